@@ -1,0 +1,134 @@
+#include "core/stream.h"
+
+#include <cstring>
+
+namespace {
+const char* const kReadBeyondEnd = "Reading beyond the end of the stream.";
+}
+
+int64_t tStream::BytesLeft() const {
+    const int64_t left = Size() - Position();
+    return left > 0 ? left : 0;
+}
+
+void tStream::Read(void* buffer, int64_t n) {
+    if (n <= 0) return;
+    if (ReadSome(buffer, n) != n) throw tStreamError(QString::fromLatin1(kReadBeyondEnd));
+}
+
+void tStream::Skip(int64_t n) {
+    int64_t target = Position() + n;
+    if (target < 0) target = 0;
+    if (target > Size()) target = Size();
+    SetPosition(target);
+}
+
+void tStream::RequireBytes(int64_t n) const {
+    if (n < 0 || n > BytesLeft()) throw tStreamError(QString::fromLatin1(kReadBeyondEnd));
+}
+
+int32_t tStream::ReadCount(int64_t itemSize) {
+    const int32_t count = ReadInt32();
+    if (count <= 0) return 0;
+    if (itemSize > 0 && static_cast<int64_t>(count) > BytesLeft() / itemSize)
+        throw tStreamError(QStringLiteral("Stored count %1 does not fit in the %2 bytes left.")
+                               .arg(count)
+                               .arg(BytesLeft()));
+    return count;
+}
+
+uint8_t tStream::ReadByte() { return ReadValue<uint8_t>(); }
+int8_t tStream::ReadInt8() { return ReadValue<int8_t>(); }
+bool tStream::ReadBool() { return ReadValue<uint8_t>() != 0; }
+int16_t tStream::ReadInt16() { return ReadValue<int16_t>(); }
+uint16_t tStream::ReadUInt16() { return ReadValue<uint16_t>(); }
+int32_t tStream::ReadInt32() { return ReadValue<int32_t>(); }
+uint32_t tStream::ReadUInt32() { return ReadValue<uint32_t>(); }
+int64_t tStream::ReadInt64() { return ReadValue<int64_t>(); }
+float tStream::ReadSingle() { return ReadValue<float>(); }
+double tStream::ReadDouble() { return ReadValue<double>(); }
+
+QByteArray tStream::ReadBytes(int64_t n) {
+    if (n <= 0) return {};
+    RequireBytes(n);
+    QByteArray out(static_cast<qsizetype>(n), Qt::Uninitialized);
+    Read(out.data(), n);
+    return out;
+}
+
+void tStream::WriteByte(uint8_t v) { WriteValue(v); }
+void tStream::WriteInt8(int8_t v) { WriteValue(v); }
+void tStream::WriteBool(bool v) { WriteValue<uint8_t>(v ? 1 : 0); }
+void tStream::WriteInt16(int16_t v) { WriteValue(v); }
+void tStream::WriteUInt16(uint16_t v) { WriteValue(v); }
+void tStream::WriteInt32(int32_t v) { WriteValue(v); }
+void tStream::WriteUInt32(uint32_t v) { WriteValue(v); }
+void tStream::WriteInt64(int64_t v) { WriteValue(v); }
+void tStream::WriteSingle(float v) { WriteValue(v); }
+void tStream::WriteDouble(double v) { WriteValue(v); }
+void tStream::WriteBytes(const QByteArray& bytes) { Write(bytes.constData(), bytes.size()); }
+
+// ---- tMemoryStream
+
+int64_t tMemoryStream::ReadSome(void* buffer, int64_t n) {
+    if (n <= 0) return 0;
+    const int64_t left = fData.size() - fPos;
+    const int64_t take = n < left ? n : (left > 0 ? left : 0);
+    if (take > 0) std::memcpy(buffer, fData.constData() + fPos, static_cast<size_t>(take));
+    fPos += take;
+    return take;
+}
+
+void tMemoryStream::Write(const void* buffer, int64_t n) {
+    if (n <= 0) return;
+    const int64_t end = fPos + n;
+    if (end > fData.size()) fData.resize(static_cast<qsizetype>(end));
+    std::memcpy(fData.data() + fPos, buffer, static_cast<size_t>(n));
+    fPos = end;
+}
+
+void tMemoryStream::SetPosition(int64_t position) {
+    if (position < 0 || position > fData.size())
+        throw tStreamError(QStringLiteral("Stream position %1 outside the data.").arg(position));
+    fPos = position;
+}
+
+void tMemoryStream::Clear() {
+    fData.clear();
+    fPos = 0;
+}
+
+// ---- tFileStream
+
+tFileStream::tFileStream(const QString& fileName, tMode mode) : fFile(fileName), fName(fileName) {
+    QIODevice::OpenMode m = QIODevice::ReadOnly;
+    if (mode == tMode::Create) m = QIODevice::WriteOnly | QIODevice::Truncate;
+    if (mode == tMode::ReadWrite) m = QIODevice::ReadWrite;
+    if (!fFile.open(m))
+        throw tStreamError(QStringLiteral("Soubor \"%1\" nelze otevřít: %2").arg(fileName, fFile.errorString()));
+}
+
+int64_t tFileStream::ReadSome(void* buffer, int64_t n) {
+    if (n <= 0) return 0;
+    const qint64 got = fFile.read(static_cast<char*>(buffer), n);
+    if (got < 0) throw tStreamError(QStringLiteral("Chyba čtení souboru \"%1\": %2").arg(fName, fFile.errorString()));
+    return got;
+}
+
+void tFileStream::Write(const void* buffer, int64_t n) {
+    if (n <= 0) return;
+    if (fFile.write(static_cast<const char*>(buffer), n) != n)
+        throw tStreamError(QStringLiteral("Chyba zápisu souboru \"%1\": %2").arg(fName, fFile.errorString()));
+}
+
+void tFileStream::SetPosition(int64_t position) {
+    if (!fFile.seek(position))
+        throw tStreamError(QStringLiteral("Stream position %1 outside the file \"%2\".").arg(position).arg(fName));
+}
+
+void tFileStream::Flush() {
+    if (!fFile.flush())
+        throw tStreamError(QStringLiteral("Chyba zápisu souboru \"%1\": %2").arg(fName, fFile.errorString()));
+}
+
+void tFileStream::Close() { fFile.close(); }

@@ -1,0 +1,125 @@
+#pragma once
+// The seekable byte stream every binary file, clipboard payload and undo
+// record of the program is written to and read from. Little-endian, no
+// padding. Readers throw tStreamError when the stream ends early; counts
+// read from a stream are checked against the bytes left before anything is
+// allocated (ReadCount).
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "platform/errors.h"
+
+/// A read past the end, a hostile count or a failing device.
+class tStreamError : public tQuvError {
+public:
+    using tQuvError::tQuvError;
+};
+
+/// Abstract seekable byte stream with typed little-endian readers and writers.
+class tStream {
+public:
+    virtual ~tStream() = default;
+
+    /// Reads up to n bytes, returns how many were read.
+    virtual int64_t ReadSome(void* buffer, int64_t n) = 0;
+    /// Writes n bytes or throws tStreamError.
+    virtual void Write(const void* buffer, int64_t n) = 0;
+    virtual int64_t Position() const = 0;
+    /// Moves to an absolute position (0..Size()).
+    virtual void SetPosition(int64_t position) = 0;
+    virtual int64_t Size() const = 0;
+
+    int64_t BytesLeft() const;
+    /// Reads exactly n bytes; throws "Reading beyond the end of the stream."
+    void Read(void* buffer, int64_t n);
+    /// Moves n bytes on from the current position (n may be negative); the
+    /// position never passes the end.
+    void Skip(int64_t n);
+    /// Throws unless at least n bytes are left.
+    void RequireBytes(int64_t n) const;
+    /// Reads an Int32 count of items of itemSize bytes each; a negative count
+    /// gives 0, a count whose items cannot fit in the bytes left throws.
+    int32_t ReadCount(int64_t itemSize);
+
+    uint8_t ReadByte();
+    int8_t ReadInt8();
+    bool ReadBool();
+    int16_t ReadInt16();
+    uint16_t ReadUInt16();
+    int32_t ReadInt32();
+    uint32_t ReadUInt32();
+    int64_t ReadInt64();
+    float ReadSingle();
+    double ReadDouble();
+    QByteArray ReadBytes(int64_t n);
+
+    void WriteByte(uint8_t v);
+    void WriteInt8(int8_t v);
+    void WriteBool(bool v);
+    void WriteInt16(int16_t v);
+    void WriteUInt16(uint16_t v);
+    void WriteInt32(int32_t v);
+    void WriteUInt32(uint32_t v);
+    void WriteInt64(int64_t v);
+    void WriteSingle(float v);
+    void WriteDouble(double v);
+    void WriteBytes(const QByteArray& bytes);
+
+    /// Reads a little-endian scalar of any arithmetic type.
+    template <class T>
+    T ReadValue() {
+        T v;
+        Read(&v, sizeof v);
+        return v;  // the program runs on little-endian machines only
+    }
+    template <class T>
+    void WriteValue(T v) {
+        Write(&v, sizeof v);
+    }
+};
+
+/// A stream over memory; the buffer grows as it is written.
+class tMemoryStream final : public tStream {
+public:
+    tMemoryStream() = default;
+    explicit tMemoryStream(QByteArray data) : fData(std::move(data)) {}
+
+    int64_t ReadSome(void* buffer, int64_t n) override;
+    void Write(const void* buffer, int64_t n) override;
+    int64_t Position() const override { return fPos; }
+    void SetPosition(int64_t position) override;
+    int64_t Size() const override { return fData.size(); }
+
+    const QByteArray& Data() const { return fData; }
+    void Clear();
+
+private:
+    QByteArray fData;
+    int64_t fPos = 0;
+};
+
+/// A stream over a file on disk.
+class tFileStream final : public tStream {
+public:
+    enum class tMode { Read, Create, ReadWrite };
+    /// Opens the file; throws tStreamError with the file name when it cannot.
+    tFileStream(const QString& fileName, tMode mode);
+
+    int64_t ReadSome(void* buffer, int64_t n) override;
+    void Write(const void* buffer, int64_t n) override;
+    int64_t Position() const override { return fFile.pos(); }
+    void SetPosition(int64_t position) override;
+    int64_t Size() const override { return fFile.size(); }
+
+    /// Flushes to the device; throws on failure.
+    void Flush();
+    void Close();
+    const QString& FileName() const { return fName; }
+
+private:
+    QFile fFile;
+    QString fName;
+};

@@ -1,0 +1,62 @@
+#pragma once
+// User-interaction services: message boxes, questions, the beep and the wait
+// cursor. The model reaches the user only through these; the Qt
+// implementation lives in platform/qt, tests install a scripted fake.
+#include <QString>
+
+/// Opaque handle of a screen cursor returned by BeginWaitCursor.
+using tCursorHandle = int;
+
+/// The services themselves; one instance is installed at start-up.
+class tUserInteraction {
+public:
+    virtual ~tUserInteraction() = default;
+    /// Modal box without icon, OK only, caption "Upozornění".
+    virtual void ShowWarning(const QString& text) = 0;
+    /// Yes 1, No 0, anything else -1.
+    virtual int AskYesNoCancel(const QString& question) = 0;
+    /// Yes 1, No 0, Yes to all 2, anything else -1.
+    virtual int AskYesNoAllCancel(const QString& question) = 0;
+    /// Retry 1, anything else -1.
+    virtual int AskRetryCancel(const QString& question) = 0;
+    /// Default system sound, refusing an action without a message.
+    virtual void ErrorBeep() = 0;
+    /// Sets the hourglass, returns the previous cursor.
+    virtual tCursorHandle BeginWaitCursor() = 0;
+    /// Puts a cursor returned by BeginWaitCursor back.
+    virtual void RestoreCursor(tCursorHandle previous) = 0;
+    /// Puts the default cursor back.
+    virtual void EndWaitCursor() = 0;
+    /// True while the Shift key is held.
+    virtual bool IsShiftDown() = 0;
+};
+
+/// Installs the services (not owned); nullptr puts the headless default back,
+/// which writes messages to stderr and answers every question with Cancel.
+void SetUserInteraction(tUserInteraction* services);
+tUserInteraction& UserInteraction();
+
+void ShowWarning(const QString& text);
+/// ShowWarning, then the silent abort tAbort.
+[[noreturn]] void ShowWarningAndAbort(const QString& text);
+int AskYesNoCancel(const QString& question);
+int AskYesNoAllCancel(const QString& question);
+int AskRetryCancel(const QString& question);
+void ErrorBeep();
+tCursorHandle BeginWaitCursor();
+void RestoreCursor(tCursorHandle previous);
+void EndWaitCursor();
+bool IsShiftDown();
+
+/// Brackets a long operation with the wait cursor; restores the previous
+/// cursor on every exit path.
+class tWaitCursor {
+public:
+    tWaitCursor() : fPrevious(BeginWaitCursor()) {}
+    ~tWaitCursor() { RestoreCursor(fPrevious); }
+    tWaitCursor(const tWaitCursor&) = delete;
+    tWaitCursor& operator=(const tWaitCursor&) = delete;
+
+private:
+    tCursorHandle fPrevious;
+};

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the program and the tests use.
+# Idempotent: when everything is present, apt is not touched at all.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build ccache lld pkg-config
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libqt6svg6-dev qt6-svg-dev
+  libgl-dev libglu1-mesa-dev libgl1-mesa-dri libegl-dev
+  libfreeimage-dev libjpeg-dev libwebp-dev zlib1g-dev
+  libmuparser-dev libpugixml-dev libzip-dev libcurl4-openssl-dev
+  libshp-dev libexiv2-dev libpoppler-qt6-dev libxlsxwriter-dev libfreexl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth fonts-liberation2 poppler-utils
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"

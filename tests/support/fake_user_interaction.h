@@ -1,0 +1,48 @@
+#pragma once
+// Scripted stand-in for the user: records every message and question and
+// answers questions from a queue (Cancel when the queue is empty).
+#include <QStringList>
+#include <deque>
+
+#include "platform/user_interaction.h"
+
+class tFakeUserInteraction : public tUserInteraction {
+public:
+    QStringList fWarnings;
+    QStringList fQuestions;
+    std::deque<int> fAnswers;
+    int fBeeps = 0;
+    int fWaitDepth = 0;
+    bool fShift = false;
+
+    void ShowWarning(const QString& text) override { fWarnings << text; }
+    int AskYesNoCancel(const QString& q) override { return Answer(q); }
+    int AskYesNoAllCancel(const QString& q) override { return Answer(q); }
+    int AskRetryCancel(const QString& q) override { return Answer(q); }
+    void ErrorBeep() override { ++fBeeps; }
+    tCursorHandle BeginWaitCursor() override { return fWaitDepth++; }
+    void RestoreCursor(tCursorHandle previous) override { fWaitDepth = previous; }
+    void EndWaitCursor() override { fWaitDepth = 0; }
+    bool IsShiftDown() override { return fShift; }
+
+    void Reset() {
+        fWarnings.clear();
+        fQuestions.clear();
+        fAnswers.clear();
+        fBeeps = 0;
+        fWaitDepth = 0;
+        fShift = false;
+    }
+
+private:
+    int Answer(const QString& q) {
+        fQuestions << q;
+        if (fAnswers.empty()) return -1;
+        const int a = fAnswers.front();
+        fAnswers.pop_front();
+        return a;
+    }
+};
+
+/// The fake installed by the test main for the whole run.
+tFakeUserInteraction& FakeUser();

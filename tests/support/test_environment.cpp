@@ -1,0 +1,33 @@
+#include "support/test_environment.h"
+
+#include <QDir>
+
+#include "support/fake_user_interaction.h"
+
+namespace {
+tFakeUserInteraction gFakeUser;
+QString gHome;
+}  // namespace
+
+tFakeUserInteraction& FakeUser() { return gFakeUser; }
+
+tTestEnvironment::tTestEnvironment() : fDir(QDir::tempPath() + QStringLiteral("/florvane-test-XXXXXX")) {
+    gHome = fDir.path();
+    const QByteArray home = gHome.toUtf8();
+    qputenv("HOME", home);
+    qputenv("XDG_CONFIG_HOME", home + "/.config");
+    qputenv("XDG_DATA_HOME", home + "/.local/share");
+    qputenv("XDG_CACHE_HOME", home + "/.cache");
+    qputenv("XDG_RUNTIME_DIR", home + "/run");
+    QDir().mkpath(gHome + QStringLiteral("/run"));
+    QFile::setPermissions(gHome + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    SetUserInteraction(&gFakeUser);
+}
+
+tTestEnvironment::~tTestEnvironment() { SetUserInteraction(nullptr); }
+
+QString tTestEnvironment::Home() { return gHome; }
+
+QString TestDataPath(const QString& relative) {
+    return QStringLiteral(FLORVANE_TEST_DATA) + QLatin1Char('/') + relative;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Gives a test run private HOME and XDG folders (settings, data and the
+// single-instance name never touch the user's own) and installs the fakes.
+#include <QString>
+#include <QTemporaryDir>
+
+class tTestEnvironment {
+public:
+    tTestEnvironment();
+    ~tTestEnvironment();
+    /// The private home folder of this run.
+    static QString Home();
+
+private:
+    QTemporaryDir fDir;
+};
+
+/// Path of a fixture under tests/data.
+QString TestDataPath(const QString& relative);
