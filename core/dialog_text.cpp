@@ -39,3 +39,13 @@ QString LabelWithLengthUnit(const QString& caption, bool millimetres) {
     if (colon) s += u':';
     return s;
 }
+
+QString ReportTextVariableValue(const QString& value) {
+    QString quoted = value;
+    quoted.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + quoted + u'\'';
+}
+
+QString ReportBoolVariableValue(bool flag) {
+    return ReportTextVariableValue(flag ? QStringLiteral("y") : QStringLiteral("n"));
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Text helpers of dialogs and definition files: splitting off tokens,
-// dropping diacritics, and the length unit at the end of a label.
+// dropping diacritics, the length unit at the end of a label, and the
+// values of printed reports' variables.
 #include <QString>
 
 /// The part of text before the first separator; that part and the
@@ -17,3 +18,9 @@ QString RemoveDiacritics(const QString& text);
 /// " [mm]" or " [m]" is appended (without the space when nothing is left)
 /// and the ":" again when there was one.
 QString LabelWithLengthUnit(const QString& caption, bool millimetres);
+
+/// A report variable's value as the report engine's text expression: every
+/// ' doubled and the whole enclosed in '.
+QString ReportTextVariableValue(const QString& value);
+/// ReportTextVariableValue of "y" or "n".
+QString ReportBoolVariableValue(bool flag);

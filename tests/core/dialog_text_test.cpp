@@ -1,6 +1,6 @@
 // Dialog text helpers: tokens split at the first separator; diacritics
 // vanish letter for letter; a label ends with exactly one length unit,
-// keeping its colon.
+// keeping its colon; report variables are quoted texts with quotes doubled.
 #include <gtest/gtest.h>
 
 #include "core/dialog_text.h"
@@ -36,4 +36,11 @@ TEST(DialogText, LabelWithLengthUnit) {
                  {":", false, "[m]:"},             {"", true, "[mm]"}};
     for (const auto& c : cases)
         EXPECT_EQ(LabelWithLengthUnit(QString::fromUtf8(c.caption), c.mm), QString::fromUtf8(c.expected)) << c.caption;
+}
+
+TEST(DialogText, ReportVariables) {
+    EXPECT_EQ(ReportTextVariableValue(QStringLiteral("Zahrada u 'Lípy'")), QStringLiteral("'Zahrada u ''Lípy'''"));
+    EXPECT_EQ(ReportTextVariableValue(QString()), QStringLiteral("''"));
+    EXPECT_EQ(ReportBoolVariableValue(true), QStringLiteral("'y'"));
+    EXPECT_EQ(ReportBoolVariableValue(false), QStringLiteral("'n'"));
 }
