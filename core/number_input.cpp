@@ -35,9 +35,11 @@ std::optional<int32_t> ParseInteger(const QString& text) {
 
 QString FormatFloatForEdit(double value) {
     if (value == 0) value = 0;  // no "-0"
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'g', 15);
+    // Digits, sign and exponent in the plain form, which EvaluateExpression
+    // reads back in every locale; only the decimal separator is the user's.
+    QString text = QLocale::c().toString(value, 'g', 15);
+    text.replace(u'.', QLocale().decimalPoint());
+    return text;
 }
 
 double StrToFloatDotOrComma(const QString& text) {

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QVariant>
 #include <optional>
 
@@ -14,6 +15,7 @@ namespace {
 
 QString ControlText(QWidget* control) {
     if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->currentText();
+    if (auto* spin = qobject_cast<QSpinBox*>(control)) return spin->cleanText();  // without prefix and suffix
     return control->property("text").toString();
 }
 

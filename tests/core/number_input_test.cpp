@@ -5,6 +5,7 @@
 // malformed text.
 #include <gtest/gtest.h>
 
+#include "core/expression.h"
 #include "core/number_input.h"
 #include "platform/errors.h"
 #include "support/locale_guard.h"
@@ -34,7 +35,12 @@ TEST(NumberInput, FormatFloatForEdit) {
         EXPECT_EQ(FormatFloatForEdit(0.1 + 0.2), QStringLiteral("0,3"));
         EXPECT_EQ(FormatFloatForEdit(-0.0), QStringLiteral("0"));
         EXPECT_EQ(FormatFloatForEdit(3), QStringLiteral("3"));
+        EXPECT_EQ(FormatFloatForEdit(-1.5e20), QStringLiteral("-1,5e+20"));
     }
+    // Whatever the locale writes, the expression reader takes back.
+    tLocaleGuard swedish(QLocale(QLocale::Swedish, QLocale::Sweden));
+    for (double v : {-2.5, -1.5e20, 1e-7, 123456789.125})
+        EXPECT_DOUBLE_EQ(EvaluateExpression(FormatFloatForEdit(v)), v) << v;
     tLocaleGuard locale(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(FormatFloatForEdit(-2.5), QStringLiteral("-2.5"));
 }

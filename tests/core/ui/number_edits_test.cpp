@@ -133,6 +133,7 @@ TEST_F(NumberEdits, Integers) {
     EXPECT_EQ(ControlIntOrZero(fEdit), 0);
     fCombo->setEditText(QStringLiteral(" 42 "));
     EXPECT_EQ(ControlIntOrZero(fCombo), 42);
+    fSpin->setSuffix(QStringLiteral(" mm"));
     fSpin->setValue(17);
     EXPECT_EQ(ControlIntOrZero(fSpin), 17);
     fOther->setFocus();
