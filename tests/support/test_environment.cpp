@@ -2,14 +2,17 @@
 
 #include <QDir>
 
+#include "support/fake_shell_open.h"
 #include "support/fake_user_interaction.h"
 
 namespace {
 tFakeUserInteraction gFakeUser;
+tFakeShellOpen gFakeShellOpen;
 QString gHome;
 }  // namespace
 
 tFakeUserInteraction& FakeUser() { return gFakeUser; }
+tFakeShellOpen& FakeShellOpen() { return gFakeShellOpen; }
 
 tTestEnvironment::tTestEnvironment() : fDir(QDir::tempPath() + QStringLiteral("/florvane-test-XXXXXX")) {
     gHome = fDir.path();
@@ -22,9 +25,13 @@ tTestEnvironment::tTestEnvironment() : fDir(QDir::tempPath() + QStringLiteral("/
     QDir().mkpath(gHome + QStringLiteral("/run"));
     QFile::setPermissions(gHome + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     SetUserInteraction(&gFakeUser);
+    SetShellOpen(&gFakeShellOpen);
 }
 
-tTestEnvironment::~tTestEnvironment() { SetUserInteraction(nullptr); }
+tTestEnvironment::~tTestEnvironment() {
+    SetShellOpen(nullptr);
+    SetUserInteraction(nullptr);
+}
 
 QString tTestEnvironment::Home() { return gHome; }
 
