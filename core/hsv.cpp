@@ -40,6 +40,19 @@ int16_t PercentShift(int percent) {
     return int16_t(std::clamp<int64_t>(int64_t(percent) * 255 / 100, INT16_MIN, INT16_MAX));
 }
 
+// The colour of hue sector k (0..5) from the value v, the rising value u,
+// the falling value w and the floor p.
+TColor SectorColour(int k, uint8_t v, uint8_t u, uint8_t w, uint8_t p) {
+    switch (k) {
+        case 0: return RGBColor(v, u, p);
+        case 1: return RGBColor(w, v, p);
+        case 2: return RGBColor(p, v, u);
+        case 3: return RGBColor(p, w, v);
+        case 4: return RGBColor(u, p, v);
+        default: return RGBColor(v, p, w);
+    }
+}
+
 constexpr tPremultiplyTable BuildPremultiplyTable() {
     tPremultiplyTable t{};
     // a·c/255 is never an exact half (255 is odd), so rounding up is exact.
@@ -81,14 +94,7 @@ TColor HsvIntToRgb(tHsvPixelInt hsv) {
     const uint8_t u = Clamp255(V * (((255 - S) * 65536 + t) / 255) / 65536);
     const uint8_t w = Clamp255(V * ((255 * 65536 - t) / 255) / 65536);
     const uint8_t v = hsv.V;
-    switch (k) {
-        case 0: return RGBColor(v, u, p);
-        case 1: return RGBColor(w, v, p);
-        case 2: return RGBColor(p, v, u);
-        case 3: return RGBColor(p, w, v);
-        case 4: return RGBColor(u, p, v);
-        default: return RGBColor(v, p, w);
-    }
+    return SectorColour(k, v, u, w, p);
 }
 
 tHsvPixelFloat RgbToHsvPixelFloat(TColor colour) {
@@ -126,14 +132,7 @@ TColor HsvPixelFloatToRgb(tHsvPixelFloat hsv) {
     const uint8_t p = RoundClamp255(vv * (1 - S));
     const uint8_t u = RoundClamp255((1 - S + S * f) * vv);
     const uint8_t w = RoundClamp255((1 - S * f) * vv);
-    switch (k) {
-        case 0: return RGBColor(v, u, p);
-        case 1: return RGBColor(w, v, p);
-        case 2: return RGBColor(p, v, u);
-        case 3: return RGBColor(p, w, v);
-        case 4: return RGBColor(u, p, v);
-        default: return RGBColor(v, p, w);
-    }
+    return SectorColour(k, v, u, w, p);
 }
 
 void tHsvImage::Alocate(int aWidth, int aHeight) {
