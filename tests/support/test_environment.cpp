@@ -2,17 +2,20 @@
 
 #include <QDir>
 
+#include "support/fake_main_thread_dispatcher.h"
 #include "support/fake_shell_open.h"
 #include "support/fake_user_interaction.h"
 
 namespace {
 tFakeUserInteraction gFakeUser;
 tFakeShellOpen gFakeShellOpen;
+tFakeMainThreadDispatcher gFakeDispatcher;
 QString gHome;
 }  // namespace
 
 tFakeUserInteraction& FakeUser() { return gFakeUser; }
 tFakeShellOpen& FakeShellOpen() { return gFakeShellOpen; }
+tFakeMainThreadDispatcher& FakeDispatcher() { return gFakeDispatcher; }
 
 tTestEnvironment::tTestEnvironment() : fDir(QDir::tempPath() + QStringLiteral("/florvane-test-XXXXXX")) {
     gHome = fDir.path();
@@ -26,9 +29,11 @@ tTestEnvironment::tTestEnvironment() : fDir(QDir::tempPath() + QStringLiteral("/
     QFile::setPermissions(gHome + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     SetUserInteraction(&gFakeUser);
     SetShellOpen(&gFakeShellOpen);
+    SetMainThreadDispatcher(&gFakeDispatcher);
 }
 
 tTestEnvironment::~tTestEnvironment() {
+    SetMainThreadDispatcher(nullptr);
     SetShellOpen(nullptr);
     SetUserInteraction(nullptr);
 }
