@@ -1,7 +1,5 @@
 #include "core/web_map_links.h"
 
-#include <QUrl>
-
 #include "platform/shell_open.h"
 
 namespace {
@@ -35,10 +33,6 @@ QString WebMapXYAddress(double latitude, double longitude) {
     return address;
 }
 
-void OpenWebMapQuery(double latitude, double longitude) {
-    ShellOpen(QUrl(WebMapQueryAddress(latitude, longitude), QUrl::StrictMode));
-}
+void OpenWebMapQuery(double latitude, double longitude) { ShellOpen(WebMapQueryAddress(latitude, longitude)); }
 
-void OpenWebMapXY(double latitude, double longitude) {
-    ShellOpen(QUrl(WebMapXYAddress(latitude, longitude), QUrl::StrictMode));
-}
+void OpenWebMapXY(double latitude, double longitude) { ShellOpen(WebMapXYAddress(latitude, longitude)); }

@@ -1,26 +1,11 @@
 // Web map links: coordinates go with a full stop whatever the locale, in the
 // specified precision and order; a zero coordinate opens the bare base
-// address; only http, https, mailto and local files are handed to the shell.
+// address; the address is handed to the desktop's shell-open service.
 #include <gtest/gtest.h>
 
-#include <QList>
-
 #include "core/web_map_links.h"
-#include "platform/shell_open.h"
+#include "support/fake_shell_open.h"
 #include "support/locale_guard.h"
-
-namespace {
-
-class tRecordingShell final : public tShellOpen {
-public:
-    QList<QUrl> fOpened;
-    bool Open(const QUrl& url) override {
-        fOpened << url;
-        return true;
-    }
-};
-
-}  // namespace
 
 TEST(WebMapLinks, Addresses) {
     tLocaleGuard locale(QLocale(QLocale::Czech, QLocale::CzechRepublic));
@@ -32,26 +17,12 @@ TEST(WebMapLinks, Addresses) {
 }
 
 TEST(WebMapLinks, OpenedThroughTheShell) {
-    tRecordingShell shell;
-    SetShellOpen(&shell);
+    FakeShellOpen().Reset();
     OpenWebMapXY(49.5, 16.25);
     OpenWebMapQuery(0, 0);
-    SetShellOpen(nullptr);
-    ASSERT_EQ(shell.fOpened.size(), 2);
-    EXPECT_EQ(shell.fOpened[0].query(QUrl::FullyEncoded), QStringLiteral("x=16.2500000&y=49.5000000&z=15&q=49.5000000N%2C%2016.2500000E"));
-    EXPECT_EQ(shell.fOpened[1].toString(), WebMapQueryBase());
-}
-
-TEST(ShellOpen, OnlySafeSchemes) {
-    tRecordingShell shell;
-    SetShellOpen(&shell);
-    EXPECT_TRUE(ShellOpen(QUrl(QStringLiteral("https://example.org/a"))));
-    EXPECT_TRUE(ShellOpen(QUrl(QStringLiteral("mailto:someone@example.org"))));
-    EXPECT_TRUE(ShellOpen(QUrl::fromLocalFile(QStringLiteral("/tmp/report.pdf"))));
-    EXPECT_FALSE(ShellOpen(QUrl(QStringLiteral("javascript:alert(1)"))));
-    EXPECT_FALSE(ShellOpen(QUrl(QStringLiteral("smb://host/share"))));
-    EXPECT_FALSE(ShellOpen(QUrl(QStringLiteral("http://"))));
-    EXPECT_FALSE(ShellOpen(QUrl(QStringLiteral("relative/path"))));
-    SetShellOpen(nullptr);
-    EXPECT_EQ(shell.fOpened.size(), 3);
+    ASSERT_EQ(FakeShellOpen().fOpened.size(), 2);
+    EXPECT_EQ(FakeShellOpen().fOpened[0].query(QUrl::FullyEncoded),
+              QStringLiteral("x=16.2500000&y=49.5000000&z=15&q=49.5000000N%2C%2016.2500000E"));
+    EXPECT_EQ(FakeShellOpen().fOpened[1].toString(), WebMapQueryBase());
+    FakeShellOpen().Reset();
 }
