@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include "core/code_pages.h"
 #include "core/stream.h"
 
 namespace {
@@ -14,8 +15,7 @@ QString DecodeIniText(const QByteArray& bytes) {
     QStringDecoder utf8(QStringConverter::Utf8);
     QString text = utf8(bytes);
     if (!utf8.hasError()) return text;
-    QStringDecoder ansi("windows-1250");
-    return ansi.isValid() ? QString(ansi(bytes)) : QString::fromLatin1(bytes);
+    return Windows1250ToString(bytes);
 }
 
 QString Slot(const QString& section, const QString& key) {

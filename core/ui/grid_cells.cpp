@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "core/colour_conversions.h"
+
 namespace {
 
 const QPixmap* ImageAt(const QList<QPixmap>* images, int index) {
@@ -20,13 +22,14 @@ QRect CentredIn(const QRect& box, const QPixmap& image) {
                  size.width(), size.height());
 }
 
-}  // namespace
-
-QColor ContrastingCellTextColor(const QColor& background) {
+/// Black or white, whichever reads on the background.
+QColor Contrasting(const QColor& background) {
     const QColor rgb = background.toRgb();
-    const int luminance = 299 * rgb.red() + 587 * rgb.green() + 114 * rgb.blue();
-    return luminance >= 127500 ? QColor(Qt::black) : QColor(Qt::white);
+    const TColor c = ContrastingTextColor(rgb.red() | rgb.green() << 8 | rgb.blue() << 16);
+    return QColor(c & 0xFF, c >> 8 & 0xFF, c >> 16 & 0xFF);
 }
+
+}  // namespace
 
 void PrepareGridCellColors(QPainter& painter, const QWidget* grid, tGridCellState state) {
     const QPalette palette = grid ? grid->palette() : QPalette();
@@ -40,7 +43,7 @@ void PrepareGridCellColors(QPainter& painter, const QWidget* grid, tGridCellStat
         break;
     case tGridCellState::Fixed:
         background = palette.color(QPalette::Button);
-        text = ContrastingCellTextColor(background);
+        text = Contrasting(background);
         break;
     case tGridCellState::Normal:
         background = palette.color(QPalette::Base);
@@ -106,7 +109,7 @@ void DrawColorSampleCell(QPainter& painter, const QRect& rect, const QColor& col
         const QRect square(rect.left() + (rect.width() - side) / 2, rect.top() + (rect.height() - side) / 2, side,
                            side);
         painter.fillRect(square, color);
-        painter.setPen(ContrastingCellTextColor(brush.color()));
+        painter.setPen(Contrasting(brush.color()));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(square.adjusted(0, 0, -1, -1));
     }

@@ -61,6 +61,3 @@ void ShrinkRect(QRect& rect, int d);
 /// Puts the image of the index into the label, or clears the picture for a
 /// negative index or no list; a null label is ignored.
 void ShowImageListItem(const QList<QPixmap>* images, int index, QLabel* picture);
-
-/// Black or white, whichever reads better on the background.
-QColor ContrastingCellTextColor(const QColor& background);

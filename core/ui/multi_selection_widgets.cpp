@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "core/multi_selection.h"
+#include "core/ui/colour_swatch.h"
 
 namespace {
 
@@ -93,6 +94,10 @@ void ShowCommonText(QLineEdit* edit, const QString& a, const QString& b) {
 
 void ShowCommonTextInCombo(QComboBox* combo, const QString& a, const QString& b) {
     if (combo) SetComboText(combo, CommonText(a, b));
+}
+
+void ShowCommonColor(tBarva* swatch, uint32_t a, uint32_t b) {
+    if (swatch) swatch->SetBarvaBgra(CommonColor(a, b));
 }
 
 void ApplyCheckToFlags32(uint32_t& flags, const QCheckBox* box, uint32_t mask, bool invert) {

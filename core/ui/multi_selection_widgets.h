@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class QCheckBox;
+class tBarva;
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
@@ -33,6 +34,8 @@ void ShowCommonFloatInCombo(QComboBox* combo, double a, double b);
 /// a when a = b exactly, else an empty text.
 void ShowCommonText(QLineEdit* edit, const QString& a, const QString& b);
 void ShowCommonTextInCombo(QComboBox* combo, const QString& a, const QString& b);
+/// The swatch's BGRA colour = a when a = b, else 0 (no colour).
+void ShowCommonColor(tBarva* swatch, uint32_t a, uint32_t b);
 
 /// Nothing when the box is grayed; otherwise sets the mask bits when
 /// checked xor invert, else clears them.

@@ -45,11 +45,6 @@ TEST(GridCells, ColorSample) {
     EXPECT_EQ(image.pixel(42, 15), qRgb(250, 250, 250));
 }
 
-TEST(GridCells, ContrastingColour) {
-    EXPECT_EQ(ContrastingCellTextColor(QColor(127, 127, 127)), QColor(Qt::white));
-    EXPECT_EQ(ContrastingCellTextColor(QColor(128, 128, 128)), QColor(Qt::black));
-}
-
 TEST(GridCells, Silhouette) {
     QImage image(4, 4, QImage::Format_RGB32);
     image.fill(qRgb(10, 20, 30));
@@ -103,8 +98,12 @@ TEST(GridCells, StateColours) {
     PrepareGridCellColors(painter, &grid, tGridCellState::Selected);
     EXPECT_EQ(painter.brush().color(), grid.palette().color(QPalette::Highlight));
     EXPECT_EQ(painter.pen().color(), grid.palette().color(QPalette::HighlightedText));
+    QPalette dark = grid.palette();
+    dark.setColor(QPalette::Button, QColor(127, 127, 127));
+    grid.setPalette(dark);
     PrepareGridCellColors(painter, &grid, tGridCellState::Fixed);
-    EXPECT_EQ(painter.pen().color(), ContrastingCellTextColor(grid.palette().color(QPalette::Button)));
+    EXPECT_EQ(painter.brush().color(), QColor(127, 127, 127));
+    EXPECT_EQ(painter.pen().color(), QColor(Qt::white));
     PrepareGridCellColors(painter, &grid, tGridCellState::Normal);
     EXPECT_EQ(painter.brush().color(), grid.palette().color(QPalette::Base));
     QRect r(0, 0, 10, 10);

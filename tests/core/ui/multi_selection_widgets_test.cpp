@@ -1,7 +1,7 @@
 // Several selected elements in widgets: check boxes show the common value
 // or grayed, radio pairs lose both marks when the values differ (even in an
 // exclusive group), edits and combo boxes are emptied, a grayed box changes
-// no flag, and null controls are ignored.
+// no flag, swatches show no colour, and null controls are ignored.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include "core/ui/colour_swatch.h"
 #include "core/ui/multi_selection_widgets.h"
 #include "support/locale_guard.h"
 
@@ -93,4 +94,14 @@ TEST(MultiSelectionWidgets, Texts) {
     ShowCommonTextInCombo(&list, QStringLiteral("kruh"), QStringLiteral("čtverec"));
     EXPECT_EQ(list.currentIndex(), -1);
     ShowCommonFloat(nullptr, 1, 1);
+}
+
+TEST(MultiSelectionWidgets, Colours) {
+    tBarva swatch;
+    ShowCommonColor(&swatch, 0xFF112233u, 0xFF112233u);
+    EXPECT_EQ(swatch.BarvaBgra(), 0xFF112233u);
+    EXPECT_TRUE(swatch.NastavilBgra());
+    ShowCommonColor(&swatch, 0xFF112233u, 0xFF112234u);
+    EXPECT_EQ(swatch.BarvaBgra(), 0u);
+    ShowCommonColor(nullptr, 1, 2);
 }
