@@ -2,7 +2,6 @@
 
 #include <QLocale>
 
-#include "platform/errors.h"
 
 QString IntegerValueMessage() { return QStringLiteral("Hodnota (celé číslo) je chybně zadána."); }
 
@@ -40,17 +39,4 @@ QString FormatFloatForEdit(double value) {
     QString text = QLocale::c().toString(value, 'g', 15);
     text.replace(u'.', QLocale().decimalPoint());
     return text;
-}
-
-double StrToFloatDotOrComma(const QString& text) {
-    QString s = text.trimmed();
-    if (s.isEmpty()) return 0;
-    QLocale locale;
-    s.remove(QChar(u' '));
-    s.replace(QChar(u'.'), locale.decimalPoint());
-    locale.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double value = locale.toDouble(s, &ok);
-    if (!ok) RaiseError(QStringLiteral("\"%1\" není platné desetinné číslo.").arg(text.trimmed()));
-    return value;
 }

@@ -1,8 +1,7 @@
 #pragma once
 // What the number fields of every dialog read and show, independent of the
 // widgets: the two error messages, integer parsing, the text of a real number
-// in the user's locale format, the range message, and the reader of the
-// hatch and line-type definition files.
+// in the user's locale format and the range message.
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -22,9 +21,3 @@ std::optional<int32_t> ParseInteger(const QString& text);
 /// A real number as edits show it: the user's locale decimal separator, no
 /// thousands separators, up to 15 significant digits, no trailing zeros.
 QString FormatFloatForEdit(double value);
-
-/// Reader of numbers in the hatch and line-type definition files: trims,
-/// deletes every space, takes "." as the locale's decimal separator and
-/// converts with the user's locale format; an empty text gives 0. A
-/// malformed number raises tQuvError.
-double StrToFloatDotOrComma(const QString& text);

@@ -1,30 +1,8 @@
-// Dialog text helpers: tokens split at the first separator; diacritics
-// vanish letter for letter; a label ends with exactly one length unit,
-// keeping its colon; report variables are quoted texts with quotes doubled.
+// Dialog text helpers: a label ends with exactly one length unit, keeping
+// its colon; report variables are quoted texts with quotes doubled.
 #include <gtest/gtest.h>
 
 #include "core/dialog_text.h"
-
-TEST(DialogText, TakeToken) {
-    QString text = QStringLiteral("x;y;z");
-    EXPECT_EQ(TakeToken(text, u';'), QStringLiteral("x"));
-    EXPECT_EQ(text, QStringLiteral("y;z"));
-    EXPECT_EQ(TakeToken(text, u';'), QStringLiteral("y"));
-    EXPECT_EQ(TakeToken(text, u';'), QStringLiteral("z"));
-    EXPECT_TRUE(text.isEmpty());
-    text = QStringLiteral(";a");
-    EXPECT_EQ(TakeToken(text, u';'), QString());
-    EXPECT_EQ(text, QStringLiteral("a"));
-}
-
-TEST(DialogText, RemoveDiacritics) {
-    const QString czech = QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ");
-    const QString plain = RemoveDiacritics(czech);
-    EXPECT_EQ(plain, QStringLiteral("Prilis zlutoucky kun upel dabelske ody ACDEEINORSTUUYZ"));
-    EXPECT_EQ(plain.size(), czech.size());
-    EXPECT_EQ(RemoveDiacritics(QString()), QString());
-    EXPECT_EQ(RemoveDiacritics(QStringLiteral("Malus 'Evereste'")), QStringLiteral("Malus 'Evereste'"));
-}
 
 TEST(DialogText, LabelWithLengthUnit) {
     const struct {

@@ -1,13 +1,11 @@
 // Number fields without widgets: integers are plain signed decimals within
 // Int32; reals are shown in the user's locale without grouping, 15
-// significant digits; the range message groups thousands with two decimals;
-// the definition-file reader takes "." or the locale separator and refuses
-// malformed text.
+// significant digits, and read back by the expression reader in every
+// locale; the range message groups thousands with two decimals.
 #include <gtest/gtest.h>
 
 #include "core/expression.h"
 #include "core/number_input.h"
-#include "platform/errors.h"
 #include "support/locale_guard.h"
 
 TEST(NumberInput, Messages) {
@@ -43,14 +41,4 @@ TEST(NumberInput, FormatFloatForEdit) {
         EXPECT_DOUBLE_EQ(EvaluateExpression(FormatFloatForEdit(v)), v) << v;
     tLocaleGuard locale(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(FormatFloatForEdit(-2.5), QStringLiteral("-2.5"));
-}
-
-TEST(NumberInput, StrToFloatDotOrComma) {
-    tLocaleGuard locale(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-    EXPECT_EQ(StrToFloatDotOrComma(QStringLiteral(" 1.25 ")), 1.25);
-    EXPECT_EQ(StrToFloatDotOrComma(QStringLiteral("1,25")), 1.25);
-    EXPECT_EQ(StrToFloatDotOrComma(QStringLiteral("- 0.5")), -0.5);
-    EXPECT_EQ(StrToFloatDotOrComma(QStringLiteral("   ")), 0);
-    EXPECT_THROW(StrToFloatDotOrComma(QStringLiteral("1.2.3")), tQuvError);
-    EXPECT_THROW(StrToFloatDotOrComma(QStringLiteral("x")), tQuvError);
 }
