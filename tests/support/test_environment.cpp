@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "support/fake_clock.h"
 #include "support/fake_main_thread_dispatcher.h"
 #include "support/fake_shell_open.h"
 #include "support/fake_user_interaction.h"
@@ -10,12 +11,14 @@ namespace {
 tFakeUserInteraction gFakeUser;
 tFakeShellOpen gFakeShellOpen;
 tFakeMainThreadDispatcher gFakeDispatcher;
+tFakeClock gFakeClock;
 QString gHome;
 }  // namespace
 
 tFakeUserInteraction& FakeUser() { return gFakeUser; }
 tFakeShellOpen& FakeShellOpen() { return gFakeShellOpen; }
 tFakeMainThreadDispatcher& FakeDispatcher() { return gFakeDispatcher; }
+tFakeClock& FakeClock() { return gFakeClock; }
 
 tTestEnvironment::tTestEnvironment() : fDir(QDir::tempPath() + QStringLiteral("/florvane-test-XXXXXX")) {
     gHome = fDir.path();
@@ -30,9 +33,11 @@ tTestEnvironment::tTestEnvironment() : fDir(QDir::tempPath() + QStringLiteral("/
     SetUserInteraction(&gFakeUser);
     SetShellOpen(&gFakeShellOpen);
     SetMainThreadDispatcher(&gFakeDispatcher);
+    SetClock(&gFakeClock);
 }
 
 tTestEnvironment::~tTestEnvironment() {
+    SetClock(nullptr);
     SetMainThreadDispatcher(nullptr);
     SetShellOpen(nullptr);
     SetUserInteraction(nullptr);
