@@ -4,6 +4,7 @@
 
 #include "support/fake_clock.h"
 #include "support/fake_main_thread_dispatcher.h"
+#include "support/fake_settings_store.h"
 #include "support/fake_shell_open.h"
 #include "support/fake_user_interaction.h"
 
@@ -12,6 +13,7 @@ tFakeUserInteraction gFakeUser;
 tFakeShellOpen gFakeShellOpen;
 tFakeMainThreadDispatcher gFakeDispatcher;
 tFakeClock gFakeClock;
+tFakeSettingsStore gFakeSettings;
 QString gHome;
 }  // namespace
 
@@ -19,6 +21,7 @@ tFakeUserInteraction& FakeUser() { return gFakeUser; }
 tFakeShellOpen& FakeShellOpen() { return gFakeShellOpen; }
 tFakeMainThreadDispatcher& FakeDispatcher() { return gFakeDispatcher; }
 tFakeClock& FakeClock() { return gFakeClock; }
+tFakeSettingsStore& FakeSettings() { return gFakeSettings; }
 
 tTestEnvironment::tTestEnvironment() : fDir(QDir::tempPath() + QStringLiteral("/florvane-test-XXXXXX")) {
     gHome = fDir.path();
@@ -34,9 +37,11 @@ tTestEnvironment::tTestEnvironment() : fDir(QDir::tempPath() + QStringLiteral("/
     SetShellOpen(&gFakeShellOpen);
     SetMainThreadDispatcher(&gFakeDispatcher);
     SetClock(&gFakeClock);
+    SetSettingsStore(&gFakeSettings);
 }
 
 tTestEnvironment::~tTestEnvironment() {
+    SetSettingsStore(nullptr);
     SetClock(nullptr);
     SetMainThreadDispatcher(nullptr);
     SetShellOpen(nullptr);
