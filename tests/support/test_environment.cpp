@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "support/fake_clipboard.h"
 #include "support/fake_clock.h"
 #include "support/fake_main_thread_dispatcher.h"
 #include "support/fake_settings_store.h"
@@ -14,6 +15,7 @@ tFakeShellOpen gFakeShellOpen;
 tFakeMainThreadDispatcher gFakeDispatcher;
 tFakeClock gFakeClock;
 tFakeSettingsStore gFakeSettings;
+tFakeClipboard gFakeClipboard;
 QString gHome;
 }  // namespace
 
@@ -22,6 +24,7 @@ tFakeShellOpen& FakeShellOpen() { return gFakeShellOpen; }
 tFakeMainThreadDispatcher& FakeDispatcher() { return gFakeDispatcher; }
 tFakeClock& FakeClock() { return gFakeClock; }
 tFakeSettingsStore& FakeSettings() { return gFakeSettings; }
+tFakeClipboard& FakeClipboard() { return gFakeClipboard; }
 
 tTestEnvironment::tTestEnvironment() : fDir(QDir::tempPath() + QStringLiteral("/florvane-test-XXXXXX")) {
     gHome = fDir.path();
@@ -38,9 +41,11 @@ tTestEnvironment::tTestEnvironment() : fDir(QDir::tempPath() + QStringLiteral("/
     SetMainThreadDispatcher(&gFakeDispatcher);
     SetClock(&gFakeClock);
     SetSettingsStore(&gFakeSettings);
+    SetClipboard(&gFakeClipboard);
 }
 
 tTestEnvironment::~tTestEnvironment() {
+    SetClipboard(nullptr);
     SetSettingsStore(nullptr);
     SetClock(nullptr);
     SetMainThreadDispatcher(nullptr);
