@@ -1,6 +1,9 @@
 #include "support/test_environment.h"
 
 #include <QDir>
+#include <gtest/gtest.h>
+
+#include "platform/platform_services.h"
 
 #include "support/fake_clipboard.h"
 #include "support/fake_clock.h"
@@ -17,6 +20,20 @@ tFakeClock gFakeClock;
 tFakeSettingsStore gFakeSettings;
 tFakeClipboard gFakeClipboard;
 QString gHome;
+
+/// Every test starts with fresh fakes: no recorded warnings, no scripted
+/// answers left over, empty clipboard and settings, the clock's start date.
+class tResetFakes : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        gFakeUser.Reset();
+        gFakeShellOpen.Reset();
+        gFakeDispatcher.Reset();
+        gFakeClock.Reset();
+        gFakeSettings.Reset();
+        gFakeClipboard.Clear();
+    }
+};
+
 }  // namespace
 
 tFakeUserInteraction& FakeUser() { return gFakeUser; }
@@ -36,22 +53,12 @@ tTestEnvironment::tTestEnvironment() : fDir(QDir::tempPath() + QStringLiteral("/
     qputenv("XDG_RUNTIME_DIR", home + "/run");
     QDir().mkpath(gHome + QStringLiteral("/run"));
     QFile::setPermissions(gHome + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    SetUserInteraction(&gFakeUser);
-    SetShellOpen(&gFakeShellOpen);
-    SetMainThreadDispatcher(&gFakeDispatcher);
-    SetClock(&gFakeClock);
-    SetSettingsStore(&gFakeSettings);
-    SetClipboard(&gFakeClipboard);
+    InstallPlatformServices(
+        {&gFakeUser, &gFakeShellOpen, &gFakeDispatcher, &gFakeClock, &gFakeSettings, &gFakeClipboard});
+    testing::UnitTest::GetInstance()->listeners().Append(new tResetFakes);
 }
 
-tTestEnvironment::~tTestEnvironment() {
-    SetClipboard(nullptr);
-    SetSettingsStore(nullptr);
-    SetClock(nullptr);
-    SetMainThreadDispatcher(nullptr);
-    SetShellOpen(nullptr);
-    SetUserInteraction(nullptr);
-}
+tTestEnvironment::~tTestEnvironment() { InstallPlatformServices({}); }
 
 QString tTestEnvironment::Home() { return gHome; }
 

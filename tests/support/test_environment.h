@@ -1,6 +1,9 @@
 #pragma once
 // Gives a test run private HOME and XDG folders (settings, data and the
-// single-instance name never touch the user's own) and installs the fakes.
+// single-instance name never touch the user's own) and installs the fakes
+// (FakeUser, FakeShellOpen, FakeDispatcher, FakeClock, FakeSettings,
+// FakeClipboard), which are reset before every test. Create it after
+// testing::InitGoogleTest and before the application object.
 #include <QString>
 #include <QTemporaryDir>
 
