@@ -61,7 +61,3 @@ tTestEnvironment::tTestEnvironment() : fDir(QDir::tempPath() + QStringLiteral("/
 tTestEnvironment::~tTestEnvironment() { InstallPlatformServices({}); }
 
 QString tTestEnvironment::Home() { return gHome; }
-
-QString TestDataPath(const QString& relative) {
-    return QStringLiteral(FLORVANE_TEST_DATA) + QLatin1Char('/') + relative;
-}

@@ -22,3 +22,5 @@ private:
 
 /// Path of a fixture under tests/data.
 QString TestDataPath(const QString& relative);
+/// Path below the build tree's base folder (bin/, Data/, Textury/ ...).
+QString BuildBasePath(const QString& relative);
