@@ -116,15 +116,23 @@ INSTANTIATE_TEST_SUITE_P(Stores, SettingsStores, testing::ValuesIn(kStores),
                          [](const testing::TestParamInfo<tStoreKind>& info) { return std::string(info.param.name); });
 
 TEST(QtSettingsStore, ValuesSurviveReopeningTheFile) {
+    // Texts that the INI syntax treats specially must come back as written.
+    const QStringList texts{QStringLiteral("/home/a/b, c.prj"), QStringLiteral(" padded "),
+                            QStringLiteral("a;b=c"), QStringLiteral("@Variant(x)"), QStringLiteral("\"\\n\""),
+                            QString(), QStringLiteral("řádek 1\nřádek 2")};
     QFile::remove(StoreFile());
     {
         tQtSettingsStore s(StoreFile());
         s.WriteInteger(QStringLiteral("MainForm"), QStringLiteral("Width"), 1024);
         s.WriteBool(QStringLiteral("MainForm"), QStringLiteral("Maximized"), true);
+        for (int i = 0; i < texts.size(); ++i)
+            s.WriteString(QStringLiteral("RecentFiles"), QStringLiteral("File%1").arg(i + 1), texts[i]);
     }
     tQtSettingsStore s(StoreFile());
     EXPECT_EQ(s.ReadInteger(QStringLiteral("MainForm"), QStringLiteral("Width")), 1024);
     EXPECT_EQ(s.ReadBool(QStringLiteral("MainForm"), QStringLiteral("Maximized")), true);
+    for (int i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(s.ReadString(QStringLiteral("RecentFiles"), QStringLiteral("File%1").arg(i + 1)), texts[i]);
 }
 
 TEST(QtSettingsStore, TheUsersStoreIsUnderTheConfigFolder) {
