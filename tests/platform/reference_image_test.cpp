@@ -1,6 +1,7 @@
 // Reference pictures: a missing reference fails and says how to write one,
 // FLORVANE_UPDATE_REFERENCES=1 writes it, a picture within the tolerance
 // passes, one pixel beyond it or another size fails.
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "support/reference_image.h"
@@ -8,6 +9,7 @@
 
 TEST(ReferenceImage, WritesComparesAndReportsDifferences) {
     const QString reference = tTestEnvironment::Home() + QStringLiteral("/refs/square.png");
+    QFile::remove(reference);
     QImage image(8, 6, QImage::Format_ARGB32);
     image.fill(qRgba(10, 20, 30, 255));
 
