@@ -12,6 +12,7 @@
 // that is itself cut off throws "Reading beyond the end of the stream.".
 #include <QByteArray>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -32,6 +33,13 @@ QString ReadKamenickyShortStringFromStream(tStream& s, int capacity);
 
 void WriteInt32ToStream(tStream& s, int32_t value);
 int32_t ReadInt32FromStream(tStream& s);
+
+/// The old one-byte colour as a BGRA colour: 255 gives 0 (no colour), 254
+/// gives 1 (by layer), 253 gives 2 (by element kind), any other byte the
+/// entry of the palette's BGRA table.
+uint32_t PaletteByteToBgra(uint8_t b, const std::array<uint32_t, 256>& paletteBgra);
+/// Reads the one-byte colour of an old record.
+uint32_t ReadPaletteColorFromStream(tStream& s, const std::array<uint32_t, 256>& paletteBgra);
 
 void WriteDoubleArrayToStream(tStream& s, const std::vector<double>& values);
 /// A stored count <= 0 gives an empty array.

@@ -205,3 +205,13 @@ TEST(StreamResizedRecord, StoredRecordBeyondTheEndThrowsBeforeReading) {
     EXPECT_EQ(s.Position(), 0);
     EXPECT_EQ(buf[0], 0);
 }
+
+TEST(StreamPaletteColour, SpecialBytesAndPaletteEntries) {
+    std::array<uint32_t, 256> palette{};
+    for (int i = 0; i < 256; ++i) palette[size_t(i)] = 0xFF000000u | uint32_t(i);
+    palette[255] = 0;
+    tMemoryStream s(Hex("FFFEFD0007FC"));
+    const uint32_t expected[] = {0, 1, 2, 0xFF000000u, 0xFF000007u, 0xFF0000FCu};
+    for (uint32_t e : expected) EXPECT_EQ(ReadPaletteColorFromStream(s, palette), e);
+    EXPECT_THROW(ReadPaletteColorFromStream(s, palette), tStreamError);
+}
