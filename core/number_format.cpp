@@ -60,11 +60,9 @@ QString GroupDigits(const QString& digits, const QString& separator) {
 QString FormatFixed(double value, int decimals, const tNumberFormat& f, bool grouped) {
     if (!std::isfinite(value)) return NonFinite(value);
     if (decimals > 18) decimals = 18;
-    const int needed = std::snprintf(nullptr, 0, "%.*f", decimals, value);
-    std::string buf(static_cast<size_t>(needed) + 1, '\0');
-    std::snprintf(buf.data(), buf.size(), "%.*f", decimals, value);
-    buf.resize(static_cast<size_t>(needed));
-    QString s = QString::fromLatin1(buf.data(), qsizetype(buf.size()));
+    char buf[400];  // the largest double has 309 integer digits
+    const int written = std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+    QString s = QString::fromLatin1(buf, written);
     const bool negative = s.startsWith(u'-');
     if (negative) s.remove(0, 1);
     const qsizetype dot = s.indexOf(u'.');
