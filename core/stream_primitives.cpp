@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/code_pages.h"
+#include "core/palette.h"
 #include "core/stream.h"
 
 namespace {
@@ -112,4 +113,14 @@ void ReadResizedRecord(tStream& s, void* buffer, int64_t currentSize, int64_t st
     if (storedSize > currentSize) s.Skip(storedSize - currentSize);
     if (currentSize > storedSize)
         std::memset(static_cast<char*>(buffer) + storedSize, 0, static_cast<size_t>(currentSize - storedSize));
+}
+
+uint32_t ReadPaletteColorFromStream(tStream& s) {
+    const uint8_t b = s.ReadByte();
+    switch (b) {
+        case 255: return 0;
+        case 254: return 1;
+        case 253: return 2;
+        default: return PaletaBgra[b];
+    }
 }

@@ -49,6 +49,10 @@ void WriteByteArrayToStream(tStream& s, const QByteArray& bytes);
 QByteArray ReadByteArrayFromStream(tStream& s);
 
 /// Moves n bytes forward when n > 0 (never past the end); otherwise nothing.
+/// The old one-byte palette colour as BGRA: 255 no colour (0), 254 by layer
+/// (1), 253 by element kind (2), any other byte the palette entry.
+uint32_t ReadPaletteColorFromStream(tStream& s);
+
 void SkipInStream(tStream& s, int64_t n);
 
 /// Reads a fixed-size record stored with storedSize bytes into a buffer of
