@@ -60,19 +60,6 @@ void WriteInt32ToStream(tStream& s, int32_t value) { s.WriteInt32(value); }
 
 int32_t ReadInt32FromStream(tStream& s) { return s.ReadInt32(); }
 
-uint32_t PaletteByteToBgra(uint8_t b, const std::array<uint32_t, 256>& paletteBgra) {
-    switch (b) {
-        case 255: return 0;
-        case 254: return 1;
-        case 253: return 2;
-        default: return paletteBgra[b];
-    }
-}
-
-uint32_t ReadPaletteColorFromStream(tStream& s, const std::array<uint32_t, 256>& paletteBgra) {
-    return PaletteByteToBgra(s.ReadByte(), paletteBgra);
-}
-
 void WriteDoubleArrayToStream(tStream& s, const std::vector<double>& values) {
     s.WriteInt32(static_cast<int32_t>(values.size()));
     s.Write(values.data(), int64_t(values.size()) * int64_t(sizeof(double)));

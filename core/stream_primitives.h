@@ -12,7 +12,6 @@
 // that is itself cut off throws "Reading beyond the end of the stream.".
 #include <QByteArray>
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -34,12 +33,9 @@ QString ReadKamenickyShortStringFromStream(tStream& s, int capacity);
 void WriteInt32ToStream(tStream& s, int32_t value);
 int32_t ReadInt32FromStream(tStream& s);
 
-/// The old one-byte colour as a BGRA colour: 255 gives 0 (no colour), 254
-/// gives 1 (by layer), 253 gives 2 (by element kind), any other byte the
-/// entry of the palette's BGRA table.
-uint32_t PaletteByteToBgra(uint8_t b, const std::array<uint32_t, 256>& paletteBgra);
-/// Reads the one-byte colour of an old record.
-uint32_t ReadPaletteColorFromStream(tStream& s, const std::array<uint32_t, 256>& paletteBgra);
+/// The old one-byte palette colour as BGRA: 255 no colour (0), 254 by layer
+/// (1), 253 by element kind (2), any other byte the palette entry.
+uint32_t ReadPaletteColorFromStream(tStream& s);
 
 void WriteDoubleArrayToStream(tStream& s, const std::vector<double>& values);
 /// A stored count <= 0 gives an empty array.
@@ -49,10 +45,6 @@ void WriteByteArrayToStream(tStream& s, const QByteArray& bytes);
 QByteArray ReadByteArrayFromStream(tStream& s);
 
 /// Moves n bytes forward when n > 0 (never past the end); otherwise nothing.
-/// The old one-byte palette colour as BGRA: 255 no colour (0), 254 by layer
-/// (1), 253 by element kind (2), any other byte the palette entry.
-uint32_t ReadPaletteColorFromStream(tStream& s);
-
 void SkipInStream(tStream& s, int64_t n);
 
 /// Reads a fixed-size record stored with storedSize bytes into a buffer of

@@ -8,22 +8,8 @@
 #include <cmath>
 
 #include "core/number_format.h"
+#include "support/locale_guard.h"
 
-namespace {
-
-class tLocaleScope {
-public:
-    explicit tLocaleScope(QLocale::Language language, QLocale::Territory territory)
-        : fPrevious(QLocale()) {
-        QLocale::setDefault(QLocale(language, territory));
-    }
-    ~tLocaleScope() { QLocale::setDefault(fPrevious); }
-
-private:
-    QLocale fPrevious;
-};
-
-}  // namespace
 
 TEST(NumberFormat, FixedFormatSeparators) {
     EXPECT_EQ(FixedNumberFormat().decimalSeparator, QStringLiteral("."));
@@ -31,7 +17,7 @@ TEST(NumberFormat, FixedFormatSeparators) {
 }
 
 TEST(NumberFormat, StrToFloatTrimmedInACommaLocale) {
-    tLocaleScope czech(QLocale::Czech, QLocale::CzechRepublic);
+    tLocaleGuard czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     struct Case {
         const char* text;
         double value;
@@ -44,13 +30,13 @@ TEST(NumberFormat, StrToFloatTrimmedInACommaLocale) {
 
 TEST(NumberFormat, StrToFloatDotOrComma) {
     {
-        tLocaleScope czech(QLocale::Czech, QLocale::CzechRepublic);
+        tLocaleGuard czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
         EXPECT_DOUBLE_EQ(StrToFloatDotOrComma(QStringLiteral(" 0 .125 ")), 0.125);
         EXPECT_DOUBLE_EQ(StrToFloatDotOrComma(QStringLiteral("-1,5")), -1.5);
         EXPECT_EQ(StrToFloatDotOrComma(QStringLiteral("  ")), 0);
         EXPECT_THROW(StrToFloatDotOrComma(QStringLiteral("1.2.3")), tConversionError);
     }
-    tLocaleScope english(QLocale::English, QLocale::UnitedStates);
+    tLocaleGuard english(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_DOUBLE_EQ(StrToFloatDotOrComma(QStringLiteral("2.5")), 2.5);
     EXPECT_THROW(StrToFloatDotOrComma(QStringLiteral("2,5")), tConversionError);
 }
@@ -84,7 +70,7 @@ TEST(NumberFormat, FormatWithDotInEveryLocale) {
     for (auto [language, territory] : {std::pair{QLocale::Czech, QLocale::CzechRepublic},
                                        std::pair{QLocale::English, QLocale::UnitedStates},
                                        std::pair{QLocale::German, QLocale::Germany}}) {
-        tLocaleScope scope(language, territory);
+        tLocaleGuard scope(QLocale(language, territory));
         EXPECT_EQ(FormatWithDot(QStringLiteral("%.7f"), 49.1951234567), QStringLiteral("49.1951235"));
         EXPECT_EQ(FormatWithDot(QStringLiteral("%.8f"), -16.5), QStringLiteral("-16.50000000"));
         EXPECT_EQ(FormatWithDot(QStringLiteral("%n"), 1234567.891), QStringLiteral("1234567.89"));

@@ -1,14 +1,15 @@
 // Stored forms of strings and arrays: exact bytes of both string forms, short
 // string fields always consume their full capacity, resized records leave the
 // stream at the stored end, and hostile or truncated input gives tStreamError
-// (never a crash or a huge allocation) with the specified message for a
-// length field that is cut off.
+// (never a crash or a huge allocation), "Reading beyond the end of the
+// stream." when the length field itself is cut off; the old palette byte.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
 #include <limits>
 
+#include "core/palette.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 
@@ -207,11 +208,12 @@ TEST(StreamResizedRecord, StoredRecordBeyondTheEndThrowsBeforeReading) {
 }
 
 TEST(StreamPaletteColour, SpecialBytesAndPaletteEntries) {
-    std::array<uint32_t, 256> palette{};
-    for (int i = 0; i < 256; ++i) palette[size_t(i)] = 0xFF000000u | uint32_t(i);
-    palette[255] = 0;
     tMemoryStream s(Hex("FFFEFD0007FC"));
-    const uint32_t expected[] = {0, 1, 2, 0xFF000000u, 0xFF000007u, 0xFF0000FCu};
-    for (uint32_t e : expected) EXPECT_EQ(ReadPaletteColorFromStream(s, palette), e);
-    EXPECT_THROW(ReadPaletteColorFromStream(s, palette), tStreamError);
+    EXPECT_EQ(ReadPaletteColorFromStream(s), 0u);
+    EXPECT_EQ(ReadPaletteColorFromStream(s), 1u);
+    EXPECT_EQ(ReadPaletteColorFromStream(s), 2u);
+    EXPECT_EQ(ReadPaletteColorFromStream(s), PaletaBgra[0]);
+    EXPECT_EQ(ReadPaletteColorFromStream(s), PaletaBgra[7]);
+    EXPECT_EQ(ReadPaletteColorFromStream(s), PaletaBgra[252]);
+    EXPECT_THROW(ReadPaletteColorFromStream(s), tStreamError);
 }
