@@ -9,7 +9,7 @@
 
 #include "core/stream.h"
 #include "platform/errors.h"
-#include "platform/user_interaction.h"
+#include "platform/exception_boundary.h"
 
 namespace {
 
@@ -67,8 +67,8 @@ void BackupFile(const QString& fileName, bool abortOnError, bool tildeMode) {
     if (backupName.compare(fileName, Qt::CaseInsensitive) == 0) return;
     try {
         CopyToBackup(fileName, backupName);
-    } catch (const std::exception& e) {
-        ShowWarning(ExceptionMessage(e));
+    } catch (const std::exception&) {
+        HandleCurrentException();  // shown in the standard error box and logged
         if (abortOnError) throw tAbort();
     }
 }

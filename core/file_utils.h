@@ -15,8 +15,8 @@ QString BackupFileName(const QString& fileName, bool tildeMode);
 /// Copies a file to its backup before a saver overwrites it. Nothing happens
 /// when the file does not exist, is empty, or is its own backup name
 /// (compared case-insensitively). An older backup is replaced only once the
-/// new copy is complete. A failure is shown to the user; with abortOnError
-/// the operation then ends silently (tAbort).
+/// new copy is complete. A failure is shown in the standard error box and
+/// logged; with abortOnError the operation then ends silently (tAbort).
 void BackupFile(const QString& fileName, bool abortOnError, bool tildeMode);
 
 /// Bytes available to the user on the file system of an absolute path (the

@@ -80,10 +80,10 @@ TEST(FileUtils, BackupFailureIsShownAndAbortsOnlyWhenAsked) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("b.bak")));  // a folder in the backup's place
     FakeUser().Reset();
     BackupFile(prj, false, false);
-    ASSERT_EQ(FakeUser().fWarnings.size(), 1);
-    EXPECT_TRUE(FakeUser().fWarnings[0].contains(QStringLiteral("b.bak")));
+    ASSERT_EQ(FakeUser().fErrors.size(), 1);
+    EXPECT_TRUE(FakeUser().fErrors[0].contains(QStringLiteral("b.bak")));
     EXPECT_THROW(BackupFile(prj, true, false), tAbort);
-    EXPECT_EQ(FakeUser().fWarnings.size(), 2);
+    EXPECT_EQ(FakeUser().fErrors.size(), 2);
     FakeUser().Reset();
 }
 
