@@ -12,6 +12,7 @@ public:
     void ShowWarning(const QString& text) override {
         std::fprintf(stderr, "Upozornění: %s\n", qPrintable(text));
     }
+    void ShowError(const QString& text) override { std::fprintf(stderr, "Chyba: %s\n", qPrintable(text)); }
     int AskYesNoCancel(const QString& question) override { return Refuse(question); }
     int AskYesNoAllCancel(const QString& question) override { return Refuse(question); }
     int AskRetryCancel(const QString& question) override { return Refuse(question); }
@@ -33,15 +34,11 @@ tUserInteraction* gServices = nullptr;
 
 }  // namespace
 
-QString ExceptionMessage(const std::exception& e) {
-    if (auto* q = dynamic_cast<const tQuvError*>(&e)) return q->Message();
-    return QString::fromUtf8(e.what());
-}
-
 void SetUserInteraction(tUserInteraction* services) { gServices = services; }
 tUserInteraction& UserInteraction() { return gServices ? *gServices : gHeadless; }
 
 void ShowWarning(const QString& text) { UserInteraction().ShowWarning(text); }
+void ShowError(const QString& text) { UserInteraction().ShowError(text); }
 void ShowWarningAndAbort(const QString& text) {
     UserInteraction().ShowWarning(text);
     throw tAbort();

@@ -4,7 +4,9 @@
 // implementation lives in platform/qt, tests install a scripted fake.
 #include <QString>
 
-/// Opaque handle of a screen cursor returned by BeginWaitCursor.
+/// A screen cursor as BeginWaitCursor returns it: 0 is the default cursor,
+/// n > 0 the hourglass of the n-th open wait bracket. Only pass values that
+/// BeginWaitCursor returned.
 using tCursorHandle = int;
 
 /// The services themselves; one instance is installed at start-up.
@@ -13,6 +15,9 @@ public:
     virtual ~tUserInteraction() = default;
     /// Modal box without icon, OK only, caption "Upozornění".
     virtual void ShowWarning(const QString& text) = 0;
+    /// The program's standard error box (error icon, the program's name as
+    /// caption, OK only); the exception boundary shows failures with it.
+    virtual void ShowError(const QString& text) = 0;
     /// Yes 1, No 0, anything else -1.
     virtual int AskYesNoCancel(const QString& question) = 0;
     /// Yes 1, No 0, Yes to all 2, anything else -1.
@@ -23,9 +28,11 @@ public:
     virtual void ErrorBeep() = 0;
     /// Sets the hourglass, returns the previous cursor.
     virtual tCursorHandle BeginWaitCursor() = 0;
-    /// Puts a cursor returned by BeginWaitCursor back.
+    /// Makes the given cursor the screen cursor again: brackets opened after
+    /// it are closed, also when an inner one was left open; a cursor closed by
+    /// EndWaitCursor in the meantime is set again.
     virtual void RestoreCursor(tCursorHandle previous) = 0;
-    /// Puts the default cursor back.
+    /// Puts the default cursor back, closing every open wait bracket.
     virtual void EndWaitCursor() = 0;
     /// True while the Shift key is held.
     virtual bool IsShiftDown() = 0;
@@ -37,6 +44,7 @@ void SetUserInteraction(tUserInteraction* services);
 tUserInteraction& UserInteraction();
 
 void ShowWarning(const QString& text);
+void ShowError(const QString& text);
 /// ShowWarning, then the silent abort tAbort.
 [[noreturn]] void ShowWarningAndAbort(const QString& text);
 int AskYesNoCancel(const QString& question);

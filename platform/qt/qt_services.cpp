@@ -1,4 +1,11 @@
 #include "platform/qt/qt_services.h"
 
-tQtServices::tQtServices() { SetUserInteraction(&fUser); }
-tQtServices::~tQtServices() { SetUserInteraction(nullptr); }
+tQtServices::tQtServices() {
+    SetUserInteraction(&fUser);
+    SetShellOpen(&fShellOpen);
+}
+
+tQtServices::~tQtServices() {
+    SetShellOpen(nullptr);
+    SetUserInteraction(nullptr);
+}

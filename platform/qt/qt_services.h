@@ -1,6 +1,7 @@
 #pragma once
 // Installs the Qt implementations of the platform services for the lifetime
 // of the object (the program's main creates one).
+#include "platform/qt/qt_shell_open.h"
 #include "platform/qt/qt_user_interaction.h"
 
 class tQtServices {
@@ -12,4 +13,5 @@ public:
 
 private:
     tQtUserInteraction fUser;
+    tQtShellOpen fShellOpen;
 };

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -20,6 +21,10 @@ int Ask(const QString& caption, const QString& text, QMessageBox::StandardButton
 
 void tQtUserInteraction::ShowWarning(const QString& text) {
     Ask(QStringLiteral("Upozornění"), text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void tQtUserInteraction::ShowError(const QString& text) {
+    Ask(QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Critical);
 }
 
 int tQtUserInteraction::AskYesNoCancel(const QString& question) {
@@ -49,19 +54,23 @@ int tQtUserInteraction::AskRetryCancel(const QString& question) {
 
 void tQtUserInteraction::ErrorBeep() { QApplication::beep(); }
 
-// The override-cursor stack stands in for the screen cursor: the handle is
-// the stack depth before the hourglass was pushed.
+// The override-cursor stack stands in for the screen cursor. A handle is the
+// number of hourglasses this object had pushed before, so restoring a handle
+// pops (or, after EndWaitCursor, pushes) back to exactly that depth; override
+// cursors that others set (drag feedback) are not counted and not popped.
 tCursorHandle tQtUserInteraction::BeginWaitCursor() {
-    const tCursorHandle previous = QGuiApplication::overrideCursor() ? 1 : 0;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const tCursorHandle previous = fWaitDepth;
+    RestoreCursor(fWaitDepth + 1);
     return previous;
 }
 
-void tQtUserInteraction::RestoreCursor(tCursorHandle) { QGuiApplication::restoreOverrideCursor(); }
-
-void tQtUserInteraction::EndWaitCursor() {
-    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+void tQtUserInteraction::RestoreCursor(tCursorHandle previous) {
+    const int depth = std::max(previous, 0);
+    for (; fWaitDepth > depth; --fWaitDepth) QGuiApplication::restoreOverrideCursor();
+    for (; fWaitDepth < depth; ++fWaitDepth) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 }
+
+void tQtUserInteraction::EndWaitCursor() { RestoreCursor(0); }
 
 bool tQtUserInteraction::IsShiftDown() {
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);

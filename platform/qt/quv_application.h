@@ -1,36 +1,23 @@
 #pragma once
-// The application object and the exception boundary: no exception crosses
-// Qt's event loop. A silent abort ends quietly; any other failure is shown
-// and handed to the error logger.
+// The application object: organisation "QUV", application "Florvane", and
+// the exception boundary at the event loop's own entry: no exception leaves
+// an event handler into Qt (see platform/exception_boundary.h).
 #include <QApplication>
-#include <functional>
+
+#include "platform/exception_boundary.h"
 
 class tQuvApplication : public QApplication {
     Q_OBJECT
 public:
     tQuvApplication(int& argc, char** argv);
 
+    /// Delivers the event; an exception raised by its handler ends at the
+    /// boundary and the event counts as not handled.
     bool notify(QObject* receiver, QEvent* event) override;
 
-    /// Receives the text of every unexpected failure caught at the boundary
-    /// (the message log appends it to "Hlaseni.log").
-    using tErrorLogger = std::function<void(const QString& message)>;
-    static void SetErrorLogger(tErrorLogger logger);
-
-    /// Shows and logs the exception currently being handled; tAbort is silent.
-    /// Call only from a catch block.
-    static void HandleCurrentException();
+    using tErrorLogger = ::tErrorLogger;
+    /// Same as the free SetErrorLogger.
+    static void SetErrorLogger(tErrorLogger logger) { ::SetErrorLogger(std::move(logger)); }
+    /// Same as the free HandleCurrentException.
+    static void HandleCurrentException() noexcept { ::HandleCurrentException(); }
 };
-
-/// Wraps a slot body so that it can throw: the exception is handled at the
-/// boundary instead of unwinding through Qt.
-template <class F>
-auto Guarded(F&& f) {
-    return [fn = std::forward<F>(f)](auto&&... args) {
-        try {
-            fn(std::forward<decltype(args)>(args)...);
-        } catch (...) {
-            tQuvApplication::HandleCurrentException();
-        }
-    };
-}

@@ -1,6 +1,7 @@
 #pragma once
 // Scripted stand-in for the user: records every message and question and
-// answers questions from a queue (Cancel when the queue is empty).
+// answers questions from a queue (Cancel when the queue is empty). The wait
+// cursor is the number of open wait brackets, 0 the default cursor.
 #include <QStringList>
 #include <deque>
 
@@ -9,6 +10,7 @@
 class tFakeUserInteraction : public tUserInteraction {
 public:
     QStringList fWarnings;
+    QStringList fErrors;  ///< texts of the standard error box (the exception boundary)
     QStringList fQuestions;
     std::deque<int> fAnswers;
     int fBeeps = 0;
@@ -16,6 +18,7 @@ public:
     bool fShift = false;
 
     void ShowWarning(const QString& text) override { fWarnings << text; }
+    void ShowError(const QString& text) override { fErrors << text; }
     int AskYesNoCancel(const QString& q) override { return Answer(q); }
     int AskYesNoAllCancel(const QString& q) override { return Answer(q); }
     int AskRetryCancel(const QString& q) override { return Answer(q); }
@@ -27,6 +30,7 @@ public:
 
     void Reset() {
         fWarnings.clear();
+        fErrors.clear();
         fQuestions.clear();
         fAnswers.clear();
         fBeeps = 0;

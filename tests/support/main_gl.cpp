@@ -1,8 +1,8 @@
 // Test main for OpenGL tests: they need a real X display (xvfb-run) since the
 // offscreen platform has no OpenGL.
-#include <QApplication>
 #include <QSurfaceFormat>
 #include <gtest/gtest.h>
+#include "platform/qt/quv_application.h"
 #include "support/test_environment.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +14,6 @@ int main(int argc, char** argv) {
     fmt.setDepthBufferSize(24);
     fmt.setStencilBufferSize(8);
     QSurfaceFormat::setDefaultFormat(fmt);
-    QApplication app(argc, argv);
+    tQuvApplication app(argc, argv);  // the program's own exception boundary
     return RUN_ALL_TESTS();
 }

@@ -1,13 +1,13 @@
-// Test main for model and widget tests: a QApplication on the offscreen
+// Test main for model and widget tests: the application object on the offscreen
 // platform (set by CTest), so no display is needed.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include "platform/qt/quv_application.h"
 #include "support/test_environment.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     tTestEnvironment env;  // private HOME and XDG folders, fakes installed
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    tQuvApplication app(argc, argv);  // the program's own exception boundary
     return RUN_ALL_TESTS();
 }

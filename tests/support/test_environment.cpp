@@ -2,14 +2,20 @@
 
 #include <QDir>
 
+#include "support/fake_main_thread_dispatcher.h"
+#include "support/fake_shell_open.h"
 #include "support/fake_user_interaction.h"
 
 namespace {
 tFakeUserInteraction gFakeUser;
+tFakeShellOpen gFakeShellOpen;
+tFakeMainThreadDispatcher gFakeDispatcher;
 QString gHome;
 }  // namespace
 
 tFakeUserInteraction& FakeUser() { return gFakeUser; }
+tFakeShellOpen& FakeShellOpen() { return gFakeShellOpen; }
+tFakeMainThreadDispatcher& FakeDispatcher() { return gFakeDispatcher; }
 
 tTestEnvironment::tTestEnvironment() : fDir(QDir::tempPath() + QStringLiteral("/florvane-test-XXXXXX")) {
     gHome = fDir.path();
@@ -22,9 +28,15 @@ tTestEnvironment::tTestEnvironment() : fDir(QDir::tempPath() + QStringLiteral("/
     QDir().mkpath(gHome + QStringLiteral("/run"));
     QFile::setPermissions(gHome + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     SetUserInteraction(&gFakeUser);
+    SetShellOpen(&gFakeShellOpen);
+    SetMainThreadDispatcher(&gFakeDispatcher);
 }
 
-tTestEnvironment::~tTestEnvironment() { SetUserInteraction(nullptr); }
+tTestEnvironment::~tTestEnvironment() {
+    SetMainThreadDispatcher(nullptr);
+    SetShellOpen(nullptr);
+    SetUserInteraction(nullptr);
+}
 
 QString tTestEnvironment::Home() { return gHome; }
 

@@ -1,0 +1,5 @@
+#include "platform/qt/qt_shell_open.h"
+
+#include <QDesktopServices>
+
+bool tQtShellOpen::OpenUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
