@@ -18,8 +18,10 @@ inline void ReadAtCode(uint16_t code, const std::function<void(tStream&)>& build
     tMemoryStream s;
     build(s);
     s.SetPosition(0);
+    // codes up to 330 are raw old versions, later ones version * 10 + sub-version
+    ASSERT_TRUE(code <= 330 || code > 3300) << "no file has the version code " << code;
     {
-        tLoadedFileVersionScope scope(code >= 3300 ? uint16_t(code / 10) : code, code >= 3300 ? uint8_t(code % 10) : 0);
+        tLoadedFileVersionScope scope(code > 3300 ? uint16_t(code / 10) : code, code > 3300 ? uint8_t(code % 10) : 0);
         read(s);
     }
     EXPECT_EQ(s.BytesLeft(), 0) << "version code " << code;
