@@ -324,3 +324,41 @@ TEST(AreaHatching, NameOfFilesBefore4900IsEightBit) {
     EXPECT_EQ(h.NazevSrafy, QStringLiteral("Štěrk"));
     EXPECT_EQ(h.Cara, 2);
 }
+
+namespace {
+
+struct tFakeHatchBuffer {
+    std::vector<double> fCarky;
+    double fDelkaCarek = 0;
+    double fAktOriginX = 0;
+    QStringList fKusy;
+    void PridejUseckuDoBufferu(double x1, double y1, double x2, double y2) {
+        EXPECT_EQ(y1, y2);
+        fKusy << QStringLiteral("%1-%2").arg(x1).arg(x2);
+    }
+    void PridejBodDoBufferu(double x, double y) { fKusy << QStringLiteral("%1").arg(x); }
+};
+
+QStringList Dashes(std::vector<double> carky, double L, double o, double x1, double x2) {
+    tFakeHatchBuffer b;
+    b.fCarky = std::move(carky);
+    b.fDelkaCarek = L;
+    b.fAktOriginX = o;
+    DashHatchSegment(b, x1, 0, x2);
+    return b.fKusy;
+}
+
+}  // namespace
+
+TEST(AreaHatching, DashHatchSegmentCutsTheScanPiece) {
+    // dash 2, gap 1, dot, gap 1: pattern length 4
+    const std::vector<double> p = {2, -1, 0, -1};
+    EXPECT_EQ(Dashes(p, 4, 0, 1, 9), (QStringList{"1-2", "3", "4-6", "7", "8-9"}));
+    // origin shifts the pattern; a start left of the origin steps one pattern back
+    EXPECT_EQ(Dashes(p, 4, 0.5, -3, 1), (QStringList{"-3--1.5", "-0.5", "0.5-1"}));
+    EXPECT_EQ(Dashes({}, 4, 0, 1, 9), QStringList{"1-9"});
+    EXPECT_EQ(Dashes(p, 0, 0, 1, 9), QStringList{"1-9"});
+    EXPECT_EQ(Dashes(p, std::nan(""), 0, 1, 9), QStringList{"1-9"});
+    // a pattern far too fine for the piece is drawn solid rather than hanging
+    EXPECT_EQ(Dashes(p, 1e-12, 0, 0, 1000), QStringList{"0-1000"});
+}
