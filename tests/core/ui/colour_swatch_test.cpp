@@ -163,3 +163,18 @@ TEST_F(ColourSwatch, ChoosingTheSameColourStillMarksAChange) {
     EXPECT_TRUE(swatch.Zmenil());
     EXPECT_EQ(changes.count(), 0);
 }
+
+TEST_F(ColourSwatch, CaptionAcceleratorOpensTheChooser) {
+    QWidget form;
+    auto* swatch = new tBarva(&form);
+    swatch->SetCaption(QStringLiteral("&Barva"));
+    swatch->SetBarva(3);
+    chooser.indexAnswer = 9;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(chooser.indexCalls, 1);
+    EXPECT_EQ(swatch->Barva(), 9);
+    EXPECT_TRUE(swatch->Zmenil());
+}
