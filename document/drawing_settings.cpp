@@ -122,8 +122,8 @@ void tVykres::Get(tStream& s) {
     s.ReadByte();  // reserved
     ZobrazitKvety = s.ReadBool();
     ZobrazitPlody = s.ReadBool();
-    KreslitSolitery = tKresleniRostlin(s.ReadByte());
-    KreslitSkupiny = tKresleniRostlin(s.ReadByte());
+    const uint8_t solitery = s.ReadByte();
+    const uint8_t skupiny = s.ReadByte();
     DelkyPriNavrhu = s.ReadBool();
     PrubehTerenuTroj = s.ReadBool();
     if (v > 3302) PrubehTerenuVrst = s.ReadBool();
@@ -178,15 +178,19 @@ void tVykres::Get(tStream& s) {
         GpsPoziceDelka = s.ReadDouble();
         NadmorskaVyskaNuly = s.ReadDouble();
     }
-    if (v > 4503) FormatSouradnic = tFormatSouradnic(s.ReadByte());
+    if (v > 4503)
+        FormatSouradnic = EnumFromByte(s.ReadByte(), tFormatSouradnic::souUtm, tFormatSouradnic::souLokalni);
     if (v > 5021) Poznamky = ReadStringFromStream(s, false);
     if (v > 5022) PoznamkyZobrazitPoOtevreni = s.ReadBool();
 
     // conversions of older meanings
     if (v <= 4121) {
         // old 0 = shaded, old 1 = old drawings
-        KreslitSolitery = tKresleniRostlin((uint8_t(KreslitSolitery) & 1) + 1);
-        KreslitSkupiny = tKresleniRostlin((uint8_t(KreslitSkupiny) & 1) + 1);
+        KreslitSolitery = tKresleniRostlin((solitery & 1) + 1);
+        KreslitSkupiny = tKresleniRostlin((skupiny & 1) + 1);
+    } else {
+        KreslitSolitery = EnumFromByte(solitery, tKresleniRostlin::kr_Nezadano, tKresleniRostlin::kr_NoveKresby);
+        KreslitSkupiny = EnumFromByte(skupiny, tKresleniRostlin::kr_Nezadano, tKresleniRostlin::kr_Stinovane);
     }
     if (v <= 6093) SilneCaryObr = true;
     if (v > 227 && v < 3323) TexturyBarvou = false;

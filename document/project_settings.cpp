@@ -135,7 +135,7 @@ void tRezimBarev::Put(tStream& s) const {
 }
 
 void tRezimBarev::Get(tStream& s) {
-    Rezim = tRezimBarev0(s.ReadByte());
+    Rezim = EnumFromByte(s.ReadByte(), tRezimBarev0::trbBila, tRezimBarev0::trbStandardni);
     Min = s.ReadByte();
     Max = s.ReadByte();
 }
@@ -288,10 +288,10 @@ void tPrehledKveteni_Nastaveni::Put(tStream& s) const {
 }
 
 void tPrehledKveteni_Nastaveni::Get(tStream& s) {
-    Zpracovat = tZpracovat(s.ReadByte());
+    Zpracovat = EnumFromByte(s.ReadByte(), tZpracovat::zVsechnyVProjektu, tZpracovat::zVsechnyVProjektu);
     for (bool* b : {&UvadetCislo, &UvadetVysku, &UvadetStanovistniOkruhy, &ZahrnoutDreviny, &ZahrnoutKvetiny})
         *b = s.ReadBool();
-    Razeni = tRazeni(s.ReadByte());
+    Razeni = EnumFromByte(s.ReadByte(), tRazeni::rPodlePocatku, tRazeni::rPodleAbecedy);
     BarvaTabulkyBgra = s.ReadUInt32();
     BarvaOhraniceniBgra = s.ReadUInt32();
     ZnakKveteni = ReadStringFromStream(s, false);
@@ -314,8 +314,8 @@ void tSeznamPrvku_Nastaveni::Put(tStream& s) const {
 }
 
 void tSeznamPrvku_Nastaveni::Get(tStream& s) {
-    Zpracovat = tZpracovat(s.ReadByte());
-    Razeni = tRazeni(s.ReadByte());
+    Zpracovat = EnumFromByte(s.ReadByte(), tZpracovat::szVsechnyVProjektu, tZpracovat::szVsechnyVProjektu);
+    Razeni = EnumFromByte(s.ReadByte(), tRazeni::srPodleSouradnic, tRazeni::srPodleAbecedy);
 }
 
 // ------------------------------------------------------------ tRostlinyFiltr

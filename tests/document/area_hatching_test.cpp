@@ -16,6 +16,7 @@
 #include "core/stream_primitives.h"
 #include "document/area_hatching.h"
 #include "document/used_hatchings.h"
+#include "support/file_bytes.h"
 
 namespace {
 
@@ -50,18 +51,6 @@ void ExpectSame(const tSrafovaniVPudoryseObj& a, const tSrafovaniVPudoryseObj& b
     a.Put(sa);
     b.Put(sb);
     EXPECT_EQ(sa.Data().toHex(), sb.Data().toHex());
-}
-
-QByteArray ReadAll(const QString& file) {
-    QFile f(file);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-}
-
-void WriteAll(const QString& file, const QByteArray& bytes) {
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
 }
 
 }  // namespace
@@ -257,7 +246,7 @@ TEST(UsedHatchings, FileRoundTripsByteIdenticalAndKeepsABackup) {
     h.NastavPlnouBarvu(0xFF00FF00u, 0.3f);
     l.PridejPouziteSrafy(&h);
     l.TryToWrite(file);
-    const QByteArray bytes = ReadAll(file);
+    const QByteArray bytes = ReadFileBytes(file);
     EXPECT_EQ(bytes.left(10).toHex(), "5353721a740200000000");
 
     tPouziteSrafy r;
@@ -265,8 +254,8 @@ TEST(UsedHatchings, FileRoundTripsByteIdenticalAndKeepsABackup) {
     ASSERT_EQ(r.Count(), 2);
     EXPECT_EQ(r.GetItem(0)->Typ, tSrafovaniVPudoryseObj::kPlne);
     r.TryToWrite(file);
-    EXPECT_EQ(ReadAll(file), bytes);
-    EXPECT_EQ(ReadAll(dir.filePath("Srafy.bak")), bytes);
+    EXPECT_EQ(ReadFileBytes(file), bytes);
+    EXPECT_EQ(ReadFileBytes(dir.filePath("Srafy.bak")), bytes);
     EXPECT_FALSE(QFile::exists(dir.filePath("Srafy.~tmp")));
 }
 
@@ -282,7 +271,7 @@ TEST(UsedHatchings, MissingForeignAndDamagedFiles) {
 
     for (const QByteArray& foreign : {QByteArray("SBa\x1a\x74\x02\0\0\0\0\0\0\0\0", 14), QByteArray("SSr"),
                                       QByteArray("SSr!\x74\x02\0\0\0\0\0\0\0\0", 14)}) {
-        WriteAll(file, foreign);
+        ASSERT_TRUE(WriteFileBytes(file, foreign));
         l.PridejPouziteSrafy(&h);
         l.TryToRead(file);
         EXPECT_EQ(l.Count(), 0);
@@ -290,14 +279,14 @@ TEST(UsedHatchings, MissingForeignAndDamagedFiles) {
 
     l.PridejPouziteSrafy(&h);
     l.TryToWrite(file);
-    const QByteArray good = ReadAll(file);
-    WriteAll(file, good.left(good.size() - 3));
+    const QByteArray good = ReadFileBytes(file);
+    ASSERT_TRUE(WriteFileBytes(file, good.left(good.size() - 3)));
     EXPECT_THROW(l.TryToRead(file), tStreamError);
     EXPECT_EQ(LoadedFileVersion(), kCurrentFileVersionCode);
 
     QByteArray hostile = good.left(10);
     hostile.append(QByteArray::fromHex("FFFFFF7F"));
-    WriteAll(file, hostile);
+    ASSERT_TRUE(WriteFileBytes(file, hostile));
     EXPECT_THROW(l.TryToRead(file), tStreamError);
     EXPECT_EQ(l.Count(), 0);
 }

@@ -13,6 +13,7 @@
 #include "core/stream_primitives.h"
 #include "document/drawing_settings.h"
 #include "support/fake_user_interaction.h"
+#include "support/file_bytes.h"
 #include "support/record_round_trip.h"
 
 namespace {
@@ -41,18 +42,6 @@ tVykres Changed() {
     v.Poznamky = QStringLiteral("Poznámka\nk projektu");
     v.PoznamkyZobrazitPoOtevreni = false;
     return v;
-}
-
-QByteArray ReadAll(const QString& file) {
-    QFile f(file);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-}
-
-void WriteAll(const QString& file, const QByteArray& bytes) {
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
 }
 
 // Items 1-8, the part every file holds.
@@ -84,7 +73,7 @@ TEST(DrawingSettings, DefaultsFileRoundTripsByteIdentical) {
     const QString file = dir.filePath("Projekt.dat");
     const tVykres v = Changed();
     v.SaveToFile(file);
-    const QByteArray bytes = ReadAll(file);
+    const QByteArray bytes = ReadFileBytes(file);
     EXPECT_EQ(bytes.left(10).toHex(), "56796b1a740200000000");
     EXPECT_EQ(bytes.mid(10), PutBytes(v));
 
@@ -97,8 +86,8 @@ TEST(DrawingSettings, DefaultsFileRoundTripsByteIdentical) {
     EXPECT_EQ(r.PodkladZimaMaterial.Barva1Bgra, PaletaBgra[30]);
     EXPECT_EQ(PutBytes(r), PutBytes(v));
     r.SaveToFile(file);
-    EXPECT_EQ(ReadAll(file), bytes);
-    EXPECT_EQ(ReadAll(dir.filePath("Projekt.bak")), bytes);
+    EXPECT_EQ(ReadFileBytes(file), bytes);
+    EXPECT_EQ(ReadFileBytes(dir.filePath("Projekt.bak")), bytes);
 }
 
 TEST(DrawingSettings, RecordRoundTripAndCuts) {
@@ -115,7 +104,7 @@ TEST(DrawingSettings, MissingForeignAndDamagedFiles) {
 
     tVykres saved = Changed();
     saved.SaveToFile(file);
-    const QByteArray good = ReadAll(file);
+    const QByteArray good = ReadFileBytes(file);
     QByteArray foreign = good;
     foreign[0] = 'S';  // "Syk"
     QByteArray noMarker = good;
@@ -125,7 +114,7 @@ TEST(DrawingSettings, MissingForeignAndDamagedFiles) {
     const int tail = (4 + 7 * 8 + 1) + 3 * 8 + 1 + (4 + 2 * int(saved.Poznamky.size())) + 1;
     hostile.replace(hostile.size() - tail, 4, QByteArray::fromHex("FFFFFF7F"));
     for (const QByteArray& bad : {foreign, noMarker, good.left(6), good.left(good.size() - 1), hostile}) {
-        WriteAll(file, bad);
+        ASSERT_TRUE(WriteFileBytes(file, bad));
         FakeUser().Reset();
         tVykres r;
         EXPECT_FALSE(r.TryToRead(file));
@@ -139,7 +128,7 @@ TEST(DrawingSettings, MissingForeignAndDamagedFiles) {
         }
     }
     // a foreign file leaves every default
-    WriteAll(file, foreign);
+    ASSERT_TRUE(WriteFileBytes(file, foreign));
     tVykres r;
     r.TryToRead(file);
     EXPECT_EQ(PutBytes(r), PutBytes(tVykres()));

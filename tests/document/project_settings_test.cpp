@@ -342,3 +342,17 @@ TEST(ProjectSettings, GridMatricesTurnAboutTheOriginThenShift) {
     r.PripravMaticiProjekt2Rastr(single);
     EXPECT_EQ(single, toGrid);
 }
+
+TEST(ProjectSettings, UnknownEnumerationBytesReadAsDefaults) {
+    tRezimBarev rb;
+    rb.Rezim = tRezimBarev0::trbSeda;
+    tMemoryStream s(QByteArray::fromHex("090102"));
+    rb.Get(s);
+    EXPECT_EQ(rb.Rezim, tRezimBarev0::trbStandardni);
+    EXPECT_EQ(rb.Max, 2);
+    tSeznamPrvku_Nastaveni sp;
+    tMemoryStream t(QByteArray::fromHex("07FF"));
+    sp.Get(t);
+    EXPECT_EQ(sp.Zpracovat, tSeznamPrvku_Nastaveni::tZpracovat::szVsechnyVProjektu);
+    EXPECT_EQ(sp.Razeni, tSeznamPrvku_Nastaveni::tRazeni::srPodleAbecedy);
+}
