@@ -7,23 +7,35 @@
 
 namespace {
 
-/// Classifies n points given by accessor `at` against the bounds: per axis -1
-/// when all lie below the low bound, 1 when all lie above the high bound,
-/// else 0. Stops as soon as both axes are 0.
-template <class At>
-void Classify(int n, double lx, double ly, double hx, double hy, At at, int& cx, int& cy) {
+double PointX(const tVectorD2& p) { return p.X; }
+double PointY(const tVectorD2& p) { return p.Y; }
+double PointX(const tSinglePoint& p) { return p.x; }
+double PointY(const tSinglePoint& p) { return p.y; }
+
+/// Classifies n points against the bounds: per axis -1 when all lie below
+/// the low bound, 1 when all lie above the high bound, else 0. Stops as soon
+/// as both axes are 0.
+template <class P>
+void Classify(const P* pts, int n, double lx, double ly, double hx, double hy, int& cx, int& cy) {
     cx = cy = 0;
     if (n <= 0) return;
     auto axis = [](double v, double lo, double hi) { return v < lo ? -1 : (v > hi ? 1 : 0); };
-    double x, y;
-    at(0, x, y);
-    cx = axis(x, lx, hx);
-    cy = axis(y, ly, hy);
+    cx = axis(PointX(pts[0]), lx, hx);
+    cy = axis(PointY(pts[0]), ly, hy);
     for (int i = 1; i < n && (cx != 0 || cy != 0); ++i) {
-        at(i, x, y);
-        if (cx != 0 && axis(x, lx, hx) != cx) cx = 0;
-        if (cy != 0 && axis(y, ly, hy) != cy) cy = 0;
+        if (cx != 0 && axis(PointX(pts[i]), lx, hx) != cx) cx = 0;
+        if (cy != 0 && axis(PointY(pts[i]), ly, hy) != cy) cy = 0;
     }
+}
+
+template <class P>
+tBoundingBoxPointClassification ClassifyInBox(const tBoundingBox& b, const P* pts, int n) {
+    int cx, cy;
+    Classify(pts, n, b.x1, b.y1, b.x2, b.y2, cx, cy);
+    tBoundingBoxPointClassification k;
+    k.X = static_cast<int8_t>(cx);
+    k.Y = static_cast<int8_t>(cy);
+    return k;
 }
 
 /// The extent of four corners, each turned by the angle (unless `turn` is
@@ -115,12 +127,7 @@ bool tObalka::ObalkySeProtinaji(const tObalka& Obalka2) const {
 
 void tObalka::KlasifikujBody(const tVectorD2* Body, int PocetBodu, tKlasifikaceBodu& Klasifikace) const {
     int cx, cy;
-    Classify(PocetBodu, x1, y1, x2, y2,
-             [Body](int i, double& x, double& y) {
-                 x = Body[i].X;
-                 y = Body[i].Y;
-             },
-             cx, cy);
+    Classify(Body, PocetBodu, x1, y1, x2, y2, cx, cy);
     Klasifikace.X = static_cast<int16_t>(cx);
     Klasifikace.Y = static_cast<int16_t>(cy);
 }
@@ -242,31 +249,11 @@ bool tBoundingBox::HasIntersection(const tBoundingBox& BoundingBox2) const {
 }
 
 tBoundingBoxPointClassification tBoundingBox::ClassifyPoints2F(const tSinglePoint* Points, int Count) const {
-    int cx, cy;
-    Classify(Count, x1, y1, x2, y2,
-             [Points](int i, double& x, double& y) {
-                 x = Points[i].x;
-                 y = Points[i].y;
-             },
-             cx, cy);
-    tBoundingBoxPointClassification k;
-    k.X = static_cast<int8_t>(cx);
-    k.Y = static_cast<int8_t>(cy);
-    return k;
+    return ClassifyInBox(*this, Points, Count);
 }
 
 tBoundingBoxPointClassification tBoundingBox::ClassifyPoints2D(const tVectorD2* Points, int Count) const {
-    int cx, cy;
-    Classify(Count, x1, y1, x2, y2,
-             [Points](int i, double& x, double& y) {
-                 x = Points[i].X;
-                 y = Points[i].Y;
-             },
-             cx, cy);
-    tBoundingBoxPointClassification k;
-    k.X = static_cast<int8_t>(cx);
-    k.Y = static_cast<int8_t>(cy);
-    return k;
+    return ClassifyInBox(*this, Points, Count);
 }
 
 // ---------------------------------------------------------------------------
