@@ -50,7 +50,8 @@ int tPrvky::Add(tObjektQv* Item, bool PridelitRodice) {
     if (PridelitRodice) Item->SetRodic(this);
     // Keeps DejVolneIdPrvku above every id in the list once it has handed
     // out ids, so that an id it gives never repeats one added later.
-    if (fNejvyssiPouziteId > 0) fNejvyssiPouziteId = std::max(fNejvyssiPouziteId, Item->IdPrvku());
+    if (fNejvyssiPouziteId > 0 && Item->IdPrvku() < kPrvniDocasneId)
+        fNejvyssiPouziteId = std::max(fNejvyssiPouziteId, Item->IdPrvku());
     return index;
 }
 
@@ -159,6 +160,7 @@ void tPrvky::Get(tStream& Stream) {
             if (p && p->IdPrvku() < kPrvniDocasneId) nejvyssi = std::max(nejvyssi, p->IdPrvku());
         for (tObjektQv* p : fPolozky)
             if (p && p->IdPrvku() >= kPrvniDocasneId) p->SetIdPrvku(++nejvyssi);
+        if (fNejvyssiPouziteId > 0) fNejvyssiPouziteId = std::max(fNejvyssiPouziteId, nejvyssi);
     };
 
     ZacniHromadnePridavani();
