@@ -338,3 +338,65 @@ TEST(ElementRoot, TriangleCornersByHeight) {
         EXPECT_EQ(idx[2], c.i2);
     }
 }
+
+namespace {
+
+tFakeProjekt* gProjektOkna = nullptr;
+tProjektZaklad* ProjektTestOkna(tOkno*) { return gProjektOkna; }
+
+class tProjektSGps : public tFakeProjekt {
+public:
+    bool DejGpsPozici(double& s, double& d) const override {
+        s = 50;
+        d = 14;
+        return fMaGps;
+    }
+    bool fMaGps = true;
+};
+
+bool TestWgsToJtsk(double, double, double& Y, double& X) {
+    Y = 740000;
+    X = 1040000;
+    return true;
+}
+double TestKonvergence(double, double) { return 0; }
+
+}  // namespace
+
+TEST(ElementRoot, CoordinateOutput) {
+    tLocaleGuard locale(QLocale(QLocale::Czech));
+    tFakeProjekt pr;
+    gProjektOkna = &pr;
+    SluzbyPrvku().ProjektOkna = ProjektTestOkna;
+    tOkno* okno = reinterpret_cast<tOkno*>(&pr);  // any non-nil window record
+
+    tTestLomenice l(nullptr);
+    const tVrchol v[] = {{0, 0, 0}, {1.5, 0, 0}, {1, 1, 0}};
+    l.VytvorCaru(3, v, 8);
+    l.VytvorCaru(3, v, 8);
+    l.X = 100;
+    QStringList r;
+    l.DejSouradniceHranicPrvku(okno, &r);
+    ASSERT_EQ(r.size(), 6);
+    EXPECT_EQ(r[1], QStringLiteral("101,5\t0\t0"));
+    tTestBod b(nullptr);
+    r.clear();
+    b.DejSouradniceHranicPrvku(okno, &r);
+    EXPECT_EQ(r.size(), 1);
+    b.DejSouradnicePrvku(nullptr, &r);
+    EXPECT_EQ(r.size(), 1);
+
+    tProjektSGps gps;
+    SluzbyPrvku().WgsToJtsk = TestWgsToJtsk;
+    SluzbyPrvku().JtskMeridianConvergence = TestKonvergence;
+    double jx = 7, jy = 7;
+    EXPECT_TRUE(b.DejSouradniceVJtsk(&gps, jx, jy));
+    EXPECT_EQ(jy, -740000);
+    EXPECT_EQ(jx, -1040000);
+    gps.fMaGps = false;
+    jx = 7;
+    EXPECT_FALSE(b.DejSouradniceVJtsk(&gps, jx, jy));
+    EXPECT_EQ(jx, 7);
+    SluzbyPrvku() = tSluzbyPrvku{};
+    gProjektOkna = nullptr;
+}
