@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/stream.h"
 #include "document/element_types.h"
+#include "document/layers.h"
 #include "platform/user_interaction.h"
 
 tPrvky::tPrvky(tProjektZaklad* aProjekt, tTeren* aTeren, tRozvrzeniTisku* aRozvrzeniTisku)
@@ -285,6 +287,46 @@ void tPrvky::DejPrvkyVeVrstve(int Vrstva, tPrvky* Kam) const {
     if (!Kam) return;
     for (tObjektQv* p : fPolozky)
         if (p->Vrstva == Vrstva) Kam->Add(p, false);
+}
+
+void tPrvky::SpocitejPrvkyPodleVrstev(tVrstvyPocetPrvku* aCil) const {
+    if (!aCil) return;
+    *aCil = tVrstvyPocetPrvku();
+    for (const tObjektQv* p : fPolozky)
+        if (p) aCil->PridejPrvek(p->Vrstva);
+}
+
+void tPrvky::DejSeznamKategoriiPrvku(std::map<uint16_t, int32_t>* aCil, tProjektZaklad* aProjekt,
+                                     bool aJenViditelne, const tViditelnostVrstev* aViditelnostVrstev,
+                                     bool aJenNezamcene) const {
+    if (!aCil) return;
+    for (tObjektQv* p : fPolozky) {
+        if (!p) continue;
+        if (aJenViditelne && !p->JeViditelny(aProjekt, aViditelnostVrstev)) continue;
+        if (aJenNezamcene && p->JeZamceny(aProjekt)) continue;
+        ++(*aCil)[p->WhoAmI(nullptr, nullptr)];
+    }
+}
+
+void tPrvky::SeradPodleVrstev(const tVrstvySeznam& aVrstvy, bool aPrvniNavrch) {
+    tVrstvySeznamSerazeny poradi;
+    poradi.PripravSeznam(aVrstvy, aPrvniNavrch);
+    // The elements grouped by layer in one pass instead of a scan per layer.
+    std::unordered_map<int32_t, std::vector<tObjektQv*>> podleVrstev;
+    for (tObjektQv* p : fPolozky) podleVrstev[p ? p->Vrstva : -1].push_back(p);
+    std::vector<tObjektQv*> serazene;
+    serazene.reserve(fPolozky.size());
+    std::unordered_set<int32_t> vzate;
+    for (int i = 0; i < poradi.Count(); ++i) {
+        const int32_t v = poradi[i].PuvodniCisloVrstvy;
+        auto it = podleVrstev.find(v);
+        if (it == podleVrstev.end() || !vzate.insert(v).second) continue;
+        serazene.insert(serazene.end(), it->second.begin(), it->second.end());
+    }
+    // Then the elements of layers not in the list, in their present order.
+    for (tObjektQv* p : fPolozky)
+        if (!vzate.count(p ? p->Vrstva : -1)) serazene.push_back(p);
+    fPolozky = std::move(serazene);
 }
 
 int tPrvky::DejCisloSpolecneVrstvy() const {

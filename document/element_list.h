@@ -11,12 +11,15 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "core/bounding_boxes.h"
 #include "document/element_root.h"
 
 class tStream;
+class tVrstvyPocetPrvku;
+class tVrstvySeznam;
 class tTeren;
 class tRozvrzeniTisku;
 
@@ -124,6 +127,16 @@ public:
     int PocetPrvkuVeVrstve(int CisloVrstvy) const;
     /// Adds the elements of a layer to Kam (no owner change).
     void DejPrvkyVeVrstve(int Vrstva, tPrvky* Kam) const;
+    /// Clears the dictionary and counts the elements per layer (nil: nothing).
+    void SpocitejPrvkyPodleVrstev(tVrstvyPocetPrvku* aCil) const;
+    /// Counts the elements per type code (the element kind counter of the
+    /// project settings derives from this map), optionally only the visible
+    /// and the unlocked ones (nil: nothing).
+    void DejSeznamKategoriiPrvku(std::map<uint16_t, int32_t>* aCil, tProjektZaklad* aProjekt, bool aJenViditelne,
+                                 const tViditelnostVrstev* aViditelnostVrstev, bool aJenNezamcene) const;
+    /// Reorders the list layer by layer in the sorted order of the layers,
+    /// keeping the order within a layer; elements of layers not in the list last.
+    void SeradPodleVrstev(const tVrstvySeznam& aVrstvy, bool aPrvniNavrch);
     /// The layer all elements share; -1 when empty or mixed.
     int DejCisloSpolecneVrstvy() const;
     /// Centre of the extent of the elements' reference points (0, 0 when empty).
