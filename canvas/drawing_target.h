@@ -33,10 +33,6 @@ enum class tCastiObrazu : uint8_t {
     coRastrNadPrvky, coObsluha, coTazeni, coPopredi
 };
 
-/// Set of tZobrazitCast values: what a 3D pass draws.
-using tZobrazitCasti = uint8_t;
-inline constexpr tZobrazitCasti ZobrazitCast(tZobrazitCast c) { return tZobrazitCasti(1u << unsigned(c)); }
-
 /// The drawing target handed to every element's Zobraz and Zobraz_GL.
 class tPlatno {
 public:
@@ -73,7 +69,7 @@ public:
 
     tVlnLine* VlnLine = nullptr;         ///< wavy-line generator
     tPar3D0Obj* Par3D = nullptr;
-    tZobrazitCasti Co = 0;               ///< what a 3D pass draws
+    tZobrazitCasti Co;                   ///< what a 3D pass draws
     bool Dratene3D_obrysy = false;
     bool TexturyBarvou = false;
     bool PovolitCislovaniRostlin = false;
