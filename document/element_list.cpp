@@ -100,7 +100,23 @@ void tPrvky::Sort(const std::function<bool(const tObjektQv*, const tObjektQv*)>&
 
 void tPrvky::RemoveItemsInList(const tPrvky* aList) {
     if (!aList) return;
-    for (tObjektQv* p : aList->fPolozky) Remove(p);
+    // Remove of each element of aList, in one pass: each appearance in aList
+    // takes out one (the first remaining) occurrence here.
+    std::unordered_map<const tObjektQv*, int> kolikrat;
+    for (const tObjektQv* p : aList->fPolozky) ++kolikrat[p];
+    std::vector<tObjektQv*> odebrane;
+    size_t k = 0;
+    for (tObjektQv* p : fPolozky) {
+        auto it = kolikrat.find(p);
+        if (it != kolikrat.end() && it->second > 0) {
+            --it->second;
+            odebrane.push_back(p);
+        } else {
+            fPolozky[k++] = p;
+        }
+    }
+    fPolozky.resize(k);
+    OdebranoHromadne(odebrane);
 }
 
 tObjektQv* tPrvky::NajdiPrvek(int32_t aIdPrvku) const {
@@ -459,6 +475,12 @@ void tPrvkyOptimalizovane::UkonciHromadnePridavani() {
         }
     }
     fSerazenySeznam = std::move(index);
+}
+
+void tPrvkyOptimalizovane::OdebranoHromadne(const std::vector<tObjektQv*>& aOdebrane) {
+    if (aOdebrane.empty()) return;
+    const std::unordered_set<const tObjektQv*> pryc(aOdebrane.begin(), aOdebrane.end());
+    std::erase_if(fSerazenySeznam, [&](const tObjektQv* p) { return pryc.count(p) != 0; });
 }
 
 void tPrvkyOptimalizovane::OdeberZIndexu(int32_t id, const tObjektQv* element) {

@@ -180,6 +180,8 @@ protected:
     /// it once for all elements read instead of element by element.
     virtual void ZacniHromadnePridavani() {}
     virtual void UkonciHromadnePridavani() {}
+    /// Told after RemoveItemsInList took these elements out of the list.
+    virtual void OdebranoHromadne(const std::vector<tObjektQv*>& aOdebrane) {}
 
     std::vector<tObjektQv*> fPolozky;
 
@@ -217,6 +219,7 @@ public:
 protected:
     void ZacniHromadnePridavani() override;
     void UkonciHromadnePridavani() override;
+    void OdebranoHromadne(const std::vector<tObjektQv*>& aOdebrane) override;
 
 private:
     /// Removes the index entry of the id when it is this element.

@@ -345,3 +345,32 @@ TEST_F(ElementList, ReorderByLayerKeepsTheOrderWithinALayer) {
     EXPECT_EQ(druhy[kKodTestBod], 6);
     EXPECT_EQ(druhy[kKodTestLomenice], 1);
 }
+
+TEST_F(ElementList, RemoveItemsInListTakesOneOccurrencePerEntry) {
+    tTestBod* a = Bod(1);
+    tTestBod* b = Bod(2);
+    tTestBod* c = Bod(3);
+    tVlastnenePrvkyOptimalizovane l;
+    l.Add(a, true);
+    l.Add(b, true);
+    l.Add(c, true);
+    tVyber s;
+    s.Add(c, false);
+    s.Add(a, false);
+    l.RemoveItemsInList(&s);
+    EXPECT_EQ(Ids(l), std::vector<int32_t>{2});
+    EXPECT_EQ(l.NajdiPrvek(1), nullptr);
+    EXPECT_EQ(l.NajdiPrvek(2), b);
+    EXPECT_EQ(l.IdIndexCount(), 1);
+    delete a;
+    delete c;
+    tVyber dvakrat;
+    dvakrat.Add(b, false);
+    dvakrat.Add(b, false);
+    dvakrat.Add(b, false);
+    tVyber z;
+    z.Add(b, false);
+    z.Add(b, false);
+    dvakrat.RemoveItemsInList(&z);
+    EXPECT_EQ(dvakrat.Count(), 1);
+}
