@@ -59,12 +59,23 @@ const tReverseTable& ReverseTable() {
     return table;
 }
 
-char EncodeChar(char16_t ch) {
+// 0 when the code page lacks the character.
+char EncodeExact(char16_t ch) {
     if (ch < 0x80) return static_cast<char>(ch);
     const tReverseTable& t = ReverseTable();
     const auto it = std::lower_bound(t.begin(), t.end(), ch,
                                      [](const tReverseEntry& e, char16_t c) { return e.ch < c; });
     if (it != t.end() && it->ch == ch) return static_cast<char>(it->byte);
+    return 0;
+}
+
+// Like the system's conversion, a letter the code page lacks falls back to
+// its base letter where that one is there (ñ -> n, ø stays "?").
+char EncodeChar(char16_t ch) {
+    if (const char b = EncodeExact(ch); b != 0 || ch == 0) return b;
+    const QString decomposed = QString(QChar(ch)).normalized(QString::NormalizationForm_D);
+    if (decomposed.size() > 1)
+        if (const char b = EncodeExact(decomposed[0].unicode()); b != 0) return b;
     return '?';
 }
 

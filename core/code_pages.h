@@ -12,8 +12,9 @@
 QString Windows1250ToString(const char* bytes, qsizetype n);
 QString Windows1250ToString(const QByteArray& bytes);
 
-/// Encodes text in Windows-1250; a character the code page lacks becomes "?"
-/// (a surrogate pair counts as one character).
+/// Encodes text in Windows-1250. A character the code page lacks becomes its
+/// base letter when it has one in the code page (ñ -> n), otherwise "?" (a
+/// surrogate pair counts as one character).
 QByteArray StringToWindows1250(QStringView text);
 
 /// Translates Kamenický bytes to Windows-1250 bytes, byte for byte: bytes

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include "core/code_pages.h"
 #include "core/stream.h"
 
 namespace {
@@ -14,8 +15,7 @@ QString DecodeIniText(const QByteArray& bytes) {
     QStringDecoder utf8(QStringConverter::Utf8);
     QString text = utf8(bytes);
     if (!utf8.hasError()) return text;
-    QStringDecoder ansi("windows-1250");
-    return ansi.isValid() ? QString(ansi(bytes)) : QString::fromLatin1(bytes);
+    return Windows1250ToString(bytes);
 }
 
 QString Slot(const QString& section, const QString& key) {
@@ -102,11 +102,15 @@ void tQuvIni::NactiZIniSouboru(const QString& aSoubor) {
     const tIniFile ini = tIniFile::FromFile(aSoubor);
     const QString dirs = QStringLiteral("Directories");
     const QString misc = QStringLiteral("Misc");
-    DirProjects = ini.ReadString(dirs, QStringLiteral("DirProjects"));
-    DirAutoSave = ini.ReadString(dirs, QStringLiteral("DirAutoSave"));
-    DirTextures = ini.ReadString(dirs, QStringLiteral("DirTextures"));
-    DirData = ini.ReadString(dirs, QStringLiteral("DirData"));
-    DirOrvandis = ini.ReadString(dirs, QStringLiteral("DirOrvandis"));
+    // Folders written on Windows use backslashes.
+    const auto folder = [&](const char16_t* key) {
+        return ini.ReadString(dirs, QString::fromUtf16(key)).replace(u'\\', u'/');
+    };
+    DirProjects = folder(u"DirProjects");
+    DirAutoSave = folder(u"DirAutoSave");
+    DirTextures = folder(u"DirTextures");
+    DirData = folder(u"DirData");
+    DirOrvandis = folder(u"DirOrvandis");
     BufferedWrite = ini.ReadBool(misc, QStringLiteral("BufferedWrite"), false);
     VersionInfoInProjectDir = ini.ReadBool(misc, QStringLiteral("VersionInfoInProjectDir"), false);
 }

@@ -46,7 +46,7 @@ struct tQuvIni {
     bool VersionInfoInProjectDir = false;  ///< "QUV.VER" in the projects folder
 
     /// Sets every field from the file when it exists (absent keys give empty
-    /// texts and false); a missing file keeps the values as they are. An
+    /// texts and false; backslashes in folders become slashes); a missing file keeps the values as they are. An
     /// existing file that cannot be opened raises the file-open error.
     void NactiZIniSouboru(const QString& aSoubor);
 };

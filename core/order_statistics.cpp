@@ -4,6 +4,7 @@
 #include <utility>
 
 int QuickSelectPartition(std::span<double> values, int first, int last) {
+    if (last <= first) return first;
     const int r = static_cast<int>(QRandomGenerator::global()->bounded(static_cast<quint32>(last - first) + 1));
     std::swap(values[first + r], values[last]);
     const double pivot = values[last];

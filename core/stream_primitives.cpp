@@ -29,7 +29,7 @@ QString ReadShortField(tStream& s, int capacity, bool kamenicky) {
 
 void WriteStringToStream(tStream& s, const QString& text) {
     s.WriteInt32(static_cast<int32_t>(text.size()));
-    s.Write(text.utf16(), text.size() * 2);
+    s.Write(text.utf16(), int64_t(text.size()) * 2);
 }
 
 QString ReadStringFromStream(tStream& s, bool ansi) {

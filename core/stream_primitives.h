@@ -33,6 +33,10 @@ QString ReadKamenickyShortStringFromStream(tStream& s, int capacity);
 void WriteInt32ToStream(tStream& s, int32_t value);
 int32_t ReadInt32FromStream(tStream& s);
 
+/// The old one-byte palette colour as BGRA: 255 no colour (0), 254 by layer
+/// (1), 253 by element kind (2), any other byte the palette entry.
+uint32_t ReadPaletteColorFromStream(tStream& s);
+
 void WriteDoubleArrayToStream(tStream& s, const std::vector<double>& values);
 /// A stored count <= 0 gives an empty array.
 std::vector<double> ReadDoubleArrayFromStream(tStream& s);
@@ -41,10 +45,6 @@ void WriteByteArrayToStream(tStream& s, const QByteArray& bytes);
 QByteArray ReadByteArrayFromStream(tStream& s);
 
 /// Moves n bytes forward when n > 0 (never past the end); otherwise nothing.
-/// The old one-byte palette colour as BGRA: 255 no colour (0), 254 by layer
-/// (1), 253 by element kind (2), any other byte the palette entry.
-uint32_t ReadPaletteColorFromStream(tStream& s);
-
 void SkipInStream(tStream& s, int64_t n);
 
 /// Reads a fixed-size record stored with storedSize bytes into a buffer of

@@ -1,8 +1,10 @@
 #include "platform/user_interaction.h"
 
 #include <cstdio>
+#include <type_traits>
 
 #include "platform/errors.h"
+#include "platform/main_thread_dispatcher.h"
 
 namespace {
 
@@ -37,17 +39,56 @@ tUserInteraction* gServices = nullptr;
 void SetUserInteraction(tUserInteraction* services) { gServices = services; }
 tUserInteraction& UserInteraction() { return gServices ? *gServices : gHeadless; }
 
-void ShowWarning(const QString& text) { UserInteraction().ShowWarning(text); }
-void ShowError(const QString& text) { UserInteraction().ShowError(text); }
+namespace {
+
+/// Runs f with the services on the main thread: a worker that needs the user
+/// waits while its call is carried over, since no worker shows a window.
+template <class F>
+auto OnMainThread(F f) {
+    if (IsMainThread()) return f(UserInteraction());
+    using tResult = decltype(f(UserInteraction()));
+    if constexpr (std::is_void_v<tResult>) {
+        SendToMainThread([&] { f(UserInteraction()); });
+    } else {
+        tResult result{};
+        SendToMainThread([&] { result = f(UserInteraction()); });
+        return result;
+    }
+}
+
+}  // namespace
+
+void ShowWarning(const QString& text) {
+    OnMainThread([&](tUserInteraction& u) { u.ShowWarning(text); });
+}
+void ShowError(const QString& text) {
+    OnMainThread([&](tUserInteraction& u) { u.ShowError(text); });
+}
 void ShowWarningAndAbort(const QString& text) {
-    UserInteraction().ShowWarning(text);
+    ShowWarning(text);
     throw tAbort();
 }
-int AskYesNoCancel(const QString& question) { return UserInteraction().AskYesNoCancel(question); }
-int AskYesNoAllCancel(const QString& question) { return UserInteraction().AskYesNoAllCancel(question); }
-int AskRetryCancel(const QString& question) { return UserInteraction().AskRetryCancel(question); }
-void ErrorBeep() { UserInteraction().ErrorBeep(); }
-tCursorHandle BeginWaitCursor() { return UserInteraction().BeginWaitCursor(); }
-void RestoreCursor(tCursorHandle previous) { UserInteraction().RestoreCursor(previous); }
-void EndWaitCursor() { UserInteraction().EndWaitCursor(); }
-bool IsShiftDown() { return UserInteraction().IsShiftDown(); }
+int AskYesNoCancel(const QString& question) {
+    return OnMainThread([&](tUserInteraction& u) { return u.AskYesNoCancel(question); });
+}
+int AskYesNoAllCancel(const QString& question) {
+    return OnMainThread([&](tUserInteraction& u) { return u.AskYesNoAllCancel(question); });
+}
+int AskRetryCancel(const QString& question) {
+    return OnMainThread([&](tUserInteraction& u) { return u.AskRetryCancel(question); });
+}
+void ErrorBeep() {
+    OnMainThread([](tUserInteraction& u) { u.ErrorBeep(); });
+}
+tCursorHandle BeginWaitCursor() {
+    return OnMainThread([](tUserInteraction& u) { return u.BeginWaitCursor(); });
+}
+void RestoreCursor(tCursorHandle previous) {
+    OnMainThread([&](tUserInteraction& u) { u.RestoreCursor(previous); });
+}
+void EndWaitCursor() {
+    OnMainThread([](tUserInteraction& u) { u.EndWaitCursor(); });
+}
+bool IsShiftDown() {
+    return OnMainThread([](tUserInteraction& u) { return u.IsShiftDown(); });
+}

@@ -43,6 +43,9 @@ public:
 void SetUserInteraction(tUserInteraction* services);
 tUserInteraction& UserInteraction();
 
+// The functions below may be called on any thread: from a worker the call is
+// carried to the main thread (SendToMainThread) and the worker waits for it.
+
 void ShowWarning(const QString& text);
 void ShowError(const QString& text);
 /// ShowWarning, then the silent abort tAbort.

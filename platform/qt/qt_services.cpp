@@ -1,11 +1,11 @@
 #include "platform/qt/qt_services.h"
 
-tQtServices::tQtServices() {
-    SetUserInteraction(&fUser);
-    SetShellOpen(&fShellOpen);
-}
+#include "platform/platform_services.h"
+
+tQtServices::tQtServices()
+    : fPrevious(InstallPlatformServices({&fUser, &fShellOpen, &fDispatcher, &fClock, &fSettings, &fClipboard})) {}
 
 tQtServices::~tQtServices() {
-    SetShellOpen(nullptr);
-    SetUserInteraction(nullptr);
+    fSettings.Flush();
+    InstallPlatformServices(fPrevious);
 }

@@ -1,6 +1,7 @@
 // Code pages: Windows-1250 decodes every byte to one character and encodes
-// back to the same byte (all 256), with "?" for what it lacks; the Kamenický
-// translation keeps the low half and maps the high half by its fixed table.
+// back to the same byte (all 256), with a base letter or "?" for what it
+// lacks; the Kamenický translation keeps the low half and maps the high half
+// by its fixed table.
 #include <gtest/gtest.h>
 
 #include "core/code_pages.h"
@@ -29,8 +30,8 @@ TEST(Windows1250, KnownCharacters) {
     }
 }
 
-TEST(Windows1250, MissingCharactersBecomeQuestionMarks) {
-    EXPECT_EQ(StringToWindows1250(QString::fromUtf8("ñ\xE4\xB8\xAD\xF0\x9F\x8C\xB3x")), QByteArray("??" "?x"));
+TEST(Windows1250, MissingCharactersBecomeBaseLettersOrQuestionMarks) {
+    EXPECT_EQ(StringToWindows1250(QString::fromUtf8("ñøõ\xE4\xB8\xAD\xF0\x9F\x8C\xB3x")), QByteArray("n?o??x"));
 }
 
 TEST(Kamenicky, TableRowsAndLowHalf) {

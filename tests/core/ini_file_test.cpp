@@ -1,6 +1,6 @@
 // "Quv.ini": a missing file keeps the defaults; section and key names match
-// without regard to case; Boolean keys are integers (decimal, 0x or $ hex),
-// anything else counts as false; texts with a byte-order mark, plain UTF-8
+// without regard to case; folders lose their backslashes; Boolean keys are
+// integers (decimal, 0x or $ hex), anything else counts as false; texts with a byte-order mark, plain UTF-8
 // and Windows-1250 text are read; an existing file that cannot be opened
 // raises an error.
 #include <gtest/gtest.h>
@@ -44,7 +44,7 @@ TEST(QuvIni, OverridesAreReadWhateverTheCase) {
         "[directories]\r\n"
         "dirprojects = /srv/projekty \r\n"
         "DIRDATA=\"/opt/data\"\r\n"
-        "DirOrvandis=/media/cd\r\n"
+        "DirOrvandis=..\\Atlas\\CD\r\n"
         "DirProjects=/second/occurrence/ignored\r\n"
         "[Other]\r\n"
         "DirTextures=/not/this/section\r\n"
@@ -54,7 +54,7 @@ TEST(QuvIni, OverridesAreReadWhateverTheCase) {
     ini.NactiZIniSouboru(name);
     EXPECT_EQ(ini.DirProjects, QStringLiteral("/srv/projekty"));
     EXPECT_EQ(ini.DirData, QStringLiteral("/opt/data"));
-    EXPECT_EQ(ini.DirOrvandis, QStringLiteral("/media/cd"));
+    EXPECT_EQ(ini.DirOrvandis, QStringLiteral("../Atlas/CD"));
     EXPECT_TRUE(ini.DirTextures.isEmpty());
     EXPECT_TRUE(ini.DirAutoSave.isEmpty());
     EXPECT_TRUE(ini.VersionInfoInProjectDir);

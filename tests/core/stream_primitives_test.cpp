@@ -1,14 +1,15 @@
 // Stored forms of strings and arrays: exact bytes of both string forms, short
 // string fields always consume their full capacity, resized records leave the
 // stream at the stored end, and hostile or truncated input gives tStreamError
-// (never a crash or a huge allocation) with the specified message for a
-// length field that is cut off.
+// (never a crash or a huge allocation), "Reading beyond the end of the
+// stream." when the length field itself is cut off; the old palette byte.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
 #include <limits>
 
+#include "core/palette.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 
@@ -204,4 +205,15 @@ TEST(StreamResizedRecord, StoredRecordBeyondTheEndThrowsBeforeReading) {
     EXPECT_THROW(ReadResizedRecord(s, buf, 8, 12), tStreamError);
     EXPECT_EQ(s.Position(), 0);
     EXPECT_EQ(buf[0], 0);
+}
+
+TEST(StreamPaletteColour, SpecialBytesAndPaletteEntries) {
+    tMemoryStream s(Hex("FFFEFD0007FC"));
+    EXPECT_EQ(ReadPaletteColorFromStream(s), 0u);
+    EXPECT_EQ(ReadPaletteColorFromStream(s), 1u);
+    EXPECT_EQ(ReadPaletteColorFromStream(s), 2u);
+    EXPECT_EQ(ReadPaletteColorFromStream(s), PaletaBgra[0]);
+    EXPECT_EQ(ReadPaletteColorFromStream(s), PaletaBgra[7]);
+    EXPECT_EQ(ReadPaletteColorFromStream(s), PaletaBgra[252]);
+    EXPECT_THROW(ReadPaletteColorFromStream(s), tStreamError);
 }

@@ -44,15 +44,3 @@ TEST(Stream, NegativeCountReadsAsZeroAndSkipStopsAtEnd) {
     s.Skip(100);
     EXPECT_EQ(s.Position(), 4);
 }
-
-#include "core/palette.h"
-#include "core/stream_primitives.h"
-
-TEST(StreamPaletteColour, SpecialBytesAndPaletteEntries) {
-    tMemoryStream s(QByteArray::fromHex("FFFEFD0007"));
-    EXPECT_EQ(ReadPaletteColorFromStream(s), 0u);
-    EXPECT_EQ(ReadPaletteColorFromStream(s), 1u);
-    EXPECT_EQ(ReadPaletteColorFromStream(s), 2u);
-    EXPECT_EQ(ReadPaletteColorFromStream(s), PaletaBgra[0]);
-    EXPECT_EQ(ReadPaletteColorFromStream(s), PaletaBgra[7]);
-}

@@ -1,10 +1,13 @@
 // The free functions reach the installed user-interaction service (the test
-// run installs FakeUser), ShowWarningAndAbort shows and then aborts silently,
-// and tWaitCursor restores the previous cursor on every exit path.
+// run installs FakeUser), on the main thread also when a worker calls them;
+// ShowWarningAndAbort shows and then aborts silently, and tWaitCursor
+// restores the previous cursor on every exit path.
 #include <gtest/gtest.h>
+#include <thread>
 
 #include "platform/errors.h"
 #include "platform/user_interaction.h"
+#include "support/fake_main_thread_dispatcher.h"
 #include "support/fake_user_interaction.h"
 
 TEST(UserInteraction, FunctionsReachTheInstalledService) {
@@ -50,4 +53,22 @@ TEST(UserInteraction, WaitCursorBracketsNestAndSurviveExceptions) {
 TEST(UserInteraction, ExceptionMessageTakesTheUsersText) {
     EXPECT_EQ(ExceptionMessage(tQuvError(QStringLiteral("Chybný soubor ř"))), QStringLiteral("Chybný soubor ř"));
     EXPECT_EQ(ExceptionMessage(std::runtime_error("plain")), QStringLiteral("plain"));
+}
+
+TEST(UserInteraction, AWorkersQuestionIsCarriedToTheMainThread) {
+    FakeUser().fAnswers = {0};
+    int answer = -2;
+    std::thread worker([&] {
+        answer = AskYesNoCancel(QStringLiteral("Přepsat soubor?"));
+        ShowWarning(QStringLiteral("Hotovo."));
+    });
+    ASSERT_TRUE(FakeDispatcher().WaitForPending());
+    EXPECT_TRUE(FakeUser().fQuestions.isEmpty());  // nothing asked off the main thread
+    FakeDispatcher().RunPending();
+    ASSERT_TRUE(FakeDispatcher().WaitForPending());
+    FakeDispatcher().RunPending();
+    worker.join();
+    EXPECT_EQ(answer, 0);
+    EXPECT_EQ(FakeUser().fQuestions, QStringList{QStringLiteral("Přepsat soubor?")});
+    EXPECT_EQ(FakeUser().fWarnings, QStringList{QStringLiteral("Hotovo.")});
 }

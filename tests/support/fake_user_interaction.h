@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "platform/user_interaction.h"
+#include "support/qt_printers.h"
 
 class tFakeUserInteraction : public tUserInteraction {
 public:

@@ -1,8 +1,13 @@
 #pragma once
 // Gives a test run private HOME and XDG folders (settings, data and the
-// single-instance name never touch the user's own) and installs the fakes.
+// single-instance name never touch the user's own) and installs the fakes
+// (FakeUser, FakeShellOpen, FakeDispatcher, FakeClock, FakeSettings,
+// FakeClipboard), which are reset before every test. Create it after
+// testing::InitGoogleTest and before the application object.
 #include <QString>
 #include <QTemporaryDir>
+
+#include "support/qt_printers.h"
 
 class tTestEnvironment {
 public:
@@ -17,3 +22,5 @@ private:
 
 /// Path of a fixture under tests/data.
 QString TestDataPath(const QString& relative);
+/// Path below the build tree's base folder (bin/, Data/, Textury/ ...).
+QString BuildBasePath(const QString& relative);

@@ -1,0 +1,92 @@
+// Number text in the user's format (tried with a comma and a full-stop
+// locale) and in the fixed format: parsing accepts only plain numbers,
+// the general form has 15 significant digits without trailing zeros, and
+// FormatWithDot always gives "." without thousands separators.
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <cmath>
+
+#include "core/number_format.h"
+#include "support/locale_guard.h"
+
+
+TEST(NumberFormat, FixedFormatSeparators) {
+    EXPECT_EQ(FixedNumberFormat().decimalSeparator, QStringLiteral("."));
+    EXPECT_EQ(FixedNumberFormat().thousandsSeparator, QStringLiteral(" "));
+}
+
+TEST(NumberFormat, StrToFloatTrimmedInACommaLocale) {
+    tLocaleGuard czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case good[] = {{"", 0}, {"   ", 0}, {" 1,5 ", 1.5}, {"-2", -2}, {"+3,25e2", 325}, {",5", 0.5}, {"7,", 7}};
+    for (const Case& c : good) EXPECT_DOUBLE_EQ(StrToFloatTrimmed(QString::fromUtf8(c.text)), c.value) << c.text;
+    for (const char* bad : {"1.5", "abc", "1,5x", "1 000", "e5", ",", "1e", "--1"})
+        EXPECT_THROW(StrToFloatTrimmed(QString::fromUtf8(bad)), tConversionError) << bad;
+}
+
+TEST(NumberFormat, StrToFloatDotOrComma) {
+    {
+        tLocaleGuard czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+        EXPECT_DOUBLE_EQ(StrToFloatDotOrComma(QStringLiteral(" 0 .125 ")), 0.125);
+        EXPECT_DOUBLE_EQ(StrToFloatDotOrComma(QStringLiteral("-1,5")), -1.5);
+        EXPECT_EQ(StrToFloatDotOrComma(QStringLiteral("  ")), 0);
+        EXPECT_THROW(StrToFloatDotOrComma(QStringLiteral("1.2.3")), tConversionError);
+    }
+    tLocaleGuard english(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_DOUBLE_EQ(StrToFloatDotOrComma(QStringLiteral("2.5")), 2.5);
+    EXPECT_THROW(StrToFloatDotOrComma(QStringLiteral("2,5")), tConversionError);
+}
+
+TEST(NumberFormat, FloatToStrGeneralForm) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "0"},
+        {1, "1"},
+        {-2.5, "-2.5"},
+        {0.1, "0.1"},
+        {1.0 / 3, "0.333333333333333"},
+        {123456789012345.0, "123456789012345"},
+        {1234567890123456.0, "1.23456789012346E15"},
+        {1e20, "1E20"},
+        {0.00001, "0.00001"},
+        {0.000001, "1E-6"},
+        {-1.5e-7, "-1.5E-7"},
+        {0.30634896253, "0.30634896253"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FloatToStr(c.value, FixedNumberFormat()), QString::fromLatin1(c.text));
+    tNumberFormat comma{QStringLiteral(","), QStringLiteral(" ")};
+    EXPECT_EQ(FloatToStr(-2.5, comma), QStringLiteral("-2,5"));
+    EXPECT_EQ(FloatToStr(NAN, comma), QStringLiteral("NAN"));
+}
+
+TEST(NumberFormat, FormatWithDotInEveryLocale) {
+    for (auto [language, territory] : {std::pair{QLocale::Czech, QLocale::CzechRepublic},
+                                       std::pair{QLocale::English, QLocale::UnitedStates},
+                                       std::pair{QLocale::German, QLocale::Germany}}) {
+        tLocaleGuard scope(QLocale(language, territory));
+        EXPECT_EQ(FormatWithDot(QStringLiteral("%.7f"), 49.1951234567), QStringLiteral("49.1951235"));
+        EXPECT_EQ(FormatWithDot(QStringLiteral("%.8f"), -16.5), QStringLiteral("-16.50000000"));
+        EXPECT_EQ(FormatWithDot(QStringLiteral("%n"), 1234567.891), QStringLiteral("1234567.89"));
+        EXPECT_EQ(FormatWithDot(QStringLiteral("x=%8.2f%%"), 3.14159), QStringLiteral("x=    3.14%"));
+        EXPECT_EQ(FormatWithDot(QStringLiteral("%-6.1f|"), 2.0), QStringLiteral("2.0   |"));
+        EXPECT_EQ(FormatWithDot(QStringLiteral("%.3e"), 12345.0), QStringLiteral("1.23E+004"));
+        EXPECT_EQ(FormatWithDot(QStringLiteral("%g"), 0.5), QStringLiteral("0.5"));
+        EXPECT_EQ(FormatWithDot(QStringLiteral("%0:.1f"), 0.5), QStringLiteral("0.5"));
+    }
+}
+
+TEST(NumberFormat, FormatFloatValueKeepsTheFormatsSeparators) {
+    tNumberFormat czech{QStringLiteral(","), QString(QChar(0x00A0))};
+    EXPECT_EQ(FormatFloatValue(QStringLiteral("%.2n"), 1234567.5, czech),
+              QStringLiteral("1\u00A0234\u00A0567,50"));
+    EXPECT_EQ(FormatFloatValue(QStringLiteral("%.0n"), -999, czech), QStringLiteral("-999"));
+    EXPECT_THROW(FormatFloatValue(QStringLiteral("%d"), 1, czech), tConversionError);
+    EXPECT_THROW(FormatFloatValue(QStringLiteral("50%"), 1, czech), tConversionError);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Pixel comparisons with reference pictures stored beside their fixtures.
+// Run a test with FLORVANE_UPDATE_REFERENCES=1 to (re)write the references
+// from what the code draws now; otherwise a reference is only read.
+#include <QImage>
+#include <QString>
+#include <gtest/gtest.h>
+
+/// Passes when image has the reference's size and no pixel channel (alpha
+/// included) differs from it by more than tolerance (0 to 255). reference is
+/// a path under tests/data, or an absolute path. On a failure the drawn image
+/// is saved under the build tree's tests/failed/ for a look.
+testing::AssertionResult MatchesReference(const QImage& image, const QString& reference, int tolerance);
