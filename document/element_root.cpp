@@ -229,32 +229,32 @@ double ZrcadlenyUhel(double u) {
 
 }  // namespace
 
-void tObjektQv::PreklopPrvekSvisle(double, double aStredY) {
+void tObjektQv::Preklop(bool aSvisle, double aStred) {
     if (Param() & tParam::NezrcadlitPrvek) return;
     for (int16_t c = 0; c < DejPocetCar(); ++c) {
         if ((DejTypCary(c) & kZrcadlenaCara) != kZrcadlenaCara) continue;
         for (int32_t i = 0; i < DejPocetBodu(c); ++i) {
             tVrchol v = DejBodCary(c, i).v;
-            v.yy = -v.yy;
+            if (aSvisle)
+                v.yy = -v.yy;
+            else
+                v.xx = -v.xx;
             ZmenBodCary(c, i, {}, v);
         }
     }
-    SetY(2 * aStredY - GetY());
+    if (aSvisle)
+        SetY(2 * aStred - GetY());
+    else
+        SetX(2 * aStred - GetX());
     SetU(ZrcadlenyUhel(GetU()));
 }
 
+void tObjektQv::PreklopPrvekSvisle(double, double aStredY) {
+    Preklop(true, aStredY);
+}
+
 void tObjektQv::PreklopPrvekVodorovne(double aStredX, double) {
-    if (Param() & tParam::NezrcadlitPrvek) return;
-    for (int16_t c = 0; c < DejPocetCar(); ++c) {
-        if ((DejTypCary(c) & kZrcadlenaCara) != kZrcadlenaCara) continue;
-        for (int32_t i = 0; i < DejPocetBodu(c); ++i) {
-            tVrchol v = DejBodCary(c, i).v;
-            v.xx = -v.xx;
-            ZmenBodCary(c, i, {}, v);
-        }
-    }
-    SetX(2 * aStredX - GetX());
-    SetU(ZrcadlenyUhel(GetU()));
+    Preklop(false, aStredX);
 }
 
 double tObjektQv::HOWFARBOD(int cara, int bod, double ax, double ay) {
