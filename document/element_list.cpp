@@ -119,6 +119,28 @@ void tPrvky::RemoveItemsInList(const tPrvky* aList) {
     OdebranoHromadne(odebrane);
 }
 
+void tPrvky::VlozNaPozice(int OdIndexu, const std::vector<int32_t>& aPozice) {
+    OdIndexu = std::clamp(OdIndexu, 0, Count());
+    const size_t pocet = fPolozky.size() - size_t(OdIndexu);
+    std::vector<std::pair<int64_t, tObjektQv*>> presunute;
+    presunute.reserve(pocet);
+    for (size_t i = 0; i < pocet; ++i) {
+        const int32_t kam = i < aPozice.size() ? aPozice[i] : -1;
+        presunute.emplace_back(kam < 0 ? INT64_MAX : int64_t(kam), fPolozky[size_t(OdIndexu) + i]);
+    }
+    std::stable_sort(presunute.begin(), presunute.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<tObjektQv*> vysledek;
+    vysledek.reserve(fPolozky.size());
+    size_t zbyvajici = 0;
+    for (const auto& [kam, p] : presunute) {
+        while (int64_t(vysledek.size()) < kam && zbyvajici < size_t(OdIndexu)) vysledek.push_back(fPolozky[zbyvajici++]);
+        vysledek.push_back(p);
+    }
+    while (zbyvajici < size_t(OdIndexu)) vysledek.push_back(fPolozky[zbyvajici++]);
+    fPolozky = std::move(vysledek);
+}
+
 tObjektQv* tPrvky::NajdiPrvek(int32_t aIdPrvku) const {
     for (tObjektQv* p : fPolozky)
         if (p && p->IdPrvku() == aIdPrvku) return p;

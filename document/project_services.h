@@ -1,0 +1,81 @@
+#pragma once
+// What the project document needs of the subsystems above it: the main
+// window (save dialog, recent files, status bar, menus), the configured
+// folders, the plant table of the databank and the user textures. Each
+// subsystem fills its part at start-up; in a bare model (the tests of the
+// document) the defaults apply: no dialog (saving under a new name is
+// cancelled), no folders, and no user textures.
+#include <QString>
+#include <functional>
+#include <memory>
+
+class tStream;
+class tPrvky;
+class tProjekt;
+class tPrevodDrevin;
+class tDrevinyMale;
+class tDefiniceVlastnichTextur;
+
+/// The plant table the project file stores (item of the body after the
+/// mulch material), reached through the plant databank.
+struct tSluzbyTabulkyRostlin {
+    /// The project's own small plant bank, created with the project.
+    std::function<std::shared_ptr<tDrevinyMale>()> VytvorDrevinyMale;
+    /// A new empty table over the program's databank and the small bank.
+    std::function<std::shared_ptr<tPrevodDrevin>(tDrevinyMale* aMala)> VytvorPrevod;
+    std::function<void(const tPrevodDrevin& aPrevod, tStream& s)> Put;
+    /// Reads a table; refills the small bank from the stored records.
+    std::function<void(tPrevodDrevin& aPrevod, tStream& s)> Get;
+    /// Maps the stored references to the current databank.
+    std::function<void(tPrevodDrevin& aPrevod)> NajdiNoveIndexy;
+
+    bool JeNastaveno() const { return VytvorDrevinyMale && VytvorPrevod && Put && Get && NajdiNoveIndexy; }
+};
+
+/// The user textures a project carries with it: two sections of used
+/// definitions, each a run of definitions that start with the byte 1 and end
+/// with the byte 0.
+struct tSluzbyTextur {
+    /// The project's own set of user texture definitions.
+    std::function<std::shared_ptr<tDefiniceVlastnichTextur>(tProjekt* aProjekt)> VytvorVlastniTextury;
+    /// Collects the user textures the elements use and writes the section of
+    /// the program-wide set, then the section of the project's set.
+    std::function<void(const tPrvky& aPrvky, tDefiniceVlastnichTextur* aVlastni, tStream& s)> ZapisPouzite;
+    /// Clears the project's set, reads both sections into it and adds its
+    /// textures to the texture catalogue.
+    std::function<void(tDefiniceVlastnichTextur* aVlastni, tStream& s)> NactiPouzite;
+};
+
+/// The main window and the configuration, as the project sees them.
+struct tSluzbyOknaProjektu {
+    /// The save dialog: initial folder and file name; false when cancelled.
+    std::function<bool(const QString& aSlozka, const QString& aNazev, QString& aZvoleny)> DejNazevProUlozeni;
+    /// Puts a file at the top of the recent-files list.
+    std::function<void(const QString& aSoubor)> PridejDoPoslednich;
+    /// The project's modified state changed: the status bar shows it.
+    std::function<void(tProjekt* aProjekt)> ZobrazStav;
+    /// An operation ended: menus and actions are refreshed.
+    std::function<void(tProjekt* aProjekt)> KonecOperace;
+    /// The project is being destroyed: the information panel lets go of it.
+    std::function<void(tProjekt* aProjekt)> ProjektZanika;
+};
+
+/// Folders and configuration values the project reads.
+struct tNastaveniProjektu {
+    QString SlozkaDat;       ///< "Projekt.dat" lives here
+    QString SlozkaProjektu;  ///< initial folder of the save dialog for a new project
+    QString SlozkaAutosave;  ///< autosave copies go here
+    /// The configured folder of photos attached to elements (relative to the
+    /// project's folder).
+    QString SlozkaFotografieKPrvku = QStringLiteral("Fotografie");
+};
+
+struct tSluzbyProjektu {
+    tSluzbyTabulkyRostlin Rostliny;
+    tSluzbyTextur Textury;
+    tSluzbyOknaProjektu Okno;
+    tNastaveniProjektu Nastaveni;
+};
+
+/// The program-wide record, filled at start-up (tests set and reset it).
+tSluzbyProjektu& SluzbyProjektu();
