@@ -2,6 +2,8 @@
 
 #include <sys/file.h>
 
+#include <QFileInfo>
+
 #include <unordered_map>
 
 #include "core/code_pages.h"
@@ -25,7 +27,7 @@ void KamenickyNaAnsi(std::array<uint8_t, N>& a) {
 }  // namespace
 
 tDreviny::tDreviny(const QString& fileName, const tDoplnkyDatabanky& doplnky)
-    : fFileName(fileName), fDoplnky(doplnky) {
+    : fFileName(fileName), fDoplnky(doplnky), fDatovaSlozka(QFileInfo(fileName).absolutePath()) {
     OtevriDatabanku();
 }
 
@@ -41,6 +43,7 @@ void tDreviny::OtevriDatabanku() {
     try {
         fList.clear();
         fSeradit = true;
+        fUseKey = &fLatKey;
         fSoubor.setFileName(fFileName);
         if (!fSoubor.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
             RaiseError(QStringLiteral("Soubor \"%1\" nelze otevřít: %2").arg(fFileName, fSoubor.errorString()));
@@ -50,6 +53,7 @@ void tDreviny::OtevriDatabanku() {
             RaiseError(QStringLiteral("Soubor \"%1\" používá jiný program.").arg(fFileName));
         }
         NactiZaznamy();
+        NastavRazeni();
         OpravDuplicity();
         const uint16_t v = fZaznam.VerzeDatabanky;
         if (v < 224) PrevedKamenicky();
