@@ -1,13 +1,12 @@
 #include "plantdb/national_names.h"
 
-#include <sys/file.h>
-
 #include <QDir>
 #include <algorithm>
 #include <cstring>
 
 #include "platform/errors.h"
 #include "platform/user_interaction.h"
+#include "plantdb/exclusive_file.h"
 #include "plantdb/plant_databank.h"
 
 namespace {
@@ -57,13 +56,7 @@ void tNarodniUdaje::OtevriSoubor() {
         if (!f.open(QIODevice::WriteOnly) || f.write(header, kVelikostHlavicky) != kVelikostHlavicky)
             RaiseError(QStringLiteral("Soubor \"%1\" nelze vytvořit: %2").arg(name, f.errorString()));
     }
-    fSoubor.setFileName(name);
-    if (!fSoubor.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
-        RaiseError(QStringLiteral("Soubor \"%1\" nelze otevřít: %2").arg(name, fSoubor.errorString()));
-    if (::flock(fSoubor.handle(), LOCK_EX | LOCK_NB) != 0) {
-        fSoubor.close();
-        RaiseError(QStringLiteral("Soubor \"%1\" používá jiný program.").arg(name));
-    }
+    OtevriVylucne(fSoubor, name);
     // The header is not checked; a cut last entry is not read.
     const int64_t n = std::max<int64_t>(0, (fSoubor.size() - kVelikostHlavicky) / tNarodniUdajeRec::kVelikost);
     fSoubor.seek(kVelikostHlavicky);

@@ -1,13 +1,11 @@
 #include "plantdb/plant_databank.h"
 
-#include <sys/file.h>
-
 #include <QFileInfo>
-
 #include <unordered_map>
 
 #include "core/code_pages.h"
 #include "platform/user_interaction.h"
+#include "plantdb/exclusive_file.h"
 #include "plantdb/small_bank.h"
 
 namespace {
@@ -44,14 +42,8 @@ void tDreviny::OtevriDatabanku() {
         fList.clear();
         fSeradit = true;
         fUseKey = &fLatKey;
-        fSoubor.setFileName(fFileName);
-        if (!fSoubor.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
-            RaiseError(QStringLiteral("Soubor \"%1\" nelze otevřít: %2").arg(fFileName, fSoubor.errorString()));
         // Exclusive use while the program runs: a second program cannot open it.
-        if (::flock(fSoubor.handle(), LOCK_EX | LOCK_NB) != 0) {
-            fSoubor.close();
-            RaiseError(QStringLiteral("Soubor \"%1\" používá jiný program.").arg(fFileName));
-        }
+        OtevriVylucne(fSoubor, fFileName);
         NactiZaznamy();
         NastavRazeni();
         OpravDuplicity();
