@@ -309,6 +309,7 @@ void tObjektQv::PripravBBoxZCar2D(bool aResetovatBBox) {
     }
     constexpr int32_t kKus = 2048;
     std::vector<tBodFlt> buffer;
+    std::vector<tSinglePoint> body;
     bool prvni = aResetovatBBox;
     for (int16_t c = 0; c < n; ++c) {
         const int32_t m = DejPocetBodu(c);
@@ -316,11 +317,13 @@ void tObjektQv::PripravBBoxZCar2D(bool aResetovatBBox) {
             const int32_t kus = std::min(kKus, m - od);
             if (int32_t(buffer.size()) < kus) buffer.resize(size_t(kus));
             DejAbsBodyCaryF(c, od, kus, buffer.data());
+            body.resize(size_t(kus));
+            for (int32_t i = 0; i < kus; ++i) body[size_t(i)] = {buffer[size_t(i)].xx, buffer[size_t(i)].yy};
             if (prvni) {
-                BBox2D.SetPoints2F(buffer.data(), kus);
+                BBox2D.SetPoints2F(body.data(), kus);
                 prvni = false;
             } else {
-                BBox2D.AddPoints2F(buffer.data(), kus);
+                BBox2D.AddPoints2F(body.data(), kus);
             }
         }
     }
