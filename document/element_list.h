@@ -225,7 +225,13 @@ private:
     /// Removes the index entry of the id when it is this element.
     void OdeberZIndexu(int32_t id, const tObjektQv* element);
 
-    std::vector<tObjektQv*> fSerazenySeznam;
+    /// One entry of the id index; the id is kept beside the element so that
+    /// the searches run over contiguous numbers.
+    struct tPolozkaIndexu {
+        int32_t id;
+        tObjektQv* prvek;
+    };
+    std::vector<tPolozkaIndexu> fSerazenySeznam;
     bool fHromadne = false;
     std::vector<tObjektQv*> fHromadnePridane;  ///< added in the current bulk, in order
 };

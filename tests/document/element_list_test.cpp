@@ -374,3 +374,16 @@ TEST_F(ElementList, RemoveItemsInListTakesOneOccurrencePerEntry) {
     dvakrat.RemoveItemsInList(&z);
     EXPECT_EQ(dvakrat.Count(), 1);
 }
+
+TEST_F(ElementList, RenumberingOnReadingKeepsTheIdIndexRight) {
+    tVlastnenePrvkyOptimalizovane l;
+    l.Add(Bod(kPrvniDocasneId + 1), true);  // already there, in the temporary range
+    tMemoryStream s(Zaznam({0, 3}));
+    l.Get(s);
+    EXPECT_EQ(Ids(l), (std::vector<int32_t>{4, 5, 3}));
+    EXPECT_EQ(l.NajdiPrvek(4), l[0]);
+    EXPECT_EQ(l.NajdiPrvek(5), l[1]);
+    EXPECT_EQ(l.NajdiPrvek(3), l[2]);
+    EXPECT_EQ(l.NajdiPrvek(kPrvniDocasneId + 1), nullptr);
+    EXPECT_EQ(l.IdIndexCount(), 3);
+}
