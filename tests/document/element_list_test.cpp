@@ -11,6 +11,7 @@
 #include "core/stream.h"
 #include "document/layers.h"
 #include "support/byte_builder.h"
+#include "support/fake_user_interaction.h"
 #include "support/test_elements.h"
 
 namespace {
@@ -386,4 +387,68 @@ TEST_F(ElementList, RenumberingOnReadingKeepsTheIdIndexRight) {
     EXPECT_EQ(l.NajdiPrvek(3), l[2]);
     EXPECT_EQ(l.NajdiPrvek(kPrvniDocasneId + 1), nullptr);
     EXPECT_EQ(l.IdIndexCount(), 3);
+}
+
+namespace {
+
+/// A plant element whose plant may be missing from the databank, and which
+/// may ask to be repaired or removed after loading.
+class tTestRostlina : public tTestBod {
+public:
+    using tTestBod::tTestBod;
+    int DejRostlinu(tRostlinaObj*& r, int& n) override {
+        r = nullptr;
+        n = 1;
+        return fRostlina;
+    }
+    void Oprav(bool& Opravil, bool& Odstranil) override {
+        if (fOprav > 0) {
+            --fOprav;
+            Opravil = true;
+        }
+        Odstranil = fOdstranit;
+    }
+    int fRostlina = 4;
+    int fOprav = 0;
+    bool fOdstranit = false;
+};
+
+}  // namespace
+
+TEST_F(ElementList, PlantsMissingFromTheDatabankAreRemovedOnlyOnYes) {
+    tFakeUserInteraction& ui = FakeUser();
+    ui.Reset();
+    tVlastnenePrvky l;
+    for (int r : {4, -3, -3}) {
+        auto* p = new tTestRostlina(nullptr);
+        p->fRostlina = r;
+        l.Add(p, true);
+    }
+    ui.fAnswers = {0};  // No
+    l.OdstranNeplatneRostliny();
+    EXPECT_EQ(l.Count(), 3);
+    ASSERT_EQ(ui.fQuestions.size(), 1);
+    EXPECT_TRUE(ui.fQuestions[0].startsWith(
+        QStringLiteral("Otevíraný výkres obsahuje rostliny, které nejsou ve Vaší databance. Doporučujeme tyto "
+                       "rostliny (celkem 2) z projektu odstranit")));
+    EXPECT_TRUE(ui.fQuestions[0].endsWith(QStringLiteral("\r\rSouhlasíte s odstraněním těchto rostlin z projektu?")));
+    ui.fAnswers = {1};  // Yes
+    l.OdstranNeplatneRostliny();
+    EXPECT_EQ(l.Count(), 1);
+    ui.Reset();
+}
+
+TEST_F(ElementList, RepairPassesUntilNothingChanges) {
+    tVlastnenePrvky l;
+    auto* a = new tTestRostlina(nullptr);
+    a->fOprav = 2;
+    auto* b = new tTestRostlina(nullptr);
+    b->fOdstranit = true;
+    l.Add(a, true);
+    l.Add(b, true);
+    l.Add(Bod(3), true);
+    l.Oprav();
+    EXPECT_EQ(l.Count(), 2);
+    EXPECT_EQ(a->fOprav, 0);
+    EXPECT_EQ(l[1]->IdPrvku(), 3);
 }

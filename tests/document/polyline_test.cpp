@@ -169,8 +169,8 @@ TEST(Polyline, AddingAVertex) {
 }
 
 TEST(Polyline, RemovingAndMergingVertices) {
-    tFakeUserInteraction ui;
-    SetUserInteraction(&ui);
+    tFakeUserInteraction& ui = FakeUser();
+    ui.Reset();
     tTestLomenice l(nullptr);
     const tVrchol v[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}};
     l.VytvorCaru(3, v, 0x8000 | 0x1000);
@@ -197,7 +197,6 @@ TEST(Polyline, RemovingAndMergingVertices) {
     tTestLomenice n(nullptr);
     n.VytvorCaru(4, w, 0x1000);
     EXPECT_FALSE(n.ZmenilBod(&kde, 0, 2));
-    SetUserInteraction(nullptr);
 }
 
 TEST(Snapping, TargetsOfAnElement) {
