@@ -189,7 +189,8 @@ public:
     virtual void DejExterniTextury(tVlastniTexturyPouziteVProjektu* PouziteExtTextury) {}
     /// The element's plant record and count; -1 when it holds no plant.
     virtual int DejRostlinu(tRostlinaObj*& Rostlina, int& Pocet);
-    int DejRostlinu();
+    /// The plant number alone (the other form with scratch values).
+    virtual int DejRostlinu();
     virtual void ZapisBarvyKveteni(tPrehledKveteni* PrehledKveteni, bool aSmiDreviny, bool aSmiTrvalky) {}
     virtual TAlphaColor DejHlavniBarvuKveteniBgra(tProjektZaklad* aProjekt) { return 0; }
     virtual void DejVlastnostiMulce(QString& Material, double& Plocha, double& Objem);

@@ -74,7 +74,7 @@ TEST(PolylineWalker, CurvePoints) {
     // a fine tolerance flattens into many chords, within a bounded number
     s = Projdi({{0, 0, 0}, {1e6, 1e6, 1}, {2e6, 0, 0}}, 0, 1e-9);
     EXPECT_GT(s.size(), 100u);
-    EXPECT_LE(s.size(), 4096u);
+    EXPECT_LE(s.size(), 1024u);
 }
 
 TEST(PolylineWalker, OffsetAndAccumulators) {
