@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <map>
 #include <limits>
 #include <unordered_map>
 #include <unordered_set>
@@ -9,6 +10,7 @@
 #include "core/stream.h"
 #include "document/element_types.h"
 #include "document/layers.h"
+#include "document/project_settings.h"
 #include "platform/user_interaction.h"
 
 tPrvky::tPrvky(tProjektZaklad* aProjekt, tTeren* aTeren, tRozvrzeniTisku* aRozvrzeniTisku)
@@ -314,7 +316,7 @@ void tPrvky::SpocitejPrvkyPodleVrstev(tVrstvyPocetPrvku* aCil) const {
         if (p) aCil->PridejPrvek(p->Vrstva);
 }
 
-void tPrvky::DejSeznamKategoriiPrvku(std::map<uint16_t, int32_t>* aCil, tProjektZaklad* aProjekt,
+void tPrvky::DejSeznamKategoriiPrvku(tSeznamKategoriiPrvku* aCil, tProjektZaklad* aProjekt,
                                      bool aJenViditelne, const tViditelnostVrstev* aViditelnostVrstev,
                                      bool aJenNezamcene) const {
     if (!aCil) return;

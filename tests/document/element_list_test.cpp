@@ -10,6 +10,7 @@
 #include "core/file_version.h"
 #include "core/stream.h"
 #include "document/layers.h"
+#include "document/project_settings.h"
 #include "support/byte_builder.h"
 #include "support/fake_user_interaction.h"
 #include "support/test_elements.h"
@@ -340,7 +341,7 @@ TEST_F(ElementList, ReorderByLayerKeepsTheOrderWithinALayer) {
     int64_t n = 0;
     ASSERT_TRUE(pocty.TryGetValue(2, n));
     EXPECT_EQ(n, 2);
-    std::map<uint16_t, int32_t> druhy;
+    tSeznamKategoriiPrvku druhy;
     l.Add(Lomenice(20, 2), true);
     l.DejSeznamKategoriiPrvku(&druhy, nullptr, false, nullptr, false);
     EXPECT_EQ(druhy[kKodTestBod], 6);
