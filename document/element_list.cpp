@@ -197,6 +197,11 @@ void tPrvky::Get(tStream& Stream) {
                     throw tStreamError(QStringLiteral("Příliš mnoho prvků bez čísla."));
                 prvek->SetIdPrvku(docasneId++);  // no owner yet: nobody is told
                 docasna = true;
+            } else if (prvek->IdPrvku() >= kPrvniDocasneId) {
+                // A stored id in the temporary range (a damaged file) is
+                // renumbered too, so that ids never run up to the top of
+                // the range.
+                docasna = true;
             }
             Add(prvek.release(), true);
         }

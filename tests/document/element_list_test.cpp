@@ -7,6 +7,8 @@
 // never allocates from a hostile count.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "core/file_version.h"
 #include "core/stream.h"
 #include "document/layers.h"
@@ -135,7 +137,8 @@ TEST_F(ElementList, MissingAndTemporaryIdsAreGivenAfterTheHighest) {
         {{0, 0, 0}, {1, 2, 3}},
         {{0, 10, -4}, {11, 10, 12}},
         {{kPrvniDocasneId + 5, 0, 3}, {4, 5, 3}},  // a stored id in the temporary range is renumbered too
-        {{kPrvniDocasneId, 2}, {kPrvniDocasneId, 2}},  // without a missing id nothing is renumbered
+        {{kPrvniDocasneId, 2}, {3, 2}},
+        {{0x7FFFFFFF, 9}, {10, 9}},
     };
     for (const tCase& c : cases) {
         tByteBuilder b;
@@ -452,4 +455,26 @@ TEST_F(ElementList, RepairPassesUntilNothingChanges) {
     EXPECT_EQ(l.Count(), 2);
     EXPECT_EQ(a->fOprav, 0);
     EXPECT_EQ(l[1]->IdPrvku(), 3);
+}
+
+TEST_F(ElementList, DamagedRecordsNeverCrashOrLeaveHalfElements) {
+    tVlastnenePrvky a;
+    a.Add(Bod(1, 1, 2), true);
+    a.Add(Lomenice(2, 6), true);
+    a.Add(Lomenice(3, 2), true);
+    const QByteArray cely = Zapis(a);
+    std::mt19937 nahoda(12345);
+    for (int pokus = 0; pokus < 300; ++pokus) {
+        QByteArray poskozeny = cely;
+        const int zmen = 1 + int(nahoda() % 4);
+        for (int z = 0; z < zmen; ++z) poskozeny[int(nahoda() % uint32_t(poskozeny.size()))] = char(nahoda());
+        tMemoryStream s(poskozeny);
+        tVlastnenePrvkyOptimalizovane l;
+        try {
+            l.Get(s);
+        } catch (const tQuvError&) {
+        }
+        EXPECT_LE(l.Count(), 3);
+        for (const tObjektQv* p : l) EXPECT_LT(p->IdPrvku(), kPrvniDocasneId);
+    }
 }
