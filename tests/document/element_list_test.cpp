@@ -464,7 +464,7 @@ TEST_F(ElementList, DamagedRecordsNeverCrashOrLeaveHalfElements) {
     a.Add(Lomenice(3, 2), true);
     const QByteArray cely = Zapis(a);
     std::mt19937 nahoda(12345);
-    for (int pokus = 0; pokus < 300; ++pokus) {
+    for (int pokus = 0; pokus < 2000; ++pokus) {
         QByteArray poskozeny = cely;
         const int zmen = 1 + int(nahoda() % 4);
         for (int z = 0; z < zmen; ++z) poskozeny[int(nahoda() % uint32_t(poskozeny.size()))] = char(nahoda());
