@@ -15,7 +15,7 @@ import re
 import sys
 
 COLUMNS = (
-    "botanical author czech slovak group type growth evergreen native origin "
+    "id botanical author czech slovak group type growth evergreen native origin "
     "height width age plants_m2 crown leaf flower fruit bark light moisture lime "
     "uses habitats scent toxicity thorny pruning soil nutrients orn_leaf "
     "orn_flower orn_fruit orn_bark assortment flowers_from crown_young "
@@ -137,11 +137,14 @@ def months_of(spec):
         a = a % 12 + 1
 
 
-def check_month_spec(text, colours, errors, where, allow_bare):
+def check_month_spec(text, colours, errors, where, allow_bare, allow_alternatives):
+    """A bare colour name (all twelve months) or items 'M:colour' / 'M-N:colour'
+    separated by single spaces; no month may be named twice."""
     if allow_bare and " " not in text and ":" not in text:
         if text not in colours:
             errors.append(f"{where}: unknown colour '{text}'")
         return
+    used = set()
     for item in text.split(" "):
         m = MONTH_ITEM.match(item)
         if not m:
@@ -149,10 +152,17 @@ def check_month_spec(text, colours, errors, where, allow_bare):
             continue
         rng = m.group(1) + ("-" + m.group(2) if m.group(2) else "")
         try:
-            months_of(rng)
+            months = months_of(rng)
         except ValueError as e:
             errors.append(f"{where}: {e} in '{item}'")
-        for c in m.group(3).split("/"):
+            continue
+        if used.intersection(months):
+            errors.append(f"{where}: month named twice in '{text}'")
+        used.update(months)
+        names = m.group(3).split("/")
+        if len(names) > 1 and not allow_alternatives:
+            errors.append(f"{where}: one colour a month for a woody plant ('{item}')")
+        for c in names:
             if c not in colours:
                 errors.append(f"{where}: unknown colour '{c}'")
 
@@ -174,6 +184,7 @@ def check(folder):
                 errors.append(f"crown_shapes.tsv: {name}: point out of signed byte range")
 
     seen = {}
+    ids = {}
     path = os.path.join(folder, "plants.tsv")
     with open(path, encoding="utf-8") as f:
         lines = f.read().split("\n")
@@ -194,6 +205,12 @@ def check(folder):
             if v != v.strip():
                 errors.append(f"{where}: {c}: leading or trailing spaces")
         bot = r["botanical"]
+        if not r["id"].isdigit() or not 1 <= int(r["id"]) <= 32767:
+            errors.append(f"{where}: id must be an integer 1..32767")
+        elif r["id"] in ids:
+            errors.append(f"{where}: id {r['id']} also used in row {ids[r['id']]}")
+        else:
+            ids[r["id"]] = no
         where = f"{where} ({bot})"
         for c in ("botanical", "czech", "group", "type"):
             if not r[c]:
@@ -296,8 +313,8 @@ def check(folder):
             errors.append(f"{where}: unknown bark colour '{r['bark']}'")
         for c in ("leaf", "flower", "fruit"):
             if r[c]:
-                bare = (c == "leaf")
-                check_month_spec(r[c], colours, errors, f"{where}: {c}", bare)
+                check_month_spec(r[c], colours, errors, f"{where}: {c}",
+                                 allow_bare=(c == "leaf"), allow_alternatives=not woody)
         if not woody:
             if r["leaf"] and (" " in r["leaf"] or ":" in r["leaf"]):
                 errors.append(f"{where}: a perennial has one leaf colour")
