@@ -110,6 +110,28 @@ BOTANICAL = re.compile(
     r"( '[^']+(?:’[^']*)*')?$")                 # cultivar in single quotes
 
 
+def palette():
+    """The program's fixed 256-entry palette as (red, green, blue) triples."""
+    fixed = [(0, 0, 0), (0, 0, 175), (0, 160, 0), (0, 180, 180), (160, 0, 0),
+             (160, 0, 160), (175, 175, 20), (160, 160, 160), (80, 80, 80),
+             (0, 0, 255), (0, 255, 0), (0, 255, 255), (255, 0, 0), (255, 0, 255),
+             (255, 255, 0), (255, 255, 255)]
+    levels = (0, 51, 102, 153, 204, 255)
+    cube = [(r, g, b) for r in levels for g in levels for b in levels]
+    greys = [(17 * i,) * 3 for i in range(16)]
+    return fixed + cube + greys + [(255, 255, 255)] * 8
+
+
+def nearest_palette_index(rgb, pal):
+    """Smallest sum of squared differences; the lowest index wins a tie."""
+    best, best_d = 0, None
+    for i, p in enumerate(pal):
+        d = sum((a - b) ** 2 for a, b in zip(rgb, p))
+        if best_d is None or d < best_d:
+            best, best_d = i, d
+    return best
+
+
 def load_keys(path, column):
     keys = {}
     with open(path, encoding="utf-8") as f:
@@ -170,18 +192,34 @@ def check_month_spec(text, colours, errors, where, allow_bare, allow_alternative
 def check(folder):
     errors = []
     colours = load_keys(os.path.join(folder, "colours.tsv"), "palette")
+    rgbs = load_keys(os.path.join(folder, "colours.tsv"), "rgb")
+    pal = palette()
     for name, idx in colours.items():
         if not idx.isdigit() or not 1 <= int(idx) <= 254:
             errors.append(f"colours.tsv: {name}: palette index must be 1..254")
+            continue
+        h = rgbs[name]
+        if not re.fullmatch(r"#[0-9A-Fa-f]{6}", h):
+            errors.append(f"colours.tsv: {name}: rgb must be #RRGGBB")
+            continue
+        rgb = tuple(int(h[k:k + 2], 16) for k in (1, 3, 5))
+        if nearest_palette_index(rgb, pal) != int(idx):
+            errors.append(f"colours.tsv: {name}: {idx} is not the palette index nearest to {h}")
+    if len(set(colours.values())) != len(colours):
+        errors.append("colours.tsv: two colour names share a palette index")
     crowns = load_keys(os.path.join(folder, "crown_shapes.tsv"), "points")
     for name, pts in crowns.items():
         p = pts.split(";")
         if not 1 <= len(p) <= 5:
             errors.append(f"crown_shapes.tsv: {name}: 1..5 points")
+        last_y = None
         for xy in p:
             x, y = (int(v) for v in xy.split(","))
-            if not (-127 <= x <= 127 and -127 <= y <= 127):
+            if not (-128 <= x <= 127 and -128 <= y <= 127):
                 errors.append(f"crown_shapes.tsv: {name}: point out of signed byte range")
+            if last_y is not None and y < last_y:
+                errors.append(f"crown_shapes.tsv: {name}: points must run from the top down")
+            last_y = y
 
     seen = {}
     ids = {}
