@@ -3,7 +3,7 @@
 
 Checks every row against the column rules in resources/plantdb/README.md:
 column count, required cells, allowed coded values, numeric ranges, colour
-names, crown shape names, month specifications, the form of the botanical
+names, crown shape names, month lists, the form of the botanical
 name, text lengths in code page 1250 and unique botanical names.
 
 Usage: check_table.py [resources/plantdb directory]
@@ -144,9 +144,9 @@ def load_keys(path, column):
     return keys
 
 
-def months_of(spec):
+def months_of(text):
     """Months (1..12) named by one 'M' or 'M-N' range; N < M wraps over the new year."""
-    m = RANGE.match(spec)
+    m = RANGE.match(text)
     a = int(m.group(1))
     b = int(m.group(2)) if m.group(2) else a
     if not (1 <= a <= 12 and 1 <= b <= 12):
@@ -159,7 +159,7 @@ def months_of(spec):
         a = a % 12 + 1
 
 
-def check_month_spec(text, colours, errors, where, allow_bare, allow_alternatives):
+def check_month_list(text, colours, errors, where, allow_bare, allow_alternatives):
     """A bare colour name (all twelve months) or items 'M:colour' / 'M-N:colour'
     separated by single spaces; no month may be named twice."""
     if allow_bare and " " not in text and ":" not in text:
@@ -351,7 +351,7 @@ def check(folder):
             errors.append(f"{where}: unknown bark colour '{r['bark']}'")
         for c in ("leaf", "flower", "fruit"):
             if r[c]:
-                check_month_spec(r[c], colours, errors, f"{where}: {c}",
+                check_month_list(r[c], colours, errors, f"{where}: {c}",
                                  allow_bare=(c == "leaf"), allow_alternatives=not woody)
         if not woody:
             if r["leaf"] and (" " in r["leaf"] or ":" in r["leaf"]):
