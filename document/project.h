@@ -17,9 +17,14 @@
 #include "document/drawing_settings.h"
 #include "document/element_list.h"
 #include "document/layers.h"
+#include "document/irrigation_labelling.h"
+#include "document/legend_record.h"
 #include "document/pins.h"
+#include "document/plant_numbering_settings.h"
+#include "document/plant_numbers.h"
 #include "document/project_base.h"
 #include "document/project_settings.h"
+#include "document/project_sun.h"
 #include "document/project_undo.h"
 #include "document/snapping.h"
 #include "document/view_settings.h"
@@ -27,19 +32,6 @@
 class tStream;
 class tDrevinyMale;
 class tDefiniceVlastnichTextur;
-
-/// The 29-byte sun and shadow block of the project file.
-struct tStinyProjektu {
-    static constexpr int kVelikost = 29;
-    int8_t CasovySystem = 0;
-    int8_t LetniCas = 0;
-    int16_t CasHodiny = 0, CasMinuty = 0;
-    int16_t ZSirkaStupne = 0, ZSirkaMinuty = 0;
-    int16_t ZDelkaStupne = 0, ZDelkaMinuty = 0;
-    bool Akt = false;
-    int16_t AnimaceKrok = 0;
-    int16_t AnimaceCekani = 0;
-};
 
 class tProjekt : public tProjektZaklad {
 public:
@@ -123,10 +115,18 @@ public:
     void Select(tObjektQv* p);
     void Deselect();
 
+    // ---- plant numbers (project_plant_numbers.cpp) ----
+
+    /// Recomputes Cisla from the plants of the plan elements.
+    void PrepocitejCislaRostlin();
+    /// Sorts a numbering list in the numbering order of this project.
+    void SeradCislaRostlin(tCislaRostlin& aSeznam);
+
     // ---- after loading ----
 
-    /// Lets every element check itself; a correction marks the project modified.
-    void ZkontrolujVsechnyPrvky();
+    /// Lets every element check itself; a changed fault state marks the
+    /// project modified. The number of faulty elements.
+    int32_t ZkontrolujVsechnyPrvky();
 
     // ---- tProjektZaklad ----
 
@@ -170,12 +170,17 @@ public:
     tVykres Vykres;
     tCaryKategoriiObj CaryObj;
     tSadHodnotyObj SadHodnotyObj;
+    tCislovaniRostlin Cislovani;
+    tCislaRostlin CislaVlastni;
+    tCislaRostlin Cisla;
     tInventarizaceNastaveni InventarizaceNastaveni;
+    tOznaceniZavlah OznaceniZavlah;
+    tLegenda Legenda;
     tPodkladyProRozpocet_Nastaveni PodkladyRozpoctu;
     tPrehledKveteni_Nastaveni PrehledKveteni;
     tSeznamPrvku_Nastaveni SeznamPrvku;
     tRostlinyFiltr RostlinyFiltr;
-    tStinyProjektu Stiny;
+    tStiny Stiny;
     tPrichytavani Prichytavani;
     QString MinulyMulcovaciMaterial;
     int32_t MinuleOkno = 0;

@@ -9,10 +9,13 @@
 #include <functional>
 #include <memory>
 
+#include "document/plant_numbers.h"
+
 class tStream;
 class tPrvky;
 class tProjekt;
 class tPrevodDrevin;
+class tPrevodRostlinRozhrani;
 class tDrevinyMale;
 class tDefiniceVlastnichTextur;
 
@@ -28,6 +31,13 @@ struct tSluzbyTabulkyRostlin {
     std::function<void(tPrevodDrevin& aPrevod, tStream& s)> Get;
     /// Maps the stored references to the current databank.
     std::function<void(tPrevodDrevin& aPrevod)> NajdiNoveIndexy;
+    /// The table as the legend's records see it (kept no longer than the table).
+    std::function<std::shared_ptr<tPrevodRostlinRozhrani>(tPrevodDrevin& aPrevod)> Rozhrani;
+
+    /// The databank's side of the numbering order (names and categories).
+    std::function<tPoradiCislovaniRostlin()> PoradiCislovani;
+    /// Computes the abbreviations of the plant names of a numbering list.
+    std::function<void(tProjekt& aProjekt, tCislaRostlin& aSeznam)> PripravZkratky;
 
     bool JeNastaveno() const { return VytvorDrevinyMale && VytvorPrevod && Put && Get && NajdiNoveIndexy; }
 };
