@@ -121,6 +121,8 @@ public:
     void PrepocitejCislaRostlin();
     /// Sorts a numbering list in the numbering order of this project.
     void SeradCislaRostlin(tCislaRostlin& aSeznam);
+    /// Computes the abbreviation of every entry whose plant the databank holds.
+    void PripravZkratkyRostlin(tCislaRostlin& L);
 
     // ---- after loading ----
 

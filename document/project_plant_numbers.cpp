@@ -49,6 +49,5 @@ void tProjekt::PrepocitejCislaRostlin() {
     for (int i = 0; i < Cisla.Count(); ++i)
         if (Cisla.GetItem(i)->Cislo == 0) Cisla.GetItem(i)->Cislo = dalsi++;
     Cisla.SeradPodleRostliny();
-    const tSluzbyTabulkyRostlin& sluzby = SluzbyProjektu().Rostliny;
-    if (sluzby.PripravZkratky) sluzby.PripravZkratky(*this, Cisla);
+    PripravZkratkyRostlin(Cisla);
 }

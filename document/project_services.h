@@ -8,7 +8,9 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "document/plant_numbering_settings.h"
 #include "document/plant_numbers.h"
 
 class tStream;
@@ -36,8 +38,10 @@ struct tSluzbyTabulkyRostlin {
 
     /// The databank's side of the numbering order (names and categories).
     std::function<tPoradiCislovaniRostlin()> PoradiCislovani;
-    /// Computes the abbreviations of the plant names of a numbering list.
-    std::function<void(tProjekt& aProjekt, tCislaRostlin& aSeznam)> PripravZkratky;
+    /// The name a plant's abbreviation is made of under the numbering
+    /// settings (national or Latin, cultivar and species name left out as
+    /// they ask); none when the databank does not hold the plant.
+    std::function<std::optional<QString>(int16_t aRost, const tCislovaniRostlin& aCislovani)> NazevProZkratku;
 
     bool JeNastaveno() const { return VytvorDrevinyMale && VytvorPrevod && Put && Get && NajdiNoveIndexy; }
 };
