@@ -147,7 +147,7 @@ void tProjekt::PripravZkratkyRostlin(tCislaRostlin& L) {
     const tCislovaniRostlin& c = Cislovani;
     std::vector<tRadek> radky;
     for (int i = 0; i < L.Count(); ++i) {
-        const std::optional<QString> n = nazev ? nazev(L.GetItem(i)->Rost, c) : std::nullopt;
+        const std::optional<QString> n = nazev ? nazev(L.GetItem(i)->Rost, c, DrevinyMale.get()) : std::nullopt;
         if (!n) continue;  // not in the databank: the abbreviation stays
         if (c.ZkratkyNezkracovat) {
             L.GetItem(i)->Zkratka = *n;

@@ -8,7 +8,7 @@
 void tProjekt::SeradCislaRostlin(tCislaRostlin& aSeznam) {
     tPoradiCislovaniRostlin poradi;
     const tSluzbyTabulkyRostlin& sluzby = SluzbyProjektu().Rostliny;
-    if (sluzby.PoradiCislovani) poradi = sluzby.PoradiCislovani();
+    if (sluzby.PoradiCislovani) poradi = sluzby.PoradiCislovani(DrevinyMale.get());
     poradi.NejprveViditelne = Cislovani.NejprveViditelne;
     poradi.PoSkupinach = Cislovani.PoSkupinach;
     if (!poradi.MaZaznam) poradi.MaZaznam = [](int16_t) { return true; };

@@ -37,11 +37,13 @@ struct tSluzbyTabulkyRostlin {
     std::function<std::shared_ptr<tPrevodRostlinRozhrani>(tPrevodDrevin& aPrevod)> Rozhrani;
 
     /// The databank's side of the numbering order (names and categories).
-    std::function<tPoradiCislovaniRostlin()> PoradiCislovani;
+    std::function<tPoradiCislovaniRostlin(const tDrevinyMale* aMala)> PoradiCislovani;
     /// The name a plant's abbreviation is made of under the numbering
     /// settings (national or Latin, cultivar and species name left out as
     /// they ask); none when the databank does not hold the plant.
-    std::function<std::optional<QString>(int16_t aRost, const tCislovaniRostlin& aCislovani)> NazevProZkratku;
+    std::function<std::optional<QString>(int16_t aRost, const tCislovaniRostlin& aCislovani,
+                                         const tDrevinyMale* aMala)>
+        NazevProZkratku;
 
     bool JeNastaveno() const { return VytvorDrevinyMale && VytvorPrevod && Put && Get && NajdiNoveIndexy; }
 };

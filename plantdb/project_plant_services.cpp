@@ -2,6 +2,9 @@
 
 #include "document/legend_photo_lists.h"
 #include "document/project_services.h"
+#include "plantdb/plant_databank.h"
+#include "plantdb/plant_index_list.h"
+#include "plantdb/plant_record.h"
 #include "plantdb/plant_table.h"
 #include "plantdb/small_bank.h"
 
@@ -29,5 +32,35 @@ void RegisterProjectPlantServices(const tDreviny* aBanka) {
     s.NajdiNoveIndexy = [](tPrevodDrevin& p) { p.NajdiNoveIndexy(); };
     s.Rozhrani = [](tPrevodDrevin& p) -> std::shared_ptr<tPrevodRostlinRozhrani> {
         return std::make_shared<tRozhraniTabulky>(p);
+    };
+    s.PoradiCislovani = [aBanka](const tDrevinyMale* mala) {
+        tPoradiCislovaniRostlin p;
+        auto zaznam = [aBanka, mala](int16_t r) { return aBanka ? aBanka->RStrom_P(r, mala) : nullptr; };
+        p.MaZaznam = [zaznam](int16_t r) { return zaznam(r) != nullptr; };
+        p.KlicKategorie = [zaznam](int16_t r) {
+            const tDrevina* d = zaznam(r);
+            return d ? PlantCategorySortKey(*d) : 0;
+        };
+        p.KlicLatinskehoNazvu = [zaznam](int16_t r) {
+            const tDrevina* d = zaznam(r);
+            return d ? LatinNameSortKey(DrevinaLatinName(*d)) : QString();
+        };
+        return p;
+    };
+    s.NazevProZkratku = [aBanka](int16_t r, const tCislovaniRostlin& c,
+                                 const tDrevinyMale* mala) -> std::optional<QString> {
+        const tDrevina* d = aBanka ? aBanka->RStrom_P(r, mala) : nullptr;
+        if (!d) return std::nullopt;
+        QString nazev;
+        if (c.ZkratkyNarodniNazvy) {
+            nazev = DrevinaNationalName(*d);
+            if (c.ZkratkyNarodniDoplnitOKultivary && !c.PotlacitNazvyKultivaru)
+                nazev = tDreviny::DoplnKultivarKNarodnimuNazvu(DrevinaLatinName(*d), nazev);
+        } else {
+            nazev = DrevinaLatinName(*d);
+            if (c.PotlacitNazvyKultivaru) nazev = tDreviny::NazevBezKultivaru(nazev);
+        }
+        if (c.PotlacitDruhoveNazvy) nazev = tDreviny::OdstranDruhovyNazev(nazev);
+        return nazev;
     };
 }

@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         SluzbyProjektu() = {};
         RegisterProjectPlantServices(nullptr);
-        SluzbyProjektu().Rostliny.NazevProZkratku = [this](int16_t r, const tCislovaniRostlin&) -> std::optional<QString> {
+        SluzbyProjektu().Rostliny.NazevProZkratku = [this](int16_t r, const tCislovaniRostlin&, const tDrevinyMale*) -> std::optional<QString> {
             auto it = fNazvy.find(r);
             if (it == fNazvy.end()) return std::nullopt;
             return it->second;
