@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canvas/user_textures.h"
 #include "core/hsv.h"
 
 #include "core/file_version.h"
@@ -151,6 +152,16 @@ void tMaterial::SpocitejNovyHsvPosun(TColor aPuvodniBarva, TColor aNovaBarva) {
     Odstin = int16_t((h + dH) % 65536 * 360 / 65535);
     Jas = int8_t(std::clamp(Jas * 255 / 100 + dV, -255, 255) * 100 / 255);
     Sytost = int8_t(std::clamp(Sytost * 255 / 100 + dS, -255, 255) * 100 / 255);
+}
+
+void tMaterial::PridejPouzitouExtTexturu(tVlastniTexturyPouziteVProjektu& aKam) const {
+    if (Typ == tTypMaterialu::tmTextExt) aKam.PridejTexturu(TextExt);
+}
+
+void tMaterial::PridejPouziteExtTextury(const std::vector<const tMaterial*>& aMaterialy,
+                                        tVlastniTexturyPouziteVProjektu& aKam) {
+    for (const tMaterial* m : aMaterialy)
+        if (m) m->PridejPouzitouExtTexturu(aKam);
 }
 
 // --- recently used materials -----------------------------------------------

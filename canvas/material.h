@@ -15,6 +15,7 @@
 #include "core/colour_conversions.h"
 
 class tStream;
+class tVlastniTexturyPouziteVProjektu;
 
 enum class tTypMaterialu : uint8_t {
     tmNezadany = 0,  ///< not set, or mixed in a multi-selection
@@ -78,6 +79,10 @@ public:
     /// Moves the texture shifts by the difference of two colours when a
     /// colour of a design is replaced; nothing when they are equal.
     void SpocitejNovyHsvPosun(TColor aPuvodniBarva, TColor aNovaBarva);
+    /// A user texture adds its uid to the textures a project being written uses.
+    void PridejPouzitouExtTexturu(tVlastniTexturyPouziteVProjektu& aKam) const;
+    static void PridejPouziteExtTextury(const std::vector<const tMaterial*>& aMaterialy,
+                                        tVlastniTexturyPouziteVProjektu& aKam);
 };
 
 /// The materials the user confirmed last, most recent first: 60 entries
