@@ -24,6 +24,21 @@ template <class T>
 void PrevezmiOdlisne(T& aCil, const T& aPrvni, const T& aDalsi) {
     if (!(aPrvni == aDalsi)) aCil = aDalsi;
 }
+
+/// Both style classes have the same fields: each that differs takes aDalsi's value.
+template <class tStyl>
+void KombinujStyl(tStyl& c, const tStyl& p, const tStyl& d) {
+    PrevezmiOdlisne(c.fZapnuto, p.fZapnuto, d.fZapnuto);
+    PrevezmiOdlisne(c.fOznaceni, p.fOznaceni, d.fOznaceni);
+    PrevezmiOdlisne(c.fBarvaPismaBgra, p.fBarvaPismaBgra, d.fBarvaPismaBgra);
+    PrevezmiOdlisne(c.fBarvaCaryBgra, p.fBarvaCaryBgra, d.fBarvaCaryBgra);
+    PrevezmiOdlisne(c.fTucne, p.fTucne, d.fTucne);
+    PrevezmiOdlisne(c.fKurziva, p.fKurziva, d.fKurziva);
+    PrevezmiOdlisne(c.fPodtrzene, p.fPodtrzene, d.fPodtrzene);
+    PrevezmiOdlisne(c.fSkrtnute, p.fSkrtnute, d.fSkrtnute);
+    PrevezmiOdlisne(c.fVelikostPisma, p.fVelikostPisma, d.fVelikostPisma);
+    PrevezmiOdlisne(c.fPismo, p.fPismo, d.fPismo);
+}
 }  // namespace
 
 // --- element override ------------------------------------------------------
@@ -43,16 +58,7 @@ void tCislovaniRostlinUPrvku::Assign(const tCislovaniRostlinUPrvku* aSource) {
 }
 
 void tCislovaniRostlinUPrvku::Kombinuj(const tCislovaniRostlinUPrvku& aPrvni, const tCislovaniRostlinUPrvku& aDalsi) {
-    PrevezmiOdlisne(fZapnuto, aPrvni.fZapnuto, aDalsi.fZapnuto);
-    PrevezmiOdlisne(fOznaceni, aPrvni.fOznaceni, aDalsi.fOznaceni);
-    PrevezmiOdlisne(fBarvaPismaBgra, aPrvni.fBarvaPismaBgra, aDalsi.fBarvaPismaBgra);
-    PrevezmiOdlisne(fBarvaCaryBgra, aPrvni.fBarvaCaryBgra, aDalsi.fBarvaCaryBgra);
-    PrevezmiOdlisne(fTucne, aPrvni.fTucne, aDalsi.fTucne);
-    PrevezmiOdlisne(fKurziva, aPrvni.fKurziva, aDalsi.fKurziva);
-    PrevezmiOdlisne(fPodtrzene, aPrvni.fPodtrzene, aDalsi.fPodtrzene);
-    PrevezmiOdlisne(fSkrtnute, aPrvni.fSkrtnute, aDalsi.fSkrtnute);
-    PrevezmiOdlisne(fVelikostPisma, aPrvni.fVelikostPisma, aDalsi.fVelikostPisma);
-    PrevezmiOdlisne(fPismo, aPrvni.fPismo, aDalsi.fPismo);
+    KombinujStyl(*this, aPrvni, aDalsi);
 }
 
 void tCislovaniRostlinUPrvku::Put(tStream& s) const {
@@ -99,16 +105,7 @@ void tCislovaniRostlinUpresneni0::Assign(const tCislovaniRostlinUpresneni0* aSou
 
 void tCislovaniRostlinUpresneni0::Kombinuj(const tCislovaniRostlinUpresneni0& aPrvni,
                                            const tCislovaniRostlinUpresneni0& aDalsi) {
-    PrevezmiOdlisne(fZapnuto, aPrvni.fZapnuto, aDalsi.fZapnuto);
-    PrevezmiOdlisne(fOznaceni, aPrvni.fOznaceni, aDalsi.fOznaceni);
-    PrevezmiOdlisne(fBarvaPismaBgra, aPrvni.fBarvaPismaBgra, aDalsi.fBarvaPismaBgra);
-    PrevezmiOdlisne(fBarvaCaryBgra, aPrvni.fBarvaCaryBgra, aDalsi.fBarvaCaryBgra);
-    PrevezmiOdlisne(fTucne, aPrvni.fTucne, aDalsi.fTucne);
-    PrevezmiOdlisne(fKurziva, aPrvni.fKurziva, aDalsi.fKurziva);
-    PrevezmiOdlisne(fPodtrzene, aPrvni.fPodtrzene, aDalsi.fPodtrzene);
-    PrevezmiOdlisne(fSkrtnute, aPrvni.fSkrtnute, aDalsi.fSkrtnute);
-    PrevezmiOdlisne(fVelikostPisma, aPrvni.fVelikostPisma, aDalsi.fVelikostPisma);
-    PrevezmiOdlisne(fPismo, aPrvni.fPismo, aDalsi.fPismo);
+    KombinujStyl(*this, aPrvni, aDalsi);
 }
 
 void tCislovaniRostlinUpresneni0::UpravPodleCislovaniUPrvku(const tCislovaniRostlinUPrvku* aUPrvku) {

@@ -7,6 +7,8 @@
 #include "core/sorting.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
+#include "platform/errors.h"
+#include "platform/user_interaction.h"
 
 void tCisloRostlinyObj::Clear() {
     Rost = -1;
@@ -124,6 +126,30 @@ int32_t tCislaRostlin::DejNejvyssiCislo() const {
     int32_t m = 0;
     for (const auto& p : fSeznam) m = std::max(m, p->Cislo);
     return m;
+}
+
+bool tCislaRostlin::RucniPridaniNovePolozky(const tRucniCisloRostliny& aDialog, const tPoradiCislovaniRostlin& aPoradi,
+                                            int32_t aCisloRostliny) {
+    int16_t rost = int16_t(aCisloRostliny);
+    if (aCisloRostliny < 0) {
+        rost = aDialog.VyberRostlinu ? aDialog.VyberRostlinu() : int16_t(-1);
+        if (rost < 0) return false;
+    }
+    auto nazev = [&](int16_t r) { return aDialog.LatinskyNazev ? aDialog.LatinskyNazev(r) : QString(); };
+    const int32_t i = NajdiPoradi_Nesetrideno(rost);
+    if (i >= 0 && GetItem(i)->Cislo > 0)
+        ShowWarningAndAbort(QString::fromUtf8("Rostlina %1 již má přidělené číslo %2.").arg(nazev(rost)).arg(GetItem(i)->Cislo));
+    QString odpoved = QString::number(DejNejvyssiCislo() + 1);
+    if (!aDialog.ZadejCislo || !aDialog.ZadejCislo(DejNejvyssiCislo() + 1, odpoved)) return false;
+    bool ok = false;
+    const int32_t cislo = odpoved.trimmed().toInt(&ok);
+    if (!ok) RaiseError(QString::fromUtf8("'%1' není platné celé číslo.").arg(odpoved));
+    const int16_t jina = DejRostlinuCislo(cislo);
+    if (jina >= 0)
+        ShowWarningAndAbort(QString::fromUtf8("Číslo %1 je již použito pro rostlinu %2.").arg(cislo).arg(nazev(jina)));
+    PridejPolozku(rost, cislo);
+    SeradProCislovani(aPoradi);
+    return true;
 }
 
 namespace {

@@ -49,6 +49,17 @@ struct tPoradiCislovaniRostlin {
     std::function<QString(int16_t aRost)> KlicLatinskehoNazvu;
 };
 
+/// What the manual entry of a fixed number asks of the user and the databank.
+struct tRucniCisloRostliny {
+    /// The plant the user picks in the databank browser; below 0 when cancelled.
+    std::function<int16_t()> VyberRostlinu;
+    /// The plant's Latin name for the messages.
+    std::function<QString(int16_t aRost)> LatinskyNazev;
+    /// Asks for the number ("Zadání čísla rostliny", "Zadejte požadované
+    /// číslo:") with a proposed value; false when cancelled.
+    std::function<bool(int32_t aNavrh, QString& aOdpoved)> ZadejCislo;
+};
+
 /// An owning ordered list of plant numbers.
 class tCislaRostlin {
 public:
@@ -81,6 +92,13 @@ public:
     int16_t DejRostlinuCislo(int32_t aCis) const;
     /// The largest number; 0 for an empty list or no number above 0.
     int32_t DejNejvyssiCislo() const;
+
+    /// Manual entry of a fixed number for a plant (aCisloRostliny, or the
+    /// user's pick when negative): refuses a plant that has a number and a
+    /// number that another plant has (a warning, then a silent abort); true
+    /// when an entry was added and the list sorted again.
+    bool RucniPridaniNovePolozky(const tRucniCisloRostliny& aDialog, const tPoradiCislovaniRostlin& aPoradi,
+                                 int32_t aCisloRostliny);
 
     /// Sorts by Rost ascending (for the sorted lookups).
     void SeradPodleRostliny();

@@ -1,8 +1,10 @@
 #include "document/project_sun.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/stream.h"
+#include "document/drawing_settings.h"
 
 namespace {
 constexpr double kStupenRad = 57.295779513;  // degrees per radian as the program has always used it
@@ -101,4 +103,49 @@ void NastavPoziciSlunce(tSlunce& aSlunce, double aSeverStupne) {
     Vector3fRotateAroundAxis(v, TVector3f{1, 0, 0}, float(aSlunce.VerUhel));
     Vector3fRotateAroundAxis(v, TVector3f{0, 1, 0}, float(n - aSlunce.HorUhel));
     aSlunce.SluncePos = v;
+}
+
+tZmenaDatumu ZmenDatum(tVykres& aVykres, int32_t aZmRok, int32_t aZmMesic) {
+    tZmenaDatumu z;
+    if (aZmRok == 0 && aZmMesic == 0) return z;
+    const int16_t stari = aVykres.Stari, mesic = aVykres.AktMesic;
+    int64_t m = int64_t(aVykres.AktMesic) + aZmMesic;
+    int64_t s = aVykres.Stari;
+    if (m > 12 || m < 1) {
+        if (aVykres.Realna) s += m > 12 ? 1 : -1;
+        m = m > 12 ? 1 : 12;
+    }
+    s += aZmRok;
+    if (aZmRok != 0) aVykres.Realna = true;
+    aVykres.Stari = int16_t(std::clamp<int64_t>(s, -500, 500));
+    aVykres.AktMesic = int16_t(m);
+    z.Stari = aVykres.Stari != stari;
+    z.Mesic = aVykres.AktMesic != mesic;
+    z.PrepocitatPlatna = aVykres.Realna && z.Stari;
+    return z;
+}
+
+void DejZemepisnouPolohuProStiny(const tVykres& aVykres, const tStiny& aStiny, double& aSirka, double& aDelka) {
+    if (aVykres.JeGpsPoziceZadana()) {
+        aSirka = aVykres.GpsPoziceSirka;
+        aDelka = aVykres.GpsPoziceDelka;
+        return;
+    }
+    aSirka = aStiny.ZSirka.Stupne + aStiny.ZSirka.Minuty / 60.0;
+    aDelka = aStiny.ZDelka.Stupne + aStiny.ZDelka.Minuty / 60.0;
+}
+
+void PrepocitejPolohuSlunce(const tVykres& aVykres, const tStiny& aStiny, tSlunce& aSlunce) {
+    const tAstronomieSlunce& a = AstronomieSlunce();
+    if (!aStiny.Akt || !a.SolarToClockMinutes || !a.SunPositionAt) {
+        aSlunce.ZobrazitStiny = false;
+    } else {
+        double sirka, delka;
+        DejZemepisnouPolohuProStiny(aVykres, aStiny, sirka, delka);
+        const double posun = a.SolarToClockMinutes(aStiny.CasovySystem, delka, aStiny.LetniCas, aVykres.AktDen, aVykres.AktMesic);
+        const double minuta = aStiny.Cas.Hodiny * 60.0 + aStiny.Cas.Minuty - posun;
+        aSlunce.VerUhel = a.SunPositionAt(sirka, aVykres.AktDen, aVykres.AktMesic, minuta, aSlunce);
+        DoplnStinySlunce(aSlunce, aVykres.Sever);
+    }
+    NastavPoziciSlunce(aSlunce, aVykres.Sever);
 }

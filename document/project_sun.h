@@ -10,6 +10,8 @@
 
 #include "core/vectors_matrices.h"
 
+class tVykres;
+
 class tStream;
 
 /// Degrees (or hours) and minutes, two Int16 values.
@@ -98,3 +100,24 @@ void DoplnStinySlunce(tSlunce& aSlunce, double aSeverStupne);
 /// about y by north - HorUhel; the default light position when no shadows
 /// are drawn.
 void NastavPoziciSlunce(tSlunce& aSlunce, double aSeverStupne);
+
+/// What a step of the date changed; the project redraws its windows when
+/// anything did (recomputing their canvases when plant sizes change).
+struct tZmenaDatumu {
+    bool Stari = false;
+    bool Mesic = false;
+    /// Real-size mode is on and the age changed.
+    bool PrepocitatPlatna = false;
+    bool Zmeneno() const { return Stari || Mesic; }
+};
+/// Steps the planting age by years and the month by months (one month at
+/// most carries into the age, in real-size mode). A year step switches
+/// real-size mode on; the age stays within -500..500.
+tZmenaDatumu ZmenDatum(tVykres& aVykres, int32_t aZmRok, int32_t aZmMesic);
+
+/// The site for shadows in degrees: the drawing's GPS position when set,
+/// else the latitude and longitude of the shadow settings.
+void DejZemepisnouPolohuProStiny(const tVykres& aVykres, const tStiny& aStiny, double& aSirka, double& aDelka);
+/// The sun for drawing shadows at the project's date, time and place; no
+/// shadows when they are off or the 3D views have not filled the hooks.
+void PrepocitejPolohuSlunce(const tVykres& aVykres, const tStiny& aStiny, tSlunce& aSlunce);

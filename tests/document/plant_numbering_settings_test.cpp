@@ -173,4 +173,14 @@ TEST(PlantNumberingSettings, ElementOverride) {
     vysledek = styl;
     vysledek.UpravPodleCislovaniUPrvku(&u);
     EXPECT_TRUE(vysledek.fPodtrzene);
+
+    // merging a selection: fields in which the next differs from the first take its value
+    tCislovaniRostlinUPrvku prvni, dalsi, c;
+    dalsi.fPismo = "Y";
+    dalsi.fTucne = tNullableBoolean(true);
+    c.fPismo = "kept?";
+    c.Kombinuj(prvni, dalsi);
+    EXPECT_EQ(c.fPismo, "Y");
+    EXPECT_TRUE(c.fTucne.IsTrue());
+    EXPECT_TRUE(c.fKurziva.IsNull());
 }

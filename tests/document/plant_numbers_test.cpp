@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "core/stream_primitives.h"
+#include "platform/errors.h"
+#include "support/fake_user_interaction.h"
 #include "document/plant_numbers.h"
 #include "support/record_round_trip.h"
 
@@ -95,4 +97,41 @@ TEST(PlantNumbers, NumberingOrder) {
     EXPECT_NE(tCisloRostlinyObjComparer_Vse(p, &a, &b), 0);
     EXPECT_EQ(tCisloRostlinyObjComparer_Vse(p, &a, &b), -tCisloRostlinyObjComparer_Vse(p, &b, &a));
     EXPECT_EQ(tCisloRostlinyObjComparer_Vse(p, &a, &a), 0);
+}
+
+TEST(PlantNumbers, ManualEntry) {
+    FakeUser().Reset();
+    tCislaRostlin l = Seznam({{5, 1}, {8, 4}});
+    tPoradiCislovaniRostlin poradi;
+    poradi.MaZaznam = [](int16_t) { return true; };
+    poradi.PoSkupinach = false;
+    poradi.KlicLatinskehoNazvu = [](int16_t r) { return QString::number(r); };
+    QString odpoved;
+    int32_t navrh = 0;
+    tRucniCisloRostliny d;
+    d.LatinskyNazev = [](int16_t r) { return QStringLiteral("Plant%1").arg(r); };
+    d.ZadejCislo = [&](int32_t n, QString& a) {
+        navrh = n;
+        a = odpoved;
+        return !odpoved.isEmpty();
+    };
+    d.VyberRostlinu = [] { return int16_t(-1); };
+    EXPECT_FALSE(l.RucniPridaniNovePolozky(d, poradi, -1));  // cancelled in the browser
+
+    EXPECT_THROW(l.RucniPridaniNovePolozky(d, poradi, 8), tAbort);
+    EXPECT_EQ(FakeUser().fWarnings.value(0), QString::fromUtf8("Rostlina Plant8 již má přidělené číslo 4."));
+
+    odpoved = "4";
+    EXPECT_THROW(l.RucniPridaniNovePolozky(d, poradi, 3), tAbort);
+    EXPECT_EQ(navrh, 5);
+    EXPECT_EQ(FakeUser().fWarnings.value(1), QString::fromUtf8("Číslo 4 je již použito pro rostlinu Plant8."));
+    odpoved = "x";
+    EXPECT_THROW(l.RucniPridaniNovePolozky(d, poradi, 3), tQuvError);
+    odpoved = " 9";
+    EXPECT_TRUE(l.RucniPridaniNovePolozky(d, poradi, 3));
+    EXPECT_EQ(l.Count(), 3);
+    EXPECT_EQ(l.GetItem(0)->Rost, 3);  // sorted in the numbering order
+    EXPECT_EQ(l.GetItem(0)->Cislo, 9);
+    odpoved.clear();
+    EXPECT_FALSE(l.RucniPridaniNovePolozky(d, poradi, 2));
 }

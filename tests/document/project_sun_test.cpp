@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "document/drawing_settings.h"
 #include "document/project_sun.h"
 #include "support/record_round_trip.h"
 
@@ -56,4 +57,62 @@ TEST(ProjectSun, ShadowValues) {
     EXPECT_FALSE(s.ZobrazitStiny);
     NastavPoziciSlunce(s, 0);
     EXPECT_EQ(s.SluncePos, AstronomieSlunce().VychoziSluncePos);
+}
+
+TEST(ProjectSun, DateSteps) {
+    tVykres v;
+    v.Realna = true;
+    v.AktMesic = 12;
+    v.Stari = 3;
+    tZmenaDatumu z = ZmenDatum(v, 0, 1);
+    EXPECT_EQ(v.AktMesic, 1);
+    EXPECT_EQ(v.Stari, 4);
+    EXPECT_TRUE(z.PrepocitatPlatna);
+    v.Realna = false;
+    v.AktMesic = 1;
+    z = ZmenDatum(v, 0, -1);
+    EXPECT_EQ(v.AktMesic, 12);
+    EXPECT_EQ(v.Stari, 4);
+    EXPECT_FALSE(z.Stari);
+    EXPECT_TRUE(z.Mesic);
+    z = ZmenDatum(v, 1, 0);  // a year step switches real size on
+    EXPECT_TRUE(v.Realna);
+    EXPECT_EQ(v.Stari, 5);
+    v.Stari = 500;
+    z = ZmenDatum(v, 1, 0);
+    EXPECT_FALSE(z.Zmeneno());
+    EXPECT_EQ(v.Stari, 500);
+}
+
+TEST(ProjectSun, PlaceAndSun) {
+    tVykres v;
+    tStiny st = tStiny::Vychozi();
+    st.ZSirka = {50, 30};
+    double s, d;
+    DejZemepisnouPolohuProStiny(v, st, s, d);
+    EXPECT_EQ(s, 50.5);
+    EXPECT_EQ(d, 15);
+    v.GpsPoziceSirka = 49.1;
+    v.GpsPoziceDelka = 16.6;
+    DejZemepisnouPolohuProStiny(v, st, s, d);
+    EXPECT_EQ(s, 49.1);
+
+    // the astronomy as the 3D views would give it; the minute passed is clock time less the offset
+    double minuta = -1;
+    AstronomieSlunce().SolarToClockMinutes = [](int, double, int, int, int) { return 20.0; };
+    AstronomieSlunce().SunPositionAt = [&](double, int, int, double m, tSlunce& sl) {
+        minuta = m;
+        sl.HorUhel = 0;
+        return 0.5;
+    };
+    tSlunce slunce;
+    PrepocitejPolohuSlunce(v, st, slunce);
+    EXPECT_FALSE(slunce.ZobrazitStiny);  // shadows are off
+    EXPECT_EQ(minuta, -1);
+    st.Akt = true;
+    PrepocitejPolohuSlunce(v, st, slunce);
+    EXPECT_EQ(minuta, 12 * 60 - 20);
+    EXPECT_TRUE(slunce.ZobrazitStiny);
+    EXPECT_EQ(slunce.VerUhel, 0.5);
+    AstronomieSlunce() = tAstronomieSlunce();
 }
