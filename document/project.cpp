@@ -30,7 +30,6 @@ tProjekt::tProjekt()
         Vykres.TryToRead(QDir(sluzby.Nastaveni.SlozkaDat).filePath(QStringLiteral("Projekt.dat")));
     Vrstvy.AddNew()->Nazev = QStringLiteral("Základní vrstva");
     if (sluzby.Rostliny.VytvorDrevinyMale) DrevinyMale = sluzby.Rostliny.VytvorDrevinyMale();
-    if (sluzby.Textury.VytvorVlastniTextury) VlastniTextury = sluzby.Textury.VytvorVlastniTextury(this);
     Stiny = tStiny::Vychozi();
     Cesta_Material.SetBarva(6, 0, 0);
     Zidka_MaterialZidky.SetTextInt(15);

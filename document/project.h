@@ -13,6 +13,11 @@
 #include <memory>
 
 #include "canvas/material.h"
+#include "canvas/user_textures.h"
+#include "document/attached_dxf_list.h"
+#include "document/guide_lines.h"
+#include "document/project_windows.h"
+#include "document/wms_underlays.h"
 #include "document/category_line_styles.h"
 #include "document/drawing_settings.h"
 #include "document/element_list.h"
@@ -31,7 +36,6 @@
 
 class tStream;
 class tDrevinyMale;
-class tDefiniceVlastnichTextur;
 
 class tProjekt : public tProjektZaklad {
 public:
@@ -149,6 +153,8 @@ public:
     } fAutoSave;
     bool Zaviram_Neukladat = false;
 
+    /// The stored state of the project's view windows.
+    tZaznamyOken fOkna;
     QString NazevSouboru;
     QString NazevSouboruPuvodni;
     bool ZadalNazevSouboru = false;
@@ -183,6 +189,7 @@ public:
     tSeznamPrvku_Nastaveni SeznamPrvku;
     tRostlinyFiltr RostlinyFiltr;
     tStiny Stiny;
+    tVodiciCary VodiciCary;
     tPrichytavani Prichytavani;
     QString MinulyMulcovaciMaterial;
     int32_t MinuleOkno = 0;
@@ -196,6 +203,8 @@ public:
     double LastTerenMinUhel = 5.0;
     float MinuleSrafovaniPodleBarvyKvetuKryti = 0.6f;
     float MinuleSrafovaniPodleBarvyKvetuPomerBile = 0.6f;
+    tDxfList PripojeneDXF;
+    tWmsPodklady PripojeneWms;
     bool PripojeneGisZobrazit = true;
     bool PouzityProfiFunkce = false;
 
@@ -208,7 +217,7 @@ public:
     tMaterial Podezdeny_VrsekSloupku;
 
     std::shared_ptr<tDrevinyMale> DrevinyMale;
-    std::shared_ptr<tDefiniceVlastnichTextur> VlastniTextury;
+    tDefiniceVlastnichTextur VlastniTextury{this};
     tSpendlikyProjektu Spendliky;
     double OznacilX = 0, OznacilY = 0;
 

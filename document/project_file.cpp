@@ -3,6 +3,7 @@
 // added after the first versions is read behind its version gate, so that
 // an older file leaves the values of a new project where it has nothing.
 #include <QStringList>
+#include <algorithm>
 
 #include "core/file_version.h"
 #include "core/stream.h"
@@ -39,26 +40,27 @@ private:
     std::shared_ptr<tPrevodRostlinRozhrani> fRozhrani;
 };
 
-/// The two sections of user textures the project carries: without the
-/// texture services a project uses none, and each section is its end byte.
-void ZapisPouziteTextury(const tPrvky& aPrvky, tDefiniceVlastnichTextur* aVlastni, tStream& s) {
+/// The user textures the elements use: the definitions of the program-wide
+/// set, then those of the project's own set, each section ended by the byte 0.
+void ZapisPouziteTextury(tPrvky& aPrvky, const tDefiniceVlastnichTextur& aVlastni, tStream& s) {
+    tVlastniTexturyPouziteVProjektu pouzite;
+    aPrvky.DejExterniTextury(&pouzite);
     const tSluzbyTextur& sluzby = SluzbyProjektu().Textury;
-    if (sluzby.ZapisPouzite) {
-        sluzby.ZapisPouzite(aPrvky, aVlastni, s);
-    } else {
+    const tDefiniceVlastnichTextur* programove = sluzby.ProgramoveTextury ? sluzby.ProgramoveTextury() : nullptr;
+    if (programove)
+        programove->PutUsed(s, pouzite);
+    else
         s.WriteByte(0);
-        s.WriteByte(0);
-    }
+    aVlastni.PutUsed(s, pouzite);
 }
 
-void NactiPouziteTextury(tDefiniceVlastnichTextur* aVlastni, tStream& s) {
+void NactiPouziteTextury(tDefiniceVlastnichTextur& aVlastni, tStream& s) {
     const tSluzbyTextur& sluzby = SluzbyProjektu().Textury;
-    if (sluzby.NactiPouzite) {
-        sluzby.NactiPouzite(aVlastni, s);
-        return;
-    }
-    for (int sekce = 0; sekce < 2; ++sekce)
-        if (s.ReadByte() != 0) RaiseError(QStringLiteral("Vlastní textury projektu nelze načíst."));
+    const tDefiniceVlastnichTextur* programove = sluzby.ProgramoveTextury ? sluzby.ProgramoveTextury() : nullptr;
+    aVlastni.Clear();
+    aVlastni.GetUsed(s, programove);
+    aVlastni.GetUsed(s, programove);
+    if (sluzby.DoplnDoTextur) sluzby.DoplnDoTextur(aVlastni);
 }
 
 /// Asks whether to open what was read after a failure; false: pass it on.
@@ -83,19 +85,20 @@ void tProjekt::Put(tStream& s) {
     VsechnyPrvky.Put(s, true);                                 // 11
     Rozvrzeni.Put(s, true);                                    // 12
     Teren.Put(s, true);                                        // 13
-    // 14: the view windows' records come with the project windows.
+    fOkna.Put(s);                                              // 14
     CislaVlastni.Put(s);                                       // 15
     Cisla.Put(s);                                              // 16
     Cislovani.Put(s);                                          // 17
     InventarizaceNastaveni.Put(s);                             // 18
     Stiny.Put(s);                                              // 19
-    // 20: the guide lines come with the plan view.
+    VodiciCary.Put(s);                                         // 20
     Prichytavani.Put(s);                                       // 21
     Legenda.Put(s);                                            // 22
     PodkladyRozpoctu.Put(s);                                   // 23
     PrehledKveteni.Put(s);                                     // 24
     SeznamPrvku.Put(s);                                        // 25
-    // 26, 27: the attached DXF and WMS underlays come with their subsystems.
+    PripojeneDXF.Put(s);                                       // 26
+    PripojeneWms.Put(s);                                       // 27
     s.WriteBool(PripojeneGisZobrazit);                         // 28
     Spendliky.Put(s);                                          // 29
     OznaceniZavlah.Put(s);                                     // 30
@@ -106,7 +109,7 @@ void tProjekt::Put(tStream& s) {
         if (tPrevodRostlinRozhrani* r = prevod.Rozhrani()) Legenda.DejRostlinyKPrevodu(*r);
         prevod.Put(s);
     }
-    if (Vykres.VlastniTexturyUlozit) ZapisPouziteTextury(VsechnyPrvky, VlastniTextury.get(), s);  // 33
+    if (Vykres.VlastniTexturyUlozit) ZapisPouziteTextury(VsechnyPrvky, VlastniTextury, s);  // 33
     CaryObj.Put(s);                                            // 34
     LastAxonDataObj.Put(s);                                    // 35
     LastPerspDataObj.Put(s);                                   // 36
@@ -189,7 +192,7 @@ void tProjekt::NactiTelo(tStream& s, bool Obnova) {
     try {
         if (kod > 221) Rozvrzeni.Get(s);  // 12
         if (kod > 223) Teren.Get(s);      // 13
-        // 14: the view windows' records come with the project windows.
+        fOkna.Get(s);                     // 14
         if (kod > 220) {
             CislaVlastni.Get(s);  // 15
             Cisla.Get(s);         // 16
@@ -206,19 +209,20 @@ void tProjekt::NactiTelo(tStream& s, bool Obnova) {
         if (kod > 4820) InventarizaceNastaveni.Get(s);  // 18
         if (kod > 251) Stiny.Get(s);                    // 19
         Stiny.OpravAnimaci();
-        // 20: the guide lines come with the plan view.
+        if (kod > 4610) VodiciCary.Get(s);              // 20
         if (kod > 4809) Prichytavani.Get(s);            // 21
         if (kod > 224) Legenda.Get(s);                  // 22
         if (kod > 3580) PodkladyRozpoctu.Get(s);        // 23
         if (kod > 5097) PrehledKveteni.Get(s);          // 24
         if (kod > 5100) SeznamPrvku.Get(s);             // 25
-        // 26, 27: the attached DXF and WMS underlays come with their subsystems.
+        if (kod > 3304) PripojeneDXF.Get(s);                  // 26
+        if (kod > 4503) PripojeneWms.Get(s);                  // 27
         if (kod > 4880) PripojeneGisZobrazit = s.ReadBool();  // 28
         if (kod > 4004) Spendliky.Get(s);                     // 29
         if (kod > 4107) OznaceniZavlah.Get(s);                // 30
         if (kod > 4570) MinulyMulcovaciMaterial = ReadStringFromStream(s, LoadedFileHasAnsiStrings());  // 31
         if (kod > 236) prevod.Nacti(s);                       // 32
-        if (Vykres.VlastniTexturyUlozit && kod > 4033) NactiPouziteTextury(VlastniTextury.get(), s);  // 33
+        if (Vykres.VlastniTexturyUlozit && kod > 4033) NactiPouziteTextury(VlastniTextury, s);  // 33
         prevod.NajdiNoveIndexy();
         VsechnyPrvky.PrevedRostliny(prevod.Get());
         if (tPrevodRostlinRozhrani* r = prevod.Rozhrani()) Legenda.PrevedRostliny(*r);
@@ -260,4 +264,23 @@ void tProjekt::PoNacteni() {
     PrepocitejCislaRostlin();
     ZkontrolujVsechnyPrvky();
     VsechnyPrvky.AktualizovatSeznamRostlin();
+    // A project always has a plan window.
+    const bool maPudorys = std::any_of(fOkna.Okna.begin(), fOkna.Okna.end(), [](const auto& z) {
+        return z->Okno.Info.fTypOkna == tTypOkna::toPudorys;
+    });
+    if (!maPudorys) {
+        auto z = std::make_unique<tZaznamOkna>();
+        std::vector<int32_t> cisla;
+        for (const auto& o : fOkna.Okna) cisla.push_back(o->Okno.CisloOkna);
+        z->Okno.CisloOkna = VolneCisloOkna(cisla);
+        fOkna.Okna.push_back(std::move(z));
+        SetZmeneno(true);
+    }
+    if (fOkna.Okna.size() > 5)
+        ShowWarning(QStringLiteral("Projekt, který právě otevíráte, obsahuje velké množství otevřených oken (%1), "
+                                   "jejich seznam najdete v hlavní nabídce pod položkou Okno.\r\rDoporučujeme "
+                                   "většinu z nich zavřít a projekt znovu uložit (zvýšíte tím výkon programu, navíc "
+                                   "některé starší verze operačního systému nemusí tak velké množství otevřených "
+                                   "oken snést).")
+                        .arg(fOkna.Okna.size()));
 }

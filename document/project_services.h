@@ -48,18 +48,12 @@ struct tSluzbyTabulkyRostlin {
     bool JeNastaveno() const { return VytvorDrevinyMale && VytvorPrevod && Put && Get && NajdiNoveIndexy; }
 };
 
-/// The user textures a project carries with it: two sections of used
-/// definitions, each a run of definitions that start with the byte 1 and end
-/// with the byte 0.
+/// The program's user textures, as the texture catalogue keeps them.
 struct tSluzbyTextur {
-    /// The project's own set of user texture definitions.
-    std::function<std::shared_ptr<tDefiniceVlastnichTextur>(tProjekt* aProjekt)> VytvorVlastniTextury;
-    /// Collects the user textures the elements use and writes the section of
-    /// the program-wide set, then the section of the project's set.
-    std::function<void(const tPrvky& aPrvky, tDefiniceVlastnichTextur* aVlastni, tStream& s)> ZapisPouzite;
-    /// Clears the project's set, reads both sections into it and adds its
-    /// textures to the texture catalogue.
-    std::function<void(tDefiniceVlastnichTextur* aVlastni, tStream& s)> NactiPouzite;
+    /// The program-wide set of user texture definitions (none: empty).
+    std::function<const tDefiniceVlastnichTextur*()> ProgramoveTextury;
+    /// Adds the textures of a project's own set to the texture catalogue.
+    std::function<void(const tDefiniceVlastnichTextur& aVlastni)> DoplnDoTextur;
 };
 
 /// The main window and the configuration, as the project sees them.

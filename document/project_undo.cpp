@@ -36,25 +36,9 @@ public:
 
 // ---- window state ----
 
-bool tStavOknaUndo::JeStejne(const tStavOknaUndo& aJine) const {
-    if (Typ != aJine.Typ) return false;
-    if (Typ == tTypOkna::toRozvrzeniTisku || Typ == tTypOkna::toTeren) return IdZobrazeneho == aJine.IdZobrazeneho;
-    return true;
-}
+bool tStavOknaUndo::JeStejne(const tStavOknaUndo& aJine) const { return Info.JeDruheOknoStejne(&aJine.Info); }
 
-QString tStavOknaUndo::DejTypOknaSlovne() const {
-    auto sNazvem = [this](const QString& druh) {
-        return NazevZobrazeneho.isEmpty() ? druh : QStringLiteral("%1 %2").arg(druh, NazevZobrazeneho);
-    };
-    switch (Typ) {
-        case tTypOkna::toPudorys: return QStringLiteral("půdorys");
-        case tTypOkna::toRozvrzeniTisku: return sNazvem(QStringLiteral("rozvržení"));
-        case tTypOkna::toTeren: return sNazvem(QStringLiteral("terén"));
-        case tTypOkna::toAxonometrie: return QStringLiteral("axonometrie");
-        case tTypOkna::toPerspektiva: return QStringLiteral("perspektiva");
-    }
-    return {};
-}
+QString tStavOknaUndo::DejTypOknaSlovne() const { return Info.DejTypOknaSlovne(NazevZobrazeneho); }
 
 // ---- records ----
 

@@ -13,13 +13,13 @@
 #include "core/shared_types.h"
 #include "document/element_ids.h"
 #include "document/element_list.h"
+#include "document/project_windows.h"
 
 /// What an undo record remembers of the view window of its operation, and
 /// what the project needs of the window an undo runs in.
 struct tStavOknaUndo {
-    tTypOkna Typ = tTypOkna::toPudorys;
-    /// Id of the print layout or terrain shown; 0 for the other kinds.
-    int32_t IdZobrazeneho = 0;
+    /// What the window shows.
+    tInfoOknaObj Info;
     /// Name of the layout or terrain shown (for the window kind in words).
     QString NazevZobrazeneho;
     /// The element list the window shows (not owned; not kept in records).

@@ -83,6 +83,10 @@ void Naplnit(tProjekt& p) {
     p.Vykres.Poznamky = QStringLiteral("Poznámka");
     p.SadHodnotyObj.Zobrazit = true;
     p.MinuleOkno = 3;
+    p.fOkna.Okna.push_back(std::make_unique<tZaznamOkna>());
+    p.fOkna.Okna.back()->Okno.CisloOkna = 1;
+    p.fOkna.Okna.back()->Width = 640;
+    p.VodiciCary.Add(NewGuideLine(0));
     p.Vrstvy.AddNew()->Nazev = QStringLiteral("Stromy");
     p.fPracovniVrstva = 1;
     p.Podezdeny_VrsekSloupku.SetTextInt(42);
@@ -319,6 +323,38 @@ TEST_F(Project, DamagedLaterItemAsksTheProjectQuestion) {
     EXPECT_EQ(r.MinulyMulcovaciMaterial, QStringLiteral("Kůra"));
 }
 
+TEST_F(Project, ManyWindowsAreReportedAfterOpening) {
+    for (int pocet : {5, 6}) {
+        tProjekt p;
+        for (int i = 0; i < pocet; ++i) {
+            p.fOkna.Okna.push_back(std::make_unique<tZaznamOkna>());
+            p.fOkna.Okna.back()->Okno.CisloOkna = i + 1;
+        }
+        FakeUser().Reset();
+        tProjekt r;
+        Nacti(r, PutBytes(p));
+        EXPECT_EQ(FakeUser().fWarnings.size(), pocet > 5 ? 1 : 0) << pocet;
+        if (pocet > 5) {
+            EXPECT_TRUE(FakeUser().fWarnings[0].startsWith(QStringLiteral(
+                "Projekt, který právě otevíráte, obsahuje velké množství otevřených oken (6)")));
+        }
+        EXPECT_FALSE(r.Zmeneno());
+    }
+}
+
+TEST_F(Project, FileWithoutAPlanWindowGetsOne) {
+    tProjekt p;
+    p.fOkna.Okna.push_back(std::make_unique<tZaznamOkna>());
+    p.fOkna.Okna.back()->Okno.CisloOkna = 1;
+    p.fOkna.Okna.back()->Okno.Info.NastavTeren(8);
+    tProjekt r;
+    Nacti(r, PutBytes(p));
+    ASSERT_EQ(r.fOkna.Okna.size(), 2u);
+    EXPECT_EQ(r.fOkna.Okna[1]->Okno.Info.fTypOkna, tTypOkna::toPudorys);
+    EXPECT_EQ(r.fOkna.Okna[1]->Okno.CisloOkna, 2);
+    EXPECT_TRUE(r.Zmeneno());
+}
+
 // ---- older files ----
 
 namespace {
@@ -353,6 +389,7 @@ QByteArray StaryProjekt(uint16_t code) {
     b.I32(0);  // elements
     if (gate(221)) b.I32(0);
     if (gate(223)) b.I32(0);
+    b.Bytes(nuly([](tStream& s) { tZaznamyOken().Get(s); }));
     if (gate(220)) {
         b.I32(0);
         b.I32(0);
@@ -360,11 +397,14 @@ QByteArray StaryProjekt(uint16_t code) {
     }
     if (gate(4820)) b.Bytes(nuly([](tStream& s) { tInventarizaceNastaveni().Get(s); }));
     if (gate(251)) b.Bytes(QByteArray(tStiny::kVelikost, '\0'));
+    if (gate(4610)) b.Bytes(nuly([](tStream& s) { tVodiciCary().Get(s); }));
     if (gate(4809)) b.U8(1).U8(1).U8(1).U8(1);
     if (gate(224)) b.Bytes(nuly([](tStream& s) { tLegenda().Get(s); }));
     if (gate(3580)) b.Bytes(nuly([](tStream& s) { tPodkladyProRozpocet_Nastaveni().Get(s); }));
     if (gate(5097)) b.Bytes(nuly([](tStream& s) { tPrehledKveteni_Nastaveni().Get(s); }));
     if (gate(5100)) b.Bytes(nuly([](tStream& s) { tSeznamPrvku_Nastaveni().Get(s); }));
+    if (gate(3304)) b.Bytes(nuly([](tStream& s) { tDxfList().Get(s); }));
+    if (gate(4503)) b.Bytes(nuly([](tStream& s) { tWmsPodklady().Get(s); }));
     if (gate(4880)) b.U8(0);
     if (gate(4004)) b.Bytes(nuly([](tStream& s) { tSpendlikyProjektu().Get(s); }));
     if (gate(4107)) b.Bytes(nuly([](tStream& s) { tOznaceniZavlah().Get(s); }));
@@ -401,6 +441,10 @@ TEST_F(Project, OlderFilesReadWithTheDefaultsOfANewProjectWhereTheyHaveNothing) 
         EXPECT_TRUE(FakeUser().fQuestions.isEmpty()) << FakeUser().fQuestions.join("|").toStdString();
         EXPECT_EQ(r.AktVerze, code > 3300 ? code / 10 : code);
         EXPECT_EQ(r.MinuleOkno, 4);
+        // no window in the list: a plan window is added, so the project is modified
+        ASSERT_EQ(r.fOkna.Okna.size(), 1u);
+        EXPECT_EQ(r.fOkna.Okna[0]->Okno.Info.fTypOkna, tTypOkna::toPudorys);
+        EXPECT_TRUE(r.Zmeneno());
         EXPECT_EQ(r.NazevSouboruPuvodni, code > 303 ? QStringLiteral("C:/Zahrada.prj") : QString());
         EXPECT_EQ(r.SlozkaFotografieKPrvku, code > 6175 ? QStringLiteral("Fotky") : QStringLiteral("Fotografie"));
         EXPECT_EQ(r.MinulyMulcovaciMaterial, code > 4570 ? QStringLiteral("Štěpka") : QString());

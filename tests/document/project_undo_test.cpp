@@ -154,8 +154,7 @@ TEST_F(ProjectUndo, StepOfAnotherWindowIsRefused) {
     fP.Backup1(fP.StavPudorysu(), fP.VsechnyPrvky[0]);
     fP.VsechnyPrvky[0]->Move(9, 0);
     tStavOknaUndo teren;
-    teren.Typ = tTypOkna::toTeren;
-    teren.IdZobrazeneho = 5;
+    teren.Info.NastavTeren(5);
     teren.Prvky = &fP.Teren;
     EXPECT_THROW(fP.Undo(teren), tAbort);
     EXPECT_EQ(FakeUser().fWarnings,
@@ -167,10 +166,13 @@ TEST_F(ProjectUndo, StepOfAnotherWindowIsRefused) {
 
 TEST_F(ProjectUndo, WindowKindsInWords) {
     tStavOknaUndo s;
-    s.Typ = tTypOkna::toRozvrzeniTisku;
+    s.Info.NastavRozvrzeniTisku(3);
     EXPECT_EQ(s.DejTypOknaSlovne(), QStringLiteral("rozvržení"));
     s.NazevZobrazeneho = QStringLiteral("A3");
     EXPECT_EQ(s.DejTypOknaSlovne(), QStringLiteral("rozvržení A3"));
-    s.Typ = tTypOkna::toPerspektiva;
-    EXPECT_EQ(s.DejTypOknaSlovne(), QStringLiteral("perspektiva"));
+    tStavOknaUndo jiny;
+    jiny.Info.NastavRozvrzeniTisku(4);
+    EXPECT_FALSE(s.JeStejne(jiny));
+    jiny.Info.NastavRozvrzeniTisku(3);
+    EXPECT_TRUE(s.JeStejne(jiny));
 }
