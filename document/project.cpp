@@ -79,6 +79,15 @@ void tProjekt::Zavri() {
     // The view windows are freed by their owner; the last one frees the project.
 }
 
+bool tProjekt::MOHUZAVRITOKNO() {
+    if (fOkna.Okna.size() >= 2) return true;
+    switch (MamNejprveUlozit()) {
+        case kStorno: return false;
+        case kUlozit: Uloz(false); return !fZmeneno;
+        default: Zaviram_Neukladat = true; return true;
+    }
+}
+
 void tProjekt::SetZmeneno(bool Value) {
     if (fZmeneno == Value) return;
     fZmeneno = Value;

@@ -82,6 +82,9 @@ public:
     /// Asks first; Cancel, or a save that leaves the project modified, ends
     /// with a silent abort (tAbort).
     void Zavri();
+    /// May a view window of this project close: yes while others stay; for
+    /// the last one the save question decides.
+    bool MOHUZAVRITOKNO();
 
     // ---- state ----
 

@@ -581,6 +581,23 @@ TEST_F(Project, CloseOfAModifiedProjectAsks) {
     EXPECT_NO_THROW(p.Zavri());
 }
 
+TEST_F(Project, OnlyTheLastWindowAsksBeforeClosing) {
+    tProjekt p;
+    p.fOkna.Okna.push_back(std::make_unique<tZaznamOkna>());
+    p.fOkna.Okna.push_back(std::make_unique<tZaznamOkna>());
+    p.SetZmeneno(true);
+    FakeUser().Reset();
+    EXPECT_TRUE(p.MOHUZAVRITOKNO());
+    EXPECT_TRUE(FakeUser().fQuestions.isEmpty());
+    p.fOkna.Okna.pop_back();
+    FakeUser().fAnswers = {-1, 0};
+    EXPECT_FALSE(p.MOHUZAVRITOKNO());
+    EXPECT_TRUE(p.MOHUZAVRITOKNO());
+    EXPECT_EQ(FakeUser().fQuestions.size(), 2);
+    EXPECT_TRUE(p.Zaviram_Neukladat);
+    EXPECT_EQ(p.MamNejprveUlozit(), tProjekt::kNeukladat);  // no second question
+}
+
 // ---- autosave ----
 
 TEST_F(Project, AutosaveFollowsItsIntervalAndKeepsOneNamedCopy) {
