@@ -38,6 +38,7 @@ tProjekt::tProjekt()
     Podezdeny_VrsekZdi.SetBarva(7, 0, 0);
     Podezdeny_MaterialSloupku.SetBarva(8, 0, 0);
     Podezdeny_VrsekSloupku.SetBarva(8, 0, 0);
+    HledatText.Init();
     fAutoSave.NaposledyUlozeno = Now();
 }
 

@@ -223,6 +223,9 @@ public:
     tDefiniceVlastnichTextur VlastniTextury{this};
     tSpendlikyProjektu Spendliky;
     double OznacilX = 0, OznacilY = 0;
+    int32_t HledatTextOdPrvku = 0;
+    tNajitTextData HledatText;
+    tTypAkce VynutitTypAkce = tTypAkce::aNic;
 
     /// The seven materials in the order of the file.
     std::array<tMaterial*, 7> Materialy();
