@@ -75,7 +75,8 @@ void tProjekt::ZapisNaDisk() {
 }
 
 void tProjekt::AutoUloz(int32_t PoKolikaMinutach) {
-    if (PoKolikaMinutach <= 0) return;
+    // Without an autosave folder (a bare model) there is nowhere to write to.
+    if (PoKolikaMinutach <= 0 || SluzbyProjektu().Nastaveni.SlozkaAutosave.isEmpty()) return;
     const double minut = double(fAutoSave.NaposledyUlozeno.msecsTo(Now())) / 60000.0;
     if (minut <= double(PoKolikaMinutach)) return;
     tWaitCursor kurzor;
