@@ -202,8 +202,9 @@ void tProjekt::VymenZaznamUndo(tUndoZaznam& zaznam, const tStavOknaUndo& okno) {
     prvky.VlozNaPozice(c, zaznam.PoradiPredOperaci);
     for (tObjektQv* p : vlozene) p->Changed(tTypZmeny::chVlozil, 0, 0);
     for (tObjektQv* p : vlozene) p->Changed(tTypZmeny::chPresunBodu, 0, 0);
+    // The selection was emptied above and the copies are distinct: no lookups.
     for (tObjektQv* p : vlozene)
-        if (p->JeViditelny(this, nullptr)) Select(p);
+        if (p->JeViditelny(this, nullptr)) Vyber.Add(p, false);
 
     // The record now holds the state just taken away.
     zaznam.PredOperaci.FreeObjectsAndClear();
