@@ -581,6 +581,10 @@ void tPrvkyOptimalizovane::ZmenilCisloPrvku(int32_t aPuvodniIdPrvku, tObjektQv* 
 }
 
 void tPrvkyOptimalizovane::OpravDuplicitniId() {
+    // The index holds one entry per distinct id of the list's elements: as
+    // many entries as elements means no id is shared (the usual case after
+    // reading a file, where a lookup per element would dominate the read).
+    if (IdIndexCount() == Count() && std::find(fPolozky.begin(), fPolozky.end(), nullptr) == fPolozky.end()) return;
     for (int i = Count() - 1; i >= 0; --i) {
         tObjektQv* p = fPolozky[size_t(i)];
         if (!p) continue;
