@@ -631,24 +631,20 @@ void RectBorderPointInDirection(double x1, double y1, double x2, double y2, doub
             py = cy;
         }
     };
-    double cx = 0, cy = 0;
-    bool ok;
-    if (dx < 0) {
-        ok = LineYAtX(mx, my, tx, ty, std::min(x1, x2), cx, cy);
+    auto atX = [&](double x) {
+        double cx = 0, cy = 0;
+        const bool ok = LineYAtX(mx, my, tx, ty, x, cx, cy);
         consider(ok, cx, cy);
-    }
-    if (dx > 0) {
-        ok = LineYAtX(mx, my, tx, ty, std::max(x1, x2), cx, cy);
+    };
+    auto atY = [&](double y) {
+        double cx = 0, cy = 0;
+        const bool ok = LineXAtY(mx, my, tx, ty, y, cx, cy);
         consider(ok, cx, cy);
-    }
-    if (dy < 0) {
-        ok = LineXAtY(mx, my, tx, ty, std::min(y1, y2), cx, cy);
-        consider(ok, cx, cy);
-    }
-    if (dy > 0) {
-        ok = LineXAtY(mx, my, tx, ty, std::max(y1, y2), cx, cy);
-        consider(ok, cx, cy);
-    }
+    };
+    if (dx < 0) atX(std::min(x1, x2));
+    if (dx > 0) atX(std::max(x1, x2));
+    if (dy < 0) atY(std::min(y1, y2));
+    if (dy > 0) atY(std::max(y1, y2));
 }
 
 void ClipSegmentToRect(double x1, double y1, double x2, double y2, double& sx1, double& sy1, double& sx2,

@@ -29,6 +29,7 @@ void InicializujJadroPrvku(const QStringList& aArgumenty) {
     j->StakeLengthNames = QStringList{QStringLiteral("žádný")} + delky + QStringList{QStringLiteral("delší")};
     j->StakeLengthNamesSlovak =
         QStringList{QStringLiteral("žiadny")} + delky + QStringList{QStringLiteral("dlhší")};
+    j->PouziteSrafy = std::make_unique<tPouziteSrafy>();
     j->PrichytavaniProPresun = std::make_unique<tPrichytavani>(true);
     ResetLoadedFileVersion();
     for (const char* n : kNetworkKindNames) j->NetworkKindNames << QString::fromUtf8(n);

@@ -1,7 +1,7 @@
 #pragma once
 // The program-wide state of the element core, set up once at start on the
-// main thread before the main window exists and released at exit: the
-// snapping settings used while moving elements, the name lists filled from
+// main thread before the main window exists and released at exit: the list
+// of used hatchings, the snapping settings used while moving elements, the name lists filled from
 // the resources, the names of the private clipboard formats and the
 // command-line flag that suppresses the 3D views.
 //
@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "document/snapping.h"
+#include "document/used_hatchings.h"
 
 /// Names of the private clipboard formats (one MIME type each on the platform).
 inline constexpr const char* kFormatSchrankyPrvky = "Prvky Florvane";
@@ -21,6 +22,8 @@ inline constexpr const char* kFormatSchrankyCislovaniRostlin = "Florvane - čís
 inline constexpr const char* kFormatSchrankyPodkladDxf = "Florvane - připojený podklad DXF";
 
 struct tJadroPrvku {
+    /// The hatchings used last, filled from "Srafy.dat" later in the start.
+    std::unique_ptr<tPouziteSrafy> PouziteSrafy;
     /// Vertices and curve points on, insertion points and segments off.
     std::unique_ptr<tPrichytavani> PrichytavaniProPresun;
     /// The stake length choices of the price list and the budget.

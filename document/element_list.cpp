@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/stream.h"
 #include "document/element_types.h"
+#include "document/layers.h"
 #include "platform/user_interaction.h"
 
 tPrvky::tPrvky(tProjektZaklad* aProjekt, tTeren* aTeren, tRozvrzeniTisku* aRozvrzeniTisku)
@@ -98,7 +100,23 @@ void tPrvky::Sort(const std::function<bool(const tObjektQv*, const tObjektQv*)>&
 
 void tPrvky::RemoveItemsInList(const tPrvky* aList) {
     if (!aList) return;
-    for (tObjektQv* p : aList->fPolozky) Remove(p);
+    // Remove of each element of aList, in one pass: each appearance in aList
+    // takes out one (the first remaining) occurrence here.
+    std::unordered_map<const tObjektQv*, int> kolikrat;
+    for (const tObjektQv* p : aList->fPolozky) ++kolikrat[p];
+    std::vector<tObjektQv*> odebrane;
+    size_t k = 0;
+    for (tObjektQv* p : fPolozky) {
+        auto it = kolikrat.find(p);
+        if (it != kolikrat.end() && it->second > 0) {
+            --it->second;
+            odebrane.push_back(p);
+        } else {
+            fPolozky[k++] = p;
+        }
+    }
+    fPolozky.resize(k);
+    OdebranoHromadne(odebrane);
 }
 
 tObjektQv* tPrvky::NajdiPrvek(int32_t aIdPrvku) const {
@@ -287,6 +305,46 @@ void tPrvky::DejPrvkyVeVrstve(int Vrstva, tPrvky* Kam) const {
         if (p->Vrstva == Vrstva) Kam->Add(p, false);
 }
 
+void tPrvky::SpocitejPrvkyPodleVrstev(tVrstvyPocetPrvku* aCil) const {
+    if (!aCil) return;
+    *aCil = tVrstvyPocetPrvku();
+    for (const tObjektQv* p : fPolozky)
+        if (p) aCil->PridejPrvek(p->Vrstva);
+}
+
+void tPrvky::DejSeznamKategoriiPrvku(std::map<uint16_t, int32_t>* aCil, tProjektZaklad* aProjekt,
+                                     bool aJenViditelne, const tViditelnostVrstev* aViditelnostVrstev,
+                                     bool aJenNezamcene) const {
+    if (!aCil) return;
+    for (tObjektQv* p : fPolozky) {
+        if (!p) continue;
+        if (aJenViditelne && !p->JeViditelny(aProjekt, aViditelnostVrstev)) continue;
+        if (aJenNezamcene && p->JeZamceny(aProjekt)) continue;
+        ++(*aCil)[p->WhoAmI(nullptr, nullptr)];
+    }
+}
+
+void tPrvky::SeradPodleVrstev(const tVrstvySeznam& aVrstvy, bool aPrvniNavrch) {
+    tVrstvySeznamSerazeny poradi;
+    poradi.PripravSeznam(aVrstvy, aPrvniNavrch);
+    // The elements grouped by layer in one pass instead of a scan per layer.
+    std::unordered_map<int32_t, std::vector<tObjektQv*>> podleVrstev;
+    for (tObjektQv* p : fPolozky) podleVrstev[p ? p->Vrstva : -1].push_back(p);
+    std::vector<tObjektQv*> serazene;
+    serazene.reserve(fPolozky.size());
+    std::unordered_set<int32_t> vzate;
+    for (int i = 0; i < poradi.Count(); ++i) {
+        const int32_t v = poradi[i].PuvodniCisloVrstvy;
+        auto it = podleVrstev.find(v);
+        if (it == podleVrstev.end() || !vzate.insert(v).second) continue;
+        serazene.insert(serazene.end(), it->second.begin(), it->second.end());
+    }
+    // Then the elements of layers not in the list, in their present order.
+    for (tObjektQv* p : fPolozky)
+        if (!vzate.count(p ? p->Vrstva : -1)) serazene.push_back(p);
+    fPolozky = std::move(serazene);
+}
+
 int tPrvky::DejCisloSpolecneVrstvy() const {
     if (fPolozky.empty()) return -1;
     const int v = fPolozky.front()->Vrstva;
@@ -417,6 +475,12 @@ void tPrvkyOptimalizovane::UkonciHromadnePridavani() {
         }
     }
     fSerazenySeznam = std::move(index);
+}
+
+void tPrvkyOptimalizovane::OdebranoHromadne(const std::vector<tObjektQv*>& aOdebrane) {
+    if (aOdebrane.empty()) return;
+    const std::unordered_set<const tObjektQv*> pryc(aOdebrane.begin(), aOdebrane.end());
+    std::erase_if(fSerazenySeznam, [&](const tObjektQv* p) { return pryc.count(p) != 0; });
 }
 
 void tPrvkyOptimalizovane::OdeberZIndexu(int32_t id, const tObjektQv* element) {

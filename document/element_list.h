@@ -11,12 +11,15 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "core/bounding_boxes.h"
 #include "document/element_root.h"
 
 class tStream;
+class tVrstvyPocetPrvku;
+class tVrstvySeznam;
 class tTeren;
 class tRozvrzeniTisku;
 
@@ -124,6 +127,16 @@ public:
     int PocetPrvkuVeVrstve(int CisloVrstvy) const;
     /// Adds the elements of a layer to Kam (no owner change).
     void DejPrvkyVeVrstve(int Vrstva, tPrvky* Kam) const;
+    /// Clears the dictionary and counts the elements per layer (nil: nothing).
+    void SpocitejPrvkyPodleVrstev(tVrstvyPocetPrvku* aCil) const;
+    /// Counts the elements per type code (the element kind counter of the
+    /// project settings derives from this map), optionally only the visible
+    /// and the unlocked ones (nil: nothing).
+    void DejSeznamKategoriiPrvku(std::map<uint16_t, int32_t>* aCil, tProjektZaklad* aProjekt, bool aJenViditelne,
+                                 const tViditelnostVrstev* aViditelnostVrstev, bool aJenNezamcene) const;
+    /// Reorders the list layer by layer in the sorted order of the layers,
+    /// keeping the order within a layer; elements of layers not in the list last.
+    void SeradPodleVrstev(const tVrstvySeznam& aVrstvy, bool aPrvniNavrch);
     /// The layer all elements share; -1 when empty or mixed.
     int DejCisloSpolecneVrstvy() const;
     /// Centre of the extent of the elements' reference points (0, 0 when empty).
@@ -167,6 +180,8 @@ protected:
     /// it once for all elements read instead of element by element.
     virtual void ZacniHromadnePridavani() {}
     virtual void UkonciHromadnePridavani() {}
+    /// Told after RemoveItemsInList took these elements out of the list.
+    virtual void OdebranoHromadne(const std::vector<tObjektQv*>& aOdebrane) {}
 
     std::vector<tObjektQv*> fPolozky;
 
@@ -204,6 +219,7 @@ public:
 protected:
     void ZacniHromadnePridavani() override;
     void UkonciHromadnePridavani() override;
+    void OdebranoHromadne(const std::vector<tObjektQv*>& aOdebrane) override;
 
 private:
     /// Removes the index entry of the id when it is this element.

@@ -229,32 +229,32 @@ double ZrcadlenyUhel(double u) {
 
 }  // namespace
 
-void tObjektQv::PreklopPrvekSvisle(double, double aStredY) {
+void tObjektQv::Preklop(bool aSvisle, double aStred) {
     if (Param() & tParam::NezrcadlitPrvek) return;
     for (int16_t c = 0; c < DejPocetCar(); ++c) {
         if ((DejTypCary(c) & kZrcadlenaCara) != kZrcadlenaCara) continue;
         for (int32_t i = 0; i < DejPocetBodu(c); ++i) {
             tVrchol v = DejBodCary(c, i).v;
-            v.yy = -v.yy;
+            if (aSvisle)
+                v.yy = -v.yy;
+            else
+                v.xx = -v.xx;
             ZmenBodCary(c, i, {}, v);
         }
     }
-    SetY(2 * aStredY - GetY());
+    if (aSvisle)
+        SetY(2 * aStred - GetY());
+    else
+        SetX(2 * aStred - GetX());
     SetU(ZrcadlenyUhel(GetU()));
 }
 
+void tObjektQv::PreklopPrvekSvisle(double, double aStredY) {
+    Preklop(true, aStredY);
+}
+
 void tObjektQv::PreklopPrvekVodorovne(double aStredX, double) {
-    if (Param() & tParam::NezrcadlitPrvek) return;
-    for (int16_t c = 0; c < DejPocetCar(); ++c) {
-        if ((DejTypCary(c) & kZrcadlenaCara) != kZrcadlenaCara) continue;
-        for (int32_t i = 0; i < DejPocetBodu(c); ++i) {
-            tVrchol v = DejBodCary(c, i).v;
-            v.xx = -v.xx;
-            ZmenBodCary(c, i, {}, v);
-        }
-    }
-    SetX(2 * aStredX - GetX());
-    SetU(ZrcadlenyUhel(GetU()));
+    Preklop(false, aStredX);
 }
 
 double tObjektQv::HOWFARBOD(int cara, int bod, double ax, double ay) {
@@ -309,6 +309,7 @@ void tObjektQv::PripravBBoxZCar2D(bool aResetovatBBox) {
     }
     constexpr int32_t kKus = 2048;
     std::vector<tBodFlt> buffer;
+    std::vector<tSinglePoint> body;
     bool prvni = aResetovatBBox;
     for (int16_t c = 0; c < n; ++c) {
         const int32_t m = DejPocetBodu(c);
@@ -316,11 +317,13 @@ void tObjektQv::PripravBBoxZCar2D(bool aResetovatBBox) {
             const int32_t kus = std::min(kKus, m - od);
             if (int32_t(buffer.size()) < kus) buffer.resize(size_t(kus));
             DejAbsBodyCaryF(c, od, kus, buffer.data());
+            body.resize(size_t(kus));
+            for (int32_t i = 0; i < kus; ++i) body[size_t(i)] = {buffer[size_t(i)].xx, buffer[size_t(i)].yy};
             if (prvni) {
-                BBox2D.SetPoints2F(buffer.data(), kus);
+                BBox2D.SetPoints2F(body.data(), kus);
                 prvni = false;
             } else {
-                BBox2D.AddPoints2F(buffer.data(), kus);
+                BBox2D.AddPoints2F(body.data(), kus);
             }
         }
     }

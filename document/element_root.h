@@ -275,9 +275,9 @@ protected:
     void OpravNeplatnouVrstvu(tProjektZaklad* projekt);
 
 private:
+    /// Mirrors about the line y = aStred (aSvisle) or x = aStred.
+    void Preklop(bool aSvisle, double aStred);
+
     int32_t fIdPrvku = 0;
     tPrvky* fRodic = nullptr;
-
-    // the element list writes ids straight into the field while it reads
-    friend class tPrvky;
 };

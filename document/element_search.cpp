@@ -102,17 +102,20 @@ bool tPrvky::NajdiNejblizsiWho(double ax, double ay, double limit, uint16_t who,
     return nasel;
 }
 
-bool tPrvky::NAJDINEJBLIZSISUB(double ax, double ay, double limit, int od, int& index, double&,
-                               int16_t& cara, int32_t& bod, bool JenEditovatelne) {
-    if (od >= Count()) return false;
-    double best = 10 * limit;
+namespace {
+
+/// The element part (vertex or line) nearest by the hit test over the
+/// elements from od: taken when below both the best so far and the limit.
+template <class tHit>
+bool NejblizsiCast(const std::vector<tObjektQv*>& prvky, int od, double limit, tHit hit, int& index,
+                   double& best, int16_t& cara, int32_t& bod) {
     bool nasel = false;
-    for (int i = std::max(od, 0); i < Count(); ++i) {
-        tObjektQv* p = fPolozky[size_t(i)];
+    for (int i = std::max(od, 0); i < int(prvky.size()); ++i) {
+        tObjektQv* p = prvky[size_t(i)];
         if (!p) continue;
         int16_t c = -1;
         int32_t b = 0;
-        const double d = p->HOWFARSUB(ax, ay, c, b, JenEditovatelne);
+        const double d = hit(p, c, b);
         if (d < best && d < limit) {
             best = d;
             index = i;
@@ -124,26 +127,27 @@ bool tPrvky::NAJDINEJBLIZSISUB(double ax, double ay, double limit, int od, int& 
     return nasel;
 }
 
+}  // namespace
+
+bool tPrvky::NAJDINEJBLIZSISUB(double ax, double ay, double limit, int od, int& index, double&,
+                               int16_t& cara, int32_t& bod, bool JenEditovatelne) {
+    if (od >= Count()) return false;
+    double best = 10 * limit;
+    return NejblizsiCast(
+        fPolozky, od, limit,
+        [&](tObjektQv* p, int16_t& c, int32_t& b) { return p->HOWFARSUB(ax, ay, c, b, JenEditovatelne); },
+        index, best, cara, bod);
+}
+
 bool tPrvky::NAJDINEJBLIZSICARU(double ax, double ay, double limit, int od, int& index, double& distance,
                                 int16_t& cara, int32_t& bod, bool JenEditovatelne) {
     // HowFarCary answers squared distances like every other hit test, so the
     // line is caught within the same radius as a vertex.
     double best = limit;
-    bool nasel = false;
-    for (int i = std::max(od, 0); i < Count(); ++i) {
-        tObjektQv* p = fPolozky[size_t(i)];
-        if (!p) continue;
-        int16_t c = -1;
-        int32_t b = 0;
-        const double d = p->HowFarCary(ax, ay, c, b, 0, JenEditovatelne);
-        if (d < best) {
-            best = d;
-            index = i;
-            cara = c;
-            bod = b;
-            nasel = true;
-        }
-    }
+    const bool nasel = NejblizsiCast(
+        fPolozky, od, limit,
+        [&](tObjektQv* p, int16_t& c, int32_t& b) { return p->HowFarCary(ax, ay, c, b, 0, JenEditovatelne); },
+        index, best, cara, bod);
     distance = best;
     return nasel;
 }

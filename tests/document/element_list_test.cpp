@@ -9,6 +9,7 @@
 
 #include "core/file_version.h"
 #include "core/stream.h"
+#include "document/layers.h"
 #include "support/byte_builder.h"
 #include "support/test_elements.h"
 
@@ -319,4 +320,57 @@ TEST_F(ElementList, QueriesOverTheElements) {
     EXPECT_EQ(o.x1, -2);
     EXPECT_EQ(o.x2, 6);
     EXPECT_EQ(o.y2, 4);
+}
+
+TEST_F(ElementList, ReorderByLayerKeepsTheOrderWithinALayer) {
+    tVrstvySeznam vrstvy;
+    for (int i = 0; i < 3; ++i) vrstvy.AddNew()->Poradi = 2 - i;  // layer 2 first, then 1, then 0
+    tVlastnenePrvky l;
+    const int16_t vrstvaPrvku[] = {0, 2, 7, 1, 2, 0};
+    for (int i = 0; i < 6; ++i) {
+        l.Add(Bod(i + 1), true);
+        l[i]->Vrstva = vrstvaPrvku[i];
+    }
+    l.SeradPodleVrstev(vrstvy, false);
+    EXPECT_EQ(Ids(l), (std::vector<int32_t>{2, 5, 4, 1, 6, 3}));
+
+    tVrstvyPocetPrvku pocty;
+    l.SpocitejPrvkyPodleVrstev(&pocty);
+    int64_t n = 0;
+    ASSERT_TRUE(pocty.TryGetValue(2, n));
+    EXPECT_EQ(n, 2);
+    std::map<uint16_t, int32_t> druhy;
+    l.Add(Lomenice(20, 2), true);
+    l.DejSeznamKategoriiPrvku(&druhy, nullptr, false, nullptr, false);
+    EXPECT_EQ(druhy[kKodTestBod], 6);
+    EXPECT_EQ(druhy[kKodTestLomenice], 1);
+}
+
+TEST_F(ElementList, RemoveItemsInListTakesOneOccurrencePerEntry) {
+    tTestBod* a = Bod(1);
+    tTestBod* b = Bod(2);
+    tTestBod* c = Bod(3);
+    tVlastnenePrvkyOptimalizovane l;
+    l.Add(a, true);
+    l.Add(b, true);
+    l.Add(c, true);
+    tVyber s;
+    s.Add(c, false);
+    s.Add(a, false);
+    l.RemoveItemsInList(&s);
+    EXPECT_EQ(Ids(l), std::vector<int32_t>{2});
+    EXPECT_EQ(l.NajdiPrvek(1), nullptr);
+    EXPECT_EQ(l.NajdiPrvek(2), b);
+    EXPECT_EQ(l.IdIndexCount(), 1);
+    delete a;
+    delete c;
+    tVyber dvakrat;
+    dvakrat.Add(b, false);
+    dvakrat.Add(b, false);
+    dvakrat.Add(b, false);
+    tVyber z;
+    z.Add(b, false);
+    z.Add(b, false);
+    dvakrat.RemoveItemsInList(&z);
+    EXPECT_EQ(dvakrat.Count(), 1);
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "canvas/drawing_target.h"
+#include "document/background_colours.h"
 #include "document/element_ids.h"
 #include "document/layers.h"
 #include "document/triangle_vertex_order.h"
@@ -399,4 +400,11 @@ TEST(ElementRoot, CoordinateOutput) {
     EXPECT_EQ(jx, 7);
     SluzbyPrvku() = tSluzbyPrvku{};
     gProjektOkna = nullptr;
+}
+
+TEST(ElementRoot, ColoursAgainstTheBackground) {
+    EXPECT_EQ(ColourAgainstBackground(0xFFFFFF, 0x101010), 0x101010);
+    EXPECT_EQ(ColourAgainstBackground(0x101010, 0x101010), 0xFFFFFF);
+    EXPECT_EQ(ColourAgainstBackground(0x0000FF, 0x101010), 0x0000FF);
+    EXPECT_EQ(ColourAgainstBackgroundBgra(0xFFFF0000u, 0), 0x0000FF);
 }

@@ -6,6 +6,7 @@
 // partially covered element only when its drawing reaches in.
 #include <gtest/gtest.h>
 
+#include "core/file_version.h"
 #include "document/element_core_state.h"
 #include "platform/errors.h"
 #include "support/element_canvas_fake.h"
@@ -53,6 +54,8 @@ TEST(ElementCoreState, StartUpObjects) {
     InicializujJadroPrvku({});  // a second start does nothing
     const tJadroPrvku& j = JadroPrvku();
     EXPECT_TRUE(j.Potlacit3D);
+    EXPECT_EQ(j.PouziteSrafy->Count(), 0);
+    EXPECT_EQ(LoadedFileVersion(), 6280);
     EXPECT_FALSE(j.PrichytavaniProPresun->PrichytavatCaru());
     EXPECT_TRUE(j.PrichytavaniProPresun->PrichytavatOblouky());
     EXPECT_EQ(j.StakeLengthNames.size(), 8);
