@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "canvas/text_layouts_gradients.h"
+#include "canvas/uni_canvas.h"
 #include "core/colour_conversions.h"
 #include "core/shared_types.h"
 

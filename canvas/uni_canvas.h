@@ -321,10 +321,11 @@ public:
     tRPen XXPen;
     /// Fill of the filled shapes.
     tUniBrush Brush;
+    /// Layer index of the element about to draw (the DXF layer).
+    int16_t fAktVrstva = 0;
 
 protected:
     tPlatno* fPlatno;
-    int16_t fAktVrstva = 0;
     bool fDrawing = false;
     float fOpacity = 1;
     /// The pen colour takes the canvas opacity as its alpha (always so).
