@@ -112,13 +112,13 @@ void tDynAxyz::PridejPosunuteBody(int32_t n, const tBod3D* src, double Posun, bo
     PridejBody(n, src);
     if (n < 2 || Posun == 0) return;
     // Points of the run and the shifted segments between them.
-    std::vector<tVectorD2> p(size_t(n));
+    std::vector<tVectorD2> p(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i) p[size_t(i)] = {src[i].x, src[i].y};
     const int32_t useku = Uzavrene ? n : n - 1;
     struct tUsek {
         tVectorD2 a, b;
     };
-    std::vector<tUsek> u(size_t(useku));
+    std::vector<tUsek> u(static_cast<size_t>(useku));
     for (int32_t i = 0; i < useku; ++i) {
         const tVectorD2 P = p[size_t(i)], Q = p[size_t((i + 1) % n)];
         const double dx = Q.X - P.X, dy = Q.Y - P.Y, l = std::hypot(dx, dy);
