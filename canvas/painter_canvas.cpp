@@ -20,8 +20,10 @@ double DpiZarizeni(const QPaintDevice* d) { return d && d->logicalDpiY() > 0 ? d
 // ---- text layout ----
 
 tUniCanvasTextLayout_Painter::tUniCanvasTextLayout_Painter(tPlatno* aPlatno, const tUniTextLayoutParams& p,
-                                                           double aDpi)
-    : tUniCanvasTextLayout(aPlatno, p.x, p.y, p.BoxWidth, p.BoxHeight, p.Angle), fClip(p.Clip) {
+                                                           QPaintDevice* aDevice)
+    : tUniCanvasTextLayout(aPlatno, p.x, p.y, p.BoxWidth, p.BoxHeight, p.Angle),
+      fTextLayout(QString(), QFont(), aDevice), fClip(p.Clip) {
+    const double aDpi = DpiZarizeni(aDevice);
     const tPlatno& k = *aPlatno;
     const double vyska = p.FontSize > 0 ? std::fabs(k.TransMonXSingle(p.FontSize)) : std::fabs(k.TransMonXSingle(0.01));
     fBoxW = std::fabs(k.TransMonXSingle(p.BoxWidth));
@@ -53,7 +55,7 @@ tUniCanvasTextLayout_Painter::tUniCanvasTextLayout_Painter(tPlatno* aPlatno, con
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     text.replace(QLatin1Char('\r'), QChar::LineSeparator);
     fTextLayout.setText(text);
-    fTextLayout.setFont(f);
+    fTextLayout.setFont(aDevice ? QFont(f, aDevice) : f);  // sized for the device
     fTextLayout.setTextOption(o);
     fTextLayout.setCacheEnabled(true);
 
@@ -410,7 +412,7 @@ void tQuvPainterCanvas::FlushBuffer(int k) {
 
 std::unique_ptr<tUniCanvasTextLayout> tQuvPainterCanvas::CreateTextLayout(const tUniTextLayoutParams& p) {
     if (p.FontSize <= 0) return nullptr;
-    return std::make_unique<tUniCanvasTextLayout_Painter>(fPlatno, p, DpiZarizeni(fDevice));
+    return std::make_unique<tUniCanvasTextLayout_Painter>(fPlatno, p, fDevice);
 }
 
 void tQuvPainterCanvas::DrawTextLayout(tUniCanvasTextLayout& aTextLayout, TColor Barva, double aXScale) {

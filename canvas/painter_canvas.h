@@ -20,7 +20,8 @@
 /// A text laid out with the painter's text engine in device pixels.
 class tUniCanvasTextLayout_Painter : public tUniCanvasTextLayout {
 public:
-    tUniCanvasTextLayout_Painter(tPlatno* aPlatno, const tUniTextLayoutParams& p, double aDpi);
+    /// Laid out for the device it will be drawn on (its resolution sizes the font).
+    tUniCanvasTextLayout_Painter(tPlatno* aPlatno, const tUniTextLayoutParams& p, QPaintDevice* aDevice);
     tUniCanvasTextMetrics Metrics() override;
 
     /// The laid-out lines, positioned relative to the box's top-left corner (pixels).

@@ -1,7 +1,9 @@
 #include "support/recording_canvas.h"
 
+#include <cmath>
+
 QString tRecordingCanvas::N(double v) {
-    if (v == 0) v = 0;  // no "-0"
+    if (std::fabs(v) < 1e-9) v = 0;  // no "-0" and no rounding noise
     return QString::number(v, 'g', 6);
 }
 
