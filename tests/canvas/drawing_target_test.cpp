@@ -7,6 +7,8 @@
 // shift; a copy made by Assign draws on the source's canvas without owning it.
 #include <gtest/gtest.h>
 
+#include "support/qt_printers.h"
+
 #include <QImage>
 
 #include "canvas/drawing_settings.h"

@@ -6,6 +6,8 @@
 // texts are never hit, and a hit stays until Reset.
 #include <gtest/gtest.h>
 
+#include "support/qt_printers.h"
+
 #include <numbers>
 
 #include "canvas/drawing_target.h"

@@ -12,6 +12,8 @@
 // for, and both pictures match their stored references within a tolerance.
 #include <gtest/gtest.h>
 
+#include "support/qt_printers.h"
+
 #include <QDir>
 #include <QPdfWriter>
 #include <QProcess>

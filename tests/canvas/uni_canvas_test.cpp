@@ -7,6 +7,8 @@
 // part orders of the views hold their parts in drawing order.
 #include <gtest/gtest.h>
 
+#include "support/qt_printers.h"
+
 #include <numbers>
 
 #include "canvas/drawing_target.h"
