@@ -2,8 +2,8 @@
 
 namespace {
 
-// 2^12 chords per curve are far finer than any device needs.
-constexpr int kMaxDepth = 12;
+// 2^10 chords per curve are far finer than any device needs.
+constexpr int kMaxDepth = 10;
 
 /// Squared distance of the control point from the line through the chord;
 /// the chord must not be of zero length.
