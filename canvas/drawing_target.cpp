@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "canvas/drawing_settings.h"
+#include "canvas/canvas_settings.h"
 #include "canvas/painter_canvas.h"
 #include "canvas/uni_canvas.h"
 #include "core/stream.h"

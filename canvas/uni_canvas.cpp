@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "canvas/drawing_settings.h"
+#include "canvas/canvas_settings.h"
 #include "canvas/drawing_target.h"
 #include "core/plane_geometry.h"
 

@@ -11,7 +11,7 @@
 
 #include <QImage>
 
-#include "canvas/drawing_settings.h"
+#include "canvas/canvas_settings.h"
 #include "canvas/drawing_target.h"
 #include "canvas/painter_canvas.h"
 #include "core/stream.h"

@@ -39,8 +39,7 @@ TEST(GeneralizedCylinders, PlainStartDrawsFromTheSecondPoint) {
     EXPECT_EQ(t.PocetUseku(), 1);
     EXPECT_NEAR(t.fPuvodniMin.X, 1, 1e-6);
     EXPECT_NEAR(t.fPuvodniMax.X, 2, 1e-6);
-    // A straight tube keeps its unit cross-section (the square's corners lie
-    // at half the diagonal from the axis).
+    // A straight tube keeps its cross-section: the square of side 1.
     EXPECT_NEAR(t.fPuvodniMax.Y - t.fPuvodniMin.Y, 1, 1e-5);
     EXPECT_NEAR(t.fPuvodniMax.Z - t.fPuvodniMin.Z, 1, 1e-5);
     // Window space of the identity transform: x from -1..1 onto 0..100.

@@ -50,14 +50,24 @@ bool Bila(const QImage& img, int x, int y) { return img.pixel(x, y) == qRgb(255,
 
 tQuvPainterCanvas& Cv(tPlatno& k) { return *static_cast<tQuvPainterCanvas*>(k.UniCanvas); }
 
+/// A white picture of w x h pixels with a target at one pixel per metre and an open pass.
+struct tKresba {
+    QImage img;
+    tPlatno k;
+    tQuvPainterCanvas* cv;
+    tKresba(int w, int h) : img(Obrazek(w, h)) {
+        Priprav(k, &img, img.rect(), 1);
+        cv = &Cv(k);
+        cv->BeginDraw();
+    }
+};
+
 }  // namespace
 
 TEST(PainterCanvas, LinesAgainstTheLimits) {
-    QImage img = Obrazek(40, 20);
-    tPlatno k;
-    Priprav(k, &img, img.rect(), 1);
-    auto& cv = Cv(k);
-    cv.BeginDraw();
+    tKresba t(40, 20);
+    auto& cv = *t.cv;
+    QImage& img = t.img;
     cv.XXPen.SetWidth(3);
     cv.Line(-10, 5, -5, 5);   // wholly left of LimX1 = 0
     cv.Line(-10, 15, 35, 15);  // reaches in: drawn whole
@@ -79,11 +89,8 @@ TEST(PainterCanvas, LinesAgainstTheLimits) {
 }
 
 TEST(PainterCanvas, PointBuffers) {
-    QImage img = Obrazek(100, 100);
-    tPlatno k;
-    Priprav(k, &img, img.rect(), 1);
-    auto& cv = Cv(k);
-    cv.BeginDraw();
+    tKresba t(100, 100);
+    auto& cv = *t.cv;
     cv.SetActiveBuffer(0);
     cv.PointBuffered_Start(0x0000FF, false);
     for (int i = 0; i < 400; ++i) cv.PointBuffered_Point(i % 100, 50);
@@ -112,11 +119,9 @@ TEST(PainterCanvas, PointBuffers) {
 }
 
 TEST(PainterCanvas, CacheSwitchesOnceAndGivesItsPictureBack) {
-    QImage img = Obrazek(20, 20);
-    tPlatno k;
-    Priprav(k, &img, img.rect(), 1);
-    auto& cv = Cv(k);
-    cv.BeginDraw();
+    tKresba t(20, 20);
+    auto& cv = *t.cv;
+    QImage& img = t.img;
     cv.SetTargetToMain();  // without a cache: nothing
     EXPECT_FALSE(cv.DrawingToCache());
     cv.SetTargetToCache();
@@ -157,11 +162,9 @@ TEST(PainterCanvas, BigPicturesInTiles) {
 }
 
 TEST(PainterCanvas, ArcsSweepCounterClockwise) {
-    QImage img = Obrazek(100, 100);
-    tPlatno k;
-    Priprav(k, &img, img.rect(), 1);
-    auto& cv = Cv(k);
-    cv.BeginDraw();
+    tKresba t(100, 100);
+    auto& cv = *t.cv;
+    QImage& img = t.img;
     cv.XXPen.SetWidth(3);
     cv.Arc(50, 50, 40, 40, 3 * kPi / 2, kPi / 2);  // the right half, through angle 0
     cv.EndDraw();
@@ -171,11 +174,9 @@ TEST(PainterCanvas, ArcsSweepCounterClockwise) {
 }
 
 TEST(PainterCanvas, TextIsOpaqueWhileLinesFollowTheOpacity) {
-    QImage img = Obrazek(200, 60);
-    tPlatno k;
-    Priprav(k, &img, img.rect(), 1);
-    auto& cv = Cv(k);
-    cv.BeginDraw();
+    tKresba t(200, 60);
+    auto& cv = *t.cv;
+    QImage& img = t.img;
     cv.SetOpacity(0.5f);
     cv.XXPen.SetColor(0x000000);
     cv.XXPen.SetWidth(8);
