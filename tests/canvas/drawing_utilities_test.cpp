@@ -84,6 +84,27 @@ TEST(DrawingUtilities, JobYieldsAfterItsSliceAndStopsOnInput) {
     EXPECT_FALSE(UserInterruptPending(nullptr, prerusil = false));
 }
 
+TEST(DrawingUtilities, ALoopStopsAtTheCheckAfterAPressReachesTheView) {
+    // The real path: the press is queued for the view, the job hands control
+    // to the event loop at a check point, the view receives the press, and
+    // the loop stops at that check point (every slice is spent at once here).
+    // Elements between check points are never looked at.
+    tPreruseniKresleni job;
+    job.DelkaDavkyMs = 0;
+    QObject view;
+    job.Sleduj(&view);
+    job.ZacniUlohu();
+    QCoreApplication::postEvent(&view, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier));
+    const int32_t n = 100000, mask = InterruptCheckMask(n);
+    bool prerusil = false;
+    int32_t i = 0;
+    for (; i < n; ++i)
+        if ((i & mask) == 0 && UserInterruptPending(&job, prerusil)) break;
+    EXPECT_TRUE(prerusil);
+    EXPECT_EQ(i, 0);  // the first check yields, the press is delivered, and the loop stops there
+    EXPECT_GE(job.PocetOdevzdani(), 1);
+}
+
 TEST(DrawingUtilities, MixtureGeneratorAndPalettes) {
     ResetMixtureRandom();
     EXPECT_EQ(NextMixtureRandom(), 0);
