@@ -88,7 +88,6 @@ TEST(DrawingUtilities, ALoopStopsAtTheCheckAfterAPressReachesTheView) {
     // The real path: the press is queued for the view, the job hands control
     // to the event loop at a check point, the view receives the press, and
     // the loop stops at that check point (every slice is spent at once here).
-    // Elements between check points are never looked at.
     tPreruseniKresleni job;
     job.DelkaDavkyMs = 0;
     QObject view;

@@ -183,8 +183,9 @@ TEST(PainterCanvas, TextIsOpaqueWhileLinesFollowTheOpacity) {
     cv.XXPen.SetDashCapsRounded(false);
     cv.Line(0, 50, 200, 50);
     tUniTextLayoutParams p;
-    p.x = 0, p.y = 40, p.BoxWidth = 200, p.BoxHeight = 40, p.FontSize = 40, p.Text = QString(12, QChar(0x2588));
-    p.FontFamily = "DejaVu Sans";
+    p.x = 0, p.y = 40, p.BoxWidth = 200, p.BoxHeight = 40, p.FontSize = 40, p.Text = "MMMMMM";
+    p.FontFamily = "Arial";
+    p.Bold = true;
     auto l = cv.CreateTextLayout(p);
     ASSERT_TRUE(l);
     cv.DrawTextLayout(*l, 0x000000, 0);  // x scale 0: ignored
