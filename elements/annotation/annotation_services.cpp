@@ -1,0 +1,46 @@
+#include "elements/annotation/annotation_services.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+#include "core/number_format.h"
+
+tSluzbyAnotaci& SluzbyAnotaci() {
+    static tSluzbyAnotaci s;
+    return s;
+}
+
+QString NainstalovanePismo(const QString& aPismo) {
+    static const QString kArial = QStringLiteral("Arial");
+    if (aPismo.isEmpty()) return kArial;
+    // The font database needs the application's font system; without it
+    // (a command-line tool) the configured name is kept.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return aPismo;
+    return QFontDatabase::hasFamily(aPismo) ? aPismo : kArial;
+}
+
+QString FormatujHodnoty(const char* aFormat, std::initializer_list<double> aHodnoty) {
+    // Each piece of the format up to and including one conversion is
+    // formatted with its value; the rest after the last conversion is kept.
+    const QString f = QString::fromUtf8(aFormat);
+    const tNumberFormat nf = UserNumberFormat();
+    QString out;
+    qsizetype zacatek = 0;
+    auto hodnota = aHodnoty.begin();
+    for (qsizetype i = 0; i < f.size(); ++i) {
+        if (f[i] != u'%') continue;
+        if (i + 1 < f.size() && f[i + 1] == u'%') {
+            ++i;
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < f.size() && !f[j].isLetter()) ++j;
+        if (j >= f.size() || hodnota == aHodnoty.end()) break;
+        out += FormatFloatValue(f.mid(zacatek, j + 1 - zacatek), *hodnota++, nf);
+        zacatek = j + 1;
+        i = j;
+    }
+    QString zbytek = f.mid(zacatek);
+    zbytek.replace(QStringLiteral("%%"), QStringLiteral("%"));
+    return out + zbytek;
+}

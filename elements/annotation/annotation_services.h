@@ -1,0 +1,56 @@
+#pragma once
+// What the annotation and drafting elements ask of the subsystems above
+// them: the project's north angle, the largest print area of a layout sheet,
+// terrain heights and slopes, the geodata conversions, the configured
+// fonts and how selected elements show their hatching, and the filling of
+// an area by a hatching. The shell, the layouts, the terrain and the geodata
+// fill this record at start-up; a bare model (and a test) keeps the
+// defaults: north up, 1:100, no terrain, no conversion, "Arial", no fill.
+#include <QString>
+#include <cstdint>
+#include <initializer_list>
+
+#include "core/shared_types.h"
+
+class tPlatno;
+class tObjektQv;
+class tProjektZaklad;
+class tRozvrzeniTisku;
+class tSrafovaniVPudoryseObj;
+
+struct tSluzbyAnotaci {
+    /// The project's north angle in degrees (0: north is up).
+    double (*SeverProjektu)(tProjektZaklad* aProjekt) = nullptr;
+    /// The scale denominator of the sheet's largest print area (100 without one).
+    double (*MeritkoNejvetsiOblasti)(tRozvrzeniTisku* aRozvrzeni) = nullptr;
+    /// The rotation in radians of the sheet's largest print area (0 without one).
+    double (*UhelOtoceniProSeverkuRad)(tRozvrzeniTisku* aRozvrzeni) = nullptr;
+    /// Terrain height at a plan point, relative or above sea level; 0 without terrain.
+    double (*ZjistiVysku)(tProjektZaklad* aProjekt, double x, double y, bool aNadmorska) = nullptr;
+    /// Terrain slope in percent at a plan point; the triangle hint is read and updated.
+    double (*ZjistiSklon)(tProjektZaklad* aProjekt, double x, double y, int32_t& aLastTroj) = nullptr;
+    /// WGS-84 position of a point given in metres east and north of an origin.
+    bool (*MetresToGpsPosition)(double aSirka0, double aDelka0, double aVychod, double aSever, double& aSirka,
+                                double& aDelka) = nullptr;
+    /// Fills a closed polygon (plan coordinates) with the hatching on the
+    /// target's canvas, for the given owner element.
+    void (*VysrafujZadanouOblast)(tSrafovaniVPudoryseObj& aSrafovani, tPlatno& Kde, const tVectorD2* aBody,
+                                  int32_t aPocet, tObjektQv* aVlastnik) = nullptr;
+
+    /// Configured fonts of new texts (also north arrows and dimensions) and of new scale bars.
+    QString PismoText = QStringLiteral("Arial");
+    QString PismoMeritko = QStringLiteral("Arial");
+    /// Selected elements draw their hatching too, at this share of the opacity.
+    bool SrafyVybranychPrvkuZobrazit = true;
+    float SrafyVybranychPrvkuKryti = 1.0f;
+};
+
+/// The program-wide record.
+tSluzbyAnotaci& SluzbyAnotaci();
+
+/// The configured font when it is installed, else "Arial".
+QString NainstalovanePismo(const QString& aPismo);
+
+/// A format text with one numeric conversion per value ("%.2n m, %.2f°"),
+/// formatted in the user's number format.
+QString FormatujHodnoty(const char* aFormat, std::initializer_list<double> aHodnoty);

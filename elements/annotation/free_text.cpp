@@ -1,0 +1,316 @@
+#include "elements/annotation/free_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "canvas/drawing_target.h"
+#include "canvas/uni_canvas.h"
+#include "core/file_version.h"
+#include "core/plane_geometry.h"
+#include "core/stream.h"
+#include "core/stream_primitives.h"
+#include "document/element_list.h"
+#include "elements/annotation/annotation_services.h"
+
+namespace {
+
+std::unique_ptr<tVolnyText>& MinulyTextUlozeny() {
+    static std::unique_ptr<tVolnyText> t;
+    return t;
+}
+
+tBod Otoc(double x, double y, double uhel) {
+    RotatePoint(x, y, uhel);
+    return {x, y};
+}
+
+}  // namespace
+
+const tVolnyText* MinulyText() { return MinulyTextUlozeny().get(); }
+
+void UvolniMinulyText() { MinulyTextUlozeny().reset(); }
+
+tVolnyText::tVolnyText(tProjektZaklad* pr) : tPrvekPudorysu(pr), Pismo(NainstalovanePismo(SluzbyAnotaci().PismoText)) {}
+
+void tVolnyText::Put(tStream& s) const {
+    tPrvekPudorysu::Put(s);
+    s.WriteDouble(MaxSirka);
+    s.WriteDouble(MaxVyska);
+    WriteStringToStream(s, Text);
+    WriteStringToStream(s, Pismo);
+    s.WriteDouble(Velikost);
+    s.WriteBool(Zalomit);
+    s.WriteBool(Oriznout);
+    s.WriteBool(Tucne);
+    s.WriteBool(Kurziva);
+    s.WriteBool(Podtrzene);
+    s.WriteBool(Skrtnute);
+    s.WriteBool(VsechnaVelka);
+    s.WriteByte(ZarovnaniX);
+    s.WriteByte(ZarovnaniY);
+    s.WriteBool(Ramecek);
+    s.WriteBool(RamecekTesneKolemTextu);
+    s.WriteInt16(OdsazeniRameckuProcent);
+    s.WriteBool(Vynaseci);
+    s.WriteByte(uint8_t(ZnackaNaKonciCary));
+    s.WriteDouble(SipkaX1);
+    s.WriteDouble(SipkaY1);
+    s.WriteDouble(SipkaX2);
+    s.WriteDouble(SipkaY2);
+    s.WriteInt32(Radkovani);
+    s.WriteDouble(VelikostZnacky);
+    s.WriteUInt32(PozadiBarvaBgra);
+}
+
+void tVolnyText::Get(tStream& s) {
+    tPrvekPudorysu::Get(s);
+    const uint16_t v = LoadedFileVersion();
+    MaxSirka = s.ReadDouble();
+    MaxVyska = s.ReadDouble();
+    Text = ReadStringFromStream(s, LoadedFileHasAnsiStrings());
+    Pismo = ReadStringFromStream(s, LoadedFileHasAnsiStrings());
+    Velikost = s.ReadDouble();
+    if (v >= 6076) {
+        Zalomit = s.ReadBool();
+        Oriznout = s.ReadBool();
+    } else {  // one wrap-mode byte and one unused byte
+        const uint8_t rezim = s.ReadByte();
+        Zalomit = rezim == 2;
+        Oriznout = rezim == 1;
+        s.ReadByte();
+    }
+    Tucne = s.ReadBool();
+    Kurziva = s.ReadBool();
+    Podtrzene = s.ReadBool();
+    Skrtnute = s.ReadBool();
+    VsechnaVelka = s.ReadBool();
+    if (v <= 260) s.ReadByte();  // unused
+    ZarovnaniX = s.ReadByte();
+    if (v >= 6075) ZarovnaniY = s.ReadByte();
+    Ramecek = s.ReadBool();
+    RamecekTesneKolemTextu = v >= 5071 ? s.ReadBool() : false;
+    OdsazeniRameckuProcent = v >= 5071 ? s.ReadInt16() : int16_t(0);
+    Vynaseci = s.ReadBool();
+    if (v >= 5234)
+        ZnackaNaKonciCary = tSipkaKoty(s.ReadByte());
+    else  // an arrow flag
+        ZnackaNaKonciCary = s.ReadByte() ? tSipkaKoty::skSipkaStredniOtevrena : tSipkaKoty::skNic;
+    SipkaX1 = s.ReadDouble();
+    SipkaY1 = s.ReadDouble();
+    SipkaX2 = s.ReadDouble();
+    SipkaY2 = s.ReadDouble();
+    if (v >= 260) Radkovani = s.ReadInt32();
+    if (v >= 3612) VelikostZnacky = s.ReadDouble();
+    if (v >= 6014)
+        PozadiBarvaBgra = s.ReadUInt32();
+    else if (v >= 5235)  // a background flag: opaque white
+        PozadiBarvaBgra = s.ReadByte() ? 0xFFFFFFFFu : 0u;
+    HraniceTextuPripravena = false;
+}
+
+void tVolnyText::Assign(const tObjektQv* source) {
+    const auto* t = dynamic_cast<const tVolnyText*>(source);
+    if (!t) return;
+    tPrvekPudorysu::Assign(source);
+    MaxSirka = t->MaxSirka;
+    MaxVyska = t->MaxVyska;
+    Text = t->Text;
+    Pismo = t->Pismo;
+    Velikost = t->Velikost;
+    Tucne = t->Tucne;
+    Kurziva = t->Kurziva;
+    Podtrzene = t->Podtrzene;
+    Skrtnute = t->Skrtnute;
+    VsechnaVelka = t->VsechnaVelka;
+    Zalomit = t->Zalomit;
+    Oriznout = t->Oriznout;
+    ZarovnaniX = t->ZarovnaniX;
+    ZarovnaniY = t->ZarovnaniY;
+    Ramecek = t->Ramecek;
+    RamecekTesneKolemTextu = t->RamecekTesneKolemTextu;
+    OdsazeniRameckuProcent = t->OdsazeniRameckuProcent;
+    Vynaseci = t->Vynaseci;
+    ZnackaNaKonciCary = t->ZnackaNaKonciCary;
+    VelikostZnacky = t->VelikostZnacky;
+    SipkaX1 = t->SipkaX1;
+    SipkaY1 = t->SipkaY1;
+    SipkaX2 = t->SipkaX2;
+    SipkaY2 = t->SipkaY2;
+    Radkovani = t->Radkovani;
+    PozadiBarvaBgra = t->PozadiBarvaBgra;
+}
+
+double tVolnyText::HowFar(double ax, double ay) {
+    double nejblize = 1e20;
+    auto usecka = [&](double x1, double y1, double x2, double y2, double px, double py) {
+        const double d = DistancePointToSegment(x1, y1, x2, y2, px, py, 3);
+        nejblize = std::min(nejblize, d * d);
+    };
+    const tBod p = Otoc(ax - X, ay - Y, -Uhel);
+    usecka(0, 0, MaxSirka, 0, p.xx, p.yy);
+    usecka(MaxSirka, 0, MaxSirka, -MaxVyska, p.xx, p.yy);
+    usecka(MaxSirka, -MaxVyska, 0, -MaxVyska, p.xx, p.yy);
+    usecka(0, -MaxVyska, 0, 0, p.xx, p.yy);
+    if (HraniceTextuPripravena)
+        for (size_t i = 0; i < 4; ++i) {
+            const tVectorD2 a = HraniceTextu[i], b = HraniceTextu[(i + 1) % 4];
+            usecka(a.X, a.Y, b.X, b.Y, ax, ay);
+        }
+    if (Vynaseci) usecka(SipkaX1, SipkaY1, SipkaX2, SipkaY2, p.xx, p.yy);
+    return nejblize;
+}
+
+int32_t tVolnyText::DejPocetBodu(int16_t cara) const {
+    switch (cara) {
+        case 0: return 4;
+        case 1: return 2;
+        case 2: return HraniceTextuPripravena ? 4 : -1;
+        default: return -1;
+    }
+}
+
+tBodCary tVolnyText::DejBodCary(int16_t cara, int32_t poradi) const {
+    tBodCary b;
+    b.kat = 1;
+    if (cara == 0) {
+        b.v.xx = poradi == 1 || poradi == 2 ? MaxSirka : 0;
+        b.v.yy = poradi >= 2 ? -MaxVyska : 0;
+    } else if (cara == 1) {
+        b.v.xx = poradi == 0 ? SipkaX1 : SipkaX2;
+        b.v.yy = poradi == 0 ? SipkaY1 : SipkaY2;
+    } else if (cara == 2 && poradi >= 0 && poradi < 4) {
+        const tVectorD2 h = HraniceTextu[size_t(poradi)];
+        const tBod p = Otoc(h.X - X, h.Y - Y, -Uhel);
+        b.v.xx = p.xx;
+        b.v.yy = p.yy;
+        b.kat = 2;
+    }
+    return b;
+}
+
+void tVolnyText::PodrzKonecVynaseci(double mx, double my) {
+    if (!Vynaseci) return;
+    const tBod d = Otoc(mx, my, -Uhel);
+    SipkaX2 -= d.xx;
+    SipkaY2 -= d.yy;
+}
+
+void tVolnyText::ZmenBodCary(int16_t Cara, int32_t Poradi, Qt::KeyboardModifiers ShiftState, const tVrchol& NewV) {
+    if (Cara == 0 && Poradi >= 0 && Poradi < 4) {
+        const tVrchol roh = DejBodCary(0, Poradi).v;
+        const double dx = NewV.xx - roh.xx, dy = NewV.yy - roh.yy;
+        double posunX = 0, posunY = 0;  // movement of the insertion point, element frame
+        switch (Poradi) {
+            case 0:
+                posunX = dx;
+                posunY = dy;
+                MaxSirka = std::max(MaxSirka - dx, 0.0);
+                MaxVyska = std::max(MaxVyska + dy, 0.0);
+                break;
+            case 1:
+                posunY = dy;
+                MaxSirka = std::max(MaxSirka + dx, 0.0);
+                MaxVyska = std::max(MaxVyska + dy, 0.0);
+                break;
+            case 2:
+                MaxSirka = std::max(MaxSirka + dx, 0.0);
+                MaxVyska = std::max(MaxVyska - dy, 0.0);
+                break;
+            default:
+                posunX = dx;
+                MaxSirka = std::max(MaxSirka - dx, 0.0);
+                MaxVyska = std::max(MaxVyska - dy, 0.0);
+                break;
+        }
+        const tBod m = Otoc(posunX, posunY, Uhel);
+        X += m.xx;
+        Y += m.yy;
+        PodrzKonecVynaseci(m.xx, m.yy);
+    } else if (Cara == 1 && (Poradi == 0 || Poradi == 1)) {
+        const double pad = Odsazeni();
+        double kotvaX = Velikost / 4 + pad;
+        const double kotvaY = -Velikost / 2 - pad;
+        if (ZarovnaniX == 2) kotvaX = MaxSirka - kotvaX;
+        double& tx = Poradi == 0 ? SipkaX1 : SipkaX2;
+        double& ty = Poradi == 0 ? SipkaY1 : SipkaY2;
+        double& ox = Poradi == 0 ? SipkaX2 : SipkaX1;
+        double& oy = Poradi == 0 ? SipkaY2 : SipkaY1;
+        tx = NewV.xx;
+        ty = NewV.yy;
+        if (ShiftState & Qt::ShiftModifier)
+            AlignPointToDirection(kotvaX, kotvaY, tx, ty, ox, oy);
+        else if (ShiftState & Qt::ControlModifier)
+            oy = ty;
+    }
+    HraniceTextuPripravena = false;
+}
+
+int32_t tVolnyText::DejTypCary(int16_t Cara) const {
+    switch (Cara) {
+        case 0: return 0x4009;
+        case 1: return 0x4001;
+        case 2: return 8;
+        default: return 0;
+    }
+}
+
+bool tVolnyText::PovolenoOrto(int16_t Cara, int32_t) const {
+    return !(Cara == 1 && (ZarovnaniX == 0 || ZarovnaniX == 2));
+}
+
+uint16_t tVolnyText::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
+    if (info) {
+        info->Kat = 11;
+        info->KKat = -1;
+        QString t = Text;
+        t.replace(QChar(u'\r'), QChar(u' '));
+        t.replace(QChar(u'\n'), QChar(u' '));
+        info->Info1 = QStringLiteral("Text: %1").arg(t);
+    }
+    return kKodVolnyText;
+}
+
+void tVolnyText::Changed(tTypZmeny TypZmeny, double dx, double dy) {
+    if (TypZmeny == tTypZmeny::chNovy && Rodic() && Rodic()->RozvrzeniTisku()) {
+        Velikost = 10;
+        MaxSirka = 200;
+        MaxVyska = 50;
+        SipkaX1 = -2;
+        SipkaY1 = 2;
+        SipkaX2 = -20;
+        SipkaY2 = 20;
+        ZnackaNaKonciCary = tSipkaKoty::skNic;
+        VelikostZnacky = 5;
+    }
+    tPrvekPudorysu::Changed(TypZmeny, dx, dy);
+    HraniceTextuPripravena = false;
+}
+
+void tVolnyText::PripravObalku() {
+    tPrvekPudorysu::PripravObalku();
+    for (int32_t i = 0; i < 4; ++i) {
+        const tBod b = DejAbsBodCary(0, i);
+        Obalka.ZvetsiOBod(b.xx, b.yy);
+    }
+    if (Vynaseci)
+        for (int32_t i = 0; i < 2; ++i) {
+            const tBod b = DejAbsBodCary(1, i);
+            Obalka.ZvetsiOBod(b.xx, b.yy);
+        }
+}
+
+bool tVolnyText::VyhovujeHledani(const tNajitTextData& aHledani) {
+    if (tPrvekPudorysu::VyhovujeHledani(aHledani)) return true;
+    return aHledani.HledatText && aHledani.VyhovujeHledani(Text);
+}
+
+void tVolnyText::UlozMinulyText() const {
+    auto kopie = std::make_unique<tVolnyText>();
+    kopie->Assign(this);
+    MinulyTextUlozeny() = std::move(kopie);
+}
+
+void tVolnyText::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
+    tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
+}
