@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 
+#include "canvas/point_buffers.h"
+#include "canvas/uni_canvas.h"
 #include "core/number_format.h"
 
 tSluzbyAnotaci& SluzbyAnotaci() {
@@ -43,4 +45,18 @@ QString FormatujHodnoty(const char* aFormat, std::initializer_list<double> aHodn
     QString zbytek = f.mid(zacatek);
     zbytek.replace(QStringLiteral("%%"), QStringLiteral("%"));
     return out + zbytek;
+}
+
+tObnovaPlatna::tObnovaPlatna(tUniCanvas& aCanvas, float aFaktor)
+    : fCanvas(aCanvas), fOpacity(aCanvas.OpacityMultiply(aFaktor)) {}
+
+tObnovaPlatna::~tObnovaPlatna() {
+    fCanvas.SetOpacity(fOpacity);
+    fCanvas.Brush.SetStyle(tUniBrush::bsClear);
+}
+
+void LineSegmentToDynAxyF(tPlatno*, void* Ctx, int, double x1, double y1, double x2, double y2) {
+    auto& b = *static_cast<tDynAxyF*>(Ctx);
+    b.LineTo(x1, y1);
+    b.LineTo(x2, y2);
 }

@@ -13,6 +13,7 @@
 #include "core/shared_types.h"
 
 class tPlatno;
+class tUniCanvas;
 class tObjektQv;
 class tProjektZaklad;
 class tRozvrzeniTisku;
@@ -44,6 +45,24 @@ struct tSluzbyAnotaci {
     bool SrafyVybranychPrvkuZobrazit = true;
     float SrafyVybranychPrvkuKryti = 1.0f;
 };
+
+/// Multiplies the canvas opacity for a scope; on every way out the previous
+/// opacity comes back and the brush is left clear.
+class tObnovaPlatna {
+public:
+    tObnovaPlatna(tUniCanvas& aCanvas, float aFaktor);
+    ~tObnovaPlatna();
+    tObnovaPlatna(const tObnovaPlatna&) = delete;
+    tObnovaPlatna& operator=(const tObnovaPlatna&) = delete;
+
+private:
+    tUniCanvas& fCanvas;
+    float fOpacity;
+};
+
+/// Segment callback of WalkPolyline: Ctx is a tDynAxyF; both end points are
+/// appended, a repeat of the last point skipped.
+void LineSegmentToDynAxyF(tPlatno* Kde, void* Ctx, int Poradi, double x1, double y1, double x2, double y2);
 
 /// The program-wide record.
 tSluzbyAnotaci& SluzbyAnotaci();

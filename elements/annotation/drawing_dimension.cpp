@@ -18,6 +18,7 @@ namespace {
 
 /// Decimals a format can carry; a stored count outside is taken as the nearer limit.
 constexpr int kMaxDesetinnychMist = 15;
+constexpr double kPi = std::numbers::pi;
 
 }  // namespace
 
@@ -305,5 +306,107 @@ uint16_t tKotaVykresu::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
 }
 
 void tKotaVykresu::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
-    tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
+    tUniCanvas* cv = Kde.UniCanvas;
+    if (!cv) return;
+    const double theta = Uhel + au;
+    auto doPudorysu = [&](const tBod& b) {
+        double x = b.xx, y = b.yy;
+        RotatePoint(x, y, theta);
+        return tBod{x + ax, y + ay};
+    };
+    UniBarvaBgra(Kde, 61, nullptr, 0);
+    cv->Brush.SetStyle(tUniBrush::bsClear);
+    const bool delkova = Druh >= 0 && Druh <= 3;
+    tBod P0 = BodyKoty[0];
+    const tBod &Q1 = BodyKoty[1], &Q2 = BodyKoty[2];
+    // the simple dimension writes its text at the foot of the perpendicular
+    if (Druh == 3) PerpendicularFoot(BodyKoty[0].xx, BodyKoty[0].yy, Q1.xx, Q1.yy, Q2.xx, Q2.yy, P0.xx, P0.yy);
+    bool podleTextu;
+    tBod k1, k2;
+    DejKotovaciCaru(podleTextu, k1, k2);
+    if (!delkova) k1 = k2 = P0;
+    const tBod p0 = doPudorysu(P0), p1 = doPudorysu(Q1), p2 = doPudorysu(Q2);
+    k1 = doPudorysu(k1);
+    k2 = doPudorysu(k2);
+    cv->Point(p1.xx, p1.yy);
+    if (delkova) cv->Point(p2.xx, p2.yy);
+
+    const double dirX = delkova ? k2.xx - k1.xx : 1, dirY = delkova ? k2.yy - k1.yy : 0;
+    auto cara = [&](const tBod& a, const tBod& b) { cv->Line(a.xx, a.yy, b.xx, b.yy); };
+    auto posun = [](tBod b, double vx, double vy, double delka) {
+        MovePointAlongVector(vx, vy, b.xx, b.yy, delka);
+        return b;
+    };
+    const double e1x = k1.xx - p1.xx, e1y = k1.yy - p1.yy, e2x = k2.xx - p2.xx, e2y = k2.yy - p2.yy;
+    if (Druh >= 0 && Druh <= 2) {
+        if (VynaseciCara1)
+            cara(posun(p1, e1x, e1y, OdsazeniVynaseciCary), posun(k1, e1x, e1y, PresahVynaseciCary));
+        if (VynaseciCara2)
+            cara(posun(p2, e2x, e2y, OdsazeniVynaseciCary), posun(k2, e2x, e2y, PresahVynaseciCary));
+    } else if (!delkova && VynaseciCara1) {
+        cara(posun(p1, e1x, e1y, OdsazeniVynaseciCary), p0);
+    }
+
+    double phi = delkova ? VectorAngle(dirX, dirY) : 0;
+    const bool otoceno = phi > kPi / 2 + 0.0001 && phi < 3 * kPi / 2 + 0.0001;
+    if (otoceno) phi += kPi;
+    // the reading direction and its left normal keep the text on its side after a flip
+    double cx = otoceno ? -dirX : dirX, cy = otoceno ? -dirY : dirY;
+    const double delka = std::hypot(cx, cy);
+    if (delka > 0) {
+        cx /= delka;
+        cy /= delka;
+    }
+    tBod A = p0;
+    int zarovnaniH = delkova ? 1 : (p0.xx - p1.xx > -1e-6 ? 0 : 2);
+    double W = 0;
+    if (ZarovnaniHorizontalni != 0 && delkova) {
+        const tBod S = otoceno ? k2 : k1;
+        const tSipkaKoty na = otoceno ? Sipka2 : Sipka1, nb = otoceno ? Sipka1 : Sipka2;
+        const double mistoZacatek = VelikostSipky * DejPomernouDelkuSipky(na);
+        const double mistoKonec = VelikostSipky * DejPomernouDelkuSipky(nb);
+        W = std::max(delka - mistoZacatek - mistoKonec, 0.0);
+        zarovnaniH = ZarovnaniHorizontalni - 1;
+        double o = mistoZacatek;
+        if (zarovnaniH == 0) o += OdsazeniTextu;
+        if (zarovnaniH == 2) o -= OdsazeniTextu;
+        A = {S.xx + cx * o, S.yy + cy * o};
+    }
+    const int zarovnaniV = ZarovnaniVertikalni == 1 ? 0 : 1;
+    const double o = ZarovnaniVertikalni == 1 ? -OdsazeniTextu : OdsazeniTextu;
+    A.xx += -cy * o;
+    A.yy += cx * o;
+
+    tUniTextLayoutParams p;
+    p.x = A.xx;
+    p.y = A.yy;
+    p.BoxWidth = W;
+    p.FontSize = VelikostPisma;
+    p.Angle = phi;
+    p.HorizontalAlignment = zarovnaniH;
+    p.VerticalAlignment = zarovnaniV;
+    p.FontFamily = Pismo;
+    p.Text = DejTextKoty();
+    p.Zalamovani = zlNezalamovat;
+    tUniCanvasTextMetrics m;
+    if (std::unique_ptr<tUniCanvasTextLayout> l = cv->CreateTextLayout(p)) {
+        cv->DrawTextLayout(*l, cv->XXPen.GetColor(), 1);
+        m = l->Metrics();
+    }
+    double r1 = 0, r2 = 0;
+    if (delkova) {
+        ZobrazSipkuKoty(Kde, Sipka1, k1.xx, k1.yy, k2.xx, k2.yy, VelikostSipky, r1);
+        ZobrazSipkuKoty(Kde, Sipka2, k2.xx, k2.yy, k1.xx, k1.yy, VelikostSipky, r2);
+    }
+    if (KotovaciCara) {
+        if (!delkova) {
+            if (m.Ready) {
+                const double d = ZarovnaniVertikalni == 1 ? -OdsazeniTextu : m.Height + OdsazeniTextu;
+                cv->Line(A.xx + m.Left, A.yy + m.Top - d, A.xx + m.Left + m.Width, A.yy + m.Top - d);
+            }
+        } else {
+            cara(posun(k1, dirX, dirY, r1), posun(k2, -dirX, -dirY, r2));
+        }
+    }
+    if (Sel) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
 }

@@ -191,5 +191,13 @@ uint16_t tKresleniKruhovyOblouk::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
 }
 
 void tKresleniKruhovyOblouk::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
-    tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
+    tUniCanvas* cv = Kde.UniCanvas;
+    if (!cv || !(Polomer > 0)) return;
+    UniBarvaBgra(Kde, 80, nullptr, 0);
+    cv->Brush.SetStyle(tUniBrush::bsClear);
+    double a1 = PocatecniUhelDeg * kPi / 180, a2 = KoncovyUhelDeg * kPi / 180;
+    const tKresleniKruhovyObloukTmpData* t = Tazeni();
+    if (t && t->ProhoditKonce) std::swap(a1, a2);
+    cv->Arc(ax, ay, Polomer, Polomer, au + Uhel + a1, au + Uhel + a2);
+    if (Sel) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
 }

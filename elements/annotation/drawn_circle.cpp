@@ -1,9 +1,11 @@
 #include "elements/annotation/drawn_circle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "canvas/drawing_target.h"
+#include "canvas/point_buffers.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
@@ -86,5 +88,21 @@ uint16_t tKresleniKruznice::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
 }
 
 void tKresleniKruznice::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
-    tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
+    tUniCanvas* cv = Kde.UniCanvas;
+    const double r = Polomer;
+    if (!cv || !(r > 0)) return;
+    if (Kde.LimX1 - 1 > ax + r || ax - r > Kde.LimX2 + 1 || Kde.LimY1 - 1 > ay + r || ay - r > Kde.LimY2 + 1) return;
+    UniBarvaBgra(Kde, 77, nullptr, 0);
+    cv->Brush.SetStyle(tUniBrush::bsClear);
+    const tSluzbyAnotaci& sl = SluzbyAnotaci();
+    if (Srafovani.Typ != 0 && Kde.PovoleneSrafovani >= 0 && (!Sel || sl.SrafyVybranychPrvkuZobrazit) &&
+        sl.VysrafujZadanouOblast) {
+        tObnovaPlatna obnova(*cv, Sel ? sl.SrafyVybranychPrvkuKryti : 1.0f);
+        const int32_t n = int32_t(std::nearbyint(std::clamp(2 * Kde.TransMonXDouble(r), 20.0, 5000.0)));
+        tDynAxyF& kruh = ScratchDynAxyF();
+        kruh.PripravKruznici(ax, ay, r, n);
+        sl.VysrafujZadanouOblast(Srafovani, Kde, kruh.DoublePoints(), kruh.PocetBodu(), this);
+    }
+    cv->Ellipse(ax - r, ay + r, ax + r, ay - r);
+    if (Sel) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
 }

@@ -1,8 +1,11 @@
 #include "elements/annotation/drawn_curve.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "canvas/drawing_target.h"
+#include "canvas/point_buffers.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
@@ -83,5 +86,64 @@ QString tKresleniKrivka::DejNazevProEsri() const {
 }
 
 void tKresleniKrivka::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
-    tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
+    tUniCanvas* cv = Kde.UniCanvas;
+    if (!cv) return;
+    UniBarvaBgra(Kde, 78, nullptr, 0);
+    cv->Brush.SetStyle(tUniBrush::bsClear);
+    if (fCary.empty()) return;
+    const tLomenaCara& l = fCary.front();
+    const int32_t n = l.PocetVrcholu();
+    const tVrchol* V = l.Vrcholy.data();
+    // the line stops short of closed marks at its ends
+    std::vector<tVrchol> kopie;
+    const tVrchol* body = V;
+    if (n > 1) {
+        const double s1 = std::min(ZnackaNaKonciVelikost, std::hypot(V[1].xx - V[0].xx, V[1].yy - V[0].yy));
+        const double s2 =
+            std::min(ZnackaNaKonciVelikost, std::hypot(V[n - 2].xx - V[n - 1].xx, V[n - 2].yy - V[n - 1].yy));
+        double d1 = 0, d2 = 0;
+        DejZkraceniCary(ZnackaNaKonciCary1, s1, d1);
+        DejZkraceniCary(ZnackaNaKonciCary2, s2, d2);
+        if (d1 > 0 || d2 > 0) {
+            kopie = OffsetPolyline(V, n, l.tCary, 0, false);
+            tVrchol& a = kopie.front();
+            tVrchol& e = kopie.back();
+            double x = a.xx, y = a.yy;
+            MovePointAlongVector(V[1].xx - V[0].xx, V[1].yy - V[0].yy, x, y, d1);
+            a.xx = x;
+            a.yy = y;
+            x = e.xx;
+            y = e.yy;
+            MovePointAlongVector(V[n - 2].xx - V[n - 1].xx, V[n - 2].yy - V[n - 1].yy, x, y, d2);
+            e.xx = x;
+            e.yy = y;
+            body = kopie.data();
+        }
+    }
+    tDynAxyF& buf = ScratchDynAxyF();
+    buf.Vymaz();
+    WalkPolyline(&Kde, &buf, 0, ax, ay, Uhel + au, n, body, l.tCary, 0, false, true, LineSegmentToDynAxyF, 0);
+    const tSluzbyAnotaci& sl = SluzbyAnotaci();
+    if (Srafovani.Typ != 0 && Kde.PovoleneSrafovani >= 0 && n > 2 && (!Sel || sl.SrafyVybranychPrvkuZobrazit) &&
+        sl.VysrafujZadanouOblast) {
+        tObnovaPlatna obnova(*cv, Sel ? sl.SrafyVybranychPrvkuKryti : 1.0f);
+        sl.VysrafujZadanouOblast(Srafovani, Kde, buf.DoublePoints(), buf.PocetBodu(), this);
+    }
+    if (ZnackaNaKonciVelikost > 0 && n > 1) {
+        auto vykresleny = [&](int32_t i) {
+            double x = V[i].xx, y = V[i].yy;
+            RotatePoint(x, y, Uhel + au);
+            return tBod{x + ax, y + ay};
+        };
+        auto znacka = [&](tSipkaKoty druh, const tBod& konec, const tBod& smer) {
+            const double velikost = std::min(std::hypot(smer.xx - konec.xx, smer.yy - konec.yy), ZnackaNaKonciVelikost);
+            double z;
+            if (druh != tSipkaKoty::skNic && velikost > 0)
+                ZobrazSipkuKoty(Kde, druh, konec.xx, konec.yy, smer.xx, smer.yy, velikost, z);
+        };
+        znacka(ZnackaNaKonciCary1, vykresleny(0), vykresleny(1));
+        znacka(ZnackaNaKonciCary2, vykresleny(n - 1), vykresleny(n - 2));
+    }
+    cv->PolyLine(buf.DoublePoints(), buf.PocetBodu());
+    if (Sel) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
 }

@@ -137,5 +137,32 @@ void tKresleniUsecka::ZmenDelkuUsecky(double aNovaDelka) {
 }
 
 void tKresleniUsecka::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
-    tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
+    tUniCanvas* cv = Kde.UniCanvas;
+    if (!cv) return;
+    UniBarvaBgra(Kde, 76, nullptr, 0);
+    double sx = ZacatekX, sy = ZacatekY, ex = KonecX, ey = KonecY;
+    RotatePoint(sx, sy, Uhel + au);
+    RotatePoint(ex, ey, Uhel + au);
+    sx += ax;
+    sy += ay;
+    ex += ax;
+    ey += ay;
+    const bool m1 = ZnackaNaKonciCary1 != tSipkaKoty::skNic, m2 = ZnackaNaKonciCary2 != tSipkaKoty::skNic;
+    if ((m1 || m2) && ZnackaNaKonciVelikost > 0) {
+        // marks shrink on short lines so that they do not overlap
+        const double dx = ex - sx, dy = ey - sy, l = std::hypot(dx, dy);
+        const double T = m1 && m2 ? 2 * ZnackaNaKonciVelikost : ZnackaNaKonciVelikost;
+        const double velikost = l >= T ? ZnackaNaKonciVelikost : ZnackaNaKonciVelikost * l / T;
+        double z = 0;
+        if (m1 && velikost > 0) {
+            ZobrazSipkuKoty(Kde, ZnackaNaKonciCary1, sx, sy, ex, ey, velikost, z);
+            MovePointAlongVector(dx, dy, sx, sy, z);
+        }
+        if (m2 && velikost > 0) {
+            ZobrazSipkuKoty(Kde, ZnackaNaKonciCary2, ex, ey, sx, sy, velikost, z);
+            MovePointAlongVector(-dx, -dy, ex, ey, z);
+        }
+    }
+    cv->Line(sx, sy, ex, ey);
+    if (Sel) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
 }

@@ -1,16 +1,22 @@
 #include "elements/annotation/free_text.h"
 
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 #include "canvas/drawing_target.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
+#include "core/old_format_readers.h"
+#include "core/palette.h"
 #include "core/plane_geometry.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
+#include "document/background_colours.h"
 #include "document/element_list.h"
+#include "document/import_info.h"
 #include "elements/annotation/annotation_services.h"
 
 namespace {
@@ -305,6 +311,48 @@ bool tVolnyText::VyhovujeHledani(const tNajitTextData& aHledani) {
     return aHledani.HledatText && aHledani.VyhovujeHledani(Text);
 }
 
+void tVolnyText::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
+    tPrvekPudorysu::ImportZeStareVerze_Get(s, ii);
+    s.RequireBytes(2 + 4 + 1 + 2 + 2 + 4 + 2 + 4);
+    Uhel = -s.ReadInt16() * std::numbers::pi / 180;
+    s.Skip(4);
+    CaraBgra.BarvaBgra = ReadPaletteColorFromStream(s);
+    // the oldest files drew palette entry 15 as black
+    if (ii.OpeningVer <= 122 && CaraBgra.BarvaBgra == PaletaBgra[15])
+        CaraBgra.BarvaBgra = 0xFF000000u;
+    Velikost = s.ReadInt16() * 0.01 * ii.HlavniMer / 100;
+    MaxVyska = Velikost;
+    MaxSirka = 10 * Velikost;
+    Kurziva = s.ReadByte() != 0;
+    Tucne = s.ReadByte() > 2;
+    s.Skip(4);
+    const uint8_t priznaky = s.ReadByte();
+    Vynaseci = priznaky & 1;
+    Podtrzene = priznaky & 2;
+    ZnackaNaKonciCary = (priznaky & 4) ? tSipkaKoty::skSipkaStredniOtevrena : tSipkaKoty::skNic;
+    s.Skip(1);
+    ZarovnaniX = 0;
+    const double kx = ii.Souradnice(s.ReadInt16()) - X, ky = -ii.Souradnice(s.ReadInt16()) - Y;
+    const tBod konec = Otoc(kx, ky, -Uhel);
+    SipkaX2 = konec.xx;
+    SipkaY2 = konec.yy;
+    SipkaX1 = SipkaY1 = 0;
+    // the old insertion point lay one font size lower; the leader keeps its place
+    X -= std::sin(Uhel) * Velikost;
+    Y += std::cos(Uhel) * Velikost;
+    SipkaY1 -= Velikost;
+    SipkaY2 -= Velikost;
+    RamecekTesneKolemTextu = false;
+    OdsazeniRameckuProcent = 0;
+}
+
+void tVolnyText::ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) {
+    tPrvekPudorysu::ImportZeStareVerze_Get2(s, ii);
+    s.RequireBytes(2);
+    s.Skip(2);
+    Text = ImportReadShortString(s, true);
+}
+
 void tVolnyText::UlozMinulyText() const {
     auto kopie = std::make_unique<tVolnyText>();
     kopie->Assign(this);
@@ -312,5 +360,92 @@ void tVolnyText::UlozMinulyText() const {
 }
 
 void tVolnyText::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
-    tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
+    tUniCanvas* cv = Kde.UniCanvas;
+    if (!cv) return;
+    const double theta = Uhel + au;
+    auto bod = [&](double x, double y) {
+        const tBod p = Otoc(x, y, theta);
+        return tVectorD2{ax + p.xx, ay + p.yy};
+    };
+    UniBarvaBgra(Kde, 54, nullptr, 0);
+    cv->Brush.SetStyle(tUniBrush::bsClear);
+    const TColor barvaTextu = cv->XXPen.GetColor();
+
+    if (Vynaseci) {
+        const tVectorD2 L0 = bod(SipkaX1, SipkaY1);
+        tVectorD2 L1 = bod(SipkaX2, SipkaY2);
+        if (ZnackaNaKonciCary != tSipkaKoty::skNic) {
+            double z = 0;
+            ZobrazSipkuKoty(Kde, ZnackaNaKonciCary, L1.X, L1.Y, L0.X, L0.Y, VelikostZnacky, z);
+            MovePointAlongVector(L0.X - L1.X, L0.Y - L1.Y, L1.X, L1.Y, z);
+        }
+        cv->Line(L0.X, L0.Y, L1.X, L1.Y);
+    }
+
+    const double pad = Odsazeni();
+    tUniTextLayoutParams p;
+    p.BoxWidth = std::max(MaxSirka - 2 * pad, 0.0);
+    p.BoxHeight = std::max(MaxVyska - 2 * pad, 0.0);
+    p.FontSize = Velikost;
+    p.Angle = theta;
+    p.HorizontalAlignment = ZarovnaniX;
+    p.VerticalAlignment = ZarovnaniY;
+    p.FontFamily = Pismo;
+    p.Bold = Tucne;
+    p.Italic = Kurziva;
+    p.Underline = Podtrzene;
+    p.StrikeOut = Skrtnute;
+    p.Text = VsechnaVelka ? QLocale().toUpper(Text) : Text;
+    p.Clip = Oriznout;
+    p.Zalamovani = Zalomit ? zlNouzove : zlNezalamovat;
+    p.LineSpacing = Radkovani / 100.0;
+    std::unique_ptr<tUniCanvasTextLayout> layout = cv->CreateTextLayout(p);
+    HraniceTextuPripravena = false;
+    if (layout) {
+        const tUniCanvasTextMetrics m = layout->Metrics();
+        double hx = pad, vy = pad;
+        if (ZarovnaniX == 1)
+            hx = m.Ready ? (MaxSirka - m.Width) / 2 - m.Left : 0;
+        else if (ZarovnaniX == 2)
+            hx = m.Ready ? MaxSirka - pad - m.Width - m.Left : 0;
+        if (ZarovnaniY == 1)
+            vy = m.Ready ? MaxVyska - pad - m.Height + m.Top : 0;
+        else if (ZarovnaniY == 2)
+            vy = m.Ready ? (MaxVyska - m.Height) / 2 + m.Top : 0;
+        const tVectorD2 poloha = bod(hx, -vy);
+        layout->MoveTo(poloha.X, poloha.Y);
+
+        if (m.Ready) {
+            const double x1 = hx + m.Left - pad, x2 = hx + m.Left + m.Width + pad;
+            const double y1 = -vy + m.Top + pad, y2 = -vy + m.Top - m.Height - pad;
+            HraniceTextu = {bod(x1, y1), bod(x2, y1), bod(x2, y2), bod(x1, y2)};
+            HraniceTextuPripravena = true;
+        }
+        const tDoublePoints4 box = {bod(0, 0), bod(MaxSirka, 0), bod(MaxSirka, -MaxVyska), bod(0, -MaxVyska)};
+        const bool pozadi = (PozadiBarvaBgra >> 24) != 0;
+        bool kreslilBox = false, kreslilTesny = false;
+        if (pozadi || (Ramecek && RamecekTesneKolemTextu)) {
+            kreslilTesny = RamecekTesneKolemTextu && HraniceTextuPripravena;
+            kreslilBox = !kreslilTesny;
+            const tDoublePoints4& obrys = kreslilTesny ? HraniceTextu : box;
+            if (pozadi) {
+                cv->Brush.SetStyle(tUniBrush::bsSolid);
+                cv->Brush.SetColor(ColourAgainstBackgroundBgra(PozadiBarvaBgra, Kde.Pozadi));
+            }
+            if (!Ramecek && !Sel) cv->XXPen.SetStyle(tRPen::psClear);
+            cv->Polygon(obrys.data(), 4);
+            cv->Brush.SetStyle(tUniBrush::bsClear);
+            cv->XXPen.SetStyle(tRPen::psSolid);
+        }
+        if (!kreslilBox && (Sel || (Ramecek && !RamecekTesneKolemTextu))) {
+            tObnovaPlatna obnova(*cv, kreslilTesny ? 0.5f : 1.0f);
+            const tVectorD2 obrys[5] = {box[0], box[1], box[2], box[3], box[0]};
+            cv->PolyLine(obrys, 5);
+        }
+        const float opacity = cv->Opacity();
+        cv->SetOpacity(1);
+        cv->DrawTextLayout(*layout, barvaTextu, 1);
+        cv->SetOpacity(opacity);
+    }
+    if (Sel) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
 }

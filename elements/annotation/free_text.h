@@ -36,6 +36,9 @@ public:
     void Changed(tTypZmeny TypZmeny, double dx, double dy) override;
     void PripravObalku() override;
     bool VyhovujeHledani(const tNajitTextData& aHledani) override;
+    /// The oldest project format: the text's attributes, then (second pass) its text.
+    void ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) override;
+    void ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) override;
 
     /// Remembers a copy of this text as the template of later texts.
     void UlozMinulyText() const;

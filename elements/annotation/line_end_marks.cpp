@@ -126,3 +126,28 @@ tTvarSipkyKoty TvarSipkyKoty(tSipkaKoty Sipka, double X, double Y, double SmerX,
     }
     return t;
 }
+
+void ZobrazSipkuKoty(tPlatno& Platno, tSipkaKoty Sipka, double X, double Y, double SmerX, double SmerY,
+                     double Velikost, double& Zkraceni) {
+    const tTvarSipkyKoty t = TvarSipkyKoty(Sipka, X, Y, SmerX, SmerY, Velikost);
+    Zkraceni = t.Zkraceni;
+    tUniCanvas* cv = Platno.UniCanvas;
+    if (!cv) return;
+    // filled shapes take the line colour and keep the pen's outline
+    cv->Brush.SetStyle(tUniBrush::bsSolid);
+    cv->Brush.SetColor(cv->XXPen.GetColor());
+    using D = tTvarSipkyKoty::tDruh;
+    switch (t.Druh) {
+        case D::Mnohouhelnik: cv->Polygon(t.Body.data(), t.Pocet); break;
+        case D::Lomena: cv->PolyLine(t.Body.data(), t.Pocet); break;
+        case D::Kruh: {
+            if (!t.Vyplnit) cv->Brush.SetStyle(tUniBrush::bsClear);
+            const double r = t.Body[1].X;
+            cv->Ellipse(t.Body[0].X - r, t.Body[0].Y + r, t.Body[0].X + r, t.Body[0].Y - r);
+            break;
+        }
+        case D::Usecka: cv->Line(t.Body[0].X, t.Body[0].Y, t.Body[1].X, t.Body[1].Y); break;
+        case D::Nic: break;
+    }
+    cv->Brush.SetStyle(tUniBrush::bsClear);
+}

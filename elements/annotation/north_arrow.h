@@ -25,6 +25,8 @@ public:
     /// A new arrow on a print layout sheet gets the sheet size 30.
     void Changed(tTypZmeny TypZmeny, double dx, double dy) override;
     void PripravObalku() override;
+    /// The oldest project format: the size.
+    void ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) override;
 
     /// The drawn direction in radians: north angle and, on a sheet, the print area's turn.
     double SmerSeveru(tPlatno& Kde) const;

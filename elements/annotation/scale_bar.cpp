@@ -11,7 +11,15 @@
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "document/element_list.h"
+#include "document/import_info.h"
 #include "elements/annotation/annotation_services.h"
+
+namespace {
+
+/// Divisions drawn at most; a bar of more is cut there.
+constexpr int32_t kMaxDilku = 100000;
+
+}  // namespace
 
 tMeritko::tMeritko(tProjektZaklad* pr)
     : tPrvekPudorysu(pr), Pismo(NainstalovanePismo(SluzbyAnotaci().PismoMeritko)) {}
@@ -103,6 +111,13 @@ void tMeritko::PripravObalku() {
     Obalka.ZvetsiOBod(b.xx, b.yy);
 }
 
+void tMeritko::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
+    tPrvekPudorysu::ImportZeStareVerze_Get(s, ii);
+    s.RequireBytes(3);
+    Sirka = ii.Souradnice(s.ReadInt16());
+    Umisteni = s.ReadByte();
+}
+
 void tMeritko::Oprav(bool& Opravil, bool& Odstranil) {
     if (LoadedFileVersion() < 6195 && Rodic() && Rodic()->RozvrzeniTisku() && PouzitMeritko <= 0) {
         PouzitMeritko = 1000;
@@ -124,5 +139,75 @@ double tMeritko::MeritkovyKoeficient() const {
 }
 
 void tMeritko::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
-    tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
+    tUniCanvas* cv = Kde.UniCanvas;
+    if (!cv) return;
+    const double theta = Uhel + au, sn = std::sin(theta), cs = std::cos(theta);
+    auto T = [&](double x, double y) {
+        tVectorD2 b;
+        LocalToGlobalPoint(ax, ay, x, y, sn, cs, b.X, b.Y);
+        return b;
+    };
+    auto cara = [&](double x1, double y1, double x2, double y2) {
+        const tVectorD2 a = T(x1, y1), b = T(x2, y2);
+        cv->Line(a.X, a.Y, b.X, b.Y);
+    };
+    const double k = MeritkovyKoeficient();
+    const double L = Sirka * k;
+    double d = NejmensiDilek * k;
+    if (!(d >= 0.01)) d = 1;
+    d = std::nearbyint(d * 10000) / 10000;
+    UniBarvaBgra(Kde, 36, nullptr, 0);
+    cv->Brush.SetStyle(tUniBrush::bsClear);
+    cara(0, 0, Sirka, 0);
+    const double t10 = VelikostPisma * 0.375, t5 = t10 * 0.6, t1 = DvojitaCara ? t10 * 0.45 : t10 * 0.3;
+    const double s = Umisteni == 0 ? -t1 : t1;
+    if (DvojitaCara) cara(0, s, Sirka, s);
+    // the tolerance d / 100 lets a bar a hair short still reach its last division;
+    // a hostile length cannot make the loop run away
+    const double pocet = std::trunc(L / d + d / 100);
+    const int32_t n = pocet >= 0 && pocet <= kMaxDilku ? int32_t(pocet) : (pocet > kMaxDilku ? kMaxDilku : 0);
+    auto xi = [&](int32_t i) { return i * d / k; };
+    for (int32_t i = 0; i <= n; ++i) {
+        const double t = i % 10 == 0 ? t10 : (i % 5 == 0 ? t5 : t1);
+        const double x = xi(i);
+        if (!DvojitaCara)
+            cara(x, t, x, -t);
+        else if (Umisteni == 1)
+            cara(x, t1, x, -t);
+        else
+            cara(x, t, x, -t1);
+        if (VybarvitPrvnich10 && i % 2 == 1 && i < 10) {
+            const double x0 = xi(i - 1);
+            const tVectorD2 pasek[4] = {T(x0, 0), T(x, 0), T(x, s), T(x0, s)};
+            cv->Brush.SetStyle(tUniBrush::bsSolid);
+            cv->Polygon(pasek, 4);
+            cv->Brush.SetStyle(tUniBrush::bsClear);
+        }
+    }
+    const double y = Umisteni == 0 ? 1.2 * t10 : -1.2 * t10 - VelikostPisma;
+    auto text = [&](const QString& t, double x, double velikost, int zarovnani) {
+        tUniTextLayoutParams p;
+        const tVectorD2 a = T(x, y);
+        p.x = a.X;
+        p.y = a.Y;
+        p.FontSize = velikost;
+        p.Angle = theta;
+        p.HorizontalAlignment = zarovnani;
+        p.VerticalAlignment = 1;
+        p.FontFamily = Pismo;
+        p.Text = t;
+        p.Zalamovani = zlNezalamovat;
+        std::unique_ptr<tUniCanvasTextLayout> l = cv->CreateTextLayout(p);
+        if (!l) return 0.0;
+        cv->DrawTextLayout(*l, cv->XXPen.GetColor(), 1);
+        const tUniCanvasTextMetrics m = l->Metrics();
+        return m.Ready ? m.Left + m.Width : 0.0;
+    };
+    for (int32_t i = n; i >= 0; --i) {
+        if (i % 5 != 0 && i != n) continue;
+        const double velikost = i % 10 == 0 || i == n ? VelikostPisma : 0.75 * VelikostPisma;
+        const double okraj = text(FloatToStr(i * d), xi(i), velikost, 1);
+        if (i == n) text(QStringLiteral(" m"), xi(i) + okraj, velikost, 0);
+    }
+    if (Sel) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
 }

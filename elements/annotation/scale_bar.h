@@ -35,6 +35,8 @@ public:
     /// A new bar on a print layout sheet takes the sheet's larger defaults.
     void Changed(tTypZmeny TypZmeny, double dx, double dy) override;
     void PripravObalku() override;
+    /// The oldest project format: the length and the place of the numbers.
+    void ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) override;
     /// Files before 6195 had no own scale: a bar on a sheet gets 1:1000.
     /// Called after reading, while the file's version code is still set.
     void Oprav(bool& Opravil, bool& Odstranil) override;

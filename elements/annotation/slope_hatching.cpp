@@ -4,68 +4,12 @@
 #include <cmath>
 
 #include "canvas/drawing_target.h"
+#include "canvas/point_buffers.h"
 #include "canvas/uni_canvas.h"
 #include "core/plane_geometry.h"
 #include "core/stream.h"
 #include "document/polyline_walker.h"
 #include "elements/annotation/annotation_services.h"
-
-namespace {
-
-/// Appends a segment's points to a point list, skipping repeats of the last point.
-void SegmentDoSeznamu(tPlatno*, void* Ctx, int, double x1, double y1, double x2, double y2) {
-    auto& body = *static_cast<std::vector<tVectorD2>*>(Ctx);
-    for (const tVectorD2 p : {tVectorD2{x1, y1}, tVectorD2{x2, y2}})
-        if (body.empty() || !(body.back() == p)) body.push_back(p);
-}
-
-}  // namespace
-
-std::vector<tVectorD2> RozdelLomenou(const std::vector<tVectorD2>& aBody, double aRozestup, int32_t aPocet,
-                                     bool aSudy) {
-    std::vector<tVectorD2> vysledek;
-    if (aBody.empty()) return vysledek;
-    double delka = 0;
-    for (size_t i = 1; i < aBody.size(); ++i)
-        delka += std::hypot(aBody[i].X - aBody[i - 1].X, aBody[i].Y - aBody[i - 1].Y);
-    int64_t kusu;
-    if (aPocet > 0) {
-        kusu = aPocet;
-        if (aSudy && kusu % 2) ++kusu;
-    } else {
-        if (!(aRozestup > 1e-6)) return vysledek;
-        if (aSudy)
-            kusu = std::max<int64_t>(2, 2 * int64_t(std::nearbyint(delka / (2 * aRozestup))));
-        else
-            kusu = std::max<int64_t>(1, int64_t(std::nearbyint(delka / aRozestup)));
-    }
-    // A hostile spacing against a huge length must not make millions of points.
-    kusu = std::min<int64_t>(kusu, 100000);
-    auto pridej = [&](const tVectorD2& p) {
-        if (vysledek.empty() || !(vysledek.back() == p)) vysledek.push_back(p);
-    };
-    pridej(aBody.front());
-    const double krok = delka / double(kusu);
-    size_t usek = 1;
-    double zacatekUseku = 0;  // way along the line at the start of the current segment
-    for (int64_t k = 1; k < kusu; ++k) {
-        const double cil = krok * double(k);
-        while (usek < aBody.size()) {
-            const double d = std::hypot(aBody[usek].X - aBody[usek - 1].X, aBody[usek].Y - aBody[usek - 1].Y);
-            // rounding may leave the last division a hair beyond the summed length
-            if ((zacatekUseku + d >= cil || usek + 1 == aBody.size()) && d > 0) {
-                const double t = (cil - zacatekUseku) / d;
-                pridej({aBody[usek - 1].X + (aBody[usek].X - aBody[usek - 1].X) * t,
-                        aBody[usek - 1].Y + (aBody[usek].Y - aBody[usek - 1].Y) * t});
-                break;
-            }
-            zacatekUseku += d;
-            ++usek;
-        }
-    }
-    pridej(aBody.back());
-    return vysledek;
-}
 
 tSrafovaniSvahu::tSrafovaniSvahu(tProjektZaklad* pr) : tLomenice(pr) { VratitVychoziTvar(); }
 
@@ -123,30 +67,29 @@ void tSrafovaniSvahu::PripravCache(double ax, double ay, double au) {
     VymazCache();
     const double a = std::clamp(DlouheSrafyProcent / 100, 0.0, 1.0);
     const double b = std::clamp(KratkeSrafyProcent / 100, 0.0, 1.0);
-    std::vector<tVectorD2> okraj[2];
+    tDynAxyF okraj[2], horni, dolni;
     for (int16_t c = 0; c < 2 && c < DejPocetCar(); ++c) {
         const tLomenaCara& l = fCary[size_t(c)];
         WalkPolyline(nullptr, &okraj[c], 0, ax, ay, Uhel + au, l.PocetVrcholu(), l.Vrcholy.data(), l.tCary, 0,
-                     false, false, SegmentDoSeznamu, 1e-6);
+                     false, false, LineSegmentToDynAxyF, 1e-6);
     }
-    const std::vector<tVectorD2> horni = RozdelLomenou(okraj[0], RozestupDlouhychSraf / 2, 0, true);
-    int32_t pocet = int32_t(horni.size()) - 1;
-    const std::vector<tVectorD2> dolni =
-        pocet > 0 ? RozdelLomenou(okraj[1], 0, pocet, true) : std::vector<tVectorD2>{};
-    const size_t n = std::min(horni.size(), dolni.size());
-    CacheSrafy.reserve(n);
-    for (size_t i = 0; i < n; ++i) {
-        const tVectorD2 U = horni[i], L = dolni[i];
-        const bool dlouha = i % 2 == 0;
+    okraj[0].Rozdel(horni, RozestupDlouhychSraf / 2, 0, true);
+    const int32_t pocet = horni.PocetBodu() - 1;
+    if (pocet > 0) okraj[1].Rozdel(dolni, 0, pocet, true);
+    const int32_t n = std::min(horni.PocetBodu(), dolni.PocetBodu());
+    CacheSrafy.reserve(size_t(std::max(n, 0)));
+    for (int32_t i = 0; i < n; ++i) {
+        const tBod U = horni.Body()[i], L = dolni.Body()[i];
+        const bool dlouha = i % 2 == 0;  // the first and the last hatch are long
         const double f = dlouha ? a : b;
         const double maximum = dlouha ? DlouheSrafyMaxDelka : KratkeSrafyMaxDelka;
-        double ex = U.X + (L.X - U.X) * f, ey = U.Y + (L.Y - U.Y) * f;
-        const double d = std::hypot(ex - U.X, ey - U.Y);
+        double ex = U.xx + (L.xx - U.xx) * f, ey = U.yy + (L.yy - U.yy) * f;
+        const double d = std::hypot(ex - U.xx, ey - U.yy);
         if (maximum > 0 && d > maximum) {
-            ex = U.X + (ex - U.X) * maximum / d;
-            ey = U.Y + (ey - U.Y) * maximum / d;
+            ex = U.xx + (ex - U.xx) * maximum / d;
+            ey = U.yy + (ey - U.yy) * maximum / d;
         }
-        CacheSrafy.push_back({U.X, U.Y, ex, ey});
+        CacheSrafy.push_back({U.xx, U.yy, ex, ey});
     }
     CacheSrafyPripravena = true;
 }
@@ -173,5 +116,40 @@ uint16_t tSrafovaniSvahu::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
 }
 
 void tSrafovaniSvahu::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
+    tUniCanvas* cv = Kde.UniCanvas;
+    if (!cv) return;
+    UniBarvaBgra(Kde, 83, nullptr, 0);
+    // a selected slope is being edited: its hatches follow every paint
+    if (Sel || !CacheSrafyPripravena) PripravCache(ax, ay, au);
+    cv->Brush.SetStyle(tUniBrush::bsClear);
+    {
+        tObnovaPlatna obnova(*cv, Sel ? 0.2f : 1.0f);
+        for (const tSrafaSvahu& s : CacheSrafy) cv->Line(s.x1, s.y1, s.x2, s.y2);
+    }
+    auto okraj = [&](int16_t c) {
+        const tLomenaCara& l = fCary[size_t(c)];
+        WalkPolyline(&Kde, nullptr, 0, ax, ay, Uhel + au, l.PocetVrcholu(), l.Vrcholy.data(), l.tCary, 0, false,
+                     true, LineSegmentToCanvas, 0);
+    };
+    if (DejPocetCar() > 0 && (Sel || ZobrazitHorniKrivku)) okraj(0);
+    if (DejPocetCar() > 1 && (Sel || ZobrazitDolniKrivku)) {
+        if (Sel) cv->XXPen.SetStyle(1);
+        okraj(1);
+    }
+    cv->XXPen.SetStyle(0);
+    if (!Sel) return;
+    if (DejPocetCar() > 1 && DejPocetBodu(0) > 0 && DejPocetBodu(1) > 0) {
+        auto vykresleny = [&](int16_t c, int32_t i) {
+            const tVrchol v = fCary[size_t(c)].Vrcholy[size_t(i)];
+            double x = v.xx, y = v.yy;
+            RotatePoint(x, y, Uhel + au);
+            return tBod{x + ax, y + ay};
+        };
+        tObnovaPlatna obnova(*cv, 0.2f);
+        const tBod a0 = vykresleny(0, 0), b0 = vykresleny(1, 0);
+        const tBod a1 = vykresleny(0, DejPocetBodu(0) - 1), b1 = vykresleny(1, DejPocetBodu(1) - 1);
+        cv->Line(a0.xx, a0.yy, b0.xx, b0.yy);
+        cv->Line(a1.xx, a1.yy, b1.xx, b1.yy);
+    }
     tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
 }

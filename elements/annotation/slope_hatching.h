@@ -48,12 +48,3 @@ public:
     std::vector<tSrafaSvahu> CacheSrafy;
     bool CacheSrafyPripravena = false;
 };
-
-/// Divides a polyline into pieces of equal length: into aPocet pieces when
-/// it is above 0 (made even when asked), otherwise by the spacing
-/// (2 x round(length / (2 x spacing)) pieces, at least 2, when even; else
-/// round(length / spacing), at least 1); nothing for a spacing up to 1e-6.
-/// Gives the first point, the division points and the last point, each
-/// skipped when it equals the point before.
-std::vector<tVectorD2> RozdelLomenou(const std::vector<tVectorD2>& aBody, double aRozestup, int32_t aPocet,
-                                     bool aSudy);

@@ -12,6 +12,7 @@
 #include "core/file_version.h"
 #include "core/stream.h"
 #include "document/element_list.h"
+#include "document/import_info.h"
 #include "elements/annotation/drawing_dimension.h"
 #include "elements/annotation/drawn_arc.h"
 #include "elements/annotation/drawn_circle.h"
@@ -430,4 +431,56 @@ TEST(AnnotationRecords, DimensionGates) {
         EXPECT_EQ(k->ZarovnaniHorizontalni, c.h);
         EXPECT_EQ(k->ZarovnaniVertikalni, c.v);
     }
+}
+
+TEST(AnnotationRecords, OldestFormatTextNorthArrowAndScaleBar) {
+    tImportInfo ii;
+    ii.mul = 100;  // an old unit is a hundredth of a metre
+    ii.HlavniMer = 100;
+    ii.OpeningVer = 200;
+    auto hlava = [] { return tByteBuilder().U16(5).U8(0).U16(0).I16(100).I16(-200); };  // at (1, 2)
+    {
+        tByteBuilder b = hlava();
+        b.I16(0).I16(0).I16(0).U8(0).I16(100).U8(1).U8(3).U32(0).U8(5).U8(0).I16(300).I16(-400);
+        b.I16(0).U8(2).Bytes("Ab");  // the second pass: the text
+        tMemoryStream s(b.Data());
+        tVolnyText t;
+        t.ImportZeStareVerze_Get(s, ii);
+        t.ImportZeStareVerze_Get2(s, ii);
+        EXPECT_EQ(s.BytesLeft(), 0);
+        EXPECT_EQ(t.Velikost, 1);
+        EXPECT_EQ(t.MaxSirka, 10);
+        EXPECT_EQ(t.MaxVyska, 1);
+        EXPECT_TRUE(t.Kurziva);
+        EXPECT_TRUE(t.Tucne);
+        EXPECT_TRUE(t.Vynaseci);
+        EXPECT_FALSE(t.Podtrzene);
+        EXPECT_EQ(t.ZnackaNaKonciCary, tSipkaKoty::skSipkaStredniOtevrena);
+        // the insertion point moves one size up; the leader keeps its place in the plan
+        EXPECT_EQ(t.X, 1);
+        EXPECT_EQ(t.Y, 3);
+        EXPECT_EQ(t.SipkaX2, 2);
+        EXPECT_EQ(t.SipkaY2, 1);
+        EXPECT_EQ(t.SipkaY1, -1);
+        EXPECT_FALSE(t.RamecekTesneKolemTextu);
+        EXPECT_EQ(t.OdsazeniRameckuProcent, 0);
+        EXPECT_EQ(t.Text, QStringLiteral("Ab"));
+    }
+    {
+        tMemoryStream s(hlava().I16(0).I16(250).I16(0).Data());
+        tSeverka n;
+        n.ImportZeStareVerze_Get(s, ii);
+        EXPECT_EQ(n.Prumer, 2.5);
+        EXPECT_EQ(s.BytesLeft(), 0);
+    }
+    {
+        tMemoryStream s(hlava().I16(1000).U8(1).Data());
+        tMeritko m;
+        m.ImportZeStareVerze_Get(s, ii);
+        EXPECT_EQ(m.Sirka, 10);
+        EXPECT_EQ(m.Umisteni, 1);
+    }
+    tMemoryStream kratky(hlava().I16(0).Data());
+    tVolnyText t;
+    EXPECT_THROW(t.ImportZeStareVerze_Get(kratky, ii), tStreamError);
 }
