@@ -234,15 +234,19 @@ double tKotaVykresu::HodnotaKoty(int32_t aPoradi, bool aPrevestJednotky) const {
         }
         default: break;
     }
-    if (aPrevestJednotky) switch (Jednotka) {
-            case 1: h /= 1000; break;
-            case 2: h *= 10; break;
-            case 3:
-            case 5: h *= 100; break;
-            case 4: h *= 1000; break;
-            default: break;
-        }
+    if (aPrevestJednotky) h *= PrevodJednotky();
     return h;
+}
+
+double tKotaVykresu::PrevodJednotky() const {
+    switch (Jednotka) {
+        case 1: return 0.001;
+        case 2: return 10;
+        case 3:
+        case 5: return 100;
+        case 4: return 1000;
+        default: return 1;
+    }
 }
 
 QString tKotaVykresu::ZkratkaJednotky() const {
@@ -274,14 +278,15 @@ QString tKotaVykresu::DejTextKoty() const {
 
 void tKotaVykresu::NastavKotuNaHodnotu(double aHodnota) {
     if (Druh < 0 || Druh > 5) return;
+    // the typed coordinate is in the dimension's unit, the position in metres
     if (Druh == 4) {
         BodyKoty[1] = {0, 0};
-        X = aHodnota;
+        X = aHodnota / PrevodJednotky();
         return;
     }
     if (Druh == 5) {
         BodyKoty[1] = {0, 0};
-        Y = aHodnota;
+        Y = aHodnota / PrevodJednotky();
         return;
     }
     const double v = HodnotaKoty(0, true);

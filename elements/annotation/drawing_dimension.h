@@ -47,6 +47,8 @@ public:
     QString DejTextKoty() const;
     /// "m", "km", "dm", "cm", "mm" or "%"; empty for other units.
     QString ZkratkaJednotky() const;
+    /// Metres to the unit: the factor of Jednotka (1 for an unknown unit).
+    double PrevodJednotky() const;
     /// Resizes the dimension so that it shows the value (in its unit).
     void NastavKotuNaHodnotu(double aHodnota);
 

@@ -308,7 +308,12 @@ TEST(DrawingDimension, ResizingToAValue) {
     k.Druh = 5;
     k.NastavKotuNaHodnotu(-7);
     EXPECT_EQ(k.BodyKoty[1], (tBod{0, 0}));
-    EXPECT_EQ(k.Y, -7);
+    EXPECT_EQ(k.Y, -7 / 100.0);  // centimetres typed, metres stored
+    EXPECT_NEAR(k.HodnotaKoty(0, true), -7, 1e-12);
+    k.Druh = 4;
+    k.Jednotka = 0;
+    k.NastavKotuNaHodnotu(12);
+    EXPECT_EQ(k.X, 12);
 }
 
 TEST(DrawingDimension, MovedPointRecentresWithoutMovingThePlan) {
