@@ -5,7 +5,11 @@
 
 #include "canvas/point_buffers.h"
 #include "canvas/uni_canvas.h"
+#include "core/file_version.h"
 #include "core/number_format.h"
+#include "core/plane_geometry.h"
+#include "core/stream.h"
+#include "core/stream_primitives.h"
 
 tSluzbyAnotaci& SluzbyAnotaci() {
     static tSluzbyAnotaci s;
@@ -59,4 +63,13 @@ void LineSegmentToDynAxyF(tPlatno*, void* Ctx, int, double x1, double y1, double
     auto& b = *static_cast<tDynAxyF*>(Ctx);
     b.LineTo(x1, y1);
     b.LineTo(x2, y2);
+}
+
+tBod Otoc(double x, double y, double uhel) {
+    RotatePoint(x, y, uhel);
+    return {x, y};
+}
+
+TAlphaColor ReadBarva3D(tStream& s) {
+    return LoadedFileVersion() >= 5077 ? s.ReadUInt32() : ReadPaletteColorFromStream(s);
 }

@@ -10,9 +10,11 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "core/colour_conversions.h"
 #include "core/shared_types.h"
 
 class tPlatno;
+class tStream;
 class tUniCanvas;
 class tObjektQv;
 class tProjektZaklad;
@@ -63,6 +65,12 @@ private:
 /// Segment callback of WalkPolyline: Ctx is a tDynAxyF; both end points are
 /// appended, a repeat of the last point skipped.
 void LineSegmentToDynAxyF(tPlatno* Kde, void* Ctx, int Poradi, double x1, double y1, double x2, double y2);
+
+/// (x, y) turned about the origin by the angle (radians).
+tBod Otoc(double x, double y, double uhel);
+
+/// The 3D colour of the drawing tools: BGRA from 5077 on, one palette byte before.
+TAlphaColor ReadBarva3D(tStream& s);
 
 /// The program-wide record.
 tSluzbyAnotaci& SluzbyAnotaci();

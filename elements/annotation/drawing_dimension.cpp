@@ -198,9 +198,8 @@ bool tKotaVykresu::ZmenilBod(tPlatno*, int16_t Cara, int32_t) {
 }
 
 tBod tKotaVykresu::BodVPudorysu(const tBod& b) const {
-    double x = b.xx, y = b.yy;
-    RotatePoint(x, y, Uhel);
-    return {x + X, y + Y};
+    const tBod o = Otoc(b.xx, b.yy, Uhel);
+    return {o.xx + X, o.yy + Y};
 }
 
 double tKotaVykresu::HodnotaKoty(int32_t aPoradi, bool aPrevestJednotky) const {
@@ -315,9 +314,8 @@ void tKotaVykresu::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     if (!cv) return;
     const double theta = Uhel + au;
     auto doPudorysu = [&](const tBod& b) {
-        double x = b.xx, y = b.yy;
-        RotatePoint(x, y, theta);
-        return tBod{x + ax, y + ay};
+        const tBod o = Otoc(b.xx, b.yy, theta);
+        return tBod{o.xx + ax, o.yy + ay};
     };
     UniBarvaBgra(Kde, 61, nullptr, 0);
     cv->Brush.SetStyle(tUniBrush::bsClear);

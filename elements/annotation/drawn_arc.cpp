@@ -9,7 +9,6 @@
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
 #include "core/stream.h"
-#include "core/stream_primitives.h"
 #include "elements/annotation/annotation_services.h"
 
 namespace {
@@ -21,11 +20,6 @@ double RedukujStupne(double v) {
     double r = v - std::trunc(v / 360) * 360;
     if (r < 0) r += 360;
     return r;
-}
-
-tBod Otoc(double x, double y, double uhel) {
-    RotatePoint(x, y, uhel);
-    return {x, y};
 }
 
 }  // namespace
@@ -64,7 +58,7 @@ void tKresleniKruhovyOblouk::Get(tStream& s) {
     PocatecniUhelDeg = s.ReadDouble();
     KoncovyUhelDeg = s.ReadDouble();
     ZobrazitVe3D = s.ReadBool();
-    Barva3DBgra = LoadedFileVersion() >= 5077 ? s.ReadUInt32() : ReadPaletteColorFromStream(s);
+    Barva3DBgra = ReadBarva3D(s);
 }
 
 tBodCary tKresleniKruhovyOblouk::DejBodCary(int16_t cara, int32_t poradi) const {

@@ -10,7 +10,6 @@
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
 #include "core/stream.h"
-#include "core/stream_primitives.h"
 #include "elements/annotation/annotation_services.h"
 
 tKresleniKruznice::tKresleniKruznice(tProjektZaklad* pr) : tPrvekPudorysu(pr) { VratitVychoziTvar(); }
@@ -37,7 +36,7 @@ void tKresleniKruznice::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
     Polomer = s.ReadDouble();
     ZobrazitVe3D = s.ReadBool();
-    Barva3DBgra = LoadedFileVersion() >= 5077 ? s.ReadUInt32() : ReadPaletteColorFromStream(s);
+    Barva3DBgra = ReadBarva3D(s);
     if (LoadedFileVersion() > 6080) Srafovani.Get(s);  // older files: no hatching
 }
 

@@ -10,7 +10,6 @@
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
 #include "core/stream.h"
-#include "core/stream_primitives.h"
 #include "document/polyline_walker.h"
 #include "elements/annotation/annotation_services.h"
 
@@ -55,7 +54,7 @@ void tKresleniKrivka::Get(tStream& s) {
         ZnackaNaKonciVelikost = s.ReadDouble();
     }
     ZobrazitVe3D = s.ReadBool();
-    Barva3DBgra = LoadedFileVersion() >= 5077 ? s.ReadUInt32() : ReadPaletteColorFromStream(s);
+    Barva3DBgra = ReadBarva3D(s);
     if (LoadedFileVersion() > 6070) Srafovani.Get(s);  // older files: no hatching
 }
 
@@ -131,9 +130,8 @@ void tKresleniKrivka::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     }
     if (ZnackaNaKonciVelikost > 0 && n > 1) {
         auto vykresleny = [&](int32_t i) {
-            double x = V[i].xx, y = V[i].yy;
-            RotatePoint(x, y, Uhel + au);
-            return tBod{x + ax, y + ay};
+            const tBod b = Otoc(V[i].xx, V[i].yy, Uhel + au);
+            return tBod{b.xx + ax, b.yy + ay};
         };
         auto znacka = [&](tSipkaKoty druh, const tBod& konec, const tBod& smer) {
             const double velikost = std::min(std::hypot(smer.xx - konec.xx, smer.yy - konec.yy), ZnackaNaKonciVelikost);

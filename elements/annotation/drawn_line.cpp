@@ -7,7 +7,6 @@
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
 #include "core/stream.h"
-#include "core/stream_primitives.h"
 #include "elements/annotation/annotation_services.h"
 
 tKresleniUsecka::tKresleniUsecka(tProjektZaklad* pr) : tPrvekPudorysu(pr) { VratitVychoziTvar(); }
@@ -67,7 +66,7 @@ void tKresleniUsecka::Get(tStream& s) {
         ZnackaNaKonciVelikost = s.ReadDouble();
     }
     ZobrazitVe3D = s.ReadBool();
-    Barva3DBgra = LoadedFileVersion() >= 5077 ? s.ReadUInt32() : ReadPaletteColorFromStream(s);
+    Barva3DBgra = ReadBarva3D(s);
 }
 
 tBodCary tKresleniUsecka::DejBodCary(int16_t cara, int32_t poradi) const {

@@ -26,11 +26,6 @@ std::unique_ptr<tVolnyText>& MinulyTextUlozeny() {
     return t;
 }
 
-tBod Otoc(double x, double y, double uhel) {
-    RotatePoint(x, y, uhel);
-    return {x, y};
-}
-
 }  // namespace
 
 const tVolnyText* MinulyText() { return MinulyTextUlozeny().get(); }

@@ -141,9 +141,8 @@ void tSrafovaniSvahu::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     if (DejPocetCar() > 1 && DejPocetBodu(0) > 0 && DejPocetBodu(1) > 0) {
         auto vykresleny = [&](int16_t c, int32_t i) {
             const tVrchol v = fCary[size_t(c)].Vrcholy[size_t(i)];
-            double x = v.xx, y = v.yy;
-            RotatePoint(x, y, Uhel + au);
-            return tBod{x + ax, y + ay};
+            const tBod b = Otoc(v.xx, v.yy, Uhel + au);
+            return tBod{b.xx + ax, b.yy + ay};
         };
         tObnovaPlatna obnova(*cv, 0.2f);
         const tBod a0 = vykresleny(0, 0), b0 = vykresleny(1, 0);

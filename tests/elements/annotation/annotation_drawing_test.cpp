@@ -30,6 +30,7 @@
 #include "support/recording_canvas.h"
 #include "support/reference_image.h"
 #include "support/test_elements.h"
+#include "tests/elements/annotation/annotation_test_support.h"
 
 namespace {
 
@@ -86,20 +87,7 @@ struct tZaznam {
     QStringList Kresli(tPrvekPudorysu& o) { return Kresli(o, o.X, o.Y); }
 };
 
-/// Puts the services record back after a test.
-class tSluzbyGuard {
-public:
-    tSluzbyGuard() : fPuvodni(SluzbyAnotaci()) {}
-    ~tSluzbyGuard() { SluzbyAnotaci() = fPuvodni; }
 
-private:
-    tSluzbyAnotaci fPuvodni;
-};
-
-tRozvrzeniTisku* FalesneRozvrzeni() {
-    static int r = 0;
-    return reinterpret_cast<tRozvrzeniTisku*>(&r);
-}
 
 QStringList Vyber(const QStringList& l, const QString& zacatek) {
     QStringList v;

@@ -26,6 +26,7 @@
 #include "elements/annotation/slope_hatching.h"
 #include "support/locale_guard.h"
 #include "support/test_elements.h"
+#include "tests/elements/annotation/annotation_test_support.h"
 #include "canvas/drawing_target.h"
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
@@ -35,21 +36,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 const QString kNbsp = QString(QChar(0x00A0));
 
-/// An opaque layout for lists that lie on a print layout sheet.
-tRozvrzeniTisku* FalesneRozvrzeni() {
-    static int r = 0;
-    return reinterpret_cast<tRozvrzeniTisku*>(&r);
-}
 
-/// Puts the services record back after a test.
-class tSluzbyGuard {
-public:
-    tSluzbyGuard() : fPuvodni(SluzbyAnotaci()) {}
-    ~tSluzbyGuard() { SluzbyAnotaci() = fPuvodni; }
-
-private:
-    tSluzbyAnotaci fPuvodni;
-};
 
 tVrchol V(double x, double y) { return {x, y, 0}; }
 

@@ -12,6 +12,7 @@
 #include "core/code_pages.h"
 #include "document/element_types.h"
 #include "elements/annotation/annotation_elements.h"
+#include "elements/annotation/annotation_services.h"
 #include "support/byte_builder.h"
 
 /// Registers the annotation kinds for the lifetime of the object.
@@ -59,4 +60,22 @@ inline tByteBuilder& PolylineLines(tByteBuilder& b, std::initializer_list<std::p
         for (const tVrchol& v : body) b.F64(v.xx).F64(v.yy).U8(v.zp);
     }
     return b;
+}
+
+/// Puts the services record back after a test.
+class tSluzbyGuard {
+public:
+    tSluzbyGuard() : fPuvodni(SluzbyAnotaci()) {}
+    ~tSluzbyGuard() { SluzbyAnotaci() = fPuvodni; }
+
+private:
+    tSluzbyAnotaci fPuvodni;
+};
+
+class tRozvrzeniTisku;
+
+/// An opaque layout for lists that lie on a print layout sheet (never looked into).
+inline tRozvrzeniTisku* FalesneRozvrzeni() {
+    static int r = 0;
+    return reinterpret_cast<tRozvrzeniTisku*>(&r);
 }
