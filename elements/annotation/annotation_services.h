@@ -35,6 +35,9 @@ struct tSluzbyAnotaci {
     /// WGS-84 position of a point given in metres east and north of an origin.
     bool (*MetresToGpsPosition)(double aSirka0, double aDelka0, double aVychod, double aSever, double& aSirka,
                                 double& aDelka) = nullptr;
+    /// The Latin name of the plant of a databank index (beyond the bank: the
+    /// project's own plants); false when there is no such plant.
+    bool (*LatinskyNazevRostliny)(tProjektZaklad* aProjekt, int32_t aIndex, QString& aNazev) = nullptr;
     /// Fills a closed polygon (plan coordinates) with the hatching on the
     /// target's canvas, for the given owner element.
     void (*VysrafujZadanouOblast)(tSrafovaniVPudoryseObj& aSrafovani, tPlatno& Kde, const tVectorD2* aBody,

@@ -1,9 +1,12 @@
 #include "elements/annotation/free_text.h"
 
+#include <QCollator>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <vector>
 #include <numbers>
 
 #include "canvas/drawing_target.h"
@@ -346,6 +349,77 @@ void tVolnyText::ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) {
     s.RequireBytes(2);
     s.Skip(2);
     Text = ImportReadShortString(s, true);
+}
+
+void tVolnyText::PripravTextProRostliny(const tPrvky& aVyber) {
+    Text.clear();
+    tProjektZaklad* pr = aVyber.Projekt();
+    if (aVyber.Count() == 0 || !pr) return;
+    std::map<int, int64_t> pocty;
+    const tObjektQv* prvni = nullptr;
+    for (tObjektQv* o : aVyber) {
+        if (!o) continue;
+        tRostlinaObj* r = nullptr;
+        int pocet = 0;
+        const int index = o->DejRostlinu(r, pocet);
+        if (index < 0) continue;
+        pocty[index] += pocet;
+        if (!prvni) prvni = o;
+    }
+    if (!prvni) return;
+    struct tRadek {
+        QString nazev;
+        int64_t pocet;
+    };
+    std::vector<tRadek> radky;
+    const auto nazevRostliny = SluzbyAnotaci().LatinskyNazevRostliny;
+    for (const auto& [index, pocet] : pocty) {
+        QString nazev;
+        if (nazevRostliny && nazevRostliny(pr, index, nazev)) radky.push_back({nazev, pocet});
+    }
+    QCollator razeni{QLocale()};
+    razeni.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(radky.begin(), radky.end(),
+                     [&](const tRadek& a, const tRadek& b) { return razeni.compare(a.nazev, b.nazev) < 0; });
+    for (const tRadek& r : radky) {
+        Text += r.nazev;
+        if (r.pocet > 1) Text += QStringLiteral(" / ") + QString::number(r.pocet);
+        Text += QStringLiteral("\r\n");
+    }
+    if (const tVolnyText* m = MinulyText()) {
+        MaxSirka = m->MaxSirka;
+        MaxVyska = m->MaxVyska;
+        Pismo = m->Pismo;
+        Velikost = m->Velikost;
+        Tucne = m->Tucne;
+        Kurziva = m->Kurziva;
+        Podtrzene = m->Podtrzene;
+        Skrtnute = m->Skrtnute;
+        VsechnaVelka = m->VsechnaVelka;
+        Zalomit = m->Zalomit;
+        Oriznout = m->Oriznout;
+        ZarovnaniX = m->ZarovnaniX;
+        ZarovnaniY = m->ZarovnaniY;
+        Ramecek = m->Ramecek;
+        RamecekTesneKolemTextu = m->RamecekTesneKolemTextu;
+        OdsazeniRameckuProcent = m->OdsazeniRameckuProcent;
+        Vynaseci = m->Vynaseci;
+        ZnackaNaKonciCary = m->ZnackaNaKonciCary;
+        Radkovani = m->Radkovani;
+        VelikostZnacky = m->VelikostZnacky;
+        SipkaX1 = m->SipkaX1;
+        SipkaY1 = m->SipkaY1;
+        SipkaX2 = m->SipkaX2;
+        SipkaY2 = m->SipkaY2;
+    }
+    if (Vynaseci) {  // the leader ends on the first plant
+        X = prvni->GetX() - SipkaX2;
+        Y = prvni->GetY() - SipkaY2;
+    } else {
+        X = prvni->GetX() + 1;
+        Y = prvni->GetY() - 1;
+    }
+    HraniceTextuPripravena = false;
 }
 
 void tVolnyText::UlozMinulyText() const {

@@ -7,6 +7,8 @@
 #include <QString>
 
 #include "document/plan_element.h"
+
+class tPrvky;
 #include "elements/annotation/line_end_marks.h"
 
 inline constexpr uint16_t kKodVolnyText = 22;
@@ -40,6 +42,10 @@ public:
     void ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) override;
     void ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) override;
 
+    /// Fills the text with the plants of the selection (name and count, one
+    /// a line), takes the layout of the remembered last text and places the
+    /// text by the first plant.
+    void PripravTextProRostliny(const tPrvky& aVyber);
     /// Remembers a copy of this text as the template of later texts.
     void UlozMinulyText() const;
 

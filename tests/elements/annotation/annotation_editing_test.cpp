@@ -674,3 +674,60 @@ TEST(SlopeHatching, AnyChangeDropsTheCacheAndTheHitTestRebuildsIt) {
     EXPECT_NEAR(s.HowFar(0, 0.5), 0, 1e-12);  // on the middle hatch
     EXPECT_TRUE(s.CacheSrafyPripravena);
 }
+
+namespace {
+
+/// A plant element for the label text: a databank index and a count.
+class tTestRostlina : public tTestBod {
+public:
+    tTestRostlina(int index, int pocet, double x, double y) : fIndex(index), fPocet(pocet) {
+        X = x;
+        Y = y;
+    }
+    int DejRostlinu(tRostlinaObj*& Rostlina, int& Pocet) override {
+        Rostlina = nullptr;
+        Pocet = fPocet;
+        return fIndex;
+    }
+    int fIndex, fPocet;
+};
+
+}  // namespace
+
+TEST(FreeText, TextOfTheSelectedPlants) {
+    tSluzbyGuard g;
+    SluzbyAnotaci().LatinskyNazevRostliny = [](tProjektZaklad*, int32_t i, QString& n) {
+        static const char* const kNazvy[] = {"Rosa canina", "acer campestre", "Buxus"};
+        if (i < 0 || i > 2) return false;
+        n = QString::fromLatin1(kNazvy[i]);
+        return true;
+    };
+    tFakeProjekt projekt;
+    tVlastnenePrvky vyber(&projekt, nullptr, nullptr);
+    vyber.Add(new tTestBod, true);  // no plant: skipped
+    vyber.Add(new tTestRostlina(0, 1, 10, 20), true);
+    vyber.Add(new tTestRostlina(1, 1, 0, 0), true);
+    vyber.Add(new tTestRostlina(0, 2, 0, 0), true);
+    vyber.Add(new tTestRostlina(0, 5, 0, 0), true);
+    vyber.Add(new tTestRostlina(7, 3, 0, 0), true);  // not in the bank: left out
+    tVolnyText t;
+    t.PripravTextProRostliny(vyber);
+    EXPECT_EQ(t.Text, QStringLiteral("acer campestre\r\nRosa canina / 8\r\n"));
+    EXPECT_EQ(t.X, 11);  // without a leader: 1 m right of and below the first plant
+    EXPECT_EQ(t.Y, 19);
+    tVolnyText vzor;
+    vzor.Vynaseci = true;
+    vzor.Velikost = 3;
+    vzor.Text = QStringLiteral("nepřebírá se");
+    vzor.UlozMinulyText();
+    t.PripravTextProRostliny(vyber);
+    EXPECT_EQ(t.Velikost, 3);
+    EXPECT_EQ(t.X, 12);  // the leader end (-2, 2) falls on the plant
+    EXPECT_EQ(t.Y, 18);
+    EXPECT_TRUE(t.Text.startsWith(QStringLiteral("acer")));
+    UvolniMinulyText();
+    tVlastnenePrvky bezProjektu;
+    bezProjektu.Add(new tTestRostlina(0, 1, 0, 0), true);
+    t.PripravTextProRostliny(bezProjektu);
+    EXPECT_TRUE(t.Text.isEmpty());
+}
