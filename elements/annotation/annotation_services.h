@@ -1,11 +1,12 @@
 #pragma once
 // What the annotation and drafting elements ask of the subsystems above
 // them: the project's north angle, the largest print area of a layout sheet,
-// terrain heights and slopes, the geodata conversions, the configured
-// fonts and how selected elements show their hatching, and the filling of
-// an area by a hatching. The shell, the layouts, the terrain and the geodata
-// fill this record at start-up; a bare model (and a test) keeps the
-// defaults: north up, 1:100, no terrain, no conversion, "Arial", no fill.
+// terrain heights and slopes, the geodata conversions, the Latin names of
+// plants, the configured fonts and how selected elements show their
+// hatching, and the filling of an area by a hatching. The shell, the
+// layouts, the terrain, the geodata and the plant databank fill this record
+// at start-up; a bare model (and a test) keeps the defaults: north up,
+// 1:100, no terrain, no conversion, no plant names, "Arial", no fill.
 #include <QString>
 #include <cstdint>
 #include <initializer_list>

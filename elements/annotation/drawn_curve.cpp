@@ -73,6 +73,7 @@ uint16_t tKresleniKrivka::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
     if (info) {
         info->Kat = 16;
         info->KKat = 78;
+        // the polyline's length walk changes nothing; it is only not declared const
         info->Info1 = FormatujHodnoty("délka %.2f m", {const_cast<tKresleniKrivka*>(this)->SpocitejDelku(false)});
         info->Info2.clear();
     }
