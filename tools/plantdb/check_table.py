@@ -3,7 +3,7 @@
 
 Checks every row against the column rules in resources/plantdb/README.md:
 column count, required cells, allowed coded values, numeric ranges, colour
-names, crown shape names, month specifications, the form of the botanical
+names, crown shape names, month lists, the form of the botanical
 name, text lengths in code page 1250 and unique botanical names.
 
 Usage: check_table.py [resources/plantdb directory]
@@ -15,7 +15,7 @@ import re
 import sys
 
 COLUMNS = (
-    "botanical author czech slovak group type growth evergreen native origin "
+    "id botanical author czech slovak group type growth evergreen native origin "
     "height width age plants_m2 crown leaf flower fruit bark light moisture lime "
     "uses habitats scent toxicity thorny pruning soil nutrients orn_leaf "
     "orn_flower orn_fruit orn_bark assortment flowers_from crown_young "
@@ -110,6 +110,28 @@ BOTANICAL = re.compile(
     r"( '[^']+(?:’[^']*)*')?$")                 # cultivar in single quotes
 
 
+def palette():
+    """The program's fixed 256-entry palette as (red, green, blue) triples."""
+    fixed = [(0, 0, 0), (0, 0, 175), (0, 160, 0), (0, 180, 180), (160, 0, 0),
+             (160, 0, 160), (175, 175, 20), (160, 160, 160), (80, 80, 80),
+             (0, 0, 255), (0, 255, 0), (0, 255, 255), (255, 0, 0), (255, 0, 255),
+             (255, 255, 0), (255, 255, 255)]
+    levels = (0, 51, 102, 153, 204, 255)
+    cube = [(r, g, b) for r in levels for g in levels for b in levels]
+    greys = [(17 * i,) * 3 for i in range(16)]
+    return fixed + cube + greys + [(255, 255, 255)] * 8
+
+
+def nearest_palette_index(rgb, pal):
+    """Smallest sum of squared differences; the lowest index wins a tie."""
+    best, best_d = 0, None
+    for i, p in enumerate(pal):
+        d = sum((a - b) ** 2 for a, b in zip(rgb, p))
+        if best_d is None or d < best_d:
+            best, best_d = i, d
+    return best
+
+
 def load_keys(path, column):
     keys = {}
     with open(path, encoding="utf-8") as f:
@@ -122,9 +144,9 @@ def load_keys(path, column):
     return keys
 
 
-def months_of(spec):
+def months_of(text):
     """Months (1..12) named by one 'M' or 'M-N' range; N < M wraps over the new year."""
-    m = RANGE.match(spec)
+    m = RANGE.match(text)
     a = int(m.group(1))
     b = int(m.group(2)) if m.group(2) else a
     if not (1 <= a <= 12 and 1 <= b <= 12):
@@ -137,11 +159,14 @@ def months_of(spec):
         a = a % 12 + 1
 
 
-def check_month_spec(text, colours, errors, where, allow_bare):
+def check_month_list(text, colours, errors, where, allow_bare, allow_alternatives):
+    """A bare colour name (all twelve months) or items 'M:colour' / 'M-N:colour'
+    separated by single spaces; no month may be named twice."""
     if allow_bare and " " not in text and ":" not in text:
         if text not in colours:
             errors.append(f"{where}: unknown colour '{text}'")
         return
+    used = set()
     for item in text.split(" "):
         m = MONTH_ITEM.match(item)
         if not m:
@@ -149,10 +174,17 @@ def check_month_spec(text, colours, errors, where, allow_bare):
             continue
         rng = m.group(1) + ("-" + m.group(2) if m.group(2) else "")
         try:
-            months_of(rng)
+            months = months_of(rng)
         except ValueError as e:
             errors.append(f"{where}: {e} in '{item}'")
-        for c in m.group(3).split("/"):
+            continue
+        if used.intersection(months):
+            errors.append(f"{where}: month named twice in '{text}'")
+        used.update(months)
+        names = m.group(3).split("/")
+        if len(names) > 1 and not allow_alternatives:
+            errors.append(f"{where}: one colour a month for a woody plant ('{item}')")
+        for c in names:
             if c not in colours:
                 errors.append(f"{where}: unknown colour '{c}'")
 
@@ -160,20 +192,37 @@ def check_month_spec(text, colours, errors, where, allow_bare):
 def check(folder):
     errors = []
     colours = load_keys(os.path.join(folder, "colours.tsv"), "palette")
+    rgbs = load_keys(os.path.join(folder, "colours.tsv"), "rgb")
+    pal = palette()
     for name, idx in colours.items():
         if not idx.isdigit() or not 1 <= int(idx) <= 254:
             errors.append(f"colours.tsv: {name}: palette index must be 1..254")
+            continue
+        h = rgbs[name]
+        if not re.fullmatch(r"#[0-9A-Fa-f]{6}", h):
+            errors.append(f"colours.tsv: {name}: rgb must be #RRGGBB")
+            continue
+        rgb = tuple(int(h[k:k + 2], 16) for k in (1, 3, 5))
+        if nearest_palette_index(rgb, pal) != int(idx):
+            errors.append(f"colours.tsv: {name}: {idx} is not the palette index nearest to {h}")
+    if len(set(colours.values())) != len(colours):
+        errors.append("colours.tsv: two colour names share a palette index")
     crowns = load_keys(os.path.join(folder, "crown_shapes.tsv"), "points")
     for name, pts in crowns.items():
         p = pts.split(";")
         if not 1 <= len(p) <= 5:
             errors.append(f"crown_shapes.tsv: {name}: 1..5 points")
+        last_y = None
         for xy in p:
             x, y = (int(v) for v in xy.split(","))
-            if not (-127 <= x <= 127 and -127 <= y <= 127):
+            if not (-128 <= x <= 127 and -128 <= y <= 127):
                 errors.append(f"crown_shapes.tsv: {name}: point out of signed byte range")
+            if last_y is not None and y < last_y:
+                errors.append(f"crown_shapes.tsv: {name}: points must run from the top down")
+            last_y = y
 
     seen = {}
+    ids = {}
     path = os.path.join(folder, "plants.tsv")
     with open(path, encoding="utf-8") as f:
         lines = f.read().split("\n")
@@ -194,6 +243,12 @@ def check(folder):
             if v != v.strip():
                 errors.append(f"{where}: {c}: leading or trailing spaces")
         bot = r["botanical"]
+        if not r["id"].isdigit() or not 1 <= int(r["id"]) <= 32767:
+            errors.append(f"{where}: id must be an integer 1..32767")
+        elif r["id"] in ids:
+            errors.append(f"{where}: id {r['id']} also used in row {ids[r['id']]}")
+        else:
+            ids[r["id"]] = no
         where = f"{where} ({bot})"
         for c in ("botanical", "czech", "group", "type"):
             if not r[c]:
@@ -296,8 +351,8 @@ def check(folder):
             errors.append(f"{where}: unknown bark colour '{r['bark']}'")
         for c in ("leaf", "flower", "fruit"):
             if r[c]:
-                bare = (c == "leaf")
-                check_month_spec(r[c], colours, errors, f"{where}: {c}", bare)
+                check_month_list(r[c], colours, errors, f"{where}: {c}",
+                                 allow_bare=(c == "leaf"), allow_alternatives=not woody)
         if not woody:
             if r["leaf"] and (" " in r["leaf"] or ":" in r["leaf"]):
                 errors.append(f"{where}: a perennial has one leaf colour")

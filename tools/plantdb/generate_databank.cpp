@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QHash>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringList>
 #include <QTextStream>
 #include <cstdio>
@@ -76,7 +77,13 @@ public:
         for (int i = 0; i < fPlants.rows.size(); ++i) {
             fRow = &fPlants.rows[i];
             fWhere = QStringLiteral("plants.tsv row %1 (%2)").arg(i + 2).arg(Cell("botanical"));
-            tDrevina d = Record(static_cast<uint16_t>(i + 1));
+            // The id is the record's number for good: projects refer to a
+            // delivered plant by it.
+            const int id = Int("id");
+            if (id <= 0 || id > 0x7FFF) Fail(fWhere, QStringLiteral("id must be 1..32767"));
+            if (fIds.contains(id)) Fail(fWhere, QStringLiteral("id %1 used twice").arg(id));
+            fIds.insert(id);
+            tDrevina d = Record(static_cast<uint16_t>(id));
             bank += d.Bajty();
             cs += NameEntry(d, Cell("czech"));
             sk += NameEntry(d, Cell("slovak").isEmpty() ? Cell("czech") : Cell("slovak"));
@@ -212,8 +219,9 @@ private:
     }
 
     static QString LatinForRecord(QString name) {
-        // The record's code page has no multiplication sign: hybrids are written with x.
-        return name.replace(QChar(0x00D7), QLatin1Char('x'));
+        // The record's code page has no multiplication sign: hybrids are
+        // written with x; a typographic apostrophe becomes the plain one.
+        return name.replace(QChar(0x00D7), QLatin1Char('x')).replace(QChar(0x2019), QLatin1Char('\''));
     }
 
     tDrevina Record(uint16_t cislo) const {
@@ -382,6 +390,7 @@ private:
         if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) Fail(path, f.errorString());
     }
 
+    QSet<int> fIds;
     QHash<QString, uint8_t> fColours;
     QHash<QString, tTvar> fCrowns;
     tTable fPlants;
