@@ -76,3 +76,54 @@ TEST(Material, OlderRecords) {
     EXPECT_EQ(b.Meritko, -5);
     EXPECT_EQ(b.Odstin, 120);
 }
+
+// A multi-selection merge marks the material mixed exactly when the two look
+// different; for a user texture the three shifts are not compared.
+TEST(Material, DifferencesAndMerge) {
+    tMaterial tex;
+    tex.SetTextInt(74);
+    struct tCase {
+        const char* what;
+        void (*change)(tMaterial&);
+        bool differs;
+    };
+    const tCase cases[] = {
+        {"same", [](tMaterial&) {}, false},
+        {"index", [](tMaterial& m) { m.TextInt = 75; }, true},
+        {"hue", [](tMaterial& m) { m.Odstin = 1; }, true},
+        {"saturation", [](tMaterial& m) { m.Sytost = 1; }, true},
+        {"brightness", [](tMaterial& m) { m.Jas = -1; }, true},
+        {"scale", [](tMaterial& m) { m.Meritko = 10; }, true},
+        {"rotation", [](tMaterial& m) { m.Natoceni = 90; }, true},
+        {"hatch style of a texture", [](tMaterial& m) { m.Srafy = 3; }, false},
+        {"kind", [](tMaterial& m) { m.SetBarva(1, 0, 0); }, true},
+    };
+    for (const tCase& c : cases) {
+        tMaterial other;
+        other.Assign(&tex);
+        c.change(other);
+        EXPECT_EQ(tex.JeOdlisny(&other), c.differs) << c.what;
+        tMaterial acc;
+        acc.Assign(&tex);
+        acc.Kombinuj(&other);
+        EXPECT_EQ(acc.Typ, c.differs ? tTypMaterialu::tmNezadany : tTypMaterialu::tmTextInt) << c.what;
+        EXPECT_EQ(acc.TextInt, 74) << c.what;
+    }
+    EXPECT_TRUE(tex.JeOdlisny(nullptr));
+
+    tMaterial a, b;
+    a.SetBarva(5, 2, 0);
+    b.Assign(&a);
+    b.Barva2Bgra = 0xFF00FF00u;
+    EXPECT_TRUE(a.JeOdlisny(&b));
+    b.Assign(&a);
+    b.Srafy = 3;
+    EXPECT_TRUE(a.JeOdlisny(&b));
+
+    a.SetTextExt("uid-1");
+    b.Assign(&a);
+    b.Odstin = 100;
+    EXPECT_FALSE(a.JeOdlisny(&b));
+    b.TextExt = "uid-2";
+    EXPECT_TRUE(a.JeOdlisny(&b));
+}
