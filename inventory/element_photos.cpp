@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "core/file_version.h"
+#include "core/owned_records.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "platform/errors.h"
@@ -64,29 +65,12 @@ void tFotografieKPrvkuSeznam::Assign(const tFotografieKPrvkuSeznam* aZdroj) {
     Clear();
     if (!aZdroj) return;
     PrefixNazvu = aZdroj->PrefixNazvu;
-    fFotky.reserve(aZdroj->fFotky.size());
-    for (const auto& f : aZdroj->fFotky) {
-        auto kopie = std::make_unique<tFotografieKPrvku>();
-        kopie->Assign(f.get());
-        fFotky.push_back(std::move(kopie));
-    }
+    CopyOwnedRecords(fFotky, aZdroj->fFotky);
 }
 
-void tFotografieKPrvkuSeznam::Put(tStream& s) const {
-    s.WriteInt32(int32_t(fFotky.size()));
-    for (const auto& f : fFotky) f->Put(s);
-}
+void tFotografieKPrvkuSeznam::Put(tStream& s) const { PutOwnedRecords(s, fFotky); }
 
-void tFotografieKPrvkuSeznam::Get(tStream& s) {
-    Clear();
-    const int32_t n = s.ReadCount(kNejmensiZaznam);
-    fFotky.reserve(size_t(n));
-    for (int32_t i = 0; i < n; ++i) {
-        auto f = std::make_unique<tFotografieKPrvku>();
-        f->Get(s);
-        fFotky.push_back(std::move(f));
-    }
-}
+void tFotografieKPrvkuSeznam::Get(tStream& s) { GetOwnedRecords(s, fFotky, kNejmensiZaznam); }
 
 int32_t tFotografieKPrvkuSeznam::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru,
                                                                   bool aIgnorovatVelikostPismen) const {

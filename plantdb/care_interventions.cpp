@@ -1,6 +1,7 @@
 #include "plantdb/care_interventions.h"
 
 #include "core/file_version.h"
+#include "core/owned_records.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 
@@ -24,29 +25,10 @@ void tRostlinaInventarizaceZasah::Get(tStream& s) {
 }
 
 void tRostlinaInventarizaceZasahy::Assign(const tRostlinaInventarizaceZasahy* aZdroj) {
-    if (!aZdroj || aZdroj == this) return;
-    Clear();
-    fZasahy.reserve(aZdroj->fZasahy.size());
-    for (const auto& z : aZdroj->fZasahy) {
-        auto kopie = std::make_unique<tRostlinaInventarizaceZasah>();
-        kopie->Assign(z.get());
-        fZasahy.push_back(std::move(kopie));
-    }
+    if (aZdroj) CopyOwnedRecords(fZasahy, aZdroj->fZasahy);
 }
 
-void tRostlinaInventarizaceZasahy::Put(tStream& s) const {
-    s.WriteInt32(int32_t(fZasahy.size()));
-    for (const auto& z : fZasahy) z->Put(s);
-}
+void tRostlinaInventarizaceZasahy::Put(tStream& s) const { PutOwnedRecords(s, fZasahy); }
 
-void tRostlinaInventarizaceZasahy::Get(tStream& s) {
-    Clear();
-    // code, urgency and the note's length
-    const int32_t n = s.ReadCount(2 + 1 + 4);
-    fZasahy.reserve(size_t(n));
-    for (int32_t i = 0; i < n; ++i) {
-        auto z = std::make_unique<tRostlinaInventarizaceZasah>();
-        z->Get(s);
-        fZasahy.push_back(std::move(z));
-    }
-}
+// code, urgency and the note's length
+void tRostlinaInventarizaceZasahy::Get(tStream& s) { GetOwnedRecords(s, fZasahy, 2 + 1 + 4); }

@@ -7,6 +7,14 @@
 #include "core/stream_primitives.h"
 #include "plantdb/plant_table.h"
 
+namespace {
+
+bool Odpovida(const tBlokovanaFotografie& f, int16_t aRostlina, const QString& aSouborSFotografii) {
+    return f.fRostlina == aRostlina && f.fSouborSFotografii.compare(aSouborSFotografii, Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
 int tRostlinaSeznamCisel::IndexOf(int16_t aRost) const {
     const auto it = std::find(fRostliny.begin(), fRostliny.end(), aRost);
     return it == fRostliny.end() ? -1 : int(it - fRostliny.begin());
@@ -39,11 +47,6 @@ void tRostlinaSeznamCisel::PrevedRostliny(const tPrevodDrevin& aPrevod) {
 
 void tSeznamBlokovanychFotografii::Add(int16_t aRostlina, const QString& aSouborSFotografii) {
     fFotky.push_back(std::make_unique<tBlokovanaFotografie>(aRostlina, aSouborSFotografii));
-}
-
-bool tSeznamBlokovanychFotografii::Odpovida(const tBlokovanaFotografie& f, int16_t aRostlina,
-                                            const QString& aSouborSFotografii) const {
-    return f.fRostlina == aRostlina && f.fSouborSFotografii.compare(aSouborSFotografii, Qt::CaseInsensitive) == 0;
 }
 
 int tSeznamBlokovanychFotografii::IndexOf(int16_t aRostlina, const QString& aSouborSFotografii) const {

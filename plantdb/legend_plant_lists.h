@@ -74,7 +74,5 @@ public:
     void PrevedRostliny(const tPrevodDrevin& aPrevod);
 
 private:
-    bool Odpovida(const tBlokovanaFotografie& f, int16_t aRostlina, const QString& aSouborSFotografii) const;
-
     std::vector<std::unique_ptr<tBlokovanaFotografie>> fFotky;
 };
