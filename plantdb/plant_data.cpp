@@ -14,8 +14,13 @@ namespace {
 
 /// The built-in texture of a new plant's mulch.
 constexpr int16_t kTexturaMulce = 74;
-/// Par bits of the oldest format that announce optional fields.
+/// Par bits of the oldest format that announce optional fields (with the
+/// label and the crown outline bits of the current format).
 constexpr int32_t kStaryFormatVolitelne = 0x1F8;
+constexpr int32_t kStaraPoznamka = 0x010;
+constexpr int32_t kStaraOmezenaVyska = 0x020;
+constexpr int32_t kStaryKacet = 0x080;
+constexpr int32_t kStaryKoeficientRustu = 0x100;
 
 void CtiTvar(tStream& s, tTvar& t) {
     t.Pocet = s.ReadByte();
@@ -332,17 +337,18 @@ void tRostlinaObj::OldGet(tStream& s, const tImportInfo& ii) {
     if (!(Par & kStaryFormatVolitelne)) return;
     ImportReadWord(s);
     ImportReadSmallInt(s);
-    if (Par & 0x080) Kacet = ImportReadSmallInt(s);
-    if (Par & 0x020) OmezenaVyska = ImportReadSmallInt(s);
+    if (Par & kStaryKacet) Kacet = ImportReadSmallInt(s);
+    if (Par & kStaraOmezenaVyska) OmezenaVyska = ImportReadSmallInt(s);
     if (Par & kVynesenaKota) {
+        // the old y axis pointed down; 0 - y keeps a zero positive
         Kota.x1 = ii.Souradnice(ImportReadSmallInt(s));
-        Kota.y1 = -ii.Souradnice(ImportReadSmallInt(s));
+        Kota.y1 = 0 - ii.Souradnice(ImportReadSmallInt(s));
         Kota.x2 = ii.Souradnice(ImportReadSmallInt(s));
-        Kota.y2 = -ii.Souradnice(ImportReadSmallInt(s));
+        Kota.y2 = 0 - ii.Souradnice(ImportReadSmallInt(s));
     }
     if (Par & kVlastniTvar) CtiTvar(s, Tvar);
-    if (Par & 0x100) KoeficientRustu = uint8_t(ImportReadSmallInt(s) & 0xFF);
-    if (Par & 0x010) PoznamkaKInventarizaci = ImportReadShortString(s, true);
+    if (Par & kStaryKoeficientRustu) KoeficientRustu = uint8_t(ImportReadSmallInt(s) & 0xFF);
+    if (Par & kStaraPoznamka) PoznamkaKInventarizaci = ImportReadShortString(s, true);
 }
 
 int32_t tRostlinaObj::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru,

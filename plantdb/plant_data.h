@@ -81,9 +81,9 @@ public:
     /// Crown diameter, m.
     QString PrumerKorunyM;
     uint8_t FyziologickeStariKod;
-    /// 0 not assessed, 1.."5" .. 9.."1" in half steps.
+    /// Horticultural value: index into "- ? -", "5", "4,5" ... "1" (0 not assessed).
     uint8_t SadHodnota;
-    /// 0 not assessed, 1..5.
+    /// Didactic value: index into "- ? -", "1" ... "5" (0 not assessed).
     uint8_t DidaktickaHodnota;
     uint8_t FunkcniVyznamKod;
     uint8_t EstetickyVyznamKod;
