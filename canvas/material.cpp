@@ -75,24 +75,6 @@ void tMaterial::Get(tStream& s) {
     }
 }
 
-bool tMaterial::JeOdlisny(const tMaterial* aMaterial) const {
-    if (!aMaterial || aMaterial->Typ != Typ) return true;
-    if (aMaterial->Meritko != Meritko || aMaterial->Natoceni != Natoceni) return true;
-    switch (Typ) {
-    case tTypMaterialu::tmBarva:
-        return aMaterial->Srafy != Srafy || aMaterial->Barva1Bgra != Barva1Bgra || aMaterial->Barva2Bgra != Barva2Bgra;
-    case tTypMaterialu::tmTextInt:
-        return aMaterial->TextInt != TextInt || aMaterial->Odstin != Odstin || aMaterial->Sytost != Sytost ||
-               aMaterial->Jas != Jas;
-    case tTypMaterialu::tmTextExt: return aMaterial->TextExt != TextExt;
-    default: return false;
-    }
-}
-
-void tMaterial::Kombinuj(const tMaterial* aMaterial) {
-    if (JeOdlisny(aMaterial)) Typ = tTypMaterialu::tmNezadany;
-}
-
 void tMaterial::SetBarva(uint8_t aBarva, uint8_t aStylSrafovani, int8_t aMeritko) {
     SetBarvaBgra(PaletaBgra[aBarva], aStylSrafovani, aMeritko);
 }

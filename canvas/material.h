@@ -52,14 +52,6 @@ public:
     virtual void Get(tStream& s);
     virtual void Put(tStream& s) const;
 
-    /// True when aMaterial is nullptr or looks different: another kind; for
-    /// a colour the hatch style or a colour; the scale or the rotation; for a
-    /// built-in texture the index or a shift; for a user texture the uid.
-    bool JeOdlisny(const tMaterial* aMaterial) const;
-    /// For a dialog that edits several elements: the kind becomes mixed
-    /// (tmNezadany) when aMaterial is different.
-    void Kombinuj(const tMaterial* aMaterial);
-
     /// A plain palette colour with a hatch style and scale.
     void SetBarva(uint8_t aBarva, uint8_t aStylSrafovani, int8_t aMeritko);
     void SetBarvaBgra(TAlphaColor aBarvaBgra, uint8_t aStylSrafovani, int8_t aMeritko);
