@@ -20,6 +20,12 @@ constexpr int32_t kNejvyssiCisloSouboru = 999999;
 /// CisloSouboru, Datum and the two string lengths.
 constexpr int64_t kNejmensiZaznam = 4 + 8 + 4 + 4;
 
+/// A file name without folders.
+bool JeProstyNazevSouboru(const QString& aNazev) {
+    return !aNazev.isEmpty() && aNazev != QLatin1String(".") && aNazev != QLatin1String("..") &&
+           !aNazev.contains(QLatin1Char('/')) && !aNazev.contains(QLatin1Char('\\'));
+}
+
 bool JePrazdna(const QImage& aBitmapa) { return aBitmapa.isNull() || aBitmapa.width() < 1 || aBitmapa.height() < 1; }
 
 }  // namespace
@@ -145,8 +151,13 @@ void tFotografieKPrvkuSeznam::PridejAUlozFotku(const QString& aSlozka, const QSt
 }
 
 void tFotografieKPrvkuSeznam::OdstranAVymazFotku(int aIndex, const QString& aCelaCesta, bool aOdstranitSoubor) {
-    if (aIndex >= 0 && aIndex < Count()) fFotky.erase(fFotky.begin() + aIndex);
-    if (!aOdstranitSoubor || !QFileInfo::exists(aCelaCesta)) return;
+    if (aIndex < 0 || aIndex >= Count()) return;
+    const QString nazev = fFotky[size_t(aIndex)]->NazevSouboru;
+    fFotky.erase(fFotky.begin() + aIndex);
+    // The name comes from a project file: only the plain file name of the
+    // removed record is deleted, never a path that leads elsewhere.
+    if (!aOdstranitSoubor || !JeProstyNazevSouboru(nazev) || QFileInfo(aCelaCesta).fileName() != nazev) return;
+    if (!QFileInfo::exists(aCelaCesta)) return;
     QFile f(aCelaCesta);
     if (!f.remove()) RaiseError(f.errorString());
 }

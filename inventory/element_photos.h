@@ -73,7 +73,8 @@ public:
                           const QString& aPopis);
     /// Removes the record at the index when there is one; then, when asked
     /// and the file exists, deletes the file (a failure raises the system's
-    /// message).
+    /// message). Only the file the record names is deleted: a record name
+    /// with folders in it, or a path that does not end in it, deletes nothing.
     void OdstranAVymazFotku(int aIndex, const QString& aCelaCesta, bool aOdstranitSoubor);
 
 private:

@@ -225,3 +225,21 @@ TEST(ElementPhotos, RemoveDropsTheRecordAndDeletesTheFileOnlyWhenAsked) {
     l.OdstranAVymazFotku(5, p2, true);
     EXPECT_EQ(l.Count(), 0);
 }
+
+TEST(ElementPhotos, RemoveNeverDeletesAFileOutsideThePhotoFolder) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("Fotografie"));
+    const QString victim = dir.filePath(QStringLiteral("Projekt.prj"));
+    Touch(victim);
+    for (const char* name : {"../Projekt.prj", "..\\Projekt.prj", "..", ""}) {
+        tFotografieKPrvkuSeznam l;
+        l.Add(Photo(1, QString::fromUtf8(name)));
+        l.OdstranAVymazFotku(0, dir.filePath(QStringLiteral("Fotografie/") + QString::fromUtf8(name)), true);
+        EXPECT_EQ(l.Count(), 0) << name;
+        EXPECT_TRUE(QFileInfo::exists(victim)) << name;
+    }
+    // a path that does not end in the record's own name deletes nothing either
+    tFotografieKPrvkuSeznam l = ListOf({1});
+    l.OdstranAVymazFotku(0, victim, true);
+    EXPECT_TRUE(QFileInfo::exists(victim));
+}
