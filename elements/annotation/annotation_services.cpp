@@ -10,6 +10,12 @@
 #include "core/plane_geometry.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
+#include "document/project.h"
+
+double SeverDokumentu(tProjektZaklad* aProjekt) {
+    const auto* p = dynamic_cast<const tProjekt*>(aProjekt);
+    return p ? p->Vykres.Sever : 0;
+}
 
 tSluzbyAnotaci& SluzbyAnotaci() {
     static tSluzbyAnotaci s;

@@ -22,9 +22,13 @@ class tProjektZaklad;
 class tRozvrzeniTisku;
 class tSrafovaniVPudoryseObj;
 
+/// The north angle of a project document's drawing settings; 0 for any other project.
+double SeverDokumentu(tProjektZaklad* aProjekt);
+
 struct tSluzbyAnotaci {
-    /// The project's north angle in degrees (0: north is up).
-    double (*SeverProjektu)(tProjektZaklad* aProjekt) = nullptr;
+    /// The project's north angle in degrees (0: north is up); by default the
+    /// drawing settings of a project document, 0 for any other project.
+    double (*SeverProjektu)(tProjektZaklad* aProjekt) = &SeverDokumentu;
     /// The scale denominator of the sheet's largest print area (100 without one).
     double (*MeritkoNejvetsiOblasti)(tRozvrzeniTisku* aRozvrzeni) = nullptr;
     /// The rotation in radians of the sheet's largest print area (0 without one).

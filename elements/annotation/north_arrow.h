@@ -28,7 +28,8 @@ public:
     /// The oldest project format: the size.
     void ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) override;
 
-    /// The drawn direction in radians: north angle and, on a sheet, the print area's turn.
+    /// The drawn direction in radians: 90 degrees less the project's north
+    /// angle and, on a sheet, plus the turn of its largest print area.
     double SmerSeveru(tPlatno& Kde) const;
 
     double Prumer = 3;
