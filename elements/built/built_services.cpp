@@ -1,0 +1,54 @@
+#include "elements/built/built_services.h"
+
+#include "canvas/drawing_target.h"
+#include "canvas/uni_canvas.h"
+#include "document/area_hatching.h"
+
+tSluzbyStaveb& SluzbyStaveb() {
+    static tSluzbyStaveb s;
+    return s;
+}
+
+bool SmiSrafovat(const tSrafovaniVPudoryseObj& aSrafovani, const tPlatno& Kde, bool aVybrany) {
+    return aSrafovani.Typ != tSrafovaniVPudoryseObj::kZadne && static_cast<int32_t>(Kde.PovoleneSrafovani) >= 0 &&
+           (!aVybrany || SluzbyStaveb().SrafyVybranychPrvkuZobrazit);
+}
+
+void VyplnSrafovanim(tSrafovaniVPudoryseObj& aSrafovani, tPlatno& Kde, const std::vector<tVectorD2>& aBody,
+                     tObjektQv* aVlastnik, bool aVybrany) {
+    tUniCanvas* cv = Kde.UniCanvas;
+    const auto vypln = SluzbyStaveb().VysrafujZadanouOblast;
+    if (!cv || !vypln || aBody.size() < 3) return;
+    const float kryti = aVybrany ? cv->OpacityMultiply(SluzbyStaveb().SrafyVybranychPrvkuKryti) : -1;
+    struct tObnova {
+        tUniCanvas* cv;
+        float kryti;
+        ~tObnova() {
+            if (kryti >= 0) cv->SetOpacity(kryti);
+        }
+    } obnova{cv, kryti};
+    vypln(aSrafovani, Kde, aBody.data(), int32_t(aBody.size()), aVlastnik);
+}
+
+void PridejBodObrysu(std::vector<tVectorD2>& aBuffer, double x, double y) {
+    const tVectorD2 p{x, y};
+    if (aBuffer.empty() || !(aBuffer.back() == p)) aBuffer.push_back(p);
+}
+
+void LineSegmentToOutline(tPlatno*, void* Ctx, int, double x1, double y1, double x2, double y2) {
+    auto* b = static_cast<std::vector<tVectorD2>*>(Ctx);
+    PridejBodObrysu(*b, x1, y1);
+    PridejBodObrysu(*b, x2, y2);
+}
+
+void KresliLomenou(tUniCanvas& aCanvas, const tVectorD2* aBody, int32_t aPocet) {
+    if (aPocet <= 0) return;
+    std::vector<tBodFlt> b(static_cast<size_t>(aPocet));
+    for (int32_t i = 0; i < aPocet; ++i) b[size_t(i)] = {float(aBody[i].X), float(aBody[i].Y)};
+    aCanvas.PolyLine(b.data(), aPocet);
+}
+
+bool ObdelnikMimoLimity(const tPlatno& Kde, double x1, double y1, double x2, double y2) {
+    return (x1 < Kde.LimX1 && x2 < Kde.LimX1) || (x1 > Kde.LimX2 && x2 > Kde.LimX2) ||
+           (y1 < Kde.LimY1 && y2 < Kde.LimY1) || (y1 > Kde.LimY2 && y2 > Kde.LimY2);
+}
