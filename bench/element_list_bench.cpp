@@ -27,25 +27,38 @@ std::unique_ptr<tObjektQv> VytvorBenchLomenici(tProjektZaklad* pr) {
     return std::make_unique<tBenchLomenice>(pr);
 }
 
+void Napln(tPrvky& prvky, bool sId) {
+    for (int i = 0; i < kPrvku; ++i) {
+        auto* l = new tBenchLomenice(nullptr);
+        if (sId) l->SetIdPrvku(i + 1);
+        l->X = i * 0.1;
+        l->Y = i * 0.2;
+        tVrchol v[8];
+        for (int k = 0; k < 8; ++k) v[k] = {k * 1.5, (k % 3) * 0.7, uint8_t(k % 4 == 1)};
+        l->VytvorCaru(8, v, 0x3009);
+        prvky.Add(l, true);
+    }
+}
+
+QByteArray Zapis(const tPrvky& prvky) {
+    tMemoryStream s;
+    prvky.Put(s, true);
+    return s.Data();
+}
+
 struct tData {
     tPrvkyOptimalizovane prvky;
     QByteArray zaznam;
+    QByteArray zaznamBezId;  ///< the same elements, all without ids
 
     tData() {
         RegisterElementFactory(kKodBenchLomenice, VytvorBenchLomenici);
-        for (int i = 0; i < kPrvku; ++i) {
-            auto* l = new tBenchLomenice(nullptr);
-            l->SetIdPrvku(i + 1);
-            l->X = i * 0.1;
-            l->Y = i * 0.2;
-            tVrchol v[8];
-            for (int k = 0; k < 8; ++k) v[k] = {k * 1.5, (k % 3) * 0.7, uint8_t(k % 4 == 1)};
-            l->VytvorCaru(8, v, 0x3009);
-            prvky.Add(l, true);
-        }
-        tMemoryStream s;
-        prvky.Put(s, true);
-        zaznam = s.Data();
+        Napln(prvky, true);
+        zaznam = Zapis(prvky);
+        tPrvky bezId;
+        Napln(bezId, false);
+        zaznamBezId = Zapis(bezId);
+        bezId.FreeObjectsAndClear();
     }
     ~tData() { prvky.FreeObjectsAndClear(); }
 };
@@ -75,12 +88,13 @@ void BM_ElementListWrite(benchmark::State& state) {
 
 void BM_ElementListRead(benchmark::State& state) {
     tData& d = Data();
+    const QByteArray& zaznam = state.range(0) ? d.zaznamBezId : d.zaznam;
     std::vector<char> buffer(size_t(d.zaznam.size()));
     double cteni = 0, surove = 0;
     for (auto _ : state) {
         tPrvkyOptimalizovane l;
         const auto t0 = std::chrono::steady_clock::now();
-        tMemoryStream s(d.zaznam);
+        tMemoryStream s(zaznam);
         l.Get(s);
         cteni += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         state.PauseTiming();
@@ -103,5 +117,6 @@ void BM_RawRead(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ElementListWrite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ElementListRead)->Unit(benchmark::kMillisecond);
+// Argument 1: every element without an id, so that all are numbered on reading.
+BENCHMARK(BM_ElementListRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);

@@ -2,8 +2,8 @@
 
 namespace {
 
-// 2^12 chords per curve are far finer than any device needs.
-constexpr int kMaxDepth = 12;
+// 2^10 chords per curve are far finer than any device needs.
+constexpr int kMaxDepth = 10;
 
 double SqrDistanceToChord(double px, double py, double ax, double ay, double bx, double by) {
     const double dx = bx - ax, dy = by - ay;

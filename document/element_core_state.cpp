@@ -35,7 +35,7 @@ void InicializujJadroPrvku(const QStringList& aArgumenty) {
     for (const char* n : kNetworkKindNames) j->NetworkKindNames << QString::fromUtf8(n);
     for (const char* f : {kFormatSchrankyPrvky, kFormatSchrankyOkna, kFormatSchrankyRozvrzeniTisku,
                           kFormatSchrankyCislovaniRostlin, kFormatSchrankyPodkladDxf})
-        j->FormatySchranky << QString::fromUtf8(f);
+        j->FormatySchranky.push_back(ClipboardFormat(QString::fromUtf8(f)));
     j->Potlacit3D = JePrepinacPotlacit3D(aArgumenty);
     Jadro() = std::move(j);
 }

@@ -10,8 +10,10 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 #include "document/snapping.h"
+#include "platform/clipboard.h"
 #include "document/used_hatchings.h"
 
 /// Names of the private clipboard formats (one MIME type each on the platform).
@@ -32,7 +34,7 @@ struct tJadroPrvku {
     /// The engineering network kinds 1-7.
     QStringList NetworkKindNames;
     /// The five private clipboard formats, in the order above.
-    QStringList FormatySchranky;
+    std::vector<tClipboardFormat> FormatySchranky;
     /// The command line holds "Potlacit3D" (after - or /, any letter case).
     bool Potlacit3D = false;
 };

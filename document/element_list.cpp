@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <map>
 #include <limits>
 #include <unordered_map>
 #include <unordered_set>
@@ -9,6 +10,7 @@
 #include "core/stream.h"
 #include "document/element_types.h"
 #include "document/layers.h"
+#include "document/project_settings.h"
 #include "platform/user_interaction.h"
 
 tPrvky::tPrvky(tProjektZaklad* aProjekt, tTeren* aTeren, tRozvrzeniTisku* aRozvrzeniTisku)
@@ -170,15 +172,17 @@ void tPrvky::Get(tStream& Stream) {
 
     // Runs on every way out, also when the read fails part-way: the elements
     // added so far get proper ids in place of the temporary ones.
+    // The ids are final before an id index is built for the new elements.
     auto dokonci = [&] {
+        if (docasna) {
+            int32_t nejvyssi = 0;
+            for (const tObjektQv* p : fPolozky)
+                if (p && p->IdPrvku() < kPrvniDocasneId) nejvyssi = std::max(nejvyssi, p->IdPrvku());
+            for (tObjektQv* p : fPolozky)
+                if (p && p->IdPrvku() >= kPrvniDocasneId) p->SetIdPrvku(++nejvyssi);
+            if (fNejvyssiPouziteId > 0) fNejvyssiPouziteId = std::max(fNejvyssiPouziteId, nejvyssi);
+        }
         UkonciHromadnePridavani();
-        if (!docasna) return;
-        int32_t nejvyssi = 0;
-        for (const tObjektQv* p : fPolozky)
-            if (p && p->IdPrvku() < kPrvniDocasneId) nejvyssi = std::max(nejvyssi, p->IdPrvku());
-        for (tObjektQv* p : fPolozky)
-            if (p && p->IdPrvku() >= kPrvniDocasneId) p->SetIdPrvku(++nejvyssi);
-        if (fNejvyssiPouziteId > 0) fNejvyssiPouziteId = std::max(fNejvyssiPouziteId, nejvyssi);
     };
 
     ZacniHromadnePridavani();
@@ -192,6 +196,11 @@ void tPrvky::Get(tStream& Stream) {
                 if (docasneId == std::numeric_limits<int32_t>::max())
                     throw tStreamError(QStringLiteral("Příliš mnoho prvků bez čísla."));
                 prvek->SetIdPrvku(docasneId++);  // no owner yet: nobody is told
+                docasna = true;
+            } else if (prvek->IdPrvku() >= kPrvniDocasneId) {
+                // A stored id in the temporary range (a damaged file) is
+                // renumbered too, so that ids never run up to the top of
+                // the range.
                 docasna = true;
             }
             Add(prvek.release(), true);
@@ -312,7 +321,7 @@ void tPrvky::SpocitejPrvkyPodleVrstev(tVrstvyPocetPrvku* aCil) const {
         if (p) aCil->PridejPrvek(p->Vrstva);
 }
 
-void tPrvky::DejSeznamKategoriiPrvku(std::map<uint16_t, int32_t>* aCil, tProjektZaklad* aProjekt,
+void tPrvky::DejSeznamKategoriiPrvku(tSeznamKategoriiPrvku* aCil, tProjektZaklad* aProjekt,
                                      bool aJenViditelne, const tViditelnostVrstev* aViditelnostVrstev,
                                      bool aJenNezamcene) const {
     if (!aCil) return;
@@ -421,17 +430,10 @@ void tPrvky::Oprav() {
 
 // ---- the list with an id index ----
 
-namespace {
-
-bool IdMensi(const tObjektQv* p, int32_t id) {
-    return p->IdPrvku() < id;
-}
-
-}  // namespace
-
 int tPrvkyOptimalizovane::FindIdIndexPosition(int32_t id) const {
-    auto it = std::lower_bound(fSerazenySeznam.begin(), fSerazenySeznam.end(), id, IdMensi);
-    if (it == fSerazenySeznam.end() || (*it)->IdPrvku() != id) return -1;
+    auto it = std::lower_bound(fSerazenySeznam.begin(), fSerazenySeznam.end(), id,
+                               [](const tPolozkaIndexu& p, int32_t i) { return p.id < i; });
+    if (it == fSerazenySeznam.end() || it->id != id) return -1;
     return int(it - fSerazenySeznam.begin());
 }
 
@@ -441,9 +443,11 @@ void tPrvkyOptimalizovane::AddToIdIndex(tObjektQv* element) {
         fHromadnePridane.push_back(element);
         return;
     }
-    auto it = std::lower_bound(fSerazenySeznam.begin(), fSerazenySeznam.end(), element->IdPrvku(), IdMensi);
-    if (it != fSerazenySeznam.end() && (*it)->IdPrvku() == element->IdPrvku()) return;
-    fSerazenySeznam.insert(it, element);
+    const int32_t id = element->IdPrvku();
+    auto it = std::lower_bound(fSerazenySeznam.begin(), fSerazenySeznam.end(), id,
+                               [](const tPolozkaIndexu& p, int32_t i) { return p.id < i; });
+    if (it != fSerazenySeznam.end() && it->id == id) return;
+    fSerazenySeznam.insert(it, {id, element});
 }
 
 void tPrvkyOptimalizovane::ZacniHromadnePridavani() {
@@ -456,19 +460,33 @@ void tPrvkyOptimalizovane::UkonciHromadnePridavani() {
     fHromadne = false;
     // The same index as adding one by one: for each id the entry already
     // indexed, or else the first element added with it.
-    std::vector<tObjektQv*> nove = std::move(fHromadnePridane);
+    auto mensi = [](const tPolozkaIndexu& a, const tPolozkaIndexu& b) { return a.id < b.id; };
+    // Elements already indexed whose id was renumbered meanwhile move to their new id.
+    bool precislovane = false;
+    for (tPolozkaIndexu& e : fSerazenySeznam)
+        if (e.id != e.prvek->IdPrvku()) {
+            e.id = e.prvek->IdPrvku();
+            precislovane = true;
+        }
+    if (precislovane) std::stable_sort(fSerazenySeznam.begin(), fSerazenySeznam.end(), mensi);
+    std::vector<tPolozkaIndexu> nove;
+    nove.reserve(fHromadnePridane.size());
+    for (tObjektQv* p : fHromadnePridane) nove.push_back({p->IdPrvku(), p});
     fHromadnePridane.clear();
-    std::stable_sort(nove.begin(), nove.end(),
-                     [](const tObjektQv* a, const tObjektQv* b) { return a->IdPrvku() < b->IdPrvku(); });
+    if (!std::is_sorted(nove.begin(), nove.end(), mensi)) std::stable_sort(nove.begin(), nove.end(), mensi);
     nove.erase(std::unique(nove.begin(), nove.end(),
-                           [](const tObjektQv* a, const tObjektQv* b) { return a->IdPrvku() == b->IdPrvku(); }),
+                           [](const tPolozkaIndexu& a, const tPolozkaIndexu& b) { return a.id == b.id; }),
                nove.end());
-    std::vector<tObjektQv*> index;
+    if (fSerazenySeznam.empty()) {
+        fSerazenySeznam = std::move(nove);
+        return;
+    }
+    std::vector<tPolozkaIndexu> index;
     index.reserve(fSerazenySeznam.size() + nove.size());
     auto a = fSerazenySeznam.begin(), b = nove.begin();
     while (a != fSerazenySeznam.end() || b != nove.end()) {
-        if (b == nove.end() || (a != fSerazenySeznam.end() && (*a)->IdPrvku() <= (*b)->IdPrvku())) {
-            if (b != nove.end() && (*a)->IdPrvku() == (*b)->IdPrvku()) ++b;
+        if (b == nove.end() || (a != fSerazenySeznam.end() && a->id <= b->id)) {
+            if (b != nove.end() && a->id == b->id) ++b;
             index.push_back(*a++);
         } else {
             index.push_back(*b++);
@@ -480,12 +498,12 @@ void tPrvkyOptimalizovane::UkonciHromadnePridavani() {
 void tPrvkyOptimalizovane::OdebranoHromadne(const std::vector<tObjektQv*>& aOdebrane) {
     if (aOdebrane.empty()) return;
     const std::unordered_set<const tObjektQv*> pryc(aOdebrane.begin(), aOdebrane.end());
-    std::erase_if(fSerazenySeznam, [&](const tObjektQv* p) { return pryc.count(p) != 0; });
+    std::erase_if(fSerazenySeznam, [&](const tPolozkaIndexu& p) { return pryc.count(p.prvek) != 0; });
 }
 
 void tPrvkyOptimalizovane::OdeberZIndexu(int32_t id, const tObjektQv* element) {
     const int i = FindIdIndexPosition(id);
-    if (i >= 0 && fSerazenySeznam[size_t(i)] == element) fSerazenySeznam.erase(fSerazenySeznam.begin() + i);
+    if (i >= 0 && fSerazenySeznam[size_t(i)].prvek == element) fSerazenySeznam.erase(fSerazenySeznam.begin() + i);
 }
 
 int tPrvkyOptimalizovane::Add(tObjektQv* Item, bool PridelitRodice) {
@@ -518,12 +536,12 @@ int tPrvkyOptimalizovane::Remove(tObjektQv* aObject) {
 int tPrvkyOptimalizovane::IndexOf(const tObjektQv* aObject) const {
     if (!aObject) return -1;
     const int i = FindIdIndexPosition(aObject->IdPrvku());
-    return i >= 0 && fSerazenySeznam[size_t(i)] == aObject ? i : -1;
+    return i >= 0 && fSerazenySeznam[size_t(i)].prvek == aObject ? i : -1;
 }
 
 void tPrvkyOptimalizovane::Clear() {
     struct tNakonec {
-        std::vector<tObjektQv*>& v;
+        std::vector<tPolozkaIndexu>& v;
         ~tNakonec() { v.clear(); }
     } nakonec{fSerazenySeznam};
     tPrvky::Clear();
@@ -531,7 +549,7 @@ void tPrvkyOptimalizovane::Clear() {
 
 tObjektQv* tPrvkyOptimalizovane::NajdiPrvek(int32_t aIdPrvku) const {
     const int i = FindIdIndexPosition(aIdPrvku);
-    return i >= 0 ? fSerazenySeznam[size_t(i)] : nullptr;
+    return i >= 0 ? fSerazenySeznam[size_t(i)].prvek : nullptr;
 }
 
 void tPrvkyOptimalizovane::ZmenilCisloPrvku(int32_t aPuvodniIdPrvku, tObjektQv* aPrvek) {
@@ -545,7 +563,7 @@ void tPrvkyOptimalizovane::OpravDuplicitniId() {
         tObjektQv* p = fPolozky[size_t(i)];
         if (!p) continue;
         const int k = FindIdIndexPosition(p->IdPrvku());
-        if (k >= 0 && fSerazenySeznam[size_t(k)] == p) continue;
+        if (k >= 0 && fSerazenySeznam[size_t(k)].prvek == p) continue;
         if (k >= 0)
             p->SetIdPrvku(DejVolneIdPrvku());  // the setter updates the index
         else

@@ -11,7 +11,6 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <vector>
 
 #include "core/bounding_boxes.h"
@@ -19,6 +18,7 @@
 
 class tStream;
 class tVrstvyPocetPrvku;
+class tSeznamKategoriiPrvku;
 class tVrstvySeznam;
 class tTeren;
 class tRozvrzeniTisku;
@@ -129,10 +129,9 @@ public:
     void DejPrvkyVeVrstve(int Vrstva, tPrvky* Kam) const;
     /// Clears the dictionary and counts the elements per layer (nil: nothing).
     void SpocitejPrvkyPodleVrstev(tVrstvyPocetPrvku* aCil) const;
-    /// Counts the elements per type code (the element kind counter of the
-    /// project settings derives from this map), optionally only the visible
-    /// and the unlocked ones (nil: nothing).
-    void DejSeznamKategoriiPrvku(std::map<uint16_t, int32_t>* aCil, tProjektZaklad* aProjekt, bool aJenViditelne,
+    /// Counts the elements per type code, optionally only the visible and the
+    /// unlocked ones (nil: nothing).
+    void DejSeznamKategoriiPrvku(tSeznamKategoriiPrvku* aCil, tProjektZaklad* aProjekt, bool aJenViditelne,
                                  const tViditelnostVrstev* aViditelnostVrstev, bool aJenNezamcene) const;
     /// Reorders the list layer by layer in the sorted order of the layers,
     /// keeping the order within a layer; elements of layers not in the list last.
@@ -225,7 +224,13 @@ private:
     /// Removes the index entry of the id when it is this element.
     void OdeberZIndexu(int32_t id, const tObjektQv* element);
 
-    std::vector<tObjektQv*> fSerazenySeznam;
+    /// One entry of the id index; the id is kept beside the element so that
+    /// the searches run over contiguous numbers.
+    struct tPolozkaIndexu {
+        int32_t id;
+        tObjektQv* prvek;
+    };
+    std::vector<tPolozkaIndexu> fSerazenySeznam;
     bool fHromadne = false;
     std::vector<tObjektQv*> fHromadnePridane;  ///< added in the current bulk, in order
 };

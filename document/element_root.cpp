@@ -308,22 +308,24 @@ void tObjektQv::PripravBBoxZCar2D(bool aResetovatBBox) {
         return;
     }
     constexpr int32_t kKus = 2048;
-    std::vector<tBodFlt> buffer;
-    std::vector<tSinglePoint> body;
+    std::vector<tBodFlt> body;
+    std::vector<tSinglePoint> kus;
     bool prvni = aResetovatBBox;
     for (int16_t c = 0; c < n; ++c) {
         const int32_t m = DejPocetBodu(c);
         for (int32_t od = 0; od < m; od += kKus) {
-            const int32_t kus = std::min(kKus, m - od);
-            if (int32_t(buffer.size()) < kus) buffer.resize(size_t(kus));
-            DejAbsBodyCaryF(c, od, kus, buffer.data());
-            body.resize(size_t(kus));
-            for (int32_t i = 0; i < kus; ++i) body[size_t(i)] = {buffer[size_t(i)].xx, buffer[size_t(i)].yy};
+            const int32_t pocet = std::min(kKus, m - od);
+            if (int32_t(body.size()) < pocet) {
+                body.resize(size_t(pocet));
+                kus.resize(size_t(pocet));
+            }
+            DejAbsBodyCaryF(c, od, pocet, body.data());
+            for (int32_t i = 0; i < pocet; ++i) kus[size_t(i)] = {body[size_t(i)].xx, body[size_t(i)].yy};
             if (prvni) {
-                BBox2D.SetPoints2F(body.data(), kus);
+                BBox2D.SetPoints2F(kus.data(), pocet);
                 prvni = false;
             } else {
-                BBox2D.AddPoints2F(body.data(), kus);
+                BBox2D.AddPoints2F(kus.data(), pocet);
             }
         }
     }

@@ -98,10 +98,12 @@ public:
 
     // ---- the virtual interface, in its fixed order ----
 
+    /// The reference point in plan coordinates (views, snapping, exports).
     virtual double GetX() const { return 0; }
     virtual double GetY() const { return 0; }
     /// Angle in radians.
     virtual double GetU() const { return 0; }
+    /// Set by the move, rotate and mirror commands and the property dialogs.
     virtual void SetX(double aHodnota) {}
     virtual void SetY(double aHodnota) {}
     virtual void SetU(double aUhel) {}
@@ -134,11 +136,14 @@ public:
     /// Nearest line segment; the root has none (1e40).
     virtual double HowFarCary(double ax, double ay, int16_t& vCara, int32_t& vBod, int16_t iMimo,
                               bool JenEditovatelne);
+    /// The point chains (lines of vertices) the views edit and the walker draws.
     virtual int16_t DejPocetCar() const { return 0; }
     virtual int32_t DejPocetBodu(int16_t cara) const { return 0; }
     virtual tBodCary DejBodCary(int16_t cara, int32_t poradi) const { return {}; }
+    /// Stores a vertex the user moved.
     virtual void ZmenBodCary(int16_t Cara, int32_t Poradi, Qt::KeyboardModifiers ShiftState,
                              const tVrchol& NewW) {}
+    /// The line kind bits (tTypCaryBit).
     virtual int32_t DejTypCary(int16_t Cara) const { return 0; }
     /// Is orthogonal drawing allowed at this vertex?
     virtual bool PovolenoOrto(int16_t Cara, int32_t Poradi) const { return true; }
@@ -146,7 +151,9 @@ public:
     virtual void ZobrazBodCary(tPlatno& Kde, int16_t Cara, int32_t Bod, double ax, double ay, double au);
     /// Makes a vertex the project's active vertex, or deactivates it.
     virtual void AktivujBod(int16_t Cara, int32_t Bod, tOkno* AktOkno, bool ak);
+    /// Adds a vertex where the user clicked; reports the line and vertex (-1 when none).
     virtual void PridejBod(double nx, double ny, int16_t& nCara, int32_t& nBod) {}
+    /// Removes a vertex; reports the vertex that becomes active (-1 when refused).
     virtual void OdstranBod(int16_t Cara, int32_t Bod, int16_t& nCara, int32_t& nBod) {}
     /// Called after the user moved a vertex; true when the vertex was removed.
     virtual bool ZmenilBod(tPlatno* Kde, int16_t Cara, int32_t Bod) { return false; }
@@ -163,7 +170,9 @@ public:
                                 bool VcetneZakladny);
     /// Puts the element's reference point at the plan point.
     virtual void Move(double KamX, double KamY) = 0;
+    /// Turns the element about a centre by an angle (or to it, Absolutne).
     virtual void XXRotate(double RotSx, double RotSy, double RotUhel, bool Absolutne) {}
+    /// Aligns the element inside a target rectangle of a print layout.
     virtual void ZarovnejPrvekVRozvrzeni(bool aZarovnatVlevo, bool aZarovnatVodorovneNaStred,
                                          bool aZarovnatVpravo, bool aZarovnatNahoru,
                                          bool aZarovnatSvisleNaStred, bool aZarovnatDolu,
@@ -176,25 +185,33 @@ public:
     /// Told after every change; moves an inserted element off a missing layer
     /// and clears the cached box.
     virtual void Changed(tTypZmeny TypZmeny, double dx, double dy);
+    /// Shows the element's photo.
     virtual void UkazFoto(tProjektZaklad* aProjekt) {}
     /// Renumbers the element's id and every id it refers to.
     virtual void Precisluj(int32_t OldN, int32_t NewN);
     /// Draws the element in 3D in the passes chosen by the target's Co.
     virtual void Zobraz_GL(tPlatno& Kde) {}
+    /// The two passes of reading the oldest project format, and the step after them.
     virtual void ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {}
     virtual void ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) {}
     virtual void ImportZeStareVerze_Loading() {}
+    /// Collects, then converts, the plant references for the current databank.
     virtual void DejRostlinyKPrevodu(tPrevodDrevin* PrevodDrevin) {}
     virtual void PrevedRostliny(tPrevodDrevin* PrevodDrevin) {}
+    /// Collects the user textures the element uses (before saving).
     virtual void DejExterniTextury(tVlastniTexturyPouziteVProjektu* PouziteExtTextury) {}
     /// The element's plant record and count; -1 when it holds no plant.
     virtual int DejRostlinu(tRostlinaObj*& Rostlina, int& Pocet);
-    int DejRostlinu();
+    /// The plant number alone (the other form with scratch values).
+    virtual int DejRostlinu();
+    /// The element's part of the flowering overview.
     virtual void ZapisBarvyKveteni(tPrehledKveteni* PrehledKveteni, bool aSmiDreviny, bool aSmiTrvalky) {}
     virtual TAlphaColor DejHlavniBarvuKveteniBgra(tProjektZaklad* aProjekt) { return 0; }
+    /// The mulch material, area and volume (reports).
     virtual void DejVlastnostiMulce(QString& Material, double& Plocha, double& Objem);
     /// The element's area hatching, nil when none.
     virtual tSrafovaniVPudoryseObj* DejSrafovani() { return nullptr; }
+    /// Signed area and length (queries, budget, exports).
     virtual double SpocitejPlochu() { return 0; }
     virtual double SpocitejDelku(bool ProstaDelka) { return 0; }
     /// The envelope: the single point of the position.
@@ -206,8 +223,11 @@ public:
                                double& NoveX, double& NoveY, double& MinVzdalenostSqr, tPrichytavaniCil& Cil);
     /// Repair after loading; the flags stay as the caller set them.
     virtual void Oprav(bool& Opravil, bool& Odstranil) {}
+    /// The project check; both flags false when the element is sound.
     virtual void Zkontroluj(tProjektZaklad* aProjekt, tPrvky* VybranePrvky, bool& PuvodneChyba, bool& Chyba);
+    /// Moves the element from one layer number to another (layer deletion).
     virtual void NahradVrstvu(int PuvodniVrstva, int NovaVrstva);
+    /// Told when the plant list changed.
     virtual void AktualizovatSeznamRostlin() {}
     /// Adds the names of the DXF files the element inserts.
     virtual void DejPouziteVlozeneDxf(QStringList* aKam) {}
@@ -217,15 +237,19 @@ public:
     virtual void DejSouradnicePrvku(tOkno* aOkno, QStringList* aCil);
     /// The kind's display name for shapefile export.
     virtual QString DejNazevProEsri() const;
+    /// Writes the element to a shapefile export.
     virtual void ExportujDoEsri(tEsriExport& aCil, tProjektZaklad* aProjekt) {}
+    /// Prepares or forgets the cached 2D box.
     virtual void PripravBBox2D() { BBox2DState = tBoundingBoxState::bbsUnableToCompute; }
     virtual void VymazBBox2D() { BBox2DState = tBoundingBoxState::bbsNull; }
     /// Does the element match a text search (comment, purchase specification)?
     virtual bool VyhovujeHledani(const tNajitTextData& aHledani);
+    /// How often the element refers to a photo file, and its photo list.
     virtual int DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) {
         return 0;
     }
     virtual tFotografieKPrvkuSeznam* DejFotografieKPrvkuSeznam() { return nullptr; }
+    /// The purchase specification (search, reports).
     virtual QString DejNakupniSpecifikaci() const { return {}; }
 
     // ---- non-virtual operations ----

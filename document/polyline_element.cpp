@@ -427,9 +427,7 @@ void tLomenice::OptimalizujStred() {
             }
 }
 
-void tLomenice::VykresliSrafy(tPlatno&, int16_t, int16_t, tSrafovaniVPudoryseObj*) {
-    // The hatching of an outline comes with the area hatching itself.
-}
+void tLomenice::VykresliSrafy(tPlatno&, int16_t, int16_t, tSrafovaniVPudoryseObj*) {}
 
 // ---- mirroring and resizing ----
 

@@ -7,10 +7,14 @@
 // never allocates from a hostile count.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "core/file_version.h"
 #include "core/stream.h"
 #include "document/layers.h"
+#include "document/project_settings.h"
 #include "support/byte_builder.h"
+#include "support/fake_user_interaction.h"
 #include "support/test_elements.h"
 
 namespace {
@@ -133,7 +137,8 @@ TEST_F(ElementList, MissingAndTemporaryIdsAreGivenAfterTheHighest) {
         {{0, 0, 0}, {1, 2, 3}},
         {{0, 10, -4}, {11, 10, 12}},
         {{kPrvniDocasneId + 5, 0, 3}, {4, 5, 3}},  // a stored id in the temporary range is renumbered too
-        {{kPrvniDocasneId, 2}, {kPrvniDocasneId, 2}},  // without a missing id nothing is renumbered
+        {{kPrvniDocasneId, 2}, {3, 2}},
+        {{0x7FFFFFFF, 9}, {10, 9}},
     };
     for (const tCase& c : cases) {
         tByteBuilder b;
@@ -339,7 +344,7 @@ TEST_F(ElementList, ReorderByLayerKeepsTheOrderWithinALayer) {
     int64_t n = 0;
     ASSERT_TRUE(pocty.TryGetValue(2, n));
     EXPECT_EQ(n, 2);
-    std::map<uint16_t, int32_t> druhy;
+    tSeznamKategoriiPrvku druhy;
     l.Add(Lomenice(20, 2), true);
     l.DejSeznamKategoriiPrvku(&druhy, nullptr, false, nullptr, false);
     EXPECT_EQ(druhy[kKodTestBod], 6);
@@ -373,4 +378,103 @@ TEST_F(ElementList, RemoveItemsInListTakesOneOccurrencePerEntry) {
     z.Add(b, false);
     dvakrat.RemoveItemsInList(&z);
     EXPECT_EQ(dvakrat.Count(), 1);
+}
+
+TEST_F(ElementList, RenumberingOnReadingKeepsTheIdIndexRight) {
+    tVlastnenePrvkyOptimalizovane l;
+    l.Add(Bod(kPrvniDocasneId + 1), true);  // already there, in the temporary range
+    tMemoryStream s(Zaznam({0, 3}));
+    l.Get(s);
+    EXPECT_EQ(Ids(l), (std::vector<int32_t>{4, 5, 3}));
+    EXPECT_EQ(l.NajdiPrvek(4), l[0]);
+    EXPECT_EQ(l.NajdiPrvek(5), l[1]);
+    EXPECT_EQ(l.NajdiPrvek(3), l[2]);
+    EXPECT_EQ(l.NajdiPrvek(kPrvniDocasneId + 1), nullptr);
+    EXPECT_EQ(l.IdIndexCount(), 3);
+}
+
+namespace {
+
+/// A plant element whose plant may be missing from the databank, and which
+/// may ask to be repaired or removed after loading.
+class tTestRostlina : public tTestBod {
+public:
+    using tTestBod::tTestBod;
+    int DejRostlinu(tRostlinaObj*& r, int& n) override {
+        r = nullptr;
+        n = 1;
+        return fRostlina;
+    }
+    void Oprav(bool& Opravil, bool& Odstranil) override {
+        if (fOprav > 0) {
+            --fOprav;
+            Opravil = true;
+        }
+        Odstranil = fOdstranit;
+    }
+    int fRostlina = 4;
+    int fOprav = 0;
+    bool fOdstranit = false;
+};
+
+}  // namespace
+
+TEST_F(ElementList, PlantsMissingFromTheDatabankAreRemovedOnlyOnYes) {
+    tFakeUserInteraction& ui = FakeUser();
+    ui.Reset();
+    tVlastnenePrvky l;
+    for (int r : {4, -3, -3}) {
+        auto* p = new tTestRostlina(nullptr);
+        p->fRostlina = r;
+        l.Add(p, true);
+    }
+    ui.fAnswers = {0};  // No
+    l.OdstranNeplatneRostliny();
+    EXPECT_EQ(l.Count(), 3);
+    ASSERT_EQ(ui.fQuestions.size(), 1);
+    EXPECT_TRUE(ui.fQuestions[0].startsWith(
+        QStringLiteral("Otevíraný výkres obsahuje rostliny, které nejsou ve Vaší databance. Doporučujeme tyto "
+                       "rostliny (celkem 2) z projektu odstranit")));
+    EXPECT_TRUE(ui.fQuestions[0].endsWith(QStringLiteral("\r\rSouhlasíte s odstraněním těchto rostlin z projektu?")));
+    ui.fAnswers = {1};  // Yes
+    l.OdstranNeplatneRostliny();
+    EXPECT_EQ(l.Count(), 1);
+    ui.Reset();
+}
+
+TEST_F(ElementList, RepairPassesUntilNothingChanges) {
+    tVlastnenePrvky l;
+    auto* a = new tTestRostlina(nullptr);
+    a->fOprav = 2;
+    auto* b = new tTestRostlina(nullptr);
+    b->fOdstranit = true;
+    l.Add(a, true);
+    l.Add(b, true);
+    l.Add(Bod(3), true);
+    l.Oprav();
+    EXPECT_EQ(l.Count(), 2);
+    EXPECT_EQ(a->fOprav, 0);
+    EXPECT_EQ(l[1]->IdPrvku(), 3);
+}
+
+TEST_F(ElementList, DamagedRecordsNeverCrashOrLeaveHalfElements) {
+    tVlastnenePrvky a;
+    a.Add(Bod(1, 1, 2), true);
+    a.Add(Lomenice(2, 6), true);
+    a.Add(Lomenice(3, 2), true);
+    const QByteArray cely = Zapis(a);
+    std::mt19937 nahoda(12345);
+    for (int pokus = 0; pokus < 2000; ++pokus) {
+        QByteArray poskozeny = cely;
+        const int zmen = 1 + int(nahoda() % 4);
+        for (int z = 0; z < zmen; ++z) poskozeny[int(nahoda() % uint32_t(poskozeny.size()))] = char(nahoda());
+        tMemoryStream s(poskozeny);
+        tVlastnenePrvkyOptimalizovane l;
+        try {
+            l.Get(s);
+        } catch (const tQuvError&) {
+        }
+        EXPECT_LE(l.Count(), 3);
+        for (const tObjektQv* p : l) EXPECT_LT(p->IdPrvku(), kPrvniDocasneId);
+    }
 }

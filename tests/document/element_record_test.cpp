@@ -1,6 +1,6 @@
 // The records of the element root, the plan element and the polyline base:
 // the current form field by field, every version gate read from hand-made
-// older records into the specified defaults (root: filler byte up to 6003,
+// older records into the defaults of a new element (root: filler byte up to 6003,
 // comment from 6274; plan element: Base from 269, NadTerenem from 3611,
 // Kryti from 6054, the line style's own gates), the oldest format's two
 // passes of a polyline, and short records failing with a stream error.

@@ -62,7 +62,10 @@ TEST(ElementCoreState, StartUpObjects) {
     EXPECT_EQ(j.StakeLengthNames.last(), QStringLiteral("delší"));
     EXPECT_EQ(j.StakeLengthNamesSlovak.first(), QStringLiteral("žiadny"));
     EXPECT_EQ(j.NetworkKindNames.size(), 7);
-    EXPECT_EQ(j.FormatySchranky.first(), QStringLiteral("Prvky Florvane"));
+    ASSERT_EQ(j.FormatySchranky.size(), 5u);
+    EXPECT_EQ(j.FormatySchranky[0].fName, QStringLiteral("Prvky Florvane"));
+    EXPECT_EQ(j.FormatySchranky[3].fName, QStringLiteral("Florvane - číslování rostlin"));
+    EXPECT_TRUE(j.FormatySchranky[4].fMimeType.startsWith(QStringLiteral("application/x-florvane-")));
     UkonciJadroPrvku();
     EXPECT_FALSE(JePrepinacPotlacit3D({QStringLiteral("Potlacit3D")}));
     EXPECT_TRUE(JePrepinacPotlacit3D({QStringLiteral("/POTLACIT3D")}));

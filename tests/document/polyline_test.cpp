@@ -74,7 +74,7 @@ TEST(PolylineWalker, CurvePoints) {
     // a fine tolerance flattens into many chords, within a bounded number
     s = Projdi({{0, 0, 0}, {1e6, 1e6, 1}, {2e6, 0, 0}}, 0, 1e-9);
     EXPECT_GT(s.size(), 100u);
-    EXPECT_LE(s.size(), 4096u);
+    EXPECT_LE(s.size(), 1024u);
 }
 
 TEST(PolylineWalker, OffsetAndAccumulators) {
@@ -169,8 +169,8 @@ TEST(Polyline, AddingAVertex) {
 }
 
 TEST(Polyline, RemovingAndMergingVertices) {
-    tFakeUserInteraction ui;
-    SetUserInteraction(&ui);
+    tFakeUserInteraction& ui = FakeUser();
+    ui.Reset();
     tTestLomenice l(nullptr);
     const tVrchol v[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}};
     l.VytvorCaru(3, v, 0x8000 | 0x1000);
@@ -197,7 +197,6 @@ TEST(Polyline, RemovingAndMergingVertices) {
     tTestLomenice n(nullptr);
     n.VytvorCaru(4, w, 0x1000);
     EXPECT_FALSE(n.ZmenilBod(&kde, 0, 2));
-    SetUserInteraction(nullptr);
 }
 
 TEST(Snapping, TargetsOfAnElement) {
@@ -246,4 +245,29 @@ TEST(Snapping, TargetsOfAnElement) {
     EXPECT_TRUE(presun.PrichytavatVrcholy());
     EXPECT_FALSE(presun.PrichytavatBodyVlozeni());
     EXPECT_FALSE(presun.PrichytavatCaru());
+}
+
+TEST(Polyline, BoundingBoxOverLongLinesAndEnvelope) {
+    tTestLomenice l(nullptr);
+    std::vector<tVrchol> v;
+    for (int i = 0; i < 5000; ++i) v.push_back({double(i) * 0.01, (i == 3000) ? 7.0 : 0.0, 0});
+    l.VytvorCaru(int32_t(v.size()), v.data(), 0);
+    const tVrchol jeden{-2, -1, 0};
+    l.VytvorCaru(1, &jeden, 0);
+    l.X = 100;
+    l.Y = 50;
+    l.PripravBBoxZCar2D(true);
+    EXPECT_EQ(l.BBox2DState, tBoundingBoxState::bbsReady);
+    EXPECT_FLOAT_EQ(l.BBox2D.x1, 98);
+    EXPECT_FLOAT_EQ(l.BBox2D.y1, 49);
+    EXPECT_FLOAT_EQ(l.BBox2D.x2, 149.99f);
+    EXPECT_FLOAT_EQ(l.BBox2D.y2, 57);
+    l.PripravObalku();
+    EXPECT_DOUBLE_EQ(l.Obalka.x1, 98);
+    EXPECT_DOUBLE_EQ(l.Obalka.y2, 57);
+    tTestLomenice prazdna(nullptr);
+    prazdna.PripravBBoxZCar2D(true);
+    EXPECT_EQ(prazdna.BBox2DState, tBoundingBoxState::bbsUnableToCompute);
+    l.Changed(tTypZmeny::chPresun, 0, 0);
+    EXPECT_EQ(l.BBox2DState, tBoundingBoxState::bbsNull);
 }
