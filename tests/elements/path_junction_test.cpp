@@ -13,6 +13,7 @@
 #include "canvas/material.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
+#include "document/import_info.h"
 #include "elements/built_test_support.h"
 #include "support/record_round_trip.h"
 
@@ -226,4 +227,39 @@ TEST(PathJunction, AHostileJoinCountIsRefused) {
     s.SetPosition(0);
     tKrizovatka r;
     EXPECT_THROW(r.Get(s), tStreamError);
+}
+
+TEST(PathJunction, OldestFormatRecordIsSortedAfterLoading) {
+    tZahrada z;
+    tCesta* zapad = z.Cesta({{-6, 0}, {-1, 0}});
+    tCesta* jih = z.Cesta({{0, -6}, {0, -1}});
+    tKrizovatka* k = z.Krizovatka(0, 0);
+    tImportInfo ii;
+    ii.mul = 10000;
+    const QByteArray prvni = tByteBuilder()
+                                 .U16(20).U8(0).U8(0).U8(0).I16(0).I16(0)
+                                 .I16(0).I16(0).I16(0).I16(2).U8(0).U32(0)
+                                 .U32(0).U8(4);
+    const QByteArray druha = tByteBuilder()
+                                 .U16(0)
+                                 .U8(0).I16(0).I16(0).I16(0).Bytes(QByteArray(8, '\0'))
+                                 .U8(0).I16(0).I16(0).I16(0).Bytes(QByteArray(8, '\0'))
+                                 .U16(0).U16(0)   // the two lines: no vertices
+                                 .U16(0)
+                                 .U16(uint16_t(zapad->IdPrvku())).U8(2).U16(0)
+                                 .U16(uint16_t(jih->IdPrvku())).U8(2).U16(0);
+    tMemoryStream a(prvni), b(druha);
+    k->ImportZeStareVerze_Get(a, ii);
+    k->ImportZeStareVerze_Get2(b, ii);
+    EXPECT_EQ(a.BytesLeft(), 0);
+    EXPECT_EQ(b.BytesLeft(), 0);
+    EXPECT_EQ(k->Material->TextInt, 4);
+    ASSERT_EQ(k->Cesty.size(), 2u);
+    EXPECT_EQ(k->Cesty[0].Cislo, jih->IdPrvku());  // the stored order reversed
+    EXPECT_EQ(k->Cesty[0].Konec, 1);
+    k->X = 0;
+    k->Y = 0;
+    k->ImportZeStareVerze_Loading();
+    EXPECT_NEAR(k->Cesty[0].Klic, M_PI / 2, 1e-12);
+    EXPECT_EQ(k->DejPocetCar(), 2);
 }

@@ -17,6 +17,7 @@
 #include "core/random_generator.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
+#include "document/import_info.h"
 #include "elements/built_test_support.h"
 #include "support/record_round_trip.h"
 
@@ -579,4 +580,45 @@ TEST(Path, OutlineRunsIntoAPavedAreaJoinedAtTheStart) {
     EXPECT_FALSE(e[1].Prodlouzeno);
     tKomunikace0::UpravProdlouzeni(e, 1, 0, 0);
     EXPECT_NEAR(e[0].x2, 2.5, 1e-12);
+}
+
+TEST(Path, OldestFormatRecord) {
+    tImportInfo ii;
+    ii.mul = 500;  // 0.05 m per old unit
+    ii.OpeningVer = 141;
+    const QByteArray prvni = tByteBuilder()
+                                 .U16(12).U8(3).U8(0).U8(0).I16(100).I16(40)   // plan element part
+                                 .I16(90).I16(7).I16(-7).I16(1).U8(2).U32(0)    // angle, sx, sy, lines, kind, skip
+                                 .I16(-3).I16(14)                               // joins
+                                 .U8(9)                                         // built-in texture
+                                 .I16(10).I16(12).I16(3).I16(13);               // stone sizes in old units
+    const QByteArray druha = tByteBuilder()
+                                 .U16(0)
+                                 .U8(0).I16(2).I16(20).I16(-20).Bytes(QByteArray(8, '\0'))
+                                 .U16(0).I16(10).I16(20).U8(1).I16(-10).I16(0).U8(1);
+    tCesta c;
+    tMemoryStream a(prvni), b(druha);
+    c.ImportZeStareVerze_Get(a, ii);
+    c.ImportZeStareVerze_Get2(b, ii);
+    EXPECT_EQ(a.BytesLeft(), 0);
+    EXPECT_EQ(b.BytesLeft(), 0);
+    EXPECT_EQ(c.kr[0], -3);
+    EXPECT_EQ(c.kr[1], 14);
+    EXPECT_EQ(c.Typ, 1);  // the old kind counted from 1
+    EXPECT_EQ(c.Material->Typ, tTypMaterialu::tmTextInt);
+    EXPECT_EQ(c.Material->TextInt, 9);
+    EXPECT_DOUBLE_EQ(c.SlapSirka, 0.5);
+    EXPECT_DOUBLE_EQ(c.SlapDelka, 0.6);
+    EXPECT_DOUBLE_EQ(c.SlapVyoseni, 0.15);
+    EXPECT_DOUBLE_EQ(c.SlapRoztec, 0.65);
+    EXPECT_DOUBLE_EQ(c.Sirka, 2);  // the two offsets of the old line record
+    EXPECT_EQ(c.DejPocetBodu(0), 2);
+
+    // files up to version 140 have no stone sizes
+    ii.OpeningVer = 140;
+    tCesta d;
+    tMemoryStream a2(prvni.left(prvni.size() - 8));
+    d.ImportZeStareVerze_Get(a2, ii);
+    EXPECT_EQ(a2.BytesLeft(), 0);
+    EXPECT_EQ(d.SlapSirka, 0.5);
 }
