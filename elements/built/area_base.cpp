@@ -88,8 +88,7 @@ void tPlocha0::Assign(const tObjektQv* source) {
 
 void tPlocha0::Precisluj(int32_t OldN, int32_t NewN) {
     tLomenice::Precisluj(OldN, NewN);
-    for (tPripojeniCesty& p : Cesty)
-        if (p.Cislo == OldN) p.Cislo = NewN;
+    PrecislujPripojeni(Cesty, OldN, NewN);
 }
 
 tBodCary tPlocha0::DejBodCary(int16_t cara, int32_t poradi) const {
@@ -98,10 +97,7 @@ tBodCary tPlocha0::DejBodCary(int16_t cara, int32_t poradi) const {
     return b;
 }
 
-tKomunikace0* tPlocha0::NajdiCestu(int32_t cislo) const {
-    const tPrvky* seznam = Rodic();
-    return seznam ? dynamic_cast<tKomunikace0*>(seznam->NajdiPrvek(cislo)) : nullptr;
-}
+tKomunikace0* tPlocha0::NajdiCestu(int32_t cislo) const { return NajdiKomunikaci(Rodic(), cislo); }
 
 // ---- crossings with the boundary ----
 
@@ -155,20 +151,14 @@ void tPlocha0::PRIPOJCESTU(int32_t cislo, uint8_t kon, tKomunikace0* co, bool pr
         if (!PRUSECIKSPLOCHOU({ex, ey, 0}, {ix, iy, 0}, p, poradi, t)) return;
         if (!levy) klic = poradi + t;
     }
-    for (const tPripojeniCesty& p : Cesty)
-        if (p.Cislo == cislo && p.Konec == kon) return;
-    const auto kam = std::find_if(Cesty.begin(), Cesty.end(), [&](const tPripojeniCesty& p) { return !(p.Klic < klic); });
-    Cesty.insert(kam, {cislo, kon, klic});
+    if (NajdiPripojeni(Cesty, cislo, kon) != Cesty.end()) return;
+    VlozPripojeniPodleKlice(Cesty, {cislo, kon, klic});
     co->kr[kon] = IdPrvku();
     if (propocist) PROPOCTI();
 }
 
 void tPlocha0::ODPOJCESTU(int32_t cislo, uint8_t kon, tKomunikace0* co, bool propocist) {
-    const auto it =
-        std::find_if(Cesty.begin(), Cesty.end(), [&](const tPripojeniCesty& p) { return p.Cislo == cislo && p.Konec == kon; });
-    const bool odebral = it != Cesty.end();
-    if (odebral) Cesty.erase(it);
-    if (propocist && odebral) PROPOCTI();
+    if (OdeberPripojeni(Cesty, cislo, kon) && propocist) PROPOCTI();
     if (co && kon <= 1) co->kr[kon] = 0;
 }
 
@@ -228,8 +218,7 @@ void tPlocha0::PROPOCTI() {
 
 bool tPlocha0::JEKOMUNIKACEPRODLOUZENA(int32_t cislo, uint8_t kon, double& lx, double& ly, double& px,
                                        double& py) const {
-    const auto it =
-        std::find_if(Cesty.begin(), Cesty.end(), [&](const tPripojeniCesty& p) { return p.Cislo == cislo && p.Konec == kon; });
+    const auto it = NajdiPripojeni(Cesty, cislo, kon);
     if (it == Cesty.end()) return false;
     const int k = int(it - Cesty.begin());
     const int useku = DejPocetCar() - 1;

@@ -9,6 +9,15 @@ tSluzbyStaveb& SluzbyStaveb() {
     return s;
 }
 
+tObnovaKryti::tObnovaKryti(tUniCanvas& aCanvas, float aFaktor, bool aPouzit)
+    : fCanvas(aCanvas), fPuvodni(0), fPouzito(aPouzit) {
+    if (fPouzito) fPuvodni = fCanvas.OpacityMultiply(aFaktor);
+}
+
+tObnovaKryti::~tObnovaKryti() {
+    if (fPouzito) fCanvas.SetOpacity(fPuvodni);
+}
+
 bool SmiSrafovat(const tSrafovaniVPudoryseObj& aSrafovani, const tPlatno& Kde, bool aVybrany) {
     return aSrafovani.Typ != tSrafovaniVPudoryseObj::kZadne && static_cast<int32_t>(Kde.PovoleneSrafovani) >= 0 &&
            (!aVybrany || SluzbyStaveb().SrafyVybranychPrvkuZobrazit);
@@ -19,14 +28,7 @@ void VyplnSrafovanim(tSrafovaniVPudoryseObj& aSrafovani, tPlatno& Kde, const std
     tUniCanvas* cv = Kde.UniCanvas;
     const auto vypln = SluzbyStaveb().VysrafujZadanouOblast;
     if (!cv || !vypln || aBody.size() < 3) return;
-    const float kryti = aVybrany ? cv->OpacityMultiply(SluzbyStaveb().SrafyVybranychPrvkuKryti) : -1;
-    struct tObnova {
-        tUniCanvas* cv;
-        float kryti;
-        ~tObnova() {
-            if (kryti >= 0) cv->SetOpacity(kryti);
-        }
-    } obnova{cv, kryti};
+    const tObnovaKryti kryti(*cv, SluzbyStaveb().SrafyVybranychPrvkuKryti, aVybrany);
     vypln(aSrafovani, Kde, aBody.data(), int32_t(aBody.size()), aVlastnik);
 }
 

@@ -31,6 +31,21 @@ tSluzbyStaveb& SluzbyStaveb();
 /// allows hatching, and the element unselected or selected hatching shown.
 bool SmiSrafovat(const tSrafovaniVPudoryseObj& aSrafovani, const tPlatno& Kde, bool aVybrany);
 
+/// Multiplies the canvas opacity by a factor while it lives (when asked)
+/// and puts the previous opacity back.
+class tObnovaKryti {
+public:
+    tObnovaKryti(tUniCanvas& aCanvas, float aFaktor, bool aPouzit);
+    ~tObnovaKryti();
+    tObnovaKryti(const tObnovaKryti&) = delete;
+    tObnovaKryti& operator=(const tObnovaKryti&) = delete;
+
+private:
+    tUniCanvas& fCanvas;
+    float fPuvodni;
+    bool fPouzito;
+};
+
 /// Fills the polygon with the hatching, a selected element at the opacity
 /// share of the settings (restored afterwards). Nothing without a canvas,
 /// without a filler or for fewer than 3 points.

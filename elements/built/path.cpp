@@ -60,10 +60,7 @@ void KusProKresleni(tPlatno*, void* Data, int, double x1, double y1, double x2, 
 }  // namespace
 
 tCesta::tCesta(tProjektZaklad* pr) : tKomunikace0(pr) {
-    if (const tMaterial* m = pr ? pr->DejCestaMaterial() : nullptr)
-        Material->Assign(m);
-    else
-        Material->SetBarva(6, 0, 0);
+    NastavMaterialNoveCesty(*Material, pr);
 }
 
 void tCesta::Put(tStream& s) const {
@@ -241,14 +238,7 @@ void tCesta::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
                      obracene, true, LineSegmentToCanvas, 0);
     };
     if (Typ != kSouvisla) {
-        const float kryti = Sel ? cv->OpacityMultiply(0.5f) : -1;
-        struct tObnova {
-            tUniCanvas* cv;
-            float kryti;
-            ~tObnova() {
-                if (kryti >= 0) cv->SetOpacity(kryti);
-            }
-        } obnova{cv, kryti};
+        const tObnovaKryti kryti(*cv, 0.5f, Sel);
         tKresleniSlapaku k;
         k.Init(this);
         k.Kde = &Kde;

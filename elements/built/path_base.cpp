@@ -1,5 +1,6 @@
 #include "elements/built/path_base.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "canvas/material.h"
@@ -11,6 +12,7 @@
 #include "document/element_list.h"
 #include "document/import_info.h"
 #include "document/polyline_walker.h"
+#include "document/project_base.h"
 #include "elements/built/area_base.h"
 #include "elements/built/built_services.h"
 #include "elements/built/path_junction.h"
@@ -42,6 +44,39 @@ std::vector<tPripojeniCesty> ReadSeznamPripojeni(tStream& s) {
     l.reserve(size_t(n));
     for (int32_t i = 0; i < n; ++i) l.push_back(ReadPripojeniCesty(s));
     return l;
+}
+
+std::vector<tPripojeniCesty>::const_iterator NajdiPripojeni(const std::vector<tPripojeniCesty>& l, int32_t cislo,
+                                                           uint8_t kon) {
+    return std::find_if(l.begin(), l.end(),
+                        [&](const tPripojeniCesty& p) { return p.Cislo == cislo && p.Konec == kon; });
+}
+
+void VlozPripojeniPodleKlice(std::vector<tPripojeniCesty>& l, const tPripojeniCesty& p) {
+    l.insert(std::find_if(l.begin(), l.end(), [&](const tPripojeniCesty& q) { return !(q.Klic < p.Klic); }), p);
+}
+
+bool OdeberPripojeni(std::vector<tPripojeniCesty>& l, int32_t cislo, uint8_t kon) {
+    const auto it = NajdiPripojeni(l, cislo, kon);
+    if (it == l.end()) return false;
+    l.erase(it);
+    return true;
+}
+
+void PrecislujPripojeni(std::vector<tPripojeniCesty>& l, int32_t OldN, int32_t NewN) {
+    for (tPripojeniCesty& p : l)
+        if (p.Cislo == OldN) p.Cislo = NewN;
+}
+
+tKomunikace0* NajdiKomunikaci(const tPrvky* seznam, int32_t cislo) {
+    return seznam ? dynamic_cast<tKomunikace0*>(seznam->NajdiPrvek(cislo)) : nullptr;
+}
+
+void NastavMaterialNoveCesty(tMaterial& m, tProjektZaklad* pr) {
+    if (const tMaterial* vzor = pr ? pr->DejCestaMaterial() : nullptr)
+        m.Assign(vzor);
+    else
+        m.SetBarva(6, 0, 0);
 }
 
 // ---- the path base ----

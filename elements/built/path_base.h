@@ -16,6 +16,8 @@ class tSrafovaniVPudoryseObj;
 class tKrizovatka;
 class tPlocha0;
 class tStream;
+class tPrvky;
+class tKomunikace0;
 
 /// Type codes of the elements that paths and streams meet.
 inline constexpr uint16_t kKodCesta = 7;
@@ -39,6 +41,20 @@ tPripojeniCesty ReadPripojeniCesty(tStream& s);
 /// The list of joins: Int32 count, then the records (the count bounded by the bytes left).
 void WriteSeznamPripojeni(tStream& s, const std::vector<tPripojeniCesty>& l);
 std::vector<tPripojeniCesty> ReadSeznamPripojeni(tStream& s);
+/// The join of that path end in the list; end() when none.
+std::vector<tPripojeniCesty>::const_iterator NajdiPripojeni(const std::vector<tPripojeniCesty>& l, int32_t cislo,
+                                                           uint8_t kon);
+/// Inserts before the first join whose key is not smaller (appends when none).
+void VlozPripojeniPodleKlice(std::vector<tPripojeniCesty>& l, const tPripojeniCesty& p);
+/// Removes the join of that path end; false when there was none.
+bool OdeberPripojeni(std::vector<tPripojeniCesty>& l, int32_t cislo, uint8_t kon);
+/// Every join of path OldN comes to name path NewN.
+void PrecislujPripojeni(std::vector<tPripojeniCesty>& l, int32_t OldN, int32_t NewN);
+/// The path element of the list with that id; nullptr when none (or no list).
+tKomunikace0* NajdiKomunikaci(const tPrvky* seznam, int32_t cislo);
+/// The material new paths, junctions and paved areas start with: the
+/// project's remembered path material, else palette colour 6.
+void NastavMaterialNoveCesty(tMaterial& m, tProjektZaklad* pr);
 
 /// One edge carried on into an area: (x1, y1) the edge's end, (x2, y2) the
 /// boundary point (absolute plan coordinates).

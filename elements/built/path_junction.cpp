@@ -19,10 +19,7 @@
 
 tKrizovatka::tKrizovatka(tProjektZaklad* pr)
     : tLomenice(pr), Material(std::make_unique<tMaterial>()), Srafovani(std::make_unique<tSrafovaniVPudoryseObj>()) {
-    if (const tMaterial* m = pr ? pr->DejCestaMaterial() : nullptr)
-        Material->Assign(m);
-    else
-        Material->SetBarva(6, 0, 0);
+    NastavMaterialNoveCesty(*Material, pr);
 }
 
 tKrizovatka::~tKrizovatka() = default;
@@ -87,14 +84,10 @@ void tKrizovatka::Assign(const tObjektQv* source) {
 
 void tKrizovatka::Precisluj(int32_t OldN, int32_t NewN) {
     tLomenice::Precisluj(OldN, NewN);
-    for (tPripojeniCesty& p : Cesty)
-        if (p.Cislo == OldN) p.Cislo = NewN;
+    PrecislujPripojeni(Cesty, OldN, NewN);
 }
 
-tKomunikace0* tKrizovatka::NajdiCestu(int32_t cislo) const {
-    const tPrvky* seznam = Rodic();
-    return seznam ? dynamic_cast<tKomunikace0*>(seznam->NajdiPrvek(cislo)) : nullptr;
-}
+tKomunikace0* tKrizovatka::NajdiCestu(int32_t cislo) const { return NajdiKomunikaci(Rodic(), cislo); }
 
 tBodCary tKrizovatka::DejBodCary(int16_t cara, int32_t poradi) const {
     tBodCary b = tLomenice::DejBodCary(cara, poradi);
@@ -118,21 +111,14 @@ uint16_t tKrizovatka::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
 
 void tKrizovatka::PripojCestu(int32_t cislo, uint8_t kon, tKomunikace0* co, bool Propocist) {
     if (!co || kon > 1) return;
-    for (const tPripojeniCesty& p : Cesty)
-        if (p.Cislo == cislo && p.Konec == kon) return;
-    const double uhel = co->DEJUHEL(kon, X, Y);
-    const auto kam = std::find_if(Cesty.begin(), Cesty.end(), [&](const tPripojeniCesty& p) { return !(p.Klic < uhel); });
-    Cesty.insert(kam, {cislo, kon, uhel});
+    if (NajdiPripojeni(Cesty, cislo, kon) != Cesty.end()) return;
+    VlozPripojeniPodleKlice(Cesty, {cislo, kon, co->DEJUHEL(kon, X, Y)});
     co->kr[kon] = IdPrvku();
     if (Propocist) Propocti();
 }
 
 void tKrizovatka::OdpojCestu(int32_t cislo, uint8_t kon, tKomunikace0* co, bool Propocist) {
-    const auto it =
-        std::find_if(Cesty.begin(), Cesty.end(), [&](const tPripojeniCesty& p) { return p.Cislo == cislo && p.Konec == kon; });
-    const bool odebral = it != Cesty.end();
-    if (odebral) Cesty.erase(it);
-    if (Propocist && odebral) Propocti();
+    if (OdeberPripojeni(Cesty, cislo, kon) && Propocist) Propocti();
     if (co && kon <= 1) co->kr[kon] = 0;
 }
 

@@ -8,10 +8,7 @@
 #include "elements/built/path.h"
 
 tZpevnenaPlocha::tZpevnenaPlocha(tProjektZaklad* pr) : tPlocha0(pr) {
-    if (const tMaterial* m = pr ? pr->DejCestaMaterial() : nullptr)
-        Material->Assign(m);
-    else
-        Material->SetBarva(6, 0, 0);
+    NastavMaterialNoveCesty(*Material, pr);
 }
 
 void tZpevnenaPlocha::Put(tStream& s) const {

@@ -5,6 +5,7 @@
 // list, with every join still in step on both sides.
 #include <gtest/gtest.h>
 
+#include "canvas/material.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
 #include "document/element_types.h"
@@ -87,4 +88,19 @@ TEST(BuiltProject, SaveAndReopenIsByteIdentical) {
     auto* kameny = dynamic_cast<tCesta*>(znovu.NajdiPrvek(z.kameny->IdPrvku()));
     ASSERT_TRUE(kameny);
     EXPECT_EQ(kameny->DejPocetSlapaku(), z.kameny->DejPocetSlapaku());
+}
+
+TEST(BuiltProject, NewPathsJunctionsAndAreasTakeTheRememberedPathMaterial) {
+    struct tProjektSMaterialem : tFakeProjekt {
+        tMaterial m;
+        const tMaterial* DejCestaMaterial() const override { return &m; }
+    } pr;
+    pr.m.SetTextInt(17);
+    const tCesta c(&pr);
+    const tKrizovatka k(&pr);
+    const tZpevnenaPlocha p(&pr);
+    for (const tMaterial* m : {c.Material.get(), k.Material.get(), p.Material.get()}) {
+        EXPECT_EQ(m->Typ, tTypMaterialu::tmTextInt);
+        EXPECT_EQ(m->TextInt, 17);
+    }
 }
