@@ -14,33 +14,6 @@
 
 using namespace built_test;
 
-namespace {
-
-/// The garden of these tests: a paved area east of a junction, a path
-/// between them, a path from the south into the junction, stones to the west.
-struct tUkazkovaZahrada : tZahrada {
-    tZpevnenaPlocha* plocha;
-    tKrizovatka* krizovatka;
-    tCesta* spojka;
-    tCesta* jizni;
-    tCesta* kameny;
-
-    tUkazkovaZahrada() {
-        plocha = Plocha(8, 0);
-        krizovatka = Krizovatka(0, 0);
-        spojka = Cesta({{1, 0}, {3, 0.5}, {6, 0}}, 1.2);  // from the junction to the area's left side
-        jizni = Cesta({{0, -8}, {0, -1}});
-        kameny = Cesta({{-1, 0}, {-6, 0}});
-        kameny->Typ = tCesta::kNepravidelne;
-        kameny->SlapPocetRad = 2;
-        for (tCesta* c : {spojka, jizni, kameny}) c->Changed(tTypZmeny::chVlastnosti, 0, 0);
-        plocha->Srafovani->NastavPlneSrafovani();
-        plocha->Mulcovani = true;
-        plocha->MulcovaniNazevMaterialu = QStringLiteral("dlažba");
-    }
-};
-
-}  // namespace
 
 TEST(BuiltProject, KindsAreRegisteredUnderTheirTypeCodes) {
     RegisterBuiltElements();

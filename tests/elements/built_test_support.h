@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/file_version.h"
+#include "document/area_hatching.h"
 #include "elements/built/path.h"
 #include "elements/built/path_junction.h"
 #include "elements/built/paved_area.h"
@@ -115,5 +116,32 @@ inline void StareSrafovani(tByteBuilder& b, uint16_t kod) {
     if (kod > 6010) b.F32(1.0f);
     if (kod > 6172) b.U8(0).U8(0).U32(0).F32(1.0f);
 }
+
+/// The garden of these tests: a paved area east of a junction, a path
+/// between them, a path from the south into the junction, stones to the west.
+struct tUkazkovaZahrada : tZahrada {
+    tZpevnenaPlocha* plocha;
+    tKrizovatka* krizovatka;
+    tCesta* spojka;
+    tCesta* jizni;
+    tCesta* kameny;
+
+    tUkazkovaZahrada() {
+        plocha = Plocha(8, 0);
+        krizovatka = Krizovatka(0, 0);
+        spojka = Cesta({{1, 0}, {3, 0.5}, {6, 0}}, 1.2);  // from the junction to the area's left side
+        jizni = Cesta({{0, -8}, {0, -1}});
+        kameny = Cesta({{-1, 0}, {-6, 0}});
+        kameny->Typ = tCesta::kNepravidelne;
+        kameny->SlapPocetRad = 2;
+        spojka->Cara(0)->Vrcholy[1].zp = 1;  // a curve through the middle vertex
+        spojka->Srafovani->NastavPlneSrafovani();
+        krizovatka->Srafovani->NastavPlneSrafovani();
+        for (tCesta* c : {spojka, jizni, kameny}) c->Changed(tTypZmeny::chVlastnosti, 0, 0);
+        plocha->Srafovani->NastavPlneSrafovani();
+        plocha->Mulcovani = true;
+        plocha->MulcovaniNazevMaterialu = QStringLiteral("dlažba");
+    }
+};
 
 }  // namespace built_test
