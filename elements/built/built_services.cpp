@@ -19,7 +19,7 @@ tObnovaKryti::~tObnovaKryti() {
 }
 
 bool SmiSrafovat(const tSrafovaniVPudoryseObj& aSrafovani, const tPlatno& Kde, bool aVybrany) {
-    return aSrafovani.Typ != tSrafovaniVPudoryseObj::kZadne && static_cast<int32_t>(Kde.PovoleneSrafovani) >= 0 &&
+    return aSrafovani.Typ != tSrafovaniVPudoryseObj::kZadne && Kde.PovoleneSrafovani >= 0 &&
            (!aVybrany || SluzbyStaveb().SrafyVybranychPrvkuZobrazit);
 }
 
@@ -44,13 +44,6 @@ void LineSegmentToOutline(tPlatno*, void* Ctx, int, double x1, double y1, double
 }
 
 void KresliLomenou(tUniCanvas& aCanvas, const tVectorD2* aBody, int32_t aPocet) {
-    if (aPocet <= 0) return;
-    std::vector<tBodFlt> b(static_cast<size_t>(aPocet));
-    for (int32_t i = 0; i < aPocet; ++i) b[size_t(i)] = {float(aBody[i].X), float(aBody[i].Y)};
-    aCanvas.PolyLine(b.data(), aPocet);
+    if (aPocet > 0) aCanvas.PolyLine(aBody, aPocet);
 }
 
-bool ObdelnikMimoLimity(const tPlatno& Kde, double x1, double y1, double x2, double y2) {
-    return (x1 < Kde.LimX1 && x2 < Kde.LimX1) || (x1 > Kde.LimX2 && x2 > Kde.LimX2) ||
-           (y1 < Kde.LimY1 && y2 < Kde.LimY1) || (y1 > Kde.LimY2 && y2 > Kde.LimY2);
-}

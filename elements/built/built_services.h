@@ -54,8 +54,6 @@ void VyplnSrafovanim(tSrafovaniVPudoryseObj& aSrafovani, tPlatno& Kde, const std
 
 /// Draws the points as one polyline on the canvas.
 void KresliLomenou(tUniCanvas& aCanvas, const tVectorD2* aBody, int32_t aPocet);
-/// The rectangle of two corners lies wholly outside the target's visible limits.
-bool ObdelnikMimoLimity(const tPlatno& Kde, double x1, double y1, double x2, double y2);
 
 /// The 2D point buffer an outline is collected in: appends a point unless it
 /// equals the last one.

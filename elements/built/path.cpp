@@ -48,7 +48,7 @@ void KusProKresleni(tPlatno*, void* Data, int, double x1, double y1, double x2, 
         if (k->Srafovat) VyplnSrafovanim(*c.Srafovani, Kde, body, &c, c.Sel);
         if (c.Typ == tCesta::kKulate) {
             const double pul = c.SlapSirka / 2;
-            if (!ObdelnikMimoLimity(Kde, sx - pul, sy - pul, sx + pul, sy + pul))
+            if (!Kde.ObdelnikJeMimoLimity(sx - pul, sy - pul, sx + pul, sy + pul))
                 cv.Ellipse(sx - pul, sy - pul, sx + pul, sy + pul);
         } else if (pocet > 0) {
             body.push_back(body.front());

@@ -236,7 +236,7 @@ void tKrizovatka::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
         const tVectorD2 trojuhelnik[4] = {
             {ax - 0.25, ay + 0.072175}, {ax + 0.25, ay + 0.072175}, {ax, ay - 0.2887}, {ax - 0.25, ay + 0.072175}};
         KresliLomenou(*cv, trojuhelnik, 4);
-        if (Sel && !ObdelnikMimoLimity(Kde, ax - Dosah, ay - Dosah, ax + Dosah, ay + Dosah)) {
+        if (Sel && !Kde.ObdelnikJeMimoLimity(ax - Dosah, ay - Dosah, ax + Dosah, ay + Dosah)) {
             cv->SetOpacity(0.25f);
             cv->Ellipse(ax - Dosah, ay - Dosah, ax + Dosah, ay + Dosah);
             cv->SetOpacity(1);
