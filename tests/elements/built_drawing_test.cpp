@@ -8,7 +8,8 @@
 // lines shows its triangle, a selected one its reach; an area draws its
 // pieces, or its whole boundary while selected; a degenerate path draws
 // only finite coordinates. The example garden's recorded calls are pinned
-// in a golden file, and its picture in a reference image.
+// in a golden file, and its picture in a reference image; picking by area
+// hits the drawn edges only.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <cmath>
 
 #include "canvas/drawing_target.h"
+#include "canvas/hit_test_canvas.h"
 #include "canvas/painter_canvas.h"
 #include "core/random_generator.h"
 #include "document/area_hatching.h"
@@ -97,7 +99,7 @@ TEST(BuiltDrawing, PathIntoAPavedAreaRunsOnToTheBoundaryAndHatchesTheExtension) 
     const QStringList s = z.Kresli(*p);
     EXPECT_EQ(Zacinajici(s, "Line").size(), 4);
     EXPECT_TRUE(Zacinajici(s, "Line").contains(QStringLiteral("Line -1.5,-1.5 -1.5,1.5")));
-    // the hatching of a stepping stone path never leaves its own stones
+    // a selected area hatches only when the settings show the hatching of selected elements
     SluzbyStaveb().SrafyVybranychPrvkuZobrazit = false;
     EXPECT_TRUE(Zacinajici(z.Kresli(*p), "Hatch").isEmpty());
     SluzbyStaveb().SrafyVybranychPrvkuZobrazit = true;
@@ -281,4 +283,29 @@ TEST(BuiltDrawing, StonePathsPicture) {
     k.UniCanvas->EndDraw();
     SluzbyStaveb().VysrafujZadanouOblast = nullptr;
     EXPECT_TRUE(MatchesReference(img, QStringLiteral("built/stone_paths.png"), 64));
+}
+
+TEST(BuiltDrawing, PickingByAreaHitsWhatIsDrawn) {
+    struct tCase {
+        const char* co;
+        double x1, y1, x2, y2;
+        bool zasah;
+    };
+    // the new path: edges at x = -0.5 and 0.5 from y = -1.5 to 1.5, its ends open
+    const tCase cases[] = {
+        {"across the left edge", -0.6, 0, -0.4, 0.1, true},
+        {"inside between the edges", -0.2, -0.2, 0.2, 0.2, false},
+        {"over the open end", -0.2, 1.45, 0.2, 1.6, false},
+        {"beside the path", 0.7, 0, 0.9, 0.1, false},
+    };
+    for (const tCase& t : cases) {
+        tPlatno kde;
+        tTestCanvas cv(t.x1, t.y1, t.x2, t.y2, &kde);
+        kde.UniCanvas = &cv;
+        kde.LimX1 = kde.LimY1 = -10;
+        kde.LimX2 = kde.LimY2 = 10;
+        tCesta c;
+        c.Zobraz(kde, 0, 0, 0);
+        EXPECT_EQ(cv.JeUvnitr(), t.zasah) << t.co;
+    }
 }
