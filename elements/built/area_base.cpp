@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "canvas/drawing_target.h"
 #include "canvas/material.h"
@@ -172,9 +173,12 @@ void tPlocha0::PROPOCTI() {
     };
     std::vector<tPolozka> polozky;
     polozky.reserve(Cesty.size());
+    // a path end joins once; a record repeated in a file would give its
+    // pieces again and again (each up to the whole boundary), so it goes
+    std::set<std::pair<int32_t, uint8_t>> vzate;
     for (const tPripojeniCesty& z : Cesty) {
         tKomunikace0* c = NajdiCestu(z.Cislo);
-        if (!c || z.Konec > 1) continue;
+        if (!c || z.Konec > 1 || !vzate.insert({z.Cislo, z.Konec}).second) continue;
         double lx, ly, lix, liy, rx, ry, rix, riy;
         if (!c->DejKonecKomunikace(z.Konec, true, lx, ly, lix, liy) ||
             !c->DejKonecKomunikace(z.Konec, false, rx, ry, rix, riy))

@@ -277,3 +277,16 @@ TEST(PavedArea, AHostileJoinCountIsRefused) {
     tZpevnenaPlocha r;
     EXPECT_THROW(r.Get(s), tStreamError);
 }
+
+TEST(PavedArea, ARepeatedJoinRecordCountsOnce) {
+    tZahrada z;
+    tZpevnenaPlocha* p = z.Plocha(0, 0);
+    tCesta* c = z.Cesta({{-6, 0}, {-2, 0}});
+    c->Changed(tTypZmeny::chVlastnosti, 0, 0);
+    ASSERT_EQ(p->Cesty.size(), 1u);
+    const tPripojeniCesty zaznam = p->Cesty.front();
+    p->Cesty.assign(1000, zaznam);  // as a crafted file could hold it
+    p->PROPOCTI();
+    EXPECT_EQ(p->Cesty.size(), 1u);
+    EXPECT_EQ(p->DejPocetCar(), 2);
+}
