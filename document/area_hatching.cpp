@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QImage>
+
+#include "canvas/drawing_target.h"
+#include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
+#include "document/element_root.h"
 
 namespace {
 
@@ -150,4 +155,87 @@ void tSrafovaniVPudoryseObj::Kombinuj(const tSrafovaniVPudoryseObj& aPrvni, cons
         PodlozeniVlastniBarva = aDalsi.PodlozeniVlastniBarva;
     if (aDalsi.PodlozeniBarvaBgra != aPrvni.PodlozeniBarvaBgra) PodlozeniBarvaBgra = aDalsi.PodlozeniBarvaBgra;
     if (!StejneKryti(aDalsi.PodlozeniKryti, aPrvni.PodlozeniKryti)) PodlozeniKryti = aDalsi.PodlozeniKryti;
+}
+
+// ---- drawing ----
+
+namespace {
+
+/// Puts the canvas opacity back when the hatching is done, however it ends.
+struct tObnovaOpacity {
+    tUniCanvas& cv;
+    float puvodni;
+    ~tObnovaOpacity() { cv.SetOpacity(puvodni); }
+};
+
+/// The own colour of a fill: through the element's styling, or as it is.
+void NastavVlastniBarvu(tPlatno& Kde, tObjektQv* ObjektQv, const tCaraBgra& aCara, TAlphaColor aBarva) {
+    if (ObjektQv) {
+        ObjektQv->UniBarvaBgra(Kde, -1, &aCara, 0);
+    } else {
+        Kde.UniCanvas->XXPen.SetColorBgra(aBarva);
+        Kde.UniCanvas->Brush.SetColor(Kde.UniCanvas->XXPen.GetColor());
+    }
+}
+
+}  // namespace
+
+void tSrafovaniVPudoryseObj::VysrafujZadanouOblast(tPlatno& Kde, int32_t PocetBodu, const tVectorD2* Body,
+                                                   tObjektQv* ObjektQv, TAlphaColor PodlozeniPouzitbarvu) const {
+    if (!Kde.UniCanvas || !Body || PocetBodu < 3) return;
+    tUniCanvas& cv = *Kde.UniCanvas;
+    const bool vzor = Typ == kVzor;
+    if (!vzor && Typ != kPlne) return;
+    const bool podlozeni = vzor && PodlozeniPouzit && PodlozeniKryti > 0;
+    const float O = cv.Opacity();
+    const tObnovaOpacity obnova{cv, O};
+
+    if (!vzor || podlozeni) {
+        TRPenRecall pero(cv.XXPen);
+        if (!vzor) {
+            cv.SetOpacity(O * Kryti);
+            if (VlastniBarva) NastavVlastniBarvu(Kde, ObjektQv, DejCaraBgra(), BarvaBgra);
+        } else {
+            cv.SetOpacity(O * PodlozeniKryti);
+            if (PodlozeniVlastniBarva)
+                NastavVlastniBarvu(Kde, ObjektQv, DejPodlozeniCaraBgra(), PodlozeniBarvaBgra);
+            else if (PodlozeniPouzitbarvu != 0)
+                cv.XXPen.SetColorBgra(PodlozeniPouzitbarvu);
+        }
+        const TColor stetecBarva = cv.Brush.GetColor();
+        const uint8_t stetecStyl = cv.Brush.GetStyle();
+        cv.Brush.SetColor(cv.XXPen.GetColor());
+        cv.Brush.SetStyle(tUniBrush::bsSolid);
+        cv.XXPen.SetStyle(tRPen::psClear);
+        cv.Polygon(Body, PocetBodu);
+        cv.Brush.SetColor(stetecBarva);
+        cv.Brush.SetStyle(stetecStyl);
+        cv.XXPen.SetStyle(tRPen::psSolid);
+    }
+}
+
+void tSrafovaniVPudoryseObj::VytvorUkazku(QImage* Cil, TColor BarvaSraf, TColor BarvaRamecku,
+                                          TAlphaColor BarvaPodlozeni) const {
+    if (!Cil || Cil->isNull()) return;
+    tPlatno kde;
+    kde.PripravProPainter(Cil, Cil->rect(), true, false);
+    tUniCanvas& cv = *kde.UniCanvas;
+    cv.BeginDraw();
+    cv.Clear(0xFFFFFFFFu);
+    kde.Pozadi = 0xFFFFFF;
+    const int w = Cil->width(), h = Cil->height();
+    tVectorD2 rohy[4];
+    kde.TransPrjXy(0, 0, rohy[0].X, rohy[0].Y);
+    kde.TransPrjXy(w, 0, rohy[1].X, rohy[1].Y);
+    kde.TransPrjXy(w, h, rohy[2].X, rohy[2].Y);
+    kde.TransPrjXy(0, h, rohy[3].X, rohy[3].Y);
+    cv.XXPen.SetColor(BarvaSraf);
+    VysrafujZadanouOblast(kde, 4, rohy, nullptr, BarvaPodlozeni);
+    double x1, y1, x2, y2;
+    kde.TransPrjXy(0, 0, x1, y1);
+    kde.TransPrjXy(w - 1, h - 1, x2, y2);
+    cv.XXPen.SetColor(BarvaRamecku);
+    cv.Brush.SetStyle(tUniBrush::bsClear);
+    cv.Rectangle(x1, y1, x2, y2);
+    cv.EndDraw();
 }

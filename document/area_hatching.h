@@ -13,6 +13,10 @@
 #include "document/line_style.h"
 
 class tStream;
+class tPlatno;
+class tObjektQv;
+class QImage;
+struct tVectorD2;
 
 class tSrafovaniVPudoryseObj {
 public:
@@ -59,6 +63,17 @@ public:
     /// A line style carrying only the own colour (or only the backing colour).
     tCaraBgra DejCaraBgra() const;
     tCaraBgra DejPodlozeniCaraBgra() const;
+
+    /// Fills the polygon of PocetBodu plan points on the target: a solid
+    /// fill, or the pattern's lines over an optional solid backing. The
+    /// caller has set the pen for the element; ObjektQv (or nullptr) gives
+    /// the own colours their element styling; PodlozeniPouzitbarvu, when not
+    /// 0, colours a backing that has no own colour. The canvas opacity and
+    /// pen come back as they were.
+    void VysrafujZadanouOblast(tPlatno& Kde, int32_t PocetBodu, const tVectorD2* Body, tObjektQv* ObjektQv,
+                               TAlphaColor PodlozeniPouzitbarvu) const;
+    /// A preview of the hatching over the whole picture, framed.
+    void VytvorUkazku(QImage* Cil, TColor BarvaSraf, TColor BarvaRamecku, TAlphaColor BarvaPodlozeni) const;
 
     /// True when the two hatchings look different; always true for nullptr
     /// and for two empty hatchings.

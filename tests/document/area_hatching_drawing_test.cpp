@@ -1,0 +1,148 @@
+// Drawing an area's hatching: a solid fill is one polygon in the fill's own
+// colour (or the caller's) at its coverage, without an outline; a pattern
+// lays its backing first when asked; nothing is drawn for kind 0 or an
+// unknown kind; the canvas opacity and pen come back as they were. A
+// polyline element hatches its lines as one outline in plan coordinates, so
+// a later line is a hole: the hole stays empty in the fill (reference image).
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "canvas/drawing_target.h"
+#include "canvas/painter_canvas.h"
+#include "document/area_hatching.h"
+#include "support/recording_canvas.h"
+#include "support/reference_image.h"
+#include "support/test_elements.h"
+
+namespace {
+
+/// Also notes the opacity each polygon is filled at.
+class tKrytiCanvas : public tRecordingCanvas {
+public:
+    using tRecordingCanvas::tRecordingCanvas;
+    std::vector<float> fKryti;
+    void Polygon(const tVectorD2* b, int32_t n) override {
+        fKryti.push_back(Opacity());
+        tRecordingCanvas::Polygon(b, n);
+    }
+};
+
+class AreaHatchingDrawing : public testing::Test {
+protected:
+    void SetUp() override {
+        auto cv = std::make_unique<tKrytiCanvas>(&fKde);
+        fCv = cv.get();
+        fKde.NastavUniCanvas(std::move(cv));
+        fCv->fZapisovatPero = true;
+    }
+    tPlatno fKde;
+    tKrytiCanvas* fCv = nullptr;
+};
+
+const tVectorD2 kCtverec[4] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+
+TEST_F(AreaHatchingDrawing, SolidFillIsOnePolygonInItsColourAndCoverage) {
+    tSrafovaniVPudoryseObj sr;
+    sr.NastavPlnouBarvu(0xFF3366CCu, 0.5f);
+    fCv->XXPen.SetColor(0x000080);
+    fCv->SetOpacity(0.8f);
+    sr.VysrafujZadanouOblast(fKde, 4, kCtverec, nullptr, 0);
+    ASSERT_EQ(fCv->fCalls.size(), 1);
+    // The own colour on pen and brush, no outline (style 5), at 0.8 x 0.5.
+    EXPECT_EQ(fCv->fCalls[0], "Polygon 0,0 4,0 4,4 0,4 pen ff3366cc w1 s5 brush cc6633");
+    EXPECT_FLOAT_EQ(fCv->fKryti.at(0), 0.4f);
+    EXPECT_FLOAT_EQ(fCv->Opacity(), 0.8f);             // opacity back
+    EXPECT_EQ(fCv->XXPen.GetColor(), TColor(0x000080));  // pen back
+    EXPECT_EQ(fCv->XXPen.GetStyle(), tRPen::psSolid);
+
+    // Without an own colour the caller's pen colour fills.
+    sr.NastavPlneSrafovani();
+    fCv->fCalls.clear();
+    sr.VysrafujZadanouOblast(fKde, 4, kCtverec, nullptr, 0);
+    ASSERT_EQ(fCv->fCalls.size(), 1);
+    EXPECT_TRUE(fCv->fCalls[0].endsWith("s5 brush 000080")) << fCv->fCalls[0].toStdString();
+
+    // Nothing for no hatching, an unknown kind or too few points.
+    for (uint8_t typ : {uint8_t(0), uint8_t(2), uint8_t(3), uint8_t(7)}) {
+        sr.Typ = typ;
+        fCv->fCalls.clear();
+        sr.VysrafujZadanouOblast(fKde, 4, kCtverec, nullptr, 0);
+        EXPECT_TRUE(fCv->fCalls.isEmpty()) << int(typ);
+    }
+    sr.NastavPlneSrafovani();
+    fCv->fCalls.clear();
+    sr.VysrafujZadanouOblast(fKde, 2, kCtverec, nullptr, 0);
+    EXPECT_TRUE(fCv->fCalls.isEmpty());
+}
+
+TEST_F(AreaHatchingDrawing, ABackingGoesUnderThePatternInTheGivenColour) {
+    tSrafovaniVPudoryseObj sr;
+    sr.Typ = tSrafovaniVPudoryseObj::kVzor;
+    sr.NazevSrafy = QStringLiteral("NEEXISTUJE");
+    sr.PodlozeniPouzit = true;
+    sr.PodlozeniKryti = 0.25f;
+    sr.VysrafujZadanouOblast(fKde, 4, kCtverec, nullptr, 0xFF00FF00u);
+    ASSERT_GE(fCv->fCalls.size(), 1);
+    EXPECT_EQ(fCv->fCalls[0], "Polygon 0,0 4,0 4,4 0,4 pen ff00ff00 w1 s5 brush 00ff00");
+    EXPECT_FLOAT_EQ(fCv->fKryti.at(0), 0.25f);
+    // A backing of coverage 0 is left out.
+    sr.PodlozeniKryti = 0;
+    fCv->fCalls.clear();
+    sr.VysrafujZadanouOblast(fKde, 4, kCtverec, nullptr, 0xFF00FF00u);
+    for (const QString& s : fCv->fCalls) EXPECT_FALSE(s.startsWith(QLatin1String("Polygon"))) << s.toStdString();
+}
+
+/// A square area 2..8 with a square hole 4..6, drawn by the element.
+std::unique_ptr<tTestLomenice> PlochaSDirou() {
+    auto p = std::make_unique<tTestLomenice>(nullptr);
+    const int kind = tTypCaryBit::Uzavrena | tTypCaryBit::Editovatelna1 | tTypCaryBit::Editovatelna2;
+    const tVrchol venku[4] = {{-3, -3, 0}, {3, -3, 0}, {3, 3, 0}, {-3, 3, 0}};
+    const tVrchol dira[4] = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+    p->VytvorCaru(4, venku, kind);
+    p->VytvorCaru(4, dira, kind);
+    p->X = 5;
+    p->Y = 5;
+    return p;
+}
+
+TEST_F(AreaHatchingDrawing, APolylineHatchesItsLinesAsOneOutline) {
+    auto p = PlochaSDirou();
+    tSrafovaniVPudoryseObj sr;
+    sr.NastavPlnouBarvu(0xFF000000u, 1);
+    p->VykresliSrafy(fKde, 0, 1, &sr);
+    ASSERT_EQ(fCv->fCalls.size(), 1);
+    // Each line starts with its closing segment; the hole follows the outline.
+    EXPECT_TRUE(fCv->fCalls[0].startsWith("Polygon 2,8 2,2 2,2 8,2 8,2 8,8 8,8 2,8 4,6 4,4 4,4 6,4 6,4 6,6 6,6 4,6 "))
+        << fCv->fCalls[0].toStdString();
+    // Only the first line: no hole; no hatching: nothing.
+    fCv->fCalls.clear();
+    p->VykresliSrafy(fKde, 0, 0, &sr);
+    EXPECT_TRUE(fCv->fCalls[0].startsWith("Polygon 2,8 2,2 2,2 8,2 8,2 8,8 8,8 2,8 pen")) << fCv->fCalls[0].toStdString();
+    fCv->fCalls.clear();
+    sr.Typ = 0;
+    p->VykresliSrafy(fKde, 0, 1, &sr);
+    EXPECT_TRUE(fCv->fCalls.isEmpty());
+}
+
+TEST_F(AreaHatchingDrawing, TheHoleStaysEmptyOnAnImage) {
+    QImage img(100, 100, QImage::Format_ARGB32_Premultiplied);
+    tPlatno kde;
+    kde.PripravProPainter(&img, img.rect(), true, false);
+    kde.fKX = 10;
+    kde.fKY = -10;
+    kde.LimX2 = kde.LimY2 = 10;
+    kde.UniCanvas->BeginDraw();
+    kde.UniCanvas->Clear(0xFFFFFFFFu);
+    auto p = PlochaSDirou();
+    tSrafovaniVPudoryseObj sr;
+    sr.NastavPlnouBarvu(0xFF2060C0u, 1);
+    p->VykresliSrafy(kde, 0, 1, &sr);
+    kde.UniCanvas->EndDraw();
+    EXPECT_EQ(img.pixel(50, 50), 0xFFFFFFFFu);  // the hole
+    EXPECT_EQ(img.pixel(30, 50), 0xFF2060C0u);  // the ring
+    EXPECT_EQ(img.pixel(10, 50), 0xFFFFFFFFu);  // outside
+    EXPECT_TRUE(MatchesReference(img, QStringLiteral("area_hatching/solid_with_hole.png"), 8));
+}
+
+}  // namespace
