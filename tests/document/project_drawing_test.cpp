@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include "canvas/drawing_target.h"
@@ -344,6 +345,67 @@ TEST_F(ProjectDrawing, AKeyPressDuringALongRedrawStopsItAndTheRedrawStartsAgain)
     EXPECT_EQ(uloha.PocetBehu(), 2);
     EXPECT_EQ(okno.fStisky, 1);                 // the key reached the window ...
     EXPECT_FALSE(okno.fStiskBehemKresleni);     // ... after the drawing had stopped
+}
+
+TEST_F(ProjectDrawing, OnlyPressesStopTheJobAndEveryInputArrivesAfterIt) {
+    for (int i = 0; i < 2000; ++i) Pridej(0.5 + (i % 90) * 0.1, 0.5 + (i / 90) * 0.4, false);
+    QImage img(100, 100, QImage::Format_ARGB32_Premultiplied);
+    tPlatno kde;
+    kde.PripravProPainter(&img, img.rect(), true, false);
+    NastavMeritko(kde);
+    struct tPripad {
+        const char* nazev;
+        std::function<QEvent*()> udalost;
+        bool preruseni;
+    };
+    const QPointF m(10, 10);
+    const tPripad pripady[] = {
+        {"letter", [] { return new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier); }, true},
+        {"Shift", [] { return new QKeyEvent(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier); }, false},
+        {"Ctrl", [] { return new QKeyEvent(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier); }, false},
+        {"key release", [] { return new QKeyEvent(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier); }, false},
+        {"click", [m] { return new QMouseEvent(QEvent::MouseButtonPress, m, m, m, Qt::LeftButton, Qt::LeftButton, {}); },
+         true},
+        {"button release",
+         [m] { return new QMouseEvent(QEvent::MouseButtonRelease, m, m, m, Qt::LeftButton, Qt::NoButton, {}); }, false},
+    };
+    for (const tPripad& c : pripady) {
+        struct tPrijemce : QObject {
+            tUlohaKresleni* uloha = nullptr;
+            int prijato = 0, behemKresleni = 0;
+            bool event(QEvent* e) override {
+                if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease ||
+                    e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) {
+                    ++prijato;
+                    if (uloha->Bezi()) ++behemKresleni;
+                    return true;
+                }
+                return QObject::event(e);
+            }
+        } okno;
+        tUlohaKresleni uloha;
+        okno.uloha = &uloha;
+        kde.Preruseni = &uloha.Preruseni();
+        uloha.Preruseni().DelkaDavkyMs = 0;
+        int odevzdani = 0;
+        uloha.Preruseni().Odevzdej = [&] {
+            if (++odevzdani == 2) QCoreApplication::postEvent(&okno, c.udalost());
+            QCoreApplication::processEvents();
+        };
+        uloha.Kresli = [&](tPreruseniKresleni&) {
+            bool prerusil = false;
+            kde.UniCanvas->BeginDraw();
+            fP.PrekresliNove(&kde, C::coPozadi, img.rect(), true, prerusil, nullptr, true, true, 0, true, false);
+            kde.UniCanvas->EndDraw();
+            return prerusil;
+        };
+        bool hotovo = false;
+        uloha.Hotovo = [&] { hotovo = true; };
+        uloha.Spust();
+        ASSERT_TRUE(ProcessEventsUntil([&] { return hotovo && okno.prijato == 1; })) << c.nazev;
+        EXPECT_EQ(uloha.PocetPreruseni(), c.preruseni ? 1 : 0) << c.nazev;
+        EXPECT_EQ(okno.behemKresleni, 0) << c.nazev;
+    }
 }
 
 }  // namespace
