@@ -36,11 +36,9 @@ protected:
     void TearDown() override { SluzbyZnacek().SlozkaZnacek.clear(); }
 
     /// A symbol of the picture taken into the folder, without turning.
-    tObrazkovaZnacka Znacka() {
-        tObrazkovaZnacka z;
+    void Priprav(tObrazkovaZnacka& z) {
         z.SetSouborSObrazkem(tZnacky::PrevezmiObrazekDoSlozky(fZdroj));
         z.SetPovolitOtaceni(false);
-        return z;
     }
 
     QTemporaryDir fDir;
@@ -63,7 +61,8 @@ TEST_F(PictureSymbol, TakenPicturesAreNamedByContentAndStoredOnce) {
 }
 
 TEST_F(PictureSymbol, CrownCircleOfThePictureBecomesThePlantsCrown) {
-    tObrazkovaZnacka z = Znacka();
+    tObrazkovaZnacka z;
+    Priprav(z);
     z.Zobraz(p.k, 0, 0, 1, true, true, nullptr, true, 0);
     z.SetPolomer(0.25);
     z.Zobraz(p.k, 0, 0, 1, true, true, nullptr, true, 0);
@@ -76,7 +75,8 @@ TEST_F(PictureSymbol, CrownCircleOfThePictureBecomesThePlantsCrown) {
 }
 
 TEST_F(PictureSymbol, RandomTurnAndSelectionTint) {
-    tObrazkovaZnacka z = Znacka();
+    tObrazkovaZnacka z;
+    Priprav(z);
     z.SetPovolitOtaceni(true);
     SetRandomSeed(0);
     const double uhel = 2 * M_PI * RandomReal();
@@ -88,7 +88,8 @@ TEST_F(PictureSymbol, RandomTurnAndSelectionTint) {
 }
 
 TEST_F(PictureSymbol, NewFileNameFreesTheCachedPicture) {
-    tObrazkovaZnacka z = Znacka();
+    tObrazkovaZnacka z;
+    Priprav(z);
     z.Zobraz(p.k, 0, 0, 1, true, true, nullptr, true, 0);
     ASSERT_NE(z.PngObrazek(), nullptr);
     ASSERT_NE(z.BmpCache(), nullptr);
@@ -117,7 +118,8 @@ TEST_F(PictureSymbol, MissingOrBadPicturesDrawOnlyTheCentreMark) {
 }
 
 TEST_F(PictureSymbol, AssignAndRecord) {
-    tObrazkovaZnacka a = Znacka();
+    tObrazkovaZnacka a;
+    Priprav(a);
     a.SetStredY(0.2);
     a.id = 9;
     tObrazkovaZnacka b;
