@@ -15,6 +15,7 @@
 
 namespace {
 
+/// A branch as drawn: from its end (x1, y1) back to its start (x2, y2).
 struct tUsecka {
     double x1, y1, x2, y2;
     double Delka() const { return std::hypot(x2 - x1, y2 - y1); }
@@ -62,6 +63,7 @@ TEST(FractalSymbol, FlatnessOf100GivesEqualBranchLengths) {
     tFraktalniZnacka z;
     z.Plochost = 100;
     z.Urovne = 4;
+    z.Rozvetveni = 100;
     z.Otaceni = false;
     z.UpravKoef();
     const double R = 2 * z.VlastniKoef;
@@ -86,24 +88,26 @@ TEST(FractalSymbol, OneLevelDrawsTheMainBranchesOfTheFullRadius) {
 }
 
 TEST(FractalSymbol, NoForkingGoesStraightAndNormalisesToOne) {
-    for (int16_t plochost : {40, 80, 130}) {
+    for (int16_t plochost : {80, 100, 130}) {
         for (int16_t urovne : {2, 7, 12}) {
             tFraktalniZnacka z;
             z.Rozvetveni = 0;
             z.Plochost = plochost;
             z.Urovne = urovne;
+            z.Tloustka = 0;
             z.UpravKoef();
             EXPECT_NEAR(z.VlastniKoef, 1, 2e-6) << plochost << " " << urovne;
-            const auto u = Usecky(Nakresli(z, 5, false));
-            EXPECT_EQ(u.size(), size_t(4 * urovne));
+            const auto u = Usecky(Nakresli(z, 5, true));  // the minimum length of one pixel cuts nothing
+            ASSERT_EQ(u.size(), size_t(4 * urovne));
             // each branch continues its parent: it starts where the previous one ended
             for (size_t i = 1; i < u.size(); ++i) {
                 if (i % size_t(urovne) == 0) continue;
-                EXPECT_NEAR(u[i].x1, u[i - 1].x2, 1e-4);
-                EXPECT_NEAR(u[i].y1, u[i - 1].y2, 1e-4);
+                EXPECT_NEAR(u[i].x2, u[i - 1].x1, 1e-4);
+                EXPECT_NEAR(u[i].y2, u[i - 1].y1, 1e-4);
                 const double cross =
                     (u[i].x2 - u[i].x1) * (u[i - 1].y1 - u[i - 1].y2) - (u[i].y2 - u[i].y1) * (u[i - 1].x1 - u[i - 1].x2);
-                EXPECT_NEAR(cross, 0, 1e-6);
+                // the sine of the turn, up to the six digits of the recording
+                EXPECT_NEAR(cross / (u[i].Delka() * u[i - 1].Delka()), 0, 5e-4);
             }
         }
     }
@@ -116,9 +120,17 @@ TEST(FractalSymbol, GoldenDrawing) {
     z.Nahoda = 10;
     z.Tloustka = 100;
     z.Otaceni = false;
+    SetRandomSeed(0);  // the scale depends on the generator too
     z.UpravKoef();
+    // two main branches, each forking once: trapezoids 0.2 x R wide at the centre, thinning by 0.7
     EXPECT_EQ(Nakresli(z, 42, true, 1),
-              QStringList({}));
+              QStringList({
+                  "Polygon 0.129898,-0.582018 0.106026,0.0100224 -0.106026,-0.0100224 -0.0185382,-0.596049 pen ff000000 w1 s0 brush 000000",
+                  "Polygon -0.230294,-0.969797 0.110024,-0.640066 0.00133613,-0.538001 -0.306376,-0.898351 pen ff000000 w1 s0 brush 000000",
+                  "Polygon 0.440888,-0.868991 0.105852,-0.533894 0.0055076,-0.644172 0.370647,-0.946186 pen ff000000 w1 s0 brush 000000",
+                  "Polygon -0.0930968,0.589025 -0.106446,-0.00334521 0.106446,0.00334521 0.0559277,0.593709 pen ff000000 w1 s0 brush 000000",
+                  "Polygon 0.236634,0.993394 -0.0767649,0.637978 0.0395958,0.544756 0.318086,0.928138 pen ff000000 w1 s0 brush 000000",
+                  "Polygon -0.414487,0.855986 -0.0665535,0.534301 0.0293845,0.648433 -0.34733,0.935878 pen ff000000 w1 s0 brush 000000"}));
 }
 
 TEST(FractalSymbol, OffTheVisibleAreaOnlyTheCentreMark) {

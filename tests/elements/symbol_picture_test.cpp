@@ -103,6 +103,7 @@ TEST_F(PictureSymbol, NewFileNameFreesTheCachedPicture) {
 }
 
 TEST_F(PictureSymbol, MissingOrBadPicturesDrawOnlyTheCentreMark) {
+    ASSERT_TRUE(QDir().mkpath(SluzbyZnacek().SlozkaZnacek));
     ASSERT_TRUE(WriteFileBytes(fDir.filePath("Data/Znacky/spatny.png"), "not a picture"));
     ASSERT_TRUE(QFile::copy(fZdroj, fDir.filePath("Data/venku.png")));
     for (const QString& jmeno : {QStringLiteral("chybi.png"), QStringLiteral("spatny.png"),

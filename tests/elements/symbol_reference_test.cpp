@@ -46,6 +46,7 @@ TEST(SymbolPreview, VectorSymbol) {
 }
 
 TEST(SymbolPreview, FractalSymbol) {
+    SetRandomSeed(0);  // the new symbol's scale draws random numbers
     tFraktalniZnacka z;
     EXPECT_TRUE(MatchesReference(Nahled(z), "symbols/fractal_preview.png", 8));
 }
