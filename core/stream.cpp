@@ -1,7 +1,9 @@
 #include "core/stream.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 const char* const kReadBeyondEnd = "Reading beyond the end of the stream.";
@@ -133,6 +135,12 @@ void tFileStream::SetPosition(int64_t position) {
 void tFileStream::Flush() {
     if (!fFile.flush())
         throw tStreamError(QStringLiteral("Chyba zápisu souboru \"%1\": %2").arg(fName, fFile.errorString()));
+}
+
+void tFileStream::Sync() {
+    Flush();
+    if (::fsync(fFile.handle()) != 0)
+        throw tStreamError(QStringLiteral("Chyba zápisu souboru \"%1\": %2").arg(fName, QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 void tFileStream::Close() { fFile.close(); }

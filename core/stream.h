@@ -142,6 +142,8 @@ public:
 
     /// Flushes to the device; throws on failure.
     void Flush();
+    /// Flushes and waits until the data is on the disk; throws on failure.
+    void Sync();
     void Close();
     const QString& FileName() const { return fName; }
 
