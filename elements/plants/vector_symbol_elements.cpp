@@ -8,6 +8,7 @@
 #include "canvas/drawing_target.h"
 #include "canvas/point_buffers.h"
 #include "canvas/uni_canvas.h"
+#include "core/plane_geometry.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
 #include "elements/plants/plan_symbol.h"
@@ -24,11 +25,10 @@ double VzdalenostSqr(double x1, double y1, double x2, double y2) { return Sqr(x1
 
 /// The nearest point of the segment a-b to p, end points included.
 tVectorD2 NejblizsiBodUsecky(const tVectorD2& a, const tVectorD2& b, double px, double py) {
-    const double dx = b.X - a.X, dy = b.Y - a.Y;
-    const double d2 = dx * dx + dy * dy;
-    if (d2 <= 0) return a;
-    const double t = std::clamp(((px - a.X) * dx + (py - a.Y) * dy) / d2, 0.0, 1.0);
-    return {a.X + t * dx, a.Y + t * dy};
+    tVectorD2 q;
+    double d2;
+    NearestPointOnSegment(px, py, a.X, a.Y, b.X, b.Y, q.X, q.Y, d2);
+    return q;
 }
 
 bool MaSrafovani(const tSrafovaniVPudoryseObj* Srafovani) {
@@ -208,12 +208,9 @@ void tElementKruznice::PrichytBod(double& BodX, double& BodY, int32_t aVynechatB
         nejD = VzdalenostSqr(px, py, nejX, nejY);
     }
     if (aVynechatBod != 2) {
-        const double d = std::sqrt(VzdalenostSqr(px, py, Data.xx, Data.yy));
-        // from the centre itself every direction is as near: take the point straight above
-        const double kx = d > 0 ? Data.xx + (px - Data.xx) / d * Data.r : Data.xx;
-        const double ky = d > 0 ? Data.yy + (py - Data.yy) / d * Data.r : Data.yy + Data.r;
-        const double dk = VzdalenostSqr(px, py, kx, ky);
-        if (dk < nejD) {
+        double kx, ky;
+        NearestPointOnCircle(px, py, Data.xx, Data.yy, Data.r, kx, ky);
+        if (VzdalenostSqr(px, py, kx, ky) < nejD) {
             nejX = kx;
             nejY = ky;
         }
