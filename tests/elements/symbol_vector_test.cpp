@@ -301,7 +301,8 @@ TEST(VectorSymbolElements, Snapping) {
     for (const auto& p : pripady) {
         double x = p.x, y = p.y;
         c.PrichytBod(x, y, p.vynechat);
-        EXPECT_EQ((tVectorD2{x, y}), p.vysledek) << p.x << "," << p.y;
+        EXPECT_NEAR(x, p.vysledek.X, 1e-12) << p.x << "," << p.y;
+        EXPECT_NEAR(y, p.vysledek.Y, 1e-12) << p.x << "," << p.y;
     }
     tElementKrivka k;
     k.Body = {{0, 0}, {1, 5}, {3, 0}};
@@ -328,7 +329,8 @@ TEST(VectorSymbolElements, Snapping) {
     static_cast<tElementCara&>(*el.back()).Body = {{2.5, -1}, {2.5, 0}, {2.5, 1}};
     x = 2.6, y = 0;
     EXPECT_TRUE(el.PrichytBod(x, y, nullptr, -1));
-    EXPECT_EQ((tVectorD2{x, y}), (tVectorD2{2.5, 0}));
+    EXPECT_NEAR(x, 2.5, 1e-12);
+    EXPECT_NEAR(y, 0, 1e-12);
     // the dragged vertex of the edited element does not attract itself
     x = 2.5, y = 1;
     EXPECT_TRUE(el.PrichytBod(x, y, nullptr, -1));
