@@ -9,6 +9,7 @@
 #include "core/file_version.h"
 #include "core/stream.h"
 #include "elements/plants/fractal_symbol.h"
+#include "elements/plants/kinded_records.h"
 #include "elements/plants/picture_symbol.h"
 #include "elements/plants/symbol_services.h"
 #include "elements/plants/vector_symbol.h"
@@ -39,26 +40,12 @@ tZnacky& UzivatelskeZnacky() {
 }
 
 void tZnacky::Put(tStream& s) const {
-    s.WriteInt32(int32_t(size()));
-    for (const auto& z : *this) {
-        if (!z) {
-            s.WriteByte(uint8_t(tTypZnacky::zn_Zadna));
-            continue;
-        }
-        s.WriteByte(uint8_t(z->TypZnacky()));
-        z->Put(s);
-    }
+    PutDruhoveZaznamy(s, *this, [](const tZnacka& z) { return z.TypZnacky(); });
 }
 
 void tZnacky::Get(tStream& s, uint16_t Verze) {
-    clear();
-    const int32_t n = s.ReadCount(1);  // an empty entry is its kind byte alone
-    for (int32_t i = 0; i < n; ++i) {
-        std::unique_ptr<tZnacka> z = VytvorZnacku(tTypZnacky(s.ReadByte()));
-        if (!z) continue;
-        z->Get(s, Verze);
-        push_back(std::move(z));
-    }
+    // an empty entry is its kind byte alone
+    GetDruhoveZaznamy(s, *this, Verze, 1, [](uint8_t druh) { return VytvorZnacku(tTypZnacky(druh)); }, [] {});
     fZmenen = false;
 }
 

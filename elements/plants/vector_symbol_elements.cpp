@@ -11,6 +11,7 @@
 #include "core/plane_geometry.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
+#include "elements/plants/kinded_records.h"
 #include "elements/plants/plan_symbol.h"
 #include "elements/plants/symbol_services.h"
 
@@ -431,15 +432,7 @@ std::unique_ptr<tElementObecny> VytvorElement(tTypElementu aTyp) {
 }
 
 void tElementy::Put(tStream& s) const {
-    s.WriteInt32(int32_t(size()));
-    for (const auto& e : *this) {
-        if (!e) {
-            s.WriteByte(uint8_t(tTypElementu::ElemNic));
-            continue;
-        }
-        s.WriteByte(uint8_t(e->TypElementu()));
-        e->Put(s);
-    }
+    PutDruhoveZaznamy(s, *this, [](const tElementObecny& e) { return e.TypElementu(); });
 }
 
 void tElementy::Get(tStream& s, uint16_t Verze) {
@@ -447,16 +440,12 @@ void tElementy::Get(tStream& s, uint16_t Verze) {
     if (s.Size() == 0) return;
     const bool stary = Verze <= kPosledniBezSrafovani;
     if (stary) s.ReadInt32();
-    // every entry takes at least its kind byte (and 4 more bytes in old files)
-    const int32_t n = s.ReadCount(stary ? 5 : 1);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto typ = tTypElementu(s.ReadByte());
-        if (stary) s.ReadInt32();
-        std::unique_ptr<tElementObecny> e = VytvorElement(typ);
-        if (!e) continue;
-        e->Get(s, Verze);
-        push_back(std::move(e));
-    }
+    // every entry takes at least its kind byte, and 4 more bytes in old files
+    GetDruhoveZaznamy(
+        s, *this, Verze, stary ? 5 : 1, [](uint8_t druh) { return VytvorElement(tTypElementu(druh)); },
+        [&] {
+            if (stary) s.ReadInt32();
+        });
 }
 
 void tElementy::Assign(const tElementy* aZdroj) {
