@@ -4,8 +4,8 @@
 // (element lists up to 6178 with 4 extra bytes and no hatching fields, no
 // line colour before 6253, no branching probability before 5211, 8-bit names
 // before 4900); DOS, foreign, cut-off and hostile files are reported and
-// leave an empty, unchanged library; ids are found and handed out as
-// specified; copies between symbols of one kind only.
+// leave an empty, unchanged library; the lookup and the next free id;
+// copies between symbols of one kind only.
 #include <gtest/gtest.h>
 
 #include <QDir>
