@@ -231,9 +231,10 @@ void tSrafovaniVPudoryseObj::VytvorUkazku(QImage* Cil, TColor BarvaSraf, TColor 
     kde.TransPrjXy(0, h, rohy[3].X, rohy[3].Y);
     cv.XXPen.SetColor(BarvaSraf);
     VysrafujZadanouOblast(kde, 4, rohy, nullptr, BarvaPodlozeni);
+    // The frame runs through the centres of the edge pixels, so it covers them whole.
     double x1, y1, x2, y2;
-    kde.TransPrjXy(0, 0, x1, y1);
-    kde.TransPrjXy(w - 1, h - 1, x2, y2);
+    kde.TransPrjXyDouble(0.5, 0.5, x1, y1);
+    kde.TransPrjXyDouble(w - 0.5, h - 0.5, x2, y2);
     cv.XXPen.SetColor(BarvaRamecku);
     cv.Brush.SetStyle(tUniBrush::bsClear);
     cv.Rectangle(x1, y1, x2, y2);

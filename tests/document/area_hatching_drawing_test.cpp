@@ -145,4 +145,16 @@ TEST_F(AreaHatchingDrawing, TheHoleStaysEmptyOnAnImage) {
     EXPECT_TRUE(MatchesReference(img, QStringLiteral("area_hatching/solid_with_hole.png"), 8));
 }
 
+TEST_F(AreaHatchingDrawing, ThePreviewFillsThePictureInsideItsFrame) {
+    QImage img(40, 20, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::black);
+    tSrafovaniVPudoryseObj sr;
+    sr.NastavPlnouBarvu(0xFF20A040u, 1);
+    sr.VytvorUkazku(&img, 0x000000, 0x0000FF, 0);
+    EXPECT_EQ(img.pixel(20, 10), 0xFF20A040u);
+    EXPECT_EQ(img.pixel(0, 0) & 0xFFFFFFu, 0xFF0000u);   // the frame in red (TColor 0x0000FF)
+    EXPECT_EQ(img.pixel(39, 19) & 0xFFFFFFu, 0xFF0000u);
+    sr.VytvorUkazku(nullptr, 0, 0, 0);  // nothing without a picture
+}
+
 }  // namespace
