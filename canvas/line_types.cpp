@@ -1,0 +1,165 @@
+#include "canvas/line_types.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/definition_text.h"
+#include "core/number_format.h"
+#include "platform/errors.h"
+#include "platform/user_interaction.h"
+
+void tDruhyCar_Zaklad::PridejCarku(float aCarka) {
+    fCarky.push_back(aCarka);
+    fDelkaCarek += std::fabs(aCarka);
+}
+
+void tDruhyCar_Zaklad::NactiDefinici(const QString& aVstupHlavicka, const QString& aVstupData,
+                                     float aNasobit) {
+    const QStringList hlavicka = aVstupHlavicka.split(u',');
+    fJmeno = hlavicka[0].trimmed();
+    if (fJmeno.startsWith(u'*')) fJmeno.remove(0, 1);
+    fKomentar = hlavicka.size() >= 2 ? hlavicka[1].trimmed() : fJmeno;
+    fCarky.clear();
+    fDelkaCarek = 0;
+    const double nasobit = aNasobit == 0 ? 1.0 : double(aNasobit);
+    const QStringList data = aVstupData.trimmed().split(u',');
+    if (data.size() < 3 || data[0].trimmed().toUpper() != QStringLiteral("A"))
+        RaiseError(QStringLiteral("Chybná definice druhu čáry (%1).").arg(fJmeno));
+    for (qsizetype i = 1; i < data.size(); ++i)
+        PridejCarku(float(StrToFloatDotOrComma(data[i].trimmed()) * nasobit));
+    if (!fCarky.empty() && fDelkaCarek == 0) PridejCarku(-1);
+}
+
+void tDruhyCarSeznam::NactiDefiniceZeSouboru(const QString& aTexturesFolder, const QString& aSoubor,
+                                             const QString& aKategorie, float aNasobit,
+                                             bool aNastavitJakoVychoziKategorii) {
+    const QString plneJmeno = aTexturesFolder + QStringLiteral("Cary/") + aSoubor;
+    if (!QFileInfo(plneJmeno).isFile()) return;
+    try {
+        NactiDefinice(LoadTextLines1250(plneJmeno), aKategorie, aNasobit, aNastavitJakoVychoziKategorii);
+    } catch (const std::exception& e) {
+        ShowWarning(QStringLiteral("Při načítání čar ze souboru %1 došlo k chybě: %2.")
+                        .arg(plneJmeno, ExceptionMessage(e)));
+    }
+}
+
+void tDruhyCarSeznam::NactiDefinice(const QStringList& aVstup, const QString& aKategorie, float aNasobit,
+                                    bool aNastavitJakoVychoziKategorii) {
+    int32_t id = DejIdKategorie(aKategorie);
+    const qsizetype n = aVstup.size();
+    qsizetype i = 0;
+    try {
+        while (i < n) {
+            while (i < n && !aVstup[i].startsWith(u'*')) ++i;
+            if (i >= n) break;
+            QStringList sebrane{aVstup[i].trimmed()};
+            ++i;
+            while (i < n && !aVstup[i].startsWith(u'*') && sebrane.size() < 2) {
+                const QString radek = aVstup[i].trimmed();
+                ++i;
+                if (!radek.isEmpty()) sebrane.append(radek);
+            }
+            if (sebrane.size() != 2) continue;  // a header without its data line
+            auto druh = std::make_unique<tDruhyCar_Zaklad>();
+            if (id < 0 && !aKategorie.isEmpty()) {
+                fNazvyKategorii.append(aKategorie);
+                id = int32_t(fNazvyKategorii.size() - 1);
+            }
+            if (aNastavitJakoVychoziKategorii) fIdVychoziKategorie = id;
+            druh->NactiDefinici(sebrane[0], sebrane[1], aNasobit);
+            druh->SetIdKategorie(id);
+            fSeznam.push_back(std::move(druh));
+        }
+    } catch (...) {
+        SeradPodleJmena();
+        throw;
+    }
+    SeradPodleJmena();
+}
+
+void tDruhyCarSeznam::SeradPodleJmena() {
+    std::sort(fSeznam.begin(), fSeznam.end(), [](const auto& a, const auto& b) {
+        return CompareCatalogueNames(a->Jmeno(), b->Jmeno()) < 0;
+    });
+}
+
+int32_t tDruhyCarSeznam::NajdiIndexPodleJmena(const QString& aJmeno) const {
+    int32_t lo = 0;
+    int32_t hi = Count() - 1;
+    while (lo <= hi) {
+        const int32_t mid = lo + (hi - lo) / 2;
+        const int c = CompareCatalogueNames(aJmeno, fSeznam[size_t(mid)]->Jmeno());
+        if (c > 0)
+            lo = mid + 1;
+        else if (c < 0)
+            hi = mid - 1;
+        else
+            return mid;
+    }
+    return -1;
+}
+
+tDruhyCar_Zaklad* tDruhyCarSeznam::NajdiPodleJmena(const QString& aJmeno) const {
+    const int32_t i = NajdiIndexPodleJmena(aJmeno);
+    return i < 0 ? nullptr : GetItem(i);
+}
+
+void tDruhyCarSeznam::PriradCiselnyKod(int32_t aCiselnyKod, const QString& aJmeno) {
+    if (tDruhyCar_Zaklad* druh = NajdiPodleJmena(aJmeno)) fCiselneKody.insert(aCiselnyKod, druh);
+}
+
+tDruhyCar_Zaklad* tDruhyCarSeznam::NajdiPodleCiselnehoKodu(int32_t aCiselnyKod) const {
+    return fCiselneKody.value(aCiselnyKod, nullptr);
+}
+
+std::vector<int32_t> tDruhyCarSeznam::DejCiselneKody() const {
+    std::vector<int32_t> kody;
+    kody.reserve(size_t(fCiselneKody.size()));
+    for (auto it = fCiselneKody.cbegin(); it != fCiselneKody.cend(); ++it) kody.push_back(it.key());
+    return kody;
+}
+
+int32_t tDruhyCarSeznam::DejIdKategorie(const QString& aKategorie) const {
+    for (qsizetype i = 0; i < fNazvyKategorii.size(); ++i)
+        if (fNazvyKategorii[i].compare(aKategorie, Qt::CaseInsensitive) == 0) return int32_t(i);
+    return -1;
+}
+
+QString tDruhyCarSeznam::DejKategorii(int32_t aIdKategorie) const {
+    if (aIdKategorie < 0 || aIdKategorie >= DejPocetKategorii()) return QStringLiteral("?");
+    return fNazvyKategorii[aIdKategorie];
+}
+
+void tDruhyCarSeznam::Clear() {
+    fCiselneKody.clear();
+    fSeznam.clear();
+    fNazvyKategorii.clear();
+    fIdVychoziKategorie = 0;
+}
+
+const std::array<tKodDruhuCary, 16> StandardniKodyDruhuCar = {{
+    {10, "ČÁRKOVANÁ-1-1"},   {11, "ČÁRKOVANÁ-2-1"},   {12, "ČÁRKOVANÁ-4-1"},  {20, "ČÁRKOVANÁ-DK"},
+    {21, "ČÁRKOVANÁ-DKK"},   {30, "PŘERUŠOVANÁ-2-3"}, {40, "ČERCHOVANÁ-1"},   {41, "ČERCHOVANÁ-1-P"},
+    {42, "ČERCHOVANÁ-1-D"},  {43, "ČERCHOVANÁ-2"},    {44, "ČERCHOVANÁ-2-P"}, {45, "ČERCHOVANÁ-2-D"},
+    {46, "ČERCHOVANÁ-3"},    {47, "ČERCHOVANÁ-3-P"},  {48, "ČERCHOVANÁ-3-D"}, {60, "TEČKOVANÁ"},
+}};
+
+void NactiStandardniDruhyCar(tDruhyCarSeznam& aSeznam, const QString& aTexturesFolder) {
+    aSeznam.NactiDefiniceZeSouboru(aTexturesFolder, QStringLiteral("quv01.lin"),
+                                   QStringLiteral("Základní čáry"), 1, false);
+    for (const tKodDruhuCary& k : StandardniKodyDruhuCar)
+        aSeznam.PriradCiselnyKod(k.kod, QString::fromUtf8(k.jmeno));
+}
+
+tDruhyCarSeznam& DruhyCarSeznam() {
+    static tDruhyCarSeznam seznam;
+    return seznam;
+}
+
+double FaktorUkazkyDruhuCary(double aDelkaCarek, double aSirka) {
+    double f = 24;
+    // A pattern of length 0 fits at once; a tiny width stops once f underflows.
+    while (aDelkaCarek * f * 2 > aSirka && f > 1e-300) f /= 1.5;
+    return f;
+}
