@@ -18,3 +18,6 @@ function(florvane_copy_resources src_subdir dst_subdir)
   add_custom_target(${tgt} DEPENDS ${_outs})
   add_dependencies(florvane_content ${tgt})
 endfunction()
+
+florvane_copy_resources(Srafy Textury/Srafy)
+florvane_copy_resources(Cary Textury/Cary)
