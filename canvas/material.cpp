@@ -2,6 +2,7 @@
 
 #include "core/file_version.h"
 #include "core/palette.h"
+#include "core/shared_types.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 
@@ -41,7 +42,7 @@ void tMaterial::Put(tStream& s) const {
 
 void tMaterial::Get(tStream& s) {
     const uint16_t v = LoadedFileVersion();
-    Typ = tTypMaterialu(s.ReadByte());
+    Typ = EnumFromByte(s.ReadByte(), tTypMaterialu::tmTextExt, tTypMaterialu::tmNezadany);
     Srafy = s.ReadByte();
     if (v > 3360) Meritko = s.ReadInt8();
     if (v > 3630) Natoceni = s.ReadInt16();

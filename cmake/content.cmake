@@ -21,3 +21,20 @@ endfunction()
 
 florvane_copy_resources(Srafy Textury/Srafy)
 florvane_copy_resources(Cary Textury/Cary)
+
+# The delivered plant databank, generated from the authored table.
+add_executable(plantdb_generator ${CMAKE_SOURCE_DIR}/tools/plantdb/generate_databank.cpp)
+target_link_libraries(plantdb_generator PRIVATE florvane_model)
+set_target_properties(plantdb_generator PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+file(GLOB _plantdb_tables CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/plantdb/*.tsv)
+set(_plantdb_outputs ${FLORVANE_BASE_DIR}/Data/Dreviny.dat ${FLORVANE_BASE_DIR}/Data/Dreviny-CS.dat
+    ${FLORVANE_BASE_DIR}/Data/Dreviny-SK.dat)
+if(_plantdb_tables)
+  add_custom_command(OUTPUT ${_plantdb_outputs}
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
+            $<TARGET_FILE:plantdb_generator> ${CMAKE_SOURCE_DIR}/resources/plantdb ${FLORVANE_BASE_DIR}/Data
+    DEPENDS plantdb_generator ${_plantdb_tables}
+    COMMENT "Generating the delivered plant databank" VERBATIM)
+  add_custom_target(content_plantdb DEPENDS ${_plantdb_outputs})
+  add_dependencies(florvane_content content_plantdb)
+endif()

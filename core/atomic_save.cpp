@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <unistd.h>
 
+#include "core/file_utils.h"
 #include "platform/errors.h"
 
 namespace {
@@ -20,13 +21,9 @@ QString Sibling(const QString& fileName, const QString& extension) {
 
 }  // namespace
 
-QString AtomicSaveBackupName(const QString& fileName) {
-    return Sibling(fileName, QStringLiteral(".bak"));
-}
-
 void SaveFileAtomically(const QString& fileName, const QByteArray& bytes) {
     const QString temp = Sibling(fileName, QStringLiteral(".~tmp"));
-    const QString backup = AtomicSaveBackupName(fileName);
+    const QString backup = BackupFileName(fileName, false);
 
     {
         QFile f(temp);

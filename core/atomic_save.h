@@ -4,11 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
-/// The name of the file's backup: its extension replaced by ".bak".
-QString AtomicSaveBackupName(const QString& fileName);
-
 /// Writes the bytes to a temporary file beside fileName ("<name>.~tmp"),
-/// keeps an existing file as its ".bak" backup and renames the new file into
+/// keeps an existing file as its ".bak" backup (BackupFileName) and renames the new file into
 /// place; when that rename fails the backup is put back. Throws tQuvError
 /// with the file name when the file cannot be saved; the previous file is
 /// then where it was.

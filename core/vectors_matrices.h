@@ -9,24 +9,18 @@
 #include <cstdint>
 #include <span>
 
-struct TVector3f {
-    float X = 0;
-    float Y = 0;
-    float Z = 0;
-    /// The components as an array: 0 X, 1 Y, 2 Z.
-    float& operator[](int i) { return i == 0 ? X : i == 1 ? Y : Z; }
-    float operator[](int i) const { return i == 0 ? X : i == 1 ? Y : Z; }
-    friend bool operator==(const TVector3f&, const TVector3f&) = default;
+/// Components of a three-component vector as an array: 0 X, 1 Y, 2 Z.
+template <class T>
+struct TVector3 {
+    T X = 0;
+    T Y = 0;
+    T Z = 0;
+    T& operator[](int i) { return i == 0 ? X : i == 1 ? Y : Z; }
+    T operator[](int i) const { return i == 0 ? X : i == 1 ? Y : Z; }
+    friend bool operator==(const TVector3&, const TVector3&) = default;
 };
-
-struct TVector3d {
-    double X = 0;
-    double Y = 0;
-    double Z = 0;
-    double& operator[](int i) { return i == 0 ? X : i == 1 ? Y : Z; }
-    double operator[](int i) const { return i == 0 ? X : i == 1 ? Y : Z; }
-    friend bool operator==(const TVector3d&, const TVector3d&) = default;
-};
+using TVector3f = TVector3<float>;
+using TVector3d = TVector3<double>;
 
 /// Components of a four-component vector as an array: 0 X, 1 Y, 2 Z, 3 W.
 template <class T>

@@ -5,6 +5,8 @@
 // pattern. Elements store it inside their own record; multi-selection
 // dialogs merge and compare it.
 #include <QString>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "core/colour_conversions.h"
@@ -65,3 +67,49 @@ public:
     /// aDalsi whose value differs from aPrvni's.
     void Kombinuj(const tSrafovaniVPudoryseObj& aPrvni, const tSrafovaniVPudoryseObj& aDalsi);
 };
+
+/// Cuts one scan piece [x1, x2] at height y of a hatch line into the dash
+/// list of the hatch line buffer and buffers the dashes and dots. The buffer
+/// holds the scaled dash list `fCarky` (positive = dash, negative = gap,
+/// 0 = dot), the pattern length `fDelkaCarek` and the dash origin of this
+/// line `fAktOriginX`, and buffers with `PridejUseckuDoBufferu`(x1, y1, x2,
+/// y2) and `PridejBodDoBufferu`(x, y). Without a dash list, with a pattern
+/// length not above 0, or with a pattern so fine against the piece that it
+/// would give more than kMaxKusuCarek pieces, the whole piece is buffered.
+inline constexpr double kMaxKusuCarek = 1e6;
+
+template <class tBuffer>
+void DashHatchSegment(tBuffer& Buffer, double x1, double y, double x2) {
+    const auto& carky = Buffer.fCarky;
+    const double L = Buffer.fDelkaCarek;
+    const double o = Buffer.fAktOriginX;
+    if (carky.empty() || !(L > 0) || !((x2 - x1) / L * double(carky.size()) <= kMaxKusuCarek)) {
+        Buffer.PridejUseckuDoBufferu(x1, y, x2, y);
+        return;
+    }
+    // the pattern start at or before x1 (the quotient in single precision, as stored patterns expect)
+    double k = std::trunc(float((x1 - o) / L));
+    if (x1 - o < 0) k -= 1;
+    double b = k * L + o;
+    size_t j = 0;
+    while (x2 > b) {
+        const double d = carky[j];
+        double e;
+        if (d > 0) {
+            e = b + d;
+            if (x1 < e && x2 > b) Buffer.PridejUseckuDoBufferu(std::max(b, x1), y, std::min(e, x2), y);
+        } else if (d < 0) {
+            e = b - d;
+        } else {
+            if (x1 <= b && b <= x2) Buffer.PridejBodDoBufferu(b, y);
+            e = b;
+        }
+        if (++j == carky.size()) {
+            k += 1;
+            j = 0;
+            b = k * L + o;
+        } else {
+            b = e;
+        }
+    }
+}

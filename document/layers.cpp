@@ -8,6 +8,7 @@
 #include "core/file_version.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
+#include "core/text_utils.h"
 
 namespace {
 
@@ -16,13 +17,6 @@ constexpr uint16_t kPrvniNovyZaznamVrstvy = 260;
 // Smallest layer record of the newer form: empty name, two flags and the
 // shortest line style (width and palette byte).
 constexpr int64_t kNejmensiZaznamVrstvy = 4 + 1 + 1 + 2;
-
-/// The text without its trailing digits, then trimmed.
-QString BezKoncovehoCisla(const QString& aText) {
-    qsizetype n = aText.size();
-    while (n > 0 && aText[n - 1] >= u'0' && aText[n - 1] <= u'9') --n;
-    return aText.left(n).trimmed();
-}
 
 /// Names sort in the program's language, ignoring case.
 QCollator CollatorNazvu() {
@@ -127,7 +121,7 @@ QString tVrstvySeznam::VytvorJedinecnyNazev(const QString& aNazev, const QString
         if (volny(nazev)) return nazev;
     }
     for (int i = 2; i <= 10000; ++i) {
-        nazev = BezKoncovehoCisla(nazev) + u' ' + QString::number(i);
+        nazev = StripTrailingNumber(nazev) + u' ' + QString::number(i);
         if (volny(nazev)) break;
     }
     return nazev;

@@ -1,11 +1,11 @@
 #include "plantdb/plant_databank.h"
 
-#include <sys/file.h>
-
+#include <QFileInfo>
 #include <unordered_map>
 
 #include "core/code_pages.h"
 #include "platform/user_interaction.h"
+#include "plantdb/exclusive_file.h"
 #include "plantdb/small_bank.h"
 
 namespace {
@@ -25,7 +25,7 @@ void KamenickyNaAnsi(std::array<uint8_t, N>& a) {
 }  // namespace
 
 tDreviny::tDreviny(const QString& fileName, const tDoplnkyDatabanky& doplnky)
-    : fFileName(fileName), fDoplnky(doplnky) {
+    : fFileName(fileName), fDoplnky(doplnky), fDatovaSlozka(QFileInfo(fileName).absolutePath()) {
     OtevriDatabanku();
 }
 
@@ -41,15 +41,11 @@ void tDreviny::OtevriDatabanku() {
     try {
         fList.clear();
         fSeradit = true;
-        fSoubor.setFileName(fFileName);
-        if (!fSoubor.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
-            RaiseError(QStringLiteral("Soubor \"%1\" nelze otevřít: %2").arg(fFileName, fSoubor.errorString()));
+        fUseKey = &fLatKey;
         // Exclusive use while the program runs: a second program cannot open it.
-        if (::flock(fSoubor.handle(), LOCK_EX | LOCK_NB) != 0) {
-            fSoubor.close();
-            RaiseError(QStringLiteral("Soubor \"%1\" používá jiný program.").arg(fFileName));
-        }
+        OtevriVylucne(fSoubor, fFileName);
         NactiZaznamy();
+        NastavRazeni();
         OpravDuplicity();
         const uint16_t v = fZaznam.VerzeDatabanky;
         if (v < 224) PrevedKamenicky();

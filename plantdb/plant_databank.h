@@ -2,6 +2,7 @@
 // The plant databank: every record of "Dreviny.dat" in memory, the file kept
 // open (and locked) for writing while the program runs, records read by bank
 // index and written back in place.
+#include <QCollator>
 #include <QFile>
 #include <QString>
 #include <array>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "plantdb/national_names.h"
+#include "plantdb/plant_filter.h"
 #include "plantdb/plant_record.h"
 
 class tDrevinyMale;
@@ -41,10 +44,14 @@ struct tDoplnkyDatabanky {
     std::function<void(class tDreviny&)> CislaKreseb3;     ///< drawing numbers ("Dreviny3.dat")
 };
 
+/// Bank indexes in list order; one entry per possible record and one more.
+using tRazeniDrevin = std::vector<int16_t>;
+
 class tDreviny {
 public:
     static constexpr int kMaxPocet = 6000;
     static constexpr int kVelikostHlavicky = 10;
+    static constexpr int kVelikostFiltrovanych = 752;
 
     /// Opens the bank file; a failure shows the closing notice and propagates.
     explicit tDreviny(const QString& fileName, const tDoplnkyDatabanky& doplnky = {});
@@ -80,9 +87,81 @@ public:
     /// Number of duplicate identities renumbered at opening.
     int OpraveneDuplicity() const { return fOpraveneDuplicity; }
 
+    // ---- national names
+    tQuvJazyk AktJazyk() const { return static_cast<tQuvJazyk>(fZaznam.Jazyk == 1 ? 1 : 0); }
+    /// Saves the current names into the current language's names file, then
+    /// takes the new language's names from its file into the records.
+    void ZmenJazykDatabanky(tQuvJazyk novy);
+    /// The folder of the names files; the bank file's folder unless set.
+    const QString& DatovaSlozka() const { return fDatovaSlozka; }
+    void NastavDatovouSlozku(const QString& folder) { fDatovaSlozka = folder; }
+
+    // ---- filter
+    bool SplnujeFiltr(int index) const;
+    void Prefiltruj();
+    void ZapniFiltr(const tDrevinaFiltr& filtr);
+    void DejFiltr(tDrevinaFiltr& filtr) const { filtr = Filtr; }
+    /// The given filter (the bank's own when none) asks something.
+    bool FiltrNastaven(const tDrevinaFiltr* filtr = nullptr) const;
+    void PrepniFiltry(bool zapnoutFiltrDrevin, bool zapnoutFiltrTrvalek, bool aSmiDreviny, bool aSmiTrvalky,
+                      bool aSmiVlastni, bool aSmiPuvodni);
+    bool FiltrZapnuty() const { return Filtr.AktivniDr || Filtr.AktivniTr; }
+    /// The record at the index passed the filter at the last Prefiltruj.
+    bool Vyfiltrovana(int index) const {
+        return index >= 0 && index < kVelikostFiltrovanych * 8 && (Filtrovane[index / 8] >> (index % 8)) & 1;
+    }
+
+    // ---- index list, sorting and search
+    /// Rebuilds both sorted arrays and then the index list.
+    void Serad();
+    void SestavSeznam();
+    bool RaditCes() const { return fRaditCes; }
+    void SetRaditCes(bool value);
+    /// The length of the index list.
+    int PocetPolozekAkt();
+    /// The index list, the Latin and the national order; sorted first when
+    /// records were written since the last sort.
+    const tRazeniDrevin& UseKey();
+    const tRazeniDrevin& LatKey();
+    const tRazeniDrevin& CesKey();
+    /// First position whose name begins with the text, -1 when none.
+    int NajdiPrvni(const QString& text, bool podleCeskeho);
+    /// First position whose name's words begin with the words of the text.
+    int NajdiObecny(const QString& text, bool podleCeskeho);
+    /// First position from the start whose cultivar begins with the words of the text.
+    int NajdiKultivar(const QString& text, int start, bool dolu, bool preskocitStart, const tRazeniDrevin& pole);
+    /// Position of a bank index in the index list, -1 when not listed.
+    int NajdiRostlinu(int index);
+    /// Word-by-word comparison in the bank's collation: 0 when every word of
+    /// the query begins the word at the same place of the name.
+    int CompareNameWords(const QString& query, const QString& name) const;
+    /// The collation of the bank's language.
+    const QCollator& Razeni() const { return fCollator; }
+
+    // ---- botanical names
+    /// Bank index of the plant whose Latin name matches the name, -1 when none.
+    int NajdiNejpodobnejsi(const QString& text);
+    static QString OdstranDruhovyNazev(const QString& name);
+    static QString DoplnKultivarKNarodnimuNazvu(const QString& lat, const QString& ces);
+    static QString NazevBezKultivaru(const QString& name);
+
+    // ---- add-on files
+    /// Appends the plants of a file of the add-on form that the bank lacks,
+    /// while it holds fewer than the maximum.
+    void PridejRostlinyZeSouboru(const QString& fileName, int& pridano, int& existujicich);
+
     bool SmiDreviny = true, SmiTrvalky = true, SmiVlastni = true, SmiPuvodni = true;
+    tDrevinaFiltr Filtr;
+    std::array<uint8_t, kVelikostFiltrovanych> Filtrovane{};
 
 private:
+    void ZajistiSerazeni() {
+        if (fSeradit) Serad();
+    }
+    bool VsechnySmi() const { return SmiDreviny && SmiTrvalky && SmiVlastni && SmiPuvodni; }
+    const QString& JmenoNaPozici(int pozice, bool podleCeskeho, QString& buffer) const;
+    void NastavRazeni();
+
     void NactiZaznamy();
     void OpravDuplicity();
     void PrevedKamenicky();
@@ -97,4 +176,10 @@ private:
     bool fSeradit = true;
     bool fZapsal = false;
     int fOpraveneDuplicity = 0;
+    QString fDatovaSlozka;
+    QCollator fCollator;
+    bool fRaditCes = false;
+    tRazeniDrevin fLatKey, fCesKey, fAktKey;
+    const tRazeniDrevin* fUseKey = &fLatKey;
+    int UseKeyPocet = 0;
 };

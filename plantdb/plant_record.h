@@ -85,12 +85,14 @@ struct tVlastnosti {
     uint8_t OdEmise = 0, OdZasoleni = 0, OdChAS = 0, Okus = 0, OdVyvraty = 0, KorSystem = 0, Odnozovani = 0,
             RegSchopnost = 0, SnasRezu = 0, Presaz = 0, Krehkost = 0, Lecivy = 0, Alergeny = 0, Jedovatost = 0,
             AtraktJed = 0, Trnitost = 0;
+    bool operator==(const tVlastnosti&) const = default;
 };
 
 /// Uses of a woody plant: 22 two-bit tri-state codes.
 struct tPouziti {
     std::array<uint8_t, 8> p{};
     static constexpr int kPocet = 22;
+    bool operator==(const tPouziti&) const = default;
     /// 0 not stated, 1 no, 2 yes.
     uint8_t Dej(int i) const;
     void Nastav(int i, uint8_t code);
@@ -124,6 +126,7 @@ struct tStanovisteTrvalky {
     std::array<bool, kPocet> Okruh{};  ///< G, GR, Fr1, Fr2, Fr3, SH, H, FS, M, SF, A, B, WR1, WR2, W1, W2, W3
 
     bool IsEqual(const tStanovisteTrvalky& x) const { return Okruh == x.Okruh; }
+    bool operator==(const tStanovisteTrvalky&) const = default;
     /// The abbreviations of the set groups, joined by ", ".
     QString OkruhyZkratkami() const;
     static const char* Zkratka(int i);

@@ -16,6 +16,7 @@
 #include "core/stream_primitives.h"
 #include "document/area_hatching.h"
 #include "document/used_hatchings.h"
+#include "support/file_bytes.h"
 
 namespace {
 
@@ -50,18 +51,6 @@ void ExpectSame(const tSrafovaniVPudoryseObj& a, const tSrafovaniVPudoryseObj& b
     a.Put(sa);
     b.Put(sb);
     EXPECT_EQ(sa.Data().toHex(), sb.Data().toHex());
-}
-
-QByteArray ReadAll(const QString& file) {
-    QFile f(file);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-}
-
-void WriteAll(const QString& file, const QByteArray& bytes) {
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
 }
 
 }  // namespace
@@ -257,7 +246,7 @@ TEST(UsedHatchings, FileRoundTripsByteIdenticalAndKeepsABackup) {
     h.NastavPlnouBarvu(0xFF00FF00u, 0.3f);
     l.PridejPouziteSrafy(&h);
     l.TryToWrite(file);
-    const QByteArray bytes = ReadAll(file);
+    const QByteArray bytes = ReadFileBytes(file);
     EXPECT_EQ(bytes.left(10).toHex(), "5353721a740200000000");
 
     tPouziteSrafy r;
@@ -265,8 +254,8 @@ TEST(UsedHatchings, FileRoundTripsByteIdenticalAndKeepsABackup) {
     ASSERT_EQ(r.Count(), 2);
     EXPECT_EQ(r.GetItem(0)->Typ, tSrafovaniVPudoryseObj::kPlne);
     r.TryToWrite(file);
-    EXPECT_EQ(ReadAll(file), bytes);
-    EXPECT_EQ(ReadAll(dir.filePath("Srafy.bak")), bytes);
+    EXPECT_EQ(ReadFileBytes(file), bytes);
+    EXPECT_EQ(ReadFileBytes(dir.filePath("Srafy.bak")), bytes);
     EXPECT_FALSE(QFile::exists(dir.filePath("Srafy.~tmp")));
 }
 
@@ -282,7 +271,7 @@ TEST(UsedHatchings, MissingForeignAndDamagedFiles) {
 
     for (const QByteArray& foreign : {QByteArray("SBa\x1a\x74\x02\0\0\0\0\0\0\0\0", 14), QByteArray("SSr"),
                                       QByteArray("SSr!\x74\x02\0\0\0\0\0\0\0\0", 14)}) {
-        WriteAll(file, foreign);
+        ASSERT_TRUE(WriteFileBytes(file, foreign));
         l.PridejPouziteSrafy(&h);
         l.TryToRead(file);
         EXPECT_EQ(l.Count(), 0);
@@ -290,14 +279,14 @@ TEST(UsedHatchings, MissingForeignAndDamagedFiles) {
 
     l.PridejPouziteSrafy(&h);
     l.TryToWrite(file);
-    const QByteArray good = ReadAll(file);
-    WriteAll(file, good.left(good.size() - 3));
+    const QByteArray good = ReadFileBytes(file);
+    ASSERT_TRUE(WriteFileBytes(file, good.left(good.size() - 3)));
     EXPECT_THROW(l.TryToRead(file), tStreamError);
     EXPECT_EQ(LoadedFileVersion(), kCurrentFileVersionCode);
 
     QByteArray hostile = good.left(10);
     hostile.append(QByteArray::fromHex("FFFFFF7F"));
-    WriteAll(file, hostile);
+    ASSERT_TRUE(WriteFileBytes(file, hostile));
     EXPECT_THROW(l.TryToRead(file), tStreamError);
     EXPECT_EQ(l.Count(), 0);
 }
@@ -323,4 +312,42 @@ TEST(AreaHatching, NameOfFilesBefore4900IsEightBit) {
     EXPECT_EQ(left, 0);
     EXPECT_EQ(h.NazevSrafy, QStringLiteral("Štěrk"));
     EXPECT_EQ(h.Cara, 2);
+}
+
+namespace {
+
+struct tFakeHatchBuffer {
+    std::vector<double> fCarky;
+    double fDelkaCarek = 0;
+    double fAktOriginX = 0;
+    QStringList fKusy;
+    void PridejUseckuDoBufferu(double x1, double y1, double x2, double y2) {
+        EXPECT_EQ(y1, y2);
+        fKusy << QStringLiteral("%1-%2").arg(x1).arg(x2);
+    }
+    void PridejBodDoBufferu(double x, double y) { fKusy << QStringLiteral("%1").arg(x); }
+};
+
+QStringList Dashes(std::vector<double> carky, double L, double o, double x1, double x2) {
+    tFakeHatchBuffer b;
+    b.fCarky = std::move(carky);
+    b.fDelkaCarek = L;
+    b.fAktOriginX = o;
+    DashHatchSegment(b, x1, 0, x2);
+    return b.fKusy;
+}
+
+}  // namespace
+
+TEST(AreaHatching, DashHatchSegmentCutsTheScanPiece) {
+    // dash 2, gap 1, dot, gap 1: pattern length 4
+    const std::vector<double> p = {2, -1, 0, -1};
+    EXPECT_EQ(Dashes(p, 4, 0, 1, 9), (QStringList{"1-2", "3", "4-6", "7", "8-9"}));
+    // origin shifts the pattern; a start left of the origin steps one pattern back
+    EXPECT_EQ(Dashes(p, 4, 0.5, -3, 1), (QStringList{"-3--1.5", "-0.5", "0.5-1"}));
+    EXPECT_EQ(Dashes({}, 4, 0, 1, 9), QStringList{"1-9"});
+    EXPECT_EQ(Dashes(p, 0, 0, 1, 9), QStringList{"1-9"});
+    EXPECT_EQ(Dashes(p, std::nan(""), 0, 1, 9), QStringList{"1-9"});
+    // a pattern far too fine for the piece is drawn solid rather than hanging
+    EXPECT_EQ(Dashes(p, 1e-12, 0, 0, 1000), QStringList{"0-1000"});
 }

@@ -11,29 +11,11 @@
 #include "plantdb/plant_databank.h"
 #include "plantdb/small_bank.h"
 #include "support/fake_user_interaction.h"
+#include "support/plant_bank_fixture.h"
 
 namespace {
 
-QByteArray Header(uint16_t version, uint16_t recordSize = 305) {
-    QByteArray h(10, '\0');
-    h[0] = 'D';
-    h[1] = 'R';
-    h[2] = 'V';
-    h[5] = char(version & 0xFF);
-    h[6] = char(version >> 8);
-    h[7] = char(recordSize & 0xFF);
-    h[8] = char(recordSize >> 8);
-    return h;
-}
-
-tDrevina Plant(uint16_t cislo, uint16_t zadal, const char* name) {
-    tDrevina d;
-    NewDrevina(d, 0, 0);
-    d.Cislo = cislo;
-    d.Zadal = zadal;
-    SetDrevinaLatinName(d, QString::fromUtf8(name));
-    return d;
-}
+tDrevina Plant(uint16_t cislo, uint16_t zadal, const char* name) { return TestPlant(cislo, zadal, name); }
 
 class PlantDatabank : public ::testing::Test {
 protected:
@@ -43,21 +25,9 @@ protected:
         SetPlantDbToday([] { return QDate(2026, 12, 15); });
     }
     void TearDown() override { SetPlantDbToday(nullptr); }
-    void Write(const QByteArray& bytes) {
-        QFile f(fPath);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray Read() {
-        QFile f(fPath);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return f.readAll();
-    }
-    QByteArray Bank(uint16_t version, std::initializer_list<tDrevina> plants) {
-        QByteArray b = Header(version);
-        for (const tDrevina& d : plants) b += d.Bajty();
-        return b;
-    }
+    void Write(const QByteArray& bytes) { WriteTestFile(fPath, bytes); }
+    QByteArray Read() { return ReadTestFile(fPath); }
+    QByteArray Bank(uint16_t version, std::initializer_list<tDrevina> plants) { return TestBankBytes(plants, version); }
     QTemporaryDir fDir;
     QString fPath;
 };
@@ -143,7 +113,7 @@ TEST_F(PlantDatabank, RecordAccessRoutesBadIndexesAndTheSmallBank) {
 }
 
 TEST_F(PlantDatabank, TooManyRecordsAsksAndNoEndsTheStart) {
-    QByteArray bytes = Header(6280);
+    QByteArray bytes = TestBankHeader(6280);
     const QByteArray rec = Plant(0, 0, "x").Bajty();
     for (int i = 0; i < 6001; ++i) {
         QByteArray r = rec;
@@ -166,7 +136,7 @@ TEST_F(PlantDatabank, TooManyRecordsAsksAndNoEndsTheStart) {
 }
 
 TEST_F(PlantDatabank, ForeignRecordSizeIsRefusedAndFileUntouched) {
-    QByteArray bytes = Header(6280, 300) + QByteArray(600, 'x');
+    QByteArray bytes = TestBankHeader(6280, 0, 300) + QByteArray(600, 'x');
     Write(bytes);
     EXPECT_THROW(tDreviny bank(fPath), tQuvError);
     ASSERT_EQ(FakeUser().fWarnings.size(), 1);

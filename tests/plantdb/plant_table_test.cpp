@@ -12,6 +12,7 @@
 #include "plantdb/plant_table.h"
 #include "plantdb/small_bank.h"
 #include "support/fake_user_interaction.h"
+#include "support/plant_bank_fixture.h"
 
 namespace {
 
@@ -25,16 +26,8 @@ tDrevina Plant(uint16_t cislo, const char* name) {
 }
 
 QString MakeBank(const QTemporaryDir& dir, const QString& name, const std::vector<tDrevina>& plants) {
-    QByteArray b(10, '\0');
-    b[5] = char(6280 & 0xFF);
-    b[6] = char(6280 >> 8);
-    b[7] = char(305 & 0xFF);
-    b[8] = char(305 >> 8);
-    for (const tDrevina& d : plants) b += d.Bajty();
     const QString path = dir.filePath(name);
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(b);
+    WriteTestFile(path, TestBankBytes(plants));
     return path;
 }
 

@@ -1,0 +1,572 @@
+#include "document/element_list.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <map>
+#include <limits>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "core/stream.h"
+#include "document/element_types.h"
+#include "document/layers.h"
+#include "document/project_settings.h"
+#include "platform/user_interaction.h"
+
+tPrvky::tPrvky(tProjektZaklad* aProjekt, tTeren* aTeren, tRozvrzeniTisku* aRozvrzeniTisku)
+    : fProjekt(aProjekt), fTeren(aTeren), fRozvrzeniTisku(aRozvrzeniTisku) {}
+
+tPrvky::tPrvky(const tPrvky* aVzor) {
+    if (aVzor) {
+        fProjekt = aVzor->fProjekt;
+        fTeren = aVzor->fTeren;
+        fRozvrzeniTisku = aVzor->fRozvrzeniTisku;
+    }
+}
+
+// ---- primitives ----
+
+void tPrvky::Assign(const tPrvky* JinePrvky) {
+    Clear();
+    if (!JinePrvky) return;
+    fProjekt = JinePrvky->fProjekt;
+    fTeren = JinePrvky->fTeren;
+    fRozvrzeniTisku = JinePrvky->fRozvrzeniTisku;
+    tMemoryStream m;
+    JinePrvky->Put(m, true);
+    m.SetPosition(0);
+    Get(m);
+}
+
+int tPrvky::Add(tObjektQv* Item, bool PridelitRodice) {
+    if (!Item) return -1;
+    int index;
+    if (Item->WhoAmI(nullptr, nullptr) == kKodPripojenaMapa) {
+        auto it = std::find_if(fPolozky.begin(), fPolozky.end(), [](const tObjektQv* p) {
+            return !p || p->WhoAmI(nullptr, nullptr) != kKodPripojenaMapa;
+        });
+        index = int(it - fPolozky.begin());
+        fPolozky.insert(it, Item);
+    } else {
+        index = int(fPolozky.size());
+        fPolozky.push_back(Item);
+    }
+    if (PridelitRodice) Item->SetRodic(this);
+    // Keeps DejVolneIdPrvku above every id in the list once it has handed
+    // out ids, so that an id it gives never repeats one added later.
+    if (fNejvyssiPouziteId > 0 && Item->IdPrvku() < kPrvniDocasneId)
+        fNejvyssiPouziteId = std::max(fNejvyssiPouziteId, Item->IdPrvku());
+    return index;
+}
+
+void tPrvky::Insert(int Index, tObjektQv* aObject) {
+    Index = std::clamp(Index, 0, Count());
+    fPolozky.insert(fPolozky.begin() + Index, aObject);
+}
+
+void tPrvky::Delete(int Index) {
+    if (Index < 0 || Index >= Count()) return;
+    fPolozky.erase(fPolozky.begin() + Index);
+}
+
+int tPrvky::Remove(tObjektQv* aObject) {
+    const int i = tPrvky::IndexOf(aObject);
+    if (i >= 0) fPolozky.erase(fPolozky.begin() + i);
+    return i;
+}
+
+int tPrvky::IndexOf(const tObjektQv* aObject) const {
+    auto it = std::find(fPolozky.begin(), fPolozky.end(), aObject);
+    return it == fPolozky.end() ? -1 : int(it - fPolozky.begin());
+}
+
+void tPrvky::Clear() {
+    fPolozky.clear();
+}
+
+void tPrvky::Move(int IndexSrc, int IndexDest) {
+    if (IndexSrc < 0 || IndexSrc >= Count() || IndexDest < 0 || IndexDest >= Count() || IndexSrc == IndexDest)
+        return;
+    tObjektQv* p = fPolozky[size_t(IndexSrc)];
+    fPolozky.erase(fPolozky.begin() + IndexSrc);
+    fPolozky.insert(fPolozky.begin() + IndexDest, p);
+}
+
+void tPrvky::Exchange(int Index1, int Index2) {
+    std::swap(fPolozky.at(size_t(Index1)), fPolozky.at(size_t(Index2)));
+}
+
+void tPrvky::Sort(const std::function<bool(const tObjektQv*, const tObjektQv*)>& Compare) {
+    std::stable_sort(fPolozky.begin(), fPolozky.end(), Compare);
+}
+
+void tPrvky::RemoveItemsInList(const tPrvky* aList) {
+    if (!aList) return;
+    // Remove of each element of aList, in one pass: each appearance in aList
+    // takes out one (the first remaining) occurrence here.
+    std::unordered_map<const tObjektQv*, int> kolikrat;
+    for (const tObjektQv* p : aList->fPolozky) ++kolikrat[p];
+    std::vector<tObjektQv*> odebrane;
+    size_t k = 0;
+    for (tObjektQv* p : fPolozky) {
+        auto it = kolikrat.find(p);
+        if (it != kolikrat.end() && it->second > 0) {
+            --it->second;
+            odebrane.push_back(p);
+        } else {
+            fPolozky[k++] = p;
+        }
+    }
+    fPolozky.resize(k);
+    OdebranoHromadne(odebrane);
+}
+
+tObjektQv* tPrvky::NajdiPrvek(int32_t aIdPrvku) const {
+    for (tObjektQv* p : fPolozky)
+        if (p && p->IdPrvku() == aIdPrvku) return p;
+    return nullptr;
+}
+
+int tPrvky::NajdiPoradiPrvku(int32_t aIdPrvku) const {
+    for (size_t i = 0; i < fPolozky.size(); ++i)
+        if (fPolozky[i] && fPolozky[i]->IdPrvku() == aIdPrvku) return int(i);
+    return -1;
+}
+
+void tPrvky::FreeObjectsAndClear() {
+    struct tNakonec {
+        tPrvky* l;
+        ~tNakonec() { l->Clear(); }
+    } nakonec{this};
+    for (tObjektQv*& p : fPolozky) {
+        tObjektQv* q = p;
+        p = nullptr;
+        delete q;
+    }
+}
+
+// ---- the record ----
+
+void tPrvky::Put(tStream& Stream, bool ZapsatChranene) const {
+    int32_t pocet = Count();
+    if (!ZapsatChranene)
+        for (const tObjektQv* p : fPolozky)
+            if (p && p->OchranaProtiKopirovani()) --pocet;
+    Stream.WriteInt32(pocet);
+    for (const tObjektQv* p : fPolozky) {
+        if (!p) {
+            Stream.WriteUInt16(0);
+            continue;
+        }
+        if (!ZapsatChranene && p->OchranaProtiKopirovani()) continue;
+        Stream.WriteUInt16(p->WhoAmI(nullptr, nullptr));
+        p->Put(Stream);
+    }
+}
+
+void tPrvky::Get(tStream& Stream) {
+    // Every entry takes at least its two code bytes.
+    const int32_t pocet = Stream.ReadCount(2);
+    int32_t docasneId = kPrvniDocasneId;
+    bool docasna = false;
+
+    // Runs on every way out, also when the read fails part-way: the elements
+    // added so far get proper ids in place of the temporary ones.
+    // The ids are final before an id index is built for the new elements.
+    auto dokonci = [&] {
+        if (docasna) {
+            int32_t nejvyssi = 0;
+            for (const tObjektQv* p : fPolozky)
+                if (p && p->IdPrvku() < kPrvniDocasneId) nejvyssi = std::max(nejvyssi, p->IdPrvku());
+            for (tObjektQv* p : fPolozky)
+                if (p && p->IdPrvku() >= kPrvniDocasneId) p->SetIdPrvku(++nejvyssi);
+            if (fNejvyssiPouziteId > 0) fNejvyssiPouziteId = std::max(fNejvyssiPouziteId, nejvyssi);
+        }
+        UkonciHromadnePridavani();
+    };
+
+    ZacniHromadnePridavani();
+    try {
+        for (int32_t i = 0; i < pocet; ++i) {
+            const uint16_t kod = Stream.ReadUInt16();
+            if (kod == 0) continue;
+            std::unique_ptr<tObjektQv> prvek = CreateElementByType(kod, fProjekt);
+            prvek->Get(Stream);  // on failure the element is freed here and never added
+            if (prvek->IdPrvku() <= 0) {
+                if (docasneId == std::numeric_limits<int32_t>::max())
+                    throw tStreamError(QStringLiteral("Příliš mnoho prvků bez čísla."));
+                prvek->SetIdPrvku(docasneId++);  // no owner yet: nobody is told
+                docasna = true;
+            } else if (prvek->IdPrvku() >= kPrvniDocasneId) {
+                // A stored id in the temporary range (a damaged file) is
+                // renumbered too, so that ids never run up to the top of
+                // the range.
+                docasna = true;
+            }
+            Add(prvek.release(), true);
+        }
+    } catch (...) {
+        dokonci();
+        throw;
+    }
+    dokonci();
+    OpravDuplicitniId();
+}
+
+// ---- ids ----
+
+int32_t tPrvky::DejVolneIdPrvku() {
+    if (fNejvyssiPouziteId <= 0) {
+        int32_t m = 0;
+        for (const tObjektQv* p : fPolozky)
+            if (p) m = std::max(m, p->IdPrvku());
+        fNejvyssiPouziteId = m;
+    }
+    return ++fNejvyssiPouziteId;
+}
+
+void tPrvky::OpravDuplicitniId() {
+    std::unordered_set<int32_t> videne;
+    videne.reserve(size_t(Count() / 3 * 4 + 10));
+    for (int i = Count() - 1; i >= 0; --i) {
+        tObjektQv* p = fPolozky[size_t(i)];
+        if (!p) continue;
+        if (videne.count(p->IdPrvku())) p->SetIdPrvku(DejVolneIdPrvku());
+        videne.insert(p->IdPrvku());
+    }
+}
+
+void tPrvky::Precisluj(int OdIndexu, int DoIndexu, int32_t OldN, int32_t NewN) {
+    OdIndexu = std::max(OdIndexu, 0);
+    DoIndexu = std::min(DoIndexu, Count() - 1);
+    for (int i = OdIndexu; i <= DoIndexu; ++i)
+        if (fPolozky[size_t(i)]) fPolozky[size_t(i)]->Precisluj(OldN, NewN);
+}
+
+// ---- forwarders ----
+
+void tPrvky::DejRostlinyKPrevodu(tPrevodDrevin* PrevodDrevin) {
+    for (tObjektQv* p : fPolozky) p->DejRostlinyKPrevodu(PrevodDrevin);
+}
+
+void tPrvky::DejExterniTextury(tVlastniTexturyPouziteVProjektu* PouziteExtTextury) {
+    for (tObjektQv* p : fPolozky) p->DejExterniTextury(PouziteExtTextury);
+}
+
+void tPrvky::PrevedRostliny(tPrevodDrevin* PrevodDrevin) {
+    for (tObjektQv* p : fPolozky) p->PrevedRostliny(PrevodDrevin);
+}
+
+void tPrvky::NahradVrstvu(int PuvodniVrstva, int NovaVrstva) {
+    for (tObjektQv* p : fPolozky) p->NahradVrstvu(PuvodniVrstva, NovaVrstva);
+}
+
+void tPrvky::PreklopPrvkyVodorovne(double StredX, double StredY) {
+    for (tObjektQv* p : fPolozky) p->PreklopPrvekVodorovne(StredX, StredY);
+}
+
+void tPrvky::PreklopPrvkySvisle(double StredX, double StredY) {
+    for (tObjektQv* p : fPolozky) p->PreklopPrvekSvisle(StredX, StredY);
+}
+
+void tPrvky::ChangedAll(tTypZmeny TypZmeny, double dx, double dy) {
+    for (tObjektQv* p : fPolozky) p->Changed(TypZmeny, dx, dy);
+}
+
+void tPrvky::AktualizovatSeznamRostlin() {
+    for (tObjektQv* p : fPolozky) p->AktualizovatSeznamRostlin();
+}
+
+void tPrvky::DejPouziteVlozeneDxf(QStringList* aKam) {
+    for (tObjektQv* p : fPolozky) p->DejPouziteVlozeneDxf(aKam);
+}
+
+int tPrvky::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) {
+    int n = 0;
+    for (tObjektQv* p : fPolozky) n += p->DejPocetOdkazuNaFotografiiKPrvku(aNazevSouboru, aIgnorovatVelikostPismen);
+    return n;
+}
+
+double tPrvky::DejCelkovouPlochu() {
+    double s = 0;
+    for (tObjektQv* p : fPolozky) s += p->SpocitejPlochu();
+    return s;
+}
+
+void tPrvky::VratitVychoziTvar() {
+    for (tObjektQv* p : fPolozky) {
+        p->Changed(tTypZmeny::chZacinaMenit, 0, 0);
+        p->VratitVychoziTvar();
+        p->Changed(tTypZmeny::chPresunBodu, 0, 0);
+    }
+}
+
+// ---- queries ----
+
+int tPrvky::PocetPrvkuVeVrstve(int CisloVrstvy) const {
+    return int(std::count_if(fPolozky.begin(), fPolozky.end(),
+                             [&](const tObjektQv* p) { return p->Vrstva == CisloVrstvy; }));
+}
+
+void tPrvky::DejPrvkyVeVrstve(int Vrstva, tPrvky* Kam) const {
+    if (!Kam) return;
+    for (tObjektQv* p : fPolozky)
+        if (p->Vrstva == Vrstva) Kam->Add(p, false);
+}
+
+void tPrvky::SpocitejPrvkyPodleVrstev(tVrstvyPocetPrvku* aCil) const {
+    if (!aCil) return;
+    *aCil = tVrstvyPocetPrvku();
+    for (const tObjektQv* p : fPolozky)
+        if (p) aCil->PridejPrvek(p->Vrstva);
+}
+
+void tPrvky::DejSeznamKategoriiPrvku(tSeznamKategoriiPrvku* aCil, tProjektZaklad* aProjekt,
+                                     bool aJenViditelne, const tViditelnostVrstev* aViditelnostVrstev,
+                                     bool aJenNezamcene) const {
+    if (!aCil) return;
+    for (tObjektQv* p : fPolozky) {
+        if (!p) continue;
+        if (aJenViditelne && !p->JeViditelny(aProjekt, aViditelnostVrstev)) continue;
+        if (aJenNezamcene && p->JeZamceny(aProjekt)) continue;
+        ++(*aCil)[p->WhoAmI(nullptr, nullptr)];
+    }
+}
+
+void tPrvky::SeradPodleVrstev(const tVrstvySeznam& aVrstvy, bool aPrvniNavrch) {
+    tVrstvySeznamSerazeny poradi;
+    poradi.PripravSeznam(aVrstvy, aPrvniNavrch);
+    // The elements grouped by layer in one pass instead of a scan per layer.
+    std::unordered_map<int32_t, std::vector<tObjektQv*>> podleVrstev;
+    for (tObjektQv* p : fPolozky) podleVrstev[p ? p->Vrstva : -1].push_back(p);
+    std::vector<tObjektQv*> serazene;
+    serazene.reserve(fPolozky.size());
+    std::unordered_set<int32_t> vzate;
+    for (int i = 0; i < poradi.Count(); ++i) {
+        const int32_t v = poradi[i].PuvodniCisloVrstvy;
+        auto it = podleVrstev.find(v);
+        if (it == podleVrstev.end() || !vzate.insert(v).second) continue;
+        serazene.insert(serazene.end(), it->second.begin(), it->second.end());
+    }
+    // Then the elements of layers not in the list, in their present order.
+    for (tObjektQv* p : fPolozky)
+        if (!vzate.count(p ? p->Vrstva : -1)) serazene.push_back(p);
+    fPolozky = std::move(serazene);
+}
+
+int tPrvky::DejCisloSpolecneVrstvy() const {
+    if (fPolozky.empty()) return -1;
+    const int v = fPolozky.front()->Vrstva;
+    for (const tObjektQv* p : fPolozky)
+        if (p->Vrstva != v) return -1;
+    return v;
+}
+
+void tPrvky::NajdiStredPrvku(double& StredX, double& StredY) const {
+    StredX = 0;
+    StredY = 0;
+    if (fPolozky.empty()) return;
+    double x1 = fPolozky.front()->GetX(), x2 = x1, y1 = fPolozky.front()->GetY(), y2 = y1;
+    for (const tObjektQv* p : fPolozky) {
+        x1 = std::min(x1, p->GetX());
+        x2 = std::max(x2, p->GetX());
+        y1 = std::min(y1, p->GetY());
+        y2 = std::max(y2, p->GetY());
+    }
+    StredX = (x1 + x2) / 2;
+    StredY = (y1 + y2) / 2;
+}
+
+tObalka tPrvky::DejObalkuVsech() {
+    tObalka o;
+    bool prvni = true;
+    for (tObjektQv* p : fPolozky) {
+        p->PripravObalku();
+        if (prvni)
+            o = p->Obalka;
+        else
+            o.ZvetsiOObalku(p->Obalka);
+        prvni = false;
+    }
+    return o;
+}
+
+// ---- after loading ----
+
+void tPrvky::OdstranNeplatneRostliny() {
+    std::vector<tObjektQv*> neplatne;
+    for (tObjektQv* p : fPolozky)
+        if (p->DejRostlinu() == -3) neplatne.push_back(p);
+    if (neplatne.empty()) return;
+    const QString otazka =
+        QStringLiteral("Otevíraný výkres obsahuje rostliny, které nejsou ve Vaší databance. Doporučujeme tyto "
+                       "rostliny (celkem %1) z projektu odstranit, aby nezpůsobovaly chyby při další práci.")
+            .arg(neplatne.size()) +
+        QStringLiteral("\r\r") + QStringLiteral("Souhlasíte s odstraněním těchto rostlin z projektu?");
+    if (AskYesNoCancel(otazka) != 1) return;
+    for (tObjektQv* p : neplatne) {
+        Remove(p);
+        delete p;
+    }
+}
+
+void tPrvky::Oprav() {
+    bool opravil = true;
+    while (opravil) {
+        opravil = false;
+        for (int i = 0; i < Count(); ++i) {
+            tObjektQv* p = fPolozky[size_t(i)];
+            bool odstranit = false;
+            p->Oprav(opravil, odstranit);
+            if (odstranit) {
+                Remove(p);
+                delete p;
+                opravil = true;
+                break;
+            }
+        }
+    }
+}
+
+// ---- the list with an id index ----
+
+int tPrvkyOptimalizovane::FindIdIndexPosition(int32_t id) const {
+    auto it = std::lower_bound(fSerazenySeznam.begin(), fSerazenySeznam.end(), id,
+                               [](const tPolozkaIndexu& p, int32_t i) { return p.id < i; });
+    if (it == fSerazenySeznam.end() || it->id != id) return -1;
+    return int(it - fSerazenySeznam.begin());
+}
+
+void tPrvkyOptimalizovane::AddToIdIndex(tObjektQv* element) {
+    if (!element) return;
+    if (fHromadne) {
+        fHromadnePridane.push_back(element);
+        return;
+    }
+    const int32_t id = element->IdPrvku();
+    auto it = std::lower_bound(fSerazenySeznam.begin(), fSerazenySeznam.end(), id,
+                               [](const tPolozkaIndexu& p, int32_t i) { return p.id < i; });
+    if (it != fSerazenySeznam.end() && it->id == id) return;
+    fSerazenySeznam.insert(it, {id, element});
+}
+
+void tPrvkyOptimalizovane::ZacniHromadnePridavani() {
+    fHromadne = true;
+    fHromadnePridane.clear();
+}
+
+void tPrvkyOptimalizovane::UkonciHromadnePridavani() {
+    if (!fHromadne) return;
+    fHromadne = false;
+    // The same index as adding one by one: for each id the entry already
+    // indexed, or else the first element added with it.
+    auto mensi = [](const tPolozkaIndexu& a, const tPolozkaIndexu& b) { return a.id < b.id; };
+    // Elements already indexed whose id was renumbered meanwhile move to their new id.
+    bool precislovane = false;
+    for (tPolozkaIndexu& e : fSerazenySeznam)
+        if (e.id != e.prvek->IdPrvku()) {
+            e.id = e.prvek->IdPrvku();
+            precislovane = true;
+        }
+    if (precislovane) std::stable_sort(fSerazenySeznam.begin(), fSerazenySeznam.end(), mensi);
+    std::vector<tPolozkaIndexu> nove;
+    nove.reserve(fHromadnePridane.size());
+    for (tObjektQv* p : fHromadnePridane) nove.push_back({p->IdPrvku(), p});
+    fHromadnePridane.clear();
+    if (!std::is_sorted(nove.begin(), nove.end(), mensi)) std::stable_sort(nove.begin(), nove.end(), mensi);
+    nove.erase(std::unique(nove.begin(), nove.end(),
+                           [](const tPolozkaIndexu& a, const tPolozkaIndexu& b) { return a.id == b.id; }),
+               nove.end());
+    if (fSerazenySeznam.empty()) {
+        fSerazenySeznam = std::move(nove);
+        return;
+    }
+    std::vector<tPolozkaIndexu> index;
+    index.reserve(fSerazenySeznam.size() + nove.size());
+    auto a = fSerazenySeznam.begin(), b = nove.begin();
+    while (a != fSerazenySeznam.end() || b != nove.end()) {
+        if (b == nove.end() || (a != fSerazenySeznam.end() && a->id <= b->id)) {
+            if (b != nove.end() && a->id == b->id) ++b;
+            index.push_back(*a++);
+        } else {
+            index.push_back(*b++);
+        }
+    }
+    fSerazenySeznam = std::move(index);
+}
+
+void tPrvkyOptimalizovane::OdebranoHromadne(const std::vector<tObjektQv*>& aOdebrane) {
+    if (aOdebrane.empty()) return;
+    const std::unordered_set<const tObjektQv*> pryc(aOdebrane.begin(), aOdebrane.end());
+    std::erase_if(fSerazenySeznam, [&](const tPolozkaIndexu& p) { return pryc.count(p.prvek) != 0; });
+}
+
+void tPrvkyOptimalizovane::OdeberZIndexu(int32_t id, const tObjektQv* element) {
+    const int i = FindIdIndexPosition(id);
+    if (i >= 0 && fSerazenySeznam[size_t(i)].prvek == element) fSerazenySeznam.erase(fSerazenySeznam.begin() + i);
+}
+
+int tPrvkyOptimalizovane::Add(tObjektQv* Item, bool PridelitRodice) {
+    if (!Item) return -1;
+    const int r = tPrvky::Add(Item, PridelitRodice);
+    if (r >= 0) AddToIdIndex(Item);
+    return r;
+}
+
+void tPrvkyOptimalizovane::Insert(int Index, tObjektQv* aObject) {
+    tPrvky::Insert(Index, aObject);
+    AddToIdIndex(aObject);
+}
+
+void tPrvkyOptimalizovane::Delete(int Index) {
+    if (Index < 0 || Index >= Count()) return;
+    tObjektQv* p = fPolozky[size_t(Index)];
+    tPrvky::Delete(Index);
+    if (p) OdeberZIndexu(p->IdPrvku(), p);
+}
+
+int tPrvkyOptimalizovane::Remove(tObjektQv* aObject) {
+    if (!aObject) return -1;
+    const int32_t id = aObject->IdPrvku();
+    const int r = tPrvky::Remove(aObject);
+    OdeberZIndexu(id, aObject);
+    return r;
+}
+
+int tPrvkyOptimalizovane::IndexOf(const tObjektQv* aObject) const {
+    if (!aObject) return -1;
+    const int i = FindIdIndexPosition(aObject->IdPrvku());
+    return i >= 0 && fSerazenySeznam[size_t(i)].prvek == aObject ? i : -1;
+}
+
+void tPrvkyOptimalizovane::Clear() {
+    struct tNakonec {
+        std::vector<tPolozkaIndexu>& v;
+        ~tNakonec() { v.clear(); }
+    } nakonec{fSerazenySeznam};
+    tPrvky::Clear();
+}
+
+tObjektQv* tPrvkyOptimalizovane::NajdiPrvek(int32_t aIdPrvku) const {
+    const int i = FindIdIndexPosition(aIdPrvku);
+    return i >= 0 ? fSerazenySeznam[size_t(i)].prvek : nullptr;
+}
+
+void tPrvkyOptimalizovane::ZmenilCisloPrvku(int32_t aPuvodniIdPrvku, tObjektQv* aPrvek) {
+    if (!aPrvek || fHromadne) return;
+    OdeberZIndexu(aPuvodniIdPrvku, aPrvek);
+    if (FindIdIndexPosition(aPrvek->IdPrvku()) < 0) AddToIdIndex(aPrvek);
+}
+
+void tPrvkyOptimalizovane::OpravDuplicitniId() {
+    for (int i = Count() - 1; i >= 0; --i) {
+        tObjektQv* p = fPolozky[size_t(i)];
+        if (!p) continue;
+        const int k = FindIdIndexPosition(p->IdPrvku());
+        if (k >= 0 && fSerazenySeznam[size_t(k)].prvek == p) continue;
+        if (k >= 0)
+            p->SetIdPrvku(DejVolneIdPrvku());  // the setter updates the index
+        else
+            AddToIdIndex(p);
+    }
+}

@@ -1,0 +1,242 @@
+#pragma once
+// The ordered list of drawing elements that every container of elements
+// uses: the project's plan elements, print layouts and terrains, a sheet's
+// elements, the selection and the temporary lists of the clipboard,
+// duplication and undo. The order is the drawing order (first = at the back).
+// A list never owns its elements: clearing or destroying it frees nothing;
+// the owner of a set of elements frees them with FreeObjectsAndClear.
+//
+// The list also carries the binary form of a set of elements: Int32 count,
+// then per entry a UInt16 type code (0 = empty entry) and the element's record.
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/bounding_boxes.h"
+#include "document/element_root.h"
+
+class tStream;
+class tVrstvyPocetPrvku;
+class tSeznamKategoriiPrvku;
+class tVrstvySeznam;
+class tTeren;
+class tRozvrzeniTisku;
+
+/// Type code of an attached map; such elements stay at the start of a list.
+inline constexpr uint16_t kKodPripojenaMapa = 902;
+/// Ids from here on are temporary while a list is read.
+inline constexpr int32_t kPrvniDocasneId = 0x70000000;
+
+class tPrvky {
+public:
+    tPrvky(tProjektZaklad* aProjekt, tTeren* aTeren, tRozvrzeniTisku* aRozvrzeniTisku);
+    /// Takes the project, terrain and print layout of the model list (nil: none).
+    explicit tPrvky(const tPrvky* aVzor = nullptr);
+    virtual ~tPrvky() = default;
+    tPrvky(const tPrvky&) = delete;
+    tPrvky& operator=(const tPrvky&) = delete;
+
+    // ---- virtual operations in slot order ----
+
+    /// Clear, then deep copies of the other list's elements (same ids) through
+    /// a memory stream. The copies belong to the caller.
+    virtual void Assign(const tPrvky* JinePrvky);
+    /// Appends (an attached map goes after the maps already at the start);
+    /// nil gives -1. With PridelitRodice the list becomes the element's owner list.
+    virtual int Add(tObjektQv* Item, bool PridelitRodice);
+    virtual void Insert(int Index, tObjektQv* aObject);
+    /// Removes the slot; frees nothing.
+    virtual void Delete(int Index);
+    /// Removes the first occurrence; returns its former index or -1.
+    virtual int Remove(tObjektQv* aObject);
+    virtual int IndexOf(const tObjektQv* aObject) const;
+    /// Empties the list; frees nothing.
+    virtual void Clear();
+    /// Moves an element; nothing unless both indexes are valid and different.
+    virtual void Move(int IndexSrc, int IndexDest);
+    /// First element with the id, nil when none.
+    virtual tObjektQv* NajdiPrvek(int32_t aIdPrvku) const;
+    /// Told by an element of this list when its id changed.
+    virtual void ZmenilCisloPrvku(int32_t aPuvodniIdPrvku, tObjektQv* aPrvek) {}
+    virtual void DejRostlinyKPrevodu(tPrevodDrevin* PrevodDrevin);
+    virtual void DejExterniTextury(tVlastniTexturyPouziteVProjektu* PouziteExtTextury);
+    virtual void PrevedRostliny(tPrevodDrevin* PrevodDrevin);
+    /// Gives a new id to every element whose id an element later in the list holds.
+    virtual void OpravDuplicitniId();
+
+    // ---- the record ----
+
+    /// Writes the list; without ZapsatChranene, elements that copies leave out
+    /// are neither counted nor written.
+    void Put(tStream& Stream, bool ZapsatChranene) const;
+    /// Appends the elements read. A record that is cut short or damaged, or an
+    /// unknown type code, ends the read with its error; the elements read in
+    /// full before it stay in the list with valid ids, the element being read
+    /// is freed and never added.
+    void Get(tStream& Stream);
+
+    // ---- ownership ----
+
+    /// Frees every element and empties the list (also when freeing fails part-way).
+    void FreeObjectsAndClear();
+
+    // ---- primitives ----
+
+    tObjektQv* Items(int Index) const { return fPolozky[size_t(Index)]; }
+    tObjektQv* operator[](int Index) const { return fPolozky[size_t(Index)]; }
+    void SetItem(int Index, tObjektQv* Item) { fPolozky[size_t(Index)] = Item; }
+    int Count() const { return int(fPolozky.size()); }
+    tObjektQv* FirstItem() const { return fPolozky.empty() ? nullptr : fPolozky.front(); }
+    tObjektQv* LastItem() const { return fPolozky.empty() ? nullptr : fPolozky.back(); }
+    tObjektQv* PosledniPrvek() const { return LastItem(); }
+    void Exchange(int Index1, int Index2);
+    void Sort(const std::function<bool(const tObjektQv*, const tObjektQv*)>& Compare);
+    void RemoveItemsInList(const tPrvky* aList);
+    std::vector<tObjektQv*>::const_iterator begin() const { return fPolozky.begin(); }
+    std::vector<tObjektQv*>::const_iterator end() const { return fPolozky.end(); }
+
+    tProjektZaklad* Projekt() const { return fProjekt; }
+    tTeren* Teren() const { return fTeren; }
+    tRozvrzeniTisku* RozvrzeniTisku() const { return fRozvrzeniTisku; }
+
+    /// Index of the first element with the id, -1 when none (linear).
+    int NajdiPoradiPrvku(int32_t aIdPrvku) const;
+
+    // ---- ids ----
+
+    /// A new id above every id handed out or held so far.
+    int32_t DejVolneIdPrvku();
+    /// Renumbers OldN to NewN in the elements of a range of the list.
+    void Precisluj(int OdIndexu, int DoIndexu, int32_t OldN, int32_t NewN);
+
+    // ---- forwarders ----
+
+    void NahradVrstvu(int PuvodniVrstva, int NovaVrstva);
+    void PreklopPrvkyVodorovne(double StredX, double StredY);
+    void PreklopPrvkySvisle(double StredX, double StredY);
+    void ChangedAll(tTypZmeny TypZmeny, double dx, double dy);
+    void AktualizovatSeznamRostlin();
+    void DejPouziteVlozeneDxf(QStringList* aKam);
+    int DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen);
+    double DejCelkovouPlochu();
+    void VratitVychoziTvar();
+
+    // ---- queries ----
+
+    int PocetPrvkuVeVrstve(int CisloVrstvy) const;
+    /// Adds the elements of a layer to Kam (no owner change).
+    void DejPrvkyVeVrstve(int Vrstva, tPrvky* Kam) const;
+    /// Clears the dictionary and counts the elements per layer (nil: nothing).
+    void SpocitejPrvkyPodleVrstev(tVrstvyPocetPrvku* aCil) const;
+    /// Counts the elements per type code, optionally only the visible and the
+    /// unlocked ones (nil: nothing).
+    void DejSeznamKategoriiPrvku(tSeznamKategoriiPrvku* aCil, tProjektZaklad* aProjekt, bool aJenViditelne,
+                                 const tViditelnostVrstev* aViditelnostVrstev, bool aJenNezamcene) const;
+    /// Reorders the list layer by layer in the sorted order of the layers,
+    /// keeping the order within a layer; elements of layers not in the list last.
+    void SeradPodleVrstev(const tVrstvySeznam& aVrstvy, bool aPrvniNavrch);
+    /// The layer all elements share; -1 when empty or mixed.
+    int DejCisloSpolecneVrstvy() const;
+    /// Centre of the extent of the elements' reference points (0, 0 when empty).
+    void NajdiStredPrvku(double& StredX, double& StredY) const;
+    /// Envelope of all elements (all bounds 0 when empty).
+    tObalka DejObalkuVsech();
+
+    // ---- after loading ----
+
+    /// Offers to remove plants that are not in the user's databank.
+    void OdstranNeplatneRostliny();
+    /// Repeats repair passes until one changes nothing; removes and frees
+    /// the elements that ask for it.
+    void Oprav();
+
+    // ---- searches ----
+
+    /// The element nearest to the point within limit (squared distances), or
+    /// the next one after the reference in the order (distance, index).
+    bool NajdiNejblizsi(double ax, double ay, double limit, int OdPrvku, bool MusiBytViditelny,
+                        const tViditelnostVrstev* ViditelnostVrstev, bool MusiBytNezamceny,
+                        tProjektZaklad* aProjekt, int& index, double& distance,
+                        tObjektQv* NajitDalsiVPoradiPoPrvku);
+    /// The elements whose envelope lies inside the rectangle, or (partially)
+    /// whose drawing reaches into it; added to Nalezene in list order.
+    void NajdiPrvkyVOblasti(double x1, double y1, double x2, double y2, bool MusiBytViditelny,
+                            const tViditelnostVrstev* ViditelnostVrstev, bool MusiBytNezamceny,
+                            tProjektZaklad* aProjekt, bool VybratCastecneObsazene, tPrvky* Nalezene);
+    /// Nearest element of one type code (visible in ViditelnyKde when given).
+    bool NajdiNejblizsiWho(double ax, double ay, double limit, uint16_t who, int od,
+                           tProjektZaklad* ViditelnyKde, int& index, double& distance);
+    /// Nearest vertex over the elements from od.
+    bool NAJDINEJBLIZSISUB(double ax, double ay, double limit, int od, int& index, double& distance,
+                           int16_t& cara, int32_t& bod, bool JenEditovatelne);
+    /// Nearest line over the elements from od.
+    bool NAJDINEJBLIZSICARU(double ax, double ay, double limit, int od, int& index, double& distance,
+                            int16_t& cara, int32_t& bod, bool JenEditovatelne);
+
+protected:
+    /// Hooks around the additions of one Get: a list with an id index builds
+    /// it once for all elements read instead of element by element.
+    virtual void ZacniHromadnePridavani() {}
+    virtual void UkonciHromadnePridavani() {}
+    /// Told after RemoveItemsInList took these elements out of the list.
+    virtual void OdebranoHromadne(const std::vector<tObjektQv*>& aOdebrane) {}
+
+    std::vector<tObjektQv*> fPolozky;
+
+private:
+    int32_t fNejvyssiPouziteId = 0;
+    tProjektZaklad* fProjekt = nullptr;
+    tTeren* fTeren = nullptr;
+    tRozvrzeniTisku* fRozvrzeniTisku = nullptr;
+};
+
+/// A list with an index of its elements sorted by id, for fast lookup by id
+/// (the project's list of all plan elements).
+class tPrvkyOptimalizovane : public tPrvky {
+public:
+    using tPrvky::tPrvky;
+
+    int Add(tObjektQv* Item, bool PridelitRodice) override;
+    void Insert(int Index, tObjektQv* aObject) override;
+    void Delete(int Index) override;
+    int Remove(tObjektQv* aObject) override;
+    /// The element's position in the id index (a membership test), -1 when absent.
+    int IndexOf(const tObjektQv* aObject) const override;
+    void Clear() override;
+    /// Binary search in the id index.
+    tObjektQv* NajdiPrvek(int32_t aIdPrvku) const override;
+    void ZmenilCisloPrvku(int32_t aPuvodniIdPrvku, tObjektQv* aPrvek) override;
+    void OpravDuplicitniId() override;
+
+    /// Position of the id in the index, -1 when absent.
+    int FindIdIndexPosition(int32_t id) const;
+    /// Inserts the element under its id unless the id is already indexed.
+    void AddToIdIndex(tObjektQv* element);
+    int IdIndexCount() const { return int(fSerazenySeznam.size()); }
+
+protected:
+    void ZacniHromadnePridavani() override;
+    void UkonciHromadnePridavani() override;
+    void OdebranoHromadne(const std::vector<tObjektQv*>& aOdebrane) override;
+
+private:
+    /// Removes the index entry of the id when it is this element.
+    void OdeberZIndexu(int32_t id, const tObjektQv* element);
+
+    /// One entry of the id index; the id is kept beside the element so that
+    /// the searches run over contiguous numbers.
+    struct tPolozkaIndexu {
+        int32_t id;
+        tObjektQv* prvek;
+    };
+    std::vector<tPolozkaIndexu> fSerazenySeznam;
+    bool fHromadne = false;
+    std::vector<tObjektQv*> fHromadnePridane;  ///< added in the current bulk, in order
+};
+
+/// The project's selection and most temporary lists.
+class tVyber : public tPrvky {
+public:
+    using tPrvky::tPrvky;
+};

@@ -1,0 +1,102 @@
+#pragma once
+// The base of every element drawn as one or more polylines: row plantings,
+// plant groups, beds, fences, walls, paths, areas, buildings, pools, stairs,
+// pipes, terrain cross-sections, free curves, parcels, the irregular print
+// frame. It owns the lines and their vertices (element-local: relative to the
+// position and turned by the angle) and the vertex-editing rules of the plan
+// view: add, remove, move and merge vertices, hit distances, area, length and
+// the orientation of closed outlines.
+#include <vector>
+
+#include "document/plan_element.h"
+
+class tSrafovaniVPudoryseObj;
+
+/// Line kind bits of tLomenaCara::tCary.
+namespace tTypCaryLomenice {
+inline constexpr int32_t OstreVrcholy = 0x1;     ///< vertices may be sharp corners
+inline constexpr int32_t ObloukoveVrcholy = 0x2; ///< vertices may be curve points
+inline constexpr int32_t Uzavrena = 0x8;         ///< the last vertex joins the first
+inline constexpr int32_t DrziSmer = 0x200;       ///< the reverse command leaves it
+inline constexpr int32_t Editovatelna1 = 0x1000; ///< editable; an open line can be extended at its ends
+inline constexpr int32_t Editovatelna2 = 0x2000; ///< editable
+inline constexpr int32_t Obrys = 0x3000;         ///< both: an outline, oriented by OpravSmer
+inline constexpr int32_t Editovatelna3 = 0x4000; ///< editable; resized with the element
+inline constexpr int32_t Editovatelna = 0x7000;
+inline constexpr int32_t Slucovaci = 0x8000;     ///< merging line: close neighbours merge
+/// The kind of lines read from the oldest file format.
+inline constexpr int32_t StaryFormat = 0xF003;
+}  // namespace tTypCaryLomenice
+
+/// One line of a polyline element.
+struct tLomenaCara {
+    int32_t tCary = 0;          ///< line kind bits
+    double Shift1 = 0, Shift2 = 0;
+    std::vector<tVrchol> Vrcholy;
+
+    int32_t PocetVrcholu() const { return int32_t(Vrcholy.size()); }
+};
+
+class tLomenice : public tPrvekPudorysu {
+public:
+    explicit tLomenice(tProjektZaklad* pr = nullptr);
+    ~tLomenice() override;
+
+    /// The plan element record, then the lines (no version gates).
+    void Put(tStream& s) const override;
+    void Get(tStream& s) override;
+    void Inicializace(tProjektZaklad* pr) override;
+    /// The nearer of the nearest vertex and the nearest segment.
+    double HowFar(double ax, double ay) override;
+    double HowFarCary(double ax, double ay, int16_t& vCara, int32_t& vBod, int16_t iMimo,
+                      bool JenEditovatelne) override;
+    int16_t DejPocetCar() const override { return int16_t(fCary.size()); }
+    /// Vertex count; -1 for a line that does not exist.
+    int32_t DejPocetBodu(int16_t cara) const override;
+    tBodCary DejBodCary(int16_t cara, int32_t poradi) const override;
+    void ZmenBodCary(int16_t Cara, int32_t Poradi, Qt::KeyboardModifiers ShiftState,
+                     const tVrchol& NewV) override;
+    int32_t DejTypCary(int16_t Cara) const override;
+    void PridejBod(double nx, double ny, int16_t& nCara, int32_t& nBod) override;
+    void OdstranBod(int16_t Cara, int32_t Bod, int16_t& nCara, int32_t& nBod) override;
+    bool ZmenilBod(tPlatno* Kde, int16_t Cara, int32_t Bod) override;
+    int Param() const override { return tParam::EditovatelneVrcholy | tParam::PridavatVrcholy; }
+    void Changed(tTypZmeny TypZmeny, double dx, double dy) override;
+    void ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) override;
+    void ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) override;
+    double SpocitejPlochu() override;
+    double SpocitejDelku(bool ProstaDelka) override;
+    void PripravObalku() override;
+    void PreklopPrvekVodorovne(double aStredX, double aStredY) override;
+    void PreklopPrvekSvisle(double aStredX, double aStredY) override;
+    void ZmenVelikost(double aKoeficient, bool aZmenitIPolohu) override;
+
+    // added virtual operations
+    /// Inserts one vertex (plan point) into line ca after vertex bo, or before it.
+    virtual void PridejBod2(double nx, double ny, int16_t ca, int32_t bo, bool PredNej);
+    /// Moves the position to the mean of the merging lines' vertices.
+    virtual void OptimalizujStred();
+    /// Fills the outline of lines CaraMin..CaraMax with the hatching.
+    virtual void VykresliSrafy(tPlatno& Kde, int16_t CaraMin, int16_t CaraMax, tSrafovaniVPudoryseObj* sr);
+
+    // line management
+    /// The line's vertices; nullptr for a line that does not exist.
+    tVrchol* DejUkazatelNaVrcholy(int16_t Cara);
+    /// Appends a line with a copy of the vertices; nothing for fewer than 1.
+    void VytvorCaru(int32_t nPocetVrcholu, const tVrchol* nVrcholy, int32_t TypCary);
+    /// Frees the line's vertices; with iZaznam the line itself goes too.
+    void OdstranCaru(int16_t Cara, bool iZaznam);
+    void OdstranCary();
+    /// Turns closed outlines so that their area is 0 or more.
+    void OpravSmer();
+
+    const std::vector<tLomenaCara>& Cary() const { return fCary; }
+    tLomenaCara* Cara(int16_t c) { return c >= 0 && c < DejPocetCar() ? &fCary[size_t(c)] : nullptr; }
+
+protected:
+    std::vector<tLomenaCara> fCary;
+
+private:
+    /// The point in element-local coordinates.
+    tBod NaLokalni(double x, double y) const;
+};

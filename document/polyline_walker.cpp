@@ -1,0 +1,218 @@
+#include "document/polyline_walker.h"
+
+#include <cmath>
+
+#include "canvas/drawing_target.h"
+#include "canvas/uni_canvas.h"
+#include "core/plane_geometry.h"
+
+namespace {
+
+struct tTransform {
+    double c, s, dx, dy;
+    tBod operator()(const tVrchol& v) const { return {c * v.xx - s * v.yy + dx, s * v.xx + c * v.yy + dy}; }
+};
+
+}  // namespace
+
+void WalkPolyline(tPlatno* Kde, void* Ctx, int FirstIndex, double dx, double dy, double Angle, int Count,
+                  const tVrchol* Points, int Kind, double Offset, bool Reverse, bool Fine,
+                  tSegmentCallback Callback, double Tolerance) {
+    if (Count <= 0 || !Points) return;
+    std::vector<tVrchol> offset;
+    if (Reverse || Offset != 0) {
+        offset = OffsetPolyline(Points, Count, Kind, Offset, Reverse);
+        Points = offset.data();
+    }
+    if (Tolerance <= 0) Tolerance = Kde ? (Fine ? Kde->BezierNLQ1 : Kde->BezierNLQ0) : 0.0001;
+
+    const tTransform T{std::cos(Angle), std::sin(Angle), dx, dy};
+    const bool closed = Count > 2 && (Kind & 8) != 0;
+    const int last = Count - 1;
+
+    tBod S;
+    int l, i;
+    if (!closed) {
+        S = T(Points[0]);
+        l = 0;
+        i = 1;
+    } else if (Points[last].zp != 1) {
+        S = T(Points[last]);
+        l = last;
+        i = 0;
+    } else if (Points[0].zp == 1) {
+        const tBod a = T(Points[0]), b = T(Points[last]);
+        S = {(a.xx + b.xx) / 2, (a.yy + b.yy) / 2};
+        l = last;
+        i = 0;
+    } else {
+        S = T(Points[0]);
+        l = 0;
+        i = 1;
+    }
+
+    tBod C = S;
+    while (i < Count) {
+        const tBod Q = T(Points[i]);
+        if (Points[i].zp == 0 || (!closed && i == last)) {
+            Callback(Kde, Ctx, FirstIndex + l, C.xx, C.yy, Q.xx, Q.yy);
+            C = Q;
+        } else {
+            tBod E;
+            if (i + 1 < Count) {
+                const tBod R = T(Points[i + 1]);
+                if (Points[i + 1].zp == 0 || (!closed && i + 1 == last)) {
+                    E = R;
+                    ++i;  // the curve ends at R
+                } else {
+                    E = {(Q.xx + R.xx) / 2, (Q.yy + R.yy) / 2};
+                }
+            } else {
+                E = S;  // the last point of a closed line: back to the start
+            }
+            FlattenQuadraticBezier(Kde, Ctx, FirstIndex + l, C.xx, C.yy, Q.xx, Q.yy, E.xx, E.yy, Tolerance,
+                                   Callback);
+            C = E;
+        }
+        l = i;
+        ++i;
+    }
+}
+
+std::vector<tVrchol> OffsetPolyline(const tVrchol* Points, int Count, int Kind, double Dist, bool Reverse) {
+    std::vector<tVrchol> r;
+    if (Count <= 0 || !Points) return r;
+    r.assign(Points, Points + Count);
+    if (Dist != 0) {
+        const bool closed = (Kind & 8) != 0;
+        auto mirror = [](const tVrchol& p, const tVrchol& through) {
+            return tVrchol{2 * through.xx - p.xx, 2 * through.yy - p.yy, 0};
+        };
+        tVrchol prev = closed ? Points[Count - 1] : (Count > 1 ? mirror(Points[1], Points[0]) : Points[0]);
+        double m = VectorAngle(Points[0].xx - prev.xx, Points[0].yy - prev.yy);
+        for (int k = 0; k < Count; ++k) {
+            const tVrchol& P = Points[k];
+            tVrchol next;
+            if (k + 1 < Count)
+                next = Points[k + 1];
+            else if (closed)
+                next = Points[0];
+            else
+                next = mirror(k > 0 ? Points[k - 1] : P, P);
+            const double u = VectorAngle(next.xx - P.xx, next.yy - P.yy);
+            if (m < u) m += 2 * M_PI;
+            const double v = (m + u) / 2;
+            const float c = float(std::cos(v - m));
+            const double w = std::fabs(c) < 0.05f ? 0 : Dist / c;
+            r[k].xx = P.xx + w * std::cos(v + M_PI / 2);
+            r[k].yy = P.yy + w * std::sin(v + M_PI / 2);
+            m = u;
+        }
+    }
+    if (Reverse) std::reverse(r.begin(), r.end());
+    return r;
+}
+
+void ExtendPolylineEnds(tVrchol* Points, int Count, double Dist, bool First, bool Last) {
+    if (Count < 2) return;
+    if (First)
+        MovePointAlongVector(Points[0].xx - Points[1].xx, Points[0].yy - Points[1].yy, Points[0].xx, Points[0].yy,
+                             Dist);
+    if (Last) {
+        tVrchol& e = Points[Count - 1];
+        const tVrchol& b = Points[Count - 2];
+        MovePointAlongVector(e.xx - b.xx, e.yy - b.yy, e.xx, e.yy, Dist);
+    }
+}
+
+tBod InterpolatePoint(const tBod& A, const tBod& B, double t) {
+    return {A.xx + (B.xx - A.xx) * t, A.yy + (B.yy - A.yy) * t};
+}
+
+void tHledaniMinVzdalenosti::INIT(tPlatno* aKde, double aX, double aY) {
+    Delka = 1e20;
+    Kde = aKde;
+    x = aX;
+    y = aY;
+    Cara = -1;
+    AktCara = -1;
+}
+
+void tHledaniMinVzdalenosti::HANDLELINE(double x1, double y1, double x2, double y2, int poradi) {
+    const double d = float(std::fabs(DistancePointToSegment(x1, y1, x2, y2, x, y, 3)));
+    if (Delka > d) {
+        Delka = d;
+        Bod = poradi;
+        Cara = AktCara;
+    }
+}
+
+void tVypocetPlochy::HANDLELINE(double x1, double y1, double x2, double y2) {
+    if (!zacal) {
+        zacal = true;
+        PrvniX = x1;
+        PrvniY = y1;
+    } else {
+        plocha += (x1 - lx) * (y1 + ly);
+    }
+    plocha += (x2 - x1) * (y2 + y1);
+    lx = x2;
+    ly = y2;
+}
+
+void tVypocetPlochy::UZAVRI() {
+    if (uzavren) return;
+    uzavren = true;
+    if (zacal) HANDLELINE(lx, ly, PrvniX, PrvniY);
+}
+
+double tVypocetPlochy::DEJPLOCHU() {
+    UZAVRI();
+    return plocha / 2;
+}
+
+void tVypocetDelky::HANDLELINE(double x1, double y1, double x2, double y2) {
+    if (!zacal) {
+        zacal = true;
+        PrvniX = x1;
+        PrvniY = y1;
+    } else {
+        delka += std::hypot(x1 - lx, y1 - ly);
+    }
+    delka += std::hypot(x2 - x1, y2 - y1);
+    lx = x2;
+    ly = y2;
+}
+
+void tVypocetDelky::UZAVRI() {
+    if (Neuzavirat || uzavren) return;
+    uzavren = true;
+    if (zacal) HANDLELINE(lx, ly, PrvniX, PrvniY);
+}
+
+double tVypocetDelky::DEJDELKU() {
+    UZAVRI();
+    return delka;
+}
+
+void LineSegmentToCanvas(tPlatno* Kde, void*, int, double x1, double y1, double x2, double y2) {
+    if (Kde && Kde->UniCanvas) Kde->UniCanvas->Line(x1, y1, x2, y2);
+}
+
+void LineSegmentToNearest(tPlatno*, void* Ctx, int Poradi, double x1, double y1, double x2, double y2) {
+    static_cast<tHledaniMinVzdalenosti*>(Ctx)->HANDLELINE(x1, y1, x2, y2, Poradi);
+}
+
+void LineSegmentToArea(tPlatno*, void* Ctx, int, double x1, double y1, double x2, double y2) {
+    static_cast<tVypocetPlochy*>(Ctx)->HANDLELINE(x1, y1, x2, y2);
+}
+
+void LineSegmentToLength(tPlatno*, void* Ctx, int, double x1, double y1, double x2, double y2) {
+    static_cast<tVypocetDelky*>(Ctx)->HANDLELINE(x1, y1, x2, y2);
+}
+
+void LineSegmentToBuffer(tPlatno*, void* Ctx, int, double x1, double y1, double x2, double y2) {
+    auto* b = static_cast<std::vector<tBodFlt>*>(Ctx);
+    b->push_back({float(x1), float(y1)});
+    b->push_back({float(x2), float(y2)});
+}

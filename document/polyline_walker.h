@@ -1,0 +1,82 @@
+#pragma once
+// The one walker that turns an element line of vertices (with curve points)
+// into straight segments, for drawing, hatching, hit tests, area and length;
+// the parallel offset of a vertex line; and the accumulators the walker
+// feeds.
+#include <cstdint>
+#include <vector>
+
+#include "canvas/curve_flattening.h"
+#include "core/shared_types.h"
+
+class tPlatno;
+
+/// Walks Count vertices as straight segments in plan coordinates: every point
+/// is turned by Angle and moved by (dx, dy); curve points (kind not 0) are
+/// flattened with the tolerance (a squared distance; 0 or less takes the
+/// target's fine or coarse tolerance, or 0.0001 without a target). A closed
+/// line (Kind bit 8, more than 2 points) starts with its closing segment.
+/// Offset and Reverse walk the parallel offset line instead.
+void WalkPolyline(tPlatno* Kde, void* Ctx, int FirstIndex, double dx, double dy, double Angle, int Count,
+                  const tVrchol* Points, int Kind, double Offset, bool Reverse, bool Fine,
+                  tSegmentCallback Callback, double Tolerance);
+
+/// A copy of the line moved by Dist to its left (negative: right), reversed
+/// when asked. A vertex where the line turns back on itself stays in place.
+std::vector<tVrchol> OffsetPolyline(const tVrchol* Points, int Count, int Kind, double Dist, bool Reverse);
+
+/// Moves the first and/or the last vertex outwards by Dist along the line.
+void ExtendPolylineEnds(tVrchol* Points, int Count, double Dist, bool First, bool Last);
+
+/// A + (B - A) t per coordinate.
+tBod InterpolatePoint(const tBod& A, const tBod& B, double t);
+
+/// Nearest segment to a probe point.
+struct tHledaniMinVzdalenosti {
+    tPlatno* Kde = nullptr;
+    double x = 0, y = 0;     ///< the probe point
+    int16_t Cara = -1;       ///< line of the best segment
+    int16_t AktCara = -1;    ///< the line being walked (set by the caller)
+    int32_t Bod = 0;         ///< index passed with the best segment
+    double Delka = 1e20;     ///< best distance (not squared)
+
+    void INIT(tPlatno* aKde, double aX, double aY);
+    void HANDLELINE(double x1, double y1, double x2, double y2, int poradi);
+};
+
+/// Signed area of the ring the segments make (negative counter-clockwise).
+struct tVypocetPlochy {
+    bool zacal = false, uzavren = false;
+    double plocha = 0;
+    double lx = 0, ly = 0;
+    double PrvniX = 0, PrvniY = 0;
+
+    void HANDLELINE(double x1, double y1, double x2, double y2);
+    void UZAVRI();
+    double DEJPLOCHU();
+};
+
+/// Length of the segments, the gaps between them and the closing segment.
+struct tVypocetDelky {
+    double delka = 0;
+    bool zacal = false, uzavren = false;
+    double lx = 0, ly = 0;
+    double PrvniX = 0, PrvniY = 0;
+    bool Neuzavirat = false;  ///< leave out the closing segment
+
+    void HANDLELINE(double x1, double y1, double x2, double y2);
+    void UZAVRI();
+    double DEJDELKU();
+};
+
+// Segment callbacks (Ctx is the accumulator, or unused).
+/// Draws the segment with the canvas Line.
+void LineSegmentToCanvas(tPlatno* Kde, void* Ctx, int Poradi, double x1, double y1, double x2, double y2);
+/// Ctx: tHledaniMinVzdalenosti.
+void LineSegmentToNearest(tPlatno* Kde, void* Ctx, int Poradi, double x1, double y1, double x2, double y2);
+/// Ctx: tVypocetPlochy.
+void LineSegmentToArea(tPlatno* Kde, void* Ctx, int Poradi, double x1, double y1, double x2, double y2);
+/// Ctx: tVypocetDelky.
+void LineSegmentToLength(tPlatno* Kde, void* Ctx, int Poradi, double x1, double y1, double x2, double y2);
+/// Ctx: std::vector<tBodFlt>; appends both end points.
+void LineSegmentToBuffer(tPlatno* Kde, void* Ctx, int Poradi, double x1, double y1, double x2, double y2);

@@ -1,0 +1,67 @@
+#pragma once
+// What the element core asks of the project an element belongs to: its
+// layers, the working layer, the category line styles, the active vertex,
+// the drawing settings the markers read, the GPS position and the output
+// conversion of coordinates. The project document derives from this class;
+// tests use small fakes. Everything has a neutral default so that a project
+// without layers behaves like one plain layer 0.
+#include "canvas/drawing_target.h"
+#include "document/line_style.h"
+
+class tObjektQv;
+class tOkno;
+
+class tProjektZaklad {
+public:
+    virtual ~tProjektZaklad() = default;
+
+    /// The working layer: new elements go there, and it is always shown.
+    virtual int PracovniVrstva() const { return 0; }
+    /// Number of layers (the project always has at least layer 0).
+    virtual int PocetVrstev() const { return 1; }
+    /// The layer's own visibility and lock.
+    virtual bool VrstvaViditelna(int aVrstva) const { return true; }
+    virtual bool VrstvaZamcena(int aVrstva) const { return false; }
+    /// The layer's default line style; nullptr when the layer does not exist.
+    virtual const tCaraBgra* CaraVrstvy(int aVrstva) const { return nullptr; }
+    /// The category line style (categories 0-100); nullptr when none.
+    virtual const tCaraBgra* CaraKategorie(int aKategorie) const { return nullptr; }
+
+    /// Drawing setting: show segment lengths next to the active vertex.
+    virtual bool DelkyPriNavrhu() const { return false; }
+
+    /// The drawing's GPS position (latitude, longitude in degrees); false when none.
+    virtual bool DejGpsPozici(double& aSirka, double& aDelka) const { return false; }
+    /// Converts a plan point to the three numbers of the view's coordinate
+    /// system for output (local, S-JTSK, GPS).
+    virtual void PrevedSouradniceProVystup(tOkno* aOkno, double x, double y, double& v1, double& v2,
+                                           double& v3) const {
+        v1 = x;
+        v2 = y;
+        v3 = 0;
+    }
+    /// Asks every window of the project to redraw from the given picture part.
+    virtual void VyvolejPrekresleniVsech(tCastiObrazu aOd) {}
+
+    /// The project's active vertex: at most one vertex of a project is active.
+    tObjektQv* BodPrvek = nullptr;
+    int16_t BodCara = 0;
+    int32_t BodBod = 0;
+};
+
+/// Services of higher subsystems that the element core calls, filled at
+/// start-up by those subsystems (empty in a bare model: the defaults apply).
+struct tSluzbyPrvku {
+    /// The project of a view window (planview fills it); nullptr when none.
+    tProjektZaklad* (*ProjektOkna)(tOkno* aOkno) = nullptr;
+    /// WGS-84 latitude/longitude (degrees) to S-JTSK (Y, X); false when refused.
+    bool (*WgsToJtsk)(double aSirka, double aDelka, double& Y, double& X) = nullptr;
+    /// Meridian convergence (radians) at an S-JTSK point.
+    double (*JtskMeridianConvergence)(double Y, double X) = nullptr;
+    /// The dash array and pattern length of the line type with a numeric code;
+    /// false when no line type has that code.
+    bool (*DejCarkyTypuCary)(int aKod, std::vector<float>& aCarky, double& aDelkaVzoru) = nullptr;
+};
+
+/// The program-wide services record.
+tSluzbyPrvku& SluzbyPrvku();

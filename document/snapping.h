@@ -1,0 +1,44 @@
+#pragma once
+// Which kinds of snapping target are on while the user places or drags a
+// point: insertion points, vertices, curve points and straight segments.
+// Each element answers through tObjektQv::PrichytKPrvku whether it offers a
+// target nearer than the best found so far.
+#include <cstdint>
+
+class tStream;
+
+/// What a snap caught.
+enum class tPrichytavaniCil : uint8_t {
+    pcNic,         ///< nothing
+    pcBodVlozeni,  ///< an insertion point
+    pcVrchol,      ///< a vertex
+    pcOblouk,      ///< a curve point
+    pcCara         ///< a point on a segment
+};
+
+class tPrichytavani {
+public:
+    /// Vertices and curve points on; insertion points and segments on, or off
+    /// for the settings used while moving elements.
+    explicit tPrichytavani(bool aProPresun = false);
+
+    void Assign(const tPrichytavani* Source);
+    /// Four bytes in field order, no version gates.
+    void Put(tStream& s) const;
+    void Get(tStream& s);
+
+    bool PrichytavatVrcholy() const { return fPrichytavatVrcholy; }
+    void SetPrichytavatVrcholy(bool v) { fPrichytavatVrcholy = v; }
+    bool PrichytavatOblouky() const { return fPrichytavatOblouky; }
+    void SetPrichytavatOblouky(bool v) { fPrichytavatOblouky = v; }
+    bool PrichytavatBodyVlozeni() const { return fPrichytavatBodyVlozeni; }
+    void SetPrichytavatBodyVlozeni(bool v) { fPrichytavatBodyVlozeni = v; }
+    bool PrichytavatCaru() const { return fPrichytavatCaru; }
+    void SetPrichytavatCaru(bool v) { fPrichytavatCaru = v; }
+
+private:
+    bool fPrichytavatVrcholy = true;
+    bool fPrichytavatOblouky = true;
+    bool fPrichytavatBodyVlozeni = true;
+    bool fPrichytavatCaru = true;
+};

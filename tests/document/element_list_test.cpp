@@ -1,0 +1,480 @@
+// The element list and its record: a record written and read back is
+// byte-identical; ids are repaired on reading (temporary ids for 0 and
+// negative ids, duplicates, the plain and the id-indexed list differ in who
+// keeps a duplicated id); protected elements are left out of copies;
+// attached maps stay first; a record cut short or crafted ends with a clear
+// error, leaves only fully read elements in the list with valid ids, and
+// never allocates from a hostile count.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "core/file_version.h"
+#include "core/stream.h"
+#include "document/layers.h"
+#include "document/project_settings.h"
+#include "support/byte_builder.h"
+#include "support/fake_user_interaction.h"
+#include "support/test_elements.h"
+
+namespace {
+
+class ElementList : public ::testing::Test {
+protected:
+    tTestElementTypes fTypy;
+};
+
+tTestBod* Bod(int32_t id, double x = 0, double y = 0) {
+    auto* b = new tTestBod(nullptr);
+    b->SetIdPrvku(id);
+    b->X = x;
+    b->Y = y;
+    return b;
+}
+
+tTestLomenice* Lomenice(int32_t id, int vrcholu, int32_t typ = 0x3009) {
+    auto* l = new tTestLomenice(nullptr);
+    l->SetIdPrvku(id);
+    l->X = 3.5;
+    l->Uhel = 0.25;
+    l->KomentarKPrvku = QStringLiteral("hrana záhonu");
+    std::vector<tVrchol> v;
+    for (int i = 0; i < vrcholu; ++i) v.push_back({double(i), double(i * i) * 0.5, uint8_t(i % 3 == 1)});
+    const tVrchol jeden{7, 8, 0};
+    l->VytvorCaru(int32_t(v.size()), v.data(), typ);
+    l->VytvorCaru(1, &jeden, 0);
+    l->VytvorCaru(1, &jeden, 0x1000);
+    l->OdstranCaru(l->DejPocetCar() - 1, false);  // a line left with no vertices
+    return l;
+}
+
+QByteArray Zapis(const tPrvky& l, bool chranene = true) {
+    tMemoryStream s;
+    l.Put(s, chranene);
+    return s.Data();
+}
+
+std::vector<int32_t> Ids(const tPrvky& l) {
+    std::vector<int32_t> r;
+    for (const tObjektQv* p : l) r.push_back(p->IdPrvku());
+    return r;
+}
+
+/// One entry of a list record: code and a test point element with this id.
+QByteArray BodZaznam(int32_t id) {
+    tTestBod b(nullptr);
+    b.SetIdPrvku(id);
+    tMemoryStream s;
+    s.WriteUInt16(kKodTestBod);
+    b.Put(s);
+    return s.Data();
+}
+
+QByteArray Zaznam(std::initializer_list<int32_t> ids) {
+    tByteBuilder b;
+    b.I32(int32_t(ids.size()));
+    for (int32_t id : ids) b.Bytes(BodZaznam(id));
+    return b;
+}
+
+}  // namespace
+
+TEST_F(ElementList, RecordReadBackIsByteIdentical) {
+    tVlastnenePrvky a;
+    a.Add(Bod(4, 1.25, -2), true);
+    a.Add(Lomenice(9, 7), true);
+    a.Add(nullptr, true);  // nil is refused
+    a.Add(new tTestChraneny(nullptr), true);
+    a[2]->SetIdPrvku(11);
+    a.Add(Lomenice(12, 0), true);
+    const QByteArray zapsano = Zapis(a);
+
+    tMemoryStream s(zapsano);
+    tVlastnenePrvkyOptimalizovane b;
+    b.Get(s);
+    EXPECT_EQ(s.BytesLeft(), 0);
+    EXPECT_EQ(b.Count(), 4);
+    EXPECT_EQ(Zapis(b), zapsano);
+    EXPECT_EQ(b.NajdiPrvek(9)->WhoAmI(nullptr, nullptr), kKodTestLomenice);
+    EXPECT_EQ(b[1]->Rodic(), &b);
+}
+
+TEST_F(ElementList, EmptySlotsWriteCodeZeroAndAreSkippedOnReading) {
+    tVlastnenePrvky a;
+    a.Add(Bod(1), true);
+    a.Insert(0, nullptr);
+    const QByteArray zapsano = Zapis(a);
+    EXPECT_EQ(zapsano.left(6), QByteArray::fromHex("020000000000"));
+    tMemoryStream s(zapsano);
+    tVlastnenePrvky b;
+    b.Get(s);
+    EXPECT_EQ(Ids(b), std::vector<int32_t>{1});
+}
+
+TEST_F(ElementList, DuplicateIdsPlainListRenumbersTheEarlierOne) {
+    tMemoryStream s(Zaznam({5, 5, 7}));
+    tVlastnenePrvky l;
+    l.Get(s);
+    EXPECT_EQ(Ids(l), (std::vector<int32_t>{8, 5, 7}));
+}
+
+TEST_F(ElementList, DuplicateIdsIndexedListKeepsTheFirstIndexed) {
+    tMemoryStream s(Zaznam({5, 5, 7}));
+    tVlastnenePrvkyOptimalizovane l;
+    l.Get(s);
+    EXPECT_EQ(Ids(l), (std::vector<int32_t>{5, 8, 7}));
+    EXPECT_EQ(l.NajdiPrvek(5), l[0]);
+    EXPECT_EQ(l.NajdiPrvek(8), l[1]);
+    EXPECT_EQ(l.IdIndexCount(), 3);
+}
+
+TEST_F(ElementList, MissingAndTemporaryIdsAreGivenAfterTheHighest) {
+    struct tCase {
+        std::vector<int32_t> ulozene;
+        std::vector<int32_t> ocekavane;
+    };
+    const tCase cases[] = {
+        {{0, 0, 0}, {1, 2, 3}},
+        {{0, 10, -4}, {11, 10, 12}},
+        {{kPrvniDocasneId + 5, 0, 3}, {4, 5, 3}},  // a stored id in the temporary range is renumbered too
+        {{kPrvniDocasneId, 2}, {3, 2}},
+        {{0x7FFFFFFF, 9}, {10, 9}},
+    };
+    for (const tCase& c : cases) {
+        tByteBuilder b;
+        b.I32(int32_t(c.ulozene.size()));
+        for (int32_t id : c.ulozene) b.Bytes(BodZaznam(id));
+        for (int indexovany = 0; indexovany < 2; ++indexovany) {
+            tMemoryStream s(b.Data());
+            std::unique_ptr<tPrvky> l = indexovany ? std::unique_ptr<tPrvky>(new tVlastnenePrvkyOptimalizovane)
+                                                   : std::unique_ptr<tPrvky>(new tVlastnenePrvky);
+            l->Get(s);
+            EXPECT_EQ(Ids(*l), c.ocekavane) << c.ulozene.front() << " indexed " << indexovany;
+            for (int32_t id : c.ocekavane) EXPECT_NE(l->NajdiPrvek(id), nullptr);
+        }
+    }
+}
+
+TEST_F(ElementList, GetAppendsAndRepairsAgainstElementsAlreadyThere) {
+    tVlastnenePrvkyOptimalizovane l;
+    l.Add(Bod(5), true);
+    EXPECT_EQ(l.DejVolneIdPrvku(), 6);  // reserves 6
+    tMemoryStream s(Zaznam({5, 0}));
+    l.Get(s);
+    EXPECT_EQ(Ids(l), (std::vector<int32_t>{5, 7, 6}));
+    const int32_t dalsi = l.DejVolneIdPrvku();
+    EXPECT_GT(dalsi, 7);
+}
+
+TEST_F(ElementList, ProtectedElementsAreLeftOutOfCopies) {
+    tVlastnenePrvky a;
+    a.Add(Bod(1), true);
+    a.Add(new tTestChraneny(nullptr), true);
+    a[1]->SetIdPrvku(2);
+    a.Add(Bod(3), true);
+    tMemoryStream kopie(Zapis(a, false));
+    EXPECT_EQ(kopie.ReadInt32(), 2);
+    kopie.SetPosition(0);
+    tVlastnenePrvky b;
+    b.Get(kopie);
+    EXPECT_EQ(Ids(b), (std::vector<int32_t>{1, 3}));
+
+    tVlastnenePrvky c;
+    c.Assign(&a);  // Assign keeps them
+    EXPECT_EQ(c.Count(), 3);
+    EXPECT_NE(c[0], a[0]);
+    EXPECT_EQ(c[1]->IdPrvku(), a[1]->IdPrvku());
+}
+
+TEST_F(ElementList, AttachedMapsStayAtTheStart) {
+    tVlastnenePrvky l;
+    l.Add(Bod(1), true);
+    EXPECT_EQ(l.Add(new tTestMapa(nullptr), true), 0);
+    l.Add(Bod(2), true);
+    EXPECT_EQ(l.Add(new tTestMapa(nullptr), true), 1);
+    EXPECT_EQ(l[2]->IdPrvku(), 1);
+    EXPECT_EQ(l[3]->IdPrvku(), 2);
+}
+
+TEST_F(ElementList, PrimitivesDoNotFree) {
+    tVlastnenePrvkyOptimalizovane l;
+    tTestBod* a = Bod(1);
+    tTestBod* b = Bod(2);
+    l.Add(a, true);
+    l.Add(b, true);
+    l.Move(0, 5);  // invalid: nothing
+    l.Move(1, 1);
+    EXPECT_EQ(l[0], a);
+    EXPECT_EQ(l.Remove(a), 0);
+    EXPECT_EQ(l.NajdiPrvek(1), nullptr);
+    EXPECT_EQ(l.Add(nullptr, true), -1);
+    EXPECT_EQ(l.IndexOf(b), 0);
+    delete a;  // still ours
+    {
+        tVyber vyber;
+        vyber.Add(b, false);
+        vyber.Clear();
+    }
+    EXPECT_EQ(b->Rodic(), &l);
+    EXPECT_EQ(l.DejVolneIdPrvku(), 3);
+    EXPECT_EQ(l.DejVolneIdPrvku(), 4);
+}
+
+TEST_F(ElementList, IdChangesKeepTheIndexInStep) {
+    tVlastnenePrvkyOptimalizovane l;
+    for (int32_t id : {30, 10, 20}) l.Add(Bod(id), true);
+    l[0]->SetIdPrvku(5);
+    EXPECT_EQ(l.NajdiPrvek(30), nullptr);
+    EXPECT_EQ(l.NajdiPrvek(5), l[0]);
+    EXPECT_EQ(l.IndexOf(l[0]), 0);  // position in the id index, not in the list
+    EXPECT_EQ(l.IndexOf(l[1]), 1);
+    EXPECT_EQ(l.IndexOf(l[2]), 2);
+    l.Precisluj(-3, 99, 20, 40);
+    EXPECT_EQ(l.NajdiPrvek(40), l[2]);
+    EXPECT_EQ(l.NajdiPoradiPrvku(40), 2);
+}
+
+TEST_F(ElementList, UnknownCodeEndsTheReadKeepingWhatWasRead) {
+    tByteBuilder b;
+    b.I32(3).Bytes(BodZaznam(0)).Bytes(BodZaznam(4)).U16(63).Bytes(BodZaznam(9));
+    tMemoryStream s(b.Data());
+    tVlastnenePrvkyOptimalizovane l;
+    try {
+        l.Get(s);
+        FAIL() << "no error";
+    } catch (const tQuvError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Neznámý prvek (kód: 63)"));
+    }
+    EXPECT_EQ(Ids(l), (std::vector<int32_t>{5, 4}));
+    EXPECT_EQ(l.NajdiPrvek(5), l[0]);
+}
+
+TEST_F(ElementList, EveryTruncationGivesAnErrorAndOnlyWholeElements) {
+    tVlastnenePrvky a;
+    a.Add(Bod(0, 1, 2), true);
+    a.Add(Lomenice(0, 5), true);
+    a.Add(Bod(7), true);
+    const QByteArray cely = Zapis(a);
+    const int delkaPrvniho = 4 + BodZaznam(1).size();
+    for (int n = 0; n < cely.size(); ++n) {
+        tMemoryStream s(cely.left(n));
+        tVlastnenePrvkyOptimalizovane l;
+        EXPECT_THROW(l.Get(s), tQuvError) << n;
+        EXPECT_LE(l.Count(), 2) << n;
+        if (n < delkaPrvniho) {
+            EXPECT_EQ(l.Count(), 0) << n;
+        }
+        for (const tObjektQv* p : l) {
+            EXPECT_GT(p->IdPrvku(), 0);
+            EXPECT_LT(p->IdPrvku(), kPrvniDocasneId);
+        }
+    }
+}
+
+TEST_F(ElementList, HostileCountsAreRefusedBeforeAllocating) {
+    // a list count far beyond the bytes left
+    {
+        tMemoryStream s(tByteBuilder().I32(0x7FFFFFFF).U16(kKodTestBod));
+        tVlastnenePrvky l;
+        EXPECT_THROW(l.Get(s), tStreamError);
+        EXPECT_EQ(l.Count(), 0);
+    }
+    // a polyline with a huge line count, and one with a huge vertex count
+    tTestLomenice vzor(nullptr);
+    tMemoryStream hlava;
+    vzor.tPrvekPudorysu::Put(hlava);
+    const QByteArray lomeniceBezCar = hlava.Data();
+    const QByteArray zaznamy[] = {
+        tByteBuilder().I32(1).U16(kKodTestLomenice).Bytes(lomeniceBezCar).I16(30000),
+        tByteBuilder().I32(1).U16(kKodTestLomenice).Bytes(lomeniceBezCar).I16(1).I32(0x7FFFFFFF).I32(8).F64(0).F64(0),
+        tByteBuilder().I32(1).U16(kKodTestLomenice).Bytes(lomeniceBezCar).I16(-1),
+        tByteBuilder().I32(1).U16(kKodTestLomenice).Bytes(lomeniceBezCar).I16(1).I32(-5).I32(8).F64(0).F64(0),
+    };
+    for (const QByteArray& z : zaznamy) {
+        tMemoryStream s(z);
+        tVlastnenePrvky l;
+        EXPECT_THROW(l.Get(s), tStreamError);
+        EXPECT_EQ(l.Count(), 0);
+    }
+}
+
+TEST_F(ElementList, FreeObjectsAndClearFreesEveryElement) {
+    tPrvky l;
+    l.Add(Bod(1), true);
+    l.Add(Lomenice(2, 3), true);
+    l.FreeObjectsAndClear();  // the leak checker sees the rest
+    EXPECT_EQ(l.Count(), 0);
+}
+
+TEST_F(ElementList, QueriesOverTheElements) {
+    tVlastnenePrvky l;
+    EXPECT_EQ(l.DejCisloSpolecneVrstvy(), -1);
+    tObalka prazdna = l.DejObalkuVsech();
+    EXPECT_EQ(prazdna.x1, 0);
+    l.Add(Bod(1, -2, 4), true);
+    l.Add(Bod(2, 6, 0), true);
+    double x, y;
+    l.NajdiStredPrvku(x, y);
+    EXPECT_DOUBLE_EQ(x, 2);
+    EXPECT_DOUBLE_EQ(y, 2);
+    EXPECT_EQ(l.DejCisloSpolecneVrstvy(), 0);
+    l[1]->Vrstva = 2;
+    EXPECT_EQ(l.DejCisloSpolecneVrstvy(), -1);
+    EXPECT_EQ(l.PocetPrvkuVeVrstve(2), 1);
+    const tObalka o = l.DejObalkuVsech();
+    EXPECT_EQ(o.x1, -2);
+    EXPECT_EQ(o.x2, 6);
+    EXPECT_EQ(o.y2, 4);
+}
+
+TEST_F(ElementList, ReorderByLayerKeepsTheOrderWithinALayer) {
+    tVrstvySeznam vrstvy;
+    for (int i = 0; i < 3; ++i) vrstvy.AddNew()->Poradi = 2 - i;  // layer 2 first, then 1, then 0
+    tVlastnenePrvky l;
+    const int16_t vrstvaPrvku[] = {0, 2, 7, 1, 2, 0};
+    for (int i = 0; i < 6; ++i) {
+        l.Add(Bod(i + 1), true);
+        l[i]->Vrstva = vrstvaPrvku[i];
+    }
+    l.SeradPodleVrstev(vrstvy, false);
+    EXPECT_EQ(Ids(l), (std::vector<int32_t>{2, 5, 4, 1, 6, 3}));
+
+    tVrstvyPocetPrvku pocty;
+    l.SpocitejPrvkyPodleVrstev(&pocty);
+    int64_t n = 0;
+    ASSERT_TRUE(pocty.TryGetValue(2, n));
+    EXPECT_EQ(n, 2);
+    tSeznamKategoriiPrvku druhy;
+    l.Add(Lomenice(20, 2), true);
+    l.DejSeznamKategoriiPrvku(&druhy, nullptr, false, nullptr, false);
+    EXPECT_EQ(druhy[kKodTestBod], 6);
+    EXPECT_EQ(druhy[kKodTestLomenice], 1);
+}
+
+TEST_F(ElementList, RemoveItemsInListTakesOneOccurrencePerEntry) {
+    tTestBod* a = Bod(1);
+    tTestBod* b = Bod(2);
+    tTestBod* c = Bod(3);
+    tVlastnenePrvkyOptimalizovane l;
+    l.Add(a, true);
+    l.Add(b, true);
+    l.Add(c, true);
+    tVyber s;
+    s.Add(c, false);
+    s.Add(a, false);
+    l.RemoveItemsInList(&s);
+    EXPECT_EQ(Ids(l), std::vector<int32_t>{2});
+    EXPECT_EQ(l.NajdiPrvek(1), nullptr);
+    EXPECT_EQ(l.NajdiPrvek(2), b);
+    EXPECT_EQ(l.IdIndexCount(), 1);
+    delete a;
+    delete c;
+    tVyber dvakrat;
+    dvakrat.Add(b, false);
+    dvakrat.Add(b, false);
+    dvakrat.Add(b, false);
+    tVyber z;
+    z.Add(b, false);
+    z.Add(b, false);
+    dvakrat.RemoveItemsInList(&z);
+    EXPECT_EQ(dvakrat.Count(), 1);
+}
+
+TEST_F(ElementList, RenumberingOnReadingKeepsTheIdIndexRight) {
+    tVlastnenePrvkyOptimalizovane l;
+    l.Add(Bod(kPrvniDocasneId + 1), true);  // already there, in the temporary range
+    tMemoryStream s(Zaznam({0, 3}));
+    l.Get(s);
+    EXPECT_EQ(Ids(l), (std::vector<int32_t>{4, 5, 3}));
+    EXPECT_EQ(l.NajdiPrvek(4), l[0]);
+    EXPECT_EQ(l.NajdiPrvek(5), l[1]);
+    EXPECT_EQ(l.NajdiPrvek(3), l[2]);
+    EXPECT_EQ(l.NajdiPrvek(kPrvniDocasneId + 1), nullptr);
+    EXPECT_EQ(l.IdIndexCount(), 3);
+}
+
+namespace {
+
+/// A plant element whose plant may be missing from the databank, and which
+/// may ask to be repaired or removed after loading.
+class tTestRostlina : public tTestBod {
+public:
+    using tTestBod::tTestBod;
+    int DejRostlinu(tRostlinaObj*& r, int& n) override {
+        r = nullptr;
+        n = 1;
+        return fRostlina;
+    }
+    void Oprav(bool& Opravil, bool& Odstranil) override {
+        if (fOprav > 0) {
+            --fOprav;
+            Opravil = true;
+        }
+        Odstranil = fOdstranit;
+    }
+    int fRostlina = 4;
+    int fOprav = 0;
+    bool fOdstranit = false;
+};
+
+}  // namespace
+
+TEST_F(ElementList, PlantsMissingFromTheDatabankAreRemovedOnlyOnYes) {
+    tFakeUserInteraction& ui = FakeUser();
+    ui.Reset();
+    tVlastnenePrvky l;
+    for (int r : {4, -3, -3}) {
+        auto* p = new tTestRostlina(nullptr);
+        p->fRostlina = r;
+        l.Add(p, true);
+    }
+    ui.fAnswers = {0};  // No
+    l.OdstranNeplatneRostliny();
+    EXPECT_EQ(l.Count(), 3);
+    ASSERT_EQ(ui.fQuestions.size(), 1);
+    EXPECT_TRUE(ui.fQuestions[0].startsWith(
+        QStringLiteral("Otevíraný výkres obsahuje rostliny, které nejsou ve Vaší databance. Doporučujeme tyto "
+                       "rostliny (celkem 2) z projektu odstranit")));
+    EXPECT_TRUE(ui.fQuestions[0].endsWith(QStringLiteral("\r\rSouhlasíte s odstraněním těchto rostlin z projektu?")));
+    ui.fAnswers = {1};  // Yes
+    l.OdstranNeplatneRostliny();
+    EXPECT_EQ(l.Count(), 1);
+    ui.Reset();
+}
+
+TEST_F(ElementList, RepairPassesUntilNothingChanges) {
+    tVlastnenePrvky l;
+    auto* a = new tTestRostlina(nullptr);
+    a->fOprav = 2;
+    auto* b = new tTestRostlina(nullptr);
+    b->fOdstranit = true;
+    l.Add(a, true);
+    l.Add(b, true);
+    l.Add(Bod(3), true);
+    l.Oprav();
+    EXPECT_EQ(l.Count(), 2);
+    EXPECT_EQ(a->fOprav, 0);
+    EXPECT_EQ(l[1]->IdPrvku(), 3);
+}
+
+TEST_F(ElementList, DamagedRecordsNeverCrashOrLeaveHalfElements) {
+    tVlastnenePrvky a;
+    a.Add(Bod(1, 1, 2), true);
+    a.Add(Lomenice(2, 6), true);
+    a.Add(Lomenice(3, 2), true);
+    const QByteArray cely = Zapis(a);
+    std::mt19937 nahoda(12345);
+    for (int pokus = 0; pokus < 2000; ++pokus) {
+        QByteArray poskozeny = cely;
+        const int zmen = 1 + int(nahoda() % 4);
+        for (int z = 0; z < zmen; ++z) poskozeny[int(nahoda() % uint32_t(poskozeny.size()))] = char(nahoda());
+        tMemoryStream s(poskozeny);
+        tVlastnenePrvkyOptimalizovane l;
+        try {
+            l.Get(s);
+        } catch (const tQuvError&) {
+        }
+        EXPECT_LE(l.Count(), 3);
+        for (const tObjektQv* p : l) EXPECT_LT(p->IdPrvku(), kPrvniDocasneId);
+    }
+}

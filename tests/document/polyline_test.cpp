@@ -1,0 +1,273 @@
+// The polyline walker and the polyline element base: segment order and
+// indices of closed and open lines with curve points, the parallel offset,
+// the signed area and the length accumulators, hit distances, orientation of
+// closed outlines (with the active vertex following), adding, removing and
+// merging vertices, and the snapping targets of an element.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "canvas/drawing_target.h"
+#include "document/polyline_walker.h"
+#include "document/snapping.h"
+#include "platform/user_interaction.h"
+#include "support/fake_user_interaction.h"
+#include "support/test_elements.h"
+
+namespace {
+
+struct tSegment {
+    int poradi;
+    double x1, y1, x2, y2;
+};
+
+void Zaznamenej(tPlatno*, void* ctx, int poradi, double x1, double y1, double x2, double y2) {
+    static_cast<std::vector<tSegment>*>(ctx)->push_back({poradi, x1, y1, x2, y2});
+}
+
+std::vector<tSegment> Projdi(std::vector<tVrchol> v, int typ, double tolerance = 1e9) {
+    std::vector<tSegment> r;
+    WalkPolyline(nullptr, &r, 0, 0, 0, 0, int(v.size()), v.data(), typ, 0, false, false, Zaznamenej, tolerance);
+    return r;
+}
+
+tTestLomenice* Ctverec(bool protismeru, int typ = 0x3008) {
+    auto* l = new tTestLomenice(nullptr);
+    std::vector<tVrchol> v = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    if (!protismeru) std::reverse(v.begin(), v.end());
+    l->VytvorCaru(4, v.data(), typ);
+    return l;
+}
+
+}  // namespace
+
+TEST(PolylineWalker, ClosedLineStartsWithItsClosingSegment) {
+    const auto s = Projdi({{0, 0, 0}, {4, 0, 0}, {4, 3, 0}}, 8);
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[0].poradi, 2);
+    EXPECT_EQ(s[0].x1, 4);
+    EXPECT_EQ(s[0].y1, 3);
+    EXPECT_EQ(s[0].x2, 0);
+    EXPECT_EQ(s[1].poradi, 0);
+    EXPECT_EQ(s[2].poradi, 1);
+    EXPECT_TRUE(Projdi({{1, 1, 0}}, 8).empty());
+}
+
+TEST(PolylineWalker, CurvePoints) {
+    // with a huge tolerance every curve is one chord, so the ends show
+    auto s = Projdi({{0, 0, 0}, {2, 2, 1}, {4, 0, 0}}, 0);
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].x2, 4);
+    s = Projdi({{0, 0, 0}, {2, 2, 1}, {4, 2, 1}, {6, 0, 0}}, 0);  // two curves meet at (3, 2)
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0].x2, 3);
+    EXPECT_EQ(s[0].y2, 2);
+    EXPECT_EQ(s[1].poradi, 1);  // the second curve starts at vertex 1's midpoint
+    s = Projdi({{0, 0, 0}, {5, 0, 1}}, 0);  // an open line ends straight at a curve point
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].x2, 5);
+    s = Projdi({{0, 0, 1}, {4, 0, 0}, {4, 4, 0}, {0, 4, 1}}, 8);  // closed, first and last curved
+    EXPECT_EQ(s.front().x1, 0);
+    EXPECT_EQ(s.front().y1, 2);
+    EXPECT_EQ(s.back().x2, 0);
+    EXPECT_EQ(s.back().y2, 2);
+    // a fine tolerance flattens into many chords, within a bounded number
+    s = Projdi({{0, 0, 0}, {1e6, 1e6, 1}, {2e6, 0, 0}}, 0, 1e-9);
+    EXPECT_GT(s.size(), 100u);
+    EXPECT_LE(s.size(), 1024u);
+}
+
+TEST(PolylineWalker, OffsetAndAccumulators) {
+    const tVrchol p[] = {{0, 0, 0}, {10, 0, 0}};
+    const auto o = OffsetPolyline(p, 2, 0, 1, false);
+    EXPECT_NEAR(double(o[0].xx), 0, 1e-12);
+    EXPECT_NEAR(double(o[0].yy), 1, 1e-12);
+    EXPECT_NEAR(double(o[1].xx), 10, 1e-12);
+    EXPECT_NEAR(double(o[1].yy), 1, 1e-12);
+    const tVrchol vlasenka[] = {{0, 0, 0}, {10, 0, 0}, {0, 0, 0}};
+    EXPECT_EQ(double(OffsetPolyline(vlasenka, 3, 0, 1, false)[1].xx), 10);  // a hairpin vertex stays
+
+    tVypocetPlochy a;
+    const tVrchol ctverec[] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    WalkPolyline(nullptr, &a, 0, 0, 0, 0, 4, ctverec, 8, 0, false, false, LineSegmentToArea, 0);
+    EXPECT_DOUBLE_EQ(a.DEJPLOCHU(), -1);
+    tVypocetPlochy b;
+    WalkPolyline(nullptr, &b, 0, 0, 0, 0, 4, ctverec, 8, 0, true, false, LineSegmentToArea, 0);
+    EXPECT_DOUBLE_EQ(b.DEJPLOCHU(), 1);
+
+    tVypocetDelky d;
+    d.Neuzavirat = true;
+    WalkPolyline(nullptr, &d, 0, 0, 0, 0, 4, ctverec, 0, 0, false, false, LineSegmentToLength, 0);
+    EXPECT_DOUBLE_EQ(d.DEJDELKU(), 3);
+}
+
+TEST(Polyline, AreaLengthAndHitDistances) {
+    std::unique_ptr<tTestLomenice> l(Ctverec(true, 0x1008));  // no outline bits: no reorientation
+    EXPECT_DOUBLE_EQ(l->SpocitejPlochu(), -1);
+    EXPECT_DOUBLE_EQ(l->SpocitejDelku(false), 4);
+    l->X = 10;
+    l->Uhel = M_PI / 2;
+    int16_t c;
+    int32_t b;
+    EXPECT_NEAR(l->HowFarCary(9.5, 2, c, b, 0, false), 1, 1e-6);  // 1 m from the edge x=0..1 turned
+    EXPECT_EQ(c, 0);
+    EXPECT_NEAR(l->HowFar(10, 0), 0, 1e-12);
+    EXPECT_EQ(l->HOWFARSUB(9, 1, c, b, false), 0);
+    EXPECT_EQ(b, 2);
+    tTestBod bod(nullptr);
+    EXPECT_EQ(bod.HOWFARSUB(0, 0, c, b, false), 1e20);
+    EXPECT_EQ(c, -1);
+
+    std::unique_ptr<tTestLomenice> otevrena(new tTestLomenice(nullptr));
+    const tVrchol v[] = {{0, 0, 0}, {3, 0, 0}, {3, 4, 0}};
+    otevrena->VytvorCaru(3, v, 0);
+    EXPECT_DOUBLE_EQ(otevrena->SpocitejDelku(false), 7);
+}
+
+TEST(Polyline, ClosedOutlinesEndCounterClockwiseFree) {
+    for (bool protismeru : {true, false}) {
+        tFakeProjekt pr;
+        tPrvky seznam(&pr, nullptr, nullptr);
+        std::unique_ptr<tTestLomenice> l(Ctverec(protismeru));
+        seznam.Add(l.get(), true);
+        pr.BodPrvek = l.get();
+        pr.BodCara = 0;
+        pr.BodBod = 1;
+        const tVrchol aktivni = l->DejBodCary(0, 1).v;
+        l->Changed(tTypZmeny::chPresunBodu, 0, 0);
+        EXPECT_GE(l->SpocitejPlochu(), 0) << protismeru;
+        const tVrchol po = l->DejBodCary(0, pr.BodBod).v;
+        EXPECT_EQ(double(po.xx), double(aktivni.xx));
+        EXPECT_EQ(double(po.yy), double(aktivni.yy));
+        EXPECT_EQ(pr.fPrekresleni, protismeru ? 1 : 0);
+        seznam.Clear();
+    }
+}
+
+TEST(Polyline, AddingAVertex) {
+    tTestLomenice l(nullptr);
+    const tVrchol v[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}};
+    l.VytvorCaru(3, v, 0x1000);
+    int16_t c;
+    int32_t b;
+    l.PridejBod(13, 10 + 1e-7, c, b);  // just past the end: appended
+    EXPECT_EQ(b, 3);
+    EXPECT_EQ(l.DejPocetBodu(0), 4);
+    l.PridejBod(5, 1, c, b);  // near the first segment: inserted after vertex 0
+    EXPECT_EQ(c, 0);
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(l.DejBodCary(0, 1).v.xx, 5);
+    l.PridejBod(-3, 0, c, b);  // before the start
+    EXPECT_EQ(b, 0);
+    EXPECT_EQ(l.DejBodCary(0, 0).v.xx, -3);
+
+    tTestLomenice zamcena(nullptr);
+    zamcena.VytvorCaru(3, v, 0);  // no editable line
+    zamcena.PridejBod(5, 1, c, b);
+    EXPECT_EQ(c, -1);
+    EXPECT_EQ(b, -1);
+}
+
+TEST(Polyline, RemovingAndMergingVertices) {
+    tFakeUserInteraction& ui = FakeUser();
+    ui.Reset();
+    tTestLomenice l(nullptr);
+    const tVrchol v[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}};
+    l.VytvorCaru(3, v, 0x8000 | 0x1000);
+    int16_t c;
+    int32_t b;
+    l.OdstranBod(0, 0, c, b);
+    EXPECT_EQ(c, 0);
+    EXPECT_EQ(b, 0);
+    l.OdstranBod(0, 1, c, b);  // two left: refused with the beep
+    EXPECT_EQ(c, -1);
+    EXPECT_EQ(ui.fBeeps, 1);
+    EXPECT_EQ(l.DejPocetBodu(0), 2);
+
+    tTestLomenice m(nullptr);
+    const tVrchol w[] = {{0, 0, 0}, {10, 0, 0}, {10.001, 0, 0}, {10, 10, 0}};
+    m.VytvorCaru(4, w, 0x8000 | 0x1000);
+    tPlatno kde;
+    kde.fKX = 100;  // 100 pixels per metre
+    EXPECT_TRUE(m.ZmenilBod(&kde, 0, 2));
+    EXPECT_EQ(m.DejPocetBodu(0), 3);
+    // the position moved to the mean of the merging line's vertices
+    EXPECT_NEAR(m.X, 20.0 / 3, 1e-12);
+    EXPECT_NEAR(m.DejAbsBodCary(0, 2).xx, 10, 1e-12);
+    tTestLomenice n(nullptr);
+    n.VytvorCaru(4, w, 0x1000);
+    EXPECT_FALSE(n.ZmenilBod(&kde, 0, 2));
+}
+
+TEST(Snapping, TargetsOfAnElement) {
+    std::unique_ptr<tTestLomenice> l(Ctverec(true));
+    l->X = 10;
+    tPrichytavani jenCary(false);
+    jenCary.SetPrichytavatVrcholy(false);
+    jenCary.SetPrichytavatOblouky(false);
+    jenCary.SetPrichytavatBodyVlozeni(false);
+    double x = 0, y = 0, min = 1.6;
+    tPrichytavaniCil cil = tPrichytavaniCil::pcNic;
+    l->PrichytKPrvku(&jenCary, 10.5, -1, x, y, min, cil);
+    EXPECT_EQ(cil, tPrichytavaniCil::pcCara);
+    EXPECT_DOUBLE_EQ(x, 10.5);
+    EXPECT_DOUBLE_EQ(y, 0);
+    min = 1.4;  // not clearly nearer than the best so far
+    cil = tPrichytavaniCil::pcNic;
+    l->PrichytKPrvku(&jenCary, 10.5, -1, x, y, min, cil);
+    EXPECT_EQ(cil, tPrichytavaniCil::pcNic);
+
+    tTestLomenice k(nullptr);
+    const tVrchol v[] = {{0, 0, 2}, {5, 0, 1}, {5, 5, 0}};
+    k.VytvorCaru(3, v, 0);
+    tPrichytavani vrcholyACary(false);
+    vrcholyACary.SetPrichytavatOblouky(false);
+    min = 1;
+    cil = tPrichytavaniCil::pcNic;
+    // the kind-2 vertex is no target, and no segment touching a curve point is
+    k.PrichytKPrvku(&vrcholyACary, 0.1, 0.1, x, y, min, cil);
+    EXPECT_EQ(cil, tPrichytavaniCil::pcNic);
+    k.PrichytKPrvku(&vrcholyACary, 2.5, 0.1, x, y, min, cil);
+    EXPECT_EQ(cil, tPrichytavaniCil::pcNic);
+    tPrichytavani vse(false);
+    min = 100;
+    k.PrichytKPrvku(&vse, 5, 0.2, x, y, min, cil);
+    EXPECT_EQ(cil, tPrichytavaniCil::pcOblouk);
+
+    tTestBod bod(nullptr);
+    bod.fParam = 0;
+    min = 100;
+    cil = tPrichytavaniCil::pcNic;
+    bod.PrichytKPrvku(&vse, 0, 0, x, y, min, cil);
+    EXPECT_EQ(cil, tPrichytavaniCil::pcNic);
+
+    const tPrichytavani presun(true);
+    EXPECT_TRUE(presun.PrichytavatVrcholy());
+    EXPECT_FALSE(presun.PrichytavatBodyVlozeni());
+    EXPECT_FALSE(presun.PrichytavatCaru());
+}
+
+TEST(Polyline, BoundingBoxOverLongLinesAndEnvelope) {
+    tTestLomenice l(nullptr);
+    std::vector<tVrchol> v;
+    for (int i = 0; i < 5000; ++i) v.push_back({double(i) * 0.01, (i == 3000) ? 7.0 : 0.0, 0});
+    l.VytvorCaru(int32_t(v.size()), v.data(), 0);
+    const tVrchol jeden{-2, -1, 0};
+    l.VytvorCaru(1, &jeden, 0);
+    l.X = 100;
+    l.Y = 50;
+    l.PripravBBoxZCar2D(true);
+    EXPECT_EQ(l.BBox2DState, tBoundingBoxState::bbsReady);
+    EXPECT_FLOAT_EQ(l.BBox2D.x1, 98);
+    EXPECT_FLOAT_EQ(l.BBox2D.y1, 49);
+    EXPECT_FLOAT_EQ(l.BBox2D.x2, 149.99f);
+    EXPECT_FLOAT_EQ(l.BBox2D.y2, 57);
+    l.PripravObalku();
+    EXPECT_DOUBLE_EQ(l.Obalka.x1, 98);
+    EXPECT_DOUBLE_EQ(l.Obalka.y2, 57);
+    tTestLomenice prazdna(nullptr);
+    prazdna.PripravBBoxZCar2D(true);
+    EXPECT_EQ(prazdna.BBox2DState, tBoundingBoxState::bbsUnableToCompute);
+    l.Changed(tTypZmeny::chPresun, 0, 0);
+    EXPECT_EQ(l.BBox2DState, tBoundingBoxState::bbsNull);
+}
