@@ -119,16 +119,3 @@ void BlendGradientColumns(QImage& bitmap, int32_t x1, int32_t x2, TColor barva1,
         }
     }
 }
-
-TColor MixColours(TColor barva1, TColor barva2, int32_t procento) {
-    const uint32_t c1 = uint32_t(ColorToRGB(barva1));
-    const uint32_t c2 = uint32_t(ColorToRGB(barva2));
-    const uint32_t p = uint32_t(std::clamp(procento, 0, 100));
-    uint32_t out = 0;
-    for (int shift = 0; shift < 24; shift += 8) {
-        const uint32_t a = (c1 >> shift) & 0xFF;
-        const uint32_t b = (c2 >> shift) & 0xFF;
-        out |= ((a * (100 - p) + b * p) / 100) << shift;
-    }
-    return TColor(out);
-}

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <cstdint>
 
+#include "canvas/colour_mix.h"
 #include "core/colour_conversions.h"
 #include "core/shared_types.h"
 
@@ -37,10 +38,6 @@ void FillWithBrushPattern(QImage& bitmap);
 /// run from (barva1, kryti1) to (barva2, kryti2); alpha is left alone.
 void BlendGradientColumns(QImage& bitmap, int32_t x1, int32_t x2, TColor barva1, TColor barva2, double kryti1,
                           double kryti2);
-
-/// Mixes two colours (system colours resolved): procento 0 gives the first,
-/// 100 the second; the top byte of the result is 0.
-TColor MixColours(TColor barva1, TColor barva2, int32_t procento);
 
 /// The plan point of a vertex.
 inline tBod VertexXY(const tVrchol& vrchol) { return {vrchol.xx, vrchol.yy}; }
