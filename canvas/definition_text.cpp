@@ -2,10 +2,12 @@
 
 #include <QCollator>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include "core/code_pages.h"
 #include "platform/errors.h"
+#include "platform/user_interaction.h"
 
 QStringList SplitTextLines(const QString& text) {
     QStringList lines;
@@ -57,4 +59,31 @@ int CompareCatalogueNames(const QString& a, const QString& b) {
         return c;
     }();
     return collator.compare(a, b);
+}
+
+QString tNazvyKategorii::Nazev(int32_t aId) const {
+    if (aId < 0 || aId >= Count()) return QStringLiteral("?");
+    return fNazvy[aId];
+}
+
+int32_t tNazvyKategorii::Id(const QString& aNazev) const {
+    for (qsizetype i = 0; i < fNazvy.size(); ++i)
+        if (fNazvy[i].compare(aNazev, Qt::CaseInsensitive) == 0) return int32_t(i);
+    return -1;
+}
+
+int32_t tNazvyKategorii::Zajisti(int32_t aId, const QString& aNazev) {
+    if (aId >= 0 || aNazev.isEmpty()) return aId;
+    fNazvy.append(aNazev);
+    return Count() - 1;
+}
+
+void LoadDefinitionFile(const QString& fileName, QStringList (*read)(const QString&),
+                        const std::function<void(const QStringList&)>& load, const QString& message) {
+    if (!QFileInfo(fileName).isFile()) return;
+    try {
+        load(read(fileName));
+    } catch (const std::exception& e) {
+        ShowWarning(message.arg(fileName, ExceptionMessage(e)));
+    }
 }

@@ -1,13 +1,11 @@
 #include "canvas/hatch_patterns.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
 #include "canvas/definition_text.h"
 #include "core/number_format.h"
 #include "platform/errors.h"
-#include "platform/user_interaction.h"
 
 // ---------------------------------------------------------------------------
 // One line family
@@ -123,37 +121,16 @@ void tSrafovaniKompletni::SeradCaryPodleUhlu() {
 // ---------------------------------------------------------------------------
 // The catalogue
 
-int32_t tSrafovaniSeznam::NajdiIndexPodleJmena(const QString& aJmeno) const {
-    int32_t lo = 0;
-    int32_t hi = Count() - 1;
-    while (lo <= hi) {
-        const int32_t mid = lo + (hi - lo) / 2;
-        const int c = CompareCatalogueNames(aJmeno, fSeznam[size_t(mid)]->Jmeno());
-        if (c > 0)
-            lo = mid + 1;
-        else if (c < 0)
-            hi = mid - 1;
-        else
-            return mid;
-    }
-    return -1;
-}
+int32_t tSrafovaniSeznam::NajdiIndexPodleJmena(const QString& aJmeno) const { return FindCatalogueName(fSeznam, aJmeno); }
 
 tSrafovaniKompletni* tSrafovaniSeznam::NajdiPodleJmena(const QString& aJmeno) const {
     const int32_t i = NajdiIndexPodleJmena(aJmeno);
     return i < 0 ? nullptr : GetItem(i);
 }
 
-QString tSrafovaniSeznam::DejKategorii(int32_t aIdKategorie) const {
-    if (aIdKategorie < 0 || aIdKategorie >= DejPocetKategorii()) return QStringLiteral("?");
-    return fNazvyKategorii[aIdKategorie];
-}
+QString tSrafovaniSeznam::DejKategorii(int32_t aIdKategorie) const { return fNazvyKategorii.Nazev(aIdKategorie); }
 
-int32_t tSrafovaniSeznam::DejIdKategorie(const QString& aKategorie) const {
-    for (qsizetype i = 0; i < fNazvyKategorii.size(); ++i)
-        if (fNazvyKategorii[i].compare(aKategorie, Qt::CaseInsensitive) == 0) return int32_t(i);
-    return -1;
-}
+int32_t tSrafovaniSeznam::DejIdKategorie(const QString& aKategorie) const { return fNazvyKategorii.Id(aKategorie); }
 
 void tSrafovaniSeznam::NactiDefinice(const QStringList& aVstup, const QString& aKategorie,
                                      double aNasobit, bool aNastavitJakoVychoziKategorii) {
@@ -165,10 +142,7 @@ void tSrafovaniSeznam::NactiDefinice(const QStringList& aVstup, const QString& a
         while (i < n) {
             qsizetype konec = i + 1;
             while (konec < n && !aVstup[konec].startsWith(u'*')) ++konec;
-            if (id < 0 && !aKategorie.isEmpty()) {
-                fNazvyKategorii.append(aKategorie);
-                id = int32_t(fNazvyKategorii.size() - 1);
-            }
+            id = fNazvyKategorii.Zajisti(id, aKategorie);
             if (aNastavitJakoVychoziKategorii) fIdVychoziKategorie = id;
             auto vzor = std::make_unique<tSrafovaniKompletni>();
             vzor->NactiDefinici(aVstup.mid(i, konec - i), id, aNasobit);
@@ -185,26 +159,17 @@ void tSrafovaniSeznam::NactiDefinice(const QStringList& aVstup, const QString& a
 void tSrafovaniSeznam::NactiDefiniceZeSouboru(const QString& aTexturesFolder, const QString& aSoubor,
                                               const QString& aKategorie, double aNasobit,
                                               bool aNastavitJakoVychoziKategorii) {
-    const QString plneJmeno = aTexturesFolder + QStringLiteral("Srafy/") + aSoubor;
-    if (!QFileInfo(plneJmeno).isFile()) return;
-    try {
-        NactiDefinice(LoadTextLinesBomOr1250(plneJmeno), aKategorie, aNasobit,
-                      aNastavitJakoVychoziKategorii);
-    } catch (const std::exception& e) {
-        ShowWarning(QStringLiteral("Při načítání šraf ze souboru %1 došlo k chybě: %2.")
-                        .arg(plneJmeno, ExceptionMessage(e)));
-    }
+    LoadDefinitionFile(
+        aTexturesFolder + QStringLiteral("Srafy/") + aSoubor, LoadTextLinesBomOr1250,
+        [&](const QStringList& lines) { NactiDefinice(lines, aKategorie, aNasobit, aNastavitJakoVychoziKategorii); },
+        QStringLiteral("Při načítání šraf ze souboru %1 došlo k chybě: %2."));
 }
 
-void tSrafovaniSeznam::SeradPodleJmena() {
-    std::sort(fSeznam.begin(), fSeznam.end(), [](const auto& a, const auto& b) {
-        return CompareCatalogueNames(a->Jmeno(), b->Jmeno()) < 0;
-    });
-}
+void tSrafovaniSeznam::SeradPodleJmena() { SortCatalogueNames(fSeznam); }
 
 void tSrafovaniSeznam::Clear() {
     fSeznam.clear();
-    fNazvyKategorii.clear();
+    fNazvyKategorii.Clear();
     fIdVychoziKategorie = 0;
 }
 

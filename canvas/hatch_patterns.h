@@ -2,6 +2,8 @@
 // Hatch patterns: named sets of line families read from ".pat" text, and the
 // program-wide catalogue of patterns with their categories.
 #include <QString>
+
+#include "canvas/definition_text.h"
 #include <QStringList>
 #include <array>
 #include <cstdint>
@@ -95,7 +97,7 @@ public:
     int32_t NajdiIndexPodleJmena(const QString& aJmeno) const;
     tSrafovaniKompletni* NajdiPodleJmena(const QString& aJmeno) const;
 
-    int32_t DejPocetKategorii() const { return int32_t(fNazvyKategorii.size()); }
+    int32_t DejPocetKategorii() const { return fNazvyKategorii.Count(); }
     /// The category name, "?" for an id outside the list.
     QString DejKategorii(int32_t aIdKategorie) const;
     /// The id of a category name (without regard to case), or -1.
@@ -119,7 +121,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<tSrafovaniKompletni>> fSeznam;
-    QStringList fNazvyKategorii;
+    tNazvyKategorii fNazvyKategorii;
     int32_t fIdVychoziKategorie = 0;
 };
 

@@ -1,13 +1,11 @@
 #include "canvas/line_types.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
 #include "canvas/definition_text.h"
 #include "core/number_format.h"
 #include "platform/errors.h"
-#include "platform/user_interaction.h"
 
 void tDruhyCar_Zaklad::PridejCarku(float aCarka) {
     fCarky.push_back(aCarka);
@@ -34,14 +32,10 @@ void tDruhyCar_Zaklad::NactiDefinici(const QString& aVstupHlavicka, const QStrin
 void tDruhyCarSeznam::NactiDefiniceZeSouboru(const QString& aTexturesFolder, const QString& aSoubor,
                                              const QString& aKategorie, float aNasobit,
                                              bool aNastavitJakoVychoziKategorii) {
-    const QString plneJmeno = aTexturesFolder + QStringLiteral("Cary/") + aSoubor;
-    if (!QFileInfo(plneJmeno).isFile()) return;
-    try {
-        NactiDefinice(LoadTextLines1250(plneJmeno), aKategorie, aNasobit, aNastavitJakoVychoziKategorii);
-    } catch (const std::exception& e) {
-        ShowWarning(QStringLiteral("Při načítání čar ze souboru %1 došlo k chybě: %2.")
-                        .arg(plneJmeno, ExceptionMessage(e)));
-    }
+    LoadDefinitionFile(
+        aTexturesFolder + QStringLiteral("Cary/") + aSoubor, LoadTextLines1250,
+        [&](const QStringList& lines) { NactiDefinice(lines, aKategorie, aNasobit, aNastavitJakoVychoziKategorii); },
+        QStringLiteral("Při načítání čar ze souboru %1 došlo k chybě: %2."));
 }
 
 void tDruhyCarSeznam::NactiDefinice(const QStringList& aVstup, const QString& aKategorie, float aNasobit,
@@ -62,10 +56,7 @@ void tDruhyCarSeznam::NactiDefinice(const QStringList& aVstup, const QString& aK
             }
             if (sebrane.size() != 2) continue;  // a header without its data line
             auto druh = std::make_unique<tDruhyCar_Zaklad>();
-            if (id < 0 && !aKategorie.isEmpty()) {
-                fNazvyKategorii.append(aKategorie);
-                id = int32_t(fNazvyKategorii.size() - 1);
-            }
+            id = fNazvyKategorii.Zajisti(id, aKategorie);
             if (aNastavitJakoVychoziKategorii) fIdVychoziKategorie = id;
             druh->NactiDefinici(sebrane[0], sebrane[1], aNasobit);
             druh->SetIdKategorie(id);
@@ -78,27 +69,9 @@ void tDruhyCarSeznam::NactiDefinice(const QStringList& aVstup, const QString& aK
     SeradPodleJmena();
 }
 
-void tDruhyCarSeznam::SeradPodleJmena() {
-    std::sort(fSeznam.begin(), fSeznam.end(), [](const auto& a, const auto& b) {
-        return CompareCatalogueNames(a->Jmeno(), b->Jmeno()) < 0;
-    });
-}
+void tDruhyCarSeznam::SeradPodleJmena() { SortCatalogueNames(fSeznam); }
 
-int32_t tDruhyCarSeznam::NajdiIndexPodleJmena(const QString& aJmeno) const {
-    int32_t lo = 0;
-    int32_t hi = Count() - 1;
-    while (lo <= hi) {
-        const int32_t mid = lo + (hi - lo) / 2;
-        const int c = CompareCatalogueNames(aJmeno, fSeznam[size_t(mid)]->Jmeno());
-        if (c > 0)
-            lo = mid + 1;
-        else if (c < 0)
-            hi = mid - 1;
-        else
-            return mid;
-    }
-    return -1;
-}
+int32_t tDruhyCarSeznam::NajdiIndexPodleJmena(const QString& aJmeno) const { return FindCatalogueName(fSeznam, aJmeno); }
 
 tDruhyCar_Zaklad* tDruhyCarSeznam::NajdiPodleJmena(const QString& aJmeno) const {
     const int32_t i = NajdiIndexPodleJmena(aJmeno);
@@ -120,21 +93,14 @@ std::vector<int32_t> tDruhyCarSeznam::DejCiselneKody() const {
     return kody;
 }
 
-int32_t tDruhyCarSeznam::DejIdKategorie(const QString& aKategorie) const {
-    for (qsizetype i = 0; i < fNazvyKategorii.size(); ++i)
-        if (fNazvyKategorii[i].compare(aKategorie, Qt::CaseInsensitive) == 0) return int32_t(i);
-    return -1;
-}
+int32_t tDruhyCarSeznam::DejIdKategorie(const QString& aKategorie) const { return fNazvyKategorii.Id(aKategorie); }
 
-QString tDruhyCarSeznam::DejKategorii(int32_t aIdKategorie) const {
-    if (aIdKategorie < 0 || aIdKategorie >= DejPocetKategorii()) return QStringLiteral("?");
-    return fNazvyKategorii[aIdKategorie];
-}
+QString tDruhyCarSeznam::DejKategorii(int32_t aIdKategorie) const { return fNazvyKategorii.Nazev(aIdKategorie); }
 
 void tDruhyCarSeznam::Clear() {
     fCiselneKody.clear();
     fSeznam.clear();
-    fNazvyKategorii.clear();
+    fNazvyKategorii.Clear();
     fIdVychoziKategorie = 0;
 }
 

@@ -4,6 +4,8 @@
 // to them.
 #include <QHash>
 #include <QString>
+
+#include "canvas/definition_text.h"
 #include <QStringList>
 #include <array>
 #include <cstdint>
@@ -72,7 +74,7 @@ public:
     int32_t DejIdKategorie(const QString& aKategorie) const;
     /// The category name, "?" for an id outside the list.
     QString DejKategorii(int32_t aIdKategorie) const;
-    int32_t DejPocetKategorii() const { return int32_t(fNazvyKategorii.size()); }
+    int32_t DejPocetKategorii() const { return fNazvyKategorii.Count(); }
     int32_t IdVychoziKategorie() const { return fIdVychoziKategorie; }
 
     void Clear();
@@ -82,7 +84,7 @@ private:
 
     std::vector<std::unique_ptr<tDruhyCar_Zaklad>> fSeznam;
     QHash<int32_t, tDruhyCar_Zaklad*> fCiselneKody;  ///< not owning: the items of fSeznam
-    QStringList fNazvyKategorii;
+    tNazvyKategorii fNazvyKategorii;
     int32_t fIdVychoziKategorie = 0;
 };
 
