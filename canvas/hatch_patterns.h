@@ -145,8 +145,8 @@ tSrafovaniSeznam& SrafovaniSeznam();
 
 /// Point counts for drawing a buffer of up to 800 points as separate
 /// two-point segments with one poly-polyline call.
-inline constexpr std::array<int32_t, 400> PoctyBoduUsecek = [] {
-    std::array<int32_t, 400> a{};
+inline constexpr std::array<uint32_t, 400> PoctyBoduUsecek = [] {
+    std::array<uint32_t, 400> a{};
     for (auto& v : a) v = 2;
     return a;
 }();
