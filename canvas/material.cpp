@@ -1,5 +1,13 @@
 #include "canvas/material.h"
 
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/user_textures.h"
+#include "core/hsv.h"
+
 #include "core/file_version.h"
 #include "core/palette.h"
 #include "core/shared_types.h"
@@ -87,4 +95,150 @@ void tMaterial::SetTextInt(int16_t aTextura) {
 void tMaterial::SetTextExt(const QByteArray& aExtTexturaUid) {
     Typ = tTypMaterialu::tmTextExt;
     TextExt = aExtTexturaUid;
+}
+
+void tMaterial::ResetUpravyTextury() { SetUpravyTextury(0, 0, 0, 0, 0); }
+
+void tMaterial::SetUpravyTextury(int8_t aMeritko, int16_t aNatoceni, int16_t aOdstin, int8_t aSytost, int8_t aJas) {
+    Meritko = aMeritko;
+    Natoceni = aNatoceni;
+    Odstin = aOdstin;
+    Sytost = aSytost;
+    Jas = aJas;
+}
+
+bool tMaterial::JeOdlisny(const tMaterial* aMaterial) const {
+    if (!aMaterial || aMaterial->Typ != Typ) return true;
+    const tMaterial& m = *aMaterial;
+    if (Typ == tTypMaterialu::tmBarva && (m.Srafy != Srafy || m.Barva1Bgra != Barva1Bgra || m.Barva2Bgra != Barva2Bgra))
+        return true;
+    if (m.Meritko != Meritko || m.Natoceni != Natoceni) return true;
+    if (Typ == tTypMaterialu::tmTextInt &&
+        (m.TextInt != TextInt || m.Odstin != Odstin || m.Sytost != Sytost || m.Jas != Jas))
+        return true;
+    return Typ == tTypMaterialu::tmTextExt && m.TextExt != TextExt;
+}
+
+void tMaterial::Kombinuj(const tMaterial* aMaterial) {
+    if (JeOdlisny(aMaterial)) Typ = tTypMaterialu::tmNezadany;
+}
+
+bool tMaterial::JeTextura() const {
+    return Typ == tTypMaterialu::tmTextInt || Typ == tTypMaterialu::tmTextExt ||
+           (Typ == tTypMaterialu::tmBarva && Srafy > 1);
+}
+
+bool tMaterial::JeJenPruhledny() const { return Typ == tTypMaterialu::tmBarva && Barva2Bgra == 0 && Srafy == 1; }
+
+double tMaterial::Meritko2Koef(int aMeritko) {
+    return aMeritko >= 0 ? 1 + aMeritko / 10.0 : 1 / (1 - aMeritko / 10.0);
+}
+
+int8_t tMaterial::Koef2Meritko(double aKoef) {
+    if (aKoef == 0 || !std::isfinite(aKoef)) return 0;
+    const double m = aKoef >= 1 ? 10 * aKoef - 10 : 10 - 10 / aKoef;
+    return int8_t(std::clamp(std::nearbyint(std::clamp(m, -1000.0, 1000.0)), -90.0, 90.0));
+}
+
+void tMaterial::SpocitejNovyHsvPosun(TColor aPuvodniBarva, TColor aNovaBarva) {
+    if (aPuvodniBarva == aNovaBarva) return;
+    const tHsvPixelInt a = RgbToHsvInt(aPuvodniBarva);
+    const tHsvPixelInt b = RgbToHsvInt(aNovaBarva);
+    // integer arithmetic truncating toward zero, as the shifts were always computed
+    const int dH = (int(b.H) - int(a.H)) % 65536;
+    const int dS = int(b.S) - int(a.S);
+    const int dV = int(b.V) - int(a.V);
+    const int h = Odstin * 65535 / 360;
+    Odstin = int16_t((h + dH) % 65536 * 360 / 65535);
+    Jas = int8_t(std::clamp(Jas * 255 / 100 + dV, -255, 255) * 100 / 255);
+    Sytost = int8_t(std::clamp(Sytost * 255 / 100 + dS, -255, 255) * 100 / 255);
+}
+
+void tMaterial::PridejPouzitouExtTexturu(tVlastniTexturyPouziteVProjektu& aKam) const {
+    if (Typ == tTypMaterialu::tmTextExt) aKam.PridejTexturu(TextExt);
+}
+
+void tMaterial::PridejPouziteExtTextury(const std::vector<const tMaterial*>& aMaterialy,
+                                        tVlastniTexturyPouziteVProjektu& aKam) {
+    for (const tMaterial* m : aMaterialy)
+        if (m) m->PridejPouzitouExtTexturu(aKam);
+}
+
+// --- recently used materials -----------------------------------------------
+
+const tMaterial* tPouziteMaterialy::Dej(int aPoradi) const {
+    return aPoradi >= 0 && aPoradi < Count() ? fSeznam[size_t(aPoradi)].get() : nullptr;
+}
+
+void tPouziteMaterialy::PridejPouzity(const tMaterial* aNovy) {
+    if (!aNovy) return;
+    auto kopie = std::make_unique<tMaterial>();
+    kopie->Assign(aNovy);
+    std::erase_if(fSeznam, [&](const auto& m) { return !kopie->JeOdlisny(m.get()); });
+    fSeznam.insert(fSeznam.begin(), std::move(kopie));
+    DoplnNaPocet();
+}
+
+void tPouziteMaterialy::DoplnNaPocet() {
+    if (Count() > kPocet) fSeznam.resize(kPocet);
+    for (int i = Count() + 1; i <= kPocet; ++i) {
+        auto m = std::make_unique<tMaterial>();
+        m->SetBarva(uint8_t(i), 0, 0);
+        fSeznam.push_back(std::move(m));
+    }
+}
+
+void tPouziteMaterialy::Put(tStream& s) const {
+    s.WriteInt32(Count());
+    for (const auto& m : fSeznam) m->Put(s);
+}
+
+void tPouziteMaterialy::Get(tStream& s) {
+    fSeznam.clear();
+    const int32_t n = s.ReadCount(2);  // kind and hatch of the oldest record
+    for (int32_t i = 0; i < n; ++i) {
+        auto m = std::make_unique<tMaterial>();
+        m->Get(s);
+        fSeznam.push_back(std::move(m));
+    }
+}
+
+namespace {
+constexpr const char* kPodpisMaterialu = "SMt";
+}
+
+void tPouziteMaterialy::TryToRead(const QString& aSoubor) {
+    fSeznam.clear();
+    if (QFile::exists(aSoubor)) {
+        tFileStream f(aSoubor, tFileStream::tMode::Read);
+        bool sHlavickou = false;
+        if (f.Size() >= tFileHeader::kSize) {
+            const tFileHeader h = ReadFileHeader(f);
+            sHlavickou = h.HasSignature(kPodpisMaterialu);
+            if (sHlavickou) {
+                tLoadedFileVersionScope verze(h);
+                Get(f);
+            }
+        }
+        if (!sHlavickou) {
+            f.SetPosition(0);
+            tLoadedFileVersionScope verze(360, 0);
+            Get(f);
+        }
+    }
+    DoplnNaPocet();
+}
+
+void tPouziteMaterialy::TryToWrite(const QString& aSoubor) const {
+    tMemoryStream m;
+    WriteFileHeader(m, kPodpisMaterialu);
+    Put(m);
+    // the whole file or nothing: a failed write keeps the previous list readable
+    QSaveFile f(aSoubor);
+    if (f.open(QIODevice::WriteOnly) && f.write(m.Data()) == m.Data().size()) f.commit();
+}
+
+tPouziteMaterialy& PouziteMaterialy() {
+    static tPouziteMaterialy p;
+    return p;
 }

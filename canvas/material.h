@@ -2,15 +2,20 @@
 // A material says how a surface of an element looks: a colour with an
 // optional hatch, a built-in texture, or one of the user's own textures,
 // with the texture's scale, rotation and hue, saturation and brightness
-// shifts. This file holds the material's values and its stored record;
-// drawing samples and preparing OpenGL with it come with the texture
-// catalogue.
+// shifts. This file holds the material's values, its stored record and
+// comparisons, and the list of materials the user confirmed last
+// ("Materialy.dat"); drawing samples and preparing OpenGL with a material
+// come with the texture catalogue.
 #include <QByteArray>
+#include <QString>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "core/colour_conversions.h"
 
 class tStream;
+class tVlastniTexturyPouziteVProjektu;
 
 enum class tTypMaterialu : uint8_t {
     tmNezadany = 0,  ///< not set, or mixed in a multi-selection
@@ -53,4 +58,60 @@ public:
     /// The built-in texture with that catalogue index.
     void SetTextInt(int16_t aTextura);
     void SetTextExt(const QByteArray& aExtTexturaUid);
+
+    /// Scale, rotation and the three shifts to 0.
+    void ResetUpravyTextury();
+    void SetUpravyTextury(int8_t aMeritko, int16_t aNatoceni, int16_t aOdstin, int8_t aSytost, int8_t aJas);
+
+    /// True when aMaterial is nullptr or looks different (for a user texture
+    /// the shifts are not compared; uids byte for byte).
+    bool JeOdlisny(const tMaterial* aMaterial) const;
+    /// For a dialog that edits several elements: a different material makes this one mixed.
+    void Kombinuj(const tMaterial* aMaterial);
+    /// Drawn as a texture in 3D (line hatches included).
+    bool JeTextura() const;
+    /// A colour material without background and hatch style 1 draws nothing at all.
+    bool JeJenPruhledny() const;
+    /// The coefficient of a scale step: 1 + m / 10, or 1 / (1 - m / 10) below 0.
+    static double Meritko2Koef(int aMeritko);
+    /// The nearest scale step of a coefficient, -90..90 (0 for 0).
+    static int8_t Koef2Meritko(double aKoef);
+    /// Moves the texture shifts by the difference of two colours when a
+    /// colour of a design is replaced; nothing when they are equal.
+    void SpocitejNovyHsvPosun(TColor aPuvodniBarva, TColor aNovaBarva);
+    /// A user texture adds its uid to the textures a project being written uses.
+    void PridejPouzitouExtTexturu(tVlastniTexturyPouziteVProjektu& aKam) const;
+    static void PridejPouziteExtTextury(const std::vector<const tMaterial*>& aMaterialy,
+                                        tVlastniTexturyPouziteVProjektu& aKam);
 };
+
+/// The materials the user confirmed last, most recent first: 60 entries
+/// once loaded or changed.
+class tPouziteMaterialy {
+public:
+    static constexpr int kPocet = 60;
+
+    int Count() const { return int(fSeznam.size()); }
+    /// The entry, nullptr outside 0..Count() - 1.
+    const tMaterial* Dej(int aPoradi) const;
+    /// A copy goes to the front; later entries that look the same go away.
+    void PridejPouzity(const tMaterial* aNovy);
+    /// Cuts to 60 entries or fills up with the palette colours n + 1 .. 60.
+    void DoplnNaPocet();
+
+    void Put(tStream& s) const;
+    void Get(tStream& s);
+    /// Clears, reads the file when it exists (a file without its header is
+    /// the old form of version 360), then fills up to 60 entries. A damaged
+    /// file raises its error.
+    void TryToRead(const QString& aSoubor);
+    /// Writes the file; errors are ignored, and the previous file stays
+    /// whole until the new one is complete.
+    void TryToWrite(const QString& aSoubor) const;
+
+private:
+    std::vector<std::unique_ptr<tMaterial>> fSeznam;
+};
+
+/// The program-wide list.
+tPouziteMaterialy& PouziteMaterialy();

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "core/file_utils.h"
+#include "core/stream.h"
 #include "platform/errors.h"
 
 namespace {
@@ -19,7 +20,56 @@ QString Sibling(const QString& fileName, const QString& extension) {
     RaiseError(QStringLiteral("Soubor \"%1\" nelze uložit: %2").arg(QDir::toNativeSeparators(fileName), why));
 }
 
+std::function<void(tSaveStep)>& FaultHook() {
+    static std::function<void(tSaveStep)> hook;
+    return hook;
+}
+
+void Step(tSaveStep step) {
+    if (FaultHook()) FaultHook()(step);
+}
+
 }  // namespace
+
+void SetSaveFaultHook(std::function<void(tSaveStep)> hook) { FaultHook() = std::move(hook); }
+
+void SaveStreamKeepingPrevious(const QString& fileName, const std::function<void(tStream&)>& writer) {
+    const QString temp = fileName + QStringLiteral(".~tmp");
+    const QString aside = fileName + QStringLiteral(".~tmp-orig");
+
+    Step(tSaveStep::CreateTemp);
+    try {
+        tFileStream f(temp, tFileStream::tMode::Create);
+        writer(f);
+        Step(tSaveStep::Written);
+        f.Flush();
+        f.Sync();
+        f.Close();
+    } catch (...) {
+        QFile::remove(temp);
+        throw;
+    }
+
+    BackupFile(fileName, false, false);
+
+    const bool hadOld = QFileInfo::exists(fileName);
+    try {
+        if (hadOld) {
+            if (QFileInfo::exists(aside) && !QFile::remove(aside))
+                Fail(fileName, QStringLiteral("soubor \"%1\" nelze smazat").arg(QDir::toNativeSeparators(aside)));
+            Step(tSaveStep::MoveAside);
+            if (!QFile::rename(fileName, aside))
+                Fail(fileName, QStringLiteral("původní soubor nelze přejmenovat"));
+        }
+        Step(tSaveStep::MoveIn);
+        if (!QFile::rename(temp, fileName)) Fail(fileName, QStringLiteral("nový soubor nelze přejmenovat"));
+    } catch (...) {
+        if (hadOld && !QFileInfo::exists(fileName)) QFile::rename(aside, fileName);  // roll back
+        QFile::remove(temp);
+        throw;
+    }
+    QFile::remove(aside);
+}
 
 void SaveFileAtomically(const QString& fileName, const QByteArray& bytes) {
     const QString temp = Sibling(fileName, QStringLiteral(".~tmp"));

@@ -1,6 +1,9 @@
 #include "core/stream.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 const char* const kReadBeyondEnd = "Reading beyond the end of the stream.";
@@ -11,7 +14,7 @@ int64_t tStream::BytesLeft() const {
     return left > 0 ? left : 0;
 }
 
-void tStream::Read(void* buffer, int64_t n) {
+void tStream::ReadSlow(void* buffer, int64_t n) {
     if (n <= 0) return;
     if (ReadSome(buffer, n) != n) throw tStreamError(QString::fromLatin1(kReadBeyondEnd));
 }
@@ -37,16 +40,6 @@ int32_t tStream::ReadCount(int64_t itemSize) {
     return count;
 }
 
-uint8_t tStream::ReadByte() { return ReadValue<uint8_t>(); }
-int8_t tStream::ReadInt8() { return ReadValue<int8_t>(); }
-bool tStream::ReadBool() { return ReadValue<uint8_t>() != 0; }
-int16_t tStream::ReadInt16() { return ReadValue<int16_t>(); }
-uint16_t tStream::ReadUInt16() { return ReadValue<uint16_t>(); }
-int32_t tStream::ReadInt32() { return ReadValue<int32_t>(); }
-uint32_t tStream::ReadUInt32() { return ReadValue<uint32_t>(); }
-int64_t tStream::ReadInt64() { return ReadValue<int64_t>(); }
-float tStream::ReadSingle() { return ReadValue<float>(); }
-double tStream::ReadDouble() { return ReadValue<double>(); }
 
 QByteArray tStream::ReadBytes(int64_t n) {
     if (n <= 0) return {};
@@ -72,30 +65,43 @@ void tStream::WriteBytes(const QByteArray& bytes) { Write(bytes.constData(), byt
 
 int64_t tMemoryStream::ReadSome(void* buffer, int64_t n) {
     if (n <= 0) return 0;
-    const int64_t left = fData.size() - fPos;
+    const int64_t left = fLen - fMemPos;
     const int64_t take = n < left ? n : (left > 0 ? left : 0);
-    if (take > 0) std::memcpy(buffer, fData.constData() + fPos, static_cast<size_t>(take));
-    fPos += take;
+    if (take > 0) std::memcpy(buffer, fData.constData() + fMemPos, static_cast<size_t>(take));
+    fMemPos += take;
     return take;
 }
 
 void tMemoryStream::Write(const void* buffer, int64_t n) {
     if (n <= 0) return;
-    const int64_t end = fPos + n;
-    if (end > fData.size()) fData.resize(static_cast<qsizetype>(end));
-    std::memcpy(fData.data() + fPos, buffer, static_cast<size_t>(n));
-    fPos = end;
+    const int64_t end = fMemPos + n;
+    // Grow geometrically: a record is written in many small pieces.
+    if (end > fData.size()) fData.resize(static_cast<qsizetype>(std::max<int64_t>({end, 2 * fData.size(), 256})));
+    std::memcpy(fData.data() + fMemPos, buffer, static_cast<size_t>(n));
+    fMemPos = end;
+    if (end > fLen) fLen = end;
+    Publish();
+}
+
+const QByteArray& tMemoryStream::Data() const {
+    if (fData.size() != fLen) {
+        fData.resize(static_cast<qsizetype>(fLen));
+        const_cast<tMemoryStream*>(this)->Publish();  // trimming may have moved the bytes
+    }
+    return fData;
 }
 
 void tMemoryStream::SetPosition(int64_t position) {
-    if (position < 0 || position > fData.size())
+    if (position < 0 || position > fLen)
         throw tStreamError(QStringLiteral("Stream position %1 outside the data.").arg(position));
-    fPos = position;
+    fMemPos = position;
 }
 
 void tMemoryStream::Clear() {
     fData.clear();
-    fPos = 0;
+    fLen = 0;
+    fMemPos = 0;
+    Publish();
 }
 
 // ---- tFileStream
@@ -129,6 +135,12 @@ void tFileStream::SetPosition(int64_t position) {
 void tFileStream::Flush() {
     if (!fFile.flush())
         throw tStreamError(QStringLiteral("Chyba zápisu souboru \"%1\": %2").arg(fName, fFile.errorString()));
+}
+
+void tFileStream::Sync() {
+    Flush();
+    if (::fsync(fFile.handle()) != 0)
+        throw tStreamError(QStringLiteral("Chyba zápisu souboru \"%1\": %2").arg(fName, QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 void tFileStream::Close() { fFile.close(); }

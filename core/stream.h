@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QString>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "platform/errors.h"
@@ -34,7 +35,15 @@ public:
 
     int64_t BytesLeft() const;
     /// Reads exactly n bytes; throws "Reading beyond the end of the stream."
-    void Read(void* buffer, int64_t n);
+    /// Streams over memory take an inline path without a virtual call.
+    void Read(void* buffer, int64_t n) {
+        if (fMem && n > 0 && n <= fMemSize - fMemPos) {
+            std::memcpy(buffer, fMem + fMemPos, static_cast<size_t>(n));
+            fMemPos += n;
+            return;
+        }
+        ReadSlow(buffer, n);
+    }
     /// Moves n bytes on from the current position (n may be negative); the
     /// position never passes the end.
     void Skip(int64_t n);
@@ -44,16 +53,16 @@ public:
     /// gives 0, a count whose items cannot fit in the bytes left throws.
     int32_t ReadCount(int64_t itemSize);
 
-    uint8_t ReadByte();
-    int8_t ReadInt8();
-    bool ReadBool();
-    int16_t ReadInt16();
-    uint16_t ReadUInt16();
-    int32_t ReadInt32();
-    uint32_t ReadUInt32();
-    int64_t ReadInt64();
-    float ReadSingle();
-    double ReadDouble();
+    uint8_t ReadByte() { return ReadValue<uint8_t>(); }
+    int8_t ReadInt8() { return ReadValue<int8_t>(); }
+    bool ReadBool() { return ReadValue<uint8_t>() != 0; }
+    int16_t ReadInt16() { return ReadValue<int16_t>(); }
+    uint16_t ReadUInt16() { return ReadValue<uint16_t>(); }
+    int32_t ReadInt32() { return ReadValue<int32_t>(); }
+    uint32_t ReadUInt32() { return ReadValue<uint32_t>(); }
+    int64_t ReadInt64() { return ReadValue<int64_t>(); }
+    float ReadSingle() { return ReadValue<float>(); }
+    double ReadDouble() { return ReadValue<double>(); }
     QByteArray ReadBytes(int64_t n);
 
     void WriteByte(uint8_t v);
@@ -79,26 +88,43 @@ public:
     void WriteValue(T v) {
         Write(&v, sizeof v);
     }
+
+protected:
+    /// Memory streams publish their bytes here for the inline read path.
+    const char* fMem = nullptr;
+    int64_t fMemSize = 0;
+    int64_t fMemPos = 0;
+
+private:
+    void ReadSlow(void* buffer, int64_t n);
 };
 
 /// A stream over memory; the buffer grows as it is written.
 class tMemoryStream final : public tStream {
 public:
-    tMemoryStream() = default;
-    explicit tMemoryStream(QByteArray data) : fData(std::move(data)) {}
+    tMemoryStream() { Publish(); }
+    explicit tMemoryStream(QByteArray data) : fData(std::move(data)), fLen(fData.size()) { Publish(); }
+    tMemoryStream(const tMemoryStream&) = delete;
+    tMemoryStream& operator=(const tMemoryStream&) = delete;
 
     int64_t ReadSome(void* buffer, int64_t n) override;
     void Write(const void* buffer, int64_t n) override;
-    int64_t Position() const override { return fPos; }
+    int64_t Position() const override { return fMemPos; }
     void SetPosition(int64_t position) override;
-    int64_t Size() const override { return fData.size(); }
+    int64_t Size() const override { return fLen; }
 
-    const QByteArray& Data() const { return fData; }
+    /// The bytes written so far.
+    const QByteArray& Data() const;
     void Clear();
 
 private:
-    QByteArray fData;
-    int64_t fPos = 0;
+    void Publish() {
+        fMem = fData.constData();
+        fMemSize = fLen;
+    }
+    // The buffer runs ahead of the data while writing; Data() trims it.
+    mutable QByteArray fData;
+    int64_t fLen = 0;
 };
 
 /// A stream over a file on disk.
@@ -116,6 +142,8 @@ public:
 
     /// Flushes to the device; throws on failure.
     void Flush();
+    /// Flushes and waits until the data is on the disk; throws on failure.
+    void Sync();
     void Close();
     const QString& FileName() const { return fName; }
 

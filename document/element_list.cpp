@@ -121,6 +121,28 @@ void tPrvky::RemoveItemsInList(const tPrvky* aList) {
     OdebranoHromadne(odebrane);
 }
 
+void tPrvky::VlozNaPozice(int OdIndexu, const std::vector<int32_t>& aPozice) {
+    OdIndexu = std::clamp(OdIndexu, 0, Count());
+    const size_t pocet = fPolozky.size() - size_t(OdIndexu);
+    std::vector<std::pair<int64_t, tObjektQv*>> presunute;
+    presunute.reserve(pocet);
+    for (size_t i = 0; i < pocet; ++i) {
+        const int32_t kam = i < aPozice.size() ? aPozice[i] : -1;
+        presunute.emplace_back(kam < 0 ? INT64_MAX : int64_t(kam), fPolozky[size_t(OdIndexu) + i]);
+    }
+    std::stable_sort(presunute.begin(), presunute.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<tObjektQv*> vysledek;
+    vysledek.reserve(fPolozky.size());
+    size_t zbyvajici = 0;
+    for (const auto& [kam, p] : presunute) {
+        while (int64_t(vysledek.size()) < kam && zbyvajici < size_t(OdIndexu)) vysledek.push_back(fPolozky[zbyvajici++]);
+        vysledek.push_back(p);
+    }
+    while (zbyvajici < size_t(OdIndexu)) vysledek.push_back(fPolozky[zbyvajici++]);
+    fPolozky = std::move(vysledek);
+}
+
 tObjektQv* tPrvky::NajdiPrvek(int32_t aIdPrvku) const {
     for (tObjektQv* p : fPolozky)
         if (p && p->IdPrvku() == aIdPrvku) return p;
@@ -559,6 +581,10 @@ void tPrvkyOptimalizovane::ZmenilCisloPrvku(int32_t aPuvodniIdPrvku, tObjektQv* 
 }
 
 void tPrvkyOptimalizovane::OpravDuplicitniId() {
+    // The index holds one entry per distinct id of the list's elements: as
+    // many entries as elements means no id is shared (the usual case after
+    // reading a file, where a lookup per element would dominate the read).
+    if (IdIndexCount() == Count() && std::find(fPolozky.begin(), fPolozky.end(), nullptr) == fPolozky.end()) return;
     for (int i = Count() - 1; i >= 0; --i) {
         tObjektQv* p = fPolozky[size_t(i)];
         if (!p) continue;

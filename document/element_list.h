@@ -100,6 +100,13 @@ public:
     tTeren* Teren() const { return fTeren; }
     tRozvrzeniTisku* RozvrzeniTisku() const { return fRozvrzeniTisku; }
 
+    /// Takes the elements from OdIndexu to the end and puts each of them at
+    /// the index given for it (aPozice[i] for the element at OdIndexu + i,
+    /// counted in the finished list; -1 or an index past the end: the end),
+    /// in one pass; the other elements keep their order. Elements given
+    /// the same index keep their order.
+    void VlozNaPozice(int OdIndexu, const std::vector<int32_t>& aPozice);
+
     /// Index of the first element with the id, -1 when none (linear).
     int NajdiPoradiPrvku(int32_t aIdPrvku) const;
 

@@ -53,8 +53,11 @@ TEST(DeliveredDatabank, OpensCleanlyWithEveryKindOfPlant) {
                 EXPECT_GT(d->Cha.Sirka, 0) << qPrintable(latin);
             }
         }
-        for (int c = 0; c <= 6; ++c)
-            if (c != 5) EXPECT_TRUE(categories.contains(c)) << "category " << c;
+        for (int c = 0; c <= 6; ++c) {
+            if (c != 5) {
+                EXPECT_TRUE(categories.contains(c)) << "category " << c;
+            }
+        }
         EXPECT_TRUE(names.contains(QStringLiteral("Tilia cordata")));
     }
     EXPECT_EQ(ReadAll(path), delivered);  // opening a current bank writes nothing

@@ -3,6 +3,7 @@
 // ShowWarningAndAbort shows and then aborts silently, and tWaitCursor
 // restores the previous cursor on every exit path.
 #include <gtest/gtest.h>
+#include <atomic>
 #include <thread>
 
 #include "platform/errors.h"
@@ -58,15 +59,21 @@ TEST(UserInteraction, ExceptionMessageTakesTheUsersText) {
 TEST(UserInteraction, AWorkersQuestionIsCarriedToTheMainThread) {
     FakeUser().fAnswers = {0};
     int answer = -2;
+    std::atomic<bool> finished{false};
     std::thread worker([&] {
         answer = AskYesNoCancel(QStringLiteral("Přepsat soubor?"));
         ShowWarning(QStringLiteral("Hotovo."));
+        finished = true;
     });
-    ASSERT_TRUE(FakeDispatcher().WaitForPending());
+    const bool queued = FakeDispatcher().WaitForPending();
+    EXPECT_TRUE(queued);
     EXPECT_TRUE(FakeUser().fQuestions.isEmpty());  // nothing asked off the main thread
-    FakeDispatcher().RunPending();
-    ASSERT_TRUE(FakeDispatcher().WaitForPending());
-    FakeDispatcher().RunPending();
+    // The warning may be queued while the question runs, or only after it:
+    // run whatever arrives until the worker is done.
+    while (!finished) {
+        FakeDispatcher().WaitForPending(1, std::chrono::milliseconds(20));
+        FakeDispatcher().RunPending();
+    }
     worker.join();
     EXPECT_EQ(answer, 0);
     EXPECT_EQ(FakeUser().fQuestions, QStringList{QStringLiteral("Přepsat soubor?")});

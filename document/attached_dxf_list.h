@@ -1,0 +1,99 @@
+#pragma once
+// The DXF drawings a project carries as underlays of its plan: the list with
+// its display switch and, per drawing, the stored part (display settings,
+// file name and comment, the layer visibility last written). The DXF
+// library's drawing derives from tDxfZaznam and adds the loaded content;
+// it registers its factory so that the project reader creates full drawings.
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/colour_conversions.h"
+
+class tStream;
+
+/// How an attached drawing is placed and shown.
+class tDxfZobrazeni {
+public:
+    /// Shifts in metres, subtracted after the division by Delitel.
+    double PosunX = 0, PosunY = 0, PosunZ = 0;
+    /// Drawing units per metre (1000 for a drawing in millimetres).
+    double Delitel = 1;
+    /// Degrees; the drawing is turned by minus this angle.
+    double Rotace = 0;
+    bool Zobrazovat2D = true;
+    bool Zobrazovat3D = false;
+    bool PotlacitBarvy2D = false;
+    bool PotlacitBarvy3D = false;
+    TAlphaColor Barva2DBgra;
+    TAlphaColor Barva3DBgra = 0xFF000000u;
+    /// Drawn in front of the plan elements.
+    bool ZobrazitVPoprediVe2D = false;
+    /// Width code 1..12 of every entity in the plan.
+    uint8_t MinTloustkaCary2D = 3;
+
+    tDxfZobrazeni();
+    void Assign(const tDxfZobrazeni& aSource) { *this = aSource; }
+    /// The project-file record: all 13 fields.
+    void Put(tStream& s) const;
+    /// Gates: 4030 colour switches and colours, 5092 colours as BGRA, 4870
+    /// foreground, 6233 line width.
+    void Get(tStream& s);
+};
+
+/// The file of an attached drawing and the user's comment.
+class tDxfFile {
+public:
+    QString Soubor;
+    QString Komentar;
+
+    tDxfFile();
+    void Put(tStream& s) const;
+    void Get(tStream& s);
+};
+
+/// The stored part of one attached drawing (also its clipboard record).
+class tDxfZaznam {
+public:
+    virtual ~tDxfZaznam() = default;
+
+    tDxfZobrazeni pZobrazeni;
+    tDxfFile pFile;
+    /// The layer visibility text last read or written.
+    mutable QString pLastLayerVisibility;
+
+    /// The visibility text of the drawing's current layers. A drawing that
+    /// has not been loaded has no layers yet and keeps the text it was read with.
+    virtual QString GetVisibilityString() const { return pLastLayerVisibility; }
+
+    /// Display settings, file, then the visibility text (kept in pLastLayerVisibility).
+    void Put(tStream& s) const;
+    /// The visibility text is stored from code 3325 on.
+    void Get(tStream& s);
+};
+
+/// The project's attached DXF drawings; owns them.
+class tDxfList {
+public:
+    /// The display of all attached drawings is allowed.
+    bool PovolitZobrazeni = true;
+
+    int Count() const { return int(fList.size()); }
+    tDxfZaznam* GetItem(int i) const { return fList[size_t(i)].get(); }
+    void Add(std::unique_ptr<tDxfZaznam> aDxf);
+    /// Removes the drawing without freeing it; nullptr when it is not in the list.
+    std::unique_ptr<tDxfZaznam> Extract(tDxfZaznam* aDxf);
+    void Clear() { fList.clear(); }
+
+    void Put(tStream& s) const;
+    /// The display byte from code 6197 on; clears, then reads each drawing.
+    void Get(tStream& s);
+
+    /// Creates the drawings the reader fills; the DXF library sets it.
+    static std::function<std::unique_ptr<tDxfZaznam>()>& Tovarna();
+
+private:
+    std::vector<std::unique_ptr<tDxfZaznam>> fList;
+};

@@ -1,0 +1,171 @@
+#include "document/project.h"
+
+#include <QDir>
+#include <QFile>
+#include <cmath>
+
+#include "document/project_services.h"
+#include "platform/clock.h"
+#include "platform/errors.h"
+#include "platform/user_interaction.h"
+
+tSluzbyProjektu& SluzbyProjektu() {
+    static tSluzbyProjektu sluzby;
+    return sluzby;
+}
+
+tProjekt::tProjekt()
+    : VsechnyPrvky(this, nullptr, nullptr),
+      Rozvrzeni(this, nullptr, nullptr),
+      Teren(this, nullptr, nullptr),
+      Vyber(this, nullptr, nullptr),
+      Prichytavani(false),
+      UndoData(this, kPocetKrokuUndo) {
+    const tSluzbyProjektu& sluzby = SluzbyProjektu();
+    SlozkaFotografieKPrvku = sluzby.Nastaveni.SlozkaFotografieKPrvku;
+    Slozky.Init();
+    // The user's default drawing settings replace the built-in ones; a
+    // damaged file is reported by the reader and the defaults stay.
+    if (!sluzby.Nastaveni.SlozkaDat.isEmpty())
+        Vykres.TryToRead(QDir(sluzby.Nastaveni.SlozkaDat).filePath(QStringLiteral("Projekt.dat")));
+    Vrstvy.AddNew()->Nazev = QStringLiteral("Základní vrstva");
+    if (sluzby.Rostliny.VytvorDrevinyMale) DrevinyMale = sluzby.Rostliny.VytvorDrevinyMale();
+    Stiny = tStiny::Vychozi();
+    Cesta_Material.SetBarva(6, 0, 0);
+    Zidka_MaterialZidky.SetTextInt(15);
+    Zidka_MaterialVrsku.SetTextInt(15);
+    Podezdeny_MaterialZdi.SetBarva(7, 0, 0);
+    Podezdeny_VrsekZdi.SetBarva(7, 0, 0);
+    Podezdeny_MaterialSloupku.SetBarva(8, 0, 0);
+    Podezdeny_VrsekSloupku.SetBarva(8, 0, 0);
+    HledatText.Init();
+    fAutoSave.NaposledyUlozeno = Now();
+}
+
+tProjekt::~tProjekt() {
+    Zaviram_Neukladat = true;
+    const tSluzbyOknaProjektu& okno = SluzbyProjektu().Okno;
+    if (okno.ProjektZanika) okno.ProjektZanika(this);
+    Vyber.Clear();
+    BodPrvek = nullptr;
+    UndoData.Clear();
+    VsechnyPrvky.FreeObjectsAndClear();
+    Teren.FreeObjectsAndClear();
+    Rozvrzeni.FreeObjectsAndClear();
+    if (!fAutoSave.Soubor.isEmpty()) QFile::remove(fAutoSave.Soubor);
+    if (ZadalNazevSouboru && okno.PridejDoPoslednich) okno.PridejDoPoslednich(NazevSouboru);
+}
+
+std::array<tMaterial*, 7> tProjekt::Materialy() {
+    return {&Cesta_Material,        &Zidka_MaterialZidky,      &Zidka_MaterialVrsku,   &Podezdeny_MaterialZdi,
+            &Podezdeny_VrsekZdi,    &Podezdeny_MaterialSloupku, &Podezdeny_VrsekSloupku};
+}
+
+int tProjekt::MamNejprveUlozit() {
+    if (!fZmeneno || Zaviram_Neukladat) return kNeukladat;
+    switch (AskYesNoCancel(QStringLiteral("Projekt »%1« není uložen. Chcete jej uložit?").arg(NazevSouboru))) {
+        case 1: return kUlozit;
+        case 0: return kNeukladat;
+        default: return kStorno;
+    }
+}
+
+void tProjekt::Zavri() {
+    const int odpoved = MamNejprveUlozit();
+    if (odpoved == kStorno) throw tAbort();
+    if (odpoved == kUlozit) {
+        Uloz(false);
+        if (fZmeneno) throw tAbort();
+    }
+    // The view windows are freed by their owner; the last one frees the project.
+}
+
+bool tProjekt::MOHUZAVRITOKNO() {
+    if (fOkna.Okna.size() >= 2) return true;
+    switch (MamNejprveUlozit()) {
+        case kStorno: return false;
+        case kUlozit: Uloz(false); return !fZmeneno;
+        default: Zaviram_Neukladat = true; return true;
+    }
+}
+
+void tProjekt::SetZmeneno(bool Value) {
+    if (fZmeneno == Value) return;
+    fZmeneno = Value;
+    const tSluzbyOknaProjektu& okno = SluzbyProjektu().Okno;
+    if (okno.ZobrazStav) okno.ZobrazStav(this);
+}
+
+void tProjekt::EndOp() {
+    ++CisloPosledniOperace;
+    const tSluzbyOknaProjektu& okno = SluzbyProjektu().Okno;
+    if (okno.KonecOperace) okno.KonecOperace(this);
+}
+
+void tProjekt::PridejPrvek(tPrvky* prvky, tObjektQv* p, bool NoveID, bool& Ok) {
+    Ok = false;
+    if (!prvky || !p) return;
+    if (NoveID) p->SetIdPrvku(prvky->DejVolneIdPrvku());
+    Ok = prvky->Add(p, true) >= 0;
+    if (Ok) SetZmeneno(true);
+}
+
+void tProjekt::ZMENASEVERU(double NovySever) {
+    // The fractional part of NovySever / 360, times 360: the sign is kept.
+    const double podil = NovySever / 360.0;
+    Vykres.Sever = (podil - std::trunc(podil)) * 360.0;
+    VyvolejPrekresleniVsech(tCastiObrazu::coPrvkyNevybrane);
+}
+
+void tProjekt::Select(tObjektQv* p) {
+    if (p && Vyber.IndexOf(p) < 0) Vyber.Add(p, false);
+}
+
+void tProjekt::Deselect() { Vyber.Clear(); }
+
+int32_t tProjekt::ZkontrolujVsechnyPrvky() {
+    // The engineering networks the elements check themselves against come
+    // with the irrigation elements; until then the list is empty.
+    tPrvky site(this, nullptr, nullptr);
+    int32_t chybnych = 0;
+    bool zmena = false, viditelnaZmena = false;
+    for (tObjektQv* p : VsechnyPrvky) {
+        bool puvodneChyba = false, chyba = false;
+        p->Zkontroluj(this, &site, puvodneChyba, chyba);
+        if (puvodneChyba != chyba) {
+            zmena = true;
+            if (!viditelnaZmena && p->JeViditelny(this, nullptr)) viditelnaZmena = true;
+        }
+        if (chyba) ++chybnych;
+    }
+    if (zmena) SetZmeneno(true);
+    if (viditelnaZmena) VyvolejPrekresleniVsech(tCastiObrazu::coPrvkyNevybrane);
+    return chybnych;
+}
+
+bool tProjekt::VrstvaViditelna(int aVrstva) const {
+    const tVrstvaObj* v = Vrstvy.Vrstva(aVrstva);
+    return v && v->Vis;
+}
+
+bool tProjekt::VrstvaZamcena(int aVrstva) const {
+    const tVrstvaObj* v = Vrstvy.Vrstva(aVrstva);
+    return v && v->Zamcena;
+}
+
+const tCaraBgra* tProjekt::CaraVrstvy(int aVrstva) const {
+    const tVrstvaObj* v = Vrstvy.Vrstva(aVrstva);
+    return v ? &v->CaraBgra : nullptr;
+}
+
+const tCaraBgra* tProjekt::CaraKategorie(int aKategorie) const {
+    if (aKategorie < 0 || aKategorie >= tCaryKategoriiObj::kPocet) return nullptr;
+    return &CaryObj.Cary[size_t(aKategorie)];
+}
+
+bool tProjekt::DejGpsPozici(double& aSirka, double& aDelka) const {
+    if (!Vykres.JeGpsPoziceZadana()) return false;
+    aSirka = Vykres.GpsPoziceSirka;
+    aDelka = Vykres.GpsPoziceDelka;
+    return true;
+}

@@ -1,0 +1,286 @@
+// The project file ".prj": a 10-byte header ("PRJ", 0x1A, version 628,
+// sub-version 0) and the body, every record in a fixed order. Each record
+// added after the first versions is read behind its version gate, so that
+// an older file leaves the values of a new project where it has nothing.
+#include <QStringList>
+#include <algorithm>
+
+#include "core/file_version.h"
+#include "core/stream.h"
+#include "core/stream_primitives.h"
+#include "document/project.h"
+#include "document/project_services.h"
+#include "platform/clock.h"
+#include "platform/errors.h"
+#include "platform/user_interaction.h"
+
+namespace {
+
+constexpr char kPodpis[] = "PRJ";
+
+/// The plant table of one read or write, through the databank's services.
+class tTabulkaRostlin {
+public:
+    explicit tTabulkaRostlin(tDrevinyMale* aMala) : fSluzby(SluzbyProjektu().Rostliny) {
+        if (!fSluzby.JeNastaveno())
+            RaiseError(QStringLiteral("Databanka rostlin není k dispozici, projekt nelze zpracovat."));
+        fPrevod = fSluzby.VytvorPrevod(aMala);
+        if (fSluzby.Rozhrani) fRozhrani = fSluzby.Rozhrani(*fPrevod);
+    }
+    tPrevodDrevin* operator->() const { return fPrevod.get(); }
+    tPrevodDrevin* Get() const { return fPrevod.get(); }
+    tPrevodRostlinRozhrani* Rozhrani() const { return fRozhrani.get(); }
+    void Put(tStream& s) const { fSluzby.Put(*fPrevod, s); }
+    void Nacti(tStream& s) const { fSluzby.Get(*fPrevod, s); }
+    void NajdiNoveIndexy() const { fSluzby.NajdiNoveIndexy(*fPrevod); }
+
+private:
+    const tSluzbyTabulkyRostlin& fSluzby;
+    std::shared_ptr<tPrevodDrevin> fPrevod;
+    std::shared_ptr<tPrevodRostlinRozhrani> fRozhrani;
+};
+
+/// The user textures the elements use: the definitions of the program-wide
+/// set, then those of the project's own set, each section ended by the byte 0.
+void ZapisPouziteTextury(tPrvky& aPrvky, const tDefiniceVlastnichTextur& aVlastni, tStream& s) {
+    tVlastniTexturyPouziteVProjektu pouzite;
+    aPrvky.DejExterniTextury(&pouzite);
+    const tSluzbyTextur& sluzby = SluzbyProjektu().Textury;
+    const tDefiniceVlastnichTextur* programove = sluzby.ProgramoveTextury ? sluzby.ProgramoveTextury() : nullptr;
+    if (programove)
+        programove->PutUsed(s, pouzite);
+    else
+        s.WriteByte(0);
+    aVlastni.PutUsed(s, pouzite);
+}
+
+void NactiPouziteTextury(tDefiniceVlastnichTextur& aVlastni, tStream& s) {
+    const tSluzbyTextur& sluzby = SluzbyProjektu().Textury;
+    const tDefiniceVlastnichTextur* programove = sluzby.ProgramoveTextury ? sluzby.ProgramoveTextury() : nullptr;
+    aVlastni.Clear();
+    aVlastni.GetUsed(s, programove);
+    aVlastni.GetUsed(s, programove);
+    if (sluzby.DoplnDoTextur) sluzby.DoplnDoTextur(aVlastni);
+}
+
+/// Asks whether to open what was read after a failure; false: pass it on.
+bool OtevritPresChybu(const QString& aDotaz, const std::exception& e) {
+    return AskYesNoCancel(aDotaz.arg(ExceptionMessage(e))) == 1;
+}
+
+}  // namespace
+
+void tProjekt::Put(tStream& s) {
+    WriteFileHeader(s, kPodpis);
+    WriteStringToStream(s, NazevSouboru);                      // 1
+    Slozky.Put(s);                                             // 2
+    WriteStringToStream(s, SlozkaFotografieKPrvku);            // 3
+    Rastr.Put(s);                                              // 4
+    Vykres.Put(s);                                             // 5
+    SadHodnotyObj.Put(s);                                      // 6
+    s.WriteInt32(MinuleOkno);                                  // 7
+    Vrstvy.Put(s);                                             // 8
+    s.WriteInt16(fPracovniVrstva);                             // 9
+    for (tMaterial* m : Materialy()) m->Put(s);                // 10
+    VsechnyPrvky.Put(s, true);                                 // 11
+    Rozvrzeni.Put(s, true);                                    // 12
+    Teren.Put(s, true);                                        // 13
+    fOkna.Put(s);                                              // 14
+    CislaVlastni.Put(s);                                       // 15
+    Cisla.Put(s);                                              // 16
+    Cislovani.Put(s);                                          // 17
+    InventarizaceNastaveni.Put(s);                             // 18
+    Stiny.Put(s);                                              // 19
+    VodiciCary.Put(s);                                         // 20
+    Prichytavani.Put(s);                                       // 21
+    Legenda.Put(s);                                            // 22
+    PodkladyRozpoctu.Put(s);                                   // 23
+    PrehledKveteni.Put(s);                                     // 24
+    SeznamPrvku.Put(s);                                        // 25
+    PripojeneDXF.Put(s);                                       // 26
+    PripojeneWms.Put(s);                                       // 27
+    s.WriteBool(PripojeneGisZobrazit);                         // 28
+    Spendliky.Put(s);                                          // 29
+    OznaceniZavlah.Put(s);                                     // 30
+    WriteStringToStream(s, MinulyMulcovaciMaterial);           // 31
+    {                                                          // 32
+        tTabulkaRostlin prevod(DrevinyMale.get());
+        VsechnyPrvky.DejRostlinyKPrevodu(prevod.Get());
+        if (tPrevodRostlinRozhrani* r = prevod.Rozhrani()) Legenda.DejRostlinyKPrevodu(*r);
+        prevod.Put(s);
+    }
+    if (Vykres.VlastniTexturyUlozit) ZapisPouziteTextury(VsechnyPrvky, VlastniTextury, s);  // 33
+    CaryObj.Put(s);                                            // 34
+    LastAxonDataObj.Put(s);                                    // 35
+    LastPerspDataObj.Put(s);                                   // 36
+    s.WriteBool(LastPerspektiva);                              // 37
+    s.WriteInt32(LastPohledID);                                // 38
+    s.WriteBool(LastTerenVrstevnice);                          // 39
+    s.WriteBool(LastTerenVyhladit);                            // 40
+    s.WriteDouble(LastTerenMinUhel);                           // 41
+    s.WriteSingle(MinuleSrafovaniPodleBarvyKvetuKryti);        // 42
+    s.WriteSingle(MinuleSrafovaniPodleBarvyKvetuPomerBile);    // 43
+    s.WriteByte(0);                                            // 44, reserved
+    AktVerze = kAktVerze;
+    AktVerzeSub = 0;
+}
+
+void tProjekt::Get(tStream& s, bool Obnova) {
+    const tFileHeader hlavicka = ReadFileHeader(s);
+    if (hlavicka.signature == QByteArray("PR\x1A", 3))
+        RaiseError(QStringLiteral("Projekty nejstarší verze programu zatím nelze otevřít."));
+    if (!hlavicka.HasSignature(kPodpis)) {
+        ShowWarning(QStringLiteral("Soubor neobsahuje výkres Florvane."));
+        throw tAbort();
+    }
+    if (hlavicka.VersionCode() > kCurrentFileVersionCode) {
+        ShowWarning(QString::asprintf("Projekt, který se pokoušíte otevřít, byl vytvořen novější verzí programu "
+                                      "(%d.%.2d.%.1d), než jakou používáte Vy (%d.%.2d.%.1d).\r\n\r\n"
+                                      "Projekt bohužel není možné otevřít.",
+                                      hlavicka.version / 100, hlavicka.version % 100, int(hlavicka.subVersion),
+                                      kAktVerze / 100, kAktVerze % 100, 0));
+        throw tAbort();
+    }
+    {
+        tLoadedFileVersionScope verze(hlavicka);
+        AktVerze = int16_t(hlavicka.version);
+        AktVerzeSub = hlavicka.subVersion;
+        NactiTelo(s, Obnova);
+        PoNacteni();
+    }
+    fAutoSave.NaposledyUlozeno = Now();
+}
+
+void tProjekt::NactiTelo(tStream& s, bool Obnova) {
+    const uint16_t kod = LoadedFileVersion();
+    tTabulkaRostlin prevod(DrevinyMale.get());
+
+    if (kod > 303) NazevSouboruPuvodni = ReadStringFromStream(s, LoadedFileHasAnsiStrings());  // 1
+    if (Obnova) {
+        NazevSouboru = NazevSouboruPuvodni;
+        ZadalNazevSouboru = false;
+        SetZmeneno(true);
+    }
+    if (kod > 6052) Slozky.Get(s);                                                            // 2
+    if (kod > 6175) SlozkaFotografieKPrvku = ReadStringFromStream(s, LoadedFileHasAnsiStrings());  // 3
+    Rastr.Get(s);                                                                             // 4
+    Vykres.Get(s);                                                                            // 5
+    SadHodnotyObj.Get(s);                                                                     // 6
+    MinuleOkno = s.ReadInt32();                                                               // 7
+    Vrstvy.Get(s);                                                                            // 8
+    if (kod > 265) fPracovniVrstva = s.ReadInt16();                                           // 9
+    if (kod > 314)                                                                            // 10
+        for (tMaterial* m : Materialy()) m->Get(s);
+
+    Vyber.Clear();
+    VsechnyPrvky.FreeObjectsAndClear();
+    try {
+        VsechnyPrvky.Get(s);  // 11
+    } catch (const tAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        if (!OtevritPresChybu(QStringLiteral("Při načítání prvků došlo k chybě (%1). Chcete výkres otevřít, "
+                                             "přestože některé další údaje (rozvržení tisku, modelace terénu "
+                                             "apod.) nebudou načteny?"),
+                              e))
+            throw;
+        VsechnyPrvky.OdstranNeplatneRostliny();
+        return;
+    }
+
+    Rozvrzeni.FreeObjectsAndClear();
+    try {
+        if (kod > 221) Rozvrzeni.Get(s);  // 12
+        if (kod > 223) Teren.Get(s);      // 13
+        fOkna.Get(s);                     // 14
+        if (kod > 220) {
+            CislaVlastni.Get(s);  // 15
+            Cisla.Get(s);         // 16
+            Cislovani.Get(s);     // 17
+            // Old files held the label height in other units.
+            if (kod < 253) {
+                Cislovani.CislovaniStavajici.fVelikostPisma = 0.25;
+                Cislovani.CislovaniNove.fVelikostPisma = 0.25;
+            } else if (kod < 276) {
+                Cislovani.CislovaniStavajici.fVelikostPisma /= 10;
+                Cislovani.CislovaniNove.fVelikostPisma /= 10;
+            }
+        }
+        if (kod > 4820) InventarizaceNastaveni.Get(s);  // 18
+        if (kod > 251) Stiny.Get(s);                    // 19
+        Stiny.OpravAnimaci();
+        if (kod > 4610) VodiciCary.Get(s);              // 20
+        if (kod > 4809) Prichytavani.Get(s);            // 21
+        if (kod > 224) Legenda.Get(s);                  // 22
+        if (kod > 3580) PodkladyRozpoctu.Get(s);        // 23
+        if (kod > 5097) PrehledKveteni.Get(s);          // 24
+        if (kod > 5100) SeznamPrvku.Get(s);             // 25
+        if (kod > 3304) PripojeneDXF.Get(s);                  // 26
+        if (kod > 4503) PripojeneWms.Get(s);                  // 27
+        if (kod > 4880) PripojeneGisZobrazit = s.ReadBool();  // 28
+        if (kod > 4004) Spendliky.Get(s);                     // 29
+        if (kod > 4107) OznaceniZavlah.Get(s);                // 30
+        if (kod > 4570) MinulyMulcovaciMaterial = ReadStringFromStream(s, LoadedFileHasAnsiStrings());  // 31
+        if (kod > 236) prevod.Nacti(s);                       // 32
+        if (Vykres.VlastniTexturyUlozit && kod > 4033) NactiPouziteTextury(VlastniTextury, s);  // 33
+        prevod.NajdiNoveIndexy();
+        VsechnyPrvky.PrevedRostliny(prevod.Get());
+        if (tPrevodRostlinRozhrani* r = prevod.Rozhrani()) Legenda.PrevedRostliny(*r);
+        CaryObj.Nuluj();
+        if (kod > 254) CaryObj.Get(s, 0, -1);                     // 34
+        if (kod > 276) LastAxonDataObj.Get(s, false);              // 35
+        if (kod > 3304) LastPerspDataObj.Get(s, false);            // 36
+        if (kod > 5023) LastPerspektiva = s.ReadBool();            // 37
+        if (kod > 4704) {
+            LastPohledID = s.ReadInt32();                          // 38
+            LastTerenVrstevnice = s.ReadBool();                    // 39
+            LastTerenVyhladit = s.ReadBool();                      // 40
+            LastTerenMinUhel = s.ReadDouble();                     // 41
+        }
+        if (kod > 6180) {
+            MinuleSrafovaniPodleBarvyKvetuKryti = s.ReadSingle();      // 42
+            MinuleSrafovaniPodleBarvyKvetuPomerBile = s.ReadSingle();  // 43
+        }
+        if (kod > 3394) s.ReadByte();  // 44, reserved
+    } catch (const tAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        if (!OtevritPresChybu(QStringLiteral("Při načítání projektu došlo k chybě (%1). Chcete výkres otevřít, "
+                                             "přestože některé další údaje (rozvržení tisku, modelace terénu "
+                                             "apod.) nebudou načteny?"),
+                              e))
+            throw;
+    }
+    VsechnyPrvky.OdstranNeplatneRostliny();
+}
+
+void tProjekt::PoNacteni() {
+    for (tObjektQv* p : VsechnyPrvky) p->Inicializace(this);
+    // The elements inside print layouts and terrains are initialised by
+    // those objects' own lists once they exist.
+    VsechnyPrvky.Oprav();
+    Rozvrzeni.Oprav();
+    Teren.Oprav();
+    PrepocitejCislaRostlin();
+    ZkontrolujVsechnyPrvky();
+    VsechnyPrvky.AktualizovatSeznamRostlin();
+    // A project always has a plan window.
+    const bool maPudorys = std::any_of(fOkna.Okna.begin(), fOkna.Okna.end(), [](const auto& z) {
+        return z->Okno.Info.fTypOkna == tTypOkna::toPudorys;
+    });
+    if (!maPudorys) {
+        auto z = std::make_unique<tZaznamOkna>();
+        std::vector<int32_t> cisla;
+        for (const auto& o : fOkna.Okna) cisla.push_back(o->Okno.CisloOkna);
+        z->Okno.CisloOkna = VolneCisloOkna(cisla);
+        fOkna.Okna.push_back(std::move(z));
+        SetZmeneno(true);
+    }
+    if (fOkna.Okna.size() > 5)
+        ShowWarning(QStringLiteral("Projekt, který právě otevíráte, obsahuje velké množství otevřených oken (%1), "
+                                   "jejich seznam najdete v hlavní nabídce pod položkou Okno.\r\rDoporučujeme "
+                                   "většinu z nich zavřít a projekt znovu uložit (zvýšíte tím výkon programu, navíc "
+                                   "některé starší verze operačního systému nemusí tak velké množství otevřených "
+                                   "oken snést).")
+                        .arg(fOkna.Okna.size()));
+}

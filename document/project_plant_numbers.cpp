@@ -1,0 +1,53 @@
+// The plant numbers of a project recomputed from its elements: which plants
+// the plan uses and how many, in the numbering order, with the user's fixed
+// numbers kept and the others handed out from the first number on.
+#include "document/plan_element.h"
+#include "document/project.h"
+#include "document/project_services.h"
+
+void tProjekt::SeradCislaRostlin(tCislaRostlin& aSeznam) {
+    tPoradiCislovaniRostlin poradi;
+    const tSluzbyTabulkyRostlin& sluzby = SluzbyProjektu().Rostliny;
+    if (sluzby.PoradiCislovani) poradi = sluzby.PoradiCislovani(DrevinyMale.get());
+    poradi.NejprveViditelne = Cislovani.NejprveViditelne;
+    poradi.PoSkupinach = Cislovani.PoSkupinach;
+    if (!poradi.MaZaznam) poradi.MaZaznam = [](int16_t) { return true; };
+    if (!poradi.KlicKategorie) poradi.KlicKategorie = [](int16_t) { return 0; };
+    if (!poradi.KlicLatinskehoNazvu) poradi.KlicLatinskehoNazvu = [](int16_t) { return QString(); };
+    aSeznam.SeradProCislovani(poradi);
+}
+
+void tProjekt::PrepocitejCislaRostlin() {
+    Cisla.Clear();
+    CislaVlastni.SeradPodleRostliny();
+    for (tObjektQv* p : VsechnyPrvky) {
+        if (!dynamic_cast<tPrvekPudorysu*>(p)) continue;
+        tRostlinaObj* rostlina = nullptr;
+        int pocet = 0;
+        const int rost = p->DejRostlinu(rostlina, pocet);
+        if (rost < 0) continue;
+        const bool vis = p->JeViditelny(this, nullptr);
+        const int32_t i = Cisla.NajdiPoradi_Nesetrideno(int16_t(rost));
+        if (i < 0) {
+            tCisloRostlinyObj nova;
+            const int32_t vlastni = Cislovani.VlastniCislovani ? CislaVlastni.NajdiPoradi_Setrideno(int16_t(rost)) : -1;
+            if (vlastni >= 0)
+                nova.Assign(CislaVlastni.GetItem(vlastni));
+            else
+                nova.Rost = int16_t(rost);
+            nova.PocetViditelnych = vis ? pocet : 0;
+            nova.PocetCelkem = pocet;
+            Cisla.PridejKopii(&nova);
+        } else {
+            tCisloRostlinyObj* c = Cisla.GetItem(i);
+            c->PocetCelkem += pocet;
+            if (vis) c->PocetViditelnych += pocet;
+        }
+    }
+    SeradCislaRostlin(Cisla);
+    int32_t dalsi = Cislovani.CislovatOd;
+    for (int i = 0; i < Cisla.Count(); ++i)
+        if (Cisla.GetItem(i)->Cislo == 0) Cisla.GetItem(i)->Cislo = dalsi++;
+    Cisla.SeradPodleRostliny();
+    PripravZkratkyRostlin(Cisla);
+}

@@ -1,0 +1,216 @@
+#include "document/project_undo.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "core/stream.h"
+#include "document/project.h"
+#include "document/project_services.h"
+#include "platform/errors.h"
+#include "platform/user_interaction.h"
+
+namespace {
+
+/// The index in aSeznam of each element of aPrvky (-1 when absent), in one
+/// pass over aSeznam.
+std::vector<int32_t> PoradiVSeznamu(const tPrvky& aPrvky, const tPrvky* aSeznam) {
+    std::vector<int32_t> poradi(size_t(aPrvky.Count()), -1);
+    if (!aSeznam || aPrvky.Count() == 0) return poradi;
+    std::unordered_map<const tObjektQv*, int> kde;
+    for (int i = 0; i < aPrvky.Count(); ++i) kde.emplace(aPrvky[i], i);
+    for (int i = 0; i < aSeznam->Count(); ++i) {
+        auto it = kde.find((*aSeznam)[i]);
+        if (it != kde.end()) poradi[size_t(it->second)] = i;
+    }
+    return poradi;
+}
+
+/// A list that frees its elements with itself.
+class tDocasnePrvky : public tPrvky {
+public:
+    using tPrvky::tPrvky;
+    ~tDocasnePrvky() override { FreeObjectsAndClear(); }
+};
+
+}  // namespace
+
+// ---- window state ----
+
+bool tStavOknaUndo::JeStejne(const tStavOknaUndo& aJine) const { return Info.JeDruheOknoStejne(&aJine.Info); }
+
+QString tStavOknaUndo::DejTypOknaSlovne() const { return Info.DejTypOknaSlovne(NazevZobrazeneho); }
+
+// ---- records ----
+
+tUndoZaznam::tUndoZaznam(tProjektZaklad* aProjekt) : PredOperaci(aProjekt, nullptr, nullptr) {}
+
+tUndoZaznam::~tUndoZaznam() { PredOperaci.FreeObjectsAndClear(); }
+
+tUndoZaznamy::tUndoZaznamy(tProjektZaklad* aProjekt, int32_t aMaxPocet) : fMaxPocet(aMaxPocet), fProjekt(aProjekt) {}
+
+void tUndoZaznamy::Pridej(const tStavOknaUndo& aOkno, const tPrvky* aPredOperaci, const tSeznamIDs* aPoOperaci,
+                          bool DoplnitPoOperaci) {
+    OdstranZbytecne();
+    UvolniMisto();
+    auto z = std::make_unique<tUndoZaznam>(fProjekt);
+    z->InfoOknaObj = aOkno;
+    z->InfoOknaObj.Prvky = nullptr;
+    if (aPredOperaci) {
+        z->PredOperaci.Assign(aPredOperaci);
+        z->PoradiPredOperaci = PoradiVSeznamu(*aPredOperaci, aOkno.Prvky);
+    }
+    if (aPoOperaci) z->PoOperaci.Assign(aPoOperaci);
+    if (DoplnitPoOperaci && !aPoOperaci && aPredOperaci)
+        for (const tObjektQv* p : *aPredOperaci) z->PoOperaci.Pridej(p->IdPrvku());
+    fZaznamy.push_back(std::move(z));
+    AktPozice = Count();
+}
+
+void tUndoZaznamy::DoplnPoOperaci(const tSeznamIDs* aPoOperaci, bool DoplnitPoOperaci) {
+    if (fZaznamy.empty()) return;
+    tUndoZaznam& z = *fZaznamy.back();
+    z.PoOperaci.Assign(aPoOperaci);
+    if (!aPoOperaci) z.PoOperaci.Clear();
+    if (DoplnitPoOperaci && !aPoOperaci)
+        for (const tObjektQv* p : z.PredOperaci) z.PoOperaci.Pridej(p->IdPrvku());
+}
+
+void tUndoZaznamy::DoplnPoOperaciZVyberu(const tPrvky* Vyber, int OdPozice) {
+    if (fZaznamy.empty() || !Vyber || OdPozice < 0 || OdPozice >= Vyber->Count()) return;
+    for (int i = OdPozice; i < Vyber->Count(); ++i) fZaznamy.back()->PoOperaci.Pridej((*Vyber)[i]->IdPrvku());
+}
+
+void tUndoZaznamy::DoplnPoOperaciPrvek(const tObjektQv* Obj) {
+    if (!fZaznamy.empty() && Obj) fZaznamy.back()->PoOperaci.Pridej(Obj->IdPrvku());
+}
+
+void tUndoZaznamy::Odstran(int) {
+    if (fZaznamy.empty()) return;
+    fZaznamy.pop_back();
+    if (Count() < AktPozice) AktPozice = Count();
+}
+
+void tUndoZaznamy::OdstranZbytecne() {
+    while (Count() > AktPozice) fZaznamy.pop_back();
+}
+
+void tUndoZaznamy::UvolniMisto() {
+    if (Count() < fMaxPocet || fZaznamy.empty()) return;
+    fZaznamy.erase(fZaznamy.begin());
+    if (AktPozice > 0) --AktPozice;
+}
+
+void tUndoZaznamy::Clear() {
+    fZaznamy.clear();
+    AktPozice = 0;
+}
+
+// ---- the project's side ----
+
+tStavOknaUndo tProjekt::StavPudorysu() {
+    tStavOknaUndo s;
+    s.Prvky = &VsechnyPrvky;
+    return s;
+}
+
+void tProjekt::Backup(const tStavOknaUndo& okno, const tPrvky* Vyber2, const tSeznamIDs* PoOperaci,
+                      bool DoplnitPoOperaci) {
+    UndoData.Pridej(okno, Vyber2, PoOperaci, DoplnitPoOperaci);
+}
+
+void tProjekt::Backup1(const tStavOknaUndo& okno, tObjektQv* Prvek) {
+    tVyber jeden(this, nullptr, nullptr);
+    if (Prvek) jeden.Add(Prvek, false);
+    Backup(okno, &jeden, nullptr, true);
+}
+
+void tProjekt::BACKUP_DOPLNAUTO() { UndoData.DoplnPoOperaci(nullptr, true); }
+
+void tProjekt::BACKUP_DOPLNJEDEN(const tObjektQv* Obj) { UndoData.DoplnPoOperaciPrvek(Obj); }
+
+void tProjekt::BACKUP_CANCEL() { UndoData.Odstran(UndoData.Count() - 1); }
+
+void tProjekt::VymazUndoRedo() { UndoData.Clear(); }
+
+void tProjekt::Undo(const tStavOknaUndo& okno) {
+    if (UndoData.AktPozice <= 0) {
+        ErrorBeep();
+        return;
+    }
+    VymenZaznamUndo(*UndoData.Get(UndoData.AktPozice - 1), okno);
+    --UndoData.AktPozice;
+}
+
+void tProjekt::Redo(const tStavOknaUndo& okno) {
+    if (UndoData.AktPozice >= UndoData.Count()) {
+        ErrorBeep();
+        return;
+    }
+    VymenZaznamUndo(*UndoData.Get(UndoData.AktPozice), okno);
+    ++UndoData.AktPozice;
+}
+
+void tProjekt::VymenZaznamUndo(tUndoZaznam& zaznam, const tStavOknaUndo& okno) {
+    if (!okno.JeStejne(zaznam.InfoOknaObj) || !okno.Prvky) {
+        ShowWarning(QStringLiteral("Operace, kterou se pokoušíte odvolat, byla provedena v jiném okně (%1). "
+                                   "Prosím přepněte se nejprve do tohoto okna.")
+                        .arg(zaznam.InfoOknaObj.DejTypOknaSlovne()));
+        throw tAbort();
+    }
+    tPrvky& prvky = *okno.Prvky;
+    struct tNakonec {
+        tProjekt* p;
+        ~tNakonec() {
+            p->VyvolejPrekresleniVsech(tCastiObrazu::coPrvkyNevybrane);
+            const tSluzbyOknaProjektu& okno = SluzbyProjektu().Okno;
+            if (okno.KonecOperace) okno.KonecOperace(p);
+        }
+    } nakonec{this};
+
+    Deselect();
+    if (BodPrvek) BodPrvek = nullptr;
+
+    // The elements the operation left, with their places in the drawing order.
+    std::unordered_set<int32_t> ids;
+    for (int i = 0; i < zaznam.PoOperaci.Count(); ++i) ids.insert(zaznam.PoOperaci.DEJ(i));
+    tVyber odebrane(this, nullptr, nullptr);
+    std::vector<int32_t> poradiOdebranych;
+    for (int i = 0; i < prvky.Count(); ++i) {
+        tObjektQv* p = prvky[i];
+        if (p && ids.erase(p->IdPrvku()) > 0) {
+            odebrane.Add(p, false);
+            poradiOdebranych.push_back(i);
+        }
+    }
+    tMemoryStream m1;
+    odebrane.Put(m1, true);
+    for (tObjektQv* p : odebrane) p->Changed(tTypZmeny::chMazani, 0, 0);
+    prvky.RemoveItemsInList(&odebrane);
+    odebrane.FreeObjectsAndClear();
+
+    // The stored copies go back where they stood.
+    const int c = prvky.Count();
+    {
+        tMemoryStream m2;
+        zaznam.PredOperaci.Put(m2, true);
+        m2.SetPosition(0);
+        prvky.Get(m2);
+    }
+    tSeznamIDs noveIds;
+    for (const tObjektQv* p : zaznam.PredOperaci) noveIds.Pridej(p->IdPrvku());
+    std::vector<tObjektQv*> vlozene(prvky.begin() + c, prvky.end());
+    prvky.VlozNaPozice(c, zaznam.PoradiPredOperaci);
+    for (tObjektQv* p : vlozene) p->Changed(tTypZmeny::chVlozil, 0, 0);
+    for (tObjektQv* p : vlozene) p->Changed(tTypZmeny::chPresunBodu, 0, 0);
+    // The selection was emptied above and the copies are distinct: no lookups.
+    for (tObjektQv* p : vlozene)
+        if (p->JeViditelny(this, nullptr)) Vyber.Add(p, false);
+
+    // The record now holds the state just taken away.
+    zaznam.PredOperaci.FreeObjectsAndClear();
+    m1.SetPosition(0);
+    zaznam.PredOperaci.Get(m1);
+    zaznam.PoradiPredOperaci = std::move(poradiOdebranych);
+    zaznam.PoOperaci.Assign(&noveIds);
+    SetZmeneno(true);
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The undo history of a project: before an operation changes elements the
+// project records copies of them, after it the ids of the elements the
+// operation left; undo and redo run one exchange on a record, which then
+// holds the opposite state. A record also keeps where each stored element
+// stood in the drawing order, so that an exchange puts every element back
+// at its place instead of on top of the drawing.
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/shared_types.h"
+#include "document/element_ids.h"
+#include "document/element_list.h"
+#include "document/project_windows.h"
+
+/// What an undo record remembers of the view window of its operation, and
+/// what the project needs of the window an undo runs in.
+struct tStavOknaUndo {
+    /// What the window shows.
+    tInfoOknaObj Info;
+    /// Name of the layout or terrain shown (for the window kind in words).
+    QString NazevZobrazeneho;
+    /// The element list the window shows (not owned; not kept in records).
+    tPrvky* Prvky = nullptr;
+
+    /// Same kind, and for layouts and terrains the same one.
+    bool JeStejne(const tStavOknaUndo& aJine) const;
+    /// The kind in words: "půdorys", "rozvržení" or "terén" (with the name
+    /// of the one shown), "axonometrie", "perspektiva".
+    QString DejTypOknaSlovne() const;
+};
+
+/// One step of the history.
+class tUndoZaznam {
+public:
+    explicit tUndoZaznam(tProjektZaklad* aProjekt);
+    ~tUndoZaznam();
+    tUndoZaznam(const tUndoZaznam&) = delete;
+    tUndoZaznam& operator=(const tUndoZaznam&) = delete;
+
+    tStavOknaUndo InfoOknaObj;
+    /// Copies of the elements before the operation (owned with their elements).
+    tPrvky PredOperaci;
+    /// For each copy of PredOperaci, its index in the window's list when it
+    /// was recorded (-1: unknown, the copy goes to the end).
+    std::vector<int32_t> PoradiPredOperaci;
+    /// Ids of the elements the operation left in the window's list.
+    tSeznamIDs PoOperaci;
+};
+
+/// The history: an owning list of records with the current position.
+class tUndoZaznamy {
+public:
+    tUndoZaznamy(tProjektZaklad* aProjekt, int32_t aMaxPocet);
+
+    /// Adds a record for an operation about to start: drops the redo tail and
+    /// the oldest record at the maximum, copies the elements (with their
+    /// indices in aOkno's list), copies the ids (empty for nullptr) or, with
+    /// DoplnitPoOperaci and no ids, takes the ids of the elements given.
+    void Pridej(const tStavOknaUndo& aOkno, const tPrvky* aPredOperaci, const tSeznamIDs* aPoOperaci,
+                bool DoplnitPoOperaci);
+    /// The newest record's ids := a copy of aPoOperaci; with DoplnitPoOperaci
+    /// and no list, the ids of its stored elements are added.
+    void DoplnPoOperaci(const tSeznamIDs* aPoOperaci, bool DoplnitPoOperaci);
+    /// Adds the ids of the list's elements from OdPozice on to the newest record.
+    void DoplnPoOperaciZVyberu(const tPrvky* Vyber, int OdPozice);
+    /// Adds one element's id to the newest record.
+    void DoplnPoOperaciPrvek(const tObjektQv* Obj);
+    /// Removes the newest record (the index is not used).
+    void Odstran(int Index);
+    /// Removes the records at AktPozice and above.
+    void OdstranZbytecne();
+    /// At the maximum, removes the oldest record.
+    void UvolniMisto();
+    void Clear();
+
+    int Count() const { return int(fZaznamy.size()); }
+    tUndoZaznam* Get(int Index) const { return fZaznamy[size_t(Index)].get(); }
+    int32_t MaxPocet() const { return fMaxPocet; }
+
+    int32_t AktPozice = 0;
+
+private:
+    int32_t fMaxPocet;
+    tProjektZaklad* fProjekt;
+    std::vector<std::unique_ptr<tUndoZaznam>> fZaznamy;
+};

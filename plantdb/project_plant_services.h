@@ -1,0 +1,8 @@
+#pragma once
+// Start-up: gives the project document its plant table and small plant
+// bank, working against the program's plant databank.
+class tDreviny;
+
+/// Fills the plant table services of the project document; aBanka (may be
+/// nullptr: nothing resolves) must outlive every project.
+void RegisterProjectPlantServices(const tDreviny* aBanka);

@@ -1,0 +1,148 @@
+// User textures: a definition round-trips with and without its picture;
+// uids are the SHA-1 of the picture and are recomputed for files of codes
+// 5000..5020; the embedded block of a project carries a texture once even
+// when both lists hold it, and reading it drops what the user already has;
+// "Textury2.dat" round-trips and refuses a foreign file; unique picture names.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "canvas/material.h"
+#include "canvas/user_textures.h"
+#include "core/byte_utils.h"
+#include "core/stream.h"
+#include "platform/errors.h"
+#include "support/record_round_trip.h"
+
+namespace {
+struct tSlozkaTextur {
+    QTemporaryDir dir;
+    tSlozkaTextur() { SetSlozkaVlastnichTextur(dir.path()); }
+    ~tSlozkaTextur() { SetSlozkaVlastnichTextur(QString()); }
+    void Soubor(const QString& jmeno, const QByteArray& obsah) {
+        QFile f(dir.filePath(jmeno));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(obsah);
+    }
+};
+
+std::unique_ptr<tDefiniceVlastniTextury> Definice(const QString& soubor) {
+    auto d = std::make_unique<tDefiniceVlastniTextury>();
+    d->Kategorie = "Dlažba";
+    d->Nazev = soubor;
+    d->Soubor = soubor;
+    d->SirkaM = 2;
+    d->VyskaM = 1;
+    return d;
+}
+}  // namespace
+
+TEST(UserTextures, DefinitionRecordAndUid) {
+    tSlozkaTextur slozka;
+    slozka.Soubor("a.bmp", "picture A");
+    auto d = Definice("a.bmp");
+    EXPECT_EQ(d->Uid(), Sha1OfBytes("picture A"));
+    tMemoryStream s;
+    d->Put(s, true);
+    s.SetPosition(0);
+    tDefiniceVlastniTextury r;
+    r.Get(s);
+    EXPECT_EQ(s.BytesLeft(), 0);
+    ASSERT_TRUE(r.Obrazek().has_value());
+    EXPECT_EQ(*r.Obrazek(), "picture A");
+    EXPECT_EQ(r.Uid(), d->Uid());
+
+    // a stored uid of code 5010 is replaced by the digest of the picture
+    tMemoryStream t;
+    auto falesna = Definice("a.bmp");
+    falesna->SetUid("wrong");
+    falesna->Put(t, false);
+    for (uint16_t code : {5010, 5021}) {
+        t.SetPosition(0);
+        tDefiniceVlastniTextury o;
+        ReadAtCode(code, [&](tStream& s2) { s2.WriteBytes(t.Data()); }, [&](tStream& s2) { o.Get(s2); });
+        EXPECT_EQ(o.Uid(), code <= 5020 ? Sha1OfBytes("picture A") : QByteArray("wrong"));
+    }
+
+    // a name with folders is looked for only inside the texture folder
+    auto venku = Definice("../a.bmp");
+    EXPECT_NE(venku->DejNactenaDataObrazku(), nullptr);
+    auto chybi = Definice("none.bmp");
+    EXPECT_EQ(chybi->DejNactenaDataObrazku(), nullptr);
+    EXPECT_TRUE(chybi->Uid().isEmpty());
+}
+
+TEST(UserTextures, EmbeddedInProject) {
+    tSlozkaTextur slozka;
+    slozka.Soubor("a.bmp", "A");
+    slozka.Soubor("b.bmp", "B");
+    tDefiniceVlastnichTextur vlastni;
+    vlastni.Add(Definice("a.bmp"));
+    tDefiniceVlastnichTextur projektu;
+    projektu.Add(Definice("a.bmp"));
+    projektu.Add(Definice("b.bmp"));
+    tVlastniTexturyPouziteVProjektu pouzite;
+    pouzite.PridejTexturu(Sha1OfBytes("B"));
+    tMaterial a, b;
+    a.SetTextExt(Sha1OfBytes("A"));
+    b.SetTextExt(Sha1OfBytes("A"));
+    tMaterial::PridejPouziteExtTextury({&a, &b, nullptr}, pouzite);
+    EXPECT_EQ(pouzite.Count(), 2);
+    tMemoryStream s;
+    vlastni.PutUsed(s, pouzite);
+    projektu.PutUsed(s, pouzite);
+    EXPECT_TRUE(pouzite.JizUlozeno(pouzite.DejIndex(Sha1OfBytes("A"))));
+    EXPECT_EQ(pouzite.DejIndex("x"), -1);
+
+    // read on this computer: the user has A, so only B is added
+    s.SetPosition(0);
+    tDefiniceVlastnichTextur nacteno;
+    nacteno.GetUsed(s, &vlastni);
+    nacteno.GetUsed(s, &vlastni);
+    EXPECT_EQ(s.BytesLeft(), 0);
+    ASSERT_EQ(nacteno.Count(), 1);
+    EXPECT_EQ(nacteno.GetItem(0)->Soubor, "b.bmp");
+    // on another computer both come with their pictures
+    s.SetPosition(0);
+    tDefiniceVlastnichTextur jinde;
+    jinde.GetUsed(s, nullptr);
+    jinde.GetUsed(s, nullptr);
+    ASSERT_EQ(jinde.Count(), 2);
+    EXPECT_EQ(*jinde.NajdiPodleUid(Sha1OfBytes("A"))->Obrazek(), "A");
+}
+
+TEST(UserTextures, ListFile) {
+    tSlozkaTextur slozka;
+    slozka.Soubor("a.bmp", "A");
+    tDefiniceVlastnichTextur l;
+    l.Add(Definice("a.bmp"));
+    auto druha = Definice("c.bmp");
+    druha->Kategorie = "Beton";
+    l.Add(std::move(druha));
+    EXPECT_EQ(l.DejKategorie(), (QStringList{"Beton", QString::fromUtf8("Dlažba")}));
+    l.Uloz("Textury2.dat");
+    l.Uloz("Textury2.dat");
+    EXPECT_TRUE(QFile::exists(slozka.dir.filePath("Textury2.bak")));
+    tDefiniceVlastnichTextur r;
+    r.Nacti("Textury2.dat");
+    ASSERT_EQ(r.Count(), 2);
+    EXPECT_EQ(r.GetItem(1)->Kategorie, "Beton");
+    EXPECT_FALSE(r.GetItem(0)->Obrazek().has_value());
+
+    slozka.Soubor("cizi.dat", "XYZ\x1a\x74\x02\0\0\0\0");
+    EXPECT_THROW(r.Nacti("cizi.dat"), tQuvError);
+    EXPECT_EQ(r.Count(), 0);
+    r.Nacti("missing.dat");
+    EXPECT_EQ(r.Count(), 0);
+}
+
+TEST(UserTextures, UniqueNames) {
+    tSlozkaTextur slozka;
+    EXPECT_EQ(DejJedinecnyNazevVlastniTextury("/elsewhere/Dlazba.jpg"), "Dlazba.jpg");
+    slozka.Soubor("Dlazba.png", "x");
+    EXPECT_EQ(DejJedinecnyNazevVlastniTextury("/elsewhere/Dlazba.jpg"), "Dlazba-2.jpg");
+    slozka.Soubor("dlazba-2.bmp", "x");
+    EXPECT_EQ(DejJedinecnyNazevVlastniTextury("/elsewhere/Dlazba.jpg"), "Dlazba-3.jpg");
+    EXPECT_TRUE(ExistujeSouborBezPripony(slozka.dir.filePath("DLAZBA.tif")));
+}

@@ -1,0 +1,152 @@
+// Plant numbers of a project: one entry per plant with the plants of all
+// elements counted and those of visible elements counted apart; fixed
+// numbers kept only with the user's own numbering, the others handed out
+// from the first number on; abbreviations cut each word to its letter count
+// and resolve clashes by lengthening, then by replacing the last letter;
+// names differing only by apostrophes do not clash; plants not in the
+// databank keep their abbreviation.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "document/project.h"
+#include "document/project_services.h"
+#include "plantdb/project_plant_services.h"
+#include "support/test_elements.h"
+
+namespace {
+
+/// A plant element standing for a number of plants of one kind.
+class tTestRostlina : public tTestBod {
+public:
+    tTestRostlina(tProjektZaklad* pr, int aRost, int aPocet) : tTestBod(pr), fRost(aRost), fPocet(aPocet) {}
+    int DejRostlinu(tRostlinaObj*& Rostlina, int& Pocet) override {
+        Rostlina = nullptr;
+        Pocet = fPocet;
+        return fRost;
+    }
+    int fRost, fPocet;
+};
+
+class ProjectPlantNumbers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SluzbyProjektu() = {};
+        RegisterProjectPlantServices(nullptr);
+        SluzbyProjektu().Rostliny.NazevProZkratku = [this](int16_t r, const tCislovaniRostlin&, const tDrevinyMale*) -> std::optional<QString> {
+            auto it = fNazvy.find(r);
+            if (it == fNazvy.end()) return std::nullopt;
+            return it->second;
+        };
+        fP.Vrstvy.AddNew()->Vis = false;
+    }
+    void TearDown() override { SluzbyProjektu() = {}; }
+
+    void Pridej(int rost, int pocet, int vrstva = 0) {
+        auto* e = new tTestRostlina(&fP, rost, pocet);
+        e->Vrstva = int16_t(vrstva);
+        bool ok = false;
+        fP.PridejPrvek(&fP.VsechnyPrvky, e, true, ok);
+    }
+    const tCisloRostlinyObj* Cislo(int rost) const {
+        const int32_t i = fP.Cisla.NajdiPoradi_Setrideno(int16_t(rost));
+        return i < 0 ? nullptr : fP.Cisla.GetItem(i);
+    }
+    /// Abbreviations of the named plants after a recomputation.
+    std::map<int, QString> Zkratky(const std::map<int16_t, QString>& nazvy) {
+        fNazvy = nazvy;
+        fP.VsechnyPrvky.FreeObjectsAndClear();
+        for (const auto& [r, n] : nazvy) Pridej(r, 1);
+        fP.PrepocitejCislaRostlin();
+        std::map<int, QString> z;
+        for (const auto& [r, n] : nazvy) z[r] = Cislo(r)->Zkratka;
+        return z;
+    }
+
+    tTestElementTypes fTypy;
+    tProjekt fP;
+    std::map<int16_t, QString> fNazvy;
+};
+
+}  // namespace
+
+TEST_F(ProjectPlantNumbers, CountsPerPlantWithVisiblePlantsApart) {
+    Pridej(7, 3);
+    Pridej(7, 2, 1);  // hidden layer
+    Pridej(4, 1);
+    Pridej(-1, 5);    // no plant
+    fP.Cislovani.CislovatOd = 10;
+    fP.PrepocitejCislaRostlin();
+    ASSERT_EQ(fP.Cisla.Count(), 2);
+    ASSERT_NE(Cislo(7), nullptr);
+    EXPECT_EQ(Cislo(7)->PocetCelkem, 5);
+    EXPECT_EQ(Cislo(7)->PocetViditelnych, 3);
+    std::vector<int32_t> cisla{Cislo(4)->Cislo, Cislo(7)->Cislo};
+    std::sort(cisla.begin(), cisla.end());
+    EXPECT_EQ(cisla, (std::vector<int32_t>{10, 11}));
+}
+
+TEST_F(ProjectPlantNumbers, FixedNumbersOnlyWithTheUsersOwnNumbering) {
+    Pridej(7, 1);
+    Pridej(4, 1);
+    fP.CislaVlastni.PridejPolozku(7, 50);
+    fP.Cislovani.CislovatOd = 1;
+    fP.PrepocitejCislaRostlin();
+    EXPECT_NE(Cislo(7)->Cislo, 50);
+    fP.Cislovani.VlastniCislovani = true;
+    fP.PrepocitejCislaRostlin();
+    EXPECT_EQ(Cislo(7)->Cislo, 50);
+    EXPECT_EQ(Cislo(4)->Cislo, 1);  // the fixed number does not move the next one
+}
+
+TEST_F(ProjectPlantNumbers, CultivarClashIsResolvedByALaterLetter) {
+    tCislovaniRostlin& c = fP.Cislovani;
+    c.ZkratkyDelka1 = c.ZkratkyDelka2 = c.ZkratkyDelkaDalsi = 2;
+    c.ZkratkyPridatZnaku = 0;
+    c.ZkratkyPotlacitApostrofy = false;
+    c.ZkratkyPotlacitMezery = false;
+    const auto z = Zkratky({{1, QStringLiteral("Acer palmatum 'Atropurpureum'")},
+                            {2, QStringLiteral("Acer palmatum 'Atrolineare'")},
+                            {3, QStringLiteral("Acer palmatum 'Atrolineare'")}});
+    EXPECT_EQ(z.at(2), QStringLiteral("Ac pa 'At'"));
+    EXPECT_EQ(z.at(3), QStringLiteral("Ac pa 'At'"));  // the same word as the line before
+    EXPECT_EQ(z.at(1), QStringLiteral("Ac pa 'Ar'"));
+}
+
+TEST_F(ProjectPlantNumbers, ClashesAreFirstLengthened) {
+    tCislovaniRostlin& c = fP.Cislovani;
+    c.ZkratkyDelka1 = 2;
+    c.ZkratkyDelka2 = 2;
+    c.ZkratkyDelkaDalsi = 2;
+    c.ZkratkyPridatZnaku = 2;
+    c.ZkratkyPotlacitApostrofy = false;
+    c.ZkratkyPotlacitMezery = true;
+    const auto z = Zkratky({{1, QStringLiteral("Pinus nigra")}, {2, QStringLiteral("Pinus nivalis")},
+                            {3, QStringLiteral("Picea abies")}});
+    // "Pi" of Picea and Pinus clashes: all three become "Pic"/"Pin"; then
+    // "ni" of the two pines clashes and becomes "nig"/"niv"
+    EXPECT_EQ(z.at(3), QStringLiteral("PicAb"));
+    EXPECT_EQ(z.at(1), QStringLiteral("PinNig"));
+    EXPECT_EQ(z.at(2), QStringLiteral("PinNiv"));
+}
+
+TEST_F(ProjectPlantNumbers, NamesDifferingOnlyByApostrophesDoNotClash) {
+    tCislovaniRostlin& c = fP.Cislovani;
+    c.ZkratkyDelka1 = c.ZkratkyDelka2 = c.ZkratkyDelkaDalsi = 2;
+    c.ZkratkyPridatZnaku = 0;
+    c.ZkratkyPotlacitApostrofy = false;
+    c.ZkratkyPotlacitMezery = false;
+    const auto z = Zkratky({{1, QStringLiteral("Rosa Nevada")}, {2, QStringLiteral("Rosa 'Nevada'")}});
+    EXPECT_EQ(z.at(1), QStringLiteral("Ro Ne"));
+    EXPECT_EQ(z.at(2), QStringLiteral("Ro 'Ne'"));
+}
+
+TEST_F(ProjectPlantNumbers, UnshortenedAndUnknownPlants) {
+    fP.Cislovani.ZkratkyNezkracovat = true;
+    fNazvy = {{1, QStringLiteral("Acer campestre (babyka)")}};
+    Pridej(1, 1);
+    Pridej(2, 1);  // not in the databank
+    fP.PrepocitejCislaRostlin();
+    EXPECT_EQ(Cislo(1)->Zkratka, QStringLiteral("Acer campestre (babyka)"));
+    EXPECT_EQ(Cislo(2)->Zkratka, QString());
+}
