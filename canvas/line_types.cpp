@@ -1,9 +1,13 @@
 #include "canvas/line_types.h"
 
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
 #include "canvas/definition_text.h"
+#include "canvas/drawing_target.h"
+#include "canvas/uni_canvas.h"
 #include "core/number_format.h"
 #include "platform/errors.h"
 
@@ -27,6 +31,53 @@ void tDruhyCar_Zaklad::NactiDefinici(const QString& aVstupHlavicka, const QStrin
     for (qsizetype i = 1; i < data.size(); ++i)
         PridejCarku(float(StrToFloatDotOrComma(data[i].trimmed()) * nasobit));
     if (!fCarky.empty() && fDelkaCarek == 0) PridejCarku(-1);
+}
+
+namespace {
+
+/// Draws a sample line into the rectangle through a temporary target on a
+/// picture of the rectangle's size; dashes empty for a solid line.
+void NakresliVzorek(QPainter& aCil, const QRect& aRect, TAlphaColor aPozadi, TAlphaColor aBarva, float aSirka,
+                    const std::vector<float>* aCarky) {
+    if (aRect.width() <= 0 || aRect.height() <= 0) return;
+    QImage obrazek(aRect.size(), QImage::Format_ARGB32_Premultiplied);
+    {
+        tPlatno k;
+        k.PripravProPainter(&obrazek, obrazek.rect(), true, false);
+        tUniCanvas& c = *k.UniCanvas;
+        c.BeginDraw();
+        struct tKonec {
+            tUniCanvas& c;
+            ~tKonec() { c.EndDraw(); }
+        } konec{c};
+        c.Clear(aPozadi);
+        if (aCarky) {
+            c.XXPen.SetUserDashes(*aCarky);
+            c.XXPen.SetStyle(tRPen::psUserStyle);
+        } else {
+            c.XXPen.SetStyle(tRPen::psSolid);
+        }
+        c.XXPen.SetColor(BgraToColor(aBarva));
+        c.XXPen.SetWidth(aSirka);
+        const double h = aRect.height(), w = aRect.width();
+        c.Line(h / 4, h / 2, w - h / 4, h / 2);
+    }
+    aCil.drawImage(aRect.topLeft(), obrazek);
+}
+
+}  // namespace
+
+void tDruhyCar_Zaklad::NakresliUkazku(QPainter& aCil, const QRect& aRect, TAlphaColor aBarvaPozadiBgra,
+                                      TAlphaColor aBarvaCaryBgra, float aSirkaCary) const {
+    const double f = FaktorUkazkyDruhuCary(fDelkaCarek, aRect.width());
+    std::vector<float> carky(fCarky.size());
+    for (size_t i = 0; i < fCarky.size(); ++i) carky[i] = float(fCarky[i] * f);
+    NakresliVzorek(aCil, aRect, aBarvaPozadiBgra, aBarvaCaryBgra, aSirkaCary, &carky);
+}
+
+void tDruhyCar_Zaklad::NakresliUkazkuPlneCary(QPainter& aCil, const QRect& aRect, TAlphaColor aBarvaPozadiBgra,
+                                              TAlphaColor aBarvaCaryBgra, float aSirkaCary) {
+    NakresliVzorek(aCil, aRect, aBarvaPozadiBgra, aBarvaCaryBgra, aSirkaCary, nullptr);
 }
 
 void tDruhyCarSeznam::NactiDefiniceZeSouboru(const QString& aTexturesFolder, const QString& aSoubor,

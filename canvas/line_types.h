@@ -3,9 +3,11 @@
 // program-wide catalogue that binds the numeric codes stored in line styles
 // to them.
 #include <QHash>
+#include <QRect>
 #include <QString>
 
 #include "canvas/definition_text.h"
+#include "core/colour_conversions.h"
 #include <QStringList>
 #include <array>
 #include <cstdint>
@@ -17,6 +19,8 @@
 using tDruhyCarCarky = std::vector<float>;
 
 /// One line type.
+class QPainter;
+
 class tDruhyCar_Zaklad {
 public:
     const QString& Jmeno() const { return fJmeno; }
@@ -34,6 +38,15 @@ public:
     void NactiDefinici(const QString& aVstupHlavicka, const QString& aVstupData, float aNasobit);
     int32_t PocetCarek() const { return int32_t(fCarky.size()); }
     void PridejCarku(float aCarka);
+
+    /// Draws a sample of the line type into the rectangle: the background,
+    /// then one horizontal line with the pattern enlarged so that two periods
+    /// fit the width. The pickers and the category grid call it.
+    void NakresliUkazku(QPainter& aCil, const QRect& aRect, TAlphaColor aBarvaPozadiBgra,
+                        TAlphaColor aBarvaCaryBgra, float aSirkaCary) const;
+    /// The same sample drawn solid.
+    static void NakresliUkazkuPlneCary(QPainter& aCil, const QRect& aRect, TAlphaColor aBarvaPozadiBgra,
+                                       TAlphaColor aBarvaCaryBgra, float aSirkaCary);
 
 private:
     QString fJmeno;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "canvas/drawing_target.h"
 #include "core/number_format.h"
 
 QString LineWidthText(uint8_t code, double scale) {
@@ -12,8 +13,8 @@ QString LineWidthText(uint8_t code, double scale) {
     case ktcSmisena: return QString();
     default: break;
     }
-    if (code >= TloustkyCarProKody.size()) return QString();
-    double w = TloustkyCarProKody[code];
+    if (code > ZakladniTloustkyCar.size()) return QString();
+    double w = ZakladniTloustkyCar[code - 1];  // hundredths of a millimetre
     if (scale > 0) w /= std::sqrt(scale / 100);
     return FormatFloatValue(QStringLiteral("%.2n"), w / 100, UserNumberFormat()) + QStringLiteral(" mm");
 }

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -169,4 +171,36 @@ TEST(LineWidth, Texts) {
         {12, -3, "4" + sep + "00 mm"}, {1, 100, "0" + sep + "09 mm"}, {13, 100, ""}, {255, 100, ""},
     };
     for (const tCase& c : cases) EXPECT_EQ(LineWidthText(c.code, c.scale), c.text) << int(c.code);
+}
+
+TEST(LineTypeSample, DrawsDashesInTheRectangle) {
+    tDruhyCarSeznam s;
+    s.NactiDefinice(Lines("*CARKY\nA,1,-1"), "K", 1, false);
+    QImage img(120, 40, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::red);
+    QPainter p(&img);
+    const QRect r(10, 10, 100, 20);
+    s.GetItem(0)->NakresliUkazku(p, r, 0xFFFFFFFFu, 0xFF000000u, 2);
+    p.end();
+    EXPECT_EQ(img.pixel(5, 5), qRgb(255, 0, 0));  // outside the rectangle: untouched
+    EXPECT_EQ(img.pixel(12, 12), qRgb(255, 255, 255));
+    // Along the line (y = 20) from x = 15 to 105: two periods of 2 x 24 fit, 24 pixel dashes and gaps.
+    int dark = 0, light = 0, changes = 0;
+    bool was = false;
+    for (int x = 17; x < 103; ++x) {
+        const bool d = qRed(img.pixel(x, 20)) < 128;
+        (d ? dark : light)++;
+        if (x > 17 && d != was) ++changes;
+        was = d;
+    }
+    EXPECT_GT(dark, 25);
+    EXPECT_GT(light, 25);
+    EXPECT_GE(changes, 3);
+    EXPECT_EQ(qRed(img.pixel(12, 20)), 255);  // the line starts a quarter height in
+
+    QImage solid(60, 20, QImage::Format_ARGB32_Premultiplied);
+    QPainter q(&solid);
+    tDruhyCar_Zaklad::NakresliUkazkuPlneCary(q, solid.rect(), 0xFFFFFFFFu, 0xFF000000u, 2);
+    q.end();
+    for (int x = 8; x < 52; ++x) EXPECT_LT(qRed(solid.pixel(x, 10)), 128) << x;
 }
