@@ -1,138 +1,129 @@
-// The patterned-line walker: pieces of the set length numbered from 1,
-// positive where a piece starts, negative for the part that continues on the
-// next segment; every other piece with ObJednu (numbers still count each);
-// proportional division into equal pieces; corner chords of the set length;
-// Close hands over the rest only with a CloseLine.
+// The patterned-line walker: pieces of a set length carried across calls
+// with their serial numbers (negative for a piece continued on the next
+// segment), every other piece, proportional division, corner cutting by a
+// chord of one piece length, Close without a closing callback, and walks
+// that cannot run away (zero-length segments, far coordinates).
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
 #include <cmath>
-#include <vector>
 
 #include "canvas/patterned_line.h"
 
 namespace {
 
-struct tKus {
-    int32_t poradi;
-    double x1, y1, x2, y2;
-};
+QString N(double v) { return QString::number(std::fabs(v) < 1e-12 ? 0 : v, 'g', 6); }
 
-void Zapis(tPlatno*, void* data, int32_t poradi, double x1, double y1, double x2, double y2) {
-    static_cast<std::vector<tKus>*>(data)->push_back({poradi, x1, y1, x2, y2});
+void Zapis(tPlatno*, void* Data, int Poradi, double x1, double y1, double x2, double y2) {
+    static_cast<QStringList*>(Data)->append(
+        QStringLiteral("%1: %2,%3 %4,%5").arg(Poradi).arg(N(x1), N(y1), N(x2), N(y2)));
 }
 
-double Delka(const tKus& k) { return std::hypot(k.x2 - k.x1, k.y2 - k.y1); }
+int gKusu = 0;
+void Pocitej(tPlatno*, void*, int, double, double, double, double) { ++gKusu; }
 
 }  // namespace
 
-TEST(PatternedLine, FixedPiecesContinueOnTheNextSegment) {
-    std::vector<tKus> kusy;
-    tVlnLine v;
-    v.Init(nullptr, true, 0, 0, Zapis, nullptr, false, false, false, 0.3, 0, &kusy);
-    v.LineTo(1, 0);
-    ASSERT_EQ(kusy.size(), 4u);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(kusy[i].poradi, i + 1);
-        EXPECT_NEAR(Delka(kusy[i]), 0.3, 1e-12);
-    }
-    EXPECT_EQ(kusy[3].poradi, -4);
-    EXPECT_NEAR(Delka(kusy[3]), 0.1, 1e-12);
-    v.LineTo(1, 1);
-    ASSERT_GE(kusy.size(), 6u);
-    EXPECT_EQ(kusy[4].poradi, -4);
-    EXPECT_NEAR(Delka(kusy[4]), 0.2, 1e-12);
-    EXPECT_EQ(kusy[5].poradi, 5);
-    EXPECT_NEAR(kusy[5].y1, 0.2, 1e-12);
+TEST(PatternedLine, PiecesCarryOverToTheNextSegment) {
+    QStringList l;
+    tVlnLine w;
+    w.Init(nullptr, true, 0, 0, Zapis, nullptr, false, false, false, 0.3, 0, &l);
+    w.LineTo(1, 0);
+    w.LineTo(2, 0);
+    EXPECT_EQ(l, (QStringList{"1: 0,0 0.3,0", "2: 0.3,0 0.6,0", "3: 0.6,0 0.9,0", "-4: 0.9,0 1,0",
+                              "-4: 1,0 1.2,0", "5: 1.2,0 1.5,0", "6: 1.5,0 1.8,0", "-7: 1.8,0 2,0"}));
 }
 
-TEST(PatternedLine, EveryOtherPiece) {
-    std::vector<tKus> kusy;
-    tVlnLine v;
-    v.Init(nullptr, true, 0, 0, Zapis, nullptr, false, true, false, 0.2, 0, &kusy);
-    v.LineTo(1, 0);
-    std::vector<int32_t> cisla;
-    for (const tKus& k : kusy) cisla.push_back(k.poradi);
-    EXPECT_EQ(cisla, (std::vector<int32_t>{1, 3, 5}));
-    EXPECT_EQ(v.Poradi, 6);
+TEST(PatternedLine, EveryOtherPieceAndProportionalPieces) {
+    QStringList l;
+    tVlnLine w;
+    w.Init(nullptr, true, 0, 0, Zapis, nullptr, false, true, false, 0.2, 0, &l);
+    w.LineTo(1, 0);
+    EXPECT_EQ(l, (QStringList{"1: 0,0 0.2,0", "3: 0.4,0 0.6,0", "5: 0.8,0 1,0"}));
+
+    l.clear();
+    w.Init(nullptr, true, 0, 0, Zapis, nullptr, false, false, true, 0.3, 0, &l);
+    w.LineTo(1, 0);
+    EXPECT_EQ(l, (QStringList{"1: 0,0 0.333333,0", "2: 0.333333,0 0.666667,0", "3: 0.666667,0 1,0"}));
+
+    l.clear();
+    w.Init(nullptr, true, 0, 0, Zapis, nullptr, false, false, true, 5, 0, &l);
+    w.LineTo(1, 0);  // shorter than one piece: one piece up to the point
+    EXPECT_EQ(l, (QStringList{"-1: 0,0 1,0"}));  // the rest of a longer piece
 }
 
-TEST(PatternedLine, ProportionalPieces) {
-    std::vector<tKus> kusy;
-    tVlnLine v;
-    v.Init(nullptr, true, 0, 0, Zapis, nullptr, false, false, true, 0.3, 0, &kusy);
-    v.LineTo(1, 0);
-    ASSERT_EQ(kusy.size(), 3u);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(kusy[i].poradi, i + 1);
-        EXPECT_NEAR(Delka(kusy[i]), 1.0 / 3, 1e-12);
-    }
-    EXPECT_DOUBLE_EQ(kusy[2].x2, 1);
+TEST(PatternedLine, CornersAreCutByAChordOfOnePieceLength) {
+    QStringList l;
+    tVlnLine w;
+    w.Init(nullptr, false, 0, 0, Zapis, nullptr, true, false, false, 1, 0, &l);
+    w.LineTo(0, 0);  // sets the start
+    w.LineTo(1.5, 0);
+    w.LineTo(1.5, 3);
+    ASSERT_EQ(l.size(), 4);
+    EXPECT_EQ(l[0], QStringLiteral("1: 0,0 1,0"));
+    // from (1, 0) to the point of the next segment 1 m away: (1.5, sqrt(0.75))
+    EXPECT_EQ(l[1], QStringLiteral("2: 1,0 1.5,%1").arg(N(std::sqrt(0.75))));
+    EXPECT_EQ(l[2], QStringLiteral("3: 1.5,%1 1.5,%2").arg(N(std::sqrt(0.75)), N(std::sqrt(0.75) + 1)));
+    EXPECT_EQ(l[3], QStringLiteral("4: 1.5,%1 1.5,%2").arg(N(std::sqrt(0.75) + 1), N(std::sqrt(0.75) + 2)));
+    EXPECT_EQ(w.LastX, 1.5);
+    EXPECT_EQ(w.LastY, 3);
+}
 
-    // Shorter than one piece: the whole segment is one piece.
-    kusy.clear();
-    v.Init(nullptr, true, 0, 0, Zapis, nullptr, false, false, true, 5, 0, &kusy);
-    v.LineTo(1, 0);
-    ASSERT_EQ(kusy.size(), 1u);
-    EXPECT_DOUBLE_EQ(kusy[0].x2, 1);
+TEST(PatternedLine, ANewSegmentTheChordCannotReachStopsTheWalk) {
+    QStringList l;
+    tVlnLine w;
+    w.Init(nullptr, true, 0, 0, Zapis, nullptr, true, false, false, 1, 0, &l);
+    w.LineTo(0.5, 0);       // the rest of 0.5 waits for the corner
+    w.LineTo(0.5, 0);       // zero length: nothing, no division by zero
+    w.LineTo(10, 0.1);      // a circle of radius 1 around the start reaches it
+    EXPECT_FALSE(l.isEmpty());
+    for (const QString& s : l) EXPECT_FALSE(s.contains(QStringLiteral("nan"))) << s.toStdString();
+}
 
-    // Known segment count: half pieces at the ends of the outline.
-    kusy.clear();
-    v.Init(nullptr, true, 0, 0, Zapis, nullptr, false, false, true, 0.25, 2, &kusy);
-    v.LineTo(1, 0);
-    v.LineTo(1, 1);
+TEST(PatternedLine, CloseWithoutAClosingCallbackKeepsTheState) {
+    QStringList l;
+    tVlnLine w;
+    w.Init(nullptr, true, 0, 0, Zapis, nullptr, false, false, false, 0.3, 0, &l);
+    w.LineTo(1, 0);
+    const double x = w.AktX;
+    w.Close();
+    EXPECT_TRUE(w.fZadanStart);
+    EXPECT_EQ(w.AktX, x);
+    w.Init(nullptr, true, 0, 0, Zapis, Zapis, false, false, false, 0.3, 0, &l);
+    w.LineTo(1, 0);
+    l.clear();
+    w.Close();
+    EXPECT_EQ(l, (QStringList{"-4: 1,0 1,0"}));
+    EXPECT_FALSE(w.fZadanStart);
+    EXPECT_EQ(w.DelkaZbyva, 0);
+}
+
+TEST(PatternedLine, AFarPointCannotKeepTheWalkGoing) {
+    tVlnLine w;
+    w.Init(nullptr, true, 0, 0, Pocitej, nullptr, false, false, false, 0, 0, nullptr);  // 0 becomes 0.1
+    EXPECT_EQ(w.Delka, 0.1);
+    gKusu = 0;
+    w.LineTo(1e300, 0);
+    EXPECT_LE(gKusu, 1000000);
+    gKusu = 0;
+    w.LineTo(std::nan(""), 0);
+    EXPECT_EQ(gKusu, 0);
+}
+
+TEST(PatternedLine, ProportionalWithAKnownSegmentCountHasHalfPiecesAtTheEnds) {
+    QStringList l;
+    tVlnLine w;
+    w.Init(nullptr, true, 0, 0, Zapis, nullptr, false, false, true, 0.25, 2, &l);
+    w.LineTo(1, 0);
+    w.LineTo(1, 1);
     double soucet = 0;
-    for (const tKus& k : kusy) soucet += Delka(k);
-    EXPECT_NEAR(soucet, 2, 1e-9);
-    EXPECT_NEAR(Delka(kusy.front()), Delka(kusy[1]), 1e-9);
-}
-
-TEST(PatternedLine, CornerChords) {
-    std::vector<tKus> kusy;
-    tVlnLine v;
-    v.Init(nullptr, true, 0, 0, Zapis, nullptr, true, false, false, 0.4, 0, &kusy);
-    v.LineTo(1, 0);
-    v.LineTo(1, 1);
-    ASSERT_GE(kusy.size(), 3u);
-    // The pieces on the first segment end at 0.4 and 0.8; the rest of 0.2 is
-    // not drawn but cut as a chord of 0.4 onto the second segment.
-    EXPECT_NEAR(kusy[1].x2, 0.8, 1e-12);
-    const tKus& chord = kusy[2];
-    EXPECT_GT(chord.poradi, 0);
-    EXPECT_NEAR(Delka(chord), 0.4, 1e-12);
-    EXPECT_NEAR(chord.x2, 1, 1e-12);
-    EXPECT_NEAR(chord.y2, std::sqrt(0.4 * 0.4 - 0.2 * 0.2), 1e-12);
-
-    // A segment the chord circle does not reach stops that walk only.
-    kusy.clear();
-    v.Init(nullptr, true, 0, 0, Zapis, nullptr, true, false, false, 5, 0, &kusy);
-    v.LineTo(1, 0);
-    v.LineTo(20, 0);
-    EXPECT_FALSE(kusy.empty());
-    v.LineTo(20, 0);  // zero-length segment with a corner pending: no crash, no piece
-}
-
-TEST(PatternedLine, StartCloseAndDegenerateInput) {
-    std::vector<tKus> kusy;
-    tVlnLine v;
-    v.Init(nullptr, false, 0, 0, Zapis, nullptr, false, false, false, 0, 0, &kusy);
-    EXPECT_DOUBLE_EQ(v.Delka, 0.1);
-    v.LineTo(2, 3);  // no start yet: only the start
-    EXPECT_TRUE(kusy.empty());
-    EXPECT_TRUE(v.fZadanStart);
-    v.LineTo(2, 3.25);
-    v.Close();  // without CloseLine nothing happens
-    EXPECT_TRUE(v.fZadanStart);
-    const size_t n = kusy.size();
-    v.CloseLine = Zapis;
-    v.Close();
-    ASSERT_EQ(kusy.size(), n + 1);
-    EXPECT_LT(kusy.back().poradi, 0);
-    EXPECT_FALSE(v.fZadanStart);
-    EXPECT_DOUBLE_EQ(v.DelkaZbyva, 0);
-
-    kusy.clear();
-    v.Init(nullptr, true, 0, 0, Zapis, nullptr, false, false, false, 0.1, 0, &kusy);
-    v.LineTo(INFINITY, 0);
-    v.LineTo(NAN, 0);
-    EXPECT_TRUE(kusy.empty());
+    for (const QString& s : l) {
+        const QStringList c = s.section(' ', 1).split(QRegularExpression("[ ,]"));
+        soucet += std::hypot(c[2].toDouble() - c[0].toDouble(), c[3].toDouble() - c[1].toDouble());
+    }
+    EXPECT_NEAR(soucet, 2, 1e-5);  // the whole outline is covered
+    ASSERT_GE(l.size(), 3);
+    EXPECT_EQ(l[0], "1: 0,0 0.222222,0");  // 1 / (2 p + h / 2) with p = 2 and one half piece
 }
