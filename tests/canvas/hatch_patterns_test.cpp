@@ -85,14 +85,14 @@ TEST(HatchLine, WritingShiftsAndScales) {
 
 TEST(HatchPattern, HeadersAndRemarks) {
     tSrafovaniKompletni p;
-    p.NactiDefinici(Lines("*ansi31, cast iron\n"
+    p.NactiDefinici(Lines("*sikme31, lité železo\n"
                           "90, 0,0, 0,1 ; remark after the numbers\n"
                           "; a remark line\n"
                           "\n"
                           "45, 0,0, 0,0.125"),
                     3, 1);
-    EXPECT_EQ(p.Jmeno(), "ANSI31");
-    EXPECT_EQ(p.Komentar(), " cast iron");
+    EXPECT_EQ(p.Jmeno(), "SIKME31");
+    EXPECT_EQ(p.Komentar(), " lité železo");
     EXPECT_EQ(p.IdKategorie(), 3);
     ASSERT_EQ(p.Count(), 2);
     EXPECT_EQ(p.GetItem(0)->UhelStupnu, 45);  // sorted by angle
