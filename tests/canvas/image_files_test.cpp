@@ -4,7 +4,8 @@
 // the original size reported as displayed; PNG and lossless WebP round-trip
 // pixel for pixel; broken WebP gives its message; densities land in the
 // encoded bytes; the turns map pixels exactly; the texture transform is its
-// own inverse with a 4096-byte period; EXIF GPS becomes signed degrees.
+// own inverse with a 4096-byte period; EXIF GPS becomes signed degrees;
+// cut or damaged files give a picture or an error, never a crash.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -313,4 +314,29 @@ TEST(Exif, GpsAndCameraFields) {
     EXPECT_FALSE(ReadExifInfoFromStream(&bare).HasExifInfo);
     EXPECT_FALSE(ReadExifInfoFromStream(nullptr).HasExifInfo);
     EXPECT_FALSE(ReadExifInfoFromData(QByteArray("\xFF\xD8\xFF\xE1\xFF\xFF" "Exif\0\0garbage", 20)).HasExifInfo);
+}
+
+TEST(ImageFiles, DamagedFilesNeverCrash) {
+    const QImage pic = TestPicture(16, 12);
+    tMemoryStream webp;
+    SaveWebpToStream(pic, webp, true, 0);
+    const QByteArray files[] = {Encode(pic, "PNG"), Encode(pic, "JPG"), Encode(pic, "BMP"), webp.Data(),
+                                ScrambleData(Encode(pic, "PNG"))};
+    for (const QByteArray& whole : files) {
+        for (qsizetype n : {qsizetype(3), qsizetype(12), qsizetype(40), whole.size() / 2, whole.size() - 1}) {
+            QByteArray bytes = whole.left(n);
+            for (int flip = 0; flip < 2; ++flip) {
+                if (flip) bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x5A);
+                tMemoryStream s(bytes);
+                try {
+                    const tNactenyObrazek r = LoadImageFromStream(s, 0, 0);
+                    if (!r.Bitmap.isNull()) {
+                        EXPECT_EQ(r.Bitmap.size(), QSize(16, 12));
+                    }
+                } catch (const tQuvError&) {
+                } catch (const tAbort&) {
+                }
+            }
+        }
+    }
 }
