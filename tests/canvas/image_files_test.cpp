@@ -11,6 +11,8 @@
 #include <QBuffer>
 #include <QTemporaryDir>
 #include <exiv2/exiv2.hpp>
+#include <cstdio>
+#include <jpeglib.h>
 
 #include "canvas/exif_info.h"
 #include "canvas/image_files.h"
@@ -339,4 +341,40 @@ TEST(ImageFiles, DamagedFilesNeverCrash) {
             }
         }
     }
+}
+
+TEST(JpegScaled, CmykPicturesBecomeBgr) {
+    // Four-channel JPEG as print programs write it: inverted CMYK, here
+    // no cyan ink, full magenta and yellow, no black: red.
+    jpeg_compress_struct c;
+    jpeg_error_mgr err;
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &out, &size);
+    c.image_width = 8;
+    c.image_height = 8;
+    c.input_components = 4;
+    c.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&c);
+    jpeg_start_compress(&c, TRUE);
+    std::vector<unsigned char> row(8 * 4);
+    for (int x = 0; x < 8; ++x) {
+        row[x * 4 + 0] = 255;
+        row[x * 4 + 1] = 0;
+        row[x * 4 + 2] = 0;
+        row[x * 4 + 3] = 255;
+    }
+    while (c.next_scanline < c.image_height) {
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&c, &r, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    tMemoryStream s(QByteArray(reinterpret_cast<const char*>(out), qsizetype(size)));
+    free(out);
+    const tNactenyObrazek r = LoadJpegStreamScaled(&s, 0, 0);
+    ASSERT_EQ(r.Bitmap.size(), QSize(8, 8));
+    EXPECT_TRUE(Reddish(r.Bitmap.pixel(4, 4))) << std::hex << r.Bitmap.pixel(4, 4);
 }
