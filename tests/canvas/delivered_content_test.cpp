@@ -1,11 +1,15 @@
 // The delivered hatch patterns and line types: every one of the 47 pattern
 // files loads without a warning into its category, with exactly the pattern
 // names listed here, each family drawable (lines a positive distance apart,
-// dash sequences of positive length); the categories get the ids in their
-// documented order; "quv01.lin" defines every coded line type.
+// dash sequences of positive length) and written back as text reads the
+// same; the categories get the ids in their documented order; "quv01.lin"
+// defines every coded line type.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <vector>
 
 #include "canvas/hatch_patterns.h"
 #include "canvas/line_types.h"
@@ -66,6 +70,25 @@ const std::map<QString, QStringList> kPatterns = {
 
 QString Textures() { return BuildBasePath("Textury/"); }
 
+/// The families of a pattern as rows of numbers, sorted by their values
+/// rounded to 1e-6 (the values themselves are kept).
+std::vector<std::vector<double>> Families(const tSrafovaniKompletni& p) {
+    std::vector<std::vector<double>> rows;
+    for (int j = 0; j < p.Count(); ++j) {
+        const tSrafovaniJednaCara& c = *p.GetItem(j);
+        std::vector<double> row{c.UhelStupnu, c.OriginX, c.OriginY, c.DeltaX, c.DeltaY};
+        for (double d : c.Carky()) row.push_back(d);
+        rows.push_back(row);
+    }
+    auto key = [](const std::vector<double>& row) {
+        std::vector<double> k;
+        for (double v : row) k.push_back(std::nearbyint(v * 1e6));
+        return k;
+    };
+    std::sort(rows.begin(), rows.end(), [&](const auto& x, const auto& y) { return key(x) < key(y); });
+    return rows;
+}
+
 }  // namespace
 
 TEST(DeliveredContent, EveryPatternFileLoads) {
@@ -117,6 +140,30 @@ TEST(DeliveredContent, EveryPatternFileLoads) {
         }
     }
     EXPECT_EQ(all.Count(), total);
+}
+
+TEST(DeliveredContent, PatternsRoundTripThroughTheirText) {
+    tSrafovaniSeznam all;
+    NactiStandardniSrafy(all, Textures());
+    ASSERT_GT(all.Count(), 100);
+    for (int i = 0; i < all.Count(); ++i) {
+        const tSrafovaniKompletni& p = *all.GetItem(i);
+        QStringList text;
+        p.ZapisDefinici(text, 1);
+        tSrafovaniSeznam again;
+        again.NactiDefinice(text, "K", 1, false);
+        ASSERT_EQ(again.Count(), 1);
+        const tSrafovaniKompletni& q = *again.GetItem(0);
+        EXPECT_EQ(q.Jmeno(), p.Jmeno());
+        EXPECT_EQ(q.Komentar(), p.Komentar());
+        // Families of equal angle may swap places (the angle sort is not stable).
+        const auto a = Families(p), b = Families(q);
+        ASSERT_EQ(a.size(), b.size()) << p.Jmeno().toStdString();
+        for (size_t j = 0; j < a.size(); ++j) {
+            ASSERT_EQ(a[j].size(), b[j].size()) << p.Jmeno().toStdString();
+            for (size_t k = 0; k < a[j].size(); ++k) EXPECT_NEAR(a[j][k], b[j][k], 1e-9) << p.Jmeno().toStdString();
+        }
+    }
 }
 
 TEST(DeliveredContent, LineTypesDefineEveryCode) {
