@@ -1,6 +1,6 @@
 #pragma once
-// Reading the text definition files of hatch patterns and line types, and the
-// name order both catalogues keep.
+// Reading the text definition files of hatch patterns and line types, and
+// what both catalogues share: the name order and search, the category names.
 #include <QString>
 #include <QStringList>
 #include <algorithm>
