@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 #include <QImage>
 
 #include "canvas/drawing_target.h"
+#include "canvas/hatch_drawer.h"
+#include "canvas/hatch_patterns.h"
+#include "canvas/scanline_hatching.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/stream.h"
@@ -186,6 +191,11 @@ void tSrafovaniVPudoryseObj::VysrafujZadanouOblast(tPlatno& Kde, int32_t PocetBo
     tUniCanvas& cv = *Kde.UniCanvas;
     const bool vzor = Typ == kVzor;
     if (!vzor && Typ != kPlne) return;
+    const tSrafovaniKompletni* knihovni = nullptr;
+    if (vzor) {
+        knihovni = SrafovaniSeznam().NajdiPodleJmena(NazevSrafy);
+        if (!knihovni) knihovni = SrafovaniSeznam().NajdiPodleJmena(QStringLiteral("QUV1"));
+    }
     const bool podlozeni = vzor && PodlozeniPouzit && PodlozeniKryti > 0;
     const float O = cv.Opacity();
     const tObnovaOpacity obnova{cv, O};
@@ -212,6 +222,46 @@ void tSrafovaniVPudoryseObj::VysrafujZadanouOblast(tPlatno& Kde, int32_t PocetBo
         cv.Brush.SetStyle(stetecStyl);
         cv.XXPen.SetStyle(tRPen::psSolid);
     }
+    if (!vzor || !knihovni) return;
+
+    cv.SetOpacity(O * Kryti);
+    TRPenRecall pero(cv.XXPen);
+    if (VlastniBarva) NastavVlastniBarvu(Kde, ObjektQv, DejCaraBgra(), BarvaBgra);
+    Kde.UseWide(Cara);
+    cv.XXPen.SetStyle(tRPen::psSolid);
+    VykresliCarySrafy(Kde, *knihovni, PocetBodu, Body);
+}
+
+void tSrafovaniVPudoryseObj::VykresliCarySrafy(tPlatno& Kde, const tSrafovaniKompletni& aVzor, int32_t PocetBodu,
+                                               const tVectorD2* Body) const {
+    tDataSrafovaniObj buffer(&Kde);
+    const tHatchPolygonCallback carky = [&buffer](tPlatno*, tDataSrafovaniZakladniObj*, int32_t, double x1, double y,
+                                                  double x2, double) { DashHatchSegment(buffer, x1, y, x2); };
+    std::vector<tBod> otocene(static_cast<size_t>(PocetBodu));
+    bool prvni = true;
+    double minulyUhel = 0;
+    for (int32_t i = 0; i < aVzor.Count(); ++i) {
+        const tSrafovaniJednaCara& r = *aVzor.GetItem(i);
+        const double uhel = r.UhelStupnu + UhelSrafDeg;
+        buffer.SetUhelStupne(uhel);
+        buffer.NastavCarky(r.Carky(), r.DelkaCarek(), Meritko);
+        if (prvni || uhel != minulyUhel) {
+            // the polygon in hatch coordinates: turned back by the line angle
+            const double a = uhel * std::numbers::pi / 180, s = std::sin(a), c = std::cos(a);
+            for (int32_t j = 0; j < PocetBodu; ++j)
+                otocene[size_t(j)] = {Body[j].X * c + Body[j].Y * s, Body[j].Y * c - Body[j].X * s};
+            prvni = false;
+            minulyUhel = uhel;
+        }
+        // The family's origin turned by its own angle only: the user's turn
+        // turns the whole pattern about the plan origin.
+        const double f = -r.UhelStupnu * std::numbers::pi / 180;
+        const double ox = r.OriginX * Meritko, oy = r.OriginY * Meritko;
+        const double hx = ox * std::cos(f) - oy * std::sin(f), hy = oy * std::cos(f) + ox * std::sin(f);
+        HatchPolygon(&Kde, PocetBodu, otocene.data(), hx, hy, r.DeltaX * Meritko, r.DeltaY * Meritko, carky,
+                     &buffer);
+    }
+    buffer.VykresliBuffery();
 }
 
 void tSrafovaniVPudoryseObj::VytvorUkazku(QImage* Cil, TColor BarvaSraf, TColor BarvaRamecku,

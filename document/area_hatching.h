@@ -13,6 +13,7 @@
 #include "document/line_style.h"
 
 class tStream;
+class tSrafovaniKompletni;
 class tPlatno;
 class tObjektQv;
 class QImage;
@@ -81,6 +82,11 @@ public:
     /// For the settings shown for a multi-selection: takes each field of
     /// aDalsi whose value differs from aPrvni's.
     void Kombinuj(const tSrafovaniVPudoryseObj& aPrvni, const tSrafovaniVPudoryseObj& aDalsi);
+
+private:
+    /// The pattern's line families over the polygon with the pen as set.
+    void VykresliCarySrafy(tPlatno& Kde, const tSrafovaniKompletni& aVzor, int32_t PocetBodu,
+                           const tVectorD2* Body) const;
 };
 
 /// Cuts one scan piece [x1, x2] at height y of a hatch line into the dash

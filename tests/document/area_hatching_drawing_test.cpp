@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include "canvas/drawing_target.h"
+#include "canvas/hatch_patterns.h"
 #include "canvas/painter_canvas.h"
 #include "document/area_hatching.h"
 #include "support/recording_canvas.h"
@@ -143,6 +144,100 @@ TEST_F(AreaHatchingDrawing, TheHoleStaysEmptyOnAnImage) {
     EXPECT_EQ(img.pixel(30, 50), 0xFF2060C0u);  // the ring
     EXPECT_EQ(img.pixel(10, 50), 0xFFFFFFFFu);  // outside
     EXPECT_TRUE(MatchesReference(img, QStringLiteral("area_hatching/solid_with_hole.png"), 8));
+}
+
+/// A pattern of the program's catalogue for one test.
+class tDocasnyVzor {
+public:
+    explicit tDocasnyVzor(const QStringList& aDefinice) {
+        SrafovaniSeznam().NactiDefinice(aDefinice, QStringLiteral("Test"), 1, false);
+    }
+    ~tDocasnyVzor() { SrafovaniSeznam().Clear(); }
+};
+
+QStringList Cary(const QStringList& aVolani) {
+    QStringList c;
+    for (const QString& s : aVolani)
+        if (s.startsWith(QLatin1String("Line"))) c << s;
+    return c;
+}
+
+TEST_F(AreaHatchingDrawing, PatternLinesSkipTheHoleAndFollowAngleScaleAndDashes) {
+    const tDocasnyVzor vzory({"*QUV1,plain", "0, 0,0, 0,1", "*CARKY,dashed", "0, 0,0, 0,2, 1,-1",
+                              "*SVISLE,upright", "90, 0,0, 0,2"});
+    auto p = PlochaSDirou();  // 2..8 with the hole 4..6
+    tSrafovaniVPudoryseObj sr;
+    sr.Typ = tSrafovaniVPudoryseObj::kVzor;
+    sr.NazevSrafy = QStringLiteral("QUV1");
+    p->VykresliSrafy(fKde, 0, 1, &sr);
+    // Lines y = 8 .. 3, the top one through the ends of the upright edges;
+    // the seam from the outline to the hole splits y = 7 into two touching
+    // pieces; y = 4 runs along the hole's lower edge (lower ends do not count).
+    EXPECT_EQ(Cary(fCv->fCalls), (QStringList{"Line 2,8 8,8", "Line 2,7 3,7", "Line 3,7 8,7", "Line 2,6 4,6",
+                                              "Line 6,6 8,6", "Line 2,5 4,5", "Line 6,5 8,5", "Line 2,4 8,4",
+                                              "Line 2,3 8,3"}));
+
+    // A name the catalogue lacks draws the first pattern "QUV1"; scale 2 doubles the spacing.
+    sr.NazevSrafy = QStringLiteral("NENI");
+    sr.Meritko = 2;
+    fCv->fCalls.clear();
+    p->VykresliSrafy(fKde, 0, 0, &sr);
+    EXPECT_EQ(Cary(fCv->fCalls), (QStringList{"Line 2,8 8,8", "Line 2,6 8,6", "Line 2,4 8,4"}));
+
+    // Dashes 1 on, 1 off from the origin; lines every 2.
+    sr.NazevSrafy = QStringLiteral("CARKY");
+    sr.Meritko = 1;
+    fCv->fCalls.clear();
+    p->VykresliSrafy(fKde, 0, 0, &sr);
+    EXPECT_EQ(Cary(fCv->fCalls).mid(0, 3), (QStringList{"Line 2,8 3,8", "Line 4,8 5,8", "Line 6,8 7,8"}));
+
+    // Upright lines, and the same by turning the plain pattern by 90 degrees.
+    sr.NazevSrafy = QStringLiteral("SVISLE");
+    fCv->fCalls.clear();
+    p->VykresliSrafy(fKde, 0, 0, &sr);
+    const QStringList svisle = Cary(fCv->fCalls);
+    EXPECT_EQ(svisle.size(), 3) << svisle.join(" | ").toStdString();
+    sr.NazevSrafy = QStringLiteral("QUV1");
+    sr.UhelSrafDeg = 90;
+    sr.Meritko = 2;
+    fCv->fCalls.clear();
+    p->VykresliSrafy(fKde, 0, 0, &sr);
+    EXPECT_EQ(Cary(fCv->fCalls), svisle);
+}
+
+TEST_F(AreaHatchingDrawing, AHatchedAreaWithAHoleOnAnImage) {
+    const tDocasnyVzor vzory({"*QUV1,cross", "45, 0,0, 0,0.5", "135, 0,0, 0,0.5"});
+    QImage img(100, 100, QImage::Format_ARGB32_Premultiplied);
+    tPlatno kde;
+    kde.PripravProPainter(&img, img.rect(), true, false);
+    kde.fKX = 10;
+    kde.fKY = -10;
+    kde.LimX2 = kde.LimY2 = 10;
+    kde.UniCanvas->BeginDraw();
+    kde.UniCanvas->Clear(0xFFFFFFFFu);
+    auto p = PlochaSDirou();
+    tSrafovaniVPudoryseObj sr;
+    sr.Typ = tSrafovaniVPudoryseObj::kVzor;
+    sr.NazevSrafy = QStringLiteral("QUV1");
+    sr.VlastniBarva = true;
+    sr.BarvaBgra = 0xFF004080u;
+    sr.PodlozeniPouzit = true;
+    sr.PodlozeniVlastniBarva = true;
+    sr.PodlozeniBarvaBgra = 0xFFE0F0C0u;
+    sr.PodlozeniKryti = 0.5f;
+    p->VykresliSrafy(kde, 0, 1, &sr);
+    kde.UniCanvas->EndDraw();
+    EXPECT_EQ(img.pixel(50, 50), 0xFFFFFFFFu);  // the hole stays empty
+    EXPECT_EQ(img.pixel(10, 50), 0xFFFFFFFFu);  // outside
+    // Between the lines of the ring the backing shows at half coverage.
+    int podlozeni = 0;
+    for (int y = 22; y < 38; ++y)
+        for (int x = 22; x < 78; ++x) {
+            const QRgb c = img.pixel(x, y);
+            podlozeni += std::abs(qRed(c) - 0xF0) <= 2 && std::abs(qGreen(c) - 0xF8) <= 2 && std::abs(qBlue(c) - 0xE0) <= 2;
+        }
+    EXPECT_GT(podlozeni, 100);
+    EXPECT_TRUE(MatchesReference(img, QStringLiteral("area_hatching/pattern_with_hole.png"), 8));
 }
 
 TEST_F(AreaHatchingDrawing, ThePreviewFillsThePictureInsideItsFrame) {
