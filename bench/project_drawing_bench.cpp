@@ -19,6 +19,7 @@
 
 #include "canvas/drawing_target.h"
 #include "canvas/drawing_utilities.h"
+#include "canvas/hatch_patterns.h"
 #include "canvas/painter_canvas.h"
 #include "document/area_hatching.h"
 #include "document/polyline_element.h"
@@ -216,6 +217,32 @@ void BM_BarePainterRedraw(benchmark::State& state) {
     state.SetItemsProcessed(int64_t(state.iterations()) * kPocet);
 }
 
+/// The same plan with the polygons hatched by a crossed line pattern
+/// instead of filled (no bare counterpart: the hatch lines are computed).
+void BM_ProjectRedrawHatchPatterns(benchmark::State& state) {
+    tProjekt& P = Projekt();
+    if (!SrafovaniSeznam().NajdiPodleJmena(QStringLiteral("BENCH")))
+        SrafovaniSeznam().NactiDefinice({"*BENCH,crossed", "45, 0,0, 0,0.5", "135, 0,0, 0,0.5"},
+                                        QStringLiteral("Bench"), 1, false);
+    auto prepni = [&P](bool vzor) {
+        for (tObjektQv* o : P.VsechnyPrvky)
+            if (auto* pl = dynamic_cast<tBenchPlocha*>(o)) {
+                pl->Srafovani.Typ = vzor ? tSrafovaniVPudoryseObj::kVzor : tSrafovaniVPudoryseObj::kPlne;
+                pl->Srafovani.NazevSrafy = QStringLiteral("BENCH");
+            }
+    };
+    prepni(true);
+    QImage img(kW, kH, QImage::Format_ARGB32_Premultiplied);
+    tPlatno k;
+    NastavPlatno(k, img);
+    for (auto _ : state) {
+        Prekresli(P, k, img, false);
+        benchmark::DoNotOptimize(img.constBits());
+    }
+    prepni(false);
+    state.SetItemsProcessed(int64_t(state.iterations()) * kPocet);
+}
+
 /// The redraw runs as a view's job; another thread presses a key at a
 /// different moment each time. Reported: milliseconds from the press to the
 /// return of the stopped redraw.
@@ -271,4 +298,5 @@ void BM_KeyPressToStop(benchmark::State& state) {
 
 BENCHMARK(BM_ProjectRedraw)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_BarePainterRedraw)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_ProjectRedrawHatchPatterns)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_KeyPressToStop)->Unit(benchmark::kMillisecond)->Iterations(30);
