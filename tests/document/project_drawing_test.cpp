@@ -130,6 +130,37 @@ TEST_F(ProjectDrawing, PlanPartsInOrderAndStartAtTheSecondEntry) {
     EXPECT_EQ(Prekresli(C::coPozadi, false), (QStringList{kA, kB, kSel, kGuide, kDrag}));
 }
 
+TEST_F(ProjectDrawing, TerrainPartsNeedTheTargetsTerrain) {
+    auto& s = SluzbyKresleniProjektu();
+    int priprav = 0;
+    bool prevodBehem = false;
+    s.PripravKresleniTerenu = [&](tPlatno&, tProjekt&, tTeren*) { ++priprav; };
+    s.PrvkyPodTerenem = [](tTeren*, bool& prevod, TAlphaColor& tmava, TAlphaColor& svetla) {
+        prevod = true, tmava = 0xFF000000u, svetla = 0xFFFFFFFFu;
+        return true;
+    };
+    s.KresliVykopy = [&](tPlatno& k, tProjekt&, tTeren*, tKontrolaPreruseni&) {
+        k.UniCanvas->Point(13, 0);
+        prevodBehem = k.PrevodBarev;
+    };
+    auto teren = [this](tTeren* t) {
+        fCv->fCalls.clear();
+        bool prerusil = false;
+        fP.PrekresliTerenNove(&fKde, C::coPozadi, QRect(0, 0, 100, 100), t, false, prerusil, nullptr, false, false,
+                              100, false, false);
+        return fCv->fCalls;
+    };
+    // Without a terrain: neither the elements under it nor cut and fill.
+    EXPECT_EQ(teren(nullptr), (QStringList{kGrid, kA, kB, kSel, kGuide, kDrag}));
+    int misto = 0;
+    tTeren* t = reinterpret_cast<tTeren*>(&misto);  // never looked into here
+    // Under the terrain every visible element, selected or not; then the terrain window's own list.
+    EXPECT_EQ(teren(t), (QStringList{kGrid, kA, kB, kSel, kA, kB, kSel, "Point 13,0", kGuide, kDrag}));
+    EXPECT_EQ(priprav, 2);
+    EXPECT_FALSE(prevodBehem);  // the terrain's colour conversion ends with its part
+    EXPECT_TRUE(fKde.KreslitTeren);
+}
+
 TEST_F(ProjectDrawing, TheWindowsOrderElementsAndHandler) {
     tFakePohled pohled;
     pohled.fCasti = {C::coPrazdnaPlocha, C::coPozadi, C::coPrvkyVybrane, C::coObsluha, C::coPrvkyNevybrane};
