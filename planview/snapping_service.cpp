@@ -26,11 +26,11 @@ bool tSluzbaPrichytavani::KRastru(const tRastrObj& aRastr, double aNasobekRastru
     aRastr.PripravMatice(rastr2Projekt, projekt2Rastr);
     TVector3f v = Vector3fTransformAffine(TVector3f{float(x), float(y), 0}, projekt2Rastr);
     const float s = float(aNasobekRastru * aRastr.Velikost);
-    v.x = ZaokrouhliOdNuly(v.x / s) * s;
-    v.y = ZaokrouhliOdNuly(v.y / s) * s;
+    v.X = ZaokrouhliOdNuly(v.X / s) * s;
+    v.Y = ZaokrouhliOdNuly(v.Y / s) * s;
     v = Vector3fTransformAffine(v, rastr2Projekt);
-    x = v.x;
-    y = v.y;
+    x = v.X;
+    y = v.Y;
     return true;
 }
 

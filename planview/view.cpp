@@ -25,6 +25,16 @@ tNastaveniPohledu& NastaveniPohledu() {
 void iOknoPohleduUi::Varovani(const QString& aText) { ShowWarning(aText); }
 
 namespace {
+std::vector<tPohled*>& Seznam() {
+    static std::vector<tPohled*> okna;
+    return okna;
+}
+
+tProjektZaklad* ProjektOkna(tOkno* aOkno) {
+    tPohled* p = tPohled::PohledOkna(aOkno);
+    return p && p->Projekt ? p->Projekt->Zaklad() : nullptr;
+}
+
 iOknoPohleduUi& ZadneUi() {
     static iOknoPohleduUi ui;
     return ui;
@@ -33,12 +43,24 @@ iOknoPohleduUi& ZadneUi() {
 
 tPohled::tPohled(iProjektPohledu* aProjekt, tPrvky* aPrvky) : Projekt(aProjekt), Prvky(aPrvky), Ui(&ZadneUi()) {
     Platno.Projekt = aProjekt ? aProjekt->Zaklad() : nullptr;
+    Platno.MatOkno = &Okno;
+    Seznam().push_back(this);
+    if (!SluzbyPrvku().ProjektOkna) SluzbyPrvku().ProjektOkna = &ProjektOkna;
     NovaObsluha = ObsluhaPodleNastaveni(NastaveniPohledu().LevePudorys);
     NastavCasti();
 }
 
 tPohled::~tPohled() {
     if (Tazeni().Zdroj == this || Tazeni().Cil == this) Tazeni().Reset();
+    std::erase(Seznam(), this);
+}
+
+const std::vector<tPohled*>& tPohled::VsechnaOkna() { return Seznam(); }
+
+tPohled* tPohled::PohledOkna(const tOkno* aOkno) {
+    for (tPohled* p : Seznam())
+        if (&p->Okno == aOkno) return p;
+    return nullptr;
 }
 
 // ------------------------------------------------------------ coordinates

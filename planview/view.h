@@ -208,6 +208,11 @@ public:
     /// dispatcher routes them; by default they change nothing.
     virtual void OperaceNeniKDispozici(uint32_t aKod, const char* aOperace) {}
 
+    /// Every view model that exists, in creation order.
+    static const std::vector<tPohled*>& VsechnaOkna();
+    /// The view whose stored record this is; nullptr for none.
+    static tPohled* PohledOkna(const tOkno* aOkno);
+
     // ---- kinds ----
     void NastavOkno_Pudorys();
     void NastavOkno_RT(uint32_t aCisloRozvrzeni, tPrvky* aPrvky);
