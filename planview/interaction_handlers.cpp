@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "canvas/canvas_settings.h"
 #include "canvas/drawing_utilities.h"
 #include "canvas/uni_canvas.h"
 #include "core/number_format.h"
@@ -161,8 +162,8 @@ void tZmenaMeritka::Proved(bool aNahled) {
     if (o.Platno.TransMon(a) < 10) return;
     o.Platno.PosunX = (LastX + PrvneX) / 2;
     o.Platno.PosunY = (LastY + PrvneY) / 2;
-    const tNastaveniPohledu& n = NastaveniPohledu();
-    const double w = double(o.SirkaPx) / n.SirkaObrazovkyPx * n.SirkaMonitoru / 1000;
+    const double w =
+        double(o.SirkaPx) / NastaveniPohledu().DejSirkuObrazovky() * NastaveniKresleni().SirkaMonitoru / 1000;
     double m = std::trunc(a / w * 1000) / 1000;
     if (o.JeRozvrzeni()) m /= 1000;
     o.NastavPosuvnikyPodlePosunuti();

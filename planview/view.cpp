@@ -1,9 +1,12 @@
 #include "planview/view.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
+#include "canvas/canvas_settings.h"
 #include "canvas/uni_canvas.h"
 #include "document/element_list.h"
 #include "document/project_base.h"
@@ -16,6 +19,13 @@
 const double kStandardniMeritka[22] = {10,    20,    25,    50,    100,   150,    200,    250,
                                        500,   1000,  1500,  2000,  2500,  2880,   5000,   10000,
                                        20000, 50000, 100000, 200000, 500000, 1000000};
+
+double tNastaveniPohledu::DejSirkuObrazovky() const {
+    if (SirkaObrazovkyPx > 0) return SirkaObrazovkyPx;
+    if (qGuiApp)
+        if (const QScreen* s = QGuiApplication::primaryScreen()) return s->geometry().width();
+    return 1920;
+}
 
 tNastaveniPohledu& NastaveniPohledu() {
     static tNastaveniPohledu nastaveni;
@@ -66,13 +76,11 @@ tPohled* tPohled::PohledOkna(const tOkno* aOkno) {
 // ------------------------------------------------------------ coordinates
 
 void tPohled::BodZPixelu(double px, double py, double& x, double& y) const {
-    x = (px - PlusX) / Platno.fKX + Platno.PosunX;
-    y = (py - PlusY) / Platno.fKY + Platno.PosunY;
+    Platno.TransPrjXyDouble(px, py, x, y);
 }
 
 void tPohled::PixelZBodu(double x, double y, double& px, double& py) const {
-    px = (x - Platno.PosunX) * Platno.fKX + PlusX;
-    py = (y - Platno.PosunY) * Platno.fKY + PlusY;
+    Platno.TransMonXyDouble(x, y, px, py);
 }
 
 tUdalostMysi tPohled::UdalostVBode(double x, double y, Qt::MouseButton aTlacitko, Qt::MouseButtons aTlacitka,
@@ -104,9 +112,11 @@ void tPohled::PrepocitejPlatno(bool aPrekreslit) {
     const double s = std::max(Dpi / 96.0, 0.5);
     Platno.Meritko = Okno.Meritko;
     const double g = Okno.Meritko * (JeRozvrzeni() ? 1000 : 1);
-    Platno.fKX = n.SirkaObrazovkyPx / (n.SirkaMonitoru / 1000) / g;
+    const double sirkaMonitoru = NastaveniKresleni().SirkaMonitoru;
+    const double sirkaObrazovky = n.DejSirkuObrazovky();
+    Platno.fKX = sirkaObrazovky / (sirkaMonitoru / 1000) / g;
     Platno.fKY = -Platno.fKX;
-    Platno.fKoef = n.SirkaObrazovkyPx / n.SirkaMonitoru;
+    Platno.fKoef = sirkaObrazovky / sirkaMonitoru;
     const double px = 1 / Platno.fKX;  // plan length of one pixel
     Platno.BezierNLQ1 = px * px;
     Platno.BezierNLQ0 = (3 * px) * (3 * px);
@@ -114,7 +124,8 @@ void tPohled::PrepocitejPlatno(bool aPrekreslit) {
     LimitVyberu = ctverec(n.VzdalenostProVyberPrvkuPx);
     LimitVyberuBodu = ctverec(n.VzdalenostProVyberBoduPx);
     LimitTazeni = ctverec(n.TazeniLimit);
-    Platno.ZakladniVelikostSymbolu = n.ZakladniVelikostSymboluPx * s * px;
+    Platno.ZakladniVelikostSymbolu = NastaveniKresleni().ZakladniVelikostSymboluPx * s * px;
+    Platno.SpocitejTloustkyCar(JeRozvrzeni(), 0);
 
     // Scroll positions are hundredths of a plan unit: a page is 95 % of the view.
     auto kroky = [](tPosuvnik& b, double velikostPx, double k) {
@@ -125,12 +136,14 @@ void tPohled::PrepocitejPlatno(bool aPrekreslit) {
     kroky(Horiz, SirkaPx, Platno.fKX);
     kroky(Vert, VyskaPx, Platno.fKY);
 
-    PlusX = SirkaPx / 2;
-    PlusY = VyskaPx / 2;
-    Platno.LimX1 = -PlusX / Platno.fKX + Platno.PosunX;
-    Platno.LimX2 = (SirkaPx - PlusX - 1) / Platno.fKX + Platno.PosunX;
-    Platno.LimY1 = (VyskaPx - PlusY - 1) / Platno.fKY + Platno.PosunY;
-    Platno.LimY2 = -PlusY / Platno.fKY + Platno.PosunY;
+    const int32_t plusX = Platno.PlusX = SirkaPx / 2;
+    const int32_t plusY = Platno.PlusY = VyskaPx / 2;
+    Platno.LimX1 = -plusX / Platno.fKX + Platno.PosunX;
+    Platno.LimX2 = (SirkaPx - plusX - 1) / Platno.fKX + Platno.PosunX;
+    Platno.LimY1 = (VyskaPx - plusY - 1) / Platno.fKY + Platno.PosunY;
+    Platno.LimY2 = -plusY / Platno.fKY + Platno.PosunY;
+    Platno.Projekt = Projekt ? Projekt->Zaklad() : nullptr;
+    Platno.NastavBarvyBgra2(TypOkna(), 0);
 
     Platno.RastrKrat = 1;
     if (Projekt) {

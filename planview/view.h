@@ -94,8 +94,6 @@ public:
     tPlatno Platno;
     iOknoPohleduUi* Ui;
 
-    /// Device position of the view centre (PosunX, PosunY).
-    int32_t PlusX = 0, PlusY = 0;
     /// Paint box size in pixels and the screen's density.
     int SirkaPx = 800, VyskaPx = 600;
     double Dpi = 96;

@@ -1,17 +1,19 @@
 #pragma once
 // The program settings that the plan view reads: pick and drag tolerances,
 // the snapping distance of guide lines, what the wheel and the middle button
-// do, the tool of the left button, the monitor's physical width. The shell
+// do, the tool of the left button. The shell
 // fills the program-wide record from its configuration at start-up; a bare
 // model (the tests) uses the defaults here.
 #include <cstdint>
 
 struct tNastaveniPohledu {
+    /// SirkaObrazovkyPx, or the primary screen's width.
+    double DejSirkuObrazovky() const;
+
     /// Pick tolerances in screen pixels (scaled by the screen's density).
     double VzdalenostProVyberPrvkuPx = 50;
     double VzdalenostProVyberBoduPx = 10;
     double TazeniLimit = 2;
-    double ZakladniVelikostSymboluPx = 5;
     /// Snapping distance to guide lines and element points, screen pixels
     /// (not scaled by the density).
     double VodiciCaryVzdalenostPrichyceniPx = 12;
@@ -23,10 +25,10 @@ struct tNastaveniPohledu {
     bool KoleckoStiskVzdyPosouva = false;
     /// Tool of the left button in 2D windows: 0 measuring, 1 zoom, 2 pan, else rectangle selection.
     int LevePudorys = 3;
-    /// Physical width of the monitor in millimetres.
-    double SirkaMonitoru = 400;
-    /// Screen width in pixels (the whole screen, not the window).
-    int SirkaObrazovkyPx = 1920;
+    /// Screen width in pixels (the whole screen, not the window); 0: the
+    /// primary screen's. The monitor's physical width and the symbol size
+    /// are the drawing layer's settings.
+    int SirkaObrazovkyPx = 0;
     /// Redraw of other 2D windows: 2 at once, otherwise on activation.
     int DalsiOkna2D = 1;
 };

@@ -1,12 +1,13 @@
 #pragma once
 // A plan view of a real project for the tests of the view's editing,
-// handlers and commands: 800 x 600 pixels at 1:100 (48 pixels a metre with
-// the default monitor), the test element classes registered, the user and
+// handlers and commands: 800 x 600 pixels at 1:100 (48 pixels a metre: a
+// 1920-pixel screen 400 mm wide), the test element classes registered, the user and
 // the program settings fresh, no drag in progress.
 #include <gtest/gtest.h>
 
 #include "document/project.h"
 #include "document/project_services.h"
+#include "canvas/canvas_settings.h"
 #include "planview/drag_state.h"
 #include "planview/project_view_adapter.h"
 #include "planview/view.h"
@@ -62,6 +63,9 @@ protected:
         RegisterProjectPlantServices(nullptr);
         FakeUser().Reset();
         NastaveniPohledu() = {};
+        NastaveniPohledu().SirkaObrazovkyPx = 1920;
+        fSirkaMonitoru = NastaveniKresleni().SirkaMonitoru;
+        NastaveniKresleni().SirkaMonitoru = 400;
         Tazeni().Reset();
         fP = std::make_unique<tProjekt>();
         fPP = std::make_unique<tProjektPohledu>(*fP);
@@ -79,6 +83,7 @@ protected:
         fP.reset();
         SluzbyProjektu() = {};
         NastaveniPohledu() = {};
+        NastaveniKresleni().SirkaMonitoru = fSirkaMonitoru;
     }
 
     tProjekt& P() { return *fP; }
@@ -119,6 +124,7 @@ protected:
         fOkno->MouseUp(fOkno->UdalostVBode(x, y, b, zbyva, m));
     }
 
+    double fSirkaMonitoru = 0;
     tTestElementTypes fTypy;
     tZaznamUi fUi;
     std::unique_ptr<tProjekt> fP;
