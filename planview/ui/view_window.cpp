@@ -1,0 +1,247 @@
+#include "planview/ui/view_window.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "canvas/canvas_settings.h"
+#include "canvas/painter_canvas.h"
+#include "document/element_list.h"
+#include "document/ui/element_dialogs.h"
+#include "planview/drag_state.h"
+#include "planview/guide_line_drawing.h"
+#include "planview/interaction_handlers.h"
+#include "planview/ui/scale_chooser.h"
+#include "platform/exception_boundary.h"
+
+namespace {
+int Poradi(const std::vector<tCastiObrazu>& aCasti, tCastiObrazu c) {
+    const auto it = std::find(aCasti.begin(), aCasti.end(), c);
+    return it == aCasti.end() ? -1 : int(it - aCasti.begin());
+}
+}  // namespace
+
+// ---------------------------------------------------------------- paint box
+
+tPaintBox::tPaintBox(TZobrazeniForm* aForm) : QWidget(aForm), fForm(aForm) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void tPaintBox::paintEvent(QPaintEvent*) {
+    Guarded([this] { fForm->PrekresliObsah(); })();
+    QPainter p(this);
+    p.drawImage(0, 0, fForm->fObraz);
+}
+
+void tPaintBox::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    fForm->fPaintboxResized = true;
+    fForm->fPohled->SirkaPx = width();
+    fForm->fPohled->VyskaPx = height();
+    fForm->fPohled->PrepocitejPlatno(true);
+}
+
+void tPaintBox::mousePressEvent(QMouseEvent* e) {
+    setFocus();
+    tPohled& o = *fForm->fPohled;
+    const QPointF p = e->position();
+    Guarded([&] { o.MouseDown(o.UdalostVPixelu(p.x(), p.y(), e->button(), e->buttons(), e->modifiers())); })();
+}
+
+void tPaintBox::mouseMoveEvent(QMouseEvent* e) {
+    tPohled& o = *fForm->fPohled;
+    const QPointF p = e->position();
+    Guarded([&] { o.MouseMove(o.UdalostVPixelu(p.x(), p.y(), Qt::NoButton, e->buttons(), e->modifiers())); })();
+}
+
+void tPaintBox::mouseReleaseEvent(QMouseEvent* e) {
+    tPohled& o = *fForm->fPohled;
+    const QPointF p = e->position();
+    Guarded([&] { o.MouseUp(o.UdalostVPixelu(p.x(), p.y(), e->button(), e->buttons(), e->modifiers())); })();
+}
+
+void tPaintBox::wheelEvent(QWheelEvent* e) {
+    tPohled& o = *fForm->fPohled;
+    const QPointF p = e->position();
+    Guarded([&] { o.Kolecko(e->angleDelta().y(), p.x(), p.y(), e->modifiers()); })();
+    e->accept();
+}
+
+void tPaintBox::keyPressEvent(QKeyEvent* e) {
+    tPohled& o = *fForm->fPohled;
+    bool pouzil = false;
+    Guarded([&] {
+        pouzil = o.KeyDown(e->key(), e->modifiers());
+        if (!pouzil && e->text().size() == 1) pouzil = o.KeyPress(e->text()[0], e->modifiers());
+    })();
+    if (!pouzil) QWidget::keyPressEvent(e);
+}
+
+void tPaintBox::keyReleaseEvent(QKeyEvent* e) {
+    tPohled& o = *fForm->fPohled;
+    Guarded([&] { o.KeyUp(e->key(), e->modifiers()); })();
+}
+
+// ------------------------------------------------------------------- form
+
+TZobrazeniForm::TZobrazeniForm(iProjektPohledu* aProjekt, tPrvky* aPrvky, QWidget* parent)
+    : QWidget(parent), fPohled(std::make_unique<tPohled>(aProjekt, aPrvky)) {
+    setWindowTitle(QStringLiteral("Okno"));
+    fPohled->Ui = this;
+    PaintBox = new tPaintBox(this);
+    auto posuvnik = [this](Qt::Orientation o) {
+        auto* s = new QScrollBar(o, this);
+        s->setRange(-20000, 20000);
+        s->setSingleStep(100);
+        s->setPageStep(1000);
+        s->setFocusPolicy(Qt::NoFocus);
+        return s;
+    };
+    VertScroll = posuvnik(Qt::Vertical);
+    HorizScroll = posuvnik(Qt::Horizontal);
+    Centr = new QToolButton(this);
+    Centr->setToolTip(
+        QString::fromUtf8("Posunout zobrazení výkresu na počátek souřadnicového systému (na střed)"));
+    auto* mriz = new QGridLayout(this);
+    mriz->setContentsMargins(0, 0, 1, 1);
+    mriz->setSpacing(1);
+    mriz->addWidget(PaintBox, 0, 0);
+    mriz->addWidget(VertScroll, 0, 1);
+    mriz->addWidget(HorizScroll, 1, 0);
+    mriz->addWidget(Centr, 1, 1);
+    connect(HorizScroll, &QScrollBar::valueChanged, this,
+            Guarded([this](int v) { fPohled->HorizScrollChange(v); }));
+    connect(VertScroll, &QScrollBar::valueChanged, this, Guarded([this](int v) { fPohled->VertScrollChange(v); }));
+    connect(Centr, &QToolButton::clicked, this, Guarded([this] { fPohled->CentrClick(); }));
+    fCasovacObsluhy = new QTimer(this);
+    fCasovacObsluhy->setSingleShot(true);
+    connect(fCasovacObsluhy, &QTimer::timeout, this, Guarded([this] { fPohled->OnTimerObsluhy(); }));
+}
+
+TZobrazeniForm::~TZobrazeniForm() { fPohled.reset(); }
+
+void TZobrazeniForm::PrekresliObsah() {
+    tPohled& o = *fPohled;
+    if (!o.Projekt) return;
+    const QSize velikost(std::max(1, PaintBox->width()), std::max(1, PaintBox->height()));
+    if (fPaintboxResized || fScena.size() != velikost) {
+        fPaintboxResized = false;
+        o.Platno.UvolniUniCanvas();
+        fScena = QImage(velikost, QImage::Format_ARGB32_Premultiplied);
+        o.Prekresli();
+    }
+    o.PrepocitejPlatno(false);
+    // The tool's overlay is drawn over a copy of the scene, so a moving rubber
+    // band repaints only itself.
+    if (Poradi(o.Casti, o.PrekreslitOdCasti) < Poradi(o.Casti, tCastiObrazu::coObsluha)) KresliScenu();
+    fObraz = fScena;
+    KresliPopredi();
+    o.PrekresleniHotovo();
+}
+
+void TZobrazeniForm::KresliScenu() {
+    tPohled& o = *fPohled;
+    tPlatno& Kde = o.Platno;
+    Kde.NastavUniCanvas(std::make_unique<tQuvPainterCanvas>(&fScena, &Kde, fScena.rect()));
+    Kde.ChybyPriVykreslovani.clear();
+    tUniCanvas* c = Kde.UniCanvas;
+    c->BeginDraw();
+    struct tKonec {
+        tUniCanvas* c;
+        ~tKonec() { c->EndDraw(); }
+    } konec{c};
+    c->VyhlazovaniNastavit(NastaveniKresleni().Vyhlazovani2D);
+    c->Clear(NastaveniKresleni().DejBarevneSchema(o.TypOkna()).BarvaPlochyBgra);
+    if (o.Prvky) {
+        tProjektZaklad* zaklad = o.Projekt->Zaklad();
+        // Unselected elements first, the selected ones over them.
+        for (int vybrane = 0; vybrane < 2; ++vybrane)
+            for (tObjektQv* p : *o.Prvky)
+                if (p->Sel == bool(vybrane) && p->JeViditelny(zaklad, nullptr))
+                    p->Zobraz(Kde, p->GetX(), p->GetY(), 0);
+    }
+    if (const tVodiciCary* cary = o.Projekt->VodiciCary(o)) ZobrazVodiciCary(*cary, Kde);
+}
+
+void TZobrazeniForm::KresliPopredi() {
+    tPohled& o = *fPohled;
+    if (!o.Obsluha || !o.Obsluha->Aktivni) return;
+    tPlatno& Kde = o.Platno;
+    Kde.NastavUniCanvas(std::make_unique<tQuvPainterCanvas>(&fObraz, &Kde, fObraz.rect()));
+    tUniCanvas* c = Kde.UniCanvas;
+    c->BeginDraw();
+    struct tKonec {
+        tUniCanvas* c;
+        ~tKonec() { c->EndDraw(); }
+    } konec{c};
+    o.Obsluha->Zobraz(Kde);
+}
+
+void TZobrazeniForm::Invalidate() { PaintBox->update(); }
+
+void TZobrazeniForm::NastavKurzor(tKurzor k) {
+    switch (k) {
+        case tKurzor::Kriz: PaintBox->setCursor(Qt::CrossCursor); break;
+        case tKurzor::KrizPlus:
+        case tKurzor::SelectKrizPlus:
+        case tKurzor::KrizPresun: PaintBox->setCursor(Qt::CrossCursor); break;
+        case tKurzor::PresunAkt: PaintBox->setCursor(Qt::SizeAllCursor); break;
+        case tKurzor::OtocAkt: PaintBox->setCursor(Qt::ClosedHandCursor); break;
+        case tKurzor::Ruka: PaintBox->setCursor(Qt::PointingHandCursor); break;
+        default: PaintBox->unsetCursor(); break;
+    }
+}
+
+void TZobrazeniForm::SpustCasovac(int aMs) { fCasovacObsluhy->start(aMs); }
+void TZobrazeniForm::ZastavCasovac() { fCasovacObsluhy->stop(); }
+
+void TZobrazeniForm::NastavPosuvniky() {
+    const tPohled& o = *fPohled;
+    const QSignalBlocker h(HorizScroll), v(VertScroll);
+    HorizScroll->setSingleStep(o.Horiz.MalaZmena);
+    HorizScroll->setPageStep(o.Horiz.VelkaZmena);
+    HorizScroll->setValue(o.Horiz.Pozice);
+    VertScroll->setSingleStep(o.Vert.MalaZmena);
+    VertScroll->setPageStep(o.Vert.VelkaZmena);
+    VertScroll->setValue(o.Vert.Pozice);
+}
+
+bool TZobrazeniForm::VyberMeritko(double& aMeritko) {
+    TVyberMeritkaForm& f = TVyberMeritkaForm::Instance();
+    f.mer = aMeritko;
+    if (f.exec() != QDialog::Accepted) return false;
+    aMeritko = f.mer;
+    return true;
+}
+
+void TZobrazeniForm::Maximalizuj() { window()->showMaximized(); }
+
+void TZobrazeniForm::ZmenVelikostOkna() {
+    QWidget* w = window();
+    if (w->isMaximized()) w->showNormal();
+    else w->showMaximized();
+}
+
+void TZobrazeniForm::Zavri() { window()->close(); }
+
+void TZobrazeniForm::AktivujAFocus() {
+    window()->activateWindow();
+    PaintBox->setFocus();
+}
+
+int TZobrazeniForm::UkazDialogNovehoPrvku(tObjektQv* aPrvek, tDalsiParametryPrvku*) {
+    std::unique_ptr<QDialog> d(CreateElementDialog(aPrvek->WhoAmI(nullptr, nullptr)));
+    if (!d) return -1;
+    return d->exec() == QDialog::Accepted ? 1 : 0;
+}
