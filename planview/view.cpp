@@ -10,6 +10,7 @@
 #include "canvas/uni_canvas.h"
 #include "document/element_list.h"
 #include "document/project_base.h"
+#include "core/number_format.h"
 #include "document/project_settings.h"
 #include "planview/drag_state.h"
 #include "planview/interaction_handlers.h"
@@ -356,6 +357,56 @@ void tPohled::PrekresleniHotovo() {
 void tPohled::SETSYNC() { PosledniPrekresleniPri = Projekt ? Projekt->CisloPosledniOperace() : 0; }
 
 bool tPohled::OUTOFSYNC() const { return Projekt && PosledniPrekresleniPri != Projekt->CisloPosledniOperace(); }
+
+// ------------------------------------------------------------------ texts
+
+QString tPohled::TextMeritka() const {
+    if (TypOkna() == tTypOkna::toPerspektiva) return QString();
+    const double m = Okno.Meritko;
+    const int desetin = std::fabs(m - std::nearbyint(m)) <= 0.01 ? 0 : 2;
+    return QStringLiteral("M 1:") + QString::number(m, 'f', desetin);
+}
+
+QString tPohled::TextRastru() const {
+    if (!Projekt) return QStringLiteral("Rastr");
+    const tRastrObj& rastr = Projekt->Rastr();
+    if (rastr.Zobr == 0) return QStringLiteral("Rastr");
+    return FormatFloatValue(QStringLiteral("R %f"), rastr.Velikost * Platno.RastrKrat, UserNumberFormat());
+}
+
+void tPohled::DejInformace(QString& aInfo1, QString& aInfo2) const {
+    aInfo1.clear();
+    aInfo2.clear();
+    if (!ObsluhaAktivni()) return;
+    QString i1, i2;
+    Obsluha->DejInformace(i1, i2);
+    if (!i1.isEmpty()) aInfo1 = i1;
+    if (!i2.isEmpty()) aInfo2 = i2;
+}
+
+// ------------------------------------------------------------------ record
+
+void tPohled::UlozDoZaznamu(tOkno& aOkno) const {
+    aOkno.CisloOkna = Okno.CisloOkna;
+    aOkno.Meritko = Okno.Meritko;
+    aOkno.Info = Okno.Info;
+    aOkno.PosunX = Platno.PosunX;
+    aOkno.PosunY = Platno.PosunY;
+}
+
+void tPohled::NactiZeZaznamu(const tOkno& aOkno) {
+    Okno.CisloOkna = aOkno.CisloOkna;
+    Okno.Info = aOkno.Info;
+    Platno.PosunX = aOkno.PosunX;
+    Platno.PosunY = aOkno.PosunY;
+    NastavCasti();
+    // The stored scale is clamped to the limits of the window kind like any other.
+    double mMin, mMax, mStd;
+    DejMezeMeritek(mMin, mMax, mStd);
+    Okno.Meritko = aOkno.Meritko > 0 ? std::clamp(aOkno.Meritko, mMin, mMax) : mStd;
+    PrepocitejPlatno(true);
+    NastavPosuvnikyPodlePosunuti();
+}
 
 // --------------------------------------------------------------- handlers
 

@@ -168,6 +168,20 @@ public:
     void SETSYNC();
     bool OUTOFSYNC() const;
 
+    // ---- texts for the main window ----
+    /// The status bar's scale: "M 1:100", two decimals unless within 0.01 of a whole number; empty in a perspective.
+    QString TextMeritka() const;
+    /// "R <step>" with the drawn grid step, or "Rastr" when the grid is not shown.
+    QString TextRastru() const;
+    /// The two main lines of the information panel: the active handler's, where not empty.
+    void DejInformace(QString& aInfo1, QString& aInfo2) const;
+
+    // ---- the stored record ----
+    /// Number, scale, what it shows and the view centre into the stored record.
+    void UlozDoZaznamu(tOkno& aOkno) const;
+    /// The same back from a record that was read; the target is recomputed.
+    void NactiZeZaznamu(const tOkno& aOkno);
+
     // ---- handlers ----
     /// Replaces the handler by one of the class (nullptr: NovaObsluha).
     void StartHandler(tObsluhaClass aTrida);

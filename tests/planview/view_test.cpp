@@ -147,3 +147,37 @@ TEST_F(Pohled, TheCaptionDropsOnlyAPrjExtension) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Pohled, StatusTextsOfScaleAndGrid) {
+    EXPECT_EQ(O().TextMeritka(), "M 1:100");
+    O().NastavMeritko(100.005);
+    EXPECT_EQ(O().TextMeritka(), "M 1:100");
+    O().NastavMeritko(333.3333);
+    EXPECT_EQ(O().TextMeritka(), "M 1:333.33");
+    EXPECT_EQ(O().TextRastru(), "Rastr");
+    O().Okno.Info.NastavPerspektivu(nullptr);
+    EXPECT_TRUE(O().TextMeritka().isEmpty());
+}
+
+TEST_F(Pohled, TheStoredRecordKeepsNumberScaleKindAndCentre) {
+    O().Okno.CisloOkna = 3;
+    O().NastavMeritko(250);
+    O().Platno.PosunX = 12;
+    O().Platno.PosunY = -4;
+    tOkno zaznam;
+    O().UlozDoZaznamu(zaznam);
+    tPohled druhy(fPP.get(), &P().VsechnyPrvky);
+    druhy.NactiZeZaznamu(zaznam);
+    EXPECT_EQ(druhy.Okno.CisloOkna, 3);
+    EXPECT_DOUBLE_EQ(druhy.Meritko(), 250);
+    EXPECT_DOUBLE_EQ(druhy.Platno.PosunX, 12);
+    EXPECT_DOUBLE_EQ(druhy.Platno.PosunY, -4);
+    EXPECT_EQ(druhy.Horiz.Pozice, 1200);
+    zaznam.Meritko = 5e9;  // out of the plan's limits
+    druhy.NactiZeZaznamu(zaznam);
+    EXPECT_DOUBLE_EQ(druhy.Meritko(), 1000000);
+}
+
+}  // namespace
