@@ -285,24 +285,19 @@ void tPohled::PosunPosuvnik(tPosuvnik& s, int& aLast, int p, double& d) {
     aLast = s.Pozice;
 }
 
-void tPohled::HorizScrollChange(int p) {
-    if (PosuvnikyProgramove) return;
-    PosuvnikyProgramove = true;
-    double dx = 0;
-    PosunPosuvnik(Horiz, LastHorizScroll, std::clamp(p, Horiz.Min, Horiz.Max), dx);
-    PosuvnikyProgramove = false;
-    Ui->NastavPosuvniky();
-    PosunZobrazeni(dx, 0);
-}
+void tPohled::HorizScrollChange(int p) { ZmenaPosuvniku(Horiz, LastHorizScroll, p, false); }
+void tPohled::VertScrollChange(int p) { ZmenaPosuvniku(Vert, LastVertScroll, p, true); }
 
-void tPohled::VertScrollChange(int p) {
+void tPohled::ZmenaPosuvniku(tPosuvnik& s, int& aLast, int p, bool aSvisly) {
     if (PosuvnikyProgramove) return;
     PosuvnikyProgramove = true;
-    double dy = 0;
-    PosunPosuvnik(Vert, LastVertScroll, std::clamp(p, Vert.Min, Vert.Max), dy);
+    double d = 0;
+    PosunPosuvnik(s, aLast, std::clamp(p, s.Min, s.Max), d);
     PosuvnikyProgramove = false;
     Ui->NastavPosuvniky();
-    PosunZobrazeni(0, -dy);
+    // The vertical bar grows downwards, the plan's y upwards.
+    if (aSvisly) PosunZobrazeni(0, -d);
+    else PosunZobrazeni(d, 0);
 }
 
 void tPohled::ScrollBy(int dx, int dy, int aDelitel) {

@@ -235,6 +235,7 @@ public:
 private:
     void NastavCasti();
     void PosunPosuvnik(tPosuvnik& s, int& aLast, int p, double& d);
+    void ZmenaPosuvniku(tPosuvnik& s, int& aLast, int p, bool aSvisly);
     void BOD_ORTO(double& x, double& y, double aUhelRastru);
 };
 

@@ -54,21 +54,22 @@ void tPaintBox::resizeEvent(QResizeEvent* e) {
 
 void tPaintBox::mousePressEvent(QMouseEvent* e) {
     setFocus();
-    tPohled& o = *fForm->fPohled;
-    const QPointF p = e->position();
-    Guarded([&] { o.MouseDown(o.UdalostVPixelu(p.x(), p.y(), e->button(), e->buttons(), e->modifiers())); })();
+    PredejMys(e, 0);
 }
 
-void tPaintBox::mouseMoveEvent(QMouseEvent* e) {
-    tPohled& o = *fForm->fPohled;
-    const QPointF p = e->position();
-    Guarded([&] { o.MouseMove(o.UdalostVPixelu(p.x(), p.y(), Qt::NoButton, e->buttons(), e->modifiers())); })();
-}
+void tPaintBox::mouseMoveEvent(QMouseEvent* e) { PredejMys(e, 1); }
+void tPaintBox::mouseReleaseEvent(QMouseEvent* e) { PredejMys(e, 2); }
 
-void tPaintBox::mouseReleaseEvent(QMouseEvent* e) {
+void tPaintBox::PredejMys(QMouseEvent* e, int aCo) {
     tPohled& o = *fForm->fPohled;
     const QPointF p = e->position();
-    Guarded([&] { o.MouseUp(o.UdalostVPixelu(p.x(), p.y(), e->button(), e->buttons(), e->modifiers())); })();
+    const Qt::MouseButton tlacitko = aCo == 1 ? Qt::NoButton : e->button();
+    Guarded([&] {
+        const tUdalostMysi u = o.UdalostVPixelu(p.x(), p.y(), tlacitko, e->buttons(), e->modifiers());
+        if (aCo == 0) o.MouseDown(u);
+        else if (aCo == 1) o.MouseMove(u);
+        else o.MouseUp(u);
+    })();
 }
 
 void tPaintBox::wheelEvent(QWheelEvent* e) {

@@ -32,6 +32,8 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
+    /// A press (0), move (1) or release (2) as the view's event record.
+    void PredejMys(QMouseEvent* e, int aCo);
     TZobrazeniForm* fForm;
 };
 
