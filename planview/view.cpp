@@ -353,6 +353,22 @@ void tPohled::SETSYNC() { PosledniPrekresleniPri = Projekt ? Projekt->CisloPosle
 
 bool tPohled::OUTOFSYNC() const { return Projekt && PosledniPrekresleniPri != Projekt->CisloPosledniOperace(); }
 
+// ------------------------------------------------------------- activation
+
+void tPohled::Aktivovano(tPohled* aPredchozi) {
+    if (aPredchozi && aPredchozi != this && aPredchozi->Projekt && aPredchozi->Projekt == Projekt &&
+        aPredchozi->TypOkna() != TypOkna())
+        Projekt->Deselect(aPredchozi);
+    if (NastaveniPohledu().DalsiOkna2D == 2) SETSYNC();
+    else if (OUTOFSYNC()) Prekresli();
+    Ui->UkazStav();
+    Ui->ObnovOvladaciPrvky();
+}
+
+void tPohled::Deaktivovano() {
+    if (!Dokreslit) SETSYNC();
+}
+
 // ------------------------------------------------------------------ texts
 
 QString tPohled::TextMeritka() const {

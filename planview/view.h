@@ -168,6 +168,15 @@ public:
     void SETSYNC();
     bool OUTOFSYNC() const;
 
+    // ---- activation ----
+    /// The window became the active one after aPredchozi (nullptr: none):
+    /// another kind of window of the same project loses its selection, and
+    /// this one is redrawn when the project changed since its last paint.
+    void Aktivovano(tPohled* aPredchozi);
+    /// The window stops being the active one: what it shows is up to date
+    /// unless a full redraw is still pending.
+    void Deaktivovano();
+
     // ---- texts for the main window ----
     /// The status bar's scale: "M 1:100", two decimals unless within 0.01 of a whole number; empty in a perspective.
     QString TextMeritka() const;

@@ -130,7 +130,23 @@ TZobrazeniForm::TZobrazeniForm(iProjektPohledu* aProjekt, tPrvky* aPrvky, QWidge
     connect(fCasovacObsluhy, &QTimer::timeout, this, Guarded([this] { fPohled->OnTimerObsluhy(); }));
 }
 
-TZobrazeniForm::~TZobrazeniForm() { fPohled.reset(); }
+TZobrazeniForm* AktivniOkno = nullptr;
+
+TZobrazeniForm::~TZobrazeniForm() {
+    if (AktivniOkno == this) AktivniOkno = nullptr;
+    fPohled.reset();
+}
+
+void TZobrazeniForm::FormActivate() {
+    TZobrazeniForm* predchozi = AktivniOkno;
+    AktivniOkno = this;
+    fPohled->Aktivovano(predchozi && predchozi != this ? &predchozi->Pohled() : nullptr);
+}
+
+void TZobrazeniForm::FormDeactivate() {
+    AktivniOkno = this;
+    fPohled->Deaktivovano();
+}
 
 void TZobrazeniForm::PrekresliObsah() {
     tPohled& o = *fPohled;

@@ -37,6 +37,10 @@ private:
     TZobrazeniForm* fForm;
 };
 
+/// The view window that was last activated or deactivated; the main window
+/// sends its commands to it. nullptr when none.
+extern TZobrazeniForm* AktivniOkno;
+
 class TZobrazeniForm : public QWidget, public iOknoPohleduUi {
     Q_OBJECT
 public:
@@ -49,6 +53,10 @@ public:
     QScrollBar* VertScroll = nullptr;
     QScrollBar* HorizScroll = nullptr;
     QToolButton* Centr = nullptr;
+
+    /// The shell tells the window that it became, or stopped being, the active one.
+    void FormActivate();
+    void FormDeactivate();
 
     /// Draws the scene parts that changed and the overlay into the window image.
     void PrekresliObsah();

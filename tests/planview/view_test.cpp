@@ -181,3 +181,26 @@ TEST_F(Pohled, TheStoredRecordKeepsNumberScaleKindAndCentre) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Pohled, ActivationClearsTheSelectionOfAnotherKindAndRedrawsWhenOutOfDate) {
+    tTestBod* a = Bod(1, 1);
+    Vyber(a);
+    tVyber prazdne;
+    tPohled rozvrzeni(fPP.get(), &prazdne);
+    rozvrzeni.NastavOkno_RT(2, &prazdne);
+    rozvrzeni.SETSYNC();
+    rozvrzeni.PrekresleniHotovo();
+    P().EndOp();
+    rozvrzeni.Aktivovano(&O());
+    EXPECT_FALSE(a->Sel);
+    EXPECT_TRUE(rozvrzeni.Dokreslit);  // the project changed since its last paint
+
+    Vyber(a);
+    tPohled druhyPudorys(fPP.get(), &P().VsechnyPrvky);
+    druhyPudorys.Aktivovano(&O());
+    EXPECT_TRUE(a->Sel);  // the same kind keeps the selection
+}
+
+}  // namespace
