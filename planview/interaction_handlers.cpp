@@ -160,8 +160,16 @@ void tZmenaMeritka::Proved(bool aNahled) {
     tPohled& o = *Rodic;
     const double a = std::fabs(LastX - PrvneX);
     if (o.Platno.TransMon(a) < 10) return;
-    o.Platno.PosunX = (LastX + PrvneX) / 2;
-    o.Platno.PosunY = (LastY + PrvneY) / 2;
+    const double sx = (LastX + PrvneX) / 2, sy = (LastY + PrvneY) / 2;
+    if (tParAxonometrie0Obj* axon = o.Okno.Info.fAxonometrie_ParAxonObj.get();
+        axon && o.TypOkna() == tTypOkna::toAxonometrie) {
+        axon->StredX = sx;
+        axon->StredY = sy;
+        axon->RezZapnout = false;
+    } else {
+        o.Platno.PosunX = sx;
+        o.Platno.PosunY = sy;
+    }
     const double w =
         double(o.SirkaPx) / NastaveniPohledu().DejSirkuObrazovky() * NastaveniKresleni().SirkaMonitoru / 1000;
     double m = std::trunc(a / w * 1000) / 1000;

@@ -76,6 +76,8 @@ public:
     void MouseUp(Qt::MouseButton aButton, Qt::KeyboardModifiers aShift, double aX, double aY) override;
     void NoveSouradnice(double x, double y) override;
     void Zobraz(tPlatno& Kde) override;
+    /// The rectangle's centre and scale to the window (an axonometry's centre in a 3D window).
+    void Uplatni() { Proved(false); }
 
 protected:
     void Proved(bool aNahled) override;

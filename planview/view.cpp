@@ -353,6 +353,10 @@ void tPohled::SETSYNC() { PosledniPrekresleniPri = Projekt ? Projekt->CisloPosle
 
 bool tPohled::OUTOFSYNC() const { return Projekt && PosledniPrekresleniPri != Projekt->CisloPosledniOperace(); }
 
+void tPohled::OtocAxonometrii(double aUhel) {
+    if (tParAxonometrie0Obj* p = Okno.Info.fAxonometrie_ParAxonObj.get()) p->Otoceni = aUhel;
+}
+
 // ------------------------------------------------------------- activation
 
 void tPohled::Aktivovano(tPohled* aPredchozi) {

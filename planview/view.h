@@ -225,6 +225,10 @@ public:
     tObjektQv* InsertNewElement(tObjektQv* aPrvek, bool aDialog, bool aVybrat, bool aNovy,
                                 tDalsiParametryPrvku* aParametry);
 
+    /// Turns the axonometry to an absolute angle in degrees; the axonometric
+    /// window keeps the visible centre in place.
+    virtual void OtocAxonometrii(double aUhel);
+
     /// Operations that belong to a later part of the program, as the
     /// dispatcher routes them; by default they change nothing.
     virtual void OperaceNeniKDispozici(uint32_t aKod, const char* aOperace) {}

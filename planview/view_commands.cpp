@@ -8,6 +8,7 @@
 #include "document/project_base.h"
 #include "planview/command_codes.h"
 #include "planview/drag_state.h"
+#include "planview/handlers_3d.h"
 #include "planview/interaction_handlers.h"
 #include "planview/view.h"
 
@@ -61,16 +62,12 @@ void tPohled::WmCommand(uint32_t aKod, intptr_t aParam) {
         case 1110: UkazVybranePrvky(); break;
         case 1115: Ui->AktivujAFocus(); break;
         case 1097: Ui->ObnovOvladaciPrvky(); break;
-        case 1084:
-            if (A) OperaceNeniKDispozici(aKod, "tZmenaMeritkaAxonometrie");
-            else NovaObsluha = &tZmenaMeritka::Vytvor;
-            break;
+        case 1084: NovaObsluha = A ? &tZmenaMeritkaAxonometrie::Vytvor : &tZmenaMeritka::Vytvor; break;
         case 1085: NovaObsluha = &tMereniVzdalenosti::Vytvor; break;
         case 1118: NovaObsluha = &tObsluhaObdelnikovyVyber::Vytvor; break;
-        case 1086:
-            if (A) OperaceNeniKDispozici(aKod, "tPosunVykresuAxonometrie");
-            else NovaObsluha = &tPosunVykresu::Vytvor;
-            break;
+        case 1086: NovaObsluha = A ? &tPosunVykresuAxonometrie::Vytvor : &tPosunVykresu::Vytvor; break;
+        case 1087: NovaObsluha = &tOtaceniAxonometrie::Vytvor; break;
+        case 1093: NovaObsluha = &tOtaceniPerspektiva::Vytvor; break;
         case 1020: Projekt->Uloz(false); break;
         case 1021: Projekt->Uloz(true); break;
         case 1022: Projekt->Zavri(); break;

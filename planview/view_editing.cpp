@@ -10,6 +10,7 @@
 #include "document/snapping.h"
 #include "planview/command_codes.h"
 #include "planview/drag_state.h"
+#include "planview/handlers_3d.h"
 #include "planview/interaction_handlers.h"
 #include "planview/snapping_service.h"
 #include "planview/view.h"
@@ -396,7 +397,9 @@ bool tPohled::KeyDown(int aKlavesa, Qt::KeyboardModifiers aMod) {
         case Qt::Key_Down: return sipka(1016, 1102);
         case Qt::Key_F5: WmCommand(1026); return true;
         case Qt::Key_Escape:
-            if (Projekt && Vyber(*this).Count() > 0) WmCommand(1027);
+            if (TypOkna() == tTypOkna::toAxonometrie)
+                NovaObsluha = ObsluhaAxonometriePodleNastaveni(NastaveniPohledu().Leve3D);
+            else if (Projekt && Vyber(*this).Count() > 0) WmCommand(1027);
             Ui->ObnovOvladaciPrvky();
             return true;
         default: break;

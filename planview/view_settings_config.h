@@ -25,6 +25,8 @@ struct tNastaveniPohledu {
     bool KoleckoStiskVzdyPosouva = false;
     /// Tool of the left button in 2D windows: 0 measuring, 1 zoom, 2 pan, else rectangle selection.
     int LevePudorys = 3;
+    /// Tool of the left button in axonometric windows: 1 zoom, 2 pan, else rotation.
+    int Leve3D = 0;
     /// Screen width in pixels (the whole screen, not the window); 0: the
     /// primary screen's. The monitor's physical width and the symbol size
     /// are the drawing layer's settings.
