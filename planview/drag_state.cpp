@@ -104,16 +104,19 @@ void tTazeni::ZacalMenit() {
 
 void tTazeni::DokoncilZmenu(uint8_t aTypZmeny) {
     iProjektPohledu* projekt = Cil->Projekt;
+    auto konec = [projekt] {
+        projekt->EndOp();
+        projekt->SetZmeneno(true);
+        projekt->VyvolejPrekresleniVsech(tCastiObrazu::coPrvkyVybrane);
+    };
     // The end step runs however the elements took the change.
-    struct tKonec {
-        iProjektPohledu* p;
-        ~tKonec() {
-            p->EndOp();
-            p->SetZmeneno(true);
-            p->VyvolejPrekresleniVsech(tCastiObrazu::coPrvkyVybrane);
-        }
-    } konec{projekt};
-    for (tObjektQv* p : VyberCile(Cil)) p->Changed(tTypZmeny(aTypZmeny), 0, 0);
+    try {
+        for (tObjektQv* p : VyberCile(Cil)) p->Changed(tTypZmeny(aTypZmeny), 0, 0);
+    } catch (...) {
+        konec();
+        throw;
+    }
+    konec();
 }
 
 void tTazeni::TvorbaUseckyZacala(double aStartX, double aStartY) {

@@ -247,6 +247,8 @@ public:
 
 private:
     void NastavCasti();
+    /// The operation of a command code (WmCommand without the drop rule and the end step).
+    void ProvedPrikaz(uint32_t aKod, intptr_t aParam);
     void PosunPosuvnik(tPosuvnik& s, int& aLast, int p, double& d);
     void ZmenaPosuvniku(tPosuvnik& s, int& aLast, int p, bool aSvisly);
     void BOD_ORTO(double& x, double& y, double aUhelRastru);

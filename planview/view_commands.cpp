@@ -26,13 +26,17 @@ void tPohled::WmCommand(uint32_t aKod, intptr_t aParam) {
     // While the mouse drags or a tool works, the window takes no commands,
     // not even the end step.
     if (Tazeni().Probiha() || ObsluhaAktivni()) return;
-    struct tKonec {
-        iProjektPohledu* p;
-        ~tKonec() {
-            if (p) p->EndOp();
-        }
-    } konec{Projekt};
+    // The end step runs also when the operation fails.
+    try {
+        ProvedPrikaz(aKod, aParam);
+    } catch (...) {
+        if (Projekt) Projekt->EndOp();
+        throw;
+    }
+    if (Projekt) Projekt->EndOp();
+}
 
+void tPohled::ProvedPrikaz(uint32_t aKod, intptr_t aParam) {
     if (aKod >= kPrvniVlozeni && aKod <= kPosledniVlozeni) {
         VlozPrvek(aKod);
         return;

@@ -290,28 +290,29 @@ void tPohled::MouseUp(const tUdalostMysi& e) {
     if (e.Tlacitka != Qt::NoButton) return;
     const bool tahl = t.Probiha();
     // The drag ends and the cursor is set however the closing step went.
-    struct tKonec {
-        tPohled* o;
-        tTazeni& t;
-        bool tahl;
-        const tUdalostMysi& e;
-        ~tKonec() {
-            if (tahl) {
-                o->VyvolejPrekresleni(tCastiObrazu::coTazeni);
-                t.Reset();
-            }
-            o->Ui->UkazStav();
-            o->NastavKurzor(e.Modifikatory, e.X, e.Y);
+    auto konec = [&] {
+        if (tahl) {
+            VyvolejPrekresleni(tCastiObrazu::coTazeni);
+            t.Reset();
         }
-    } konec{this, t, tahl, e};
-    // Only a drag that really changed something has a step to close.
-    if (!t.Pohnul && t.Tahne != tTypTazeni::taTahneBod) return;
-    switch (t.Tahne) {
-        case tTypTazeni::taTahne: t.PresunDokoncen(); break;
-        case tTypTazeni::taOtaci: t.OtaceniDokonceno(); break;
-        case tTypTazeni::taTahneBod: t.PresunBoduDokoncen(); break;
-        default: break;
+        Ui->UkazStav();
+        NastavKurzor(e.Modifikatory, e.X, e.Y);
+    };
+    try {
+        // Only a drag that really changed something has a step to close.
+        if (t.Pohnul || t.Tahne == tTypTazeni::taTahneBod) {
+            switch (t.Tahne) {
+                case tTypTazeni::taTahne: t.PresunDokoncen(); break;
+                case tTypTazeni::taOtaci: t.OtaceniDokonceno(); break;
+                case tTypTazeni::taTahneBod: t.PresunBoduDokoncen(); break;
+                default: break;
+            }
+        }
+    } catch (...) {
+        konec();
+        throw;
     }
+    konec();
 }
 
 void tPohled::BOD_ORTO(double& x, double& y, double aUhel) {

@@ -7,10 +7,12 @@
 // middle drag rotates, with Shift in 15-degree steps from the grid's
 // rotation; a vertex drag records its step at the press and with Shift
 // lines the vertex up with its neighbours; keys scroll and zoom; commands
-// arriving during a drag or an active handler are dropped without the end step.
+// arriving during a drag or an active handler are dropped without the end
+// step; a failure while closing a drag still ends the drag and the operation.
 #include <cmath>
 
 #include "document/project_settings.h"
+#include "platform/errors.h"
 #include "planview/interaction_handlers.h"
 #include "view_fixture.h"
 
@@ -78,6 +80,31 @@ TEST_F(Editace, MoveStartsOnlyBeyondTheTwoPixelLimitWithOneUndoStep) {
 
     fPP->Undo(O());
     EXPECT_DOUBLE_EQ(P().VsechnyPrvky[0]->GetX(), 2);
+}
+
+/// An element that fails when told that it was moved.
+class tVadnyBod : public tTestBod {
+public:
+    using tTestBod::tTestBod;
+    void Changed(tTypZmeny t, double dx, double dy) override {
+        tTestBod::Changed(t, dx, dy);
+        if (t == tTypZmeny::chPresun) RaiseError("vadný");
+    }
+};
+
+TEST_F(Editace, AFailureWhileClosingAMoveStillEndsTheDragAndTheOperation) {
+    auto* b = new tVadnyBod(&P());
+    b->fParam = 0;
+    bool ok = false;
+    P().PridejPrvek(&P().VsechnyPrvky, b, true, ok);
+    Vyber(b);
+    const int32_t operace = P().CisloPosledniOperace;
+    Stisk(0, 0);
+    Pohyb(1, 1);
+    EXPECT_THROW(Uvolni(1, 1), tQuvError);
+    EXPECT_FALSE(Tazeni().Probiha());
+    EXPECT_EQ(P().CisloPosledniOperace, operace + 1);
+    EXPECT_TRUE(P().Zmeneno());
 }
 
 TEST_F(Editace, AClickWithoutTravelChangesNothing) {
