@@ -39,8 +39,9 @@ tPaintBox::tPaintBox(TZobrazeniForm* aForm) : QWidget(aForm), fForm(aForm) {
 }
 
 void tPaintBox::paintEvent(QPaintEvent*) {
-    Guarded([this] { fForm->PrekresliObsah(); })();
+    // The paint only shows what the drawing job finished.
     QPainter p(this);
+    p.fillRect(rect(), Qt::white);
     p.drawImage(0, 0, fForm->fObraz);
 }
 
@@ -125,6 +126,8 @@ TZobrazeniForm::TZobrazeniForm(iProjektPohledu* aProjekt, tPrvky* aPrvky, QWidge
             Guarded([this](int v) { fPohled->HorizScrollChange(v); }));
     connect(VertScroll, &QScrollBar::valueChanged, this, Guarded([this](int v) { fPohled->VertScrollChange(v); }));
     connect(Centr, &QToolButton::clicked, this, Guarded([this] { fPohled->CentrClick(); }));
+    fPreruseni = new tPreruseniKresleni(this);
+    fPreruseni->Sleduj(PaintBox);
     fCasovacObsluhy = new QTimer(this);
     fCasovacObsluhy->setSingleShot(true);
     connect(fCasovacObsluhy, &QTimer::timeout, this, Guarded([this] { fPohled->OnTimerObsluhy(); }));
@@ -148,9 +151,14 @@ void TZobrazeniForm::FormDeactivate() {
     fPohled->Deaktivovano();
 }
 
-void TZobrazeniForm::PrekresliObsah() {
+bool TZobrazeniForm::PrekresliObsah() {
     tPohled& o = *fPohled;
-    if (!o.Projekt) return;
+    if (!o.Projekt || fKresli) return true;
+    fKresli = true;
+    struct tKonec {
+        bool& k;
+        ~tKonec() { k = false; }
+    } konec{fKresli};
     const QSize velikost(std::max(1, PaintBox->width()), std::max(1, PaintBox->height()));
     if (fPaintboxResized || fScena.size() != velikost) {
         fPaintboxResized = false;
@@ -161,34 +169,62 @@ void TZobrazeniForm::PrekresliObsah() {
     o.PrepocitejPlatno(false);
     // The tool's overlay is drawn over a copy of the scene, so a moving rubber
     // band repaints only itself.
-    if (Poradi(o.Casti, o.PrekreslitOdCasti) < Poradi(o.Casti, tCastiObrazu::coObsluha)) KresliScenu();
+    if (Poradi(o.Casti, o.PrekreslitOdCasti) < Poradi(o.Casti, tCastiObrazu::coObsluha) && !KresliScenu()) {
+        // Interrupted: the input is handled first, then the job starts again from the same part.
+        NaplanujKresleni();
+        return false;
+    }
     fObraz = fScena;
     KresliPopredi();
     o.PrekresleniHotovo();
+    PaintBox->update();
+    return true;
 }
 
-void TZobrazeniForm::KresliScenu() {
+void TZobrazeniForm::NaplanujKresleni() {
+    if (fKresleniNaplanovano) return;
+    fKresleniNaplanovano = true;
+    QTimer::singleShot(0, this, Guarded([this] {
+                           fKresleniNaplanovano = false;
+                           PrekresliObsah();
+                       }));
+}
+
+bool TZobrazeniForm::KresliScenu() {
     tPohled& o = *fPohled;
     tPlatno& Kde = o.Platno;
     Kde.NastavUniCanvas(std::make_unique<tQuvPainterCanvas>(&fScena, &Kde, fScena.rect()));
     Kde.ChybyPriVykreslovani.clear();
+    Kde.Preruseni = fPreruseni;
+    fPreruseni->ZacniUlohu();
     tUniCanvas* c = Kde.UniCanvas;
     c->BeginDraw();
     struct tKonec {
-        tUniCanvas* c;
-        ~tKonec() { c->EndDraw(); }
-    } konec{c};
+        tPlatno& Kde;
+        ~tKonec() {
+            Kde.UniCanvas->EndDraw();
+            Kde.Preruseni = nullptr;
+        }
+    } konec{Kde};
     c->VyhlazovaniNastavit(NastaveniKresleni().Vyhlazovani2D);
     c->Clear(NastaveniKresleni().DejBarevneSchema(o.TypOkna()).BarvaPlochyBgra);
+    bool prerusil = false;
     if (o.Prvky) {
         tProjektZaklad* zaklad = o.Projekt->Zaklad();
-        // Unselected elements first, the selected ones over them.
-        for (int vybrane = 0; vybrane < 2; ++vybrane)
-            for (tObjektQv* p : *o.Prvky)
+        const int32_t maska = InterruptCheckMask(o.Prvky->Count());
+        // Unselected elements first, the selected ones over them. The list is
+        // read by index: input handled while the job yields may change it.
+        for (int vybrane = 0; vybrane < 2 && !prerusil; ++vybrane)
+            for (int i = 0; i < o.Prvky->Count(); ++i) {
+                if ((i & maska) == 0 && UserInterruptPending(fPreruseni, prerusil)) break;
+                tObjektQv* p = o.Prvky->Items(i);
                 if (p->Sel == bool(vybrane) && p->JeViditelny(zaklad, nullptr))
                     p->Zobraz(Kde, p->GetX(), p->GetY(), 0);
+            }
     }
+    if (prerusil) return false;
     if (const tVodiciCary* cary = o.Projekt->VodiciCary(o)) ZobrazVodiciCary(*cary, Kde);
+    return true;
 }
 
 void TZobrazeniForm::KresliPopredi() {
@@ -205,7 +241,7 @@ void TZobrazeniForm::KresliPopredi() {
     o.Obsluha->Zobraz(Kde);
 }
 
-void TZobrazeniForm::Invalidate() { PaintBox->update(); }
+void TZobrazeniForm::Invalidate() { NaplanujKresleni(); }
 
 void TZobrazeniForm::NastavKurzor(tKurzor k) {
     switch (k) {

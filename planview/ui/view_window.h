@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "canvas/drawing_utilities.h"
 #include "planview/view.h"
 
 class QScrollBar;
@@ -58,9 +59,13 @@ public:
     void FormActivate();
     void FormDeactivate();
 
-    /// Draws the scene parts that changed and the overlay into the window image.
-    void PrekresliObsah();
+    /// The drawing job: draws the scene parts that changed and the overlay
+    /// into the window image in slices; a key or mouse press that arrives
+    /// meanwhile stops it, and it starts again. False when it was interrupted.
+    bool PrekresliObsah();
     const QImage& Obraz() const { return fObraz; }
+    /// The interruption state of the drawing job.
+    tPreruseniKresleni* Preruseni() const { return fPreruseni; }
 
     // ---- iOknoPohleduUi ----
     void Invalidate() override;
@@ -77,11 +82,16 @@ public:
 
 private:
     friend class tPaintBox;
-    void KresliScenu();
+    /// Runs the job soon, on the event loop (never inside a paint event).
+    void NaplanujKresleni();
+    bool KresliScenu();
     void KresliPopredi();
 
     std::unique_ptr<tPohled> fPohled;
     QTimer* fCasovacObsluhy = nullptr;
+    tPreruseniKresleni* fPreruseni = nullptr;
+    bool fKresleniNaplanovano = false;
+    bool fKresli = false;
     QImage fScena;   ///< every part up to the guide lines
     QImage fObraz;   ///< the scene with the overlay of the tool
     bool fPaintboxResized = true;

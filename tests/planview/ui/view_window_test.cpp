@@ -2,7 +2,9 @@
 // zooms by 0.965 per 40 units about the cursor, keeping the plan point under
 // it; a middle drag with nothing selected pans so that the plan point
 // pressed stays under the mouse; the paint shows the background of the
-// window kind and the guide lines; the scroll bars follow the view.
+// window kind and the guide lines, with the tool's overlay over the scene; a
+// key press during the drawing job stops it and the next job completes; the
+// scroll bars follow the view.
 #include <QApplication>
 #include <QScrollBar>
 #include <QToolButton>
@@ -11,6 +13,7 @@
 #include <cmath>
 
 #include "document/guide_lines.h"
+#include "planview/interaction_handlers.h"
 #include "planview/ui/view_window.h"
 #include "../view_fixture.h"
 
@@ -83,6 +86,38 @@ TEST_F(OknoPohledu, ThePaintShowsTheBackgroundAndTheGuideLines) {
     double px, py;
     V().PixelZBodu(0, 0, px, py);
     EXPECT_NE(obr.pixel(int(px), 10), pozadi);
+}
+
+TEST_F(OknoPohledu, AKeyPressDuringTheDrawingJobStopsItAndTheJobStartsAgain) {
+    for (int i = 0; i < 40; ++i) Bod(i, 0);
+    tPreruseniKresleni* p = fForm->Preruseni();
+    int64_t ms = 0;
+    p->Hodiny = [&ms] { return ms += 20; };  // every check finds the slice spent
+    p->Odevzdej = [this] { QTest::keyPress(fForm->PaintBox, Qt::Key_A); };
+    V().Prekresli();
+    EXPECT_FALSE(fForm->PrekresliObsah());
+    EXPECT_TRUE(V().Dokreslit);
+    EXPECT_EQ(V().PrekreslitOdCasti, tCastiObrazu::coPozadi);
+
+    p->Odevzdej = [] {};  // nothing arrives: the job completes
+    EXPECT_TRUE(fForm->PrekresliObsah());
+    EXPECT_FALSE(V().Dokreslit);
+    EXPECT_EQ(V().PrekreslitOdCasti, tCastiObrazu::coPopredi);
+}
+
+TEST_F(OknoPohledu, TheToolsOverlayIsDrawnOverTheScene) {
+    V().NovaObsluha = &tObsluhaObdelnikovyVyber::Vytvor;
+    QTest::mousePress(fForm->PaintBox, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(fForm->PaintBox, QPoint(300, 200));
+    ASSERT_TRUE(V().ObsluhaAktivni());
+    fForm->PrekresliObsah();
+    const QRgb uvnitr = fForm->Obraz().pixel(200, 150);
+    const QRgb venku = fForm->Obraz().pixel(400, 400);
+    EXPECT_NE(uvnitr, venku);  // tinted blue: dragged to the right
+    EXPECT_GT(qBlue(uvnitr), qRed(uvnitr));
+    QTest::mouseRelease(fForm->PaintBox, Qt::LeftButton, {}, QPoint(300, 200));
+    fForm->PrekresliObsah();
+    EXPECT_EQ(fForm->Obraz().pixel(200, 150), venku);  // the overlay is gone, the scene untouched
 }
 
 TEST_F(OknoPohledu, TheScrollBarScrollsTheView) {
