@@ -44,37 +44,49 @@ tObsluhaClassFn ObsluhaAxonometriePodleNastaveni(int aLeve3D) {
     }
 }
 
-void tOtaceniAxonometrie::MouseDown(Qt::MouseButton aButton, Qt::KeyboardModifiers, double aX, double aY) {
+void tObsluhaOtaceni3D::MouseDown(Qt::MouseButton aButton, Qt::KeyboardModifiers aShift, double aX, double aY) {
     if (AktButtons == Qt::NoButton) {
         PrvneX = aX;
         PrvneY = aY;
-        if (const tParAxonometrie0Obj* p = Axonometrie(*Rodic)) {
-            PrvneOtoceni = p->Otoceni;
-            PrvneNadhled = p->Nadhled();
-        }
+        Zacatek(aButton, aShift);
     }
     PridejTlacitko(*this, aButton);
     Krok(std::nearbyint(aX), std::nearbyint(aY));
 }
 
-void tOtaceniAxonometrie::MouseMove(Qt::KeyboardModifiers, double aX, double aY) {
+void tObsluhaOtaceni3D::MouseMove(Qt::KeyboardModifiers, double aX, double aY) {
     if (AktButtons == Qt::NoButton || !Lisi(aX, aY, LastX, LastY)) return;
     Krok(aX, aY);
 }
 
-void tOtaceniAxonometrie::MouseUp(Qt::MouseButton aButton, Qt::KeyboardModifiers, double aX, double aY) {
+void tObsluhaOtaceni3D::MouseUp(Qt::MouseButton aButton, Qt::KeyboardModifiers, double aX, double aY) {
     const bool posledni = OdeberTlacitko(*this, aButton);
     Krok(aX, aY);
     if (!posledni) return;
-    if (tParAxonometrie0Obj* p = Axonometrie(*Rodic)) p->RezZapnout = false;
     Ukonci(*this);
+    Konec();
 }
 
-void tOtaceniAxonometrie::Krok(double a, double b) {
+void tObsluhaOtaceni3D::NovyBod(double a, double b) {
     iStredX = Rodic->SirkaPx / 2;
     iStredY = Rodic->VyskaPx / 2;
     LastX = a;
     LastY = b;
+}
+
+void tOtaceniAxonometrie::Zacatek(Qt::MouseButton, Qt::KeyboardModifiers) {
+    if (const tParAxonometrie0Obj* p = Axonometrie(*Rodic)) {
+        PrvneOtoceni = p->Otoceni;
+        PrvneNadhled = p->Nadhled();
+    }
+}
+
+void tOtaceniAxonometrie::Konec() {
+    if (tParAxonometrie0Obj* p = Axonometrie(*Rodic)) p->RezZapnout = false;
+}
+
+void tOtaceniAxonometrie::Krok(double a, double b) {
+    NovyBod(a, b);
     tParAxonometrie0Obj* p = Axonometrie(*Rodic);
     if (!p || iStredX == 0 || iStredY == 0) return;
     p->SetNadhled(PrvneNadhled + (PrvneY - LastY) * 90 / iStredY);
@@ -146,40 +158,20 @@ void tZmenaMeritkaAxonometrie::MouseUp(Qt::MouseButton aButton, Qt::KeyboardModi
 // ------------------------------------------------------------- perspective
 
 tOtaceniPerspektiva::tOtaceniPerspektiva(tPohled& aRodic)
-    : tObsluha(aRodic), OrigParametry(std::make_unique<tParPerspektiva0Obj>()) {}
+    : tObsluhaOtaceni3D(aRodic), OrigParametry(std::make_unique<tParPerspektiva0Obj>()) {}
 
-void tOtaceniPerspektiva::MouseDown(Qt::MouseButton aButton, Qt::KeyboardModifiers aShift, double aX, double aY) {
-    if (AktButtons == Qt::NoButton) {
-        if (const tParPerspektiva0Obj* p = Perspektiva(*Rodic)) OrigParametry->Assign(p);
-        PrvneX = aX;
-        PrvneY = aY;
-        const bool ctrl = aShift & Qt::ControlModifier;
-        const bool prave = aButton == Qt::RightButton;
-        Typ = prave ? (ctrl ? tTypOtaceniPerspektivy::topHorizont : tTypOtaceniPerspektivy::topVyskaPozorovani)
-                    : (ctrl ? tTypOtaceniPerspektivy::topSklonPohledu : tTypOtaceniPerspektivy::topSmerPohledu);
-    }
-    PridejTlacitko(*this, aButton);
-    Krok(std::nearbyint(aX), std::nearbyint(aY));
+void tOtaceniPerspektiva::Zacatek(Qt::MouseButton aButton, Qt::KeyboardModifiers aShift) {
+    if (const tParPerspektiva0Obj* p = Perspektiva(*Rodic)) OrigParametry->Assign(p);
+    const bool ctrl = aShift & Qt::ControlModifier;
+    const bool prave = aButton == Qt::RightButton;
+    Typ = prave ? (ctrl ? tTypOtaceniPerspektivy::topHorizont : tTypOtaceniPerspektivy::topVyskaPozorovani)
+                : (ctrl ? tTypOtaceniPerspektivy::topSklonPohledu : tTypOtaceniPerspektivy::topSmerPohledu);
 }
 
-void tOtaceniPerspektiva::MouseMove(Qt::KeyboardModifiers, double aX, double aY) {
-    if (AktButtons == Qt::NoButton || !Lisi(aX, aY, LastX, LastY)) return;
-    Krok(aX, aY);
-}
-
-void tOtaceniPerspektiva::MouseUp(Qt::MouseButton aButton, Qt::KeyboardModifiers, double aX, double aY) {
-    const bool posledni = OdeberTlacitko(*this, aButton);
-    Krok(aX, aY);
-    if (!posledni) return;
-    Ukonci(*this);
-    Rodic->Ui->NastavKurzor(tKurzor::Vychozi);
-}
+void tOtaceniPerspektiva::Konec() { Rodic->Ui->NastavKurzor(tKurzor::Vychozi); }
 
 void tOtaceniPerspektiva::Krok(double a, double b) {
-    iStredX = Rodic->SirkaPx / 2;
-    iStredY = Rodic->VyskaPx / 2;
-    LastX = a;
-    LastY = b;
+    NovyBod(a, b);
     tParPerspektiva0Obj* p = Perspektiva(*Rodic);
     if (!p || iStredX == 0 || iStredY == 0) return;
     const tParPerspektiva0Obj& o = *OrigParametry;
