@@ -140,6 +140,30 @@ TZobrazeniForm::~TZobrazeniForm() {
     fPohled.reset();
 }
 
+void TZobrazeniForm::VytvorJmenoOkna(const QString& aNazevZobrazeneho) {
+    window()->setWindowTitle(fPohled->VytvorJmenoOkna(aNazevZobrazeneho));
+}
+
+void TZobrazeniForm::Put(tZaznamOkna& aZaznam) const {
+    fPohled->UlozDoZaznamu(aZaznam.Okno);
+    const QWidget* w = window();
+    aZaznam.StavOkna = w->isMinimized() ? 1 : w->isMaximized() ? 2 : 0;
+    const QRect r = w->normalGeometry().isValid() ? w->normalGeometry() : w->geometry();
+    aZaznam.Left = r.left();
+    aZaznam.Top = r.top();
+    aZaznam.Width = r.width();
+    aZaznam.Height = r.height();
+}
+
+void TZobrazeniForm::Get(const tZaznamOkna& aZaznam) {
+    QWidget* w = window();
+    if (aZaznam.StavOkna != 2 && aZaznam.Width > 0 && aZaznam.Height > 0)
+        w->setGeometry(aZaznam.Left, aZaznam.Top, aZaznam.Width, aZaznam.Height);
+    if (aZaznam.StavOkna == 1) w->showMinimized();
+    else if (aZaznam.StavOkna == 2) w->showMaximized();
+    fPohled->NactiZeZaznamu(aZaznam.Okno);
+}
+
 void TZobrazeniForm::FormActivate() {
     TZobrazeniForm* predchozi = AktivniOkno;
     AktivniOkno = this;

@@ -55,6 +55,14 @@ public:
     QScrollBar* HorizScroll = nullptr;
     QToolButton* Centr = nullptr;
 
+    /// The caption from the project's file name and the window kind.
+    void VytvorJmenoOkna(const QString& aNazevZobrazeneho = QString());
+    /// The window's record of the project file: what it shows, scale,
+    /// centre, the window state and bounds.
+    void Put(tZaznamOkna& aZaznam) const;
+    /// Takes a record that was read; the bounds apply only to a window that is not maximised.
+    void Get(const tZaznamOkna& aZaznam);
+
     /// The shell tells the window that it became, or stopped being, the active one.
     void FormActivate();
     void FormDeactivate();

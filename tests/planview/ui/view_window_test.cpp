@@ -120,6 +120,29 @@ TEST_F(OknoPohledu, TheToolsOverlayIsDrawnOverTheScene) {
     EXPECT_EQ(fForm->Obraz().pixel(200, 150), venku);  // the overlay is gone, the scene untouched
 }
 
+TEST_F(OknoPohledu, TheWindowRecordKeepsTheViewAndTheBounds) {
+    V().Okno.CisloOkna = 2;
+    V().NastavMeritko(500);
+    V().Platno.PosunX = 3;
+    fForm->setGeometry(20, 30, 640, 480);
+    tZaznamOkna z;
+    fForm->Put(z);
+    EXPECT_EQ(z.StavOkna, 0);
+    EXPECT_EQ(z.Width, 640);
+    EXPECT_EQ(z.Okno.CisloOkna, 2);
+    EXPECT_DOUBLE_EQ(z.Okno.Meritko, 500);
+    EXPECT_DOUBLE_EQ(z.Okno.PosunX, 3);
+
+    TZobrazeniForm druhe(fPP.get(), &P().VsechnyPrvky);
+    druhe.Get(z);
+    EXPECT_EQ(druhe.geometry().width(), 640);
+    EXPECT_DOUBLE_EQ(druhe.Pohled().Meritko(), 500);
+    EXPECT_DOUBLE_EQ(druhe.Pohled().Platno.PosunX, 3);
+    P().NazevSouboru = "/tmp/Park.prj";
+    druhe.VytvorJmenoOkna();
+    EXPECT_EQ(druhe.windowTitle(), QString::fromUtf8("Park - půdorys"));
+}
+
 TEST_F(OknoPohledu, TheScrollBarScrollsTheView) {
     fForm->HorizScroll->setValue(fForm->HorizScroll->value() + 500);
     EXPECT_NEAR(V().Platno.PosunX, 5, 1e-9);
