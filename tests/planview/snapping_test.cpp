@@ -3,7 +3,8 @@
 // grid) whatever lies nearer; otherwise the points of unselected elements
 // within the snapping distance win, and only when none is near do the
 // guide lines catch it, an intersection of two lines winning over a nearer
-// line; the element being moved never snaps to itself.
+// line; a new vertex takes the nearer of an element point and a guide line;
+// the element being moved never snaps to itself.
 #include <cmath>
 
 #include "document/guide_lines.h"
@@ -85,6 +86,26 @@ TEST_F(Prichytavani, GuideLinesSnapNothingWhenTheirSnappingIsOff) {
     P().VodiciCary.Prichytavat = false;
     const tBod c = Tazeny(5 + 4 * Px(), 20);
     EXPECT_NEAR(c.xx, 5 + 4 * Px(), 1e-12);
+}
+
+TEST_F(Prichytavani, ANewVertexTakesTheNearerOfAnElementPointAndAGuideLine) {
+    tTestLomenice* l = Lomenice({{0, 0, 0}, {2, 0, 0}}, false);
+    Bod(5.2, 8, tParam::BodVlozeni);
+    Vyber(l);
+    // 3 pixels from the vertical guide line, far from the point: onto the line.
+    Stisk(5 + 3 * Px(), 12);
+    Uvolni(5 + 3 * Px(), 12);
+    ASSERT_EQ(l->DejPocetBodu(0), 3);
+    tBod novy = l->DejAbsBodCary(P().BodCara, P().BodBod);
+    EXPECT_NEAR(novy.xx, 5, 1e-9);
+    EXPECT_NEAR(novy.yy, 12, 1e-9);
+    // Nearer the point than the line: the point.
+    Stisk(5.2 - 2 * Px(), 8);
+    Uvolni(5.2 - 2 * Px(), 8);
+    ASSERT_EQ(l->DejPocetBodu(0), 4);
+    novy = l->DejAbsBodCary(P().BodCara, P().BodBod);
+    EXPECT_NEAR(novy.xx, 5.2, 1e-9);
+    EXPECT_NEAR(novy.yy, 8, 1e-9);
 }
 
 TEST_F(Prichytavani, AMovedElementSnapsToOthersButNotToItself) {
