@@ -161,8 +161,8 @@ bool Prekresli(tProjekt& P, tPlatno& k, QImage& img, bool smi) {
     return prerusil;
 }
 
-void BM_ProjectRedraw(benchmark::State& state) {
-    tProjekt& P = Projekt();
+/// Full redraws of the plan for the benchmark's iterations.
+void MerPrekresleni(benchmark::State& state, tProjekt& P) {
     QImage img(kW, kH, QImage::Format_ARGB32_Premultiplied);
     tPlatno k;
     NastavPlatno(k, img);
@@ -172,6 +172,8 @@ void BM_ProjectRedraw(benchmark::State& state) {
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * kPocet);
 }
+
+void BM_ProjectRedraw(benchmark::State& state) { MerPrekresleni(state, Projekt()); }
 
 void BM_BarePainterRedraw(benchmark::State& state) {
     tProjekt& P = Projekt();
@@ -232,15 +234,8 @@ void BM_ProjectRedrawHatchPatterns(benchmark::State& state) {
             }
     };
     prepni(true);
-    QImage img(kW, kH, QImage::Format_ARGB32_Premultiplied);
-    tPlatno k;
-    NastavPlatno(k, img);
-    for (auto _ : state) {
-        Prekresli(P, k, img, false);
-        benchmark::DoNotOptimize(img.constBits());
-    }
+    MerPrekresleni(state, P);
     prepni(false);
-    state.SetItemsProcessed(int64_t(state.iterations()) * kPocet);
 }
 
 /// The redraw runs as a view's job; another thread presses a key at a

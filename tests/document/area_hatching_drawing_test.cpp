@@ -94,6 +94,20 @@ TEST_F(AreaHatchingDrawing, ABackingGoesUnderThePatternInTheGivenColour) {
     for (const QString& s : fCv->fCalls) EXPECT_FALSE(s.startsWith(QLatin1String("Polygon"))) << s.toStdString();
 }
 
+/// A white 100 x 100 picture of the plan (0, 0)..(10, 10), being drawn.
+struct tObrazPlochy {
+    QImage img{100, 100, QImage::Format_ARGB32_Premultiplied};
+    tPlatno kde;
+    tObrazPlochy() {
+        kde.PripravProPainter(&img, img.rect(), true, false);
+        kde.fKX = 10;
+        kde.fKY = -10;
+        kde.LimX2 = kde.LimY2 = 10;
+        kde.UniCanvas->BeginDraw();
+        kde.UniCanvas->Clear(0xFFFFFFFFu);
+    }
+};
+
 /// A square area 2..8 with a square hole 4..6, drawn by the element.
 std::unique_ptr<tTestLomenice> PlochaSDirou() {
     auto p = std::make_unique<tTestLomenice>(nullptr);
@@ -127,14 +141,9 @@ TEST_F(AreaHatchingDrawing, APolylineHatchesItsLinesAsOneOutline) {
 }
 
 TEST_F(AreaHatchingDrawing, TheHoleStaysEmptyOnAnImage) {
-    QImage img(100, 100, QImage::Format_ARGB32_Premultiplied);
-    tPlatno kde;
-    kde.PripravProPainter(&img, img.rect(), true, false);
-    kde.fKX = 10;
-    kde.fKY = -10;
-    kde.LimX2 = kde.LimY2 = 10;
-    kde.UniCanvas->BeginDraw();
-    kde.UniCanvas->Clear(0xFFFFFFFFu);
+    tObrazPlochy obraz;
+    QImage& img = obraz.img;
+    tPlatno& kde = obraz.kde;
     auto p = PlochaSDirou();
     tSrafovaniVPudoryseObj sr;
     sr.NastavPlnouBarvu(0xFF2060C0u, 1);
@@ -207,14 +216,9 @@ TEST_F(AreaHatchingDrawing, PatternLinesSkipTheHoleAndFollowAngleScaleAndDashes)
 
 TEST_F(AreaHatchingDrawing, AHatchedAreaWithAHoleOnAnImage) {
     const tDocasnyVzor vzory({"*QUV1,cross", "45, 0,0, 0,0.5", "135, 0,0, 0,0.5"});
-    QImage img(100, 100, QImage::Format_ARGB32_Premultiplied);
-    tPlatno kde;
-    kde.PripravProPainter(&img, img.rect(), true, false);
-    kde.fKX = 10;
-    kde.fKY = -10;
-    kde.LimX2 = kde.LimY2 = 10;
-    kde.UniCanvas->BeginDraw();
-    kde.UniCanvas->Clear(0xFFFFFFFFu);
+    tObrazPlochy obraz;
+    QImage& img = obraz.img;
+    tPlatno& kde = obraz.kde;
     auto p = PlochaSDirou();
     tSrafovaniVPudoryseObj sr;
     sr.Typ = tSrafovaniVPudoryseObj::kVzor;

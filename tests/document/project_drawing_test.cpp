@@ -266,13 +266,14 @@ TEST_F(ProjectDrawing, LayoutSheetSurroundingsAndA4Boundaries) {
 
 // ---- on a real image ----
 
-QImage NakresliPlan(tProjekt& P, tPlatno& kde, QImage& img, C od, bool cache) {
+/// One redraw as a view does it, interruptible; true when interrupted.
+bool NakresliPlan(tProjekt& P, tPlatno& kde, QImage& img, C od, bool cache) {
     kde.UniCanvas->BeginDraw();
     kde.UniCanvas->Clear(0xFFFFFFFFu);  // the caller lays down the background
     bool prerusil = false;
     P.PrekresliNove(&kde, od, img.rect(), true, prerusil, nullptr, true, true, 0, true, cache);
     kde.UniCanvas->EndDraw();
-    return img;
+    return prerusil;
 }
 
 TEST_F(ProjectDrawing, TheCachePictureStandsForTheEarlierPartsOnAnImage) {
@@ -311,12 +312,7 @@ TEST_F(ProjectDrawing, ARestartAfterAnInterruptionDrawsTheWholePicture) {
     kde.Preruseni = &job;
     job.ZacniUlohu();
     job.PoznamenejVstup();
-    bool prerusil = false;
-    kde.UniCanvas->BeginDraw();
-    kde.UniCanvas->Clear(0xFFFFFFFFu);
-    fP.PrekresliNove(&kde, C::coPozadi, img.rect(), true, prerusil, nullptr, true, true, 0, true, true);
-    kde.UniCanvas->EndDraw();
-    ASSERT_TRUE(prerusil);
+    ASSERT_TRUE(NakresliPlan(fP, kde, img, C::coPozadi, true));
     EXPECT_NE(img, ref);
 
     job.ZacniUlohu();
@@ -360,14 +356,7 @@ TEST_F(ProjectDrawing, AKeyPressDuringALongRedrawStopsItAndTheRedrawStartsAgain)
             QCoreApplication::postEvent(&okno, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier));
         QCoreApplication::processEvents();
     };
-    uloha.Kresli = [&](tPreruseniKresleni&) {
-        bool prerusil = false;
-        kde.UniCanvas->BeginDraw();
-        kde.UniCanvas->Clear(0xFFFFFFFFu);
-        fP.PrekresliNove(&kde, C::coPozadi, img.rect(), true, prerusil, nullptr, true, true, 0, true, false);
-        kde.UniCanvas->EndDraw();
-        return prerusil;
-    };
+    uloha.Kresli = [&](tPreruseniKresleni&) { return NakresliPlan(fP, kde, img, C::coPozadi, false); };
     bool hotovo = false;
     uloha.Hotovo = [&] { hotovo = true; };
     uloha.Spust();
@@ -423,13 +412,7 @@ TEST_F(ProjectDrawing, OnlyPressesStopTheJobAndEveryInputArrivesAfterIt) {
             if (++odevzdani == 2) QCoreApplication::postEvent(&okno, c.udalost());
             QCoreApplication::processEvents();
         };
-        uloha.Kresli = [&](tPreruseniKresleni&) {
-            bool prerusil = false;
-            kde.UniCanvas->BeginDraw();
-            fP.PrekresliNove(&kde, C::coPozadi, img.rect(), true, prerusil, nullptr, true, true, 0, true, false);
-            kde.UniCanvas->EndDraw();
-            return prerusil;
-        };
+        uloha.Kresli = [&](tPreruseniKresleni&) { return NakresliPlan(fP, kde, img, C::coPozadi, false); };
         bool hotovo = false;
         uloha.Hotovo = [&] { hotovo = true; };
         uloha.Spust();
