@@ -1,11 +1,102 @@
 #pragma once
 // The program's main window: the frame in which every project's view
-// windows live, with the menus, tool bars and panels of the program.
+// windows live, with the menus, tool bars and panels of the program. It
+// owns the open projects until their view windows take them over, the
+// recent-files list and the timers (autosave of every open project, the
+// info panel refresh), and it runs the first showing (window placement,
+// recovery of autosave copies, the command-line projects, a new project,
+// the start warnings) and the close (save questions, user data, placement).
+#include <QByteArray>
 #include <QMainWindow>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "shell/autosave_recovery.h"
+#include "shell/recent_files.h"
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class tProjekt;
+class tTimer;
 
 /// The main window, created at start and kept until the program ends.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainForm(QWidget* parent = nullptr);
+    /// aParametry: the command line without the program name.
+    explicit TMainForm(QStringList aParametry = {}, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    /// The first showing; run once, as the first step of the event loop.
+    void PrvniZobrazeni();
+    /// Opens a project from the file, or from the bytes when the name is
+    /// empty (a sample project); Obnova restores an autosave copy. Throws on
+    /// failure, the half-read project freed.
+    void FileOpen0(const QString& Soubor, bool Obnova, const QByteArray& NacistData = {});
+    /// True when a project of that file is open (after the warning
+    /// "Soubor %s je již otevřen"); with Prepnout it comes to the front.
+    bool JeSouborJizOtevren(const QString& aSoubor, bool Prepnout);
+    /// Closes the projects that are neither modified nor named.
+    void ZavriNepotrebneProjekty();
+    /// A new empty project, "Projekt" and its number.
+    void aNovyProjektExecute();
+    /// Takes a hand-over of a second start (see shell/single_instance.h).
+    bool PrijmiPredani(uint64_t aKod, const QByteArray& aBlok);
+
+    /// Autosave tick: every open project's autosave at the configured interval.
+    void AutoUkladaniTimer();
+    /// Asks for the info panel's refresh at the next tick of its 10 ms timer.
+    void ObnovStatus();
+    /// The status of the active project in the status bar.
+    void ZobrazStavProjektu();
+
+    /// The question before saving the program settings, then the save.
+    void UlozKonfiguraciExecute();
+
+    bool PlneInicializovano() const { return fPlneInicializovano; }
+    const std::vector<std::unique_ptr<tProjekt>>& Projekty() const { return fProjekty; }
+    tProjekt* AktivniProjekt() const { return fProjekty.empty() ? nullptr : fProjekty.back().get(); }
+    tRecentFiles& RecentFiles() { return *fRecentFiles; }
+    const tNabidkyObnovy& AutoLoaded() const { return fAutoLoaded; }
+
+    /// Shows the recovery offer; true for OK. The recovery dialog by default;
+    /// a scripted start can put its own answer here.
+    std::function<bool(tNabidkyObnovy& aNabidky)> fNabidniObnovu;
+
+    QLabel* xZmeneno = nullptr;
+    QLabel* eInfo1 = nullptr;
+    QLabel* eInfo2 = nullptr;
+    std::vector<QAction*> RecFile;  ///< "Znovu otevřít" items 1 to 5
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void VytvorMenu();
+    /// The close query: true when every project could be closed.
+    bool FormCloseQuery();
+    void FormClose();
+    void UmistiOkno();
+    void OtevriParametry();
+    void VarovaniPriStartu();
+    void OtevriPosledni(int aIndex);
+
+    QStringList fParametry;
+    QMdiArea* fPlocha = nullptr;
+    std::vector<std::unique_ptr<tProjekt>> fProjekty;
+    std::unique_ptr<tRecentFiles> fRecentFiles;
+    tNabidkyObnovy fAutoLoaded;
+    std::unique_ptr<tTimer> fAutoUkladani;
+    std::unique_ptr<tTimer> fInfo;
+    bool InfoNew = false;
+    bool fPlneInicializovano = false;
+    bool fZobrazeno = false;
+    int32_t PocetNovychProjektu = 0;
 };
+
+/// The release date of this build and the text of its version.
+QDate DatumVydaniProgramu();
+inline constexpr char kVerzeProgramu[] = "6.28";

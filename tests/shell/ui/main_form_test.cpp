@@ -1,0 +1,174 @@
+// The main window: constructed offscreen with the caption "Florvane"; its
+// first showing opens one new project "Projekt 1" when nothing else is
+// opened, and the command-line projects (switch values skipped); autosave
+// copies left by a killed run are offered, and the chosen ones open
+// modified under the name stored in them, are not opened again from the
+// command line, and are deleted at close; the autosave timer writes one copy
+// per due interval; closing asks about modified projects and Cancel keeps
+// the program running; the window placement and recent files are written.
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <csignal>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "document/project.h"
+#include "document/project_services.h"
+#include "platform/settings_store.h"
+#include "plantdb/plant_databank.h"
+#include "plantdb/project_plant_services.h"
+#include "shell/config.h"
+#include "shell/folders.h"
+#include "shell/ui/main_form.h"
+#include "support/fake_clock.h"
+#include "support/fake_user_interaction.h"
+#include "support/file_bytes.h"
+#include "support/plant_bank_fixture.h"
+
+namespace {
+
+class MainFormTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fDir.isValid());
+        Slozky().AutoSave = fDir.path() + "/autosave/";
+        Slozky().Projekty = fDir.path() + "/prj/";
+        QDir().mkpath(Slozky().AutoSave);
+        QDir().mkpath(Slozky().Projekty);
+        SluzbyProjektu().Nastaveni.SlozkaAutosave = Slozky().AutoSave;
+        const QString banka = fDir.path() + "/Dreviny.dat";
+        ASSERT_TRUE(WriteFileBytes(banka, TestBankBytes({TestPlant(1, 1, "Acer campestre")})));
+        fBanka = std::make_unique<tDreviny>(banka);
+        RegisterProjectPlantServices(fBanka.get());
+    }
+    void TearDown() override {
+        RegisterProjectPlantServices(nullptr);
+        fBanka.reset();
+        Slozky() = {};
+        SluzbyProjektu().Nastaveni = {};
+    }
+    QStringList Kopie() const { return QDir(Slozky().AutoSave).entryList({"*.!prj"}, QDir::Files); }
+    /// A project saved under a name, then one that the run kept open and
+    /// autosaved before the process was killed.
+    void ZabityBeh(const QString& nazev) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            // the child never returns into the test framework
+            try {
+                tProjekt p;
+                p.NazevSouboru = nazev;
+                p.ZadalNazevSouboru = true;
+                FakeClock().Advance(2 * 60000);
+                p.AutoUloz(1);
+                raise(SIGKILL);
+            } catch (const std::exception& e) {
+                fprintf(stderr, "child: %s\n", e.what());
+            }
+            _exit(3);
+        }
+        int stav = 0;
+        waitpid(pid, &stav, 0);
+        ASSERT_TRUE(WIFSIGNALED(stav));
+    }
+    QTemporaryDir fDir;
+    std::unique_ptr<tDreviny> fBanka;
+};
+
+TEST_F(MainFormTest, FirstShowingOpensANewProject) {
+    TMainForm okno;
+    EXPECT_EQ(okno.windowTitle(), "Florvane");
+    EXPECT_FALSE(okno.PlneInicializovano());
+    okno.PrvniZobrazeni();
+    ASSERT_EQ(okno.Projekty().size(), 1u);
+    EXPECT_EQ(okno.Projekty()[0]->NazevSouboru, "Projekt 1");
+    EXPECT_TRUE(okno.PlneInicializovano());
+    EXPECT_TRUE(okno.isMaximized() || okno.windowState() & Qt::WindowMaximized);  // nothing stored
+    EXPECT_TRUE(FakeUser().fWarnings.isEmpty());
+}
+
+TEST_F(MainFormTest, RecoveryOffersTheCopiesOfAKilledRun) {
+    const QString nazev = Slozky().Projekty + "zahrada.prj";
+    ZabityBeh(nazev);
+    ASSERT_EQ(Kopie().size(), 1);
+    EXPECT_TRUE(Kopie()[0].endsWith(" - zahrada.!prj"));
+
+    {
+        TMainForm okno({"/C", "cfg", "other.prj"});
+        tNabidkyObnovy nabidnuto;
+        okno.fNabidniObnovu = [&](tNabidkyObnovy& n) {
+            nabidnuto = n;
+            return true;
+        };
+        okno.PrvniZobrazeni();
+        ASSERT_EQ(nabidnuto.size(), 1u);
+        EXPECT_TRUE(nabidnuto[0].Text.startsWith(Slozky().AutoSave + Kopie()[0] + " * ("));
+        EXPECT_TRUE(nabidnuto[0].Zvoleno);
+        ASSERT_EQ(okno.Projekty().size(), 1u);  // the command line is left alone in this start
+        const tProjekt& p = *okno.Projekty()[0];
+        EXPECT_EQ(p.NazevSouboru, nazev);
+        EXPECT_TRUE(p.Zmeneno());
+        EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << FakeUser().fWarnings.join('\n').toStdString();
+        FakeUser().fAnswers = {0};  // do not save
+        okno.close();
+        EXPECT_EQ(FakeUser().fQuestions.size(), 1);
+    }
+    EXPECT_TRUE(Kopie().isEmpty());  // the restored copy goes at close
+}
+
+TEST_F(MainFormTest, DecliningTheRecoveryKeepsTheCopies) {
+    ZabityBeh(Slozky().Projekty + "a.prj");
+    {
+        TMainForm okno;
+        okno.fNabidniObnovu = [](tNabidkyObnovy&) { return false; };
+        okno.PrvniZobrazeni();
+        ASSERT_EQ(okno.Projekty().size(), 1u);
+        EXPECT_EQ(okno.Projekty()[0]->NazevSouboru, "Projekt 1");
+        okno.close();
+    }
+    EXPECT_EQ(Kopie().size(), 1);
+}
+
+TEST_F(MainFormTest, CommandLineProjectsAndAMissingOne) {
+    TMainForm okno({"-D", "x", "chybi.prj"});
+    okno.PrvniZobrazeni();
+    ASSERT_EQ(FakeUser().fWarnings.size(), 1);
+    EXPECT_EQ(FakeUser().fWarnings[0], QString::fromUtf8("Soubor %1 nebyl nalezen.").arg(Slozky().Projekty + "chybi.prj"));
+    ASSERT_EQ(okno.Projekty().size(), 1u);  // a new project instead
+}
+
+TEST_F(MainFormTest, AutosaveWritesOneCopyPerDueInterval) {
+    Config().AutoSave = 5;
+    TMainForm okno;
+    okno.PrvniZobrazeni();
+    FakeClock().Advance(4 * 60000);
+    EXPECT_TRUE(Kopie().isEmpty());
+    FakeClock().Advance(2 * 60000);
+    EXPECT_EQ(Kopie().size(), 1);
+    FakeClock().Advance(60000);  // the next tick: not due again yet
+    EXPECT_EQ(Kopie().size(), 1);
+    EXPECT_TRUE(FakeUser().fErrors.isEmpty()) << FakeUser().fErrors.join('\n').toStdString();
+    Config().AutoSave = 0;
+    okno.close();
+    Config().AutoSave = 5;
+    EXPECT_TRUE(Kopie().isEmpty());  // the project deletes its own copy
+}
+
+TEST_F(MainFormTest, CancelInTheSaveQuestionKeepsTheProgramRunning) {
+    TMainForm okno;
+    okno.PrvniZobrazeni();
+    okno.Projekty()[0]->SetZmeneno(true);
+    FakeUser().fAnswers = {-1};
+    EXPECT_FALSE(okno.close());
+    EXPECT_EQ(okno.Projekty().size(), 1u);
+    FakeUser().fAnswers = {0};
+    EXPECT_TRUE(okno.close());
+    EXPECT_TRUE(okno.Projekty().empty());
+    EXPECT_EQ(SettingsStore().ReadInteger("SOFTWARE\\QUV\\MainForm", "Maximized"), 1);
+    EXPECT_EQ(SettingsStore().ReadInteger("RecentFiles", "Count"), 0);
+}
+
+}  // namespace
