@@ -5,14 +5,12 @@ namespace {
 // 2^10 chords per curve are far finer than any device needs.
 constexpr int kMaxDepth = 10;
 
+/// Squared distance of the control point from the line through the chord;
+/// the chord must not be of zero length.
 double SqrDistanceToChord(double px, double py, double ax, double ay, double bx, double by) {
-    const double dx = bx - ax, dy = by - ay;
-    const double l2 = dx * dx + dy * dy;
-    double t = l2 > 0 ? ((px - ax) * dx + (py - ay) * dy) / l2 : 0;
-    if (t < 0) t = 0;
-    if (t > 1) t = 1;
-    const double qx = ax + t * dx - px, qy = ay + t * dy - py;
-    return qx * qx + qy * qy;
+    const double d2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
+    const double cross = (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+    return cross * cross / d2;
 }
 
 void Flatten(tPlatno* Kde, void* Ctx, int Index, double x0, double y0, double cx, double cy, double ex,

@@ -10,7 +10,8 @@ using tSegmentCallback = void (*)(tPlatno* Kde, void* Ctx, int Poradi, double x1
                                   double y2);
 
 /// Splits the quadratic curve (x0, y0) - control (cx, cy) - (ex, ey) at its
-/// middle while the squared distance of the control point from the chord is
+/// middle while the squared distance of the control point from the line
+/// through the chord is
 /// above the tolerance (and the tolerance is above 0), and passes each chord
 /// with the index to the callback. A chord of zero length is passed as is.
 /// The splitting stops after a fixed depth, so hostile coordinates cannot

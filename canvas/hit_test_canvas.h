@@ -1,38 +1,40 @@
 #pragma once
-// The hit-test canvas: drawing on it only asks whether anything drawn
-// crosses or lies inside a rectangle. Picking an area is "draw the element
-// here and ask", so what is seen is what is picked.
+// The hit-test canvas: it draws nothing and only answers whether anything an
+// element draws touches a rectangle of the plan. The area search lets each
+// candidate element draw itself here through its ordinary Zobraz, so what
+// is seen is what is picked. Everything is tested in plan coordinates as the
+// element passes them; outlines count, fills, texts and pictures do not.
 #include "canvas/uni_canvas.h"
-
-class tPlatno;
 
 class tTestCanvas : public tUniCanvas {
 public:
-    /// The rectangle in plan coordinates (any corner order).
+    /// The rectangle in plan coordinates (put in order here).
     tTestCanvas(double aX1, double aY1, double aX2, double aY2, tPlatno* aPlatno);
 
-    /// Clears the flag for the next element.
+    /// Clears the hit before the next element.
     void Reset() { fJeUvnitr = false; }
     bool JeUvnitr() const { return fJeUvnitr; }
+    /// Whether the segment crosses an edge of the rectangle or lies inside it;
+    /// sets and returns JeUvnitr.
+    bool TestujUsecku(double x1, double y1, double x2, double y2);
 
     void Line(double x1, double y1, double x2, double y2) override;
+    void Point(double x1, double y1) override;
+    void Point5(double x1, double y1) override { Point(x1, y1); }
+    /// The outline as a closed ring (the chord back to the first point counts).
+    void PolyLine(const tVectorD2* Body, int32_t PocetBodu) override;
+    /// The outline only: a polygon around the whole rectangle is no hit.
+    void Polygon(const tVectorD2* Body, int32_t PocetBodu) override;
+    void PolygonWithHoles(const std::vector<const tVectorD2*>&, const std::vector<int32_t>&) override {}
+    /// 100 chords of the outline.
     void Ellipse(double x1, double y1, double x2, double y2) override;
-    void Rectangle(double x1, double y1, double x2, double y2) override;
-    void FillRectangle(double x1, double y1, double x2, double y2) override;
-    void PolyLine(const tBodFlt* points, int count) override;
-    void Polygon(const tBodFlt* points, int count) override;
-    std::unique_ptr<tUniCanvasTextLayout> CreateTextLayout(const tUniTextLayoutParams& p) override;
-    void DrawTextLayout(tUniCanvasTextLayout& layout, TAlphaColor colour, double xScale) override;
-    bool VyhlazovaniVypnout() override { return false; }
-    void VyhlazovaniNastavit(bool) override {}
-
-    bool fJeUvnitr = false;
+    void Arc(double CenterX, double CenterY, double RadiusX, double RadiusY, double StartAngle,
+             double EndAngle) override;
+    /// Texts are never tested.
+    std::unique_ptr<tUniCanvasTextLayout> CreateTextLayout(const tUniTextLayoutParams&) override { return nullptr; }
+    void DrawTextLayout(tUniCanvasTextLayout&, TColor, double) override {}
 
 private:
-    bool BodUvnitr(double x, double y) const;
-    bool UsekaZasahuje(double x1, double y1, double x2, double y2) const;
-    void Obdelnik(double x1, double y1, double x2, double y2);
-
     double fX1, fY1, fX2, fY2;
-    tPlatno* fPlatno;
+    bool fJeUvnitr = false;
 };

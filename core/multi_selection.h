@@ -37,3 +37,10 @@ QString CommonText(const QString& a, const QString& b);
 std::optional<bool> CommonRadioValue(bool a, bool b);
 /// The BGRA colour a when a = b, else 0 (no colour).
 uint32_t CommonColor(uint32_t a, uint32_t b);
+
+/// One field of a multi-selection merge: aCil takes aDalsi's value when it
+/// differs from aPrvni's (a NaN differs from everything).
+template <class T>
+void KombinujHodnotu(T& aCil, const T& aPrvni, const T& aDalsi) {
+    if (!(aPrvni == aDalsi)) aCil = aDalsi;
+}

@@ -400,8 +400,8 @@ void tObjektQv::ZobrazBodCary(tPlatno& Kde, int16_t Cara, int32_t Bod, double ax
         p.Text = QStringLiteral(" ") + loc.toString(d, 'f', 3) + QStringLiteral(" ");
         p.LineSpacing = 1;
         if (auto layout = cv->CreateTextLayout(p)) {
-            layout->Zobraz(ColorToBgra(Kde.Pozadi), true, 0, false, 0.5f);
-            cv->DrawTextLayout(*layout, ColorToBgra(Kde.VybranyBod), 1);
+            layout->Zobraz(Kde.Pozadi, true, 0, false, 0.5f);
+            cv->DrawTextLayout(*layout, Kde.VybranyBod, 1);
         }
     }
 }

@@ -17,7 +17,7 @@ void tObjektQv::UniBarvaBgra(tPlatno& Kde, int16_t Kat, const tCaraBgra* aVynuti
     if (Sel) {
         cv->XXPen.SetColor(Kde.Vybrane);
         cv->XXPen.SetWidth(1);
-        cv->XXPen.SetStyle(tUniPen::psSolid);
+        cv->XXPen.SetStyle(tRPen::psSolid);
         cv->Brush.SetColor(cv->XXPen.GetColor());
         Kde.UseWide(0);
         return;
@@ -58,7 +58,7 @@ void tObjektQv::UniBarvaBgra(tPlatno& Kde, int16_t Kat, const tCaraBgra* aVynuti
         barva = kBila;
     cv->XXPen.SetColor(barva);
 
-    cv->XXPen.SetStyle(tUniPen::psSolid);
+    cv->XXPen.SetStyle(tRPen::psSolid);
     if (c.TypCary != kTypCaryPlna && SluzbyPrvku().DejCarkyTypuCary) {
         std::vector<float> carky;
         double delka = 0;
@@ -66,7 +66,7 @@ void tObjektQv::UniBarvaBgra(tPlatno& Kde, int16_t Kat, const tCaraBgra* aVynuti
         if (SluzbyPrvku().DejCarkyTypuCary(c.TypCary, carky, delka) && delka * x >= 2) {
             for (float& d : carky) d = float(d * x);
             cv->XXPen.SetUserDashes(std::move(carky));
-            cv->XXPen.SetStyle(tUniPen::psUserStyle);
+            cv->XXPen.SetStyle(tRPen::psUserStyle);
         }
     }
     cv->Brush.SetColor(barva);

@@ -134,11 +134,11 @@ void tPrvekPudorysu::NakresliStdCaru(tPlatno& Kde, int16_t cara, double ax, doub
     const int32_t n = DejPocetBodu(cara);
     if (n < 2 || !Kde.UniCanvas) return;
     const double u = Uhel + au, c = std::cos(u), s = std::sin(u);
-    std::vector<tBodFlt> body;
+    std::vector<tVectorD2> body;
     body.reserve(size_t(n) + 1);
     auto pridej = [&](int32_t i) {
         const tVrchol v = DejBodCary(cara, i).v;
-        body.push_back({float(c * v.xx - s * v.yy + ax), float(s * v.xx + c * v.yy + ay)});
+        body.push_back({c * v.xx - s * v.yy + ax, s * v.xx + c * v.yy + ay});
     };
     pridej(n - 1);
     for (int32_t i = 0; i < n; ++i) pridej(i);

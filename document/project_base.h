@@ -10,6 +10,7 @@
 
 class tObjektQv;
 class tOkno;
+class tMaterial;
 
 class tProjektZaklad {
 public:
@@ -42,6 +43,9 @@ public:
     }
     /// Asks every window of the project to redraw from the given picture part.
     virtual void VyvolejPrekresleniVsech(tCastiObrazu aOd) {}
+    /// The material of the last new path the user confirmed, which new paths,
+    /// junctions and paved areas start with; nullptr when the project keeps none.
+    virtual const tMaterial* DejCestaMaterial() const { return nullptr; }
 
     /// The project's active vertex: at most one vertex of a project is active.
     tObjektQv* BodPrvek = nullptr;

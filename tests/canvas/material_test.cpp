@@ -3,6 +3,8 @@
 // colours) keep the values the material had; cut-off records throw.
 #include <gtest/gtest.h>
 
+#include "support/qt_printers.h"
+
 #include "canvas/material.h"
 #include "core/palette.h"
 #include "support/record_round_trip.h"

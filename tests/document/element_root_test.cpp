@@ -242,7 +242,7 @@ TEST(ElementRoot, LineStyleResolution) {
     b.CaraBgra = {kBarvaVrstvy, kTypCaryPlna, 1.0f, kTloustkaVrstvy};
     b.UniBarvaBgra(kde, -1, nullptr, 0);
     EXPECT_EQ(cv.XXPen.GetColor(), 0);
-    EXPECT_EQ(cv.XXPen.GetWidth(), 0.0f);
+    EXPECT_EQ(cv.XXPen.GetWidth(), 1.0f);  // width code 0: one pixel
 
     b.CaraBgra = {kBarvaKategorie, kTypCaryPlna, 1.0f, 3};
     b.UniBarvaBgra(kde, 101, nullptr, 0);
@@ -263,7 +263,7 @@ TEST(ElementRoot, LineStyleResolution) {
     b.Sel = true;  // selected: the selection colour and a hairline, whatever the style
     b.UniBarvaBgra(kde, 7, &vynucena, 0);
     EXPECT_EQ(cv.XXPen.GetColor(), 0x0000FF);
-    EXPECT_EQ(cv.XXPen.GetWidth(), 0.0f);
+    EXPECT_EQ(cv.XXPen.GetWidth(), 1.0f);
 }
 
 TEST(ElementRoot, VertexMarkersAndLengthsOfTheActiveVertex) {

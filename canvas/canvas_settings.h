@@ -1,0 +1,42 @@
+#pragma once
+// The program settings the drawing layer reads: smallest line width,
+// anti-aliased lines, the monitor's width, the plan symbol size and the
+// colour scheme of each window kind. The settings subsystem fills this record
+// at start-up and whenever the user changes them; the canvas layer never
+// reads the configuration file itself. The defaults are those of a fresh
+// installation.
+#include <array>
+
+#include "core/colour_conversions.h"
+#include "core/shared_types.h"
+
+/// The colours of one window kind (BGRA).
+struct tConfigBarvy {
+    TAlphaColor BarvaPlochyBgra = 0xFFFFFFFFu;       ///< background
+    TAlphaColor BarvaVybranychBgra = 0xFFFF0000u;    ///< selected elements
+    TAlphaColor BarvaBoduBgra = 0xFF0000FFu;         ///< element points
+    TAlphaColor BarvaBodu1Bgra = 0xFF008000u;        ///< second kind of element points
+    TAlphaColor BarvaAktBoduBgra = 0xFFFF00FFu;      ///< the active point
+    TAlphaColor BarvaVodicichCarBgra = 0xFF00A0FFu;  ///< guide lines
+};
+
+struct tNastaveniKresleni {
+    /// Smallest pen width in pixels (the pen's minimum, limited to 0.05..3).
+    float NejmensiTloustkaCaryPx = 1;
+    /// Anti-aliased 2D lines: line widths keep their fractions.
+    bool Vyhlazovani2D = true;
+    /// Width of the monitor's image in millimetres.
+    double SirkaMonitoru = 520;
+    /// Base size of plan symbols in pixels.
+    double ZakladniVelikostSymboluPx = 4;
+    /// Colour schemes by window kind (index: tTypOkna).
+    std::array<tConfigBarvy, 5> Schemata{};
+
+    const tConfigBarvy& DejBarevneSchema(tTypOkna aTypOkna) const {
+        const auto i = static_cast<size_t>(aTypOkna);
+        return Schemata[i < Schemata.size() ? i : 0];
+    }
+};
+
+/// The program-wide record (main thread only).
+tNastaveniKresleni& NastaveniKresleni();

@@ -1,0 +1,645 @@
+#include "canvas/painter_canvas.h"
+
+#include <QPainterPath>
+#include <QTextLine>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "canvas/drawing_target.h"
+
+namespace {
+
+constexpr double kRadNaStupne = 180.0 / std::numbers::pi;
+constexpr int kDlazdice = 2048;
+
+double DpiZarizeni(const QPaintDevice* d) { return d && d->logicalDpiY() > 0 ? d->logicalDpiY() : 96.0; }
+
+}  // namespace
+
+// ---- text layout ----
+
+tUniCanvasTextLayout_Painter::tUniCanvasTextLayout_Painter(tPlatno* aPlatno, const tUniTextLayoutParams& p,
+                                                           QPaintDevice* aDevice)
+    : tUniCanvasTextLayout(aPlatno, p.x, p.y, p.BoxWidth, p.BoxHeight, p.Angle),
+      fTextLayout(QString(), QFont(), aDevice), fClip(p.Clip) {
+    const double aDpi = DpiZarizeni(aDevice);
+    const tPlatno& k = *aPlatno;
+    const double vyska = p.FontSize > 0 ? std::fabs(k.TransMonXSingle(p.FontSize)) : std::fabs(k.TransMonXSingle(0.01));
+    fBoxW = std::fabs(k.TransMonXSingle(p.BoxWidth));
+    fBoxH = std::fabs(k.TransMonYSingle(p.BoxHeight));
+
+    TRPainterFont font;
+    font.SetName(p.FontFamily.isEmpty() ? QStringLiteral("Arial") : p.FontFamily);
+    font.SetHeight(float(vyska));
+    font.SetStyle(p.Bold, p.Italic);
+    QFont f = font.Handle(aDpi);
+    f.setUnderline(p.Underline);
+    f.setStrikeOut(p.StrikeOut);
+    const double baseline = vyska * font.Baseline(aDpi);
+    const double radek = vyska * p.LineSpacing;
+
+    QTextOption o;
+    const bool zalamovat = p.Zalamovani != zlNezalamovat && fBoxW > 0;
+    switch (p.Zalamovani) {
+        case zlNezalamovat: o.setWrapMode(QTextOption::NoWrap); break;
+        case zlNouzove: o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere); break;
+        case zlZnaky: o.setWrapMode(QTextOption::WrapAnywhere); break;
+        default: o.setWrapMode(QTextOption::WordWrap); break;
+    }
+    if (!zalamovat) o.setWrapMode(QTextOption::NoWrap);
+    const bool doBloku = p.HorizontalAlignment == 3 && zalamovat;
+    o.setAlignment(doBloku ? Qt::AlignJustify : Qt::AlignLeft);
+    QString text = p.Text;
+    text.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    text.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    fTextLayout.setText(text);
+    fTextLayout.setFont(aDevice ? QFont(f, aDevice) : f);  // sized for the device
+    fTextLayout.setTextOption(o);
+    fTextLayout.setCacheEnabled(true);
+
+    fTextLayout.beginLayout();
+    int n = 0;
+    for (;;) {
+        QTextLine line = fTextLayout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(zalamovat ? fBoxW : 1e7);
+        const double w = line.naturalTextWidth();
+        double x = 0;
+        if (!doBloku) {
+            const double volno = fBoxW - w;
+            if (p.HorizontalAlignment == 1) x = volno / 2;
+            else if (p.HorizontalAlignment == 2) x = volno;
+        }
+        line.setPosition(QPointF(x, n * radek + baseline - line.ascent()));
+        ++n;
+    }
+    fTextLayout.endLayout();
+
+    // Vertical placement of the whole block in the box.
+    const double celkem = n * radek;
+    double dy = 0;
+    if (p.VerticalAlignment == 1) dy = fBoxH - celkem;
+    else if (p.VerticalAlignment == 2) dy = (fBoxH - celkem) / 2;
+    double vlevo = 1e300, sirka = 0, sirkaSMezerami = 0;
+    for (int i = 0; i < fTextLayout.lineCount(); ++i) {
+        QTextLine line = fTextLayout.lineAt(i);
+        line.setPosition(line.position() + QPointF(0, dy));
+        vlevo = std::min(vlevo, line.naturalTextRect().left());
+        sirka = std::max(sirka, line.naturalTextWidth());
+        sirkaSMezerami = std::max(sirkaSMezerami, double(line.horizontalAdvance()));
+    }
+    if (n == 0) vlevo = 0;
+    fPlatne = true;
+    fMetrics.Clear();
+    // Pixels to plan units: x along the x factor, y signed so that it goes down in the plan.
+    fMetrics.Left = X1 + k.TransPrjDouble(vlevo);
+    fMetrics.Top = Y1 + k.TransPrjYSingle(float(dy));
+    fMetrics.Width = std::fabs(k.TransPrjDouble(sirka));
+    fMetrics.WidthIncludingWhiteSpace = std::fabs(k.TransPrjDouble(sirkaSMezerami));
+    fMetrics.Height = std::fabs(k.TransPrjYSingle(float(celkem)));
+    fMetrics.LineCount = n;
+    fMetrics.Ready = true;
+}
+
+tUniCanvasTextMetrics tUniCanvasTextLayout_Painter::Metrics() {
+    if (!fPlatne) return {};
+    return fMetrics;
+}
+
+// ---- gradient ----
+
+tUniCanvasLinearGradientBrush_Painter::tUniCanvasLinearGradientBrush_Painter(
+    tPlatno* aPlatno, double aStartX, double aStartY, double aEndX, double aEndY,
+    tUniCanvasGradientStopCollection* aStops, float aOpacity)
+    : tUniCanvasLinearGradientBrush(aPlatno, aStartX, aStartY, aEndX, aEndY, aStops) {
+    QGradientStops stops;
+    if (aStops)
+        for (const tUniCanvasGradientStop& s : aStops->Stops()) {
+            QColor c = BgraToQColor(s.ColorBgra);
+            c.setAlphaF(c.alphaF() * aOpacity);
+            stops << QGradientStop(std::clamp(double(s.Position), 0.0, 1.0), c);
+        }
+    // Stops must be ordered for the device.
+    std::stable_sort(stops.begin(), stops.end(), [](const QGradientStop& a, const QGradientStop& b) {
+        return a.first < b.first;
+    });
+    fGradient.setStops(stops);
+    fGradient.setSpread(QGradient::PadSpread);
+    Umisti();
+}
+
+void tUniCanvasLinearGradientBrush_Painter::ChangeDirection(double aStartX, double aStartY, double aEndX,
+                                                            double aEndY) {
+    tUniCanvasLinearGradientBrush::ChangeDirection(aStartX, aStartY, aEndX, aEndY);
+    Umisti();
+}
+
+void tUniCanvasLinearGradientBrush_Painter::Umisti() {
+    double sx, sy, ex, ey;
+    fPlatno->TransMonXyDouble(fStartX, fStartY, sx, sy);
+    fPlatno->TransMonXyDouble(fEndX, fEndY, ex, ey);
+    fGradient.setStart(sx, sy);
+    fGradient.setFinalStop(ex, ey);
+}
+
+// ---- canvas ----
+
+tQuvPainterCanvas::tQuvPainterCanvas(QPaintDevice* aDevice, tPlatno* aPlatno, const QRect& aRect)
+    : tUniCanvas(aPlatno), fDevice(aDevice), fVlastniMalir(std::make_unique<QPainter>()),
+      fRenderTarget(fVlastniMalir.get()), fRect(aRect) {
+    VyhlazovaniZapnout();
+    XXPen.OnChange = [this] { PenChanged(); };
+    Brush.OnChange = [this] { BrushChanged(); };
+    PenChanged();
+    BrushChanged();
+}
+
+tQuvPainterCanvas::tQuvPainterCanvas(QPainter* aPainter, tPlatno* aPlatno)
+    : tUniCanvas(aPlatno), fDevice(aPainter ? aPainter->device() : nullptr), fRenderTarget(aPainter) {
+    VyhlazovaniZapnout();
+    XXPen.OnChange = [this] { PenChanged(); };
+    Brush.OnChange = [this] { BrushChanged(); };
+    PenChanged();
+    BrushChanged();
+}
+
+tQuvPainterCanvas::~tQuvPainterCanvas() {
+    XXPen.OnChange = nullptr;
+    Brush.OnChange = nullptr;
+    while (!fClipStack.empty()) ClipReset();
+    if (fCachePainter && fCachePainter->isActive()) fCachePainter->end();
+    if (fVlastniMalir && fVlastniMalir->isActive()) fVlastniMalir->end();
+}
+
+void tQuvPainterCanvas::BindDevice(QPaintDevice* aDevice, const QRect& aRect) {
+    fRect = aRect;
+    if (fVlastniMalir && !fVlastniMalir->isActive()) fDevice = aDevice;
+}
+
+QPointF tQuvPainterCanvas::Screen(double x, double y) const {
+    const tPlatno& k = *fPlatno;
+    return {(x - k.PosunX) * k.fKX + k.PlusX, (y - k.PosunY) * k.fKY + k.PlusY};
+}
+
+bool tQuvPainterCanvas::MimoLimity(double x1, double y1, double x2, double y2) const {
+    const tPlatno& k = *fPlatno;
+    return (x1 < k.LimX1 && x2 < k.LimX1) || (x1 > k.LimX2 && x2 > k.LimX2) || (y1 < k.LimY1 && y2 < k.LimY1) ||
+           (y1 > k.LimY2 && y2 > k.LimY2);
+}
+
+void tQuvPainterCanvas::PenChanged() {
+    const TAlphaColor c = fOpacityUse ? ColorToBgraWithOpacity(XXPen.GetColor(), fOpacity) : XXPen.GetColorBgra();
+    fD2Pen = MakeDevicePen(XXPen, c);
+    if (fRenderTarget && fRenderTarget->isActive()) fRenderTarget->setPen(fD2Pen);
+}
+
+void tQuvPainterCanvas::BrushChanged() {
+    // A change of the plain brush replaces a gradient, as a recoloured brush does.
+    fGradientAktivni = false;
+    if (Brush.GetStyle() == tUniBrush::bsClear)
+        fD2Brush = QBrush(Qt::NoBrush);
+    else
+        fD2Brush = QBrush(BgraToQColor(ColorToBgraWithOpacity(Brush.GetColor(), fOpacity)));
+    if (fRenderTarget && fRenderTarget->isActive()) fRenderTarget->setBrush(fD2Brush);
+}
+
+void tQuvPainterCanvas::VyhlazovaniAplikovat() {
+    if (!fRenderTarget || !fRenderTarget->isActive()) return;
+    fRenderTarget->setRenderHint(QPainter::Antialiasing, fAntiAliasing);
+    fRenderTarget->setRenderHint(QPainter::TextAntialiasing, true);
+    fRenderTarget->setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
+void tQuvPainterCanvas::ObnovStavMalire() {
+    if (!fRenderTarget || !fRenderTarget->isActive()) return;
+    fRenderTarget->setPen(fD2Pen);
+    fRenderTarget->setBrush(fD2Brush);
+    VyhlazovaniAplikovat();
+}
+
+void tQuvPainterCanvas::SetOpacity(float value) {
+    if (value == fOpacity) return;
+    tUniCanvas::SetOpacity(value);
+    PenChanged();
+    BrushChanged();
+}
+
+// ---- drawing pass ----
+
+void tQuvPainterCanvas::BeginDraw() {
+    if (fVlastniMalir && !fVlastniMalir->isActive() && fDevice) fVlastniMalir->begin(fDevice);
+    ObnovStavMalire();
+    tUniCanvas::BeginDraw();
+}
+
+void tQuvPainterCanvas::EndDraw() {
+    if (fDrawingToCache) SetTargetToMain();
+    while (!fClipStack.empty()) ClipReset();
+    EndDrawResult = true;
+    if (fVlastniMalir && fVlastniMalir->isActive()) EndDrawResult = fVlastniMalir->end();
+    tUniCanvas::EndDraw();
+}
+
+void tQuvPainterCanvas::Clear(TAlphaColor aColor) {
+    if (!fRenderTarget || !fRenderTarget->isActive()) return;
+    const QPainter::CompositionMode m = fRenderTarget->compositionMode();
+    fRenderTarget->setCompositionMode(QPainter::CompositionMode_Source);
+    const QRect r = fRenderTarget->device() ? QRect(0, 0, fRenderTarget->device()->width(),
+                                                    fRenderTarget->device()->height())
+                                            : fRect;
+    fRenderTarget->fillRect(r, BgraToQColor(aColor));
+    fRenderTarget->setCompositionMode(m);
+}
+
+// ---- lines and points ----
+
+void tQuvPainterCanvas::Line(double x1, double y1, double x2, double y2) {
+    if (MimoLimity(x1, y1, x2, y2)) return;
+    fRenderTarget->drawLine(QLineF(Screen(x1, y1), Screen(x2, y2)));
+}
+
+void tQuvPainterCanvas::Point(double x1, double y1) {
+    const QPointF p = Screen(x1, y1);
+    QPen pen(fD2Pen.style() == Qt::NoPen ? QColor(Qt::transparent) : fD2Pen.color(), 1);
+    pen.setCapStyle(Qt::FlatCap);
+    fRenderTarget->setPen(pen);
+    fRenderTarget->drawLine(QLineF(p, p + QPointF(1, 0)));
+    fRenderTarget->setPen(fD2Pen);
+}
+
+void tQuvPainterCanvas::PolyLine(const tVectorD2* Body, int32_t PocetBodu) {
+    if (!Body || PocetBodu < 2 || fPlatno->KlasifikujBody(Body, PocetBodu).Celkova() != 0) return;
+    fUsecky.clear();
+    QPointF a = Screen(Body[0].X, Body[0].Y);
+    for (int32_t i = 1; i < PocetBodu; ++i) {
+        const QPointF b = Screen(Body[i].X, Body[i].Y);
+        fUsecky.emplace_back(a, b);
+        a = b;
+    }
+    fRenderTarget->drawLines(fUsecky.data(), int(fUsecky.size()));
+}
+
+void tQuvPainterCanvas::PolyPoints(const tVectorD2* Body, uint32_t PocetBodu) {
+    const bool predtim = VyhlazovaniVypnout();
+    tUniCanvas::PolyPoints(Body, PocetBodu);
+    VyhlazovaniNastavit(predtim);
+}
+
+void tQuvPainterCanvas::DrawSegments(const tVectorD2* Body, int32_t PocetUsecek) {
+    if (!Body || PocetUsecek <= 0) return;
+    fUsecky.clear();
+    for (int32_t i = 0; i < PocetUsecek; ++i) {
+        const tVectorD2 &a = Body[2 * i], &b = Body[2 * i + 1];
+        if (!MimoLimity(a.X, a.Y, b.X, b.Y)) fUsecky.emplace_back(Screen(a.X, a.Y), Screen(b.X, b.Y));
+    }
+    if (!fUsecky.empty()) fRenderTarget->drawLines(fUsecky.data(), int(fUsecky.size()));
+}
+
+void tQuvPainterCanvas::Arc(double CenterX, double CenterY, double RadiusX, double RadiusY, double StartAngle,
+                            double EndAngle) {
+    const QPointF c = Screen(CenterX, CenterY);
+    const double rx = std::fabs(fPlatno->TransMonXDouble(RadiusX));
+    const double ry = std::fabs(RadiusY * fPlatno->fKY);
+    float sweep = float(EndAngle - StartAngle);
+    if (sweep < 0) sweep += float(2 * std::numbers::pi);
+    const QRectF r(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
+    QPainterPath path;
+    // Positive painter angles turn counter-clockwise on the screen, as plan angles do.
+    path.arcMoveTo(r, StartAngle * kRadNaStupne);
+    path.arcTo(r, StartAngle * kRadNaStupne, double(sweep) * kRadNaStupne);
+    fRenderTarget->strokePath(path, fD2Pen);
+}
+
+// ---- filled shapes ----
+
+void tQuvPainterCanvas::Ellipse(double x1, double y1, double x2, double y2) {
+    const QPointF c = Screen((x1 + x2) / 2, (y1 + y2) / 2);
+    const double rx = std::fabs(fPlatno->TransMonXDouble((x2 - x1) / 2));
+    const double ry = std::fabs((y2 - y1) / 2 * fPlatno->fKY);
+    fRenderTarget->drawEllipse(c, rx, ry);
+}
+
+void tQuvPainterCanvas::Polygon(const tVectorD2* Body, int32_t PocetBodu) {
+    if (!Body || PocetBodu < 3 || fPlatno->KlasifikujBody(Body, PocetBodu).Celkova() != 0) return;
+    fBody.resize(size_t(PocetBodu));
+    for (int32_t i = 0; i < PocetBodu; ++i) fBody[size_t(i)] = Screen(Body[i].X, Body[i].Y);
+    fRenderTarget->drawPolygon(fBody.data(), PocetBodu, Qt::OddEvenFill);
+}
+
+void tQuvPainterCanvas::PolygonWithHoles(const std::vector<const tVectorD2*>& Body,
+                                         const std::vector<int32_t>& PocetBodu) {
+    const size_t n = std::min(Body.size(), PocetBodu.size());
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    bool neco = false;
+    for (size_t r = 0; r < n; ++r) {
+        const tVectorD2* b = Body[r];
+        const int32_t m = PocetBodu[r];
+        if (!b || m <= 2 || fPlatno->KlasifikujBody(b, m).Celkova() != 0) continue;
+        QPolygonF ring;
+        ring.reserve(m + 1);
+        for (int32_t i = 0; i < m; ++i) ring << Screen(b[i].X, b[i].Y);
+        ring << ring.first();
+        path.addPolygon(ring);
+        path.closeSubpath();
+        neco = true;
+    }
+    if (neco) fRenderTarget->drawPath(path);
+}
+
+void tQuvPainterCanvas::FillRectangle(double x1, double y1, double x2, double y2) {
+    if (Brush.GetStyle() == tUniBrush::bsClear && !fGradientAktivni) return;
+    fRenderTarget->fillRect(QRectF(Screen(x1, y1), Screen(x2, y2)).normalized(), fD2Brush);
+}
+
+// ---- point buffers ----
+
+void tQuvPainterCanvas::PointBuffered_Start(TColor aBarva, bool aVyhlazovani) {
+    const size_t k = size_t(fActiveBuffer);
+    fPointBufPocetBodu[k] = 0;
+    fPointBufBarvy[k] = aBarva;
+    fPointBufVyhlazovani[k] = aVyhlazovani;
+}
+
+void tQuvPainterCanvas::PointBuffered_Point(double x, double y) {
+    const size_t k = size_t(fActiveBuffer);
+    if (fPointBufPocetBodu[k] + 1 >= kPointBufSize) PointBuffered_Flush();
+    const QPointF p = Screen(x, y);
+    fPointBuf[k][size_t(fPointBufPocetBodu[k]++)] = p;
+    fPointBuf[k][size_t(fPointBufPocetBodu[k]++)] = p;
+}
+
+void tQuvPainterCanvas::PointBuffered_Point5(double x, double y) {
+    const size_t k = size_t(fActiveBuffer);
+    if (fPointBufPocetBodu[k] + 3 >= kPointBufSize) PointBuffered_Flush();
+    const QPointF p = Screen(x, y);
+    auto& b = fPointBuf[k];
+    int& n = fPointBufPocetBodu[k];
+    b[size_t(n++)] = p - QPointF(1, 0);
+    b[size_t(n++)] = p + QPointF(1, 0);
+    b[size_t(n++)] = p - QPointF(0, 1);
+    b[size_t(n++)] = p + QPointF(0, 1);
+}
+
+void tQuvPainterCanvas::LineBuffered(double x1, double y1, double x2, double y2) {
+    if (MimoLimity(x1, y1, x2, y2)) return;
+    const size_t k = size_t(fActiveBuffer);
+    if (fPointBufPocetBodu[k] + 1 > kPointBufSize - 1) PointBuffered_Flush();
+    fPointBuf[k][size_t(fPointBufPocetBodu[k]++)] = Screen(x1, y1);
+    fPointBuf[k][size_t(fPointBufPocetBodu[k]++)] = Screen(x2, y2);
+}
+
+void tQuvPainterCanvas::PointBuffered_Flush() { FlushBuffer(fActiveBuffer); }
+
+void tQuvPainterCanvas::FlushBuffer(int k) {
+    const size_t b = size_t(k);
+    const int n = fPointBufPocetBodu[b];
+    if (n == 0) return;
+    ++fPointBufFlushes[b];
+    const bool predtim = VyhlazovaniNastavit(fPointBufVyhlazovani[b]);
+    const TAlphaColor barva = XXPen.GetColorBgra();
+    XXPen.SetColor(fPointBufBarvy[b]);
+    if (fRenderTarget && fRenderTarget->isActive())
+        fRenderTarget->drawLines(fPointBuf[b].data(), n / 2);
+    XXPen.SetColorBgra(barva);
+    fPointBufPocetBodu[b] = 0;
+    VyhlazovaniNastavit(predtim);
+}
+
+// ---- text ----
+
+std::unique_ptr<tUniCanvasTextLayout> tQuvPainterCanvas::CreateTextLayout(const tUniTextLayoutParams& p) {
+    if (p.FontSize <= 0) return nullptr;
+    return std::make_unique<tUniCanvasTextLayout_Painter>(fPlatno, p, fDevice);
+}
+
+void tQuvPainterCanvas::DrawTextLayout(tUniCanvasTextLayout& aTextLayout, TColor Barva, double aXScale) {
+    auto* l = dynamic_cast<tUniCanvasTextLayout_Painter*>(&aTextLayout);
+    if (!l) return;
+    const QPointF o = Screen(l->X1, l->Y1);
+    QPainter& p = *fRenderTarget;
+    p.save();
+    const bool otocit = std::fabs(l->UhelRad) > 1e-6;
+    const bool meritko = aXScale != 1 && aXScale > 0;
+    if (otocit || meritko) {
+        p.translate(o);
+        if (otocit) p.rotate(-l->UhelRad * kRadNaStupne);
+        if (meritko) p.scale(aXScale, 1);
+        p.translate(-o);
+    }
+    if (l->Clip()) p.setClipRect(QRectF(o, QSizeF(l->BoxWidthPx(), l->BoxHeightPx())), Qt::IntersectClip);
+    // Text is drawn opaque whatever the canvas opacity.
+    p.setPen(BgraToQColor(ColorToBgra(Barva)));
+    l->TextLayout().draw(&p, o);
+    p.restore();
+}
+
+// ---- gradients ----
+
+std::unique_ptr<tUniCanvasLinearGradientBrush> tQuvPainterCanvas::CreateLinearGradientBrush(
+    double StartX, double StartY, double EndX, double EndY, tUniCanvasGradientStopCollection* GradientStopCollection) {
+    return std::make_unique<tUniCanvasLinearGradientBrush_Painter>(fPlatno, StartX, StartY, EndX, EndY,
+                                                                    GradientStopCollection, fOpacity);
+}
+
+void tQuvPainterCanvas::ApplyLinearGradientBrush(tUniCanvasLinearGradientBrush* aLinearGradientBrush) {
+    if (auto* g = dynamic_cast<tUniCanvasLinearGradientBrush_Painter*>(aLinearGradientBrush)) {
+        fD2Brush = QBrush(g->LinearGradientBrush());
+        fGradientAktivni = true;
+        if (fRenderTarget && fRenderTarget->isActive()) fRenderTarget->setBrush(fD2Brush);
+    } else {
+        BrushChanged();
+    }
+}
+
+// ---- bitmaps ----
+
+bool tQuvPainterCanvas::BitmapTargetRect(double x1, double y1, double Sirka, double Vyska, double UhelRad,
+                                         QRectF& r) const {
+    r = QRectF(Screen(x1, y1), Screen(x1 + Sirka, y1 - Vyska));
+    tVectorD2 c[4] = {{x1, y1}, {x1 + Sirka, y1}, {x1 + Sirka, y1 - Vyska}, {x1, y1 - Vyska}};
+    if (UhelRad != 0) {
+        const double s = std::sin(UhelRad), co = std::cos(UhelRad);
+        for (tVectorD2& p : c) {
+            const double dx = p.X - x1, dy = p.Y - y1;
+            p = {x1 + dx * co - dy * s, y1 + dy * co + dx * s};
+        }
+    }
+    double minX = c[0].X, maxX = c[0].X, minY = c[0].Y, maxY = c[0].Y;
+    for (const tVectorD2& p : c) {
+        minX = std::min(minX, p.X);
+        maxX = std::max(maxX, p.X);
+        minY = std::min(minY, p.Y);
+        maxY = std::max(maxY, p.Y);
+    }
+    return maxX != minX && maxY != minY && !fPlatno->ObdelnikMinMaxJeMimoLimity(minX, minY, maxX, maxY);
+}
+
+void tQuvPainterCanvas::DrawDeviceImage(const QImage& img, const QRectF& r, const QPointF& pivot, double UhelRad) {
+    QPainter& p = *fRenderTarget;
+    const bool otocit = std::fabs(UhelRad) > 1e-12;
+    if (otocit) {
+        p.save();
+        p.translate(pivot);
+        p.rotate(-UhelRad * kRadNaStupne);
+        p.translate(-pivot);
+    }
+    p.setOpacity(fOpacity);
+    p.drawImage(r, img);
+    p.setOpacity(1);
+    if (otocit) p.restore();
+}
+
+void tQuvPainterCanvas::DrawBitmap(const QImage* Bitmap, double x1, double y1, double Sirka, double Vyska,
+                                   double UhelRad) {
+    QRectF r;
+    if (!Bitmap || Bitmap->isNull() || !BitmapTargetRect(x1, y1, Sirka, Vyska, UhelRad, r)) return;
+    DrawDeviceImage(*Bitmap, r, r.topLeft(), UhelRad);
+}
+
+int tQuvPainterCanvas::DrawTiledImage(const QImage& Bitmap, double x1, double y1, double Sirka, double Vyska,
+                                      double UhelRad) {
+    const int W = Bitmap.width(), H = Bitmap.height();
+    if (W <= 0 || H <= 0) return 0;
+    QRectF r;
+    if (!BitmapTargetRect(x1, y1, Sirka, Vyska, UhelRad, r)) return 0;
+    if (W <= kDlazdice && H <= kDlazdice) {
+        DrawDeviceImage(Bitmap, r, r.topLeft(), UhelRad);
+        return 1;
+    }
+    const QPointF pivot = Screen(x1, y1);
+    const double s = std::sin(UhelRad), co = std::cos(UhelRad);
+    int pocet = 0;
+    for (int rr = 0; rr < H; rr += kDlazdice)
+        for (int c = 0; c < W; c += kDlazdice) {
+            const int g = std::min(kDlazdice, W - c), b = std::min(kDlazdice, H - rr);
+            const double tx = x1 + c * Sirka / W, ty = y1 - rr * Vyska / H;
+            const double tw = g * Sirka / W, th = b * Vyska / H;
+            // Visibility of the tile turned about the image's corner.
+            tVectorD2 k[4] = {{tx, ty}, {tx + tw, ty}, {tx + tw, ty - th}, {tx, ty - th}};
+            double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
+            for (tVectorD2& p : k) {
+                if (UhelRad != 0) {
+                    const double dx = p.X - x1, dy = p.Y - y1;
+                    p = {x1 + dx * co - dy * s, y1 + dy * co + dx * s};
+                }
+                minX = std::min(minX, p.X);
+                maxX = std::max(maxX, p.X);
+                minY = std::min(minY, p.Y);
+                maxY = std::max(maxY, p.Y);
+            }
+            if (maxX == minX || maxY == minY || fPlatno->ObdelnikMinMaxJeMimoLimity(minX, minY, maxX, maxY)) continue;
+            const QImage tile = Bitmap.copy(c, rr, g, b);
+            DrawDeviceImage(tile, QRectF(Screen(tx, ty), Screen(tx + tw, ty - th)), pivot, UhelRad);
+            ++pocet;
+        }
+    return pocet;
+}
+
+void tQuvPainterCanvas::DrawPng(const QImage* PngObrazek, double x1, double y1, double Sirka, double Vyska,
+                                double UhelRad, std::unique_ptr<QImage>& BmpCache, TAlphaColor aTintColor) {
+    if (!PngObrazek) return;
+    if (!BmpCache) {
+        QImage img = PngObrazek->convertToFormat(QImage::Format_ARGB32);
+        if (img.isNull()) return;
+        BmpCache = std::make_unique<QImage>(std::move(img));
+    }
+    QRectF r;
+    if (!BitmapTargetRect(x1, y1, Sirka, Vyska, UhelRad, r)) return;
+    if (aTintColor != 0) {
+        QImage t = BmpCache->convertToFormat(QImage::Format_ARGB32);
+        TintBgraPixels(reinterpret_cast<uint32_t*>(t.bits()), int64_t(t.width()) * t.height(), aTintColor);
+        DrawDeviceImage(t, r, r.topLeft(), UhelRad);
+    } else {
+        DrawDeviceImage(*BmpCache, r, r.topLeft(), UhelRad);
+    }
+}
+
+void tQuvPainterCanvas::DrawBitmapDirect(const QImage* Bitmap, float CilX1, float CilY1, float CilSirka,
+                                         float CilVyska, double UhelRad, int32_t ZdrojX1, int32_t ZdrojY1,
+                                         int32_t ZdrojSirka, int32_t ZdrojVyska) {
+    if (!Bitmap) return;
+    const QImage part = BitmapPartToDeviceImage(*Bitmap, ZdrojX1, ZdrojY1, ZdrojSirka, ZdrojVyska);
+    if (part.isNull()) return;
+    DrawDeviceImage(part, QRectF(CilX1, CilY1, CilSirka, CilVyska), QPointF(CilX1, CilY1), UhelRad);
+}
+
+// ---- cache ----
+
+void tQuvPainterCanvas::SetTargetToCache() {
+    if (fDrawingToCache || fMainRenderTarget) return;
+    if (fRect.width() <= 0 || fRect.height() <= 0) return;
+    QImage cache(fRect.size(), QImage::Format_ARGB32_Premultiplied);
+    if (cache.isNull()) return;  // stays on the main target
+    cache.fill(Qt::transparent);
+    fCacheImage = std::move(cache);
+    tUniCanvas::SetTargetToCache();
+    fMainRenderTarget = fRenderTarget;
+    fCachePainter = std::make_unique<QPainter>(&fCacheImage);
+    fRenderTarget = fCachePainter.get();
+    ObnovStavMalire();
+}
+
+void tQuvPainterCanvas::SetTargetToMain() {
+    if (!fDrawingToCache) return;
+    if (fCachePainter) {
+        // Clips pushed on the cache end with it.
+        while (!fClipStack.empty() && fClipStack.back().fRenderTarget == fCachePainter.get()) ClipReset();
+        fCachePainter->end();
+        fCachePainter.reset();
+        fRenderTarget = fMainRenderTarget;
+        fMainRenderTarget = nullptr;
+        ObnovStavMalire();
+        fCacheBitmap = std::move(fCacheImage);
+        fCacheImage = QImage();
+    }
+    tUniCanvas::SetTargetToMain();
+}
+
+void tQuvPainterCanvas::DrawCacheBitmap() {
+    if (fCacheBitmap.isNull() || !fRenderTarget) return;
+    fRenderTarget->setOpacity(1);
+    fRenderTarget->drawImage(QPointF(0, 0), fCacheBitmap);
+}
+
+void tQuvPainterCanvas::DeleteCache() {
+    tUniCanvas::DeleteCache();
+    fCacheBitmap = QImage();
+}
+
+// ---- clip ----
+
+void tQuvPainterCanvas::ClipSet(const tArrayOfDoublePoint& Body) {
+    tUniCanvas::ClipSet(Body);
+    if (Body.size() < 3 || !fRenderTarget) return;
+    QPolygonF poly;
+    poly.reserve(qsizetype(Body.size()));
+    for (const tVectorD2& b : Body) poly << Screen(b.X, b.Y);
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    path.addPolygon(poly);
+    path.closeSubpath();
+    QPainter& p = *fRenderTarget;
+    const bool uzOrezano = p.hasClipping();
+    p.save();
+    p.setClipPath(path, uzOrezano ? Qt::IntersectClip : Qt::ReplaceClip);
+    fClipStack.push_back({fRenderTarget, Body});
+}
+
+void tQuvPainterCanvas::ClipReset() {
+    tUniCanvas::ClipReset();
+    if (fClipStack.empty()) return;
+    fClipStack.back().fRenderTarget->restore();
+    fClipStack.pop_back();
+    ObnovStavMalire();
+}
+
+// ---- anti-aliasing ----
+
+bool tQuvPainterCanvas::VyhlazovaniNastavit(bool aHodnota) {
+    const bool predtim = tUniCanvas::VyhlazovaniNastavit(aHodnota);
+    if (predtim != aHodnota) VyhlazovaniAplikovat();
+    return predtim;
+}

@@ -1,0 +1,166 @@
+#pragma once
+// The canvas back-end that really draws, anti-aliased, through QPainter: on a
+// view's image, into any QImage, on a printer page and on a PDF page. It maps
+// every plan coordinate through its drawing target into device pixels and
+// draws with an identity world transform, keeps a device pen and brush in
+// step with the canvas pen and brush, batches dots and small marks in two
+// point buffers, can draw into an off-screen cache picture of the lower parts
+// of a view and put it back, and nests polygonal clips.
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QTextLayout>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "canvas/painter_resources.h"
+#include "canvas/uni_canvas.h"
+
+/// A text laid out with the painter's text engine in device pixels.
+class tUniCanvasTextLayout_Painter : public tUniCanvasTextLayout {
+public:
+    /// Laid out for the device it will be drawn on (its resolution sizes the font).
+    tUniCanvasTextLayout_Painter(tPlatno* aPlatno, const tUniTextLayoutParams& p, QPaintDevice* aDevice);
+    tUniCanvasTextMetrics Metrics() override;
+
+    /// The laid-out lines, positioned relative to the box's top-left corner (pixels).
+    QTextLayout& TextLayout() { return fTextLayout; }
+    double BoxWidthPx() const { return fBoxW; }
+    double BoxHeightPx() const { return fBoxH; }
+    bool Clip() const { return fClip; }
+
+private:
+    QTextLayout fTextLayout;
+    double fBoxW = 0, fBoxH = 0;
+    bool fClip = false;
+    bool fPlatne = false;
+};
+
+/// A linear gradient made for the painter canvas.
+class tUniCanvasLinearGradientBrush_Painter : public tUniCanvasLinearGradientBrush {
+public:
+    tUniCanvasLinearGradientBrush_Painter(tPlatno* aPlatno, double aStartX, double aStartY, double aEndX,
+                                          double aEndY, tUniCanvasGradientStopCollection* aStops, float aOpacity);
+    /// The device gradient between the screen points of start and end.
+    const QLinearGradient& LinearGradientBrush() const { return fGradient; }
+    void ChangeDirection(double aStartX, double aStartY, double aEndX, double aEndY) override;
+
+private:
+    void Umisti();
+    QLinearGradient fGradient;
+};
+
+class tQuvPainterCanvas : public tUniCanvas {
+public:
+    /// A canvas that opens its own painter on the device for each drawing pass;
+    /// aRect sizes the cache picture.
+    tQuvPainterCanvas(QPaintDevice* aDevice, tPlatno* aPlatno, const QRect& aRect);
+    /// A canvas on a painter that is already active (print pages); passes do
+    /// not open or close it.
+    tQuvPainterCanvas(QPainter* aPainter, tPlatno* aPlatno);
+    ~tQuvPainterCanvas() override;
+
+    /// A new device or size of the window image.
+    void BindDevice(QPaintDevice* aDevice, const QRect& aRect);
+    /// The painter all drawing goes to now (the cache's while drawing to it).
+    QPainter* RenderTarget() const { return fRenderTarget; }
+    const QPen& D2Pen() const { return fD2Pen; }
+    const QBrush& D2Brush() const { return fD2Brush; }
+    /// True when the last pass ended without a device failure.
+    bool EndDrawResult = true;
+    /// Number of flushes of point buffer k (tests).
+    int PocetVyprazdneni(int k) const { return fPointBufFlushes[size_t(k & 1)]; }
+    int PocetBoduVBufferu(int k) const { return fPointBufPocetBodu[size_t(k & 1)]; }
+    const QImage* CacheBitmap() const { return fCacheBitmap.isNull() ? nullptr : &fCacheBitmap; }
+    int HloubkaOrezu() const { return int(fClipStack.size()); }
+
+    void SetOpacity(float value) override;
+    void BeginDraw() override;
+    void EndDraw() override;
+    void SetTargetToCache() override;
+    void SetTargetToMain() override;
+    void DrawCacheBitmap() override;
+    void DeleteCache() override;
+    void Clear(TAlphaColor aColor) override;
+
+    void Line(double x1, double y1, double x2, double y2) override;
+    void Ellipse(double x1, double y1, double x2, double y2) override;
+    void Arc(double CenterX, double CenterY, double RadiusX, double RadiusY, double StartAngle,
+             double EndAngle) override;
+    void PolyLine(const tVectorD2* Body, int32_t PocetBodu) override;
+    void Polygon(const tVectorD2* Body, int32_t PocetBodu) override;
+    void PolygonWithHoles(const std::vector<const tVectorD2*>& Body, const std::vector<int32_t>& PocetBodu) override;
+    void PolyPoints(const tVectorD2* Body, uint32_t PocetBodu) override;
+    void FillRectangle(double x1, double y1, double x2, double y2) override;
+    void DrawSegments(const tVectorD2* Body, int32_t PocetUsecek) override;
+    void PointBuffered_Start(TColor aBarva, bool aVyhlazovani) override;
+    void PointBuffered_Point(double x, double y) override;
+    void PointBuffered_Point5(double x, double y) override;
+    void PointBuffered_Flush() override;
+    void LineBuffered(double x1, double y1, double x2, double y2) override;
+    void Point(double x1, double y1) override;
+    /// Draws nothing.
+    void Point5(double, double) override {}
+
+    std::unique_ptr<tUniCanvasTextLayout> CreateTextLayout(const tUniTextLayoutParams& p) override;
+    void DrawTextLayout(tUniCanvasTextLayout& aTextLayout, TColor Barva, double aXScale) override;
+    std::unique_ptr<tUniCanvasLinearGradientBrush> CreateLinearGradientBrush(
+        double StartX, double StartY, double EndX, double EndY,
+        tUniCanvasGradientStopCollection* GradientStopCollection) override;
+    void ApplyLinearGradientBrush(tUniCanvasLinearGradientBrush* aLinearGradientBrush) override;
+
+    void DrawBitmap(const QImage* Bitmap, double x1, double y1, double Sirka, double Vyska, double UhelRad) override;
+    void DrawPng(const QImage* PngObrazek, double x1, double y1, double Sirka, double Vyska, double UhelRad,
+                 std::unique_ptr<QImage>& BmpCache, TAlphaColor aTintColor) override;
+    void DrawBitmapDirect(const QImage* Bitmap, float CilX1, float CilY1, float CilSirka, float CilVyska,
+                          double UhelRad, int32_t ZdrojX1, int32_t ZdrojY1, int32_t ZdrojSirka,
+                          int32_t ZdrojVyska) override;
+    /// A 32-bit picture of any size placed like DrawBitmap, cut into tiles of
+    /// at most 2048 x 2048 pixels that join into the turned picture (the
+    /// image object draws through this). Returns the number of tiles drawn.
+    int DrawTiledImage(const QImage& Bitmap, double x1, double y1, double Sirka, double Vyska, double UhelRad);
+
+    void ClipSet(const tArrayOfDoublePoint& Body) override;
+    void ClipReset() override;
+    bool VyhlazovaniNastavit(bool aHodnota) override;
+
+private:
+    static constexpr int kPointBufSize = 800;
+
+    QPointF Screen(double x, double y) const;
+    bool MimoLimity(double x1, double y1, double x2, double y2) const;
+    void PenChanged();
+    void BrushChanged();
+    void VyhlazovaniAplikovat();
+    /// Puts the device pen, brush and mode back on the painter (after a restore).
+    void ObnovStavMalire();
+    /// Destination rectangle and visibility of a bitmap placed in plan units.
+    bool BitmapTargetRect(double x1, double y1, double Sirka, double Vyska, double UhelRad, QRectF& r) const;
+    void DrawDeviceImage(const QImage& img, const QRectF& r, const QPointF& pivot, double UhelRad);
+    void FlushBuffer(int k);
+
+    QPaintDevice* fDevice = nullptr;
+    std::unique_ptr<QPainter> fVlastniMalir;
+    QPainter* fRenderTarget = nullptr;
+    QRect fRect;
+    QPen fD2Pen;
+    QBrush fD2Brush;
+    bool fGradientAktivni = false;
+    std::array<TColor, 2> fPointBufBarvy{};
+    std::array<std::array<QPointF, kPointBufSize>, 2> fPointBuf;
+    std::array<int, 2> fPointBufPocetBodu{};
+    std::array<bool, 2> fPointBufVyhlazovani{};
+    std::array<int, 2> fPointBufFlushes{};
+    QImage fCacheBitmap;
+    QImage fCacheImage;                      ///< the picture being drawn while drawing to the cache
+    std::unique_ptr<QPainter> fCachePainter;
+    QPainter* fMainRenderTarget = nullptr;   ///< saved while drawing to the cache
+    struct tClipData {
+        QPainter* fRenderTarget;
+        tArrayOfDoublePoint fLastClipData;
+    };
+    std::vector<tClipData> fClipStack;
+    std::vector<QPointF> fBody;              ///< scratch of converted points
+    std::vector<QLineF> fUsecky;             ///< scratch of converted segments
+};

@@ -1,0 +1,323 @@
+#include "elements/built/path.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "canvas/drawing_target.h"
+#include "canvas/material.h"
+#include "canvas/patterned_line.h"
+#include "canvas/uni_canvas.h"
+#include "core/file_version.h"
+#include "core/random_generator.h"
+#include "core/stream.h"
+#include "document/area_hatching.h"
+#include "document/element_list.h"
+#include "document/import_info.h"
+#include "document/polyline_walker.h"
+#include "document/project_base.h"
+#include "elements/built/area_base.h"
+#include "elements/built/built_services.h"
+#include "elements/built/path_junction.h"
+
+namespace {
+
+constexpr double kNejmensiKrok = 0.1;
+
+/// What the drawing of the stones needs per piece besides the counters.
+struct tKresleniSlapaku : tPomCesta {
+    tPlatno* Kde = nullptr;
+    bool Srafovat = false;
+};
+
+void KusProPocitani(tPlatno*, void* Data, int, double, double, double, double) {
+    auto* pom = static_cast<tPomCesta*>(Data);
+    ++pom->PocitadloPoradi;
+    pom->PocitadloJednotlivychKusu += pom->Prvek->SlapPocetRad;
+}
+
+void KusProKresleni(tPlatno*, void* Data, int, double x1, double y1, double x2, double y2) {
+    auto* k = static_cast<tKresleniSlapaku*>(Data);
+    tCesta& c = *k->Prvek;
+    tPlatno& Kde = *k->Kde;
+    tUniCanvas& cv = *Kde.UniCanvas;
+    std::vector<tVectorD2> body;
+    for (int32_t r = 0; r < c.SlapPocetRad; ++r) {
+        double sx, sy;
+        int32_t pocet;
+        c.PripravSlapak(x1, y1, x2, y2, *k, r, k->Srafovat, body, sx, sy, pocet);
+        if (k->Srafovat) VyplnSrafovanim(*c.Srafovani, Kde, body, &c, c.Sel);
+        if (c.Typ == tCesta::kKulate) {
+            const double pul = c.SlapSirka / 2;
+            if (!Kde.ObdelnikJeMimoLimity(sx - pul, sy - pul, sx + pul, sy + pul))
+                cv.Ellipse(sx - pul, sy - pul, sx + pul, sy + pul);
+        } else if (pocet > 0) {
+            body.push_back(body.front());
+            KresliLomenou(cv, body.data(), int32_t(body.size()));
+        }
+    }
+}
+
+}  // namespace
+
+tCesta::tCesta(tProjektZaklad* pr) : tKomunikace0(pr) {
+    NastavMaterialNoveCesty(*Material, pr);
+}
+
+void tCesta::Put(tStream& s) const {
+    tKomunikace0::Put(s);
+    s.WriteByte(Typ);
+    s.WriteDouble(SlapSirka);
+    s.WriteDouble(SlapDelka);
+    s.WriteDouble(SlapVyoseni);
+    s.WriteDouble(SlapRoztec);
+    s.WriteDouble(Vyska);
+    s.WriteInt32(SlapPocetRad);
+    s.WriteDouble(SlapRoztecRad);
+}
+
+void tCesta::Get(tStream& s) {
+    tKomunikace0::Get(s);
+    Typ = s.ReadByte();
+    SlapSirka = s.ReadDouble();
+    SlapDelka = s.ReadDouble();
+    SlapVyoseni = s.ReadDouble();
+    SlapRoztec = s.ReadDouble();
+    if (!(SlapRoztec >= kNejmensiKrok)) SlapRoztec = kNejmensiKrok;  // also a step that is not a number
+    Vyska = LoadedFileVersion() > 4011 ? s.ReadDouble() : 0;  // older files: at terrain level
+    if (LoadedFileVersion() > 6251) {  // older files: one row
+        SlapPocetRad = std::clamp(s.ReadInt32(), 1, kMaxRad);
+        SlapRoztecRad = s.ReadDouble();
+    } else {
+        SlapPocetRad = 1;
+        SlapRoztecRad = 0.6;
+    }
+}
+
+void tCesta::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
+    tKomunikace0::ImportZeStareVerze_Get(s, ii);
+    Typ = ii.typ != 0 ? uint8_t(ii.typ - 1) : 0;
+    Material->SetTextInt(s.ReadByte());
+    if (ii.OpeningVer > 140) {
+        SlapSirka = ii.Souradnice(s.ReadInt16());
+        SlapDelka = ii.Souradnice(s.ReadInt16());
+        SlapVyoseni = ii.Souradnice(s.ReadInt16());
+        SlapRoztec = ii.Souradnice(s.ReadInt16());
+    }
+}
+
+void tCesta::Assign(const tObjektQv* source) {
+    tKomunikace0::Assign(source);
+    const auto* c = dynamic_cast<const tCesta*>(source);
+    if (!c) return;
+    Typ = c->Typ;
+    Vyska = c->Vyska;
+    SlapSirka = c->SlapSirka;
+    SlapDelka = c->SlapDelka;
+    SlapVyoseni = c->SlapVyoseni;
+    SlapRoztec = c->SlapRoztec;
+    SlapPocetRad = c->SlapPocetRad;
+    SlapRoztecRad = c->SlapRoztecRad;
+}
+
+void tCesta::Changed(tTypZmeny TypZmeny, double dx, double dy) {
+    tKomunikace0::Changed(TypZmeny, dx, dy);
+    if (TypZmeny != tTypZmeny::chNovy && TypZmeny != tTypZmeny::chZacinaMenit)
+        OpravNapojeni(0, 1, TypZmeny != tTypZmeny::chMazani);
+}
+
+uint16_t tCesta::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
+    if (info) {
+        info->Kat = 3;
+        info->KKat = 18;
+        auto* ja = const_cast<tCesta*>(this);
+        if (Typ != kSouvisla)
+            info->Info1 = QString::asprintf("Počet šlapáků: %d", int(DejPocetSlapaku()));
+        else
+            info->Info1 = QString::asprintf("plocha %.2f m²", ja->SpocitejPlochu()) + QStringLiteral(", ") +
+                          QString::asprintf("obvod %.2f m", ja->SpocitejDelku(false));
+        if (Typ != kSouvisla || !DveStrany) info->Info2 = QString::asprintf("délka %.2f m", ja->SpocitejDelku(true));
+    }
+    return kKodCesta;
+}
+
+bool tCesta::PripojitKeKrizovatce(uint8_t kon, tKrizovatka* kri) {
+    return Typ == kSouvisla && tKomunikace0::PripojitKeKrizovatce(kon, kri);
+}
+
+bool tCesta::PripojitKPlose(uint8_t kon, tPlocha0* plo) {
+    return Typ == kSouvisla && tKomunikace0::PripojitKPlose(kon, plo);
+}
+
+// ---- stepping stones ----
+
+double tCesta::Krok() const { return SlapRoztec > 0 ? SlapRoztec : kNejmensiKrok; }
+
+void tCesta::ProjdiKroky(tPlatno* Kde, double x, double y, double uhel, tSegmentCallback aKus, tPomCesta& aPom) const {
+    if (fCary.empty()) return;
+    tVlnLine w;
+    w.Init(Kde, false, 0, 0, aKus, nullptr, true, false, false, Krok(), 0, &aPom);
+    aPom.VlnLine = &w;
+    const tLomenaCara& osa = fCary.front();
+    WalkPolyline(Kde, &w, 0, x, y, uhel, osa.PocetVrcholu(), osa.Vrcholy.data(), osa.tCary, 0, false, true,
+                 LineSegmentToVlnLine, 0.0001);
+    aPom.VlnLine = nullptr;
+}
+
+void tCesta::PripravSlapak(double x1, double y1, double x2, double y2, tPomCesta& PomCesta, int32_t aAktualniRada,
+                           bool aPripravitIKulate, std::vector<tVectorD2>& aVystupniBuffer, double& aSx, double& aSy,
+                           int32_t& aPocet) const {
+    aVystupniBuffer.clear();
+    ++PomCesta.PocitadloJednotlivychKusu;
+    if (aAktualniRada == 0) ++PomCesta.PocitadloPoradi;
+    double c = PomCesta.PocitadloPoradi % 2 == 0 ? SlapVyoseni / 2 : -SlapVyoseni / 2;
+    if (SlapPocetRad > 1) c -= (aAktualniRada - (SlapPocetRad - 1) / 2.0) * SlapRoztecRad;
+    const double dx = x2 - x1, dy = y2 - y1, L = Krok();
+    const double cx = (x1 + x2) / 2 - dy * c / L;
+    const double cy = (y1 + y2) / 2 + dx * c / L;
+    aSx = cx;
+    aSy = cy;
+    switch (Typ) {
+        case kObdelnikove: {
+            const double wx = SlapSirka / 2 * -dy / L, wy = SlapSirka / 2 * dx / L;
+            const double ex = SlapDelka / 2 * dx / L, ey = SlapDelka / 2 * dy / L;
+            aVystupniBuffer = {{cx - wx + ex, cy - wy + ey},
+                               {cx + wx + ex, cy + wy + ey},
+                               {cx + wx - ex, cy + wy - ey},
+                               {cx - wx - ex, cy - wy - ey}};
+            break;
+        }
+        case kKulate:
+            if (aPripravitIKulate) {
+                const double r = SlapSirka / 2;
+                for (int i = 0; i < 45; ++i) {
+                    const double a = (88 - 2 * i) * M_PI / 45;
+                    aVystupniBuffer.push_back({cx + r * std::cos(a), cy - r * std::sin(a)});
+                }
+            }
+            break;
+        case kNepravidelne: {
+            // the seed is the centre as laid out now, so a stone keeps its shape between drawings
+            const double soucet = cx + cy;
+            uint64_t bity;
+            std::memcpy(&bity, &soucet, sizeof bity);
+            const tRandomSeedScope seed{static_cast<uint32_t>(bity)};
+            const int32_t n = 5 + RandomInt(6);
+            for (int32_t i = 0; i < n; ++i) {
+                const double a = i * 2 * M_PI / n + (M_PI / (n + 1)) * (RandomReal() - 0.5);
+                const float si = std::sin(float(a)), co = std::cos(float(a));
+                const double f = 0.5 - RandomReal() * 0.1;
+                aVystupniBuffer.push_back({cx + SlapSirka * co * f, cy + SlapSirka * si * f});
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    aPocet = int32_t(aVystupniBuffer.size());
+}
+
+int32_t tCesta::DejPocetSlapaku() const {
+    if (Typ == kSouvisla) return 0;
+    tPomCesta pom;
+    pom.Init(const_cast<tCesta*>(this));
+    ProjdiKroky(nullptr, 0, 0, 0, KusProPocitani, pom);
+    return pom.PocitadloJednotlivychKusu;
+}
+
+// ---- plan drawing ----
+
+void tCesta::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
+    tUniCanvas* cv = Kde.UniCanvas;
+    if (!cv || fCary.empty()) return;
+    UniBarvaBgra(Kde, 18, nullptr, 0);
+    cv->Brush.SetStyle(tUniBrush::bsClear);
+    const bool srafovat = SmiSrafovat(*Srafovani, Kde, Sel);
+    const tLomenaCara& osa = fCary.front();
+    auto cara = [&](const tLomenaCara& l, double posun, bool obracene) {
+        WalkPolyline(&Kde, nullptr, 0, ax, ay, Uhel + au, l.PocetVrcholu(), l.Vrcholy.data(), l.tCary, posun,
+                     obracene, true, LineSegmentToCanvas, 0);
+    };
+    if (Typ != kSouvisla) {
+        const tObnovaKryti kryti(*cv, 0.5f, Sel);
+        tKresleniSlapaku k;
+        k.Init(this);
+        k.Kde = &Kde;
+        k.Srafovat = srafovat;
+        ProjdiKroky(&Kde, ax, ay, Uhel + au, KusProKresleni, k);
+        if (Sel) {
+            cara(osa, 0, false);
+            tKomunikace0::Zobraz(Kde, ax, ay, au);
+        }
+        return;
+    }
+    if (srafovat) VykresliSrafy(Kde, 0, 0, Srafovani.get());
+    if (DveStrany) {
+        for (const tLomenaCara& l : fCary) cara(l, 0, false);
+    } else {
+        cara(osa, Sirka / 2, false);
+        cara(osa, -Sirka / 2, true);
+    }
+    tProdlouzeniKomunikace p;
+    DEJPRODLOUZENI(p, kKodZpevnenaPlocha);
+    for (const tProdlouzeniHrany& h : p)
+        if (h.Prodlouzeno) cv->Line(h.x1 - X + ax, h.y1 - Y + ay, h.x2 - X + ax, h.y2 - Y + ay);
+    if (Sel) tKomunikace0::Zobraz(Kde, ax, ay, au);
+}
+
+// ---- joins ----
+
+void tCesta::OpravNapojeni(uint8_t ko1, uint8_t ko2, bool SmiPripojit) {
+    if (ko2 < ko1 || ko2 > 1) return;
+    tPrvky* seznam = Rodic();
+    tProjektZaklad* pr = DejProjekt();
+    bool zmena = false;
+    std::vector<tKrizovatka*> krizovatky;
+    std::vector<tPlocha0*> plochy;
+    struct tNaKonci {
+        std::vector<tKrizovatka*>& k;
+        std::vector<tPlocha0*>& p;
+        bool& zmena;
+        tProjektZaklad* pr;
+        ~tNaKonci() {
+            for (tKrizovatka* x : k) x->Propocti();
+            for (tPlocha0* x : p) x->PROPOCTI();
+            if (zmena && pr) pr->VyvolejPrekresleniVsech(tCastiObrazu::coPrvkyNevybrane);
+        }
+    } naKonci{krizovatky, plochy, zmena, pr};
+
+    const bool hledat = SmiPripojit && seznam && DejPocetBodu(0) > 1 && (!DveStrany || DejPocetBodu(1) > 1);
+    for (uint8_t i = ko1; i <= ko2; ++i) {
+        tObjektQv* soucasny = kr[i] != 0 && seznam ? seznam->NajdiPrvek(kr[i]) : nullptr;
+        tObjektQv* novy = nullptr;
+        double mx, my, w2;
+        if (hledat && !Neprichytavat[i] && StredKonce(i, mx, my, w2)) {
+            int index;
+            double dK = 0, dP = 0;
+            tKrizovatka* kri = nullptr;
+            tPlocha0* plo = nullptr;
+            if (seznam->NajdiNejblizsiWho(mx, my, w2 * 100, kKodKrizovatka, 0, pr, index, dK)) {
+                kri = dynamic_cast<tKrizovatka*>(seznam->Items(index));
+                if (kri && (dK > kri->Dosah * kri->Dosah || !PripojitKeKrizovatce(i, kri))) kri = nullptr;
+            }
+            if (seznam->NajdiNejblizsiWho(mx, my, w2 * 100, kKodZpevnenaPlocha, 0, pr, index, dP)) {
+                plo = dynamic_cast<tPlocha0*>(seznam->Items(index));
+                if (plo && (dP > plo->Dosah * plo->Dosah || !PripojitKPlose(i, plo))) plo = nullptr;
+            }
+            novy = kri;
+            if (plo && (!kri || dK > dP)) novy = plo;
+        }
+        if (novy != soucasny) {
+            if (auto* k = dynamic_cast<tKrizovatka*>(soucasny)) k->OdpojCestu(IdPrvku(), i, this, true);
+            if (auto* p = dynamic_cast<tPlocha0*>(soucasny)) p->ODPOJCESTU(IdPrvku(), i, this, true);
+            if (soucasny && !dynamic_cast<tKrizovatka*>(soucasny) && !dynamic_cast<tPlocha0*>(soucasny))
+                kr[i] = 0;  // the id names an element that joins no path
+            if (auto* k = dynamic_cast<tKrizovatka*>(novy)) k->PripojCestu(IdPrvku(), i, this, true);
+            if (auto* p = dynamic_cast<tPlocha0*>(novy)) p->PRIPOJCESTU(IdPrvku(), i, this, true);
+            zmena = true;
+        } else if (novy) {
+            if (auto* k = dynamic_cast<tKrizovatka*>(novy)) krizovatky.push_back(k);
+            if (auto* p = dynamic_cast<tPlocha0*>(novy)) plochy.push_back(p);
+            zmena = true;
+        }
+    }
+}

@@ -1,0 +1,357 @@
+#include "plantdb/plant_data.h"
+
+#include "canvas/material.h"
+#include "core/file_version.h"
+#include "core/multi_selection.h"
+#include "core/old_format_readers.h"
+#include "core/stream.h"
+#include "core/stream_primitives.h"
+#include "document/import_info.h"
+#include "document/plant_numbering_settings.h"
+#include "inventory/element_photos.h"
+
+namespace {
+
+/// The built-in texture of a new plant's mulch.
+constexpr int16_t kTexturaMulce = 74;
+/// Par bits of the oldest format that announce optional fields (with the
+/// label and the crown outline bits of the current format).
+constexpr int32_t kStaryFormatVolitelne = 0x1F8;
+constexpr int32_t kStaraPoznamka = 0x010;
+constexpr int32_t kStaraOmezenaVyska = 0x020;
+constexpr int32_t kStaryKacet = 0x080;
+constexpr int32_t kStaryKoeficientRustu = 0x100;
+
+void CtiTvar(tStream& s, tTvar& t) {
+    t.Pocet = s.ReadByte();
+    for (int8_t& x : t.x) x = s.ReadInt8();
+    for (int8_t& y : t.y) y = s.ReadInt8();
+}
+
+void PisTvar(tStream& s, const tTvar& t) {
+    s.WriteByte(t.Pocet);
+    for (int8_t x : t.x) s.WriteInt8(x);
+    for (int8_t y : t.y) s.WriteInt8(y);
+}
+
+/// The outlines differ in their point count or in one of the points counted.
+bool JinyTvar(const tTvar& a, const tTvar& b) {
+    if (a.Pocet != b.Pocet) return true;
+    const size_t n = std::min<size_t>(a.Pocet, a.x.size());
+    for (size_t i = 0; i < n; ++i)
+        if (a.x[i] != b.x[i] || a.y[i] != b.y[i]) return true;
+    return false;
+}
+
+/// The accumulator's bits where aPrvni and aDalsi agree, aDalsi's elsewhere.
+template <class T>
+T KombinujBity(T aCil, T aPrvni, T aDalsi) {
+    const T rozdil = T(aPrvni ^ aDalsi);
+    return T((aCil & ~rozdil) | (aDalsi & rozdil));
+}
+
+QString CtiText(tStream& s) { return ReadStringFromStream(s, LoadedFileHasAnsiStrings()); }
+
+}  // namespace
+
+tRostlinaObj::tRostlinaObj()
+    : KotaUpresneni(std::make_unique<tCislovaniRostlinUPrvku>()),
+      Zasahy(std::make_unique<tRostlinaInventarizaceZasahy>()),
+      MulcovaniMaterial(std::make_unique<tMaterial>()),
+      FotografieKPrvkuSeznam(std::make_unique<tFotografieKPrvkuSeznam>()) {
+    Vynuluj();
+}
+
+tRostlinaObj::~tRostlinaObj() = default;
+
+void tRostlinaObj::Vynuluj() {
+    Rost = -1;
+    Vek = 2;
+    Vyska = 0;
+    Sirka = 0;
+    SvazatHodnoty = true;
+    Par = kNovaVysadba | kKontrolovat;
+    Znacka = 0;
+    Kacet = -1;
+    OmezenaVyska = 0;
+    KoeficientRustu = 100;
+    Tvar = tTvar();
+    NeuvadetMnozstvi = false;
+    SpeficikaceNakupovanychRostlin.clear();
+    Kota.Vynuluj();
+    KotaUhel = 0;
+    KotaUpresneni->Vynuluj();
+    KotaUpresneni->fZapnuto = true;
+    KotaPresKmen = false;
+    KotaVzdyDovnitr = false;
+
+    InvKod.clear();
+    ObvodKmene.clear();
+    NasazeniKoruny.clear();
+    PrumerKorunyM.clear();
+    FyziologickeStariKod = 0;
+    SadHodnota = 0;
+    DidaktickaHodnota = 0;
+    FunkcniVyznamKod = 0;
+    EstetickyVyznamKod = 0;
+    PoskozeniKorenu = false;
+    PoskozeniKmene = false;
+    PoskozeniKoruny = false;
+    ProvozniBezpecnost.clear();
+    ZdravotniStavKod = 0;
+    ZdravotniStavPoznamka.clear();
+    PoznamkaKInventarizaci.clear();
+    Zasahy->Clear();
+    DoporucenyZasah.clear();
+    GpsPoziceAutomaticky = true;
+    GpsPoziceSirkaRucne = 0;
+    GpsPoziceDelkaRucne = 0;
+
+    const int16_t stdCenik = PlantDbSettings().StdCenik;
+    Cenik = stdCenik > 0 ? uint8_t(stdCenik) : 0;
+    Spec = 0;
+    MulcovaniTloustka = 0;
+    MulcovaniPolomer = 0;
+    MulcovaniNazevMaterialu.clear();
+    const tMaterial novy;
+    MulcovaniMaterial->Assign(&novy);
+    MulcovaniMaterial->SetTextInt(kTexturaMulce);
+    FotografieKPrvkuSeznam->Clear();
+}
+
+void tRostlinaObj::Assign(const tRostlinaObj* aZdroj) {
+    if (!aZdroj || aZdroj == this) return;
+    const tRostlinaObj& z = *aZdroj;
+    Rost = z.Rost;
+    Vek = z.Vek;
+    Vyska = z.Vyska;
+    Sirka = z.Sirka;
+    SvazatHodnoty = z.SvazatHodnoty;
+    Par = z.Par;
+    Znacka = z.Znacka;
+    Kacet = z.Kacet;
+    OmezenaVyska = z.OmezenaVyska;
+    KoeficientRustu = z.KoeficientRustu;
+    Tvar = z.Tvar;
+    NeuvadetMnozstvi = z.NeuvadetMnozstvi;
+    SpeficikaceNakupovanychRostlin = z.SpeficikaceNakupovanychRostlin;
+    Kota = z.Kota;
+    KotaUhel = z.KotaUhel;
+    KotaUpresneni->Assign(z.KotaUpresneni.get());
+    KotaPresKmen = z.KotaPresKmen;
+    KotaVzdyDovnitr = z.KotaVzdyDovnitr;
+
+    InvKod = z.InvKod;
+    ObvodKmene = z.ObvodKmene;
+    NasazeniKoruny = z.NasazeniKoruny;
+    PrumerKorunyM = z.PrumerKorunyM;
+    FyziologickeStariKod = z.FyziologickeStariKod;
+    SadHodnota = z.SadHodnota;
+    DidaktickaHodnota = z.DidaktickaHodnota;
+    FunkcniVyznamKod = z.FunkcniVyznamKod;
+    EstetickyVyznamKod = z.EstetickyVyznamKod;
+    PoskozeniKorenu = z.PoskozeniKorenu;
+    PoskozeniKmene = z.PoskozeniKmene;
+    PoskozeniKoruny = z.PoskozeniKoruny;
+    ProvozniBezpecnost = z.ProvozniBezpecnost;
+    ZdravotniStavKod = z.ZdravotniStavKod;
+    ZdravotniStavPoznamka = z.ZdravotniStavPoznamka;
+    PoznamkaKInventarizaci = z.PoznamkaKInventarizaci;
+    Zasahy->Assign(z.Zasahy.get());
+    DoporucenyZasah = z.DoporucenyZasah;
+    GpsPoziceAutomaticky = z.GpsPoziceAutomaticky;
+    GpsPoziceSirkaRucne = z.GpsPoziceSirkaRucne;
+    GpsPoziceDelkaRucne = z.GpsPoziceDelkaRucne;
+
+    Cenik = z.Cenik;
+    Spec = z.Spec;
+    MulcovaniTloustka = z.MulcovaniTloustka;
+    MulcovaniPolomer = z.MulcovaniPolomer;
+    MulcovaniNazevMaterialu = z.MulcovaniNazevMaterialu;
+    MulcovaniMaterial->Assign(z.MulcovaniMaterial.get());
+    FotografieKPrvkuSeznam->Assign(z.FotografieKPrvkuSeznam.get());
+}
+
+void tRostlinaObj::Kombinuj(const tRostlinaObj& aPrvni, const tRostlinaObj& aDalsi) {
+    const tRostlinaObj& p = aPrvni;
+    const tRostlinaObj& d = aDalsi;
+    KombinujHodnotu(Rost, p.Rost, d.Rost);
+    KombinujHodnotu(Vek, p.Vek, d.Vek);
+    KombinujHodnotu(Vyska, p.Vyska, d.Vyska);
+    KombinujHodnotu(Sirka, p.Sirka, d.Sirka);
+    KombinujHodnotu(SvazatHodnoty, p.SvazatHodnoty, d.SvazatHodnoty);
+    KombinujHodnotu(Znacka, p.Znacka, d.Znacka);
+    KombinujHodnotu(Kacet, p.Kacet, d.Kacet);
+    KombinujHodnotu(OmezenaVyska, p.OmezenaVyska, d.OmezenaVyska);
+    KombinujHodnotu(KoeficientRustu, p.KoeficientRustu, d.KoeficientRustu);
+    KombinujHodnotu(NeuvadetMnozstvi, p.NeuvadetMnozstvi, d.NeuvadetMnozstvi);
+    KombinujHodnotu(SpeficikaceNakupovanychRostlin, p.SpeficikaceNakupovanychRostlin, d.SpeficikaceNakupovanychRostlin);
+    KombinujHodnotu(Kota.Zarovnani, p.Kota.Zarovnani, d.Kota.Zarovnani);
+    KombinujHodnotu(KotaUhel, p.KotaUhel, d.KotaUhel);
+    KombinujHodnotu(KotaPresKmen, p.KotaPresKmen, d.KotaPresKmen);
+    KombinujHodnotu(KotaVzdyDovnitr, p.KotaVzdyDovnitr, d.KotaVzdyDovnitr);
+    KombinujHodnotu(InvKod, p.InvKod, d.InvKod);
+    KombinujHodnotu(ObvodKmene, p.ObvodKmene, d.ObvodKmene);
+    KombinujHodnotu(NasazeniKoruny, p.NasazeniKoruny, d.NasazeniKoruny);
+    KombinujHodnotu(PrumerKorunyM, p.PrumerKorunyM, d.PrumerKorunyM);
+    KombinujHodnotu(FyziologickeStariKod, p.FyziologickeStariKod, d.FyziologickeStariKod);
+    KombinujHodnotu(SadHodnota, p.SadHodnota, d.SadHodnota);
+    KombinujHodnotu(DidaktickaHodnota, p.DidaktickaHodnota, d.DidaktickaHodnota);
+    KombinujHodnotu(FunkcniVyznamKod, p.FunkcniVyznamKod, d.FunkcniVyznamKod);
+    KombinujHodnotu(EstetickyVyznamKod, p.EstetickyVyznamKod, d.EstetickyVyznamKod);
+    KombinujHodnotu(PoskozeniKorenu, p.PoskozeniKorenu, d.PoskozeniKorenu);
+    KombinujHodnotu(PoskozeniKmene, p.PoskozeniKmene, d.PoskozeniKmene);
+    KombinujHodnotu(PoskozeniKoruny, p.PoskozeniKoruny, d.PoskozeniKoruny);
+    KombinujHodnotu(ProvozniBezpecnost, p.ProvozniBezpecnost, d.ProvozniBezpecnost);
+    KombinujHodnotu(ZdravotniStavKod, p.ZdravotniStavKod, d.ZdravotniStavKod);
+    KombinujHodnotu(ZdravotniStavPoznamka, p.ZdravotniStavPoznamka, d.ZdravotniStavPoznamka);
+    KombinujHodnotu(PoznamkaKInventarizaci, p.PoznamkaKInventarizaci, d.PoznamkaKInventarizaci);
+    KombinujHodnotu(DoporucenyZasah, p.DoporucenyZasah, d.DoporucenyZasah);
+    KombinujHodnotu(Cenik, p.Cenik, d.Cenik);
+    KombinujHodnotu(Spec, p.Spec, d.Spec);
+    KombinujHodnotu(MulcovaniTloustka, p.MulcovaniTloustka, d.MulcovaniTloustka);
+    KombinujHodnotu(MulcovaniPolomer, p.MulcovaniPolomer, d.MulcovaniPolomer);
+    KombinujHodnotu(MulcovaniNazevMaterialu, p.MulcovaniNazevMaterialu, d.MulcovaniNazevMaterialu);
+    KombinujHodnotu(GpsPoziceAutomaticky, p.GpsPoziceAutomaticky, d.GpsPoziceAutomaticky);
+    KombinujHodnotu(GpsPoziceSirkaRucne, p.GpsPoziceSirkaRucne, d.GpsPoziceSirkaRucne);
+    KombinujHodnotu(GpsPoziceDelkaRucne, p.GpsPoziceDelkaRucne, d.GpsPoziceDelkaRucne);
+
+    KotaUpresneni->Kombinuj(*p.KotaUpresneni, *d.KotaUpresneni);
+    Par = KombinujBity(Par, p.Par, d.Par);
+    Kota.par = KombinujBity(Kota.par, p.Kota.par, d.Kota.par);
+    if (JinyTvar(p.Tvar, d.Tvar)) Tvar.Pocet = 0;
+    MulcovaniMaterial->Kombinuj(d.MulcovaniMaterial.get());
+}
+
+void tRostlinaObj::Put(tStream& s) const {
+    s.WriteInt16(Rost);
+    s.WriteInt16(Vek);
+    s.WriteInt16(Vyska);
+    s.WriteInt16(Sirka);
+    s.WriteBool(SvazatHodnoty);
+    s.WriteInt32(Par);
+    s.WriteInt16(Znacka);
+    s.WriteInt16(Kacet);
+    s.WriteInt16(OmezenaVyska);
+    s.WriteByte(KoeficientRustu);
+    if (Par & kVynesenaKota) Kota.Put(s);
+    s.WriteDouble(KotaUhel);
+    KotaUpresneni->Put(s);
+    s.WriteBool(KotaPresKmen);
+    s.WriteBool(KotaVzdyDovnitr);
+    WriteStringToStream(s, PoznamkaKInventarizaci);
+    if (Par & kVlastniTvar) PisTvar(s, Tvar);
+    s.WriteBool(NeuvadetMnozstvi);
+    WriteStringToStream(s, SpeficikaceNakupovanychRostlin);
+    s.WriteByte(SadHodnota);
+    WriteStringToStream(s, InvKod);
+    s.WriteByte(Cenik);
+    s.WriteByte(Spec);
+    s.WriteInt16(MulcovaniTloustka);
+    s.WriteDouble(MulcovaniPolomer);
+    WriteStringToStream(s, ObvodKmene);
+    WriteStringToStream(s, NasazeniKoruny);
+    s.WriteByte(DidaktickaHodnota);
+    WriteStringToStream(s, ZdravotniStavPoznamka);
+    WriteStringToStream(s, DoporucenyZasah);
+    WriteStringToStream(s, MulcovaniNazevMaterialu);
+    MulcovaniMaterial->Put(s);
+    WriteStringToStream(s, PrumerKorunyM);
+    s.WriteByte(FyziologickeStariKod);
+    s.WriteByte(FunkcniVyznamKod);
+    s.WriteByte(EstetickyVyznamKod);
+    s.WriteBool(PoskozeniKorenu);
+    s.WriteBool(PoskozeniKmene);
+    s.WriteBool(PoskozeniKoruny);
+    WriteStringToStream(s, ProvozniBezpecnost);
+    s.WriteByte(ZdravotniStavKod);
+    s.WriteBool(GpsPoziceAutomaticky);
+    s.WriteDouble(GpsPoziceSirkaRucne);
+    s.WriteDouble(GpsPoziceDelkaRucne);
+    Zasahy->Put(s);
+    FotografieKPrvkuSeznam->Put(s);
+}
+
+void tRostlinaObj::Get(tStream& s) {
+    Vynuluj();
+    const uint16_t v = LoadedFileVersion();
+    Rost = s.ReadInt16();
+    Vek = s.ReadInt16();
+    Vyska = s.ReadInt16();
+    Sirka = s.ReadInt16();
+    if (v >= 6277) SvazatHodnoty = s.ReadBool();
+    Par = s.ReadInt32();
+    Znacka = s.ReadInt16();
+    Kacet = s.ReadInt16();
+    OmezenaVyska = s.ReadInt16();
+    KoeficientRustu = s.ReadByte();
+    if (KoeficientRustu == 0) KoeficientRustu = 100;  // not set
+    if (Par & kVynesenaKota) Kota.Get(s);
+    if (v >= 5041) KotaUhel = s.ReadDouble();
+    if (v >= 6146) KotaUpresneni->Get(s);
+    if (v >= 6193) KotaPresKmen = s.ReadBool();
+    if (v >= 6194) KotaVzdyDovnitr = s.ReadBool();
+    PoznamkaKInventarizaci = CtiText(s);
+    if (Par & kVlastniTvar) CtiTvar(s, Tvar);
+    if (v >= 4703) NeuvadetMnozstvi = s.ReadBool();
+    if (v >= 6275) SpeficikaceNakupovanychRostlin = CtiText(s);
+    SadHodnota = s.ReadByte();
+    // older files hold the code in a fixed field of ten 8-bit characters
+    InvKod = v >= 4803 ? CtiText(s) : ReadShortStringFromStream(s, 10);
+    Cenik = s.ReadByte();
+    Spec = s.ReadByte();
+    if (v >= 3326) {
+        MulcovaniTloustka = s.ReadInt16();
+        MulcovaniPolomer = s.ReadDouble();
+    }
+    if (v >= 3382) {
+        ObvodKmene = CtiText(s);
+        NasazeniKoruny = CtiText(s);
+        DidaktickaHodnota = s.ReadByte();
+        ZdravotniStavPoznamka = CtiText(s);
+        DoporucenyZasah = CtiText(s);
+    }
+    if (v >= 4571) MulcovaniNazevMaterialu = CtiText(s);
+    if (v >= 4573) MulcovaniMaterial->Get(s);
+    if (v >= 4804) {
+        PrumerKorunyM = CtiText(s);
+        FyziologickeStariKod = s.ReadByte();
+        FunkcniVyznamKod = s.ReadByte();
+        EstetickyVyznamKod = s.ReadByte();
+        PoskozeniKorenu = s.ReadBool();
+        PoskozeniKmene = s.ReadBool();
+        PoskozeniKoruny = s.ReadBool();
+        ProvozniBezpecnost = CtiText(s);
+        ZdravotniStavKod = s.ReadByte();
+    }
+    if (v >= 5254) GpsPoziceAutomaticky = s.ReadBool();
+    if (v >= 4804) {
+        GpsPoziceSirkaRucne = s.ReadDouble();
+        GpsPoziceDelkaRucne = s.ReadDouble();
+        Zasahy->Get(s);
+    }
+    if (v >= 6177) FotografieKPrvkuSeznam->Get(s);
+}
+
+void tRostlinaObj::OldGet(tStream& s, const tImportInfo& ii) {
+    if (!(Par & kStaryFormatVolitelne)) return;
+    ImportReadWord(s);
+    ImportReadSmallInt(s);
+    if (Par & kStaryKacet) Kacet = ImportReadSmallInt(s);
+    if (Par & kStaraOmezenaVyska) OmezenaVyska = ImportReadSmallInt(s);
+    if (Par & kVynesenaKota) {
+        // the old y axis pointed down; 0 - y keeps a zero positive
+        Kota.x1 = ii.Souradnice(ImportReadSmallInt(s));
+        Kota.y1 = 0 - ii.Souradnice(ImportReadSmallInt(s));
+        Kota.x2 = ii.Souradnice(ImportReadSmallInt(s));
+        Kota.y2 = 0 - ii.Souradnice(ImportReadSmallInt(s));
+    }
+    if (Par & kVlastniTvar) CtiTvar(s, Tvar);
+    if (Par & kStaryKoeficientRustu) KoeficientRustu = uint8_t(ImportReadSmallInt(s) & 0xFF);
+    if (Par & kStaraPoznamka) PoznamkaKInventarizaci = ImportReadShortString(s, true);
+}
+
+int32_t tRostlinaObj::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru,
+                                                      bool aIgnorovatVelikostPismen) const {
+    return FotografieKPrvkuSeznam->DejPocetOdkazuNaFotografiiKPrvku(aNazevSouboru, aIgnorovatVelikostPismen);
+}

@@ -1,0 +1,143 @@
+#pragma once
+// The plant data every plant element of a plan carries (single plant,
+// perennial, row planting, group planting, flower bed): which databank plant
+// it shows, its age, size and growth, its plan symbol, how its number label
+// is placed and styled, its price list, mulch and photos, and the inventory
+// assessment of an existing tree. The element streams it inside its own
+// record, copies it and merges it for dialogs that edit several elements.
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "plantdb/care_interventions.h"
+#include "plantdb/label_position.h"
+#include "plantdb/plant_record.h"
+
+class tStream;
+class tMaterial;
+class tCislovaniRostlinUPrvku;
+class tFotografieKPrvkuSeznam;
+struct tImportInfo;
+
+class tRostlinaObj {
+public:
+    /// Par: new planting (cleared: an existing plant).
+    static constexpr int32_t kNovaVysadba = 0x001;
+    /// Par: the plant takes part in the protection-zone check.
+    static constexpr int32_t kKontrolovat = 0x002;
+    /// Par: the last check found a protection zone broken.
+    static constexpr int32_t kKontrolaSelhala = 0x004;
+    /// Par: own crown outline; Tvar is valid and stored.
+    static constexpr int32_t kVlastniTvar = 0x008;
+    /// Par: number label placed by hand; Kota is valid and stored.
+    static constexpr int32_t kVynesenaKota = 0x040;
+    /// Par: left out of plant lists and legends.
+    static constexpr int32_t kNezahrnovatDoSeznamu = 0x200;
+    /// Par: number label hidden.
+    static constexpr int32_t kSkrytKotu = 0x400;
+
+    tRostlinaObj();
+    ~tRostlinaObj();
+    tRostlinaObj(const tRostlinaObj&) = delete;
+    tRostlinaObj& operator=(const tRostlinaObj&) = delete;
+
+    /// Plant reference: a bank index, 20000 and above the project's small
+    /// bank, negative no plant.
+    int16_t Rost;
+    /// Age in years at the date of the design.
+    int16_t Vek;
+    /// Height and width in cm at that age as entered; 0 = from the growth curve.
+    int16_t Vyska;
+    int16_t Sirka;
+    /// Age, height and width are linked by the growth curve.
+    bool SvazatHodnoty;
+    int32_t Par;
+    /// Symbol of the symbol library (1 and above); below 1 the standard symbol.
+    int16_t Znacka;
+    /// Years until the plant is felled; -1 never.
+    int16_t Kacet;
+    /// Maximum height in cm; 0 not limited.
+    int16_t OmezenaVyska;
+    /// Growth coefficient in percent.
+    uint8_t KoeficientRustu;
+    tTvar Tvar;
+    /// The number label states no quantity.
+    bool NeuvadetMnozstvi;
+    QString SpeficikaceNakupovanychRostlin;
+    tKota Kota;
+    /// Angle of the label text, radians.
+    double KotaUhel;
+    /// The element's own label style (always present).
+    std::unique_ptr<tCislovaniRostlinUPrvku> KotaUpresneni;
+    bool KotaPresKmen;
+    bool KotaVzdyDovnitr;
+
+    // Tree inventory
+    QString InvKod;
+    /// Trunk circumference in cm, several trunks separated by ";".
+    QString ObvodKmene;
+    /// Height of the crown base, m.
+    QString NasazeniKoruny;
+    /// Crown diameter, m.
+    QString PrumerKorunyM;
+    uint8_t FyziologickeStariKod;
+    /// Horticultural value: index into "- ? -", "5", "4,5" ... "1" (0 not assessed).
+    uint8_t SadHodnota;
+    /// Didactic value: index into "- ? -", "1" ... "5" (0 not assessed).
+    uint8_t DidaktickaHodnota;
+    uint8_t FunkcniVyznamKod;
+    uint8_t EstetickyVyznamKod;
+    bool PoskozeniKorenu;
+    bool PoskozeniKmene;
+    bool PoskozeniKoruny;
+    QString ProvozniBezpecnost;
+    uint8_t ZdravotniStavKod;
+    QString ZdravotniStavPoznamka;
+    QString PoznamkaKInventarizaci;
+    std::unique_ptr<tRostlinaInventarizaceZasahy> Zasahy;
+    QString DoporucenyZasah;
+    /// Without GPS coordinates entered, they follow the plant's position.
+    bool GpsPoziceAutomaticky;
+    /// Degrees entered by hand; 0 = not entered.
+    double GpsPoziceSirkaRucne;
+    double GpsPoziceDelkaRucne;
+
+    // Prices and mulch
+    uint8_t Cenik;
+    uint8_t Spec;
+    /// Mulch thickness in mm; 0 no mulch.
+    int16_t MulcovaniTloustka;
+    /// Radius of the mulched circle around a single plant, m.
+    double MulcovaniPolomer;
+    QString MulcovaniNazevMaterialu;
+    std::unique_ptr<tMaterial> MulcovaniMaterial;
+
+    std::unique_ptr<tFotografieKPrvkuSeznam> FotografieKPrvkuSeznam;
+
+    /// The defaults of a new plant: no plant, age 2, linked sizes, a new
+    /// checked planting, the standard price list, built-in mulch texture 74,
+    /// no interventions and photos, the label style override switched on
+    /// with nothing set.
+    void Vynuluj();
+    /// Copies everything, the owned objects as deep copies; nothing for nullptr.
+    void Assign(const tRostlinaObj* aZdroj);
+    /// Merge for a dialog that edits several elements: called on an
+    /// accumulator that started as a copy of aPrvni; every value in which
+    /// aDalsi differs from aPrvni is taken from aDalsi (flag words bit by
+    /// bit, a differing crown outline becomes empty, a differing mulch
+    /// material mixed). The label coordinates, interventions and photos are
+    /// not merged.
+    void Kombinuj(const tRostlinaObj& aPrvni, const tRostlinaObj& aDalsi);
+
+    /// Writes the current layout.
+    void Put(tStream& s) const;
+    /// Resets, then reads the layout of the file being read.
+    void Get(tStream& s);
+    /// The optional tail of the oldest project format that the old Par
+    /// announces; the element's old reader has set Rost, Vek, Par, Vyska,
+    /// Spec, Znacka, Cenik and SadHodnota before.
+    void OldGet(tStream& s, const tImportInfo& ii);
+
+    /// How many attached photos name the file.
+    int32_t DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) const;
+};

@@ -1,0 +1,80 @@
+// The hit-test canvas answers whether what an element draws touches the
+// rectangle: points on its edge count, segments inside or crossing it count,
+// a polygon's outline counts but its fill does not (a polygon around the
+// whole rectangle is no hit), a polyline is tested as a closed ring, arcs
+// run counter-clockwise through angle 0 when the start is above the end,
+// texts are never hit, and a hit stays until Reset.
+#include <gtest/gtest.h>
+
+#include "support/qt_printers.h"
+
+#include <numbers>
+
+#include "canvas/drawing_target.h"
+#include "canvas/hit_test_canvas.h"
+
+namespace {
+constexpr double kPi = std::numbers::pi;
+}
+
+TEST(HitTestCanvas, Primitives) {
+    tPlatno k;
+    tTestCanvas t(2, 2, 0, 0, &k);  // corners in any order
+    k.UniCanvas = &t;
+    const std::vector<tVectorD2> kolem = {{-1, -1}, {3, -1}, {3, 3}, {-1, 3}};
+    const std::vector<tVectorD2> otevrena = {{-1, 1}, {-1, 5}, {3, 5}, {3, 1}};  // closing chord crosses
+    const std::vector<tVectorD2> mimo = {{5, 5}, {6, 5}, {6, 6}};
+    const struct {
+        const char* name;
+        std::function<void()> draw;
+        bool hit;
+    } cases[] = {
+        {"point on the edge", [&] { t.Point(2, 1); }, true},
+        {"point outside", [&] { t.Point(2.01, 1); }, false},
+        {"cross inside", [&] { t.Point5(1, 1); }, true},
+        {"segment inside", [&] { t.Line(0.5, 0.5, 1, 1); }, true},
+        {"segment through", [&] { t.Line(-1, 1, 3, 1.5); }, true},
+        {"segment outside", [&] { t.Line(-1, 3, 3, 3); }, false},
+        {"polygon around", [&] { t.Polygon(kolem.data(), 4); }, false},
+        {"polygon outside", [&] { t.Polygon(mimo.data(), 3); }, false},
+        {"open polyline, closing chord", [&] { t.PolyLine(otevrena.data(), 4); }, true},
+        {"rectangle outline around", [&] { t.Rectangle(-1, -1, 3, 3); }, false},
+        {"rectangle outline crossing", [&] { t.Rectangle(1, 1, 3, 3); }, true},
+        {"filled rectangle around", [&] { t.FillRectangle(-1, -1, 3, 3); }, false},
+        {"ellipse through", [&] { t.Ellipse(-1, -1, 1, 1); }, true},
+        {"ellipse around", [&] { t.Ellipse(-3, -3, 5, 5); }, false},
+        {"arc through angle 0", [&] { t.Arc(-0.5, 1, 2, 2, 3 * kPi / 2, kPi / 2); }, true},
+        {"arc on the far side", [&] { t.Arc(3.5, 1, 2, 2, 3 * kPi / 2, kPi / 2); }, false},
+        {"polygon with holes", [&] { t.PolygonWithHoles({mimo.data()}, {3}); }, false},
+        {"segments", [&] {
+             const tVectorD2 s[4] = {{5, 5}, {6, 6}, {1, 1}, {1.5, 1.5}};
+             t.DrawSegments(s, 2);
+         }, true},
+        {"trimmed line", [&] { t.LineTrimmed(-100, 1, 100, 1); }, true},
+        {"text", [&] {
+             tUniTextLayoutParams p;
+             p.x = 0, p.y = 2, p.BoxWidth = 2, p.BoxHeight = 2, p.FontSize = 1, p.Text = "X";
+             auto l = t.CreateTextLayout(p);
+             EXPECT_EQ(l, nullptr);
+         }, false},
+    };
+    k.LimX1 = k.LimY1 = -1e6;
+    k.LimX2 = k.LimY2 = 1e6;
+    for (const auto& c : cases) {
+        t.Reset();
+        c.draw();
+        EXPECT_EQ(t.JeUvnitr(), c.hit) << c.name;
+    }
+    k.UniCanvas = nullptr;
+}
+
+TEST(HitTestCanvas, AHitStaysUntilReset) {
+    tTestCanvas t(0, 0, 1, 1, nullptr);
+    t.Line(0.5, 0.5, 0.6, 0.6);
+    ASSERT_TRUE(t.JeUvnitr());
+    t.Line(10, 10, 11, 11);
+    EXPECT_TRUE(t.JeUvnitr());
+    EXPECT_TRUE(t.TestujUsecku(10, 10, 11, 11));
+    t.Reset();
+    EXPECT_FALSE(t.TestujUsecku(10, 10, 11, 11));
+}

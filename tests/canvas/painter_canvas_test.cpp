@@ -1,0 +1,385 @@
+// The painter back-end: lines wholly beyond one limit are dropped while a
+// line reaching into the view is drawn whole; too short polylines, polygons
+// and clips draw or push nothing; the two point buffers flush exactly when
+// full and Start drops what a buffer held; the cache switches once and gives
+// back its picture; big pictures are cut into 2048-pixel tiles; arcs sweep
+// counter-clockwise; text is opaque at any canvas opacity while lines and
+// fills follow it; text boxes are aligned in their box; user dashes are
+// taken in pairs and measured in pen widths.
+//
+// A scene of lines, polygons with holes, texts with boxes and gradients is
+// drawn into a QImage and into a PDF page; the PDF page has the size asked
+// for, and both pictures match their stored references within a tolerance.
+#include <gtest/gtest.h>
+
+#include "support/qt_printers.h"
+
+#include <QDir>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <numbers>
+
+#include "canvas/drawing_target.h"
+#include "canvas/painter_canvas.h"
+#include "support/reference_image.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+/// A target on the image with `px` pixels per plan metre, origin bottom-left.
+void Priprav(tPlatno& k, QPaintDevice* d, const QRect& r, double px) {
+    k.PripravProPainter(d, r, true, false);
+    k.fKX = px;
+    k.fKY = -px;
+    k.TransPrjXy(0, r.height(), k.LimX1, k.LimY1);
+    k.TransPrjXy(r.width(), 0, k.LimX2, k.LimY2);
+    k.BezierNLQ1 = k.TransPrj(1) * k.TransPrj(1);
+    k.BezierNLQ0 = k.TransPrj(3) * k.TransPrj(3);
+}
+
+QImage Obrazek(int w, int h) {
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    return img;
+}
+
+bool Bila(const QImage& img, int x, int y) { return img.pixel(x, y) == qRgb(255, 255, 255); }
+
+tQuvPainterCanvas& Cv(tPlatno& k) { return *static_cast<tQuvPainterCanvas*>(k.UniCanvas); }
+
+/// A white picture of w x h pixels with a target at one pixel per metre and an open pass.
+struct tKresba {
+    QImage img;
+    tPlatno k;
+    tQuvPainterCanvas* cv;
+    tKresba(int w, int h) : img(Obrazek(w, h)) {
+        Priprav(k, &img, img.rect(), 1);
+        cv = &Cv(k);
+        cv->BeginDraw();
+    }
+};
+
+}  // namespace
+
+TEST(PainterCanvas, LinesAgainstTheLimits) {
+    tKresba t(40, 20);
+    auto& cv = *t.cv;
+    QImage& img = t.img;
+    cv.XXPen.SetWidth(3);
+    cv.Line(-10, 5, -5, 5);   // wholly left of LimX1 = 0
+    cv.Line(-10, 15, 35, 15);  // reaches in: drawn whole
+    const tVectorD2 jeden[1] = {{10, 10}};
+    cv.PolyLine(jeden, 1);
+    const tVectorD2 dva[2] = {{10, 10}, {20, 10}};
+    cv.Polygon(dva, 2);
+    cv.Point5(20, 8);
+    cv.ClipSet({{0, 0}, {1, 1}});
+    EXPECT_EQ(cv.HloubkaOrezu(), 0);
+    cv.ClipReset();  // nothing pushed: nothing happens
+    cv.EndDraw();
+    EXPECT_TRUE(cv.EndDrawResult);
+    EXPECT_TRUE(Bila(img, 2, 15));
+    EXPECT_FALSE(Bila(img, 2, 5));
+    EXPECT_FALSE(Bila(img, 30, 5));
+    EXPECT_TRUE(Bila(img, 15, 10));
+    EXPECT_TRUE(Bila(img, 20, 12));
+}
+
+TEST(PainterCanvas, PointBuffers) {
+    tKresba t(100, 100);
+    auto& cv = *t.cv;
+    cv.SetActiveBuffer(0);
+    cv.PointBuffered_Start(0x0000FF, false);
+    for (int i = 0; i < 400; ++i) cv.PointBuffered_Point(i % 100, 50);
+    EXPECT_EQ(cv.PocetBoduVBufferu(0), 800);
+    EXPECT_EQ(cv.PocetVyprazdneni(0), 0);
+    cv.PointBuffered_Point(1, 1);
+    EXPECT_EQ(cv.PocetVyprazdneni(0), 1);
+    EXPECT_EQ(cv.PocetBoduVBufferu(0), 2);
+
+    cv.SetActiveBuffer(1);
+    cv.PointBuffered_Start(0x00FF00, false);
+    cv.PointBuffered_Point5(10, 10);
+    cv.LineBuffered(-10, 0, -5, 0);  // rejected like a line
+    EXPECT_EQ(cv.PocetBoduVBufferu(1), 4);
+    cv.PointBuffered_Start(0x00FF00, false);  // drops without drawing
+    EXPECT_EQ(cv.PocetBoduVBufferu(1), 0);
+    cv.PointBuffered_Flush();
+    EXPECT_EQ(cv.PocetVyprazdneni(1), 0);
+    EXPECT_EQ(cv.PocetBoduVBufferu(0), 2);  // the other buffer is independent
+
+    const TColor pero = cv.XXPen.GetColor();
+    cv.SetActiveBuffer(0);
+    cv.PointBuffered_Flush();
+    EXPECT_EQ(cv.XXPen.GetColor(), pero);  // the pen colour is put back
+    cv.EndDraw();
+}
+
+TEST(PainterCanvas, CacheSwitchesOnceAndGivesItsPictureBack) {
+    tKresba t(20, 20);
+    auto& cv = *t.cv;
+    QImage& img = t.img;
+    cv.SetTargetToMain();  // without a cache: nothing
+    EXPECT_FALSE(cv.DrawingToCache());
+    cv.SetTargetToCache();
+    QPainter* cache = cv.RenderTarget();
+    cv.SetTargetToCache();
+    EXPECT_EQ(cv.RenderTarget(), cache);
+    EXPECT_TRUE(cv.DrawingToCache());
+    cv.Brush.SetColor(0x0000FF);
+    cv.FillRectangle(0, 0, 10, 20);
+    cv.SetTargetToMain();
+    EXPECT_FALSE(cv.DrawingToCache());
+    ASSERT_NE(cv.CacheBitmap(), nullptr);
+    EXPECT_EQ(cv.CacheBitmap()->pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(qAlpha(cv.CacheBitmap()->pixel(15, 5)), 0);  // transparent where nothing was drawn
+    cv.DrawCacheBitmap();
+    cv.EndDraw();
+    EXPECT_EQ(img.pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_TRUE(Bila(img, 15, 5));
+    cv.DeleteCache();
+    EXPECT_EQ(cv.CacheBitmap(), nullptr);
+}
+
+TEST(PainterCanvas, BigPicturesInTiles) {
+    QImage img = Obrazek(100, 10);
+    tPlatno k;
+    Priprav(k, &img, img.rect(), 1);
+    auto& cv = Cv(k);
+    QImage velky(5000, 300, QImage::Format_ARGB32_Premultiplied);
+    velky.fill(Qt::red);
+    cv.BeginDraw();
+    k.LimX1 = -1e6, k.LimX2 = 1e6, k.LimY1 = -1e6, k.LimY2 = 1e6;
+    EXPECT_EQ(cv.DrawTiledImage(velky, 0, 10, 100, 10, 0), 3);
+    QImage maly(10, 10, QImage::Format_ARGB32_Premultiplied);
+    maly.fill(Qt::red);
+    EXPECT_EQ(cv.DrawTiledImage(maly, 0, 10, 100, 10, 0), 1);
+    cv.EndDraw();
+    EXPECT_EQ(img.pixel(50, 5), qRgb(255, 0, 0));
+}
+
+TEST(PainterCanvas, ArcsSweepCounterClockwise) {
+    tKresba t(100, 100);
+    auto& cv = *t.cv;
+    QImage& img = t.img;
+    cv.XXPen.SetWidth(3);
+    cv.Arc(50, 50, 40, 40, 3 * kPi / 2, kPi / 2);  // the right half, through angle 0
+    cv.EndDraw();
+    EXPECT_FALSE(Bila(img, 90, 50));
+    EXPECT_TRUE(Bila(img, 10, 50));
+    EXPECT_FALSE(Bila(img, 50, 90));  // angle 3pi/2 is at the bottom of the plan
+}
+
+TEST(PainterCanvas, TextIsOpaqueWhileLinesFollowTheOpacity) {
+    tKresba t(200, 60);
+    auto& cv = *t.cv;
+    QImage& img = t.img;
+    cv.SetOpacity(0.5f);
+    cv.XXPen.SetColor(0x000000);
+    cv.XXPen.SetWidth(8);
+    cv.XXPen.SetDashCapsRounded(false);
+    cv.Line(0, 50, 200, 50);
+    tUniTextLayoutParams p;
+    p.x = 0, p.y = 40, p.BoxWidth = 200, p.BoxHeight = 40, p.FontSize = 40, p.Text = "MMMMMM";
+    p.FontFamily = "Arial";
+    p.Bold = true;
+    auto l = cv.CreateTextLayout(p);
+    ASSERT_TRUE(l);
+    cv.DrawTextLayout(*l, 0x000000, 0);  // x scale 0: ignored
+    cv.EndDraw();
+    EXPECT_NEAR(qRed(img.pixel(100, 10)), 128, 2);  // the half transparent line
+    int nejtmavsi = 255;
+    for (int x = 0; x < 200; ++x) nejtmavsi = std::min(nejtmavsi, qRed(img.pixel(x, 40)));
+    EXPECT_EQ(nejtmavsi, 0);  // the text is fully dark
+}
+
+TEST(PainterCanvas, TextLayoutsInTheirBox) {
+    QImage img = Obrazek(200, 100);
+    tPlatno k;
+    Priprav(k, &img, img.rect(), 1);
+    auto& cv = Cv(k);
+    tUniTextLayoutParams p;
+    p.x = 10, p.y = 90, p.BoxWidth = 180, p.BoxHeight = 80, p.FontSize = 20, p.Text = "Lípa";
+    p.FontFamily = "Arial";
+    EXPECT_EQ(cv.CreateTextLayout(tUniTextLayoutParams{}), nullptr);  // size 0: no layout
+    p.HorizontalAlignment = 1;
+    p.VerticalAlignment = 2;
+    auto l = cv.CreateTextLayout(p);
+    ASSERT_TRUE(l);
+    const tUniCanvasTextMetrics m = l->Metrics();
+    ASSERT_TRUE(m.Ready);
+    EXPECT_EQ(m.LineCount, 1);
+    EXPECT_NEAR(m.Height, 20, 1e-9);
+    EXPECT_NEAR(m.Left - p.x, (p.BoxWidth - m.Width) / 2, 1.0);  // centred across
+    EXPECT_NEAR(p.y - m.Top, (p.BoxHeight - m.Height) / 2, 1e-6);  // and down
+    p.HorizontalAlignment = 2;
+    p.VerticalAlignment = 1;
+    const tUniCanvasTextMetrics r = cv.CreateTextLayout(p)->Metrics();
+    EXPECT_NEAR(r.Left + r.Width, p.x + p.BoxWidth, 1.0);
+    EXPECT_NEAR(r.Top - r.Height, p.y - p.BoxHeight, 1e-6);
+    p.Text = "jedna dva tři čtyři pět šest sedm osm devět deset";
+    p.BoxWidth = 100;
+    p.Zalamovani = zlZalamovat;
+    EXPECT_GT(cv.CreateTextLayout(p)->Metrics().LineCount, 1);
+    p.Zalamovani = zlNezalamovat;
+    EXPECT_EQ(cv.CreateTextLayout(p)->Metrics().LineCount, 1);
+    // Moving keeps the metrics read before.
+    l->MoveTo(0, 0);
+    EXPECT_DOUBLE_EQ(l->Metrics().Top, m.Top);
+}
+
+TEST(PainterResources, DevicePens) {
+    tRPen pen;
+    pen.SetStyle(tRPen::psUserStyle);
+    pen.SetUserDashes({4, 2, 1});
+    QPen p = MakeDevicePen(pen, 0xFF000000u);
+    EXPECT_EQ(p.dashPattern(), QList<qreal>({4, 2}));
+    pen.SetWidth(2);
+    p = MakeDevicePen(pen, 0xFF000000u);
+    EXPECT_EQ(p.dashPattern(), QList<qreal>({2, 1}));
+    pen.SetUserDashes({3});
+    EXPECT_EQ(MakeDevicePen(pen, 0xFF000000u).style(), Qt::SolidLine);
+    pen.SetStyle(tRPen::psClear);
+    EXPECT_EQ(MakeDevicePen(pen, 0xFF000000u).style(), Qt::NoPen);
+    pen.SetStyle(tRPen::psSolid);
+    pen.SetDashCapsRounded(false);
+    pen.SetLineJoinsRounded(false);
+    p = MakeDevicePen(pen, 0x80FF0000u);
+    EXPECT_EQ(p.capStyle(), Qt::FlatCap);
+    EXPECT_EQ(p.joinStyle(), Qt::MiterJoin);
+    EXPECT_EQ(p.color(), QColor(255, 0, 0, 128));
+}
+
+TEST(PainterResources, FontMetricsAndTint) {
+    TRPainterFontMetrics m;
+    m.designUnitsPerEm = 0;
+    m.ComputeOtherData();
+    EXPECT_FLOAT_EQ(m.TotalHeight, 1);
+    EXPECT_FLOAT_EQ(m.OffsetForBaseline, 0.5f);
+    tPainterFontData& d = SharedFontData();
+    TRPainterFontMetrics a;
+    ASSERT_TRUE(d.GetMetrics(d.DejNahradniRodinu("Arial", false, false), 400, false, a));
+    const int dotazy = d.PocetDotazu();
+    ASSERT_TRUE(d.GetMetrics(d.DejNahradniRodinu("arial", false, false).toUpper(), 400, false, a));
+    EXPECT_EQ(d.PocetDotazu(), dotazy);  // answered from the dictionary
+    EXPECT_GT(a.TotalHeight, 1);
+    EXPECT_FALSE(d.GetMetrics("", 400, false, a));
+    EXPECT_FALSE(d.DejNahradniRodinu("Neexistující písmo 123", false, false).isEmpty());
+
+    uint32_t px[2] = {0x80FFFFFFu, 0xFF000000u};
+    TintBgraPixels(px, 2, 0xFF00FF00u);
+    EXPECT_EQ(px[0], 0x8000FF00u);
+    EXPECT_EQ(px[1], 0xFF000000u);
+}
+
+// ---- reference pictures ----
+
+namespace {
+
+/// The scene in plan metres on 100 x 60: lines, a polygon with a hole, an
+/// ellipse and an arc, texts in boxes, and a gradient fill.
+void NakresliScenu(tPlatno& k) {
+    tUniCanvas& cv = *k.UniCanvas;
+    cv.BeginDraw();
+    cv.Clear(0xFFFFFFFFu);
+    cv.XXPen.SetColor(0x000000);
+    cv.XXPen.SetWidth(float(k.TransMonXDouble(0.3)));
+    cv.Rectangle(1, 1, 99, 59);
+    const float w = float(k.TransMonXDouble(0.6));
+    const TColor barvy[3] = {0x0000C0, 0x008000, 0xC00000};
+    for (int i = 0; i < 3; ++i) {
+        cv.XXPen.SetColor(barvy[i]);
+        cv.XXPen.SetWidth(w * float(i + 1));
+        cv.XXPen.SetStyle(i == 2 ? tRPen::psDash : tRPen::psSolid);
+        cv.Line(5, 10 + 5.0 * i, 45, 20 + 5.0 * i);
+    }
+    cv.XXPen.SetStyle(tRPen::psSolid);
+
+    // A bed with a pond in it, half transparent over the lines.
+    const std::vector<tVectorD2> vnejsi = {{10, 5}, {40, 8}, {45, 30}, {20, 35}, {8, 20}};
+    const std::vector<tVectorD2> vnitrni = {{20, 15}, {30, 15}, {30, 25}, {20, 25}};
+    cv.Brush.SetColor(0x30A030);
+    cv.XXPen.SetColor(0x104010);
+    cv.XXPen.SetWidth(w);
+    const float predtim = cv.OpacityMultiply(0.6f);
+    cv.PolygonWithHoles({vnejsi.data(), vnitrni.data()}, {5, 4});
+    cv.SetOpacity(predtim);
+
+    cv.Brush.SetColor(0x60C0FF);
+    cv.Ellipse(55, 35, 75, 50);
+    cv.XXPen.SetColor(0xFF0000);
+    cv.Arc(65, 42.5, 14, 10, 0, 3 * kPi / 2);
+
+    // A gradient strip.
+    tGradient g;
+    g.push_back({0, 0x0000FF});
+    g.push_back({0.5f, 0x00FFFF});
+    g.push_back({1, 0x00A000});
+    k.PripravKresleniGradientu(g);
+    k.GradientBrush->ChangeDirection(55, 0, 95, 0);
+    cv.ApplyLinearGradientBrush(k.GradientBrush.get());
+    const tVectorD2 pas[4] = {{55, 5}, {95, 5}, {95, 15}, {55, 15}};
+    cv.XXPen.SetStyle(tRPen::psClear);
+    cv.Polygon(pas, 4);
+    cv.ApplyLinearGradientBrush(nullptr);
+    cv.XXPen.SetStyle(tRPen::psSolid);
+
+    // Texts with boxes: one framed and filled, one turned.
+    tUniTextLayoutParams p;
+    p.x = 52, p.y = 30, p.BoxWidth = 44, p.BoxHeight = 10, p.FontSize = 5, p.FontFamily = "Arial";
+    p.Text = "Tilia cordata";
+    p.HorizontalAlignment = 1, p.VerticalAlignment = 2;
+    if (auto l = cv.CreateTextLayout(p)) {
+        l->Zobraz(0xE0F0FF, true, 0x800000, true, 0.8f);
+        cv.DrawTextLayout(*l, 0x000000, 1);
+    }
+    p.x = 8, p.y = 48, p.BoxWidth = 40, p.BoxHeight = 8, p.Angle = kPi / 12;
+    p.Bold = true, p.HorizontalAlignment = 0, p.VerticalAlignment = 0, p.Text = "Záhon 12 m²";
+    if (auto l = cv.CreateTextLayout(p)) cv.DrawTextLayout(*l, 0x0000A0, 1);
+    cv.EndDraw();
+}
+
+}  // namespace
+
+TEST(PainterCanvas, SceneIntoAnImage) {
+    QImage img(400, 240, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    tPlatno k;
+    Priprav(k, &img, img.rect(), 4);
+    NakresliScenu(k);
+    EXPECT_TRUE(MatchesReference(img, "canvas/scene.png", 64));
+}
+
+TEST(PainterCanvas, SceneIntoAPdfPage) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("scene.pdf");
+    {
+        QPdfWriter w(pdf);
+        w.setPageSize(QPageSize(QSizeF(100, 60), QPageSize::Millimeter));
+        w.setPageMargins(QMarginsF(0, 0, 0, 0));
+        w.setResolution(300);
+        tPlatno k;
+        const QRect r(0, 0, w.width(), w.height());
+        k.Tisk = true;
+        Priprav(k, &w, r, r.width() / 100.0);  // 1:1000 on paper
+        NakresliScenu(k);
+        EXPECT_TRUE(Cv(k).EndDrawResult);
+    }
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    // 100 x 60 mm = 283.46 x 170.08 pt.
+    EXPECT_TRUE(out.contains(QRegularExpression(R"(Page size:\s+283(\.\d+)? x 170(\.\d+)? pts)"))) << out.toStdString();
+    QProcess render;
+    render.start("pdftoppm", {"-r", "96", "-png", "-singlefile", pdf, dir.filePath("page")});
+    ASSERT_TRUE(render.waitForFinished(30000));
+    const QImage page(dir.filePath("page.png"));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_NEAR(page.width(), 378, 1);  // 100 mm at 96 dpi
+    EXPECT_NEAR(page.height(), 227, 1);
+    EXPECT_TRUE(MatchesReference(page, "canvas/scene_pdf.png", 64));
+}

@@ -1,0 +1,599 @@
+// The plant data of plant elements: a new object holds the specified
+// defaults (the standard price list among them); Assign makes deep copies of
+// the owned objects; Kombinuj takes what differs from the first element,
+// flag words bit by bit, and leaves label coordinates, interventions and
+// photos alone; the record round-trips byte for byte, the label and the
+// crown outline are stored only when their Par bits say so, every older
+// layout is read from hand-made bytes with absent fields at their defaults,
+// the oldest format's tail follows its presence bits, and hostile counts of
+// interventions and photos are refused.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <cmath>
+#include <functional>
+
+#include "canvas/material.h"
+#include "core/code_pages.h"
+#include "core/stream.h"
+#include "core/stream_primitives.h"
+#include "document/import_info.h"
+#include "document/plant_numbering_settings.h"
+#include "inventory/element_photos.h"
+#include "plantdb/plant_data.h"
+#include "support/byte_builder.h"
+#include "support/record_round_trip.h"
+
+namespace {
+
+QByteArray Bytes(const tRostlinaObj& o) { return PutBytes(o); }
+
+std::unique_ptr<tRostlinaInventarizaceZasah> Zasah(int16_t kod, uint8_t nalehavost, const char* poznamka) {
+    auto z = std::make_unique<tRostlinaInventarizaceZasah>();
+    z->ZasahKod = kod;
+    z->NalehavostZasahuKod = nalehavost;
+    z->Poznamka = QString::fromUtf8(poznamka);
+    return z;
+}
+
+/// Every field away from its default; texts that Windows-1250 can hold.
+void Fill(tRostlinaObj& o) {
+    o.Rost = 417;
+    o.Vek = 12;
+    o.Vyska = 650;
+    o.Sirka = 420;
+    o.SvazatHodnoty = false;
+    o.Par = tRostlinaObj::kVynesenaKota | tRostlinaObj::kVlastniTvar | tRostlinaObj::kSkrytKotu | 0x002;
+    o.Znacka = 31;
+    o.Kacet = 15;
+    o.OmezenaVyska = 800;
+    o.KoeficientRustu = 80;
+    o.Tvar.Pocet = 3;
+    o.Tvar.x = {10, 40, 90, 0, 0};
+    o.Tvar.y = {5, 30, 100, 0, 0};
+    o.NeuvadetMnozstvi = true;
+    o.SpeficikaceNakupovanychRostlin = QString::fromUtf8("VK 14-16, 3x př.");
+    o.Kota.x1 = 0.75;
+    o.Kota.y1 = -1.25;
+    o.Kota.x2 = 3.5;
+    o.Kota.y2 = 2.25;
+    o.Kota.par = tKota::kBezPodtrzeni;
+    o.Kota.Zarovnani = 3;
+    o.KotaUhel = 0.5;
+    o.KotaUpresneni->fZapnuto = true;
+    o.KotaUpresneni->fOznaceni = QStringLiteral("*!");
+    o.KotaUpresneni->fTucne.SetBoolean(true);
+    o.KotaUpresneni->fVelikostPisma = 0.8;
+    o.KotaPresKmen = true;
+    o.KotaVzdyDovnitr = true;
+    o.InvKod = QStringLiteral("BK-017");
+    o.ObvodKmene = QStringLiteral("64;80");
+    o.NasazeniKoruny = QStringLiteral("2,5");
+    o.PrumerKorunyM = QStringLiteral("9");
+    o.FyziologickeStariKod = 3;
+    o.SadHodnota = 4;
+    o.DidaktickaHodnota = 2;
+    o.FunkcniVyznamKod = 5;
+    o.EstetickyVyznamKod = 6;
+    o.PoskozeniKorenu = true;
+    o.PoskozeniKmene = true;
+    o.PoskozeniKoruny = true;
+    o.ProvozniBezpecnost = QString::fromUtf8("snížená");
+    o.ZdravotniStavKod = 7;
+    o.ZdravotniStavPoznamka = QString::fromUtf8("hniloba kmene");
+    o.PoznamkaKInventarizaci = QString::fromUtf8("u plotu");
+    o.Zasahy->Add(Zasah(4, 2, "zdravotní řez"));
+    o.Zasahy->Add(Zasah(-2, 9, ""));
+    o.DoporucenyZasah = QString::fromUtf8("redukční řez");
+    o.GpsPoziceAutomaticky = false;
+    o.GpsPoziceSirkaRucne = 49.1951;
+    o.GpsPoziceDelkaRucne = 16.6068;
+    o.Cenik = 2;
+    o.Spec = 5;
+    o.MulcovaniTloustka = 80;
+    o.MulcovaniPolomer = 0.6;
+    o.MulcovaniNazevMaterialu = QString::fromUtf8("štěpka");
+    o.MulcovaniMaterial->SetTextInt(12);
+    o.MulcovaniMaterial->Odstin = 30;
+    auto f = std::make_unique<tFotografieKPrvku>();
+    f->CisloSouboru = 2;
+    f->Datum = 46000.25;
+    f->Popis = QStringLiteral("habitus");
+    f->NazevSouboru = QStringLiteral("BK-017_2.jpg");
+    o.FotografieKPrvkuSeznam->Add(std::move(f));
+}
+
+// --- hand-made records of older files ----------------------------------------
+
+/// The record of a file with version code `code`, written field by field from
+/// the layout table (8-bit strings below 4900).
+void WriteRecordAt(tStream& s, uint16_t code, const tRostlinaObj& o) {
+    const auto str = [&](const QString& t) {
+        if (code < 4900) WriteAnsiStringToStream(s, t);
+        else WriteStringToStream(s, t);
+    };
+    s.WriteInt16(o.Rost);
+    s.WriteInt16(o.Vek);
+    s.WriteInt16(o.Vyska);
+    s.WriteInt16(o.Sirka);
+    if (code >= 6277) s.WriteBool(o.SvazatHodnoty);
+    s.WriteInt32(o.Par);
+    s.WriteInt16(o.Znacka);
+    s.WriteInt16(o.Kacet);
+    s.WriteInt16(o.OmezenaVyska);
+    s.WriteByte(o.KoeficientRustu);
+    if (o.Par & 0x40) {
+        for (double d : {o.Kota.x1, o.Kota.y1, o.Kota.x2, o.Kota.y2}) s.WriteDouble(d);
+        s.WriteByte(o.Kota.par);
+        if (code >= 6191) s.WriteByte(o.Kota.Zarovnani);
+    }
+    if (code >= 5041) s.WriteDouble(o.KotaUhel);
+    if (code >= 6146) o.KotaUpresneni->Put(s);
+    if (code >= 6193) s.WriteBool(o.KotaPresKmen);
+    if (code >= 6194) s.WriteBool(o.KotaVzdyDovnitr);
+    str(o.PoznamkaKInventarizaci);
+    if (o.Par & 0x08) {
+        s.WriteByte(o.Tvar.Pocet);
+        for (int8_t x : o.Tvar.x) s.WriteInt8(x);
+        for (int8_t y : o.Tvar.y) s.WriteInt8(y);
+    }
+    if (code >= 4703) s.WriteBool(o.NeuvadetMnozstvi);
+    if (code >= 6275) str(o.SpeficikaceNakupovanychRostlin);
+    s.WriteByte(o.SadHodnota);
+    if (code >= 4803) {
+        str(o.InvKod);
+    } else {
+        QByteArray field = StringToWindows1250(o.InvKod).leftJustified(10, '#', true);
+        s.WriteByte(uint8_t(std::min<qsizetype>(o.InvKod.size(), 10)));
+        s.WriteBytes(field);
+    }
+    s.WriteByte(o.Cenik);
+    s.WriteByte(o.Spec);
+    if (code >= 3326) {
+        s.WriteInt16(o.MulcovaniTloustka);
+        s.WriteDouble(o.MulcovaniPolomer);
+    }
+    if (code >= 3382) {
+        str(o.ObvodKmene);
+        str(o.NasazeniKoruny);
+        s.WriteByte(o.DidaktickaHodnota);
+        str(o.ZdravotniStavPoznamka);
+        str(o.DoporucenyZasah);
+    }
+    if (code >= 4571) str(o.MulcovaniNazevMaterialu);
+    if (code >= 4573) o.MulcovaniMaterial->Put(s);  // a texture: the same bytes from 3631 on
+    if (code >= 4804) {
+        str(o.PrumerKorunyM);
+        s.WriteByte(o.FyziologickeStariKod);
+        s.WriteByte(o.FunkcniVyznamKod);
+        s.WriteByte(o.EstetickyVyznamKod);
+        s.WriteBool(o.PoskozeniKorenu);
+        s.WriteBool(o.PoskozeniKmene);
+        s.WriteBool(o.PoskozeniKoruny);
+        str(o.ProvozniBezpecnost);
+        s.WriteByte(o.ZdravotniStavKod);
+    }
+    if (code >= 5254) s.WriteBool(o.GpsPoziceAutomaticky);
+    if (code >= 4804) {
+        s.WriteDouble(o.GpsPoziceSirkaRucne);
+        s.WriteDouble(o.GpsPoziceDelkaRucne);
+        s.WriteInt32(o.Zasahy->Count());
+        for (int i = 0; i < o.Zasahy->Count(); ++i) {
+            s.WriteInt16(o.Zasahy->GetItem(i)->ZasahKod);
+            s.WriteByte(o.Zasahy->GetItem(i)->NalehavostZasahuKod);
+            str(o.Zasahy->GetItem(i)->Poznamka);
+        }
+    }
+    if (code >= 6177) o.FotografieKPrvkuSeznam->Put(s);
+}
+
+/// What a file of that code gives for the filled object: the fields it
+/// lacks at their defaults.
+void ExpectedAt(uint16_t code, tRostlinaObj& e) {
+    const tRostlinaObj d;
+    if (code < 6277) e.SvazatHodnoty = d.SvazatHodnoty;
+    if (code < 6191) e.Kota.Zarovnani = 0;
+    if (code < 5041) e.KotaUhel = d.KotaUhel;
+    if (code < 6146) e.KotaUpresneni->Assign(d.KotaUpresneni.get());
+    if (code < 6193) e.KotaPresKmen = d.KotaPresKmen;
+    if (code < 6194) e.KotaVzdyDovnitr = d.KotaVzdyDovnitr;
+    if (code < 4703) e.NeuvadetMnozstvi = d.NeuvadetMnozstvi;
+    if (code < 6275) e.SpeficikaceNakupovanychRostlin.clear();
+    if (code < 3326) {
+        e.MulcovaniTloustka = 0;
+        e.MulcovaniPolomer = 0;
+    }
+    if (code < 3382) {
+        e.ObvodKmene.clear();
+        e.NasazeniKoruny.clear();
+        e.DidaktickaHodnota = 0;
+        e.ZdravotniStavPoznamka.clear();
+        e.DoporucenyZasah.clear();
+    }
+    if (code < 4571) e.MulcovaniNazevMaterialu.clear();
+    if (code < 4573) e.MulcovaniMaterial->Assign(d.MulcovaniMaterial.get());
+    if (code < 4804) {
+        e.PrumerKorunyM.clear();
+        e.FyziologickeStariKod = e.FunkcniVyznamKod = e.EstetickyVyznamKod = e.ZdravotniStavKod = 0;
+        e.PoskozeniKorenu = e.PoskozeniKmene = e.PoskozeniKoruny = false;
+        e.ProvozniBezpecnost.clear();
+        e.GpsPoziceSirkaRucne = e.GpsPoziceDelkaRucne = 0;
+        e.Zasahy->Clear();
+    }
+    if (code < 5254) e.GpsPoziceAutomaticky = d.GpsPoziceAutomaticky;
+    if (code < 6177) e.FotografieKPrvkuSeznam->Clear();
+}
+
+/// The filled object read from its record of that code.
+void ReadFilledAt(uint16_t code, tRostlinaObj& r) {
+    tRostlinaObj o;
+    Fill(o);
+    ReadAtCode(code, [&](tStream& s) { WriteRecordAt(s, code, o); }, [&](tStream& s) { r.Get(s); });
+}
+
+}  // namespace
+
+TEST(PlantData, Defaults) {
+    const tRostlinaObj o;
+    EXPECT_EQ(o.Rost, -1);
+    EXPECT_EQ(o.Vek, 2);
+    EXPECT_EQ(o.Vyska, 0);
+    EXPECT_EQ(o.Sirka, 0);
+    EXPECT_TRUE(o.SvazatHodnoty);
+    EXPECT_EQ(o.Par, 3);
+    EXPECT_EQ(o.Znacka, 0);
+    EXPECT_EQ(o.Kacet, -1);
+    EXPECT_EQ(o.KoeficientRustu, 100);
+    EXPECT_EQ(o.Tvar, tTvar());
+    EXPECT_EQ(o.Kota.x1, 0.5);
+    EXPECT_EQ(o.Kota.y1, 0.5);
+    EXPECT_EQ(o.Kota.x2, 2);
+    EXPECT_EQ(o.Kota.y2, 2);
+    EXPECT_EQ(o.Kota.par, 0);
+    EXPECT_EQ(o.Kota.Zarovnani, 0);
+    EXPECT_TRUE(o.KotaUpresneni->fZapnuto);
+    EXPECT_TRUE(o.KotaUpresneni->fTucne.IsNull());
+    EXPECT_EQ(o.KotaUpresneni->fVelikostPisma, 0);
+    EXPECT_TRUE(o.GpsPoziceAutomaticky);
+    EXPECT_EQ(o.Cenik, 0);
+    EXPECT_EQ(o.MulcovaniMaterial->Typ, tTypMaterialu::tmTextInt);
+    EXPECT_EQ(o.MulcovaniMaterial->TextInt, 74);
+    EXPECT_EQ(o.Zasahy->Count(), 0);
+    EXPECT_EQ(o.FotografieKPrvkuSeznam->Count(), 0);
+
+    // the configured standard price list, when there is one
+    for (auto [std, cenik] : {std::pair<int16_t, uint8_t>{3, 3}, {0, 0}, {-1, 0}}) {
+        PlantDbSettings().StdCenik = std;
+        EXPECT_EQ(tRostlinaObj().Cenik, cenik) << std;
+    }
+    PlantDbSettings().StdCenik = 0;
+
+    tRostlinaObj filled;
+    Fill(filled);
+    filled.Vynuluj();
+    EXPECT_EQ(Bytes(filled).toHex(), Bytes(o).toHex());
+}
+
+TEST(PlantData, RecordOfANewPlant) {
+    const tRostlinaObj o;
+    tMemoryStream labelStyle;
+    o.KotaUpresneni->Put(labelStyle);
+    tMemoryStream material;
+    o.MulcovaniMaterial->Put(material);
+    const QByteArray expected = tByteBuilder()
+                                    .I16(-1).I16(2).I16(0).I16(0).U8(1).I32(3).I16(0).I16(-1).I16(0).U8(100)
+                                    .F64(0).Bytes(labelStyle.Data()).U8(0).U8(0).I32(0)
+                                    .U8(0).I32(0).U8(0).I32(0).U8(0).U8(0).I16(0).F64(0)
+                                    .I32(0).I32(0).U8(0).I32(0).I32(0).I32(0).Bytes(material.Data())
+                                    .I32(0).U8(0).U8(0).U8(0).U8(0).U8(0).U8(0).I32(0).U8(0)
+                                    .U8(1).F64(0).F64(0).I32(0).I32(0);
+    EXPECT_EQ(Bytes(o).toHex(), expected.toHex());
+}
+
+TEST(PlantData, LabelAndOutlineAreStoredOnlyWhenTheirBitsAreSet) {
+    tRostlinaObj o;
+    const int plain = Bytes(o).size();
+    o.Par |= tRostlinaObj::kVynesenaKota;
+    EXPECT_EQ(Bytes(o).size(), plain + tKota::kVelikost);
+    o.Par |= tRostlinaObj::kVlastniTvar;
+    EXPECT_EQ(Bytes(o).size(), plain + tKota::kVelikost + 11);
+    ExpectRoundTripAndCuts(o);
+}
+
+TEST(PlantData, FilledRecordRoundTripsAndCutsAreRefused) {
+    tRostlinaObj o;
+    Fill(o);
+    ExpectRoundTripAndCuts(o);
+}
+
+TEST(PlantData, AssignMakesDeepCopies) {
+    tRostlinaObj src;
+    Fill(src);
+    tRostlinaObj copy;
+    copy.Assign(&src);
+    const QByteArray bytes = Bytes(src);
+    EXPECT_EQ(Bytes(copy).toHex(), bytes.toHex());
+    EXPECT_NE(copy.Zasahy->GetItem(0), src.Zasahy->GetItem(0));
+    EXPECT_NE(copy.FotografieKPrvkuSeznam->GetItem(0), src.FotografieKPrvkuSeznam->GetItem(0));
+
+    src.Zasahy->GetItem(0)->Poznamka = QStringLiteral("changed");
+    src.Zasahy->Clear();
+    src.FotografieKPrvkuSeznam->GetItem(0)->NazevSouboru = QStringLiteral("changed.jpg");
+    src.FotografieKPrvkuSeznam->Clear();
+    src.MulcovaniMaterial->SetTextInt(1);
+    src.KotaUpresneni->fOznaceni = QStringLiteral("x");
+    EXPECT_EQ(Bytes(copy).toHex(), bytes.toHex());
+
+    copy.Assign(nullptr);
+    EXPECT_EQ(Bytes(copy).toHex(), bytes.toHex());
+}
+
+TEST(PlantData, MergeOfEqualPlantsChangesNothing) {
+    tRostlinaObj first, next, acc;
+    Fill(first);
+    next.Assign(&first);
+    acc.Assign(&first);
+    acc.Kombinuj(first, next);
+    EXPECT_EQ(Bytes(acc).toHex(), Bytes(first).toHex());
+}
+
+TEST(PlantData, MergeTakesEveryDifferingValueOfTheNextPlant) {
+    using tZmena = std::function<void(tRostlinaObj&)>;
+    const std::pair<const char*, tZmena> changes[] = {
+        {"Rost", [](tRostlinaObj& o) { o.Rost = 5; }},
+        {"Vek", [](tRostlinaObj& o) { o.Vek = 30; }},
+        {"Vyska", [](tRostlinaObj& o) { o.Vyska = 1; }},
+        {"Sirka", [](tRostlinaObj& o) { o.Sirka = 1; }},
+        {"SvazatHodnoty", [](tRostlinaObj& o) { o.SvazatHodnoty = true; }},
+        {"Znacka", [](tRostlinaObj& o) { o.Znacka = 0; }},
+        {"Kacet", [](tRostlinaObj& o) { o.Kacet = -1; }},
+        {"OmezenaVyska", [](tRostlinaObj& o) { o.OmezenaVyska = 0; }},
+        {"KoeficientRustu", [](tRostlinaObj& o) { o.KoeficientRustu = 120; }},
+        {"NeuvadetMnozstvi", [](tRostlinaObj& o) { o.NeuvadetMnozstvi = false; }},
+        {"Speficikace", [](tRostlinaObj& o) { o.SpeficikaceNakupovanychRostlin = "other"; }},
+        {"Kota.Zarovnani", [](tRostlinaObj& o) { o.Kota.Zarovnani = 1; }},
+        {"KotaUhel", [](tRostlinaObj& o) { o.KotaUhel = -0.5; }},
+        {"KotaPresKmen", [](tRostlinaObj& o) { o.KotaPresKmen = false; }},
+        {"KotaVzdyDovnitr", [](tRostlinaObj& o) { o.KotaVzdyDovnitr = false; }},
+        {"KotaUpresneni", [](tRostlinaObj& o) { o.KotaUpresneni->fPismo = "Liberation Sans"; }},
+        {"InvKod", [](tRostlinaObj& o) { o.InvKod = "bk-017"; }},
+        {"ObvodKmene", [](tRostlinaObj& o) { o.ObvodKmene = "64"; }},
+        {"NasazeniKoruny", [](tRostlinaObj& o) { o.NasazeniKoruny = "3"; }},
+        {"PrumerKorunyM", [](tRostlinaObj& o) { o.PrumerKorunyM = "8"; }},
+        {"FyziologickeStariKod", [](tRostlinaObj& o) { o.FyziologickeStariKod = 1; }},
+        {"SadHodnota", [](tRostlinaObj& o) { o.SadHodnota = 9; }},
+        {"DidaktickaHodnota", [](tRostlinaObj& o) { o.DidaktickaHodnota = 5; }},
+        {"FunkcniVyznamKod", [](tRostlinaObj& o) { o.FunkcniVyznamKod = 1; }},
+        {"EstetickyVyznamKod", [](tRostlinaObj& o) { o.EstetickyVyznamKod = 1; }},
+        {"PoskozeniKorenu", [](tRostlinaObj& o) { o.PoskozeniKorenu = false; }},
+        {"PoskozeniKmene", [](tRostlinaObj& o) { o.PoskozeniKmene = false; }},
+        {"PoskozeniKoruny", [](tRostlinaObj& o) { o.PoskozeniKoruny = false; }},
+        {"ProvozniBezpecnost", [](tRostlinaObj& o) { o.ProvozniBezpecnost = "dobrá"; }},
+        {"ZdravotniStavKod", [](tRostlinaObj& o) { o.ZdravotniStavKod = 1; }},
+        {"ZdravotniStavPoznamka", [](tRostlinaObj& o) { o.ZdravotniStavPoznamka.clear(); }},
+        {"PoznamkaKInventarizaci", [](tRostlinaObj& o) { o.PoznamkaKInventarizaci = "x"; }},
+        {"DoporucenyZasah", [](tRostlinaObj& o) { o.DoporucenyZasah = "x"; }},
+        {"Cenik", [](tRostlinaObj& o) { o.Cenik = 0; }},
+        {"Spec", [](tRostlinaObj& o) { o.Spec = 0; }},
+        {"MulcovaniTloustka", [](tRostlinaObj& o) { o.MulcovaniTloustka = 50; }},
+        {"MulcovaniPolomer", [](tRostlinaObj& o) { o.MulcovaniPolomer = 1; }},
+        {"MulcovaniNazevMaterialu", [](tRostlinaObj& o) { o.MulcovaniNazevMaterialu = "kůra"; }},
+        {"GpsPoziceAutomaticky", [](tRostlinaObj& o) { o.GpsPoziceAutomaticky = true; }},
+        {"GpsPoziceSirkaRucne", [](tRostlinaObj& o) { o.GpsPoziceSirkaRucne = 50; }},
+        {"GpsPoziceDelkaRucne", [](tRostlinaObj& o) { o.GpsPoziceDelkaRucne = 14; }},
+    };
+    for (const auto& [name, change] : changes) {
+        tRostlinaObj first, next, acc;
+        Fill(first);
+        next.Assign(&first);
+        change(next);
+        acc.Assign(&first);
+        acc.Kombinuj(first, next);
+        EXPECT_EQ(Bytes(acc).toHex(), Bytes(next).toHex()) << name;
+    }
+}
+
+TEST(PlantData, MergeOfFlagsBitsOutlinesMaterialsAndWhatIsNotMerged) {
+    tRostlinaObj first, next, acc;
+    Fill(first);
+    acc.Assign(&first);
+    // an earlier element differed in bit 0x400; this one differs only in 0x001
+    acc.Par = first.Par ^ tRostlinaObj::kSkrytKotu;
+    next.Assign(&first);
+    next.Par = first.Par ^ tRostlinaObj::kNovaVysadba;
+    next.Kota.par = tKota::kBezVynasecoCary;  // 0x02 -> 0x01: both bits differ
+    acc.Kota.par = tKota::kBezPodtrzeni | 0x80;
+    next.Tvar.x[4] = 77;  // beyond Pocet: the outlines agree
+    next.Kota.x1 = 99;
+    next.Zasahy->Clear();
+    next.FotografieKPrvkuSeznam->Clear();
+    acc.Kombinuj(first, next);
+    EXPECT_EQ(acc.Par, first.Par ^ tRostlinaObj::kSkrytKotu ^ tRostlinaObj::kNovaVysadba);
+    EXPECT_EQ(acc.Kota.par, tKota::kBezVynasecoCary | 0x80);
+    EXPECT_EQ(acc.Tvar, first.Tvar);
+    EXPECT_EQ(acc.Kota.x1, first.Kota.x1);
+    EXPECT_EQ(acc.Zasahy->Count(), 2);
+    EXPECT_EQ(acc.FotografieKPrvkuSeznam->Count(), 1);
+    EXPECT_EQ(acc.MulcovaniMaterial->Typ, tTypMaterialu::tmTextInt);
+
+    next.Tvar.y[2] = 1;  // within Pocet
+    next.MulcovaniMaterial->Odstin = 31;
+    acc.Kombinuj(first, next);
+    EXPECT_EQ(acc.Tvar.Pocet, 0);
+    EXPECT_EQ(acc.Tvar.x, first.Tvar.x);
+    EXPECT_EQ(acc.MulcovaniMaterial->Typ, tTypMaterialu::tmNezadany);
+
+    // a NaN counts as different from everything, itself included
+    first.KotaUhel = next.KotaUhel = std::nan("");
+    acc.KotaUhel = 1;
+    acc.Kombinuj(first, next);
+    EXPECT_TRUE(std::isnan(acc.KotaUhel));
+}
+
+TEST(PlantData, EveryOlderLayoutReadsWithAbsentFieldsAtTheirDefaults) {
+    const uint16_t codes[] = {3325, 3326, 3381, 3382, 4570, 4571, 4572, 4573, 4702, 4703, 4802, 4803, 4804,
+                              4899, 4900, 5040, 5041, 5253, 5254, 6145, 6146, 6176, 6177, 6190, 6191,
+                              6192, 6193, 6194, 6274, 6275, 6276, 6277, 6280};
+    for (uint16_t code : codes) {
+        SCOPED_TRACE(code);
+        tRostlinaObj read;
+        ReadFilledAt(code, read);
+        tRostlinaObj expected;
+        Fill(expected);
+        ExpectedAt(code, expected);
+        EXPECT_EQ(Bytes(read).toHex(), Bytes(expected).toHex());
+    }
+}
+
+TEST(PlantData, BeforeLinkedSizesTheByteAfterTheWidthStartsTheFlags) {
+    // 6276: Rost, Vek, Vyska, Sirka, then Par at once
+    tRostlinaObj o;
+    o.SvazatHodnoty = false;
+    o.Par = 0x201;
+    tRostlinaObj r;
+    ReadAtCode(6276, [&](tStream& s) { WriteRecordAt(s, 6276, o); }, [&](tStream& s) { r.Get(s); });
+    EXPECT_TRUE(r.SvazatHodnoty);
+    EXPECT_EQ(r.Par, 0x201);
+}
+
+TEST(PlantData, StoredGrowthCoefficientZeroReadsAs100) {
+    tRostlinaObj o;
+    o.KoeficientRustu = 0;
+    tMemoryStream s(Bytes(o));
+    tRostlinaObj r;
+    r.Get(s);
+    EXPECT_EQ(r.KoeficientRustu, 100);
+}
+
+TEST(PlantData, InventoryCodeOfOldFilesIsAFixedElevenByteField) {
+    for (uint8_t length : {uint8_t(0), uint8_t(6), uint8_t(10), uint8_t(200)}) {
+        tRostlinaObj o;
+        o.InvKod = QStringLiteral("BK-0171234");
+        tRostlinaObj r;
+        ReadAtCode(
+            4802,
+            [&](tStream& s) {
+                tMemoryStream whole;
+                WriteRecordAt(whole, 4802, o);
+                QByteArray b = whole.Data();
+                // the length byte follows Rost..Koef (19 bytes), the note (4), NeuvadetMnozstvi
+                // and SadHodnota
+                b[19 + 4 + 1 + 1] = char(length);
+                s.WriteBytes(b);
+            },
+            [&](tStream& s) { r.Get(s); });
+        EXPECT_EQ(r.InvKod, o.InvKod.left(std::min<int>(length, 10))) << int(length);
+        EXPECT_EQ(r.Cenik, o.Cenik);
+    }
+}
+
+TEST(PlantData, HostileCountsOfInterventionsAndPhotosAreRefused) {
+    tRostlinaObj o;
+    const QByteArray bytes = Bytes(o);
+    // the last eight bytes are the two counts
+    for (int at : {int(bytes.size()) - 8, int(bytes.size()) - 4}) {
+        for (int32_t count : {INT32_MAX, 1 << 24, 1}) {
+            QByteArray b = bytes;
+            for (int i = 0; i < 4; ++i) b[at + i] = char((uint32_t(count) >> (8 * i)) & 0xFF);
+            tMemoryStream s(b);
+            tRostlinaObj r;
+            EXPECT_THROW(r.Get(s), tStreamError) << at << " " << count;
+        }
+    }
+}
+
+TEST(PlantData, InterventionsRoundTripAndAHalfReadItemIsDropped) {
+    tRostlinaInventarizaceZasahy l;
+    l.Add(Zasah(4, 2, "řez"));
+    l.Add(Zasah(-1, 255, ""));
+    EXPECT_EQ(PutBytes(l).toHex(),
+              QByteArray(tByteBuilder().I32(2).I16(4).U8(2).Str(QString::fromUtf8("řez")).I16(-1).U8(255).I32(0)).toHex());
+    ExpectRoundTripAndCuts(l);
+    l.SetItem(1, Zasah(7, 1, "x"));
+    EXPECT_EQ(l.GetItem(1)->ZasahKod, 7);
+
+    tRostlinaInventarizaceZasahy copy;
+    copy.Assign(&l);
+    l.GetItem(0)->Poznamka.clear();
+    EXPECT_EQ(copy.GetItem(0)->Poznamka, QString::fromUtf8("řez"));
+    copy.Assign(nullptr);
+    EXPECT_EQ(copy.Count(), 2);
+
+    tRostlinaInventarizaceZasah z;
+    z.ZasahKod = 3;
+    z.Assign(nullptr);
+    EXPECT_EQ(z.ZasahKod, 3);
+    z.Vynuluj();
+    EXPECT_EQ(z.ZasahKod, 0);
+}
+
+TEST(PlantData, LabelPositionRecordAndItsAlignmentGate) {
+    tKota k;
+    k.x1 = 1;
+    k.y1 = -2;
+    k.x2 = 3.5;
+    k.y2 = 4;
+    k.par = 3;
+    k.Zarovnani = 2;
+    EXPECT_EQ(PutBytes(k).toHex(), QByteArray(tByteBuilder().F64(1).F64(-2).F64(3.5).F64(4).U8(3).U8(2)).toHex());
+    ExpectRoundTripAndCuts(k);
+    const auto old = ReadRecordAtCode<tKota>(6190, [](tStream& s) {
+        s.WriteBytes(tByteBuilder().F64(1).F64(2).F64(3).F64(4).U8(1));
+    });
+    EXPECT_EQ(old.par, 1);
+    EXPECT_EQ(old.Zarovnani, 0);
+    EXPECT_EQ(old.y2, 4);
+}
+
+TEST(PlantData, OldestFormatTailFollowsThePresenceBits) {
+    tImportInfo ii;
+    ii.mul = 250;  // an old unit is 0.025 m
+
+    tRostlinaObj none;
+    none.Par = 0x207;
+    tMemoryStream empty(QByteArray("\x01\x02\x03", 3));
+    none.OldGet(empty, ii);
+    EXPECT_EQ(empty.Position(), 0);
+
+    const QByteArray note = "Lipa \x87"
+                            "ek";
+    tMemoryStream s(tByteBuilder()
+                        .U16(0xFFFF).I16(-7)            // ignored
+                        .I16(20)                        // Kacet
+                        .I16(900)                       // OmezenaVyska
+                        .I16(100).I16(40).I16(-80).I16(200)  // label
+                        .U8(2).U8(10).U8(20).U8(0).U8(0).U8(0).U8(30).U8(60).U8(0).U8(0).U8(0)
+                        .I16(0x0178)                    // growth: the low byte
+                        .U8(uint8_t(note.size())).Bytes(note));
+    tRostlinaObj o;
+    o.Par = 0x1F9;
+    o.OldGet(s, ii);
+    EXPECT_EQ(s.BytesLeft(), 0);
+    EXPECT_EQ(o.Kacet, 20);
+    EXPECT_EQ(o.OmezenaVyska, 900);
+    EXPECT_DOUBLE_EQ(o.Kota.x1, 2.5);
+    EXPECT_DOUBLE_EQ(o.Kota.y1, -1.0);
+    EXPECT_DOUBLE_EQ(o.Kota.x2, -2.0);
+    EXPECT_DOUBLE_EQ(o.Kota.y2, -5.0);
+    EXPECT_EQ(o.Tvar.Pocet, 2);
+    EXPECT_EQ(o.Tvar.x[1], 20);
+    EXPECT_EQ(o.Tvar.y[1], 60);
+    EXPECT_EQ(o.KoeficientRustu, 0x78);
+    EXPECT_EQ(o.PoznamkaKInventarizaci, KamenickyToString(note));
+
+    // only the label bit: the two ignored words, then the label
+    tMemoryStream k(tByteBuilder().U16(0).I16(0).I16(4).I16(4).I16(8).I16(8));
+    tRostlinaObj l;
+    l.Par = 0x041;
+    l.OldGet(k, ii);
+    EXPECT_EQ(k.BytesLeft(), 0);
+    EXPECT_EQ(l.Kacet, -1);
+    EXPECT_DOUBLE_EQ(l.Kota.y2, -0.2);
+}
+
+TEST(PlantData, PhotoReferencesAreCountedInTheAttachedList) {
+    tRostlinaObj o;
+    Fill(o);
+    EXPECT_EQ(o.DejPocetOdkazuNaFotografiiKPrvku(QStringLiteral("bk-017_2.JPG"), true), 1);
+    EXPECT_EQ(o.DejPocetOdkazuNaFotografiiKPrvku(QStringLiteral("bk-017_2.JPG"), false), 0);
+}

@@ -1,0 +1,67 @@
+#include "support/recording_canvas.h"
+
+#include <cmath>
+
+QString tRecordingCanvas::N(double v) {
+    if (std::fabs(v) < 1e-9) v = 0;  // no "-0" and no rounding noise
+    return QString::number(v, 'g', 6);
+}
+
+QString tRecordingCanvas::Pero() const {
+    return QStringLiteral(" pen %1 w%2 s%3 brush %4%5")
+        .arg(XXPen.GetColorBgra(), 8, 16, QLatin1Char('0'))
+        .arg(N(XXPen.GetWidth()))
+        .arg(XXPen.GetStyle())
+        .arg(Brush.GetColor(), 6, 16, QLatin1Char('0'))
+        .arg(Brush.GetStyle() == tUniBrush::bsClear ? QStringLiteral(" clear") : QString());
+}
+
+QString tRecordingCanvas::Body(const tVectorD2* b, int32_t n) {
+    QString s;
+    for (int32_t i = 0; i < n && b; ++i) s += QLatin1Char(' ') + N(b[i].X) + QLatin1Char(',') + N(b[i].Y);
+    return s;
+}
+
+void tRecordingCanvas::Line(double x1, double y1, double x2, double y2) {
+    fCalls << QStringLiteral("Line %1,%2 %3,%4").arg(N(x1), N(y1), N(x2), N(y2));
+}
+void tRecordingCanvas::Ellipse(double x1, double y1, double x2, double y2) {
+    fCalls << QStringLiteral("Ellipse %1,%2 %3,%4").arg(N(x1), N(y1), N(x2), N(y2)) + Pero();
+}
+void tRecordingCanvas::Arc(double cx, double cy, double rx, double ry, double a1, double a2) {
+    fCalls << QStringLiteral("Arc %1,%2 r%3,%4 a%5..%6").arg(N(cx), N(cy), N(rx), N(ry), N(a1), N(a2));
+}
+void tRecordingCanvas::PolyLine(const tVectorD2* b, int32_t n) { fCalls << QStringLiteral("PolyLine") + Body(b, n); }
+void tRecordingCanvas::Polygon(const tVectorD2* b, int32_t n) {
+    fCalls << QStringLiteral("Polygon") + Body(b, n) + Pero();
+}
+void tRecordingCanvas::PolygonWithHoles(const std::vector<const tVectorD2*>& b, const std::vector<int32_t>& n) {
+    QString s = QStringLiteral("PolygonWithHoles");
+    for (size_t i = 0; i < std::min(b.size(), n.size()); ++i) s += QStringLiteral(" [") + Body(b[i], n[i]) + " ]";
+    fCalls << s + Pero();
+}
+void tRecordingCanvas::Point(double x, double y) { fCalls << QStringLiteral("Point %1,%2").arg(N(x), N(y)); }
+void tRecordingCanvas::Point5(double x, double y) { fCalls << QStringLiteral("Point5 %1,%2").arg(N(x), N(y)); }
+
+std::unique_ptr<tUniCanvasTextLayout> tRecordingCanvas::CreateTextLayout(const tUniTextLayoutParams& p) {
+    fCalls << QStringLiteral("Text '%1' at %2,%3 box %4x%5 size %6 angle %7 align %8,%9 '%10'")
+                  .arg(p.Text, N(p.x), N(p.y), N(p.BoxWidth), N(p.BoxHeight), N(p.FontSize), N(p.Angle))
+                  .arg(p.HorizontalAlignment)
+                  .arg(p.VerticalAlignment)
+                  .arg(p.FontFamily);
+    return std::make_unique<tUniCanvasTextLayout>(fPlatno, p.x, p.y, p.BoxWidth, p.BoxHeight, p.Angle);
+}
+void tRecordingCanvas::DrawTextLayout(tUniCanvasTextLayout& l, TColor Barva, double aXScale) {
+    fCalls << QStringLiteral("DrawText at %1,%2 colour %3 xscale %4")
+                  .arg(N(l.X1), N(l.Y1))
+                  .arg(Barva, 6, 16, QLatin1Char('0'))
+                  .arg(N(aXScale));
+}
+void tRecordingCanvas::ClipSet(const tArrayOfDoublePoint& b) {
+    tUniCanvas::ClipSet(b);
+    fCalls << QStringLiteral("ClipSet") + Body(b.data(), int32_t(b.size()));
+}
+void tRecordingCanvas::ClipReset() {
+    tUniCanvas::ClipReset();
+    fCalls << QStringLiteral("ClipReset");
+}

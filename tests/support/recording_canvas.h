@@ -1,0 +1,36 @@
+#pragma once
+// A canvas back-end for tests that draws nothing and writes one line per
+// call, with the values the call depends on (pen and brush state where it
+// matters). Golden tests compare these lines. Numbers are written with up to
+// six significant digits so that the lines are stable across compilers.
+#include <QStringList>
+
+#include "canvas/uni_canvas.h"
+
+class tRecordingCanvas : public tUniCanvas {
+public:
+    explicit tRecordingCanvas(tPlatno* aPlatno = nullptr) : tUniCanvas(aPlatno) {}
+
+    QStringList fCalls;
+    /// Also record pen and brush changes as lines.
+    bool fZapisovatPero = false;
+
+    static QString N(double v);
+
+    void Line(double x1, double y1, double x2, double y2) override;
+    void Ellipse(double x1, double y1, double x2, double y2) override;
+    void Arc(double cx, double cy, double rx, double ry, double a1, double a2) override;
+    void PolyLine(const tVectorD2* Body, int32_t PocetBodu) override;
+    void Polygon(const tVectorD2* Body, int32_t PocetBodu) override;
+    void PolygonWithHoles(const std::vector<const tVectorD2*>& Body, const std::vector<int32_t>& PocetBodu) override;
+    void Point(double x, double y) override;
+    void Point5(double x, double y) override;
+    std::unique_ptr<tUniCanvasTextLayout> CreateTextLayout(const tUniTextLayoutParams& p) override;
+    void DrawTextLayout(tUniCanvasTextLayout& l, TColor Barva, double aXScale) override;
+    void ClipSet(const tArrayOfDoublePoint& Body) override;
+    void ClipReset() override;
+
+private:
+    QString Pero() const;
+    static QString Body(const tVectorD2* b, int32_t n);
+};
