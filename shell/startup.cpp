@@ -7,6 +7,11 @@
 #include "core/ini_file.h"
 #include "core/used_colours.h"
 #include "document/element_core_state.h"
+#include "document/project.h"
+#include "elements/annotation/annotation_elements.h"
+#include "elements/annotation/annotation_services.h"
+#include "elements/built/built_services.h"
+#include "elements/built/register_built_elements.h"
 #include "document/project_services.h"
 #include "document/used_hatchings.h"
 #include "platform/errors.h"
@@ -57,8 +62,38 @@ void NactiVolitelnySoubor(const QString& aSoubor, const std::function<void()>& a
     }
 }
 
+namespace {
+
+/// The element folders' settings from the configuration, and the plant
+/// names the annotations show.
+void NastavSluzbyPrvku() {
+    const tConfig& c = Config();
+    tSluzbyAnotaci& a = SluzbyAnotaci();
+    a.PismoText = c.PismoText;
+    a.PismoMeritko = c.PismoMeritko;
+    a.SrafyVybranychPrvkuZobrazit = c.SrafyVybranychPrvkuZobrazit();
+    a.SrafyVybranychPrvkuKryti = c.SrafyVybranychPrvkuKryti();
+    a.LatinskyNazevRostliny = [](tProjektZaklad* aProjekt, int32_t aIndex, QString& aNazev) {
+        const tDreviny* banka = gData.Dreviny.get();
+        if (!banka) return false;
+        const auto* projekt = dynamic_cast<const tProjekt*>(aProjekt);
+        const tDrevina* d = banka->RStrom_P(aIndex, projekt ? projekt->DrevinyMale.get() : nullptr);
+        if (!d) return false;
+        aNazev = DrevinaLatinName(*d);
+        return true;
+    };
+    tSluzbyStaveb& b = SluzbyStaveb();
+    b.SrafyVybranychPrvkuZobrazit = c.SrafyVybranychPrvkuZobrazit();
+    b.SrafyVybranychPrvkuKryti = c.SrafyVybranychPrvkuKryti();
+}
+
+}  // namespace
+
 void NactiProgramovaData() {
     const QString& data = Slozky().Data;
+    RegisterAnnotationElements();
+    RegisterBuiltElements();
+    NastavSluzbyPrvku();
     // The bank: a failure shows the closing notice and ends the start.
     gData.Dreviny = std::make_unique<tDreviny>(data + QStringLiteral("Dreviny.dat"),
                                                DoplnkyZeSlozky(Slozky().Zakladni, &WriteMessageLog));
@@ -94,6 +129,7 @@ void ZapisUzivatelskaData() {
 }
 
 void UvolniProgramovaData() {
+    SluzbyAnotaci().LatinskyNazevRostliny = nullptr;
     SluzbyProjektu().Textury.ProgramoveTextury = nullptr;
     RegisterProjectPlantServices(nullptr);
     gData.Poznamky.reset();

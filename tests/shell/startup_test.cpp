@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "core/ini_file.h"
+#include "document/element_types.h"
 #include "document/project_services.h"
+#include "elements/annotation/annotation_services.h"
+#include "elements/annotation/free_text.h"
 #include "platform/errors.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/plant_record.h"
@@ -67,6 +70,12 @@ TEST_F(StartupTest, ADamagedOptionalFileIsReportedAndSkipped) {
     EXPECT_TRUE(w[0].contains(Data() + "Textury2/Textury2.dat"));
     EXPECT_TRUE(w[0].contains(QString::fromUtf8("neobsahuje popis vlastních textur")));
     EXPECT_TRUE(SluzbyProjektu().Rostliny.JeNastaveno());
+    // the element folders are registered and answer through the bank
+    EXPECT_TRUE(IsElementTypeRegistered(kKodVolnyText));
+    QString nazev;
+    ASSERT_TRUE(SluzbyAnotaci().LatinskyNazevRostliny);
+    EXPECT_TRUE(SluzbyAnotaci().LatinskyNazevRostliny(nullptr, 0, nazev));
+    EXPECT_EQ(nazev, "Acer campestre");
 }
 
 TEST_F(StartupTest, TheConfigurationReachesThePlantRecordsAndTheProject) {
