@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/stream.h"
 #include "document/project.h"
 #include "document/project_services.h"
 #include "platform/settings_store.h"
@@ -22,6 +23,7 @@
 #include "plantdb/project_plant_services.h"
 #include "shell/config.h"
 #include "shell/folders.h"
+#include "shell/single_instance.h"
 #include "shell/ui/main_form.h"
 #include "support/fake_clock.h"
 #include "support/fake_user_interaction.h"
@@ -169,6 +171,73 @@ TEST_F(MainFormTest, CancelInTheSaveQuestionKeepsTheProgramRunning) {
     EXPECT_TRUE(okno.Projekty().empty());
     EXPECT_EQ(SettingsStore().ReadInteger("SOFTWARE\\QUV\\MainForm", "Maximized"), 1);
     EXPECT_EQ(SettingsStore().ReadInteger("RecentFiles", "Count"), 0);
+}
+
+TEST_F(MainFormTest, OpeningAFileReplacesTheUntouchedNewProject) {
+    const QString soubor = Slozky().Projekty + "ulozeny.prj";
+    {
+        tProjekt p;
+        p.fOkna.Okna.push_back(std::make_unique<tZaznamOkna>());  // its plan window
+        tFileStream f(soubor, tFileStream::tMode::Create);
+        p.Put(f);
+    }
+    TMainForm okno;
+    EXPECT_FALSE(okno.PrijmiPredani(kKodPredaniParametru, BlokParametru({"ulozeny.prj"})));  // not shown yet
+    okno.PrvniZobrazeni();
+    ASSERT_EQ(okno.Projekty().size(), 1u);
+    // a second start hands the file over: the untouched "Projekt 1" makes way
+    EXPECT_TRUE(okno.PrijmiPredani(kKodPredaniParametru, BlokParametru({" ulozeny.prj "})));
+    ASSERT_EQ(okno.Projekty().size(), 1u);
+    const tProjekt& p = *okno.Projekty()[0];
+    EXPECT_EQ(p.NazevSouboru, soubor);
+    EXPECT_TRUE(p.ZadalNazevSouboru);
+    EXPECT_FALSE(p.Zmeneno());
+    // the same file again, in other letters: warned about, not opened twice
+    EXPECT_TRUE(okno.JeSouborJizOtevren(soubor.toUpper(), false));
+    EXPECT_EQ(FakeUser().fWarnings, QStringList(QString::fromUtf8("Soubor %1 je již otevřen").arg(soubor.toUpper())));
+    EXPECT_TRUE(okno.PrijmiPredani(kKodPredaniParametru, BlokParametru({soubor})));
+    EXPECT_EQ(okno.Projekty().size(), 1u);
+    // a sample project from bytes has no file name and counts as modified
+    QByteArray bajty;
+    {
+        tProjekt vzor;
+        tMemoryStream m;
+        vzor.Put(m);
+        bajty = m.Data();
+    }
+    okno.FileOpen0(QString(), false, bajty);
+    ASSERT_EQ(okno.Projekty().size(), 2u);
+    EXPECT_EQ(okno.Projekty()[1]->NazevSouboru, "Projekt 3");
+    EXPECT_TRUE(okno.Projekty()[1]->Zmeneno());
+    FakeUser().fAnswers = {0};
+    okno.close();
+    // the named project enters the recent files as it closes
+    EXPECT_EQ(okno.RecentFiles(), QStringList(soubor));
+}
+
+TEST_F(MainFormTest, TheStoredPlacementComesBack) {
+    SettingsStore().WriteInteger("SOFTWARE\\QUV\\MainForm", "Maximized", 0);
+    SettingsStore().WriteInteger("SOFTWARE\\QUV\\MainForm", "Left", 10);
+    SettingsStore().WriteInteger("SOFTWARE\\QUV\\MainForm", "Top", 20);
+    SettingsStore().WriteInteger("SOFTWARE\\QUV\\MainForm", "Width", 700);
+    SettingsStore().WriteInteger("SOFTWARE\\QUV\\MainForm", "Height", 500);
+    TMainForm okno;
+    okno.PrvniZobrazeni();
+    EXPECT_FALSE(okno.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(okno.geometry().size(), QSize(700, 500));
+}
+
+TEST_F(MainFormTest, SavingTheProgramSettingsAsksFirst) {
+    Slozky().UzivatelRoaming = fDir.path() + "/roaming/";
+    TMainForm okno;
+    FakeUser().fAnswers = {0};
+    okno.UlozKonfiguraciExecute();
+    EXPECT_FALSE(QFile::exists(Slozky().UzivatelRoaming + "Config.dat"));
+    FakeUser().fAnswers = {1};
+    okno.UlozKonfiguraciExecute();
+    EXPECT_TRUE(FakeUser().fQuestions.last().startsWith(
+        QString::fromUtf8("Chcete uložit nastavení programu (do souboru %1)?").arg(Slozky().UzivatelRoaming + "Config.dat")));
+    EXPECT_TRUE(QFile::exists(Slozky().UzivatelRoaming + "Config.dat"));
 }
 
 }  // namespace
