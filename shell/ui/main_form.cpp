@@ -312,6 +312,19 @@ void TMainForm::ZobrazStavProjektu() {
     eInfo1->setText(p ? p->NazevSouboru : QString());
 }
 
+void TMainForm::MelByMaximalizovat() {
+    if (HlasilMaximalizaci || isMaximized() || (width() >= 800 && height() >= 600)) return;
+    const int odpoved = AskYesNoCancel(QString::fromUtf8(
+        "Před touto operací je doporučeno okno s programem maximalizovat (jinak na některých počítačích nemusí "
+        "OpenGL fungovat správně). Chcete okno maximalizovat?"));
+    if (odpoved != 0 && odpoved != 1) throw tAbort();
+    HlasilMaximalizaci = true;
+    if (odpoved == 1) {
+        showMaximized();
+        repaint();
+    }
+}
+
 void TMainForm::UlozKonfiguraciExecute() {
     const QString slozka = tConfig::SlozkaProUlozeni();
     const QString soubor = slozka + QStringLiteral("Config.dat");

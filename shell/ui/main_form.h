@@ -53,6 +53,10 @@ public:
     /// The status of the active project in the status bar.
     void ZobrazStavProjektu();
 
+    /// Before a picture export or a 3D print: offers to maximise a small
+    /// window once per run; Cancel ends the operation silently (tAbort).
+    void MelByMaximalizovat();
+
     /// The question before saving the program settings, then the save.
     void UlozKonfiguraciExecute();
 
@@ -94,6 +98,7 @@ private:
     bool InfoNew = false;
     bool fPlneInicializovano = false;
     bool fZobrazeno = false;
+    bool HlasilMaximalizaci = false;
     int32_t PocetNovychProjektu = 0;
 };
 

@@ -17,6 +17,7 @@
 
 #include "core/stream.h"
 #include "document/project.h"
+#include "platform/errors.h"
 #include "document/project_services.h"
 #include "platform/settings_store.h"
 #include "plantdb/plant_databank.h"
@@ -238,6 +239,18 @@ TEST_F(MainFormTest, SavingTheProgramSettingsAsksFirst) {
     EXPECT_TRUE(FakeUser().fQuestions.last().startsWith(
         QString::fromUtf8("Chcete uložit nastavení programu (do souboru %1)?").arg(Slozky().UzivatelRoaming + "Config.dat")));
     EXPECT_TRUE(QFile::exists(Slozky().UzivatelRoaming + "Config.dat"));
+}
+
+TEST_F(MainFormTest, TheMaximiseQuestionComesOncePerRun) {
+    TMainForm okno;
+    okno.setWindowState(Qt::WindowNoState);
+    okno.resize(640, 480);
+    FakeUser().fAnswers = {-1};
+    EXPECT_THROW(okno.MelByMaximalizovat(), tAbort);
+    FakeUser().fAnswers = {0};
+    EXPECT_NO_THROW(okno.MelByMaximalizovat());
+    EXPECT_NO_THROW(okno.MelByMaximalizovat());  // not asked again
+    EXPECT_EQ(FakeUser().fQuestions.size(), 2);
 }
 
 }  // namespace
