@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QVBoxLayout>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -12,7 +16,11 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "core/number_format.h"
 #include "core/stream.h"
+#include "core/text_utils.h"
+#include "document/element_types.h"
+#include "document/plan_element.h"
 #include "document/project.h"
 #include "document/project_services.h"
 #include "platform/clock.h"
@@ -55,30 +63,24 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     setCentralWidget(fPlocha);
     VytvorMenu();
 
-    xZmeneno = new QLabel(this);
-    xZmeneno->setToolTip(QString::fromUtf8("Uložit"));
-    xZmeneno->setMinimumWidth(60);
-    eInfo1 = new QLabel(this);
-    eInfo2 = new QLabel(this);
-    statusBar()->addWidget(eInfo1, 1);
-    statusBar()->addWidget(eInfo2, 1);
-    statusBar()->addPermanentWidget(xZmeneno);
+    VytvorStavovyRadek();
 
     fRecentFiles = std::make_unique<tRecentFiles>(QString::fromLatin1(kKlicPoslednichSouboru), 9, RecFile);
     fRecentFiles->Load();
 
     tSluzbyOknaProjektu& sluzby = SluzbyProjektu().Okno;
     sluzby.PridejDoPoslednich = [this](const QString& soubor) { fRecentFiles->InsertFile(soubor); };
-    sluzby.ZobrazStav = [this](tProjekt*) { ZobrazStavProjektu(); };
-    sluzby.KonecOperace = [this](tProjekt*) { ObnovStatus(); };
-    sluzby.ProjektZanika = [this](tProjekt*) { ObnovStatus(); };
+    sluzby.ZobrazStav = [this](tProjekt* p) { UkazZmeneno(p && p->Zmeneno()); };
+    sluzby.KonecOperace = [this](tProjekt* p) { ObnovStatus(p); };
+    sluzby.ProjektZanika = [this](tProjekt* p) {
+        if (InfoPrj == p) InfoPrj = nullptr;
+    };
 
     fAutoUkladani = Clock().CreateTimer([this] { AutoUkladaniTimer(); });
     fAutoUkladani->Start(60000);
     fInfo = Clock().CreateTimer([this] {
-        if (!InfoNew) return;
-        InfoNew = false;
-        ZobrazStavProjektu();
+        fInfo->Stop();
+        ObnovInfoPanel();
     });
 
     fNabidniObnovu = [this](tNabidkyObnovy& nabidky) {
@@ -113,6 +115,57 @@ void TMainForm::VytvorMenu() {
     QAction* konec = soubor->addAction(QStringLiteral("&Konec"));
     konec->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
     connect(konec, &QAction::triggered, this, [this] { close(); });
+}
+
+void TMainForm::VytvorStavovyRadek() {
+    auto stitek = [this](const char* nazev, const char* napoveda, int sirka) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QString::fromLatin1(nazev));
+        if (napoveda) l->setToolTip(QString::fromUtf8(napoveda));
+        l->setMinimumWidth(sirka);
+        return l;
+    };
+    xSouradnice = stitek("xSouradnice", "Souřadnice - poloha ukazatele na výkrese", 160);
+    xMeritko = stitek("xMeritko", "Aktuální měřítko", 70);
+    xStari = stitek("xStari", "Stáří výsadby (lze měnit i klávesami + a -)", 50);
+    xMesic = stitek("xMesic", "Měsíc, ve kterém je výsadba zobrazena; klepnutím lze změnit", 60);
+    xCas = stitek("xCas", "Nastavit zobrazení stínů", 45);
+    xRastr = stitek("xRastr", "Velikost rastru", 60);
+    xZmeneno = stitek("xZmeneno", "Uložit", 60);
+    for (QLabel* l : {xSouradnice, xMeritko, xStari, xMesic, xCas, xRastr, xZmeneno}) statusBar()->addWidget(l);
+
+    // The info panel sits above the status bar, across the window.
+    auto* info = new QWidget(this);
+    info->setObjectName(QStringLiteral("pInfo"));
+    info->setToolTip(QString::fromUtf8("Kliknutím můžete zrušit výběr prvků"));
+    auto* radek = new QHBoxLayout(info);
+    radek->setContentsMargins(4, 0, 4, 0);
+    eKat = stitek("eKat", "Kategorie (posledního) vybraného prvku", 120);
+    eVrstva = stitek("eVrstva", nullptr, 100);
+    eInfo1 = stitek("eInfo1", nullptr, 0);
+    eInfo2 = stitek("eInfo2", nullptr, 0);
+    eKomentar = stitek("eKomentar", "Komentář k prvku", 0);
+    eKratke1 = stitek("eKratke1", nullptr, 0);
+    eKratke2 = stitek("eKratke2", nullptr, 0);
+    auto* levy = new QVBoxLayout;
+    levy->addWidget(eKat);
+    levy->addWidget(eVrstva);
+    auto* stred = new QVBoxLayout;
+    stred->addWidget(eInfo1);
+    stred->addWidget(eInfo2);
+    auto* pravy = new QVBoxLayout;
+    pravy->addWidget(eKratke1);
+    pravy->addWidget(eKratke2);
+    radek->addLayout(levy);
+    radek->addLayout(stred, 1);
+    radek->addWidget(eKomentar, 1);
+    radek->addLayout(pravy);
+    auto* dok = new QDockWidget(this);
+    dok->setObjectName(QStringLiteral("InfoOPrvku"));
+    dok->setTitleBarWidget(new QWidget(dok));
+    dok->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    dok->setWidget(info);
+    addDockWidget(Qt::BottomDockWidgetArea, dok);
 }
 
 void TMainForm::OtevriPosledni(int aIndex) {
@@ -173,7 +226,7 @@ void TMainForm::PrvniZobrazeni() {
     // for it (a scripted start turns it off in the settings).
     Q_UNUSED(uvod);
     fPlneInicializovano = true;
-    ObnovStatus();
+    ObnovStatus(nullptr);
 }
 
 void TMainForm::OtevriParametry() {
@@ -261,7 +314,8 @@ void TMainForm::FileOpen0(const QString& Soubor, bool Obnova, const QByteArray& 
     projekt->Loading = false;
     if (Obnova) projekt->SetZmeneno(true);
     fProjekty.push_back(std::move(projekt));
-    ObnovStatus();
+    UkazZmeneno(AktivniProjekt()->Zmeneno());
+    ObnovStatus(AktivniProjekt());
 }
 
 void TMainForm::ZavriNepotrebneProjekty() {
@@ -273,7 +327,8 @@ void TMainForm::aNovyProjektExecute() {
     ++PocetNovychProjektu;
     projekt->NazevSouboru = QStringLiteral("Projekt %1").arg(PocetNovychProjektu);
     fProjekty.push_back(std::move(projekt));
-    ObnovStatus();
+    UkazZmeneno(AktivniProjekt()->Zmeneno());
+    ObnovStatus(AktivniProjekt());
 }
 
 bool TMainForm::PrijmiPredani(uint64_t aKod, const QByteArray& aBlok) {
@@ -301,15 +356,77 @@ void TMainForm::AutoUkladaniTimer() {
     for (const auto& p : fProjekty) p->AutoUloz(Config().AutoSave);
 }
 
-void TMainForm::ObnovStatus() {
+void TMainForm::ObnovStatus(tProjekt* aProjekt) {
+    InfoPrj = aProjekt;
     InfoNew = true;
     fInfo->StartSingleShot(10);
 }
 
-void TMainForm::ZobrazStavProjektu() {
-    const tProjekt* p = AktivniProjekt();
-    xZmeneno->setText(p && p->Zmeneno() ? QString::fromUtf8("Změněn") : QString());
-    eInfo1->setText(p ? p->NazevSouboru : QString());
+void TMainForm::ObnovInfoPanel() {
+    if (!InfoNew) return;
+    QString info1, info2, kratke1 = QString::fromUtf8("Plocha označených:"), kratke2 = QStringLiteral("-");
+    QString vrstva, kategorie, komentar;
+    if (tProjekt* p = InfoPrj) {
+        const tVyber& vyber = p->Vyber;
+        if (tObjektQv* posledni = vyber.LastItem()) {
+            komentar = posledni->KomentarKPrvku;
+            tWhoAmi kdo;
+            posledni->WhoAmI(&kdo, p);
+            if (dynamic_cast<const tPrvekPudorysu*>(posledni) && posledni->Vrstva >= 0 &&
+                posledni->Vrstva < p->Vrstvy.Count())
+                vrstva = p->Vrstvy.NazevVrstvy(posledni->Vrstva);
+            auto velkym = [](QString t) {
+                if (!t.isEmpty()) t[0] = t[0].toUpper();
+                return t;
+            };
+            info1 = velkym(kdo.Info1);
+            info2 = velkym(kdo.Info2);
+            kategorie = CategoryDisplayName(kdo.KKat);
+            if (vyber.Count() > 1) kategorie = QStringLiteral("(%1) ").arg(vyber.Count()) + kategorie;
+            double plocha = 0;
+            for (int i = 0; i < vyber.Count(); ++i) plocha += vyber[i]->SpocitejPlochu();
+            kratke2 = FormatFloatValue(QString::fromUtf8("%.2n m²"), plocha, UserNumberFormat());
+        }
+    }
+    eInfo1->setText(info1);
+    eInfo2->setText(info2);
+    eKratke1->setText(kratke1);
+    eKratke2->setText(kratke2);
+    eVrstva->setText(vrstva);
+    eKat->setText(kategorie);
+    eKomentar->setText(komentar);
+    InfoNew = false;
+    ++PocetObnoveniInfa;
+}
+
+void TMainForm::UkazSouradnice(const QString& aText) { xSouradnice->setText(aText); }
+void TMainForm::UkazMeritko(const QString& aText) { xMeritko->setText(aText); }
+void TMainForm::UkazRastr(const QString& aText) { xRastr->setText(aText); }
+
+void TMainForm::UkazStari(const tProjekt* aProjekt) {
+    if (!aProjekt) return;
+    const tVykres& v = aProjekt->Vykres;
+    xStari->setText(v.Realna ? FormatYears(v.Stari) : QStringLiteral("%1 %").arg(v.PomVelikost));
+}
+
+void TMainForm::UkazMesic(const tProjekt* aProjekt) {
+    if (!aProjekt) return;
+    const int m = aProjekt->Vykres.AktMesic;
+    xMesic->setText(m >= 1 && m <= 12 ? QLocale(QLocale::Czech).standaloneMonthName(m, QLocale::LongFormat) : QString());
+}
+
+void TMainForm::UkazCas(const tProjekt* aProjekt) {
+    if (!aProjekt) return;
+    const tCasDne& c = aProjekt->Stiny.Cas;
+    QString t = QStringLiteral("%1:%2").arg(c.Hodiny).arg(c.Minuty, 2, 10, QLatin1Char('0'));
+    if (aProjekt->AnimaceStinuAktivni) t = QLatin1Char('*') + t + QLatin1Char('*');
+    xCas->setText(t);
+}
+
+void TMainForm::UkazZmeneno(bool aZmeneno) { xZmeneno->setText(aZmeneno ? QString::fromUtf8("Změněn") : QString()); }
+
+void TMainForm::NeukazujNic() {
+    for (QLabel* l : {xSouradnice, xMeritko, xStari, xMesic, xCas, xRastr, xZmeneno}) l->clear();
 }
 
 void TMainForm::MelByMaximalizovat() {

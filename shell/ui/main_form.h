@@ -48,10 +48,24 @@ public:
 
     /// Autosave tick: every open project's autosave at the configured interval.
     void AutoUkladaniTimer();
-    /// Asks for the info panel's refresh at the next tick of its 10 ms timer.
-    void ObnovStatus();
-    /// The status of the active project in the status bar.
-    void ZobrazStavProjektu();
+    /// Asks for the info panel's refresh at the next tick of its 10 ms timer;
+    /// a burst of requests gives one refresh, for the project named last.
+    void ObnovStatus(tProjekt* aProjekt = nullptr);
+    /// Fills the info panel from the last selected element of InfoPrj.
+    void ObnovInfoPanel();
+
+    // ---- status bar
+    void UkazSouradnice(const QString& aText);
+    void UkazMeritko(const QString& aText);
+    void UkazRastr(const QString& aText);
+    /// Age of the planting (real planting) or its auxiliary size in percent.
+    void UkazStari(const tProjekt* aProjekt);
+    /// Long name of the month the planting is shown in.
+    void UkazMesic(const tProjekt* aProjekt);
+    /// Time of day of the shadows, between stars while the animation runs.
+    void UkazCas(const tProjekt* aProjekt);
+    void UkazZmeneno(bool aZmeneno);
+    void NeukazujNic();
 
     /// Before a picture export or a 3D print: offers to maximise a small
     /// window once per run; Cancel ends the operation silently (tAbort).
@@ -70,9 +84,24 @@ public:
     /// a scripted start can put its own answer here.
     std::function<bool(tNabidkyObnovy& aNabidky)> fNabidniObnovu;
 
+    // status bar panels, left to right
+    QLabel* xSouradnice = nullptr;
+    QLabel* xMeritko = nullptr;
+    QLabel* xStari = nullptr;
+    QLabel* xMesic = nullptr;
+    QLabel* xCas = nullptr;
+    QLabel* xRastr = nullptr;
     QLabel* xZmeneno = nullptr;
+    // info panel
+    QLabel* eKat = nullptr;
+    QLabel* eVrstva = nullptr;
     QLabel* eInfo1 = nullptr;
     QLabel* eInfo2 = nullptr;
+    QLabel* eKomentar = nullptr;
+    QLabel* eKratke1 = nullptr;
+    QLabel* eKratke2 = nullptr;
+    /// Refreshes of the info panel so far (a burst of requests counts once).
+    int PocetObnoveniInfa = 0;
     std::vector<QAction*> RecFile;  ///< "Znovu otevřít" items 1 to 5
 
 protected:
@@ -80,6 +109,7 @@ protected:
 
 private:
     void VytvorMenu();
+    void VytvorStavovyRadek();
     /// The close query: true when every project could be closed.
     bool FormCloseQuery();
     void FormClose();
@@ -96,6 +126,7 @@ private:
     std::unique_ptr<tTimer> fAutoUkladani;
     std::unique_ptr<tTimer> fInfo;
     bool InfoNew = false;
+    tProjekt* InfoPrj = nullptr;
     bool fPlneInicializovano = false;
     bool fZobrazeno = false;
     bool HlasilMaximalizaci = false;

@@ -8,6 +8,7 @@
 // the program running; the window placement and recent files are written.
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <csignal>
 #include <cstdio>
@@ -30,6 +31,7 @@
 #include "support/fake_user_interaction.h"
 #include "support/file_bytes.h"
 #include "support/plant_bank_fixture.h"
+#include "support/test_elements.h"
 
 namespace {
 
@@ -251,6 +253,61 @@ TEST_F(MainFormTest, TheMaximiseQuestionComesOncePerRun) {
     EXPECT_NO_THROW(okno.MelByMaximalizovat());
     EXPECT_NO_THROW(okno.MelByMaximalizovat());  // not asked again
     EXPECT_EQ(FakeUser().fQuestions.size(), 2);
+}
+
+/// An element that describes itself and has an area.
+class tPopsanyBod : public tTestBod {
+public:
+    uint16_t WhoAmI(tWhoAmi* info, tProjektZaklad*) const override {
+        if (info) {
+            info->KKat = 1;
+            info->Info1 = QString::fromUtf8("délka 2 m");
+            info->Info2 = "x";
+        }
+        return kKodTestBod;
+    }
+    double SpocitejPlochu() override { return 1.25; }
+};
+
+TEST_F(MainFormTest, StatusBarAndInfoPanel) {
+    TMainForm okno;
+    okno.PrvniZobrazeni();
+    tProjekt& p = *okno.Projekty()[0];
+    okno.UkazZmeneno(true);
+    EXPECT_EQ(okno.xZmeneno->text(), QString::fromUtf8("Změněn"));
+    p.Vykres.Realna = true;
+    p.Vykres.Stari = 3;
+    okno.UkazStari(&p);
+    EXPECT_EQ(okno.xStari->text(), "3 roky");
+    p.Vykres.Realna = false;
+    p.Vykres.PomVelikost = 67;
+    okno.UkazStari(&p);
+    EXPECT_EQ(okno.xStari->text(), "67 %");
+    p.Stiny.Cas = {9, 5};
+    p.AnimaceStinuAktivni = true;
+    okno.UkazCas(&p);
+    EXPECT_EQ(okno.xCas->text(), "*9:05*");
+    okno.UkazSouradnice("x=1");
+    okno.NeukazujNic();
+    EXPECT_TRUE(okno.xSouradnice->text().isEmpty());
+    EXPECT_TRUE(okno.xZmeneno->text().isEmpty());
+
+    tPopsanyBod a, b;
+    b.KomentarKPrvku = "pozn";
+    p.Vyber.Add(&a, false);
+    p.Vyber.Add(&b, false);
+    FakeClock().Advance(20);
+    const int predtim = okno.PocetObnoveniInfa;
+    for (int i = 0; i < 20; ++i) okno.ObnovStatus(i == 19 ? &p : nullptr);
+    FakeClock().Advance(20);
+    EXPECT_EQ(okno.PocetObnoveniInfa, predtim + 1);  // one refresh, for the project named last
+    EXPECT_EQ(okno.eInfo1->text(), QString::fromUtf8("Délka 2 m"));
+    EXPECT_TRUE(okno.eKat->text().startsWith("(2) "));
+    EXPECT_EQ(okno.eKomentar->text(), "pozn");
+    EXPECT_EQ(okno.eKratke1->text(), QString::fromUtf8("Plocha označených:"));
+    EXPECT_TRUE(okno.eKratke2->text().startsWith("2"));
+    EXPECT_TRUE(okno.eKratke2->text().endsWith(QString::fromUtf8("50 m²")));
+    p.Vyber.Clear();
 }
 
 }  // namespace
