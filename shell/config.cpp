@@ -23,6 +23,7 @@
 namespace {
 
 std::unique_ptr<tConfig> gConfig;
+constexpr qint64 kNejvetsiSoubor = 1 << 20;
 
 /// A numeric field: a file that ends before it leaves the default (the
 /// record grew over the years and short files are common).
@@ -373,7 +374,8 @@ void tConfig::NactiZeSouboru(const QString& aSoubor, bool aHlasitChyby) {
             QFile f(cesta);
             if (!f.open(QIODevice::ReadOnly))
                 RaiseError(QString::fromUtf8("Soubor %1 nelze otevřít (%2).").arg(cesta, f.errorString()));
-            tMemoryStream m(f.readAll());
+            // the record is a few hundred bytes; a foreign giant is read no further than this
+            tMemoryStream m(f.read(kNejvetsiSoubor));
             Nuluj();
             GetTelo(m);
         } catch (...) {

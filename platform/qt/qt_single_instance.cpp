@@ -6,6 +6,7 @@
 #include <QLocalSocket>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtEndian>
 
 #include "platform/exception_boundary.h"
@@ -72,6 +73,10 @@ bool tQuvSingleInstance::Listen() {
 void tQuvSingleInstance::NovePripojeni() {
     while (QLocalSocket* s = fServer->nextPendingConnection()) {
         connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+        // a peer that never completes its block is not kept waiting for
+        QTimer::singleShot(kCasOdpovediMs, s, [s] {
+            if (!s->property("hotovo").toBool()) s->abort();
+        });
         connect(s, &QLocalSocket::readyRead, s, Guarded([this, s] {
                     if (s->property("hotovo").toBool()) return;
                     if (s->bytesAvailable() < kHlavicka) return;

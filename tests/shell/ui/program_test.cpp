@@ -2,7 +2,7 @@
 // specified notice is shown, the error goes through the boundary and the
 // program ends (exit code 1) before its main window shows; with the bank the
 // main window "Florvane" comes up with one new project and closing it ends
-// the run with 0, after writing the window placement.
+// the run with 0, after writing the window placement and the user data.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -64,6 +64,9 @@ TEST_F(ProgramTest, TheMainWindowComesUpAndClosingEndsTheRun) {
     EXPECT_EQ(projektu, 1u);
     EXPECT_TRUE(SettingsStore().ValueExists("SOFTWARE\\QUV\\MainForm", "Maximized"));
     EXPECT_TRUE(QFile::exists(fBase + "Data/Barvy.dat"));  // the used lists are written at every close
+    // the notes file that was missing at the start (one warning) is made at the close
+    EXPECT_EQ(FakeUser().fWarnings.filter(QString::fromUtf8("poznámkami")).size(), 1);
+    EXPECT_TRUE(QFile::exists(fBase + "Data/Poznamky.dat"));
 }
 
 }  // namespace
