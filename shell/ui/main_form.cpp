@@ -196,12 +196,12 @@ void TMainForm::UmistiOkno() {
 void TMainForm::PrvniZobrazeni() {
     if (fZobrazeno) return;
     fZobrazeno = true;
-    bool uvod = SettingsStore().ReadBool(kKlicUvodu, QStringLiteral("Enabled")).value_or(true);
+    fUvod = SettingsStore().ReadBool(kKlicUvodu, QStringLiteral("Enabled")).value_or(true);
     UmistiOkno();
 
     fAutoLoaded = NajdiAutoSaveKopie(Slozky().AutoSave);
     if (!fAutoLoaded.empty()) {
-        uvod = false;
+        fUvod = false;
         const bool ok = fNabidniObnovu && fNabidniObnovu(fAutoLoaded);
         for (tNabidkaObnovy& n : fAutoLoaded) n.Text = SouborNabidky(n.Text);
         if (ok) {
@@ -215,16 +215,11 @@ void TMainForm::PrvniZobrazeni() {
         } else {
             for (tNabidkaObnovy& n : fAutoLoaded) n.Zvoleno = false;  // nothing restored, nothing deleted
         }
-    } else if (!fParametry.isEmpty()) {
-        const bool pred = !fParametry.isEmpty();
+    } else {
         OtevriParametry();
-        if (pred && !fProjekty.empty()) uvod = false;
     }
     if (fProjekty.empty()) aNovyProjektExecute();
     VarovaniPriStartu();
-    // The welcome screen is not part of the program yet; the flag is kept
-    // for it (a scripted start turns it off in the settings).
-    Q_UNUSED(uvod);
     fPlneInicializovano = true;
     ObnovStatus(nullptr);
 }
@@ -243,7 +238,10 @@ void TMainForm::OtevriParametry() {
                 hodnota = false;
             } else {
                 const QString soubor = AbsoluteFileName(slovo, Slozky().Projekty);
-                if (!JeSouborJizOtevren(soubor, false)) FileOpen0(soubor, false);
+                if (!JeSouborJizOtevren(soubor, false)) {
+                    fUvod = false;
+                    FileOpen0(soubor, false);
+                }
             }
         }
     } catch (const tAbort&) {

@@ -75,6 +75,10 @@ public:
     void UlozKonfiguraciExecute();
 
     bool PlneInicializovano() const { return fPlneInicializovano; }
+    /// After the first showing: the welcome screen is due in this start (the
+    /// setting "WelcomeScreen\Enabled", cleared by a recovery or a project
+    /// from the command line).
+    bool UkazatUvodniObrazovku() const { return fUvod; }
     const std::vector<std::unique_ptr<tProjekt>>& Projekty() const { return fProjekty; }
     tProjekt* AktivniProjekt() const { return fProjekty.empty() ? nullptr : fProjekty.back().get(); }
     tRecentFiles& RecentFiles() { return *fRecentFiles; }
@@ -129,6 +133,7 @@ private:
     tProjekt* InfoPrj = nullptr;
     bool fPlneInicializovano = false;
     bool fZobrazeno = false;
+    bool fUvod = true;
     bool HlasilMaximalizaci = false;
     int32_t PocetNovychProjektu = 0;
 };

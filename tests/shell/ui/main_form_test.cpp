@@ -93,6 +93,12 @@ TEST_F(MainFormTest, FirstShowingOpensANewProject) {
     EXPECT_TRUE(okno.PlneInicializovano());
     EXPECT_TRUE(okno.isMaximized() || okno.windowState() & Qt::WindowMaximized);  // nothing stored
     EXPECT_TRUE(FakeUser().fWarnings.isEmpty());
+    EXPECT_TRUE(okno.UkazatUvodniObrazovku());
+    // a scripted start turns the welcome screen off in the settings
+    SettingsStore().WriteBool("SOFTWARE\\QUV\\WelcomeScreen", "Enabled", false);
+    TMainForm skript;
+    skript.PrvniZobrazeni();
+    EXPECT_FALSE(skript.UkazatUvodniObrazovku());
 }
 
 TEST_F(MainFormTest, RecoveryOffersTheCopiesOfAKilledRun) {
@@ -143,6 +149,7 @@ TEST_F(MainFormTest, CommandLineProjectsAndAMissingOne) {
     ASSERT_EQ(FakeUser().fWarnings.size(), 1);
     EXPECT_EQ(FakeUser().fWarnings[0], QString::fromUtf8("Soubor %1 nebyl nalezen.").arg(Slozky().Projekty + "chybi.prj"));
     ASSERT_EQ(okno.Projekty().size(), 1u);  // a new project instead
+    EXPECT_FALSE(okno.UkazatUvodniObrazovku());
 }
 
 TEST_F(MainFormTest, AutosaveWritesOneCopyPerDueInterval) {
