@@ -150,15 +150,25 @@ void TMainForm::VytvorStavovyRadek() {
     auto* levy = new QVBoxLayout;
     levy->addWidget(eKat);
     levy->addWidget(eVrstva);
-    auto* stred = new QVBoxLayout;
-    stred->addWidget(eInfo1);
-    stred->addWidget(eInfo2);
+    // The middle area holds the two lines and, at its right, the comment part.
+    pStred = new QWidget(info);
+    auto* stred = new QHBoxLayout(pStred);
+    stred->setContentsMargins(0, 0, 0, 0);
+    auto* radky = new QVBoxLayout;
+    radky->addWidget(eInfo1);
+    radky->addWidget(eInfo2);
+    stred->addLayout(radky, 1);
+    pKomentar = new QWidget(pStred);
+    auto* komentar = new QHBoxLayout(pKomentar);
+    komentar->setContentsMargins(0, 0, 0, 0);
+    komentar->addWidget(eKomentar);
+    stred->addWidget(pKomentar);
+    pStred->installEventFilter(this);
     auto* pravy = new QVBoxLayout;
     pravy->addWidget(eKratke1);
     pravy->addWidget(eKratke2);
     radek->addLayout(levy);
-    radek->addLayout(stred, 1);
-    radek->addWidget(eKomentar, 1);
+    radek->addWidget(pStred, 1);
     radek->addLayout(pravy);
     auto* dok = new QDockWidget(this);
     dok->setObjectName(QStringLiteral("InfoOPrvku"));
@@ -166,6 +176,25 @@ void TMainForm::VytvorStavovyRadek() {
     dok->setFeatures(QDockWidget::NoDockWidgetFeatures);
     dok->setWidget(info);
     addDockWidget(Qt::BottomDockWidgetArea, dok);
+}
+
+void TMainForm::PrizpusobKomentar() {
+    // Wide enough: the comment takes three eighths of the middle area;
+    // otherwise it gives its place to the two lines.
+    const int sirka = pStred->contentsRect().width();
+    const int mez = 200 * logicalDpiX() / 96;
+    if (mez < sirka) {
+        pKomentar->setFixedWidth(sirka * 3 / 8);
+        pKomentar->show();
+    } else {
+        pKomentar->setFixedWidth(10);
+        pKomentar->hide();
+    }
+}
+
+bool TMainForm::eventFilter(QObject* o, QEvent* e) {
+    if (o == pStred && e->type() == QEvent::Resize) PrizpusobKomentar();
+    return QMainWindow::eventFilter(o, e);
 }
 
 void TMainForm::OtevriPosledni(int aIndex) {

@@ -108,12 +108,17 @@ public:
     int PocetObnoveniInfa = 0;
     std::vector<QAction*> RecFile;  ///< "Znovu otevřít" items 1 to 5
 
+    QWidget* pStred = nullptr;     ///< middle area of the info panel
+    QWidget* pKomentar = nullptr;  ///< its comment part
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void VytvorMenu();
     void VytvorStavovyRadek();
+    void PrizpusobKomentar();
     /// The close query: true when every project could be closed.
     bool FormCloseQuery();
     void FormClose();

@@ -315,6 +315,18 @@ TEST_F(MainFormTest, StatusBarAndInfoPanel) {
     EXPECT_TRUE(okno.eKratke2->text().startsWith("2"));
     EXPECT_TRUE(okno.eKratke2->text().endsWith(QString::fromUtf8("50 m²")));
     p.Vyber.Clear();
+
+    // the comment part takes 3/8 of a wide middle area and hides in a narrow one
+    okno.setWindowState(Qt::WindowNoState);
+    okno.show();
+    okno.resize(1400, 600);
+    QApplication::processEvents();
+    ASSERT_GT(okno.pStred->width(), 200);
+    EXPECT_TRUE(okno.pKomentar->isVisible());
+    EXPECT_EQ(okno.pKomentar->width(), okno.pStred->contentsRect().width() * 3 / 8);
+    okno.pStred->resize(150, okno.pStred->height());
+    EXPECT_FALSE(okno.pKomentar->isVisible());
+    okno.hide();
 }
 
 }  // namespace
