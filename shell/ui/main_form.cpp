@@ -12,10 +12,14 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPainter>
+#include <QToolButton>
+#include <cmath>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 
+#include "canvas/bitmap_pixels.h"
 #include "core/number_format.h"
 #include "core/stream.h"
 #include "core/text_utils.h"
@@ -34,6 +38,7 @@
 #include "shell/single_instance.h"
 #include "shell/startup.h"
 #include "shell/ui/auto_load_form.h"
+#include "shell/ui/floating_panel.h"
 
 namespace {
 
@@ -64,6 +69,14 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     VytvorMenu();
 
     VytvorStavovyRadek();
+    pCislovaniRostlinPanel = new TPlovouciPanel(QString::fromUtf8("Číslování rostlin"), QSize(232, 355), this);
+    pCislovaniRostlinPanel->setObjectName(QStringLiteral("pCislovaniRostlinPanel"));
+    pCislovaniRostlinSmerVyneseni = new QLabel(pCislovaniRostlinPanel->Obsah());
+    pGpsPanel = new TPlovouciPanel(QStringLiteral("GPS"), QSize(232, 113), this);
+    pGpsPanel->setObjectName(QStringLiteral("pGpsPanel"));
+    auto* gps = new QVBoxLayout(pGpsPanel->Obsah());
+    gps->addWidget(new QLabel(QStringLiteral("Pozice:")));
+    gps->addWidget(new QLabel(QString::fromUtf8("Přesnost:")));
 
     fRecentFiles = std::make_unique<tRecentFiles>(QString::fromLatin1(kKlicPoslednichSouboru), 9, RecFile);
     fRecentFiles->Load();
@@ -197,6 +210,95 @@ bool TMainForm::eventFilter(QObject* o, QEvent* e) {
     return QMainWindow::eventFilter(o, e);
 }
 
+void TMainForm::PripravPanely() {
+    for (QToolButton* b : TlacitkaSmeru) delete b;
+    TlacitkaSmeru.clear();
+    const double m = logicalDpiX() / 96.0;
+    QWidget* kde = pCislovaniRostlinPanel->Obsah();
+    const int strana = int(std::nearbyint(136 * m));
+    pCislovaniRostlinSmerVyneseni->setGeometry((kde->width() - strana) / 2, kde->height() - strana - int(30 * m),
+                                               strana, strana);
+
+    // Drawn at three times the size and shrunk, for smooth lines.
+    const int s = 3 * strana;
+    QImage obraz(s, s, QImage::Format_RGB888);
+    obraz.fill(palette().color(QPalette::Window));
+    {
+        QPainter p(&obraz);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double c = s / 2;
+        for (int k = 0; k < 24; ++k) {
+            const double a = k * 15 * M_PI / 180;
+            p.setPen(QPen(k % 3 == 0 ? QColor(0, 0, 0) : QColor(176, 176, 176), 3 * m));
+            p.drawLine(QPointF(std::nearbyint(c + s / 15.0 * std::cos(a)), std::nearbyint(c - s / 15.0 * std::sin(a))),
+                       QPointF(std::nearbyint(c + s / 2.0 * std::cos(a)), std::nearbyint(c - s / 2.0 * std::sin(a))));
+        }
+    }
+    DownscaleBitmap(&obraz, 1.0 / 3);
+    pCislovaniRostlinSmerVyneseni->setPixmap(QPixmap::fromImage(obraz));
+
+    const QRect r = pCislovaniRostlinSmerVyneseni->geometry();
+    const int velikost = int(std::nearbyint(17 * m));
+    const double B = r.width() / 2.0, F = r.height() / 2.0, C = velikost / 2.0, G = velikost / 2.0;
+    for (int k = 0; k < 24; ++k) {
+        const int uhel = 15 * k;
+        const double a = uhel * M_PI / 180;
+        auto* b = new QToolButton(kde);
+        b->setProperty("Tag", uhel);
+        b->setGeometry(r.left() + int(std::nearbyint(B - C + (B + C + 4) * std::cos(a))),
+                       r.top() + int(std::nearbyint(F - G - (F + G + 4) * std::sin(a))), velikost, velikost);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setToolTip(QString::fromUtf8("Nastavit úhel vynášecí čáry %1°.").arg(uhel));
+        b->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: %1px; color: white; "
+                                        "font-size: %2px; background: %3; }")
+                             .arg(int(std::nearbyint(7 * m)))
+                             .arg(int(std::nearbyint(12 * m)))
+                             .arg(k % 3 == 0 ? QStringLiteral("rgb(3,130,7)") : QStringLiteral("rgb(176,112,112)")));
+        connect(b, &QToolButton::clicked, this, Guarded([this, b] { CislovaniRostlinSmerVyneseniClick(b); }));
+        b->show();
+        TlacitkaSmeru.push_back(b);
+    }
+}
+
+void TMainForm::CislovaniRostlinSmerVyneseniClick(QToolButton* Sender) {
+    if (!Sender) return;
+    if (PosliPrikaz) PosliPrikaz(1181, Sender->property("Tag").toInt());
+    for (QToolButton* b : TlacitkaSmeru) b->setText(b == Sender ? QStringLiteral("X") : QString());
+}
+
+void TMainForm::CislovaniRostlinSmerVyneseniEnabled(bool aEnabled) {
+    for (QToolButton* b : TlacitkaSmeru) b->setEnabled(aEnabled);
+}
+
+void TMainForm::UkazPlovouciPanel(TPlovouciPanel* aPanel, bool aZobrazit) {
+    if (!aPanel) return;
+    if (aZobrazit && aPanel->Tag == 0) {
+        // first time: just below the tool bars, at the right of the work area
+        aPanel->Tag = 1;
+        const QRect plocha = fPlocha->geometry();
+        aPanel->move(plocha.right() - 2 - aPanel->width(), plocha.top() + 2);
+    }
+    if (aZobrazit) UpravPoziciPaneluDleHlavnihoOkna(aPanel);
+    aPanel->setVisible(aZobrazit);
+    if (aZobrazit) aPanel->raise();
+}
+
+void TMainForm::UpravPoziciPaneluDleHlavnihoOkna(TPlovouciPanel* aPanel) {
+    if (!aPanel) return;
+    QPoint p = aPanel->pos();
+    // in this order, so that a panel larger than the window ends at a negative position
+    if (p.x() < 0) p.setX(0);
+    if (p.x() + aPanel->width() > width()) p.setX(width() - aPanel->width());
+    if (p.y() < 0) p.setY(0);
+    if (p.y() + aPanel->height() > height()) p.setY(height() - aPanel->height());
+    aPanel->move(p);
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (pCislovaniRostlinPanel && pCislovaniRostlinPanel->Tag > 0) UpravPoziciPaneluDleHlavnihoOkna(pCislovaniRostlinPanel);
+}
+
 void TMainForm::OtevriPosledni(int aIndex) {
     if (aIndex >= fRecentFiles->size()) return;
     const QString soubor = fRecentFiles->at(aIndex);
@@ -225,6 +327,7 @@ void TMainForm::UmistiOkno() {
 void TMainForm::PrvniZobrazeni() {
     if (fZobrazeno) return;
     fZobrazeno = true;
+    PripravPanely();
     fUvod = SettingsStore().ReadBool(kKlicUvodu, QStringLiteral("Enabled")).value_or(true);
     UmistiOkno();
 

@@ -17,6 +17,8 @@
 #include "shell/recent_files.h"
 
 class QAction;
+class QToolButton;
+class TPlovouciPanel;
 class QLabel;
 class QMdiArea;
 class tProjekt;
@@ -67,6 +69,21 @@ public:
     void UkazZmeneno(bool aZmeneno);
     void NeukazujNic();
 
+    // ---- floating panels
+    /// Builds the direction dial of plant numbering (again: the old buttons go).
+    void PripravPanely();
+    /// Shows or hides a floating panel; placed automatically the first time.
+    void UkazPlovouciPanel(TPlovouciPanel* aPanel, bool aZobrazit);
+    /// Moves a floating panel back inside the window's client area.
+    void UpravPoziciPaneluDleHlavnihoOkna(TPlovouciPanel* aPanel);
+    void CislovaniRostlinSmerVyneseniEnabled(bool aEnabled);
+    /// A dial button: command 1181 with its angle to the active view; it shows "X".
+    void CislovaniRostlinSmerVyneseniClick(QToolButton* Sender);
+
+    /// Sends a command code with its parameter to the active view window;
+    /// nothing happens while there is none.
+    std::function<void(int32_t aKod, int32_t aParametr)> PosliPrikaz;
+
     /// Before a picture export or a 3D print: offers to maximise a small
     /// window once per run; Cancel ends the operation silently (tAbort).
     void MelByMaximalizovat();
@@ -108,11 +125,16 @@ public:
     int PocetObnoveniInfa = 0;
     std::vector<QAction*> RecFile;  ///< "Znovu otevřít" items 1 to 5
 
+    TPlovouciPanel* pCislovaniRostlinPanel = nullptr;
+    TPlovouciPanel* pGpsPanel = nullptr;
+    QLabel* pCislovaniRostlinSmerVyneseni = nullptr;  ///< the dial picture
+    std::vector<QToolButton*> TlacitkaSmeru;            ///< the 24 dial buttons, 15° apart
     QWidget* pStred = nullptr;     ///< middle area of the info panel
     QWidget* pKomentar = nullptr;  ///< its comment part
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

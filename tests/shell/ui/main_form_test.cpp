@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <csignal>
 #include <cstdio>
@@ -26,6 +27,7 @@
 #include "shell/config.h"
 #include "shell/folders.h"
 #include "shell/single_instance.h"
+#include "shell/ui/floating_panel.h"
 #include "shell/ui/main_form.h"
 #include "support/fake_clock.h"
 #include "support/fake_user_interaction.h"
@@ -326,6 +328,53 @@ TEST_F(MainFormTest, StatusBarAndInfoPanel) {
     EXPECT_EQ(okno.pKomentar->width(), okno.pStred->contentsRect().width() * 3 / 8);
     okno.pStred->resize(150, okno.pStred->height());
     EXPECT_FALSE(okno.pKomentar->isVisible());
+    okno.hide();
+}
+
+TEST_F(MainFormTest, DirectionDialAndFloatingPanels) {
+    TMainForm okno;
+    std::vector<std::pair<int, int>> prikazy;
+    okno.PosliPrikaz = [&](int32_t kod, int32_t parametr) { prikazy.emplace_back(kod, parametr); };
+    okno.PrvniZobrazeni();
+    okno.PripravPanely();  // again, as after a change of screen density
+    ASSERT_EQ(okno.TlacitkaSmeru.size(), 24u);
+    EXPECT_EQ(okno.pCislovaniRostlinPanel->findChildren<QToolButton*>().size(), 24 + 1);  // and its close button
+    EXPECT_EQ(okno.TlacitkaSmeru[7]->property("Tag").toInt(), 105);
+    EXPECT_EQ(okno.TlacitkaSmeru[7]->toolTip(), QString::fromUtf8("Nastavit úhel vynášecí čáry 105°."));
+    // button 0 lies right of the dial, button 6 (90°) above it
+    const QRect kruh = okno.pCislovaniRostlinSmerVyneseni->geometry();
+    EXPECT_GT(okno.TlacitkaSmeru[0]->geometry().left(), kruh.right());
+    EXPECT_LT(okno.TlacitkaSmeru[6]->geometry().bottom(), kruh.top());
+    okno.CislovaniRostlinSmerVyneseniClick(okno.TlacitkaSmeru[7]);
+    EXPECT_EQ(prikazy, (std::vector<std::pair<int, int>>{{1181, 105}}));
+    EXPECT_EQ(okno.TlacitkaSmeru[7]->text(), "X");
+    okno.CislovaniRostlinSmerVyneseniClick(okno.TlacitkaSmeru[3]);
+    EXPECT_TRUE(okno.TlacitkaSmeru[7]->text().isEmpty());
+
+    okno.setWindowState(Qt::WindowNoState);
+    okno.show();
+    okno.resize(900, 700);
+    QApplication::processEvents();
+    TPlovouciPanel* panel = okno.pCislovaniRostlinPanel;
+    EXPECT_EQ(panel->Tag, 0);
+    okno.UkazPlovouciPanel(panel, true);
+    EXPECT_EQ(panel->Tag, 1);
+    EXPECT_TRUE(okno.rect().contains(panel->geometry()));
+    panel->move(-50, 680);  // dragged partly out
+    okno.resize(901, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(panel->pos(), QPoint(0, 700 - panel->height()));
+    okno.UkazPlovouciPanel(panel, false);
+    EXPECT_FALSE(panel->isVisible());
+    // the GPS panel is only kept inside when it is shown again
+    okno.UkazPlovouciPanel(okno.pGpsPanel, true);
+    okno.UkazPlovouciPanel(okno.pGpsPanel, false);
+    okno.pGpsPanel->move(2000, 10);
+    okno.resize(902, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(okno.pGpsPanel->pos(), QPoint(2000, 10));
+    okno.UkazPlovouciPanel(okno.pGpsPanel, true);
+    EXPECT_EQ(okno.pGpsPanel->pos(), QPoint(902 - okno.pGpsPanel->width(), 10));
     okno.hide();
 }
 
