@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QToolButton>
@@ -128,6 +129,21 @@ void TMainForm::VytvorMenu() {
     QAction* konec = soubor->addAction(QStringLiteral("&Konec"));
     konec->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
     connect(konec, &QAction::triggered, this, [this] { close(); });
+
+    QMenu* okno = menuBar()->addMenu(QStringLiteral("&Okno"));
+    okno->setObjectName(QStringLiteral("Okno1"));
+    InfoOPrvku = okno->addAction(QString::fromUtf8("Informace o prvku"));
+    InfoOPrvku->setCheckable(true);
+    InfoOPrvku->setChecked(true);
+    connect(InfoOPrvku, &QAction::triggered, this, [this](bool zapnuto) {
+        if (auto* d = findChild<QDockWidget*>(QStringLiteral("InfoOPrvku"))) d->setVisible(zapnuto);
+    });
+    okno->addSeparator();
+    connect(okno->addAction(QString::fromUtf8("Dlaždice &vodorovně")), &QAction::triggered, this,
+            [this] { Dlazdice(true); });
+    connect(okno->addAction(QString::fromUtf8("Dlaždice &svisle")), &QAction::triggered, this,
+            [this] { Dlazdice(false); });
+    connect(okno->addAction(QString::fromUtf8("&Kaskáda")), &QAction::triggered, fPlocha, &QMdiArea::cascadeSubWindows);
 }
 
 void TMainForm::VytvorStavovyRadek() {
@@ -297,6 +313,24 @@ void TMainForm::UpravPoziciPaneluDleHlavnihoOkna(TPlovouciPanel* aPanel) {
 void TMainForm::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (pCislovaniRostlinPanel && pCislovaniRostlinPanel->Tag > 0) UpravPoziciPaneluDleHlavnihoOkna(pCislovaniRostlinPanel);
+}
+
+void TMainForm::Dlazdice(bool aVodorovne) {
+    // Horizontal tiles lie one below the other across the whole width,
+    // vertical ones side by side over the whole height.
+    QList<QMdiSubWindow*> okna;
+    for (QMdiSubWindow* w : fPlocha->subWindowList())
+        if (!w->isMinimized() && w->isVisible()) okna << w;
+    if (okna.isEmpty()) return;
+    const QRect r = fPlocha->viewport()->rect();
+    const int n = int(okna.size());
+    for (int i = 0; i < n; ++i) {
+        okna[i]->showNormal();
+        if (aVodorovne)
+            okna[i]->setGeometry(0, r.height() * i / n, r.width(), r.height() * (i + 1) / n - r.height() * i / n);
+        else
+            okna[i]->setGeometry(r.width() * i / n, 0, r.width() * (i + 1) / n - r.width() * i / n, r.height());
+    }
 }
 
 void TMainForm::OtevriPosledni(int aIndex) {

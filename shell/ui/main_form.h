@@ -84,6 +84,10 @@ public:
     /// nothing happens while there is none.
     std::function<void(int32_t aKod, int32_t aParametr)> PosliPrikaz;
 
+    /// Tiles the view windows one below the other (horizontal) or side by side.
+    void Dlazdice(bool aVodorovne);
+    QMdiArea* Plocha() const { return fPlocha; }
+
     /// Before a picture export or a 3D print: offers to maximise a small
     /// window once per run; Cancel ends the operation silently (tAbort).
     void MelByMaximalizovat();
@@ -124,6 +128,7 @@ public:
     /// Refreshes of the info panel so far (a burst of requests counts once).
     int PocetObnoveniInfa = 0;
     std::vector<QAction*> RecFile;  ///< "Znovu otevřít" items 1 to 5
+    QAction* InfoOPrvku = nullptr;  ///< shows the info panel while checked
 
     TPlovouciPanel* pCislovaniRostlinPanel = nullptr;
     TPlovouciPanel* pGpsPanel = nullptr;

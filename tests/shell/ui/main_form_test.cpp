@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QToolButton>
 #include <QTemporaryDir>
 #include <csignal>
@@ -328,6 +330,11 @@ TEST_F(MainFormTest, StatusBarAndInfoPanel) {
     EXPECT_EQ(okno.pKomentar->width(), okno.pStred->contentsRect().width() * 3 / 8);
     okno.pStred->resize(150, okno.pStred->height());
     EXPECT_FALSE(okno.pKomentar->isVisible());
+    // the info panel follows its menu item
+    okno.InfoOPrvku->trigger();
+    EXPECT_FALSE(okno.pStred->isVisible());
+    okno.InfoOPrvku->trigger();
+    EXPECT_TRUE(okno.pStred->isVisible());
     okno.hide();
 }
 
@@ -375,6 +382,22 @@ TEST_F(MainFormTest, DirectionDialAndFloatingPanels) {
     EXPECT_EQ(okno.pGpsPanel->pos(), QPoint(2000, 10));
     okno.UkazPlovouciPanel(okno.pGpsPanel, true);
     EXPECT_EQ(okno.pGpsPanel->pos(), QPoint(902 - okno.pGpsPanel->width(), 10));
+    okno.hide();
+}
+
+TEST_F(MainFormTest, TilingTheViewWindows) {
+    TMainForm okno;
+    okno.show();
+    okno.resize(900, 700);
+    for (int i = 0; i < 3; ++i) okno.Plocha()->addSubWindow(new QWidget)->show();
+    QApplication::processEvents();
+    const QRect r = okno.Plocha()->viewport()->rect();
+    okno.Dlazdice(true);
+    const auto okna = okno.Plocha()->subWindowList();
+    EXPECT_EQ(okna[1]->geometry(), QRect(0, r.height() / 3, r.width(), r.height() * 2 / 3 - r.height() / 3));
+    okno.Dlazdice(false);
+    EXPECT_EQ(okna[2]->geometry().left(), r.width() * 2 / 3);
+    EXPECT_EQ(okna[2]->geometry().height(), r.height());
     okno.hide();
 }
 
