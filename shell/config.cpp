@@ -46,33 +46,39 @@ void CtiBool(tStream& s, bool& pole) {
 
 // ---- colour schemes -------------------------------------------------------------
 
-void tConfigBarvy::Nuluj(bool aSvetlePozadi) {
+void NulujBarvy(tConfigBarvy& b, bool aSvetlePozadi) {
     if (aSvetlePozadi) {
-        BarvaPlochyBgra = 0xFFFFFFFF;
-        BarvaVybranychBgra = 0xFFFF3300;
-        BarvaBoduBgra = 0xFFFF3300;
-        BarvaBodu1Bgra = 0xFF0000FF;
-        BarvaAktBoduBgra = 0xFF0099FF;
+        b.BarvaPlochyBgra = 0xFFFFFFFF;
+        b.BarvaVybranychBgra = 0xFFFF3300;
+        b.BarvaBoduBgra = 0xFFFF3300;
+        b.BarvaBodu1Bgra = 0xFF0000FF;
+        b.BarvaAktBoduBgra = 0xFF0099FF;
     } else {
-        BarvaPlochyBgra = 0xFF000000;
-        BarvaVybranychBgra = 0xFFFF0000;
-        BarvaBoduBgra = 0xFFFF0000;
-        BarvaBodu1Bgra = 0xFF0000FF;
-        BarvaAktBoduBgra = 0xFFFFFF00;
+        b.BarvaPlochyBgra = 0xFF000000;
+        b.BarvaVybranychBgra = 0xFFFF0000;
+        b.BarvaBoduBgra = 0xFFFF0000;
+        b.BarvaBodu1Bgra = 0xFF0000FF;
+        b.BarvaAktBoduBgra = 0xFFFFFF00;
     }
-    BarvaVodicichCarBgra = 0xFF3399FF;
+    b.BarvaVodicichCarBgra = 0xFF3399FF;
 }
 
-void tConfigBarvy::Put(tStream& s) const {
-    for (uint32_t c : {BarvaPlochyBgra, BarvaVybranychBgra, BarvaBoduBgra, BarvaBodu1Bgra, BarvaAktBoduBgra,
-                       BarvaVodicichCarBgra})
+void PutBarvy(tStream& s, const tConfigBarvy& b) {
+    for (uint32_t c : {b.BarvaPlochyBgra, b.BarvaVybranychBgra, b.BarvaBoduBgra, b.BarvaBodu1Bgra, b.BarvaAktBoduBgra,
+                       b.BarvaVodicichCarBgra})
         s.WriteUInt32(c);
 }
 
-void tConfigBarvy::Get(tStream& s, uint16_t) {
-    for (uint32_t* c : {&BarvaPlochyBgra, &BarvaVybranychBgra, &BarvaBoduBgra, &BarvaBodu1Bgra, &BarvaAktBoduBgra,
-                        &BarvaVodicichCarBgra})
+void GetBarvy(tStream& s, tConfigBarvy& b, uint16_t) {
+    for (uint32_t* c : {&b.BarvaPlochyBgra, &b.BarvaVybranychBgra, &b.BarvaBoduBgra, &b.BarvaBodu1Bgra,
+                        &b.BarvaAktBoduBgra, &b.BarvaVodicichCarBgra})
         CtiCislo(s, *c);
+}
+
+bool StejneBarvy(const tConfigBarvy& a, const tConfigBarvy& b) {
+    return a.BarvaPlochyBgra == b.BarvaPlochyBgra && a.BarvaVybranychBgra == b.BarvaVybranychBgra &&
+           a.BarvaBoduBgra == b.BarvaBoduBgra && a.BarvaBodu1Bgra == b.BarvaBodu1Bgra &&
+           a.BarvaAktBoduBgra == b.BarvaAktBoduBgra && a.BarvaVodicichCarBgra == b.BarvaVodicichCarBgra;
 }
 
 // ---- the configuration ----------------------------------------------------------
@@ -90,8 +96,8 @@ QString VychoziPismoKonfigurace() {
 
 void tConfig::Nuluj() {
     *this = tConfig(tConfig::tBezNulovani{});
-    BarevnaSchemata[0].Nuluj(false);
-    BarevnaSchemata[1].Nuluj(true);
+    NulujBarvy(BarevnaSchemata[0], false);
+    NulujBarvy(BarevnaSchemata[1], true);
     Slozka_Projekty = QuvIni().DirProjects.isEmpty() ? QStringLiteral("Projekty") : QuvIni().DirProjects;
     Slozka_AutoSave = QuvIni().DirAutoSave.isEmpty() ? QStringLiteral("Autosave") : QuvIni().DirAutoSave;
     Slozka_Textury = QStringLiteral("Textury");
@@ -113,8 +119,8 @@ void tConfig::Put(tStream& s) const {
     s.WriteInt32(BarevneSchemaPudorys);
     s.WriteInt32(BarevneSchemaRozvrzeni);
     s.WriteInt32(BarevneSchemaTeren);
-    BarevnaSchemata[0].Put(s);
-    BarevnaSchemata[1].Put(s);
+    PutBarvy(s, BarevnaSchemata[0]);
+    PutBarvy(s, BarevnaSchemata[1]);
     s.WriteByte(DalsiOkna2D);
     s.WriteByte(DalsiOkna3D);
     s.WriteSingle(fSrafyVybranychPrvkuKryti);
@@ -193,7 +199,7 @@ void tConfig::GetTelo(tStream& s) {
     // Files before 6041 hold one colour scheme of seven colours (two unused),
     // one byte each (palette entries) before 5094.
     tConfigBarvy stare;
-    stare.Nuluj(false);
+    NulujBarvy(stare, false);
     auto staraBarva = [&](uint32_t* kam) {
         uint32_t c = 0;
         if (V < 5094) {
@@ -221,8 +227,8 @@ void tConfig::GetTelo(tStream& s) {
         CtiCislo(s, BarevneSchemaTeren);
     }
     if (V >= 6041) {
-        BarevnaSchemata[0].Get(s, V);
-        BarevnaSchemata[1].Get(s, V);
+        GetBarvy(s, BarevnaSchemata[0], V);
+        GetBarvy(s, BarevnaSchemata[1], V);
     } else {
         for (uint32_t* kam : {&stare.BarvaPlochyBgra, &stare.BarvaVybranychBgra, (uint32_t*)nullptr,
                               &stare.BarvaBoduBgra, &stare.BarvaBodu1Bgra, (uint32_t*)nullptr, &stare.BarvaAktBoduBgra})

@@ -14,25 +14,22 @@
 #include <cstdint>
 #include <memory>
 
+#include "canvas/canvas_settings.h"
 #include "core/shared_types.h"
 
 class tStream;
 
-/// One colour scheme of the work area: six BGRA colours.
-struct tConfigBarvy {
-    uint32_t BarvaPlochyBgra = 0;
-    uint32_t BarvaVybranychBgra = 0;
-    uint32_t BarvaBoduBgra = 0;
-    uint32_t BarvaBodu1Bgra = 0;
-    uint32_t BarvaAktBoduBgra = 0;
-    uint32_t BarvaVodicichCarBgra = 0;
+// One colour scheme of the work area (six BGRA colours) is the drawing
+// layer's tConfigBarvy; the file form and the factory colours are here.
 
-    /// The factory colours of the light (true) or dark work area.
-    void Nuluj(bool aSvetlePozadi);
-    void Put(tStream& s) const;
-    void Get(tStream& s, uint16_t aVerzeDat);
-    bool operator==(const tConfigBarvy&) const = default;
-};
+/// The factory colours of the light (true) or dark work area.
+void NulujBarvy(tConfigBarvy& aBarvy, bool aSvetlePozadi);
+/// The six colours as six Int32 values in field order.
+void PutBarvy(tStream& s, const tConfigBarvy& aBarvy);
+/// Reads them the same way whatever the version; a file that ends keeps the rest.
+void GetBarvy(tStream& s, tConfigBarvy& aBarvy, uint16_t aVerzeDat);
+bool StejneBarvy(const tConfigBarvy& a, const tConfigBarvy& b);
+
 /// [0] dark work area, [1] light work area.
 using tConfigSchemataBarev = std::array<tConfigBarvy, 2>;
 

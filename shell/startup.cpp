@@ -16,6 +16,10 @@
 #include "document/used_hatchings.h"
 #include "platform/errors.h"
 #include "platform/user_interaction.h"
+#include "canvas/canvas_settings.h"
+#include "document/guide_lines.h"
+#include "elements/plants/symbol_services.h"
+#include "planview/view_settings_config.h"
 #include "plantdb/databank_add_ons.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/plant_record.h"
@@ -49,6 +53,43 @@ void NactiKonfiguraciASlozky(const QStringList& aArgumenty) {
     n.SlozkaFotografieKPrvku = Config().Projekty_SlozkaFotografieKPrvku;
     SetSlozkaVlastnichTextur(Slozky().Data + QStringLiteral("Textury2/"));
     PlantDbSettings().JazykSestavy = Config().JazykSestavy;
+    NastavPohledyZKonfigurace();  // needs the data folder (symbol pictures)
+}
+
+void NastavPohledyZKonfigurace() {
+    const tConfig& c = Config();
+    tNastaveniPohledu& n = NastaveniPohledu();
+    n.VzdalenostProVyberPrvkuPx = c.VzdalenostProVyberPrvkuPx;
+    n.VzdalenostProVyberBoduPx = c.VzdalenostProVyberBoduPx;
+    n.TazeniLimit = c.TazeniLimit;
+    n.VodiciCaryVzdalenostPrichyceniPx = c.VodiciCaryVzdalenostPrichyceniPx;
+    n.OrtoZohlednitOtoceniRastru = c.OrtoZohlednitOtoceniRastru;
+    n.KoleckoMeritko = c.KoleckoMeritko;
+    n.KoleckoStiskVzdyPosouva = c.KoleckoStiskVzdyPosouva;
+    n.LevePudorys = c.LevePudorys;
+    n.Leve3D = c.Leve3D;
+    n.DalsiOkna2D = c.DalsiOkna2D;
+
+    tNastaveniKresleni& k = NastaveniKresleni();
+    k.NejmensiTloustkaCaryPx = c.NejmensiTloustkaCaryPx;
+    k.Vyhlazovani2D = c.Vyhlazovani2D;
+    k.SirkaMonitoru = c.SirkaMonitoru;
+    k.ZakladniVelikostSymboluPx = c.ZakladniVelikostSymboluPx;
+    for (tTypOkna t : {tTypOkna::toPudorys, tTypOkna::toRozvrzeniTisku, tTypOkna::toTeren, tTypOkna::toAxonometrie,
+                       tTypOkna::toPerspektiva})
+        k.Schemata[size_t(t)] = c.DejBarevneSchema(t);
+
+    NastaveniVodicichCar().MaxPocetCar = [](tDruhVodiciCary aDruh) {
+        const tConfig& cfg = Config();  // read at the moment of use
+        switch (aDruh) {
+            case tDruhVodiciCary::vCaraVodorovnaPrimka: return int(cfg.VodiciCaryMaxVodorovnychPrimek);
+            case tDruhVodiciCary::vCaraSvislaPrimka: return int(cfg.VodiciCaryMaxSvislychPrimek);
+            case tDruhVodiciCary::vCaraSikmaPrimka: return int(cfg.VodiciCaryMaxSikmychPrimek);
+            case tDruhVodiciCary::vCaraKruznice: return int(cfg.VodiciCaryMaxKruznic);
+        }
+        return 0;
+    };
+    SluzbyZnacek().SlozkaZnacek = Slozky().Data.isEmpty() ? QString() : Slozky().Data + QStringLiteral("Znacky");
 }
 
 void NactiVolitelnySoubor(const QString& aSoubor, const std::function<void()>& aNacti) {

@@ -28,6 +28,10 @@ void InicializujProgram(const QString& aSlozkaProgramu, const QStringList& aArgu
 /// "Config.dat" (silently), then the textures, data, autosave and projects
 /// folders, and the folders the project document uses.
 void NactiKonfiguraciASlozky(const QStringList& aArgumenty);
+/// Gives the plan views, the drawing layer and the guide lines the configured
+/// tolerances, tools, line widths, monitor width, colour schemes and limits
+/// (again after the settings dialog has replaced the configuration).
+void NastavPohledyZKonfigurace();
 /// The data of the start, in order. A plant databank that cannot be opened
 /// is shown and raised (the start ends); an optional file that is damaged is
 /// reported and skipped.

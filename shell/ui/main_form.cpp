@@ -40,6 +40,7 @@
 #include "shell/startup.h"
 #include "shell/ui/auto_load_form.h"
 #include "shell/ui/floating_panel.h"
+#include "planview/ui/view_window.h"
 
 namespace {
 
@@ -67,6 +68,15 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
 
     fPlocha = new QMdiArea(this);
     setCentralWidget(fPlocha);
+    // The view windows learn when they become the active one; commands go to it.
+    connect(fPlocha, &QMdiArea::subWindowActivated, this, Guarded([this](QMdiSubWindow* w) {
+                auto* nove = w ? qobject_cast<TZobrazeniForm*>(w->widget()) : nullptr;
+                if (AktivniOkno && AktivniOkno != nove) AktivniOkno->FormDeactivate();
+                if (nove) nove->FormActivate();
+            }));
+    PosliPrikaz = [](int32_t aKod, int32_t aParametr) {
+        if (AktivniOkno) AktivniOkno->Pohled().WmCommand(uint32_t(aKod), aParametr);
+    };
     VytvorMenu();
 
     VytvorStavovyRadek();

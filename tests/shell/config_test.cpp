@@ -92,7 +92,8 @@ TEST_F(ConfigTest, AFileReadAndWrittenAgainIsTheSameBytes) {
     EXPECT_EQ(zpet.HttpProxyPassword, QString::fromUtf8("tajné heslo"));
     EXPECT_EQ(zpet.Slozka_Data, c.Slozka_Data);
     EXPECT_FLOAT_EQ(zpet.SrafyVybranychPrvkuKryti(), 0.55f);
-    EXPECT_EQ(zpet.BarevnaSchemata, c.BarevnaSchemata);
+    EXPECT_TRUE(StejneBarvy(zpet.BarevnaSchemata[0], c.BarevnaSchemata[0]));
+    EXPECT_TRUE(StejneBarvy(zpet.BarevnaSchemata[1], c.BarevnaSchemata[1]));
     EXPECT_EQ(zpet.StdCenik, 0);
     EXPECT_EQ(Zapis(zpet), prvni);
 
@@ -168,7 +169,7 @@ TEST_F(ConfigTest, OldSingleSchemeLandsByItsBackground) {
         EXPECT_EQ(c.BarevnaSchemata[size_t(kam)].BarvaBoduBgra, tConfig().BarevnaSchemata[0].BarvaBodu1Bgra)
             << "palette entry 9";
         // the other scheme keeps its factory colours
-        EXPECT_EQ(c.BarevnaSchemata[size_t(1 - kam)], tConfig().BarevnaSchemata[size_t(1 - kam)]);
+        EXPECT_TRUE(StejneBarvy(c.BarevnaSchemata[size_t(1 - kam)], tConfig().BarevnaSchemata[size_t(1 - kam)]));
     }
 }
 

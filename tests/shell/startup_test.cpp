@@ -14,6 +14,9 @@
 #include "elements/annotation/annotation_services.h"
 #include "elements/annotation/free_text.h"
 #include "platform/errors.h"
+#include "canvas/canvas_settings.h"
+#include "document/guide_lines.h"
+#include "planview/view_settings_config.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/plant_record.h"
 #include "plantdb/user_notes.h"
@@ -40,6 +43,9 @@ protected:
         Slozky() = {};
         SluzbyProjektu().Nastaveni = {};
         PlantDbSettings() = {};
+        NastaveniPohledu() = {};
+        NastaveniKresleni() = {};
+        NastaveniVodicichCar() = {};
     }
     QString Data() const { return Slozky().Data; }
     QTemporaryDir fDir;
@@ -82,9 +88,20 @@ TEST_F(StartupTest, TheConfigurationReachesThePlantRecordsAndTheProject) {
     tConfig c;
     c.JazykSestavy = 1;
     c.Projekty_SlozkaFotografieKPrvku = "Foto";
+    c.LevePudorys = 2;
+    c.TazeniLimit = 7;
+    c.VodiciCaryVzdalenostPrichyceniPx = 30;
     ASSERT_TRUE(c.UlozDoSouboru(Slozky().UzivatelRoaming, "Config.dat"));
     NactiKonfiguraciASlozky({});
     EXPECT_EQ(PlantDbSettings().JazykSestavy, 1);
+    EXPECT_EQ(NastaveniPohledu().LevePudorys, 2);
+    EXPECT_EQ(NastaveniPohledu().TazeniLimit, 7);
+    EXPECT_EQ(NastaveniPohledu().VodiciCaryVzdalenostPrichyceniPx, 30);
+    EXPECT_EQ(NastaveniKresleni().SirkaMonitoru, 370);
+    EXPECT_EQ(NastaveniKresleni().Schemata[size_t(tTypOkna::toRozvrzeniTisku)].BarvaPlochyBgra, 0xFFFFFFFFu);
+    EXPECT_EQ(NastaveniKresleni().Schemata[size_t(tTypOkna::toPudorys)].BarvaPlochyBgra, 0xFF000000u);
+    ASSERT_TRUE(NastaveniVodicichCar().MaxPocetCar);
+    EXPECT_EQ(NastaveniVodicichCar().MaxPocetCar(tDruhVodiciCary::vCaraKruznice), 2);
     EXPECT_EQ(SluzbyProjektu().Nastaveni.SlozkaFotografieKPrvku, "Foto");
     EXPECT_EQ(SluzbyProjektu().Nastaveni.SlozkaDat, Data());
     EXPECT_EQ(SluzbyProjektu().Nastaveni.SlozkaAutosave, Slozky().AutoSave);
