@@ -14,7 +14,10 @@
 //   grabbed point too, at the press), else to an element's point before the
 //   guide lines, else to the crossing of guide lines or a line;
 // - the job draws the moved selection: the finished image changes where the
-//   element went and keeps the background where it was.
+//   element went and keeps the background where it was;
+// - the grabbed window (grid, elements with y growing upwards, the selected
+//   one in the selection colour, half-transparent guide lines, anti-aliased)
+//   matches its reference picture within a small tolerance.
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -33,6 +36,7 @@
 #include "planview/ui/view_window.h"
 #include "../view_fixture.h"
 #include "support/event_pump.h"
+#include "support/reference_image.h"
 
 namespace {
 
@@ -297,6 +301,34 @@ TEST_F(PrichytavaniVOkne, GridWithAltThenElementPointsThenGuideLines) {
     EXPECT_NEAR(r.xx - 0.25, 5, 1e-6);
     EXPECT_NEAR(r.yy - 0.25, 5, 1e-6);
     (void)druhy;
+}
+
+TEST_F(EditaceVOkne, TheWindowWithASelectionAndGuideLinesMatchesItsPicture) {
+    P().Rastr.Zobr = 1;
+    P().Rastr.Velikost = 1;
+    Plocha(-4, 2);
+    Kruh(3, 1, 1.5);
+    Usecka(-6, -4, 6, -3);
+    auto vodorovna = NewGuideLine(0);
+    vodorovna->NastavStred(0, -1);
+    static_cast<tVodiciCaraVodorovnaPrimka*>(vodorovna.get())->ObeStrany = false;
+    P().VodiciCary.Add(std::move(vodorovna));
+    auto svisla = NewGuideLine(1);
+    svisla->NastavStred(1, 0);
+    static_cast<tVodiciCaraSvislaPrimka*>(svisla.get())->ObeStrany = false;
+    P().VodiciCary.Add(std::move(svisla));
+    auto sikma = NewGuideLine(2);
+    static_cast<tVodiciCaraSikmaPrimka*>(sikma.get())->Uhel = 30;
+    P().VodiciCary.Add(std::move(sikma));
+    auto kruznice = NewGuideLine(3);
+    static_cast<tVodiciCaraKruznice*>(kruznice.get())->Polomer = 5;
+    P().VodiciCary.Add(std::move(kruznice));
+    V().PrepocitejPlatno(true);
+    Klikni(Pixel(3, 1.5), Qt::RightButton);
+    ASSERT_EQ(P().Vyber.Count(), 1);
+    Dokresli();
+    const QImage okno = fForm->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_TRUE(MatchesReference(okno, QStringLiteral("planview/plan_window_selection.png"), 8));
 }
 
 }  // namespace
