@@ -257,7 +257,7 @@ void tQuvPainterCanvas::Clear(TAlphaColor aColor) {
 
 void tQuvPainterCanvas::Line(double x1, double y1, double x2, double y2) {
     if (MimoLimity(x1, y1, x2, y2)) return;
-    fRenderTarget->drawLine(QLineF(Screen(x1, y1), Screen(x2, y2)));
+    fRenderTarget->drawLine(QLineF(ScreenCary(x1, y1), ScreenCary(x2, y2)));
 }
 
 void tQuvPainterCanvas::Point(double x1, double y1) {
@@ -272,9 +272,9 @@ void tQuvPainterCanvas::Point(double x1, double y1) {
 void tQuvPainterCanvas::PolyLine(const tVectorD2* Body, int32_t PocetBodu) {
     if (!Body || PocetBodu < 2 || fPlatno->KlasifikujBody(Body, PocetBodu).Celkova() != 0) return;
     fUsecky.clear();
-    QPointF a = Screen(Body[0].X, Body[0].Y);
+    QPointF a = ScreenCary(Body[0].X, Body[0].Y);
     for (int32_t i = 1; i < PocetBodu; ++i) {
-        const QPointF b = Screen(Body[i].X, Body[i].Y);
+        const QPointF b = ScreenCary(Body[i].X, Body[i].Y);
         fUsecky.emplace_back(a, b);
         a = b;
     }
@@ -292,7 +292,7 @@ void tQuvPainterCanvas::DrawSegments(const tVectorD2* Body, int32_t PocetUsecek)
     fUsecky.clear();
     for (int32_t i = 0; i < PocetUsecek; ++i) {
         const tVectorD2 &a = Body[2 * i], &b = Body[2 * i + 1];
-        if (!MimoLimity(a.X, a.Y, b.X, b.Y)) fUsecky.emplace_back(Screen(a.X, a.Y), Screen(b.X, b.Y));
+        if (!MimoLimity(a.X, a.Y, b.X, b.Y)) fUsecky.emplace_back(ScreenCary(a.X, a.Y), ScreenCary(b.X, b.Y));
     }
     if (!fUsecky.empty()) fRenderTarget->drawLines(fUsecky.data(), int(fUsecky.size()));
 }
