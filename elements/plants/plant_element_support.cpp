@@ -1,0 +1,59 @@
+#include "elements/plants/plant_element_support.h"
+
+#include "core/shared_types.h"
+#include "document/project.h"
+#include "elements/plants/plant_services.h"
+#include "plantdb/plant_databank.h"
+#include "plantdb/plant_table.h"
+#include "plantdb/small_bank.h"
+#include "plantdb/growth_curves.h"
+
+const tDrevina* ZaznamRostliny(const tObjektQv& e, int16_t aRost) {
+    const tDreviny* b = SluzbyRostlin().Banka;
+    if (!b || aRost < 0) return nullptr;
+    const auto* p = dynamic_cast<const tProjekt*>(e.DejProjekt());
+    return b->RStrom_P(aRost, p ? p->DrevinyMale.get() : nullptr);
+}
+
+bool tRostlinneCasti::InvKodVyhovuje(const tNajitTextData& h) const {
+    return h.HledatInventarizacniKody && h.VyhovujeHledani(r->InvKod);
+}
+
+void tRostlinneCasti::PridejKPrevodu(tPrevodDrevin* p) const {
+    if (p) p->PridejRostlinu(r->Rost);
+}
+
+void tRostlinneCasti::Preved(tPrevodDrevin* p) {
+    if (p) r->Rost = int16_t(p->DejNoveCislo(r->Rost));
+}
+
+bool RustProjektu(const tObjektQv& e, tGrowthSettings& g) {
+    const auto* p = dynamic_cast<const tProjekt*>(e.DejProjekt());
+    if (!p) return false;
+    g.Realna = p->Vykres.Realna;
+    g.Stari = p->Vykres.Stari;
+    g.PomVelikost = p->Vykres.PomVelikost;
+    return true;
+}
+
+void VelikostRostliny(const tObjektQv& e, const tDrevina& d, const tRostlinaObj& r, float& vyska, float& sirka) {
+    tGrowthSettings g;
+    const bool s = RustProjektu(e, g);
+    DrevinaSizeAtAge(d, r.Vek, r.Vyska, r.Sirka, r.OmezenaVyska, r.KoeficientRustu, s ? &g : nullptr, vyska, sirka);
+}
+
+void ZkontrolujRostlinu(tObjektQv& e, tRostlinaObj& r, bool& PuvodneChyba, bool& Chyba) {
+    PuvodneChyba = r.Par & tRostlinaObj::kKontrolaSelhala;
+    Chyba = false;
+    const auto* p = dynamic_cast<const tProjekt*>(e.DejProjekt());
+    if ((r.Par & tRostlinaObj::kKontrolovat) && p && p->Vykres.OdlisitChybne) {
+        bool a = false;
+        e.tObjektQv::Zkontroluj(e.DejProjekt(), nullptr, a, Chyba);
+    }
+    if (Chyba != PuvodneChyba) {
+        if (Chyba)
+            r.Par |= tRostlinaObj::kKontrolaSelhala;
+        else
+            r.Par &= ~tRostlinaObj::kKontrolaSelhala;
+    }
+}

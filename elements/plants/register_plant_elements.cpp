@@ -1,0 +1,17 @@
+#include "elements/plants/register_plant_elements.h"
+
+#include "document/element_types.h"
+#include "elements/plants/perennial.h"
+#include "elements/plants/single_plant.h"
+
+namespace {
+template <class T>
+std::unique_ptr<tObjektQv> Vytvor(tProjektZaklad* pr) {
+    return std::make_unique<T>(pr);
+}
+}  // namespace
+
+void RegisterPlantElements() {
+    RegisterElementFactory(kKodRostlina, Vytvor<tRostlina>);
+    RegisterElementFactory(kKodKvetina, Vytvor<tKvetina>);
+}
