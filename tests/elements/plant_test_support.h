@@ -124,3 +124,31 @@ inline QStringList Zacinajici(const QStringList& l, const QString& s) {
 }
 
 }  // namespace plant_test
+
+#include "elements/built_test_support.h"
+
+namespace plant_test {
+
+/// A plant data record of a file below 6146 with the plant reference and
+/// flags, age 3, nothing else set.
+inline void StaraRostlinnaData(tByteBuilder& b, uint16_t kod, int16_t rost, int32_t par = 0) {
+    b.I16(rost).I16(3).I16(0).I16(0).I32(par).I16(0).I16(-1).I16(0).U8(100);
+    if (kod >= 5041) b.F64(0);
+    b.I32(0);
+    if (kod >= 4703) b.U8(0);
+    b.U8(0);
+    if (kod >= 4803)
+        b.I32(0);
+    else
+        b.Bytes(QByteArray(11, '\0'));
+    b.U8(0).U8(0);
+    if (kod >= 3326) b.I16(0).F64(0);
+    if (kod >= 3382) b.I32(0).I32(0).U8(0).I32(0).I32(0);
+    if (kod >= 4571) b.I32(0);
+    if (kod >= 4573) built_test::StaryMaterial(b, kod);
+    if (kod >= 4804) b.I32(0).U8(0).U8(0).U8(0).U8(0).U8(0).U8(0).I32(0).U8(0);
+    if (kod >= 5254) b.U8(0);
+    if (kod >= 4804) b.F64(0).F64(0).I32(0);
+}
+
+}  // namespace plant_test
