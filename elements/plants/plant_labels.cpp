@@ -11,6 +11,7 @@
 #include "document/plant_numbering_settings.h"
 #include "document/project.h"
 #include "elements/plants/plant_services.h"
+#include "elements/plants/symbol_library.h"
 #include "plantdb/plant_data.h"
 
 QString PlantLabelText(const tProjekt* projekt, const tRostlinaObj& r, const tCislovaniRostlinUpresneni0& style,
@@ -96,8 +97,8 @@ void DrawPlantLabel(tPlatno& Kde, const tProjekt* projekt, bool selected, const 
     }
     st.UpravPodleCislovaniUPrvku(r.KotaUpresneni.get());
     if (std::nearbyint(std::abs(st.fVelikostPisma * Kde.fKY)) < 2) return;
-    const tKnihovnaZnacekRostlin* zn = SluzbyRostlin().Znacky;
-    const bool dovnitr = !(zn && r.Znacka >= 1 && zn->Existuje(r.Znacka)) || zn->KotovatDovnitr(r.Znacka);
+    const tZnacka* zn = r.Znacka >= 1 ? UzivatelskeZnacky().NajdiZnacku(r.Znacka) : nullptr;
+    const bool dovnitr = !zn || zn->KotovatDovnitr;
     const QString text = PlantLabelText(projekt, r, st, suffix);
     const TColor barva = selected ? Kde.Vybrane : ColourAgainstBackgroundBgra(st.fBarvaPismaBgra, Kde.Pozadi);
     tUniCanvas& c = *Kde.UniCanvas;

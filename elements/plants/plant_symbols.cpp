@@ -13,7 +13,8 @@
 #include "document/polyline_walker.h"
 #include "document/project.h"
 #include "elements/built/built_services.h"
-#include "elements/plants/plant_services.h"
+#include "elements/plants/symbol_centre_mark.h"
+#include "elements/plants/symbol_library.h"
 #include "plantdb/plant_data.h"
 #include "plantdb/plant_record.h"
 
@@ -63,6 +64,15 @@ void NakresliSebrane(tPlatno& Kde, tObjektQv* element, tSrafovaniVPudoryseObj* h
     KresliLomenou(*Kde.UniCanvas, b.data(), int32_t(b.size()));
 }
 
+/// The low 32 bits of the integer part of x y 1.123436 (0 for a value that is no number).
+uint32_t SeminkoPolohy(double x, double y) {
+    const double v = std::trunc(x * y * 1.123436);
+    if (!std::isfinite(v)) return 0;
+    double r = std::fmod(v, 4294967296.0);
+    if (r < 0) r += 4294967296.0;
+    return uint32_t(r);
+}
+
 }  // namespace
 
 void FillRegularCrownOutline(tTabulkaObrysu& t) {
@@ -86,20 +96,6 @@ void FillIrregularCrownOutline(tTabulkaObrysu& t) {
 const tTabulkaObrysu& RegularCrownOutline() { return Tabulky().Pravidelna; }
 const tTabulkaObrysu& IrregularCrownOutline() { return Tabulky().Nepravidelna; }
 void ReinitPlantOutlineTables() { Tabulky().Napln(); }
-
-void DrawPlantCentreMark(tPlatno& Kde, double x, double y, double size, bool circular) {
-    const double h2 = size / 2;
-    if (Kde.ObdelnikJeMimoLimity(x - h2, y - h2, x + h2, y + h2)) return;
-    tUniCanvas& c = *Kde.UniCanvas;
-    if (circular) {
-        c.Brush.SetStyle(tUniBrush::bsClear);
-        c.Ellipse(x - h2, y + h2, x + h2, y - h2);
-        return;
-    }
-    const double h = size * 0.28867;
-    const tVectorD2 b[4] = {{x - h2, y - h}, {x + h2, y - h}, {x, y + 2 * h}, {x - h2, y - h}};
-    c.PolyLine(b, 4);
-}
 
 void DrawSmoothedOutline(tPlatno& Kde, double x, double y, double diameter, const tTabulkaObrysu& t, int count,
                          bool closed, tSegmentCallback callback, void* ctx) {
@@ -143,7 +139,7 @@ void DrawDeciduousSymbol(tPlatno& Kde, tObjektQv* element, double x, double y, d
         }
     }
     c.Brush.SetStyle(tUniBrush::bsClear);
-    DrawPlantCentreMark(Kde, x, y, diameter / 12, true);
+    ZobrazStredZnacky(Kde, x, y, diameter / 12, true);
 }
 
 void DrawConiferSymbol(tPlatno& Kde, tObjektQv* element, double x, double y, double diameter, bool drawCrown,
@@ -176,25 +172,24 @@ void DrawConiferSymbol(tPlatno& Kde, tObjektQv* element, double x, double y, dou
         }
     }
     c.Brush.SetStyle(tUniBrush::bsClear);
-    if (!jednoduse) DrawPlantCentreMark(Kde, x, y, diameter / 12, false);
+    if (!jednoduse) ZobrazStredZnacky(Kde, x, y, diameter / 12, false);
 }
 
 void DrawPlantSymbol(tObjektQv* element, int16_t symbolId, tPlatno& Kde, double x, double y, double diameter,
                      double angle, const tDrevina& drevina, int16_t kindCode, bool drawCrown, bool detailed,
                      tSrafovaniVPudoryseObj* hatching, bool useOwnColours) {
-    const tKnihovnaZnacekRostlin* zn = SluzbyRostlin().Znacky;
-    int16_t id = -1;
-    if (zn && symbolId >= 1 && zn->Existuje(symbolId)) id = symbolId;
-    if (zn && id < 0 && kindCode >= 1 && kindCode <= 10) {
+    const tZnacky& zn = UzivatelskeZnacky();
+    tZnacka* z = symbolId >= 1 ? zn.NajdiZnacku(symbolId) : nullptr;
+    if (!z && kindCode >= 1 && kindCode <= 10) {
         const tProjekt* p = element ? ProjektPrvku(*element) : nullptr;
         const int16_t std = p ? p->Vykres.StdZnacky[size_t(kindCode - 1)] : 0;
-        if (std >= 1 && zn->Existuje(std)) id = std;
+        if (std >= 1) z = zn.NajdiZnacku(std);
     }
     if (Kde.PovoleneSrafovani < 0) hatching = nullptr;
-    if (id >= 1) {
-        SetRandomSeed(uint32_t(int64_t(std::trunc(x * y * 1.123436))));
-        zn->Zobraz(id, Kde, x, y, diameter * 0.5, detailed, drevina.JeTrvalka() || drevina.Cha.Typ != 0, hatching,
-                   useOwnColours, angle);
+    if (z) {
+        SetRandomSeed(SeminkoPolohy(x, y));
+        z->Zobraz(Kde, x, y, diameter * 0.5, detailed, drevina.JeTrvalka() || drevina.Cha.Typ != 0, hatching,
+                  useOwnColours, angle);
         return;
     }
     if (drevina.Cha.Typ == 0)

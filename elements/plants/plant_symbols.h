@@ -47,9 +47,6 @@ const tTabulkaObrysu& IrregularCrownOutline();
 /// Refills both tables now (start-up after seeding the generator; tests).
 void ReinitPlantOutlineTables();
 
-/// The trunk mark: a circle of diameter size (brush clear) or an upward
-/// triangle of side size. Nothing when the square of half-side size misses the limits.
-void DrawPlantCentreMark(tPlatno& Kde, double x, double y, double size, bool circular);
 /// The table as a chain of quadratic curves through the midpoints of its entries.
 void DrawSmoothedOutline(tPlatno& Kde, double x, double y, double diameter, const tTabulkaObrysu& t, int count,
                          bool closed, tSegmentCallback callback, void* ctx);

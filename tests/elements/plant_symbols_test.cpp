@@ -11,30 +11,36 @@
 #include "core/random_generator.h"
 #include "elements/plants/plant_symbols.h"
 #include "elements/plants/single_plant.h"
+#include "elements/plants/symbol_library.h"
 #include "elements/plant_test_support.h"
 
 using namespace plant_test;
 
 namespace {
 
-struct tFakeKnihovna : tKnihovnaZnacekRostlin {
-    mutable QStringList volani;
-    bool Existuje(int16_t id) const override { return id == 7 || id == 9; }
-    bool KotovatDovnitr(int16_t id) const override { return id == 9; }
-    void Zobraz(int16_t id, tPlatno&, double sx, double sy, double koef, bool NLQ, bool Listnac,
-                tSrafovaniVPudoryseObj* s, bool vlastni, double uhel) const override {
-        volani << QStringLiteral("symbol %1 at %2,%3 r%4 nlq%5 listnac%6 hatch%7 own%8 angle%9 seed%10")
-                      .arg(id)
-                      .arg(sx)
-                      .arg(sy)
-                      .arg(koef)
-                      .arg(NLQ)
-                      .arg(Listnac)
-                      .arg(s != nullptr)
-                      .arg(vlastni)
-                      .arg(uhel)
-                      .arg(RandomSeed());
+/// A library symbol that writes down how it was asked to draw.
+class tZapisujiciZnacka : public tZnacka {
+public:
+    tZapisujiciZnacka(int16_t aId, QStringList& aVolani) : tZnacka(tTypZnacky::zn_Normalni), fVolani(aVolani) {
+        id = aId;
     }
+    void Zobraz(tPlatno&, double sx, double sy, double koef, bool NLQ, bool Listnac, tSrafovaniVPudoryseObj* s,
+                bool vlastni, double uhel) override {
+        fVolani << QStringLiteral("symbol %1 at %2,%3 r%4 nlq%5 listnac%6 hatch%7 own%8 angle%9 seed%10")
+                       .arg(id)
+                       .arg(sx)
+                       .arg(sy)
+                       .arg(koef)
+                       .arg(NLQ)
+                       .arg(Listnac)
+                       .arg(s != nullptr)
+                       .arg(vlastni)
+                       .arg(uhel)
+                       .arg(RandomSeed());
+    }
+
+private:
+    QStringList& fVolani;
 };
 
 tDrevina Druh(uint8_t typ, uint8_t vzrust, uint8_t polozka = 0) {
@@ -155,8 +161,9 @@ TEST(PlantSymbols, SelectedFillAtTheConfiguredOpacity) {
 }
 
 TEST(PlantSymbols, LibrarySymbolsBeforeStandardAndBuiltInOnes) {
-    tFakeKnihovna knihovna;
-    SluzbyRostlin().Znacky = &knihovna;
+    QStringList volani;
+    UzivatelskeZnacky().push_back(std::make_unique<tZapisujiciZnacka>(7, volani));
+    UzivatelskeZnacky().push_back(std::make_unique<tZapisujiciZnacka>(9, volani));
     tZaznam z;
     tProjekt p;
     p.Vykres.StdZnacky[5] = 9;  // kind 6: new broadleaf tree
@@ -165,16 +172,15 @@ TEST(PlantSymbols, LibrarySymbolsBeforeStandardAndBuiltInOnes) {
     p.PridejPrvek(&p.VsechnyPrvky, e, true, ok);
     SetRandomSeed(1);
     DrawPlantSymbol(e, 7, z.kde, 2, 3, 4, 0.5, Druh(0, 0), 6, false, true, nullptr, true);
-    DrawPlantSymbol(e, 0, z.kde, 2, 3, 4, 0.5, Druh(1, 0), 6, true, false, nullptr, false);
-    EXPECT_EQ(knihovna.volani,
-              (QStringList{"symbol 7 at 2,3 r2 nlq1 listnac0 hatch0 own1 angle0.5 seed6",
-                           "symbol 9 at 2,3 r2 nlq0 listnac1 hatch0 own0 angle0.5 seed6"}));
+    DrawPlantSymbol(e, 0, z.kde, -2, 3, 4, 0.5, Druh(1, 0), 6, true, false, nullptr, false);
+    EXPECT_EQ(volani, (QStringList{"symbol 7 at 2,3 r2 nlq1 listnac0 hatch0 own1 angle0.5 seed6",
+                                   "symbol 9 at -2,3 r2 nlq0 listnac1 hatch0 own0 angle0.5 seed4294967290"}));
     EXPECT_TRUE(z.cv.fCalls.isEmpty());
     // an unknown id and no standard symbol: the built-in one
     p.Vykres.StdZnacky[5] = 0;
     DrawPlantSymbol(e, 3, z.kde, 2, 3, 1, 0, Druh(1, 0), 6, true, false, nullptr, true);
     EXPECT_EQ(z.cv.fCalls.size(), 2);
-    SluzbyRostlin().Znacky = nullptr;
+    UzivatelskeZnacky().clear();
 }
 
 TEST(PlantSymbols, PositionMarks) {
