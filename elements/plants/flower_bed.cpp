@@ -228,11 +228,5 @@ void tZahon::PrevedRostliny(tPrevodDrevin* p) {
 }
 
 void tZahon::DejVlastnostiMulce(QString& Material, double& Plocha, double& Objem) {
-    if (r->MulcovaniTloustka <= 0) {
-        tLomenice::DejVlastnostiMulce(Material, Plocha, Objem);
-        return;
-    }
-    Material = r->MulcovaniNazevMaterialu;
-    Plocha = PlochaZahonu;
-    Objem = r->MulcovaniTloustka / 1000.0 * Plocha;
+    MulcPlochy(PlochaZahonu, Material, Plocha, Objem);
 }

@@ -27,6 +27,12 @@ public:
     void PrevedRostliny(tPrevodDrevin* p) override;
     TAlphaColor DejHlavniBarvuKveteniBgra(tProjektZaklad* aProjekt) override;
     void DejVlastnostiMulce(QString& Material, double& Plocha, double& Objem) override;
+    /// A bed breaks no protection zone, and keeps no photos.
+    void Zkontroluj(tProjektZaklad* aProjekt, tPrvky* VybranePrvky, bool& PuvodneChyba, bool& Chyba) override {
+        tObjektQv::Zkontroluj(aProjekt, VybranePrvky, PuvodneChyba, Chyba);
+    }
+    int DejPocetOdkazuNaFotografiiKPrvku(const QString&, bool) override { return 0; }
+    tFotografieKPrvkuSeznam* DejFotografieKPrvkuSeznam() override { return nullptr; }
 
     int32_t SoucetVahKvety() const;
     int32_t SoucetVahListy() const;

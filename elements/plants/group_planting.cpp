@@ -118,12 +118,7 @@ void tSkupina::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     if (!Kde.UniCanvas || fCary.empty()) return;
     tProjekt* p = ProjektPrvku(*this);
     bool koruna = true;
-    if (JeVykacena(p, *r)) {
-        if (p->Vykres.Vykacene == 0) return;
-        if (p->Vykres.Vykacene == 1) koruna = false;
-    }
-    if (r->Rost < 0) return;
-    const tDrevina* d = ZaznamRostliny(*this, r->Rost);
+    const tDrevina* d = ZaznamProKresleni(*this, *r, koruna);
     if (!d) return;
     tUniCanvas& c = *Kde.UniCanvas;
     const double uhel = Uhel + au;
@@ -169,14 +164,7 @@ void tSkupina::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
 
 uint16_t tSkupina::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
     if (info) {
-        const tProjekt* p = ProjektPrvku(*this);
-        info->Kat = (r->Par & tRostlinaObj::kNovaVysadba) ? 1 : 2;
-        if (const tDrevina* d = ZaznamRostliny(*this, r->Rost)) {
-            info->KKat = PlantKindCode(p, *d, *r, true);
-            info->Info1 = DrevinaLatinName(*d) + QStringLiteral(", ") + FormatYears(r->Vek);
-        }
-        if (info->KKat == kKodVykaceno) info->Info1 += QStringLiteral(", vykáceno");
-        if (info->KKat == kKodPorusujePasma) info->Info1 += QStringLiteral(", porušuje ochranná pásma");
+        InfoDreviny(*this, *r, *info);
         auto* ja = const_cast<tSkupina*>(this);
         info->Info2 = QString::asprintf("plocha %.2f m²", PlochaSkupiny) + QStringLiteral(", ") +
                       QString::asprintf("%d rostlin", PocetRostlin) + QStringLiteral("; ") +
@@ -203,30 +191,7 @@ void tSkupina::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
     if (ii.OpeningVer >= 210) r->SadHodnota = s.ReadByte();
 }
 
-void tSkupina::ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) {
-    tLomenice::ImportZeStareVerze_Get2(s, ii);
-    r->OldGet(s, ii);
-}
-
-TAlphaColor tSkupina::DejHlavniBarvuKveteniBgra(tProjektZaklad*) {
-    const tDrevina* d = ZaznamRostliny(*this, r->Rost);
-    return d ? d->Cha.DejHlavniBarvuKveteniBgra() : 0;
-}
-
 void tSkupina::DejVlastnostiMulce(QString& Material, double& Plocha, double& Objem) {
-    if (r->MulcovaniTloustka <= 0) {
-        tLomenice::DejVlastnostiMulce(Material, Plocha, Objem);
-        return;
-    }
-    Material = r->MulcovaniNazevMaterialu;
-    Plocha = PlochaSkupiny;
-    Objem = r->MulcovaniTloustka / 1000.0 * Plocha;
+    MulcPlochy(PlochaSkupiny, Material, Plocha, Objem);
 }
 
-void tSkupina::Zkontroluj(tProjektZaklad*, tPrvky*, bool& PuvodneChyba, bool& Chyba) {
-    ZkontrolujRostlinu(*this, *r, PuvodneChyba, Chyba);
-}
-
-int tSkupina::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) {
-    return r->DejPocetOdkazuNaFotografiiKPrvku(aNazevSouboru, aIgnorovatVelikostPismen);
-}

@@ -21,12 +21,7 @@ public:
     /// Recounts the area and the plants (not for deleting or starting a change).
     void Changed(tTypZmeny TypZmeny, double dx, double dy) override;
     void ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) override;
-    void ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) override;
-    TAlphaColor DejHlavniBarvuKveteniBgra(tProjektZaklad* aProjekt) override;
     void DejVlastnostiMulce(QString& Material, double& Plocha, double& Objem) override;
-    void Zkontroluj(tProjektZaklad* aProjekt, tPrvky* VybranePrvky, bool& PuvodneChyba, bool& Chyba) override;
-    int DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) override;
-    tFotografieKPrvkuSeznam* DejFotografieKPrvkuSeznam() override { return r->FotografieKPrvkuSeznam.get(); }
 
     /// The grid of plant positions over the outline drawn at (x, y, angle):
     /// one call per plant.

@@ -44,7 +44,7 @@ double PerennialSpringGrowth(const tDrevina* d, int month, bool evergreen) {
     return 1;
 }
 
-tKvetina::tKvetina(tProjektZaklad* pr) : tPrvekPudorysu(pr) {}
+tKvetina::tKvetina(tProjektZaklad* pr) : tBodovaRostlina(pr) {}
 
 void tKvetina::Put(tStream& s) const {
     tPrvekPudorysu::Put(s);
@@ -96,9 +96,8 @@ double tKvetina::DejPrumerRostliny(const tDrevina* d) const {
 void tKvetina::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     if (!Kde.UniCanvas) return;
     tProjekt* p = ProjektPrvku(*this);
-    if (JeVykacena(p, *r) && p->Vykres.Vykacene == 0) return;
-    if (r->Rost < 0) return;
-    const tDrevina* d = ZaznamRostliny(*this, r->Rost);
+    bool koruna = true;  // a felled perennial keeps its full circle
+    const tDrevina* d = ZaznamProKresleni(*this, *r, koruna);
     if (!d) return;
     tUniCanvas& c = *Kde.UniCanvas;
     c.XXPen.SetStyle(tRPen::psSolid);
@@ -123,24 +122,6 @@ void tKvetina::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     if (Sel && MaVynesenouKotu()) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
 }
 
-double tKvetina::HowFar(double ax, double ay) { return (ax - X) * (ax - X) + (ay - Y) * (ay - Y); }
-
-int32_t tKvetina::DejPocetBodu(int16_t cara) const {
-    return cara == 0 && MaVynesenouKotu() ? PlantLabelPointCount() : -1;
-}
-
-tBodCary tKvetina::DejBodCary(int16_t, int32_t poradi) const { return PlantLabelPoint(*r, poradi, Uhel); }
-
-void tKvetina::ZmenBodCary(int16_t Cara, int32_t Poradi, Qt::KeyboardModifiers ShiftState, const tVrchol& NewW) {
-    if (Cara == 0) SetPlantLabelPoint(*r, Poradi, ShiftState, NewW);
-}
-
-int32_t tKvetina::DejTypCary(int16_t) const { return kTypCaryKoty; }
-
-bool tKvetina::PovolenoOrto(int16_t Cara, int32_t Poradi) const {
-    return Cara == 0 ? false : tPrvekPudorysu::PovolenoOrto(Cara, Poradi);
-}
-
 uint16_t tKvetina::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
     if (info) {
         const tProjekt* p = ProjektPrvku(*this);
@@ -156,25 +137,3 @@ uint16_t tKvetina::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
     return kKodKvetina;
 }
 
-int tKvetina::DejRostlinu(tRostlinaObj*& Rostlina, int& Pocet) {
-    Rostlina = r.get();
-    Pocet = 1;
-    return r->Rost;
-}
-
-void tKvetina::DejVlastnostiMulce(QString& Material, double& Plocha, double& Objem) {
-    Material = r->MulcovaniNazevMaterialu;
-    Plocha = M_PI * r->MulcovaniPolomer * r->MulcovaniPolomer;
-    Objem = r->MulcovaniTloustka / 1000.0 * Plocha;
-}
-
-void tKvetina::PripravBBox2D() {
-    BBox2D.Clear();
-    BBox2D.SetPoint(float(X - 30), float(Y - 30));
-    BBox2D.SetPoint(float(X + 30), float(Y + 30));
-    BBox2DState = tBoundingBoxState::bbsReady;
-}
-
-bool tKvetina::VyhovujeHledani(const tNajitTextData& aHledani) {
-    return tPrvekPudorysu::VyhovujeHledani(aHledani) || InvKodVyhovuje(aHledani);
-}

@@ -7,6 +7,8 @@
 #include "plantdb/plant_table.h"
 #include "plantdb/small_bank.h"
 #include "plantdb/growth_curves.h"
+#include "core/text_utils.h"
+#include "elements/plants/plant_symbols.h"
 
 const tDrevina* ZaznamRostliny(const tObjektQv& e, int16_t aRost) {
     const tDreviny* b = SluzbyRostlin().Banka;
@@ -56,4 +58,24 @@ void ZkontrolujRostlinu(tObjektQv& e, tRostlinaObj& r, bool& PuvodneChyba, bool&
         else
             r.Par &= ~tRostlinaObj::kKontrolaSelhala;
     }
+}
+
+const tDrevina* ZaznamProKresleni(const tObjektQv& e, const tRostlinaObj& r, bool& koruna) {
+    koruna = true;
+    const auto* p = dynamic_cast<const tProjekt*>(e.DejProjekt());
+    if (JeVykacena(p, r)) {
+        if (p->Vykres.Vykacene == 0) return nullptr;
+        if (p->Vykres.Vykacene == 1) koruna = false;
+    }
+    return r.Rost < 0 ? nullptr : ZaznamRostliny(e, r.Rost);
+}
+
+void InfoDreviny(const tObjektQv& e, const tRostlinaObj& r, tWhoAmi& info) {
+    info.Kat = (r.Par & tRostlinaObj::kNovaVysadba) ? 1 : 2;
+    if (const tDrevina* d = ZaznamRostliny(e, r.Rost)) {
+        info.KKat = PlantKindCode(dynamic_cast<const tProjekt*>(e.DejProjekt()), *d, r, true);
+        info.Info1 = DrevinaLatinName(*d) + QStringLiteral(", ") + FormatYears(r.Vek);
+    }
+    if (info.KKat == kKodVykaceno) info.Info1 += QStringLiteral(", vykáceno");
+    if (info.KKat == kKodPorusujePasma) info.Info1 += QStringLiteral(", porušuje ochranná pásma");
 }

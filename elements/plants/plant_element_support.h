@@ -46,3 +46,12 @@ void VelikostRostliny(const tObjektQv& e, const tDrevina& d, const tRostlinaObj&
 /// The protection-zone check of a plant element: clears a stale fault of a
 /// plant that is checked (no utility line reports a broken zone here).
 void ZkontrolujRostlinu(tObjektQv& e, tRostlinaObj& r, bool& PuvodneChyba, bool& Chyba);
+
+struct tWhoAmi;
+/// The record of a plant about to be drawn in plan; nullptr when it is not
+/// drawn (felled in the shown state with felled plants hidden, no plant, no
+/// record). koruna is cleared when felled plants show without their crown.
+const tDrevina* ZaznamProKresleni(const tObjektQv& e, const tRostlinaObj& r, bool& koruna);
+/// The info of a woody plant: group new/existing, kind code with states,
+/// Latin name and age, and the felled or faulty state.
+void InfoDreviny(const tObjektQv& e, const tRostlinaObj& r, tWhoAmi& info);

@@ -8,6 +8,7 @@
 #include "document/project.h"
 #include "elements/built/built_services.h"
 #include "elements/plants/plant_labels.h"
+#include "plantdb/plant_record.h"
 
 int16_t tVysadbaLomenice::DejPocetCar() const { return int16_t(tLomenice::DejPocetCar() + (MaVynesenouKotu() ? 1 : 0)); }
 
@@ -77,6 +78,34 @@ std::vector<tVectorD2> tVysadbaLomenice::ObrysVPudorysu(tPlatno* Kde, double x, 
     WalkPolyline(Kde, &b, 0, x, y, angle, l.PocetVrcholu(), l.Vrcholy.data(), l.tCary, 0, false, fine,
                  LineSegmentToOutline, 0);
     return b;
+}
+
+void tVysadbaLomenice::ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) {
+    tLomenice::ImportZeStareVerze_Get2(s, ii);
+    r->OldGet(s, ii);
+}
+
+TAlphaColor tVysadbaLomenice::DejHlavniBarvuKveteniBgra(tProjektZaklad*) {
+    const tDrevina* d = ZaznamRostliny(*this, r->Rost);
+    return d ? d->Cha.DejHlavniBarvuKveteniBgra() : 0;
+}
+
+void tVysadbaLomenice::Zkontroluj(tProjektZaklad*, tPrvky*, bool& PuvodneChyba, bool& Chyba) {
+    ZkontrolujRostlinu(*this, *r, PuvodneChyba, Chyba);
+}
+
+int tVysadbaLomenice::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) {
+    return r->DejPocetOdkazuNaFotografiiKPrvku(aNazevSouboru, aIgnorovatVelikostPismen);
+}
+
+void tVysadbaLomenice::MulcPlochy(double aPlocha, QString& Material, double& Plocha, double& Objem) {
+    if (r->MulcovaniTloustka <= 0) {
+        tLomenice::DejVlastnostiMulce(Material, Plocha, Objem);
+        return;
+    }
+    Material = r->MulcovaniNazevMaterialu;
+    Plocha = aPlocha;
+    Objem = r->MulcovaniTloustka / 1000.0 * Plocha;
 }
 
 QString tVysadbaLomenice::TextMnozstvi(const tProjekt* p) const {

@@ -29,6 +29,14 @@ public:
     tSrafovaniVPudoryseObj* DejSrafovani() override { return Srafovani.get(); }
     bool VyhovujeHledani(const tNajitTextData& aHledani) override;
     QString DejNakupniSpecifikaci() const override { return r->SpeficikaceNakupovanychRostlin; }
+    /// The polyline's second pass of the oldest format, then the plant data's.
+    void ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) override;
+    /// The main flowering colour of the plant's record.
+    TAlphaColor DejHlavniBarvuKveteniBgra(tProjektZaklad* aProjekt) override;
+    /// The protection-zone check of the plant.
+    void Zkontroluj(tProjektZaklad* aProjekt, tPrvky* VybranePrvky, bool& PuvodneChyba, bool& Chyba) override;
+    int DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) override;
+    tFotografieKPrvkuSeznam* DejFotografieKPrvkuSeznam() override { return r->FotografieKPrvkuSeznam.get(); }
 
     /// Is the line the placed label's line?
     bool JeCaraKoty(int16_t Cara) const { return MaVynesenouKotu() && Cara == tLomenice::DejPocetCar(); }
@@ -45,6 +53,8 @@ public:
 protected:
     /// Where the placed label's points are measured from (element-local).
     virtual tVrchol PocatekKoty() const { return {}; }
+    /// The mulch of the given area; the root's (none) without a mulch thickness.
+    void MulcPlochy(double aPlocha, QString& Material, double& Plocha, double& Objem);
     /// The label text suffix: "/" and the count unless quantities are hidden.
     QString TextMnozstvi(const tProjekt* p) const;
 };

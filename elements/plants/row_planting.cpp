@@ -206,12 +206,7 @@ void tRadovaVysadba::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     if (!Kde.UniCanvas || fCary.empty()) return;
     tProjekt* p = ProjektPrvku(*this);
     bool koruna = true;
-    if (JeVykacena(p, *r)) {
-        if (p->Vykres.Vykacene == 0) return;
-        if (p->Vykres.Vykacene == 1) koruna = false;
-    }
-    if (r->Rost < 0) return;
-    const tDrevina* d = ZaznamRostliny(*this, r->Rost);
+    const tDrevina* d = ZaznamProKresleni(*this, *r, koruna);
     if (!d) return;
     tUniCanvas& c = *Kde.UniCanvas;
     const double uhel = Uhel + au;
@@ -250,14 +245,7 @@ void tRadovaVysadba::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
 
 uint16_t tRadovaVysadba::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
     if (info) {
-        const tProjekt* p = ProjektPrvku(*this);
-        info->Kat = (r->Par & tRostlinaObj::kNovaVysadba) ? 1 : 2;
-        if (const tDrevina* d = ZaznamRostliny(*this, r->Rost)) {
-            info->KKat = PlantKindCode(p, *d, *r, true);
-            info->Info1 = DrevinaLatinName(*d) + QStringLiteral(", ") + FormatYears(r->Vek);
-        }
-        if (info->KKat == kKodVykaceno) info->Info1 += QStringLiteral(", vykáceno");
-        if (info->KKat == kKodPorusujePasma) info->Info1 += QStringLiteral(", porušuje ochranná pásma");
+        InfoDreviny(*this, *r, *info);
         auto* ja = const_cast<tRadovaVysadba*>(this);
         info->Info2 = QString::asprintf("délka %.2f m", ja->SpocitejDelku(false)) + QStringLiteral(", ") +
                       QString::asprintf("%d rostlin", PocetRostlin);
@@ -284,34 +272,10 @@ void tRadovaVysadba::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
     Typ = uint8_t(ii.typ + 1);
 }
 
-void tRadovaVysadba::ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) {
-    tLomenice::ImportZeStareVerze_Get2(s, ii);
-    r->OldGet(s, ii);
-}
-
-TAlphaColor tRadovaVysadba::DejHlavniBarvuKveteniBgra(tProjektZaklad*) {
-    const tDrevina* d = ZaznamRostliny(*this, r->Rost);
-    return d ? d->Cha.DejHlavniBarvuKveteniBgra() : 0;
-}
-
 void tRadovaVysadba::DejVlastnostiMulce(QString& Material, double& Plocha, double& Objem) {
-    if (r->MulcovaniTloustka <= 0) {
-        tLomenice::DejVlastnostiMulce(Material, Plocha, Objem);
-        return;
-    }
-    Material = r->MulcovaniNazevMaterialu;
     const double rm = r->MulcovaniPolomer;
-    if (Typ == 1 && Spon / 100.0 >= 2 * rm)
-        Plocha = M_PI * rm * rm * PocetRostlin;
-    else
-        Plocha = (SpocitejDelku(false) + 2 * rm) * 2 * rm;
-    Objem = r->MulcovaniTloustka / 1000.0 * Plocha;
+    const bool kruhy = Typ == 1 && Spon / 100.0 >= 2 * rm;  // one circle per plant, else one strip
+    MulcPlochy(kruhy ? M_PI * rm * rm * PocetRostlin : (SpocitejDelku(false) + 2 * rm) * 2 * rm, Material, Plocha,
+               Objem);
 }
 
-void tRadovaVysadba::Zkontroluj(tProjektZaklad*, tPrvky*, bool& PuvodneChyba, bool& Chyba) {
-    ZkontrolujRostlinu(*this, *r, PuvodneChyba, Chyba);
-}
-
-int tRadovaVysadba::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) {
-    return r->DejPocetOdkazuNaFotografiiKPrvku(aNazevSouboru, aIgnorovatVelikostPismen);
-}

@@ -20,12 +20,7 @@ public:
     uint16_t WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const override;
     void Changed(tTypZmeny TypZmeny, double dx, double dy) override;
     void ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) override;
-    void ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) override;
-    TAlphaColor DejHlavniBarvuKveteniBgra(tProjektZaklad* aProjekt) override;
     void DejVlastnostiMulce(QString& Material, double& Plocha, double& Objem) override;
-    void Zkontroluj(tProjektZaklad* aProjekt, tPrvky* VybranePrvky, bool& PuvodneChyba, bool& Chyba) override;
-    int DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) override;
-    tFotografieKPrvkuSeznam* DejFotografieKPrvkuSeznam() override { return r->FotografieKPrvkuSeznam.get(); }
 
     /// The plant positions along the axis drawn at (x, y, angle): the first
     /// vertex, then one spacing (a chord across corners) after another.

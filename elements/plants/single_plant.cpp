@@ -12,7 +12,7 @@
 #include "elements/plants/plant_symbols.h"
 #include "plantdb/plant_record.h"
 
-tRostlina::tRostlina(tProjektZaklad* pr) : tPrvekPudorysu(pr) {}
+tRostlina::tRostlina(tProjektZaklad* pr) : tBodovaRostlina(pr) {}
 
 void tRostlina::Put(tStream& s) const {
     tPrvekPudorysu::Put(s);
@@ -42,12 +42,7 @@ void tRostlina::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     if (!Kde.UniCanvas) return;
     tProjekt* p = ProjektPrvku(*this);
     bool koruna = true;
-    if (JeVykacena(p, *r)) {
-        if (p->Vykres.Vykacene == 0) return;
-        if (p->Vykres.Vykacene == 1) koruna = false;
-    }
-    if (r->Rost < 0) return;
-    const tDrevina* d = ZaznamRostliny(*this, r->Rost);
+    const tDrevina* d = ZaznamProKresleni(*this, *r, koruna);
     if (!d) return;
     tUniCanvas& c = *Kde.UniCanvas;
     c.XXPen.SetWidth(1);
@@ -64,34 +59,9 @@ void tRostlina::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     if (Sel && MaVynesenouKotu()) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
 }
 
-double tRostlina::HowFar(double ax, double ay) { return (ax - X) * (ax - X) + (ay - Y) * (ay - Y); }
-
-int32_t tRostlina::DejPocetBodu(int16_t cara) const {
-    return cara == 0 && MaVynesenouKotu() ? PlantLabelPointCount() : -1;
-}
-
-tBodCary tRostlina::DejBodCary(int16_t, int32_t poradi) const { return PlantLabelPoint(*r, poradi, Uhel); }
-
-void tRostlina::ZmenBodCary(int16_t Cara, int32_t Poradi, Qt::KeyboardModifiers ShiftState, const tVrchol& NewW) {
-    if (Cara == 0) SetPlantLabelPoint(*r, Poradi, ShiftState, NewW);
-}
-
-int32_t tRostlina::DejTypCary(int16_t) const { return kTypCaryKoty; }
-
-bool tRostlina::PovolenoOrto(int16_t Cara, int32_t Poradi) const {
-    return Cara == 0 ? false : tPrvekPudorysu::PovolenoOrto(Cara, Poradi);
-}
-
 uint16_t tRostlina::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
     if (info) {
-        const tProjekt* p = ProjektPrvku(*this);
-        info->Kat = (r->Par & tRostlinaObj::kNovaVysadba) ? 1 : 2;
-        if (const tDrevina* d = ZaznamRostliny(*this, r->Rost)) {
-            info->KKat = PlantKindCode(p, *d, *r, true);
-            info->Info1 = DrevinaLatinName(*d) + QStringLiteral(", ") + FormatYears(r->Vek);
-        }
-        if (info->KKat == kKodVykaceno) info->Info1 += QStringLiteral(", vykáceno");
-        if (info->KKat == kKodPorusujePasma) info->Info1 += QStringLiteral(", porušuje ochranná pásma");
+        InfoDreviny(*this, *r, *info);
     }
     return kKodRostlina;
 }
@@ -121,36 +91,13 @@ void tRostlina::ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) {
     r->OldGet(s, ii);
 }
 
-int tRostlina::DejRostlinu(tRostlinaObj*& Rostlina, int& Pocet) {
-    Rostlina = r.get();
-    Pocet = 1;
-    return r->Rost;
-}
-
 TAlphaColor tRostlina::DejHlavniBarvuKveteniBgra(tProjektZaklad*) {
     const tDrevina* d = ZaznamRostliny(*this, r->Rost);
     return d ? d->Cha.DejHlavniBarvuKveteniBgra() : 0;
 }
 
-void tRostlina::DejVlastnostiMulce(QString& Material, double& Plocha, double& Objem) {
-    Material = r->MulcovaniNazevMaterialu;
-    Plocha = M_PI * r->MulcovaniPolomer * r->MulcovaniPolomer;
-    Objem = r->MulcovaniTloustka / 1000.0 * Plocha;
-}
-
 void tRostlina::Zkontroluj(tProjektZaklad*, tPrvky*, bool& PuvodneChyba, bool& Chyba) {
     ZkontrolujRostlinu(*this, *r, PuvodneChyba, Chyba);
-}
-
-void tRostlina::PripravBBox2D() {
-    BBox2D.Clear();
-    BBox2D.SetPoint(float(X - 50), float(Y - 50));
-    BBox2D.SetPoint(float(X + 50), float(Y + 50));
-    BBox2DState = tBoundingBoxState::bbsReady;
-}
-
-bool tRostlina::VyhovujeHledani(const tNajitTextData& aHledani) {
-    return tPrvekPudorysu::VyhovujeHledani(aHledani) || InvKodVyhovuje(aHledani);
 }
 
 int tRostlina::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) {

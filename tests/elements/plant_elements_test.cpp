@@ -327,7 +327,9 @@ TEST(PlantElements, RowPlantsAlongTheAxis) {
         EXPECT_NEAR(b.back().Y, c.posledniY, 1e-5);
         for (size_t i = 1; i + 1 < b.size(); ++i)
             EXPECT_NEAR(std::hypot(b[i].X - b[i - 1].X, b[i].Y - b[i - 1].Y), c.spon / 100.0, 1e-9);
-        if (c.osa.size() == 2) EXPECT_EQ(r.PocetRostlin, c.pocet);
+        if (c.osa.size() == 2) {
+            EXPECT_EQ(r.PocetRostlin, c.pocet);
+        }
     }
     // a zero spacing counts one plant and the walk still ends
     tRadovaVysadba r;
