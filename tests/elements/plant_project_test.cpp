@@ -29,6 +29,7 @@
 #include "elements/plants/vector_symbol.h"
 #include "elements/plant_test_support.h"
 #include "plantdb/project_plant_services.h"
+#include "support/golden_text.h"
 #include "support/reference_image.h"
 #include "support/test_environment.h"
 
@@ -168,17 +169,7 @@ TEST(PlantProject, RecordedPlanCalls) {
     tZaznam z;
     const QStringList vse = Kresli(z, g.pr);
     EXPECT_EQ(Kresli(z, g.pr), vse);  // the same on every redraw
-    const QString cesta = TestDataPath(QStringLiteral("plants/example_garden_plan.txt"));
-    const QString text = vse.join(QLatin1Char('\n')) + QLatin1Char('\n');
-    if (qEnvironmentVariable("FLORVANE_UPDATE_REFERENCES") == QLatin1String("1")) {
-        QFile f(cesta);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(text.toUtf8());
-        return;
-    }
-    QFile f(cesta);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "run with FLORVANE_UPDATE_REFERENCES=1 to write " << cesta.toStdString();
-    EXPECT_EQ(QString::fromUtf8(f.readAll()).toStdString(), text.toStdString());
+    EXPECT_TRUE(MatchesGoldenText(vse.join(QLatin1Char('\n')) + QLatin1Char('\n'), QStringLiteral("plants/example_garden_plan.txt")));
 }
 
 namespace {
