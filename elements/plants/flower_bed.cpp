@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "canvas/drawing_target.h"
+#include "canvas/drawing_utilities.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/palette.h"
@@ -43,11 +44,17 @@ void tZahon::Put(tStream& s) const {
 
 void tZahon::NactiStaraBarvy(tStream& s) {
     const uint8_t a = s.ReadByte(), b = s.ReadByte(), c = s.ReadByte(), d = s.ReadByte();
-    s.ReadInt16();  // the mixture's shares; the weights keep their defaults
-    BarvyListuBgra[0] = PaletaBgra[a];
-    BarvyListuBgra[1] = PaletaBgra[b];
-    BarvyKvetuBgra[0] = PaletaBgra[c];
-    BarvyKvetuBgra[1] = PaletaBgra[d];
+    const int16_t p = s.ReadInt16();
+    std::array<TAlphaColor, 4> barvy{};
+    std::array<uint8_t, 4> podily{};
+    MixtureColourShares(a, b, c, d, p, barvy, podily);
+    BarvyListuBgra[0] = barvy[0];
+    BarvyListuBgra[1] = barvy[1];
+    BarvyKvetuBgra[0] = barvy[2];
+    BarvyKvetuBgra[1] = barvy[3];
+    ListyV = {podily[0], podily[1]};
+    KvetyV[0] = podily[2];
+    KvetyV[1] = podily[3];
 }
 
 void tZahon::Get(tStream& s) {

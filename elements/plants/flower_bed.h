@@ -56,6 +56,6 @@ public:
     bool Pokryv = false;
 
 private:
-    /// The old record's two leaf and two flower colours (palette bytes).
+    /// The old record's two leaf and two flower colours (palette bytes) and their mixture.
     void NactiStaraBarvy(tStream& s);
 };

@@ -217,6 +217,11 @@ TEST(PlantElements, FlowerBedVersionGates) {
         EXPECT_EQ(z->BarvyListuBgra[0], kod > 225 ? PaletaBgra[10] : nova.BarvyListuBgra[0]) << kod;
         EXPECT_EQ(z->BarvyKvetuBgra[1], kod > 225 ? PaletaBgra[12] : nova.BarvyKvetuBgra[1]) << kod;
         EXPECT_EQ(z->BarvyKvetuBgra[2], nova.BarvyKvetuBgra[2]);
+        if (kod > 225) {  // the weights are the mixture's shares, the largest 100
+            const int nejvetsi = std::max({z->ListyV[0], z->ListyV[1], z->KvetyV[0], z->KvetyV[1]});
+            EXPECT_EQ(nejvetsi, 100) << kod;
+            EXPECT_EQ(z->KvetyV[2], 0);
+        }
         EXPECT_EQ(z->r->Vyska, kod > 322 ? 25 : 10) << kod;
     }
     for (const uint16_t kod : {3391, 4105, 4110, 4811, 5098, 5099}) {
