@@ -143,7 +143,7 @@ void tSkupina::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
         } else {
             std::vector<tVectorD2> b;
             mrak(&b);
-            VyplnSrafovanim(*Srafovani, Kde, b, this, Sel);
+            VyplnSrafovanimRostliny(*Srafovani, Kde, b, this, Sel);
         }
     }
     c.Brush.SetStyle(tUniBrush::bsClear);

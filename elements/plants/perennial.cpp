@@ -111,7 +111,7 @@ void tKvetina::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
         if (SmiSrafovat(*Srafovani, Kde, Sel)) {
             tDynAxyF k;
             k.PripravKruznici(ax, ay, D / 2, 128);
-            VyplnSrafovanim(*Srafovani, Kde,
+            VyplnSrafovanimRostliny(*Srafovani, Kde,
                             std::vector<tVectorD2>(k.DoublePoints(), k.DoublePoints() + k.PocetBodu()), this, Sel);
         }
         c.Brush.SetStyle(tUniBrush::bsClear);

@@ -1,6 +1,8 @@
 #include "elements/plants/plant_element_support.h"
 
+#include "canvas/drawing_target.h"
 #include "core/shared_types.h"
+#include "elements/built/built_services.h"
 #include "document/project.h"
 #include "elements/plants/plant_services.h"
 #include "plantdb/plant_databank.h"
@@ -78,4 +80,11 @@ void InfoDreviny(const tObjektQv& e, const tRostlinaObj& r, tWhoAmi& info) {
     }
     if (info.KKat == kKodVykaceno) info.Info1 += QStringLiteral(", vykáceno");
     if (info.KKat == kKodPorusujePasma) info.Info1 += QStringLiteral(", porušuje ochranná pásma");
+}
+
+void VyplnSrafovanimRostliny(const tSrafovaniVPudoryseObj& aSrafovani, tPlatno& Kde,
+                             const std::vector<tVectorD2>& aBody, tObjektQv* aVlastnik, bool aVybrany) {
+    if (!Kde.UniCanvas || aBody.size() < 3) return;
+    const tObnovaKryti kryti(*Kde.UniCanvas, SluzbyStaveb().SrafyVybranychPrvkuKryti, aVybrany);
+    aSrafovani.VysrafujZadanouOblast(Kde, int32_t(aBody.size()), aBody.data(), aVlastnik, 0);
 }

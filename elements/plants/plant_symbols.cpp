@@ -13,6 +13,7 @@
 #include "document/polyline_walker.h"
 #include "document/project.h"
 #include "elements/built/built_services.h"
+#include "elements/plants/plant_element_support.h"
 #include "elements/plants/symbol_centre_mark.h"
 #include "elements/plants/symbol_library.h"
 #include "plantdb/plant_data.h"
@@ -40,7 +41,7 @@ bool SmiVyplnit(const tPlatno& Kde, const tSrafovaniVPudoryseObj* h) {
 }
 
 void Vypln(tPlatno& Kde, tObjektQv* element, tSrafovaniVPudoryseObj* h, const std::vector<tVectorD2>& body) {
-    VyplnSrafovanim(*h, Kde, body, element, element && element->Sel);
+    VyplnSrafovanimRostliny(*h, Kde, body, element, element && element->Sel);
     Kde.UniCanvas->Brush.SetStyle(tUniBrush::bsClear);
 }
 

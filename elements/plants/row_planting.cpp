@@ -196,7 +196,7 @@ void tRadovaVysadba::KresliPas(tPlatno& Kde, double ax, double ay, double uhel, 
     }
     vl.LineTo(a0.X, a0.Y);  // the start cap
     vl.Close();
-    if (SmiSrafovat(*Srafovani, Kde, Sel)) VyplnSrafovanim(*Srafovani, Kde, buf, this, Sel);
+    if (SmiSrafovat(*Srafovani, Kde, Sel)) VyplnSrafovanimRostliny(*Srafovani, Kde, buf, this, Sel);
     c.Brush.SetStyle(tUniBrush::bsClear);
     if (Sel) c.XXPen.SetStyle(tRPen::psDash);
     KresliLomenou(c, buf.data(), int32_t(buf.size()));

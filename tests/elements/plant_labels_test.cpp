@@ -5,13 +5,15 @@
 // leader nor underline and leaves the pen width; automatic alignment
 // right-aligns a leader against the text direction; the automatic label
 // sits 5 cm off the centre inside a 1 m crown and 0.6 m off when too wide;
-// the label points, the turning handle and its 15 degree snapping.
+// the label points, the turning handle and its 15 degree snapping; a
+// library symbol that keeps labels out puts them beside the crown.
 #include <gtest/gtest.h>
 
 #include <numbers>
 
 #include "document/plant_numbering_settings.h"
 #include "elements/plants/plant_labels.h"
+#include "elements/plants/symbol_library.h"
 #include "elements/plant_test_support.h"
 #include "plantdb/plant_data.h"
 
@@ -160,4 +162,24 @@ TEST(PlantLabels, LabelPointsAndTheTurningHandle) {
     EXPECT_NEAR(r.KotaUhel, std::numbers::pi / 12, 1e-12);
     SetPlantLabelPoint(r, 2, Qt::NoModifier, {std::cos(0.3), 3 + std::sin(0.3), 0});
     EXPECT_NEAR(r.KotaUhel, 0.3, 1e-12);
+}
+
+TEST(PlantLabels, LibrarySymbolDecidesWhetherTheLabelMayLieInside) {
+    tCislovani c;
+    tZaznam z;
+    z.kde.Pozadi = 0xFFFFFF;
+    c.p.Cislovani.CislovaniNove.fVelikostPisma = 0.1;
+    c.r.Par = tRostlinaObj::kNovaVysadba;
+    auto zn = VytvorZnacku(tTypZnacky::zn_Normalni);
+    zn->id = 5;
+    zn->KotovatDovnitr = false;
+    UzivatelskeZnacky().push_back(std::move(zn));
+    c.r.Znacka = 5;
+    DrawPlantLabel(z.kde, &c.p, false, c.r, 6, 0, 0, 0, 0, 0, 1, {}, false);
+    EXPECT_EQ(Zacinajici(z.cv.fCalls, "DrawText"), QStringList{"DrawText at 0,0.6 colour 000000 xscale 1"});
+    UzivatelskeZnacky().front()->KotovatDovnitr = true;
+    z.cv.fCalls.clear();
+    DrawPlantLabel(z.kde, &c.p, false, c.r, 6, 0, 0, 0, 0, 0, 1, {}, false);
+    EXPECT_EQ(Zacinajici(z.cv.fCalls, "DrawText"), QStringList{"DrawText at 0,0.05 colour 000000 xscale 1"});
+    UzivatelskeZnacky().clear();
 }

@@ -88,7 +88,7 @@ struct tUkazkovaZahrada : tZahrada {
         for (int16_t i = 0; i < 5; ++i) pr.Cisla.PridejPolozku(i, i + 1);
         Pridej<tRostlina>(kJehlicnan, -6, 4);
         auto* lipa = Pridej<tRostlina>(kListnac, 0, 4);
-        lipa->Srafovani->NastavPlneSrafovani();
+        lipa->Srafovani->NastavPlnouBarvu(0xFFA0D0A0u, 1.0f);
         Pridej<tRostlina>(kListnac, 6, 4)->r->Znacka = 1;
         Pridej<tRostlina>(kKer, -6, -1)->r->Znacka = 2;
         auto* obr = Pridej<tRostlina>(kListnac, 0, -1);
@@ -119,7 +119,7 @@ struct tUkazkovaZahrada : tZahrada {
         auto* zahon = Pridej<tZahon>(kTrvalka, 9, -9);
         zahon->JednotliveRostliny = 5;
         zahon->KsNaM2 = 2;
-        zahon->Srafovani->NastavPlneSrafovani();
+        zahon->Srafovani->NastavPlnouBarvu(0xFF60C080u, 0.6f);
         zahon->Changed(tTypZmeny::chVlastnosti, 0, 0);
     }
 };
@@ -172,19 +172,6 @@ TEST(PlantProject, RecordedPlanCalls) {
     EXPECT_TRUE(MatchesGoldenText(vse.join(QLatin1Char('\n')) + QLatin1Char('\n'), QStringLiteral("plants/example_garden_plan.txt")));
 }
 
-namespace {
-void VyplnPlne(tSrafovaniVPudoryseObj&, tPlatno& Kde, const tVectorD2* b, int32_t n, tObjektQv*) {
-    tUniCanvas& cv = *Kde.UniCanvas;
-    const uint8_t styl = cv.Brush.GetStyle();
-    const TColor barva = cv.Brush.GetColor();
-    cv.Brush.SetStyle(tUniBrush::bsSolid);
-    cv.Brush.SetColor(0x90D0A0);
-    cv.Polygon(b, n);
-    cv.Brush.SetStyle(styl);
-    cv.Brush.SetColor(barva);
-}
-}  // namespace
-
 TEST(PlantProject, PlanPicture) {
     tUkazkovaZahrada g;
     QImage img(660, 660, QImage::Format_ARGB32_Premultiplied);
@@ -202,10 +189,8 @@ TEST(PlantProject, PlanPicture) {
     k.TransPrjXy(img.width(), 0, k.LimX2, k.LimY2);
     k.BezierNLQ1 = k.TransPrj(1) * k.TransPrj(1);
     k.BezierNLQ0 = k.TransPrj(3) * k.TransPrj(3);
-    SluzbyStaveb().VysrafujZadanouOblast = VyplnPlne;
     k.UniCanvas->BeginDraw();
     for (tObjektQv* e : g.pr.VsechnyPrvky) e->Zobraz(k, e->GetX(), e->GetY(), 0);
     k.UniCanvas->EndDraw();
-    SluzbyStaveb().VysrafujZadanouOblast = nullptr;
     EXPECT_TRUE(MatchesReference(img, QStringLiteral("plants/example_garden.png"), 64));
 }

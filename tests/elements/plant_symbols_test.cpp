@@ -122,41 +122,53 @@ TEST(PlantSymbols, SimpleFormsAndCentreMarks) {
     EXPECT_TRUE(z.cv.fCalls.isEmpty());
 }
 
+/// A recording canvas that notes the opacity of every filled polygon.
+class tKrytiCanvas : public tMericiCanvas {
+public:
+    using tMericiCanvas::tMericiCanvas;
+    void Polygon(const tVectorD2* b, int32_t n) override {
+        fCalls << QStringLiteral("Fill %1 points opacity %2").arg(n).arg(Opacity());
+    }
+    void PolygonWithHoles(const std::vector<const tVectorD2*>&, const std::vector<int32_t>& n) override {
+        fCalls << QStringLiteral("Fill %1 points opacity %2").arg(n.empty() ? 0 : n[0]).arg(Opacity());
+    }
+};
+
+struct tZaznamVyplni : tZaznam {
+    tKrytiCanvas kc{&kde};
+    tZaznamVyplni() { kde.UniCanvas = &kc; }
+};
+
 TEST(PlantSymbols, DetailedFormsAndTheirFill) {
-    tZaznam z;
+    tZaznamVyplni z;
     tSrafovaniVPudoryseObj sr;
     sr.NastavPlneSrafovani();
     DrawDeciduousSymbol(z.kde, nullptr, 0, 0, 4, true, true, nullptr);
-    EXPECT_GT(Zacinajici(z.cv.fCalls, "Line").size(), 36);
-    EXPECT_TRUE(Zacinajici(z.cv.fCalls, "Hatch").isEmpty());
-    z.cv.fCalls.clear();
+    EXPECT_GT(Zacinajici(z.kc.fCalls, "Line").size(), 36);
+    EXPECT_TRUE(Zacinajici(z.kc.fCalls, "Fill").isEmpty());
+    z.kc.fCalls.clear();
     DrawConiferSymbol(z.kde, nullptr, 0, 0, 4, true, true, &sr);
-    ASSERT_EQ(Zacinajici(z.cv.fCalls, "Hatch").size(), 1);
-    EXPECT_EQ(Zacinajici(z.cv.fCalls, "PolyLine").size(), 2);  // the outline and the triangle
+    ASSERT_EQ(Zacinajici(z.kc.fCalls, "Fill").size(), 1);
+    EXPECT_EQ(Zacinajici(z.kc.fCalls, "PolyLine").size(), 2);  // the outline and the triangle
     // a target that hides hatching gets no fill
-    z.cv.fCalls.clear();
+    z.kc.fCalls.clear();
     z.kde.PovoleneSrafovani = -1;
     tRostlina e;
     DrawPlantSymbol(&e, 0, z.kde, 0, 0, 4, 0, Druh(1, 0), 6, true, true, &sr, true);
-    EXPECT_TRUE(Zacinajici(z.cv.fCalls, "Hatch").isEmpty());
+    EXPECT_TRUE(Zacinajici(z.kc.fCalls, "Fill").isEmpty());
 }
 
 TEST(PlantSymbols, SelectedFillAtTheConfiguredOpacity) {
-    tZaznam z;
+    tZaznamVyplni z;
     SluzbyStaveb().SrafyVybranychPrvkuKryti = 0.5f;
-    struct tZapis {
-        static void Srafuj(tSrafovaniVPudoryseObj&, tPlatno& Kde, const tVectorD2*, int32_t, tObjektQv*) {
-            static_cast<tRecordingCanvas*>(Kde.UniCanvas)->fCalls << QStringLiteral("opacity %1").arg(Kde.UniCanvas->Opacity());
-        }
-    };
-    SluzbyStaveb().VysrafujZadanouOblast = tZapis::Srafuj;
     tSrafovaniVPudoryseObj sr;
     sr.NastavPlneSrafovani();
     tRostlina e;
     e.Sel = true;
     DrawDeciduousSymbol(z.kde, &e, 0, 0, 4, true, false, &sr);
-    EXPECT_EQ(Zacinajici(z.cv.fCalls, "opacity"), QStringList{"opacity 0.5"});
-    EXPECT_FLOAT_EQ(z.cv.Opacity(), 1.0f);
+    ASSERT_EQ(Zacinajici(z.kc.fCalls, "Fill").size(), 1);
+    EXPECT_TRUE(Zacinajici(z.kc.fCalls, "Fill")[0].endsWith(QStringLiteral("opacity 0.5")));
+    EXPECT_FLOAT_EQ(z.kc.Opacity(), 1.0f);
     SluzbyStaveb().SrafyVybranychPrvkuKryti = 1.0f;
 }
 

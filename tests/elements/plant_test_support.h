@@ -102,12 +102,6 @@ struct tZaznam {
         kde.LimX2 = kde.LimY2 = 50;
         kde.BezierNLQ1 = 1e-4;
         kde.BezierNLQ0 = 9e-4;
-        SluzbyStaveb().VysrafujZadanouOblast = Srafuj;
-    }
-    ~tZaznam() { SluzbyStaveb().VysrafujZadanouOblast = nullptr; }
-
-    static void Srafuj(tSrafovaniVPudoryseObj&, tPlatno& Kde, const tVectorD2*, int32_t n, tObjektQv*) {
-        static_cast<tRecordingCanvas*>(Kde.UniCanvas)->fCalls << QStringLiteral("Hatch %1 points").arg(n);
     }
     QStringList Kresli(tObjektQv& e) {
         cv.fCalls.clear();
