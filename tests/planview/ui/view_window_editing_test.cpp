@@ -106,6 +106,16 @@ protected:
         return Pridej(p);
     }
 
+    /// A guide line of the kind (0 horizontal, 1 vertical: one line, no
+    /// mirror; 2 inclined; 3 circle) through the point; returns it for more settings.
+    tVodiciCara* VodiciCara(int aDruh, double x, double y) {
+        auto c = NewGuideLine(aDruh);
+        c->NastavStred(x, y);
+        if (aDruh < 2) static_cast<tVodiciCaraVodorovnaPrimka*>(c.get())->ObeStrany = false;
+        tVodiciCara* cara = c.get();
+        P().VodiciCary.Add(std::move(c));
+        return cara;
+    }
     /// The paint-box pixel of a plan point (the tests use points on whole pixels).
     QPoint Pixel(double x, double y) {
         double px, py;
@@ -254,13 +264,8 @@ TEST_F(EditaceVOkne, ArrowKeysScrollByTheSmallStepAndShiftByATenth) {
 class PrichytavaniVOkne : public EditaceVOkne {
 protected:
     PrichytavaniVOkne() {
-        for (int druh : {0, 1}) {
-            auto c = NewGuideLine(druh);
-            c->NastavStred(druh == 0 ? 0 : 5, druh == 0 ? 5 : 0);
-            if (druh == 0) static_cast<tVodiciCaraVodorovnaPrimka*>(c.get())->ObeStrany = false;
-            else static_cast<tVodiciCaraSvislaPrimka*>(c.get())->ObeStrany = false;
-            P().VodiciCary.Add(std::move(c));
-        }
+        VodiciCara(0, 0, 5);
+        VodiciCara(1, 5, 0);
         P().Rastr.Zobr = 1;
         P().Rastr.Velikost = 1;
         P().Rastr.Prichyt = true;
@@ -309,20 +314,10 @@ TEST_F(EditaceVOkne, TheWindowWithASelectionAndGuideLinesMatchesItsPicture) {
     Plocha(-4, 2);
     Kruh(3, 1, 1.5);
     Usecka(-6, -4, 6, -3);
-    auto vodorovna = NewGuideLine(0);
-    vodorovna->NastavStred(0, -1);
-    static_cast<tVodiciCaraVodorovnaPrimka*>(vodorovna.get())->ObeStrany = false;
-    P().VodiciCary.Add(std::move(vodorovna));
-    auto svisla = NewGuideLine(1);
-    svisla->NastavStred(1, 0);
-    static_cast<tVodiciCaraSvislaPrimka*>(svisla.get())->ObeStrany = false;
-    P().VodiciCary.Add(std::move(svisla));
-    auto sikma = NewGuideLine(2);
-    static_cast<tVodiciCaraSikmaPrimka*>(sikma.get())->Uhel = 30;
-    P().VodiciCary.Add(std::move(sikma));
-    auto kruznice = NewGuideLine(3);
-    static_cast<tVodiciCaraKruznice*>(kruznice.get())->Polomer = 5;
-    P().VodiciCary.Add(std::move(kruznice));
+    VodiciCara(0, 0, -1);
+    VodiciCara(1, 1, 0);
+    static_cast<tVodiciCaraSikmaPrimka*>(VodiciCara(2, 0, 0))->Uhel = 30;
+    static_cast<tVodiciCaraKruznice*>(VodiciCara(3, 0, 0))->Polomer = 5;
     V().PrepocitejPlatno(true);
     Klikni(Pixel(3, 1.5), Qt::RightButton);
     ASSERT_EQ(P().Vyber.Count(), 1);
