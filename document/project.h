@@ -11,6 +11,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "canvas/material.h"
 #include "canvas/user_textures.h"
@@ -36,6 +37,7 @@
 
 class tStream;
 class tDrevinyMale;
+class iOknoProjektu;
 
 class tProjekt : public tProjektZaklad {
 public:
@@ -121,6 +123,39 @@ public:
 
     void Select(tObjektQv* p);
     void Deselect();
+
+    // ---- open view windows ----
+
+    /// A view window of this project signs in when it opens and out when it closes.
+    void PrihlasOkno(iOknoProjektu* aOkno);
+    void OdhlasOkno(iOknoProjektu* aOkno);
+    const std::vector<iOknoProjektu*>& OtevrenaOkna() const { return fOtevrenaOkna; }
+    /// Every open window redraws from the part on.
+    void VyvolejPrekresleniVsech(tCastiObrazu aOd) override;
+    /// Every open window redraws, with its drawing target recomputed when asked.
+    void PrekresliVsechny(bool aPrepocitat = false);
+    /// The undo state of a window (nullptr: the plan).
+    tStavOknaUndo StavOkna(iOknoProjektu* aOkno);
+
+    // ---- search and selection (project_selection.cpp) ----
+
+    bool NajdiNejblizsi(double ax, double ay, double limit, int OdPrvku, bool MusiBytViditelny,
+                        const tViditelnostVrstev* ViditelnostVrstev, bool MusiBytNezamceny, int& index,
+                        tPrvky* Prvky, double& distance, tObjektQv* NajitDalsiVPoradiPoPrvku);
+    void NajdiPrvkyVOblasti(tPrvky* Prvky, double x1, double y1, double x2, double y2, bool MusiBytViditelny,
+                            const tViditelnostVrstev* ViditelnostVrstev, bool MusiBytNezamceny,
+                            bool VybratCastecneObsazene, tPrvky* Nalezene);
+    /// The one place that changes an element's selection state.
+    void Select(tObjektQv* Prvek, iOknoProjektu* okno, bool aSelect);
+    void SelectVyber(const tPrvky* Vyber2, iOknoProjektu* AktOkno, bool a);
+    /// Unselects every element of the window's list (all without a window),
+    /// empties the selection and clears the forced action.
+    void Deselect(iOknoProjektu* AktOkno);
+    void Select_Viditelne(iOknoProjektu* AktOkno);
+    void Select_PracovniVrstvu(iOknoProjektu* AktOkno);
+    void Select_StejneRostliny(iOknoProjektu* AktOkno);
+    void Select_StejneSrafovane(iOknoProjektu* AktOkno);
+    void Select_PodleKategorie(iOknoProjektu* AktOkno);
 
     // ---- plant numbers (project_plant_numbers.cpp) ----
 
@@ -234,11 +269,14 @@ private:
     void NactiTelo(tStream& s, bool Obnova);
     void PoNacteni();
     void ZapisNaDisk();
+    /// The window's element list, the plan elements without a window.
+    tPrvky* PrvkyOkna(iOknoProjektu* aOkno);
     /// The autosave file name: eight random capital letters, " - ", the
     /// project's file name with the extension ".!prj".
     QString VytvorNazevAutoSave() const;
 
     bool fZmeneno = false;
+    std::vector<iOknoProjektu*> fOtevrenaOkna;
 };
 
 /// The file name of an autosave copy for a project file name and its

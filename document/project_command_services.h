@@ -1,0 +1,120 @@
+#pragma once
+// What the project's commands need of the windows above the document: the
+// main window's status line, layer box and menus, and the dialogs that the
+// commands open (category choice, the chooser of the kind to edit, input
+// boxes, the line-style, layer, transform, shape and guide-line dialogs).
+// The user interface fills the record at start-up; a dialog left empty
+// counts as cancelled, so a bare model (and a test that installs nothing)
+// changes nothing. A cancelled dialog ends its command silently.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "core/shared_types.h"
+#include "document/line_style.h"
+
+class tProjekt;
+class tPrvky;
+class tObjektQv;
+class tVodiciCara;
+class iOknoProjektu;
+class tViditelnostVrstev;
+class tRostlinaObj;
+
+/// The category dialog of the selection by kind: one line per type code.
+struct tVyberKategorieVstup {
+    QList<std::pair<QString, uint16_t>> Radky;  ///< "%s (%d)" and its code, sorted
+    std::set<uint16_t> Zaskrtnute;              ///< pre-checked codes
+    bool VolbaVrstev = false;                   ///< the layer choice is offered
+    const tViditelnostVrstev* ViditelneVrstvy = nullptr;
+};
+struct tVyberKategorieVysledek {
+    std::set<uint16_t> Kody;
+    std::set<int> Vrstvy;  ///< checked layers (empty: every layer)
+};
+
+/// Values of the move, rotate and resize dialogs.
+struct tPosunPrvkuHodnoty {
+    double PosunX = 0, PosunY = 0;
+    bool PosunoutDxf = false, PosunoutTeren = false;
+};
+struct tOtoceniPrvkuHodnoty {
+    double UhelStupnu = 0, StredX = 0, StredY = 0;
+    bool OtocitTeren = false;
+};
+struct tZmenaVelikostiPrvkuHodnoty {
+    double Koeficient = 1;
+    bool ZmenaVelikostiDxf = false, ZmenaVelikostiTeren = false;
+};
+/// The regular-shape dialog: a closed and an open vertex list and an angle
+/// in degrees (negative: keep the element's angle).
+struct tPravidelnyTvarHodnoty {
+    std::vector<tVrchol> UzavrenyNoveVrcholy;
+    std::vector<tVrchol> OtevrenyNoveVrcholy;
+    double Otoceni = -1;
+};
+/// The choices of the alignment on a print layout sheet.
+struct tZarovnaniVRozvrzeniHodnoty {
+    bool vyb_Doleva = false, vyb_VodorovneNaStred = false, vyb_Doprava = false;
+    bool vyb_Nahoru = false, vyb_SvisleNaStred = false, vyb_Dolu = false;
+    double vyb_Vodorovne = 0, vyb_Svisle = 0;
+};
+
+/// The number label of a plant's data, as the label commands change it.
+struct tPopisekRostliny {
+    int32_t* Par = nullptr;
+    double *x1 = nullptr, *y1 = nullptr, *x2 = nullptr, *y2 = nullptr;
+    uint8_t* par = nullptr;
+    uint8_t* Zarovnani = nullptr;
+    double* KotaUhel = nullptr;
+    bool* KotaPresKmen = nullptr;
+    bool* KotaVzdyDovnitr = nullptr;
+};
+
+struct tSluzbyPrikazu {
+    // ---- the main window ----
+    std::function<void(tProjekt*)> ObnovStatus;  ///< status line
+    std::function<void(tProjekt*)> UkazVrstvy;   ///< layer box
+    std::function<void(tProjekt*)> UpravMenu;    ///< menus and tools
+    std::function<void(tProjekt*)> NastavOvladaciPrvky;
+    /// The program setting for redrawing 2D windows (2: every window of the
+    /// same view at once).
+    std::function<int()> PrekreslovaniOken2D;
+    /// The decimals of shown coordinates (program setting).
+    std::function<int()> DesMistaSouradnic;
+
+    // ---- dialogs: true on OK ----
+    /// An input box with a caption, a prompt and the text to edit.
+    std::function<bool(const QString& aTitulek, const QString& aVyzva, QString& aText)> InputQuery;
+    std::function<bool(tProjekt&, const tVyberKategorieVstup&, tVyberKategorieVysledek&)> VyberKategorie;
+    /// "Výběr prvků pro úpravu": the lines, the index chosen.
+    std::function<bool(const QStringList& aRadky, int& aVybrany)> VyberPrvkuProUpravu;
+    /// The property dialog of a kind run on the elements (OK: true); false
+    /// with aMaDialog false when the kind has none.
+    std::function<bool(tProjekt&, iOknoProjektu*, uint16_t aKod, tPrvky& aPrvky, bool& aMaDialog)> DialogPrvku;
+    /// "Tloušťka, barva a typ čáry".
+    std::function<bool(tProjekt&, tCaraBgra&)> DialogCary;
+    /// "Vrstvy" in choosing mode: the layer marked, the layer chosen.
+    std::function<bool(tProjekt&, int aOznacena, int& aVybrana)> VyberVrstvu;
+    /// "Změna velikosti vybraných prvků": percent.
+    std::function<bool(double& aProcent)> ZmenaVelikosti;
+    std::function<bool(tProjekt&, const tPrvky&, tZmenaVelikostiPrvkuHodnoty&)> ZmenaVelikostiPrvku;
+    std::function<bool(tProjekt&, const tPrvky&, tPosunPrvkuHodnoty&)> PosunPrvku;
+    std::function<bool(tProjekt&, const tPrvky&, tOtoceniPrvkuHodnoty&)> OtoceniPrvku;
+    std::function<bool(tPravidelnyTvarHodnoty&)> PravidelnyTvar;
+    std::function<bool(tZarovnaniVRozvrzeniHodnoty&)> ZarovnaniVRozvrzeni;
+    /// The edit form of a guide line; false also when the kind has no form.
+    std::function<bool(tVodiciCara&, tProjekt&)> UpravVodiciCaru;
+
+    // ---- plant data (plantdb fills it) ----
+    /// The number label of the plant data; false when it has none.
+    std::function<bool(tRostlinaObj*, tPopisekRostliny&)> PopisekRostliny;
+};
+
+/// The program-wide record (tests set and reset it).
+tSluzbyPrikazu& SluzbyPrikazu();
