@@ -1,0 +1,81 @@
+#include "elements/annotation/annotation_services.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+#include "canvas/point_buffers.h"
+#include "canvas/uni_canvas.h"
+#include "core/file_version.h"
+#include "core/number_format.h"
+#include "core/plane_geometry.h"
+#include "core/stream.h"
+#include "core/stream_primitives.h"
+#include "document/project.h"
+
+double SeverDokumentu(tProjektZaklad* aProjekt) {
+    const auto* p = dynamic_cast<const tProjekt*>(aProjekt);
+    return p ? p->Vykres.Sever : 0;
+}
+
+tSluzbyAnotaci& SluzbyAnotaci() {
+    static tSluzbyAnotaci s;
+    return s;
+}
+
+QString NainstalovanePismo(const QString& aPismo) {
+    static const QString kArial = QStringLiteral("Arial");
+    if (aPismo.isEmpty()) return kArial;
+    // The font database needs the application's font system; without it
+    // (a command-line tool) the configured name is kept.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return aPismo;
+    return QFontDatabase::hasFamily(aPismo) ? aPismo : kArial;
+}
+
+QString FormatujHodnoty(const char* aFormat, std::initializer_list<double> aHodnoty) {
+    // Each piece of the format up to and including one conversion is
+    // formatted with its value; the rest after the last conversion is kept.
+    const QString f = QString::fromUtf8(aFormat);
+    const tNumberFormat nf = UserNumberFormat();
+    QString out;
+    qsizetype zacatek = 0;
+    auto hodnota = aHodnoty.begin();
+    for (qsizetype i = 0; i < f.size(); ++i) {
+        if (f[i] != u'%') continue;
+        if (i + 1 < f.size() && f[i + 1] == u'%') {
+            ++i;
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < f.size() && !f[j].isLetter()) ++j;
+        if (j >= f.size() || hodnota == aHodnoty.end()) break;
+        out += FormatFloatValue(f.mid(zacatek, j + 1 - zacatek), *hodnota++, nf);
+        zacatek = j + 1;
+        i = j;
+    }
+    QString zbytek = f.mid(zacatek);
+    zbytek.replace(QStringLiteral("%%"), QStringLiteral("%"));
+    return out + zbytek;
+}
+
+tObnovaPlatna::tObnovaPlatna(tUniCanvas& aCanvas, float aFaktor)
+    : fCanvas(aCanvas), fOpacity(aCanvas.OpacityMultiply(aFaktor)) {}
+
+tObnovaPlatna::~tObnovaPlatna() {
+    fCanvas.SetOpacity(fOpacity);
+    fCanvas.Brush.SetStyle(tUniBrush::bsClear);
+}
+
+void LineSegmentToDynAxyF(tPlatno*, void* Ctx, int, double x1, double y1, double x2, double y2) {
+    auto& b = *static_cast<tDynAxyF*>(Ctx);
+    b.LineTo(x1, y1);
+    b.LineTo(x2, y2);
+}
+
+tBod Otoc(double x, double y, double uhel) {
+    RotatePoint(x, y, uhel);
+    return {x, y};
+}
+
+TAlphaColor ReadBarva3D(tStream& s) {
+    return LoadedFileVersion() >= 5077 ? s.ReadUInt32() : ReadPaletteColorFromStream(s);
+}

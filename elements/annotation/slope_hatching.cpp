@@ -1,0 +1,154 @@
+#include "elements/annotation/slope_hatching.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/drawing_target.h"
+#include "canvas/point_buffers.h"
+#include "canvas/uni_canvas.h"
+#include "core/plane_geometry.h"
+#include "core/stream.h"
+#include "document/polyline_walker.h"
+#include "elements/annotation/annotation_services.h"
+
+tSrafovaniSvahu::tSrafovaniSvahu(tProjektZaklad* pr) : tLomenice(pr) { VratitVychoziTvar(); }
+
+void tSrafovaniSvahu::VratitVychoziTvar() {
+    OdstranCary();
+    const tVrchol horni[2] = {{-2, 1, 0}, {2, 1, 0}};
+    const tVrchol dolni[2] = {{-2, -1, 0}, {2, -1, 0}};
+    VytvorCaru(2, horni, 0xF003);
+    VytvorCaru(2, dolni, 0xF003);
+    VymazCache();
+}
+
+void tSrafovaniSvahu::Assign(const tObjektQv* source) {
+    tLomenice::Assign(source);
+    const auto* s = dynamic_cast<const tSrafovaniSvahu*>(source);
+    if (!s) return;
+    DlouheSrafyProcent = s->DlouheSrafyProcent;
+    DlouheSrafyMaxDelka = s->DlouheSrafyMaxDelka;
+    KratkeSrafyProcent = s->KratkeSrafyProcent;
+    KratkeSrafyMaxDelka = s->KratkeSrafyMaxDelka;
+    RozestupDlouhychSraf = s->RozestupDlouhychSraf;
+    ZobrazitHorniKrivku = s->ZobrazitHorniKrivku;
+    ZobrazitDolniKrivku = s->ZobrazitDolniKrivku;
+}
+
+void tSrafovaniSvahu::Changed(tTypZmeny TypZmeny, double dx, double dy) {
+    tLomenice::Changed(TypZmeny, dx, dy);
+    VymazCache();
+}
+
+void tSrafovaniSvahu::Put(tStream& s) const {
+    tLomenice::Put(s);
+    s.WriteDouble(DlouheSrafyProcent);
+    s.WriteDouble(DlouheSrafyMaxDelka);
+    s.WriteDouble(KratkeSrafyProcent);
+    s.WriteDouble(KratkeSrafyMaxDelka);
+    s.WriteDouble(RozestupDlouhychSraf);
+    s.WriteBool(ZobrazitHorniKrivku);
+    s.WriteBool(ZobrazitDolniKrivku);
+}
+
+void tSrafovaniSvahu::Get(tStream& s) {
+    tLomenice::Get(s);
+    DlouheSrafyProcent = s.ReadDouble();
+    DlouheSrafyMaxDelka = s.ReadDouble();
+    KratkeSrafyProcent = s.ReadDouble();
+    KratkeSrafyMaxDelka = s.ReadDouble();
+    RozestupDlouhychSraf = s.ReadDouble();
+    ZobrazitHorniKrivku = s.ReadBool();
+    ZobrazitDolniKrivku = s.ReadBool();
+    VymazCache();
+}
+
+void tSrafovaniSvahu::PripravCache(double ax, double ay, double au) {
+    VymazCache();
+    const double a = std::clamp(DlouheSrafyProcent / 100, 0.0, 1.0);
+    const double b = std::clamp(KratkeSrafyProcent / 100, 0.0, 1.0);
+    tDynAxyF okraj[2], horni, dolni;
+    for (int16_t c = 0; c < 2 && c < DejPocetCar(); ++c) {
+        const tLomenaCara& l = fCary[size_t(c)];
+        WalkPolyline(nullptr, &okraj[c], 0, ax, ay, Uhel + au, l.PocetVrcholu(), l.Vrcholy.data(), l.tCary, 0,
+                     false, false, LineSegmentToDynAxyF, 1e-6);
+    }
+    okraj[0].Rozdel(horni, RozestupDlouhychSraf / 2, 0, true);
+    const int32_t pocet = horni.PocetBodu() - 1;
+    if (pocet > 0) okraj[1].Rozdel(dolni, 0, pocet, true);
+    const int32_t n = std::min(horni.PocetBodu(), dolni.PocetBodu());
+    CacheSrafy.reserve(size_t(std::max(n, 0)));
+    for (int32_t i = 0; i < n; ++i) {
+        const tBod U = horni.Body()[i], L = dolni.Body()[i];
+        const bool dlouha = i % 2 == 0;  // the first and the last hatch are long
+        const double f = dlouha ? a : b;
+        const double maximum = dlouha ? DlouheSrafyMaxDelka : KratkeSrafyMaxDelka;
+        double ex = U.xx + (L.xx - U.xx) * f, ey = U.yy + (L.yy - U.yy) * f;
+        const double d = std::hypot(ex - U.xx, ey - U.yy);
+        if (maximum > 0 && d > maximum) {
+            ex = U.xx + (ex - U.xx) * maximum / d;
+            ey = U.yy + (ey - U.yy) * maximum / d;
+        }
+        CacheSrafy.push_back({U.xx, U.yy, ex, ey});
+    }
+    CacheSrafyPripravena = true;
+}
+
+double tSrafovaniSvahu::HowFar(double ax, double ay) {
+    double vysledek = tLomenice::HowFar(ax, ay);
+    if (!CacheSrafyPripravena) PripravCache(X, Y, 0);
+    for (const tSrafaSvahu& s : CacheSrafy) {
+        const double d = DistancePointToSegment(s.x1, s.y1, s.x2, s.y2, ax, ay, 3);
+        vysledek = std::min(vysledek, d * d);
+    }
+    return vysledek;
+}
+
+uint16_t tSrafovaniSvahu::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
+    if (info) {
+        info->Kat = 11;
+        info->KKat = 83;
+        info->Info1 = FormatujHodnoty(
+            "Dlouhé šrafy %.1f %% délky, max %.2f m, krátké šrafy %.1f %% délky, max %.2f m",
+            {DlouheSrafyProcent, DlouheSrafyMaxDelka, KratkeSrafyProcent, KratkeSrafyMaxDelka});
+    }
+    return kKodSrafovaniSvahu;
+}
+
+void tSrafovaniSvahu::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
+    tUniCanvas* cv = Kde.UniCanvas;
+    if (!cv) return;
+    UniBarvaBgra(Kde, 83, nullptr, 0);
+    // a selected slope is being edited: its hatches follow every paint
+    if (Sel || !CacheSrafyPripravena) PripravCache(ax, ay, au);
+    cv->Brush.SetStyle(tUniBrush::bsClear);
+    {
+        tObnovaPlatna obnova(*cv, Sel ? 0.2f : 1.0f);
+        for (const tSrafaSvahu& s : CacheSrafy) cv->Line(s.x1, s.y1, s.x2, s.y2);
+    }
+    auto okraj = [&](int16_t c) {
+        const tLomenaCara& l = fCary[size_t(c)];
+        WalkPolyline(&Kde, nullptr, 0, ax, ay, Uhel + au, l.PocetVrcholu(), l.Vrcholy.data(), l.tCary, 0, false,
+                     true, LineSegmentToCanvas, 0);
+    };
+    if (DejPocetCar() > 0 && (Sel || ZobrazitHorniKrivku)) okraj(0);
+    if (DejPocetCar() > 1 && (Sel || ZobrazitDolniKrivku)) {
+        if (Sel) cv->XXPen.SetStyle(1);
+        okraj(1);
+    }
+    cv->XXPen.SetStyle(0);
+    if (!Sel) return;
+    if (DejPocetCar() > 1 && DejPocetBodu(0) > 0 && DejPocetBodu(1) > 0) {
+        auto vykresleny = [&](int16_t c, int32_t i) {
+            const tVrchol v = fCary[size_t(c)].Vrcholy[size_t(i)];
+            const tBod b = Otoc(v.xx, v.yy, Uhel + au);
+            return tBod{b.xx + ax, b.yy + ay};
+        };
+        tObnovaPlatna obnova(*cv, 0.2f);
+        const tBod a0 = vykresleny(0, 0), b0 = vykresleny(1, 0);
+        const tBod a1 = vykresleny(0, DejPocetBodu(0) - 1), b1 = vykresleny(1, DejPocetBodu(1) - 1);
+        cv->Line(a0.xx, a0.yy, b0.xx, b0.yy);
+        cv->Line(a1.xx, a1.yy, b1.xx, b1.yy);
+    }
+    tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
+}
