@@ -156,6 +156,36 @@ public:
     void Select_StejneRostliny(iOknoProjektu* AktOkno);
     void Select_StejneSrafovane(iOknoProjektu* AktOkno);
     void Select_PodleKategorie(iOknoProjektu* AktOkno);
+    /// Select (…, true) of each element, in one pass: one redraw and one
+    /// refresh of the main window.
+    void SelectHromadne(const std::vector<tObjektQv*>& aPrvky, iOknoProjektu* okno);
+    /// What a selection of several elements ends with: the redraw and the
+    /// main window's refresh.
+    void PoHromadnemVyberu(iOknoProjektu* okno, int aPuvodniPocet);
+
+    // ---- clipboard and duplication (project_clipboard.cpp) ----
+
+    /// Puts the selection on the clipboard in the private element format
+    /// (derived elements left out); an empty selection leaves it alone.
+    void CopyToClipboard();
+    /// Copy, an undo step with the selection, then the delete command.
+    void CutToClipboard(iOknoProjektu* aOkno);
+    /// Appends the clipboard's elements to the window's list with new ids
+    /// (references between them follow) and selects them. A damaged payload
+    /// adds nothing and raises its error.
+    void PasteFromClipboard(iOknoProjektu* okno);
+    /// Copies of the selection beside the originals, selected.
+    void Duplikovat(iOknoProjektu* okno);
+    /// Copies the elements of a layer into another layer, in place.
+    void DuplikovatPrvkyVeVrstve(iOknoProjektu* Okno, tPrvky* aPrvky, int aPuvodniVrstva, int aNovaVrstva);
+
+    // ---- deleting (project_property_commands.cpp) ----
+
+    /// Tells each element of v chMazani, removes it from the window's list
+    /// and the selection and frees it; no undo step.
+    void Delete(iOknoProjektu* okno, tPrvky* v);
+    /// An undo step of v, then Delete.
+    void ZrusPrvky(iOknoProjektu* aOkno, tPrvky* v);
 
     // ---- plant numbers (project_plant_numbers.cpp) ----
 

@@ -136,31 +136,42 @@ namespace {
 /// the flag says which are new, a set of the selection's members keeps the
 /// list free of duplicates; one redraw and one refresh at the end.
 template <class F>
-void VyberPodle(tProjekt& P, iOknoProjektu* okno, tPrvky* prvky, F&& vyhovuje) {
-    if (!prvky) return;
+void VyberPodle(tProjekt& P, iOknoProjektu* okno, const std::vector<tObjektQv*>& prvky, F&& vyhovuje) {
     std::unordered_set<const tObjektQv*> uzVybrane(P.Vyber.begin(), P.Vyber.end());
     tPlatno* platno = okno ? okno->Platno() : nullptr;
     const int puvodne = P.Vyber.Count();
     bool zmena = false;
-    for (tObjektQv* p : *prvky) {
+    for (tObjektQv* p : prvky) {
         if (!p || !vyhovuje(p) || p->Sel) continue;
         p->Select(platno, true);
         zmena = true;
         if (uzVybrane.insert(p).second) P.Vyber.Add(p, false);
     }
-    if (!zmena) return;
-    if (okno) okno->VyvolejPrekresleni(tCastiObrazu::coPrvkyNevybrane);
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
-    if (sl.ObnovStatus) sl.ObnovStatus(&P);
-    const int nove = P.Vyber.Count();
-    if (nove == puvodne || (puvodne > 1 && nove > 1)) {
-        if (sl.UkazVrstvy) sl.UkazVrstvy(&P);
-    } else if (sl.UpravMenu) {
-        sl.UpravMenu(&P);
-    }
+    if (zmena) P.PoHromadnemVyberu(okno, puvodne);
+}
+
+template <class F>
+void VyberPodle(tProjekt& P, iOknoProjektu* okno, tPrvky* prvky, F&& vyhovuje) {
+    if (prvky) VyberPodle(P, okno, std::vector<tObjektQv*>(prvky->begin(), prvky->end()), vyhovuje);
 }
 
 }  // namespace
+
+void tProjekt::PoHromadnemVyberu(iOknoProjektu* okno, int aPuvodniPocet) {
+    if (okno) okno->VyvolejPrekresleni(tCastiObrazu::coPrvkyNevybrane);
+    const tSluzbyPrikazu& sl = SluzbyPrikazu();
+    if (sl.ObnovStatus) sl.ObnovStatus(this);
+    const int nove = Vyber.Count();
+    if (nove == aPuvodniPocet || (aPuvodniPocet > 1 && nove > 1)) {
+        if (sl.UkazVrstvy) sl.UkazVrstvy(this);
+    } else if (sl.UpravMenu) {
+        sl.UpravMenu(this);
+    }
+}
+
+void tProjekt::SelectHromadne(const std::vector<tObjektQv*>& aPrvky, iOknoProjektu* okno) {
+    VyberPodle(*this, okno, aPrvky, [](tObjektQv*) { return true; });
+}
 
 void tProjekt::Select_Viditelne(iOknoProjektu* AktOkno) {
     const tViditelnostVrstev* vv = AktOkno ? AktOkno->ViditelneVrstvy() : nullptr;
