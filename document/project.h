@@ -179,6 +179,22 @@ public:
     /// Copies the elements of a layer into another layer, in place.
     void DuplikovatPrvkyVeVrstve(iOknoProjektu* Okno, tPrvky* aPrvky, int aPuvodniVrstva, int aNovaVrstva);
 
+    // ---- snapping sources (project_snapping_commands.cpp) ----
+
+    /// Snaps the point in place to every NasobekRastru-th node of the grid
+    /// when grid snapping is on.
+    void PrichytKRastru(double NasobekRastru, double& x, double& y);
+    /// The guide lines of the window (a shown sheet's own in a print layout
+    /// window): an intersection nearer than the best wins, else a line.
+    void PrichytKVodicimCaram(iOknoProjektu* AktOkno, double BodX, double BodY, double& NoveX, double& NoveY,
+                              double& MinVzdalenostSqr);
+    /// The snap points of the selected elements, with the settings for moving.
+    void PrichytUchopeni(iOknoProjektu* AktOkno, double PuvodniX, double PuvodniY, double& NoveX, double& NoveY,
+                         double& MinVzdalenostSqr, tPrichytavaniCil& Cil);
+    /// The snap points of the window's visible elements that are not selected.
+    void PrichytKPrvkum(iOknoProjektu* AktOkno, double PuvodniX, double PuvodniY, double& NoveX, double& NoveY,
+                        double& MinVzdalenostSqr, tPrichytavaniCil& Cil);
+
     // ---- deleting (project_property_commands.cpp) ----
 
     /// Tells each element of v chMazani, removes it from the window's list
