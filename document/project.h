@@ -162,6 +162,10 @@ public:
     /// What a selection of several elements ends with: the redraw and the
     /// main window's refresh.
     void PoHromadnemVyberu(iOknoProjektu* okno, int aPuvodniPocet);
+    /// An undo step of the selection, completed at once.
+    void BackupVyberu(iOknoProjektu* okno);
+    /// Deactivates the active vertex (none afterwards).
+    void DeaktivujBod(iOknoProjektu* okno);
 
     // ---- clipboard and duplication (project_clipboard.cpp) ----
 
@@ -194,6 +198,49 @@ public:
     /// The snap points of the window's visible elements that are not selected.
     void PrichytKPrvkum(iOknoProjektu* AktOkno, double PuvodniX, double PuvodniY, double& NoveX, double& NoveY,
                         double& MinVzdalenostSqr, tPrichytavaniCil& Cil);
+
+    // ---- geometric editing (project_editing_commands.cpp) ----
+
+    /// The active vertex becomes a sharp (0) or a curve (1) vertex.
+    void ZmenBod(iOknoProjektu* okno, uint8_t NovyTyp);
+    /// Every vertex of the selected elements whose lines allow the kind.
+    void ZmenBody(iOknoProjektu* okno, uint8_t NovyTyp);
+    /// Removes the active vertex.
+    void VYMAZBOD(iOknoProjektu* AktOkno);
+    /// Splits an open polyline at its active vertex into two elements.
+    void RozdeleniPrvku(iOknoProjektu* okno);
+    /// Reverses the lines of the selected polylines.
+    void PretoceniPrvku(iOknoProjektu* okno);
+    void PreklopitVodorovne(iOknoProjektu* okno);
+    void PreklopitSvisle(iOknoProjektu* okno);
+    void VratitVychoziTvar(iOknoProjektu* okno);
+    /// Resizes by a percentage, positions kept.
+    void ZmenVelikostPrvku(iOknoProjektu* okno);
+    /// Resizes by a factor with the positions, and optionally underlays and terrains.
+    void ZmenaVelikostiPrvku(iOknoProjektu* Okno);
+    void PosunPrvku(iOknoProjektu* Okno);
+    void OtoceniPrvku(iOknoProjektu* Okno);
+    /// Turns the hatchings of the selection by an angle in degrees.
+    void OtocSrafy(iOknoProjektu* okno, double ZmenaUhluSraf);
+    /// Replaces outlines by a regular shape from its dialog.
+    void MnohoUhelnik(iOknoProjektu* okno);
+    /// Aligns the selection to its first element (modes 0-5).
+    void ZarovnaniPrvkuNavzajem(iOknoProjektu* aOkno, int aZpusobZarovnani);
+    /// Aligns the selection on the sheet shown.
+    void ZarovnaniPrvkuVRozvrzeni(iOknoProjektu* aOkno);
+    /// Moves each selected element, in selection order, to the position in the window's list.
+    void PrenestZmenitPoradi(iOknoProjektu* AktOkno, int NovaPozice);
+    void PrenestDoPopredi(iOknoProjektu* AktOkno);
+    void PrenestDoPozadi(iOknoProjektu* AktOkno);
+    void AktualizujVsechnyPrvky(iOknoProjektu* AktOkno);
+    /// Forces the kind of the next mouse action; the same kind again switches it off.
+    void VynutTypAkce(iOknoProjektu* Okno, tTypAkce aTypAkce);
+    /// The property dialog step: an undo step of the elements, completed on
+    /// OK and dropped otherwise (also when the dialog fails).
+    void SpustDialogPrvku(iOknoProjektu* okno, uint16_t aKod, tPrvky& aPrvky);
+
+    /// The main window's status line.
+    void ObnovStatus();
 
     // ---- deleting (project_property_commands.cpp) ----
 
@@ -317,6 +364,7 @@ private:
     void ZapisNaDisk();
     /// The window's element list, the plan elements without a window.
     tPrvky* PrvkyOkna(iOknoProjektu* aOkno);
+    void Preklopit(iOknoProjektu* okno, bool aSvisle);
     /// The autosave file name: eight random capital letters, " - ", the
     /// project's file name with the extension ".!prj".
     QString VytvorNazevAutoSave() const;

@@ -94,9 +94,9 @@ struct tSluzbyPrikazu {
     std::function<bool(tProjekt&, const tVyberKategorieVstup&, tVyberKategorieVysledek&)> VyberKategorie;
     /// "Výběr prvků pro úpravu": the lines, the index chosen.
     std::function<bool(const QStringList& aRadky, int& aVybrany)> VyberPrvkuProUpravu;
-    /// The property dialog of a kind run on the elements (OK: true); false
-    /// with aMaDialog false when the kind has none.
-    std::function<bool(tProjekt&, iOknoProjektu*, uint16_t aKod, tPrvky& aPrvky, bool& aMaDialog)> DialogPrvku;
+    /// The property dialog of a kind, set up with the elements and shown:
+    /// 1 OK, 0 cancelled, -1 the kind has no dialog.
+    std::function<int(tProjekt&, iOknoProjektu*, uint16_t aKod, tPrvky& aPrvky)> DialogPrvku;
     /// "Tloušťka, barva a typ čáry".
     std::function<bool(tProjekt&, tCaraBgra&)> DialogCary;
     /// "Vrstvy" in choosing mode: the layer marked, the layer chosen.
@@ -110,6 +110,11 @@ struct tSluzbyPrikazu {
     std::function<bool(tZarovnaniVRozvrzeniHodnoty&)> ZarovnaniVRozvrzeni;
     /// The edit form of a guide line; false also when the kind has no form.
     std::function<bool(tVodiciCara&, tProjekt&)> UpravVodiciCaru;
+
+    // ---- whole terrains (the terrain model fills it) ----
+    std::function<void(tObjektQv* aTeren, double dx, double dy)> PosunCelyTeren0;
+    std::function<void(tObjektQv* aTeren, double aStredX, double aStredY, double aUhel)> OtocCelyTeren0;
+    std::function<void(tObjektQv* aTeren, double aKoeficient)> ZmenaVelikostiCelyTeren0;
 
     // ---- plant data (plantdb fills it) ----
     /// The number label of the plant data; false when it has none.
