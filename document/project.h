@@ -250,6 +250,30 @@ public:
     /// An undo step of v, then Delete.
     void ZrusPrvky(iOknoProjektu* aOkno, tPrvky* v);
 
+    // ---- property commands (project_property_commands.cpp) ----
+
+    /// The property dialog of the selected elements of one kind.
+    void EDIT(iOknoProjektu* aOkno);
+    /// Line colour, width and type of the selection.
+    void EditBarvaCara(iOknoProjektu* okno);
+    void EditKomentar(iOknoProjektu* aOkno);
+    /// The layers dialog in choosing mode; OK moves the selection there.
+    void EditVrstva(iOknoProjektu* okno);
+    /// A layer chosen in the main window's layer box.
+    void VrstvaVybrana(iOknoProjektu* aOkno, int VybranaVrstva);
+    void PresunVyberDoVrstvy(iOknoProjektu* aOkno, int aVrstva, bool aPrekreslit);
+    /// The angle of the selection, typed in degrees (an expression).
+    void EditUhel(iOknoProjektu* aOkno);
+    /// Cycles an element's hatching through its edge directions at the
+    /// active vertex and the two axes.
+    void ZmenOtoceniSraf(iOknoProjektu* okno);
+    void SrafovaniPodleBarvyKvetu(iOknoProjektu* aOkno);
+    /// Puts the one selected element at the current GPS position.
+    void PresunPrvekDleGps(iOknoProjektu* aOkno);
+    /// A settings dialog of the project (the command code names it); OK
+    /// redraws every window and marks the project modified.
+    void OtevriDialogNastaveni(iOknoProjektu* aOkno, int aKodPrikazu);
+
     // ---- plant numbers (project_plant_numbers.cpp) ----
 
     /// Recomputes Cisla from the plants of the plan elements.

@@ -111,6 +111,29 @@ struct tSluzbyPrikazu {
     /// The edit form of a guide line; false also when the kind has no form.
     std::function<bool(tVodiciCara&, tProjekt&)> UpravVodiciCaru;
 
+    /// "Šrafování podle barvy kvetení" with the common flower colour: the
+    /// coverage and the white ratio.
+    std::function<bool(tProjekt&, TAlphaColor aBarva, float& aKryti, float& aPomerBile)> SrafovaniPodleBarvyKvetu;
+    /// The settings dialogs of the project that change settings only (the
+    /// command code names the dialog); true on OK.
+    std::function<bool(tProjekt&, iOknoProjektu*, int aKodPrikazu)> DialogNastaveni;
+
+    // ---- positions (the main window and the geodata subsystem fill it) ----
+    /// The current GPS position (degrees); false when the location has no
+    /// latitude or longitude.
+    std::function<bool(double& aSirka, double& aDelka)> DejAktualniGpsLocation;
+    /// Metres east and north of a point from an origin, both in degrees.
+    std::function<void(double aSirka0, double aDelka0, double aSirka, double aDelka, double& aVychod,
+                       double& aSever)>
+        GpsDifferenceToMetres;
+    /// The latitude and longitude of the point metres east and north of the origin.
+    std::function<bool(double aSirka0, double aDelka0, double aVychod, double aSever, double& aSirka,
+                       double& aDelka)>
+        MetresToGpsPosition;
+    /// WGS-84 to S-JTSK (Y, X), and to UTM easting and northing.
+    std::function<bool(double aSirka, double aDelka, double& Y, double& X)> WgsToJtsk;
+    std::function<bool(double aSirka, double aDelka, double& aVychod, double& aSever)> WgsToUtm;
+
     // ---- whole terrains (the terrain model fills it) ----
     std::function<void(tObjektQv* aTeren, double dx, double dy)> PosunCelyTeren0;
     std::function<void(tObjektQv* aTeren, double aStredX, double aStredY, double aUhel)> OtocCelyTeren0;
