@@ -283,6 +283,50 @@ public:
     /// Computes the abbreviation of every entry whose plant the databank holds.
     void PripravZkratkyRostlin(tCislaRostlin& L);
 
+    // ---- queries and display switches (project_queries.cpp) ----
+
+    /// The terrain of index Vykres.AktTerenIndex, nullptr when none.
+    tObjektQv* AktivniTeren() const;
+    /// Height of the active terrain at the point (above sea level with
+    /// Absolutni); 0 without a terrain or outside it.
+    double ZjistiVysku(double x, double y, bool Absolutni);
+    double ZjistiSklon(double x, double y, int32_t& LastTroj);
+    /// The lowest height of all terrains, never above 0.
+    double NejhlubsiTeren();
+    /// Ground and sky colours of the 3D scene (red in the low byte).
+    void DejBarvyZemeANebe(bool BilePozadi, TColor& BarvaZeme, TColor& BarvaNebe) const;
+    /// Latitude and longitude of a plan point; false without the project's GPS position.
+    bool DejGpsSouradnice(double x, double y, double& GpsSirka, double& GpsDelka) const;
+    /// A 3D window of the project is open.
+    bool MaOtevrene3D() const;
+    /// One step of the shadow animation (the main window's timer).
+    void AnimaceStinuDalsiKrok(bool aJeAktivniProjekt);
+    TAlphaColor SadHodnotyBarvaBgra(uint8_t aStupen) const;
+    tCaraBgra SadHodnotyCara(uint8_t aStupen) const;
+    uint8_t SadHodnotyTloustkaCary(uint8_t aStupen) const;
+    /// How a perennial is drawn in 3D from its twelve flowering months
+    /// (nullptr: no databank record): 0 not, 1 leaves, 2 buds, 3 flowers, 4 fruit.
+    uint8_t DejZpusobKresleniTrvalek(const std::array<bool, 12>* aKvete, bool aStalezeleny) const;
+    /// The notes dialog after opening, when the settings ask for it.
+    void ZkusZobrazitPoznamky();
+    void DejNazvyMulcovacihoMaterialu(QStringList& aCil);
+    /// Sorted, without case-insensitive duplicates.
+    void DejPouziteNakupniSpecifikace(int aRostlina, QStringList& aCil, bool aPridatPrazdnou);
+    void DejPouziteVlozeneDxf(QStringList* aCil);
+    void PouzilMulcovaciMaterial(const QString& aNazev);
+    void AktualizovatSeznamRostlin();
+    /// The first open plan window, nullptr when none.
+    iOknoProjektu* DejOknoSPudorysem() const;
+    void ZobrazeniSrafovaniPrepni();
+    void ZobrazeniBezpecnostnichZonPrepni();
+    void ZobrazeniDxfPrepni();
+    void ZobrazeniWmsPrepni();
+    void ZobrazeniCiselRostlinPrepni(iOknoProjektu* AktOkno);
+    void PrichytavatVrcholPrepni();
+    void PrichytavatObloukPrepni();
+    void PrichytavatBodVlozeniPrepni();
+    void PrichytavatCaruPrepni();
+
     // ---- after loading ----
 
     /// Lets every element check itself; a changed fault state marks the

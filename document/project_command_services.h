@@ -134,7 +134,18 @@ struct tSluzbyPrikazu {
     std::function<bool(double aSirka, double aDelka, double& Y, double& X)> WgsToJtsk;
     std::function<bool(double aSirka, double aDelka, double& aVychod, double& aSever)> WgsToUtm;
 
+    /// "Poznámky k projektu", shown modally.
+    std::function<void(tProjekt&)> UkazPoznamky;
+    /// The main window shows the time of the shadows.
+    std::function<void(tProjekt*)> UkazCas;
+
     // ---- whole terrains (the terrain model fills it) ----
+    /// The height of a terrain at a point; false outside its triangles.
+    std::function<bool(tObjektQv* aTeren, double x, double y, double& aVyska)> ZjistiVyskuTerenu;
+    /// The slope at a point with a triangle hint; false outside.
+    std::function<bool(tObjektQv* aTeren, double x, double y, int32_t& LastTroj, double& aSklon)> ZjistiSklonTerenu;
+    /// The lowest height of a terrain (its limits recomputed first).
+    std::function<double(tObjektQv* aTeren)> NejnizsiVyskaTerenu;
     std::function<void(tObjektQv* aTeren, double dx, double dy)> PosunCelyTeren0;
     std::function<void(tObjektQv* aTeren, double aStredX, double aStredY, double aUhel)> OtocCelyTeren0;
     std::function<void(tObjektQv* aTeren, double aKoeficient)> ZmenaVelikostiCelyTeren0;
