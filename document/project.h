@@ -327,6 +327,40 @@ public:
     void PrichytavatBodVlozeniPrepni();
     void PrichytavatCaruPrepni();
 
+    // ---- guide lines and coordinates (project_guide_line_commands.cpp) ----
+
+    /// The guide lines a window's commands use: the shown sheet's in a print
+    /// layout window, else the project's.
+    tVodiciCary* VodiciCaryOkna(iOknoProjektu* AktOkno);
+    /// The active vertex, else the last selected element; (0, 0) and false
+    /// without a selection.
+    void ZjistiAktualniPozici(double& PoziceX, double& PoziceY, bool& Nasel);
+    bool DejSouradniceAktivnihoBodu(double& x, double& y, tObjektQv*& Prvek);
+    /// A new guide line of the kind (0-3) at the current position, through
+    /// its edit form; without Shift the oldest lines of the kind beyond the
+    /// configured maximum go.
+    void PridejVodiciCaru(iOknoProjektu* AktOkno, int DruhCary);
+    /// The newest inclined line or circle takes the current position as its second point.
+    void OtocVodiciCaru(iOknoProjektu* AktOkno);
+    void OdstranVodiciCary(iOknoProjektu* AktOkno);
+    void VodiciCaryPrepniPrichytavani(iOknoProjektu* AktOkno);
+    /// The grid origin to the active point, or the grid turned towards it.
+    void PosunRastr(iOknoProjektu* AktOkno, bool PosunoutPocatek);
+    /// Other systems than the local one need the project's GPS position.
+    void NastavFormatSouradnic(iOknoProjektu* Okno, tFormatSouradnic aFormatSouradnic);
+    /// The system in force: the stored one with a GPS position, else the local one.
+    tFormatSouradnic PlatnyFormatSouradnic() const;
+    /// The status bar's text of a plan point; "?" when a conversion fails.
+    QString PrevedSouradniceNaText(double x, double y) const;
+    void PrevedSouradniceProVystupSTerenem(tObjektQv* aPouzitTeren, tFormatSouradnic aFormatSouradnic, double x,
+                                           double y, double& v1, double& v2, double& v3) const;
+    void PrevedSouradniceProVystupSTerenem(tObjektQv* aPouzitTeren, double x, double y, double& v1, double& v2,
+                                           double& v3) const;
+    void PrevedSouradniceProVystup(tOkno* aOkno, double x, double y, double& v1, double& v2,
+                                   double& v3) const override;
+    void KopirovatSouradniceHranicPrvku(iOknoProjektu* AktOkno);
+    void KopirovatSouradnicePrvku(iOknoProjektu* AktOkno);
+
     // ---- after loading ----
 
     /// Lets every element check itself; a changed fault state marks the
@@ -433,6 +467,7 @@ private:
     /// The window's element list, the plan elements without a window.
     tPrvky* PrvkyOkna(iOknoProjektu* aOkno);
     void Preklopit(iOknoProjektu* okno, bool aSvisle);
+    void KopirujSouradnice(iOknoProjektu* AktOkno, bool aHranice);
     /// The autosave file name: eight random capital letters, " - ", the
     /// project's file name with the extension ".!prj".
     QString VytvorNazevAutoSave() const;

@@ -13,6 +13,7 @@
 #include "document/project_windows.h"
 
 class tPrvky;
+class tObjektQv;
 class tViditelnostVrstev;
 class tVodiciCary;
 
@@ -42,6 +43,9 @@ public:
     virtual tVodiciCary* VodiciCaryRozvrzeni() { return nullptr; }
     /// The corners of the sheet shown; false when the window shows none.
     virtual bool DejSouradniceRohu(double& X1, double& Y1, double& X2, double& Y2) { return false; }
+
+    /// The terrain whose heights the window's coordinate output gives; nullptr when none.
+    virtual tObjektQv* TerenOkna() { return nullptr; }
 
     const tInfoOknaObj& Info() { return ZaznamOkna()->Info; }
     tTypOkna TypOkna() { return ZaznamOkna()->Info.fTypOkna; }
