@@ -361,6 +361,22 @@ public:
     void KopirovatSouradniceHranicPrvku(iOknoProjektu* AktOkno);
     void KopirovatSouradnicePrvku(iOknoProjektu* AktOkno);
 
+    // ---- plant number labels (project_plant_label_commands.cpp) ----
+
+    /// At the symbol (aZapnout false) or placed out, with or without lines.
+    void CislovaniVolbaVynesenaKota(iOknoProjektu* aOkno, bool aZapnout, bool aPotlacitCary);
+    void CislovaniVolbaPodtrzeni(iOknoProjektu* aOkno, bool aZapnout);
+    void CislovaniVolbaVynaseciCara(iOknoProjektu* aOkno, bool aZapnout);
+    /// The leader's length in metres, or its change with aRelativne; never below 0.1.
+    void CislovaniVolbaVynaseciCaraDelka(iOknoProjektu* aOkno, double aDelka, bool aRelativne);
+    /// The leader's direction in plan degrees.
+    void CislovaniUhelVynaseciCary(iOknoProjektu* aOkno, double aUhelStupnu);
+    /// Turns the label text by degrees.
+    void CislovaniUhelKoty(iOknoProjektu* aOkno, double aUhelStupnuZmena);
+    void CislovaniVolbaZarovnani(iOknoProjektu* aOkno, uint8_t aZarovnani);
+    void CislovaniVolbaVzdyDovnitr(iOknoProjektu* aOkno, bool a);
+    void CislovaniVolbaPresKmen(iOknoProjektu* aOkno, bool a);
+
     // ---- after loading ----
 
     /// Lets every element check itself; a changed fault state marks the
@@ -468,6 +484,11 @@ private:
     tPrvky* PrvkyOkna(iOknoProjektu* aOkno);
     void Preklopit(iOknoProjektu* okno, bool aSvisle);
     void KopirujSouradnice(iOknoProjektu* AktOkno, bool aHranice);
+    /// The frame of the label commands: one undo step of the selected
+    /// elements with plant data, the change on the labels named (0 all,
+    /// 1 placed out, 2 at the symbol), the redraw and the modified flag.
+    template <class F>
+    void ZmenPopiskyRostlin(iOknoProjektu* aOkno, int aKtere, F&& zmen);
     /// The autosave file name: eight random capital letters, " - ", the
     /// project's file name with the extension ".!prj".
     QString VytvorNazevAutoSave() const;
