@@ -87,8 +87,6 @@ TEST_F(ProjectQueries, TerrainHeights) {
 }
 
 TEST_F(ProjectQueries, ShadowAnimationWrapsPastMidnightAndWaitsItsPause) {
-    tFakeClock hodiny;
-    SetClock(&hodiny);
     tVlastnenePrvky nic(&fP, nullptr, nullptr);
     tTestOkno okno3d(&nic, tTypOkna::toAxonometrie);
     fP.PrihlasOkno(&okno3d);
@@ -108,10 +106,10 @@ TEST_F(ProjectQueries, ShadowAnimationWrapsPastMidnightAndWaitsItsPause) {
     EXPECT_EQ(fOkno.fPrekresleni, 0);  // 2D windows are not redrawn
     EXPECT_EQ(ukazano, 1);
 
-    hodiny.Advance(1000);
+    FakeClock().Advance(1000);
     fP.AnimaceStinuDalsiKrok(false);
     EXPECT_EQ(fP.Stiny.Cas.Minuty, 20);
-    hodiny.Advance(1000);
+    FakeClock().Advance(1000);
     fP.AnimaceStinuDalsiKrok(false);
     EXPECT_EQ(fP.Stiny.Cas.Minuty, 50);
     EXPECT_FALSE(fP.Zmeneno());
@@ -119,7 +117,6 @@ TEST_F(ProjectQueries, ShadowAnimationWrapsPastMidnightAndWaitsItsPause) {
     fP.OdhlasOkno(&okno3d);
     fP.AnimaceStinuDalsiKrok(false);  // no 3D window: switched off
     EXPECT_FALSE(fP.AnimaceStinuAktivni);
-    SetClock(nullptr);
     AstronomieSlunce() = {};
 }
 
