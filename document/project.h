@@ -163,6 +163,10 @@ public:
     /// What a selection of several elements ends with: the redraw and the
     /// main window's refresh.
     void PoHromadnemVyberu(iOknoProjektu* okno, int aPuvodniPocet);
+    /// The main window after the selection changed from a count: the status
+    /// line, and the layer box while the count stays or stays above 1, else
+    /// the menus.
+    void ObnovPoVyberu(int aPuvodniPocet);
     /// An undo step of the selection, completed at once.
     void BackupVyberu(iOknoProjektu* okno);
     /// Deactivates the active vertex (none afterwards).

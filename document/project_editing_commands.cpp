@@ -5,6 +5,7 @@
 // Each records one undo step before its first change.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/stream.h"
 #include "document/area_hatching.h"
@@ -39,6 +40,23 @@ struct tCekani {
     tCursorHandle puvodni = BeginWaitCursor();
     ~tCekani() { RestoreCursor(puvodni); }
 };
+
+/// The frame of the move, rotate and resize dialogs: a selection (else the
+/// warning), the dialog's values, then the hourglass, one undo step and the
+/// change, with the redraw also when the change fails part-way.
+template <class H, class F>
+void TransformaceVyberu(tProjekt& P, iOknoProjektu* okno,
+                        const std::function<bool(tProjekt&, const tPrvky&, H&)>& aDialog, tCastiObrazu aOd,
+                        F&& aProved) {
+    if (P.Vyber.Count() == 0) return ShowWarning(QString::fromUtf8(kZadnyVyber));
+    H h;
+    if (!aDialog || !aDialog(P, P.Vyber, h)) return;
+    tPrekresliNakonec prekresli{okno, aOd};
+    tCekani cekani;
+    P.BackupVyberu(okno);
+    P.SetZmeneno(true);
+    aProved(h);
+}
 
 }  // namespace
 
@@ -230,64 +248,49 @@ void tProjekt::ZmenVelikostPrvku(iOknoProjektu* okno) {
 }
 
 void tProjekt::ZmenaVelikostiPrvku(iOknoProjektu* Okno) {
-    if (Vyber.Count() == 0) return ShowWarning(QString::fromUtf8(kZadnyVyber));
-    tZmenaVelikostiPrvkuHodnoty h;
     const tSluzbyPrikazu& sl = SluzbyPrikazu();
-    if (!sl.ZmenaVelikostiPrvku || !sl.ZmenaVelikostiPrvku(*this, Vyber, h)) return;
-    tPrekresliNakonec prekresli{Okno, tCastiObrazu::coPrvkyVybrane};
-    tCekani cekani;
-    BackupVyberu(Okno);
-    SetZmeneno(true);
-    for (tObjektQv* p : Vyber) p->ZmenVelikost(h.Koeficient, true);
-    for (tObjektQv* p : Vyber) p->Changed(tTypZmeny::chPresun, 0, 0);
-    if (h.ZmenaVelikostiDxf)
-        for (int i = 0; i < PripojeneDXF.Count(); ++i) {
-            tDxfZobrazeni& z = PripojeneDXF.GetItem(i)->pZobrazeni;
-            z.Delitel /= h.Koeficient;
-            z.PosunX *= h.Koeficient;
-            z.PosunY *= h.Koeficient;
-            z.PosunZ *= h.Koeficient;
-        }
-    if (h.ZmenaVelikostiTeren && sl.ZmenaVelikostiCelyTeren0)
-        for (tObjektQv* t : Teren) sl.ZmenaVelikostiCelyTeren0(t, h.Koeficient);
+    TransformaceVyberu(*this, Okno, sl.ZmenaVelikostiPrvku, tCastiObrazu::coPrvkyVybrane, [&](const auto& h) {
+        for (tObjektQv* p : Vyber) p->ZmenVelikost(h.Koeficient, true);
+        for (tObjektQv* p : Vyber) p->Changed(tTypZmeny::chPresun, 0, 0);
+        if (h.ZmenaVelikostiDxf)
+            for (int i = 0; i < PripojeneDXF.Count(); ++i) {
+                tDxfZobrazeni& z = PripojeneDXF.GetItem(i)->pZobrazeni;
+                z.Delitel /= h.Koeficient;
+                z.PosunX *= h.Koeficient;
+                z.PosunY *= h.Koeficient;
+                z.PosunZ *= h.Koeficient;
+            }
+        if (h.ZmenaVelikostiTeren && sl.ZmenaVelikostiCelyTeren0)
+            for (tObjektQv* t : Teren) sl.ZmenaVelikostiCelyTeren0(t, h.Koeficient);
+    });
 }
 
 void tProjekt::PosunPrvku(iOknoProjektu* Okno) {
-    if (Vyber.Count() == 0) return ShowWarning(QString::fromUtf8(kZadnyVyber));
-    tPosunPrvkuHodnoty h;
     const tSluzbyPrikazu& sl = SluzbyPrikazu();
-    if (!sl.PosunPrvku || !sl.PosunPrvku(*this, Vyber, h)) return;
-    tPrekresliNakonec prekresli{Okno, tCastiObrazu::coPozadi};
-    tCekani cekani;
-    BackupVyberu(Okno);
-    SetZmeneno(true);
-    for (tObjektQv* p : Vyber) p->Move(p->GetX() + h.PosunX, p->GetY() + h.PosunY);
-    for (tObjektQv* p : Vyber) p->Changed(tTypZmeny::chPresun, 0, 0);
-    if (h.PosunoutDxf)
-        for (int i = 0; i < PripojeneDXF.Count(); ++i) {
-            tDxfZobrazeni& z = PripojeneDXF.GetItem(i)->pZobrazeni;
-            z.PosunX -= h.PosunX;
-            z.PosunY -= h.PosunY;
-        }
-    if (h.PosunoutTeren && sl.PosunCelyTeren0)
-        for (tObjektQv* t : Teren) sl.PosunCelyTeren0(t, h.PosunX, h.PosunY);
+    TransformaceVyberu(*this, Okno, sl.PosunPrvku, tCastiObrazu::coPozadi, [&](const auto& h) {
+        for (tObjektQv* p : Vyber) p->Move(p->GetX() + h.PosunX, p->GetY() + h.PosunY);
+        for (tObjektQv* p : Vyber) p->Changed(tTypZmeny::chPresun, 0, 0);
+        if (h.PosunoutDxf)
+            for (int i = 0; i < PripojeneDXF.Count(); ++i) {
+                tDxfZobrazeni& z = PripojeneDXF.GetItem(i)->pZobrazeni;
+                z.PosunX -= h.PosunX;
+                z.PosunY -= h.PosunY;
+            }
+        if (h.PosunoutTeren && sl.PosunCelyTeren0)
+            for (tObjektQv* t : Teren) sl.PosunCelyTeren0(t, h.PosunX, h.PosunY);
+    });
 }
 
 void tProjekt::OtoceniPrvku(iOknoProjektu* Okno) {
-    if (Vyber.Count() == 0) return ShowWarning(QString::fromUtf8(kZadnyVyber));
-    tOtoceniPrvkuHodnoty h;
     const tSluzbyPrikazu& sl = SluzbyPrikazu();
-    if (!sl.OtoceniPrvku || !sl.OtoceniPrvku(*this, Vyber, h)) return;
-    tPrekresliNakonec prekresli{Okno, tCastiObrazu::coPrvkyVybrane};
-    tCekani cekani;
-    const double uhel = h.UhelStupnu * 0.017453292519943295;
-    BackupVyberu(Okno);
-    SetZmeneno(true);
-    for (tObjektQv* p : Vyber)
-        if (p->WhoAmI(nullptr, this) != kKodPripojenaMapa) p->XXRotate(h.StredX, h.StredY, uhel, false);
-    for (tObjektQv* p : Vyber) p->Changed(tTypZmeny::chRotace, 0, 0);
-    if (h.OtocitTeren && sl.OtocCelyTeren0)
-        for (tObjektQv* t : Teren) sl.OtocCelyTeren0(t, h.StredX, h.StredY, uhel);
+    TransformaceVyberu(*this, Okno, sl.OtoceniPrvku, tCastiObrazu::coPrvkyVybrane, [&](const auto& h) {
+        const double uhel = h.UhelStupnu * 0.017453292519943295;
+        for (tObjektQv* p : Vyber)
+            if (p->WhoAmI(nullptr, this) != kKodPripojenaMapa) p->XXRotate(h.StredX, h.StredY, uhel, false);
+        for (tObjektQv* p : Vyber) p->Changed(tTypZmeny::chRotace, 0, 0);
+        if (h.OtocitTeren && sl.OtocCelyTeren0)
+            for (tObjektQv* t : Teren) sl.OtocCelyTeren0(t, h.StredX, h.StredY, uhel);
+    });
 }
 
 void tProjekt::OtocSrafy(iOknoProjektu* okno, double ZmenaUhluSraf) {

@@ -89,14 +89,7 @@ void tProjekt::Select(tObjektQv* Prvek, iOknoProjektu* okno, bool aSelect) {
     } else {
         Vyber.Remove(Prvek);
     }
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
-    if (sl.ObnovStatus) sl.ObnovStatus(this);
-    const int nove = Vyber.Count();
-    if (nove == puvodne || (puvodne > 1 && nove > 1)) {
-        if (sl.UkazVrstvy) sl.UkazVrstvy(this);
-    } else if (sl.UpravMenu) {
-        sl.UpravMenu(this);
-    }
+    ObnovPoVyberu(puvodne);
 }
 
 void tProjekt::SelectVyber(const tPrvky* Vyber2, iOknoProjektu* AktOkno, bool a) {
@@ -159,6 +152,10 @@ void VyberPodle(tProjekt& P, iOknoProjektu* okno, tPrvky* prvky, F&& vyhovuje) {
 
 void tProjekt::PoHromadnemVyberu(iOknoProjektu* okno, int aPuvodniPocet) {
     if (okno) okno->VyvolejPrekresleni(tCastiObrazu::coPrvkyNevybrane);
+    ObnovPoVyberu(aPuvodniPocet);
+}
+
+void tProjekt::ObnovPoVyberu(int aPuvodniPocet) {
     const tSluzbyPrikazu& sl = SluzbyPrikazu();
     if (sl.ObnovStatus) sl.ObnovStatus(this);
     const int nove = Vyber.Count();
