@@ -240,6 +240,12 @@ public:
     void AktualizujVsechnyPrvky(iOknoProjektu* AktOkno);
     /// Forces the kind of the next mouse action; the same kind again switches it off.
     void VynutTypAkce(iOknoProjektu* Okno, tTypAkce aTypAkce);
+    /// A fixed plant number typed for the plant of the last selected element.
+    void PrvekRucneZadatCislo(iOknoProjektu* AktOkno);
+    /// The entry mode (0-3) of the terrain the window shows.
+    void ZadavaniPrvkuTerenu(iOknoProjektu* aOkno, int aZadavat);
+    /// Terrain edges of the selection straight or smoothed.
+    void ZmenUseckuTerenu(iOknoProjektu* okno, bool aOblouk);
     /// The property dialog step: an undo step of the elements, completed on
     /// OK and dropped otherwise (also when the dialog fails).
     void SpustDialogPrvku(iOknoProjektu* okno, uint16_t aKod, tPrvky& aPrvky);
@@ -275,14 +281,33 @@ public:
     void SrafovaniPodleBarvyKvetu(iOknoProjektu* aOkno);
     /// Puts the one selected element at the current GPS position.
     void PresunPrvekDleGps(iOknoProjektu* aOkno);
-    /// A settings dialog of the project (the command code names it); OK
-    /// redraws every window and marks the project modified.
-    void OtevriDialogNastaveni(iOknoProjektu* aOkno, int aKodPrikazu);
+    /// A settings dialog of the project (the command code names it); true on OK.
+    bool OtevriDialogNastaveni(iOknoProjektu* aOkno, int aKodPrikazu);
+    /// The dialog commands: each opens its dialog on the project and, on
+    /// OK, redraws the windows and marks the project modified as it needs.
+    void ZmenPohledy(iOknoProjektu* AktOkno);
+    void ZmenVrstvy(iOknoProjektu* AktOkno);
+    void ZmenBarvyCary();
+    void ZmenSadHodnoty();
+    void ZmenOchrannaPasma();
+    void ZmenRastr();
+    void NastavCislovani();
+    void ZmenNastaveni(int vc, iOknoProjektu* okno);
+    void NastavStdZnacky();
+    void NastavStiny();
+    void NASTAVTEREN(iOknoProjektu* okno);
+    void InfoOProjektu();
+    void EditPodkladyDxf(iOknoProjektu* okno);
+    void EditPodkladyGis(iOknoProjektu* okno);
+    void EditPodkladyWms(iOknoProjektu* okno);
+    void ImportovatPodkladyRuian(iOknoProjektu* Okno);
 
     // ---- plant numbers (project_plant_numbers.cpp) ----
 
     /// Recomputes Cisla from the plants of the plan elements.
     void PrepocitejCislaRostlin();
+    /// The numbering order of this project (databank names and categories).
+    tPoradiCislovaniRostlin PoradiCislovani();
     /// Sorts a numbering list in the numbering order of this project.
     void SeradCislaRostlin(tCislaRostlin& aSeznam);
     /// Computes the abbreviation of every entry whose plant the databank holds.
@@ -517,6 +542,9 @@ private:
     tPrvky* PrvkyOkna(iOknoProjektu* aOkno);
     void Preklopit(iOknoProjektu* okno, bool aSvisle);
     void KopirujSouradnice(iOknoProjektu* AktOkno, bool aHranice);
+    bool OtevriDialogNastaveni(iOknoProjektu* aOkno, int aKodPrikazu, bool& aAktualizovatPrvky);
+    /// A dialog whose OK redraws every window and marks the project modified.
+    void PoDialoguNastaveni(iOknoProjektu* aOkno, int aKodPrikazu);
     /// The frame of the label commands: one undo step of the selected
     /// elements with plant data, the change on the labels named (0 all,
     /// 1 placed out, 2 at the symbol), the redraw and the modified flag.

@@ -17,6 +17,7 @@
 
 #include "core/shared_types.h"
 #include "document/line_style.h"
+#include "document/plant_numbers.h"
 
 class tProjekt;
 class tPrvky;
@@ -114,9 +115,19 @@ struct tSluzbyPrikazu {
     /// "Šrafování podle barvy kvetení" with the common flower colour: the
     /// coverage and the white ratio.
     std::function<bool(tProjekt&, TAlphaColor aBarva, float& aKryti, float& aPomerBile)> SrafovaniPodleBarvyKvetu;
-    /// The settings dialogs of the project that change settings only (the
-    /// command code names the dialog); true on OK.
-    std::function<bool(tProjekt&, iOknoProjektu*, int aKodPrikazu)> DialogNastaveni;
+    /// The settings dialogs of the project (the command code names the
+    /// dialog: 1096 views, 1001 layers, 1017 categories, 1019 evaluation
+    /// grades, 1122 protection zones, 1005 grid, 1028 numbering, 1012/1030/
+    /// 1048 project settings, 1113 standard symbols, 1053 shadows, 1106
+    /// terrains, 1052 project information, 1081 DXF, 1164 GIS, 1124 WMS and
+    /// 1152 cadastre underlays); true on OK or, for 1081, when the dialog
+    /// changed something. The project settings dialog asks for the update of
+    /// every element through AktualizovatPrvky.
+    std::function<bool(tProjekt&, iOknoProjektu*, int aKodPrikazu, bool& aAktualizovatPrvky)> DialogNastaveni;
+    /// The manual plant number dialogs.
+    std::function<tRucniCisloRostliny()> RucniCisloRostliny;
+    /// The main window shows the month of the shadows.
+    std::function<void(tProjekt*)> UkazMesic;
 
     // ---- positions (the main window and the geodata subsystem fill it) ----
     /// The current GPS position (degrees); false when the location has no
@@ -140,6 +151,11 @@ struct tSluzbyPrikazu {
     std::function<void(tProjekt*)> UkazCas;
 
     // ---- whole terrains (the terrain model fills it) ----
+    /// The entry mode of a terrain; setting it reports whether it changed.
+    std::function<int(tObjektQv* aTeren)> ZadavaniTerenu;
+    std::function<void(tObjektQv* aTeren, int aZadavat)> NastavZadavaniTerenu;
+    /// Straight or smoothed terrain edge; false for an element that is no edge.
+    std::function<bool(tObjektQv* aPrvek, bool aVyhladit)> NastavVyhlazeniUsecky;
     /// The height of a terrain at a point; false outside its triangles.
     std::function<bool(tObjektQv* aTeren, double x, double y, double& aVyska)> ZjistiVyskuTerenu;
     /// The slope at a point with a triangle hint; false outside.

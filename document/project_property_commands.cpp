@@ -322,9 +322,132 @@ void tProjekt::PresunPrvekDleGps(iOknoProjektu* aOkno) {
     }
 }
 
-void tProjekt::OtevriDialogNastaveni(iOknoProjektu* aOkno, int aKodPrikazu) {
+bool tProjekt::OtevriDialogNastaveni(iOknoProjektu* aOkno, int aKodPrikazu) {
+    bool aktualizovat = false;
+    return OtevriDialogNastaveni(aOkno, aKodPrikazu, aktualizovat);
+}
+
+bool tProjekt::OtevriDialogNastaveni(iOknoProjektu* aOkno, int aKodPrikazu, bool& aAktualizovatPrvky) {
     const tSluzbyPrikazu& sl = SluzbyPrikazu();
-    if (!sl.DialogNastaveni || !sl.DialogNastaveni(*this, aOkno, aKodPrikazu)) return;
+    aAktualizovatPrvky = false;
+    return sl.DialogNastaveni && sl.DialogNastaveni(*this, aOkno, aKodPrikazu, aAktualizovatPrvky);
+}
+
+void tProjekt::PoDialoguNastaveni(iOknoProjektu* aOkno, int aKodPrikazu) {
+    if (!OtevriDialogNastaveni(aOkno, aKodPrikazu)) return;
+    PrekresliVsechny();
+    SetZmeneno(true);
+}
+
+void tProjekt::ZmenPohledy(iOknoProjektu* AktOkno) { PoDialoguNastaveni(AktOkno, 1096); }
+void tProjekt::ZmenVrstvy(iOknoProjektu* AktOkno) { PoDialoguNastaveni(AktOkno, 1001); }
+void tProjekt::ZmenBarvyCary() { PoDialoguNastaveni(nullptr, 1017); }
+void tProjekt::ZmenSadHodnoty() { PoDialoguNastaveni(nullptr, 1019); }
+void tProjekt::NastavStdZnacky() { PoDialoguNastaveni(nullptr, 1113); }
+
+void tProjekt::ZmenOchrannaPasma() {
+    BeginWaitCursor();
+    struct tKurzor {
+        ~tKurzor() { EndWaitCursor(); }
+    } kurzor;
+    PoDialoguNastaveni(nullptr, 1122);
+}
+
+void tProjekt::ZmenRastr() {
+    if (!OtevriDialogNastaveni(nullptr, 1005)) return;
+    VyvolejPrekresleniVsech(tCastiObrazu::coRastrPodPrvky);
+    SetZmeneno(true);
+}
+
+void tProjekt::NastavCislovani() {
+    const tCursorHandle puvodni = BeginWaitCursor();
+    struct tKurzor {
+        tCursorHandle k;
+        ~tKurzor() { RestoreCursor(k); }
+    } kurzor{puvodni};
+    if (!OtevriDialogNastaveni(nullptr, 1028)) return;
     PrekresliVsechny(true);
+    SetZmeneno(true);
+}
+
+void tProjekt::ZmenNastaveni(int vc, iOknoProjektu* okno) {
+    bool aktualizovat = false;
+    if (!OtevriDialogNastaveni(okno, vc, aktualizovat)) return;
+    if (aktualizovat) AktualizujVsechnyPrvky(okno);
+    if (Vykres.OdlisitChybne) ZkontrolujVsechnyPrvky();
+    const tSluzbyPrikazu& sl = SluzbyPrikazu();
+    if (sl.NastavOvladaciPrvky) sl.NastavOvladaciPrvky(this);
+    PrekresliVsechny(true);
+    ObnovStatus();
+    SetZmeneno(true);
+}
+
+void tProjekt::NastavStiny() {
+    const tSluzbyPrikazu& sl = SluzbyPrikazu();
+    if (OtevriDialogNastaveni(nullptr, 1053)) {
+        for (iOknoProjektu* o : fOtevrenaOkna)
+            if (o->TypOkna() == tTypOkna::toAxonometrie || o->TypOkna() == tTypOkna::toPerspektiva)
+                o->VyvolejPrekresleni(tCastiObrazu::coPrazdnaPlocha);
+        if (sl.UkazMesic) sl.UkazMesic(this);
+    }
+    if (sl.UkazCas) sl.UkazCas(this);
+}
+
+void tProjekt::NASTAVTEREN(iOknoProjektu* okno) { OtevriDialogNastaveni(okno, 1106); }
+void tProjekt::InfoOProjektu() { OtevriDialogNastaveni(nullptr, 1052); }
+
+void tProjekt::EditPodkladyDxf(iOknoProjektu* okno) {
+    if (OtevriDialogNastaveni(okno, 1081)) PrekresliVsechny();
+}
+
+void tProjekt::EditPodkladyGis(iOknoProjektu* okno) {
+    if (OtevriDialogNastaveni(okno, 1164)) PrekresliVsechny();
+}
+
+void tProjekt::EditPodkladyWms(iOknoProjektu* okno) {
+    OtevriDialogNastaveni(okno, 1124);
+    PrekresliVsechny();
+}
+
+void tProjekt::ImportovatPodkladyRuian(iOknoProjektu* Okno) {
+    if (OtevriDialogNastaveni(Okno, 1152)) PrekresliVsechny();
+}
+
+void tProjekt::ZmenUseckuTerenu(iOknoProjektu* okno, bool aOblouk) {
+    if (Vyber.Count() == 0) return;
+    struct tNakonec {
+        tProjekt* P;
+        iOknoProjektu* o;
+        ~tNakonec() {
+            if (o) o->VyvolejPrekresleni(tCastiObrazu::coPrvkyVybrane);
+            P->ObnovStatus();
+        }
+    } nakonec{this, okno};
+    BackupVyberu(okno);
+    SetZmeneno(true);
+    const tSluzbyPrikazu& sl = SluzbyPrikazu();
+    if (!sl.NastavVyhlazeniUsecky) return;
+    for (tObjektQv* p : Vyber)
+        if (sl.NastavVyhlazeniUsecky(p, aOblouk)) p->Changed(tTypZmeny::chVlastnosti, 0, 0);
+}
+
+void tProjekt::ZadavaniPrvkuTerenu(iOknoProjektu* aOkno, int aZadavat) {
+    const tSluzbyPrikazu& sl = SluzbyPrikazu();
+    tObjektQv* teren = aOkno ? aOkno->TerenOkna() : nullptr;
+    if (!teren || !sl.ZadavaniTerenu || !sl.NastavZadavaniTerenu || sl.ZadavaniTerenu(teren) == aZadavat) return;
+    sl.NastavZadavaniTerenu(teren, aZadavat);
+    Deselect(aOkno);
+}
+
+void tProjekt::PrvekRucneZadatCislo(iOknoProjektu* AktOkno) {
+    if (!AktOkno || Vyber.Count() == 0) return;
+    const int rostlina = Vyber.LastItem()->DejRostlinu();
+    const tSluzbyPrikazu& sl = SluzbyPrikazu();
+    if (rostlina < 0 || !sl.RucniCisloRostliny) return;
+    if (!CislaVlastni.RucniPridaniNovePolozky(sl.RucniCisloRostliny(), PoradiCislovani(), rostlina)) return;
+    Cislovani.CislovatOd = std::max(Cislovani.CislovatOd, CislaVlastni.DejNejvyssiCislo() + 1);
+    Cislovani.VlastniCislovani = true;
+    PrepocitejCislaRostlin();
+    PrekresliVsechny();
     SetZmeneno(true);
 }

@@ -189,3 +189,46 @@ TEST_F(ProjectProperties, GpsMoveNeedsExactlyOneElement) {
     EXPECT_EQ(fOkno.fPrepocitani, 1);  // outside the visible area: panned there
     EXPECT_EQ(fOkno.fPlatno.PosunX, 30);
 }
+
+TEST_F(ProjectProperties, SettingsDialogsRedrawAndMarkModifiedOnlyOnOk) {
+    struct tPripad {
+        const char* nazev;
+        std::function<void()> prikaz;
+        int kod;
+        bool zmeneno;  ///< OK marks the project modified
+    };
+    const std::vector<tPripad> pripady = {
+        {"views", [&] { fP.ZmenPohledy(&fOkno); }, 1096, true},
+        {"layers", [&] { fP.ZmenVrstvy(&fOkno); }, 1001, true},
+        {"categories", [&] { fP.ZmenBarvyCary(); }, 1017, true},
+        {"grades", [&] { fP.ZmenSadHodnoty(); }, 1019, true},
+        {"zones", [&] { fP.ZmenOchrannaPasma(); }, 1122, true},
+        {"grid", [&] { fP.ZmenRastr(); }, 1005, true},
+        {"numbering", [&] { fP.NastavCislovani(); }, 1028, true},
+        {"settings", [&] { fP.ZmenNastaveni(1012, &fOkno); }, 1012, true},
+        {"symbols", [&] { fP.NastavStdZnacky(); }, 1113, true},
+        {"dxf", [&] { fP.EditPodkladyDxf(&fOkno); }, 1081, false},
+        {"gis", [&] { fP.EditPodkladyGis(&fOkno); }, 1164, false},
+        {"cadastre", [&] { fP.ImportovatPodkladyRuian(&fOkno); }, 1152, false},
+    };
+    bool ok = false;
+    int kod = 0;
+    SluzbyPrikazu().DialogNastaveni = [&](tProjekt&, iOknoProjektu*, int k, bool&) {
+        kod = k;
+        return ok;
+    };
+    for (const tPripad& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        for (bool odpoved : {false, true}) {
+            ok = odpoved;
+            fP.SetZmeneno(false);
+            fOkno.fPrekresleni = fOkno.fPrepocitani = 0;
+            c.prikaz();
+            EXPECT_EQ(kod, c.kod);
+            EXPECT_EQ(fP.Zmeneno(), odpoved && c.zmeneno);
+            EXPECT_EQ(fOkno.fPrekresleni + fOkno.fPrepocitani > 0, odpoved);
+            EXPECT_EQ(fP.UndoData.Count(), 0);
+        }
+    }
+    EXPECT_EQ(FakeUser().fWaitDepth, 0);  // every cursor put back
+}
