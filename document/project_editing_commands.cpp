@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/stream.h"
 #include "document/area_hatching.h"
@@ -401,9 +403,42 @@ void tProjekt::ZarovnaniPrvkuVRozvrzeni(iOknoProjektu* aOkno) {
 void tProjekt::PrenestZmenitPoradi(iOknoProjektu* AktOkno, int NovaPozice) {
     tPrvky* prvky = PrvkyOkna(AktOkno);
     if (!prvky || Vyber.Count() == 0) return;
-    for (tObjektQv* p : Vyber) {
-        const int i = prvky->NajdiPoradiPrvku(p->IdPrvku());
-        if (i >= 0) prvky->Move(i, std::min(NovaPozice, prvky->Count() - 1));
+    const int n = prvky->Count();
+    if (NovaPozice <= 0 || NovaPozice >= n - 1) {
+        // To the front or the back: moving each element in turn ends with
+        // the others in their order and the moved ones at the end in
+        // selection order, or at the start in reverse selection order. Built
+        // in one pass instead of one search and one shift per element.
+        std::unordered_map<int32_t, tObjektQv*> podleId;  // the first element of each id, as the search finds it
+        podleId.reserve(size_t(n));
+        for (tObjektQv* p : *prvky)
+            if (p) podleId.emplace(p->IdPrvku(), p);
+        std::vector<tObjektQv*> presunute;
+        std::unordered_set<const tObjektQv*> mnozina;
+        for (tObjektQv* p : Vyber) {
+            auto it = podleId.find(p->IdPrvku());
+            if (it != podleId.end() && mnozina.insert(it->second).second) presunute.push_back(it->second);
+        }
+        std::vector<tObjektQv*> ostatni;
+        ostatni.reserve(size_t(n));
+        for (tObjektQv* p : *prvky)
+            if (!mnozina.count(p)) ostatni.push_back(p);
+        std::vector<tObjektQv*> nove;
+        nove.reserve(size_t(n));
+        if (NovaPozice <= 0) {
+            nove.assign(presunute.rbegin(), presunute.rend());
+            nove.insert(nove.end(), ostatni.begin(), ostatni.end());
+        } else {
+            nove = std::move(ostatni);
+            nove.insert(nove.end(), presunute.begin(), presunute.end());
+        }
+        if (int(nove.size()) == n)
+            for (int i = 0; i < n; ++i) prvky->SetItem(i, nove[size_t(i)]);
+    } else {
+        for (tObjektQv* p : Vyber) {
+            const int i = prvky->NajdiPoradiPrvku(p->IdPrvku());
+            if (i >= 0) prvky->Move(i, NovaPozice);
+        }
     }
     // The drawing order is stored in the file and shown: the project is
     // changed and the window redraws.

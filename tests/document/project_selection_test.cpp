@@ -108,3 +108,26 @@ TEST_F(ProjectSelection, CancelledKindDialogChangesNothing) {
     EXPECT_EQ(fP.Vyber.Count(), 1);
     EXPECT_TRUE(FakeUser().fWarnings.isEmpty());
 }
+
+TEST_F(ProjectSelection, WholePlanCommandsStayLinear) {
+    // 20,000 elements: a command that searched the selection or the list
+    // once per element would take seconds here.
+    constexpr int kPocet = 20000;
+    for (int i = 0; i < kPocet; ++i) {
+        auto* b = new tTestBod(&fP);
+        b->X = i;
+        bool ok = false;
+        fP.PridejPrvek(&fP.VsechnyPrvky, b, true, ok);
+    }
+    fP.Select_Viditelne(&fOkno);
+    ASSERT_EQ(fP.Vyber.Count(), kPocet);
+    fP.PrenestDoPozadi(&fOkno);
+    EXPECT_EQ(fP.VsechnyPrvky[0]->GetX(), kPocet - 1);
+    fP.Deselect(&fOkno);
+    EXPECT_EQ(fP.Vyber.Count(), 0);
+    fP.Select_PracovniVrstvu(&fOkno);
+    fP.ZrusPrvky(&fOkno, &fP.Vyber);
+    EXPECT_EQ(fP.VsechnyPrvky.Count(), 0);
+    Undo();
+    EXPECT_EQ(fP.VsechnyPrvky.Count(), kPocet);
+}
