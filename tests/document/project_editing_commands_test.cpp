@@ -246,3 +246,30 @@ TEST_F(ProjectEditing, PropertyDialogStepIsCompletedOnOkAndDroppedOtherwise) {
     Undo();
     EXPECT_EQ(fP.VsechnyPrvky[0]->GetX(), 1);
 }
+
+TEST_F(ProjectEditing, ReversingKeepsTheActiveVertexOnItsPointAndSparesDirectedLines) {
+    tTestPlocha* l = Plocha(5);
+    const tVrchol drzi[2] = {{0, 0, 0}, {9, 9, 0}};
+    l->VytvorCaru(2, drzi, tTypCaryLomenice::DrziSmer);
+    Vyber({l});
+    l->AktivujBod(0, 1, fOkno.ZaznamOkna(), true);
+    fP.PretoceniPrvku(&fOkno);
+    EXPECT_EQ(l->DejBodCary(0, 0).v.xx, 4);
+    EXPECT_EQ(l->DejBodCary(0, 4).v.xx, 0);
+    EXPECT_EQ(l->DejBodCary(1, 0).v.xx, 0);  // keeps its direction
+    EXPECT_EQ(fP.BodPrvek, l);
+    EXPECT_EQ(fP.BodBod, 3);  // the same point
+    EXPECT_EQ(l->DejBodCary(0, fP.BodBod).v.xx, 1);
+}
+
+TEST_F(ProjectEditing, VertexKindFollowsWhatTheLineAllows) {
+    tTestPlocha* l = Plocha(3, tTypCaryLomenice::Editovatelna | tTypCaryLomenice::OstreVrcholy);
+    Vyber({l});
+    l->AktivujBod(0, 1, fOkno.ZaznamOkna(), true);
+    fP.ZmenBod(&fOkno, 1);  // curve points not allowed: only the undo step
+    EXPECT_EQ(l->DejBodCary(0, 1).v.zp, 0);
+    EXPECT_EQ(fP.UndoData.Count(), 1);
+    EXPECT_FALSE(fP.Zmeneno());
+    fP.ZmenBody(&fOkno, 1);
+    EXPECT_EQ(l->DejBodCary(0, 0).v.zp, 0);
+}

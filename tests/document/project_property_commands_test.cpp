@@ -232,3 +232,16 @@ TEST_F(ProjectProperties, SettingsDialogsRedrawAndMarkModifiedOnlyOnOk) {
     }
     EXPECT_EQ(FakeUser().fWaitDepth, 0);  // every cursor put back
 }
+
+TEST_F(ProjectProperties, CancelledLineStyleDropsItsStepAndRestoresTheCursor) {
+    tTestBod* a = Bod(1);
+    Vyber({a});
+    SluzbyPrikazu().DialogCary = [](tProjekt&, tCaraBgra&) {
+        EXPECT_GT(FakeUser().fWaitDepth, 0);
+        return false;
+    };
+    fP.EditBarvaCara(&fOkno);
+    EXPECT_EQ(fP.UndoData.Count(), 0);
+    EXPECT_EQ(FakeUser().fWaitDepth, 0);
+    EXPECT_FALSE(fP.Zmeneno());
+}
