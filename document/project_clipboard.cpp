@@ -2,6 +2,7 @@
 // element-list record, so every kind takes part through its own Put, Get
 // and Precisluj; copies get ids that are free in the list they go to, and
 // references between the copied elements follow their new ids.
+#include <algorithm>
 #include <unordered_set>
 
 #include "core/clipboard_streams.h"
@@ -122,11 +123,16 @@ void tProjekt::PasteFromClipboard(iOknoProjektu* okno) {
         }
         // First every id goes above both ranges, so that the second pass,
         // which hands out the target's free ids, never meets a copy that
-        // still holds the id it gives.
+        // still holds the id it gives. Every rename visits every copy, so the
+        // first pass is left out when no copy holds one of those ids (a copy
+        // from the same project): the result is the same.
         const int32_t a = cil->DejVolneIdPrvku();
         const int32_t b = kopie.DejVolneIdPrvku();
         const int32_t n = kopie.Count();
-        Precisluj(kopie, [&](int i) { return std::max(a, b) + n + i + 1; });
+        const bool stret = std::any_of(kopie.begin(), kopie.end(), [&](const tObjektQv* p) {
+            return p->IdPrvku() > a && int64_t(p->IdPrvku()) <= int64_t(a) + n;
+        });
+        if (stret) Precisluj(kopie, [&](int i) { return std::max(a, b) + n + i + 1; });
         Precisluj(kopie, [&](int) { return cil->DejVolneIdPrvku(); });
         const std::vector<tObjektQv*> nove = VlozKopie(kopie, *cil);
         Oznam(nove, tTypZmeny::chVlozil);

@@ -278,3 +278,29 @@ TEST_F(ProjectClipboard, DuplicatingALayerIntoItselfDoublesItInPlace) {
     Undo();
     EXPECT_EQ(fP.VsechnyPrvky.Count(), 2);
 }
+
+TEST_F(ProjectClipboard, CopiesHoldingTheIdsAboutToBeHandedOutKeepTheirReferences) {
+    // Copies with ids 8 and 7 pasted where the free ids are 7 and 8: renaming
+    // in one pass would give both copies one id and merge the reference.
+    for (int i = 0; i < 5; ++i) Bod(i);
+    tVlastnenePrvky zdroj(nullptr, nullptr, nullptr);
+    auto* o = new tTestOdkaz(nullptr);
+    o->SetIdPrvku(8);
+    o->fOdkaz = 7;
+    auto* b = new tTestBod(nullptr);
+    b->SetIdPrvku(7);
+    b->X = 42;
+    zdroj.Add(o, true);
+    zdroj.Add(b, true);
+    tMemoryStream m;
+    zdroj.Put(m, true);
+    FakeClipboard().SetBytes(Format(), m.Data());
+
+    fP.PasteFromClipboard(&fOkno);
+    ASSERT_EQ(fP.VsechnyPrvky.Count(), 7);
+    auto* o2 = dynamic_cast<tTestOdkaz*>(fP.VsechnyPrvky[5]);
+    tObjektQv* b2 = fP.VsechnyPrvky[6];
+    EXPECT_NE(o2->IdPrvku(), b2->IdPrvku());
+    EXPECT_EQ(o2->fOdkaz, b2->IdPrvku());
+    EXPECT_EQ(b2->GetX(), 42);
+}
