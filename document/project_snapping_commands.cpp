@@ -2,32 +2,13 @@
 // grid, the guide lines, the grip points of the selection and the other
 // elements of the window. The distance-based sources replace the caller's
 // best point only by a strictly nearer one.
-#include <cmath>
-
-#include "core/vectors_matrices.h"
+#include "document/grid_snapping.h"
 #include "document/element_core_state.h"
 #include "document/project.h"
 #include "document/project_view_window.h"
 
-namespace {
-
-/// Rounds halves away from zero.
-float ZaokrouhliOdNuly(float c) { return c >= 0 ? std::trunc(c + 0.5f) : std::trunc(c - 0.5f); }
-
-}  // namespace
-
 void tProjekt::PrichytKRastru(double NasobekRastru, double& x, double& y) {
-    if (!Rastr.Prichyt || Rastr.Velikost <= 0.0001) return;
-    TMatrix4f doProjektu, doRastru;
-    Rastr.PripravMatice(doProjektu, doRastru);
-    TVector4f v{float(x), float(y), 0.0f, 1.0f};
-    v = Vector4fTransform(v, doRastru);
-    const float s = float(NasobekRastru * Rastr.Velikost);
-    v.X = ZaokrouhliOdNuly(v.X / s) * s;
-    v.Y = ZaokrouhliOdNuly(v.Y / s) * s;
-    v = Vector4fTransform(v, doProjektu);
-    x = v.X;
-    y = v.Y;
+    ::PrichytKRastru(Rastr, NasobekRastru, x, y);
 }
 
 void tProjekt::PrichytKVodicimCaram(iOknoProjektu* AktOkno, double BodX, double BodY, double& NoveX, double& NoveY,
