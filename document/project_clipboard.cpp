@@ -10,7 +10,9 @@
 #include "document/element_core_state.h"
 #include "document/project.h"
 #include "document/project_view_window.h"
+#include "document/project_command_services.h"
 #include "platform/errors.h"
+#include "platform/user_interaction.h"
 
 namespace {
 
@@ -192,4 +194,20 @@ void tProjekt::DuplikovatPrvkyVeVrstve(iOknoProjektu* Okno, tPrvky* aPrvky, int 
     Oznam(nove, tTypZmeny::chVlozil);
     Oznam(nove, tTypZmeny::chPresunBodu);
     krok.Potvrd(nove);
+}
+
+std::unique_ptr<QImage> tProjekt::NactiStrankuZPdf(double& aPuvodniSirkaMm, double& aPuvodniVyskaMm) {
+    aPuvodniSirkaMm = aPuvodniVyskaMm = 0;
+    const tCursorHandle kurzor = BeginWaitCursor();
+    struct tKurzor {
+        tCursorHandle k;
+        ~tKurzor() { RestoreCursor(k); }
+    } obnov{kurzor};
+    const tSluzbyPrikazu& sl = SluzbyPrikazu();
+    auto obrazek = std::make_unique<QImage>();
+    double w = 0, h = 0;
+    if (!sl.StrankaZPdf || !sl.StrankaZPdf(*this, *obrazek, w, h)) return nullptr;
+    aPuvodniSirkaMm = w;
+    aPuvodniVyskaMm = h;
+    return obrazek;
 }

@@ -6,6 +6,7 @@
 // The user interface fills the record at start-up; a dialog left empty
 // counts as cancelled, so a bare model (and a test that installs nothing)
 // changes nothing. A cancelled dialog ends its command silently.
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -124,6 +125,9 @@ struct tSluzbyPrikazu {
     /// changed something. The project settings dialog asks for the update of
     /// every element through AktualizovatPrvky.
     std::function<bool(tProjekt&, iOknoProjektu*, int aKodPrikazu, bool& aAktualizovatPrvky)> DialogNastaveni;
+    /// "Vložení souboru ve formátu PDF": the rendered page and its own size in
+    /// millimetres; false when cancelled.
+    std::function<bool(tProjekt&, QImage& aObrazek, double& aSirkaMm, double& aVyskaMm)> StrankaZPdf;
     /// The manual plant number dialogs.
     std::function<tRucniCisloRostliny()> RucniCisloRostliny;
     /// The main window shows the month of the shadows.

@@ -304,3 +304,20 @@ TEST_F(ProjectClipboard, CopiesHoldingTheIdsAboutToBeHandedOutKeepTheirReference
     EXPECT_EQ(o2->fOdkaz, b2->IdPrvku());
     EXPECT_EQ(b2->GetX(), 42);
 }
+
+TEST_F(ProjectClipboard, PdfPageComesFromItsDialog) {
+    double w = 5, h = 5;
+    EXPECT_EQ(fP.NactiStrankuZPdf(w, h), nullptr);  // no dialog: cancelled
+    EXPECT_EQ(w, 0);
+    SluzbyPrikazu().StrankaZPdf = [](tProjekt&, QImage& obr, double& sw, double& sh) {
+        obr = QImage(4, 3, QImage::Format_RGB32);
+        sw = 210, sh = 297;
+        return true;
+    };
+    std::unique_ptr<QImage> obr = fP.NactiStrankuZPdf(w, h);
+    ASSERT_NE(obr, nullptr);
+    EXPECT_EQ(obr->width(), 4);
+    EXPECT_EQ(w, 210);
+    EXPECT_EQ(h, 297);
+    EXPECT_EQ(FakeUser().fWaitDepth, 0);
+}
