@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 #include <algorithm>
+#include <utility>
 
 #include "canvas/canvas_settings.h"
 #include "canvas/painter_canvas.h"
@@ -132,6 +133,8 @@ TZobrazeniForm::TZobrazeniForm(iProjektPohledu* aProjekt, tPrvky* aPrvky, QWidge
         Guarded([&] { prerusil = Kresli(p); })();
         return prerusil;
     };
+    // The errors are shown once the run is over and the input flows again.
+    fUloha->Hotovo = Guarded([this] { UkazChyby(); });
     fCasovacObsluhy = new QTimer(this);
     fCasovacObsluhy->setSingleShot(true);
     connect(fCasovacObsluhy, &QTimer::timeout, this, Guarded([this] { fPohled->OnTimerObsluhy(); }));
@@ -182,9 +185,18 @@ void TZobrazeniForm::FormDeactivate() {
 bool TZobrazeniForm::PrekresliObsah() {
     if (fUloha->Bezi()) return false;
     fUloha->Preruseni().ZacniUlohu();
-    if (!Kresli(fUloha->Preruseni())) return true;
+    if (!Kresli(fUloha->Preruseni())) {
+        UkazChyby();
+        return true;
+    }
     fUloha->Spust();
     return false;
+}
+
+void TZobrazeniForm::UkazChyby() {
+    if (fChyby.isEmpty()) return;
+    const QString text = std::exchange(fChyby, QString());
+    fPohled->Ui->Varovani(text);
 }
 
 bool TZobrazeniForm::Kresli(tPreruseniKresleni& aPreruseni) {
@@ -236,7 +248,7 @@ bool TZobrazeniForm::Kresli(tPreruseniKresleni& aPreruseni) {
     if (prerusil) return true;
     fObraz = fPlocha;
     o.PrekresleniHotovo();
-    if (!Kde.ChybyPriVykreslovani.isEmpty()) o.Ui->Varovani(Kde.ChybyPriVykreslovani.TextProZobrazeni());
+    fChyby = Kde.ChybyPriVykreslovani.TextProZobrazeni();
     PaintBox->update();
     return false;
 }

@@ -96,6 +96,8 @@ private:
     friend class tPaintBox;
     /// One redraw with the job's interruption check; true when interrupted.
     bool Kresli(tPreruseniKresleni& aPreruseni);
+    /// The drawing errors of the last finished run, in one warning.
+    void UkazChyby();
 
     std::unique_ptr<tPohled> fPohled;
     QTimer* fCasovacObsluhy = nullptr;
@@ -103,4 +105,5 @@ private:
     QImage fPlocha;  ///< the image the project draws into
     QImage fObraz;   ///< the last finished image
     bool fPaintboxResized = true;
+    QString fChyby;  ///< errors of the last finished run not shown yet
 };

@@ -4,7 +4,9 @@
 // pressed stays under the mouse; the paint shows the background of the
 // window kind and the guide lines, with the tool's overlay over the scene; a
 // key press during the drawing job stops it, reaches the window only after
-// the run, and the next run completes; the scroll bars follow the view.
+// the run, and the next run completes; errors the elements report while
+// drawing are shown in one warning once the run is over (never while it
+// holds the input back); the scroll bars follow the view.
 #include <QApplication>
 #include <QScrollBar>
 #include <QToolButton>
@@ -127,6 +129,40 @@ TEST_F(OknoPohledu, AKeyPressDuringTheDrawingJobStopsItAndTheJobStartsAgain) {
     EXPECT_EQ(V().PrekreslitOdCasti, tCastiObrazu::coPopredi);
     EXPECT_EQ(klavesy.stisky, 1);  // the key reached the window ...
     EXPECT_EQ(klavesy.behemKresleni, 0);  // ... after the run had stopped
+}
+
+TEST_F(OknoPohledu, DrawingErrorsAreShownOnceTheRunIsOver) {
+    struct tChybnyBod : tTestBod {
+        using tTestBod::tTestBod;
+        TZobrazeniForm* form = nullptr;
+        bool behemBehu = false;
+        void Zobraz(tPlatno& Kde, double, double, double) override {
+            Kde.ChybyPriVykreslovani.PoznamenejChybu(QStringLiteral("Obrázek chybí"));
+            behemBehu = form->Uloha().Bezi();
+        }
+    };
+    auto* b = new tChybnyBod(fP.get());
+    b->form = fForm.get();
+    bool ok = false;
+    P().PridejPrvek(&P().VsechnyPrvky, b, true, ok);
+    struct tUzivatel : tFakeUserInteraction {
+        TZobrazeniForm* form = nullptr;
+        int behemBehu = 0;
+        void ShowWarning(const QString& text) override {
+            behemBehu += form->Uloha().Bezi();
+            tFakeUserInteraction::ShowWarning(text);
+        }
+    } uzivatel;
+    uzivatel.form = fForm.get();
+    SetUserInteraction(&uzivatel);
+    V().Prekresli();
+    const bool hotovo = ProcessEventsUntil([&] { return !fForm->Uloha().Bezi() && !V().Dokreslit; });
+    SetUserInteraction(&FakeUser());
+    ASSERT_TRUE(hotovo);
+    EXPECT_TRUE(b->behemBehu);  // drawn by the job ...
+    ASSERT_EQ(uzivatel.fWarnings.size(), 1);
+    EXPECT_EQ(uzivatel.fWarnings[0], QString::fromUtf8("Obrázek chybí"));
+    EXPECT_EQ(uzivatel.behemBehu, 0);  // ... and the warning came after it
 }
 
 TEST_F(OknoPohledu, TheToolsOverlayIsDrawnOverTheScene) {
