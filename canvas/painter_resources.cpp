@@ -156,7 +156,8 @@ QPen MakeDevicePen(const tRPen& aPen, TAlphaColor aColorBgra) {
             QList<qreal> pattern;
             const size_t n = d.size() & ~size_t(1);
             const double k = (w != 1 && w > 0) ? 1.0 / w : 1.0;
-            for (size_t i = 0; i < n; ++i) pattern << std::max(double(d[i]) * k, 1e-3);
+            // Line types keep gaps as negative lengths and dots as 0.
+            for (size_t i = 0; i < n; ++i) pattern << std::max(std::fabs(double(d[i])) * k, 1e-3);
             p.setDashPattern(pattern);
             break;
         }

@@ -19,6 +19,9 @@ function(florvane_copy_resources src_subdir dst_subdir)
   add_dependencies(florvane_content ${tgt})
 endfunction()
 
+florvane_copy_resources(Srafy Textury/Srafy)
+florvane_copy_resources(Cary Textury/Cary)
+
 # The delivered plant databank, generated from the authored table.
 add_executable(plantdb_generator ${CMAKE_SOURCE_DIR}/tools/plantdb/generate_databank.cpp)
 target_link_libraries(plantdb_generator PRIVATE florvane_model)

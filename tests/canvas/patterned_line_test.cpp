@@ -5,6 +5,7 @@
 // that cannot run away (zero-length segments, far coordinates).
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <cmath>
@@ -109,4 +110,20 @@ TEST(PatternedLine, AFarPointCannotKeepTheWalkGoing) {
     gKusu = 0;
     w.LineTo(std::nan(""), 0);
     EXPECT_EQ(gKusu, 0);
+}
+
+TEST(PatternedLine, ProportionalWithAKnownSegmentCountHasHalfPiecesAtTheEnds) {
+    QStringList l;
+    tVlnLine w;
+    w.Init(nullptr, true, 0, 0, Zapis, nullptr, false, false, true, 0.25, 2, &l);
+    w.LineTo(1, 0);
+    w.LineTo(1, 1);
+    double soucet = 0;
+    for (const QString& s : l) {
+        const QStringList c = s.section(' ', 1).split(QRegularExpression("[ ,]"));
+        soucet += std::hypot(c[2].toDouble() - c[0].toDouble(), c[3].toDouble() - c[1].toDouble());
+    }
+    EXPECT_NEAR(soucet, 2, 1e-5);  // the whole outline is covered
+    ASSERT_GE(l.size(), 3);
+    EXPECT_EQ(l[0], "1: 0,0 0.222222,0");  // 1 / (2 p + h / 2) with p = 2 and one half piece
 }

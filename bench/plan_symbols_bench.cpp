@@ -1,0 +1,108 @@
+// A redraw of 10,000 trees drawn with the default fractal symbol (crown
+// radius 3 m) spread over a 1920 x 1080 image at 10 pixels per metre, each
+// seeded from its position as the plant drawing does: once through a canvas
+// that draws nothing (the cost of the branching itself) and once through the
+// painter canvas; in draft and in careful drawing.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <random>
+#include <vector>
+
+#include "canvas/drawing_target.h"
+#include "canvas/uni_canvas.h"
+#include "core/random_generator.h"
+#include "elements/plants/fractal_symbol.h"
+
+namespace {
+
+constexpr int kW = 1920, kH = 1080;
+constexpr double kPx = 10;
+
+void ZajistiAplikaci() {
+    static int argc = 1;
+    static char name[] = "plan_symbols_bench";
+    static char* argv[] = {name, nullptr};
+    if (!qGuiApp) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QGuiApplication(argc, argv);
+    }
+}
+
+/// Counts the calls and draws nothing.
+class tPocitadlo final : public tUniCanvas {
+public:
+    tPocitadlo() : tUniCanvas(nullptr) {}
+    int64_t fN = 0;
+    void Line(double, double, double, double) override { ++fN; }
+    void Ellipse(double, double, double, double) override { ++fN; }
+    void Arc(double, double, double, double, double, double) override { ++fN; }
+    void PolyLine(const tVectorD2*, int32_t) override { ++fN; }
+    void Polygon(const tVectorD2*, int32_t) override { ++fN; }
+    void PolygonWithHoles(const std::vector<const tVectorD2*>&, const std::vector<int32_t>&) override { ++fN; }
+    void Point(double, double) override { ++fN; }
+    void Point5(double, double) override { ++fN; }
+    std::unique_ptr<tUniCanvasTextLayout> CreateTextLayout(const tUniTextLayoutParams&) override { return nullptr; }
+    void DrawTextLayout(tUniCanvasTextLayout&, TColor, double) override {}
+};
+
+const std::vector<tVectorD2>& Polohy() {
+    static const std::vector<tVectorD2> p = [] {
+        std::mt19937 rnd(7);
+        std::uniform_real_distribution<double> x(0, kW / kPx), y(0, kH / kPx);
+        std::vector<tVectorD2> v(10000);
+        for (tVectorD2& b : v) b = {x(rnd), y(rnd)};
+        return v;
+    }();
+    return p;
+}
+
+void Nakresli(tPlatno& k, tFraktalniZnacka& z, bool NLQ) {
+    for (const tVectorD2& b : Polohy()) {
+        SetRandomSeed(uint32_t(int64_t(b.X * b.Y * 1.123436)));
+        z.Zobraz(k, b.X, b.Y, 3, NLQ, true, nullptr, true, 0);
+    }
+}
+
+void NastavMeritko(tPlatno& k) {
+    k.fKX = kPx;
+    k.fKY = -kPx;
+    k.PlusX = 0;
+    k.PlusY = kH;
+    k.TransPrjXy(0, kH, k.LimX1, k.LimY1);
+    k.TransPrjXy(kW, 0, k.LimX2, k.LimY2);
+}
+
+void BM_FractalTreesBranching(benchmark::State& state) {
+    tPlatno k;
+    tPocitadlo cv;
+    k.UniCanvas = &cv;
+    NastavMeritko(k);
+    tFraktalniZnacka z;
+    for (auto _ : state) Nakresli(k, z, state.range(0) != 0);
+    state.counters["calls"] = double(cv.fN) / double(state.iterations());
+}
+
+void BM_FractalTreesPainter(benchmark::State& state) {
+    ZajistiAplikaci();
+    QImage img(kW, kH, QImage::Format_ARGB32_Premultiplied);
+    tPlatno k;
+    k.PripravProPainter(&img, img.rect(), true, false);
+    NastavMeritko(k);
+    tFraktalniZnacka z;
+    tUniCanvas& cv = *k.UniCanvas;
+    for (auto _ : state) {
+        cv.BeginDraw();
+        cv.Clear(0xFFFFFFFFu);
+        cv.XXPen.SetColor(0x008000);
+        Nakresli(k, z, state.range(0) != 0);
+        cv.EndDraw();
+        benchmark::DoNotOptimize(img.constBits());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_FractalTreesBranching)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(BM_FractalTreesPainter)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1);

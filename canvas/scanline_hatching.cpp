@@ -1,0 +1,68 @@
+#include "canvas/scanline_hatching.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "canvas/hatch_drawer.h"
+
+namespace {
+
+/// An edge with its upper end first.
+struct tUseckaPolygonuF {
+    tBod b1;
+    tBod b2;
+};
+
+}  // namespace
+
+void HatchPolygon(tPlatno* Kde, int32_t n, const tBod* body, double pocatekCarky, double y0, double posunCarky,
+                  double rozestup, const tHatchPolygonCallback& callback, tDataSrafovaniZakladniObj* srafovani) {
+    if (!(rozestup > 0) || n <= 2 || !body) return;
+    std::vector<tUseckaPolygonuF> hrany;
+    hrany.reserve(size_t(n));
+    double yLow = body[0].yy;
+    tBod pred = body[n - 1];
+    for (int32_t i = 0; i < n; ++i) {
+        const tBod b = body[i];
+        yLow = std::min(yLow, b.yy);
+        if (b == pred) continue;
+        // On equal heights the later point is the lower end.
+        if (b.yy > pred.yy)
+            hrany.push_back({b, pred});
+        else
+            hrany.push_back({pred, b});
+        pred = b;
+    }
+    if (hrany.size() < 3) return;
+    std::sort(hrany.begin(), hrany.end(), [](const auto& a, const auto& b) { return a.b1.yy > b.b1.yy; });
+
+    const double yTop = hrany.front().b1.yy;
+    int64_t k = int64_t(std::floor((yTop - y0) / rozestup));
+    double y = double(k) * rozestup + y0;
+    if (!((y - yLow) / rozestup + 1 <= 1000)) return;
+
+    std::vector<size_t> aktivni;  // edges whose upper end is at or above the line
+    std::vector<double> xs;
+    xs.reserve(40);
+    size_t dalsi = 0;
+    while (y > yLow) {
+        while (dalsi < hrany.size() && hrany[dalsi].b1.yy >= y) aktivni.push_back(dalsi++);
+        xs.clear();
+        size_t zustava = 0;
+        for (size_t idx : aktivni) {
+            const tUseckaPolygonuF& h = hrany[idx];
+            if (h.b2.yy >= y) continue;  // wholly above this and every lower line
+            aktivni[zustava++] = idx;
+            // The upper end is included, the lower one excluded: a vertex counts once.
+            xs.push_back(h.b1.xx + (h.b2.xx - h.b1.xx) * (y - h.b1.yy) / (h.b2.yy - h.b1.yy));
+        }
+        aktivni.resize(zustava);
+        std::sort(xs.begin(), xs.end());
+        if (srafovani) srafovani->fAktOriginX = double(k) * posunCarky + pocatekCarky;
+        for (size_t i = 0; i + 1 < xs.size(); i += 2)
+            if (xs[i] != xs[i + 1]) callback(Kde, srafovani, int32_t(k), xs[i], y, xs[i + 1], y);
+        --k;
+        y = double(k) * rozestup + y0;
+    }
+}

@@ -1,0 +1,138 @@
+#include "elements/plants/symbol_library.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "core/atomic_save.h"
+#include "core/file_version.h"
+#include "core/stream.h"
+#include "elements/plants/fractal_symbol.h"
+#include "elements/plants/kinded_records.h"
+#include "elements/plants/picture_symbol.h"
+#include "elements/plants/symbol_services.h"
+#include "elements/plants/vector_symbol.h"
+#include "platform/user_interaction.h"
+
+namespace {
+const char kPodpis[] = "ZNW";
+const char kPodpisDos[] = "ZNA";
+
+QString ZpravaPoskozeno(const QString& Soubor) {
+    return QStringLiteral("Soubor s uživatelskými značkami dřevin (%1) je zřejmě poškozen. Značky se nepodařilo načíst.")
+        .arg(Soubor);
+}
+}  // namespace
+
+std::unique_ptr<tZnacka> VytvorZnacku(tTypZnacky aTyp) {
+    switch (aTyp) {
+        case tTypZnacky::zn_Normalni: return std::make_unique<tNormalniZnacka>();
+        case tTypZnacky::zn_Fraktalni: return std::make_unique<tFraktalniZnacka>();
+        case tTypZnacky::zn_Obrazkova: return std::make_unique<tObrazkovaZnacka>();
+        default: return nullptr;
+    }
+}
+
+tZnacky& UzivatelskeZnacky() {
+    static tZnacky znacky;
+    return znacky;
+}
+
+void tZnacky::Put(tStream& s) const {
+    PutDruhoveZaznamy(s, *this, [](const tZnacka& z) { return z.TypZnacky(); });
+}
+
+void tZnacky::Get(tStream& s, uint16_t Verze) {
+    // an empty entry is its kind byte alone
+    GetDruhoveZaznamy(s, *this, Verze, 1, [](uint8_t druh) { return VytvorZnacku(tTypZnacky(druh)); }, [] {});
+    fZmenen = false;
+}
+
+void tZnacky::Nacti(const QString& Soubor) {
+    clear();
+    fZmenen = false;
+    if (!QFileInfo::exists(Soubor)) return;
+    std::unique_ptr<tFileStream> f;
+    try {
+        f = std::make_unique<tFileStream>(Soubor, tFileStream::tMode::Read);
+    } catch (const tStreamError& e) {
+        ShowWarning(e.Message());
+        return;
+    }
+    // the whole file is read into memory first: a library is small
+    tMemoryStream s(f->ReadBytes(f->Size()));
+    f.reset();
+    if (s.Size() < tFileHeader::kSize) {
+        ShowWarning(ZpravaPoskozeno(Soubor));
+        return;
+    }
+    const tFileHeader h = ReadFileHeader(s);
+    if (h.HasSignature(kPodpisDos)) {
+        ShowWarning(QStringLiteral("Soubor s uživatelskými značkami z DOSu nelze importovat."));
+        return;
+    }
+    if (!h.HasSignature(kPodpis)) {
+        ShowWarning(ZpravaPoskozeno(Soubor));
+        return;
+    }
+    // the sub-version is a word at offset 6 here
+    s.SetPosition(6);
+    const uint32_t verze = uint32_t(h.version) * 10 + s.ReadUInt16();
+    s.SetPosition(tFileHeader::kSize);
+    try {
+        Get(s, uint16_t(std::min<uint32_t>(verze, 0xFFFF)));
+    } catch (const tStreamError&) {
+        clear();
+        fZmenen = false;
+        ShowWarning(ZpravaPoskozeno(Soubor));
+    }
+}
+
+void tZnacky::Zapis(const QString& Soubor) {
+    tMemoryStream s;
+    WriteFileHeader(s, kPodpis);
+    Put(s);
+    SaveFileAtomically(Soubor, s.Data());
+    fZmenen = false;
+}
+
+tZnacka* tZnacky::NajdiZnacku(int16_t aID) const {
+    for (const auto& z : *this)
+        if (z && z->id == aID) return z.get();
+    return nullptr;
+}
+
+int16_t tZnacky::DejNoveID() const {
+    int16_t nej = 0;
+    for (const auto& z : *this)
+        if (z && z->id > nej) nej = z->id;
+    return int16_t(nej + 1);
+}
+
+void tZnacky::Vymaz() {
+    clear();
+    fZmenen = true;
+}
+
+QString tZnacky::PrevezmiObrazekDoSlozky(const QString& aSouborSObrazkem) {
+    if (aSouborSObrazkem.isEmpty() || !QFileInfo(aSouborSObrazkem).isFile()) return {};
+    const QString slozka = SluzbyZnacek().SlozkaZnacek;
+    if (slozka.isEmpty() || !QDir().mkpath(slozka)) return {};
+    QFile zdroj(aSouborSObrazkem);
+    if (!zdroj.open(QIODevice::ReadOnly)) return {};
+    const QByteArray data = zdroj.readAll();
+    if (zdroj.error() != QFileDevice::NoError) return {};
+    const QString jmeno = JmenoObrazkuZnacky(data);
+    const QString cil = slozka + QLatin1Char('/') + jmeno;
+    if (!QFileInfo::exists(cil)) {
+        QFile f(cil);
+        // NewOnly: a copy that appeared meanwhile is the same picture and stays
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            const bool ok = f.write(data) == data.size() && f.flush();
+            f.close();
+            if (!ok) f.remove();
+        }
+    }
+    return QFileInfo::exists(cil) ? jmeno : QString();
+}
