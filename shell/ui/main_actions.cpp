@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "shell/main_window_keys.h"
+#include "shell/ui/layer_box.h"
 #include "shell/ui/program_icons.h"
 
 namespace {
@@ -262,12 +263,18 @@ void tMainActions::VytvorListy() {
             if (n == "-") {
                 tb->addSeparator();
             } else if (n == "@eVrstvy") {
-                eVrstvy = new QComboBox(tb);
+                eVrstvy = new tVrstvyComboBox(tb);
                 eVrstvy->setObjectName(QStringLiteral("eVrstvy"));
                 eVrstvy->setMinimumWidth(160);
                 eVrstvy->setToolTip(QStringLiteral(
                     "Vrstvy; červeně se zobrazuje pracovní vrstva, zeleně vrstva vybraných prvků"));
                 tb->addWidget(eVrstvy);
+                connect(eVrstvy, &tVrstvyComboBox::VrstvaZmenena, this, [this] {
+                    if (PosliPrikaz) PosliPrikaz(1114, 0);
+                });
+                connect(eVrstvy, &tVrstvyComboBox::VrstvaPotvrzena, this, [this] {
+                    if (PosliPrikaz) PosliPrikaz(1115, 0);
+                });
             } else if (n.startsWith(QLatin1Char('@'))) {
                 const QString jmeno = QString(n.mid(1));
                 auto* t = new QToolButton(tb);

@@ -13,12 +13,12 @@
 #include "shell/main_action_table.h"
 
 class QAction;
-class QComboBox;
 class QMainWindow;
 class QMenu;
 class QToolBar;
 class QToolButton;
 class QWidget;
+class tVrstvyComboBox;
 
 /// Builds and owns (through Qt parents) the actions, menus and tool bars of
 /// one main window. Created by the main window's constructor.
@@ -60,7 +60,7 @@ public:
     QMenu* Jazyky = nullptr;
     QMenu* mOkno = nullptr;
     /// The layer box of the tool bar tbVrstvy.
-    QComboBox* eVrstvy = nullptr;
+    tVrstvyComboBox* eVrstvy = nullptr;
 
 private:
     void VytvorAkce();
