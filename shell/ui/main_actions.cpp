@@ -11,6 +11,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "platform/clipboard.h"
+#include "platform/user_interaction.h"
+#include "shell/clipboard_content.h"
 #include "shell/main_window_keys.h"
 #include "shell/ui/layer_box.h"
 #include "shell/ui/program_icons.h"
@@ -22,12 +25,19 @@ QString Latin1(const char* a) { return QString::fromLatin1(a); }
 }  // namespace
 
 tMainActions::tMainActions(QMainWindow* aOkno) : QObject(aOkno), fOkno(aOkno) {
-    ShiftDrzen = [] { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier); };
+    ShiftDrzen = [] { return IsShiftDown(); };
+    ObsahSchranky = [] { return ObsahSchrankyProgramu(); };
+    // A change of the clipboard lets the active view refresh the paste action.
+    fPosluchacSchranky = Clipboard().AddChangeListener([this] {
+        if (PosliPrikaz) PosliPrikaz(1097, 0);
+    });
     VytvorAkce();
     VytvorNabidky();
     VytvorHlavniMenu();
     VytvorListy();
 }
+
+tMainActions::~tMainActions() { Clipboard().RemoveChangeListener(fPosluchacSchranky); }
 
 void tMainActions::NastavObsluhu(const QString& aJmeno, std::function<void()> aObsluha) {
     fObsluhy.insert(aJmeno, std::move(aObsluha));

@@ -26,13 +26,15 @@ class tMainActions : public QObject {
     Q_OBJECT
 public:
     explicit tMainActions(QMainWindow* aOkno);
+    ~tMainActions() override;
 
     /// Sends a command code with its parameter to the active view window;
     /// without it (or with no view) a command action does nothing.
     std::function<void(int32_t aKod, int32_t aParametr)> PosliPrikaz;
-    /// What the clipboard holds, read by the paste action when it runs.
+    /// What the clipboard holds, read by the paste action when it runs (the
+    /// program's clipboard by default). A change of the clipboard sends 1097.
     std::function<tObsahSchranky()> ObsahSchranky;
-    /// Whether Shift is held now; the keyboard's state by default.
+    /// Whether Shift is held now (the user interaction service by default).
     std::function<bool()> ShiftDrzen;
 
     /// The handler of an action or menu item that acts directly.
@@ -78,4 +80,5 @@ private:
     QHash<QString, QToolBar*> fListy;
     QHash<QString, QToolButton*> fTlacitka;
     QHash<QString, std::function<void()>> fObsluhy;
+    int fPosluchacSchranky = 0;
 };
