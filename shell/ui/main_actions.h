@@ -37,7 +37,8 @@ public:
     /// Whether Shift is held now (the user interaction service by default).
     std::function<bool()> ShiftDrzen;
 
-    /// The handler of an action or menu item that acts directly.
+    /// The handler of an action or menu item that acts directly, by its
+    /// name; "UpravMenu" names the control-state refresh run before a menu opens.
     void NastavObsluhu(const QString& aJmeno, std::function<void()> aObsluha);
 
     QAction* Akce(QStringView aJmeno) const;

@@ -20,7 +20,9 @@
 #include <QToolButton>
 
 #include "shell/program_cursors.h"
+#include "shell/layer_box_items.h"
 #include "shell/ui/desktop_integration.h"
+#include "shell/ui/layer_box.h"
 #include "shell/ui/main_actions.h"
 #include "shell/ui/program_icons.h"
 
@@ -211,6 +213,11 @@ TEST(ProgramPictures, Screenshot) {
     // A plan view's columns, as the control state shows them.
     for (const char* n : {"IkonyTerenVlevo", "IkonyRozvrzeniTiskuVlevo", "Ikony4", "Ikony7", "Ikony8"})
         o.akce->Lista(QString::fromLatin1(n))->hide();
+    auto* box = o.akce->eVrstvy;
+    box->VrstvaProgramove = true;
+    box->Tag = 1;
+    box->addItem(SlozPolozkuVrstvy({QStringLiteral("Stromy a keře"), true, false, false, 12}), 3);
+    box->VrstvaProgramove = false;
     o.okno.show();
     o.okno.menuBar()->actions()[0]->menu()->popup(o.okno.mapToGlobal(QPoint(0, 20)));
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
@@ -231,9 +238,18 @@ TEST(ProgramPictures, Screenshot) {
         const QPoint o0((i % sloupcu) * 56 + 8, (i / sloupcu) * 56 + 8);
         p.fillRect(QRect(o0, QSize(32, 32)), QColor(200, 220, 200));
         p.drawPixmap(o0, c.pixmap());
-        p.setPen(Qt::red);
-        p.drawPoint(o0 + c.hotSpot());
     }
     p.end();
     arch.save(kam + QStringLiteral("/pictures.png"));
+    // The cursors four times enlarged, the hot spot marked in red.
+    QImage kurzory(7 * 140, 140, QImage::Format_ARGB32);
+    kurzory.fill(QColor(200, 220, 200));
+    QPainter k(&kurzory);
+    for (int id = 1; id <= 7; ++id) {
+        const QCursor c = KurzorProgramu(id);
+        k.drawPixmap(QRect((id - 1) * 140 + 6, 6, 128, 128), c.pixmap());
+        k.fillRect(QRect((id - 1) * 140 + 6 + c.hotSpot().x() * 4, 6 + c.hotSpot().y() * 4, 4, 4), Qt::red);
+    }
+    k.end();
+    kurzory.save(kam + QStringLiteral("/cursors.png"));
 }
