@@ -378,6 +378,27 @@ const std::vector<tRozlozeni> kListy = {
     {"Ikony8", "Seznam rostlin", {"aVlozitLegendu"}, tOblastListu::Vpravo},
 };
 
+// The info panel's inner panels and labels all cancel the selection.
+const std::vector<tKlikOvladaciho> kKliky = {
+    {"xMeritko", false, "aZobrazeniMeritkoZadat", 0},
+    {"xRastr", false, "aRastr", 0},
+    {"xZmeneno", false, "aUlozit", 0},
+    {"xCas", false, "aStiny", 0},
+    {"xMesic", false, "", 1048},
+    {"xStari", false, "", 1030},
+    {"Panel1", false, "", 1027},
+    {"pInfo", false, "", 1027},
+    {"eKat", false, "", 1027},
+    {"eInfo1", false, "", 1027},
+    {"eInfo2", false, "", 1027},
+    {"eKratke1", false, "", 1027},
+    {"eKratke2", false, "", 1027},
+    {"eVrstva", false, "aVrstva", 0},
+    {"ClientArea", true, "aKomentarKPrvku", 0},
+    {"pKomentar", true, "aKomentarKPrvku", 0},
+    {"eKomentar", true, "aKomentarKPrvku", 0},
+};
+
 QString Utf8(const char* a) { return QString::fromUtf8(a); }
 
 }  // namespace
@@ -470,5 +491,13 @@ const std::vector<tPolozkaMenu>& PrimePolozkyMenu() { return kPrimePolozky; }
 const tPolozkaMenu* NajdiPrimouPolozku(QStringView aJmeno) {
     for (const auto& p : kPrimePolozky)
         if (aJmeno == QLatin1StringView(p.Jmeno)) return &p;
+    return nullptr;
+}
+
+const std::vector<tKlikOvladaciho>& KlikyOvladacich() { return kKliky; }
+
+const tKlikOvladaciho* NajdiKlikOvladaciho(QStringView aOvladaci, bool aDvojklik) {
+    for (const auto& k : kKliky)
+        if (k.Dvojklik == aDvojklik && aOvladaci == QLatin1StringView(k.Ovladaci)) return &k;
     return nullptr;
 }

@@ -141,3 +141,19 @@ struct tPolozkaMenu {
 };
 const std::vector<tPolozkaMenu>& PrimePolozkyMenu();
 const tPolozkaMenu* NajdiPrimouPolozku(QStringView aJmeno);
+
+/// A control of the main window other than an action that runs an action or
+/// sends a command when clicked (or double-clicked): the status panels, the
+/// info panel with its labels, the comment panel.
+struct tKlikOvladaciho {
+    const char* Ovladaci;  ///< the control's name
+    bool Dvojklik;         ///< a double click rather than a click
+    const char* Akce;      ///< the action whose handler runs, or ""
+    int32_t Kod;           ///< else the command it sends
+};
+const std::vector<tKlikOvladaciho>& KlikyOvladacich();
+/// The row of a control and event; nullptr when the control does nothing then.
+const tKlikOvladaciho* NajdiKlikOvladaciho(QStringView aOvladaci, bool aDvojklik);
+/// The command of a direction dial button of the plant numbering panel:
+/// 1181 with the button's angle (15 degrees times its number 0 to 23).
+inline int32_t KodSmeruCislovani() { return 1181; }

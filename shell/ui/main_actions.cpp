@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QToolBar>
@@ -239,6 +240,27 @@ void tMainActions::VytvorHlavniMenu() {
             if (it != fObsluhy.constEnd() && *it) (*it)();
         });
     }
+}
+
+void tMainActions::PripojOvladaci(QWidget* aWidget, const QString& aOvladaci) {
+    fOvladaci.insert(aWidget, aOvladaci);
+    aWidget->installEventFilter(this);
+    connect(aWidget, &QObject::destroyed, this, [this, aWidget] { fOvladaci.remove(aWidget); });
+}
+
+bool tMainActions::eventFilter(QObject* aObjekt, QEvent* aUdalost) {
+    const QEvent::Type t = aUdalost->type();
+    if (t != QEvent::MouseButtonRelease && t != QEvent::MouseButtonDblClick) return false;
+    if (static_cast<QMouseEvent*>(aUdalost)->button() != Qt::LeftButton) return false;
+    auto it = fOvladaci.constFind(aObjekt);
+    if (it == fOvladaci.constEnd()) return false;
+    const tKlikOvladaciho* k = NajdiKlikOvladaciho(*it, t == QEvent::MouseButtonDblClick);
+    if (!k) return false;
+    if (*k->Akce)
+        Proved(Latin1(k->Akce));
+    else if (PosliPrikaz)
+        PosliPrikaz(k->Kod, 0);
+    return true;
 }
 
 void tMainActions::NastavAkciTlacitka(QStringView aTlacitko, QAction* aAkce) {

@@ -54,6 +54,10 @@ public:
     /// A key that a view window did not use itself; true when it did something.
     bool ZpracujKlavesu(int aKlavesa, Qt::KeyboardModifiers aModifikatory);
 
+    /// Makes a click (or double click) on the control named aOvladaci run
+    /// what the control table gives it ("xMeritko", "pInfo", "pKomentar" ...).
+    void PripojOvladaci(QWidget* aWidget, const QString& aOvladaci);
+
     /// A multi-purpose button takes another action (or none).
     void NastavAkciTlacitka(QStringView aTlacitko, QAction* aAkce);
 
@@ -64,6 +68,9 @@ public:
     QMenu* mOkno = nullptr;
     /// The layer box of the tool bar tbVrstvy.
     tVrstvyComboBox* eVrstvy = nullptr;
+
+protected:
+    bool eventFilter(QObject* aObjekt, QEvent* aUdalost) override;
 
 private:
     void VytvorAkce();
@@ -82,4 +89,5 @@ private:
     QHash<QString, QToolButton*> fTlacitka;
     QHash<QString, std::function<void()>> fObsluhy;
     int fPosluchacSchranky = 0;
+    QHash<QObject*, QString> fOvladaci;
 };

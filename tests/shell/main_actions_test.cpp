@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
+#include <QTest>
 #include <QFile>
 #include <QMainWindow>
 #include <QMenu>
@@ -147,6 +149,25 @@ TEST(MainActions, PassedOnKeys) {
     EXPECT_TRUE(o.akce->ZpracujKlavesu(Qt::Key_F4, Qt::NoModifier));
     EXPECT_FALSE(o.akce->ZpracujKlavesu(Qt::Key_Plus, Qt::NoModifier));  // the main keyboard's +
     const std::vector<std::pair<int32_t, int32_t>> cekane{{1046, 0}, {1045, 0}, {1042, 0}, {1051, 0}, {1096, 0}};
+    EXPECT_EQ(o.poslano, cekane);
+}
+
+TEST(MainActions, ControlsRunTheirActionOrCommand) {
+    tOkno o;
+    QLabel meritko, mesic, komentar, info;
+    o.akce->PripojOvladaci(&meritko, QStringLiteral("xMeritko"));
+    o.akce->PripojOvladaci(&mesic, QStringLiteral("xMesic"));
+    o.akce->PripojOvladaci(&komentar, QStringLiteral("pKomentar"));
+    o.akce->PripojOvladaci(&info, QStringLiteral("eInfo1"));
+    QTest::mouseClick(&meritko, Qt::LeftButton);
+    QTest::mouseClick(&mesic, Qt::LeftButton);
+    QTest::mouseClick(&info, Qt::LeftButton);
+    QTest::mouseClick(&komentar, Qt::LeftButton);  // a plain click does nothing there
+    o.akce->Akce(u"aKomentarKPrvku")->setEnabled(false);
+    QTest::mouseDClick(&komentar, Qt::LeftButton);  // disabled: nothing
+    o.akce->Akce(u"aKomentarKPrvku")->setEnabled(true);
+    QTest::mouseDClick(&komentar, Qt::LeftButton);
+    const std::vector<std::pair<int32_t, int32_t>> cekane{{1007, 0}, {1048, 0}, {1027, 0}, {1217, 0}};
     EXPECT_EQ(o.poslano, cekane);
 }
 
