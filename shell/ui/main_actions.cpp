@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "platform/clipboard.h"
+#include "platform/exception_boundary.h"
 #include "platform/user_interaction.h"
 #include "shell/clipboard_content.h"
 #include "shell/main_window_keys.h"
@@ -29,9 +30,9 @@ tMainActions::tMainActions(QMainWindow* aOkno) : QObject(aOkno), fOkno(aOkno) {
     ShiftDrzen = [] { return IsShiftDown(); };
     ObsahSchranky = [] { return ObsahSchrankyProgramu(); };
     // A change of the clipboard lets the active view refresh the paste action.
-    fPosluchacSchranky = Clipboard().AddChangeListener([this] {
+    fPosluchacSchranky = Clipboard().AddChangeListener(Guarded([this] {
         if (PosliPrikaz) PosliPrikaz(1097, 0);
-    });
+    }));
     VytvorAkce();
     VytvorNabidky();
     VytvorHlavniMenu();
@@ -78,7 +79,7 @@ void tMainActions::VytvorAkce() {
         a->setIconVisibleInMenu(true);
         if (r.Povoleni & kPovolitNikdy) a->setEnabled(false);
         const tAkceHlavnihoOkna* radek = &r;
-        connect(a, &QAction::triggered, this, [this, radek, a](bool zaskrtnuto) {
+        connect(a, &QAction::triggered, this, Guarded([this, radek, a](bool zaskrtnuto) {
             // Qt toggles a checkable action before it reports the trigger; the
             // mark belongs to the control state, so it goes back first.
             const bool predtim = a->isCheckable() ? !zaskrtnuto : a->isChecked();
@@ -87,7 +88,7 @@ void tMainActions::VytvorAkce() {
                 a->setChecked(predtim);
             }
             Spust(*radek, a, predtim);
-        });
+        }));
         fOkno->addAction(a);
         fAkce.push_back(a);
         fPodleJmena.insert(jmeno, a);
@@ -101,10 +102,10 @@ void tMainActions::VytvorAkce() {
         a->setObjectName(jmeno);
         a->setCheckable(p.Zaskrtavaci);
         if (*p.Zkratka) a->setShortcut(QKeySequence::fromString(Latin1(p.Zkratka), QKeySequence::PortableText));
-        connect(a, &QAction::triggered, this, [this, jmeno] {
+        connect(a, &QAction::triggered, this, Guarded([this, jmeno] {
             auto it = fObsluhy.constFind(jmeno);
             if (it != fObsluhy.constEnd() && *it) (*it)();
-        });
+        }));
         fOkno->addAction(a);
         fPodleJmena.insert(jmeno, a);
     }
@@ -235,10 +236,10 @@ void tMainActions::VytvorHlavniMenu() {
             }
         }
         // A menu about to open shows the current control state.
-        connect(m, &QMenu::aboutToShow, this, [this] {
+        connect(m, &QMenu::aboutToShow, this, Guarded([this] {
             auto it = fObsluhy.constFind(QStringLiteral("UpravMenu"));
             if (it != fObsluhy.constEnd() && *it) (*it)();
-        });
+        }));
     }
 }
 
@@ -256,10 +257,12 @@ bool tMainActions::eventFilter(QObject* aObjekt, QEvent* aUdalost) {
     if (it == fOvladaci.constEnd()) return false;
     const tKlikOvladaciho* k = NajdiKlikOvladaciho(*it, t == QEvent::MouseButtonDblClick);
     if (!k) return false;
-    if (*k->Akce)
-        Proved(Latin1(k->Akce));
-    else if (PosliPrikaz)
-        PosliPrikaz(k->Kod, 0);
+    Guarded([this, k] {
+        if (*k->Akce)
+            Proved(Latin1(k->Akce));
+        else if (PosliPrikaz)
+            PosliPrikaz(k->Kod, 0);
+    })();
     return true;
 }
 
@@ -301,12 +304,12 @@ void tMainActions::VytvorListy() {
                 eVrstvy->setToolTip(QStringLiteral(
                     "Vrstvy; červeně se zobrazuje pracovní vrstva, zeleně vrstva vybraných prvků"));
                 tb->addWidget(eVrstvy);
-                connect(eVrstvy, &tVrstvyComboBox::VrstvaZmenena, this, [this] {
+                connect(eVrstvy, &tVrstvyComboBox::VrstvaZmenena, this, Guarded([this] {
                     if (PosliPrikaz) PosliPrikaz(1114, 0);
-                });
-                connect(eVrstvy, &tVrstvyComboBox::VrstvaPotvrzena, this, [this] {
+                }));
+                connect(eVrstvy, &tVrstvyComboBox::VrstvaPotvrzena, this, Guarded([this] {
                     if (PosliPrikaz) PosliPrikaz(1115, 0);
-                });
+                }));
             } else if (n.startsWith(QLatin1Char('@'))) {
                 const QString jmeno = QString(n.mid(1));
                 auto* t = new QToolButton(tb);

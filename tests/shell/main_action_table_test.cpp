@@ -8,6 +8,7 @@
 
 #include <QSet>
 
+#include "planview/command_codes.h"
 #include "shell/main_action_table.h"
 
 namespace {
@@ -470,4 +471,21 @@ TEST(MainActionTable, MenusPopupsAndToolBarsNameKnownItems) {
     ASSERT_EQ(HlavniMenu().size(), 10u);
     EXPECT_STREQ(HlavniMenu()[0].Titulek, "&Soubor");
     EXPECT_STREQ(HlavniMenu()[9].Titulek, "Nápo&věda");
+}
+
+TEST(MainActionTable, EveryCodeSentIsOneTheViewKnows) {
+    int pocet = 0;
+    const tVlozeniTabulky* vlozeni = VlozeniTabulky(pocet);
+    auto zna = [&](int32_t kod) {
+        if (NajdiPrikaz(uint32_t(kod))) return true;
+        for (int i = 0; i < pocet; ++i)
+            if (vlozeni[i].Kod == uint32_t(kod)) return true;
+        return false;
+    };
+    for (const auto& a : AkceHlavnihoOkna()) {
+        EXPECT_TRUE(a.Kod == 0 || zna(a.Kod)) << a.Jmeno << " " << a.Kod;
+        EXPECT_TRUE(a.Kod2 == 0 || zna(a.Kod2)) << a.Jmeno << " " << a.Kod2;
+    }
+    for (const auto& k : KlikyOvladacich()) EXPECT_TRUE(k.Kod == 0 || zna(k.Kod)) << k.Ovladaci;
+    for (int32_t kod : {2054, 2055, 1097, 1114, 1115, 1181, 1042, 1051, 1095, 1096}) EXPECT_TRUE(zna(kod)) << kod;
 }
