@@ -27,23 +27,6 @@ QString VyberSouborDialogem(QWidget* aRodic, const QString& aPocatecniSlozka) {
     return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
 }
 
-// Tiles the view windows side by side (aSvisle) or one above the other.
-void Dlazdice(QMdiArea* aPlocha, bool aSvisle) {
-    QList<QMdiSubWindow*> okna;
-    for (QMdiSubWindow* w : aPlocha->subWindowList())
-        if (!w->isMinimized() && !w->isHidden()) okna.append(w);
-    if (okna.isEmpty()) return;
-    const QRect r = aPlocha->viewport()->rect();
-    const int n = int(okna.size());
-    for (int i = 0; i < n; ++i) {
-        okna[i]->showNormal();
-        if (aSvisle)
-            okna[i]->setGeometry(r.width() * i / n, 0, r.width() * (i + 1) / n - r.width() * i / n, r.height());
-        else
-            okna[i]->setGeometry(0, r.height() * i / n, r.width(), r.height() * (i + 1) / n - r.height() * i / n);
-    }
-}
-
 // Lines up the minimised view windows along the bottom edge.
 void UsporadatIkony(QMdiArea* aPlocha) {
     int x = 0;
@@ -155,8 +138,6 @@ void NastavPrimeAkce(tMainActions& aAkce, QMainWindow& aOkno, tSluzbyPrimychAkci
     });
 
     if (QMdiArea* plocha = s->Plocha) {
-        aAkce.NastavObsluhu(QStringLiteral("OknoDlazdiceSvisle"), [plocha] { Dlazdice(plocha, true); });
-        aAkce.NastavObsluhu(QStringLiteral("OknoDlazdiceVodorovne"), [plocha] { Dlazdice(plocha, false); });
         aAkce.NastavObsluhu(QStringLiteral("OknoKaskada"), [plocha] { plocha->cascadeSubWindows(); });
         aAkce.NastavObsluhu(QStringLiteral("OknoUsporadatIkony"), [plocha] { UsporadatIkony(plocha); });
         // The open view windows are listed under the window menu's items.

@@ -2,7 +2,7 @@
 // The handlers of the main window's actions that act in the window itself:
 // new, open and close of projects, the exit, copying the coordinates, the
 // plant numbering and GPS panel switches, the folders of the plant CD-ROMs,
-// the handbook, the top tool-bar dock and the window menu. What they need of
+// the handbook, the top tool-bar dock and the window menu's list of views. What they need of
 // the window and its projects comes in as services.
 #include <QByteArray>
 #include <QString>
@@ -37,7 +37,9 @@ struct tSluzbyPrimychAkci {
     /// its change (the collection is then marked modified).
     std::function<QString(const QString& aKolekce)> SlozkaCdRom;
     std::function<void(const QString& aKolekce, const QString& aSlozka)> NastavSlozkuCdRom;
-    /// The view windows' area of the window menu's items (may be none).
+    /// The view windows' area: cascade, arranging the minimised windows and
+    /// the list of windows under the window menu (may be none; the tiles are
+    /// the window's own handlers).
     QMdiArea* Plocha = nullptr;
 
     /// The open dialog; returns the chosen file or "" (a file dialog by default).

@@ -4,7 +4,7 @@
 // "/"; the GPS switch starts and stops the location service but its close
 // action leaves it running; the numbering panel switch inverts its mark;
 // copying the coordinates puts the panel's text on the clipboard; the
-// window menu tiles the view windows and lists them.
+// window menu lines up the minimised view windows and lists them.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -109,7 +109,7 @@ TEST(MainDirectActions, CopyCoordinates) {
     EXPECT_EQ(Clipboard().Text(), QStringLiteral("X: 12.50 Y: 3.25"));
 }
 
-TEST(MainDirectActions, WindowMenuTilesAndListsTheViews) {
+TEST(MainDirectActions, WindowMenuArrangesAndListsTheViews) {
     tOknoSAkcemi o;
     o.okno.resize(800, 600);
     o.okno.show();
@@ -118,13 +118,11 @@ TEST(MainDirectActions, WindowMenuTilesAndListsTheViews) {
         w->setWindowTitle(QString::fromLatin1(t));
         w->show();
     }
-    o.akce->Proved(u"OknoDlazdiceSvisle");
-    const QList<QMdiSubWindow*> okna = o.plocha->subWindowList();
-    const int sirka = o.plocha->viewport()->width();
-    EXPECT_EQ(okna[0]->geometry().width() + okna[1]->geometry().width(), sirka);
-    EXPECT_EQ(okna[0]->geometry().height(), o.plocha->viewport()->height());
-    o.akce->Proved(u"OknoDlazdiceVodorovne");
-    EXPECT_EQ(okna[1]->geometry().width(), sirka);
+    o.plocha->subWindowList()[0]->showMinimized();
+    o.akce->Proved(u"OknoUsporadatIkony");
+    const QMdiSubWindow* ikona = o.plocha->subWindowList()[0];
+    EXPECT_EQ(ikona->geometry().bottom() + 1, o.plocha->viewport()->height());
+    EXPECT_EQ(ikona->x(), 0);
     Q_EMIT o.akce->mOkno->aboutToShow();
     const QList<QAction*> polozky = o.akce->mOkno->actions();
     EXPECT_EQ(polozky.last()->text(), QStringLiteral("&2 Axonometrie"));
