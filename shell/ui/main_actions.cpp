@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSet>
 #include <QSignalBlocker>
@@ -37,6 +38,7 @@ tMainActions::tMainActions(QMainWindow* aOkno) : QObject(aOkno), fOkno(aOkno) {
     VytvorNabidky();
     VytvorHlavniMenu();
     VytvorListy();
+    aOkno->installEventFilter(this);
 }
 
 tMainActions::~tMainActions() { Clipboard().RemoveChangeListener(fPosluchacSchranky); }
@@ -251,6 +253,14 @@ void tMainActions::PripojOvladaci(QWidget* aWidget, const QString& aOvladaci) {
 
 bool tMainActions::eventFilter(QObject* aObjekt, QEvent* aUdalost) {
     const QEvent::Type t = aUdalost->type();
+    // Keys that no child used (a view window passes on the ones it does not
+    // use) reach the main window last.
+    if (aObjekt == fOkno && t == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(aUdalost);
+        bool pouzito = false;
+        Guarded([&] { pouzito = ZpracujKlavesu(k->key(), k->modifiers()); })();
+        return pouzito;
+    }
     if (t != QEvent::MouseButtonRelease && t != QEvent::MouseButtonDblClick) return false;
     if (static_cast<QMouseEvent*>(aUdalost)->button() != Qt::LeftButton) return false;
     auto it = fOvladaci.constFind(aObjekt);

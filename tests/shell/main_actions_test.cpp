@@ -150,6 +150,13 @@ TEST(MainActions, PassedOnKeys) {
     EXPECT_FALSE(o.akce->ZpracujKlavesu(Qt::Key_Plus, Qt::NoModifier));  // the main keyboard's +
     const std::vector<std::pair<int32_t, int32_t>> cekane{{1046, 0}, {1045, 0}, {1042, 0}, {1051, 0}, {1096, 0}};
     EXPECT_EQ(o.poslano, cekane);
+    // A key that a child leaves unused reaches the window.
+    o.poslano.clear();
+    QWidget* dite = new QWidget(&o.okno);
+    o.okno.setCentralWidget(dite);
+    QTest::keyClick(dite, Qt::Key_F8);
+    QTest::keyClick(dite, Qt::Key_F8, Qt::AltModifier);
+    EXPECT_EQ(o.poslano, (std::vector<std::pair<int32_t, int32_t>>{{1095, 0}}));
 }
 
 TEST(MainActions, ControlsRunTheirActionOrCommand) {
