@@ -14,8 +14,9 @@ tReakceKlavesy ReakceNaKlavesu(int aKlavesa, Qt::KeyboardModifiers aModifikatory
         r.Akce = ctrl ? "aUbratMesic" : "aUbratRok";
         return r;
     }
-    const bool zadne = !aTlacitkaMysi &&
-                       !(aModifikatory & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const bool zadne =
+        !aTlacitkaMysi &&
+        !(aModifikatory & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (!zadne) return r;
     switch (aKlavesa) {
     case Qt::Key_F9: r.Kod = a3DOnViditelne ? 1042 : a3DOffViditelne ? 1051 : 0; break;

@@ -77,9 +77,7 @@ tVrstvyComboBox::tVrstvyComboBox(QWidget* aRodic) : QComboBox(aRodic) {
     });
 }
 
-int tVrstvyComboBox::VybranaVrstva() const {
-    return currentIndex() < 0 ? -1 : currentData().toInt();
-}
+int tVrstvyComboBox::VybranaVrstva() const { return currentIndex() < 0 ? -1 : currentData().toInt(); }
 
 void tVrstvyComboBox::showPopup() {
     VrstvaPriRozbaleni = int16_t(currentIndex());
@@ -90,7 +88,8 @@ void tVrstvyComboBox::showPopup() {
     setMaxVisibleItems(radku);
     tSirkaSeznamuVrstev s;
     for (int i = 0; i < count(); ++i)
-        s.NejsirsiJmeno = std::max(s.NejsirsiJmeno, fontMetrics().horizontalAdvance(RozeberPolozkuVrstvy(itemText(i)).Jmeno));
+        s.NejsirsiJmeno =
+            std::max(s.NejsirsiJmeno, fontMetrics().horizontalAdvance(RozeberPolozkuVrstvy(itemText(i)).Jmeno));
     s.VyskaPolozky = vyska;
     s.Odliseni = Tag == 1;
     s.Posuvnik = count() > radku;
@@ -105,9 +104,12 @@ void tVrstvyComboBox::showPopup() {
 void tVrstvyComboBox::hidePopup() {
     QComboBox::hidePopup();
     // Decided after the chosen item has been taken, which Qt may do after hiding.
-    QMetaObject::invokeMethod(this, [this] {
-        if (!fZmenenoPriRozbaleni && currentIndex() == VrstvaPriRozbaleni) Q_EMIT VrstvaPotvrzena();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!fZmenenoPriRozbaleni && currentIndex() == VrstvaPriRozbaleni) Q_EMIT VrstvaPotvrzena();
+        },
+        Qt::QueuedConnection);
 }
 
 void tVrstvyComboBox::paintEvent(QPaintEvent*) {

@@ -3,10 +3,10 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSet>
 #include <QSignalBlocker>
@@ -50,9 +50,7 @@ void tMainActions::NastavObsluhu(const QString& aJmeno, std::function<void()> aO
 QAction* tMainActions::Akce(QStringView aJmeno) const { return fPodleJmena.value(aJmeno.toString(), nullptr); }
 QMenu* tMainActions::Nabidka(QStringView aJmeno) const { return fNabidky.value(aJmeno.toString(), nullptr); }
 QToolBar* tMainActions::Lista(QStringView aJmeno) const { return fListy.value(aJmeno.toString(), nullptr); }
-QToolButton* tMainActions::Tlacitko(QStringView aJmeno) const {
-    return fTlacitka.value(aJmeno.toString(), nullptr);
-}
+QToolButton* tMainActions::Tlacitko(QStringView aJmeno) const { return fTlacitka.value(aJmeno.toString(), nullptr); }
 
 void tMainActions::VytvorAkce() {
     // Actions of the main window's own shortcuts act anywhere in the window,
@@ -65,7 +63,8 @@ void tMainActions::VytvorAkce() {
         auto* a = new QAction(fOkno);
         const QString jmeno = Latin1(r.Jmeno);
         a->setObjectName(jmeno);
-        a->setText(TitulekAkce(r).isEmpty() ? NapovedaAkce(r) : TitulekAkce(r));
+        a->setText(TitulekAkce(r).isEmpty() ? NapovedaAkce(r)
+                                            : TitulekAkce(r).replace(QStringLiteral("%1"), QString()));
         a->setToolTip(NapovedaAkce(r));
         a->setStatusTip(NapovedaAkce(r));
         QList<QKeySequence> zkratky;
@@ -82,15 +81,15 @@ void tMainActions::VytvorAkce() {
         if (r.Povoleni & kPovolitNikdy) a->setEnabled(false);
         const tAkceHlavnihoOkna* radek = &r;
         connect(a, &QAction::triggered, this, Guarded([this, radek, a](bool zaskrtnuto) {
-            // Qt toggles a checkable action before it reports the trigger; the
-            // mark belongs to the control state, so it goes back first.
-            const bool predtim = a->isCheckable() ? !zaskrtnuto : a->isChecked();
-            if (a->isCheckable()) {
-                QSignalBlocker b(a);
-                a->setChecked(predtim);
-            }
-            Spust(*radek, a, predtim);
-        }));
+                    // Qt toggles a checkable action before it reports the trigger; the
+                    // mark belongs to the control state, so it goes back first.
+                    const bool predtim = a->isCheckable() ? !zaskrtnuto : a->isChecked();
+                    if (a->isCheckable()) {
+                        QSignalBlocker b(a);
+                        a->setChecked(predtim);
+                    }
+                    Spust(*radek, a, predtim);
+                }));
         fOkno->addAction(a);
         fAkce.push_back(a);
         fPodleJmena.insert(jmeno, a);
@@ -105,9 +104,9 @@ void tMainActions::VytvorAkce() {
         a->setCheckable(p.Zaskrtavaci);
         if (*p.Zkratka) a->setShortcut(QKeySequence::fromString(Latin1(p.Zkratka), QKeySequence::PortableText));
         connect(a, &QAction::triggered, this, Guarded([this, jmeno] {
-            auto it = fObsluhy.constFind(jmeno);
-            if (it != fObsluhy.constEnd() && *it) (*it)();
-        }));
+                    auto it = fObsluhy.constFind(jmeno);
+                    if (it != fObsluhy.constEnd() && *it) (*it)();
+                }));
         fOkno->addAction(a);
         fPodleJmena.insert(jmeno, a);
     }
@@ -134,6 +133,11 @@ void tMainActions::Spust(const tAkceHlavnihoOkna& aRadek, QAction* aAkce, bool a
     const tPrikazAkce p = PrikazAkce(aRadek, stav);
     if (p.MeniZaskrtnuti) aAkce->setChecked(p.NovaZaskrtnuti);
     if (p.Kod != 0 && PosliPrikaz) PosliPrikaz(p.Kod, p.Parametr);
+}
+
+void tMainActions::NastavTitulekAtlasu(const QString& aTitul) {
+    if (const tAkceHlavnihoOkna* r = NajdiAkciHlavnihoOkna(u"aAtlasJehlicnanu"))
+        Akce(u"aAtlasJehlicnanu")->setText(TitulekAkce(*r).arg(aTitul));
 }
 
 void tMainActions::Proved(QStringView aJmeno) {
@@ -239,9 +243,9 @@ void tMainActions::VytvorHlavniMenu() {
         }
         // A menu about to open shows the current control state.
         connect(m, &QMenu::aboutToShow, this, Guarded([this] {
-            auto it = fObsluhy.constFind(QStringLiteral("UpravMenu"));
-            if (it != fObsluhy.constEnd() && *it) (*it)();
-        }));
+                    auto it = fObsluhy.constFind(QStringLiteral("UpravMenu"));
+                    if (it != fObsluhy.constEnd() && *it) (*it)();
+                }));
     }
 }
 
@@ -311,15 +315,15 @@ void tMainActions::VytvorListy() {
                 eVrstvy = new tVrstvyComboBox(tb);
                 eVrstvy->setObjectName(QStringLiteral("eVrstvy"));
                 eVrstvy->setMinimumWidth(160);
-                eVrstvy->setToolTip(QStringLiteral(
-                    "Vrstvy; červeně se zobrazuje pracovní vrstva, zeleně vrstva vybraných prvků"));
+                eVrstvy->setToolTip(
+                    QStringLiteral("Vrstvy; červeně se zobrazuje pracovní vrstva, zeleně vrstva vybraných prvků"));
                 tb->addWidget(eVrstvy);
                 connect(eVrstvy, &tVrstvyComboBox::VrstvaZmenena, this, Guarded([this] {
-                    if (PosliPrikaz) PosliPrikaz(1114, 0);
-                }));
+                            if (PosliPrikaz) PosliPrikaz(1114, 0);
+                        }));
                 connect(eVrstvy, &tVrstvyComboBox::VrstvaPotvrzena, this, Guarded([this] {
-                    if (PosliPrikaz) PosliPrikaz(1115, 0);
-                }));
+                            if (PosliPrikaz) PosliPrikaz(1115, 0);
+                        }));
             } else if (n.startsWith(QLatin1Char('@'))) {
                 const QString jmeno = QString(n.mid(1));
                 auto* t = new QToolButton(tb);

@@ -58,6 +58,9 @@ public:
     /// what the control table gives it ("xMeritko", "pInfo", "pKomentar" ...).
     void PripojOvladaci(QWidget* aWidget, const QString& aOvladaci);
 
+    /// The conifer atlas action's caption: "CD-ROM ", the atlas's title, "...".
+    void NastavTitulekAtlasu(const QString& aTitul);
+
     /// A multi-purpose button takes another action (or none).
     void NastavAkciTlacitka(QStringView aTlacitko, QAction* aAkce);
 

@@ -81,9 +81,8 @@ void NastavPrimeAkce(tMainActions& aAkce, QMainWindow& aOkno, tSluzbyPrimychAkci
         if (s->ZavriAktivniProjekt) s->ZavriAktivniProjekt();
     });
     aAkce.NastavObsluhu(QStringLiteral("aKonec"), [okno] { okno->close(); });
-    aAkce.NastavObsluhu(QStringLiteral("aSouradniceKopirovat"), [s] {
-        Clipboard().SetText(s->TextSouradnic ? s->TextSouradnic() : QString());
-    });
+    aAkce.NastavObsluhu(QStringLiteral("aSouradniceKopirovat"),
+                        [s] { Clipboard().SetText(s->TextSouradnic ? s->TextSouradnic() : QString()); });
 
     QAction* cislovani = aAkce.Akce(u"aCislovaniRostlinPanel");
     aAkce.NastavObsluhu(QStringLiteral("aCislovaniRostlinPanel"), [cislovani, upravMenu] {
@@ -132,7 +131,8 @@ void NastavPrimeAkce(tMainActions& aAkce, QMainWindow& aOkno, tSluzbyPrimychAkci
             if (okno->toolBarArea(tb) != Qt::TopToolBarArea) continue;
             bool vlastni = true;
             for (const auto& [lista, prepinac] : prepinace)
-                if (tb->objectName() == QLatin1StringView(lista)) vlastni = aAkce.Akce(QString::fromLatin1(prepinac))->isChecked();
+                if (tb->objectName() == QLatin1StringView(lista))
+                    vlastni = aAkce.Akce(QString::fromLatin1(prepinac))->isChecked();
             tb->setVisible(zobrazit && vlastni);
         }
     });

@@ -4,6 +4,8 @@
 // limits; a change sends 1114 unless the program fills the box, and closing
 // the list on the layer it opened with sends 1115; the GPS read-out's
 // accuracy colours switch at 5, 10 and 15 m inclusive.
+#include "shell/ui/layer_box.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -12,7 +14,6 @@
 
 #include "shell/gps_readout.h"
 #include "shell/layer_box_items.h"
-#include "shell/ui/layer_box.h"
 
 TEST(LayerBoxItems, TailRoundTrip) {
     tPolozkaVrstvy v{QStringLiteral("Stromy"), false, true, true, 0x0A};
@@ -28,7 +29,9 @@ TEST(LayerBoxItems, TailRoundTrip) {
 }
 
 TEST(LayerBoxItems, TextWithoutTailIsAllName) {
-    for (const QString& t : {QStringLiteral("Cesty"), QStringLiteral("Cesty") + QChar(1) + QStringLiteral("\x02\x02\x02" "F")}) {
+    for (const QString& t : {QStringLiteral("Cesty"), QStringLiteral("Cesty") + QChar(1) +
+                                                          QStringLiteral("\x02\x02\x02"
+                                                                         "F")}) {
         const tPolozkaVrstvy v = RozeberPolozkuVrstvy(t);
         EXPECT_EQ(v.Jmeno, t);
         EXPECT_TRUE(v.Viditelna);
@@ -110,9 +113,11 @@ TEST(LayerBox, AsleepLayerDrawnGreyAndMarkingSquare) {
 }
 
 TEST(GpsReadout, AccuracyColoursAndText) {
-    struct { double r; QColor c; } pripady[] = {
-        {0, QColor(0, 255, 0)}, {5, QColor(0, 255, 0)}, {5.01, QColor(255, 255, 0)}, {10, QColor(255, 255, 0)},
-        {15, QColor(255, 165, 0)}, {15.01, QColor(255, 0, 0)}};
+    struct {
+        double r;
+        QColor c;
+    } pripady[] = {{0, QColor(0, 255, 0)},    {5, QColor(0, 255, 0)},    {5.01, QColor(255, 255, 0)},
+                   {10, QColor(255, 255, 0)}, {15, QColor(255, 165, 0)}, {15.01, QColor(255, 0, 0)}};
     for (const auto& p : pripady) EXPECT_EQ(BarvaPresnostiGps(p.r), p.c) << p.r;
     EXPECT_EQ(TextPresnostiGps(3.26), QStringLiteral("± 3.3 m"));
 }

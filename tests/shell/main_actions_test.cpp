@@ -5,27 +5,28 @@
 // paste asks the clipboard when it runs; passed-on keys; panel switches keep
 // their tool bars in step; the view icons, cursors and the desktop
 // registration's icon come from the compiled-in pictures.
+#include "shell/ui/main_actions.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QDir>
-#include <QLabel>
-#include <QTest>
 #include <QFile>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
-#include "shell/program_cursors.h"
 #include "shell/layer_box_items.h"
+#include "shell/program_cursors.h"
 #include "shell/ui/desktop_integration.h"
 #include "shell/ui/layer_box.h"
-#include "shell/ui/main_actions.h"
 #include "shell/ui/program_icons.h"
 
 namespace {
@@ -63,6 +64,9 @@ TEST(MainActions, EveryRowBecomesAnActionWithItsShortcutsAndPicture) {
         }
     }
     EXPECT_TRUE(o.akce->Akce(u"aDatabankaRostlin")->shortcuts().isEmpty());
+    EXPECT_EQ(o.akce->Akce(u"aAtlasJehlicnanu")->text(), QStringLiteral("CD-ROM ..."));
+    o.akce->NastavTitulekAtlasu(QStringLiteral("Atlas jehličnanů"));
+    EXPECT_EQ(o.akce->Akce(u"aAtlasJehlicnanu")->text(), QStringLiteral("CD-ROM Atlas jehličnanů..."));
     EXPECT_EQ(o.akce->Akce(u"aVybratStejneRostliny")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
     EXPECT_FALSE(o.akce->Akce(u"aPrepinaciPanel")->isVisible());
     EXPECT_FALSE(o.akce->Akce(u"aPrepinaciPanel")->isEnabled());
@@ -212,8 +216,7 @@ TEST(ProgramPictures, ViewIconsAndCursors) {
         const QImage obraz = c.pixmap().toImage();
         bool kresleno = false;
         for (int dy = -3; dy <= 3; ++dy)
-            for (int dx = -3; dx <= 3; ++dx)
-                kresleno |= qAlpha(obraz.pixel(k[i].HotX + dx, k[i].HotY + dy)) > 0;
+            for (int dx = -3; dx <= 3; ++dx) kresleno |= qAlpha(obraz.pixel(k[i].HotX + dx, k[i].HotY + dy)) > 0;
         EXPECT_TRUE(kresleno) << k[i].Jmeno;
     }
     EXPECT_EQ(KurzorProgramu(0).shape(), Qt::ArrowCursor);
@@ -258,7 +261,8 @@ TEST(ProgramPictures, Screenshot) {
     QPainter p(&arch);
     int i = 0;
     for (const QString& n : ikony) {
-        p.drawPixmap((i % sloupcu) * 56 + 4, (i / sloupcu) * 56 + 4, QIcon(QStringLiteral(":/icons/") + n).pixmap(48, 48));
+        p.drawPixmap((i % sloupcu) * 56 + 4, (i / sloupcu) * 56 + 4,
+                     QIcon(QStringLiteral(":/icons/") + n).pixmap(48, 48));
         ++i;
     }
     for (int id = 1; id <= 7; ++id, ++i) {
