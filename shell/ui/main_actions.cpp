@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QDragMoveEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
@@ -38,6 +39,9 @@ tMainActions::tMainActions(QMainWindow* aOkno) : QObject(aOkno), fOkno(aOkno) {
     VytvorNabidky();
     VytvorHlavniMenu();
     VytvorListy();
+    aOkno->setWindowIcon(QIcon(QStringLiteral(":/desktop/florvane.svg")));
+    // Drags are welcome over the whole window; a drop there does nothing.
+    aOkno->setAcceptDrops(true);
     aOkno->installEventFilter(this);
 }
 
@@ -259,6 +263,14 @@ bool tMainActions::eventFilter(QObject* aObjekt, QEvent* aUdalost) {
     const QEvent::Type t = aUdalost->type();
     // Keys that no child used (a view window passes on the ones it does not
     // use) reach the main window last.
+    if (aObjekt == fOkno && (t == QEvent::DragEnter || t == QEvent::DragMove)) {
+        static_cast<QDragMoveEvent*>(aUdalost)->acceptProposedAction();
+        return true;
+    }
+    if (aObjekt == fOkno && t == QEvent::Drop) {
+        aUdalost->ignore();
+        return true;
+    }
     if (aObjekt == fOkno && t == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(aUdalost);
         bool pouzito = false;

@@ -3,7 +3,7 @@
 // command action sends its code through the window's sender and leaves the
 // check mark to the control state; self-toggling actions set their own mark;
 // paste asks the clipboard when it runs; passed-on keys; panel switches keep
-// their tool bars in step; the view icons, cursors and the desktop
+// their tool bars in step; drags are accepted over the window; the view icons, cursors and the desktop
 // registration's icon come from the compiled-in pictures.
 #include "shell/ui/main_actions.h"
 
@@ -12,7 +12,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QDragEnterEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -180,6 +182,17 @@ TEST(MainActions, ControlsRunTheirActionOrCommand) {
     QTest::mouseDClick(&komentar, Qt::LeftButton);
     const std::vector<std::pair<int32_t, int32_t>> cekane{{1007, 0}, {1048, 0}, {1027, 0}, {1217, 0}};
     EXPECT_EQ(o.poslano, cekane);
+}
+
+TEST(MainActions, DragsAreAcceptedOverTheWindow) {
+    tOkno o;
+    EXPECT_TRUE(o.okno.acceptDrops());
+    QMimeData data;
+    data.setText(QStringLiteral("x"));
+    QDragEnterEvent vstup(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&o.okno, &vstup);
+    EXPECT_TRUE(vstup.isAccepted());
+    EXPECT_FALSE(o.okno.windowIcon().isNull());
 }
 
 TEST(MainActions, PanelSwitchesKeepTheirToolBars) {
