@@ -3,8 +3,9 @@
 // command action sends its code through the window's sender and leaves the
 // check mark to the control state; self-toggling actions set their own mark;
 // paste asks the clipboard when it runs; passed-on keys; panel switches keep
-// their tool bars in step; drags are accepted over the window; the view icons, cursors and the desktop
-// registration's icon come from the compiled-in pictures.
+// their tool bars in step; drags are accepted over the window; the view
+// icons, cursors and the desktop registration's icon come from the
+// compiled-in pictures.
 #include "shell/ui/main_actions.h"
 
 #include <gtest/gtest.h>
