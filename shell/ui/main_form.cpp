@@ -82,6 +82,17 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     VytvorMenu();
 
     VytvorStavovyRadek();
+    // Clicks on the status and info panels, double clicks on the comment and
+    // the empty client area, run their actions and commands.
+    const std::pair<QWidget*, const char*> ovladaci[] = {
+        {xMeritko, "xMeritko"}, {xStari, "xStari"},   {xMesic, "xMesic"},
+        {xCas, "xCas"},         {xRastr, "xRastr"},   {xZmeneno, "xZmeneno"},
+        {statusBar(), "Panel1"}, {findChild<QWidget*>(QStringLiteral("pInfo")), "pInfo"},
+        {eKat, "eKat"},         {eVrstva, "eVrstva"}, {eInfo1, "eInfo1"},
+        {eInfo2, "eInfo2"},     {eKratke1, "eKratke1"}, {eKratke2, "eKratke2"},
+        {pKomentar, "pKomentar"}, {eKomentar, "eKomentar"}, {fPlocha->viewport(), "ClientArea"}};
+    for (const auto& [w, jmeno] : ovladaci)
+        if (w) Akce->PripojOvladaci(w, QString::fromLatin1(jmeno));
     pCislovaniRostlinPanel = new TPlovouciPanel(QString::fromUtf8("Číslování rostlin"), QSize(232, 355), this);
     pCislovaniRostlinPanel->setObjectName(QStringLiteral("pCislovaniRostlinPanel"));
     pCislovaniRostlinSmerVyneseni = new QLabel(pCislovaniRostlinPanel->Obsah());

@@ -1,13 +1,16 @@
 // The main window with its actions: constructed offscreen it has the ten
 // main menus, the tool bars of the top dock and the icon columns; its
 // actions send their codes through the window's command sender; the new
-// project action makes "Projekt N"; the recent-files items are the window's.
+// project action makes "Projekt N"; the status and info panels' clicks run
+// their actions and commands; the recent-files items are the window's.
 // With FLORVANE_SCREENSHOT set to a folder, a picture of the window with its
 // first project is saved there.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QMenuBar>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QToolBar>
 
@@ -55,6 +58,13 @@ TEST_F(MainFormActionsTest, MenusToolBarsAndCommands) {
     okno.Akce->Proved(u"aUlozit");
     okno.Akce->Proved(u"aCislovaniRostlinOtocitDolevaHodne");
     EXPECT_EQ(poslano, (std::vector<std::pair<int32_t, int32_t>>{{1020, 0}, {1182, 30}}));
+
+    // The status panels run their actions; the info panel cancels the selection.
+    poslano.clear();
+    QTest::mouseClick(okno.xMesic, Qt::LeftButton);
+    QTest::mouseClick(okno.xZmeneno, Qt::LeftButton);
+    QTest::mouseClick(okno.eInfo2, Qt::LeftButton);
+    EXPECT_EQ(poslano, (std::vector<std::pair<int32_t, int32_t>>{{1048, 0}, {1020, 0}, {1027, 0}}));
 
     okno.Akce->Proved(u"aNovyProjekt");
     okno.Akce->Proved(u"aNovyProjekt");
