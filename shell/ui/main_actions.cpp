@@ -139,6 +139,12 @@ void tMainActions::Spust(const tAkceHlavnihoOkna& aRadek, QAction* aAkce, bool a
     if (p.Kod != 0 && PosliPrikaz) PosliPrikaz(p.Kod, p.Parametr);
 }
 
+void tMainActions::UplatniPravidlaPovoleni(const tStavOkna& aStav) {
+    const std::vector<tAkceHlavnihoOkna>& radky = AkceHlavnihoOkna();
+    for (size_t i = 0; i < radky.size(); ++i)
+        if (!(radky[i].Povoleni & kPovolitZvlastni)) fAkce[i]->setEnabled(PovolenoPodlePravidla(radky[i], aStav));
+}
+
 void tMainActions::NastavTitulekAtlasu(const QString& aTitul) {
     if (const tAkceHlavnihoOkna* r = NajdiAkciHlavnihoOkna(u"aAtlasJehlicnanu"))
         Akce(u"aAtlasJehlicnanu")->setText(TitulekAkce(*r).arg(aTitul));

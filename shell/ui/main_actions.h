@@ -58,6 +58,11 @@ public:
     /// what the control table gives it ("xMeritko", "pInfo", "pKomentar" ...).
     void PripojOvladaci(QWidget* aWidget, const QString& aOvladaci);
 
+    /// Enables every action with a simple rule as the window's facts give it;
+    /// the actions with their own rule (kPovolitZvlastni) are left alone for
+    /// the control-state routine.
+    void UplatniPravidlaPovoleni(const tStavOkna& aStav);
+
     /// The conifer atlas action's caption: "CD-ROM ", the atlas's title, "...".
     void NastavTitulekAtlasu(const QString& aTitul);
 

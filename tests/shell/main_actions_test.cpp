@@ -185,6 +185,20 @@ TEST(MainActions, ControlsRunTheirActionOrCommand) {
     EXPECT_EQ(o.poslano, cekane);
 }
 
+TEST(MainActions, SimpleEnabledRulesApplied) {
+    tOkno o;
+    o.akce->Akce(u"aVlozit")->setEnabled(false);
+    o.akce->UplatniPravidlaPovoleni({});
+    EXPECT_FALSE(o.akce->Akce(u"aUlozit")->isEnabled());
+    EXPECT_TRUE(o.akce->Akce(u"aNovyProjekt")->isEnabled());
+    EXPECT_FALSE(o.akce->Akce(u"aVlozit")->isEnabled());  // its own rule: untouched
+    o.akce->UplatniPravidlaPovoleni({true, kRozvrzeni, true, false});
+    EXPECT_TRUE(o.akce->Akce(u"aNahled")->isEnabled());
+    EXPECT_TRUE(o.akce->Akce(u"aOdstranit")->isEnabled());
+    EXPECT_FALSE(o.akce->Akce(u"aZarovnatDoleva")->isEnabled());
+    EXPECT_FALSE(o.akce->Akce(u"aPrepinaciPanel")->isEnabled());
+}
+
 TEST(MainActions, DragsAreAcceptedOverTheWindow) {
     tOkno o;
     EXPECT_TRUE(o.okno.acceptDrops());
