@@ -60,7 +60,7 @@ struct tAkceHlavnihoOkna {
     uint16_t Povoleni;     ///< tPovoleniAkce bits
 };
 
-/// Every action in the order of its list, lists in the order of tSeznamAkci.
+/// Every action, each list's actions in the list's order; the popup items last.
 const std::vector<tAkceHlavnihoOkna>& AkceHlavnihoOkna();
 /// The action of that name; nullptr when there is none.
 const tAkceHlavnihoOkna* NajdiAkciHlavnihoOkna(QStringView aJmeno);

@@ -1,7 +1,7 @@
 // The main window's action table: every action exists once with its
-// caption (or hint), shortcuts, command codes and parameter as the
-// program's documented table gives them; the code an action sends follows
-// its check mark, Shift or the clipboard as documented; the simple enabled
+// caption (or hint), shortcuts, command codes and parameter as the list
+// below states them (one row per action, in list order); the code an action
+// sends follows its check mark, Shift or the clipboard; the simple enabled
 // rules; and every name in the menus, popups and tool bars is an action or a
 // known item.
 #include <gtest/gtest.h>
@@ -16,8 +16,8 @@ namespace {
 struct tOcekavana {
     const char* Jmeno;
     int32_t Kod, Kod2, Parametr;
-    const char* Titulek;  // as documented: "caption", hint "text", or "-"
-    const char* Zkratky;  // as documented: key names, "Enter" is the Return key
+    const char* Titulek;  // "caption", hint "text", or "-" for neither
+    const char* Zkratky;  // key names, first and secondary; "Enter" is the Return key
 };
 
 const tOcekavana kOcekavane[] = {
@@ -316,7 +316,7 @@ QList<QKeySequence> Zkratky(const char* a) {
 
 }  // namespace
 
-TEST(MainActionTable, EveryDocumentedActionHasItsCaptionShortcutsAndCodes) {
+TEST(MainActionTable, EveryListedActionHasItsCaptionShortcutsAndCodes) {
     for (const auto& o : kOcekavane) {
         SCOPED_TRACE(o.Jmeno);
         const tAkceHlavnihoOkna* a = NajdiAkciHlavnihoOkna(QString::fromLatin1(o.Jmeno));
@@ -337,11 +337,14 @@ TEST(MainActionTable, EveryDocumentedActionHasItsCaptionShortcutsAndCodes) {
         EXPECT_EQ(z, Zkratky(o.Zkratky));
         for (const QKeySequence& k : z) EXPECT_FALSE(k.isEmpty());
     }
-    // The table holds nothing else but the popup items and the hidden start panel.
-    int vSeznamech = 0;
+    // The table holds nothing else but the popup items and the hidden start
+    // panel, and each list keeps its order.
+    std::vector<QString> poradi;
     for (const auto& a : AkceHlavnihoOkna())
-        if (a.Seznam != tSeznamAkci::Nabidky && QLatin1StringView(a.Jmeno) != "aPrepinaciPanel") ++vSeznamech;
-    EXPECT_EQ(vSeznamech, int(std::size(kOcekavane)));
+        if (a.Seznam != tSeznamAkci::Nabidky && QLatin1StringView(a.Jmeno) != "aPrepinaciPanel")
+            poradi.push_back(QString::fromLatin1(a.Jmeno));
+    ASSERT_EQ(poradi.size(), std::size(kOcekavane));
+    for (size_t i = 0; i < poradi.size(); ++i) EXPECT_EQ(poradi[i], QString::fromLatin1(kOcekavane[i].Jmeno));
 }
 
 TEST(MainActionTable, NamesAreUnique) {
