@@ -282,6 +282,20 @@ TEST(ProgramPictures, Screenshot) {
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
     o.okno.grab().save(kam + QStringLiteral("/main_window.png"));
     o.okno.menuBar()->actions()[0]->menu()->grab().save(kam + QStringLiteral("/menu_soubor.png"));
+    for (int i : {1, 2, 5}) {
+        QMenu* m = o.okno.menuBar()->actions()[i]->menu();
+        m->popup(QPoint(100, 100));
+        QCoreApplication::processEvents();
+        m->grab().save(kam + QStringLiteral("/menu_%1.png").arg(i));
+        m->hide();
+    }
+    for (const char* n : {"qZahradniStavby", "mObsluhaLeveTlacitko"}) {
+        QMenu* m = o.akce->Nabidka(QString::fromLatin1(n));
+        m->popup(QPoint(100, 100));
+        QCoreApplication::processEvents();
+        m->grab().save(kam + QStringLiteral("/popup_%1.png").arg(QString::fromLatin1(n)));
+        m->hide();
+    }
     const QStringList ikony = QDir(QStringLiteral(":/icons")).entryList();
     const int sloupcu = 12;
     QImage arch(sloupcu * 56, int((ikony.size() + 7 + sloupcu - 1) / sloupcu) * 56, QImage::Format_ARGB32);
