@@ -16,6 +16,8 @@
 
 #include "canvas/canvas_settings.h"
 #include "canvas/painter_canvas.h"
+#include "canvas/painter_resources.h"
+#include "core/colour_conversions.h"
 #include "document/element_list.h"
 #include "document/project.h"
 #include "document/ui/element_dialogs.h"
@@ -25,6 +27,7 @@
 #include "planview/ui/scale_chooser.h"
 #include "platform/exception_boundary.h"
 #include "shell/ui/program_icons.h"
+#include "shell/ui/vanishing_notice.h"
 
 
 // ---------------------------------------------------------------- paint box
@@ -198,8 +201,9 @@ bool TZobrazeniForm::PrekresliObsah() {
 
 void TZobrazeniForm::UkazChyby() {
     if (fChyby.isEmpty()) return;
-    const QString text = std::exchange(fChyby, QString());
-    fPohled->Ui->Varovani(text);
+    // A notice over the window that fades by itself: the drawing goes on.
+    TMizejiciHlaseniForm::ZobrazHlaseni(PaintBox, std::exchange(fChyby, QString()), 10000, 220,
+                                        BgraToQColor(ColorToBgra(0x0099C4F0)), 400, true);
 }
 
 bool TZobrazeniForm::Kresli(tPreruseniKresleni& aPreruseni) {

@@ -5,8 +5,8 @@
 // window kind and the guide lines, with the tool's overlay over the scene; a
 // key press during the drawing job stops it, reaches the window only after
 // the run, and the next run completes; errors the elements report while
-// drawing are shown in one warning once the run is over (never while it
-// holds the input back); the scroll bars follow the view.
+// drawing are shown together in a notice that fades by itself, once the run
+// is over; the scroll bars follow the view.
 #include <QApplication>
 #include <QScrollBar>
 #include <QToolButton>
@@ -18,6 +18,8 @@
 #include "planview/drawing_services.h"
 #include "planview/interaction_handlers.h"
 #include "planview/ui/view_window.h"
+#include "shell/ui/vanishing_notice.h"
+#include <QLabel>
 #include "../view_fixture.h"
 #include "support/event_pump.h"
 
@@ -131,13 +133,14 @@ TEST_F(OknoPohledu, AKeyPressDuringTheDrawingJobStopsItAndTheJobStartsAgain) {
     EXPECT_EQ(klavesy.behemKresleni, 0);  // ... after the run had stopped
 }
 
-TEST_F(OknoPohledu, DrawingErrorsAreShownOnceTheRunIsOver) {
+TEST_F(OknoPohledu, DrawingErrorsAreShownInANoticeOnceTheRunIsOver) {
     struct tChybnyBod : tTestBod {
         using tTestBod::tTestBod;
         TZobrazeniForm* form = nullptr;
         bool behemBehu = false;
         void Zobraz(tPlatno& Kde, double, double, double) override {
             Kde.ChybyPriVykreslovani.PoznamenejChybu(QStringLiteral("Obrázek chybí"));
+            Kde.ChybyPriVykreslovani.PoznamenejChybu(QStringLiteral("Šrafa chybí"));
             behemBehu = form->Uloha().Bezi();
         }
     };
@@ -145,24 +148,19 @@ TEST_F(OknoPohledu, DrawingErrorsAreShownOnceTheRunIsOver) {
     b->form = fForm.get();
     bool ok = false;
     P().PridejPrvek(&P().VsechnyPrvky, b, true, ok);
-    struct tUzivatel : tFakeUserInteraction {
-        TZobrazeniForm* form = nullptr;
-        int behemBehu = 0;
-        void ShowWarning(const QString& text) override {
-            behemBehu += form->Uloha().Bezi();
-            tFakeUserInteraction::ShowWarning(text);
-        }
-    } uzivatel;
-    uzivatel.form = fForm.get();
-    SetUserInteraction(&uzivatel);
     V().Prekresli();
-    const bool hotovo = ProcessEventsUntil([&] { return !fForm->Uloha().Bezi() && !V().Dokreslit; });
-    SetUserInteraction(&FakeUser());
-    ASSERT_TRUE(hotovo);
-    EXPECT_TRUE(b->behemBehu);  // drawn by the job ...
-    ASSERT_EQ(uzivatel.fWarnings.size(), 1);
-    EXPECT_EQ(uzivatel.fWarnings[0], QString::fromUtf8("Obrázek chybí"));
-    EXPECT_EQ(uzivatel.behemBehu, 0);  // ... and the warning came after it
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !fForm->Uloha().Bezi() && !V().Dokreslit; }));
+    EXPECT_TRUE(b->behemBehu);  // drawn by the job
+    const auto hlaseni = fForm->window()->findChildren<TMizejiciHlaseniForm*>();
+    ASSERT_EQ(hlaseni.size(), 1);
+    EXPECT_EQ(hlaseni[0]->eText->text(), QString::fromUtf8("Obrázek chybí\r\n\r\nŠrafa chybí"));
+    EXPECT_TRUE(FakeUser().fWarnings.isEmpty());  // no box that would stop the work
+    // A run without errors adds no notice.
+    P().VsechnyPrvky.Remove(b);
+    delete b;
+    V().Prekresli();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !fForm->Uloha().Bezi() && !V().Dokreslit; }));
+    EXPECT_EQ(fForm->window()->findChildren<TMizejiciHlaseniForm*>().size(), 1);
 }
 
 TEST_F(OknoPohledu, TheToolsOverlayIsDrawnOverTheScene) {
