@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "canvas/drawing_target.h"
+#include "canvas/image_object.h"
 
 namespace {
 
@@ -497,6 +498,20 @@ void tQuvPainterCanvas::DrawBitmap(const QImage* Bitmap, double x1, double y1, d
     QRectF r;
     if (!Bitmap || Bitmap->isNull() || !BitmapTargetRect(x1, y1, Sirka, Vyska, UhelRad, r)) return;
     DrawDeviceImage(*Bitmap, r, r.topLeft(), UhelRad);
+}
+
+void tQuvPainterCanvas::DrawFreeBitmap(FIBITMAP* Bitmap, double x1, double y1, double Sirka, double Vyska,
+                                       double UhelRad) {
+    QRectF r;
+    if (!Bitmap || !BitmapTargetRect(x1, y1, Sirka, Vyska, UhelRad, r)) return;
+    const QImage img = FreeBitmapToImage(Bitmap);
+    if (!img.isNull()) DrawDeviceImage(img, r, r.topLeft(), UhelRad);
+}
+
+void tQuvPainterCanvas::DrawImage2(tObrazek* Obrazek, double x1, double y1, double Sirka, double Vyska,
+                                   double UhelRad) {
+    if (!Obrazek || Obrazek->Chyba() || !Obrazek->JePlatny()) return;
+    DrawTiledImage(Obrazek->Bitmap32(), x1, y1, Sirka, Vyska, UhelRad);
 }
 
 int tQuvPainterCanvas::DrawTiledImage(const QImage& Bitmap, double x1, double y1, double Sirka, double Vyska,

@@ -111,6 +111,8 @@ public:
     void ApplyLinearGradientBrush(tUniCanvasLinearGradientBrush* aLinearGradientBrush) override;
 
     void DrawBitmap(const QImage* Bitmap, double x1, double y1, double Sirka, double Vyska, double UhelRad) override;
+    void DrawFreeBitmap(FIBITMAP* Bitmap, double x1, double y1, double Sirka, double Vyska, double UhelRad) override;
+    void DrawImage2(tObrazek* Obrazek, double x1, double y1, double Sirka, double Vyska, double UhelRad) override;
     void DrawPng(const QImage* PngObrazek, double x1, double y1, double Sirka, double Vyska, double UhelRad,
                  std::unique_ptr<QImage>& BmpCache, TAlphaColor aTintColor) override;
     void DrawBitmapDirect(const QImage* Bitmap, float CilX1, float CilY1, float CilSirka, float CilVyska,
