@@ -9,9 +9,12 @@ bool tPrvky::NajdiNejblizsi(double ax, double ay, double limit, int OdPrvku, boo
                             const tViditelnostVrstev* ViditelnostVrstev, bool MusiBytNezamceny,
                             tProjektZaklad* aProjekt, int& index, double& distance,
                             tObjektQv* NajitDalsiVPoradiPoPrvku) {
+    // "The next after an element" only orders the search when an element is
+    // given; otherwise an element right under the point at index 0 counts too.
+    const bool dalsiPo = NajitDalsiVPoradiPoPrvku != nullptr;
     double d0 = 0;
     int i0 = 0;
-    if (NajitDalsiVPoradiPoPrvku) {
+    if (dalsiPo) {
         d0 = NajitDalsiVPoradiPoPrvku->HowFar(ax, ay);
         i0 = NajdiPoradiPrvku(NajitDalsiVPoradiPoPrvku->IdPrvku());
     }
@@ -23,7 +26,7 @@ bool tPrvky::NajdiNejblizsi(double ax, double ay, double limit, int OdPrvku, boo
         if (MusiBytViditelny && !p->JeViditelny(aProjekt, ViditelnostVrstev)) continue;
         if (MusiBytNezamceny && p->JeZamceny(aProjekt)) continue;
         const double d = p->HowFar(ax, ay);
-        if (d < best && d < limit && (d > d0 || (d == d0 && i > i0))) {
+        if (d < best && d < limit && (!dalsiPo || d > d0 || (d == d0 && i > i0))) {
             best = d;
             index = i;
             nasel = true;

@@ -117,6 +117,16 @@ TEST_F(Searches, NearestStepsThroughEqualDistances) {
     EXPECT_EQ(d, 5);  // 10 x limit when nothing is found
 }
 
+TEST_F(Searches, NearestFindsTheFirstElementRightUnderThePoint) {
+    Bod(0, 0);
+    Bod(4, 0);
+    int i = -1;
+    double d = 1;
+    ASSERT_TRUE(fPrvky.NajdiNejblizsi(0, 0, 100, 0, false, nullptr, false, nullptr, i, d, nullptr));
+    EXPECT_EQ(i, 0);
+    EXPECT_EQ(d, 0);
+}
+
 TEST_F(Searches, NearestSkipsLockedAndHiddenElements) {
     tFakeProjekt pr;
     pr.fZamcene = {false, true, false};

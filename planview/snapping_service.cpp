@@ -1,0 +1,82 @@
+#include "planview/snapping_service.h"
+
+#include <cmath>
+
+#include "core/vectors_matrices.h"
+#include "document/element_list.h"
+#include "document/guide_lines.h"
+#include "document/project_settings.h"
+#include "document/snapping.h"
+#include "planview/view.h"
+
+namespace {
+/// The program-wide settings for snapping while the selection moves.
+const tPrichytavani& PrichytavaniProPresun() {
+    static const tPrichytavani nastaveni(true);
+    return nastaveni;
+}
+
+/// Halves away from zero.
+float ZaokrouhliOdNuly(float c) { return c >= 0 ? std::trunc(c + 0.5f) : std::trunc(c - 0.5f); }
+}  // namespace
+
+bool tSluzbaPrichytavani::KRastru(const tRastrObj& aRastr, double aNasobekRastru, double& x, double& y) {
+    if (!aRastr.Prichyt || aRastr.Velikost <= 0.0001) return false;
+    TMatrix4f rastr2Projekt, projekt2Rastr;
+    aRastr.PripravMatice(rastr2Projekt, projekt2Rastr);
+    TVector3f v = Vector3fTransformAffine(TVector3f{float(x), float(y), 0}, projekt2Rastr);
+    const float s = float(aNasobekRastru * aRastr.Velikost);
+    v.X = ZaokrouhliOdNuly(v.X / s) * s;
+    v.Y = ZaokrouhliOdNuly(v.Y / s) * s;
+    v = Vector3fTransformAffine(v, rastr2Projekt);
+    x = v.X;
+    y = v.Y;
+    return true;
+}
+
+bool tSluzbaPrichytavani::KRastru(double& x, double& y) const {
+    return KRastru(fOkno.Projekt->Rastr(), fOkno.Platno.RastrKrat, x, y);
+}
+
+void tSluzbaPrichytavani::KVodicimCaram(double aBodX, double aBodY, double& aNoveX, double& aNoveY,
+                                        double& aMinVzdalenostSqr) const {
+    if (const tVodiciCary* cary = fOkno.Projekt->VodiciCary(fOkno))
+        cary->Prichyt(aBodX, aBodY, aNoveX, aNoveY, aMinVzdalenostSqr);
+}
+
+void tSluzbaPrichytavani::Uchopeni(double aPuvodniX, double aPuvodniY, double& aNoveX, double& aNoveY,
+                                   double& aMinVzdalenostSqr, tPrichytavaniCil& aCil) const {
+    aCil = tPrichytavaniCil::pcNic;
+    for (tObjektQv* p : fOkno.Projekt->Vyber())
+        p->PrichytKPrvku(&PrichytavaniProPresun(), aPuvodniX, aPuvodniY, aNoveX, aNoveY, aMinVzdalenostSqr, aCil);
+}
+
+void tSluzbaPrichytavani::KPrvkum(double aPuvodniX, double aPuvodniY, double& aNoveX, double& aNoveY,
+                                  double& aMinVzdalenostSqr, tPrichytavaniCil& aCil) const {
+    aCil = tPrichytavaniCil::pcNic;
+    if (!fOkno.Prvky) return;
+    tProjektZaklad* projekt = fOkno.Projekt->Zaklad();
+    const tPrichytavani& nastaveni = fOkno.Projekt->Prichytavani();
+    for (tObjektQv* p : *fOkno.Prvky) {
+        if (p->Sel || !p->JeViditelny(projekt, nullptr)) continue;
+        p->PrichytKPrvku(&nastaveni, aPuvodniX, aPuvodniY, aNoveX, aNoveY, aMinVzdalenostSqr, aCil);
+    }
+}
+
+bool tSluzbaPrichytavani::PriTazeni(double& x, double& y, bool aAlt) const {
+    if (aAlt && KRastru(x, y)) return true;
+    const double x0 = x, y0 = y;
+    double limit = fOkno.VzdalenostPrichyceniSqr();
+    tPrichytavaniCil cil;
+    KPrvkum(x0, y0, x, y, limit, cil);
+    if (cil == tPrichytavaniCil::pcNic) KVodicimCaram(x0, y0, x, y, limit);
+    return false;
+}
+
+void tSluzbaPrichytavani::NovyBod(double& x, double& y) const {
+    const double x0 = x, y0 = y;
+    double limit = fOkno.VzdalenostPrichyceniSqr();
+    tPrichytavaniCil cil;
+    KPrvkum(x0, y0, x, y, limit, cil);
+    KVodicimCaram(x0, y0, x, y, limit);
+}

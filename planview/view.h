@@ -1,0 +1,258 @@
+#pragma once
+// The model of one 2D view window of a project (plan, print layout sheet,
+// terrain): what it shows, its drawing target with scale and centre, the
+// pick and drag tolerances, the two relative scroll bars, the redraw
+// request, the interaction handler, and the mouse and keyboard editing.
+// The window form owns one and feeds it its size and its input as small
+// event records; everything the model wants of the form goes through
+// iOknoPohleduUi. Tests drive it without a window.
+#include <QString>
+#include <Qt>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "canvas/drawing_target.h"
+#include "core/shared_types.h"
+#include "document/project_windows.h"
+#include "planview/view_project.h"
+
+class tObjektQv;
+class tPrvky;
+class tObsluha;
+class tPohled;
+struct tDalsiParametryPrvku;
+
+/// A handler kind: creates the handler of the window (the window's next tool).
+using tObsluhaClass = std::unique_ptr<tObsluha> (*)(tPohled& aRodic);
+
+/// One mouse event as the view sees it: where (paint-box pixels and the
+/// plan point there), which button changed, which are held, which keys.
+struct tUdalostMysi {
+    double Px = 0, Py = 0;
+    double X = 0, Y = 0;
+    Qt::MouseButton Tlacitko = Qt::NoButton;
+    Qt::MouseButtons Tlacitka;
+    Qt::KeyboardModifiers Modifikatory;
+};
+
+/// Cursors of the view, by their slot numbers.
+enum class tKurzor : uint8_t {
+    Vychozi = 0, Kriz = 1, KrizPlus = 2, KrizPresun = 3, PresunAkt = 4, OtocAkt = 5, Ruka = 6,
+    SelectKrizPlus = 7
+};
+
+/// What the view model asks of its window form. Every default does nothing,
+/// so a view without a form (tests, off-screen use) just runs its model.
+class iOknoPohleduUi {
+public:
+    virtual ~iOknoPohleduUi() = default;
+    /// The paint box must repaint.
+    virtual void Invalidate() {}
+    virtual void NastavKurzor(tKurzor) {}
+    /// The one-shot handler timer: start with an interval, or stop.
+    virtual void SpustCasovac(int aMs) {}
+    virtual void ZastavCasovac() {}
+    /// The main window's status bar and controls for this window.
+    virtual void UkazStav() {}
+    virtual void ObnovOvladaciPrvky() {}
+    /// The scroll bars show the model's positions again.
+    virtual void NastavPosuvniky() {}
+    /// The scale chooser with the current scale; false on Cancel.
+    virtual bool VyberMeritko(double& aMeritko) { return false; }
+    virtual void Maximalizuj() {}
+    virtual void ZmenVelikostOkna() {}
+    virtual void Zavri() {}
+    virtual void AktivujAFocus() {}
+    virtual void OpenGlInfo() {}
+    /// The property dialog of a new element; 1 OK, 0 Cancel, -1 no dialog.
+    virtual int UkazDialogNovehoPrvku(tObjektQv* aPrvek, tDalsiParametryPrvku* aParametry) { return -1; }
+    /// The program's warning box.
+    virtual void Varovani(const QString& aText);
+};
+
+/// A relative scroll bar of the view (hundredths of a plan unit).
+struct tPosuvnik {
+    int Min = -20000, Max = 20000;
+    int Pozice = 0;
+    int MalaZmena = 100, VelkaZmena = 1000;
+};
+
+/// The model of a 2D view window.
+class tPohled {
+public:
+    explicit tPohled(iProjektPohledu* aProjekt, tPrvky* aPrvky);
+    virtual ~tPohled();
+    tPohled(const tPohled&) = delete;
+    tPohled& operator=(const tPohled&) = delete;
+
+    iProjektPohledu* Projekt;
+    /// The element list shown (plan elements, or the sheet's).
+    tPrvky* Prvky;
+    /// The stored record: number, scale, what it shows.
+    tOkno Okno;
+    tPlatno Platno;
+    iOknoPohleduUi* Ui;
+
+    /// Paint box size in pixels and the screen's density.
+    int SirkaPx = 800, VyskaPx = 600;
+    double Dpi = 96;
+
+    /// Squared plan lengths: element pick, vertex pick, travel that starts a drag.
+    double LimitVyberu = 0, LimitVyberuBodu = 0, LimitTazeni = 0;
+
+    tPosuvnik Horiz, Vert;
+    int LastHorizScroll = 0, LastVertScroll = 0;
+    bool PosuvnikyProgramove = false;
+
+    /// The parts this window kind draws, in drawing order.
+    std::vector<tCastiObrazu> Casti;
+    tCastiObrazu PrekreslitOdCasti = tCastiObrazu::coPrazdnaPlocha;
+    bool Dokreslit = false;
+    int32_t PosledniPrekresleniPri = 0;
+
+    /// The current handler (inert once its buttons are released) and the next tool.
+    std::unique_ptr<tObsluha> Obsluha;
+    tObsluhaClass NovaObsluha = nullptr;
+
+    /// Mouse and key state of the editing.
+    Qt::KeyboardModifiers LastSState;
+    double LastMouseX = 0, LastMouseY = 0;
+
+    tTypOkna TypOkna() const { return Okno.Info.fTypOkna; }
+    bool JeRozvrzeni() const { return TypOkna() == tTypOkna::toRozvrzeniTisku; }
+
+    // ---- coordinates ----
+    void BodZPixelu(double px, double py, double& x, double& y) const;
+    void PixelZBodu(double x, double y, double& px, double& py) const;
+    /// An event record at a plan point (tests and the keys' repeated moves).
+    tUdalostMysi UdalostVBode(double x, double y, Qt::MouseButton aTlacitko = Qt::NoButton,
+                              Qt::MouseButtons aTlacitka = {}, Qt::KeyboardModifiers aMod = {}) const;
+    /// An event record at a paint-box pixel (the window form).
+    tUdalostMysi UdalostVPixelu(double px, double py, Qt::MouseButton aTlacitko = Qt::NoButton,
+                                Qt::MouseButtons aTlacitka = {}, Qt::KeyboardModifiers aMod = {}) const;
+
+    // ---- the drawing target and the scale ----
+    /// Recomputes factors, tolerances, scroll steps and visible limits.
+    void PrepocitejPlatno(bool aPrekreslit);
+    /// Scale limits of the window kind: layouts 0.01..100 (standard 1), else 1..1000000 (100).
+    void DejMezeMeritek(double& mMin, double& mMax, double& mStd) const;
+    /// Sets the scale within the limits; nothing during a drag or an active handler.
+    void NastavMeritko(double x);
+    double Meritko() const { return Okno.Meritko; }
+    void ZvetsiMeritko();
+    void ZmensiMeritko();
+    /// The scale chooser (command 1007).
+    void VyberMeritko();
+    /// Centres the selection and zooms so that it fits.
+    void UkazVybranePrvky();
+    /// The wheel: zoom about the mouse point, or scroll (Shift: horizontally).
+    void Kolecko(int aDelta, double px, double py, Qt::KeyboardModifiers aMod);
+
+    // ---- scrolling ----
+    void NastavPosuvnikyPodlePosunuti();
+    void HorizScrollChange(int p);
+    void VertScrollChange(int p);
+    /// Scrolls by the bars' steps (±1: small step, else large), divided by aDelitel.
+    void ScrollBy(int dx, int dy, int aDelitel);
+    virtual void PosunZobrazeni(double dx, double dy);
+    void CentrClick();
+
+    // ---- redraw ----
+    /// Redraw from a part on; the earliest part requested wins, a part not
+    /// in the window's list forces a full redraw.
+    void VyvolejPrekresleni(tCastiObrazu aOd);
+    void Prekresli();
+    /// After a paint that was not interrupted.
+    void PrekresleniHotovo();
+    void SETSYNC();
+    bool OUTOFSYNC() const;
+
+    // ---- activation ----
+    /// The window became the active one after aPredchozi (nullptr: none):
+    /// another kind of window of the same project loses its selection, and
+    /// this one is redrawn when the project changed since its last paint.
+    void Aktivovano(tPohled* aPredchozi);
+    /// The window stops being the active one: what it shows is up to date
+    /// unless a full redraw is still pending.
+    void Deaktivovano();
+
+    // ---- texts for the main window ----
+    /// The status bar's scale: "M 1:100", two decimals unless within 0.01 of a whole number; empty in a perspective.
+    QString TextMeritka() const;
+    /// "R <step>" with the drawn grid step, or "Rastr" when the grid is not shown.
+    QString TextRastru() const;
+    /// The two main lines of the information panel: the active handler's, where not empty.
+    void DejInformace(QString& aInfo1, QString& aInfo2) const;
+
+    // ---- the stored record ----
+    /// Number, scale, what it shows and the view centre into the stored record.
+    void UlozDoZaznamu(tOkno& aOkno) const;
+    /// The same back from a record that was read; the target is recomputed.
+    void NactiZeZaznamu(const tOkno& aOkno);
+
+    // ---- handlers ----
+    /// Replaces the handler by one of the class (nullptr: NovaObsluha).
+    void StartHandler(tObsluhaClass aTrida);
+    bool ObsluhaAktivni() const;
+    void PripravCasovacObsuhy(int aCas);
+    void OnTimerObsluhy();
+
+    // ---- editing (view_editing.cpp) ----
+    void MouseDown(const tUdalostMysi& e);
+    void MouseMove(const tUdalostMysi& e);
+    void MouseUp(const tUdalostMysi& e);
+    /// True when the key was used (else the main window gets it).
+    bool KeyDown(int aKlavesa, Qt::KeyboardModifiers aMod);
+    void KeyUp(int aKlavesa, Qt::KeyboardModifiers aMod);
+    /// A character key; true when consumed.
+    bool KeyPress(QChar aZnak, Qt::KeyboardModifiers aMod);
+    /// What a left press at the point would do, with the element (and vertex) concerned.
+    tTypAkce DejTypAkce(Qt::KeyboardModifiers aShift, double ax, double ay, int16_t& cara, int32_t& bod,
+                        tObjektQv*& prvek);
+    void NastavKurzor(Qt::KeyboardModifiers aShift, double ax, double ay);
+    /// Squared snapping distance of guide lines and element points.
+    double VzdalenostPrichyceniSqr() const;
+
+    // ---- commands (view_commands.cpp) ----
+    /// The command dispatcher: dropped during a drag or an active handler;
+    /// otherwise runs the code's operation and the project's end step.
+    void WmCommand(uint32_t aKod, intptr_t aParam = 0);
+    /// Codes 1999..2100.
+    void VlozPrvek(uint32_t aKod);
+    /// Places, records, adds, selects a new element and opens its dialog;
+    /// the element when it stayed, nullptr when refused or cancelled (then freed).
+    tObjektQv* InsertNewElement(tObjektQv* aPrvek, bool aDialog, bool aVybrat, bool aNovy,
+                                tDalsiParametryPrvku* aParametry);
+
+    /// Turns the axonometry to an absolute angle in degrees; the axonometric
+    /// window keeps the visible centre in place.
+    virtual void OtocAxonometrii(double aUhel);
+
+    /// Operations that belong to a later part of the program, as the
+    /// dispatcher routes them; by default they change nothing.
+    virtual void OperaceNeniKDispozici(uint32_t aKod, const char* aOperace) {}
+
+    /// Every view model that exists, in creation order.
+    static const std::vector<tPohled*>& VsechnaOkna();
+    /// The view whose stored record this is; nullptr for none.
+    static tPohled* PohledOkna(const tOkno* aOkno);
+
+    // ---- kinds ----
+    void NastavOkno_Pudorys();
+    void NastavOkno_RT(uint32_t aCisloRozvrzeni, tPrvky* aPrvky);
+    void NastavOkno_Teren(uint32_t aCisloTerenu, tPrvky* aPrvky);
+    /// "<file name without .prj> - <kind in words>".
+    QString VytvorJmenoOkna(const QString& aNazevZobrazeneho = QString()) const;
+
+private:
+    void NastavCasti();
+    /// The operation of a command code (WmCommand without the drop rule and the end step).
+    void ProvedPrikaz(uint32_t aKod, intptr_t aParam);
+    void PosunPosuvnik(tPosuvnik& s, int& aLast, int p, double& d);
+    void ZmenaPosuvniku(tPosuvnik& s, int& aLast, int p, bool aSvisly);
+    void BOD_ORTO(double& x, double& y, double aUhelRastru);
+};
+
+/// The standard scale denominators of zooming in and out.
+extern const double kStandardniMeritka[22];

@@ -1,0 +1,154 @@
+// The view window on the offscreen platform with real Qt events: the wheel
+// zooms by 0.965 per 40 units about the cursor, keeping the plan point under
+// it; a middle drag with nothing selected pans so that the plan point
+// pressed stays under the mouse; the paint shows the background of the
+// window kind and the guide lines, with the tool's overlay over the scene; a
+// key press during the drawing job stops it and the next job completes; the
+// scroll bars follow the view.
+#include <QApplication>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QTest>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "document/guide_lines.h"
+#include "planview/interaction_handlers.h"
+#include "planview/ui/view_window.h"
+#include "../view_fixture.h"
+
+namespace {
+
+class OknoPohledu : public tPohledTest {
+protected:
+    OknoPohledu() {
+        fForm = std::make_unique<TZobrazeniForm>(fPP.get(), &P().VsechnyPrvky);
+        fForm->resize(820, 620);
+        fForm->show();
+        QApplication::processEvents();
+        fForm->Pohled().Okno.Meritko = 100;
+        fForm->Pohled().PrepocitejPlatno(true);
+    }
+    ~OknoPohledu() override { fForm.reset(); }
+
+    tPohled& V() { return fForm->Pohled(); }
+    tBod BodPod(QPoint px) {
+        tBod b;
+        V().BodZPixelu(px.x(), px.y(), b.xx, b.yy);
+        return b;
+    }
+    void Kolecko(QPoint px, int delta, Qt::KeyboardModifiers m = {}) {
+        QWheelEvent e(QPointF(px), QPointF(fForm->PaintBox->mapToGlobal(px)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, m, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(fForm->PaintBox, &e);
+    }
+
+    std::unique_ptr<TZobrazeniForm> fForm;
+};
+
+TEST_F(OknoPohledu, TheWheelZoomsAboutTheCursor) {
+    const QPoint kurzor(fForm->PaintBox->width() * 3 / 4, fForm->PaintBox->height() / 4);
+    const tBod pred = BodPod(kurzor);
+    Kolecko(kurzor, 120);
+    EXPECT_NEAR(V().Meritko(), 100 * std::pow(0.965, 3), 1e-9);
+    const tBod po = BodPod(kurzor);
+    EXPECT_NEAR(po.xx, pred.xx, 1e-9);
+    EXPECT_NEAR(po.yy, pred.yy, 1e-9);
+    Kolecko(kurzor, -240);
+    EXPECT_NEAR(V().Meritko(), 100 / std::pow(0.965, 3), 1e-9);
+    EXPECT_NEAR(BodPod(kurzor).xx, pred.xx, 1e-9);
+}
+
+TEST_F(OknoPohledu, AMiddleDragPansTheView) {
+    const QPoint a(100, 100), b(200, 150);
+    const tBod stisknuty = BodPod(a);
+    QTest::mousePress(fForm->PaintBox, Qt::MiddleButton, {}, a);
+    QTest::mouseMove(fForm->PaintBox, b);
+    QTest::mouseRelease(fForm->PaintBox, Qt::MiddleButton, {}, b);
+    EXPECT_FALSE(V().ObsluhaAktivni());
+    const tBod pod = BodPod(b);
+    EXPECT_NEAR(pod.xx, stisknuty.xx, 1e-9);
+    EXPECT_NEAR(pod.yy, stisknuty.yy, 1e-9);
+    EXPECT_NEAR(V().Platno.PosunX, -100 / V().Platno.fKX, 1e-9);
+    EXPECT_EQ(fForm->HorizScroll->value(), V().Horiz.Pozice);
+}
+
+TEST_F(OknoPohledu, ThePaintShowsTheBackgroundAndTheGuideLines) {
+    auto svisla = NewGuideLine(1);
+    static_cast<tVodiciCaraSvislaPrimka*>(svisla.get())->ObeStrany = false;
+    P().VodiciCary.Add(std::move(svisla));
+    V().Prekresli();
+    fForm->PrekresliObsah();
+    const QImage& obr = fForm->Obraz();
+    ASSERT_EQ(obr.size(), fForm->PaintBox->size());
+    const QRgb pozadi = obr.pixel(10, 10);
+    EXPECT_EQ(qRed(pozadi), 255);
+    double px, py;
+    V().PixelZBodu(0, 0, px, py);
+    EXPECT_NE(obr.pixel(int(px), 10), pozadi);
+}
+
+TEST_F(OknoPohledu, AKeyPressDuringTheDrawingJobStopsItAndTheJobStartsAgain) {
+    for (int i = 0; i < 40; ++i) Bod(i, 0);
+    tPreruseniKresleni* p = fForm->Preruseni();
+    int64_t ms = 0;
+    p->Hodiny = [&ms] { return ms += 20; };  // every check finds the slice spent
+    p->Odevzdej = [this] { QTest::keyPress(fForm->PaintBox, Qt::Key_A); };
+    V().Prekresli();
+    EXPECT_FALSE(fForm->PrekresliObsah());
+    EXPECT_TRUE(V().Dokreslit);
+    EXPECT_EQ(V().PrekreslitOdCasti, tCastiObrazu::coPozadi);
+
+    p->Odevzdej = [] {};  // nothing arrives: the job completes
+    EXPECT_TRUE(fForm->PrekresliObsah());
+    EXPECT_FALSE(V().Dokreslit);
+    EXPECT_EQ(V().PrekreslitOdCasti, tCastiObrazu::coPopredi);
+}
+
+TEST_F(OknoPohledu, TheToolsOverlayIsDrawnOverTheScene) {
+    V().NovaObsluha = &tObsluhaObdelnikovyVyber::Vytvor;
+    QTest::mousePress(fForm->PaintBox, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(fForm->PaintBox, QPoint(300, 200));
+    ASSERT_TRUE(V().ObsluhaAktivni());
+    fForm->PrekresliObsah();
+    const QRgb uvnitr = fForm->Obraz().pixel(200, 150);
+    const QRgb venku = fForm->Obraz().pixel(400, 400);
+    EXPECT_NE(uvnitr, venku);  // tinted blue: dragged to the right
+    EXPECT_GT(qBlue(uvnitr), qRed(uvnitr));
+    QTest::mouseRelease(fForm->PaintBox, Qt::LeftButton, {}, QPoint(300, 200));
+    fForm->PrekresliObsah();
+    EXPECT_EQ(fForm->Obraz().pixel(200, 150), venku);  // the overlay is gone, the scene untouched
+}
+
+TEST_F(OknoPohledu, TheWindowRecordKeepsTheViewAndTheBounds) {
+    V().Okno.CisloOkna = 2;
+    V().NastavMeritko(500);
+    V().Platno.PosunX = 3;
+    fForm->setGeometry(20, 30, 640, 480);
+    tZaznamOkna z;
+    fForm->Put(z);
+    EXPECT_EQ(z.StavOkna, 0);
+    EXPECT_EQ(z.Width, 640);
+    EXPECT_EQ(z.Okno.CisloOkna, 2);
+    EXPECT_DOUBLE_EQ(z.Okno.Meritko, 500);
+    EXPECT_DOUBLE_EQ(z.Okno.PosunX, 3);
+
+    TZobrazeniForm druhe(fPP.get(), &P().VsechnyPrvky);
+    druhe.Get(z);
+    EXPECT_EQ(druhe.geometry().width(), 640);
+    EXPECT_DOUBLE_EQ(druhe.Pohled().Meritko(), 500);
+    EXPECT_DOUBLE_EQ(druhe.Pohled().Platno.PosunX, 3);
+    P().NazevSouboru = "/tmp/Park.prj";
+    druhe.VytvorJmenoOkna();
+    EXPECT_EQ(druhe.windowTitle(), QString::fromUtf8("Park - půdorys"));
+}
+
+TEST_F(OknoPohledu, TheScrollBarScrollsTheView) {
+    fForm->HorizScroll->setValue(fForm->HorizScroll->value() + 500);
+    EXPECT_NEAR(V().Platno.PosunX, 5, 1e-9);
+    fForm->Centr->click();
+    EXPECT_DOUBLE_EQ(V().Platno.PosunX, 0);
+    EXPECT_EQ(fForm->HorizScroll->value(), 0);
+}
+
+}  // namespace

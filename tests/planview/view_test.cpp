@@ -1,0 +1,206 @@
+// The view model of a 2D window: the drawing target follows the scale, the
+// monitor and the paint box (pixels per metre, tolerances, visible limits,
+// grid factor); the standard scales step in and out and double or halve
+// beyond them, clamped to the window kind's limits; the wheel zooms by
+// 0.965 per 40 units keeping the point under the mouse, Ctrl+wheel
+// scrolls; the relative scroll bars never rest on their ends; a redraw
+// request keeps the earliest part of the window's order; showing the
+// selection centres it and never zooms a single element in beyond the
+// standard scale; the caption drops only a .prj extension.
+#include <cmath>
+
+#include "document/project_settings.h"
+#include "view_fixture.h"
+
+namespace {
+
+using Pohled = tPohledTest;
+
+TEST_F(Pohled, TheTargetFollowsScaleMonitorAndPaintBox) {
+    // 1920 pixels over 0.4 m at 1:100: 48 pixels a metre.
+    EXPECT_DOUBLE_EQ(O().Platno.fKX, 48);
+    EXPECT_DOUBLE_EQ(O().Platno.fKY, -48);
+    EXPECT_DOUBLE_EQ(O().LimitTazeni, (2.0 / 48) * (2.0 / 48));
+    EXPECT_DOUBLE_EQ(O().Platno.LimX1, -400.0 / 48);
+    EXPECT_DOUBLE_EQ(O().Platno.LimX2, 399.0 / 48);
+    EXPECT_DOUBLE_EQ(O().Platno.LimY2, 300.0 / 48);
+    EXPECT_EQ(O().Horiz.VelkaZmena, int(std::nearbyint(800.0 / 48 * 95)));
+    // A layout window at 1:1 shows millimetres of the sheet.
+    tVyber prazdne;
+    O().NastavOkno_RT(1, &prazdne);
+    O().Okno.Meritko = 1;
+    O().PrepocitejPlatno(false);
+    EXPECT_DOUBLE_EQ(O().Platno.fKX, 4.8);
+    // A density of 192 dpi doubles the pixel tolerances.
+    O().NastavOkno_Pudorys();
+    O().Okno.Meritko = 100;
+    O().Dpi = 192;
+    O().PrepocitejPlatno(false);
+    EXPECT_DOUBLE_EQ(O().LimitTazeni, (4.0 / 48) * (4.0 / 48));
+}
+
+TEST_F(Pohled, AFineGridIsDrawnEveryTenthOrHundredthLine) {
+    P().Rastr.Zobr = 1;
+    P().Rastr.Velikost = 0.05;  // 2.4 pixels at 1:100
+    O().PrepocitejPlatno(false);
+    EXPECT_DOUBLE_EQ(O().Platno.RastrKrat, 10);
+    P().Rastr.Velikost = 0.5;
+    O().PrepocitejPlatno(false);
+    EXPECT_DOUBLE_EQ(O().Platno.RastrKrat, 1);
+}
+
+TEST_F(Pohled, StandardScalesStepAndTheLimitsClamp) {
+    O().ZmensiMeritko();
+    EXPECT_DOUBLE_EQ(O().Meritko(), 150);
+    O().ZvetsiMeritko();
+    O().ZvetsiMeritko();
+    EXPECT_DOUBLE_EQ(O().Meritko(), 50);
+    O().NastavMeritko(10);
+    O().ZvetsiMeritko();
+    EXPECT_DOUBLE_EQ(O().Meritko(), 5);
+    O().NastavMeritko(1000000);
+    O().ZmensiMeritko();
+    EXPECT_DOUBLE_EQ(O().Meritko(), 1000000);
+    O().NastavMeritko(0.2);
+    EXPECT_DOUBLE_EQ(O().Meritko(), 1);
+    tVyber prazdne;
+    O().NastavOkno_RT(1, &prazdne);
+    O().NastavMeritko(500);
+    EXPECT_DOUBLE_EQ(O().Meritko(), 100);
+    O().NastavMeritko(0.1);
+    O().ZmensiMeritko();  // 100 in thousandths: the next standard scale is 150
+    EXPECT_DOUBLE_EQ(O().Meritko(), 0.15);
+}
+
+TEST_F(Pohled, TheWheelZoomsAboutTheMouseAndCtrlScrolls) {
+    double x0, y0;
+    O().BodZPixelu(600, 150, x0, y0);
+    O().Kolecko(120, 600, 150, {});
+    EXPECT_NEAR(O().Meritko(), 100 * std::pow(0.965, 3), 1e-9);
+    double x1, y1;
+    O().BodZPixelu(600, 150, x1, y1);
+    EXPECT_NEAR(x1, x0, 1e-9);
+    EXPECT_NEAR(y1, y0, 1e-9);
+    O().Kolecko(-120, 600, 150, {});
+    EXPECT_NEAR(O().Meritko(), 100, 1e-9);
+
+    const double posunY = O().Platno.PosunY;
+    O().Kolecko(120, 600, 150, Qt::ControlModifier);  // three steps of a third of the small step, upwards
+    EXPECT_NEAR(O().Platno.PosunY, posunY + 3 * (O().Vert.MalaZmena / 3) / 100.0, 1e-9);
+    EXPECT_NEAR(O().Meritko(), 100, 1e-9);
+}
+
+TEST_F(Pohled, AScrollBarAtItsEndKeepsScrollingAndSpringsBack) {
+    O().HorizScrollChange(O().Horiz.Max);
+    EXPECT_EQ(O().Horiz.Pozice, O().Horiz.Max - 1);
+    const double posun = O().Platno.PosunX;
+    EXPECT_NEAR(posun, (O().Horiz.Max - 0) / 100.0, 1e-9);
+    O().HorizScrollChange(O().Horiz.Max);
+    EXPECT_EQ(O().Horiz.Pozice, O().Horiz.Max - 1);
+    EXPECT_NEAR(O().Platno.PosunX, posun + O().Horiz.MalaZmena / 100.0, 1e-9);
+    O().CentrClick();
+    EXPECT_DOUBLE_EQ(O().Platno.PosunX, 0);
+    EXPECT_EQ(O().Horiz.Pozice, 0);
+}
+
+TEST_F(Pohled, TheEarliestRequestedPartWinsAndAnUnknownPartRedrawsAll) {
+    O().PrekresleniHotovo();
+    O().VyvolejPrekresleni(tCastiObrazu::coPrvkyVybrane);
+    O().VyvolejPrekresleni(tCastiObrazu::coObsluha);
+    EXPECT_EQ(O().PrekreslitOdCasti, tCastiObrazu::coPrvkyVybrane);
+    O().VyvolejPrekresleni(tCastiObrazu::coPrvkyNevybrane);
+    EXPECT_EQ(O().PrekreslitOdCasti, tCastiObrazu::coPrvkyNevybrane);
+    // The plan draws its guide lines after the elements.
+    O().VyvolejPrekresleni(tCastiObrazu::coVodiciCary);
+    EXPECT_EQ(O().PrekreslitOdCasti, tCastiObrazu::coPrvkyNevybrane);
+    // A part the plan does not draw.
+    O().VyvolejPrekresleni(tCastiObrazu::coPozadiRozvrzeniTisku);
+    EXPECT_EQ(O().PrekreslitOdCasti, tCastiObrazu::coPozadiRozvrzeniTisku);
+    O().VyvolejPrekresleni(tCastiObrazu::coObsluha);
+    EXPECT_EQ(O().PrekreslitOdCasti, tCastiObrazu::coObsluha);
+}
+
+TEST_F(Pohled, ShowingOneSelectedElementNeverZoomsInBeyondTheStandardScale) {
+    tTestBod* a = Bod(50, 40);
+    Vyber(a);
+    O().NastavMeritko(20);
+    O().UkazVybranePrvky();
+    EXPECT_DOUBLE_EQ(O().Platno.PosunX, 50);
+    EXPECT_DOUBLE_EQ(O().Platno.PosunY, 40);
+    EXPECT_DOUBLE_EQ(O().Meritko(), 20);  // it is in view: the scale stays
+    tTestLomenice* l = Lomenice({{0, 0, 0}, {400, 0, 0}}, false);
+    Vyber(l);
+    O().UkazVybranePrvky();
+    EXPECT_GT(O().Platno.LimX2 - O().Platno.LimX1, 400);
+}
+
+TEST_F(Pohled, TheCaptionDropsOnlyAPrjExtension) {
+    P().NazevSouboru = "/data/Zahrada.PrJ";
+    O().NastavOkno_Teren(5, nullptr);
+    EXPECT_EQ(O().VytvorJmenoOkna("Svah"), QString::fromUtf8("Zahrada - terén Svah"));
+    P().NazevSouboru = "/data/Zahrada.bak";
+    O().NastavOkno_Pudorys();
+    EXPECT_EQ(O().VytvorJmenoOkna(), QString::fromUtf8("Zahrada.bak - půdorys"));
+    tVyber prazdne;
+    O().NastavOkno_RT(7, &prazdne);
+    EXPECT_EQ(O().Okno.Info.fIdent, 0x2007);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Pohled, StatusTextsOfScaleAndGrid) {
+    EXPECT_EQ(O().TextMeritka(), "M 1:100");
+    O().NastavMeritko(100.005);
+    EXPECT_EQ(O().TextMeritka(), "M 1:100");
+    O().NastavMeritko(333.3333);
+    EXPECT_EQ(O().TextMeritka(), "M 1:333.33");
+    EXPECT_EQ(O().TextRastru(), "Rastr");
+    O().Okno.Info.NastavPerspektivu(nullptr);
+    EXPECT_TRUE(O().TextMeritka().isEmpty());
+}
+
+TEST_F(Pohled, TheStoredRecordKeepsNumberScaleKindAndCentre) {
+    O().Okno.CisloOkna = 3;
+    O().NastavMeritko(250);
+    O().Platno.PosunX = 12;
+    O().Platno.PosunY = -4;
+    tOkno zaznam;
+    O().UlozDoZaznamu(zaznam);
+    tPohled druhy(fPP.get(), &P().VsechnyPrvky);
+    druhy.NactiZeZaznamu(zaznam);
+    EXPECT_EQ(druhy.Okno.CisloOkna, 3);
+    EXPECT_DOUBLE_EQ(druhy.Meritko(), 250);
+    EXPECT_DOUBLE_EQ(druhy.Platno.PosunX, 12);
+    EXPECT_DOUBLE_EQ(druhy.Platno.PosunY, -4);
+    EXPECT_EQ(druhy.Horiz.Pozice, 1200);
+    zaznam.Meritko = 5e9;  // out of the plan's limits
+    druhy.NactiZeZaznamu(zaznam);
+    EXPECT_DOUBLE_EQ(druhy.Meritko(), 1000000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Pohled, ActivationClearsTheSelectionOfAnotherKindAndRedrawsWhenOutOfDate) {
+    tTestBod* a = Bod(1, 1);
+    Vyber(a);
+    tVyber prazdne;
+    tPohled rozvrzeni(fPP.get(), &prazdne);
+    rozvrzeni.NastavOkno_RT(2, &prazdne);
+    rozvrzeni.SETSYNC();
+    rozvrzeni.PrekresleniHotovo();
+    P().EndOp();
+    rozvrzeni.Aktivovano(&O());
+    EXPECT_FALSE(a->Sel);
+    EXPECT_TRUE(rozvrzeni.Dokreslit);  // the project changed since its last paint
+
+    Vyber(a);
+    tPohled druhyPudorys(fPP.get(), &P().VsechnyPrvky);
+    druhyPudorys.Aktivovano(&O());
+    EXPECT_TRUE(a->Sel);  // the same kind keeps the selection
+}
+
+}  // namespace
