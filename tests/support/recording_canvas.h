@@ -31,6 +31,11 @@ public:
     void DrawImage2(tObrazek* Obrazek, double x1, double y1, double Sirka, double Vyska, double UhelRad) override;
     void DrawFreeBitmap(FIBITMAP* Bitmap, double x1, double y1, double Sirka, double Vyska, double UhelRad) override;
     void ClipSet(const tArrayOfDoublePoint& Body) override;
+    /// The cache operations are recorded by name.
+    void SetTargetToCache() override;
+    void SetTargetToMain() override;
+    void DrawCacheBitmap() override;
+    void DeleteCache() override;
     void ClipReset() override;
 
 private:
