@@ -5,7 +5,9 @@
 // back its picture; big pictures are cut into 2048-pixel tiles; arcs sweep
 // counter-clockwise; text is opaque at any canvas opacity while lines and
 // fills follow it; text boxes are aligned in their box; user dashes are
-// taken in pairs and measured in pen widths.
+// taken in pairs and measured in pen widths. Lines of one pen are drawn in
+// batches, and every other call or change of state draws the waiting lines
+// first, so the drawing order is kept.
 //
 // A scene of lines, polygons with holes, texts with boxes and gradients is
 // drawn into a QImage and into a PDF page; the PDF page has the size asked
@@ -19,6 +21,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 #include <numbers>
 
 #include "canvas/drawing_target.h"
@@ -116,6 +119,108 @@ TEST(PainterCanvas, PointBuffers) {
     cv.PointBuffered_Flush();
     EXPECT_EQ(cv.XXPen.GetColor(), pero);  // the pen colour is put back
     cv.EndDraw();
+}
+
+TEST(PainterCanvas, LinesWaitOnlyUntilTheNextOtherCall) {
+    QImage png(2, 2, QImage::Format_ARGB32);
+    png.fill(Qt::red);
+    tArrayOfDoublePoint ctverec = {{0, 0}, {5, 0}, {5, 5}, {0, 5}};
+    const tVectorD2 tri[3] = {{1, 1}, {4, 1}, {2, 3}};
+    tUniTextLayoutParams tp;
+    tp.x = 1, tp.y = 9, tp.BoxWidth = 8, tp.BoxHeight = 3, tp.FontSize = 2, tp.Text = "a";
+    tGradient g;
+    g.push_back({0, 0x0000FF});
+    g.push_back({1, 0x00FF00});
+    struct tPripad {
+        const char* nazev;
+        std::function<void(tKresba&)> akce;
+    };
+    const tPripad pripady[] = {
+        {"pen colour", [](tKresba& t) { t.cv->XXPen.SetColor(0x00FF00); }},
+        {"pen width", [](tKresba& t) { t.cv->XXPen.SetWidth(3); }},
+        {"pen style", [](tKresba& t) { t.cv->XXPen.SetStyle(tRPen::psDash); }},
+        {"brush", [](tKresba& t) { t.cv->Brush.SetColor(0x00FF00); }},
+        {"opacity", [](tKresba& t) { t.cv->SetOpacity(0.5f); }},
+        {"anti-aliasing", [](tKresba& t) { t.cv->VyhlazovaniVypnout(); }},
+        {"clip", [&](tKresba& t) { t.cv->ClipSet(ctverec); }},
+        {"cache", [](tKresba& t) { t.cv->SetTargetToCache(); }},
+        {"gradient", [&](tKresba& t) {
+             t.k.PripravKresleniGradientu(g);
+             t.cv->ApplyLinearGradientBrush(t.k.GradientBrush.get());
+         }},
+        {"end of pass", [](tKresba& t) { t.cv->EndDraw(); }},
+        {"clear", [](tKresba& t) { t.cv->Clear(0xFFFFFFFFu); }},
+        {"point", [](tKresba& t) { t.cv->Point(1, 1); }},
+        {"point cloud", [&](tKresba& t) { t.cv->PolyPoints(tri, 3); }},
+        {"ellipse", [](tKresba& t) { t.cv->Ellipse(1, 1, 3, 3); }},
+        {"arc", [](tKresba& t) { t.cv->Arc(5, 5, 2, 2, 0, 1); }},
+        {"polygon", [&](tKresba& t) { t.cv->Polygon(tri, 3); }},
+        {"polygon with holes", [&](tKresba& t) { t.cv->PolygonWithHoles({tri}, {3}); }},
+        {"filled rectangle", [](tKresba& t) { t.cv->FillRectangle(1, 1, 3, 3); }},
+        {"point buffer", [](tKresba& t) {
+             t.cv->PointBuffered_Start(0x0000FF, false);
+             t.cv->PointBuffered_Point(2, 2);
+             t.cv->PointBuffered_Flush();
+         }},
+        {"text", [&](tKresba& t) {
+             auto l = t.cv->CreateTextLayout(tp);
+             t.cv->DrawTextLayout(*l, 0, 1);
+         }},
+        {"bitmap", [&](tKresba& t) { t.cv->DrawBitmap(&png, 1, 3, 2, 2, 0); }},
+        {"direct bitmap", [&](tKresba& t) { t.cv->DrawBitmapDirect(&png, 1, 1, 2, 2, 0, 0, 0, 2, 2); }},
+        {"tiled picture", [&](tKresba& t) { t.cv->DrawTiledImage(png, 1, 3, 2, 2, 0); }},
+        {"painter taken", [](tKresba& t) { t.cv->RenderTarget(); }},
+    };
+    for (const tPripad& p : pripady) {
+        tKresba t(10, 10);
+        t.cv->Line(0, 5, 10, 5);
+        const tVectorD2 lomena[3] = {{0, 2}, {5, 2}, {10, 3}};
+        t.cv->PolyLine(lomena, 3);
+        t.cv->DrawSegments(lomena, 1);
+        EXPECT_EQ(t.cv->PocetCekajicichCar(), 4) << p.nazev;
+        p.akce(t);
+        EXPECT_EQ(t.cv->PocetCekajicichCar(), 0) << p.nazev;
+        if (t.cv->IsDrawing()) t.cv->EndDraw();
+    }
+    // Lines before a pass are not drawn into it.
+    tKresba t(10, 10);
+    t.cv->EndDraw();
+    t.cv->Line(0, 5, 10, 5);
+    t.cv->BeginDraw();
+    EXPECT_EQ(t.cv->PocetCekajicichCar(), 0);
+    t.cv->EndDraw();
+    EXPECT_TRUE(Bila(t.img, 5, 5));
+}
+
+TEST(PainterCanvas, BatchedLinesKeepTheDrawingOrder) {
+    // A red line, an opaque green square over it, a blue line over that,
+    // then a red line in the clip and one after it outside the clip.
+    tKresba t(30, 20);
+    auto& cv = *t.cv;
+    cv.VyhlazovaniVypnout();
+    cv.XXPen.SetColor(0x0000FF);
+    cv.XXPen.SetWidth(3);
+    cv.Line(0, 10, 20, 10);
+    cv.Brush.SetColor(0x00FF00);
+    cv.XXPen.SetStyle(tRPen::psClear);
+    const tVectorD2 ctverec[4] = {{5, 5}, {15, 5}, {15, 15}, {5, 15}};
+    cv.Polygon(ctverec, 4);
+    cv.XXPen.SetStyle(tRPen::psSolid);
+    cv.XXPen.SetColor(0xFF0000);
+    cv.Line(10, 0, 10, 20);
+    cv.XXPen.SetColor(0x0000FF);
+    cv.ClipSet({{22, 0}, {30, 0}, {30, 10}, {22, 10}});
+    cv.Line(22, 5, 30, 5);
+    cv.ClipReset();
+    cv.Line(22, 15, 30, 15);
+    cv.EndDraw();
+    const QImage& img = t.img;
+    EXPECT_EQ(img.pixel(2, 10), qRgb(255, 0, 0));    // the first line outside the square
+    EXPECT_EQ(img.pixel(7, 10), qRgb(0, 255, 0));    // covered by the square
+    EXPECT_EQ(img.pixel(10, 10), qRgb(0, 0, 255));   // the last line over both
+    EXPECT_EQ(img.pixel(10, 2), qRgb(0, 0, 255));
+    EXPECT_EQ(img.pixel(26, 15), qRgb(255, 0, 0));   // in the clip
+    EXPECT_EQ(img.pixel(26, 5), qRgb(255, 0, 0));    // after the clip
 }
 
 TEST(PainterCanvas, CacheSwitchesOnceAndGivesItsPictureBack) {
