@@ -278,6 +278,31 @@ TEST(PainterCanvas, ArcsSweepCounterClockwise) {
     EXPECT_FALSE(Bila(img, 50, 90));  // angle 3pi/2 is at the bottom of the plan
 }
 
+TEST(PainterCanvas, ArcSweepsByTable) {
+    // Probes at the four diagonals of a circle about (50, 50), radius 40.
+    const double sondy[4] = {kPi / 4, 3 * kPi / 4, 5 * kPi / 4, 7 * kPi / 4};
+    const struct {
+        double start, end;
+        bool drawn[4];
+    } pripady[] = {
+        {3 * kPi / 2, kPi / 2, {true, false, false, true}},  // pi through angle 0
+        {0, 3 * kPi / 2, {true, true, true, false}},         // 3pi/2, the large arc
+        {kPi / 2, 0, {false, true, true, true}},             // negative: 2pi added
+        {0, kPi / 2, {true, false, false, false}},
+    };
+    for (const auto& c : pripady) {
+        tKresba t(100, 100);
+        t.cv->XXPen.SetWidth(3);
+        t.cv->Arc(50, 50, 40, 40, c.start, c.end);
+        t.cv->EndDraw();
+        for (int i = 0; i < 4; ++i) {
+            const int x = int(std::lround(50 + 40 * std::cos(sondy[i])));
+            const int y = int(std::lround(50 - 40 * std::sin(sondy[i])));
+            EXPECT_EQ(!Bila(t.img, x, y), c.drawn[i]) << c.start << ".." << c.end << " probe " << i;
+        }
+    }
+}
+
 TEST(PainterCanvas, TextIsOpaqueWhileLinesFollowTheOpacity) {
     tKresba t(200, 60);
     auto& cv = *t.cv;
