@@ -77,42 +77,33 @@ QImage FreeBitmapToImage(FIBITMAP* dib) {
 tObrazek::tObrazek(const QString& aSoubor, bool aPremultiply, double, double, bool aInvertovat, uint8_t aMinJas,
                    uint8_t aMaxJas, bool aPrebarvit, TColor aNovaBarva)
     : fSoubor(aSoubor) {
-    const tVolby v{aPremultiply, aInvertovat, aPrebarvit, aMinJas, aMaxJas, aNovaBarva};
-    try {
-        const QByteArray jmeno = QFile::encodeName(aSoubor);
-        FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(jmeno.constData(), 0);
-        if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(jmeno.constData());
-        if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) throw tAbort();
-        tFiBitmap dib(FreeImage_Load(fif, jmeno.constData(), 0));
-        if (!dib) throw tAbort();
-        Nacti(dib.get(), v);
-    } catch (const tQuvError& e) {
-        Selhalo(e.Message());
-    } catch (const std::exception& e) {
-        Selhalo(QString::fromUtf8(e.what()));
-    }
+    Nacti(
+        [&aSoubor]() -> FIBITMAP* {
+            const QByteArray jmeno = QFile::encodeName(aSoubor);
+            FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(jmeno.constData(), 0);
+            if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(jmeno.constData());
+            if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) return nullptr;
+            return FreeImage_Load(fif, jmeno.constData(), 0);
+        },
+        {aPremultiply, aInvertovat, aPrebarvit, aMinJas, aMaxJas, aNovaBarva});
 }
 
 tObrazek::tObrazek(tStream& aStream, bool aPremultiply, double, double, bool aInvertovat, uint8_t aMinJas,
                    uint8_t aMaxJas, bool aPrebarvit, TColor aNovaBarva) {
-    const tVolby v{aPremultiply, aInvertovat, aPrebarvit, aMinJas, aMaxJas, aNovaBarva};
-    try {
-        std::vector<BYTE> data(size_t(std::max<int64_t>(0, aStream.Size() - aStream.Position())));
-        data.resize(size_t(aStream.ReadSome(data.data(), int64_t(data.size()))));
-        FIMEMORY* mem = FreeImage_OpenMemory(data.data(), DWORD(data.size()));
-        if (!mem) throw tAbort();
-        const FREE_IMAGE_FORMAT fif = FreeImage_GetFileTypeFromMemory(mem, 0);
-        tFiBitmap dib(fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)
-                          ? nullptr
-                          : FreeImage_LoadFromMemory(fif, mem, 0));
-        FreeImage_CloseMemory(mem);
-        if (!dib) throw tAbort();
-        Nacti(dib.get(), v);
-    } catch (const tQuvError& e) {
-        Selhalo(e.Message());
-    } catch (const std::exception& e) {
-        Selhalo(QString::fromUtf8(e.what()));
-    }
+    Nacti(
+        [&aStream]() -> FIBITMAP* {
+            std::vector<BYTE> data(size_t(std::max<int64_t>(0, aStream.Size() - aStream.Position())));
+            data.resize(size_t(aStream.ReadSome(data.data(), int64_t(data.size()))));
+            FIMEMORY* mem = FreeImage_OpenMemory(data.data(), DWORD(data.size()));
+            if (!mem) return nullptr;
+            const FREE_IMAGE_FORMAT fif = FreeImage_GetFileTypeFromMemory(mem, 0);
+            FIBITMAP* dib = fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)
+                                ? nullptr
+                                : FreeImage_LoadFromMemory(fif, mem, 0);
+            FreeImage_CloseMemory(mem);
+            return dib;
+        },
+        {aPremultiply, aInvertovat, aPrebarvit, aMinJas, aMaxJas, aNovaBarva});
 }
 
 void tObrazek::Selhalo(const QString& duvod) {
@@ -126,12 +117,15 @@ void tObrazek::Clear() {
     fChyba = false;
 }
 
-void tObrazek::Nacti(FIBITMAP* dib, const tVolby& v) {
+void tObrazek::Nacti(const std::function<FIBITMAP*()>& aNacist, const tVolby& v) {
     try {
-        PrevezmiZFreeImage(dib, v);
-    } catch (...) {
-        fBitmap32 = QImage();
-        throw;
+        tFiBitmap dib(aNacist());
+        if (!dib) throw tAbort();  // not an image FreeImage reads
+        PrevezmiZFreeImage(dib.get(), v);
+    } catch (const tQuvError& e) {
+        Selhalo(e.Message());
+    } catch (const std::exception& e) {
+        Selhalo(QString::fromUtf8(e.what()));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "core/colour_conversions.h"
 
@@ -73,7 +74,9 @@ private:
         uint8_t MinJas, MaxJas;
         TColor NovaBarva;
     };
-    void Nacti(FIBITMAP* dib, const tVolby& v);
+    /// Loads through the function and takes the bitmap over; any failure
+    /// leaves the object failed with its message.
+    void Nacti(const std::function<FIBITMAP*()>& aNacist, const tVolby& v);
     void PrevezmiZFreeImage(FIBITMAP* dib, const tVolby& v);
     void Selhalo(const QString& duvod);
 

@@ -3,7 +3,8 @@
 // (the name when there is none); a bad data line ends the load with its name
 // while earlier types stay findable by name without regard to case; codes
 // bind by name and an unknown name leaves its code unbound; files are always
-// Windows-1250 with any line end. Width codes show their text.
+// Windows-1250 with any line end; a damaged file (cut, overflowing number,
+// zero bytes, junk) is reported and skipped. Width codes show their text.
 #include <gtest/gtest.h>
 
 #include <QDir>

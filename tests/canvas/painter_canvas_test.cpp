@@ -18,30 +18,18 @@
 
 #include <QDir>
 #include <QPdfWriter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
 #include <numbers>
 
 #include "canvas/drawing_target.h"
 #include "canvas/painter_canvas.h"
+#include "support/painter_pages.h"
 #include "support/reference_image.h"
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-/// A target on the image with `px` pixels per plan metre, origin bottom-left.
-void Priprav(tPlatno& k, QPaintDevice* d, const QRect& r, double px) {
-    k.PripravProPainter(d, r, true, false);
-    k.fKX = px;
-    k.fKY = -px;
-    k.TransPrjXy(0, r.height(), k.LimX1, k.LimY1);
-    k.TransPrjXy(r.width(), 0, k.LimX2, k.LimY2);
-    k.BezierNLQ1 = k.TransPrj(1) * k.TransPrj(1);
-    k.BezierNLQ0 = k.TransPrj(3) * k.TransPrj(3);
-}
 
 QImage Obrazek(int w, int h) {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
@@ -59,7 +47,7 @@ struct tKresba {
     tPlatno k;
     tQuvPainterCanvas* cv;
     tKresba(int w, int h) : img(Obrazek(w, h)) {
-        Priprav(k, &img, img.rect(), 1);
+        PripravNaZarizeni(k, &img, img.rect(), 1);
         cv = &Cv(k);
         cv->BeginDraw();
     }
@@ -252,7 +240,7 @@ TEST(PainterCanvas, CacheSwitchesOnceAndGivesItsPictureBack) {
 TEST(PainterCanvas, BigPicturesInTiles) {
     QImage img = Obrazek(100, 10);
     tPlatno k;
-    Priprav(k, &img, img.rect(), 1);
+    PripravNaZarizeni(k, &img, img.rect(), 1);
     auto& cv = Cv(k);
     QImage velky(5000, 300, QImage::Format_ARGB32_Premultiplied);
     velky.fill(Qt::red);
@@ -329,7 +317,7 @@ TEST(PainterCanvas, TextIsOpaqueWhileLinesFollowTheOpacity) {
 TEST(PainterCanvas, TextLayoutsInTheirBox) {
     QImage img = Obrazek(200, 100);
     tPlatno k;
-    Priprav(k, &img, img.rect(), 1);
+    PripravNaZarizeni(k, &img, img.rect(), 1);
     auto& cv = Cv(k);
     tUniTextLayoutParams p;
     p.x = 10, p.y = 90, p.BoxWidth = 180, p.BoxHeight = 80, p.FontSize = 20, p.Text = "Lípa";
@@ -478,7 +466,7 @@ TEST(PainterCanvas, SceneIntoAnImage) {
     QImage img(400, 240, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     tPlatno k;
-    Priprav(k, &img, img.rect(), 4);
+    PripravNaZarizeni(k, &img, img.rect(), 4);
     NakresliScenu(k);
     EXPECT_TRUE(MatchesReference(img, "canvas/scene.png", 64));
 }
@@ -494,20 +482,15 @@ TEST(PainterCanvas, SceneIntoAPdfPage) {
         tPlatno k;
         const QRect r(0, 0, w.width(), w.height());
         k.Tisk = true;
-        Priprav(k, &w, r, r.width() / 100.0);  // 1:1000 on paper
+        PripravNaZarizeni(k, &w, r, r.width() / 100.0);  // 1:1000 on paper
         NakresliScenu(k);
         EXPECT_TRUE(Cv(k).EndDrawResult);
     }
-    QProcess info;
-    info.start("pdfinfo", {pdf});
-    ASSERT_TRUE(info.waitForFinished(30000));
-    const QString out = QString::fromUtf8(info.readAllStandardOutput());
     // 100 x 60 mm = 283.46 x 170.08 pt.
-    EXPECT_TRUE(out.contains(QRegularExpression(R"(Page size:\s+283(\.\d+)? x 170(\.\d+)? pts)"))) << out.toStdString();
-    QProcess render;
-    render.start("pdftoppm", {"-r", "96", "-png", "-singlefile", pdf, dir.filePath("page")});
-    ASSERT_TRUE(render.waitForFinished(30000));
-    const QImage page(dir.filePath("page.png"));
+    const QSizeF strana = PdfPageSizePts(pdf);
+    EXPECT_NEAR(strana.width(), 283.46, 1);
+    EXPECT_NEAR(strana.height(), 170.08, 1);
+    const QImage page = RenderPdfPage(pdf, 96);
     ASSERT_FALSE(page.isNull());
     EXPECT_NEAR(page.width(), 378, 1);  // 100 mm at 96 dpi
     EXPECT_NEAR(page.height(), 227, 1);

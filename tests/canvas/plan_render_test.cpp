@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
@@ -28,6 +27,7 @@
 #include "canvas/patterned_line.h"
 #include "core/stream.h"
 #include "support/hatch_fill.h"
+#include "support/painter_pages.h"
 #include "support/reference_image.h"
 #include "support/test_environment.h"
 
@@ -35,17 +35,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kSirkaPlanu = 200, kVyskaPlanu = 130;  // metres
-
-/// A target with px device pixels a metre, origin at the bottom-left corner.
-void Priprav(tPlatno& k, QPaintDevice* d, const QRect& r, double px) {
-    k.PripravProPainter(d, r, true, false);
-    k.fKX = px;
-    k.fKY = -px;
-    k.TransPrjXy(0, r.height(), k.LimX1, k.LimY1);
-    k.TransPrjXy(r.width(), 0, k.LimX2, k.LimY2);
-    k.BezierNLQ1 = k.TransPrj(1) * k.TransPrj(1);
-    k.BezierNLQ0 = k.TransPrj(3) * k.TransPrj(3);
-}
 
 /// A small procedural picture: a diagonal colour ramp with a disc that is
 /// half transparent (the alpha survives only in PNG and WebP).
@@ -282,7 +271,7 @@ TEST(PlanRender, IntoAnImage) {
     QImage img(1000, 650, QImage::Format_ARGB32_Premultiplied);  // 5 pixels a metre
     img.fill(Qt::transparent);
     tPlatno k;
-    Priprav(k, &img, img.rect(), 5);
+    PripravNaZarizeni(k, &img, img.rect(), 5);
     NakresliPlan(k);
     // Drawing order: the olive square covers the first red line, the last red line crosses it.
     const auto bod = [&](double x, double y) { return img.pixel(int(x * 5), int(650 - y * 5)); };
@@ -303,24 +292,15 @@ TEST(PlanRender, IntoAPdfPage) {
         tPlatno k;
         const QRect r(0, 0, w.width(), w.height());
         k.Tisk = true;
-        Priprav(k, &w, r, r.width() / kSirkaPlanu);  // 1:1000 on paper
+        PripravNaZarizeni(k, &w, r, r.width() / kSirkaPlanu);  // 1:1000 on paper
         NakresliPlan(k);
         EXPECT_TRUE(static_cast<tQuvPainterCanvas*>(k.UniCanvas)->EndDrawResult);
     }
-    QProcess info;
-    info.start("pdfinfo", {pdf});
-    ASSERT_TRUE(info.waitForFinished(30000));
-    const QString out = QString::fromUtf8(info.readAllStandardOutput());
     // 200 x 130 mm = 566.93 x 368.50 pt; the PDF writer keeps whole points.
-    const QRegularExpressionMatch m = QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(out);
-    ASSERT_TRUE(m.hasMatch()) << out.toStdString();
-    EXPECT_NEAR(m.captured(1).toDouble(), 566.93, 1);
-    EXPECT_NEAR(m.captured(2).toDouble(), 368.50, 1);
-    EXPECT_TRUE(out.contains(QRegularExpression(R"(Pages:\s+1\n)"))) << out.toStdString();
-    QProcess render;
-    render.start("pdftoppm", {"-r", "96", "-png", "-singlefile", pdf, dir.filePath("page")});
-    ASSERT_TRUE(render.waitForFinished(60000));
-    const QImage page(dir.filePath("page.png"));
+    const QSizeF strana = PdfPageSizePts(pdf);
+    EXPECT_NEAR(strana.width(), 566.93, 1);
+    EXPECT_NEAR(strana.height(), 368.50, 1);
+    const QImage page = RenderPdfPage(pdf, 96);
     ASSERT_FALSE(page.isNull());
     EXPECT_NEAR(page.width(), 756, 1);  // 200 mm at 96 dpi
     EXPECT_NEAR(page.height(), 491, 1);
