@@ -88,7 +88,12 @@ tUniCanvasTextLayout_Painter::tUniCanvasTextLayout_Painter(tPlatno* aPlatno, con
         QTextLine line = fTextLayout.lineAt(i);
         line.setPosition(line.position() + QPointF(0, dy));
         vlevo = std::min(vlevo, line.naturalTextRect().left());
-        sirka = std::max(sirka, line.naturalTextWidth());
+        // A justified line is stretched over the box; the last line of a
+        // paragraph and a line ending at a line break keep their own width.
+        const int konec = line.textStart() + line.textLength();
+        const bool roztazena = doBloku && i + 1 < fTextLayout.lineCount() && konec > 0 &&
+                               text.at(konec - 1) != QChar::LineSeparator;
+        sirka = std::max(sirka, roztazena ? std::max(line.width(), line.naturalTextWidth()) : line.naturalTextWidth());
         sirkaSMezerami = std::max(sirkaSMezerami, double(line.horizontalAdvance()));
     }
     if (n == 0) vlevo = 0;

@@ -5,7 +5,8 @@
 // back its picture; big pictures are cut into 2048-pixel tiles; arcs sweep
 // counter-clockwise; text is opaque at any canvas opacity while lines and
 // fills follow it; text boxes are aligned in their box; user dashes are
-// taken in pairs and measured in pen widths. Lines of one pen are drawn in
+// taken in pairs and measured in pen widths; justified lines fill their box
+// and the text's box with them. Lines of one pen are drawn in
 // batches, and every other call or change of state draws the waiting lines
 // first, so the drawing order is kept.
 //
@@ -342,7 +343,16 @@ TEST(PainterCanvas, TextLayoutsInTheirBox) {
     p.BoxWidth = 100;
     p.Zalamovani = zlZalamovat;
     EXPECT_GT(cv.CreateTextLayout(p)->Metrics().LineCount, 1);
+    // Justified lines fill the box, so the box of the text is the box's width.
+    p.HorizontalAlignment = 3;
+    const tUniCanvasTextMetrics j = cv.CreateTextLayout(p)->Metrics();
+    EXPECT_NEAR(j.Width, 100, 1e-6);
+    EXPECT_NEAR(j.Left, p.x, 1e-6);
+    p.Text = "jedna dva\ntři";  // lines that end a paragraph keep their width
+    EXPECT_LT(cv.CreateTextLayout(p)->Metrics().Width, 90);
     p.Zalamovani = zlNezalamovat;
+    EXPECT_EQ(cv.CreateTextLayout(p)->Metrics().LineCount, 2);
+    p.Text = "jedna dva tři čtyři pět šest sedm osm devět deset";
     EXPECT_EQ(cv.CreateTextLayout(p)->Metrics().LineCount, 1);
     // Moving keeps the metrics read before.
     l->MoveTo(0, 0);

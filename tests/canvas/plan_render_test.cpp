@@ -245,7 +245,7 @@ void NakresliPlan(tPlatno& k) {
     // Texts with boxes: a framed label, a turned one, a wrapped paragraph.
     Text(cv, 114, 48, 40, 8, 4, QStringLiteral("Tilia cordata"), 0, 1, 2, true);
     Text(cv, 160, 46, 36, 8, 3, QStringLiteral("Záhon 12 m²"), kPi / 12, 0, 0, true);
-    Text(cv, 114, 36, 40, 10, 2.4, QStringLiteral("Trávník parkový, výsev 25 g/m², sečení 6× ročně"), 0, 0, 0, true);
+    Text(cv, 114, 36, 40, 10, 2.4, QStringLiteral("Trávník parkový, výsev 25 g/m², sečení 6× ročně"), 0, 3, 0, true);
 
     // The three pictures as image objects (one turned), then through the readers.
     const auto data = Obrazky();
