@@ -200,6 +200,26 @@ void tObrazek::DrawToDc(QPainter& Cil, const QRect& DstRect, const QRect& SrcRec
 
 void tObrazek::DrawToDc(QPainter& Cil, const QRect& DstRect) const { DrawToDc(Cil, DstRect, fBitmap32.rect()); }
 
+void tObrazek::FillRect(QPainter& Canvas, const QRect& Rect, int32_t LeftTopAtX, int32_t LeftTopAtY) const {
+    const int w = Width(), h = Height();
+    if (w <= 0 || h <= 0) return;
+    // Rect is right/bottom exclusive here: pieces end at left + width.
+    const int right = Rect.x() + Rect.width(), bottom = Rect.y() + Rect.height();
+    for (int y = Rect.y(); y < bottom;) {
+        int sy = (y - LeftTopAtY) % h;
+        if (sy < 0) sy += h;
+        const int bh = std::min(h - sy, bottom - y);
+        for (int x = Rect.x(); x < right;) {
+            int sx = (x - LeftTopAtX) % w;
+            if (sx < 0) sx += w;
+            const int bw = std::min(w - sx, right - x);
+            DrawToDc(Canvas, QRect(x, y, bw, bh), QRect(sx, sy, bw, bh));
+            x += bw;
+        }
+        y += bh;
+    }
+}
+
 void tObrazek::ZapisDoBitmapy(QImage& aCil) const {
     aCil = JePlatny() ? fBitmap32.convertToFormat(QImage::Format_ARGB32) : QImage();
 }

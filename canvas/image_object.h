@@ -59,6 +59,10 @@ public:
     /// Draws the source part of the picture stretched into the destination.
     void DrawToDc(QPainter& Cil, const QRect& DstRect, const QRect& SrcRect) const;
     void DrawToDc(QPainter& Cil, const QRect& DstRect) const;
+    /// Fills the rectangle with copies of the picture laid edge to edge, one
+    /// of them with its top-left corner at (LeftTopAtX, LeftTopAtY), each
+    /// piece copied 1:1.
+    void FillRect(QPainter& Canvas, const QRect& Rect, int32_t LeftTopAtX, int32_t LeftTopAtY) const;
     /// The picture 1:1 as a 32-bit bitmap of its size.
     void ZapisDoBitmapy(QImage& aCil) const;
     /// The picture 1:1 as a 24-bit BMP file; nothing without a picture.

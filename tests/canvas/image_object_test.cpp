@@ -3,7 +3,8 @@
 // leaves the object failed with a message naming the file and nothing drawn;
 // brightness limits work in either order; an opaque picture is never
 // premultiplied, a transparent one is with rounding; inverting and
-// recolouring keep alpha. DrawImage2 and DrawFreeBitmap place the picture
+// recolouring keep alpha; FillRect lays copies edge to edge from the given
+// corner, wrapping below zero. DrawImage2 and DrawFreeBitmap place the picture
 // like DrawBitmap (top-left corner, turned about it), tiles of a wide
 // picture join, a failed or empty picture draws nothing, and the recording
 // canvas writes one line per picture.
@@ -12,6 +13,7 @@
 #include <FreeImage.h>
 
 #include <QBuffer>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <numbers>
 
@@ -145,6 +147,31 @@ TEST(ImageObject, TakeOverOptions) {
     EXPECT_FALSE(o.Pruhlednost());
     EXPECT_EQ(o.Bitmap32().format(), QImage::Format_ARGB32);
     EXPECT_EQ(Px(o, 2, 0), qRgba(10, 20, 30, 255));
+}
+
+TEST(ImageObject, FillRectLaysCopiesEdgeToEdge) {
+    QImage src(64, 8, QImage::Format_RGB32);
+    for (int x = 0; x < 64; ++x)
+        for (int y = 0; y < 8; ++y) src.setPixel(x, y, qRgb(x * 4, y * 30, 0));
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    src.save(&buf, "BMP");
+    tMemoryStream s(b);
+    tObrazek o(s);
+    ASSERT_TRUE(o.JePlatny());
+    QImage cil(100, 20, QImage::Format_ARGB32);
+    cil.fill(Qt::black);
+    QPainter p(&cil);
+    o.FillRect(p, QRect(0, 0, 100, 20), -10, 3);
+    p.end();
+    // Columns from source 10 at x 0 and from source 0 at x 54; rows from
+    // source row 5 at y 0 and from row 0 at y 3.
+    EXPECT_EQ(cil.pixel(0, 0), qRgb(40, 150, 0));    // source (10, 5)
+    EXPECT_EQ(cil.pixel(53, 2), qRgb(252, 210, 0));  // source (63, 7)
+    EXPECT_EQ(cil.pixel(54, 0), qRgb(0, 150, 0));    // source (0, 5)
+    EXPECT_EQ(cil.pixel(54, 3), qRgb(0, 0, 0));      // source (0, 0)
+    EXPECT_EQ(cil.pixel(99, 19), qRgb(180, 0, 0));   // source (45, 0)
 }
 
 TEST(ImageObject, CanvasesPlaceThePictureAtItsCorner) {
