@@ -75,7 +75,8 @@ const tSrafovaniKompletni* PrvniVzorSouboru(const tSrafovaniSeznam& s, const QSt
 }
 
 /// The scale that shows a pattern in a 10 m swatch: its longest repeat
-/// about 2.5 m, its closest lines no closer than 0.5 m (2.5 pixels).
+/// about 2.5 m, its closest lines no closer than 0.5 m (2.5 pixels), but the
+/// longest repeat no longer than the swatch.
 double MeritkoUkazky(const tSrafovaniKompletni& vzor) {
     double opakovani = 0, nejbliz = 1e300;
     for (int i = 0; i < vzor.Count(); ++i) {
@@ -85,7 +86,7 @@ double MeritkoUkazky(const tSrafovaniKompletni& vzor) {
     }
     if (opakovani <= 0) return 1;
     const double m = 2.5 / opakovani;
-    return nejbliz * m < 0.5 ? 0.5 / nejbliz : m;
+    return nejbliz * m < 0.5 ? std::min(0.5 / nejbliz, 10 / opakovani) : m;
 }
 
 /// A tick across each piece of a patterned line: a fence.
