@@ -294,7 +294,15 @@ void tQuvPainterCanvas::Point(double x1, double y1) {
 
 void tQuvPainterCanvas::PolyLine(const tVectorD2* Body, int32_t PocetBodu) {
     if (!Body || PocetBodu < 2 || fPlatno->KlasifikujBody(Body, PocetBodu).Celkova() != 0) return;
-    // Separate segments with the pen, so they join the batch of lines.
+    // A wide pen needs proper corner joins: the chain goes out as one polyline.
+    if (fRenderTarget->pen().widthF() > 1.5) {
+        VyprazdniCary();
+        fBody.resize(size_t(PocetBodu));
+        for (int32_t i = 0; i < PocetBodu; ++i) fBody[size_t(i)] = ScreenCary(Body[i].X, Body[i].Y);
+        fRenderTarget->drawPolyline(fBody.data(), PocetBodu);
+        return;
+    }
+    // Thin lines: separate segments with the pen, so they join the batch of lines.
     QPointF a = ScreenCary(Body[0].X, Body[0].Y);
     for (int32_t i = 1; i < PocetBodu; ++i) {
         const QPointF b = ScreenCary(Body[i].X, Body[i].Y);
