@@ -22,6 +22,7 @@
 #include "planview/interaction_handlers.h"
 #include "planview/ui/scale_chooser.h"
 #include "platform/exception_boundary.h"
+#include "shell/ui/program_icons.h"
 
 namespace {
 int Poradi(const std::vector<tCastiObrazu>& aCasti, tCastiObrazu c) {
@@ -142,6 +143,8 @@ TZobrazeniForm::~TZobrazeniForm() {
 
 void TZobrazeniForm::VytvorJmenoOkna(const QString& aNazevZobrazeneho) {
     window()->setWindowTitle(fPohled->VytvorJmenoOkna(aNazevZobrazeneho));
+    // The icon of the view's kind goes with its caption (and to the tab bar).
+    window()->setWindowIcon(IkonaOkna(fPohled->TypOkna()));
 }
 
 void TZobrazeniForm::Put(tZaznamOkna& aZaznam) const {
@@ -268,16 +271,11 @@ void TZobrazeniForm::KresliPopredi() {
 void TZobrazeniForm::Invalidate() { NaplanujKresleni(); }
 
 void TZobrazeniForm::NastavKurzor(tKurzor k) {
-    switch (k) {
-        case tKurzor::Kriz: PaintBox->setCursor(Qt::CrossCursor); break;
-        case tKurzor::KrizPlus:
-        case tKurzor::SelectKrizPlus:
-        case tKurzor::KrizPresun: PaintBox->setCursor(Qt::CrossCursor); break;
-        case tKurzor::PresunAkt: PaintBox->setCursor(Qt::SizeAllCursor); break;
-        case tKurzor::OtocAkt: PaintBox->setCursor(Qt::ClosedHandCursor); break;
-        case tKurzor::Ruka: PaintBox->setCursor(Qt::PointingHandCursor); break;
-        default: PaintBox->unsetCursor(); break;
-    }
+    // The program's own cursors by their slots; 0 is the default arrow.
+    if (k == tKurzor::Vychozi)
+        PaintBox->unsetCursor();
+    else
+        PaintBox->setCursor(KurzorProgramu(int(k)));
 }
 
 void TZobrazeniForm::SpustCasovac(int aMs) { fCasovacObsluhy->start(aMs); }
