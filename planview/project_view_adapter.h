@@ -5,7 +5,6 @@
 #include "planview/view_project.h"
 
 class tProjekt;
-struct tStavOknaUndo;
 
 class tProjektPohledu : public iProjektPohledu {
 public:
@@ -39,7 +38,4 @@ public:
     const tRastrObj& Rastr() const override;
     tVodiciCary* VodiciCary(tPohled& aOkno) override;
     const tPrichytavani& Prichytavani() const override;
-
-    /// What the undo history keeps of a window.
-    static tStavOknaUndo StavOkna(const tPohled& aOkno);
 };

@@ -9,6 +9,7 @@
 #include "canvas/canvas_settings.h"
 #include "canvas/uni_canvas.h"
 #include "document/element_list.h"
+#include "document/project.h"
 #include "document/project_base.h"
 #include "core/number_format.h"
 #include "document/project_settings.h"
@@ -60,11 +61,19 @@ tPohled::tPohled(iProjektPohledu* aProjekt, tPrvky* aPrvky) : Projekt(aProjekt),
     if (!SluzbyPrvku().ProjektOkna) SluzbyPrvku().ProjektOkna = &ProjektOkna;
     NovaObsluha = ObsluhaPodleNastaveni(NastaveniPohledu().LevePudorys);
     NastavCasti();
+    fPrihlasenyDokument = aProjekt ? aProjekt->Dokument() : nullptr;
+    if (fPrihlasenyDokument) fPrihlasenyDokument->PrihlasOkno(this);
 }
 
 tPohled::~tPohled() {
+    if (fPrihlasenyDokument) fPrihlasenyDokument->OdhlasOkno(this);
     if (Tazeni().Zdroj == this || Tazeni().Cil == this) Tazeni().Reset();
     std::erase(Seznam(), this);
+}
+
+tObjektQv* tPohled::TerenOkna() {
+    if (TypOkna() != tTypOkna::toTeren || !fPrihlasenyDokument) return nullptr;
+    return fPrihlasenyDokument->Teren.NajdiPrvek(int32_t(Okno.Info.fTeren_CisloTerenu));
 }
 
 const std::vector<tPohled*>& tPohled::VsechnaOkna() { return Seznam(); }

@@ -15,11 +15,13 @@
 #include "canvas/drawing_target.h"
 #include "core/shared_types.h"
 #include "document/project_drawing.h"
+#include "document/project_view_window.h"
 #include "document/project_windows.h"
 #include "planview/view_project.h"
 
 class tObjektQv;
 class tPrvky;
+class tProjekt;
 class tObsluha;
 class tPohled;
 struct tDalsiParametryPrvku;
@@ -70,6 +72,8 @@ public:
     virtual int UkazDialogNovehoPrvku(tObjektQv* aPrvek, tDalsiParametryPrvku* aParametry) { return -1; }
     /// The program's warning box.
     virtual void Varovani(const QString& aText);
+    /// The layer chosen in the main window's layer box; -1 when none.
+    virtual int VybranaVrstva() { return -1; }
 };
 
 /// A relative scroll bar of the view (hundredths of a plan unit).
@@ -79,9 +83,24 @@ struct tPosuvnik {
     int MalaZmena = 100, VelkaZmena = 1000;
 };
 
+/// How the project sees a view: as a window of its commands (iOknoProjektu)
+/// and as a window its drawing draws (iKreslenyPohled). The commands' element
+/// list and drawing target accessors share their names with the view's
+/// fields, so they are answered here, one level below the view, through the
+/// view's PrvkyOkna and PlatnoOkna.
+class tOknoProjektuPohledu : public iOknoProjektu, public iKreslenyPohled {
+public:
+    tPrvky* Prvky() final { return PrvkyOkna(); }
+    tPlatno* Platno() final { return PlatnoOkna(); }
+    /// The view's drawing target.
+    virtual tPlatno* PlatnoOkna() = 0;
+};
+
 /// The model of a 2D view window. The project's drawing asks it, through
-/// its record's tOkno::Pohled, for the parts, the elements and the handler's feedback.
-class tPohled : public iKreslenyPohled {
+/// its record's tOkno::Pohled, for the parts, the elements and the handler's
+/// feedback; the project's commands take it as their window. A view of a
+/// project document signs in with it while it exists.
+class tPohled : public tOknoProjektuPohledu {
 public:
     explicit tPohled(iProjektPohledu* aProjekt, tPrvky* aPrvky);
     ~tPohled() override;
@@ -163,12 +182,20 @@ public:
     // ---- redraw ----
     /// Redraw from a part on; the earliest part requested wins, a part not
     /// in the window's list forces a full redraw.
-    void VyvolejPrekresleni(tCastiObrazu aOd);
+    void VyvolejPrekresleni(tCastiObrazu aOd) override;
     void Prekresli();
     /// After a paint that was not interrupted.
     void PrekresleniHotovo();
     void SETSYNC();
     bool OUTOFSYNC() const;
+
+    // ---- iOknoProjektu ----
+    tOkno* ZaznamOkna() override { return &Okno; }
+    tPlatno* PlatnoOkna() override { return &Platno; }
+    /// The target recomputed, then a full redraw.
+    void PrepocitejPlatno() override { PrepocitejPlatno(true); }
+    /// The terrain a terrain window shows; nullptr in the other kinds.
+    tObjektQv* TerenOkna() override;
 
     // ---- iKreslenyPohled ----
     const std::vector<tCastiObrazu>* ZobrazitCasti() const override { return &Casti; }
@@ -257,9 +284,15 @@ private:
     void NastavCasti();
     /// The operation of a command code (WmCommand without the drop rule and the end step).
     void ProvedPrikaz(uint32_t aKod, intptr_t aParam);
+    /// The codes whose operation is a command of the project document;
+    /// false for any other code.
+    bool ProvedPrikazProjektu(tProjekt& d, uint32_t aKod, intptr_t aParam);
     void PosunPosuvnik(tPosuvnik& s, int& aLast, int p, double& d);
     void ZmenaPosuvniku(tPosuvnik& s, int& aLast, int p, bool aSvisly);
     void BOD_ORTO(double& x, double& y, double aUhelRastru);
+
+    /// The document the view signed in with; nullptr for none.
+    tProjekt* fPrihlasenyDokument = nullptr;
 };
 
 /// The standard scale denominators of zooming in and out.
