@@ -1,16 +1,23 @@
 // The command table and the dispatcher of a view: every code of the table
-// is routed in the window kinds it serves (to the window's own operation or
-// to the named operation of a later part of the program) and ends with the
-// project's end step; a code outside the table or outside its window kinds
-// changes nothing but still ends the operation; print, views on a sheet
-// and print preview are forwarded as their codes; insertion checks the
-// working layer, places the new element at the view centre with one undo
-// step, and a cancelled property dialog removes it again.
+// is routed in the window kinds it serves (to the window's own operation, to
+// the project's command, or, where that belongs to a later part of the
+// program, to the operation named in the table) and ends with the project's
+// end step; a code outside the table or outside its window kinds changes
+// nothing but still ends the operation; print, views on a sheet and print
+// preview are forwarded as their codes; the project's commands reach the
+// project with this window (select all, delete with undo and redo, copy, cut
+// and paste, switches, guide lines of the kind the code names, the forced
+// action toggled); insertion checks the working layer, places the new
+// element at the view centre with one undo step, and a cancelled property
+// dialog removes it again.
+#include <functional>
 #include <set>
 
 #include "document/element_types.h"
+#include "document/guide_lines.h"
 #include "planview/command_codes.h"
 #include "planview/interaction_handlers.h"
+#include "platform/errors.h"
 #include "view_fixture.h"
 
 namespace {
@@ -39,8 +46,23 @@ struct tDruhOkna {
     uint8_t Mnozina;
 };
 
+/// The codes whose operation belongs to a later part of the program.
+const std::set<uint32_t>& KodyBezOperace() {
+    static const std::set<uint32_t> kody = {
+        1006, 1031, 1032, 1033, 1034, 1036, 1038, 1042, 1043, 1044, 1045, 1046, 1047, 1050, 1054, 1055,
+        1056, 1057, 1058, 1059, 1060, 1061, 1062, 1063, 1066, 1067, 1068, 1069, 1070, 1071, 1072, 1077,
+        1078, 1079, 1080, 1082, 1083, 1088, 1090, 1092, 1095, 1103, 1104, 1105, 1107, 1108, 1109, 1111,
+        1112, 1116, 1117, 1119, 1120, 1121, 1134, 1141, 1142, 1143, 1144, 1145, 1146, 1163, 1165, 1192,
+        1194, 1195, 1196, 1200, 1202, 1204, 1606};
+    return kody;
+}
+
 TEST_F(Prikazy, EveryCodeIsRoutedInTheKindsItServesAndEndsTheOperation) {
-    // Window operations that show a dialog or touch the form are answered by the fake form.
+    // Window operations that show a dialog or touch the form are answered by
+    // the fake form; the project's dialogs are not installed, so they count
+    // as cancelled. Coordinate systems other than the local one need the site's position.
+    P().Vykres.GpsPoziceSirka = 50;
+    P().Vykres.GpsPoziceDelka = 14;
     int n = 0;
     const tPrikazTabulky* t = PrikazyTabulky(n);
     tVyber prazdne;
@@ -55,24 +77,25 @@ TEST_F(Prikazy, EveryCodeIsRoutedInTheKindsItServesAndEndsTheOperation) {
             if (k == 1020 || k == 1021 || k == 1022) continue;
             O().fNedostupne.clear();
             const int32_t pred = P().CisloPosledniOperace;
-            O().WmCommand(k);
+            try {
+                O().WmCommand(k);
+            } catch (const tAbort&) {
+                ADD_FAILURE() << "silent abort of " << k;
+            }
             EXPECT_GE(P().CisloPosledniOperace, pred + 1) << k;
             const bool slouzi = t[i].Okna & d.Mnozina;
-            if (!slouzi) {
-                EXPECT_TRUE(O().fNedostupne.empty()) << k;
-                continue;
-            }
-            // The window's own operations run here; every other code reaches
-            // exactly one named operation of a later part of the program.
-            static const std::set<uint32_t> vlastni = {1003, 1004, 1007, 1009, 1013, 1014, 1015, 1016, 1026,
-                                                       1027, 1051, 1075, 1076, 1084, 1085, 1086, 1091, 1097,
-                                                       1099, 1100, 1101, 1102, 1110, 1115, 1118, 1148, 1149,
-                                                       1150};
-            if (vlastni.count(k) || (k == 1049 && d.Typ != tTypOkna::toRozvrzeniTisku)) {
-                EXPECT_TRUE(O().fNedostupne.empty()) << k;
-            } else {
+            const bool rozvrzeni = d.Typ == tTypOkna::toRozvrzeniTisku;
+            // Print and print preview of a layout, a view on a sheet: their own codes.
+            const bool preposlany = rozvrzeni && (k == 1049 || k == 1133 || k == 1096);
+            if (slouzi && (KodyBezOperace().count(k) || preposlany)) {
                 ASSERT_EQ(O().fNedostupne.size(), 1u) << k;
-                EXPECT_FALSE(O().fNedostupne[0].second.isEmpty()) << k;
+                if (!preposlany) {
+                    EXPECT_EQ(O().fNedostupne[0].first, k);
+                    EXPECT_EQ(O().fNedostupne[0].second, QString(t[i].Operace)) << k;
+                }
+            } else {
+                // Not served, the window's own operation, or the project's command.
+                EXPECT_TRUE(O().fNedostupne.empty()) << k << " " << O().fNedostupne[0].second.toStdString();
             }
             Tazeni().Reset();
             O().Obsluha.reset();
@@ -84,10 +107,8 @@ TEST_F(Prikazy, LaterOperationsAreNamed) {
     struct {
         uint32_t Kod;
         const char* Operace;
-    } const pripady[] = {{1001, "ZmenVrstvy"},       {1011, "ZrusPrvky"},       {1135, "PridejVodiciCaru"},
-                         {1138, "PridejVodiciCaru"}, {1153, "OtocVodiciCaru"},  {1600, "VYMAZBOD"},
-                         {1612, "VratitVychoziTvar"}, {1213, "CislovaniVolbaPresKmen"}, {1147, "PosunPrvku"},
-                         {1185, "ZarovnaniPrvkuNavzajem"}, {1216, "ZobrazeniCiselRostlinPrepni"}};
+    } const pripady[] = {{1038, "ZobrazLegendu"}, {1044, "ZmenDatum"},     {1105, "Export_Dxf"},
+                         {1200, "TextKPrvkum"},   {1606, "FOTO_POHLED"},   {1195, "NastavBarevneSchema"}};
     for (const auto& c : pripady) {
         O().fNedostupne.clear();
         O().WmCommand(c.Kod);
@@ -95,6 +116,111 @@ TEST_F(Prikazy, LaterOperationsAreNamed) {
         EXPECT_EQ(O().fNedostupne[0].first, c.Kod);
         EXPECT_EQ(O().fNedostupne[0].second, QString(c.Operace));
     }
+}
+
+TEST_F(Prikazy, SelectAllAndDeselectReachTheProjectWithThisWindow) {
+    tTestBod* a = Bod(1, 1);
+    tTestBod* b = Bod(2, 1);
+    O().WmCommand(1064);
+    EXPECT_EQ(P().Vyber.Count(), 2);
+    EXPECT_TRUE(a->Sel && b->Sel);
+    EXPECT_TRUE(O().fNedostupne.empty());
+    O().WmCommand(1027);
+    EXPECT_EQ(P().Vyber.Count(), 0);
+    EXPECT_FALSE(a->Sel || b->Sel);
+}
+
+TEST_F(Prikazy, DeleteIsOneUndoStepThatUndoAndRedoReplay) {
+    Bod(1, 1);
+    Bod(2, 1);
+    Bod(3, 1);
+    const std::vector<int32_t> ids = {P().VsechnyPrvky[0]->IdPrvku(), P().VsechnyPrvky[1]->IdPrvku(),
+                                      P().VsechnyPrvky[2]->IdPrvku()};
+    Vyber(P().VsechnyPrvky[0]);
+    Vyber(P().VsechnyPrvky[2]);
+    P().SetZmeneno(false);
+    O().WmCommand(1011);
+    ASSERT_EQ(P().VsechnyPrvky.Count(), 1);
+    EXPECT_EQ(P().VsechnyPrvky[0]->IdPrvku(), ids[1]);
+    EXPECT_EQ(P().Vyber.Count(), 0);
+    EXPECT_TRUE(P().Zmeneno());
+    ASSERT_EQ(P().UndoData.Count(), 1);
+
+    O().WmCommand(1075);
+    ASSERT_EQ(P().VsechnyPrvky.Count(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(P().VsechnyPrvky[i]->IdPrvku(), ids[size_t(i)]);
+    O().WmCommand(1076);
+    ASSERT_EQ(P().VsechnyPrvky.Count(), 1);
+    EXPECT_EQ(P().VsechnyPrvky[0]->IdPrvku(), ids[1]);
+}
+
+TEST_F(Prikazy, CopyCutAndPasteGoThroughTheClipboard) {
+    tTestBod* a = Bod(4, -1);
+    Vyber(a);
+    O().WmCommand(1023);
+    EXPECT_EQ(P().VsechnyPrvky.Count(), 1);
+    O().WmCommand(1025);
+    ASSERT_EQ(P().VsechnyPrvky.Count(), 2);
+    tObjektQv* kopie = P().VsechnyPrvky[1];
+    EXPECT_NE(kopie->IdPrvku(), a->IdPrvku());
+    EXPECT_DOUBLE_EQ(kopie->GetX(), 4);
+    // The pasted copy is the selection now.
+    ASSERT_EQ(P().Vyber.Count(), 1);
+    EXPECT_EQ(P().Vyber[0], kopie);
+    EXPECT_FALSE(a->Sel);
+
+    O().WmCommand(1024);
+    ASSERT_EQ(P().VsechnyPrvky.Count(), 1);
+    EXPECT_EQ(P().VsechnyPrvky[0], a);
+    O().WmCommand(1025);
+    EXPECT_EQ(P().VsechnyPrvky.Count(), 2);
+    O().WmCommand(1075);  // the paste is one undo step
+    EXPECT_EQ(P().VsechnyPrvky.Count(), 1);
+}
+
+TEST_F(Prikazy, SwitchesFlipTheirSettingAndSnappingMarksNothingModified) {
+    struct {
+        uint32_t Kod;
+        std::function<bool()> Hodnota;
+        bool Meni;  // marks the project modified
+    } const pripady[] = {
+        {1154, [&] { return P().Prichytavani.PrichytavatVrcholy(); }, false},
+        {1155, [&] { return P().Prichytavani.PrichytavatOblouky(); }, false},
+        {1156, [&] { return P().Prichytavani.PrichytavatBodyVlozeni(); }, false},
+        {1157, [&] { return P().Prichytavani.PrichytavatCaru(); }, false},
+        {1140, [&] { return P().VodiciCary.Prichytavat; }, false},
+        {1159, [&] { return P().Vykres.ZobrazeneSrafovaniXXX < 0; }, false},
+        {1160, [&] { return P().Vykres.ZobrazitBezpecnostniZony; }, false},
+        {1214, [&] { return P().PripojeneDXF.PovolitZobrazeni; }, false},
+        {1215, [&] { return P().PripojeneWms.ZobrazitPodklady; }, false},
+    };
+    for (const auto& c : pripady) {
+        P().SetZmeneno(false);
+        const bool pred = c.Hodnota();
+        O().WmCommand(c.Kod);
+        EXPECT_NE(c.Hodnota(), pred) << c.Kod;
+        EXPECT_EQ(P().Zmeneno(), c.Meni) << c.Kod;
+        O().WmCommand(c.Kod);
+        EXPECT_EQ(c.Hodnota(), pred) << c.Kod;
+    }
+}
+
+TEST_F(Prikazy, AGuideLineCodeAddsALineOfItsKind) {
+    SluzbyPrikazu().UpravVodiciCaru = [](tVodiciCara&, tProjekt&) { return true; };
+    O().WmCommand(1136);
+    ASSERT_EQ(P().VodiciCary.Count(), 1);
+    EXPECT_NE(dynamic_cast<const tVodiciCaraSvislaPrimka*>(P().VodiciCary.GetItem(0)), nullptr);
+    O().WmCommand(1139);
+    EXPECT_EQ(P().VodiciCary.Count(), 0);
+}
+
+TEST_F(Prikazy, TheForcedActionCodesToggle) {
+    O().WmCommand(1148);
+    EXPECT_EQ(P().VynutitTypAkce, tTypAkce::aPresun);
+    O().WmCommand(1149);
+    EXPECT_EQ(P().VynutitTypAkce, tTypAkce::aBodPresun);
+    O().WmCommand(1149);
+    EXPECT_EQ(P().VynutitTypAkce, tTypAkce::aNic);
 }
 
 TEST_F(Prikazy, WindowCommandsRunTheirOperations) {
@@ -135,12 +261,17 @@ TEST_F(Prikazy, PrintInAPlanShowsTheMessageAndInALayoutPrintsIt) {
 }
 
 TEST_F(Prikazy, CopyInAPlanIsRoutedButNotInAnAxonometry) {
-    O().WmCommand(1023);
-    EXPECT_EQ(O().fNedostupne.size(), 1u);
-    O().fNedostupne.clear();
+    tTestBod* a = Bod(1, 1);
+    Vyber(a);
     O().Okno.Info.NastavAxonometrii(nullptr);
     O().WmCommand(1023);
-    EXPECT_TRUE(O().fNedostupne.empty());
+    O().NastavOkno_Pudorys();
+    O().WmCommand(1025);  // the clipboard stayed empty
+    EXPECT_EQ(P().VsechnyPrvky.Count(), 1);
+    Vyber(a);
+    O().WmCommand(1023);
+    O().WmCommand(1025);
+    EXPECT_EQ(P().VsechnyPrvky.Count(), 2);
 }
 
 TEST_F(Prikazy, InsertionTableServesPlanLayoutOrBoth) {

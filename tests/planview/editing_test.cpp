@@ -47,9 +47,17 @@ TEST_F(Editace, RightClickOnTheOnlySelectedElementOpensItsPropertiesAndCtrlSteps
     Stisk(1.05, 1, Qt::RightButton);
     ASSERT_TRUE(a->Sel);
 
+    // The properties command opens the dialog of the element's kind for the selection.
+    iOknoProjektu* okno = nullptr;
+    std::vector<tObjektQv*> upravovane;
+    SluzbyPrikazu().DialogPrvku = [&](tProjekt&, iOknoProjektu* o, uint16_t, tPrvky& v) {
+        okno = o;
+        upravovane.assign(v.begin(), v.end());
+        return 0;
+    };
     Stisk(1.05, 1, Qt::RightButton);
-    ASSERT_EQ(O().fNedostupne.size(), 1u);
-    EXPECT_EQ(O().fNedostupne[0].first, 1008u);
+    EXPECT_EQ(okno, static_cast<iOknoProjektu*>(&O()));
+    EXPECT_EQ(upravovane, std::vector<tObjektQv*>{a});
     EXPECT_TRUE(a->Sel);
 
     Stisk(1.05, 1, Qt::RightButton, Qt::ControlModifier);

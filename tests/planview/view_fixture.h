@@ -1,11 +1,13 @@
 #pragma once
 // A plan view of a real project for the tests of the view's editing,
-// handlers and commands: 800 x 600 pixels at 1:100 (48 pixels a metre: a
+// handlers and commands, signed in with the project: 800 x 600 pixels at 1:100 (48 pixels a metre: a
 // 1920-pixel screen 400 mm wide), the test element classes registered, the user and
-// the program settings fresh, no drag in progress.
+// the program settings and the commands' dialogs fresh (none installed), the
+// clipboard empty, no drag in progress.
 #include <gtest/gtest.h>
 
 #include "document/project.h"
+#include "document/project_command_services.h"
 #include "document/project_services.h"
 #include "canvas/canvas_settings.h"
 #include "planview/drag_state.h"
@@ -13,6 +15,7 @@
 #include "planview/view.h"
 #include "planview/view_settings_config.h"
 #include "plantdb/project_plant_services.h"
+#include "support/fake_clipboard.h"
 #include "support/fake_user_interaction.h"
 #include "support/test_elements.h"
 
@@ -60,8 +63,10 @@ class tPohledTest : public ::testing::Test {
 protected:
     tPohledTest() {
         SluzbyProjektu() = {};
+        SluzbyPrikazu() = {};
         RegisterProjectPlantServices(nullptr);
         FakeUser().Reset();
+        FakeClipboard().SetText(QString());
         NastaveniPohledu() = {};
         NastaveniPohledu().SirkaObrazovkyPx = 1920;
         fSirkaMonitoru = NastaveniKresleni().SirkaMonitoru;
@@ -82,6 +87,7 @@ protected:
         fPP.reset();
         fP.reset();
         SluzbyProjektu() = {};
+        SluzbyPrikazu() = {};
         NastaveniPohledu() = {};
         NastaveniKresleni().SirkaMonitoru = fSirkaMonitoru;
     }
