@@ -1,9 +1,8 @@
 #include "planview/snapping_service.h"
 
-#include <cmath>
 
-#include "core/vectors_matrices.h"
 #include "document/element_list.h"
+#include "document/grid_snapping.h"
 #include "document/guide_lines.h"
 #include "document/project_settings.h"
 #include "document/snapping.h"
@@ -15,27 +14,10 @@ const tPrichytavani& PrichytavaniProPresun() {
     static const tPrichytavani nastaveni(true);
     return nastaveni;
 }
-
-/// Halves away from zero.
-float ZaokrouhliOdNuly(float c) { return c >= 0 ? std::trunc(c + 0.5f) : std::trunc(c - 0.5f); }
 }  // namespace
 
-bool tSluzbaPrichytavani::KRastru(const tRastrObj& aRastr, double aNasobekRastru, double& x, double& y) {
-    if (!aRastr.Prichyt || aRastr.Velikost <= 0.0001) return false;
-    TMatrix4f rastr2Projekt, projekt2Rastr;
-    aRastr.PripravMatice(rastr2Projekt, projekt2Rastr);
-    TVector3f v = Vector3fTransformAffine(TVector3f{float(x), float(y), 0}, projekt2Rastr);
-    const float s = float(aNasobekRastru * aRastr.Velikost);
-    v.X = ZaokrouhliOdNuly(v.X / s) * s;
-    v.Y = ZaokrouhliOdNuly(v.Y / s) * s;
-    v = Vector3fTransformAffine(v, rastr2Projekt);
-    x = v.X;
-    y = v.Y;
-    return true;
-}
-
 bool tSluzbaPrichytavani::KRastru(double& x, double& y) const {
-    return KRastru(fOkno.Projekt->Rastr(), fOkno.Platno.RastrKrat, x, y);
+    return PrichytKRastru(fOkno.Projekt->Rastr(), fOkno.Platno.RastrKrat, x, y);
 }
 
 void tSluzbaPrichytavani::KVodicimCaram(double aBodX, double aBodY, double& aNoveX, double& aNoveY,

@@ -8,17 +8,14 @@
 #include <cstdint>
 
 class tPohled;
-class tRastrObj;
 enum class tPrichytavaniCil : uint8_t;
 
 class tSluzbaPrichytavani {
 public:
     explicit tSluzbaPrichytavani(tPohled& aOkno) : fOkno(aOkno) {}
 
-    /// Snaps the point in place to the grid nodes (every aNasobekRastru-th);
-    /// false when grid snapping is off or the step is 0.0001 or less.
-    static bool KRastru(const tRastrObj& aRastr, double aNasobekRastru, double& x, double& y);
-    /// KRastru with the window's grid factor.
+    /// Snaps the point in place to the grid nodes (every grid-factor-th of
+    /// the window); false when grid snapping is off or the step is 0.0001 or less.
     bool KRastru(double& x, double& y) const;
     /// Intersections of the window's guide lines win over the lines themselves.
     void KVodicimCaram(double aBodX, double aBodY, double& aNoveX, double& aNoveY, double& aMinVzdalenostSqr) const;

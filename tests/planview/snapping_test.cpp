@@ -49,13 +49,15 @@ TEST_F(Prichytavani, TheGridWithAltWinsOverEverything) {
 
 TEST_F(Prichytavani, TheGridTurnsWithItsRotationAndUsesTheFactor) {
     P().Rastr.OtoceniStupne = 90;
+    O().Platno.RastrKrat = 2;  // the window's grid factor
+    const tSluzbaPrichytavani s(O());
     double x = 1.4, y = 0.6;
-    ASSERT_TRUE(tSluzbaPrichytavani::KRastru(P().Rastr, 2, x, y));
+    ASSERT_TRUE(s.KRastru(x, y));
     EXPECT_NEAR(x, 2, 1e-5);
     EXPECT_NEAR(y, 0, 1e-5);
     P().Rastr.Prichyt = false;
     x = 1.4;
-    EXPECT_FALSE(tSluzbaPrichytavani::KRastru(P().Rastr, 1, x, y));
+    EXPECT_FALSE(s.KRastru(x, y));
     EXPECT_DOUBLE_EQ(x, 1.4);
 }
 
