@@ -17,6 +17,9 @@ namespace {
 // Bytes of one stored vertex and of a stored line header.
 constexpr int64_t kVrcholBajtu = 17;
 constexpr int64_t kHlavickaCaryBajtu = 4 + 4 + 8 + 8;
+/// Vertices go to and from the stream in blocks through a buffer on the
+/// stack: one call a block and no allocation per element.
+constexpr int32_t kBlokVrcholu = 256;
 
 [[noreturn]] void ChybnyZaznam(const char* co) {
     throw tStreamError(QStringLiteral("Poškozený záznam prvku: %1.").arg(QString::fromLatin1(co)));
@@ -45,21 +48,24 @@ tBod tLomenice::NaLokalni(double x, double y) const {
 void tLomenice::Put(tStream& s) const {
     tPrvekPudorysu::Put(s);
     s.WriteInt16(int16_t(fCary.size()));
-    QByteArray buf;
+    char buf[kBlokVrcholu * kVrcholBajtu];
     for (const tLomenaCara& c : fCary) {
-        s.WriteInt32(c.PocetVrcholu());
+        const int32_t n = c.PocetVrcholu();
+        s.WriteInt32(n);
         s.WriteInt32(c.tCary);
         s.WriteDouble(c.Shift1);
         s.WriteDouble(c.Shift2);
-        buf.resize(qsizetype(c.Vrcholy.size() * kVrcholBajtu));
-        char* p = buf.data();
-        for (const tVrchol& v : c.Vrcholy) {
-            std::memcpy(p, &v.xx, 8);
-            std::memcpy(p + 8, &v.yy, 8);
-            p[16] = char(v.zp);
-            p += kVrcholBajtu;
+        for (int32_t od = 0; od < n; od += kBlokVrcholu) {
+            const int32_t k = std::min(kBlokVrcholu, n - od);
+            char* p = buf;
+            for (const tVrchol* v = c.Vrcholy.data() + od, *konec = v + k; v != konec; ++v) {
+                std::memcpy(p, &v->xx, 8);
+                std::memcpy(p + 8, &v->yy, 8);
+                p[16] = char(v->zp);
+                p += kVrcholBajtu;
+            }
+            s.Write(buf, int64_t(k) * kVrcholBajtu);
         }
-        s.Write(buf.constData(), buf.size());
     }
 }
 
@@ -70,22 +76,24 @@ void tLomenice::Get(tStream& s) {
     if (pocet < 0) ChybnyZaznam("záporný počet čar");
     if (int64_t(pocet) * kHlavickaCaryBajtu > s.BytesLeft()) ChybnyZaznam("počet čar přesahuje záznam");
     std::vector<tLomenaCara> cary(static_cast<size_t>(pocet));
-    QByteArray buf;
+    char buf[kBlokVrcholu * kVrcholBajtu];
     for (tLomenaCara& c : cary) {
         const int32_t n = s.ReadInt32();
         c.tCary = s.ReadInt32();
         c.Shift1 = s.ReadDouble();
         c.Shift2 = s.ReadDouble();
         if (n < 0 || int64_t(n) * kVrcholBajtu > s.BytesLeft()) ChybnyZaznam("počet vrcholů přesahuje záznam");
-        buf.resize(qsizetype(n * kVrcholBajtu));
-        s.Read(buf.data(), buf.size());
         c.Vrcholy.resize(size_t(n));
-        const char* p = buf.constData();
-        for (tVrchol& v : c.Vrcholy) {
-            v.xx = CtiDouble(p);
-            v.yy = CtiDouble(p + 8);
-            v.zp = uint8_t(p[16]);
-            p += kVrcholBajtu;
+        for (int32_t od = 0; od < n; od += kBlokVrcholu) {
+            const int32_t k = std::min(kBlokVrcholu, n - od);
+            s.Read(buf, int64_t(k) * kVrcholBajtu);
+            const char* p = buf;
+            for (tVrchol* v = c.Vrcholy.data() + od, *konec = v + k; v != konec; ++v) {
+                v->xx = CtiDouble(p);
+                v->yy = CtiDouble(p + 8);
+                v->zp = uint8_t(p[16]);
+                p += kVrcholBajtu;
+            }
         }
     }
     fCary = std::move(cary);
