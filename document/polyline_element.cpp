@@ -239,6 +239,21 @@ double tLomenice::HowFar(double ax, double ay) {
     return std::min(v, l);
 }
 
+double tLomenice::HowFarNejmene(double ax, double ay) {
+    // Curve pieces stay inside the hull of their vertices, so inside the box.
+    double lx = ax - X, ly = ay - Y;
+    RotatePoint(lx, ly, -Uhel);
+    bool prvni = true;
+    tObalka o;
+    for (const tLomenaCara& l : fCary)
+        for (const tVrchol& v : l.Vrcholy) {
+            if (prvni) o.NastavPrazdnouObalku(v.xx, v.yy);
+            else o.ZvetsiOBod(v.xx, v.yy);
+            prvni = false;
+        }
+    return prvni ? 0 : DolniMezVzdalenostiSqr(o, lx, ly);
+}
+
 double tLomenice::SpocitejPlochu() {
     tVypocetPlochy p;
     for (const tLomenaCara& l : fCary)

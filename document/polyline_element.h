@@ -48,6 +48,8 @@ public:
     void Inicializace(tProjektZaklad* pr) override;
     /// The nearer of the nearest vertex and the nearest segment.
     double HowFar(double ax, double ay) override;
+    /// The box of every vertex of every line, in the element's coordinates.
+    double HowFarNejmene(double ax, double ay) override;
     double HowFarCary(double ax, double ay, int16_t& vCara, int32_t& vBod, int16_t iMimo,
                       bool JenEditovatelne) override;
     int16_t DejPocetCar() const override { return int16_t(fCary.size()); }
