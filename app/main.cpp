@@ -1,12 +1,10 @@
 // The executable quv: builds the program from the libraries and runs it.
 #include "platform/qt/qt_services.h"
 #include "platform/qt/quv_application.h"
-#include "shell/ui/main_form.h"
+#include "shell/ui/program.h"
 
 int main(int argc, char** argv) {
     tQuvApplication app(argc, argv);
     tQtServices services;  // user interaction, dispatcher, clock, settings, clipboard, shell open
-    TMainForm window;
-    window.show();
-    return app.exec();
+    return RunFlorvane(QCoreApplication::applicationDirPath(), QCoreApplication::arguments().mid(1));
 }

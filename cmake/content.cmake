@@ -28,7 +28,7 @@ target_link_libraries(plantdb_generator PRIVATE florvane_model)
 set_target_properties(plantdb_generator PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 file(GLOB _plantdb_tables CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/plantdb/*.tsv)
 set(_plantdb_outputs ${FLORVANE_BASE_DIR}/Data/Dreviny.dat ${FLORVANE_BASE_DIR}/Data/Dreviny-CS.dat
-    ${FLORVANE_BASE_DIR}/Data/Dreviny-SK.dat)
+    ${FLORVANE_BASE_DIR}/Data/Dreviny-SK.dat ${FLORVANE_BASE_DIR}/Data/Poznamky.dat)
 if(_plantdb_tables)
   add_custom_command(OUTPUT ${_plantdb_outputs}
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen

@@ -2,10 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
+#include <QImage>
+
+#include "canvas/drawing_target.h"
+#include "canvas/hatch_drawer.h"
+#include "canvas/hatch_patterns.h"
+#include "canvas/scanline_hatching.h"
+#include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
+#include "document/element_root.h"
 
 namespace {
 
@@ -150,4 +160,133 @@ void tSrafovaniVPudoryseObj::Kombinuj(const tSrafovaniVPudoryseObj& aPrvni, cons
         PodlozeniVlastniBarva = aDalsi.PodlozeniVlastniBarva;
     if (aDalsi.PodlozeniBarvaBgra != aPrvni.PodlozeniBarvaBgra) PodlozeniBarvaBgra = aDalsi.PodlozeniBarvaBgra;
     if (!StejneKryti(aDalsi.PodlozeniKryti, aPrvni.PodlozeniKryti)) PodlozeniKryti = aDalsi.PodlozeniKryti;
+}
+
+// ---- drawing ----
+
+namespace {
+
+/// Puts the canvas opacity back when the hatching is done, however it ends.
+struct tObnovaOpacity {
+    tUniCanvas& cv;
+    float puvodni;
+    ~tObnovaOpacity() { cv.SetOpacity(puvodni); }
+};
+
+/// The own colour of a fill: through the element's styling, or as it is.
+void NastavVlastniBarvu(tPlatno& Kde, tObjektQv* ObjektQv, const tCaraBgra& aCara, TAlphaColor aBarva) {
+    if (ObjektQv) {
+        ObjektQv->UniBarvaBgra(Kde, -1, &aCara, 0);
+    } else {
+        Kde.UniCanvas->XXPen.SetColorBgra(aBarva);
+        Kde.UniCanvas->Brush.SetColor(Kde.UniCanvas->XXPen.GetColor());
+    }
+}
+
+}  // namespace
+
+void tSrafovaniVPudoryseObj::VysrafujZadanouOblast(tPlatno& Kde, int32_t PocetBodu, const tVectorD2* Body,
+                                                   tObjektQv* ObjektQv, TAlphaColor PodlozeniPouzitbarvu) const {
+    if (!Kde.UniCanvas || !Body || PocetBodu < 3) return;
+    tUniCanvas& cv = *Kde.UniCanvas;
+    const bool vzor = Typ == kVzor;
+    if (!vzor && Typ != kPlne) return;
+    const tSrafovaniKompletni* knihovni = nullptr;
+    if (vzor) {
+        knihovni = SrafovaniSeznam().NajdiPodleJmena(NazevSrafy);
+        if (!knihovni) knihovni = SrafovaniSeznam().NajdiPodleJmena(QStringLiteral("QUV1"));
+    }
+    const bool podlozeni = vzor && PodlozeniPouzit && PodlozeniKryti > 0;
+    const float O = cv.Opacity();
+    const tObnovaOpacity obnova{cv, O};
+
+    if (!vzor || podlozeni) {
+        TRPenRecall pero(cv.XXPen);
+        if (!vzor) {
+            cv.SetOpacity(O * Kryti);
+            if (VlastniBarva) NastavVlastniBarvu(Kde, ObjektQv, DejCaraBgra(), BarvaBgra);
+        } else {
+            cv.SetOpacity(O * PodlozeniKryti);
+            if (PodlozeniVlastniBarva)
+                NastavVlastniBarvu(Kde, ObjektQv, DejPodlozeniCaraBgra(), PodlozeniBarvaBgra);
+            else if (PodlozeniPouzitbarvu != 0)
+                cv.XXPen.SetColorBgra(PodlozeniPouzitbarvu);
+        }
+        const TColor stetecBarva = cv.Brush.GetColor();
+        const uint8_t stetecStyl = cv.Brush.GetStyle();
+        cv.Brush.SetColor(cv.XXPen.GetColor());
+        cv.Brush.SetStyle(tUniBrush::bsSolid);
+        cv.XXPen.SetStyle(tRPen::psClear);
+        cv.Polygon(Body, PocetBodu);
+        cv.Brush.SetColor(stetecBarva);
+        cv.Brush.SetStyle(stetecStyl);
+        cv.XXPen.SetStyle(tRPen::psSolid);
+    }
+    if (!vzor || !knihovni) return;
+
+    cv.SetOpacity(O * Kryti);
+    TRPenRecall pero(cv.XXPen);
+    if (VlastniBarva) NastavVlastniBarvu(Kde, ObjektQv, DejCaraBgra(), BarvaBgra);
+    Kde.UseWide(Cara);
+    cv.XXPen.SetStyle(tRPen::psSolid);
+    VykresliCarySrafy(Kde, *knihovni, PocetBodu, Body);
+}
+
+void tSrafovaniVPudoryseObj::VykresliCarySrafy(tPlatno& Kde, const tSrafovaniKompletni& aVzor, int32_t PocetBodu,
+                                               const tVectorD2* Body) const {
+    tDataSrafovaniObj buffer(&Kde);
+    const tHatchPolygonCallback carky = [&buffer](tPlatno*, tDataSrafovaniZakladniObj*, int32_t, double x1, double y,
+                                                  double x2, double) { DashHatchSegment(buffer, x1, y, x2); };
+    std::vector<tBod> otocene(static_cast<size_t>(PocetBodu));
+    bool prvni = true;
+    double minulyUhel = 0;
+    for (int32_t i = 0; i < aVzor.Count(); ++i) {
+        const tSrafovaniJednaCara& r = *aVzor.GetItem(i);
+        const double uhel = r.UhelStupnu + UhelSrafDeg;
+        buffer.SetUhelStupne(uhel);
+        buffer.NastavCarky(r.Carky(), r.DelkaCarek(), Meritko);
+        if (prvni || uhel != minulyUhel) {
+            // the polygon in hatch coordinates: turned back by the line angle
+            const double a = uhel * std::numbers::pi / 180, s = std::sin(a), c = std::cos(a);
+            for (int32_t j = 0; j < PocetBodu; ++j)
+                otocene[size_t(j)] = {Body[j].X * c + Body[j].Y * s, Body[j].Y * c - Body[j].X * s};
+            prvni = false;
+            minulyUhel = uhel;
+        }
+        // The family's origin turned by its own angle only: the user's turn
+        // turns the whole pattern about the plan origin.
+        const double f = -r.UhelStupnu * std::numbers::pi / 180;
+        const double ox = r.OriginX * Meritko, oy = r.OriginY * Meritko;
+        const double hx = ox * std::cos(f) - oy * std::sin(f), hy = oy * std::cos(f) + ox * std::sin(f);
+        HatchPolygon(&Kde, PocetBodu, otocene.data(), hx, hy, r.DeltaX * Meritko, r.DeltaY * Meritko, carky,
+                     &buffer);
+    }
+    buffer.VykresliBuffery();
+}
+
+void tSrafovaniVPudoryseObj::VytvorUkazku(QImage* Cil, TColor BarvaSraf, TColor BarvaRamecku,
+                                          TAlphaColor BarvaPodlozeni) const {
+    if (!Cil || Cil->isNull()) return;
+    tPlatno kde;
+    kde.PripravProPainter(Cil, Cil->rect(), true, false);
+    tUniCanvas& cv = *kde.UniCanvas;
+    cv.BeginDraw();
+    cv.Clear(0xFFFFFFFFu);
+    kde.Pozadi = 0xFFFFFF;
+    const int w = Cil->width(), h = Cil->height();
+    tVectorD2 rohy[4];
+    kde.TransPrjXy(0, 0, rohy[0].X, rohy[0].Y);
+    kde.TransPrjXy(w, 0, rohy[1].X, rohy[1].Y);
+    kde.TransPrjXy(w, h, rohy[2].X, rohy[2].Y);
+    kde.TransPrjXy(0, h, rohy[3].X, rohy[3].Y);
+    cv.XXPen.SetColor(BarvaSraf);
+    VysrafujZadanouOblast(kde, 4, rohy, nullptr, BarvaPodlozeni);
+    // The frame runs through the centres of the edge pixels, so it covers them whole.
+    double x1, y1, x2, y2;
+    kde.TransPrjXyDouble(0.5, 0.5, x1, y1);
+    kde.TransPrjXyDouble(w - 0.5, h - 0.5, x2, y2);
+    cv.XXPen.SetColor(BarvaRamecku);
+    cv.Brush.SetStyle(tUniBrush::bsClear);
+    cv.Rectangle(x1, y1, x2, y2);
+    cv.EndDraw();
 }

@@ -13,6 +13,11 @@
 #include "document/line_style.h"
 
 class tStream;
+class tSrafovaniKompletni;
+class tPlatno;
+class tObjektQv;
+class QImage;
+struct tVectorD2;
 
 class tSrafovaniVPudoryseObj {
 public:
@@ -60,12 +65,28 @@ public:
     tCaraBgra DejCaraBgra() const;
     tCaraBgra DejPodlozeniCaraBgra() const;
 
+    /// Fills the polygon of PocetBodu plan points on the target: a solid
+    /// fill, or the pattern's lines over an optional solid backing. The
+    /// caller has set the pen for the element; ObjektQv (or nullptr) gives
+    /// the own colours their element styling; PodlozeniPouzitbarvu, when not
+    /// 0, colours a backing that has no own colour. The canvas opacity and
+    /// pen come back as they were.
+    void VysrafujZadanouOblast(tPlatno& Kde, int32_t PocetBodu, const tVectorD2* Body, tObjektQv* ObjektQv,
+                               TAlphaColor PodlozeniPouzitbarvu) const;
+    /// A preview of the hatching over the whole picture, framed.
+    void VytvorUkazku(QImage* Cil, TColor BarvaSraf, TColor BarvaRamecku, TAlphaColor BarvaPodlozeni) const;
+
     /// True when the two hatchings look different; always true for nullptr
     /// and for two empty hatchings.
     bool JeOdlisne(const tSrafovaniVPudoryseObj* aDruhe) const;
     /// For the settings shown for a multi-selection: takes each field of
     /// aDalsi whose value differs from aPrvni's.
     void Kombinuj(const tSrafovaniVPudoryseObj& aPrvni, const tSrafovaniVPudoryseObj& aDalsi);
+
+private:
+    /// The pattern's line families over the polygon with the pen as set.
+    void VykresliCarySrafy(tPlatno& Kde, const tSrafovaniKompletni& aVzor, int32_t PocetBodu,
+                           const tVectorD2* Body) const;
 };
 
 /// Cuts one scan piece [x1, x2] at height y of a hatch line into the dash

@@ -7,6 +7,7 @@
 #include "canvas/drawing_target.h"
 #include "core/plane_geometry.h"
 #include "core/stream.h"
+#include "document/area_hatching.h"
 #include "document/import_info.h"
 #include "document/polyline_walker.h"
 #include "document/project_base.h"
@@ -450,7 +451,31 @@ void tLomenice::OptimalizujStred() {
             }
 }
 
-void tLomenice::VykresliSrafy(tPlatno&, int16_t, int16_t, tSrafovaniVPudoryseObj*) {}
+namespace {
+
+/// Appends both ends of a segment. The outline keeps double precision: plan
+/// coordinates of a georeferenced drawing run to hundreds of kilometres.
+void LineSegmentToHatchOutline(tPlatno*, void* Ctx, int, double x1, double y1, double x2, double y2) {
+    auto* b = static_cast<std::vector<tVectorD2>*>(Ctx);
+    b->push_back({x1, y1});
+    b->push_back({x2, y2});
+}
+
+}  // namespace
+
+void tLomenice::VykresliSrafy(tPlatno& Kde, int16_t CaraMin, int16_t CaraMax, tSrafovaniVPudoryseObj* sr) {
+    if (!sr || sr->Typ == tSrafovaniVPudoryseObj::kZadne) return;
+    // One outline of all the lines: a hole is a later line, joined to the
+    // outline by a seam walked there and back, which the fill rules cancel.
+    thread_local std::vector<tVectorD2> obrys;
+    obrys.clear();
+    for (int c = std::max<int>(CaraMin, 0); c <= CaraMax && c < int(fCary.size()); ++c) {
+        const tLomenaCara& l = fCary[size_t(c)];
+        WalkPolyline(&Kde, &obrys, 0, X, Y, Uhel, l.PocetVrcholu(), l.Vrcholy.data(), l.tCary, 0, false, false,
+                     LineSegmentToHatchOutline, 0);
+    }
+    sr->VysrafujZadanouOblast(Kde, int32_t(obrys.size()), obrys.data(), this, 0);
+}
 
 // ---- mirroring and resizing ----
 

@@ -28,6 +28,7 @@
 #include "document/plant_numbering_settings.h"
 #include "document/plant_numbers.h"
 #include "document/project_base.h"
+#include "document/project_drawing.h"
 #include "document/project_settings.h"
 #include "document/project_sun.h"
 #include "document/project_undo.h"
@@ -131,6 +132,29 @@ public:
     /// Computes the abbreviation of every entry whose plant the databank holds.
     void PripravZkratkyRostlin(tCislaRostlin& L);
 
+    // ---- 2D drawing (project_drawing.cpp) ----
+
+    /// Draws a plan window from the part ZobrazitOdCasti on. Nothing without
+    /// a target or canvas, or when interruption is allowed and Prerusil is
+    /// already set; Prerusil reports that the user interrupted.
+    void PrekresliNove(tPlatno* Kde, tCastiObrazu ZobrazitOdCasti, const QRect& Rect, bool SmiPrerusit,
+                       bool& Prerusil, const tViditelnostVrstev* ViditelnostVrstev, bool PotlacitWms,
+                       bool PotlacitDxf, double MeritkoRastru, bool PotlacitRastr, bool PouzivatCache);
+    /// Draws a print layout window (always through the cache).
+    void PrekresliRTNove(tPlatno* Kde, tCastiObrazu ZobrazitOdCasti, const QRect& Rect, tRozvrzeniTisku* rt,
+                         bool SmiPrerusit, bool& Prerusil);
+    /// Draws a terrain window.
+    void PrekresliTerenNove(tPlatno* Kde, tCastiObrazu ZobrazitOdCasti, const QRect& Rect, tTeren* Ter,
+                            bool SmiPrerusit, bool& Prerusil, const tViditelnostVrstev* ViditelnostVrstev,
+                            bool PotlacitWms, bool PotlacitDxf, double MeritkoRastru, bool PotlacitRastr,
+                            bool PouzivatCache);
+    /// Draws one picture part; returns at once when the user interrupts.
+    void VykresliCast(tPlatno& Kde, tCastiObrazu aCast, tZobrazovanyObsah aObsah, const QRect& Rect,
+                      bool SmiPrerusit, bool& Prerusil, const tParametryCasti& Parametry);
+    void KresliRastr(tPlatno& Kde, const QRect& Rect, double MeritkoRastru);
+    void KresliWmsPodklady(tPlatno& Kde, const QRect& Rect, bool SmiPrerusit, bool& Prerusil);
+    void KresliVodiciCary(tPlatno& Kde, tVodiciCary* aVodiciCary);
+
     // ---- after loading ----
 
     /// Lets every element check itself; a changed fault state marks the
@@ -231,6 +255,11 @@ public:
     std::array<tMaterial*, 7> Materialy();
 
 private:
+    /// The steps the three drawing entry points share.
+    void Prekresli(tPlatno* Kde, tCastiObrazu ZobrazitOdCasti, const QRect& Rect, bool SmiPrerusit,
+                   bool& Prerusil, const tParametryCasti& Parametry, bool PouzivatCache, tZobrazovanyObsah aObsah);
+    /// The element list parts 11 and 12 walk.
+    tPrvky* PrvkyKVykresleni(tPlatno& Kde);
     void NactiTelo(tStream& s, bool Obnova);
     void PoNacteni();
     void ZapisNaDisk();

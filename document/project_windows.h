@@ -13,6 +13,7 @@
 #include "document/view_settings.h"
 
 class tStream;
+class iKreslenyPohled;
 
 /// What a window shows; copied into every undo record.
 class tInfoOknaObj {
@@ -66,6 +67,9 @@ public:
     tInfoOknaObj Info;
     /// The view centre (kept by the window's drawing target).
     double PosunX = 0, PosunY = 0;
+    /// The live window of this record, which the drawing asks for its parts,
+    /// its elements and its handler; nullptr for a stored record (not stored).
+    iKreslenyPohled* Pohled = nullptr;
 
     void Clear();
     void Put(tStream& s) const;

@@ -1,6 +1,670 @@
 #include "shell/ui/main_form.h"
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QVBoxLayout>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QToolButton>
+#include <cmath>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "canvas/bitmap_pixels.h"
+#include "core/number_format.h"
+#include "core/stream.h"
+#include "core/text_utils.h"
+#include "document/element_types.h"
+#include "document/plan_element.h"
+#include "document/project.h"
+#include "document/project_services.h"
+#include "platform/clock.h"
+#include "platform/errors.h"
+#include "platform/exception_boundary.h"
+#include "platform/settings_store.h"
+#include "platform/user_interaction.h"
+#include "shell/config.h"
+#include "shell/folders.h"
+#include "shell/message_log.h"
+#include "shell/single_instance.h"
+#include "shell/startup.h"
+#include "shell/ui/auto_load_form.h"
+#include "shell/ui/floating_panel.h"
+#include "planview/ui/view_window.h"
+
+namespace {
+
+const QString kKlicOkna = QStringLiteral("SOFTWARE\\QUV\\MainForm");
+const QString kKlicUvodu = QStringLiteral("SOFTWARE\\QUV\\WelcomeScreen");
+/// Files below this size are read whole into memory first.
+constexpr int64_t kVelikostProCteniVPameti = 134217728;
+
+}  // namespace
+
+QDate DatumVydaniProgramu() { return QDate::fromString(QStringLiteral(FLORVANE_RELEASE_DATE), Qt::ISODate); }
+
+TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
+    : QMainWindow(parent), fParametry(std::move(aParametry)) {
     setWindowTitle(QStringLiteral("Florvane"));
     resize(1024, 768);
+
+    // Failures that reach the event loop are shown and logged from now on.
+    SetErrorLogger([](const QString& text) { WriteMessageLog(text); });
+    SetMessageLogActiveWindow([]() -> std::optional<QString> {
+        const QWidget* w = QApplication::activeWindow();
+        if (!w) return std::nullopt;
+        return w->windowTitle();
+    });
+
+    fPlocha = new QMdiArea(this);
+    setCentralWidget(fPlocha);
+    // The view windows learn when they become the active one; commands go to it.
+    connect(fPlocha, &QMdiArea::subWindowActivated, this, Guarded([this](QMdiSubWindow* w) {
+                auto* nove = w ? qobject_cast<TZobrazeniForm*>(w->widget()) : nullptr;
+                if (AktivniOkno && AktivniOkno != nove) AktivniOkno->FormDeactivate();
+                if (nove) nove->FormActivate();
+            }));
+    PosliPrikaz = [](int32_t aKod, int32_t aParametr) {
+        if (AktivniOkno) AktivniOkno->Pohled().WmCommand(uint32_t(aKod), aParametr);
+    };
+    VytvorMenu();
+
+    VytvorStavovyRadek();
+    pCislovaniRostlinPanel = new TPlovouciPanel(QString::fromUtf8("Číslování rostlin"), QSize(232, 355), this);
+    pCislovaniRostlinPanel->setObjectName(QStringLiteral("pCislovaniRostlinPanel"));
+    pCislovaniRostlinSmerVyneseni = new QLabel(pCislovaniRostlinPanel->Obsah());
+    pGpsPanel = new TPlovouciPanel(QStringLiteral("GPS"), QSize(232, 113), this);
+    pGpsPanel->setObjectName(QStringLiteral("pGpsPanel"));
+    auto* gps = new QVBoxLayout(pGpsPanel->Obsah());
+    gps->addWidget(new QLabel(QStringLiteral("Pozice:")));
+    gps->addWidget(new QLabel(QString::fromUtf8("Přesnost:")));
+
+    fRecentFiles = std::make_unique<tRecentFiles>(QString::fromLatin1(kKlicPoslednichSouboru), 9, RecFile);
+    fRecentFiles->Load();
+
+    tSluzbyOknaProjektu& sluzby = SluzbyProjektu().Okno;
+    sluzby.PridejDoPoslednich = [this](const QString& soubor) { fRecentFiles->InsertFile(soubor); };
+    sluzby.ZobrazStav = [this](tProjekt* p) { UkazZmeneno(p && p->Zmeneno()); };
+    sluzby.KonecOperace = [this](tProjekt* p) { ObnovStatus(p); };
+    sluzby.ProjektZanika = [this](tProjekt* p) {
+        if (InfoPrj == p) InfoPrj = nullptr;
+    };
+
+    fAutoUkladani = Clock().CreateTimer([this] { AutoUkladaniTimer(); });
+    fAutoUkladani->Start(60000);
+    fInfo = Clock().CreateTimer([this] {
+        fInfo->Stop();
+        ObnovInfoPanel();
+    });
+
+    fNabidniObnovu = [this](tNabidkyObnovy& nabidky) {
+        TAutoLoadForm f(this);
+        f.Nastav(&nabidky);
+        return f.exec() == QDialog::Accepted;
+    };
+}
+
+TMainForm::~TMainForm() {
+    tSluzbyOknaProjektu& sluzby = SluzbyProjektu().Okno;
+    sluzby = {};
+    fProjekty.clear();
+    SetMessageLogActiveWindow({});
+    SetErrorLogger({});
+}
+
+void TMainForm::VytvorMenu() {
+    QMenu* soubor = menuBar()->addMenu(QStringLiteral("&Soubor"));
+    connect(soubor->addAction(QStringLiteral("&Nový projekt")), &QAction::triggered, this,
+            Guarded([this] { aNovyProjektExecute(); }));
+    QMenu* znovu = soubor->addMenu(QString::fromUtf8("Znovu otevřít"));
+    for (int i = 0; i < 5; ++i) {
+        QAction* a = znovu->addAction(QStringLiteral("&%1. -").arg(i + 1));
+        a->setObjectName(QStringLiteral("RecFile%1").arg(i + 1));
+        connect(a, &QAction::triggered, this, Guarded([this, i] { OtevriPosledni(i); }));
+        RecFile.push_back(a);
+    }
+    soubor->addSeparator();
+    connect(soubor->addAction(QString::fromUtf8("&Uložit nastavení programu")), &QAction::triggered, this,
+            Guarded([this] { UlozKonfiguraciExecute(); }));
+    QAction* konec = soubor->addAction(QStringLiteral("&Konec"));
+    konec->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+    connect(konec, &QAction::triggered, this, [this] { close(); });
+
+    QMenu* okno = menuBar()->addMenu(QStringLiteral("&Okno"));
+    okno->setObjectName(QStringLiteral("Okno1"));
+    InfoOPrvku = okno->addAction(QString::fromUtf8("Informace o prvku"));
+    InfoOPrvku->setCheckable(true);
+    InfoOPrvku->setChecked(true);
+    connect(InfoOPrvku, &QAction::triggered, this, [this](bool zapnuto) {
+        if (auto* d = findChild<QDockWidget*>(QStringLiteral("InfoOPrvku"))) d->setVisible(zapnuto);
+    });
+    okno->addSeparator();
+    connect(okno->addAction(QString::fromUtf8("Dlaždice &vodorovně")), &QAction::triggered, this,
+            [this] { Dlazdice(true); });
+    connect(okno->addAction(QString::fromUtf8("Dlaždice &svisle")), &QAction::triggered, this,
+            [this] { Dlazdice(false); });
+    connect(okno->addAction(QString::fromUtf8("&Kaskáda")), &QAction::triggered, fPlocha, &QMdiArea::cascadeSubWindows);
+}
+
+void TMainForm::VytvorStavovyRadek() {
+    auto stitek = [this](const char* nazev, const char* napoveda, int sirka) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QString::fromLatin1(nazev));
+        if (napoveda) l->setToolTip(QString::fromUtf8(napoveda));
+        l->setMinimumWidth(sirka);
+        return l;
+    };
+    xSouradnice = stitek("xSouradnice", "Souřadnice - poloha ukazatele na výkrese", 160);
+    xMeritko = stitek("xMeritko", "Aktuální měřítko", 70);
+    xStari = stitek("xStari", "Stáří výsadby (lze měnit i klávesami + a -)", 50);
+    xMesic = stitek("xMesic", "Měsíc, ve kterém je výsadba zobrazena; klepnutím lze změnit", 60);
+    xCas = stitek("xCas", "Nastavit zobrazení stínů", 45);
+    xRastr = stitek("xRastr", "Velikost rastru", 60);
+    xZmeneno = stitek("xZmeneno", "Uložit", 60);
+    for (QLabel* l : {xSouradnice, xMeritko, xStari, xMesic, xCas, xRastr, xZmeneno}) statusBar()->addWidget(l);
+
+    // The info panel sits above the status bar, across the window.
+    auto* info = new QWidget(this);
+    info->setObjectName(QStringLiteral("pInfo"));
+    info->setToolTip(QString::fromUtf8("Kliknutím můžete zrušit výběr prvků"));
+    auto* radek = new QHBoxLayout(info);
+    radek->setContentsMargins(4, 0, 4, 0);
+    eKat = stitek("eKat", "Kategorie (posledního) vybraného prvku", 120);
+    eVrstva = stitek("eVrstva", nullptr, 100);
+    eInfo1 = stitek("eInfo1", nullptr, 0);
+    eInfo2 = stitek("eInfo2", nullptr, 0);
+    eKomentar = stitek("eKomentar", "Komentář k prvku", 0);
+    eKratke1 = stitek("eKratke1", nullptr, 0);
+    eKratke2 = stitek("eKratke2", nullptr, 0);
+    auto* levy = new QVBoxLayout;
+    levy->addWidget(eKat);
+    levy->addWidget(eVrstva);
+    // The middle area holds the two lines and, at its right, the comment part.
+    pStred = new QWidget(info);
+    auto* stred = new QHBoxLayout(pStred);
+    stred->setContentsMargins(0, 0, 0, 0);
+    auto* radky = new QVBoxLayout;
+    radky->addWidget(eInfo1);
+    radky->addWidget(eInfo2);
+    stred->addLayout(radky, 1);
+    pKomentar = new QWidget(pStred);
+    auto* komentar = new QHBoxLayout(pKomentar);
+    komentar->setContentsMargins(0, 0, 0, 0);
+    komentar->addWidget(eKomentar);
+    stred->addWidget(pKomentar);
+    pStred->installEventFilter(this);
+    auto* pravy = new QVBoxLayout;
+    pravy->addWidget(eKratke1);
+    pravy->addWidget(eKratke2);
+    radek->addLayout(levy);
+    radek->addWidget(pStred, 1);
+    radek->addLayout(pravy);
+    auto* dok = new QDockWidget(this);
+    dok->setObjectName(QStringLiteral("InfoOPrvku"));
+    dok->setTitleBarWidget(new QWidget(dok));
+    dok->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    dok->setWidget(info);
+    addDockWidget(Qt::BottomDockWidgetArea, dok);
+}
+
+void TMainForm::PrizpusobKomentar() {
+    // Wide enough: the comment takes three eighths of the middle area;
+    // otherwise it gives its place to the two lines.
+    const int sirka = pStred->contentsRect().width();
+    const int mez = 200 * logicalDpiX() / 96;
+    if (mez < sirka) {
+        pKomentar->setFixedWidth(sirka * 3 / 8);
+        pKomentar->show();
+    } else {
+        pKomentar->setFixedWidth(10);
+        pKomentar->hide();
+    }
+}
+
+bool TMainForm::eventFilter(QObject* o, QEvent* e) {
+    if (o == pStred && e->type() == QEvent::Resize) PrizpusobKomentar();
+    return QMainWindow::eventFilter(o, e);
+}
+
+void TMainForm::PripravPanely() {
+    for (QToolButton* b : TlacitkaSmeru) delete b;
+    TlacitkaSmeru.clear();
+    const double m = logicalDpiX() / 96.0;
+    QWidget* kde = pCislovaniRostlinPanel->Obsah();
+    const int strana = int(std::nearbyint(136 * m));
+    pCislovaniRostlinSmerVyneseni->setGeometry((kde->width() - strana) / 2, kde->height() - strana - int(30 * m),
+                                               strana, strana);
+
+    // Drawn at three times the size and shrunk, for smooth lines.
+    const int s = 3 * strana;
+    QImage obraz(s, s, QImage::Format_RGB888);
+    obraz.fill(palette().color(QPalette::Window));
+    {
+        QPainter p(&obraz);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double c = s / 2;
+        for (int k = 0; k < 24; ++k) {
+            const double a = k * 15 * M_PI / 180;
+            p.setPen(QPen(k % 3 == 0 ? QColor(0, 0, 0) : QColor(176, 176, 176), 3 * m));
+            p.drawLine(QPointF(std::nearbyint(c + s / 15.0 * std::cos(a)), std::nearbyint(c - s / 15.0 * std::sin(a))),
+                       QPointF(std::nearbyint(c + s / 2.0 * std::cos(a)), std::nearbyint(c - s / 2.0 * std::sin(a))));
+        }
+    }
+    DownscaleBitmap(&obraz, 1.0 / 3);
+    pCislovaniRostlinSmerVyneseni->setPixmap(QPixmap::fromImage(obraz));
+
+    const QRect r = pCislovaniRostlinSmerVyneseni->geometry();
+    const int velikost = int(std::nearbyint(17 * m));
+    const double B = r.width() / 2.0, F = r.height() / 2.0, C = velikost / 2.0, G = velikost / 2.0;
+    for (int k = 0; k < 24; ++k) {
+        const int uhel = 15 * k;
+        const double a = uhel * M_PI / 180;
+        auto* b = new QToolButton(kde);
+        b->setProperty("Tag", uhel);
+        b->setGeometry(r.left() + int(std::nearbyint(B - C + (B + C + 4) * std::cos(a))),
+                       r.top() + int(std::nearbyint(F - G - (F + G + 4) * std::sin(a))), velikost, velikost);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setToolTip(QString::fromUtf8("Nastavit úhel vynášecí čáry %1°.").arg(uhel));
+        b->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: %1px; color: white; "
+                                        "font-size: %2px; background: %3; }")
+                             .arg(int(std::nearbyint(7 * m)))
+                             .arg(int(std::nearbyint(12 * m)))
+                             .arg(k % 3 == 0 ? QStringLiteral("rgb(3,130,7)") : QStringLiteral("rgb(176,112,112)")));
+        connect(b, &QToolButton::clicked, this, Guarded([this, b] { CislovaniRostlinSmerVyneseniClick(b); }));
+        b->show();
+        TlacitkaSmeru.push_back(b);
+    }
+}
+
+void TMainForm::CislovaniRostlinSmerVyneseniClick(QToolButton* Sender) {
+    if (!Sender) return;
+    if (PosliPrikaz) PosliPrikaz(1181, Sender->property("Tag").toInt());
+    for (QToolButton* b : TlacitkaSmeru) b->setText(b == Sender ? QStringLiteral("X") : QString());
+}
+
+void TMainForm::CislovaniRostlinSmerVyneseniEnabled(bool aEnabled) {
+    for (QToolButton* b : TlacitkaSmeru) b->setEnabled(aEnabled);
+}
+
+void TMainForm::UkazPlovouciPanel(TPlovouciPanel* aPanel, bool aZobrazit) {
+    if (!aPanel) return;
+    if (aZobrazit && aPanel->Tag == 0) {
+        // first time: just below the tool bars, at the right of the work area
+        aPanel->Tag = 1;
+        const QRect plocha = fPlocha->geometry();
+        aPanel->move(plocha.right() - 2 - aPanel->width(), plocha.top() + 2);
+    }
+    if (aZobrazit) UpravPoziciPaneluDleHlavnihoOkna(aPanel);
+    aPanel->setVisible(aZobrazit);
+    if (aZobrazit) aPanel->raise();
+}
+
+void TMainForm::UpravPoziciPaneluDleHlavnihoOkna(TPlovouciPanel* aPanel) {
+    if (!aPanel) return;
+    QPoint p = aPanel->pos();
+    // in this order, so that a panel larger than the window ends at a negative position
+    if (p.x() < 0) p.setX(0);
+    if (p.x() + aPanel->width() > width()) p.setX(width() - aPanel->width());
+    if (p.y() < 0) p.setY(0);
+    if (p.y() + aPanel->height() > height()) p.setY(height() - aPanel->height());
+    aPanel->move(p);
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (pCislovaniRostlinPanel && pCislovaniRostlinPanel->Tag > 0) UpravPoziciPaneluDleHlavnihoOkna(pCislovaniRostlinPanel);
+}
+
+void TMainForm::Dlazdice(bool aVodorovne) {
+    // Horizontal tiles lie one below the other across the whole width,
+    // vertical ones side by side over the whole height.
+    QList<QMdiSubWindow*> okna;
+    for (QMdiSubWindow* w : fPlocha->subWindowList())
+        if (!w->isMinimized() && w->isVisible()) okna << w;
+    if (okna.isEmpty()) return;
+    const QRect r = fPlocha->viewport()->rect();
+    const int n = int(okna.size());
+    for (int i = 0; i < n; ++i) {
+        okna[i]->showNormal();
+        if (aVodorovne)
+            okna[i]->setGeometry(0, r.height() * i / n, r.width(), r.height() * (i + 1) / n - r.height() * i / n);
+        else
+            okna[i]->setGeometry(r.width() * i / n, 0, r.width() * (i + 1) / n - r.width() * i / n, r.height());
+    }
+}
+
+void TMainForm::OtevriPosledni(int aIndex) {
+    if (aIndex >= fRecentFiles->size()) return;
+    const QString soubor = fRecentFiles->at(aIndex);
+    if (!JeSouborJizOtevren(soubor, true)) FileOpen0(soubor, false);
+}
+
+// ---- first showing ---------------------------------------------------------------
+
+void TMainForm::UmistiOkno() {
+    const tSettingsStore& r = SettingsStore();
+    const auto max = r.ReadInteger(kKlicOkna, QStringLiteral("Maximized"));
+    const auto x = r.ReadInteger(kKlicOkna, QStringLiteral("Left"));
+    const auto y = r.ReadInteger(kKlicOkna, QStringLiteral("Top"));
+    const auto w = r.ReadInteger(kKlicOkna, QStringLiteral("Width"));
+    const auto h = r.ReadInteger(kKlicOkna, QStringLiteral("Height"));
+    if (max && *max == 1) {
+        setWindowState(Qt::WindowMaximized);
+    } else if (max && x && y && w && h) {
+        setWindowState(Qt::WindowNoState);
+        setGeometry(*x, *y, std::max(*w, 200), std::max(*h, 150));
+    } else {
+        setWindowState(Qt::WindowMaximized);  // nothing stored: maximised
+    }
+}
+
+void TMainForm::PrvniZobrazeni() {
+    if (fZobrazeno) return;
+    fZobrazeno = true;
+    PripravPanely();
+    fUvod = SettingsStore().ReadBool(kKlicUvodu, QStringLiteral("Enabled")).value_or(true);
+    UmistiOkno();
+
+    fAutoLoaded = NajdiAutoSaveKopie(Slozky().AutoSave);
+    if (!fAutoLoaded.empty()) {
+        fUvod = false;
+        const bool ok = fNabidniObnovu && fNabidniObnovu(fAutoLoaded);
+        for (tNabidkaObnovy& n : fAutoLoaded) n.Text = SouborNabidky(n.Text);
+        if (ok) {
+            try {
+                for (const tNabidkaObnovy& n : fAutoLoaded)
+                    if (n.Zvoleno) FileOpen0(n.Text, true);
+            } catch (const tAbort&) {
+            } catch (const std::exception& e) {
+                ShowWarning(ExceptionMessage(e));
+            }
+        } else {
+            for (tNabidkaObnovy& n : fAutoLoaded) n.Zvoleno = false;  // nothing restored, nothing deleted
+        }
+    } else {
+        OtevriParametry();
+    }
+    if (fProjekty.empty()) aNovyProjektExecute();
+    VarovaniPriStartu();
+    fPlneInicializovano = true;
+    ObnovStatus(nullptr);
+}
+
+void TMainForm::OtevriParametry() {
+    bool hodnota = false;
+    try {
+        for (const QString& p : fParametry) {
+            const QString slovo = p.trimmed();
+            if (slovo.isEmpty()) {
+                hodnota = false;
+            } else if (JeParametrPrepinac(slovo)) {
+                const QString jmeno = slovo.mid(1).toUpper();
+                hodnota = jmeno == QLatin1String("C") || jmeno == QLatin1String("D");
+            } else if (hodnota) {
+                hodnota = false;
+            } else {
+                const QString soubor = AbsoluteFileName(slovo, Slozky().Projekty);
+                if (!JeSouborJizOtevren(soubor, false)) {
+                    fUvod = false;
+                    FileOpen0(soubor, false);
+                }
+            }
+        }
+    } catch (const tAbort&) {
+    } catch (const std::exception& e) {
+        ShowWarning(ExceptionMessage(e));
+    }
+}
+
+void TMainForm::VarovaniPriStartu() {
+    const QScreen* obrazovka = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int hloubka = obrazovka ? obrazovka->depth() : 32;
+    if (hloubka <= 8)
+        ShowWarning(QString::fromUtf8("Barevná hloubka monitoru by měla být nejméně 15 bitů, jinak bude prostorové "
+                                      "zobrazení pravděpobodně zobrazeno chybně. Aktuální barevná hloubka: %1 b.\n\n"
+                                      "Přestože nyní můžete v práci se Florvane pokračovat, doporučujeme program "
+                                      "ukončit a v nastavení obrazovky barevnou hloubku změnit.")
+                        .arg(hloubka));
+    const QDate vydani = DatumVydaniProgramu();
+    if (vydani.isValid() && vydani.daysTo(Today()) > 300)
+        ShowWarning(QString::fromUtf8("Verze Florvane, kterou používáte (%1), byla vytvořena %2. %3. %4.\n\n"
+                                      "Doporučujeme navštívit webové stránky programu a stáhnout si z nich "
+                                      "aktualizaci.")
+                        .arg(QString::fromLatin1(kVerzeProgramu))
+                        .arg(vydani.day())
+                        .arg(vydani.month())
+                        .arg(vydani.year()));
+}
+
+// ---- projects ---------------------------------------------------------------------
+
+bool TMainForm::JeSouborJizOtevren(const QString& aSoubor, bool Prepnout) {
+    const QString velke = aSoubor.toUpper();
+    for (auto it = fProjekty.begin(); it != fProjekty.end(); ++it) {
+        if ((*it)->NazevSouboru.toUpper() != velke) continue;
+        ShowWarning(QString::fromUtf8("Soubor %1 je již otevřen").arg(aSoubor));
+        if (Prepnout) std::rotate(it, it + 1, fProjekty.end());  // it becomes the active one
+        return true;
+    }
+    return false;
+}
+
+void TMainForm::FileOpen0(const QString& Soubor, bool Obnova, const QByteArray& NacistData) {
+    if (NacistData.isEmpty() && (Soubor.isEmpty() || !QFileInfo(Soubor).isFile()))
+        RaiseError(QString::fromUtf8("Soubor %1 nebyl nalezen.").arg(Soubor));
+    tWaitCursor kurzor;
+    auto projekt = std::make_unique<tProjekt>();
+    ++PocetNovychProjektu;
+    projekt->NazevSouboru = Soubor.isEmpty() ? QStringLiteral("Projekt %1").arg(PocetNovychProjektu) : Soubor;
+    projekt->ZadalNazevSouboru = !Soubor.isEmpty();
+    projekt->SetZmeneno(Soubor.isEmpty());
+    projekt->Loading = true;
+    {
+        std::unique_ptr<tStream> zdroj;
+        if (!Soubor.isEmpty()) {
+            auto f = std::make_unique<tFileStream>(Soubor, tFileStream::tMode::Read);
+            if (f->Size() < kVelikostProCteniVPameti) {
+                QByteArray vse = f->ReadBytes(f->Size());
+                zdroj = std::make_unique<tMemoryStream>(std::move(vse));
+            } else {
+                zdroj = std::move(f);
+            }
+        } else {
+            zdroj = std::make_unique<tMemoryStream>(NacistData);
+        }
+        projekt->Get(*zdroj, Obnova);
+    }
+    ZavriNepotrebneProjekty();
+    projekt->Loading = false;
+    if (Obnova) projekt->SetZmeneno(true);
+    fProjekty.push_back(std::move(projekt));
+    UkazZmeneno(AktivniProjekt()->Zmeneno());
+    ObnovStatus(AktivniProjekt());
+}
+
+void TMainForm::ZavriNepotrebneProjekty() {
+    std::erase_if(fProjekty, [](const std::unique_ptr<tProjekt>& p) { return !p->Zmeneno() && !p->ZadalNazevSouboru; });
+}
+
+void TMainForm::aNovyProjektExecute() {
+    auto projekt = std::make_unique<tProjekt>();
+    ++PocetNovychProjektu;
+    projekt->NazevSouboru = QStringLiteral("Projekt %1").arg(PocetNovychProjektu);
+    fProjekty.push_back(std::move(projekt));
+    UkazZmeneno(AktivniProjekt()->Zmeneno());
+    ObnovStatus(AktivniProjekt());
+}
+
+bool TMainForm::PrijmiPredani(uint64_t aKod, const QByteArray& aBlok) {
+    tObsluhaPredani o;
+    o.PlneInicializovano = [this] { return fPlneInicializovano; };
+    o.SlozkaProjektu = Slozky().Projekty;
+    o.JeSouborJizOtevren = [this](const QString& s) { return JeSouborJizOtevren(s, true); };
+    o.Otevri = [this](const QString& s) { FileOpen0(s, false); };
+    o.DoPopredi = [this] {
+        if (isMinimized())
+            showNormal();
+        else if (isHidden())
+            show();
+        raise();
+        activateWindow();
+    };
+    return ::PrijmiPredani(aKod, aBlok, o);
+}
+
+// ---- timers and status -------------------------------------------------------------
+
+void TMainForm::AutoUkladaniTimer() {
+    // A failure ends the tick at the exception boundary; the projects after
+    // it are saved at the next one.
+    for (const auto& p : fProjekty) p->AutoUloz(Config().AutoSave);
+}
+
+void TMainForm::ObnovStatus(tProjekt* aProjekt) {
+    InfoPrj = aProjekt;
+    InfoNew = true;
+    fInfo->StartSingleShot(10);
+}
+
+void TMainForm::ObnovInfoPanel() {
+    if (!InfoNew) return;
+    QString info1, info2, kratke1 = QString::fromUtf8("Plocha označených:"), kratke2 = QStringLiteral("-");
+    QString vrstva, kategorie, komentar;
+    if (tProjekt* p = InfoPrj) {
+        const tVyber& vyber = p->Vyber;
+        if (tObjektQv* posledni = vyber.LastItem()) {
+            komentar = posledni->KomentarKPrvku;
+            tWhoAmi kdo;
+            posledni->WhoAmI(&kdo, p);
+            if (dynamic_cast<const tPrvekPudorysu*>(posledni) && posledni->Vrstva >= 0 &&
+                posledni->Vrstva < p->Vrstvy.Count())
+                vrstva = p->Vrstvy.NazevVrstvy(posledni->Vrstva);
+            auto velkym = [](QString t) {
+                if (!t.isEmpty()) t[0] = t[0].toUpper();
+                return t;
+            };
+            info1 = velkym(kdo.Info1);
+            info2 = velkym(kdo.Info2);
+            kategorie = CategoryDisplayName(kdo.KKat);
+            if (vyber.Count() > 1) kategorie = QStringLiteral("(%1) ").arg(vyber.Count()) + kategorie;
+            double plocha = 0;
+            for (int i = 0; i < vyber.Count(); ++i) plocha += vyber[i]->SpocitejPlochu();
+            kratke2 = FormatFloatValue(QString::fromUtf8("%.2n m²"), plocha, UserNumberFormat());
+        }
+    }
+    eInfo1->setText(info1);
+    eInfo2->setText(info2);
+    eKratke1->setText(kratke1);
+    eKratke2->setText(kratke2);
+    eVrstva->setText(vrstva);
+    eKat->setText(kategorie);
+    eKomentar->setText(komentar);
+    InfoNew = false;
+    ++PocetObnoveniInfa;
+}
+
+void TMainForm::UkazSouradnice(const QString& aText) { xSouradnice->setText(aText); }
+void TMainForm::UkazMeritko(const QString& aText) { xMeritko->setText(aText); }
+void TMainForm::UkazRastr(const QString& aText) { xRastr->setText(aText); }
+
+void TMainForm::UkazStari(const tProjekt* aProjekt) {
+    if (!aProjekt) return;
+    const tVykres& v = aProjekt->Vykres;
+    xStari->setText(v.Realna ? FormatYears(v.Stari) : QStringLiteral("%1 %").arg(v.PomVelikost));
+}
+
+void TMainForm::UkazMesic(const tProjekt* aProjekt) {
+    if (!aProjekt) return;
+    const int m = aProjekt->Vykres.AktMesic;
+    xMesic->setText(m >= 1 && m <= 12 ? QLocale(QLocale::Czech).standaloneMonthName(m, QLocale::LongFormat) : QString());
+}
+
+void TMainForm::UkazCas(const tProjekt* aProjekt) {
+    if (!aProjekt) return;
+    const tCasDne& c = aProjekt->Stiny.Cas;
+    QString t = QStringLiteral("%1:%2").arg(c.Hodiny).arg(c.Minuty, 2, 10, QLatin1Char('0'));
+    if (aProjekt->AnimaceStinuAktivni) t = QLatin1Char('*') + t + QLatin1Char('*');
+    xCas->setText(t);
+}
+
+void TMainForm::UkazZmeneno(bool aZmeneno) { xZmeneno->setText(aZmeneno ? QString::fromUtf8("Změněn") : QString()); }
+
+void TMainForm::NeukazujNic() {
+    for (QLabel* l : {xSouradnice, xMeritko, xStari, xMesic, xCas, xRastr, xZmeneno}) l->clear();
+}
+
+void TMainForm::MelByMaximalizovat() {
+    if (HlasilMaximalizaci || isMaximized() || (width() >= 800 && height() >= 600)) return;
+    const int odpoved = AskYesNoCancel(QString::fromUtf8(
+        "Před touto operací je doporučeno okno s programem maximalizovat (jinak na některých počítačích nemusí "
+        "OpenGL fungovat správně). Chcete okno maximalizovat?"));
+    if (odpoved != 0 && odpoved != 1) throw tAbort();
+    HlasilMaximalizaci = true;
+    if (odpoved == 1) {
+        showMaximized();
+        repaint();
+    }
+}
+
+void TMainForm::UlozKonfiguraciExecute() {
+    const QString slozka = tConfig::SlozkaProUlozeni();
+    const QString soubor = slozka + QStringLiteral("Config.dat");
+    if (AskYesNoCancel(QString::fromUtf8("Chcete uložit nastavení programu (do souboru %1)?\n\nJestliže nastavení "
+                                         "uložíte, bude automaticky načteno při každém příštím spuštění programu.")
+                           .arg(soubor)) == 1)
+        Config().UlozDoSouboru(slozka, QStringLiteral("Config.dat"));
+}
+
+// ---- closing ------------------------------------------------------------------------
+
+bool TMainForm::FormCloseQuery() {
+    try {
+        while (!fProjekty.empty()) {
+            fProjekty.back()->Zavri();  // the topmost first; Cancel ends with tAbort
+            fProjekty.pop_back();
+        }
+    } catch (const tAbort&) {
+        return false;
+    } catch (...) {
+        HandleCurrentException();
+        return false;
+    }
+    return true;
+}
+
+void TMainForm::FormClose() {
+    for (const tNabidkaObnovy& n : fAutoLoaded)
+        if (n.Zvoleno) QFile::remove(n.Text);  // a copy that cannot go stays, without a message
+    try {
+        ZapisUzivatelskaData();
+    } catch (...) {
+        HandleCurrentException();
+    }
+    tSettingsStore& r = SettingsStore();
+    const QRect g = normalGeometry().isValid() ? normalGeometry() : geometry();
+    r.WriteInteger(kKlicOkna, QStringLiteral("Left"), g.x());
+    r.WriteInteger(kKlicOkna, QStringLiteral("Top"), g.y());
+    r.WriteInteger(kKlicOkna, QStringLiteral("Width"), g.width());
+    r.WriteInteger(kKlicOkna, QStringLiteral("Height"), g.height());
+    r.WriteInteger(kKlicOkna, QStringLiteral("Maximized"), isMaximized() ? 1 : 0);
+    fRecentFiles->Save();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
 }

@@ -1,11 +1,175 @@
 #pragma once
 // The program's main window: the frame in which every project's view
-// windows live, with the menus, tool bars and panels of the program.
+// windows live, with the menus, tool bars and panels of the program. It
+// owns the open projects until their view windows take them over, the
+// recent-files list and the timers (autosave of every open project, the
+// info panel refresh), and it runs the first showing (window placement,
+// recovery of autosave copies, the command-line projects, a new project,
+// the start warnings) and the close (save questions, user data, placement).
+#include <QByteArray>
 #include <QMainWindow>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "shell/autosave_recovery.h"
+#include "shell/recent_files.h"
+
+class QAction;
+class QToolButton;
+class TPlovouciPanel;
+class QLabel;
+class QMdiArea;
+class tProjekt;
+class tTimer;
 
 /// The main window, created at start and kept until the program ends.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainForm(QWidget* parent = nullptr);
+    /// aParametry: the command line without the program name.
+    explicit TMainForm(QStringList aParametry = {}, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    /// The first showing; run once, as the first step of the event loop.
+    void PrvniZobrazeni();
+    /// Opens a project from the file, or from the bytes when the name is
+    /// empty (a sample project); Obnova restores an autosave copy. Throws on
+    /// failure, the half-read project freed.
+    void FileOpen0(const QString& Soubor, bool Obnova, const QByteArray& NacistData = {});
+    /// True when a project of that file is open (after the warning
+    /// "Soubor %s je již otevřen"); with Prepnout it comes to the front.
+    bool JeSouborJizOtevren(const QString& aSoubor, bool Prepnout);
+    /// Closes the projects that are neither modified nor named.
+    void ZavriNepotrebneProjekty();
+    /// A new empty project, "Projekt" and its number.
+    void aNovyProjektExecute();
+    /// Takes a hand-over of a second start (see shell/single_instance.h).
+    bool PrijmiPredani(uint64_t aKod, const QByteArray& aBlok);
+
+    /// Autosave tick: every open project's autosave at the configured interval.
+    void AutoUkladaniTimer();
+    /// Asks for the info panel's refresh at the next tick of its 10 ms timer;
+    /// a burst of requests gives one refresh, for the project named last.
+    void ObnovStatus(tProjekt* aProjekt = nullptr);
+    /// Fills the info panel from the last selected element of InfoPrj.
+    void ObnovInfoPanel();
+
+    // ---- status bar
+    void UkazSouradnice(const QString& aText);
+    void UkazMeritko(const QString& aText);
+    void UkazRastr(const QString& aText);
+    /// Age of the planting (real planting) or its auxiliary size in percent.
+    void UkazStari(const tProjekt* aProjekt);
+    /// Long name of the month the planting is shown in.
+    void UkazMesic(const tProjekt* aProjekt);
+    /// Time of day of the shadows, between stars while the animation runs.
+    void UkazCas(const tProjekt* aProjekt);
+    void UkazZmeneno(bool aZmeneno);
+    void NeukazujNic();
+
+    // ---- floating panels
+    /// Builds the direction dial of plant numbering (again: the old buttons go).
+    void PripravPanely();
+    /// Shows or hides a floating panel; placed automatically the first time.
+    void UkazPlovouciPanel(TPlovouciPanel* aPanel, bool aZobrazit);
+    /// Moves a floating panel back inside the window's client area.
+    void UpravPoziciPaneluDleHlavnihoOkna(TPlovouciPanel* aPanel);
+    void CislovaniRostlinSmerVyneseniEnabled(bool aEnabled);
+    /// A dial button: command 1181 with its angle to the active view; it shows "X".
+    void CislovaniRostlinSmerVyneseniClick(QToolButton* Sender);
+
+    /// Sends a command code with its parameter to the active view window;
+    /// nothing happens while there is none.
+    std::function<void(int32_t aKod, int32_t aParametr)> PosliPrikaz;
+
+    /// Tiles the view windows one below the other (horizontal) or side by side.
+    void Dlazdice(bool aVodorovne);
+    QMdiArea* Plocha() const { return fPlocha; }
+
+    /// Before a picture export or a 3D print: offers to maximise a small
+    /// window once per run; Cancel ends the operation silently (tAbort).
+    void MelByMaximalizovat();
+
+    /// The question before saving the program settings, then the save.
+    void UlozKonfiguraciExecute();
+
+    bool PlneInicializovano() const { return fPlneInicializovano; }
+    /// After the first showing: the welcome screen is due in this start (the
+    /// setting "WelcomeScreen\Enabled", cleared by a recovery or a project
+    /// from the command line).
+    bool UkazatUvodniObrazovku() const { return fUvod; }
+    const std::vector<std::unique_ptr<tProjekt>>& Projekty() const { return fProjekty; }
+    tProjekt* AktivniProjekt() const { return fProjekty.empty() ? nullptr : fProjekty.back().get(); }
+    tRecentFiles& RecentFiles() { return *fRecentFiles; }
+    const tNabidkyObnovy& AutoLoaded() const { return fAutoLoaded; }
+
+    /// Shows the recovery offer; true for OK. The recovery dialog by default;
+    /// a scripted start can put its own answer here.
+    std::function<bool(tNabidkyObnovy& aNabidky)> fNabidniObnovu;
+
+    // status bar panels, left to right
+    QLabel* xSouradnice = nullptr;
+    QLabel* xMeritko = nullptr;
+    QLabel* xStari = nullptr;
+    QLabel* xMesic = nullptr;
+    QLabel* xCas = nullptr;
+    QLabel* xRastr = nullptr;
+    QLabel* xZmeneno = nullptr;
+    // info panel
+    QLabel* eKat = nullptr;
+    QLabel* eVrstva = nullptr;
+    QLabel* eInfo1 = nullptr;
+    QLabel* eInfo2 = nullptr;
+    QLabel* eKomentar = nullptr;
+    QLabel* eKratke1 = nullptr;
+    QLabel* eKratke2 = nullptr;
+    /// Refreshes of the info panel so far (a burst of requests counts once).
+    int PocetObnoveniInfa = 0;
+    std::vector<QAction*> RecFile;  ///< "Znovu otevřít" items 1 to 5
+    QAction* InfoOPrvku = nullptr;  ///< shows the info panel while checked
+
+    TPlovouciPanel* pCislovaniRostlinPanel = nullptr;
+    TPlovouciPanel* pGpsPanel = nullptr;
+    QLabel* pCislovaniRostlinSmerVyneseni = nullptr;  ///< the dial picture
+    std::vector<QToolButton*> TlacitkaSmeru;            ///< the 24 dial buttons, 15° apart
+    QWidget* pStred = nullptr;     ///< middle area of the info panel
+    QWidget* pKomentar = nullptr;  ///< its comment part
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void VytvorMenu();
+    void VytvorStavovyRadek();
+    void PrizpusobKomentar();
+    /// The close query: true when every project could be closed.
+    bool FormCloseQuery();
+    void FormClose();
+    void UmistiOkno();
+    void OtevriParametry();
+    void VarovaniPriStartu();
+    void OtevriPosledni(int aIndex);
+
+    QStringList fParametry;
+    QMdiArea* fPlocha = nullptr;
+    std::vector<std::unique_ptr<tProjekt>> fProjekty;
+    std::unique_ptr<tRecentFiles> fRecentFiles;
+    tNabidkyObnovy fAutoLoaded;
+    std::unique_ptr<tTimer> fAutoUkladani;
+    std::unique_ptr<tTimer> fInfo;
+    bool InfoNew = false;
+    tProjekt* InfoPrj = nullptr;
+    bool fPlneInicializovano = false;
+    bool fZobrazeno = false;
+    bool fUvod = true;
+    bool HlasilMaximalizaci = false;
+    int32_t PocetNovychProjektu = 0;
 };
+
+/// The release date of this build and the text of its version.
+QDate DatumVydaniProgramu();
+inline constexpr char kVerzeProgramu[] = "6.28";

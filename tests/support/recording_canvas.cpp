@@ -65,3 +65,17 @@ void tRecordingCanvas::ClipReset() {
     tUniCanvas::ClipReset();
     fCalls << QStringLiteral("ClipReset");
 }
+
+void tRecordingCanvas::SetTargetToCache() {
+    fCalls << QStringLiteral("SetTargetToCache");
+    tUniCanvas::SetTargetToCache();
+}
+void tRecordingCanvas::SetTargetToMain() {
+    fCalls << QStringLiteral("SetTargetToMain");
+    tUniCanvas::SetTargetToMain();
+}
+void tRecordingCanvas::DrawCacheBitmap() { fCalls << QStringLiteral("DrawCacheBitmap"); }
+void tRecordingCanvas::DeleteCache() {
+    fCalls << QStringLiteral("DeleteCache");
+    tUniCanvas::DeleteCache();
+}

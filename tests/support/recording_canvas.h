@@ -28,6 +28,11 @@ public:
     std::unique_ptr<tUniCanvasTextLayout> CreateTextLayout(const tUniTextLayoutParams& p) override;
     void DrawTextLayout(tUniCanvasTextLayout& l, TColor Barva, double aXScale) override;
     void ClipSet(const tArrayOfDoublePoint& Body) override;
+    /// The cache operations are recorded by name.
+    void SetTargetToCache() override;
+    void SetTargetToMain() override;
+    void DrawCacheBitmap() override;
+    void DeleteCache() override;
     void ClipReset() override;
 
 private:

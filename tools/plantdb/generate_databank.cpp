@@ -91,6 +91,8 @@ public:
         Write(out + QStringLiteral("/Dreviny.dat"), bank);
         Write(out + QStringLiteral("/Dreviny-CS.dat"), cs);
         Write(out + QStringLiteral("/Dreviny-SK.dat"), sk);
+        // An empty notes file, so the first start finds one and asks nothing.
+        Write(out + QStringLiteral("/Poznamky.dat"), QByteArray("VOR\x1A\x74\x02\0\0\0\0\0\0\0\0", 14));
         std::printf("plantdb_generator: %d plants\n", static_cast<int>(fPlants.rows.size()));
     }
 

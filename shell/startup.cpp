@@ -1,0 +1,179 @@
+#include "shell/startup.h"
+
+#include <QDir>
+
+#include "canvas/material.h"
+#include "canvas/user_textures.h"
+#include "core/ini_file.h"
+#include "core/used_colours.h"
+#include "document/element_core_state.h"
+#include "document/project.h"
+#include "elements/annotation/annotation_elements.h"
+#include "elements/annotation/annotation_services.h"
+#include "elements/built/built_services.h"
+#include "elements/built/register_built_elements.h"
+#include "document/project_services.h"
+#include "document/used_hatchings.h"
+#include "platform/errors.h"
+#include "platform/user_interaction.h"
+#include "canvas/canvas_settings.h"
+#include "document/guide_lines.h"
+#include "elements/plants/symbol_services.h"
+#include "planview/view_settings_config.h"
+#include "plantdb/databank_add_ons.h"
+#include "plantdb/plant_databank.h"
+#include "plantdb/plant_record.h"
+#include "plantdb/project_plant_services.h"
+#include "plantdb/user_notes.h"
+#include "shell/config.h"
+#include "shell/folders.h"
+#include "shell/message_log.h"
+
+namespace {
+tProgramovaData gData;
+}
+
+tProgramovaData& ProgramovaData() { return gData; }
+
+void InicializujProgram(const QString& aSlozkaProgramu, const QStringList& aArgumenty) {
+    SetUpProgramFolders(aSlozkaProgramu);
+    LoadQuvIni(Slozky().Zakladni + QString::fromUtf16(kQuvIniFileName));
+    ReadConfigFolderSwitch(aArgumenty);
+    InicializujJadroPrvku(aArgumenty);
+    NahradConfig(std::make_unique<tConfig>());  // its folder defaults come from the ini file
+}
+
+void NactiKonfiguraciASlozky(const QStringList& aArgumenty) {
+    Config().NactiZeSouboru(QStringLiteral("Config.dat"), false);
+    SetUpFolders(aArgumenty, QuvIni(), Config());
+    tNastaveniProjektu& n = SluzbyProjektu().Nastaveni;
+    n.SlozkaDat = Slozky().Data;
+    n.SlozkaProjektu = Slozky().Projekty;
+    n.SlozkaAutosave = Slozky().AutoSave;
+    n.SlozkaFotografieKPrvku = Config().Projekty_SlozkaFotografieKPrvku;
+    SetSlozkaVlastnichTextur(Slozky().Data + QStringLiteral("Textury2/"));
+    PlantDbSettings().JazykSestavy = Config().JazykSestavy;
+    NastavPohledyZKonfigurace();  // needs the data folder (symbol pictures)
+}
+
+void NastavPohledyZKonfigurace() {
+    const tConfig& c = Config();
+    tNastaveniPohledu& n = NastaveniPohledu();
+    n.VzdalenostProVyberPrvkuPx = c.VzdalenostProVyberPrvkuPx;
+    n.VzdalenostProVyberBoduPx = c.VzdalenostProVyberBoduPx;
+    n.TazeniLimit = c.TazeniLimit;
+    n.VodiciCaryVzdalenostPrichyceniPx = c.VodiciCaryVzdalenostPrichyceniPx;
+    n.OrtoZohlednitOtoceniRastru = c.OrtoZohlednitOtoceniRastru;
+    n.KoleckoMeritko = c.KoleckoMeritko;
+    n.KoleckoStiskVzdyPosouva = c.KoleckoStiskVzdyPosouva;
+    n.LevePudorys = c.LevePudorys;
+    n.Leve3D = c.Leve3D;
+    n.DalsiOkna2D = c.DalsiOkna2D;
+
+    tNastaveniKresleni& k = NastaveniKresleni();
+    k.NejmensiTloustkaCaryPx = c.NejmensiTloustkaCaryPx;
+    k.Vyhlazovani2D = c.Vyhlazovani2D;
+    k.SirkaMonitoru = c.SirkaMonitoru;
+    k.ZakladniVelikostSymboluPx = c.ZakladniVelikostSymboluPx;
+    for (tTypOkna t : {tTypOkna::toPudorys, tTypOkna::toRozvrzeniTisku, tTypOkna::toTeren, tTypOkna::toAxonometrie,
+                       tTypOkna::toPerspektiva})
+        k.Schemata[size_t(t)] = c.DejBarevneSchema(t);
+
+    NastaveniVodicichCar().MaxPocetCar = [](tDruhVodiciCary aDruh) {
+        const tConfig& cfg = Config();  // read at the moment of use
+        switch (aDruh) {
+            case tDruhVodiciCary::vCaraVodorovnaPrimka: return int(cfg.VodiciCaryMaxVodorovnychPrimek);
+            case tDruhVodiciCary::vCaraSvislaPrimka: return int(cfg.VodiciCaryMaxSvislychPrimek);
+            case tDruhVodiciCary::vCaraSikmaPrimka: return int(cfg.VodiciCaryMaxSikmychPrimek);
+            case tDruhVodiciCary::vCaraKruznice: return int(cfg.VodiciCaryMaxKruznic);
+        }
+        return 0;
+    };
+    SluzbyZnacek().SlozkaZnacek = Slozky().Data.isEmpty() ? QString() : Slozky().Data + QStringLiteral("Znacky");
+}
+
+void NactiVolitelnySoubor(const QString& aSoubor, const std::function<void()>& aNacti) {
+    try {
+        aNacti();
+    } catch (const tAbort&) {
+        // already shown
+    } catch (const std::exception& e) {
+        ShowWarning(QString::fromUtf8("Soubor %1 se nepodařilo načíst, program bude pokračovat bez něj.\n\n%2")
+                        .arg(aSoubor, ExceptionMessage(e)));
+    }
+}
+
+namespace {
+
+/// The element folders' settings from the configuration, and the plant
+/// names the annotations show.
+void NastavSluzbyPrvku() {
+    const tConfig& c = Config();
+    tSluzbyAnotaci& a = SluzbyAnotaci();
+    a.PismoText = c.PismoText;
+    a.PismoMeritko = c.PismoMeritko;
+    a.SrafyVybranychPrvkuZobrazit = c.SrafyVybranychPrvkuZobrazit();
+    a.SrafyVybranychPrvkuKryti = c.SrafyVybranychPrvkuKryti();
+    a.LatinskyNazevRostliny = [](tProjektZaklad* aProjekt, int32_t aIndex, QString& aNazev) {
+        const tDreviny* banka = gData.Dreviny.get();
+        if (!banka) return false;
+        const auto* projekt = dynamic_cast<const tProjekt*>(aProjekt);
+        const tDrevina* d = banka->RStrom_P(aIndex, projekt ? projekt->DrevinyMale.get() : nullptr);
+        if (!d) return false;
+        aNazev = DrevinaLatinName(*d);
+        return true;
+    };
+    tSluzbyStaveb& b = SluzbyStaveb();
+    b.SrafyVybranychPrvkuZobrazit = c.SrafyVybranychPrvkuZobrazit();
+    b.SrafyVybranychPrvkuKryti = c.SrafyVybranychPrvkuKryti();
+}
+
+}  // namespace
+
+void NactiProgramovaData() {
+    const QString& data = Slozky().Data;
+    RegisterAnnotationElements();
+    RegisterBuiltElements();
+    NastavSluzbyPrvku();
+    // The bank: a failure shows the closing notice and ends the start.
+    gData.Dreviny = std::make_unique<tDreviny>(data + QStringLiteral("Dreviny.dat"),
+                                               DoplnkyZeSlozky(Slozky().Zakladni, &WriteMessageLog));
+    RegisterProjectPlantServices(gData.Dreviny.get());
+
+    gData.Poznamky = std::make_unique<tVlastniUdajeORostlinach>();
+    gData.Poznamky->Nacti(data + QStringLiteral("Poznamky.dat"));
+
+    // The user textures are optional: a damaged "Textury2.dat" costs the
+    // user his own textures for this run, not the whole start.
+    gData.VlastniTextury = std::make_unique<tDefiniceVlastnichTextur>();
+    NactiVolitelnySoubor(QDir(SlozkaVlastnichTextur()).filePath(QStringLiteral("Textury2.dat")),
+                         [] { gData.VlastniTextury->Nacti(QStringLiteral("Textury2.dat")); });
+    SluzbyProjektu().Textury.ProgramoveTextury = [] {
+        return static_cast<const tDefiniceVlastnichTextur*>(gData.VlastniTextury.get());
+    };
+
+    const QString materialy = data + QStringLiteral("Materialy.dat");
+    NactiVolitelnySoubor(materialy, [&] { PouziteMaterialy().TryToRead(materialy); });
+    const QString barvy = data + QStringLiteral("Barvy.dat");
+    NactiVolitelnySoubor(barvy, [&] { UsedColours().TryToRead(barvy); });
+    const QString srafy = data + QStringLiteral("Srafy.dat");
+    NactiVolitelnySoubor(srafy, [&] { JadroPrvku().PouziteSrafy->TryToRead(srafy); });
+}
+
+void ZapisUzivatelskaData() {
+    const QString& data = Slozky().Data;
+    if (data.isEmpty()) return;
+    if (gData.Poznamky && gData.Poznamky->Zmeneno()) gData.Poznamky->Zapis(data + QStringLiteral("Poznamky.dat"));
+    PouziteMaterialy().TryToWrite(data + QStringLiteral("Materialy.dat"));
+    UsedColours().TryToWrite(data + QStringLiteral("Barvy.dat"));
+    if (JadroPrvku().PouziteSrafy) JadroPrvku().PouziteSrafy->TryToWrite(data + QStringLiteral("Srafy.dat"));
+}
+
+void UvolniProgramovaData() {
+    SluzbyAnotaci().LatinskyNazevRostliny = nullptr;
+    SluzbyProjektu().Textury.ProgramoveTextury = nullptr;
+    RegisterProjectPlantServices(nullptr);
+    gData.Poznamky.reset();
+    gData.VlastniTextury.reset();
+    gData.Dreviny.reset();
+}

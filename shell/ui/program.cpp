@@ -1,0 +1,61 @@
+#include "shell/ui/program.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+#include "document/element_core_state.h"
+#include "platform/exception_boundary.h"
+#include "platform/qt/qt_single_instance.h"
+#include "shell/config.h"
+#include "shell/single_instance.h"
+#include "shell/startup.h"
+#include "shell/ui/main_form.h"
+
+namespace {
+
+/// Tooltips appear only when the configuration asks for them (read at each
+/// one, so the settings dialog takes effect at once).
+class tFiltrNapovedy : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::ToolTip && !Config().BublinkovaNapoveda) return true;
+        return QObject::eventFilter(o, e);
+    }
+};
+
+}  // namespace
+
+int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
+    InicializujProgram(aSlozkaProgramu, aParametry);
+    struct tKonec {
+        ~tKonec() {
+            UvolniProgramovaData();
+            UkonciJadroPrvku();
+        }
+    } konec;
+
+    // A second start hands its command line over and ends.
+    tQuvSingleInstance instance(tQuvSingleInstance::DefaultName());
+    if (!instance.CheckSingleInstance(true, kKodPredaniParametru, BlokParametru(aParametry))) return 0;
+
+    NactiKonfiguraciASlozky(aParametry);
+    QApplication::setApplicationDisplayName(QStringLiteral("Florvane"));
+    tFiltrNapovedy napoveda;
+    qApp->installEventFilter(&napoveda);
+
+    TMainForm okno(aParametry);
+    instance.SetReceiver([&okno](uint64_t kod, const QByteArray& blok) { return okno.PrijmiPredani(kod, blok); });
+    int vysledek = 1;
+    try {
+        NactiProgramovaData();
+        okno.show();
+        QTimer::singleShot(0, &okno, Guarded([&okno] { okno.PrvniZobrazeni(); }));
+        vysledek = QApplication::exec();
+    } catch (...) {
+        // a loader failed: shown and logged, the main window never comes up
+        HandleCurrentException();
+    }
+    instance.SetReceiver({});
+    return vysledek;
+}

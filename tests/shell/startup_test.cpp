@@ -1,0 +1,111 @@
+// The data of the start: a missing plant databank shows "Nepodařilo se
+// otevřít databanku rostlin (...), program bude ukončen." and ends the
+// start (the error goes on to the boundary); a damaged optional file (the
+// user textures) is reported by name and skipped, and the files after it
+// still load; the configuration fills the plant records' settings and the
+// project document's folders.
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "core/ini_file.h"
+#include "document/element_types.h"
+#include "document/project_services.h"
+#include "elements/annotation/annotation_services.h"
+#include "elements/annotation/free_text.h"
+#include "platform/errors.h"
+#include "canvas/canvas_settings.h"
+#include "document/guide_lines.h"
+#include "planview/view_settings_config.h"
+#include "plantdb/plant_databank.h"
+#include "plantdb/plant_record.h"
+#include "plantdb/user_notes.h"
+#include "shell/config.h"
+#include "shell/folders.h"
+#include "shell/startup.h"
+#include "support/fake_user_interaction.h"
+#include "support/file_bytes.h"
+#include "support/plant_bank_fixture.h"
+
+namespace {
+
+class StartupTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fDir.isValid());
+        const QString base = fDir.path() + "/inst/";
+        for (const char* d : {"bin", "Data", "Textury"}) QDir().mkpath(base + d);
+        InicializujProgram(base + "bin", {});
+    }
+    void TearDown() override {
+        UvolniProgramovaData();
+        NahradConfig(std::make_unique<tConfig>());
+        Slozky() = {};
+        SluzbyProjektu().Nastaveni = {};
+        PlantDbSettings() = {};
+        NastaveniPohledu() = {};
+        NastaveniKresleni() = {};
+        NastaveniVodicichCar() = {};
+    }
+    QString Data() const { return Slozky().Data; }
+    QTemporaryDir fDir;
+};
+
+TEST_F(StartupTest, AMissingPlantDatabankEndsTheStartWithItsMessage) {
+    NactiKonfiguraciASlozky({});
+    ASSERT_EQ(Data(), fDir.path() + "/inst/Data/");
+    EXPECT_THROW(NactiProgramovaData(), std::exception);
+    ASSERT_EQ(FakeUser().fWarnings.size(), 1);
+    const QString w = FakeUser().fWarnings[0];
+    EXPECT_TRUE(w.startsWith(QString::fromUtf8("Nepodařilo se otevřít databanku rostlin ("))) << w.toStdString();
+    EXPECT_TRUE(w.endsWith(QString::fromUtf8("), program bude ukončen.")));
+}
+
+TEST_F(StartupTest, ADamagedOptionalFileIsReportedAndSkipped) {
+    NactiKonfiguraciASlozky({});
+    ASSERT_TRUE(WriteFileBytes(Data() + "Dreviny.dat", TestBankBytes({TestPlant(1, 1, "Acer campestre", "javor babyka")})));
+    QDir().mkpath(Data() + "Textury2");
+    ASSERT_TRUE(WriteFileBytes(Data() + "Textury2/Textury2.dat", "not a texture list at all"));
+    EXPECT_NO_THROW(NactiProgramovaData());
+    ASSERT_TRUE(ProgramovaData().Dreviny);
+    EXPECT_EQ(ProgramovaData().Dreviny->PocetPolozekCelkem(), 1);
+    ASSERT_TRUE(ProgramovaData().VlastniTextury);
+    // the missing notes file gives its own warning; the damaged textures one more
+    QStringList w = FakeUser().fWarnings.filter("Textury2.dat");
+    ASSERT_EQ(w.size(), 1);
+    EXPECT_TRUE(w[0].contains(Data() + "Textury2/Textury2.dat"));
+    EXPECT_TRUE(w[0].contains(QString::fromUtf8("neobsahuje popis vlastních textur")));
+    EXPECT_TRUE(SluzbyProjektu().Rostliny.JeNastaveno());
+    // the element folders are registered and answer through the bank
+    EXPECT_TRUE(IsElementTypeRegistered(kKodVolnyText));
+    QString nazev;
+    ASSERT_TRUE(SluzbyAnotaci().LatinskyNazevRostliny);
+    EXPECT_TRUE(SluzbyAnotaci().LatinskyNazevRostliny(nullptr, 0, nazev));
+    EXPECT_EQ(nazev, "Acer campestre");
+}
+
+TEST_F(StartupTest, TheConfigurationReachesThePlantRecordsAndTheProject) {
+    tConfig c;
+    c.JazykSestavy = 1;
+    c.Projekty_SlozkaFotografieKPrvku = "Foto";
+    c.LevePudorys = 2;
+    c.TazeniLimit = 7;
+    c.VodiciCaryVzdalenostPrichyceniPx = 30;
+    ASSERT_TRUE(c.UlozDoSouboru(Slozky().UzivatelRoaming, "Config.dat"));
+    NactiKonfiguraciASlozky({});
+    EXPECT_EQ(PlantDbSettings().JazykSestavy, 1);
+    EXPECT_EQ(NastaveniPohledu().LevePudorys, 2);
+    EXPECT_EQ(NastaveniPohledu().TazeniLimit, 7);
+    EXPECT_EQ(NastaveniPohledu().VodiciCaryVzdalenostPrichyceniPx, 30);
+    EXPECT_EQ(NastaveniKresleni().SirkaMonitoru, 370);
+    EXPECT_EQ(NastaveniKresleni().Schemata[size_t(tTypOkna::toRozvrzeniTisku)].BarvaPlochyBgra, 0xFFFFFFFFu);
+    EXPECT_EQ(NastaveniKresleni().Schemata[size_t(tTypOkna::toPudorys)].BarvaPlochyBgra, 0xFF000000u);
+    ASSERT_TRUE(NastaveniVodicichCar().MaxPocetCar);
+    EXPECT_EQ(NastaveniVodicichCar().MaxPocetCar(tDruhVodiciCary::vCaraKruznice), 2);
+    EXPECT_EQ(SluzbyProjektu().Nastaveni.SlozkaFotografieKPrvku, "Foto");
+    EXPECT_EQ(SluzbyProjektu().Nastaveni.SlozkaDat, Data());
+    EXPECT_EQ(SluzbyProjektu().Nastaveni.SlozkaAutosave, Slozky().AutoSave);
+    QFile::remove(Slozky().UzivatelRoaming + "Config.dat");
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// The program's start as main() runs it: without a plant databank the
+// specified notice is shown, the error goes through the boundary and the
+// program ends (exit code 1) before its main window shows; with the bank the
+// main window "Florvane" comes up with one new project and closing it ends
+// the run with 0, after writing the window placement and the user data.
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "platform/settings_store.h"
+#include "shell/folders.h"
+#include "shell/ui/main_form.h"
+#include "shell/ui/program.h"
+#include "support/fake_user_interaction.h"
+#include "support/file_bytes.h"
+#include "support/plant_bank_fixture.h"
+
+namespace {
+
+class ProgramTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fDir.isValid());
+        fBase = fDir.path() + "/inst/";
+        for (const char* d : {"bin", "Data", "Textury"}) QDir().mkpath(fBase + d);
+    }
+    void TearDown() override { Slozky() = {}; }
+    QTemporaryDir fDir;
+    QString fBase;
+};
+
+TEST_F(ProgramTest, WithoutAPlantDatabankTheStartEnds) {
+    bool okno = false;
+    QTimer::singleShot(0, [&] { okno = QApplication::activeWindow() != nullptr; });
+    EXPECT_EQ(RunFlorvane(fBase + "bin", {}), 1);
+    ASSERT_EQ(FakeUser().fWarnings.size(), 1);
+    EXPECT_TRUE(FakeUser().fWarnings[0].startsWith(QString::fromUtf8("Nepodařilo se otevřít databanku rostlin (")));
+    EXPECT_EQ(FakeUser().fErrors.size(), 1);  // the error itself, through the boundary
+    EXPECT_FALSE(okno);
+}
+
+TEST_F(ProgramTest, TheMainWindowComesUpAndClosingEndsTheRun) {
+    ASSERT_TRUE(WriteFileBytes(fBase + "Data/Dreviny.dat", TestBankBytes({TestPlant(1, 1, "Tilia cordata")})));
+    QString titulek;
+    size_t projektu = 0;
+    // waits, turn by turn of the event loop, for the end of the first showing
+    std::function<void()> zavri = [&] {
+        TMainForm* okno = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<TMainForm*>(w)) okno = m;
+        if (!okno || !okno->PlneInicializovano()) {
+            QTimer::singleShot(1, zavri);
+            return;
+        }
+        titulek = okno->windowTitle();
+        projektu = okno->Projekty().size();
+        okno->close();
+    };
+    QTimer::singleShot(0, zavri);
+    EXPECT_EQ(RunFlorvane(fBase + "bin", {}), 0);
+    EXPECT_EQ(titulek, "Florvane");
+    EXPECT_EQ(projektu, 1u);
+    EXPECT_TRUE(SettingsStore().ValueExists("SOFTWARE\\QUV\\MainForm", "Maximized"));
+    EXPECT_TRUE(QFile::exists(fBase + "Data/Barvy.dat"));  // the used lists are written at every close
+    // the notes file that was missing at the start (one warning) is made at the close
+    EXPECT_EQ(FakeUser().fWarnings.filter(QString::fromUtf8("poznámkami")).size(), 1);
+    EXPECT_TRUE(QFile::exists(fBase + "Data/Poznamky.dat"));
+}
+
+}  // namespace
