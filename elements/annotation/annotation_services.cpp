@@ -2,6 +2,8 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QSet>
+#include <mutex>
 
 #include "canvas/point_buffers.h"
 #include "canvas/uni_canvas.h"
@@ -28,7 +30,19 @@ QString NainstalovanePismo(const QString& aPismo) {
     // The font database needs the application's font system; without it
     // (a command-line tool) the configured name is kept.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return aPismo;
-    return QFontDatabase::hasFamily(aPismo) ? aPismo : kArial;
+    // Every new text asks (also each one read from a file), and the font
+    // database answers slowly: a family found once is remembered, one not
+    // found is asked for again, as it may be installed meanwhile.
+    static std::mutex zamek;
+    static QSet<QString> nalezene;
+    {
+        const std::lock_guard<std::mutex> z(zamek);
+        if (nalezene.contains(aPismo)) return aPismo;
+    }
+    if (!QFontDatabase::hasFamily(aPismo)) return kArial;
+    const std::lock_guard<std::mutex> z(zamek);
+    nalezene.insert(aPismo);
+    return aPismo;
 }
 
 QString FormatujHodnoty(const char* aFormat, std::initializer_list<double> aHodnoty) {
