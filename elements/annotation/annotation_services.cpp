@@ -2,7 +2,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QSet>
+#include <QHash>
 #include <mutex>
 
 #include "canvas/point_buffers.h"
@@ -26,23 +26,24 @@ tSluzbyAnotaci& SluzbyAnotaci() {
 
 QString NainstalovanePismo(const QString& aPismo) {
     static const QString kArial = QStringLiteral("Arial");
-    if (aPismo.isEmpty()) return kArial;
+    // Arial is the answer either way.
+    if (aPismo.isEmpty() || aPismo == kArial) return kArial;
     // The font database needs the application's font system; without it
     // (a command-line tool) the configured name is kept.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return aPismo;
     // Every new text asks (also each one read from a file), and the font
-    // database answers slowly: a family found once is remembered, one not
-    // found is asked for again, as it may be installed meanwhile.
+    // database answers slowly; it does not change its answers within a run.
     static std::mutex zamek;
-    static QSet<QString> nalezene;
+    static QHash<QString, bool> odpovedi;
     {
         const std::lock_guard<std::mutex> z(zamek);
-        if (nalezene.contains(aPismo)) return aPismo;
+        const auto it = odpovedi.constFind(aPismo);
+        if (it != odpovedi.constEnd()) return *it ? aPismo : kArial;
     }
-    if (!QFontDatabase::hasFamily(aPismo)) return kArial;
+    const bool je = QFontDatabase::hasFamily(aPismo);
     const std::lock_guard<std::mutex> z(zamek);
-    nalezene.insert(aPismo);
-    return aPismo;
+    odpovedi.insert(aPismo, je);
+    return je ? aPismo : kArial;
 }
 
 QString FormatujHodnoty(const char* aFormat, std::initializer_list<double> aHodnoty) {

@@ -1,6 +1,6 @@
 // The font of a new text, north arrow, scale bar or dimension: the configured
 // family when the font database has it, asked again and again with the same
-// answer (found families are remembered); "Arial" for an empty name and for a
+// answer (the answers are remembered); "Arial" for an empty name and for a
 // family that is not installed, every time.
 #include <gtest/gtest.h>
 
