@@ -4,15 +4,17 @@
 // nothing selected (the cursor follows what a press would do), one step of
 // dragging a selected element, and a full redraw of the scene at 1920 x 1080
 // through the painter back-end, zoomed in (1:100) and with the whole plan in
-// view.
+// view; and the same plan read back from its project record in memory.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
+#include <chrono>
 #include <memory>
 
 #include "canvas/painter_canvas.h"
 #include "canvas/uni_canvas.h"
+#include "core/stream.h"
 #include "document/project.h"
 #include "document/project_services.h"
 #include "elements/annotation/annotation_elements.h"
@@ -236,5 +238,24 @@ void BM_FullRedraw(benchmark::State& state) {
     env.Meritko(100, 800, 500);
 }
 BENCHMARK(BM_FullRedraw)->Arg(100)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/// The plan of real kinds (a quarter of them texts, each of which asks
+/// for its font) read from its record in memory.
+void BM_OpenPlan(benchmark::State& state) {
+    tProstredi& env = Prostredi();
+    tMemoryStream zaznam;
+    env.P->Put(zaznam);
+    for (auto _ : state) {
+        auto p = std::make_unique<tProjekt>();
+        zaznam.SetPosition(0);
+        p->Get(zaznam, false);
+        benchmark::DoNotOptimize(p->VsechnyPrvky.Count());
+        state.PauseTiming();
+        p.reset();
+        state.ResumeTiming();
+    }
+    state.counters["MB"] = double(zaznam.Size()) / 1e6;
+}
+BENCHMARK(BM_OpenPlan)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

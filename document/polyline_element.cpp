@@ -148,7 +148,7 @@ void tLomenice::ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) {
 // ---- line access ----
 
 int32_t tLomenice::DejPocetBodu(int16_t cara) const {
-    if (cara < 0 || cara >= DejPocetCar()) return -1;
+    if (cara < 0 || cara >= PocetVlastnichCar()) return -1;
     return fCary[size_t(cara)].PocetVrcholu();
 }
 
@@ -156,7 +156,7 @@ int32_t tLomenice::DejPocetBodu(int16_t cara) const {
 // stale index from a view never reaches outside the arrays.
 tBodCary tLomenice::DejBodCary(int16_t cara, int32_t poradi) const {
     tBodCary b;
-    if (cara >= 0 && cara < DejPocetCar() && poradi >= 0 && poradi < fCary[size_t(cara)].PocetVrcholu())
+    if (cara >= 0 && cara < PocetVlastnichCar() && poradi >= 0 && poradi < fCary[size_t(cara)].PocetVrcholu())
         b.v = fCary[size_t(cara)].Vrcholy[size_t(poradi)];
     b.kat = 0;
     return b;
@@ -168,7 +168,7 @@ void tLomenice::ZmenBodCary(int16_t Cara, int32_t Poradi, Qt::KeyboardModifiers,
 }
 
 int32_t tLomenice::DejTypCary(int16_t Cara) const {
-    return Cara >= 0 && Cara < DejPocetCar() ? fCary[size_t(Cara)].tCary : 0;
+    return Cara >= 0 && Cara < PocetVlastnichCar() ? fCary[size_t(Cara)].tCary : 0;
 }
 
 tVrchol* tLomenice::DejUkazatelNaVrcholy(int16_t Cara) {
@@ -185,7 +185,7 @@ void tLomenice::VytvorCaru(int32_t nPocetVrcholu, const tVrchol* nVrcholy, int32
 }
 
 void tLomenice::OdstranCaru(int16_t Cara, bool iZaznam) {
-    if (Cara < 0 || Cara >= DejPocetCar()) return;
+    if (Cara < 0 || Cara >= PocetVlastnichCar()) return;
     if (iZaznam)
         fCary.erase(fCary.begin() + Cara);
     else
@@ -219,7 +219,7 @@ double tLomenice::HowFarCary(double ax, double ay, int16_t& vCara, int32_t& vBod
     const tBod P = NaLokalni(ax, ay);
     tHledaniMinVzdalenosti h;
     h.INIT(nullptr, P.xx, P.yy);
-    for (int16_t c = 0; c < DejPocetCar(); ++c) {
+    for (int16_t c = 0; c < PocetVlastnichCar(); ++c) {
         const tLomenaCara& l = fCary[size_t(c)];
         if (l.PocetVrcholu() <= 1) continue;
         if (JenEditovatelne && !(l.tCary & tTypCaryLomenice::Editovatelna)) continue;
@@ -246,11 +246,18 @@ double tLomenice::HowFarNejmene(double ax, double ay) {
     RotatePoint(lx, ly, -Uhel);
     bool prvni = true;
     tObalka o;
+    auto pridej = [&](double x, double y) {
+        if (prvni) o.NastavPrazdnouObalku(x, y);
+        else o.ZvetsiOBod(x, y);
+        prvni = false;
+    };
     for (const tLomenaCara& l : fCary)
-        for (const tVrchol& v : l.Vrcholy) {
-            if (prvni) o.NastavPrazdnouObalku(v.xx, v.yy);
-            else o.ZvetsiOBod(v.xx, v.yy);
-            prvni = false;
+        for (const tVrchol& v : l.Vrcholy) pridej(v.xx, v.yy);
+    // Lines a kind shows beyond its own (a label's leader) count too.
+    for (int16_t c = PocetVlastnichCar(); c < DejPocetCar(); ++c)
+        for (int32_t i = 0; i < DejPocetBodu(c); ++i) {
+            const tVrchol v = DejBodCary(c, i).v;
+            pridej(v.xx, v.yy);
         }
     return prvni ? 0 : DolniMezVzdalenostiSqr(o, lx, ly);
 }
@@ -312,7 +319,7 @@ void tLomenice::PridejBod(double nx, double ny, int16_t& nCara, int32_t& nBod) {
     const double a = std::sqrt(HowFarCary(nx, ny, L, c, 0, true));
     enum class tRezim { Vlozit, Pred, Za } rezim = tRezim::Vlozit;
     const double t = a + 1e-6;
-    for (int16_t k = 0; k < DejPocetCar(); ++k) {
+    for (int16_t k = 0; k < PocetVlastnichCar(); ++k) {
         const tLomenaCara& l = fCary[size_t(k)];
         const int32_t n = l.PocetVrcholu();
         if ((l.tCary & tTypCaryLomenice::Uzavrena) || !(l.tCary & tTypCaryLomenice::Editovatelna1) || n <= 1)

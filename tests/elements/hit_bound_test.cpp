@@ -3,9 +3,10 @@
 // tight frame), polylines with curve points, garden paths and paved areas,
 // turned and not, at points all around them, the bound never exceeds the hit
 // test nor the distance to any vertex or any segment between vertices (what
-// snapping measures); kinds that measure beyond their vertices give none;
-// and the nearest-element search finds what a search over every hit test
-// finds.
+// snapping measures); lines a kind shows beyond its own (a label's leader)
+// count (and the polyline's own line operations never reach for them);
+// kinds that measure beyond their vertices give none; and the
+// nearest-element search finds what a search over every hit test finds.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -96,6 +97,41 @@ TEST(HitBound, NeverAboveTheHitTestOrTheSnappedPoints) {
         a->Uhel = uhel;
         OverMez(*a, "paved area");
     }
+}
+
+/// A polyline that shows one more line than its own, far off (like the
+/// leader of a planting's label).
+class tSPopiskem : public tTestLomenice {
+public:
+    using tTestLomenice::tTestLomenice;
+    int16_t DejPocetCar() const override { return int16_t(tLomenice::DejPocetCar() + 1); }
+    int32_t DejPocetBodu(int16_t c) const override { return c == tLomenice::DejPocetCar() ? 2 : tLomenice::DejPocetBodu(c); }
+    tBodCary DejBodCary(int16_t c, int32_t i) const override {
+        if (c != tLomenice::DejPocetCar()) return tLomenice::DejBodCary(c, i);
+        tBodCary b;
+        b.v = {i == 0 ? 6.0 : 9.0, -4, 0};
+        return b;
+    }
+    int Param() const override { return tParam::EditovatelneVrcholy; }
+};
+
+TEST(HitBound, LinesShownBeyondTheOwnOnesCount) {
+    tSPopiskem l(nullptr);
+    const tVrchol v[] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}};
+    l.VytvorCaru(3, v, 0x3008);
+    l.Uhel = 0.3;
+    EXPECT_LT(l.HowFar(l.DejAbsBodCary(1, 1).xx, l.DejAbsBodCary(1, 1).yy), 1e-9);
+    OverMez(l, "polyline with a label line");
+    // The polyline's own line operations stay on its own lines.
+    int16_t c = -1;
+    int32_t b = -1;
+    EXPECT_NEAR(l.HowFarCary(l.X, l.Y, c, b, 0, false), 0, 1e-12);
+    EXPECT_EQ(c, 0);
+    EXPECT_EQ(l.DejTypCary(1), 0);
+    int16_t nc = -1;
+    int32_t nb = -1;
+    l.PridejBod(20, 20, nc, nb);
+    EXPECT_EQ(l.tLomenice::DejPocetBodu(1), -1);
 }
 
 TEST(HitBound, KindsThatReachBeyondTheirVerticesGiveNone) {
