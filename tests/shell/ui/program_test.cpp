@@ -1,8 +1,9 @@
 // The program's start as main() runs it: without a plant databank the
 // specified notice is shown, the error goes through the boundary and the
 // program ends (exit code 1) before its main window shows; with the bank the
-// main window "Florvane" comes up with one new project and closing it ends
-// the run with 0, after writing the window placement and the user data.
+// main window "Florvane" comes up with one new project in a maximised plan
+// window and closing it ends the run with 0, after writing the window
+// placement and the user data.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -60,7 +61,8 @@ TEST_F(ProgramTest, TheMainWindowComesUpAndClosingEndsTheRun) {
     };
     QTimer::singleShot(0, zavri);
     EXPECT_EQ(RunFlorvane(fBase + "bin", {}), 0);
-    EXPECT_EQ(titulek, "Florvane");
+    // the maximised plan window of the new project shows its caption in the frame's
+    EXPECT_EQ(titulek, QString::fromUtf8("Florvane - [Projekt 1 - půdorys]"));
     EXPECT_EQ(projektu, 1u);
     EXPECT_TRUE(SettingsStore().ValueExists("SOFTWARE\\QUV\\MainForm", "Maximized"));
     EXPECT_TRUE(QFile::exists(fBase + "Data/Barvy.dat"));  // the used lists are written at every close
