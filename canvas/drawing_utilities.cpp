@@ -290,6 +290,11 @@ void DrawQuadraticBezierInt(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int3
 
 void DrawCurveThroughThreePoints(tPlatno* target, double x0, double y0, double x1, double y1, double x2, double y2,
                                  tSegmentCallback callback) {
+    DrawCurveThroughThreePoints(target, nullptr, x0, y0, x1, y1, x2, y2, callback);
+}
+
+void DrawCurveThroughThreePoints(tPlatno* target, void* ctx, double x0, double y0, double x1, double y1, double x2,
+                                 double y2, tSegmentCallback callback) {
     if (!callback) return;
     const double bx = (4 * x1 - x2 - 3 * x0) / 2, by = (4 * y1 - y2 - 3 * y0) / 2;
     const double ax = (x2 - 2 * x1 + x0) / 2, ay = (y2 - 2 * y1 + y0) / 2;
@@ -297,9 +302,9 @@ void DrawCurveThroughThreePoints(tPlatno* target, double x0, double y0, double x
     double s = step, px = x0, py = y0;
     for (int i = 1; i <= 14; ++i, s += step) {
         const double qx = x0 + bx * s + ax * s * s, qy = y0 + by * s + ay * s * s;
-        callback(target, nullptr, i, px, py, qx, qy);
+        callback(target, ctx, i, px, py, qx, qy);
         px = qx;
         py = qy;
     }
-    callback(target, nullptr, 15, px, py, x2, y2);
+    callback(target, ctx, 15, px, py, x2, y2);
 }

@@ -127,3 +127,6 @@ void DrawQuadraticBezierInt(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int3
 /// The parabola through P0, P1, P2 as 15 pieces passed to the callback.
 void DrawCurveThroughThreePoints(tPlatno* target, double x0, double y0, double x1, double y1, double x2, double y2,
                                  tSegmentCallback callback);
+/// The same, handing ctx to the callback.
+void DrawCurveThroughThreePoints(tPlatno* target, void* ctx, double x0, double y0, double x1, double y1, double x2,
+                                 double y2, tSegmentCallback callback);

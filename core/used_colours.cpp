@@ -2,9 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
+#include "core/atomic_save.h"
 #include "core/file_version.h"
 #include "core/palette.h"
 #include "core/stream.h"
@@ -12,16 +12,6 @@
 namespace {
 
 constexpr const char* kSignature = "SBa";
-
-// The previous file is kept as "<name>.bak" before it is replaced.
-void KeepBackup(const QString& fileName) {
-    const QFileInfo info(fileName);
-    if (!info.exists() || info.size() == 0) return;
-    const QString backup = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".bak");
-    if (QFileInfo(backup).absoluteFilePath().compare(info.absoluteFilePath(), Qt::CaseInsensitive) == 0) return;
-    QFile::remove(backup);
-    QFile::copy(fileName, backup);
-}
 
 }  // namespace
 
@@ -81,14 +71,12 @@ void tPouziteBarvy::TryToWrite(const QString& Soubor) const {
     tMemoryStream body;
     WriteFileHeader(body, kSignature);
     Put(body);
-    KeepBackup(Soubor);
-    QSaveFile file(Soubor);
-    if (!file.open(QIODevice::WriteOnly)) return;
-    if (file.write(body.Data()) != body.Data().size()) {
-        file.cancelWriting();
-        return;
+    // Written whole or not at all, the previous file kept as ".bak"; a
+    // failure only costs this run's colour list.
+    try {
+        SaveFileAtomically(Soubor, body.Data());
+    } catch (const std::exception&) {
     }
-    file.commit();
 }
 
 tPouziteBarvy& UsedColours() {

@@ -115,14 +115,15 @@ std::vector<tVrchol> OffsetPolyline(const tVrchol* Points, int Count, int Kind, 
 
 void ExtendPolylineEnds(tVrchol* Points, int Count, double Dist, bool First, bool Last) {
     if (Count < 2) return;
-    if (First)
-        MovePointAlongVector(Points[0].xx - Points[1].xx, Points[0].yy - Points[1].yy, Points[0].xx, Points[0].yy,
-                             Dist);
-    if (Last) {
-        tVrchol& e = Points[Count - 1];
-        const tVrchol& b = Points[Count - 2];
-        MovePointAlongVector(e.xx - b.xx, e.yy - b.yy, e.xx, e.yy, Dist);
-    }
+    // the vertices are packed: their coordinates go through aligned copies
+    auto posun = [Dist](tVrchol& e, const tVrchol& b) {
+        double x = e.xx, y = e.yy;
+        MovePointAlongVector(x - b.xx, y - b.yy, x, y, Dist);
+        e.xx = x;
+        e.yy = y;
+    };
+    if (First) posun(Points[0], Points[1]);
+    if (Last) posun(Points[Count - 1], Points[Count - 2]);
 }
 
 tBod InterpolatePoint(const tBod& A, const tBod& B, double t) {

@@ -149,12 +149,12 @@ void tPrehledKveteni::SestavPrehled(const tPrehledKveteni_Nastaveni* aNastaveni)
     c.setCaseSensitivity(Qt::CaseInsensitive);
     auto lat = [&c](const auto& a, const auto& b) { return c.compare(a->Lat, b->Lat) < 0; };
     switch (n->Razeni) {
-        case tPrehledKveteni_Nastaveni::rPodleCisla:
+        case tPrehledKveteni_Nastaveni::tRazeni::rPodleCisla:
             std::stable_sort(fList.begin(), fList.end(), [&](const auto& a, const auto& b) {
                 return a->Cislo != b->Cislo ? a->Cislo < b->Cislo : lat(a, b);
             });
             break;
-        case tPrehledKveteni_Nastaveni::rPodlePocatku:
+        case tPrehledKveteni_Nastaveni::tRazeni::rPodlePocatku:
             std::stable_sort(fList.begin(), fList.end(), [&](const auto& a, const auto& b) {
                 return a->KveteOdMesice != b->KveteOdMesice ? a->KveteOdMesice < b->KveteOdMesice : lat(a, b);
             });

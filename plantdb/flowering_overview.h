@@ -10,27 +10,12 @@
 #include <memory>
 #include <vector>
 
+#include "document/project_settings.h"
 #include "plantdb/plant_record.h"
 
 class tDreviny;
 class tDrevinyMale;
 class tPrehledKveteni;
-
-/// The overview settings of a project (the project stores them).
-struct tPrehledKveteni_Nastaveni {
-    enum tZpracovat : uint8_t { zVybrane = 0, zPracovniVrstva = 1, zViditelneVrstvy = 2, zVsechnyVProjektu = 3 };
-    enum tRazeni : uint8_t { rPodleAbecedy = 0, rPodleCisla = 1, rPodlePocatku = 2 };
-
-    tZpracovat Zpracovat = zVsechnyVProjektu;
-    bool UvadetCislo = true, UvadetVysku = true, UvadetStanovistniOkruhy = true;
-    bool ZahrnoutDreviny = true, ZahrnoutKvetiny = true;
-    tRazeni Razeni = rPodleAbecedy;
-    uint32_t BarvaTabulkyBgra = 0xFFD0D0D0;
-    uint32_t BarvaOhraniceniBgra = 0xFF000000;
-    QString ZnakKveteni = QStringLiteral("X");
-
-    void Nuluj() { *this = tPrehledKveteni_Nastaveni(); }
-};
 
 /// What the overview uses of its project; the project document implements it.
 class tPrehledKveteniProjekt {

@@ -18,7 +18,11 @@
 #include "platform/user_interaction.h"
 #include "canvas/canvas_settings.h"
 #include "document/guide_lines.h"
+#include "elements/plants/register_plant_elements.h"
+#include "elements/plants/symbol_library.h"
 #include "elements/plants/symbol_services.h"
+#include "canvas/hatch_patterns.h"
+#include "canvas/line_types.h"
 #include "planview/view_settings_config.h"
 #include "plantdb/databank_add_ons.h"
 #include "plantdb/plant_databank.h"
@@ -134,6 +138,7 @@ void NactiProgramovaData() {
     const QString& data = Slozky().Data;
     RegisterAnnotationElements();
     RegisterBuiltElements();
+    RegisterPlantElements();
     NastavSluzbyPrvku();
     // The bank: a failure shows the closing notice and ends the start.
     gData.Dreviny = std::make_unique<tDreviny>(data + QStringLiteral("Dreviny.dat"),
@@ -158,6 +163,14 @@ void NactiProgramovaData() {
     NactiVolitelnySoubor(barvy, [&] { UsedColours().TryToRead(barvy); });
     const QString srafy = data + QStringLiteral("Srafy.dat");
     NactiVolitelnySoubor(srafy, [&] { JadroPrvku().PouziteSrafy->TryToRead(srafy); });
+
+    // The hatch patterns and line types of the textures folder; a damaged
+    // file is reported by its reader and skipped.
+    NactiStandardniSrafy(SrafovaniSeznam(), Slozky().Textury);
+    NactiStandardniDruhyCar(DruhyCarSeznam(), Slozky().Textury);
+    // The user's own plan symbols.
+    SluzbyZnacek().SlozkaZnacek = data + QStringLiteral("Znacky");
+    UzivatelskeZnacky().Nacti(data + QStringLiteral("Znacky.dat"));
 }
 
 void ZapisUzivatelskaData() {
@@ -167,6 +180,7 @@ void ZapisUzivatelskaData() {
     PouziteMaterialy().TryToWrite(data + QStringLiteral("Materialy.dat"));
     UsedColours().TryToWrite(data + QStringLiteral("Barvy.dat"));
     if (JadroPrvku().PouziteSrafy) JadroPrvku().PouziteSrafy->TryToWrite(data + QStringLiteral("Srafy.dat"));
+    if (UzivatelskeZnacky().fZmenen) UzivatelskeZnacky().Zapis(data + QStringLiteral("Znacky.dat"));
 }
 
 void UvolniProgramovaData() {

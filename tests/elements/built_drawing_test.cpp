@@ -24,6 +24,7 @@
 #include "elements/built/built_services.h"
 #include "elements/built_test_support.h"
 #include "support/recording_canvas.h"
+#include "support/golden_text.h"
 #include "support/reference_image.h"
 #include "support/test_environment.h"
 
@@ -217,17 +218,7 @@ TEST(BuiltDrawing, ExampleGardenRecordedCalls) {
         vse << QStringLiteral("# element %1").arg(e->WhoAmI(nullptr, nullptr));
         vse << z.Kresli(*e);
     }
-    const QString cesta = TestDataPath(QStringLiteral("built/example_garden_plan.txt"));
-    const QString text = vse.join(QLatin1Char('\n')) + QLatin1Char('\n');
-    if (qEnvironmentVariable("FLORVANE_UPDATE_REFERENCES") == QLatin1String("1")) {
-        QFile f(cesta);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(text.toUtf8());
-        return;
-    }
-    QFile f(cesta);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "run with FLORVANE_UPDATE_REFERENCES=1 to write " << cesta.toStdString();
-    EXPECT_EQ(QString::fromUtf8(f.readAll()).toStdString(), text.toStdString());
+    EXPECT_TRUE(MatchesGoldenText(vse.join(QLatin1Char('\n')) + QLatin1Char('\n'), QStringLiteral("built/example_garden_plan.txt")));
 }
 
 /// A painter target on the picture at 30 pixels per metre, (x0, y0) at the bottom-left corner.

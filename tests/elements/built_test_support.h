@@ -62,9 +62,9 @@ inline tLoadedFileVersionScope Verze(uint16_t kod) {
     return tLoadedFileVersionScope(uint16_t(kod / 10), uint8_t(kod % 10));
 }
 
-/// Root, plan element and polyline parts of an element at (0, 0) with one
-/// line, as a file of that version code holds them.
-inline void StaryZakladLomenice(tByteBuilder& b, uint16_t kod, const std::vector<tVrchol>& cara, int32_t typ) {
+/// Root and plan element parts of an element at (0, 0), as a file of that
+/// version code holds them.
+inline void StaryZakladPrvku(tByteBuilder& b, uint16_t kod) {
     b.I32(5).I16(0);
     if (kod <= 6003) b.U8(0);
     if (kod > 6273) b.I32(0);
@@ -78,6 +78,12 @@ inline void StaryZakladLomenice(tByteBuilder& b, uint16_t kod, const std::vector
     if (kod > 268) b.F64(0);
     if (kod > 3610) b.F64(0);
     if (kod > 6053) b.F32(1.0f);
+}
+
+/// Root, plan element and polyline parts of an element at (0, 0) with one
+/// line, as a file of that version code holds them.
+inline void StaryZakladLomenice(tByteBuilder& b, uint16_t kod, const std::vector<tVrchol>& cara, int32_t typ) {
+    StaryZakladPrvku(b, kod);
     b.I16(cara.empty() ? 0 : 1);
     if (cara.empty()) return;
     b.I32(int32_t(cara.size())).I32(typ).F64(0).F64(0);

@@ -26,7 +26,7 @@ public:
     std::function<void(tPrehledKveteni&, bool, bool)> fPrvky;
     std::map<int16_t, int32_t> fCisla;
     bool fZkratky = false;
-    tPrehledKveteni_Nastaveni::tZpracovat fZpracovat = tPrehledKveteni_Nastaveni::zVybrane;
+    tPrehledKveteni_Nastaveni::tZpracovat fZpracovat = tPrehledKveteni_Nastaveni::tZpracovat::zVybrane;
 
     const tPrehledKveteni_Nastaveni* PrehledKveteni() const override { return &fNastaveni; }
     const tDrevinyMale* DrevinyMale() const override { return &fMala; }
@@ -85,9 +85,9 @@ TEST_F(FloweringOverview, EqualRowsMerge) {
             o.ZapisDataKvetiny(2, PaletaBgra[9]);
         }
     };
-    fProjekt.fNastaveni.Zpracovat = tPrehledKveteni_Nastaveni::zPracovniVrstva;
+    fProjekt.fNastaveni.Zpracovat = tPrehledKveteni_Nastaveni::tZpracovat::zPracovniVrstva;
     p.SestavPrehled();
-    EXPECT_EQ(fProjekt.fZpracovat, tPrehledKveteni_Nastaveni::zPracovniVrstva);
+    EXPECT_EQ(fProjekt.fZpracovat, tPrehledKveteni_Nastaveni::tZpracovat::zPracovniVrstva);
     ASSERT_EQ(p.Count(), 4);
     EXPECT_EQ(p[0].Lat, QStringLiteral("Acer campestre"));  // from the project's small bank
     EXPECT_EQ(p[1].Lat, QStringLiteral("Salvia nemorosa"));
@@ -155,10 +155,10 @@ TEST_F(FloweringOverview, SortOrders) {
         for (int i = 0; i < p.Count(); ++i) out << p[i].Lat.left(1);
         return out;
     };
-    fProjekt.fNastaveni.Razeni = tPrehledKveteni_Nastaveni::rPodleCisla;
+    fProjekt.fNastaveni.Razeni = tPrehledKveteni_Nastaveni::tRazeni::rPodleCisla;
     p.SestavPrehled();
     EXPECT_EQ(names(), (QStringList{"S", "F", "T"}));
-    fProjekt.fNastaveni.Razeni = tPrehledKveteni_Nastaveni::rPodlePocatku;
+    fProjekt.fNastaveni.Razeni = tPrehledKveteni_Nastaveni::tRazeni::rPodlePocatku;
     p.SestavPrehled();
     EXPECT_EQ(names(), (QStringList{"F", "S", "T"}));  // Fagus has no flowering month
     EXPECT_EQ(p[1].KveteOdMesice, 6);
@@ -172,7 +172,7 @@ TEST_F(FloweringOverview, ExportTable) {
         o.ZapisDataKvetiny(2, PaletaBgra[12]);
     };
     fProjekt.fCisla = {{0, 7}};
-    fProjekt.fNastaveni.Razeni = tPrehledKveteni_Nastaveni::rPodleCisla;  // Fagus, Salvia (no number), Tilia 7
+    fProjekt.fNastaveni.Razeni = tPrehledKveteni_Nastaveni::tRazeni::rPodleCisla;  // Fagus, Salvia (no number), Tilia 7
     p.SestavPrehled();
     tPrehledKveteniTabulka t = p.DejTabulkuExportu();
     EXPECT_EQ(t.Hlavicka.mid(0, 4), (QStringList{"Číslo", "Název", "Výška", "Stanovištní okruhy"}));

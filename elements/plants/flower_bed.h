@@ -1,0 +1,61 @@
+#pragma once
+// A flower bed: an area of the plan planted with perennials at a density
+// per square metre, in a mixture of up to five flower and two leaf colours
+// with weights, with or without a plant of the databank; drawn as its
+// outline with its hatching, the marks of its single plants and its label.
+#include <array>
+
+#include "elements/plants/planting_polyline_base.h"
+
+inline constexpr uint16_t kKodZahon = 21;
+
+class tZahon : public tVysadbaLomenice {
+public:
+    explicit tZahon(tProjektZaklad* pr = nullptr);
+
+    void Put(tStream& s) const override;
+    void Get(tStream& s) override;
+    void Assign(const tObjektQv* source) override;
+    void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
+    bool ZmenilBod(tPlatno* Kde, int16_t Cara, int32_t Bod) override { return tLomenice::ZmenilBod(Kde, Cara, Bod); }
+    void VratitVychoziTvar() override { NastavVychoziObrys(); }
+    uint16_t WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const override;
+    void Changed(tTypZmeny TypZmeny, double dx, double dy) override;
+    void ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) override;
+    void ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) override { tLomenice::ImportZeStareVerze_Get2(s, ii); }
+    void DejRostlinyKPrevodu(tPrevodDrevin* p) override;
+    void PrevedRostliny(tPrevodDrevin* p) override;
+    TAlphaColor DejHlavniBarvuKveteniBgra(tProjektZaklad* aProjekt) override;
+    void DejVlastnostiMulce(QString& Material, double& Plocha, double& Objem) override;
+    /// A bed breaks no protection zone, and keeps no photos.
+    void Zkontroluj(tProjektZaklad* aProjekt, tPrvky* VybranePrvky, bool& PuvodneChyba, bool& Chyba) override {
+        tObjektQv::Zkontroluj(aProjekt, VybranePrvky, PuvodneChyba, Chyba);
+    }
+    int DejPocetOdkazuNaFotografiiKPrvku(const QString&, bool) override { return 0; }
+    tFotografieKPrvkuSeznam* DejFotografieKPrvkuSeznam() override { return nullptr; }
+
+    int32_t SoucetVahKvety() const;
+    int32_t SoucetVahListy() const;
+    TAlphaColor VylosujBarvuKvetuBgra(int32_t index) const;
+    TAlphaColor VylosujBarvuListuBgra(int32_t index) const;
+    TAlphaColor HlavniBarvaKvetu() const;
+    /// The plant spacing (m) for the density; 0 for a density that is not positive.
+    double SpocitejSpon() const;
+    void Rozmisti(tPlatno* Kde, double x, double y, double angle, const std::function<void(double, double)>& rostlina);
+    /// The plants of an area at a density: 0 for a bad density.
+    static int32_t PocetProPlochu(double aPlocha, double aKsNaM2);
+
+    std::array<TAlphaColor, 5> BarvyKvetuBgra{};
+    std::array<uint8_t, 5> KvetyV{50, 5, 0, 0, 0};
+    std::array<TAlphaColor, 2> BarvyListuBgra{};
+    std::array<uint8_t, 2> ListyV{50, 50};
+    bool Stalezeleny = false;
+    double KsNaM2 = 8;
+    bool Trojspon = true;
+    double PlochaZahonu = 0;
+    bool Pokryv = false;
+
+private:
+    /// The old record's two leaf and two flower colours (palette bytes) and their mixture.
+    void NactiStaraBarvy(tStream& s);
+};

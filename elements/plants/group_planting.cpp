@@ -1,0 +1,197 @@
+#include "elements/plants/group_planting.h"
+
+#include <cmath>
+#include <limits>
+
+#include "canvas/drawing_target.h"
+#include "canvas/patterned_line.h"
+#include "canvas/uni_canvas.h"
+#include "core/file_version.h"
+#include "core/stream.h"
+#include "core/text_utils.h"
+#include "document/import_info.h"
+#include "document/polyline_walker.h"
+#include "document/project.h"
+#include "elements/built/built_services.h"
+#include "elements/plants/plant_labels.h"
+#include "elements/plants/plant_symbols.h"
+#include "elements/plants/single_plant.h"
+#include "plantdb/plant_record.h"
+
+tSkupina::tSkupina(tProjektZaklad* pr) : tVysadbaLomenice(pr) { VratitVychoziTvar(); }
+
+void tSkupina::VratitVychoziTvar() { NastavVychoziObrys(); }
+
+void tSkupina::Put(tStream& s) const {
+    tLomenice::Put(s);
+    r->Put(s);
+    s.WriteInt16(Spon);
+    s.WriteBool(Pokryv);
+    s.WriteBool(TrojSpon);
+    s.WriteInt32(PocetRostlin);
+    s.WriteDouble(PlochaSkupiny);
+    s.WriteBool(JednoduchyObrys);
+    s.WriteByte(uint8_t(Kreslit));
+    s.WriteInt8(JednotliveRostliny);
+    Srafovani->Put(s);
+}
+
+void tSkupina::Get(tStream& s) {
+    tLomenice::Get(s);
+    r->Get(s);
+    Spon = s.ReadInt16();
+    Pokryv = s.ReadBool();
+    TrojSpon = s.ReadBool();
+    PocetRostlin = s.ReadInt32();
+    PlochaSkupiny = s.ReadDouble();
+    const uint16_t v = LoadedFileVersion();
+    if (v >= 3613) JednoduchyObrys = s.ReadBool();
+    if (v >= 4004) Kreslit = tKresleniRostlin(s.ReadByte());
+    if (v >= 4105) JednotliveRostliny = s.ReadInt8();
+    if (v >= 4812) Srafovani->Get(s);
+}
+
+void tSkupina::Assign(const tObjektQv* source) {
+    if (!source) return;
+    tLomenice::Assign(source);
+    if (const auto* z = dynamic_cast<const tSkupina*>(source)) {
+        r->Assign(z->r.get());
+        Spon = z->Spon;
+        Pokryv = z->Pokryv;
+        TrojSpon = z->TrojSpon;
+        PocetRostlin = z->PocetRostlin;
+        PlochaSkupiny = z->PlochaSkupiny;
+        JednoduchyObrys = z->JednoduchyObrys;
+        JednotliveRostliny = z->JednotliveRostliny;
+        Kreslit = z->Kreslit;
+        Srafovani->Assign(z->Srafovani.get());
+    } else if (const auto* rs = dynamic_cast<const tRostlina*>(source)) {
+        r->Assign(rs->r.get());
+    }
+}
+
+int32_t tSkupina::PocetProPlochu(double aPlocha, int16_t aSpon, bool aTroj) {
+    if (aSpon <= 0) return 0;  // no spacing, no grid: nothing to count
+    const double s = aSpon / 100.0;
+    const double bunka = aTroj ? s * s * std::sqrt(0.75) : s * s;
+    const double n = std::trunc(std::abs(aPlocha) / bunka);
+    return n < double(std::numeric_limits<int32_t>::max()) ? int32_t(n) : std::numeric_limits<int32_t>::max();
+}
+
+void tSkupina::Changed(tTypZmeny TypZmeny, double dx, double dy) {
+    tLomenice::Changed(TypZmeny, dx, dy);
+    if (TypZmeny == tTypZmeny::chMazani || TypZmeny == tTypZmeny::chZacinaMenit) return;
+    PlochaSkupiny = SpocitejPlochu();
+    PocetRostlin = PocetProPlochu(PlochaSkupiny, Spon, TrojSpon);
+    if (DejProjekt()) {
+        PocetRostlin = ZaokrouhliPocet(PocetRostlin);
+        bool a = false, b = false;
+        Zkontroluj(DejProjekt(), nullptr, a, b);
+    }
+}
+
+void tSkupina::Rozmisti(tPlatno* Kde, double x, double y, double angle,
+                        const std::function<void(double, double)>& rostlina) {
+    const std::vector<tVectorD2> obrys = ObrysVPudorysu(Kde, x, y, angle, true);
+    double e = (Spon > 0 ? Spon : 0.1) / 100.0;
+    if (TrojSpon) e = std::sqrt(e * e * 0.75);
+    const double g = std::max(Spon / 100.0, 0.01);
+    HatchPolygon(obrys, y, e, [&](int k, double x1, double x2, double yy) {
+        PoziceVRadku(k, x1, x2, yy, X, g, TrojSpon, rostlina);
+    });
+}
+
+namespace {
+
+/// One arc of the cloud outline over a chord.
+void ObloukMraku(tPlatno* Kde, void* Ctx, int Poradi, double x1, double y1, double x2, double y2) {
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double cx = (x1 + x2) / 2 + dy, cy = (y1 + y2) / 2 - dx;
+    auto* buffer = static_cast<std::vector<tVectorD2>*>(Ctx);
+    FlattenQuadraticBezier(Kde, buffer, Poradi, x1, y1, cx, cy, x2, y2, Kde ? Kde->BezierNLQ1 : 0.0001,
+                           buffer ? LineSegmentToOutline : LineSegmentToCanvas);
+}
+
+}  // namespace
+
+void tSkupina::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
+    if (!Kde.UniCanvas || fCary.empty()) return;
+    tProjekt* p = ProjektPrvku(*this);
+    bool koruna = true;
+    const tDrevina* d = ZaznamProKresleni(*this, *r, koruna);
+    if (!d) return;
+    tUniCanvas& c = *Kde.UniCanvas;
+    const double uhel = Uhel + au;
+    const bool jednoduse = JednoduchyObrys || (p && p->Vykres.SkupinyJednoduse) || Kde.fKX * 0.3 < 5 || Sel || !koruna;
+    const bool nlq = !p || p->Vykres.NLQ_Pudorys;
+    PripravPeroRostliny(*this, Kde, p, *r, PlantKindCode(p, *d, *r, true));
+    const int16_t kod = PlantKindCode(p, *d, *r, false);
+    const tLomenaCara& l = fCary[0];
+    const bool jehlicnan = d->Cha.Typ == 0;
+    // The cloud: arcs over chords of 0.3 m along the outline moved off it.
+    auto mrak = [&](std::vector<tVectorD2>* buffer) {
+        tVlnLine w;
+        w.Init(&Kde, false, 0, 0, ObloukMraku, ObloukMraku, true, false, false, 0.3, 0, buffer);
+        WalkPolyline(&Kde, &w, 0, ax, ay, uhel, l.PocetVrcholu(), l.Vrcholy.data(), l.tCary,
+                     jehlicnan ? 0.075 : -0.075, !jehlicnan, nlq, LineSegmentToVlnLine, 0);
+        w.Close();
+    };
+    if (SmiSrafovat(*Srafovani, Kde, Sel)) {
+        if (jednoduse) {
+            tObnovaKryti kryti(c, SluzbyStaveb().SrafyVybranychPrvkuKryti, Sel);
+            VykresliSrafy(Kde, 0, 0, Srafovani.get());
+        } else {
+            std::vector<tVectorD2> b;
+            mrak(&b);
+            VyplnSrafovanimRostliny(*Srafovani, Kde, b, this, Sel);
+        }
+    }
+    c.Brush.SetStyle(tUniBrush::bsClear);
+    if (!jednoduse) {
+        mrak(nullptr);
+    } else {
+        WalkPolyline(&Kde, nullptr, 0, ax, ay, uhel, l.PocetVrcholu(), l.Vrcholy.data(), l.tCary, 0, false, nlq,
+                     LineSegmentToCanvas, 0);
+        if (Sel) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
+    }
+    if (Kde.PovolitCislovaniRostlin && p && p->Cislovani.JeCislovaniAktivni() && !SkrytaKota())
+        DrawPlantLabel(Kde, p, Sel, *r, kod, ax, ay, ax, ay, uhel, 0, TextMnozstvi(p), false);
+    if (!Sel && JednotliveRostliny > 0) {
+        Kde.UseWide(1);
+        Rozmisti(&Kde, ax, ay, uhel, [&](double x, double y) { DrawPlantPositionMark(Kde, x, y, JednotliveRostliny); });
+    }
+}
+
+uint16_t tSkupina::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
+    if (info) {
+        InfoDreviny(*this, *r, *info);
+        auto* ja = const_cast<tSkupina*>(this);
+        info->Info2 = QString::asprintf("plocha %.2f m²", PlochaSkupiny) + QStringLiteral(", ") +
+                      QString::asprintf("%d rostlin", PocetRostlin) + QStringLiteral("; ") +
+                      QString::asprintf("obvod %.2f m", ja->SpocitejDelku(false));
+    }
+    return kKodSkupina;
+}
+
+void tSkupina::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
+    tLomenice::ImportZeStareVerze_Get(s, ii);
+    r->Rost = s.ReadInt16();
+    r->Vek = s.ReadInt16();
+    Spon = int16_t(s.ReadInt16() * ii.ZoomF);
+    PocetRostlin = s.ReadInt16();
+    PlochaSkupiny = double(s.ReadInt32()) * double(ii.mul) * double(ii.mul) / 1e8;
+    r->Par = ii.OpeningVer >= 153 ? s.ReadUInt16() : s.ReadByte();
+    TrojSpon = s.ReadBool();
+    s.ReadBytes(4);
+    r->Vyska = s.ReadInt16();
+    Pokryv = s.ReadBool();
+    r->Spec = s.ReadByte();
+    r->Znacka = s.ReadByte();
+    r->Cenik = s.ReadByte();
+    if (ii.OpeningVer >= 210) r->SadHodnota = s.ReadByte();
+}
+
+void tSkupina::DejVlastnostiMulce(QString& Material, double& Plocha, double& Objem) {
+    MulcPlochy(PlochaSkupiny, Material, Plocha, Objem);
+}
+

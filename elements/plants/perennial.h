@@ -1,0 +1,40 @@
+#pragma once
+// A perennial or flower clump of the plan: one perennial of the databank at
+// a point, drawn as a circle (or a library symbol) of the clump's diameter
+// with its number label across the centre, with its own leaf and flower
+// colours, an evergreen flag and an optional fixed diameter. Also the short
+// text of flowering months ("III.-V., VIII.") that plant lists use.
+#include <QString>
+#include <array>
+
+#include "elements/plants/plant_point_base.h"
+
+inline constexpr uint16_t kKodKvetina = 43;
+
+/// Runs of consecutive flagged months as Roman numerals ("III.-V., VIII.").
+QString MonthRangesText(const std::array<bool, 12>& months, const QString& rangeSeparator,
+                        const QString& listSeparator);
+/// The spring growth factor of a perennial in a month (1 outside spring).
+double PerennialSpringGrowth(const tDrevina* d, int month, bool evergreen);
+
+class tKvetina : public tBodovaRostlina {
+public:
+    explicit tKvetina(tProjektZaklad* pr = nullptr);
+
+    void Put(tStream& s) const override;
+    void Get(tStream& s) override;
+    void Assign(const tObjektQv* source) override;
+    void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
+    uint16_t WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const override;
+    TAlphaColor DejHlavniBarvuKveteniBgra(tProjektZaklad*) override { return BarvaKvetuBgra; }
+    void PripravBBox2D() override { PripravBBoxOkoli(30); }
+
+    /// The clump's diameter in metres: the own one, else from the record's
+    /// planting density and heights.
+    double DejPrumerRostliny(const tDrevina* d) const;
+
+    TAlphaColor BarvaKvetuBgra = 0;
+    TAlphaColor BarvaListuBgra = 0;
+    bool Stalezeleny = false;
+    double PrumerRostliny = 0;
+};

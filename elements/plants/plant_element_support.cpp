@@ -1,0 +1,90 @@
+#include "elements/plants/plant_element_support.h"
+
+#include "canvas/drawing_target.h"
+#include "core/shared_types.h"
+#include "elements/built/built_services.h"
+#include "document/project.h"
+#include "elements/plants/plant_services.h"
+#include "plantdb/plant_databank.h"
+#include "plantdb/plant_table.h"
+#include "plantdb/small_bank.h"
+#include "plantdb/growth_curves.h"
+#include "core/text_utils.h"
+#include "elements/plants/plant_symbols.h"
+
+const tDrevina* ZaznamRostliny(const tObjektQv& e, int16_t aRost) {
+    const tDreviny* b = SluzbyRostlin().Banka;
+    if (!b || aRost < 0) return nullptr;
+    const auto* p = dynamic_cast<const tProjekt*>(e.DejProjekt());
+    return b->RStrom_P(aRost, p ? p->DrevinyMale.get() : nullptr);
+}
+
+bool tRostlinneCasti::InvKodVyhovuje(const tNajitTextData& h) const {
+    return h.HledatInventarizacniKody && h.VyhovujeHledani(r->InvKod);
+}
+
+void tRostlinneCasti::PridejKPrevodu(tPrevodDrevin* p) const {
+    if (p) p->PridejRostlinu(r->Rost);
+}
+
+void tRostlinneCasti::Preved(tPrevodDrevin* p) {
+    if (p) r->Rost = int16_t(p->DejNoveCislo(r->Rost));
+}
+
+bool RustProjektu(const tObjektQv& e, tGrowthSettings& g) {
+    const auto* p = dynamic_cast<const tProjekt*>(e.DejProjekt());
+    if (!p) return false;
+    g.Realna = p->Vykres.Realna;
+    g.Stari = p->Vykres.Stari;
+    g.PomVelikost = p->Vykres.PomVelikost;
+    return true;
+}
+
+void VelikostRostliny(const tObjektQv& e, const tDrevina& d, const tRostlinaObj& r, float& vyska, float& sirka) {
+    tGrowthSettings g;
+    const bool s = RustProjektu(e, g);
+    DrevinaSizeAtAge(d, r.Vek, r.Vyska, r.Sirka, r.OmezenaVyska, r.KoeficientRustu, s ? &g : nullptr, vyska, sirka);
+}
+
+void ZkontrolujRostlinu(tObjektQv& e, tRostlinaObj& r, bool& PuvodneChyba, bool& Chyba) {
+    PuvodneChyba = r.Par & tRostlinaObj::kKontrolaSelhala;
+    Chyba = false;
+    const auto* p = dynamic_cast<const tProjekt*>(e.DejProjekt());
+    if ((r.Par & tRostlinaObj::kKontrolovat) && p && p->Vykres.OdlisitChybne) {
+        bool a = false;
+        e.tObjektQv::Zkontroluj(e.DejProjekt(), nullptr, a, Chyba);
+    }
+    if (Chyba != PuvodneChyba) {
+        if (Chyba)
+            r.Par |= tRostlinaObj::kKontrolaSelhala;
+        else
+            r.Par &= ~tRostlinaObj::kKontrolaSelhala;
+    }
+}
+
+const tDrevina* ZaznamProKresleni(const tObjektQv& e, const tRostlinaObj& r, bool& koruna) {
+    koruna = true;
+    const auto* p = dynamic_cast<const tProjekt*>(e.DejProjekt());
+    if (JeVykacena(p, r)) {
+        if (p->Vykres.Vykacene == 0) return nullptr;
+        if (p->Vykres.Vykacene == 1) koruna = false;
+    }
+    return r.Rost < 0 ? nullptr : ZaznamRostliny(e, r.Rost);
+}
+
+void InfoDreviny(const tObjektQv& e, const tRostlinaObj& r, tWhoAmi& info) {
+    info.Kat = (r.Par & tRostlinaObj::kNovaVysadba) ? 1 : 2;
+    if (const tDrevina* d = ZaznamRostliny(e, r.Rost)) {
+        info.KKat = PlantKindCode(dynamic_cast<const tProjekt*>(e.DejProjekt()), *d, r, true);
+        info.Info1 = DrevinaLatinName(*d) + QStringLiteral(", ") + FormatYears(r.Vek);
+    }
+    if (info.KKat == kKodVykaceno) info.Info1 += QStringLiteral(", vykáceno");
+    if (info.KKat == kKodPorusujePasma) info.Info1 += QStringLiteral(", porušuje ochranná pásma");
+}
+
+void VyplnSrafovanimRostliny(const tSrafovaniVPudoryseObj& aSrafovani, tPlatno& Kde,
+                             const std::vector<tVectorD2>& aBody, tObjektQv* aVlastnik, bool aVybrany) {
+    if (!Kde.UniCanvas || aBody.size() < 3) return;
+    const tObnovaKryti kryti(*Kde.UniCanvas, SluzbyStaveb().SrafyVybranychPrvkuKryti, aVybrany);
+    aSrafovani.VysrafujZadanouOblast(Kde, int32_t(aBody.size()), aBody.data(), aVlastnik, 0);
+}

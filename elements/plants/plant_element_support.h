@@ -1,0 +1,65 @@
+#pragma once
+// What every plant element shares: its plant data and crown hatching, the
+// plant record it shows (from the databank or the project's small bank),
+// the placed number label exposed as one extra point chain, the plant
+// table's conversion of its plant reference, and the text search that also
+// looks at inventory codes.
+#include <memory>
+#include <vector>
+
+#include "document/area_hatching.h"
+#include "plantdb/plant_data.h"
+
+class tObjektQv;
+class tPrevodDrevin;
+struct tDrevina;
+struct tNajitTextData;
+
+/// The terrain lookup cache of a plant element (not stored).
+struct tTrCache {
+    double Vyska = 0;
+    int32_t LastTroj = 0;
+};
+
+/// The record of the plant reference in the databank or the element's
+/// project's small bank; nullptr when neither holds it (or no databank).
+const tDrevina* ZaznamRostliny(const tObjektQv& e, int16_t aRost);
+
+/// The owned parts of a plant element.
+struct tRostlinneCasti {
+    std::unique_ptr<tRostlinaObj> r = std::make_unique<tRostlinaObj>();
+    std::unique_ptr<tSrafovaniVPudoryseObj> Srafovani = std::make_unique<tSrafovaniVPudoryseObj>();
+    tTrCache Tr;
+
+    bool MaVynesenouKotu() const { return r->Par & tRostlinaObj::kVynesenaKota; }
+    bool SkrytaKota() const { return r->Par & (tRostlinaObj::kNezahrnovatDoSeznamu | tRostlinaObj::kSkrytKotu); }
+    /// The inventory code matches a search that covers them.
+    bool InvKodVyhovuje(const tNajitTextData& h) const;
+    void PridejKPrevodu(tPrevodDrevin* p) const;
+    void Preved(tPrevodDrevin* p);
+};
+
+struct tGrowthSettings;
+/// The growth settings of the element's project's drawing (none without a project).
+bool RustProjektu(const tObjektQv& e, tGrowthSettings& g);
+/// Height and width (m) of the plant at its age.
+void VelikostRostliny(const tObjektQv& e, const tDrevina& d, const tRostlinaObj& r, float& vyska, float& sirka);
+/// The protection-zone check of a plant element: clears a stale fault of a
+/// plant that is checked (no utility line reports a broken zone here).
+void ZkontrolujRostlinu(tObjektQv& e, tRostlinaObj& r, bool& PuvodneChyba, bool& Chyba);
+
+struct tWhoAmi;
+/// The record of a plant about to be drawn in plan; nullptr when it is not
+/// drawn (felled in the shown state with felled plants hidden, no plant, no
+/// record). koruna is cleared when felled plants show without their crown.
+const tDrevina* ZaznamProKresleni(const tObjektQv& e, const tRostlinaObj& r, bool& koruna);
+/// The info of a woody plant: group new/existing, kind code with states,
+/// Latin name and age, and the felled or faulty state.
+void InfoDreviny(const tObjektQv& e, const tRostlinaObj& r, tWhoAmi& info);
+
+class tPlatno;
+/// Fills the plan polygon with the element's hatching; a selected element
+/// at the configured share of the opacity, which is put back afterwards.
+/// Nothing without a canvas or for fewer than 3 points.
+void VyplnSrafovanimRostliny(const tSrafovaniVPudoryseObj& aSrafovani, tPlatno& Kde,
+                             const std::vector<tVectorD2>& aBody, tObjektQv* aVlastnik, bool aVybrany);

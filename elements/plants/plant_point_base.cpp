@@ -1,0 +1,45 @@
+#include "elements/plants/plant_point_base.h"
+
+#include <cmath>
+
+#include "elements/plants/plant_labels.h"
+
+int32_t tBodovaRostlina::DejPocetBodu(int16_t cara) const {
+    return cara == 0 && MaVynesenouKotu() ? PlantLabelPointCount() : -1;
+}
+
+tBodCary tBodovaRostlina::DejBodCary(int16_t, int32_t poradi) const { return PlantLabelPoint(*r, poradi, Uhel); }
+
+void tBodovaRostlina::ZmenBodCary(int16_t Cara, int32_t Poradi, Qt::KeyboardModifiers ShiftState,
+                                  const tVrchol& NewW) {
+    if (Cara == 0) SetPlantLabelPoint(*r, Poradi, ShiftState, NewW);
+}
+
+int32_t tBodovaRostlina::DejTypCary(int16_t) const { return kTypCaryKoty; }
+
+bool tBodovaRostlina::PovolenoOrto(int16_t Cara, int32_t Poradi) const {
+    return Cara == 0 ? false : tPrvekPudorysu::PovolenoOrto(Cara, Poradi);
+}
+
+int tBodovaRostlina::DejRostlinu(tRostlinaObj*& Rostlina, int& Pocet) {
+    Rostlina = r.get();
+    Pocet = 1;
+    return r->Rost;
+}
+
+void tBodovaRostlina::DejVlastnostiMulce(QString& Material, double& Plocha, double& Objem) {
+    Material = r->MulcovaniNazevMaterialu;
+    Plocha = M_PI * r->MulcovaniPolomer * r->MulcovaniPolomer;
+    Objem = r->MulcovaniTloustka / 1000.0 * Plocha;
+}
+
+bool tBodovaRostlina::VyhovujeHledani(const tNajitTextData& aHledani) {
+    return tPrvekPudorysu::VyhovujeHledani(aHledani) || InvKodVyhovuje(aHledani);
+}
+
+void tBodovaRostlina::PripravBBoxOkoli(double aPolovina) {
+    BBox2D.Clear();
+    BBox2D.SetPoint(float(X - aPolovina), float(Y - aPolovina));
+    BBox2D.SetPoint(float(X + aPolovina), float(Y + aPolovina));
+    BBox2DState = tBoundingBoxState::bbsReady;
+}

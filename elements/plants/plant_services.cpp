@@ -1,0 +1,6 @@
+#include "elements/plants/plant_services.h"
+
+tSluzbyRostlin& SluzbyRostlin() {
+    static tSluzbyRostlin s;
+    return s;
+}

@@ -1,0 +1,150 @@
+#include "elements/plants/planting_polyline_base.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "document/polyline_walker.h"
+#include "document/project.h"
+#include "elements/built/built_services.h"
+#include "elements/plants/plant_labels.h"
+#include "plantdb/plant_record.h"
+
+int16_t tVysadbaLomenice::DejPocetCar() const { return int16_t(tLomenice::DejPocetCar() + (MaVynesenouKotu() ? 1 : 0)); }
+
+int32_t tVysadbaLomenice::DejPocetBodu(int16_t cara) const {
+    return JeCaraKoty(cara) ? PlantLabelPointCount() : tLomenice::DejPocetBodu(cara);
+}
+
+tBodCary tVysadbaLomenice::DejBodCary(int16_t cara, int32_t poradi) const {
+    if (!JeCaraKoty(cara)) return tLomenice::DejBodCary(cara, poradi);
+    tBodCary b = PlantLabelPoint(*r, poradi, Uhel);
+    const tVrchol p = PocatekKoty();
+    b.v.xx += p.xx;
+    b.v.yy += p.yy;
+    return b;
+}
+
+void tVysadbaLomenice::ZmenBodCary(int16_t Cara, int32_t Poradi, Qt::KeyboardModifiers ShiftState,
+                                   const tVrchol& NewV) {
+    if (!JeCaraKoty(Cara)) {
+        tLomenice::ZmenBodCary(Cara, Poradi, ShiftState, NewV);
+        return;
+    }
+    const tVrchol p = PocatekKoty();
+    SetPlantLabelPoint(*r, Poradi, ShiftState, {NewV.xx - p.xx, NewV.yy - p.yy, NewV.zp});
+}
+
+int32_t tVysadbaLomenice::DejTypCary(int16_t Cara) const {
+    return JeCaraKoty(Cara) ? kTypCaryKoty : tLomenice::DejTypCary(Cara);
+}
+
+bool tVysadbaLomenice::PovolenoOrto(int16_t Cara, int32_t Poradi) const {
+    return JeCaraKoty(Cara) ? false : tLomenice::PovolenoOrto(Cara, Poradi);
+}
+
+bool tVysadbaLomenice::ZmenilBod(tPlatno* Kde, int16_t Cara, int32_t Bod) {
+    return JeCaraKoty(Cara) ? false : tLomenice::ZmenilBod(Kde, Cara, Bod);
+}
+
+int tVysadbaLomenice::DejRostlinu(tRostlinaObj*& Rostlina, int& Pocet) {
+    Rostlina = r.get();
+    Pocet = PocetRostlin;
+    return r->Rost;
+}
+
+bool tVysadbaLomenice::VyhovujeHledani(const tNajitTextData& aHledani) {
+    return tLomenice::VyhovujeHledani(aHledani) || InvKodVyhovuje(aHledani);
+}
+
+void tVysadbaLomenice::NastavVychoziObrys() {
+    OdstranCary();
+    const tVrchol v[4] = {{-1.5, -1.5, 1}, {-1.5, 1.5, 1}, {1.5, 1.5, 1}, {1.5, -1.5, 1}};
+    VytvorCaru(4, v, 0xF00B);
+}
+
+int32_t tVysadbaLomenice::ZaokrouhliPocet(double aPocet) const {
+    const auto* p = dynamic_cast<const tProjekt*>(DejProjekt());
+    const double v = p ? std::nearbyint(p->Vykres.ZaokrouhlovaniRostlin.Zaokrouhli(aPocet)) : aPocet;
+    if (!std::isfinite(v) || v < 0 || v > std::numeric_limits<int32_t>::max()) return 0;
+    return int32_t(v);
+}
+
+std::vector<tVectorD2> tVysadbaLomenice::ObrysVPudorysu(tPlatno* Kde, double x, double y, double angle,
+                                                          bool fine) const {
+    std::vector<tVectorD2> b;
+    if (fCary.empty()) return b;
+    const tLomenaCara& l = fCary[0];
+    WalkPolyline(Kde, &b, 0, x, y, angle, l.PocetVrcholu(), l.Vrcholy.data(), l.tCary, 0, false, fine,
+                 LineSegmentToOutline, 0);
+    return b;
+}
+
+void tVysadbaLomenice::ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) {
+    tLomenice::ImportZeStareVerze_Get2(s, ii);
+    r->OldGet(s, ii);
+}
+
+TAlphaColor tVysadbaLomenice::DejHlavniBarvuKveteniBgra(tProjektZaklad*) {
+    const tDrevina* d = ZaznamRostliny(*this, r->Rost);
+    return d ? d->Cha.DejHlavniBarvuKveteniBgra() : 0;
+}
+
+void tVysadbaLomenice::Zkontroluj(tProjektZaklad*, tPrvky*, bool& PuvodneChyba, bool& Chyba) {
+    ZkontrolujRostlinu(*this, *r, PuvodneChyba, Chyba);
+}
+
+int tVysadbaLomenice::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) {
+    return r->DejPocetOdkazuNaFotografiiKPrvku(aNazevSouboru, aIgnorovatVelikostPismen);
+}
+
+void tVysadbaLomenice::MulcPlochy(double aPlocha, QString& Material, double& Plocha, double& Objem) {
+    if (r->MulcovaniTloustka <= 0) {
+        tLomenice::DejVlastnostiMulce(Material, Plocha, Objem);
+        return;
+    }
+    Material = r->MulcovaniNazevMaterialu;
+    Plocha = aPlocha;
+    Objem = r->MulcovaniTloustka / 1000.0 * Plocha;
+}
+
+QString tVysadbaLomenice::TextMnozstvi(const tProjekt* p) const {
+    if ((p && p->Cislovani.NeuvadetMnozstvi) || r->NeuvadetMnozstvi) return {};
+    return QStringLiteral("/") + QString::number(PocetRostlin);
+}
+
+void HatchPolygon(const std::vector<tVectorD2>& outline, double y, double e, const tUsekRadku& usek) {
+    const size_t n = outline.size();
+    if (n < 3 || !(e > 0) || !std::isfinite(e)) return;
+    double ymin = outline[0].Y, ymax = ymin;
+    for (const tVectorD2& b : outline) {
+        ymin = std::min(ymin, b.Y);
+        ymax = std::max(ymax, b.Y);
+    }
+    const double kHorni = std::floor((ymax - y) / e), kDolni = std::ceil((ymin - y) / e);
+    if (!std::isfinite(kHorni) || !std::isfinite(kDolni) || kHorni - kDolni + 1 > 1000) return;
+    std::vector<double> xs;
+    for (int k = int(kHorni); k >= int(kDolni); --k) {
+        const double yy = y + k * e;
+        xs.clear();
+        for (size_t i = 0; i < n; ++i) {
+            const tVectorD2& a = outline[i];
+            const tVectorD2& b = outline[(i + 1) % n];
+            if ((a.Y <= yy) == (b.Y <= yy)) continue;  // half-open: each vertex counts once
+            xs.push_back(a.X + (yy - a.Y) * (b.X - a.X) / (b.Y - a.Y));
+        }
+        std::sort(xs.begin(), xs.end());
+        for (size_t i = 0; i + 1 < xs.size(); i += 2) usek(k, xs[i], xs[i + 1], yy);
+    }
+}
+
+void PoziceVRadku(int k, double x1, double x2, double y, double x0, double g, bool troj,
+                  const std::function<void(double x, double y)>& rostlina) {
+    if (!(g > 0) || !std::isfinite(g)) return;
+    const double a = std::min(x1, x2), b = std::max(x1, x2);
+    if ((b - a) / g > 1e6) return;  // a hostile spacing cannot flood the drawing
+    double m = std::trunc((a - x0) / g) * g + x0;
+    if (troj && (k & 1)) m -= g / 2;
+    for (; m <= b; m += g)
+        if (m >= a) rostlina(m, y);
+}

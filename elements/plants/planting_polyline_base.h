@@ -1,0 +1,71 @@
+#pragma once
+// The base of the plantings laid out along or inside a line of the plan
+// (group planting, row planting, flower bed): the polyline with the plant
+// data and hatching, the plant count, the marks of single plants, the
+// placed number label as one line more than the polyline has, the grid of
+// plant positions over an outline, and the rounding of plant counts.
+#include <functional>
+
+#include "document/polyline_element.h"
+#include "elements/plants/plant_element_support.h"
+
+class tProjekt;
+
+class tVysadbaLomenice : public tLomenice, public tRostlinneCasti {
+public:
+    explicit tVysadbaLomenice(tProjektZaklad* pr = nullptr) : tLomenice(pr) {}
+
+    int16_t DejPocetCar() const override;
+    int32_t DejPocetBodu(int16_t cara) const override;
+    tBodCary DejBodCary(int16_t cara, int32_t poradi) const override;
+    void ZmenBodCary(int16_t Cara, int32_t Poradi, Qt::KeyboardModifiers ShiftState, const tVrchol& NewV) override;
+    int32_t DejTypCary(int16_t Cara) const override;
+    bool PovolenoOrto(int16_t Cara, int32_t Poradi) const override;
+    bool ZmenilBod(tPlatno* Kde, int16_t Cara, int32_t Bod) override;
+    int Param() const override { return 35; }
+    void DejRostlinyKPrevodu(tPrevodDrevin* p) override { PridejKPrevodu(p); }
+    void PrevedRostliny(tPrevodDrevin* p) override { Preved(p); }
+    int DejRostlinu(tRostlinaObj*& Rostlina, int& Pocet) override;
+    tSrafovaniVPudoryseObj* DejSrafovani() override { return Srafovani.get(); }
+    bool VyhovujeHledani(const tNajitTextData& aHledani) override;
+    QString DejNakupniSpecifikaci() const override { return r->SpeficikaceNakupovanychRostlin; }
+    /// The polyline's second pass of the oldest format, then the plant data's.
+    void ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) override;
+    /// The main flowering colour of the plant's record.
+    TAlphaColor DejHlavniBarvuKveteniBgra(tProjektZaklad* aProjekt) override;
+    /// The protection-zone check of the plant.
+    void Zkontroluj(tProjektZaklad* aProjekt, tPrvky* VybranePrvky, bool& PuvodneChyba, bool& Chyba) override;
+    int DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) override;
+    tFotografieKPrvkuSeznam* DejFotografieKPrvkuSeznam() override { return r->FotografieKPrvkuSeznam.get(); }
+
+    /// Is the line the placed label's line?
+    bool JeCaraKoty(int16_t Cara) const { return MaVynesenouKotu() && Cara == tLomenice::DejPocetCar(); }
+    /// The rounded 3 m x 3 m closed outline of new groups and beds.
+    void NastavVychoziObrys();
+    /// The count rounded by the project's rounding settings (0 when it fails).
+    int32_t ZaokrouhliPocet(double aPocet) const;
+    /// The first line in plan coordinates at (x, y) turned by angle, curves flattened.
+    std::vector<tVectorD2> ObrysVPudorysu(tPlatno* Kde, double x, double y, double angle, bool fine) const;
+
+    int32_t PocetRostlin = 0;
+    int8_t JednotliveRostliny = 0;
+
+protected:
+    /// Where the placed label's points are measured from (element-local).
+    virtual tVrchol PocatekKoty() const { return {}; }
+    /// The mulch of the given area; the root's (none) without a mulch thickness.
+    void MulcPlochy(double aPlocha, QString& Material, double& Plocha, double& Objem);
+    /// The label text suffix: "/" and the count unless quantities are hidden.
+    QString TextMnozstvi(const tProjekt* p) const;
+};
+
+/// One stretch of a grid row inside an outline: row number k, from x1 to x2 at y.
+using tUsekRadku = std::function<void(int k, double x1, double x2, double y)>;
+/// Cuts the outline with the horizontal lines y + k e and reports every
+/// stretch inside it; nothing for fewer than 3 points, a spacing that is
+/// not positive, or more than 1000 lines.
+void HatchPolygon(const std::vector<tVectorD2>& outline, double y, double e, const tUsekRadku& usek);
+/// The plant positions of one grid row: columns g apart aligned to x0,
+/// shifted by half a column on odd rows of a triangular grid.
+void PoziceVRadku(int k, double x1, double x2, double y, double x0, double g, bool troj,
+                  const std::function<void(double x, double y)>& rostlina);

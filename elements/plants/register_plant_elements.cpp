@@ -1,0 +1,23 @@
+#include "elements/plants/register_plant_elements.h"
+
+#include "document/element_types.h"
+#include "elements/plants/flower_bed.h"
+#include "elements/plants/group_planting.h"
+#include "elements/plants/perennial.h"
+#include "elements/plants/row_planting.h"
+#include "elements/plants/single_plant.h"
+
+namespace {
+template <class T>
+std::unique_ptr<tObjektQv> Vytvor(tProjektZaklad* pr) {
+    return std::make_unique<T>(pr);
+}
+}  // namespace
+
+void RegisterPlantElements() {
+    RegisterElementFactory(kKodRostlina, Vytvor<tRostlina>);
+    RegisterElementFactory(kKodKvetina, Vytvor<tKvetina>);
+    RegisterElementFactory(kKodSkupina, Vytvor<tSkupina>);
+    RegisterElementFactory(kKodRadovaVysadba, Vytvor<tRadovaVysadba>);
+    RegisterElementFactory(kKodZahon, Vytvor<tZahon>);
+}

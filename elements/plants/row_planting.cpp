@@ -1,0 +1,281 @@
+#include "elements/plants/row_planting.h"
+
+#include <cmath>
+#include <limits>
+
+#include "canvas/drawing_target.h"
+#include "canvas/patterned_line.h"
+#include "canvas/uni_canvas.h"
+#include "core/file_version.h"
+#include "core/plane_geometry.h"
+#include "core/stream.h"
+#include "core/text_utils.h"
+#include "document/import_info.h"
+#include "document/polyline_walker.h"
+#include "document/project.h"
+#include "elements/built/built_services.h"
+#include "elements/plants/plant_labels.h"
+#include "elements/plants/plant_symbols.h"
+#include "elements/plants/single_plant.h"
+#include "plantdb/plant_record.h"
+
+namespace {
+
+constexpr tKrokVzoru kListnaty[] = {{7, 0, 7, -8},  {4, 4, 8, 1},     {12, 4, 8, 2},
+                                    {21, 4, 15, -3}, {23, 2, -128, -1}, {32, 0, 22, -6}};
+constexpr tKrokVzoru kJehlicnaty[] = {{7, 1, 7, -8},   {11, 8, 9, -7},  {15, -1, 12, -5}, {20, 1, 17, -7},
+                                      {24, 7, 23, -4}, {29, -2, 25, -8}, {32, 0, 32, -6}};
+constexpr tKrokVzoru kPopinavy[] = {{5, 2, 3, 0},    {10, 3, 5, 4},  {13, 2, -128, 0}, {17, 2, 15, 4},  {20, 3, 18, 0},
+                                    {24, 2, 21, 5},  {27, 1, -128, 0}, {30, 3, 28, 0},  {32, 0, 31, 3}};
+
+/// What the walker steps of a row get as their user data.
+struct tDataRady {
+    std::vector<tVectorD2>* Buffer = nullptr;
+    const tKrokVzoru* Vzor = nullptr;
+    int Horni = 0;
+    const std::function<void(double, double)>* Rostlina = nullptr;
+};
+
+void RowOutlinePieceStep(tPlatno* Kde, void* Ctx, int, double x1, double y1, double x2, double y2) {
+    auto* d = static_cast<tDataRady*>(Ctx);
+    DrawRowOutlinePiece(Kde, LineSegmentToOutline, d->Buffer, x1, y1, x2, y2, d->Vzor, d->Horni);
+}
+
+void RowPlantStep(tPlatno*, void* Ctx, int, double x1, double y1, double, double) {
+    (*static_cast<tDataRady*>(Ctx)->Rostlina)(x1, y1);
+}
+
+void RowBufferStep(tPlatno* Kde, void* Ctx, int Poradi, double x1, double y1, double x2, double y2) {
+    LineSegmentToOutline(Kde, static_cast<tDataRady*>(Ctx)->Buffer, Poradi, x1, y1, x2, y2);
+}
+
+}  // namespace
+
+tRadovaVysadba::tRadovaVysadba(tProjektZaklad* pr) : tVysadbaLomenice(pr) { VratitVychoziTvar(); }
+
+void tRadovaVysadba::VratitVychoziTvar() {
+    OdstranCary();
+    const tVrchol v[2] = {{0, -2, 0}, {0, 2, 0}};
+    VytvorCaru(2, v, 0xF003);
+}
+
+tVrchol tRadovaVysadba::PocatekKoty() const {
+    if (fCary.empty() || fCary[0].Vrcholy.empty()) return {};
+    return fCary[0].Vrcholy[0];
+}
+
+void tRadovaVysadba::Put(tStream& s) const {
+    tLomenice::Put(s);
+    r->Put(s);
+    s.WriteInt16(Spon);
+    s.WriteByte(Typ);
+    s.WriteInt16(OmezSirka);
+    s.WriteInt32(PocetRostlin);
+    s.WriteBool(JednoduchyObrys);
+    s.WriteByte(uint8_t(Kreslit));
+    s.WriteInt8(JednotliveRostliny);
+    Srafovani->Put(s);
+}
+
+void tRadovaVysadba::Get(tStream& s) {
+    tLomenice::Get(s);
+    r->Get(s);
+    const uint16_t v = LoadedFileVersion();
+    Spon = s.ReadInt16();
+    Typ = s.ReadByte();
+    if (v > 273) OmezSirka = s.ReadInt16();
+    PocetRostlin = s.ReadInt32();
+    if (v >= 3613) JednoduchyObrys = s.ReadBool();
+    if (v >= 4004) Kreslit = tKresleniRostlin(s.ReadByte());
+    if (v >= 4104) JednotliveRostliny = s.ReadInt8();
+    if (v >= 4813) Srafovani->Get(s);
+}
+
+void tRadovaVysadba::Assign(const tObjektQv* source) {
+    if (!source) return;
+    tLomenice::Assign(source);
+    if (const auto* z = dynamic_cast<const tRadovaVysadba*>(source)) {
+        r->Assign(z->r.get());
+        Spon = z->Spon;
+        Typ = z->Typ;
+        PocetRostlin = z->PocetRostlin;
+        OmezSirka = z->OmezSirka;
+        JednoduchyObrys = z->JednoduchyObrys;
+        Kreslit = z->Kreslit;
+        JednotliveRostliny = z->JednotliveRostliny;
+        Srafovani->Assign(z->Srafovani.get());
+    } else if (const auto* rs = dynamic_cast<const tRostlina*>(source)) {
+        r->Assign(rs->r.get());
+    }
+}
+
+int32_t tRadovaVysadba::PocetProDelku(double aDelka, int16_t aSpon) {
+    if (aSpon <= 0) return 1;
+    const double n = std::trunc(aDelka * 100 / aSpon) + 1;
+    if (!std::isfinite(n) || n < 1 || n >= double(std::numeric_limits<int32_t>::max())) return 1;
+    return int32_t(n);
+}
+
+void tRadovaVysadba::Changed(tTypZmeny TypZmeny, double dx, double dy) {
+    tLomenice::Changed(TypZmeny, dx, dy);
+    if (TypZmeny == tTypZmeny::chMazani || TypZmeny == tTypZmeny::chZacinaMenit) return;
+    PocetRostlin = PocetProDelku(SpocitejDelku(false), Spon);
+    if (DejProjekt()) {
+        PocetRostlin = ZaokrouhliPocet(PocetRostlin);
+        if (PocetRostlin <= 0) PocetRostlin = 1;
+        bool a = false, b = false;
+        Zkontroluj(DejProjekt(), nullptr, a, b);
+    }
+}
+
+void tRadovaVysadba::PoziceRostlin(tPlatno* Kde, double x, double y, double angle, bool fine,
+                                   const std::function<void(double, double)>& rostlina) const {
+    if (fCary.empty()) return;
+    const tLomenaCara& l = fCary[0];
+    tDataRady data;
+    data.Rostlina = &rostlina;
+    tVlnLine w;
+    w.Init(Kde, false, 0, 0, RowPlantStep, RowPlantStep, true, false, false, Spon * 0.01, 0, &data);
+    WalkPolyline(Kde, &w, 0, x, y, angle, l.PocetVrcholu(), l.Vrcholy.data(), l.tCary, 0, false, fine,
+                 LineSegmentToVlnLine, 0);
+    if (w.fZadanStart) w.Close();
+}
+
+void tRadovaVysadba::KresliPas(tPlatno& Kde, double ax, double ay, double uhel, double w, bool nlq,
+                               const tDrevina& d) {
+    const tLomenaCara& l = fCary[0];
+    tProjekt* p = ProjektPrvku(*this);
+    tUniCanvas& c = *Kde.UniCanvas;
+    const bool jednoduse = JednoduchyObrys || (p && p->Vykres.SkupinyJednoduse) || Sel || Kde.fKX * 0.3 < 5;
+    std::vector<tVectorD2> buf;
+    tDataRady data;
+    data.Buffer = &buf;
+    if (Typ == 4) {
+        data.Vzor = kPopinavy;
+        data.Horni = 8;
+        w = 0.08;
+    } else if (d.Cha.Typ == 0) {
+        data.Vzor = kJehlicnaty;
+        data.Horni = 6;
+    } else {
+        data.Vzor = kListnaty;
+        data.Horni = 5;
+    }
+    const tSegmentCallback krok = jednoduse ? RowBufferStep : RowOutlinePieceStep;
+    tVlnLine vl;
+    vl.Init(&Kde, false, 0, 0, krok, krok, Typ == 2 || Typ == 4, false, false, 0.5, 0, &data);
+    auto bodVPudorysu = [&](const tVrchol& v) {
+        double x = v.xx, y = v.yy;
+        RotatePoint(x, y, uhel);
+        return tVectorD2{x + ax, y + ay};
+    };
+    auto strana = [&](double posun, bool obracene) {
+        std::vector<tVrchol> s = OffsetPolyline(l.Vrcholy.data(), l.PocetVrcholu(), l.tCary, posun, obracene);
+        ExtendPolylineEnds(s.data(), int(s.size()), w / 2, true, true);
+        return s;
+    };
+    const std::vector<tVrchol> A = strana(w / 2, false), B = strana(-w / 2, true);
+    if (A.empty() || B.empty()) return;
+    WalkPolyline(&Kde, &vl, 0, ax, ay, uhel, int(A.size()), A.data(), l.tCary, 0, false, nlq, LineSegmentToVlnLine, 0);
+    vl.Close();
+    const tVectorD2 a0 = bodVPudorysu(A.front()), b0 = bodVPudorysu(B.front());
+    vl.OznacStart();
+    vl.LineTo(b0.X, b0.Y);  // the end cap
+    vl.Close();
+    vl.OznacStart();
+    if (Typ == 4) {
+        WalkPolyline(&Kde, &buf, 0, ax, ay, uhel, int(B.size()), B.data(), l.tCary, 0, false, nlq,
+                     LineSegmentToOutline, 0);
+        const tVectorD2 b1 = bodVPudorysu(B.back());
+        vl.ZadejStart(b1.X, b1.Y);
+    } else {
+        WalkPolyline(&Kde, &vl, 0, ax, ay, uhel, int(B.size()), B.data(), l.tCary, 0, false, nlq,
+                     LineSegmentToVlnLine, 0);
+        vl.Close();
+        vl.OznacStart();
+    }
+    vl.LineTo(a0.X, a0.Y);  // the start cap
+    vl.Close();
+    if (SmiSrafovat(*Srafovani, Kde, Sel)) VyplnSrafovanimRostliny(*Srafovani, Kde, buf, this, Sel);
+    c.Brush.SetStyle(tUniBrush::bsClear);
+    if (Sel) c.XXPen.SetStyle(tRPen::psDash);
+    KresliLomenou(c, buf.data(), int32_t(buf.size()));
+}
+
+void tRadovaVysadba::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
+    if (!Kde.UniCanvas || fCary.empty()) return;
+    tProjekt* p = ProjektPrvku(*this);
+    bool koruna = true;
+    const tDrevina* d = ZaznamProKresleni(*this, *r, koruna);
+    if (!d) return;
+    tUniCanvas& c = *Kde.UniCanvas;
+    const double uhel = Uhel + au;
+    const bool nlq = p ? (Sel ? p->Vykres.NLQ_Tahne : p->Vykres.NLQ_Pudorys) : true;
+    PripravPeroRostliny(*this, Kde, p, *r, PlantKindCode(p, *d, *r, true));
+    const int16_t kod = PlantKindCode(p, *d, *r, false);
+    c.Brush.SetStyle(tUniBrush::bsClear);
+    float vyska = 0, sirka = 0;
+    VelikostRostliny(*this, *d, *r, vyska, sirka);
+    double w = sirka;
+    if (Typ == 3 && OmezSirka > 0) w = std::min(w, OmezSirka / 100.0);
+    const tLomenaCara& l = fCary[0];
+    if (Typ == 1) {
+        PoziceRostlin(&Kde, ax, ay, uhel, Sel && nlq, [&](double x, double y) {
+            DrawPlantSymbol(this, r->Znacka, Kde, x, y, w, 0, *d, kod, koruna, nlq, Srafovani.get(), !Sel);
+        });
+    } else if (Typ >= 2 && Typ <= 4 && l.PocetVrcholu() >= 2) {
+        KresliPas(Kde, ax, ay, uhel, w, nlq, *d);
+    }
+    c.XXPen.SetStyle(tRPen::psSolid);
+    if (JednotliveRostliny > 0 && Typ >= 2 && Typ <= 4) {
+        Kde.UseWide(1);
+        PoziceRostlin(&Kde, ax, ay, uhel, nlq,
+                      [&](double x, double y) { DrawPlantPositionMark(Kde, x, y, JednotliveRostliny); });
+    }
+    if (Kde.PovolitCislovaniRostlin && p && p->Cislovani.JeCislovaniAktivni() && !SkrytaKota()) {
+        const tVrchol v0 = PocatekKoty();
+        DrawPlantLabel(Kde, p, Sel, *r, kod, ax, ay, ax + v0.xx, ay + v0.yy, uhel, 0, TextMnozstvi(p), false);
+    }
+    if (Sel) {
+        WalkPolyline(&Kde, nullptr, 0, ax, ay, uhel, l.PocetVrcholu(), l.Vrcholy.data(), l.tCary, 0, false, nlq,
+                     LineSegmentToCanvas, 0);
+        tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
+    }
+}
+
+uint16_t tRadovaVysadba::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
+    if (info) {
+        InfoDreviny(*this, *r, *info);
+        auto* ja = const_cast<tRadovaVysadba*>(this);
+        info->Info2 = QString::asprintf("délka %.2f m", ja->SpocitejDelku(false)) + QStringLiteral(", ") +
+                      QString::asprintf("%d rostlin", PocetRostlin);
+    }
+    return kKodRadovaVysadba;
+}
+
+void tRadovaVysadba::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
+    tLomenice::ImportZeStareVerze_Get(s, ii);
+    r->Rost = s.ReadInt16();
+    r->Vek = s.ReadInt16();
+    Spon = int16_t(s.ReadInt16() * ii.ZoomF);
+    PocetRostlin = s.ReadInt16();
+    r->Par = ii.OpeningVer >= 153 ? s.ReadUInt16() : s.ReadByte();
+    s.ReadBytes(4);
+    r->Vyska = s.ReadInt16();
+    r->Sirka = s.ReadInt16();
+    s.ReadBytes(2);
+    r->Spec = s.ReadByte();
+    r->Znacka = s.ReadByte();
+    r->Cenik = s.ReadByte();
+    if (ii.OpeningVer >= 130) s.ReadInt16();
+    if (ii.OpeningVer >= 210) r->SadHodnota = s.ReadByte();
+    Typ = uint8_t(ii.typ + 1);
+}
+
+void tRadovaVysadba::DejVlastnostiMulce(QString& Material, double& Plocha, double& Objem) {
+    const double rm = r->MulcovaniPolomer;
+    const bool kruhy = Typ == 1 && Spon / 100.0 >= 2 * rm;  // one circle per plant, else one strip
+    MulcPlochy(kruhy ? M_PI * rm * rm * PocetRostlin : (SpocitejDelku(false) + 2 * rm) * 2 * rm, Material, Plocha,
+               Objem);
+}
+

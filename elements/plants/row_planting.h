@@ -1,0 +1,43 @@
+#pragma once
+// A row planting: plants of one kind along a line of the plan - an avenue
+// of trees (one symbol per plant), a free-growing or a clipped hedge (a
+// band of the plant's width with a leafy or needled outline) or climbers
+// along a fence (a narrow band patterned on one side) - with its plant
+// count, the marks of single plants and its number label.
+#include "elements/plants/planting_polyline_base.h"
+
+inline constexpr uint16_t kKodRadovaVysadba = 19;
+
+class tRadovaVysadba : public tVysadbaLomenice {
+public:
+    explicit tRadovaVysadba(tProjektZaklad* pr = nullptr);
+
+    void Put(tStream& s) const override;
+    void Get(tStream& s) override;
+    void Assign(const tObjektQv* source) override;
+    void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
+    void VratitVychoziTvar() override;
+    uint16_t WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const override;
+    void Changed(tTypZmeny TypZmeny, double dx, double dy) override;
+    void ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) override;
+    void DejVlastnostiMulce(QString& Material, double& Plocha, double& Objem) override;
+
+    /// The plant positions along the axis drawn at (x, y, angle): the first
+    /// vertex, then one spacing (a chord across corners) after another.
+    void PoziceRostlin(tPlatno* Kde, double x, double y, double angle, bool fine,
+                       const std::function<void(double, double)>& rostlina) const;
+    /// The count of a row of the length: length / spacing + 1; 1 for a bad spacing.
+    static int32_t PocetProDelku(double aDelka, int16_t aSpon);
+
+    int16_t Spon = 100;
+    uint8_t Typ = 1;
+    int16_t OmezSirka = 0;
+    bool JednoduchyObrys = false;
+    tKresleniRostlin Kreslit = tKresleniRostlin::kr_DleNastaveni;
+
+protected:
+    tVrchol PocatekKoty() const override;
+
+private:
+    void KresliPas(tPlatno& Kde, double ax, double ay, double uhel, double w, bool nlq, const tDrevina& d);
+};

@@ -1,0 +1,105 @@
+#include "elements/plants/single_plant.h"
+
+#include "canvas/drawing_target.h"
+#include "canvas/uni_canvas.h"
+#include "core/old_format_readers.h"
+#include "core/file_version.h"
+#include "core/stream.h"
+#include "core/text_utils.h"
+#include "document/import_info.h"
+#include "document/project.h"
+#include "elements/plants/plant_labels.h"
+#include "elements/plants/plant_symbols.h"
+#include "plantdb/plant_record.h"
+
+tRostlina::tRostlina(tProjektZaklad* pr) : tBodovaRostlina(pr) {}
+
+void tRostlina::Put(tStream& s) const {
+    tPrvekPudorysu::Put(s);
+    r->Put(s);
+    s.WriteByte(uint8_t(Kreslit));
+    Srafovani->Put(s);
+}
+
+void tRostlina::Get(tStream& s) {
+    tPrvekPudorysu::Get(s);
+    r->Get(s);
+    if (LoadedFileVersion() > 4002) Kreslit = tKresleniRostlin(s.ReadByte());  // older files: by the project
+    if (LoadedFileVersion() > 6179) Srafovani->Get(s);                           // older files: no hatching
+}
+
+void tRostlina::Assign(const tObjektQv* source) {
+    if (!source) return;
+    tPrvekPudorysu::Assign(source);
+    const auto* z = dynamic_cast<const tRostlina*>(source);
+    if (!z) return;
+    r->Assign(z->r.get());
+    Srafovani->Assign(z->Srafovani.get());
+    Kreslit = z->Kreslit;
+}
+
+void tRostlina::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
+    if (!Kde.UniCanvas) return;
+    tProjekt* p = ProjektPrvku(*this);
+    bool koruna = true;
+    const tDrevina* d = ZaznamProKresleni(*this, *r, koruna);
+    if (!d) return;
+    tUniCanvas& c = *Kde.UniCanvas;
+    c.XXPen.SetWidth(1);
+    c.XXPen.SetStyle(tRPen::psSolid);
+    PripravPeroRostliny(*this, Kde, p, *r, PlantKindCode(p, *d, *r, true));
+    const int16_t kod = PlantKindCode(p, *d, *r, false);
+    c.Brush.SetStyle(tUniBrush::bsClear);
+    float vyska = 0, sirka = 0;
+    VelikostRostliny(*this, *d, *r, vyska, sirka);
+    DrawPlantSymbol(this, r->Znacka, Kde, ax, ay, sirka, Uhel + au, *d, kod, koruna, !p || p->Vykres.NLQ_Pudorys,
+                    Srafovani.get(), !Sel);
+    if (Kde.PovolitCislovaniRostlin && p && p->Cislovani.JeCislovaniAktivni() && !SkrytaKota())
+        DrawPlantLabel(Kde, p, Sel, *r, kod, ax, ay, ax, ay, Uhel + au, sirka, QString(), false);
+    if (Sel && MaVynesenouKotu()) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
+}
+
+uint16_t tRostlina::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
+    if (info) {
+        InfoDreviny(*this, *r, *info);
+    }
+    return kKodRostlina;
+}
+
+void tRostlina::Changed(tTypZmeny TypZmeny, double dx, double dy) {
+    tPrvekPudorysu::Changed(TypZmeny, dx, dy);
+    if (TypZmeny == tTypZmeny::chMazani || TypZmeny == tTypZmeny::chZacinaMenit || !DejProjekt()) return;
+    bool a = false, b = false;
+    Zkontroluj(DejProjekt(), nullptr, a, b);
+}
+
+void tRostlina::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
+    tPrvekPudorysu::ImportZeStareVerze_Get(s, ii);
+    r->Rost = s.ReadInt16();
+    r->Vek = s.ReadInt16();
+    r->Par = ii.OpeningVer < 153 ? s.ReadByte() : s.ReadUInt16();
+    ImportSkip(s, 4);
+    r->Vyska = s.ReadInt16();
+    r->Spec = s.ReadByte();
+    r->Znacka = s.ReadByte();
+    r->Cenik = s.ReadByte();
+    if (ii.OpeningVer > 209) r->SadHodnota = s.ReadByte();
+}
+
+void tRostlina::ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) {
+    tPrvekPudorysu::ImportZeStareVerze_Get2(s, ii);
+    r->OldGet(s, ii);
+}
+
+TAlphaColor tRostlina::DejHlavniBarvuKveteniBgra(tProjektZaklad*) {
+    const tDrevina* d = ZaznamRostliny(*this, r->Rost);
+    return d ? d->Cha.DejHlavniBarvuKveteniBgra() : 0;
+}
+
+void tRostlina::Zkontroluj(tProjektZaklad*, tPrvky*, bool& PuvodneChyba, bool& Chyba) {
+    ZkontrolujRostlinu(*this, *r, PuvodneChyba, Chyba);
+}
+
+int tRostlina::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) {
+    return r->DejPocetOdkazuNaFotografiiKPrvku(aNazevSouboru, aIgnorovatVelikostPismen);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// A single tree or shrub of the plan: one plant of the databank standing at
+// a point, drawn as its plan symbol with the crown width as diameter and
+// its number label, carrying its age, size, symbol, inventory and mulch
+// data and its own crown hatching and 3D look.
+#include "elements/plants/plant_point_base.h"
+
+inline constexpr uint16_t kKodRostlina = 1;
+
+class tRostlina : public tBodovaRostlina {
+public:
+    explicit tRostlina(tProjektZaklad* pr = nullptr);
+
+    void Put(tStream& s) const override;
+    void Get(tStream& s) override;
+    void Assign(const tObjektQv* source) override;
+    void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
+    uint16_t WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const override;
+    /// Runs the protection-zone check after every change but deleting and starting one.
+    void Changed(tTypZmeny TypZmeny, double dx, double dy) override;
+    void ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) override;
+    void ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) override;
+    TAlphaColor DejHlavniBarvuKveteniBgra(tProjektZaklad* aProjekt) override;
+    void Zkontroluj(tProjektZaklad* aProjekt, tPrvky* VybranePrvky, bool& PuvodneChyba, bool& Chyba) override;
+    void PripravBBox2D() override { PripravBBoxOkoli(50); }
+    int DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) override;
+    tFotografieKPrvkuSeznam* DejFotografieKPrvkuSeznam() override { return r->FotografieKPrvkuSeznam.get(); }
+
+    tKresleniRostlin Kreslit = tKresleniRostlin::kr_DleNastaveni;
+};
