@@ -11,6 +11,7 @@
 #include "shell/single_instance.h"
 #include "shell/startup.h"
 #include "shell/ui/main_form.h"
+#include "shell/ui/start_probe.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
 
     TMainForm okno(aParametry);
     instance.SetReceiver([&okno](uint64_t kod, const QByteArray& blok) { return okno.PrijmiPredani(kod, blok); });
+    SledujPrvniVykresleni(okno);
     int vysledek = 1;
     try {
         NactiProgramovaData();
