@@ -3,7 +3,8 @@
 // program ends (exit code 1) before its main window shows; with the bank the
 // main window "Florvane" comes up with one new project in a maximised plan
 // window and closing it ends the run with 0, after writing the window
-// placement and the user data.
+// placement and the user data; with the start probe the run ends by itself
+// once the plan window has painted its drawing.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -69,6 +70,28 @@ TEST_F(ProgramTest, TheMainWindowComesUpAndClosingEndsTheRun) {
     // the notes file that was missing at the start (one warning) is made at the close
     EXPECT_EQ(FakeUser().fWarnings.filter(QString::fromUtf8("poznámkami")).size(), 1);
     EXPECT_TRUE(QFile::exists(fBase + "Data/Poznamky.dat"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgramTest, TheStartProbeEndsTheRunAtTheFirstPaintOfThePlan) {
+    ASSERT_TRUE(WriteFileBytes(fBase + "Data/Dreviny.dat", TestBankBytes({TestPlant(1, 1, "Tilia cordata")})));
+    qputenv("FLORVANE_MERENI_STARTU", "0");
+    bool vyprselo = false;
+    // a guard only: the probe closes the window long before
+    QTimer pojistka;
+    pojistka.setSingleShot(true);
+    QObject::connect(&pojistka, &QTimer::timeout, [&] {
+        vyprselo = true;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<TMainForm*>(w)) m->close();
+    });
+    pojistka.start(20000);
+    EXPECT_EQ(RunFlorvane(fBase + "bin", {}), 0);
+    qunsetenv("FLORVANE_MERENI_STARTU");
+    EXPECT_FALSE(vyprselo);
 }
 
 }  // namespace
