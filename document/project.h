@@ -11,6 +11,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "canvas/material.h"
 #include "canvas/user_textures.h"
@@ -37,6 +38,7 @@
 
 class tStream;
 class tDrevinyMale;
+class iOknoProjektu;
 
 class tProjekt : public tProjektZaklad {
 public:
@@ -123,14 +125,290 @@ public:
     void Select(tObjektQv* p);
     void Deselect();
 
+    // ---- open view windows ----
+
+    /// A view window of this project signs in when it opens and out when it closes.
+    void PrihlasOkno(iOknoProjektu* aOkno);
+    void OdhlasOkno(iOknoProjektu* aOkno);
+    const std::vector<iOknoProjektu*>& OtevrenaOkna() const { return fOtevrenaOkna; }
+    /// Every open window redraws from the part on.
+    void VyvolejPrekresleniVsech(tCastiObrazu aOd) override;
+    /// Every open window redraws, with its drawing target recomputed when asked.
+    void PrekresliVsechny(bool aPrepocitat = false);
+    /// The undo state of a window (nullptr: the plan).
+    tStavOknaUndo StavOkna(iOknoProjektu* aOkno);
+
+    // ---- search and selection (project_selection.cpp) ----
+
+    bool NajdiNejblizsi(double ax, double ay, double limit, int OdPrvku, bool MusiBytViditelny,
+                        const tViditelnostVrstev* ViditelnostVrstev, bool MusiBytNezamceny, int& index,
+                        tPrvky* Prvky, double& distance, tObjektQv* NajitDalsiVPoradiPoPrvku);
+    void NajdiPrvkyVOblasti(tPrvky* Prvky, double x1, double y1, double x2, double y2, bool MusiBytViditelny,
+                            const tViditelnostVrstev* ViditelnostVrstev, bool MusiBytNezamceny,
+                            bool VybratCastecneObsazene, tPrvky* Nalezene);
+    /// The one place that changes an element's selection state.
+    void Select(tObjektQv* Prvek, iOknoProjektu* okno, bool aSelect);
+    void SelectVyber(const tPrvky* Vyber2, iOknoProjektu* AktOkno, bool a);
+    /// Unselects every element of the window's list (all without a window),
+    /// empties the selection and clears the forced action.
+    void Deselect(iOknoProjektu* AktOkno);
+    void Select_Viditelne(iOknoProjektu* AktOkno);
+    void Select_PracovniVrstvu(iOknoProjektu* AktOkno);
+    void Select_StejneRostliny(iOknoProjektu* AktOkno);
+    void Select_StejneSrafovane(iOknoProjektu* AktOkno);
+    void Select_PodleKategorie(iOknoProjektu* AktOkno);
+    /// Select (…, true) of each element, in one pass: one redraw and one
+    /// refresh of the main window.
+    void SelectHromadne(const std::vector<tObjektQv*>& aPrvky, iOknoProjektu* okno);
+    /// What a selection of several elements ends with: the redraw and the
+    /// main window's refresh.
+    void PoHromadnemVyberu(iOknoProjektu* okno, int aPuvodniPocet);
+    /// The main window after the selection changed from a count: the status
+    /// line, and the layer box while the count stays or stays above 1, else
+    /// the menus.
+    void ObnovPoVyberu(int aPuvodniPocet);
+    /// An undo step of the selection, completed at once.
+    void BackupVyberu(iOknoProjektu* okno);
+    /// Deactivates the active vertex (none afterwards).
+    void DeaktivujBod(iOknoProjektu* okno);
+
+    // ---- clipboard and duplication (project_clipboard.cpp) ----
+
+    /// Puts the selection on the clipboard in the private element format
+    /// (derived elements left out); an empty selection leaves it alone.
+    void CopyToClipboard();
+    /// Copy, an undo step with the selection, then the delete command.
+    void CutToClipboard(iOknoProjektu* aOkno);
+    /// Appends the clipboard's elements to the window's list with new ids
+    /// (references between them follow) and selects them. A damaged payload
+    /// adds nothing and raises its error.
+    void PasteFromClipboard(iOknoProjektu* okno);
+    /// Copies of the selection beside the originals, selected.
+    void Duplikovat(iOknoProjektu* okno);
+    /// A PDF page rendered through its dialog, with the page's own size in
+    /// millimetres; nullptr and 0, 0 when cancelled.
+    std::unique_ptr<QImage> NactiStrankuZPdf(double& aPuvodniSirkaMm, double& aPuvodniVyskaMm);
+    /// Copies the elements of a layer into another layer, in place.
+    void DuplikovatPrvkyVeVrstve(iOknoProjektu* Okno, tPrvky* aPrvky, int aPuvodniVrstva, int aNovaVrstva);
+
+    // ---- snapping sources (project_snapping_commands.cpp) ----
+
+    /// Snaps the point in place to every NasobekRastru-th node of the grid
+    /// when grid snapping is on.
+    void PrichytKRastru(double NasobekRastru, double& x, double& y);
+    /// The guide lines of the window (a shown sheet's own in a print layout
+    /// window): an intersection nearer than the best wins, else a line.
+    void PrichytKVodicimCaram(iOknoProjektu* AktOkno, double BodX, double BodY, double& NoveX, double& NoveY,
+                              double& MinVzdalenostSqr);
+    /// The snap points of the selected elements, with the settings for moving.
+    void PrichytUchopeni(iOknoProjektu* AktOkno, double PuvodniX, double PuvodniY, double& NoveX, double& NoveY,
+                         double& MinVzdalenostSqr, tPrichytavaniCil& Cil);
+    /// The snap points of the window's visible elements that are not selected.
+    void PrichytKPrvkum(iOknoProjektu* AktOkno, double PuvodniX, double PuvodniY, double& NoveX, double& NoveY,
+                        double& MinVzdalenostSqr, tPrichytavaniCil& Cil);
+
+    // ---- geometric editing (project_editing_commands.cpp) ----
+
+    /// The active vertex becomes a sharp (0) or a curve (1) vertex.
+    void ZmenBod(iOknoProjektu* okno, uint8_t NovyTyp);
+    /// Every vertex of the selected elements whose lines allow the kind.
+    void ZmenBody(iOknoProjektu* okno, uint8_t NovyTyp);
+    /// Removes the active vertex.
+    void VYMAZBOD(iOknoProjektu* AktOkno);
+    /// Splits an open polyline at its active vertex into two elements.
+    void RozdeleniPrvku(iOknoProjektu* okno);
+    /// Reverses the lines of the selected polylines.
+    void PretoceniPrvku(iOknoProjektu* okno);
+    void PreklopitVodorovne(iOknoProjektu* okno);
+    void PreklopitSvisle(iOknoProjektu* okno);
+    void VratitVychoziTvar(iOknoProjektu* okno);
+    /// Resizes by a percentage, positions kept.
+    void ZmenVelikostPrvku(iOknoProjektu* okno);
+    /// Resizes by a factor with the positions, and optionally underlays and terrains.
+    void ZmenaVelikostiPrvku(iOknoProjektu* Okno);
+    void PosunPrvku(iOknoProjektu* Okno);
+    void OtoceniPrvku(iOknoProjektu* Okno);
+    /// Turns the hatchings of the selection by an angle in degrees.
+    void OtocSrafy(iOknoProjektu* okno, double ZmenaUhluSraf);
+    /// Replaces outlines by a regular shape from its dialog.
+    void MnohoUhelnik(iOknoProjektu* okno);
+    /// Aligns the selection to its first element (modes 0-5).
+    void ZarovnaniPrvkuNavzajem(iOknoProjektu* aOkno, int aZpusobZarovnani);
+    /// Aligns the selection on the sheet shown.
+    void ZarovnaniPrvkuVRozvrzeni(iOknoProjektu* aOkno);
+    /// Moves each selected element, in selection order, to the position in the window's list.
+    void PrenestZmenitPoradi(iOknoProjektu* AktOkno, int NovaPozice);
+    void PrenestDoPopredi(iOknoProjektu* AktOkno);
+    void PrenestDoPozadi(iOknoProjektu* AktOkno);
+    void AktualizujVsechnyPrvky(iOknoProjektu* AktOkno);
+    /// Forces the kind of the next mouse action; the same kind again switches it off.
+    void VynutTypAkce(iOknoProjektu* Okno, tTypAkce aTypAkce);
+    /// A fixed plant number typed for the plant of the last selected element.
+    void PrvekRucneZadatCislo(iOknoProjektu* AktOkno);
+    /// The entry mode (0-3) of the terrain the window shows.
+    void ZadavaniPrvkuTerenu(iOknoProjektu* aOkno, int aZadavat);
+    /// Terrain edges of the selection straight or smoothed.
+    void ZmenUseckuTerenu(iOknoProjektu* okno, bool aOblouk);
+    /// The property dialog step: an undo step of the elements, completed on
+    /// OK and dropped otherwise (also when the dialog fails).
+    void SpustDialogPrvku(iOknoProjektu* okno, uint16_t aKod, tPrvky& aPrvky);
+
+    /// The main window's status line.
+    void ObnovStatus();
+
+    // ---- deleting (project_property_commands.cpp) ----
+
+    /// Tells each element of v chMazani, removes it from the window's list
+    /// and the selection and frees it; no undo step.
+    void Delete(iOknoProjektu* okno, tPrvky* v);
+    /// An undo step of v, then Delete.
+    void ZrusPrvky(iOknoProjektu* aOkno, tPrvky* v);
+
+    // ---- property commands (project_property_commands.cpp) ----
+
+    /// The property dialog of the selected elements of one kind.
+    void EDIT(iOknoProjektu* aOkno);
+    /// Line colour, width and type of the selection.
+    void EditBarvaCara(iOknoProjektu* okno);
+    void EditKomentar(iOknoProjektu* aOkno);
+    /// The layers dialog in choosing mode; OK moves the selection there.
+    void EditVrstva(iOknoProjektu* okno);
+    /// A layer chosen in the main window's layer box.
+    void VrstvaVybrana(iOknoProjektu* aOkno, int VybranaVrstva);
+    void PresunVyberDoVrstvy(iOknoProjektu* aOkno, int aVrstva, bool aPrekreslit);
+    /// The angle of the selection, typed in degrees (an expression).
+    void EditUhel(iOknoProjektu* aOkno);
+    /// Cycles an element's hatching through its edge directions at the
+    /// active vertex and the two axes.
+    void ZmenOtoceniSraf(iOknoProjektu* okno);
+    void SrafovaniPodleBarvyKvetu(iOknoProjektu* aOkno);
+    /// Puts the one selected element at the current GPS position.
+    void PresunPrvekDleGps(iOknoProjektu* aOkno);
+    /// A settings dialog of the project (the command code names it); true on OK.
+    bool OtevriDialogNastaveni(iOknoProjektu* aOkno, int aKodPrikazu);
+    /// The dialog commands: each opens its dialog on the project and, on
+    /// OK, redraws the windows and marks the project modified as it needs.
+    void ZmenPohledy(iOknoProjektu* AktOkno);
+    void ZmenVrstvy(iOknoProjektu* AktOkno);
+    void ZmenBarvyCary();
+    void ZmenSadHodnoty();
+    void ZmenOchrannaPasma();
+    void ZmenRastr();
+    void NastavCislovani();
+    void ZmenNastaveni(int vc, iOknoProjektu* okno);
+    void NastavStdZnacky();
+    void NastavStiny();
+    void NASTAVTEREN(iOknoProjektu* okno);
+    void InfoOProjektu();
+    void EditPodkladyDxf(iOknoProjektu* okno);
+    void EditPodkladyGis(iOknoProjektu* okno);
+    void EditPodkladyWms(iOknoProjektu* okno);
+    void ImportovatPodkladyRuian(iOknoProjektu* Okno);
+
     // ---- plant numbers (project_plant_numbers.cpp) ----
 
     /// Recomputes Cisla from the plants of the plan elements.
     void PrepocitejCislaRostlin();
+    /// The numbering order of this project (databank names and categories).
+    tPoradiCislovaniRostlin PoradiCislovani();
     /// Sorts a numbering list in the numbering order of this project.
     void SeradCislaRostlin(tCislaRostlin& aSeznam);
     /// Computes the abbreviation of every entry whose plant the databank holds.
     void PripravZkratkyRostlin(tCislaRostlin& L);
+
+    // ---- queries and display switches (project_queries.cpp) ----
+
+    /// The terrain of index Vykres.AktTerenIndex, nullptr when none.
+    tObjektQv* AktivniTeren() const;
+    /// Height of the active terrain at the point (above sea level with
+    /// Absolutni); 0 without a terrain or outside it.
+    double ZjistiVysku(double x, double y, bool Absolutni);
+    double ZjistiSklon(double x, double y, int32_t& LastTroj);
+    /// The lowest height of all terrains, never above 0.
+    double NejhlubsiTeren();
+    /// Ground and sky colours of the 3D scene (red in the low byte).
+    void DejBarvyZemeANebe(bool BilePozadi, TColor& BarvaZeme, TColor& BarvaNebe) const;
+    /// Latitude and longitude of a plan point; false without the project's GPS position.
+    bool DejGpsSouradnice(double x, double y, double& GpsSirka, double& GpsDelka) const;
+    /// A 3D window of the project is open.
+    bool MaOtevrene3D() const;
+    /// One step of the shadow animation (the main window's timer).
+    void AnimaceStinuDalsiKrok(bool aJeAktivniProjekt);
+    TAlphaColor SadHodnotyBarvaBgra(uint8_t aStupen) const;
+    tCaraBgra SadHodnotyCara(uint8_t aStupen) const;
+    uint8_t SadHodnotyTloustkaCary(uint8_t aStupen) const;
+    /// How a perennial is drawn in 3D from its twelve flowering months
+    /// (nullptr: no databank record): 0 not, 1 leaves, 2 buds, 3 flowers, 4 fruit.
+    uint8_t DejZpusobKresleniTrvalek(const std::array<bool, 12>* aKvete, bool aStalezeleny) const;
+    /// The notes dialog after opening, when the settings ask for it.
+    void ZkusZobrazitPoznamky();
+    void DejNazvyMulcovacihoMaterialu(QStringList& aCil);
+    /// Sorted, without case-insensitive duplicates.
+    void DejPouziteNakupniSpecifikace(int aRostlina, QStringList& aCil, bool aPridatPrazdnou);
+    void DejPouziteVlozeneDxf(QStringList* aCil);
+    void PouzilMulcovaciMaterial(const QString& aNazev);
+    void AktualizovatSeznamRostlin();
+    /// The first open plan window, nullptr when none.
+    iOknoProjektu* DejOknoSPudorysem() const;
+    void ZobrazeniSrafovaniPrepni();
+    void ZobrazeniBezpecnostnichZonPrepni();
+    void ZobrazeniDxfPrepni();
+    void ZobrazeniWmsPrepni();
+    void ZobrazeniCiselRostlinPrepni(iOknoProjektu* AktOkno);
+    void PrichytavatVrcholPrepni();
+    void PrichytavatObloukPrepni();
+    void PrichytavatBodVlozeniPrepni();
+    void PrichytavatCaruPrepni();
+
+    // ---- guide lines and coordinates (project_guide_line_commands.cpp) ----
+
+    /// The guide lines a window's commands use: the shown sheet's in a print
+    /// layout window, else the project's.
+    tVodiciCary* VodiciCaryOkna(iOknoProjektu* AktOkno);
+    /// The active vertex, else the last selected element; (0, 0) and false
+    /// without a selection.
+    void ZjistiAktualniPozici(double& PoziceX, double& PoziceY, bool& Nasel);
+    bool DejSouradniceAktivnihoBodu(double& x, double& y, tObjektQv*& Prvek);
+    /// A new guide line of the kind (0-3) at the current position, through
+    /// its edit form; without Shift the oldest lines of the kind beyond the
+    /// configured maximum go.
+    void PridejVodiciCaru(iOknoProjektu* AktOkno, int DruhCary);
+    /// The newest inclined line or circle takes the current position as its second point.
+    void OtocVodiciCaru(iOknoProjektu* AktOkno);
+    void OdstranVodiciCary(iOknoProjektu* AktOkno);
+    void VodiciCaryPrepniPrichytavani(iOknoProjektu* AktOkno);
+    /// The grid origin to the active point, or the grid turned towards it.
+    void PosunRastr(iOknoProjektu* AktOkno, bool PosunoutPocatek);
+    /// Other systems than the local one need the project's GPS position.
+    void NastavFormatSouradnic(iOknoProjektu* Okno, tFormatSouradnic aFormatSouradnic);
+    /// The system in force: the stored one with a GPS position, else the local one.
+    tFormatSouradnic PlatnyFormatSouradnic() const;
+    /// The status bar's text of a plan point; "?" when a conversion fails.
+    QString PrevedSouradniceNaText(double x, double y) const;
+    void PrevedSouradniceProVystupSTerenem(tObjektQv* aPouzitTeren, tFormatSouradnic aFormatSouradnic, double x,
+                                           double y, double& v1, double& v2, double& v3) const;
+    void PrevedSouradniceProVystupSTerenem(tObjektQv* aPouzitTeren, double x, double y, double& v1, double& v2,
+                                           double& v3) const;
+    void PrevedSouradniceProVystup(tOkno* aOkno, double x, double y, double& v1, double& v2,
+                                   double& v3) const override;
+    void KopirovatSouradniceHranicPrvku(iOknoProjektu* AktOkno);
+    void KopirovatSouradnicePrvku(iOknoProjektu* AktOkno);
+
+    // ---- plant number labels (project_plant_label_commands.cpp) ----
+
+    /// At the symbol (aZapnout false) or placed out, with or without lines.
+    void CislovaniVolbaVynesenaKota(iOknoProjektu* aOkno, bool aZapnout, bool aPotlacitCary);
+    void CislovaniVolbaPodtrzeni(iOknoProjektu* aOkno, bool aZapnout);
+    void CislovaniVolbaVynaseciCara(iOknoProjektu* aOkno, bool aZapnout);
+    /// The leader's length in metres, or its change with aRelativne; never below 0.1.
+    void CislovaniVolbaVynaseciCaraDelka(iOknoProjektu* aOkno, double aDelka, bool aRelativne);
+    /// The leader's direction in plan degrees.
+    void CislovaniUhelVynaseciCary(iOknoProjektu* aOkno, double aUhelStupnu);
+    /// Turns the label text by degrees.
+    void CislovaniUhelKoty(iOknoProjektu* aOkno, double aUhelStupnuZmena);
+    void CislovaniVolbaZarovnani(iOknoProjektu* aOkno, uint8_t aZarovnani);
+    void CislovaniVolbaVzdyDovnitr(iOknoProjektu* aOkno, bool a);
+    void CislovaniVolbaPresKmen(iOknoProjektu* aOkno, bool a);
 
     // ---- 2D drawing (project_drawing.cpp) ----
 
@@ -263,11 +541,24 @@ private:
     void NactiTelo(tStream& s, bool Obnova);
     void PoNacteni();
     void ZapisNaDisk();
+    /// The window's element list, the plan elements without a window.
+    tPrvky* PrvkyOkna(iOknoProjektu* aOkno);
+    void Preklopit(iOknoProjektu* okno, bool aSvisle);
+    void KopirujSouradnice(iOknoProjektu* AktOkno, bool aHranice);
+    bool OtevriDialogNastaveni(iOknoProjektu* aOkno, int aKodPrikazu, bool& aAktualizovatPrvky);
+    /// A dialog whose OK redraws every window and marks the project modified.
+    void PoDialoguNastaveni(iOknoProjektu* aOkno, int aKodPrikazu);
+    /// The frame of the label commands: one undo step of the selected
+    /// elements with plant data, the change on the labels named (0 all,
+    /// 1 placed out, 2 at the symbol), the redraw and the modified flag.
+    template <class F>
+    void ZmenPopiskyRostlin(iOknoProjektu* aOkno, int aKtere, F&& zmen);
     /// The autosave file name: eight random capital letters, " - ", the
     /// project's file name with the extension ".!prj".
     QString VytvorNazevAutoSave() const;
 
     bool fZmeneno = false;
+    std::vector<iOknoProjektu*> fOtevrenaOkna;
 };
 
 /// The file name of an autosave copy for a project file name and its

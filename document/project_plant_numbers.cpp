@@ -5,7 +5,7 @@
 #include "document/project.h"
 #include "document/project_services.h"
 
-void tProjekt::SeradCislaRostlin(tCislaRostlin& aSeznam) {
+tPoradiCislovaniRostlin tProjekt::PoradiCislovani() {
     tPoradiCislovaniRostlin poradi;
     const tSluzbyTabulkyRostlin& sluzby = SluzbyProjektu().Rostliny;
     if (sluzby.PoradiCislovani) poradi = sluzby.PoradiCislovani(DrevinyMale.get());
@@ -14,8 +14,10 @@ void tProjekt::SeradCislaRostlin(tCislaRostlin& aSeznam) {
     if (!poradi.MaZaznam) poradi.MaZaznam = [](int16_t) { return true; };
     if (!poradi.KlicKategorie) poradi.KlicKategorie = [](int16_t) { return 0; };
     if (!poradi.KlicLatinskehoNazvu) poradi.KlicLatinskehoNazvu = [](int16_t) { return QString(); };
-    aSeznam.SeradProCislovani(poradi);
+    return poradi;
 }
+
+void tProjekt::SeradCislaRostlin(tCislaRostlin& aSeznam) { aSeznam.SeradProCislovani(PoradiCislovani()); }
 
 void tProjekt::PrepocitejCislaRostlin() {
     Cisla.Clear();

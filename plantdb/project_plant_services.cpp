@@ -1,6 +1,8 @@
 #include "plantdb/project_plant_services.h"
 
 #include "document/legend_photo_lists.h"
+#include "document/project_command_services.h"
+#include "plantdb/plant_data.h"
 #include "document/project_services.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/plant_index_list.h"
@@ -24,6 +26,12 @@ private:
 }  // namespace
 
 void RegisterProjectPlantServices(const tDreviny* aBanka) {
+    SluzbyPrikazu().PopisekRostliny = [](tRostlinaObj* r, tPopisekRostliny& k) {
+        if (!r) return false;
+        k = {&r->Par, &r->Kota.x1, &r->Kota.y1, &r->Kota.x2, &r->Kota.y2, &r->Kota.par, &r->Kota.Zarovnani,
+             &r->KotaUhel, &r->KotaPresKmen, &r->KotaVzdyDovnitr};
+        return true;
+    };
     tSluzbyTabulkyRostlin& s = SluzbyProjektu().Rostliny;
     s.VytvorDrevinyMale = [] { return std::make_shared<tDrevinyMale>(); };
     s.VytvorPrevod = [aBanka](tDrevinyMale* mala) { return std::make_shared<tPrevodDrevin>(aBanka, mala); };

@@ -1,0 +1,213 @@
+// Copy, cut, paste and duplication of elements. Elements travel as the
+// element-list record, so every kind takes part through its own Put, Get
+// and Precisluj; copies get ids that are free in the list they go to, and
+// references between the copied elements follow their new ids.
+#include <algorithm>
+#include <unordered_set>
+
+#include "core/clipboard_streams.h"
+#include "core/stream.h"
+#include "document/element_core_state.h"
+#include "document/project.h"
+#include "document/project_view_window.h"
+#include "document/project_command_services.h"
+#include "platform/errors.h"
+#include "platform/user_interaction.h"
+
+namespace {
+
+tClipboardFormat FormatPrvku() { return ClipboardFormat(QString::fromUtf8(kFormatSchrankyPrvky)); }
+
+/// A temporary list of copies that frees what it still holds.
+class tKopie : public tPrvky {
+public:
+    using tPrvky::tPrvky;
+    ~tKopie() override { FreeObjectsAndClear(); }
+};
+
+/// Reads copies from a record that came from outside the project. A
+/// record cut short or damaged ends with a clear error; whatever was read
+/// before it is freed, so nothing of it reaches a project.
+void NactiKopie(tStream& s, tKopie& aKopie) {
+    try {
+        aKopie.Get(s);
+    } catch (const tStreamError& e) {
+        aKopie.FreeObjectsAndClear();
+        RaiseError(QStringLiteral("Prvky ve schránce jsou poškozené, nic nebylo vloženo. (%1)").arg(e.Message()));
+    } catch (...) {
+        aKopie.FreeObjectsAndClear();
+        throw;
+    }
+}
+
+/// Renames the id of copy i to aNoveId(i), references among the copies included.
+template <class F>
+void Precisluj(tKopie& aKopie, F&& aNoveId) {
+    const int n = aKopie.Count();
+    for (int i = 0; i < n; ++i) aKopie.Precisluj(0, n - 1, aKopie[i]->IdPrvku(), aNoveId(i));
+}
+
+/// Moves the copies into the list through their record (the list becomes
+/// their owner) and returns them in list order.
+std::vector<tObjektQv*> VlozKopie(tKopie& aKopie, tPrvky& aCil) {
+    std::unordered_set<int32_t> ids;
+    for (const tObjektQv* p : aKopie) ids.insert(p->IdPrvku());
+    tMemoryStream m;
+    aKopie.Put(m, true);
+    aKopie.FreeObjectsAndClear();
+    m.SetPosition(0);
+    aCil.Get(m);
+    // Attached maps go to the start of a list, so the new elements are found
+    // by their ids rather than by position.
+    std::vector<tObjektQv*> nove;
+    nove.reserve(ids.size());
+    for (tObjektQv* p : aCil)
+        if (p && ids.count(p->IdPrvku())) nove.push_back(p);
+    return nove;
+}
+
+/// The undo step of an insertion, dropped again when the command fails
+/// before it is completed.
+class tKrokVlozeni {
+public:
+    tKrokVlozeni(tProjekt& P, iOknoProjektu* okno, bool aZaznamenat) : fP(P), fOtevreny(aZaznamenat) {
+        if (fOtevreny) fP.Backup(fP.StavOkna(okno), nullptr, nullptr, false);
+    }
+    ~tKrokVlozeni() {
+        if (fOtevreny) fP.BACKUP_CANCEL();
+    }
+    /// The new elements are the state after the operation.
+    void Potvrd(const std::vector<tObjektQv*>& aNove) {
+        if (!fOtevreny) return;
+        tVyber v(&fP, nullptr, nullptr);
+        for (tObjektQv* p : aNove) v.Add(p, false);
+        fP.UndoData.DoplnPoOperaciZVyberu(&v, 0);
+        fOtevreny = false;
+    }
+
+private:
+    tProjekt& fP;
+    bool fOtevreny;
+};
+
+void Oznam(const std::vector<tObjektQv*>& aNove, tTypZmeny aZmena) {
+    for (tObjektQv* p : aNove) p->Changed(aZmena, 0, 0);
+}
+
+}  // namespace
+
+void tProjekt::CopyToClipboard() {
+    if (Vyber.Count() == 0) return;
+    tMemoryStream m;
+    Vyber.Put(m, false);
+    CopyStreamToClipboard(FormatPrvku(), m);
+}
+
+void tProjekt::CutToClipboard(iOknoProjektu* aOkno) {
+    CopyToClipboard();
+    ZrusPrvky(aOkno, &Vyber);
+}
+
+void tProjekt::PasteFromClipboard(iOknoProjektu* okno) {
+    Deselect(okno);
+    tPrvky* cil = PrvkyOkna(okno);
+    const tTypOkna typ = okno ? okno->TypOkna() : tTypOkna::toPudorys;
+    tMemoryStream m;
+    if (cil && PasteStreamFromClipboard(FormatPrvku(), m) && m.Size() > 0) {
+        tKrokVlozeni krok(*this, okno, true);
+        tKopie kopie(nullptr, nullptr, nullptr);
+        NactiKopie(m, kopie);
+        for (int i = kopie.Count() - 1; i >= 0; --i) {
+            tObjektQv* p = kopie[i];
+            if (p->JeVlozeniPovoleno(typ)) continue;
+            kopie.Delete(i);
+            delete p;
+        }
+        // First every id goes above both ranges, so that the second pass,
+        // which hands out the target's free ids, never meets a copy that
+        // still holds the id it gives. Every rename visits every copy, so the
+        // first pass is left out when no copy holds one of those ids (a copy
+        // from the same project): the result is the same.
+        const int32_t a = cil->DejVolneIdPrvku();
+        const int32_t b = kopie.DejVolneIdPrvku();
+        const int32_t n = kopie.Count();
+        const bool stret = std::any_of(kopie.begin(), kopie.end(), [&](const tObjektQv* p) {
+            return p->IdPrvku() > a && int64_t(p->IdPrvku()) <= int64_t(a) + n;
+        });
+        if (stret) Precisluj(kopie, [&](int i) { return std::max(a, b) + n + i + 1; });
+        Precisluj(kopie, [&](int) { return cil->DejVolneIdPrvku(); });
+        const std::vector<tObjektQv*> nove = VlozKopie(kopie, *cil);
+        Oznam(nove, tTypZmeny::chVlozil);
+        SelectHromadne(nove, okno);
+        Oznam(nove, tTypZmeny::chPresunBodu);
+        krok.Potvrd(nove);
+    }
+    SetZmeneno(true);
+}
+
+void tProjekt::Duplikovat(iOknoProjektu* okno) {
+    tPrvky* cil = PrvkyOkna(okno);
+    if (Vyber.Count() == 0 || !cil) return;
+    tKrokVlozeni krok(*this, okno, true);
+    tMemoryStream m;
+    Vyber.Put(m, false);
+    Deselect(okno);
+    m.SetPosition(0);
+    tKopie kopie(nullptr, nullptr, nullptr);
+    kopie.Get(m);
+    // The copies' ids all lie below the list's counter: one pass is enough.
+    Precisluj(kopie, [&](int) { return cil->DejVolneIdPrvku(); });
+    SetZmeneno(true);
+    const std::vector<tObjektQv*> nove = VlozKopie(kopie, *cil);
+
+    double d = 1;
+    if (tPlatno* pl = okno ? okno->Platno() : nullptr) {
+        const double w = std::min(pl->LimX2 - pl->LimX1, pl->LimY2 - pl->LimY1);
+        while (d > w / 2 && d > 0.001) d /= 10;
+    }
+    for (tObjektQv* p : nove) {
+        p->Move(p->GetX() + d, p->GetY() - d);
+        p->Changed(tTypZmeny::chVlozil, 0, 0);
+    }
+    SelectHromadne(nove, okno);
+    Oznam(nove, tTypZmeny::chPresunBodu);
+    krok.Potvrd(nove);
+}
+
+void tProjekt::DuplikovatPrvkyVeVrstve(iOknoProjektu* Okno, tPrvky* aPrvky, int aPuvodniVrstva, int aNovaVrstva) {
+    if (!aPrvky) return;
+    tVyber vybrane(aPrvky);
+    for (tObjektQv* p : *aPrvky)
+        if (p && p->Vrstva == aPuvodniVrstva && !p->OchranaProtiKopirovani()) vybrane.Add(p, false);
+    if (vybrane.Count() == 0) return;
+    tKrokVlozeni krok(*this, Okno, Okno != nullptr);
+    tMemoryStream m;
+    vybrane.Put(m, false);
+    if (Okno) Deselect(Okno);
+    m.SetPosition(0);
+    tKopie kopie(nullptr, nullptr, nullptr);
+    kopie.Get(m);
+    Precisluj(kopie, [&](int) { return aPrvky->DejVolneIdPrvku(); });
+    for (tObjektQv* p : kopie) p->Vrstva = int16_t(aNovaVrstva);
+    SetZmeneno(true);
+    const std::vector<tObjektQv*> nove = VlozKopie(kopie, *aPrvky);
+    Oznam(nove, tTypZmeny::chVlozil);
+    Oznam(nove, tTypZmeny::chPresunBodu);
+    krok.Potvrd(nove);
+}
+
+std::unique_ptr<QImage> tProjekt::NactiStrankuZPdf(double& aPuvodniSirkaMm, double& aPuvodniVyskaMm) {
+    aPuvodniSirkaMm = aPuvodniVyskaMm = 0;
+    const tCursorHandle kurzor = BeginWaitCursor();
+    struct tKurzor {
+        tCursorHandle k;
+        ~tKurzor() { RestoreCursor(k); }
+    } obnov{kurzor};
+    const tSluzbyPrikazu& sl = SluzbyPrikazu();
+    auto obrazek = std::make_unique<QImage>();
+    double w = 0, h = 0;
+    if (!sl.StrankaZPdf || !sl.StrankaZPdf(*this, *obrazek, w, h)) return nullptr;
+    aPuvodniSirkaMm = w;
+    aPuvodniVyskaMm = h;
+    return obrazek;
+}

@@ -1,0 +1,240 @@
+// Guide lines of a plan or a sheet, the grid moved or turned to the
+// selection, the coordinate system shown, and plan points as text or as
+// numbers in that system for the status bar, coordinate lists and the
+// clipboard.
+#include <QLocale>
+#include <cmath>
+
+#include "core/plane_geometry.h"
+#include "document/guide_lines.h"
+#include "document/project.h"
+#include "document/project_command_services.h"
+#include "document/project_view_window.h"
+#include "platform/clipboard.h"
+#include "platform/user_interaction.h"
+
+namespace {
+
+int DesetinnaMista() {
+    const tSluzbyPrikazu& sl = SluzbyPrikazu();
+    return sl.DesMistaSouradnic ? std::clamp(sl.DesMistaSouradnic(), 0, 12) : 2;
+}
+
+/// v with thousands separators and d decimals in the user's locale, at
+/// most 12 significant digits.
+QString N(double v, int d) {
+    const double a = std::abs(v);
+    const int cele = a >= 1 ? int(std::floor(std::log10(a))) + 1 : 1;
+    d = std::max(0, std::min(d, 12 - cele));
+    return QLocale().toString(v, 'f', d);
+}
+
+/// v rounded to d decimals, halves to even.
+double R(double v, int d) {
+    const double k = std::pow(10.0, d);
+    return std::nearbyint(v * k) / k;
+}
+
+}  // namespace
+
+tVodiciCary* tProjekt::VodiciCaryOkna(iOknoProjektu* AktOkno) {
+    if (AktOkno && AktOkno->TypOkna() == tTypOkna::toRozvrzeniTisku)
+        if (tVodiciCary* c = AktOkno->VodiciCaryRozvrzeni()) return c;
+    return &VodiciCary;
+}
+
+void tProjekt::ZjistiAktualniPozici(double& PoziceX, double& PoziceY, bool& Nasel) {
+    PoziceX = PoziceY = 0;
+    Nasel = false;
+    if (Vyber.Count() == 0) return;
+    if (BodPrvek && BodCara >= 0 && BodCara < BodPrvek->DejPocetCar() && BodBod >= 0 &&
+        BodBod < BodPrvek->DejPocetBodu(BodCara)) {
+        const tBod b = BodPrvek->DejAbsBodCary(BodCara, BodBod);
+        PoziceX = b.xx;
+        PoziceY = b.yy;
+    } else {
+        PoziceX = Vyber.LastItem()->GetX();
+        PoziceY = Vyber.LastItem()->GetY();
+    }
+    Nasel = true;
+}
+
+bool tProjekt::DejSouradniceAktivnihoBodu(double& x, double& y, tObjektQv*& Prvek) {
+    Prvek = nullptr;
+    if (Vyber.Count() == 0) return false;
+    if (BodPrvek && (BodPrvek->Param() & tParam::EditovatelneVrcholy) && BodCara >= 0 &&
+        BodCara < BodPrvek->DejPocetCar() && BodBod >= 0 && BodBod < BodPrvek->DejPocetBodu(BodCara)) {
+        const tBod b = BodPrvek->DejAbsBodCary(BodCara, BodBod);
+        x = b.xx;
+        y = b.yy;
+        Prvek = BodPrvek;
+        return true;
+    }
+    Prvek = Vyber.LastItem();
+    x = Prvek->GetX();
+    y = Prvek->GetY();
+    return true;
+}
+
+void tProjekt::PridejVodiciCaru(iOknoProjektu* AktOkno, int DruhCary) {
+    tVodiciCary* cary = VodiciCaryOkna(AktOkno);
+    const bool shift = IsShiftDown();
+    std::unique_ptr<tVodiciCara> cara = NewGuideLine(DruhCary);
+    if (!cara) return;
+    double x = 0, y = 0;
+    bool nasel = false;
+    ZjistiAktualniPozici(x, y, nasel);
+    cara->NastavStred(x, y);
+    const tSluzbyPrikazu& sl = SluzbyPrikazu();
+    if (!sl.UpravVodiciCaru || !sl.UpravVodiciCaru(*cara, *this)) return;  // the line is freed
+    if (!shift) cary->UvolniStareCary(DruhCary);
+    cary->Add(std::move(cara));
+    PrekresliVsechny(true);
+}
+
+void tProjekt::OtocVodiciCaru(iOknoProjektu* AktOkno) {
+    tVodiciCary* cary = VodiciCaryOkna(AktOkno);
+    for (int i = cary->Count() - 1; i >= 0; --i) {
+        tVodiciCara* c = cary->GetItem(i);
+        if (!dynamic_cast<tVodiciCaraSikmaPrimka*>(c) && !dynamic_cast<tVodiciCaraKruznice*>(c)) continue;
+        double x = 0, y = 0;
+        bool nasel = false;
+        ZjistiAktualniPozici(x, y, nasel);
+        c->NastavDruhyBod(x, y);
+        PrekresliVsechny(true);
+        return;
+    }
+}
+
+void tProjekt::OdstranVodiciCary(iOknoProjektu* AktOkno) {
+    VodiciCaryOkna(AktOkno)->Clear();
+    PrekresliVsechny(true);
+}
+
+void tProjekt::VodiciCaryPrepniPrichytavani(iOknoProjektu* AktOkno) {
+    tVodiciCary* cary = VodiciCaryOkna(AktOkno);
+    cary->Prichytavat = !cary->Prichytavat;
+}
+
+void tProjekt::PosunRastr(iOknoProjektu* AktOkno, bool PosunoutPocatek) {
+    double x = 0, y = 0;
+    tObjektQv* p = nullptr;
+    const bool maBod = DejSouradniceAktivnihoBodu(x, y, p);
+    if (PosunoutPocatek) {
+        Rastr.PlusX = maBod ? x : 0;
+        Rastr.PlusY = maBod ? y : 0;
+    } else {
+        Rastr.OtoceniStupne = maBod ? VectorAngle(x - Rastr.PlusX, y - Rastr.PlusY) * 180 / M_PI : 0;
+    }
+    PrekresliVsechny(true);
+    SetZmeneno(true);
+}
+
+void tProjekt::NastavFormatSouradnic(iOknoProjektu* Okno, tFormatSouradnic aFormatSouradnic) {
+    if (aFormatSouradnic != tFormatSouradnic::souLokalni && !Vykres.JeGpsPoziceZadana())
+        ShowWarningAndAbort(QStringLiteral("Před tím, než přepnete do tohoto souřadného systému, musíte v nastavení "
+                                           "zadat pozici pozemku."));
+    Vykres.FormatSouradnic = aFormatSouradnic;
+}
+
+tFormatSouradnic tProjekt::PlatnyFormatSouradnic() const {
+    return Vykres.JeGpsPoziceZadana() ? Vykres.FormatSouradnic : tFormatSouradnic::souLokalni;
+}
+
+QString tProjekt::PrevedSouradniceNaText(double x, double y) const {
+    const int d = DesetinnaMista();
+    const tSluzbyPrikazu& sl = SluzbyPrikazu();
+    const tFormatSouradnic f = PlatnyFormatSouradnic();
+    if (f == tFormatSouradnic::souLokalni) return QStringLiteral("X=%1 Y=%2").arg(N(x, d), N(y, d));
+    double sirka = 0, delka = 0;
+    const QString nevim = QStringLiteral("?");
+    if (!sl.MetresToGpsPosition ||
+        !sl.MetresToGpsPosition(Vykres.GpsPoziceSirka, Vykres.GpsPoziceDelka, x, y, sirka, delka))
+        return nevim;
+    switch (f) {
+        case tFormatSouradnic::souJtsk: {
+            double Y = 0, X = 0;
+            if (!sl.WgsToJtsk || !sl.WgsToJtsk(sirka, delka, Y, X)) return nevim;
+            return QStringLiteral("Y=%1 X=%2").arg(N(-Y, d), N(-X, d));
+        }
+        case tFormatSouradnic::souWgs84: {
+            auto formatuj = PrevodyGpsPozice().FormatGpsCoordinate;
+            if (!formatuj) return nevim;
+            auto bezMezer = [](QString s) { return s.remove(QLatin1Char(' ')); };
+            return QStringLiteral("%1 %2 %3 %4")
+                .arg(sirka >= 0 ? QStringLiteral("N") : QStringLiteral("S"), bezMezer(formatuj(std::abs(sirka), 3)),
+                     delka >= 0 ? QStringLiteral("E") : QStringLiteral("W"), bezMezer(formatuj(std::abs(delka), 3)));
+        }
+        case tFormatSouradnic::souUtm: {
+            double e = 0, n = 0;
+            if (!sl.WgsToUtm || !sl.WgsToUtm(sirka, delka, e, n)) return nevim;
+            return QStringLiteral("X=%1 Y=%2").arg(N(e, d), N(n, d));
+        }
+        default: return nevim;
+    }
+}
+
+void tProjekt::PrevedSouradniceProVystupSTerenem(tObjektQv* aPouzitTeren, tFormatSouradnic aFormatSouradnic,
+                                                 double x, double y, double& v1, double& v2, double& v3) const {
+    const int d = DesetinnaMista();
+    const tSluzbyPrikazu& sl = SluzbyPrikazu();
+    v1 = v2 = v3 = 0;
+    double vyska = 0;
+    if (aPouzitTeren && sl.ZjistiVyskuTerenu && sl.ZjistiVyskuTerenu(aPouzitTeren, x, y, vyska)) v3 = R(vyska, d);
+    if (!Vykres.JeGpsPoziceZadana()) aFormatSouradnic = tFormatSouradnic::souLokalni;
+    if (aFormatSouradnic == tFormatSouradnic::souLokalni) {
+        v1 = R(x, d);
+        v2 = R(y, d);
+        return;
+    }
+    double sirka = 0, delka = 0;
+    if (!sl.MetresToGpsPosition ||
+        !sl.MetresToGpsPosition(Vykres.GpsPoziceSirka, Vykres.GpsPoziceDelka, x, y, sirka, delka))
+        return;
+    double a = 0, b = 0;
+    switch (aFormatSouradnic) {
+        case tFormatSouradnic::souJtsk:
+            if (sl.WgsToJtsk && sl.WgsToJtsk(sirka, delka, a, b)) v1 = R(-a, d), v2 = R(-b, d);
+            break;
+        case tFormatSouradnic::souWgs84:
+            v1 = sirka;
+            v2 = delka;
+            break;
+        case tFormatSouradnic::souUtm:
+            if (sl.WgsToUtm && sl.WgsToUtm(sirka, delka, a, b)) v1 = R(a, d), v2 = R(b, d);
+            break;
+        default: break;
+    }
+}
+
+void tProjekt::PrevedSouradniceProVystupSTerenem(tObjektQv* aPouzitTeren, double x, double y, double& v1,
+                                                 double& v2, double& v3) const {
+    PrevedSouradniceProVystupSTerenem(aPouzitTeren, PlatnyFormatSouradnic(), x, y, v1, v2, v3);
+}
+
+void tProjekt::PrevedSouradniceProVystup(tOkno* aOkno, double x, double y, double& v1, double& v2,
+                                         double& v3) const {
+    tObjektQv* teren = nullptr;
+    for (iOknoProjektu* o : fOtevrenaOkna)
+        if (aOkno && o->ZaznamOkna() == aOkno) teren = o->TerenOkna();
+    PrevedSouradniceProVystupSTerenem(teren, x, y, v1, v2, v3);
+}
+
+void tProjekt::KopirujSouradnice(iOknoProjektu* AktOkno, bool aHranice) {
+    if (!AktOkno || Vyber.Count() == 0) return;
+    QStringList radky;
+    for (int i = 0; i < Vyber.Count(); ++i) {
+        if (aHranice) {
+            if (i > 0) radky << QString();
+            Vyber[i]->DejSouradniceHranicPrvku(AktOkno->ZaznamOkna(), &radky);
+        } else {
+            Vyber[i]->DejSouradnicePrvku(AktOkno->ZaznamOkna(), &radky);
+        }
+    }
+    QString text;
+    for (const QString& r : radky) text += r + QStringLiteral("\r\n");
+    Clipboard().SetText(text);
+}
+
+void tProjekt::KopirovatSouradniceHranicPrvku(iOknoProjektu* AktOkno) { KopirujSouradnice(AktOkno, true); }
+void tProjekt::KopirovatSouradnicePrvku(iOknoProjektu* AktOkno) { KopirujSouradnice(AktOkno, false); }
