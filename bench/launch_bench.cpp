@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -35,6 +36,8 @@ void BM_StartDoPrvnihoVykresleni(benchmark::State& state) {
         env.insert(QString::fromLatin1(v), domov.path() + QLatin1Char('/') + QString::fromLatin1(v));
     for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
         QDir().mkpath(env.value(QString::fromLatin1(v)));
+    QFile::setPermissions(env.value(QStringLiteral("XDG_RUNTIME_DIR")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString platforma = qEnvironmentVariable("FLORVANE_BENCH_PLATFORM", QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), platforma);
     const QString program = Program();

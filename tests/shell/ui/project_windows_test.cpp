@@ -29,24 +29,16 @@
 #include "support/fake_user_interaction.h"
 #include "support/file_bytes.h"
 #include "support/plant_bank_fixture.h"
+#include "main_window_fixture.h"
 
 namespace {
 
 constexpr int kAno = 1, kNe = 0, kStorno = -1;
 
-class ProjectWindowsTest : public testing::Test {
+class ProjectWindowsTest : public tHlavniOknoTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(fDir.isValid());
-        Slozky().AutoSave = fDir.path() + "/autosave/";
-        Slozky().Projekty = fDir.path() + "/prj/";
-        QDir().mkpath(Slozky().AutoSave);
-        QDir().mkpath(Slozky().Projekty);
-        SluzbyProjektu().Nastaveni.SlozkaAutosave = Slozky().AutoSave;
-        const QString banka = fDir.path() + "/Dreviny.dat";
-        ASSERT_TRUE(WriteFileBytes(banka, TestBankBytes({TestPlant(1, 1, "Acer campestre")})));
-        fBanka = std::make_unique<tDreviny>(banka);
-        RegisterProjectPlantServices(fBanka.get());
+        tHlavniOknoTest::SetUp();
         fOkno = std::make_unique<TMainForm>();
         fOkno->fDialogUlozeni = [this](const QString& slozka, const QString& nazev, QString& zvoleny) {
             fDialogy << QDir(slozka).filePath(nazev);
@@ -60,10 +52,7 @@ protected:
     }
     void TearDown() override {
         fOkno.reset();
-        RegisterProjectPlantServices(nullptr);
-        fBanka.reset();
-        Slozky() = {};
-        SluzbyProjektu().Nastaveni = {};
+        tHlavniOknoTest::TearDown();
     }
 
     TMainForm& M() { return *fOkno; }
@@ -75,20 +64,7 @@ protected:
         const QString soubor = Slozky().Projekty + jmeno;
         tProjekt p;
         p.NazevSouboru = soubor;
-        for (const tZaznamOkna& z : okna) {
-            auto kopie = std::make_unique<tZaznamOkna>();
-            kopie->Okno.CisloOkna = z.Okno.CisloOkna;
-            kopie->Okno.Meritko = z.Okno.Meritko;
-            kopie->Okno.Info = z.Okno.Info;
-            kopie->Okno.PosunX = z.Okno.PosunX;
-            kopie->Okno.PosunY = z.Okno.PosunY;
-            kopie->StavOkna = z.StavOkna;
-            kopie->Left = z.Left;
-            kopie->Top = z.Top;
-            kopie->Width = z.Width;
-            kopie->Height = z.Height;
-            p.fOkna.Okna.push_back(std::move(kopie));
-        }
+        for (const tZaznamOkna& z : okna) p.fOkna.Okna.push_back(std::make_unique<tZaznamOkna>(z));
         tFileStream f(soubor, tFileStream::tMode::Create);
         p.Put(f);
         return soubor;
@@ -115,8 +91,6 @@ protected:
         return v;
     }
 
-    QTemporaryDir fDir;
-    std::unique_ptr<tDreviny> fBanka;
     std::unique_ptr<TMainForm> fOkno;
     QStringList fDialogy;  ///< initial folder + name of every save dialog shown
     QStringList fZvolene;  ///< what the save dialog answers, in turn (empty: Cancel)
