@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "canvas/drawing_target.h"
+#include "canvas/image_object.h"
 
 namespace {
 
@@ -87,7 +88,12 @@ tUniCanvasTextLayout_Painter::tUniCanvasTextLayout_Painter(tPlatno* aPlatno, con
         QTextLine line = fTextLayout.lineAt(i);
         line.setPosition(line.position() + QPointF(0, dy));
         vlevo = std::min(vlevo, line.naturalTextRect().left());
-        sirka = std::max(sirka, line.naturalTextWidth());
+        // A justified line is stretched over the box; the last line of a
+        // paragraph and a line ending at a line break keep their own width.
+        const int konec = line.textStart() + line.textLength();
+        const bool roztazena = doBloku && i + 1 < fTextLayout.lineCount() && konec > 0 &&
+                               text.at(konec - 1) != QChar::LineSeparator;
+        sirka = std::max(sirka, roztazena ? std::max(line.width(), line.naturalTextWidth()) : line.naturalTextWidth());
         sirkaSMezerami = std::max(sirkaSMezerami, double(line.horizontalAdvance()));
     }
     if (n == 0) vlevo = 0;
@@ -166,6 +172,7 @@ tQuvPainterCanvas::tQuvPainterCanvas(QPainter* aPainter, tPlatno* aPlatno)
 }
 
 tQuvPainterCanvas::~tQuvPainterCanvas() {
+    VyprazdniCary();
     XXPen.OnChange = nullptr;
     Brush.OnChange = nullptr;
     while (!fClipStack.empty()) ClipReset();
@@ -174,6 +181,7 @@ tQuvPainterCanvas::~tQuvPainterCanvas() {
 }
 
 void tQuvPainterCanvas::BindDevice(QPaintDevice* aDevice, const QRect& aRect) {
+    VyprazdniCary();
     fRect = aRect;
     if (fVlastniMalir && !fVlastniMalir->isActive()) fDevice = aDevice;
 }
@@ -190,12 +198,14 @@ bool tQuvPainterCanvas::MimoLimity(double x1, double y1, double x2, double y2) c
 }
 
 void tQuvPainterCanvas::PenChanged() {
+    VyprazdniCary();
     const TAlphaColor c = fOpacityUse ? ColorToBgraWithOpacity(XXPen.GetColor(), fOpacity) : XXPen.GetColorBgra();
     fD2Pen = MakeDevicePen(XXPen, c);
     if (fRenderTarget && fRenderTarget->isActive()) fRenderTarget->setPen(fD2Pen);
 }
 
 void tQuvPainterCanvas::BrushChanged() {
+    VyprazdniCary();
     // A change of the plain brush replaces a gradient, as a recoloured brush does.
     fGradientAktivni = false;
     if (Brush.GetStyle() == tUniBrush::bsClear)
@@ -206,6 +216,7 @@ void tQuvPainterCanvas::BrushChanged() {
 }
 
 void tQuvPainterCanvas::VyhlazovaniAplikovat() {
+    VyprazdniCary();
     if (!fRenderTarget || !fRenderTarget->isActive()) return;
     fRenderTarget->setRenderHint(QPainter::Antialiasing, fAntiAliasing);
     fRenderTarget->setRenderHint(QPainter::TextAntialiasing, true);
@@ -213,6 +224,7 @@ void tQuvPainterCanvas::VyhlazovaniAplikovat() {
 }
 
 void tQuvPainterCanvas::ObnovStavMalire() {
+    VyprazdniCary();
     if (!fRenderTarget || !fRenderTarget->isActive()) return;
     fRenderTarget->setPen(fD2Pen);
     fRenderTarget->setBrush(fD2Brush);
@@ -229,12 +241,14 @@ void tQuvPainterCanvas::SetOpacity(float value) {
 // ---- drawing pass ----
 
 void tQuvPainterCanvas::BeginDraw() {
+    VyprazdniCary();
     if (fVlastniMalir && !fVlastniMalir->isActive() && fDevice) fVlastniMalir->begin(fDevice);
     ObnovStavMalire();
     tUniCanvas::BeginDraw();
 }
 
 void tQuvPainterCanvas::EndDraw() {
+    VyprazdniCary();
     if (fDrawingToCache) SetTargetToMain();
     while (!fClipStack.empty()) ClipReset();
     EndDrawResult = true;
@@ -243,6 +257,7 @@ void tQuvPainterCanvas::EndDraw() {
 }
 
 void tQuvPainterCanvas::Clear(TAlphaColor aColor) {
+    VyprazdniCary();
     if (!fRenderTarget || !fRenderTarget->isActive()) return;
     const QPainter::CompositionMode m = fRenderTarget->compositionMode();
     fRenderTarget->setCompositionMode(QPainter::CompositionMode_Source);
@@ -255,12 +270,20 @@ void tQuvPainterCanvas::Clear(TAlphaColor aColor) {
 
 // ---- lines and points ----
 
+void tQuvPainterCanvas::VyprazdniCaryVzdy() {
+    if (fRenderTarget && fRenderTarget->isActive())
+        fRenderTarget->drawLines(fDavkaCar.data(), int(fDavkaCar.size()));
+    fDavkaCar.clear();
+}
+
 void tQuvPainterCanvas::Line(double x1, double y1, double x2, double y2) {
     if (MimoLimity(x1, y1, x2, y2)) return;
-    fRenderTarget->drawLine(QLineF(Screen(x1, y1), Screen(x2, y2)));
+    fDavkaCar.emplace_back(Screen(x1, y1), Screen(x2, y2));
+    if (fDavkaCar.size() >= kDavkaCar) VyprazdniCaryVzdy();
 }
 
 void tQuvPainterCanvas::Point(double x1, double y1) {
+    VyprazdniCary();
     const QPointF p = Screen(x1, y1);
     QPen pen(fD2Pen.style() == Qt::NoPen ? QColor(Qt::transparent) : fD2Pen.color(), 1);
     pen.setCapStyle(Qt::FlatCap);
@@ -271,14 +294,14 @@ void tQuvPainterCanvas::Point(double x1, double y1) {
 
 void tQuvPainterCanvas::PolyLine(const tVectorD2* Body, int32_t PocetBodu) {
     if (!Body || PocetBodu < 2 || fPlatno->KlasifikujBody(Body, PocetBodu).Celkova() != 0) return;
-    fUsecky.clear();
+    // Separate segments with the pen, so they join the batch of lines.
     QPointF a = Screen(Body[0].X, Body[0].Y);
     for (int32_t i = 1; i < PocetBodu; ++i) {
         const QPointF b = Screen(Body[i].X, Body[i].Y);
-        fUsecky.emplace_back(a, b);
+        fDavkaCar.emplace_back(a, b);
         a = b;
     }
-    fRenderTarget->drawLines(fUsecky.data(), int(fUsecky.size()));
+    if (fDavkaCar.size() >= kDavkaCar) VyprazdniCaryVzdy();
 }
 
 void tQuvPainterCanvas::PolyPoints(const tVectorD2* Body, uint32_t PocetBodu) {
@@ -289,16 +312,16 @@ void tQuvPainterCanvas::PolyPoints(const tVectorD2* Body, uint32_t PocetBodu) {
 
 void tQuvPainterCanvas::DrawSegments(const tVectorD2* Body, int32_t PocetUsecek) {
     if (!Body || PocetUsecek <= 0) return;
-    fUsecky.clear();
     for (int32_t i = 0; i < PocetUsecek; ++i) {
         const tVectorD2 &a = Body[2 * i], &b = Body[2 * i + 1];
-        if (!MimoLimity(a.X, a.Y, b.X, b.Y)) fUsecky.emplace_back(Screen(a.X, a.Y), Screen(b.X, b.Y));
+        if (!MimoLimity(a.X, a.Y, b.X, b.Y)) fDavkaCar.emplace_back(Screen(a.X, a.Y), Screen(b.X, b.Y));
     }
-    if (!fUsecky.empty()) fRenderTarget->drawLines(fUsecky.data(), int(fUsecky.size()));
+    if (fDavkaCar.size() >= kDavkaCar) VyprazdniCaryVzdy();
 }
 
 void tQuvPainterCanvas::Arc(double CenterX, double CenterY, double RadiusX, double RadiusY, double StartAngle,
                             double EndAngle) {
+    VyprazdniCary();
     const QPointF c = Screen(CenterX, CenterY);
     const double rx = std::fabs(fPlatno->TransMonXDouble(RadiusX));
     const double ry = std::fabs(RadiusY * fPlatno->fKY);
@@ -315,6 +338,7 @@ void tQuvPainterCanvas::Arc(double CenterX, double CenterY, double RadiusX, doub
 // ---- filled shapes ----
 
 void tQuvPainterCanvas::Ellipse(double x1, double y1, double x2, double y2) {
+    VyprazdniCary();
     const QPointF c = Screen((x1 + x2) / 2, (y1 + y2) / 2);
     const double rx = std::fabs(fPlatno->TransMonXDouble((x2 - x1) / 2));
     const double ry = std::fabs((y2 - y1) / 2 * fPlatno->fKY);
@@ -322,6 +346,7 @@ void tQuvPainterCanvas::Ellipse(double x1, double y1, double x2, double y2) {
 }
 
 void tQuvPainterCanvas::Polygon(const tVectorD2* Body, int32_t PocetBodu) {
+    VyprazdniCary();
     if (!Body || PocetBodu < 3 || fPlatno->KlasifikujBody(Body, PocetBodu).Celkova() != 0) return;
     fBody.resize(size_t(PocetBodu));
     for (int32_t i = 0; i < PocetBodu; ++i) fBody[size_t(i)] = Screen(Body[i].X, Body[i].Y);
@@ -330,6 +355,7 @@ void tQuvPainterCanvas::Polygon(const tVectorD2* Body, int32_t PocetBodu) {
 
 void tQuvPainterCanvas::PolygonWithHoles(const std::vector<const tVectorD2*>& Body,
                                          const std::vector<int32_t>& PocetBodu) {
+    VyprazdniCary();
     const size_t n = std::min(Body.size(), PocetBodu.size());
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
@@ -350,6 +376,7 @@ void tQuvPainterCanvas::PolygonWithHoles(const std::vector<const tVectorD2*>& Bo
 }
 
 void tQuvPainterCanvas::FillRectangle(double x1, double y1, double x2, double y2) {
+    VyprazdniCary();
     if (Brush.GetStyle() == tUniBrush::bsClear && !fGradientAktivni) return;
     fRenderTarget->fillRect(QRectF(Screen(x1, y1), Screen(x2, y2)).normalized(), fD2Brush);
 }
@@ -394,6 +421,7 @@ void tQuvPainterCanvas::LineBuffered(double x1, double y1, double x2, double y2)
 void tQuvPainterCanvas::PointBuffered_Flush() { FlushBuffer(fActiveBuffer); }
 
 void tQuvPainterCanvas::FlushBuffer(int k) {
+    VyprazdniCary();
     const size_t b = size_t(k);
     const int n = fPointBufPocetBodu[b];
     if (n == 0) return;
@@ -416,6 +444,7 @@ std::unique_ptr<tUniCanvasTextLayout> tQuvPainterCanvas::CreateTextLayout(const 
 }
 
 void tQuvPainterCanvas::DrawTextLayout(tUniCanvasTextLayout& aTextLayout, TColor Barva, double aXScale) {
+    VyprazdniCary();
     auto* l = dynamic_cast<tUniCanvasTextLayout_Painter*>(&aTextLayout);
     if (!l) return;
     const QPointF o = Screen(l->X1, l->Y1);
@@ -445,6 +474,7 @@ std::unique_ptr<tUniCanvasLinearGradientBrush> tQuvPainterCanvas::CreateLinearGr
 }
 
 void tQuvPainterCanvas::ApplyLinearGradientBrush(tUniCanvasLinearGradientBrush* aLinearGradientBrush) {
+    VyprazdniCary();
     if (auto* g = dynamic_cast<tUniCanvasLinearGradientBrush_Painter*>(aLinearGradientBrush)) {
         fD2Brush = QBrush(g->LinearGradientBrush());
         fGradientAktivni = true;
@@ -478,6 +508,7 @@ bool tQuvPainterCanvas::BitmapTargetRect(double x1, double y1, double Sirka, dou
 }
 
 void tQuvPainterCanvas::DrawDeviceImage(const QImage& img, const QRectF& r, const QPointF& pivot, double UhelRad) {
+    VyprazdniCary();
     QPainter& p = *fRenderTarget;
     const bool otocit = std::fabs(UhelRad) > 1e-12;
     if (otocit) {
@@ -497,6 +528,20 @@ void tQuvPainterCanvas::DrawBitmap(const QImage* Bitmap, double x1, double y1, d
     QRectF r;
     if (!Bitmap || Bitmap->isNull() || !BitmapTargetRect(x1, y1, Sirka, Vyska, UhelRad, r)) return;
     DrawDeviceImage(*Bitmap, r, r.topLeft(), UhelRad);
+}
+
+void tQuvPainterCanvas::DrawFreeBitmap(FIBITMAP* Bitmap, double x1, double y1, double Sirka, double Vyska,
+                                       double UhelRad) {
+    QRectF r;
+    if (!Bitmap || !BitmapTargetRect(x1, y1, Sirka, Vyska, UhelRad, r)) return;
+    const QImage img = FreeBitmapToImage(Bitmap);
+    if (!img.isNull()) DrawDeviceImage(img, r, r.topLeft(), UhelRad);
+}
+
+void tQuvPainterCanvas::DrawImage2(tObrazek* Obrazek, double x1, double y1, double Sirka, double Vyska,
+                                   double UhelRad) {
+    if (!Obrazek || Obrazek->Chyba() || !Obrazek->JePlatny()) return;
+    DrawTiledImage(Obrazek->Bitmap32(), x1, y1, Sirka, Vyska, UhelRad);
 }
 
 int tQuvPainterCanvas::DrawTiledImage(const QImage& Bitmap, double x1, double y1, double Sirka, double Vyska,
@@ -569,6 +614,7 @@ void tQuvPainterCanvas::DrawBitmapDirect(const QImage* Bitmap, float CilX1, floa
 // ---- cache ----
 
 void tQuvPainterCanvas::SetTargetToCache() {
+    VyprazdniCary();
     if (fDrawingToCache || fMainRenderTarget) return;
     if (fRect.width() <= 0 || fRect.height() <= 0) return;
     QImage cache(fRect.size(), QImage::Format_ARGB32_Premultiplied);
@@ -583,6 +629,7 @@ void tQuvPainterCanvas::SetTargetToCache() {
 }
 
 void tQuvPainterCanvas::SetTargetToMain() {
+    VyprazdniCary();
     if (!fDrawingToCache) return;
     if (fCachePainter) {
         // Clips pushed on the cache end with it.
@@ -599,6 +646,7 @@ void tQuvPainterCanvas::SetTargetToMain() {
 }
 
 void tQuvPainterCanvas::DrawCacheBitmap() {
+    VyprazdniCary();
     if (fCacheBitmap.isNull() || !fRenderTarget) return;
     fRenderTarget->setOpacity(1);
     fRenderTarget->drawImage(QPointF(0, 0), fCacheBitmap);
@@ -612,6 +660,7 @@ void tQuvPainterCanvas::DeleteCache() {
 // ---- clip ----
 
 void tQuvPainterCanvas::ClipSet(const tArrayOfDoublePoint& Body) {
+    VyprazdniCary();
     tUniCanvas::ClipSet(Body);
     if (Body.size() < 3 || !fRenderTarget) return;
     QPolygonF poly;
@@ -629,6 +678,7 @@ void tQuvPainterCanvas::ClipSet(const tArrayOfDoublePoint& Body) {
 }
 
 void tQuvPainterCanvas::ClipReset() {
+    VyprazdniCary();
     tUniCanvas::ClipReset();
     if (fClipStack.empty()) return;
     fClipStack.back().fRenderTarget->restore();

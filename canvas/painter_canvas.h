@@ -64,7 +64,22 @@ public:
     /// A new device or size of the window image.
     void BindDevice(QPaintDevice* aDevice, const QRect& aRect);
     /// The painter all drawing goes to now (the cache's while drawing to it).
-    QPainter* RenderTarget() const { return fRenderTarget; }
+    /// The lines still waiting in the batch are drawn first, so whatever the
+    /// caller draws on it comes after them.
+    QPainter* RenderTarget() {
+        VyprazdniCary();
+        return fRenderTarget;
+    }
+    /// Draws the lines waiting in the batch. Line, PolyLine and DrawSegments
+    /// collect the segments of one pen; every other call, every change of
+    /// pen, brush, opacity, anti-aliasing, clip or target and the end of the
+    /// pass draw them first, so the drawing order is kept. A caller that shows
+    /// the picture of an unfinished pass calls this first.
+    void VyprazdniCary() {
+        if (!fDavkaCar.empty()) VyprazdniCaryVzdy();
+    }
+    /// Number of segments waiting in the batch (tests).
+    int PocetCekajicichCar() const { return int(fDavkaCar.size()); }
     const QPen& D2Pen() const { return fD2Pen; }
     const QBrush& D2Brush() const { return fD2Brush; }
     /// True when the last pass ended without a device failure.
@@ -111,6 +126,8 @@ public:
     void ApplyLinearGradientBrush(tUniCanvasLinearGradientBrush* aLinearGradientBrush) override;
 
     void DrawBitmap(const QImage* Bitmap, double x1, double y1, double Sirka, double Vyska, double UhelRad) override;
+    void DrawFreeBitmap(FIBITMAP* Bitmap, double x1, double y1, double Sirka, double Vyska, double UhelRad) override;
+    void DrawImage2(tObrazek* Obrazek, double x1, double y1, double Sirka, double Vyska, double UhelRad) override;
     void DrawPng(const QImage* PngObrazek, double x1, double y1, double Sirka, double Vyska, double UhelRad,
                  std::unique_ptr<QImage>& BmpCache, TAlphaColor aTintColor) override;
     void DrawBitmapDirect(const QImage* Bitmap, float CilX1, float CilY1, float CilSirka, float CilVyska,
@@ -127,6 +144,10 @@ public:
 
 private:
     static constexpr int kPointBufSize = 800;
+    /// Segments drawn with one call at most; bounds the batch's memory.
+    static constexpr size_t kDavkaCar = 4096;
+
+    void VyprazdniCaryVzdy();
 
     QPointF Screen(double x, double y) const;
     bool MimoLimity(double x1, double y1, double x2, double y2) const;
@@ -162,5 +183,5 @@ private:
     };
     std::vector<tClipData> fClipStack;
     std::vector<QPointF> fBody;              ///< scratch of converted points
-    std::vector<QLineF> fUsecky;             ///< scratch of converted segments
+    std::vector<QLineF> fDavkaCar;           ///< segments of the current pen not drawn yet
 };

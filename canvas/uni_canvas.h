@@ -25,6 +25,7 @@
 class tPlatno;
 class QImage;
 class tObrazek;
+struct FIBITMAP;
 
 /// Picture parts of a 2D view; a redraw request names the earliest part
 /// that changed, and the cache holds a run of parts from the start.
@@ -293,7 +294,10 @@ public:
     /// turned by UhelRad about that corner.
     virtual void DrawBitmap(const QImage* Bitmap, double x1, double y1, double Sirka, double Vyska,
                             double UhelRad) {}
-    /// The same for an image object.
+    /// The same for a loaded FreeImage bitmap.
+    virtual void DrawFreeBitmap(FIBITMAP* Bitmap, double x1, double y1, double Sirka, double Vyska,
+                                double UhelRad) {}
+    /// The same for an image object; nothing for one that holds no picture.
     virtual void DrawImage2(tObrazek* Obrazek, double x1, double y1, double Sirka, double Vyska,
                             double UhelRad) {}
     /// The same for a PNG picture; BmpCache keeps its converted form between

@@ -24,6 +24,7 @@
 #include "planview/interaction_handlers.h"
 #include "planview/ui/scale_chooser.h"
 #include "platform/exception_boundary.h"
+#include "shell/ui/program_icons.h"
 
 namespace {
 int Poradi(const std::vector<tCastiObrazu>& aCasti, tCastiObrazu c) {
@@ -149,6 +150,8 @@ QWidget* TZobrazeniForm::Ram() const {
 
 void TZobrazeniForm::VytvorJmenoOkna(const QString& aNazevZobrazeneho) {
     Ram()->setWindowTitle(fPohled->VytvorJmenoOkna(aNazevZobrazeneho));
+    // The icon of the view's kind goes with its caption (and to the tab bar).
+    Ram()->setWindowIcon(IkonaOkna(fPohled->TypOkna()));
 }
 
 void TZobrazeniForm::Put(tZaznamOkna& aZaznam) const {
@@ -275,16 +278,11 @@ void TZobrazeniForm::KresliPopredi() {
 void TZobrazeniForm::Invalidate() { NaplanujKresleni(); }
 
 void TZobrazeniForm::NastavKurzor(tKurzor k) {
-    switch (k) {
-        case tKurzor::Kriz: PaintBox->setCursor(Qt::CrossCursor); break;
-        case tKurzor::KrizPlus:
-        case tKurzor::SelectKrizPlus:
-        case tKurzor::KrizPresun: PaintBox->setCursor(Qt::CrossCursor); break;
-        case tKurzor::PresunAkt: PaintBox->setCursor(Qt::SizeAllCursor); break;
-        case tKurzor::OtocAkt: PaintBox->setCursor(Qt::ClosedHandCursor); break;
-        case tKurzor::Ruka: PaintBox->setCursor(Qt::PointingHandCursor); break;
-        default: PaintBox->unsetCursor(); break;
-    }
+    // The program's own cursors by their slots; 0 is the default arrow.
+    if (k == tKurzor::Vychozi)
+        PaintBox->unsetCursor();
+    else
+        PaintBox->setCursor(KurzorProgramu(int(k)));
 }
 
 void TZobrazeniForm::SpustCasovac(int aMs) { fCasovacObsluhy->start(aMs); }

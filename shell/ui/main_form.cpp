@@ -39,6 +39,8 @@
 #include "shell/message_log.h"
 #include "shell/single_instance.h"
 #include "shell/startup.h"
+#include "shell/ui/main_actions.h"
+#include "shell/ui/main_direct_actions.h"
 #include "shell/ui/auto_load_form.h"
 #include "shell/ui/floating_panel.h"
 #include "shell/ui/project_window_manager.h"
@@ -87,6 +89,17 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     VytvorMenu();
 
     VytvorStavovyRadek();
+    // Clicks on the status and info panels, double clicks on the comment and
+    // the empty client area, run their actions and commands.
+    const std::pair<QWidget*, const char*> ovladaci[] = {
+        {xMeritko, "xMeritko"}, {xStari, "xStari"},   {xMesic, "xMesic"},
+        {xCas, "xCas"},         {xRastr, "xRastr"},   {xZmeneno, "xZmeneno"},
+        {statusBar(), "Panel1"}, {findChild<QWidget*>(QStringLiteral("pInfo")), "pInfo"},
+        {eKat, "eKat"},         {eVrstva, "eVrstva"}, {eInfo1, "eInfo1"},
+        {eInfo2, "eInfo2"},     {eKratke1, "eKratke1"}, {eKratke2, "eKratke2"},
+        {pKomentar, "pKomentar"}, {eKomentar, "eKomentar"}, {fPlocha->viewport(), "ClientArea"}};
+    for (const auto& [w, jmeno] : ovladaci)
+        if (w) Akce->PripojOvladaci(w, QString::fromLatin1(jmeno));
     pCislovaniRostlinPanel = new TPlovouciPanel(QString::fromUtf8("Číslování rostlin"), QSize(232, 355), this);
     pCislovaniRostlinPanel->setObjectName(QStringLiteral("pCislovaniRostlinPanel"));
     pCislovaniRostlinSmerVyneseni = new QLabel(pCislovaniRostlinPanel->Obsah());
@@ -145,37 +158,31 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::VytvorMenu() {
-    QMenu* soubor = menuBar()->addMenu(QStringLiteral("&Soubor"));
-    connect(soubor->addAction(QStringLiteral("&Nový projekt")), &QAction::triggered, this,
-            Guarded([this] { aNovyProjektExecute(); }));
-    QMenu* znovu = soubor->addMenu(QString::fromUtf8("Znovu otevřít"));
-    for (int i = 0; i < 5; ++i) {
-        QAction* a = znovu->addAction(QStringLiteral("&%1. -").arg(i + 1));
-        a->setObjectName(QStringLiteral("RecFile%1").arg(i + 1));
-        connect(a, &QAction::triggered, this, Guarded([this, i] { OtevriPosledni(i); }));
-        RecFile.push_back(a);
-    }
-    soubor->addSeparator();
-    connect(soubor->addAction(QString::fromUtf8("&Uložit nastavení programu")), &QAction::triggered, this,
-            Guarded([this] { UlozKonfiguraciExecute(); }));
-    QAction* konec = soubor->addAction(QStringLiteral("&Konec"));
-    konec->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
-    connect(konec, &QAction::triggered, this, [this] { close(); });
-
-    QMenu* okno = menuBar()->addMenu(QStringLiteral("&Okno"));
-    okno->setObjectName(QStringLiteral("Okno1"));
-    InfoOPrvku = okno->addAction(QString::fromUtf8("Informace o prvku"));
-    InfoOPrvku->setCheckable(true);
-    InfoOPrvku->setChecked(true);
-    connect(InfoOPrvku, &QAction::triggered, this, [this](bool zapnuto) {
+    // The actions, menus and tool bars of the window; commands go to the active view.
+    Akce = new tMainActions(this);
+    Akce->PosliPrikaz = [this](int32_t aKod, int32_t aParametr) {
+        if (PosliPrikaz) PosliPrikaz(aKod, aParametr);
+    };
+    RecFile = Akce->RecFile;
+    for (int i = 0; i < int(RecFile.size()); ++i)
+        connect(RecFile[size_t(i)], &QAction::triggered, this, Guarded([this, i] { OtevriPosledni(i); }));
+    Akce->NastavObsluhu(QStringLiteral("UlozKonfiguraci"), [this] { UlozKonfiguraciExecute(); });
+    Akce->NastavObsluhu(QStringLiteral("OknoDlazdiceVodorovne"), [this] { Dlazdice(true); });
+    Akce->NastavObsluhu(QStringLiteral("OknoDlazdiceSvisle"), [this] { Dlazdice(false); });
+    InfoOPrvku = Akce->Akce(u"InfoOPrvku");
+    connect(InfoOPrvku, &QAction::toggled, this, [this](bool zapnuto) {
         if (auto* d = findChild<QDockWidget*>(QStringLiteral("InfoOPrvku"))) d->setVisible(zapnuto);
     });
-    okno->addSeparator();
-    connect(okno->addAction(QString::fromUtf8("Dlaždice &vodorovně")), &QAction::triggered, this,
-            [this] { Dlazdice(true); });
-    connect(okno->addAction(QString::fromUtf8("Dlaždice &svisle")), &QAction::triggered, this,
-            [this] { Dlazdice(false); });
-    connect(okno->addAction(QString::fromUtf8("&Kaskáda")), &QAction::triggered, fPlocha, &QMdiArea::cascadeSubWindows);
+    tSluzbyPrimychAkci s;
+    s.NovyProjekt = [this] { aNovyProjektExecute(); };
+    s.JeSouborJizOtevren = [this](const QString& f) { return JeSouborJizOtevren(f, true); };
+    s.OtevriProjekt = [this](const QString& f) { FileOpen0(f, false); };
+    s.ZavriAktivniProjekt = [this] { ZavriAktivniProjekt(); };
+    s.SlozkaProjektu = [] { return Slozky().Projekty; };
+    s.ZakladniSlozka = [] { return Slozky().Zakladni; };
+    s.TextSouradnic = [this] { return xSouradnice ? xSouradnice->text() : QString(); };
+    s.Plocha = fPlocha;
+    NastavPrimeAkce(*Akce, *this, s);
 }
 
 void TMainForm::VytvorStavovyRadek() {

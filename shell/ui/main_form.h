@@ -18,6 +18,7 @@
 #include "shell/recent_files.h"
 
 class QAction;
+class tMainActions;
 class QToolButton;
 class TPlovouciPanel;
 class QLabel;
@@ -142,6 +143,8 @@ public:
     QLabel* eKratke2 = nullptr;
     /// Refreshes of the info panel so far (a burst of requests counts once).
     int PocetObnoveniInfa = 0;
+    /// The actions, menus and tool bars of the window.
+    tMainActions* Akce = nullptr;
     std::vector<QAction*> RecFile;  ///< "Znovu otevřít" items 1 to 5
     QAction* InfoOPrvku = nullptr;  ///< shows the info panel while checked
 

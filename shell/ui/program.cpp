@@ -10,7 +10,9 @@
 #include "shell/config.h"
 #include "shell/single_instance.h"
 #include "shell/startup.h"
+#include "shell/ui/desktop_integration.h"
 #include "shell/ui/main_form.h"
+#include "shell/ui/program_icons.h"
 #include "shell/ui/start_probe.h"
 
 namespace {
@@ -51,6 +53,13 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
     int vysledek = 1;
     try {
         NactiProgramovaData();
+        NactiIkonyOken();
+        // After the start: ".prj" opens with this program unless the user's
+        // desktop already has the type; a failure here stays silent.
+        try {
+            RegistrujPriponuProjektu(QCoreApplication::applicationFilePath());
+        } catch (...) {
+        }
         okno.show();
         QTimer::singleShot(0, &okno, Guarded([&okno] { okno.PrvniZobrazeni(); }));
         vysledek = QApplication::exec();

@@ -13,6 +13,7 @@
 #include "canvas/hatch_drawer.h"
 #include "canvas/hatch_patterns.h"
 #include "canvas/scanline_hatching.h"
+#include "support/hatch_fill.h"
 #include "support/recording_canvas.h"
 #include "support/reference_image.h"
 #include "support/test_environment.h"
@@ -35,42 +36,6 @@ public:
         if (fPrvniBody.empty()) fPrvniBody.assign(Body, Body + 1);
     }
 };
-
-/// Fills a polygon with a pattern at a scale the way an area hatching does:
-/// each family cut into its lines in hatch coordinates, each piece of line cut
-/// by the dash pattern from the line's dash origin.
-void Vypln(tPlatno& k, const tSrafovaniKompletni& vzor, const std::vector<tBod>& obrys, double meritko) {
-    for (int i = 0; i < vzor.Count(); ++i) {
-        const tSrafovaniJednaCara& c = *vzor.GetItem(i);
-        tDataSrafovaniObj d(&k);
-        d.SetUhelStupne(c.UhelStupnu);
-        d.NastavCarky(c.Carky(), meritko);
-        const double si = std::sin(d.Uhel()), co = std::cos(d.Uhel());
-        std::vector<tBod> body;
-        for (const tBod& b : obrys) body.push_back({b.xx * co + b.yy * si, -b.xx * si + b.yy * co});
-        const double ox = (c.OriginX * co + c.OriginY * si) * meritko;
-        const double oy = (-c.OriginX * si + c.OriginY * co) * meritko;
-        HatchPolygon(&k, int32_t(body.size()), body.data(), ox, oy, c.DeltaX * meritko, c.DeltaY * meritko,
-                     [&d](tPlatno*, tDataSrafovaniZakladniObj*, int32_t, double x1, double y, double x2, double) {
-                         if (d.fCarky.empty() || d.fDelkaCarek <= 0) {
-                             d.PridejUseckuDoBufferu(x1, y, x2, y);
-                             return;
-                         }
-                         double t = d.fAktOriginX + std::floor((x1 - d.fAktOriginX) / d.fDelkaCarek) * d.fDelkaCarek;
-                         while (t <= x2) {
-                             for (double v : d.fCarky) {
-                                 if (v > 0 && t + v > x1 && t < x2)
-                                     d.PridejUseckuDoBufferu(std::max(t, x1), y, std::min(t + v, x2), y);
-                                 else if (v == 0 && t >= x1 && t <= x2)
-                                     d.PridejBodDoBufferu(t, y);
-                                 t += std::fabs(v);
-                             }
-                         }
-                     },
-                     &d);
-        d.VykresliBuffery();
-    }
-}
 
 }  // namespace
 
@@ -133,7 +98,7 @@ TEST(HatchDrawer, DeliveredPatternsPicture) {
         const double x = (i % 4) * 1.0 + 0.05, y = (i / 4) * 1.0 + 0.05;
         const tSrafovaniKompletni* p = s.NajdiPodleJmena(vzory[i]);
         ASSERT_NE(p, nullptr) << vzory[i];
-        Vypln(k, *p, {{x, y}, {x + 0.9, y}, {x + 0.9, y + 0.9}, {x + 0.1, y + 0.8}}, 1);
+        HatchFill(k, *p, {{x, y}, {x + 0.9, y}, {x + 0.9, y + 0.9}, {x + 0.1, y + 0.8}}, 1);
     }
     k.UniCanvas->EndDraw();
     EXPECT_TRUE(MatchesReference(img, "canvas/delivered_hatches.png", 64));

@@ -3,11 +3,12 @@
 // a polygon's outline counts but its fill does not (a polygon around the
 // whole rectangle is no hit), a polyline is tested as a closed ring, arcs
 // run counter-clockwise through angle 0 when the start is above the end,
-// texts are never hit, and a hit stays until Reset.
+// texts and pictures are never hit, and a hit stays until Reset.
 #include <gtest/gtest.h>
 
 #include "support/qt_printers.h"
 
+#include <QImage>
 #include <numbers>
 
 #include "canvas/drawing_target.h"
@@ -51,6 +52,13 @@ TEST(HitTestCanvas, Primitives) {
              t.DrawSegments(s, 2);
          }, true},
         {"trimmed line", [&] { t.LineTrimmed(-100, 1, 100, 1); }, true},
+        {"pictures", [&] {
+             QImage img(4, 4, QImage::Format_ARGB32);
+             img.fill(Qt::red);
+             t.DrawBitmap(&img, 0, 2, 2, 2, 0);
+             t.DrawImage2(nullptr, 0, 2, 2, 2, 0);
+             t.DrawFreeBitmap(nullptr, 0, 2, 2, 2, 0);
+         }, false},
         {"text", [&] {
              tUniTextLayoutParams p;
              p.x = 0, p.y = 2, p.BoxWidth = 2, p.BoxHeight = 2, p.FontSize = 1, p.Text = "X";

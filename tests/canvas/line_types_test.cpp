@@ -3,7 +3,8 @@
 // (the name when there is none); a bad data line ends the load with its name
 // while earlier types stay findable by name without regard to case; codes
 // bind by name and an unknown name leaves its code unbound; files are always
-// Windows-1250 with any line end. Width codes show their text.
+// Windows-1250 with any line end; a damaged file (cut, overflowing number,
+// zero bytes, junk) is reported and skipped. Width codes show their text.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -147,6 +148,26 @@ TEST(LineTypeList, FilesAreWindows1250) {
     ASSERT_EQ(s.Count(), 1);  // the first header is not one: it starts with the mark
     EXPECT_EQ(s.GetItem(0)->Jmeno(), "ČÁRKOVANÁ");
     EXPECT_EQ(s.GetItem(0)->Komentar(), "škrt");
+
+    // Damaged files are reported, never a crash, and what was read stays.
+    const QByteArray poskozene[] = {
+        QByteArray("*USEKNUTA,konec\nA,1,-"),          // cut in the middle of a number
+        QByteArray("*NEKONECNA\nA,1e999,-1\n"),        // a number beyond double
+        QByteArray("*NUL\x00\x00\nA,\x00,1\n", 13),    // zero bytes
+    };
+    QByteArray smeti(4096, '\0');
+    for (int i = 0; i < smeti.size(); ++i) smeti[i] = char((i * 131) ^ (i >> 3));
+    smeti[0] = '*';
+    int varovani = 1;
+    for (const QByteArray& obsah : {poskozene[0], poskozene[1], poskozene[2], smeti}) {
+        QFile g(folder + "Cary/poskozeny.lin");
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        g.write(obsah);
+        g.close();
+        s.NactiDefiniceZeSouboru(folder, "poskozeny.lin", "Základní čáry", 1, false);
+        EXPECT_EQ(FakeUser().fWarnings.size(), ++varovani) << obsah.left(20).toStdString();
+        EXPECT_NE(s.NajdiPodleJmena("čárkovaná"), nullptr);
+    }
 }
 
 TEST(LineTypeSample, FactorFitsTwoPeriods) {

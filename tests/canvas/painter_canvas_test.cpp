@@ -5,7 +5,10 @@
 // back its picture; big pictures are cut into 2048-pixel tiles; arcs sweep
 // counter-clockwise; text is opaque at any canvas opacity while lines and
 // fills follow it; text boxes are aligned in their box; user dashes are
-// taken in pairs and measured in pen widths.
+// taken in pairs and measured in pen widths; justified lines fill their box
+// and the text's box with them. Lines of one pen are drawn in
+// batches, and every other call or change of state draws the waiting lines
+// first, so the drawing order is kept.
 //
 // A scene of lines, polygons with holes, texts with boxes and gradients is
 // drawn into a QImage and into a PDF page; the PDF page has the size asked
@@ -16,29 +19,18 @@
 
 #include <QDir>
 #include <QPdfWriter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 #include <numbers>
 
 #include "canvas/drawing_target.h"
 #include "canvas/painter_canvas.h"
+#include "support/painter_pages.h"
 #include "support/reference_image.h"
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-/// A target on the image with `px` pixels per plan metre, origin bottom-left.
-void Priprav(tPlatno& k, QPaintDevice* d, const QRect& r, double px) {
-    k.PripravProPainter(d, r, true, false);
-    k.fKX = px;
-    k.fKY = -px;
-    k.TransPrjXy(0, r.height(), k.LimX1, k.LimY1);
-    k.TransPrjXy(r.width(), 0, k.LimX2, k.LimY2);
-    k.BezierNLQ1 = k.TransPrj(1) * k.TransPrj(1);
-    k.BezierNLQ0 = k.TransPrj(3) * k.TransPrj(3);
-}
 
 QImage Obrazek(int w, int h) {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
@@ -56,7 +48,7 @@ struct tKresba {
     tPlatno k;
     tQuvPainterCanvas* cv;
     tKresba(int w, int h) : img(Obrazek(w, h)) {
-        Priprav(k, &img, img.rect(), 1);
+        PripravNaZarizeni(k, &img, img.rect(), 1);
         cv = &Cv(k);
         cv->BeginDraw();
     }
@@ -118,6 +110,108 @@ TEST(PainterCanvas, PointBuffers) {
     cv.EndDraw();
 }
 
+TEST(PainterCanvas, LinesWaitOnlyUntilTheNextOtherCall) {
+    QImage png(2, 2, QImage::Format_ARGB32);
+    png.fill(Qt::red);
+    tArrayOfDoublePoint ctverec = {{0, 0}, {5, 0}, {5, 5}, {0, 5}};
+    const tVectorD2 tri[3] = {{1, 1}, {4, 1}, {2, 3}};
+    tUniTextLayoutParams tp;
+    tp.x = 1, tp.y = 9, tp.BoxWidth = 8, tp.BoxHeight = 3, tp.FontSize = 2, tp.Text = "a";
+    tGradient g;
+    g.push_back({0, 0x0000FF});
+    g.push_back({1, 0x00FF00});
+    struct tPripad {
+        const char* nazev;
+        std::function<void(tKresba&)> akce;
+    };
+    const tPripad pripady[] = {
+        {"pen colour", [](tKresba& t) { t.cv->XXPen.SetColor(0x00FF00); }},
+        {"pen width", [](tKresba& t) { t.cv->XXPen.SetWidth(3); }},
+        {"pen style", [](tKresba& t) { t.cv->XXPen.SetStyle(tRPen::psDash); }},
+        {"brush", [](tKresba& t) { t.cv->Brush.SetColor(0x00FF00); }},
+        {"opacity", [](tKresba& t) { t.cv->SetOpacity(0.5f); }},
+        {"anti-aliasing", [](tKresba& t) { t.cv->VyhlazovaniVypnout(); }},
+        {"clip", [&](tKresba& t) { t.cv->ClipSet(ctverec); }},
+        {"cache", [](tKresba& t) { t.cv->SetTargetToCache(); }},
+        {"gradient", [&](tKresba& t) {
+             t.k.PripravKresleniGradientu(g);
+             t.cv->ApplyLinearGradientBrush(t.k.GradientBrush.get());
+         }},
+        {"end of pass", [](tKresba& t) { t.cv->EndDraw(); }},
+        {"clear", [](tKresba& t) { t.cv->Clear(0xFFFFFFFFu); }},
+        {"point", [](tKresba& t) { t.cv->Point(1, 1); }},
+        {"point cloud", [&](tKresba& t) { t.cv->PolyPoints(tri, 3); }},
+        {"ellipse", [](tKresba& t) { t.cv->Ellipse(1, 1, 3, 3); }},
+        {"arc", [](tKresba& t) { t.cv->Arc(5, 5, 2, 2, 0, 1); }},
+        {"polygon", [&](tKresba& t) { t.cv->Polygon(tri, 3); }},
+        {"polygon with holes", [&](tKresba& t) { t.cv->PolygonWithHoles({tri}, {3}); }},
+        {"filled rectangle", [](tKresba& t) { t.cv->FillRectangle(1, 1, 3, 3); }},
+        {"point buffer", [](tKresba& t) {
+             t.cv->PointBuffered_Start(0x0000FF, false);
+             t.cv->PointBuffered_Point(2, 2);
+             t.cv->PointBuffered_Flush();
+         }},
+        {"text", [&](tKresba& t) {
+             auto l = t.cv->CreateTextLayout(tp);
+             t.cv->DrawTextLayout(*l, 0, 1);
+         }},
+        {"bitmap", [&](tKresba& t) { t.cv->DrawBitmap(&png, 1, 3, 2, 2, 0); }},
+        {"direct bitmap", [&](tKresba& t) { t.cv->DrawBitmapDirect(&png, 1, 1, 2, 2, 0, 0, 0, 2, 2); }},
+        {"tiled picture", [&](tKresba& t) { t.cv->DrawTiledImage(png, 1, 3, 2, 2, 0); }},
+        {"painter taken", [](tKresba& t) { t.cv->RenderTarget(); }},
+    };
+    for (const tPripad& p : pripady) {
+        tKresba t(10, 10);
+        t.cv->Line(0, 5, 10, 5);
+        const tVectorD2 lomena[3] = {{0, 2}, {5, 2}, {10, 3}};
+        t.cv->PolyLine(lomena, 3);
+        t.cv->DrawSegments(lomena, 1);
+        EXPECT_EQ(t.cv->PocetCekajicichCar(), 4) << p.nazev;
+        p.akce(t);
+        EXPECT_EQ(t.cv->PocetCekajicichCar(), 0) << p.nazev;
+        if (t.cv->IsDrawing()) t.cv->EndDraw();
+    }
+    // Lines before a pass are not drawn into it.
+    tKresba t(10, 10);
+    t.cv->EndDraw();
+    t.cv->Line(0, 5, 10, 5);
+    t.cv->BeginDraw();
+    EXPECT_EQ(t.cv->PocetCekajicichCar(), 0);
+    t.cv->EndDraw();
+    EXPECT_TRUE(Bila(t.img, 5, 5));
+}
+
+TEST(PainterCanvas, BatchedLinesKeepTheDrawingOrder) {
+    // A red line, an opaque green square over it, a blue line over that,
+    // then a red line in the clip and one after it outside the clip.
+    tKresba t(30, 20);
+    auto& cv = *t.cv;
+    cv.VyhlazovaniVypnout();
+    cv.XXPen.SetColor(0x0000FF);
+    cv.XXPen.SetWidth(3);
+    cv.Line(0, 10, 20, 10);
+    cv.Brush.SetColor(0x00FF00);
+    cv.XXPen.SetStyle(tRPen::psClear);
+    const tVectorD2 ctverec[4] = {{5, 5}, {15, 5}, {15, 15}, {5, 15}};
+    cv.Polygon(ctverec, 4);
+    cv.XXPen.SetStyle(tRPen::psSolid);
+    cv.XXPen.SetColor(0xFF0000);
+    cv.Line(10, 0, 10, 20);
+    cv.XXPen.SetColor(0x0000FF);
+    cv.ClipSet({{22, 0}, {30, 0}, {30, 10}, {22, 10}});
+    cv.Line(22, 5, 30, 5);
+    cv.ClipReset();
+    cv.Line(22, 15, 30, 15);
+    cv.EndDraw();
+    const QImage& img = t.img;
+    EXPECT_EQ(img.pixel(2, 10), qRgb(255, 0, 0));    // the first line outside the square
+    EXPECT_EQ(img.pixel(7, 10), qRgb(0, 255, 0));    // covered by the square
+    EXPECT_EQ(img.pixel(10, 10), qRgb(0, 0, 255));   // the last line over both
+    EXPECT_EQ(img.pixel(10, 2), qRgb(0, 0, 255));
+    EXPECT_EQ(img.pixel(26, 15), qRgb(255, 0, 0));   // in the clip
+    EXPECT_EQ(img.pixel(26, 5), qRgb(255, 0, 0));    // after the clip
+}
+
 TEST(PainterCanvas, CacheSwitchesOnceAndGivesItsPictureBack) {
     tKresba t(20, 20);
     auto& cv = *t.cv;
@@ -147,7 +241,7 @@ TEST(PainterCanvas, CacheSwitchesOnceAndGivesItsPictureBack) {
 TEST(PainterCanvas, BigPicturesInTiles) {
     QImage img = Obrazek(100, 10);
     tPlatno k;
-    Priprav(k, &img, img.rect(), 1);
+    PripravNaZarizeni(k, &img, img.rect(), 1);
     auto& cv = Cv(k);
     QImage velky(5000, 300, QImage::Format_ARGB32_Premultiplied);
     velky.fill(Qt::red);
@@ -171,6 +265,31 @@ TEST(PainterCanvas, ArcsSweepCounterClockwise) {
     EXPECT_FALSE(Bila(img, 90, 50));
     EXPECT_TRUE(Bila(img, 10, 50));
     EXPECT_FALSE(Bila(img, 50, 90));  // angle 3pi/2 is at the bottom of the plan
+}
+
+TEST(PainterCanvas, ArcSweepsByTable) {
+    // Probes at the four diagonals of a circle about (50, 50), radius 40.
+    const double sondy[4] = {kPi / 4, 3 * kPi / 4, 5 * kPi / 4, 7 * kPi / 4};
+    const struct {
+        double start, end;
+        bool drawn[4];
+    } pripady[] = {
+        {3 * kPi / 2, kPi / 2, {true, false, false, true}},  // pi through angle 0
+        {0, 3 * kPi / 2, {true, true, true, false}},         // 3pi/2, the large arc
+        {kPi / 2, 0, {false, true, true, true}},             // negative: 2pi added
+        {0, kPi / 2, {true, false, false, false}},
+    };
+    for (const auto& c : pripady) {
+        tKresba t(100, 100);
+        t.cv->XXPen.SetWidth(3);
+        t.cv->Arc(50, 50, 40, 40, c.start, c.end);
+        t.cv->EndDraw();
+        for (int i = 0; i < 4; ++i) {
+            const int x = int(std::lround(50 + 40 * std::cos(sondy[i])));
+            const int y = int(std::lround(50 - 40 * std::sin(sondy[i])));
+            EXPECT_EQ(!Bila(t.img, x, y), c.drawn[i]) << c.start << ".." << c.end << " probe " << i;
+        }
+    }
 }
 
 TEST(PainterCanvas, TextIsOpaqueWhileLinesFollowTheOpacity) {
@@ -199,7 +318,7 @@ TEST(PainterCanvas, TextIsOpaqueWhileLinesFollowTheOpacity) {
 TEST(PainterCanvas, TextLayoutsInTheirBox) {
     QImage img = Obrazek(200, 100);
     tPlatno k;
-    Priprav(k, &img, img.rect(), 1);
+    PripravNaZarizeni(k, &img, img.rect(), 1);
     auto& cv = Cv(k);
     tUniTextLayoutParams p;
     p.x = 10, p.y = 90, p.BoxWidth = 180, p.BoxHeight = 80, p.FontSize = 20, p.Text = "Lípa";
@@ -224,7 +343,16 @@ TEST(PainterCanvas, TextLayoutsInTheirBox) {
     p.BoxWidth = 100;
     p.Zalamovani = zlZalamovat;
     EXPECT_GT(cv.CreateTextLayout(p)->Metrics().LineCount, 1);
+    // Justified lines fill the box, so the box of the text is the box's width.
+    p.HorizontalAlignment = 3;
+    const tUniCanvasTextMetrics j = cv.CreateTextLayout(p)->Metrics();
+    EXPECT_NEAR(j.Width, 100, 1e-6);
+    EXPECT_NEAR(j.Left, p.x, 1e-6);
+    p.Text = "jedna dva\ntři";  // lines that end a paragraph keep their width
+    EXPECT_LT(cv.CreateTextLayout(p)->Metrics().Width, 90);
     p.Zalamovani = zlNezalamovat;
+    EXPECT_EQ(cv.CreateTextLayout(p)->Metrics().LineCount, 2);
+    p.Text = "jedna dva tři čtyři pět šest sedm osm devět deset";
     EXPECT_EQ(cv.CreateTextLayout(p)->Metrics().LineCount, 1);
     // Moving keeps the metrics read before.
     l->MoveTo(0, 0);
@@ -348,7 +476,7 @@ TEST(PainterCanvas, SceneIntoAnImage) {
     QImage img(400, 240, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     tPlatno k;
-    Priprav(k, &img, img.rect(), 4);
+    PripravNaZarizeni(k, &img, img.rect(), 4);
     NakresliScenu(k);
     EXPECT_TRUE(MatchesReference(img, "canvas/scene.png", 64));
 }
@@ -364,20 +492,15 @@ TEST(PainterCanvas, SceneIntoAPdfPage) {
         tPlatno k;
         const QRect r(0, 0, w.width(), w.height());
         k.Tisk = true;
-        Priprav(k, &w, r, r.width() / 100.0);  // 1:1000 on paper
+        PripravNaZarizeni(k, &w, r, r.width() / 100.0);  // 1:1000 on paper
         NakresliScenu(k);
         EXPECT_TRUE(Cv(k).EndDrawResult);
     }
-    QProcess info;
-    info.start("pdfinfo", {pdf});
-    ASSERT_TRUE(info.waitForFinished(30000));
-    const QString out = QString::fromUtf8(info.readAllStandardOutput());
     // 100 x 60 mm = 283.46 x 170.08 pt.
-    EXPECT_TRUE(out.contains(QRegularExpression(R"(Page size:\s+283(\.\d+)? x 170(\.\d+)? pts)"))) << out.toStdString();
-    QProcess render;
-    render.start("pdftoppm", {"-r", "96", "-png", "-singlefile", pdf, dir.filePath("page")});
-    ASSERT_TRUE(render.waitForFinished(30000));
-    const QImage page(dir.filePath("page.png"));
+    const QSizeF strana = PdfPageSizePts(pdf);
+    EXPECT_NEAR(strana.width(), 283.46, 1);
+    EXPECT_NEAR(strana.height(), 170.08, 1);
+    const QImage page = RenderPdfPage(pdf, 96);
     ASSERT_FALSE(page.isNull());
     EXPECT_NEAR(page.width(), 378, 1);  // 100 mm at 96 dpi
     EXPECT_NEAR(page.height(), 227, 1);

@@ -1,6 +1,10 @@
 #include "support/recording_canvas.h"
 
+#include <FreeImage.h>
+
 #include <cmath>
+
+#include "canvas/image_object.h"
 
 QString tRecordingCanvas::N(double v) {
     if (std::fabs(v) < 1e-9) v = 0;  // no "-0" and no rounding noise
@@ -56,6 +60,22 @@ void tRecordingCanvas::DrawTextLayout(tUniCanvasTextLayout& l, TColor Barva, dou
                   .arg(N(l.X1), N(l.Y1))
                   .arg(Barva, 6, 16, QLatin1Char('0'))
                   .arg(N(aXScale));
+}
+QString tRecordingCanvas::Umisteni(int w, int h, double x1, double y1, double Sirka, double Vyska, double UhelRad) {
+    return QStringLiteral(" %1x%2 at %3,%4 size %5x%6 angle %7")
+        .arg(w)
+        .arg(h)
+        .arg(N(x1), N(y1), N(Sirka), N(Vyska), N(UhelRad));
+}
+void tRecordingCanvas::DrawImage2(tObrazek* o, double x1, double y1, double Sirka, double Vyska, double UhelRad) {
+    fCalls << QStringLiteral("DrawImage2") +
+                  Umisteni(o ? o->Width() : 0, o ? o->Height() : 0, x1, y1, Sirka, Vyska, UhelRad);
+}
+void tRecordingCanvas::DrawFreeBitmap(FIBITMAP* b, double x1, double y1, double Sirka, double Vyska,
+                                      double UhelRad) {
+    fCalls << QStringLiteral("DrawFreeBitmap") + Umisteni(b ? int(FreeImage_GetWidth(b)) : 0,
+                                                          b ? int(FreeImage_GetHeight(b)) : 0, x1, y1, Sirka,
+                                                          Vyska, UhelRad);
 }
 void tRecordingCanvas::ClipSet(const tArrayOfDoublePoint& b) {
     tUniCanvas::ClipSet(b);

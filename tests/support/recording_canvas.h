@@ -27,6 +27,9 @@ public:
     void Point5(double x, double y) override;
     std::unique_ptr<tUniCanvasTextLayout> CreateTextLayout(const tUniTextLayoutParams& p) override;
     void DrawTextLayout(tUniCanvasTextLayout& l, TColor Barva, double aXScale) override;
+    /// Pictures are recorded with their pixel size (0x0 for none) and placement.
+    void DrawImage2(tObrazek* Obrazek, double x1, double y1, double Sirka, double Vyska, double UhelRad) override;
+    void DrawFreeBitmap(FIBITMAP* Bitmap, double x1, double y1, double Sirka, double Vyska, double UhelRad) override;
     void ClipSet(const tArrayOfDoublePoint& Body) override;
     /// The cache operations are recorded by name.
     void SetTargetToCache() override;
@@ -38,4 +41,5 @@ public:
 private:
     QString Pero() const;
     static QString Body(const tVectorD2* b, int32_t n);
+    static QString Umisteni(int w, int h, double x1, double y1, double Sirka, double Vyska, double UhelRad);
 };

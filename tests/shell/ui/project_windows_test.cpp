@@ -24,6 +24,7 @@
 #include "plantdb/plant_databank.h"
 #include "plantdb/project_plant_services.h"
 #include "shell/folders.h"
+#include "shell/ui/main_actions.h"
 #include "shell/ui/main_form.h"
 #include "shell/ui/project_window_manager.h"
 #include "support/fake_user_interaction.h"
@@ -167,7 +168,7 @@ TEST_F(ProjectWindowsTest, SaveAndSaveAsGoThroughTheSaveDialog) {
     tProjekt* p = M().AktivniProjekt();
     p->SetZmeneno(true);
     // an unnamed project asks for a name even for a plain save; Cancel saves nothing
-    M().PosliPrikaz(1020, 0);
+    M().Akce->Proved(u"aUlozit");  // command 1020 to the active view
     ASSERT_EQ(fDialogy.size(), 1);
     EXPECT_EQ(QFileInfo(fDialogy[0]).fileName(), "Projekt 1");
     EXPECT_TRUE(p->Zmeneno());
@@ -175,7 +176,7 @@ TEST_F(ProjectWindowsTest, SaveAndSaveAsGoThroughTheSaveDialog) {
 
     const QString soubor = Slozky().Projekty + "novy.prj";
     fZvolene = {soubor};
-    M().PosliPrikaz(1021, 0);
+    M().Akce->Proved(u"aUlozitJako");  // 1021
     EXPECT_TRUE(QFile::exists(soubor));
     EXPECT_EQ(p->NazevSouboru, soubor);
     EXPECT_TRUE(p->ZadalNazevSouboru);
@@ -256,7 +257,7 @@ TEST_F(ProjectWindowsTest, TheCloseActionAndTheCloseCommand) {
     Dokonci();
     EXPECT_EQ(Okna().size(), 2u);
     FakeUser().fAnswers = {kNe};
-    M().ZavriAktivniProjekt();
+    M().Akce->Proved(u"aZavrit");
     Dokonci();
     EXPECT_TRUE(Okna().empty());  // one question for the whole project
     EXPECT_EQ(FakeUser().fQuestions.size(), 2);
@@ -265,8 +266,8 @@ TEST_F(ProjectWindowsTest, TheCloseActionAndTheCloseCommand) {
 
     // the view's own close command (1022) closes its project; its windows
     // are deleted only after the command has returned into them
-    M().aNovyProjektExecute();
-    M().aNovyProjektExecute();
+    M().Akce->Proved(u"aNovyProjekt");
+    M().Akce->Proved(u"aNovyProjekt");
     ASSERT_EQ(M().Projekty().size(), 2u);
     TZobrazeniForm* f = Okna()[1];
     f->Pohled().WmCommand(1022);
@@ -302,7 +303,7 @@ TEST_F(ProjectWindowsTest, QuittingAsksAboutEveryModifiedProject) {
     FakeUser().fAnswers = {kNe, kAno};
     const QString soubor = Slozky().Projekty + "prvni.prj";
     fZvolene = {soubor};
-    EXPECT_TRUE(M().close());
+    M().Akce->Proved(u"aKonec");
     EXPECT_EQ(FakeUser().fQuestions, QStringList({otazka.arg("Projekt 3"), otazka.arg("Projekt 1")}));
     EXPECT_TRUE(M().Projekty().empty());
     EXPECT_TRUE(M().Okna().Plocha()->subWindowList().isEmpty());
