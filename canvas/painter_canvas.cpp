@@ -278,7 +278,7 @@ void tQuvPainterCanvas::VyprazdniCaryVzdy() {
 
 void tQuvPainterCanvas::Line(double x1, double y1, double x2, double y2) {
     if (MimoLimity(x1, y1, x2, y2)) return;
-    fDavkaCar.emplace_back(Screen(x1, y1), Screen(x2, y2));
+    fDavkaCar.emplace_back(ScreenCary(x1, y1), ScreenCary(x2, y2));
     if (fDavkaCar.size() >= kDavkaCar) VyprazdniCaryVzdy();
 }
 
@@ -294,10 +294,18 @@ void tQuvPainterCanvas::Point(double x1, double y1) {
 
 void tQuvPainterCanvas::PolyLine(const tVectorD2* Body, int32_t PocetBodu) {
     if (!Body || PocetBodu < 2 || fPlatno->KlasifikujBody(Body, PocetBodu).Celkova() != 0) return;
-    // Separate segments with the pen, so they join the batch of lines.
-    QPointF a = Screen(Body[0].X, Body[0].Y);
+    // A wide pen needs proper corner joins: the chain goes out as one polyline.
+    if (fRenderTarget->pen().widthF() > 1.5) {
+        VyprazdniCary();
+        fBody.resize(size_t(PocetBodu));
+        for (int32_t i = 0; i < PocetBodu; ++i) fBody[size_t(i)] = ScreenCary(Body[i].X, Body[i].Y);
+        fRenderTarget->drawPolyline(fBody.data(), PocetBodu);
+        return;
+    }
+    // Thin lines: separate segments with the pen, so they join the batch of lines.
+    QPointF a = ScreenCary(Body[0].X, Body[0].Y);
     for (int32_t i = 1; i < PocetBodu; ++i) {
-        const QPointF b = Screen(Body[i].X, Body[i].Y);
+        const QPointF b = ScreenCary(Body[i].X, Body[i].Y);
         fDavkaCar.emplace_back(a, b);
         a = b;
     }
@@ -314,7 +322,7 @@ void tQuvPainterCanvas::DrawSegments(const tVectorD2* Body, int32_t PocetUsecek)
     if (!Body || PocetUsecek <= 0) return;
     for (int32_t i = 0; i < PocetUsecek; ++i) {
         const tVectorD2 &a = Body[2 * i], &b = Body[2 * i + 1];
-        if (!MimoLimity(a.X, a.Y, b.X, b.Y)) fDavkaCar.emplace_back(Screen(a.X, a.Y), Screen(b.X, b.Y));
+        if (!MimoLimity(a.X, a.Y, b.X, b.Y)) fDavkaCar.emplace_back(ScreenCary(a.X, a.Y), ScreenCary(b.X, b.Y));
     }
     if (fDavkaCar.size() >= kDavkaCar) VyprazdniCaryVzdy();
 }

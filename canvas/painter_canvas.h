@@ -150,6 +150,10 @@ private:
     void VyprazdniCaryVzdy();
 
     QPointF Screen(double x, double y) const;
+    /// The device point of a line's end: the centre of the pixel the plan
+    /// point falls on, so a one-pixel line along a pixel row or column
+    /// covers that row or column instead of half of two.
+    QPointF ScreenCary(double x, double y) const { return Screen(x, y) + QPointF(0.5, 0.5); }
     bool MimoLimity(double x1, double y1, double x2, double y2) const;
     void PenChanged();
     void BrushChanged();

@@ -281,10 +281,11 @@ void tSrafovaniVPudoryseObj::VytvorUkazku(QImage* Cil, TColor BarvaSraf, TColor 
     kde.TransPrjXy(0, h, rohy[3].X, rohy[3].Y);
     cv.XXPen.SetColor(BarvaSraf);
     VysrafujZadanouOblast(kde, 4, rohy, nullptr, BarvaPodlozeni);
-    // The frame runs through the centres of the edge pixels, so it covers them whole.
+    // The frame runs through the edge pixels (lines are drawn through the
+    // centres of the pixels their ends fall on), so it covers them whole.
     double x1, y1, x2, y2;
-    kde.TransPrjXyDouble(0.5, 0.5, x1, y1);
-    kde.TransPrjXyDouble(w - 0.5, h - 0.5, x2, y2);
+    kde.TransPrjXyDouble(0, 0, x1, y1);
+    kde.TransPrjXyDouble(w - 1, h - 1, x2, y2);
     cv.XXPen.SetColor(BarvaRamecku);
     cv.Brush.SetStyle(tUniBrush::bsClear);
     cv.Rectangle(x1, y1, x2, y2);

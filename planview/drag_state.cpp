@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "canvas/drawing_target.h"
+#include "canvas/uni_canvas.h"
 #include "core/plane_geometry.h"
 #include "document/element_list.h"
 #include "document/project_base.h"
@@ -128,6 +130,18 @@ void tTazeni::TvorbaUseckyProbiha(double ax, double ay) {
     fLastX = ax;
     fLastY = ay;
     Zdroj->VyvolejPrekresleni(tCastiObrazu::coTazeni);
+}
+
+void tTazeni::Zobraz(tPlatno& Kde) const {
+    if ((Tahne != tTypTazeni::taTvoriUseckuHrana && Tahne != tTypTazeni::taTvoriUseckuOblouk) || !Kde.UniCanvas) return;
+    tUniCanvas& c = *Kde.UniCanvas;
+    c.XXPen.SetColor(Kde.Vybrane);
+    const double r = Kde.ZakladniVelikostSymbolu * 1.2;
+    for (const auto& [x, y] : {std::pair{fStartX, fStartY}, std::pair{fLastX, fLastY}}) {
+        c.Line(x - r, y + r, x + r, y - r);
+        c.Line(x - r, y - r, x + r, y + r);
+    }
+    c.Line(fStartX, fStartY, fLastX, fLastY);
 }
 
 void tTazeni::Reset() {

@@ -9,6 +9,7 @@
 #include "core/shared_types.h"
 
 class tObjektQv;
+class tPlatno;
 class tPohled;
 
 /// Kind of drag, stored as one byte.
@@ -53,6 +54,9 @@ public:
     void DokoncilZmenu(uint8_t aTypZmeny);
     void TvorbaUseckyZacala(double aStartX, double aStartY);
     void TvorbaUseckyProbiha(double ax, double ay);
+    /// The drawing's drag part: the rubber band of a terrain edge being
+    /// entered (a cross at each end and the line between); nothing otherwise.
+    void Zobraz(tPlatno& Kde) const;
     /// Ends whatever drag runs: no drag afterwards.
     void Reset();
 };

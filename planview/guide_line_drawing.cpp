@@ -56,12 +56,3 @@ void ZobrazVodiciCaru(const tVodiciCara& aCara, tPlatno& Kde) {
         }
     }
 }
-
-void ZobrazVodiciCary(const tVodiciCary& aCary, tPlatno& Kde) {
-    tUniCanvas* c = Kde.UniCanvas;
-    if (!c || aCary.Count() == 0) return;
-    Kde.UseWide(0);
-    const float opacita = c->OpacityMultiply(0.5f);
-    for (int i = 0; i < aCary.Count(); ++i) ZobrazVodiciCaru(*aCary.GetItem(i), Kde);
-    c->SetOpacity(opacita);
-}

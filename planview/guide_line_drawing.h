@@ -4,11 +4,8 @@
 // outlines.
 class tPlatno;
 class tVodiciCara;
-class tVodiciCary;
 
 /// The pen colour of guide lines on the target (white stands for the background).
 void NastavBarvuVodiciCary(tPlatno& Kde);
 /// One line, every present component.
 void ZobrazVodiciCaru(const tVodiciCara& aCara, tPlatno& Kde);
-/// The whole list: hairline pen, opacity halved for the duration.
-void ZobrazVodiciCary(const tVodiciCary& aCary, tPlatno& Kde);

@@ -15,6 +15,7 @@ public:
 
     tProjektZaklad* Zaklad() override;
     QString NazevSouboru() const override;
+    tProjekt* Dokument() override { return &P; }
     tVyber& Vyber() override;
     void Select(tObjektQv* aPrvek, tPohled* aOkno, bool aSelect) override;
     void Deselect(tPohled* aOkno) override;

@@ -55,6 +55,7 @@ iOknoPohleduUi& ZadneUi() {
 tPohled::tPohled(iProjektPohledu* aProjekt, tPrvky* aPrvky) : Projekt(aProjekt), Prvky(aPrvky), Ui(&ZadneUi()) {
     Platno.Projekt = aProjekt ? aProjekt->Zaklad() : nullptr;
     Platno.MatOkno = &Okno;
+    Okno.Pohled = this;
     Seznam().push_back(this);
     if (!SluzbyPrvku().ProjektOkna) SluzbyPrvku().ProjektOkna = &ProjektOkna;
     NovaObsluha = ObsluhaPodleNastaveni(NastaveniPohledu().LevePudorys);
@@ -429,6 +430,10 @@ void tPohled::StartHandler(tObsluhaClass aTrida) {
     Obsluha.reset();
     if (!aTrida) aTrida = NovaObsluha;
     if (aTrida) Obsluha = aTrida(*this);
+}
+
+void tPohled::ZobrazObsluhu(tPlatno& Kde) {
+    if (ObsluhaAktivni()) Obsluha->Zobraz(Kde);
 }
 
 bool tPohled::ObsluhaAktivni() const { return Obsluha && Obsluha->Aktivni; }

@@ -14,6 +14,7 @@
 
 #include "canvas/drawing_target.h"
 #include "core/shared_types.h"
+#include "document/project_drawing.h"
 #include "document/project_windows.h"
 #include "planview/view_project.h"
 
@@ -78,11 +79,12 @@ struct tPosuvnik {
     int MalaZmena = 100, VelkaZmena = 1000;
 };
 
-/// The model of a 2D view window.
-class tPohled {
+/// The model of a 2D view window. The project's drawing asks it, through
+/// its record's tOkno::Pohled, for the parts, the elements and the handler's feedback.
+class tPohled : public iKreslenyPohled {
 public:
     explicit tPohled(iProjektPohledu* aProjekt, tPrvky* aPrvky);
-    virtual ~tPohled();
+    ~tPohled() override;
     tPohled(const tPohled&) = delete;
     tPohled& operator=(const tPohled&) = delete;
 
@@ -167,6 +169,12 @@ public:
     void PrekresleniHotovo();
     void SETSYNC();
     bool OUTOFSYNC() const;
+
+    // ---- iKreslenyPohled ----
+    const std::vector<tCastiObrazu>* ZobrazitCasti() const override { return &Casti; }
+    tPrvky* PrvkyOkna() const override { return Prvky; }
+    /// The rubber band or outline of the active handler.
+    void ZobrazObsluhu(tPlatno& Kde) override;
 
     // ---- activation ----
     /// The window became the active one after aPredchozi (nullptr: none):

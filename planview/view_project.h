@@ -18,9 +18,7 @@ class tRastrObj;
 class tVodiciCary;
 class tPrichytavani;
 class tPohled;
-
-
-
+class tProjekt;
 
 class iProjektPohledu {
 public:
@@ -30,6 +28,8 @@ public:
     virtual tProjektZaklad* Zaklad() = 0;
     /// The project's file name, for the window caption.
     virtual QString NazevSouboru() const = 0;
+    /// The project document that draws the window; nullptr: nothing to draw.
+    virtual tProjekt* Dokument() { return nullptr; }
 
     // ---- selection ----
     virtual tVyber& Vyber() = 0;

@@ -23,6 +23,7 @@
 #include "elements/plants/symbol_services.h"
 #include "canvas/hatch_patterns.h"
 #include "canvas/line_types.h"
+#include "planview/drawing_services.h"
 #include "planview/view_settings_config.h"
 #include "plantdb/databank_add_ons.h"
 #include "plantdb/plant_databank.h"
@@ -140,6 +141,8 @@ void NactiProgramovaData() {
     RegisterBuiltElements();
     RegisterPlantElements();
     NastavSluzbyPrvku();
+    RegisterPlanViewServices();
+    RegisterDrawingServices();
     // The bank: a failure shows the closing notice and ends the start.
     gData.Dreviny = std::make_unique<tDreviny>(data + QStringLiteral("Dreviny.dat"),
                                                DoplnkyZeSlozky(Slozky().Zakladni, &WriteMessageLog));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "canvas/drawing_target.h"
 #include "canvas/uni_canvas.h"
@@ -28,18 +29,31 @@ struct tFraktalniZnacka::tParametryVetveni {
     tPlatno* Kde = nullptr;
     tVolani Volani = nullptr;
     mutable double MaxD = 0;  ///< the measuring callback's largest squared distance
+    /// The drawing callback's lines not yet handed to the canvas, as point pairs.
+    std::vector<tVectorD2>* Usecky = nullptr;
 };
 
 namespace {
 using tParametry = tFraktalniZnacka::tParametryVetveni;
 
+/// Hands the collected lines to the canvas in one call.
+void VykresliUsecky(const tParametry& p) {
+    std::vector<tVectorD2>& u = *p.Usecky;
+    if (u.empty()) return;
+    p.Kde->UniCanvas->DrawSegments(u.data(), int32_t(u.size() / 2));
+    u.clear();
+}
+
 void KresliUsek(const tParametry& p, double x2, double y2, float t2, double x1, double y1, float t1, float l) {
     if (l == 0) return;
-    tUniCanvas& c = *p.Kde->UniCanvas;
     if (p.Kde->TransMonXDouble(std::max(t1, t2)) <= 1) {
-        c.Line(x2, y2, x1, y1);
+        p.Usecky->push_back({x2, y2});
+        p.Usecky->push_back({x1, y1});
         return;
     }
+    // the trapezoids keep their place among the lines
+    VykresliUsecky(p);
+    tUniCanvas& c = *p.Kde->UniCanvas;
     const double dx = x1 - x2, dy = y1 - y2;
     const double k2 = t2 / l / 2, k1 = t1 / l / 2;
     const tVectorD2 body[4] = {{x2 + dy * k2, y2 - dx * k2},
@@ -142,6 +156,10 @@ void tFraktalniZnacka::Zobraz(tPlatno& kde, double sx, double sy, double koef, b
     p.MinDelka = float(kde.TransPrj(NLQ ? 1 : 5));
     p.Kde = &kde;
     p.Volani = KresliUsek;
+    // one buffer for all drawings, so that a redraw of many plants allocates once
+    static thread_local std::vector<tVectorD2> usecky;
+    usecky.clear();
+    p.Usecky = &usecky;
     const int vetve = PocetVetvi();
     const float f = float(Vidlice * kPi / 200);
     for (int i = 0; i < vetve; ++i) {
@@ -149,6 +167,7 @@ void tFraktalniZnacka::Zobraz(tPlatno& kde, double sx, double sy, double koef, b
         const float a = float((i + A * 0.01) * 2 * kPi / vetve + zacatek);
         KresliVetev(sx, sy, a, f, float(L), T, p, PocetUrovni(), 1);
     }
+    VykresliUsecky(p);
 }
 
 void tFraktalniZnacka::UpravKoef() {

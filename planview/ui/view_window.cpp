@@ -14,10 +14,14 @@
 #include <QToolButton>
 #include <QWheelEvent>
 #include <algorithm>
+#include <utility>
 
 #include "canvas/canvas_settings.h"
 #include "canvas/painter_canvas.h"
+#include "canvas/painter_resources.h"
+#include "core/colour_conversions.h"
 #include "document/element_list.h"
+#include "document/project.h"
 #include "document/ui/element_dialogs.h"
 #include "planview/drag_state.h"
 #include "planview/guide_line_drawing.h"
@@ -25,13 +29,8 @@
 #include "planview/ui/scale_chooser.h"
 #include "platform/exception_boundary.h"
 #include "shell/ui/program_icons.h"
+#include "shell/ui/vanishing_notice.h"
 
-namespace {
-int Poradi(const std::vector<tCastiObrazu>& aCasti, tCastiObrazu c) {
-    const auto it = std::find(aCasti.begin(), aCasti.end(), c);
-    return it == aCasti.end() ? -1 : int(it - aCasti.begin());
-}
-}  // namespace
 
 // ---------------------------------------------------------------- paint box
 
@@ -42,10 +41,15 @@ tPaintBox::tPaintBox(TZobrazeniForm* aForm) : QWidget(aForm), fForm(aForm) {
 }
 
 void tPaintBox::paintEvent(QPaintEvent*) {
-    // The paint only shows what the drawing job finished.
+    // The paint only shows what the drawing job finished; the job draws the
+    // tool's feedback over the cache picture of the scene, so a moving rubber
+    // band repaints only its own parts.
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.drawImage(0, 0, fForm->fObraz);
+    const QImage& obraz = fForm->fObraz;
+    if (obraz.width() < width() || obraz.height() < height())
+        p.fillRect(rect(), QColor::fromRgba(
+                               NastaveniKresleni().DejBarevneSchema(fForm->fPohled->TypOkna()).BarvaPlochyBgra));
+    p.drawImage(0, 0, obraz);
 }
 
 void tPaintBox::resizeEvent(QResizeEvent* e) {
@@ -129,8 +133,14 @@ TZobrazeniForm::TZobrazeniForm(iProjektPohledu* aProjekt, tPrvky* aPrvky, QWidge
             Guarded([this](int v) { fPohled->HorizScrollChange(v); }));
     connect(VertScroll, &QScrollBar::valueChanged, this, Guarded([this](int v) { fPohled->VertScrollChange(v); }));
     connect(Centr, &QToolButton::clicked, this, Guarded([this] { fPohled->CentrClick(); }));
-    fPreruseni = new tPreruseniKresleni(this);
-    fPreruseni->Sleduj(PaintBox);
+    fUloha = new tUlohaKresleni(this);
+    fUloha->Kresli = [this](tPreruseniKresleni& p) {
+        bool prerusil = false;
+        Guarded([&] { prerusil = Kresli(p); })();
+        return prerusil;
+    };
+    // The errors are shown once the run is over and the input flows again.
+    fUloha->Hotovo = Guarded([this] { UkazChyby(); });
     fCasovacObsluhy = new QTimer(this);
     fCasovacObsluhy->setSingleShot(true);
     connect(fCasovacObsluhy, &QTimer::timeout, this, Guarded([this] { fPohled->OnTimerObsluhy(); }));
@@ -186,96 +196,78 @@ void TZobrazeniForm::FormDeactivate() {
 }
 
 bool TZobrazeniForm::PrekresliObsah() {
+    if (fUloha->Bezi()) return false;
+    fUloha->Preruseni().ZacniUlohu();
+    if (!Kresli(fUloha->Preruseni())) {
+        UkazChyby();
+        return true;
+    }
+    fUloha->Spust();
+    return false;
+}
+
+void TZobrazeniForm::UkazChyby() {
+    if (fChyby.isEmpty()) return;
+    // A notice over the window that fades by itself: the drawing goes on.
+    TMizejiciHlaseniForm::ZobrazHlaseni(PaintBox, std::exchange(fChyby, QString()), 10000, 220,
+                                        BgraToQColor(ColorToBgra(0x0099C4F0)), 400, true);
+}
+
+bool TZobrazeniForm::Kresli(tPreruseniKresleni& aPreruseni) {
     tPohled& o = *fPohled;
-    if (!o.Projekt || fKresli) return true;
-    fKresli = true;
-    struct tKonec {
-        bool& k;
-        ~tKonec() { k = false; }
-    } konec{fKresli};
+    tProjekt* dokument = o.Projekt ? o.Projekt->Dokument() : nullptr;
+    if (!dokument) return false;
+    tPlatno& Kde = o.Platno;
     const QSize velikost(std::max(1, PaintBox->width()), std::max(1, PaintBox->height()));
-    if (fPaintboxResized || fScena.size() != velikost) {
+    if (fPaintboxResized || fPlocha.size() != velikost) {
+        // A new canvas on a new image: its cache picture starts empty, so the
+        // parts before the first changed one are drawn into it again.
         fPaintboxResized = false;
-        o.Platno.UvolniUniCanvas();
-        fScena = QImage(velikost, QImage::Format_ARGB32_Premultiplied);
-        o.Prekresli();
+        Kde.UvolniUniCanvas();
+        fPlocha = QImage(velikost, QImage::Format_ARGB32_Premultiplied);
     }
+    if (!Kde.UniCanvas) Kde.NastavUniCanvas(std::make_unique<tQuvPainterCanvas>(&fPlocha, &Kde, fPlocha.rect()));
     o.PrepocitejPlatno(false);
-    // The tool's overlay is drawn over a copy of the scene, so a moving rubber
-    // band repaints only itself.
-    if (Poradi(o.Casti, o.PrekreslitOdCasti) < Poradi(o.Casti, tCastiObrazu::coObsluha) && !KresliScenu()) {
-        // Interrupted: the input is handled first, then the job starts again from the same part.
-        NaplanujKresleni();
-        return false;
-    }
-    fObraz = fScena;
-    KresliPopredi();
-    o.PrekresleniHotovo();
-    PaintBox->update();
-    return true;
-}
-
-void TZobrazeniForm::NaplanujKresleni() {
-    if (fKresleniNaplanovano) return;
-    fKresleniNaplanovano = true;
-    QTimer::singleShot(0, this, Guarded([this] {
-                           fKresleniNaplanovano = false;
-                           PrekresliObsah();
-                       }));
-}
-
-bool TZobrazeniForm::KresliScenu() {
-    tPohled& o = *fPohled;
-    tPlatno& Kde = o.Platno;
-    Kde.NastavUniCanvas(std::make_unique<tQuvPainterCanvas>(&fScena, &Kde, fScena.rect()));
     Kde.ChybyPriVykreslovani.clear();
-    Kde.Preruseni = fPreruseni;
-    fPreruseni->ZacniUlohu();
+    Kde.Preruseni = &aPreruseni;
     tUniCanvas* c = Kde.UniCanvas;
-    c->BeginDraw();
-    struct tKonec {
-        tPlatno& Kde;
-        ~tKonec() {
-            Kde.UniCanvas->EndDraw();
-            Kde.Preruseni = nullptr;
-        }
-    } konec{Kde};
-    c->VyhlazovaniNastavit(NastaveniKresleni().Vyhlazovani2D);
-    c->Clear(NastaveniKresleni().DejBarevneSchema(o.TypOkna()).BarvaPlochyBgra);
     bool prerusil = false;
-    if (o.Prvky) {
-        tProjektZaklad* zaklad = o.Projekt->Zaklad();
-        const int32_t maska = InterruptCheckMask(o.Prvky->Count());
-        // Unselected elements first, the selected ones over them. The list is
-        // read by index: input handled while the job yields may change it.
-        for (int vybrane = 0; vybrane < 2 && !prerusil; ++vybrane)
-            for (int i = 0; i < o.Prvky->Count(); ++i) {
-                if ((i & maska) == 0 && UserInterruptPending(fPreruseni, prerusil)) break;
-                tObjektQv* p = o.Prvky->Items(i);
-                if (p->Sel == bool(vybrane) && p->JeViditelny(zaklad, nullptr))
-                    p->Zobraz(Kde, p->GetX(), p->GetY(), 0);
+    {
+        c->BeginDraw();
+        struct tKonec {
+            tPlatno& Kde;
+            ~tKonec() {
+                if (Kde.UniCanvas) Kde.UniCanvas->EndDraw();
+                Kde.Preruseni = nullptr;
             }
+        } konec{Kde};
+        c->VyhlazovaniNastavit(NastaveniKresleni().Vyhlazovani2D);
+        c->Clear(NastaveniKresleni().DejBarevneSchema(o.TypOkna()).BarvaPlochyBgra);
+        const QRect rect = fPlocha.rect();
+        switch (o.TypOkna()) {
+            case tTypOkna::toRozvrzeniTisku:
+                dokument->PrekresliRTNove(&Kde, o.PrekreslitOdCasti, rect, nullptr, true, prerusil);
+                break;
+            case tTypOkna::toTeren:
+                dokument->PrekresliTerenNove(&Kde, o.PrekreslitOdCasti, rect, nullptr, true, prerusil, nullptr, false,
+                                             false, o.Meritko(), false, true);
+                break;
+            default:
+                dokument->PrekresliNove(&Kde, o.PrekreslitOdCasti, rect, true, prerusil, nullptr, false, false,
+                                        o.Meritko(), false, true);
+                break;
+        }
     }
-    if (prerusil) return false;
-    if (const tVodiciCary* cary = o.Projekt->VodiciCary(o)) ZobrazVodiciCary(*cary, Kde);
-    return true;
+    // Interrupted: the job starts again from the same part once the input is handled.
+    if (prerusil) return true;
+    fObraz = fPlocha;
+    o.PrekresleniHotovo();
+    fChyby = Kde.ChybyPriVykreslovani.TextProZobrazeni();
+    PaintBox->update();
+    return false;
 }
 
-void TZobrazeniForm::KresliPopredi() {
-    tPohled& o = *fPohled;
-    if (!o.Obsluha || !o.Obsluha->Aktivni) return;
-    tPlatno& Kde = o.Platno;
-    Kde.NastavUniCanvas(std::make_unique<tQuvPainterCanvas>(&fObraz, &Kde, fObraz.rect()));
-    tUniCanvas* c = Kde.UniCanvas;
-    c->BeginDraw();
-    struct tKonec {
-        tUniCanvas* c;
-        ~tKonec() { c->EndDraw(); }
-    } konec{c};
-    o.Obsluha->Zobraz(Kde);
-}
-
-void TZobrazeniForm::Invalidate() { NaplanujKresleni(); }
+void TZobrazeniForm::Invalidate() { fUloha->Spust(); }
 
 void TZobrazeniForm::NastavKurzor(tKurzor k) {
     // The program's own cursors by their slots; 0 is the default arrow.

@@ -70,13 +70,17 @@ public:
     void FormActivate();
     void FormDeactivate();
 
-    /// The drawing job: draws the scene parts that changed and the overlay
-    /// into the window image in slices; a key or mouse press that arrives
-    /// meanwhile stops it, and it starts again. False when it was interrupted.
+    /// One run of the drawing job now: the project draws the parts from the
+    /// earliest one that changed into the window image, the earlier parts
+    /// coming from the canvas's cache picture. False when a key or mouse
+    /// press stopped it; the job then runs again once the input is handled.
     bool PrekresliObsah();
+    /// The last finished image: what the paint shows.
     const QImage& Obraz() const { return fObraz; }
+    /// The view's redraw job; a redraw request starts it.
+    tUlohaKresleni& Uloha() const { return *fUloha; }
     /// The interruption state of the drawing job.
-    tPreruseniKresleni* Preruseni() const { return fPreruseni; }
+    tPreruseniKresleni* Preruseni() const { return &fUloha->Preruseni(); }
 
     // ---- iOknoPohleduUi ----
     void Invalidate() override;
@@ -93,17 +97,16 @@ public:
 
 private:
     friend class tPaintBox;
-    /// Runs the job soon, on the event loop (never inside a paint event).
-    void NaplanujKresleni();
-    bool KresliScenu();
-    void KresliPopredi();
+    /// One redraw with the job's interruption check; true when interrupted.
+    bool Kresli(tPreruseniKresleni& aPreruseni);
+    /// The drawing errors of the last finished run, in one warning.
+    void UkazChyby();
 
     std::unique_ptr<tPohled> fPohled;
     QTimer* fCasovacObsluhy = nullptr;
-    tPreruseniKresleni* fPreruseni = nullptr;
-    bool fKresleniNaplanovano = false;
-    bool fKresli = false;
-    QImage fScena;   ///< every part up to the guide lines
-    QImage fObraz;   ///< the scene with the overlay of the tool
+    tUlohaKresleni* fUloha = nullptr;
+    QImage fPlocha;  ///< the image the project draws into
+    QImage fObraz;   ///< the last finished image
     bool fPaintboxResized = true;
+    QString fChyby;  ///< errors of the last finished run not shown yet
 };

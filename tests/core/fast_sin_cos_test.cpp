@@ -1,9 +1,14 @@
 // The combined single-precision sine and cosine: within a few units in the
 // last place of a float of the exact values over small, negative and large
-// angles, exact at the quadrant points, and NaN for a non-finite angle.
+// angles, exact at the quadrant points, and NaN for a non-finite angle; the
+// quick quadrant reduction gives bit for bit what the library rounding gives
+// (fractal symbols' shapes are stored in users' drawings only as seeds).
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "core/fast_sin_cos.h"
 
@@ -38,4 +43,40 @@ TEST(FastSinCos, QuadrantPointsAndNonFiniteAngles) {
     EXPECT_TRUE(std::isnan(s) && std::isnan(c));
     FastSinCos(NAN, s, c);
     EXPECT_TRUE(std::isnan(s) && std::isnan(c));
+}
+
+TEST(FastSinCos, QuickReductionMatchesTheLibraryRounding) {
+    // the reduction with nearbyint and fmod throughout
+    const auto pomalu = [](float a, float& s, float& c) {
+        constexpr double kPulPi = 1.57079632679489661923;
+        const double x = a;
+        const double qd = std::nearbyint(x / kPulPi);
+        const float r = float(x - qd * kPulPi);
+        const float r2 = r * r;
+        const float sr =
+            r * (1.0f + r2 * (-1.0f / 6 + r2 * (1.0f / 120 + r2 * (-1.0f / 5040 + r2 * (1.0f / 362880)))));
+        const float cr = 1.0f + r2 * (-0.5f + r2 * (1.0f / 24 + r2 * (-1.0f / 720 + r2 * (1.0f / 40320 +
+                                                                                      r2 * (-1.0f / 3628800)))));
+        switch (int(std::fmod(qd, 4.0) + 4) % 4) {
+            case 0: s = sr; c = cr; break;
+            case 1: s = cr; c = -sr; break;
+            case 2: s = -sr; c = -cr; break;
+            default: s = -cr; c = sr; break;
+        }
+    };
+    std::vector<float> uhly;
+    for (float a = -40; a <= 40; a = std::nextafter(a + 1e-3f, 100.0f)) uhly.push_back(a);
+    for (float a = 1; a < 1e30f; a *= 1.37f) {
+        uhly.push_back(a);
+        uhly.push_back(-a);
+    }
+    // around the switch to the library at 2^51 quarter turns
+    for (float a = 3.5e15f; a < 3.6e15f; a = std::nextafter(a, INFINITY)) uhly.push_back(a);
+    for (float a : uhly) {
+        float s, c, s0, c0;
+        FastSinCos(a, s, c);
+        pomalu(a, s0, c0);
+        ASSERT_EQ(std::bit_cast<uint32_t>(s), std::bit_cast<uint32_t>(s0)) << a;
+        ASSERT_EQ(std::bit_cast<uint32_t>(c), std::bit_cast<uint32_t>(c0)) << a;
+    }
 }

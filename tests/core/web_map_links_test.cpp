@@ -1,5 +1,5 @@
 // Web map links: coordinates go with a full stop whatever the locale, in the
-// specified precision and order; a zero coordinate opens the bare base
+// fixed precision and order; a zero coordinate opens the bare base
 // address; the address is handed to the desktop's shell-open service.
 #include <gtest/gtest.h>
 

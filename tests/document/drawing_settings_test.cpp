@@ -1,8 +1,8 @@
 // Drawing settings and the default settings file "Projekt.dat": the file
 // round-trips byte-identical behind its "Vyk" header; a foreign, cut-off or
-// hostile file is reported with the specified message and leaves the
+// hostile file is reported with its message and leaves the
 // defaults; records of older files (226, 3000, 4000, 6045, 6093 ...) read
-// into the specified defaults and conversions; Assign keeps the project's
+// into their defaults and conversions; Assign keeps the project's
 // own four fields; the GPS offer converts, asks and sets.
 #include <gtest/gtest.h>
 

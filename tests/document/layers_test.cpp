@@ -1,7 +1,7 @@
 // Layers: the layer record round-trips and reads every older form into the
 // values of a new layer (gates 260, 5050, 6223); a hostile count or a cut-off
 // record throws; unique names, visibility sets and the sorted view keep
-// their specified orders.
+// their fixed orders.
 #include <gtest/gtest.h>
 
 #include "core/file_version.h"

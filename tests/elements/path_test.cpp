@@ -261,7 +261,7 @@ TEST(Path, RectangularStonesZigZagOnePerStep) {
         EXPECT_NEAR(s[i].x, i % 2 == 0 ? 0.075 : -0.075, 1e-12) << i;  // right, left, right, left
         EXPECT_NEAR(s[i].y, 0.325 + 0.65 * double(i), 1e-12);
     }
-    // the rectangle: across 0.5, along 0.5, in the specified corner order
+    // the rectangle: across 0.5, along 0.5, in the expected corner order
     tPomCesta pom;
     pom.Init(&c);
     std::vector<tVectorD2> b;

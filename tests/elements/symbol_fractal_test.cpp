@@ -3,7 +3,9 @@
 // branch lengths for Plochost 100; one level gives the main branches of the
 // full radius; Rozvetveni 0 never forks and normalises to a scale of 1; the
 // golden drawing of a small symbol; a symbol off the visible area draws only
-// its centre mark and consumes no random numbers; damaged counts are bounded.
+// its centre mark and consumes no random numbers; damaged counts are bounded;
+// the lines reach the canvas in batches (one per run between trapezoids), in
+// drawing order.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -163,4 +165,44 @@ TEST(FractalSymbol, DamagedCountsAreBounded) {
     z.UpravKoef();
     EXPECT_TRUE(std::isfinite(z.VlastniKoef));
     EXPECT_TRUE(Nakresli(z, 1, true).isEmpty());
+}
+
+TEST(FractalSymbol, LinesComeInBatchesBetweenTrapezoids) {
+    /// Records each batch of lines as a marker before its lines.
+    class tDavky final : public tZnackyRecordingCanvas {
+    public:
+        using tZnackyRecordingCanvas::tZnackyRecordingCanvas;
+        void DrawSegments(const tVectorD2* Body, int32_t PocetUsecek) override {
+            fCalls << QStringLiteral("Batch %1").arg(PocetUsecek);
+            tZnackyRecordingCanvas::DrawSegments(Body, PocetUsecek);
+        }
+    };
+    tFraktalniZnacka z;
+    for (bool NLQ : {false, true}) {
+        tZnackyTestPlatno p;
+        tDavky cv(&p.k);
+        p.k.UniCanvas = &cv;
+        SetRandomSeed(77);
+        z.Zobraz(p.k, 0, 0, 2, NLQ, true, nullptr, true, 0);
+        const QStringList& v = cv.fCalls;
+        ASSERT_FALSE(v.isEmpty());
+        // every line belongs to the batch announced before it; no batch is empty
+        int zbyva = 0, davek = 0;
+        for (const QString& s : v) {
+            if (s.startsWith("Batch ")) {
+                EXPECT_EQ(zbyva, 0) << s.toStdString();
+                zbyva = s.mid(6).toInt();
+                EXPECT_GT(zbyva, 0);
+                ++davek;
+            } else if (s.startsWith("Line ")) {
+                EXPECT_GT(zbyva--, 0);
+            } else {
+                EXPECT_EQ(zbyva, 0) << "a trapezoid inside a batch: " << s.toStdString();
+            }
+        }
+        EXPECT_EQ(zbyva, 0);
+        // the draft drawing is lines only: all in one batch
+        if (!NLQ) EXPECT_EQ(davek, 1);
+        else EXPECT_LT(davek, v.filter(QRegularExpression("^Polygon")).size() + 2);
+    }
 }

@@ -1,4 +1,4 @@
-// The plant data of plant elements: a new object holds the specified
+// The plant data of plant elements: a new object holds the
 // defaults (the standard price list among them); Assign makes deep copies of
 // the owned objects; Kombinuj takes what differs from the first element,
 // flag words bit by bit, and leaves label coordinates, interventions and

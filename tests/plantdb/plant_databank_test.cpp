@@ -1,5 +1,5 @@
 // The plant databank file: opening reads every 305-byte record, duplicate
-// identities are renumbered as specified, writes land in place and stamp the
+// identities are renumbered (the later one keeps its number), writes land in place and stamp the
 // user and date, the record limit asks its question, and a file with records
 // of another size is refused without being touched.
 #include <gtest/gtest.h>

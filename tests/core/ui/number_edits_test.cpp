@@ -1,5 +1,5 @@
 // Number fields of dialogs: a bad text focuses the control (and for reals
-// selects its text) and raises the specified message; empty texts give 0
+// selects its text) and raises its message; empty texts give 0
 // only in the OrZero readers; expressions are accepted; rewrite puts the
 // canonical text back only when it differs.
 #include <gtest/gtest.h>

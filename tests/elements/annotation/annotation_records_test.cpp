@@ -2,7 +2,7 @@
 // reopens byte-identical through the element list (type code, parent part,
 // own fields in file order); every cut-off record fails with a stream error;
 // hand-made records of older files are read at each version gate into the
-// specified defaults and conversions (palette colours, wrap-mode byte,
+// documented defaults and conversions (palette colours, wrap-mode byte,
 // arrow and background flags, 8-bit strings); stored counts never outgrow
 // the bytes left.
 #include <gtest/gtest.h>

@@ -3,8 +3,10 @@
 // it; a middle drag with nothing selected pans so that the plan point
 // pressed stays under the mouse; the paint shows the background of the
 // window kind and the guide lines, with the tool's overlay over the scene; a
-// key press during the drawing job stops it and the next job completes; the
-// scroll bars follow the view.
+// key press during the drawing job stops it, reaches the window only after
+// the run, and the next run completes; errors the elements report while
+// drawing are shown together in a notice that fades by itself, once the run
+// is over; the scroll bars follow the view.
 #include <QApplication>
 #include <QScrollBar>
 #include <QToolButton>
@@ -13,15 +15,20 @@
 #include <cmath>
 
 #include "document/guide_lines.h"
+#include "planview/drawing_services.h"
 #include "planview/interaction_handlers.h"
 #include "planview/ui/view_window.h"
+#include "shell/ui/vanishing_notice.h"
+#include <QLabel>
 #include "../view_fixture.h"
+#include "support/event_pump.h"
 
 namespace {
 
 class OknoPohledu : public tPohledTest {
 protected:
     OknoPohledu() {
+        RegisterPlanViewServices();
         fForm = std::make_unique<TZobrazeniForm>(fPP.get(), &P().VsechnyPrvky);
         fForm->resize(820, 620);
         fForm->show();
@@ -29,7 +36,10 @@ protected:
         fForm->Pohled().Okno.Meritko = 100;
         fForm->Pohled().PrepocitejPlatno(true);
     }
-    ~OknoPohledu() override { fForm.reset(); }
+    ~OknoPohledu() override {
+        fForm.reset();
+        SluzbyKresleniProjektu() = {};
+    }
 
     tPohled& V() { return fForm->Pohled(); }
     tBod BodPod(QPoint px) {
@@ -90,19 +100,67 @@ TEST_F(OknoPohledu, ThePaintShowsTheBackgroundAndTheGuideLines) {
 
 TEST_F(OknoPohledu, AKeyPressDuringTheDrawingJobStopsItAndTheJobStartsAgain) {
     for (int i = 0; i < 40; ++i) Bod(i, 0);
-    tPreruseniKresleni* p = fForm->Preruseni();
-    int64_t ms = 0;
-    p->Hodiny = [&ms] { return ms += 20; };  // every check finds the slice spent
-    p->Odevzdej = [this] { QTest::keyPress(fForm->PaintBox, Qt::Key_A); };
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !fForm->Uloha().Bezi() && !V().Dokreslit; }));
+    struct tKlavesy : QObject {
+        TZobrazeniForm* form = nullptr;
+        int stisky = 0, behemKresleni = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::KeyPress) {
+                ++stisky;
+                if (form->Uloha().Bezi()) ++behemKresleni;
+            }
+            return false;
+        }
+    } klavesy;
+    klavesy.form = fForm.get();
+    fForm->PaintBox->installEventFilter(&klavesy);
+    tPreruseniKresleni& p = fForm->Uloha().Preruseni();
+    p.DelkaDavkyMs = 0;  // every check point yields
+    int odevzdani = 0;
+    p.Odevzdej = [&] {
+        if (++odevzdani == 1)
+            QCoreApplication::postEvent(fForm->PaintBox, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier));
+        QCoreApplication::processEvents();
+    };
+    const int behu = fForm->Uloha().PocetBehu(), preruseni = fForm->Uloha().PocetPreruseni();
     V().Prekresli();
-    EXPECT_FALSE(fForm->PrekresliObsah());
     EXPECT_TRUE(V().Dokreslit);
-    EXPECT_EQ(V().PrekreslitOdCasti, tCastiObrazu::coPozadi);
-
-    p->Odevzdej = [] {};  // nothing arrives: the job completes
-    EXPECT_TRUE(fForm->PrekresliObsah());
-    EXPECT_FALSE(V().Dokreslit);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !fForm->Uloha().Bezi() && !V().Dokreslit; }));
+    EXPECT_EQ(fForm->Uloha().PocetPreruseni(), preruseni + 1);
+    EXPECT_EQ(fForm->Uloha().PocetBehu(), behu + 2);
     EXPECT_EQ(V().PrekreslitOdCasti, tCastiObrazu::coPopredi);
+    EXPECT_EQ(klavesy.stisky, 1);  // the key reached the window ...
+    EXPECT_EQ(klavesy.behemKresleni, 0);  // ... after the run had stopped
+}
+
+TEST_F(OknoPohledu, DrawingErrorsAreShownInANoticeOnceTheRunIsOver) {
+    struct tChybnyBod : tTestBod {
+        using tTestBod::tTestBod;
+        TZobrazeniForm* form = nullptr;
+        bool behemBehu = false;
+        void Zobraz(tPlatno& Kde, double, double, double) override {
+            Kde.ChybyPriVykreslovani.PoznamenejChybu(QStringLiteral("Obrázek chybí"));
+            Kde.ChybyPriVykreslovani.PoznamenejChybu(QStringLiteral("Šrafa chybí"));
+            behemBehu = form->Uloha().Bezi();
+        }
+    };
+    auto* b = new tChybnyBod(fP.get());
+    b->form = fForm.get();
+    bool ok = false;
+    P().PridejPrvek(&P().VsechnyPrvky, b, true, ok);
+    V().Prekresli();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !fForm->Uloha().Bezi() && !V().Dokreslit; }));
+    EXPECT_TRUE(b->behemBehu);  // drawn by the job
+    const auto hlaseni = fForm->window()->findChildren<TMizejiciHlaseniForm*>();
+    ASSERT_EQ(hlaseni.size(), 1);
+    EXPECT_EQ(hlaseni[0]->eText->text(), QString::fromUtf8("Obrázek chybí\r\n\r\nŠrafa chybí"));
+    EXPECT_TRUE(FakeUser().fWarnings.isEmpty());  // no box that would stop the work
+    // A run without errors adds no notice.
+    P().VsechnyPrvky.Remove(b);
+    delete b;
+    V().Prekresli();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !fForm->Uloha().Bezi() && !V().Dokreslit; }));
+    EXPECT_EQ(fForm->window()->findChildren<TMizejiciHlaseniForm*>().size(), 1);
 }
 
 TEST_F(OknoPohledu, TheToolsOverlayIsDrawnOverTheScene) {

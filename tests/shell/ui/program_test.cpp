@@ -1,5 +1,5 @@
 // The program's start as main() runs it: without a plant databank the
-// specified notice is shown, the error goes through the boundary and the
+// closing notice is shown, the error goes through the boundary and the
 // program ends (exit code 1) before its main window shows; with the bank the
 // main window "Florvane" comes up with one new project in a maximised plan
 // window and closing it ends the run with 0, after writing the window

@@ -1,0 +1,90 @@
+#include "planview/grid_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "canvas/drawing_target.h"
+#include "canvas/uni_canvas.h"
+#include "document/background_colours.h"
+#include "document/project_settings.h"
+
+namespace {
+/// More lines than this in one direction is not a grid one can see.
+constexpr double kMaxCar = 4000;
+}  // namespace
+
+void DrawGrid(tPlatno& Kde, const tRastrObj& Rastr, double Krok, double x1, double y1, double x2, double y2,
+              double) {
+    if (!Kde.UniCanvas || Rastr.Zobr == 0 || !(Krok > 0)) return;
+    tUniCanvas& c = *Kde.UniCanvas;
+    const double u = Rastr.OtoceniStupne * std::numbers::pi / 180;
+    const double cs = std::cos(u), sn = std::sin(u);
+    // The visible corners in grid coordinates (along and across the turned axes).
+    double aMin = 1e300, aMax = -1e300, bMin = 1e300, bMax = -1e300;
+    for (const auto& [x, y] : {std::pair{x1, y1}, std::pair{x2, y1}, std::pair{x1, y2}, std::pair{x2, y2}}) {
+        const double dx = x - Rastr.PlusX, dy = y - Rastr.PlusY;
+        const double a = dx * cs + dy * sn, b = -dx * sn + dy * cs;
+        aMin = std::min(aMin, a), aMax = std::max(aMax, a);
+        bMin = std::min(bMin, b), bMax = std::max(bMax, b);
+    }
+    const double i1 = std::ceil(aMin / Krok), i2 = std::floor(aMax / Krok);
+    const double j1 = std::ceil(bMin / Krok), j2 = std::floor(bMax / Krok);
+    if (i2 - i1 > kMaxCar || j2 - j1 > kMaxCar) return;
+    auto bod = [&](double a, double b, double& x, double& y) {
+        x = Rastr.PlusX + a * cs - b * sn;
+        y = Rastr.PlusY + a * sn + b * cs;
+    };
+    const int kazda = Rastr.Odlisit == 1 ? 5 : Rastr.Odlisit == 2 ? 10 : 0;
+    auto zvyraznena = [kazda](double i) { return kazda > 0 && std::fmod(std::fabs(i), kazda) == 0; };
+    const TColor barva = ColourAgainstBackgroundBgra(Kde.Tisk ? Rastr.TiskBarvaBgra : Rastr.BarvaBgra, Kde.Pozadi);
+    const TColor barva2 = ColourAgainstBackgroundBgra(Kde.Tisk ? Rastr.TiskBarva2Bgra : Rastr.Barva2Bgra, Kde.Pozadi);
+
+    const float kryti = c.OpacityMultiply(std::clamp(Rastr.Kryti, 0.0f, 1.0f));
+    struct tZpet {
+        tUniCanvas& c;
+        float kryti;
+        ~tZpet() {
+            c.XXPen.SetStyle(tRPen::psSolid);
+            c.SetOpacity(kryti);
+        }
+    } zpet{c, kryti};
+    Kde.UseWide(0);
+
+    if (Rastr.Zobr == 1) {
+        // Dots at the crossings; the emphasised ones where both lines are.
+        for (int z = 0; z < 2; ++z) {
+            c.PointBuffered_Start(z == 0 ? barva : barva2, false);
+            c.XXPen.SetColor(z == 0 ? barva : barva2);
+            for (double i = i1; i <= i2; ++i)
+                for (double j = j1; j <= j2; ++j) {
+                    if ((zvyraznena(i) && zvyraznena(j)) != (z == 1)) continue;
+                    double x, y;
+                    bod(i * Krok, j * Krok, x, y);
+                    if (z == 0) c.PointBuffered_Point(x, y);
+                    else c.PointBuffered_Point5(x, y);
+                }
+            c.PointBuffered_Flush();
+        }
+        return;
+    }
+    c.XXPen.SetStyle(Rastr.Zobr == 2 ? tRPen::psDash : tRPen::psSolid);
+    // Plain lines first, the emphasised ones over them.
+    for (int z = 0; z < 2; ++z) {
+        c.XXPen.SetColor(z == 0 ? barva : barva2);
+        for (double i = i1; i <= i2; ++i) {
+            if (zvyraznena(i) != (z == 1)) continue;
+            double xa, ya, xb, yb;
+            bod(i * Krok, bMin, xa, ya);
+            bod(i * Krok, bMax, xb, yb);
+            c.Line(xa, ya, xb, yb);
+        }
+        for (double j = j1; j <= j2; ++j) {
+            if (zvyraznena(j) != (z == 1)) continue;
+            double xa, ya, xb, yb;
+            bod(aMin, j * Krok, xa, ya);
+            bod(aMax, j * Krok, xb, yb);
+            c.Line(xa, ya, xb, yb);
+        }
+    }
+}
