@@ -1,6 +1,5 @@
 #include "planview/snapping_service.h"
 
-
 #include "document/element_list.h"
 #include "document/grid_snapping.h"
 #include "document/guide_lines.h"
