@@ -8,6 +8,7 @@
 #include "core/number_format.h"
 #include "document/background_colours.h"
 #include "document/element_list.h"
+#include "document/project.h"
 #include "planview/view.h"
 #include "planview/view_settings_config.h"
 
@@ -261,6 +262,9 @@ void tObsluhaObdelnikovyVyber::Proved(bool aNahled) {
     tVyber nalezene;
     o.Prvky->NajdiPrvkyVOblasti(PrvneX, PrvneY, LastX, LastY, true, nullptr, true, o.Projekt->Zaklad(),
                                 LastX <= PrvneX, &nalezene);
+    // One pass with one redraw and one refresh of the main window: selecting
+    // a large area element by element would search the selection each time.
+    if (tProjekt* d = o.Projekt->Dokument()) return d->SelectHromadne({nalezene.begin(), nalezene.end()}, &o);
     for (tObjektQv* p : nalezene) o.Projekt->Select(p, &o, true);
 }
 

@@ -108,6 +108,7 @@ TEST_F(Obsluhy, RectangleSelectionRightEnclosedLeftTouched) {
     Uvolni(-1, -1);
     EXPECT_TRUE(kratka->Sel);
     EXPECT_TRUE(dlouha->Sel);  // dragged to the left: touched counts
+    EXPECT_EQ(P().Vyber.Count(), 2);
 
     fPP->Deselect(&O());
     Stisk(0, 0.5);
