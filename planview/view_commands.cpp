@@ -1,4 +1,5 @@
 // The command dispatcher of a view window and the insertion of new elements.
+#include <QImage>
 #include <memory>
 
 #include "core/shared_types.h"
@@ -276,7 +277,20 @@ void tPohled::VlozPrvek(uint32_t aKod) {
             // The text of the selected plants is the annotation subsystem's.
             OperaceNeniKDispozici(aKod, "PripravTextProRostliny");
             return;
-        case 2063: OperaceNeniKDispozici(aKod, "NactiStrankuZPdf"); return;
+        case 2063: {
+            // The page dialog only for a kind that can take the page.
+            tProjekt* d = Projekt->Dokument();
+            if (!d || !IsElementTypeRegistered(kodTypu)) break;
+            double sirka = 0, vyska = 0;
+            std::unique_ptr<QImage> stranka = d->NactiStrankuZPdf(sirka, vyska);
+            if (!stranka) return;  // cancelled: nothing is inserted
+            // The picture's dialog takes the page as a QImage.
+            parametry.TmpObject = std::move(*stranka);
+            parametry.PuvodniSirkaMm = sirka;
+            parametry.PuvodniVyskaMm = vyska;
+            sParametry = true;
+            break;
+        }
         default: break;
     }
     // An element kind whose subsystem has not registered its class yet.

@@ -8,8 +8,8 @@
 // project with this window (select all, delete with undo and redo, copy, cut
 // and paste, switches, guide lines of the kind the code names, the forced
 // action toggled); insertion checks the working layer, places the new
-// element at the view centre with one undo step, and a cancelled property
-// dialog removes it again.
+// element at the view centre with one undo step, a PDF page only when its
+// dialog gives one, and a cancelled property dialog removes it again.
 #include <functional>
 #include <set>
 
@@ -337,6 +337,30 @@ TEST_F(Prikazy, WithoutAWorkingLayerNothingIsInserted) {
     ASSERT_EQ(fUi.fVarovani.size(), 1);
     EXPECT_EQ(fUi.fVarovani[0], QString::fromUtf8("Nejprve vyberte pracovní vrstvu."));
     EXPECT_EQ(P().CisloPosledniOperace, pred + 1);
+}
+
+TEST_F(Prikazy, APdfPageIsInsertedOnlyWhenItsDialogGivesOne) {
+    RegisterElementFactory(42, [](tProjektZaklad* pr) -> std::unique_ptr<tObjektQv> {
+        return std::make_unique<tTestBod>(pr);
+    });
+    struct tOdregistruj {
+        ~tOdregistruj() { RegisterElementFactory(42, nullptr); }
+    } odregistruj;
+    fUi.fOdpovedDialogu = -1;
+    bool dat = false;
+    SluzbyPrikazu().StrankaZPdf = [&](tProjekt&, QImage& obr, double& w, double& h) {
+        obr = QImage(4, 3, QImage::Format_RGB32);
+        w = 210;
+        h = 297;
+        return dat;
+    };
+    O().WmCommand(2063);
+    EXPECT_EQ(P().VsechnyPrvky.Count(), 0);
+    EXPECT_EQ(fUi.fDialogy, 0);
+    dat = true;
+    O().WmCommand(2063);
+    EXPECT_EQ(P().VsechnyPrvky.Count(), 1);
+    EXPECT_EQ(fUi.fDialogy, 1);
 }
 
 TEST_F(Prikazy, AKindWithoutItsClassYetIsNamedAndCreatesNothing) {
