@@ -311,6 +311,8 @@ tObjektQv* tPohled::InsertNewElement(tObjektQv* aPrvek, bool aDialog, bool aVybr
         aPrvek->SetY(Platno.PosunY);
     }
     Projekt->Deselect(this);
+    tProjekt* dokument = Projekt->Dokument();
+    const bool zmenenoPredtim = dokument && dokument->Zmeneno();
     Projekt->Backup(*this, nullptr, false);
     if (!Projekt->PridejPrvek(Prvky, aPrvek)) {
         // Nothing was added: the open step has nothing to record.
@@ -327,6 +329,8 @@ tObjektQv* tPohled::InsertNewElement(tObjektQv* aPrvek, bool aDialog, bool aVybr
         if (vysledek == 0) {
             Projekt->Delete(aPrvek, *this);
             Projekt->BACKUP_CANCEL();
+            // A cancelled insertion leaves the project as it was.
+            if (dokument && !zmenenoPredtim) Projekt->SetZmeneno(false);
             return nullptr;
         }
         Projekt->SetZmeneno(true);
