@@ -1,6 +1,7 @@
 #include "shell/main_control_state.h"
 
 #include <QHash>
+#include <initializer_list>
 
 namespace {
 
@@ -50,6 +51,14 @@ const char* AkceObsluhy(tObsluhaLevehoTlacitka aObsluha) {
     return "";
 }
 
+// The terrain actions whose enabled state only a terrain-capable view sets.
+constexpr std::initializer_list<const char*> kJenVTerenu = {
+    "aTerenBod", "aTerenUseckaHrana", "aTerenUseckaOblouk", "aTerenPropojitBody", "aTerenZobrazitBody",
+    "aTerenZobrazitPricky"};
+constexpr std::initializer_list<const char*> kVTerenuNebo3D = {
+    "aTerenZobrazitUsecky", "aTerenZobrazitMrizku", "aTerenZobrazitVrstevnice", "aTerenZobrazitPrechody",
+    "aTerenZobrazitVykopy", "aTerenZobrazitPudorys"};
+
 void NastavTeren(const tFaktaOvladacich& f, tZapis& z, tStavOvladacich& s) {
     const bool teren = f.Okno.Druh == kTeren;
     bool sloupec = false;
@@ -73,12 +82,8 @@ void NastavTeren(const tFaktaOvladacich& f, tZapis& z, tStavOvladacich& s) {
         for (const char* j : {"aTerenBod", "aTerenUseckaHrana", "aTerenUseckaOblouk"}) z.Ukaz(j, teren);
         sloupec = true;
     }
-    z.Povol({"aTerenBod", "aTerenUseckaHrana", "aTerenUseckaOblouk", "aTerenPropojitBody", "aTerenZobrazitBody",
-             "aTerenZobrazitPricky"},
-            teren);
-    z.Povol({"aTerenZobrazitUsecky", "aTerenZobrazitMrizku", "aTerenZobrazitVrstevnice", "aTerenZobrazitPrechody",
-             "aTerenZobrazitVykopy", "aTerenZobrazitPudorys"},
-            teren || f.Teren3D);
+    z.Povol(kJenVTerenu, teren);
+    z.Povol(kVTerenuNebo3D, teren || f.Teren3D);
     s.Viditelnost.emplace_back(QStringLiteral("Ikony4"), sloupec);
 }
 
@@ -181,8 +186,14 @@ tStavOvladacich StavOvladacich(const tFaktaOvladacich& f) {
     // Terrain.
     if (V && (teren || prostorovy))
         NastavTeren(f, z, s);
-    else
+    else {
+        // Elsewhere the terrain actions keep their state (their column is hidden).
+        for (const char* j : kJenVTerenu)
+            if (auto* a = z(j)) a->Povoleno.reset();
+        for (const char* j : kVTerenuNebo3D)
+            if (auto* a = z(j)) a->Povoleno.reset();
         ukaz("Ikony4", false);
+    }
 
     // Buttons whose action follows the view kind.
     auto tlacitko = [&s](const char* aTlacitko, const char* aAkce) {

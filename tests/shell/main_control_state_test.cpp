@@ -235,6 +235,8 @@ TEST(MainControlState, TerrainToolsFollowTheTerrain) {
     s = StavOvladacich(Okno(kPudorys));
     EXPECT_EQ(s.Viditelny(u"Ikony4"), false);
     EXPECT_FALSE(s[u"aTerenBod"].Zaskrtnuto.has_value());
+    EXPECT_FALSE(s[u"aTerenBod"].Povoleno.has_value());
+    EXPECT_FALSE(s[u"aTerenZobrazitVykopy"].Povoleno.has_value());
 }
 
 TEST(MainControlState, ColumnsButtonsAndHintsFollowTheKind) {
