@@ -462,7 +462,7 @@ int tPrvkyOptimalizovane::FindIdIndexPosition(int32_t id) const {
 void tPrvkyOptimalizovane::AddToIdIndex(tObjektQv* element) {
     if (!element) return;
     if (fHromadne) {
-        fHromadnePridane.push_back(element);
+        fHromadnePridane.push_back({element->IdPrvku(), element});
         return;
     }
     const int32_t id = element->IdPrvku();
@@ -474,6 +474,7 @@ void tPrvkyOptimalizovane::AddToIdIndex(tObjektQv* element) {
 
 void tPrvkyOptimalizovane::ZacniHromadnePridavani() {
     fHromadne = true;
+    fHromadneZmenaId = false;
     fHromadnePridane.clear();
 }
 
@@ -493,7 +494,11 @@ void tPrvkyOptimalizovane::UkonciHromadnePridavani() {
     if (precislovane) std::stable_sort(fSerazenySeznam.begin(), fSerazenySeznam.end(), mensi);
     std::vector<tPolozkaIndexu> nove;
     nove.reserve(fHromadnePridane.size());
-    for (tObjektQv* p : fHromadnePridane) nove.push_back({p->IdPrvku(), p});
+    // The ids kept at adding serve unless one changed since (or was 0 then,
+    // which tells nobody when it changes): reading every element again is
+    // what a large read would spend its time on here.
+    for (const tPolozkaIndexu& e : fHromadnePridane)
+        nove.push_back({fHromadneZmenaId || e.id == 0 ? e.prvek->IdPrvku() : e.id, e.prvek});
     fHromadnePridane.clear();
     if (!std::is_sorted(nove.begin(), nove.end(), mensi)) std::stable_sort(nove.begin(), nove.end(), mensi);
     nove.erase(std::unique(nove.begin(), nove.end(),
@@ -575,7 +580,11 @@ tObjektQv* tPrvkyOptimalizovane::NajdiPrvek(int32_t aIdPrvku) const {
 }
 
 void tPrvkyOptimalizovane::ZmenilCisloPrvku(int32_t aPuvodniIdPrvku, tObjektQv* aPrvek) {
-    if (!aPrvek || fHromadne) return;
+    if (!aPrvek) return;
+    if (fHromadne) {
+        fHromadneZmenaId = true;
+        return;
+    }
     OdeberZIndexu(aPuvodniIdPrvku, aPrvek);
     if (FindIdIndexPosition(aPrvek->IdPrvku()) < 0) AddToIdIndex(aPrvek);
 }

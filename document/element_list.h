@@ -239,7 +239,10 @@ private:
     };
     std::vector<tPolozkaIndexu> fSerazenySeznam;
     bool fHromadne = false;
-    std::vector<tObjektQv*> fHromadnePridane;  ///< added in the current bulk, in order
+    /// Added in the current bulk, in order, with the id each had when added.
+    std::vector<tPolozkaIndexu> fHromadnePridane;
+    /// An element of this list changed its id during the bulk: the ids kept are stale.
+    bool fHromadneZmenaId = false;
 };
 
 /// The project's selection and most temporary lists.

@@ -1,6 +1,7 @@
 #include "document/element_root.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -287,6 +288,15 @@ double tObjektQv::HOWFARSUB(double ax, double ay, int16_t& vCara, int32_t& vBod,
 double tObjektQv::HowFarCary(double, double, int16_t& vCara, int32_t&, int16_t, bool) {
     vCara = -1;
     return 1e40;
+}
+
+double tObjektQv::DolniMezVzdalenostiSqr(const tObalka& o, double ax, double ay) {
+    const double dx = std::max({o.x1 - ax, 0.0, ax - o.x2});
+    const double dy = std::max({o.y1 - ay, 0.0, ay - o.y2});
+    const double velikost = std::fabs(ax) + std::fabs(ay) + std::fabs(o.x1) + std::fabs(o.y1) + std::fabs(o.x2) +
+                            std::fabs(o.y2);
+    const double d = std::sqrt(dx * dx + dy * dy) * (1 - 1e-6) - 1e-9 * velikost;
+    return d > 0 ? d * d : 0;
 }
 
 void tObjektQv::PripravObalku() {

@@ -129,6 +129,13 @@ public:
     virtual void DejCaru(tCaraBgra& aCaraBgra) const;
     /// Hit test: squared plan distance of the point from the element.
     virtual double HowFar(double ax, double ay) = 0;
+    /// A cheap lower bound of the squared distances from the point that
+    /// HowFar and the snapping to the element's vertices and lines measure
+    /// (their points lie in the boxes it measures to, less a rounding
+    /// margin); searches skip an element whose bound already reaches their
+    /// limit. 0 (no bound) unless the kind gives one; a kind that measures
+    /// more than its parent's bound covers gives its own.
+    virtual double HowFarNejmene(double ax, double ay) { return 0; }
     /// Squared plan distance of the point from one vertex.
     virtual double HOWFARBOD(int cara, int bod, double ax, double ay);
     /// Nearest vertex (editable lines only when asked); 1e20 when none.
@@ -284,6 +291,10 @@ public:
                                 double& JtskY) const;
     bool DejSouradniceVJtsk(tProjektZaklad* aProjekt, double& JtskX, double& JtskY) const;
     static void ZapisSouradniceNaVystup(QStringList* aCil, double a, double b, double c);
+    /// The squared distance of the point from the box, made a little smaller
+    /// so that it stays below distances measured to points in the box with
+    /// other roundings (single-precision results, turned coordinates).
+    static double DolniMezVzdalenostiSqr(const tObalka& aObalka, double ax, double ay);
 
     // ---- fields ----
     std::unique_ptr<tObjektQvTmpData> DocasnaData;

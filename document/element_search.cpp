@@ -1,6 +1,8 @@
 // The searches of element lists that the plan view uses: what lies under the
 // mouse, and what a drag rectangle covers. Distances are the squared plan
 // distances the elements' hit tests return; limits are in the same measure.
+// An element whose lower bound of the distance already reaches the limit is
+// passed over without its hit test: it could not be taken.
 #include "canvas/drawing_target.h"
 #include "canvas/hit_test_canvas.h"
 #include "document/element_list.h"
@@ -25,6 +27,7 @@ bool tPrvky::NajdiNejblizsi(double ax, double ay, double limit, int OdPrvku, boo
         if (!p) continue;
         if (MusiBytViditelny && !p->JeViditelny(aProjekt, ViditelnostVrstev)) continue;
         if (MusiBytNezamceny && p->JeZamceny(aProjekt)) continue;
+        if (p->HowFarNejmene(ax, ay) >= limit) continue;  // could not be taken anyway
         const double d = p->HowFar(ax, ay);
         if (d < best && d < limit && (!dalsiPo || d > d0 || (d == d0 && i > i0))) {
             best = d;
@@ -94,6 +97,7 @@ bool tPrvky::NajdiNejblizsiWho(double ax, double ay, double limit, uint16_t who,
         tObjektQv* p = fPolozky[size_t(i)];
         if (!p || p->WhoAmI(nullptr, nullptr) != who) continue;
         if (ViditelnyKde && !p->JeViditelny(ViditelnyKde, nullptr)) continue;
+        if (p->HowFarNejmene(ax, ay) >= limit) continue;
         const double d = p->HowFar(ax, ay);
         if (d < best && d < limit) {
             best = d;

@@ -18,6 +18,9 @@ namespace {
 // Bytes of one stored vertex and of a stored line header.
 constexpr int64_t kVrcholBajtu = 17;
 constexpr int64_t kHlavickaCaryBajtu = 4 + 4 + 8 + 8;
+/// Vertices go to and from the stream in blocks through a buffer on the
+/// stack: one call a block and no allocation per element.
+constexpr int32_t kBlokVrcholu = 256;
 
 [[noreturn]] void ChybnyZaznam(const char* co) {
     throw tStreamError(QStringLiteral("Poškozený záznam prvku: %1.").arg(QString::fromLatin1(co)));
@@ -46,21 +49,24 @@ tBod tLomenice::NaLokalni(double x, double y) const {
 void tLomenice::Put(tStream& s) const {
     tPrvekPudorysu::Put(s);
     s.WriteInt16(int16_t(fCary.size()));
-    QByteArray buf;
+    char buf[kBlokVrcholu * kVrcholBajtu];
     for (const tLomenaCara& c : fCary) {
-        s.WriteInt32(c.PocetVrcholu());
+        const int32_t n = c.PocetVrcholu();
+        s.WriteInt32(n);
         s.WriteInt32(c.tCary);
         s.WriteDouble(c.Shift1);
         s.WriteDouble(c.Shift2);
-        buf.resize(qsizetype(c.Vrcholy.size() * kVrcholBajtu));
-        char* p = buf.data();
-        for (const tVrchol& v : c.Vrcholy) {
-            std::memcpy(p, &v.xx, 8);
-            std::memcpy(p + 8, &v.yy, 8);
-            p[16] = char(v.zp);
-            p += kVrcholBajtu;
+        for (int32_t od = 0; od < n; od += kBlokVrcholu) {
+            const int32_t k = std::min(kBlokVrcholu, n - od);
+            char* p = buf;
+            for (const tVrchol* v = c.Vrcholy.data() + od, *konec = v + k; v != konec; ++v) {
+                std::memcpy(p, &v->xx, 8);
+                std::memcpy(p + 8, &v->yy, 8);
+                p[16] = char(v->zp);
+                p += kVrcholBajtu;
+            }
+            s.Write(buf, int64_t(k) * kVrcholBajtu);
         }
-        s.Write(buf.constData(), buf.size());
     }
 }
 
@@ -71,22 +77,24 @@ void tLomenice::Get(tStream& s) {
     if (pocet < 0) ChybnyZaznam("záporný počet čar");
     if (int64_t(pocet) * kHlavickaCaryBajtu > s.BytesLeft()) ChybnyZaznam("počet čar přesahuje záznam");
     std::vector<tLomenaCara> cary(static_cast<size_t>(pocet));
-    QByteArray buf;
+    char buf[kBlokVrcholu * kVrcholBajtu];
     for (tLomenaCara& c : cary) {
         const int32_t n = s.ReadInt32();
         c.tCary = s.ReadInt32();
         c.Shift1 = s.ReadDouble();
         c.Shift2 = s.ReadDouble();
         if (n < 0 || int64_t(n) * kVrcholBajtu > s.BytesLeft()) ChybnyZaznam("počet vrcholů přesahuje záznam");
-        buf.resize(qsizetype(n * kVrcholBajtu));
-        s.Read(buf.data(), buf.size());
         c.Vrcholy.resize(size_t(n));
-        const char* p = buf.constData();
-        for (tVrchol& v : c.Vrcholy) {
-            v.xx = CtiDouble(p);
-            v.yy = CtiDouble(p + 8);
-            v.zp = uint8_t(p[16]);
-            p += kVrcholBajtu;
+        for (int32_t od = 0; od < n; od += kBlokVrcholu) {
+            const int32_t k = std::min(kBlokVrcholu, n - od);
+            s.Read(buf, int64_t(k) * kVrcholBajtu);
+            const char* p = buf;
+            for (tVrchol* v = c.Vrcholy.data() + od, *konec = v + k; v != konec; ++v) {
+                v->xx = CtiDouble(p);
+                v->yy = CtiDouble(p + 8);
+                v->zp = uint8_t(p[16]);
+                p += kVrcholBajtu;
+            }
         }
     }
     fCary = std::move(cary);
@@ -140,7 +148,7 @@ void tLomenice::ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) {
 // ---- line access ----
 
 int32_t tLomenice::DejPocetBodu(int16_t cara) const {
-    if (cara < 0 || cara >= DejPocetCar()) return -1;
+    if (cara < 0 || cara >= PocetVlastnichCar()) return -1;
     return fCary[size_t(cara)].PocetVrcholu();
 }
 
@@ -148,7 +156,7 @@ int32_t tLomenice::DejPocetBodu(int16_t cara) const {
 // stale index from a view never reaches outside the arrays.
 tBodCary tLomenice::DejBodCary(int16_t cara, int32_t poradi) const {
     tBodCary b;
-    if (cara >= 0 && cara < DejPocetCar() && poradi >= 0 && poradi < fCary[size_t(cara)].PocetVrcholu())
+    if (cara >= 0 && cara < PocetVlastnichCar() && poradi >= 0 && poradi < fCary[size_t(cara)].PocetVrcholu())
         b.v = fCary[size_t(cara)].Vrcholy[size_t(poradi)];
     b.kat = 0;
     return b;
@@ -160,7 +168,7 @@ void tLomenice::ZmenBodCary(int16_t Cara, int32_t Poradi, Qt::KeyboardModifiers,
 }
 
 int32_t tLomenice::DejTypCary(int16_t Cara) const {
-    return Cara >= 0 && Cara < DejPocetCar() ? fCary[size_t(Cara)].tCary : 0;
+    return Cara >= 0 && Cara < PocetVlastnichCar() ? fCary[size_t(Cara)].tCary : 0;
 }
 
 tVrchol* tLomenice::DejUkazatelNaVrcholy(int16_t Cara) {
@@ -177,7 +185,7 @@ void tLomenice::VytvorCaru(int32_t nPocetVrcholu, const tVrchol* nVrcholy, int32
 }
 
 void tLomenice::OdstranCaru(int16_t Cara, bool iZaznam) {
-    if (Cara < 0 || Cara >= DejPocetCar()) return;
+    if (Cara < 0 || Cara >= PocetVlastnichCar()) return;
     if (iZaznam)
         fCary.erase(fCary.begin() + Cara);
     else
@@ -211,7 +219,7 @@ double tLomenice::HowFarCary(double ax, double ay, int16_t& vCara, int32_t& vBod
     const tBod P = NaLokalni(ax, ay);
     tHledaniMinVzdalenosti h;
     h.INIT(nullptr, P.xx, P.yy);
-    for (int16_t c = 0; c < DejPocetCar(); ++c) {
+    for (int16_t c = 0; c < PocetVlastnichCar(); ++c) {
         const tLomenaCara& l = fCary[size_t(c)];
         if (l.PocetVrcholu() <= 1) continue;
         if (JenEditovatelne && !(l.tCary & tTypCaryLomenice::Editovatelna)) continue;
@@ -230,6 +238,28 @@ double tLomenice::HowFar(double ax, double ay) {
     const double v = HOWFARSUB(ax, ay, c, b, false);
     const double l = HowFarCary(ax, ay, c, b, 0, false);
     return std::min(v, l);
+}
+
+double tLomenice::HowFarNejmene(double ax, double ay) {
+    // Curve pieces stay inside the hull of their vertices, so inside the box.
+    double lx = ax - X, ly = ay - Y;
+    RotatePoint(lx, ly, -Uhel);
+    bool prvni = true;
+    tObalka o;
+    auto pridej = [&](double x, double y) {
+        if (prvni) o.NastavPrazdnouObalku(x, y);
+        else o.ZvetsiOBod(x, y);
+        prvni = false;
+    };
+    for (const tLomenaCara& l : fCary)
+        for (const tVrchol& v : l.Vrcholy) pridej(v.xx, v.yy);
+    // Lines a kind shows beyond its own (a label's leader) count too.
+    for (int16_t c = PocetVlastnichCar(); c < DejPocetCar(); ++c)
+        for (int32_t i = 0; i < DejPocetBodu(c); ++i) {
+            const tVrchol v = DejBodCary(c, i).v;
+            pridej(v.xx, v.yy);
+        }
+    return prvni ? 0 : DolniMezVzdalenostiSqr(o, lx, ly);
 }
 
 double tLomenice::SpocitejPlochu() {
@@ -289,7 +319,7 @@ void tLomenice::PridejBod(double nx, double ny, int16_t& nCara, int32_t& nBod) {
     const double a = std::sqrt(HowFarCary(nx, ny, L, c, 0, true));
     enum class tRezim { Vlozit, Pred, Za } rezim = tRezim::Vlozit;
     const double t = a + 1e-6;
-    for (int16_t k = 0; k < DejPocetCar(); ++k) {
+    for (int16_t k = 0; k < PocetVlastnichCar(); ++k) {
         const tLomenaCara& l = fCary[size_t(k)];
         const int32_t n = l.PocetVrcholu();
         if ((l.tCary & tTypCaryLomenice::Uzavrena) || !(l.tCary & tTypCaryLomenice::Editovatelna1) || n <= 1)

@@ -48,9 +48,16 @@ public:
     void Inicializace(tProjektZaklad* pr) override;
     /// The nearer of the nearest vertex and the nearest segment.
     double HowFar(double ax, double ay) override;
+    /// The box of every vertex of every line (also of lines a kind shows
+    /// beyond its own), in the element's coordinates. A kind whose
+    /// DejBodCary moves the points of its own lines gives its own bound.
+    double HowFarNejmene(double ax, double ay) override;
     double HowFarCary(double ax, double ay, int16_t& vCara, int32_t& vBod, int16_t iMimo,
                       bool JenEditovatelne) override;
     int16_t DejPocetCar() const override { return int16_t(fCary.size()); }
+    /// The element's own lines, without those a kind shows beyond them (a
+    /// label's leader): what this class's line operations index.
+    int16_t PocetVlastnichCar() const { return int16_t(fCary.size()); }
     /// Vertex count; -1 for a line that does not exist.
     int32_t DejPocetBodu(int16_t cara) const override;
     tBodCary DejBodCary(int16_t cara, int32_t poradi) const override;

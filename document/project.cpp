@@ -77,7 +77,10 @@ void tProjekt::Zavri() {
         Uloz(false);
         if (fZmeneno) throw tAbort();
     }
-    // The view windows are freed by their owner; the last one frees the project.
+    // No window asks again; the last one to go frees the project.
+    Zaviram_Neukladat = true;
+    const tSluzbyOknaProjektu& okno = SluzbyProjektu().Okno;
+    if (okno.ZavriOkna) okno.ZavriOkna(this);
 }
 
 bool tProjekt::MOHUZAVRITOKNO() {

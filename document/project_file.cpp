@@ -71,6 +71,8 @@ bool OtevritPresChybu(const QString& aDotaz, const std::exception& e) {
 }  // namespace
 
 void tProjekt::Put(tStream& s) {
+    const tSluzbyOknaProjektu& okno = SluzbyProjektu().Okno;
+    if (okno.AktualizujZaznamyOken) okno.AktualizujZaznamyOken(this);
     WriteFileHeader(s, kPodpis);
     WriteStringToStream(s, NazevSouboru);                      // 1
     Slozky.Put(s);                                             // 2

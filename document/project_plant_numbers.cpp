@@ -23,11 +23,11 @@ void tProjekt::PrepocitejCislaRostlin() {
     Cisla.Clear();
     CislaVlastni.SeradPodleRostliny();
     for (tObjektQv* p : VsechnyPrvky) {
-        if (!dynamic_cast<tPrvekPudorysu*>(p)) continue;
         tRostlinaObj* rostlina = nullptr;
         int pocet = 0;
         const int rost = p->DejRostlinu(rostlina, pocet);
-        if (rost < 0) continue;
+        // The type test after the cheap one: most elements hold no plant.
+        if (rost < 0 || !dynamic_cast<tPrvekPudorysu*>(p)) continue;
         const bool vis = p->JeViditelny(this, nullptr);
         const int32_t i = Cisla.NajdiPoradi_Nesetrideno(int16_t(rost));
         if (i < 0) {

@@ -56,7 +56,7 @@ bool tProjekt::Uloz(bool SaveAs) {
             }
             NazevSouboru = zvoleny;
             ZadalNazevSouboru = true;
-            // The windows' captions follow the name once the project windows exist.
+            if (okno.PojmenujOkna) okno.PojmenujOkna(this);
         } else if (JenProCteni(NazevSouboru)) {
             OznamJenProCteni(NazevSouboru);
             ptatSe = true;

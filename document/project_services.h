@@ -68,6 +68,14 @@ struct tSluzbyOknaProjektu {
     std::function<void(tProjekt* aProjekt)> KonecOperace;
     /// The project is being destroyed: the information panel lets go of it.
     std::function<void(tProjekt* aProjekt)> ProjektZanika;
+    /// Before the project is written: its window records take the live
+    /// windows' state (number, scale, centre, window state and bounds).
+    std::function<void(tProjekt* aProjekt)> AktualizujZaznamyOken;
+    /// The project's file name changed: every window of it gets its caption again.
+    std::function<void(tProjekt* aProjekt)> PojmenujOkna;
+    /// The project was allowed to close: all its view windows close, and the
+    /// last one frees the project once the event loop deletes it.
+    std::function<void(tProjekt* aProjekt)> ZavriOkna;
 };
 
 /// Folders and configuration values the project reads.

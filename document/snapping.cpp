@@ -48,6 +48,8 @@ void tObjektQv::PrichytKPrvku(const tPrichytavani* aPrichytavani, double Puvodni
     const bool vrcholy = aPrichytavani->PrichytavatVrcholy(), oblouky = aPrichytavani->PrichytavatOblouky(),
                cary = aPrichytavani->PrichytavatCaru();
     if (!(param & tParam::EditovatelneVrcholy) || !(vrcholy || oblouky || cary)) return;
+    // No vertex or line point can be nearer than the bound: nothing to take.
+    if (HowFarNejmene(PuvodniX, PuvodniY) >= MinVzdalenostSqr) return;
 
     // The placed point in element coordinates; squared distances are the same there.
     double lx = PuvodniX - GetX(), ly = PuvodniY - GetY();

@@ -2,6 +2,8 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
+#include <mutex>
 
 #include "canvas/point_buffers.h"
 #include "canvas/uni_canvas.h"
@@ -24,11 +26,24 @@ tSluzbyAnotaci& SluzbyAnotaci() {
 
 QString NainstalovanePismo(const QString& aPismo) {
     static const QString kArial = QStringLiteral("Arial");
-    if (aPismo.isEmpty()) return kArial;
+    // Arial is the answer either way.
+    if (aPismo.isEmpty() || aPismo == kArial) return kArial;
     // The font database needs the application's font system; without it
     // (a command-line tool) the configured name is kept.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return aPismo;
-    return QFontDatabase::hasFamily(aPismo) ? aPismo : kArial;
+    // Every new text asks (also each one read from a file), and the font
+    // database answers slowly; it does not change its answers within a run.
+    static std::mutex zamek;
+    static QHash<QString, bool> odpovedi;
+    {
+        const std::lock_guard<std::mutex> z(zamek);
+        const auto it = odpovedi.constFind(aPismo);
+        if (it != odpovedi.constEnd()) return *it ? aPismo : kArial;
+    }
+    const bool je = QFontDatabase::hasFamily(aPismo);
+    const std::lock_guard<std::mutex> z(zamek);
+    odpovedi.insert(aPismo, je);
+    return je ? aPismo : kArial;
 }
 
 QString FormatujHodnoty(const char* aFormat, std::initializer_list<double> aHodnoty) {

@@ -120,6 +120,15 @@ double tKresleniUsecka::HowFar(double ax, double ay) {
     return d * d;
 }
 
+double tKresleniUsecka::HowFarNejmene(double ax, double ay) {
+    double px = ax - X, py = ay - Y;
+    RotatePoint(px, py, -Uhel);
+    tObalka o;
+    o.NastavPrazdnouObalku(ZacatekX, ZacatekY);
+    o.ZvetsiOBod(KonecX, KonecY);
+    return DolniMezVzdalenostiSqr(o, px, py);
+}
+
 uint16_t tKresleniUsecka::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
     if (info) {
         info->Kat = 16;

@@ -29,6 +29,7 @@ public:
     void PripravObalku() override;
     double SpocitejDelku(bool ProstaDelka = false) override;
     double HowFar(double ax, double ay) override;
+    double HowFarNejmene(double ax, double ay) override;
     uint16_t WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const override;
     void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
 

@@ -165,6 +165,25 @@ double tVolnyText::HowFar(double ax, double ay) {
     return nejblize;
 }
 
+double tVolnyText::HowFarNejmene(double ax, double ay) {
+    double px = ax - X, py = ay - Y;
+    RotatePoint(px, py, -Uhel);
+    tObalka o;
+    o.NastavPrazdnouObalku(0, 0);
+    o.ZvetsiOBod(MaxSirka, -MaxVyska);
+    // The leader counts even when it is not shown: its points are still snapped to.
+    o.ZvetsiOBod(SipkaX1, SipkaY1);
+    o.ZvetsiOBod(SipkaX2, SipkaY2);
+    double d = DolniMezVzdalenostiSqr(o, px, py);
+    if (HraniceTextuPripravena) {
+        tObalka h;
+        h.NastavPrazdnouObalku(HraniceTextu[0].X, HraniceTextu[0].Y);
+        for (size_t i = 1; i < 4; ++i) h.ZvetsiOBod(HraniceTextu[i].X, HraniceTextu[i].Y);
+        d = std::min(d, DolniMezVzdalenostiSqr(h, ax, ay));
+    }
+    return d;
+}
+
 int32_t tVolnyText::DejPocetBodu(int16_t cara) const {
     switch (cara) {
         case 0: return 4;

@@ -23,6 +23,8 @@ public:
     void Assign(const tObjektQv* source) override;
     void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
     double HowFar(double ax, double ay) override;
+    /// The box and the leader in the text's coordinates, the tight frame in the plan's.
+    double HowFarNejmene(double ax, double ay) override;
     /// Box, leader and, while it is ready, the tight frame.
     int16_t DejPocetCar() const override { return HraniceTextuPripravena ? 3 : 2; }
     int32_t DejPocetBodu(int16_t cara) const override;

@@ -28,6 +28,8 @@ public:
     void Get(tStream& s) override;
     /// The nearer of the polyline hit and the hatch lines.
     double HowFar(double ax, double ay) override;
+    /// None: the hatch strokes reach beyond the outline.
+    double HowFarNejmene(double, double) override { return 0; }
     uint16_t WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const override;
     void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
 

@@ -34,6 +34,8 @@ public:
     void Changed(tTypZmeny TypZmeny, double dx, double dy) override;
     void Precisluj(int32_t OldN, int32_t NewN) override;
     double HowFar(double ax, double ay) override;
+    /// None: a junction of one path is always within reach, and its lines are its own.
+    double HowFarNejmene(double, double) override { return 0; }
     /// The vertices are small square markers.
     tBodCary DejBodCary(int16_t cara, int32_t poradi) const override;
     uint16_t WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const override;

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -151,15 +153,20 @@ TZobrazeniForm::~TZobrazeniForm() {
     fPohled.reset();
 }
 
+QWidget* TZobrazeniForm::Ram() const {
+    if (auto* ram = qobject_cast<QMdiSubWindow*>(parentWidget())) return ram;
+    return const_cast<TZobrazeniForm*>(this);
+}
+
 void TZobrazeniForm::VytvorJmenoOkna(const QString& aNazevZobrazeneho) {
-    window()->setWindowTitle(fPohled->VytvorJmenoOkna(aNazevZobrazeneho));
+    Ram()->setWindowTitle(fPohled->VytvorJmenoOkna(aNazevZobrazeneho));
     // The icon of the view's kind goes with its caption (and to the tab bar).
-    window()->setWindowIcon(IkonaOkna(fPohled->TypOkna()));
+    Ram()->setWindowIcon(IkonaOkna(fPohled->TypOkna()));
 }
 
 void TZobrazeniForm::Put(tZaznamOkna& aZaznam) const {
     fPohled->UlozDoZaznamu(aZaznam.Okno);
-    const QWidget* w = window();
+    const QWidget* w = Ram();
     aZaznam.StavOkna = w->isMinimized() ? 1 : w->isMaximized() ? 2 : 0;
     const QRect r = w->normalGeometry().isValid() ? w->normalGeometry() : w->geometry();
     aZaznam.Left = r.left();
@@ -169,7 +176,7 @@ void TZobrazeniForm::Put(tZaznamOkna& aZaznam) const {
 }
 
 void TZobrazeniForm::Get(const tZaznamOkna& aZaznam) {
-    QWidget* w = window();
+    QWidget* w = Ram();
     if (aZaznam.StavOkna != 2 && aZaznam.Width > 0 && aZaznam.Height > 0)
         w->setGeometry(aZaznam.Left, aZaznam.Top, aZaznam.Width, aZaznam.Height);
     if (aZaznam.StavOkna == 1) w->showMinimized();
@@ -292,18 +299,20 @@ bool TZobrazeniForm::VyberMeritko(double& aMeritko) {
     return true;
 }
 
-void TZobrazeniForm::Maximalizuj() { window()->showMaximized(); }
+void TZobrazeniForm::Maximalizuj() { Ram()->showMaximized(); }
 
 void TZobrazeniForm::ZmenVelikostOkna() {
-    QWidget* w = window();
+    QWidget* w = Ram();
     if (w->isMaximized()) w->showNormal();
     else w->showMaximized();
 }
 
-void TZobrazeniForm::Zavri() { window()->close(); }
+void TZobrazeniForm::Zavri() { Ram()->close(); }
 
 void TZobrazeniForm::AktivujAFocus() {
-    window()->activateWindow();
+    auto* ram = qobject_cast<QMdiSubWindow*>(Ram());
+    if (ram && ram->mdiArea()) ram->mdiArea()->setActiveSubWindow(ram);
+    else Ram()->activateWindow();
     PaintBox->setFocus();
 }
 

@@ -55,6 +55,9 @@ public:
     QScrollBar* HorizScroll = nullptr;
     QToolButton* Centr = nullptr;
 
+    /// The frame the window lives in: its MDI child frame inside the main
+    /// window, or the form itself when it stands alone.
+    QWidget* Ram() const;
     /// The caption from the project's file name and the window kind.
     void VytvorJmenoOkna(const QString& aNazevZobrazeneho = QString());
     /// The window's record of the project file: what it shows, scale,

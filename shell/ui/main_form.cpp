@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QVBoxLayout>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -42,6 +43,7 @@
 #include "shell/ui/main_direct_actions.h"
 #include "shell/ui/auto_load_form.h"
 #include "shell/ui/floating_panel.h"
+#include "shell/ui/project_window_manager.h"
 #include "planview/ui/view_window.h"
 
 namespace {
@@ -70,6 +72,11 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
 
     fPlocha = new QMdiArea(this);
     setCentralWidget(fPlocha);
+    fSpravce = std::make_unique<tSpravceOkenProjektu>(fPlocha);
+    fSpravce->PoZavreniOkna = [this] {
+        NeukazujNic();
+        ObnovStatus(nullptr);
+    };
     // The view windows learn when they become the active one; commands go to it.
     connect(fPlocha, &QMdiArea::subWindowActivated, this, Guarded([this](QMdiSubWindow* w) {
                 auto* nove = w ? qobject_cast<TZobrazeniForm*>(w->widget()) : nullptr;
@@ -112,6 +119,21 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     sluzby.ProjektZanika = [this](tProjekt* p) {
         if (InfoPrj == p) InfoPrj = nullptr;
     };
+    sluzby.AktualizujZaznamyOken = [this](tProjekt* p) { fSpravce->AktualizujZaznamy(*p); };
+    sluzby.PojmenujOkna = [this](tProjekt* p) { fSpravce->PojmenujOkna(*p); };
+    sluzby.ZavriOkna = [this](tProjekt* p) { fSpravce->ZavriOkna(*p); };
+    sluzby.DejNazevProUlozeni = [this](const QString& slozka, const QString& nazev, QString& zvoleny) {
+        return fDialogUlozeni && fDialogUlozeni(slozka, nazev, zvoleny);
+    };
+    fDialogUlozeni = [this](const QString& slozka, const QString& nazev, QString& zvoleny) {
+        QFileDialog d(this, QString::fromUtf8("Uložení výkresu"), QDir(slozka).filePath(nazev),
+                      QString::fromUtf8("Projekty Florvane (*.prj)"));
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setDefaultSuffix(QStringLiteral("prj"));
+        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
+        zvoleny = d.selectedFiles().first();
+        return true;
+    };
 
     fAutoUkladani = Clock().CreateTimer([this] { AutoUkladaniTimer(); });
     fAutoUkladani->Start(60000);
@@ -128,9 +150,9 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
+    fSpravce.reset();  // the windows, and with them the projects
     tSluzbyOknaProjektu& sluzby = SluzbyProjektu().Okno;
     sluzby = {};
-    fProjekty.clear();
     SetMessageLogActiveWindow({});
     SetErrorLogger({});
 }
@@ -155,6 +177,7 @@ void TMainForm::VytvorMenu() {
     s.NovyProjekt = [this] { aNovyProjektExecute(); };
     s.JeSouborJizOtevren = [this](const QString& f) { return JeSouborJizOtevren(f, true); };
     s.OtevriProjekt = [this](const QString& f) { FileOpen0(f, false); };
+    s.ZavriAktivniProjekt = [this] { ZavriAktivniProjekt(); };
     s.SlozkaProjektu = [] { return Slozky().Projekty; };
     s.ZakladniSlozka = [] { return Slozky().Zakladni; };
     s.TextSouradnic = [this] { return xSouradnice ? xSouradnice->text() : QString(); };
@@ -400,7 +423,8 @@ void TMainForm::PrvniZobrazeni() {
     } else {
         OtevriParametry();
     }
-    if (fProjekty.empty()) aNovyProjektExecute();
+    if (fSpravce->SeznamOken().empty()) aNovyProjektExecute();
+    if (const auto okna = fSpravce->SeznamOken(); !okna.empty()) okna.front()->Maximalizuj();
     VarovaniPriStartu();
     fPlneInicializovano = true;
     ObnovStatus(nullptr);
@@ -454,12 +478,16 @@ void TMainForm::VarovaniPriStartu() {
 
 // ---- projects ---------------------------------------------------------------------
 
+std::vector<tProjekt*> TMainForm::Projekty() const { return fSpravce->DejSeznamVsechProjektu(); }
+std::vector<TZobrazeniForm*> TMainForm::SeznamOken() const { return fSpravce->SeznamOken(); }
+tProjekt* TMainForm::AktivniProjekt() const { return fSpravce->ProjektOkna(AktivniOkno); }
+
 bool TMainForm::JeSouborJizOtevren(const QString& aSoubor, bool Prepnout) {
     const QString velke = aSoubor.toUpper();
-    for (auto it = fProjekty.begin(); it != fProjekty.end(); ++it) {
-        if ((*it)->NazevSouboru.toUpper() != velke) continue;
+    for (TZobrazeniForm* okno : fSpravce->SeznamOken()) {
+        if (fSpravce->ProjektOkna(okno)->NazevSouboru.toUpper() != velke) continue;
         ShowWarning(QString::fromUtf8("Soubor %1 je již otevřen").arg(aSoubor));
-        if (Prepnout) std::rotate(it, it + 1, fProjekty.end());  // it becomes the active one
+        if (Prepnout) fSpravce->Aktivuj(okno);  // it comes to the front after the warning
         return true;
     }
     return false;
@@ -490,25 +518,45 @@ void TMainForm::FileOpen0(const QString& Soubor, bool Obnova, const QByteArray& 
         }
         projekt->Get(*zdroj, Obnova);
     }
+    // The stored windows come back; when that fails the project is freed.
+    tProjekt* p = fSpravce->PridejNacteny(std::move(projekt));
     ZavriNepotrebneProjekty();
-    projekt->Loading = false;
-    if (Obnova) projekt->SetZmeneno(true);
-    fProjekty.push_back(std::move(projekt));
-    UkazZmeneno(AktivniProjekt()->Zmeneno());
-    ObnovStatus(AktivniProjekt());
+    p->Loading = false;
+    if (Obnova) p->SetZmeneno(true);
+    // The topmost of the new windows is the active one and takes the commands.
+    activateWindow();
+    UkazZmeneno(p->Zmeneno());
+    ObnovStatus(p);
 }
 
 void TMainForm::ZavriNepotrebneProjekty() {
-    std::erase_if(fProjekty, [](const std::unique_ptr<tProjekt>& p) { return !p->Zmeneno() && !p->ZadalNazevSouboru; });
+    for (tProjekt* p : fSpravce->DejSeznamVsechProjektu())
+        if (!p->Zmeneno() && !p->ZadalNazevSouboru) fSpravce->ZavriOkna(*p);
 }
 
 void TMainForm::aNovyProjektExecute() {
-    auto projekt = std::make_unique<tProjekt>();
-    ++PocetNovychProjektu;
-    projekt->NazevSouboru = QStringLiteral("Projekt %1").arg(PocetNovychProjektu);
-    fProjekty.push_back(std::move(projekt));
-    UkazZmeneno(AktivniProjekt()->Zmeneno());
-    ObnovStatus(AktivniProjekt());
+    try {
+        auto projekt = std::make_unique<tProjekt>();
+        ++PocetNovychProjektu;
+        projekt->NazevSouboru = QStringLiteral("Projekt %1").arg(PocetNovychProjektu);
+        tProjekt* p = fSpravce->PridejNovy(std::move(projekt));
+        UkazZmeneno(p->Zmeneno());
+        ObnovStatus(p);
+    } catch (...) {
+        // a new project that cannot be created or shown is dropped without a message
+    }
+}
+
+void TMainForm::ZavriAktivniProjekt() {
+    tProjekt* p = AktivniProjekt();
+    if (!p) return;
+    try {
+        p->Zavri();  // the save question; its windows close, the last one frees it
+    } catch (const tAbort&) {
+        return;
+    }
+    NeukazujNic();
+    ObnovStatus(nullptr);
 }
 
 bool TMainForm::PrijmiPredani(uint64_t aKod, const QByteArray& aBlok) {
@@ -533,7 +581,10 @@ bool TMainForm::PrijmiPredani(uint64_t aKod, const QByteArray& aBlok) {
 void TMainForm::AutoUkladaniTimer() {
     // A failure ends the tick at the exception boundary; the projects after
     // it are saved at the next one.
-    for (const auto& p : fProjekty) p->AutoUloz(Config().AutoSave);
+    // A project shown in several windows is asked once per window; only the
+    // first call of a tick can be due.
+    for (TZobrazeniForm* okno : fSpravce->SeznamOken())
+        if (tProjekt* p = fSpravce->ProjektOkna(okno)) p->AutoUloz(Config().AutoSave);
 }
 
 void TMainForm::ObnovStatus(tProjekt* aProjekt) {
@@ -633,20 +684,7 @@ void TMainForm::UlozKonfiguraciExecute() {
 
 // ---- closing ------------------------------------------------------------------------
 
-bool TMainForm::FormCloseQuery() {
-    try {
-        while (!fProjekty.empty()) {
-            fProjekty.back()->Zavri();  // the topmost first; Cancel ends with tAbort
-            fProjekty.pop_back();
-        }
-    } catch (const tAbort&) {
-        return false;
-    } catch (...) {
-        HandleCurrentException();
-        return false;
-    }
-    return true;
-}
+bool TMainForm::FormCloseQuery() { return fSpravce->ZavriVsechny(); }
 
 void TMainForm::FormClose() {
     for (const tNabidkaObnovy& n : fAutoLoaded)

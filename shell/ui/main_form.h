@@ -1,9 +1,10 @@
 #pragma once
-// The program's main window: the frame in which every project's view
-// windows live, with the menus, tool bars and panels of the program. It
-// owns the open projects until their view windows take them over, the
-// recent-files list and the timers (autosave of every open project, the
-// info panel refresh), and it runs the first showing (window placement,
+// The program's main window: the MDI frame in which every project's view
+// windows live, with the menus, tool bars and panels of the program. Its
+// window manager owns the open projects, each freed with its last view
+// window; the main window keeps the recent-files list and the timers
+// (autosave of every open project, the info panel refresh), and it runs the
+// first showing (window placement,
 // recovery of autosave copies, the command-line projects, a new project,
 // the start warnings) and the close (save questions, user data, placement).
 #include <QByteArray>
@@ -23,7 +24,9 @@ class TPlovouciPanel;
 class QLabel;
 class QMdiArea;
 class tProjekt;
+class tSpravceOkenProjektu;
 class tTimer;
+class TZobrazeniForm;
 
 /// The main window, created at start and kept until the program ends.
 class TMainForm : public QMainWindow {
@@ -44,8 +47,12 @@ public:
     bool JeSouborJizOtevren(const QString& aSoubor, bool Prepnout);
     /// Closes the projects that are neither modified nor named.
     void ZavriNepotrebneProjekty();
-    /// A new empty project, "Projekt" and its number.
+    /// A new empty project, "Projekt" and its number, in a maximised plan
+    /// window; a failure frees it without a message.
     void aNovyProjektExecute();
+    /// Closes the project of the active view window after its save
+    /// question; Cancel, or a save that did not succeed, stops silently.
+    void ZavriAktivniProjekt();
     /// Takes a hand-over of a second start (see shell/single_instance.h).
     bool PrijmiPredani(uint64_t aKod, const QByteArray& aBlok);
 
@@ -101,14 +108,22 @@ public:
     /// setting "WelcomeScreen\Enabled", cleared by a recovery or a project
     /// from the command line).
     bool UkazatUvodniObrazovku() const { return fUvod; }
-    const std::vector<std::unique_ptr<tProjekt>>& Projekty() const { return fProjekty; }
-    tProjekt* AktivniProjekt() const { return fProjekty.empty() ? nullptr : fProjekty.back().get(); }
+    /// The project of every view window once, in the order of the window list.
+    std::vector<tProjekt*> Projekty() const;
+    /// Every open view window (SeznamOken), in the order they were opened.
+    std::vector<TZobrazeniForm*> SeznamOken() const;
+    tSpravceOkenProjektu& Okna() { return *fSpravce; }
+    /// The project of the active view window; nullptr when there is none.
+    tProjekt* AktivniProjekt() const;
     tRecentFiles& RecentFiles() { return *fRecentFiles; }
     const tNabidkyObnovy& AutoLoaded() const { return fAutoLoaded; }
 
     /// Shows the recovery offer; true for OK. The recovery dialog by default;
     /// a scripted start can put its own answer here.
     std::function<bool(tNabidkyObnovy& aNabidky)> fNabidniObnovu;
+    /// The save dialog: initial folder and file name in, the chosen file
+    /// out; false when cancelled. A file dialog by default.
+    std::function<bool(const QString& aSlozka, const QString& aNazev, QString& aZvoleny)> fDialogUlozeni;
 
     // status bar panels, left to right
     QLabel* xSouradnice = nullptr;
@@ -159,7 +174,7 @@ private:
 
     QStringList fParametry;
     QMdiArea* fPlocha = nullptr;
-    std::vector<std::unique_ptr<tProjekt>> fProjekty;
+    std::unique_ptr<tSpravceOkenProjektu> fSpravce;
     std::unique_ptr<tRecentFiles> fRecentFiles;
     tNabidkyObnovy fAutoLoaded;
     std::unique_ptr<tTimer> fAutoUkladani;

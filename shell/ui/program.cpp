@@ -13,6 +13,7 @@
 #include "shell/ui/desktop_integration.h"
 #include "shell/ui/main_form.h"
 #include "shell/ui/program_icons.h"
+#include "shell/ui/start_probe.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
 
     TMainForm okno(aParametry);
     instance.SetReceiver([&okno](uint64_t kod, const QByteArray& blok) { return okno.PrijmiPredani(kod, blok); });
+    SledujPrvniVykresleni(okno);
     int vysledek = 1;
     try {
         NactiProgramovaData();

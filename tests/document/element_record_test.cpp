@@ -3,7 +3,8 @@
 // older records into the defaults of a new element (root: filler byte up to 6003,
 // comment from 6274; plan element: Base from 269, NadTerenem from 3611,
 // Kryti from 6054, the line style's own gates), the oldest format's two
-// passes of a polyline, and short records failing with a stream error.
+// passes of a polyline, long polylines read and written vertex by vertex in
+// order, and short records failing with a stream error.
 #include <gtest/gtest.h>
 
 #include "core/file_version.h"
@@ -164,6 +165,47 @@ TEST(ElementRecord, PolylineRecordRoundTripAndLayout) {
     EXPECT_EQ(m.DejBodCary(0, 1).v.yy, 4);
     EXPECT_EQ(m.DejBodCary(0, 1).v.zp, 1);
     EXPECT_EQ(m.Cara(0)->Shift1, 0.5);
+}
+
+TEST(ElementRecord, LongPolylinesKeepTheirVerticesInOrder) {
+    // Lines of several hundred vertices, on both sides of the reader's and
+    // the writer's block of vertices: same bytes as one vertex after another.
+    for (const int n : {255, 256, 257, 700}) {
+        tTestLomenice l(nullptr);
+        std::vector<tVrchol> v;
+        tByteBuilder vrcholy;
+        for (int i = 0; i < n; ++i) {
+            v.push_back({i * 0.5, -i * 0.25, uint8_t(i % 3 == 0)});
+            vrcholy.F64(i * 0.5).F64(-i * 0.25).U8(uint8_t(i % 3 == 0));
+        }
+        l.VytvorCaru(n, v.data(), 0);
+        l.VytvorCaru(2, v.data(), 0);
+        tMemoryStream s;
+        l.Put(s);
+        tMemoryStream hlava;
+        l.tPrvekPudorysu::Put(hlava);
+        const QByteArray prvni = tByteBuilder().I16(2).I32(n).I32(0).F64(0).F64(0);
+        EXPECT_TRUE(s.Data().startsWith(hlava.Data() + prvni + QByteArray(vrcholy))) << n;
+
+        s.SetPosition(0);
+        tTestLomenice m(nullptr);
+        m.Get(s);
+        EXPECT_EQ(s.Position(), s.Size()) << n;
+        ASSERT_EQ(m.DejPocetCar(), 2);
+        ASSERT_EQ(m.DejPocetBodu(0), n);
+        EXPECT_EQ(m.DejPocetBodu(1), 2);
+        for (int i = 0; i < n; ++i) {
+            EXPECT_EQ(m.DejBodCary(0, i).v.xx, i * 0.5) << n << " " << i;
+            EXPECT_EQ(m.DejBodCary(0, i).v.yy, -i * 0.25) << n << " " << i;
+            EXPECT_EQ(m.DejBodCary(0, i).v.zp, uint8_t(i % 3 == 0)) << n << " " << i;
+        }
+        // Cut inside the second block: an error, never a partial line.
+        if (n > 256) {
+            tMemoryStream kus(s.Data().left(hlava.Size() + prvni.size() + (256 + (n - 256) / 2) * 17 + 5));
+            tTestLomenice k(nullptr);
+            EXPECT_THROW(k.Get(kus), tStreamError) << n;
+        }
+    }
 }
 
 TEST(ElementRecord, ShortRecordsFailWithAStreamError) {

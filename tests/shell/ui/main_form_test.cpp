@@ -36,29 +36,12 @@
 #include "support/file_bytes.h"
 #include "support/plant_bank_fixture.h"
 #include "support/test_elements.h"
+#include "main_window_fixture.h"
 
 namespace {
 
-class MainFormTest : public testing::Test {
+class MainFormTest : public tHlavniOknoTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(fDir.isValid());
-        Slozky().AutoSave = fDir.path() + "/autosave/";
-        Slozky().Projekty = fDir.path() + "/prj/";
-        QDir().mkpath(Slozky().AutoSave);
-        QDir().mkpath(Slozky().Projekty);
-        SluzbyProjektu().Nastaveni.SlozkaAutosave = Slozky().AutoSave;
-        const QString banka = fDir.path() + "/Dreviny.dat";
-        ASSERT_TRUE(WriteFileBytes(banka, TestBankBytes({TestPlant(1, 1, "Acer campestre")})));
-        fBanka = std::make_unique<tDreviny>(banka);
-        RegisterProjectPlantServices(fBanka.get());
-    }
-    void TearDown() override {
-        RegisterProjectPlantServices(nullptr);
-        fBanka.reset();
-        Slozky() = {};
-        SluzbyProjektu().Nastaveni = {};
-    }
     QStringList Kopie() const { return QDir(Slozky().AutoSave).entryList({"*.!prj"}, QDir::Files); }
     /// A project saved under a name, then one that the run kept open and
     /// autosaved before the process was killed.
@@ -83,8 +66,6 @@ protected:
         waitpid(pid, &stav, 0);
         ASSERT_TRUE(WIFSIGNALED(stav));
     }
-    QTemporaryDir fDir;
-    std::unique_ptr<tDreviny> fBanka;
 };
 
 TEST_F(MainFormTest, FirstShowingOpensANewProject) {

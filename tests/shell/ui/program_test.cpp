@@ -1,8 +1,10 @@
 // The program's start as main() runs it: without a plant databank the
 // closing notice is shown, the error goes through the boundary and the
 // program ends (exit code 1) before its main window shows; with the bank the
-// main window "Florvane" comes up with one new project and closing it ends
-// the run with 0, after writing the window placement and the user data.
+// main window "Florvane" comes up with one new project in a maximised plan
+// window and closing it ends the run with 0, after writing the window
+// placement and the user data; with the start probe the run ends by itself
+// once the plan window has painted its drawing.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -60,13 +62,36 @@ TEST_F(ProgramTest, TheMainWindowComesUpAndClosingEndsTheRun) {
     };
     QTimer::singleShot(0, zavri);
     EXPECT_EQ(RunFlorvane(fBase + "bin", {}), 0);
-    EXPECT_EQ(titulek, "Florvane");
+    // the maximised plan window of the new project shows its caption in the frame's
+    EXPECT_EQ(titulek, QString::fromUtf8("Florvane - [Projekt 1 - půdorys]"));
     EXPECT_EQ(projektu, 1u);
     EXPECT_TRUE(SettingsStore().ValueExists("SOFTWARE\\QUV\\MainForm", "Maximized"));
     EXPECT_TRUE(QFile::exists(fBase + "Data/Barvy.dat"));  // the used lists are written at every close
     // the notes file that was missing at the start (one warning) is made at the close
     EXPECT_EQ(FakeUser().fWarnings.filter(QString::fromUtf8("poznámkami")).size(), 1);
     EXPECT_TRUE(QFile::exists(fBase + "Data/Poznamky.dat"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgramTest, TheStartProbeEndsTheRunAtTheFirstPaintOfThePlan) {
+    ASSERT_TRUE(WriteFileBytes(fBase + "Data/Dreviny.dat", TestBankBytes({TestPlant(1, 1, "Tilia cordata")})));
+    qputenv("FLORVANE_MERENI_STARTU", "0");
+    bool vyprselo = false;
+    // a guard only: the probe closes the window long before
+    QTimer pojistka;
+    pojistka.setSingleShot(true);
+    QObject::connect(&pojistka, &QTimer::timeout, [&] {
+        vyprselo = true;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<TMainForm*>(w)) m->close();
+    });
+    pojistka.start(20000);
+    EXPECT_EQ(RunFlorvane(fBase + "bin", {}), 0);
+    qunsetenv("FLORVANE_MERENI_STARTU");
+    EXPECT_FALSE(vyprselo);
 }
 
 }  // namespace

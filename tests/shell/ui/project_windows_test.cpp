@@ -1,0 +1,332 @@
+// The main window as an MDI frame of view windows: a new project opens in a
+// maximised plan window "Projekt n - půdorys" at 1:100, numbered 1, not
+// modified; opening a ".prj" re-creates its stored plan windows with their
+// numbers, scales and centres (kinds without a window are dropped); saving
+// writes the live windows' state; Save As asks the scripted dialog, renames
+// the captions and clears the modified flag; closing a window of a project
+// with others open asks nothing, closing its last window of a modified
+// project asks Yes/No/Cancel (Cancel and a cancelled save dialog keep it,
+// No frees the project, Yes saves first); quitting asks about every
+// modified project, topmost first, and a Cancel keeps the rest open; a
+// command that closes its own window returns into a window that still
+// exists.
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "core/stream.h"
+#include "document/project.h"
+#include "document/project_services.h"
+#include "planview/ui/view_window.h"
+#include "plantdb/plant_databank.h"
+#include "plantdb/project_plant_services.h"
+#include "shell/folders.h"
+#include "shell/ui/main_actions.h"
+#include "shell/ui/main_form.h"
+#include "shell/ui/project_window_manager.h"
+#include "support/fake_user_interaction.h"
+#include "support/file_bytes.h"
+#include "support/plant_bank_fixture.h"
+#include "main_window_fixture.h"
+
+namespace {
+
+constexpr int kAno = 1, kNe = 0, kStorno = -1;
+
+class ProjectWindowsTest : public tHlavniOknoTest {
+protected:
+    void SetUp() override {
+        tHlavniOknoTest::SetUp();
+        fOkno = std::make_unique<TMainForm>();
+        fOkno->fDialogUlozeni = [this](const QString& slozka, const QString& nazev, QString& zvoleny) {
+            fDialogy << QDir(slozka).filePath(nazev);
+            if (fZvolene.isEmpty()) return false;
+            zvoleny = fZvolene.takeFirst();
+            return true;
+        };
+        fOkno->resize(1000, 700);
+        fOkno->show();
+        fOkno->PrvniZobrazeni();
+    }
+    void TearDown() override {
+        fOkno.reset();
+        tHlavniOknoTest::TearDown();
+    }
+
+    TMainForm& M() { return *fOkno; }
+    std::vector<TZobrazeniForm*> Okna() const { return fOkno->SeznamOken(); }
+    QMdiSubWindow* Ram(TZobrazeniForm* f) { return M().Okna().RamOkna(f); }
+    static void Dokonci() { tSpravceOkenProjektu::DokonciZavirani(); }
+    /// A project file with the given window records.
+    QString UlozenyProjekt(const QString& jmeno, const std::vector<tZaznamOkna>& okna) {
+        const QString soubor = Slozky().Projekty + jmeno;
+        tProjekt p;
+        p.NazevSouboru = soubor;
+        for (const tZaznamOkna& z : okna) p.fOkna.Okna.push_back(std::make_unique<tZaznamOkna>(z));
+        tFileStream f(soubor, tFileStream::tMode::Create);
+        p.Put(f);
+        return soubor;
+    }
+    static tZaznamOkna Zaznam(int32_t cislo, double meritko, int16_t stav = 0) {
+        tZaznamOkna z;
+        z.Okno.CisloOkna = cislo;
+        z.Okno.Meritko = meritko;
+        z.StavOkna = stav;
+        z.Left = 10;
+        z.Top = 20;
+        z.Width = 400;
+        z.Height = 300;
+        return z;
+    }
+    /// The window records of a project file as a bare project reads them.
+    static std::vector<std::pair<int32_t, double>> ZaznamySouboru(const QString& soubor) {
+        tProjekt r;
+        r.NazevSouboru = soubor;
+        tFileStream f(soubor, tFileStream::tMode::Read);
+        r.Get(f, false);
+        std::vector<std::pair<int32_t, double>> v;
+        for (const auto& z : r.fOkna.Okna) v.emplace_back(z->Okno.CisloOkna, z->Okno.Meritko);
+        return v;
+    }
+
+    std::unique_ptr<TMainForm> fOkno;
+    QStringList fDialogy;  ///< initial folder + name of every save dialog shown
+    QStringList fZvolene;  ///< what the save dialog answers, in turn (empty: Cancel)
+};
+
+TEST_F(ProjectWindowsTest, ANewProjectOpensInAMaximisedPlanWindow) {
+    ASSERT_EQ(Okna().size(), 1u);
+    TZobrazeniForm* f = Okna()[0];
+    EXPECT_TRUE(Ram(f)->isMaximized());
+    EXPECT_EQ(Ram(f)->windowTitle(), QString::fromUtf8("Projekt 1 - půdorys"));
+    EXPECT_EQ(f->Pohled().Okno.CisloOkna, 1);
+    EXPECT_EQ(f->Pohled().Meritko(), 100);
+    EXPECT_EQ(f->Pohled().TypOkna(), tTypOkna::toPudorys);
+    EXPECT_EQ(AktivniOkno, f);
+    ASSERT_EQ(M().Projekty().size(), 1u);
+    tProjekt* p = M().Projekty()[0];
+    EXPECT_FALSE(p->Zmeneno());
+    EXPECT_EQ(M().AktivniProjekt(), p);
+    EXPECT_EQ(p->fOkna.Okna.size(), 1u);  // the project's list of its windows
+
+    M().aNovyProjektExecute();
+    ASSERT_EQ(Okna().size(), 2u);
+    EXPECT_EQ(Ram(Okna()[1])->windowTitle(), QString::fromUtf8("Projekt 2 - půdorys"));
+    EXPECT_TRUE(Ram(Okna()[1])->isMaximized());
+    EXPECT_EQ(Okna()[1]->Pohled().Okno.CisloOkna, 1);  // numbers are per project
+    EXPECT_EQ(M().AktivniProjekt(), M().Projekty()[1]);
+    // a further plan window of the same project takes the next free number
+    TZobrazeniForm* druhe = M().Okna().VytvorNoveOkno_Pudorys(*p);
+    EXPECT_EQ(druhe->Pohled().Okno.CisloOkna, 2);
+    EXPECT_TRUE(p->Zmeneno());
+    EXPECT_EQ(M().Okna().OknaProjektu(*p).size(), 2u);
+}
+
+TEST_F(ProjectWindowsTest, OpeningAProjectRecreatesItsStoredWindows) {
+    tZaznamOkna prvni = Zaznam(1, 250);
+    prvni.Okno.PosunX = 12.5;
+    prvni.Okno.PosunY = -3;
+    tZaznamOkna teren = Zaznam(2, 100);
+    teren.Okno.Info.NastavTeren(8);
+    const QString soubor = UlozenyProjekt("zahrada.prj", {prvni, teren, Zaznam(4, 500, 2)});
+    M().FileOpen0(soubor, false);
+    Dokonci();
+    // the untouched "Projekt 1" made way; the terrain window has no window yet
+    ASSERT_EQ(Okna().size(), 2u);
+    ASSERT_EQ(M().Projekty().size(), 1u);
+    tProjekt* p = M().Projekty()[0];
+    EXPECT_EQ(p->NazevSouboru, soubor);
+    EXPECT_FALSE(p->Zmeneno());
+    EXPECT_FALSE(p->Loading);
+    const tPohled& a = Okna()[0]->Pohled();
+    EXPECT_EQ(a.Okno.CisloOkna, 1);
+    EXPECT_EQ(a.Meritko(), 250);
+    EXPECT_EQ(a.Platno.PosunX, 12.5);
+    EXPECT_EQ(a.Platno.PosunY, -3);
+    EXPECT_FALSE(Ram(Okna()[0])->isMaximized());
+    EXPECT_EQ(Ram(Okna()[0])->size(), QSize(400, 300));
+    EXPECT_EQ(Okna()[1]->Pohled().Okno.CisloOkna, 4);
+    EXPECT_EQ(Okna()[1]->Pohled().Meritko(), 500);
+    EXPECT_TRUE(Ram(Okna()[1])->isMaximized());
+    EXPECT_EQ(AktivniOkno, Okna()[1]);  // the topmost takes the commands
+    EXPECT_EQ(Ram(Okna()[0])->windowTitle(), QString::fromUtf8("zahrada - půdorys"));
+    EXPECT_EQ(p->fOkna.Okna.size(), 2u);
+
+    // saving writes the windows as they are now
+    Okna()[0]->Pohled().NastavMeritko(1000);
+    p->SetZmeneno(true);
+    ASSERT_TRUE(p->Uloz(false));
+    EXPECT_TRUE(fDialogy.isEmpty());  // it has a name: no dialog
+    EXPECT_EQ(ZaznamySouboru(soubor), (std::vector<std::pair<int32_t, double>>{{1, 1000}, {4, 500}}));
+}
+
+TEST_F(ProjectWindowsTest, SaveAndSaveAsGoThroughTheSaveDialog) {
+    TZobrazeniForm* f = Okna()[0];
+    tProjekt* p = M().AktivniProjekt();
+    p->SetZmeneno(true);
+    // an unnamed project asks for a name even for a plain save; Cancel saves nothing
+    M().Akce->Proved(u"aUlozit");  // command 1020 to the active view
+    ASSERT_EQ(fDialogy.size(), 1);
+    EXPECT_EQ(QFileInfo(fDialogy[0]).fileName(), "Projekt 1");
+    EXPECT_TRUE(p->Zmeneno());
+    EXPECT_FALSE(p->ZadalNazevSouboru);
+
+    const QString soubor = Slozky().Projekty + "novy.prj";
+    fZvolene = {soubor};
+    M().Akce->Proved(u"aUlozitJako");  // 1021
+    EXPECT_TRUE(QFile::exists(soubor));
+    EXPECT_EQ(p->NazevSouboru, soubor);
+    EXPECT_TRUE(p->ZadalNazevSouboru);
+    EXPECT_FALSE(p->Zmeneno());
+    EXPECT_EQ(Ram(f)->windowTitle(), QString::fromUtf8("novy - půdorys"));
+    EXPECT_EQ(ZaznamySouboru(soubor), (std::vector<std::pair<int32_t, double>>{{1, 100}}));
+
+    // a named project saves without the dialog; Save As always shows it
+    p->SetZmeneno(true);
+    M().PosliPrikaz(1020, 0);
+    EXPECT_EQ(fDialogy.size(), 2);
+    EXPECT_FALSE(p->Zmeneno());
+    M().PosliPrikaz(1021, 0);
+    ASSERT_EQ(fDialogy.size(), 3);
+    EXPECT_EQ(fDialogy[2], soubor);  // the project's folder and name
+    EXPECT_EQ(p->NazevSouboru, soubor);
+}
+
+TEST_F(ProjectWindowsTest, TheLastWindowOfAProjectAsksAndFreesIt) {
+    tProjekt* p = M().AktivniProjekt();
+    TZobrazeniForm* druhe = M().Okna().VytvorNoveOkno_Pudorys(*p);
+    ASSERT_TRUE(p->Zmeneno());
+    // one of two windows closes without a question
+    EXPECT_TRUE(Ram(druhe)->close());
+    Dokonci();
+    EXPECT_TRUE(FakeUser().fQuestions.isEmpty());
+    ASSERT_EQ(Okna().size(), 1u);
+    EXPECT_EQ(p->fOkna.Okna.size(), 1u);
+    QMdiSubWindow* posledni = Ram(Okna()[0]);
+
+    const struct {
+        const char* co;
+        std::deque<int> odpovedi;
+        QStringList zvolene;
+        bool zavreno;
+    } pripady[] = {
+        {"Cancel keeps the window", {kStorno}, {}, false},
+        {"Yes with the save dialog cancelled keeps it", {kAno}, {}, false},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.co);
+        FakeUser().Reset();
+        FakeUser().fAnswers = c.odpovedi;
+        fZvolene = c.zvolene;
+        EXPECT_EQ(posledni->close(), c.zavreno);
+        Dokonci();
+        ASSERT_EQ(FakeUser().fQuestions.size(), 1);
+        EXPECT_EQ(FakeUser().fQuestions[0], QString::fromUtf8("Projekt »Projekt 1« není uložen. Chcete jej uložit?"));
+        EXPECT_EQ(Okna().size(), 1u);
+        EXPECT_EQ(M().Projekty().size(), 1u);
+    }
+    // Yes with a name: saved, then the window and the project go
+    const QString soubor = Slozky().Projekty + "ulozeny.prj";
+    FakeUser().fAnswers = {kAno};
+    fZvolene = {soubor};
+    EXPECT_TRUE(posledni->close());
+    Dokonci();
+    EXPECT_TRUE(Okna().empty());
+    EXPECT_TRUE(M().Projekty().empty());
+    EXPECT_EQ(AktivniOkno, nullptr);
+    EXPECT_TRUE(QFile::exists(soubor));
+    EXPECT_EQ(M().RecentFiles(), QStringList(soubor));  // a named project enters them as it goes
+
+    // No: the project goes unsaved
+    M().aNovyProjektExecute();
+    M().AktivniProjekt()->SetZmeneno(true);
+    FakeUser().fAnswers = {kNe};
+    EXPECT_TRUE(Ram(Okna()[0])->close());
+    Dokonci();
+    EXPECT_TRUE(M().Projekty().empty());
+}
+
+TEST_F(ProjectWindowsTest, TheCloseActionAndTheCloseCommand) {
+    tProjekt* p = M().AktivniProjekt();
+    M().Okna().VytvorNoveOkno_Pudorys(*p);  // two windows, modified
+    FakeUser().fAnswers = {kStorno};
+    M().ZavriAktivniProjekt();
+    Dokonci();
+    EXPECT_EQ(Okna().size(), 2u);
+    FakeUser().fAnswers = {kNe};
+    M().Akce->Proved(u"aZavrit");
+    Dokonci();
+    EXPECT_TRUE(Okna().empty());  // one question for the whole project
+    EXPECT_EQ(FakeUser().fQuestions.size(), 2);
+    M().ZavriAktivniProjekt();  // no view window: nothing happens
+    EXPECT_EQ(FakeUser().fQuestions.size(), 2);
+
+    // the view's own close command (1022) closes its project; its windows
+    // are deleted only after the command has returned into them
+    M().Akce->Proved(u"aNovyProjekt");
+    M().Akce->Proved(u"aNovyProjekt");
+    ASSERT_EQ(M().Projekty().size(), 2u);
+    TZobrazeniForm* f = Okna()[1];
+    f->Pohled().WmCommand(1022);
+    EXPECT_EQ(M().Projekty().size(), 1u);
+    Dokonci();
+    ASSERT_EQ(Okna().size(), 1u);
+    EXPECT_EQ(M().Projekty()[0]->NazevSouboru, "Projekt 2");
+    // 1051 closes the window through its close query
+    Okna()[0]->Pohled().WmCommand(1051);
+    Dokonci();
+    EXPECT_TRUE(Okna().empty());
+}
+
+TEST_F(ProjectWindowsTest, QuittingAsksAboutEveryModifiedProject) {
+    M().aNovyProjektExecute();
+    M().aNovyProjektExecute();
+    const auto projekty = M().Projekty();
+    ASSERT_EQ(projekty.size(), 3u);
+    for (tProjekt* p : projekty) p->SetZmeneno(true);
+    M().Okna().Aktivuj(M().Okna().OknaProjektu(*projekty[1])[0]);  // "Projekt 2" on top, then 3, then 1
+
+    // No for the first asked, Cancel for the second: the program keeps running
+    FakeUser().fAnswers = {kNe, kStorno};
+    EXPECT_FALSE(M().close());
+    const QString otazka = QString::fromUtf8("Projekt »%1« není uložen. Chcete jej uložit?");
+    EXPECT_EQ(FakeUser().fQuestions, QStringList({otazka.arg("Projekt 2"), otazka.arg("Projekt 3")}));
+    ASSERT_EQ(M().Projekty().size(), 2u);  // the first stays closed, the other two open
+    EXPECT_EQ(M().Projekty()[0]->NazevSouboru, "Projekt 1");
+    EXPECT_EQ(M().Projekty()[1]->NazevSouboru, "Projekt 3");
+
+    // the next quit asks about both that are left: No, then Yes with a name
+    FakeUser().Reset();
+    FakeUser().fAnswers = {kNe, kAno};
+    const QString soubor = Slozky().Projekty + "prvni.prj";
+    fZvolene = {soubor};
+    M().Akce->Proved(u"aKonec");
+    EXPECT_EQ(FakeUser().fQuestions, QStringList({otazka.arg("Projekt 3"), otazka.arg("Projekt 1")}));
+    EXPECT_TRUE(M().Projekty().empty());
+    EXPECT_TRUE(M().Okna().Plocha()->subWindowList().isEmpty());
+    EXPECT_TRUE(QFile::exists(soubor));
+    EXPECT_EQ(M().RecentFiles(), QStringList(soubor));
+}
+
+TEST_F(ProjectWindowsTest, AnOpenFileComesToTheFront) {
+    const QString soubor = UlozenyProjekt("a.prj", {Zaznam(1, 100)});
+    M().FileOpen0(soubor, false);
+    M().aNovyProjektExecute();
+    ASSERT_EQ(Okna().size(), 2u);
+    EXPECT_EQ(M().AktivniProjekt()->NazevSouboru, "Projekt 3");
+    EXPECT_TRUE(M().JeSouborJizOtevren(soubor.toUpper(), true));
+    EXPECT_EQ(FakeUser().fWarnings, QStringList(QString::fromUtf8("Soubor %1 je již otevřen").arg(soubor.toUpper())));
+    EXPECT_EQ(M().AktivniProjekt()->NazevSouboru, soubor);
+    // a file that cannot be read leaves no project and no window behind
+    const QString vadny = Slozky().Projekty + "vadny.prj";
+    ASSERT_TRUE(WriteFileBytes(vadny, QByteArray("nothing of a project")));
+    EXPECT_ANY_THROW(M().FileOpen0(vadny, false));
+    Dokonci();
+    EXPECT_EQ(Okna().size(), 2u);
+    EXPECT_EQ(M().Projekty().size(), 2u);
+}
+
+}  // namespace
