@@ -5,10 +5,15 @@
 // the check marks follow the project's and the view's settings and keep their
 // state where the rule says so; the terrain tools follow the terrain; the
 // multi-purpose buttons and the layer panel's hint follow the view kind; the
-// floating panels follow their switches and the kind.
+// floating panels follow their switches and the kind; the facts are read
+// from the view kind and the project's selection and settings.
 #include <gtest/gtest.h>
 
+#include "core/shared_types.h"
+#include "document/project.h"
+#include "shell/main_control_facts.h"
 #include "shell/main_control_state.h"
+#include "support/test_elements.h"
 
 namespace {
 
@@ -303,6 +308,39 @@ TEST(MainControlState, SameFactsGiveTheSameState) {
         EXPECT_EQ(a.Akce[i].Zaskrtnuto, b.Akce[i].Zaskrtnuto);
     }
     EXPECT_EQ(a.Viditelnost, b.Viditelnost);
+}
+
+TEST(MainControlState, FactsReadFromTheProject) {
+    tProjekt p;
+    tTestBod a, b;
+    p.Vykres.FormatSouradnic = tFormatSouradnic::souUtm;
+    p.Vykres.ZobrazeneSrafovaniXXX = -1;
+    p.Vykres.Teren3D = true;
+    p.VynutitTypAkce = tTypAkce::aBodNovy;
+    p.Prichytavani.SetPrichytavatVrcholy(true);
+    p.Prichytavani.SetPrichytavatOblouky(false);
+    p.VodiciCary.Prichytavat = false;
+    tFaktaOvladacich f;
+    NactiFaktaProjektu(f, tTypOkna::toTeren, p);
+    EXPECT_TRUE(f.Okno.V && f.P);
+    EXPECT_EQ(f.Okno.Druh, kTeren);
+    EXPECT_FALSE(f.Okno.S);
+    EXPECT_EQ(f.FormatSouradnic, tFormatSouradnicMenu::Utm);
+    EXPECT_FALSE(f.ZobrazeneSrafovani);
+    EXPECT_TRUE(f.Teren3D);
+    EXPECT_EQ(f.Vynutit, tVynucenaAkceMenu::BodNovy);
+    EXPECT_TRUE(f.PrichytavaniVrchol);
+    EXPECT_FALSE(f.PrichytavaniOblouk);
+    EXPECT_FALSE(f.PrichytavatVodiciCary);
+    p.Vyber.Add(&a, false);
+    NactiFaktaProjektu(f, tTypOkna::toPerspektiva, p);
+    EXPECT_TRUE(f.Okno.S);
+    EXPECT_FALSE(f.Okno.M);
+    EXPECT_EQ(f.Okno.Druh, kPerspektiva);
+    p.Vyber.Add(&b, false);
+    NactiFaktaProjektu(f, tTypOkna::toPudorys, p);
+    EXPECT_TRUE(f.Okno.M);
+    p.Vyber.Clear();
 }
 
 }  // namespace
