@@ -4,6 +4,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "planview/view.h"
+#include "shell/main_control_facts.h"
 #include "shell/ui/layer_box.h"
 #include "shell/ui/main_actions.h"
 
@@ -33,4 +35,21 @@ void UplatniStavOvladacich(tMainActions& aAkce, const tStavOvladacich& aStav) {
         }
     }
     if (aAkce.eVrstvy) aAkce.eVrstvy->setEnabled(aStav.VrstvyPovoleny);
+}
+
+tStavOvladacich NastavOvladaciPrvky(tMainActions& aAkce, const tPohled* aPohled, const tProjekt* aProjekt,
+                                    bool aGpsPozice) {
+    tFaktaOvladacich f;
+    if (aPohled && aProjekt) NactiFaktaProjektu(f, aPohled->TypOkna(), *aProjekt);
+    if (aAkce.ObsahSchranky) f.Schranka = aAkce.ObsahSchranky();
+    auto zaskrtnuta = [&aAkce](QStringView aJmeno) {
+        const QAction* a = aAkce.Akce(aJmeno);
+        return a && a->isChecked();
+    };
+    f.CislovaniPanelZaskrtnut = zaskrtnuta(u"aCislovaniRostlinPanel");
+    f.GpsPanelZaskrtnut = zaskrtnuta(u"aGpsPanel");
+    f.GpsPozice = aGpsPozice;
+    tStavOvladacich s = StavOvladacich(f);
+    UplatniStavOvladacich(aAkce, s);
+    return s;
 }

@@ -2,7 +2,8 @@
 // enabled, checked and visible state, an unset property stays as it was, the
 // icon columns and buttons are shown or hidden, the multi-purpose buttons
 // carry the state's action (the handler button with its long hint, or none),
-// and the layer box is enabled as the state says.
+// the layer box is enabled as the state says; the whole pass reads the
+// floating panels' switches and the clipboard from the actions.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -69,6 +70,19 @@ TEST(MainControlStateApply, KindButtonsFollowTheView) {
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->defaultAction(), akce->Akce(jmeno));
     }
+}
+
+TEST(MainControlStateApply, PassWithoutViewReadsTheSwitches) {
+    QMainWindow okno;
+    auto* akce = new tMainActions(&okno);
+    akce->ObsahSchranky = [] { return tObsahSchranky{false, true, false}; };
+    akce->Akce(u"aCislovaniRostlinPanel")->setChecked(true);
+    const tStavOvladacich s = NastavOvladaciPrvky(*akce, nullptr, nullptr, true);
+    EXPECT_TRUE(s.PanelCislovani);
+    EXPECT_FALSE(s.PanelGps);
+    EXPECT_FALSE(akce->Akce(u"aVlozit")->isEnabled());
+    EXPECT_TRUE(akce->Akce(u"aGpsMojePozice")->isEnabled());
+    EXPECT_TRUE(akce->Akce(u"aCislovaniRostlinPanelZavrit")->isEnabled());
 }
 
 }  // namespace
