@@ -1,0 +1,19 @@
+#pragma once
+// Puts a computed control state (shell/main_control_state.h) into the main
+// window's actions, tool bars, icon columns and multi-purpose buttons.
+#include "shell/main_control_state.h"
+
+class tMainActions;
+class tPohled;
+class tProjekt;
+
+/// Sets every property the state gives and leaves the others alone. The
+/// layer box is only enabled or disabled here; its items are filled elsewhere.
+void UplatniStavOvladacich(tMainActions& aAkce, const tStavOvladacich& aStav);
+
+/// The whole control-state pass for a view window (aPohled and its project,
+/// or nullptr for none): gathers the facts, the clipboard's content and the
+/// floating panels' switches from the actions, computes and applies the state
+/// and returns it (the caller shows the floating panels and the hints).
+tStavOvladacich NastavOvladaciPrvky(tMainActions& aAkce, const tPohled* aPohled, const tProjekt* aProjekt,
+                                    bool aGpsPozice);
