@@ -39,6 +39,7 @@
 #include "shell/message_log.h"
 #include "shell/single_instance.h"
 #include "shell/startup.h"
+#include "shell/ui/main_control_state_apply.h"
 #include "shell/ui/main_actions.h"
 #include "shell/ui/main_direct_actions.h"
 #include "shell/ui/auto_load_form.h"
@@ -169,6 +170,10 @@ void TMainForm::VytvorMenu() {
     Akce->NastavObsluhu(QStringLiteral("UlozKonfiguraci"), [this] { UlozKonfiguraciExecute(); });
     Akce->NastavObsluhu(QStringLiteral("OknoDlazdiceVodorovne"), [this] { Dlazdice(true); });
     Akce->NastavObsluhu(QStringLiteral("OknoDlazdiceSvisle"), [this] { Dlazdice(false); });
+    // Before a menu opens: every action's state from the active view and its project.
+    Akce->NastavObsluhu(QStringLiteral("UpravMenu"), [this] {
+        NastavOvladaciPrvky(*Akce, AktivniOkno ? &AktivniOkno->Pohled() : nullptr, AktivniProjekt(), false);
+    });
     InfoOPrvku = Akce->Akce(u"InfoOPrvku");
     connect(InfoOPrvku, &QAction::toggled, this, [this](bool zapnuto) {
         if (auto* d = findChild<QDockWidget*>(QStringLiteral("InfoOPrvku"))) d->setVisible(zapnuto);
