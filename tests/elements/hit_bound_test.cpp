@@ -5,8 +5,11 @@
 // test nor the distance to any vertex or any segment between vertices (what
 // snapping measures); lines a kind shows beyond its own (a label's leader)
 // count (and the polyline's own line operations never reach for them);
-// kinds that measure beyond their vertices give none; and the
-// nearest-element search finds what a search over every hit test finds.
+// kinds that measure beyond their vertices give none; the plant kinds (single
+// plants and perennials at a point, groups, beds and rows along their
+// outline), with and without a placed label, hold the same; and the
+// nearest-element search finds what a search over every hit test finds,
+// plants among the rest.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,6 +21,12 @@
 #include "elements/annotation/free_text.h"
 #include "elements/annotation/slope_hatching.h"
 #include "elements/built_test_support.h"
+#include "elements/plants/flower_bed.h"
+#include "elements/plants/group_planting.h"
+#include "elements/plants/perennial.h"
+#include "elements/plants/row_planting.h"
+#include "elements/plants/single_plant.h"
+#include "elements/plant_test_support.h"
 
 namespace {
 
@@ -134,6 +143,40 @@ TEST(HitBound, LinesShownBeyondTheOwnOnesCount) {
     EXPECT_EQ(l.tLomenice::DejPocetBodu(1), -1);
 }
 
+TEST(HitBound, PlantsNeverAboveTheHitTestOrTheSnappedPoints) {
+    plant_test::tZahrada g;
+    for (const double uhel : {0.0, 0.7, -2.4})
+        for (const bool kota : {false, true}) {
+            const auto nastav = [&](auto* e) {
+                e->Uhel = uhel;
+                if (kota) {
+                    e->r->Par |= tRostlinaObj::kVynesenaKota;
+                    e->r->Kota.x1 = 1.2;
+                    e->r->Kota.y1 = -0.4;
+                    e->r->Kota.x2 = 5;
+                    e->r->Kota.y2 = 3;
+                    e->r->KotaUhel = 0.9;
+                }
+                return e;
+            };
+            const char* co = kota ? " with a placed label" : "";
+            OverMez(*nastav(g.Pridej<tRostlina>(plant_test::kListnac, 3, -2)), (std::string("plant") + co).c_str());
+            OverMez(*nastav(g.Pridej<tKvetina>(plant_test::kTrvalka, -4, 1)),
+                    (std::string("perennial") + co).c_str());
+            tSkupina* s = nastav(g.Pridej<tSkupina>(plant_test::kKer, 2, 6));
+            s->NastavVychoziObrys();
+            OverMez(*s, (std::string("group") + co).c_str());
+            tZahon* z = nastav(g.Pridej<tZahon>(plant_test::kTrvalka, -6, -5));
+            z->NastavVychoziObrys();
+            OverMez(*z, (std::string("bed") + co).c_str());
+            tRadovaVysadba* rv = nastav(g.Pridej<tRadovaVysadba>(plant_test::kKer, 8, 1));
+            const tVrchol v[] = {{0, 0, 0}, {3, 1, 1}, {5, 0, 0}};
+            rv->OdstranCary();
+            rv->VytvorCaru(3, v, 0);
+            OverMez(*rv, (std::string("row") + co).c_str());
+        }
+}
+
 TEST(HitBound, KindsThatReachBeyondTheirVerticesGiveNone) {
     tZahrada g;
     tKrizovatka* k = g.Krizovatka(1, 1);
@@ -142,6 +185,29 @@ TEST(HitBound, KindsThatReachBeyondTheirVerticesGiveNone) {
     const tVrchol v[] = {{0, 0, 0}, {5, 0, 0}};
     s.VytvorCaru(2, v, 0);
     EXPECT_EQ(s.HowFarNejmene(50, 50), 0);
+}
+
+/// The elements' order of the nearest search, checked against every hit test.
+void OverHledani(tPrvky& prvky) {
+    for (const double limit : {0.01, 0.25, 4.0})
+        for (int k = 0; k < 200; ++k) {
+            const double x = -2 + (k % 20) * 1.7, y = -2 + (k / 20) * 1.9;
+            int ocekavany = -1;
+            double best = 10 * limit;
+            for (int i = 0; i < prvky.Count(); ++i) {
+                const double d = prvky.Items(i)->HowFar(x, y);
+                if (d < best && d < limit) {
+                    best = d;
+                    ocekavany = i;
+                }
+            }
+            int index = -1;
+            double d = 0;
+            const bool nasel = prvky.NajdiNejblizsi(x, y, limit, 0, false, nullptr, false, nullptr, index, d, nullptr);
+            EXPECT_EQ(nasel, ocekavany >= 0) << x << ", " << y << " limit " << limit;
+            EXPECT_EQ(index, ocekavany) << x << ", " << y << " limit " << limit;
+            EXPECT_EQ(d, best);
+        }
 }
 
 TEST(HitBound, NearestSearchFindsWhatEveryHitTestFinds) {
@@ -162,26 +228,30 @@ TEST(HitBound, NearestSearchFindsWhatEveryHitTestFinds) {
             t->MaxVyska = 1;
         }
     }
-    for (const double limit : {0.01, 0.25, 4.0})
-        for (int k = 0; k < 200; ++k) {
-            const double x = -2 + (k % 20) * 1.7, y = -2 + (k / 20) * 1.9;
-            int ocekavany = -1;
-            double best = 10 * limit;
-            for (int i = 0; i < g.prvky.Count(); ++i) {
-                const double d = g.prvky.Items(i)->HowFar(x, y);
-                if (d < best && d < limit) {
-                    best = d;
-                    ocekavany = i;
-                }
-            }
-            int index = -1;
-            double d = 0;
-            const bool nasel =
-                g.prvky.NajdiNejblizsi(x, y, limit, 0, false, nullptr, false, nullptr, index, d, nullptr);
-            EXPECT_EQ(nasel, ocekavany >= 0) << x << ", " << y << " limit " << limit;
-            EXPECT_EQ(index, ocekavany) << x << ", " << y << " limit " << limit;
-            EXPECT_EQ(d, best);
+    OverHledani(g.prvky);
+}
+
+TEST(HitBound, NearestSearchAmongPlantsFindsWhatEveryHitTestFinds) {
+    plant_test::tZahrada g;
+    for (int i = 0; i < 60; ++i) {
+        const double x = (i % 10) * 3.0, y = (i / 10) * 3.0;
+        tRostlinneCasti* e = nullptr;
+        if (i % 3 == 0) {
+            e = g.Pridej<tRostlina>(plant_test::kListnac, x, y);
+        } else if (i % 3 == 1) {
+            e = g.Pridej<tKvetina>(plant_test::kTrvalka, x, y);
+        } else {
+            tSkupina* s = g.Pridej<tSkupina>(plant_test::kKer, x, y);
+            s->NastavVychoziObrys();
+            e = s;
         }
+        if (i % 2) {
+            e->r->Par |= tRostlinaObj::kVynesenaKota;
+            e->r->Kota.x2 = 1.5;
+            e->r->Kota.y2 = -1;
+        }
+    }
+    OverHledani(g.pr.VsechnyPrvky);
 }
 
 }  // namespace
