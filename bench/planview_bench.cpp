@@ -5,6 +5,9 @@
 // dragging a selected element, and a full redraw of the scene at 1920 x 1080
 // through the painter back-end, zoomed in (1:100) and with the whole plan in
 // view; and the same plan read back from its project record in memory.
+// A second plan of 100,000 plants on the same grid (single plants and
+// perennials, a quarter of them with a placed number label, and planting
+// groups) gives the click on a plant and the click between them.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -23,6 +26,10 @@
 #include "elements/built/path.h"
 #include "elements/built/paved_area.h"
 #include "elements/built/register_built_elements.h"
+#include "elements/plants/group_planting.h"
+#include "elements/plants/perennial.h"
+#include "elements/plants/register_plant_elements.h"
+#include "elements/plants/single_plant.h"
 #include "planview/drag_state.h"
 #include "planview/project_view_adapter.h"
 #include "planview/view.h"
@@ -41,62 +48,108 @@ void Bunka(int i, double& x, double& y) {
     y = (i / kSloupcu) * kKrok;
 }
 
-struct tProstredi {
-    tProstredi() {
+/// The element of grid cell i of the plan of real kinds at its point.
+tObjektQv* PrvekPlanu(tProjekt* pr, int i, double x, double y) {
+    tObjektQv* e = nullptr;
+    switch (i % 4) {
+        case 0: {
+            auto* u = new tKresleniUsecka(pr);
+            u->X = x;
+            u->Y = y;
+            u->ZacatekX = -1.5;
+            u->KonecX = 1.5;
+            u->KonecY = 1;
+            e = u;
+            break;
+        }
+        case 1: {
+            auto* t = new tVolnyText(pr);
+            t->X = x - 1;
+            t->Y = y + 0.5;
+            t->MaxSirka = 2.5;
+            t->MaxVyska = 1;
+            t->Text = QStringLiteral("Text %1").arg(i);
+            t->Velikost = 0.4;
+            e = t;
+            break;
+        }
+        case 2: {
+            auto* c = new tCesta(pr);
+            const tVrchol v[5] = {{x - 1.5, y - 1, 0}, {x - 0.5, y, 0}, {x, y + 0.5, 0},
+                                  {x + 0.8, y + 0.2, 0}, {x + 1.5, y + 1, 0}};
+            c->OdstranCary();
+            c->VytvorCaru(5, v, 0xF003);
+            c->Sirka = 0.8;
+            e = c;
+            break;
+        }
+        default: {
+            auto* a = new tZpevnenaPlocha(pr);
+            a->X = x - 1;
+            a->Y = y - 1;
+            e = a;
+            break;
+        }
+    }
+    return e;
+}
+
+/// The plant of grid cell i of the plan of plants: a single plant, a
+/// perennial, another single plant and a planting group (its 3 m outline).
+tObjektQv* RostlinaPlanu(tProjekt* pr, int i, double x, double y) {
+    switch (i % 4) {
+        case 3: {
+            auto* s = new tSkupina(pr);
+            s->X = x;
+            s->Y = y;
+            s->NastavVychoziObrys();
+            return s;
+        }
+        case 1: {
+            auto* k = new tKvetina(pr);
+            k->X = x;
+            k->Y = y;
+            return k;
+        }
+        default: {
+            auto* r = new tRostlina(pr);
+            r->X = x;
+            r->Y = y;
+            if (i % 8 == 2) {
+                r->r->Par |= tRostlinaObj::kVynesenaKota;
+                r->r->Kota.x2 = 1.2;
+                r->r->Kota.y2 = 0.8;
+            }
+            return r;
+        }
+    }
+}
+
+/// The application and the element kinds, once for both plans.
+void Aplikace() {
+    static std::unique_ptr<QGuiApplication> app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char jmeno[] = "planview_bench";
         static char* argv[] = {jmeno, nullptr};
-        App = std::make_unique<QGuiApplication>(argc, argv);
+        auto a = std::make_unique<QGuiApplication>(argc, argv);
         RegisterAnnotationElements();
         RegisterBuiltElements();
+        RegisterPlantElements();
         RegisterProjectPlantServices(nullptr);
         NastaveniPohledu().SirkaObrazovkyPx = 1920;
+        return a;
+    }();
+}
+
+struct tProstredi {
+    explicit tProstredi(tObjektQv* (*aPrvek)(tProjekt*, int, double, double)) {
+        Aplikace();
         P = std::make_unique<tProjekt>();
         for (int i = 0; i < kPrvku; ++i) {
             double x, y;
             Bunka(i, x, y);
-            tObjektQv* e = nullptr;
-            switch (i % 4) {
-                case 0: {
-                    auto* u = new tKresleniUsecka(P.get());
-                    u->X = x;
-                    u->Y = y;
-                    u->ZacatekX = -1.5;
-                    u->KonecX = 1.5;
-                    u->KonecY = 1;
-                    e = u;
-                    break;
-                }
-                case 1: {
-                    auto* t = new tVolnyText(P.get());
-                    t->X = x - 1;
-                    t->Y = y + 0.5;
-                    t->MaxSirka = 2.5;
-                    t->MaxVyska = 1;
-                    t->Text = QStringLiteral("Text %1").arg(i);
-                    t->Velikost = 0.4;
-                    e = t;
-                    break;
-                }
-                case 2: {
-                    auto* c = new tCesta(P.get());
-                    const tVrchol v[5] = {{x - 1.5, y - 1, 0}, {x - 0.5, y, 0}, {x, y + 0.5, 0},
-                                          {x + 0.8, y + 0.2, 0}, {x + 1.5, y + 1, 0}};
-                    c->OdstranCary();
-                    c->VytvorCaru(5, v, 0xF003);
-                    c->Sirka = 0.8;
-                    e = c;
-                    break;
-                }
-                default: {
-                    auto* a = new tZpevnenaPlocha(P.get());
-                    a->X = x - 1;
-                    a->Y = y - 1;
-                    e = a;
-                    break;
-                }
-            }
+            tObjektQv* e = aPrvek(P.get(), i, x, y);
             bool ok = false;
             P->PridejPrvek(&P->VsechnyPrvky, e, true, ok);
         }
@@ -113,14 +166,18 @@ struct tProstredi {
         O->Platno.PosunY = y;
         O->PrepocitejPlatno(false);
     }
-    std::unique_ptr<QGuiApplication> App;
     std::unique_ptr<tProjekt> P;
     std::unique_ptr<tProjektPohledu> PP;
     std::unique_ptr<tPohled> O;
 };
 
 tProstredi& Prostredi() {
-    static tProstredi p;
+    static tProstredi p(PrvekPlanu);
+    return p;
+}
+
+tProstredi& ProstrediRostlin() {
+    static tProstredi p(RostlinaPlanu);
     return p;
 }
 
@@ -154,6 +211,42 @@ void BM_ClickSelect(benchmark::State& state) {
     env.PP->Deselect(&o);
 }
 BENCHMARK(BM_ClickSelect)->Unit(benchmark::kMillisecond);
+
+/// A click on a plant of the plan of plants near its middle: on a single
+/// plant's position, on a perennial's, on a labelled plant's, on a group's
+/// outline.
+void BM_ClickSelectPlant(benchmark::State& state) {
+    tProstredi& env = ProstrediRostlin();
+    tPohled& o = *env.O;
+    env.PP->Deselect(&o);
+    int k = 0, vybrano = 0;
+    for (auto _ : state) {
+        const int druh = k % 4;
+        const int i = (kPrvku / 2 + 8 * (k % 64)) / 8 * 8 + druh;  // cell 2 of eight is labelled
+        ++k;
+        double x, y;
+        Bunka(i, x, y);
+        if (druh == 3) x -= 1.5;
+        o.MouseDown(o.UdalostVBode(x, y, Qt::RightButton, Qt::RightButton));
+        o.MouseUp(o.UdalostVBode(x, y, Qt::RightButton, {}));
+        vybrano += env.P->Vyber.Count();
+    }
+    state.counters["selected"] = double(vybrano) / double(state.iterations());
+    env.PP->Deselect(&o);
+}
+BENCHMARK(BM_ClickSelectPlant)->Unit(benchmark::kMillisecond);
+
+/// A click between the plants: nothing is hit.
+void BM_ClickEmptyPlants(benchmark::State& state) {
+    tProstredi& env = ProstrediRostlin();
+    tPohled& o = *env.O;
+    env.PP->Deselect(&o);
+    for (auto _ : state) {
+        o.MouseDown(o.UdalostVBode(802, 502.2, Qt::RightButton, Qt::RightButton));
+        o.MouseUp(o.UdalostVBode(802, 502.2, Qt::RightButton, {}));
+    }
+}
+BENCHMARK(BM_ClickEmptyPlants)->Unit(benchmark::kMillisecond);
 
 /// A point between the elements: nothing is hit, every element is tested.
 void BM_ClickEmpty(benchmark::State& state) {
@@ -204,7 +297,7 @@ void BM_DragStep(benchmark::State& state) {
     }
     state.counters["dragging"] = Tazeni().Probiha();
     o.MouseUp(o.UdalostVBode(x, y, Qt::LeftButton, {}));
-    env.P->Undo(tProjektPohledu::StavOkna(o));
+    env.PP->Undo(o);
     env.PP->Deselect(&o);
 }
 BENCHMARK(BM_DragStep)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);

@@ -2,21 +2,7 @@
 
 #include <cmath>
 
-#include "core/plane_geometry.h"
 #include "elements/plants/plant_labels.h"
-
-double tBodovaRostlina::HowFarNejmene(double ax, double ay) {
-    double lx = ax - X, ly = ay - Y;
-    RotatePoint(lx, ly, -Uhel);
-    tObalka o;
-    o.NastavPrazdnouObalku(0, 0);
-    if (MaVynesenouKotu())
-        for (int32_t i = 0; i < PlantLabelPointCount(); ++i) {
-            const tVrchol v = PlantLabelPoint(*r, i, Uhel).v;
-            o.ZvetsiOBod(v.xx, v.yy);
-        }
-    return DolniMezVzdalenostiSqr(o, lx, ly);
-}
 
 int32_t tBodovaRostlina::DejPocetBodu(int16_t cara) const {
     return cara == 0 && MaVynesenouKotu() ? PlantLabelPointCount() : -1;

@@ -11,9 +11,6 @@ public:
     explicit tBodovaRostlina(tProjektZaklad* pr = nullptr) : tPrvekPudorysu(pr) {}
 
     double HowFar(double ax, double ay) override { return (ax - X) * (ax - X) + (ay - Y) * (ay - Y); }
-    /// The box of the position and the placed label's points (what snapping
-    /// takes); without a placed label, the distance from the position.
-    double HowFarNejmene(double ax, double ay) override;
     int16_t DejPocetCar() const override { return MaVynesenouKotu() ? 1 : 0; }
     int32_t DejPocetBodu(int16_t cara) const override;
     tBodCary DejBodCary(int16_t cara, int32_t poradi) const override;

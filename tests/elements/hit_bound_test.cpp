@@ -5,9 +5,8 @@
 // test nor the distance to any vertex or any segment between vertices (what
 // snapping measures); lines a kind shows beyond its own (a label's leader)
 // count (and the polyline's own line operations never reach for them);
-// kinds that measure beyond their vertices give none; the plant kinds (single
-// plants and perennials at a point, groups, beds and rows along their
-// outline), with and without a placed label, hold the same; and the
+// kinds that measure beyond their vertices give none; groups, beds and rows
+// along their outline, with and without a placed label, hold the same; and the
 // nearest-element search finds what a search over every hit test finds,
 // plants among the rest.
 #include <gtest/gtest.h>
@@ -143,7 +142,9 @@ TEST(HitBound, LinesShownBeyondTheOwnOnesCount) {
     EXPECT_EQ(l.tLomenice::DejPocetBodu(1), -1);
 }
 
-TEST(HitBound, PlantsNeverAboveTheHitTestOrTheSnappedPoints) {
+/// The plantings along an outline (their placed label shown as one more
+/// line); plants at a point give no bound, their hit test is one distance.
+TEST(HitBound, PlantingsNeverAboveTheHitTestOrTheSnappedPoints) {
     plant_test::tZahrada g;
     for (const double uhel : {0.0, 0.7, -2.4})
         for (const bool kota : {false, true}) {
@@ -160,9 +161,6 @@ TEST(HitBound, PlantsNeverAboveTheHitTestOrTheSnappedPoints) {
                 return e;
             };
             const char* co = kota ? " with a placed label" : "";
-            OverMez(*nastav(g.Pridej<tRostlina>(plant_test::kListnac, 3, -2)), (std::string("plant") + co).c_str());
-            OverMez(*nastav(g.Pridej<tKvetina>(plant_test::kTrvalka, -4, 1)),
-                    (std::string("perennial") + co).c_str());
             tSkupina* s = nastav(g.Pridej<tSkupina>(plant_test::kKer, 2, 6));
             s->NastavVychoziObrys();
             OverMez(*s, (std::string("group") + co).c_str());
