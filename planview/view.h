@@ -74,6 +74,9 @@ public:
     virtual void Varovani(const QString& aText);
     /// The layer chosen in the main window's layer box; -1 when none.
     virtual int VybranaVrstva() { return -1; }
+    /// A command whose operation the program does not have yet: the window
+    /// tells the user that nothing happened.
+    virtual void OperaceNeniKDispozici(uint32_t aKod, const char* aOperace) {}
 };
 
 /// A relative scroll bar of the view (hundredths of a plan unit).
@@ -265,8 +268,11 @@ public:
     virtual void OtocAxonometrii(double aUhel);
 
     /// Operations that belong to a later part of the program, as the
-    /// dispatcher routes them; by default they change nothing.
-    virtual void OperaceNeniKDispozici(uint32_t aKod, const char* aOperace) {}
+    /// dispatcher routes them; by default they change nothing and the
+    /// window is told so.
+    virtual void OperaceNeniKDispozici(uint32_t aKod, const char* aOperace) {
+        Ui->OperaceNeniKDispozici(aKod, aOperace);
+    }
 
     /// Every view model that exists, in creation order.
     static const std::vector<tPohled*>& VsechnaOkna();

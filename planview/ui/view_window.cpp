@@ -213,6 +213,13 @@ void TZobrazeniForm::UkazChyby() {
                                         BgraToQColor(ColorToBgra(0x0099C4F0)), 400, true);
 }
 
+int TZobrazeniForm::VybranaVrstva() { return VybranaVrstvaBoxu ? VybranaVrstvaBoxu() : -1; }
+
+void TZobrazeniForm::OperaceNeniKDispozici(uint32_t, const char*) {
+    TMizejiciHlaseniForm::ZobrazHlaseni(PaintBox, QString::fromUtf8("Tato funkce zatím není k dispozici."), 3000,
+                                        220, BgraToQColor(ColorToBgra(0x0099F0CB)), 0, false);
+}
+
 bool TZobrazeniForm::Kresli(tPreruseniKresleni& aPreruseni) {
     tPohled& o = *fPohled;
     tProjekt* dokument = o.Projekt ? o.Projekt->Dokument() : nullptr;

@@ -6,6 +6,7 @@
 // and carries out what the model asks of a window.
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "canvas/drawing_utilities.h"
@@ -94,6 +95,14 @@ public:
     void Zavri() override;
     void AktivujAFocus() override;
     int UkazDialogNovehoPrvku(tObjektQv* aPrvek, tDalsiParametryPrvku* aParametry) override;
+    /// The layer chosen in the main window's layer box, through VybranaVrstvaBoxu.
+    int VybranaVrstva() override;
+    /// A short notice over the window that fades by itself.
+    void OperaceNeniKDispozici(uint32_t aKod, const char* aOperace) override;
+
+    /// Answers the layer chosen in the main window's layer box (-1 none);
+    /// the main window sets it when it creates the window.
+    std::function<int()> VybranaVrstvaBoxu;
 
 private:
     friend class tPaintBox;

@@ -44,6 +44,7 @@
 #include "shell/ui/main_direct_actions.h"
 #include "shell/ui/auto_load_form.h"
 #include "shell/ui/floating_panel.h"
+#include "shell/ui/layer_box.h"
 #include "shell/ui/project_window_manager.h"
 #include "planview/ui/view_window.h"
 
@@ -74,6 +75,7 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     fPlocha = new QMdiArea(this);
     setCentralWidget(fPlocha);
     fSpravce = std::make_unique<tSpravceOkenProjektu>(fPlocha);
+    fSpravce->VybranaVrstva = [this] { return Akce && Akce->eVrstvy ? Akce->eVrstvy->VybranaVrstva() : -1; };
     fSpravce->PoZavreniOkna = [this] {
         NeukazujNic();
         ObnovStatus(nullptr);

@@ -80,6 +80,7 @@ void tSpravceOkenProjektu::UvolniBezOken(tOtevreny* aProjekt) {
 tSpravceOkenProjektu::tOkno& tSpravceOkenProjektu::VytvorOkno(tOtevreny& aProjekt,
                                                              std::unique_ptr<tZaznamOkna> aZaznam) {
     auto* form = new TZobrazeniForm(aProjekt.Pohled.get(), &aProjekt.Projekt->VsechnyPrvky);
+    form->VybranaVrstvaBoxu = VybranaVrstva;
     auto* ram = new tRamOkna(*this, form);
     aProjekt.Ramy.push_back(ram);
     tZaznamOkna* zaznam = aZaznam.get();

@@ -89,6 +89,9 @@ public:
     void Aktivuj(TZobrazeniForm* aOkno);
     QMdiArea* Plocha() const { return fPlocha; }
 
+    /// The layer chosen in the main window's layer box (-1 none); every
+    /// window created from now on answers its layer question with it.
+    std::function<int()> VybranaVrstva;
     /// Called after a window closed (the status bar and the controls show no window).
     std::function<void()> PoZavreniOkna;
 

@@ -6,7 +6,8 @@
 // key press during the drawing job stops it, reaches the window only after
 // the run, and the next run completes; errors the elements report while
 // drawing are shown together in a notice that fades by itself, once the run
-// is over; the scroll bars follow the view.
+// is over; a command whose operation the program lacks shows a fading
+// notice instead of a warning box; the scroll bars follow the view.
 #include <QApplication>
 #include <QScrollBar>
 #include <QToolButton>
@@ -161,6 +162,17 @@ TEST_F(OknoPohledu, DrawingErrorsAreShownInANoticeOnceTheRunIsOver) {
     V().Prekresli();
     ASSERT_TRUE(ProcessEventsUntil([&] { return !fForm->Uloha().Bezi() && !V().Dokreslit; }));
     EXPECT_EQ(fForm->window()->findChildren<TMizejiciHlaseniForm*>().size(), 1);
+}
+
+TEST_F(OknoPohledu, ACommandWithoutItsOperationShowsAFadingNotice) {
+    ASSERT_TRUE(fForm->window()->findChildren<TMizejiciHlaseniForm*>().isEmpty());
+    V().WmCommand(1044);  // the date change, not in the program yet
+    const auto hlaseni = fForm->window()->findChildren<TMizejiciHlaseniForm*>();
+    ASSERT_EQ(hlaseni.size(), 1);
+    EXPECT_EQ(hlaseni[0]->eText->text(), QString::fromUtf8("Tato funkce zatím není k dispozici."));
+    EXPECT_GE(hlaseni[0]->Casovani().DobaZobrazeniMs, 1000);  // a few seconds
+    EXPECT_LE(hlaseni[0]->Casovani().DobaZobrazeniMs, 10000);
+    EXPECT_TRUE(FakeUser().fWarnings.isEmpty());
 }
 
 TEST_F(OknoPohledu, TheToolsOverlayIsDrawnOverTheScene) {

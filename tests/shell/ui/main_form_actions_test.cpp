@@ -2,12 +2,15 @@
 // main menus, the tool bars of the top dock and the icon columns; its
 // actions send their codes through the window's command sender; the new
 // project action makes "Projekt N"; the status and info panels' clicks run
-// their actions and commands; the recent-files items are the window's.
+// their actions and commands; the recent-files items are the window's; a
+// layer chosen in the layer box becomes the working layer of the active
+// window's project.
 // With FLORVANE_SCREENSHOT set to a folder, a picture of the window with its
 // first project is saved there.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTest>
@@ -17,6 +20,9 @@
 #include "document/project.h"
 #include "document/project_services.h"
 #include "shell/folders.h"
+#include "planview/ui/view_window.h"
+#include "shell/layer_box_items.h"
+#include "shell/ui/layer_box.h"
 #include "shell/ui/main_actions.h"
 #include "shell/ui/main_form.h"
 
@@ -70,6 +76,31 @@ TEST_F(MainFormActionsTest, MenusToolBarsAndCommands) {
     okno.Akce->Proved(u"aNovyProjekt");
     ASSERT_EQ(okno.Projekty().size(), 2u);
     EXPECT_EQ(okno.Projekty()[1]->NazevSouboru, QStringLiteral("Projekt 2"));
+}
+
+TEST_F(MainFormActionsTest, ChoosingALayerInTheBoxMakesItTheWorkingLayer) {
+    TMainForm okno;
+    okno.show();
+    okno.Akce->Proved(u"aNovyProjekt");
+    QApplication::processEvents();
+    ASSERT_EQ(okno.Projekty().size(), 1u);
+    ASSERT_NE(AktivniOkno, nullptr);
+    tProjekt& p = *okno.Projekty()[0];
+    while (p.Vrstvy.Count() < 3) p.Vrstvy.AddNew();
+    ASSERT_EQ(p.PracovniVrstva(), 0);
+    ASSERT_NE(okno.Akce->eVrstvy, nullptr);
+    tVrstvyComboBox& box = *okno.Akce->eVrstvy;
+    box.VrstvaProgramove = true;
+    box.clear();
+    for (int i = 0; i < 3; ++i) box.addItem(SlozPolozkuVrstvy({p.Vrstvy.NazevVrstvy(i)}), i);
+    box.setCurrentIndex(0);
+    box.VrstvaProgramove = false;
+
+    box.setCurrentIndex(2);
+    EXPECT_EQ(p.PracovniVrstva(), 2);
+    box.setCurrentIndex(1);
+    EXPECT_EQ(p.PracovniVrstva(), 1);
+    okno.hide();
 }
 
 TEST_F(MainFormActionsTest, Screenshot) {
