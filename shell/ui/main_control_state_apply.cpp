@@ -4,7 +4,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "document/project.h"
 #include "planview/view.h"
+#include "shell/layer_box_items.h"
 #include "shell/main_control_facts.h"
 #include "shell/ui/layer_box.h"
 #include "shell/ui/main_actions.h"
@@ -51,5 +53,28 @@ tStavOvladacich NastavOvladaciPrvky(tMainActions& aAkce, const tPohled* aPohled,
     f.GpsPozice = aGpsPozice;
     tStavOvladacich s = StavOvladacich(f);
     UplatniStavOvladacich(aAkce, s);
+    if (aAkce.eVrstvy) NaplnVrstvy(*aAkce.eVrstvy, aPohled && aProjekt ? aProjekt : nullptr);
     return s;
+}
+
+void NaplnVrstvy(tVrstvyComboBox& aBox, const tProjekt* aProjekt) {
+    QStringList polozky;
+    int pracovni = -1;
+    if (aProjekt) {
+        for (int i = 0; i < aProjekt->Vrstvy.Count(); ++i) {
+            const tVrstvaObj* v = aProjekt->Vrstvy[i];
+            polozky << SlozPolozkuVrstvy({v->Nazev, v->Vis, v->Zamcena, v->Uspana, v->BarevneOdliseni});
+        }
+        pracovni = aProjekt->PracovniVrstva();
+    }
+    // The program fills the box: no layer command comes of it.
+    aBox.VrstvaProgramove = true;
+    bool stejne = aBox.count() == polozky.size();
+    for (int i = 0; stejne && i < polozky.size(); ++i) stejne = aBox.itemText(i) == polozky[i];
+    if (!stejne) {
+        aBox.clear();
+        for (int i = 0; i < polozky.size(); ++i) aBox.addItem(polozky[i], i);
+    }
+    aBox.setCurrentIndex(pracovni >= 0 && pracovni < aBox.count() ? pracovni : -1);
+    aBox.VrstvaProgramove = false;
 }

@@ -17,3 +17,8 @@ void UplatniStavOvladacich(tMainActions& aAkce, const tStavOvladacich& aStav);
 /// and returns it (the caller shows the floating panels and the hints).
 tStavOvladacich NastavOvladaciPrvky(tMainActions& aAkce, const tPohled* aPohled, const tProjekt* aProjekt,
                                     bool aGpsPozice);
+
+class tVrstvyComboBox;
+/// Fills the layer box with the project's layers (empty without a project)
+/// and shows its working layer; the box sends no command meanwhile.
+void NaplnVrstvy(tVrstvyComboBox& aBox, const tProjekt* aProjekt);

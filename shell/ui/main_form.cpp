@@ -143,6 +143,8 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     fInfo = Clock().CreateTimer([this] {
         fInfo->Stop();
         ObnovInfoPanel();
+        // The layer box follows the active project's layers and working layer.
+        if (Akce && Akce->eVrstvy) NaplnVrstvy(*Akce->eVrstvy, AktivniProjekt());
     });
 
     fNabidniObnovu = [this](tNabidkyObnovy& nabidky) {

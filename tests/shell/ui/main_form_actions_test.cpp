@@ -24,6 +24,7 @@
 #include "shell/layer_box_items.h"
 #include "shell/ui/layer_box.h"
 #include "shell/ui/main_actions.h"
+#include "shell/ui/main_control_state_apply.h"
 #include "shell/ui/main_form.h"
 
 namespace {
@@ -114,4 +115,22 @@ TEST_F(MainFormActionsTest, Screenshot) {
     okno.resize(1366, 820);
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
     okno.grab().save(kam + QStringLiteral("/main_form.png"));
+}
+
+TEST(MainFormLayerBox, FillsFromTheProjectAndShowsTheWorkingLayer) {
+    tProjekt p;
+    while (p.Vrstvy.Count() < 3) p.Vrstvy.AddNew();
+    p.Vrstvy[2]->Nazev = QStringLiteral("Stromy");
+    p.Vrstvy[1]->Zamcena = true;
+    tVrstvyComboBox box;
+    int zmen = 0;
+    QObject::connect(&box, &tVrstvyComboBox::VrstvaZmenena, [&] { ++zmen; });
+    NaplnVrstvy(box, &p);
+    ASSERT_EQ(box.count(), 3);
+    EXPECT_EQ(box.currentIndex(), p.PracovniVrstva());
+    EXPECT_EQ(RozeberPolozkuVrstvy(box.itemText(2)).Jmeno, QStringLiteral("Stromy"));
+    EXPECT_TRUE(RozeberPolozkuVrstvy(box.itemText(1)).Zamcena);
+    EXPECT_EQ(zmen, 0);  // filling is not a choice of the user
+    NaplnVrstvy(box, nullptr);
+    EXPECT_EQ(box.count(), 0);
 }
