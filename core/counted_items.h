@@ -1,6 +1,6 @@
 #pragma once
 // How many of each there are, for reports: the plant legend counts how many
-// plants of a legend row carry each purchase specification or comment. A
+// plants of a legend row carry each purchase note (size and quality to buy) or comment. A
 // dictionary sums counts per text; a list of (text, count) pairs is sorted
 // and turned into lines such as "3 x Buxus".
 #include <QHash>

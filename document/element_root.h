@@ -249,14 +249,14 @@ public:
     /// Prepares or forgets the cached 2D box.
     virtual void PripravBBox2D() { BBox2DState = tBoundingBoxState::bbsUnableToCompute; }
     virtual void VymazBBox2D() { BBox2DState = tBoundingBoxState::bbsNull; }
-    /// Does the element match a text search (comment, purchase specification)?
+    /// Does the element match a text search (comment, purchase note)?
     virtual bool VyhovujeHledani(const tNajitTextData& aHledani);
     /// How often the element refers to a photo file, and its photo list.
     virtual int DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) {
         return 0;
     }
     virtual tFotografieKPrvkuSeznam* DejFotografieKPrvkuSeznam() { return nullptr; }
-    /// The purchase specification (search, reports).
+    /// The purchase note: size and quality of the plants to buy (search, reports).
     virtual QString DejNakupniSpecifikaci() const { return {}; }
 
     // ---- non-virtual operations ----

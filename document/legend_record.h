@@ -1,7 +1,7 @@
 #pragma once
 // The plant legend of a project: the user's legend settings (stored after
 // the project record) and the rows of the last build, one per plant of the
-// plant numbering with its names, counts, purchase specifications and
+// plant numbering with its names, counts, purchase notes and
 // comments. Building the rows walks the project's elements and lives with
 // the project; this file holds the settings, their record and the rows.
 #include <QString>

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canvas/painter_resources.h"
 #include "core/palette.h"
 
 void DrevinaGrowthCurveAges(const tDrevina& d, tGrowthAges& a) {
@@ -106,10 +107,7 @@ float DrevinaSizeFactor(int height, int width) {
 }
 
 namespace {
-QColor PaletteColour(uint8_t code) {
-    const uint32_t bgra = PaletaBgra[code];
-    return QColor::fromRgba(bgra);
-}
+QColor PaletteColour(uint8_t code) { return BgraToQColor(PaletaBgra[code]); }
 }  // namespace
 
 void DrawGrowthCurveChart(const tRust& r, QPainter& c, const QRect& rect, uint8_t curveColour, uint8_t axesColour,

@@ -12,13 +12,9 @@ namespace {
 
 uint32_t Identita(const tDrevina& d) { return (uint32_t(d.Zadal & 0x7FFF) << 16) | (d.Cislo & 0x7FFF); }
 
-QByteArray KamenickyBytes(const uint8_t* p, int n) {
-    return KamenickyToAnsi(QByteArray(reinterpret_cast<const char*>(p), n));
-}
-
 template <size_t N>
 void KamenickyNaAnsi(std::array<uint8_t, N>& a) {
-    const QByteArray t = KamenickyBytes(a.data() + 1, static_cast<int>(N) - 1);
+    const QByteArray t = KamenickyToAnsi(QByteArray(reinterpret_cast<const char*>(a.data() + 1), static_cast<int>(N) - 1));
     std::memcpy(a.data() + 1, t.constData(), std::min<size_t>(N - 1, static_cast<size_t>(t.size())));
 }
 

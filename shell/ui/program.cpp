@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <cstdio>
 
 #include "document/element_core_state.h"
+#include "platform/errors.h"
 #include "platform/exception_boundary.h"
 #include "platform/qt/qt_single_instance.h"
 #include "shell/config.h"
@@ -30,6 +32,17 @@ public:
 }  // namespace
 
 int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
+    // The desktop entry and the ".prj" type are installed for this user only
+    // when asked for; the program then ends without a window.
+    if (aParametry.contains(QLatin1String(kPrepinacInstalaceDesktopu))) {
+        try {
+            RegistrujPriponuProjektu(QCoreApplication::applicationFilePath());
+            return 0;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", qPrintable(ExceptionMessage(e)));
+            return 1;
+        }
+    }
     InicializujProgram(aSlozkaProgramu, aParametry);
     struct tKonec {
         ~tKonec() {
@@ -54,12 +67,6 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
     try {
         NactiProgramovaData();
         NactiIkonyOken();
-        // After the start: ".prj" opens with this program unless the user's
-        // desktop already has the type; a failure here stays silent.
-        try {
-            RegistrujPriponuProjektu(QCoreApplication::applicationFilePath());
-        } catch (...) {
-        }
         okno.show();
         QTimer::singleShot(0, &okno, Guarded([&okno] { okno.PrvniZobrazeni(); }));
         vysledek = QApplication::exec();

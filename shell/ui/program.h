@@ -7,4 +7,8 @@
 
 /// Runs the program with its command line (without the program name) and
 /// returns the process's exit code.
+/// Command-line switch: install the desktop entry and the ".prj" type for
+/// this user, then end.
+inline constexpr const char* kPrepinacInstalaceDesktopu = "--install-desktop-entry";
+
 int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry);

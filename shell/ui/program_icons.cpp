@@ -11,7 +11,7 @@
 
 namespace {
 
-// Names of the freedesktop icon naming specification that our actions use;
+// Standard freedesktop icon names that our actions use;
 // resources/icons holds our own drawing of each under the same name.
 const char* const kStandardni[] = {
     "document-new", "document-open", "document-save", "document-save-as", "document-close", "document-print",

@@ -175,7 +175,7 @@ TEST(ElementRoot, MulchLineAndTextSearch) {
     h.HledanyText = QStringLiteral("borová");
     h.PripravNaHledani();
     m.KomentarKPrvku = QStringLiteral("u plotu");
-    EXPECT_TRUE(m.VyhovujeHledani(h));  // found in the purchase specification
+    EXPECT_TRUE(m.VyhovujeHledani(h));  // found in the purchase note
     h.HledatNakupniSpecifikace = false;
     EXPECT_FALSE(m.VyhovujeHledani(h));
     m.KomentarKPrvku = QStringLiteral("BOROVÁ kůra");

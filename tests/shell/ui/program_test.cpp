@@ -70,6 +70,21 @@ TEST_F(ProgramTest, TheMainWindowComesUpAndClosingEndsTheRun) {
     // the notes file that was missing at the start (one warning) is made at the close
     EXPECT_EQ(FakeUser().fWarnings.filter(QString::fromUtf8("poznámkami")).size(), 1);
     EXPECT_TRUE(QFile::exists(fBase + "Data/Poznamky.dat"));
+    // a plain start installs nothing into the user's desktop
+    EXPECT_FALSE(QDir(qEnvironmentVariable("XDG_DATA_HOME") + "/mime/packages").exists());
+}
+
+TEST_F(ProgramTest, TheDesktopEntryIsInstalledOnRequestWithoutAWindow) {
+    const QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    QDir(data + "/mime").removeRecursively();
+    bool okno = false;
+    QTimer::singleShot(0, [&] { okno = QApplication::activeWindow() != nullptr; });
+    EXPECT_EQ(RunFlorvane(fBase + "bin", {QString::fromLatin1(kPrepinacInstalaceDesktopu)}), 0);
+    EXPECT_FALSE(QDir(data + "/mime/packages").entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(QDir(data + "/applications").entryList({"*.desktop"}, QDir::Files).isEmpty());
+    EXPECT_FALSE(okno);
+    QDir(data + "/mime").removeRecursively();
+    QDir(data + "/applications").removeRecursively();
 }
 
 }  // namespace
