@@ -23,7 +23,7 @@ constexpr int64_t kHlavickaCaryBajtu = 4 + 4 + 8 + 8;
 constexpr int32_t kBlokVrcholu = 256;
 
 [[noreturn]] void ChybnyZaznam(const char* co) {
-    throw tStreamError(QStringLiteral("Poškozený záznam prvku: %1.").arg(QString::fromLatin1(co)));
+    throw tStreamError(QStringLiteral("Poškozený záznam prvku: %1.").arg(QString::fromUtf8(co)));
 }
 
 double CtiDouble(const char* p) {

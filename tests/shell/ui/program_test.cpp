@@ -4,17 +4,20 @@
 // main window "Florvane" comes up with one new project in a maximised plan
 // window and closing it ends the run with 0, after writing the window
 // placement and the user data; with the start probe the run ends by itself
-// once the plan window has painted its drawing.
+// once the plan window has painted its drawing. During the run Qt's own
+// texts are Czech (Slovak with the Slovak report language).
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include "platform/settings_store.h"
 #include "shell/folders.h"
 #include "shell/ui/main_form.h"
 #include "shell/ui/program.h"
+#include "shell/ui/qt_translations.h"
 #include "support/fake_user_interaction.h"
 #include "support/file_bytes.h"
 #include "support/plant_bank_fixture.h"
@@ -45,7 +48,7 @@ TEST_F(ProgramTest, WithoutAPlantDatabankTheStartEnds) {
 
 TEST_F(ProgramTest, TheMainWindowComesUpAndClosingEndsTheRun) {
     ASSERT_TRUE(WriteFileBytes(fBase + "Data/Dreviny.dat", TestBankBytes({TestPlant(1, 1, "Tilia cordata")})));
-    QString titulek;
+    QString titulek, zrusit, hledatV;
     size_t projektu = 0;
     // waits, turn by turn of the event loop, for the end of the first showing
     std::function<void()> zavri = [&] {
@@ -58,6 +61,8 @@ TEST_F(ProgramTest, TheMainWindowComesUpAndClosingEndsTheRun) {
         }
         titulek = okno->windowTitle();
         projektu = okno->Projekty().size();
+        zrusit = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        hledatV = QCoreApplication::translate("QFileDialog", "Look in:");
         okno->close();
     };
     QTimer::singleShot(0, zavri);
@@ -65,6 +70,11 @@ TEST_F(ProgramTest, TheMainWindowComesUpAndClosingEndsTheRun) {
     // the maximised plan window of the new project shows its caption in the frame's
     EXPECT_EQ(titulek, QString::fromUtf8("Florvane - [Projekt 1 - půdorys]"));
     EXPECT_EQ(projektu, 1u);
+    // Qt's own buttons and file dialogs speak Czech; the desktop knows the window as "quv.desktop"
+    EXPECT_EQ(zrusit, QString::fromUtf8("Zrušit")) << "qt6-translations-l10n installed?";
+    EXPECT_NE(hledatV, QStringLiteral("Look in:"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("quv"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));  // only for the run
     EXPECT_TRUE(SettingsStore().ValueExists("SOFTWARE\\QUV\\MainForm", "Maximized"));
     EXPECT_TRUE(QFile::exists(fBase + "Data/Barvy.dat"));  // the used lists are written at every close
     // the notes file that was missing at the start (one warning) is made at the close
@@ -110,3 +120,14 @@ TEST_F(ProgramTest, TheStartProbeEndsTheRunAtTheFirstPaintOfThePlan) {
 }
 
 }  // namespace
+
+TEST(QtTranslations, CzechOrSlovakAfterTheReportLanguage) {
+    const std::pair<int, const char*> pripady[] = {{0, "cs"}, {1, "sk"}};
+    for (const auto& [jazyk, kod] : pripady) {
+        QTranslator preklad;
+        ASSERT_TRUE(NactiPrekladyQt(jazyk, preklad)) << "qt6-translations-l10n installed?";
+        EXPECT_TRUE(preklad.language().startsWith(QLatin1String(kod))) << preklad.language().toStdString();
+        EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:")) << kod;
+    }
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+}
