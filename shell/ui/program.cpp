@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
@@ -52,12 +53,10 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
         }
     }
     InicializujProgram(aSlozkaProgramu, parametry);
-    struct tKonec {
-        ~tKonec() {
-            UvolniProgramovaData();
-            UkonciJadroPrvku();
-        }
-    } konec;
+    const auto konec = qScopeGuard([] {
+        UvolniProgramovaData();
+        UkonciJadroPrvku();
+    });
 
     // A second start hands its command line over and ends.
     tQuvSingleInstance instance(tQuvSingleInstance::DefaultName());
