@@ -201,12 +201,14 @@ tStavOvladacich StavOvladacich(const tFaktaOvladacich& f) {
     }
 
     // A code that the active window kind does not serve changes nothing
-    // there (a terrain tool in a plan, a sheet's insertion in a plan): its
-    // actions are not offered.
+    // there (a sheet's insertion in a plan, a 3D setting in a plan): its
+    // actions are not offered. The terrain tools outside the terrain-capable
+    // views keep their state in their hidden column.
     if (V)
         for (size_t i = 0; i < radky.size(); ++i) {
             const tAkceHlavnihoOkna& r = radky[i];
             if (r.Druh == tDruhAkce::Primo || r.Druh == tDruhAkce::Nabidka || r.Kod == 0) continue;
+            if (!s.Akce[i].Povoleno) continue;
             const uint8_t okna = OknaPrikazu(uint32_t(r.Kod));
             if (okna && !(okna & druh)) s.Akce[i].Povoleno = false;
         }

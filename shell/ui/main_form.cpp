@@ -177,6 +177,8 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
+    // The windows that go now report to nobody.
+    if (HlavniOknoPohledu() == this) HlavniOknoPohledu() = nullptr;
     fSpravce.reset();  // the windows, and with them the projects
     tSluzbyOknaProjektu& sluzby = SluzbyProjektu().Okno;
     sluzby = {};
@@ -185,7 +187,6 @@ TMainForm::~TMainForm() {
                     &prikazy.UkazMesic, &prikazy.UkazCas})
         *f = nullptr;
     prikazy.UpravVodiciCaru = nullptr;
-    if (HlavniOknoPohledu() == this) HlavniOknoPohledu() = nullptr;
     SetMessageLogActiveWindow({});
     SetErrorLogger({});
 }
@@ -631,12 +632,13 @@ void TMainForm::ObnovStatus(tProjekt* aProjekt, TZobrazeniForm* aOkno) {
 
 TZobrazeniForm* TMainForm::OknoProjektu(const tProjekt* aProjekt) const {
     // The active window when it shows the project; the project's texts come from it.
-    return aProjekt && AktivniOkno && fSpravce->ProjektOkna(AktivniOkno) == aProjekt ? AktivniOkno : nullptr;
+    return fSpravce && aProjekt && AktivniOkno && fSpravce->ProjektOkna(AktivniOkno) == aProjekt ? AktivniOkno
+                                                                                                 : nullptr;
 }
 
 TZobrazeniForm* TMainForm::AktivniOknoPlochy() const {
     // Only a window of this main window that still shows its project counts.
-    return AktivniOkno && fSpravce->ProjektOkna(AktivniOkno) ? AktivniOkno : nullptr;
+    return fSpravce && AktivniOkno && fSpravce->ProjektOkna(AktivniOkno) ? AktivniOkno : nullptr;
 }
 
 void TMainForm::UpravMenu() {
@@ -659,6 +661,7 @@ void TMainForm::UkazVrstvy(const tProjekt* aProjekt) {
 }
 
 void TMainForm::UkazStavOkna(TZobrazeniForm& aOkno) {
+    if (!fSpravce) return;
     tPohled& pohled = aOkno.Pohled();
     tProjekt* p = fSpravce->ProjektOkna(&aOkno);
     UkazMeritko(pohled.TextMeritka());
@@ -673,7 +676,7 @@ void TMainForm::UkazStavOkna(TZobrazeniForm& aOkno) {
 bool TMainForm::GpsPanelViditelny() const { return pGpsPanel && pGpsPanel->isVisible(); }
 
 bool TMainForm::VytvorNoveOkno_Pudorys(TZobrazeniForm& aOkno) {
-    tProjekt* p = fSpravce->ProjektOkna(&aOkno);
+    tProjekt* p = fSpravce ? fSpravce->ProjektOkna(&aOkno) : nullptr;
     if (!p) return false;
     TZobrazeniForm* nove = fSpravce->VytvorNoveOkno_Pudorys(*p);
     if (nove) fSpravce->Aktivuj(nove);

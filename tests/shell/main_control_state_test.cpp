@@ -374,8 +374,8 @@ TEST(MainControlState, ActionsOfCodesTheViewKindDoesNotServeAreNotOffered) {
         bool Ocekavano;
     };
     const tPripad pripady[] = {
-        {"aTerenBod", kPudorys, false},                // a terrain input mode in a plan
-        {"aTerenPropojitBody", kRozvrzeni, false},
+        {"aTerenHromadnaZmenaVysky", kPudorys, false},  // a terrain tool in a plan
+        {"aTerenHromadnaZmenaVysky", kTeren, true},
         {"aPrvekPrurezTerenemVTisku", kPudorys, false},  // a sheet's insertion in a plan
         {"aPrvekPrurezTerenemVTisku", kRozvrzeni, true},
         {"aDrevina", kRozvrzeni, false},               // a plan's insertion on a sheet
