@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canvas/drawing_interruption.h"
 #include "canvas/drawing_target.h"
-#include "canvas/drawing_utilities.h"
 #include "core/bounding_boxes.h"
 #include "core/hsv.h"
 #include "core/palette.h"

@@ -20,6 +20,8 @@
 #include "canvas/painter_canvas.h"
 #include "canvas/painter_resources.h"
 #include "core/colour_conversions.h"
+#include "core/ui/program_icons.h"
+#include "core/ui/vanishing_notice.h"
 #include "document/element_list.h"
 #include "document/project.h"
 #include "document/ui/element_dialogs.h"
@@ -28,8 +30,6 @@
 #include "planview/interaction_handlers.h"
 #include "planview/ui/scale_chooser.h"
 #include "platform/exception_boundary.h"
-#include "shell/ui/program_icons.h"
-#include "shell/ui/vanishing_notice.h"
 
 
 // ---------------------------------------------------------------- paint box

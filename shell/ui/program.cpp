@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "core/ui/program_icons.h"
 #include "document/element_core_state.h"
 #include "platform/errors.h"
 #include "platform/exception_boundary.h"
@@ -14,7 +15,6 @@
 #include "shell/startup.h"
 #include "shell/ui/desktop_integration.h"
 #include "shell/ui/main_form.h"
-#include "shell/ui/program_icons.h"
 #include "shell/ui/start_probe.h"
 
 namespace {

@@ -15,11 +15,11 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "core/ui/vanishing_notice.h"
 #include "document/guide_lines.h"
 #include "planview/drawing_services.h"
 #include "planview/interaction_handlers.h"
 #include "planview/ui/view_window.h"
-#include "shell/ui/vanishing_notice.h"
 #include <QLabel>
 #include "../view_fixture.h"
 #include "support/event_pump.h"

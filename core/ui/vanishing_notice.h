@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "shell/vanishing_notice_timing.h"
+#include "core/vanishing_notice_timing.h"
 
 class QLabel;
 class tTimer;

@@ -22,7 +22,7 @@
 #include "core/random_generator.h"
 #include "document/area_hatching.h"
 #include "elements/built/built_services.h"
-#include "elements/built_test_support.h"
+#include "elements/built/built_test_support.h"
 #include "support/recording_canvas.h"
 #include "support/golden_text.h"
 #include "support/reference_image.h"

@@ -1,4 +1,4 @@
-#include "shell/program_cursors.h"
+#include "core/program_cursors.h"
 
 #include <iterator>
 

@@ -14,7 +14,7 @@
 #include "core/stream.h"
 #include "document/area_hatching.h"
 #include "document/import_info.h"
-#include "elements/built_test_support.h"
+#include "elements/built/built_test_support.h"
 #include "support/record_round_trip.h"
 
 using namespace built_test;

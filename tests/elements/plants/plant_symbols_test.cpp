@@ -10,9 +10,9 @@
 
 #include "core/random_generator.h"
 #include "elements/plants/plant_symbols.h"
+#include "elements/plants/plant_test_support.h"
 #include "elements/plants/single_plant.h"
 #include "elements/plants/symbol_library.h"
-#include "elements/plant_test_support.h"
 
 using namespace plant_test;
 

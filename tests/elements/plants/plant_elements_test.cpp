@@ -18,10 +18,10 @@
 #include "elements/plants/flower_bed.h"
 #include "elements/plants/group_planting.h"
 #include "elements/plants/perennial.h"
+#include "elements/plants/plant_test_support.h"
 #include "elements/plants/register_plant_elements.h"
 #include "elements/plants/row_planting.h"
 #include "elements/plants/single_plant.h"
-#include "elements/plant_test_support.h"
 
 using namespace plant_test;
 using built_test::StareSrafovani;

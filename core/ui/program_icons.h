@@ -8,7 +8,7 @@
 
 #include "core/shared_types.h"
 
-/// The icon of an action picture name (shell/main_action_table.h); an empty
+/// The icon of an action picture name (the names of the main window's action table); an empty
 /// icon for "" or a name without a picture. Standard names (document-open,
 /// edit-undo ...) come from the desktop theme when it has them.
 QIcon IkonaAkce(const QString& aIkona);

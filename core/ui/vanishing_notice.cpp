@@ -1,4 +1,4 @@
-#include "shell/ui/vanishing_notice.h"
+#include "core/ui/vanishing_notice.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -13,8 +13,8 @@
 
 #include "document/plant_numbering_settings.h"
 #include "elements/plants/plant_labels.h"
+#include "elements/plants/plant_test_support.h"
 #include "elements/plants/symbol_library.h"
-#include "elements/plant_test_support.h"
 #include "plantdb/plant_data.h"
 
 using namespace plant_test;

@@ -1,4 +1,4 @@
-#include "elements/annotation/annotation_elements.h"
+#include "elements/annotation/register_annotation_elements.h"
 
 #include <memory>
 

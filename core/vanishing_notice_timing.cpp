@@ -1,4 +1,4 @@
-#include "shell/vanishing_notice_timing.h"
+#include "core/vanishing_notice_timing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QPointer>
 
-#include "shell/ui/vanishing_notice.h"
-#include "shell/vanishing_notice_timing.h"
+#include "core/ui/vanishing_notice.h"
+#include "core/vanishing_notice_timing.h"
 #include "support/fake_clock.h"
 
 TEST(VanishingNoticeTiming, DisplayAndFadeTimes) {

@@ -9,8 +9,8 @@
 #include "core/stream.h"
 #include "document/area_hatching.h"
 #include "document/element_types.h"
+#include "elements/built/built_test_support.h"
 #include "elements/built/register_built_elements.h"
-#include "elements/built_test_support.h"
 
 using namespace built_test;
 

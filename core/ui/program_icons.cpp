@@ -1,4 +1,4 @@
-#include "shell/ui/program_icons.h"
+#include "core/ui/program_icons.h"
 
 #include <QFile>
 #include <QHash>
@@ -7,7 +7,7 @@
 #include <QSvgRenderer>
 #include <array>
 
-#include "shell/program_cursors.h"
+#include "core/program_cursors.h"
 
 namespace {
 

@@ -119,7 +119,7 @@ inline QStringList Zacinajici(const QStringList& l, const QString& s) {
 
 }  // namespace plant_test
 
-#include "elements/built_test_support.h"
+#include "elements/built/built_test_support.h"
 
 namespace plant_test {
 
