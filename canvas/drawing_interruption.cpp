@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QWindow>
 #include <algorithm>
 #include <memory>
 
@@ -27,9 +29,24 @@ void tPreruseniKresleni::Sleduj(QObject* aOkno) {
     if (aOkno) aOkno->installEventFilter(this);
 }
 
+namespace {
+
+/// The modal window on top; none without a windowed application.
+QWindow* ModalniOkno() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::modalWindow() : nullptr;
+}
+
+}  // namespace
+
 void tPreruseniKresleni::ZacniUlohu() {
     fVstup = false;
     fZacatekDavky = Hodiny();
+    fModalniPriStartu = ModalniOkno();
+}
+
+bool tPreruseniKresleni::NoveModalniOkno() const {
+    QWindow* modalni = ModalniOkno();
+    return modalni && modalni != fModalniPriStartu;
 }
 
 bool tPreruseniKresleni::JeKlavesaPreruseni(int aQtKey) {

@@ -6,10 +6,14 @@
 // InterruptCheckMask); once a slice of about 10 ms is spent the job yields to
 // the event loop, so key and mouse presses are handled as usual, and an
 // interrupting press that arrived makes the check answer true: the loop stops
-// and the view starts the job again.
+// and the view starts the job again. A modal window opened after the job
+// started (a box shown during a slice) takes its input at once.
 #include <QObject>
+#include <QPointer>
 #include <cstdint>
 #include <functional>
+
+class QWindow;
 
 /// The mask of a loop over n elements: check when (i & mask) == 0.
 int32_t InterruptCheckMask(int32_t n);
@@ -22,12 +26,17 @@ public:
 
     /// Watches the keys and mouse buttons that reach the object (the view).
     void Sleduj(QObject* aOkno);
-    /// Starts a job (or starts it again): no input seen, a fresh slice.
+    /// Starts a job (or starts it again): no input seen, a fresh slice, and
+    /// the modal window on top noted.
     void ZacniUlohu();
     /// An interrupting key or mouse press arrived since the job started.
     bool VstupCeka() const { return fVstup; }
     /// Notes an interrupting input (the view may also call this itself).
     void PoznamenejVstup() { fVstup = true; }
+
+    /// A modal window that was not on top when the job started is up: its
+    /// input is the user answering it, not to be held back until the job ends.
+    bool NoveModalniOkno() const;
 
     /// Keys that interrupt: all but the bare modifier and lock keys.
     static bool JeKlavesaPreruseni(int aQtKey);
@@ -50,6 +59,7 @@ private:
     bool fVstup = false;
     int64_t fZacatekDavky = 0;
     int fOdevzdani = 0;
+    QPointer<QWindow> fModalniPriStartu;
 };
 
 /// True (and Prerusil set) when the job must stop; without a job (nullptr)

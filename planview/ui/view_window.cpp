@@ -30,6 +30,7 @@
 #include "planview/interaction_handlers.h"
 #include "planview/ui/scale_chooser.h"
 #include "platform/exception_boundary.h"
+#include "platform/sliced_jobs.h"
 
 
 // ---------------------------------------------------------------- paint box
@@ -143,7 +144,9 @@ TZobrazeniForm::TZobrazeniForm(iProjektPohledu* aProjekt, tPrvky* aPrvky, QWidge
     fUloha->Hotovo = Guarded([this] { UkazChyby(); });
     fCasovacObsluhy = new QTimer(this);
     fCasovacObsluhy->setSingleShot(true);
-    connect(fCasovacObsluhy, &QTimer::timeout, this, Guarded([this] { fPohled->OnTimerObsluhy(); }));
+    // The tool's timer moves the view: never in the middle of a run.
+    connect(fCasovacObsluhy, &QTimer::timeout, this,
+            Guarded(WaitingForSlicedJobs([this] { fPohled->OnTimerObsluhy(); })));
 }
 
 TZobrazeniForm* AktivniOkno = nullptr;
