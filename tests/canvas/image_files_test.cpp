@@ -400,7 +400,8 @@ TEST(JpegScaled, DamagedCmykPicturesFailCleanly) {
             tMemoryStream s(bytes);
             try {
                 const tNactenyObrazek r = LoadJpegStreamScaled(&s, 0, 0);
-                if (!r.Bitmap.isNull()) EXPECT_EQ(r.Bitmap.size(), QSize(8, 8)) << at;
+                // A flipped header byte may give a picture of another size.
+                if (!r.Bitmap.isNull()) EXPECT_FALSE(r.Bitmap.size().isEmpty()) << at;
             } catch (const tQuvError&) {
             } catch (const tAbort&) {
             }
