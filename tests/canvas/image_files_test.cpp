@@ -401,7 +401,9 @@ TEST(JpegScaled, DamagedCmykPicturesFailCleanly) {
             try {
                 const tNactenyObrazek r = LoadJpegStreamScaled(&s, 0, 0);
                 // A flipped header byte may give a picture of another size.
-                if (!r.Bitmap.isNull()) EXPECT_FALSE(r.Bitmap.size().isEmpty()) << at;
+                if (!r.Bitmap.isNull()) {
+                    EXPECT_FALSE(r.Bitmap.size().isEmpty()) << at;
+                }
             } catch (const tQuvError&) {
             } catch (const tAbort&) {
             }
