@@ -8,6 +8,7 @@
 #include "core/file_version.h"
 #include "core/number_format.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "document/element_list.h"
@@ -38,18 +39,20 @@ void tMeritko::Put(tStream& s) const {
 
 void tMeritko::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
-    Sirka = s.ReadDouble();
+    // A size that is not a number or is beyond any sheet takes the default.
+    Sirka = FiniteOr(s.ReadDouble(), kVychoziSirka, kNejvetsiSouradnice);
     Pismo = ReadStringFromStream(s, LoadedFileHasAnsiStrings());
-    VelikostPisma = s.ReadDouble();
+    VelikostPisma = FiniteOr(s.ReadDouble(), kVychoziVelikostPisma, 1e6);
     Umisteni = s.ReadByte();
-    if (LoadedFileVersion() >= 5231) NejmensiDilek = s.ReadDouble();
+    if (LoadedFileVersion() >= 5231)
+        NejmensiDilek = FiniteOr(s.ReadDouble(), kVychoziNejmensiDilek, kNejvetsiSouradnice);
     if (LoadedFileVersion() >= 5233) {
         DvojitaCara = s.ReadBool();
         VybarvitPrvnich10 = s.ReadBool();
     } else {
         DvojitaCara = VybarvitPrvnich10 = false;
     }
-    if (LoadedFileVersion() >= 6195) PouzitMeritko = s.ReadDouble();
+    if (LoadedFileVersion() >= 6195) PouzitMeritko = FiniteOr(s.ReadDouble(), 0, 1e9);
 }
 
 void tMeritko::Assign(const tObjektQv* source) {
