@@ -19,6 +19,7 @@ namespace {
 
 /// Divisions drawn at most; a bar of more is cut there.
 constexpr int32_t kMaxDilku = 100000;
+constexpr int32_t kNejviceCisel = 1000;
 
 }  // namespace
 
@@ -188,9 +189,13 @@ void tMeritko::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
         }
     }
     const double y = Umisteni == 0 ? 1.2 * t10 : -1.2 * t10 - VelikostPisma;
+    // At most kNejviceCisel numbers are laid out (a bar of more divisions
+    // is hostile, and laying out text is the costly part of its drawing).
+    int32_t cisel = 0;
     auto text = [&](const QString& t, double x, double velikost, int zarovnani) {
         tUniTextLayoutParams p;
         const tVectorD2 a = T(x, y);
+        if (++cisel > kNejviceCisel) return 0.0;
         p.x = a.X;
         p.y = a.Y;
         p.FontSize = velikost;

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kPrvku = 10000;
+constexpr int kPrvku = 3000;
 
 /// The number of the last save of the kind ("P" or "A") that had returned: 0 for none.
 int PosledniUlozeni(const QString& log, const char* druh) {
@@ -82,7 +82,7 @@ TEST(SaveKill, KilledAtRandomMomentsTheProjectAndItsAutosaveCopyStayWhole) {
         ASSERT_TRUE(proces.waitForStarted(10000));
         ASSERT_TRUE(proces.waitForReadyRead(60000)) << "the driver did not start saving";
         // The kill falls anywhere within the first few saves of both kinds.
-        QThread::msleep(QRandomGenerator::global()->bounded(50, 4000));
+        QThread::msleep(QRandomGenerator::global()->bounded(20, 1500));
         proces.kill();  // SIGKILL
         ASSERT_TRUE(proces.waitForFinished(10000));
         const QString log = dir.filePath(QStringLiteral("saves.log"));

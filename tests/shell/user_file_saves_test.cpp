@@ -30,7 +30,6 @@
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "shell/config.h"
-#include "support/fake_clock.h"
 #include "support/fake_user_interaction.h"
 #include "support/save_faults.h"
 
@@ -46,13 +45,14 @@ QByteArray Bajty(const QString& f) {
 /// back the number the file holds (-1 when the reader cannot read it).
 struct tUzivatelskySoubor {
     const char* Jmeno;
+    bool Zaloha;  ///< the save keeps a ".bak" (else a failing backup is no step of it)
     std::function<void(const QString& soubor, int v)> Uloz;
     std::function<int(const QString& soubor)> Nacti;
 };
 
 std::vector<tUzivatelskySoubor> Soubory() {
     return {
-        {"Config.dat",
+        {"Config.dat", false,
          [](const QString& f, int v) {
              tConfig c;
              c.SirkaMonitoru = 300 + v;
@@ -64,7 +64,7 @@ std::vector<tUzivatelskySoubor> Soubory() {
              c.Get(s);
              return c.SirkaMonitoru - 300;
          }},
-        {"Poznamky.dat",
+        {"Poznamky.dat", true,
          [](const QString& f, int v) {
              tVlastniUdajeORostlinach n;
              auto u = std::make_unique<tVlastniUdajORostline>();
@@ -77,7 +77,7 @@ std::vector<tUzivatelskySoubor> Soubory() {
              n.Nacti(f);
              return n.Count() == 1 ? int(n.Item(0).Cislo) : -1;
          }},
-        {"Znacky.dat",
+        {"Znacky.dat", true,
          [](const QString& f, int v) {
              tZnacky z;
              for (int i = 0; i < v; ++i) z.push_back(VytvorZnacku(tTypZnacky(1)));
@@ -88,7 +88,7 @@ std::vector<tUzivatelskySoubor> Soubory() {
              z.Nacti(f);
              return int(z.size());
          }},
-        {"Barvy.dat",
+        {"Barvy.dat", true,
          [](const QString& f, int v) {
              tPouziteBarvy b;
              b.PridejBarvu(TAlphaColor(0xFF000000u + uint32_t(v)));
@@ -99,7 +99,7 @@ std::vector<tUzivatelskySoubor> Soubory() {
              b.TryToRead(f);
              return b.Count() == 1 ? int(b.Dej(0) & 0xFFFF) : -1;
          }},
-        {"Srafy.dat",
+        {"Srafy.dat", true,
          [](const QString& f, int v) {
              tPouziteSrafy s;
              for (int i = 0; i < v; ++i) {
@@ -114,7 +114,7 @@ std::vector<tUzivatelskySoubor> Soubory() {
              s.TryToRead(f);
              return s.Count();
          }},
-        {"Materialy.dat",
+        {"Materialy.dat", false,
          [](const QString& f, int v) {
              tPouziteMaterialy m;
              tMaterial a;
@@ -128,7 +128,7 @@ std::vector<tUzivatelskySoubor> Soubory() {
              m.TryToRead(f);
              return m.Count() == tPouziteMaterialy::kPocet ? int(m.Dej(0)->Barva1Bgra & 0xFF) : -1;
          }},
-        {"Textury2.dat",
+        {"Textury2.dat", true,
          [](const QString& f, int v) {
              SetSlozkaVlastnichTextur(QFileInfo(f).absolutePath() + QLatin1Char('/'));
              tDefiniceVlastnichTextur t;
@@ -146,7 +146,7 @@ std::vector<tUzivatelskySoubor> Soubory() {
              t.Nacti(QFileInfo(f).fileName());
              return t.Count();
          }},
-        {"Projekt.dat",
+        {"Projekt.dat", true,
          [](const QString& f, int v) {
              tVykres d;
              d.Sever = v;
@@ -156,7 +156,7 @@ std::vector<tUzivatelskySoubor> Soubory() {
              tVykres d;
              return d.TryToRead(f) ? int(d.Sever) : -1;
          }},
-        {"Zahrada.prj",
+        {"Zahrada.prj", true,
          [](const QString& f, int v) {
              tProjekt p;
              p.NazevSouboru = f;
@@ -171,14 +171,13 @@ std::vector<tUzivatelskySoubor> Soubory() {
              p.Get(s, false);
              return int(p.MinuleOkno);
          }},
-        {"autosave",
+        {"autosave", false,
          [](const QString& f, int v) {
              tProjekt p;
              p.NazevSouboru = QStringLiteral("Zahrada.prj");
              p.fAutoSave.Soubor = f;
              p.MinuleOkno = v;
-             p.fAutoSave.NaposledyUlozeno = Now();
-             FakeClock().Advance(11 * 60 * 1000);
+             p.fAutoSave.NaposledyUlozeno = Now().addSecs(-3600);
              p.AutoUloz(10);
          },
          [](const QString& f) {
@@ -211,6 +210,7 @@ TEST_F(UserFileSaves, AnyFailureKeepsThePreviousFileReadableAndTellsTheUser) {
     for (const tUzivatelskySoubor& u : Soubory()) {
         const QString soubor = fDir.filePath(QString::fromUtf8(u.Jmeno));
         for (const tSaveFault& chyba : EverySaveFault()) {
+            if (chyba.Step == tSaveStep::Backup && !u.Zaloha) continue;
             SCOPED_TRACE(std::string(u.Jmeno) + " " + SaveFaultName(chyba));
             QFile::remove(soubor);
             u.Uloz(soubor, 2);
