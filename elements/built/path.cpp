@@ -109,8 +109,8 @@ void tCesta::Get(tStream& s) {
     SlapSirka = Rozmer(s.ReadDouble(), kVychoziSlapSirka);
     SlapDelka = Rozmer(s.ReadDouble(), kVychoziSlapDelka);
     SlapVyoseni = Rozmer(s.ReadDouble(), kVychoziSlapVyoseni);
-    SlapRoztec = Rozmer(s.ReadDouble(), kVychoziSlapRoztec);
-    if (!(SlapRoztec >= kNejmensiKrok)) SlapRoztec = kNejmensiKrok;
+    SlapRoztec = FiniteOr(s.ReadDouble(), kNejmensiKrok, 1000);
+    if (!(SlapRoztec >= kNejmensiKrok)) SlapRoztec = kNejmensiKrok;  // also a step that is not a number
     Vyska = LoadedFileVersion() > 4011 ? Rozmer(s.ReadDouble(), 0) : 0;  // older files: at terrain level
     if (LoadedFileVersion() > 6251) {  // older files: one row
         SlapPocetRad = std::clamp(s.ReadInt32(), 1, kMaxRad);
