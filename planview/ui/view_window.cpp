@@ -149,6 +149,11 @@ TZobrazeniForm::TZobrazeniForm(iProjektPohledu* aProjekt, tPrvky* aPrvky, QWidge
 
 TZobrazeniForm* AktivniOkno = nullptr;
 
+iHlavniOknoPohledu*& HlavniOknoPohledu() {
+    static iHlavniOknoPohledu* okno = nullptr;
+    return okno;
+}
+
 TZobrazeniForm::~TZobrazeniForm() {
     if (AktivniOkno == this) AktivniOkno = nullptr;
     fPohled.reset();
@@ -325,4 +330,33 @@ int TZobrazeniForm::UkazDialogNovehoPrvku(tObjektQv* aPrvek, tDalsiParametryPrvk
     std::unique_ptr<QDialog> d(CreateElementDialog(aPrvek->WhoAmI(nullptr, nullptr)));
     if (!d) return -1;
     return d->exec() == QDialog::Accepted ? 1 : 0;
+}
+
+void TZobrazeniForm::UkazStav() {
+    if (iHlavniOknoPohledu* h = HlavniOknoPohledu()) h->UkazStavOkna(*this);
+}
+
+void TZobrazeniForm::ObnovOvladaciPrvky() {
+    // A window that is not the active one leaves the main window's controls alone.
+    if (AktivniOkno != this) return;
+    if (iHlavniOknoPohledu* h = HlavniOknoPohledu()) h->UpravMenu();
+}
+
+void TZobrazeniForm::UkazSouradnice(const QString& aText) {
+    if (iHlavniOknoPohledu* h = HlavniOknoPohledu()) h->UkazSouradnice(aText);
+}
+
+bool TZobrazeniForm::GpsPanelViditelny() {
+    const iHlavniOknoPohledu* h = HlavniOknoPohledu();
+    return h && h->GpsPanelViditelny();
+}
+
+bool TZobrazeniForm::VytvorNoveOkno_Pudorys() {
+    iHlavniOknoPohledu* h = HlavniOknoPohledu();
+    return h && h->VytvorNoveOkno_Pudorys(*this);
+}
+
+bool TZobrazeniForm::NastavBarevneSchema(bool aSvetle) {
+    iHlavniOknoPohledu* h = HlavniOknoPohledu();
+    return h && h->NastavBarevneSchema(*this, aSvetle);
 }
