@@ -3,6 +3,7 @@
 // perennial is drawn, lists for dialogs), the shadow animation step, and
 // the switches of display and snapping options. None records an undo step,
 // and the switches change no modified flag although the file stores them.
+#include <QScopeGuard>
 #include <QSet>
 #include <algorithm>
 
@@ -74,14 +75,9 @@ bool tProjekt::MaOtevrene3D() const {
 void tProjekt::AnimaceStinuDalsiKrok(bool aJeAktivniProjekt) {
     if (!AnimaceStinuAktivni) return;
     const tSluzbyPrikazu& sl = SluzbyPrikazu();
-    struct tCas {
-        tProjekt* P;
-        bool aktivni;
-        const tSluzbyPrikazu& sl;
-        ~tCas() {
-            if (aktivni && sl.UkazCas) sl.UkazCas(P);
-        }
-    } cas{this, aJeAktivniProjekt, sl};
+    const auto cas = qScopeGuard([&] {
+        if (aJeAktivniProjekt && sl.UkazCas) sl.UkazCas(this);
+    });
     if (Stiny.AnimaceKrok == 0 || !MaOtevrene3D()) {
         AnimaceStinuAktivni = false;
         return;

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -148,6 +149,11 @@ TZobrazeniForm::TZobrazeniForm(iProjektPohledu* aProjekt, tPrvky* aPrvky, QWidge
 
 TZobrazeniForm* AktivniOkno = nullptr;
 
+iHlavniOknoPohledu*& HlavniOknoPohledu() {
+    static iHlavniOknoPohledu* okno = nullptr;
+    return okno;
+}
+
 TZobrazeniForm::~TZobrazeniForm() {
     if (AktivniOkno == this) AktivniOkno = nullptr;
     fPohled.reset();
@@ -241,13 +247,10 @@ bool TZobrazeniForm::Kresli(tPreruseniKresleni& aPreruseni) {
     bool prerusil = false;
     {
         c->BeginDraw();
-        struct tKonec {
-            tPlatno& Kde;
-            ~tKonec() {
-                if (Kde.UniCanvas) Kde.UniCanvas->EndDraw();
-                Kde.Preruseni = nullptr;
-            }
-        } konec{Kde};
+        const auto konec = qScopeGuard([&Kde] {
+            if (Kde.UniCanvas) Kde.UniCanvas->EndDraw();
+            Kde.Preruseni = nullptr;
+        });
         c->VyhlazovaniNastavit(NastaveniKresleni().Vyhlazovani2D);
         c->Clear(NastaveniKresleni().DejBarevneSchema(o.TypOkna()).BarvaPlochyBgra);
         const QRect rect = fPlocha.rect();
@@ -327,4 +330,33 @@ int TZobrazeniForm::UkazDialogNovehoPrvku(tObjektQv* aPrvek, tDalsiParametryPrvk
     std::unique_ptr<QDialog> d(CreateElementDialog(aPrvek->WhoAmI(nullptr, nullptr)));
     if (!d) return -1;
     return d->exec() == QDialog::Accepted ? 1 : 0;
+}
+
+void TZobrazeniForm::UkazStav() {
+    if (iHlavniOknoPohledu* h = HlavniOknoPohledu()) h->UkazStavOkna(*this);
+}
+
+void TZobrazeniForm::ObnovOvladaciPrvky() {
+    // A window that is not the active one leaves the main window's controls alone.
+    if (AktivniOkno != this) return;
+    if (iHlavniOknoPohledu* h = HlavniOknoPohledu()) h->UpravMenu();
+}
+
+void TZobrazeniForm::UkazSouradnice(const QString& aText) {
+    if (iHlavniOknoPohledu* h = HlavniOknoPohledu()) h->UkazSouradnice(aText);
+}
+
+bool TZobrazeniForm::GpsPanelViditelny() {
+    const iHlavniOknoPohledu* h = HlavniOknoPohledu();
+    return h && h->GpsPanelViditelny();
+}
+
+bool TZobrazeniForm::VytvorNoveOkno_Pudorys() {
+    iHlavniOknoPohledu* h = HlavniOknoPohledu();
+    return h && h->VytvorNoveOkno_Pudorys(*this);
+}
+
+bool TZobrazeniForm::NastavBarevneSchema(bool aSvetle) {
+    iHlavniOknoPohledu* h = HlavniOknoPohledu();
+    return h && h->NastavBarevneSchema(*this, aSvetle);
 }

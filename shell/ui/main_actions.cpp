@@ -239,7 +239,6 @@ void tMainActions::VytvorHlavniMenu() {
                 for (int i = 1; i <= 5; ++i) {
                     QAction* a = mZnovuOtevrit->addAction(QStringLiteral("&%1.").arg(i));
                     a->setObjectName(QStringLiteral("RecFile%1").arg(i));
-                    a->setVisible(false);
                     RecFile.push_back(a);
                 }
             } else if (n == "@Jazyky") {

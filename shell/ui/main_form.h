@@ -9,11 +9,13 @@
 // the start warnings) and the close (save questions, user data, placement).
 #include <QByteArray>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "planview/ui/view_window.h"
 #include "shell/autosave_recovery.h"
 #include "shell/recent_files.h"
 
@@ -26,10 +28,9 @@ class QMdiArea;
 class tProjekt;
 class tSpravceOkenProjektu;
 class tTimer;
-class TZobrazeniForm;
 
 /// The main window, created at start and kept until the program ends.
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public iHlavniOknoPohledu {
     Q_OBJECT
 public:
     /// aParametry: the command line without the program name.
@@ -59,13 +60,28 @@ public:
     /// Autosave tick: every open project's autosave at the configured interval.
     void AutoUkladaniTimer();
     /// Asks for the info panel's refresh at the next tick of its 10 ms timer;
-    /// a burst of requests gives one refresh, for the project named last.
-    void ObnovStatus(tProjekt* aProjekt = nullptr);
+    /// a burst of requests gives one refresh, for the project and the view
+    /// window named last (the window supplies its handler's texts).
+    void ObnovStatus(tProjekt* aProjekt = nullptr, TZobrazeniForm* aOkno = nullptr);
     /// Fills the info panel from the last selected element of InfoPrj.
     void ObnovInfoPanel();
 
+    // ---- control state
+    /// Every action, tool bar, icon column, multi-purpose button, the
+    /// floating panels and the layer box from the active view window (or
+    /// none): after activation, selection changes, every operation's end,
+    /// a change of the clipboard and before a menu opens.
+    void UpravMenu() override;
+    /// The layer box's current item and colour for the project (nullptr: none).
+    void UkazVrstvy(const tProjekt* aProjekt);
+
     // ---- status bar
-    void UkazSouradnice(const QString& aText);
+    /// Scale, grid, age, month, time and modified of the window, then the info panel.
+    void UkazStavOkna(TZobrazeniForm& aOkno) override;
+    bool GpsPanelViditelny() const override;
+    bool VytvorNoveOkno_Pudorys(TZobrazeniForm& aOkno) override;
+    bool NastavBarevneSchema(TZobrazeniForm& aOkno, bool aSvetle) override;
+    void UkazSouradnice(const QString& aText) override;
     void UkazMeritko(const QString& aText);
     void UkazRastr(const QString& aText);
     /// Age of the planting (real planting) or its auxiliary size in percent.
@@ -171,6 +187,10 @@ private:
     void OtevriParametry();
     void VarovaniPriStartu();
     void OtevriPosledni(int aIndex);
+    /// The active view window when it shows aProjekt; nullptr otherwise.
+    TZobrazeniForm* OknoProjektu(const tProjekt* aProjekt) const;
+    /// The active view window of this main window; nullptr when none.
+    TZobrazeniForm* AktivniOknoPlochy() const;
 
     QStringList fParametry;
     QMdiArea* fPlocha = nullptr;
@@ -181,6 +201,7 @@ private:
     std::unique_ptr<tTimer> fInfo;
     bool InfoNew = false;
     tProjekt* InfoPrj = nullptr;
+    QPointer<TZobrazeniForm> InfoOkno;
     bool fPlneInicializovano = false;
     bool fZobrazeno = false;
     bool fUvod = true;
