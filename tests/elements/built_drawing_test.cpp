@@ -7,12 +7,15 @@
 // half opacity and puts the opacity back; a junction with fewer than two
 // lines shows its triangle, a selected one its reach; an area draws its
 // pieces, or its whole boundary while selected; a degenerate path draws
-// only finite coordinates. The example garden's recorded calls are pinned
+// only finite coordinates; a very long stone path lays out only the stones
+// in view, at most a bound of them, and one too long to walk shows its
+// axis. The example garden's recorded calls are pinned
 // in a golden file, and its picture in a reference image; picking by area
 // hits the drawn edges only.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QElapsedTimer>
 #include <QImage>
 #include <cmath>
 
@@ -274,6 +277,43 @@ TEST(BuiltDrawing, StonePathsPicture) {
     k.UniCanvas->EndDraw();
     SluzbyStaveb().VysrafujZadanouOblast = nullptr;
     EXPECT_TRUE(MatchesReference(img, QStringLiteral("built/stone_paths.png"), 64));
+}
+
+TEST(BuiltDrawing, AVeryLongStonePathLaysOutOnlyTheStonesInViewAndAtMostTheBound) {
+    // 13 km of axis, 100 rows, a 0.1 m step: 13 million stones. The view
+    // (-50..50 m) gets the stones of the steps that reach it; the hit-test
+    // canvas, whose view holds the whole axis, stops at the bound; an axis
+    // too long to walk shows as its line, and its stones are still counted.
+    tZahrada g;
+    tCesta* c = g.Cesta({{0, 0}, {13100, 0}});
+    c->Typ = tCesta::kObdelnikove;
+    c->SlapPocetRad = 100;
+    c->SlapRoztec = 0.1;
+    tZaznam z;
+    QElapsedTimer t;
+    t.start();
+    const QStringList v = z.Kresli(*c);
+    EXPECT_GT(v.size(), 50000);   // at least the 500 steps x 100 rows in view
+    EXPECT_LT(v.size(), 100000);  // and the steps whose rows reach into it, not 13 million
+    {
+        tPlatno kde;
+        tTestCanvas cv(1e6, 1e6, 1e6 + 1, 1e6 + 1, &kde);
+        kde.UniCanvas = &cv;
+        kde.LimX1 = kde.LimY1 = -1e6;
+        kde.LimX2 = kde.LimY2 = 1e6;
+        c->Zobraz(kde, 0, 0, 0);
+        EXPECT_FALSE(cv.JeUvnitr());
+    }
+    EXPECT_LT(t.elapsed(), 20000);
+    EXPECT_GT(c->DejPocetSlapaku(), 10000000);
+    tZahrada dlouha;
+    tCesta* d = dlouha.Cesta({{-4e8, 0}, {4e8, 0}});
+    d->Typ = tCesta::kKulate;
+    const QStringList osa = z.Kresli(*d);
+    ASSERT_FALSE(osa.isEmpty());
+    EXPECT_LE(osa.size(), 4);
+    for (const QString& x : osa) EXPECT_TRUE(x.startsWith(QStringLiteral("Line "))) << x.toStdString();
+    EXPECT_EQ(d->DejPocetSlapaku(), int32_t(8e8 / d->SlapRoztec));
 }
 
 TEST(BuiltDrawing, PickingByAreaHitsWhatIsDrawn) {

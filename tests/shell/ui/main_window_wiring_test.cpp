@@ -9,7 +9,8 @@
 // guide-line codes and keys open the dialog of their kind; a new plan
 // window, the light and dark schemes and the text of the selected plants
 // answer, the selection by category says it is not available; the keys P, B
-// and I toggle the forced action; the layer box follows the display order
+// and I toggle the forced action, G moves to the GPS position only while
+// the GPS panel is shown; the layer box follows the display order
 // and shows the working layer in red, the selection's layer in green; a
 // change of the clipboard refreshes the paste action.
 #include <QAction>
@@ -294,6 +295,23 @@ TEST_F(MainWindowWiringTest, TheKeysPBAndIToggleTheForcedActionAndItsButtons) {
         for (const char* a : {"aVynutitPresun", "aVynutitPresunBodu", "aVynutitPridaniBodu"})
             EXPECT_EQ(A(a)->isChecked(), k.Zaskrtnuta && qstrcmp(a, k.Zaskrtnuta) == 0) << char(k.Klavesa) << " " << a;
     }
+}
+
+TEST_F(MainWindowWiringTest, TheKeyGMovesToTheGpsPositionOnlyWhileTheGpsPanelIsShown) {
+    VyberKlikem(*Kruh(0, 0, 2));
+    tKresleniKruznice* druhy = Kruh(10, 0, 2);
+    QTest::mouseClick(Box(), Qt::RightButton, Qt::ShiftModifier, Pixel(druhy->X + 2, 0));
+    Obnov();
+    ASSERT_EQ(P().Vyber.Count(), 2);
+    QTest::keyClick(Box(), Qt::Key_G);
+    EXPECT_TRUE(FakeUser().fWarnings.isEmpty());  // no GPS panel: the key does nothing
+    A("aGpsPanel")->setChecked(true);
+    O().UpravMenu();
+    ASSERT_TRUE(O().GpsPanelViditelny());
+    QTest::keyClick(Box(), Qt::Key_G);
+    // The move takes one element; with two the user is told so.
+    EXPECT_EQ(FakeUser().fWarnings,
+              QStringList{QStringLiteral("Přesun pomocí GPS lze použít, jen když je vybraný právě jeden prvek.")});
 }
 
 TEST_F(MainWindowWiringTest, TheLayerBoxFollowsTheDisplayOrderAndShowsWhichLayerCounts) {
