@@ -560,7 +560,7 @@ void tDxf::InternalSaveToFile(const QString& aFileName, bool aCached) {
             InternalWrite(w);
             SaveFileAtomically(aFileName, m.Data());
         } else {
-            SaveStreamKeepingPrevious(aFileName, [this](tStream& s) {
+            SaveFileAtomically(aFileName, [this](tStream& s) {
                 tSingleDxfInternalWriter w(s, this);
                 InternalWrite(w);
             });
