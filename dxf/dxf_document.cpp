@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "canvas/drawing_interruption.h"
 #include "canvas/drawing_target.h"
-#include "canvas/drawing_utilities.h"
 #include "core/atomic_save.h"
 #include "core/stream.h"
 #include "dxf/dxf_cache.h"
