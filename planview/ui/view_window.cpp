@@ -21,6 +21,8 @@
 #include "canvas/painter_canvas.h"
 #include "canvas/painter_resources.h"
 #include "core/colour_conversions.h"
+#include "core/ui/program_icons.h"
+#include "core/ui/vanishing_notice.h"
 #include "document/element_list.h"
 #include "document/project.h"
 #include "document/ui/element_dialogs.h"
@@ -29,8 +31,7 @@
 #include "planview/interaction_handlers.h"
 #include "planview/ui/scale_chooser.h"
 #include "platform/exception_boundary.h"
-#include "shell/ui/program_icons.h"
-#include "shell/ui/vanishing_notice.h"
+#include "platform/sliced_jobs.h"
 
 
 // ---------------------------------------------------------------- paint box
@@ -144,7 +145,9 @@ TZobrazeniForm::TZobrazeniForm(iProjektPohledu* aProjekt, tPrvky* aPrvky, QWidge
     fUloha->Hotovo = Guarded([this] { UkazChyby(); });
     fCasovacObsluhy = new QTimer(this);
     fCasovacObsluhy->setSingleShot(true);
-    connect(fCasovacObsluhy, &QTimer::timeout, this, Guarded([this] { fPohled->OnTimerObsluhy(); }));
+    // The tool's timer moves the view: never in the middle of a run.
+    connect(fCasovacObsluhy, &QTimer::timeout, this,
+            Guarded(WaitingForSlicedJobs([this] { fPohled->OnTimerObsluhy(); })));
 }
 
 TZobrazeniForm* AktivniOkno = nullptr;

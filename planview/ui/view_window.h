@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "canvas/drawing_utilities.h"
+#include "canvas/drawing_interruption.h"
 #include "planview/view.h"
 
 class QScrollBar;

@@ -14,13 +14,13 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "core/ui/program_icons.h"
 #include "platform/clipboard.h"
 #include "platform/exception_boundary.h"
 #include "platform/user_interaction.h"
 #include "shell/clipboard_content.h"
 #include "shell/main_window_keys.h"
 #include "shell/ui/layer_box.h"
-#include "shell/ui/program_icons.h"
 
 namespace {
 

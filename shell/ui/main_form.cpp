@@ -35,6 +35,7 @@
 #include "platform/errors.h"
 #include "platform/exception_boundary.h"
 #include "platform/settings_store.h"
+#include "platform/sliced_jobs.h"
 #include "platform/user_interaction.h"
 #include "shell/config.h"
 #include "shell/folders.h"
@@ -162,7 +163,8 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
         return true;
     };
 
-    fAutoUkladani = Clock().CreateTimer([this] { AutoUkladaniTimer(); });
+    // A tick that falls due while a view draws waits for the end of the run.
+    fAutoUkladani = Clock().CreateTimer(WaitingForSlicedJobs([this] { AutoUkladaniTimer(); }));
     fAutoUkladani->Start(60000);
     fInfo = Clock().CreateTimer([this] {
         fInfo->Stop();

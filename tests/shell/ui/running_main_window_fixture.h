@@ -16,7 +16,7 @@
 #include "document/element_list.h"
 #include "document/project.h"
 #include "document/project_command_services.h"
-#include "elements/annotation/annotation_elements.h"
+#include "elements/annotation/register_annotation_elements.h"
 #include "elements/annotation/drawn_circle.h"
 #include "elements/built/register_built_elements.h"
 #include "planview/drawing_services.h"
@@ -25,7 +25,7 @@
 #include "shell/config.h"
 #include "shell/ui/main_actions.h"
 #include "shell/ui/main_form.h"
-#include "shell/ui/vanishing_notice.h"
+#include "core/ui/vanishing_notice.h"
 #include "support/fake_clock.h"
 #include "main_window_fixture.h"
 
