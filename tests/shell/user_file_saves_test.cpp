@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -174,6 +175,8 @@ std::vector<tUzivatelskySoubor> Soubory() {
         {"autosave", false,
          [](const QString& f, int v) {
              tProjekt p;
+             // A closed project deletes its copy; here the copy must stay, as after a crash.
+             const auto nechatKopii = qScopeGuard([&p] { p.fAutoSave.Soubor.clear(); });
              p.NazevSouboru = QStringLiteral("Zahrada.prj");
              p.fAutoSave.Soubor = f;
              p.MinuleOkno = v;

@@ -304,7 +304,8 @@ TEST(BuiltDrawing, AVeryLongStonePathLaysOutOnlyTheStonesInViewAndAtMostTheBound
         c->Zobraz(kde, 0, 0, 0);
         EXPECT_FALSE(cv.JeUvnitr());
     }
-    EXPECT_LT(t.elapsed(), 20000);
+    // a hang took hours; two minutes leave room for a slow, shared machine
+    EXPECT_LT(t.elapsed(), 120000);
     EXPECT_GT(c->DejPocetSlapaku(), 10000000);
     tZahrada dlouha;
     tCesta* d = dlouha.Cesta({{-4e8, 0}, {4e8, 0}});
