@@ -203,10 +203,9 @@ std::unique_ptr<QImage> tProjekt::NactiStrankuZPdf(double& aPuvodniSirkaMm, doub
         tCursorHandle k;
         ~tKurzor() { RestoreCursor(k); }
     } obnov{kurzor};
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
     auto obrazek = std::make_unique<QImage>();
     double w = 0, h = 0;
-    if (!sl.StrankaZPdf || !sl.StrankaZPdf(*this, *obrazek, w, h)) return nullptr;
+    if (!DialogyPrikazu().StrankaZPdf(*this, *obrazek, w, h)) return nullptr;
     aPuvodniSirkaMm = w;
     aPuvodniVyskaMm = h;
     return obrazek;

@@ -1,6 +1,7 @@
 #include "plantdb/project_plant_services.h"
 
 #include "document/legend_photo_lists.h"
+#include "document/project.h"
 #include "document/project_command_services.h"
 #include "plantdb/plant_data.h"
 #include "document/project_services.h"
@@ -23,15 +24,29 @@ private:
     tPrevodDrevin& fPrevod;
 };
 
-}  // namespace
-
-void RegisterProjectPlantServices(const tDreviny* aBanka) {
-    SluzbyPrikazu().PopisekRostliny = [](tRostlinaObj* r, tPopisekRostliny& k) {
+/// The plant data of the elements as the project's commands reach it.
+class tRostlinyPrikazu final : public iRostlinyPrikazu {
+public:
+    bool PopisekRostliny(tRostlinaObj* r, tPopisekRostliny& k) override {
         if (!r) return false;
         k = {&r->Par, &r->Kota.x1, &r->Kota.y1, &r->Kota.x2, &r->Kota.y2, &r->Kota.par, &r->Kota.Zarovnani,
              &r->KotaUhel, &r->KotaPresKmen, &r->KotaVzdyDovnitr};
         return true;
-    };
+    }
+    QString LatinskyNazevRostliny(tProjekt& aProjekt, int16_t aRost) override {
+        const tDrevina* d = fBanka ? fBanka->RStrom_P(aRost, aProjekt.DrevinyMale.get()) : nullptr;
+        return d ? DrevinaLatinName(*d) : iRostlinyPrikazu::LatinskyNazevRostliny(aProjekt, aRost);
+    }
+    const tDreviny* fBanka = nullptr;
+};
+
+tRostlinyPrikazu gRostlinyPrikazu;
+
+}  // namespace
+
+void RegisterProjectPlantServices(const tDreviny* aBanka) {
+    gRostlinyPrikazu.fBanka = aBanka;
+    InstalujRostlinyPrikazu(&gRostlinyPrikazu);
     tSluzbyTabulkyRostlin& s = SluzbyProjektu().Rostliny;
     s.VytvorDrevinyMale = [] { return std::make_shared<tDrevinyMale>(); };
     s.VytvorPrevod = [aBanka](tDrevinyMale* mala) { return std::make_shared<tPrevodDrevin>(aBanka, mala); };

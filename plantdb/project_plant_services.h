@@ -1,6 +1,7 @@
 #pragma once
 // Start-up: gives the project document its plant table and small plant
-// bank, working against the program's plant databank.
+// bank, and the project's commands the plant data of the elements, working
+// against the program's plant databank.
 class tDreviny;
 
 /// Fills the plant table services of the project document; aBanka (may be

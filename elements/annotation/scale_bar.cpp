@@ -22,7 +22,7 @@ constexpr int32_t kMaxDilku = 100000;
 }  // namespace
 
 tMeritko::tMeritko(tProjektZaklad* pr)
-    : tPrvekPudorysu(pr), Pismo(NainstalovanePismo(SluzbyAnotaci().PismoMeritko)) {}
+    : tPrvekPudorysu(pr), Pismo(NainstalovanePismo(SluzbyAnotaci().PismoMeritko())) {}
 
 void tMeritko::Put(tStream& s) const {
     tPrvekPudorysu::Put(s);
@@ -131,8 +131,7 @@ double tMeritko::MeritkovyKoeficient() const {
     if (!rt) return 1;
     double m = PouzitMeritko;
     if (!(m > 0.001)) {
-        const tSluzbyAnotaci& sl = SluzbyAnotaci();
-        m = sl.MeritkoNejvetsiOblasti ? sl.MeritkoNejvetsiOblasti(rt) : 100;
+        m = SluzbyAnotaci().MeritkoNejvetsiOblasti(rt);
         if (!(m > 0.001)) m = 100;
     }
     return m / 1000;

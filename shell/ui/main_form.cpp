@@ -42,6 +42,7 @@
 #include "shell/ui/main_control_state_apply.h"
 #include "shell/ui/main_actions.h"
 #include "shell/ui/main_direct_actions.h"
+#include "shell/ui/main_window_services.h"
 #include "shell/ui/auto_load_form.h"
 #include "shell/ui/floating_panel.h"
 #include "shell/ui/layer_box.h"
@@ -152,10 +153,13 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
         f.Nastav(&nabidky);
         return f.exec() == QDialog::Accepted;
     };
+    fSluzby = std::make_unique<tSluzbyHlavnihoOkna>(*this);
+    InstalujOknoPrikazu(fSluzby.get());
 }
 
 TMainForm::~TMainForm() {
     fSpravce.reset();  // the windows, and with them the projects
+    InstalujOknoPrikazu(nullptr);
     tSluzbyOknaProjektu& sluzby = SluzbyProjektu().Okno;
     sluzby = {};
     SetMessageLogActiveWindow({});

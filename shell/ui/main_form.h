@@ -25,6 +25,7 @@ class QLabel;
 class QMdiArea;
 class tProjekt;
 class tSpravceOkenProjektu;
+class tSluzbyHlavnihoOkna;
 class tTimer;
 class TZobrazeniForm;
 
@@ -175,6 +176,7 @@ private:
     QStringList fParametry;
     QMdiArea* fPlocha = nullptr;
     std::unique_ptr<tSpravceOkenProjektu> fSpravce;
+    std::unique_ptr<tSluzbyHlavnihoOkna> fSluzby;  ///< installed while the window lives
     std::unique_ptr<tRecentFiles> fRecentFiles;
     tNabidkyObnovy fAutoLoaded;
     std::unique_ptr<tTimer> fAutoUkladani;

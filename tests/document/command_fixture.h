@@ -12,6 +12,7 @@
 #include "document/project_view_window.h"
 #include "plantdb/project_plant_services.h"
 #include "support/fake_clipboard.h"
+#include "support/fake_command_services.h"
 #include "support/fake_user_interaction.h"
 #include "support/test_elements.h"
 
@@ -54,7 +55,7 @@ protected:
         gProjektTestu = &fP;
         SluzbyPrvku().ProjektOkna = [](tOkno*) { return gProjektTestu; };
         SluzbyProjektu() = {};
-        SluzbyPrikazu() = {};
+        FakePrikazy().Instaluj();
         RegisterProjectPlantServices(nullptr);
         FakeUser().Reset();
         FakeClipboard().SetText(QString());
@@ -65,7 +66,7 @@ protected:
         SluzbyPrvku().ProjektOkna = nullptr;
         gProjektTestu = nullptr;
         SluzbyProjektu() = {};
-        SluzbyPrikazu() = {};
+        FakePrikazy().Odinstaluj();
     }
 
     /// Adds a point element at (x, y) to the plan with a new id.

@@ -16,6 +16,7 @@
 #include "planview/view_settings_config.h"
 #include "plantdb/project_plant_services.h"
 #include "support/fake_clipboard.h"
+#include "support/fake_command_services.h"
 #include "support/fake_user_interaction.h"
 #include "support/test_elements.h"
 
@@ -63,7 +64,7 @@ class tPohledTest : public ::testing::Test {
 protected:
     tPohledTest() {
         SluzbyProjektu() = {};
-        SluzbyPrikazu() = {};
+        FakePrikazy().Instaluj();
         RegisterProjectPlantServices(nullptr);
         FakeUser().Reset();
         FakeClipboard().SetText(QString());
@@ -87,7 +88,7 @@ protected:
         fPP.reset();
         fP.reset();
         SluzbyProjektu() = {};
-        SluzbyPrikazu() = {};
+        FakePrikazy().Odinstaluj();
         NastaveniPohledu() = {};
         NastaveniKresleni().SirkaMonitoru = fSirkaMonitoru;
     }

@@ -2,7 +2,8 @@
 // closing notice is shown, the error goes through the boundary and the
 // program ends (exit code 1) before its main window shows; with the bank the
 // main window "Florvane" comes up with one new project in a maximised plan
-// window and closing it ends the run with 0, after writing the window
+// window, every service between the layers installed (the plant elements
+// see the databank), and closing it ends the run with 0, after writing the window
 // placement and the user data; with the start probe the run ends by itself
 // once the plan window has painted its drawing.
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "elements/plants/plant_services.h"
+#include "platform/installed_services.h"
 #include "platform/settings_store.h"
 #include "shell/folders.h"
 #include "shell/ui/main_form.h"
@@ -47,6 +50,8 @@ TEST_F(ProgramTest, TheMainWindowComesUpAndClosingEndsTheRun) {
     ASSERT_TRUE(WriteFileBytes(fBase + "Data/Dreviny.dat", TestBankBytes({TestPlant(1, 1, "Tilia cordata")})));
     QString titulek;
     size_t projektu = 0;
+    QStringList chybi{QStringLiteral("not looked at")};
+    const tDreviny* banka = nullptr;
     // waits, turn by turn of the event loop, for the end of the first showing
     std::function<void()> zavri = [&] {
         TMainForm* okno = nullptr;
@@ -58,6 +63,8 @@ TEST_F(ProgramTest, TheMainWindowComesUpAndClosingEndsTheRun) {
         }
         titulek = okno->windowTitle();
         projektu = okno->Projekty().size();
+        chybi = NeinstalovaneSluzby();
+        banka = SluzbyRostlin().Banka();
         okno->close();
     };
     QTimer::singleShot(0, zavri);
@@ -65,6 +72,9 @@ TEST_F(ProgramTest, TheMainWindowComesUpAndClosingEndsTheRun) {
     // the maximised plan window of the new project shows its caption in the frame's
     EXPECT_EQ(titulek, QString::fromUtf8("Florvane - [Projekt 1 - půdorys]"));
     EXPECT_EQ(projektu, 1u);
+    EXPECT_TRUE(chybi.isEmpty()) << chybi.join(", ").toStdString();
+    EXPECT_NE(banka, nullptr);  // plants are drawn
+    EXPECT_TRUE(FakeUser().fErrors.isEmpty());
     EXPECT_TRUE(SettingsStore().ValueExists("SOFTWARE\\QUV\\MainForm", "Maximized"));
     EXPECT_TRUE(QFile::exists(fBase + "Data/Barvy.dat"));  // the used lists are written at every close
     // the notes file that was missing at the start (one warning) is made at the close
