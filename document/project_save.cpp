@@ -37,26 +37,26 @@ QString NazevAutoSaveSouboru(const QString& aPredpona, const QString& aNazevSoub
 QString tProjekt::VytvorNazevAutoSave() const {
     QString predpona;
     for (int i = 0; i < 8; ++i) predpona += QChar(u'A' + QRandomGenerator::global()->bounded(26));
-    return QDir(SluzbyProjektu().Nastaveni.SlozkaAutosave).filePath(NazevAutoSaveSouboru(predpona, NazevSouboru));
+    return QDir(NastaveniProjektu().SlozkaAutosave()).filePath(NazevAutoSaveSouboru(predpona, NazevSouboru));
 }
 
 bool tProjekt::Uloz(bool SaveAs) {
-    const tSluzbyOknaProjektu& okno = SluzbyProjektu().Okno;
+    iHlavniOknoProjektu& okno = HlavniOknoProjektu();
     bool ptatSe = SaveAs || !ZadalNazevSouboru;
     for (;;) {
         if (ptatSe) {
             const QFileInfo fi(NazevSouboru);
             const QString slozka =
-                NazevSouboru.isEmpty() ? SluzbyProjektu().Nastaveni.SlozkaProjektu : fi.absolutePath();
+                NazevSouboru.isEmpty() ? NastaveniProjektu().SlozkaProjektu() : fi.absolutePath();
             QString zvoleny;
-            if (!okno.DejNazevProUlozeni || !okno.DejNazevProUlozeni(slozka, fi.fileName(), zvoleny)) return false;
+            if (!okno.DejNazevProUlozeni(slozka, fi.fileName(), zvoleny)) return false;
             if (JenProCteni(zvoleny)) {
                 OznamJenProCteni(zvoleny);
                 continue;
             }
             NazevSouboru = zvoleny;
             ZadalNazevSouboru = true;
-            if (okno.PojmenujOkna) okno.PojmenujOkna(this);
+            okno.PojmenujOkna(this);
         } else if (JenProCteni(NazevSouboru)) {
             OznamJenProCteni(NazevSouboru);
             ptatSe = true;
@@ -76,7 +76,7 @@ void tProjekt::ZapisNaDisk() {
 
 void tProjekt::AutoUloz(int32_t PoKolikaMinutach) {
     // Without an autosave folder (a bare model) there is nowhere to write to.
-    if (PoKolikaMinutach <= 0 || SluzbyProjektu().Nastaveni.SlozkaAutosave.isEmpty()) return;
+    if (PoKolikaMinutach <= 0 || NastaveniProjektu().SlozkaAutosave().isEmpty()) return;
     const double minut = double(fAutoSave.NaposledyUlozeno.msecsTo(Now())) / 60000.0;
     if (minut <= double(PoKolikaMinutach)) return;
     tWaitCursor kurzor;

@@ -162,8 +162,7 @@ void tProjekt::VymenZaznamUndo(tUndoZaznam& zaznam, const tStavOknaUndo& okno) {
         tProjekt* p;
         ~tNakonec() {
             p->VyvolejPrekresleniVsech(tCastiObrazu::coPrvkyNevybrane);
-            const tSluzbyOknaProjektu& okno = SluzbyProjektu().Okno;
-            if (okno.KonecOperace) okno.KonecOperace(p);
+            HlavniOknoProjektu().KonecOperace(p);
         }
     } nakonec{this};
 

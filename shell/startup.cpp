@@ -90,6 +90,23 @@ public:
     float SrafyVybranychPrvkuKryti() const override { return Config().SrafyVybranychPrvkuKryti(); }
 };
 tSrafyVybranychProgramu gSrafyVybranych;
+
+/// The project's folders and settings: the folders and the configuration as they are now.
+class tNastaveniProjektuProgramu final : public iNastaveniProjektu {
+public:
+    QString SlozkaDat() const override { return Slozky().Data; }
+    QString SlozkaProjektu() const override { return Slozky().Projekty; }
+    QString SlozkaAutosave() const override { return Slozky().AutoSave; }
+    QString SlozkaFotografieKPrvku() const override { return Config().Projekty_SlozkaFotografieKPrvku; }
+};
+tNastaveniProjektuProgramu gNastaveniProjektu;
+
+/// The program-wide user textures loaded at start.
+class tTexturyProjektuProgramu final : public iTexturyProjektu {
+public:
+    const tDefiniceVlastnichTextur* ProgramoveTextury() override { return gData.VlastniTextury.get(); }
+};
+tTexturyProjektuProgramu gTexturyProjektu;
 }  // namespace
 
 tProgramovaData& ProgramovaData() { return gData; }
@@ -105,11 +122,7 @@ void InicializujProgram(const QString& aSlozkaProgramu, const QStringList& aArgu
 void NactiKonfiguraciASlozky(const QStringList& aArgumenty) {
     Config().NactiZeSouboru(QStringLiteral("Config.dat"), false);
     SetUpFolders(aArgumenty, QuvIni(), Config());
-    tNastaveniProjektu& n = SluzbyProjektu().Nastaveni;
-    n.SlozkaDat = Slozky().Data;
-    n.SlozkaProjektu = Slozky().Projekty;
-    n.SlozkaAutosave = Slozky().AutoSave;
-    n.SlozkaFotografieKPrvku = Config().Projekty_SlozkaFotografieKPrvku;
+    InstalujNastaveniProjektu(&gNastaveniProjektu);
     SetSlozkaVlastnichTextur(Slozky().Data + QStringLiteral("Textury2/"));
     PlantDbSettings().JazykSestavy = Config().JazykSestavy;
     NastavPohledyZKonfigurace();  // needs the data folder (symbol pictures)
@@ -191,9 +204,7 @@ void NactiProgramovaData() {
     gData.VlastniTextury = std::make_unique<tDefiniceVlastnichTextur>();
     NactiVolitelnySoubor(QDir(SlozkaVlastnichTextur()).filePath(QStringLiteral("Textury2.dat")),
                          [] { gData.VlastniTextury->Nacti(QStringLiteral("Textury2.dat")); });
-    SluzbyProjektu().Textury.ProgramoveTextury = [] {
-        return static_cast<const tDefiniceVlastnichTextur*>(gData.VlastniTextury.get());
-    };
+    InstalujTexturyProjektu(&gTexturyProjektu);
 
     const QString materialy = data + QStringLiteral("Materialy.dat");
     NactiVolitelnySoubor(materialy, [&] { PouziteMaterialy().TryToRead(materialy); });
@@ -239,7 +250,8 @@ void UvolniProgramovaData() {
     InstalujSluzbyAnotaci(nullptr);
     InstalujSluzbyZnacek(nullptr);
     InstalujSrafyVybranychPrvku(nullptr);
-    SluzbyProjektu().Textury.ProgramoveTextury = nullptr;
+    InstalujTexturyProjektu(nullptr);
+    InstalujNastaveniProjektu(nullptr);
     RegisterProjectPlantServices(nullptr);
     gData.Poznamky.reset();
     gData.VlastniTextury.reset();

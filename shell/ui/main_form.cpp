@@ -116,19 +116,6 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     fRecentFiles = std::make_unique<tRecentFiles>(QString::fromLatin1(kKlicPoslednichSouboru), 9, RecFile);
     fRecentFiles->Load();
 
-    tSluzbyOknaProjektu& sluzby = SluzbyProjektu().Okno;
-    sluzby.PridejDoPoslednich = [this](const QString& soubor) { fRecentFiles->InsertFile(soubor); };
-    sluzby.ZobrazStav = [this](tProjekt* p) { UkazZmeneno(p && p->Zmeneno()); };
-    sluzby.KonecOperace = [this](tProjekt* p) { ObnovStatus(p); };
-    sluzby.ProjektZanika = [this](tProjekt* p) {
-        if (InfoPrj == p) InfoPrj = nullptr;
-    };
-    sluzby.AktualizujZaznamyOken = [this](tProjekt* p) { fSpravce->AktualizujZaznamy(*p); };
-    sluzby.PojmenujOkna = [this](tProjekt* p) { fSpravce->PojmenujOkna(*p); };
-    sluzby.ZavriOkna = [this](tProjekt* p) { fSpravce->ZavriOkna(*p); };
-    sluzby.DejNazevProUlozeni = [this](const QString& slozka, const QString& nazev, QString& zvoleny) {
-        return fDialogUlozeni && fDialogUlozeni(slozka, nazev, zvoleny);
-    };
     fDialogUlozeni = [this](const QString& slozka, const QString& nazev, QString& zvoleny) {
         QFileDialog d(this, QString::fromUtf8("Uložení výkresu"), QDir(slozka).filePath(nazev),
                       QString::fromUtf8("Projekty Florvane (*.prj)"));
@@ -155,13 +142,13 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     };
     fSluzby = std::make_unique<tSluzbyHlavnihoOkna>(*this);
     InstalujOknoPrikazu(fSluzby.get());
+    InstalujHlavniOknoProjektu(fSluzby.get());
 }
 
 TMainForm::~TMainForm() {
     fSpravce.reset();  // the windows, and with them the projects
     InstalujOknoPrikazu(nullptr);
-    tSluzbyOknaProjektu& sluzby = SluzbyProjektu().Okno;
-    sluzby = {};
+    InstalujHlavniOknoProjektu(nullptr);
     SetMessageLogActiveWindow({});
     SetErrorLogger({});
 }

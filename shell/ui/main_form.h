@@ -162,6 +162,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    friend class tSluzbyHlavnihoOkna;
     void VytvorMenu();
     void VytvorStavovyRadek();
     void PrizpusobKomentar();

@@ -1,11 +1,13 @@
 #include "shell/ui/main_window_services.h"
 
+#include "document/project.h"
 #include "planview/ui/view_window.h"
 #include "shell/config.h"
 #include "shell/ui/layer_box.h"
 #include "shell/ui/main_actions.h"
 #include "shell/ui/main_control_state_apply.h"
 #include "shell/ui/main_form.h"
+#include "shell/ui/project_window_manager.h"
 
 void tSluzbyHlavnihoOkna::ObnovStatus(tProjekt* aProjekt) { fOkno.ObnovStatus(aProjekt); }
 
@@ -25,3 +27,17 @@ void tSluzbyHlavnihoOkna::NastavOvladaciPrvky(tProjekt*) {
 void tSluzbyHlavnihoOkna::UkazMesic(tProjekt* aProjekt) { fOkno.UkazMesic(aProjekt); }
 void tSluzbyHlavnihoOkna::UkazCas(tProjekt* aProjekt) { fOkno.UkazCas(aProjekt); }
 int tSluzbyHlavnihoOkna::DesMistaSouradnic() { return Config().DesMistaSouradnic; }
+
+bool tSluzbyHlavnihoOkna::DejNazevProUlozeni(const QString& aSlozka, const QString& aNazev, QString& aZvoleny) {
+    return fOkno.fDialogUlozeni ? fOkno.fDialogUlozeni(aSlozka, aNazev, aZvoleny)
+                                : iHlavniOknoProjektu::DejNazevProUlozeni(aSlozka, aNazev, aZvoleny);
+}
+void tSluzbyHlavnihoOkna::PridejDoPoslednich(const QString& aSoubor) { fOkno.RecentFiles().InsertFile(aSoubor); }
+void tSluzbyHlavnihoOkna::ZobrazStav(tProjekt* aProjekt) { fOkno.UkazZmeneno(aProjekt && aProjekt->Zmeneno()); }
+void tSluzbyHlavnihoOkna::KonecOperace(tProjekt* aProjekt) { fOkno.ObnovStatus(aProjekt); }
+void tSluzbyHlavnihoOkna::ProjektZanika(tProjekt* aProjekt) {
+    if (fOkno.InfoPrj == aProjekt) fOkno.InfoPrj = nullptr;
+}
+void tSluzbyHlavnihoOkna::AktualizujZaznamyOken(tProjekt* aProjekt) { fOkno.Okna().AktualizujZaznamy(*aProjekt); }
+void tSluzbyHlavnihoOkna::PojmenujOkna(tProjekt* aProjekt) { fOkno.Okna().PojmenujOkna(*aProjekt); }
+void tSluzbyHlavnihoOkna::ZavriOkna(tProjekt* aProjekt) { fOkno.Okna().ZavriOkna(*aProjekt); }

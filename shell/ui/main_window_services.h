@@ -1,14 +1,16 @@
 #pragma once
-// The main window's side of the services the project's commands call: the
-// status line, the layer box, the menus and the control state, and the
-// program settings the main window keeps. The main window installs it while
+// The main window's side of the services the project document and its
+// commands call: the status line, the layer box, the menus and the control
+// state, the program settings the main window keeps, the save dialog, the
+// recent files and the project's windows. The main window installs it while
 // it lives.
 #include "document/project_command_services.h"
+#include "document/project_services.h"
 
 class TMainForm;
 
-/// Forwards the commands' requests to the main window.
-class tSluzbyHlavnihoOkna final : public iOknoPrikazu {
+/// Forwards the project's and the commands' requests to the main window.
+class tSluzbyHlavnihoOkna final : public iOknoPrikazu, public iHlavniOknoProjektu {
 public:
     explicit tSluzbyHlavnihoOkna(TMainForm& aOkno) : fOkno(aOkno) {}
     /// The info panel is refreshed at its next tick.
@@ -22,6 +24,18 @@ public:
     void UkazCas(tProjekt* aProjekt) override;
     /// The configured decimals of coordinates, read at each use.
     int DesMistaSouradnic() override;
+
+    /// The main window's save dialog.
+    bool DejNazevProUlozeni(const QString& aSlozka, const QString& aNazev, QString& aZvoleny) override;
+    void PridejDoPoslednich(const QString& aSoubor) override;
+    /// The status bar's "Změněn".
+    void ZobrazStav(tProjekt* aProjekt) override;
+    /// The info panel is refreshed.
+    void KonecOperace(tProjekt* aProjekt) override;
+    void ProjektZanika(tProjekt* aProjekt) override;
+    void AktualizujZaznamyOken(tProjekt* aProjekt) override;
+    void PojmenujOkna(tProjekt* aProjekt) override;
+    void ZavriOkna(tProjekt* aProjekt) override;
 
 private:
     TMainForm& fOkno;

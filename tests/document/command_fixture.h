@@ -15,6 +15,7 @@
 #include "support/fake_command_services.h"
 #include "support/fake_user_interaction.h"
 #include "support/test_elements.h"
+#include "support/fake_project_services.h"
 
 /// A view window of a project without a form.
 class tTestOkno : public iOknoProjektu {
@@ -54,7 +55,7 @@ protected:
     void SetUp() override {
         gProjektTestu = &fP;
         SluzbyPrvku().ProjektOkna = [](tOkno*) { return gProjektTestu; };
-        SluzbyProjektu() = {};
+        FakeProjekt().Instaluj();
         FakePrikazy().Instaluj();
         RegisterProjectPlantServices(nullptr);
         FakeUser().Reset();
@@ -65,7 +66,7 @@ protected:
         fP.OdhlasOkno(&fOkno);
         SluzbyPrvku().ProjektOkna = nullptr;
         gProjektTestu = nullptr;
-        SluzbyProjektu() = {};
+        FakeProjekt().Odinstaluj();
         FakePrikazy().Odinstaluj();
     }
 

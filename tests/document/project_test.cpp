@@ -29,21 +29,22 @@
 #include "support/fake_clock.h"
 #include "support/fake_user_interaction.h"
 #include "support/test_elements.h"
+#include "support/fake_project_services.h"
 
 namespace {
 
 class Project : public ::testing::Test {
 protected:
     void SetUp() override {
-        SluzbyProjektu() = {};
+        FakeProjekt().Instaluj();
         RegisterProjectPlantServices(nullptr);
-        SluzbyProjektu().Nastaveni.SlozkaAutosave = fDir.filePath(QStringLiteral("Autosave"));
-        QDir().mkpath(SluzbyProjektu().Nastaveni.SlozkaAutosave);
+        FakeProjekt().Nastaveni.SlozkaAutosave = fDir.filePath(QStringLiteral("Autosave"));
+        QDir().mkpath(FakeProjekt().Nastaveni.SlozkaAutosave);
         FakeClock().Reset();
     }
     void TearDown() override {
         SetSaveFaultHook({});
-        SluzbyProjektu() = {};
+        FakeProjekt().Odinstaluj();
     }
 
     QString Cesta(const char* jmeno) const { return fDir.filePath(QString::fromUtf8(jmeno)); }
@@ -531,8 +532,8 @@ TEST_F(Project, SaveWithoutAChosenNameAsksAndCancelKeepsTheProjectModified) {
     tProjekt p;
     p.SetZmeneno(true);
     QStringList nabidnuto;
-    SluzbyProjektu().Nastaveni.SlozkaProjektu = fDir.path();
-    SluzbyProjektu().Okno.DejNazevProUlozeni = [&](const QString& slozka, const QString&, QString&) {
+    FakeProjekt().Nastaveni.SlozkaProjektu = fDir.path();
+    FakeProjekt().Okno.DejNazevProUlozeni = [&](const QString& slozka, const QString&, QString&) {
         nabidnuto << slozka;
         return false;
     };
@@ -552,7 +553,7 @@ TEST_F(Project, SaveWithoutAChosenNameAsksAndCancelKeepsTheProjectModified) {
     const bool jdeZapsat = QFileInfo(ro).isWritable();
     QStringList volby{ro, Cesta("Nova.prj")};
     if (jdeZapsat) volby.removeFirst();
-    SluzbyProjektu().Okno.DejNazevProUlozeni = [&](const QString&, const QString&, QString& z) {
+    FakeProjekt().Okno.DejNazevProUlozeni = [&](const QString&, const QString&, QString& z) {
         z = volby.takeFirst();
         return true;
     };
@@ -618,7 +619,7 @@ TEST_F(Project, AutosaveFollowsItsIntervalAndKeepsOneNamedCopy) {
         kopie = p.fAutoSave.Soubor;
         ASSERT_FALSE(kopie.isEmpty());
         EXPECT_TRUE(QFile::exists(kopie));
-        EXPECT_EQ(QFileInfo(kopie).absolutePath(), QFileInfo(SluzbyProjektu().Nastaveni.SlozkaAutosave).absoluteFilePath());
+        EXPECT_EQ(QFileInfo(kopie).absolutePath(), QFileInfo(FakeProjekt().Nastaveni.SlozkaAutosave).absoluteFilePath());
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z]{8} - Zahrada\\.!prj$"))
                         .match(QFileInfo(kopie).fileName())
                         .hasMatch())

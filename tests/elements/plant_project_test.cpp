@@ -163,7 +163,7 @@ TEST(PlantProject, SaveAndReopenIsByteIdentical) {
     tMemoryStream u(prvni);
     potreti.Get(u, false);
     EXPECT_EQ(uloz(potreti).toHex(), prvni.toHex());
-    SluzbyProjektu() = {};
+    RegisterProjectPlantServices(nullptr);
 }
 
 TEST(PlantProject, RecordedPlanCalls) {

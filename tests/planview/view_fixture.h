@@ -19,6 +19,7 @@
 #include "support/fake_command_services.h"
 #include "support/fake_user_interaction.h"
 #include "support/test_elements.h"
+#include "support/fake_project_services.h"
 
 /// Records what the view asks of its window form.
 class tZaznamUi : public iOknoPohleduUi {
@@ -63,7 +64,7 @@ public:
 class tPohledTest : public ::testing::Test {
 protected:
     tPohledTest() {
-        SluzbyProjektu() = {};
+        FakeProjekt().Instaluj();
         FakePrikazy().Instaluj();
         RegisterProjectPlantServices(nullptr);
         FakeUser().Reset();
@@ -87,7 +88,7 @@ protected:
         fOkno.reset();
         fPP.reset();
         fP.reset();
-        SluzbyProjektu() = {};
+        FakeProjekt().Odinstaluj();
         FakePrikazy().Odinstaluj();
         NastaveniPohledu() = {};
         NastaveniKresleni().SirkaMonitoru = fSirkaMonitoru;

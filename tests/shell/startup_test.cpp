@@ -45,7 +45,6 @@ protected:
         UvolniProgramovaData();
         NahradConfig(std::make_unique<tConfig>());
         Slozky() = {};
-        SluzbyProjektu().Nastaveni = {};
         PlantDbSettings() = {};
         NastaveniPohledu() = {};
         NastaveniKresleni() = {};
@@ -79,7 +78,7 @@ TEST_F(StartupTest, ADamagedOptionalFileIsReportedAndSkipped) {
     ASSERT_EQ(w.size(), 1);
     EXPECT_TRUE(w[0].contains(Data() + "Textury2/Textury2.dat"));
     EXPECT_TRUE(w[0].contains(QString::fromUtf8("neobsahuje popis vlastních textur")));
-    EXPECT_TRUE(SluzbyProjektu().Rostliny.JeNastaveno());
+    EXPECT_NE(TabulkaRostlinProjektu().VytvorPrevod(nullptr), nullptr);
     // the element folders are registered and answer through the bank
     EXPECT_TRUE(IsElementTypeRegistered(kKodVolnyText));
     QString nazev;
@@ -105,9 +104,9 @@ TEST_F(StartupTest, TheConfigurationReachesThePlantRecordsAndTheProject) {
     EXPECT_EQ(NastaveniKresleni().Schemata[size_t(tTypOkna::toPudorys)].BarvaPlochyBgra, 0xFF000000u);
     ASSERT_TRUE(NastaveniVodicichCar().MaxPocetCar);
     EXPECT_EQ(NastaveniVodicichCar().MaxPocetCar(tDruhVodiciCary::vCaraKruznice), 2);
-    EXPECT_EQ(SluzbyProjektu().Nastaveni.SlozkaFotografieKPrvku, "Foto");
-    EXPECT_EQ(SluzbyProjektu().Nastaveni.SlozkaDat, Data());
-    EXPECT_EQ(SluzbyProjektu().Nastaveni.SlozkaAutosave, Slozky().AutoSave);
+    EXPECT_EQ(NastaveniProjektu().SlozkaFotografieKPrvku(), "Foto");
+    EXPECT_EQ(NastaveniProjektu().SlozkaDat(), Data());
+    EXPECT_EQ(NastaveniProjektu().SlozkaAutosave(), Slozky().AutoSave);
     QFile::remove(Slozky().UzivatelRoaming + "Config.dat");
 }
 

@@ -1,6 +1,7 @@
 #include "support/fake_command_services.h"
 
 #include "support/fake_plant_services.h"
+#include "support/fake_project_services.h"
 
 tFakeSluzbyPrikazu& FakePrikazy() {
     static tFakeSluzbyPrikazu f;
@@ -14,5 +15,10 @@ tFakeSluzbyRostlin& FakeRostliny() {
 
 tFakeSluzbyZnacek& FakeZnacky() {
     static tFakeSluzbyZnacek f;
+    return f;
+}
+
+tFakeSluzbyProjektu& FakeProjekt() {
+    static tFakeSluzbyProjektu f;
     return f;
 }
