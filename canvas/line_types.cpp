@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 
@@ -46,10 +47,7 @@ void NakresliVzorek(QPainter& aCil, const QRect& aRect, TAlphaColor aPozadi, TAl
         k.PripravProPainter(&obrazek, obrazek.rect(), true, false);
         tUniCanvas& c = *k.UniCanvas;
         c.BeginDraw();
-        struct tKonec {
-            tUniCanvas& c;
-            ~tKonec() { c.EndDraw(); }
-        } konec{c};
+        const auto konec = qScopeGuard([&c] { c.EndDraw(); });
         c.Clear(aPozadi);
         if (aCarky) {
             c.XXPen.SetUserDashes(*aCarky);

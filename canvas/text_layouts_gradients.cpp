@@ -1,5 +1,6 @@
 #include "canvas/text_layouts_gradients.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -22,14 +23,11 @@ void tUniCanvasTextLayout::Zobraz(TColor aBarvaVyplne, bool aVyplnit, TColor aBa
     const tUniCanvasTextMetrics m = Metrics();
     if (!m.Ready || !fPlatno || !fPlatno->UniCanvas) return;
     tUniCanvas& cv = *fPlatno->UniCanvas;
-    struct tObnova {
-        tUniCanvas& cv;
-        ~tObnova() {
-            cv.SetOpacity(1);
-            cv.Brush.SetStyle(tUniBrush::bsClear);
-            cv.XXPen.SetStyle(tRPen::psSolid);
-        }
-    } obnova{cv};
+    const auto obnova = qScopeGuard([&cv] {
+        cv.SetOpacity(1);
+        cv.Brush.SetStyle(tUniBrush::bsClear);
+        cv.XXPen.SetStyle(tRPen::psSolid);
+    });
     cv.SetOpacity(aOpacity);
     cv.Brush.SetColor(aBarvaVyplne);
     cv.Brush.SetStyle(aVyplnit ? tUniBrush::bsSolid : tUniBrush::bsClear);

@@ -1,6 +1,7 @@
 #include "canvas/texture_transform.h"
 
 #include <QCryptographicHash>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -74,10 +75,7 @@ bool IsScrambledStream(tStream& stream) {
 }
 
 void UnscrambleStream(tStream& source, tMemoryStream& target) {
-    struct tNaZacatek {
-        tMemoryStream& t;
-        ~tNaZacatek() { t.SetPosition(0); }
-    } naZacatek{target};
+    const auto naZacatek = qScopeGuard([&target] { target.SetPosition(0); });
     source.SetPosition(0);
     std::vector<uint8_t> buffer(static_cast<size_t>(kBlokCteni));
     if (!IsScrambledStream(source)) {

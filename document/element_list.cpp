@@ -1,6 +1,7 @@
 #include "document/element_list.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <algorithm>
 #include <map>
 #include <limits>
@@ -156,10 +157,7 @@ int tPrvky::NajdiPoradiPrvku(int32_t aIdPrvku) const {
 }
 
 void tPrvky::FreeObjectsAndClear() {
-    struct tNakonec {
-        tPrvky* l;
-        ~tNakonec() { l->Clear(); }
-    } nakonec{this};
+    const auto nakonec = qScopeGuard([this] { Clear(); });
     for (tObjektQv*& p : fPolozky) {
         tObjektQv* q = p;
         p = nullptr;
@@ -567,10 +565,7 @@ int tPrvkyOptimalizovane::IndexOf(const tObjektQv* aObject) const {
 }
 
 void tPrvkyOptimalizovane::Clear() {
-    struct tNakonec {
-        std::vector<tPolozkaIndexu>& v;
-        ~tNakonec() { v.clear(); }
-    } nakonec{fSerazenySeznam};
+    const auto nakonec = qScopeGuard([this] { fSerazenySeznam.clear(); });
     tPrvky::Clear();
 }
 

@@ -1,5 +1,6 @@
 #include "document/plan_element.h"
 
+#include <QScopeGuard>
 #include <cmath>
 #include <vector>
 
@@ -65,11 +66,7 @@ void tPrvekPudorysu::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     tUniCanvas* cv = Kde.UniCanvas;
     if (!cv) return;
     const bool vyhlazovani = cv->VyhlazovaniVypnout();
-    struct tObnova {
-        tUniCanvas* cv;
-        bool v;
-        ~tObnova() { cv->VyhlazovaniNastavit(v); }
-    } obnova{cv, vyhlazovani};
+    const auto obnova = qScopeGuard([cv, vyhlazovani] { cv->VyhlazovaniNastavit(vyhlazovani); });
     const int param = Param();
     if (!(param & tParam::EditovatelneVrcholy)) return;
     const double a = (param & tParam::PevnyUhel) ? 0 : au;

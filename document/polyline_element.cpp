@@ -1,6 +1,7 @@
 #include "document/polyline_element.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <cmath>
 #include <cstring>
 
@@ -283,12 +284,9 @@ void tLomenice::OpravSmer() {
     if (fCary.empty() || !(fCary.front().tCary & tTypCaryLomenice::Uzavrena)) return;
     if (SpocitejPlochu() >= 0) return;
     tProjektZaklad* pr = DejProjekt();
-    struct tPrekresli {
-        tProjektZaklad* pr;
-        ~tPrekresli() {
-            if (pr) pr->VyvolejPrekresleniVsech(tCastiObrazu::coPrvkyVybrane);
-        }
-    } prekresli{pr};
+    const auto prekresli = qScopeGuard([pr] {
+        if (pr) pr->VyvolejPrekresleniVsech(tCastiObrazu::coPrvkyVybrane);
+    });
     for (tLomenaCara& l : fCary)
         if ((l.tCary & tTypCaryLomenice::Obrys) == tTypCaryLomenice::Obrys)
             std::reverse(l.Vrcholy.begin(), l.Vrcholy.end());

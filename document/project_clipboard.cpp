@@ -11,6 +11,7 @@
 #include "document/project.h"
 #include "document/project_view_window.h"
 #include "document/project_command_services.h"
+#include "document/undo_step.h"
 #include "platform/errors.h"
 #include "platform/user_interaction.h"
 
@@ -66,30 +67,6 @@ std::vector<tObjektQv*> VlozKopie(tKopie& aKopie, tPrvky& aCil) {
     return nove;
 }
 
-/// The undo step of an insertion, dropped again when the command fails
-/// before it is completed.
-class tKrokVlozeni {
-public:
-    tKrokVlozeni(tProjekt& P, iOknoProjektu* okno, bool aZaznamenat) : fP(P), fOtevreny(aZaznamenat) {
-        if (fOtevreny) fP.Backup(fP.StavOkna(okno), nullptr, nullptr, false);
-    }
-    ~tKrokVlozeni() {
-        if (fOtevreny) fP.BACKUP_CANCEL();
-    }
-    /// The new elements are the state after the operation.
-    void Potvrd(const std::vector<tObjektQv*>& aNove) {
-        if (!fOtevreny) return;
-        tVyber v(&fP, nullptr, nullptr);
-        for (tObjektQv* p : aNove) v.Add(p, false);
-        fP.UndoData.DoplnPoOperaciZVyberu(&v, 0);
-        fOtevreny = false;
-    }
-
-private:
-    tProjekt& fP;
-    bool fOtevreny;
-};
-
 void Oznam(const std::vector<tObjektQv*>& aNove, tTypZmeny aZmena) {
     for (tObjektQv* p : aNove) p->Changed(aZmena, 0, 0);
 }
@@ -114,7 +91,7 @@ void tProjekt::PasteFromClipboard(iOknoProjektu* okno) {
     const tTypOkna typ = okno ? okno->TypOkna() : tTypOkna::toPudorys;
     tMemoryStream m;
     if (cil && PasteStreamFromClipboard(FormatPrvku(), m) && m.Size() > 0) {
-        tKrokVlozeni krok(*this, okno, true);
+        tUndoKrok krok(*this, okno);
         tKopie kopie(nullptr, nullptr, nullptr);
         NactiKopie(m, kopie);
         for (int i = kopie.Count() - 1; i >= 0; --i) {
@@ -148,7 +125,7 @@ void tProjekt::PasteFromClipboard(iOknoProjektu* okno) {
 void tProjekt::Duplikovat(iOknoProjektu* okno) {
     tPrvky* cil = PrvkyOkna(okno);
     if (Vyber.Count() == 0 || !cil) return;
-    tKrokVlozeni krok(*this, okno, true);
+    tUndoKrok krok(*this, okno);
     tMemoryStream m;
     Vyber.Put(m, false);
     Deselect(okno);
@@ -180,7 +157,7 @@ void tProjekt::DuplikovatPrvkyVeVrstve(iOknoProjektu* Okno, tPrvky* aPrvky, int 
     for (tObjektQv* p : *aPrvky)
         if (p && p->Vrstva == aPuvodniVrstva && !p->OchranaProtiKopirovani()) vybrane.Add(p, false);
     if (vybrane.Count() == 0) return;
-    tKrokVlozeni krok(*this, Okno, Okno != nullptr);
+    tUndoKrok krok(*this, Okno, Okno != nullptr);
     tMemoryStream m;
     vybrane.Put(m, false);
     if (Okno) Deselect(Okno);
@@ -198,11 +175,7 @@ void tProjekt::DuplikovatPrvkyVeVrstve(iOknoProjektu* Okno, tPrvky* aPrvky, int 
 
 std::unique_ptr<QImage> tProjekt::NactiStrankuZPdf(double& aPuvodniSirkaMm, double& aPuvodniVyskaMm) {
     aPuvodniSirkaMm = aPuvodniVyskaMm = 0;
-    const tCursorHandle kurzor = BeginWaitCursor();
-    struct tKurzor {
-        tCursorHandle k;
-        ~tKurzor() { RestoreCursor(k); }
-    } obnov{kurzor};
+    const tWaitCursor kurzor;
     auto obrazek = std::make_unique<QImage>();
     double w = 0, h = 0;
     if (!DialogyPrikazu().StrankaZPdf(*this, *obrazek, w, h)) return nullptr;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 
@@ -30,14 +31,6 @@ bool tKontrolaPreruseni::Pocitej() {
 }
 
 namespace {
-
-/// Puts the pen back to solid when a part ends, however it ends.
-struct tKonecCasti {
-    tPlatno& Kde;
-    ~tKonecCasti() {
-        if (Kde.UniCanvas) Kde.UniCanvas->XXPen.SetStyle(tRPen::psSolid);
-    }
-};
 
 int PoziceCasti(const std::vector<tCastiObrazu>& aCasti, tCastiObrazu aCast) {
     const auto it = std::find(aCasti.begin(), aCasti.end(), aCast);
@@ -216,7 +209,10 @@ tPrvky* tProjekt::PrvkyKVykresleni(tPlatno& Kde) {
 void tProjekt::VykresliCast(tPlatno& Kde, tCastiObrazu aCast, tZobrazovanyObsah aObsah, const QRect& Rect,
                             bool SmiPrerusit, bool& Prerusil, const tParametryCasti& Parametry) {
     if (!Kde.UniCanvas) return;
-    tKonecCasti konec{Kde};
+    // The pen goes back to solid when the part ends, however it ends.
+    const auto konec = qScopeGuard([&Kde] {
+        if (Kde.UniCanvas) Kde.UniCanvas->XXPen.SetStyle(tRPen::psSolid);
+    });
     const auto& sl = SluzbyKresleniProjektu();
     const tBoundingBox oblast = ViditelnaOblast(Kde, Rect);
     // The view's check replaces the look into the window's message queue;
@@ -234,10 +230,7 @@ void tProjekt::VykresliCast(tPlatno& Kde, tCastiObrazu aCast, tZobrazovanyObsah 
             double w = 0, h = 0;
             bool a4 = false;
             if (!sl.RozmeryRozvrzeni(Kde.AktRT, w, h, a4)) break;
-            struct tStetecZpet {
-                tUniCanvas& cv;
-                ~tStetecZpet() { cv.Brush.SetStyle(tUniBrush::bsClear); }
-            } stetec{*Kde.UniCanvas};
+            const auto stetec = qScopeGuard([&Kde] { Kde.UniCanvas->Brush.SetStyle(tUniBrush::bsClear); });
             KresliListRozvrzeni(Kde, w, h, a4);
             break;
         }
@@ -264,12 +257,7 @@ void tProjekt::VykresliCast(tPlatno& Kde, tCastiObrazu aCast, tZobrazovanyObsah 
             tTeren* ter = sl.Teren(Teren[idx]);
             tPrvky* prvky = ter ? sl.PrvkyTerenu(ter) : nullptr;
             if (!prvky) break;
-            tTeren* const puvodni = Kde.AktTeren;
-            struct tTerenZpet {
-                tPlatno& Kde;
-                tTeren* t;
-                ~tTerenZpet() { Kde.AktTeren = t; }
-            } zpet{Kde, puvodni};
+            const auto zpet = qScopeGuard([&Kde, puvodni = Kde.AktTeren] { Kde.AktTeren = puvodni; });
             if (aCast == tCastiObrazu::coTerenVrstevnice) Kde.AktTeren = ter;
             tKontrolaPreruseni k(kontrola, prvky->Count(), Prerusil);
             for (tObjektQv* p : *prvky)
@@ -288,13 +276,10 @@ void tProjekt::VykresliCast(tPlatno& Kde, tCastiObrazu aCast, tZobrazovanyObsah 
             bool prevod = false;
             TAlphaColor tmava = 0, svetla = 0;
             if (!sl.PrvkyPodTerenem(Kde.AktTeren, prevod, tmava, svetla)) break;
-            struct tPrevodZpet {
-                tPlatno& Kde;
-                bool prevod = false;
-                TColor tmava = 0, svetla = 0;
-                ~tPrevodZpet() { Kde.NastavPrevod(prevod, tmava, svetla); }
-            } zpet{Kde};
-            Kde.DejPrevod(zpet.prevod, zpet.tmava, zpet.svetla);
+            bool puvodniPrevod = false;
+            TColor puvodniTmava = 0, puvodniSvetla = 0;
+            Kde.DejPrevod(puvodniPrevod, puvodniTmava, puvodniSvetla);
+            const auto zpet = qScopeGuard([&] { Kde.NastavPrevod(puvodniPrevod, puvodniTmava, puvodniSvetla); });
             Kde.NastavPrevodBgra(prevod, tmava, svetla);
             tKontrolaPreruseni k(kontrola, VsechnyPrvky.Count(), Prerusil);
             for (tObjektQv* p : VsechnyPrvky) {
@@ -392,11 +377,8 @@ void tProjekt::KresliVodiciCary(tPlatno& Kde, tVodiciCary* aVodiciCary) {
     const auto& f = SluzbyKresleniProjektu().ZobrazVodiciCaru;
     if (!aVodiciCary || aVodiciCary->Count() == 0 || !Kde.UniCanvas) return;
     Kde.UseWide(0);
-    struct tKrytiZpet {
-        tUniCanvas& cv;
-        float puvodni;
-        ~tKrytiZpet() { cv.SetOpacity(puvodni); }
-    } zpet{*Kde.UniCanvas, Kde.UniCanvas->OpacityMultiply(0.5f)};
+    tUniCanvas& cv = *Kde.UniCanvas;
+    const auto zpet = qScopeGuard([&cv, puvodni = cv.OpacityMultiply(0.5f)] { cv.SetOpacity(puvodni); });
     if (!f) return;
     for (int i = 0; i < aVodiciCary->Count(); ++i) f(Kde, *aVodiciCary->GetItem(i));
 }

@@ -3,6 +3,7 @@
 // removal, splitting, reversing, mirroring, resizing, moving, rotating,
 // hatching angles, regular shapes, alignment and the drawing order.
 // Each records one undo step before its first change.
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "document/project.h"
 #include "document/project_command_services.h"
 #include "document/project_view_window.h"
+#include "document/undo_step.h"
 #include "platform/user_interaction.h"
 
 namespace {
@@ -29,19 +31,11 @@ bool Je3D(iOknoProjektu* okno) {
 
 /// Asks the window for a redraw when the scope ends, also when the command
 /// fails part-way.
-struct tPrekresliNakonec {
-    iOknoProjektu* okno;
-    tCastiObrazu od;
-    ~tPrekresliNakonec() {
+auto PrekresliNakonec(iOknoProjektu* okno, tCastiObrazu od) {
+    return qScopeGuard([okno, od] {
         if (okno) okno->VyvolejPrekresleni(od);
-    }
-};
-
-/// The hourglass for the rest of the scope.
-struct tCekani {
-    tCursorHandle puvodni = BeginWaitCursor();
-    ~tCekani() { RestoreCursor(puvodni); }
-};
+    });
+}
 
 /// The frame of the move, rotate and resize dialogs: a selection (else the
 /// warning), the dialog's values, then the hourglass, one undo step and the
@@ -53,8 +47,8 @@ void TransformaceVyberu(tProjekt& P, iOknoProjektu* okno,
     if (P.Vyber.Count() == 0) return ShowWarning(QString::fromUtf8(kZadnyVyber));
     H h;
     if (!(DialogyPrikazu().*aDialog)(P, P.Vyber, h)) return;
-    tPrekresliNakonec prekresli{okno, aOd};
-    tCekani cekani;
+    const auto prekresli = PrekresliNakonec(okno, aOd);
+    const tWaitCursor cekani;
     P.BackupVyberu(okno);
     P.SetZmeneno(true);
     aProved(h);
@@ -205,7 +199,7 @@ void tProjekt::PretoceniPrvku(iOknoProjektu* okno) {
 
 void tProjekt::Preklopit(iOknoProjektu* okno, bool aSvisle) {
     if (Vyber.Count() == 0) return;
-    tPrekresliNakonec prekresli{okno, tCastiObrazu::coPrvkyVybrane};
+    const auto prekresli = PrekresliNakonec(okno, tCastiObrazu::coPrvkyVybrane);
     BackupVyberu(okno);
     double sx = 0, sy = 0;
     Vyber.NajdiStredPrvku(sx, sy);
@@ -222,7 +216,7 @@ void tProjekt::PreklopitSvisle(iOknoProjektu* okno) { Preklopit(okno, true); }
 
 void tProjekt::VratitVychoziTvar(iOknoProjektu* okno) {
     if (Vyber.Count() == 0) return;
-    tPrekresliNakonec prekresli{okno, tCastiObrazu::coPrvkyVybrane};
+    const auto prekresli = PrekresliNakonec(okno, tCastiObrazu::coPrvkyVybrane);
     BackupVyberu(okno);
     for (tObjektQv* p : Vyber) {
         p->Changed(tTypZmeny::chZacinaMenit, 0, 0);
@@ -237,7 +231,7 @@ void tProjekt::ZmenVelikostPrvku(iOknoProjektu* okno) {
     if (Je3D(okno) || Vyber.Count() == 0) return;
     double procent = 100;
     if (!DialogyPrikazu().ZmenaVelikosti(procent) || procent == 100) return;
-    tPrekresliNakonec prekresli{okno, tCastiObrazu::coPrvkyVybrane};
+    const auto prekresli = PrekresliNakonec(okno, tCastiObrazu::coPrvkyVybrane);
     BackupVyberu(okno);
     for (tObjektQv* p : Vyber)
         if (dynamic_cast<tPrvekPudorysu*>(p)) p->ZmenVelikost(procent / 100, false);
@@ -290,7 +284,7 @@ void tProjekt::OtoceniPrvku(iOknoProjektu* Okno) {
 
 void tProjekt::OtocSrafy(iOknoProjektu* okno, double ZmenaUhluSraf) {
     if (Je3D(okno) || Vyber.Count() == 0) return;
-    tPrekresliNakonec prekresli{okno, tCastiObrazu::coPrvkyVybrane};
+    const auto prekresli = PrekresliNakonec(okno, tCastiObrazu::coPrvkyVybrane);
     BackupVyberu(okno);
     const double k = double(1.0f / 360.0f);
     for (tObjektQv* p : Vyber) {
@@ -307,11 +301,8 @@ void tProjekt::OtocSrafy(iOknoProjektu* okno, double ZmenaUhluSraf) {
 
 void tProjekt::MnohoUhelnik(iOknoProjektu* okno) {
     if (Vyber.Count() == 0) return;
-    tPrekresliNakonec prekresli{okno, tCastiObrazu::coPrvkyVybrane};
-    struct tStav {
-        tProjekt* p;
-        ~tStav() { p->ObnovStatus(); }
-    } stav{this};
+    const auto prekresli = PrekresliNakonec(okno, tCastiObrazu::coPrvkyVybrane);
+    const auto stav = qScopeGuard([this] { ObnovStatus(); });
     tPravidelnyTvarHodnoty h;
     if (!DialogyPrikazu().PravidelnyTvar(h)) return;
     BackupVyberu(okno);
@@ -345,8 +336,8 @@ void tProjekt::MnohoUhelnik(iOknoProjektu* okno) {
 void tProjekt::ZarovnaniPrvkuNavzajem(iOknoProjektu* aOkno, int aZpusobZarovnani) {
     if (!aOkno) return;
     if (Vyber.Count() < 2) return ShowWarning(QStringLiteral("Nejsou vybrané alespoň 2 prvky."));
-    tPrekresliNakonec prekresli{aOkno, tCastiObrazu::coPrvkyVybrane};
-    tCekani cekani;
+    const auto prekresli = PrekresliNakonec(aOkno, tCastiObrazu::coPrvkyVybrane);
+    const tWaitCursor cekani;
     BackupVyberu(aOkno);
     SetZmeneno(true);
     for (tObjektQv* p : Vyber) p->PripravObalku();
@@ -378,7 +369,7 @@ void tProjekt::ZarovnaniPrvkuVRozvrzeni(iOknoProjektu* aOkno) {
     if (Vyber.Count() == 0) return ShowWarning(QString::fromUtf8(kZadnyVyber));
     tZarovnaniVRozvrzeniHodnoty h;
     if (!DialogyPrikazu().ZarovnaniVRozvrzeni(h)) return;
-    tPrekresliNakonec prekresli{aOkno, tCastiObrazu::coPrvkyVybrane};
+    const auto prekresli = PrekresliNakonec(aOkno, tCastiObrazu::coPrvkyVybrane);
     BackupVyberu(aOkno);
     SetZmeneno(true);
     for (tObjektQv* p : Vyber)
@@ -455,16 +446,10 @@ void tProjekt::VynutTypAkce(iOknoProjektu* Okno, tTypAkce aTypAkce) {
 }
 
 void tProjekt::SpustDialogPrvku(iOknoProjektu* okno, uint16_t aKod, tPrvky& aPrvky) {
-    Backup(StavOkna(okno), &aPrvky, nullptr, false);
-    int vysledek = -1;
-    try {
-        vysledek = DialogyPrikazu().DialogPrvku(*this, okno, aKod, aPrvky);
-    } catch (...) {
-        BACKUP_CANCEL();
-        throw;
-    }
-    if (vysledek != 1) return BACKUP_CANCEL();
-    BACKUP_DOPLNAUTO();
+    tUndoKrok krok(*this, okno);
+    krok.Zaloha(aPrvky);
+    if (DialogyPrikazu().DialogPrvku(*this, okno, aKod, aPrvky) != 1) return;
+    krok.Potvrd();
     SetZmeneno(true);
     ObnovStatus();
     if (okno) okno->VyvolejPrekresleni(tCastiObrazu::coPrvkyVybrane);

@@ -2,6 +2,7 @@
 // symbol or placed out at the end of a leader line, its underline, leader
 // length and direction, text angle, alignment, and the options of a label
 // at the symbol. One undo step for all elements with plant data.
+#include <QScopeGuard>
 #include <cmath>
 
 #include "core/plane_geometry.h"
@@ -31,14 +32,10 @@ void tProjekt::ZmenPopiskyRostlin(iOknoProjektu* aOkno, int aKtere, F&& zmen) {
         if (r) sRostlinou.Add(p, false);
     }
     if (sRostlinou.Count() == 0) return;
-    struct tNakonec {
-        tProjekt* P;
-        iOknoProjektu* o;
-        ~tNakonec() {
-            if (o) o->VyvolejPrekresleni(tCastiObrazu::coPrvkyVybrane);
-            P->SetZmeneno(true);
-        }
-    } nakonec{this, aOkno};
+    const auto nakonec = qScopeGuard([&] {
+        if (aOkno) aOkno->VyvolejPrekresleni(tCastiObrazu::coPrvkyVybrane);
+        SetZmeneno(true);
+    });
     Backup(StavOkna(aOkno), &sRostlinou, nullptr, true);
     for (tObjektQv* o : sRostlinou) {
         auto* p = dynamic_cast<tPrvekPudorysu*>(o);

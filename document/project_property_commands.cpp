@@ -2,6 +2,7 @@
 // dialog of the selection, line style, comment, layer, angle, hatching,
 // terrain edges, hatching by flower colour, the move to the GPS position,
 // and deleting.
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
@@ -17,6 +18,7 @@
 #include "document/project_command_services.h"
 #include "document/project_settings.h"
 #include "document/project_view_window.h"
+#include "document/undo_step.h"
 #include "platform/errors.h"
 #include "platform/user_interaction.h"
 
@@ -106,19 +108,15 @@ void tProjekt::EditBarvaCara(iOknoProjektu* okno) {
     tCaraBgra cara = prvni->CaraBgra;
     for (int i = 1; i < Vyber.Count(); ++i)
         if (auto* p = dynamic_cast<tPrvekPudorysu*>(Vyber[i])) cara.Kombinuj(p->CaraBgra);
-    Backup(StavOkna(okno), &Vyber, nullptr, false);
-    const tCursorHandle kurzor = BeginWaitCursor();
+    tUndoKrok krok(*this, okno);
+    krok.Zaloha(Vyber);
     bool ok = false;
-    try {
+    {
+        const tWaitCursor kurzor;
         ok = DialogyPrikazu().DialogCary(*this, cara);
-    } catch (...) {
-        BACKUP_CANCEL();
-        RestoreCursor(kurzor);
-        throw;
     }
-    RestoreCursor(kurzor);
-    if (!ok) return BACKUP_CANCEL();
-    BACKUP_DOPLNAUTO();
+    if (!ok) return;
+    krok.Potvrd();
     for (tObjektQv* o : Vyber)
         if (auto* p = dynamic_cast<tPrvekPudorysu*>(o)) {
             p->CaraBgra.NastavPodleVzoru(cara);
@@ -268,22 +266,14 @@ void tProjekt::SrafovaniPodleBarvyKvetu(iOknoProjektu* aOkno) {
             break;
         }
     }
-    const tCursorHandle kurzor = BeginWaitCursor();
-    struct tKurzor {
-        tCursorHandle k;
-        ~tKurzor() { RestoreCursor(k); }
-    } obnov{kurzor};
+    const tWaitCursor kurzor;
     float kryti = MinuleSrafovaniPodleBarvyKvetuKryti, bile = MinuleSrafovaniPodleBarvyKvetuPomerBile;
     if (!DialogyPrikazu().SrafovaniPodleBarvyKvetu(*this, spolecna, kryti, bile)) return;
-    struct tNakonec {
-        tProjekt* P;
-        iOknoProjektu* o;
-        ~tNakonec() {
-            if (o) o->VyvolejPrekresleni(tCastiObrazu::coPrvkyNevybrane);
-            P->SetZmeneno(true);
-            P->EndOp();
-        }
-    } nakonec{this, aOkno};
+    const auto nakonec = qScopeGuard([&] {
+        if (aOkno) aOkno->VyvolejPrekresleni(tCastiObrazu::coPrvkyNevybrane);
+        SetZmeneno(true);
+        EndOp();
+    });
     BackupVyberu(aOkno);
     for (tObjektQv* p : Vyber) {
         const TAlphaColor b = p->DejHlavniBarvuKveteniBgra(this);
@@ -304,15 +294,11 @@ void tProjekt::PresunPrvekDleGps(iOknoProjektu* aOkno) {
         !PolohyPrikazu().GpsDifferenceToMetres(Vykres.GpsPoziceSirka, Vykres.GpsPoziceDelka, sirka, delka, x, y))
         return;
     {
-        struct tNakonec {
-            tProjekt* P;
-            iOknoProjektu* o;
-            ~tNakonec() {
-                o->VyvolejPrekresleni(tCastiObrazu::coPrvkyVybrane);
-                P->SetZmeneno(true);
-                P->EndOp();
-            }
-        } nakonec{this, aOkno};
+        const auto nakonec = qScopeGuard([&] {
+            aOkno->VyvolejPrekresleni(tCastiObrazu::coPrvkyVybrane);
+            SetZmeneno(true);
+            EndOp();
+        });
         BackupVyberu(aOkno);
         for (tObjektQv* p : Vyber) p->Move(x, y);
     }
@@ -347,10 +333,7 @@ void tProjekt::ZmenSadHodnoty() { PoDialoguNastaveni(nullptr, 1019); }
 void tProjekt::NastavStdZnacky() { PoDialoguNastaveni(nullptr, 1113); }
 
 void tProjekt::ZmenOchrannaPasma() {
-    BeginWaitCursor();
-    struct tKurzor {
-        ~tKurzor() { EndWaitCursor(); }
-    } kurzor;
+    const tWaitCursor kurzor;
     PoDialoguNastaveni(nullptr, 1122);
 }
 
@@ -361,11 +344,7 @@ void tProjekt::ZmenRastr() {
 }
 
 void tProjekt::NastavCislovani() {
-    const tCursorHandle puvodni = BeginWaitCursor();
-    struct tKurzor {
-        tCursorHandle k;
-        ~tKurzor() { RestoreCursor(k); }
-    } kurzor{puvodni};
+    const tWaitCursor kurzor;
     if (!OtevriDialogNastaveni(nullptr, 1028)) return;
     PrekresliVsechny(true);
     SetZmeneno(true);
@@ -414,14 +393,10 @@ void tProjekt::ImportovatPodkladyRuian(iOknoProjektu* Okno) {
 
 void tProjekt::ZmenUseckuTerenu(iOknoProjektu* okno, bool aOblouk) {
     if (Vyber.Count() == 0) return;
-    struct tNakonec {
-        tProjekt* P;
-        iOknoProjektu* o;
-        ~tNakonec() {
-            if (o) o->VyvolejPrekresleni(tCastiObrazu::coPrvkyVybrane);
-            P->ObnovStatus();
-        }
-    } nakonec{this, okno};
+    const auto nakonec = qScopeGuard([&] {
+        if (okno) okno->VyvolejPrekresleni(tCastiObrazu::coPrvkyVybrane);
+        ObnovStatus();
+    });
     BackupVyberu(okno);
     SetZmeneno(true);
     for (tObjektQv* p : Vyber)

@@ -3,6 +3,7 @@
 // perennial is drawn, lists for dialogs), the shadow animation step, and
 // the switches of display and snapping options. None records an undo step,
 // and the switches change no modified flag although the file stores them.
+#include <QScopeGuard>
 #include <QSet>
 #include <algorithm>
 
@@ -68,13 +69,9 @@ bool tProjekt::MaOtevrene3D() const {
 
 void tProjekt::AnimaceStinuDalsiKrok(bool aJeAktivniProjekt) {
     if (!AnimaceStinuAktivni) return;
-    struct tCas {
-        tProjekt* P;
-        bool aktivni;
-        ~tCas() {
-            if (aktivni) OknoPrikazu().UkazCas(P);
-        }
-    } cas{this, aJeAktivniProjekt};
+    const auto cas = qScopeGuard([&] {
+        if (aJeAktivniProjekt) OknoPrikazu().UkazCas(this);
+    });
     if (Stiny.AnimaceKrok == 0 || !MaOtevrene3D()) {
         AnimaceStinuAktivni = false;
         return;

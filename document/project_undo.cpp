@@ -1,11 +1,13 @@
 #include "document/project_undo.h"
 
+#include <QScopeGuard>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "core/stream.h"
 #include "document/project.h"
 #include "document/project_services.h"
+#include "document/undo_step.h"
 #include "platform/errors.h"
 #include "platform/user_interaction.h"
 
@@ -23,6 +25,21 @@ std::vector<int32_t> PoradiVSeznamu(const tPrvky& aPrvky, const tPrvky* aSeznam)
         if (it != kde.end()) poradi[size_t(it->second)] = i;
     }
     return poradi;
+}
+
+/// Adds copies of the elements to the record's state before the operation,
+/// with their indices in aSeznam (the window's list; nil: unknown).
+void PridejKopie(tUndoZaznam& aZaznam, const tPrvky& aPrvky, const tPrvky* aSeznam) {
+    const std::vector<int32_t> poradi = PoradiVSeznamu(aPrvky, aSeznam);
+    if (aZaznam.PredOperaci.Count() == 0) {
+        aZaznam.PredOperaci.Assign(&aPrvky);
+    } else {
+        tMemoryStream m;
+        aPrvky.Put(m, true);
+        m.SetPosition(0);
+        aZaznam.PredOperaci.Get(m);
+    }
+    aZaznam.PoradiPredOperaci.insert(aZaznam.PoradiPredOperaci.end(), poradi.begin(), poradi.end());
 }
 
 /// A list that frees its elements with itself.
@@ -55,10 +72,7 @@ void tUndoZaznamy::Pridej(const tStavOknaUndo& aOkno, const tPrvky* aPredOperaci
     auto z = std::make_unique<tUndoZaznam>(fProjekt);
     z->InfoOknaObj = aOkno;
     z->InfoOknaObj.Prvky = nullptr;
-    if (aPredOperaci) {
-        z->PredOperaci.Assign(aPredOperaci);
-        z->PoradiPredOperaci = PoradiVSeznamu(*aPredOperaci, aOkno.Prvky);
-    }
+    if (aPredOperaci) PridejKopie(*z, *aPredOperaci, aOkno.Prvky);
     if (aPoOperaci) z->PoOperaci.Assign(aPoOperaci);
     if (DoplnitPoOperaci && !aPoOperaci && aPredOperaci)
         for (const tObjektQv* p : *aPredOperaci) z->PoOperaci.Pridej(p->IdPrvku());
@@ -158,13 +172,10 @@ void tProjekt::VymenZaznamUndo(tUndoZaznam& zaznam, const tStavOknaUndo& okno) {
         throw tAbort();
     }
     tPrvky& prvky = *okno.Prvky;
-    struct tNakonec {
-        tProjekt* p;
-        ~tNakonec() {
-            p->VyvolejPrekresleniVsech(tCastiObrazu::coPrvkyNevybrane);
-            HlavniOknoProjektu().KonecOperace(p);
-        }
-    } nakonec{this};
+    const auto nakonec = qScopeGuard([this] {
+        VyvolejPrekresleniVsech(tCastiObrazu::coPrvkyNevybrane);
+        HlavniOknoProjektu().KonecOperace(this);
+    });
 
     Deselect();
     if (BodPrvek) BodPrvek = nullptr;
@@ -212,4 +223,43 @@ void tProjekt::VymenZaznamUndo(tUndoZaznam& zaznam, const tStavOknaUndo& okno) {
     zaznam.PoradiPredOperaci = std::move(poradiOdebranych);
     zaznam.PoOperaci.Assign(&noveIds);
     SetZmeneno(true);
+}
+
+// ---- the scoped step ----
+
+tUndoKrok::tUndoKrok(tProjekt& aProjekt, iOknoProjektu* aOkno, bool aZaznamenat) : fP(aProjekt) {
+    if (!aZaznamenat) return;
+    fOkno = fP.StavOkna(aOkno);
+    fP.Backup(fOkno, nullptr, nullptr, false);
+    fZaznam = fP.UndoData.Get(fP.UndoData.Count() - 1);
+}
+
+tUndoKrok::~tUndoKrok() { Zrus(); }
+
+void tUndoKrok::Zaloha(const tPrvky& aPrvky) {
+    if (fZaznam) PridejKopie(*fZaznam, aPrvky, fOkno.Prvky);
+}
+
+void tUndoKrok::Potvrd() { Potvrd({}); }
+
+void tUndoKrok::Potvrd(const std::vector<tObjektQv*>& aNove) {
+    if (!fZaznam) return;
+    if (JeNejnovejsi()) {
+        fP.UndoData.DoplnPoOperaci(nullptr, true);
+        for (const tObjektQv* p : aNove) fP.UndoData.DoplnPoOperaciPrvek(p);
+    }
+    fZaznam = nullptr;
+}
+
+void tUndoKrok::Zrus() {
+    if (!fZaznam) return;
+    if (JeNejnovejsi()) fP.BACKUP_CANCEL();
+    fZaznam = nullptr;
+}
+
+bool tUndoKrok::JeNejnovejsi() const {
+    // The step's record is the newest one unless the history was cleared
+    // meanwhile; then there is nothing of this step left to close.
+    const int n = fP.UndoData.Count();
+    return n > 0 && fP.UndoData.Get(n - 1) == fZaznam;
 }

@@ -1,5 +1,6 @@
 #include "planview/grid_drawing.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -41,14 +42,10 @@ void DrawGrid(tPlatno& Kde, const tRastrObj& Rastr, double Krok, double x1, doub
     const TColor barva2 = ColourAgainstBackgroundBgra(Kde.Tisk ? Rastr.TiskBarva2Bgra : Rastr.Barva2Bgra, Kde.Pozadi);
 
     const float kryti = c.OpacityMultiply(std::clamp(Rastr.Kryti, 0.0f, 1.0f));
-    struct tZpet {
-        tUniCanvas& c;
-        float kryti;
-        ~tZpet() {
-            c.XXPen.SetStyle(tRPen::psSolid);
-            c.SetOpacity(kryti);
-        }
-    } zpet{c, kryti};
+    const auto zpet = qScopeGuard([&c, kryti] {
+        c.XXPen.SetStyle(tRPen::psSolid);
+        c.SetOpacity(kryti);
+    });
     Kde.UseWide(0);
 
     if (Rastr.Zobr == 1) {

@@ -1,5 +1,6 @@
 // The command dispatcher of a view window and the insertion of new elements.
 #include <QImage>
+#include <QScopeGuard>
 #include <memory>
 
 #include "core/shared_types.h"
@@ -256,10 +257,7 @@ bool tPohled::ProvedPrikazProjektu(tProjekt& d, uint32_t aKod, intptr_t aParam) 
 void tPohled::VlozPrvek(uint32_t aKod) {
     tDalsiParametryPrvku parametry;
     parametry.Init();
-    struct tUklid {
-        tDalsiParametryPrvku& p;
-        ~tUklid() { p.Clear(); }
-    } uklid{parametry};
+    const auto uklid = qScopeGuard([&parametry] { parametry.Clear(); });
     if (Projekt->Zaklad()->PracovniVrstva() < 0) {
         Ui->Varovani(QString::fromUtf8("Nejprve vyberte pracovní vrstvu."));
         return;

@@ -10,6 +10,7 @@
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include "core/ini_file.h"
 #include "core/stream.h"
@@ -211,14 +212,10 @@ void tConfig::GetTelo(tStream& s) {
         }
         if (kam) *kam = c;
     };
-    struct tUlozStare {  // the old scheme goes where its background says, also after a failed read
-        tConfig& c;
-        const tConfigBarvy& b;
-        bool aktivni;
-        ~tUlozStare() {
-            if (aktivni) c.BarevnaSchemata[b.BarvaPlochyBgra == 0xFFFFFFFF ? 1 : 0] = b;
-        }
-    } ulozStare{*this, stare, V < 6041};
+    // The old scheme goes where its background says, also after a failed read.
+    const auto ulozStare = qScopeGuard([this, &stare, aktivni = V < 6041] {
+        if (aktivni) BarevnaSchemata[stare.BarvaPlochyBgra == 0xFFFFFFFF ? 1 : 0] = stare;
+    });
 
     CtiCislo(s, SirkaMonitoru);
     if (V > 6041) {

@@ -1,5 +1,6 @@
 #include "elements/built/area_base.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -251,12 +252,9 @@ void tPlocha0::Changed(tTypZmeny TypZmeny, double dx, double dy) {
     }
     if (TypZmeny == tTypZmeny::chNovy) return;
     tProjektZaklad* pr = DejProjekt();
-    struct tPrekresli {
-        tProjektZaklad* pr;
-        ~tPrekresli() {
-            if (pr) pr->VyvolejPrekresleniVsech(tCastiObrazu::coPrvkyNevybrane);
-        }
-    } prekresli{pr};
+    const auto prekresli = qScopeGuard([pr] {
+        if (pr) pr->VyvolejPrekresleniVsech(tCastiObrazu::coPrvkyNevybrane);
+    });
     const std::vector<tPripojeniCesty> puvodni = Cesty;
     for (const tPripojeniCesty& z : puvodni) {
         if (tKomunikace0* c = NajdiCestu(z.Cislo))

@@ -1,5 +1,6 @@
 #include "elements/built/path.h"
 
+#include <QScopeGuard>
 #include <cmath>
 #include <cstring>
 
@@ -275,17 +276,11 @@ void tCesta::OpravNapojeni(uint8_t ko1, uint8_t ko2, bool SmiPripojit) {
     bool zmena = false;
     std::vector<tKrizovatka*> krizovatky;
     std::vector<tPlocha0*> plochy;
-    struct tNaKonci {
-        std::vector<tKrizovatka*>& k;
-        std::vector<tPlocha0*>& p;
-        bool& zmena;
-        tProjektZaklad* pr;
-        ~tNaKonci() {
-            for (tKrizovatka* x : k) x->Propocti();
-            for (tPlocha0* x : p) x->PROPOCTI();
-            if (zmena && pr) pr->VyvolejPrekresleniVsech(tCastiObrazu::coPrvkyNevybrane);
-        }
-    } naKonci{krizovatky, plochy, zmena, pr};
+    const auto naKonci = qScopeGuard([&] {
+        for (tKrizovatka* x : krizovatky) x->Propocti();
+        for (tPlocha0* x : plochy) x->PROPOCTI();
+        if (zmena && pr) pr->VyvolejPrekresleniVsech(tCastiObrazu::coPrvkyNevybrane);
+    });
 
     const bool hledat = SmiPripojit && seznam && DejPocetBodu(0) > 1 && (!DveStrany || DejPocetBodu(1) > 1);
     for (uint8_t i = ko1; i <= ko2; ++i) {

@@ -1,5 +1,6 @@
 #include "elements/built/path_junction.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 
@@ -181,18 +182,11 @@ void tKrizovatka::Changed(tTypZmeny TypZmeny, double dx, double dy) {
     if (TypZmeny == tTypZmeny::chNovy) return;
     tProjektZaklad* pr = DejProjekt();
     bool prekreslit = TypZmeny == tTypZmeny::chZacinaMenit;
-    struct tNaKonci {
-        tProjektZaklad* pr;
-        const bool& prekreslit;
-        ~tNaKonci() {
-            if (prekreslit && pr) pr->VyvolejPrekresleniVsech(tCastiObrazu::coPrvkyNevybrane);
-        }
-    } naKonci{pr, prekreslit};
+    const auto naKonci = qScopeGuard([&] {
+        if (prekreslit && pr) pr->VyvolejPrekresleniVsech(tCastiObrazu::coPrvkyNevybrane);
+    });
     {
-        struct tPropocti {
-            tKrizovatka* k;
-            ~tPropocti() { k->Propocti(); }
-        } propocti{this};
+        const auto propocti = qScopeGuard([this] { Propocti(); });
         const std::vector<tPripojeniCesty> puvodni = Cesty;
         for (const tPripojeniCesty& z : puvodni) {
             OdpojCestu(z.Cislo, z.Konec, NajdiCestu(z.Cislo), false);

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -241,13 +242,10 @@ bool TZobrazeniForm::Kresli(tPreruseniKresleni& aPreruseni) {
     bool prerusil = false;
     {
         c->BeginDraw();
-        struct tKonec {
-            tPlatno& Kde;
-            ~tKonec() {
-                if (Kde.UniCanvas) Kde.UniCanvas->EndDraw();
-                Kde.Preruseni = nullptr;
-            }
-        } konec{Kde};
+        const auto konec = qScopeGuard([&Kde] {
+            if (Kde.UniCanvas) Kde.UniCanvas->EndDraw();
+            Kde.Preruseni = nullptr;
+        });
         c->VyhlazovaniNastavit(NastaveniKresleni().Vyhlazovani2D);
         c->Clear(NastaveniKresleni().DejBarevneSchema(o.TypOkna()).BarvaPlochyBgra);
         const QRect rect = fPlocha.rect();

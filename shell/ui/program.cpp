@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QScopeGuard>
 #include <QTimer>
 #include <cstdio>
 
@@ -44,12 +45,10 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
         }
     }
     InicializujProgram(aSlozkaProgramu, aParametry);
-    struct tKonec {
-        ~tKonec() {
-            UvolniProgramovaData();
-            UkonciJadroPrvku();
-        }
-    } konec;
+    const auto konec = qScopeGuard([] {
+        UvolniProgramovaData();
+        UkonciJadroPrvku();
+    });
 
     // A second start hands its command line over and ends.
     tQuvSingleInstance instance(tQuvSingleInstance::DefaultName());
