@@ -172,7 +172,7 @@ TEST_F(ProjectProperties, GpsMoveNeedsExactlyOneElement) {
     Vyber({a, b});
     FakePrikazy().Skript.DejAktualniGpsLocation = [](double& s, double& d) { return (s = 50, d = 14), true; };
     FakePrikazy().Skript.GpsDifferenceToMetres = [](double, double, double, double, double& x, double& y) {
-        x = 30, y = 40;
+        return (x = 30, y = 40), true;
     };
     fP.PresunPrvekDleGps(&fOkno);
     EXPECT_EQ(FakeUser().fWarnings,

@@ -82,7 +82,7 @@ TEST_F(VectorSymbol, HatchingColoursApplyWithoutOwnColoursAndAreRestored) {
     Pridej<tElementKruznice>(z);  // not hatched
     p.cv.SetOpacity(0.5f);
     z.Zobraz(p.k, 0, 0, 1, true, true, &fSrafy, false, 0);
-    EXPECT_EQ(p.cv.fVyplne, QStringList({"fill 21 points colour ff00ff00 own 1", "fill 21 points colour ff123456 own 0"}));
+    EXPECT_EQ(p.cv.fVyplne, QStringList({"fill 21 points colour ff00ff00 opacity 0.5", "fill 21 points colour ff000000 opacity 0.5"}));
     EXPECT_EQ(fSrafy.BarvaBgra, 0xFF123456u);
     EXPECT_FALSE(fSrafy.VlastniBarva);
     EXPECT_FLOAT_EQ(p.cv.Opacity(), 0.5f);
@@ -100,7 +100,7 @@ TEST_F(VectorSymbol, HatchedCirclesAreFilledAs20To5000Gons) {
         k.Data = {0, 0, c.r};
         k.Srafovat = 1;
         k.Zobraz(p.k, tMatrixD3::Identity(), true, &fSrafy, -1);
-        EXPECT_EQ(p.cv.fVyplne, QStringList{QStringLiteral("fill %1 points colour ff123456 own 0").arg(c.body)}) << c.r;
+        EXPECT_EQ(p.cv.fVyplne, QStringList{QStringLiteral("fill %1 points colour ff000000 opacity 1").arg(c.body)}) << c.r;
     }
     p.cv.fVyplne.clear();
     fSrafy.Typ = tSrafovaniVPudoryseObj::kZadne;
@@ -118,7 +118,7 @@ TEST_F(VectorSymbol, PolylinesFillOnlyWhenClosed) {
     EXPECT_TRUE(p.cv.fVyplne.isEmpty());
     c.Body.back() = {0, 0.00009};
     c.Zobraz(p.k, tMatrixD3::Identity(), true, &fSrafy, -1);
-    EXPECT_EQ(p.cv.fVyplne, QStringList{"fill 4 points colour ff123456 own 0"});
+    EXPECT_EQ(p.cv.fVyplne, QStringList{"fill 4 points colour ff000000 opacity 1"});
     EXPECT_EQ(p.Volani().back(), "PolyLine 0,0 1,0 1,1 0,9e-05");
 }
 
@@ -151,7 +151,7 @@ TEST_F(VectorSymbol, CurvesRunThroughTheMidpointsOfTheirControlPolygon) {
     k.Srafovat = 1;
     p.Volani().clear();
     k.Zobraz(p.k, tMatrixD3::Identity(), true, &fSrafy, -1);
-    EXPECT_EQ(p.cv.fVyplne, QStringList{QStringLiteral("fill %1 points colour ff123456 own 0").arg(loop.size())});
+    EXPECT_EQ(p.cv.fVyplne, QStringList{QStringLiteral("fill %1 points colour ff000000 opacity 1").arg(loop.size())});
     ASSERT_EQ(p.Volani().size(), 1);
     EXPECT_TRUE(p.Volani()[0].startsWith("PolyLine 0.5,1 "));
 }

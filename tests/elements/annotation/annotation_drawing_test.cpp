@@ -485,6 +485,7 @@ TEST(AnnotationDrawing, CurveStartsBehindItsArrowAndHatchesOnlyAreas) {
     EXPECT_EQ(c[1], QStringLiteral("PolyLine 0.3,0 3,0"));
     z.cv.fVyplneJakoSrafy = true;
     k.Srafovani.NastavPlneSrafovani();
+    k.Cara(0)->Vrcholy = {{0, 0, 0}, {3, 0, 0}, {3, 3, 0}};  // an area
     EXPECT_EQ(Vyber(z.Kresli(k, 0, 0), QStringLiteral("Hatch")).size(), 1);
     k.Cara(0)->Vrcholy.resize(2);
     EXPECT_TRUE(Vyber(z.Kresli(k, 0, 0), QStringLiteral("Hatch")).isEmpty());  // two points are no area
