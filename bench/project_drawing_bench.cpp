@@ -17,8 +17,8 @@
 #include <random>
 #include <vector>
 
+#include "canvas/drawing_interruption.h"
 #include "canvas/drawing_target.h"
-#include "canvas/drawing_utilities.h"
 #include "canvas/hatch_patterns.h"
 #include "canvas/painter_canvas.h"
 #include "document/area_hatching.h"

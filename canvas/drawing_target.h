@@ -30,7 +30,7 @@ class tProjektZaklad;
 class tOkno;
 class tRozvrzeniTisku;
 class tTeren;
-class tDxfDokument;
+class tDxf;
 class tVlnLine;
 class tPreruseniKresleni;
 class tStream;
@@ -84,7 +84,7 @@ public:
     bool Perspektiva = false;
     tRozvrzeniTisku* AktRT = nullptr;    ///< print layout being drawn
     tTeren* AktTeren = nullptr;          ///< terrain being drawn or edited
-    tDxfDokument* AktDxf = nullptr;      ///< DXF document being drawn
+    tDxf* AktDxf = nullptr;              ///< DXF document being drawn
     tOkno* MatOkno = nullptr;            ///< the view that owns this target
     bool KreslitTeren = false;
     double Meritko = 0;                  ///< scale denominator (100 for 1:100)

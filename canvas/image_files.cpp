@@ -7,7 +7,6 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 #include <zlib.h>
 
 #include <jpeglib.h>
@@ -84,7 +83,6 @@ int JpegScale(int W, int H, int w, int h) {
 QString DecodeJpeg(const QByteArray& data, int wantedW, int wantedH, bool swapAxes, QImage& out, int& W, int& H) {
     jpeg_decompress_struct cinfo;
     tJpegChyba chyba;
-    std::vector<uint8_t> cmyk;
     cinfo.err = jpeg_std_error(&chyba.pub);
     chyba.pub.error_exit = JpegErrorExit;
     chyba.pub.emit_message = JpegSilent;
@@ -118,15 +116,19 @@ QString DecodeJpeg(const QByteArray& data, int wantedW, int wantedH, bool swapAx
         jpeg_destroy_decompress(&cinfo);
         return QStringLiteral("Nedostatek paměti pro obrázek (%1 × %2).").arg(ow).arg(oh);
     }
-    if (jeCmyk) cmyk.resize(size_t(ow) * 4);
     jpeg_start_decompress(&cinfo);
+    // The CMYK row comes from the decoder's own pool, freed with it also
+    // after a jump out of an error.
+    JSAMPARRAY cmyk = jeCmyk ? (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
+                                                          JDIMENSION(ow) * 4, 1)
+                             : nullptr;
     while (cinfo.output_scanline < cinfo.output_height) {
         uint8_t* radek = out.scanLine(int(cinfo.output_scanline));
-        JSAMPROW cil = jeCmyk ? cmyk.data() : radek;
+        JSAMPROW cil = jeCmyk ? cmyk[0] : radek;
         jpeg_read_scanlines(&cinfo, &cil, 1);
         if (jeCmyk)  // the usual inverted CMYK of JPEG files
             for (int x = 0; x < ow; ++x) {
-                const uint8_t* p = &cmyk[size_t(x) * 4];
+                const uint8_t* p = &cmyk[0][size_t(x) * 4];
                 const unsigned k = p[3];
                 radek[x * 3 + 0] = uint8_t((p[2] * k + 127) / 255);
                 radek[x * 3 + 1] = uint8_t((p[1] * k + 127) / 255);

@@ -1,11 +1,11 @@
 #include "canvas/material.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
 #include "canvas/user_textures.h"
+#include "core/atomic_save.h"
 #include "core/hsv.h"
 
 #include "core/file_version.h"
@@ -13,6 +13,8 @@
 #include "core/shared_types.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
+#include "platform/errors.h"
+#include "platform/user_interaction.h"
 
 void tMaterial::Assign(const tMaterial* aSource) {
     if (!aSource || aSource == this) return;
@@ -233,9 +235,13 @@ void tPouziteMaterialy::TryToWrite(const QString& aSoubor) const {
     tMemoryStream m;
     WriteFileHeader(m, kPodpisMaterialu);
     Put(m);
-    // the whole file or nothing: a failed write keeps the previous list readable
-    QSaveFile f(aSoubor);
-    if (f.open(QIODevice::WriteOnly) && f.write(m.Data()) == m.Data().size()) f.commit();
+    // the whole file or nothing: a failed write keeps the previous list
+    // readable and costs only this run's list, which the user is told
+    try {
+        SaveFileAtomically(aSoubor, m.Data(), tZaloha::Bez);
+    } catch (const std::exception& e) {
+        ShowWarning(ExceptionMessage(e));
+    }
 }
 
 tPouziteMaterialy& PouziteMaterialy() {

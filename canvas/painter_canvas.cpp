@@ -16,6 +16,14 @@ constexpr int kDlazdice = 2048;
 
 double DpiZarizeni(const QPaintDevice* d) { return d && d->logicalDpiY() > 0 ? d->logicalDpiY() : 96.0; }
 
+/// The farthest a device coordinate may lie from the target: a shape with a
+/// point beyond it, or with one that is not a finite number, is dropped
+/// (the rasteriser would overflow or walk it for ever).
+constexpr double kNejdalePx = 1e9;
+
+bool Kreslitelne(double v) { return std::fabs(v) <= kNejdalePx; }  // false for a value that is not a number
+bool Kreslitelny(const QPointF& p) { return Kreslitelne(p.x()) && Kreslitelne(p.y()); }
+
 }  // namespace
 
 // ---- text layout ----
@@ -186,6 +194,12 @@ void tQuvPainterCanvas::BindDevice(QPaintDevice* aDevice, const QRect& aRect) {
     if (fVlastniMalir && !fVlastniMalir->isActive()) fDevice = aDevice;
 }
 
+bool tQuvPainterCanvas::KreslitelneBody(const tVectorD2* Body, int32_t PocetBodu) const {
+    for (int32_t i = 0; i < PocetBodu; ++i)
+        if (!Kreslitelny(Screen(Body[i].X, Body[i].Y))) return false;
+    return true;
+}
+
 QPointF tQuvPainterCanvas::Screen(double x, double y) const {
     const tPlatno& k = *fPlatno;
     return {(x - k.PosunX) * k.fKX + k.PlusX, (y - k.PosunY) * k.fKY + k.PlusY};
@@ -278,13 +292,16 @@ void tQuvPainterCanvas::VyprazdniCaryVzdy() {
 
 void tQuvPainterCanvas::Line(double x1, double y1, double x2, double y2) {
     if (MimoLimity(x1, y1, x2, y2)) return;
-    fDavkaCar.emplace_back(ScreenCary(x1, y1), ScreenCary(x2, y2));
+    const QPointF a = ScreenCary(x1, y1), b = ScreenCary(x2, y2);
+    if (!Kreslitelny(a) || !Kreslitelny(b)) return;
+    fDavkaCar.emplace_back(a, b);
     if (fDavkaCar.size() >= kDavkaCar) VyprazdniCaryVzdy();
 }
 
 void tQuvPainterCanvas::Point(double x1, double y1) {
     VyprazdniCary();
     const QPointF p = Screen(x1, y1);
+    if (!Kreslitelny(p)) return;
     QPen pen(fD2Pen.style() == Qt::NoPen ? QColor(Qt::transparent) : fD2Pen.color(), 1);
     pen.setCapStyle(Qt::FlatCap);
     fRenderTarget->setPen(pen);
@@ -294,6 +311,7 @@ void tQuvPainterCanvas::Point(double x1, double y1) {
 
 void tQuvPainterCanvas::PolyLine(const tVectorD2* Body, int32_t PocetBodu) {
     if (!Body || PocetBodu < 2 || fPlatno->KlasifikujBody(Body, PocetBodu).Celkova() != 0) return;
+    if (!KreslitelneBody(Body, PocetBodu)) return;
     // A wide pen needs proper corner joins: the chain goes out as one polyline.
     if (fRenderTarget->pen().widthF() > 1.5) {
         VyprazdniCary();
@@ -322,7 +340,9 @@ void tQuvPainterCanvas::DrawSegments(const tVectorD2* Body, int32_t PocetUsecek)
     if (!Body || PocetUsecek <= 0) return;
     for (int32_t i = 0; i < PocetUsecek; ++i) {
         const tVectorD2 &a = Body[2 * i], &b = Body[2 * i + 1];
-        if (!MimoLimity(a.X, a.Y, b.X, b.Y)) fDavkaCar.emplace_back(ScreenCary(a.X, a.Y), ScreenCary(b.X, b.Y));
+        if (MimoLimity(a.X, a.Y, b.X, b.Y)) continue;
+        const QPointF p = ScreenCary(a.X, a.Y), q = ScreenCary(b.X, b.Y);
+        if (Kreslitelny(p) && Kreslitelny(q)) fDavkaCar.emplace_back(p, q);
     }
     if (fDavkaCar.size() >= kDavkaCar) VyprazdniCaryVzdy();
 }
@@ -335,6 +355,9 @@ void tQuvPainterCanvas::Arc(double CenterX, double CenterY, double RadiusX, doub
     const double ry = std::fabs(RadiusY * fPlatno->fKY);
     float sweep = float(EndAngle - StartAngle);
     if (sweep < 0) sweep += float(2 * std::numbers::pi);
+    if (!Kreslitelny(c) || !Kreslitelne(rx) || !Kreslitelne(ry) || !std::isfinite(StartAngle) ||
+        !std::isfinite(sweep))
+        return;
     const QRectF r(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
     QPainterPath path;
     // Positive painter angles turn counter-clockwise on the screen, as plan angles do.
@@ -350,12 +373,14 @@ void tQuvPainterCanvas::Ellipse(double x1, double y1, double x2, double y2) {
     const QPointF c = Screen((x1 + x2) / 2, (y1 + y2) / 2);
     const double rx = std::fabs(fPlatno->TransMonXDouble((x2 - x1) / 2));
     const double ry = std::fabs((y2 - y1) / 2 * fPlatno->fKY);
+    if (!Kreslitelny(c) || !Kreslitelne(rx) || !Kreslitelne(ry)) return;
     fRenderTarget->drawEllipse(c, rx, ry);
 }
 
 void tQuvPainterCanvas::Polygon(const tVectorD2* Body, int32_t PocetBodu) {
     VyprazdniCary();
     if (!Body || PocetBodu < 3 || fPlatno->KlasifikujBody(Body, PocetBodu).Celkova() != 0) return;
+    if (!KreslitelneBody(Body, PocetBodu)) return;
     fBody.resize(size_t(PocetBodu));
     for (int32_t i = 0; i < PocetBodu; ++i) fBody[size_t(i)] = Screen(Body[i].X, Body[i].Y);
     fRenderTarget->drawPolygon(fBody.data(), PocetBodu, Qt::OddEvenFill);
@@ -371,7 +396,7 @@ void tQuvPainterCanvas::PolygonWithHoles(const std::vector<const tVectorD2*>& Bo
     for (size_t r = 0; r < n; ++r) {
         const tVectorD2* b = Body[r];
         const int32_t m = PocetBodu[r];
-        if (!b || m <= 2 || fPlatno->KlasifikujBody(b, m).Celkova() != 0) continue;
+        if (!b || m <= 2 || fPlatno->KlasifikujBody(b, m).Celkova() != 0 || !KreslitelneBody(b, m)) continue;
         QPolygonF ring;
         ring.reserve(m + 1);
         for (int32_t i = 0; i < m; ++i) ring << Screen(b[i].X, b[i].Y);
@@ -386,7 +411,9 @@ void tQuvPainterCanvas::PolygonWithHoles(const std::vector<const tVectorD2*>& Bo
 void tQuvPainterCanvas::FillRectangle(double x1, double y1, double x2, double y2) {
     VyprazdniCary();
     if (Brush.GetStyle() == tUniBrush::bsClear && !fGradientAktivni) return;
-    fRenderTarget->fillRect(QRectF(Screen(x1, y1), Screen(x2, y2)).normalized(), fD2Brush);
+    const QPointF a = Screen(x1, y1), b = Screen(x2, y2);
+    if (!Kreslitelny(a) || !Kreslitelny(b)) return;
+    fRenderTarget->fillRect(QRectF(a, b).normalized(), fD2Brush);
 }
 
 // ---- point buffers ----
@@ -400,16 +427,18 @@ void tQuvPainterCanvas::PointBuffered_Start(TColor aBarva, bool aVyhlazovani) {
 
 void tQuvPainterCanvas::PointBuffered_Point(double x, double y) {
     const size_t k = size_t(fActiveBuffer);
-    if (fPointBufPocetBodu[k] + 1 >= kPointBufSize) PointBuffered_Flush();
     const QPointF p = Screen(x, y);
+    if (!Kreslitelny(p)) return;
+    if (fPointBufPocetBodu[k] + 1 >= kPointBufSize) PointBuffered_Flush();
     fPointBuf[k][size_t(fPointBufPocetBodu[k]++)] = p;
     fPointBuf[k][size_t(fPointBufPocetBodu[k]++)] = p;
 }
 
 void tQuvPainterCanvas::PointBuffered_Point5(double x, double y) {
     const size_t k = size_t(fActiveBuffer);
-    if (fPointBufPocetBodu[k] + 3 >= kPointBufSize) PointBuffered_Flush();
     const QPointF p = Screen(x, y);
+    if (!Kreslitelny(p)) return;
+    if (fPointBufPocetBodu[k] + 3 >= kPointBufSize) PointBuffered_Flush();
     auto& b = fPointBuf[k];
     int& n = fPointBufPocetBodu[k];
     b[size_t(n++)] = p - QPointF(1, 0);
@@ -420,10 +449,12 @@ void tQuvPainterCanvas::PointBuffered_Point5(double x, double y) {
 
 void tQuvPainterCanvas::LineBuffered(double x1, double y1, double x2, double y2) {
     if (MimoLimity(x1, y1, x2, y2)) return;
+    const QPointF a = Screen(x1, y1), b = Screen(x2, y2);
+    if (!Kreslitelny(a) || !Kreslitelny(b)) return;
     const size_t k = size_t(fActiveBuffer);
     if (fPointBufPocetBodu[k] + 1 > kPointBufSize - 1) PointBuffered_Flush();
-    fPointBuf[k][size_t(fPointBufPocetBodu[k]++)] = Screen(x1, y1);
-    fPointBuf[k][size_t(fPointBufPocetBodu[k]++)] = Screen(x2, y2);
+    fPointBuf[k][size_t(fPointBufPocetBodu[k]++)] = a;
+    fPointBuf[k][size_t(fPointBufPocetBodu[k]++)] = b;
 }
 
 void tQuvPainterCanvas::PointBuffered_Flush() { FlushBuffer(fActiveBuffer); }
@@ -447,7 +478,9 @@ void tQuvPainterCanvas::FlushBuffer(int k) {
 // ---- text ----
 
 std::unique_ptr<tUniCanvasTextLayout> tQuvPainterCanvas::CreateTextLayout(const tUniTextLayoutParams& p) {
-    if (p.FontSize <= 0) return nullptr;
+    if (!(p.FontSize > 0) || !Kreslitelne(p.FontSize) || !std::isfinite(p.x) || !std::isfinite(p.y) ||
+        !std::isfinite(p.Angle))
+        return nullptr;
     return std::make_unique<tUniCanvasTextLayout_Painter>(fPlatno, p, fDevice);
 }
 
@@ -456,6 +489,7 @@ void tQuvPainterCanvas::DrawTextLayout(tUniCanvasTextLayout& aTextLayout, TColor
     auto* l = dynamic_cast<tUniCanvasTextLayout_Painter*>(&aTextLayout);
     if (!l) return;
     const QPointF o = Screen(l->X1, l->Y1);
+    if (!Kreslitelny(o) || !std::isfinite(l->UhelRad) || !std::isfinite(aXScale)) return;
     QPainter& p = *fRenderTarget;
     p.save();
     const bool otocit = std::fabs(l->UhelRad) > 1e-6;
@@ -512,7 +546,8 @@ bool tQuvPainterCanvas::BitmapTargetRect(double x1, double y1, double Sirka, dou
         minY = std::min(minY, p.Y);
         maxY = std::max(maxY, p.Y);
     }
-    return maxX != minX && maxY != minY && !fPlatno->ObdelnikMinMaxJeMimoLimity(minX, minY, maxX, maxY);
+    return maxX != minX && maxY != minY && !fPlatno->ObdelnikMinMaxJeMimoLimity(minX, minY, maxX, maxY) &&
+           Kreslitelny(r.topLeft()) && Kreslitelny(r.bottomRight()) && std::isfinite(UhelRad);
 }
 
 void tQuvPainterCanvas::DrawDeviceImage(const QImage& img, const QRectF& r, const QPointF& pivot, double UhelRad) {
@@ -615,7 +650,9 @@ void tQuvPainterCanvas::DrawBitmapDirect(const QImage* Bitmap, float CilX1, floa
                                          int32_t ZdrojSirka, int32_t ZdrojVyska) {
     if (!Bitmap) return;
     const QImage part = BitmapPartToDeviceImage(*Bitmap, ZdrojX1, ZdrojY1, ZdrojSirka, ZdrojVyska);
-    if (part.isNull()) return;
+    if (part.isNull() || !Kreslitelny(QPointF(CilX1, CilY1)) || !Kreslitelny(QPointF(CilSirka, CilVyska)) ||
+        !std::isfinite(UhelRad))
+        return;
     DrawDeviceImage(part, QRectF(CilX1, CilY1, CilSirka, CilVyska), QPointF(CilX1, CilY1), UhelRad);
 }
 

@@ -154,6 +154,9 @@ private:
     /// point falls on, so a one-pixel line along a pixel row or column
     /// covers that row or column instead of half of two.
     QPointF ScreenCary(double x, double y) const { return Screen(x, y) + QPointF(0.5, 0.5); }
+    /// False when a point's device position is not a finite number or lies
+    /// too far from the target for the rasteriser: the shape is then dropped.
+    bool KreslitelneBody(const tVectorD2* Body, int32_t PocetBodu) const;
     bool MimoLimity(double x1, double y1, double x2, double y2) const;
     void PenChanged();
     void BrushChanged();

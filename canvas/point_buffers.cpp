@@ -242,21 +242,25 @@ void tDynAxyF::PripravObdelnik(double cx, double cy, double sx, double sy, doubl
 void tDynAxyF::Rozdel(tDynAxyF& aCil, double rozestup, int32_t pocet, bool even) const {
     if (fBody.empty()) return;
     const double L = DejDelku();
+    // A line with a coordinate out of range has no length to divide.
+    if (!std::isfinite(L)) return;
+    // A hostile spacing cannot make the division run away: the number of
+    // parts is capped while it is still a double, before it becomes an integer.
+    constexpr double kNejviceDilu = 1000000;
     int64_t N;
     if (pocet > 0) {
         N = pocet;
         if (even && (N % 2) != 0) ++N;
     } else {
-        if (rozestup <= 1e-6) return;
+        if (!(rozestup > 1e-6) || !std::isfinite(rozestup)) return;
         if (even) {
-            N = 2 * int64_t(std::nearbyint(L / (2 * rozestup)));
+            N = 2 * int64_t(std::min(std::nearbyint(L / (2 * rozestup)), kNejviceDilu / 2));
             if (N <= 0) N = 2;
         } else {
-            N = std::max<int64_t>(int64_t(std::nearbyint(L / rozestup)), 1);
+            N = std::max<int64_t>(int64_t(std::min(std::nearbyint(L / rozestup), kNejviceDilu)), 1);
         }
     }
-    // A hostile spacing cannot make the division run away.
-    N = std::min<int64_t>(N, 1000000);
+    N = std::min<int64_t>(N, int64_t(kNejviceDilu));
     const std::vector<tBod> src = fBody;  // aCil may be this buffer
     const tBod posledni = PosledniBod;
     aCil.LineTo(src[0].xx, src[0].yy);

@@ -106,7 +106,8 @@ public:
     /// Appends the corners of a sx x sy rectangle centred on (cx, cy), turned.
     void PripravObdelnik(double cx, double cy, double sx, double sy, double uhel, bool uzavrit);
     /// Division points of this polyline into aCil: pocet pieces, or pieces of
-    /// about rozestup; even asks for an even number of pieces.
+    /// about rozestup; even asks for an even number of pieces, at most 10^6.
+    /// Nothing when the length or the spacing is not a finite number.
     void Rozdel(tDynAxyF& aCil, double rozestup, int32_t pocet, bool even) const;
     void Vymaz();
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "core/atomic_save.h"
 #include "core/byte_utils.h"
 #include "core/file_utils.h"
 #include "core/file_version.h"
@@ -179,11 +180,10 @@ void tDefiniceVlastnichTextur::Nacti(const QString& aSoubor) {
 void tDefiniceVlastnichTextur::Uloz(const QString& aSoubor) const {
     if (!SlozkaVlastnichTextur().isEmpty()) QDir().mkpath(SlozkaVlastnichTextur());
     const QString soubor = VeSlozce(aSoubor);
-    BackupFile(soubor, false, false);
-    tFileStream f(soubor, tFileStream::tMode::Create);
-    WriteFileHeader(f, kPodpis);
-    Put(f);
-    f.Flush();
+    SaveFileAtomically(soubor, [this](tStream& f) {
+        WriteFileHeader(f, kPodpis);
+        Put(f);
+    });
 }
 
 // --- file names ------------------------------------------------------------------

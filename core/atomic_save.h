@@ -1,38 +1,64 @@
 #pragma once
-// Putting a newly written data file in place of the old one without ever
-// leaving a half-written file under the real name.
+// Saving a user file so that at no moment does its name point at nothing or
+// at a partial file: the new content goes to a temporary file in the same
+// folder ("<file>.~tmp"), is flushed to the disk, the previous file is kept
+// for its ".bak" (a hard link, or a copy where the file system has none,
+// taken before anything replaces it), the temporary file is renamed over
+// the file in one step and the kept copy then over the previous ".bak"; the
+// folder is flushed so the renames last.
+// Every user file of the program is written through here.
+//
+// The file layer's steps can be made to fail (tSaveFault) so that tests
+// show that after any failure the previous file is intact.
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 class tStream;
 
-/// Writes the bytes to a temporary file beside fileName ("<name>.~tmp"),
-/// keeps an existing file as its ".bak" backup (BackupFileName) and renames the new file into
-/// place; when that rename fails the backup is put back. Throws tQuvError
-/// with the file name when the file cannot be saved; the previous file is
-/// then where it was.
-void SaveFileAtomically(const QString& fileName, const QByteArray& bytes);
+/// Whether a save keeps the previous file as its ".bak" (BackupFileName).
+enum class tZaloha : uint8_t { Bez, Ponechat };
 
-/// The points of SaveStreamKeepingPrevious at which a test can make the save
-/// fail (the fault hook throws there).
+/// Writes the bytes in place of the file as described above. A failure at
+/// any step removes the temporary file, leaves the previous file (and the
+/// previous backup) as they were and throws tQuvError naming the file and
+/// the cause in Czech.
+void SaveFileAtomically(const QString& fileName, const QByteArray& bytes, tZaloha zaloha = tZaloha::Ponechat);
+/// The same with the content made by a writer (into memory first); an
+/// exception of the writer propagates with nothing on the disk changed.
+void SaveFileAtomically(const QString& fileName, const std::function<void(tStream&)>& writer,
+                        tZaloha zaloha = tZaloha::Ponechat);
+
+/// The steps of a save at which the file layer can fail.
 enum class tSaveStep : uint8_t {
-    CreateTemp,   ///< before the temporary file is created
-    Written,      ///< after the writer ran, before the temporary file is closed
-    MoveAside,    ///< before the previous file is moved to "<file>.~tmp-orig"
-    MoveIn        ///< before the temporary file is renamed to the file
+    CreateTemp,  ///< opening the temporary file
+    Write,       ///< writing the content
+    SyncTemp,    ///< flushing the temporary file to the disk
+    CloseTemp,   ///< closing it
+    Backup,      ///< linking or copying the previous file to its backup
+    Rename,      ///< renaming the temporary file over the file
+    SyncFolder   ///< flushing the folder
 };
 
-/// Writes a file through a stream so that the previous file is never lost:
-/// the writer fills "<fileName>.~tmp" (the whole name with ".~tmp" appended),
-/// the previous file is copied to its ".bak" backup (a failing copy is
-/// reported and the save goes on), moved aside to "<fileName>.~tmp-orig"
-/// (a stale one of an interrupted save is deleted first), the temporary file
-/// takes its name and the moved-aside copy is deleted. A failing writer
-/// removes the temporary file; a failing rename puts the previous file back
-/// when nothing holds the name. The failure then propagates.
-void SaveStreamKeepingPrevious(const QString& fileName, const std::function<void(tStream&)>& writer);
+/// An injected failure: the call of that step fails with the error number;
+/// a Write fault first writes AfterBytes bytes (a disk that fills up part-way).
+struct tSaveFault {
+    tSaveStep Step = tSaveStep::Write;
+    int Errno = 0;
+    int64_t AfterBytes = 0;
+};
 
-/// Installs a hook that SaveStreamKeepingPrevious calls at each tSaveStep
-/// (tests make it throw to simulate a failing disk); an empty one removes it.
-void SetSaveFaultHook(std::function<void(tSaveStep)> hook);
+/// Makes every following save fail as the fault says, until it is removed
+/// (std::nullopt). Tests only.
+void SetSaveFault(std::optional<tSaveFault> fault);
+
+/// Installs a fault for its lifetime.
+class tSaveFaultScope {
+public:
+    explicit tSaveFaultScope(const tSaveFault& fault) { SetSaveFault(fault); }
+    ~tSaveFaultScope() { SetSaveFault(std::nullopt); }
+    tSaveFaultScope(const tSaveFaultScope&) = delete;
+    tSaveFaultScope& operator=(const tSaveFaultScope&) = delete;
+};

@@ -8,6 +8,8 @@
 #include "core/file_version.h"
 #include "core/palette.h"
 #include "core/stream.h"
+#include "platform/errors.h"
+#include "platform/user_interaction.h"
 
 namespace {
 
@@ -72,10 +74,11 @@ void tPouziteBarvy::TryToWrite(const QString& Soubor) const {
     WriteFileHeader(body, kSignature);
     Put(body);
     // Written whole or not at all, the previous file kept as ".bak"; a
-    // failure only costs this run's colour list.
+    // failure only costs this run's colour list, and the user is told.
     try {
         SaveFileAtomically(Soubor, body.Data());
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        ShowWarning(ExceptionMessage(e));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "document/import_info.h"
 
@@ -35,13 +36,15 @@ void tPrvekPudorysu::Put(tStream& s) const {
 
 void tPrvekPudorysu::Get(tStream& s) {
     tObjektQv::Get(s);
-    X = s.ReadDouble();
-    Y = s.ReadDouble();
-    Uhel = s.ReadDouble();
+    // A position off every plan is a damaged record; an angle, a height or a
+    // coverage that is not a number takes its default.
+    X = CheckedCoordinate(s.ReadDouble());
+    Y = CheckedCoordinate(s.ReadDouble());
+    Uhel = FiniteOr(s.ReadDouble(), 0, 1e6);
     CaraBgra.Get(s);
-    if (LoadedFileVersion() > 268) Base = s.ReadDouble();
-    if (LoadedFileVersion() > 3610) NadTerenem = s.ReadDouble();
-    if (LoadedFileVersion() > 6053) Kryti = s.ReadSingle();
+    if (LoadedFileVersion() > 268) Base = FiniteOr(s.ReadDouble(), 0, kNejvetsiSouradnice);
+    if (LoadedFileVersion() > 3610) NadTerenem = FiniteOr(s.ReadDouble(), 0, kNejvetsiSouradnice);
+    if (LoadedFileVersion() > 6053) Kryti = float(FiniteOr(s.ReadSingle(), 1, 1e6));
 }
 
 bool tPrvekPudorysu::JeVlozeniPovoleno(tTypOkna aTypOkna) const {

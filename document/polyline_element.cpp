@@ -7,6 +7,7 @@
 
 #include "canvas/drawing_target.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
 #include "document/import_info.h"
@@ -24,7 +25,7 @@ constexpr int64_t kHlavickaCaryBajtu = 4 + 4 + 8 + 8;
 constexpr int32_t kBlokVrcholu = 256;
 
 [[noreturn]] void ChybnyZaznam(const char* co) {
-    throw tStreamError(QStringLiteral("Poškozený záznam prvku: %1.").arg(QString::fromLatin1(co)));
+    throw tStreamError(QStringLiteral("Poškozený záznam prvku: %1.").arg(QString::fromUtf8(co)));
 }
 
 double CtiDouble(const char* p) {
@@ -82,8 +83,8 @@ void tLomenice::Get(tStream& s) {
     for (tLomenaCara& c : cary) {
         const int32_t n = s.ReadInt32();
         c.tCary = s.ReadInt32();
-        c.Shift1 = s.ReadDouble();
-        c.Shift2 = s.ReadDouble();
+        c.Shift1 = FiniteOr(s.ReadDouble(), 0, kNejvetsiSouradnice);
+        c.Shift2 = FiniteOr(s.ReadDouble(), 0, kNejvetsiSouradnice);
         if (n < 0 || int64_t(n) * kVrcholBajtu > s.BytesLeft()) ChybnyZaznam("počet vrcholů přesahuje záznam");
         c.Vrcholy.resize(size_t(n));
         for (int32_t od = 0; od < n; od += kBlokVrcholu) {
@@ -91,8 +92,8 @@ void tLomenice::Get(tStream& s) {
             s.Read(buf, int64_t(k) * kVrcholBajtu);
             const char* p = buf;
             for (tVrchol* v = c.Vrcholy.data() + od, *konec = v + k; v != konec; ++v) {
-                v->xx = CtiDouble(p);
-                v->yy = CtiDouble(p + 8);
+                v->xx = CheckedCoordinate(CtiDouble(p));
+                v->yy = CheckedCoordinate(CtiDouble(p + 8));
                 v->zp = uint8_t(p[16]);
                 p += kVrcholBajtu;
             }

@@ -385,6 +385,9 @@ public:
     tFormatSouradnic PlatnyFormatSouradnic() const;
     /// The status bar's text of a plan point; "?" when a conversion fails.
     QString PrevedSouradniceNaText(double x, double y) const;
+    /// The status bar's text of the mouse point: PrevedSouradniceNaText, and
+    /// " Z=" with the height when the point lies on aTeren (nullptr: none).
+    QString TextSouradnicUkazatele(tObjektQv* aTeren, double x, double y) const;
     void PrevedSouradniceProVystupSTerenem(tObjektQv* aPouzitTeren, tFormatSouradnic aFormatSouradnic, double x,
                                            double y, double& v1, double& v2, double& v3) const;
     void PrevedSouradniceProVystupSTerenem(tObjektQv* aPouzitTeren, double x, double y, double& v1, double& v2,

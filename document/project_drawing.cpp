@@ -7,13 +7,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canvas/drawing_interruption.h"
 #include "canvas/drawing_target.h"
-#include "canvas/drawing_utilities.h"
 #include "core/bounding_boxes.h"
 #include "core/hsv.h"
 #include "core/palette.h"
 #include "document/background_colours.h"
 #include "document/project.h"
+#include "platform/sliced_jobs.h"
 
 tSluzbyKresleniProjektu& SluzbyKresleniProjektu() {
     static tSluzbyKresleniProjektu s;
@@ -421,18 +422,18 @@ void tUlohaKresleni::Proved() {
     QCoreApplication* app = QCoreApplication::instance();
     if (app) app->installEventFilter(this);
     bool prerusil = false;
-    try {
+    {
+        // Also on a failure of the drawing: the filter goes, the held input
+        // is handed over, and the work that waited for the job may run.
+        const tSlicedJob uloha;
+        const auto konec = qScopeGuard([&] {
+            if (app) app->removeEventFilter(this);
+            fBezi = false;
+            PredejOdlozenyVstup();
+        });
         prerusil = Kresli(*fPreruseni);
-    } catch (...) {
-        if (app) app->removeEventFilter(this);
-        fBezi = false;
-        PredejOdlozenyVstup();
-        throw;
     }
-    if (app) app->removeEventFilter(this);
-    fBezi = false;
     if (prerusil) ++fPreruseni_;
-    PredejOdlozenyVstup();
     if (prerusil || fZnovu)
         Spust();
     else if (Hotovo)
@@ -463,6 +464,11 @@ bool tUlohaKresleni::eventFilter(QObject* aObj, QEvent* aEvent) {
         default: return false;
     }
     if (preruseni) fPreruseni->PoznamenejVstup();
+    // A modal window opened after the run began (a message box shown during
+    // a slice) gets its input at once: held back, it would wait for the end
+    // of a run that cannot end while the box waits. Qt's modality keeps that
+    // input from every other window, and a press still stops the run.
+    if (fPreruseni->NoveModalniOkno()) return false;
     fOdlozene.push_back({QPointer<QObject>(aObj), std::unique_ptr<QEvent>(aEvent->clone())});
     return true;
 }

@@ -170,6 +170,14 @@ QString tProjekt::PrevedSouradniceNaText(double x, double y) const {
     }
 }
 
+QString tProjekt::TextSouradnicUkazatele(tObjektQv* aTeren, double x, double y) const {
+    QString t = PrevedSouradniceNaText(x, y);
+    double vyska = 0;
+    if (aTeren && TerenyPrikazu().ZjistiVyskuTerenu(aTeren, x, y, vyska))
+        t += QStringLiteral(" Z=") + N(vyska, DesetinnaMista());
+    return t;
+}
+
 void tProjekt::PrevedSouradniceProVystupSTerenem(tObjektQv* aPouzitTeren, tFormatSouradnic aFormatSouradnic,
                                                  double x, double y, double& v1, double& v2, double& v3) const {
     const int d = DesetinnaMista();

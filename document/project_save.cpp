@@ -70,7 +70,7 @@ bool tProjekt::Uloz(bool SaveAs) {
 
 void tProjekt::ZapisNaDisk() {
     tWaitCursor kurzor;
-    SaveStreamKeepingPrevious(NazevSouboru, [this](tStream& s) { Put(s); });
+    SaveFileAtomically(NazevSouboru, [this](tStream& s) { Put(s); });
     SetZmeneno(false);
 }
 
@@ -81,10 +81,8 @@ void tProjekt::AutoUloz(int32_t PoKolikaMinutach) {
     if (minut <= double(PoKolikaMinutach)) return;
     tWaitCursor kurzor;
     if (fAutoSave.Soubor.isEmpty()) fAutoSave.Soubor = VytvorNazevAutoSave();
-    // The copy is written in place: it is a spare, the project file stays as it was.
-    tFileStream f(fAutoSave.Soubor, tFileStream::tMode::Create);
-    Put(f);
-    f.Flush();
-    f.Close();
+    // The copy replaces the previous copy in one step, so a crash during the
+    // autosave still leaves a whole copy; the project file stays as it was.
+    SaveFileAtomically(fAutoSave.Soubor, [this](tStream& s) { Put(s); }, tZaloha::Bez);
     fAutoSave.NaposledyUlozeno = Now();
 }

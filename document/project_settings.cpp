@@ -4,6 +4,7 @@
 
 #include "core/file_version.h"
 #include "core/palette.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "document/line_style.h"
@@ -80,13 +81,15 @@ void tRastrObj::Get(tStream& s) {
     const uint16_t v = LoadedFileVersion();
     Zobr = s.ReadByte();
     Prichyt = s.ReadBool();
-    Velikost = s.ReadDouble();
+    // A step, origin or turn that is not a number (or is off every plan)
+    // leaves the grid off, at the origin, unturned.
+    Velikost = FiniteOr(s.ReadDouble(), 0, kNejvetsiSouradnice);
     BarvaBgra = ReadRastrColour(s);
     Barva2Bgra = ReadRastrColour(s);
     if (v < 6088) s.Skip(2);  // a retired field
     Odlisit = s.ReadByte();
-    PlusX = s.ReadDouble();
-    PlusY = s.ReadDouble();
+    PlusX = FiniteOr(s.ReadDouble(), 0, kNejvetsiSouradnice);
+    PlusY = FiniteOr(s.ReadDouble(), 0, kNejvetsiSouradnice);
     if (v > 277) OdlisitVelikosti = s.ReadBool();
     if (v > 329) {
         TiskBarvaBgra = ReadRastrColour(s);
@@ -98,7 +101,7 @@ void tRastrObj::Get(tStream& s) {
             TiskTloustkaCary2Mikron = s.ReadInt16();
         }
     }
-    if (v > 4500) OtoceniStupne = s.ReadDouble();
+    if (v > 4500) OtoceniStupne = FiniteOr(s.ReadDouble(), 0, 1e6);
     if (v > 6076) {
         ZobrazitVPopredi = s.ReadBool();
         Kryti = s.ReadSingle();

@@ -213,8 +213,12 @@ void tProjekt::VymenZaznamUndo(tUndoZaznam& zaznam, const tStavOknaUndo& okno) {
     for (tObjektQv* p : vlozene) p->Changed(tTypZmeny::chVlozil, 0, 0);
     for (tObjektQv* p : vlozene) p->Changed(tTypZmeny::chPresunBodu, 0, 0);
     // The selection was emptied above and the copies are distinct: no lookups.
+    // The visible copies come back selected: in the list and drawn so.
     for (tObjektQv* p : vlozene)
-        if (p->JeViditelny(this, nullptr)) Vyber.Add(p, false);
+        if (p->JeViditelny(this, nullptr)) {
+            p->Select(nullptr, true);
+            Vyber.Add(p, false);
+        }
 
     // The record now holds the state just taken away.
     zaznam.PredOperaci.FreeObjectsAndClear();

@@ -5,6 +5,8 @@
 #include "core/atomic_save.h"
 #include "core/file_version.h"
 #include "core/stream.h"
+#include "platform/errors.h"
+#include "platform/user_interaction.h"
 
 namespace {
 
@@ -60,7 +62,8 @@ void tPouziteSrafy::TryToWrite(const QString& aSoubor) const {
         WriteFileHeader(s, kPodpis);
         Put(s);
         SaveFileAtomically(aSoubor, s.Data());
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // the list is only a convenience: a failed save loses nothing else
+        ShowWarning(ExceptionMessage(e));
     }
 }

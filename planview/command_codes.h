@@ -1,9 +1,11 @@
 #pragma once
 // The command codes that the main window, the view's keys and some dialogs
-// send to the active view window, and the table that routes them: for each
-// code the window kinds it serves and the operation it runs. The main
-// window and the view share this one table.
+// send to the active view window, and the one table that describes them: for
+// each code the window kinds it serves, the operation it runs and when the
+// main window offers it. The view's dispatcher runs the rows, the main
+// window's actions and its control state read them.
 #include <cstdint>
+#include <optional>
 
 #include "document/view_settings.h"
 
@@ -19,12 +21,46 @@ enum tOknaPrikazu : uint8_t {
 };
 uint8_t OknoJakoMnozina(tTypOkna aTyp);
 
-/// One row of the command table.
+/// Bits of the enabled rule that the main window's control state applies to
+/// the actions sending a code: the view kinds in which it is offered (any
+/// kind when no kind bit is set; the same bits as tOknaPrikazu), a view
+/// window, a selection, two or more selected elements. 0: always enabled.
+/// kPovolitZvlastni: the control state has a rule of its own; kPovolitNikdy: never.
+enum tPovoleniAkce : uint16_t {
+    kPudorys = kP, kRozvrzeni = kL, kTeren = kT, kAxonometrie = kA, kPerspektiva = kS, kVsechnyDruhy = kVse,
+    kPovolitV = 1u << 5, kPovolitS = 1u << 6, kPovolitM = 1u << 7,
+    kPovolitZvlastni = 1u << 8, kPovolitNikdy = 1u << 9
+};
+
+class tPohled;
+class tProjekt;
+class iOknoProjektu;
+
+/// What a command's operation works with: the view window it was sent to,
+/// the same window as the project's commands see it, the code and its parameter.
+struct tPrikazVOkne {
+    tPohled& Okno;
+    iOknoProjektu* O;
+    uint32_t Kod;
+    intptr_t Parametr;
+};
+/// An operation of the view window itself.
+using tOperaceOkna = void (*)(tPrikazVOkne& c);
+/// An operation that is a command of the window's project document.
+using tOperaceProjektu = void (*)(tProjekt& d, tPrikazVOkne& c);
+
+/// One row of the command table: the code, the window kinds it serves, the
+/// name of its operation, the operation (of the window, or of its project
+/// document; neither while the operation belongs to a later part of the
+/// program, which the window then tells the user) and the enabled rule of
+/// the main window's actions that send it.
 struct tPrikazTabulky {
     uint32_t Kod;
     uint8_t Okna;
-    /// The operation's name (what the code runs).
     const char* Operace;
+    tOperaceOkna OperaceOkna;
+    tOperaceProjektu OperaceProjektu;
+    uint16_t Povoleni;
 };
 
 /// The row of a general, editing or terrain code; nullptr for a code not in the table.
@@ -38,7 +74,14 @@ struct tVlozeniTabulky {
     uint32_t Kod;
     uint16_t KodTypu;
     tVlozeniOkna Okna;
+    /// The enabled rule of the main window's actions that send it (tPovoleniAkce bits).
+    uint16_t Povoleni = 0;
 };
 /// The element type code an insertion code creates in a window kind; 0 when none.
 uint16_t KodTypuProVlozeni(uint32_t aKod, tTypOkna aTyp);
 const tVlozeniTabulky* VlozeniTabulky(int& aPocet);
+/// The enabled rule of a general or an insertion code; nullopt for a code in neither table.
+std::optional<uint16_t> PovoleniPrikazu(uint32_t aKod);
+/// The window kinds (tOknaPrikazu bits) in which a general or an insertion
+/// code does something; 0 for a code in neither table.
+uint8_t OknaPrikazu(uint32_t aKod);

@@ -13,6 +13,10 @@
 namespace {
 /// More lines than this in one direction is not a grid one can see.
 constexpr double kMaxCar = 4000;
+/// Line numbers up to this are whole numbers a double still counts by one.
+constexpr double kNejvetsiCisloCary = 1e15;
+/// The most dots one drawing of a dotted grid puts down.
+constexpr int64_t kNejviceTecek = 1000000;
 }  // namespace
 
 void DrawGrid(tPlatno& Kde, const tRastrObj& Rastr, double Krok, double x1, double y1, double x2, double y2,
@@ -31,7 +35,12 @@ void DrawGrid(tPlatno& Kde, const tRastrObj& Rastr, double Krok, double x1, doub
     }
     const double i1 = std::ceil(aMin / Krok), i2 = std::floor(aMax / Krok);
     const double j1 = std::ceil(bMin / Krok), j2 = std::floor(bMax / Krok);
+    // Line numbers are counted in integers: far from the origin a double
+    // stops changing when 1 is added, and the loops would never end.
+    for (const double k : {i1, i2, j1, j2})
+        if (!(std::fabs(k) < kNejvetsiCisloCary)) return;  // also a number that is not one
     if (i2 - i1 > kMaxCar || j2 - j1 > kMaxCar) return;
+    const int64_t ni = int64_t(i2 - i1), nj = int64_t(j2 - j1);
     auto bod = [&](double a, double b, double& x, double& y) {
         x = Rastr.PlusX + a * cs - b * sn;
         y = Rastr.PlusY + a * sn + b * cs;
@@ -50,11 +59,13 @@ void DrawGrid(tPlatno& Kde, const tRastrObj& Rastr, double Krok, double x1, doub
 
     if (Rastr.Zobr == 1) {
         // Dots at the crossings; the emphasised ones where both lines are.
+        if ((ni + 1) * (nj + 1) > kNejviceTecek) return;
         for (int z = 0; z < 2; ++z) {
             c.PointBuffered_Start(z == 0 ? barva : barva2, false);
             c.XXPen.SetColor(z == 0 ? barva : barva2);
-            for (double i = i1; i <= i2; ++i)
-                for (double j = j1; j <= j2; ++j) {
+            for (int64_t ki = 0; ki <= ni; ++ki)
+                for (int64_t kj = 0; kj <= nj; ++kj) {
+                    const double i = i1 + double(ki), j = j1 + double(kj);
                     if ((zvyraznena(i) && zvyraznena(j)) != (z == 1)) continue;
                     double x, y;
                     bod(i * Krok, j * Krok, x, y);
@@ -69,14 +80,16 @@ void DrawGrid(tPlatno& Kde, const tRastrObj& Rastr, double Krok, double x1, doub
     // Plain lines first, the emphasised ones over them.
     for (int z = 0; z < 2; ++z) {
         c.XXPen.SetColor(z == 0 ? barva : barva2);
-        for (double i = i1; i <= i2; ++i) {
+        for (int64_t ki = 0; ki <= ni; ++ki) {
+            const double i = i1 + double(ki);
             if (zvyraznena(i) != (z == 1)) continue;
             double xa, ya, xb, yb;
             bod(i * Krok, bMin, xa, ya);
             bod(i * Krok, bMax, xb, yb);
             c.Line(xa, ya, xb, yb);
         }
-        for (double j = j1; j <= j2; ++j) {
+        for (int64_t kj = 0; kj <= nj; ++kj) {
+            const double j = j1 + double(kj);
             if (zvyraznena(j) != (z == 1)) continue;
             double xa, ya, xb, yb;
             bod(aMin, j * Krok, xa, ya);

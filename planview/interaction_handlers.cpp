@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "canvas/canvas_settings.h"
-#include "canvas/drawing_utilities.h"
+#include "canvas/shape_drawing.h"
 #include "canvas/uni_canvas.h"
 #include "core/number_format.h"
 #include "document/background_colours.h"

@@ -399,6 +399,15 @@ QString tPohled::TextRastru() const {
     return FormatFloatValue(QStringLiteral("R %f"), rastr.Velikost * Platno.RastrKrat, UserNumberFormat());
 }
 
+QString tPohled::TextSouradnic(double x, double y) const {
+    const tProjekt* d = Projekt ? Projekt->Dokument() : nullptr;
+    if (!d) return QString();
+    tObjektQv* teren = nullptr;
+    if (TypOkna() == tTypOkna::toTeren) teren = const_cast<tPohled*>(this)->TerenOkna();
+    else if (TypOkna() == tTypOkna::toPudorys) teren = d->AktivniTeren();
+    return d->TextSouradnicUkazatele(teren, x, y);
+}
+
 void tPohled::DejInformace(QString& aInfo1, QString& aInfo2) const {
     aInfo1.clear();
     aInfo2.clear();

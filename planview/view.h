@@ -59,6 +59,15 @@ public:
     /// The main window's status bar and controls for this window.
     virtual void UkazStav() {}
     virtual void ObnovOvladaciPrvky() {}
+    /// The main window's coordinates panel shows the text of the mouse point.
+    virtual void UkazSouradnice(const QString& aText) {}
+    /// The main window shows its GPS panel (the key G moves the element there).
+    virtual bool GpsPanelViditelny() { return false; }
+    /// Another plan window of the same project; false when the program has none to open.
+    virtual bool VytvorNoveOkno_Pudorys() { return false; }
+    /// The light or dark colour scheme of this window kind; false when the
+    /// program cannot change it.
+    virtual bool NastavBarevneSchema(bool aSvetle) { return false; }
     /// The scroll bars show the model's positions again.
     virtual void NastavPosuvniky() {}
     /// The scale chooser with the current scale; false on Cancel.
@@ -220,6 +229,10 @@ public:
     QString TextMeritka() const;
     /// "R <step>" with the drawn grid step, or "Rastr" when the grid is not shown.
     QString TextRastru() const;
+    /// The coordinates panel's text of a plan point: the project's text of
+    /// the point and, over the terrain of a terrain window or the drawing's
+    /// current terrain in a plan window, " Z=" and its height there.
+    QString TextSouradnic(double x, double y) const;
     /// The two main lines of the information panel: the active handler's, where not empty.
     void DejInformace(QString& aInfo1, QString& aInfo2) const;
 
@@ -288,11 +301,9 @@ public:
 
 private:
     void NastavCasti();
-    /// The operation of a command code (WmCommand without the drop rule and the end step).
+    /// The operation of a command code as its row in the command table gives
+    /// it (WmCommand without the drop rule and the end step).
     void ProvedPrikaz(uint32_t aKod, intptr_t aParam);
-    /// The codes whose operation is a command of the project document;
-    /// false for any other code.
-    bool ProvedPrikazProjektu(tProjekt& d, uint32_t aKod, intptr_t aParam);
     void PosunPosuvnik(tPosuvnik& s, int& aLast, int p, double& d);
     void ZmenaPosuvniku(tPosuvnik& s, int& aLast, int p, bool aSvisly);
     void BOD_ORTO(double& x, double& y, double aUhelRastru);

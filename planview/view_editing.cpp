@@ -258,6 +258,7 @@ void tPohled::MouseMove(const tUdalostMysi& e) {
     } else if (t.Probiha()) {
         prichyt.PriTazeni(x, y, false);
     }
+    Ui->UkazSouradnice(TextSouradnic(x, y));
     if (ObsluhaAktivni()) {
         PredejObsluze(*Obsluha, e, 1);
         Ui->UkazStav();
@@ -435,8 +436,10 @@ bool tPohled::KeyPress(QChar aZnak, Qt::KeyboardModifiers aMod) {
     const bool P = TypOkna() == tTypOkna::toPudorys;
     const bool L = TypOkna() == tTypOkna::toRozvrzeniTisku;
     const bool T = TypOkna() == tTypOkna::toTeren;
+    // The same key again turns the forced action off.
     auto vynut = [&](tTypAkce a) {
-        Projekt->SetVynutitTypAkce(a);
+        Projekt->SetVynutitTypAkce(Projekt->VynutitTypAkce() == a ? tTypAkce::aNic : a);
+        Ui->ObnovOvladaciPrvky();
         double x, y;
         BodZPixelu(LastMouseX, LastMouseY, x, y);
         NastavKurzor(aMod, x, y);
@@ -471,6 +474,7 @@ bool tPohled::KeyPress(QChar aZnak, Qt::KeyboardModifiers aMod) {
         case 'N': return (P || L || T) && prikaz(1139);
         case 'H': return T && prikaz(maVyber ? 1710 : 1702);
         case 'O': return T && prikaz(maVyber ? 1711 : 1703);
+        case 'G': return (P || T) && Ui->GpsPanelViditelny() && prikaz(1205);
         default: return false;
     }
 }

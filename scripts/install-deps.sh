@@ -11,8 +11,12 @@ PACKAGES=(
   libmuparser-dev libpugixml-dev libzip-dev libcurl4-openssl-dev
   libshp-dev libexiv2-dev libpoppler-qt6-dev libxlsxwriter-dev libfreexl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-liberation2 poppler-utils python3
+  xvfb xauth fonts-liberation2 poppler-utils python3 python3-ezdxf
 )
+# The fuzz build (scripts/fuzz.sh) also needs clang and its libFuzzer runtime.
+if [ "${FLORVANE_FUZZ_DEPS:-0}" = "1" ]; then
+  PACKAGES+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -12,6 +12,8 @@
 #include <QSaveFile>
 #include <QScopeGuard>
 
+#include "core/atomic_save.h"
+
 #include "core/ini_file.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
@@ -400,11 +402,11 @@ bool tConfig::UlozDoSouboru(const QString& aSlozka, const QString& aSoubor) cons
     if (!QDir().mkpath(aSlozka)) {
         chyba = QString::fromUtf8("složku nelze vytvořit");
     } else {
-        tMemoryStream m;
-        Put(m);
-        QSaveFile f(cesta);  // the previous file stays whole until the new one is complete
-        if (!f.open(QIODevice::WriteOnly) || f.write(m.Data()) != m.Data().size() || !f.commit())
-            chyba = f.errorString();
+        try {
+            SaveFileAtomically(cesta, [this](tStream& s) { Put(s); }, tZaloha::Bez);
+        } catch (const std::exception& e) {
+            chyba = ExceptionMessage(e);
+        }
     }
     if (chyba.isEmpty()) return true;
     ShowWarning(QString::fromUtf8("Nepodařilo se uložit konfiguraci do souboru \"%1\" (%2), nastavení proto "

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "planview/command_codes.h"
+
 /// The action lists of the main window; each has its own image list and its
 /// own check-mark groups. `Nabidky` holds the plain items of the popup menus.
 enum class tSeznamAkci : uint8_t {
@@ -31,15 +33,10 @@ enum class tDruhAkce : uint8_t {
     Primo,            ///< acts in the main window itself (a handler of the host)
 };
 
-/// Bits of the simple enabled rule that the control-state routine applies:
-/// the view kinds (any kind when no kind bit is set), a view window, a
-/// selection, two or more selected elements. 0: always enabled.
-/// kPovolitZvlastni: the routine has its own rule; kPovolitNikdy: never.
-enum tPovoleniAkce : uint16_t {
-    kPudorys = 1, kRozvrzeni = 2, kTeren = 4, kAxonometrie = 8, kPerspektiva = 16, kVsechnyDruhy = 31,
-    kPovolitV = 1u << 5, kPovolitS = 1u << 6, kPovolitM = 1u << 7,
-    kPovolitZvlastni = 1u << 8, kPovolitNikdy = 1u << 9
-};
+/// The enabled rule of an action that sends a command code: the rule of the
+/// code's row in the command table (planview/command_codes.h), which the
+/// table reads in its place; the other actions give their own tPovoleniAkce bits.
+inline constexpr uint16_t kPovolitPodlePrikazu = 1u << 15;
 
 /// One row of the action table. Texts are UTF-8.
 struct tAkceHlavnihoOkna {
@@ -57,7 +54,7 @@ struct tAkceHlavnihoOkna {
     bool Zaskrtavaci;      ///< shown with a check mark (a toggle button)
     const char* Nabidka;   ///< the popup menu of a tDruhAkce::Nabidka action
     const char* Ikona;     ///< picture name (resources/icons), "" for none
-    uint16_t Povoleni;     ///< tPovoleniAkce bits
+    uint16_t Povoleni;     ///< tPovoleniAkce bits (for a command, its row's rule once AkceHlavnihoOkna gives the row)
 };
 
 /// Every action, each list's actions in the list's order; the popup items last.

@@ -41,4 +41,6 @@ void NactiFaktaProjektu(tFaktaOvladacich& aFakta, tTypOkna aTyp, const tProjekt&
     aFakta.ZobrazeneSrafovani = v.ZobrazeneSrafovaniXXX >= 0;
     aFakta.BezpecnostniZony = v.ZobrazitBezpecnostniZony;
     aFakta.Teren3D = v.Teren3D;
+    aFakta.LzeVratit = aProjekt.UndoData.AktPozice > 0;
+    aFakta.LzeOpakovat = aProjekt.UndoData.AktPozice < aProjekt.UndoData.Count();
 }

@@ -136,6 +136,11 @@ tStavOvladacich StavOvladacich(const tFaktaOvladacich& f) {
     z.Povol({"aGpsPanelZavrit"}, s.PanelGps);
     z.Povol({"aGpsPresunoutPrvek"}, S && f.GpsPozice && (pudorys || teren));
     z.Povol({"aGpsMojePozice"}, f.GpsPozice && (pudorys || teren));
+    // Undo and redo are offered only when the history holds a step for them.
+    if (V) {
+        if (auto* a = z("aUndo"); a && a->Povoleno) a->Povoleno = *a->Povoleno && f.LzeVratit;
+        if (auto* a = z("aRedo"); a && a->Povoleno) a->Povoleno = *a->Povoleno && f.LzeOpakovat;
+    }
 
     // Visible.
     auto ukaz = [&s](const char* aJmeno, bool aAno) { s.Viditelnost.emplace_back(QString::fromUtf8(aJmeno), aAno); };
@@ -194,6 +199,19 @@ tStavOvladacich StavOvladacich(const tFaktaOvladacich& f) {
             if (auto* a = z(j)) a->Povoleno.reset();
         ukaz("Ikony4", false);
     }
+
+    // A code that the active window kind does not serve changes nothing
+    // there (a sheet's insertion in a plan, a 3D setting in a plan): its
+    // actions are not offered. The terrain tools outside the terrain-capable
+    // views keep their state in their hidden column.
+    if (V)
+        for (size_t i = 0; i < radky.size(); ++i) {
+            const tAkceHlavnihoOkna& r = radky[i];
+            if (r.Druh == tDruhAkce::Primo || r.Druh == tDruhAkce::Nabidka || r.Kod == 0) continue;
+            if (!s.Akce[i].Povoleno) continue;
+            const uint8_t okna = OknaPrikazu(uint32_t(r.Kod));
+            if (okna && !(okna & druh)) s.Akce[i].Povoleno = false;
+        }
 
     // Buttons whose action follows the view kind.
     auto tlacitko = [&s](const char* aTlacitko, const char* aAkce) {

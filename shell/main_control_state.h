@@ -47,6 +47,9 @@ struct tFaktaOvladacich {
     bool ZobrazeneSrafovani = false;     ///< the drawing's hatching display index is 0 or more
     bool BezpecnostniZony = false, PodkladyDxf = false, PodkladyWms = false, CislaRostlin = false;
     bool Teren3D = false;
+    /// The undo history holds a step to undo, a step to redo (the project's
+    /// facts read them; left true, the kind rule alone decides).
+    bool LzeVratit = true, LzeOpakovat = true;
     // The view.
     bool ListRozvrzeni = false;          ///< a layout view shows a sheet
     bool ListZobrazitPrvkyVykresu = false;

@@ -8,6 +8,7 @@
 #include "core/file_version.h"
 #include "core/number_format.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "document/element_list.h"
@@ -18,6 +19,7 @@ namespace {
 
 /// Divisions drawn at most; a bar of more is cut there.
 constexpr int32_t kMaxDilku = 100000;
+constexpr int32_t kNejviceCisel = 1000;
 
 }  // namespace
 
@@ -38,18 +40,20 @@ void tMeritko::Put(tStream& s) const {
 
 void tMeritko::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
-    Sirka = s.ReadDouble();
+    // A size that is not a number or is beyond any sheet takes the default.
+    Sirka = FiniteOr(s.ReadDouble(), kVychoziSirka, kNejvetsiSouradnice);
     Pismo = ReadStringFromStream(s, LoadedFileHasAnsiStrings());
-    VelikostPisma = s.ReadDouble();
+    VelikostPisma = FiniteOr(s.ReadDouble(), kVychoziVelikostPisma, 1e6);
     Umisteni = s.ReadByte();
-    if (LoadedFileVersion() >= 5231) NejmensiDilek = s.ReadDouble();
+    if (LoadedFileVersion() >= 5231)
+        NejmensiDilek = FiniteOr(s.ReadDouble(), kVychoziNejmensiDilek, kNejvetsiSouradnice);
     if (LoadedFileVersion() >= 5233) {
         DvojitaCara = s.ReadBool();
         VybarvitPrvnich10 = s.ReadBool();
     } else {
         DvojitaCara = VybarvitPrvnich10 = false;
     }
-    if (LoadedFileVersion() >= 6195) PouzitMeritko = s.ReadDouble();
+    if (LoadedFileVersion() >= 6195) PouzitMeritko = FiniteOr(s.ReadDouble(), 0, 1e9);
 }
 
 void tMeritko::Assign(const tObjektQv* source) {
@@ -184,9 +188,13 @@ void tMeritko::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
         }
     }
     const double y = Umisteni == 0 ? 1.2 * t10 : -1.2 * t10 - VelikostPisma;
+    // At most kNejviceCisel numbers are laid out (a bar of more divisions
+    // is hostile, and laying out text is the costly part of its drawing).
+    int32_t cisel = 0;
     auto text = [&](const QString& t, double x, double velikost, int zarovnani) {
         tUniTextLayoutParams p;
         const tVectorD2 a = T(x, y);
+        if (++cisel > kNejviceCisel) return 0.0;
         p.x = a.X;
         p.y = a.Y;
         p.FontSize = velikost;

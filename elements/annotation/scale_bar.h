@@ -44,11 +44,13 @@ public:
     /// Metres per element unit: 1 in the plan, the scale / 1000 on a sheet.
     double MeritkovyKoeficient() const;
 
-    double Sirka = 10;
-    double VelikostPisma = 0.8;
+    /// The sizes of a new bar; a file with a size that is not a number gets these.
+    static constexpr double kVychoziSirka = 10, kVychoziVelikostPisma = 0.8, kVychoziNejmensiDilek = 1;
+    double Sirka = kVychoziSirka;
+    double VelikostPisma = kVychoziVelikostPisma;
     QString Pismo;
     uint8_t Umisteni = 0;  ///< numbers 0 above the bar, 1 below
-    double NejmensiDilek = 1;
+    double NejmensiDilek = kVychoziNejmensiDilek;
     bool DvojitaCara = true;
     bool VybarvitPrvnich10 = true;
     double PouzitMeritko = 0;  ///< 0.001 or less: the sheet's largest print area

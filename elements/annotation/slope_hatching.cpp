@@ -8,6 +8,7 @@
 #include "canvas/opacity_guard.h"
 #include "canvas/uni_canvas.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "document/polyline_walker.h"
 #include "elements/annotation/annotation_services.h"
@@ -54,11 +55,13 @@ void tSrafovaniSvahu::Put(tStream& s) const {
 
 void tSrafovaniSvahu::Get(tStream& s) {
     tLomenice::Get(s);
-    DlouheSrafyProcent = s.ReadDouble();
-    DlouheSrafyMaxDelka = s.ReadDouble();
-    KratkeSrafyProcent = s.ReadDouble();
-    KratkeSrafyMaxDelka = s.ReadDouble();
-    RozestupDlouhychSraf = s.ReadDouble();
+    // A value that is not a number or is beyond any plan takes the default.
+    const tSrafovaniSvahu vychozi(nullptr);
+    DlouheSrafyProcent = FiniteOr(s.ReadDouble(), vychozi.DlouheSrafyProcent, 1e6);
+    DlouheSrafyMaxDelka = FiniteOr(s.ReadDouble(), vychozi.DlouheSrafyMaxDelka, kNejvetsiSouradnice);
+    KratkeSrafyProcent = FiniteOr(s.ReadDouble(), vychozi.KratkeSrafyProcent, 1e6);
+    KratkeSrafyMaxDelka = FiniteOr(s.ReadDouble(), vychozi.KratkeSrafyMaxDelka, kNejvetsiSouradnice);
+    RozestupDlouhychSraf = FiniteOr(s.ReadDouble(), vychozi.RozestupDlouhychSraf, kNejvetsiSouradnice);
     ZobrazitHorniKrivku = s.ReadBool();
     ZobrazitDolniKrivku = s.ReadBool();
     VymazCache();

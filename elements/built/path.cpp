@@ -11,6 +11,7 @@
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/random_generator.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
 #include "document/element_hatching.h"
@@ -25,12 +26,22 @@
 namespace {
 
 constexpr double kNejmensiKrok = 0.1;
+/// The most stones one drawing of a path prepares; the stones beyond it are
+/// counted but not drawn (a path of that many stones in view is a grey band).
+constexpr int32_t kNejviceKreslenychSlapaku = 200000;
+/// The most steps one walk along the axis takes; a longer path is drawn as
+/// its axis and its stones are counted without a walk.
+constexpr double kNejviceKroku = 2e6;
 
 /// What the drawing of the stones needs per piece besides the counters.
 struct tKresleniSlapaku : tPomCesta {
     tPlatno* Kde = nullptr;
     bool Srafovat = false;
+    int32_t Pripraveno = 0;  ///< stones prepared so far
 };
+
+/// A stored stone size: one that is not a number or beyond a kilometre takes the default.
+double Rozmer(double v, double vychozi) { return FiniteOr(v, vychozi, 1000); }
 
 void KusProPocitani(tPlatno*, void* Data, int, double, double, double, double) {
     auto* pom = static_cast<tPomCesta*>(Data);
@@ -43,6 +54,22 @@ void KusProKresleni(tPlatno*, void* Data, int, double x1, double y1, double x2, 
     tCesta& c = *k->Prvek;
     tPlatno& Kde = *k->Kde;
     tUniCanvas& cv = *Kde.UniCanvas;
+    // The stones of one step lie within the reach of the step's segment: a
+    // step wholly off the view, and every step past the bound, is counted as
+    // the stones would count it and skipped before anything is prepared.
+    const double delka = std::hypot(x2 - x1, y2 - y1);
+    const double dosah = (std::fabs(c.SlapVyoseni) / 2 + (c.SlapPocetRad - 1) / 2.0 * std::fabs(c.SlapRoztecRad) +
+                          std::max(std::fabs(c.SlapSirka), std::fabs(c.SlapDelka))) *
+                             std::max(1.0, delka / c.Krok()) +
+                         delka;
+    if (k->Pripraveno >= kNejviceKreslenychSlapaku || !std::isfinite(dosah) ||
+        Kde.ObdelnikMinMaxJeMimoLimity(std::min(x1, x2) - dosah, std::min(y1, y2) - dosah, std::max(x1, x2) + dosah,
+                                       std::max(y1, y2) + dosah)) {
+        ++k->PocitadloPoradi;
+        k->PocitadloJednotlivychKusu += c.SlapPocetRad;
+        return;
+    }
+    k->Pripraveno += c.SlapPocetRad;
     std::vector<tVectorD2> body;
     for (int32_t r = 0; r < c.SlapPocetRad; ++r) {
         double sx, sy;
@@ -81,15 +108,15 @@ void tCesta::Put(tStream& s) const {
 void tCesta::Get(tStream& s) {
     tKomunikace0::Get(s);
     Typ = s.ReadByte();
-    SlapSirka = s.ReadDouble();
-    SlapDelka = s.ReadDouble();
-    SlapVyoseni = s.ReadDouble();
-    SlapRoztec = s.ReadDouble();
+    SlapSirka = Rozmer(s.ReadDouble(), kVychoziSlapSirka);
+    SlapDelka = Rozmer(s.ReadDouble(), kVychoziSlapDelka);
+    SlapVyoseni = Rozmer(s.ReadDouble(), kVychoziSlapVyoseni);
+    SlapRoztec = FiniteOr(s.ReadDouble(), kNejmensiKrok, 1000);
     if (!(SlapRoztec >= kNejmensiKrok)) SlapRoztec = kNejmensiKrok;  // also a step that is not a number
-    Vyska = LoadedFileVersion() > 4011 ? s.ReadDouble() : 0;  // older files: at terrain level
+    Vyska = LoadedFileVersion() > 4011 ? Rozmer(s.ReadDouble(), 0) : 0;  // older files: at terrain level
     if (LoadedFileVersion() > 6251) {  // older files: one row
         SlapPocetRad = std::clamp(s.ReadInt32(), 1, kMaxRad);
-        SlapRoztecRad = s.ReadDouble();
+        SlapRoztecRad = Rozmer(s.ReadDouble(), kVychoziSlapRoztecRad);
     } else {
         SlapPocetRad = 1;
         SlapRoztecRad = 0.6;
@@ -155,8 +182,17 @@ bool tCesta::PripojitKPlose(uint8_t kon, tPlocha0* plo) {
 
 double tCesta::Krok() const { return SlapRoztec > 0 ? SlapRoztec : kNejmensiKrok; }
 
-void tCesta::ProjdiKroky(tPlatno* Kde, double x, double y, double uhel, tSegmentCallback aKus, tPomCesta& aPom) const {
-    if (fCary.empty()) return;
+double tCesta::PocetKroku() const {
+    if (fCary.empty()) return 0;
+    const std::vector<tVrchol>& v = fCary.front().Vrcholy;
+    double delka = 0;
+    for (size_t i = 1; i < v.size(); ++i) delka += std::hypot(v[i].xx - v[i - 1].xx, v[i].yy - v[i - 1].yy);
+    return delka / Krok();
+}
+
+bool tCesta::ProjdiKroky(tPlatno* Kde, double x, double y, double uhel, tSegmentCallback aKus, tPomCesta& aPom) const {
+    if (fCary.empty()) return true;
+    if (!(PocetKroku() <= kNejviceKroku)) return false;  // also a length that is not a number
     tVlnLine w;
     w.Init(Kde, false, 0, 0, aKus, nullptr, true, false, false, Krok(), 0, &aPom);
     aPom.VlnLine = &w;
@@ -164,6 +200,7 @@ void tCesta::ProjdiKroky(tPlatno* Kde, double x, double y, double uhel, tSegment
     WalkPolyline(Kde, &w, 0, x, y, uhel, osa.PocetVrcholu(), osa.Vrcholy.data(), osa.tCary, 0, false, true,
                  LineSegmentToVlnLine, 0.0001);
     aPom.VlnLine = nullptr;
+    return true;
 }
 
 void tCesta::PripravSlapak(double x1, double y1, double x2, double y2, tPomCesta& PomCesta, int32_t aAktualniRada,
@@ -223,7 +260,10 @@ int32_t tCesta::DejPocetSlapaku() const {
     if (Typ == kSouvisla) return 0;
     tPomCesta pom;
     pom.Init(const_cast<tCesta*>(this));
-    ProjdiKroky(nullptr, 0, 0, 0, KusProPocitani, pom);
+    if (!ProjdiKroky(nullptr, 0, 0, 0, KusProPocitani, pom)) {
+        const double n = std::floor(PocetKroku()) * SlapPocetRad;
+        return n < double(INT32_MAX) ? int32_t(n) : INT32_MAX;
+    }
     return pom.PocitadloJednotlivychKusu;
 }
 
@@ -246,11 +286,9 @@ void tCesta::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
         k.Init(this);
         k.Kde = &Kde;
         k.Srafovat = srafovat;
-        ProjdiKroky(&Kde, ax, ay, Uhel + au, KusProKresleni, k);
-        if (Sel) {
-            cara(osa, 0, false);
-            tKomunikace0::Zobraz(Kde, ax, ay, au);
-        }
+        const bool kameny = ProjdiKroky(&Kde, ax, ay, Uhel + au, KusProKresleni, k);
+        if (Sel || !kameny) cara(osa, 0, false);  // a path too long to lay out shows its axis
+        if (Sel) tKomunikace0::Zobraz(Kde, ax, ay, au);
         return;
     }
     if (srafovat) VykresliSrafy(Kde, 0, 0, Srafovani.get());

@@ -57,6 +57,8 @@ public:
     void PripravSlapak(double x1, double y1, double x2, double y2, tPomCesta& PomCesta, int32_t aAktualniRada,
                        bool aPripravitIKulate, std::vector<tVectorD2>& aVystupniBuffer, double& aSx, double& aSy,
                        int32_t& aPocet) const;
+    /// The step used for laying (a step not above 0 is the walker's 0.1).
+    double Krok() const;
     /// The number of stones; 0 for a continuous path.
     int32_t DejPocetSlapaku() const;
     /// Decides again the joins of the ends ko1..ko2; SmiPripojit false only removes them.
@@ -64,17 +66,22 @@ public:
 
     uint8_t Typ = kSouvisla;
     double Vyska = 0;
-    double SlapSirka = 0.5;
-    double SlapDelka = 0.5;
-    double SlapVyoseni = 0.15;
-    double SlapRoztec = 0.65;
+    /// The stone sizes of a new path (metres); a file with a size that is
+    /// not a number or beyond a kilometre gets these.
+    static constexpr double kVychoziSlapSirka = 0.5, kVychoziSlapDelka = 0.5, kVychoziSlapVyoseni = 0.15,
+                            kVychoziSlapRoztec = 0.65, kVychoziSlapRoztecRad = 0.6;
+    double SlapSirka = kVychoziSlapSirka;
+    double SlapDelka = kVychoziSlapDelka;
+    double SlapVyoseni = kVychoziSlapVyoseni;
+    double SlapRoztec = kVychoziSlapRoztec;
     int32_t SlapPocetRad = 1;
-    double SlapRoztecRad = 0.6;
+    double SlapRoztecRad = kVychoziSlapRoztecRad;
 
 private:
     /// Walks line 0 with a walker cutting pieces of one step (corners cut),
-    /// handing every piece to the callback with the data.
-    void ProjdiKroky(tPlatno* Kde, double x, double y, double uhel, tSegmentCallback aKus, tPomCesta& aPom) const;
-    /// The step used for laying (a step not above 0 is the walker's 0.1).
-    double Krok() const;
+    /// handing every piece to the callback with the data. False, and no
+    /// walk, when the axis holds more steps than one walk takes.
+    bool ProjdiKroky(tPlatno* Kde, double x, double y, double uhel, tSegmentCallback aKus, tPomCesta& aPom) const;
+    /// Steps along the axis (its vertices joined straight), as a real number.
+    double PocetKroku() const;
 };

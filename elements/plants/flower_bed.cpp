@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "canvas/drawing_target.h"
-#include "canvas/drawing_utilities.h"
+#include "canvas/mixture_swatches.h"
 #include "canvas/opacity_guard.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"

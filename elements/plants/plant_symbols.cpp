@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "canvas/drawing_target.h"
-#include "canvas/drawing_utilities.h"
 #include "canvas/point_buffers.h"
+#include "canvas/shape_drawing.h"
 #include "canvas/uni_canvas.h"
 #include "core/random_generator.h"
 #include "document/area_hatching.h"

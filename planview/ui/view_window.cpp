@@ -21,6 +21,8 @@
 #include "canvas/painter_canvas.h"
 #include "canvas/painter_resources.h"
 #include "core/colour_conversions.h"
+#include "core/ui/program_icons.h"
+#include "core/ui/vanishing_notice.h"
 #include "document/element_list.h"
 #include "document/project.h"
 #include "document/ui/element_dialogs.h"
@@ -29,8 +31,7 @@
 #include "planview/interaction_handlers.h"
 #include "planview/ui/scale_chooser.h"
 #include "platform/exception_boundary.h"
-#include "shell/ui/program_icons.h"
-#include "shell/ui/vanishing_notice.h"
+#include "platform/sliced_jobs.h"
 
 
 // ---------------------------------------------------------------- paint box
@@ -144,10 +145,17 @@ TZobrazeniForm::TZobrazeniForm(iProjektPohledu* aProjekt, tPrvky* aPrvky, QWidge
     fUloha->Hotovo = Guarded([this] { UkazChyby(); });
     fCasovacObsluhy = new QTimer(this);
     fCasovacObsluhy->setSingleShot(true);
-    connect(fCasovacObsluhy, &QTimer::timeout, this, Guarded([this] { fPohled->OnTimerObsluhy(); }));
+    // The tool's timer moves the view: never in the middle of a run.
+    connect(fCasovacObsluhy, &QTimer::timeout, this,
+            Guarded(WaitingForSlicedJobs([this] { fPohled->OnTimerObsluhy(); })));
 }
 
 TZobrazeniForm* AktivniOkno = nullptr;
+
+iHlavniOknoPohledu*& HlavniOknoPohledu() {
+    static iHlavniOknoPohledu* okno = nullptr;
+    return okno;
+}
 
 TZobrazeniForm::~TZobrazeniForm() {
     if (AktivniOkno == this) AktivniOkno = nullptr;
@@ -325,4 +333,33 @@ int TZobrazeniForm::UkazDialogNovehoPrvku(tObjektQv* aPrvek, tDalsiParametryPrvk
     std::unique_ptr<QDialog> d(CreateElementDialog(aPrvek->WhoAmI(nullptr, nullptr)));
     if (!d) return -1;
     return d->exec() == QDialog::Accepted ? 1 : 0;
+}
+
+void TZobrazeniForm::UkazStav() {
+    if (iHlavniOknoPohledu* h = HlavniOknoPohledu()) h->UkazStavOkna(*this);
+}
+
+void TZobrazeniForm::ObnovOvladaciPrvky() {
+    // A window that is not the active one leaves the main window's controls alone.
+    if (AktivniOkno != this) return;
+    if (iHlavniOknoPohledu* h = HlavniOknoPohledu()) h->UpravMenu();
+}
+
+void TZobrazeniForm::UkazSouradnice(const QString& aText) {
+    if (iHlavniOknoPohledu* h = HlavniOknoPohledu()) h->UkazSouradnice(aText);
+}
+
+bool TZobrazeniForm::GpsPanelViditelny() {
+    const iHlavniOknoPohledu* h = HlavniOknoPohledu();
+    return h && h->GpsPanelViditelny();
+}
+
+bool TZobrazeniForm::VytvorNoveOkno_Pudorys() {
+    iHlavniOknoPohledu* h = HlavniOknoPohledu();
+    return h && h->VytvorNoveOkno_Pudorys(*this);
+}
+
+bool TZobrazeniForm::NastavBarevneSchema(bool aSvetle) {
+    iHlavniOknoPohledu* h = HlavniOknoPohledu();
+    return h && h->NastavBarevneSchema(*this, aSvetle);
 }

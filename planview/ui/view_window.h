@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "canvas/drawing_utilities.h"
+#include "canvas/drawing_interruption.h"
 #include "planview/view.h"
 
 class QScrollBar;
@@ -42,6 +42,30 @@ private:
 /// The view window that was last activated or deactivated; the main window
 /// sends its commands to it. nullptr when none.
 extern TZobrazeniForm* AktivniOkno;
+
+/// What the view windows report to the main window they live in: their
+/// state for the status bar and the info panel, the mouse point, and that
+/// the main window's controls are due for the active view.
+class iHlavniOknoPohledu {
+public:
+    virtual ~iHlavniOknoPohledu() = default;
+    /// Scale, grid, age, month, time and the modified mark of the window's
+    /// project; the info panel is refreshed for the window.
+    virtual void UkazStavOkna(TZobrazeniForm& aOkno) = 0;
+    /// The coordinates panel's text.
+    virtual void UkazSouradnice(const QString& aText) = 0;
+    /// The control state for the active view window.
+    virtual void UpravMenu() = 0;
+    /// The GPS panel is shown.
+    virtual bool GpsPanelViditelny() const = 0;
+    /// Another plan window of the window's project; false when none was opened.
+    virtual bool VytvorNoveOkno_Pudorys(TZobrazeniForm& aOkno) = 0;
+    /// The light or dark scheme of the window's kind, every view redrawn
+    /// when it changed; false when the kind has no scheme of its own.
+    virtual bool NastavBarevneSchema(TZobrazeniForm& aOkno, bool aSvetle) = 0;
+};
+/// The main window the views report to; nullptr (nothing is reported) without one.
+iHlavniOknoPohledu*& HlavniOknoPohledu();
 
 class TZobrazeniForm : public QWidget, public iOknoPohleduUi {
     Q_OBJECT
@@ -95,6 +119,14 @@ public:
     void Zavri() override;
     void AktivujAFocus() override;
     int UkazDialogNovehoPrvku(tObjektQv* aPrvek, tDalsiParametryPrvku* aParametry) override;
+    /// The main window's status bar and info panel for this window.
+    void UkazStav() override;
+    /// The main window's controls, when this is the active window.
+    void ObnovOvladaciPrvky() override;
+    void UkazSouradnice(const QString& aText) override;
+    bool GpsPanelViditelny() override;
+    bool VytvorNoveOkno_Pudorys() override;
+    bool NastavBarevneSchema(bool aSvetle) override;
     /// The layer chosen in the main window's layer box, through VybranaVrstvaBoxu.
     int VybranaVrstva() override;
     /// A short notice over the window that fades by itself.

@@ -6,8 +6,8 @@
 #include <QStylePainter>
 
 #include "core/palette.h"
+#include "core/ui/program_icons.h"
 #include "shell/layer_box_items.h"
-#include "shell/ui/program_icons.h"
 
 namespace {
 

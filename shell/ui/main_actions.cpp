@@ -14,13 +14,13 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "core/ui/program_icons.h"
 #include "platform/clipboard.h"
 #include "platform/exception_boundary.h"
 #include "platform/user_interaction.h"
 #include "shell/clipboard_content.h"
 #include "shell/main_window_keys.h"
 #include "shell/ui/layer_box.h"
-#include "shell/ui/program_icons.h"
 
 namespace {
 
@@ -239,7 +239,6 @@ void tMainActions::VytvorHlavniMenu() {
                 for (int i = 1; i <= 5; ++i) {
                     QAction* a = mZnovuOtevrit->addAction(QStringLiteral("&%1.").arg(i));
                     a->setObjectName(QStringLiteral("RecFile%1").arg(i));
-                    a->setVisible(false);
                     RecFile.push_back(a);
                 }
             } else if (n == "@Jazyky") {

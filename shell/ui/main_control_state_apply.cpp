@@ -1,15 +1,33 @@
 #include "shell/ui/main_control_state_apply.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QScopeGuard>
 #include <QToolBar>
 #include <QToolButton>
 
+#include "document/element_list.h"
+#include "document/layers.h"
 #include "document/project.h"
+#include "planview/handlers_3d.h"
+#include "planview/interaction_handlers.h"
 #include "planview/view.h"
 #include "shell/layer_box_items.h"
 #include "shell/main_control_facts.h"
 #include "shell/ui/layer_box.h"
 #include "shell/ui/main_actions.h"
+
+tObsluhaLevehoTlacitka ObsluhaPohledu(const tPohled& aPohled) {
+    const tObsluhaClass t = aPohled.NovaObsluha;
+    if (t == &tMereniVzdalenosti::Vytvor) return tObsluhaLevehoTlacitka::MereniVzdalenosti;
+    if (t == &tOtaceniAxonometrie::Vytvor) return tObsluhaLevehoTlacitka::OtaceniAxon;
+    if (t == &tOtaceniPerspektiva::Vytvor) return tObsluhaLevehoTlacitka::Persp;
+    if (t == &tObsluhaObdelnikovyVyber::Vytvor) return tObsluhaLevehoTlacitka::ObdelnikovyVyber;
+    if (t == &tZmenaMeritka::Vytvor || t == &tZmenaMeritkaAxonometrie::Vytvor) return tObsluhaLevehoTlacitka::Zvetseni;
+    if (t == &tPosunVykresu::Vytvor || t == &tPosunVykresuAxonometrie::Vytvor)
+        return tObsluhaLevehoTlacitka::PosunVykresu;
+    return tObsluhaLevehoTlacitka::Jina;
+}
 
 void UplatniStavOvladacich(tMainActions& aAkce, const tStavOvladacich& aStav) {
     const std::vector<QAction*>& akce = aAkce.VsechnyAkce();
@@ -42,7 +60,10 @@ void UplatniStavOvladacich(tMainActions& aAkce, const tStavOvladacich& aStav) {
 tStavOvladacich NastavOvladaciPrvky(tMainActions& aAkce, const tPohled* aPohled, const tProjekt* aProjekt,
                                     bool aGpsPozice) {
     tFaktaOvladacich f;
-    if (aPohled && aProjekt) NactiFaktaProjektu(f, aPohled->TypOkna(), *aProjekt);
+    if (aPohled && aProjekt) {
+        NactiFaktaProjektu(f, aPohled->TypOkna(), *aProjekt);
+        f.Obsluha = ObsluhaPohledu(*aPohled);
+    }
     if (aAkce.ObsahSchranky) f.Schranka = aAkce.ObsahSchranky();
     auto zaskrtnuta = [&aAkce](QStringView aJmeno) {
         const QAction* a = aAkce.Akce(aJmeno);
@@ -52,29 +73,65 @@ tStavOvladacich NastavOvladaciPrvky(tMainActions& aAkce, const tPohled* aPohled,
     f.GpsPanelZaskrtnut = zaskrtnuta(u"aGpsPanel");
     f.GpsPozice = aGpsPozice;
     tStavOvladacich s = StavOvladacich(f);
-    UplatniStavOvladacich(aAkce, s);
+    // The layer box first: filling it enables it for any project, the state then decides.
     if (aAkce.eVrstvy) NaplnVrstvy(*aAkce.eVrstvy, aPohled && aProjekt ? aProjekt : nullptr);
+    UplatniStavOvladacich(aAkce, s);
     return s;
 }
 
-void NaplnVrstvy(tVrstvyComboBox& aBox, const tProjekt* aProjekt) {
+void NaplnSeznamVrstev(tVrstvyComboBox& aBox, const tProjekt* aProjekt) {
     QStringList polozky;
-    int pracovni = -1;
+    QList<int> cisla;
+    int tag = 0;
     if (aProjekt) {
-        for (int i = 0; i < aProjekt->Vrstvy.Count(); ++i) {
-            const tVrstvaObj* v = aProjekt->Vrstvy[i];
+        tVrstvySeznamSerazeny serazene;
+        serazene.PripravSeznam(aProjekt->Vrstvy, false);
+        tag = serazene.ObsahujeBarevneOdliseni() ? 1 : 0;
+        for (int i = 0; i < serazene.Count(); ++i) {
+            const tVrstvaObj* v = serazene[i].Vrstva;
             polozky << SlozPolozkuVrstvy({v->Nazev, v->Vis, v->Zamcena, v->Uspana, v->BarevneOdliseni});
+            cisla << serazene[i].PuvodniCisloVrstvy;
         }
-        pracovni = aProjekt->PracovniVrstva();
     }
     // The program fills the box: no layer command comes of it.
+    const bool predtim = aBox.VrstvaProgramove;
     aBox.VrstvaProgramove = true;
+    const auto obnov = qScopeGuard([&] { aBox.VrstvaProgramove = predtim; });
     bool stejne = aBox.count() == polozky.size();
-    for (int i = 0; stejne && i < polozky.size(); ++i) stejne = aBox.itemText(i) == polozky[i];
+    for (int i = 0; stejne && i < polozky.size(); ++i)
+        stejne = aBox.itemText(i) == polozky[i] && aBox.itemData(i).toInt() == cisla[i];
     if (!stejne) {
         aBox.clear();
-        for (int i = 0; i < polozky.size(); ++i) aBox.addItem(polozky[i], i);
+        for (int i = 0; i < polozky.size(); ++i) aBox.addItem(polozky[i], cisla[i]);
     }
-    aBox.setCurrentIndex(pracovni >= 0 && pracovni < aBox.count() ? pracovni : -1);
-    aBox.VrstvaProgramove = false;
+    aBox.Tag = tag;
+    aBox.setEnabled(aProjekt != nullptr);
+}
+
+void UkazVrstvy(tVrstvyComboBox& aBox, const tProjekt* aProjekt) {
+    const bool predtim = aBox.VrstvaProgramove;
+    aBox.VrstvaProgramove = true;
+    const auto obnov = qScopeGuard([&] { aBox.VrstvaProgramove = predtim; });
+    QPalette paleta = aBox.palette();
+    QColor barva = QApplication::palette().color(QPalette::Base);
+    int vrstva = -1;
+    if (aProjekt) {
+        // The layer all selected elements share, green; else the working layer, red.
+        if (aProjekt->Vyber.Count() > 0) {
+            vrstva = aProjekt->Vyber.DejCisloSpolecneVrstvy();
+            barva = QColor(224, 255, 224);
+        } else {
+            vrstva = aProjekt->PracovniVrstva();
+            barva = QColor(255, 224, 224);
+        }
+    }
+    aBox.setCurrentIndex(vrstva >= 0 ? aBox.findData(vrstva) : -1);
+    paleta.setColor(QPalette::Base, barva);
+    paleta.setColor(QPalette::Button, barva);
+    aBox.setPalette(paleta);
+}
+
+void NaplnVrstvy(tVrstvyComboBox& aBox, const tProjekt* aProjekt) {
+    NaplnSeznamVrstev(aBox, aProjekt);
+    UkazVrstvy(aBox, aProjekt);
 }

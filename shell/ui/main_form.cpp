@@ -1,5 +1,6 @@
 #include "shell/ui/main_form.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -28,11 +29,13 @@
 #include "document/element_types.h"
 #include "document/plan_element.h"
 #include "document/project.h"
+#include "document/project_command_services.h"
 #include "document/project_services.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/exception_boundary.h"
 #include "platform/settings_store.h"
+#include "platform/sliced_jobs.h"
 #include "platform/user_interaction.h"
 #include "shell/config.h"
 #include "shell/folders.h"
@@ -47,6 +50,7 @@
 #include "shell/ui/floating_panel.h"
 #include "shell/ui/layer_box.h"
 #include "shell/ui/project_window_manager.h"
+#include "planview/ui/guide_line_dialogs.h"
 #include "planview/ui/view_window.h"
 
 namespace {
@@ -79,6 +83,7 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     fSpravce->VybranaVrstva = [this] { return Akce && Akce->eVrstvy ? Akce->eVrstvy->VybranaVrstva() : -1; };
     fSpravce->PoZavreniOkna = [this] {
         NeukazujNic();
+        UpravMenu();
         ObnovStatus(nullptr);
     };
     // The view windows learn when they become the active one; commands go to it.
@@ -116,6 +121,7 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     fRecentFiles = std::make_unique<tRecentFiles>(QString::fromLatin1(kKlicPoslednichSouboru), 9, RecFile);
     fRecentFiles->Load();
 
+    HlavniOknoPohledu() = this;
     fDialogUlozeni = [this](const QString& slozka, const QString& nazev, QString& zvoleny) {
         QFileDialog d(this, QString::fromUtf8("Uložení výkresu"), QDir(slozka).filePath(nazev),
                       QString::fromUtf8("Projekty Florvane (*.prj)"));
@@ -126,13 +132,12 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
         return true;
     };
 
-    fAutoUkladani = Clock().CreateTimer([this] { AutoUkladaniTimer(); });
+    // A tick that falls due while a view draws waits for the end of the run.
+    fAutoUkladani = Clock().CreateTimer(WaitingForSlicedJobs([this] { AutoUkladaniTimer(); }));
     fAutoUkladani->Start(60000);
     fInfo = Clock().CreateTimer([this] {
         fInfo->Stop();
         ObnovInfoPanel();
-        // The layer box follows the active project's layers and working layer.
-        if (Akce && Akce->eVrstvy) NaplnVrstvy(*Akce->eVrstvy, AktivniProjekt());
     });
 
     fNabidniObnovu = [this](tNabidkyObnovy& nabidky) {
@@ -143,12 +148,18 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     fSluzby = std::make_unique<tSluzbyHlavnihoOkna>(*this);
     InstalujOknoPrikazu(fSluzby.get());
     InstalujHlavniOknoProjektu(fSluzby.get());
+    fPredchoziDialogy = &DialogyPrikazu();
+    fDialogy = std::make_unique<tDialogyHlavnihoOkna>(*this);
+    InstalujDialogyPrikazu(fDialogy.get());
 }
 
 TMainForm::~TMainForm() {
+    // The windows that go now report to nobody.
+    if (HlavniOknoPohledu() == this) HlavniOknoPohledu() = nullptr;
     fSpravce.reset();  // the windows, and with them the projects
     InstalujOknoPrikazu(nullptr);
     InstalujHlavniOknoProjektu(nullptr);
+    InstalujDialogyPrikazu(fPredchoziDialogy);
     SetMessageLogActiveWindow({});
     SetErrorLogger({});
 }
@@ -166,9 +177,7 @@ void TMainForm::VytvorMenu() {
     Akce->NastavObsluhu(QStringLiteral("OknoDlazdiceVodorovne"), [this] { Dlazdice(true); });
     Akce->NastavObsluhu(QStringLiteral("OknoDlazdiceSvisle"), [this] { Dlazdice(false); });
     // Before a menu opens: every action's state from the active view and its project.
-    Akce->NastavObsluhu(QStringLiteral("UpravMenu"), [this] {
-        NastavOvladaciPrvky(*Akce, AktivniOkno ? &AktivniOkno->Pohled() : nullptr, AktivniProjekt(), false);
-    });
+    Akce->NastavObsluhu(QStringLiteral("UpravMenu"), [this] { UpravMenu(); });
     InfoOPrvku = Akce->Akce(u"InfoOPrvku");
     connect(InfoOPrvku, &QAction::toggled, this, [this](bool zapnuto) {
         if (auto* d = findChild<QDockWidget*>(QStringLiteral("InfoOPrvku"))) d->setVisible(zapnuto);
@@ -587,16 +596,86 @@ void TMainForm::AutoUkladaniTimer() {
         if (tProjekt* p = fSpravce->ProjektOkna(okno)) p->AutoUloz(Config().AutoSave);
 }
 
-void TMainForm::ObnovStatus(tProjekt* aProjekt) {
+void TMainForm::ObnovStatus(tProjekt* aProjekt, TZobrazeniForm* aOkno) {
     InfoPrj = aProjekt;
+    InfoOkno = aOkno;
     InfoNew = true;
     fInfo->StartSingleShot(10);
+}
+
+TZobrazeniForm* TMainForm::OknoProjektu(const tProjekt* aProjekt) const {
+    // The active window when it shows the project; the project's texts come from it.
+    return fSpravce && aProjekt && AktivniOkno && fSpravce->ProjektOkna(AktivniOkno) == aProjekt ? AktivniOkno
+                                                                                                 : nullptr;
+}
+
+TZobrazeniForm* TMainForm::AktivniOknoPlochy() const {
+    // Only a window of this main window that still shows its project counts.
+    return fSpravce && AktivniOkno && fSpravce->ProjektOkna(AktivniOkno) ? AktivniOkno : nullptr;
+}
+
+void TMainForm::UpravMenu() {
+    if (!Akce) return;
+    TZobrazeniForm* okno = AktivniOknoPlochy();
+    tProjekt* p = okno ? fSpravce->ProjektOkna(okno) : nullptr;
+    const tStavOvladacich s = NastavOvladaciPrvky(*Akce, okno ? &okno->Pohled() : nullptr, p, false);
+    // Rule F: the floating panels follow their switches and the view kind.
+    UkazPlovouciPanel(pCislovaniRostlinPanel, s.PanelCislovani);
+    UkazPlovouciPanel(pGpsPanel, s.PanelGps);
+    if (QAction* a = Akce->Akce(u"aCislovaniRostlinPanelZavrit")) a->setEnabled(s.PanelCislovani);
+    if (QAction* a = Akce->Akce(u"aGpsPanelZavrit")) a->setEnabled(s.PanelGps);
+    // The direction buttons of the numbering panel go with its other controls (S, kind plan).
+    if (const QAction* a = Akce->Akce(u"aCislovaniRostlinKotaAutomaticky")) CislovaniRostlinSmerVyneseniEnabled(a->isEnabled());
+    eVrstva->setToolTip(s.NapovedaVrstvy);
+}
+
+void TMainForm::UkazVrstvy(const tProjekt* aProjekt) {
+    if (Akce && Akce->eVrstvy) ::UkazVrstvy(*Akce->eVrstvy, aProjekt);
+}
+
+void TMainForm::UkazStavOkna(TZobrazeniForm& aOkno) {
+    if (!fSpravce) return;
+    tPohled& pohled = aOkno.Pohled();
+    tProjekt* p = fSpravce->ProjektOkna(&aOkno);
+    UkazMeritko(pohled.TextMeritka());
+    UkazRastr(pohled.TextRastru());
+    UkazStari(p);
+    UkazMesic(p);
+    UkazCas(p);
+    if (p) UkazZmeneno(p->Zmeneno());
+    ObnovStatus(p, &aOkno);
+}
+
+bool TMainForm::GpsPanelViditelny() const { return pGpsPanel && pGpsPanel->isVisible(); }
+
+bool TMainForm::VytvorNoveOkno_Pudorys(TZobrazeniForm& aOkno) {
+    tProjekt* p = fSpravce ? fSpravce->ProjektOkna(&aOkno) : nullptr;
+    if (!p) return false;
+    TZobrazeniForm* nove = fSpravce->VytvorNoveOkno_Pudorys(*p);
+    if (nove) fSpravce->Aktivuj(nove);
+    return nove != nullptr;
+}
+
+bool TMainForm::NastavBarevneSchema(TZobrazeniForm& aOkno, bool aSvetle) {
+    const tTypOkna typ = aOkno.Pohled().TypOkna();
+    if (typ != tTypOkna::toPudorys && typ != tTypOkna::toRozvrzeniTisku && typ != tTypOkna::toTeren) return false;
+    bool zmena = false;
+    Config().NastavBarevneSchema(typ, aSvetle, zmena);
+    NastavPohledyZKonfigurace();  // the drawing takes the scheme from there
+    if (!zmena) return true;
+    for (TZobrazeniForm* okno : fSpravce->SeznamOken()) okno->Pohled().PrepocitejPlatno(true);
+    if (const QString slozka = tConfig::SlozkaProUlozeni(); Config().AutoSaveCfg && !slozka.isEmpty())
+        Config().UlozDoSouboru(slozka, QStringLiteral("Config.dat"));
+    return true;
 }
 
 void TMainForm::ObnovInfoPanel() {
     if (!InfoNew) return;
     QString info1, info2, kratke1 = QString::fromUtf8("Plocha označených:"), kratke2 = QStringLiteral("-");
     QString vrstva, kategorie, komentar;
+    // A running handler of the window gives the two lines.
+    QString okno1, okno2;
+    if (InfoPrj && InfoOkno && fSpravce->ProjektOkna(InfoOkno) == InfoPrj) InfoOkno->Pohled().DejInformace(okno1, okno2);
     if (tProjekt* p = InfoPrj) {
         const tVyber& vyber = p->Vyber;
         if (tObjektQv* posledni = vyber.LastItem()) {
@@ -619,6 +698,8 @@ void TMainForm::ObnovInfoPanel() {
             kratke2 = FormatFloatValue(QString::fromUtf8("%.2n m²"), plocha, UserNumberFormat());
         }
     }
+    if (!okno1.isEmpty()) info1 = okno1;
+    if (!okno2.isEmpty()) info2 = okno2;
     eInfo1->setText(info1);
     eInfo2->setText(info2);
     eKratke1->setText(kratke1);

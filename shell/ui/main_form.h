@@ -9,11 +9,13 @@
 // the start warnings) and the close (save questions, user data, placement).
 #include <QByteArray>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "planview/ui/view_window.h"
 #include "shell/autosave_recovery.h"
 #include "shell/recent_files.h"
 
@@ -26,11 +28,12 @@ class QMdiArea;
 class tProjekt;
 class tSpravceOkenProjektu;
 class tSluzbyHlavnihoOkna;
+class tDialogyHlavnihoOkna;
+class iDialogyPrikazu;
 class tTimer;
-class TZobrazeniForm;
 
 /// The main window, created at start and kept until the program ends.
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public iHlavniOknoPohledu {
     Q_OBJECT
 public:
     /// aParametry: the command line without the program name.
@@ -60,13 +63,28 @@ public:
     /// Autosave tick: every open project's autosave at the configured interval.
     void AutoUkladaniTimer();
     /// Asks for the info panel's refresh at the next tick of its 10 ms timer;
-    /// a burst of requests gives one refresh, for the project named last.
-    void ObnovStatus(tProjekt* aProjekt = nullptr);
+    /// a burst of requests gives one refresh, for the project and the view
+    /// window named last (the window supplies its handler's texts).
+    void ObnovStatus(tProjekt* aProjekt = nullptr, TZobrazeniForm* aOkno = nullptr);
     /// Fills the info panel from the last selected element of InfoPrj.
     void ObnovInfoPanel();
 
+    // ---- control state
+    /// Every action, tool bar, icon column, multi-purpose button, the
+    /// floating panels and the layer box from the active view window (or
+    /// none): after activation, selection changes, every operation's end,
+    /// a change of the clipboard and before a menu opens.
+    void UpravMenu() override;
+    /// The layer box's current item and colour for the project (nullptr: none).
+    void UkazVrstvy(const tProjekt* aProjekt);
+
     // ---- status bar
-    void UkazSouradnice(const QString& aText);
+    /// Scale, grid, age, month, time and modified of the window, then the info panel.
+    void UkazStavOkna(TZobrazeniForm& aOkno) override;
+    bool GpsPanelViditelny() const override;
+    bool VytvorNoveOkno_Pudorys(TZobrazeniForm& aOkno) override;
+    bool NastavBarevneSchema(TZobrazeniForm& aOkno, bool aSvetle) override;
+    void UkazSouradnice(const QString& aText) override;
     void UkazMeritko(const QString& aText);
     void UkazRastr(const QString& aText);
     /// Age of the planting (real planting) or its auxiliary size in percent.
@@ -163,6 +181,7 @@ protected:
 
 private:
     friend class tSluzbyHlavnihoOkna;
+    friend class tDialogyHlavnihoOkna;
     void VytvorMenu();
     void VytvorStavovyRadek();
     void PrizpusobKomentar();
@@ -173,17 +192,24 @@ private:
     void OtevriParametry();
     void VarovaniPriStartu();
     void OtevriPosledni(int aIndex);
+    /// The active view window when it shows aProjekt; nullptr otherwise.
+    TZobrazeniForm* OknoProjektu(const tProjekt* aProjekt) const;
+    /// The active view window of this main window; nullptr when none.
+    TZobrazeniForm* AktivniOknoPlochy() const;
 
     QStringList fParametry;
     QMdiArea* fPlocha = nullptr;
     std::unique_ptr<tSpravceOkenProjektu> fSpravce;
     std::unique_ptr<tSluzbyHlavnihoOkna> fSluzby;  ///< installed while the window lives
+    std::unique_ptr<tDialogyHlavnihoOkna> fDialogy;  ///< installed while the window lives
+    iDialogyPrikazu* fPredchoziDialogy = nullptr;   ///< put back when the window goes
     std::unique_ptr<tRecentFiles> fRecentFiles;
     tNabidkyObnovy fAutoLoaded;
     std::unique_ptr<tTimer> fAutoUkladani;
     std::unique_ptr<tTimer> fInfo;
     bool InfoNew = false;
     tProjekt* InfoPrj = nullptr;
+    QPointer<TZobrazeniForm> InfoOkno;
     bool fPlneInicializovano = false;
     bool fZobrazeno = false;
     bool fUvod = true;

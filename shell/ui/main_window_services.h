@@ -40,3 +40,15 @@ public:
 private:
     TMainForm& fOkno;
 };
+
+/// The command dialogs the main window has: the edit forms of guide lines.
+/// Every other dialog answers as the interface's default does.
+class tDialogyHlavnihoOkna final : public iDialogyPrikazu {
+public:
+    explicit tDialogyHlavnihoOkna(TMainForm& aOkno) : fOkno(aOkno) {}
+    /// Adding a guide line opens the edit form of its kind; the line stays only on OK.
+    bool UpravVodiciCaru(tVodiciCara& aCara, tProjekt& aProjekt) override;
+
+private:
+    TMainForm& fOkno;
+};

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "core/ui/program_icons.h"
 #include "document/element_core_state.h"
 #include "platform/errors.h"
 #include "platform/exception_boundary.h"
@@ -15,7 +16,6 @@
 #include "shell/startup.h"
 #include "shell/ui/desktop_integration.h"
 #include "shell/ui/main_form.h"
-#include "shell/ui/program_icons.h"
 #include "shell/ui/start_probe.h"
 
 namespace {

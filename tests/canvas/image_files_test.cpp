@@ -343,9 +343,11 @@ TEST(ImageFiles, DamagedFilesNeverCrash) {
     }
 }
 
-TEST(JpegScaled, CmykPicturesBecomeBgr) {
-    // Four-channel JPEG as print programs write it: inverted CMYK, here
-    // no cyan ink, full magenta and yellow, no black: red.
+namespace {
+
+/// An 8 x 8 four-channel JPEG as print programs write it: inverted CMYK, no
+/// cyan ink, full magenta and yellow, no black: red.
+QByteArray CmykJpeg() {
     jpeg_compress_struct c;
     jpeg_error_mgr err;
     c.err = jpeg_std_error(&err);
@@ -372,9 +374,39 @@ TEST(JpegScaled, CmykPicturesBecomeBgr) {
     }
     jpeg_finish_compress(&c);
     jpeg_destroy_compress(&c);
-    tMemoryStream s(QByteArray(reinterpret_cast<const char*>(out), qsizetype(size)));
+    QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(size));
     free(out);
+    return bytes;
+}
+
+}  // namespace
+
+TEST(JpegScaled, CmykPicturesBecomeBgr) {
+    tMemoryStream s(CmykJpeg());
     const tNactenyObrazek r = LoadJpegStreamScaled(&s, 0, 0);
     ASSERT_EQ(r.Bitmap.size(), QSize(8, 8));
     EXPECT_TRUE(Reddish(r.Bitmap.pixel(4, 4))) << std::hex << r.Bitmap.pixel(4, 4);
+}
+
+TEST(JpegScaled, DamagedCmykPicturesFailCleanly) {
+    // The decoder's error jumps out of the middle of a CMYK scan: the row
+    // buffer must go with the decoder (the sanitizers see a leak or a
+    // double free), and the caller gets a picture or a message, never a crash.
+    const QByteArray good = CmykJpeg();
+    for (qsizetype at = good.size() / 4; at < good.size(); at += 7) {
+        for (const bool cut : {false, true}) {
+            QByteArray bytes = cut ? good.left(at) : good;
+            if (!cut) bytes[at] = char(bytes[at] ^ 0xA5);
+            tMemoryStream s(bytes);
+            try {
+                const tNactenyObrazek r = LoadJpegStreamScaled(&s, 0, 0);
+                // A flipped header byte may give a picture of another size.
+                if (!r.Bitmap.isNull()) {
+                    EXPECT_FALSE(r.Bitmap.size().isEmpty()) << at;
+                }
+            } catch (const tQuvError&) {
+            } catch (const tAbort&) {
+            }
+        }
+    }
 }

@@ -6,9 +6,10 @@
 // counter-clockwise; text is opaque at any canvas opacity while lines and
 // fills follow it; text boxes are aligned in their box; user dashes are
 // taken in pairs and measured in pen widths; justified lines fill their box
-// and the text's box with them. Lines of one pen are drawn in
-// batches, and every other call or change of state draws the waiting lines
-// first, so the drawing order is kept.
+// and the text's box with them. A shape with a point that is not a finite
+// number or lies beyond what the rasteriser takes is dropped. Lines of one
+// pen are drawn in batches, and every other call or change of state draws
+// the waiting lines first, so the drawing order is kept.
 //
 // A scene of lines, polygons with holes, texts with boxes and gradients is
 // drawn into a QImage and into a PDF page; the PDF page has the size asked
@@ -21,6 +22,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <functional>
+#include <limits>
 #include <numbers>
 
 #include "canvas/drawing_target.h"
@@ -78,6 +80,56 @@ TEST(PainterCanvas, LinesAgainstTheLimits) {
     EXPECT_FALSE(Bila(img, 30, 5));
     EXPECT_TRUE(Bila(img, 15, 10));
     EXPECT_TRUE(Bila(img, 20, 12));
+}
+
+TEST(PainterCanvas, ShapesWithPointsOutOfRangeAreDropped) {
+    // A point that is not a finite number, or one so far off that the
+    // rasteriser would overflow or walk it for ever, drops its shape; the
+    // same shapes at ordinary points are drawn.
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    for (const double zle : {nan, inf, -inf, 1e231, -1e231}) {
+        SCOPED_TRACE(zle);
+        tKresba t(40, 40);
+        auto& cv = *t.cv;
+        cv.XXPen.SetWidth(3);
+        cv.Brush.SetStyle(tUniBrush::bsSolid);
+        cv.Line(5, 5, zle, 30);
+        cv.Line(zle, zle, 20, 20);
+        const tVectorD2 lomena[3] = {{5, 5}, {30, zle}, {30, 30}};
+        cv.PolyLine(lomena, 3);
+        cv.Polygon(lomena, 3);
+        cv.PolygonWithHoles({lomena}, {3});
+        cv.Ellipse(5, 5, zle, 30);
+        cv.Ellipse(zle, 5, 30, 30);
+        cv.Arc(20, 20, zle, 5, 0, 1);
+        cv.Arc(zle, 20, 5, 5, 0, 1);
+        cv.FillRectangle(5, 5, zle, 30);
+        cv.Point(zle, 20);
+        cv.PointBuffered_Start(0x0000FF, false);
+        cv.PointBuffered_Point(zle, 20);
+        cv.PointBuffered_Point5(20, zle);
+        cv.LineBuffered(5, 5, 30, zle);
+        cv.PointBuffered_Flush();
+        tUniTextLayoutParams p;
+        p.x = 5;
+        p.y = 30;
+        p.FontSize = zle;
+        p.Text = QStringLiteral("M");
+        EXPECT_EQ(cv.CreateTextLayout(p), nullptr);
+        p.FontSize = 10;
+        p.x = zle;
+        if (std::unique_ptr<tUniCanvasTextLayout> l = cv.CreateTextLayout(p)) cv.DrawTextLayout(*l, 0, 1);
+        cv.EndDraw();
+        EXPECT_EQ(t.img.convertToFormat(QImage::Format_RGB32), Obrazek(40, 40).convertToFormat(QImage::Format_RGB32));
+    }
+    tKresba t(40, 40);
+    auto& cv = *t.cv;
+    cv.Brush.SetColor(0x000000);
+    cv.Brush.SetStyle(tUniBrush::bsSolid);
+    const tVectorD2 trojuhelnik[3] = {{5, 5}, {35, 5}, {20, 35}};
+    cv.Polygon(trojuhelnik, 3);
+    cv.EndDraw();
+    EXPECT_FALSE(Bila(t.img, 20, 20));
 }
 
 TEST(PainterCanvas, PointBuffers) {

@@ -1,10 +1,14 @@
 // Point buffers: repeats of the last point are dropped (the OpenGL buffer
 // compares only what it was given), equal plan records only take the new
 // order number, circles and rectangles have their counted points, a
-// polyline divides into equal pieces (an even number when asked), a side
+// polyline divides into equal pieces (an even number when asked; nothing for
+// a length or spacing that is not a finite number, never more than a
+// million pieces), a side
 // offset meets at the mitre, and a clamped cubic NURBS passes through its
 // end control points with 20 points per span.
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include "support/qt_printers.h"
 
@@ -86,6 +90,30 @@ TEST(PointBuffers, Division) {
     tDynAxyF nic;
     cara.Rozdel(nic, 0, 0, false);
     EXPECT_EQ(nic.PocetBodu(), 0);
+}
+
+TEST(PointBuffers, DivisionOfLinesAndSpacingsOutOfRange) {
+    // A length or a spacing that is not a finite number divides nothing; a
+    // spacing tiny against the length gives at most a million pieces.
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    struct tPripad {
+        double x2, rozestup;
+        bool even;
+        int bodu;
+    };
+    const tPripad pripady[] = {
+        {10, nan, false, 0},        {10, nan, true, 0},         {10, inf, false, 0},  {10, -1, true, 0},
+        {nan, 1, false, 0},         {1e300, 1e-5, true, 1000001},
+    };
+    for (const tPripad& p : pripady) {
+        SCOPED_TRACE(testing::Message() << p.x2 << " " << p.rozestup << " " << p.even);
+        tDynAxyF cara;
+        cara.LineTo(0, 0);
+        cara.LineTo(p.x2, 0);
+        tDynAxyF d;
+        cara.Rozdel(d, p.rozestup, 0, p.even);
+        EXPECT_EQ(d.PocetBodu(), p.bodu);
+    }
 }
 
 TEST(PointBuffers, SideOffset) {

@@ -256,7 +256,7 @@ TEST(UsedHatchings, FileRoundTripsByteIdenticalAndKeepsABackup) {
     r.TryToWrite(file);
     EXPECT_EQ(ReadFileBytes(file), bytes);
     EXPECT_EQ(ReadFileBytes(dir.filePath("Srafy.bak")), bytes);
-    EXPECT_FALSE(QFile::exists(dir.filePath("Srafy.~tmp")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("Srafy.dat.~tmp")));
 }
 
 TEST(UsedHatchings, MissingForeignAndDamagedFiles) {

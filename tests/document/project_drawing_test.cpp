@@ -18,8 +18,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "canvas/drawing_interruption.h"
 #include "canvas/drawing_target.h"
-#include "canvas/drawing_utilities.h"
 #include "canvas/painter_canvas.h"
 #include "document/guide_lines.h"
 #include "document/plan_element.h"

@@ -3,7 +3,8 @@
 // bytes, every body item coming back; files of older version codes read
 // with the defaults of a new project where they have nothing; a foreign or
 // newer file is refused with its message and a silent abort; a damaged
-// element section asks whether to open what was read; a file cut anywhere
+// element section (also an element position off every plan) asks whether to
+// open what was read; a file cut anywhere
 // never crashes. Saving never loses the previous file: with a failure at
 // any step the previous ".prj" is intact and no temporary file is left; a
 // normal save leaves the file and its ".bak". Autosave follows its interval
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <limits>
 
 #include "core/atomic_save.h"
 #include "core/file_version.h"
@@ -28,6 +30,7 @@
 #include "support/byte_builder.h"
 #include "support/fake_clock.h"
 #include "support/fake_user_interaction.h"
+#include "support/save_faults.h"
 #include "support/test_elements.h"
 #include "support/fake_project_services.h"
 
@@ -43,7 +46,7 @@ protected:
         FakeClock().Reset();
     }
     void TearDown() override {
-        SetSaveFaultHook({});
+        SetSaveFault(std::nullopt);
         FakeProjekt().Odinstaluj();
     }
 
@@ -298,6 +301,39 @@ TEST_F(Project, DamagedElementSectionAsksAndYesOpensWhatWasRead) {
     EXPECT_THROW(Nacti(n, uriznuty), tStreamError);
 }
 
+TEST_F(Project, AnElementPositionOffEveryPlanIsDamageAndAsks) {
+    // A position that is not a finite number or lies beyond 10^9 m cannot be
+    // drawn or picked: the element section is damaged there.
+    for (const double x : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e231,
+                           -2e9}) {
+        SCOPED_TRACE(x);
+        tProjekt p;
+        PridejBod(p, 1, 2);
+        PridejBod(p, x, 3);
+        const QByteArray bytes = PutBytes(p);
+        FakeUser().Reset();
+        FakeUser().fAnswers = {1};
+        tProjekt r;
+        Nacti(r, bytes);
+        ASSERT_EQ(FakeUser().fQuestions.size(), 1);
+        EXPECT_TRUE(FakeUser().fQuestions[0].contains(QString::fromUtf8("souřadnice mimo rozsah")))
+            << FakeUser().fQuestions[0].toStdString();
+        ASSERT_EQ(r.VsechnyPrvky.Count(), 1);
+        EXPECT_EQ(r.VsechnyPrvky[0]->GetX(), 1);
+        FakeUser().Reset();
+        FakeUser().fAnswers = {0};
+        tProjekt n;
+        EXPECT_THROW(Nacti(n, bytes), tStreamError);
+    }
+    tProjekt daleko;
+    PridejBod(daleko, -9.9e8, 9.9e8);  // a far plan position is still one
+    FakeUser().Reset();
+    tProjekt r;
+    Nacti(r, PutBytes(daleko));
+    EXPECT_TRUE(FakeUser().fQuestions.isEmpty());
+    EXPECT_EQ(r.VsechnyPrvky.Count(), 1);
+}
+
 TEST_F(Project, EveryCutOfTheFileFailsCleanlyOrAsks) {
     tProjekt p;
     Naplnit(p);
@@ -483,8 +519,8 @@ TEST_F(Project, NormalSaveLeavesTheFileAndItsBackupOnly) {
     const QByteArray prvni = f.readAll();
     f.close();
 
-    // a stale moved-aside file of an interrupted save goes away
-    QFile stale(Cesta("Zahrada.prj.~tmp-orig"));
+    // a stale temporary file of an interrupted save goes away
+    QFile stale(Cesta("Zahrada.prj.~tmp"));
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.write("stale");
     stale.close();
@@ -501,8 +537,8 @@ TEST_F(Project, NormalSaveLeavesTheFileAndItsBackupOnly) {
 
 TEST_F(Project, SaveFailingAtAnyStepKeepsThePreviousFileAndLeavesNoTemporaryFile) {
     const QString soubor = Cesta("Zahrada.prj");
-    for (tSaveStep krok : {tSaveStep::CreateTemp, tSaveStep::Written, tSaveStep::MoveAside, tSaveStep::MoveIn}) {
-        SCOPED_TRACE(int(krok));
+    for (const tSaveFault& chyba : EverySaveFault()) {
+        SCOPED_TRACE(SaveFaultName(chyba));
         QFile::remove(soubor);
         QFile::remove(Cesta("Zahrada.bak"));
         {
@@ -514,17 +550,15 @@ TEST_F(Project, SaveFailingAtAnyStepKeepsThePreviousFileAndLeavesNoTemporaryFile
         Naplnit(p);
         p.NazevSouboru = soubor;
         p.ZadalNazevSouboru = true;
-        SetSaveFaultHook([krok](tSaveStep k) {
-            if (k == krok) RaiseError(QStringLiteral("disk full"));
-        });
-        EXPECT_THROW(p.Uloz(false), tQuvError);
-        SetSaveFaultHook({});
+        {
+            tSaveFaultScope s(chyba);
+            EXPECT_THROW(p.Uloz(false), tQuvError);
+        }
         EXPECT_TRUE(p.Zmeneno());
         QFile f(soubor);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), QByteArray("previous"));
-        EXPECT_FALSE(QFile::exists(soubor + ".~tmp"));
-        EXPECT_FALSE(QFile::exists(soubor + ".~tmp-orig"));
+        EXPECT_EQ(LeftoverTemporaryFiles(fDir.path()), QStringList());
     }
 }
 

@@ -19,13 +19,13 @@
 #include "elements/annotation/drawn_line.h"
 #include "elements/annotation/free_text.h"
 #include "elements/annotation/slope_hatching.h"
-#include "elements/built_test_support.h"
+#include "elements/built/built_test_support.h"
 #include "elements/plants/flower_bed.h"
 #include "elements/plants/group_planting.h"
 #include "elements/plants/perennial.h"
+#include "elements/plants/plant_test_support.h"
 #include "elements/plants/row_planting.h"
 #include "elements/plants/single_plant.h"
-#include "elements/plant_test_support.h"
 
 namespace {
 

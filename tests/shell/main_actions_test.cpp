@@ -26,11 +26,11 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "core/program_cursors.h"
+#include "core/ui/program_icons.h"
 #include "shell/layer_box_items.h"
-#include "shell/program_cursors.h"
 #include "shell/ui/desktop_integration.h"
 #include "shell/ui/layer_box.h"
-#include "shell/ui/program_icons.h"
 
 namespace {
 

@@ -344,3 +344,46 @@ TEST(MainControlState, FactsReadFromTheProject) {
 }
 
 }  // namespace
+
+TEST(MainControlState, UndoAndRedoNeedAStepInTheHistory) {
+    struct tPripad {
+        bool Vratit, Opakovat;
+        uint8_t Druh;
+        bool Undo, Redo;
+    };
+    const tPripad pripady[] = {
+        {false, false, kPudorys, false, false},  // a new empty project
+        {true, false, kPudorys, true, false},
+        {false, true, kRozvrzeni, false, true},
+        {true, true, kAxonometrie, false, false},  // the kind rule still applies
+    };
+    for (const tPripad& p : pripady) {
+        tFaktaOvladacich f = Okno(p.Druh);
+        f.LzeVratit = p.Vratit;
+        f.LzeOpakovat = p.Opakovat;
+        const tStavOvladacich s = StavOvladacich(f);
+        EXPECT_EQ(Povoleno(s, "aUndo"), p.Undo) << p.Vratit << p.Opakovat << int(p.Druh);
+        EXPECT_EQ(Povoleno(s, "aRedo"), p.Redo) << p.Vratit << p.Opakovat << int(p.Druh);
+    }
+}
+
+TEST(MainControlState, ActionsOfCodesTheViewKindDoesNotServeAreNotOffered) {
+    struct tPripad {
+        const char* Akce;
+        uint8_t Druh;
+        bool Ocekavano;
+    };
+    const tPripad pripady[] = {
+        {"aTerenHromadnaZmenaVysky", kPudorys, false},  // a terrain tool in a plan
+        {"aTerenHromadnaZmenaVysky", kTeren, true},
+        {"aPrvekPrurezTerenemVTisku", kPudorys, false},  // a sheet's insertion in a plan
+        {"aPrvekPrurezTerenemVTisku", kRozvrzeni, true},
+        {"aDrevina", kRozvrzeni, false},               // a plan's insertion on a sheet
+        {"aDrevina", kPudorys, true},
+        {"aNastaveni3D", kPudorys, false},
+        {"aNastaveni3D", kAxonometrie, true},
+        {"aPrvekZavlahaPotrubi", kPudorys, true},
+    };
+    for (const tPripad& p : pripady)
+        EXPECT_EQ(Povoleno(StavOvladacich(Okno(p.Druh, 1)), p.Akce), p.Ocekavano) << p.Akce << " kind " << int(p.Druh);
+}

@@ -4,9 +4,10 @@
 // hand-made records of older files are read at each version gate into the
 // documented defaults and conversions (palette colours, wrap-mode byte,
 // arrow and background flags, 8-bit strings); stored counts never outgrow
-// the bytes left.
+// the bytes left; sizes that are not numbers read as the defaults.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "core/file_version.h"
@@ -386,6 +387,41 @@ TEST(AnnotationRecords, ScaleBarGates) {
         EXPECT_EQ(m->DvojitaCara, c.dvojita);
         EXPECT_EQ(m->VybarvitPrvnich10, c.vybarvit);
         EXPECT_EQ(m->PouzitMeritko, c.meritko);
+    }
+}
+
+TEST(AnnotationRecords, SizesThatAreNotNumbersTakeTheirDefaults) {
+    // A scale bar whose sizes are not numbers (or are beyond any plan) would
+    // freeze every redraw; the slope hatching's spacing would reach the
+    // division of its edge. They read as the defaults of a new element.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const double zle : {nan, std::numeric_limits<double>::infinity(), -1e300}) {
+        SCOPED_TRACE(zle);
+        tByteBuilder b = PlanElementHead(6280);
+        b.F64(zle);
+        StrAt(b, 6280, QStringLiteral("Mono"));
+        b.F64(zle).U8(1).F64(zle).U8(1).U8(0).F64(zle);
+        auto m = Cti<tMeritko>(6280, QByteArray(b));
+        const tMeritko novy;
+        EXPECT_EQ(m->Sirka, novy.Sirka);
+        EXPECT_EQ(m->VelikostPisma, novy.VelikostPisma);
+        EXPECT_EQ(m->NejmensiDilek, novy.NejmensiDilek);
+        EXPECT_EQ(m->PouzitMeritko, 0);
+
+        tSrafovaniSvahu vzor;
+        vzor.DlouheSrafyProcent = vzor.DlouheSrafyMaxDelka = vzor.KratkeSrafyProcent = zle;
+        vzor.KratkeSrafyMaxDelka = vzor.RozestupDlouhychSraf = zle;
+        tMemoryStream z;
+        vzor.Put(z);
+        tSrafovaniSvahu r;
+        z.SetPosition(0);
+        r.Get(z);
+        const tSrafovaniSvahu nova;
+        EXPECT_EQ(r.DlouheSrafyProcent, nova.DlouheSrafyProcent);
+        EXPECT_EQ(r.DlouheSrafyMaxDelka, nova.DlouheSrafyMaxDelka);
+        EXPECT_EQ(r.KratkeSrafyProcent, nova.KratkeSrafyProcent);
+        EXPECT_EQ(r.KratkeSrafyMaxDelka, nova.KratkeSrafyMaxDelka);
+        EXPECT_EQ(r.RozestupDlouhychSraf, nova.RozestupDlouhychSraf);
     }
 }
 

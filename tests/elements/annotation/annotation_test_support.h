@@ -12,8 +12,8 @@
 
 #include "core/code_pages.h"
 #include "document/element_types.h"
-#include "elements/annotation/annotation_elements.h"
 #include "elements/annotation/annotation_services.h"
+#include "elements/annotation/register_annotation_elements.h"
 #include "support/byte_builder.h"
 #include "support/fake_command_services.h"
 

@@ -26,9 +26,9 @@
 #include <numbers>
 
 #include "document/guide_lines.h"
-#include "elements/annotation/annotation_elements.h"
 #include "elements/annotation/drawn_circle.h"
 #include "elements/annotation/drawn_line.h"
+#include "elements/annotation/register_annotation_elements.h"
 #include "elements/built/paved_area.h"
 #include "elements/built/register_built_elements.h"
 #include "planview/drawing_services.h"

@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QTest>
 
+#include "core/program_cursors.h"
+#include "core/ui/program_icons.h"
 #include "planview/ui/view_window.h"
-#include "shell/program_cursors.h"
-#include "shell/ui/program_icons.h"
 #include "../view_fixture.h"
 
 namespace {

@@ -4,22 +4,27 @@
 // pressed stays under the mouse; the paint shows the background of the
 // window kind and the guide lines, with the tool's overlay over the scene; a
 // key press during the drawing job stops it, reaches the window only after
-// the run, and the next run completes; errors the elements report while
+// the run, and the next run completes; a message box opened in a slice of
+// the job gets its click at once (the click stops the run), while a tick
+// that touches the project waits for the end of the run; errors the elements report while
 // drawing are shown together in a notice that fades by itself, once the run
 // is over; a command whose operation the program lacks shows a fading
 // notice instead of a warning box; the scroll bars follow the view.
 #include <QApplication>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
 
+#include "core/ui/vanishing_notice.h"
 #include "document/guide_lines.h"
 #include "planview/drawing_services.h"
 #include "planview/interaction_handlers.h"
 #include "planview/ui/view_window.h"
-#include "shell/ui/vanishing_notice.h"
+#include "platform/sliced_jobs.h"
 #include <QLabel>
 #include "../view_fixture.h"
 #include "support/event_pump.h"
@@ -132,6 +137,51 @@ TEST_F(OknoPohledu, AKeyPressDuringTheDrawingJobStopsItAndTheJobStartsAgain) {
     EXPECT_EQ(V().PrekreslitOdCasti, tCastiObrazu::coPopredi);
     EXPECT_EQ(klavesy.stisky, 1);  // the key reached the window ...
     EXPECT_EQ(klavesy.behemKresleni, 0);  // ... after the run had stopped
+}
+
+TEST_F(OknoPohledu, AMessageBoxOpenedDuringADrawingSliceGetsItsClick) {
+    for (int i = 0; i < 40; ++i) Bod(i, 0);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !fForm->Uloha().Bezi() && !V().Dokreslit; }));
+    int vysledek = -1;
+    bool kliknutoBehemKresleni = false, hlidacZavrel = false;
+    int autosave = 0, autosaveBehemKresleni = 0;
+    const auto tik = WaitingForSlicedJobs([&] {
+        ++autosave;
+        if (fForm->Uloha().Bezi()) ++autosaveBehemKresleni;
+    });
+    // In a slice, something due (here a plain timer) shows a modal box, and
+    // a tick that touches the project falls due too.
+    auto ukazBox = [&] {
+        tik();
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Florvane"),
+                        QStringLiteral("Automatické uložení selhalo."), QMessageBox::Yes | QMessageBox::No,
+                        fForm.get());
+        QTimer::singleShot(0, &box, [&] {
+            kliknutoBehemKresleni = fForm->Uloha().Bezi();
+            QTest::mouseClick(box.button(QMessageBox::Yes), Qt::LeftButton);
+        });
+        QTimer::singleShot(5000, &box, [&] {  // so that a deaf box fails the test instead of hanging it
+            hlidacZavrel = true;
+            box.done(QMessageBox::Cancel);
+        });
+        vysledek = box.exec();
+    };
+    tPreruseniKresleni& p = fForm->Uloha().Preruseni();
+    p.DelkaDavkyMs = 0;
+    int odevzdani = 0;
+    p.Odevzdej = [&] {
+        if (++odevzdani == 1) QTimer::singleShot(0, fForm.get(), ukazBox);
+        QCoreApplication::processEvents();
+    };
+    const int preruseni = fForm->Uloha().PocetPreruseni();
+    V().Prekresli();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return vysledek != -1 && !fForm->Uloha().Bezi() && !V().Dokreslit; }));
+    EXPECT_FALSE(hlidacZavrel);
+    EXPECT_EQ(vysledek, QMessageBox::Yes);                      // the click reached the box ...
+    EXPECT_TRUE(kliknutoBehemKresleni);                         // ... while the run was still on
+    EXPECT_EQ(fForm->Uloha().PocetPreruseni(), preruseni + 1);  // the click stopped the run; it ran again
+    ASSERT_TRUE(ProcessEventsUntil([&] { return autosave == 1; }));
+    EXPECT_EQ(autosaveBehemKresleni, 0);  // the tick waited for the end of the run
 }
 
 TEST_F(OknoPohledu, DrawingErrorsAreShownInANoticeOnceTheRunIsOver) {

@@ -1,0 +1,324 @@
+#include "dxf/dxf_blocks.h"
+
+#include <numbers>
+
+#include "dxf/dxf_cache.h"
+#include "dxf/dxf_document.h"
+#include "dxf/dxf_lines.h"
+#include "dxf/dxf_tables.h"
+#include "dxf/group_codes.h"
+
+namespace {
+
+/// Marks a block active for the time of one nested use.
+class tAktivniBlok {
+public:
+    explicit tAktivniBlok(tDxfBlock* b) : fB(b) { ++fB->fAktivni; }
+    ~tAktivniBlok() { --fB->fAktivni; }
+    tAktivniBlok(const tAktivniBlok&) = delete;
+    tAktivniBlok& operator=(const tAktivniBlok&) = delete;
+
+private:
+    tDxfBlock* fB;
+};
+
+}  // namespace
+
+// ---- block ----
+
+tDxfBlock::tDxfBlock(tDxfObject* aParent, tDxf* aRootDxf) : tDxfObject(aParent, aRootDxf) {
+    if (aRootDxf) HandleEndBlk = aRootDxf->NewHandle();
+}
+
+tDxfBlock::~tDxfBlock() = default;
+
+void tDxfBlock::ProcessValue(tDxfReader& r) {
+    const int c = r.GroupCode();
+    switch (c) {
+        case 0: {
+            if (r.ValueIs("ENDBLK")) return;
+            std::unique_ptr<tDxfEntity> e = r.CreateEntity(&Entities);
+            if (e) {
+                try {
+                    r.ReadWholeObject(*e);
+                    Entities.Add(std::move(e));
+                } catch (const std::exception&) {
+                }
+                return;
+            }
+            // an entity without a class: skipped up to its next group 0
+            do {
+                r.ReadNextValue();
+            } while (r.GroupCode() != 0 && !r.Eof());
+            if (r.GroupCode() == 0) r.Back();
+            return;
+        }
+        case 1: XRef = r.ValueAsString(); return;
+        case 2:
+        case 3: Name = r.ValueAsString(); return;
+        default:
+            if (!DxfSetCoordinate(Base, c, 10, r.ValueAsDouble())) tDxfObject::ProcessValue(r);
+    }
+}
+
+void tDxfBlock::Save(tDxfWriter& w) {
+    w.WriteString(0, QStringLiteral("BLOCK"));
+    tDxfObject::Save(w);
+    w.TryWriteSubclassMarker("AcDbEntity");
+    w.WriteInteger(8, 0);
+    w.TryWriteSubclassMarker("AcDbBlockBegin");
+    w.WriteString(2, Name);
+    w.WriteInteger(70, 0);
+    DxfWritePoint(w, 10, Base);
+    w.WriteString(3, Name);
+    w.WriteString(0, QStringLiteral("ENDBLK"));
+    if (HandleEndBlk != 0) w.TryWriteHandle(5, HandleEndBlk);
+    if (Parent) w.TryWriteHandle(330, Parent->Handle);
+    w.TryWriteSubclassMarker("AcDbEntity");
+    w.WriteInteger(8, 0);
+    w.TryWriteSubclassMarker("AcDbBlockEnd");
+}
+
+void tDxfBlock::MarkUsedBlocks() {
+    if (IsUsed) Entities.MarkUsedBlocks();
+}
+
+void tDxfBlock::InternalRead(tDxfInternalReader& r) {
+    Name = r.ReadString();
+    Base = r.ReadVector();
+    Entities.InternalRead(r);
+}
+
+void tDxfBlock::InternalWrite(tDxfInternalWriter& w) {
+    w.WriteString(Name);
+    w.WriteVector(Base);
+    Entities.InternalWrite(w);
+}
+
+tDxfEntities& tDxfBlock::GetEntitiesSorted() {
+    if (!fEntitiesSorted && RootDxf && RootDxf->SortEntsTableInUse) {
+        try {
+            auto l = std::make_unique<tDxfEntities>(nullptr, nullptr, false);
+            l->CopyFrom(Entities);
+            l->Sort(&RootDxf->SortEntsTable);
+            fEntitiesSorted = std::move(l);
+        } catch (const std::exception&) {
+        }
+    }
+    return fEntitiesSorted ? *fEntitiesSorted : Entities;
+}
+
+void tDxfBlock::GetLimits(tDxfLimits* L, const tDxfMatrix& M) {
+    for (tDxfEntity* e : Entities.Items()) e->GetLimits(L, M);
+}
+
+// ---- block list ----
+
+void tDxfBlocks::Save(tDxfWriter& w) {
+    for (auto& b : fList) b->Save(w);
+}
+
+void tDxfBlocks::ConnectBlocks(tDxfBlocks& aBlocks) {
+    for (auto& b : fList) b->ConnectBlocks(aBlocks);
+    // A depth-first walk over the references of each block; a reference to a
+    // block already on the walk's path would make the block contain itself.
+    fOdmitnuto = 0;
+    std::vector<int8_t> stav(fList.size(), 0);  // 0 not seen, 1 on the path, 2 done
+    std::vector<std::pair<tDxfBlock*, size_t>> cesta;
+    auto index = [this](const tDxfBlock* b) -> int {
+        for (size_t i = 0; i < fList.size(); ++i)
+            if (fList[i].get() == b) return int(i);
+        return -1;
+    };
+    for (size_t start = 0; start < fList.size(); ++start) {
+        if (stav[start]) continue;
+        cesta.push_back({fList[start].get(), 0});
+        stav[start] = 1;
+        while (!cesta.empty()) {
+            auto& [blok, pozice] = cesta.back();
+            const auto& entity = blok->Entities.Items();
+            if (pozice >= entity.size()) {
+                stav[size_t(index(blok))] = 2;
+                cesta.pop_back();
+                continue;
+            }
+            auto* ins = dynamic_cast<tDxfInsert*>(entity[pozice++]);
+            if (!ins || !ins->Block) continue;
+            const int i = index(ins->Block);
+            if (i < 0) continue;
+            if (stav[size_t(i)] == 1) {
+                ins->Block = nullptr;  // refused: the block would insert itself
+                ++fOdmitnuto;
+            } else if (stav[size_t(i)] == 0) {
+                stav[size_t(i)] = 1;
+                cesta.push_back({ins->Block, 0});
+            }
+        }
+    }
+}
+
+void tDxfBlocks::RemoveUnusedBlocks() {
+    for (size_t i = fList.size(); i-- > 0;)
+        if (!fList[i]->IsUsed) fList.erase(fList.begin() + std::ptrdiff_t(i));
+}
+
+void tDxfBlocks::ClearIsUsedFlag() {
+    for (auto& b : fList) b->IsUsed = false;
+}
+
+void tDxfBlocks::InternalRead(tDxfInternalReader& r) {
+    Clear();
+    const int32_t n = r.ReadCount(14);
+    for (int32_t i = 0; i < n; ++i) {
+        auto b = std::make_unique<tDxfBlock>(this, r.fDxf);
+        b->InternalRead(r);
+        Add(std::move(b));
+    }
+}
+
+void tDxfBlocks::InternalWrite(tDxfInternalWriter& w) {
+    w.WriteInteger(Count());
+    for (auto& b : fList) b->InternalWrite(w);
+}
+
+int tDxfBlocks::GetBlockNr(const QString& aName) const {
+    for (size_t i = 0; i < fList.size(); ++i)
+        if (fList[i]->Name == aName) return int(i);
+    return -1;
+}
+
+void tDxfBlocks::CreateStandardBlocks() {
+    for (const char* n : {"*Paper_Space", "*Model_Space"}) {
+        auto b = std::make_unique<tDxfBlock>(this, RootDxf);
+        b->Name = QString::fromLatin1(n);
+        Add(std::move(b));
+    }
+}
+
+// ---- INSERT ----
+
+tDxfInsert::tDxfInsert(tDxfObject* aParent, tDxf* aRootDxf) : tDxfEntity(aParent, aRootDxf) {}
+tDxfInsert::~tDxfInsert() = default;
+
+void tDxfInsert::ProcessValue(tDxfReader& r) {
+    const int c = r.GroupCode();
+    switch (c) {
+        case 0: {
+            if (!r.ValueIs("ATTRIB")) return;
+            bool seqend = false;
+            for (;;) {
+                if (r.GroupCode() == 0 && r.ValueIs("ATTRIB")) {
+                    std::unique_ptr<tDxfEntity> a = r.CreateEntity(&Attributes);
+                    if (a) try {
+                            r.ReadWholeObject(*a);
+                            Attributes.Add(std::move(a));
+                        } catch (const std::exception&) {
+                        }
+                }
+                r.ReadNextValue();
+                if (r.Eof() && r.GroupCode() == 10000) break;
+                if (r.GroupCode() != 0) {
+                    if (r.Eof()) break;
+                    continue;
+                }
+                if (r.ValueIs("SEQEND")) {
+                    seqend = true;
+                    break;
+                }
+                if (!r.ValueIs("ATTRIB")) {
+                    // anything but an attribute ends the list (a file without SEQEND)
+                    return;
+                }
+            }
+            if (seqend) r.ReadNextValue();
+            return;
+        }
+        case 2: Name = r.ValueAsString(); return;
+        case 41: Scale.x = r.ValueAsDouble(); return;
+        case 42: Scale.y = r.ValueAsDouble(); return;
+        case 43: Scale.z = r.ValueAsDouble(); return;
+        case 50: Rotation = r.ValueAsDouble(); return;
+        default:
+            if (!DxfSetCoordinate(Point, c, 10, r.ValueAsDouble())) tDxfEntity::ProcessValue(r);
+    }
+}
+
+void tDxfInsert::ConnectBlocks(tDxfBlocks& aBlocks) {
+    const int i = aBlocks.GetBlockNr(Name);
+    Block = i >= 0 ? aBlocks.GetItem(i) : nullptr;
+}
+
+void tDxfInsert::MarkUsedBlocks() {
+    if (!Block || Block->IsUsed) return;
+    Block->IsUsed = true;
+    Block->MarkUsedBlocks();
+    Attributes.MarkUsedBlocks();
+}
+
+tDxfMatrix tDxfInsert::BlockMatrix(const tDxfMatrix& M) const {
+    tDxfMatrix r = DxfTranslationMatrix(-Block->Base.x, -Block->Base.y, -Block->Base.z);
+    r = DxfMultiplyMatrix(r, DxfScaleMatrix(Scale.x, Scale.y, Scale.z));
+    r = DxfMultiplyMatrix(r, DxfRotationZMatrix(Rotation * std::numbers::pi / 180));
+    r = DxfMultiplyMatrix(r, DxfTranslationMatrix(Point.x, Point.y, Point.z));
+    return DxfMultiplyMatrix(r, GetExtrudedMatrix(M, 0));
+}
+
+tDxfDisplayInfo tDxfInsert::InfoProBlok(const tDxfDisplayInfo* aInfo) const {
+    tDxfDisplayInfo i;
+    if (aInfo) i = *aInfo;
+    i.CurrentDxfInsert = this;
+    if (Layer && Layer->Name != QLatin1String("0")) i.Layer = Layer;
+    i.Color = DejSkutecnouBarvu(aInfo);
+    return i;
+}
+
+void tDxfInsert::GetLimits(tDxfLimits* L, const tDxfMatrix& M) {
+    if (!L || Elevation != 0 || !Block || Block->fAktivni) return;
+    tAktivniBlok a(Block);
+    Block->GetLimits(L, BlockMatrix(M));
+}
+
+void tDxfInsert::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) {
+    if (!Block || Block->fAktivni) return;
+    tAktivniBlok a(Block);
+    const tDxfMatrix B = BlockMatrix(M);
+    const tDxfDisplayInfo info = InfoProBlok(aInfo);
+    for (tDxfEntity* e : Block->GetEntitiesSorted().Items()) e->Zobraz(&info, B, Kde);
+    for (tDxfEntity* e : Attributes.Items()) e->Zobraz(&info, M, Kde);
+}
+
+void tDxfInsert::Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) {
+    if (!Block || Block->fAktivni) return;
+    tAktivniBlok a(Block);
+    const tDxfMatrix B = BlockMatrix(M);
+    const tDxfDisplayInfo info = InfoProBlok(aInfo);
+    for (tDxfEntity* e : Block->Entities.Items()) e->Zobraz_GL(&info, Kde, B);
+}
+
+void tDxfInsert::ZapocitejDoHladiny() {
+    tDxfEntity::ZapocitejDoHladiny();
+    if (!Block || Block->fAktivni) return;
+    tAktivniBlok a(Block);
+    Block->Entities.SpocitejEntityVHladinach();
+}
+
+void tDxfInsert::InternalRead(tDxfInternalReader& r) {
+    tDxfEntity::InternalRead(r);
+    Name = r.ReadString();
+    const uint8_t f = r.ReadByte();
+    Point = r.ReadVector();
+    if (f & 1) Scale = r.ReadVector();
+    Rotation = r.ReadNumber();
+    Attributes.InternalRead(r);
+}
+
+void tDxfInsert::InternalWrite(tDxfInternalWriter& w) {
+    tDxfEntity::InternalWrite(w);
+    w.WriteString(Name);
+    const bool meritko = !(Scale.x == 1 && Scale.y == 1 && Scale.z == 1);
+    w.WriteByte(meritko ? 1 : 0);
+    w.WriteVector(Point);
+    if (meritko) w.WriteVector(Scale);
+    w.WriteNumber(Rotation);
+    Attributes.InternalWrite(w);
+}

@@ -1,0 +1,101 @@
+#pragma once
+// Blocks of the BLOCKS section and the INSERT entities that place them.
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "dxf/dxf_entity.h"
+
+/// A named group of entities.
+class tDxfBlock : public tDxfObject {
+public:
+    tDxfBlock(tDxfObject* aParent, tDxf* aRootDxf);
+    ~tDxfBlock() override;
+    QString Name;
+    tDxfVector Base;
+    tDxfEntities Entities{this, RootDxf, true};
+    QString XRef;
+    bool IsUsed = false;
+    uint64_t HandleEndBlk = 0;
+
+    /// Every pair of the BLOCK record and its content.
+    void ProcessValue(tDxfReader& r) override;
+    /// The empty block frame (the entities are not written).
+    void Save(tDxfWriter& w) override;
+    void ConnectBlocks(tDxfBlocks& aBlocks) override { Entities.ConnectBlocks(aBlocks); }
+    virtual void MarkUsedBlocks();
+    virtual void InternalRead(tDxfInternalReader& r);
+    virtual void InternalWrite(tDxfInternalWriter& w);
+    /// The entities in draw order.
+    tDxfEntities& GetEntitiesSorted();
+    void GetLimits(tDxfLimits* L, const tDxfMatrix& M);
+
+    /// Set while the block is drawn, measured or counted: a reference back
+    /// into it is refused.
+    int fAktivni = 0;
+
+private:
+    std::unique_ptr<tDxfEntities> fEntitiesSorted;
+};
+
+/// The block list; owns the blocks.
+class tDxfBlocks : public tDxfObject {
+public:
+    using tDxfObject::tDxfObject;
+    void Save(tDxfWriter& w) override;
+    /// Connects every block's references, then breaks every reference that
+    /// would make a block contain itself.
+    void ConnectBlocks(tDxfBlocks& aBlocks) override;
+    virtual void RemoveUnusedBlocks();
+    virtual void ClearIsUsedFlag();
+    virtual void InternalRead(tDxfInternalReader& r);
+    virtual void InternalWrite(tDxfInternalWriter& w);
+    void Add(std::unique_ptr<tDxfBlock> b) { fList.push_back(std::move(b)); }
+    void Clear() { fList.clear(); }
+    int Count() const { return int(fList.size()); }
+    tDxfBlock* GetItem(int i) const { return fList.at(size_t(i)).get(); }
+    /// Exact name; -1 none.
+    int GetBlockNr(const QString& aName) const;
+    void CreateStandardBlocks();
+    /// References found inside their own block chain and cut off by the last connection.
+    int RefusedReferences() const { return fOdmitnuto; }
+
+private:
+    std::vector<std::unique_ptr<tDxfBlock>> fList;
+    int fOdmitnuto = 0;
+};
+
+/// INSERT: one placement of a block with its attributes. Read, cached and
+/// drawn, never written.
+class tDxfInsert : public tDxfEntity {
+public:
+    tDxfInsert(tDxfObject* aParent, tDxf* aRootDxf);
+    ~tDxfInsert() override;
+    QString Name;
+    tDxfVector Point;
+    tDxfVector Scale{1, 1, 1};
+    double Rotation = 0;
+    /// Not owned.
+    tDxfBlock* Block = nullptr;
+    tDxfEntities Attributes{this, RootDxf, true};
+
+    void ProcessValue(tDxfReader& r) override;
+    void Save(tDxfWriter& w) override {}
+    void ConnectBlocks(tDxfBlocks& aBlocks) override;
+    int32_t GetInternalEntityType() const override { return dxfInsert; }
+    void MarkUsedBlocks() override;
+    void GetLimits(tDxfLimits* L, const tDxfMatrix& M) override;
+    bool IsVisible2D(const tDxfDisplayInfo*) const override { return true; }
+    bool IsVisible3D(const tDxfDisplayInfo*) const override { return true; }
+    void Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) override;
+    void Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) override;
+    void InternalRead(tDxfInternalReader& r) override;
+    void InternalWrite(tDxfInternalWriter& w) override;
+    void ZapocitejDoHladiny() override;
+
+    /// Block coordinates to output coordinates.
+    tDxfMatrix BlockMatrix(const tDxfMatrix& M) const;
+
+private:
+    tDxfDisplayInfo InfoProBlok(const tDxfDisplayInfo* aInfo) const;
+};

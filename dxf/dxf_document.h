@@ -1,0 +1,131 @@
+#pragma once
+// One DXF drawing in memory: header, tables, blocks, model and paper space,
+// draw order and dictionaries; read from ASCII or binary DXF or from the
+// cache, written as ASCII DXF, drawn in the plan and in 3D.
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "document/attached_dxf_list.h"
+#include "dxf/dxf_blocks.h"
+#include "dxf/dxf_draw_order.h"
+#include "dxf/dxf_entity.h"
+#include "dxf/dxf_extents.h"
+#include "dxf/dxf_tables.h"
+#include "dxf/group_codes.h"
+
+class tPlatno;
+class tPreruseniKresleni;
+
+/// "$ACADVER" text and readable name of a version.
+QString DxfAcadVer(tDxfVersion v);
+QString DxfAcadName(tDxfVersion v);
+
+/// The HEADER section: the version and the angle settings.
+class tDxfHeader : public tDxfObject {
+public:
+    using tDxfObject::tDxfObject;
+    const QString& AcadVer() const { return fAcadVer; }
+    /// Stores the text and derives the version, its name and the encoding.
+    void SetAcadVer(const QString& aText);
+    const QString& AcadName() const { return fAcadName; }
+    tDxfVersion DxfVersion() const { return fDxfVersion; }
+    void SetDxfVersion(tDxfVersion v);
+    /// Text in the file is UTF-8 (2007 and later).
+    bool UseUtf8() const { return fUseUtf8; }
+    double AngBase = 0;
+    int16_t AngDir = 0;
+
+    /// $ACADVER, $ANGDIR, $ANGBASE.
+    void ProcessValue(tDxfReader& r) override;
+    /// The whole HEADER section.
+    void Save(tDxfWriter& w) override;
+
+private:
+    QString fAcadVer, fAcadName;
+    tDxfVersion fDxfVersion = tDxfVersion::DxfR09;
+    bool fUseUtf8 = false;
+};
+
+/// A DXF drawing.
+class tDxf : public tDxfObject, public tDxfZaznam {
+public:
+    tDxf();
+    ~tDxf() override;
+
+    bool Loaded() const { return fLoaded; }
+    bool ErrorLoading() const { return fErrorLoading; }
+
+    /// The next handle to give out.
+    uint64_t NewHandle() { return fHandSeed++; }
+    uint64_t HandSeed() const { return fHandSeed; }
+    /// A handle read from a file: later handles are given out past it.
+    void HandleUsed(uint64_t h) {
+        if (h >= fHandSeed) fHandSeed = h + 1;
+    }
+
+private:
+    uint64_t fHandSeed = 1024;
+    bool fLoaded = false;
+    bool fErrorLoading = false;
+    std::unique_ptr<tDxfEntities> fEntitiesSorted;
+
+public:
+    tDxfHeader Header{nullptr, this};
+    tDxfDimStyles DimStyles{this, this};
+    tDxfLayers Layers{this, this};
+    tDxfStyles Styles{this, this};
+    tDxfLTypes LTypes{this, this};
+    tDxfEmptyTable Views{this, this, "VIEW"};
+    tDxfEmptyTable Ucss{this, this, "UCS"};
+    tDxfBlockRecords BlockRecords{this, this};
+    tDxfVPorts VPorts{this, this};
+    tDxfAppIds AppIds{this, this};
+    tDxfBlocks Blocks{this, this};
+    tDxfEntities Entities{this, this, true};
+    tDxfSortEntsTable SortEntsTable{this, this};
+    bool SortEntsTableInUse = false;
+    tDxfEntities PaperSpace{this, this, true};
+    tDxfDictionaries Dictionaries{this, this};
+
+    /// Empties everything read; header, handle counter and display settings stay.
+    void Clear();
+    /// The standard table entries and blocks a written drawing needs.
+    void CreateStandardValues();
+    void SetViewportsOrigin(double OriginX, double OriginY);
+    /// Reads an ASCII or binary DXF file. aNeznameEntity receives the entity
+    /// names met and skipped.
+    void LoadFromFile(const QString& aFile, QStringList* aNeznameEntity, bool ObnovitViditelnostVrstev);
+    /// Reads from bytes the caller keeps (no file).
+    void LoadFromMemory(const char* aData, int64_t aSize, QStringList* aNeznameEntity = nullptr);
+    /// Loads the file of pFile once.
+    void NeedLoadedFile();
+    /// Writes an ASCII DXF of the version.
+    void SaveToFile(const QString& aFile, tDxfVersion aDxfVersion);
+    /// The same into memory.
+    QByteArray SaveToBytes(tDxfVersion aDxfVersion);
+    void MarkUsedBlocks();
+    void RemoveUnusedBlocks();
+    /// Placement of the drawing in the plan.
+    tDxfMatrix CreateMatrix() const;
+    void GetLimits(tDxfLimitsWithSum& Limits);
+    void GetLimitsWithSum(tDxfLimitsWithSum& Limits);
+    /// Draws model space in the plan; a pending user input stops it.
+    void Zobraz(tPlatno& Kde, double ax, double ay, double au, tPreruseniKresleni* HandlePreruseni, bool& Prerusil);
+    /// Draws model space with OpenGL.
+    void Zobraz_GL(tPlatno& Kde, tPreruseniKresleni* HandlePreruseni, bool& Prerusil);
+    /// Model space in the order of the sort table.
+    tDxfEntities& EntitiesSorted();
+    /// The cache: read a file, write a file, and their records.
+    void InternalLoadFromFile(const QString& aFileName);
+    void InternalSaveToFile(const QString& aFileName, bool aCached = true);
+    void InternalRead(tDxfInternalReader& r);
+    void InternalWrite(tDxfInternalWriter& w);
+
+    QString GetVisibilityString() const override;
+
+private:
+    void NactiSekce(tDxfReader& r);
+    void PoNacteni(tDxfReader* r, QStringList* aNeznameEntity);
+    void Nacti(tDxfReader& r, QStringList* aNeznameEntity, bool ObnovitViditelnostVrstev);
+};

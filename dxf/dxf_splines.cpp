@@ -1,0 +1,209 @@
+#include "dxf/dxf_splines.h"
+
+#include <algorithm>
+
+#include "canvas/drawing_target.h"
+#include "canvas/point_buffers.h"
+#include "canvas/uni_canvas.h"
+#include "dxf/dxf_cache.h"
+#include "dxf/dxf_gl.h"
+#include "dxf/dxf_lines.h"
+#include "dxf/dxf_polylines.h"
+#include "dxf/group_codes.h"
+
+namespace {
+
+/// A count read from the file, bounded by what the rest of the file can hold.
+int32_t OmezenyPocet(tDxfReader& r) { return int32_t(std::clamp<int64_t>(r.ValueAsInteger(), 0, r.Remaining() / 4 + 1)); }
+
+}  // namespace
+
+void tDxfSpline::ProcessValue(tDxfReader& r) {
+    const int c = r.GroupCode();
+    switch (c) {
+        case 70: Flags = uint8_t(r.ValueAsInteger()); return;
+        case 71: Degree = int16_t(r.ValueAsInteger()); return;
+        case 72:
+            NumberOfKnots = OmezenyPocet(r);
+            KnotValues.assign(size_t(NumberOfKnots), 0);
+            AktKnot = -1;
+            return;
+        case 73:
+            NumberOfControlPoints = OmezenyPocet(r);
+            ControlPoints.assign(size_t(NumberOfControlPoints), {});
+            Weights.assign(size_t(NumberOfControlPoints), 1);
+            AktControl = AktWeight = -1;
+            return;
+        case 74:
+            NumberOfFitPoints = OmezenyPocet(r);
+            FitPoints.assign(size_t(NumberOfFitPoints), {});
+            AktFit = -1;
+            return;
+        case 40:
+            if (++AktKnot < int32_t(KnotValues.size())) KnotValues[size_t(AktKnot)] = r.ValueAsDouble();
+            return;
+        case 41:
+            if (++AktWeight < int32_t(Weights.size())) Weights[size_t(AktWeight)] = r.ValueAsDouble();
+            return;
+        case 10:
+            if (++AktControl < int32_t(ControlPoints.size())) ControlPoints[size_t(AktControl)].x = r.ValueAsDouble();
+            return;
+        case 20:
+        case 30:
+            if (AktControl >= 0 && AktControl < int32_t(ControlPoints.size()))
+                (c == 20 ? ControlPoints[size_t(AktControl)].y : ControlPoints[size_t(AktControl)].z) = r.ValueAsDouble();
+            return;
+        case 11:
+            if (++AktFit < int32_t(FitPoints.size())) FitPoints[size_t(AktFit)].x = r.ValueAsDouble();
+            return;
+        case 21:
+        case 31:
+            if (AktFit >= 0 && AktFit < int32_t(FitPoints.size()))
+                (c == 21 ? FitPoints[size_t(AktFit)].y : FitPoints[size_t(AktFit)].z) = r.ValueAsDouble();
+            return;
+        case 42: KnotTolerance = r.ValueAsDouble(); return;
+        case 43: ControlPointTolerance = r.ValueAsDouble(); return;
+        case 44: FitTolerance = r.ValueAsDouble(); return;
+        default:
+            if (DxfSetCoordinate(StartTangent, c, 12, r.ValueAsDouble()) ||
+                DxfSetCoordinate(EndTangent, c, 13, r.ValueAsDouble()))
+                return;
+            tDxfEntity::ProcessValue(r);
+    }
+}
+
+void tDxfSpline::Save(tDxfWriter& w) {
+    if (w.DxfVersion() <= tDxfVersion::DxfR12) {
+        // these versions have no spline: the curve as a polyline (its fit points when it has no curve)
+        std::vector<tDxfVector> body = Evaluate(tDxfMatrix{});
+        if (body.empty()) body = FitPoints;
+        if (body.size() < 2) return;
+        tDxfPolyLine p(Parent, w.Dxf);
+        p.Layer = Layer;
+        p.Color = Color;
+        for (const auto& b : body) {
+            auto v = std::make_unique<tDxfVertex>(&p, w.Dxf);
+            v->Layer = Layer;
+            v->Point = b;
+            p.Vertices.Add(std::move(v));
+        }
+        p.Save(w);
+        return;
+    }
+    SaveCommon(w, "SPLINE");
+    w.TryWriteSubclassMarker("AcDbSpline");
+    w.WriteInteger(70, Flags);
+    w.WriteInteger(71, Degree);
+    w.WriteInteger(72, NumberOfKnots);
+    w.WriteInteger(73, NumberOfControlPoints);
+    w.WriteInteger(74, NumberOfFitPoints);
+    w.WriteDouble(42, KnotTolerance);
+    w.WriteDouble(43, ControlPointTolerance);
+    w.WriteDouble(44, FitTolerance);
+    DxfWritePoint(w, 12, StartTangent);
+    DxfWritePoint(w, 13, EndTangent);
+    for (double k : KnotValues) w.WriteDouble(40, k);
+    if (std::any_of(Weights.begin(), Weights.end(), [](double v) { return v != 1; }))
+        for (double v : Weights) w.WriteDouble(41, v);
+    for (const auto& p : ControlPoints) DxfWritePoint(w, 10, p);
+    for (const auto& p : FitPoints) DxfWritePoint(w, 11, p);
+}
+
+void tDxfSpline::GetLimits(tDxfLimits* L, const tDxfMatrix& M) {
+    if (!L || Elevation != 0) return;
+    for (const auto& p : ControlPoints) L->PridejSouradnice(p, &M);
+}
+
+std::vector<tDxfVector> DxfEvaluateNurbs(int32_t aDegree, const tDxfVectorArray& aControlPoints,
+                                         const tDxfNumberArray& aKnots, const tDxfNumberArray& aWeights) {
+    std::vector<tDxfVector> r;
+    const int32_t n = int32_t(aControlPoints.size());
+    if (n < 1) return r;
+    tNurbs nurbs(aDegree, n);
+    for (int32_t i = 0; i < n; ++i) nurbs.SetControlPoint(i, aControlPoints[size_t(i)].x, aControlPoints[size_t(i)].y,
+                                                          aControlPoints[size_t(i)].z);
+    for (int32_t i = 0; i < int32_t(aKnots.size()); ++i) nurbs.SetKnot(i, aKnots[size_t(i)]);
+    for (int32_t i = 0; i < n && i < int32_t(aWeights.size()); ++i) nurbs.SetWeight(i, aWeights[size_t(i)]);
+    tmglDynAxyz_D& b = ScratchMglDynAxyz();
+    b.Vymaz();
+    const bool negovat = b.NegovatY;
+    b.NegovatY = false;
+    nurbs.ZobrazDynAxyz(b);
+    b.NegovatY = negovat;
+    r.reserve(size_t(b.PocetBodu()));
+    for (int32_t i = 0; i < b.PocetBodu(); ++i) r.push_back({b.Body()[i].X, b.Body()[i].Y, b.Body()[i].Z});
+    b.Vymaz();
+    return r;
+}
+
+std::vector<tDxfVector> tDxfSpline::Evaluate(const tDxfMatrix& M) const {
+    std::vector<tDxfVector> r = DxfEvaluateNurbs(Degree, ControlPoints, KnotValues, Weights);
+    for (auto& p : r) p = DxfTransformPoint(p, M);
+    if (r.size() < 2) r.clear();
+    return r;
+}
+
+void tDxfSpline::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) {
+    if (!IsVisible2D(aInfo)) return;
+    _BARVA(Kde, aInfo);
+    Kde.UniCanvas->Brush.SetStyle(tUniBrush::bsClear);
+    const std::vector<tDxfVector> body = Evaluate(M);
+    if (body.empty()) return;
+    std::vector<tVectorD2> b(body.size());
+    for (size_t i = 0; i < body.size(); ++i) b[i] = {body[i].x, body[i].y};
+    Kde.UniCanvas->PolyLine(b.data(), int32_t(b.size()));
+}
+
+void tDxfSpline::Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) {
+    if (!DxfGlLinePass(Kde) || !IsVisible3D(aInfo)) return;
+    const std::vector<tDxfVector> body = Evaluate(M);
+    if (body.empty()) return;
+    NastavBarvuGL(Kde);
+    glBegin(GL_LINE_STRIP);
+    for (const auto& p : body) DxfGlVertex(p);
+    glEnd();
+}
+
+void tDxfSpline::InternalRead(tDxfInternalReader& r) {
+    tDxfEntity::InternalRead(r);
+    Flags = r.ReadByte();
+    Degree = r.ReadSmallint();
+    NumberOfKnots = r.ReadInteger();
+    NumberOfControlPoints = r.ReadInteger();
+    NumberOfFitPoints = r.ReadInteger();
+    KnotTolerance = r.ReadNumber();
+    ControlPointTolerance = r.ReadNumber();
+    FitTolerance = r.ReadNumber();
+    StartTangent = r.ReadVector();
+    EndTangent = r.ReadVector();
+    KnotValues.resize(size_t(r.ReadCount(4)));
+    for (double& k : KnotValues) k = r.ReadNumber();
+    ControlPoints.resize(size_t(r.ReadCount(12)));
+    for (auto& p : ControlPoints) p = r.ReadVector();
+    FitPoints.resize(size_t(r.ReadCount(12)));
+    for (auto& p : FitPoints) p = r.ReadVector();
+    Weights.resize(size_t(r.ReadCount(4)));
+    for (double& v : Weights) v = r.ReadNumber();
+}
+
+void tDxfSpline::InternalWrite(tDxfInternalWriter& w) {
+    tDxfEntity::InternalWrite(w);
+    w.WriteByte(Flags);
+    w.WriteSmallint(Degree);
+    w.WriteInteger(NumberOfKnots);
+    w.WriteInteger(NumberOfControlPoints);
+    w.WriteInteger(NumberOfFitPoints);
+    w.WriteNumber(KnotTolerance);
+    w.WriteNumber(ControlPointTolerance);
+    w.WriteNumber(FitTolerance);
+    w.WriteVector(StartTangent);
+    w.WriteVector(EndTangent);
+    w.WriteInteger(int32_t(KnotValues.size()));
+    for (double k : KnotValues) w.WriteNumber(k);
+    w.WriteInteger(int32_t(ControlPoints.size()));
+    for (const auto& p : ControlPoints) w.WriteVector(p);
+    w.WriteInteger(int32_t(FitPoints.size()));
+    for (const auto& p : FitPoints) w.WriteVector(p);
+    w.WriteInteger(int32_t(Weights.size()));
+    for (double v : Weights) w.WriteNumber(v);
+}

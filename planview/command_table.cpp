@@ -1,0 +1,287 @@
+// The command table: one row per general, editing and terrain code with
+// the window kinds it serves, its operation and the enabled rule of the main
+// window's actions that send it.
+#include <algorithm>
+#include <iterator>
+
+#include "document/element_list.h"
+#include "document/project.h"
+#include "document/project_command_services.h"
+#include "planview/command_codes.h"
+#include "planview/handlers_3d.h"
+#include "planview/interaction_handlers.h"
+#include "planview/view.h"
+
+namespace {
+
+QString ZpravaTiskPudorysu() {
+    return QString::fromUtf8(
+               "Půdorys ani modelace terénu není možné tisknout přímo - nejprve musíte do půdorysu umístit prvek "
+               "\"Oblast pro tisk\", potom např. příkazem Rozvržení tisku, Nové rozvržení tisku vytvořit "
+               "rozvržení tisku a do něj přidat oblast tisku příkazem Rozvržení tisku, Přidat oblast tisku.") +
+           QStringLiteral("\r\r") + QString::fromUtf8("Podrobnější vysvětlení naleznete v nápovědě.");
+}
+
+bool Axon(const tPrikazVOkne& c) { return c.Okno.TypOkna() == tTypOkna::toAxonometrie; }
+
+void NeniKDispozici(tPrikazVOkne& c) { c.Okno.OperaceNeniKDispozici(c.Kod, NajdiPrikaz(c.Kod)->Operace); }
+
+/// Print goes to the layout's or the 3D view's own print; a plan or a terrain is not printed directly.
+void Tisk(tPrikazVOkne& c) {
+    const tTypOkna typ = c.Okno.TypOkna();
+    if (typ == tTypOkna::toRozvrzeniTisku) c.Okno.WmCommand(1033);
+    else if (typ == tTypOkna::toAxonometrie || typ == tTypOkna::toPerspektiva) c.Okno.WmCommand(1050);
+    else c.Okno.Ui->Varovani(ZpravaTiskPudorysu());
+}
+
+// Sorted by code. Left, right, horizontal centre, top, bottom, vertical
+// centre for 1185..1190; horizontal, vertical, inclined, circle for
+// 1135..1138; none, points, straight edges, arc edges for 1700..1703;
+// leader lengths of 1 to 6 metres for 1173..1178; automatic, left, centre,
+// right for 1206..1209. The argument of 1181 is the dial button's direction,
+// of 1182 the turn in degrees.
+const tPrikazTabulky kPrikazy[] = {
+    {1001, kVse, "ZmenVrstvy", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZmenVrstvy(c.O); }, kPovolitV},
+    {1002, kVse, "PrepocitejCislaRostlin", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrepocitejCislaRostlin(); d.AktualizovatSeznamRostlin(); d.PrekresliVsechny(); }, kPovolitV},
+    {1003, kVse, "ZvetsiMeritko", [](tPrikazVOkne& c) { c.Okno.ZvetsiMeritko(); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren | kAxonometrie},
+    {1004, kVse, "ZmensiMeritko", [](tPrikazVOkne& c) { c.Okno.ZmensiMeritko(); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren | kAxonometrie},
+    {1005, kVse, "ZmenRastr", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZmenRastr(); c.Okno.Ui->UkazStav(); }, kPovolitV},
+    {1006, kVse, "VytvorNoveOkno_Pudorys", [](tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno_Pudorys()) NeniKDispozici(c); }, nullptr, kPovolitV},
+    {1007, kVse, "VyberMeritko", [](tPrikazVOkne& c) { c.Okno.VyberMeritko(); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren | kAxonometrie},
+    {1008, kVse, "EDIT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.EDIT(c.O); }, kPovolitS},
+    {1009, kVse, "Maximalizuj", [](tPrikazVOkne& c) { c.Okno.Ui->Maximalizuj(); }, nullptr, 0},
+    {1011, kVse, "ZrusPrvky", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZrusPrvky(c.O, &d.Vyber); }, kPovolitS | kPudorys | kRozvrzeni | kTeren},
+    {1012, kVse, "ZmenNastaveni", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZmenNastaveni(int(c.Kod), c.O); c.Okno.Ui->UkazStav(); }, kPovolitV},
+    {1013, kVse, "ScrollBy", [](tPrikazVOkne& c) { c.Okno.ScrollBy(-1, 0, 1); }, nullptr, 0},
+    {1014, kVse, "ScrollBy", [](tPrikazVOkne& c) { c.Okno.ScrollBy(1, 0, 1); }, nullptr, 0},
+    {1015, kVse, "ScrollBy", [](tPrikazVOkne& c) { c.Okno.ScrollBy(0, -1, 1); }, nullptr, 0},
+    {1016, kVse, "ScrollBy", [](tPrikazVOkne& c) { c.Okno.ScrollBy(0, 1, 1); }, nullptr, 0},
+    {1017, kVse, "ZmenBarvyCary", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.ZmenBarvyCary(); }, kPovolitV},
+    {1018, kVse, "EditBarvaCara", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.EditBarvaCara(c.O); }, kPovolitS},
+    {1019, kVse, "ZmenSadHodnoty", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.ZmenSadHodnoty(); }, kPovolitV},
+    {1020, kVse, "Uloz", [](tPrikazVOkne& c) { c.Okno.Projekt->Uloz(false); }, nullptr, kPovolitV},
+    {1021, kVse, "Uloz", [](tPrikazVOkne& c) { c.Okno.Projekt->Uloz(true); }, nullptr, kPovolitV},
+    {1022, kVse, "Zavri", [](tPrikazVOkne& c) { c.Okno.Projekt->Zavri(); }, nullptr, 0},
+    {1023, k2D, "CopyToClipboard", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.CopyToClipboard(); }, kPovolitS | kPudorys | kRozvrzeni | kTeren},
+    {1024, k2D, "CutToClipboard", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CutToClipboard(c.O); }, kPovolitS | kPudorys | kRozvrzeni | kTeren},
+    {1025, k2D, "PasteFromClipboard", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PasteFromClipboard(c.O); }, kPovolitZvlastni},
+    {1026, kVse, "ZmenVelikostOkna", [](tPrikazVOkne& c) { c.Okno.Ui->ZmenVelikostOkna(); }, nullptr, 0},
+    {1027, kVse, "Deselect", [](tPrikazVOkne& c) { c.Okno.Projekt->Deselect(&c.Okno); }, nullptr, kPovolitS | kPudorys | kRozvrzeni | kTeren},
+    {1028, kVse, "NastavCislovani", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.NastavCislovani(); }, kPovolitV},
+    {1029, kVse, "PrepocitejCislaRostlin", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrepocitejCislaRostlin(); d.AktualizovatSeznamRostlin(); d.PrekresliVsechny(); }, kPovolitV},
+    {1030, kVse, "ZmenNastaveni", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZmenNastaveni(int(c.Kod), c.O); c.Okno.Ui->UkazStav(); }, 0},
+    {1031, kVse, "VytvorNoveOkno_RT", nullptr, nullptr, kPovolitV},
+    {1032, kL, "Edit_RT", nullptr, nullptr, kPovolitV | kRozvrzeni},
+    {1033, kL, "Tisk_RT", nullptr, nullptr, 0},
+    {1034, kVse, "PRACE_RT", nullptr, nullptr, kPovolitV},
+    {1036, kVse, "Edit_Teren", nullptr, nullptr, 0},
+    {1038, kVse, "ZobrazLegendu", nullptr, nullptr, kPovolitV},
+    {1039, kVse, "EditVrstva", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.EditVrstva(c.O); }, kPovolitS},
+    {1041, k2D, "Duplikovat", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Duplikovat(c.O); }, kPovolitS | kPudorys | kRozvrzeni | kTeren},
+    {1042, kP | kT, "UkazPohled", nullptr, nullptr, 0},
+    {1043, kVse, "VytvorNoveOkno_Axon", nullptr, nullptr, kPovolitV},
+    {1044, kVse, "ZmenDatum", nullptr, nullptr, kPovolitV},
+    {1045, kVse, "ZmenDatum", nullptr, nullptr, kPovolitV},
+    {1046, kVse, "ZmenDatum", nullptr, nullptr, kPovolitV},
+    {1047, kVse, "ZmenDatum", nullptr, nullptr, kPovolitV},
+    {1048, kVse, "ZmenNastaveni", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZmenNastaveni(int(c.Kod), c.O); c.Okno.Ui->UkazStav(); }, 0},
+    {1049, kVse, "Tisk", &Tisk, nullptr, kPovolitV},
+    {1050, kA | kS, "Tisk_3D", nullptr, nullptr, 0},
+    {1051, kVse, "Zavri okno", [](tPrikazVOkne& c) { c.Okno.Ui->Zavri(); }, nullptr, 0},
+    {1052, kVse, "InfoOProjektu", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.InfoOProjektu(); }, kPovolitV},
+    {1053, kVse, "NastavStiny", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.NastavStiny(); }, kPovolitV},
+    {1054, kL, "RT_NASTAVZOBRAZENIPRVKU", nullptr, nullptr, kPovolitV | kRozvrzeni},
+    {1055, kL, "RT_NASTAVZOBRAZENIPRVKU", nullptr, nullptr, kPovolitV | kRozvrzeni},
+    {1056, kVse, "TEREN_NASTAVZOBRAZENIPRVKU", nullptr, nullptr, 0},
+    {1057, kVse, "TEREN_NASTAVZOBRAZENIPRVKU", nullptr, nullptr, 0},
+    {1058, kVse, "TEREN_NASTAVZOBRAZENIBODU", nullptr, nullptr, 0},
+    {1059, kVse, "TEREN_NASTAVZOBRAZENIBODU", nullptr, nullptr, 0},
+    {1060, kVse, "TEREN_NASTAVZOBRAZENIUSECEK", nullptr, nullptr, 0},
+    {1061, kVse, "TEREN_NASTAVZOBRAZENIUSECEK", nullptr, nullptr, 0},
+    {1062, kVse, "TEREN_NASTAVZOBRAZENIPRICEK", nullptr, nullptr, 0},
+    {1063, kVse, "TEREN_NASTAVZOBRAZENIPRICEK", nullptr, nullptr, 0},
+    {1064, kVse, "Select_Viditelne", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Select_Viditelne(c.O); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1065, kVse, "Select_PracovniVrstvu", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Select_PracovniVrstvu(c.O); }, kPovolitV | kPudorys | kRozvrzeni},
+    {1066, kVse, "TEREN_NASTAVZOBRAZENIPRECHODU", nullptr, nullptr, 0},
+    {1067, kVse, "TEREN_NASTAVZOBRAZENIPRECHODU", nullptr, nullptr, 0},
+    {1068, kVse, "TEREN_NASTAVZOBRAZENIMRIZKY", nullptr, nullptr, 0},
+    {1069, kVse, "TEREN_NASTAVZOBRAZENIMRIZKY", nullptr, nullptr, 0},
+    {1070, kVse, "TEREN_NASTAVZOBRAZENIVRSTEVNIC", nullptr, nullptr, 0},
+    {1071, kVse, "TEREN_NASTAVZOBRAZENIVRSTEVNIC", nullptr, nullptr, 0},
+    {1072, kP | kL, "NajitText", nullptr, nullptr, kPovolitV | kPudorys | kRozvrzeni},
+    {1073, kVse, "PrenestDoPopredi", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PrenestDoPopredi(c.O); }, kPovolitS},
+    {1074, kVse, "PrenestDoPozadi", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PrenestDoPozadi(c.O); }, kPovolitS},
+    {1075, kVse, "Undo", [](tPrikazVOkne& c) { c.Okno.Projekt->Undo(c.Okno); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1076, kVse, "Redo", [](tPrikazVOkne& c) { c.Okno.Projekt->Redo(c.Okno); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1077, kVse, "ZmenCas", nullptr, nullptr, kPovolitV},
+    {1078, kVse, "ZmenCas", nullptr, nullptr, kPovolitV},
+    {1079, kVse, "TEREN_NASTAVZOBRAZENITERENU", nullptr, nullptr, 0},
+    {1080, kVse, "TEREN_NASTAVZOBRAZENITERENU", nullptr, nullptr, 0},
+    {1081, kVse, "EditPodkladyDxf", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.EditPodkladyDxf(c.O); }, kPovolitV},
+    {1082, kT, "PropojVsechnyBody", nullptr, nullptr, 0},
+    {1083, kA | kS | kL, "ExportObrazku", nullptr, nullptr, kPovolitV | kRozvrzeni | kAxonometrie | kPerspektiva},
+    {1084, kVse, "tZmenaMeritka", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = Axon(c) ? &tZmenaMeritkaAxonometrie::Vytvor : &tZmenaMeritka::Vytvor; }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren | kAxonometrie},
+    {1085, k2D, "tMereniVzdalenosti", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = &tMereniVzdalenosti::Vytvor; }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1086, kVse, "tPosunVykresu", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = Axon(c) ? &tPosunVykresuAxonometrie::Vytvor : &tPosunVykresu::Vytvor; }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren | kAxonometrie},
+    {1087, kA, "tOtaceniAxonometrie", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = &tOtaceniAxonometrie::Vytvor; }, nullptr, kPovolitV | kAxonometrie},
+    {1088, kVse, "PodkladyProRozpocet", nullptr, nullptr, kPovolitV | kPudorys},
+    {1089, kVse, "EditUhel", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.EditUhel(c.O); }, kPovolitS},
+    {1090, kT, "ImportJtsk", nullptr, nullptr, kPovolitV | kTeren},
+    // The OpenGL information belongs to the 3D windows, which are not in the program yet.
+    {1091, kVse, "OpenGl_Info", nullptr, nullptr, 0},
+    {1092, kVse, "VytvorNoveOkno_Persp", nullptr, nullptr, kPovolitV},
+    {1093, kS, "tOtaceniPerspektiva", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = &tOtaceniPerspektiva::Vytvor; }, nullptr, kPovolitV | kPerspektiva},
+    {1095, kA | kS, "NastavAxonometrii", nullptr, nullptr, 0},
+    // A layout window inserts a saved view on its sheet instead.
+    {1096, kVse, "ZmenPohledy", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (c.Okno.JeRozvrzeni()) c.Okno.WmCommand(2038); else d.ZmenPohledy(c.O); }, 0},
+    {1097, kVse, "NastavOvladaciPrvky", [](tPrikazVOkne& c) { c.Okno.Ui->ObnovOvladaciPrvky(); }, nullptr, 0},
+    {1099, kVse, "ScrollBy", [](tPrikazVOkne& c) { c.Okno.ScrollBy(-1, 0, 10); }, nullptr, 0},
+    {1100, kVse, "ScrollBy", [](tPrikazVOkne& c) { c.Okno.ScrollBy(1, 0, 10); }, nullptr, 0},
+    {1101, kVse, "ScrollBy", [](tPrikazVOkne& c) { c.Okno.ScrollBy(0, -1, 10); }, nullptr, 0},
+    {1102, kVse, "ScrollBy", [](tPrikazVOkne& c) { c.Okno.ScrollBy(0, 1, 10); }, nullptr, 0},
+    {1103, kT, "ExportJtsk", nullptr, nullptr, kPovolitV | kTeren},
+    {1104, kL, "AKTUALIZUJNAHLEDY_RT", nullptr, nullptr, kPovolitV | kRozvrzeni},
+    {1105, kVse, "Export_Dxf", nullptr, nullptr, kPovolitV},
+    {1106, kVse, "NASTAVTEREN", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Deselect(c.O); d.NASTAVTEREN(c.O); }, kPovolitV},
+    {1107, kP, "ImportInventarizace", nullptr, nullptr, kPovolitV | kPudorys},
+    {1108, kVse, "InventarizaceZobraz", nullptr, nullptr, kPovolitV},
+    {1109, kVse, "RostlinyPrehled", nullptr, nullptr, kPovolitV},
+    {1110, kVse, "UkazVybranePrvky", [](tPrikazVOkne& c) { c.Okno.UkazVybranePrvky(); }, nullptr, kPovolitS | kPudorys | kRozvrzeni | kTeren},
+    {1111, kVse, "TEREN_NASTAVZOBRAZENIVYKOPU", nullptr, nullptr, 0},
+    {1112, kVse, "TEREN_NASTAVZOBRAZENIVYKOPU", nullptr, nullptr, 0},
+    {1113, kVse, "NastavStdZnacky", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.NastavStdZnacky(); }, kPovolitV},
+    {1114, kVse, "VrstvaVybrana", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.VrstvaVybrana(c.O, c.Okno.Ui->VybranaVrstva()); c.Okno.Ui->AktivujAFocus(); }, 0},
+    {1115, kVse, "Aktivuj", [](tPrikazVOkne& c) { c.Okno.Ui->AktivujAFocus(); }, nullptr, 0},
+    {1116, kT, "PomocneBodyNaPlatne", nullptr, nullptr, 0},
+    {1117, kT, "HromadnaZmenaVysky", nullptr, nullptr, 0},
+    {1118, k2D, "tObsluhaObdelnikovyVyber", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = &tObsluhaObdelnikovyVyber::Vytvor; }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1119, kL, "Prizpusob_RT", nullptr, nullptr, kPovolitV | kRozvrzeni},
+    {1120, kVse, "NastavOznaceniZavlah", nullptr, nullptr, kPovolitV},
+    {1121, kVse, "SeznamZavlah", nullptr, nullptr, kPovolitV},
+    {1122, kVse, "ZmenOchrannaPasma", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.ZmenOchrannaPasma(); }, kPovolitV},
+    {1123, kVse, "ZkontrolujVsechnyPrvky", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.ZkontrolujVsechnyPrvky(); }, kPovolitV},
+    {1124, kVse, "EditPodkladyWms", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.EditPodkladyWms(c.O); }, kPovolitV},
+    {1125, kVse, "NastavFormatSouradnic", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.NastavFormatSouradnic(c.O, tFormatSouradnic::souLokalni); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1126, kVse, "NastavFormatSouradnic", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.NastavFormatSouradnic(c.O, tFormatSouradnic::souJtsk); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1127, kVse, "NastavFormatSouradnic", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.NastavFormatSouradnic(c.O, tFormatSouradnic::souWgs84); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1128, kVse, "PosunRastr", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PosunRastr(c.O, true); }, kPovolitV | kPudorys | kTeren},
+    {1129, kVse, "PosunRastr", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PosunRastr(c.O, false); }, kPovolitV | kPudorys | kTeren},
+    {1130, kVse, "NastavFormatSouradnic", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.NastavFormatSouradnic(c.O, tFormatSouradnic::souUtm); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1131, kVse, "Select_StejneRostliny", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Select_StejneRostliny(c.O); }, kPovolitS | kPudorys | kRozvrzeni},
+    {1132, kVse, "PrvekRucneZadatCislo", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PrvekRucneZadatCislo(c.O); }, kPovolitS | kPudorys},
+    {1133, kL, "Tisk_RT", [](tPrikazVOkne& c) { c.Okno.WmCommand(1134); }, nullptr, kPovolitV | kRozvrzeni},
+    {1134, kL, "Tisk_RT", nullptr, nullptr, 0},
+    {1135, kVse, "PridejVodiciCaru", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PridejVodiciCaru(c.O, int(c.Kod - 1135)); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1136, kVse, "PridejVodiciCaru", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PridejVodiciCaru(c.O, int(c.Kod - 1135)); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1137, kVse, "PridejVodiciCaru", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PridejVodiciCaru(c.O, int(c.Kod - 1135)); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1138, kVse, "PridejVodiciCaru", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PridejVodiciCaru(c.O, int(c.Kod - 1135)); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1139, kVse, "OdstranVodiciCary", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.OdstranVodiciCary(c.O); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1140, kVse, "VodiciCaryPrepniPrichytavani", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.VodiciCaryPrepniPrichytavani(c.O); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1141, kT, "OtocCelyTeren", nullptr, nullptr, 0},
+    {1142, kT, "PosunCelyTeren", nullptr, nullptr, 0},
+    {1143, kVse, "Teren_NastavZobrazeniVyskyBodu", nullptr, nullptr, 0},
+    {1144, kVse, "Teren_NastavZobrazeniVyskyBodu", nullptr, nullptr, 0},
+    {1145, kVse, "Teren_NastavZobrazeniPoznamkyBodu", nullptr, nullptr, 0},
+    {1146, kVse, "Teren_NastavZobrazeniPoznamkyBodu", nullptr, nullptr, 0},
+    {1147, kVse, "PosunPrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PosunPrvku(c.O); }, kPovolitS},
+    {1148, kVse, "VynutTypAkce", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.VynutTypAkce(c.O, tTypAkce::aPresun); }, kPovolitS | kPudorys | kRozvrzeni},
+    {1149, kVse, "VynutTypAkce", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.VynutTypAkce(c.O, tTypAkce::aBodPresun); }, kPovolitS | kPudorys | kRozvrzeni},
+    {1150, kVse, "VynutTypAkce", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.VynutTypAkce(c.O, tTypAkce::aBodNovy); }, kPovolitS | kPudorys | kRozvrzeni},
+    {1151, kVse, "ZmenaVelikostiPrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZmenaVelikostiPrvku(c.O); }, kPovolitS},
+    {1152, kVse, "ImportovatPodkladyRuian", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ImportovatPodkladyRuian(c.O); }, 0},
+    {1153, kVse, "OtocVodiciCaru", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.OtocVodiciCaru(c.O); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1154, kVse, "PrichytavatVrcholPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrichytavatVrcholPrepni(); }, kPovolitV},
+    {1155, kVse, "PrichytavatObloukPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrichytavatObloukPrepni(); }, kPovolitV},
+    {1156, kVse, "PrichytavatBodVlozeniPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrichytavatBodVlozeniPrepni(); }, kPovolitV},
+    {1157, kVse, "PrichytavatCaruPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrichytavatCaruPrepni(); }, kPovolitV},
+    {1158, kVse, "OtoceniPrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.OtoceniPrvku(c.O); }, kPovolitS},
+    {1159, kVse, "ZobrazeniSrafovaniPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.ZobrazeniSrafovaniPrepni(); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1160, kVse, "ZobrazeniBezpecnostnichZonPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.ZobrazeniBezpecnostnichZonPrepni(); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1161, kVse, "KopirovatSouradniceHranicPrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.KopirovatSouradniceHranicPrvku(c.O); }, kPovolitS | kPudorys | kTeren},
+    {1162, kVse, "KopirovatSouradnicePrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.KopirovatSouradnicePrvku(c.O); }, kPovolitS | kPudorys | kTeren},
+    {1163, kL, "Export_Pdf1", nullptr, nullptr, kPovolitV | kRozvrzeni},
+    {1164, kVse, "EditPodkladyGis", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.EditPodkladyGis(c.O); }, kPovolitV},
+    {1165, kVse, "Export_Gis", nullptr, nullptr, kPovolitV},
+    {1167, kVse, "CislovaniVolbaVynesenaKota", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaVynesenaKota(c.O, false, false); }, kPovolitS | kPudorys},
+    {1168, kVse, "CislovaniVolbaVynesenaKota", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaVynesenaKota(c.O, true, false); }, kPovolitS | kPudorys},
+    {1169, kVse, "CislovaniVolbaPodtrzeni", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaPodtrzeni(c.O, true); }, kPovolitS | kPudorys},
+    {1170, kVse, "CislovaniVolbaPodtrzeni", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaPodtrzeni(c.O, false); }, kPovolitS | kPudorys},
+    {1171, kVse, "CislovaniVolbaVynaseciCara", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaVynaseciCara(c.O, true); }, kPovolitS | kPudorys},
+    {1172, kVse, "CislovaniVolbaVynaseciCara", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaVynaseciCara(c.O, false); }, kPovolitS | kPudorys},
+    {1173, kVse, "CislovaniVolbaVynaseciCaraDelka", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaVynaseciCaraDelka(c.O, double(c.Kod - 1172), false); }, kPovolitS | kPudorys},
+    {1174, kVse, "CislovaniVolbaVynaseciCaraDelka", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaVynaseciCaraDelka(c.O, double(c.Kod - 1172), false); }, kPovolitS | kPudorys},
+    {1175, kVse, "CislovaniVolbaVynaseciCaraDelka", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaVynaseciCaraDelka(c.O, double(c.Kod - 1172), false); }, kPovolitS | kPudorys},
+    {1176, kVse, "CislovaniVolbaVynaseciCaraDelka", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaVynaseciCaraDelka(c.O, double(c.Kod - 1172), false); }, kPovolitS | kPudorys},
+    {1177, kVse, "CislovaniVolbaVynaseciCaraDelka", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaVynaseciCaraDelka(c.O, double(c.Kod - 1172), false); }, kPovolitS | kPudorys},
+    {1178, kVse, "CislovaniVolbaVynaseciCaraDelka", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaVynaseciCaraDelka(c.O, double(c.Kod - 1172), false); }, kPovolitS | kPudorys},
+    {1179, kVse, "CislovaniVolbaVynaseciCaraDelka", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaVynaseciCaraDelka(c.O, -0.5, true); }, kPovolitS | kPudorys},
+    {1180, kVse, "CislovaniVolbaVynaseciCaraDelka", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaVynaseciCaraDelka(c.O, 0.5, true); }, kPovolitS | kPudorys},
+    {1181, kVse, "CislovaniUhelVynaseciCary", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniUhelVynaseciCary(c.O, double(c.Parametr)); }, 0},
+    {1182, kVse, "CislovaniUhelKoty", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniUhelKoty(c.O, double(c.Parametr)); }, kPovolitS | kPudorys},
+    {1183, kVse, "CislovaniVolbaVynesenaKota", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaVynesenaKota(c.O, true, true); }, kPovolitS | kPudorys},
+    {1184, kL, "ZarovnaniPrvkuVRozvrzeni", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZarovnaniPrvkuVRozvrzeni(c.O); }, kPovolitZvlastni},
+    {1185, kVse, "ZarovnaniPrvkuNavzajem", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZarovnaniPrvkuNavzajem(c.O, int(c.Kod - 1185)); }, kPovolitM},
+    {1186, kVse, "ZarovnaniPrvkuNavzajem", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZarovnaniPrvkuNavzajem(c.O, int(c.Kod - 1185)); }, kPovolitM},
+    {1187, kVse, "ZarovnaniPrvkuNavzajem", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZarovnaniPrvkuNavzajem(c.O, int(c.Kod - 1185)); }, kPovolitM},
+    {1188, kVse, "ZarovnaniPrvkuNavzajem", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZarovnaniPrvkuNavzajem(c.O, int(c.Kod - 1185)); }, kPovolitM},
+    {1189, kVse, "ZarovnaniPrvkuNavzajem", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZarovnaniPrvkuNavzajem(c.O, int(c.Kod - 1185)); }, kPovolitM},
+    {1190, kVse, "ZarovnaniPrvkuNavzajem", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZarovnaniPrvkuNavzajem(c.O, int(c.Kod - 1185)); }, kPovolitM},
+    {1192, kVse, "ZobrazPrehledKveteni", nullptr, nullptr, kPovolitV},
+    // The category dialog belongs to a later part of the program.
+    {1193, kVse, "Select_PodleKategorie", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Select_PodleKategorie(c.O); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1194, kVse, "ZobrazSeznamVsechPrvku", nullptr, nullptr, kPovolitV},
+    {1195, kVse, "NastavBarevneSchema", [](tPrikazVOkne& c) { if (!c.Okno.Ui->NastavBarevneSchema(false)) NeniKDispozici(c); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1196, kVse, "NastavBarevneSchema", [](tPrikazVOkne& c) { if (!c.Okno.Ui->NastavBarevneSchema(true)) NeniKDispozici(c); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1197, kVse, "OtocSrafy", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.OtocSrafy(c.O, 15); }, kPovolitS | kPudorys | kRozvrzeni},
+    {1198, kVse, "ZmenOtoceniSraf", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZmenOtoceniSraf(c.O); }, kPovolitS | kPudorys | kRozvrzeni},
+    {1199, kVse, "Select_StejneSrafovane", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Select_StejneSrafovane(c.O); }, kPovolitS | kPudorys | kRozvrzeni},
+    {1200, kVse, "TextKPrvkum", nullptr, nullptr, kPovolitS | kPudorys | kRozvrzeni},
+    {1201, kVse, "SrafovaniPodleBarvyKvetu", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.SrafovaniPodleBarvyKvetu(c.O); }, kPovolitS | kPudorys},
+    {1202, kT, "ExportTerenu", nullptr, nullptr, kPovolitV | kTeren},
+    {1204, kVse, "MojePoziceDleGps", nullptr, nullptr, kPovolitZvlastni},
+    {1205, kVse, "PresunPrvekDleGps", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PresunPrvekDleGps(c.O); }, kPovolitZvlastni},
+    {1206, kVse, "CislovaniVolbaZarovnani", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaZarovnani(c.O, uint8_t(c.Kod - 1206)); }, 0},
+    {1207, kVse, "CislovaniVolbaZarovnani", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaZarovnani(c.O, uint8_t(c.Kod - 1206)); }, 0},
+    {1208, kVse, "CislovaniVolbaZarovnani", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaZarovnani(c.O, uint8_t(c.Kod - 1206)); }, 0},
+    {1209, kVse, "CislovaniVolbaZarovnani", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaZarovnani(c.O, uint8_t(c.Kod - 1206)); }, 0},
+    {1210, kVse, "CislovaniVolbaVzdyDovnitr", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaVzdyDovnitr(c.O, false); }, 0},
+    {1211, kVse, "CislovaniVolbaVzdyDovnitr", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaVzdyDovnitr(c.O, true); }, 0},
+    {1212, kVse, "CislovaniVolbaPresKmen", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaPresKmen(c.O, false); }, 0},
+    {1213, kVse, "CislovaniVolbaPresKmen", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaPresKmen(c.O, true); }, 0},
+    {1214, kVse, "ZobrazeniDxfPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.ZobrazeniDxfPrepni(); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1215, kVse, "ZobrazeniWmsPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.ZobrazeniWmsPrepni(); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1216, kVse, "ZobrazeniCiselRostlinPrepni", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZobrazeniCiselRostlinPrepni(c.O); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1217, kVse, "EditKomentar", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.EditKomentar(c.O); }, kPovolitS},
+    {1600, kVse, "VYMAZBOD", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.VYMAZBOD(c.O); }, kPovolitS | kPudorys | kRozvrzeni},
+    {1601, kVse, "ZmenBod", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZmenBod(c.O, 1); }, kPovolitS | kPudorys | kRozvrzeni},
+    {1602, kVse, "ZmenBod", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZmenBod(c.O, 0); }, kPovolitS | kPudorys | kRozvrzeni},
+    {1603, kVse, "ZmenBody", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZmenBody(c.O, 1); }, kPovolitS | kPudorys | kRozvrzeni},
+    {1604, kVse, "ZmenBody", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZmenBody(c.O, 0); }, kPovolitS | kPudorys | kRozvrzeni},
+    {1605, kVse, "ZmenVelikostPrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZmenVelikostPrvku(c.O); }, kPovolitS | kPudorys | kRozvrzeni},
+    {1606, kVse, "FOTO_POHLED", nullptr, nullptr, kPovolitS | kPudorys},
+    {1607, kVse, "MnohoUhelnik", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.MnohoUhelnik(c.O); }, kPovolitS | kPudorys | kRozvrzeni},
+    {1608, kVse, "RozdeleniPrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.RozdeleniPrvku(c.O); }, kPovolitS | kPudorys | kRozvrzeni},
+    {1609, kVse, "PretoceniPrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PretoceniPrvku(c.O); }, kPovolitS | kPudorys | kRozvrzeni},
+    {1610, kVse, "PreklopitVodorovne", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PreklopitVodorovne(c.O); }, kPovolitS | kPudorys | kRozvrzeni},
+    {1611, kVse, "PreklopitSvisle", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PreklopitSvisle(c.O); }, kPovolitS | kPudorys | kRozvrzeni},
+    {1612, kVse, "VratitVychoziTvar", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.VratitVychoziTvar(c.O); }, kPovolitS | kPudorys | kRozvrzeni},
+    {1700, kT, "ZadavaniPrvkuTerenu", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZadavaniPrvkuTerenu(c.O, int(c.Kod - 1700)); }, 0},
+    {1701, kT, "ZadavaniPrvkuTerenu", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZadavaniPrvkuTerenu(c.O, int(c.Kod - 1700)); }, 0},
+    {1702, kT, "ZadavaniPrvkuTerenu", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZadavaniPrvkuTerenu(c.O, int(c.Kod - 1700)); }, 0},
+    {1703, kT, "ZadavaniPrvkuTerenu", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZadavaniPrvkuTerenu(c.O, int(c.Kod - 1700)); }, 0},
+    {1710, kT, "ZmenUseckuTerenu", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZmenUseckuTerenu(c.O, false); }, 0},
+    {1711, kT, "ZmenUseckuTerenu", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZmenUseckuTerenu(c.O, true); }, 0},
+};
+
+}  // namespace
+
+const tPrikazTabulky* NajdiPrikaz(uint32_t aKod) {
+    const auto it = std::lower_bound(std::begin(kPrikazy), std::end(kPrikazy), aKod,
+                                     [](const tPrikazTabulky& p, uint32_t k) { return p.Kod < k; });
+    return it != std::end(kPrikazy) && it->Kod == aKod ? it : nullptr;
+}
+
+const tPrikazTabulky* PrikazyTabulky(int& aPocet) {
+    aPocet = int(std::size(kPrikazy));
+    return kPrikazy;
+}

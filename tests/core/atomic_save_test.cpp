@@ -1,0 +1,139 @@
+// Saving a file atomically: a first save leaves only the file; a save over a
+// file leaves the file and its ".bak" copy of the previous content (a hard
+// link of the previous file, so no byte is copied), with the permissions of
+// the file it replaces; a stale temporary file or backup temporary of an
+// interrupted save is replaced. A writer that fails part-way, and a failure
+// of the file layer at any step (created, written, disk full part-way,
+// flushed, closed, backed up, renamed), leaves the previous file and the
+// previous backup as they were, no temporary file, and an error that names
+// the file and the cause in Czech. A failing flush of the folder after the
+// rename is no failure: the new file is in place.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+
+#include "core/atomic_save.h"
+#include "core/stream.h"
+#include "platform/errors.h"
+#include "support/save_faults.h"
+
+namespace {
+
+QByteArray Obsah(const QString& f) {
+    QFile file(f);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Zapis(const QString& f, const QByteArray& b) {
+    QFile file(f);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(b);
+}
+
+QStringList Soubory(const QTemporaryDir& d) {
+    return QDir(d.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+}  // namespace
+
+TEST(AtomicSave, FirstSaveLeavesOnlyTheFile) {
+    QTemporaryDir d;
+    const QString f = d.filePath("Zahrada.prj");
+    SaveFileAtomically(f, [](tStream& s) { s.WriteBytes("new"); });
+    EXPECT_EQ(Obsah(f), QByteArray("new"));
+    EXPECT_EQ(Soubory(d), QStringList{"Zahrada.prj"});
+}
+
+TEST(AtomicSave, SaveOverAFileKeepsItsBackupByLinkAndReplacesStaleTemporaries) {
+    QTemporaryDir d;
+    const QString f = d.filePath("Zahrada.prj");
+    Zapis(f, "old");
+    Zapis(d.filePath("Zahrada.bak"), "older");
+    Zapis(f + ".~tmp", "stale");
+    Zapis(d.filePath("Zahrada.bak.~tmp"), "stale");
+    ASSERT_EQ(::chmod(QFile::encodeName(f).constData(), 0600), 0);
+    struct stat stary {};
+    ASSERT_EQ(::stat(QFile::encodeName(f).constData(), &stary), 0);
+    SaveFileAtomically(f, [](tStream& s) { s.WriteBytes("new"); });
+    EXPECT_EQ(Obsah(f), QByteArray("new"));
+    EXPECT_EQ(Obsah(d.filePath("Zahrada.bak")), QByteArray("old"));
+    EXPECT_EQ(Soubory(d), (QStringList{"Zahrada.bak", "Zahrada.prj"}));
+    struct stat novy {}, zaloha {};
+    ASSERT_EQ(::stat(QFile::encodeName(f).constData(), &novy), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(d.filePath("Zahrada.bak")).constData(), &zaloha), 0);
+    EXPECT_EQ(novy.st_mode & 0777, 0600u);
+    EXPECT_EQ(zaloha.st_ino, stary.st_ino);  // the previous file itself became the backup
+    EXPECT_NE(novy.st_ino, stary.st_ino);
+}
+
+TEST(AtomicSave, WithoutBackupOnlyTheFileIsReplaced) {
+    QTemporaryDir d;
+    const QString f = d.filePath("Config.dat");
+    Zapis(f, "old");
+    SaveFileAtomically(f, QByteArray("new"), tZaloha::Bez);
+    EXPECT_EQ(Obsah(f), QByteArray("new"));
+    EXPECT_EQ(Soubory(d), QStringList{"Config.dat"});
+}
+
+TEST(AtomicSave, WriterFailingPartWayLeavesThePreviousFile) {
+    QTemporaryDir d;
+    const QString f = d.filePath("Zahrada.prj");
+    Zapis(f, "old");
+    EXPECT_THROW(SaveFileAtomically(f,
+                                    [](tStream& s) {
+                                        s.WriteBytes(QByteArray(100000, 'x'));
+                                        RaiseError("disk full");
+                                    }),
+                 tQuvError);
+    EXPECT_EQ(Obsah(f), QByteArray("old"));
+    EXPECT_EQ(Soubory(d), QStringList{"Zahrada.prj"});
+}
+
+TEST(AtomicSave, FailureAtEveryStepLeavesThePreviousFileAndBackup) {
+    for (const tSaveFault& fault : EverySaveFault()) {
+        SCOPED_TRACE(SaveFaultName(fault));
+        QTemporaryDir d;
+        const QString f = d.filePath("Zahrada.prj");
+        Zapis(f, "old");
+        Zapis(d.filePath("Zahrada.bak"), "older");
+        QString zprava;
+        {
+            tSaveFaultScope s(fault);
+            try {
+                SaveFileAtomically(f, QByteArray(64, 'n'));
+            } catch (const tQuvError& e) {
+                zprava = ExceptionMessage(e);
+            }
+        }
+        EXPECT_TRUE(zprava.contains(QDir::toNativeSeparators(f))) << zprava.toStdString();
+        EXPECT_TRUE(zprava.contains(QString::fromUtf8("Původní soubor zůstal beze změny"))) << zprava.toStdString();
+        EXPECT_FALSE(zprava.contains(QStringLiteral("chyba systému"))) << zprava.toStdString();
+        EXPECT_EQ(Obsah(f), QByteArray("old"));
+        EXPECT_EQ(Obsah(d.filePath("Zahrada.bak")), QByteArray("older"));
+        EXPECT_EQ(Soubory(d), (QStringList{"Zahrada.bak", "Zahrada.prj"}));
+    }
+}
+
+TEST(AtomicSave, FailingFolderFlushAfterTheRenameIsNoFailure) {
+    QTemporaryDir d;
+    const QString f = d.filePath("Zahrada.prj");
+    Zapis(f, "old");
+    tSaveFaultScope s({tSaveStep::SyncFolder, EIO, 0});
+    SaveFileAtomically(f, QByteArray("new"));
+    EXPECT_EQ(Obsah(f), QByteArray("new"));
+    EXPECT_EQ(Obsah(d.filePath("Zahrada.bak")), QByteArray("old"));
+}
+
+TEST(AtomicSave, AFolderThatDoesNotExistIsReportedInCzech) {
+    QTemporaryDir d;
+    const QString f = d.filePath("chybi/Zahrada.prj");
+    try {
+        SaveFileAtomically(f, QByteArray("new"));
+        FAIL() << "saved into a missing folder";
+    } catch (const tQuvError& e) {
+        EXPECT_TRUE(ExceptionMessage(e).contains(QStringLiteral("složka neexistuje"))) << e.what();
+    }
+}

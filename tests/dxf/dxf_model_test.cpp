@@ -1,0 +1,312 @@
+// The document model: colours and transforms, extents, tables, entities,
+// blocks and the guards against hostile files.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <cmath>
+#include <numbers>
+
+#include "canvas/point_buffers.h"
+#include "dxf/dxf_colours.h"
+#include "dxf/dxf_document.h"
+#include "dxf/dxf_hatch.h"
+#include "dxf/dxf_lines.h"
+#include "dxf/dxf_polylines.h"
+#include "dxf/dxf_splines.h"
+#include "dxf/dxf_texts.h"
+
+namespace {
+
+constexpr TColor Rgb(int r, int g, int b) { return TColor(r | (g << 8) | (b << 16)); }
+
+/// An ASCII DXF from pairs written one per line.
+std::string Dxf(std::initializer_list<const char*> radky) {
+    std::string s;
+    for (const char* r : radky) s += std::string(r) + "\n";
+    return s;
+}
+
+void Nacti(tDxf& d, const std::string& s, QStringList* nezname = nullptr) {
+    d.LoadFromMemory(s.data(), int64_t(s.size()), nezname);
+}
+
+}  // namespace
+
+TEST(DxfColours, IndexTableAndNearestIndex) {
+    const std::pair<int, TColor> tabulka[] = {{1, Rgb(255, 0, 0)},   {7, Rgb(0, 0, 0)},      {10, Rgb(255, 0, 0)},
+                                              {11, Rgb(255, 128, 128)}, {21, Rgb(255, 159, 128)}, {49, Rgb(38, 34, 19)},
+                                              {92, Rgb(0, 167, 0)},  {250, Rgb(84, 84, 84)},  {255, Rgb(255, 255, 255)}};
+    for (const auto& [i, c] : tabulka) EXPECT_EQ(DxfAciTable()[size_t(i)], c) << i;
+    EXPECT_EQ(NearestAciColor(Rgb(255, 0, 0)), 1);
+    EXPECT_EQ(NearestAciColor(Rgb(0, 0, 0)), 7);
+    EXPECT_EQ(NearestAciColor(Rgb(255, 255, 255)), 255);
+    EXPECT_EQ(AciToColor(-3, -1), DxfAciTable()[3]);
+    EXPECT_EQ(AciToColor(300, -1), 0xFFFF);
+    EXPECT_EQ(AciToColor(5, 0x00FF00), 0x00FF00);
+}
+
+TEST(DxfTransforms, AxesRotationAndNormals) {
+    tDxfVector ax, ay;
+    DxfArbitraryAxis({0, 0, 1}, ax, ay);
+    EXPECT_EQ(ax, (tDxfVector{1, 0, 0}));
+    EXPECT_EQ(ay, (tDxfVector{0, 1, 0}));
+    DxfArbitraryAxis({0, 0, -1}, ax, ay);
+    EXPECT_EQ(ax, (tDxfVector{-1, 0, 0}));
+    EXPECT_EQ(ay, (tDxfVector{0, 1, 0}));
+    const tDxfVector p = DxfTransformPoint({1, 0, 0}, DxfRotationZMatrix(std::numbers::pi / 2));
+    EXPECT_NEAR(p.x, 0, 1e-12);
+    EXPECT_NEAR(p.y, 1, 1e-12);
+    tDxfVector nula;
+    EXPECT_EQ(DxfNormalize(nula), 0);
+    EXPECT_EQ(nula, tDxfVector{});
+    const tDxfVector body[4] = {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    const tDxfVector n = DxfPolygonNormal(body, 4);
+    EXPECT_NEAR(std::fabs(n.z), 1, 1e-12);
+    const tDxfVector primka[3] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
+    EXPECT_EQ(DxfPolygonNormal(primka, 3), tDxfVector{});
+}
+
+TEST(DxfExtents, MeansMediansAndMatrix) {
+    tDxfLimits l(true);
+    EXPECT_EQ(l.x1(), 1e20);
+    EXPECT_EQ(l.x2(), -1e20);
+    l.PridejSouradnice({0, 0, 0}, nullptr);
+    l.PridejSouradnice({2, 4, 6}, nullptr);
+    l.VydelSouradnicePoctem();
+    l.VydelSouradnicePoctem();
+    EXPECT_EQ(l.SouradniceSoucet, (tDxfVector{1, 2, 3}));
+    EXPECT_EQ(l.DejMedian(), tDxfVector{});
+    tDxfLimits m(true);
+    const tDxfMatrix posun = DxfTranslationMatrix(10, 0, 0);
+    for (double x : {5, 1, 3, 9}) m.PridejSouradnice(x, 0, 0, &posun);
+    EXPECT_EQ(m.DejMedian().x, 13);
+    EXPECT_EQ(m.x1(), 11);
+    tDxf d;
+    tDxfLimitsWithSum s;
+    d.GetLimitsWithSum(s);
+    EXPECT_EQ(s.x1, 1e20);
+    EXPECT_EQ(s.z2, -1e20);
+    EXPECT_EQ(s.xx, 0);
+    EXPECT_EQ(s.MedianX, 0);
+}
+
+TEST(DxfTables, LayersNamesAndVisibility) {
+    EXPECT_EQ(tDxfLayer::NormalizeLayerName(QStringLiteral("a b(c):d/e")), QStringLiteral("a_b_c__d_e"));
+    EXPECT_EQ(tDxfLayer::NormalizeLayerName(QString(40, QLatin1Char('x'))).size(), 31);
+    tDxf d;
+    const std::string s = Dxf({"0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER", "0", "LAYER", "2", "0", "62",
+                               "7", "0", "LAYER", "2", "Off", "62", "-5", "0", "LAYER", "2", "Frozen", "62", "5", "70",
+                               "1", "0", "LAYER", "2", "Bad", "62", "7", "370", "x", "0", "ENDTAB", "0", "ENDSEC",
+                               "0", "EOF"});
+    Nacti(d, s);
+    ASSERT_EQ(d.Layers.Count(), 4);
+    EXPECT_EQ(d.Layers.GetLayerNr(QStringLiteral("oFF")), 1);
+    EXPECT_FALSE(d.Layers.GetItem(1)->Visible2D);
+    EXPECT_EQ(d.Layers.GetItem(1)->Color2, DxfAciTable()[5]);
+    EXPECT_TRUE(d.Layers.GetItem(2)->IsFrozen);
+    EXPECT_FALSE(d.Layers.GetItem(2)->Visible2D);
+    EXPECT_EQ(d.Layers.GetItem(3)->LineWeight, -3);
+    EXPECT_EQ(d.Layers.GetVisibilityString(), QStringLiteral("10\t0Off\t0Frozen\t1Bad"));
+    d.Layers.UseVisibilityString(QStringLiteral("00\tNone\t"));
+    EXPECT_FALSE(d.Layers.GetItem(0)->Visible2D);
+    EXPECT_TRUE(d.Layers.GetItem(3)->Visible2D);
+    d.Layers.UseVisibilityString(QString());
+    EXPECT_FALSE(d.Layers.GetItem(0)->Visible2D);
+}
+
+TEST(DxfTables, StylesAndLineTypes) {
+    tDxf d;
+    const std::string s = Dxf({"0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "STYLE", "0", "STYLE", "2", "Tucne",
+                               "1000", "Arial", "1071", "50331648", "0", "ENDTAB", "0", "ENDSEC", "0", "EOF"});
+    Nacti(d, s);
+    tDxfStyle* st = d.Styles.GetStyle(QStringLiteral("TUCNE"));
+    ASSERT_TRUE(st);
+    EXPECT_TRUE(st->Bold);
+    EXPECT_TRUE(st->Italic);
+    d.Styles.CreateStandardStyle();
+    EXPECT_EQ(d.Styles.GetStyleByParameters(QStringLiteral("Liberation Sans"), false, false, true)->Name,
+              QStringLiteral("Style_3"));
+    d.LTypes.CreateStandardLTypes();
+    d.LTypes.CreateStandardLTypes();
+    EXPECT_EQ(d.LTypes.Count(), 3);
+    const QByteArray b = d.SaveToBytes(tDxfVersion::Dxf2000);
+    EXPECT_TRUE(b.contains("1071\r\n50331648\r\n"));
+}
+
+TEST(DxfDocument, VersionsAndMatrix) {
+    const std::tuple<const char*, tDxfVersion, bool, const char*> pripady[] = {
+        {"AC1021", tDxfVersion::Dxf2007, true, "AutoCAD 2007-2009"},
+        {"AC1018", tDxfVersion::Dxf2004, false, "AutoCAD 2004-2006"},
+        {"AC1001", tDxfVersion::DxfR12, false, "AC1001"},
+        {"AC2000", tDxfVersion::Dxf2018, true, "AC2000"}};
+    for (const auto& [text, v, utf8, jmeno] : pripady) {
+        tDxfHeader h(nullptr, nullptr);
+        h.SetAcadVer(QString::fromLatin1(text));
+        EXPECT_EQ(h.DxfVersion(), v) << text;
+        EXPECT_EQ(h.UseUtf8(), utf8) << text;
+        EXPECT_EQ(h.AcadName(), QString::fromLatin1(jmeno));
+    }
+    tDxf d;
+    d.pZobrazeni.Delitel = 1000;
+    d.pZobrazeni.PosunX = 10;
+    d.pZobrazeni.PosunY = 20;
+    d.pZobrazeni.Rotace = 90;
+    const tDxfVector p = DxfTransformPoint({11000, 20000, 0}, d.CreateMatrix());
+    EXPECT_NEAR(p.x, 0, 1e-9);
+    EXPECT_NEAR(p.y, -1, 1e-9);
+}
+
+TEST(DxfDocument, NewDocumentHandlesAndUnknownEntities) {
+    tDxf d;
+    EXPECT_EQ(d.Header.Handle, 1024u);
+    EXPECT_EQ(d.Dictionaries.Handle, 1038u);
+    const std::string s = Dxf({"0", "SECTION", "2", "ENTITIES", "0", "VIEWPORT", "8", "0", "0", "VIEWPORT", "0",
+                               "LINE", "5", "5000", "8", "A", "10", "1", "11", "2", "0", "ENDSEC", "0", "SECTION",
+                               "2", "OBJECTS", "5", "1", "0", "ENDSEC", "0", "EOF"});
+    QStringList nezname;
+    Nacti(d, s, &nezname);
+    EXPECT_EQ(nezname, QStringList{QStringLiteral("VIEWPORT")});
+    ASSERT_EQ(d.Entities.Count(), 1);
+    // an entity added to the loaded drawing never takes a handle the file uses
+    auto l = std::make_unique<tDxfLine>(&d.Entities, &d);
+    EXPECT_GT(l->Handle, 0x5000u);
+}
+
+TEST(DxfDocument, EntityWithoutLayerIsWrittenOnLayerZero) {
+    tDxf d;
+    auto l = std::make_unique<tDxfLine>(&d.Entities, &d);
+    l->En = {1, 1, 0};
+    d.Entities.Add(std::move(l));
+    const QByteArray b = d.SaveToBytes(tDxfVersion::Dxf2000);
+    EXPECT_TRUE(b.contains("LINE\r\n5\r\n")) << b.constData();
+    EXPECT_TRUE(b.contains("AcDbEntity\r\n8\r\n0\r\n62\r\n256\r\n"));
+    tDxf zpet;
+    zpet.LoadFromMemory(b.constData(), b.size());
+    ASSERT_EQ(zpet.Entities.Count(), 1);
+    EXPECT_EQ(zpet.Entities.GetItem(0)->Layer->Name, QStringLiteral("0"));
+}
+
+TEST(DxfBlocks, BlocksThatInsertThemselvesAreRefused) {
+    // A inserts B, B inserts A, C inserts itself; the drawing inserts A and C
+    const std::string s = Dxf({"0", "SECTION", "2", "BLOCKS",                                          //
+                               "0", "BLOCK", "2", "A", "0", "INSERT", "2", "B", "0", "LINE", "11", "1", "0", "ENDBLK",
+                               "0", "BLOCK", "2", "B", "0", "INSERT", "2", "A", "0", "ENDBLK",         //
+                               "0", "BLOCK", "2", "C", "0", "INSERT", "2", "C", "0", "ENDBLK",         //
+                               "0", "ENDSEC", "0", "SECTION", "2", "ENTITIES",                         //
+                               "0", "INSERT", "2", "A", "8", "L", "0", "INSERT", "2", "C", "8", "L",   //
+                               "0", "ENDSEC", "0", "EOF"});
+    tDxf d;
+    Nacti(d, s);
+    EXPECT_EQ(d.Blocks.RefusedReferences(), 2);
+    tDxfLimitsWithSum l;
+    d.GetLimits(l);
+    EXPECT_EQ(l.x2, 1);
+    EXPECT_EQ(d.Layers.GetItem(d.Layers.GetLayerNr(QStringLiteral("L")))->PocetEntit, 2);
+}
+
+TEST(DxfBlocks, InsertPlacementColourAndLayerInheritance) {
+    const std::string s = Dxf({"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "B", "10", "1", "20", "1", "0", "LINE",
+                               "8", "0", "62", "0", "10", "2", "20", "1", "11", "2", "21", "1", "0", "ENDBLK", "0",
+                               "ENDSEC", "0", "SECTION", "2", "ENTITIES", "0", "INSERT", "2", "B", "8", "A", "62", "3",
+                               "10", "10", "20", "0", "41", "2", "42", "2", "50", "90", "0", "ENDSEC", "0", "EOF"});
+    tDxf d;
+    Nacti(d, s);
+    auto* ins = dynamic_cast<tDxfInsert*>(d.Entities.GetItem(0));
+    ASSERT_TRUE(ins && ins->Block);
+    const tDxfVector p = DxfTransformPoint({2, 1, 0}, ins->BlockMatrix(tDxfMatrix{}));
+    EXPECT_NEAR(p.x, 10, 1e-9);
+    EXPECT_NEAR(p.y, 2, 1e-9);
+    tDxfDisplayInfo info;
+    info.CurrentDxfInsert = ins;
+    info.Layer = ins->Layer;
+    info.Color = ins->DejSkutecnouBarvu(nullptr);
+    const tDxfEntity* cara = ins->Block->Entities.GetItem(0);
+    EXPECT_EQ(cara->DejSkutecnouBarvu(&info), DxfAciTable()[3]);
+    EXPECT_EQ(cara->DejSkutecnouBarvu(nullptr), 0xFFFF);
+    ins->Layer->Visible2D = false;
+    EXPECT_FALSE(cara->IsVisible2D(&info));
+}
+
+TEST(DxfEntities, CountsFromTheFileAreBounded) {
+    // counts of billions in a small file neither allocate nor hang
+    const std::string s = Dxf({"0", "SECTION", "2", "ENTITIES",                                      //
+                               "0", "LWPOLYLINE", "90", "2000000000", "10", "1", "20", "2",          //
+                               "0", "SPLINE", "72", "2000000000", "73", "2000000000", "10", "1",     //
+                               "0", "MESH", "92", "2000000000", "93", "2000000000", "90", "3", "94", "1000000000",
+                               "0", "HATCH", "92", "2", "93", "2000000000", "10", "0",              //
+                               "0", "POLYLINE", "70", "16", "71", "2000000000", "72", "2000000000", "0", "VERTEX",
+                               "10", "1", "0", "SEQEND", "0", "ENDSEC", "0", "EOF"});
+    QElapsedTimer t;
+    t.start();
+    tDxf d;
+    Nacti(d, s);
+    ASSERT_EQ(d.Entities.Count(), 5);
+    EXPECT_LT(static_cast<tDxfLwPolyLine*>(d.Entities.GetItem(0))->Vertices.size(), s.size());
+    EXPECT_LT(static_cast<tDxfSpline*>(d.Entities.GetItem(1))->KnotValues.size(), s.size());
+    tDxfLimitsWithSum l;
+    d.GetLimits(l);
+    EXPECT_LT(t.elapsed(), 5000);
+}
+
+TEST(DxfEntities, LwPolylineKeepsTheAnnouncedVertices) {
+    const std::string s = Dxf({"0", "SECTION", "2", "ENTITIES", "0", "LWPOLYLINE", "90", "3", "10", "0", "20", "0",
+                               "10", "1", "20", "0", "10", "2", "20", "0", "10", "3", "20", "0", "0", "ENDSEC", "0",
+                               "EOF"});
+    tDxf d;
+    Nacti(d, s);
+    EXPECT_EQ(static_cast<tDxfLwPolyLine*>(d.Entities.GetItem(0))->Vertices.size(), 3u);
+}
+
+TEST(DxfTexts, DecodingAndFormatting) {
+    const std::pair<const char*, const char*> pripady[] = {
+        {"25%%d", "25°"},       {"a%%%b", "a%b"},     {"%%uword%%u", "word"}, {"\\U+00E9t\\U+00e9", "été"},
+        {"\\U+00G9", "\\U+00G9"}, {"\\A1;x", "x"},      {"\\C12;x", "\\C12;x"}, {"a\\\\b", "a\\\\b"}};
+    for (const auto& [vstup, vystup] : pripady)
+        EXPECT_EQ(DecodeDxfText(QString::fromUtf8(vstup)), QString::fromUtf8(vystup)) << vstup;
+    const tDxfMtextFormat f = ParseMtextFormatting(QStringLiteral("{\\fArial|b1|i0;Word}\\PSecond\\W0.5;^I"));
+    EXPECT_EQ(f.Text, QStringLiteral("Word\rSecond        "));
+    EXPECT_TRUE(f.MaFont);
+    EXPECT_TRUE(f.Bold);
+    EXPECT_FALSE(f.Italic);
+    EXPECT_EQ(f.WidthFactor, 0.5);
+    EXPECT_FALSE(ParseMtextFormatting(QStringLiteral("\\W0,5;x")).MaSirku);
+    tDxf d;
+    auto m = std::make_unique<tDxfMtext>(&d.Entities, &d);
+    m->Text = QString(600, QLatin1Char('x'));
+    d.Entities.Add(std::move(m));
+    const QByteArray b = d.SaveToBytes(tDxfVersion::Dxf2007);
+    EXPECT_EQ(b.count("\r\n3\r\n"), 2);
+    EXPECT_TRUE(b.contains("\r\n1\r\n" + QByteArray(100, 'x') + "\r\n"));
+}
+
+TEST(DxfHatch, PathsPatternLinesAndOutlines) {
+    const std::string s = Dxf({"0", "SECTION", "2", "ENTITIES", "0", "HATCH", "2", "X", "70", "0", "91", "1", "92", "2",
+                               "72", "1", "73", "1", "93", "2", "10", "0", "20", "0", "42", "1", "10", "2", "20", "0",
+                               "97", "0", "75", "0", "78", "1", "53", "0", "43", "0", "44", "0", "45", "0", "46",
+                               "-0.5", "79", "0", "0", "ENDSEC", "0", "EOF"});
+    tDxf d;
+    Nacti(d, s);
+    auto* h = static_cast<tDxfHatch*>(d.Entities.GetItem(0));
+    ASSERT_EQ(h->Boundaries.size(), 1u);
+    ASSERT_EQ(h->Patterns.size(), 1u);
+    EXPECT_EQ(h->Patterns[0]->DeltaX, 0);
+    EXPECT_EQ(h->Patterns[0]->DeltaY, 0.5);
+    auto* p = static_cast<tDxfHatchBoundary_Polyline*>(h->Boundaries[0].get());
+    ASSERT_EQ(p->Vertices.size(), 2u);
+    p->IsClosed = false;
+    tmglDynAxyz_D b;
+    p->ZobrazDynAxyz(b);
+    ASSERT_EQ(b.PocetBodu(), 21);
+    EXPECT_NEAR(b.Body()[10].X, 1, 1e-9);
+    EXPECT_NEAR(b.Body()[10].Y, -1, 1e-9);
+    tDxfHatchBoundary_EdgeArc a;
+    a.Center = {0, 0}, a.Radius = 1, a.StartAngle = 0, a.EndAngle = 90, a.CounterClockwise = true;
+    tmglDynAxyz_D ob;
+    a.ZobrazDynAxyz(ob);
+    ASSERT_EQ(ob.PocetBodu(), 41);
+    EXPECT_NEAR(ob.Body()[40].Y, 1, 1e-9);
+    a.CounterClockwise = false;
+    ob.Vymaz();
+    a.ZobrazDynAxyz(ob);
+    EXPECT_NEAR(ob.Body()[40].Y, -1, 1e-9);
+}

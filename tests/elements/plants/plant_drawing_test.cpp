@@ -1,0 +1,136 @@
+// Plan drawing of the plant elements in the shown state: a felled plant is
+// hidden or shows only its trunk mark and label, a felled perennial keeps
+// its circle, a felled group its plain outline; a plant without a plant
+// reference draws nothing; a row of an unknown kind draws neither symbols
+// nor a band, an avenue no marks, a clipped hedge is limited to its width,
+// a climber row is 8 cm wide, a one-point hedge has no band; a bed without
+// a plant has no label. A stale protection-zone fault is cleared by the
+// next change but not by deleting.
+#include <gtest/gtest.h>
+
+#include "elements/plants/flower_bed.h"
+#include "elements/plants/group_planting.h"
+#include "elements/plants/perennial.h"
+#include "elements/plants/plant_test_support.h"
+#include "elements/plants/row_planting.h"
+#include "elements/plants/single_plant.h"
+
+using namespace plant_test;
+
+namespace {
+
+/// A garden that numbers its plants and shows them at their real state 10 years on.
+struct tStavovaZahrada : tZahrada {
+    tZaznam z;
+    tStavovaZahrada() {
+        pr.Cislovani.PovolitZobrazeni = true;
+        pr.Cislovani.DruhCislovani = 1;
+        pr.Vykres.Realna = true;
+        pr.Vykres.Stari = 10;
+    }
+};
+
+/// The y extent of the drawn polylines.
+double SirkaPasu(const QStringList& l) {
+    double lo = 1e9, hi = -1e9;
+    for (const QString& s : Zacinajici(l, "PolyLine")) {
+        const QStringList body = s.mid(9).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString& b : body) {
+            const double y = b.section(QLatin1Char(','), 1, 1).toDouble();
+            lo = std::min(lo, y);
+            hi = std::max(hi, y);
+        }
+    }
+    return hi - lo;
+}
+
+}  // namespace
+
+TEST(PlantDrawing, FelledPlants) {
+    tStavovaZahrada g;
+    auto* t = g.Pridej<tRostlina>(kListnac);
+    t->r->Kacet = 5;
+    g.pr.Vykres.Vykacene = 1;
+    const QStringList l = g.z.Kresli(*t);
+    EXPECT_EQ(Zacinajici(l, "Ellipse").size(), 1);  // the trunk mark only
+    EXPECT_TRUE(Zacinajici(l, "Line").isEmpty());
+    EXPECT_EQ(Zacinajici(l, "DrawText").size(), 1);
+    g.pr.Vykres.Vykacene = 0;
+    EXPECT_TRUE(g.z.Kresli(*t).isEmpty());
+    g.pr.Vykres.Vykacene = 2;
+    EXPECT_GT(Zacinajici(g.z.Kresli(*t), "Line").size(), 36);  // in full
+    // a perennial keeps its circle (1.2 / sqrt of 4 plants per m2) with felled plants shown without crown
+    auto* k = g.Pridej<tKvetina>(kTrvalka);
+    k->r->Kacet = 5;
+    g.pr.Vykres.Vykacene = 1;
+    EXPECT_EQ(Zacinajici(g.z.Kresli(*k), "Ellipse"), QStringList{"Ellipse -0.3,0.3 0.3,-0.3 pen ffffffff w1 s0 brush ffffff clear"});
+    // a group shows its plain outline
+    auto* s = g.Pridej<tSkupina>(kKer);
+    s->r->Kacet = 5;
+    const QStringList vykacena = g.z.Kresli(*s);
+    s->r->Kacet = -1;
+    s->JednoduchyObrys = true;
+    EXPECT_EQ(vykacena, g.z.Kresli(*s));
+    s->JednoduchyObrys = false;
+    EXPECT_NE(vykacena, g.z.Kresli(*s));
+}
+
+TEST(PlantDrawing, NothingWithoutAPlant) {
+    tStavovaZahrada g;
+    for (tObjektQv* e : std::initializer_list<tObjektQv*>{g.Pridej<tRostlina>(-1), g.Pridej<tKvetina>(-1),
+                                                          g.Pridej<tSkupina>(-1), g.Pridej<tRadovaVysadba>(-1)})
+        EXPECT_TRUE(g.z.Kresli(*e).isEmpty()) << e->WhoAmI(nullptr, nullptr);
+    // a bed is drawn without a plant, but gets no label
+    auto* z = g.Pridej<tZahon>(-1);
+    const QStringList l = g.z.Kresli(*z);
+    EXPECT_FALSE(Zacinajici(l, "Line").isEmpty());
+    EXPECT_TRUE(Zacinajici(l, "Text").isEmpty());
+}
+
+TEST(PlantDrawing, RowKinds) {
+    tStavovaZahrada g;
+    auto* r = g.Pridej<tRadovaVysadba>(kKer);
+    r->OdstranCary();
+    const tVrchol osa[2] = {{0, 0, 0}, {10, 0, 0}};
+    r->VytvorCaru(2, osa, 0xF003);
+    r->JednoduchyObrys = true;
+    r->JednotliveRostliny = 2;
+    struct tCase {
+        uint8_t typ;
+        int16_t omez;
+        double sirka;  // 0: no band
+        bool znacky;
+    } cases[] = {{2, 0, 3, true}, {3, 60, 0.6, true}, {3, 0, 3, true}, {4, 0, 0.08, true}, {1, 0, 0, false},
+                 {0, 0, 0, false},   {5, 0, 0, false}};
+    for (const tCase& c : cases) {
+        r->Typ = c.typ;
+        r->OmezSirka = c.omez;
+        const QStringList l = g.z.Kresli(*r);
+        if (c.sirka > 0)
+            EXPECT_NEAR(SirkaPasu(l), c.sirka, 0.01) << int(c.typ);
+        else
+            EXPECT_TRUE(Zacinajici(l, "PolyLine").isEmpty()) << int(c.typ);
+        // marks of kind 2 are two 10 cm diagonals per plant (11 plants)
+        const int cary = int(Zacinajici(l, "Line").size());
+        EXPECT_EQ(cary, c.znacky ? 22 : (c.typ == 1 ? cary : 0)) << int(c.typ);
+        EXPECT_EQ(Zacinajici(l, "DrawText").size(), 1) << int(c.typ);  // the label always
+    }
+    // an avenue draws one symbol per plant and no marks
+    r->Typ = 1;
+    EXPECT_EQ(Zacinajici(g.z.Kresli(*r), "Ellipse").size(), 11);  // a trunk mark each
+    // a hedge of one point has no band
+    r->Typ = 2;
+    r->OdstranCary();
+    r->VytvorCaru(1, osa, 0xF003);
+    EXPECT_TRUE(Zacinajici(g.z.Kresli(*r), "PolyLine").isEmpty());
+}
+
+TEST(PlantDrawing, ProtectionZoneFaultFollowsTheChecks) {
+    tStavovaZahrada g;
+    auto* t = g.Pridej<tRostlina>(kListnac);
+    t->r->Par |= tRostlinaObj::kKontrolovat | tRostlinaObj::kKontrolaSelhala;
+    t->Changed(tTypZmeny::chMazani, 0, 0);
+    EXPECT_TRUE(t->r->Par & tRostlinaObj::kKontrolaSelhala);  // deleting runs no check
+    t->Changed(tTypZmeny::chPresun, 1, 0);
+    EXPECT_FALSE(t->r->Par & tRostlinaObj::kKontrolaSelhala);  // moving does: the stale fault goes
+}

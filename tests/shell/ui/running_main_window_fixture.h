@@ -1,0 +1,133 @@
+#pragma once
+// The running main window for the tests that drive it as a user would, and
+// a closer of the modal dialogs that its commands open.
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <gtest/gtest.h>
+#include <memory>
+#include <utility>
+
+#include "canvas/canvas_settings.h"
+#include "document/element_list.h"
+#include "document/project.h"
+#include "document/project_command_services.h"
+#include "elements/annotation/register_annotation_elements.h"
+#include "elements/annotation/drawn_circle.h"
+#include "elements/built/register_built_elements.h"
+#include "planview/drawing_services.h"
+#include "planview/ui/view_window.h"
+#include "planview/view_settings_config.h"
+#include "shell/config.h"
+#include "shell/ui/main_actions.h"
+#include "shell/ui/main_form.h"
+#include "core/ui/vanishing_notice.h"
+#include "support/fake_clock.h"
+#include "support/fake_command_services.h"
+#include "main_window_fixture.h"
+
+/// The text of the notice of a command whose operation is not built yet.
+inline const QString kNeniKDispozici = QString::fromUtf8("Tato funkce zatím není k dispozici.");
+
+/// Closes every modal dialog that comes up (accepted or rejected) and notes its class.
+class tZaviracDialogu : public QObject {
+public:
+    explicit tZaviracDialogu(bool aPrijmout) : fPrijmout(aPrijmout) {
+        fCasovac.setInterval(5);
+        QObject::connect(&fCasovac, &QTimer::timeout, this, [this] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            fTridy << QString::fromLatin1(d->metaObject()->className());
+            fPrijmout ? d->accept() : d->reject();
+        });
+        fCasovac.start();
+    }
+    QStringList fTridy;
+
+private:
+    bool fPrijmout;
+    QTimer fCasovac;
+};
+
+/// The real main window after its first showing, shown at 1280 x 860 with
+/// the plan window of its new project active, the program's element kinds
+/// and drawing services registered.
+class tBeziciHlavniOknoTest : public tHlavniOknoTest {
+protected:
+    void SetUp() override {
+        tHlavniOknoTest::SetUp();
+        RegisterBuiltElements();
+        RegisterAnnotationElements();
+        RegisterPlanViewServices();
+        RegisterDrawingServices();
+        // The left button's mode of a new window comes from the configuration, as at start.
+        fLevePudorys = std::exchange(NastaveniPohledu().LevePudorys, Config().LevePudorys);
+        fOkno = std::make_unique<TMainForm>();
+        fOkno->PrvniZobrazeni();
+        fOkno->setWindowState(Qt::WindowNoState);
+        fOkno->show();
+        fOkno->resize(1280, 860);
+        Obnov();
+        ASSERT_NE(AktivniOkno, nullptr);
+        ASSERT_NE(O().AktivniProjekt(), nullptr);
+    }
+    void TearDown() override {
+        fOkno.reset();  // windows and projects go without questions
+        InstalujTerenyPrikazu(nullptr);
+        FakePrikazy().Skript = {};
+        SluzbyKresleniProjektu() = {};
+        NastaveniPohledu().LevePudorys = fLevePudorys;
+        tHlavniOknoTest::TearDown();
+    }
+
+    TMainForm& O() { return *fOkno; }
+    tProjekt& P() { return *O().AktivniProjekt(); }
+    tPohled& V() { return AktivniOkno->Pohled(); }
+    QWidget* Box() { return AktivniOkno->PaintBox; }
+    QAction* A(const char* aJmeno) {
+        QAction* a = O().Akce->Akce(QString::fromLatin1(aJmeno));
+        EXPECT_NE(a, nullptr) << aJmeno;
+        return a;
+    }
+    QToolBar* Lista(const char* aJmeno) { return O().Akce->Lista(QString::fromLatin1(aJmeno)); }
+    /// Lets queued events and the 10 ms info timer run.
+    void Obnov() {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        FakeClock().Advance(20);
+        QApplication::processEvents();
+    }
+    QPoint Pixel(double x, double y) {
+        double px = 0, py = 0;
+        V().PixelZBodu(x, y, px, py);
+        return QPoint(qRound(px), qRound(py));
+    }
+    tKresleniKruznice* Kruh(double x, double y, double r, int aVrstva = 0) {
+        auto* k = new tKresleniKruznice(&P());
+        k->X = x;
+        k->Y = y;
+        k->Polomer = r;
+        k->Vrstva = int16_t(aVrstva);
+        bool ok = false;
+        P().PridejPrvek(&P().VsechnyPrvky, k, true, ok);
+        EXPECT_TRUE(ok);
+        return k;
+    }
+    /// A right click on the circle's outline selects it.
+    void VyberKlikem(const tKresleniKruznice& k) {
+        QTest::mouseClick(Box(), Qt::RightButton, {}, Pixel(k.X + k.Polomer, k.Y));
+        Obnov();
+    }
+    QStringList Hlaseni() {
+        QStringList t;
+        for (auto* h : O().findChildren<TMizejiciHlaseniForm*>()) t << h->eText->text();
+        return t;
+    }
+
+    std::unique_ptr<TMainForm> fOkno;
+    int fLevePudorys = 0;
+};
+

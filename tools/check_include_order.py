@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""Checks that every #include of the program's sources goes down the layer order.
+
+Model folders, lowest first (folders on one line share a layer and may
+include each other):
+
+    platform (the interfaces)
+    core
+    canvas
+    document
+    elements/*, plantdb, terrain, layout, view3d, irrigation, pricelists,
+        dxf, geodata, net, inventory
+    planview
+    shell
+
+Above every model folder come the ui folders (<folder>/ui/, and platform/qt/
+as the ui folder of platform), and above them app/. A ui folder may include
+its own model folder and lower ones, and its own ui folder and the ui folders
+of lower layers; app/ may include anything.
+
+Usage: check_include_order.py SOURCE_ROOT    lists each include going up; fails on any
+       check_include_order.py --self-test    checks the rule against a table of cases
+"""
+import os
+import re
+import sys
+
+MODEL_LAYERS = [
+    ["platform"],
+    ["core"],
+    ["canvas"],
+    ["document"],
+    ["elements", "plantdb", "terrain", "layout", "view3d", "irrigation", "pricelists", "dxf", "geodata", "net",
+     "inventory"],
+    ["planview"],
+    ["shell"],
+]
+LAYER_OF_FOLDER = {folder: rank for rank, folders in enumerate(MODEL_LAYERS) for folder in folders}
+APP = "app"
+# Folders outside the program: tests, benchmarks and generators may use every layer.
+NOT_CHECKED = {"tests", "bench", "tools", "build", "resources", "scripts", "cmake", ".git", ".ci"}
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c")
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
+
+
+def place(path):
+    """(is_ui, model layer, 'app'?) of a source path relative to the root, or None outside the program."""
+    parts = path.replace("\\", "/").split("/")
+    top = parts[0]
+    if top == APP:
+        return ("app", None)
+    if top not in LAYER_OF_FOLDER:
+        return None
+    rank = LAYER_OF_FOLDER[top]
+    is_ui = "ui" in parts[1:-1] or (top == "platform" and len(parts) > 2 and parts[1] == "qt")
+    return ("ui" if is_ui else "model", rank)
+
+
+def allowed(including, included):
+    """True when the file `including` may include `included` (paths relative to the root)."""
+    a, b = place(including), place(included)
+    if a is None or b is None:
+        return True
+    kind_a, rank_a = a
+    kind_b, rank_b = b
+    if kind_a == "app":
+        return True
+    if kind_b == "app":
+        return False
+    if kind_a == "model":
+        return kind_b == "model" and rank_b <= rank_a
+    # a ui folder: models of its own layer and below, ui folders of its own layer and below
+    return rank_b <= rank_a
+
+
+def resolve(root, including, name):
+    """The included file relative to the root: as written from the root, else beside the including file."""
+    if os.path.isfile(os.path.join(root, name)):
+        return os.path.normpath(name)
+    beside = os.path.normpath(os.path.join(os.path.dirname(including), name))
+    if os.path.isfile(os.path.join(root, beside)):
+        return beside
+    return None  # generated (moc) or not ours
+
+
+def upward_includes(root):
+    found = []
+    for folder, dirs, files in os.walk(root):
+        rel_folder = os.path.relpath(folder, root)
+        if rel_folder == ".":
+            dirs[:] = sorted(d for d in dirs if d not in NOT_CHECKED)
+            continue
+        dirs.sort()
+        for f in sorted(files):
+            if not f.endswith(SOURCE_SUFFIXES):
+                continue
+            including = os.path.normpath(os.path.join(rel_folder, f))
+            with open(os.path.join(root, including), encoding="utf-8", errors="replace") as src:
+                for number, line in enumerate(src, 1):
+                    m = INCLUDE.match(line)
+                    if not m:
+                        continue
+                    included = resolve(root, including, m.group(1))
+                    if included and not allowed(including, included):
+                        found.append(f"{including}:{number}: includes {included}, which is above it")
+    return found
+
+
+# (including file, included file, allowed)
+CASES = [
+    ("core/stream.cpp", "platform/errors.h", True),
+    ("core/stream.cpp", "canvas/uni_canvas.h", False),
+    ("canvas/drawing_target.cpp", "document/project.h", False),
+    ("document/project.cpp", "elements/plants/single_plant.h", False),
+    ("elements/plants/single_plant.cpp", "plantdb/plant_data.h", True),
+    ("elements/plants/single_plant.cpp", "elements/built/path.h", True),
+    ("elements/built/path.cpp", "planview/view.h", False),
+    ("planview/view.cpp", "shell/config.h", False),
+    ("shell/startup.cpp", "planview/view.h", True),
+    ("document/project.cpp", "document/ui/element_dialogs.h", False),
+    ("shell/config.cpp", "core/ui/track_bar.h", False),
+    ("planview/ui/view_window.cpp", "planview/view.h", True),
+    ("planview/ui/view_window.cpp", "document/ui/element_dialogs.h", True),
+    ("planview/ui/view_window.cpp", "core/ui/vanishing_notice.h", True),
+    ("planview/ui/view_window.cpp", "shell/ui/main_form.h", False),
+    ("planview/ui/view_window.cpp", "shell/config.h", False),
+    ("document/ui/element_dialogs.cpp", "planview/ui/view_window.h", False),
+    ("elements/plants/ui/plant_dialog.cpp", "elements/built/ui/path_dialog.h", True),
+    ("platform/qt/qt_clock.cpp", "platform/clock.h", True),
+    ("platform/qt/qt_clock.cpp", "core/ui/track_bar.h", False),
+    ("platform/clock.cpp", "platform/qt/qt_clock.h", False),
+    ("core/ui/track_bar.cpp", "platform/qt/qt_clock.h", True),
+    ("shell/ui/program.cpp", "platform/qt/qt_clock.h", True),
+    ("app/main.cpp", "shell/ui/program.h", True),
+    ("shell/ui/program.cpp", "app/main.h", False),
+    ("tests/core/stream_test.cpp", "shell/ui/main_form.h", True),
+]
+
+
+def self_test():
+    wrong = [c for c in CASES if allowed(c[0], c[1]) != c[2]]
+    for including, included, expected in wrong:
+        print(f"{including} -> {included}: expected {'allowed' if expected else 'refused'}")
+    return 1 if wrong else 0
+
+
+def main(argv):
+    if len(argv) == 2 and argv[1] == "--self-test":
+        return self_test()
+    if len(argv) != 2:
+        print(__doc__)
+        return 2
+    found = upward_includes(argv[1])
+    for line in found:
+        print(line)
+    if found:
+        print(f"{len(found)} include(s) go up the layer order")
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
