@@ -1,6 +1,14 @@
 # Delivered content: the textures and data folders of the base folder are
 # filled from resources/ (and, later, by the generators of tools/).
 file(MAKE_DIRECTORY ${FLORVANE_BASE_DIR}/Textury ${FLORVANE_BASE_DIR}/Data)
+# The marker "Post403.dat": with it the program keeps the user's data,
+# autosave copies and projects in the user's folders. The build tree carries
+# it too, so a program started from the build tree behaves as installed and
+# writes nothing into the build tree.
+set(FLORVANE_MARKER_FILE ${FLORVANE_BASE_DIR}/Post403.dat)
+if(NOT EXISTS ${FLORVANE_MARKER_FILE})
+  file(WRITE ${FLORVANE_MARKER_FILE} "")
+endif()
 add_custom_target(florvane_content ALL)
 add_dependencies(quv florvane_content)
 

@@ -1,6 +1,8 @@
 #include "core/file_association.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -112,4 +114,38 @@ bool RegisterFileAssociation(const QString& extension, const QString& typeName, 
     RunIfInstalled(QStringLiteral("update-mime-database"), data + QStringLiteral("/mime"));
     RunIfInstalled(QStringLiteral("update-desktop-database"), data + QStringLiteral("/applications"));
     return true;
+}
+
+QByteArray DesktopEntryForProgram(const QByteArray& desktopEntry, const QString& program) {
+    QStringList lines = QString::fromUtf8(desktopEntry).split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        if (!line.startsWith(QLatin1String("Exec="))) continue;
+        // the arguments after the shipped command (its field codes) stay
+        const qsizetype space = line.indexOf(QLatin1Char(' '));
+        const QString arguments = space < 0 ? QString() : line.mid(space);
+        line = QStringLiteral("Exec=") + ExecProgram(program) + arguments;
+    }
+    return lines.join(QLatin1Char('\n')).toUtf8();
+}
+
+bool InstallDesktopFiles(const QString& dataFolder, const QString& stem, const QByteArray& desktopEntry,
+                         const QByteArray& mimePackage, const QString& program) {
+    const QString applications = dataFolder + QStringLiteral("/applications");
+    const QString packages = dataFolder + QStringLiteral("/mime/packages");
+    const QString entryFile = applications + QLatin1Char('/') + stem + QStringLiteral(".desktop");
+    const QString packageFile = packages + QLatin1Char('/') + stem + QStringLiteral(".xml");
+    bool wrote = false;
+    const QByteArray entry = DesktopEntryForProgram(desktopEntry, program);
+    QFile old(entryFile);
+    if (!old.open(QIODevice::ReadOnly) || old.readAll() != entry) {
+        MakeFolder(applications);
+        WriteWhole(entryFile, entry);
+        wrote = true;
+    }
+    if (!QFileInfo::exists(packageFile)) {
+        MakeFolder(packages);
+        WriteWhole(packageFile, mimePackage);
+        wrote = true;
+    }
+    return wrote;
 }

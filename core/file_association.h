@@ -21,3 +21,16 @@ bool RegisterFileAssociationIn(const QString& dataFolder, const QString& extensi
 /// The MIME type of a type name: "application/x-" and the name in lower-case
 /// letters and digits ("QUV" -> "application/x-quv").
 QString FileAssociationMimeType(const QString& typeName);
+
+/// Installs a program's shipped desktop files below the data folder under
+/// the stem (applications/<stem>.desktop, mime/packages/<stem>.xml): the
+/// entry's Exec line becomes the quoted program followed by the arguments
+/// the shipped line gives after its command. The MIME package is written
+/// when missing; the entry whenever it differs from the shipped one for
+/// this program, so after a move (or an update) the desktop finds the
+/// program again. Returns true when it wrote a file;
+/// a file that cannot be written throws tQuvError.
+bool InstallDesktopFiles(const QString& dataFolder, const QString& stem, const QByteArray& desktopEntry,
+                         const QByteArray& mimePackage, const QString& program);
+/// The shipped entry with its Exec line pointing at the program.
+QByteArray DesktopEntryForProgram(const QByteArray& desktopEntry, const QString& program);

@@ -1,13 +1,13 @@
 #include "core/stream.h"
 
+#include "core/stream_errors.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
 
-namespace {
-const char* const kReadBeyondEnd = "Reading beyond the end of the stream.";
-}
+QString ReadBeyondEndMessage() { return QStringLiteral("Reading beyond the end of the stream."); }
 
 int64_t tStream::BytesLeft() const {
     const int64_t left = Size() - Position();
@@ -16,7 +16,7 @@ int64_t tStream::BytesLeft() const {
 
 void tStream::ReadSlow(void* buffer, int64_t n) {
     if (n <= 0) return;
-    if (ReadSome(buffer, n) != n) throw tStreamError(QString::fromLatin1(kReadBeyondEnd));
+    if (ReadSome(buffer, n) != n) throw tStreamError(ReadBeyondEndMessage());
 }
 
 void tStream::Skip(int64_t n) {
@@ -27,16 +27,14 @@ void tStream::Skip(int64_t n) {
 }
 
 void tStream::RequireBytes(int64_t n) const {
-    if (n < 0 || n > BytesLeft()) throw tStreamError(QString::fromLatin1(kReadBeyondEnd));
+    if (n < 0 || n > BytesLeft()) throw tStreamError(ReadBeyondEndMessage());
 }
 
 int32_t tStream::ReadCount(int64_t itemSize) {
     const int32_t count = ReadInt32();
     if (count <= 0) return 0;
     if (itemSize > 0 && static_cast<int64_t>(count) > BytesLeft() / itemSize)
-        throw tStreamError(QStringLiteral("Stored count %1 does not fit in the %2 bytes left.")
-                               .arg(count)
-                               .arg(BytesLeft()));
+        throw tStreamError(ReadBeyondEndMessage());
     return count;
 }
 
@@ -93,7 +91,7 @@ const QByteArray& tMemoryStream::Data() const {
 
 void tMemoryStream::SetPosition(int64_t position) {
     if (position < 0 || position > fLen)
-        throw tStreamError(QStringLiteral("Stream position %1 outside the data.").arg(position));
+        throw tStreamError(QString::fromUtf8("Pozice %1 leží mimo data.").arg(position));
     fMemPos = position;
 }
 
@@ -129,7 +127,7 @@ void tFileStream::Write(const void* buffer, int64_t n) {
 
 void tFileStream::SetPosition(int64_t position) {
     if (!fFile.seek(position))
-        throw tStreamError(QStringLiteral("Stream position %1 outside the file \"%2\".").arg(position).arg(fName));
+        throw tStreamError(QString::fromUtf8("Pozice %1 leží mimo soubor \"%2\".").arg(position).arg(fName));
 }
 
 void tFileStream::Flush() {

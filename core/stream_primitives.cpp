@@ -5,16 +5,13 @@
 #include "core/code_pages.h"
 #include "core/palette.h"
 #include "core/stream.h"
+#include "core/stream_errors.h"
 
 namespace {
 
 // A stored length of n items of itemSize bytes that must fit in what is left.
-void RequireStoredLength(tStream& s, int64_t n, int64_t itemSize, const char* what) {
-    if (n > s.BytesLeft() / itemSize)
-        throw tStreamError(QStringLiteral("Stored %1 length %2 does not fit in the %3 bytes left.")
-                               .arg(QLatin1StringView(what))
-                               .arg(n)
-                               .arg(s.BytesLeft()));
+void RequireStoredLength(tStream& s, int64_t n, int64_t itemSize) {
+    if (n > s.BytesLeft() / itemSize) throw tStreamError(ReadBeyondEndMessage());
 }
 
 QString ReadShortField(tStream& s, int capacity, bool kamenicky) {
@@ -36,11 +33,11 @@ QString ReadStringFromStream(tStream& s, bool ansi) {
     const int32_t n = s.ReadInt32();
     if (n <= 0) return {};
     if (ansi) {
-        RequireStoredLength(s, n, 1, "text");
+        RequireStoredLength(s, n, 1);
         const QByteArray bytes = s.ReadBytes(n);
         return Windows1250ToString(bytes);
     }
-    RequireStoredLength(s, n, 2, "text");
+    RequireStoredLength(s, n, 2);
     QString text(n, Qt::Uninitialized);
     s.Read(text.data(), int64_t(n) * 2);
     return text;
@@ -68,7 +65,7 @@ void WriteDoubleArrayToStream(tStream& s, const std::vector<double>& values) {
 std::vector<double> ReadDoubleArrayFromStream(tStream& s) {
     const int32_t n = s.ReadInt32();
     if (n <= 0) return {};
-    RequireStoredLength(s, n, sizeof(double), "array");
+    RequireStoredLength(s, n, sizeof(double));
     std::vector<double> values(static_cast<size_t>(n));
     // The stream is little-endian and so is every machine the program runs on.
     s.Read(values.data(), int64_t(n) * int64_t(sizeof(double)));
@@ -82,9 +79,9 @@ void WriteByteArrayToStream(tStream& s, const QByteArray& bytes) {
 
 QByteArray ReadByteArrayFromStream(tStream& s) {
     const int32_t n = s.ReadInt32();
-    if (n < 0) throw tStreamError(QStringLiteral("Stored array length %1 is negative.").arg(n));
+    if (n < 0) throw tStreamError(QString::fromUtf8("Poškozený záznam: záporná délka pole (%1).").arg(n));
     if (n == 0) return {};
-    RequireStoredLength(s, n, 1, "array");
+    RequireStoredLength(s, n, 1);
     return s.ReadBytes(n);
 }
 

@@ -130,7 +130,15 @@ bool IsElementTypeRegistered(uint16_t code) {
 
 std::unique_ptr<tObjektQv> CreateElementByType(uint16_t code, tProjektZaklad* pr) {
     const tElementFactory f = Tovarny()[code];
-    if (!f) RaiseError(QStringLiteral("Neznámý prvek (kód: %1)").arg(code));
+    if (!f) {
+        // A kind the program knows by name but cannot read yet says which it is.
+        const tElementTypeInfo* t = ElementTypeInfo(code);
+        if (t && QByteArrayView(t->Nazev) != "?")
+            RaiseError(QString::fromUtf8("Prvek druhu „%1“ (kód: %2) tato verze programu zatím neumí načíst")
+                           .arg(QString::fromUtf8(t->Nazev))
+                           .arg(code));
+        RaiseError(QStringLiteral("Neznámý prvek (kód: %1)").arg(code));
+    }
     return f(pr);
 }
 

@@ -33,8 +33,9 @@ void RegisterElementFactory(uint16_t code, tElementFactory factory);
 bool IsElementTypeRegistered(uint16_t code);
 
 /// A new element of the class registered for the code, with the project's
-/// working layer and the class's defaults. A code without a class raises
-/// "Neznámý prvek (kód: %d)".
+/// working layer and the class's defaults. A code of the table whose class
+/// is not built yet raises a text naming its kind; any other code without a
+/// class raises "Neznámý prvek (kód: %d)".
 std::unique_ptr<tObjektQv> CreateElementByType(uint16_t code, tProjektZaklad* pr);
 
 /// The kind name of the table; "?" for any other code.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 
 #include "document/project_services.h"
@@ -100,7 +101,10 @@ void tProjekt::Zavri() {
 }
 
 bool tProjekt::MOHUZAVRITOKNO() {
-    if (fOkna.Okna.size() >= 2) return true;
+    // Records kept for windows that are not shown do not count.
+    const auto otevrenych =
+        std::count_if(fOkna.Okna.begin(), fOkna.Okna.end(), [](const auto& z) { return !z->BezOkna; });
+    if (otevrenych >= 2) return true;
     switch (MamNejprveUlozit()) {
         case kStorno: return false;
         case kUlozit: Uloz(false); return !fZmeneno;

@@ -72,7 +72,8 @@ public:
     // ---- saving (project_save.cpp) ----
 
     /// Saves; asks for a name with SaveAs or when the user never chose one.
-    /// False when the user cancelled the save dialog.
+    /// A project read only in part always asks, says why, and refuses the
+    /// file it came from. False when the user cancelled the save dialog.
     bool Uloz(bool SaveAs);
     /// Writes the autosave copy when more than PoKolikaMinutach minutes have
     /// passed since the last save, load or autosave (0 and less: never).
@@ -466,6 +467,13 @@ public:
     QString NazevSouboru;
     QString NazevSouboruPuvodni;
     bool ZadalNazevSouboru = false;
+    /// Why the file was read only in part (the user chose to open what could
+    /// be read); empty for a project read whole. Such a project is saved
+    /// only under a new name, never over the file it came from
+    /// (SouborNeuplnehoNacteni), which holds more than the project does.
+    QString DuvodNeuplnehoNacteni;
+    QString SouborNeuplnehoNacteni;
+    bool NactenNeuplne() const { return !DuvodNeuplnehoNacteni.isEmpty(); }
     tProjektSlozky Slozky;
     QString SlozkaFotografieKPrvku;
 

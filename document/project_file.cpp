@@ -62,8 +62,13 @@ void NactiPouziteTextury(tDefiniceVlastnichTextur& aVlastni, tStream& s) {
 }
 
 /// Asks whether to open what was read after a failure; false: pass it on.
-bool OtevritPresChybu(const QString& aDotaz, const std::exception& e) {
-    return AskYesNoCancel(aDotaz.arg(ExceptionMessage(e))) == 1;
+/// Yes marks the project as read in part, with the reason.
+bool OtevritPresChybu(tProjekt& aProjekt, const QString& aDotaz, const std::exception& e) {
+    const QString duvod = ExceptionMessage(e);
+    if (AskYesNoCancel(aDotaz.arg(duvod)) != 1) return false;
+    aProjekt.DuvodNeuplnehoNacteni = duvod;
+    aProjekt.SouborNeuplnehoNacteni = aProjekt.NazevSouboru;
+    return true;
 }
 
 }  // namespace
@@ -125,10 +130,12 @@ void tProjekt::Put(tStream& s) {
 }
 
 void tProjekt::Get(tStream& s, bool Obnova) {
-    const tFileHeader hlavicka = ReadFileHeader(s);
-    if (hlavicka.signature == QByteArray("PR\x1A", 3))
+    // A file too short for the header (an empty one too) is no project either.
+    const bool hlavickaCela = s.BytesLeft() >= tFileHeader::kSize;
+    const tFileHeader hlavicka = hlavickaCela ? ReadFileHeader(s) : tFileHeader();
+    if (hlavickaCela && hlavicka.signature == QByteArray("PR\x1A", 3))
         RaiseError(QStringLiteral("Projekty nejstarší verze programu zatím nelze otevřít."));
-    if (!hlavicka.HasSignature(kPodpis)) {
+    if (!hlavickaCela || !hlavicka.HasSignature(kPodpis)) {
         ShowWarning(QStringLiteral("Soubor neobsahuje výkres Florvane."));
         throw tAbort();
     }
@@ -178,7 +185,7 @@ void tProjekt::NactiTelo(tStream& s, bool Obnova) {
     } catch (const tAbort&) {
         throw;
     } catch (const std::exception& e) {
-        if (!OtevritPresChybu(QStringLiteral("Při načítání prvků došlo k chybě (%1). Chcete výkres otevřít, "
+        if (!OtevritPresChybu(*this, QStringLiteral("Při načítání prvků došlo k chybě (%1). Chcete výkres otevřít, "
                                              "přestože některé další údaje (rozvržení tisku, modelace terénu "
                                              "apod.) nebudou načteny?"),
                               e))
@@ -244,7 +251,7 @@ void tProjekt::NactiTelo(tStream& s, bool Obnova) {
     } catch (const tAbort&) {
         throw;
     } catch (const std::exception& e) {
-        if (!OtevritPresChybu(QStringLiteral("Při načítání projektu došlo k chybě (%1). Chcete výkres otevřít, "
+        if (!OtevritPresChybu(*this, QStringLiteral("Při načítání projektu došlo k chybě (%1). Chcete výkres otevřít, "
                                              "přestože některé další údaje (rozvržení tisku, modelace terénu "
                                              "apod.) nebudou načteny?"),
                               e))

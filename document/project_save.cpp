@@ -24,6 +24,14 @@ void OznamJenProCteni(const QString& aSoubor) {
                     .arg(QDir::toNativeSeparators(aSoubor)));
 }
 
+bool JeTentyzSoubor(const QString& a, const QString& b) {
+    const QFileInfo fa(a), fb(b);
+    if (fa.exists() && fb.exists()) return fa.canonicalFilePath() == fb.canonicalFilePath();
+    return fa.absoluteFilePath() == fb.absoluteFilePath();
+}
+
+QString NazevProZpravu(const QString& aSoubor) { return QDir::toNativeSeparators(aSoubor); }
+
 }  // namespace
 
 QString NazevAutoSaveSouboru(const QString& aPredpona, const QString& aNazevSouboru) {
@@ -42,14 +50,27 @@ QString tProjekt::VytvorNazevAutoSave() const {
 
 bool tProjekt::Uloz(bool SaveAs) {
     iHlavniOknoProjektu& okno = HlavniOknoProjektu();
-    bool ptatSe = SaveAs || !ZadalNazevSouboru;
+    bool ptatSe = SaveAs || !ZadalNazevSouboru || NactenNeuplne();
+    if (NactenNeuplne() && !SaveAs)
+        ShowWarning(QString::fromUtf8("Projekt byl otevřen jen zčásti (%1).\r\n\r\nAby soubor \"%2\" nepřišel o údaje, "
+                                      "které se nepodařilo načíst, uložte prosím projekt pod jiným názvem.")
+                        .arg(DuvodNeuplnehoNacteni, NazevProZpravu(SouborNeuplnehoNacteni)));
     for (;;) {
         if (ptatSe) {
             const QFileInfo fi(NazevSouboru);
-            const QString slozka =
-                NazevSouboru.isEmpty() ? NastaveniProjektu().SlozkaProjektu() : fi.absolutePath();
+            // A project never saved has a bare name ("Projekt 1"): it starts in the projects folder.
+            const QString slozka = NazevSouboru.isEmpty() || fi.isRelative()
+                                       ? NastaveniProjektu().SlozkaProjektu()
+                                       : fi.absolutePath();
             QString zvoleny;
             if (!okno.DejNazevProUlozeni(slozka, fi.fileName(), zvoleny)) return false;
+            if (NactenNeuplne() && JeTentyzSoubor(zvoleny, SouborNeuplnehoNacteni)) {
+                ShowWarning(QString::fromUtf8("Do souboru \"%1\" nelze projekt uložit: byl otevřen jen zčásti (%2) "
+                                              "a soubor by přišel o údaje, které se nepodařilo načíst.\r\n\r\n"
+                                              "Zvolte prosím jiný název.")
+                                .arg(NazevProZpravu(zvoleny), DuvodNeuplnehoNacteni));
+                continue;
+            }
             if (JenProCteni(zvoleny)) {
                 OznamJenProCteni(zvoleny);
                 continue;
@@ -64,6 +85,9 @@ bool tProjekt::Uloz(bool SaveAs) {
         }
         ZapisNaDisk();
         fAutoSave.NaposledyUlozeno = Now();
+        // The new file holds everything the project holds.
+        DuvodNeuplnehoNacteni.clear();
+        SouborNeuplnehoNacteni.clear();
         return true;
     }
 }

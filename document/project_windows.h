@@ -88,6 +88,9 @@ public:
     int16_t StavOkna = 0;
     int32_t Left = 0, Top = 0, Width = 0, Height = 0;
     tOkno Okno;
+    /// Not stored: the record is kept for a window of a kind that has no
+    /// window in this program yet, and is written back as it was read.
+    bool BezOkna = false;
 
     /// The form code of the window's kind.
     uint16_t KodFormy() const;

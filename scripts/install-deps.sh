@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the program and the tests use.
-# Idempotent: when everything is present, apt is not touched at all.
+# Idempotent: when everything is present, apt is not touched at all. Only
+# real package names belong here: a virtual name (one that other packages
+# merely provide) never shows as installed, so apt would run at every start.
 set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache lld pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libqt6svg6-dev qt6-svg-dev
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-svg-dev qt6-translations-l10n
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri libegl-dev
   libfreeimage-dev libjpeg-dev libwebp-dev zlib1g-dev
   libmuparser-dev libpugixml-dev libzip-dev libcurl4-openssl-dev

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <vector>
 
 #include "core/ini_file.h"
 #include "platform/errors.h"
@@ -92,6 +93,46 @@ bool JeParametrPrepinac(const QString& a) {
     if (!a.startsWith(QLatin1Char('/'))) return false;
     const qsizetype dvojtecka = a.indexOf(QLatin1Char(':'));
     return !a.left(dvojtecka < 0 ? a.size() : dvojtecka).mid(1).contains(QLatin1Char('/'));
+}
+
+namespace {
+
+/// The places of the project names among the parameters.
+std::vector<qsizetype> MistaNazvuProjektu(const QStringList& aParametry) {
+    std::vector<qsizetype> v;
+    bool hodnota = false;  // the next parameter is the value of "/C" or "/D"
+    for (qsizetype i = 0; i < aParametry.size(); ++i) {
+        const QString slovo = aParametry[i].trimmed();
+        if (slovo.isEmpty()) {
+            hodnota = false;
+        } else if (JeParametrPrepinac(slovo)) {
+            const QString jmeno = slovo.mid(1).toUpper();
+            hodnota = jmeno == QLatin1String("C") || jmeno == QLatin1String("D");
+        } else if (hodnota) {
+            hodnota = false;
+        } else {
+            v.push_back(i);
+        }
+    }
+    return v;
+}
+
+}  // namespace
+
+QStringList NazvyProjektuZParametru(const QStringList& aParametry) {
+    QStringList v;
+    for (qsizetype i : MistaNazvuProjektu(aParametry)) v << aParametry[i].trimmed();
+    return v;
+}
+
+QStringList ParametryVAktualniSlozce(const QStringList& aParametry, const QString& aAktualniSlozka) {
+    QStringList v = aParametry;
+    for (qsizetype i : MistaNazvuProjektu(aParametry)) {
+        const QString nazev = Normalizuj(aParametry[i]);
+        const QFileInfo zde(QDir(aAktualniSlozka), nazev);
+        if (!JeAbsolutniCesta(nazev) && zde.isFile()) v[i] = zde.absoluteFilePath();
+    }
+    return v;
 }
 
 bool NajdiHodnotuPrepinace(const QStringList& aArgumenty, QChar aPismeno, QString& aHodnota) {

@@ -51,6 +51,16 @@ QString AbsoluteFileName(const QString& aNazev, const QString& aBase = {});
 /// and holds no further "/" before a ":" (so "/C:/etc/x" and "/Potlacit3D"
 /// are switches, while an absolute path such as "/home/u/a.prj" is not).
 bool JeParametrPrepinac(const QString& aParametr);
+/// The project names of the command line (program name excluded), trimmed:
+/// every parameter that is neither empty, a switch nor the value that
+/// follows "/C" or "/D".
+QStringList NazvyProjektuZParametru(const QStringList& aParametry);
+/// The project names of the command line as a shell user means them: a
+/// relative name of a file that exists in aAktualniSlozka becomes that
+/// file's absolute name. Every other parameter stays as it is: switches,
+/// the values of "/C" and "/D", and names not found there (those are
+/// looked for in the projects folder when they are opened).
+QStringList ParametryVAktualniSlozce(const QStringList& aParametry, const QString& aAktualniSlozka);
 /// The value of the switch "/<letter>" or "-<letter>" (any letter case) on
 /// the command line (program name excluded): the rest of the parameter after
 /// the letter (an optional ":" skipped) or else the next parameter unless it is

@@ -313,9 +313,16 @@ void tVolnyText::Changed(tTypZmeny TypZmeny, double dx, double dy) {
 
 void tVolnyText::PripravObalku() {
     tPrvekPudorysu::PripravObalku();
-    for (int32_t i = 0; i < 4; ++i) {
-        const tBod b = DejAbsBodCary(0, i);
-        Obalka.ZvetsiOBod(b.xx, b.yy);
+    // Once drawn, the text's own box: a rectangle around the text the user
+    // sees selects it, however far the box it may wrap in reaches.
+    if (HraniceTextuPripravena) {
+        Obalka.NastavPrazdnouObalku(HraniceTextu[0].X, HraniceTextu[0].Y);
+        for (size_t i = 1; i < 4; ++i) Obalka.ZvetsiOBod(HraniceTextu[i].X, HraniceTextu[i].Y);
+    } else {
+        for (int32_t i = 0; i < 4; ++i) {
+            const tBod b = DejAbsBodCary(0, i);
+            Obalka.ZvetsiOBod(b.xx, b.yy);
+        }
     }
     if (Vynaseci)
         for (int32_t i = 0; i < 2; ++i) {
@@ -524,6 +531,14 @@ void tVolnyText::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
             cv->Polygon(obrys.data(), 4);
             cv->Brush.SetStyle(tUniBrush::bsClear);
             cv->XXPen.SetStyle(tRPen::psSolid);
+        }
+        // A selected text is framed by its own box; the box it wraps in
+        // shows faintly behind (its corners are the handles that size it).
+        if (Sel && HraniceTextuPripravena && !kreslilTesny) {
+            const tVectorD2 obrys[5] = {HraniceTextu[0], HraniceTextu[1], HraniceTextu[2], HraniceTextu[3],
+                                        HraniceTextu[0]};
+            cv->PolyLine(obrys, 5);
+            kreslilTesny = true;
         }
         if (!kreslilBox && (Sel || (Ramecek && !RamecekTesneKolemTextu))) {
             const tObnovaKryti obnova(*cv, kreslilTesny ? 0.5f : 1.0f);

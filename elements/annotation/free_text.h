@@ -38,6 +38,8 @@ public:
     /// A new text on a print layout sheet takes the sheet's larger defaults;
     /// every change drops the tight frame.
     void Changed(tTypZmeny TypZmeny, double dx, double dy) override;
+    /// The text's own box once it has been drawn (the tight frame), else
+    /// the box it wraps in; the leader when it is shown.
     void PripravObalku() override;
     bool VyhovujeHledani(const tNajitTextData& aHledani) override;
     /// The oldest project format: the text's attributes, then (second pass) its text.

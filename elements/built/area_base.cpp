@@ -80,6 +80,11 @@ void tPlocha0::ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) {
     }
 }
 
+void tPlocha0::DejExterniTextury(tVlastniTexturyPouziteVProjektu* PouziteExtTextury) {
+    tLomenice::DejExterniTextury(PouziteExtTextury);
+    if (PouziteExtTextury) tMaterial::PridejPouziteExtTextury({Material.get()}, *PouziteExtTextury);
+}
+
 void tPlocha0::Assign(const tObjektQv* source) {
     tPrvekPudorysu::Assign(source);
     const auto* p = dynamic_cast<const tPlocha0*>(source);

@@ -37,6 +37,8 @@ public:
     double SpocitejDelku(bool ProstaDelka) override;
     void PripravBBox2D() override { PripravBBoxZCar2D(true); }
     tSrafovaniVPudoryseObj* DejSrafovani() override { return Srafovani.get(); }
+    /// The user texture of the surface material, for the project file being written.
+    void DejExterniTextury(tVlastniTexturyPouziteVProjektu* PouziteExtTextury) override;
 
     // added virtual operations
     /// Element-kind index of the area's default line style.

@@ -175,6 +175,11 @@ void tKomunikace0::Oprav(bool& Opravil, bool& Odstranil) {
     }
 }
 
+void tKomunikace0::DejExterniTextury(tVlastniTexturyPouziteVProjektu* PouziteExtTextury) {
+    tLomenice::DejExterniTextury(PouziteExtTextury);
+    if (PouziteExtTextury) tMaterial::PridejPouziteExtTextury({Material.get()}, *PouziteExtTextury);
+}
+
 void tKomunikace0::ZmenVelikost(double aKoeficient, bool aZmenitIPolohu) {
     tLomenice::ZmenVelikost(aKoeficient, aZmenitIPolohu);
     Sirka *= aKoeficient;

@@ -82,6 +82,8 @@ public:
     void Oprav(bool& Opravil, bool& Odstranil) override;
     void ZmenVelikost(double aKoeficient, bool aZmenitIPolohu) override;
     tSrafovaniVPudoryseObj* DejSrafovani() override { return Srafovani.get(); }
+    /// The user texture of the surface material, for the project file being written.
+    void DejExterniTextury(tVlastniTexturyPouziteVProjektu* PouziteExtTextury) override;
     /// The vertex markers of the defining lines; the derived kinds call it when selected.
     void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
     void VratitVychoziTvar() override;

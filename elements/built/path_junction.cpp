@@ -74,6 +74,11 @@ void tKrizovatka::ImportZeStareVerze_Loading() {
     Propocti();
 }
 
+void tKrizovatka::DejExterniTextury(tVlastniTexturyPouziteVProjektu* PouziteExtTextury) {
+    tLomenice::DejExterniTextury(PouziteExtTextury);
+    if (PouziteExtTextury) tMaterial::PridejPouziteExtTextury({Material.get()}, *PouziteExtTextury);
+}
+
 void tKrizovatka::Assign(const tObjektQv* source) {
     tPrvekPudorysu::Assign(source);
     const auto* k = dynamic_cast<const tKrizovatka*>(source);

@@ -44,6 +44,8 @@ public:
     double SpocitejPlochu() override;
     void VykresliSrafy(tPlatno& Kde, int16_t CaraMin, int16_t CaraMax, tSrafovaniVPudoryseObj* sr) override;
     tSrafovaniVPudoryseObj* DejSrafovani() override { return Srafovani.get(); }
+    /// The user texture of the surface material, for the project file being written.
+    void DejExterniTextury(tVlastniTexturyPouziteVProjektu* PouziteExtTextury) override;
 
     /// Joins end kon of the path whose id is cislo.
     void PripojCestu(int32_t cislo, uint8_t kon, tKomunikace0* co, bool Propocist);

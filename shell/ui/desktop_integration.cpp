@@ -3,17 +3,26 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include "core/file_association.h"
+#include "platform/errors.h"
 
 namespace {
 
-const char kTypProjektu[] = "QUV";
-const char kIkona[] = "florvane";
+/// The stem of the desktop files: "quv.desktop" and "quv.xml".
+const char kKmen[] = "quv";
 
 QString DataFolder() {
     const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
     return xdg.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/share") : xdg;
+}
+
+QByteArray Zdroj(const QString& aJmeno) {
+    QFile f(aJmeno);
+    if (!f.open(QIODevice::ReadOnly)) RaiseError(QString::fromUtf8("Soubor %1 programu chybí.").arg(aJmeno));
+    return f.readAll();
 }
 
 // The program icon as the application icon and as the icon of its file type.
@@ -29,18 +38,30 @@ void UlozIkony(const QString& aDataFolder) {
     }
 }
 
+void SpustJeLiNainstalovan(const QString& aNastroj, const QString& aSlozka) {
+    const QString cesta = QStandardPaths::findExecutable(aNastroj);
+    if (!cesta.isEmpty()) QProcess::execute(cesta, {aSlozka});
+}
+
 }  // namespace
 
+QByteArray DodanyDesktopovySoubor() { return Zdroj(QStringLiteral(":/desktop/quv.desktop")); }
+QByteArray DodanyTypSouboru() { return Zdroj(QStringLiteral(":/desktop/quv.xml")); }
+
 bool RegistrujPriponuProjektuV(const QString& aDataFolder, const QString& aProgram) {
-    const bool zapsano = RegisterFileAssociationIn(aDataFolder, QStringLiteral(".prj"), QLatin1String(kTypProjektu),
-                                                   QStringLiteral("Florvane"), QLatin1String(kIkona), aProgram);
-    if (zapsano) UlozIkony(aDataFolder);
+    const bool zapsano = InstallDesktopFiles(aDataFolder, QLatin1String(kKmen), DodanyDesktopovySoubor(),
+                                             DodanyTypSouboru(), aProgram);
+    UlozIkony(aDataFolder);
     return zapsano;
 }
 
 bool RegistrujPriponuProjektu(const QString& aProgram) {
-    const bool zapsano = RegisterFileAssociation(QStringLiteral(".prj"), QLatin1String(kTypProjektu),
-                                                 QStringLiteral("Florvane"), QLatin1String(kIkona), aProgram);
-    if (zapsano) UlozIkony(DataFolder());
+    const QString data = DataFolder();
+    const bool zapsano = RegistrujPriponuProjektuV(data, aProgram);
+    if (zapsano) {
+        // the desktop's caches, when their tools are there
+        SpustJeLiNainstalovan(QStringLiteral("update-mime-database"), data + QStringLiteral("/mime"));
+        SpustJeLiNainstalovan(QStringLiteral("update-desktop-database"), data + QStringLiteral("/applications"));
+    }
     return zapsano;
 }

@@ -440,23 +440,12 @@ void TMainForm::PrvniZobrazeni() {
 }
 
 void TMainForm::OtevriParametry() {
-    bool hodnota = false;
     try {
-        for (const QString& p : fParametry) {
-            const QString slovo = p.trimmed();
-            if (slovo.isEmpty()) {
-                hodnota = false;
-            } else if (JeParametrPrepinac(slovo)) {
-                const QString jmeno = slovo.mid(1).toUpper();
-                hodnota = jmeno == QLatin1String("C") || jmeno == QLatin1String("D");
-            } else if (hodnota) {
-                hodnota = false;
-            } else {
-                const QString soubor = AbsoluteFileName(slovo, Slozky().Projekty);
-                if (!JeSouborJizOtevren(soubor, false)) {
-                    fUvod = false;
-                    FileOpen0(soubor, false);
-                }
+        for (const QString& nazev : NazvyProjektuZParametru(fParametry)) {
+            const QString soubor = AbsoluteFileName(nazev, Slozky().Projekty);
+            if (!JeSouborJizOtevren(soubor, false)) {
+                fUvod = false;
+                FileOpen0(soubor, false);
             }
         }
     } catch (const tAbort&) {

@@ -1,9 +1,11 @@
 #include "shell/ui/program.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QScopeGuard>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 
 #include "core/ui/program_icons.h"
@@ -12,10 +14,12 @@
 #include "platform/exception_boundary.h"
 #include "platform/qt/qt_single_instance.h"
 #include "shell/config.h"
+#include "shell/folders.h"
 #include "shell/single_instance.h"
 #include "shell/startup.h"
 #include "shell/ui/desktop_integration.h"
 #include "shell/ui/main_form.h"
+#include "shell/ui/qt_translations.h"
 #include "shell/ui/start_probe.h"
 
 namespace {
@@ -33,9 +37,13 @@ public:
 }  // namespace
 
 int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
+    // Names relative to the folder the program was started in are meant there
+    // (also when they are handed over to a running instance, which has a
+    // current folder of its own).
+    const QStringList parametry = ParametryVAktualniSlozce(aParametry, QDir::currentPath());
     // The desktop entry and the ".prj" type are installed for this user only
     // when asked for; the program then ends without a window.
-    if (aParametry.contains(QLatin1String(kPrepinacInstalaceDesktopu))) {
+    if (parametry.contains(QLatin1String(kPrepinacInstalaceDesktopu))) {
         try {
             RegistrujPriponuProjektu(QCoreApplication::applicationFilePath());
             return 0;
@@ -44,7 +52,7 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
             return 1;
         }
     }
-    InicializujProgram(aSlozkaProgramu, aParametry);
+    InicializujProgram(aSlozkaProgramu, parametry);
     const auto konec = qScopeGuard([] {
         UvolniProgramovaData();
         UkonciJadroPrvku();
@@ -52,14 +60,18 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
 
     // A second start hands its command line over and ends.
     tQuvSingleInstance instance(tQuvSingleInstance::DefaultName());
-    if (!instance.CheckSingleInstance(true, kKodPredaniParametru, BlokParametru(aParametry))) return 0;
+    if (!instance.CheckSingleInstance(true, kKodPredaniParametru, BlokParametru(parametry))) return 0;
 
-    NactiKonfiguraciASlozky(aParametry);
+    NactiKonfiguraciASlozky(parametry);
     QApplication::setApplicationDisplayName(QStringLiteral("Florvane"));
+    // the desktop matches the windows with the installed entry "quv.desktop"
+    QGuiApplication::setDesktopFileName(QStringLiteral("quv"));
+    QTranslator prekladQt;
+    NactiPrekladyQt(Config().JazykSestavy, prekladQt);
     tFiltrNapovedy napoveda;
     qApp->installEventFilter(&napoveda);
 
-    TMainForm okno(aParametry);
+    TMainForm okno(parametry);
     instance.SetReceiver([&okno](uint64_t kod, const QByteArray& blok) { return okno.PrijmiPredani(kod, blok); });
     SledujPrvniVykresleni(okno);
     int vysledek = 1;

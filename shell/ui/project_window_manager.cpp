@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <algorithm>
 
+#include "document/element_core_state.h"
 #include "document/project.h"
 #include "planview/project_view_adapter.h"
 #include "planview/ui/view_window.h"
@@ -45,6 +46,26 @@ void tRamOkna::closeEvent(QCloseEvent* e) {
 }
 
 // ---------------------------------------------------------------- manager
+
+namespace {
+
+/// A stored window that is not a plan window still has what it shows: its
+/// print layout or terrain exists; 3D windows need nothing, except when the
+/// program was started without 3D views.
+bool ZaznamPouzitelny(const tProjekt& aProjekt, const tZaznamOkna& aZaznam) {
+    const tInfoOknaObj& info = aZaznam.Okno.Info;
+    switch (info.fTypOkna) {
+    case tTypOkna::toRozvrzeniTisku:
+        return aProjekt.Rozvrzeni.NajdiPrvek(int32_t(info.fRozvrzeniTisku_CisloRozvrzeni)) != nullptr;
+    case tTypOkna::toTeren: return aProjekt.Teren.NajdiPrvek(int32_t(info.fTeren_CisloTerenu)) != nullptr;
+    case tTypOkna::toAxonometrie:
+    case tTypOkna::toPerspektiva: return !JadroPrvku().Potlacit3D;
+    case tTypOkna::toPudorys: break;
+    }
+    return true;
+}
+
+}  // namespace
 
 tSpravceOkenProjektu::tSpravceOkenProjektu(QMdiArea* aPlocha) : fPlocha(aPlocha) {}
 
@@ -113,8 +134,15 @@ tProjekt* tSpravceOkenProjektu::PridejNacteny(std::unique_ptr<tProjekt> aProjekt
         p.fOkna.Okna.clear();
         for (auto& z : zaznamy) {
             // Print layout, terrain and 3D windows have no window of this
-            // program yet; reading made sure a plan window is among them.
-            if (z->Okno.Info.fTypOkna != tTypOkna::toPudorys) continue;
+            // program yet: their records stay in their place and are written
+            // back unchanged, unless the window could not be used anyway.
+            if (z->Okno.Info.fTypOkna != tTypOkna::toPudorys) {
+                if (ZaznamPouzitelny(p, *z)) {
+                    z->BezOkna = true;
+                    p.fOkna.Okna.push_back(std::move(z));
+                }
+                continue;
+            }
             tOkno& okno = VytvorOkno(o, std::move(z));
             TZobrazeniForm* form = okno.Ram->Form();
             form->Get(*okno.Zaznam);

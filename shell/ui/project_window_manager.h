@@ -52,8 +52,10 @@ public:
     /// modified afterwards. The project is freed when that fails.
     tProjekt* PridejNovy(std::unique_ptr<tProjekt> aProjekt);
     /// Takes a project just read and re-creates its stored plan windows;
-    /// windows of the kinds that have no window yet (print layout, terrain,
-    /// 3D views) are dropped. The project is freed when that fails.
+    /// the records of the kinds that have no window yet (print layout,
+    /// terrain, 3D views) stay in the project's window list, in their
+    /// place, and are saved unchanged; only one whose layout or terrain no
+    /// longer exists is dropped. The project is freed when that fails.
     tProjekt* PridejNacteny(std::unique_ptr<tProjekt> aProjekt);
     /// A new plan window of an open project: the next free number, the
     /// caption, scale 1:100, maximised when it is the project's only

@@ -87,10 +87,8 @@ TEST(StreamStrings, TruncatedOrHostileLengthsThrow) {
     for (const Case& c : cases) {
         tMemoryStream s(Hex(c.hex));
         const QString msg = Message([&] { ReadStringFromStream(s, c.ansi); });
-        if (c.shortLengthField)
-            EXPECT_EQ(msg, beyondEnd) << c.hex;
-        else
-            EXPECT_TRUE(msg.startsWith(QStringLiteral("Stored text length"))) << c.hex << " " << msg.toStdString();
+        // a short length field and a length beyond the bytes left give the same message
+        EXPECT_EQ(msg, beyondEnd) << c.hex << (c.shortLengthField ? " (short length field)" : "");
     }
 }
 

@@ -25,12 +25,29 @@ TEST(Stream, ReadPastEndThrows) {
     EXPECT_THROW(s.ReadInt32(), tStreamError);
 }
 
+TEST(Stream, ErrorTextsReachTheUserDecodedAsWritten) {
+    // Czech text travels through std::exception and back without mojibake.
+    const QString text = QString::fromUtf8("Poškozený záznam prvku: počet čar přesahuje záznam.");
+    try {
+        throw tStreamError(text);
+    } catch (const std::exception& e) {
+        EXPECT_EQ(ExceptionMessage(e), text);
+        EXPECT_EQ(QString::fromUtf8(e.what()), text);
+    }
+}
+
 TEST(Stream, HostileCountIsRefusedBeforeAllocation) {
     tMemoryStream s;
     s.WriteInt32(0x7FFFFFFF);
     s.WriteDouble(1.0);
     s.SetPosition(0);
-    EXPECT_THROW(s.ReadCount(8), tStreamError);
+    try {
+        s.ReadCount(8);
+        ADD_FAILURE() << "a count beyond the bytes left was taken";
+    } catch (const tStreamError& e) {
+        // the user sees the stream's own message, not a new text
+        EXPECT_EQ(e.Message(), QStringLiteral("Reading beyond the end of the stream."));
+    }
     s.SetPosition(0);
     EXPECT_EQ(s.ReadCount(0), 0x7FFFFFFF);  // item size 0: caller checks itself
 }

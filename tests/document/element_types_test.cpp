@@ -1,5 +1,6 @@
 // The type registry, the element core start-up state and the list searches:
-// unregistered codes give the unknown-element message with the code; kind
+// unregistered codes give the unknown-element message with the code, a kind of
+// the table not built yet is named in its message; kind
 // and category names; the moving snapping settings and the 3D switch; the
 // nearest-element search steps through equal distances by list order; the
 // area search finds the same elements for either corner order, and a
@@ -13,12 +14,24 @@
 #include "support/test_elements.h"
 
 TEST(ElementTypes, UnknownCodesRaiseTheUnknownElementMessage) {
-    for (uint16_t kod : {0, 63, 892, 895, 907, 1}) {
+    for (uint16_t kod : {0, 63, 892, 895, 907, 897}) {
         try {
             CreateElementByType(kod, nullptr);
             FAIL() << kod;
         } catch (const tQuvError& e) {
             EXPECT_EQ(e.Message(), QStringLiteral("Neznámý prvek (kód: %1)").arg(kod));
+        }
+    }
+    // a kind of the table not built (or not registered) yet is named
+    const std::pair<uint16_t, const char*> pojmenovane[] = {{1, "Rostlina"}, {4, "Lavička"}, {906, "Trojúhelník terénu"}};
+    for (const auto& [kod, nazev] : pojmenovane) {
+        try {
+            CreateElementByType(kod, nullptr);
+            FAIL() << kod;
+        } catch (const tQuvError& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8("Prvek druhu „%1“ (kód: %2) tato verze programu zatím neumí načíst")
+                                       .arg(QString::fromUtf8(nazev))
+                                       .arg(kod));
         }
     }
     tTestElementTypes typy;

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "canvas/drawing_target.h"
+#include "core/stream.h"
 #include "document/polyline_walker.h"
 #include "document/snapping.h"
 #include "platform/user_interaction.h"
@@ -270,4 +271,33 @@ TEST(Polyline, BoundingBoxOverLongLinesAndEnvelope) {
     EXPECT_EQ(prazdna.BBox2DState, tBoundingBoxState::bbsUnableToCompute);
     l.Changed(tTypZmeny::chPresun, 0, 0);
     EXPECT_EQ(l.BBox2DState, tBoundingBoxState::bbsNull);
+}
+
+TEST(Polyline, DamagedRecordsReportTheirFaultInReadableCzech) {
+    // A line or vertex count beyond the record stops the read with the
+    // element's own message, its Czech letters intact.
+    tTestLomenice vzor(nullptr);
+    vzor.OdstranCary();
+    tMemoryStream zaznam;
+    vzor.Put(zaznam);
+    struct tPripad {
+        QByteArray konec;  ///< what replaces the line count (the record's last two bytes)
+        const char* zprava;
+    };
+    const tPripad pripady[] = {
+        {QByteArray::fromHex("FF7F"), "Poškozený záznam prvku: počet čar přesahuje záznam."},
+        {QByteArray::fromHex("FFFF"), "Poškozený záznam prvku: záporný počet čar."},
+        {QByteArray::fromHex("0100") + QByteArray::fromHex("FFFFFF7F") + QByteArray(20, '\0'),
+         "Poškozený záznam prvku: počet vrcholů přesahuje záznam."},
+    };
+    for (const tPripad& c : pripady) {
+        tMemoryStream s(zaznam.Data().chopped(2) + c.konec);
+        tTestLomenice r(nullptr);
+        try {
+            r.Get(s);
+            ADD_FAILURE() << c.zprava;
+        } catch (const tStreamError& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.zprava));
+        }
+    }
 }

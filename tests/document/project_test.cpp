@@ -30,6 +30,7 @@
 #include "support/byte_builder.h"
 #include "support/fake_clock.h"
 #include "support/fake_user_interaction.h"
+#include "support/file_bytes.h"
 #include "support/save_faults.h"
 #include "support/test_elements.h"
 #include "support/fake_project_services.h"
@@ -597,6 +598,122 @@ TEST_F(Project, SaveWithoutAChosenNameAsksAndCancelKeepsTheProjectModified) {
     EXPECT_EQ(p.NazevSouboru, Cesta("Nova.prj"));
     EXPECT_TRUE(p.ZadalNazevSouboru);
     EXPECT_FALSE(p.Zmeneno());
+}
+
+TEST_F(Project, ANewProjectIsFirstSavedIntoTheProjectsFolder) {
+    // its bare name says nothing about a folder: never the current folder
+    tProjekt p;
+    p.NazevSouboru = QStringLiteral("Projekt 3");
+    p.SetZmeneno(true);
+    FakeProjekt().Nastaveni.SlozkaProjektu = Cesta("Projekty");
+    QStringList nabidnuto;
+    FakeProjekt().Okno.DejNazevProUlozeni = [&](const QString& slozka, const QString& nazev, QString&) {
+        nabidnuto << QDir(slozka).filePath(nazev);
+        return false;
+    };
+    EXPECT_FALSE(p.Uloz(true));
+    EXPECT_EQ(nabidnuto, QStringList{Cesta("Projekty/Projekt 3")});
+}
+
+/// An element of a kind this program knows by name but cannot read yet
+/// (type code 4, a bench), written with a small record of its own.
+class tLavickaZCiziVerze : public tTestBod {
+public:
+    using tTestBod::tTestBod;
+    uint16_t WhoAmI(tWhoAmi*, tProjektZaklad*) const override { return 4; }
+};
+
+TEST_F(Project, AProjectReadInPartIsNeverSavedOverItsFile) {
+    const QString soubor = Cesta("Zahrada.prj");
+    {
+        tProjekt p;
+        Naplnit(p);
+        auto* lavicka = new tLavickaZCiziVerze(&p);
+        bool ok = false;
+        p.PridejPrvek(&p.VsechnyPrvky, lavicka, true, ok);
+        PridejBod(p, 5, 6);  // after the unknown kind: lost to this reader
+        ASSERT_TRUE(WriteFileBytes(soubor, PutBytes(p)));
+    }
+    const QByteArray puvodni = ReadFileBytes(soubor);
+
+    FakeUser().Reset();
+    FakeUser().fAnswers = {1};
+    tProjekt r;
+    r.NazevSouboru = soubor;
+    r.ZadalNazevSouboru = true;
+    {
+        tFileStream f(soubor, tFileStream::tMode::Read);
+        r.Get(f, false);
+    }
+    // the question names the kind that could not be read
+    ASSERT_EQ(FakeUser().fQuestions.size(), 1);
+    const QString duvod = QString::fromUtf8("Prvek druhu „Lavička“ (kód: 4) tato verze programu zatím neumí načíst");
+    EXPECT_TRUE(FakeUser().fQuestions[0].contains(QStringLiteral("(") + duvod + QStringLiteral(")")))
+        << FakeUser().fQuestions[0].toStdString();
+    EXPECT_EQ(r.VsechnyPrvky.Count(), 2);
+    EXPECT_TRUE(r.NactenNeuplne());
+
+    // Save asks for a new name and says why; the file it came from is refused
+    QStringList nabidnuto;
+    QStringList volby{soubor, Cesta("Zahrada - cast.prj")};
+    FakeProjekt().Okno.DejNazevProUlozeni = [&](const QString& slozka, const QString& nazev, QString& z) {
+        nabidnuto << QDir(slozka).filePath(nazev);
+        if (volby.isEmpty()) return false;
+        z = volby.takeFirst();
+        return true;
+    };
+    FakeUser().Reset();
+    r.SetZmeneno(true);
+    ASSERT_TRUE(r.Uloz(false));
+    ASSERT_EQ(FakeUser().fWarnings.size(), 2);
+    EXPECT_TRUE(FakeUser().fWarnings[0].startsWith(QString::fromUtf8("Projekt byl otevřen jen zčásti (") + duvod));
+    EXPECT_TRUE(FakeUser().fWarnings[0].contains(soubor));
+    EXPECT_TRUE(FakeUser().fWarnings[1].startsWith(QString::fromUtf8("Do souboru \"%1\" nelze projekt uložit").arg(soubor)));
+    EXPECT_EQ(nabidnuto.size(), 2);
+    EXPECT_EQ(ReadFileBytes(soubor), puvodni);
+    EXPECT_FALSE(QFile::exists(Cesta("Zahrada.bak")));
+    EXPECT_EQ(r.NazevSouboru, Cesta("Zahrada - cast.prj"));
+    EXPECT_FALSE(r.Zmeneno());
+
+    // the new file holds all the project holds: later saves go there without a question
+    EXPECT_FALSE(r.NactenNeuplne());
+    FakeUser().Reset();
+    r.SetZmeneno(true);
+    ASSERT_TRUE(r.Uloz(false));
+    EXPECT_TRUE(FakeUser().fWarnings.isEmpty());
+    EXPECT_EQ(nabidnuto.size(), 2);
+    EXPECT_EQ(ReadFileBytes(soubor), puvodni);
+}
+
+TEST_F(Project, APartialReadOfTheLaterItemsIsMarkedAndCancelSavesNothing) {
+    tProjekt p;
+    Naplnit(p);
+    const QString soubor = Cesta("Zahrada.prj");
+    const QByteArray uriznuty = PutBytes(p).chopped(5);
+    ASSERT_TRUE(WriteFileBytes(soubor, uriznuty));
+    FakeUser().Reset();
+    FakeUser().fAnswers = {1};
+    tProjekt r;
+    r.NazevSouboru = soubor;
+    r.ZadalNazevSouboru = true;
+    Nacti(r, uriznuty);
+    EXPECT_TRUE(r.NactenNeuplne());
+    EXPECT_EQ(r.SouborNeuplnehoNacteni, soubor);
+    // Ctrl+S without a new name: nothing written
+    FakeProjekt().Okno.DejNazevProUlozeni = [](const QString&, const QString&, QString&) { return false; };
+    r.SetZmeneno(true);
+    EXPECT_FALSE(r.Uloz(false));
+    EXPECT_TRUE(r.Zmeneno());
+    EXPECT_EQ(ReadFileBytes(soubor), uriznuty);
+}
+
+TEST_F(Project, AnEmptyOrTooShortFileIsNoProject) {
+    for (const QByteArray& obsah : {QByteArray(), QByteArray("PRJ\x1A\x74", 5)}) {
+        FakeUser().Reset();
+        tProjekt p;
+        EXPECT_THROW(Nacti(p, obsah), tAbort);
+        EXPECT_EQ(FakeUser().fWarnings, QStringList{QString::fromUtf8("Soubor neobsahuje výkres Florvane.")});
+    }
 }
 
 TEST_F(Project, CloseOfAModifiedProjectAsks) {

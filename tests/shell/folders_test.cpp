@@ -159,3 +159,32 @@ TEST_F(FoldersTest, SwitchValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FoldersTest, CommandLineNamesAreTakenInTheCurrentFolderFirst) {
+    const QString zde = fDir.path() + QStringLiteral("/prace");
+    QDir().mkpath(zde + QStringLiteral("/pod"));
+    for (const char* f : {"/zahrada.prj", "/pod/dvur.prj", "/Data2"})
+        QFile(zde + QString::fromLatin1(f)).open(QIODevice::WriteOnly);
+    struct tPripad {
+        QStringList parametry, vysledek;
+    };
+    const tPripad pripady[] = {
+        // found in the current folder: absolute from there
+        {{"zahrada.prj"}, {zde + "/zahrada.prj"}},
+        {{"pod/dvur.prj", " zahrada.prj "}, {zde + "/pod/dvur.prj", zde + "/zahrada.prj"}},
+        // not there: left for the projects folder; absolute names as they are
+        {{"jinde.prj", "/abs/a.prj"}, {"jinde.prj", "/abs/a.prj"}},
+        // switches and the values of /C and /D are no project names
+        {{"/D", "Data2", "-Potlacit3D", "zahrada.prj"}, {"/D", "Data2", "-Potlacit3D", zde + "/zahrada.prj"}},
+        {{"/C:Data2", "Data2"}, {"/C:Data2", zde + "/Data2"}},
+        {{"/D", "zahrada.prj", "zahrada.prj"}, {"/D", "zahrada.prj", zde + "/zahrada.prj"}},
+        // a folder is no project file
+        {{"pod"}, {"pod"}},
+    };
+    for (const tPripad& c : pripady)
+        EXPECT_EQ(ParametryVAktualniSlozce(c.parametry, zde), c.vysledek) << c.parametry.join(' ').toStdString();
+}
+
+}  // namespace

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/file_association.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -260,6 +262,39 @@ TEST(ProgramPictures, DesktopRegistrationWritesTheIconsOnce) {
     ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
     EXPECT_TRUE(desktop.readAll().contains("Icon=florvane\n"));
     EXPECT_FALSE(RegistrujPriponuProjektuV(dir.path(), QStringLiteral("/opt/florvane/bin/quv")));
+}
+
+TEST(ProgramPictures, TheShippedDesktopFilesFollowTheProgramWhenItMoves) {
+    QTemporaryDir dir;
+    auto cti = [&](const char* soubor) {
+        QFile f(dir.path() + QString::fromLatin1(soubor));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    ASSERT_TRUE(RegistrujPriponuProjektuV(dir.path(), QStringLiteral("/opt/florvane/bin/quv")));
+    const QByteArray zaznam = cti("/applications/quv.desktop");
+    // the shipped entry, only its command made absolute
+    for (const char* radek : {"\nCategories=Graphics;Engineering;\n", "\nComment=", "\nIcon=florvane\n",
+                              "\nMimeType=application/x-quv;\n", "\nExec=\"/opt/florvane/bin/quv\" %f\n"})
+        EXPECT_TRUE(zaznam.contains(radek)) << radek;
+    EXPECT_EQ(zaznam, DesktopEntryForProgram(DodanyDesktopovySoubor(), QStringLiteral("/opt/florvane/bin/quv")));
+    // the project type is known by its first bytes, so a text ".prj" beside a shapefile stays text
+    const QByteArray typ = cti("/mime/packages/quv.xml");
+    EXPECT_EQ(typ, DodanyTypSouboru());
+    EXPECT_TRUE(typ.contains("<match type=\"string\" value=\"PRJ\\x1a\" offset=\"0\"/>"));
+    EXPECT_FALSE(typ.contains("<glob"));
+
+    // installed again after a move: the entry starts the program where it is now
+    ASSERT_TRUE(RegistrujPriponuProjektuV(dir.path(), QStringLiteral("/home/u/Florvane 2/bin/quv")));
+    EXPECT_TRUE(cti("/applications/quv.desktop").contains("\nExec=\"/home/u/Florvane 2/bin/quv\" %f\n"));
+    EXPECT_FALSE(cti("/applications/quv.desktop").contains("/opt/florvane"));
+    // a file type the user changed is kept
+    {
+        QFile f(dir.path() + QStringLiteral("/mime/packages/quv.xml"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<mine/>");
+    }
+    EXPECT_FALSE(RegistrujPriponuProjektuV(dir.path(), QStringLiteral("/home/u/Florvane 2/bin/quv")));
+    EXPECT_EQ(cti("/mime/packages/quv.xml"), QByteArray("<mine/>"));
 }
 
 // Not a check: with FLORVANE_SCREENSHOT set to a folder, saves the main

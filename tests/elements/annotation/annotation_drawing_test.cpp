@@ -229,6 +229,38 @@ TEST(AnnotationDrawing, FreeTextOfSizeZeroDrawsOnlyItsLeader) {
     EXPECT_GT(z.Kresli(t, 0, 0).size(), 1);
 }
 
+TEST(AnnotationDrawing, ARectangleAroundTheDrawnTextSelectsIt) {
+    // The box a new text wraps in is 20 m by 5 m, far larger than the word
+    // "Text" at 1 m: once drawn, the text's own box is its extent and its
+    // selection frame.
+    tZaznam z;
+    tVlastnenePrvky prvky(nullptr, nullptr, nullptr);
+    auto* t = new tVolnyText;
+    t->X = 10;
+    t->Y = 20;
+    prvky.Add(t, true);
+    z.Kresli(*t);
+    ASSERT_TRUE(t->HraniceTextuPripravena);
+    t->PripravObalku();
+    EXPECT_NEAR(t->Obalka.x1, 10, 1e-9);
+    EXPECT_NEAR(t->Obalka.x2, 12.3, 1e-9);
+    EXPECT_NEAR(t->Obalka.y1, 18.7, 1e-9);
+    EXPECT_NEAR(t->Obalka.y2, 20, 1e-9);
+    tPrvky nalezene;
+    prvky.NajdiPrvkyVOblasti(9.5, 18.5, 13, 20.5, false, nullptr, false, nullptr, false, &nalezene);
+    EXPECT_EQ(nalezene.Count(), 1);
+    // selected: the text's box solid, the wrap box faint behind it
+    t->Sel = true;
+    const QStringList c = Vyber(z.Kresli(*t), QStringLiteral("PolyLine"));
+    ASSERT_GE(c.size(), 2);
+    EXPECT_EQ(c[0], QStringLiteral("PolyLine 10,20 12.3,20 12.3,18.7 10,18.7 10,20"));
+    EXPECT_EQ(c[1], QStringLiteral("PolyLine 10,20 30,20 30,15 10,15 10,20"));
+    // moved: until it is drawn again, the box stands in
+    t->Changed(tTypZmeny::chPresun, 1, 0);
+    t->PripravObalku();
+    EXPECT_NEAR(t->Obalka.x2, 30, 1e-9);
+}
+
 TEST(AnnotationDrawing, FreeTextBoxFrameAndSelection) {
     tZaznam z;
     tVolnyText t;

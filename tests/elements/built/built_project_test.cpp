@@ -2,15 +2,29 @@
 // registered under their type codes; a garden with a path joined to a
 // junction and to a paved area, a second path at the junction and a row of
 // stepping stones saves and reopens byte-identical through the element
-// list, with every join still in step on both sides.
+// list, with every join still in step on both sides; every kind with a
+// surface material reports its user texture for the project file.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+
 #include "canvas/material.h"
+#include "canvas/user_textures.h"
+#include "document/project.h"
+#include "document/project_services.h"
+#include "plantdb/project_plant_services.h"
+#include "support/fake_user_interaction.h"
+#include "support/file_bytes.h"
+#include "support/test_environment.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
 #include "document/element_types.h"
 #include "elements/built/built_test_support.h"
 #include "elements/built/register_built_elements.h"
+#include "support/fake_project_services.h"
 
 using namespace built_test;
 
@@ -76,4 +90,173 @@ TEST(BuiltProject, NewPathsJunctionsAndAreasTakeTheRememberedPathMaterial) {
         EXPECT_EQ(m->Typ, tTypMaterialu::tmTextInt);
         EXPECT_EQ(m->TextInt, 17);
     }
+}
+
+// ---- project files with built elements (fixtures in tests/data/project) ----
+//
+// Two hand-made projects: a paved area laid in a user texture whose picture
+// the project carries, shown in a plan window and an axonometric window;
+// and the same project with a bench after the area, a kind this program
+// cannot read yet. The first reads and saves back byte for byte (the
+// texture's definition and picture and the axonometric window record
+// included); the second opens in part, naming the kind, and is marked so
+// that it is never saved over its file. Run with FLORVANE_UPDATE_REFERENCES=1
+// to write the fixtures again.
+
+namespace {
+
+/// A bench of another program version: only its type code matters here.
+class tCiziLavicka : public tTestBod {
+public:
+    using tTestBod::tTestBod;
+    uint16_t WhoAmI(tWhoAmi*, tProjektZaklad*) const override { return 4; }
+};
+
+QByteArray ObrazekTextury() {
+    QImage obraz(4, 4, QImage::Format_RGB32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) obraz.setPixel(x, y, (x + y) % 2 ? qRgb(150, 140, 130) : qRgb(90, 85, 80));
+    QByteArray png;
+    QBuffer b(&png);
+    b.open(QIODevice::WriteOnly);
+    obraz.save(&b, "PNG");
+    return png;
+}
+
+QByteArray ProjektSTexturou(bool aSCizimPrvkem) {
+    tProjekt p;
+    p.NazevSouboru = QStringLiteral("/home/zahradnik/Projekty/Zahrada.prj");
+    p.Vykres.VlastniTexturyUlozit = true;
+    auto definice = std::make_unique<tDefiniceVlastniTextury>();
+    definice->Kategorie = QString::fromUtf8("Dlažba");
+    definice->Nazev = QString::fromUtf8("Žulová kostka");
+    definice->Soubor = QStringLiteral("kostka.png");
+    definice->SirkaM = 0.6;
+    definice->VyskaM = 0.6;
+    tMemoryStream obrazek(ObrazekTextury());
+    definice->NahrajObrazek(&obrazek, obrazek.Size());
+    const QByteArray uid = definice->Uid();
+    p.VlastniTextury.Add(std::move(definice));
+
+    bool ok = false;
+    auto* plocha = new tZpevnenaPlocha(&p);
+    plocha->X = 4;
+    plocha->Y = -2;
+    plocha->Material->SetTextExt(uid);
+    p.PridejPrvek(&p.VsechnyPrvky, plocha, true, ok);
+    if (aSCizimPrvkem) p.PridejPrvek(&p.VsechnyPrvky, new tCiziLavicka(&p), true, ok);
+
+    auto pudorys = std::make_unique<tZaznamOkna>();
+    pudorys->Okno.CisloOkna = 1;
+    pudorys->Okno.Meritko = 200;
+    p.fOkna.Okna.push_back(std::move(pudorys));
+    auto axonometrie = std::make_unique<tZaznamOkna>();
+    axonometrie->Okno.CisloOkna = 2;
+    axonometrie->Okno.Meritko = 150;
+    tParAxonometrie0Obj par;
+    par.StredX = 4;
+    par.StredY = -2;
+    par.Otoceni = 60;
+    par.SetNadhled(35);
+    axonometrie->Okno.Info.NastavAxonometrii(&par);
+    axonometrie->Width = 640;
+    axonometrie->Height = 480;
+    p.fOkna.Okna.push_back(std::move(axonometrie));
+    tMemoryStream s;
+    p.Put(s);
+    return s.Data();
+}
+
+/// The fixture's bytes; with FLORVANE_UPDATE_REFERENCES=1 written from the builder first.
+QByteArray Fixture(const char* aJmeno, bool aSCizimPrvkem) {
+    const QString cesta = TestDataPath(QStringLiteral("project/") + QString::fromLatin1(aJmeno));
+    if (qEnvironmentVariable("FLORVANE_UPDATE_REFERENCES") == QLatin1String("1")) {
+        QDir().mkpath(QFileInfo(cesta).absolutePath());
+        EXPECT_TRUE(WriteFileBytes(cesta, ProjektSTexturou(aSCizimPrvkem)));
+    }
+    const QByteArray b = ReadFileBytes(cesta);
+    EXPECT_NE(b, QByteArray("<missing>")) << "run with FLORVANE_UPDATE_REFERENCES=1 to write " << cesta.toStdString();
+    return b;
+}
+
+class BuiltProjectFile : public testing::Test {
+protected:
+    void SetUp() override {
+        RegisterBuiltElements();
+        FakeProjekt().Instaluj();
+        RegisterProjectPlantServices(nullptr);
+        FakeUser().Reset();
+    }
+    void TearDown() override { FakeProjekt().Odinstaluj(); }
+};
+
+}  // namespace
+
+TEST_F(BuiltProjectFile, AUserTextureAndAnAxonometricWindowSurviveOpenAndSaveByteForByte) {
+    const QByteArray soubor = Fixture("user_texture_axonometric_window.prj", false);
+    tProjekt r;
+    r.NazevSouboru = QStringLiteral("/jinde/Zahrada.prj");
+    tMemoryStream vstup(soubor);
+    r.Get(vstup, false);
+    EXPECT_TRUE(FakeUser().fQuestions.isEmpty());
+    EXPECT_FALSE(r.NactenNeuplne());
+    // what was read
+    ASSERT_EQ(r.VlastniTextury.Count(), 1);
+    const tDefiniceVlastniTextury* d = r.VlastniTextury.GetItem(0);
+    EXPECT_EQ(d->Nazev, QString::fromUtf8("Žulová kostka"));
+    ASSERT_TRUE(d->Obrazek().has_value());
+    EXPECT_EQ(*d->Obrazek(), ObrazekTextury());
+    ASSERT_EQ(r.VsechnyPrvky.Count(), 1);
+    auto* plocha = dynamic_cast<tZpevnenaPlocha*>(r.VsechnyPrvky[0]);
+    ASSERT_TRUE(plocha);
+    EXPECT_EQ(plocha->Material->TextExt, d->Uid());
+    ASSERT_EQ(r.fOkna.Okna.size(), 2u);
+    EXPECT_EQ(r.fOkna.Okna[1]->KodFormy(), tZaznamOkna::kKodAxonometrie);
+
+    // the texture the area uses is collected for the save
+    tVlastniTexturyPouziteVProjektu pouzite;
+    r.VsechnyPrvky.DejExterniTextury(&pouzite);
+    EXPECT_EQ(pouzite.Count(), 1);
+    EXPECT_EQ(pouzite.DejIndex(d->Uid()), 0);
+
+    // saved under the name it had: the same bytes
+    r.NazevSouboru = QStringLiteral("/home/zahradnik/Projekty/Zahrada.prj");
+    tMemoryStream vystup;
+    r.Put(vystup);
+    EXPECT_EQ(vystup.Data().size(), soubor.size());
+    EXPECT_TRUE(vystup.Data() == soubor) << "the saved project differs from the file it was read from";
+    EXPECT_TRUE(vystup.Data().contains(ObrazekTextury()));
+}
+
+TEST_F(BuiltProjectFile, EveryMaterialOfThePathKindsReportsItsUserTexture) {
+    // paths, junctions and paved areas: each kind with a surface material
+    const QByteArray uid(20, '\x5A');
+    tZahrada z;
+    tCesta* c = z.Cesta({{0, 0}, {5, 0}});
+    tKrizovatka* k = z.Krizovatka(8, 0);
+    tZpevnenaPlocha* p = z.Plocha(12, 0);
+    for (tMaterial* m : {c->Material.get(), k->Material.get(), p->Material.get()}) {
+        tVlastniTexturyPouziteVProjektu pouzite;
+        z.prvky.DejExterniTextury(&pouzite);
+        EXPECT_EQ(pouzite.Count(), 0);
+        m->SetTextExt(uid);
+        z.prvky.DejExterniTextury(&pouzite);
+        EXPECT_EQ(pouzite.Count(), 1);
+        m->SetTextInt(3);
+    }
+}
+
+TEST_F(BuiltProjectFile, AnElementKindNotBuiltYetOpensThePartReadAndNamesTheKind) {
+    const QByteArray soubor = Fixture("unknown_element_kind.prj", true);
+    FakeUser().fAnswers = {1};
+    tProjekt r;
+    r.NazevSouboru = QStringLiteral("/home/zahradnik/Projekty/Zahrada.prj");
+    r.ZadalNazevSouboru = true;
+    tMemoryStream vstup(soubor);
+    r.Get(vstup, false);
+    ASSERT_EQ(FakeUser().fQuestions.size(), 1);
+    EXPECT_TRUE(FakeUser().fQuestions[0].contains(QString::fromUtf8("„Lavička“ (kód: 4)")));
+    EXPECT_EQ(r.VsechnyPrvky.Count(), 1);  // the paved area before it
+    EXPECT_TRUE(r.NactenNeuplne());
+    EXPECT_EQ(r.SouborNeuplnehoNacteni, QStringLiteral("/home/zahradnik/Projekty/Zahrada.prj"));
 }

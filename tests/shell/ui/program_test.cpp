@@ -5,11 +5,13 @@
 // window, every service between the layers installed (the plant elements
 // see the databank), and closing it ends the run with 0, after writing the window
 // placement and the user data; with the start probe the run ends by itself
-// once the plan window has painted its drawing.
+// once the plan window has painted its drawing. During the run Qt's own
+// texts are Czech (Slovak with the Slovak report language).
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include "elements/plants/plant_services.h"
@@ -18,6 +20,7 @@
 #include "shell/folders.h"
 #include "shell/ui/main_form.h"
 #include "shell/ui/program.h"
+#include "shell/ui/qt_translations.h"
 #include "support/fake_user_interaction.h"
 #include "support/file_bytes.h"
 #include "support/plant_bank_fixture.h"
@@ -48,7 +51,7 @@ TEST_F(ProgramTest, WithoutAPlantDatabankTheStartEnds) {
 
 TEST_F(ProgramTest, TheMainWindowComesUpAndClosingEndsTheRun) {
     ASSERT_TRUE(WriteFileBytes(fBase + "Data/Dreviny.dat", TestBankBytes({TestPlant(1, 1, "Tilia cordata")})));
-    QString titulek;
+    QString titulek, zrusit, hledatV;
     size_t projektu = 0;
     QStringList chybi{QStringLiteral("not looked at")};
     const tDreviny* banka = nullptr;
@@ -65,6 +68,8 @@ TEST_F(ProgramTest, TheMainWindowComesUpAndClosingEndsTheRun) {
         projektu = okno->Projekty().size();
         chybi = NeinstalovaneSluzby();
         banka = SluzbyRostlin().Banka();
+        zrusit = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        hledatV = QCoreApplication::translate("QFileDialog", "Look in:");
         okno->close();
     };
     QTimer::singleShot(0, zavri);
@@ -75,6 +80,11 @@ TEST_F(ProgramTest, TheMainWindowComesUpAndClosingEndsTheRun) {
     EXPECT_TRUE(chybi.isEmpty()) << chybi.join(", ").toStdString();
     EXPECT_NE(banka, nullptr);  // plants are drawn
     EXPECT_TRUE(FakeUser().fErrors.isEmpty());
+    // Qt's own buttons and file dialogs speak Czech; the desktop knows the window as "quv.desktop"
+    EXPECT_EQ(zrusit, QString::fromUtf8("Zrušit")) << "qt6-translations-l10n installed?";
+    EXPECT_NE(hledatV, QStringLiteral("Look in:"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("quv"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));  // only for the run
     EXPECT_TRUE(SettingsStore().ValueExists("SOFTWARE\\QUV\\MainForm", "Maximized"));
     EXPECT_TRUE(QFile::exists(fBase + "Data/Barvy.dat"));  // the used lists are written at every close
     // the notes file that was missing at the start (one warning) is made at the close
@@ -120,3 +130,14 @@ TEST_F(ProgramTest, TheStartProbeEndsTheRunAtTheFirstPaintOfThePlan) {
 }
 
 }  // namespace
+
+TEST(QtTranslations, CzechOrSlovakAfterTheReportLanguage) {
+    const std::pair<int, const char*> pripady[] = {{0, "cs"}, {1, "sk"}};
+    for (const auto& [jazyk, kod] : pripady) {
+        QTranslator preklad;
+        ASSERT_TRUE(NactiPrekladyQt(jazyk, preklad)) << "qt6-translations-l10n installed?";
+        EXPECT_TRUE(preklad.language().startsWith(QLatin1String(kod))) << preklad.language().toStdString();
+        EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:")) << kod;
+    }
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+}

@@ -1,7 +1,9 @@
 // The main window as an MDI frame of view windows: a new project opens in a
 // maximised plan window "Projekt n - půdorys" at 1:100, numbered 1, not
 // modified; opening a ".prj" re-creates its stored plan windows with their
-// numbers, scales and centres (kinds without a window are dropped); saving
+// numbers, scales and centres; the records of kinds without a window (3D,
+// layouts and terrains) are kept in their places and saved unchanged, only
+// a window whose terrain is gone is dropped; saving
 // writes the live windows' state; Save As asks the scripted dialog, renames
 // the captions and clears the modified flag; closing a window of a project
 // with others open asks nothing, closing its last window of a modified
@@ -30,6 +32,7 @@
 #include "support/fake_user_interaction.h"
 #include "support/file_bytes.h"
 #include "support/plant_bank_fixture.h"
+#include "support/test_elements.h"
 #include "main_window_fixture.h"
 
 namespace {
@@ -61,11 +64,17 @@ protected:
     QMdiSubWindow* Ram(TZobrazeniForm* f) { return M().Okna().RamOkna(f); }
     static void Dokonci() { tSpravceOkenProjektu::DokonciZavirani(); }
     /// A project file with the given window records.
-    QString UlozenyProjekt(const QString& jmeno, const std::vector<tZaznamOkna>& okna) {
+    QString UlozenyProjekt(const QString& jmeno, const std::vector<tZaznamOkna>& okna,
+                           const std::vector<int32_t>& tereny = {}) {
         const QString soubor = Slozky().Projekty + jmeno;
         tProjekt p;
         p.NazevSouboru = soubor;
         for (const tZaznamOkna& z : okna) p.fOkna.Okna.push_back(std::make_unique<tZaznamOkna>(z));
+        for (int32_t id : tereny) {  // a stand-in for a terrain the window shows
+            auto* t = new tTestBod(&p);
+            t->SetIdPrvku(id);
+            p.Teren.Add(t, true);
+        }
         tFileStream f(soubor, tFileStream::tMode::Create);
         p.Put(f);
         return soubor;
@@ -126,12 +135,26 @@ TEST_F(ProjectWindowsTest, ANewProjectOpensInAMaximisedPlanWindow) {
 }
 
 TEST_F(ProjectWindowsTest, OpeningAProjectRecreatesItsStoredWindows) {
+    tTestElementTypes typy;
     tZaznamOkna prvni = Zaznam(1, 250);
     prvni.Okno.PosunX = 12.5;
     prvni.Okno.PosunY = -3;
     tZaznamOkna teren = Zaznam(2, 100);
-    teren.Okno.Info.NastavTeren(8);
-    const QString soubor = UlozenyProjekt("zahrada.prj", {prvni, teren, Zaznam(4, 500, 2)});
+    teren.Okno.Info.NastavTeren(8);  // its terrain is gone: the window cannot be used
+    tZaznamOkna axonometrie = Zaznam(3, 200);
+    tParAxonometrie0Obj par;
+    par.StredX = 7.5;
+    par.Otoceni = 45;
+    axonometrie.Okno.Info.NastavAxonometrii(&par);
+    tZaznamOkna teren9 = Zaznam(5, 100);
+    teren9.Okno.Info.NastavTeren(9);
+    const QString soubor =
+        UlozenyProjekt("zahrada.prj", {prvni, teren, axonometrie, Zaznam(4, 500, 2), teren9}, {9});
+    const QByteArray zaznamAxonometrie = [&] {
+        tMemoryStream m;
+        axonometrie.Put(m);
+        return m.Data();
+    }();
     M().FileOpen0(soubor, false);
     Dokonci();
     // the untouched "Projekt 1" made way; the terrain window has no window yet
@@ -153,14 +176,45 @@ TEST_F(ProjectWindowsTest, OpeningAProjectRecreatesItsStoredWindows) {
     EXPECT_TRUE(Ram(Okna()[1])->isMaximized());
     EXPECT_EQ(AktivniOkno, Okna()[1]);  // the topmost takes the commands
     EXPECT_EQ(Ram(Okna()[0])->windowTitle(), QString::fromUtf8("zahrada - půdorys"));
-    EXPECT_EQ(p->fOkna.Okna.size(), 2u);
+    // the axonometric window and the window of the existing terrain keep their records in their places
+    ASSERT_EQ(p->fOkna.Okna.size(), 4u);
+    EXPECT_EQ(p->fOkna.Okna[1]->Okno.Info.fTypOkna, tTypOkna::toAxonometrie);
+    EXPECT_EQ(p->fOkna.Okna[3]->Okno.Info.fTeren_CisloTerenu, 9u);
+    // the two plan windows count when one closes, the kept records do not
+    EXPECT_TRUE(p->MOHUZAVRITOKNO());
 
-    // saving writes the windows as they are now
+    // saving writes the windows as they are now, the kept ones unchanged
     Okna()[0]->Pohled().NastavMeritko(1000);
     p->SetZmeneno(true);
     ASSERT_TRUE(p->Uloz(false));
     EXPECT_TRUE(fDialogy.isEmpty());  // it has a name: no dialog
-    EXPECT_EQ(ZaznamySouboru(soubor), (std::vector<std::pair<int32_t, double>>{{1, 1000}, {4, 500}}));
+    EXPECT_EQ(ZaznamySouboru(soubor),
+              (std::vector<std::pair<int32_t, double>>{{1, 1000}, {3, 200}, {4, 500}, {5, 100}}));
+    tProjekt r;
+    r.NazevSouboru = soubor;
+    {
+        tFileStream f(soubor, tFileStream::tMode::Read);
+        r.Get(f, false);
+    }
+    ASSERT_EQ(r.fOkna.Okna.size(), 4u);
+    EXPECT_EQ(r.fOkna.Okna[1]->KodFormy(), tZaznamOkna::kKodAxonometrie);
+    tMemoryStream m;
+    r.fOkna.Okna[1]->Put(m);
+    EXPECT_EQ(m.Data().toHex(), zaznamAxonometrie.toHex());
+}
+
+TEST_F(ProjectWindowsTest, TheLastPlanWindowAsksEvenWithKeptWindowRecords) {
+    tZaznamOkna axonometrie = Zaznam(2, 100);
+    tParAxonometrie0Obj par;
+    axonometrie.Okno.Info.NastavAxonometrii(&par);
+    const QString soubor = UlozenyProjekt("axon.prj", {Zaznam(1, 100), axonometrie});
+    M().FileOpen0(soubor, false);
+    Dokonci();
+    tProjekt* p = M().Projekty()[0];
+    p->SetZmeneno(true);
+    FakeUser().Reset();  // the save question is cancelled
+    EXPECT_FALSE(p->MOHUZAVRITOKNO());
+    EXPECT_EQ(FakeUser().fQuestions.size(), 1);
 }
 
 TEST_F(ProjectWindowsTest, SaveAndSaveAsGoThroughTheSaveDialog) {
