@@ -80,7 +80,7 @@ void tPlocha0::ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) {
 }
 
 void tPlocha0::Assign(const tObjektQv* source) {
-    tPrvekPudorysu::Assign(source);
+    tLomenice::Assign(source);
     const auto* p = dynamic_cast<const tPlocha0*>(source);
     if (!p) return;
     Dosah = p->Dosah;

@@ -94,6 +94,9 @@ TEST(ElementCopy, EveryKindCopiedAndToldOfTheChangeWritesTheSourceRecord) {
         std::unique_ptr<tObjektQv> zdroj = CreateElementByType(uint16_t(kod), nullptr);
         tVymyslenyZaznam vymysleny;
         zdroj->Get(vymysleny);
+        // Joins to other elements (a path's junctions) are left out of a
+        // copy on purpose: the source is one just inserted, which has none.
+        zdroj->Changed(tTypZmeny::chVlozil, 0, 0);
         zdroj->Changed(tTypZmeny::chVlastnosti, 0, 0);
         const QByteArray vychozi = PutBytes(*CreateElementByType(uint16_t(kod), nullptr));
         const QByteArray zaznam = PutBytes(*zdroj);
@@ -101,6 +104,7 @@ TEST(ElementCopy, EveryKindCopiedAndToldOfTheChangeWritesTheSourceRecord) {
 
         std::unique_ptr<tObjektQv> kopie = CreateElementByType(uint16_t(kod), nullptr);
         kopie->Assign(zdroj.get());
+        kopie->Changed(tTypZmeny::chVlozil, 0, 0);
         kopie->Changed(tTypZmeny::chVlastnosti, 0, 0);
         const QByteArray zkopirovany = PutBytes(*kopie);
         int rozdil = 0;
