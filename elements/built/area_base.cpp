@@ -12,6 +12,7 @@
 #include "core/plane_geometry.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
+#include "document/element_hatching.h"
 #include "document/element_list.h"
 #include "document/import_info.h"
 #include "document/polyline_walker.h"

@@ -9,6 +9,7 @@
 #include "core/rounding.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
+#include "document/element_hatching.h"
 #include "document/element_list.h"
 #include "document/import_info.h"
 #include "document/polyline_walker.h"

@@ -12,6 +12,7 @@
 #include "core/rounding.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
+#include "document/element_hatching.h"
 #include "document/element_list.h"
 #include "document/polyline_walker.h"
 #include "document/project_base.h"

@@ -5,11 +5,13 @@
 
 #include "canvas/drawing_target.h"
 #include "canvas/mixture_swatches.h"
+#include "canvas/opacity_guard.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/palette.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
+#include "document/element_hatching.h"
 #include "document/polyline_walker.h"
 #include "document/project.h"
 #include "elements/built/built_services.h"
@@ -184,7 +186,7 @@ void tZahon::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     const int16_t kod = PerennialKindCode(p, *r, true);
     PripravPeroRostliny(*this, Kde, p, *r, kod);
     if (SmiSrafovat(*Srafovani, Kde, Sel)) {
-        tObnovaKryti kryti(c, SluzbyStaveb().SrafyVybranychPrvkuKryti, Sel);
+        tObnovaKryti kryti(c, SrafyVybranychPrvku().SrafyVybranychPrvkuKryti(), Sel);
         VykresliSrafy(Kde, 0, 0, Srafovani.get());
     }
     c.Brush.SetStyle(tUniBrush::bsClear);

@@ -5,10 +5,12 @@
 
 #include "canvas/drawing_target.h"
 #include "canvas/patterned_line.h"
+#include "canvas/opacity_guard.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/stream.h"
 #include "core/text_utils.h"
+#include "document/element_hatching.h"
 #include "document/import_info.h"
 #include "document/polyline_walker.h"
 #include "document/project.h"
@@ -138,12 +140,12 @@ void tSkupina::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     };
     if (SmiSrafovat(*Srafovani, Kde, Sel)) {
         if (jednoduse) {
-            tObnovaKryti kryti(c, SluzbyStaveb().SrafyVybranychPrvkuKryti, Sel);
+            tObnovaKryti kryti(c, SrafyVybranychPrvku().SrafyVybranychPrvkuKryti(), Sel);
             VykresliSrafy(Kde, 0, 0, Srafovani.get());
         } else {
             std::vector<tVectorD2> b;
             mrak(&b);
-            VyplnSrafovanimRostliny(*Srafovani, Kde, b, this, Sel);
+            VyplnSrafovanim(*Srafovani, Kde, b, this, Sel);
         }
     }
     c.Brush.SetStyle(tUniBrush::bsClear);

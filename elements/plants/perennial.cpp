@@ -8,6 +8,7 @@
 #include "core/file_version.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
+#include "document/element_hatching.h"
 #include "document/project.h"
 #include "elements/built/built_services.h"
 #include "elements/plants/plant_labels.h"
@@ -111,7 +112,7 @@ void tKvetina::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
         if (SmiSrafovat(*Srafovani, Kde, Sel)) {
             tDynAxyF k;
             k.PripravKruznici(ax, ay, D / 2, 128);
-            VyplnSrafovanimRostliny(*Srafovani, Kde,
+            VyplnSrafovanim(*Srafovani, Kde,
                             std::vector<tVectorD2>(k.DoublePoints(), k.DoublePoints() + k.PocetBodu()), this, Sel);
         }
         c.Brush.SetStyle(tUniBrush::bsClear);

@@ -56,10 +56,3 @@ const tDrevina* ZaznamProKresleni(const tObjektQv& e, const tRostlinaObj& r, boo
 /// The info of a woody plant: group new/existing, kind code with states,
 /// Latin name and age, and the felled or faulty state.
 void InfoDreviny(const tObjektQv& e, const tRostlinaObj& r, tWhoAmi& info);
-
-class tPlatno;
-/// Fills the plan polygon with the element's hatching; a selected element
-/// at the configured share of the opacity, which is put back afterwards.
-/// Nothing without a canvas or for fewer than 3 points.
-void VyplnSrafovanimRostliny(const tSrafovaniVPudoryseObj& aSrafovani, tPlatno& Kde,
-                             const std::vector<tVectorD2>& aBody, tObjektQv* aVlastnik, bool aVybrany);

@@ -10,6 +10,7 @@
 #include "core/plane_geometry.h"
 #include "core/stream.h"
 #include "core/text_utils.h"
+#include "document/element_hatching.h"
 #include "document/import_info.h"
 #include "document/polyline_walker.h"
 #include "document/project.h"
@@ -196,7 +197,7 @@ void tRadovaVysadba::KresliPas(tPlatno& Kde, double ax, double ay, double uhel, 
     }
     vl.LineTo(a0.X, a0.Y);  // the start cap
     vl.Close();
-    if (SmiSrafovat(*Srafovani, Kde, Sel)) VyplnSrafovanimRostliny(*Srafovani, Kde, buf, this, Sel);
+    if (SmiSrafovat(*Srafovani, Kde, Sel)) VyplnSrafovanim(*Srafovani, Kde, buf, this, Sel);
     c.Brush.SetStyle(tUniBrush::bsClear);
     if (Sel) c.XXPen.SetStyle(tRPen::psDash);
     KresliLomenou(c, buf.data(), int32_t(buf.size()));

@@ -206,7 +206,7 @@ TEST_F(Prikazy, SwitchesFlipTheirSettingAndSnappingMarksNothingModified) {
 }
 
 TEST_F(Prikazy, AGuideLineCodeAddsALineOfItsKind) {
-    SluzbyPrikazu().UpravVodiciCaru = [](tVodiciCara&, tProjekt&) { return true; };
+    FakePrikazy().Skript.UpravVodiciCaru = [](tVodiciCara&, tProjekt&) { return true; };
     O().WmCommand(1136);
     ASSERT_EQ(P().VodiciCary.Count(), 1);
     EXPECT_NE(dynamic_cast<const tVodiciCaraSvislaPrimka*>(P().VodiciCary.GetItem(0)), nullptr);
@@ -348,7 +348,7 @@ TEST_F(Prikazy, APdfPageIsInsertedOnlyWhenItsDialogGivesOne) {
     } odregistruj;
     fUi.fOdpovedDialogu = -1;
     bool dat = false;
-    SluzbyPrikazu().StrankaZPdf = [&](tProjekt&, QImage& obr, double& w, double& h) {
+    FakePrikazy().Skript.StrankaZPdf = [&](tProjekt&, QImage& obr, double& w, double& h) {
         obr = QImage(4, 3, QImage::Format_RGB32);
         w = 210;
         h = 297;
@@ -368,6 +368,26 @@ TEST_F(Prikazy, AKindWithoutItsClassYetIsNamedAndCreatesNothing) {
     EXPECT_EQ(P().VsechnyPrvky.Count(), 0);
     ASSERT_EQ(O().fNedostupne.size(), 1u);
     EXPECT_EQ(O().fNedostupne[0].first, 2001u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Prikazy, CommentAndAngleAskInTheProgramsInputBox) {
+    tTestBod* a = Bod(1, 1);
+    O().WmCommand(1064);  // select all
+    FakeUser().fInputAnswers = {QStringLiteral("dub")};
+    O().WmCommand(1217);  // Ctrl+K
+    EXPECT_EQ(FakeUser().fInputs, QStringList{QString::fromUtf8("Komentář|Zadejte komentář:|")});
+    EXPECT_EQ(a->KomentarKPrvku, QStringLiteral("dub"));
+    FakeUser().fInputAnswers = {QStringLiteral("45+45")};
+    O().WmCommand(1089);  // Ctrl+H
+    ASSERT_EQ(FakeUser().fInputs.size(), 2);
+    EXPECT_EQ(FakeUser().fInputs[1], QString::fromUtf8("Úhel natočení prvků|Zadejte úhel [°]:|0"));
+    EXPECT_NEAR(a->GetU(), M_PI / 2, 1e-12);
+    EXPECT_TRUE(FakeUser().fNotices.isEmpty());
+    EXPECT_TRUE(O().fNedostupne.empty());
 }
 
 }  // namespace
