@@ -532,15 +532,17 @@ void tVolnyText::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
             cv->Brush.SetStyle(tUniBrush::bsClear);
             cv->XXPen.SetStyle(tRPen::psSolid);
         }
-        // A selected text is framed by its own box; the box it wraps in
-        // shows faintly behind (its corners are the handles that size it).
+        // A selected text is framed by its own box; the box it wraps in or
+        // is cut to shows faintly behind. A text that neither wraps nor is
+        // cut has no such box to show.
         if (Sel && HraniceTextuPripravena && !kreslilTesny) {
             const tVectorD2 obrys[5] = {HraniceTextu[0], HraniceTextu[1], HraniceTextu[2], HraniceTextu[3],
                                         HraniceTextu[0]};
             cv->PolyLine(obrys, 5);
             kreslilTesny = true;
         }
-        if (!kreslilBox && (Sel || (Ramecek && !RamecekTesneKolemTextu))) {
+        const bool maBox = Zalomit || Oriznout || !HraniceTextuPripravena;
+        if (!kreslilBox && ((Sel && maBox) || (Ramecek && !RamecekTesneKolemTextu))) {
             const tObnovaKryti obnova(*cv, kreslilTesny ? 0.5f : 1.0f);
             const tVectorD2 obrys[5] = {box[0], box[1], box[2], box[3], box[0]};
             cv->PolyLine(obrys, 5);

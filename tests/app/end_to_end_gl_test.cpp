@@ -92,6 +92,9 @@ protected:
         fOkno->resize(1200, 860);
         fOkno->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fOkno.get()));
+        // keys reach the menu shortcuts only in the active window
+        fOkno->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fOkno.get()));
         fOkno->PrvniZobrazeni();
         Dokresli();
     }
@@ -158,12 +161,14 @@ TEST_F(KoncovyTest, FromANewProjectToTheSavedFileAndBack) {
     for (size_t i = 0; i < std::size(kody); ++i) Vloz(kody[i], mista[i][0], mista[i][1]);
     ASSERT_EQ(P().VsechnyPrvky.Count(), 5);
 
-    // the paved area selected with a click and dragged 2 m to the right
+    // the paved area (a 3 m square about its point) selected with a click on
+    // its right edge and dragged 2 m to the right
     tObjektQv* plocha = P().VsechnyPrvky[2];
-    Klikni(Pixel(6, -2), Qt::RightButton);
+    Klikni(Pixel(7.5, -2), Qt::RightButton);
+    QApplication::processEvents();
     ASSERT_TRUE(plocha->Sel);
     EXPECT_TRUE(Akce(u"aKopirovat")->isEnabled()) << "Ctrl+C right after a click selection";
-    Pretahni(Pixel(6, -2), Pixel(8, -2));
+    Pretahni(Pixel(7.5, -2), Pixel(9.5, -2));
     Dokresli();
     EXPECT_NEAR(P().VsechnyPrvky[2]->GetX(), 8, 0.05);
     QTest::keyClick(Box(), Qt::Key_Backspace);  // undo
@@ -234,7 +239,17 @@ TEST_F(KoncovyTest, AUserTextureAndAnAxonometricWindowSurviveOpenAndSave) {
     P().SetZmeneno(true);
     Akce(u"aUlozit")->trigger();
     EXPECT_TRUE(fDialogy.isEmpty());
-    EXPECT_EQ(ReadFileBytes(soubor).toHex(), SJmenem(fixture, soubor).toHex());
+    // Every byte comes back but the plan window's placement (its state and
+    // rectangle, four numbers), which the open window writes as it stands now.
+    const QByteArray ulozeno = ReadFileBytes(soubor), ocekavano = SJmenem(fixture, soubor);
+    ASSERT_EQ(ulozeno.size(), ocekavano.size());
+    qsizetype prvni = -1, posledni = -1;
+    for (qsizetype i = 0; i < ulozeno.size(); ++i)
+        if (ulozeno[i] != ocekavano[i]) {
+            if (prvni < 0) prvni = i;
+            posledni = i;
+        }
+    EXPECT_LT(posledni - prvni, 16) << "bytes " << prvni << " to " << posledni << " differ";
 }
 
 TEST_F(KoncovyTest, AProjectOpenedInPartIsNotSavedOverItsFile) {
@@ -297,7 +312,7 @@ TEST_F(KoncovyTest, Screenshots) {
     Vloz(2027, 0, 0);
     Vloz(2028, 5, -1);
     Vloz(2021, -5, -4);
-    P().Deselect();
+    Akce(u"aVybratNic")->trigger();
     for (const auto& [kod, jmeno] : {std::pair{1195, "dark"}, std::pair{1196, "light"}}) {
         M().PosliPrikaz(kod, 0);
         V().VyvolejPrekresleni(tCastiObrazu::coPrazdnaPlocha);

@@ -219,6 +219,9 @@ void PripravObrazek(tPlatno& k, QImage& img, double x0, double y0) {
 
 TEST(BuiltDrawing, ExampleGardenPicture) {
     tUkazkovaZahrada g;
+    // paving in a sand colour of its own, as a material gives it
+    for (tSrafovaniVPudoryseObj* s : {g.spojka->Srafovani.get(), g.krizovatka->Srafovani.get(), g.plocha->Srafovani.get()})
+        s->NastavPlnouBarvuRGB(0xD8, 0xC8, 0xB0, 1);
     QImage img(600, 360, QImage::Format_ARGB32_Premultiplied);
     tPlatno k;
     PripravObrazek(k, img, -8, -7);
@@ -240,7 +243,7 @@ TEST(BuiltDrawing, StonePathsPicture) {
         c->Cara(0)->Vrcholy[1].zp = 1;
         c->Typ = druhy[i];
         if (i == 0) c->SlapPocetRad = 3;
-        if (i == 1) c->Srafovani->NastavPlneSrafovani();
+        if (i == 1) c->Srafovani->NastavPlnouBarvuRGB(0xD8, 0xC8, 0xB0, 1);
     }
     QImage img(540, 420, QImage::Format_ARGB32_Premultiplied);
     tPlatno k;
