@@ -86,7 +86,7 @@ void tPlocha0::DejExterniTextury(tVlastniTexturyPouziteVProjektu* PouziteExtText
 }
 
 void tPlocha0::Assign(const tObjektQv* source) {
-    tPrvekPudorysu::Assign(source);
+    tLomenice::Assign(source);
     const auto* p = dynamic_cast<const tPlocha0*>(source);
     if (!p) return;
     Dosah = p->Dosah;

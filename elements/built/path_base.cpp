@@ -145,7 +145,7 @@ void tKomunikace0::ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) {
 }
 
 void tKomunikace0::Assign(const tObjektQv* source) {
-    tPrvekPudorysu::Assign(source);
+    tLomenice::Assign(source);
     const auto* k = dynamic_cast<const tKomunikace0*>(source);
     if (!k) return;
     DveStrany = k->DveStrany;

@@ -80,7 +80,7 @@ void tKrizovatka::DejExterniTextury(tVlastniTexturyPouziteVProjektu* PouziteExtT
 }
 
 void tKrizovatka::Assign(const tObjektQv* source) {
-    tPrvekPudorysu::Assign(source);
+    tLomenice::Assign(source);
     const auto* k = dynamic_cast<const tKrizovatka*>(source);
     if (!k) return;
     Material->Assign(k->Material.get());

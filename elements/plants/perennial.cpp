@@ -48,8 +48,7 @@ double PerennialSpringGrowth(const tDrevina* d, int month, bool evergreen) {
 tKvetina::tKvetina(tProjektZaklad* pr) : tBodovaRostlina(pr) {}
 
 void tKvetina::Put(tStream& s) const {
-    tPrvekPudorysu::Put(s);
-    r->Put(s);
+    tBodovaRostlina::Put(s);
     s.WriteUInt32(BarvaKvetuBgra);
     s.WriteUInt32(BarvaListuBgra);
     s.WriteBool(Stalezeleny);
@@ -58,8 +57,7 @@ void tKvetina::Put(tStream& s) const {
 }
 
 void tKvetina::Get(tStream& s) {
-    tPrvekPudorysu::Get(s);
-    r->Get(s);
+    tBodovaRostlina::Get(s);
     if (LoadedFileVersion() < 5076) {  // older files: palette bytes
         BarvaKvetuBgra = ReadPaletteColorFromStream(s);
         BarvaListuBgra = ReadPaletteColorFromStream(s);
@@ -74,15 +72,13 @@ void tKvetina::Get(tStream& s) {
 
 void tKvetina::Assign(const tObjektQv* source) {
     if (!source) return;
-    tPrvekPudorysu::Assign(source);
+    tBodovaRostlina::Assign(source);
     const auto* z = dynamic_cast<const tKvetina*>(source);
     if (!z) return;
-    r->Assign(z->r.get());
     BarvaKvetuBgra = z->BarvaKvetuBgra;
     BarvaListuBgra = z->BarvaListuBgra;
     Stalezeleny = z->Stalezeleny;
     PrumerRostliny = z->PrumerRostliny;
-    Srafovani->Assign(z->Srafovani.get());
 }
 
 double tKvetina::DejPrumerRostliny(const tDrevina* d) const {

@@ -31,6 +31,14 @@ void tRostlinneCasti::Preved(tPrevodDrevin* p) {
     if (p) r->Rost = int16_t(p->DejNoveCislo(r->Rost));
 }
 
+bool tRostlinneCasti::PrevezmiRostlinneCasti(const tObjektQv& aJa, const tObjektQv* aZdroj) {
+    const auto* z = dynamic_cast<const tRostlinneCasti*>(aZdroj);
+    if (!z || aZdroj->WhoAmI(nullptr, nullptr) != aJa.WhoAmI(nullptr, nullptr)) return false;
+    r->Assign(z->r.get());
+    Srafovani->Assign(z->Srafovani.get());
+    return true;
+}
+
 bool RustProjektu(const tObjektQv& e, tGrowthSettings& g) {
     const auto* p = dynamic_cast<const tProjekt*>(e.DejProjekt());
     if (!p) return false;

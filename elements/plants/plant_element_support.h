@@ -37,6 +37,10 @@ struct tRostlinneCasti {
     bool InvKodVyhovuje(const tNajitTextData& h) const;
     void PridejKPrevodu(tPrevodDrevin* p) const;
     void Preved(tPrevodDrevin* p);
+    /// The plant data and the hatching of aZdroj when it is a plant element
+    /// of aJa's kind (aJa being the element these parts belong to); false,
+    /// with nothing copied, for any other source.
+    bool PrevezmiRostlinneCasti(const tObjektQv& aJa, const tObjektQv* aZdroj);
 };
 
 struct tGrowthSettings;

@@ -66,8 +66,7 @@ tVrchol tRadovaVysadba::PocatekKoty() const {
 }
 
 void tRadovaVysadba::Put(tStream& s) const {
-    tLomenice::Put(s);
-    r->Put(s);
+    tVysadbaLomenice::Put(s);
     s.WriteInt16(Spon);
     s.WriteByte(Typ);
     s.WriteInt16(OmezSirka);
@@ -79,8 +78,7 @@ void tRadovaVysadba::Put(tStream& s) const {
 }
 
 void tRadovaVysadba::Get(tStream& s) {
-    tLomenice::Get(s);
-    r->Get(s);
+    tVysadbaLomenice::Get(s);
     const uint16_t v = LoadedFileVersion();
     Spon = s.ReadInt16();
     Typ = s.ReadByte();
@@ -94,17 +92,14 @@ void tRadovaVysadba::Get(tStream& s) {
 
 void tRadovaVysadba::Assign(const tObjektQv* source) {
     if (!source) return;
-    tLomenice::Assign(source);
+    tVysadbaLomenice::Assign(source);
     if (const auto* z = dynamic_cast<const tRadovaVysadba*>(source)) {
-        r->Assign(z->r.get());
         Spon = z->Spon;
         Typ = z->Typ;
         PocetRostlin = z->PocetRostlin;
         OmezSirka = z->OmezSirka;
         JednoduchyObrys = z->JednoduchyObrys;
         Kreslit = z->Kreslit;
-        JednotliveRostliny = z->JednotliveRostliny;
-        Srafovani->Assign(z->Srafovani.get());
     } else if (const auto* rs = dynamic_cast<const tRostlina*>(source)) {
         r->Assign(rs->r.get());
     }
@@ -118,7 +113,7 @@ int32_t tRadovaVysadba::PocetProDelku(double aDelka, int16_t aSpon) {
 }
 
 void tRadovaVysadba::Changed(tTypZmeny TypZmeny, double dx, double dy) {
-    tLomenice::Changed(TypZmeny, dx, dy);
+    tVysadbaLomenice::Changed(TypZmeny, dx, dy);
     if (TypZmeny == tTypZmeny::chMazani || TypZmeny == tTypZmeny::chZacinaMenit) return;
     PocetRostlin = PocetProDelku(SpocitejDelku(false), Spon);
     if (DejProjekt()) {
@@ -255,7 +250,7 @@ uint16_t tRadovaVysadba::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
 }
 
 void tRadovaVysadba::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
-    tLomenice::ImportZeStareVerze_Get(s, ii);
+    tVysadbaLomenice::ImportZeStareVerze_Get(s, ii);
     r->Rost = s.ReadInt16();
     r->Vek = s.ReadInt16();
     Spon = int16_t(s.ReadInt16() * ii.ZoomF);
