@@ -277,8 +277,9 @@ TEST_F(MainWindowWiringTest, CommandsWhoseOperationExistsAnswer) {
     EXPECT_TRUE(Hlaseni().isEmpty()) << Hlaseni().join('|').toStdString();
 
     // 1193: the category dialog is not in the program yet: the user is told so.
+    FakeUser().fNotices.clear();
     A("aVybratPodleKategorie")->trigger();
-    EXPECT_EQ(Hlaseni(), QStringList{kNeniKDispozici});
+    EXPECT_EQ(FakeUser().fNotices, QStringList{kNeniKDispozici});
 }
 
 TEST_F(MainWindowWiringTest, TheKeysPBAndIToggleTheForcedActionAndItsButtons) {
