@@ -155,7 +155,6 @@ void tPlatno::Assign(const tPlatno* Source) {
     RastrKrat = Source->RastrKrat;
     BezierNLQ0 = Source->BezierNLQ0;
     BezierNLQ1 = Source->BezierNLQ1;
-    xxCanvas = Source->xxCanvas;
     // The copy draws on the source's canvas without owning it.
     fVlastniCanvas.reset();
     UniCanvas = Source->UniCanvas;

@@ -134,7 +134,6 @@ public:
     bool D3_HwGenerovaniNpotMipmap = false;
     bool DxfNemenitTloustkuCary = false;
     bool DxfNemenitBarvy = false;
-    QPainter* xxCanvas = nullptr;        ///< device painter of some previews, not owned
     /// The canvas all 2D drawing goes to. The target owns the canvases it
     /// makes (PripravProPainter) or is given (NastavUniCanvas); a caller may
     /// also point it at a canvas of its own, and a copy made by Assign refers

@@ -25,7 +25,7 @@ class tProjektZaklad;
 class tOkno;
 class tViditelnostVrstev;
 class tPrichytavani;
-class tImportInfo;
+struct tImportInfo;
 class tRostlinaObj;
 class tSrafovaniVPudoryseObj;
 class tEsriExport;

@@ -133,6 +133,9 @@ void KresliListRozvrzeni(tPlatno& Kde, double SirkaMm, double VyskaMm, bool Hran
 /// on, the user's key and mouse input for any window is held back and handed
 /// over in its order after the run, so no input handler changes the project
 /// in the middle of a drawing loop; an interrupting press stops the run.
+/// Input for a modal window opened after the run began passes at once (and
+/// still stops the run), and timers wrapped with WaitingForSlicedJobs
+/// (platform/sliced_jobs.h) wait until the run has ended.
 class tUlohaKresleni : public QObject {
 public:
     explicit tUlohaKresleni(QObject* aParent = nullptr);
