@@ -4,6 +4,8 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "core/plane_geometry.h"
+
 namespace {
 
 constexpr double kEps = 1e-10;
@@ -410,9 +412,7 @@ bool tSkeletonRun::FindSplitEdge(tAbnVertex* V, bool wide, tSplitEdge& result) c
     const bool shortRing = V->NextVertex->NextVertex == V || V->NextVertex->NextVertex->NextVertex == V;
     if (wide || !shortRing) {
         tAbnVertex* X = wide ? V->NextVertex : V->NextVertex->NextVertex;
-        auto goesOn = [&](const tAbnVertex* X) {
-            return wide ? X->NextVertex != V : X->NextVertex->NextVertex != V;
-        };
+        auto goesOn = [&](const tAbnVertex* X) { return wide ? X->NextVertex != V : X->NextVertex->NextVertex != V; };
         const tAbnVertex* mark = nullptr;
         for (int32_t examined = 0; examined < bound && goesOn(X); ++examined) {
             ConsiderSplitCandidate(V, X, best, bestT, result);
@@ -455,19 +455,7 @@ bool tSkeletonRun::FindSplitEdge(tAbnVertex* V, bool wide, tSplitEdge& result) c
 }  // namespace
 
 void AbnBisectorDirection(double ux, double uy, double wx, double wy, double& dx, double& dy) {
-    const double lu = std::hypot(ux, uy);
-    const double lw = std::hypot(wx, wy);
-    if (lu == 0 || lw == 0) {
-        dx = ux + wx;
-        dy = uy + wy;
-        return;
-    }
-    dx = (lw / lu + 1) * ux + (lu / lw + 1) * wx;
-    dy = (lw / lu + 1) * uy + (lu / lw + 1) * wy;
-    if (std::fabs(dx) <= kEps && std::fabs(dy) <= kEps) {
-        dx = uy;
-        dy = -ux;
-    }
+    BisectorDirection(ux, uy, wx, wy, dx, dy, kEps);
 }
 
 // ---------------------------------------------------------------------------
@@ -551,60 +539,39 @@ tAbnSkeletonLine* tAbnSkeleton::AddLinePar(tAbnVertex* LowVertex, tAbnSkeletonLi
     return AddLine(L);
 }
 
-void tAbnSkeleton::DoplnDolni(tAbnSkeletonLine* L) {
-    const tAbnVertex* P = L->Lower.Vertex;
-    for (auto& item : fItems) {
-        if (L->Lower.Left) break;
+namespace {
+
+/// Fills the empty neighbour slot `mine` of L at its end P with the first
+/// other arc that has a free slot at P: `atHigher` when P is its higher end,
+/// `atLower` when P is its lower end; that slot gets L.
+void LinkFirstFree(const std::vector<std::unique_ptr<tAbnSkeletonLine>>& items, tAbnSkeletonLine* L,
+                   const tAbnVertex* P, tAbnSkeletonLine*& mine, tAbnSkeletonLine* tAbnSkeletonPoint::*atHigher,
+                   tAbnSkeletonLine* tAbnSkeletonPoint::*atLower) {
+    if (mine) return;
+    for (const auto& item : items) {
         tAbnSkeletonLine* X = item.get();
         if (X == L) continue;
-        if (X->Higher.Vertex == P && !X->Higher.Left)
-            X->Higher.Left = L;
-        else if (X->Lower.Vertex == P && !X->Lower.Right)
-            X->Lower.Right = L;
+        if (X->Higher.Vertex == P && !(X->Higher.*atHigher))
+            X->Higher.*atHigher = L;
+        else if (X->Lower.Vertex == P && !(X->Lower.*atLower))
+            X->Lower.*atLower = L;
         else
             continue;
-        L->Lower.Left = X;
-    }
-    for (auto& item : fItems) {
-        if (L->Lower.Right) break;
-        tAbnSkeletonLine* X = item.get();
-        if (X == L) continue;
-        if (X->Higher.Vertex == P && !X->Higher.Right)
-            X->Higher.Right = L;
-        else if (X->Lower.Vertex == P && !X->Lower.Left)
-            X->Lower.Left = L;
-        else
-            continue;
-        L->Lower.Right = X;
+        mine = X;
+        return;
     }
 }
 
+}  // namespace
+
+void tAbnSkeleton::DoplnDolni(tAbnSkeletonLine* L) {
+    LinkFirstFree(fItems, L, L->Lower.Vertex, L->Lower.Left, &tAbnSkeletonPoint::Left, &tAbnSkeletonPoint::Right);
+    LinkFirstFree(fItems, L, L->Lower.Vertex, L->Lower.Right, &tAbnSkeletonPoint::Right, &tAbnSkeletonPoint::Left);
+}
+
 void tAbnSkeleton::DoplnHorni(tAbnSkeletonLine* L) {
-    const tAbnVertex* P = L->Higher.Vertex;
-    for (auto& item : fItems) {
-        if (L->Higher.Left) break;
-        tAbnSkeletonLine* X = item.get();
-        if (X == L) continue;
-        if (X->Higher.Vertex == P && !X->Higher.Right)
-            X->Higher.Right = L;
-        else if (X->Lower.Vertex == P && !X->Lower.Left)
-            X->Lower.Left = L;
-        else
-            continue;
-        L->Higher.Left = X;
-    }
-    for (auto& item : fItems) {
-        if (L->Higher.Right) break;
-        tAbnSkeletonLine* X = item.get();
-        if (X == L) continue;
-        if (X->Higher.Vertex == P && !X->Higher.Left)
-            X->Higher.Left = L;
-        else if (X->Lower.Vertex == P && !X->Lower.Right)
-            X->Lower.Right = L;
-        else
-            continue;
-        L->Higher.Right = X;
-    }
+    LinkFirstFree(fItems, L, L->Higher.Vertex, L->Higher.Left, &tAbnSkeletonPoint::Right, &tAbnSkeletonPoint::Left);
+    LinkFirstFree(fItems, L, L->Higher.Vertex, L->Higher.Right, &tAbnSkeletonPoint::Left, &tAbnSkeletonPoint::Right);
 }
 
 bool tAbnSkeleton::WalkFace(const tAbnVertex* V, std::vector<const tAbnVertex*>& Face) const {

@@ -43,19 +43,19 @@ struct tAbnRay {
 /// A polygon vertex, a queued event or a skeleton node.
 struct tAbnVertex {
     tAbnPoint Point;
-    tAbnRay Axis;                        ///< bisector: from Point between the two edges
-    tAbnEdge* LeftEdge = nullptr;        ///< input edge on the incoming side
-    tAbnEdge* RightEdge = nullptr;       ///< input edge on the outgoing side
-    tAbnVertex* LeftVertex = nullptr;    ///< previous vertex; of an edge event the first that meets
-    tAbnVertex* RightVertex = nullptr;   ///< next vertex; of an edge event the second that meets
-    tAbnVertex* OrigVertex = nullptr;    ///< of a split and its nodes: the reflex vertex that splits
-    tAbnVertex* NextVertex = nullptr;    ///< successor among the active vertices
-    tAbnVertex* PrevVertex = nullptr;    ///< predecessor among the active vertices
-    bool Done = false;                   ///< no longer active
-    bool Node = false;                   ///< an event or a vertex created by one
-    double NodeDistance = 0;             ///< wavefront time (height above the base); -1 not yet known
-    uint8_t Typ = 0;                     ///< 0 edge event (and polygon vertex), 1 split event
-    int32_t ID = 0;                      ///< index in the ring, or the event's running number
+    tAbnRay Axis;                       ///< bisector: from Point between the two edges
+    tAbnEdge* LeftEdge = nullptr;       ///< input edge on the incoming side
+    tAbnEdge* RightEdge = nullptr;      ///< input edge on the outgoing side
+    tAbnVertex* LeftVertex = nullptr;   ///< previous vertex; of an edge event the first that meets
+    tAbnVertex* RightVertex = nullptr;  ///< next vertex; of an edge event the second that meets
+    tAbnVertex* OrigVertex = nullptr;   ///< of a split and its nodes: the reflex vertex that splits
+    tAbnVertex* NextVertex = nullptr;   ///< successor among the active vertices
+    tAbnVertex* PrevVertex = nullptr;   ///< predecessor among the active vertices
+    bool Done = false;                  ///< no longer active
+    bool Node = false;                  ///< an event or a vertex created by one
+    double NodeDistance = 0;            ///< wavefront time (height above the base); -1 not yet known
+    uint8_t Typ = 0;                    ///< 0 edge event (and polygon vertex), 1 split event
+    int32_t ID = 0;                     ///< index in the ring, or the event's running number
 };
 using tAbnVertexp = tAbnVertex*;
 
