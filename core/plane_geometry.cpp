@@ -121,7 +121,7 @@ double NormalizeAngleRad(double a) { return NormalizeAngle(a, k2Pi); }
 
 double NormalizeAngleDeg(double a) { return NormalizeAngle(a, 360); }
 
-void BisectorDirection(double ux, double uy, double wx, double wy, double& dx, double& dy) {
+void BisectorDirection(double ux, double uy, double wx, double wy, double& dx, double& dy, double opposite) {
     const double lu = std::sqrt(ux * ux + uy * uy);
     const double lw = std::sqrt(wx * wx + wy * wy);
     if (lu == 0 || lw == 0) {
@@ -133,7 +133,7 @@ void BisectorDirection(double ux, double uy, double wx, double wy, double& dx, d
     }
     dx = (lw / lu + 1) * ux + (lu / lw + 1) * wx;
     dy = (lw / lu + 1) * uy + (lu / lw + 1) * wy;
-    if (std::fabs(dx) <= 1e-5 && std::fabs(dy) <= 1e-5) {
+    if (std::fabs(dx) <= opposite && std::fabs(dy) <= opposite) {
         dx = uy;
         dy = -ux;
     }

@@ -61,8 +61,9 @@ double NormalizeAngleRad(double a);
 /// The angle in degrees reduced into [0, 360).
 double NormalizeAngleDeg(double a);
 /// A direction along the bisector of two vectors (proportional to the sum of
-/// their unit vectors); for opposite vectors u turned by -90 degrees.
-void BisectorDirection(double ux, double uy, double wx, double wy, double& dx, double& dy);
+/// their unit vectors); for opposite vectors (both components of the sum
+/// within `opposite` of 0) u turned by -90 degrees.
+void BisectorDirection(double ux, double uy, double wx, double wy, double& dx, double& dy, double opposite = 1e-5);
 /// Projects P onto the line through B with the given direction angle.
 bool ProjectPointOntoAngledLine(double bx, double by, double angle, double& px, double& py);
 /// Moves P onto the ray from A through B keeping its distance from A; false

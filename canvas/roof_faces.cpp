@@ -1,0 +1,164 @@
+#include "canvas/roof_faces.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "core/plane_geometry.h"
+#include "core/straight_skeleton.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+double Wrap(double a) {
+    a = std::fmod(a, 2 * kPi);
+    return a < 0 ? a + 2 * kPi : a;
+}
+
+double Direction(const tBod3D& a, const tBod3D& b) { return VectorAngle(b.x - a.x, b.y - a.y); }
+
+/// The polygon being cut up, with the interior angle at every corner.
+struct tFanPolygon {
+    std::vector<tBod3D> p;
+    std::vector<double> angle;
+
+    size_t Next(size_t i) const { return (i + 1) % p.size(); }
+    void ComputeAngle(size_t i) {
+        const size_t prev = (i + p.size() - 1) % p.size();
+        angle[i] = Wrap(Wrap(Direction(p[i], p[Next(i)]) - Direction(p[prev], p[i])) - kPi);
+    }
+    bool Reflex(size_t i) const { return angle[i] > kPi; }
+    bool AnyReflex() const {
+        for (size_t i = 0; i < p.size(); ++i)
+            if (Reflex(i)) return true;
+        return false;
+    }
+    /// The clockwise angle at S from the edge S->successor to S->V.
+    double Theta(size_t S, size_t V) const { return Wrap(Direction(p[S], p[Next(S)]) - Direction(p[S], p[V])); }
+
+    /// The fan from S: its successor and the corners after it while the fan
+    /// stays convex, shortened until no other reflex corner lies in it.
+    std::vector<size_t> Fan(size_t S) const {
+        std::vector<size_t> fan{S, Next(S)};
+        double largest = 0;
+        for (size_t V = Next(Next(S)); V != S; V = Next(V)) {
+            const double t = Theta(S, V);
+            if (t < largest || t >= kPi) break;
+            fan.push_back(V);
+            largest = t;
+            if (Reflex(V)) break;
+        }
+        while (fan.size() > 2) {
+            const double last = Theta(S, fan.back());
+            bool inside = false;
+            for (size_t r = 0; r < p.size() && !inside; ++r) inside = r != S && Reflex(r) && Theta(S, r) < last;
+            if (!inside) break;
+            fan.pop_back();
+        }
+        return fan;
+    }
+
+    /// Hands the fan on and takes its corners between S and the last one out.
+    void CutOff(tPlatno& Kde, const std::vector<size_t>& fan, const tFanFaceCallback& faceCallback,
+                const tPriznaky3D& priznaky, bool flag) {
+        std::vector<tBod3D> face;
+        for (size_t i : fan) face.push_back(p[i]);
+        face.back().li = false;
+        const size_t S = fan.front();
+        p[S].li = false;
+        faceCallback(Kde, int32_t(face.size()), face.data(), priznaky, flag);
+        std::vector<bool> removed(p.size(), false);
+        for (size_t k = 1; k + 1 < fan.size(); ++k) removed[fan[k]] = true;
+        size_t newS = 0;
+        std::vector<tBod3D> keptP;
+        std::vector<double> keptA;
+        for (size_t i = 0; i < p.size(); ++i) {
+            if (removed[i]) continue;
+            if (i == S) newS = keptP.size();
+            keptP.push_back(p[i]);
+            keptA.push_back(angle[i]);
+        }
+        p = std::move(keptP);
+        angle = std::move(keptA);
+        ComputeAngle(newS);
+        ComputeAngle(Next(newS));
+    }
+};
+
+}  // namespace
+
+TVector3f TriangleNormal(const TVector3f& a, const TVector3f& b, const TVector3f& c) {
+    return Vector3fNormalized(Vector3fCross(Vector3fSubtract(a, b), Vector3fSubtract(b, c)));
+}
+
+void TriangulatePolygon3D(tPlatno& Kde, int32_t n, const tBod3D* body, const tFanFaceCallback& faceCallback,
+                          tPriznaky3D priznaky, bool flag) {
+    if (n < 3 || !body || !faceCallback) return;
+    tFanPolygon poly;
+    auto close = [](const tBod3D& a, const tBod3D& b) {
+        return std::fabs(a.x - b.x) <= 0.02 && std::fabs(a.y - b.y) <= 0.02;
+    };
+    for (int32_t i = 0; i < n; ++i)
+        if (poly.p.empty() || !close(poly.p.back(), body[i])) poly.p.push_back(body[i]);
+    if (poly.p.size() > 1 && close(poly.p.back(), poly.p.front())) poly.p.pop_back();
+    const size_t m = poly.p.size();
+    if (m < 3) return;
+    poly.angle.resize(m);
+    double sum = 0;
+    for (size_t i = 0; i < m; ++i) {
+        poly.ComputeAngle(i);
+        sum += poly.angle[i];
+    }
+    if (!(std::fabs(sum - double(m - 2) * kPi) <= 1e-4)) return;
+
+    // First mode: fans from reflex corners; second: from convex ones. Every
+    // cut takes at least one corner out, so the loop ends.
+    bool reflexStart = true;
+    while (poly.p.size() > 3 && poly.AnyReflex()) {
+        bool cut = false;
+        for (size_t k = 0; k < poly.p.size() && !cut; ++k) {
+            if (poly.Reflex(poly.Next(k)) || poly.Reflex(k) != reflexStart) continue;
+            const std::vector<size_t> fan = poly.Fan(k);
+            if (fan.size() < 3) continue;
+            poly.CutOff(Kde, fan, faceCallback, priznaky, flag);
+            cut = true;
+        }
+        if (cut)
+            reflexStart = true;
+        else if (reflexStart)
+            reflexStart = false;
+        else
+            break;
+    }
+    if (poly.p.size() >= 3) faceCallback(Kde, int32_t(poly.p.size()), poly.p.data(), priznaky, flag);
+}
+
+void SkeletonRoofFaces(tPlatno& Kde, int32_t n, const tBod3D* body, double zaklad, double sklon,
+                       const tRoofPlaneCallback& faceCallback, bool oboustranna, bool mapovatTexturu) {
+    if (n < 3 || !body || !faceCallback) return;
+    tAbnSLAV set;
+    tAbnLAV* ring = set.AddLAV(std::make_unique<tAbnLAV>());
+    for (int32_t i = n - 1; i >= 0; --i) ring->AddPoint(body[i].x, body[i].y);
+    tAbnSkeleton skeleton;
+    set.ComputeSkeleton(skeleton);
+
+    const double slope = std::tan(sklon * kPi / 180);
+    std::vector<const tAbnVertex*> face;
+    for (int32_t i = 0; i < ring->Count(); ++i) {
+        if (!skeleton.WalkFace(ring->GetVertex(i), face)) continue;
+        tmglDynAxyz_D plane;
+        for (const tAbnVertex* v : face) plane.LineToXZ(v->Point.x, v->Point.y);
+        if (plane.PocetBodu() < 3) continue;
+        TVector3d* p = plane.Body();
+        const TVector3d& P0 = p[0];
+        const TVector3d& PL = p[plane.PocetBodu() - 1];
+        const double A = P0.Z - PL.Z, B = PL.X - P0.X, C = P0.X * PL.Z - P0.Z * PL.X;
+        const double L = std::sqrt(A * A + B * B);
+        for (int32_t k = 0; k < plane.PocetBodu(); ++k)
+            p[k].Y = L == 0 ? zaklad : zaklad - (A * p[k].X + B * p[k].Z + C) / L * slope;
+        auto single = [](const TVector3d& v) { return TVector3f{float(v.X), float(v.Y), float(v.Z)}; };
+        const TVector3f normal = TriangleNormal(single(P0), single(PL), single(p[1]));
+        faceCallback(Kde, plane, oboustranna, normal);
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Plan polygons turned into faces for 3D: the decomposition of a clockwise
+// polygon into convex fans (roof planes, tops), and the hip roof over an
+// outline, one sloped plane per outline edge from its straight skeleton.
+// Both hand every face to a callback; drawing it is the callback's business.
+#include <cstdint>
+#include <functional>
+
+#include "canvas/point_buffers.h"
+#include "core/shared_types.h"
+#include "core/vectors_matrices.h"
+
+class tPlatno;
+
+enum class tTrida3D : uint8_t { d3t_vec, d3t_teren };
+
+/// Passed on to the face callback as it stands.
+struct tPriznaky3D {
+    int32_t n = 0;
+    uint8_t s = 0;
+    tTrida3D trida = tTrida3D::d3t_vec;
+};
+
+/// A convex face of count points; li of a point tells whether the edge to
+/// the next point is an outline edge (false on a cut).
+using tFanFaceCallback =
+    std::function<void(tPlatno& Kde, int32_t count, tBod3D* points, tPriznaky3D priznaky, bool flag)>;
+
+/// Splits the clockwise plan polygon of n points into convex fans, each cut
+/// off at a reflex corner, and hands each fan and then the convex rest to
+/// faceCallback. Points closer than 0.02 in x and y to the last kept one are
+/// merged first. A polygon whose interior angles do not add up to those of a
+/// clockwise polygon (counter-clockwise or self-crossing) gives nothing.
+void TriangulatePolygon3D(tPlatno& Kde, int32_t n, const tBod3D* body, const tFanFaceCallback& faceCallback,
+                          tPriznaky3D priznaky, bool flag);
+
+/// One roof plane in OpenGL axes (plan y is -Z), its two-sidedness and its
+/// normal.
+using tRoofPlaneCallback =
+    std::function<void(tPlatno& Kde, tmglDynAxyz_D& plane, bool oboustranna, const TVector3f& normal)>;
+
+/// The hip roof over the clockwise plan polygon of n points: every outline
+/// edge gives one plane from the edge up to the ridge, rising with the pitch
+/// sklon (degrees) from the height zaklad at the eaves. Each plane starts
+/// with its edge's first corner and ends with its second. mapovatTexturu is
+/// kept for the texture generation of the 3D routines (not done here).
+void SkeletonRoofFaces(tPlatno& Kde, int32_t n, const tBod3D* body, double zaklad, double sklon,
+                       const tRoofPlaneCallback& faceCallback, bool oboustranna, bool mapovatTexturu);
+
+/// unit((a - b) x (b - c)); a zero vector stays zero.
+TVector3f TriangleNormal(const TVector3f& a, const TVector3f& b, const TVector3f& c);
