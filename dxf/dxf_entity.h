@@ -99,6 +99,7 @@ public:
 
     void Save(tDxfWriter& w) override;
     void ConnectBlocks(tDxfBlocks& aBlocks) override;
+    void DoplnHandly(tDxf& aDxf) override { DoplnHandlySObsahem(*this, fList, aDxf); }
     void MarkUsedBlocks();
     void RemoveHiddenEntities_2D();
     void RemovePaperSpaceEntities();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "canvas/canvas_settings.h"
 #include "canvas/drawing_target.h"
 #include "canvas/uni_canvas.h"
 #include "dxf/dxf_cache.h"
@@ -10,11 +11,6 @@
 #include "dxf/dxf_gl.h"
 #include "dxf/dxf_polylines.h"
 #include "dxf/group_codes.h"
-
-int16_t& DxfVelikostBodu() {
-    static int16_t v = 1;
-    return v;
-}
 
 bool DxfSetCoordinate(tDxfVector& p, int32_t aGroupCode, int32_t aBase, double v) {
     if (aGroupCode == aBase) p.x = v;
@@ -147,7 +143,8 @@ void tDxfPoint::GetLimits(tDxfLimits* L, const tDxfMatrix& M) {
 
 void tDxfPoint::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) {
     if (!IsVisible2D(aInfo)) return;
-    const int s = DxfVelikostBodu();
+    // the size of the configuration, read at each drawing
+    const int s = NastaveniKresleni().DXF_VelikostBodu;
     if (s < 1) return;
     ZacniKresleni(*this, aInfo, Kde);
     const tDxfVector p = DxfTransformPoint(Center, GetExtrudedMatrix(M, 0));

@@ -33,6 +33,9 @@ public:
     tDxfPolyLine* Parent;
     void Add(std::unique_ptr<tDxfVertex> v) { fList.push_back(std::move(v)); }
     int Count() const { return int(fList.size()); }
+    void DoplnHandly(tDxf& aDxf) {
+        for (auto& v : fList) v->DoplnHandly(aDxf);
+    }
     tDxfVertex* GetItem(int i) const { return fList.at(size_t(i)).get(); }
     void Save(tDxfWriter& w);
     /// Count, then each vertex's record.
@@ -52,8 +55,11 @@ public:
     tDxfVertices Vertices{this};
     uint64_t HandleSeqEnd = 0;
 
-    /// Group 0 "VERTEX" reads the vertex records up to SEQEND.
+    /// Group 0 "VERTEX" reads the vertex records up to SEQEND; the handle of
+    /// the SEQEND record is its own.
     void ProcessValue(tDxfReader& r) override;
+    /// The polyline, its vertices and its SEQEND record.
+    void DoplnHandly(tDxf& aDxf) override;
     void Save(tDxfWriter& w) override;
     int32_t GetInternalEntityType() const override { return dxfPolyLine; }
     void GetLimits(tDxfLimits* L, const tDxfMatrix& M) override;
@@ -63,6 +69,8 @@ public:
     void InternalWrite(tDxfInternalWriter& w) override;
 
 private:
+    /// The values of the SEQEND record are being read.
+    bool fVSeqEnd = false;
     void ZobrazSit(tPlatno& Kde, const tDxfMatrix& M, bool aGL);
     void ZobrazPlosky(tPlatno& Kde, const tDxfMatrix& M, bool aGL);
 };

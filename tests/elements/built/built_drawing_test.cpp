@@ -27,6 +27,7 @@
 #include "elements/built/built_services.h"
 #include "elements/built/built_test_support.h"
 #include "support/recording_canvas.h"
+#include "support/recording_target.h"
 #include "support/golden_text.h"
 #include "support/reference_image.h"
 #include "support/test_environment.h"
@@ -35,20 +36,10 @@ using namespace built_test;
 
 namespace {
 
-/// A recording target showing the plan square -50..50 at 100 pixels per metre.
-struct tZaznam {
-    tPlatno kde;
-    tRecordingCanvas cv{&kde};
-    tZaznam() {
-        kde.UniCanvas = &cv;
-        kde.fKX = 100;
-        kde.fKY = -100;
-        kde.LimX1 = kde.LimY1 = -50;
-        kde.LimX2 = kde.LimY2 = 50;
-        kde.BezierNLQ1 = 1e-4;
-        kde.BezierNLQ0 = 9e-4;
-        SluzbyStaveb().VysrafujZadanouOblast = Srafuj;
-    }
+/// A recording target showing the plan square -50..50 at 100 pixels per
+/// metre that records the areas it is asked to hatch as well.
+struct tZaznam : tRecordingTarget<> {
+    tZaznam() { SluzbyStaveb().VysrafujZadanouOblast = Srafuj; }
     ~tZaznam() { SluzbyStaveb().VysrafujZadanouOblast = nullptr; }
 
     static void Srafuj(tSrafovaniVPudoryseObj&, tPlatno& Kde, const tVectorD2* b, int32_t n, tObjektQv*) {
@@ -57,19 +48,7 @@ struct tZaznam {
             s += QStringLiteral(" %1,%2").arg(tRecordingCanvas::N(b[i].X), tRecordingCanvas::N(b[i].Y));
         static_cast<tRecordingCanvas*>(Kde.UniCanvas)->fCalls << s;
     }
-    QStringList Kresli(tObjektQv& e) {
-        cv.fCalls.clear();
-        e.Zobraz(kde, e.GetX(), e.GetY(), 0);
-        return cv.fCalls;
-    }
 };
-
-QStringList Zacinajici(const QStringList& l, const QString& s) {
-    QStringList r;
-    for (const QString& x : l)
-        if (x.startsWith(s)) r << x;
-    return r;
-}
 
 }  // namespace
 
