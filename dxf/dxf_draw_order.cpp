@@ -76,10 +76,8 @@ void tDxfMesh::GetLimits(tDxfLimits* L, const tDxfMatrix& M) {
 }
 
 void tDxfMesh::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) {
-    if (!IsVisible2D(aInfo) || Vertices.size() < 2) return;
-    _BARVA(Kde, aInfo);
+    if (Vertices.size() < 2 || !ZacniKresleni(aInfo, Kde, false)) return;
     tUniCanvas& cv = *Kde.UniCanvas;
-    cv.Brush.SetStyle(tUniBrush::bsClear);
     std::vector<tDxfVector> b(Vertices.size());
     for (size_t i = 0; i < b.size(); ++i) b[i] = DxfTransformPoint(Vertices[i], M);
     const int32_t n = int32_t(b.size());
@@ -91,8 +89,7 @@ void tDxfMesh::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno
 }
 
 void tDxfMesh::Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) {
-    if (!IsVisible3D(aInfo) || Vertices.size() < 2) return;
-    NastavBarvuGL(Kde);
+    if (Vertices.size() < 2 || !ZacniKresleni(aInfo, Kde, true)) return;
     std::vector<tDxfVector> b(Vertices.size());
     for (size_t i = 0; i < b.size(); ++i) b[i] = DxfTransformPoint(Vertices[i], M);
     const int32_t n = int32_t(b.size());

@@ -118,6 +118,18 @@ void tDxfEntity::NastavBarvuGL(tPlatno& Kde) const {
     SetGlColour(Kde, DxfEntityColor3D(Kde, Color, Layer));
 }
 
+bool tDxfEntity::ZacniKresleni(const tDxfDisplayInfo* aInfo, tPlatno& Kde, bool aGL) const {
+    if (aGL) {
+        if (!IsVisible3D(aInfo)) return false;
+        NastavBarvuGL(Kde);
+        return true;
+    }
+    if (!IsVisible2D(aInfo)) return false;
+    _BARVA(Kde, aInfo);
+    Kde.UniCanvas->Brush.SetStyle(tUniBrush::bsClear);
+    return true;
+}
+
 tDxfMatrix tDxfEntity::GetExtrudedMatrix(const tDxfMatrix& aMatrix, double aElevation) const {
     tDxfMatrix r = aMatrix;
     if (!(Extrusion.x == 0 && Extrusion.y == 0 && Extrusion.z == 1))

@@ -42,11 +42,6 @@ tDxfVector BodElipsy(const tDxfVector& C, const tDxfVector& A, double Ratio, dou
     return {C.x + A.x * c + B.x * s, C.y + A.y * c + B.y * s, C.z + A.z * c + B.z * s};
 }
 
-void ZacniKresleni(const tDxfEntity& e, const tDxfDisplayInfo* aInfo, tPlatno& Kde) {
-    e._BARVA(Kde, aInfo);
-    Kde.UniCanvas->Brush.SetStyle(tUniBrush::bsClear);
-}
-
 }  // namespace
 
 void DrawEllipseArc2D(tPlatno& Kde, const tDxfMatrix& M, const tDxfVector& C, const tDxfVector& A, double Ratio,
@@ -96,15 +91,13 @@ void tDxfLine::GetLimits(tDxfLimits* L, const tDxfMatrix& M) {
 }
 
 void tDxfLine::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) {
-    if (!IsVisible2D(aInfo)) return;
-    ZacniKresleni(*this, aInfo, Kde);
+    if (!ZacniKresleni(aInfo, Kde, false)) return;
     const tDxfVector a = DxfTransformPoint(St, M), b = DxfTransformPoint(En, M);
     Kde.UniCanvas->Line(a.x, a.y, b.x, b.y);
 }
 
 void tDxfLine::Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) {
-    if (!DxfGlLinePass(Kde) || !IsVisible3D(aInfo)) return;
-    NastavBarvuGL(Kde);
+    if (!DxfGlLinePass(Kde) || !ZacniKresleni(aInfo, Kde, true)) return;
     glBegin(GL_LINES);
     DxfGlVertex(DxfTransformPoint(St, M));
     DxfGlVertex(DxfTransformPoint(En, M));
@@ -142,11 +135,9 @@ void tDxfPoint::GetLimits(tDxfLimits* L, const tDxfMatrix& M) {
 }
 
 void tDxfPoint::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) {
-    if (!IsVisible2D(aInfo)) return;
     // the size of the configuration, read at each drawing
     const int s = NastaveniKresleni().DXF_VelikostBodu;
-    if (s < 1) return;
-    ZacniKresleni(*this, aInfo, Kde);
+    if (s < 1 || !ZacniKresleni(aInfo, Kde, false)) return;
     const tDxfVector p = DxfTransformPoint(Center, GetExtrudedMatrix(M, 0));
     tUniCanvas& cv = *Kde.UniCanvas;
     if (s == 1) {
@@ -191,14 +182,12 @@ void tDxfCircle::GetLimits(tDxfLimits* L, const tDxfMatrix& M) {
 }
 
 void tDxfCircle::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) {
-    if (!IsVisible2D(aInfo)) return;
-    ZacniKresleni(*this, aInfo, Kde);
+    if (!ZacniKresleni(aInfo, Kde, false)) return;
     DrawEllipseArc2D(Kde, GetExtrudedMatrix(M, 0), Center, {Radius, 0, 0}, 1, 0, 2 * kPi);
 }
 
 void tDxfCircle::Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) {
-    if (!IsVisible3D(aInfo)) return;
-    NastavBarvuGL(Kde);
+    if (!ZacniKresleni(aInfo, Kde, true)) return;
     DrawEllipseArc3D(Kde, GetExtrudedMatrix(M, 0), Center, {Radius, 0, 0}, 1, 0, 2 * kPi);
 }
 
@@ -235,15 +224,13 @@ void tDxfArc::GetLimits(tDxfLimits* L, const tDxfMatrix& M) {
 }
 
 void tDxfArc::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) {
-    if (!IsVisible2D(aInfo)) return;
-    ZacniKresleni(*this, aInfo, Kde);
+    if (!ZacniKresleni(aInfo, Kde, false)) return;
     DrawEllipseArc2D(Kde, GetExtrudedMatrix(M, 0), Center, {Radius, 0, 0}, 1, StartAngle * kPi / 180,
                      EndAngle * kPi / 180);
 }
 
 void tDxfArc::Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) {
-    if (!IsVisible3D(aInfo)) return;
-    NastavBarvuGL(Kde);
+    if (!ZacniKresleni(aInfo, Kde, true)) return;
     DrawEllipseArc3D(Kde, GetExtrudedMatrix(M, 0), Center, {Radius, 0, 0}, 1, StartAngle * kPi / 180,
                      EndAngle * kPi / 180);
 }
@@ -309,14 +296,12 @@ void tDxfEllipse::GetLimits(tDxfLimits* L, const tDxfMatrix& M) {
 }
 
 void tDxfEllipse::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) {
-    if (!IsVisible2D(aInfo)) return;
-    ZacniKresleni(*this, aInfo, Kde);
+    if (!ZacniKresleni(aInfo, Kde, false)) return;
     DrawEllipseArc2D(Kde, M, Center, MajorAxis, Ratio, StartAngle, EndAngle);
 }
 
 void tDxfEllipse::Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) {
-    if (!IsVisible3D(aInfo)) return;
-    NastavBarvuGL(Kde);
+    if (!ZacniKresleni(aInfo, Kde, true)) return;
     DrawEllipseArc3D(Kde, GetExtrudedMatrix(M, 0), Center, MajorAxis, Ratio, StartAngle, EndAngle);
 }
 
@@ -387,8 +372,7 @@ void tDxfSolid::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatn
 }
 
 void tDxfSolid::Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) {
-    if (!DxfGlLinePass(Kde) || !IsVisible3D(aInfo)) return;
-    NastavBarvuGL(Kde);
+    if (!DxfGlLinePass(Kde) || !ZacniKresleni(aInfo, Kde, true)) return;
     const tDxfMatrix E = GetExtrudedMatrix(M, Elevation);
     glBegin(GL_POLYGON);
     for (int i : {0, 1, 3, 2}) DxfGlVertex(DxfTransformPoint(Points[size_t(i)], E));
@@ -425,8 +409,7 @@ void tDxf3DFace::GetLimits(tDxfLimits* L, const tDxfMatrix& M) {
 }
 
 void tDxf3DFace::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) {
-    if (!IsVisible2D(aInfo)) return;
-    ZacniKresleni(*this, aInfo, Kde);
+    if (!ZacniKresleni(aInfo, Kde, false)) return;
     tVectorD2 c[4];
     for (int i = 0; i < 4; ++i) {
         const tDxfVector p = DxfTransformPoint(Corners[size_t(i)], M);
@@ -443,8 +426,7 @@ void tDxf3DFace::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlat
 }
 
 void tDxf3DFace::Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) {
-    if (!IsVisible3D(aInfo)) return;
-    NastavBarvuGL(Kde);
+    if (!ZacniKresleni(aInfo, Kde, true)) return;
     tDxfVector b[4];
     for (int i = 0; i < 4; ++i) b[i] = DxfTransformPoint(Corners[size_t(i)], M);
     glBegin(GL_POLYGON);

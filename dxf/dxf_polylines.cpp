@@ -283,36 +283,21 @@ void ZobrazUseky(tPlatno& Kde, const tDxfMatrix& M, int n, bool zavrena, bool pr
 
 }  // namespace
 
-void tDxfPolyLine::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) {
-    if (!IsVisible2D(aInfo)) return;
-    _BARVA(Kde, aInfo);
-    Kde.UniCanvas->Brush.SetStyle(tUniBrush::bsClear);
+void tDxfPolyLine::Kresli(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde, bool aGL) {
+    if (!ZacniKresleni(aInfo, Kde, aGL)) return;
     const tDxfMatrix E = GetExtrudedMatrix(M, 0);
-    if (Flags & 16) return ZobrazSit(Kde, E, false);
+    if (Flags & 16) return ZobrazSit(Kde, E, aGL);
     if (Flags & 64) {
-        Kde.UniCanvas->Brush.SetStyle(tUniBrush::bsSolid);
-        return ZobrazPlosky(Kde, E, false);
+        if (!aGL) Kde.UniCanvas->Brush.SetStyle(tUniBrush::bsSolid);
+        return ZobrazPlosky(Kde, E, aGL);
     }
-    ZobrazUseky(Kde, E, Vertices.Count(), Flags & 1, true,
-                [this](int i, tDxfVector& p, double& b) {
-                    p = Vertices.GetItem(i)->Point;
-                    b = Vertices.GetItem(i)->Bulge;
-                },
-                false);
-}
-
-void tDxfPolyLine::Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) {
-    if (!IsVisible3D(aInfo)) return;
-    NastavBarvuGL(Kde);
-    const tDxfMatrix E = GetExtrudedMatrix(M, 0);
-    if (Flags & 16) return ZobrazSit(Kde, E, true);
-    if (Flags & 64) return ZobrazPlosky(Kde, E, true);
-    ZobrazUseky(Kde, E, Vertices.Count(), Flags & 1, true,
-                [this](int i, tDxfVector& p, double& b) {
-                    p = Vertices.GetItem(i)->Point;
-                    b = Vertices.GetItem(i)->Bulge;
-                },
-                true);
+    ZobrazUseky(
+        Kde, E, Vertices.Count(), Flags & 1, true,
+        [this](int i, tDxfVector& p, double& b) {
+            p = Vertices.GetItem(i)->Point;
+            b = Vertices.GetItem(i)->Bulge;
+        },
+        aGL);
 }
 
 void tDxfPolyLine::InternalRead(tDxfInternalReader& r) {
@@ -362,27 +347,15 @@ void tDxfLwPolyLine::GetLimits(tDxfLimits* L, const tDxfMatrix& M) {
     for (const auto& v : Vertices) L->PridejSouradnice2D(v.vx, v.vy, &M);
 }
 
-void tDxfLwPolyLine::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) {
-    if (!IsVisible2D(aInfo)) return;
-    _BARVA(Kde, aInfo);
-    Kde.UniCanvas->Brush.SetStyle(tUniBrush::bsClear);
-    ZobrazUseky(Kde, GetExtrudedMatrix(M, Elevation), int(Vertices.size()), Flags & 1, false,
-                [this](int i, tDxfVector& p, double& b) {
-                    p = {Vertices[size_t(i)].vx, Vertices[size_t(i)].vy, 0};
-                    b = Vertices[size_t(i)].Bulge;
-                },
-                false);
-}
-
-void tDxfLwPolyLine::Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) {
-    if (!IsVisible3D(aInfo)) return;
-    NastavBarvuGL(Kde);
-    ZobrazUseky(Kde, GetExtrudedMatrix(M, Elevation), int(Vertices.size()), Flags & 1, false,
-                [this](int i, tDxfVector& p, double& b) {
-                    p = {Vertices[size_t(i)].vx, Vertices[size_t(i)].vy, 0};
-                    b = Vertices[size_t(i)].Bulge;
-                },
-                true);
+void tDxfLwPolyLine::Kresli(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde, bool aGL) {
+    if (!ZacniKresleni(aInfo, Kde, aGL)) return;
+    ZobrazUseky(
+        Kde, GetExtrudedMatrix(M, Elevation), int(Vertices.size()), Flags & 1, false,
+        [this](int i, tDxfVector& p, double& b) {
+            p = {Vertices[size_t(i)].vx, Vertices[size_t(i)].vy, 0};
+            b = Vertices[size_t(i)].Bulge;
+        },
+        aGL);
 }
 
 void tDxfLwPolyLine::InternalRead(tDxfInternalReader& r) {

@@ -63,14 +63,20 @@ public:
     void Save(tDxfWriter& w) override;
     int32_t GetInternalEntityType() const override { return dxfPolyLine; }
     void GetLimits(tDxfLimits* L, const tDxfMatrix& M) override;
-    void Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) override;
-    void Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) override;
+    void Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) override {
+        Kresli(aInfo, M, Kde, false);
+    }
+    void Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) override {
+        Kresli(aInfo, M, Kde, true);
+    }
     void InternalRead(tDxfInternalReader& r) override;
     void InternalWrite(tDxfInternalWriter& w) override;
 
 private:
     /// The values of the SEQEND record are being read.
     bool fVSeqEnd = false;
+    /// The drawing in the plan or in 3D.
+    void Kresli(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde, bool aGL);
     void ZobrazSit(tPlatno& Kde, const tDxfMatrix& M, bool aGL);
     void ZobrazPlosky(tPlatno& Kde, const tDxfMatrix& M, bool aGL);
 };
@@ -91,10 +97,18 @@ public:
     void Save(tDxfWriter& w) override {}
     int32_t GetInternalEntityType() const override { return dxfLwPolyLine; }
     void GetLimits(tDxfLimits* L, const tDxfMatrix& M) override;
-    void Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) override;
-    void Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) override;
+    void Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) override {
+        Kresli(aInfo, M, Kde, false);
+    }
+    void Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) override {
+        Kresli(aInfo, M, Kde, true);
+    }
     void InternalRead(tDxfInternalReader& r) override;
     void InternalWrite(tDxfInternalWriter& w) override;
+
+private:
+    /// The drawing in the plan or in 3D.
+    void Kresli(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde, bool aGL);
 };
 
 /// Draws the bulge arc from S to E (2D or OpenGL); for a zero chord the

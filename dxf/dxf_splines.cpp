@@ -130,9 +130,7 @@ std::vector<tDxfVector> tDxfSpline::Evaluate(const tDxfMatrix& M) const {
 }
 
 void tDxfSpline::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) {
-    if (!IsVisible2D(aInfo)) return;
-    _BARVA(Kde, aInfo);
-    Kde.UniCanvas->Brush.SetStyle(tUniBrush::bsClear);
+    if (!ZacniKresleni(aInfo, Kde, false)) return;
     const std::vector<tDxfVector> body = Evaluate(M);
     if (body.empty()) return;
     std::vector<tVectorD2> b(body.size());

@@ -213,10 +213,8 @@ void tDxfText::GetLimits(tDxfLimits* L, const tDxfMatrix& M) {
 }
 
 void tDxfText::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M0, tPlatno& Kde) {
-    if (!IsVisible2D(aInfo)) return;
-    _BARVA(Kde, aInfo);
+    if (!ZacniKresleni(aInfo, Kde, false)) return;
     tUniCanvas& cv = *Kde.UniCanvas;
-    cv.Brush.SetStyle(tUniBrush::bsClear);
     const tDxfMatrix M = GetExtrudedMatrix(M0, 0);
     const tDxfVector kotva = (JustHor == 0 && JustVert == 0) || JustHor == 3 || JustHor == 5 ? St : En;
     const double rot = Rotation * kPi / 180;
@@ -340,10 +338,8 @@ void tDxfMtext::GetLimits(tDxfLimits* L, const tDxfMatrix& M) {
 }
 
 void tDxfMtext::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) {
-    if (!IsVisible2D(aInfo)) return;
-    _BARVA(Kde, aInfo);
+    if (!ZacniKresleni(aInfo, Kde, false)) return;
     tUniCanvas& cv = *Kde.UniCanvas;
-    cv.Brush.SetStyle(tUniBrush::bsClear);
     const double d = DxfVectorLength(AxisDirection);
     double dx = 1, dy = 0;
     if (d != 0) dx = AxisDirection.x / d, dy = AxisDirection.y / d;

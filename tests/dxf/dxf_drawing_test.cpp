@@ -135,9 +135,13 @@ TEST(DxfDrawing, PointSizesFollowTheSettingAtEachDrawing) {
         NastaveniKresleni().DXF_VelikostBodu = velikost;
         const QStringList c = Kresli(Dxf({"0", "POINT", "10", "1", "20", "1"}));
         EXPECT_EQ(c.size(), volani) << velikost;
-        if (velikost == 1) EXPECT_EQ(c[0], QStringLiteral("Point 1,1"));
+        if (velikost == 1) {
+            EXPECT_EQ(c.value(0), QStringLiteral("Point 1,1"));
+        }
         // a cross 6 pixels wide: 0.75 plan units each way at 4 pixels per unit
-        if (velikost == 3) EXPECT_EQ(c, (QStringList{"Line 0.25,1 1.75,1", "Line 1,0.25 1,1.75"}));
+        if (velikost == 3) {
+            EXPECT_EQ(c, (QStringList{"Line 0.25,1 1.75,1", "Line 1,0.25 1,1.75"}));
+        }
     }
     NastaveniKresleni().DXF_VelikostBodu = puvodni;
 }

@@ -312,6 +312,23 @@ TEST(DxfBlocks, BlocksThatInsertThemselvesAreRefused) {
     EXPECT_EQ(d.Layers.GetItem(d.Layers.GetLayerNr(QStringLiteral("L")))->PocetEntit, 2);
 }
 
+TEST(DxfBlocks, AnInsertKeepsItsHandleAfterItsAttributes) {
+    // the SEQEND record after the attributes names its layer before its handle
+    const std::string s =
+        Dxf({"0", "SECTION", "2", "ENTITIES", "0", "INSERT", "5", "500",    "8", "A",     "2", "X",      "66", "1",
+             "0", "ATTRIB",  "5", "501",      "8", "A",      "2", "TAG",    "1", "value", "0", "SEQEND", "8",  "A",
+             "5", "502",     "0", "LINE",     "5", "503",    "0", "ENDSEC", "0", "EOF"});
+    tDxf d;
+    Nacti(d, s);
+    ASSERT_EQ(d.Entities.Count(), 2);
+    auto* ins = dynamic_cast<tDxfInsert*>(d.Entities.GetItem(0));
+    ASSERT_TRUE(ins);
+    EXPECT_EQ(ins->Handle, 0x500u);
+    ASSERT_EQ(ins->Attributes.Count(), 1);
+    EXPECT_EQ(ins->Attributes.GetItem(0)->Handle, 0x501u);
+    EXPECT_EQ(d.Entities.GetItem(1)->Handle, 0x503u);
+}
+
 TEST(DxfBlocks, InsertPlacementColourAndLayerInheritance) {
     const std::string s = Dxf({"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "B", "10", "1", "20", "1", "0", "LINE",
                                "8", "0", "62", "0", "10", "2", "20", "1", "11", "2", "21", "1", "0", "ENDBLK", "0",
