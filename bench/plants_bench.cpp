@@ -36,11 +36,19 @@ void ZajistiAplikaci() {
     }
 }
 
+/// The plant elements' view of the program: the benchmark's bank.
+class tSluzbyRostlinBenchmarku final : public iSluzbyRostlin {
+public:
+    const tDreviny* Banka() const override { return fBanka; }
+    const tDreviny* fBanka = nullptr;
+};
+
 /// The plan: a bank of a broadleaf tree and a perennial, the library's
 /// fractal symbol, 10,000 trees and 1,000 beds spread over the view.
 struct tPlan {
     QTemporaryDir dir;
     std::unique_ptr<tDreviny> bank;
+    tSluzbyRostlinBenchmarku fSluzby;
     tProjekt pr;
 
     tPlan() {
@@ -68,7 +76,8 @@ struct tPlan {
         f.write(b);
         f.close();
         bank = std::make_unique<tDreviny>(cesta);
-        SluzbyRostlin().Banka = bank.get();
+        fSluzby.fBanka = bank.get();
+        InstalujSluzbyRostlin(&fSluzby);
         auto z = std::make_unique<tFraktalniZnacka>();
         z->id = 1;
         SetRandomSeed(1);
@@ -100,7 +109,7 @@ struct tPlan {
     }
     ~tPlan() {
         UzivatelskeZnacky().clear();
-        SluzbyRostlin().Banka = nullptr;
+        InstalujSluzbyRostlin(nullptr);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "canvas/hatch_drawer.h"
 #include "canvas/hatch_patterns.h"
 #include "canvas/scanline_hatching.h"
+#include "canvas/opacity_guard.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/stream.h"
@@ -166,13 +167,6 @@ void tSrafovaniVPudoryseObj::Kombinuj(const tSrafovaniVPudoryseObj& aPrvni, cons
 
 namespace {
 
-/// Puts the canvas opacity back when the hatching is done, however it ends.
-struct tObnovaOpacity {
-    tUniCanvas& cv;
-    float puvodni;
-    ~tObnovaOpacity() { cv.SetOpacity(puvodni); }
-};
-
 /// The own colour of a fill: through the element's styling, or as it is.
 void NastavVlastniBarvu(tPlatno& Kde, tObjektQv* ObjektQv, const tCaraBgra& aCara, TAlphaColor aBarva) {
     if (ObjektQv) {
@@ -198,7 +192,7 @@ void tSrafovaniVPudoryseObj::VysrafujZadanouOblast(tPlatno& Kde, int32_t PocetBo
     }
     const bool podlozeni = vzor && PodlozeniPouzit && PodlozeniKryti > 0;
     const float O = cv.Opacity();
-    const tObnovaOpacity obnova{cv, O};
+    const tObnovaKryti obnova(cv, 1.0f);  // every way out puts the opacity back
 
     if (!vzor || podlozeni) {
         TRPenRecall pero(cv.XXPen);

@@ -143,11 +143,11 @@ QString Sestav(const tRadek& r, const tCislovaniRostlin& c) {
 }  // namespace
 
 void tProjekt::PripravZkratkyRostlin(tCislaRostlin& L) {
-    const auto& nazev = SluzbyProjektu().Rostliny.NazevProZkratku;
+    iTabulkaRostlinProjektu& tabulka = TabulkaRostlinProjektu();
     const tCislovaniRostlin& c = Cislovani;
     std::vector<tRadek> radky;
     for (int i = 0; i < L.Count(); ++i) {
-        const std::optional<QString> n = nazev ? nazev(L.GetItem(i)->Rost, c, DrevinyMale.get()) : std::nullopt;
+        const std::optional<QString> n = tabulka.NazevProZkratku(L.GetItem(i)->Rost, c, DrevinyMale.get());
         if (!n) continue;  // not in the databank: the abbreviation stays
         if (c.ZkratkyNezkracovat) {
             L.GetItem(i)->Zkratka = *n;

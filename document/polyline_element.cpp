@@ -72,6 +72,12 @@ void tLomenice::Put(tStream& s) const {
     }
 }
 
+void tLomenice::Assign(const tObjektQv* source) {
+    if (!source) return;
+    tPrvekPudorysu::Assign(source);
+    if (const auto* l = dynamic_cast<const tLomenice*>(source)) fCary = l->fCary;
+}
+
 void tLomenice::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
     OdstranCary();

@@ -45,6 +45,9 @@ public:
     /// The plan element record, then the lines (no version gates).
     void Put(tStream& s) const override;
     void Get(tStream& s) override;
+    /// The plan element and, from another polyline, its lines (kinds,
+    /// shifts and vertices) in place of this one's.
+    void Assign(const tObjektQv* source) override;
     void Inicializace(tProjektZaklad* pr) override;
     /// The nearer of the nearest vertex and the nearest segment.
     double HowFar(double ax, double ay) override;

@@ -5,14 +5,32 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/partial_read_mark.h"
 #include "document/project_services.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
+#include "platform/installed_services.h"
 #include "platform/user_interaction.h"
 
-tSluzbyProjektu& SluzbyProjektu() {
-    static tSluzbyProjektu sluzby;
-    return sluzby;
+namespace {
+tSluzba<iTabulkaRostlinProjektu> gTabulkaRostlin("tabulka rostlin projektu");
+tSluzba<iTexturyProjektu> gTextury("vlastní textury programu");
+tSluzba<iHlavniOknoProjektu> gHlavniOkno("hlavní okno pro projekty");
+tSluzba<const iNastaveniProjektu, iNastaveniProjektu> gNastaveni("složky a nastavení projektů");
+}  // namespace
+
+iTabulkaRostlinProjektu& TabulkaRostlinProjektu() { return gTabulkaRostlin(); }
+iTexturyProjektu& TexturyProjektu() { return gTextury(); }
+iHlavniOknoProjektu& HlavniOknoProjektu() { return gHlavniOkno(); }
+const iNastaveniProjektu& NastaveniProjektu() { return gNastaveni(); }
+void InstalujTabulkuRostlinProjektu(iTabulkaRostlinProjektu* aSluzba) { gTabulkaRostlin.Instaluj(aSluzba); }
+void InstalujTexturyProjektu(iTexturyProjektu* aSluzba) { gTextury.Instaluj(aSluzba); }
+void InstalujHlavniOknoProjektu(iHlavniOknoProjektu* aSluzba) { gHlavniOkno.Instaluj(aSluzba); }
+void InstalujNastaveniProjektu(const iNastaveniProjektu* aSluzba) { gNastaveni.Instaluj(aSluzba); }
+
+bool iHlavniOknoProjektu::DejNazevProUlozeni(const QString&, const QString&, QString&) {
+    ShowNotAvailable();
+    return false;
 }
 
 tProjekt::tProjekt()
@@ -22,15 +40,15 @@ tProjekt::tProjekt()
       Vyber(this, nullptr, nullptr),
       Prichytavani(false),
       UndoData(this, kPocetKrokuUndo) {
-    const tSluzbyProjektu& sluzby = SluzbyProjektu();
-    SlozkaFotografieKPrvku = sluzby.Nastaveni.SlozkaFotografieKPrvku;
+    const iNastaveniProjektu& nastaveni = NastaveniProjektu();
+    SlozkaFotografieKPrvku = nastaveni.SlozkaFotografieKPrvku();
     Slozky.Init();
     // The user's default drawing settings replace the built-in ones; a
     // damaged file is reported by the reader and the defaults stay.
-    if (!sluzby.Nastaveni.SlozkaDat.isEmpty())
-        Vykres.TryToRead(QDir(sluzby.Nastaveni.SlozkaDat).filePath(QStringLiteral("Projekt.dat")));
+    if (const QString data = nastaveni.SlozkaDat(); !data.isEmpty())
+        Vykres.TryToRead(QDir(data).filePath(QStringLiteral("Projekt.dat")));
     Vrstvy.AddNew()->Nazev = QStringLiteral("Základní vrstva");
-    if (sluzby.Rostliny.VytvorDrevinyMale) DrevinyMale = sluzby.Rostliny.VytvorDrevinyMale();
+    DrevinyMale = TabulkaRostlinProjektu().VytvorDrevinyMale();
     Stiny = tStiny::Vychozi();
     Cesta_Material.SetBarva(6, 0, 0);
     Zidka_MaterialZidky.SetTextInt(15);
@@ -45,16 +63,16 @@ tProjekt::tProjekt()
 
 tProjekt::~tProjekt() {
     Zaviram_Neukladat = true;
-    const tSluzbyOknaProjektu& okno = SluzbyProjektu().Okno;
-    if (okno.ProjektZanika) okno.ProjektZanika(this);
+    iHlavniOknoProjektu& okno = HlavniOknoProjektu();
+    okno.ProjektZanika(this);
     Vyber.Clear();
     BodPrvek = nullptr;
     UndoData.Clear();
     VsechnyPrvky.FreeObjectsAndClear();
     Teren.FreeObjectsAndClear();
     Rozvrzeni.FreeObjectsAndClear();
-    if (!fAutoSave.Soubor.isEmpty()) QFile::remove(fAutoSave.Soubor);
-    if (ZadalNazevSouboru && okno.PridejDoPoslednich) okno.PridejDoPoslednich(NazevSouboru);
+    if (!fAutoSave.Soubor.isEmpty()) SmazKopiiAutoUlozeni(fAutoSave.Soubor);
+    if (ZadalNazevSouboru) okno.PridejDoPoslednich(NazevSouboru);
 }
 
 std::array<tMaterial*, 7> tProjekt::Materialy() {
@@ -80,8 +98,7 @@ void tProjekt::Zavri() {
     }
     // No window asks again; the last one to go frees the project.
     Zaviram_Neukladat = true;
-    const tSluzbyOknaProjektu& okno = SluzbyProjektu().Okno;
-    if (okno.ZavriOkna) okno.ZavriOkna(this);
+    HlavniOknoProjektu().ZavriOkna(this);
 }
 
 bool tProjekt::MOHUZAVRITOKNO() {
@@ -99,14 +116,12 @@ bool tProjekt::MOHUZAVRITOKNO() {
 void tProjekt::SetZmeneno(bool Value) {
     if (fZmeneno == Value) return;
     fZmeneno = Value;
-    const tSluzbyOknaProjektu& okno = SluzbyProjektu().Okno;
-    if (okno.ZobrazStav) okno.ZobrazStav(this);
+    HlavniOknoProjektu().ZobrazStav(this);
 }
 
 void tProjekt::EndOp() {
     ++CisloPosledniOperace;
-    const tSluzbyOknaProjektu& okno = SluzbyProjektu().Okno;
-    if (okno.KonecOperace) okno.KonecOperace(this);
+    HlavniOknoProjektu().KonecOperace(this);
 }
 
 void tProjekt::PridejPrvek(tPrvky* prvky, tObjektQv* p, bool NoveID, bool& Ok) {

@@ -176,10 +176,9 @@ void tProjekt::DuplikovatPrvkyVeVrstve(iOknoProjektu* Okno, tPrvky* aPrvky, int 
 std::unique_ptr<QImage> tProjekt::NactiStrankuZPdf(double& aPuvodniSirkaMm, double& aPuvodniVyskaMm) {
     aPuvodniSirkaMm = aPuvodniVyskaMm = 0;
     const tWaitCursor kurzor;
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
     auto obrazek = std::make_unique<QImage>();
     double w = 0, h = 0;
-    if (!sl.StrankaZPdf || !sl.StrankaZPdf(*this, *obrazek, w, h)) return nullptr;
+    if (!DialogyPrikazu().StrankaZPdf(*this, *obrazek, w, h)) return nullptr;
     aPuvodniSirkaMm = w;
     aPuvodniVyskaMm = h;
     return obrazek;

@@ -1,17 +1,19 @@
 #pragma once
-// What the project's commands need of the windows above the document: the
-// main window's status line, layer box and menus, and the dialogs that the
-// commands open (category choice, the chooser of the kind to edit, input
-// boxes, the line-style, layer, transform, shape and guide-line dialogs).
-// The user interface fills the record at start-up; a dialog left empty
-// counts as cancelled, so a bare model (and a test that installs nothing)
-// changes nothing. A cancelled dialog ends its command silently.
+// What the project's commands need of the subsystems above the document,
+// as interfaces that each subsystem implements and installs at start-up:
+// the main window (status line, layer box, menus, the program settings it
+// keeps), the dialogs the commands open (category choice, the chooser of the
+// kind to edit, the line-style, layer, transform, shape and guide-line
+// dialogs, the settings dialogs), the positions of the geodata subsystem,
+// the whole terrains and the plant data of the databank. The start-up checks
+// that each one is installed. A dialog the program does not have yet answers
+// with the notice "Tato funkce zatím není k dispozici." and counts as
+// cancelled; a cancelled dialog ends its command without a word.
 #include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -78,44 +80,58 @@ struct tPopisekRostliny {
     bool* KotaVzdyDovnitr = nullptr;
 };
 
-struct tSluzbyPrikazu {
-    // ---- the main window ----
-    std::function<void(tProjekt*)> ObnovStatus;  ///< status line
-    std::function<void(tProjekt*)> UkazVrstvy;   ///< layer box
-    std::function<void(tProjekt*)> UpravMenu;    ///< menus and tools
-    std::function<void(tProjekt*)> NastavOvladaciPrvky;
+/// The main window as the commands see it. Installed by the main window.
+class iOknoPrikazu {
+public:
+    virtual ~iOknoPrikazu() = default;
+    /// The status line shows the project's state (nullptr: no project).
+    virtual void ObnovStatus(tProjekt* aProjekt) {}
+    /// The layer box shows the project's layers and working layer.
+    virtual void UkazVrstvy(tProjekt* aProjekt) {}
+    /// Menus and tool bars are refreshed.
+    virtual void UpravMenu(tProjekt* aProjekt) {}
+    /// The whole control state (tool bars, tabs, panels) is set again.
+    virtual void NastavOvladaciPrvky(tProjekt* aProjekt) {}
+    /// The status line shows the month, and the time, of the shadows.
+    virtual void UkazMesic(tProjekt* aProjekt) {}
+    virtual void UkazCas(tProjekt* aProjekt) {}
     /// The program setting for redrawing 2D windows (2: every window of the
     /// same view at once).
-    std::function<int()> PrekreslovaniOken2D;
+    virtual int PrekreslovaniOken2D() { return 0; }
     /// The decimals of shown coordinates (program setting).
-    std::function<int()> DesMistaSouradnic;
+    virtual int DesMistaSouradnic() { return 2; }
+};
 
-    // ---- dialogs: true on OK ----
-    /// An input box with a caption, a prompt and the text to edit.
-    std::function<bool(const QString& aTitulek, const QString& aVyzva, QString& aText)> InputQuery;
-    std::function<bool(tProjekt&, const tVyberKategorieVstup&, tVyberKategorieVysledek&)> VyberKategorie;
+/// The dialogs the commands open; true on OK. Every default shows the
+/// notice that the dialog is not there yet and answers as cancelled. The
+/// program installs the dialogs it has.
+class iDialogyPrikazu {
+public:
+    virtual ~iDialogyPrikazu() = default;
+    /// The category dialog of the selection by kind.
+    virtual bool VyberKategorie(tProjekt& aProjekt, const tVyberKategorieVstup& aVstup,
+                                tVyberKategorieVysledek& aVysledek);
     /// "Výběr prvků pro úpravu": the lines, the index chosen.
-    std::function<bool(const QStringList& aRadky, int& aVybrany)> VyberPrvkuProUpravu;
+    virtual bool VyberPrvkuProUpravu(const QStringList& aRadky, int& aVybrany);
     /// The property dialog of a kind, set up with the elements and shown:
     /// 1 OK, 0 cancelled, -1 the kind has no dialog.
-    std::function<int(tProjekt&, iOknoProjektu*, uint16_t aKod, tPrvky& aPrvky)> DialogPrvku;
+    virtual int DialogPrvku(tProjekt& aProjekt, iOknoProjektu* aOkno, uint16_t aKod, tPrvky& aPrvky);
     /// "Tloušťka, barva a typ čáry".
-    std::function<bool(tProjekt&, tCaraBgra&)> DialogCary;
+    virtual bool DialogCary(tProjekt& aProjekt, tCaraBgra& aCara);
     /// "Vrstvy" in choosing mode: the layer marked, the layer chosen.
-    std::function<bool(tProjekt&, int aOznacena, int& aVybrana)> VyberVrstvu;
+    virtual bool VyberVrstvu(tProjekt& aProjekt, int aOznacena, int& aVybrana);
     /// "Změna velikosti vybraných prvků": percent.
-    std::function<bool(double& aProcent)> ZmenaVelikosti;
-    std::function<bool(tProjekt&, const tPrvky&, tZmenaVelikostiPrvkuHodnoty&)> ZmenaVelikostiPrvku;
-    std::function<bool(tProjekt&, const tPrvky&, tPosunPrvkuHodnoty&)> PosunPrvku;
-    std::function<bool(tProjekt&, const tPrvky&, tOtoceniPrvkuHodnoty&)> OtoceniPrvku;
-    std::function<bool(tPravidelnyTvarHodnoty&)> PravidelnyTvar;
-    std::function<bool(tZarovnaniVRozvrzeniHodnoty&)> ZarovnaniVRozvrzeni;
-    /// The edit form of a guide line; false also when the kind has no form.
-    std::function<bool(tVodiciCara&, tProjekt&)> UpravVodiciCaru;
-
+    virtual bool ZmenaVelikosti(double& aProcent);
+    virtual bool ZmenaVelikostiPrvku(tProjekt& aProjekt, const tPrvky& aPrvky, tZmenaVelikostiPrvkuHodnoty& aHodnoty);
+    virtual bool PosunPrvku(tProjekt& aProjekt, const tPrvky& aPrvky, tPosunPrvkuHodnoty& aHodnoty);
+    virtual bool OtoceniPrvku(tProjekt& aProjekt, const tPrvky& aPrvky, tOtoceniPrvkuHodnoty& aHodnoty);
+    virtual bool PravidelnyTvar(tPravidelnyTvarHodnoty& aHodnoty);
+    virtual bool ZarovnaniVRozvrzeni(tZarovnaniVRozvrzeniHodnoty& aHodnoty);
+    /// The edit form of a guide line.
+    virtual bool UpravVodiciCaru(tVodiciCara& aCara, tProjekt& aProjekt);
     /// "Šrafování podle barvy kvetení" with the common flower colour: the
     /// coverage and the white ratio.
-    std::function<bool(tProjekt&, TAlphaColor aBarva, float& aKryti, float& aPomerBile)> SrafovaniPodleBarvyKvetu;
+    virtual bool SrafovaniPodleBarvyKvetu(tProjekt& aProjekt, TAlphaColor aBarva, float& aKryti, float& aPomerBile);
     /// The settings dialogs of the project (the command code names the
     /// dialog: 1096 views, 1001 layers, 1017 categories, 1019 evaluation
     /// grades, 1122 protection zones, 1005 grid, 1028 numbering, 1012/1030/
@@ -123,57 +139,83 @@ struct tSluzbyPrikazu {
     /// terrains, 1052 project information, 1081 DXF, 1164 GIS, 1124 WMS and
     /// 1152 cadastre underlays); true on OK or, for 1081, when the dialog
     /// changed something. The project settings dialog asks for the update of
-    /// every element through AktualizovatPrvky.
-    std::function<bool(tProjekt&, iOknoProjektu*, int aKodPrikazu, bool& aAktualizovatPrvky)> DialogNastaveni;
-    /// "Vložení souboru ve formátu PDF": the rendered page and its own size in
-    /// millimetres; false when cancelled.
-    std::function<bool(tProjekt&, QImage& aObrazek, double& aSirkaMm, double& aVyskaMm)> StrankaZPdf;
-    /// The manual plant number dialogs.
-    std::function<tRucniCisloRostliny()> RucniCisloRostliny;
-    /// The main window shows the month of the shadows.
-    std::function<void(tProjekt*)> UkazMesic;
-
-    // ---- positions (the main window and the geodata subsystem fill it) ----
-    /// The current GPS position (degrees); false when the location has no
-    /// latitude or longitude.
-    std::function<bool(double& aSirka, double& aDelka)> DejAktualniGpsLocation;
-    /// Metres east and north of a point from an origin, both in degrees.
-    std::function<void(double aSirka0, double aDelka0, double aSirka, double aDelka, double& aVychod,
-                       double& aSever)>
-        GpsDifferenceToMetres;
-    /// The latitude and longitude of the point metres east and north of the origin.
-    std::function<bool(double aSirka0, double aDelka0, double aVychod, double aSever, double& aSirka,
-                       double& aDelka)>
-        MetresToGpsPosition;
-    /// WGS-84 to S-JTSK (Y, X), and to UTM easting and northing.
-    std::function<bool(double aSirka, double aDelka, double& Y, double& X)> WgsToJtsk;
-    std::function<bool(double aSirka, double aDelka, double& aVychod, double& aSever)> WgsToUtm;
-
+    /// every element through aAktualizovatPrvky.
+    virtual bool DialogNastaveni(tProjekt& aProjekt, iOknoProjektu* aOkno, int aKodPrikazu, bool& aAktualizovatPrvky);
+    /// "Vložení souboru ve formátu PDF": the rendered page and its own size
+    /// in millimetres.
+    virtual bool StrankaZPdf(tProjekt& aProjekt, QImage& aObrazek, double& aSirkaMm, double& aVyskaMm);
+    /// The plant the user picks in the databank browser; below 0 when cancelled.
+    virtual int16_t VyberRostlinu(tProjekt& aProjekt);
+    /// "Zadání čísla rostliny": the number of a plant, with a proposal. By
+    /// default the input box of the user-interaction service.
+    virtual bool ZadejCisloRostliny(int32_t aNavrh, QString& aOdpoved);
     /// "Poznámky k projektu", shown modally.
-    std::function<void(tProjekt&)> UkazPoznamky;
-    /// The main window shows the time of the shadows.
-    std::function<void(tProjekt*)> UkazCas;
-
-    // ---- whole terrains (the terrain model fills it) ----
-    /// The entry mode of a terrain; setting it reports whether it changed.
-    std::function<int(tObjektQv* aTeren)> ZadavaniTerenu;
-    std::function<void(tObjektQv* aTeren, int aZadavat)> NastavZadavaniTerenu;
-    /// Straight or smoothed terrain edge; false for an element that is no edge.
-    std::function<bool(tObjektQv* aPrvek, bool aVyhladit)> NastavVyhlazeniUsecky;
-    /// The height of a terrain at a point; false outside its triangles.
-    std::function<bool(tObjektQv* aTeren, double x, double y, double& aVyska)> ZjistiVyskuTerenu;
-    /// The slope at a point with a triangle hint; false outside.
-    std::function<bool(tObjektQv* aTeren, double x, double y, int32_t& LastTroj, double& aSklon)> ZjistiSklonTerenu;
-    /// The lowest height of a terrain (its limits recomputed first).
-    std::function<double(tObjektQv* aTeren)> NejnizsiVyskaTerenu;
-    std::function<void(tObjektQv* aTeren, double dx, double dy)> PosunCelyTeren0;
-    std::function<void(tObjektQv* aTeren, double aStredX, double aStredY, double aUhel)> OtocCelyTeren0;
-    std::function<void(tObjektQv* aTeren, double aKoeficient)> ZmenaVelikostiCelyTeren0;
-
-    // ---- plant data (plantdb fills it) ----
-    /// The number label of the plant data; false when it has none.
-    std::function<bool(tRostlinaObj*, tPopisekRostliny&)> PopisekRostliny;
+    virtual void UkazPoznamky(tProjekt& aProjekt);
 };
 
-/// The program-wide record (tests set and reset it).
-tSluzbyPrikazu& SluzbyPrikazu();
+/// Positions and their conversions; the geodata subsystem installs them.
+/// Without it there is no position and no conversion (false).
+class iPolohyPrikazu {
+public:
+    virtual ~iPolohyPrikazu() = default;
+    /// The current GPS position (degrees); false when the location has no
+    /// latitude or longitude. By default the notice that there is none yet.
+    virtual bool DejAktualniGpsLocation(double& aSirka, double& aDelka);
+    /// Metres east and north of a point from an origin, both in degrees.
+    virtual bool GpsDifferenceToMetres(double aSirka0, double aDelka0, double aSirka, double aDelka,
+                                       double& aVychod, double& aSever) { return false; }
+    /// The latitude and longitude of the point metres east and north of the origin.
+    virtual bool MetresToGpsPosition(double aSirka0, double aDelka0, double aVychod, double aSever, double& aSirka,
+                                     double& aDelka) { return false; }
+    /// WGS-84 to S-JTSK (Y, X), and to UTM easting and northing.
+    virtual bool WgsToJtsk(double aSirka, double aDelka, double& Y, double& X) { return false; }
+    virtual bool WgsToUtm(double aSirka, double aDelka, double& aVychod, double& aSever) { return false; }
+};
+
+/// Whole terrains, as the commands change and ask them; the terrain model
+/// installs it. Without it no element is a terrain: every query reports
+/// nothing and every change does nothing.
+class iTerenyPrikazu {
+public:
+    virtual ~iTerenyPrikazu() = default;
+    /// The entry mode of a terrain, and its change.
+    virtual int ZadavaniTerenu(tObjektQv* aTeren) { return 0; }
+    virtual void NastavZadavaniTerenu(tObjektQv* aTeren, int aZadavat) {}
+    /// Straight or smoothed terrain edge; false for an element that is no edge.
+    virtual bool NastavVyhlazeniUsecky(tObjektQv* aPrvek, bool aVyhladit) { return false; }
+    /// The height of a terrain at a point; false outside its triangles.
+    virtual bool ZjistiVyskuTerenu(tObjektQv* aTeren, double x, double y, double& aVyska) { return false; }
+    /// The slope at a point with a triangle hint; false outside.
+    virtual bool ZjistiSklonTerenu(tObjektQv* aTeren, double x, double y, int32_t& LastTroj, double& aSklon) {
+        return false;
+    }
+    /// The lowest height of a terrain (its limits recomputed first).
+    virtual double NejnizsiVyskaTerenu(tObjektQv* aTeren) { return 0; }
+    virtual void PosunCelyTeren0(tObjektQv* aTeren, double dx, double dy) {}
+    virtual void OtocCelyTeren0(tObjektQv* aTeren, double aStredX, double aStredY, double aUhel) {}
+    virtual void ZmenaVelikostiCelyTeren0(tObjektQv* aTeren, double aKoeficient) {}
+};
+
+/// The plant data of the plant elements, as the commands reach it; the
+/// plant databank installs it.
+class iRostlinyPrikazu {
+public:
+    virtual ~iRostlinyPrikazu() = default;
+    /// The number label of the plant data; false when it has none.
+    virtual bool PopisekRostliny(tRostlinaObj* aRostlina, tPopisekRostliny& aPopisek) { return false; }
+    /// The Latin name of a plant for messages (its index when the databank lacks it).
+    virtual QString LatinskyNazevRostliny(tProjekt& aProjekt, int16_t aRost);
+};
+
+/// The installed services (or their defaults).
+iOknoPrikazu& OknoPrikazu();
+iDialogyPrikazu& DialogyPrikazu();
+iPolohyPrikazu& PolohyPrikazu();
+iTerenyPrikazu& TerenyPrikazu();
+iRostlinyPrikazu& RostlinyPrikazu();
+/// Installs a service (not owned); nullptr puts the default back.
+void InstalujOknoPrikazu(iOknoPrikazu* aSluzba);
+void InstalujDialogyPrikazu(iDialogyPrikazu* aSluzba);
+void InstalujPolohyPrikazu(iPolohyPrikazu* aSluzba);
+void InstalujTerenyPrikazu(iTerenyPrikazu* aSluzba);
+void InstalujRostlinyPrikazu(iRostlinyPrikazu* aSluzba);

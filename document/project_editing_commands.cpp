@@ -42,11 +42,11 @@ auto PrekresliNakonec(iOknoProjektu* okno, tCastiObrazu od) {
 /// change, with the redraw also when the change fails part-way.
 template <class H, class F>
 void TransformaceVyberu(tProjekt& P, iOknoProjektu* okno,
-                        const std::function<bool(tProjekt&, const tPrvky&, H&)>& aDialog, tCastiObrazu aOd,
+                        bool (iDialogyPrikazu::*aDialog)(tProjekt&, const tPrvky&, H&), tCastiObrazu aOd,
                         F&& aProved) {
     if (P.Vyber.Count() == 0) return ShowWarning(QString::fromUtf8(kZadnyVyber));
     H h;
-    if (!aDialog || !aDialog(P, P.Vyber, h)) return;
+    if (!(DialogyPrikazu().*aDialog)(P, P.Vyber, h)) return;
     const auto prekresli = PrekresliNakonec(okno, aOd);
     const tWaitCursor cekani;
     P.BackupVyberu(okno);
@@ -56,10 +56,7 @@ void TransformaceVyberu(tProjekt& P, iOknoProjektu* okno,
 
 }  // namespace
 
-void tProjekt::ObnovStatus() {
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
-    if (sl.ObnovStatus) sl.ObnovStatus(this);
-}
+void tProjekt::ObnovStatus() { OknoPrikazu().ObnovStatus(this); }
 
 void tProjekt::BackupVyberu(iOknoProjektu* okno) { Backup(StavOkna(okno), &Vyber, nullptr, true); }
 
@@ -233,8 +230,7 @@ void tProjekt::VratitVychoziTvar(iOknoProjektu* okno) {
 void tProjekt::ZmenVelikostPrvku(iOknoProjektu* okno) {
     if (Je3D(okno) || Vyber.Count() == 0) return;
     double procent = 100;
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
-    if (!sl.ZmenaVelikosti || !sl.ZmenaVelikosti(procent) || procent == 100) return;
+    if (!DialogyPrikazu().ZmenaVelikosti(procent) || procent == 100) return;
     const auto prekresli = PrekresliNakonec(okno, tCastiObrazu::coPrvkyVybrane);
     BackupVyberu(okno);
     for (tObjektQv* p : Vyber)
@@ -244,8 +240,7 @@ void tProjekt::ZmenVelikostPrvku(iOknoProjektu* okno) {
 }
 
 void tProjekt::ZmenaVelikostiPrvku(iOknoProjektu* Okno) {
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
-    TransformaceVyberu(*this, Okno, sl.ZmenaVelikostiPrvku, tCastiObrazu::coPrvkyVybrane, [&](const auto& h) {
+    TransformaceVyberu(*this, Okno, &iDialogyPrikazu::ZmenaVelikostiPrvku, tCastiObrazu::coPrvkyVybrane, [&](const auto& h) {
         for (tObjektQv* p : Vyber) p->ZmenVelikost(h.Koeficient, true);
         for (tObjektQv* p : Vyber) p->Changed(tTypZmeny::chPresun, 0, 0);
         if (h.ZmenaVelikostiDxf)
@@ -256,14 +251,13 @@ void tProjekt::ZmenaVelikostiPrvku(iOknoProjektu* Okno) {
                 z.PosunY *= h.Koeficient;
                 z.PosunZ *= h.Koeficient;
             }
-        if (h.ZmenaVelikostiTeren && sl.ZmenaVelikostiCelyTeren0)
-            for (tObjektQv* t : Teren) sl.ZmenaVelikostiCelyTeren0(t, h.Koeficient);
+        if (h.ZmenaVelikostiTeren)
+            for (tObjektQv* t : Teren) TerenyPrikazu().ZmenaVelikostiCelyTeren0(t, h.Koeficient);
     });
 }
 
 void tProjekt::PosunPrvku(iOknoProjektu* Okno) {
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
-    TransformaceVyberu(*this, Okno, sl.PosunPrvku, tCastiObrazu::coPozadi, [&](const auto& h) {
+    TransformaceVyberu(*this, Okno, &iDialogyPrikazu::PosunPrvku, tCastiObrazu::coPozadi, [&](const auto& h) {
         for (tObjektQv* p : Vyber) p->Move(p->GetX() + h.PosunX, p->GetY() + h.PosunY);
         for (tObjektQv* p : Vyber) p->Changed(tTypZmeny::chPresun, 0, 0);
         if (h.PosunoutDxf)
@@ -272,20 +266,19 @@ void tProjekt::PosunPrvku(iOknoProjektu* Okno) {
                 z.PosunX -= h.PosunX;
                 z.PosunY -= h.PosunY;
             }
-        if (h.PosunoutTeren && sl.PosunCelyTeren0)
-            for (tObjektQv* t : Teren) sl.PosunCelyTeren0(t, h.PosunX, h.PosunY);
+        if (h.PosunoutTeren)
+            for (tObjektQv* t : Teren) TerenyPrikazu().PosunCelyTeren0(t, h.PosunX, h.PosunY);
     });
 }
 
 void tProjekt::OtoceniPrvku(iOknoProjektu* Okno) {
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
-    TransformaceVyberu(*this, Okno, sl.OtoceniPrvku, tCastiObrazu::coPrvkyVybrane, [&](const auto& h) {
+    TransformaceVyberu(*this, Okno, &iDialogyPrikazu::OtoceniPrvku, tCastiObrazu::coPrvkyVybrane, [&](const auto& h) {
         const double uhel = h.UhelStupnu * 0.017453292519943295;
         for (tObjektQv* p : Vyber)
             if (p->WhoAmI(nullptr, this) != kKodPripojenaMapa) p->XXRotate(h.StredX, h.StredY, uhel, false);
         for (tObjektQv* p : Vyber) p->Changed(tTypZmeny::chRotace, 0, 0);
-        if (h.OtocitTeren && sl.OtocCelyTeren0)
-            for (tObjektQv* t : Teren) sl.OtocCelyTeren0(t, h.StredX, h.StredY, uhel);
+        if (h.OtocitTeren)
+            for (tObjektQv* t : Teren) TerenyPrikazu().OtocCelyTeren0(t, h.StredX, h.StredY, uhel);
     });
 }
 
@@ -311,8 +304,7 @@ void tProjekt::MnohoUhelnik(iOknoProjektu* okno) {
     const auto prekresli = PrekresliNakonec(okno, tCastiObrazu::coPrvkyVybrane);
     const auto stav = qScopeGuard([this] { ObnovStatus(); });
     tPravidelnyTvarHodnoty h;
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
-    if (!sl.PravidelnyTvar || !sl.PravidelnyTvar(h)) return;
+    if (!DialogyPrikazu().PravidelnyTvar(h)) return;
     BackupVyberu(okno);
     SetZmeneno(true);
     constexpr int32_t kObrys = tTypCaryLomenice::Editovatelna1 | tTypCaryLomenice::Editovatelna2;
@@ -376,8 +368,7 @@ void tProjekt::ZarovnaniPrvkuVRozvrzeni(iOknoProjektu* aOkno) {
     if (!aOkno || !aOkno->DejSouradniceRohu(x1, y1, x2, y2)) return;
     if (Vyber.Count() == 0) return ShowWarning(QString::fromUtf8(kZadnyVyber));
     tZarovnaniVRozvrzeniHodnoty h;
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
-    if (!sl.ZarovnaniVRozvrzeni || !sl.ZarovnaniVRozvrzeni(h)) return;
+    if (!DialogyPrikazu().ZarovnaniVRozvrzeni(h)) return;
     const auto prekresli = PrekresliNakonec(aOkno, tCastiObrazu::coPrvkyVybrane);
     BackupVyberu(aOkno);
     SetZmeneno(true);
@@ -451,16 +442,13 @@ void tProjekt::AktualizujVsechnyPrvky(iOknoProjektu* AktOkno) {
 
 void tProjekt::VynutTypAkce(iOknoProjektu* Okno, tTypAkce aTypAkce) {
     VynutitTypAkce = VynutitTypAkce == aTypAkce ? tTypAkce::aNic : aTypAkce;
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
-    if (sl.NastavOvladaciPrvky) sl.NastavOvladaciPrvky(this);
+    OknoPrikazu().NastavOvladaciPrvky(this);
 }
 
 void tProjekt::SpustDialogPrvku(iOknoProjektu* okno, uint16_t aKod, tPrvky& aPrvky) {
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
-    if (!sl.DialogPrvku) return;
     tUndoKrok krok(*this, okno);
     krok.Zaloha(aPrvky);
-    if (sl.DialogPrvku(*this, okno, aKod, aPrvky) != 1) return;
+    if (DialogyPrikazu().DialogPrvku(*this, okno, aKod, aPrvky) != 1) return;
     krok.Potvrd();
     SetZmeneno(true);
     ObnovStatus();

@@ -21,11 +21,10 @@ constexpr char kPodpis[] = "PRJ";
 /// The plant table of one read or write, through the databank's services.
 class tTabulkaRostlin {
 public:
-    explicit tTabulkaRostlin(tDrevinyMale* aMala) : fSluzby(SluzbyProjektu().Rostliny) {
-        if (!fSluzby.JeNastaveno())
-            RaiseError(QStringLiteral("Databanka rostlin není k dispozici, projekt nelze zpracovat."));
+    explicit tTabulkaRostlin(tDrevinyMale* aMala) : fSluzby(TabulkaRostlinProjektu()) {
         fPrevod = fSluzby.VytvorPrevod(aMala);
-        if (fSluzby.Rozhrani) fRozhrani = fSluzby.Rozhrani(*fPrevod);
+        if (!fPrevod) RaiseError(QStringLiteral("Databanka rostlin není k dispozici, projekt nelze zpracovat."));
+        fRozhrani = fSluzby.Rozhrani(*fPrevod);
     }
     tPrevodDrevin* operator->() const { return fPrevod.get(); }
     tPrevodDrevin* Get() const { return fPrevod.get(); }
@@ -35,7 +34,7 @@ public:
     void NajdiNoveIndexy() const { fSluzby.NajdiNoveIndexy(*fPrevod); }
 
 private:
-    const tSluzbyTabulkyRostlin& fSluzby;
+    iTabulkaRostlinProjektu& fSluzby;
     std::shared_ptr<tPrevodDrevin> fPrevod;
     std::shared_ptr<tPrevodRostlinRozhrani> fRozhrani;
 };
@@ -45,8 +44,7 @@ private:
 void ZapisPouziteTextury(tPrvky& aPrvky, const tDefiniceVlastnichTextur& aVlastni, tStream& s) {
     tVlastniTexturyPouziteVProjektu pouzite;
     aPrvky.DejExterniTextury(&pouzite);
-    const tSluzbyTextur& sluzby = SluzbyProjektu().Textury;
-    const tDefiniceVlastnichTextur* programove = sluzby.ProgramoveTextury ? sluzby.ProgramoveTextury() : nullptr;
+    const tDefiniceVlastnichTextur* programove = TexturyProjektu().ProgramoveTextury();
     if (programove)
         programove->PutUsed(s, pouzite);
     else
@@ -55,12 +53,12 @@ void ZapisPouziteTextury(tPrvky& aPrvky, const tDefiniceVlastnichTextur& aVlastn
 }
 
 void NactiPouziteTextury(tDefiniceVlastnichTextur& aVlastni, tStream& s) {
-    const tSluzbyTextur& sluzby = SluzbyProjektu().Textury;
-    const tDefiniceVlastnichTextur* programove = sluzby.ProgramoveTextury ? sluzby.ProgramoveTextury() : nullptr;
+    iTexturyProjektu& textury = TexturyProjektu();
+    const tDefiniceVlastnichTextur* programove = textury.ProgramoveTextury();
     aVlastni.Clear();
     aVlastni.GetUsed(s, programove);
     aVlastni.GetUsed(s, programove);
-    if (sluzby.DoplnDoTextur) sluzby.DoplnDoTextur(aVlastni);
+    textury.DoplnDoTextur(aVlastni);
 }
 
 /// Asks whether to open what was read after a failure; false: pass it on.
@@ -76,8 +74,7 @@ bool OtevritPresChybu(tProjekt& aProjekt, const QString& aDotaz, const std::exce
 }  // namespace
 
 void tProjekt::Put(tStream& s) {
-    const tSluzbyOknaProjektu& okno = SluzbyProjektu().Okno;
-    if (okno.AktualizujZaznamyOken) okno.AktualizujZaznamyOken(this);
+    HlavniOknoProjektu().AktualizujZaznamyOken(this);
     WriteFileHeader(s, kPodpis);
     WriteStringToStream(s, NazevSouboru);                      // 1
     Slozky.Put(s);                                             // 2

@@ -16,8 +16,7 @@
 namespace {
 
 int DesetinnaMista() {
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
-    return sl.DesMistaSouradnic ? std::clamp(sl.DesMistaSouradnic(), 0, 12) : 2;
+    return std::clamp(OknoPrikazu().DesMistaSouradnic(), 0, 12);
 }
 
 /// v with thousands separators and d decimals in the user's locale, at
@@ -85,8 +84,7 @@ void tProjekt::PridejVodiciCaru(iOknoProjektu* AktOkno, int DruhCary) {
     bool nasel = false;
     ZjistiAktualniPozici(x, y, nasel);
     cara->NastavStred(x, y);
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
-    if (!sl.UpravVodiciCaru || !sl.UpravVodiciCaru(*cara, *this)) return;  // the line is freed
+    if (!DialogyPrikazu().UpravVodiciCaru(*cara, *this)) return;  // the line is freed
     if (!shift) cary->UvolniStareCary(DruhCary);
     cary->Add(std::move(cara));
     PrekresliVsechny(true);
@@ -143,18 +141,16 @@ tFormatSouradnic tProjekt::PlatnyFormatSouradnic() const {
 
 QString tProjekt::PrevedSouradniceNaText(double x, double y) const {
     const int d = DesetinnaMista();
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
     const tFormatSouradnic f = PlatnyFormatSouradnic();
     if (f == tFormatSouradnic::souLokalni) return QStringLiteral("X=%1 Y=%2").arg(N(x, d), N(y, d));
     double sirka = 0, delka = 0;
     const QString nevim = QStringLiteral("?");
-    if (!sl.MetresToGpsPosition ||
-        !sl.MetresToGpsPosition(Vykres.GpsPoziceSirka, Vykres.GpsPoziceDelka, x, y, sirka, delka))
+    if (!PolohyPrikazu().MetresToGpsPosition(Vykres.GpsPoziceSirka, Vykres.GpsPoziceDelka, x, y, sirka, delka))
         return nevim;
     switch (f) {
         case tFormatSouradnic::souJtsk: {
             double Y = 0, X = 0;
-            if (!sl.WgsToJtsk || !sl.WgsToJtsk(sirka, delka, Y, X)) return nevim;
+            if (!PolohyPrikazu().WgsToJtsk(sirka, delka, Y, X)) return nevim;
             return QStringLiteral("Y=%1 X=%2").arg(N(-Y, d), N(-X, d));
         }
         case tFormatSouradnic::souWgs84: {
@@ -167,7 +163,7 @@ QString tProjekt::PrevedSouradniceNaText(double x, double y) const {
         }
         case tFormatSouradnic::souUtm: {
             double e = 0, n = 0;
-            if (!sl.WgsToUtm || !sl.WgsToUtm(sirka, delka, e, n)) return nevim;
+            if (!PolohyPrikazu().WgsToUtm(sirka, delka, e, n)) return nevim;
             return QStringLiteral("X=%1 Y=%2").arg(N(e, d), N(n, d));
         }
         default: return nevim;
@@ -176,9 +172,8 @@ QString tProjekt::PrevedSouradniceNaText(double x, double y) const {
 
 QString tProjekt::TextSouradnicUkazatele(tObjektQv* aTeren, double x, double y) const {
     QString t = PrevedSouradniceNaText(x, y);
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
     double vyska = 0;
-    if (aTeren && sl.ZjistiVyskuTerenu && sl.ZjistiVyskuTerenu(aTeren, x, y, vyska))
+    if (aTeren && TerenyPrikazu().ZjistiVyskuTerenu(aTeren, x, y, vyska))
         t += QStringLiteral(" Z=") + N(vyska, DesetinnaMista());
     return t;
 }
@@ -186,10 +181,9 @@ QString tProjekt::TextSouradnicUkazatele(tObjektQv* aTeren, double x, double y) 
 void tProjekt::PrevedSouradniceProVystupSTerenem(tObjektQv* aPouzitTeren, tFormatSouradnic aFormatSouradnic,
                                                  double x, double y, double& v1, double& v2, double& v3) const {
     const int d = DesetinnaMista();
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
     v1 = v2 = v3 = 0;
     double vyska = 0;
-    if (aPouzitTeren && sl.ZjistiVyskuTerenu && sl.ZjistiVyskuTerenu(aPouzitTeren, x, y, vyska)) v3 = R(vyska, d);
+    if (aPouzitTeren && TerenyPrikazu().ZjistiVyskuTerenu(aPouzitTeren, x, y, vyska)) v3 = R(vyska, d);
     if (!Vykres.JeGpsPoziceZadana()) aFormatSouradnic = tFormatSouradnic::souLokalni;
     if (aFormatSouradnic == tFormatSouradnic::souLokalni) {
         v1 = R(x, d);
@@ -197,20 +191,19 @@ void tProjekt::PrevedSouradniceProVystupSTerenem(tObjektQv* aPouzitTeren, tForma
         return;
     }
     double sirka = 0, delka = 0;
-    if (!sl.MetresToGpsPosition ||
-        !sl.MetresToGpsPosition(Vykres.GpsPoziceSirka, Vykres.GpsPoziceDelka, x, y, sirka, delka))
+    if (!PolohyPrikazu().MetresToGpsPosition(Vykres.GpsPoziceSirka, Vykres.GpsPoziceDelka, x, y, sirka, delka))
         return;
     double a = 0, b = 0;
     switch (aFormatSouradnic) {
         case tFormatSouradnic::souJtsk:
-            if (sl.WgsToJtsk && sl.WgsToJtsk(sirka, delka, a, b)) v1 = R(-a, d), v2 = R(-b, d);
+            if (PolohyPrikazu().WgsToJtsk(sirka, delka, a, b)) v1 = R(-a, d), v2 = R(-b, d);
             break;
         case tFormatSouradnic::souWgs84:
             v1 = sirka;
             v2 = delka;
             break;
         case tFormatSouradnic::souUtm:
-            if (sl.WgsToUtm && sl.WgsToUtm(sirka, delka, a, b)) v1 = R(a, d), v2 = R(b, d);
+            if (PolohyPrikazu().WgsToUtm(sirka, delka, a, b)) v1 = R(a, d), v2 = R(b, d);
             break;
         default: break;
     }

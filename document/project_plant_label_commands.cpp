@@ -23,8 +23,7 @@ enum class tKtere { Vsechny, Vynesene, NaSymbolu };
 
 template <class F>
 void tProjekt::ZmenPopiskyRostlin(iOknoProjektu* aOkno, int aKtere, F&& zmen) {
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
-    if (Vyber.Count() == 0 || !sl.PopisekRostliny) return;
+    if (Vyber.Count() == 0) return;
     tVyber sRostlinou(this, nullptr, nullptr);
     for (tObjektQv* p : Vyber) {
         tRostlinaObj* r = nullptr;
@@ -43,7 +42,7 @@ void tProjekt::ZmenPopiskyRostlin(iOknoProjektu* aOkno, int aKtere, F&& zmen) {
         tRostlinaObj* r = nullptr;
         int pocet = 0;
         tPopisekRostliny popisek;
-        if (!p || (p->DejRostlinu(r, pocet), !r) || !sl.PopisekRostliny(r, popisek)) continue;
+        if (!p || (p->DejRostlinu(r, pocet), !r) || !RostlinyPrikazu().PopisekRostliny(r, popisek)) continue;
         const bool vynesena = *popisek.Par & kVynesenaKota;
         if ((aKtere == int(tKtere::Vynesene) && !vynesena) || (aKtere == int(tKtere::NaSymbolu) && vynesena))
             continue;

@@ -6,9 +6,7 @@
 #include "document/project_services.h"
 
 tPoradiCislovaniRostlin tProjekt::PoradiCislovani() {
-    tPoradiCislovaniRostlin poradi;
-    const tSluzbyTabulkyRostlin& sluzby = SluzbyProjektu().Rostliny;
-    if (sluzby.PoradiCislovani) poradi = sluzby.PoradiCislovani(DrevinyMale.get());
+    tPoradiCislovaniRostlin poradi = TabulkaRostlinProjektu().PoradiCislovani(DrevinyMale.get());
     poradi.NejprveViditelne = Cislovani.NejprveViditelne;
     poradi.PoSkupinach = Cislovani.PoSkupinach;
     if (!poradi.MaZaznam) poradi.MaZaznam = [](int16_t) { return true; };

@@ -40,9 +40,8 @@ void tProjekt::Delete(iOknoProjektu* okno, tPrvky* v) {
     mazane.FreeObjectsAndClear();
     SetZmeneno(true);
     if (okno) okno->VyvolejPrekresleni(tCastiObrazu::coPrvkyVybrane);
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
-    if (sl.ObnovStatus) sl.ObnovStatus(this);
-    if (sl.UpravMenu) sl.UpravMenu(this);
+    OknoPrikazu().ObnovStatus(this);
+    OknoPrikazu().UpravMenu(this);
 }
 
 void tProjekt::ZrusPrvky(iOknoProjektu* aOkno, tPrvky* v) {
@@ -60,6 +59,15 @@ bool BezVyberu(const tVyber& v) {
     if (v.Count() > 0) return false;
     ShowWarning(QString::fromUtf8(kZadnyVyber));
     return true;
+}
+
+/// The manual number entry of a plant through the installed dialogs and plant data.
+tRucniCisloRostliny RucniCisloRostliny(tProjekt& aProjekt) {
+    tRucniCisloRostliny d;
+    d.VyberRostlinu = [&aProjekt] { return DialogyPrikazu().VyberRostlinu(aProjekt); };
+    d.LatinskyNazev = [&aProjekt](int16_t r) { return RostlinyPrikazu().LatinskyNazevRostliny(aProjekt, r); };
+    d.ZadejCislo = [](int32_t aNavrh, QString& aOdpoved) { return DialogyPrikazu().ZadejCisloRostliny(aNavrh, aOdpoved); };
+    return d;
 }
 
 bool StejneUhly(double a, double b) {
@@ -81,9 +89,8 @@ void tProjekt::EDIT(iOknoProjektu* aOkno) {
             radky << QStringLiteral("%1 (%2)").arg(ElementKindDisplayName(int16_t(k))).arg(n);
             kody.push_back(k);
         }
-        const tSluzbyPrikazu& sl = SluzbyPrikazu();
         int vybrany = -1;
-        if (!sl.VyberPrvkuProUpravu || !sl.VyberPrvkuProUpravu(radky, vybrany) || vybrany < 0 ||
+        if (!DialogyPrikazu().VyberPrvkuProUpravu(radky, vybrany) || vybrany < 0 ||
             vybrany >= int(kody.size()))
             return;
         kod = kody[size_t(vybrany)];
@@ -106,8 +113,7 @@ void tProjekt::EditBarvaCara(iOknoProjektu* okno) {
     bool ok = false;
     {
         const tWaitCursor kurzor;
-        const tSluzbyPrikazu& sl = SluzbyPrikazu();
-        ok = sl.DialogCary && sl.DialogCary(*this, cara);
+        ok = DialogyPrikazu().DialogCary(*this, cara);
     }
     if (!ok) return;
     krok.Potvrd();
@@ -128,8 +134,7 @@ void tProjekt::EditKomentar(iOknoProjektu* aOkno) {
     QString text = stejne ? prvni : QString();
     QString titulek = QStringLiteral("Komentář");
     if (Vyber.Count() >= 2) titulek += QStringLiteral(" [%1]").arg(Vyber.Count());
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
-    if (!sl.InputQuery || !sl.InputQuery(titulek, QStringLiteral("Zadejte komentář:"), text)) return;
+    if (!InputQuery(titulek, QStringLiteral("Zadejte komentář:"), text)) return;
     if (text == prvni || (Vyber.Count() >= 2 && text.isEmpty())) return;
     BackupVyberu(aOkno);
     for (tObjektQv* p : Vyber) {
@@ -150,9 +155,8 @@ void tProjekt::EditVrstva(iOknoProjektu* okno) {
         spolecna = spolecna == -2 || spolecna == p->Vrstva ? p->Vrstva : -1;
     }
     if (!maPudorysny) return;
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
     int vybrana = -1;
-    if (!sl.VyberVrstvu || !sl.VyberVrstvu(*this, spolecna, vybrana) || vybrana < 0) return;
+    if (!DialogyPrikazu().VyberVrstvu(*this, spolecna, vybrana) || vybrana < 0) return;
     PresunVyberDoVrstvy(okno, vybrana, true);
 }
 
@@ -192,8 +196,7 @@ void tProjekt::EditUhel(iOknoProjektu* aOkno) {
         std::all_of(Vyber.begin(), Vyber.end(), [&](const tObjektQv* p) { return StejneUhly(p->GetU(), prvni); });
     QString text;
     if (stejne) text = FloatToStr(std::round(prvni * 180 / M_PI * 1e10) / 1e10);
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
-    if (!sl.InputQuery || !sl.InputQuery(QStringLiteral("Úhel natočení prvků"), QStringLiteral("Zadejte úhel [°]:"), text))
+    if (!InputQuery(QStringLiteral("Úhel natočení prvků"), QStringLiteral("Zadejte úhel [°]:"), text))
         return;
     double hodnota = 0;
     try {
@@ -265,8 +268,7 @@ void tProjekt::SrafovaniPodleBarvyKvetu(iOknoProjektu* aOkno) {
     }
     const tWaitCursor kurzor;
     float kryti = MinuleSrafovaniPodleBarvyKvetuKryti, bile = MinuleSrafovaniPodleBarvyKvetuPomerBile;
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
-    if (!sl.SrafovaniPodleBarvyKvetu || !sl.SrafovaniPodleBarvyKvetu(*this, spolecna, kryti, bile)) return;
+    if (!DialogyPrikazu().SrafovaniPodleBarvyKvetu(*this, spolecna, kryti, bile)) return;
     const auto nakonec = qScopeGuard([&] {
         if (aOkno) aOkno->VyvolejPrekresleni(tCastiObrazu::coPrvkyNevybrane);
         SetZmeneno(true);
@@ -286,11 +288,11 @@ void tProjekt::PresunPrvekDleGps(iOknoProjektu* aOkno) {
     if (Vyber.Count() > 1)
         return ShowWarning(QStringLiteral("Přesun pomocí GPS lze použít, jen když je vybraný právě jeden prvek."));
     if (!aOkno) return;
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
     double sirka = 0, delka = 0;
-    if (!sl.DejAktualniGpsLocation || !sl.DejAktualniGpsLocation(sirka, delka) || !sl.GpsDifferenceToMetres) return;
     double x = 0, y = 0;
-    sl.GpsDifferenceToMetres(Vykres.GpsPoziceSirka, Vykres.GpsPoziceDelka, sirka, delka, x, y);
+    if (!PolohyPrikazu().DejAktualniGpsLocation(sirka, delka) ||
+        !PolohyPrikazu().GpsDifferenceToMetres(Vykres.GpsPoziceSirka, Vykres.GpsPoziceDelka, sirka, delka, x, y))
+        return;
     {
         const auto nakonec = qScopeGuard([&] {
             aOkno->VyvolejPrekresleni(tCastiObrazu::coPrvkyVybrane);
@@ -314,9 +316,8 @@ bool tProjekt::OtevriDialogNastaveni(iOknoProjektu* aOkno, int aKodPrikazu) {
 }
 
 bool tProjekt::OtevriDialogNastaveni(iOknoProjektu* aOkno, int aKodPrikazu, bool& aAktualizovatPrvky) {
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
     aAktualizovatPrvky = false;
-    return sl.DialogNastaveni && sl.DialogNastaveni(*this, aOkno, aKodPrikazu, aAktualizovatPrvky);
+    return DialogyPrikazu().DialogNastaveni(*this, aOkno, aKodPrikazu, aAktualizovatPrvky);
 }
 
 void tProjekt::PoDialoguNastaveni(iOknoProjektu* aOkno, int aKodPrikazu) {
@@ -354,22 +355,20 @@ void tProjekt::ZmenNastaveni(int vc, iOknoProjektu* okno) {
     if (!OtevriDialogNastaveni(okno, vc, aktualizovat)) return;
     if (aktualizovat) AktualizujVsechnyPrvky(okno);
     if (Vykres.OdlisitChybne) ZkontrolujVsechnyPrvky();
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
-    if (sl.NastavOvladaciPrvky) sl.NastavOvladaciPrvky(this);
+    OknoPrikazu().NastavOvladaciPrvky(this);
     PrekresliVsechny(true);
     ObnovStatus();
     SetZmeneno(true);
 }
 
 void tProjekt::NastavStiny() {
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
     if (OtevriDialogNastaveni(nullptr, 1053)) {
         for (iOknoProjektu* o : fOtevrenaOkna)
             if (o->TypOkna() == tTypOkna::toAxonometrie || o->TypOkna() == tTypOkna::toPerspektiva)
                 o->VyvolejPrekresleni(tCastiObrazu::coPrazdnaPlocha);
-        if (sl.UkazMesic) sl.UkazMesic(this);
+        OknoPrikazu().UkazMesic(this);
     }
-    if (sl.UkazCas) sl.UkazCas(this);
+    OknoPrikazu().UkazCas(this);
 }
 
 void tProjekt::NASTAVTEREN(iOknoProjektu* okno) { OtevriDialogNastaveni(okno, 1106); }
@@ -400,26 +399,22 @@ void tProjekt::ZmenUseckuTerenu(iOknoProjektu* okno, bool aOblouk) {
     });
     BackupVyberu(okno);
     SetZmeneno(true);
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
-    if (!sl.NastavVyhlazeniUsecky) return;
     for (tObjektQv* p : Vyber)
-        if (sl.NastavVyhlazeniUsecky(p, aOblouk)) p->Changed(tTypZmeny::chVlastnosti, 0, 0);
+        if (TerenyPrikazu().NastavVyhlazeniUsecky(p, aOblouk)) p->Changed(tTypZmeny::chVlastnosti, 0, 0);
 }
 
 void tProjekt::ZadavaniPrvkuTerenu(iOknoProjektu* aOkno, int aZadavat) {
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
     tObjektQv* teren = aOkno ? aOkno->TerenOkna() : nullptr;
-    if (!teren || !sl.ZadavaniTerenu || !sl.NastavZadavaniTerenu || sl.ZadavaniTerenu(teren) == aZadavat) return;
-    sl.NastavZadavaniTerenu(teren, aZadavat);
+    if (!teren || TerenyPrikazu().ZadavaniTerenu(teren) == aZadavat) return;
+    TerenyPrikazu().NastavZadavaniTerenu(teren, aZadavat);
     Deselect(aOkno);
 }
 
 void tProjekt::PrvekRucneZadatCislo(iOknoProjektu* AktOkno) {
     if (!AktOkno || Vyber.Count() == 0) return;
     const int rostlina = Vyber.LastItem()->DejRostlinu();
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
-    if (rostlina < 0 || !sl.RucniCisloRostliny) return;
-    if (!CislaVlastni.RucniPridaniNovePolozky(sl.RucniCisloRostliny(), PoradiCislovani(), rostlina)) return;
+    if (rostlina < 0) return;
+    if (!CislaVlastni.RucniPridaniNovePolozky(RucniCisloRostliny(*this), PoradiCislovani(), rostlina)) return;
     Cislovani.CislovatOd = std::max(Cislovani.CislovatOd, CislaVlastni.DejNejvyssiCislo() + 1);
     Cislovani.VlastniCislovani = true;
     PrepocitejCislaRostlin();

@@ -22,25 +22,21 @@ tObjektQv* tProjekt::AktivniTeren() const {
 
 double tProjekt::ZjistiVysku(double x, double y, bool Absolutni) {
     tObjektQv* t = AktivniTeren();
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
     double v = 0;
-    if (!t || !sl.ZjistiVyskuTerenu || !sl.ZjistiVyskuTerenu(t, x, y, v)) return 0;
+    if (!t || !TerenyPrikazu().ZjistiVyskuTerenu(t, x, y, v)) return 0;
     return Absolutni ? v + Vykres.NadmorskaVyskaNuly : v;
 }
 
 double tProjekt::ZjistiSklon(double x, double y, int32_t& LastTroj) {
     tObjektQv* t = AktivniTeren();
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
     double s = 0;
-    if (!t || !sl.ZjistiSklonTerenu || !sl.ZjistiSklonTerenu(t, x, y, LastTroj, s)) return 0;
+    if (!t || !TerenyPrikazu().ZjistiSklonTerenu(t, x, y, LastTroj, s)) return 0;
     return s;
 }
 
 double tProjekt::NejhlubsiTeren() {
     double nejnizsi = 0;
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
-    if (sl.NejnizsiVyskaTerenu)
-        for (tObjektQv* t : Teren) nejnizsi = std::min(nejnizsi, sl.NejnizsiVyskaTerenu(t));
+    for (tObjektQv* t : Teren) nejnizsi = std::min(nejnizsi, TerenyPrikazu().NejnizsiVyskaTerenu(t));
     return nejnizsi;
 }
 
@@ -59,9 +55,8 @@ void tProjekt::DejBarvyZemeANebe(bool BilePozadi, TColor& BarvaZeme, TColor& Bar
 
 bool tProjekt::DejGpsSouradnice(double x, double y, double& GpsSirka, double& GpsDelka) const {
     GpsSirka = GpsDelka = 0;
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
-    if (!Vykres.JeGpsPoziceZadana() || !sl.MetresToGpsPosition) return false;
-    if (sl.MetresToGpsPosition(Vykres.GpsPoziceSirka, Vykres.GpsPoziceDelka, x, y, GpsSirka, GpsDelka)) return true;
+    if (!Vykres.JeGpsPoziceZadana()) return false;
+    if (PolohyPrikazu().MetresToGpsPosition(Vykres.GpsPoziceSirka, Vykres.GpsPoziceDelka, x, y, GpsSirka, GpsDelka)) return true;
     GpsSirka = GpsDelka = 0;
     return false;
 }
@@ -74,9 +69,8 @@ bool tProjekt::MaOtevrene3D() const {
 
 void tProjekt::AnimaceStinuDalsiKrok(bool aJeAktivniProjekt) {
     if (!AnimaceStinuAktivni) return;
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
     const auto cas = qScopeGuard([&] {
-        if (aJeAktivniProjekt && sl.UkazCas) sl.UkazCas(this);
+        if (aJeAktivniProjekt) OknoPrikazu().UkazCas(this);
     });
     if (Stiny.AnimaceKrok == 0 || !MaOtevrene3D()) {
         AnimaceStinuAktivni = false;
@@ -127,8 +121,7 @@ uint8_t tProjekt::DejZpusobKresleniTrvalek(const std::array<bool, 12>* aKvete, b
 
 void tProjekt::ZkusZobrazitPoznamky() {
     if (!Vykres.PoznamkyZobrazitPoOtevreni || Vykres.Poznamky.trimmed().isEmpty()) return;
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
-    if (sl.UkazPoznamky) sl.UkazPoznamky(*this);
+    DialogyPrikazu().UkazPoznamky(*this);
 }
 
 void tProjekt::DejNazvyMulcovacihoMaterialu(QStringList& aCil) {

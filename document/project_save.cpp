@@ -7,6 +7,7 @@
 #include "core/atomic_save.h"
 #include "core/stream.h"
 #include "document/project.h"
+#include "document/partial_read_mark.h"
 #include "document/project_services.h"
 #include "platform/clock.h"
 #include "platform/user_interaction.h"
@@ -45,11 +46,11 @@ QString NazevAutoSaveSouboru(const QString& aPredpona, const QString& aNazevSoub
 QString tProjekt::VytvorNazevAutoSave() const {
     QString predpona;
     for (int i = 0; i < 8; ++i) predpona += QChar(u'A' + QRandomGenerator::global()->bounded(26));
-    return QDir(SluzbyProjektu().Nastaveni.SlozkaAutosave).filePath(NazevAutoSaveSouboru(predpona, NazevSouboru));
+    return QDir(NastaveniProjektu().SlozkaAutosave()).filePath(NazevAutoSaveSouboru(predpona, NazevSouboru));
 }
 
 bool tProjekt::Uloz(bool SaveAs) {
-    const tSluzbyOknaProjektu& okno = SluzbyProjektu().Okno;
+    iHlavniOknoProjektu& okno = HlavniOknoProjektu();
     bool ptatSe = SaveAs || !ZadalNazevSouboru || NactenNeuplne();
     if (NactenNeuplne() && !SaveAs)
         ShowWarning(QString::fromUtf8("Projekt byl otevřen jen zčásti (%1).\r\n\r\nAby soubor \"%2\" nepřišel o údaje, "
@@ -60,10 +61,10 @@ bool tProjekt::Uloz(bool SaveAs) {
             const QFileInfo fi(NazevSouboru);
             // A project never saved has a bare name ("Projekt 1"): it starts in the projects folder.
             const QString slozka = NazevSouboru.isEmpty() || fi.isRelative()
-                                       ? SluzbyProjektu().Nastaveni.SlozkaProjektu
+                                       ? NastaveniProjektu().SlozkaProjektu()
                                        : fi.absolutePath();
             QString zvoleny;
-            if (!okno.DejNazevProUlozeni || !okno.DejNazevProUlozeni(slozka, fi.fileName(), zvoleny)) return false;
+            if (!okno.DejNazevProUlozeni(slozka, fi.fileName(), zvoleny)) return false;
             if (NactenNeuplne() && JeTentyzSoubor(zvoleny, SouborNeuplnehoNacteni)) {
                 ShowWarning(QString::fromUtf8("Do souboru \"%1\" nelze projekt uložit: byl otevřen jen zčásti (%2) "
                                               "a soubor by přišel o údaje, které se nepodařilo načíst.\r\n\r\n"
@@ -77,7 +78,7 @@ bool tProjekt::Uloz(bool SaveAs) {
             }
             NazevSouboru = zvoleny;
             ZadalNazevSouboru = true;
-            if (okno.PojmenujOkna) okno.PojmenujOkna(this);
+            okno.PojmenujOkna(this);
         } else if (JenProCteni(NazevSouboru)) {
             OznamJenProCteni(NazevSouboru);
             ptatSe = true;
@@ -100,7 +101,7 @@ void tProjekt::ZapisNaDisk() {
 
 void tProjekt::AutoUloz(int32_t PoKolikaMinutach) {
     // Without an autosave folder (a bare model) there is nowhere to write to.
-    if (PoKolikaMinutach <= 0 || SluzbyProjektu().Nastaveni.SlozkaAutosave.isEmpty()) return;
+    if (PoKolikaMinutach <= 0 || NastaveniProjektu().SlozkaAutosave().isEmpty()) return;
     const double minut = double(fAutoSave.NaposledyUlozeno.msecsTo(Now())) / 60000.0;
     if (minut <= double(PoKolikaMinutach)) return;
     tWaitCursor kurzor;
@@ -108,5 +109,7 @@ void tProjekt::AutoUloz(int32_t PoKolikaMinutach) {
     // The copy replaces the previous copy in one step, so a crash during the
     // autosave still leaves a whole copy; the project file stays as it was.
     SaveFileAtomically(fAutoSave.Soubor, [this](tStream& s) { Put(s); }, tZaloha::Bez);
+    // A copy of a project opened in part says so, for its recovery.
+    UlozZnackuNeuplnosti(fAutoSave.Soubor, DuvodNeuplnehoNacteni, SouborNeuplnehoNacteni);
     fAutoSave.NaposledyUlozeno = Now();
 }

@@ -13,11 +13,6 @@
 #include "document/project_view_window.h"
 #include "platform/user_interaction.h"
 
-tSluzbyPrikazu& SluzbyPrikazu() {
-    static tSluzbyPrikazu sluzby;
-    return sluzby;
-}
-
 // ---- open windows ----
 
 void tProjekt::PrihlasOkno(iOknoProjektu* aOkno) {
@@ -76,8 +71,7 @@ void tProjekt::Select(tObjektQv* Prvek, iOknoProjektu* okno, bool aSelect) {
     Prvek->Select(okno ? okno->Platno() : nullptr, aSelect);
     if (okno) {
         okno->VyvolejPrekresleni(tCastiObrazu::coPrvkyNevybrane);
-        const tSluzbyPrikazu& sl = SluzbyPrikazu();
-        if (Prvek->Sel == aSelect && sl.PrekreslovaniOken2D && sl.PrekreslovaniOken2D() == 2) {
+        if (Prvek->Sel == aSelect && OknoPrikazu().PrekreslovaniOken2D() == 2) {
             const int32_t ident = okno->Info().fIdent;
             for (iOknoProjektu* o : fOtevrenaOkna)
                 if (o != okno && o->Platno() != okno->Platno() && o->Info().fIdent == ident)
@@ -118,9 +112,8 @@ void tProjekt::Deselect(iOknoProjektu* AktOkno) {
     VynutitTypAkce = tTypAkce::aNic;
     if (!zmena && !bylVyber) return;
     if (AktOkno) AktOkno->VyvolejPrekresleni(tCastiObrazu::coPrvkyNevybrane);
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
-    if (sl.ObnovStatus) sl.ObnovStatus(this);
-    if (sl.UpravMenu) sl.UpravMenu(this);
+    OknoPrikazu().ObnovStatus(this);
+    OknoPrikazu().UpravMenu(this);
 }
 
 namespace {
@@ -156,13 +149,12 @@ void tProjekt::PoHromadnemVyberu(iOknoProjektu* okno, int aPuvodniPocet) {
 }
 
 void tProjekt::ObnovPoVyberu(int aPuvodniPocet) {
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
-    if (sl.ObnovStatus) sl.ObnovStatus(this);
+    OknoPrikazu().ObnovStatus(this);
     const int nove = Vyber.Count();
     if (nove == aPuvodniPocet || (aPuvodniPocet > 1 && nove > 1)) {
-        if (sl.UkazVrstvy) sl.UkazVrstvy(this);
-    } else if (sl.UpravMenu) {
-        sl.UpravMenu(this);
+        OknoPrikazu().UkazVrstvy(this);
+    } else {
+        OknoPrikazu().UpravMenu(this);
     }
 }
 
@@ -228,9 +220,8 @@ void tProjekt::Select_PodleKategorie(iOknoProjektu* AktOkno) {
     for (tObjektQv* p : Vyber)
         if (p->JeViditelny(this, vv) && !p->JeZamceny(this)) vstup.Zaskrtnute.insert(p->WhoAmI(nullptr, this));
 
-    const tSluzbyPrikazu& sl = SluzbyPrikazu();
     tVyberKategorieVysledek vysledek;
-    if (!sl.VyberKategorie || !sl.VyberKategorie(*this, vstup, vysledek)) return;
+    if (!DialogyPrikazu().VyberKategorie(*this, vstup, vysledek)) return;
     bool nasel = false;
     VyberPodle(*this, AktOkno, &prvky, [&](tObjektQv* p) {
         if (vstup.VolbaVrstev && !vysledek.Vrstvy.empty() && vysledek.Vrstvy.count(p->Vrstva) == 0) return false;

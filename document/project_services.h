@@ -1,12 +1,13 @@
 #pragma once
-// What the project document needs of the subsystems above it: the main
-// window (save dialog, recent files, status bar, menus), the configured
-// folders, the plant table of the databank and the user textures. Each
-// subsystem fills its part at start-up; in a bare model (the tests of the
-// document) the defaults apply: no dialog (saving under a new name is
-// cancelled), no folders, and no user textures.
+// What the project document needs of the subsystems above it, as interfaces
+// each of them installs at start-up: the plant table of the databank, the
+// program's user textures, the main window (save dialog, recent files,
+// status bar, menus, its windows) and the folders and settings of the
+// configuration (read at each use). The start-up checks that each one is
+// installed; in a bare model the defaults apply: no plant table (a project
+// file cannot be read or written), no user textures, no folders, and the
+// save dialog answers with the notice that it is not there.
 #include <QString>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -14,7 +15,6 @@
 #include "document/plant_numbers.h"
 
 class tStream;
-class tPrvky;
 class tProjekt;
 class tPrevodDrevin;
 class tPrevodRostlinRozhrani;
@@ -22,78 +22,90 @@ class tDrevinyMale;
 class tDefiniceVlastnichTextur;
 
 /// The plant table the project file stores (item of the body after the
-/// mulch material), reached through the plant databank.
-struct tSluzbyTabulkyRostlin {
-    /// The project's own small plant bank, created with the project.
-    std::function<std::shared_ptr<tDrevinyMale>()> VytvorDrevinyMale;
-    /// A new empty table over the program's databank and the small bank.
-    std::function<std::shared_ptr<tPrevodDrevin>(tDrevinyMale* aMala)> VytvorPrevod;
-    std::function<void(const tPrevodDrevin& aPrevod, tStream& s)> Put;
+/// mulch material), reached through the plant databank, which installs it.
+class iTabulkaRostlinProjektu {
+public:
+    virtual ~iTabulkaRostlinProjektu() = default;
+    /// The project's own small plant bank, created with the project (none by default).
+    virtual std::shared_ptr<tDrevinyMale> VytvorDrevinyMale() { return nullptr; }
+    /// A new empty table over the program's databank and the small bank;
+    /// nullptr when there is no databank.
+    virtual std::shared_ptr<tPrevodDrevin> VytvorPrevod(tDrevinyMale* aMala) { return nullptr; }
+    virtual void Put(const tPrevodDrevin& aPrevod, tStream& s) {}
     /// Reads a table; refills the small bank from the stored records.
-    std::function<void(tPrevodDrevin& aPrevod, tStream& s)> Get;
+    virtual void Get(tPrevodDrevin& aPrevod, tStream& s) {}
     /// Maps the stored references to the current databank.
-    std::function<void(tPrevodDrevin& aPrevod)> NajdiNoveIndexy;
+    virtual void NajdiNoveIndexy(tPrevodDrevin& aPrevod) {}
     /// The table as the legend's records see it (kept no longer than the table).
-    std::function<std::shared_ptr<tPrevodRostlinRozhrani>(tPrevodDrevin& aPrevod)> Rozhrani;
-
+    virtual std::shared_ptr<tPrevodRostlinRozhrani> Rozhrani(tPrevodDrevin& aPrevod) { return nullptr; }
     /// The databank's side of the numbering order (names and categories).
-    std::function<tPoradiCislovaniRostlin(const tDrevinyMale* aMala)> PoradiCislovani;
+    virtual tPoradiCislovaniRostlin PoradiCislovani(const tDrevinyMale* aMala) { return {}; }
     /// The name a plant's abbreviation is made of under the numbering
     /// settings (national or Latin, cultivar and species name left out as
     /// they ask); none when the databank does not hold the plant.
-    std::function<std::optional<QString>(int16_t aRost, const tCislovaniRostlin& aCislovani,
-                                         const tDrevinyMale* aMala)>
-        NazevProZkratku;
-
-    bool JeNastaveno() const { return VytvorDrevinyMale && VytvorPrevod && Put && Get && NajdiNoveIndexy; }
+    virtual std::optional<QString> NazevProZkratku(int16_t aRost, const tCislovaniRostlin& aCislovani,
+                                                   const tDrevinyMale* aMala) {
+        return std::nullopt;
+    }
 };
 
 /// The program's user textures, as the texture catalogue keeps them.
-struct tSluzbyTextur {
+class iTexturyProjektu {
+public:
+    virtual ~iTexturyProjektu() = default;
     /// The program-wide set of user texture definitions (none: empty).
-    std::function<const tDefiniceVlastnichTextur*()> ProgramoveTextury;
+    virtual const tDefiniceVlastnichTextur* ProgramoveTextury() { return nullptr; }
     /// Adds the textures of a project's own set to the texture catalogue.
-    std::function<void(const tDefiniceVlastnichTextur& aVlastni)> DoplnDoTextur;
+    virtual void DoplnDoTextur(const tDefiniceVlastnichTextur& aVlastni) {}
 };
 
-/// The main window and the configuration, as the project sees them.
-struct tSluzbyOknaProjektu {
+/// The main window as the project sees it; the main window installs it.
+class iHlavniOknoProjektu {
+public:
+    virtual ~iHlavniOknoProjektu() = default;
     /// The save dialog: initial folder and file name; false when cancelled.
-    std::function<bool(const QString& aSlozka, const QString& aNazev, QString& aZvoleny)> DejNazevProUlozeni;
+    /// By default the notice that there is no dialog, and Cancel.
+    virtual bool DejNazevProUlozeni(const QString& aSlozka, const QString& aNazev, QString& aZvoleny);
     /// Puts a file at the top of the recent-files list.
-    std::function<void(const QString& aSoubor)> PridejDoPoslednich;
+    virtual void PridejDoPoslednich(const QString& aSoubor) {}
     /// The project's modified state changed: the status bar shows it.
-    std::function<void(tProjekt* aProjekt)> ZobrazStav;
+    virtual void ZobrazStav(tProjekt* aProjekt) {}
     /// An operation ended: menus and actions are refreshed.
-    std::function<void(tProjekt* aProjekt)> KonecOperace;
+    virtual void KonecOperace(tProjekt* aProjekt) {}
     /// The project is being destroyed: the information panel lets go of it.
-    std::function<void(tProjekt* aProjekt)> ProjektZanika;
+    virtual void ProjektZanika(tProjekt* aProjekt) {}
     /// Before the project is written: its window records take the live
     /// windows' state (number, scale, centre, window state and bounds).
-    std::function<void(tProjekt* aProjekt)> AktualizujZaznamyOken;
+    virtual void AktualizujZaznamyOken(tProjekt* aProjekt) {}
     /// The project's file name changed: every window of it gets its caption again.
-    std::function<void(tProjekt* aProjekt)> PojmenujOkna;
+    virtual void PojmenujOkna(tProjekt* aProjekt) {}
     /// The project was allowed to close: all its view windows close, and the
     /// last one frees the project once the event loop deletes it.
-    std::function<void(tProjekt* aProjekt)> ZavriOkna;
+    virtual void ZavriOkna(tProjekt* aProjekt) {}
 };
 
-/// Folders and configuration values the project reads.
-struct tNastaveniProjektu {
-    QString SlozkaDat;       ///< "Projekt.dat" lives here
-    QString SlozkaProjektu;  ///< initial folder of the save dialog for a new project
-    QString SlozkaAutosave;  ///< autosave copies go here
+/// Folders and configuration values the project reads, at each use.
+class iNastaveniProjektu {
+public:
+    virtual ~iNastaveniProjektu() = default;
+    /// "Projekt.dat" lives here.
+    virtual QString SlozkaDat() const { return {}; }
+    /// Initial folder of the save dialog for a new project.
+    virtual QString SlozkaProjektu() const { return {}; }
+    /// Autosave copies go here (none: no autosave).
+    virtual QString SlozkaAutosave() const { return {}; }
     /// The configured folder of photos attached to elements (relative to the
     /// project's folder).
-    QString SlozkaFotografieKPrvku = QStringLiteral("Fotografie");
+    virtual QString SlozkaFotografieKPrvku() const { return QStringLiteral("Fotografie"); }
 };
 
-struct tSluzbyProjektu {
-    tSluzbyTabulkyRostlin Rostliny;
-    tSluzbyTextur Textury;
-    tSluzbyOknaProjektu Okno;
-    tNastaveniProjektu Nastaveni;
-};
-
-/// The program-wide record, filled at start-up (tests set and reset it).
-tSluzbyProjektu& SluzbyProjektu();
+/// The installed services (or their defaults).
+iTabulkaRostlinProjektu& TabulkaRostlinProjektu();
+iTexturyProjektu& TexturyProjektu();
+iHlavniOknoProjektu& HlavniOknoProjektu();
+const iNastaveniProjektu& NastaveniProjektu();
+/// Installs a service (not owned); nullptr puts the default back.
+void InstalujTabulkuRostlinProjektu(iTabulkaRostlinProjektu* aSluzba);
+void InstalujTexturyProjektu(iTexturyProjektu* aSluzba);
+void InstalujHlavniOknoProjektu(iHlavniOknoProjektu* aSluzba);
+void InstalujNastaveniProjektu(const iNastaveniProjektu* aSluzba);

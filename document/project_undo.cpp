@@ -174,8 +174,7 @@ void tProjekt::VymenZaznamUndo(tUndoZaznam& zaznam, const tStavOknaUndo& okno) {
     tPrvky& prvky = *okno.Prvky;
     const auto nakonec = qScopeGuard([this] {
         VyvolejPrekresleniVsech(tCastiObrazu::coPrvkyNevybrane);
-        const tSluzbyOknaProjektu& sluzby = SluzbyProjektu().Okno;
-        if (sluzby.KonecOperace) sluzby.KonecOperace(this);
+        HlavniOknoProjektu().KonecOperace(this);
     });
 
     Deselect();

@@ -7,191 +7,197 @@
 
 namespace {
 
-// Little-endian field access inside a record image.
-uint16_t GetWord(const uint8_t* b, int off) { return static_cast<uint16_t>(b[off] | (b[off + 1] << 8)); }
-int16_t GetSmall(const uint8_t* b, int off) { return static_cast<int16_t>(GetWord(b, off)); }
-uint32_t GetCardinal(const uint8_t* b, int off) {
-    return static_cast<uint32_t>(b[off]) | (static_cast<uint32_t>(b[off + 1]) << 8) |
-           (static_cast<uint32_t>(b[off + 2]) << 16) | (static_cast<uint32_t>(b[off + 3]) << 24);
-}
-void PutWord(uint8_t* b, int off, uint16_t v) {
-    b[off] = static_cast<uint8_t>(v & 0xFF);
-    b[off + 1] = static_cast<uint8_t>(v >> 8);
-}
-void PutSmall(uint8_t* b, int off, int16_t v) { PutWord(b, off, static_cast<uint16_t>(v)); }
-void PutCardinal(uint8_t* b, int off, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[off + i] = static_cast<uint8_t>((v >> (8 * i)) & 0xFF);
-}
-template <size_t N>
-void GetBytes(const uint8_t* b, int off, std::array<uint8_t, N>& a) {
-    std::memcpy(a.data(), b + off, N);
-}
-template <size_t N>
-void PutBytes(uint8_t* b, int off, const std::array<uint8_t, N>& a) {
-    std::memcpy(b + off, a.data(), N);
-}
-
-void GetTvar(const uint8_t* b, int off, tTvar& t) {
-    t.Pocet = b[off];
-    for (int i = 0; i < 5; ++i) {
-        t.x[i] = static_cast<int8_t>(b[off + 1 + i]);
-        t.y[i] = static_cast<int8_t>(b[off + 6 + i]);
-    }
-}
-void PutTvar(uint8_t* b, int off, const tTvar& t) {
-    b[off] = t.Pocet;
-    for (int i = 0; i < 5; ++i) {
-        b[off + 1 + i] = static_cast<uint8_t>(t.x[i]);
-        b[off + 6 + i] = static_cast<uint8_t>(t.y[i]);
-    }
-}
-
 // Offsets of the record.
 constexpr int oCislo = 0, oZadal = 2, oZadalDne = 4, oZmenil = 6, oZmenilDne = 8, oTyp = 10, oLat = 11, oCes = 62,
               oAutor = 113, oPuvod = 134, oCha = 155, oNar = 250, oVla = 277, oPou = 293, oTva = 301,
               oTrvCha = 155, oTrvStan = 205, oTrvKresba = 241;
 
-void GetCharakt(const uint8_t* b, tCharakt& c) {
+// Every field of the record stands once below, at its offset, in a list
+// that both directions walk: tCteni decodes a field from a record image,
+// tZapis encodes it into one (little-endian).
+
+/// Decodes the fields of a list from a record image.
+struct tCteni {
+    const uint8_t* b;
+    void operator()(int o, uint8_t& v) const { v = b[o]; }
+    void operator()(int o, int8_t& v) const { v = static_cast<int8_t>(b[o]); }
+    void operator()(int o, bool& v) const { v = b[o] != 0; }
+    void operator()(int o, uint16_t& v) const { v = static_cast<uint16_t>(b[o] | (b[o + 1] << 8)); }
+    void operator()(int o, int16_t& v) const {
+        uint16_t w = 0;
+        (*this)(o, w);
+        v = static_cast<int16_t>(w);
+    }
+    void operator()(int o, uint32_t& v) const {
+        v = static_cast<uint32_t>(b[o]) | (static_cast<uint32_t>(b[o + 1]) << 8) |
+            (static_cast<uint32_t>(b[o + 2]) << 16) | (static_cast<uint32_t>(b[o + 3]) << 24);
+    }
+    template <class T, size_t N>
+    void operator()(int o, std::array<T, N>& a) const {
+        for (size_t i = 0; i < N; ++i) (*this)(o + static_cast<int>(i * sizeof(T)), a[i]);
+    }
+};
+
+/// Encodes the fields of a list into a record image. A Boolean byte keeps a
+/// stored non-zero value other than 1 while its flag is unchanged; a changed
+/// flag is written as 0 or 1.
+struct tZapis {
+    uint8_t* b;
+    void operator()(int o, uint8_t v) const { b[o] = v; }
+    void operator()(int o, int8_t v) const { b[o] = static_cast<uint8_t>(v); }
+    void operator()(int o, bool v) const {
+        if ((b[o] != 0) != v) b[o] = v ? 1 : 0;
+    }
+    void operator()(int o, uint16_t v) const {
+        b[o] = static_cast<uint8_t>(v & 0xFF);
+        b[o + 1] = static_cast<uint8_t>(v >> 8);
+    }
+    void operator()(int o, int16_t v) const { (*this)(o, static_cast<uint16_t>(v)); }
+    void operator()(int o, uint32_t v) const {
+        for (int i = 0; i < 4; ++i) b[o + i] = static_cast<uint8_t>((v >> (8 * i)) & 0xFF);
+    }
+    template <class T, size_t N>
+    void operator()(int o, const std::array<T, N>& a) const {
+        for (size_t i = 0; i < N; ++i) (*this)(o + static_cast<int>(i * sizeof(T)), a[i]);
+    }
+};
+
+// The field lists. T is the record part (const for writing), F one of the
+// two walkers above.
+
+template <class T, class F>
+void PoleTvaru(int o, T& t, const F& f) {
+    f(o, t.Pocet);
+    f(o + 1, t.x);
+    f(o + 6, t.y);
+}
+
+template <class T, class F>
+void PoleCharakt(T& c, const F& f) {
     const int o = oCha;
-    c.Sortiment = b[o + 0];
-    c.Puvod2 = b[o + 1];
-    c.Typ = b[o + 2];
-    c.Stalezel = b[o + 3];
-    c.Vzrust = b[o + 4];
-    c.Vyska = GetSmall(b, o + 5);
-    c.Sirka = GetSmall(b, o + 7);
-    c.Vek = GetSmall(b, o + 9);
-    GetTvar(b, o + 11, c.Koruna);
-    GetTvar(b, o + 22, c.Koruna0);
-    c.KorunaZlom = GetSmall(b, o + 33);
-    c.Svetlost = GetSmall(b, o + 35);
-    c.Plnost = GetSmall(b, o + 37);
-    GetBytes(b, o + 39, c.kListy);
-    GetBytes(b, o + 51, c.kKvety);
-    GetBytes(b, o + 63, c.kPlody);
-    c.Kura = b[o + 75];
-    c.aListy = b[o + 76];
-    c.aKvety = b[o + 77];
-    c.aPlody = b[o + 78];
-    c.aKura = b[o + 79];
-    c.KvetyVune = b[o + 80];
-    c.KvetyOd = GetSmall(b, o + 81);
-    c.BorkaOd = GetSmall(b, o + 83);
-    GetBytes(b, o + 85, c.Rust);
-}
-void PutCharakt(uint8_t* b, const tCharakt& c) {
-    const int o = oCha;
-    b[o + 0] = c.Sortiment;
-    b[o + 1] = c.Puvod2;
-    b[o + 2] = c.Typ;
-    b[o + 3] = c.Stalezel;
-    b[o + 4] = c.Vzrust;
-    PutSmall(b, o + 5, c.Vyska);
-    PutSmall(b, o + 7, c.Sirka);
-    PutSmall(b, o + 9, c.Vek);
-    PutTvar(b, o + 11, c.Koruna);
-    PutTvar(b, o + 22, c.Koruna0);
-    PutSmall(b, o + 33, c.KorunaZlom);
-    PutSmall(b, o + 35, c.Svetlost);
-    PutSmall(b, o + 37, c.Plnost);
-    PutBytes(b, o + 39, c.kListy);
-    PutBytes(b, o + 51, c.kKvety);
-    PutBytes(b, o + 63, c.kPlody);
-    b[o + 75] = c.Kura;
-    b[o + 76] = c.aListy;
-    b[o + 77] = c.aKvety;
-    b[o + 78] = c.aPlody;
-    b[o + 79] = c.aKura;
-    b[o + 80] = c.KvetyVune;
-    PutSmall(b, o + 81, c.KvetyOd);
-    PutSmall(b, o + 83, c.BorkaOd);
-    PutBytes(b, o + 85, c.Rust);
+    f(o + 0, c.Sortiment);
+    f(o + 1, c.Puvod2);
+    f(o + 2, c.Typ);
+    f(o + 3, c.Stalezel);
+    f(o + 4, c.Vzrust);
+    f(o + 5, c.Vyska);
+    f(o + 7, c.Sirka);
+    f(o + 9, c.Vek);
+    PoleTvaru(o + 11, c.Koruna, f);
+    PoleTvaru(o + 22, c.Koruna0, f);
+    f(o + 33, c.KorunaZlom);
+    f(o + 35, c.Svetlost);
+    f(o + 37, c.Plnost);
+    f(o + 39, c.kListy);
+    f(o + 51, c.kKvety);
+    f(o + 63, c.kPlody);
+    f(o + 75, c.Kura);
+    f(o + 76, c.aListy);
+    f(o + 77, c.aKvety);
+    f(o + 78, c.aPlody);
+    f(o + 79, c.aKura);
+    f(o + 80, c.KvetyVune);
+    f(o + 81, c.KvetyOd);
+    f(o + 83, c.BorkaOd);
+    f(o + 85, c.Rust);
 }
 
-void GetNaroky(const uint8_t* b, tNaroky& n) {
+template <class T, class F>
+void PoleNaroku(T& n, const F& f) {
     const int o = oNar;
-    n.NadmOd = GetSmall(b, o + 0);
-    n.NadmDo = GetSmall(b, o + 2);
-    n.RocniTOd = GetSmall(b, o + 4);
-    n.RocniTDo = GetSmall(b, o + 6);
-    n.MinT = GetSmall(b, o + 8);
-    n.RocniSOd = GetSmall(b, o + 10);
-    n.RocniSDo = GetSmall(b, o + 12);
-    n.VegStOd = b[o + 14];
-    n.VegStDo = b[o + 15];
-    n.Svetlo = b[o + 16];
-    n.ZimniPrikr = b[o + 17];
-    n.Rez = b[o + 18];
-    n.Puda = b[o + 19];
-    n.Stanoviste = b[o + 20];
-    n.Ziviny = b[o + 21];
-    n.HodneCa = b[o + 22];
-    n.PhOd = GetSmall(b, o + 23);
-    n.PhDo = GetSmall(b, o + 25);
-}
-void PutNaroky(uint8_t* b, const tNaroky& n) {
-    const int o = oNar;
-    PutSmall(b, o + 0, n.NadmOd);
-    PutSmall(b, o + 2, n.NadmDo);
-    PutSmall(b, o + 4, n.RocniTOd);
-    PutSmall(b, o + 6, n.RocniTDo);
-    PutSmall(b, o + 8, n.MinT);
-    PutSmall(b, o + 10, n.RocniSOd);
-    PutSmall(b, o + 12, n.RocniSDo);
-    b[o + 14] = n.VegStOd;
-    b[o + 15] = n.VegStDo;
-    b[o + 16] = n.Svetlo;
-    b[o + 17] = n.ZimniPrikr;
-    b[o + 18] = n.Rez;
-    b[o + 19] = n.Puda;
-    b[o + 20] = n.Stanoviste;
-    b[o + 21] = n.Ziviny;
-    b[o + 22] = n.HodneCa;
-    PutSmall(b, o + 23, n.PhOd);
-    PutSmall(b, o + 25, n.PhDo);
+    f(o + 0, n.NadmOd);
+    f(o + 2, n.NadmDo);
+    f(o + 4, n.RocniTOd);
+    f(o + 6, n.RocniTDo);
+    f(o + 8, n.MinT);
+    f(o + 10, n.RocniSOd);
+    f(o + 12, n.RocniSDo);
+    f(o + 14, n.VegStOd);
+    f(o + 15, n.VegStDo);
+    f(o + 16, n.Svetlo);
+    f(o + 17, n.ZimniPrikr);
+    f(o + 18, n.Rez);
+    f(o + 19, n.Puda);
+    f(o + 20, n.Stanoviste);
+    f(o + 21, n.Ziviny);
+    f(o + 22, n.HodneCa);
+    f(o + 23, n.PhOd);
+    f(o + 25, n.PhDo);
 }
 
-// The sixteen property bytes in file order.
-std::array<uint8_t*, 16> VlastnostiFields(tVlastnosti& v) {
-    return {&v.OdEmise,  &v.OdZasoleni, &v.OdChAS,  &v.Okus,     &v.OdVyvraty, &v.KorSystem,
-            &v.Odnozovani, &v.RegSchopnost, &v.SnasRezu, &v.Presaz, &v.Krehkost, &v.Lecivy,
-            &v.Alergeny, &v.Jedovatost, &v.AtraktJed, &v.Trnitost};
+template <class T, class F>
+void PoleVlastnosti(T& v, const F& f) {
+    const int o = oVla;
+    f(o + 0, v.OdEmise);
+    f(o + 1, v.OdZasoleni);
+    f(o + 2, v.OdChAS);
+    f(o + 3, v.Okus);
+    f(o + 4, v.OdVyvraty);
+    f(o + 5, v.KorSystem);
+    f(o + 6, v.Odnozovani);
+    f(o + 7, v.RegSchopnost);
+    f(o + 8, v.SnasRezu);
+    f(o + 9, v.Presaz);
+    f(o + 10, v.Krehkost);
+    f(o + 11, v.Lecivy);
+    f(o + 12, v.Alergeny);
+    f(o + 13, v.Jedovatost);
+    f(o + 14, v.AtraktJed);
+    f(o + 15, v.Trnitost);
 }
 
-void GetCharaktTrvalky(const uint8_t* b, tCharaktTrvalky& c) {
+template <class T, class F>
+void PoleCharaktTrvalky(T& c, const F& f) {
     const int o = oTrvCha;
-    c.Sortiment = b[o + 0];
-    c.Puvod2 = b[o + 1];
-    c.Typ = b[o + 2];
-    c.Stalezel = b[o + 3];
-    c.VyskaOd = GetSmall(b, o + 4);
-    c.VyskaDo = GetSmall(b, o + 6);
-    c.KsMOd = GetSmall(b, o + 8);
-    c.KsMDo = GetSmall(b, o + 10);
-    c.BarvaOlisteni = b[o + 12];
-    for (int i = 0; i < 5; ++i) c.KvetyBarvy[i] = b[o + 13 + i];
-    c.KvetyKombinovatBarvy = b[o + 18] != 0;
-    for (int i = 0; i < 12; ++i) c.KvetyMesice[i] = b[o + 19 + i] != 0;
-    c.KvetyIntenzita = static_cast<int8_t>(b[o + 31]);
+    f(o + 0, c.Sortiment);
+    f(o + 1, c.Puvod2);
+    f(o + 2, c.Typ);
+    f(o + 3, c.Stalezel);
+    f(o + 4, c.VyskaOd);
+    f(o + 6, c.VyskaDo);
+    f(o + 8, c.KsMOd);
+    f(o + 10, c.KsMDo);
+    f(o + 12, c.BarvaOlisteni);
+    f(o + 13, c.KvetyBarvy);
+    f(o + 18, c.KvetyKombinovatBarvy);
+    f(o + 19, c.KvetyMesice);
+    f(o + 31, c.KvetyIntenzita);
 }
-void PutCharaktTrvalky(uint8_t* b, const tCharaktTrvalky& c) {
-    const int o = oTrvCha;
-    b[o + 0] = c.Sortiment;
-    b[o + 1] = c.Puvod2;
-    b[o + 2] = c.Typ;
-    b[o + 3] = c.Stalezel;
-    PutSmall(b, o + 4, c.VyskaOd);
-    PutSmall(b, o + 6, c.VyskaDo);
-    PutSmall(b, o + 8, c.KsMOd);
-    PutSmall(b, o + 10, c.KsMDo);
-    b[o + 12] = c.BarvaOlisteni;
-    for (int i = 0; i < 5; ++i) b[o + 13 + i] = c.KvetyBarvy[i];
-    // A Boolean byte keeps a stored non-zero value other than 1 only when the
-    // flag did not change; writing always normalises to 0/1 otherwise.
-    if ((b[o + 18] != 0) != c.KvetyKombinovatBarvy) b[o + 18] = c.KvetyKombinovatBarvy ? 1 : 0;
-    for (int i = 0; i < 12; ++i)
-        if ((b[o + 19 + i] != 0) != c.KvetyMesice[i]) b[o + 19 + i] = c.KvetyMesice[i] ? 1 : 0;
-    b[o + 31] = static_cast<uint8_t>(c.KvetyIntenzita);
+
+/// The header, the same for both views.
+template <class T, class F>
+void PoleHlavicky(T& d, const F& f) {
+    f(oCislo, d.Cislo);
+    f(oZadal, d.Zadal);
+    f(oZadalDne, d.ZadalDne);
+    f(oZmenil, d.Zmenil);
+    f(oZmenilDne, d.ZmenilDne);
+    f(oTyp, d.TypPolozky);
+    f(oLat, d.Lat_Win1250);
+    f(oCes, d.Ces_Win1250);
+    f(oAutor, d.Autor_Win1250);
+    f(oPuvod, d.Puvod_Win1250);
+}
+
+/// The woody view (TypPolozky other than 10).
+template <class T, class F>
+void PoleDreviny(T& d, const F& f) {
+    PoleCharakt(d.Cha, f);
+    PoleNaroku(d.Nar, f);
+    PoleVlastnosti(d.Vla, f);
+    f(oPou, d.Pou.p);
+    f(oTva, d.Tva.NovyLetni3D);
+    f(oTva + 1, d.Tva.Letni3D);
+    f(oTva + 2, d.Tva.Zimni2D);
+    f(oTva + 3, d.Tva.Zimni3D);
+}
+
+/// The perennial view (TypPolozky 10), over the same bytes.
+template <class T, class F>
+void PoleTrvalky(T& d, const F& f) {
+    PoleCharaktTrvalky(d.TrvCha, f);
+    f(oTrvStan, d.TrvStan.Okruh);
+    f(oTrvKresba, d.TrvKresba.IdKresby);
 }
 
 QString ShortString(const std::array<uint8_t, 51>& a) {
@@ -283,59 +289,19 @@ QString tStanovisteTrvalky::OkruhyZkratkami() const {
 
 void tDrevina::Nacti(const uint8_t* b) {
     std::memcpy(fObraz.data(), b, kVelikost);
-    Cislo = GetWord(b, oCislo);
-    Zadal = GetWord(b, oZadal);
-    ZadalDne = GetWord(b, oZadalDne);
-    Zmenil = GetWord(b, oZmenil);
-    ZmenilDne = GetWord(b, oZmenilDne);
-    TypPolozky = b[oTyp];
-    GetBytes(b, oLat, Lat_Win1250);
-    GetBytes(b, oCes, Ces_Win1250);
-    GetBytes(b, oAutor, Autor_Win1250);
-    GetBytes(b, oPuvod, Puvod_Win1250);
+    const tCteni f{b};
+    PoleHlavicky(*this, f);
     // Both views are decoded; only the one TypPolozky selects is meaningful.
-    GetCharakt(b, Cha);
-    GetNaroky(b, Nar);
-    auto vf = VlastnostiFields(Vla);
-    for (int i = 0; i < 16; ++i) *vf[i] = b[oVla + i];
-    GetBytes(b, oPou, Pou.p);
-    Tva.NovyLetni3D = b[oTva];
-    Tva.Letni3D = b[oTva + 1];
-    Tva.Zimni2D = b[oTva + 2];
-    Tva.Zimni3D = b[oTva + 3];
-    GetCharaktTrvalky(b, TrvCha);
-    for (int i = 0; i < tStanovisteTrvalky::kPocet; ++i) TrvStan.Okruh[i] = b[oTrvStan + i] != 0;
-    TrvKresba.IdKresby = GetCardinal(b, oTrvKresba);
+    PoleDreviny(*this, f);
+    PoleTrvalky(*this, f);
 }
 
 void tDrevina::Uloz(uint8_t* b) const {
     std::memcpy(b, fObraz.data(), kVelikost);
-    PutWord(b, oCislo, Cislo);
-    PutWord(b, oZadal, Zadal);
-    PutWord(b, oZadalDne, ZadalDne);
-    PutWord(b, oZmenil, Zmenil);
-    PutWord(b, oZmenilDne, ZmenilDne);
-    b[oTyp] = TypPolozky;
-    PutBytes(b, oLat, Lat_Win1250);
-    PutBytes(b, oCes, Ces_Win1250);
-    PutBytes(b, oAutor, Autor_Win1250);
-    PutBytes(b, oPuvod, Puvod_Win1250);
-    if (JeTrvalka()) {
-        PutCharaktTrvalky(b, TrvCha);
-        for (int i = 0; i < tStanovisteTrvalky::kPocet; ++i)
-            if ((b[oTrvStan + i] != 0) != TrvStan.Okruh[i]) b[oTrvStan + i] = TrvStan.Okruh[i] ? 1 : 0;
-        PutCardinal(b, oTrvKresba, TrvKresba.IdKresby);
-    } else {
-        PutCharakt(b, Cha);
-        PutNaroky(b, Nar);
-        auto vf = VlastnostiFields(const_cast<tVlastnosti&>(Vla));
-        for (int i = 0; i < 16; ++i) b[oVla + i] = *vf[i];
-        PutBytes(b, oPou, Pou.p);
-        b[oTva] = Tva.NovyLetni3D;
-        b[oTva + 1] = Tva.Letni3D;
-        b[oTva + 2] = Tva.Zimni2D;
-        b[oTva + 3] = Tva.Zimni3D;
-    }
+    const tZapis f{b};
+    PoleHlavicky(*this, f);
+    if (JeTrvalka()) PoleTrvalky(*this, f);
+    else PoleDreviny(*this, f);
 }
 
 QByteArray tDrevina::Bajty() const {

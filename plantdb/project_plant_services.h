@@ -1,8 +1,31 @@
 #pragma once
 // Start-up: gives the project document its plant table and small plant
-// bank, working against the program's plant databank.
+// bank, and the project's commands the plant data of the elements, working
+// against the program's plant databank.
+#include "document/project_services.h"
+
 class tDreviny;
 
-/// Fills the plant table services of the project document; aBanka (may be
-/// nullptr: nothing resolves) must outlive every project.
+/// The project's plant table over the program's plant databank.
+class tTabulkaRostlinDatabanky : public iTabulkaRostlinProjektu {
+public:
+    /// aBanka may be nullptr: nothing resolves.
+    explicit tTabulkaRostlinDatabanky(const tDreviny* aBanka);
+    std::shared_ptr<tDrevinyMale> VytvorDrevinyMale() override;
+    std::shared_ptr<tPrevodDrevin> VytvorPrevod(tDrevinyMale* aMala) override;
+    void Put(const tPrevodDrevin& aPrevod, tStream& s) override;
+    void Get(tPrevodDrevin& aPrevod, tStream& s) override;
+    void NajdiNoveIndexy(tPrevodDrevin& aPrevod) override;
+    std::shared_ptr<tPrevodRostlinRozhrani> Rozhrani(tPrevodDrevin& aPrevod) override;
+    tPoradiCislovaniRostlin PoradiCislovani(const tDrevinyMale* aMala) override;
+    std::optional<QString> NazevProZkratku(int16_t aRost, const tCislovaniRostlin& aCislovani,
+                                           const tDrevinyMale* aMala) override;
+
+private:
+    const tDreviny* fBanka;
+};
+
+/// Installs the plant table of the project document and the plant data of
+/// the commands; aBanka (may be nullptr: nothing resolves) must outlive
+/// every project.
 void RegisterProjectPlantServices(const tDreviny* aBanka);

@@ -228,7 +228,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1190, kVse, "ZarovnaniPrvkuNavzajem", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZarovnaniPrvkuNavzajem(c.O, int(c.Kod - 1185)); }, kPovolitM},
     {1192, kVse, "ZobrazPrehledKveteni", nullptr, nullptr, kPovolitV},
     // The category dialog belongs to a later part of the program.
-    {1193, kVse, "Select_PodleKategorie", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (!SluzbyPrikazu().VyberKategorie) return NeniKDispozici(c); d.Select_PodleKategorie(c.O); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1193, kVse, "Select_PodleKategorie", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Select_PodleKategorie(c.O); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1194, kVse, "ZobrazSeznamVsechPrvku", nullptr, nullptr, kPovolitV},
     {1195, kVse, "NastavBarevneSchema", [](tPrikazVOkne& c) { if (!c.Okno.Ui->NastavBarevneSchema(false)) NeniKDispozici(c); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1196, kVse, "NastavBarevneSchema", [](tPrikazVOkne& c) { if (!c.Okno.Ui->NastavBarevneSchema(true)) NeniKDispozici(c); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},

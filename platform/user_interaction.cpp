@@ -18,6 +18,8 @@ public:
     int AskYesNoCancel(const QString& question) override { return Refuse(question); }
     int AskYesNoAllCancel(const QString& question) override { return Refuse(question); }
     int AskRetryCancel(const QString& question) override { return Refuse(question); }
+    bool InputQuery(const QString&, const QString& prompt, QString&) override { return Refuse(prompt) > 0; }
+    void ShowNotice(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
     void ErrorBeep() override {}
     tCursorHandle BeginWaitCursor() override { return 0; }
     void RestoreCursor(tCursorHandle) override {}
@@ -77,6 +79,14 @@ int AskYesNoAllCancel(const QString& question) {
 int AskRetryCancel(const QString& question) {
     return OnMainThread([&](tUserInteraction& u) { return u.AskRetryCancel(question); });
 }
+bool InputQuery(const QString& caption, const QString& prompt, QString& value) {
+    return OnMainThread([&](tUserInteraction& u) { return u.InputQuery(caption, prompt, value); });
+}
+void ShowNotice(const QString& text) {
+    OnMainThread([&](tUserInteraction& u) { u.ShowNotice(text); });
+}
+QString NotAvailableText() { return QString::fromUtf8("Tato funkce zatím není k dispozici."); }
+void ShowNotAvailable() { ShowNotice(NotAvailableText()); }
 void ErrorBeep() {
     OnMainThread([](tUserInteraction& u) { u.ErrorBeep(); });
 }

@@ -1,6 +1,6 @@
 #pragma once
-// User-interaction services: message boxes, questions, the beep and the wait
-// cursor. The model reaches the user only through these; the Qt
+// User-interaction services: message boxes, questions, input boxes, notices,
+// the beep and the wait cursor. The model reaches the user only through these; the Qt
 // implementation lives in platform/qt, tests install a scripted fake.
 #include <QString>
 
@@ -24,6 +24,11 @@ public:
     virtual int AskYesNoAllCancel(const QString& question) = 0;
     /// Retry 1, anything else -1.
     virtual int AskRetryCancel(const QString& question) = 0;
+    /// An input box with a caption, a prompt and the text to edit; false on
+    /// Cancel (the text is then left as it was).
+    virtual bool InputQuery(const QString& caption, const QString& prompt, QString& value) = 0;
+    /// A short notice that needs no answer: that a function is not there yet.
+    virtual void ShowNotice(const QString& text) = 0;
     /// Default system sound, refusing an action without a message.
     virtual void ErrorBeep() = 0;
     /// Sets the hourglass, returns the previous cursor.
@@ -53,6 +58,13 @@ void ShowError(const QString& text);
 int AskYesNoCancel(const QString& question);
 int AskYesNoAllCancel(const QString& question);
 int AskRetryCancel(const QString& question);
+bool InputQuery(const QString& caption, const QString& prompt, QString& value);
+void ShowNotice(const QString& text);
+/// "Tato funkce zatím není k dispozici.": what a command or dialog the
+/// program has not built yet answers with.
+QString NotAvailableText();
+/// ShowNotice with NotAvailableText.
+void ShowNotAvailable();
 void ErrorBeep();
 tCursorHandle BeginWaitCursor();
 void RestoreCursor(tCursorHandle previous);

@@ -7,17 +7,21 @@
 #include "core/ini_file.h"
 #include "core/used_colours.h"
 #include "document/element_core_state.h"
+#include "document/element_hatching.h"
 #include "document/project.h"
 #include "elements/annotation/annotation_services.h"
 #include "elements/annotation/register_annotation_elements.h"
 #include "elements/built/built_services.h"
 #include "elements/built/register_built_elements.h"
+#include "document/project_command_services.h"
 #include "document/project_services.h"
 #include "document/used_hatchings.h"
 #include "platform/errors.h"
+#include "platform/installed_services.h"
 #include "platform/user_interaction.h"
 #include "canvas/canvas_settings.h"
 #include "document/guide_lines.h"
+#include "elements/plants/plant_services.h"
 #include "elements/plants/register_plant_elements.h"
 #include "elements/plants/symbol_library.h"
 #include "elements/plants/symbol_services.h"
@@ -36,7 +40,75 @@
 
 namespace {
 tProgramovaData gData;
-}
+
+/// The plant elements' view of the program: the loaded databank and the
+/// configuration as it is now.
+class tSluzbyRostlinProgramu final : public iSluzbyRostlin {
+public:
+    const tDreviny* Banka() const override { return gData.Dreviny.get(); }
+    bool PudorysOtaceniKot() const override { return Config().PudorysOtaceniKot; }
+};
+tSluzbyRostlinProgramu gSluzbyRostlin;
+
+// The subsystems the program does not have yet (the dialogs of the commands,
+// geodata, the terrain model): their services answer as the interfaces'
+// defaults do, a dialog with the notice that it is not there yet.
+iDialogyPrikazu gDialogyPrikazu;
+iPolohyPrikazu gPolohyPrikazu;
+iTerenyPrikazu gTerenyPrikazu;
+
+/// The annotation elements' view of the program: the configured fonts as
+/// they are now, and the plant names of the loaded databank.
+class tSluzbyAnotaciProgramu final : public iSluzbyAnotaci {
+public:
+    QString PismoText() const override { return Config().PismoText; }
+    QString PismoMeritko() const override { return Config().PismoMeritko; }
+    bool LatinskyNazevRostliny(tProjektZaklad* aProjekt, int32_t aIndex, QString& aNazev) const override {
+        const tDreviny* banka = gData.Dreviny.get();
+        if (!banka) return false;
+        const auto* projekt = dynamic_cast<const tProjekt*>(aProjekt);
+        const tDrevina* d = banka->RStrom_P(aIndex, projekt ? projekt->DrevinyMale.get() : nullptr);
+        if (!d) return false;
+        aNazev = DrevinaLatinName(*d);
+        return true;
+    }
+};
+tSluzbyAnotaciProgramu gSluzbyAnotaci;
+
+/// The pictures of plan symbols: the folder "Znacky" of the data folder as it is now.
+class tSluzbyZnacekProgramu final : public iSluzbyZnacek {
+public:
+    QString SlozkaZnacek() const override {
+        return Slozky().Data.isEmpty() ? QString() : Slozky().Data + QStringLiteral("Znacky");
+    }
+};
+tSluzbyZnacekProgramu gSluzbyZnacek;
+
+/// How selected elements hatch: the configuration as it is now.
+class tSrafyVybranychProgramu final : public iSrafyVybranychPrvku {
+public:
+    bool SrafyVybranychPrvkuZobrazit() const override { return Config().SrafyVybranychPrvkuZobrazit(); }
+    float SrafyVybranychPrvkuKryti() const override { return Config().SrafyVybranychPrvkuKryti(); }
+};
+tSrafyVybranychProgramu gSrafyVybranych;
+
+/// The project's folders and settings: the folders and the configuration as they are now.
+class tNastaveniProjektuProgramu final : public iNastaveniProjektu {
+public:
+    QString SlozkaDat() const override { return Slozky().Data; }
+    QString SlozkaProjektu() const override { return Slozky().Projekty; }
+    QString SlozkaAutosave() const override { return Slozky().AutoSave; }
+    QString SlozkaFotografieKPrvku() const override { return Config().Projekty_SlozkaFotografieKPrvku; }
+};
+tNastaveniProjektuProgramu gNastaveniProjektu;
+
+/// The program-wide user textures loaded at start.
+class tTexturyProjektuProgramu final : public iTexturyProjektu {
+public:
+    const tDefiniceVlastnichTextur* ProgramoveTextury() override { return gData.VlastniTextury.get(); }
+};
+tTexturyProjektuProgramu gTexturyProjektu;
+}  // namespace
 
 tProgramovaData& ProgramovaData() { return gData; }
 
@@ -51,11 +123,7 @@ void InicializujProgram(const QString& aSlozkaProgramu, const QStringList& aArgu
 void NactiKonfiguraciASlozky(const QStringList& aArgumenty) {
     Config().NactiZeSouboru(QStringLiteral("Config.dat"), false);
     SetUpFolders(aArgumenty, QuvIni(), Config());
-    tNastaveniProjektu& n = SluzbyProjektu().Nastaveni;
-    n.SlozkaDat = Slozky().Data;
-    n.SlozkaProjektu = Slozky().Projekty;
-    n.SlozkaAutosave = Slozky().AutoSave;
-    n.SlozkaFotografieKPrvku = Config().Projekty_SlozkaFotografieKPrvku;
+    InstalujNastaveniProjektu(&gNastaveniProjektu);
     SetSlozkaVlastnichTextur(Slozky().Data + QStringLiteral("Textury2/"));
     PlantDbSettings().JazykSestavy = Config().JazykSestavy;
     NastavPohledyZKonfigurace();  // needs the data folder (symbol pictures)
@@ -97,7 +165,6 @@ void NastavPohledyZKonfigurace() {
         }
         return 0;
     };
-    SluzbyZnacek().SlozkaZnacek = Slozky().Data.isEmpty() ? QString() : Slozky().Data + QStringLiteral("Znacky");
 }
 
 void NactiVolitelnySoubor(const QString& aSoubor, const std::function<void()>& aNacti) {
@@ -113,29 +180,6 @@ void NactiVolitelnySoubor(const QString& aSoubor, const std::function<void()>& a
 
 namespace {
 
-/// The element folders' settings from the configuration, and the plant
-/// names the annotations show.
-void NastavSluzbyPrvku() {
-    const tConfig& c = Config();
-    tSluzbyAnotaci& a = SluzbyAnotaci();
-    a.PismoText = c.PismoText;
-    a.PismoMeritko = c.PismoMeritko;
-    a.SrafyVybranychPrvkuZobrazit = c.SrafyVybranychPrvkuZobrazit();
-    a.SrafyVybranychPrvkuKryti = c.SrafyVybranychPrvkuKryti();
-    a.LatinskyNazevRostliny = [](tProjektZaklad* aProjekt, int32_t aIndex, QString& aNazev) {
-        const tDreviny* banka = gData.Dreviny.get();
-        if (!banka) return false;
-        const auto* projekt = dynamic_cast<const tProjekt*>(aProjekt);
-        const tDrevina* d = banka->RStrom_P(aIndex, projekt ? projekt->DrevinyMale.get() : nullptr);
-        if (!d) return false;
-        aNazev = DrevinaLatinName(*d);
-        return true;
-    };
-    tSluzbyStaveb& b = SluzbyStaveb();
-    b.SrafyVybranychPrvkuZobrazit = c.SrafyVybranychPrvkuZobrazit();
-    b.SrafyVybranychPrvkuKryti = c.SrafyVybranychPrvkuKryti();
-}
-
 }  // namespace
 
 void NactiProgramovaData() {
@@ -143,13 +187,18 @@ void NactiProgramovaData() {
     RegisterAnnotationElements();
     RegisterBuiltElements();
     RegisterPlantElements();
-    NastavSluzbyPrvku();
+    InstalujSluzbyAnotaci(&gSluzbyAnotaci);
+    InstalujSluzbyZnacek(&gSluzbyZnacek);
+    InstalujSrafyVybranychPrvku(&gSrafyVybranych);
     RegisterPlanViewServices();
-    RegisterDrawingServices();
     // The bank: a failure shows the closing notice and ends the start.
     gData.Dreviny = std::make_unique<tDreviny>(data + QStringLiteral("Dreviny.dat"),
                                                DoplnkyZeSlozky(Slozky().Zakladni, &WriteMessageLog));
     RegisterProjectPlantServices(gData.Dreviny.get());
+    InstalujSluzbyRostlin(&gSluzbyRostlin);
+    InstalujDialogyPrikazu(&gDialogyPrikazu);
+    InstalujPolohyPrikazu(&gPolohyPrikazu);
+    InstalujTerenyPrikazu(&gTerenyPrikazu);
 
     gData.Poznamky = std::make_unique<tVlastniUdajeORostlinach>();
     gData.Poznamky->Nacti(data + QStringLiteral("Poznamky.dat"));
@@ -159,9 +208,7 @@ void NactiProgramovaData() {
     gData.VlastniTextury = std::make_unique<tDefiniceVlastnichTextur>();
     NactiVolitelnySoubor(QDir(SlozkaVlastnichTextur()).filePath(QStringLiteral("Textury2.dat")),
                          [] { gData.VlastniTextury->Nacti(QStringLiteral("Textury2.dat")); });
-    SluzbyProjektu().Textury.ProgramoveTextury = [] {
-        return static_cast<const tDefiniceVlastnichTextur*>(gData.VlastniTextury.get());
-    };
+    InstalujTexturyProjektu(&gTexturyProjektu);
 
     const QString materialy = data + QStringLiteral("Materialy.dat");
     NactiVolitelnySoubor(materialy, [&] { PouziteMaterialy().TryToRead(materialy); });
@@ -175,7 +222,6 @@ void NactiProgramovaData() {
     NactiStandardniSrafy(SrafovaniSeznam(), Slozky().Textury);
     NactiStandardniDruhyCar(DruhyCarSeznam(), Slozky().Textury);
     // The user's own plan symbols.
-    SluzbyZnacek().SlozkaZnacek = data + QStringLiteral("Znacky");
     UzivatelskeZnacky().Nacti(data + QStringLiteral("Znacky.dat"));
 }
 
@@ -189,9 +235,27 @@ void ZapisUzivatelskaData() {
     if (UzivatelskeZnacky().fZmenen) UzivatelskeZnacky().Zapis(data + QStringLiteral("Znacky.dat"));
 }
 
+void OverSluzby() {
+    const QStringList chybi = NeinstalovaneSluzby();
+    if (chybi.isEmpty()) return;
+    const QString zprava =
+        QString::fromUtf8("Program není úplně sestaven, chybí tyto jeho služby: %1. Program bude ukončen.")
+            .arg(chybi.join(QStringLiteral(", ")));
+    WriteMessageLog(zprava);
+    ShowError(zprava);
+    throw tAbort();
+}
+
 void UvolniProgramovaData() {
-    SluzbyAnotaci().LatinskyNazevRostliny = nullptr;
-    SluzbyProjektu().Textury.ProgramoveTextury = nullptr;
+    InstalujSluzbyRostlin(nullptr);
+    InstalujDialogyPrikazu(nullptr);
+    InstalujPolohyPrikazu(nullptr);
+    InstalujTerenyPrikazu(nullptr);
+    InstalujSluzbyAnotaci(nullptr);
+    InstalujSluzbyZnacek(nullptr);
+    InstalujSrafyVybranychPrvku(nullptr);
+    InstalujTexturyProjektu(nullptr);
+    InstalujNastaveniProjektu(nullptr);
     RegisterProjectPlantServices(nullptr);
     gData.Poznamky.reset();
     gData.VlastniTextury.reset();

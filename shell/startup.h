@@ -42,6 +42,11 @@ void ZapisUzivatelskaData();
 /// Frees the data and the services that refer to it.
 void UvolniProgramovaData();
 
+/// The start-up check: every service between the layers has been
+/// installed. A gap is shown as an error that names the missing services and
+/// written to the message log, and the start ends (tAbort).
+void OverSluzby();
+
 /// Loads an optional file with aNacti; a failure is shown as a warning that
 /// names the file, and the start goes on without it.
 void NactiVolitelnySoubor(const QString& aSoubor, const std::function<void()>& aNacti);

@@ -13,16 +13,19 @@
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "document/project.h"
+#include "platform/installed_services.h"
 
 double SeverDokumentu(tProjektZaklad* aProjekt) {
     const auto* p = dynamic_cast<const tProjekt*>(aProjekt);
     return p ? p->Vykres.Sever : 0;
 }
 
-tSluzbyAnotaci& SluzbyAnotaci() {
-    static tSluzbyAnotaci s;
-    return s;
-}
+namespace {
+tSluzba<const iSluzbyAnotaci, iSluzbyAnotaci> gSluzby("služby popisných prvků");
+}  // namespace
+
+const iSluzbyAnotaci& SluzbyAnotaci() { return gSluzby(); }
+void InstalujSluzbyAnotaci(const iSluzbyAnotaci* aSluzba) { gSluzby.Instaluj(aSluzba); }
 
 QString NainstalovanePismo(const QString& aPismo) {
     static const QString kArial = QStringLiteral("Arial");
@@ -70,14 +73,6 @@ QString FormatujHodnoty(const char* aFormat, std::initializer_list<double> aHodn
     QString zbytek = f.mid(zacatek);
     zbytek.replace(QStringLiteral("%%"), QStringLiteral("%"));
     return out + zbytek;
-}
-
-tObnovaPlatna::tObnovaPlatna(tUniCanvas& aCanvas, float aFaktor)
-    : fCanvas(aCanvas), fOpacity(aCanvas.OpacityMultiply(aFaktor)) {}
-
-tObnovaPlatna::~tObnovaPlatna() {
-    fCanvas.SetOpacity(fOpacity);
-    fCanvas.Brush.SetStyle(tUniBrush::bsClear);
 }
 
 void LineSegmentToDynAxyF(tPlatno*, void* Ctx, int, double x1, double y1, double x2, double y2) {

@@ -12,6 +12,7 @@
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "document/project_base.h"
+#include "document/project_command_services.h"
 #include "elements/annotation/annotation_services.h"
 
 namespace {
@@ -23,7 +24,7 @@ constexpr double kPi = std::numbers::pi;
 }  // namespace
 
 tKotaVykresu::tKotaVykresu(tProjektZaklad* pr)
-    : tPrvekPudorysu(pr), Pismo(NainstalovanePismo(SluzbyAnotaci().PismoText)) {}
+    : tPrvekPudorysu(pr), Pismo(NainstalovanePismo(SluzbyAnotaci().PismoText())) {}
 
 void tKotaVykresu::Put(tStream& s) const {
     tPrvekPudorysu::Put(s);
@@ -205,7 +206,7 @@ tBod tKotaVykresu::BodVPudorysu(const tBod& b) const {
 double tKotaVykresu::HodnotaKoty(int32_t aPoradi, bool aPrevestJednotky) const {
     const tBod &P1 = BodyKoty[1], &P2 = BodyKoty[2];
     const tBod Q = BodVPudorysu(P1);
-    const tSluzbyAnotaci& sl = SluzbyAnotaci();
+    const iSluzbyAnotaci& sl = SluzbyAnotaci();
     tProjektZaklad* pr = DejProjekt();
     double h = 0;
     switch (Druh) {
@@ -218,15 +219,15 @@ double tKotaVykresu::HodnotaKoty(int32_t aPoradi, bool aPrevestJednotky) const {
         case 6: h = aPoradi == 0 ? Q.xx : Q.yy; break;
         case 7:
         case 10:
-            if (pr && sl.ZjistiVysku) h = sl.ZjistiVysku(pr, Q.xx, Q.yy, Druh == 10);
+            if (pr) h = sl.ZjistiVysku(pr, Q.xx, Q.yy, Druh == 10);
             break;
         case 8:
-            if (pr && sl.ZjistiSklon) h = sl.ZjistiSklon(pr, Q.xx, Q.yy, LastTroj);
+            if (pr) h = sl.ZjistiSklon(pr, Q.xx, Q.yy, LastTroj);
             break;
         case 9: {
             double sirka0, delka0, sirka, delka, jy, jx;
-            if (pr && pr->DejGpsPozici(sirka0, delka0) && sl.MetresToGpsPosition && SluzbyPrvku().WgsToJtsk &&
-                sl.MetresToGpsPosition(sirka0, delka0, Q.xx, Q.yy, sirka, delka) &&
+            if (pr && pr->DejGpsPozici(sirka0, delka0) && SluzbyPrvku().WgsToJtsk &&
+                PolohyPrikazu().MetresToGpsPosition(sirka0, delka0, Q.xx, Q.yy, sirka, delka) &&
                 SluzbyPrvku().WgsToJtsk(sirka, delka, jy, jx))
                 h = aPoradi == 0 ? -jy : -jx;
             break;

@@ -10,6 +10,7 @@
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
 #include "core/stream.h"
+#include "document/element_hatching.h"
 #include "elements/annotation/annotation_services.h"
 
 tKresleniKruznice::tKresleniKruznice(tProjektZaklad* pr) : tPrvekPudorysu(pr) { VratitVychoziTvar(); }
@@ -93,14 +94,11 @@ void tKresleniKruznice::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     if (Kde.LimX1 - 1 > ax + r || ax - r > Kde.LimX2 + 1 || Kde.LimY1 - 1 > ay + r || ay - r > Kde.LimY2 + 1) return;
     UniBarvaBgra(Kde, 77, nullptr, 0);
     cv->Brush.SetStyle(tUniBrush::bsClear);
-    const tSluzbyAnotaci& sl = SluzbyAnotaci();
-    if (Srafovani.Typ != 0 && Kde.PovoleneSrafovani >= 0 && (!Sel || sl.SrafyVybranychPrvkuZobrazit) &&
-        sl.VysrafujZadanouOblast) {
-        tObnovaPlatna obnova(*cv, Sel ? sl.SrafyVybranychPrvkuKryti : 1.0f);
+    if (SmiSrafovat(Srafovani, Kde, Sel)) {
         const int32_t n = int32_t(std::nearbyint(std::clamp(2 * Kde.TransMonXDouble(r), 20.0, 5000.0)));
         tDynAxyF& kruh = ScratchDynAxyF();
         kruh.PripravKruznici(ax, ay, r, n);
-        sl.VysrafujZadanouOblast(Srafovani, Kde, kruh.DoublePoints(), kruh.PocetBodu(), this);
+        VyplnSrafovanim(Srafovani, Kde, kruh.DoublePoints(), kruh.PocetBodu(), this, Sel);
     }
     cv->Ellipse(ax - r, ay + r, ax + r, ay - r);
     if (Sel) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);

@@ -10,6 +10,7 @@
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
 #include "core/stream.h"
+#include "document/element_hatching.h"
 #include "document/polyline_walker.h"
 #include "elements/annotation/annotation_services.h"
 
@@ -123,11 +124,9 @@ void tKresleniKrivka::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     tDynAxyF& buf = ScratchDynAxyF();
     buf.Vymaz();
     WalkPolyline(&Kde, &buf, 0, ax, ay, Uhel + au, n, body, l.tCary, 0, false, true, LineSegmentToDynAxyF, 0);
-    const tSluzbyAnotaci& sl = SluzbyAnotaci();
-    if (Srafovani.Typ != 0 && Kde.PovoleneSrafovani >= 0 && n > 2 && (!Sel || sl.SrafyVybranychPrvkuZobrazit) &&
-        sl.VysrafujZadanouOblast) {
-        tObnovaPlatna obnova(*cv, Sel ? sl.SrafyVybranychPrvkuKryti : 1.0f);
-        sl.VysrafujZadanouOblast(Srafovani, Kde, buf.DoublePoints(), buf.PocetBodu(), this);
+    if (n > 2 && SmiSrafovat(Srafovani, Kde, Sel)) {
+        VyplnSrafovanim(Srafovani, Kde, buf.DoublePoints(), buf.PocetBodu(), this, Sel);
+        cv->Brush.SetStyle(tUniBrush::bsClear);
     }
     if (ZnackaNaKonciVelikost > 0 && n > 1) {
         auto vykresleny = [&](int32_t i) {

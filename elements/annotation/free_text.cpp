@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "canvas/drawing_target.h"
+#include "canvas/opacity_guard.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/old_format_readers.h"
@@ -35,7 +36,7 @@ const tVolnyText* MinulyText() { return MinulyTextUlozeny().get(); }
 
 void UvolniMinulyText() { MinulyTextUlozeny().reset(); }
 
-tVolnyText::tVolnyText(tProjektZaklad* pr) : tPrvekPudorysu(pr), Pismo(NainstalovanePismo(SluzbyAnotaci().PismoText)) {}
+tVolnyText::tVolnyText(tProjektZaklad* pr) : tPrvekPudorysu(pr), Pismo(NainstalovanePismo(SluzbyAnotaci().PismoText())) {}
 
 void tVolnyText::Put(tStream& s) const {
     tPrvekPudorysu::Put(s);
@@ -398,10 +399,9 @@ void tVolnyText::PripravTextProRostliny(const tPrvky& aVyber) {
         int64_t pocet;
     };
     std::vector<tRadek> radky;
-    const auto nazevRostliny = SluzbyAnotaci().LatinskyNazevRostliny;
     for (const auto& [index, pocet] : pocty) {
         QString nazev;
-        if (nazevRostliny && nazevRostliny(pr, index, nazev)) radky.push_back({nazev, pocet});
+        if (SluzbyAnotaci().LatinskyNazevRostliny(pr, index, nazev)) radky.push_back({nazev, pocet});
     }
     QCollator razeni{QLocale()};
     razeni.setCaseSensitivity(Qt::CaseInsensitive);
@@ -525,16 +525,18 @@ void tVolnyText::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
             cv->Brush.SetStyle(tUniBrush::bsClear);
             cv->XXPen.SetStyle(tRPen::psSolid);
         }
-        // A selected text is framed by its own box; the box it wraps in
-        // shows faintly behind (its corners are the handles that size it).
+        // A selected text is framed by its own box; the box it wraps in or
+        // is cut to shows faintly behind. A text that neither wraps nor is
+        // cut has no such box to show.
         if (Sel && HraniceTextuPripravena && !kreslilTesny) {
             const tVectorD2 obrys[5] = {HraniceTextu[0], HraniceTextu[1], HraniceTextu[2], HraniceTextu[3],
                                         HraniceTextu[0]};
             cv->PolyLine(obrys, 5);
             kreslilTesny = true;
         }
-        if (!kreslilBox && (Sel || (Ramecek && !RamecekTesneKolemTextu))) {
-            tObnovaPlatna obnova(*cv, kreslilTesny ? 0.5f : 1.0f);
+        const bool maBox = Zalomit || Oriznout || !HraniceTextuPripravena;
+        if (!kreslilBox && ((Sel && maBox) || (Ramecek && !RamecekTesneKolemTextu))) {
+            const tObnovaKryti obnova(*cv, kreslilTesny ? 0.5f : 1.0f);
             const tVectorD2 obrys[5] = {box[0], box[1], box[2], box[3], box[0]};
             cv->PolyLine(obrys, 5);
         }

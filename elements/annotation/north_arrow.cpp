@@ -13,7 +13,7 @@
 #include "document/import_info.h"
 #include "elements/annotation/annotation_services.h"
 
-tSeverka::tSeverka(tProjektZaklad* pr) : tPrvekPudorysu(pr), Pismo(NainstalovanePismo(SluzbyAnotaci().PismoText)) {}
+tSeverka::tSeverka(tProjektZaklad* pr) : tPrvekPudorysu(pr), Pismo(NainstalovanePismo(SluzbyAnotaci().PismoText())) {}
 
 void tSeverka::Put(tStream& s) const {
     tPrvekPudorysu::Put(s);
@@ -79,11 +79,11 @@ void tSeverka::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
 }
 
 double tSeverka::SmerSeveru(tPlatno& Kde) const {
-    const tSluzbyAnotaci& sl = SluzbyAnotaci();
-    const double sever = Kde.Projekt && sl.SeverProjektu ? sl.SeverProjektu(Kde.Projekt) : 0;
+    const iSluzbyAnotaci& sl = SluzbyAnotaci();
+    const double sever = Kde.Projekt ? sl.SeverProjektu(Kde.Projekt) : 0;
     double phi = (90 - sever) * std::numbers::pi / 180;
     tRozvrzeniTisku* rt = Rodic() ? Rodic()->RozvrzeniTisku() : nullptr;
-    if (RozvrzeniTiskuPrizpusobitSmer && rt && sl.UhelOtoceniProSeverkuRad) phi += sl.UhelOtoceniProSeverkuRad(rt);
+    if (RozvrzeniTiskuPrizpusobitSmer && rt) phi += sl.UhelOtoceniProSeverkuRad(rt);
     return phi;
 }
 

@@ -24,7 +24,7 @@ constexpr int32_t kNejviceCisel = 1000;
 }  // namespace
 
 tMeritko::tMeritko(tProjektZaklad* pr)
-    : tPrvekPudorysu(pr), Pismo(NainstalovanePismo(SluzbyAnotaci().PismoMeritko)) {}
+    : tPrvekPudorysu(pr), Pismo(NainstalovanePismo(SluzbyAnotaci().PismoMeritko())) {}
 
 void tMeritko::Put(tStream& s) const {
     tPrvekPudorysu::Put(s);
@@ -135,8 +135,7 @@ double tMeritko::MeritkovyKoeficient() const {
     if (!rt) return 1;
     double m = PouzitMeritko;
     if (!(m > 0.001)) {
-        const tSluzbyAnotaci& sl = SluzbyAnotaci();
-        m = sl.MeritkoNejvetsiOblasti ? sl.MeritkoNejvetsiOblasti(rt) : 100;
+        m = SluzbyAnotaci().MeritkoNejvetsiOblasti(rt);
         if (!(m > 0.001)) m = 100;
     }
     return m / 1000;

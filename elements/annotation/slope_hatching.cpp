@@ -5,6 +5,7 @@
 
 #include "canvas/drawing_target.h"
 #include "canvas/point_buffers.h"
+#include "canvas/opacity_guard.h"
 #include "canvas/uni_canvas.h"
 #include "core/plane_geometry.h"
 #include "core/read_values.h"
@@ -126,7 +127,7 @@ void tSrafovaniSvahu::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     if (Sel || !CacheSrafyPripravena) PripravCache(ax, ay, au);
     cv->Brush.SetStyle(tUniBrush::bsClear);
     {
-        tObnovaPlatna obnova(*cv, Sel ? 0.2f : 1.0f);
+        const tObnovaKryti obnova(*cv, Sel ? 0.2f : 1.0f);
         for (const tSrafaSvahu& s : CacheSrafy) cv->Line(s.x1, s.y1, s.x2, s.y2);
     }
     auto okraj = [&](int16_t c) {
@@ -147,7 +148,7 @@ void tSrafovaniSvahu::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
             const tBod b = Otoc(v.xx, v.yy, Uhel + au);
             return tBod{b.xx + ax, b.yy + ay};
         };
-        tObnovaPlatna obnova(*cv, 0.2f);
+        const tObnovaKryti obnova(*cv, 0.2f);
         const tBod a0 = vykresleny(0, 0), b0 = vykresleny(1, 0);
         const tBod a1 = vykresleny(0, DejPocetBodu(0) - 1), b1 = vykresleny(1, DejPocetBodu(1) - 1);
         cv->Line(a0.xx, a0.yy, b0.xx, b0.yy);

@@ -12,6 +12,7 @@
 #include "core/plane_geometry.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
+#include "document/element_hatching.h"
 #include "document/element_list.h"
 #include "document/import_info.h"
 #include "document/polyline_walker.h"
@@ -85,7 +86,7 @@ void tPlocha0::DejExterniTextury(tVlastniTexturyPouziteVProjektu* PouziteExtText
 }
 
 void tPlocha0::Assign(const tObjektQv* source) {
-    tPrvekPudorysu::Assign(source);
+    tLomenice::Assign(source);
     const auto* p = dynamic_cast<const tPlocha0*>(source);
     if (!p) return;
     Dosah = p->Dosah;

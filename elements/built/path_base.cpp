@@ -9,6 +9,7 @@
 #include "core/rounding.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
+#include "document/element_hatching.h"
 #include "document/element_list.h"
 #include "document/import_info.h"
 #include "document/polyline_walker.h"
@@ -144,7 +145,7 @@ void tKomunikace0::ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) {
 }
 
 void tKomunikace0::Assign(const tObjektQv* source) {
-    tPrvekPudorysu::Assign(source);
+    tLomenice::Assign(source);
     const auto* k = dynamic_cast<const tKomunikace0*>(source);
     if (!k) return;
     DveStrany = k->DveStrany;

@@ -12,6 +12,7 @@
 #include "core/rounding.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
+#include "document/element_hatching.h"
 #include "document/element_list.h"
 #include "document/polyline_walker.h"
 #include "document/project_base.h"
@@ -79,7 +80,7 @@ void tKrizovatka::DejExterniTextury(tVlastniTexturyPouziteVProjektu* PouziteExtT
 }
 
 void tKrizovatka::Assign(const tObjektQv* source) {
-    tPrvekPudorysu::Assign(source);
+    tLomenice::Assign(source);
     const auto* k = dynamic_cast<const tKrizovatka*>(source);
     if (!k) return;
     Material->Assign(k->Material.get());

@@ -5,11 +5,13 @@
 
 #include "canvas/drawing_target.h"
 #include "canvas/mixture_swatches.h"
+#include "canvas/opacity_guard.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/palette.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
+#include "document/element_hatching.h"
 #include "document/polyline_walker.h"
 #include "document/project.h"
 #include "elements/built/built_services.h"
@@ -26,8 +28,7 @@ tZahon::tZahon(tProjektZaklad* pr) : tVysadbaLomenice(pr) {
 }
 
 void tZahon::Put(tStream& s) const {
-    tLomenice::Put(s);
-    r->Put(s);
+    tVysadbaLomenice::Put(s);
     for (TAlphaColor c : BarvyKvetuBgra) s.WriteUInt32(c);
     for (uint8_t v : KvetyV) s.WriteByte(v);
     for (TAlphaColor c : BarvyListuBgra) s.WriteUInt32(c);
@@ -58,15 +59,14 @@ void tZahon::NactiStaraBarvy(tStream& s) {
 }
 
 void tZahon::Get(tStream& s) {
-    tLomenice::Get(s);
+    tVysadbaLomenice::Get(s);
     const uint16_t v = LoadedFileVersion();
-    if (v <= 3390) {  // old beds: no plant data, two colours of each kind
+    if (!MaZaznamRostliny(v)) {  // old beds: no plant data, two colours of each kind
         s.ReadByte();
         if (v > 225) NactiStaraBarvy(s);
         if (v > 322) r->Vyska = int16_t(std::nearbyint(std::clamp(s.ReadDouble() * 100, -32768.0, 32767.0)));
         return;
     }
-    r->Get(s);
     auto barva = [&] { return v >= 5099 ? s.ReadUInt32() : ReadPaletteColorFromStream(s); };
     for (TAlphaColor& c : BarvyKvetuBgra) c = barva();
     for (uint8_t& w : KvetyV) w = s.ReadByte();
@@ -86,10 +86,9 @@ void tZahon::Get(tStream& s) {
 
 void tZahon::Assign(const tObjektQv* source) {
     if (!source) return;
-    tLomenice::Assign(source);
+    tVysadbaLomenice::Assign(source);
     const auto* z = dynamic_cast<const tZahon*>(source);
     if (!z) return;
-    r->Assign(z->r.get());
     BarvyKvetuBgra = z->BarvyKvetuBgra;
     KvetyV = z->KvetyV;
     BarvyListuBgra = z->BarvyListuBgra;
@@ -97,9 +96,7 @@ void tZahon::Assign(const tObjektQv* source) {
     Stalezeleny = z->Stalezeleny;
     KsNaM2 = z->KsNaM2;
     Trojspon = z->Trojspon;
-    JednotliveRostliny = z->JednotliveRostliny;
     Pokryv = z->Pokryv;
-    Srafovani->Assign(z->Srafovani.get());
 }
 
 int32_t tZahon::SoucetVahKvety() const {
@@ -159,7 +156,7 @@ int32_t tZahon::PocetProPlochu(double aPlocha, double aKsNaM2) {
 }
 
 void tZahon::Changed(tTypZmeny TypZmeny, double dx, double dy) {
-    tLomenice::Changed(TypZmeny, dx, dy);
+    tVysadbaLomenice::Changed(TypZmeny, dx, dy);
     if (TypZmeny == tTypZmeny::chMazani || TypZmeny == tTypZmeny::chZacinaMenit) return;
     PlochaZahonu = SpocitejPlochu();
     PocetRostlin = PocetProPlochu(PlochaZahonu, KsNaM2);
@@ -184,7 +181,7 @@ void tZahon::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     const int16_t kod = PerennialKindCode(p, *r, true);
     PripravPeroRostliny(*this, Kde, p, *r, kod);
     if (SmiSrafovat(*Srafovani, Kde, Sel)) {
-        tObnovaKryti kryti(c, SluzbyStaveb().SrafyVybranychPrvkuKryti, Sel);
+        tObnovaKryti kryti(c, SrafyVybranychPrvku().SrafyVybranychPrvkuKryti(), Sel);
         VykresliSrafy(Kde, 0, 0, Srafovani.get());
     }
     c.Brush.SetStyle(tUniBrush::bsClear);
@@ -221,7 +218,7 @@ uint16_t tZahon::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
 }
 
 void tZahon::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
-    tLomenice::ImportZeStareVerze_Get(s, ii);
+    tVysadbaLomenice::ImportZeStareVerze_Get(s, ii);
     NactiStaraBarvy(s);
     Pokryv = true;
 }

@@ -55,6 +55,10 @@ public:
     double PlochaZahonu = 0;
     bool Pokryv = false;
 
+protected:
+    /// Beds of files up to 3390 hold no plant data.
+    bool MaZaznamRostliny(uint16_t aVerze) const override { return aVerze > 3390; }
+
 private:
     /// The old record's two leaf and two flower colours (palette bytes) and their mixture.
     void NactiStaraBarvy(tStream& s);

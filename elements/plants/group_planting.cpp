@@ -5,10 +5,12 @@
 
 #include "canvas/drawing_target.h"
 #include "canvas/patterned_line.h"
+#include "canvas/opacity_guard.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/stream.h"
 #include "core/text_utils.h"
+#include "document/element_hatching.h"
 #include "document/import_info.h"
 #include "document/polyline_walker.h"
 #include "document/project.h"
@@ -23,8 +25,7 @@ tSkupina::tSkupina(tProjektZaklad* pr) : tVysadbaLomenice(pr) { VratitVychoziTva
 void tSkupina::VratitVychoziTvar() { NastavVychoziObrys(); }
 
 void tSkupina::Put(tStream& s) const {
-    tLomenice::Put(s);
-    r->Put(s);
+    tVysadbaLomenice::Put(s);
     s.WriteInt16(Spon);
     s.WriteBool(Pokryv);
     s.WriteBool(TrojSpon);
@@ -37,8 +38,7 @@ void tSkupina::Put(tStream& s) const {
 }
 
 void tSkupina::Get(tStream& s) {
-    tLomenice::Get(s);
-    r->Get(s);
+    tVysadbaLomenice::Get(s);
     Spon = s.ReadInt16();
     Pokryv = s.ReadBool();
     TrojSpon = s.ReadBool();
@@ -53,18 +53,15 @@ void tSkupina::Get(tStream& s) {
 
 void tSkupina::Assign(const tObjektQv* source) {
     if (!source) return;
-    tLomenice::Assign(source);
+    tVysadbaLomenice::Assign(source);
     if (const auto* z = dynamic_cast<const tSkupina*>(source)) {
-        r->Assign(z->r.get());
         Spon = z->Spon;
         Pokryv = z->Pokryv;
         TrojSpon = z->TrojSpon;
         PocetRostlin = z->PocetRostlin;
         PlochaSkupiny = z->PlochaSkupiny;
         JednoduchyObrys = z->JednoduchyObrys;
-        JednotliveRostliny = z->JednotliveRostliny;
         Kreslit = z->Kreslit;
-        Srafovani->Assign(z->Srafovani.get());
     } else if (const auto* rs = dynamic_cast<const tRostlina*>(source)) {
         r->Assign(rs->r.get());
     }
@@ -79,7 +76,7 @@ int32_t tSkupina::PocetProPlochu(double aPlocha, int16_t aSpon, bool aTroj) {
 }
 
 void tSkupina::Changed(tTypZmeny TypZmeny, double dx, double dy) {
-    tLomenice::Changed(TypZmeny, dx, dy);
+    tVysadbaLomenice::Changed(TypZmeny, dx, dy);
     if (TypZmeny == tTypZmeny::chMazani || TypZmeny == tTypZmeny::chZacinaMenit) return;
     PlochaSkupiny = SpocitejPlochu();
     PocetRostlin = PocetProPlochu(PlochaSkupiny, Spon, TrojSpon);
@@ -138,12 +135,12 @@ void tSkupina::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     };
     if (SmiSrafovat(*Srafovani, Kde, Sel)) {
         if (jednoduse) {
-            tObnovaKryti kryti(c, SluzbyStaveb().SrafyVybranychPrvkuKryti, Sel);
+            tObnovaKryti kryti(c, SrafyVybranychPrvku().SrafyVybranychPrvkuKryti(), Sel);
             VykresliSrafy(Kde, 0, 0, Srafovani.get());
         } else {
             std::vector<tVectorD2> b;
             mrak(&b);
-            VyplnSrafovanimRostliny(*Srafovani, Kde, b, this, Sel);
+            VyplnSrafovanim(*Srafovani, Kde, b, this, Sel);
         }
     }
     c.Brush.SetStyle(tUniBrush::bsClear);
@@ -174,7 +171,7 @@ uint16_t tSkupina::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
 }
 
 void tSkupina::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
-    tLomenice::ImportZeStareVerze_Get(s, ii);
+    tVysadbaLomenice::ImportZeStareVerze_Get(s, ii);
     r->Rost = s.ReadInt16();
     r->Vek = s.ReadInt16();
     Spon = int16_t(s.ReadInt16() * ii.ZoomF);

@@ -8,6 +8,7 @@
 #include "core/file_version.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
+#include "document/element_hatching.h"
 #include "document/project.h"
 #include "elements/built/built_services.h"
 #include "elements/plants/plant_labels.h"
@@ -47,8 +48,7 @@ double PerennialSpringGrowth(const tDrevina* d, int month, bool evergreen) {
 tKvetina::tKvetina(tProjektZaklad* pr) : tBodovaRostlina(pr) {}
 
 void tKvetina::Put(tStream& s) const {
-    tPrvekPudorysu::Put(s);
-    r->Put(s);
+    tBodovaRostlina::Put(s);
     s.WriteUInt32(BarvaKvetuBgra);
     s.WriteUInt32(BarvaListuBgra);
     s.WriteBool(Stalezeleny);
@@ -57,8 +57,7 @@ void tKvetina::Put(tStream& s) const {
 }
 
 void tKvetina::Get(tStream& s) {
-    tPrvekPudorysu::Get(s);
-    r->Get(s);
+    tBodovaRostlina::Get(s);
     if (LoadedFileVersion() < 5076) {  // older files: palette bytes
         BarvaKvetuBgra = ReadPaletteColorFromStream(s);
         BarvaListuBgra = ReadPaletteColorFromStream(s);
@@ -73,15 +72,13 @@ void tKvetina::Get(tStream& s) {
 
 void tKvetina::Assign(const tObjektQv* source) {
     if (!source) return;
-    tPrvekPudorysu::Assign(source);
+    tBodovaRostlina::Assign(source);
     const auto* z = dynamic_cast<const tKvetina*>(source);
     if (!z) return;
-    r->Assign(z->r.get());
     BarvaKvetuBgra = z->BarvaKvetuBgra;
     BarvaListuBgra = z->BarvaListuBgra;
     Stalezeleny = z->Stalezeleny;
     PrumerRostliny = z->PrumerRostliny;
-    Srafovani->Assign(z->Srafovani.get());
 }
 
 double tKvetina::DejPrumerRostliny(const tDrevina* d) const {
@@ -111,7 +108,7 @@ void tKvetina::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
         if (SmiSrafovat(*Srafovani, Kde, Sel)) {
             tDynAxyF k;
             k.PripravKruznici(ax, ay, D / 2, 128);
-            VyplnSrafovanimRostliny(*Srafovani, Kde,
+            VyplnSrafovanim(*Srafovani, Kde,
                             std::vector<tVectorD2>(k.DoublePoints(), k.DoublePoints() + k.PocetBodu()), this, Sel);
         }
         c.Brush.SetStyle(tUniBrush::bsClear);

@@ -64,7 +64,7 @@ void tObrazkovaZnacka::Get(tStream& s, uint16_t Verze) {
 void tObrazkovaZnacka::NactiObrazek() {
     if (fPngObrazek && !fPngObrazek->isNull() && !fPngRawData.isEmpty()) return;
     UvolniCache();
-    const QString slozka = SluzbyZnacek().SlozkaZnacek;
+    const QString slozka = SluzbyZnacek().SlozkaZnacek();
     // the name comes from a file: it must stay a plain name inside the folder
     if (slozka.isEmpty() || fSouborSObrazkem.isEmpty() || fSouborSObrazkem.contains(QLatin1Char('/')) ||
         fSouborSObrazkem.contains(QLatin1Char('\\')) || fSouborSObrazkem == QLatin1String("..") ||

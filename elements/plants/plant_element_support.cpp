@@ -13,7 +13,7 @@
 #include "elements/plants/plant_symbols.h"
 
 const tDrevina* ZaznamRostliny(const tObjektQv& e, int16_t aRost) {
-    const tDreviny* b = SluzbyRostlin().Banka;
+    const tDreviny* b = SluzbyRostlin().Banka();
     if (!b || aRost < 0) return nullptr;
     const auto* p = dynamic_cast<const tProjekt*>(e.DejProjekt());
     return b->RStrom_P(aRost, p ? p->DrevinyMale.get() : nullptr);
@@ -29,6 +29,14 @@ void tRostlinneCasti::PridejKPrevodu(tPrevodDrevin* p) const {
 
 void tRostlinneCasti::Preved(tPrevodDrevin* p) {
     if (p) r->Rost = int16_t(p->DejNoveCislo(r->Rost));
+}
+
+bool tRostlinneCasti::PrevezmiRostlinneCasti(const tObjektQv& aJa, const tObjektQv* aZdroj) {
+    const auto* z = dynamic_cast<const tRostlinneCasti*>(aZdroj);
+    if (!z || aZdroj->WhoAmI(nullptr, nullptr) != aJa.WhoAmI(nullptr, nullptr)) return false;
+    r->Assign(z->r.get());
+    Srafovani->Assign(z->Srafovani.get());
+    return true;
 }
 
 bool RustProjektu(const tObjektQv& e, tGrowthSettings& g) {
@@ -80,11 +88,4 @@ void InfoDreviny(const tObjektQv& e, const tRostlinaObj& r, tWhoAmi& info) {
     }
     if (info.KKat == kKodVykaceno) info.Info1 += QStringLiteral(", vykáceno");
     if (info.KKat == kKodPorusujePasma) info.Info1 += QStringLiteral(", porušuje ochranná pásma");
-}
-
-void VyplnSrafovanimRostliny(const tSrafovaniVPudoryseObj& aSrafovani, tPlatno& Kde,
-                             const std::vector<tVectorD2>& aBody, tObjektQv* aVlastnik, bool aVybrany) {
-    if (!Kde.UniCanvas || aBody.size() < 3) return;
-    const tObnovaKryti kryti(*Kde.UniCanvas, SluzbyStaveb().SrafyVybranychPrvkuKryti, aVybrany);
-    aSrafovani.VysrafujZadanouOblast(Kde, int32_t(aBody.size()), aBody.data(), aVlastnik, 0);
 }

@@ -37,6 +37,10 @@ struct tRostlinneCasti {
     bool InvKodVyhovuje(const tNajitTextData& h) const;
     void PridejKPrevodu(tPrevodDrevin* p) const;
     void Preved(tPrevodDrevin* p);
+    /// The plant data and the hatching of aZdroj when it is a plant element
+    /// of aJa's kind (aJa being the element these parts belong to); false,
+    /// with nothing copied, for any other source.
+    bool PrevezmiRostlinneCasti(const tObjektQv& aJa, const tObjektQv* aZdroj);
 };
 
 struct tGrowthSettings;
@@ -56,10 +60,3 @@ const tDrevina* ZaznamProKresleni(const tObjektQv& e, const tRostlinaObj& r, boo
 /// The info of a woody plant: group new/existing, kind code with states,
 /// Latin name and age, and the felled or faulty state.
 void InfoDreviny(const tObjektQv& e, const tRostlinaObj& r, tWhoAmi& info);
-
-class tPlatno;
-/// Fills the plan polygon with the element's hatching; a selected element
-/// at the configured share of the opacity, which is put back afterwards.
-/// Nothing without a canvas or for fewer than 3 points.
-void VyplnSrafovanimRostliny(const tSrafovaniVPudoryseObj& aSrafovani, tPlatno& Kde,
-                             const std::vector<tVectorD2>& aBody, tObjektQv* aVlastnik, bool aVybrany);

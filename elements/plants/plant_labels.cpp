@@ -192,4 +192,4 @@ void SetPlantLabelPoint(tRostlinaObj& r, int32_t index, Qt::KeyboardModifiers sh
     }
 }
 
-int32_t PlantLabelPointCount() { return SluzbyRostlin().PudorysOtaceniKot ? 3 : 2; }
+int32_t PlantLabelPointCount() { return SluzbyRostlin().PudorysOtaceniKot() ? 3 : 2; }

@@ -2,7 +2,24 @@
 
 #include <cmath>
 
+#include "core/stream.h"
 #include "elements/plants/plant_labels.h"
+
+void tBodovaRostlina::Put(tStream& s) const {
+    tPrvekPudorysu::Put(s);
+    r->Put(s);
+}
+
+void tBodovaRostlina::Get(tStream& s) {
+    tPrvekPudorysu::Get(s);
+    r->Get(s);
+}
+
+void tBodovaRostlina::Assign(const tObjektQv* source) {
+    if (!source) return;
+    tPrvekPudorysu::Assign(source);
+    PrevezmiRostlinneCasti(*this, source);
+}
 
 int32_t tBodovaRostlina::DejPocetBodu(int16_t cara) const {
     return cara == 0 && MaVynesenouKotu() ? PlantLabelPointCount() : -1;

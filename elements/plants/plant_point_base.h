@@ -10,6 +10,14 @@ class tBodovaRostlina : public tPrvekPudorysu, public tRostlinneCasti {
 public:
     explicit tBodovaRostlina(tProjektZaklad* pr = nullptr) : tPrvekPudorysu(pr) {}
 
+    /// The plan element, then the plant data; the kinds write their own
+    /// fields and the hatching after it.
+    void Put(tStream& s) const override;
+    void Get(tStream& s) override;
+    /// The plan element; from an element of the same kind also the plant
+    /// data and the hatching.
+    void Assign(const tObjektQv* source) override;
+
     double HowFar(double ax, double ay) override { return (ax - X) * (ax - X) + (ay - Y) * (ay - Y); }
     int16_t DejPocetCar() const override { return MaVynesenouKotu() ? 1 : 0; }
     int32_t DejPocetBodu(int16_t cara) const override;

@@ -1,6 +1,10 @@
 #include "elements/plants/plant_services.h"
 
-tSluzbyRostlin& SluzbyRostlin() {
-    static tSluzbyRostlin s;
-    return s;
-}
+#include "platform/installed_services.h"
+
+namespace {
+tSluzba<const iSluzbyRostlin, iSluzbyRostlin> gSluzby("databanka rostlin pro prvky");
+}  // namespace
+
+const iSluzbyRostlin& SluzbyRostlin() { return gSluzby(); }
+void InstalujSluzbyRostlin(const iSluzbyRostlin* aSluzba) { gSluzby.Instaluj(aSluzba); }

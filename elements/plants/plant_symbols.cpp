@@ -10,6 +10,7 @@
 #include "canvas/uni_canvas.h"
 #include "core/random_generator.h"
 #include "document/area_hatching.h"
+#include "document/element_hatching.h"
 #include "document/polyline_walker.h"
 #include "document/project.h"
 #include "elements/built/built_services.h"
@@ -41,7 +42,7 @@ bool SmiVyplnit(const tPlatno& Kde, const tSrafovaniVPudoryseObj* h) {
 }
 
 void Vypln(tPlatno& Kde, tObjektQv* element, tSrafovaniVPudoryseObj* h, const std::vector<tVectorD2>& body) {
-    VyplnSrafovanimRostliny(*h, Kde, body, element, element && element->Sel);
+    VyplnSrafovanim(*h, Kde, body, element, element && element->Sel);
     Kde.UniCanvas->Brush.SetStyle(tUniBrush::bsClear);
 }
 

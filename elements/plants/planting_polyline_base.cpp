@@ -4,11 +4,30 @@
 #include <cmath>
 #include <limits>
 
+#include "core/file_version.h"
+#include "core/stream.h"
 #include "document/polyline_walker.h"
 #include "document/project.h"
 #include "elements/built/built_services.h"
 #include "elements/plants/plant_labels.h"
 #include "plantdb/plant_record.h"
+
+void tVysadbaLomenice::Put(tStream& s) const {
+    tLomenice::Put(s);
+    r->Put(s);
+}
+
+void tVysadbaLomenice::Get(tStream& s) {
+    tLomenice::Get(s);
+    if (MaZaznamRostliny(LoadedFileVersion())) r->Get(s);
+}
+
+void tVysadbaLomenice::Assign(const tObjektQv* source) {
+    if (!source) return;
+    tLomenice::Assign(source);
+    if (!PrevezmiRostlinneCasti(*this, source)) return;
+    if (const auto* z = dynamic_cast<const tVysadbaLomenice*>(source)) JednotliveRostliny = z->JednotliveRostliny;
+}
 
 int16_t tVysadbaLomenice::DejPocetCar() const { return int16_t(tLomenice::DejPocetCar() + (MaVynesenouKotu() ? 1 : 0)); }
 

@@ -15,6 +15,15 @@ class tVysadbaLomenice : public tLomenice, public tRostlinneCasti {
 public:
     explicit tVysadbaLomenice(tProjektZaklad* pr = nullptr) : tLomenice(pr) {}
 
+    /// The polyline, then the plant data; the kinds write their own fields
+    /// and the hatching after it.
+    void Put(tStream& s) const override;
+    /// The polyline, then the plant data where the file being read holds it.
+    void Get(tStream& s) override;
+    /// The polyline; from an element of the same kind also the plant data,
+    /// the hatching and the marks of single plants.
+    void Assign(const tObjektQv* source) override;
+
     int16_t DejPocetCar() const override;
     int32_t DejPocetBodu(int16_t cara) const override;
     tBodCary DejBodCary(int16_t cara, int32_t poradi) const override;
@@ -51,6 +60,9 @@ public:
     int8_t JednotliveRostliny = 0;
 
 protected:
+    /// A file of the version code being read holds the plant data after
+    /// the polyline (the oldest flower beds have none).
+    virtual bool MaZaznamRostliny(uint16_t aVerze) const { return true; }
     /// Where the placed label's points are measured from (element-local).
     virtual tVrchol PocatekKoty() const { return {}; }
     /// The mulch of the given area; the root's (none) without a mulch thickness.

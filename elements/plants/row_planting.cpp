@@ -10,6 +10,7 @@
 #include "core/plane_geometry.h"
 #include "core/stream.h"
 #include "core/text_utils.h"
+#include "document/element_hatching.h"
 #include "document/import_info.h"
 #include "document/polyline_walker.h"
 #include "document/project.h"
@@ -65,8 +66,7 @@ tVrchol tRadovaVysadba::PocatekKoty() const {
 }
 
 void tRadovaVysadba::Put(tStream& s) const {
-    tLomenice::Put(s);
-    r->Put(s);
+    tVysadbaLomenice::Put(s);
     s.WriteInt16(Spon);
     s.WriteByte(Typ);
     s.WriteInt16(OmezSirka);
@@ -78,8 +78,7 @@ void tRadovaVysadba::Put(tStream& s) const {
 }
 
 void tRadovaVysadba::Get(tStream& s) {
-    tLomenice::Get(s);
-    r->Get(s);
+    tVysadbaLomenice::Get(s);
     const uint16_t v = LoadedFileVersion();
     Spon = s.ReadInt16();
     Typ = s.ReadByte();
@@ -93,17 +92,14 @@ void tRadovaVysadba::Get(tStream& s) {
 
 void tRadovaVysadba::Assign(const tObjektQv* source) {
     if (!source) return;
-    tLomenice::Assign(source);
+    tVysadbaLomenice::Assign(source);
     if (const auto* z = dynamic_cast<const tRadovaVysadba*>(source)) {
-        r->Assign(z->r.get());
         Spon = z->Spon;
         Typ = z->Typ;
         PocetRostlin = z->PocetRostlin;
         OmezSirka = z->OmezSirka;
         JednoduchyObrys = z->JednoduchyObrys;
         Kreslit = z->Kreslit;
-        JednotliveRostliny = z->JednotliveRostliny;
-        Srafovani->Assign(z->Srafovani.get());
     } else if (const auto* rs = dynamic_cast<const tRostlina*>(source)) {
         r->Assign(rs->r.get());
     }
@@ -117,7 +113,7 @@ int32_t tRadovaVysadba::PocetProDelku(double aDelka, int16_t aSpon) {
 }
 
 void tRadovaVysadba::Changed(tTypZmeny TypZmeny, double dx, double dy) {
-    tLomenice::Changed(TypZmeny, dx, dy);
+    tVysadbaLomenice::Changed(TypZmeny, dx, dy);
     if (TypZmeny == tTypZmeny::chMazani || TypZmeny == tTypZmeny::chZacinaMenit) return;
     PocetRostlin = PocetProDelku(SpocitejDelku(false), Spon);
     if (DejProjekt()) {
@@ -196,7 +192,7 @@ void tRadovaVysadba::KresliPas(tPlatno& Kde, double ax, double ay, double uhel, 
     }
     vl.LineTo(a0.X, a0.Y);  // the start cap
     vl.Close();
-    if (SmiSrafovat(*Srafovani, Kde, Sel)) VyplnSrafovanimRostliny(*Srafovani, Kde, buf, this, Sel);
+    if (SmiSrafovat(*Srafovani, Kde, Sel)) VyplnSrafovanim(*Srafovani, Kde, buf, this, Sel);
     c.Brush.SetStyle(tUniBrush::bsClear);
     if (Sel) c.XXPen.SetStyle(tRPen::psDash);
     KresliLomenou(c, buf.data(), int32_t(buf.size()));
@@ -254,7 +250,7 @@ uint16_t tRadovaVysadba::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
 }
 
 void tRadovaVysadba::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
-    tLomenice::ImportZeStareVerze_Get(s, ii);
+    tVysadbaLomenice::ImportZeStareVerze_Get(s, ii);
     r->Rost = s.ReadInt16();
     r->Vek = s.ReadInt16();
     Spon = int16_t(s.ReadInt16() * ii.ZoomF);

@@ -15,27 +15,21 @@
 tRostlina::tRostlina(tProjektZaklad* pr) : tBodovaRostlina(pr) {}
 
 void tRostlina::Put(tStream& s) const {
-    tPrvekPudorysu::Put(s);
-    r->Put(s);
+    tBodovaRostlina::Put(s);
     s.WriteByte(uint8_t(Kreslit));
     Srafovani->Put(s);
 }
 
 void tRostlina::Get(tStream& s) {
-    tPrvekPudorysu::Get(s);
-    r->Get(s);
+    tBodovaRostlina::Get(s);
     if (LoadedFileVersion() > 4002) Kreslit = tKresleniRostlin(s.ReadByte());  // older files: by the project
     if (LoadedFileVersion() > 6179) Srafovani->Get(s);                           // older files: no hatching
 }
 
 void tRostlina::Assign(const tObjektQv* source) {
     if (!source) return;
-    tPrvekPudorysu::Assign(source);
-    const auto* z = dynamic_cast<const tRostlina*>(source);
-    if (!z) return;
-    r->Assign(z->r.get());
-    Srafovani->Assign(z->Srafovani.get());
-    Kreslit = z->Kreslit;
+    tBodovaRostlina::Assign(source);
+    if (const auto* z = dynamic_cast<const tRostlina*>(source)) Kreslit = z->Kreslit;
 }
 
 void tRostlina::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
@@ -67,14 +61,14 @@ uint16_t tRostlina::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
 }
 
 void tRostlina::Changed(tTypZmeny TypZmeny, double dx, double dy) {
-    tPrvekPudorysu::Changed(TypZmeny, dx, dy);
+    tBodovaRostlina::Changed(TypZmeny, dx, dy);
     if (TypZmeny == tTypZmeny::chMazani || TypZmeny == tTypZmeny::chZacinaMenit || !DejProjekt()) return;
     bool a = false, b = false;
     Zkontroluj(DejProjekt(), nullptr, a, b);
 }
 
 void tRostlina::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
-    tPrvekPudorysu::ImportZeStareVerze_Get(s, ii);
+    tBodovaRostlina::ImportZeStareVerze_Get(s, ii);
     r->Rost = s.ReadInt16();
     r->Vek = s.ReadInt16();
     r->Par = ii.OpeningVer < 153 ? s.ReadByte() : s.ReadUInt16();
@@ -87,7 +81,7 @@ void tRostlina::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
 }
 
 void tRostlina::ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) {
-    tPrvekPudorysu::ImportZeStareVerze_Get2(s, ii);
+    tBodovaRostlina::ImportZeStareVerze_Get2(s, ii);
     r->OldGet(s, ii);
 }
 

@@ -117,7 +117,7 @@ void tZnacky::Vymaz() {
 
 QString tZnacky::PrevezmiObrazekDoSlozky(const QString& aSouborSObrazkem) {
     if (aSouborSObrazkem.isEmpty() || !QFileInfo(aSouborSObrazkem).isFile()) return {};
-    const QString slozka = SluzbyZnacek().SlozkaZnacek;
+    const QString slozka = SluzbyZnacek().SlozkaZnacek();
     if (slozka.isEmpty() || !QDir().mkpath(slozka)) return {};
     QFile zdroj(aSouborSObrazkem);
     if (!zdroj.open(QIODevice::ReadOnly)) return {};

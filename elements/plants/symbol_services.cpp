@@ -1,6 +1,10 @@
 #include "elements/plants/symbol_services.h"
 
-tSluzbyZnacek& SluzbyZnacek() {
-    static tSluzbyZnacek sluzby;
-    return sluzby;
-}
+#include "platform/installed_services.h"
+
+namespace {
+tSluzba<const iSluzbyZnacek, iSluzbyZnacek> gSluzby("složka obrázků značek");
+}  // namespace
+
+const iSluzbyZnacek& SluzbyZnacek() { return gSluzby(); }
+void InstalujSluzbyZnacek(const iSluzbyZnacek* aSluzba) { gSluzby.Instaluj(aSluzba); }

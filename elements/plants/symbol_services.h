@@ -1,26 +1,20 @@
 #pragma once
 // What the plan symbols ask of the program around them: the folder that
-// holds the pictures of picture symbols, and the filling of an area by a
-// hatching. The start-up fills this record (the symbols folder is the folder
-// "Znacky" of the data folder); a bare model and a test keep the defaults:
-// no folder, so no picture is found, and nothing is filled.
+// holds the pictures of picture symbols (the folder "Znacky" of the data
+// folder, as it is at the moment of use). The start-up installs it; a bare
+// model has no folder, so no picture is found.
 #include <QString>
-#include <cstdint>
 
-#include "core/shared_types.h"
-
-class tPlatno;
-class tObjektQv;
-class tSrafovaniVPudoryseObj;
-
-struct tSluzbyZnacek {
-    /// The folder of the symbols' pictures, without a trailing separator.
-    QString SlozkaZnacek;
-    /// Fills a closed polygon (plan coordinates) with the hatching on the
-    /// target's canvas, for the given owner element (none for symbols).
-    void (*VysrafujZadanouOblast)(tSrafovaniVPudoryseObj& aSrafovani, tPlatno& Kde, const tVectorD2* aBody,
-                                  int32_t aPocet, tObjektQv* aVlastnik) = nullptr;
+/// The plan symbols' view of the program.
+class iSluzbyZnacek {
+public:
+    virtual ~iSluzbyZnacek() = default;
+    /// The folder of the symbols' pictures, without a trailing separator;
+    /// empty when there is none.
+    virtual QString SlozkaZnacek() const { return {}; }
 };
 
-/// The program-wide record.
-tSluzbyZnacek& SluzbyZnacek();
+/// The installed service (or the default).
+const iSluzbyZnacek& SluzbyZnacek();
+/// Installs the service (not owned); nullptr puts the default back.
+void InstalujSluzbyZnacek(const iSluzbyZnacek* aSluzba);

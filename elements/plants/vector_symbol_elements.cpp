@@ -11,9 +11,9 @@
 #include "core/plane_geometry.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
+#include "document/element_hatching.h"
 #include "elements/plants/kinded_records.h"
 #include "elements/plants/plan_symbol.h"
-#include "elements/plants/symbol_services.h"
 
 namespace {
 
@@ -36,18 +36,9 @@ bool MaSrafovani(const tSrafovaniVPudoryseObj* Srafovani) {
     return Srafovani && Srafovani->Typ != tSrafovaniVPudoryseObj::kZadne;
 }
 
-/// Fills the polygon with the hatching; the canvas opacity is put back.
+/// Fills the polygon with the hatching (a symbol gives no colours of its own).
 void VyplnSrafou(tPlatno& Kde, tSrafovaniVPudoryseObj& Srafovani, const tVectorD2* Body, int32_t Pocet) {
-    auto* vyplnit = SluzbyZnacek().VysrafujZadanouOblast;
-    if (!vyplnit || Pocet < 3) return;
-    const float opacity = Kde.UniCanvas->Opacity();
-    try {
-        vyplnit(Srafovani, Kde, Body, Pocet, nullptr);
-    } catch (...) {
-        Kde.UniCanvas->SetOpacity(opacity);
-        throw;
-    }
-    Kde.UniCanvas->SetOpacity(opacity);
+    VyplnSrafovanim(Srafovani, Kde, Body, Pocet, nullptr, false);
 }
 
 void PeroProObrys(tUniCanvas& c) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QWidget>
 #include <algorithm>
@@ -50,6 +51,17 @@ int tQtUserInteraction::AskRetryCancel(const QString& question) {
     return Ask(QString(), question, QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry) == QMessageBox::Retry
                ? 1
                : -1;
+}
+
+bool tQtUserInteraction::InputQuery(const QString& caption, const QString& prompt, QString& value) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(Owner(), caption, prompt, QLineEdit::Normal, value, &ok);
+    if (ok) value = text;
+    return ok;
+}
+
+void tQtUserInteraction::ShowNotice(const QString& text) {
+    Ask(QStringLiteral("Upozornění"), text, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Information);
 }
 
 void tQtUserInteraction::ErrorBeep() { QApplication::beep(); }

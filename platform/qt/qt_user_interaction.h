@@ -1,5 +1,5 @@
 #pragma once
-// Message boxes, questions, beep and wait cursor on Qt Widgets (main thread).
+// Message boxes, questions, input boxes, notices, beep and wait cursor on Qt Widgets (main thread).
 #include "platform/user_interaction.h"
 
 class tQtUserInteraction final : public tUserInteraction {
@@ -9,6 +9,8 @@ public:
     int AskYesNoCancel(const QString& question) override;
     int AskYesNoAllCancel(const QString& question) override;
     int AskRetryCancel(const QString& question) override;
+    bool InputQuery(const QString& caption, const QString& prompt, QString& value) override;
+    void ShowNotice(const QString& text) override;
     void ErrorBeep() override;
     tCursorHandle BeginWaitCursor() override;
     void RestoreCursor(tCursorHandle previous) override;

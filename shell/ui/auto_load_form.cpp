@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "document/partial_read_mark.h"
 #include "platform/exception_boundary.h"
 #include "platform/user_interaction.h"
 #include "shell/folders.h"
@@ -94,7 +95,7 @@ void TAutoLoadForm::aVymazatExecute() {
                                          "ztracen.")
                            .arg(text)) != 1)
         return;
-    QFile::remove(SouborNabidky(text));  // a failure is not reported
+    SmazKopiiAutoUlozeni(SouborNabidky(text));  // a failure is not reported
     delete eSeznam->takeItem(i);
     Zdroj->erase(Zdroj->begin() + i);
     ObnovStav();

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -14,6 +13,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/shell_open.h"
+#include "platform/user_interaction.h"
 #include "shell/ui/main_actions.h"
 
 namespace {
@@ -49,11 +49,8 @@ void NastavPrimeAkce(tMainActions& aAkce, QMainWindow& aOkno, tSluzbyPrimychAkci
     QMainWindow* okno = &aOkno;
     if (!s->VyberSoubor) s->VyberSoubor = [okno](const QString& slozka) { return VyberSouborDialogem(okno, slozka); };
     if (!s->ZadejText)
-        s->ZadejText = [okno](const QString& titulek, const QString& vyzva, QString& text) {
-            bool ok = false;
-            const QString t = QInputDialog::getText(okno, titulek, vyzva, QLineEdit::Normal, text, &ok);
-            if (ok) text = t;
-            return ok;
+        s->ZadejText = [](const QString& titulek, const QString& vyzva, QString& text) {
+            return InputQuery(titulek, vyzva, text);
         };
     auto upravMenu = [s] {
         if (s->UpravMenu) s->UpravMenu();

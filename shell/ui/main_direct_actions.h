@@ -44,7 +44,7 @@ struct tSluzbyPrimychAkci {
 
     /// The open dialog; returns the chosen file or "" (a file dialog by default).
     std::function<QString(const QString& aPocatecniSlozka)> VyberSoubor;
-    /// An input box; false on Cancel (QInputDialog by default).
+    /// An input box; false on Cancel (the user-interaction service's by default).
     std::function<bool(const QString& aTitulek, const QString& aVyzva, QString& aText)> ZadejText;
 };
 

@@ -28,6 +28,7 @@
 #include "core/text_utils.h"
 #include "document/element_types.h"
 #include "document/plan_element.h"
+#include "document/partial_read_mark.h"
 #include "document/project.h"
 #include "document/project_command_services.h"
 #include "document/project_services.h"
@@ -45,10 +46,12 @@
 #include "shell/ui/main_control_state_apply.h"
 #include "shell/ui/main_actions.h"
 #include "shell/ui/main_direct_actions.h"
+#include "shell/ui/main_window_services.h"
 #include "shell/ui/auto_load_form.h"
 #include "shell/ui/floating_panel.h"
 #include "shell/ui/layer_box.h"
 #include "shell/ui/project_window_manager.h"
+#include "shell/ui/window_tab_bar.h"
 #include "planview/ui/guide_line_dialogs.h"
 #include "planview/ui/view_window.h"
 
@@ -76,8 +79,17 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
         return w->windowTitle();
     });
 
-    fPlocha = new QMdiArea(this);
-    setCentralWidget(fPlocha);
+    // The tab bar of the view windows stands above the MDI area (shown as
+    // the configuration asks, see UpravMenu).
+    auto* stred = new QWidget(this);
+    auto* sloupec = new QVBoxLayout(stred);
+    sloupec->setContentsMargins(0, 0, 0, 0);
+    sloupec->setSpacing(0);
+    fPlocha = new QMdiArea(stred);
+    fZalozky = new TZalozkyOken(fPlocha, stred);
+    sloupec->addWidget(fZalozky);
+    sloupec->addWidget(fPlocha, 1);
+    setCentralWidget(stred);
     fSpravce = std::make_unique<tSpravceOkenProjektu>(fPlocha);
     fSpravce->VybranaVrstva = [this] { return Akce && Akce->eVrstvy ? Akce->eVrstvy->VybranaVrstva() : -1; };
     fSpravce->PoZavreniOkna = [this] {
@@ -120,39 +132,7 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     fRecentFiles = std::make_unique<tRecentFiles>(QString::fromLatin1(kKlicPoslednichSouboru), 9, RecFile);
     fRecentFiles->Load();
 
-    tSluzbyOknaProjektu& sluzby = SluzbyProjektu().Okno;
-    sluzby.PridejDoPoslednich = [this](const QString& soubor) { fRecentFiles->InsertFile(soubor); };
-    sluzby.ZobrazStav = [this](tProjekt* p) { UkazZmeneno(p && p->Zmeneno()); };
-    // Every end of an operation, and every change of the selection, shows
-    // the state of the active view in the controls and the panels.
-    sluzby.KonecOperace = [this](tProjekt* p) {
-        ObnovStatus(p, OknoProjektu(p));
-        UpravMenu();
-    };
-    tSluzbyPrikazu& prikazy = SluzbyPrikazu();
-    prikazy.ObnovStatus = [this](tProjekt* p) { ObnovStatus(p, OknoProjektu(p)); };
-    prikazy.UpravMenu = [this](tProjekt*) { UpravMenu(); };
-    prikazy.NastavOvladaciPrvky = [this](tProjekt*) { UpravMenu(); };
-    prikazy.UkazVrstvy = [this](tProjekt* p) { UkazVrstvy(p); };
-    prikazy.UkazMesic = [this](tProjekt* p) { UkazMesic(p); };
-    prikazy.UkazCas = [this](tProjekt* p) { UkazCas(p); };
-    // Adding a guide line opens the edit dialog of its kind; the line stays only on OK.
-    prikazy.UpravVodiciCaru = [this](tVodiciCara& cara, tProjekt& projekt) {
-        std::unique_ptr<TVodiciCaraForm> f = DejFormularProEditaci(cara, this);
-        if (!f) return false;
-        f->Nastav(&cara, &projekt);
-        return f->exec() == QDialog::Accepted;
-    };
     HlavniOknoPohledu() = this;
-    sluzby.ProjektZanika = [this](tProjekt* p) {
-        if (InfoPrj == p) InfoPrj = nullptr;
-    };
-    sluzby.AktualizujZaznamyOken = [this](tProjekt* p) { fSpravce->AktualizujZaznamy(*p); };
-    sluzby.PojmenujOkna = [this](tProjekt* p) { fSpravce->PojmenujOkna(*p); };
-    sluzby.ZavriOkna = [this](tProjekt* p) { fSpravce->ZavriOkna(*p); };
-    sluzby.DejNazevProUlozeni = [this](const QString& slozka, const QString& nazev, QString& zvoleny) {
-        return fDialogUlozeni && fDialogUlozeni(slozka, nazev, zvoleny);
-    };
     fDialogUlozeni = [this](const QString& slozka, const QString& nazev, QString& zvoleny) {
         QFileDialog d(this, QString::fromUtf8("Uložení výkresu"), QDir(slozka).filePath(nazev),
                       QString::fromUtf8("Projekty Florvane (*.prj)"));
@@ -176,19 +156,21 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
         f.Nastav(&nabidky);
         return f.exec() == QDialog::Accepted;
     };
+    fSluzby = std::make_unique<tSluzbyHlavnihoOkna>(*this);
+    InstalujOknoPrikazu(fSluzby.get());
+    InstalujHlavniOknoProjektu(fSluzby.get());
+    fPredchoziDialogy = &DialogyPrikazu();
+    fDialogy = std::make_unique<tDialogyHlavnihoOkna>(*this);
+    InstalujDialogyPrikazu(fDialogy.get());
 }
 
 TMainForm::~TMainForm() {
     // The windows that go now report to nobody.
     if (HlavniOknoPohledu() == this) HlavniOknoPohledu() = nullptr;
     fSpravce.reset();  // the windows, and with them the projects
-    tSluzbyOknaProjektu& sluzby = SluzbyProjektu().Okno;
-    sluzby = {};
-    tSluzbyPrikazu& prikazy = SluzbyPrikazu();
-    for (auto* f : {&prikazy.ObnovStatus, &prikazy.UpravMenu, &prikazy.NastavOvladaciPrvky, &prikazy.UkazVrstvy,
-                    &prikazy.UkazMesic, &prikazy.UkazCas})
-        *f = nullptr;
-    prikazy.UpravVodiciCaru = nullptr;
+    InstalujOknoPrikazu(nullptr);
+    InstalujHlavniOknoProjektu(nullptr);
+    InstalujDialogyPrikazu(fPredchoziDialogy);
     SetMessageLogActiveWindow({});
     SetErrorLogger({});
 }
@@ -545,6 +527,9 @@ void TMainForm::FileOpen0(const QString& Soubor, bool Obnova, const QByteArray& 
         }
         projekt->Get(*zdroj, Obnova);
     }
+    // A copy of a project that was opened in part keeps that mark.
+    if (Obnova && !projekt->NactenNeuplne())
+        NactiZnackuNeuplnosti(Soubor, projekt->DuvodNeuplnehoNacteni, projekt->SouborNeuplnehoNacteni);
     // The stored windows come back; when that fails the project is freed.
     tProjekt* p = fSpravce->PridejNacteny(std::move(projekt));
     ZavriNepotrebneProjekty();
@@ -636,6 +621,8 @@ void TMainForm::UpravMenu() {
     if (!Akce) return;
     TZobrazeniForm* okno = AktivniOknoPlochy();
     tProjekt* p = okno ? fSpravce->ProjektOkna(okno) : nullptr;
+    // Rule T: the tab bar follows the configuration before the other rules.
+    if (fZalozky) fZalozky->Nastav(Config().ZalozkyProPrepinaniOken);
     const tStavOvladacich s = NastavOvladaciPrvky(*Akce, okno ? &okno->Pohled() : nullptr, p, false);
     // Rule F: the floating panels follow their switches and the view kind.
     UkazPlovouciPanel(pCislovaniRostlinPanel, s.PanelCislovani);
@@ -787,7 +774,7 @@ bool TMainForm::FormCloseQuery() { return fSpravce->ZavriVsechny(); }
 
 void TMainForm::FormClose() {
     for (const tNabidkaObnovy& n : fAutoLoaded)
-        if (n.Zvoleno) QFile::remove(n.Text);  // a copy that cannot go stays, without a message
+        if (n.Zvoleno) SmazKopiiAutoUlozeni(n.Text);  // a copy that cannot go stays, without a message
     try {
         ZapisUzivatelskaData();
     } catch (...) {

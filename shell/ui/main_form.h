@@ -25,8 +25,12 @@ class QToolButton;
 class TPlovouciPanel;
 class QLabel;
 class QMdiArea;
+class TZalozkyOken;
 class tProjekt;
 class tSpravceOkenProjektu;
+class tSluzbyHlavnihoOkna;
+class tDialogyHlavnihoOkna;
+class iDialogyPrikazu;
 class tTimer;
 
 /// The main window, created at start and kept until the program ends.
@@ -111,6 +115,8 @@ public:
     /// Tiles the view windows one below the other (horizontal) or side by side.
     void Dlazdice(bool aVodorovne);
     QMdiArea* Plocha() const { return fPlocha; }
+    /// The tab bar of the view windows (rule T of the control state).
+    TZalozkyOken* Zalozky() const { return fZalozky; }
 
     /// Before a picture export or a 3D print: offers to maximise a small
     /// window once per run; Cancel ends the operation silently (tAbort).
@@ -177,6 +183,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    friend class tSluzbyHlavnihoOkna;
+    friend class tDialogyHlavnihoOkna;
     void VytvorMenu();
     void VytvorStavovyRadek();
     void PrizpusobKomentar();
@@ -194,7 +202,11 @@ private:
 
     QStringList fParametry;
     QMdiArea* fPlocha = nullptr;
+    TZalozkyOken* fZalozky = nullptr;
     std::unique_ptr<tSpravceOkenProjektu> fSpravce;
+    std::unique_ptr<tSluzbyHlavnihoOkna> fSluzby;  ///< installed while the window lives
+    std::unique_ptr<tDialogyHlavnihoOkna> fDialogy;  ///< installed while the window lives
+    iDialogyPrikazu* fPredchoziDialogy = nullptr;   ///< put back when the window goes
     std::unique_ptr<tRecentFiles> fRecentFiles;
     tNabidkyObnovy fAutoLoaded;
     std::unique_ptr<tTimer> fAutoUkladani;

@@ -77,6 +77,7 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
     int vysledek = 1;
     try {
         NactiProgramovaData();
+        OverSluzby();  // a service nobody installed ends the start here, not in the user's hands
         NactiIkonyOken();
         okno.show();
         QTimer::singleShot(0, &okno, Guarded([&okno] { okno.PrvniZobrazeni(); }));

@@ -12,8 +12,10 @@
 #include "document/project_view_window.h"
 #include "plantdb/project_plant_services.h"
 #include "support/fake_clipboard.h"
+#include "support/fake_command_services.h"
 #include "support/fake_user_interaction.h"
 #include "support/test_elements.h"
+#include "support/fake_project_services.h"
 
 /// A view window of a project without a form.
 class tTestOkno : public iOknoProjektu {
@@ -53,8 +55,8 @@ protected:
     void SetUp() override {
         gProjektTestu = &fP;
         SluzbyPrvku().ProjektOkna = [](tOkno*) { return gProjektTestu; };
-        SluzbyProjektu() = {};
-        SluzbyPrikazu() = {};
+        FakeProjekt().Instaluj();
+        FakePrikazy().Instaluj();
         RegisterProjectPlantServices(nullptr);
         FakeUser().Reset();
         FakeClipboard().SetText(QString());
@@ -64,8 +66,8 @@ protected:
         fP.OdhlasOkno(&fOkno);
         SluzbyPrvku().ProjektOkna = nullptr;
         gProjektTestu = nullptr;
-        SluzbyProjektu() = {};
-        SluzbyPrikazu() = {};
+        FakeProjekt().Odinstaluj();
+        FakePrikazy().Odinstaluj();
     }
 
     /// Adds a point element at (x, y) to the plan with a new id.

@@ -309,7 +309,7 @@ TEST_F(ProjectClipboard, PdfPageComesFromItsDialog) {
     double w = 5, h = 5;
     EXPECT_EQ(fP.NactiStrankuZPdf(w, h), nullptr);  // no dialog: cancelled
     EXPECT_EQ(w, 0);
-    SluzbyPrikazu().StrankaZPdf = [](tProjekt&, QImage& obr, double& sw, double& sh) {
+    FakePrikazy().Skript.StrankaZPdf = [](tProjekt&, QImage& obr, double& sw, double& sh) {
         obr = QImage(4, 3, QImage::Format_RGB32);
         sw = 210, sh = 297;
         return true;

@@ -18,7 +18,7 @@ class ProjectEditing : public CommandTest {
 protected:
     void SetUp() override {
         CommandTest::SetUp();
-        tSluzbyPrikazu& sl = SluzbyPrikazu();
+        auto& sl = FakePrikazy().Skript;
         sl.ZmenaVelikosti = [this](double& p) { return (p = fProcent), true; };
         sl.ZmenaVelikostiPrvku = [](tProjekt&, const tPrvky&, tZmenaVelikostiPrvkuHodnoty& h) {
             return (h.Koeficient = 2), true;
@@ -124,7 +124,7 @@ TEST_F(ProjectEditing, CommandsWithoutTheirPreconditionRecordNothing) {
         {"align", [&] { fP.ZarovnaniPrvkuNavzajem(&fOkno, 0); }, "Nejsou vybrané alespoň 2 prvky."},
         {"resize 100 %", [&] { Vyber({l}), fProcent = 100, fP.ZmenVelikostPrvku(&fOkno); }, nullptr},
         {"cancelled shape", [&] {
-             SluzbyPrikazu().PravidelnyTvar = nullptr;
+             FakePrikazy().Skript.PravidelnyTvar = nullptr;
              fP.MnohoUhelnik(&fOkno);
          }, nullptr},
     };
@@ -211,7 +211,7 @@ TEST_F(ProjectEditing, MovingWithTerrainsMovesEveryTerrain) {
     fP.Teren.Add(t1, true);
     fP.Teren.Add(t2, true);
     std::vector<tObjektQv*> posunute;
-    SluzbyPrikazu().PosunCelyTeren0 = [&](tObjektQv* t, double dx, double dy) {
+    FakePrikazy().Skript.PosunCelyTeren0 = [&](tObjektQv* t, double dx, double dy) {
         posunute.push_back(t);
         EXPECT_EQ(dx, 1);
         EXPECT_EQ(dy, 2);
@@ -229,7 +229,7 @@ TEST_F(ProjectEditing, PropertyDialogStepIsCompletedOnOkAndDroppedOtherwise) {
     tTestBod* a = Bod(1);
     Vyber({a});
     int odpoved = 0;
-    SluzbyPrikazu().DialogPrvku = [&](tProjekt&, iOknoProjektu*, uint16_t, tPrvky& prvky) {
+    FakePrikazy().Skript.DialogPrvku = [&](tProjekt&, iOknoProjektu*, uint16_t, tPrvky& prvky) {
         if (odpoved == 2) throw std::runtime_error("dialog");
         if (odpoved == 1) prvky[0]->Move(5, 5);
         return odpoved;

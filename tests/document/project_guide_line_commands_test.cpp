@@ -21,8 +21,8 @@ protected:
     void SetUp() override {
         CommandTest::SetUp();
         NastaveniVodicichCar().MaxPocetCar = [](tDruhVodiciCary) { return 1; };
-        SluzbyPrikazu().UpravVodiciCaru = [this](tVodiciCara&, tProjekt&) { return fOk; };
-        SluzbyPrikazu().DesMistaSouradnic = [] { return 2; };
+        FakePrikazy().Skript.UpravVodiciCaru = [this](tVodiciCara&, tProjekt&) { return fOk; };
+        FakePrikazy().Skript.DesMistaSouradnic = [] { return 2; };
     }
     void TearDown() override {
         NastaveniVodicichCar() = {};
@@ -33,7 +33,7 @@ protected:
     void Gps() {
         fP.Vykres.GpsPoziceSirka = 50;
         fP.Vykres.GpsPoziceDelka = 14;
-        SluzbyPrikazu().MetresToGpsPosition = [](double s0, double d0, double x, double y, double& s, double& d) {
+        FakePrikazy().Skript.MetresToGpsPosition = [](double s0, double d0, double x, double y, double& s, double& d) {
             s = s0 + y / 1000;
             d = d0 + x / 1000;
             return true;

@@ -28,19 +28,28 @@ public:
     int fRost, fPocet;
 };
 
+/// The plant table without a databank whose plants have the names a test gives.
+class tTabulkaSNazvy final : public tTabulkaRostlinDatabanky {
+public:
+    explicit tTabulkaSNazvy(const std::map<int16_t, QString>& aNazvy) : tTabulkaRostlinDatabanky(nullptr), fNazvy(aNazvy) {}
+    std::optional<QString> NazevProZkratku(int16_t r, const tCislovaniRostlin&, const tDrevinyMale*) override {
+        auto it = fNazvy.find(r);
+        if (it == fNazvy.end()) return std::nullopt;
+        return it->second;
+    }
+
+private:
+    const std::map<int16_t, QString>& fNazvy;
+};
+
 class ProjectPlantNumbers : public ::testing::Test {
 protected:
     void SetUp() override {
-        SluzbyProjektu() = {};
         RegisterProjectPlantServices(nullptr);
-        SluzbyProjektu().Rostliny.NazevProZkratku = [this](int16_t r, const tCislovaniRostlin&, const tDrevinyMale*) -> std::optional<QString> {
-            auto it = fNazvy.find(r);
-            if (it == fNazvy.end()) return std::nullopt;
-            return it->second;
-        };
+        InstalujTabulkuRostlinProjektu(&fTabulka);
         fP.Vrstvy.AddNew()->Vis = false;
     }
-    void TearDown() override { SluzbyProjektu() = {}; }
+    void TearDown() override { RegisterProjectPlantServices(nullptr); }
 
     void Pridej(int rost, int pocet, int vrstva = 0) {
         auto* e = new tTestRostlina(&fP, rost, pocet);
@@ -66,6 +75,7 @@ protected:
     tTestElementTypes fTypy;
     tProjekt fP;
     std::map<int16_t, QString> fNazvy;
+    tTabulkaSNazvy fTabulka{fNazvy};
 };
 
 }  // namespace

@@ -19,21 +19,18 @@ namespace {
 
 class ProjectProperties : public CommandTest {
 protected:
-    void SetUp() override {
-        CommandTest::SetUp();
-        SluzbyPrikazu().InputQuery = [this](const QString& t, const QString& v, QString& text) {
-            fDotazy << t + QStringLiteral("|") + v + QStringLiteral("|") + text;
-            if (fOdpovedi.isEmpty()) return false;
-            text = fOdpovedi.takeFirst();
-            return true;
-        };
+    /// The texts the next input boxes answer with.
+    void Odpovedi(const QStringList& aTexty) {
+        FakeUser().fInputAnswers.clear();
+        for (const QString& t : aTexty) FakeUser().fInputAnswers.push_back(t);
     }
     QByteArray Zaznam() const {
         tMemoryStream m;
         fP.VsechnyPrvky.Put(m, true);
         return m.Data();
     }
-    QStringList fDotazy, fOdpovedi;
+    /// Every input box shown: caption, prompt and the text it started with.
+    const QStringList& fDotazy = FakeUser().fInputs;
     tTestPlochaTyp fTyp;
 };
 
@@ -45,12 +42,12 @@ TEST_F(ProjectProperties, EveryChangeIsOneUndoStep) {
         std::function<void()> prikaz;
     };
     const std::vector<tPripad> pripady = {
-        {"EditKomentar", [&] { fOdpovedi = {QStringLiteral("dub")}, fP.EditKomentar(&fOkno); }},
-        {"EditUhel", [&] { fOdpovedi = {QStringLiteral("45+45")}, fP.EditUhel(&fOkno); }},
+        {"EditKomentar", [&] { Odpovedi({QStringLiteral("dub")}), fP.EditKomentar(&fOkno); }},
+        {"EditUhel", [&] { Odpovedi({QStringLiteral("45+45")}), fP.EditUhel(&fOkno); }},
         {"PresunVyberDoVrstvy", [&] { fP.PresunVyberDoVrstvy(&fOkno, 1, true); }},
         {"ZmenOtoceniSraf", [&] { fP.ZmenOtoceniSraf(&fOkno); }},
         {"EditBarvaCara", [&] {
-             SluzbyPrikazu().DialogCary = [](tProjekt&, tCaraBgra& c) { return (c.Tloustka = 5), true; };
+             FakePrikazy().Skript.DialogCary = [](tProjekt&, tCaraBgra& c) { return (c.Tloustka = 5), true; };
              fP.EditBarvaCara(&fOkno);
          }},
         {"ZrusPrvky", [&] { fP.ZrusPrvky(&fOkno, &fP.Vyber); }},
@@ -97,13 +94,13 @@ TEST_F(ProjectProperties, EditChoosesTheKindAndEditsOnlyIt) {
     tTestBod* c = Bod(3);
     Vyber({a, l, c});
     QStringList nabidka;
-    SluzbyPrikazu().VyberPrvkuProUpravu = [&](const QStringList& r, int& i) {
+    FakePrikazy().Skript.VyberPrvkuProUpravu = [&](const QStringList& r, int& i) {
         nabidka = r;
         i = 0;  // the first code: the point elements
         return true;
     };
     std::vector<tObjektQv*> upravene;
-    SluzbyPrikazu().DialogPrvku = [&](tProjekt&, iOknoProjektu*, uint16_t kod, tPrvky& prvky) {
+    FakePrikazy().Skript.DialogPrvku = [&](tProjekt&, iOknoProjektu*, uint16_t kod, tPrvky& prvky) {
         EXPECT_EQ(kod, kKodTestBod);
         upravene.assign(prvky.begin(), prvky.end());
         return 0;
@@ -121,7 +118,7 @@ TEST_F(ProjectProperties, CommentStartsEmptyWhenMixedAndAnEmptyAnswerChangesNoth
     a->KomentarKPrvku = QStringLiteral("lípa");
     b->KomentarKPrvku = QStringLiteral("buk");
     Vyber({a, b});
-    fOdpovedi = {QString()};
+    Odpovedi({QString()});
     fP.EditKomentar(&fOkno);
     EXPECT_EQ(fDotazy, QStringList{QStringLiteral("Komentář [2]|Zadejte komentář:|")});
     EXPECT_EQ(a->KomentarKPrvku, QStringLiteral("lípa"));
@@ -131,12 +128,12 @@ TEST_F(ProjectProperties, CommentStartsEmptyWhenMixedAndAnEmptyAnswerChangesNoth
 TEST_F(ProjectProperties, AngleIsAnExpressionAndAMalformedOneStopsSilently) {
     tTestBod* a = Bod(1);
     Vyber({a});
-    fOdpovedi = {QStringLiteral("45+45")};
+    Odpovedi({QStringLiteral("45+45")});
     fP.EditUhel(&fOkno);
     EXPECT_NEAR(a->Uhel, M_PI / 2, 1e-12);
     EXPECT_TRUE(fDotazy[0].endsWith(QStringLiteral("|0")));
 
-    fOdpovedi = {QStringLiteral("devadesát")};
+    Odpovedi({QStringLiteral("devadesát")});
     EXPECT_THROW(fP.EditUhel(&fOkno), tAbort);
     EXPECT_EQ(FakeUser().fWarnings, QStringList{QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")});
     EXPECT_NEAR(a->Uhel, M_PI / 2, 1e-12);
@@ -159,7 +156,7 @@ TEST_F(ProjectProperties, MovingToAHiddenLayerLeavesNothingSelected) {
     fP.Vrstvy.AddNew()->Vis = false;
     tTestBod* a = Bod(1);
     Vyber({a});
-    SluzbyPrikazu().VyberVrstvu = [](tProjekt&, int oznacena, int& vybrana) {
+    FakePrikazy().Skript.VyberVrstvu = [](tProjekt&, int oznacena, int& vybrana) {
         EXPECT_EQ(oznacena, 0);
         return (vybrana = 1), true;
     };
@@ -173,9 +170,9 @@ TEST_F(ProjectProperties, GpsMoveNeedsExactlyOneElement) {
     tTestBod* a = Bod(1);
     tTestBod* b = Bod(2);
     Vyber({a, b});
-    SluzbyPrikazu().DejAktualniGpsLocation = [](double& s, double& d) { return (s = 50, d = 14), true; };
-    SluzbyPrikazu().GpsDifferenceToMetres = [](double, double, double, double, double& x, double& y) {
-        x = 30, y = 40;
+    FakePrikazy().Skript.DejAktualniGpsLocation = [](double& s, double& d) { return (s = 50, d = 14), true; };
+    FakePrikazy().Skript.GpsDifferenceToMetres = [](double, double, double, double, double& x, double& y) {
+        return (x = 30, y = 40), true;
     };
     fP.PresunPrvekDleGps(&fOkno);
     EXPECT_EQ(FakeUser().fWarnings,
@@ -213,7 +210,7 @@ TEST_F(ProjectProperties, SettingsDialogsRedrawAndMarkModifiedOnlyOnOk) {
     };
     bool ok = false;
     int kod = 0;
-    SluzbyPrikazu().DialogNastaveni = [&](tProjekt&, iOknoProjektu*, int k, bool&) {
+    FakePrikazy().Skript.DialogNastaveni = [&](tProjekt&, iOknoProjektu*, int k, bool&) {
         kod = k;
         return ok;
     };
@@ -236,7 +233,7 @@ TEST_F(ProjectProperties, SettingsDialogsRedrawAndMarkModifiedOnlyOnOk) {
 TEST_F(ProjectProperties, CancelledLineStyleDropsItsStepAndRestoresTheCursor) {
     tTestBod* a = Bod(1);
     Vyber({a});
-    SluzbyPrikazu().DialogCary = [](tProjekt&, tCaraBgra&) {
+    FakePrikazy().Skript.DialogCary = [](tProjekt&, tCaraBgra&) {
         EXPECT_GT(FakeUser().fWaitDepth, 0);
         return false;
     };

@@ -69,7 +69,7 @@ TEST_F(ProjectQueries, TerrainHeights) {
     fP.Teren.Add(t2, true);
     fP.Vykres.NadmorskaVyskaNuly = 300;
     fP.Vykres.AktTerenIndex = 0;
-    SluzbyPrikazu().ZjistiVyskuTerenu = [&](tObjektQv* t, double x, double, double& v) {
+    FakePrikazy().Skript.ZjistiVyskuTerenu = [&](tObjektQv* t, double x, double, double& v) {
         EXPECT_EQ(t, t1);
         v = 2;
         return x < 10;  // inside for x below 10
@@ -80,9 +80,9 @@ TEST_F(ProjectQueries, TerrainHeights) {
     fP.Vykres.AktTerenIndex = 5;
     EXPECT_EQ(fP.ZjistiVysku(1, 1, true), 0);
 
-    SluzbyPrikazu().NejnizsiVyskaTerenu = [&](tObjektQv* t) { return t == t1 ? 2.0 : 5.0; };
+    FakePrikazy().Skript.NejnizsiVyskaTerenu = [&](tObjektQv* t) { return t == t1 ? 2.0 : 5.0; };
     EXPECT_EQ(fP.NejhlubsiTeren(), 0);
-    SluzbyPrikazu().NejnizsiVyskaTerenu = [&](tObjektQv* t) { return t == t1 ? -2.0 : 5.0; };
+    FakePrikazy().Skript.NejnizsiVyskaTerenu = [&](tObjektQv* t) { return t == t1 ? -2.0 : 5.0; };
     EXPECT_EQ(fP.NejhlubsiTeren(), -2);
 }
 
@@ -91,7 +91,7 @@ TEST_F(ProjectQueries, ShadowAnimationWrapsPastMidnightAndWaitsItsPause) {
     tTestOkno okno3d(&nic, tTypOkna::toAxonometrie);
     fP.PrihlasOkno(&okno3d);
     int ukazano = 0;
-    SluzbyPrikazu().UkazCas = [&](tProjekt*) { ++ukazano; };
+    FakePrikazy().Skript.UkazCas = [&](tProjekt*) { ++ukazano; };
     AstronomieSlunce().SolarToClockMinutes = [](int, double, int, int, int) { return 0.0; };
     AstronomieSlunce().SunPositionAt = [](double, int, int, double, tSlunce&) { return 0.5; };
     fP.Stiny.Akt = true;

@@ -80,7 +80,7 @@ TEST_F(ProjectSelection, ByKindSelectsTheCheckedKindsAndWarnsWhenNothingMatches)
 
     tVyberKategorieVstup videno;
     std::set<uint16_t> odpoved{kKodTestBod};
-    SluzbyPrikazu().VyberKategorie = [&](tProjekt&, const tVyberKategorieVstup& v, tVyberKategorieVysledek& r) {
+    FakePrikazy().Skript.VyberKategorie = [&](tProjekt&, const tVyberKategorieVstup& v, tVyberKategorieVysledek& r) {
         videno = v;
         r.Kody = odpoved;
         return true;

@@ -33,21 +33,22 @@
 #include "support/file_bytes.h"
 #include "support/save_faults.h"
 #include "support/test_elements.h"
+#include "support/fake_project_services.h"
 
 namespace {
 
 class Project : public ::testing::Test {
 protected:
     void SetUp() override {
-        SluzbyProjektu() = {};
+        FakeProjekt().Instaluj();
         RegisterProjectPlantServices(nullptr);
-        SluzbyProjektu().Nastaveni.SlozkaAutosave = fDir.filePath(QStringLiteral("Autosave"));
-        QDir().mkpath(SluzbyProjektu().Nastaveni.SlozkaAutosave);
+        FakeProjekt().Nastaveni.SlozkaAutosave = fDir.filePath(QStringLiteral("Autosave"));
+        QDir().mkpath(FakeProjekt().Nastaveni.SlozkaAutosave);
         FakeClock().Reset();
     }
     void TearDown() override {
         SetSaveFault(std::nullopt);
-        SluzbyProjektu() = {};
+        FakeProjekt().Odinstaluj();
     }
 
     QString Cesta(const char* jmeno) const { return fDir.filePath(QString::fromUtf8(jmeno)); }
@@ -566,8 +567,8 @@ TEST_F(Project, SaveWithoutAChosenNameAsksAndCancelKeepsTheProjectModified) {
     tProjekt p;
     p.SetZmeneno(true);
     QStringList nabidnuto;
-    SluzbyProjektu().Nastaveni.SlozkaProjektu = fDir.path();
-    SluzbyProjektu().Okno.DejNazevProUlozeni = [&](const QString& slozka, const QString&, QString&) {
+    FakeProjekt().Nastaveni.SlozkaProjektu = fDir.path();
+    FakeProjekt().Okno.DejNazevProUlozeni = [&](const QString& slozka, const QString&, QString&) {
         nabidnuto << slozka;
         return false;
     };
@@ -587,7 +588,7 @@ TEST_F(Project, SaveWithoutAChosenNameAsksAndCancelKeepsTheProjectModified) {
     const bool jdeZapsat = QFileInfo(ro).isWritable();
     QStringList volby{ro, Cesta("Nova.prj")};
     if (jdeZapsat) volby.removeFirst();
-    SluzbyProjektu().Okno.DejNazevProUlozeni = [&](const QString&, const QString&, QString& z) {
+    FakeProjekt().Okno.DejNazevProUlozeni = [&](const QString&, const QString&, QString& z) {
         z = volby.takeFirst();
         return true;
     };
@@ -604,9 +605,9 @@ TEST_F(Project, ANewProjectIsFirstSavedIntoTheProjectsFolder) {
     tProjekt p;
     p.NazevSouboru = QStringLiteral("Projekt 3");
     p.SetZmeneno(true);
-    SluzbyProjektu().Nastaveni.SlozkaProjektu = Cesta("Projekty");
+    FakeProjekt().Nastaveni.SlozkaProjektu = Cesta("Projekty");
     QStringList nabidnuto;
-    SluzbyProjektu().Okno.DejNazevProUlozeni = [&](const QString& slozka, const QString& nazev, QString&) {
+    FakeProjekt().Okno.DejNazevProUlozeni = [&](const QString& slozka, const QString& nazev, QString&) {
         nabidnuto << QDir(slozka).filePath(nazev);
         return false;
     };
@@ -655,7 +656,7 @@ TEST_F(Project, AProjectReadInPartIsNeverSavedOverItsFile) {
     // Save asks for a new name and says why; the file it came from is refused
     QStringList nabidnuto;
     QStringList volby{soubor, Cesta("Zahrada - cast.prj")};
-    SluzbyProjektu().Okno.DejNazevProUlozeni = [&](const QString& slozka, const QString& nazev, QString& z) {
+    FakeProjekt().Okno.DejNazevProUlozeni = [&](const QString& slozka, const QString& nazev, QString& z) {
         nabidnuto << QDir(slozka).filePath(nazev);
         if (volby.isEmpty()) return false;
         z = volby.takeFirst();
@@ -699,7 +700,7 @@ TEST_F(Project, APartialReadOfTheLaterItemsIsMarkedAndCancelSavesNothing) {
     EXPECT_TRUE(r.NactenNeuplne());
     EXPECT_EQ(r.SouborNeuplnehoNacteni, soubor);
     // Ctrl+S without a new name: nothing written
-    SluzbyProjektu().Okno.DejNazevProUlozeni = [](const QString&, const QString&, QString&) { return false; };
+    FakeProjekt().Okno.DejNazevProUlozeni = [](const QString&, const QString&, QString&) { return false; };
     r.SetZmeneno(true);
     EXPECT_FALSE(r.Uloz(false));
     EXPECT_TRUE(r.Zmeneno());
@@ -769,7 +770,7 @@ TEST_F(Project, AutosaveFollowsItsIntervalAndKeepsOneNamedCopy) {
         kopie = p.fAutoSave.Soubor;
         ASSERT_FALSE(kopie.isEmpty());
         EXPECT_TRUE(QFile::exists(kopie));
-        EXPECT_EQ(QFileInfo(kopie).absolutePath(), QFileInfo(SluzbyProjektu().Nastaveni.SlozkaAutosave).absoluteFilePath());
+        EXPECT_EQ(QFileInfo(kopie).absolutePath(), QFileInfo(FakeProjekt().Nastaveni.SlozkaAutosave).absoluteFilePath());
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z]{8} - Zahrada\\.!prj$"))
                         .match(QFileInfo(kopie).fileName())
                         .hasMatch())

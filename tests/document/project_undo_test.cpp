@@ -13,13 +13,14 @@
 #include "platform/errors.h"
 #include "support/fake_user_interaction.h"
 #include "support/test_elements.h"
+#include "support/fake_project_services.h"
 
 namespace {
 
 class ProjectUndo : public ::testing::Test {
 protected:
     void SetUp() override {
-        SluzbyProjektu() = {};
+        FakeProjekt().Instaluj();
         RegisterProjectPlantServices(nullptr);
         FakeUser().Reset();
         for (double x : {1.0, 2.0, 3.0}) {
@@ -29,7 +30,7 @@ protected:
             fP.PridejPrvek(&fP.VsechnyPrvky, b, true, ok);
         }
     }
-    void TearDown() override { SluzbyProjektu() = {}; }
+    void TearDown() override { FakeProjekt().Odinstaluj(); }
 
     /// The x of the elements in drawing order, and their ids.
     std::vector<double> Xs() const {

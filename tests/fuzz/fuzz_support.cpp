@@ -40,6 +40,15 @@ public:
     void RestoreCursor(tCursorHandle) override {}
     void EndWaitCursor() override {}
     bool IsShiftDown() override { return false; }
+    bool InputQuery(const QString&, const QString&, QString&) override { return false; }
+    void ShowNotice(const QString&) override {}
+};
+
+/// The folders a fuzzed project may write to: its autosave folder only.
+class tFuzzFolders final : public iNastaveniProjektu {
+public:
+    QString Autosave;
+    QString SlozkaAutosave() const override { return Autosave; }
 };
 
 struct tFuzzState {
@@ -58,10 +67,10 @@ struct tFuzzState {
         RegisterBuiltElements();
         RegisterPlantElements();
         RegisterPlanViewServices();
-        RegisterDrawingServices();
         RegisterProjectPlantServices(nullptr);
-        SluzbyProjektu().Nastaveni.SlozkaAutosave = Folder + QStringLiteral("Autosave");
-        QDir().mkpath(SluzbyProjektu().Nastaveni.SlozkaAutosave);
+        Nastaveni.Autosave = Folder + QStringLiteral("Autosave");
+        QDir().mkpath(Nastaveni.Autosave);
+        InstalujNastaveniProjektu(&Nastaveni);
     }
     int Argc = 1;
     char Name[8] = "fuzz";
@@ -69,6 +78,7 @@ struct tFuzzState {
     QTemporaryDir Dir{QDir::tempPath() + QStringLiteral("/florvane-fuzz-XXXXXX")};
     std::unique_ptr<QGuiApplication> App;
     QString Folder;
+    tFuzzFolders Nastaveni;
     tFuzzUser User;
 };
 

@@ -18,6 +18,7 @@
 #include "planview/command_codes.h"
 #include "planview/interaction_handlers.h"
 #include "platform/errors.h"
+#include "platform/user_interaction.h"
 #include "view_fixture.h"
 
 namespace {
@@ -53,7 +54,13 @@ const std::set<uint32_t>& KodyBezOperace() {
         1056, 1057, 1058, 1059, 1060, 1061, 1062, 1063, 1066, 1067, 1068, 1069, 1070, 1071, 1072, 1077,
         1078, 1079, 1080, 1082, 1083, 1088, 1090, 1091, 1092, 1095, 1103, 1104, 1105, 1107, 1108, 1109, 1111,
         1112, 1116, 1117, 1119, 1120, 1121, 1134, 1141, 1142, 1143, 1144, 1145, 1146, 1163, 1165, 1192,
-        1193, 1194, 1195, 1196, 1200, 1202, 1204, 1606};
+        1194, 1195, 1196, 1200, 1202, 1204, 1606};
+    return kody;
+}
+
+/// Project commands whose dialog the program has not built yet.
+const std::set<uint32_t>& KodyDialoguNeniKDispozici() {
+    static const std::set<uint32_t> kody = {1193};
     return kody;
 }
 
@@ -76,6 +83,7 @@ TEST_F(Prikazy, EveryCodeIsRoutedInTheKindsItServesAndEndsTheOperation) {
             // Saving and closing need the file dialogs; they are tested with the project.
             if (k == 1020 || k == 1021 || k == 1022) continue;
             O().fNedostupne.clear();
+            FakeUser().fNotices.clear();
             const int32_t pred = P().CisloPosledniOperace;
             try {
                 O().WmCommand(k);
@@ -97,6 +105,9 @@ TEST_F(Prikazy, EveryCodeIsRoutedInTheKindsItServesAndEndsTheOperation) {
                 // Not served, the window's own operation, or the project's command.
                 EXPECT_TRUE(O().fNedostupne.empty()) << k << " " << O().fNedostupne[0].second.toStdString();
             }
+            // A project command whose dialog is not built says so through the user interaction.
+            if (slouzi && KodyDialoguNeniKDispozici().count(k))
+                EXPECT_EQ(FakeUser().fNotices, QStringList{NotAvailableText()}) << k;
             Tazeni().Reset();
             O().Obsluha.reset();
         }
@@ -206,7 +217,7 @@ TEST_F(Prikazy, SwitchesFlipTheirSettingAndSnappingMarksNothingModified) {
 }
 
 TEST_F(Prikazy, AGuideLineCodeAddsALineOfItsKind) {
-    SluzbyPrikazu().UpravVodiciCaru = [](tVodiciCara&, tProjekt&) { return true; };
+    FakePrikazy().Skript.UpravVodiciCaru = [](tVodiciCara&, tProjekt&) { return true; };
     O().WmCommand(1136);
     ASSERT_EQ(P().VodiciCary.Count(), 1);
     EXPECT_NE(dynamic_cast<const tVodiciCaraSvislaPrimka*>(P().VodiciCary.GetItem(0)), nullptr);
@@ -348,7 +359,7 @@ TEST_F(Prikazy, APdfPageIsInsertedOnlyWhenItsDialogGivesOne) {
     } odregistruj;
     fUi.fOdpovedDialogu = -1;
     bool dat = false;
-    SluzbyPrikazu().StrankaZPdf = [&](tProjekt&, QImage& obr, double& w, double& h) {
+    FakePrikazy().Skript.StrankaZPdf = [&](tProjekt&, QImage& obr, double& w, double& h) {
         obr = QImage(4, 3, QImage::Format_RGB32);
         w = 210;
         h = 297;
@@ -368,6 +379,26 @@ TEST_F(Prikazy, AKindWithoutItsClassYetIsNamedAndCreatesNothing) {
     EXPECT_EQ(P().VsechnyPrvky.Count(), 0);
     ASSERT_EQ(O().fNedostupne.size(), 1u);
     EXPECT_EQ(O().fNedostupne[0].first, 2001u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Prikazy, CommentAndAngleAskInTheProgramsInputBox) {
+    tTestBod* a = Bod(1, 1);
+    O().WmCommand(1064);  // select all
+    FakeUser().fInputAnswers = {QStringLiteral("dub")};
+    O().WmCommand(1217);  // Ctrl+K
+    EXPECT_EQ(FakeUser().fInputs, QStringList{QString::fromUtf8("Komentář|Zadejte komentář:|")});
+    EXPECT_EQ(a->KomentarKPrvku, QStringLiteral("dub"));
+    FakeUser().fInputAnswers = {QStringLiteral("45+45")};
+    O().WmCommand(1089);  // Ctrl+H
+    ASSERT_EQ(FakeUser().fInputs.size(), 2);
+    EXPECT_EQ(FakeUser().fInputs[1], QString::fromUtf8("Úhel natočení prvků|Zadejte úhel [°]:|0"));
+    EXPECT_NEAR(a->GetU(), M_PI / 2, 1e-12);
+    EXPECT_TRUE(FakeUser().fNotices.isEmpty());
+    EXPECT_TRUE(O().fNedostupne.empty());
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(Editace, RightClickOnTheOnlySelectedElementOpensItsPropertiesAndCtrlSteps
     // The properties command opens the dialog of the element's kind for the selection.
     iOknoProjektu* okno = nullptr;
     std::vector<tObjektQv*> upravovane;
-    SluzbyPrikazu().DialogPrvku = [&](tProjekt&, iOknoProjektu* o, uint16_t, tPrvky& v) {
+    FakePrikazy().Skript.DialogPrvku = [&](tProjekt&, iOknoProjektu* o, uint16_t, tPrvky& v) {
         okno = o;
         upravovane.assign(v.begin(), v.end());
         return 0;

@@ -16,8 +16,10 @@
 #include "planview/view_settings_config.h"
 #include "plantdb/project_plant_services.h"
 #include "support/fake_clipboard.h"
+#include "support/fake_command_services.h"
 #include "support/fake_user_interaction.h"
 #include "support/test_elements.h"
+#include "support/fake_project_services.h"
 
 /// Records what the view asks of its window form.
 class tZaznamUi : public iOknoPohleduUi {
@@ -62,8 +64,8 @@ public:
 class tPohledTest : public ::testing::Test {
 protected:
     tPohledTest() {
-        SluzbyProjektu() = {};
-        SluzbyPrikazu() = {};
+        FakeProjekt().Instaluj();
+        FakePrikazy().Instaluj();
         RegisterProjectPlantServices(nullptr);
         FakeUser().Reset();
         FakeClipboard().SetText(QString());
@@ -86,8 +88,8 @@ protected:
         fOkno.reset();
         fPP.reset();
         fP.reset();
-        SluzbyProjektu() = {};
-        SluzbyPrikazu() = {};
+        FakeProjekt().Odinstaluj();
+        FakePrikazy().Odinstaluj();
         NastaveniPohledu() = {};
         NastaveniKresleni().SirkaMonitoru = fSirkaMonitoru;
     }

@@ -15,6 +15,7 @@
 #include <QThread>
 
 #include "core/stream.h"
+#include "support/fake_project_services.h"
 #include "document/project.h"
 #include "document/project_services.h"
 #include "elements/annotation/register_annotation_elements.h"
@@ -63,7 +64,7 @@ int CisloUlozeni(const QString& soubor, const QString& predpona) {
 }  // namespace
 
 TEST(SaveKill, KilledAtRandomMomentsTheProjectAndItsAutosaveCopyStayWhole) {
-    SluzbyProjektu() = {};
+    FakeProjekt().Instaluj();
     RegisterProjectPlantServices(nullptr);
     RegisterAnnotationElements();  // the kinds the driver's project holds
     RegisterBuiltElements();
@@ -96,5 +97,5 @@ TEST(SaveKill, KilledAtRandomMomentsTheProjectAndItsAutosaveCopyStayWhole) {
     }
     // The kills did fall between saves, not only before the first one.
     EXPECT_GT(spravnychUlozeni, 0);
-    SluzbyProjektu() = {};
+    FakeProjekt().Odinstaluj();
 }

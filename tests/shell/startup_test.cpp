@@ -3,17 +3,21 @@
 // start (the error goes on to the boundary); a damaged optional file (the
 // user textures) is reported by name and skipped, and the files after it
 // still load; the configuration fills the plant records' settings and the
-// project document's folders.
+// project document's folders; the start-up check names every service that
+// nothing installed, in the error box and in the message log, and stops the
+// start.
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "core/code_pages.h"
 #include "core/ini_file.h"
 #include "document/element_types.h"
 #include "document/project_services.h"
 #include "elements/annotation/annotation_services.h"
 #include "elements/annotation/free_text.h"
 #include "platform/errors.h"
+#include "platform/installed_services.h"
 #include "canvas/canvas_settings.h"
 #include "document/guide_lines.h"
 #include "planview/view_settings_config.h"
@@ -41,7 +45,6 @@ protected:
         UvolniProgramovaData();
         NahradConfig(std::make_unique<tConfig>());
         Slozky() = {};
-        SluzbyProjektu().Nastaveni = {};
         PlantDbSettings() = {};
         NastaveniPohledu() = {};
         NastaveniKresleni() = {};
@@ -75,11 +78,10 @@ TEST_F(StartupTest, ADamagedOptionalFileIsReportedAndSkipped) {
     ASSERT_EQ(w.size(), 1);
     EXPECT_TRUE(w[0].contains(Data() + "Textury2/Textury2.dat"));
     EXPECT_TRUE(w[0].contains(QString::fromUtf8("neobsahuje popis vlastních textur")));
-    EXPECT_TRUE(SluzbyProjektu().Rostliny.JeNastaveno());
+    EXPECT_NE(TabulkaRostlinProjektu().VytvorPrevod(nullptr), nullptr);
     // the element folders are registered and answer through the bank
     EXPECT_TRUE(IsElementTypeRegistered(kKodVolnyText));
     QString nazev;
-    ASSERT_TRUE(SluzbyAnotaci().LatinskyNazevRostliny);
     EXPECT_TRUE(SluzbyAnotaci().LatinskyNazevRostliny(nullptr, 0, nazev));
     EXPECT_EQ(nazev, "Acer campestre");
 }
@@ -109,10 +111,37 @@ TEST_F(StartupTest, TheConfigurationReachesThePlantRecordsAndTheProject) {
     EXPECT_EQ(NastaveniKresleni().Schemata[size_t(tTypOkna::toPudorys)].BarvaPlochyBgra, 0xFF000000u);
     ASSERT_TRUE(NastaveniVodicichCar().MaxPocetCar);
     EXPECT_EQ(NastaveniVodicichCar().MaxPocetCar(tDruhVodiciCary::vCaraKruznice), 2);
-    EXPECT_EQ(SluzbyProjektu().Nastaveni.SlozkaFotografieKPrvku, "Foto");
-    EXPECT_EQ(SluzbyProjektu().Nastaveni.SlozkaDat, Data());
-    EXPECT_EQ(SluzbyProjektu().Nastaveni.SlozkaAutosave, Slozky().AutoSave);
+    EXPECT_EQ(NastaveniProjektu().SlozkaFotografieKPrvku(), "Foto");
+    EXPECT_EQ(NastaveniProjektu().SlozkaDat(), Data());
+    EXPECT_EQ(NastaveniProjektu().SlozkaAutosave(), Slozky().AutoSave);
     QFile::remove(Slozky().UzivatelRoaming + "Config.dat");
+}
+
+/// A service of the test alone.
+class iZkusebniSluzba {
+public:
+    virtual ~iZkusebniSluzba() = default;
+};
+
+TEST_F(StartupTest, TheStartUpCheckNamesAServiceNobodyInstalledAndStops) {
+    NactiKonfiguraciASlozky({});
+    const QString nazev = QString::fromUtf8("zkušební služba");
+    {
+        tSluzba<iZkusebniSluzba> sluzba("zkušební služba");
+        iZkusebniSluzba implementace;
+        sluzba.Instaluj(&implementace);
+        EXPECT_FALSE(NeinstalovaneSluzby().contains(nazev));
+        sluzba.Instaluj(nullptr);
+        EXPECT_TRUE(NeinstalovaneSluzby().contains(nazev));
+        EXPECT_THROW(OverSluzby(), tAbort);
+        ASSERT_EQ(FakeUser().fErrors.size(), 1);
+        const QString chyba = FakeUser().fErrors[0];
+        EXPECT_TRUE(chyba.contains(nazev)) << chyba.toStdString();
+        EXPECT_TRUE(chyba.endsWith(QString::fromUtf8("Program bude ukončen."))) << chyba.toStdString();
+        const QString log = Windows1250ToString(ReadFileBytes(Data() + "Hlaseni.log"));
+        EXPECT_TRUE(log.contains(nazev)) << log.toStdString();
+    }
+    EXPECT_FALSE(NeinstalovaneSluzby().contains(nazev));  // gone with its definition
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "canvas/material.h"
+#include "support/fake_project_services.h"
 #include "canvas/user_textures.h"
 #include "core/atomic_save.h"
 #include "core/stream.h"
@@ -195,14 +196,14 @@ std::vector<tUzivatelskySoubor> Soubory() {
 class UserFileSaves : public ::testing::Test {
 protected:
     void SetUp() override {
-        SluzbyProjektu() = {};
+        FakeProjekt().Instaluj();
         RegisterProjectPlantServices(nullptr);
-        SluzbyProjektu().Nastaveni.SlozkaAutosave = fDir.path();
+        FakeProjekt().Nastaveni.SlozkaAutosave = fDir.path();
     }
     void TearDown() override {
         SetSaveFault(std::nullopt);
         SetSlozkaVlastnichTextur(QString());
-        SluzbyProjektu() = {};
+        FakeProjekt().Odinstaluj();
     }
     QTemporaryDir fDir;
 };

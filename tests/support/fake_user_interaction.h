@@ -1,9 +1,11 @@
 #pragma once
-// Scripted stand-in for the user: records every message and question and
-// answers questions from a queue (Cancel when the queue is empty). The wait
+// Scripted stand-in for the user: records every message, notice, question
+// and input box and answers questions and input boxes from queues (Cancel
+// when a queue is empty). The wait
 // cursor is the number of open wait brackets, 0 the default cursor.
 #include <QStringList>
 #include <deque>
+#include <optional>
 
 #include "platform/user_interaction.h"
 #include "support/qt_printers.h"
@@ -14,6 +16,10 @@ public:
     QStringList fErrors;  ///< texts of the standard error box (the exception boundary)
     QStringList fQuestions;
     std::deque<int> fAnswers;
+    QStringList fNotices;
+    QStringList fInputs;  ///< "caption|prompt|text" of every input box
+    /// The texts the input boxes answer with; nullopt (or an empty queue) is Cancel.
+    std::deque<std::optional<QString>> fInputAnswers;
     int fBeeps = 0;
     int fWaitDepth = 0;
     bool fShift = false;
@@ -23,6 +29,15 @@ public:
     int AskYesNoCancel(const QString& q) override { return Answer(q); }
     int AskYesNoAllCancel(const QString& q) override { return Answer(q); }
     int AskRetryCancel(const QString& q) override { return Answer(q); }
+    bool InputQuery(const QString& caption, const QString& prompt, QString& value) override {
+        fInputs << caption + QStringLiteral("|") + prompt + QStringLiteral("|") + value;
+        if (fInputAnswers.empty()) return false;
+        const std::optional<QString> a = fInputAnswers.front();
+        fInputAnswers.pop_front();
+        if (a) value = *a;
+        return a.has_value();
+    }
+    void ShowNotice(const QString& text) override { fNotices << text; }
     void ErrorBeep() override { ++fBeeps; }
     tCursorHandle BeginWaitCursor() override { return fWaitDepth++; }
     void RestoreCursor(tCursorHandle previous) override { fWaitDepth = previous; }
@@ -34,6 +49,9 @@ public:
         fErrors.clear();
         fQuestions.clear();
         fAnswers.clear();
+        fNotices.clear();
+        fInputs.clear();
+        fInputAnswers.clear();
         fBeeps = 0;
         fWaitDepth = 0;
         fShift = false;

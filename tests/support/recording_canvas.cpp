@@ -37,6 +37,15 @@ void tRecordingCanvas::Arc(double cx, double cy, double rx, double ry, double a1
 }
 void tRecordingCanvas::PolyLine(const tVectorD2* b, int32_t n) { fCalls << QStringLiteral("PolyLine") + Body(b, n); }
 void tRecordingCanvas::Polygon(const tVectorD2* b, int32_t n) {
+    if ((fVyplneJakoSrafy || fVyplneStranou) && Brush.GetStyle() == tUniBrush::bsSolid &&
+        XXPen.GetStyle() == tRPen::psClear) {
+        if (!fVyplneStranou) fCalls << QStringLiteral("Hatch") + Body(b, n);
+        fVyplne << QStringLiteral("fill %1 points colour %2 opacity %3")
+                       .arg(n)
+                       .arg(XXPen.GetColorBgra(), 8, 16, QLatin1Char('0'))
+                       .arg(N(Opacity()));
+        return;
+    }
     fCalls << QStringLiteral("Polygon") + Body(b, n) + Pero();
 }
 void tRecordingCanvas::PolygonWithHoles(const std::vector<const tVectorD2*>& b, const std::vector<int32_t>& n) {

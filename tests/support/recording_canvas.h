@@ -14,6 +14,13 @@ public:
     QStringList fCalls;
     /// Also record pen and brush changes as lines.
     bool fZapisovatPero = false;
+    /// Record a polygon filled with a solid brush and no outline (what an
+    /// area hatching's solid fill draws) as "Hatch" and its points, and list
+    /// it in fVyplne as "fill <n> points colour <bgra> opacity <o>".
+    bool fVyplneJakoSrafy = false;
+    /// List such fills in fVyplne only, leaving them out of fCalls.
+    bool fVyplneStranou = false;
+    QStringList fVyplne;
 
     static QString N(double v);
 

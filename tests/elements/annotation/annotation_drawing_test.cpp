@@ -27,6 +27,7 @@
 #include "elements/annotation/scale_bar.h"
 #include "elements/annotation/slope_hatching.h"
 #include "support/locale_guard.h"
+#include "support/fake_hatching_settings.h"
 #include "support/recording_canvas.h"
 #include "support/recording_target.h"
 #include "support/reference_image.h"
@@ -75,13 +76,6 @@ bool BezNan(const QStringList& l) {
     for (const QString& s : l)
         if (s.contains(QStringLiteral("nan"), Qt::CaseInsensitive) || s.contains(QStringLiteral("inf"))) return false;
     return true;
-}
-
-int gPocetSrafovani = 0;
-int gBoduSrafovani = 0;
-void ZapisSrafovani(tSrafovaniVPudoryseObj&, tPlatno&, const tVectorD2*, int32_t n, tObjektQv*) {
-    ++gPocetSrafovani;
-    gBoduSrafovani = n;
 }
 
 }  // namespace
@@ -295,7 +289,7 @@ TEST(AnnotationDrawing, ScaleBarNumbersOnASheetAndDivisionLimits) {
         {false, 0, 0, 3, 1, {"3", " m", "0"}},
     };
     static double oblast = 0;
-    SluzbyAnotaci().MeritkoNejvetsiOblasti = [](tRozvrzeniTisku*) { return oblast; };
+    g.Skript.MeritkoNejvetsiOblasti_ = [](tRozvrzeniTisku*) { return oblast; };
     for (const tCase& c : cases) {
         SCOPED_TRACE(c.cisla.join(',').toStdString());
         oblast = c.oblast;
@@ -336,7 +330,7 @@ TEST(AnnotationDrawing, NorthArrowPointsNorthAndHidesOutsideTheView) {
     EXPECT_EQ(c[0], QStringLiteral("PolyLine 0.75,0 0,3 -0.75,0"));  // tip straight up
     EXPECT_EQ(Zacinajici(c, QStringLiteral("Text")),
               QStringList{QStringLiteral("Text 'S' at 0,3.825 box 0x0 size 0.75 angle 0 align 1,0 'Arial'")});
-    SluzbyAnotaci().SeverProjektu = [](tProjektZaklad*) { return 90.0; };
+    g.Skript.SeverProjektu_ = [](tProjektZaklad*) { return 90.0; };
     c = z.Kresli(s, 0, 0);
     EXPECT_EQ(c[0], QStringLiteral("PolyLine 0,-0.75 3,0 0,0.75"));  // to the right
     s.Typ = 3;
@@ -456,40 +450,40 @@ TEST(AnnotationDrawing, ArcAndCircle) {
     EXPECT_TRUE(z.Kresli(c, 0, 0).isEmpty());
 }
 
-TEST(AnnotationDrawing, CircleHatchingThroughTheService) {
-    tSluzbyGuard g;
-    SluzbyAnotaci().VysrafujZadanouOblast = &ZapisSrafovani;
-    SluzbyAnotaci().SrafyVybranychPrvkuZobrazit = false;
+TEST(AnnotationDrawing, CircleHatchingFollowsTheSettingsOfSelectedElements) {
     tZaznam z;
+    z.cv.fVyplneJakoSrafy = true;
+    const QStringList& vyplne = z.cv.fVyplne;
     tKresleniKruznice c;
-    gPocetSrafovani = 0;
     z.Kresli(c, 0, 0);
-    EXPECT_EQ(gPocetSrafovani, 0);  // no hatching kind
+    EXPECT_TRUE(vyplne.isEmpty());  // no hatching kind
     c.Srafovani.NastavPlneSrafovani();
-    c.Polomer = 0.1;  // one pixel: 20 segments
-    z.Kresli(c, 0, 0);
-    EXPECT_EQ(gPocetSrafovani, 1);
-    EXPECT_EQ(gBoduSrafovani, 21);
-    c.Polomer = 40000;  // huge: at most 5000
-    z.Kresli(c, 0, 0);
-    EXPECT_EQ(gBoduSrafovani, 5001);
-    c.Sel = true;
-    z.Kresli(c, 0, 0);
-    EXPECT_EQ(gPocetSrafovani, 2);  // selected: only when the settings say so
-    SluzbyAnotaci().SrafyVybranychPrvkuZobrazit = true;
-    SluzbyAnotaci().SrafyVybranychPrvkuKryti = 0.5f;
+    {
+        const tSrafyVybranychTestu skryte(false, 1);
+        c.Polomer = 0.1;  // one pixel: 20 segments
+        z.Kresli(c, 0, 0);
+        ASSERT_EQ(vyplne.size(), 1);
+        EXPECT_TRUE(vyplne[0].startsWith(QStringLiteral("fill 21 points "))) << vyplne[0].toStdString();
+        c.Polomer = 40000;  // huge: at most 5000
+        z.Kresli(c, 0, 0);
+        ASSERT_EQ(vyplne.size(), 2);
+        EXPECT_TRUE(vyplne[1].startsWith(QStringLiteral("fill 5001 points "))) << vyplne[1].toStdString();
+        c.Sel = true;
+        z.Kresli(c, 0, 0);
+        EXPECT_EQ(vyplne.size(), 2);  // selected: only when the settings say so
+    }
+    const tSrafyVybranychTestu polovicni(true, 0.5f);
     z.cv.SetOpacity(0.8f);
     z.Kresli(c, 0, 0);
-    EXPECT_EQ(gPocetSrafovani, 3);
+    ASSERT_EQ(vyplne.size(), 3);
+    EXPECT_TRUE(vyplne[2].endsWith(QStringLiteral(" opacity 0.4"))) << vyplne[2].toStdString();
     EXPECT_FLOAT_EQ(z.cv.Opacity(), 0.8f);
     z.kde.PovoleneSrafovani = -1;
     z.Kresli(c, 0, 0);
-    EXPECT_EQ(gPocetSrafovani, 3);
+    EXPECT_EQ(vyplne.size(), 3);
 }
 
 TEST(AnnotationDrawing, CurveStartsBehindItsArrowAndHatchesOnlyAreas) {
-    tSluzbyGuard g;
-    SluzbyAnotaci().VysrafujZadanouOblast = &ZapisSrafovani;
     tZaznam z;
     tKresleniKrivka k;
     k.Cara(0)->Vrcholy = {{0, 0, 0}, {0.3, 0, 0}, {3, 0, 0}};
@@ -498,13 +492,12 @@ TEST(AnnotationDrawing, CurveStartsBehindItsArrowAndHatchesOnlyAreas) {
     ASSERT_EQ(c.size(), 2) << c.join('\n').toStdString();
     EXPECT_TRUE(c[0].startsWith(QStringLiteral("Polygon 0,0 0.3,0.0665"))) << c[0].toStdString();
     EXPECT_EQ(c[1], QStringLiteral("PolyLine 0.3,0 3,0"));
-    gPocetSrafovani = 0;
+    z.cv.fVyplneJakoSrafy = true;
     k.Srafovani.NastavPlneSrafovani();
-    z.Kresli(k, 0, 0);
-    EXPECT_EQ(gPocetSrafovani, 1);
+    k.Cara(0)->Vrcholy = {{0, 0, 0}, {3, 0, 0}, {3, 3, 0}};  // an area
+    EXPECT_EQ(Zacinajici(z.Kresli(k, 0, 0), QStringLiteral("Hatch")).size(), 1);
     k.Cara(0)->Vrcholy.resize(2);
-    z.Kresli(k, 0, 0);
-    EXPECT_EQ(gPocetSrafovani, 1);  // two points are no area
+    EXPECT_TRUE(Zacinajici(z.Kresli(k, 0, 0), QStringLiteral("Hatch")).isEmpty());  // two points are no area
 }
 
 TEST(AnnotationDrawing, SlopeHatchingEdges) {

@@ -199,12 +199,12 @@ TEST(DrawingDimension, PointKindsReadThePointInThePlan) {
     // terrain: no service gives 0; with one, relative and above sea level
     k->Druh = 7;
     EXPECT_EQ(k->DejTextKoty(), QStringLiteral("[0]"));
-    SluzbyAnotaci().ZjistiVysku = [](tProjektZaklad*, double x, double y, bool nad) { return nad ? 300.25 : x + y / 100; };
+    g.Skript.ZjistiVysku_ = [](tProjektZaklad*, double x, double y, bool nad) { return nad ? 300.25 : x + y / 100; };
     EXPECT_EQ(k->DejTextKoty(), QStringLiteral("[10.21]"));
     k->Druh = 10;
     EXPECT_EQ(k->DejTextKoty(), QStringLiteral("[300.25]"));
     k->Druh = 8;
-    SluzbyAnotaci().ZjistiSklon = [](tProjektZaklad*, double, double, int32_t& hint) {
+    g.Skript.ZjistiSklon_ = [](tProjektZaklad*, double, double, int32_t& hint) {
         hint = 17;
         return 12.5;
     };
@@ -230,7 +230,7 @@ TEST(DrawingDimension, JtskValuesAreNegated) {
     auto* k = new tKotaVykresu;
     l.Add(k, true);
     k->Druh = 9;
-    SluzbyAnotaci().MetresToGpsPosition = [](double s0, double d0, double, double, double& s, double& d) {
+    FakePrikazy().Skript.MetresToGpsPosition = [](double s0, double d0, double, double, double& s, double& d) {
         s = s0;
         d = d0;
         return true;
@@ -451,7 +451,7 @@ TEST(ScaleBar, ScaleOnASheetAndRepairOfOldFiles) {
     EXPECT_EQ(m->NejmensiDilek, 10);
     EXPECT_EQ(m->VelikostPisma, 8);
     EXPECT_DOUBLE_EQ(m->MeritkovyKoeficient(), 0.1);  // no print area: 1:100
-    SluzbyAnotaci().MeritkoNejvetsiOblasti = [](tRozvrzeniTisku*) { return 200.0; };
+    g.Skript.MeritkoNejvetsiOblasti_ = [](tRozvrzeniTisku*) { return 200.0; };
     EXPECT_DOUBLE_EQ(m->MeritkovyKoeficient(), 0.2);
     m->PouzitMeritko = 500;
     EXPECT_DOUBLE_EQ(m->MeritkovyKoeficient(), 0.5);
@@ -478,13 +478,13 @@ TEST(NorthArrow, DirectionFollowsNorthAndTheSheet) {
     tSeverka s;
     s.Uhel = 1;  // the element's own angle plays no part
     EXPECT_NEAR(s.SmerSeveru(kde), kPi / 2, 1e-12);
-    SluzbyAnotaci().SeverProjektu = [](tProjektZaklad*) { return 90.0; };
+    g.Skript.SeverProjektu_ = [](tProjektZaklad*) { return 90.0; };
     EXPECT_NEAR(s.SmerSeveru(kde), 0, 1e-12);
     tVlastnenePrvky list(nullptr, nullptr, FalesneRozvrzeni());
     auto* n = new tSeverka;
     list.Add(n, true);
     EXPECT_NEAR(n->SmerSeveru(kde), 0, 1e-12);  // a sheet without print areas
-    SluzbyAnotaci().UhelOtoceniProSeverkuRad = [](tRozvrzeniTisku*) { return kPi / 6; };
+    g.Skript.UhelOtoceniProSeverkuRad_ = [](tRozvrzeniTisku*) { return kPi / 6; };
     EXPECT_NEAR(n->SmerSeveru(kde), kPi / 6, 1e-12);
     n->RozvrzeniTiskuPrizpusobitSmer = false;
     EXPECT_NEAR(n->SmerSeveru(kde), 0, 1e-12);
@@ -696,7 +696,7 @@ public:
 
 TEST(FreeText, TextOfTheSelectedPlants) {
     tSluzbyGuard g;
-    SluzbyAnotaci().LatinskyNazevRostliny = [](tProjektZaklad*, int32_t i, QString& n) {
+    g.Skript.LatinskyNazevRostliny_ = [](tProjektZaklad*, int32_t i, QString& n) {
         static const char* const kNazvy[] = {"Rosa canina", "acer campestre", "Buxus"};
         if (i < 0 || i > 2) return false;
         n = QString::fromLatin1(kNazvy[i]);

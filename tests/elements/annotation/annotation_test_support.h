@@ -5,6 +5,7 @@
 // style), so that a fixture spells out only the fields of its own kind.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "elements/annotation/annotation_services.h"
 #include "elements/annotation/register_annotation_elements.h"
 #include "support/byte_builder.h"
+#include "support/fake_command_services.h"
 
 /// Registers the annotation kinds for the lifetime of the object.
 class tAnnotationTypes {
@@ -62,14 +64,51 @@ inline tByteBuilder& PolylineLines(tByteBuilder& b, std::initializer_list<std::p
     return b;
 }
 
-/// Puts the services record back after a test.
+/// The annotation services as a test scripts them: an answer left unset is
+/// the default's.
+struct tSkriptAnotaci final : iSluzbyAnotaci {
+    std::function<double(tProjektZaklad*)> SeverProjektu_;
+    std::function<double(tRozvrzeniTisku*)> MeritkoNejvetsiOblasti_, UhelOtoceniProSeverkuRad_;
+    std::function<double(tProjektZaklad*, double, double, bool)> ZjistiVysku_;
+    std::function<double(tProjektZaklad*, double, double, int32_t&)> ZjistiSklon_;
+    std::function<bool(tProjektZaklad*, int32_t, QString&)> LatinskyNazevRostliny_;
+
+    double SeverProjektu(tProjektZaklad* p) const override {
+        return SeverProjektu_ ? SeverProjektu_(p) : iSluzbyAnotaci::SeverProjektu(p);
+    }
+    double MeritkoNejvetsiOblasti(tRozvrzeniTisku* r) const override {
+        return MeritkoNejvetsiOblasti_ ? MeritkoNejvetsiOblasti_(r) : iSluzbyAnotaci::MeritkoNejvetsiOblasti(r);
+    }
+    double UhelOtoceniProSeverkuRad(tRozvrzeniTisku* r) const override {
+        return UhelOtoceniProSeverkuRad_ ? UhelOtoceniProSeverkuRad_(r) : iSluzbyAnotaci::UhelOtoceniProSeverkuRad(r);
+    }
+    double ZjistiVysku(tProjektZaklad* p, double x, double y, bool n) const override {
+        return ZjistiVysku_ ? ZjistiVysku_(p, x, y, n) : iSluzbyAnotaci::ZjistiVysku(p, x, y, n);
+    }
+    double ZjistiSklon(tProjektZaklad* p, double x, double y, int32_t& t) const override {
+        return ZjistiSklon_ ? ZjistiSklon_(p, x, y, t) : iSluzbyAnotaci::ZjistiSklon(p, x, y, t);
+    }
+    bool LatinskyNazevRostliny(tProjektZaklad* p, int32_t i, QString& n) const override {
+        return LatinskyNazevRostliny_ ? LatinskyNazevRostliny_(p, i, n) : iSluzbyAnotaci::LatinskyNazevRostliny(p, i, n);
+    }
+};
+
+/// Installs the scripted annotation services (and the scripted positions)
+/// for a test; the defaults come back at its end.
 class tSluzbyGuard {
 public:
-    tSluzbyGuard() : fPuvodni(SluzbyAnotaci()) {}
-    ~tSluzbyGuard() { SluzbyAnotaci() = fPuvodni; }
+    tSluzbyGuard() {
+        InstalujSluzbyAnotaci(&Skript);
+        FakePrikazy().Instaluj();
+    }
+    ~tSluzbyGuard() {
+        InstalujSluzbyAnotaci(nullptr);
+        FakePrikazy().Odinstaluj();
+    }
+    tSluzbyGuard(const tSluzbyGuard&) = delete;
+    tSluzbyGuard& operator=(const tSluzbyGuard&) = delete;
 
-private:
-    tSluzbyAnotaci fPuvodni;
+    tSkriptAnotaci Skript;
 };
 
 class tRozvrzeniTisku;

@@ -26,6 +26,7 @@
 #include "document/area_hatching.h"
 #include "elements/built/built_services.h"
 #include "elements/built/built_test_support.h"
+#include "support/fake_hatching_settings.h"
 #include "support/recording_canvas.h"
 #include "support/recording_target.h"
 #include "support/golden_text.h"
@@ -37,17 +38,9 @@ using namespace built_test;
 namespace {
 
 /// A recording target showing the plan square -50..50 at 100 pixels per
-/// metre that records the areas it is asked to hatch as well.
+/// metre; the solid hatching fills show as "Hatch" and their points.
 struct tZaznam : tRecordingTarget<> {
-    tZaznam() { SluzbyStaveb().VysrafujZadanouOblast = Srafuj; }
-    ~tZaznam() { SluzbyStaveb().VysrafujZadanouOblast = nullptr; }
-
-    static void Srafuj(tSrafovaniVPudoryseObj&, tPlatno& Kde, const tVectorD2* b, int32_t n, tObjektQv*) {
-        QString s = QStringLiteral("Hatch");
-        for (int32_t i = 0; i < n; ++i)
-            s += QStringLiteral(" %1,%2").arg(tRecordingCanvas::N(b[i].X), tRecordingCanvas::N(b[i].Y));
-        static_cast<tRecordingCanvas*>(Kde.UniCanvas)->fCalls << s;
-    }
+    tZaznam() { cv.fVyplneJakoSrafy = true; }
 };
 
 }  // namespace
@@ -83,9 +76,10 @@ TEST(BuiltDrawing, PathIntoAPavedAreaRunsOnToTheBoundaryAndHatchesTheExtension) 
     EXPECT_EQ(Zacinajici(s, "Line").size(), 4);
     EXPECT_TRUE(Zacinajici(s, "Line").contains(QStringLiteral("Line -1.5,-1.5 -1.5,1.5")));
     // a selected area hatches only when the settings show the hatching of selected elements
-    SluzbyStaveb().SrafyVybranychPrvkuZobrazit = false;
-    EXPECT_TRUE(Zacinajici(z.Kresli(*p), "Hatch").isEmpty());
-    SluzbyStaveb().SrafyVybranychPrvkuZobrazit = true;
+    {
+        const tSrafyVybranychTestu srafy(false, 1);
+        EXPECT_TRUE(Zacinajici(z.Kresli(*p), "Hatch").isEmpty());
+    }
 }
 
 TEST(BuiltDrawing, RectangularStonesAreClosedOutlines) {
@@ -174,24 +168,6 @@ TEST(BuiltDrawing, DegeneratePathsDrawOnlyFiniteCoordinates) {
     }
 }
 
-namespace {
-
-/// A fill standing in for the hatching engine in pictures: a light solid polygon.
-void VyplnPlne(tSrafovaniVPudoryseObj&, tPlatno& Kde, const tVectorD2* b, int32_t n, tObjektQv*) {
-    tUniCanvas& cv = *Kde.UniCanvas;
-    const uint8_t styl = cv.Brush.GetStyle();
-    const TColor barva = cv.Brush.GetColor();
-    const TRPenRecall pero(cv.XXPen);
-    cv.Brush.SetStyle(tUniBrush::bsSolid);
-    cv.Brush.SetColor(0xB0C8D8);
-    cv.XXPen.SetStyle(tRPen::psClear);
-    cv.Polygon(b, n);
-    cv.Brush.SetStyle(styl);
-    cv.Brush.SetColor(barva);
-}
-
-}  // namespace
-
 TEST(BuiltDrawing, ExampleGardenRecordedCalls) {
     tZaznam z;
     tUkazkovaZahrada g;
@@ -222,16 +198,17 @@ void PripravObrazek(tPlatno& k, QImage& img, double x0, double y0) {
 
 TEST(BuiltDrawing, ExampleGardenPicture) {
     tUkazkovaZahrada g;
+    // paving in a sand colour of its own, as a material gives it
+    for (tSrafovaniVPudoryseObj* s : {g.spojka->Srafovani.get(), g.krizovatka->Srafovani.get(), g.plocha->Srafovani.get()})
+        s->NastavPlnouBarvuRGB(0xD8, 0xC8, 0xB0, 1);
     QImage img(600, 360, QImage::Format_ARGB32_Premultiplied);
     tPlatno k;
     PripravObrazek(k, img, -8, -7);
-    SluzbyStaveb().VysrafujZadanouOblast = VyplnPlne;
     k.UniCanvas->BeginDraw();
     for (tObjektQv* e : g.prvky) e->Zobraz(k, e->GetX(), e->GetY(), 0);
     g.krizovatka->Sel = true;  // the reach of a selected junction
     g.krizovatka->Zobraz(k, g.krizovatka->X, g.krizovatka->Y, 0);
     k.UniCanvas->EndDraw();
-    SluzbyStaveb().VysrafujZadanouOblast = nullptr;
     EXPECT_TRUE(MatchesReference(img, QStringLiteral("built/example_garden.png"), 64));
 }
 
@@ -245,16 +222,14 @@ TEST(BuiltDrawing, StonePathsPicture) {
         c->Cara(0)->Vrcholy[1].zp = 1;
         c->Typ = druhy[i];
         if (i == 0) c->SlapPocetRad = 3;
-        if (i == 1) c->Srafovani->NastavPlneSrafovani();
+        if (i == 1) c->Srafovani->NastavPlnouBarvuRGB(0xD8, 0xC8, 0xB0, 1);
     }
     QImage img(540, 420, QImage::Format_ARGB32_Premultiplied);
     tPlatno k;
     PripravObrazek(k, img, -9, -8);
-    SluzbyStaveb().VysrafujZadanouOblast = VyplnPlne;
     k.UniCanvas->BeginDraw();
     for (tObjektQv* e : g.prvky) e->Zobraz(k, e->GetX(), e->GetY(), 0);
     k.UniCanvas->EndDraw();
-    SluzbyStaveb().VysrafujZadanouOblast = nullptr;
     EXPECT_TRUE(MatchesReference(img, QStringLiteral("built/stone_paths.png"), 64));
 }
 

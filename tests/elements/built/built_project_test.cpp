@@ -24,6 +24,7 @@
 #include "document/element_types.h"
 #include "elements/built/built_test_support.h"
 #include "elements/built/register_built_elements.h"
+#include "support/fake_project_services.h"
 
 using namespace built_test;
 
@@ -182,11 +183,11 @@ class BuiltProjectFile : public testing::Test {
 protected:
     void SetUp() override {
         RegisterBuiltElements();
-        SluzbyProjektu() = {};
+        FakeProjekt().Instaluj();
         RegisterProjectPlantServices(nullptr);
         FakeUser().Reset();
     }
-    void TearDown() override { SluzbyProjektu() = {}; }
+    void TearDown() override { FakeProjekt().Odinstaluj(); }
 };
 
 }  // namespace

@@ -476,9 +476,11 @@ TEST(PlantElements, PlacedLabelIsOneLineMore) {
     EXPECT_EQ(s.DejBodCary(cary, 1).v, (tVrchol{4, 5, 0}));
     EXPECT_EQ(s.DejTypCary(cary), 0x4201);
     EXPECT_FALSE(s.PovolenoOrto(cary, 0));
-    SluzbyRostlin().PudorysOtaceniKot = true;
+    FakeRostliny().fOtaceniKot = true;
+    InstalujSluzbyRostlin(&FakeRostliny());
     EXPECT_EQ(s.DejPocetBodu(cary), 3);
-    SluzbyRostlin().PudorysOtaceniKot = false;
+    FakeRostliny().fOtaceniKot = false;
+    InstalujSluzbyRostlin(nullptr);
     // a row measures its label from its first vertex
     tRadovaVysadba r;
     r.r->Par |= tRostlinaObj::kVynesenaKota;

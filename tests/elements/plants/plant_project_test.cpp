@@ -32,6 +32,7 @@
 #include "support/golden_text.h"
 #include "support/reference_image.h"
 #include "support/test_environment.h"
+#include "support/fake_plant_services.h"
 
 using namespace plant_test;
 
@@ -56,7 +57,8 @@ struct tKnihovna {
         SetRandomSeed(3);
         f->UpravKoef();
         UzivatelskeZnacky().push_back(std::move(f));
-        SluzbyZnacek().SlozkaZnacek = dir.filePath(QStringLiteral("Znacky"));
+        FakeZnacky().fSlozka = dir.filePath(QStringLiteral("Znacky"));
+        InstalujSluzbyZnacek(&FakeZnacky());
         QImage obr(64, 64, QImage::Format_ARGB32);
         obr.fill(Qt::transparent);
         QPainter pt(&obr);
@@ -73,7 +75,7 @@ struct tKnihovna {
     }
     ~tKnihovna() {
         UzivatelskeZnacky().clear();
-        SluzbyZnacek().SlozkaZnacek.clear();
+        InstalujSluzbyZnacek(nullptr);
     }
 };
 
@@ -161,7 +163,7 @@ TEST(PlantProject, SaveAndReopenIsByteIdentical) {
     tMemoryStream u(prvni);
     potreti.Get(u, false);
     EXPECT_EQ(uloz(potreti).toHex(), prvni.toHex());
-    SluzbyProjektu() = {};
+    RegisterProjectPlantServices(nullptr);
 }
 
 TEST(PlantProject, RecordedPlanCalls) {

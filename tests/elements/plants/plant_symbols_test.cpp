@@ -13,6 +13,7 @@
 #include "elements/plants/plant_test_support.h"
 #include "elements/plants/single_plant.h"
 #include "elements/plants/symbol_library.h"
+#include "support/fake_hatching_settings.h"
 
 using namespace plant_test;
 
@@ -160,7 +161,7 @@ TEST(PlantSymbols, DetailedFormsAndTheirFill) {
 
 TEST(PlantSymbols, SelectedFillAtTheConfiguredOpacity) {
     tZaznamVyplni z;
-    SluzbyStaveb().SrafyVybranychPrvkuKryti = 0.5f;
+    const tSrafyVybranychTestu srafy(true, 0.5f);
     tSrafovaniVPudoryseObj sr;
     sr.NastavPlneSrafovani();
     tRostlina e;
@@ -169,7 +170,6 @@ TEST(PlantSymbols, SelectedFillAtTheConfiguredOpacity) {
     ASSERT_EQ(Zacinajici(z.kc.fCalls, "Fill").size(), 1);
     EXPECT_TRUE(Zacinajici(z.kc.fCalls, "Fill")[0].endsWith(QStringLiteral("opacity 0.5")));
     EXPECT_FLOAT_EQ(z.kc.Opacity(), 1.0f);
-    SluzbyStaveb().SrafyVybranychPrvkuKryti = 1.0f;
 }
 
 TEST(PlantSymbols, LibrarySymbolsBeforeStandardAndBuiltInOnes) {

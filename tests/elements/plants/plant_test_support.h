@@ -12,6 +12,7 @@
 #include "elements/built/built_services.h"
 #include "elements/plants/plant_services.h"
 #include "plantdb/plant_databank.h"
+#include "support/fake_plant_services.h"
 #include "support/plant_bank_fixture.h"
 #include "support/recording_canvas.h"
 #include "support/recording_target.h"
@@ -48,9 +49,13 @@ struct tBanka {
         const QString path = dir.filePath(QStringLiteral("Dreviny.dat"));
         WriteTestFile(path, TestBankBytes(z));
         bank = std::make_unique<tDreviny>(path);
-        SluzbyRostlin().Banka = bank.get();
+        FakeRostliny().fBanka = bank.get();
+        InstalujSluzbyRostlin(&FakeRostliny());
     }
-    ~tBanka() { SluzbyRostlin().Banka = nullptr; }
+    ~tBanka() {
+        FakeRostliny().fBanka = nullptr;
+        InstalujSluzbyRostlin(nullptr);
+    }
 };
 
 /// A project owning the elements added to it.

@@ -19,6 +19,7 @@
 #include "elements/plants/symbol_library.h"
 #include "elements/plants/symbol_services.h"
 #include "support/file_bytes.h"
+#include "support/fake_plant_services.h"
 #include "symbol_test_target.h"
 
 namespace {
@@ -27,13 +28,14 @@ class PictureSymbol : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(fDir.isValid());
-        SluzbyZnacek().SlozkaZnacek = fDir.filePath("Data/Znacky");
+        FakeZnacky().fSlozka = fDir.filePath("Data/Znacky");
+        InstalujSluzbyZnacek(&FakeZnacky());
         QImage obr(200, 100, QImage::Format_ARGB32);
         obr.fill(Qt::transparent);
         fZdroj = fDir.filePath("sken.png");
         ASSERT_TRUE(obr.save(fZdroj, "PNG"));
     }
-    void TearDown() override { SluzbyZnacek().SlozkaZnacek.clear(); }
+    void TearDown() override { InstalujSluzbyZnacek(nullptr); }
 
     /// A symbol of the picture taken into the folder, without turning.
     void Priprav(tObrazkovaZnacka& z) {
@@ -54,8 +56,8 @@ TEST_F(PictureSymbol, TakenPicturesAreNamedByContentAndStoredOnce) {
         << jmeno.toStdString();
     ASSERT_TRUE(QFile::copy(fZdroj, fDir.filePath("jinde.png")));
     EXPECT_EQ(tZnacky::PrevezmiObrazekDoSlozky(fDir.filePath("jinde.png")), jmeno);
-    EXPECT_EQ(QDir(SluzbyZnacek().SlozkaZnacek).entryList(QDir::Files), QStringList{jmeno});
-    EXPECT_EQ(ReadFileBytes(SluzbyZnacek().SlozkaZnacek + "/" + jmeno), ReadFileBytes(fZdroj));
+    EXPECT_EQ(QDir(SluzbyZnacek().SlozkaZnacek()).entryList(QDir::Files), QStringList{jmeno});
+    EXPECT_EQ(ReadFileBytes(SluzbyZnacek().SlozkaZnacek() + "/" + jmeno), ReadFileBytes(fZdroj));
     EXPECT_EQ(tZnacky::PrevezmiObrazekDoSlozky(fDir.filePath("chybi.png")), QString());
     EXPECT_EQ(JmenoObrazkuZnacky(QByteArray()), "DA39A3EE5E-6B4B0D3255-BFEF956018-90AFD80709.png");
 }
@@ -103,7 +105,7 @@ TEST_F(PictureSymbol, NewFileNameFreesTheCachedPicture) {
 }
 
 TEST_F(PictureSymbol, MissingOrBadPicturesDrawOnlyTheCentreMark) {
-    ASSERT_TRUE(QDir().mkpath(SluzbyZnacek().SlozkaZnacek));
+    ASSERT_TRUE(QDir().mkpath(SluzbyZnacek().SlozkaZnacek()));
     ASSERT_TRUE(WriteFileBytes(fDir.filePath("Data/Znacky/spatny.png"), "not a picture"));
     ASSERT_TRUE(QFile::copy(fZdroj, fDir.filePath("Data/venku.png")));
     for (const QString& jmeno : {QStringLiteral("chybi.png"), QStringLiteral("spatny.png"),

@@ -16,6 +16,7 @@
 #include "elements/plants/symbol_services.h"
 #include "elements/plants/vector_symbol.h"
 #include "support/reference_image.h"
+#include "support/fake_plant_services.h"
 
 namespace {
 QImage Nahled(tZnacka& z) {
@@ -53,7 +54,8 @@ TEST(SymbolPreview, FractalSymbol) {
 
 TEST(SymbolPreview, PictureSymbol) {
     QTemporaryDir dir;
-    SluzbyZnacek().SlozkaZnacek = dir.filePath("Znacky");
+    FakeZnacky().fSlozka = dir.filePath("Znacky");
+    InstalujSluzbyZnacek(&FakeZnacky());
     QImage obr(64, 32, QImage::Format_ARGB32);
     obr.fill(Qt::transparent);
     {
@@ -71,5 +73,5 @@ TEST(SymbolPreview, PictureSymbol) {
     z.SetPolomer(0.25);
     z.SetPovolitOtaceni(false);
     EXPECT_TRUE(MatchesReference(Nahled(z), "symbols/picture_preview.png", 8));
-    SluzbyZnacek().SlozkaZnacek.clear();
+    InstalujSluzbyZnacek(nullptr);
 }

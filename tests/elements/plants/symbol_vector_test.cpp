@@ -12,32 +12,18 @@
 #include <cmath>
 
 #include "document/area_hatching.h"
-#include "elements/plants/symbol_services.h"
 #include "elements/plants/vector_symbol.h"
 #include "symbol_test_target.h"
 
 namespace {
 
-/// Records the fills instead of hatching them.
-QStringList gVyplne;
-void ZapisVypln(tSrafovaniVPudoryseObj& s, tPlatno& kde, const tVectorD2* b, int32_t n, tObjektQv*) {
-    gVyplne << QStringLiteral("fill %1 points colour %2 own %3")
-                   .arg(n)
-                   .arg(s.BarvaBgra, 8, 16, QLatin1Char('0'))
-                   .arg(s.VlastniBarva);
-    kde.UniCanvas->SetOpacity(0.25f);  // the symbol must put the opacity back
-    (void)b;
-}
-
 class VectorSymbol : public testing::Test {
 protected:
     void SetUp() override {
-        gVyplne.clear();
-        SluzbyZnacek().VysrafujZadanouOblast = ZapisVypln;
+        p.cv.fVyplneStranou = true;  // the fills are listed apart from the calls
         fSrafy.Typ = tSrafovaniVPudoryseObj::kPlne;
         fSrafy.BarvaBgra = 0xFF123456u;
     }
-    void TearDown() override { SluzbyZnacek().VysrafujZadanouOblast = nullptr; }
 
     template <class T>
     T& Pridej(tNormalniZnacka& z) {
@@ -96,7 +82,7 @@ TEST_F(VectorSymbol, HatchingColoursApplyWithoutOwnColoursAndAreRestored) {
     Pridej<tElementKruznice>(z);  // not hatched
     p.cv.SetOpacity(0.5f);
     z.Zobraz(p.kde, 0, 0, 1, true, true, &fSrafy, false, 0);
-    EXPECT_EQ(gVyplne, QStringList({"fill 21 points colour ff00ff00 own 1", "fill 21 points colour ff123456 own 0"}));
+    EXPECT_EQ(p.cv.fVyplne, QStringList({"fill 21 points colour ff00ff00 opacity 0.5", "fill 21 points colour ff000000 opacity 0.5"}));
     EXPECT_EQ(fSrafy.BarvaBgra, 0xFF123456u);
     EXPECT_FALSE(fSrafy.VlastniBarva);
     EXPECT_FLOAT_EQ(p.cv.Opacity(), 0.5f);
@@ -109,19 +95,19 @@ TEST_F(VectorSymbol, HatchedCirclesAreFilledAs20To5000Gons) {
         int body;
     } pripady[] = {{0.01, 21}, {1, 201}, {1000, 5001}};
     for (const auto& c : pripady) {
-        gVyplne.clear();
+        p.cv.fVyplne.clear();
         tElementKruznice k;
         k.Data = {0, 0, c.r};
         k.Srafovat = 1;
         k.Zobraz(p.kde, tMatrixD3::Identity(), true, &fSrafy, -1);
-        EXPECT_EQ(gVyplne, QStringList{QStringLiteral("fill %1 points colour ff123456 own 0").arg(c.body)}) << c.r;
+        EXPECT_EQ(p.cv.fVyplne, QStringList{QStringLiteral("fill %1 points colour ff000000 opacity 1").arg(c.body)}) << c.r;
     }
-    gVyplne.clear();
+    p.cv.fVyplne.clear();
     fSrafy.Typ = tSrafovaniVPudoryseObj::kZadne;
     tElementKruznice k;
     k.Srafovat = 1;
     k.Zobraz(p.kde, tMatrixD3::Identity(), true, &fSrafy, -1);
-    EXPECT_TRUE(gVyplne.isEmpty());
+    EXPECT_TRUE(p.cv.fVyplne.isEmpty());
 }
 
 TEST_F(VectorSymbol, PolylinesFillOnlyWhenClosed) {
@@ -129,10 +115,10 @@ TEST_F(VectorSymbol, PolylinesFillOnlyWhenClosed) {
     c.Srafovat = 1;
     c.Body = {{0, 0}, {1, 0}, {1, 1}, {0, 1.0002}};
     c.Zobraz(p.kde, tMatrixD3::Identity(), true, &fSrafy, -1);
-    EXPECT_TRUE(gVyplne.isEmpty());
+    EXPECT_TRUE(p.cv.fVyplne.isEmpty());
     c.Body.back() = {0, 0.00009};
     c.Zobraz(p.kde, tMatrixD3::Identity(), true, &fSrafy, -1);
-    EXPECT_EQ(gVyplne, QStringList{"fill 4 points colour ff123456 own 0"});
+    EXPECT_EQ(p.cv.fVyplne, QStringList{"fill 4 points colour ff000000 opacity 1"});
     EXPECT_EQ(p.Volani().back(), "PolyLine 0,0 1,0 1,1 0,9e-05");
 }
 
@@ -165,7 +151,7 @@ TEST_F(VectorSymbol, CurvesRunThroughTheMidpointsOfTheirControlPolygon) {
     k.Srafovat = 1;
     p.Volani().clear();
     k.Zobraz(p.kde, tMatrixD3::Identity(), true, &fSrafy, -1);
-    EXPECT_EQ(gVyplne, QStringList{QStringLiteral("fill %1 points colour ff123456 own 0").arg(loop.size())});
+    EXPECT_EQ(p.cv.fVyplne, QStringList{QStringLiteral("fill %1 points colour ff000000 opacity 1").arg(loop.size())});
     ASSERT_EQ(p.Volani().size(), 1);
     EXPECT_TRUE(p.Volani()[0].startsWith("PolyLine 0.5,1 "));
 }

@@ -49,7 +49,6 @@ protected:
         RegisterBuiltElements();
         RegisterAnnotationElements();
         RegisterPlanViewServices();
-        RegisterDrawingServices();
         fForm = std::make_unique<TZobrazeniForm>(fPP.get(), &P().VsechnyPrvky);
         fForm->resize(820, 620);
         fForm->show();

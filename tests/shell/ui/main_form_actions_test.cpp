@@ -26,6 +26,7 @@
 #include "shell/ui/main_actions.h"
 #include "shell/ui/main_control_state_apply.h"
 #include "shell/ui/main_form.h"
+#include "support/fake_project_services.h"
 
 namespace {
 
@@ -35,11 +36,13 @@ protected:
         ASSERT_TRUE(fDir.isValid());
         Slozky().AutoSave = fDir.path() + "/autosave/";
         Slozky().Projekty = fDir.path() + "/prj/";
-        SluzbyProjektu().Nastaveni.SlozkaAutosave = Slozky().AutoSave;
+        FakeProjekt().Nastaveni.SlozkaAutosave = Slozky().AutoSave;
+        InstalujNastaveniProjektu(&FakeProjekt());
     }
     void TearDown() override {
         Slozky() = {};
-        SluzbyProjektu().Nastaveni = {};
+        InstalujNastaveniProjektu(nullptr);
+        FakeProjekt().Nastaveni = {};
     }
     QTemporaryDir fDir;
 };

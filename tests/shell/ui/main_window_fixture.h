@@ -13,6 +13,7 @@
 #include "shell/folders.h"
 #include "support/file_bytes.h"
 #include "support/plant_bank_fixture.h"
+#include "support/fake_project_services.h"
 
 class tHlavniOknoTest : public testing::Test {
 protected:
@@ -22,7 +23,8 @@ protected:
         Slozky().Projekty = fDir.path() + "/prj/";
         QDir().mkpath(Slozky().AutoSave);
         QDir().mkpath(Slozky().Projekty);
-        SluzbyProjektu().Nastaveni.SlozkaAutosave = Slozky().AutoSave;
+        FakeProjekt().Nastaveni.SlozkaAutosave = Slozky().AutoSave;
+        InstalujNastaveniProjektu(&FakeProjekt());
         const QString banka = fDir.path() + "/Dreviny.dat";
         ASSERT_TRUE(WriteFileBytes(banka, TestBankBytes({TestPlant(1, 1, "Acer campestre")})));
         fBanka = std::make_unique<tDreviny>(banka);
@@ -32,7 +34,8 @@ protected:
         RegisterProjectPlantServices(nullptr);
         fBanka.reset();
         Slozky() = {};
-        SluzbyProjektu().Nastaveni = {};
+        InstalujNastaveniProjektu(nullptr);
+        FakeProjekt().Nastaveni = {};
     }
 
     QTemporaryDir fDir;

@@ -21,6 +21,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScopeGuard>
+#include <QTabBar>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -46,7 +49,9 @@
 #include "shell/ui/main_actions.h"
 #include "shell/ui/main_form.h"
 #include "shell/ui/project_window_manager.h"
+#include "shell/ui/window_tab_bar.h"
 #include "core/ui/vanishing_notice.h"
+#include "support/event_pump.h"
 #include "support/fake_clipboard.h"
 #include "support/fake_clock.h"
 #include "support/fake_user_interaction.h"
@@ -157,10 +162,11 @@ TEST_F(MainWindowWiringTest, TheStatusBarShowsTheMousePointAndTheHeightOverATerr
     P().PridejPrvek(&P().Teren, teren, true, ok);
     ASSERT_TRUE(ok);
     P().Vykres.AktTerenIndex = 0;
-    SluzbyPrikazu().ZjistiVyskuTerenu = [teren](tObjektQv* t, double x, double, double& v) {
+    FakePrikazy().Skript.ZjistiVyskuTerenu = [teren](tObjektQv* t, double x, double, double& v) {
         v = 12.5;
         return t == teren && x > 0;
     };
+    InstalujTerenyPrikazu(&FakePrikazy());
     QTest::mouseMove(Box(), Pixel(5, 1));
     EXPECT_TRUE(O().xSouradnice->text().endsWith(QStringLiteral(" Z=") + QLocale().toString(12.5, 'f', 2)))
         << O().xSouradnice->text().toStdString();
@@ -271,8 +277,9 @@ TEST_F(MainWindowWiringTest, CommandsWhoseOperationExistsAnswer) {
     EXPECT_TRUE(Hlaseni().isEmpty()) << Hlaseni().join('|').toStdString();
 
     // 1193: the category dialog is not in the program yet: the user is told so.
+    FakeUser().fNotices.clear();
     A("aVybratPodleKategorie")->trigger();
-    EXPECT_EQ(Hlaseni(), QStringList{kNeniKDispozici});
+    EXPECT_EQ(FakeUser().fNotices, QStringList{kNeniKDispozici});
 }
 
 TEST_F(MainWindowWiringTest, TheKeysPBAndIToggleTheForcedActionAndItsButtons) {
@@ -355,6 +362,45 @@ namespace {
 
 // With FLORVANE_SCREENSHOT set to a folder, a picture of the window with a
 // selected element and the mouse over the plan.
+TEST_F(MainWindowWiringTest, TheTabBarFollowsTheConfigurationAndSwitchesWindows) {
+    const bool bylo = Config().ZalozkyProPrepinaniOken;
+    auto vrat = qScopeGuard([&] { Config().ZalozkyProPrepinaniOken = bylo; });
+    TZalozkyOken& bar = *O().Zalozky();
+
+    Config().ZalozkyProPrepinaniOken = false;
+    O().UpravMenu();
+    EXPECT_FALSE(bar.isVisible());
+
+    // on: a tab for each window, the active one current, its caption on the tab
+    Config().ZalozkyProPrepinaniOken = true;
+    A("aNoveOknoPudorys")->trigger();
+    Obnov();
+    O().UpravMenu();
+    ASSERT_TRUE(bar.isVisible());
+    const QList<QMdiSubWindow*> okna = O().Plocha()->subWindowList();
+    ASSERT_EQ(okna.size(), 2);
+    ASSERT_EQ(bar.Lista()->count(), 2);
+    EXPECT_EQ(bar.Lista()->currentIndex(), 1);
+    EXPECT_EQ(bar.Lista()->tabText(0), okna[0]->windowTitle());
+    EXPECT_FALSE(bar.Lista()->tabText(0).isEmpty());
+
+    // a click on the first tab activates its window
+    QTest::mouseClick(bar.Lista(), Qt::LeftButton, {}, bar.Lista()->tabRect(0).center());
+    Obnov();
+    EXPECT_EQ(O().Plocha()->activeSubWindow(), okna[0]);
+    EXPECT_EQ(AktivniOkno, O().SeznamOken()[0]);
+
+    // a window closed loses its tab
+    okna[1]->close();
+    ProcessEventsUntil([&] { return bar.Lista()->count() == 1; });
+    EXPECT_EQ(bar.Lista()->count(), 1);
+
+    // off again: hidden
+    Config().ZalozkyProPrepinaniOken = false;
+    O().UpravMenu();
+    EXPECT_FALSE(bar.isVisible());
+}
+
 TEST_F(MainWindowWiringTest, Screenshot) {
     const QString kam = qEnvironmentVariable("FLORVANE_SCREENSHOT");
     if (kam.isEmpty()) GTEST_SKIP();

@@ -2,7 +2,8 @@
 // closing notice is shown, the error goes through the boundary and the
 // program ends (exit code 1) before its main window shows; with the bank the
 // main window "Florvane" comes up with one new project in a maximised plan
-// window and closing it ends the run with 0, after writing the window
+// window, every service between the layers installed (the plant elements
+// see the databank), and closing it ends the run with 0, after writing the window
 // placement and the user data; with the start probe the run ends by itself
 // once the plan window has painted its drawing. During the run Qt's own
 // texts are Czech (Slovak with the Slovak report language).
@@ -13,6 +14,8 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#include "elements/plants/plant_services.h"
+#include "platform/installed_services.h"
 #include "platform/settings_store.h"
 #include "shell/folders.h"
 #include "shell/ui/main_form.h"
@@ -50,6 +53,8 @@ TEST_F(ProgramTest, TheMainWindowComesUpAndClosingEndsTheRun) {
     ASSERT_TRUE(WriteFileBytes(fBase + "Data/Dreviny.dat", TestBankBytes({TestPlant(1, 1, "Tilia cordata")})));
     QString titulek, zrusit, hledatV;
     size_t projektu = 0;
+    QStringList chybi{QStringLiteral("not looked at")};
+    const tDreviny* banka = nullptr;
     // waits, turn by turn of the event loop, for the end of the first showing
     std::function<void()> zavri = [&] {
         TMainForm* okno = nullptr;
@@ -61,6 +66,8 @@ TEST_F(ProgramTest, TheMainWindowComesUpAndClosingEndsTheRun) {
         }
         titulek = okno->windowTitle();
         projektu = okno->Projekty().size();
+        chybi = NeinstalovaneSluzby();
+        banka = SluzbyRostlin().Banka();
         zrusit = QCoreApplication::translate("QPlatformTheme", "Cancel");
         hledatV = QCoreApplication::translate("QFileDialog", "Look in:");
         okno->close();
@@ -70,6 +77,9 @@ TEST_F(ProgramTest, TheMainWindowComesUpAndClosingEndsTheRun) {
     // the maximised plan window of the new project shows its caption in the frame's
     EXPECT_EQ(titulek, QString::fromUtf8("Florvane - [Projekt 1 - půdorys]"));
     EXPECT_EQ(projektu, 1u);
+    EXPECT_TRUE(chybi.isEmpty()) << chybi.join(", ").toStdString();
+    EXPECT_NE(banka, nullptr);  // plants are drawn
+    EXPECT_TRUE(FakeUser().fErrors.isEmpty());
     // Qt's own buttons and file dialogs speak Czech; the desktop knows the window as "quv.desktop"
     EXPECT_EQ(zrusit, QString::fromUtf8("Zrušit")) << "qt6-translations-l10n installed?";
     EXPECT_NE(hledatV, QStringLiteral("Look in:"));

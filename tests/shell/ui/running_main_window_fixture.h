@@ -27,6 +27,7 @@
 #include "shell/ui/main_form.h"
 #include "core/ui/vanishing_notice.h"
 #include "support/fake_clock.h"
+#include "support/fake_command_services.h"
 #include "main_window_fixture.h"
 
 /// The text of the notice of a command whose operation is not built yet.
@@ -62,7 +63,6 @@ protected:
         RegisterBuiltElements();
         RegisterAnnotationElements();
         RegisterPlanViewServices();
-        RegisterDrawingServices();
         // The left button's mode of a new window comes from the configuration, as at start.
         fLevePudorys = std::exchange(NastaveniPohledu().LevePudorys, Config().LevePudorys);
         fOkno = std::make_unique<TMainForm>();
@@ -76,7 +76,8 @@ protected:
     }
     void TearDown() override {
         fOkno.reset();  // windows and projects go without questions
-        SluzbyPrikazu().ZjistiVyskuTerenu = nullptr;
+        InstalujTerenyPrikazu(nullptr);
+        FakePrikazy().Skript = {};
         SluzbyKresleniProjektu() = {};
         NastaveniPohledu().LevePudorys = fLevePudorys;
         tHlavniOknoTest::TearDown();

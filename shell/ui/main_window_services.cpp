@@ -1,0 +1,56 @@
+#include "shell/ui/main_window_services.h"
+
+#include "document/project.h"
+#include "planview/ui/guide_line_dialogs.h"
+#include "planview/ui/view_window.h"
+#include "shell/config.h"
+#include "shell/ui/layer_box.h"
+#include "shell/ui/main_actions.h"
+#include "shell/ui/main_control_state_apply.h"
+#include "shell/ui/main_form.h"
+#include "shell/ui/project_window_manager.h"
+
+void tSluzbyHlavnihoOkna::ObnovStatus(tProjekt* aProjekt) { fOkno.ObnovStatus(aProjekt, fOkno.OknoProjektu(aProjekt)); }
+
+void tSluzbyHlavnihoOkna::UkazVrstvy(tProjekt* aProjekt) {
+    if (fOkno.Akce && fOkno.Akce->eVrstvy) NaplnVrstvy(*fOkno.Akce->eVrstvy, aProjekt);
+}
+
+void tSluzbyHlavnihoOkna::UpravMenu(tProjekt*) { fOkno.UpravMenu(); }
+
+void tSluzbyHlavnihoOkna::NastavOvladaciPrvky(tProjekt*) {
+    // The state always follows the active view window and its project, also
+    // when a command of another project asks.
+    if (!fOkno.Akce) return;
+    ::NastavOvladaciPrvky(*fOkno.Akce, AktivniOkno ? &AktivniOkno->Pohled() : nullptr, fOkno.AktivniProjekt(), false);
+}
+
+void tSluzbyHlavnihoOkna::UkazMesic(tProjekt* aProjekt) { fOkno.UkazMesic(aProjekt); }
+void tSluzbyHlavnihoOkna::UkazCas(tProjekt* aProjekt) { fOkno.UkazCas(aProjekt); }
+int tSluzbyHlavnihoOkna::DesMistaSouradnic() { return Config().DesMistaSouradnic; }
+
+bool tSluzbyHlavnihoOkna::DejNazevProUlozeni(const QString& aSlozka, const QString& aNazev, QString& aZvoleny) {
+    return fOkno.fDialogUlozeni ? fOkno.fDialogUlozeni(aSlozka, aNazev, aZvoleny)
+                                : iHlavniOknoProjektu::DejNazevProUlozeni(aSlozka, aNazev, aZvoleny);
+}
+void tSluzbyHlavnihoOkna::PridejDoPoslednich(const QString& aSoubor) { fOkno.RecentFiles().InsertFile(aSoubor); }
+void tSluzbyHlavnihoOkna::ZobrazStav(tProjekt* aProjekt) { fOkno.UkazZmeneno(aProjekt && aProjekt->Zmeneno()); }
+// Every end of an operation, and every change of the selection, shows the
+// state of the active view in the controls and the panels.
+void tSluzbyHlavnihoOkna::KonecOperace(tProjekt* aProjekt) {
+    fOkno.ObnovStatus(aProjekt, fOkno.OknoProjektu(aProjekt));
+    fOkno.UpravMenu();
+}
+void tSluzbyHlavnihoOkna::ProjektZanika(tProjekt* aProjekt) {
+    if (fOkno.InfoPrj == aProjekt) fOkno.InfoPrj = nullptr;
+}
+void tSluzbyHlavnihoOkna::AktualizujZaznamyOken(tProjekt* aProjekt) { fOkno.Okna().AktualizujZaznamy(*aProjekt); }
+void tSluzbyHlavnihoOkna::PojmenujOkna(tProjekt* aProjekt) { fOkno.Okna().PojmenujOkna(*aProjekt); }
+void tSluzbyHlavnihoOkna::ZavriOkna(tProjekt* aProjekt) { fOkno.Okna().ZavriOkna(*aProjekt); }
+
+bool tDialogyHlavnihoOkna::UpravVodiciCaru(tVodiciCara& aCara, tProjekt& aProjekt) {
+    std::unique_ptr<TVodiciCaraForm> f = DejFormularProEditaci(aCara, &fOkno);
+    if (!f) return false;
+    f->Nastav(&aCara, &aProjekt);
+    return f->exec() == QDialog::Accepted;
+}
