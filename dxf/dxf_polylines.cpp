@@ -283,6 +283,14 @@ void ZobrazUseky(tPlatno& Kde, const tDxfMatrix& M, int n, bool zavrena, bool pr
 
 }  // namespace
 
+void tDxfPolyLine::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) {
+    Kresli(aInfo, M, Kde, false);
+}
+
+void tDxfPolyLine::Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) {
+    Kresli(aInfo, M, Kde, true);
+}
+
 void tDxfPolyLine::Kresli(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde, bool aGL) {
     if (!ZacniKresleni(aInfo, Kde, aGL)) return;
     const tDxfMatrix E = GetExtrudedMatrix(M, 0);
@@ -345,6 +353,14 @@ void tDxfLwPolyLine::ProcessValue(tDxfReader& r) {
 void tDxfLwPolyLine::GetLimits(tDxfLimits* L, const tDxfMatrix& M) {
     if (!L || Elevation != 0) return;
     for (const auto& v : Vertices) L->PridejSouradnice2D(v.vx, v.vy, &M);
+}
+
+void tDxfLwPolyLine::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) {
+    Kresli(aInfo, M, Kde, false);
+}
+
+void tDxfLwPolyLine::Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) {
+    Kresli(aInfo, M, Kde, true);
 }
 
 void tDxfLwPolyLine::Kresli(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde, bool aGL) {

@@ -63,12 +63,8 @@ public:
     void Save(tDxfWriter& w) override;
     int32_t GetInternalEntityType() const override { return dxfPolyLine; }
     void GetLimits(tDxfLimits* L, const tDxfMatrix& M) override;
-    void Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) override {
-        Kresli(aInfo, M, Kde, false);
-    }
-    void Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) override {
-        Kresli(aInfo, M, Kde, true);
-    }
+    void Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) override;
+    void Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) override;
     void InternalRead(tDxfInternalReader& r) override;
     void InternalWrite(tDxfInternalWriter& w) override;
 
@@ -97,12 +93,8 @@ public:
     void Save(tDxfWriter& w) override {}
     int32_t GetInternalEntityType() const override { return dxfLwPolyLine; }
     void GetLimits(tDxfLimits* L, const tDxfMatrix& M) override;
-    void Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) override {
-        Kresli(aInfo, M, Kde, false);
-    }
-    void Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) override {
-        Kresli(aInfo, M, Kde, true);
-    }
+    void Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) override;
+    void Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) override;
     void InternalRead(tDxfInternalReader& r) override;
     void InternalWrite(tDxfInternalWriter& w) override;
 
