@@ -1,7 +1,8 @@
 #pragma once
 // The program settings the drawing layer reads: smallest line width,
-// anti-aliased lines, the monitor's width, the plan symbol size and the
-// colour scheme of each window kind. The settings subsystem fills this record
+// anti-aliased lines, the monitor's width, the plan symbol size, the
+// colour scheme of each window kind, the trust in the GL pixel transfer and
+// the size of DXF points. The settings subsystem fills this record
 // at start-up and whenever the user changes them; the canvas layer never
 // reads the configuration file itself. The defaults are those of a fresh
 // installation.
@@ -31,6 +32,13 @@ struct tNastaveniKresleni {
     double ZakladniVelikostSymboluPx = 4;
     /// Colour schemes by window kind (index: tTypOkna).
     std::array<tConfigBarvy, 5> Schemata{};
+    /// The GL pixel transfer of the software / hardware renderer is wrong: the
+    /// 3D colour modes are then applied to texture pixels in software.
+    bool OpenGL_WrongPixelTransferSw = true;
+    bool OpenGL_WrongPixelTransferHw = false;
+    /// Points of DXF drawings in pixels: below 1 not drawn, 1 a dot, above a
+    /// cross of that half-size.
+    int16_t DXF_VelikostBodu = 1;
 
     const tConfigBarvy& DejBarevneSchema(tTypOkna aTypOkna) const {
         const auto i = static_cast<size_t>(aTypOkna);

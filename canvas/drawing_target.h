@@ -49,11 +49,23 @@ public:
     QString TextProZobrazeni() const;
 };
 
-/// The drawing settings of the project that the line widths depend on.
+/// How one kind of content is coloured in 3D: normal, grey or white, within
+/// a brightness range.
+struct tPlatnoRezimBarev {
+    tRezimBarev0 Rezim = tRezimBarev0::trbStandardni;
+    uint8_t Min = 0;    ///< darkest colour byte
+    uint8_t Max = 255;  ///< lightest colour byte
+};
+
+/// The drawing settings of the project that the line widths and the 3D
+/// colour modes depend on.
 struct tPlatnoVykres {
     bool SilneCaryObr = true;            ///< thick lines on screen
     bool SilneCaryPrn = true;            ///< thick lines in print and export
     double SilneCaryNepouzivatPod = 100; ///< scale denominator below which widths stop shrinking
+    tPlatnoRezimBarev BarvyRostliny;     ///< plants
+    tPlatnoRezimBarev BarvyOstatni;      ///< everything but plants and the terrain
+    tPlatnoRezimBarev BarvyTeren;        ///< the terrain
 };
 
 /// The values of the current 3D view that the drawing target reads; the view

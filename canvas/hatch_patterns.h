@@ -52,6 +52,8 @@ public:
     tSrafovaniJednaCara* GetItem(int64_t aIndex) const { return fCary[size_t(aIndex)].get(); }
     tSrafovaniJednaCara* Pridej(std::unique_ptr<tSrafovaniJednaCara> aCara);
     void Clear() { fCary.clear(); }
+    auto begin() const { return fCary.begin(); }
+    auto end() const { return fCary.end(); }
 
 protected:
     std::vector<std::unique_ptr<tSrafovaniJednaCara>> fCary;

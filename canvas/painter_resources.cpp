@@ -1,11 +1,14 @@
 #include "canvas/painter_resources.h"
 
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QRawFont>
+#include <algorithm>
 #include <cmath>
 
 #include "canvas/uni_canvas.h"
+#include "platform/font_files.h"
 
 void TRPainterFontMetrics::ComputeOtherData() {
     TotalDesignUnits = int32_t(lineGap) + ascent + descent;
@@ -77,10 +80,33 @@ bool tPainterFontData::GetMetrics(const QString& aName, int32_t aWeight, bool aI
     m.xHeight = uint16_t(std::lround(raw.xHeight()));
     m.RealWeight = raw.weight();
     m.RealItalic = raw.style() != QFont::StyleNormal;
+    m.FileName = FontFileOf(raw.familyName(), m.RealIsBold(), m.RealIsItalic());
     m.ComputeOtherData();
     fData.insert(key, m);
     aMetrics = m;
     return true;
+}
+
+QString tPainterFontData::FamilyOfFontFile(const QString& aFileName) const {
+    // a folder in either form of separator is left out
+    const QString hledany =
+        aFileName.mid(std::max(aFileName.lastIndexOf(QLatin1Char('/')), aFileName.lastIndexOf(QLatin1Char('\\'))) + 1);
+    if (hledany.isEmpty()) return {};
+    for (const tInstalledFontFile& f : InstalledFontFiles())
+        if (QFileInfo(f.File).fileName().compare(hledany, Qt::CaseInsensitive) == 0) return f.Family;
+    return {};
+}
+
+QString tPainterFontData::FontFileOf(const QString& aFamily, bool aBold, bool aItalic) const {
+    // the style itself first, then the same weight, then any face of the family
+    const tInstalledFontFile* nej = nullptr;
+    int nejShoda = -1;
+    for (const tInstalledFontFile& f : InstalledFontFiles()) {
+        if (f.Family.compare(aFamily, Qt::CaseInsensitive) != 0) continue;
+        const int shoda = (f.Bold == aBold ? 2 : 0) + (f.Italic == aItalic ? 1 : 0);
+        if (shoda > nejShoda) nej = &f, nejShoda = shoda;
+    }
+    return nej ? nej->File : QString();
 }
 
 tPainterFontData& SharedFontData() {

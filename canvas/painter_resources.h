@@ -1,6 +1,7 @@
 #pragma once
 // What the painter canvas builds its device objects from: the metrics of the
-// installed fonts (looked up once per family and style, then cached), the
+// installed fonts (looked up once per family and style, then cached) and
+// their files (by file name, and the file of a family and style), the
 // font of a text layout sized so that its height is a whole line, the device
 // pen of a canvas pen (styles, caps, joins, user dashes), and the pixel
 // conversions of bitmaps (tint by luminance).
@@ -51,7 +52,15 @@ public:
     /// not installed is matched like the system would, "Arial" to its metric twin).
     QString DejNahradniRodinu(const QString& aName, bool aBold, bool aItalic) const;
     /// Metrics of the font; false (and cleared metrics) for an empty name.
+    /// FileName is the installed file of the face used, empty when none is known.
     bool GetMetrics(const QString& aName, int32_t aWeight, bool aItalic, TRPainterFontMetrics& aMetrics);
+    /// The family of the installed font file of that name (without folder,
+    /// letter case ignored); empty when no installed file has the name. Of
+    /// two files of one name the first in path order counts.
+    QString FamilyOfFontFile(const QString& aFileName) const;
+    /// The installed file of a family in that style, or of its nearest style;
+    /// empty when the family has no installed file.
+    QString FontFileOf(const QString& aFamily, bool aBold, bool aItalic) const;
     int PocetDotazu() const { return fDotazy; }
 
 private:

@@ -183,3 +183,21 @@ bool tUniCanvas::VyhlazovaniNastavit(bool aHodnota) {
     fAntiAliasing = aHodnota;
     return previous;
 }
+
+tUniTextLayoutParams TextLayoutAt(double x, double y, double aFontSize, double aAngle, int aAlignX, int aAlignY,
+                                  const QString& aFont, const QString& aText, bool aBold, bool aItalic) {
+    tUniTextLayoutParams p;
+    p.x = x;
+    p.y = y;
+    p.FontSize = aFontSize;
+    p.Angle = aAngle;
+    p.HorizontalAlignment = aAlignX;
+    p.VerticalAlignment = aAlignY;
+    p.FontFamily = aFont;
+    p.Bold = aBold;
+    p.Italic = aItalic;
+    p.Text = aText;
+    p.Zalamovani = zlNezalamovat;
+    p.LineSpacing = 1;
+    return p;
+}

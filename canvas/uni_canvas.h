@@ -183,6 +183,12 @@ enum tZalamovani : int {
     zlZnaky = 4              ///< anywhere
 };
 
+/// A text at (x, y) in one font: size, angle, alignments, family, bold and
+/// italic; no box, no clipping, no line breaks, single spacing. The caller
+/// sets what else its text needs.
+tUniTextLayoutParams TextLayoutAt(double x, double y, double aFontSize, double aAngle, int aAlignX, int aAlignY,
+                                  const QString& aFont, const QString& aText, bool aBold = false, bool aItalic = false);
+
 /// The abstract canvas. Elements call only these operations; a drawing pass is
 /// opened and closed by the target's owner, never by an element.
 class tUniCanvas {

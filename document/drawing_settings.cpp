@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "canvas/drawing_target.h"
 #include "core/atomic_save.h"
 #include "core/file_version.h"
 #include "core/palette.h"
@@ -29,6 +30,23 @@ tVykres::tVykres()
     : PodkladLetoBarvaBgra(PaletaBgra[71]), PodkladZimaBarvaBgra(PaletaBgra[245]), OblohaBarvaBgra(PaletaBgra[116]) {
     PodkladLetoMaterial.SetTextInt(67);
     PodkladZimaMaterial.SetTextInt(11);
+}
+
+namespace {
+
+tPlatnoRezimBarev RezimProPlatno(const tRezimBarev& r) { return {r.Rezim, r.Min, r.Max}; }
+
+}  // namespace
+
+tPlatnoVykres tVykres::ProPlatno() const {
+    tPlatnoVykres v;
+    v.SilneCaryObr = SilneCaryObr;
+    v.SilneCaryPrn = SilneCaryPrn;
+    v.SilneCaryNepouzivatPod = SilneCaryNepouzivatPod;
+    v.BarvyRostliny = RezimProPlatno(BarvyRostliny);
+    v.BarvyOstatni = RezimProPlatno(BarvyOstatni);
+    v.BarvyTeren = RezimProPlatno(BarvyTeren);
+    return v;
 }
 
 void tVykres::Assign(const tVykres* aZdroj) {

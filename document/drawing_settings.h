@@ -14,6 +14,8 @@
 #include "core/shared_types.h"
 #include "document/project_settings.h"
 
+struct tPlatnoVykres;
+
 class tStream;
 
 /// The coordinate system a project shows.
@@ -111,6 +113,10 @@ public:
     /// Writes a default settings file in place of the old one (".bak" kept);
     /// throws tQuvError when it cannot.
     void SaveToFile(const QString& aSoubor) const;
+
+    /// What a drawing target reads of the settings: the thick-line switches
+    /// and the colour modes of 3D views.
+    tPlatnoVykres ProPlatno() const;
 
     bool JeGpsPoziceZadana() const { return GpsPoziceSirka != 0 && GpsPoziceDelka != 0; }
     /// Offers to set the GPS position from an S-JTSK point; true when the

@@ -79,6 +79,12 @@ void tDxfBlock::Save(tDxfWriter& w) {
     w.TryWriteSubclassMarker("AcDbBlockEnd");
 }
 
+void tDxfBlock::DoplnHandly(tDxf& aDxf) {
+    tDxfObject::DoplnHandly(aDxf);
+    if (HandleEndBlk == 0) HandleEndBlk = aDxf.NewHandle();
+    Entities.DoplnHandly(aDxf);
+}
+
 void tDxfBlock::MarkUsedBlocks() {
     if (IsUsed) Entities.MarkUsedBlocks();
 }
@@ -204,7 +210,7 @@ void tDxfInsert::ProcessValue(tDxfReader& r) {
     const int c = r.GroupCode();
     switch (c) {
         case 0: {
-            if (!r.ValueIs("ATTRIB")) return;
+            if (fVSeqEnd || !r.ValueIs("ATTRIB")) return;
             bool seqend = false;
             for (;;) {
                 if (r.GroupCode() == 0 && r.ValueIs("ATTRIB")) {
@@ -230,17 +236,25 @@ void tDxfInsert::ProcessValue(tDxfReader& r) {
                     return;
                 }
             }
-            if (seqend) r.ReadNextValue();
+            if (seqend) {
+                // the values of the SEQEND record follow; its handle is not the insert's
+                fVSeqEnd = true;
+                r.ReadNextValue();
+            }
             return;
         }
+        case 5:
+            if (fVSeqEnd) return;
+            break;
         case 2: Name = r.ValueAsString(); return;
         case 41: Scale.x = r.ValueAsDouble(); return;
         case 42: Scale.y = r.ValueAsDouble(); return;
         case 43: Scale.z = r.ValueAsDouble(); return;
         case 50: Rotation = r.ValueAsDouble(); return;
         default:
-            if (!DxfSetCoordinate(Point, c, 10, r.ValueAsDouble())) tDxfEntity::ProcessValue(r);
+            if (DxfSetCoordinate(Point, c, 10, r.ValueAsDouble())) return;
     }
+    tDxfEntity::ProcessValue(r);
 }
 
 void tDxfInsert::ConnectBlocks(tDxfBlocks& aBlocks) {

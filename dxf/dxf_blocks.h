@@ -23,6 +23,8 @@ public:
     /// The empty block frame (the entities are not written).
     void Save(tDxfWriter& w) override;
     void ConnectBlocks(tDxfBlocks& aBlocks) override { Entities.ConnectBlocks(aBlocks); }
+    /// The block, its end record and its entities.
+    void DoplnHandly(tDxf& aDxf) override;
     virtual void MarkUsedBlocks();
     virtual void InternalRead(tDxfInternalReader& r);
     virtual void InternalWrite(tDxfInternalWriter& w);
@@ -46,6 +48,7 @@ public:
     /// Connects every block's references, then breaks every reference that
     /// would make a block contain itself.
     void ConnectBlocks(tDxfBlocks& aBlocks) override;
+    void DoplnHandly(tDxf& aDxf) override { DoplnHandlySObsahem(*this, fList, aDxf); }
     virtual void RemoveUnusedBlocks();
     virtual void ClearIsUsedFlag();
     virtual void InternalRead(tDxfInternalReader& r);
@@ -82,6 +85,10 @@ public:
     void ProcessValue(tDxfReader& r) override;
     void Save(tDxfWriter& w) override {}
     void ConnectBlocks(tDxfBlocks& aBlocks) override;
+    void DoplnHandly(tDxf& aDxf) override {
+        tDxfEntity::DoplnHandly(aDxf);
+        Attributes.DoplnHandly(aDxf);
+    }
     int32_t GetInternalEntityType() const override { return dxfInsert; }
     void MarkUsedBlocks() override;
     void GetLimits(tDxfLimits* L, const tDxfMatrix& M) override;
@@ -97,5 +104,7 @@ public:
     tDxfMatrix BlockMatrix(const tDxfMatrix& M) const;
 
 private:
+    /// The values of the SEQEND record after the attributes are being read.
+    bool fVSeqEnd = false;
     tDxfDisplayInfo InfoProBlok(const tDxfDisplayInfo* aInfo) const;
 };

@@ -2,11 +2,13 @@
 
 #include <GL/gl.h>
 #include <QFile>
+#include <QScopeGuard>
 #include <cmath>
 #include <numbers>
 
 #include "canvas/drawing_interruption.h"
 #include "canvas/drawing_target.h"
+#include "canvas/gl_colour_modes.h"
 #include "core/atomic_save.h"
 #include "core/stream.h"
 #include "dxf/dxf_cache.h"
@@ -302,50 +304,69 @@ void tDxf::PoNacteni(tDxfReader* r, QStringList* aNeznameEntity) {
     Entities.SpocitejEntityVHladinach();
 }
 
-void tDxf::Nacti(tDxfReader& r, QStringList* aNeznameEntity, bool ObnovitViditelnostVrstev) {
+std::array<tDxfObject*, 15> tDxf::Casti() {
+    return {&Header, &DimStyles, &Layers, &Styles,   &LTypes,        &Views,      &Ucss,        &BlockRecords,
+            &VPorts, &AppIds,    &Blocks, &Entities, &SortEntsTable, &PaperSpace, &Dictionaries};
+}
+
+void tDxf::Nacti(const std::function<std::unique_ptr<tDxfReader>()>& aCtenar, QStringList* aNeznameEntity,
+                 bool ObnovitViditelnostVrstev) {
+    Clear();
+    fLoaded = false;
+    fErrorLoading = true;
+    // The file decides the handles: the document's own parts and whatever it
+    // creates while reading take theirs afterwards, past the file's.
+    for (tDxfObject* o : Casti()) o->Handle = 0;
+    fHandSeed = 1024;
+    fNacitaSe = true;
+    const auto konec = qScopeGuard([this] {
+        fNacitaSe = false;
+        DoplnHandlyPoNacteni();
+    });
+    const std::unique_ptr<tDxfReader> r = aCtenar();
     QString chyba;
     try {
-        NactiSekce(r);
+        NactiSekce(*r);
     } catch (const std::exception& e) {
         chyba = QStringLiteral("Při načítání DXF došlo k chybě (%1). Pozice ve vstupním souboru: %2 B, řádek %3.")
                     .arg(ExceptionMessage(e))
-                    .arg(r.Position())
-                    .arg(r.GetCurrentLine());
+                    .arg(r->Position())
+                    .arg(r->GetCurrentLine());
     }
-    PoNacteni(&r, aNeznameEntity);
+    PoNacteni(r.get(), aNeznameEntity);
     if (!chyba.isEmpty()) throw tDxfError(chyba);
     fLoaded = true;
     fErrorLoading = false;
     if (ObnovitViditelnostVrstev) Layers.UseVisibilityString(pLastLayerVisibility);
 }
 
+void tDxf::DoplnHandlyPoNacteni() {
+    for (tDxfObject* o : Casti()) o->DoplnHandly(*this);
+}
+
 void tDxf::LoadFromFile(const QString& aFile, QStringList* aNeznameEntity, bool ObnovitViditelnostVrstev) {
-    Clear();
-    fLoaded = false;
-    fErrorLoading = true;
-    char sentinel[DxfBinarySentinelLength] = {};
-    {
-        QFile f(aFile);
-        if (f.open(QIODevice::ReadOnly)) f.read(sentinel, DxfBinarySentinelLength);
-    }
-    std::unique_ptr<tDxfReader> r;
-    if (std::memcmp(sentinel, DxfBinarySentinel, DxfBinarySentinelLength) == 0)
-        r = std::make_unique<tDxfBinaryReader>(aFile, this);
-    else
-        r = std::make_unique<tDxfAsciiReader>(aFile, this);
-    Nacti(*r, aNeznameEntity, ObnovitViditelnostVrstev);
+    Nacti(
+        [&aFile, this]() -> std::unique_ptr<tDxfReader> {
+            char sentinel[DxfBinarySentinelLength] = {};
+            {
+                QFile f(aFile);
+                if (f.open(QIODevice::ReadOnly)) f.read(sentinel, DxfBinarySentinelLength);
+            }
+            if (std::memcmp(sentinel, DxfBinarySentinel, DxfBinarySentinelLength) == 0)
+                return std::make_unique<tDxfBinaryReader>(aFile, this);
+            return std::make_unique<tDxfAsciiReader>(aFile, this);
+        },
+        aNeznameEntity, ObnovitViditelnostVrstev);
 }
 
 void tDxf::LoadFromMemory(const char* aData, int64_t aSize, QStringList* aNeznameEntity) {
-    Clear();
-    fLoaded = false;
-    fErrorLoading = true;
-    std::unique_ptr<tDxfReader> r;
-    if (aSize >= DxfBinarySentinelLength && std::memcmp(aData, DxfBinarySentinel, DxfBinarySentinelLength) == 0)
-        r = std::make_unique<tDxfBinaryReader>(aData, aSize, this);
-    else
-        r = std::make_unique<tDxfAsciiReader>(aData, aSize, this);
-    Nacti(*r, aNeznameEntity, false);
+    Nacti(
+        [=, this]() -> std::unique_ptr<tDxfReader> {
+            if (aSize >= DxfBinarySentinelLength && std::memcmp(aData, DxfBinarySentinel, DxfBinarySentinelLength) == 0)
+                return std::make_unique<tDxfBinaryReader>(aData, aSize, this);
+            return std::make_unique<tDxfAsciiReader>(aData, aSize, this);
+        },
+        aNeznameEntity, false);
 }
 
 void tDxf::NeedLoadedFile() {
@@ -465,6 +486,18 @@ tDxfEntities& tDxf::EntitiesSorted() {
     return fEntitiesSorted ? *fEntitiesSorted : Entities;
 }
 
+void tDxf::ExportAllHatches(QStringList& aDest) {
+    NeedLoadedFile();
+    for (tDxfEntity* e : Entities.Items()) {
+        if (e->GetInternalEntityType() != dxfHatch) continue;
+        const tDxfHatch& h = *static_cast<const tDxfHatch*>(e);
+        aDest.append(QLatin1Char('*') + h.PatternName + QLatin1Char(',') + h.PatternName);
+        // a hatch that gives no scale is taken at the pattern's own size
+        h.Patterns.ZapisDefinici(aDest, h.PatternScale != 0 ? 1 / h.PatternScale : 1);
+        aDest.append(QString());
+    }
+}
+
 void tDxf::Zobraz(tPlatno& Kde, double ax, double ay, double au, tPreruseniKresleni* HandlePreruseni,
                   bool& Prerusil) {
     if (!pZobrazeni.Zobrazovat2D) return;
@@ -491,6 +524,8 @@ void tDxf::Zobraz_GL(tPlatno& Kde, tPreruseniKresleni* HandlePreruseni, bool& Pr
     glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
     glNormal3d(1, 0, 0);
     glDisable(GL_CULL_FACE);
+    // a drawing is coloured as the settings colour everything but plants and terrain
+    PrepareGlColourMode(Kde, GlBarvyOstatni, false);
     tDxfDisplayInfo info;
     const int32_t maska = InterruptCheckMask(Entities.Count());
     try {

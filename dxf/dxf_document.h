@@ -4,6 +4,8 @@
 // cache, written as ASCII DXF, drawn in the plan and in 3D.
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <functional>
 #include <memory>
 
 #include "document/attached_dxf_list.h"
@@ -56,16 +58,19 @@ public:
     bool Loaded() const { return fLoaded; }
     bool ErrorLoading() const { return fErrorLoading; }
 
-    /// The next handle to give out.
-    uint64_t NewHandle() { return fHandSeed++; }
+    /// The next handle to give out. While a file is read there is none (0):
+    /// the objects that the file gives no handle take theirs when it has been
+    /// read, past every handle it uses.
+    uint64_t NewHandle() { return fNacitaSe ? 0 : fHandSeed++; }
     uint64_t HandSeed() const { return fHandSeed; }
     /// A handle read from a file: later handles are given out past it.
     void HandleUsed(uint64_t h) {
-        if (h >= fHandSeed) fHandSeed = h + 1;
+        if (h >= fHandSeed && h != UINT64_MAX) fHandSeed = h + 1;
     }
 
 private:
     uint64_t fHandSeed = 1024;
+    bool fNacitaSe = false;
     bool fLoaded = false;
     bool fErrorLoading = false;
     std::unique_ptr<tDxfEntities> fEntitiesSorted;
@@ -116,6 +121,9 @@ public:
     void Zobraz_GL(tPlatno& Kde, tPreruseniKresleni* HandlePreruseni, bool& Prerusil);
     /// Model space in the order of the sort table.
     tDxfEntities& EntitiesSorted();
+    /// Appends the pattern of every hatch of model space as hatch pattern text
+    /// ("*name,name", its lines at the hatch's scale, an empty line).
+    void ExportAllHatches(QStringList& aDest);
     /// The cache: read a file, write a file, and their records.
     void InternalLoadFromFile(const QString& aFileName);
     void InternalSaveToFile(const QString& aFileName, bool aCached = true);
@@ -127,5 +135,11 @@ public:
 private:
     void NactiSekce(tDxfReader& r);
     void PoNacteni(tDxfReader* r, QStringList* aNeznameEntity);
-    void Nacti(tDxfReader& r, QStringList* aNeznameEntity, bool ObnovitViditelnostVrstev);
+    /// Empties the document and reads it with the reader the function makes.
+    void Nacti(const std::function<std::unique_ptr<tDxfReader>()>& aCtenar, QStringList* aNeznameEntity,
+               bool ObnovitViditelnostVrstev);
+    /// Handles for everything the file read gave none, the document's own parts first.
+    void DoplnHandlyPoNacteni();
+    /// The document's own parts in the order they take their handles.
+    std::array<tDxfObject*, 15> Casti();
 };

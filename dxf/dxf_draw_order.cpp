@@ -6,6 +6,7 @@
 #include "canvas/uni_canvas.h"
 #include "dxf/dxf_cache.h"
 #include "dxf/dxf_gl.h"
+#include "dxf/dxf_lines.h"
 #include "dxf/group_codes.h"
 
 void tDxfSortEntsTable::ProcessValue(tDxfReader& r) {
@@ -34,30 +35,27 @@ uint64_t tDxfSortEntsTable::GetSortHandle(uint64_t aEntityHandle) const {
 }
 
 void tDxfMesh::ProcessValue(tDxfReader& r) {
-    const auto pocet = [&r] { return int32_t(std::clamp<int64_t>(r.ValueAsInteger(), 0, r.Remaining() / 4 + 1)); };
     switch (r.GroupCode()) {
         case 92:
-            VertexCount = pocet();
+            VertexCount = r.ValueAsCount();
             Vertices.assign(size_t(VertexCount), {});
             ActiveStage = 0, ActiveIndex = -1;
             return;
         case 10:
-            if (++ActiveIndex >= 0 && ActiveIndex < int32_t(Vertices.size()))
-                Vertices[size_t(ActiveIndex)].x = r.ValueAsDouble();
-            return;
         case 20:
         case 30:
-            if (ActiveIndex >= 0 && ActiveIndex < int32_t(Vertices.size()))
-                (r.GroupCode() == 20 ? Vertices[size_t(ActiveIndex)].y : Vertices[size_t(ActiveIndex)].z) =
-                    r.ValueAsDouble();
+            // group 10 advances to the next vertex whatever the stage
+            if (r.GroupCode() == 10) ++ActiveIndex;
+            if (tDxfVector* v = DxfItemAt(Vertices, ActiveIndex))
+                DxfSetCoordinate(*v, r.GroupCode(), 10, r.ValueAsDouble());
             return;
         case 93:
-            FacesDataCount = pocet();
+            FacesDataCount = r.ValueAsCount();
             FacesData.assign(size_t(FacesDataCount), 0);
             ActiveStage = 1, ActiveIndex = -1;
             return;
         case 94:
-            EdgesDataCount = pocet();
+            EdgesDataCount = r.ValueAsCount();
             EdgesData.assign(size_t(EdgesDataCount) * 2, 0);
             ActiveStage = 2, ActiveIndex = -1;
             return;
@@ -65,7 +63,7 @@ void tDxfMesh::ProcessValue(tDxfReader& r) {
         case 90: {
             std::vector<int32_t>* l = ActiveStage == 1 ? &FacesData : ActiveStage == 2 ? &EdgesData : nullptr;
             if (!l) return;
-            if (++ActiveIndex < int32_t(l->size())) (*l)[size_t(ActiveIndex)] = r.ValueAsInteger();
+            if (int32_t* x = DxfItemAt(*l, ++ActiveIndex)) *x = r.ValueAsInteger();
             return;
         }
         default: tDxfEntity::ProcessValue(r);
@@ -78,10 +76,8 @@ void tDxfMesh::GetLimits(tDxfLimits* L, const tDxfMatrix& M) {
 }
 
 void tDxfMesh::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) {
-    if (!IsVisible2D(aInfo) || Vertices.size() < 2) return;
-    _BARVA(Kde, aInfo);
+    if (Vertices.size() < 2 || !ZacniKresleni(aInfo, Kde, false)) return;
     tUniCanvas& cv = *Kde.UniCanvas;
-    cv.Brush.SetStyle(tUniBrush::bsClear);
     std::vector<tDxfVector> b(Vertices.size());
     for (size_t i = 0; i < b.size(); ++i) b[i] = DxfTransformPoint(Vertices[i], M);
     const int32_t n = int32_t(b.size());
@@ -93,8 +89,7 @@ void tDxfMesh::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno
 }
 
 void tDxfMesh::Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) {
-    if (!IsVisible3D(aInfo) || Vertices.size() < 2) return;
-    NastavBarvuGL(Kde);
+    if (Vertices.size() < 2 || !ZacniKresleni(aInfo, Kde, true)) return;
     std::vector<tDxfVector> b(Vertices.size());
     for (size_t i = 0; i < b.size(); ++i) b[i] = DxfTransformPoint(Vertices[i], M);
     const int32_t n = int32_t(b.size());

@@ -4,13 +4,13 @@
 #include <cstdlib>
 
 #include "canvas/drawing_target.h"
+#include "canvas/gl_colour_modes.h"
 #include "canvas/uni_canvas.h"
 #include "core/pixel_conversions.h"
 #include "dxf/dxf_cache.h"
 #include "dxf/dxf_colours.h"
 #include "dxf/dxf_document.h"
 #include "dxf/dxf_draw_order.h"
-#include "dxf/dxf_gl.h"
 #include "dxf/dxf_tables.h"
 #include "dxf/group_codes.h"
 
@@ -23,8 +23,14 @@ tDxfObject::tDxfObject(tDxfObject* aParent, tDxf* aRootDxf) : Parent(aParent), R
 void tDxfObject::ProcessValue(tDxfReader& r) {
     if (r.GroupCode() != 5) return;
     Handle = r.ValueAsHandle();
+    // past the largest handle there would be none left for the objects made later
+    if (Handle == UINT64_MAX) Handle = 0;
     // an object created later never takes a handle the file already uses
     if (RootDxf) RootDxf->HandleUsed(Handle);
+}
+
+void tDxfObject::DoplnHandly(tDxf& aDxf) {
+    if (Handle == 0) Handle = aDxf.NewHandle();
 }
 
 void tDxfObject::Save(tDxfWriter& w) {
@@ -107,7 +113,22 @@ void tDxfEntity::_BARVA(tPlatno& Kde, const tDxfDisplayInfo* aInfo) const {
     if (!Kde.DxfNemenitTloustkuCary && RootDxf) Kde.UseWide(RootDxf->pZobrazeni.MinTloustkaCary2D);
 }
 
-void tDxfEntity::NastavBarvuGL(tPlatno& Kde) const { DxfGlColour(Kde, DxfEntityColor3D(Kde, Color, Layer)); }
+void tDxfEntity::NastavBarvuGL(tPlatno& Kde) const {
+    // through the view's colour transform (grey or white modes, brightness range)
+    SetGlColour(Kde, DxfEntityColor3D(Kde, Color, Layer));
+}
+
+bool tDxfEntity::ZacniKresleni(const tDxfDisplayInfo* aInfo, tPlatno& Kde, bool aGL) const {
+    if (aGL) {
+        if (!IsVisible3D(aInfo)) return false;
+        NastavBarvuGL(Kde);
+        return true;
+    }
+    if (!IsVisible2D(aInfo)) return false;
+    _BARVA(Kde, aInfo);
+    Kde.UniCanvas->Brush.SetStyle(tUniBrush::bsClear);
+    return true;
+}
 
 tDxfMatrix tDxfEntity::GetExtrudedMatrix(const tDxfMatrix& aMatrix, double aElevation) const {
     tDxfMatrix r = aMatrix;

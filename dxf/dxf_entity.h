@@ -68,6 +68,9 @@ public:
     void _BARVA(tPlatno& Kde, const tDxfDisplayInfo* aInfo) const;
     /// Sets the OpenGL colour of a 3D entity.
     void NastavBarvuGL(tPlatno& Kde) const;
+    /// The start of a drawing in the plan (pen, brush colour and width, brush
+    /// cleared) or in 3D (the GL colour); false when the layers hide the entity.
+    bool ZacniKresleni(const tDxfDisplayInfo* aInfo, tPlatno& Kde, bool aGL) const;
     /// The matrix from the entity's object coordinates to output coordinates.
     tDxfMatrix GetExtrudedMatrix(const tDxfMatrix& aMatrix, double aElevation) const;
     float OpacitySingle() const { return Opacity / 255.0f; }
@@ -99,6 +102,7 @@ public:
 
     void Save(tDxfWriter& w) override;
     void ConnectBlocks(tDxfBlocks& aBlocks) override;
+    void DoplnHandly(tDxf& aDxf) override { DoplnHandlySObsahem(*this, fList, aDxf); }
     void MarkUsedBlocks();
     void RemoveHiddenEntities_2D();
     void RemovePaperSpaceEntities();

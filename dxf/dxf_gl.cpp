@@ -1,9 +1,10 @@
 #include "dxf/dxf_gl.h"
 
 #include "canvas/drawing_target.h"
+#include "canvas/gl_colour_modes.h"
 
-void DxfGlColour(tPlatno& Kde, TColor aColor) {
-    glColor4ub(GLubyte(aColor & 0xFF), GLubyte((aColor >> 8) & 0xFF), GLubyte((aColor >> 16) & 0xFF), 255);
+bool DxfGlLinePass(tPlatno& Kde) {
+    if ((Kde.Co.Bits() & 6u) == 0) return false;
+    PrepareGlColourMode(Kde, GlBarvyOstatni, false);
+    return true;
 }
-
-bool DxfGlLinePass(const tPlatno& Kde) { return (Kde.Co.Bits() & 6u) != 0; }

@@ -21,7 +21,16 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-int32_t OmezenyPocet(int64_t n, tDxfReader& r) { return int32_t(std::clamp<int64_t>(n, 0, r.Remaining() / 4 + 1)); }
+/// An empty edge of the type (1 line, 2 arc, 3 ellipse, 4 spline), or nullptr.
+std::unique_ptr<tDxfHatchBoundary_EdgeBasicRecord> NovaHrana(int32_t aTyp) {
+    switch (aTyp) {
+        case 1: return std::make_unique<tDxfHatchBoundary_EdgeLine>();
+        case 2: return std::make_unique<tDxfHatchBoundary_EdgeArc>();
+        case 3: return std::make_unique<tDxfHatchBoundary_EdgeEllipse>();
+        case 4: return std::make_unique<tDxfHatchBoundary_EdgeSpline>();
+        default: return nullptr;
+    }
+}
 
 /// The 41 points of an arc or elliptic edge from a to b (radians).
 void BodyOblouku(double a, double b, bool ccw, tmglDynAxyz_D& body,
@@ -138,28 +147,27 @@ void tDxfHatchBoundary_EdgeSpline::AddValue(int32_t c, tDxfReader& r) {
     switch (c) {
         case 94: Degree = int16_t(r.ValueAsInteger()); break;
         case 95:
-            NumberOfKnots = OmezenyPocet(r.ValueAsInteger(), r);
+            NumberOfKnots = r.ValueAsCount();
             KnotValues.assign(size_t(NumberOfKnots), 0);
             AktKnot = -1;
             break;
         case 96:
-            NumberOfControlPoints = OmezenyPocet(r.ValueAsInteger(), r);
+            NumberOfControlPoints = r.ValueAsCount();
             ControlPoints.assign(size_t(NumberOfControlPoints), {});
             Weights.assign(size_t(NumberOfControlPoints), 1);
             AktControl = AktWeight = -1;
             break;
         case 40:
-            if (++AktKnot < int32_t(KnotValues.size())) KnotValues[size_t(AktKnot)] = r.ValueAsDouble();
+            if (double* k = DxfItemAt(KnotValues, ++AktKnot)) *k = r.ValueAsDouble();
             break;
         case 10:
-            if (++AktControl < int32_t(ControlPoints.size())) ControlPoints[size_t(AktControl)].x = r.ValueAsDouble();
+            if (tDxfVector* p = DxfItemAt(ControlPoints, ++AktControl)) p->x = r.ValueAsDouble();
             break;
         case 20:
-            if (AktControl >= 0 && AktControl < int32_t(ControlPoints.size()))
-                ControlPoints[size_t(AktControl)].y = r.ValueAsDouble();
+            if (tDxfVector* p = DxfItemAt(ControlPoints, AktControl)) p->y = r.ValueAsDouble();
             break;
         case 42:
-            if (++AktWeight < int32_t(Weights.size())) Weights[size_t(AktWeight)] = r.ValueAsDouble();
+            if (double* v = DxfItemAt(Weights, ++AktWeight)) *v = r.ValueAsDouble();
             break;
         default: break;
     }
@@ -237,19 +245,18 @@ void tDxfHatchBoundary_Polyline::SetDataLength(int32_t n) {
 }
 
 void tDxfHatchBoundary_Polyline::AddValue(int32_t c, tDxfReader& r) {
-    const int32_t n = int32_t(Vertices.size());
     switch (c) {
         case 72: HasBulge = r.ValueAsInteger() != 0; break;
         case 73: IsClosed = r.ValueAsInteger() != 0; break;
-        case 93: SetDataLength(OmezenyPocet(r.ValueAsInteger(), r)); break;
+        case 93: SetDataLength(r.ValueAsCount()); break;
         case 10:
-            if (++ActiveRecord < n) Vertices[size_t(ActiveRecord)].x = r.ValueAsDouble();
+            if (tVrchol* v = DxfItemAt(Vertices, ++ActiveRecord)) v->x = r.ValueAsDouble();
             break;
         case 20:
-            if (ActiveRecord >= 0 && ActiveRecord < n) Vertices[size_t(ActiveRecord)].y = r.ValueAsDouble();
+            if (tVrchol* v = DxfItemAt(Vertices, ActiveRecord)) v->y = r.ValueAsDouble();
             break;
         case 42:
-            if (ActiveRecord >= 0 && ActiveRecord < n) Vertices[size_t(ActiveRecord)].Bulge = r.ValueAsDouble();
+            if (tVrchol* v = DxfItemAt(Vertices, ActiveRecord)) v->Bulge = r.ValueAsDouble();
             break;
         default: break;
     }
@@ -333,34 +340,29 @@ void tDxfHatchBoundary_Edges::SetDataLength(int32_t n) {
 
 void tDxfHatchBoundary_Edges::AddValue(int32_t c, tDxfReader& r) {
     if (c == 93) {
-        SetDataLength(OmezenyPocet(r.ValueAsInteger(), r));
+        SetDataLength(r.ValueAsCount());
         return;
     }
-    const int32_t n = int32_t(Edges.size());
     if (c == 72) {
-        if (ActiveRecord < n - 1) {
+        if (ActiveRecord < int32_t(Edges.size()) - 1) {
             auto& slot = Edges[size_t(++ActiveRecord)];
-            switch (r.ValueAsInteger()) {
-                case 1: slot = std::make_unique<tDxfHatchBoundary_EdgeLine>(); break;
-                case 2: slot = std::make_unique<tDxfHatchBoundary_EdgeArc>(); break;
-                case 3: slot = std::make_unique<tDxfHatchBoundary_EdgeEllipse>(); break;
-                case 4: slot = std::make_unique<tDxfHatchBoundary_EdgeSpline>(); break;
-                default: fLoadingOk = false;
-            }
+            slot = NovaHrana(r.ValueAsInteger());
+            if (!slot) fLoadingOk = false;
         }
         return;
     }
-    if (ActiveRecord >= 0 && ActiveRecord < n && Edges[size_t(ActiveRecord)])
-        Edges[size_t(ActiveRecord)]->AddValue(c, r);
+    if (tDxfHatchBoundary_EdgeBasicRecord* e = AktivniHrana()) e->AddValue(c, r);
 }
 
 bool tDxfHatchBoundary_Edges::NeedsAnotherValue(int32_t c) const {
-    const int32_t n = int32_t(Edges.size());
     if (c == 93) return Edges.empty();
-    if (c == 72) return ActiveRecord < n - 1;
-    if (ActiveRecord >= 0 && ActiveRecord < n && Edges[size_t(ActiveRecord)])
-        return Edges[size_t(ActiveRecord)]->NeedsAnotherValue(c);
-    return false;
+    if (c == 72) return ActiveRecord < int32_t(Edges.size()) - 1;
+    const tDxfHatchBoundary_EdgeBasicRecord* e = AktivniHrana();
+    return e && e->NeedsAnotherValue(c);
+}
+
+tDxfHatchBoundary_EdgeBasicRecord* tDxfHatchBoundary_Edges::AktivniHrana() const {
+    return ActiveRecord >= 0 && ActiveRecord < int32_t(Edges.size()) ? Edges[size_t(ActiveRecord)].get() : nullptr;
 }
 
 void tDxfHatchBoundary_Edges::GetLimits(tDxfLimits& L, const tDxfMatrix& M) const {
@@ -379,15 +381,9 @@ void tDxfHatchBoundary_Edges::InternalRead(tDxfInternalReader& r) {
     Edges.clear();
     const int32_t n = r.ReadCount(1);
     for (int32_t i = 0; i < n; ++i) {
-        std::unique_ptr<tDxfHatchBoundary_EdgeBasicRecord> e;
-        switch (r.ReadPackedInteger()) {
-            case 0: break;
-            case 1: e = std::make_unique<tDxfHatchBoundary_EdgeLine>(); break;
-            case 2: e = std::make_unique<tDxfHatchBoundary_EdgeArc>(); break;
-            case 3: e = std::make_unique<tDxfHatchBoundary_EdgeEllipse>(); break;
-            case 4: e = std::make_unique<tDxfHatchBoundary_EdgeSpline>(); break;
-            default: r.Fail();
-        }
+        const int32_t typ = r.ReadPackedInteger();
+        std::unique_ptr<tDxfHatchBoundary_EdgeBasicRecord> e = NovaHrana(typ);
+        if (!e && typ != 0) r.Fail();
         if (e) e->InternalRead(r);
         Edges.push_back(std::move(e));
     }
@@ -424,7 +420,7 @@ void tDxfHatch::ProcessValue(tDxfReader& r) {
         LastBoundary->AddValue(c, r);
         return;
     }
-    tSrafovaniJednaCara* cara = Patterns.empty() ? nullptr : Patterns.back().get();
+    tSrafovaniJednaCara* cara = Patterns.Count() == 0 ? nullptr : Patterns.GetItem(Patterns.Count() - 1);
     switch (c) {
         case 2: PatternName = r.ValueAsString(); return;
         case 41: PatternScale = r.ValueAsDouble(); return;
@@ -432,7 +428,7 @@ void tDxfHatch::ProcessValue(tDxfReader& r) {
             auto n = std::make_unique<tSrafovaniJednaCara>();
             n->UhelStupnu = r.ValueAsDouble();
             TmpAngleRad = n->UhelStupnu * kPi / 180;
-            Patterns.push_back(std::move(n));
+            Patterns.Pridej(std::move(n));
             return;
         }
         case 43:
@@ -503,7 +499,7 @@ void tDxfHatch::Save(tDxfWriter& w) {
         w.WriteDouble(52, 0);
         w.WriteDouble(41, PatternScale == 0 ? 1 : PatternScale);
         w.WriteInteger(77, 0);
-        w.WriteInteger(78, int32_t(Patterns.size()));
+        w.WriteInteger(78, Patterns.Count());
         for (const auto& c : Patterns) {
             const double a = c->UhelStupnu * kPi / 180;
             w.WriteDouble(53, c->UhelStupnu);
@@ -616,7 +612,7 @@ void tDxfHatch::InternalRead(tDxfInternalReader& r) {
         if (b) b->InternalRead(r);
         Boundaries.push_back(std::move(b));
     }
-    Patterns.clear();
+    Patterns.Clear();
     const int32_t m = r.ReadCount(21);
     for (int32_t i = 0; i < m; ++i) {
         auto c = std::make_unique<tSrafovaniJednaCara>();
@@ -627,7 +623,7 @@ void tDxfHatch::InternalRead(tDxfInternalReader& r) {
         c->DeltaY = r.ReadNumber();
         const int32_t k = r.ReadCount(4);
         for (int32_t j = 0; j < k; ++j) c->PridejCarku(r.ReadNumber());
-        Patterns.push_back(std::move(c));
+        Patterns.Pridej(std::move(c));
     }
 }
 
@@ -641,7 +637,7 @@ void tDxfHatch::InternalWrite(tDxfInternalWriter& w) {
         w.WritePackedInteger(b ? b->PathKind() : 0);
         if (b) b->InternalWrite(w);
     }
-    w.WriteInteger(int32_t(Patterns.size()));
+    w.WriteInteger(Patterns.Count());
     for (const auto& c : Patterns) {
         w.WriteNumber(c->UhelStupnu);
         w.WriteNumber(c->OriginX);

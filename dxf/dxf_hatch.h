@@ -153,6 +153,10 @@ public:
     int32_t PathKind() const override { return 2; }
     void InternalRead(tDxfInternalReader& r) override;
     void InternalWrite(tDxfInternalWriter& w) const override;
+
+private:
+    /// The edge being filled, or nullptr.
+    tDxfHatchBoundary_EdgeBasicRecord* AktivniHrana() const;
 };
 
 /// HATCH.
@@ -164,7 +168,7 @@ public:
     double PatternScale = 0;
     /// An empty entry for a path kind that is not read.
     std::vector<std::unique_ptr<tDxfHatchBoundary>> Boundaries;
-    std::vector<std::unique_ptr<tSrafovaniJednaCara>> Patterns;
+    tSrafovaniSeznamCar Patterns;
     tDxfHatchBoundary* LastBoundary = nullptr;
     bool BoundaryActive = false;
     double TmpAngleRad = 0, TmpDeltaX = 0, TmpDeltaY = 0;

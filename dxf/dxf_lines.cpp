@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "canvas/canvas_settings.h"
 #include "canvas/drawing_target.h"
 #include "canvas/uni_canvas.h"
 #include "dxf/dxf_cache.h"
@@ -10,11 +11,6 @@
 #include "dxf/dxf_gl.h"
 #include "dxf/dxf_polylines.h"
 #include "dxf/group_codes.h"
-
-int16_t& DxfVelikostBodu() {
-    static int16_t v = 1;
-    return v;
-}
 
 bool DxfSetCoordinate(tDxfVector& p, int32_t aGroupCode, int32_t aBase, double v) {
     if (aGroupCode == aBase) p.x = v;
@@ -44,11 +40,6 @@ tDxfVector BodElipsy(const tDxfVector& C, const tDxfVector& A, double Ratio, dou
     const tDxfVector B{-Ratio * A.y, Ratio * A.x, 0};
     const double c = std::cos(t), s = std::sin(t);
     return {C.x + A.x * c + B.x * s, C.y + A.y * c + B.y * s, C.z + A.z * c + B.z * s};
-}
-
-void ZacniKresleni(const tDxfEntity& e, const tDxfDisplayInfo* aInfo, tPlatno& Kde) {
-    e._BARVA(Kde, aInfo);
-    Kde.UniCanvas->Brush.SetStyle(tUniBrush::bsClear);
 }
 
 }  // namespace
@@ -100,15 +91,13 @@ void tDxfLine::GetLimits(tDxfLimits* L, const tDxfMatrix& M) {
 }
 
 void tDxfLine::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) {
-    if (!IsVisible2D(aInfo)) return;
-    ZacniKresleni(*this, aInfo, Kde);
+    if (!ZacniKresleni(aInfo, Kde, false)) return;
     const tDxfVector a = DxfTransformPoint(St, M), b = DxfTransformPoint(En, M);
     Kde.UniCanvas->Line(a.x, a.y, b.x, b.y);
 }
 
 void tDxfLine::Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) {
-    if (!DxfGlLinePass(Kde) || !IsVisible3D(aInfo)) return;
-    NastavBarvuGL(Kde);
+    if (!DxfGlLinePass(Kde) || !ZacniKresleni(aInfo, Kde, true)) return;
     glBegin(GL_LINES);
     DxfGlVertex(DxfTransformPoint(St, M));
     DxfGlVertex(DxfTransformPoint(En, M));
@@ -146,10 +135,9 @@ void tDxfPoint::GetLimits(tDxfLimits* L, const tDxfMatrix& M) {
 }
 
 void tDxfPoint::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) {
-    if (!IsVisible2D(aInfo)) return;
-    const int s = DxfVelikostBodu();
-    if (s < 1) return;
-    ZacniKresleni(*this, aInfo, Kde);
+    // the size of the configuration, read at each drawing
+    const int s = NastaveniKresleni().DXF_VelikostBodu;
+    if (s < 1 || !ZacniKresleni(aInfo, Kde, false)) return;
     const tDxfVector p = DxfTransformPoint(Center, GetExtrudedMatrix(M, 0));
     tUniCanvas& cv = *Kde.UniCanvas;
     if (s == 1) {
@@ -194,14 +182,12 @@ void tDxfCircle::GetLimits(tDxfLimits* L, const tDxfMatrix& M) {
 }
 
 void tDxfCircle::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) {
-    if (!IsVisible2D(aInfo)) return;
-    ZacniKresleni(*this, aInfo, Kde);
+    if (!ZacniKresleni(aInfo, Kde, false)) return;
     DrawEllipseArc2D(Kde, GetExtrudedMatrix(M, 0), Center, {Radius, 0, 0}, 1, 0, 2 * kPi);
 }
 
 void tDxfCircle::Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) {
-    if (!IsVisible3D(aInfo)) return;
-    NastavBarvuGL(Kde);
+    if (!ZacniKresleni(aInfo, Kde, true)) return;
     DrawEllipseArc3D(Kde, GetExtrudedMatrix(M, 0), Center, {Radius, 0, 0}, 1, 0, 2 * kPi);
 }
 
@@ -238,15 +224,13 @@ void tDxfArc::GetLimits(tDxfLimits* L, const tDxfMatrix& M) {
 }
 
 void tDxfArc::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) {
-    if (!IsVisible2D(aInfo)) return;
-    ZacniKresleni(*this, aInfo, Kde);
+    if (!ZacniKresleni(aInfo, Kde, false)) return;
     DrawEllipseArc2D(Kde, GetExtrudedMatrix(M, 0), Center, {Radius, 0, 0}, 1, StartAngle * kPi / 180,
                      EndAngle * kPi / 180);
 }
 
 void tDxfArc::Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) {
-    if (!IsVisible3D(aInfo)) return;
-    NastavBarvuGL(Kde);
+    if (!ZacniKresleni(aInfo, Kde, true)) return;
     DrawEllipseArc3D(Kde, GetExtrudedMatrix(M, 0), Center, {Radius, 0, 0}, 1, StartAngle * kPi / 180,
                      EndAngle * kPi / 180);
 }
@@ -312,14 +296,12 @@ void tDxfEllipse::GetLimits(tDxfLimits* L, const tDxfMatrix& M) {
 }
 
 void tDxfEllipse::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) {
-    if (!IsVisible2D(aInfo)) return;
-    ZacniKresleni(*this, aInfo, Kde);
+    if (!ZacniKresleni(aInfo, Kde, false)) return;
     DrawEllipseArc2D(Kde, M, Center, MajorAxis, Ratio, StartAngle, EndAngle);
 }
 
 void tDxfEllipse::Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) {
-    if (!IsVisible3D(aInfo)) return;
-    NastavBarvuGL(Kde);
+    if (!ZacniKresleni(aInfo, Kde, true)) return;
     DrawEllipseArc3D(Kde, GetExtrudedMatrix(M, 0), Center, MajorAxis, Ratio, StartAngle, EndAngle);
 }
 
@@ -390,8 +372,7 @@ void tDxfSolid::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatn
 }
 
 void tDxfSolid::Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) {
-    if (!DxfGlLinePass(Kde) || !IsVisible3D(aInfo)) return;
-    NastavBarvuGL(Kde);
+    if (!DxfGlLinePass(Kde) || !ZacniKresleni(aInfo, Kde, true)) return;
     const tDxfMatrix E = GetExtrudedMatrix(M, Elevation);
     glBegin(GL_POLYGON);
     for (int i : {0, 1, 3, 2}) DxfGlVertex(DxfTransformPoint(Points[size_t(i)], E));
@@ -428,8 +409,7 @@ void tDxf3DFace::GetLimits(tDxfLimits* L, const tDxfMatrix& M) {
 }
 
 void tDxf3DFace::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) {
-    if (!IsVisible2D(aInfo)) return;
-    ZacniKresleni(*this, aInfo, Kde);
+    if (!ZacniKresleni(aInfo, Kde, false)) return;
     tVectorD2 c[4];
     for (int i = 0; i < 4; ++i) {
         const tDxfVector p = DxfTransformPoint(Corners[size_t(i)], M);
@@ -446,8 +426,7 @@ void tDxf3DFace::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlat
 }
 
 void tDxf3DFace::Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) {
-    if (!IsVisible3D(aInfo)) return;
-    NastavBarvuGL(Kde);
+    if (!ZacniKresleni(aInfo, Kde, true)) return;
     tDxfVector b[4];
     for (int i = 0; i < 4; ++i) b[i] = DxfTransformPoint(Corners[size_t(i)], M);
     glBegin(GL_POLYGON);

@@ -5,10 +5,6 @@
 
 #include "dxf/dxf_entity.h"
 
-/// Display size of points in pixels: below 1 not drawn, 1 a dot, above a
-/// cross of that half-size. The program sets it from its configuration.
-int16_t& DxfVelikostBodu();
-
 /// The arc of the ellipse (centre C, major axis A, ratio) from the start to
 /// the end parameter, counter-clockwise, as one polyline of 21 points.
 void DrawEllipseArc2D(tPlatno& Kde, const tDxfMatrix& M, const tDxfVector& C, const tDxfVector& A, double Ratio,

@@ -30,4 +30,20 @@ public:
     virtual void Save(tDxfWriter& w);
     /// Resolves block references after loading; nothing here.
     virtual void ConnectBlocks(tDxfBlocks& aBlocks) {}
+    /// After a file is read: the object and the objects it holds that the
+    /// file gave no handle take the document's next ones.
+    virtual void DoplnHandly(tDxf& aDxf);
 };
+
+/// DoplnHandly of a container object: the container itself, then every
+/// object it holds (a list of owners or a map to owners).
+template <class tKontejner>
+void DoplnHandlySObsahem(tDxfObject& aKontejner, tKontejner& aObjekty, tDxf& aDxf) {
+    aKontejner.tDxfObject::DoplnHandly(aDxf);
+    for (auto& o : aObjekty) {
+        if constexpr (requires { o.second; })
+            o.second->DoplnHandly(aDxf);
+        else
+            o->DoplnHandly(aDxf);
+    }
+}

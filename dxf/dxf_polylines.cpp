@@ -111,7 +111,7 @@ tDxfPolyLine::tDxfPolyLine(tDxfObject* aParent, tDxf* aRootDxf) : tDxfEntity(aPa
 void tDxfPolyLine::ProcessValue(tDxfReader& r) {
     switch (r.GroupCode()) {
         case 0:
-            if (!r.ValueIs("VERTEX")) return;
+            if (fVSeqEnd || !r.ValueIs("VERTEX")) return;
             for (;;) {
                 r.ReadNextValue();
                 auto v = std::make_unique<tDxfVertex>(this, r.Dxf);
@@ -124,16 +124,31 @@ void tDxfPolyLine::ProcessValue(tDxfReader& r) {
                 if (r.Eof() || r.ValueIs("ENDSEC")) return;
                 if (r.ValueIs("SEQEND")) break;
             }
-            // the rest of the SEQEND record reaches this object through ReadWholeObject
+            // the SEQEND record's values: the first here, the rest through ReadWholeObject
+            fVSeqEnd = true;
             r.ReadNextValue();
+            if (r.GroupCode() != 0) ProcessValue(r);
+            return;
+        case 5:
+            if (!fVSeqEnd) break;
+            // not the polyline's own handle, which the draw order refers to
+            HandleSeqEnd = r.ValueAsHandle() == UINT64_MAX ? 0 : r.ValueAsHandle();
+            if (RootDxf) RootDxf->HandleUsed(HandleSeqEnd);
             return;
         case 70: Flags = uint8_t(r.ValueAsInteger()); return;
         case 71: MVertexCount = r.ValueAsInteger(); return;
         case 72: NVertexCount = r.ValueAsInteger(); return;
         case 73: MSmoothCount = r.ValueAsInteger(); return;
         case 74: NSmoothCount = r.ValueAsInteger(); return;
-        default: tDxfEntity::ProcessValue(r);
+        default: break;
     }
+    tDxfEntity::ProcessValue(r);
+}
+
+void tDxfPolyLine::DoplnHandly(tDxf& aDxf) {
+    tDxfEntity::DoplnHandly(aDxf);
+    Vertices.DoplnHandly(aDxf);
+    if (HandleSeqEnd == 0) HandleSeqEnd = aDxf.NewHandle();
 }
 
 void tDxfPolyLine::Save(tDxfWriter& w) {
@@ -269,35 +284,28 @@ void ZobrazUseky(tPlatno& Kde, const tDxfMatrix& M, int n, bool zavrena, bool pr
 }  // namespace
 
 void tDxfPolyLine::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) {
-    if (!IsVisible2D(aInfo)) return;
-    _BARVA(Kde, aInfo);
-    Kde.UniCanvas->Brush.SetStyle(tUniBrush::bsClear);
-    const tDxfMatrix E = GetExtrudedMatrix(M, 0);
-    if (Flags & 16) return ZobrazSit(Kde, E, false);
-    if (Flags & 64) {
-        Kde.UniCanvas->Brush.SetStyle(tUniBrush::bsSolid);
-        return ZobrazPlosky(Kde, E, false);
-    }
-    ZobrazUseky(Kde, E, Vertices.Count(), Flags & 1, true,
-                [this](int i, tDxfVector& p, double& b) {
-                    p = Vertices.GetItem(i)->Point;
-                    b = Vertices.GetItem(i)->Bulge;
-                },
-                false);
+    Kresli(aInfo, M, Kde, false);
 }
 
 void tDxfPolyLine::Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) {
-    if (!IsVisible3D(aInfo)) return;
-    NastavBarvuGL(Kde);
+    Kresli(aInfo, M, Kde, true);
+}
+
+void tDxfPolyLine::Kresli(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde, bool aGL) {
+    if (!ZacniKresleni(aInfo, Kde, aGL)) return;
     const tDxfMatrix E = GetExtrudedMatrix(M, 0);
-    if (Flags & 16) return ZobrazSit(Kde, E, true);
-    if (Flags & 64) return ZobrazPlosky(Kde, E, true);
-    ZobrazUseky(Kde, E, Vertices.Count(), Flags & 1, true,
-                [this](int i, tDxfVector& p, double& b) {
-                    p = Vertices.GetItem(i)->Point;
-                    b = Vertices.GetItem(i)->Bulge;
-                },
-                true);
+    if (Flags & 16) return ZobrazSit(Kde, E, aGL);
+    if (Flags & 64) {
+        if (!aGL) Kde.UniCanvas->Brush.SetStyle(tUniBrush::bsSolid);
+        return ZobrazPlosky(Kde, E, aGL);
+    }
+    ZobrazUseky(
+        Kde, E, Vertices.Count(), Flags & 1, true,
+        [this](int i, tDxfVector& p, double& b) {
+            p = Vertices.GetItem(i)->Point;
+            b = Vertices.GetItem(i)->Bulge;
+        },
+        aGL);
 }
 
 void tDxfPolyLine::InternalRead(tDxfInternalReader& r) {
@@ -324,21 +332,18 @@ void tDxfPolyLine::InternalWrite(tDxfInternalWriter& w) {
 
 void tDxfLwPolyLine::ProcessValue(tDxfReader& r) {
     switch (r.GroupCode()) {
-        case 90: {
-            // the count is bounded by what the rest of the file can hold
-            const int64_t n = std::clamp<int64_t>(r.ValueAsInteger(), 0, r.Remaining() / 4 + 1);
-            Vertices.assign(size_t(n), {});
+        case 90:
+            Vertices.assign(size_t(r.ValueAsCount()), {});
             AktInd = -1;
             return;
-        }
         case 10:
             if (AktInd < int32_t(Vertices.size()) - 1) Vertices[size_t(++AktInd)].vx = r.ValueAsDouble();
             return;
         case 20:
-            if (AktInd >= 0) Vertices[size_t(AktInd)].vy = r.ValueAsDouble();
+            if (tDxfPackedVertex* v = DxfItemAt(Vertices, AktInd)) v->vy = r.ValueAsDouble();
             return;
         case 42:
-            if (AktInd >= 0) Vertices[size_t(AktInd)].Bulge = r.ValueAsDouble();
+            if (tDxfPackedVertex* v = DxfItemAt(Vertices, AktInd)) v->Bulge = r.ValueAsDouble();
             return;
         case 70: Flags = uint8_t(r.ValueAsInteger()); return;
         default: tDxfEntity::ProcessValue(r);
@@ -351,26 +356,22 @@ void tDxfLwPolyLine::GetLimits(tDxfLimits* L, const tDxfMatrix& M) {
 }
 
 void tDxfLwPolyLine::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) {
-    if (!IsVisible2D(aInfo)) return;
-    _BARVA(Kde, aInfo);
-    Kde.UniCanvas->Brush.SetStyle(tUniBrush::bsClear);
-    ZobrazUseky(Kde, GetExtrudedMatrix(M, Elevation), int(Vertices.size()), Flags & 1, false,
-                [this](int i, tDxfVector& p, double& b) {
-                    p = {Vertices[size_t(i)].vx, Vertices[size_t(i)].vy, 0};
-                    b = Vertices[size_t(i)].Bulge;
-                },
-                false);
+    Kresli(aInfo, M, Kde, false);
 }
 
 void tDxfLwPolyLine::Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) {
-    if (!IsVisible3D(aInfo)) return;
-    NastavBarvuGL(Kde);
-    ZobrazUseky(Kde, GetExtrudedMatrix(M, Elevation), int(Vertices.size()), Flags & 1, false,
-                [this](int i, tDxfVector& p, double& b) {
-                    p = {Vertices[size_t(i)].vx, Vertices[size_t(i)].vy, 0};
-                    b = Vertices[size_t(i)].Bulge;
-                },
-                true);
+    Kresli(aInfo, M, Kde, true);
+}
+
+void tDxfLwPolyLine::Kresli(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde, bool aGL) {
+    if (!ZacniKresleni(aInfo, Kde, aGL)) return;
+    ZobrazUseky(
+        Kde, GetExtrudedMatrix(M, Elevation), int(Vertices.size()), Flags & 1, false,
+        [this](int i, tDxfVector& p, double& b) {
+            p = {Vertices[size_t(i)].vx, Vertices[size_t(i)].vy, 0};
+            b = Vertices[size_t(i)].Bulge;
+        },
+        aGL);
 }
 
 void tDxfLwPolyLine::InternalRead(tDxfInternalReader& r) {

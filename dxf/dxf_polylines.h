@@ -33,6 +33,9 @@ public:
     tDxfPolyLine* Parent;
     void Add(std::unique_ptr<tDxfVertex> v) { fList.push_back(std::move(v)); }
     int Count() const { return int(fList.size()); }
+    void DoplnHandly(tDxf& aDxf) {
+        for (auto& v : fList) v->DoplnHandly(aDxf);
+    }
     tDxfVertex* GetItem(int i) const { return fList.at(size_t(i)).get(); }
     void Save(tDxfWriter& w);
     /// Count, then each vertex's record.
@@ -52,8 +55,11 @@ public:
     tDxfVertices Vertices{this};
     uint64_t HandleSeqEnd = 0;
 
-    /// Group 0 "VERTEX" reads the vertex records up to SEQEND.
+    /// Group 0 "VERTEX" reads the vertex records up to SEQEND; the handle of
+    /// the SEQEND record is its own.
     void ProcessValue(tDxfReader& r) override;
+    /// The polyline, its vertices and its SEQEND record.
+    void DoplnHandly(tDxf& aDxf) override;
     void Save(tDxfWriter& w) override;
     int32_t GetInternalEntityType() const override { return dxfPolyLine; }
     void GetLimits(tDxfLimits* L, const tDxfMatrix& M) override;
@@ -63,6 +69,10 @@ public:
     void InternalWrite(tDxfInternalWriter& w) override;
 
 private:
+    /// The values of the SEQEND record are being read.
+    bool fVSeqEnd = false;
+    /// The drawing in the plan or in 3D.
+    void Kresli(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde, bool aGL);
     void ZobrazSit(tPlatno& Kde, const tDxfMatrix& M, bool aGL);
     void ZobrazPlosky(tPlatno& Kde, const tDxfMatrix& M, bool aGL);
 };
@@ -87,6 +97,10 @@ public:
     void Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) override;
     void InternalRead(tDxfInternalReader& r) override;
     void InternalWrite(tDxfInternalWriter& w) override;
+
+private:
+    /// The drawing in the plan or in 3D.
+    void Kresli(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde, bool aGL);
 };
 
 /// Draws the bulge arc from S to E (2D or OpenGL); for a zero chord the

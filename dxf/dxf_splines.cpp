@@ -11,65 +11,51 @@
 #include "dxf/dxf_polylines.h"
 #include "dxf/group_codes.h"
 
-namespace {
-
-/// A count read from the file, bounded by what the rest of the file can hold.
-int32_t OmezenyPocet(tDxfReader& r) { return int32_t(std::clamp<int64_t>(r.ValueAsInteger(), 0, r.Remaining() / 4 + 1)); }
-
-}  // namespace
-
 void tDxfSpline::ProcessValue(tDxfReader& r) {
     const int c = r.GroupCode();
     switch (c) {
         case 70: Flags = uint8_t(r.ValueAsInteger()); return;
         case 71: Degree = int16_t(r.ValueAsInteger()); return;
         case 72:
-            NumberOfKnots = OmezenyPocet(r);
+            NumberOfKnots = r.ValueAsCount();
             KnotValues.assign(size_t(NumberOfKnots), 0);
             AktKnot = -1;
             return;
         case 73:
-            NumberOfControlPoints = OmezenyPocet(r);
+            NumberOfControlPoints = r.ValueAsCount();
             ControlPoints.assign(size_t(NumberOfControlPoints), {});
             Weights.assign(size_t(NumberOfControlPoints), 1);
             AktControl = AktWeight = -1;
             return;
         case 74:
-            NumberOfFitPoints = OmezenyPocet(r);
+            NumberOfFitPoints = r.ValueAsCount();
             FitPoints.assign(size_t(NumberOfFitPoints), {});
             AktFit = -1;
             return;
         case 40:
-            if (++AktKnot < int32_t(KnotValues.size())) KnotValues[size_t(AktKnot)] = r.ValueAsDouble();
+            if (double* k = DxfItemAt(KnotValues, ++AktKnot)) *k = r.ValueAsDouble();
             return;
         case 41:
-            if (++AktWeight < int32_t(Weights.size())) Weights[size_t(AktWeight)] = r.ValueAsDouble();
-            return;
-        case 10:
-            if (++AktControl < int32_t(ControlPoints.size())) ControlPoints[size_t(AktControl)].x = r.ValueAsDouble();
-            return;
-        case 20:
-        case 30:
-            if (AktControl >= 0 && AktControl < int32_t(ControlPoints.size()))
-                (c == 20 ? ControlPoints[size_t(AktControl)].y : ControlPoints[size_t(AktControl)].z) = r.ValueAsDouble();
-            return;
-        case 11:
-            if (++AktFit < int32_t(FitPoints.size())) FitPoints[size_t(AktFit)].x = r.ValueAsDouble();
-            return;
-        case 21:
-        case 31:
-            if (AktFit >= 0 && AktFit < int32_t(FitPoints.size()))
-                (c == 21 ? FitPoints[size_t(AktFit)].y : FitPoints[size_t(AktFit)].z) = r.ValueAsDouble();
+            if (double* v = DxfItemAt(Weights, ++AktWeight)) *v = r.ValueAsDouble();
             return;
         case 42: KnotTolerance = r.ValueAsDouble(); return;
         case 43: ControlPointTolerance = r.ValueAsDouble(); return;
         case 44: FitTolerance = r.ValueAsDouble(); return;
-        default:
-            if (DxfSetCoordinate(StartTangent, c, 12, r.ValueAsDouble()) ||
-                DxfSetCoordinate(EndTangent, c, 13, r.ValueAsDouble()))
-                return;
-            tDxfEntity::ProcessValue(r);
+        default: break;
     }
+    // x of a control (10) or fit point (11) starts the next one; y and z fill the current one
+    if (c == 10 || c == 20 || c == 30 || c == 11 || c == 21 || c == 31) {
+        const bool kontrolni = c % 10 == 0;
+        int32_t& akt = kontrolni ? AktControl : AktFit;
+        if (c < 20) ++akt;
+        if (tDxfVector* p = DxfItemAt(kontrolni ? ControlPoints : FitPoints, akt))
+            DxfSetCoordinate(*p, c, kontrolni ? 10 : 11, r.ValueAsDouble());
+        return;
+    }
+    if (DxfSetCoordinate(StartTangent, c, 12, r.ValueAsDouble()) ||
+        DxfSetCoordinate(EndTangent, c, 13, r.ValueAsDouble()))
+        return;
+    tDxfEntity::ProcessValue(r);
 }
 
 void tDxfSpline::Save(tDxfWriter& w) {
@@ -144,9 +130,7 @@ std::vector<tDxfVector> tDxfSpline::Evaluate(const tDxfMatrix& M) const {
 }
 
 void tDxfSpline::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) {
-    if (!IsVisible2D(aInfo)) return;
-    _BARVA(Kde, aInfo);
-    Kde.UniCanvas->Brush.SetStyle(tUniBrush::bsClear);
+    if (!ZacniKresleni(aInfo, Kde, false)) return;
     const std::vector<tDxfVector> body = Evaluate(M);
     if (body.empty()) return;
     std::vector<tVectorD2> b(body.size());

@@ -1,6 +1,8 @@
 #include "dxf/dxf_tables.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <iterator>
 
 #include "canvas/painter_resources.h"
 #include "core/pixel_conversions.h"
@@ -194,16 +196,98 @@ void tDxfStyle::Save(tDxfWriter& w) {
         w.WriteString(3, QFileInfo(m.FileName).fileName());
 }
 
+namespace {
+
+/// Fonts that drawings name and that are seldom installed here: the file
+/// (upper case, without folder and extension) and the family that stands in.
+/// The families are drawn through the font system's substitutes (metric
+/// twins where they exist); the stroke fonts of CAD programs become a plain
+/// sans-serif, their fixed-width and serif ones the usual fixed and serif.
+struct tZnamyFont {
+    const char* Soubor;
+    const char* Rodina;
+};
+constexpr tZnamyFont kZnameFonty[] = {{"ARIAL", "Arial"},
+                                      {"ARIALBD", "Arial"},
+                                      {"ARIALI", "Arial"},
+                                      {"ARIALBI", "Arial"},
+                                      {"ARIALN", "Arial"},
+                                      {"ARIALNB", "Arial"},
+                                      {"ARIALNI", "Arial"},
+                                      {"ARIALNBI", "Arial"},
+                                      {"ARIBLK", "Arial"},
+                                      {"TIMES", "Times New Roman"},
+                                      {"TIMESBD", "Times New Roman"},
+                                      {"TIMESI", "Times New Roman"},
+                                      {"TIMESBI", "Times New Roman"},
+                                      {"COUR", "Courier New"},
+                                      {"COURBD", "Courier New"},
+                                      {"COURI", "Courier New"},
+                                      {"COURBI", "Courier New"},
+                                      {"VERDANA", "Verdana"},
+                                      {"TAHOMA", "Tahoma"},
+                                      {"CALIBRI", "Calibri"},
+                                      {"SEGOEUI", "Segoe UI"},
+                                      {"TXT", "Arial"},
+                                      {"SIMPLEX", "Arial"},
+                                      {"ROMANS", "Arial"},
+                                      {"ROMAND", "Arial"},
+                                      {"ISOCP", "Arial"},
+                                      {"ISOCP2", "Arial"},
+                                      {"ISOCP3", "Arial"},
+                                      {"ISOCT", "Arial"},
+                                      {"ISOCT2", "Arial"},
+                                      {"ISOCT3", "Arial"},
+                                      {"ISOCPEUR", "Arial"},
+                                      {"ISOCTEUR", "Arial"},
+                                      {"GOTHICE", "Arial"},
+                                      {"ITALIC", "Arial"},
+                                      {"SCRIPTS", "Arial"},
+                                      {"MONOTXT", "Courier New"},
+                                      {"ROMANC", "Times New Roman"},
+                                      {"ROMANT", "Times New Roman"},
+                                      {"COMPLEX", "Times New Roman"}};
+
+/// The stand-in family of a font file named in a drawing, or empty.
+QString ZnamaRodina(const QString& aSoubor) {
+    QString k = aSoubor.mid(std::max(aSoubor.lastIndexOf(QLatin1Char('/')), aSoubor.lastIndexOf(QLatin1Char('\\'))) + 1)
+                    .toUpper();
+    for (const char* p : {".SHX", ".TTF", ".TTC", ".OTF", ".PFB"})
+        if (k.endsWith(QLatin1String(p))) k.chop(4);
+    for (const tZnamyFont& f : kZnameFonty)
+        if (k == QLatin1String(f.Soubor)) return QString::fromLatin1(f.Rodina);
+    return {};
+}
+
+/// A family of the table: the font system draws it through its stand-in.
+bool JeZnamaRodina(const QString& aRodina) {
+    return std::any_of(std::begin(kZnameFonty), std::end(kZnameFonty), [&aRodina](const tZnamyFont& f) {
+        return aRodina.compare(QLatin1String(f.Rodina), Qt::CaseInsensitive) == 0;
+    });
+}
+
+/// The family of a font file: an installed file of that name, else a known stand-in.
+QString RodinaSouboru(const tPainterFontData& aFonty, const QString& aSoubor) {
+    const QString r = aFonty.FamilyOfFontFile(aSoubor);
+    return r.isEmpty() ? ZnamaRodina(aSoubor) : r;
+}
+
+}  // namespace
+
 QString tDxfStyle::GetFontName_Pouzit() {
     if (!fFontName_Pouzit.isEmpty()) return fFontName_Pouzit;
     const tPainterFontData& fonty = SharedFontData();
     QString r;
     if (FontName_Nacteno && !FontName.isEmpty()) {
-        if (fonty.FontExists(FontName)) r = FontName;
+        // an installed family, or one the font system knows a stand-in for
+        if (fonty.FontExists(FontName) || JeZnamaRodina(FontName))
+            r = FontName;
+        else if (!FontFile.isEmpty())
+            r = RodinaSouboru(fonty, FontFile.toUpper());
     } else if (!FontFile.isEmpty()) {
         QString f = FontFile.toUpper();
         if (f.size() > 4 && f.endsWith(QLatin1String(".SHX"))) f.chop(4);
-        if (fonty.FontExists(f)) r = f;
+        r = fonty.FontExists(f) ? f : RodinaSouboru(fonty, f);
     }
     if (r.isEmpty()) r = QStringLiteral("Arial");
     fFontName_Pouzit = r;

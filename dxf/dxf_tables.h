@@ -46,6 +46,7 @@ public:
     using tDxfObject::tDxfObject;
     /// The table part and every record.
     void Save(tDxfWriter& w) override;
+    void DoplnHandly(tDxf& aDxf) override { DoplnHandlySObsahem(*this, fList, aDxf); }
     void Add(std::unique_ptr<tDxfLayer> aLayer) { fList.push_back(std::move(aLayer)); }
     void Clear() { fList.clear(); }
     int Count() const { return int(fList.size()); }
@@ -97,6 +98,7 @@ class tDxfStyles : public tDxfObject {
 public:
     using tDxfObject::tDxfObject;
     void Save(tDxfWriter& w) override;
+    void DoplnHandly(tDxf& aDxf) override { DoplnHandlySObsahem(*this, fMap, aDxf); }
     /// A style of a name present replaces the earlier one.
     void Add(std::unique_ptr<tDxfStyle> aStyle);
     void Clear() { fMap.clear(); }
@@ -125,6 +127,7 @@ class tDxfLTypes : public tDxfObject {
 public:
     using tDxfObject::tDxfObject;
     void Save(tDxfWriter& w) override;
+    void DoplnHandly(tDxf& aDxf) override { DoplnHandlySObsahem(*this, fMap, aDxf); }
     void Add(std::unique_ptr<tDxfLType> aLType);
     void Clear() { fMap.clear(); }
     int Count() const { return int(fMap.size()); }
@@ -149,6 +152,7 @@ class tDxfVPorts : public tDxfObject {
 public:
     using tDxfObject::tDxfObject;
     void Save(tDxfWriter& w) override;
+    void DoplnHandly(tDxf& aDxf) override { DoplnHandlySObsahem(*this, fList, aDxf); }
     void Add(std::unique_ptr<tDxfVPort> v) { fList.push_back(std::move(v)); }
     void Clear() { fList.clear(); }
     int Count() const { return int(fList.size()); }
@@ -173,6 +177,7 @@ class tDxfAppIds : public tDxfObject {
 public:
     using tDxfObject::tDxfObject;
     void Save(tDxfWriter& w) override;
+    void DoplnHandly(tDxf& aDxf) override { DoplnHandlySObsahem(*this, fList, aDxf); }
     void Add(std::unique_ptr<tDxfAppId> v) { fList.push_back(std::move(v)); }
     void Clear() { fList.clear(); }
     int Count() const { return int(fList.size()); }
@@ -196,6 +201,7 @@ class tDxfDimStyles : public tDxfObject {
 public:
     using tDxfObject::tDxfObject;
     void Save(tDxfWriter& w) override;
+    void DoplnHandly(tDxf& aDxf) override { DoplnHandlySObsahem(*this, fMap, aDxf); }
     void Add(std::unique_ptr<tDxfDimStyle> v);
     void Clear() { fMap.clear(); }
     int Count() const { return int(fMap.size()); }
@@ -238,6 +244,7 @@ class tDxfDictionaries : public tDxfObject {
 public:
     using tDxfObject::tDxfObject;
     void Save(tDxfWriter& w) override;
+    void DoplnHandly(tDxf& aDxf) override { DoplnHandlySObsahem(*this, fList, aDxf); }
     void Add(std::unique_ptr<tDxfDictionary> v) { fList.push_back(std::move(v)); }
     void Clear() { fList.clear(); }
     int Count() const { return int(fList.size()); }

@@ -213,10 +213,8 @@ void tDxfText::GetLimits(tDxfLimits* L, const tDxfMatrix& M) {
 }
 
 void tDxfText::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M0, tPlatno& Kde) {
-    if (!IsVisible2D(aInfo)) return;
-    _BARVA(Kde, aInfo);
+    if (!ZacniKresleni(aInfo, Kde, false)) return;
     tUniCanvas& cv = *Kde.UniCanvas;
-    cv.Brush.SetStyle(tUniBrush::bsClear);
     const tDxfMatrix M = GetExtrudedMatrix(M0, 0);
     const tDxfVector kotva = (JustHor == 0 && JustVert == 0) || JustHor == 3 || JustHor == 5 ? St : En;
     const double rot = Rotation * kPi / 180;
@@ -252,19 +250,8 @@ void tDxfText::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M0, tPlatn
     }
     double ox = 0, oy = v;
     RotatePoint(ox, oy, uhel);
-    tUniTextLayoutParams p;
-    p.x = A.x + ox;
-    p.y = A.y + oy;
-    p.FontSize = velikost;
-    p.Angle = uhel;
-    p.HorizontalAlignment = zarovnani;
-    p.VerticalAlignment = 0;
-    p.FontFamily = font;
-    p.Bold = bold;
-    p.Italic = italic;
-    p.Text = t;
-    p.Zalamovani = zlNezalamovat;
-    p.LineSpacing = 1;
+    const tUniTextLayoutParams p =
+        TextLayoutAt(A.x + ox, A.y + oy, velikost, uhel, zarovnani, 0, font, t, bold, italic);
     if (auto l = cv.CreateTextLayout(p)) cv.DrawTextLayout(*l, cv.XXPen.GetColor(), XScaleFactor);
 }
 
@@ -351,10 +338,8 @@ void tDxfMtext::GetLimits(tDxfLimits* L, const tDxfMatrix& M) {
 }
 
 void tDxfMtext::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) {
-    if (!IsVisible2D(aInfo)) return;
-    _BARVA(Kde, aInfo);
+    if (!ZacniKresleni(aInfo, Kde, false)) return;
     tUniCanvas& cv = *Kde.UniCanvas;
-    cv.Brush.SetStyle(tUniBrush::bsClear);
     const double d = DxfVectorLength(AxisDirection);
     double dx = 1, dy = 0;
     if (d != 0) dx = AxisDirection.x / d, dy = AxisDirection.y / d;
@@ -385,20 +370,9 @@ void tDxfMtext::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatn
     const double h = DxfScaledVectorLength(Height, radekX);
     TRPainterFontMetrics m;
     const double velikost = Metriky(font, bold, italic, m) ? h / m.CoefficientForCapHeight : h;
-    tUniTextLayoutParams p;
-    p.x = A.x;
-    p.y = A.y;
+    tUniTextLayoutParams p = TextLayoutAt(A.x, A.y, velikost, uhel, hor, ver, font, f.Text, bold, italic);
     p.BoxWidth = ReferenceRectangleWidth * DxfVectorLength(radekX) / sirka;
-    p.FontSize = velikost;
-    p.Angle = uhel;
-    p.HorizontalAlignment = hor;
-    p.VerticalAlignment = ver;
-    p.FontFamily = font;
-    p.Bold = bold;
-    p.Italic = italic;
-    p.Text = f.Text;
-    p.Zalamovani = ReferenceRectangleWidth > 0 ? ZalamovaniProDxf : zlNezalamovat;
-    p.LineSpacing = 1;
+    if (ReferenceRectangleWidth > 0) p.Zalamovani = ZalamovaniProDxf;
     if (auto l = cv.CreateTextLayout(p)) cv.DrawTextLayout(*l, cv.XXPen.GetColor(), sirka);
 }
 

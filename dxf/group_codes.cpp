@@ -59,15 +59,17 @@ const std::array<tDxfValueKind, 1072> kDruhy = SestavDruhy();
 
 inline bool JeMezera(char c) { return c == ' ' || c == '\t'; }
 
-/// A decimal number with blanks around it; false for anything else.
+/// A decimal number with blanks around it; 0 (and aOk false) for anything else.
 template <class T>
-bool CtiCeleCislo(const char* s, int32_t n, T& v) {
+T CtiCeleCislo(const char* s, int32_t n, bool& aOk) {
     const char* e = s + n;
     while (s < e && JeMezera(*s)) ++s;
     while (e > s && JeMezera(e[-1])) --e;
     if (s < e && *s == '+') ++s;
+    T v = 0;
     const auto r = std::from_chars(s, e, v);
-    return r.ec == std::errc() && r.ptr == e && s < e;
+    aOk = r.ec == std::errc() && r.ptr == e && s < e;
+    return aOk ? v : 0;
 }
 
 double CtiRealneCislo(const char* s, int32_t n) {
@@ -178,8 +180,8 @@ int64_t tDxfReader::ValueAsInt64() const {
         case tDxfValueKind::Double: return std::isfinite(fDouble) && std::fabs(fDouble) < 9e18 ? std::llround(fDouble) : 0;
         case tDxfValueKind::String:
         case tDxfValueKind::Bytes: {
-            int64_t v = 0;
-            return CtiCeleCislo(fStr, fStrLen, v) ? v : 0;
+            bool ok;
+            return CtiCeleCislo<int64_t>(fStr, fStrLen, ok);
         }
         default: return fInt;
     }
@@ -340,25 +342,18 @@ void tDxfAsciiReader::ReadNextValue() {
             fDouble = CtiRealneCislo(hs, hn);
             break;
         case tDxfValueKind::Int16:
-        case tDxfValueKind::Int32: {
+        case tDxfValueKind::Int32:
             fStrLen = 0;
-            int32_t v = 0;
-            fCisloOk = CtiCeleCislo(hs, hn, v);
-            fInt = fCisloOk ? v : 0;
+            fInt = CtiCeleCislo<int32_t>(hs, hn, fCisloOk);
             break;
-        }
-        case tDxfValueKind::Int64: {
+        case tDxfValueKind::Int64:
             fStrLen = 0;
-            int64_t v = 0;
-            fInt = CtiCeleCislo(hs, hn, v) ? v : 0;
+            fInt = CtiCeleCislo<int64_t>(hs, hn, fCisloOk);
             break;
-        }
-        case tDxfValueKind::Boolean: {
+        case tDxfValueKind::Boolean:
             fStrLen = 0;
-            int64_t v = 0;
-            fInt = CtiCeleCislo(hs, hn, v) && v != 0 ? 1 : 0;
+            fInt = CtiCeleCislo<int64_t>(hs, hn, fCisloOk) != 0 ? 1 : 0;
             break;
-        }
         case tDxfValueKind::One:
             fStrLen = 0;
             fInt = 1;
@@ -382,6 +377,24 @@ void tDxfBinaryReader::Zacni() {
     Groupcode2B = fEnd - fPtr > 2 && fPtr[1] == 0;
 }
 
+namespace {
+
+/// A little-endian value of the type at p; 0 when fewer bytes are left,
+/// which are consumed then.
+template <class T>
+T CtiBinarne(const char*& p, const char* e) {
+    T v{};
+    if (e - p < int64_t(sizeof(T))) {
+        p = e;
+        return v;
+    }
+    std::memcpy(&v, p, sizeof(T));
+    p += sizeof(T);
+    return v;
+}
+
+}  // namespace
+
 void tDxfBinaryReader::ReadNextValue() {
     if (fNemusiCist) {
         fNemusiCist = false;
@@ -390,15 +403,6 @@ void tDxfBinaryReader::ReadNextValue() {
     if (fEof) return;
     const char* p = fPtr;
     const char* const e = fEnd;
-    auto bajty = [&](int n, void* cil) -> bool {
-        if (e - p < n) {
-            p = e;
-            return false;
-        }
-        std::memcpy(cil, p, size_t(n));
-        p += n;
-        return true;
-    };
     if (p >= e) {
         fGroupCode = 0;
         fKind = tDxfValueKind::String;
@@ -409,16 +413,10 @@ void tDxfBinaryReader::ReadNextValue() {
     }
     int32_t kod;
     if (Groupcode2B) {
-        int16_t k = 0;
-        bajty(2, &k);
-        kod = k;
+        kod = CtiBinarne<int16_t>(p, e);
     } else {
         kod = uint8_t(*p++);
-        if (kod == 255) {
-            int16_t k = 0;
-            bajty(2, &k);
-            kod = k;
-        }
+        if (kod == 255) kod = CtiBinarne<int16_t>(p, e);
     }
     fGroupCode = int16_t(kod);
     fKind = DxfValueKind(kod);
@@ -441,31 +439,11 @@ void tDxfBinaryReader::ReadNextValue() {
             p += m;
             break;
         }
-        case tDxfValueKind::Double: {
-            double v = 0;
-            fDouble = bajty(8, &v) ? v : 0;
-            break;
-        }
-        case tDxfValueKind::Int16: {
-            int16_t v = 0;
-            fInt = bajty(2, &v) ? v : 0;
-            break;
-        }
-        case tDxfValueKind::Int32: {
-            int32_t v = 0;
-            fInt = bajty(4, &v) ? v : 0;
-            break;
-        }
-        case tDxfValueKind::Int64: {
-            int64_t v = 0;
-            fInt = bajty(8, &v) ? v : 0;
-            break;
-        }
-        case tDxfValueKind::Boolean: {
-            uint8_t v = 0;
-            fInt = bajty(1, &v) && v != 0 ? 1 : 0;
-            break;
-        }
+        case tDxfValueKind::Double: fDouble = CtiBinarne<double>(p, e); break;
+        case tDxfValueKind::Int16: fInt = CtiBinarne<int16_t>(p, e); break;
+        case tDxfValueKind::Int32: fInt = CtiBinarne<int32_t>(p, e); break;
+        case tDxfValueKind::Int64: fInt = CtiBinarne<int64_t>(p, e); break;
+        case tDxfValueKind::Boolean: fInt = CtiBinarne<uint8_t>(p, e) != 0 ? 1 : 0; break;
         case tDxfValueKind::One: fInt = 1; break;
     }
     fPtr = p;

@@ -6,12 +6,14 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/errors.h"
 
@@ -81,6 +83,9 @@ public:
     bool ValueIsNumber() const { return fCisloOk; }
     /// Leading hexadecimal digits of the text (after blanks); 0 for none.
     uint64_t ValueAsHandle() const;
+    /// The value as the count of the items that follow it in the file: never
+    /// below 0, nor above what the bytes left could hold.
+    int32_t ValueAsCount() const { return int32_t(std::clamp<int64_t>(ValueAsInteger(), 0, Remaining() / 4 + 1)); }
 
     /// Decodes bytes of the file by the document's encoding.
     QString Decode(std::string_view bytes) const;
@@ -130,6 +135,13 @@ private:
     std::set<QString> fUnknown;
     std::unordered_map<std::string, tDxfLayer*, tHash, std::equal_to<>> fVrstvy;
 };
+
+/// The element i of an array filled item by item while reading, or nullptr
+/// when i lies outside it (values beyond an announced count are dropped).
+template <class T>
+T* DxfItemAt(std::vector<T>& aPole, int32_t i) {
+    return i >= 0 && i < int32_t(aPole.size()) ? &aPole[size_t(i)] : nullptr;
+}
 
 /// The reader of ASCII DXF files.
 class tDxfAsciiReader : public tDxfReader {

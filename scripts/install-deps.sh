@@ -11,7 +11,7 @@ PACKAGES=(
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri libegl-dev
   libfreeimage-dev libjpeg-dev libwebp-dev zlib1g-dev
   libmuparser-dev libpugixml-dev libzip-dev libcurl4-openssl-dev
-  libshp-dev libexiv2-dev libpoppler-qt6-dev libxlsxwriter-dev libfreexl-dev
+  libshp-dev libexiv2-dev libpoppler-qt6-dev libxlsxwriter-dev libfreexl-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation2 poppler-utils python3 python3-ezdxf
 )

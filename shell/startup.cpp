@@ -148,6 +148,9 @@ void NastavPohledyZKonfigurace() {
     k.Vyhlazovani2D = c.Vyhlazovani2D;
     k.SirkaMonitoru = c.SirkaMonitoru;
     k.ZakladniVelikostSymboluPx = c.ZakladniVelikostSymboluPx;
+    k.OpenGL_WrongPixelTransferSw = c.OpenGL_WrongPixelTransferSw;
+    k.OpenGL_WrongPixelTransferHw = c.OpenGL_WrongPixelTransferHw;
+    k.DXF_VelikostBodu = c.DXF_VelikostBodu;
     for (tTypOkna t : {tTypOkna::toPudorys, tTypOkna::toRozvrzeniTisku, tTypOkna::toTeren, tTypOkna::toAxonometrie,
                        tTypOkna::toPerspektiva})
         k.Schemata[size_t(t)] = c.DejBarevneSchema(t);

@@ -381,17 +381,8 @@ void tKotaVykresu::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     A.xx += -cy * o;
     A.yy += cx * o;
 
-    tUniTextLayoutParams p;
-    p.x = A.xx;
-    p.y = A.yy;
+    tUniTextLayoutParams p = TextLayoutAt(A.xx, A.yy, VelikostPisma, phi, zarovnaniH, zarovnaniV, Pismo, DejTextKoty());
     p.BoxWidth = W;
-    p.FontSize = VelikostPisma;
-    p.Angle = phi;
-    p.HorizontalAlignment = zarovnaniH;
-    p.VerticalAlignment = zarovnaniV;
-    p.FontFamily = Pismo;
-    p.Text = DejTextKoty();
-    p.Zalamovani = zlNezalamovat;
     tUniCanvasTextMetrics m;
     if (std::unique_ptr<tUniCanvasTextLayout> l = cv->CreateTextLayout(p)) {
         cv->DrawTextLayout(*l, cv->XXPen.GetColor(), 1);

@@ -478,19 +478,12 @@ void tVolnyText::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     }
 
     const double pad = Odsazeni();
-    tUniTextLayoutParams p;
+    tUniTextLayoutParams p = TextLayoutAt(0, 0, Velikost, theta, ZarovnaniX, ZarovnaniY, Pismo,
+                                          VsechnaVelka ? QLocale().toUpper(Text) : Text, Tucne, Kurziva);
     p.BoxWidth = std::max(MaxSirka - 2 * pad, 0.0);
     p.BoxHeight = std::max(MaxVyska - 2 * pad, 0.0);
-    p.FontSize = Velikost;
-    p.Angle = theta;
-    p.HorizontalAlignment = ZarovnaniX;
-    p.VerticalAlignment = ZarovnaniY;
-    p.FontFamily = Pismo;
-    p.Bold = Tucne;
-    p.Italic = Kurziva;
     p.Underline = Podtrzene;
     p.StrikeOut = Skrtnute;
-    p.Text = VsechnaVelka ? QLocale().toUpper(Text) : Text;
     p.Clip = Oriznout;
     p.Zalamovani = Zalomit ? zlNouzove : zlNezalamovat;
     p.LineSpacing = Radkovani / 100.0;

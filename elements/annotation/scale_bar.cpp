@@ -192,18 +192,9 @@ void tMeritko::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     // is hostile, and laying out text is the costly part of its drawing).
     int32_t cisel = 0;
     auto text = [&](const QString& t, double x, double velikost, int zarovnani) {
-        tUniTextLayoutParams p;
         const tVectorD2 a = T(x, y);
         if (++cisel > kNejviceCisel) return 0.0;
-        p.x = a.X;
-        p.y = a.Y;
-        p.FontSize = velikost;
-        p.Angle = theta;
-        p.HorizontalAlignment = zarovnani;
-        p.VerticalAlignment = 1;
-        p.FontFamily = Pismo;
-        p.Text = t;
-        p.Zalamovani = zlNezalamovat;
+        const tUniTextLayoutParams p = TextLayoutAt(a.X, a.Y, velikost, theta, zarovnani, 1, Pismo, t);
         std::unique_ptr<tUniCanvasTextLayout> l = cv->CreateTextLayout(p);
         if (!l) return 0.0;
         cv->DrawTextLayout(*l, cv->XXPen.GetColor(), 1);

@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include "canvas/canvas_settings.h"
 #include "canvas/drawing_target.h"
 #include "canvas/uni_canvas.h"
 #include "dxf/dxf_colours.h"
@@ -12,20 +13,16 @@
 #include "dxf_samples.h"
 #include "support/golden_text.h"
 #include "support/recording_canvas.h"
+#include "support/recording_target.h"
 #include "support/reference_image.h"
 
 namespace {
 
 /// A recording target over the plan rectangle (-10, -10)..(120, 60) at 4 pixels per unit.
-struct tZaznam {
-    tPlatno k;
-    tRecordingCanvas cv{&k};
-    tZaznam() {
-        k.UniCanvas = &cv;
-        k.fKX = 4;
-        k.fKY = -4;
-        k.LimX1 = -10, k.LimY1 = -10, k.LimX2 = 120, k.LimY2 = 60;
-        k.Pozadi = 0xFFFFFF;
+struct tZaznam : tRecordingTarget<> {
+    tZaznam() : tRecordingTarget(4) {
+        kde.LimX1 = -10, kde.LimY1 = -10, kde.LimX2 = 120, kde.LimY2 = 60;
+        kde.Pozadi = 0xFFFFFF;
         cv.fZapisovatPero = true;
     }
 };
@@ -41,9 +38,9 @@ QStringList Kresli(const std::string& s, TColor pozadi = 0xFFFFFF) {
     d.LoadFromMemory(s.data(), int64_t(s.size()));
     tZaznam z;
     z.cv.fZapisovatPero = false;
-    z.k.Pozadi = pozadi;
+    z.kde.Pozadi = pozadi;
     bool prerusil = false;
-    d.Zobraz(z.k, 0, 0, 0, nullptr, prerusil);
+    d.Zobraz(z.kde, 0, 0, 0, nullptr, prerusil);
     return z.cv.fCalls;
 }
 
@@ -55,7 +52,7 @@ TEST(DxfDrawing, SampleDrawingRecorded) {
     d.LoadFromMemory(s.data(), int64_t(s.size()));
     tZaznam z;
     bool prerusil = false;
-    d.Zobraz(z.k, 0, 0, 0, nullptr, prerusil);
+    d.Zobraz(z.kde, 0, 0, 0, nullptr, prerusil);
     EXPECT_FALSE(prerusil);
     EXPECT_TRUE(MatchesGoldenText(z.cv.fCalls.join(QLatin1Char('\n')) + QLatin1Char('\n'),
                                   QStringLiteral("dxf/sample_drawing.txt")));
@@ -124,22 +121,29 @@ TEST(DxfDrawing, ColoursAgainstTheBackground) {
         tDxf d;
         d.LoadFromMemory(s.data(), int64_t(s.size()));
         tZaznam z;
-        z.k.Pozadi = p.pozadi;
+        z.kde.Pozadi = p.pozadi;
         bool prerusil = false;
-        d.Zobraz(z.k, 0, 0, 0, nullptr, prerusil);
+        d.Zobraz(z.kde, 0, 0, 0, nullptr, prerusil);
         EXPECT_EQ(z.cv.XXPen.GetColor(), p.pero) << p.barva << " on " << p.pozadi;
     }
 }
 
-TEST(DxfDrawing, PointSizes) {
-    const std::pair<int16_t, int> pripady[] = {{0, 0}, {1, 1}, {3, 2}};
+TEST(DxfDrawing, PointSizesFollowTheSettingAtEachDrawing) {
+    const std::pair<int16_t, int> pripady[] = {{0, 0}, {-2, 0}, {1, 1}, {3, 2}};
+    const int16_t puvodni = NastaveniKresleni().DXF_VelikostBodu;
     for (const auto& [velikost, volani] : pripady) {
-        DxfVelikostBodu() = velikost;
+        NastaveniKresleni().DXF_VelikostBodu = velikost;
         const QStringList c = Kresli(Dxf({"0", "POINT", "10", "1", "20", "1"}));
         EXPECT_EQ(c.size(), volani) << velikost;
-        if (velikost == 3) EXPECT_EQ(c[0], QStringLiteral("Line 0.25,1 1.75,1"));
+        if (velikost == 1) {
+            EXPECT_EQ(c.value(0), QStringLiteral("Point 1,1"));
+        }
+        // a cross 6 pixels wide: 0.75 plan units each way at 4 pixels per unit
+        if (velikost == 3) {
+            EXPECT_EQ(c, (QStringList{"Line 0.25,1 1.75,1", "Line 1,0.25 1,1.75"}));
+        }
     }
-    DxfVelikostBodu() = 1;
+    NastaveniKresleni().DXF_VelikostBodu = puvodni;
 }
 
 TEST(DxfDrawing, DrawOrderTableDecides) {

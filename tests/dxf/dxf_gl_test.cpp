@@ -1,5 +1,6 @@
 // Drawing a DXF drawing in 3D with OpenGL into an off-screen buffer, seen
-// from above, against one reference picture.
+// from above, against one reference picture, and in the grey and white
+// colour modes of a view.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
@@ -8,21 +9,26 @@
 #include <QOpenGLFramebufferObject>
 
 #include "canvas/drawing_target.h"
+#include "canvas/gl_colour_modes.h"
 #include "dxf/dxf_document.h"
 #include "dxf_samples.h"
 #include "support/reference_image.h"
 
-TEST(DxfGl, SampleDrawingFromAbove) {
+namespace {
+
+/// Renders the sample drawing from above on a background of that colour and
+/// returns the picture; null when there is no OpenGL context.
+QImage Vykresli(tPlatno& k, float pozadi = 1) {
     QOffscreenSurface povrch;
     povrch.create();
     QOpenGLContext kontext;
-    if (!kontext.create() || !kontext.makeCurrent(&povrch)) GTEST_SKIP() << "no OpenGL context on this display";
+    if (!kontext.create() || !kontext.makeCurrent(&povrch)) return {};
     QOpenGLFramebufferObjectFormat f;
     f.setAttachment(QOpenGLFramebufferObject::Depth);
     QOpenGLFramebufferObject fbo(480, 240, f);
-    ASSERT_TRUE(fbo.bind());
+    EXPECT_TRUE(fbo.bind());
     glViewport(0, 0, 480, 240);
-    glClearColor(1, 1, 1, 1);
+    glClearColor(pozadi, pozadi, pozadi, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -38,15 +44,50 @@ TEST(DxfGl, SampleDrawingFromAbove) {
     tDxf d;
     d.LoadFromMemory(s.data(), int64_t(s.size()));
     d.pZobrazeni.Zobrazovat3D = true;
-    tPlatno k;
     k.Co.Include(tZobrazitCast::zc3D);
     bool prerusil = false;
     d.Zobraz_GL(k, nullptr, prerusil);
     glFinish();
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-    const QImage img = fbo.toImage().convertToFormat(QImage::Format_ARGB32);
+    // the pixel transfer of the colour mode would change the pixels read back
+    PrepareGlColourMode(k, GlBarvyOstatni, true);
+    QImage img = fbo.toImage().convertToFormat(QImage::Format_ARGB32);
     fbo.release();
-    EXPECT_TRUE(MatchesReference(img, QStringLiteral("dxf/sample_drawing_gl.png"), 64));
     // state saved around the drawing is back
     EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+    return img;
+}
+
+}  // namespace
+
+TEST(DxfGl, SampleDrawingFromAbove) {
+    tPlatno k;
+    const QImage img = Vykresli(k);
+    if (img.isNull()) GTEST_SKIP() << "no OpenGL context on this display";
+    EXPECT_TRUE(MatchesReference(img, QStringLiteral("dxf/sample_drawing_gl.png"), 64));
+}
+
+TEST(DxfGl, EveryEntityFollowsTheColourModeOfTheView) {
+    // grey: not one coloured pixel; white on black: nothing but the two
+    for (const tRezimBarev0 rezim : {tRezimBarev0::trbSeda, tRezimBarev0::trbBila}) {
+        tPlatno k;
+        k.Vykres.BarvyOstatni.Rezim = rezim;
+        const QImage img = Vykresli(k, rezim == tRezimBarev0::trbBila ? 0 : 1);
+        if (img.isNull()) GTEST_SKIP() << "no OpenGL context on this display";
+        int nakresleno = 0, jine = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb c = img.pixel(x, y);
+                const bool sedy = qRed(c) == qGreen(c) && qGreen(c) == qBlue(c);
+                if (rezim == tRezimBarev0::trbSeda) {
+                    jine += !sedy;
+                    nakresleno += qRed(c) != 255;
+                } else {
+                    jine += c != qRgb(0, 0, 0) && c != qRgb(255, 255, 255);
+                    nakresleno += c == qRgb(255, 255, 255);
+                }
+            }
+        EXPECT_GT(nakresleno, 300) << int(rezim);
+        EXPECT_EQ(jine, 0) << int(rezim);
+    }
 }

@@ -4,8 +4,10 @@
 
 #include <QElapsedTimer>
 #include <cmath>
+#include <map>
 #include <numbers>
 
+#include "canvas/painter_resources.h"
 #include "canvas/point_buffers.h"
 #include "dxf/dxf_colours.h"
 #include "dxf/dxf_document.h"
@@ -133,6 +135,47 @@ TEST(DxfTables, StylesAndLineTypes) {
     EXPECT_TRUE(b.contains("1071\r\n50331648\r\n"));
 }
 
+TEST(DxfTables, StyleFontsBecomeInstalledFamilies) {
+    struct tPripad {
+        const char* font;  ///< group 1000, nullptr when not given
+        const char* soubor;
+        const char* rodina;
+    };
+    const tPripad pripady[] = {
+        {nullptr, "txt.shx", "Arial"},  // the stroke fonts of CAD programs: a plain sans-serif
+        {nullptr, "TXT", "Arial"},
+        {nullptr, "monotxt.shx", "Courier New"},
+        {nullptr, "romanc.shx", "Times New Roman"},
+        {nullptr, "LiberationSerif-Regular.ttf", "Liberation Serif"},   // an installed file
+        {nullptr, "C:\\Windows\\Fonts\\times.ttf", "Times New Roman"},  // a known file, its folder left out
+        {nullptr, "nothing.shx", "Arial"},
+        {nullptr, "", "Arial"},
+        {"Liberation Mono", "", "Liberation Mono"},  // an installed family
+        {"Times New Roman", "", "Times New Roman"},  // drawn through the system's stand-in
+        {"No Such Family", "LiberationMono-Bold.ttf", "Liberation Mono"},
+        {"No Such Family", "", "Arial"},
+        {"", "cour.ttf", "Courier New"},  // an empty family name counts as none
+    };
+    for (const auto& p : pripady) {
+        tDxfStyle st(nullptr, nullptr);
+        if (p.font) {
+            st.FontName = QString::fromUtf8(p.font);
+            st.FontName_Nacteno = true;
+        }
+        st.FontFile = QString::fromUtf8(p.soubor);
+        EXPECT_EQ(st.GetFontName_Pouzit(), QString::fromUtf8(p.rodina)) << (p.font ? p.font : "-") << " " << p.soubor;
+    }
+    // the written style names the file of the face its family is drawn with
+    tDxf d;
+    d.Styles.CreateStandardStyle();
+    const QByteArray b = d.SaveToBytes(tDxfVersion::Dxf2000);
+    const qsizetype i = b.indexOf("\r\n3\r\n", b.indexOf("AcDbTextStyleTableRecord"));
+    ASSERT_GT(i, 0) << b.constData();
+    const QByteArray soubor = b.mid(i + 5, b.indexOf('\r', i + 5) - i - 5);
+    EXPECT_TRUE(soubor.toLower().endsWith(".ttf")) << soubor.constData();
+    EXPECT_FALSE(SharedFontData().FamilyOfFontFile(QString::fromUtf8(soubor)).isEmpty()) << soubor.constData();
+}
+
 TEST(DxfDocument, VersionsAndMatrix) {
     const std::tuple<const char*, tDxfVersion, bool, const char*> pripady[] = {
         {"AC1021", tDxfVersion::Dxf2007, true, "AutoCAD 2007-2009"},
@@ -172,6 +215,71 @@ TEST(DxfDocument, NewDocumentHandlesAndUnknownEntities) {
     EXPECT_GT(l->Handle, 0x5000u);
 }
 
+TEST(DxfDocument, HandlesStayUniqueWhenALoadedDrawingGrows) {
+    // The file uses the handles a new document gives its own parts (400..40E
+    // and on); a layer only named by an entity, vertices without handles and
+    // a line without one are made while it is read; the SEQEND record names
+    // its layer before its handle.
+    std::vector<const char*> p = {"0",  "SECTION", "2",  "HEADER",   "9",  "$ACADVER", "1", "AC1015", "0",  "ENDSEC",
+                                  "0",  "SECTION", "2",  "TABLES",   "0",  "TABLE",    "2", "LAYER",  "0",  "LAYER",
+                                  "5",  "400",     "2",  "A",        "62", "1",        "0", "ENDTAB", "0",  "ENDSEC",
+                                  "0",  "SECTION", "2",  "ENTITIES", "0",  "LINE",     "5", "401",    "8",  "B",
+                                  "11", "1",       "0",  "POLYLINE", "5",  "402",      "8", "A",      "66", "1",
+                                  "0",  "VERTEX",  "8",  "A",        "10", "0",        "0", "VERTEX", "8",  "A",
+                                  "10", "1",       "0",  "SEQEND",   "8",  "A",        "5", "403",    "0",  "LINE",
+                                  "8",  "C",       "11", "2"};
+    static const std::vector<std::string> dalsi = [] {
+        std::vector<std::string> v;
+        for (int h = 0x404; h <= 0x420; ++h) v.push_back(QString::number(h, 16).toUpper().toStdString());
+        return v;
+    }();
+    for (const std::string& h : dalsi)
+        for (const char* x : {"0", "LINE", "5", h.c_str(), "8", "A", "11", "3"}) p.push_back(x);
+    for (const char* x : {"0", "ENDSEC", "0", "EOF"}) p.push_back(x);
+    std::string s;
+    for (const char* r : p) s += std::string(r) + "\n";
+    tDxf d;
+    Nacti(d, s);
+    ASSERT_TRUE(d.Loaded());
+    ASSERT_EQ(d.Entities.Count(), 3 + int(dalsi.size()));
+    EXPECT_EQ(d.Entities.GetItem(0)->Handle, 0x401u);
+    auto* pl = dynamic_cast<tDxfPolyLine*>(d.Entities.GetItem(1));
+    ASSERT_TRUE(pl);
+    EXPECT_EQ(pl->Handle, 0x402u);
+    EXPECT_EQ(pl->HandleSeqEnd, 0x403u);
+    EXPECT_GT(d.Layers.GetItem(d.Layers.GetLayerNr(QStringLiteral("B")))->Handle, 0x420u);
+    EXPECT_GT(d.Entities.GetItem(2)->Handle, 0x420u);
+    EXPECT_GT(d.Layers.Handle, 0x420u);
+
+    // the export adds its table entries, blocks and a line, then writes it all
+    d.CreateStandardValues();
+    auto l = std::make_unique<tDxfLine>(&d.Entities, &d);
+    EXPECT_GT(l->Handle, 0x420u);
+    d.Entities.Add(std::move(l));
+    const QByteArray b = d.SaveToBytes(tDxfVersion::Dxf2000);
+    const QList<QByteArray> radky = b.split('\n');
+    std::map<QByteArray, int> handly;
+    bool zaHlavickou = false;
+    for (qsizetype i = 0; i + 1 < radky.size(); i += 2) {
+        const QByteArray kod = radky[i].trimmed(), hodnota = radky[i + 1].trimmed();
+        if (kod == "2" && hodnota == "TABLES") zaHlavickou = true;
+        if (zaHlavickou && (kod == "5" || kod == "105")) ++handly[hodnota];
+    }
+    EXPECT_GT(handly.size(), 40u);
+    for (const auto& [h, n] : handly) EXPECT_EQ(n, 1) << h.constData();
+    EXPECT_EQ(handly.count("403"), 1u);
+}
+
+TEST(DxfDocument, AFileThatCannotBeReadLeavesHandlesToGiveOut) {
+    tDxf d;
+    EXPECT_THROW(d.LoadFromFile(QStringLiteral("/nonexistent/drawing.dxf"), nullptr, false), std::exception);
+    EXPECT_TRUE(d.ErrorLoading());
+    tDxfLine l(&d.Entities, &d);
+    EXPECT_NE(l.Handle, 0u);
+    EXPECT_NE(d.Layers.Handle, 0u);
+    EXPECT_NE(l.Handle, d.Layers.Handle);
+}
+
 TEST(DxfDocument, EntityWithoutLayerIsWrittenOnLayerZero) {
     tDxf d;
     auto l = std::make_unique<tDxfLine>(&d.Entities, &d);
@@ -202,6 +310,23 @@ TEST(DxfBlocks, BlocksThatInsertThemselvesAreRefused) {
     d.GetLimits(l);
     EXPECT_EQ(l.x2, 1);
     EXPECT_EQ(d.Layers.GetItem(d.Layers.GetLayerNr(QStringLiteral("L")))->PocetEntit, 2);
+}
+
+TEST(DxfBlocks, AnInsertKeepsItsHandleAfterItsAttributes) {
+    // the SEQEND record after the attributes names its layer before its handle
+    const std::string s =
+        Dxf({"0", "SECTION", "2", "ENTITIES", "0", "INSERT", "5", "500",    "8", "A",     "2", "X",      "66", "1",
+             "0", "ATTRIB",  "5", "501",      "8", "A",      "2", "TAG",    "1", "value", "0", "SEQEND", "8",  "A",
+             "5", "502",     "0", "LINE",     "5", "503",    "0", "ENDSEC", "0", "EOF"});
+    tDxf d;
+    Nacti(d, s);
+    ASSERT_EQ(d.Entities.Count(), 2);
+    auto* ins = dynamic_cast<tDxfInsert*>(d.Entities.GetItem(0));
+    ASSERT_TRUE(ins);
+    EXPECT_EQ(ins->Handle, 0x500u);
+    ASSERT_EQ(ins->Attributes.Count(), 1);
+    EXPECT_EQ(ins->Attributes.GetItem(0)->Handle, 0x501u);
+    EXPECT_EQ(d.Entities.GetItem(1)->Handle, 0x503u);
 }
 
 TEST(DxfBlocks, InsertPlacementColourAndLayerInheritance) {
@@ -288,9 +413,9 @@ TEST(DxfHatch, PathsPatternLinesAndOutlines) {
     Nacti(d, s);
     auto* h = static_cast<tDxfHatch*>(d.Entities.GetItem(0));
     ASSERT_EQ(h->Boundaries.size(), 1u);
-    ASSERT_EQ(h->Patterns.size(), 1u);
-    EXPECT_EQ(h->Patterns[0]->DeltaX, 0);
-    EXPECT_EQ(h->Patterns[0]->DeltaY, 0.5);
+    ASSERT_EQ(h->Patterns.Count(), 1);
+    EXPECT_EQ(h->Patterns.GetItem(0)->DeltaX, 0);
+    EXPECT_EQ(h->Patterns.GetItem(0)->DeltaY, 0.5);
     auto* p = static_cast<tDxfHatchBoundary_Polyline*>(h->Boundaries[0].get());
     ASSERT_EQ(p->Vertices.size(), 2u);
     p->IsClosed = false;
@@ -309,4 +434,20 @@ TEST(DxfHatch, PathsPatternLinesAndOutlines) {
     ob.Vymaz();
     a.ZobrazDynAxyz(ob);
     EXPECT_NEAR(ob.Body()[40].Y, -1, 1e-9);
+}
+
+TEST(DxfHatch, PatternsOfEveryHatchAsPatternText) {
+    // a pattern at half scale with two lines, a solid fill, and a pattern without a scale of its own
+    const std::string s = Dxf(
+        {"0",  "SECTION", "2",  "ENTITIES", "0",  "HATCH", "2",  "MRIZ",   "70", "0",    "41", "0.5",   "53", "0",
+         "43", "1",       "44", "2",        "45", "0",     "46", "1",      "49", "0.5",  "49", "-0.25", "53", "90",
+         "43", "1.5",     "44", "2",        "45", "-1",    "46", "0",      "0",  "LINE", "11", "1",     "0",  "HATCH",
+         "2",  "SOLID",   "70", "1",        "0",  "HATCH", "2",  "X",      "70", "0",    "53", "0",     "43", "0",
+         "44", "0",       "45", "0",        "46", "2",     "0",  "ENDSEC", "0",  "EOF"});
+    tDxf d;
+    Nacti(d, s);
+    QStringList text;
+    d.ExportAllHatches(text);
+    EXPECT_EQ(text, (QStringList{"*MRIZ,MRIZ", "0, 0, 0, 0, 2, 1, -0.5", "90, 1, 0, 0, 2", "", "*SOLID,SOLID", "",
+                                 "*X,X", "0, 0, 0, 0, 2", ""}));
 }

@@ -146,7 +146,7 @@ void Porovnej(const tDxfEntity* e, const QJsonObject& o, const QString& kde) {
             ASSERT_TRUE(x->Boundaries[size_t(i)]) << "path " << i;
             EXPECT_EQ(x->Boundaries[size_t(i)]->PathKind(), cesty[i].toString() == QLatin1String("PolylinePath") ? 1 : 2);
         }
-        EXPECT_EQ(int(x->Patterns.size()), o[QStringLiteral("pattern_lines")].toInt());
+        EXPECT_EQ(x->Patterns.Count(), o[QStringLiteral("pattern_lines")].toInt());
     }
     if (auto* x = dynamic_cast<const tDxfMesh*>(e)) {
         EXPECT_EQ(int(x->EdgesData.size()) / 2, o[QStringLiteral("edges")].toInt());

@@ -93,6 +93,9 @@ TEST_F(StartupTest, TheConfigurationReachesThePlantRecordsAndTheProject) {
     c.LevePudorys = 2;
     c.TazeniLimit = 7;
     c.VodiciCaryVzdalenostPrichyceniPx = 30;
+    c.DXF_VelikostBodu = 3;
+    c.OpenGL_WrongPixelTransferSw = false;
+    c.OpenGL_WrongPixelTransferHw = true;
     ASSERT_TRUE(c.UlozDoSouboru(Slozky().UzivatelRoaming, "Config.dat"));
     NactiKonfiguraciASlozky({});
     EXPECT_EQ(PlantDbSettings().JazykSestavy, 1);
@@ -100,6 +103,10 @@ TEST_F(StartupTest, TheConfigurationReachesThePlantRecordsAndTheProject) {
     EXPECT_EQ(NastaveniPohledu().TazeniLimit, 7);
     EXPECT_EQ(NastaveniPohledu().VodiciCaryVzdalenostPrichyceniPx, 30);
     EXPECT_EQ(NastaveniKresleni().SirkaMonitoru, 370);
+    // the size of DXF points and the trust in the GL pixel transfer reach the drawing
+    EXPECT_EQ(NastaveniKresleni().DXF_VelikostBodu, 3);
+    EXPECT_FALSE(NastaveniKresleni().OpenGL_WrongPixelTransferSw);
+    EXPECT_TRUE(NastaveniKresleni().OpenGL_WrongPixelTransferHw);
     EXPECT_EQ(NastaveniKresleni().Schemata[size_t(tTypOkna::toRozvrzeniTisku)].BarvaPlochyBgra, 0xFFFFFFFFu);
     EXPECT_EQ(NastaveniKresleni().Schemata[size_t(tTypOkna::toPudorys)].BarvaPlochyBgra, 0xFF000000u);
     ASSERT_TRUE(NastaveniVodicichCar().MaxPocetCar);

@@ -29,6 +29,7 @@
 #include "support/locale_guard.h"
 #include "support/fake_hatching_settings.h"
 #include "support/recording_canvas.h"
+#include "support/recording_target.h"
 #include "support/reference_image.h"
 #include "support/test_elements.h"
 #include "tests/elements/annotation/annotation_test_support.h"
@@ -67,35 +68,9 @@ public:
 };
 
 /// A target over the plan rectangle (-50, -50)..(50, 50) at 10 pixels per metre.
-struct tZaznam {
-    tPlatno k;
-    tCanvasSMetrikami cv{&k};
-    tZaznam() {
-        k.UniCanvas = &cv;
-        k.fKX = 10;
-        k.fKY = -10;
-        k.LimX1 = k.LimY1 = -50;
-        k.LimX2 = k.LimY2 = 50;
-        k.BezierNLQ1 = 0.01;
-        k.BezierNLQ0 = 0.09;
-        k.Pozadi = 0xFFFFFF;
-    }
-    QStringList Kresli(tObjektQv& o, double ax, double ay, double au = 0) {
-        cv.fCalls.clear();
-        o.Zobraz(k, ax, ay, au);
-        return cv.fCalls;
-    }
-    QStringList Kresli(tPrvekPudorysu& o) { return Kresli(o, o.X, o.Y); }
+struct tZaznam : tRecordingTarget<tCanvasSMetrikami> {
+    tZaznam() : tRecordingTarget(10, 50) { kde.Pozadi = 0xFFFFFF; }
 };
-
-
-
-QStringList Vyber(const QStringList& l, const QString& zacatek) {
-    QStringList v;
-    for (const QString& s : l)
-        if (s.startsWith(zacatek)) v << s;
-    return v;
-}
 
 bool BezNan(const QStringList& l) {
     for (const QString& s : l)
@@ -192,7 +167,8 @@ TEST(AnnotationDrawing, FreeTextWithoutMetricsKeepsAlignedOffsetsAtZero) {
     const QStringList c = z.Kresli(t, 0, 0);
     EXPECT_FALSE(t.HraniceTextuPripravena);
     // centred: offset 0 across; top: the gap down
-    EXPECT_EQ(Vyber(c, QStringLiteral("DrawText")), QStringList{QStringLiteral("DrawText at 0,-0.15 colour 000000 xscale 1")});
+    EXPECT_EQ(Zacinajici(c, QStringLiteral("DrawText")),
+              QStringList{QStringLiteral("DrawText at 0,-0.15 colour 000000 xscale 1")});
 }
 
 TEST(AnnotationDrawing, FreeTextGolden) {
@@ -204,7 +180,7 @@ TEST(AnnotationDrawing, FreeTextGolden) {
     t.Vynaseci = true;
     t.ZnackaNaKonciCary = tSipkaKoty::skSipkaStredniOtevrena;
     t.PozadiBarvaBgra = 0xFFFFFFFFu;  // white stands for the view's background
-    z.k.Pozadi = 0x102030;
+    z.kde.Pozadi = 0x102030;
     const QStringList c = z.Kresli(t);
     const QStringList ocekavane = {
         QStringLiteral("PolyLine -0.489034,3.80386 -1,4 -0.803859,3.48903"),
@@ -251,7 +227,7 @@ TEST(AnnotationDrawing, ARectangleAroundTheDrawnTextSelectsIt) {
     EXPECT_EQ(nalezene.Count(), 1);
     // selected: the text's box solid, the wrap box faint behind it
     t->Sel = true;
-    const QStringList c = Vyber(z.Kresli(*t), QStringLiteral("PolyLine"));
+    const QStringList c = Zacinajici(z.Kresli(*t), QStringLiteral("PolyLine"));
     ASSERT_GE(c.size(), 2);
     EXPECT_EQ(c[0], QStringLiteral("PolyLine 10,20 12.3,20 12.3,18.7 10,18.7 10,20"));
     EXPECT_EQ(c[1], QStringLiteral("PolyLine 10,20 30,20 30,15 10,15 10,20"));
@@ -267,9 +243,10 @@ TEST(AnnotationDrawing, FreeTextBoxFrameAndSelection) {
     t.Ramecek = true;
     t.RamecekTesneKolemTextu = false;  // the frame follows the box
     QStringList c = z.Kresli(t, 0, 0);
-    EXPECT_EQ(Vyber(c, QStringLiteral("PolyLine")), QStringList{QStringLiteral("PolyLine 0,0 20,0 20,-5 0,-5 0,0")});
+    EXPECT_EQ(Zacinajici(c, QStringLiteral("PolyLine")),
+              QStringList{QStringLiteral("PolyLine 0,0 20,0 20,-5 0,-5 0,0")});
     t.Ramecek = false;
-    EXPECT_TRUE(Vyber(z.Kresli(t, 0, 0), QStringLiteral("PolyLine")).isEmpty());
+    EXPECT_TRUE(Zacinajici(z.Kresli(t, 0, 0), QStringLiteral("PolyLine")).isEmpty());
 }
 
 // ---- scale bar ----
@@ -286,8 +263,8 @@ TEST(AnnotationDrawing, ScaleBarInThePlan) {
     EXPECT_TRUE(c[4].startsWith(QStringLiteral("Polygon 0,0 1,0 1,-0.135 0,-0.135"))) << c[4].toStdString();
     EXPECT_TRUE(c.contains(QStringLiteral("Line 5,0.18 5,-0.135")));
     EXPECT_TRUE(c.contains(QStringLiteral("Line 10,0.3 10,-0.135")));
-    EXPECT_EQ(Vyber(c, QStringLiteral("Polygon")).size(), 5);
-    const QStringList texty = Vyber(c, QStringLiteral("Text"));
+    EXPECT_EQ(Zacinajici(c, QStringLiteral("Polygon")).size(), 5);
+    const QStringList texty = Zacinajici(c, QStringLiteral("Text"));
     ASSERT_EQ(texty.size(), 4);
     EXPECT_EQ(texty[0], QStringLiteral("Text '10' at 10,0.36 box 0x0 size 0.8 angle 0 align 1,1 'Arial'"));
     EXPECT_EQ(texty[1], QStringLiteral("Text ' m' at 10.4,0.36 box 0x0 size 0.8 angle 0 align 0,1 'Arial'"));
@@ -324,7 +301,7 @@ TEST(AnnotationDrawing, ScaleBarNumbersOnASheetAndDivisionLimits) {
         m->Sirka = c.sirka;
         m->NejmensiDilek = c.dilek;
         QStringList cisla;
-        for (const QString& s : Vyber(z.Kresli(*m, 0, 0), QStringLiteral("Text '")))
+        for (const QString& s : Zacinajici(z.Kresli(*m, 0, 0), QStringLiteral("Text '")))
             cisla << s.section(QLatin1Char('\''), 1, 1);
         EXPECT_EQ(cisla, c.cisla);
     }
@@ -346,12 +323,12 @@ TEST(AnnotationDrawing, NorthArrowPointsNorthAndHidesOutsideTheView) {
     tSluzbyGuard g;
     tZaznam z;
     tFakeProjekt projekt;
-    z.k.Projekt = &projekt;
+    z.kde.Projekt = &projekt;
     tSeverka s;  // diameter 3: R 1.5
     s.ZobrazitOznaceniSeveru = true;
     QStringList c = z.Kresli(s, 0, 0);
     EXPECT_EQ(c[0], QStringLiteral("PolyLine 0.75,0 0,3 -0.75,0"));  // tip straight up
-    EXPECT_EQ(Vyber(c, QStringLiteral("Text")),
+    EXPECT_EQ(Zacinajici(c, QStringLiteral("Text")),
               QStringList{QStringLiteral("Text 'S' at 0,3.825 box 0x0 size 0.75 angle 0 align 1,0 'Arial'")});
     g.Skript.SeverProjektu_ = [](tProjektZaklad*) { return 90.0; };
     c = z.Kresli(s, 0, 0);
@@ -369,7 +346,7 @@ TEST(AnnotationDrawing, NorthArrowPointsNorthAndHidesOutsideTheView) {
     EXPECT_TRUE(z.Kresli(s, 57, 0).isEmpty());   // the 2 x diameter square lies wholly outside
     EXPECT_FALSE(z.Kresli(s, 55, 0).isEmpty());  // it still touches the view
     s.Sel = true;  // no handles, even when selected
-    EXPECT_EQ(Vyber(z.Kresli(s, 0, 0), QStringLiteral("Point")).size(), 0);
+    EXPECT_EQ(Zacinajici(z.Kresli(s, 0, 0), QStringLiteral("Point")).size(), 0);
 }
 
 // ---- drawing dimension ----
@@ -399,12 +376,12 @@ TEST(AnnotationDrawing, DimensionTextReadsFromLeftAndFromBelow) {
     tKotaVykresu k;
     k.BodyKoty[1] = {2, 0};  // pointing exactly left
     k.BodyKoty[2] = {-2, 0};
-    QString t = Vyber(z.Kresli(k, 0, 0), QStringLiteral("Text")).value(0);
+    QString t = Zacinajici(z.Kresli(k, 0, 0), QStringLiteral("Text")).value(0);
     EXPECT_TRUE(t.contains(QStringLiteral("at -1.5,1.1 ")) && t.contains(QStringLiteral("angle 6.28319")))
         << t.toStdString();
     k.Druh = 2;  // vertical, from top to bottom: still read from bottom to top, text left of the line
     k.BodyKoty = {{{1, 0}, {0, 2}, {0, -2}, {0, 0}}};
-    t = Vyber(z.Kresli(k, 0, 0), QStringLiteral("Text")).value(0);
+    t = Zacinajici(z.Kresli(k, 0, 0), QStringLiteral("Text")).value(0);
     EXPECT_TRUE(t.contains(QStringLiteral("at 0.9,-1.5 ")) && t.contains(QStringLiteral("angle 7.85398")))
         << t.toStdString();
 }
@@ -413,12 +390,12 @@ TEST(AnnotationDrawing, DimensionTextAlongTheLine) {
     tZaznam z;
     tKotaVykresu k;
     k.ZarovnaniHorizontalni = 1;  // left: after the arrow and the gap
-    QString t = Vyber(z.Kresli(k, 0, 0), QStringLiteral("Text")).value(0);
+    QString t = Zacinajici(z.Kresli(k, 0, 0), QStringLiteral("Text")).value(0);
     EXPECT_TRUE(t.contains(QStringLiteral("at -1.4,1.1 box 3x0")) && t.contains(QStringLiteral("align 0,1")))
         << t.toStdString();
     k.ZarovnaniHorizontalni = 3;
     k.ZarovnaniVertikalni = 1;  // right and below the line
-    t = Vyber(z.Kresli(k, 0, 0), QStringLiteral("Text")).value(0);
+    t = Zacinajici(z.Kresli(k, 0, 0), QStringLiteral("Text")).value(0);
     EXPECT_TRUE(t.contains(QStringLiteral("at -1.6,0.9 box 3x0")) && t.contains(QStringLiteral("align 2,0")))
         << t.toStdString();
 }
@@ -441,7 +418,7 @@ TEST(AnnotationDrawing, PointDimensionWritesBesideItsLeader) {
     };
     EXPECT_EQ(c, ocekavane) << c.join('\n').toStdString();
     k.BodyKoty[0] = {-2, 2};  // left of the point: the text ends at P0
-    EXPECT_TRUE(Vyber(z.Kresli(k), QStringLiteral("Text")).value(0).contains(QStringLiteral("align 2,1")));
+    EXPECT_TRUE(Zacinajici(z.Kresli(k), QStringLiteral("Text")).value(0).contains(QStringLiteral("align 2,1")));
 }
 
 TEST(AnnotationDrawing, DegenerateDimensionsDrawNoNan) {
@@ -501,7 +478,7 @@ TEST(AnnotationDrawing, CircleHatchingFollowsTheSettingsOfSelectedElements) {
     ASSERT_EQ(vyplne.size(), 3);
     EXPECT_TRUE(vyplne[2].endsWith(QStringLiteral(" opacity 0.4"))) << vyplne[2].toStdString();
     EXPECT_FLOAT_EQ(z.cv.Opacity(), 0.8f);
-    z.k.PovoleneSrafovani = -1;
+    z.kde.PovoleneSrafovani = -1;
     z.Kresli(c, 0, 0);
     EXPECT_EQ(vyplne.size(), 3);
 }
@@ -518,9 +495,9 @@ TEST(AnnotationDrawing, CurveStartsBehindItsArrowAndHatchesOnlyAreas) {
     z.cv.fVyplneJakoSrafy = true;
     k.Srafovani.NastavPlneSrafovani();
     k.Cara(0)->Vrcholy = {{0, 0, 0}, {3, 0, 0}, {3, 3, 0}};  // an area
-    EXPECT_EQ(Vyber(z.Kresli(k, 0, 0), QStringLiteral("Hatch")).size(), 1);
+    EXPECT_EQ(Zacinajici(z.Kresli(k, 0, 0), QStringLiteral("Hatch")).size(), 1);
     k.Cara(0)->Vrcholy.resize(2);
-    EXPECT_TRUE(Vyber(z.Kresli(k, 0, 0), QStringLiteral("Hatch")).isEmpty());  // two points are no area
+    EXPECT_TRUE(Zacinajici(z.Kresli(k, 0, 0), QStringLiteral("Hatch")).isEmpty());  // two points are no area
 }
 
 TEST(AnnotationDrawing, SlopeHatchingEdges) {

@@ -28,6 +28,7 @@
 #include "elements/built/built_test_support.h"
 #include "support/fake_hatching_settings.h"
 #include "support/recording_canvas.h"
+#include "support/recording_target.h"
 #include "support/golden_text.h"
 #include "support/reference_image.h"
 #include "support/test_environment.h"
@@ -36,33 +37,11 @@ using namespace built_test;
 
 namespace {
 
-/// A recording target showing the plan square -50..50 at 100 pixels per metre.
-struct tZaznam {
-    tPlatno kde;
-    tRecordingCanvas cv{&kde};
-    tZaznam() {
-        kde.UniCanvas = &cv;
-        kde.fKX = 100;
-        kde.fKY = -100;
-        kde.LimX1 = kde.LimY1 = -50;
-        kde.LimX2 = kde.LimY2 = 50;
-        kde.BezierNLQ1 = 1e-4;
-        kde.BezierNLQ0 = 9e-4;
-        cv.fVyplneJakoSrafy = true;  // the solid hatching fills show as "Hatch" and their points
-    }
-    QStringList Kresli(tObjektQv& e) {
-        cv.fCalls.clear();
-        e.Zobraz(kde, e.GetX(), e.GetY(), 0);
-        return cv.fCalls;
-    }
+/// A recording target showing the plan square -50..50 at 100 pixels per
+/// metre; the solid hatching fills show as "Hatch" and their points.
+struct tZaznam : tRecordingTarget<> {
+    tZaznam() { cv.fVyplneJakoSrafy = true; }
 };
-
-QStringList Zacinajici(const QStringList& l, const QString& s) {
-    QStringList r;
-    for (const QString& x : l)
-        if (x.startsWith(s)) r << x;
-    return r;
-}
 
 }  // namespace
 

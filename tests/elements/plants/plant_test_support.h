@@ -15,6 +15,7 @@
 #include "support/fake_plant_services.h"
 #include "support/plant_bank_fixture.h"
 #include "support/recording_canvas.h"
+#include "support/recording_target.h"
 
 namespace plant_test {
 
@@ -95,32 +96,9 @@ public:
     }
 };
 
-/// A recording target showing the plan square -50..50 at 100 pixels per metre.
-struct tZaznam {
-    tPlatno kde;
-    tMericiCanvas cv{&kde};
-    tZaznam() {
-        kde.UniCanvas = &cv;
-        kde.fKX = 100;
-        kde.fKY = -100;
-        kde.LimX1 = kde.LimY1 = -50;
-        kde.LimX2 = kde.LimY2 = 50;
-        kde.BezierNLQ1 = 1e-4;
-        kde.BezierNLQ0 = 9e-4;
-    }
-    QStringList Kresli(tObjektQv& e) {
-        cv.fCalls.clear();
-        e.Zobraz(kde, e.GetX(), e.GetY(), 0);
-        return cv.fCalls;
-    }
-};
-
-inline QStringList Zacinajici(const QStringList& l, const QString& s) {
-    QStringList r;
-    for (const QString& x : l)
-        if (x.startsWith(s)) r << x;
-    return r;
-}
+/// A recording target showing the plan square -50..50 at 100 pixels per
+/// metre whose text layouts measure their text.
+using tZaznam = tRecordingTarget<tMericiCanvas>;
 
 }  // namespace plant_test
 

@@ -38,7 +38,7 @@ std::vector<tUsecka> Usecky(const QStringList& volani) {
 QStringList Nakresli(tFraktalniZnacka& z, uint32_t seed, bool NLQ, double koef = 2, double x = 0, double y = 0) {
     tZnackyTestPlatno p;
     SetRandomSeed(seed);
-    z.Zobraz(p.k, x, y, koef, NLQ, true, nullptr, true, 0);
+    z.Zobraz(p.kde, x, y, koef, NLQ, true, nullptr, true, 0);
     return p.Volani();
 }
 
@@ -141,9 +141,9 @@ TEST(FractalSymbol, OffTheVisibleAreaOnlyTheCentreMark) {
     z.VlastniKoef = 0.1;  // a figure smaller than its centre mark
     tZnackyTestPlatno p;
     SetRandomSeed(11);
-    z.Zobraz(p.k, 20, 0, 1, true, true, nullptr, true, 0);  // nothing reaches into view
+    z.Zobraz(p.kde, 20, 0, 1, true, true, nullptr, true, 0);  // nothing reaches into view
     EXPECT_TRUE(p.Volani().isEmpty());
-    z.Zobraz(p.k, 10.15, 0, 1, true, true, nullptr, true, 0);  // figure 10.05..10.25, mark from 9.98
+    z.Zobraz(p.kde, 10.15, 0, 1, true, true, nullptr, true, 0);  // figure 10.05..10.25, mark from 9.98
     ASSERT_EQ(p.Volani().size(), 1);
     EXPECT_TRUE(p.Volani()[0].startsWith("Ellipse "));
     EXPECT_EQ(RandomSeed(), 11u);  // no random number was drawn
@@ -180,10 +180,10 @@ TEST(FractalSymbol, LinesComeInBatchesBetweenTrapezoids) {
     tFraktalniZnacka z;
     for (bool NLQ : {false, true}) {
         tZnackyTestPlatno p;
-        tDavky cv(&p.k);
-        p.k.UniCanvas = &cv;
+        tDavky cv(&p.kde);
+        p.kde.UniCanvas = &cv;
         SetRandomSeed(77);
-        z.Zobraz(p.k, 0, 0, 2, NLQ, true, nullptr, true, 0);
+        z.Zobraz(p.kde, 0, 0, 2, NLQ, true, nullptr, true, 0);
         const QStringList& v = cv.fCalls;
         ASSERT_FALSE(v.isEmpty());
         // every line belongs to the batch announced before it; no batch is empty

@@ -65,12 +65,12 @@ TEST_F(PictureSymbol, TakenPicturesAreNamedByContentAndStoredOnce) {
 TEST_F(PictureSymbol, CrownCircleOfThePictureBecomesThePlantsCrown) {
     tObrazkovaZnacka z;
     Priprav(z);
-    z.Zobraz(p.k, 0, 0, 1, true, true, nullptr, true, 0);
+    z.Zobraz(p.kde, 0, 0, 1, true, true, nullptr, true, 0);
     z.SetPolomer(0.25);
-    z.Zobraz(p.k, 0, 0, 1, true, true, nullptr, true, 0);
+    z.Zobraz(p.kde, 0, 0, 1, true, true, nullptr, true, 0);
     z.SetPolomer(0.5);
     z.SetStredX(0.75);  // the crown centre right of the picture's centre
-    z.Zobraz(p.k, 3, 4, 1, true, true, nullptr, true, M_PI / 2);
+    z.Zobraz(p.kde, 3, 4, 1, true, true, nullptr, true, M_PI / 2);
     EXPECT_EQ(p.Volani(), QStringList({"DrawPng 200x100 at -1,0.5 size 2x1 angle 0 tint 00000000",
                                        "DrawPng 200x100 at -2,1 size 4x2 angle 0 tint 00000000",
                                        "DrawPng 200x100 at 2.5,2.5 size 2x1 angle 1.5708 tint 00000000"}));
@@ -83,7 +83,7 @@ TEST_F(PictureSymbol, RandomTurnAndSelectionTint) {
     SetRandomSeed(0);
     const double uhel = 2 * M_PI * RandomReal();
     SetRandomSeed(0);
-    z.Zobraz(p.k, 0, 0, 1, true, true, nullptr, false, 0);
+    z.Zobraz(p.kde, 0, 0, 1, true, true, nullptr, false, 0);
     ASSERT_EQ(p.Volani().size(), 1);
     EXPECT_TRUE(p.Volani()[0].contains(QStringLiteral("angle %1 tint ffff0000").arg(tRecordingCanvas::N(uhel))))
         << p.Volani()[0].toStdString();
@@ -92,7 +92,7 @@ TEST_F(PictureSymbol, RandomTurnAndSelectionTint) {
 TEST_F(PictureSymbol, NewFileNameFreesTheCachedPicture) {
     tObrazkovaZnacka z;
     Priprav(z);
-    z.Zobraz(p.k, 0, 0, 1, true, true, nullptr, true, 0);
+    z.Zobraz(p.kde, 0, 0, 1, true, true, nullptr, true, 0);
     ASSERT_NE(z.PngObrazek(), nullptr);
     ASSERT_NE(z.BmpCache(), nullptr);
     const QImage* obr = z.PngObrazek();
@@ -114,7 +114,7 @@ TEST_F(PictureSymbol, MissingOrBadPicturesDrawOnlyTheCentreMark) {
         z.ZobrazitStred = true;
         z.SetSouborSObrazkem(jmeno);
         p.Volani().clear();
-        z.Zobraz(p.k, 0, 0, 1, true, true, nullptr, true, 0);
+        z.Zobraz(p.kde, 0, 0, 1, true, true, nullptr, true, 0);
         ASSERT_EQ(p.Volani().size(), 1) << jmeno.toStdString();
         EXPECT_TRUE(p.Volani()[0].startsWith("Ellipse ")) << jmeno.toStdString();
     }

@@ -7,6 +7,7 @@
 
 #include "canvas/drawing_target.h"
 #include "support/recording_canvas.h"
+#include "support/recording_target.h"
 
 class tZnackyRecordingCanvas : public tRecordingCanvas {
 public:
@@ -22,20 +23,10 @@ public:
     }
 };
 
-struct tZnackyTestPlatno {
-    tPlatno k;
-    tZnackyRecordingCanvas cv{&k};
-
-    tZnackyTestPlatno() {
-        k.UniCanvas = &cv;
-        k.fKX = 100;
-        k.fKY = -100;
-        k.LimX1 = k.LimY1 = -10;
-        k.LimX2 = k.LimY2 = 10;
-        k.BezierNLQ1 = 1e-4;
-        k.BezierNLQ0 = 9e-4;
-        k.ZakladniVelikostSymbolu = 0.05;
-        k.Vybrane = 0x0000FF;
+struct tZnackyTestPlatno : tRecordingTarget<tZnackyRecordingCanvas> {
+    tZnackyTestPlatno() : tRecordingTarget(100, 10) {
+        kde.ZakladniVelikostSymbolu = 0.05;
+        kde.Vybrane = 0x0000FF;
     }
     QStringList& Volani() { return cv.fCalls; }
 };

@@ -42,7 +42,7 @@ TEST_F(VectorSymbol, UnitCircleBecomesTheCrownWhateverTheAngle) {
     Pridej<tElementKruznice>(z).Data = {0, 0, 1};
     for (double uhel : {0.0, 0.7, -2.0}) {
         p.Volani().clear();
-        z.Zobraz(p.k, 10, 5, 2, true, true, nullptr, true, uhel);
+        z.Zobraz(p.kde, 10, 5, 2, true, true, nullptr, true, uhel);
         ASSERT_EQ(p.Volani().size(), 1);
         EXPECT_TRUE(p.Volani()[0].startsWith("Ellipse 8,7 12,3 ")) << p.Volani()[0].toStdString();
         EXPECT_TRUE(p.Volani()[0].endsWith(" s0 brush ffffff clear")) << p.Volani()[0].toStdString();
@@ -53,7 +53,7 @@ TEST_F(VectorSymbol, ElementsAreScaledTurnedAndMovedInListOrder) {
     tNormalniZnacka z;
     Pridej<tElementCara>(z).Body = {{1, 0}, {0, 1}};
     Pridej<tElementKruznice>(z).Data = {1, 0, 0.5};
-    z.Zobraz(p.k, 1, 1, 2, true, true, nullptr, true, M_PI / 2);
+    z.Zobraz(p.kde, 1, 1, 2, true, true, nullptr, true, M_PI / 2);
     EXPECT_EQ(p.Volani()[0], "PolyLine 1,3 -1,1");
     EXPECT_TRUE(p.Volani()[1].startsWith("Ellipse 0,4 2,2 ")) << p.Volani()[1].toStdString();
 }
@@ -63,8 +63,8 @@ TEST_F(VectorSymbol, OwnLineColoursOnlyWithOwnColoursAndAlwaysRestored) {
     Pridej<tElementKruznice>(z).CaraBarva = 0xFF00FF00u;
     Pridej<tElementKruznice>(z);
     p.cv.XXPen.SetColorBgra(0xFF0000FFu);
-    z.Zobraz(p.k, 0, 0, 1, true, true, nullptr, true, 0);
-    z.Zobraz(p.k, 0, 0, 1, true, true, nullptr, false, 0);
+    z.Zobraz(p.kde, 0, 0, 1, true, true, nullptr, true, 0);
+    z.Zobraz(p.kde, 0, 0, 1, true, true, nullptr, false, 0);
     ASSERT_EQ(p.Volani().size(), 4);
     EXPECT_TRUE(p.Volani()[0].contains("pen ff00ff00"));
     EXPECT_TRUE(p.Volani()[1].contains("pen ff0000ff"));
@@ -81,7 +81,7 @@ TEST_F(VectorSymbol, HatchingColoursApplyWithoutOwnColoursAndAreRestored) {
     Pridej<tElementKruznice>(z).Srafovat = 1;
     Pridej<tElementKruznice>(z);  // not hatched
     p.cv.SetOpacity(0.5f);
-    z.Zobraz(p.k, 0, 0, 1, true, true, &fSrafy, false, 0);
+    z.Zobraz(p.kde, 0, 0, 1, true, true, &fSrafy, false, 0);
     EXPECT_EQ(p.cv.fVyplne, QStringList({"fill 21 points colour ff00ff00 opacity 0.5", "fill 21 points colour ff000000 opacity 0.5"}));
     EXPECT_EQ(fSrafy.BarvaBgra, 0xFF123456u);
     EXPECT_FALSE(fSrafy.VlastniBarva);
@@ -99,14 +99,14 @@ TEST_F(VectorSymbol, HatchedCirclesAreFilledAs20To5000Gons) {
         tElementKruznice k;
         k.Data = {0, 0, c.r};
         k.Srafovat = 1;
-        k.Zobraz(p.k, tMatrixD3::Identity(), true, &fSrafy, -1);
+        k.Zobraz(p.kde, tMatrixD3::Identity(), true, &fSrafy, -1);
         EXPECT_EQ(p.cv.fVyplne, QStringList{QStringLiteral("fill %1 points colour ff000000 opacity 1").arg(c.body)}) << c.r;
     }
     p.cv.fVyplne.clear();
     fSrafy.Typ = tSrafovaniVPudoryseObj::kZadne;
     tElementKruznice k;
     k.Srafovat = 1;
-    k.Zobraz(p.k, tMatrixD3::Identity(), true, &fSrafy, -1);
+    k.Zobraz(p.kde, tMatrixD3::Identity(), true, &fSrafy, -1);
     EXPECT_TRUE(p.cv.fVyplne.isEmpty());
 }
 
@@ -114,10 +114,10 @@ TEST_F(VectorSymbol, PolylinesFillOnlyWhenClosed) {
     tElementCara c;
     c.Srafovat = 1;
     c.Body = {{0, 0}, {1, 0}, {1, 1}, {0, 1.0002}};
-    c.Zobraz(p.k, tMatrixD3::Identity(), true, &fSrafy, -1);
+    c.Zobraz(p.kde, tMatrixD3::Identity(), true, &fSrafy, -1);
     EXPECT_TRUE(p.cv.fVyplne.isEmpty());
     c.Body.back() = {0, 0.00009};
-    c.Zobraz(p.k, tMatrixD3::Identity(), true, &fSrafy, -1);
+    c.Zobraz(p.kde, tMatrixD3::Identity(), true, &fSrafy, -1);
     EXPECT_EQ(p.cv.fVyplne, QStringList{"fill 4 points colour ff000000 opacity 1"});
     EXPECT_EQ(p.Volani().back(), "PolyLine 0,0 1,0 1,1 0,9e-05");
 }
@@ -125,12 +125,12 @@ TEST_F(VectorSymbol, PolylinesFillOnlyWhenClosed) {
 TEST_F(VectorSymbol, CurvesRunThroughTheMidpointsOfTheirControlPolygon) {
     tElementKrivka k;
     k.Body = {{0, 0}, {2, 0}};
-    k.Zobraz(p.k, tMatrixD3::Identity(), true, nullptr, -1);
+    k.Zobraz(p.kde, tMatrixD3::Identity(), true, nullptr, -1);
     EXPECT_EQ(p.Volani(), QStringList{"Line 0,0 2,0"});  // two vertices: a straight line
 
     // open: starts at the first vertex, ends at the last
     k.Body = {{0, 0}, {1, 1}, {2, 0}, {3, 1}};
-    const auto open = k.Zplostit(p.k, tMatrixD3::Identity());
+    const auto open = k.Zplostit(p.kde, tMatrixD3::Identity());
     ASSERT_GE(open.size(), 3u);
     EXPECT_EQ(open.front(), (tVectorD2{0, 0}));
     EXPECT_EQ(open.back(), (tVectorD2{3, 1}));
@@ -138,7 +138,7 @@ TEST_F(VectorSymbol, CurvesRunThroughTheMidpointsOfTheirControlPolygon) {
 
     // closed triangle: a smooth loop through the side midpoints, never through a corner
     k.Body = {{0, 0}, {2, 0}, {1, 2}, {0, 0}};
-    const auto loop = k.Zplostit(p.k, tMatrixD3::Identity());
+    const auto loop = k.Zplostit(p.kde, tMatrixD3::Identity());
     ASSERT_GE(loop.size(), 10u);
     EXPECT_EQ(loop.front(), (tVectorD2{0.5, 1}));
     EXPECT_EQ(loop.back(), (tVectorD2{0.5, 1}));
@@ -150,7 +150,7 @@ TEST_F(VectorSymbol, CurvesRunThroughTheMidpointsOfTheirControlPolygon) {
     // hatched: the collected outline is filled and drawn as one polyline
     k.Srafovat = 1;
     p.Volani().clear();
-    k.Zobraz(p.k, tMatrixD3::Identity(), true, &fSrafy, -1);
+    k.Zobraz(p.kde, tMatrixD3::Identity(), true, &fSrafy, -1);
     EXPECT_EQ(p.cv.fVyplne, QStringList{QStringLiteral("fill %1 points colour ff000000 opacity 1").arg(loop.size())});
     ASSERT_EQ(p.Volani().size(), 1);
     EXPECT_TRUE(p.Volani()[0].startsWith("PolyLine 0.5,1 "));
@@ -159,7 +159,7 @@ TEST_F(VectorSymbol, CurvesRunThroughTheMidpointsOfTheirControlPolygon) {
 TEST_F(VectorSymbol, HandlesWhileEditing) {
     tElementKruznice k;
     k.Data = {1, 2, 0.5};
-    k.Zobraz(p.k, tMatrixD3::Identity(), true, nullptr, 0);
+    k.Zobraz(p.kde, tMatrixD3::Identity(), true, nullptr, 0);
     ASSERT_EQ(p.Volani().size(), 3);
     EXPECT_TRUE(p.Volani()[1].startsWith("Ellipse 0.95,2.05 1.05,1.95"));
     EXPECT_TRUE(p.Volani()[2].startsWith("Ellipse 1.45,2.05 1.55,1.95"));
@@ -169,17 +169,17 @@ TEST_F(VectorSymbol, SymbolOffTheVisibleAreaDrawsNothing) {
     tNormalniZnacka z;
     z.ZobrazitStred = true;
     Pridej<tElementKruznice>(z).Data = {0, 0, 1};
-    z.Zobraz(p.k, 12.5, 0, 2, true, true, nullptr, true, 0);
+    z.Zobraz(p.kde, 12.5, 0, 2, true, true, nullptr, true, 0);
     EXPECT_TRUE(p.Volani().isEmpty());
-    z.Zobraz(p.k, 10.2, 0, 2, true, true, nullptr, true, 0);  // both squares reach into view
+    z.Zobraz(p.kde, 10.2, 0, 2, true, true, nullptr, true, 0);  // both squares reach into view
     EXPECT_EQ(p.Volani().size(), 2);
 }
 
 TEST_F(VectorSymbol, CentreMarks) {
     tNormalniZnacka z;
     z.ZobrazitStred = true;
-    z.Zobraz(p.k, 0, 0, 6, true, true, nullptr, true, 0);
-    z.Zobraz(p.k, 0, 0, 6, true, false, nullptr, true, 0);
+    z.Zobraz(p.kde, 0, 0, 6, true, true, nullptr, true, 0);
+    z.Zobraz(p.kde, 0, 0, 6, true, false, nullptr, true, 0);
     ASSERT_EQ(p.Volani().size(), 2);
     EXPECT_TRUE(p.Volani()[0].startsWith("Ellipse -0.5,0.5 0.5,-0.5 ")) << p.Volani()[0].toStdString();
     EXPECT_TRUE(p.Volani()[0].endsWith("clear"));
