@@ -453,6 +453,11 @@ public:
     const tCaraBgra* CaraKategorie(int aKategorie) const override;
     bool DelkyPriNavrhu() const override { return Vykres.DelkyPriNavrhu; }
     bool DejGpsPozici(double& aSirka, double& aDelka) const override;
+    const tVykres* VykresProjektu() const override { return &Vykres; }
+    const tCislovaniRostlin* CislovaniProjektu() const override { return &Cislovani; }
+    const tCislaRostlin* CislaProjektu() const override { return &Cisla; }
+    const tSadHodnotyObj* SadHodnotyProjektu() const override { return &SadHodnotyObj; }
+    const tDrevinyMale* DrevinyMaleProjektu() const override { return DrevinyMale.get(); }
 
     // ---- the data ----
 
