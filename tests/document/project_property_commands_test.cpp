@@ -81,10 +81,9 @@ TEST_F(ProjectProperties, EveryChangeIsOneUndoStep) {
 }
 
 TEST_F(ProjectProperties, NoSelectionWarns) {
-    for (auto prikaz : {&tProjekt::EDIT, &tProjekt::EditKomentar, &tProjekt::EditUhel, &tProjekt::EditVrstva,
-                        &tProjekt::EditBarvaCara}) {
+    for (auto prikaz : {&EDIT, &EditKomentar, &EditUhel, &EditVrstva, &EditBarvaCara}) {
         FakeUser().Reset();
-        (fP.*prikaz)(&fOkno);
+        prikaz(fP, &fOkno);
         EXPECT_EQ(FakeUser().fWarnings, QStringList{QStringLiteral("Nejsou vybrané žádné prvky.")});
     }
 }
