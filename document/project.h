@@ -328,10 +328,6 @@ public:
     /// without a selection.
     void ZjistiAktualniPozici(double& PoziceX, double& PoziceY, bool& Nasel);
     bool DejSouradniceAktivnihoBodu(double& x, double& y, tObjektQv*& Prvek);
-    /// A new guide line of the kind (0-3) at the current position, through
-    /// its edit form; without Shift the oldest lines of the kind beyond the
-    /// configured maximum go.
-    void PridejVodiciCaru(iOknoProjektu* AktOkno, int DruhCary);
     /// The newest inclined line or circle takes the current position as its second point.
     void OtocVodiciCaru(iOknoProjektu* AktOkno);
     void OdstranVodiciCary(iOknoProjektu* AktOkno);

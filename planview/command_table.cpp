@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "document/commands/guide_line_dialogs.h"
 #include "document/commands/plant_number_entry.h"
 #include "document/commands/selection_property_dialogs.h"
 #include "document/commands/settings_dialogs.h"
@@ -176,10 +177,10 @@ const tPrikazTabulky kPrikazy[] = {
     {1132, kVse, "PrvekRucneZadatCislo", nullptr, [](tProjekt& d, tPrikazVOkne& c) { PrvekRucneZadatCislo(d, c.O); }, kPovolitS | kPudorys},
     {1133, kL, "Tisk_RT", [](tPrikazVOkne& c) { c.Okno.WmCommand(1134); }, nullptr, kPovolitV | kRozvrzeni},
     {1134, kL, "Tisk_RT", nullptr, nullptr, 0},
-    {1135, kVse, "PridejVodiciCaru", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PridejVodiciCaru(c.O, int(c.Kod - 1135)); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
-    {1136, kVse, "PridejVodiciCaru", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PridejVodiciCaru(c.O, int(c.Kod - 1135)); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
-    {1137, kVse, "PridejVodiciCaru", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PridejVodiciCaru(c.O, int(c.Kod - 1135)); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
-    {1138, kVse, "PridejVodiciCaru", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PridejVodiciCaru(c.O, int(c.Kod - 1135)); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1135, kVse, "PridejVodiciCaru", nullptr, [](tProjekt& d, tPrikazVOkne& c) { PridejVodiciCaru(d, c.O, int(c.Kod - 1135)); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1136, kVse, "PridejVodiciCaru", nullptr, [](tProjekt& d, tPrikazVOkne& c) { PridejVodiciCaru(d, c.O, int(c.Kod - 1135)); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1137, kVse, "PridejVodiciCaru", nullptr, [](tProjekt& d, tPrikazVOkne& c) { PridejVodiciCaru(d, c.O, int(c.Kod - 1135)); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1138, kVse, "PridejVodiciCaru", nullptr, [](tProjekt& d, tPrikazVOkne& c) { PridejVodiciCaru(d, c.O, int(c.Kod - 1135)); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1139, kVse, "OdstranVodiciCary", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.OdstranVodiciCary(c.O); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1140, kVse, "VodiciCaryPrepniPrichytavani", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.VodiciCaryPrepniPrichytavani(c.O); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1141, kT, "OtocCelyTeren", nullptr, nullptr, 0},
