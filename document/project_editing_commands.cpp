@@ -321,4 +321,3 @@ void tProjekt::VynutTypAkce(iOknoProjektu* Okno, tTypAkce aTypAkce) {
     VynutitTypAkce = VynutitTypAkce == aTypAkce ? tTypAkce::aNic : aTypAkce;
     OknoPrikazu().NastavOvladaciPrvky(this);
 }
-

@@ -4,23 +4,16 @@
 // position, and deleting. Those that open a dialog or ask are command units
 // in document/commands/.
 #include <QScopeGuard>
-#include <algorithm>
 #include <cmath>
-#include <unordered_set>
+#include <vector>
 
-#include "core/expression.h"
-#include "core/hsv.h"
-#include "core/number_format.h"
 #include "core/plane_geometry.h"
 #include "document/area_hatching.h"
-#include "document/element_types.h"
 #include "document/plan_element.h"
 #include "document/project.h"
 #include "document/project_command_services.h"
 #include "document/project_settings.h"
 #include "document/project_view_window.h"
-#include "document/undo_step.h"
-#include "platform/errors.h"
 #include "platform/user_interaction.h"
 
 void tProjekt::Delete(iOknoProjektu* okno, tPrvky* v) {
@@ -165,4 +158,3 @@ void tProjekt::ZadavaniPrvkuTerenu(iOknoProjektu* aOkno, int aZadavat) {
     TerenyPrikazu().NastavZadavaniTerenu(teren, aZadavat);
     Deselect(aOkno);
 }
-

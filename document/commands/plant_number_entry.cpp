@@ -12,7 +12,9 @@ tRucniCisloRostliny RucniCisloRostliny(tProjekt& aProjekt) {
     tRucniCisloRostliny d;
     d.VyberRostlinu = [&aProjekt] { return DialogyPrikazu().VyberRostlinu(aProjekt); };
     d.LatinskyNazev = [&aProjekt](int16_t r) { return RostlinyPrikazu().LatinskyNazevRostliny(aProjekt, r); };
-    d.ZadejCislo = [](int32_t aNavrh, QString& aOdpoved) { return DialogyPrikazu().ZadejCisloRostliny(aNavrh, aOdpoved); };
+    d.ZadejCislo = [](int32_t aNavrh, QString& aOdpoved) {
+        return DialogyPrikazu().ZadejCisloRostliny(aNavrh, aOdpoved);
+    };
     return d;
 }
 

@@ -41,9 +41,7 @@ void EDIT(tProjekt& P, iOknoProjektu* aOkno) {
             kody.push_back(k);
         }
         int vybrany = -1;
-        if (!DialogyPrikazu().VyberPrvkuProUpravu(radky, vybrany) || vybrany < 0 ||
-            vybrany >= int(kody.size()))
-            return;
+        if (!DialogyPrikazu().VyberPrvkuProUpravu(radky, vybrany) || vybrany < 0 || vybrany >= int(kody.size())) return;
         kod = kody[size_t(vybrany)];
     }
     tVyber upravit(&P, nullptr, nullptr);
@@ -91,8 +89,8 @@ void EditKomentar(tProjekt& P, iOknoProjektu* aOkno) {
     tVyber& Vyber = P.Vyber;
     if (BezVyberu(Vyber)) return;
     const QString prvni = Vyber[0]->KomentarKPrvku;
-    const bool stejne = std::all_of(Vyber.begin(), Vyber.end(),
-                                    [&](const tObjektQv* p) { return p->KomentarKPrvku == prvni; });
+    const bool stejne =
+        std::all_of(Vyber.begin(), Vyber.end(), [&](const tObjektQv* p) { return p->KomentarKPrvku == prvni; });
     QString text = stejne ? prvni : QString();
     QString titulek = QStringLiteral("Komentář");
     if (Vyber.Count() >= 2) titulek += QStringLiteral(" [%1]").arg(Vyber.Count());
@@ -130,8 +128,7 @@ void EditUhel(tProjekt& P, iOknoProjektu* aOkno) {
         std::all_of(Vyber.begin(), Vyber.end(), [&](const tObjektQv* p) { return StejneUhly(p->GetU(), prvni); });
     QString text;
     if (stejne) text = FloatToStr(std::round(prvni * 180 / M_PI * 1e10) / 1e10);
-    if (!InputQuery(QStringLiteral("Úhel natočení prvků"), QStringLiteral("Zadejte úhel [°]:"), text))
-        return;
+    if (!InputQuery(QStringLiteral("Úhel natočení prvků"), QStringLiteral("Zadejte úhel [°]:"), text)) return;
     double hodnota = 0;
     try {
         hodnota = EvaluateExpression(text);
@@ -154,7 +151,8 @@ void SrafovaniPodleBarvyKvetu(tProjekt& P, iOknoProjektu* aOkno) {
     for (tObjektQv* p : P.Vyber) {
         const TAlphaColor b = p->DejHlavniBarvuKveteniBgra(&P);
         if (b == 0) continue;
-        if (spolecna == 0) spolecna = b;
+        if (spolecna == 0)
+            spolecna = b;
         else if (b != spolecna) {
             spolecna = 0;
             break;

@@ -18,8 +18,7 @@ namespace {
 /// change, with the redraw also when the change fails part-way.
 template <class H, class F>
 void TransformaceVyberu(tProjekt& P, iOknoProjektu* okno,
-                        bool (iDialogyPrikazu::*aDialog)(tProjekt&, const tPrvky&, H&), tCastiObrazu aOd,
-                        F&& aProved) {
+                        bool (iDialogyPrikazu::*aDialog)(tProjekt&, const tPrvky&, H&), tCastiObrazu aOd, F&& aProved) {
     if (BezVyberu(P.Vyber)) return;
     H h;
     if (!(DialogyPrikazu().*aDialog)(P, P.Vyber, h)) return;
@@ -45,20 +44,21 @@ void ZmenVelikostPrvku(tProjekt& P, iOknoProjektu* okno) {
 }
 
 void ZmenaVelikostiPrvku(tProjekt& P, iOknoProjektu* Okno) {
-    TransformaceVyberu(P, Okno, &iDialogyPrikazu::ZmenaVelikostiPrvku, tCastiObrazu::coPrvkyVybrane, [&](const auto& h) {
-        for (tObjektQv* p : P.Vyber) p->ZmenVelikost(h.Koeficient, true);
-        for (tObjektQv* p : P.Vyber) p->Changed(tTypZmeny::chPresun, 0, 0);
-        if (h.ZmenaVelikostiDxf)
-            for (int i = 0; i < P.PripojeneDXF.Count(); ++i) {
-                tDxfZobrazeni& z = P.PripojeneDXF.GetItem(i)->pZobrazeni;
-                z.Delitel /= h.Koeficient;
-                z.PosunX *= h.Koeficient;
-                z.PosunY *= h.Koeficient;
-                z.PosunZ *= h.Koeficient;
-            }
-        if (h.ZmenaVelikostiTeren)
-            for (tObjektQv* t : P.Teren) TerenyPrikazu().ZmenaVelikostiCelyTeren0(t, h.Koeficient);
-    });
+    TransformaceVyberu(P, Okno, &iDialogyPrikazu::ZmenaVelikostiPrvku, tCastiObrazu::coPrvkyVybrane,
+                       [&](const auto& h) {
+                           for (tObjektQv* p : P.Vyber) p->ZmenVelikost(h.Koeficient, true);
+                           for (tObjektQv* p : P.Vyber) p->Changed(tTypZmeny::chPresun, 0, 0);
+                           if (h.ZmenaVelikostiDxf)
+                               for (int i = 0; i < P.PripojeneDXF.Count(); ++i) {
+                                   tDxfZobrazeni& z = P.PripojeneDXF.GetItem(i)->pZobrazeni;
+                                   z.Delitel /= h.Koeficient;
+                                   z.PosunX *= h.Koeficient;
+                                   z.PosunY *= h.Koeficient;
+                                   z.PosunZ *= h.Koeficient;
+                               }
+                           if (h.ZmenaVelikostiTeren)
+                               for (tObjektQv* t : P.Teren) TerenyPrikazu().ZmenaVelikostiCelyTeren0(t, h.Koeficient);
+                       });
 }
 
 void PosunPrvku(tProjekt& P, iOknoProjektu* Okno) {

@@ -69,7 +69,8 @@ int16_t PerennialKindCode(const tProjektZaklad* projekt, const tRostlinaObj& r, 
 /// Prepares the pen of a plant element: the value-grade style when the
 /// element is unselected and graded (or ungraded ones are shown), else by
 /// the kind code.
-void PripravPeroRostliny(tObjektQv& e, tPlatno& Kde, const tProjektZaklad* projekt, const tRostlinaObj& r, int16_t kind);
+void PripravPeroRostliny(tObjektQv& e, tPlatno& Kde, const tProjektZaklad* projekt, const tRostlinaObj& r,
+                         int16_t kind);
 
 /// Marks of single plants: 1/2 diagonal crosses, 3/4 upright crosses, 5/6
 /// circles, half-size or radius 0.025 / 0.05 m; other kinds nothing.

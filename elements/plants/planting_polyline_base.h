@@ -9,7 +9,6 @@
 #include "document/polyline_element.h"
 #include "elements/plants/plant_element_support.h"
 
-
 class tVysadbaLomenice : public tLomenice, public tRostlinneCasti {
 public:
     explicit tVysadbaLomenice(tProjektZaklad* pr = nullptr) : tLomenice(pr) {}
