@@ -223,16 +223,8 @@ public:
     void PreklopitVodorovne(iOknoProjektu* okno);
     void PreklopitSvisle(iOknoProjektu* okno);
     void VratitVychoziTvar(iOknoProjektu* okno);
-    /// Resizes by a percentage, positions kept.
-    void ZmenVelikostPrvku(iOknoProjektu* okno);
-    /// Resizes by a factor with the positions, and optionally underlays and terrains.
-    void ZmenaVelikostiPrvku(iOknoProjektu* Okno);
-    void PosunPrvku(iOknoProjektu* Okno);
-    void OtoceniPrvku(iOknoProjektu* Okno);
     /// Turns the hatchings of the selection by an angle in degrees.
     void OtocSrafy(iOknoProjektu* okno, double ZmenaUhluSraf);
-    /// Replaces outlines by a regular shape from its dialog.
-    void MnohoUhelnik(iOknoProjektu* okno);
     /// Aligns the selection to its first element (modes 0-5).
     void ZarovnaniPrvkuNavzajem(iOknoProjektu* aOkno, int aZpusobZarovnani);
     /// Aligns the selection on the sheet shown.
@@ -244,15 +236,10 @@ public:
     void AktualizujVsechnyPrvky(iOknoProjektu* AktOkno);
     /// Forces the kind of the next mouse action; the same kind again switches it off.
     void VynutTypAkce(iOknoProjektu* Okno, tTypAkce aTypAkce);
-    /// A fixed plant number typed for the plant of the last selected element.
-    void PrvekRucneZadatCislo(iOknoProjektu* AktOkno);
     /// The entry mode (0-3) of the terrain the window shows.
     void ZadavaniPrvkuTerenu(iOknoProjektu* aOkno, int aZadavat);
     /// Terrain edges of the selection straight or smoothed.
     void ZmenUseckuTerenu(iOknoProjektu* okno, bool aOblouk);
-    /// The property dialog step: an undo step of the elements, completed on
-    /// OK and dropped otherwise (also when the dialog fails).
-    void SpustDialogPrvku(iOknoProjektu* okno, uint16_t aKod, tPrvky& aPrvky);
 
     /// The main window's status line.
     void ObnovStatus();
@@ -265,46 +252,17 @@ public:
     /// An undo step of v, then Delete.
     void ZrusPrvky(iOknoProjektu* aOkno, tPrvky* v);
 
-    // ---- property commands (project_property_commands.cpp) ----
+    // ---- property commands (project_property_commands.cpp; those with a
+    // dialog or a question are in document/commands/) ----
 
-    /// The property dialog of the selected elements of one kind.
-    void EDIT(iOknoProjektu* aOkno);
-    /// Line colour, width and type of the selection.
-    void EditBarvaCara(iOknoProjektu* okno);
-    void EditKomentar(iOknoProjektu* aOkno);
-    /// The layers dialog in choosing mode; OK moves the selection there.
-    void EditVrstva(iOknoProjektu* okno);
     /// A layer chosen in the main window's layer box.
     void VrstvaVybrana(iOknoProjektu* aOkno, int VybranaVrstva);
     void PresunVyberDoVrstvy(iOknoProjektu* aOkno, int aVrstva, bool aPrekreslit);
-    /// The angle of the selection, typed in degrees (an expression).
-    void EditUhel(iOknoProjektu* aOkno);
     /// Cycles an element's hatching through its edge directions at the
     /// active vertex and the two axes.
     void ZmenOtoceniSraf(iOknoProjektu* okno);
-    void SrafovaniPodleBarvyKvetu(iOknoProjektu* aOkno);
     /// Puts the one selected element at the current GPS position.
     void PresunPrvekDleGps(iOknoProjektu* aOkno);
-    /// A settings dialog of the project (the command code names it); true on OK.
-    bool OtevriDialogNastaveni(iOknoProjektu* aOkno, int aKodPrikazu);
-    /// The dialog commands: each opens its dialog on the project and, on
-    /// OK, redraws the windows and marks the project modified as it needs.
-    void ZmenPohledy(iOknoProjektu* AktOkno);
-    void ZmenVrstvy(iOknoProjektu* AktOkno);
-    void ZmenBarvyCary();
-    void ZmenSadHodnoty();
-    void ZmenOchrannaPasma();
-    void ZmenRastr();
-    void NastavCislovani();
-    void ZmenNastaveni(int vc, iOknoProjektu* okno);
-    void NastavStdZnacky();
-    void NastavStiny();
-    void NASTAVTEREN(iOknoProjektu* okno);
-    void InfoOProjektu();
-    void EditPodkladyDxf(iOknoProjektu* okno);
-    void EditPodkladyGis(iOknoProjektu* okno);
-    void EditPodkladyWms(iOknoProjektu* okno);
-    void ImportovatPodkladyRuian(iOknoProjektu* Okno);
 
     // ---- plant numbers (project_plant_numbers.cpp) ----
 
@@ -370,10 +328,6 @@ public:
     /// without a selection.
     void ZjistiAktualniPozici(double& PoziceX, double& PoziceY, bool& Nasel);
     bool DejSouradniceAktivnihoBodu(double& x, double& y, tObjektQv*& Prvek);
-    /// A new guide line of the kind (0-3) at the current position, through
-    /// its edit form; without Shift the oldest lines of the kind beyond the
-    /// configured maximum go.
-    void PridejVodiciCaru(iOknoProjektu* AktOkno, int DruhCary);
     /// The newest inclined line or circle takes the current position as its second point.
     void OtocVodiciCaru(iOknoProjektu* AktOkno);
     void OdstranVodiciCary(iOknoProjektu* AktOkno);
@@ -453,6 +407,11 @@ public:
     const tCaraBgra* CaraKategorie(int aKategorie) const override;
     bool DelkyPriNavrhu() const override { return Vykres.DelkyPriNavrhu; }
     bool DejGpsPozici(double& aSirka, double& aDelka) const override;
+    const tVykres* VykresProjektu() const override { return &Vykres; }
+    const tCislovaniRostlin* CislovaniProjektu() const override { return &Cislovani; }
+    const tCislaRostlin* CislaProjektu() const override { return &Cisla; }
+    const tSadHodnotyObj* SadHodnotyProjektu() const override { return &SadHodnotyObj; }
+    const tDrevinyMale* DrevinyMaleProjektu() const override { return DrevinyMale.get(); }
 
     // ---- the data ----
 
@@ -556,9 +515,6 @@ private:
     tPrvky* PrvkyOkna(iOknoProjektu* aOkno);
     void Preklopit(iOknoProjektu* okno, bool aSvisle);
     void KopirujSouradnice(iOknoProjektu* AktOkno, bool aHranice);
-    bool OtevriDialogNastaveni(iOknoProjektu* aOkno, int aKodPrikazu, bool& aAktualizovatPrvky);
-    /// A dialog whose OK redraws every window and marks the project modified.
-    void PoDialoguNastaveni(iOknoProjektu* aOkno, int aKodPrikazu);
     /// The frame of the label commands: one undo step of the selected
     /// elements with plant data, the change on the labels named (0 all,
     /// 1 placed out, 2 at the symbol), the redraw and the modified flag.

@@ -1,7 +1,8 @@
 #pragma once
-// What the element core asks of the project an element belongs to: its
-// layers, the working layer, the category line styles, the active vertex,
-// the drawing settings the markers read, the GPS position and the output
+// What the elements ask of the project they belong to: its layers, the
+// working layer, the category line styles, the active vertex, the drawing
+// settings (markers, growth, quality), the plant numbering and numbers, the
+// value-set colours, the small plant bank, the GPS position and the output
 // conversion of coordinates. The project document derives from this class;
 // tests use small fakes. Everything has a neutral default so that a project
 // without layers behaves like one plain layer 0.
@@ -11,6 +12,11 @@
 class tObjektQv;
 class tOkno;
 class tMaterial;
+class tVykres;
+class tCislovaniRostlin;
+class tCislaRostlin;
+class tSadHodnotyObj;
+class tDrevinyMale;
 
 class tProjektZaklad {
 public:
@@ -47,11 +53,28 @@ public:
     /// junctions and paved areas start with; nullptr when the project keeps none.
     virtual const tMaterial* DejCestaMaterial() const { return nullptr; }
 
+    /// The project's records the plant elements read, each nullptr when the
+    /// project keeps none (then elements draw and count with their own
+    /// defaults): the drawing settings (growth in time, felled plants,
+    /// drawing quality, standard symbols, rounding of counts), the plant
+    /// numbering settings, the plan's plant numbers, the value-set colours
+    /// and the project's own small plant bank.
+    virtual const tVykres* VykresProjektu() const { return nullptr; }
+    virtual const tCislovaniRostlin* CislovaniProjektu() const { return nullptr; }
+    virtual const tCislaRostlin* CislaProjektu() const { return nullptr; }
+    virtual const tSadHodnotyObj* SadHodnotyProjektu() const { return nullptr; }
+    virtual const tDrevinyMale* DrevinyMaleProjektu() const { return nullptr; }
+
     /// The project's active vertex: at most one vertex of a project is active.
     tObjektQv* BodPrvek = nullptr;
     int16_t BodCara = 0;
     int32_t BodBod = 0;
 };
+
+/// The drawing settings of a project, nullptr without a project or when it keeps none.
+inline const tVykres* NastaveniVykresu(const tProjektZaklad* aProjekt) {
+    return aProjekt ? aProjekt->VykresProjektu() : nullptr;
+}
 
 /// Services of higher subsystems that the element core calls, filled at
 /// start-up by those subsystems (empty in a bare model: the defaults apply).

@@ -1,8 +1,9 @@
 // Commands that change the geometry or the order of the selected elements
 // or of the element holding the active vertex: vertex kinds, vertex
-// removal, splitting, reversing, mirroring, resizing, moving, rotating,
-// hatching angles, regular shapes, alignment and the drawing order.
-// Each records one undo step before its first change.
+// removal, splitting, reversing, mirroring, the default shape, hatching
+// angles, alignment and the drawing order. Each records one undo
+// step before its first change. The resize, move, rotate and regular-shape
+// dialogs are command units in document/commands/transform_dialogs.cpp.
 #include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,7 @@
 
 #include "core/stream.h"
 #include "document/area_hatching.h"
-#include "document/attached_dxf_list.h"
+#include "document/commands/command_support.h"
 #include "document/element_types.h"
 #include "document/polyline_element.h"
 #include "document/project.h"
@@ -20,41 +21,6 @@
 #include "document/project_view_window.h"
 #include "document/undo_step.h"
 #include "platform/user_interaction.h"
-
-namespace {
-
-constexpr const char* kZadnyVyber = "Nejsou vybrané žádné prvky.";
-
-bool Je3D(iOknoProjektu* okno) {
-    return okno && (okno->TypOkna() == tTypOkna::toAxonometrie || okno->TypOkna() == tTypOkna::toPerspektiva);
-}
-
-/// Asks the window for a redraw when the scope ends, also when the command
-/// fails part-way.
-auto PrekresliNakonec(iOknoProjektu* okno, tCastiObrazu od) {
-    return qScopeGuard([okno, od] {
-        if (okno) okno->VyvolejPrekresleni(od);
-    });
-}
-
-/// The frame of the move, rotate and resize dialogs: a selection (else the
-/// warning), the dialog's values, then the hourglass, one undo step and the
-/// change, with the redraw also when the change fails part-way.
-template <class H, class F>
-void TransformaceVyberu(tProjekt& P, iOknoProjektu* okno,
-                        bool (iDialogyPrikazu::*aDialog)(tProjekt&, const tPrvky&, H&), tCastiObrazu aOd,
-                        F&& aProved) {
-    if (P.Vyber.Count() == 0) return ShowWarning(QString::fromUtf8(kZadnyVyber));
-    H h;
-    if (!(DialogyPrikazu().*aDialog)(P, P.Vyber, h)) return;
-    const auto prekresli = PrekresliNakonec(okno, aOd);
-    const tWaitCursor cekani;
-    P.BackupVyberu(okno);
-    P.SetZmeneno(true);
-    aProved(h);
-}
-
-}  // namespace
 
 void tProjekt::ObnovStatus() { OknoPrikazu().ObnovStatus(this); }
 
@@ -227,61 +193,6 @@ void tProjekt::VratitVychoziTvar(iOknoProjektu* okno) {
     ObnovStatus();
 }
 
-void tProjekt::ZmenVelikostPrvku(iOknoProjektu* okno) {
-    if (Je3D(okno) || Vyber.Count() == 0) return;
-    double procent = 100;
-    if (!DialogyPrikazu().ZmenaVelikosti(procent) || procent == 100) return;
-    const auto prekresli = PrekresliNakonec(okno, tCastiObrazu::coPrvkyVybrane);
-    BackupVyberu(okno);
-    for (tObjektQv* p : Vyber)
-        if (dynamic_cast<tPrvekPudorysu*>(p)) p->ZmenVelikost(procent / 100, false);
-    SetZmeneno(true);
-    ObnovStatus();
-}
-
-void tProjekt::ZmenaVelikostiPrvku(iOknoProjektu* Okno) {
-    TransformaceVyberu(*this, Okno, &iDialogyPrikazu::ZmenaVelikostiPrvku, tCastiObrazu::coPrvkyVybrane, [&](const auto& h) {
-        for (tObjektQv* p : Vyber) p->ZmenVelikost(h.Koeficient, true);
-        for (tObjektQv* p : Vyber) p->Changed(tTypZmeny::chPresun, 0, 0);
-        if (h.ZmenaVelikostiDxf)
-            for (int i = 0; i < PripojeneDXF.Count(); ++i) {
-                tDxfZobrazeni& z = PripojeneDXF.GetItem(i)->pZobrazeni;
-                z.Delitel /= h.Koeficient;
-                z.PosunX *= h.Koeficient;
-                z.PosunY *= h.Koeficient;
-                z.PosunZ *= h.Koeficient;
-            }
-        if (h.ZmenaVelikostiTeren)
-            for (tObjektQv* t : Teren) TerenyPrikazu().ZmenaVelikostiCelyTeren0(t, h.Koeficient);
-    });
-}
-
-void tProjekt::PosunPrvku(iOknoProjektu* Okno) {
-    TransformaceVyberu(*this, Okno, &iDialogyPrikazu::PosunPrvku, tCastiObrazu::coPozadi, [&](const auto& h) {
-        for (tObjektQv* p : Vyber) p->Move(p->GetX() + h.PosunX, p->GetY() + h.PosunY);
-        for (tObjektQv* p : Vyber) p->Changed(tTypZmeny::chPresun, 0, 0);
-        if (h.PosunoutDxf)
-            for (int i = 0; i < PripojeneDXF.Count(); ++i) {
-                tDxfZobrazeni& z = PripojeneDXF.GetItem(i)->pZobrazeni;
-                z.PosunX -= h.PosunX;
-                z.PosunY -= h.PosunY;
-            }
-        if (h.PosunoutTeren)
-            for (tObjektQv* t : Teren) TerenyPrikazu().PosunCelyTeren0(t, h.PosunX, h.PosunY);
-    });
-}
-
-void tProjekt::OtoceniPrvku(iOknoProjektu* Okno) {
-    TransformaceVyberu(*this, Okno, &iDialogyPrikazu::OtoceniPrvku, tCastiObrazu::coPrvkyVybrane, [&](const auto& h) {
-        const double uhel = h.UhelStupnu * 0.017453292519943295;
-        for (tObjektQv* p : Vyber)
-            if (p->WhoAmI(nullptr, this) != kKodPripojenaMapa) p->XXRotate(h.StredX, h.StredY, uhel, false);
-        for (tObjektQv* p : Vyber) p->Changed(tTypZmeny::chRotace, 0, 0);
-        if (h.OtocitTeren)
-            for (tObjektQv* t : Teren) TerenyPrikazu().OtocCelyTeren0(t, h.StredX, h.StredY, uhel);
-    });
-}
-
 void tProjekt::OtocSrafy(iOknoProjektu* okno, double ZmenaUhluSraf) {
     if (Je3D(okno) || Vyber.Count() == 0) return;
     const auto prekresli = PrekresliNakonec(okno, tCastiObrazu::coPrvkyVybrane);
@@ -297,40 +208,6 @@ void tProjekt::OtocSrafy(iOknoProjektu* okno, double ZmenaUhluSraf) {
     }
     SetZmeneno(true);
     ObnovStatus();
-}
-
-void tProjekt::MnohoUhelnik(iOknoProjektu* okno) {
-    if (Vyber.Count() == 0) return;
-    const auto prekresli = PrekresliNakonec(okno, tCastiObrazu::coPrvkyVybrane);
-    const auto stav = qScopeGuard([this] { ObnovStatus(); });
-    tPravidelnyTvarHodnoty h;
-    if (!DialogyPrikazu().PravidelnyTvar(h)) return;
-    BackupVyberu(okno);
-    SetZmeneno(true);
-    constexpr int32_t kObrys = tTypCaryLomenice::Editovatelna1 | tTypCaryLomenice::Editovatelna2;
-    for (tObjektQv* o : Vyber) {
-        auto* p = dynamic_cast<tLomenice*>(o);
-        if (!p) continue;
-        p->Changed(tTypZmeny::chZacinaMenit, 0, 0);
-        bool odstranil = false;
-        int32_t typ = 0;
-        for (int16_t c = 0; c < p->DejPocetCar();) {
-            const int32_t t = p->DejTypCary(c);
-            const auto& seznam = (t & tTypCaryLomenice::Uzavrena) ? h.UzavrenyNoveVrcholy : h.OtevrenyNoveVrcholy;
-            if ((t & kObrys) == kObrys && !seznam.empty()) {
-                if (!odstranil) typ = t;
-                odstranil = true;
-                p->OdstranCaru(c, true);
-            } else {
-                ++c;
-            }
-        }
-        if (!odstranil) continue;
-        const auto& nove = (typ & tTypCaryLomenice::Uzavrena) ? h.UzavrenyNoveVrcholy : h.OtevrenyNoveVrcholy;
-        p->VytvorCaru(int32_t(nove.size()), nove.data(), typ);
-        if (h.Otoceni >= 0) p->Uhel = h.Otoceni * M_PI / 180;
-        p->Changed(tTypZmeny::chZmenaBodu, 0, 0);
-    }
 }
 
 void tProjekt::ZarovnaniPrvkuNavzajem(iOknoProjektu* aOkno, int aZpusobZarovnani) {
@@ -443,14 +320,4 @@ void tProjekt::AktualizujVsechnyPrvky(iOknoProjektu* AktOkno) {
 void tProjekt::VynutTypAkce(iOknoProjektu* Okno, tTypAkce aTypAkce) {
     VynutitTypAkce = VynutitTypAkce == aTypAkce ? tTypAkce::aNic : aTypAkce;
     OknoPrikazu().NastavOvladaciPrvky(this);
-}
-
-void tProjekt::SpustDialogPrvku(iOknoProjektu* okno, uint16_t aKod, tPrvky& aPrvky) {
-    tUndoKrok krok(*this, okno);
-    krok.Zaloha(aPrvky);
-    if (DialogyPrikazu().DialogPrvku(*this, okno, aKod, aPrvky) != 1) return;
-    krok.Potvrd();
-    SetZmeneno(true);
-    ObnovStatus();
-    if (okno) okno->VyvolejPrekresleni(tCastiObrazu::coPrvkyVybrane);
 }

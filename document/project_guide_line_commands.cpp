@@ -1,4 +1,5 @@
-// Guide lines of a plan or a sheet, the grid moved or turned to the
+// Guide lines of a plan or a sheet (the one added through its form is a
+// command unit in document/commands/guide_line_dialogs.cpp), the grid moved or turned to the
 // selection, the coordinate system shown, and plan points as text or as
 // numbers in that system for the status bar, coordinate lists and the
 // clipboard.
@@ -73,21 +74,6 @@ bool tProjekt::DejSouradniceAktivnihoBodu(double& x, double& y, tObjektQv*& Prve
     x = Prvek->GetX();
     y = Prvek->GetY();
     return true;
-}
-
-void tProjekt::PridejVodiciCaru(iOknoProjektu* AktOkno, int DruhCary) {
-    tVodiciCary* cary = VodiciCaryOkna(AktOkno);
-    const bool shift = IsShiftDown();
-    std::unique_ptr<tVodiciCara> cara = NewGuideLine(DruhCary);
-    if (!cara) return;
-    double x = 0, y = 0;
-    bool nasel = false;
-    ZjistiAktualniPozici(x, y, nasel);
-    cara->NastavStred(x, y);
-    if (!DialogyPrikazu().UpravVodiciCaru(*cara, *this)) return;  // the line is freed
-    if (!shift) cary->UvolniStareCary(DruhCary);
-    cary->Add(std::move(cara));
-    PrekresliVsechny(true);
 }
 
 void tProjekt::OtocVodiciCaru(iOknoProjektu* AktOkno) {

@@ -12,12 +12,13 @@
 #include "core/plane_geometry.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
-#include "document/project.h"
+#include "document/drawing_settings.h"
+#include "document/project_base.h"
 #include "platform/installed_services.h"
 
 double SeverDokumentu(tProjektZaklad* aProjekt) {
-    const auto* p = dynamic_cast<const tProjekt*>(aProjekt);
-    return p ? p->Vykres.Sever : 0;
+    const tVykres* v = NastaveniVykresu(aProjekt);
+    return v ? v->Sever : 0;
 }
 
 namespace {

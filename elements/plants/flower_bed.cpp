@@ -13,7 +13,7 @@
 #include "core/stream_primitives.h"
 #include "document/element_hatching.h"
 #include "document/polyline_walker.h"
-#include "document/project.h"
+#include "document/project_base.h"
 #include "elements/built/built_services.h"
 #include "elements/plants/perennial.h"
 #include "elements/plants/plant_labels.h"
@@ -175,7 +175,7 @@ void tZahon::Rozmisti(tPlatno* Kde, double x, double y, double angle,
 
 void tZahon::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     if (!Kde.UniCanvas || fCary.empty()) return;
-    tProjekt* p = ProjektPrvku(*this);
+    const tProjektZaklad* p = DejProjekt();
     tUniCanvas& c = *Kde.UniCanvas;
     const double uhel = Uhel + au;
     const int16_t kod = PerennialKindCode(p, *r, true);
@@ -188,7 +188,7 @@ void tZahon::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     const tLomenaCara& l = fCary[0];
     WalkPolyline(&Kde, nullptr, 0, ax, ay, uhel, l.PocetVrcholu(), l.Vrcholy.data(), l.tCary, 0, false, true,
                  LineSegmentToCanvas, 0);
-    if (Kde.PovolitCislovaniRostlin && r->Rost >= 0 && p && p->Cislovani.JeCislovaniAktivni() && !SkrytaKota())
+    if (Kde.PovolitCislovaniRostlin && r->Rost >= 0 && CislujeRostliny(p) && !SkrytaKota())
         DrawPlantLabel(Kde, p, Sel, *r, kod, ax, ay, ax, ay, uhel, 0, TextMnozstvi(p), false);
     if (Sel) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
     if (!Sel && JednotliveRostliny > 0 && KsNaM2 > 0) {
@@ -199,7 +199,7 @@ void tZahon::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
 
 uint16_t tZahon::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
     if (info) {
-        const tProjekt* p = ProjektPrvku(*this);
+        const tProjektZaklad* p = DejProjekt();
         info->Kat = (r->Par & tRostlinaObj::kNovaVysadba) ? 1 : 2;
         info->KKat = PerennialKindCode(p, *r, true);
         info->Info1 = QStringLiteral("Nezadaný taxon");

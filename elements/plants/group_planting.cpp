@@ -13,7 +13,8 @@
 #include "document/element_hatching.h"
 #include "document/import_info.h"
 #include "document/polyline_walker.h"
-#include "document/project.h"
+#include "document/drawing_settings.h"
+#include "document/project_base.h"
 #include "elements/built/built_services.h"
 #include "elements/plants/plant_labels.h"
 #include "elements/plants/plant_symbols.h"
@@ -113,14 +114,15 @@ void ObloukMraku(tPlatno* Kde, void* Ctx, int Poradi, double x1, double y1, doub
 
 void tSkupina::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     if (!Kde.UniCanvas || fCary.empty()) return;
-    tProjekt* p = ProjektPrvku(*this);
+    const tProjektZaklad* p = DejProjekt();
+    const tVykres* v = NastaveniVykresu(p);
     bool koruna = true;
     const tDrevina* d = ZaznamProKresleni(*this, *r, koruna);
     if (!d) return;
     tUniCanvas& c = *Kde.UniCanvas;
     const double uhel = Uhel + au;
-    const bool jednoduse = JednoduchyObrys || (p && p->Vykres.SkupinyJednoduse) || Kde.fKX * 0.3 < 5 || Sel || !koruna;
-    const bool nlq = !p || p->Vykres.NLQ_Pudorys;
+    const bool jednoduse = JednoduchyObrys || (v && v->SkupinyJednoduse) || Kde.fKX * 0.3 < 5 || Sel || !koruna;
+    const bool nlq = !v || v->NLQ_Pudorys;
     PripravPeroRostliny(*this, Kde, p, *r, PlantKindCode(p, *d, *r, true));
     const int16_t kod = PlantKindCode(p, *d, *r, false);
     const tLomenaCara& l = fCary[0];
@@ -151,7 +153,7 @@ void tSkupina::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
                      LineSegmentToCanvas, 0);
         if (Sel) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
     }
-    if (Kde.PovolitCislovaniRostlin && p && p->Cislovani.JeCislovaniAktivni() && !SkrytaKota())
+    if (Kde.PovolitCislovaniRostlin && CislujeRostliny(p) && !SkrytaKota())
         DrawPlantLabel(Kde, p, Sel, *r, kod, ax, ay, ax, ay, uhel, 0, TextMnozstvi(p), false);
     if (!Sel && JednotliveRostliny > 0) {
         Kde.UseWide(1);

@@ -9,7 +9,8 @@
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "document/element_hatching.h"
-#include "document/project.h"
+#include "document/drawing_settings.h"
+#include "document/project_base.h"
 #include "elements/built/built_services.h"
 #include "elements/plants/plant_labels.h"
 #include "elements/plants/plant_symbols.h"
@@ -92,7 +93,8 @@ double tKvetina::DejPrumerRostliny(const tDrevina* d) const {
 
 void tKvetina::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     if (!Kde.UniCanvas) return;
-    tProjekt* p = ProjektPrvku(*this);
+    const tProjektZaklad* p = DejProjekt();
+    const tVykres* v = NastaveniVykresu(p);
     bool koruna = true;  // a felled perennial keeps its full circle
     const tDrevina* d = ZaznamProKresleni(*this, *r, koruna);
     if (!d) return;
@@ -102,7 +104,7 @@ void tKvetina::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     PripravPeroRostliny(*this, Kde, p, *r, kod);
     const double D = DejPrumerRostliny(d);
     if (r->Znacka > 0) {
-        DrawPlantSymbol(this, r->Znacka, Kde, ax, ay, D, Uhel + au, *d, kod, true, !p || p->Vykres.NLQ_Pudorys,
+        DrawPlantSymbol(this, r->Znacka, Kde, ax, ay, D, Uhel + au, *d, kod, true, !v || v->NLQ_Pudorys,
                         Srafovani.get(), !Sel);
     } else {
         if (SmiSrafovat(*Srafovani, Kde, Sel)) {
@@ -114,14 +116,14 @@ void tKvetina::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
         c.Brush.SetStyle(tUniBrush::bsClear);
         c.Ellipse(ax - D / 2, ay + D / 2, ax + D / 2, ay - D / 2);
     }
-    if (Kde.PovolitCislovaniRostlin && p && p->Cislovani.JeCislovaniAktivni() && !SkrytaKota())
+    if (Kde.PovolitCislovaniRostlin && CislujeRostliny(p) && !SkrytaKota())
         DrawPlantLabel(Kde, p, Sel, *r, kod, ax, ay, ax, ay, Uhel + au, D, QString(), true);
     if (Sel && MaVynesenouKotu()) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
 }
 
 uint16_t tKvetina::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
     if (info) {
-        const tProjekt* p = ProjektPrvku(*this);
+        const tProjektZaklad* p = DejProjekt();
         info->Kat = (r->Par & tRostlinaObj::kNovaVysadba) ? 1 : 2;
         if (const tDrevina* d = ZaznamRostliny(*this, r->Rost)) {
             QString mesice = MonthRangesText(d->TrvCha.KvetyMesice, QStringLiteral("-"), QStringLiteral(", "));

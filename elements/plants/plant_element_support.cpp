@@ -3,7 +3,9 @@
 #include "canvas/drawing_target.h"
 #include "core/shared_types.h"
 #include "elements/built/built_services.h"
-#include "document/project.h"
+#include "document/drawing_settings.h"
+#include "document/element_root.h"
+#include "document/project_base.h"
 #include "elements/plants/plant_services.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/plant_table.h"
@@ -15,8 +17,8 @@
 const tDrevina* ZaznamRostliny(const tObjektQv& e, int16_t aRost) {
     const tDreviny* b = SluzbyRostlin().Banka();
     if (!b || aRost < 0) return nullptr;
-    const auto* p = dynamic_cast<const tProjekt*>(e.DejProjekt());
-    return b->RStrom_P(aRost, p ? p->DrevinyMale.get() : nullptr);
+    const tProjektZaklad* p = e.DejProjekt();
+    return b->RStrom_P(aRost, p ? p->DrevinyMaleProjektu() : nullptr);
 }
 
 bool tRostlinneCasti::InvKodVyhovuje(const tNajitTextData& h) const {
@@ -40,11 +42,11 @@ bool tRostlinneCasti::PrevezmiRostlinneCasti(const tObjektQv& aJa, const tObjekt
 }
 
 bool RustProjektu(const tObjektQv& e, tGrowthSettings& g) {
-    const auto* p = dynamic_cast<const tProjekt*>(e.DejProjekt());
-    if (!p) return false;
-    g.Realna = p->Vykres.Realna;
-    g.Stari = p->Vykres.Stari;
-    g.PomVelikost = p->Vykres.PomVelikost;
+    const tVykres* v = NastaveniVykresu(e.DejProjekt());
+    if (!v) return false;
+    g.Realna = v->Realna;
+    g.Stari = v->Stari;
+    g.PomVelikost = v->PomVelikost;
     return true;
 }
 
@@ -57,8 +59,8 @@ void VelikostRostliny(const tObjektQv& e, const tDrevina& d, const tRostlinaObj&
 void ZkontrolujRostlinu(tObjektQv& e, tRostlinaObj& r, bool& PuvodneChyba, bool& Chyba) {
     PuvodneChyba = r.Par & tRostlinaObj::kKontrolaSelhala;
     Chyba = false;
-    const auto* p = dynamic_cast<const tProjekt*>(e.DejProjekt());
-    if ((r.Par & tRostlinaObj::kKontrolovat) && p && p->Vykres.OdlisitChybne) {
+    const tVykres* v = NastaveniVykresu(e.DejProjekt());
+    if ((r.Par & tRostlinaObj::kKontrolovat) && v && v->OdlisitChybne) {
         bool a = false;
         e.tObjektQv::Zkontroluj(e.DejProjekt(), nullptr, a, Chyba);
     }
@@ -72,10 +74,11 @@ void ZkontrolujRostlinu(tObjektQv& e, tRostlinaObj& r, bool& PuvodneChyba, bool&
 
 const tDrevina* ZaznamProKresleni(const tObjektQv& e, const tRostlinaObj& r, bool& koruna) {
     koruna = true;
-    const auto* p = dynamic_cast<const tProjekt*>(e.DejProjekt());
+    const tProjektZaklad* p = e.DejProjekt();
     if (JeVykacena(p, r)) {
-        if (p->Vykres.Vykacene == 0) return nullptr;
-        if (p->Vykres.Vykacene == 1) koruna = false;
+        const tVykres* v = NastaveniVykresu(p);
+        if (v->Vykacene == 0) return nullptr;
+        if (v->Vykacene == 1) koruna = false;
     }
     return r.Rost < 0 ? nullptr : ZaznamRostliny(e, r.Rost);
 }
@@ -83,7 +86,7 @@ const tDrevina* ZaznamProKresleni(const tObjektQv& e, const tRostlinaObj& r, boo
 void InfoDreviny(const tObjektQv& e, const tRostlinaObj& r, tWhoAmi& info) {
     info.Kat = (r.Par & tRostlinaObj::kNovaVysadba) ? 1 : 2;
     if (const tDrevina* d = ZaznamRostliny(e, r.Rost)) {
-        info.KKat = PlantKindCode(dynamic_cast<const tProjekt*>(e.DejProjekt()), *d, r, true);
+        info.KKat = PlantKindCode(e.DejProjekt(), *d, r, true);
         info.Info1 = DrevinaLatinName(*d) + QStringLiteral(", ") + FormatYears(r.Vek);
     }
     if (info.KKat == kKodVykaceno) info.Info1 += QStringLiteral(", vykáceno");

@@ -9,21 +9,29 @@
 #include "core/plane_geometry.h"
 #include "document/background_colours.h"
 #include "document/plant_numbering_settings.h"
-#include "document/project.h"
+#include "document/plant_numbers.h"
+#include "document/project_base.h"
 #include "elements/plants/plant_services.h"
 #include "elements/plants/symbol_library.h"
 #include "plantdb/plant_data.h"
 
-QString PlantLabelText(const tProjekt* projekt, const tRostlinaObj& r, const tCislovaniRostlinUpresneni0& style,
+bool CislujeRostliny(const tProjektZaklad* projekt) {
+    const tCislovaniRostlin* c = projekt ? projekt->CislovaniProjektu() : nullptr;
+    return c && c->JeCislovaniAktivni();
+}
+
+QString PlantLabelText(const tProjektZaklad* projekt, const tRostlinaObj& r, const tCislovaniRostlinUpresneni0& style,
                        const QString& suffix) {
-    const int druh = projekt ? projekt->Cislovani.DruhCislovani : 0;
+    const tCislovaniRostlin* c = projekt ? projekt->CislovaniProjektu() : nullptr;
+    const tCislaRostlin* cisla = projekt ? projekt->CislaProjektu() : nullptr;
+    const int druh = c ? c->DruhCislovani : 0;
     QString cislo;
-    if (projekt && (druh == 1 || druh == 3 || druh == 4)) {
-        const int32_t n = projekt->Cisla.DejCisloRostliny(r.Rost);
+    if (c && cisla && (druh == 1 || druh == 3 || druh == 4)) {
+        const int32_t n = cisla->DejCisloRostliny(r.Rost);
         if (n < 0)
             cislo = QStringLiteral("?");
-        else if (projekt->Cislovani.PouzivatZkratky)
-            cislo = projekt->Cisla.DejZkratkuRostliny(r.Rost);
+        else if (c->PouzivatZkratky)
+            cislo = cisla->DejZkratkuRostliny(r.Rost);
         else
             cislo = QString::number(n);
     }
@@ -82,18 +90,17 @@ tUniTextLayoutParams Parametry(const tCislovaniRostlinUpresneni0& st, double x, 
 
 }  // namespace
 
-void DrawPlantLabel(tPlatno& Kde, const tProjekt* projekt, bool selected, const tRostlinaObj& r, int16_t kindCode,
+void DrawPlantLabel(tPlatno& Kde, const tProjektZaklad* projekt, bool selected, const tRostlinaObj& r, int16_t kindCode,
                     double centreX, double centreY, double x, double y, double angle, double crownDiameter,
                     const QString& suffix, bool acrossTrunk) {
     if (!Kde.UniCanvas) return;
     tCislovaniRostlinUpresneni0 st;
-    if (projekt) {
-        const tCislovaniRostlin& c = projekt->Cislovani;
-        const tCislovaniRostlinUpresneni0* kat = c.CislovaniUpresneni.DejCislovaniProKategorii(kindCode);
+    if (const tCislovaniRostlin* c = projekt ? projekt->CislovaniProjektu() : nullptr) {
+        const tCislovaniRostlinUpresneni0* kat = c->CislovaniUpresneni.DejCislovaniProKategorii(kindCode);
         if (kat && kat->fZapnuto)
             st.Assign(kat);
         else
-            st.Assign((r.Par & tRostlinaObj::kNovaVysadba) ? &c.CislovaniNove : &c.CislovaniStavajici);
+            st.Assign((r.Par & tRostlinaObj::kNovaVysadba) ? &c->CislovaniNove : &c->CislovaniStavajici);
     }
     st.UpravPodleCislovaniUPrvku(r.KotaUpresneni.get());
     if (std::nearbyint(std::abs(st.fVelikostPisma * Kde.fKY)) < 2) return;

@@ -10,19 +10,21 @@
 #include "core/shared_types.h"
 
 class tPlatno;
-class tProjekt;
+class tProjektZaklad;
 class tRostlinaObj;
 class tCislovaniRostlinUpresneni0;
 
 /// The label text: the style's designation with its "*" replaced by the
 /// number and/or the inventory code (by the project's numbering kind).
-QString PlantLabelText(const tProjekt* projekt, const tRostlinaObj& r, const tCislovaniRostlinUpresneni0& style,
+QString PlantLabelText(const tProjektZaklad* projekt, const tRostlinaObj& r, const tCislovaniRostlinUpresneni0& style,
                        const QString& suffix);
 /// Draws one label of a plant at (x, y); placed labels turn about
 /// (centreX, centreY) by angle.
-void DrawPlantLabel(tPlatno& Kde, const tProjekt* projekt, bool selected, const tRostlinaObj& r, int16_t kindCode,
+void DrawPlantLabel(tPlatno& Kde, const tProjektZaklad* projekt, bool selected, const tRostlinaObj& r, int16_t kindCode,
                     double centreX, double centreY, double x, double y, double angle, double crownDiameter,
                     const QString& suffix, bool acrossTrunk);
+/// The project numbers its plants (it keeps a numbering, and that is on).
+bool CislujeRostliny(const tProjektZaklad* projekt);
 /// 0 the leader start, 1 the text point, 2 the turning handle (3 m from the text point).
 tBodCary PlantLabelPoint(const tRostlinaObj& r, int32_t index, double elementAngle);
 /// Moves one label point; Shift keeps the points on one ray from the plant

@@ -12,7 +12,10 @@
 #include "document/area_hatching.h"
 #include "document/element_hatching.h"
 #include "document/polyline_walker.h"
-#include "document/project.h"
+#include "document/drawing_settings.h"
+#include "document/element_root.h"
+#include "document/project_base.h"
+#include "document/view_settings.h"
 #include "elements/built/built_services.h"
 #include "elements/plants/plant_element_support.h"
 #include "elements/plants/symbol_centre_mark.h"
@@ -183,8 +186,8 @@ void DrawPlantSymbol(tObjektQv* element, int16_t symbolId, tPlatno& Kde, double 
     const tZnacky& zn = UzivatelskeZnacky();
     tZnacka* z = symbolId >= 1 ? zn.NajdiZnacku(symbolId) : nullptr;
     if (!z && kindCode >= 1 && kindCode <= 10) {
-        const tProjekt* p = element ? ProjektPrvku(*element) : nullptr;
-        const int16_t std = p ? p->Vykres.StdZnacky[size_t(kindCode - 1)] : 0;
+        const tVykres* v = element ? NastaveniVykresu(element->DejProjekt()) : nullptr;
+        const int16_t std = v ? v->StdZnacky[size_t(kindCode - 1)] : 0;
         if (std >= 1) z = zn.NajdiZnacku(std);
     }
     if (Kde.PovoleneSrafovani < 0) hatching = nullptr;
@@ -200,18 +203,20 @@ void DrawPlantSymbol(tObjektQv* element, int16_t symbolId, tPlatno& Kde, double 
         DrawDeciduousSymbol(Kde, element, x, y, diameter, drawCrown, detailed, hatching);
 }
 
-bool JeVykacena(const tProjekt* projekt, const tRostlinaObj& r) {
-    return projekt && projekt->Vykres.Realna && r.Kacet >= 0 && r.Kacet <= projekt->Vykres.Stari;
+bool JeVykacena(const tProjektZaklad* projekt, const tRostlinaObj& r) {
+    const tVykres* v = NastaveniVykresu(projekt);
+    return v && v->Realna && r.Kacet >= 0 && r.Kacet <= v->Stari;
 }
 
 namespace {
-bool KodStavu(const tProjekt* projekt, const tRostlinaObj& r, int16_t& code) {
-    if (!projekt) return false;
+bool KodStavu(const tProjektZaklad* projekt, const tRostlinaObj& r, int16_t& code) {
+    const tVykres* v = NastaveniVykresu(projekt);
+    if (!v) return false;
     if (JeVykacena(projekt, r)) {
         code = kKodVykaceno;
         return true;
     }
-    if (projekt->Vykres.OdlisitChybne && (r.Par & tRostlinaObj::kKontrolaSelhala)) {
+    if (v->OdlisitChybne && (r.Par & tRostlinaObj::kKontrolaSelhala)) {
         code = kKodPorusujePasma;
         return true;
     }
@@ -219,7 +224,7 @@ bool KodStavu(const tProjekt* projekt, const tRostlinaObj& r, int16_t& code) {
 }
 }  // namespace
 
-int16_t PlantKindCode(const tProjekt* projekt, const tDrevina& d, const tRostlinaObj& r, bool withStates) {
+int16_t PlantKindCode(const tProjektZaklad* projekt, const tDrevina& d, const tRostlinaObj& r, bool withStates) {
     int16_t code = 0;
     if (withStates && KodStavu(projekt, r, code)) return code;
     const bool nova = r.Par & tRostlinaObj::kNovaVysadba;
@@ -234,19 +239,19 @@ int16_t PlantKindCode(const tProjekt* projekt, const tDrevina& d, const tRostlin
     return int16_t(code + (nova ? 1 : 0));
 }
 
-int16_t PerennialKindCode(const tProjekt* projekt, const tRostlinaObj& r, bool withStates) {
+int16_t PerennialKindCode(const tProjektZaklad* projekt, const tRostlinaObj& r, bool withStates) {
     int16_t code = 0;
     if (withStates && KodStavu(projekt, r, code)) return code;
     return (r.Par & tRostlinaObj::kNovaVysadba) ? kKodTrvalkaNova : kKodTrvalkaStavajici;
 }
 
-tProjekt* ProjektPrvku(const tObjektQv& e) { return dynamic_cast<tProjekt*>(e.DejProjekt()); }
-
-void PripravPeroRostliny(tObjektQv& e, tPlatno& Kde, const tProjekt* projekt, const tRostlinaObj& r, int16_t kind) {
-    if (!e.Sel && projekt && (r.SadHodnota != 0 || projekt->SadHodnotyObj.ZobrazitIProNezadanyStupen)) {
+void PripravPeroRostliny(tObjektQv& e, tPlatno& Kde, const tProjektZaklad* projekt, const tRostlinaObj& r,
+                         int16_t kind) {
+    const tSadHodnotyObj* sh = projekt ? projekt->SadHodnotyProjektu() : nullptr;
+    if (!e.Sel && sh && (r.SadHodnota != 0 || sh->ZobrazitIProNezadanyStupen)) {
         tCaraBgra cara;
-        if (projekt->SadHodnotyObj.Zobrazit && r.SadHodnota <= 9) {
-            cara = projekt->SadHodnotyObj.BarvyCary[r.SadHodnota];
+        if (sh->Zobrazit && r.SadHodnota <= 9) {
+            cara = sh->BarvyCary[r.SadHodnota];
             cara.TypCaryMeritko = 0;
         }
         e.UniBarvaBgra(Kde, kind, &cara, 0);

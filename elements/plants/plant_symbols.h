@@ -15,7 +15,7 @@
 
 class tPlatno;
 class tObjektQv;
-class tProjekt;
+class tProjektZaklad;
 class tProjektZaklad;
 class tRostlinaObj;
 class tSrafovaniVPudoryseObj;
@@ -61,17 +61,16 @@ void DrawPlantSymbol(tObjektQv* element, int16_t symbolId, tPlatno& Kde, double 
                      tSrafovaniVPudoryseObj* hatching, bool useOwnColours);
 
 /// True when the project shows the real state and the plant is felled by then.
-bool JeVykacena(const tProjekt* projekt, const tRostlinaObj& r);
+bool JeVykacena(const tProjektZaklad* projekt, const tRostlinaObj& r);
 /// The kind code of a plant of the record (with states: felled 11, faulty 12).
-int16_t PlantKindCode(const tProjekt* projekt, const tDrevina& d, const tRostlinaObj& r, bool withStates);
+int16_t PlantKindCode(const tProjektZaklad* projekt, const tDrevina& d, const tRostlinaObj& r, bool withStates);
 /// The kind code of a perennial planting: 34 new, 81 existing (or 11, 12).
-int16_t PerennialKindCode(const tProjekt* projekt, const tRostlinaObj& r, bool withStates);
-/// The project of an element as a full project, nullptr when none.
-tProjekt* ProjektPrvku(const tObjektQv& e);
+int16_t PerennialKindCode(const tProjektZaklad* projekt, const tRostlinaObj& r, bool withStates);
 /// Prepares the pen of a plant element: the value-grade style when the
 /// element is unselected and graded (or ungraded ones are shown), else by
 /// the kind code.
-void PripravPeroRostliny(tObjektQv& e, tPlatno& Kde, const tProjekt* projekt, const tRostlinaObj& r, int16_t kind);
+void PripravPeroRostliny(tObjektQv& e, tPlatno& Kde, const tProjektZaklad* projekt, const tRostlinaObj& r,
+                         int16_t kind);
 
 /// Marks of single plants: 1/2 diagonal crosses, 3/4 upright crosses, 5/6
 /// circles, half-size or radius 0.025 / 0.05 m; other kinds nothing.

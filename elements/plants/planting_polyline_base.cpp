@@ -7,7 +7,9 @@
 #include "core/file_version.h"
 #include "core/stream.h"
 #include "document/polyline_walker.h"
-#include "document/project.h"
+#include "document/drawing_settings.h"
+#include "document/plant_numbering_settings.h"
+#include "document/project_base.h"
 #include "elements/built/built_services.h"
 #include "elements/plants/plant_labels.h"
 #include "plantdb/plant_record.h"
@@ -83,8 +85,8 @@ void tVysadbaLomenice::NastavVychoziObrys() {
 }
 
 int32_t tVysadbaLomenice::ZaokrouhliPocet(double aPocet) const {
-    const auto* p = dynamic_cast<const tProjekt*>(DejProjekt());
-    const double v = p ? std::nearbyint(p->Vykres.ZaokrouhlovaniRostlin.Zaokrouhli(aPocet)) : aPocet;
+    const tVykres* vykres = NastaveniVykresu(DejProjekt());
+    const double v = vykres ? std::nearbyint(vykres->ZaokrouhlovaniRostlin.Zaokrouhli(aPocet)) : aPocet;
     if (!std::isfinite(v) || v < 0 || v > std::numeric_limits<int32_t>::max()) return 0;
     return int32_t(v);
 }
@@ -127,8 +129,9 @@ void tVysadbaLomenice::MulcPlochy(double aPlocha, QString& Material, double& Plo
     Objem = r->MulcovaniTloustka / 1000.0 * Plocha;
 }
 
-QString tVysadbaLomenice::TextMnozstvi(const tProjekt* p) const {
-    if ((p && p->Cislovani.NeuvadetMnozstvi) || r->NeuvadetMnozstvi) return {};
+QString tVysadbaLomenice::TextMnozstvi(const tProjektZaklad* p) const {
+    const tCislovaniRostlin* c = p ? p->CislovaniProjektu() : nullptr;
+    if ((c && c->NeuvadetMnozstvi) || r->NeuvadetMnozstvi) return {};
     return QStringLiteral("/") + QString::number(PocetRostlin);
 }
 

@@ -9,8 +9,6 @@
 #include "document/polyline_element.h"
 #include "elements/plants/plant_element_support.h"
 
-class tProjekt;
-
 class tVysadbaLomenice : public tLomenice, public tRostlinneCasti {
 public:
     explicit tVysadbaLomenice(tProjektZaklad* pr = nullptr) : tLomenice(pr) {}
@@ -68,7 +66,7 @@ protected:
     /// The mulch of the given area; the root's (none) without a mulch thickness.
     void MulcPlochy(double aPlocha, QString& Material, double& Plocha, double& Objem);
     /// The label text suffix: "/" and the count unless quantities are hidden.
-    QString TextMnozstvi(const tProjekt* p) const;
+    QString TextMnozstvi(const tProjektZaklad* p) const;
 };
 
 /// One stretch of a grid row inside an outline: row number k, from x1 to x2 at y.

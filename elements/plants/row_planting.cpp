@@ -13,7 +13,8 @@
 #include "document/element_hatching.h"
 #include "document/import_info.h"
 #include "document/polyline_walker.h"
-#include "document/project.h"
+#include "document/drawing_settings.h"
+#include "document/project_base.h"
 #include "elements/built/built_services.h"
 #include "elements/plants/plant_labels.h"
 #include "elements/plants/plant_symbols.h"
@@ -140,9 +141,9 @@ void tRadovaVysadba::PoziceRostlin(tPlatno* Kde, double x, double y, double angl
 void tRadovaVysadba::KresliPas(tPlatno& Kde, double ax, double ay, double uhel, double w, bool nlq,
                                const tDrevina& d) {
     const tLomenaCara& l = fCary[0];
-    tProjekt* p = ProjektPrvku(*this);
+    const tVykres* v = NastaveniVykresu(DejProjekt());
     tUniCanvas& c = *Kde.UniCanvas;
-    const bool jednoduse = JednoduchyObrys || (p && p->Vykres.SkupinyJednoduse) || Sel || Kde.fKX * 0.3 < 5;
+    const bool jednoduse = JednoduchyObrys || (v && v->SkupinyJednoduse) || Sel || Kde.fKX * 0.3 < 5;
     std::vector<tVectorD2> buf;
     tDataRady data;
     data.Buffer = &buf;
@@ -200,13 +201,14 @@ void tRadovaVysadba::KresliPas(tPlatno& Kde, double ax, double ay, double uhel, 
 
 void tRadovaVysadba::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     if (!Kde.UniCanvas || fCary.empty()) return;
-    tProjekt* p = ProjektPrvku(*this);
+    const tProjektZaklad* p = DejProjekt();
+    const tVykres* v = NastaveniVykresu(p);
     bool koruna = true;
     const tDrevina* d = ZaznamProKresleni(*this, *r, koruna);
     if (!d) return;
     tUniCanvas& c = *Kde.UniCanvas;
     const double uhel = Uhel + au;
-    const bool nlq = p ? (Sel ? p->Vykres.NLQ_Tahne : p->Vykres.NLQ_Pudorys) : true;
+    const bool nlq = v ? (Sel ? v->NLQ_Tahne : v->NLQ_Pudorys) : true;
     PripravPeroRostliny(*this, Kde, p, *r, PlantKindCode(p, *d, *r, true));
     const int16_t kod = PlantKindCode(p, *d, *r, false);
     c.Brush.SetStyle(tUniBrush::bsClear);
@@ -228,7 +230,7 @@ void tRadovaVysadba::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
         PoziceRostlin(&Kde, ax, ay, uhel, nlq,
                       [&](double x, double y) { DrawPlantPositionMark(Kde, x, y, JednotliveRostliny); });
     }
-    if (Kde.PovolitCislovaniRostlin && p && p->Cislovani.JeCislovaniAktivni() && !SkrytaKota()) {
+    if (Kde.PovolitCislovaniRostlin && CislujeRostliny(p) && !SkrytaKota()) {
         const tVrchol v0 = PocatekKoty();
         DrawPlantLabel(Kde, p, Sel, *r, kod, ax, ay, ax + v0.xx, ay + v0.yy, uhel, 0, TextMnozstvi(p), false);
     }

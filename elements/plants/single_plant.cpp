@@ -7,7 +7,8 @@
 #include "core/stream.h"
 #include "core/text_utils.h"
 #include "document/import_info.h"
-#include "document/project.h"
+#include "document/drawing_settings.h"
+#include "document/project_base.h"
 #include "elements/plants/plant_labels.h"
 #include "elements/plants/plant_symbols.h"
 #include "plantdb/plant_record.h"
@@ -34,7 +35,8 @@ void tRostlina::Assign(const tObjektQv* source) {
 
 void tRostlina::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     if (!Kde.UniCanvas) return;
-    tProjekt* p = ProjektPrvku(*this);
+    const tProjektZaklad* p = DejProjekt();
+    const tVykres* v = NastaveniVykresu(p);
     bool koruna = true;
     const tDrevina* d = ZaznamProKresleni(*this, *r, koruna);
     if (!d) return;
@@ -46,9 +48,9 @@ void tRostlina::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     c.Brush.SetStyle(tUniBrush::bsClear);
     float vyska = 0, sirka = 0;
     VelikostRostliny(*this, *d, *r, vyska, sirka);
-    DrawPlantSymbol(this, r->Znacka, Kde, ax, ay, sirka, Uhel + au, *d, kod, koruna, !p || p->Vykres.NLQ_Pudorys,
+    DrawPlantSymbol(this, r->Znacka, Kde, ax, ay, sirka, Uhel + au, *d, kod, koruna, !v || v->NLQ_Pudorys,
                     Srafovani.get(), !Sel);
-    if (Kde.PovolitCislovaniRostlin && p && p->Cislovani.JeCislovaniAktivni() && !SkrytaKota())
+    if (Kde.PovolitCislovaniRostlin && CislujeRostliny(p) && !SkrytaKota())
         DrawPlantLabel(Kde, p, Sel, *r, kod, ax, ay, ax, ay, Uhel + au, sirka, QString(), false);
     if (Sel && MaVynesenouKotu()) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
 }

@@ -8,6 +8,9 @@
 #include <functional>
 
 #include "core/stream.h"
+#include "document/commands/selection_property_dialogs.h"
+#include "document/commands/settings_dialogs.h"
+#include "document/commands/transform_dialogs.h"
 #include "platform/user_interaction.h"
 #include "test_area_element.h"
 
@@ -31,18 +34,18 @@ TEST_F(UnbuiltDialogs, AnswerWithTheNoticeAndChangeNothing) {
         std::function<void()> prikaz;
     };
     const std::vector<tPripad> pripady = {
-        {"line style", [&] { fP.EditBarvaCara(&fOkno); }},
-        {"layer", [&] { fP.EditVrstva(&fOkno); }},
-        {"kind to edit", [&] { fP.EDIT(&fOkno); }},
-        {"resize by percent", [&] { fP.ZmenVelikostPrvku(&fOkno); }},
-        {"resize with positions", [&] { fP.ZmenaVelikostiPrvku(&fOkno); }},
-        {"move", [&] { fP.PosunPrvku(&fOkno); }},
-        {"rotate", [&] { fP.OtoceniPrvku(&fOkno); }},
-        {"regular shape", [&] { fP.MnohoUhelnik(&fOkno); }},
-        {"hatching by flower colour", [&] { fP.SrafovaniPodleBarvyKvetu(&fOkno); }},
-        {"views", [&] { fP.ZmenPohledy(&fOkno); }},
-        {"grid", [&] { fP.ZmenRastr(); }},
-        {"project settings", [&] { fP.ZmenNastaveni(1012, &fOkno); }},
+        {"line style", [&] { EditBarvaCara(fP, &fOkno); }},
+        {"layer", [&] { EditVrstva(fP, &fOkno); }},
+        {"kind to edit", [&] { EDIT(fP, &fOkno); }},
+        {"resize by percent", [&] { ZmenVelikostPrvku(fP, &fOkno); }},
+        {"resize with positions", [&] { ZmenaVelikostiPrvku(fP, &fOkno); }},
+        {"move", [&] { PosunPrvku(fP, &fOkno); }},
+        {"rotate", [&] { OtoceniPrvku(fP, &fOkno); }},
+        {"regular shape", [&] { MnohoUhelnik(fP, &fOkno); }},
+        {"hatching by flower colour", [&] { SrafovaniPodleBarvyKvetu(fP, &fOkno); }},
+        {"views", [&] { ZmenPohledy(fP, &fOkno); }},
+        {"grid", [&] { ZmenRastr(fP); }},
+        {"project settings", [&] { ZmenNastaveni(fP, 1012, &fOkno); }},
         {"selection by kind", [&] { fP.Select_PodleKategorie(&fOkno); }},
     };
     for (const tPripad& c : pripady) {

@@ -10,6 +10,8 @@
 #include <functional>
 
 #include "core/stream.h"
+#include "document/commands/selection_property_dialogs.h"
+#include "document/commands/transform_dialogs.h"
 #include "test_area_element.h"
 
 namespace {
@@ -76,12 +78,12 @@ TEST_F(ProjectEditing, EveryCommandIsOneUndoStepThatUndoAndRedoExchange) {
         {"PretoceniPrvku", [](tProjekt& p, iOknoProjektu* o) { p.PretoceniPrvku(o); }},
         {"PreklopitVodorovne", [](tProjekt& p, iOknoProjektu* o) { p.PreklopitVodorovne(o); }},
         {"PreklopitSvisle", [](tProjekt& p, iOknoProjektu* o) { p.PreklopitSvisle(o); }},
-        {"ZmenVelikostPrvku", [](tProjekt& p, iOknoProjektu* o) { p.ZmenVelikostPrvku(o); }},
-        {"ZmenaVelikostiPrvku", [](tProjekt& p, iOknoProjektu* o) { p.ZmenaVelikostiPrvku(o); }},
-        {"PosunPrvku", [](tProjekt& p, iOknoProjektu* o) { p.PosunPrvku(o); }},
-        {"OtoceniPrvku", [](tProjekt& p, iOknoProjektu* o) { p.OtoceniPrvku(o); }},
+        {"ZmenVelikostPrvku", [](tProjekt& p, iOknoProjektu* o) { ZmenVelikostPrvku(p, o); }},
+        {"ZmenaVelikostiPrvku", [](tProjekt& p, iOknoProjektu* o) { ZmenaVelikostiPrvku(p, o); }},
+        {"PosunPrvku", [](tProjekt& p, iOknoProjektu* o) { PosunPrvku(p, o); }},
+        {"OtoceniPrvku", [](tProjekt& p, iOknoProjektu* o) { OtoceniPrvku(p, o); }},
         {"OtocSrafy", [](tProjekt& p, iOknoProjektu* o) { p.OtocSrafy(o, 20); }},
-        {"MnohoUhelnik", [](tProjekt& p, iOknoProjektu* o) { p.MnohoUhelnik(o); }},
+        {"MnohoUhelnik", [](tProjekt& p, iOknoProjektu* o) { MnohoUhelnik(p, o); }},
         {"ZarovnaniPrvkuNavzajem", [](tProjekt& p, iOknoProjektu* o) { p.ZarovnaniPrvkuNavzajem(o, 0); }},
     };
     for (const tPripad& c : pripady) {
@@ -120,12 +122,12 @@ TEST_F(ProjectEditing, CommandsWithoutTheirPreconditionRecordNothing) {
         {"split at 1", [&] { l->AktivujBod(0, 1, fOkno.ZaznamOkna(), true), fP.RozdeleniPrvku(&fOkno); }, nullptr},
         {"split at 4", [&] { l->AktivujBod(0, 4, fOkno.ZaznamOkna(), true), fP.RozdeleniPrvku(&fOkno); }, nullptr},
         {"flip", [&] { fP.PreklopitVodorovne(&fOkno); }, nullptr},
-        {"move", [&] { fP.PosunPrvku(&fOkno); }, "Nejsou vybrané žádné prvky."},
+        {"move", [&] { PosunPrvku(fP, &fOkno); }, "Nejsou vybrané žádné prvky."},
         {"align", [&] { fP.ZarovnaniPrvkuNavzajem(&fOkno, 0); }, "Nejsou vybrané alespoň 2 prvky."},
-        {"resize 100 %", [&] { Vyber({l}), fProcent = 100, fP.ZmenVelikostPrvku(&fOkno); }, nullptr},
+        {"resize 100 %", [&] { Vyber({l}), fProcent = 100, ZmenVelikostPrvku(fP, &fOkno); }, nullptr},
         {"cancelled shape", [&] {
              FakePrikazy().Skript.PravidelnyTvar = nullptr;
-             fP.MnohoUhelnik(&fOkno);
+             MnohoUhelnik(fP, &fOkno);
          }, nullptr},
     };
     const QByteArray predtim = Zaznam();
@@ -218,7 +220,7 @@ TEST_F(ProjectEditing, MovingWithTerrainsMovesEveryTerrain) {
     };
     fPosun.PosunoutTeren = true;
     Vyber({a});
-    fP.PosunPrvku(&fOkno);
+    PosunPrvku(fP, &fOkno);
     EXPECT_EQ(posunute, (std::vector<tObjektQv*>{t1, t2}));
     EXPECT_EQ(a->X, 2);
     EXPECT_EQ(a->Y, 2);
@@ -234,13 +236,13 @@ TEST_F(ProjectEditing, PropertyDialogStepIsCompletedOnOkAndDroppedOtherwise) {
         if (odpoved == 1) prvky[0]->Move(5, 5);
         return odpoved;
     };
-    fP.SpustDialogPrvku(&fOkno, kKodTestBod, fP.Vyber);
+    SpustDialogPrvku(fP, &fOkno, kKodTestBod, fP.Vyber);
     EXPECT_EQ(fP.UndoData.Count(), 0);
     odpoved = 2;
-    EXPECT_THROW(fP.SpustDialogPrvku(&fOkno, kKodTestBod, fP.Vyber), std::runtime_error);
+    EXPECT_THROW(SpustDialogPrvku(fP, &fOkno, kKodTestBod, fP.Vyber), std::runtime_error);
     EXPECT_EQ(fP.UndoData.Count(), 0);
     odpoved = 1;
-    fP.SpustDialogPrvku(&fOkno, kKodTestBod, fP.Vyber);
+    SpustDialogPrvku(fP, &fOkno, kKodTestBod, fP.Vyber);
     EXPECT_EQ(fP.UndoData.Count(), 1);
     EXPECT_TRUE(fP.Zmeneno());
     Undo();

@@ -9,6 +9,7 @@
 // text, one line each.
 #include "command_fixture.h"
 
+#include "document/commands/guide_line_dialogs.h"
 #include "document/drawing_settings.h"
 #include "document/guide_lines.h"
 #include "support/locale_guard.h"
@@ -45,17 +46,17 @@ protected:
 }  // namespace
 
 TEST_F(ProjectGuideLines, TheKindsMaximumHoldsWithoutShift) {
-    fP.PridejVodiciCaru(&fOkno, 0);
-    fP.PridejVodiciCaru(&fOkno, 0);
+    PridejVodiciCaru(fP, &fOkno, 0);
+    PridejVodiciCaru(fP, &fOkno, 0);
     EXPECT_EQ(fP.VodiciCary.Count(), 1);
     EXPECT_GT(fOkno.fPrepocitani, 0);
     FakeUser().fShift = true;
-    fP.PridejVodiciCaru(&fOkno, 0);
+    PridejVodiciCaru(fP, &fOkno, 0);
     EXPECT_EQ(fP.VodiciCary.Count(), 2);
 
     fOk = false;
-    fP.PridejVodiciCaru(&fOkno, 1);
-    fP.PridejVodiciCaru(&fOkno, 7);  // no such kind
+    PridejVodiciCaru(fP, &fOkno, 1);
+    PridejVodiciCaru(fP, &fOkno, 7);  // no such kind
     EXPECT_EQ(fP.VodiciCary.Count(), 2);
     EXPECT_FALSE(fP.Zmeneno());
 }
@@ -63,7 +64,7 @@ TEST_F(ProjectGuideLines, TheKindsMaximumHoldsWithoutShift) {
 TEST_F(ProjectGuideLines, NewLineStartsAtTheCurrentPositionAndTurningNeedsAnInclinedLine) {
     tTestBod* a = Bod(3, 4);
     Vyber({a});
-    fP.PridejVodiciCaru(&fOkno, 1);
+    PridejVodiciCaru(fP, &fOkno, 1);
     EXPECT_EQ(fP.VodiciCary.GetItem(0)->StredX, 3);
     EXPECT_EQ(fP.VodiciCary.GetItem(0)->StredY, 4);
 
@@ -71,7 +72,7 @@ TEST_F(ProjectGuideLines, NewLineStartsAtTheCurrentPositionAndTurningNeedsAnIncl
     fP.OtocVodiciCaru(&fOkno);
     EXPECT_EQ(fOkno.fPrepocitani, 0);
 
-    fP.PridejVodiciCaru(&fOkno, 2);
+    PridejVodiciCaru(fP, &fOkno, 2);
     a->X = 4, a->Y = 5;
     fP.OtocVodiciCaru(&fOkno);
     auto* s = dynamic_cast<tVodiciCaraSikmaPrimka*>(fP.VodiciCary.GetItem(1));

@@ -12,6 +12,9 @@
 #include <functional>
 
 #include "core/stream.h"
+#include "document/commands/selection_property_dialogs.h"
+#include "document/commands/settings_dialogs.h"
+#include "document/commands/underlay_dialogs.h"
 #include "platform/errors.h"
 #include "test_area_element.h"
 
@@ -42,13 +45,13 @@ TEST_F(ProjectProperties, EveryChangeIsOneUndoStep) {
         std::function<void()> prikaz;
     };
     const std::vector<tPripad> pripady = {
-        {"EditKomentar", [&] { Odpovedi({QStringLiteral("dub")}), fP.EditKomentar(&fOkno); }},
-        {"EditUhel", [&] { Odpovedi({QStringLiteral("45+45")}), fP.EditUhel(&fOkno); }},
+        {"EditKomentar", [&] { Odpovedi({QStringLiteral("dub")}), EditKomentar(fP, &fOkno); }},
+        {"EditUhel", [&] { Odpovedi({QStringLiteral("45+45")}), EditUhel(fP, &fOkno); }},
         {"PresunVyberDoVrstvy", [&] { fP.PresunVyberDoVrstvy(&fOkno, 1, true); }},
         {"ZmenOtoceniSraf", [&] { fP.ZmenOtoceniSraf(&fOkno); }},
         {"EditBarvaCara", [&] {
              FakePrikazy().Skript.DialogCary = [](tProjekt&, tCaraBgra& c) { return (c.Tloustka = 5), true; };
-             fP.EditBarvaCara(&fOkno);
+             EditBarvaCara(fP, &fOkno);
          }},
         {"ZrusPrvky", [&] { fP.ZrusPrvky(&fOkno, &fP.Vyber); }},
     };
@@ -78,10 +81,9 @@ TEST_F(ProjectProperties, EveryChangeIsOneUndoStep) {
 }
 
 TEST_F(ProjectProperties, NoSelectionWarns) {
-    for (auto prikaz : {&tProjekt::EDIT, &tProjekt::EditKomentar, &tProjekt::EditUhel, &tProjekt::EditVrstva,
-                        &tProjekt::EditBarvaCara}) {
+    for (auto prikaz : {&EDIT, &EditKomentar, &EditUhel, &EditVrstva, &EditBarvaCara}) {
         FakeUser().Reset();
-        (fP.*prikaz)(&fOkno);
+        prikaz(fP, &fOkno);
         EXPECT_EQ(FakeUser().fWarnings, QStringList{QStringLiteral("Nejsou vybrané žádné prvky.")});
     }
 }
@@ -105,7 +107,7 @@ TEST_F(ProjectProperties, EditChoosesTheKindAndEditsOnlyIt) {
         upravene.assign(prvky.begin(), prvky.end());
         return 0;
     };
-    fP.EDIT(&fOkno);
+    EDIT(fP, &fOkno);
     ASSERT_EQ(nabidka.size(), 2);
     EXPECT_TRUE(nabidka[0].endsWith(QStringLiteral(" (2)")));
     EXPECT_EQ(upravene, (std::vector<tObjektQv*>{a, c}));
@@ -119,7 +121,7 @@ TEST_F(ProjectProperties, CommentStartsEmptyWhenMixedAndAnEmptyAnswerChangesNoth
     b->KomentarKPrvku = QStringLiteral("buk");
     Vyber({a, b});
     Odpovedi({QString()});
-    fP.EditKomentar(&fOkno);
+    EditKomentar(fP, &fOkno);
     EXPECT_EQ(fDotazy, QStringList{QStringLiteral("Komentář [2]|Zadejte komentář:|")});
     EXPECT_EQ(a->KomentarKPrvku, QStringLiteral("lípa"));
     EXPECT_EQ(fP.UndoData.Count(), 0);
@@ -129,12 +131,12 @@ TEST_F(ProjectProperties, AngleIsAnExpressionAndAMalformedOneStopsSilently) {
     tTestBod* a = Bod(1);
     Vyber({a});
     Odpovedi({QStringLiteral("45+45")});
-    fP.EditUhel(&fOkno);
+    EditUhel(fP, &fOkno);
     EXPECT_NEAR(a->Uhel, M_PI / 2, 1e-12);
     EXPECT_TRUE(fDotazy[0].endsWith(QStringLiteral("|0")));
 
     Odpovedi({QStringLiteral("devadesát")});
-    EXPECT_THROW(fP.EditUhel(&fOkno), tAbort);
+    EXPECT_THROW(EditUhel(fP, &fOkno), tAbort);
     EXPECT_EQ(FakeUser().fWarnings, QStringList{QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")});
     EXPECT_NEAR(a->Uhel, M_PI / 2, 1e-12);
     EXPECT_EQ(fP.UndoData.Count(), 1);
@@ -160,7 +162,7 @@ TEST_F(ProjectProperties, MovingToAHiddenLayerLeavesNothingSelected) {
         EXPECT_EQ(oznacena, 0);
         return (vybrana = 1), true;
     };
-    fP.EditVrstva(&fOkno);
+    EditVrstva(fP, &fOkno);
     EXPECT_EQ(a->Vrstva, 1);
     EXPECT_FALSE(a->Sel);
     EXPECT_EQ(fP.Vyber.Count(), 0);
@@ -195,18 +197,18 @@ TEST_F(ProjectProperties, SettingsDialogsRedrawAndMarkModifiedOnlyOnOk) {
         bool zmeneno;  ///< OK marks the project modified
     };
     const std::vector<tPripad> pripady = {
-        {"views", [&] { fP.ZmenPohledy(&fOkno); }, 1096, true},
-        {"layers", [&] { fP.ZmenVrstvy(&fOkno); }, 1001, true},
-        {"categories", [&] { fP.ZmenBarvyCary(); }, 1017, true},
-        {"grades", [&] { fP.ZmenSadHodnoty(); }, 1019, true},
-        {"zones", [&] { fP.ZmenOchrannaPasma(); }, 1122, true},
-        {"grid", [&] { fP.ZmenRastr(); }, 1005, true},
-        {"numbering", [&] { fP.NastavCislovani(); }, 1028, true},
-        {"settings", [&] { fP.ZmenNastaveni(1012, &fOkno); }, 1012, true},
-        {"symbols", [&] { fP.NastavStdZnacky(); }, 1113, true},
-        {"dxf", [&] { fP.EditPodkladyDxf(&fOkno); }, 1081, false},
-        {"gis", [&] { fP.EditPodkladyGis(&fOkno); }, 1164, false},
-        {"cadastre", [&] { fP.ImportovatPodkladyRuian(&fOkno); }, 1152, false},
+        {"views", [&] { ZmenPohledy(fP, &fOkno); }, 1096, true},
+        {"layers", [&] { ZmenVrstvy(fP, &fOkno); }, 1001, true},
+        {"categories", [&] { ZmenBarvyCary(fP); }, 1017, true},
+        {"grades", [&] { ZmenSadHodnoty(fP); }, 1019, true},
+        {"zones", [&] { ZmenOchrannaPasma(fP); }, 1122, true},
+        {"grid", [&] { ZmenRastr(fP); }, 1005, true},
+        {"numbering", [&] { NastavCislovani(fP); }, 1028, true},
+        {"settings", [&] { ZmenNastaveni(fP, 1012, &fOkno); }, 1012, true},
+        {"symbols", [&] { NastavStdZnacky(fP); }, 1113, true},
+        {"dxf", [&] { EditPodkladyDxf(fP, &fOkno); }, 1081, false},
+        {"gis", [&] { EditPodkladyGis(fP, &fOkno); }, 1164, false},
+        {"cadastre", [&] { ImportovatPodkladyRuian(fP, &fOkno); }, 1152, false},
     };
     bool ok = false;
     int kod = 0;
@@ -237,7 +239,7 @@ TEST_F(ProjectProperties, CancelledLineStyleDropsItsStepAndRestoresTheCursor) {
         EXPECT_GT(FakeUser().fWaitDepth, 0);
         return false;
     };
-    fP.EditBarvaCara(&fOkno);
+    EditBarvaCara(fP, &fOkno);
     EXPECT_EQ(fP.UndoData.Count(), 0);
     EXPECT_EQ(FakeUser().fWaitDepth, 0);
     EXPECT_FALSE(fP.Zmeneno());

@@ -1,0 +1,75 @@
+#include "document/commands/settings_dialogs.h"
+
+#include "document/project.h"
+#include "document/project_command_services.h"
+#include "document/project_view_window.h"
+#include "platform/user_interaction.h"
+
+namespace {
+
+/// A dialog whose OK redraws every window and marks the project modified.
+void PoDialoguNastaveni(tProjekt& P, iOknoProjektu* aOkno, int aKodPrikazu) {
+    if (!OtevriDialogNastaveni(P, aOkno, aKodPrikazu)) return;
+    P.PrekresliVsechny();
+    P.SetZmeneno(true);
+}
+
+}  // namespace
+
+bool OtevriDialogNastaveni(tProjekt& P, iOknoProjektu* aOkno, int aKodPrikazu) {
+    bool aktualizovat = false;
+    return OtevriDialogNastaveni(P, aOkno, aKodPrikazu, aktualizovat);
+}
+
+bool OtevriDialogNastaveni(tProjekt& P, iOknoProjektu* aOkno, int aKodPrikazu, bool& aAktualizovatPrvky) {
+    aAktualizovatPrvky = false;
+    return DialogyPrikazu().DialogNastaveni(P, aOkno, aKodPrikazu, aAktualizovatPrvky);
+}
+
+void ZmenPohledy(tProjekt& P, iOknoProjektu* AktOkno) { PoDialoguNastaveni(P, AktOkno, 1096); }
+void ZmenVrstvy(tProjekt& P, iOknoProjektu* AktOkno) { PoDialoguNastaveni(P, AktOkno, 1001); }
+void ZmenBarvyCary(tProjekt& P) { PoDialoguNastaveni(P, nullptr, 1017); }
+void ZmenSadHodnoty(tProjekt& P) { PoDialoguNastaveni(P, nullptr, 1019); }
+void NastavStdZnacky(tProjekt& P) { PoDialoguNastaveni(P, nullptr, 1113); }
+
+void ZmenOchrannaPasma(tProjekt& P) {
+    const tWaitCursor kurzor;
+    PoDialoguNastaveni(P, nullptr, 1122);
+}
+
+void ZmenRastr(tProjekt& P) {
+    if (!OtevriDialogNastaveni(P, nullptr, 1005)) return;
+    P.VyvolejPrekresleniVsech(tCastiObrazu::coRastrPodPrvky);
+    P.SetZmeneno(true);
+}
+
+void NastavCislovani(tProjekt& P) {
+    const tWaitCursor kurzor;
+    if (!OtevriDialogNastaveni(P, nullptr, 1028)) return;
+    P.PrekresliVsechny(true);
+    P.SetZmeneno(true);
+}
+
+void ZmenNastaveni(tProjekt& P, int vc, iOknoProjektu* okno) {
+    bool aktualizovat = false;
+    if (!OtevriDialogNastaveni(P, okno, vc, aktualizovat)) return;
+    if (aktualizovat) P.AktualizujVsechnyPrvky(okno);
+    if (P.Vykres.OdlisitChybne) P.ZkontrolujVsechnyPrvky();
+    OknoPrikazu().NastavOvladaciPrvky(&P);
+    P.PrekresliVsechny(true);
+    P.ObnovStatus();
+    P.SetZmeneno(true);
+}
+
+void NastavStiny(tProjekt& P) {
+    if (OtevriDialogNastaveni(P, nullptr, 1053)) {
+        for (iOknoProjektu* o : P.OtevrenaOkna())
+            if (o->TypOkna() == tTypOkna::toAxonometrie || o->TypOkna() == tTypOkna::toPerspektiva)
+                o->VyvolejPrekresleni(tCastiObrazu::coPrazdnaPlocha);
+        OknoPrikazu().UkazMesic(&P);
+    }
+    OknoPrikazu().UkazCas(&P);
+}
+
+void NASTAVTEREN(tProjekt& P, iOknoProjektu* okno) { OtevriDialogNastaveni(P, okno, 1106); }
+void InfoOProjektu(tProjekt& P) { OtevriDialogNastaveni(P, nullptr, 1052); }

@@ -1,0 +1,29 @@
+#pragma once
+// The menu commands that open one of the project's settings dialogs: saved
+// views, layers, category lines, value sets, protection zones, the grid,
+// plant numbering, the drawing settings, standard symbols, shadows, the
+// terrain and the project's information. Each opens its dialog through the
+// installed command dialogs and, on OK, redraws the windows and marks the
+// project modified as the dialog needs.
+class tProjekt;
+class iOknoProjektu;
+
+/// A settings dialog of the project (the command code names it); true on OK.
+bool OtevriDialogNastaveni(tProjekt& P, iOknoProjektu* aOkno, int aKodPrikazu);
+/// The same; aAktualizovatPrvky tells whether every element must be brought
+/// up to date after the change.
+bool OtevriDialogNastaveni(tProjekt& P, iOknoProjektu* aOkno, int aKodPrikazu, bool& aAktualizovatPrvky);
+
+void ZmenPohledy(tProjekt& P, iOknoProjektu* AktOkno);
+void ZmenVrstvy(tProjekt& P, iOknoProjektu* AktOkno);
+void ZmenBarvyCary(tProjekt& P);
+void ZmenSadHodnoty(tProjekt& P);
+void ZmenOchrannaPasma(tProjekt& P);
+void ZmenRastr(tProjekt& P);
+void NastavCislovani(tProjekt& P);
+/// The drawing settings (vc: the command code, which names the page).
+void ZmenNastaveni(tProjekt& P, int vc, iOknoProjektu* okno);
+void NastavStdZnacky(tProjekt& P);
+void NastavStiny(tProjekt& P);
+void NASTAVTEREN(tProjekt& P, iOknoProjektu* okno);
+void InfoOProjektu(tProjekt& P);

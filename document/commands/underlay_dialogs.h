@@ -1,0 +1,12 @@
+#pragma once
+// The menu commands that open the dialogs of the project's underlays: the
+// attached drawings, the GIS layers, the map services and the cadastre
+// import. A confirmed dialog redraws every window of the project.
+class tProjekt;
+class iOknoProjektu;
+
+void EditPodkladyDxf(tProjekt& P, iOknoProjektu* okno);
+void EditPodkladyGis(tProjekt& P, iOknoProjektu* okno);
+/// Redraws every window after the dialog, confirmed or not.
+void EditPodkladyWms(tProjekt& P, iOknoProjektu* okno);
+void ImportovatPodkladyRuian(tProjekt& P, iOknoProjektu* Okno);
