@@ -1,7 +1,7 @@
 #pragma once
 // The program settings the drawing layer reads: smallest line width,
-// anti-aliased lines, the monitor's width, the plan symbol size and the
-// colour scheme of each window kind. The settings subsystem fills this record
+// anti-aliased lines, the monitor's width, the plan symbol size, the
+// colour scheme of each window kind and the OpenGL work-arounds. The settings subsystem fills this record
 // at start-up and whenever the user changes them; the canvas layer never
 // reads the configuration file itself. The defaults are those of a fresh
 // installation.
@@ -31,6 +31,12 @@ struct tNastaveniKresleni {
     double ZakladniVelikostSymboluPx = 4;
     /// Colour schemes by window kind (index: tTypOkna).
     std::array<tConfigBarvy, 5> Schemata{};
+    /// Off-screen 3D pictures (print, export, previews) ask for the software renderer.
+    bool OpenGL_Bitmap = false;
+    /// The GL pixel transfer of the software / the hardware renderer cannot be
+    /// trusted: colour ranges are applied to texture pixels before upload.
+    bool OpenGL_WrongPixelTransferSw = true;
+    bool OpenGL_WrongPixelTransferHw = false;
 
     const tConfigBarvy& DejBarevneSchema(tTypOkna aTypOkna) const {
         const auto i = static_cast<size_t>(aTypOkna);

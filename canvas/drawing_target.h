@@ -49,11 +49,22 @@ public:
     QString TextProZobrazeni() const;
 };
 
-/// The drawing settings of the project that the line widths depend on.
+/// The colour mode of one kind of 3D content: a brightness range 0..255.
+struct tRezimBarevVykresu {
+    tRezimBarev0 Rezim = tRezimBarev0::trbStandardni;
+    uint8_t Min = 0;
+    uint8_t Max = 255;
+};
+
+/// The drawing settings of the project that the line widths and the 3D
+/// colours depend on.
 struct tPlatnoVykres {
     bool SilneCaryObr = true;            ///< thick lines on screen
     bool SilneCaryPrn = true;            ///< thick lines in print and export
     double SilneCaryNepouzivatPod = 100; ///< scale denominator below which widths stop shrinking
+    tRezimBarevVykresu BarvyRostliny;    ///< 3D colours of plants
+    tRezimBarevVykresu BarvyTeren;       ///< 3D colours of the terrain
+    tRezimBarevVykresu BarvyOstatni;     ///< 3D colours of everything else
 };
 
 /// The values of the current 3D view that the drawing target reads; the view
@@ -123,7 +134,7 @@ public:
     int32_t PovoleneSrafovani = 0;
     std::unique_ptr<QImage> D3Fotografie;
     uint8_t D3_OpenGlColorBias = 0;
-    int16_t D3_OpenGlColorScale = 0;
+    int16_t D3_OpenGlColorScale = 256;  ///< 256: unchanged
     bool D3_OpenGlPixelTransferWorkAround = false;
     bool D3_OpenGlAktSw = false;
     tRezimBarev0 D3_OpenGlRezimBarev = tRezimBarev0::trbStandardni;

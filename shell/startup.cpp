@@ -151,6 +151,9 @@ void NastavPohledyZKonfigurace() {
     for (tTypOkna t : {tTypOkna::toPudorys, tTypOkna::toRozvrzeniTisku, tTypOkna::toTeren, tTypOkna::toAxonometrie,
                        tTypOkna::toPerspektiva})
         k.Schemata[size_t(t)] = c.DejBarevneSchema(t);
+    k.OpenGL_Bitmap = c.OpenGL_Bitmap;
+    k.OpenGL_WrongPixelTransferSw = c.OpenGL_WrongPixelTransferSw;
+    k.OpenGL_WrongPixelTransferHw = c.OpenGL_WrongPixelTransferHw;
 
     NastaveniVodicichCar().MaxPocetCar = [](tDruhVodiciCary aDruh) {
         const tConfig& cfg = Config();  // read at the moment of use
