@@ -156,9 +156,13 @@ void tGlOffscreenSurface::Deactivate() {
 
 void tGlOffscreenSurface::Release() {
     if (fFbo) {
-        // the framebuffer belongs to the context: it is freed with it current
+        // the framebuffer belongs to the context: it is freed with it current,
+        // and the context current before comes back after
+        QOpenGLContext* pred = QOpenGLContext::currentContext();
+        QSurface* predDC = pred ? pred->surface() : nullptr;
         if (fContext->makeCurrent(fSurface.get())) fFbo->release();
         fFbo.reset();
+        if (!fActive && pred && pred != fContext.get() && predDC) pred->makeCurrent(predDC);
     }
     if (fActive) {
         Deactivate();

@@ -73,7 +73,23 @@ void DescribeGlPixelFormat(const QOpenGLContext& aKontext, tGlPixelFormat& pouzi
     pouzityPfd.HloubkoveBity = std::max(0, f.depthBufferSize());
     pouzityPfd.StencilBity = std::max(0, f.stencilBufferSize());
     pouzityPfd.DvojityBuffer = f.swapBehavior() != QSurfaceFormat::SingleBuffer && pouzityPfd.DvojityBuffer;
-    if (QOpenGLContext::currentContext() == &aKontext) pouzityPfd.Softwarove = IsSoftwareGlRenderer(GlText(GL_RENDERER));
+    if (QOpenGLContext::currentContext() != &aKontext) return;
+    pouzityPfd.Softwarove = IsSoftwareGlRenderer(GlText(GL_RENDERER));
+    // what the bound framebuffer really has (a framebuffer object has
+    // buffers of its own, whatever the surface under it)
+    ClearGlErrors();
+    GLint r = 0, g = 0, b = 0, a = 0, d = 0, st = 0;
+    glGetIntegerv(GL_RED_BITS, &r);
+    glGetIntegerv(GL_GREEN_BITS, &g);
+    glGetIntegerv(GL_BLUE_BITS, &b);
+    glGetIntegerv(GL_ALPHA_BITS, &a);
+    glGetIntegerv(GL_DEPTH_BITS, &d);
+    glGetIntegerv(GL_STENCIL_BITS, &st);
+    if (glGetError() != GL_NO_ERROR) return;  // a context without the legacy queries
+    pouzityPfd.BarevneBity = r + g + b;
+    pouzityPfd.AlfaBity = a;
+    pouzityPfd.HloubkoveBity = d;
+    pouzityPfd.StencilBity = st;
 }
 
 void GetOpenGlInfo(tOpenGlInfo& info) {

@@ -31,8 +31,8 @@ struct tGlPixelFormat {
 QSurfaceFormat SetupGlPixelFormat(bool proOkno, bool dvojityBuffer, bool softwarove, tGlPixelFormat& pouzityPfd);
 
 /// Describes the format of a created context into pouzityPfd (the template
-/// choice and the double-buffer wish stay); the context must be current for
-/// the software test.
+/// choice and the double-buffer wish stay); with the context current the
+/// renderer and the bound framebuffer's bits are read too.
 void DescribeGlPixelFormat(const QOpenGLContext& aKontext, tGlPixelFormat& pouzityPfd);
 
 /// True for a renderer text of a software implementation.

@@ -13,14 +13,23 @@ void tOpenglTransformace::PripravMatice() {
     MereniViewPort = {v[0], v[1], v[2], v[3]};
 }
 
-bool tOpenglTransformace::Transformuj(const TVector3d& aPuvodniBod, TVector3d& aTransformovanyBod) const {
-    const GLint vp[4] = {MereniViewPort[0], MereniViewPort[1], MereniViewPort[2], MereniViewPort[3]};
+namespace {
+
+/// gluProject or gluUnProject (one signature) with the captured values.
+using tGluPrevod = decltype(&gluProject);
+
+bool Preved(const tOpenglTransformace& t, tGluPrevod aPrevod, const TVector3d& aZ, TVector3d& aDo) {
+    const GLint vp[4] = {t.MereniViewPort[0], t.MereniViewPort[1], t.MereniViewPort[2], t.MereniViewPort[3]};
     GLdouble x, y, z;
-    if (!gluProject(aPuvodniBod.X, aPuvodniBod.Y, aPuvodniBod.Z, MereniModelMatrix.data(), MereniProjMatrix.data(),
-                    vp, &x, &y, &z))
-        return false;
-    aTransformovanyBod = {x, y, z};
+    if (!aPrevod(aZ.X, aZ.Y, aZ.Z, t.MereniModelMatrix.data(), t.MereniProjMatrix.data(), vp, &x, &y, &z)) return false;
+    aDo = {x, y, z};
     return true;
+}
+
+}  // namespace
+
+bool tOpenglTransformace::Transformuj(const TVector3d& aPuvodniBod, TVector3d& aTransformovanyBod) const {
+    return Preved(*this, gluProject, aPuvodniBod, aTransformovanyBod);
 }
 
 bool tOpenglTransformace::Transformuj(const TVector3f& aPuvodniBod, TVector3f& aTransformovanyBod) const {
@@ -31,11 +40,5 @@ bool tOpenglTransformace::Transformuj(const TVector3f& aPuvodniBod, TVector3f& a
 }
 
 bool tOpenglTransformace::ZpetnaTransformace(const TVector3d& aOkenniBod, TVector3d& aPuvodniBod) const {
-    const GLint vp[4] = {MereniViewPort[0], MereniViewPort[1], MereniViewPort[2], MereniViewPort[3]};
-    GLdouble x, y, z;
-    if (!gluUnProject(aOkenniBod.X, aOkenniBod.Y, aOkenniBod.Z, MereniModelMatrix.data(), MereniProjMatrix.data(),
-                      vp, &x, &y, &z))
-        return false;
-    aPuvodniBod = {x, y, z};
-    return true;
+    return Preved(*this, gluUnProject, aOkenniBod, aPuvodniBod);
 }
