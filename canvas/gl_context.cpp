@@ -6,6 +6,8 @@
 #include <QOpenGLFramebufferObject>
 #include <QPointer>
 
+#include "core/plane_geometry.h"
+
 namespace {
 
 constexpr GLenum kMaxRenderbufferSize = 0x84E8;
@@ -82,12 +84,6 @@ QSize GlMaxSurfaceSize() {
     glGetIntegerv(kMaxRenderbufferSize, &rb);
     if (glGetError() != GL_NO_ERROR || rb <= 0) rb = std::max(vp[0], vp[1]);
     return {std::min<int>(vp[0], rb), std::min<int>(vp[1], rb)};
-}
-
-int32_t NextPowerOfTwo(int32_t n) {
-    int32_t p = 1;
-    while (p < n && p < (1 << 30)) p <<= 1;
-    return p;
 }
 
 // ---- tGlOffscreenSurface ----

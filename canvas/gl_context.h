@@ -133,6 +133,3 @@ private:
     bool m_isValid = false;
     tGlOffscreenSurface fSurface;
 };
-
-/// The next power of two at or above n; 1 for n <= 0.
-int32_t NextPowerOfTwo(int32_t n);

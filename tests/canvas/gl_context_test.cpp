@@ -26,11 +26,6 @@ TEST(GlContext, ExtensionInListFindsWholeWordsOnly) {
             << p.seznam << " / " << p.jmeno;
 }
 
-TEST(GlContext, NextPowerOfTwoOfBufferSides) {
-    const std::pair<int32_t, int32_t> pripady[] = {{300, 512}, {512, 512}, {513, 1024}, {1, 1}, {0, 1}, {-5, 1}};
-    for (const auto& [n, p] : pripady) EXPECT_EQ(NextPowerOfTwo(n), p) << n;
-}
-
 TEST(GlPixelFormat, VendorFactsInTheDrawingTarget) {
     const struct {
         const char* vendor;
