@@ -1,6 +1,7 @@
 #include "canvas/material.h"
 
 #include <QFile>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -154,6 +155,39 @@ void tMaterial::SpocitejNovyHsvPosun(TColor aPuvodniBarva, TColor aNovaBarva) {
     Odstin = int16_t((h + dH) % 65536 * 360 / 65535);
     Jas = int8_t(std::clamp(Jas * 255 / 100 + dV, -255, 255) * 100 / 255);
     Sytost = int8_t(std::clamp(Sytost * 255 / 100 + dS, -255, 255) * 100 / 255);
+}
+
+Qt::BrushStyle StylStetceSrafy(uint8_t aSrafy) {
+    static constexpr Qt::BrushStyle kStyly[] = {Qt::SolidPattern, Qt::NoBrush,    Qt::HorPattern,   Qt::VerPattern,
+                                                Qt::FDiagPattern, Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+    return aSrafy < 8 ? kStyly[aSrafy] : Qt::SolidPattern;
+}
+
+void tMaterial::FillRect(QPainter& Canvas, const QRect& Rect) const {
+    switch (Typ) {
+    case tTypMaterialu::tmBarva: {
+        Canvas.save();
+        if (Srafy != 0) {
+            if (Barva2Bgra != 0)
+                Canvas.fillRect(Rect, QColor::fromRgba(Barva2Bgra));
+            else
+                Canvas.fillRect(Rect, QBrush(CheckerBitmap()));
+        }
+        QBrush stetec(QColor::fromRgb(Barva1Bgra & 0xFFFFFFu), StylStetceSrafy(Srafy));
+        Canvas.setBrush(stetec);
+        Canvas.setPen(QPen(Qt::black, 1));
+        Canvas.drawRect(Rect.adjusted(0, 0, -1, -1));
+        Canvas.restore();
+        return;
+    }
+    case tTypMaterialu::tmTextInt:
+    case tTypMaterialu::tmTextExt: VyplnTexturou(Canvas, Rect); return;
+    default: return;
+    }
+}
+
+void tMaterial::VyplnTexturou(QPainter& Canvas, const QRect& Rect) const {
+    Canvas.fillRect(Rect, Canvas.brush());
 }
 
 void tMaterial::PridejPouzitouExtTexturu(tVlastniTexturyPouziteVProjektu& aKam) const {

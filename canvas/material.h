@@ -8,12 +8,15 @@
 // come with the texture catalogue.
 #include <QByteArray>
 #include <QString>
+#include <Qt>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "core/colour_conversions.h"
 
+class QPainter;
+class QRect;
 class tStream;
 class tVlastniTexturyPouziteVProjektu;
 
@@ -79,10 +82,18 @@ public:
     /// Moves the texture shifts by the difference of two colours when a
     /// colour of a design is replaced; nothing when they are equal.
     void SpocitejNovyHsvPosun(TColor aPuvodniBarva, TColor aNovaBarva);
+    /// Draws a sample of the material into the rectangle: a colour with its
+    /// hatch (transparent gaps as the checker pattern) framed in black, a
+    /// texture tiled with its shifts; nothing for kind 0.
+    void FillRect(QPainter& Canvas, const QRect& Rect) const;
     /// A user texture adds its uid to the textures a project being written uses.
     void PridejPouzitouExtTexturu(tVlastniTexturyPouziteVProjektu& aKam) const;
     static void PridejPouziteExtTextury(const std::vector<const tMaterial*>& aMaterialy,
                                         tVlastniTexturyPouziteVProjektu& aKam);
+
+private:
+    /// The texture's sample, or the painter's current brush without a texture.
+    void VyplnTexturou(QPainter& Canvas, const QRect& Rect) const;
 };
 
 /// The materials the user confirmed last, most recent first: 60 entries
@@ -112,6 +123,10 @@ public:
 private:
     std::vector<std::unique_ptr<tMaterial>> fSeznam;
 };
+
+/// The brush style of a hatch style 0..7 (solid, clear, horizontal,
+/// vertical, forward and backward diagonal, cross, diagonal cross).
+Qt::BrushStyle StylStetceSrafy(uint8_t aSrafy);
 
 /// The program-wide list.
 tPouziteMaterialy& PouziteMaterialy();

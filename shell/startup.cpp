@@ -206,6 +206,7 @@ void NactiProgramovaData() {
     // The user textures are optional: a damaged "Textury2.dat" costs the
     // user his own textures for this run, not the whole start.
     gData.VlastniTextury = std::make_unique<tDefiniceVlastnichTextur>();
+    NastavProgramoveVlastniTextury(gData.VlastniTextury.get());
     NactiVolitelnySoubor(QDir(SlozkaVlastnichTextur()).filePath(QStringLiteral("Textury2.dat")),
                          [] { gData.VlastniTextury->Nacti(QStringLiteral("Textury2.dat")); });
     InstalujTexturyProjektu(&gTexturyProjektu);
@@ -258,6 +259,7 @@ void UvolniProgramovaData() {
     InstalujNastaveniProjektu(nullptr);
     RegisterProjectPlantServices(nullptr);
     gData.Poznamky.reset();
+    NastavProgramoveVlastniTextury(nullptr);
     gData.VlastniTextury.reset();
     gData.Dreviny.reset();
 }
