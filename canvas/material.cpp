@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canvas/texture_catalogue.h"
 #include "canvas/user_textures.h"
 #include "core/atomic_save.h"
 #include "core/hsv.h"
@@ -186,8 +187,48 @@ void tMaterial::FillRect(QPainter& Canvas, const QRect& Rect) const {
     }
 }
 
+void tMaterial::SetText(const tTextura* t) {
+    if (!t) return;
+    if (t->ID().Umisteni() == kUmisteniVestavena) SetTextInt(int16_t(t->ID().InterniTexturaId()));
+    if (t->ID().Umisteni() == kUmisteniVlastni) SetTextExt(t->ID().ExterniTexturaUid());
+}
+
+bool tMaterial::JeTatoTextura(const tTextura* t) const {
+    if (!t) return false;
+    if (t->ID().Umisteni() == kUmisteniVestavena)
+        return Typ == tTypMaterialu::tmTextInt && TextInt == t->ID().InterniTexturaId();
+    return t->ID().Umisteni() == kUmisteniVlastni && Typ == tTypMaterialu::tmTextExt &&
+           TextExt == t->ID().ExterniTexturaUid();
+}
+
+tTextura* tMaterial::DejTexturu() const {
+    if (!ExistujeKatalogTextur()) return nullptr;
+    if (Typ == tTypMaterialu::tmTextInt) return Textury().Dej(TextInt);
+    if (Typ == tTypMaterialu::tmTextExt) return Textury().DejExtTexturu(TextExt);
+    return nullptr;
+}
+
+bool tMaterial::JePruhledny() const {
+    if (Typ == tTypMaterialu::tmBarva) return Barva2Bgra == 0 && Srafy != 0;
+    tTextura* t = DejTexturu();
+    return t && t->TexturaJePruhledna();
+}
+
+TColor tMaterial::NahradniBarva() const {
+    constexpr TColor kSeda = 0x808080;
+    if (Typ == tTypMaterialu::tmBarva) return BgraToColor(Barva1Bgra);
+    if (Typ != tTypMaterialu::tmTextInt) return kSeda;
+    tTextura* t = DejTexturu();
+    return t ? AdjustColorHsv(t->NahradniBarva(), Odstin, Sytost, Jas) : kSeda;
+}
+
 void tMaterial::VyplnTexturou(QPainter& Canvas, const QRect& Rect) const {
-    Canvas.fillRect(Rect, Canvas.brush());
+    tTextura* t = DejTexturu();
+    if (!t) {
+        Canvas.fillRect(Rect, Canvas.brush());
+        return;
+    }
+    t->FillRect(Canvas, Rect, Odstin, Sytost, Jas);
 }
 
 void tMaterial::PridejPouzitouExtTexturu(tVlastniTexturyPouziteVProjektu& aKam) const {

@@ -18,6 +18,7 @@
 class QPainter;
 class QRect;
 class tStream;
+class tTextura;
 class tVlastniTexturyPouziteVProjektu;
 
 enum class tTypMaterialu : uint8_t {
@@ -71,6 +72,18 @@ public:
     bool JeOdlisny(const tMaterial* aMaterial) const;
     /// For a dialog that edits several elements: a different material makes this one mixed.
     void Kombinuj(const tMaterial* aMaterial);
+    /// From a catalogue texture: a built-in one by its index, a user's own by
+    /// its uid; other locations change nothing.
+    void SetText(const tTextura* t);
+    /// True when the material shows that catalogue texture.
+    bool JeTatoTextura(const tTextura* t) const;
+    /// The catalogue texture a texture material shows; nullptr for none.
+    tTextura* DejTexturu() const;
+    /// Lets the background through: a colour hatch without background, a
+    /// texture whose picture has transparency.
+    bool JePruhledny() const;
+    /// The one colour that stands for the material (red in the low byte).
+    TColor NahradniBarva() const;
     /// Drawn as a texture in 3D (line hatches included).
     bool JeTextura() const;
     /// A colour material without background and hatch style 1 draws nothing at all.

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "canvas/texture_catalogue.h"
 #include "core/atomic_save.h"
 #include "core/byte_utils.h"
 #include "core/file_utils.h"
@@ -120,6 +121,30 @@ int tVlastniTexturyPouziteVProjektu::DejIndex(const QByteArray& aHledaneUid) con
 }
 
 // --- definition lists ----------------------------------------------------------
+
+tDefiniceVlastnichTextur::~tDefiniceVlastnichTextur() {
+    if (fProjekt && ExistujeKatalogTextur()) Textury().OdstranVsechnyVlastniZProjektu(fProjekt);
+}
+
+void tDefiniceVlastnichTextur::DoplnDoTextur() const {
+    tTextury& katalog = Textury();
+    if (fProjekt)
+        katalog.OdstranVsechnyVlastniZProjektu(fProjekt);  // registered again, never twice
+    else
+        katalog.OdstranVsechnyVlastni();
+    for (const auto& d : fSeznam) {
+        std::unique_ptr<tTextura> t;
+        if (fProjekt) {
+            t = std::make_unique<tTextura>(d->Uid(), fProjekt, d->Soubor, d->Kategorie, d->Nazev, d->SirkaM, d->VyskaM);
+            t->NastavDefiniceProjektu(this);
+        } else {
+            // as for its picture's bytes, only a plain name inside the folder is read
+            const QString soubor = JeProstyNazevObrazku(d->Soubor) ? d->Soubor : QString();
+            t = std::make_unique<tTextura>(d->Uid(), soubor, d->Kategorie, d->Nazev, d->SirkaM, d->VyskaM);
+        }
+        katalog.PridejVlastni(std::move(t));
+    }
+}
 
 void tDefiniceVlastnichTextur::Add(std::unique_ptr<tDefiniceVlastniTextury> aDefinice) {
     if (aDefinice) fSeznam.push_back(std::move(aDefinice));

@@ -82,6 +82,10 @@ private:
 class tDefiniceVlastnichTextur {
 public:
     explicit tDefiniceVlastnichTextur(const tProjekt* aProjekt = nullptr) : fProjekt(aProjekt) {}
+    /// A project's list takes its textures out of the catalogue.
+    ~tDefiniceVlastnichTextur();
+    tDefiniceVlastnichTextur(const tDefiniceVlastnichTextur&) = delete;
+    tDefiniceVlastnichTextur& operator=(const tDefiniceVlastnichTextur&) = delete;
 
     const tProjekt* Projekt() const { return fProjekt; }
     int Count() const { return int(fSeznam.size()); }
@@ -104,6 +108,11 @@ public:
     /// Reads such a block; a definition that aSmazatDefinice already holds
     /// (by uid) is dropped, the others are appended.
     void GetUsed(tStream& s, const tDefiniceVlastnichTextur* aSmazatDefinice);
+
+    /// Registers the definitions in the texture catalogue: the user's own
+    /// list at location 1 (its previous textures there freed first), a
+    /// project's at location 2 with their pictures from this list.
+    void DoplnDoTextur() const;
 
     /// "Textury2.dat": a missing file leaves the list empty; a file of
     /// another kind stops with "Soubor %s neobsahuje popis vlastních textur.".

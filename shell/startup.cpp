@@ -111,6 +111,7 @@ tNastaveniProjektuProgramu gNastaveniProjektu;
 class tTexturyProjektuProgramu final : public iTexturyProjektu {
 public:
     const tDefiniceVlastnichTextur* ProgramoveTextury() override { return gData.VlastniTextury.get(); }
+    void DoplnDoTextur(const tDefiniceVlastnichTextur& aVlastni) override { aVlastni.DoplnDoTextur(); }
 };
 tTexturyProjektuProgramu gTexturyProjektu;
 }  // namespace
