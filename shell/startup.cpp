@@ -278,4 +278,5 @@ void UvolniProgramovaData() {
     gData.Poznamky.reset();
     gData.VlastniTextury.reset();
     gData.Dreviny.reset();
+    Textury().Clear();
 }

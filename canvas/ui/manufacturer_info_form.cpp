@@ -65,7 +65,9 @@ TInformaceOVyrobciForm::TInformaceOVyrobciForm(QWidget* parent) : TVzorBezPanelu
     eInfo->setObjectName(QStringLiteral("eInfo"));
     eInfo->setReadOnly(true);
     eInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    eInfo->setBackgroundRole(QPalette::Window);
+    QPalette paleta = eInfo->palette();  // the memo takes the panel's colour
+    paleta.setColor(QPalette::Base, paleta.color(QPalette::Window));
+    eInfo->setPalette(paleta);
     eInfo->setFrameShape(QFrame::NoFrame);
     hlavni->addWidget(eInfo);
 
