@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <QCoreApplication>
 #include <QOpenGLContext>
 #include <algorithm>
 #include <cstring>
@@ -160,7 +161,11 @@ tPripravenaData PripravPixely(const tPlatno* Kde, const QImage* aObrazek) {
 
 tMglTexturyCache::tMglTexturyCache(uint32_t aTarget) : fTarget(aTarget) {}
 
-tMglTexturyCache::~tMglTexturyCache() { DeleteTextures(); }
+tMglTexturyCache::~tMglTexturyCache() {
+    // The program-wide cache ends after the application: no context is left
+    // then whose names could be deleted.
+    if (QCoreApplication::instance()) DeleteTextures();
+}
 
 void tMglTexturyCache::GenTextures() {
     DeleteTextures();

@@ -2,10 +2,12 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QUrl>
 
 #include "canvas/texture_catalogue.h"
 #include "core/code_pages.h"
 #include "platform/errors.h"
+#include "platform/shell_open.h"
 
 namespace {
 
@@ -216,4 +218,12 @@ tTexturyKaldor& TexturyKaldor() {
         return r;
     }();
     return *k;
+}
+
+bool OtevriWebVyrobce(const QString& aUrl) {
+    const QString adresa = aUrl.trimmed();
+    if (adresa.isEmpty()) return false;
+    const QString schema = QUrl(adresa).scheme().toLower();
+    if (schema != QLatin1String("http") && schema != QLatin1String("https")) return false;
+    return ShellOpen(adresa);
 }

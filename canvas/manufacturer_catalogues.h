@@ -145,3 +145,8 @@ public:
 
 /// The program-wide paving list, filled from the embedded table on first use.
 tTexturyKaldor& TexturyKaldor();
+
+/// Opens a manufacturer's or a product's web page (trimmed) through the
+/// desktop's shell-open service, only when it is an http or https link;
+/// false when it is not opened.
+bool OtevriWebVyrobce(const QString& aUrl);

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "canvas/bitmap_pixels.h"
 #include "canvas/image_files.h"

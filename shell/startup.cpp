@@ -281,4 +281,5 @@ void UvolniProgramovaData() {
     NastavProgramoveVlastniTextury(nullptr);
     gData.VlastniTextury.reset();
     gData.Dreviny.reset();
+    Textury().Clear();
 }

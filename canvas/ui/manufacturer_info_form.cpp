@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "canvas/manufacturer_catalogues.h"
@@ -65,7 +64,9 @@ TInformaceOVyrobciForm::TInformaceOVyrobciForm(QWidget* parent) : TVzorBezPanelu
     eInfo->setObjectName(QStringLiteral("eInfo"));
     eInfo->setReadOnly(true);
     eInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    eInfo->setBackgroundRole(QPalette::Window);
+    QPalette paleta = eInfo->palette();  // the memo takes the panel's colour
+    paleta.setColor(QPalette::Base, paleta.color(QPalette::Window));
+    eInfo->setPalette(paleta);
     eInfo->setFrameShape(QFrame::NoFrame);
     hlavni->addWidget(eInfo);
 
@@ -111,14 +112,7 @@ void TInformaceOVyrobciForm::eEmailClick() {
     ShellOpen(QStringLiteral("mailto:") + adresa);
 }
 
-void TInformaceOVyrobciForm::eWebClick() {
-    const QString adresa = eWeb->text().trimmed();
-    if (adresa.isEmpty()) return;
-    // Only web pages: an address of another kind in the window is not opened.
-    const QString schema = QUrl(adresa).scheme().toLower();
-    if (schema != QLatin1String("http") && schema != QLatin1String("https")) return;
-    ShellOpen(adresa);
-}
+void TInformaceOVyrobciForm::eWebClick() { OtevriWebVyrobce(eWeb->text()); }
 
 void TInformaceOVyrobciForm::NastavObsah(const QString& aTitulek, const QString& aText, const QString& aEmail,
                                          const QString& aWeb, const QImage& aLogo) {

@@ -13,6 +13,7 @@
 #include "canvas/manufacturer_catalogues.h"
 #include "canvas/texture_catalogue.h"
 #include "platform/errors.h"
+#include "support/fake_shell_open.h"
 #include "support/test_environment.h"
 
 namespace {
@@ -171,6 +172,17 @@ TEST(PavingTable, PredejRegistersTheProduct) {
     EXPECT_EQ(Textury().Dej(741), nullptr);
     Textury().Clear();
     NastaveniTextur() = puvodni;
+}
+
+TEST(ProductPages, OnlyWebLinksOpen) {
+    FakeShellOpen().Reset();
+    EXPECT_TRUE(OtevriWebVyrobce(" https://www.kaldor.example/produkty/kostka "));
+    EXPECT_TRUE(OtevriWebVyrobce("HTTP://www.kaldor.example/"));
+    for (const char* a : {"", "  ", "mailto:x@y.example", "file:///etc/passwd", "/etc/passwd", "javascript:x",
+                          "ftp://x.example/", "www.kaldor.example"})
+        EXPECT_FALSE(OtevriWebVyrobce(a)) << a;
+    ASSERT_EQ(FakeShellOpen().fOpened.size(), 2);
+    EXPECT_EQ(FakeShellOpen().fOpened[0], QUrl("https://www.kaldor.example/produkty/kostka"));
 }
 
 }  // namespace
