@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canvas/manufacturer_catalogues.h"
 #include "canvas/material.h"
 #include "canvas/texture_catalogue.h"
 #include "canvas/ui/manufacturer_info_form.h"
@@ -44,7 +45,6 @@
 #include "core/ui/colour_swatch.h"
 #include "platform/errors.h"
 #include "platform/exception_boundary.h"
-#include "platform/shell_open.h"
 #include "platform/user_interaction.h"
 
 namespace {
@@ -64,14 +64,6 @@ int IndexVKatalogu(const tTextura* t) {
     return -1;
 }
 
-/// Only a web page is opened for a product link.
-bool OtevriWebovouStranku(const QString& aUrl) {
-    const QUrl url(aUrl.trimmed(), QUrl::StrictMode);
-    const QString schema = url.scheme().toLower();
-    if (!url.isValid() || (schema != QLatin1String("http") && schema != QLatin1String("https")) || url.host().isEmpty())
-        return false;
-    return ShellOpen(url.toString());
-}
 }  // namespace
 
 // --- the grids -----------------------------------------------------------------
@@ -511,7 +503,7 @@ TfrMaterialFrame::TfrMaterialFrame(QWidget* parent)
     connect(aUpravit, &QAction::triggered, this, Guarded([this] { aUpravitExecute(); }));
     connect(aOdstranit, &QAction::triggered, this, Guarded([this] { aOdstranitExecute(); }));
     connect(aZobrazitWeboveStranky, &QAction::triggered, this, Guarded([this] {
-                if (!OtevriWebovouStranku(VybranaTexturaUrl))
+                if (!OtevriWebVyrobce(VybranaTexturaUrl))
                     ShowWarning(QString::fromUtf8("Webovou stránku výrobku „%1“ se nepodařilo otevřít.").arg(VybranaTexturaUrl));
             }));
     connect(aInformaceOVyrobci, &QAction::triggered, this, Guarded([this] { ZobrazInformaceOVyrobci(VybranaTexturaVyrobce); }));
