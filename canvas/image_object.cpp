@@ -1,8 +1,11 @@
 #include "canvas/image_object.h"
 
 #include <FreeImage.h>
+#include <GL/gl.h>
 
+#include <QBuffer>
 #include <QFile>
+#include <QStringList>
 #include <QPainter>
 #include <array>
 #include <cmath>
@@ -10,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/atomic_save.h"
 #include "core/plane_geometry.h"
 #include "core/stream.h"
 #include "platform/errors.h"
@@ -66,6 +70,23 @@ tFiBitmap Standard32(FIBITMAP* dib) {
 uint8_t RoundByte(double v) { return uint8_t(std::clamp(std::nearbyint(v), 0.0, 255.0)); }
 
 }  // namespace
+
+QString SupportedImagesFilter() {
+    QStringList vsechny, formaty;
+    for (int i = 0; i < FreeImage_GetFIFCount(); ++i) {
+        const auto fif = FREE_IMAGE_FORMAT(i);
+        if (!FreeImage_FIFSupportsReading(fif)) continue;
+        QStringList masky;
+        for (const QString& p : QString::fromLatin1(FreeImage_GetFIFExtensionList(fif)).split(',', Qt::SkipEmptyParts))
+            masky << QStringLiteral("*.") + p.trimmed().toLower();
+        if (masky.isEmpty()) continue;
+        vsechny << masky;
+        formaty << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(FreeImage_GetFIFDescription(fif)), masky.join(' '));
+    }
+    vsechny.removeDuplicates();
+    formaty.prepend(QString::fromUtf8("Všechny podporované formáty (%1)").arg(vsechny.join(' ')));
+    return formaty.join(QStringLiteral(";;"));
+}
 
 QImage FreeBitmapToImage(FIBITMAP* dib) {
     if (!dib || !FreeImage_HasPixels(dib)) return {};
@@ -224,12 +245,21 @@ void tObrazek::ZapisDoBitmapy(QImage& aCil) const {
     aCil = JePlatny() ? fBitmap32.convertToFormat(QImage::Format_ARGB32) : QImage();
 }
 
-void tObrazek::SaveAsBmp(const QString& Soubor) const {
-    if (!JePlatny()) return;
+QByteArray tObrazek::DejBmp() const {
+    if (!JePlatny()) return {};
     // 1:1 colours: the alpha byte is dropped, not blended.
     QImage barvy = fBitmap32.copy();
     barvy.reinterpretAsFormat(QImage::Format_RGB32);
-    barvy.convertToFormat(QImage::Format_BGR888).save(Soubor, "BMP");
+    QByteArray bajty;
+    QBuffer b(&bajty);
+    b.open(QIODevice::WriteOnly);
+    if (!barvy.convertToFormat(QImage::Format_BGR888).save(&b, "BMP")) return {};
+    return bajty;
+}
+
+void tObrazek::SaveAsBmp(const QString& Soubor) const {
+    const QByteArray bmp = DejBmp();
+    if (!bmp.isEmpty()) SaveFileAtomically(Soubor, bmp, tZaloha::Bez);
 }
 
 void tObrazek::UpravRozmeryPodleProporci(double& Sirka, double& Vyska) const {
@@ -240,4 +270,110 @@ void tObrazek::UpravRozmeryPodleProporci(double& Sirka, double& Vyska) const {
 void tObrazek::UpravSouradnicePodleProporci(double& x1, double& y1, double& x2, double& y2) const {
     if (fChyba || x1 == x2 || y1 == y2 || Width() <= 0 || Height() <= 0) return;
     FitRectToAspectRatio(x1, y1, x2, y2, Width(), Height(), 1, 1);
+}
+
+void tObrazek::PrevedNaBGRA() {
+    if (!JePlatny()) return;
+    for (int y = 0; y < fBitmap32.height(); ++y) {
+        uchar* radek = fBitmap32.scanLine(y);
+        for (int x = 0; x < fBitmap32.width(); ++x) std::swap(radek[4 * x], radek[4 * x + 2]);
+    }
+}
+
+namespace {
+TVector3d Mezi(const TVector3d& a, const TVector3d& b, double t) {
+    return {a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y), a.Z + t * (b.Z - a.Z)};
+}
+void Vrchol(const TVector3d& v) { glVertex3d(v.X, v.Y, v.Z); }
+}  // namespace
+
+void tObrazek::glDraw(const TVector3d& aLevyHorni, const TVector3d& aPravyHorni, const TVector3d& aLevyDolni,
+                      const TVector3d& aPravyDolni) const {
+    if (!JePlatny()) return;
+    constexpr int kDlazdice = 512;
+    const int W = fBitmap32.width(), H = fBitmap32.height();
+    GLuint textura = 0;
+    glGenTextures(1, &textura);
+    glBindTexture(GL_TEXTURE_2D, textura);
+    if (W < kDlazdice || H < kDlazdice) {
+        // partial tiles are put into a white texture of the full tile size
+        const std::vector<uint8_t> bila(size_t(kDlazdice) * kDlazdice * 4, 255);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kDlazdice, kDlazdice, 0, GL_RGBA, GL_UNSIGNED_BYTE, bila.data());
+    }
+    // the normal of the quadrilateral (bottom right, top right, top left)
+    const TVector3d& a = aPravyDolni;
+    const TVector3d& b = aPravyHorni;
+    const TVector3d& c = aLevyHorni;
+    const double ux = a.X - b.X, uy = a.Y - b.Y, uz = a.Z - b.Z;
+    const double vx = b.X - c.X, vy = b.Y - c.Y, vz = b.Z - c.Z;
+    double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+    const double delka = std::sqrt(nx * nx + ny * ny + nz * nz);
+    if (delka > 0) nx /= delka, ny /= delka, nz /= delka;
+
+    glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT);
+    glMatrixMode(GL_TEXTURE);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glColor4f(1, 1, 1, 1);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, W);
+    glDisable(GL_CULL_FACE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glEnable(GL_TEXTURE_2D);
+    glDisable(GL_TEXTURE_GEN_S);
+    glDisable(GL_TEXTURE_GEN_T);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    if (fPruhlednost) {
+        glEnable(GL_ALPHA_TEST);
+        glAlphaFunc(GL_GREATER, 0.5f);
+    }
+    glNormal3f(float(nx), float(ny), float(nz));
+    const uchar* pixely = fBitmap32.constBits();
+    for (int x = 0; x < W; x += kDlazdice) {
+        const int tw = std::min(W - x, kDlazdice);
+        glPixelStorei(GL_UNPACK_SKIP_PIXELS, x);
+        const TVector3d horniL = Mezi(aLevyHorni, aPravyHorni, double(x) / W);
+        const TVector3d horniP = Mezi(aLevyHorni, aPravyHorni, double(x + tw) / W);
+        const TVector3d dolniL = Mezi(aLevyDolni, aPravyDolni, double(x) / W);
+        const TVector3d dolniP = Mezi(aLevyDolni, aPravyDolni, double(x + tw) / W);
+        for (int y = 0; y < H; y += kDlazdice) {
+            const int th = std::min(H - y, kDlazdice);
+            glPixelStorei(GL_UNPACK_SKIP_ROWS, y);
+            if (tw < kDlazdice || th < kDlazdice)
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, tw, th, GL_RGBA, GL_UNSIGNED_BYTE, pixely);
+            else
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kDlazdice, kDlazdice, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixely);
+            const double v0 = double(y) / H, v1 = double(y + th) / H;
+            const double s = double(tw) / kDlazdice, t = double(th) / kDlazdice;
+            glBegin(GL_TRIANGLE_FAN);
+            glTexCoord2d(0, 0);
+            Vrchol(Mezi(horniL, dolniL, v0));
+            glTexCoord2d(0, t);
+            Vrchol(Mezi(horniL, dolniL, v1));
+            glTexCoord2d(s, t);
+            Vrchol(Mezi(horniP, dolniP, v1));
+            glTexCoord2d(s, 0);
+            Vrchol(Mezi(horniP, dolniP, v0));
+            glEnd();
+        }
+    }
+    glPopAttrib();
+    glDeleteTextures(1, &textura);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_ALPHA_TEST);
+}
+
+void tObrazek::glDrawSvisle(double aLevyHorniX, double aLevyHorniY, double aPravyHorniX, double aPravyHorniY,
+                            double aLevyDolniX, double aLevyDolniY, double aPravyDolniX, double aPravyDolniY) const {
+    glDraw({aLevyHorniX, aLevyHorniY, 0}, {aPravyHorniX, aPravyHorniY, 0}, {aLevyDolniX, aLevyDolniY, 0},
+           {aPravyDolniX, aPravyDolniY, 0});
+}
+
+void tObrazek::glDrawSvisle(double aSirka, double aVyska) const {
+    glDraw({-aSirka / 2, aVyska, 0}, {aSirka / 2, aVyska, 0}, {-aSirka / 2, 0, 0}, {aSirka / 2, 0, 0});
 }

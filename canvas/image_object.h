@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "core/colour_conversions.h"
+#include "core/vectors_matrices.h"
 
 class tStream;
 class QPainter;
@@ -22,6 +23,11 @@ struct FIBITMAP;
 /// composited onto their file background and come out opaque. A null image
 /// for no bitmap or one FreeImage cannot convert.
 QImage FreeBitmapToImage(FIBITMAP* dib);
+
+/// The open dialog's filter of pictures: "Všechny podporované formáty"
+/// with every extension the image library reads, then one entry per format
+/// (entries separated by ";;").
+QString SupportedImagesFilter();
 
 class tObrazek {
 public:
@@ -65,8 +71,24 @@ public:
     void FillRect(QPainter& Canvas, const QRect& Rect, int32_t LeftTopAtX, int32_t LeftTopAtY) const;
     /// The picture 1:1 as a 32-bit bitmap of its size.
     void ZapisDoBitmapy(QImage& aCil) const;
-    /// The picture 1:1 as a 24-bit BMP file; nothing without a picture.
+    /// The picture 1:1 as the bytes of a 24-bit BMP file; empty without a picture.
+    QByteArray DejBmp() const;
+    /// DejBmp saved as a file (whole or not at all); nothing without a picture.
     void SaveAsBmp(const QString& Soubor) const;
+    /// Draws the picture into the current OpenGL context onto the
+    /// quadrilateral of these corners (of the picture's top left, top right,
+    /// bottom left and bottom right), in tiles of at most 512 x 512 pixels
+    /// through one texture that lives only during the call. The bytes go to
+    /// OpenGL as RGBA: callers turn the picture with PrevedNaBGRA first.
+    void glDraw(const TVector3d& aLevyHorni, const TVector3d& aPravyHorni, const TVector3d& aLevyDolni,
+                const TVector3d& aPravyDolni) const;
+    /// glDraw with the four corners at z = 0.
+    void glDrawSvisle(double aLevyHorniX, double aLevyHorniY, double aPravyHorniX, double aPravyHorniY,
+                      double aLevyDolniX, double aLevyDolniY, double aPravyDolniX, double aPravyDolniY) const;
+    /// glDraw onto an upright rectangle standing on the origin, centred.
+    void glDrawSvisle(double aSirka, double aVyska) const;
+    /// Exchanges the red and blue byte of every pixel.
+    void PrevedNaBGRA();
     /// Shrinks one of the sizes to the picture's aspect ratio.
     void UpravRozmeryPodleProporci(double& Sirka, double& Vyska) const;
     /// Shrinks the rectangle to the picture's aspect ratio, centred.

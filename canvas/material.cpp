@@ -1,9 +1,11 @@
 #include "canvas/material.h"
 
 #include <QFile>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
+#include "canvas/texture_catalogue.h"
 #include "canvas/user_textures.h"
 #include "core/atomic_save.h"
 #include "core/hsv.h"
@@ -154,6 +156,79 @@ void tMaterial::SpocitejNovyHsvPosun(TColor aPuvodniBarva, TColor aNovaBarva) {
     Odstin = int16_t((h + dH) % 65536 * 360 / 65535);
     Jas = int8_t(std::clamp(Jas * 255 / 100 + dV, -255, 255) * 100 / 255);
     Sytost = int8_t(std::clamp(Sytost * 255 / 100 + dS, -255, 255) * 100 / 255);
+}
+
+Qt::BrushStyle StylStetceSrafy(uint8_t aSrafy) {
+    static constexpr Qt::BrushStyle kStyly[] = {Qt::SolidPattern, Qt::NoBrush,    Qt::HorPattern,   Qt::VerPattern,
+                                                Qt::FDiagPattern, Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+    return aSrafy < 8 ? kStyly[aSrafy] : Qt::SolidPattern;
+}
+
+void tMaterial::FillRect(QPainter& Canvas, const QRect& Rect) const {
+    switch (Typ) {
+    case tTypMaterialu::tmBarva: {
+        Canvas.save();
+        if (Srafy != 0) {
+            if (Barva2Bgra != 0)
+                Canvas.fillRect(Rect, QColor::fromRgba(Barva2Bgra));
+            else
+                Canvas.fillRect(Rect, QBrush(CheckerBitmap()));
+        }
+        QBrush stetec(QColor::fromRgb(Barva1Bgra & 0xFFFFFFu), StylStetceSrafy(Srafy));
+        Canvas.setBrush(stetec);
+        Canvas.setPen(QPen(Qt::black, 1));
+        Canvas.drawRect(Rect.adjusted(0, 0, -1, -1));
+        Canvas.restore();
+        return;
+    }
+    case tTypMaterialu::tmTextInt:
+    case tTypMaterialu::tmTextExt: VyplnTexturou(Canvas, Rect); return;
+    default: return;
+    }
+}
+
+void tMaterial::SetText(const tTextura* t) {
+    if (!t) return;
+    if (t->ID().Umisteni() == kUmisteniVestavena) SetTextInt(int16_t(t->ID().InterniTexturaId()));
+    if (t->ID().Umisteni() == kUmisteniVlastni) SetTextExt(t->ID().ExterniTexturaUid());
+}
+
+bool tMaterial::JeTatoTextura(const tTextura* t) const {
+    if (!t) return false;
+    if (t->ID().Umisteni() == kUmisteniVestavena)
+        return Typ == tTypMaterialu::tmTextInt && TextInt == t->ID().InterniTexturaId();
+    return t->ID().Umisteni() == kUmisteniVlastni && Typ == tTypMaterialu::tmTextExt &&
+           TextExt == t->ID().ExterniTexturaUid();
+}
+
+tTextura* tMaterial::DejTexturu() const {
+    if (!ExistujeKatalogTextur()) return nullptr;
+    if (Typ == tTypMaterialu::tmTextInt) return Textury().Dej(TextInt);
+    if (Typ == tTypMaterialu::tmTextExt) return Textury().DejExtTexturu(TextExt);
+    return nullptr;
+}
+
+bool tMaterial::JePruhledny() const {
+    if (Typ == tTypMaterialu::tmBarva) return Barva2Bgra == 0 && Srafy != 0;
+    tTextura* t = DejTexturu();
+    return t && t->TexturaJePruhledna();
+}
+
+TColor tMaterial::NahradniBarva() const {
+    constexpr TColor kSeda = 0x808080;
+    if (Typ == tTypMaterialu::tmBarva) return BgraToColor(Barva1Bgra);
+    if (Typ != tTypMaterialu::tmTextInt) return kSeda;
+    tTextura* t = DejTexturu();
+    return t ? AdjustColorHsv(t->NahradniBarva(), Odstin, Sytost, Jas) : kSeda;
+}
+
+void tMaterial::VyplnTexturou(QPainter& Canvas, const QRect& Rect) const {
+    tTextura* t = DejTexturu();
+    if (!t) {
+        Canvas.fillRect(Rect, Canvas.brush());
+        return;
+    }
+    t->FillRect(Canvas, Rect, Odstin, Sytost, Jas);
 }
 
 void tMaterial::PridejPouzitouExtTexturu(tVlastniTexturyPouziteVProjektu& aKam) const {

@@ -8,13 +8,17 @@
 // come with the texture catalogue.
 #include <QByteArray>
 #include <QString>
+#include <Qt>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "core/colour_conversions.h"
 
+class QPainter;
+class QRect;
 class tStream;
+class tTextura;
 class tVlastniTexturyPouziteVProjektu;
 
 enum class tTypMaterialu : uint8_t {
@@ -68,6 +72,18 @@ public:
     bool JeOdlisny(const tMaterial* aMaterial) const;
     /// For a dialog that edits several elements: a different material makes this one mixed.
     void Kombinuj(const tMaterial* aMaterial);
+    /// From a catalogue texture: a built-in one by its index, a user's own by
+    /// its uid; other locations change nothing.
+    void SetText(const tTextura* t);
+    /// True when the material shows that catalogue texture.
+    bool JeTatoTextura(const tTextura* t) const;
+    /// The catalogue texture a texture material shows; nullptr for none.
+    tTextura* DejTexturu() const;
+    /// Lets the background through: a colour hatch without background, a
+    /// texture whose picture has transparency.
+    bool JePruhledny() const;
+    /// The one colour that stands for the material (red in the low byte).
+    TColor NahradniBarva() const;
     /// Drawn as a texture in 3D (line hatches included).
     bool JeTextura() const;
     /// A colour material without background and hatch style 1 draws nothing at all.
@@ -79,10 +95,18 @@ public:
     /// Moves the texture shifts by the difference of two colours when a
     /// colour of a design is replaced; nothing when they are equal.
     void SpocitejNovyHsvPosun(TColor aPuvodniBarva, TColor aNovaBarva);
+    /// Draws a sample of the material into the rectangle: a colour with its
+    /// hatch (transparent gaps as the checker pattern) framed in black, a
+    /// texture tiled with its shifts; nothing for kind 0.
+    void FillRect(QPainter& Canvas, const QRect& Rect) const;
     /// A user texture adds its uid to the textures a project being written uses.
     void PridejPouzitouExtTexturu(tVlastniTexturyPouziteVProjektu& aKam) const;
     static void PridejPouziteExtTextury(const std::vector<const tMaterial*>& aMaterialy,
                                         tVlastniTexturyPouziteVProjektu& aKam);
+
+private:
+    /// The texture's sample, or the painter's current brush without a texture.
+    void VyplnTexturou(QPainter& Canvas, const QRect& Rect) const;
 };
 
 /// The materials the user confirmed last, most recent first: 60 entries
@@ -112,6 +136,10 @@ public:
 private:
     std::vector<std::unique_ptr<tMaterial>> fSeznam;
 };
+
+/// The brush style of a hatch style 0..7 (solid, clear, horizontal,
+/// vertical, forward and backward diagonal, cross, diagonal cross).
+Qt::BrushStyle StylStetceSrafy(uint8_t aSrafy);
 
 /// The program-wide list.
 tPouziteMaterialy& PouziteMaterialy();

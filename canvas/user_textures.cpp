@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "canvas/texture_catalogue.h"
 #include "core/atomic_save.h"
 #include "core/byte_utils.h"
 #include "core/file_utils.h"
@@ -30,6 +31,12 @@ constexpr const char* kPodpis = "VT1";
 }  // namespace
 
 void SetSlozkaVlastnichTextur(const QString& aSlozka) { Slozka() = aSlozka; }
+
+namespace {
+tDefiniceVlastnichTextur* gProgramove = nullptr;
+}
+void NastavProgramoveVlastniTextury(tDefiniceVlastnichTextur* aSeznam) { gProgramove = aSeznam; }
+tDefiniceVlastnichTextur* ProgramoveVlastniTextury() { return gProgramove; }
 const QString& SlozkaVlastnichTextur() { return Slozka(); }
 
 // --- definition --------------------------------------------------------------
@@ -46,11 +53,14 @@ QByteArray tDefiniceVlastniTextury::AktualniUid() const {
 
 std::unique_ptr<tMemoryStream> tDefiniceVlastniTextury::DejNactenaDataObrazku() const {
     if (fObrazek) return std::make_unique<tMemoryStream>(*fObrazek);
-    // the stored name is taken as a plain name inside the folder, so a
-    // project cannot point the reader at other files
-    const QString jmeno = QFileInfo(QString(Soubor).replace('\\', '/')).fileName();
-    if (jmeno.isEmpty() || SlozkaVlastnichTextur().isEmpty()) return nullptr;
-    QFile f(QDir(SlozkaVlastnichTextur()).filePath(jmeno));
+    // a definition a project brought without its picture has none here
+    if (fZProjektu) return nullptr;
+    // Only a plain name inside the folder is read: a definition that came
+    // from a project with a folder in its name ("../", an absolute path) and
+    // without its picture must not make the next save carry some other
+    // local file into the project.
+    if (!JeProstyNazevObrazku(Soubor) || SlozkaVlastnichTextur().isEmpty()) return nullptr;
+    QFile f(QDir(SlozkaVlastnichTextur()).filePath(Soubor));
     if (!f.open(QIODevice::ReadOnly)) return nullptr;
     QByteArray b = f.readAll();
     if (f.error() != QFileDevice::NoError) return nullptr;
@@ -112,6 +122,30 @@ int tVlastniTexturyPouziteVProjektu::DejIndex(const QByteArray& aHledaneUid) con
 
 // --- definition lists ----------------------------------------------------------
 
+tDefiniceVlastnichTextur::~tDefiniceVlastnichTextur() {
+    if (fProjekt && ExistujeKatalogTextur()) Textury().OdstranVsechnyVlastniZProjektu(fProjekt);
+}
+
+void tDefiniceVlastnichTextur::DoplnDoTextur() const {
+    tTextury& katalog = Textury();
+    if (fProjekt)
+        katalog.OdstranVsechnyVlastniZProjektu(fProjekt);  // registered again, never twice
+    else
+        katalog.OdstranVsechnyVlastni();
+    for (const auto& d : fSeznam) {
+        std::unique_ptr<tTextura> t;
+        if (fProjekt) {
+            t = std::make_unique<tTextura>(d->Uid(), fProjekt, d->Soubor, d->Kategorie, d->Nazev, d->SirkaM, d->VyskaM);
+            t->NastavDefiniceProjektu(this);
+        } else {
+            // as for its picture's bytes, only a plain name inside the folder is read
+            const QString soubor = JeProstyNazevObrazku(d->Soubor) ? d->Soubor : QString();
+            t = std::make_unique<tTextura>(d->Uid(), soubor, d->Kategorie, d->Nazev, d->SirkaM, d->VyskaM);
+        }
+        katalog.PridejVlastni(std::move(t));
+    }
+}
+
 void tDefiniceVlastnichTextur::Add(std::unique_ptr<tDefiniceVlastniTextury> aDefinice) {
     if (aDefinice) fSeznam.push_back(std::move(aDefinice));
 }
@@ -160,6 +194,7 @@ void tDefiniceVlastnichTextur::GetUsed(tStream& s, const tDefiniceVlastnichTextu
     while (s.ReadByte() != 0) {
         auto d = std::make_unique<tDefiniceVlastniTextury>();
         d->Get(s);
+        d->fZProjektu = true;
         if (aSmazatDefinice && aSmazatDefinice->NajdiPodleUid(d->Uid())) continue;  // the user has it
         fSeznam.push_back(std::move(d));
     }
@@ -169,17 +204,34 @@ void tDefiniceVlastnichTextur::Nacti(const QString& aSoubor) {
     Clear();
     const QString soubor = VeSlozce(aSoubor);
     if (!QFile::exists(soubor)) return;
-    tFileStream f(soubor, tFileStream::tMode::Read);
-    const tFileHeader h = f.Size() >= tFileHeader::kSize ? ReadFileHeader(f) : tFileHeader{};
-    if (!h.HasSignature(kPodpis))
-        RaiseError(QString::fromUtf8("Soubor %1 neobsahuje popis vlastních textur.").arg(soubor));
-    tLoadedFileVersionScope verze(h);
-    Get(f);
+    try {
+        tFileStream f(soubor, tFileStream::tMode::Read);
+        const tFileHeader h = f.Size() >= tFileHeader::kSize ? ReadFileHeader(f) : tFileHeader{};
+        if (!h.HasSignature(kPodpis))
+            RaiseError(QString::fromUtf8("Soubor %1 neobsahuje popis vlastních textur.").arg(soubor));
+        tLoadedFileVersionScope verze(h);
+        Get(f);
+    } catch (...) {
+        Clear();
+        fPoskozenySoubor = soubor;
+        throw;
+    }
 }
 
 void tDefiniceVlastnichTextur::Uloz(const QString& aSoubor) const {
     if (!SlozkaVlastnichTextur().isEmpty()) QDir().mkpath(SlozkaVlastnichTextur());
     const QString soubor = VeSlozce(aSoubor);
+    if (!fPoskozenySoubor.isEmpty() && QFileInfo(fPoskozenySoubor) == QFileInfo(soubor)) {
+        // A list that could not be read is not thrown away by the first
+        // save after it (the backup would be lost at the second): it stays
+        // beside the new list under a name of its own.
+        const QFileInfo fi(soubor);
+        QString stranou = fi.dir().filePath(fi.completeBaseName() + QStringLiteral(".poskozeny.dat"));
+        for (int n = 2; QFile::exists(stranou); ++n)
+            stranou = fi.dir().filePath(QStringLiteral("%1.poskozeny-%2.dat").arg(fi.completeBaseName()).arg(n));
+        QFile::copy(soubor, stranou);
+        fPoskozenySoubor.clear();
+    }
     SaveFileAtomically(soubor, [this](tStream& f) {
         WriteFileHeader(f, kPodpis);
         Put(f);
@@ -187,6 +239,12 @@ void tDefiniceVlastnichTextur::Uloz(const QString& aSoubor) const {
 }
 
 // --- file names ------------------------------------------------------------------
+
+bool JeProstyNazevObrazku(const QString& aJmeno) {
+    return !aJmeno.isEmpty() && aJmeno != QLatin1String(".") && aJmeno != QLatin1String("..") &&
+           !aJmeno.contains(QLatin1Char('/')) && !aJmeno.contains(QLatin1Char('\\')) &&
+           !aJmeno.contains(QChar(0));
+}
 
 bool ExistujeSouborBezPripony(const QString& aSoubor) {
     const QFileInfo fi(aSoubor);

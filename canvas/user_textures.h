@@ -37,8 +37,9 @@ public:
     void SetUid(const QByteArray& aUid) { fUid = aUid; }
     /// The SHA-1 digest of the picture's bytes; empty without a picture.
     QByteArray AktualniUid() const;
-    /// The picture's bytes: the embedded copy, else the file in the user
-    /// texture folder; nothing when neither can be read.
+    /// The picture's bytes: the embedded copy, else (for a definition not
+    /// read from a project) the file of that plain name in the user texture
+    /// folder; nothing when neither can be read.
     std::unique_ptr<tMemoryStream> DejNactenaDataObrazku() const;
     /// Replaces the embedded bytes with the next aVelikost bytes of aZdroj;
     /// nullptr only drops them.
@@ -50,8 +51,11 @@ public:
     void Get(tStream& s);
 
 private:
+    friend class tDefiniceVlastnichTextur;
     std::optional<QByteArray> fObrazek;
     mutable QByteArray fUid;
+    /// Read from a project: its picture is only what the project carried.
+    bool fZProjektu = false;
 };
 
 /// The uids of the user textures a project being written uses, sorted, each
@@ -78,6 +82,10 @@ private:
 class tDefiniceVlastnichTextur {
 public:
     explicit tDefiniceVlastnichTextur(const tProjekt* aProjekt = nullptr) : fProjekt(aProjekt) {}
+    /// A project's list takes its textures out of the catalogue.
+    ~tDefiniceVlastnichTextur();
+    tDefiniceVlastnichTextur(const tDefiniceVlastnichTextur&) = delete;
+    tDefiniceVlastnichTextur& operator=(const tDefiniceVlastnichTextur&) = delete;
 
     const tProjekt* Projekt() const { return fProjekt; }
     int Count() const { return int(fSeznam.size()); }
@@ -101,17 +109,33 @@ public:
     /// (by uid) is dropped, the others are appended.
     void GetUsed(tStream& s, const tDefiniceVlastnichTextur* aSmazatDefinice);
 
+    /// Registers the definitions in the texture catalogue: the user's own
+    /// list at location 1 (its previous textures there freed first), a
+    /// project's at location 2 with their pictures from this list.
+    void DoplnDoTextur() const;
+
     /// "Textury2.dat": a missing file leaves the list empty; a file of
     /// another kind stops with "Soubor %s neobsahuje popis vlastních textur.".
     void Nacti(const QString& aSoubor);
-    /// Writes the file, keeping the previous one as ".bak".
+    /// Writes the file, keeping the previous one as ".bak"; a file this list
+    /// failed to read is first copied to "<name>.poskozeny.dat".
     void Uloz(const QString& aSoubor) const;
 
 private:
     const tProjekt* fProjekt;
+    /// The list file that could not be read, until the next save keeps it aside.
+    mutable QString fPoskozenySoubor;
     std::vector<std::unique_ptr<tDefiniceVlastniTextury>> fSeznam;
 };
 
+/// The user's own list of the program (not owned; the start-up sets it,
+/// nullptr before and after); the material dialog changes it.
+void NastavProgramoveVlastniTextury(tDefiniceVlastnichTextur* aSeznam);
+tDefiniceVlastnichTextur* ProgramoveVlastniTextury();
+
+/// True for a name the user texture folder can hold: not empty, no folder
+/// in it ("/", "\\"), neither "." nor "..".
+bool JeProstyNazevObrazku(const QString& aJmeno);
 /// True when a file of the same folder and base name exists, whatever its extension.
 bool ExistujeSouborBezPripony(const QString& aSoubor);
 /// The name (without folder) under which a picture is stored in the user

@@ -1,8 +1,12 @@
 #include "shell/startup.h"
 
 #include <QDir>
+#include <algorithm>
+#include <climits>
 
+#include "canvas/gl_texture_cache.h"
 #include "canvas/material.h"
+#include "canvas/texture_catalogue.h"
 #include "canvas/user_textures.h"
 #include "core/ini_file.h"
 #include "core/used_colours.h"
@@ -34,6 +38,7 @@
 #include "plantdb/plant_record.h"
 #include "plantdb/project_plant_services.h"
 #include "plantdb/user_notes.h"
+#include "shell/builtin_textures.h"
 #include "shell/config.h"
 #include "shell/folders.h"
 #include "shell/message_log.h"
@@ -106,6 +111,7 @@ tNastaveniProjektuProgramu gNastaveniProjektu;
 class tTexturyProjektuProgramu final : public iTexturyProjektu {
 public:
     const tDefiniceVlastnichTextur* ProgramoveTextury() override { return gData.VlastniTextury.get(); }
+    void DoplnDoTextur(const tDefiniceVlastnichTextur& aVlastni) override { aVlastni.DoplnDoTextur(); }
 };
 tTexturyProjektuProgramu gTexturyProjektu;
 }  // namespace
@@ -125,6 +131,9 @@ void NactiKonfiguraciASlozky(const QStringList& aArgumenty) {
     SetUpFolders(aArgumenty, QuvIni(), Config());
     InstalujNastaveniProjektu(&gNastaveniProjektu);
     SetSlozkaVlastnichTextur(Slozky().Data + QStringLiteral("Textury2/"));
+    NastaveniTextur().SlozkaTextur = Slozky().Textury;
+    NastaveniTextur().SlozkaDat = Slozky().Data;
+    UpraveneTextury().SetMaxSize(int32_t(std::clamp<int64_t>(int64_t(Config().TexturyCacheSize) * 1048576, 0, INT32_MAX)));
     PlantDbSettings().JazykSestavy = Config().JazykSestavy;
     NastavPohledyZKonfigurace();  // needs the data folder (symbol pictures)
 }
@@ -151,6 +160,12 @@ void NastavPohledyZKonfigurace() {
     k.OpenGL_WrongPixelTransferSw = c.OpenGL_WrongPixelTransferSw;
     k.OpenGL_WrongPixelTransferHw = c.OpenGL_WrongPixelTransferHw;
     k.DXF_VelikostBodu = c.DXF_VelikostBodu;
+
+    tNastaveniTextur& t = NastaveniTextur();
+    t.TexturyMaxSize = c.TexturyMaxSize;
+    t.OpenGL_TextureCacheCount = c.OpenGL_TextureCacheCount;
+    t.OpenGL_Mipmap = c.OpenGL_Mipmap;
+    t.OpenGL_HwPripravaNpotMipmap = c.OpenGL_HwPripravaNpotMipmap;
     for (tTypOkna t : {tTypOkna::toPudorys, tTypOkna::toRozvrzeniTisku, tTypOkna::toTeren, tTypOkna::toAxonometrie,
                        tTypOkna::toPerspektiva})
         k.Schemata[size_t(t)] = c.DejBarevneSchema(t);
@@ -203,9 +218,14 @@ void NactiProgramovaData() {
     gData.Poznamky = std::make_unique<tVlastniUdajeORostlinach>();
     gData.Poznamky->Nacti(data + QStringLiteral("Poznamky.dat"));
 
+    // The built-in textures at their fixed indices; a product code that the
+    // paving table lacks ends the start.
+    NaplnVestaveneTextury();
+
     // The user textures are optional: a damaged "Textury2.dat" costs the
     // user his own textures for this run, not the whole start.
     gData.VlastniTextury = std::make_unique<tDefiniceVlastnichTextur>();
+    NastavProgramoveVlastniTextury(gData.VlastniTextury.get());
     NactiVolitelnySoubor(QDir(SlozkaVlastnichTextur()).filePath(QStringLiteral("Textury2.dat")),
                          [] { gData.VlastniTextury->Nacti(QStringLiteral("Textury2.dat")); });
     InstalujTexturyProjektu(&gTexturyProjektu);
@@ -258,6 +278,8 @@ void UvolniProgramovaData() {
     InstalujNastaveniProjektu(nullptr);
     RegisterProjectPlantServices(nullptr);
     gData.Poznamky.reset();
+    NastavProgramoveVlastniTextury(nullptr);
     gData.VlastniTextury.reset();
     gData.Dreviny.reset();
+    Textury().Clear();
 }

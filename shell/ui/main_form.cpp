@@ -23,6 +23,8 @@
 #include <QTimer>
 
 #include "canvas/bitmap_pixels.h"
+#include "canvas/material.h"
+#include "canvas/ui/material_chooser.h"
 #include "core/number_format.h"
 #include "core/stream.h"
 #include "core/text_utils.h"
@@ -187,6 +189,16 @@ void TMainForm::VytvorMenu() {
     Akce->NastavObsluhu(QStringLiteral("UlozKonfiguraci"), [this] { UlozKonfiguraciExecute(); });
     Akce->NastavObsluhu(QStringLiteral("OknoDlazdiceVodorovne"), [this] { Dlazdice(true); });
     Akce->NastavObsluhu(QStringLiteral("OknoDlazdiceSvisle"), [this] { Dlazdice(false); });
+    // The user's own textures: the material dialog in its management mode
+    // over a scratch material of palette colour 7.
+    Akce->NastavObsluhu(QStringLiteral("aVlastniTextury"), [this] {
+        tMaterial pomocny;
+        pomocny.SetBarva(7, 0, 0);
+        TMaterialVyberForm d(this);
+        d.Nastav(&pomocny);
+        d.NastavRezim(true);
+        d.exec();
+    });
     // Before a menu opens: every action's state from the active view and its project.
     Akce->NastavObsluhu(QStringLiteral("UpravMenu"), [this] { UpravMenu(); });
     InfoOPrvku = Akce->Akce(u"InfoOPrvku");

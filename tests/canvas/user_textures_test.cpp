@@ -65,9 +65,9 @@ TEST(UserTextures, DefinitionRecordAndUid) {
         EXPECT_EQ(o.Uid(), code <= 5020 ? Sha1OfBytes("picture A") : QByteArray("wrong"));
     }
 
-    // a name with folders is looked for only inside the texture folder
+    // only plain names inside the texture folder are read
     auto venku = Definice("../a.bmp");
-    EXPECT_NE(venku->DejNactenaDataObrazku(), nullptr);
+    EXPECT_EQ(venku->DejNactenaDataObrazku(), nullptr);
     auto chybi = Definice("none.bmp");
     EXPECT_EQ(chybi->DejNactenaDataObrazku(), nullptr);
     EXPECT_TRUE(chybi->Uid().isEmpty());
