@@ -46,7 +46,9 @@ void tBarva::SetBarva(uint8_t v) {
     if (v == fBarva) return;
     fBarva = v;
     SetPanelColor(Paleta[v]);
-    fBarvaBgra = ColorToBgra(fColor);  // index 255 gives opaque white here
+    // One value for no colour everywhere: index 255 is BGRA 0 here as after
+    // the chooser, never opaque white.
+    fBarvaBgra = PaletaBgra[v];
     update();
     Q_EMIT OnChange();
 }

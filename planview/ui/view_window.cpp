@@ -25,13 +25,16 @@
 #include "core/ui/vanishing_notice.h"
 #include "document/element_list.h"
 #include "document/project.h"
+#include "document/ui/element_dialog_base.h"
 #include "document/ui/element_dialogs.h"
+#include "planview/command_codes.h"
 #include "planview/drag_state.h"
 #include "planview/guide_line_drawing.h"
 #include "planview/interaction_handlers.h"
 #include "planview/ui/scale_chooser.h"
 #include "platform/exception_boundary.h"
 #include "platform/sliced_jobs.h"
+#include "platform/user_interaction.h"
 
 
 // ---------------------------------------------------------------- paint box
@@ -69,6 +72,21 @@ void tPaintBox::mousePressEvent(QMouseEvent* e) {
 
 void tPaintBox::mouseMoveEvent(QMouseEvent* e) { PredejMys(e, 1); }
 void tPaintBox::mouseReleaseEvent(QMouseEvent* e) { PredejMys(e, 2); }
+
+void tPaintBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    tPohled& o = *fForm->fPohled;
+    // The first click selected what lies under the pointer; any other double
+    // click is a second press.
+    if (e->button() == Qt::LeftButton && o.Projekt && o.Projekt->Vyber().Count() > 0) {
+        // A second press may have begun a move that has not moved yet: it
+        // ends here, so that the command is not dropped as during a drag.
+        tTazeni& t = Tazeni();
+        if (t.Probiha() && !t.Pohnul) t.Reset();
+        Guarded([&] { o.WmCommand(kPrikazVlastnosti); })();
+        return;
+    }
+    mousePressEvent(e);
+}
 
 void tPaintBox::PredejMys(QMouseEvent* e, int aCo) {
     tPohled& o = *fForm->fPohled;
@@ -329,10 +347,15 @@ void TZobrazeniForm::AktivujAFocus() {
     PaintBox->setFocus();
 }
 
-int TZobrazeniForm::UkazDialogNovehoPrvku(tObjektQv* aPrvek, tDalsiParametryPrvku*) {
-    std::unique_ptr<QDialog> d(CreateElementDialog(aPrvek->WhoAmI(nullptr, nullptr)));
-    if (!d) return -1;
-    return d->exec() == QDialog::Accepted ? 1 : 0;
+int TZobrazeniForm::UkazDialogNovehoPrvku(tObjektQv* aPrvek, tDalsiParametryPrvku* aParametry) {
+    // The dialog edits a selection that holds only the new element.
+    tVyber novy(nullptr, nullptr, nullptr);
+    novy.Add(aPrvek, false);
+    tProjekt* projekt = Pohled().Projekt ? Pohled().Projekt->Dokument() : nullptr;
+    const int vysledek = OtevriDialogPrvku(projekt, &Pohled(), aPrvek->WhoAmI(nullptr, nullptr), novy, true,
+                                           aParametry, window());
+    if (vysledek < 0) ShowNotAvailable();
+    return vysledek;
 }
 
 void TZobrazeniForm::UkazStav() {

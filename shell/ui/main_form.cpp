@@ -32,6 +32,8 @@
 #include "document/plan_element.h"
 #include "document/partial_read_mark.h"
 #include "document/project.h"
+#include "core/ui/colour_chooser.h"
+#include "elements/annotation/ui/free_text_dialog.h"
 #include "document/project_command_services.h"
 #include "document/project_services.h"
 #include "platform/clock.h"
@@ -164,6 +166,9 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     fPredchoziDialogy = &DialogyPrikazu();
     fDialogy = std::make_unique<tDialogyHlavnihoOkna>(*this);
     InstalujDialogyPrikazu(fDialogy.get());
+    RegisterAnnotationDialogs();
+    fVyberBarvy = new TVyberBarvyForm(this);
+    SetSwatchColourChooser(fVyberBarvy);
 }
 
 TMainForm::~TMainForm() {
@@ -173,6 +178,7 @@ TMainForm::~TMainForm() {
     InstalujOknoPrikazu(nullptr);
     InstalujHlavniOknoProjektu(nullptr);
     InstalujDialogyPrikazu(fPredchoziDialogy);
+    if (SwatchColourChooser() == fVyberBarvy) SetSwatchColourChooser(nullptr);
     SetMessageLogActiveWindow({});
     SetErrorLogger({});
 }

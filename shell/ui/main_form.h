@@ -29,6 +29,7 @@ class TZalozkyOken;
 class tProjekt;
 class tSpravceOkenProjektu;
 class tSluzbyHlavnihoOkna;
+class TVyberBarvyForm;
 class tDialogyHlavnihoOkna;
 class iDialogyPrikazu;
 class tTimer;
@@ -207,6 +208,7 @@ private:
     std::unique_ptr<tSluzbyHlavnihoOkna> fSluzby;  ///< installed while the window lives
     std::unique_ptr<tDialogyHlavnihoOkna> fDialogy;  ///< installed while the window lives
     iDialogyPrikazu* fPredchoziDialogy = nullptr;   ///< put back when the window goes
+    TVyberBarvyForm* fVyberBarvy = nullptr;         ///< the colour chooser of every swatch (a child)
     std::unique_ptr<tRecentFiles> fRecentFiles;
     tNabidkyObnovy fAutoLoaded;
     std::unique_ptr<tTimer> fAutoUkladani;

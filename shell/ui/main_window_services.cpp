@@ -1,6 +1,13 @@
 #include "shell/ui/main_window_services.h"
 
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 #include "document/project.h"
+#include "document/ui/element_dialog_base.h"
+#include "platform/user_interaction.h"
 #include "planview/ui/guide_line_dialogs.h"
 #include "planview/ui/view_window.h"
 #include "shell/config.h"
@@ -53,4 +60,29 @@ bool tDialogyHlavnihoOkna::UpravVodiciCaru(tVodiciCara& aCara, tProjekt& aProjek
     if (!f) return false;
     f->Nastav(&aCara, &aProjekt);
     return f->exec() == QDialog::Accepted;
+}
+
+int tDialogyHlavnihoOkna::DialogPrvku(tProjekt& aProjekt, iOknoProjektu* aOkno, uint16_t aKod, tPrvky& aPrvky) {
+    const int vysledek = OtevriDialogPrvku(&aProjekt, aOkno, aKod, aPrvky, false, nullptr, &fOkno);
+    if (vysledek < 0) ShowNotAvailable();
+    return vysledek;
+}
+
+bool tDialogyHlavnihoOkna::VyberPrvkuProUpravu(const QStringList& aRadky, int& aVybrany) {
+    QDialog d(&fOkno);
+    d.setWindowTitle(QString::fromUtf8("Výběr prvků pro úpravu"));
+    auto* l = new QVBoxLayout(&d);
+    auto* seznam = new QListWidget(&d);
+    seznam->addItems(aRadky);
+    seznam->setCurrentRow(0);
+    l->addWidget(seznam);
+    auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    tlacitka->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Storno"));
+    l->addWidget(tlacitka);
+    QObject::connect(tlacitka, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(tlacitka, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    QObject::connect(seznam, &QListWidget::itemDoubleClicked, &d, &QDialog::accept);
+    if (d.exec() != QDialog::Accepted) return false;
+    aVybrany = seznam->currentRow();
+    return aVybrany >= 0;
 }

@@ -41,13 +41,19 @@ private:
     TMainForm& fOkno;
 };
 
-/// The command dialogs the main window has: the edit forms of guide lines.
-/// Every other dialog answers as the interface's default does.
+/// The command dialogs the main window has: the edit forms of guide lines
+/// and the property dialogs of the element kinds. Every other dialog
+/// answers as the interface's default does.
 class tDialogyHlavnihoOkna final : public iDialogyPrikazu {
 public:
     explicit tDialogyHlavnihoOkna(TMainForm& aOkno) : fOkno(aOkno) {}
     /// Adding a guide line opens the edit form of its kind; the line stays only on OK.
     bool UpravVodiciCaru(tVodiciCara& aCara, tProjekt& aProjekt) override;
+    /// The registered property dialog of the kind; a kind without one shows
+    /// the notice that the function is not available yet.
+    int DialogPrvku(tProjekt& aProjekt, iOknoProjektu* aOkno, uint16_t aKod, tPrvky& aPrvky) override;
+    /// "Výběr prvků pro úpravu": a list of the kinds with their counts.
+    bool VyberPrvkuProUpravu(const QStringList& aRadky, int& aVybrany) override;
 
 private:
     TMainForm& fOkno;

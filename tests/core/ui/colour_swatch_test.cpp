@@ -91,13 +91,14 @@ TEST_F(ColourSwatch, SettersSwitchModeAndFireOnlyOnChange) {
     EXPECT_EQ(swatch.Color(), 0xFFFFFF);
     EXPECT_TRUE(swatch.IsNoColour());
 
-    // Index 255 in palette mode is opaque white as BGRA.
+    // Index 255 in palette mode is no colour in BGRA too (0, as after the
+    // chooser), so switching to BGRA keeps it no colour.
     swatch.SetBarva(3);
     swatch.SetBarva(255);
-    EXPECT_EQ(swatch.BarvaBgra(), 0xFFFFFFFFu);
+    EXPECT_EQ(swatch.BarvaBgra(), 0u);
     EXPECT_TRUE(swatch.IsNoColour());
     swatch.PrepniDoBgra();
-    EXPECT_FALSE(swatch.IsNoColour());
+    EXPECT_TRUE(swatch.IsNoColour());
 }
 
 TEST_F(ColourSwatch, NoColourShowsCheckerOnlyWhenAllowed) {
