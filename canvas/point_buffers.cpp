@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "canvas/drawing_target.h"
+#include "canvas/gl_texture_setup.h"
 #include "core/plane_geometry.h"
 #include "platform/user_interaction.h"
 
@@ -407,6 +408,19 @@ QRectF tmglDynAxyz_D::PlanBounds() const {
         z2 = std::max(z2, v.Z);
     }
     return QRectF(QPointF(x1, z1), QPointF(x2, z2));
+}
+
+void tmglDynAxyz_D::GenSouradniceSvisle(int32_t i, int32_t j) const {
+    const auto n = int32_t(fBody.size());
+    if (i < 0 || j < 0 || i >= n || j >= n) return;
+    SetWallTexGen(fBody[j].X - fBody[i].X, -(fBody[j].Z - fBody[i].Z), 0);
+}
+
+void tmglDynAxyz_D::GenSouradniceObecne(int32_t levyDolni, int32_t pravy, int32_t horni) const {
+    const auto n = int32_t(fBody.size());
+    for (const int32_t i : {levyDolni, pravy, horni})
+        if (i < 0 || i >= n) return;
+    SetPlaneTexGen(fBody[levyDolni], fBody[pravy], fBody[horni]);
 }
 
 void tmglDynAxyz_D::Vymaz() {

@@ -163,6 +163,12 @@ public:
     TVector3f DejNormalu() const;
     /// Extent in the ground plane: X and Z.
     QRectF PlanBounds() const;
+    /// Wall texture planes along the plan direction from point i to point j
+    /// (nothing for an index outside the buffer).
+    void GenSouradniceSvisle(int32_t i, int32_t j) const;
+    /// Texture planes through three of the points: s from levyDolni towards
+    /// pravy, t towards horni (nothing for an index outside the buffer).
+    void GenSouradniceObecne(int32_t levyDolni, int32_t pravy, int32_t horni) const;
     void Vymaz();
 
 private:
