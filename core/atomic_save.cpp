@@ -260,14 +260,16 @@ void SetSaveFault(std::optional<tSaveFault> fault) { Fault() = fault; }
 namespace {
 
 /// The save with the content given by fill, which writes the new file.
-void SaveAtomically(const QString& fileName, tZaloha zaloha, const std::function<void(tNovySoubor&)>& fill) {
+void SaveAtomically(const QString& fileName, tZaloha zaloha, tPristup pristup,
+                    const std::function<void(tNovySoubor&)>& fill) {
     const QString temp = fileName + QStringLiteral(".~tmp");
     const QByteArray f = Native(fileName), t = Native(temp);
     struct stat st {};
     const bool hadOld = ::stat(f.constData(), &st) == 0 && S_ISREG(st.st_mode);
     {
         // A new file takes the permissions of the one it replaces.
-        tNovySoubor novy(temp, fileName, hadOld ? (st.st_mode & 07777) : 0644);
+        const mode_t mode = pristup == tPristup::JenVlastnik ? 0600 : hadOld ? (st.st_mode & 07777) : 0644;
+        tNovySoubor novy(temp, fileName, mode);
         fill(novy);
         novy.Finish();
     }
@@ -294,13 +296,15 @@ void SaveAtomically(const QString& fileName, tZaloha zaloha, const std::function
 
 }  // namespace
 
-void SaveFileAtomically(const QString& fileName, const QByteArray& bytes, tZaloha zaloha) {
-    SaveAtomically(fileName, zaloha, [&bytes](tNovySoubor& f) { f.Write(bytes.constData(), bytes.size()); });
+void SaveFileAtomically(const QString& fileName, const QByteArray& bytes, tZaloha zaloha, tPristup pristup) {
+    SaveAtomically(fileName, zaloha, pristup,
+                   [&bytes](tNovySoubor& f) { f.Write(bytes.constData(), bytes.size()); });
 }
 
-void SaveFileAtomically(const QString& fileName, const std::function<void(tStream&)>& writer, tZaloha zaloha) {
+void SaveFileAtomically(const QString& fileName, const std::function<void(tStream&)>& writer, tZaloha zaloha,
+                        tPristup pristup) {
     // The writer's stream goes straight to the temporary file.
-    SaveAtomically(fileName, zaloha, [&writer](tNovySoubor& f) {
+    SaveAtomically(fileName, zaloha, pristup, [&writer](tNovySoubor& f) {
         tProudNovehoSouboru s(f);
         writer(s);
         s.Flush();
