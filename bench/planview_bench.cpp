@@ -30,6 +30,7 @@
 #include "elements/plants/perennial.h"
 #include "elements/plants/register_plant_elements.h"
 #include "elements/plants/single_plant.h"
+#include "planview/drawing_services.h"
 #include "planview/drag_state.h"
 #include "planview/project_view_adapter.h"
 #include "planview/view.h"
@@ -136,6 +137,7 @@ void Aplikace() {
         RegisterAnnotationElements();
         RegisterBuiltElements();
         RegisterPlantElements();
+        RegisterPlanViewServices();  // as at the program's start
         RegisterProjectPlantServices(nullptr);
         NastaveniPohledu().SirkaObrazovkyPx = 1920;
         return a;

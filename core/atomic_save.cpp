@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,68 +50,162 @@ QString Cause(int err) {
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
-/// A file descriptor closed on every way out.
-class tFd {
+/// A new file (created or emptied) being written: the content goes in with
+/// Write, Finish flushes it to the disk and closes it. Any failure removes
+/// the file and throws the error that names saveName; so does the end of its
+/// life without Finish (a writer that threw), without a word.
+class tNovySoubor {
 public:
-    explicit tFd(int fd) : fFd(fd) {}
-    ~tFd() {
-        if (fFd >= 0) ::close(fFd);
+    tNovySoubor(const QString& path, const QString& saveName, mode_t mode)
+        : fPath(Native(path)), fSaveName(saveName) {
+        // A stale file of an interrupted save goes first, so the new one gets
+        // its own permissions and no link of the stale one is written through.
+        ::unlink(fPath.constData());
+        int err = Injected(tSaveStep::CreateTemp);
+        fFd = err ? -1 : ::open(fPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (!err && fFd < 0) err = errno;
+        if (err) Fail(fSaveName, QStringLiteral("dočasný soubor nelze vytvořit"), err);
     }
-    tFd(const tFd&) = delete;
-    tFd& operator=(const tFd&) = delete;
-    int Get() const { return fFd; }
-    /// Closes now; the error number of a failed close, else 0.
-    int Close() {
+    ~tNovySoubor() { Discard(); }
+    tNovySoubor(const tNovySoubor&) = delete;
+    tNovySoubor& operator=(const tNovySoubor&) = delete;
+
+    int Fd() const { return fFd; }
+
+    /// Writes all bytes at the file's position. A failure is final: every
+    /// later write and Finish fail too, so a writer that swallows the error
+    /// cannot make a partial file look whole.
+    void Write(const char* data, int64_t size) {
+        if (fFd < 0) Fail(fSaveName, QStringLiteral("zápis se nezdařil"), fErr ? fErr : EIO);
+        const std::optional<tSaveFault>& f = Fault();
+        int64_t limit = size;
+        if (f && f->Step == tSaveStep::Write)
+            limit = std::min<int64_t>(size, std::max<int64_t>(f->AfterBytes - fWritten, 0));
+        int64_t done = 0;
+        while (done < limit) {
+            const ssize_t n = ::write(fFd, data + done, size_t(std::min<int64_t>(limit - done, 1 << 20)));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                FailWith("zápis se nezdařil", errno);
+            }
+            done += n;
+        }
+        fWritten += done;
+        if (limit < size) FailWith("zápis se nezdařil", f->Errno);
+    }
+
+    /// Flushes the file to the disk and closes it.
+    void Finish() {
+        if (fFd < 0) Fail(fSaveName, QStringLiteral("zápis se nezdařil"), fErr ? fErr : EIO);
+        int err;
+        if ((err = Injected(tSaveStep::SyncTemp)) || (::fsync(fFd) != 0 && (err = errno)))
+            FailWith("zápis na disk se nezdařil", err);
         const int fd = fFd;
         fFd = -1;
-        return ::close(fd) == 0 ? 0 : errno;
+        const int closeErr = ::close(fd) == 0 ? 0 : errno;
+        if ((err = Injected(tSaveStep::CloseTemp)) || (err = closeErr)) {
+            ::unlink(fPath.constData());
+            fErr = err;
+            Fail(fSaveName, QStringLiteral("dočasný soubor nelze uzavřít"), err);
+        }
+        fFinished = true;
     }
 
 private:
-    int fFd;
+    [[noreturn]] void FailWith(const char* what, int err) {
+        fErr = err;
+        Discard();
+        Fail(fSaveName, QString::fromUtf8(what), err);
+    }
+    /// Closes and removes the file unless it was finished.
+    void Discard() {
+        if (fFd >= 0) {
+            ::close(fFd);
+            fFd = -1;
+        }
+        if (!fFinished && !fRemoved) {
+            ::unlink(fPath.constData());
+            fRemoved = true;
+        }
+    }
+
+    QByteArray fPath;
+    QString fSaveName;
+    int fFd = -1;
+    int fErr = 0;
+    int64_t fWritten = 0;
+    bool fFinished = false;
+    bool fRemoved = false;
 };
 
-/// Writes all bytes; the error number of a failed write, else 0.
-int WriteAll(int fd, const char* data, int64_t size) {
-    const std::optional<tSaveFault>& f = Fault();
-    int64_t limit = size;
-    if (f && f->Step == tSaveStep::Write) limit = std::min<int64_t>(size, std::max<int64_t>(f->AfterBytes, 0));
-    int64_t done = 0;
-    while (done < limit) {
-        const ssize_t n = ::write(fd, data + done, size_t(std::min<int64_t>(limit - done, 1 << 20)));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        done += n;
+/// The stream a writer fills the new file through: its bytes gather in a
+/// buffer that goes to the file whenever it is full, on a move of the
+/// position and at the end, so the content never has to fit in memory.
+class tProudNovehoSouboru final : public tStream {
+public:
+    explicit tProudNovehoSouboru(tNovySoubor& aSoubor) : fSoubor(aSoubor), fBuffer(kBuffer) {}
+
+    int64_t ReadSome(void* buffer, int64_t n) override {
+        Flush();
+        if (n <= 0) return 0;
+        const ssize_t got = ::pread(fSoubor.Fd(), buffer, size_t(n), fStart);
+        if (got < 0) throw tStreamError(QStringLiteral("Chyba čtení ukládaného souboru."));
+        fStart += got;
+        ::lseek(fSoubor.Fd(), fStart, SEEK_SET);
+        return got;
     }
-    return limit < size ? f->Errno : 0;
-}
+    void Write(const void* buffer, int64_t n) override {
+        if (n <= 0) return;
+        if (n <= int64_t(fBuffer.size()) - fUsed) {
+            std::memcpy(fBuffer.data() + fUsed, buffer, size_t(n));
+            fUsed += n;
+            return;
+        }
+        Flush();
+        if (n >= int64_t(fBuffer.size())) {
+            fSoubor.Write(static_cast<const char*>(buffer), n);
+            fStart += n;
+            fSize = std::max(fSize, fStart);
+            return;
+        }
+        std::memcpy(fBuffer.data(), buffer, size_t(n));
+        fUsed = n;
+    }
+    int64_t Position() const override { return fStart + fUsed; }
+    void SetPosition(int64_t position) override {
+        if (position < 0 || position > Size())
+            throw tStreamError(QString::fromUtf8("Pozice %1 leží mimo ukládaný soubor.").arg(position));
+        Flush();
+        if (::lseek(fSoubor.Fd(), position, SEEK_SET) < 0)
+            throw tStreamError(QString::fromUtf8("Pozice %1 leží mimo ukládaný soubor.").arg(position));
+        fStart = position;
+    }
+    int64_t Size() const override { return std::max(fSize, Position()); }
+
+    /// Writes what the buffer holds.
+    void Flush() {
+        if (fUsed == 0) return;
+        fSoubor.Write(fBuffer.data(), fUsed);
+        fStart += fUsed;
+        fUsed = 0;
+        fSize = std::max(fSize, fStart);
+    }
+
+private:
+    static constexpr size_t kBuffer = size_t(1) << 18;
+    tNovySoubor& fSoubor;
+    std::vector<char> fBuffer;
+    int64_t fUsed = 0;   ///< bytes in the buffer, to go at fStart
+    int64_t fStart = 0;  ///< the file position of the buffer's first byte
+    int64_t fSize = 0;   ///< the bytes the file holds
+};
 
 /// Writes the bytes to a new file (created or emptied) and flushes it to
 /// the disk; on failure the file is removed and Fail names saveName.
 void WriteNewFile(const QString& path, const QString& saveName, const char* data, int64_t size, mode_t mode) {
-    const QByteArray p = Native(path);
-    // A stale file of an interrupted save goes first, so the new one gets
-    // its own permissions and no link of the stale one is written through.
-    ::unlink(p.constData());
-    int err = Injected(tSaveStep::CreateTemp);
-    tFd fd(err ? -1 : ::open(p.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
-    if (!err && fd.Get() < 0) err = errno;
-    if (err) Fail(saveName, QStringLiteral("dočasný soubor nelze vytvořit"), err);
-    const auto fail = [&](const char* what, int e) {
-        fd.Close();
-        ::unlink(p.constData());
-        Fail(saveName, QString::fromUtf8(what), e);
-    };
-    if ((err = WriteAll(fd.Get(), data, size))) fail("zápis se nezdařil", err);
-    if ((err = Injected(tSaveStep::SyncTemp)) || (::fsync(fd.Get()) != 0 && (err = errno)))
-        fail("zápis na disk se nezdařil", err);
-    const int closeErr = fd.Close();
-    if ((err = Injected(tSaveStep::CloseTemp)) || (err = closeErr)) {
-        ::unlink(p.constData());
-        Fail(saveName, QStringLiteral("dočasný soubor nelze uzavřít"), err);
-    }
+    tNovySoubor f(path, saveName, mode);
+    f.Write(data, size);
+    f.Finish();
 }
 
 /// Takes the backup of the existing file under the backup's temporary
@@ -160,14 +257,22 @@ void SyncFolder(const QString& fileName) {
 
 void SetSaveFault(std::optional<tSaveFault> fault) { Fault() = fault; }
 
-void SaveFileAtomically(const QString& fileName, const QByteArray& bytes, tZaloha zaloha, tPristup pristup) {
+namespace {
+
+/// The save with the content given by fill, which writes the new file.
+void SaveAtomically(const QString& fileName, tZaloha zaloha, tPristup pristup,
+                    const std::function<void(tNovySoubor&)>& fill) {
     const QString temp = fileName + QStringLiteral(".~tmp");
     const QByteArray f = Native(fileName), t = Native(temp);
     struct stat st {};
     const bool hadOld = ::stat(f.constData(), &st) == 0 && S_ISREG(st.st_mode);
-    // A new file takes the permissions of the one it replaces.
-    const mode_t mode = pristup == tPristup::JenVlastnik ? 0600 : hadOld ? (st.st_mode & 07777) : 0644;
-    WriteNewFile(temp, fileName, bytes.constData(), bytes.size(), mode);
+    {
+        // A new file takes the permissions of the one it replaces.
+        const mode_t mode = pristup == tPristup::JenVlastnik ? 0600 : hadOld ? (st.st_mode & 07777) : 0644;
+        tNovySoubor novy(temp, fileName, mode);
+        fill(novy);
+        novy.Finish();
+    }
     const QString backup = BackupFileName(fileName, false);
     QString taken;
     if (hadOld && zaloha == tZaloha::Ponechat && backup.compare(fileName, Qt::CaseInsensitive) != 0) {
@@ -189,9 +294,19 @@ void SaveFileAtomically(const QString& fileName, const QByteArray& bytes, tZaloh
     SyncFolder(fileName);
 }
 
+}  // namespace
+
+void SaveFileAtomically(const QString& fileName, const QByteArray& bytes, tZaloha zaloha, tPristup pristup) {
+    SaveAtomically(fileName, zaloha, pristup,
+                   [&bytes](tNovySoubor& f) { f.Write(bytes.constData(), bytes.size()); });
+}
+
 void SaveFileAtomically(const QString& fileName, const std::function<void(tStream&)>& writer, tZaloha zaloha,
                         tPristup pristup) {
-    tMemoryStream s;
-    writer(s);
-    SaveFileAtomically(fileName, s.Data(), zaloha, pristup);
+    // The writer's stream goes straight to the temporary file.
+    SaveAtomically(fileName, zaloha, pristup, [&writer](tNovySoubor& f) {
+        tProudNovehoSouboru s(f);
+        writer(s);
+        s.Flush();
+    });
 }

@@ -32,8 +32,10 @@ enum class tPristup : uint8_t { Bezny, JenVlastnik };
 /// the cause in Czech.
 void SaveFileAtomically(const QString& fileName, const QByteArray& bytes, tZaloha zaloha = tZaloha::Ponechat,
                         tPristup pristup = tPristup::Bezny);
-/// The same with the content made by a writer (into memory first); an
-/// exception of the writer propagates with nothing on the disk changed.
+/// The same with the content made by a writer, whose stream goes straight to
+/// the temporary file (through a buffer); an exception of the writer
+/// propagates with nothing on the disk changed, and a failed write fails the
+/// save even when the writer caught its error.
 void SaveFileAtomically(const QString& fileName, const std::function<void(tStream&)>& writer,
                         tZaloha zaloha = tZaloha::Ponechat, tPristup pristup = tPristup::Bezny);
 

@@ -5,13 +5,11 @@
 
 #include "document/element_root.h"
 #include "document/project_base.h"
+#include "document/project_command_services.h"
 
 namespace {
 
-tProjektZaklad* ProjektOkna(tOkno* aOkno) {
-    if (!aOkno || !SluzbyPrvku().ProjektOkna) return nullptr;
-    return SluzbyPrvku().ProjektOkna(aOkno);
-}
+tProjektZaklad* ProjektOkna(tOkno* aOkno) { return aOkno ? SluzbyPrvku().ProjektOkna(aOkno) : nullptr; }
 
 }  // namespace
 
@@ -51,11 +49,10 @@ bool tObjektQv::DejSouradniceBoduVJtsk(tProjektZaklad* aProjekt, double aLokalni
                                        double& JtskX, double& JtskY) const {
     double sirka, delka;
     if (!aProjekt || !aProjekt->DejGpsPozici(sirka, delka)) return false;
-    const tSluzbyPrvku& sl = SluzbyPrvku();
-    if (!sl.WgsToJtsk || !sl.JtskMeridianConvergence) return false;
+    iPolohyPrikazu& polohy = PolohyPrikazu();
     double Y0, X0;
-    if (!sl.WgsToJtsk(sirka, delka, Y0, X0)) return false;
-    const float gama = float(sl.JtskMeridianConvergence(Y0, X0));
+    if (!polohy.WgsToJtsk(sirka, delka, Y0, X0)) return false;
+    const float gama = float(polohy.JtskMeridianConvergence(Y0, X0));
     const double c = std::cos(-double(gama)), s = std::sin(-double(gama));
     const double x = c * aLokalniX - s * aLokalniY, y = s * aLokalniX + c * aLokalniY;
     JtskY = x - Y0;

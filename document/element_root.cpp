@@ -17,11 +17,6 @@
 #include "document/polyline_walker.h"
 #include "document/project_base.h"
 
-tSluzbyPrvku& SluzbyPrvku() {
-    static tSluzbyPrvku sluzby;
-    return sluzby;
-}
-
 tObjektQv::tObjektQv(tProjektZaklad* pr) {
     if (pr) Vrstva = int16_t(pr->PracovniVrstva());
 }
@@ -418,7 +413,7 @@ void tObjektQv::ZobrazBodCary(tPlatno& Kde, int16_t Cara, int32_t Bod, double ax
 
 void tObjektQv::AktivujBod(int16_t Cara, int32_t Bod, tOkno* AktOkno, bool ak) {
     if (Cara < 0 || Cara >= DejPocetCar() || Bod < 0 || Bod >= DejPocetBodu(Cara)) return;
-    tProjektZaklad* pr = SluzbyPrvku().ProjektOkna ? SluzbyPrvku().ProjektOkna(AktOkno) : nullptr;
+    tProjektZaklad* pr = SluzbyPrvku().ProjektOkna(AktOkno);
     if (!pr) return;
     const bool aktivni = pr->BodPrvek == this && pr->BodCara == Cara && pr->BodBod == Bod;
     if (ak == aktivni) return;

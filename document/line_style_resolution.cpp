@@ -5,6 +5,7 @@
 
 #include "canvas/colour_mix.h"
 #include "canvas/drawing_target.h"
+#include "canvas/line_types.h"
 #include "canvas/uni_canvas.h"
 #include "core/pixel_conversions.h"
 #include "document/element_root.h"
@@ -59,16 +60,16 @@ void tObjektQv::UniBarvaBgra(tPlatno& Kde, int16_t Kat, const tCaraBgra* aVynuti
     cv->XXPen.SetColor(barva);
 
     cv->XXPen.SetStyle(tRPen::psSolid);
-    if (c.TypCary != kTypCaryPlna && SluzbyPrvku().DejCarkyTypuCary) {
-        std::vector<float> carky;
-        double delka = 0;
-        const double x = double(c.TypCaryMeritko) * Kde.fKX;
-        if (SluzbyPrvku().DejCarkyTypuCary(c.TypCary, carky, delka) && delka * x >= 2) {
-            for (float& d : carky) d = float(d * x);
-            cv->XXPen.SetUserDashes(std::move(carky));
-            cv->XXPen.SetStyle(tRPen::psUserStyle);
+    if (c.TypCary != kTypCaryPlna)
+        if (const tDruhyCar_Zaklad* typ = DruhyCarSeznam().NajdiPodleCiselnehoKodu(c.TypCary)) {
+            const double x = double(c.TypCaryMeritko) * Kde.fKX;
+            if (double(typ->DelkaCarek()) * x >= 2) {
+                std::vector<float> carky = typ->Carky();
+                for (float& d : carky) d = float(d * x);
+                cv->XXPen.SetUserDashes(std::move(carky));
+                cv->XXPen.SetStyle(tRPen::psUserStyle);
+            }
         }
-    }
     cv->Brush.SetColor(barva);
     Kde.UseWide(c.Tloustka);
 }

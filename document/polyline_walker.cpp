@@ -148,17 +148,30 @@ void tHledaniMinVzdalenosti::HANDLELINE(double x1, double y1, double x2, double 
     }
 }
 
-void tVypocetPlochy::HANDLELINE(double x1, double y1, double x2, double y2) {
-    if (!zacal) {
-        zacal = true;
-        PrvniX = x1;
-        PrvniY = y1;
+namespace {
+
+/// One segment of a chain that an accumulator sums up: the first segment
+/// notes where the chain starts (for the closing segment); every later one
+/// first adds the gap from the previous segment's end; then the segment.
+template <class tVypocet, class tPridej>
+void PridejUsekRetezce(tVypocet& v, double x1, double y1, double x2, double y2, tPridej pridej) {
+    if (!v.zacal) {
+        v.zacal = true;
+        v.PrvniX = x1;
+        v.PrvniY = y1;
     } else {
-        plocha += (x1 - lx) * (y1 + ly);
+        pridej(v.lx, v.ly, x1, y1);
     }
-    plocha += (x2 - x1) * (y2 + y1);
-    lx = x2;
-    ly = y2;
+    pridej(x1, y1, x2, y2);
+    v.lx = x2;
+    v.ly = y2;
+}
+
+}  // namespace
+
+void tVypocetPlochy::HANDLELINE(double x1, double y1, double x2, double y2) {
+    PridejUsekRetezce(*this, x1, y1, x2, y2,
+                      [this](double ax, double ay, double bx, double by) { plocha += (bx - ax) * (by + ay); });
 }
 
 void tVypocetPlochy::UZAVRI() {
@@ -173,16 +186,8 @@ double tVypocetPlochy::DEJPLOCHU() {
 }
 
 void tVypocetDelky::HANDLELINE(double x1, double y1, double x2, double y2) {
-    if (!zacal) {
-        zacal = true;
-        PrvniX = x1;
-        PrvniY = y1;
-    } else {
-        delka += std::hypot(x1 - lx, y1 - ly);
-    }
-    delka += std::hypot(x2 - x1, y2 - y1);
-    lx = x2;
-    ly = y2;
+    PridejUsekRetezce(*this, x1, y1, x2, y2,
+                      [this](double ax, double ay, double bx, double by) { delka += std::hypot(bx - ax, by - ay); });
 }
 
 void tVypocetDelky::UZAVRI() {

@@ -76,19 +76,20 @@ inline const tVykres* NastaveniVykresu(const tProjektZaklad* aProjekt) {
     return aProjekt ? aProjekt->VykresProjektu() : nullptr;
 }
 
-/// Services of higher subsystems that the element core calls, filled at
-/// start-up by those subsystems (empty in a bare model: the defaults apply).
-struct tSluzbyPrvku {
-    /// The project of a view window (planview fills it); nullptr when none.
-    tProjektZaklad* (*ProjektOkna)(tOkno* aOkno) = nullptr;
-    /// WGS-84 latitude/longitude (degrees) to S-JTSK (Y, X); false when refused.
-    bool (*WgsToJtsk)(double aSirka, double aDelka, double& Y, double& X) = nullptr;
-    /// Meridian convergence (radians) at an S-JTSK point.
-    double (*JtskMeridianConvergence)(double Y, double X) = nullptr;
-    /// The dash array and pattern length of the line type with a numeric code;
-    /// false when no line type has that code.
-    bool (*DejCarkyTypuCary)(int aKod, std::vector<float>& aCarky, double& aDelkaVzoru) = nullptr;
+/// What the element core asks of the plan view above it: the project a view
+/// window shows. The plan view installs it at start-up; in a bare model no
+/// window has a project, and the elements do what they do without one.
+/// Positions and their conversions come from the position service
+/// (iPolohyPrikazu, document/project_command_services.h), the dashes of line
+/// types from the line-type catalogue (canvas/line_types.h).
+class iSluzbyPrvku {
+public:
+    virtual ~iSluzbyPrvku() = default;
+    /// The project of a view window; nullptr when none.
+    virtual tProjektZaklad* ProjektOkna(tOkno* aOkno) const { return nullptr; }
 };
 
-/// The program-wide services record.
-tSluzbyPrvku& SluzbyPrvku();
+/// The installed service (or the default).
+const iSluzbyPrvku& SluzbyPrvku();
+/// Installs the service (not owned); nullptr puts the default back.
+void InstalujSluzbyPrvku(const iSluzbyPrvku* aSluzba);

@@ -169,6 +169,8 @@ public:
                                      double& aDelka) { return false; }
     /// WGS-84 to S-JTSK (Y, X), and to UTM easting and northing.
     virtual bool WgsToJtsk(double aSirka, double aDelka, double& Y, double& X) { return false; }
+    /// The meridian convergence (radians) at an S-JTSK point.
+    virtual double JtskMeridianConvergence(double Y, double X) { return 0; }
     virtual bool WgsToUtm(double aSirka, double aDelka, double& aVychod, double& aSever) { return false; }
 };
 

@@ -14,12 +14,51 @@
 #include "core/palette.h"
 #include "document/background_colours.h"
 #include "document/project.h"
+#include "platform/installed_services.h"
 #include "platform/sliced_jobs.h"
+#include "platform/user_interaction.h"
 
-tSluzbyKresleniProjektu& SluzbyKresleniProjektu() {
-    static tSluzbyKresleniProjektu s;
-    return s;
+// ---- the services of the subsystems above ----
+
+namespace {
+tSluzba<const iPomuckyKresleni, iPomuckyKresleni> gPomucky("pomůcky kreslení pohledu");
+tSluzba<const iPodkladyKresleni, iPodkladyKresleni> gPodklady("kreslení podkladů WMS a DXF");
+tSluzba<const iRozvrzeniKresleni, iRozvrzeniKresleni> gRozvrzeni("kreslení rozvržení tisku");
+tSluzba<const iTerenyKresleni, iTerenyKresleni> gTereny("kreslení terénů");
+}  // namespace
+
+const iPomuckyKresleni& PomuckyKresleni() { return gPomucky(); }
+const iPodkladyKresleni& PodkladyKresleni() { return gPodklady(); }
+const iRozvrzeniKresleni& RozvrzeniKresleni() { return gRozvrzeni(); }
+const iTerenyKresleni& TerenyKresleni() { return gTereny(); }
+void InstalujPomuckyKresleni(const iPomuckyKresleni* aSluzba) { gPomucky.Instaluj(aSluzba); }
+void InstalujPodkladyKresleni(const iPodkladyKresleni* aSluzba) { gPodklady.Instaluj(aSluzba); }
+void InstalujRozvrzeniKresleni(const iRozvrzeniKresleni* aSluzba) { gRozvrzeni.Instaluj(aSluzba); }
+void InstalujTerenyKresleni(const iTerenyKresleni* aSluzba) { gTereny.Instaluj(aSluzba); }
+
+void iPomuckyKresleni::ZobrazVodiciCaru(tPlatno&, tVodiciCara&) const { ShowNotAvailable(); }
+void iPomuckyKresleni::DrawGrid(tPlatno&, const tRastrObj&, double, double, double, double, double, double) const {
+    ShowNotAvailable();
 }
+void iPodkladyKresleni::BuildWmsGetMapRequests(tPlatno&, tWmsPodklady&, int32_t, int32_t, int32_t, int32_t, double,
+                                               double, double, double, bool, bool&, double) const {
+    ShowNotAvailable();
+}
+void iPodkladyKresleni::ZobrazDxf(tPlatno&, tDxfList& Dxf, bool, tPreruseniKresleni*, bool&) const {
+    if (Dxf.Count() > 0) ShowNotAvailable();
+}
+tTeren* iTerenyKresleni::Teren(tObjektQv*) const {
+    ShowNotAvailable();
+    return nullptr;
+}
+bool iTerenyKresleni::ZobrazVPudoryse(tPlatno&, tObjektQv*, tCastiObrazu) const {
+    ShowNotAvailable();
+    return false;
+}
+void iTerenyKresleni::PripravKresleniTerenu(tPlatno&, tProjekt&, tTeren* Ter) const {
+    if (Ter) ShowNotAvailable();
+}
+void iTerenyKresleni::KresliVykopy(tPlatno&, tProjekt&, tTeren*, tKontrolaPreruseni&) const { ShowNotAvailable(); }
 
 // ---- the interruption counter ----
 
@@ -101,9 +140,8 @@ void tProjekt::PrekresliRTNove(tPlatno* Kde, tCastiObrazu ZobrazitOdCasti, const
                                bool SmiPrerusit, bool& Prerusil) {
     if (!Kde || !Kde->UniCanvas || (SmiPrerusit && Prerusil)) return;
     Kde->AktRT = rt;
-    const auto& sl = SluzbyKresleniProjektu();
     tParametryCasti par;
-    par.ViditelnostVrstev = rt && sl.ViditelneVrstvyRozvrzeni ? sl.ViditelneVrstvyRozvrzeni(rt) : nullptr;
+    par.ViditelnostVrstev = rt ? RozvrzeniKresleni().ViditelneVrstvyRozvrzeni(rt) : nullptr;
     par.MeritkoRastru = 100;
     par.PotlacitRastr = true;
     Prekresli(Kde, ZobrazitOdCasti, Rect, SmiPrerusit, Prerusil, par, true, tZobrazovanyObsah::zoRozvrzeniTisku);
@@ -116,7 +154,7 @@ void tProjekt::PrekresliTerenNove(tPlatno* Kde, tCastiObrazu ZobrazitOdCasti, co
     if (!Kde || !Kde->UniCanvas || (SmiPrerusit && Prerusil)) return;
     Kde->AktTeren = Ter;
     Kde->KreslitTeren = true;
-    if (const auto& f = SluzbyKresleniProjektu().PripravKresleniTerenu) f(*Kde, *this, Ter);
+    TerenyKresleni().PripravKresleniTerenu(*Kde, *this, Ter);
     const tParametryCasti par{ViditelnostVrstev, PotlacitWms, PotlacitDxf, MeritkoRastru, PotlacitRastr};
     Prekresli(Kde, ZobrazitOdCasti, Rect, SmiPrerusit, Prerusil, par, PouzivatCache, tZobrazovanyObsah::zoTeren);
 }
@@ -200,8 +238,7 @@ tPrvky* tProjekt::PrvkyKVykresleni(tPlatno& Kde) {
     if (Kde.MatOkno && Kde.MatOkno->Pohled)
         if (tPrvky* p = Kde.MatOkno->Pohled->PrvkyOkna()) return p;
     if (Kde.KreslitTeren && Kde.AktTeren)
-        if (const auto& f = SluzbyKresleniProjektu().PrvkyTerenu)
-            if (tPrvky* p = f(Kde.AktTeren)) return p;
+        if (tPrvky* p = TerenyKresleni().PrvkyTerenu(Kde.AktTeren)) return p;
     return &VsechnyPrvky;
 }
 
@@ -214,7 +251,6 @@ void tProjekt::VykresliCast(tPlatno& Kde, tCastiObrazu aCast, tZobrazovanyObsah 
     const auto konec = qScopeGuard([&Kde] {
         if (Kde.UniCanvas) Kde.UniCanvas->XXPen.SetStyle(tRPen::psSolid);
     });
-    const auto& sl = SluzbyKresleniProjektu();
     const tBoundingBox oblast = ViditelnaOblast(Kde, Rect);
     // The view's check replaces the look into the window's message queue;
     // print areas and exports never set one.
@@ -227,10 +263,10 @@ void tProjekt::VykresliCast(tPlatno& Kde, tCastiObrazu aCast, tZobrazovanyObsah 
         case tCastiObrazu::coPopredi: break;
 
         case tCastiObrazu::coPozadiRozvrzeniTisku: {
-            if (!Kde.AktRT || !sl.RozmeryRozvrzeni) break;
+            if (!Kde.AktRT) break;
             double w = 0, h = 0;
             bool a4 = false;
-            if (!sl.RozmeryRozvrzeni(Kde.AktRT, w, h, a4)) break;
+            if (!RozvrzeniKresleni().RozmeryRozvrzeni(Kde.AktRT, w, h, a4)) break;
             const auto stetec = qScopeGuard([&Kde] { Kde.UniCanvas->Brush.SetStyle(tUniBrush::bsClear); });
             KresliListRozvrzeni(Kde, w, h, a4);
             break;
@@ -253,30 +289,31 @@ void tProjekt::VykresliCast(tPlatno& Kde, tCastiObrazu aCast, tZobrazovanyObsah 
                                 : aCast == tCastiObrazu::coTerenVrstevnice ? Vykres.PrubehTerenuVrst
                                                                           : Vykres.PrubehTerenuBody;
             const int idx = Vykres.AktTerenIndex;
-            if (!ukazat || idx < 0 || idx >= Teren.Count() || !sl.Teren || !sl.PrvkyTerenu || !sl.ZobrazVPudoryse)
-                break;
-            tTeren* ter = sl.Teren(Teren[idx]);
-            tPrvky* prvky = ter ? sl.PrvkyTerenu(ter) : nullptr;
+            if (!ukazat || idx < 0 || idx >= Teren.Count()) break;
+            const iTerenyKresleni& tereny = TerenyKresleni();
+            tTeren* ter = tereny.Teren(Teren[idx]);
+            tPrvky* prvky = ter ? tereny.PrvkyTerenu(ter) : nullptr;
             if (!prvky) break;
             const auto zpet = qScopeGuard([&Kde, puvodni = Kde.AktTeren] { Kde.AktTeren = puvodni; });
             if (aCast == tCastiObrazu::coTerenVrstevnice) Kde.AktTeren = ter;
             tKontrolaPreruseni k(kontrola, prvky->Count(), Prerusil);
             for (tObjektQv* p : *prvky)
-                if (sl.ZobrazVPudoryse(Kde, p, aCast) && k.Pocitej()) return;
+                if (tereny.ZobrazVPudoryse(Kde, p, aCast) && k.Pocitej()) return;
             break;
         }
 
         case tCastiObrazu::coDxfPodPrvky:
         case tCastiObrazu::coDxfNadPrvky:
-            if (!Parametry.PotlacitDxf && PripojeneDXF.PovolitZobrazeni && sl.ZobrazDxf)
-                sl.ZobrazDxf(Kde, PripojeneDXF, aCast == tCastiObrazu::coDxfNadPrvky, kontrola, Prerusil);
+            if (!Parametry.PotlacitDxf && PripojeneDXF.PovolitZobrazeni)
+                PodkladyKresleni().ZobrazDxf(Kde, PripojeneDXF, aCast == tCastiObrazu::coDxfNadPrvky, kontrola,
+                                             Prerusil);
             break;
 
         case tCastiObrazu::coPrvkyPodTerenem: {
-            if (!Kde.AktTeren || !sl.PrvkyPodTerenem) break;
+            if (!Kde.AktTeren) break;
             bool prevod = false;
             TAlphaColor tmava = 0, svetla = 0;
-            if (!sl.PrvkyPodTerenem(Kde.AktTeren, prevod, tmava, svetla)) break;
+            if (!TerenyKresleni().PrvkyPodTerenem(Kde.AktTeren, prevod, tmava, svetla)) break;
             bool puvodniPrevod = false;
             TColor puvodniTmava = 0, puvodniSvetla = 0;
             Kde.DejPrevod(puvodniPrevod, puvodniTmava, puvodniSvetla);
@@ -294,8 +331,8 @@ void tProjekt::VykresliCast(tPlatno& Kde, tCastiObrazu aCast, tZobrazovanyObsah 
         case tCastiObrazu::coVodiciCary:
             if (aObsah != tZobrazovanyObsah::zoRozvrzeniTisku)
                 KresliVodiciCary(Kde, &VodiciCary);
-            else if (Kde.AktRT && sl.VodiciCaryRozvrzeni)
-                KresliVodiciCary(Kde, sl.VodiciCaryRozvrzeni(Kde.AktRT));
+            else if (Kde.AktRT)
+                KresliVodiciCary(Kde, RozvrzeniKresleni().VodiciCaryRozvrzeni(Kde.AktRT));
             break;
 
         case tCastiObrazu::coPrvkyNevybrane: {
@@ -330,9 +367,9 @@ void tProjekt::VykresliCast(tPlatno& Kde, tCastiObrazu aCast, tZobrazovanyObsah 
         }
 
         case tCastiObrazu::coVykopy:
-            if (Kde.AktTeren && sl.KresliVykopy) {
+            if (Kde.AktTeren) {
                 tKontrolaPreruseni k(kontrola, 0, Prerusil);
-                sl.KresliVykopy(Kde, *this, Kde.AktTeren, k);
+                TerenyKresleni().KresliVykopy(Kde, *this, Kde.AktTeren, k);
             }
             break;
 
@@ -341,7 +378,7 @@ void tProjekt::VykresliCast(tPlatno& Kde, tCastiObrazu aCast, tZobrazovanyObsah 
             break;
 
         case tCastiObrazu::coTazeni:
-            if (sl.ZobrazTazeni) sl.ZobrazTazeni(Kde);
+            PomuckyKresleni().ZobrazTazeni(Kde);
             break;
     }
 }
@@ -350,38 +387,35 @@ void tProjekt::VykresliCast(tPlatno& Kde, tCastiObrazu aCast, tZobrazovanyObsah 
 
 void tProjekt::KresliRastr(tPlatno& Kde, const QRect& Rect, double MeritkoRastru) {
     const double krok = std::abs(Rastr.Velikost) * Kde.RastrKrat;
-    const auto& f = SluzbyKresleniProjektu().DrawGrid;
-    if (krok == 0 || Rastr.Zobr == 0 || MeritkoRastru <= 0 || !f) return;
+    if (krok == 0 || Rastr.Zobr == 0 || MeritkoRastru <= 0) return;
     double x1, y1, x2, y2;
     Kde.TransPrjXy(Rect.left(), Rect.top(), x1, y1);
     Kde.TransPrjXy(Rect.right(), Rect.bottom(), x2, y2);
-    f(Kde, Rastr, krok, x1, y1, x2, y2, MeritkoRastru);
+    PomuckyKresleni().DrawGrid(Kde, Rastr, krok, x1, y1, x2, y2, MeritkoRastru);
 }
 
 void tProjekt::KresliWmsPodklady(tPlatno& Kde, const QRect& Rect, bool SmiPrerusit, bool& Prerusil) {
-    const auto& sl = SluzbyKresleniProjektu();
-    if (!sl.BuildWmsGetMapRequests) return;
+    const iPodkladyKresleni& podklady = PodkladyKresleni();
     double x1, y1, x2, y2;
     Kde.TransPrjXy(Rect.left(), Rect.top(), x1, y1);
     Kde.TransPrjXy(Rect.right() + 1, Rect.bottom() + 1, x2, y2);
     double faktor = 1;
     if (Kde.Tisk) {
-        const int32_t r = std::clamp(sl.TiskWmsRozliseni ? sl.TiskWmsRozliseni() : 300, 50, 800);
+        const int32_t r = std::clamp(podklady.TiskWmsRozliseni(), 50, 800);
         faktor = std::max(std::abs(double(Kde.dpiX) / r), 1.0);
     }
-    sl.BuildWmsGetMapRequests(Kde, PripojeneWms, Rect.left(), Rect.top(), Rect.right() - Rect.left() + 1,
-                              Rect.bottom() - Rect.top() + 1, x1, y1, std::abs(x2 - x1), std::abs(y2 - y1),
-                              SmiPrerusit, Prerusil, faktor);
+    podklady.BuildWmsGetMapRequests(Kde, PripojeneWms, Rect.left(), Rect.top(), Rect.right() - Rect.left() + 1,
+                                    Rect.bottom() - Rect.top() + 1, x1, y1, std::abs(x2 - x1), std::abs(y2 - y1),
+                                    SmiPrerusit, Prerusil, faktor);
 }
 
 void tProjekt::KresliVodiciCary(tPlatno& Kde, tVodiciCary* aVodiciCary) {
-    const auto& f = SluzbyKresleniProjektu().ZobrazVodiciCaru;
     if (!aVodiciCary || aVodiciCary->Count() == 0 || !Kde.UniCanvas) return;
     Kde.UseWide(0);
     tUniCanvas& cv = *Kde.UniCanvas;
     const auto zpet = qScopeGuard([&cv, puvodni = cv.OpacityMultiply(0.5f)] { cv.SetOpacity(puvodni); });
-    if (!f) return;
-    for (int i = 0; i < aVodiciCary->Count(); ++i) f(Kde, *aVodiciCary->GetItem(i));
+    const iPomuckyKresleni& pomucky = PomuckyKresleni();
+    for (int i = 0; i < aVodiciCary->Count(); ++i) pomucky.ZobrazVodiciCaru(Kde, *aVodiciCary->GetItem(i));
 }
 
 // ---- the redraw job of a view ----

@@ -9,7 +9,7 @@
 // What the drawing needs of the live window (its parts, its element list,
 // its handler) comes through iKreslenyPohled, and what it needs of the
 // subsystems above the document (grid, underlays, terrain, layouts, guide
-// lines, the drag) through the services record they fill at start-up.
+// lines, the drag) through the services they install at start-up.
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -65,53 +65,93 @@ private:
     bool& fPrerusil;
 };
 
-/// Services of the subsystems above the document that the 2D drawing calls.
-/// Each subsystem fills its own entries at start-up; an empty entry draws
-/// nothing (or, for the queries, reports nothing).
-struct tSluzbyKresleniProjektu {
-    /// The program-wide drag state draws the drag in progress (nothing when none).
-    std::function<void(tPlatno& Kde)> ZobrazTazeni;
-    /// One guide line on the target.
-    std::function<void(tPlatno& Kde, tVodiciCara& Cara)> ZobrazVodiciCaru;
-    /// The drawing grid between two plan corners.
-    std::function<void(tPlatno& Kde, const tRastrObj& Rastr, double Krok, double x1, double y1, double x2,
-                       double y2, double MeritkoRastru)>
-        DrawGrid;
-    /// Requests, fetches and draws the WMS tiles of a device rectangle.
-    std::function<void(tPlatno& Kde, tWmsPodklady& Podklady, int32_t Left, int32_t Top, int32_t SirkaPx,
-                       int32_t VyskaPx, double X, double Y, double Sirka, double Vyska, bool SmiPrerusit,
-                       bool& Prerusil, double Faktor)>
-        BuildWmsGetMapRequests;
-    /// The configured print resolution of WMS underlays (dpi).
-    std::function<int32_t()> TiskWmsRozliseni;
-    /// Draws the attached DXF drawings whose foreground flag is Popredi.
-    std::function<void(tPlatno& Kde, tDxfList& Dxf, bool Popredi, tPreruseniKresleni* Preruseni, bool& Prerusil)>
-        ZobrazDxf;
+// The services of the subsystems above the document that the 2D drawing
+// calls, one interface per subsystem, each installed once at start-up. A
+// default that would have drawn something of a subsystem the program does
+// not have yet shows the notice "Tato funkce zatím není k dispozici."; a
+// query answers its empty value (no sheet, no terrain, the layers' own
+// visibility), which the drawing takes as "nothing of that kind here".
 
-    /// A print layout's sheet size in millimetres and its A4 boundaries flag.
-    std::function<bool(tRozvrzeniTisku* rt, double& Sirka, double& Vyska, bool& HraniceA4)> RozmeryRozvrzeni;
-    /// The layer visibility of a layout (nullptr: the layers' own).
-    std::function<const tViditelnostVrstev*(tRozvrzeniTisku* rt)> ViditelneVrstvyRozvrzeni;
-    /// The guide lines of a layout's sheet.
-    std::function<tVodiciCary*(tRozvrzeniTisku* rt)> VodiciCaryRozvrzeni;
-
-    /// The terrain of an entry of the project's terrain list.
-    std::function<tTeren*(tObjektQv* Prvek)> Teren;
-    /// A terrain's element list.
-    std::function<tPrvky*(tTeren* Ter)> PrvkyTerenu;
-    /// Draws a terrain element in plan when it belongs to the part (edges,
-    /// contours, points); true when it was one of them.
-    std::function<bool(tPlatno& Kde, tObjektQv* Prvek, tCastiObrazu Cast)> ZobrazVPudoryse;
-    /// Before a terrain window draws: cut and fill, the colour table and the gradient.
-    std::function<void(tPlatno& Kde, tProjekt& Projekt, tTeren* Ter)> PripravKresleniTerenu;
-    /// Whether the terrain shows the drawing's elements, and their colour conversion.
-    std::function<bool(tTeren* Ter, bool& Prevod, TAlphaColor& Tmava, TAlphaColor& Svetla)> PrvkyPodTerenem;
-    /// Draws the cut and fill of the terrain, counting each polygon.
-    std::function<void(tPlatno& Kde, tProjekt& Projekt, tTeren* Ter, tKontrolaPreruseni& Kontrola)> KresliVykopy;
+/// The plan view's drawing aids: the drag in progress, the guide lines, the
+/// drawing grid. The plan view installs it.
+class iPomuckyKresleni {
+public:
+    virtual ~iPomuckyKresleni() = default;
+    /// Draws the drag in progress of the program-wide drag state; by default
+    /// nothing: without the plan view nothing is ever dragged.
+    virtual void ZobrazTazeni(tPlatno& Kde) const {}
+    /// Draws one guide line on the target.
+    virtual void ZobrazVodiciCaru(tPlatno& Kde, tVodiciCara& Cara) const;
+    /// Draws the drawing grid between two plan corners.
+    virtual void DrawGrid(tPlatno& Kde, const tRastrObj& Rastr, double Krok, double x1, double y1, double x2,
+                          double y2, double MeritkoRastru) const;
 };
 
-/// The program's one services record.
-tSluzbyKresleniProjektu& SluzbyKresleniProjektu();
+/// The underlays a project has attached: the WMS tiles and the DXF
+/// drawings. The underlay subsystems install it.
+class iPodkladyKresleni {
+public:
+    virtual ~iPodkladyKresleni() = default;
+    /// Requests, fetches and draws the WMS tiles of a device rectangle.
+    virtual void BuildWmsGetMapRequests(tPlatno& Kde, tWmsPodklady& Podklady, int32_t Left, int32_t Top,
+                                        int32_t SirkaPx, int32_t VyskaPx, double X, double Y, double Sirka,
+                                        double Vyska, bool SmiPrerusit, bool& Prerusil, double Faktor) const;
+    /// The configured print resolution of WMS underlays (dpi).
+    virtual int32_t TiskWmsRozliseni() const { return 300; }
+    /// Draws the attached DXF drawings whose foreground flag is Popredi; by
+    /// default the notice when the list holds any.
+    virtual void ZobrazDxf(tPlatno& Kde, tDxfList& Dxf, bool Popredi, tPreruseniKresleni* Preruseni,
+                           bool& Prerusil) const;
+};
+
+/// The print layouts as their windows draw them. The layouts install it.
+class iRozvrzeniKresleni {
+public:
+    virtual ~iRozvrzeniKresleni() = default;
+    /// A layout's sheet size in millimetres and its A4 boundaries flag; false: no sheet.
+    virtual bool RozmeryRozvrzeni(tRozvrzeniTisku* rt, double& Sirka, double& Vyska, bool& HraniceA4) const {
+        return false;
+    }
+    /// The layer visibility of a layout (nullptr: the layers' own).
+    virtual const tViditelnostVrstev* ViditelneVrstvyRozvrzeni(tRozvrzeniTisku* rt) const { return nullptr; }
+    /// The guide lines of a layout's sheet (nullptr: none).
+    virtual tVodiciCary* VodiciCaryRozvrzeni(tRozvrzeniTisku* rt) const { return nullptr; }
+};
+
+/// The terrains as the plan and the terrain windows draw them. The terrain
+/// model installs it.
+class iTerenyKresleni {
+public:
+    virtual ~iTerenyKresleni() = default;
+    /// The terrain of an entry of the project's terrain list; by default the
+    /// notice (the plan was asked to show a terrain) and none.
+    virtual tTeren* Teren(tObjektQv* Prvek) const;
+    /// A terrain's element list (nullptr: none).
+    virtual tPrvky* PrvkyTerenu(tTeren* Ter) const { return nullptr; }
+    /// Draws a terrain element in plan when it belongs to the part (edges,
+    /// contours, points); true when it was one of them.
+    virtual bool ZobrazVPudoryse(tPlatno& Kde, tObjektQv* Prvek, tCastiObrazu Cast) const;
+    /// Before a terrain window draws: cut and fill, the colour table and the
+    /// gradient; by default the notice when there is a terrain.
+    virtual void PripravKresleniTerenu(tPlatno& Kde, tProjekt& Projekt, tTeren* Ter) const;
+    /// Whether the terrain shows the drawing's elements, and their colour conversion.
+    virtual bool PrvkyPodTerenem(tTeren* Ter, bool& Prevod, TAlphaColor& Tmava, TAlphaColor& Svetla) const {
+        return false;
+    }
+    /// Draws the cut and fill of the terrain, counting each polygon.
+    virtual void KresliVykopy(tPlatno& Kde, tProjekt& Projekt, tTeren* Ter, tKontrolaPreruseni& Kontrola) const;
+};
+
+/// The installed services (or their defaults).
+const iPomuckyKresleni& PomuckyKresleni();
+const iPodkladyKresleni& PodkladyKresleni();
+const iRozvrzeniKresleni& RozvrzeniKresleni();
+const iTerenyKresleni& TerenyKresleni();
+/// Installs a service (not owned); nullptr puts the default back.
+void InstalujPomuckyKresleni(const iPomuckyKresleni* aSluzba);
+void InstalujPodkladyKresleni(const iPodkladyKresleni* aSluzba);
+void InstalujRozvrzeniKresleni(const iRozvrzeniKresleni* aSluzba);
+void InstalujTerenyKresleni(const iTerenyKresleni* aSluzba);
 
 /// What every part of one redraw shares besides the target.
 struct tParametryCasti {

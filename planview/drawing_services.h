@@ -1,7 +1,9 @@
 #pragma once
-// Start-up wiring of the drawing services that live above the document and
-// the element folders: the plan view's part of the project's drawing (the
-// drag feedback, guide lines, the drawing grid).
+// Start-up wiring of the services the plan view gives the layers below it:
+// its part of the project's drawing (the drag feedback, guide lines, the
+// drawing grid) and the project of a view window, which the elements ask
+// for.
 
-/// Fills the plan view's entries of SluzbyKresleniProjektu().
+/// Installs the plan view's drawing aids (InstalujPomuckyKresleni) and the
+/// elements' project of a window (InstalujSluzbyPrvku).
 void RegisterPlanViewServices();

@@ -42,11 +42,6 @@ std::vector<tPohled*>& Seznam() {
     return okna;
 }
 
-tProjektZaklad* ProjektOkna(tOkno* aOkno) {
-    tPohled* p = tPohled::PohledOkna(aOkno);
-    return p && p->Projekt ? p->Projekt->Zaklad() : nullptr;
-}
-
 iOknoPohleduUi& ZadneUi() {
     static iOknoPohleduUi ui;
     return ui;
@@ -58,7 +53,6 @@ tPohled::tPohled(iProjektPohledu* aProjekt, tPrvky* aPrvky) : Projekt(aProjekt),
     Platno.MatOkno = &Okno;
     Okno.Pohled = this;
     Seznam().push_back(this);
-    if (!SluzbyPrvku().ProjektOkna) SluzbyPrvku().ProjektOkna = &ProjektOkna;
     NovaObsluha = ObsluhaPodleNastaveni(NastaveniPohledu().LevePudorys);
     NastavCasti();
     fPrihlasenyDokument = aProjekt ? aProjekt->Dokument() : nullptr;

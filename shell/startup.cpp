@@ -13,6 +13,8 @@
 #include "document/element_core_state.h"
 #include "document/element_hatching.h"
 #include "document/project.h"
+#include "document/project_base.h"
+#include "document/project_drawing.h"
 #include "elements/annotation/annotation_services.h"
 #include "elements/annotation/register_annotation_elements.h"
 #include "elements/built/built_services.h"
@@ -61,6 +63,11 @@ tSluzbyRostlinProgramu gSluzbyRostlin;
 iDialogyPrikazu gDialogyPrikazu;
 iPolohyPrikazu gPolohyPrikazu;
 iTerenyPrikazu gTerenyPrikazu;
+// The same for the drawing: the underlays, the print layouts and the
+// terrains, which the program does not draw yet.
+const iPodkladyKresleni gPodkladyKresleni;
+const iRozvrzeniKresleni gRozvrzeniKresleni;
+const iTerenyKresleni gTerenyKresleni;
 
 /// The annotation elements' view of the program: the configured fonts as
 /// they are now, and the plant names of the loaded databank.
@@ -215,6 +222,9 @@ void NactiProgramovaData() {
     InstalujDialogyPrikazu(&gDialogyPrikazu);
     InstalujPolohyPrikazu(&gPolohyPrikazu);
     InstalujTerenyPrikazu(&gTerenyPrikazu);
+    InstalujPodkladyKresleni(&gPodkladyKresleni);
+    InstalujRozvrzeniKresleni(&gRozvrzeniKresleni);
+    InstalujTerenyKresleni(&gTerenyKresleni);
 
     gData.Poznamky = std::make_unique<tVlastniUdajeORostlinach>();
     gData.Poznamky->Nacti(data + QStringLiteral("Poznamky.dat"));
@@ -272,6 +282,11 @@ void UvolniProgramovaData() {
     InstalujDialogyPrikazu(nullptr);
     InstalujPolohyPrikazu(nullptr);
     InstalujTerenyPrikazu(nullptr);
+    InstalujPodkladyKresleni(nullptr);
+    InstalujRozvrzeniKresleni(nullptr);
+    InstalujTerenyKresleni(nullptr);
+    InstalujPomuckyKresleni(nullptr);
+    InstalujSluzbyPrvku(nullptr);
     InstalujSluzbyAnotaci(nullptr);
     InstalujSluzbyZnacek(nullptr);
     InstalujSrafyVybranychPrvku(nullptr);

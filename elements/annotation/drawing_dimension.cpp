@@ -226,9 +226,9 @@ double tKotaVykresu::HodnotaKoty(int32_t aPoradi, bool aPrevestJednotky) const {
             break;
         case 9: {
             double sirka0, delka0, sirka, delka, jy, jx;
-            if (pr && pr->DejGpsPozici(sirka0, delka0) && SluzbyPrvku().WgsToJtsk &&
+            if (pr && pr->DejGpsPozici(sirka0, delka0) &&
                 PolohyPrikazu().MetresToGpsPosition(sirka0, delka0, Q.xx, Q.yy, sirka, delka) &&
-                SluzbyPrvku().WgsToJtsk(sirka, delka, jy, jx))
+                PolohyPrikazu().WgsToJtsk(sirka, delka, jy, jx))
                 h = aPoradi == 0 ? -jy : -jx;
             break;
         }

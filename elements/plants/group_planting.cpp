@@ -114,10 +114,7 @@ void ObloukMraku(tPlatno* Kde, void* Ctx, int Poradi, double x1, double y1, doub
 
 void tSkupina::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     if (!Kde.UniCanvas || fCary.empty()) return;
-    const tProjektZaklad* p = DejProjekt();
-    const tVykres* v = NastaveniVykresu(p);
-    bool koruna = true;
-    const tDrevina* d = ZaznamProKresleni(*this, *r, koruna);
+    const auto [p, v, d, koruna] = KresleniRostliny(*this, *r);
     if (!d) return;
     tUniCanvas& c = *Kde.UniCanvas;
     const double uhel = Uhel + au;

@@ -93,10 +93,8 @@ double tKvetina::DejPrumerRostliny(const tDrevina* d) const {
 
 void tKvetina::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     if (!Kde.UniCanvas) return;
-    const tProjektZaklad* p = DejProjekt();
-    const tVykres* v = NastaveniVykresu(p);
-    bool koruna = true;  // a felled perennial keeps its full circle
-    const tDrevina* d = ZaznamProKresleni(*this, *r, koruna);
+    // A felled perennial keeps its full circle: the crown flag is not read.
+    const auto [p, v, d, koruna] = KresleniRostliny(*this, *r);
     if (!d) return;
     tUniCanvas& c = *Kde.UniCanvas;
     c.XXPen.SetStyle(tRPen::psSolid);

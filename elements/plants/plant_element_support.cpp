@@ -72,15 +72,16 @@ void ZkontrolujRostlinu(tObjektQv& e, tRostlinaObj& r, bool& PuvodneChyba, bool&
     }
 }
 
-const tDrevina* ZaznamProKresleni(const tObjektQv& e, const tRostlinaObj& r, bool& koruna) {
-    koruna = true;
-    const tProjektZaklad* p = e.DejProjekt();
-    if (JeVykacena(p, r)) {
-        const tVykres* v = NastaveniVykresu(p);
-        if (v->Vykacene == 0) return nullptr;
-        if (v->Vykacene == 1) koruna = false;
+tKresleniRostliny KresleniRostliny(const tObjektQv& e, const tRostlinaObj& r) {
+    tKresleniRostliny k;
+    k.Projekt = e.DejProjekt();
+    k.Vykres = NastaveniVykresu(k.Projekt);
+    if (JeVykacena(k.Projekt, r)) {
+        if (k.Vykres->Vykacene == 0) return k;
+        if (k.Vykres->Vykacene == 1) k.Koruna = false;
     }
-    return r.Rost < 0 ? nullptr : ZaznamRostliny(e, r.Rost);
+    if (r.Rost >= 0) k.Drevina = ZaznamRostliny(e, r.Rost);
+    return k;
 }
 
 void InfoDreviny(const tObjektQv& e, const tRostlinaObj& r, tWhoAmi& info) {

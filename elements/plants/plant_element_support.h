@@ -53,10 +53,19 @@ void VelikostRostliny(const tObjektQv& e, const tDrevina& d, const tRostlinaObj&
 void ZkontrolujRostlinu(tObjektQv& e, tRostlinaObj& r, bool& PuvodneChyba, bool& Chyba);
 
 struct tWhoAmi;
-/// The record of a plant about to be drawn in plan; nullptr when it is not
-/// drawn (felled in the shown state with felled plants hidden, no plant, no
-/// record). koruna is cleared when felled plants show without their crown.
-const tDrevina* ZaznamProKresleni(const tObjektQv& e, const tRostlinaObj& r, bool& koruna);
+class tProjektZaklad;
+class tVykres;
+/// What a plant element's plan drawing starts from.
+struct tKresleniRostliny {
+    const tProjektZaklad* Projekt = nullptr;  ///< the element's project (nullptr: none)
+    const tVykres* Vykres = nullptr;          ///< its drawing settings (nullptr: the defaults)
+    /// The record of the plant to draw; nullptr when it is not drawn (felled
+    /// in the shown state with felled plants hidden, no plant, no record).
+    const tDrevina* Drevina = nullptr;
+    bool Koruna = true;  ///< false when felled plants show without their crown
+};
+/// The start of a plant element's plan drawing.
+tKresleniRostliny KresleniRostliny(const tObjektQv& e, const tRostlinaObj& r);
 /// The info of a woody plant: group new/existing, kind code with states,
 /// Latin name and age, and the felled or faulty state.
 void InfoDreviny(const tObjektQv& e, const tRostlinaObj& r, tWhoAmi& info);

@@ -201,10 +201,7 @@ void tRadovaVysadba::KresliPas(tPlatno& Kde, double ax, double ay, double uhel, 
 
 void tRadovaVysadba::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     if (!Kde.UniCanvas || fCary.empty()) return;
-    const tProjektZaklad* p = DejProjekt();
-    const tVykres* v = NastaveniVykresu(p);
-    bool koruna = true;
-    const tDrevina* d = ZaznamProKresleni(*this, *r, koruna);
+    const auto [p, v, d, koruna] = KresleniRostliny(*this, *r);
     if (!d) return;
     tUniCanvas& c = *Kde.UniCanvas;
     const double uhel = Uhel + au;

@@ -35,10 +35,7 @@ void tRostlina::Assign(const tObjektQv* source) {
 
 void tRostlina::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     if (!Kde.UniCanvas) return;
-    const tProjektZaklad* p = DejProjekt();
-    const tVykres* v = NastaveniVykresu(p);
-    bool koruna = true;
-    const tDrevina* d = ZaznamProKresleni(*this, *r, koruna);
+    const auto [p, v, d, koruna] = KresleniRostliny(*this, *r);
     if (!d) return;
     tUniCanvas& c = *Kde.UniCanvas;
     c.XXPen.SetWidth(1);

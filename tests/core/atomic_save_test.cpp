@@ -6,14 +6,20 @@
 // of the file layer at any step (created, written, disk full part-way,
 // flushed, closed, backed up, renamed), leaves the previous file and the
 // previous backup as they were, no temporary file, and an error that names
-// the file and the cause in Czech. A failing flush of the folder after the
-// rename is no failure: the new file is in place.
+// the file and the cause in Czech, also when the content comes from a writer
+// whose stream goes straight to the disk; a writer that catches the failed
+// write and goes on cannot make the save succeed. The file a writer saves
+// holds the bytes the same writer gives in memory, whatever the sizes of its
+// writes and where it moves its position. A failing flush of the folder after
+// the rename is no failure: the new file is in place.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <sys/stat.h>
+#include <vector>
 
 #include "core/atomic_save.h"
 #include "core/stream.h"
@@ -35,6 +41,27 @@ void Zapis(const QString& f, const QByteArray& b) {
 
 QStringList Soubory(const QTemporaryDir& d) {
     return QDir(d.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+/// A writer of many small records, one larger than any buffer, and a count
+/// patched in at the start once it is known.
+void ZapisZaznamy(tStream& s) {
+    s.WriteInt32(0);  // the count, patched below
+    int32_t pocet = 0;
+    for (int i = 0; i < 60000; ++i, ++pocet) {
+        s.WriteInt16(int16_t(i));
+        s.WriteDouble(i * 0.5);
+        s.WriteByte(uint8_t(i));
+    }
+    s.WriteBytes(QByteArray(700000, 'v'));
+    for (int i = 0; i < 1000; ++i, ++pocet) s.WriteInt32(i);
+    const int64_t konec = s.Position();
+    EXPECT_EQ(s.Size(), konec);
+    s.SetPosition(0);
+    s.WriteInt32(pocet);
+    EXPECT_EQ(s.Size(), konec);
+    s.SetPosition(konec);
+    s.WriteBytes("end");
 }
 
 }  // namespace
@@ -92,8 +119,14 @@ TEST(AtomicSave, WriterFailingPartWayLeavesThePreviousFile) {
     EXPECT_EQ(Soubory(d), QStringList{"Zahrada.prj"});
 }
 
-TEST(AtomicSave, FailureAtEveryStepLeavesThePreviousFileAndBackup) {
-    for (const tSaveFault& fault : EverySaveFault()) {
+namespace {
+
+/// Every fault in turn during a save over a file with a backup: the error
+/// names the file and the cause, the file and its backup stay as they were
+/// and nothing else is left.
+void KazdaChybaNechaPuvodniSoubor(const std::vector<tSaveFault>& aChyby,
+                                  const std::function<void(const QString&)>& aUloz) {
+    for (const tSaveFault& fault : aChyby) {
         SCOPED_TRACE(SaveFaultName(fault));
         QTemporaryDir d;
         const QString f = d.filePath("Zahrada.prj");
@@ -103,7 +136,7 @@ TEST(AtomicSave, FailureAtEveryStepLeavesThePreviousFileAndBackup) {
         {
             tSaveFaultScope s(fault);
             try {
-                SaveFileAtomically(f, QByteArray(64, 'n'));
+                aUloz(f);
             } catch (const tQuvError& e) {
                 zprava = ExceptionMessage(e);
             }
@@ -115,6 +148,53 @@ TEST(AtomicSave, FailureAtEveryStepLeavesThePreviousFileAndBackup) {
         EXPECT_EQ(Obsah(d.filePath("Zahrada.bak")), QByteArray("older"));
         EXPECT_EQ(Soubory(d), (QStringList{"Zahrada.bak", "Zahrada.prj"}));
     }
+}
+
+}  // namespace
+
+TEST(AtomicSave, FailureAtEveryStepLeavesThePreviousFileAndBackup) {
+    KazdaChybaNechaPuvodniSoubor(EverySaveFault(), [](const QString& f) { SaveFileAtomically(f, QByteArray(64, 'n')); });
+}
+
+TEST(AtomicSave, AWritersFileHoldsTheBytesItGivesInMemory) {
+    tMemoryStream pamet;
+    ZapisZaznamy(pamet);
+    QTemporaryDir d;
+    const QString f = d.filePath("Zahrada.prj");
+    Zapis(f, "old");
+    SaveFileAtomically(f, &ZapisZaznamy);
+    EXPECT_EQ(Obsah(f), pamet.Data());
+    EXPECT_EQ(Obsah(d.filePath("Zahrada.bak")), QByteArray("old"));
+    EXPECT_EQ(Soubory(d), (QStringList{"Zahrada.bak", "Zahrada.prj"}));
+}
+
+TEST(AtomicSave, AWritersSaveFailingAtEveryStepLeavesThePreviousFileAndBackup) {
+    std::vector<tSaveFault> chyby = EverySaveFault();
+    chyby.push_back({tSaveStep::Write, ENOSPC, 300000});   // full part-way through the records
+    chyby.push_back({tSaveStep::Write, ENOSPC, 1000000});  // in the large block
+    KazdaChybaNechaPuvodniSoubor(chyby, [](const QString& f) { SaveFileAtomically(f, &ZapisZaznamy); });
+}
+
+TEST(AtomicSave, AWriterThatSwallowsAFailedWriteStillFailsTheSave) {
+    QTemporaryDir d;
+    const QString f = d.filePath("Zahrada.prj");
+    Zapis(f, "old");
+    tSaveFaultScope s({tSaveStep::Write, EIO, 1000});
+    int chyb = 0;
+    EXPECT_THROW(SaveFileAtomically(f,
+                                    [&chyb](tStream& s) {
+                                        for (int i = 0; i < 3; ++i) {
+                                            try {
+                                                s.WriteBytes(QByteArray(400000, 'x'));
+                                            } catch (const tQuvError&) {
+                                                ++chyb;
+                                            }
+                                        }
+                                    }),
+                 tQuvError);
+    EXPECT_EQ(chyb, 3);
+    EXPECT_EQ(Obsah(f), QByteArray("old"));
+    EXPECT_EQ(Soubory(d), QStringList{"Zahrada.prj"});
 }
 
 TEST(AtomicSave, FailingFolderFlushAfterTheRenameIsNoFailure) {

@@ -13,6 +13,7 @@
 #include "plantdb/project_plant_services.h"
 #include "support/fake_clipboard.h"
 #include "support/fake_command_services.h"
+#include "support/fake_drawing_services.h"
 #include "support/fake_user_interaction.h"
 #include "support/test_elements.h"
 #include "support/fake_project_services.h"
@@ -47,14 +48,10 @@ public:
     tCastiObrazu fOd = tCastiObrazu::coPopredi;
 };
 
-/// The project the elements' vertex activation finds for any window.
-inline tProjektZaklad* gProjektTestu = nullptr;
-
 class CommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        gProjektTestu = &fP;
-        SluzbyPrvku().ProjektOkna = [](tOkno*) { return gProjektTestu; };
+        FakeSluzbyPrvku().Instaluj(&fP);  // the elements' vertex activation finds it for any window
         FakeProjekt().Instaluj();
         FakePrikazy().Instaluj();
         RegisterProjectPlantServices(nullptr);
@@ -64,8 +61,7 @@ protected:
     }
     void TearDown() override {
         fP.OdhlasOkno(&fOkno);
-        SluzbyPrvku().ProjektOkna = nullptr;
-        gProjektTestu = nullptr;
+        FakeSluzbyPrvku().Odinstaluj();
         FakeProjekt().Odinstaluj();
         FakePrikazy().Odinstaluj();
     }

@@ -6,9 +6,13 @@
 // search; line style resolution into pen and brush; vertex markers.
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
 #include <cmath>
+#include <vector>
 
 #include "canvas/drawing_target.h"
+#include "canvas/line_types.h"
+#include "canvas/uni_canvas.h"
 #include "document/background_colours.h"
 #include "document/element_ids.h"
 #include "document/layers.h"
@@ -16,6 +20,8 @@
 #include "core/stream.h"
 #include "support/byte_builder.h"
 #include "support/element_canvas_fake.h"
+#include "support/fake_command_services.h"
+#include "support/fake_drawing_services.h"
 #include "support/locale_guard.h"
 #include "support/test_elements.h"
 
@@ -219,6 +225,31 @@ public:
 
 }  // namespace
 
+TEST(ElementRoot, ACodedLineTypeGivesThePenItsDashesAtTheTargetsScale) {
+    tDruhyCarSeznam& cary = DruhyCarSeznam();
+    cary.NactiDefinice({QStringLiteral("*CARKA,Čárkovaná"), QStringLiteral("A,0.5,-0.25")}, QStringLiteral("Test"),
+                       1, false);
+    cary.PriradCiselnyKod(5, QStringLiteral("CARKA"));
+    const auto uklid = qScopeGuard([&cary] { cary.Clear(); });
+    tElementCanvasFake cv;
+    tPlatno kde;
+    kde.UniCanvas = &cv;
+    kde.fKX = 10;
+    tTestBod b(nullptr);
+    b.CaraBgra = {0xFF000000u, 5, 2.0f, 1};
+    b.UniBarvaBgra(kde, -1, nullptr, 0);
+    EXPECT_EQ(cv.XXPen.GetStyle(), tRPen::psUserStyle);
+    EXPECT_EQ(cv.XXPen.UserDashes(), (std::vector<float>{10, -5}));  // 0.5 m and 0.25 m at 2 x 10 pixels a metre
+
+    // A pattern shorter than two pixels, and a code no line type has, draw solid.
+    b.CaraBgra.TypCaryMeritko = 0.2f;  // 0.75 m x 0.2 x 10 = 1.5 pixels
+    b.UniBarvaBgra(kde, -1, nullptr, 0);
+    EXPECT_EQ(cv.XXPen.GetStyle(), tRPen::psSolid);
+    b.CaraBgra = {0xFF000000u, 6, 2.0f, 1};
+    b.UniBarvaBgra(kde, -1, nullptr, 0);
+    EXPECT_EQ(cv.XXPen.GetStyle(), tRPen::psSolid);
+}
+
 TEST(ElementRoot, LineStyleResolution) {
     tProjektSeStyly pr;
     tElementCanvasFake cv;
@@ -342,9 +373,6 @@ TEST(ElementRoot, TriangleCornersByHeight) {
 
 namespace {
 
-tFakeProjekt* gProjektOkna = nullptr;
-tProjektZaklad* ProjektTestOkna(tOkno*) { return gProjektOkna; }
-
 class tProjektSGps : public tFakeProjekt {
 public:
     bool DejGpsPozici(double& s, double& d) const override {
@@ -355,20 +383,13 @@ public:
     bool fMaGps = true;
 };
 
-bool TestWgsToJtsk(double, double, double& Y, double& X) {
-    Y = 740000;
-    X = 1040000;
-    return true;
-}
-double TestKonvergence(double, double) { return 0; }
-
 }  // namespace
 
 TEST(ElementRoot, CoordinateOutput) {
     tLocaleGuard locale(QLocale(QLocale::Czech));
     tFakeProjekt pr;
-    gProjektOkna = &pr;
-    SluzbyPrvku().ProjektOkna = ProjektTestOkna;
+    FakeSluzbyPrvku().Instaluj(&pr);
+    FakePrikazy().Instaluj();
     tOkno* okno = reinterpret_cast<tOkno*>(&pr);  // any non-nil window record
 
     tTestLomenice l(nullptr);
@@ -388,8 +409,12 @@ TEST(ElementRoot, CoordinateOutput) {
     EXPECT_EQ(r.size(), 1);
 
     tProjektSGps gps;
-    SluzbyPrvku().WgsToJtsk = TestWgsToJtsk;
-    SluzbyPrvku().JtskMeridianConvergence = TestKonvergence;
+    FakePrikazy().Skript.WgsToJtsk = [](double, double, double& Y, double& X) {
+        Y = 740000;
+        X = 1040000;
+        return true;
+    };
+    FakePrikazy().Skript.JtskMeridianConvergence = [](double, double) { return 0.0; };
     double jx = 7, jy = 7;
     EXPECT_TRUE(b.DejSouradniceVJtsk(&gps, jx, jy));
     EXPECT_EQ(jy, -740000);
@@ -398,8 +423,8 @@ TEST(ElementRoot, CoordinateOutput) {
     jx = 7;
     EXPECT_FALSE(b.DejSouradniceVJtsk(&gps, jx, jy));
     EXPECT_EQ(jx, 7);
-    SluzbyPrvku() = tSluzbyPrvku{};
-    gProjektOkna = nullptr;
+    FakePrikazy().Odinstaluj();
+    FakeSluzbyPrvku().Odinstaluj();
 }
 
 TEST(ElementRoot, ColoursAgainstTheBackground) {

@@ -26,6 +26,9 @@
 #include "document/project.h"
 #include "document/project_drawing.h"
 #include "support/event_pump.h"
+#include "support/fake_drawing_services.h"
+#include "support/fake_user_interaction.h"
+#include "platform/user_interaction.h"
 #include "support/recording_canvas.h"
 
 namespace {
@@ -61,9 +64,8 @@ public:
 class ProjectDrawing : public testing::Test {
 protected:
     void SetUp() override {
-        fZaloha = SluzbyKresleniProjektu();
-        auto& s = SluzbyKresleniProjektu();
-        s = {};
+        FakeKresleni().Instaluj();
+        auto& s = FakeKresleni().Skript;
         // Each service leaves a marker with its part number.
         s.ZobrazTazeni = [](tPlatno& k) { k.UniCanvas->Point(17, 0); };
         s.ZobrazVodiciCaru = [](tPlatno& k, tVodiciCara&) { k.UniCanvas->Point(10, 0); };
@@ -82,7 +84,7 @@ protected:
         Pridej(3, 3, true);
         Pridej(50, 50, false);  // far outside the view: skipped by its box
     }
-    void TearDown() override { SluzbyKresleniProjektu() = fZaloha; }
+    void TearDown() override { FakeKresleni().Odinstaluj(); }
 
     /// 10 pixels a metre; the 100 x 100 pixel view shows (0, 0)..(10, 10).
     static void NastavMeritko(tPlatno& k) {
@@ -108,7 +110,6 @@ protected:
         return fCv->fCalls;
     }
 
-    tSluzbyKresleniProjektu fZaloha;
     tProjekt fP;
     tPlatno fKde;
     tRecordingCanvas* fCv = nullptr;
@@ -130,8 +131,23 @@ TEST_F(ProjectDrawing, PlanPartsInOrderAndStartAtTheSecondEntry) {
     EXPECT_EQ(Prekresli(C::coPozadi, false), (QStringList{kA, kB, kSel, kGuide, kDrag}));
 }
 
+TEST_F(ProjectDrawing, WhatNoSubsystemDrawsShowsTheNoticeAndTheElementsAreStillDrawn) {
+    FakeKresleni().Odinstaluj();  // the defaults: no plan view, underlays, layouts or terrains
+    FakeUser().Reset();
+    // The grid and the guide line cannot be drawn; nothing is dragged; no DXF is attached.
+    EXPECT_EQ(Prekresli(C::coPozadi, false), (QStringList{kA, kB, kSel}));
+    EXPECT_EQ(FakeUser().fNotices, (QStringList{NotAvailableText(), NotAvailableText()}));
+    // An attached DXF drawing cannot be drawn either, behind or in front of the elements.
+    fP.PripojeneDXF.Add(std::make_unique<tDxfZaznam>());
+    fP.Rastr.Zobr = 0;
+    fP.VodiciCary.Clear();
+    FakeUser().Reset();
+    EXPECT_EQ(Prekresli(C::coPozadi, false), (QStringList{kA, kB, kSel}));
+    EXPECT_EQ(FakeUser().fNotices, (QStringList{NotAvailableText(), NotAvailableText()}));
+}
+
 TEST_F(ProjectDrawing, TerrainPartsNeedTheTargetsTerrain) {
-    auto& s = SluzbyKresleniProjektu();
+    auto& s = FakeKresleni().Skript;
     int priprav = 0;
     bool prevodBehem = false;
     s.PripravKresleniTerenu = [&](tPlatno&, tProjekt&, tTeren*) { ++priprav; };

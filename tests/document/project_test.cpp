@@ -7,7 +7,9 @@
 // open what was read; a file cut anywhere
 // never crashes. Saving never loses the previous file: with a failure at
 // any step the previous ".prj" is intact and no temporary file is left; a
-// normal save leaves the file and its ".bak". Autosave follows its interval
+// normal save leaves the file and its ".bak"; the saved file holds the
+// project's record byte for byte as saves wrote it before they streamed to
+// the disk (a fixture). Autosave follows its interval
 // on the injectable clock, names its copy with eight capital letters and
 // deletes it with the project. Undo keeps at most 50 steps and an undone or
 // redone step puts every element back at its place in the drawing order.
@@ -32,6 +34,7 @@
 #include "support/fake_user_interaction.h"
 #include "support/file_bytes.h"
 #include "support/save_faults.h"
+#include "support/test_environment.h"
 #include "support/test_elements.h"
 #include "support/fake_project_services.h"
 
@@ -534,6 +537,30 @@ TEST_F(Project, NormalSaveLeavesTheFileAndItsBackupOnly) {
     QFile bak(Cesta("Zahrada.bak"));
     ASSERT_TRUE(bak.open(QIODevice::ReadOnly));
     EXPECT_EQ(bak.readAll(), prvni);
+}
+
+TEST_F(Project, TheSavedFileHoldsTheProjectsRecordByteForByte) {
+    tProjekt p;
+    Naplnit(p);  // named "/tmp/Zahrada.prj" in its record
+    for (int i = 0; i < 300; ++i) PridejBod(p, i, -0.5 * i)->SetU(0.01 * i);
+    // The fixture holds the record as it was written into memory and then to
+    // the file, before saves streamed to the disk.
+    const QString fixture = TestDataPath(QStringLiteral("project/saved_project.prj"));
+    if (qEnvironmentVariableIsSet("FLORVANE_UPDATE_REFERENCES")) {
+        ASSERT_TRUE(WriteFileBytes(fixture, PutBytes(p)));
+    }
+    const QByteArray ocekavane = ReadFileBytes(fixture);
+    const QString soubor = Cesta("Ulozeny.prj");
+    SaveFileAtomically(soubor, [&p](tStream& s) { p.Put(s); });
+    EXPECT_EQ(ReadFileBytes(soubor), ocekavane);
+    EXPECT_EQ(PutBytes(p), ocekavane);
+
+    // The project's own save: the same record under the file's name.
+    p.NazevSouboru = soubor;
+    p.ZadalNazevSouboru = true;
+    p.SetZmeneno(true);
+    ASSERT_TRUE(p.Uloz(false));
+    EXPECT_EQ(ReadFileBytes(soubor), PutBytes(p));
 }
 
 TEST_F(Project, SaveFailingAtAnyStepKeepsThePreviousFileAndLeavesNoTemporaryFile) {

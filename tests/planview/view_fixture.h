@@ -10,7 +10,9 @@
 #include "document/project_command_services.h"
 #include "document/project_services.h"
 #include "canvas/canvas_settings.h"
+#include "document/project_drawing.h"
 #include "planview/drag_state.h"
+#include "planview/drawing_services.h"
 #include "planview/project_view_adapter.h"
 #include "planview/view.h"
 #include "planview/view_settings_config.h"
@@ -64,6 +66,7 @@ public:
 class tPohledTest : public ::testing::Test {
 protected:
     tPohledTest() {
+        RegisterPlanViewServices();
         FakeProjekt().Instaluj();
         FakePrikazy().Instaluj();
         RegisterProjectPlantServices(nullptr);
@@ -90,6 +93,8 @@ protected:
         fP.reset();
         FakeProjekt().Odinstaluj();
         FakePrikazy().Odinstaluj();
+        InstalujPomuckyKresleni(nullptr);
+        InstalujSluzbyPrvku(nullptr);
         NastaveniPohledu() = {};
         NastaveniKresleni().SirkaMonitoru = fSirkaMonitoru;
     }

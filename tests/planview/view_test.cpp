@@ -6,7 +6,8 @@
 // scrolls; the relative scroll bars never rest on their ends; a redraw
 // request keeps the earliest part of the window's order; showing the
 // selection centres it and never zooms a single element in beyond the
-// standard scale; the caption drops only a .prj extension.
+// standard scale; the caption drops only a .prj extension. The elements
+// find the project of a live view's window record, and none for any other.
 #include <cmath>
 
 #include "document/project_settings.h"
@@ -15,6 +16,16 @@
 namespace {
 
 using Pohled = tPohledTest;
+
+TEST_F(Pohled, TheElementsFindTheProjectOfALiveViewsWindow) {
+    EXPECT_EQ(SluzbyPrvku().ProjektOkna(&O().Okno), static_cast<tProjektZaklad*>(&P()));
+    tOkno jine;
+    EXPECT_EQ(SluzbyPrvku().ProjektOkna(&jine), nullptr);
+    EXPECT_EQ(SluzbyPrvku().ProjektOkna(nullptr), nullptr);
+    tOkno* zaznam = &O().Okno;
+    fOkno.reset();  // the view is gone
+    EXPECT_EQ(SluzbyPrvku().ProjektOkna(zaznam), nullptr);
+}
 
 TEST_F(Pohled, TheTargetFollowsScaleMonitorAndPaintBox) {
     // 1920 pixels over 0.4 m at 1:100: 48 pixels a metre.

@@ -1,24 +1,21 @@
 #include "support/fake_command_services.h"
 
+#include "support/fake_drawing_services.h"
 #include "support/fake_plant_services.h"
 #include "support/fake_project_services.h"
 
-tFakeSluzbyPrikazu& FakePrikazy() {
-    static tFakeSluzbyPrikazu f;
+namespace {
+/// The one object of a fake for the whole test run.
+template <class tFake>
+tFake& Jediny() {
+    static tFake f;
     return f;
 }
+}  // namespace
 
-tFakeSluzbyRostlin& FakeRostliny() {
-    static tFakeSluzbyRostlin f;
-    return f;
-}
-
-tFakeSluzbyZnacek& FakeZnacky() {
-    static tFakeSluzbyZnacek f;
-    return f;
-}
-
-tFakeSluzbyProjektu& FakeProjekt() {
-    static tFakeSluzbyProjektu f;
-    return f;
-}
+tFakeSluzbyPrikazu& FakePrikazy() { return Jediny<tFakeSluzbyPrikazu>(); }
+tFakeSluzbyRostlin& FakeRostliny() { return Jediny<tFakeSluzbyRostlin>(); }
+tFakeSluzbyZnacek& FakeZnacky() { return Jediny<tFakeSluzbyZnacek>(); }
+tFakeSluzbyProjektu& FakeProjekt() { return Jediny<tFakeSluzbyProjektu>(); }
+tFakeKresleni& FakeKresleni() { return Jediny<tFakeKresleni>(); }
+tFakeSluzbyPrvku& FakeSluzbyPrvku() { return Jediny<tFakeSluzbyPrvku>(); }

@@ -42,6 +42,7 @@ public:
         std::function<bool(double, double, double, double, double&, double&)> GpsDifferenceToMetres;
         std::function<bool(double, double, double, double, double&, double&)> MetresToGpsPosition;
         std::function<bool(double, double, double&, double&)> WgsToJtsk, WgsToUtm;
+        std::function<double(double, double)> JtskMeridianConvergence;
 
         std::function<int(tObjektQv*)> ZadavaniTerenu;
         std::function<void(tObjektQv*, int)> NastavZadavaniTerenu;
@@ -123,6 +124,7 @@ public:
          (s0, d0, x, y, s, d))
     FAKE(iPolohyPrikazu, bool, WgsToJtsk, (double s, double d, double& y, double& x), (s, d, y, x))
     FAKE(iPolohyPrikazu, bool, WgsToUtm, (double s, double d, double& e, double& n), (s, d, e, n))
+    FAKE(iPolohyPrikazu, double, JtskMeridianConvergence, (double y, double x), (y, x))
 
     FAKE(iTerenyPrikazu, int, ZadavaniTerenu, (tObjektQv* t), (t))
     FAKE_VOID(iTerenyPrikazu, NastavZadavaniTerenu, (tObjektQv* t, int z), (t, z))

@@ -235,15 +235,13 @@ TEST(DrawingDimension, JtskValuesAreNegated) {
         d = d0;
         return true;
     };
-    auto puvodni = SluzbyPrvku().WgsToJtsk;
-    SluzbyPrvku().WgsToJtsk = [](double, double, double& y, double& x) {
+    FakePrikazy().Skript.WgsToJtsk = [](double, double, double& y, double& x) {
         y = 740000;
         x = 1040000;
         return true;
     };
     EXPECT_EQ(k->HodnotaKoty(0, false), -740000);
     EXPECT_EQ(k->HodnotaKoty(1, false), -1040000);
-    SluzbyPrvku().WgsToJtsk = puvodni;
 }
 
 TEST(DrawingDimension, DimensionLineOfEachKind) {

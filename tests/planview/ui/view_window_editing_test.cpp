@@ -60,7 +60,8 @@ protected:
     }
     ~EditaceVOkne() override {
         fForm.reset();
-        SluzbyKresleniProjektu() = {};
+        InstalujPomuckyKresleni(nullptr);
+        InstalujSluzbyPrvku(nullptr);
     }
 
     tPohled& V() { return fForm->Pohled(); }

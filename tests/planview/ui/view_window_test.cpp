@@ -44,7 +44,8 @@ protected:
     }
     ~OknoPohledu() override {
         fForm.reset();
-        SluzbyKresleniProjektu() = {};
+        InstalujPomuckyKresleni(nullptr);
+        InstalujSluzbyPrvku(nullptr);
     }
 
     tPohled& V() { return fForm->Pohled(); }

@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "document/project_base.h"
+#include "document/project_drawing.h"
 #include "document/project_services.h"
 #include "plantdb/plant_databank.h"
+#include "planview/drawing_services.h"
 #include "plantdb/project_plant_services.h"
 #include "shell/folders.h"
 #include "support/file_bytes.h"
@@ -29,8 +32,11 @@ protected:
         ASSERT_TRUE(WriteFileBytes(banka, TestBankBytes({TestPlant(1, 1, "Acer campestre")})));
         fBanka = std::make_unique<tDreviny>(banka);
         RegisterProjectPlantServices(fBanka.get());
+        RegisterPlanViewServices();  // as at the program's start
     }
     void TearDown() override {
+        InstalujPomuckyKresleni(nullptr);
+        InstalujSluzbyPrvku(nullptr);
         RegisterProjectPlantServices(nullptr);
         fBanka.reset();
         Slozky() = {};

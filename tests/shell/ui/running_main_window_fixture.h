@@ -78,7 +78,8 @@ protected:
         fOkno.reset();  // windows and projects go without questions
         InstalujTerenyPrikazu(nullptr);
         FakePrikazy().Skript = {};
-        SluzbyKresleniProjektu() = {};
+        InstalujPomuckyKresleni(nullptr);
+        InstalujSluzbyPrvku(nullptr);
         NastaveniPohledu().LevePudorys = fLevePudorys;
         tHlavniOknoTest::TearDown();
     }
