@@ -692,7 +692,10 @@ tShader RockShader(const tSurface& s, const QString& lower, double scale = 1) {
             const double warp = s.Fbm(x, y, 0.2 * scale, 4, 103);
             const double vein = std::fabs(std::sin((x / s.W() * 2 + warp * 3) * M_PI * 2));
             c = base * (0.94 + 0.08 * s.Fbm(x, y, 0.05, 2, 104));
-            c = Mix(c, base * 0.55, Smooth(0.06, 0.0, vein) * 0.9);
+            // veins fade in and out along their course, each with a soft halo
+            const double fade = Smooth(0.3, 0.65, s.Fbm(x, y, 0.3 * scale, 2, 117));
+            c = Mix(c, base * 0.82, Smooth(0.3, 0.0, vein) * 0.35 * fade);
+            c = Mix(c, base * 0.5, Smooth(0.05, 0.0, vein) * 0.85 * fade);
             break;
         }
         case tRock::Banded: {
