@@ -357,10 +357,12 @@ struct tUnitLook {
     double rough = 0;              ///< split-face roughness (0 smooth .. 1)
     double cloud = 0.035;          ///< broad shading across a unit
     bool speckle = false;          ///< granite-like dark and light grains
+    std::function<tRgb(double, double)> surface;  ///< a stone face instead of the colours (cut stone)
 };
 
 tRgb ShadeUnit(const tSurface& s, const tUnitHit& h, double x, double y, const tUnitLook& L, double px) {
-    const tRgb c0 = L.colours[h.id % L.colours.size()];
+    // cut stone: each unit shows its own part of the stone, shifted so that neighbours differ
+    const tRgb c0 = L.surface ? L.surface(x + Rand(h.id, 7) * 0.5, y + Rand(h.id, 8) * 0.5) : L.colours[h.id % L.colours.size()];
     const double k = 1.0 + (Rand(h.id, 3) - 0.5) * 2 * L.spread;
     // fine grain of the surface at about a pixel, a coarser one under it
     double g = (s.Value(x, y, std::max(px * 1.5, L.grainM), 11) - 0.5) * 2 * L.grain +
@@ -1191,9 +1193,11 @@ QImage Paint(const tTextureRow& row, QSize size) {
                             paving ? 0.012 : 0.01, slate);
     }
     if (row.Category == QStringLiteral("Kámen") || (Has(lower, {"mramor", "žula", "žulov"}) && !hasFormat)) {
-        if (Has(lower, {"dlaždice", "žulová dlaždice"})) {
+        if (Has(lower, {"dlaždice", "desky"})) {
             tUnitLook L = TileLook({RockColour(lower, RockOf(lower))});
-            return Laid(s, size, Grid(0.3, 0.3), L);
+            L.surface = RockShader(s, lower);
+            L.spread = 0.05;
+            return Laid(s, size, Has(lower, {"desky"}) ? Grid(0.6, 0.4) : Grid(0.3, 0.3), L);
         }
         return Shade(size, s.W(), s.H(), RockShader(s, lower));
     }
@@ -1231,8 +1235,7 @@ QImage Paint(const tTextureRow& row, QSize size) {
     if (Has(lower, {"dlaždice", "obklad", "mozaika", "keramick"}) && !Has(lower, {"betonov"})) {
         if (!hasFormat) fw = fh = 0.15;
         tUnitLook L = TileLook(Has(lower, {"mozaika"}) ? std::vector<tRgb>{cols[0], cols[0] * 0.85, cols[0] * 1.12} : cols);
-        if (Has(lower, {"mramor"})) L.colours = {Rgb(222, 220, 212), Rgb(210, 206, 198)};
-        if (Has(lower, {"žul"})) L.colours = {Rgb(150, 146, 140)}, L.speckle = true;
+        if (Has(lower, {"mramor", "žul"})) L.surface = RockShader(s, lower), L.spread = 0.04;
         return Laid(s, size, Grid(fw, fh), L);
     }
     if (Has(lower, {"obklad betonov"})) {
