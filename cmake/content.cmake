@@ -46,3 +46,24 @@ if(_plantdb_tables)
   add_custom_target(content_plantdb DEPENDS ${_plantdb_outputs})
   add_dependencies(florvane_content content_plantdb)
 endif()
+
+# The delivered texture pictures, drawn from the authored texture tables into
+# the textures folder (again whenever a table or the generator changes). The
+# generator's own files are built optimised and without the sanitizers' checks
+# (it runs them over some 60 million pixels; its tests are the pictures), so a
+# sanitized build draws the whole folder in well under a minute.
+add_executable(texture_generator ${CMAKE_SOURCE_DIR}/tools/textures/generate_textures.cpp
+               ${CMAKE_SOURCE_DIR}/tools/textures/texture_painting.cpp)
+target_link_libraries(texture_generator PRIVATE florvane_model)
+target_compile_options(texture_generator PRIVATE -O2 $<$<BOOL:${FLORVANE_SANITIZE}>:-fno-sanitize=address,undefined>)
+set_target_properties(texture_generator PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+file(GLOB _texture_tables CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/textures/*.tsv)
+set(_texture_stamp ${CMAKE_BINARY_DIR}/tools/textures.stamp)
+add_custom_command(OUTPUT ${_texture_stamp}
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
+          $<TARGET_FILE:texture_generator> ${CMAKE_SOURCE_DIR}/resources/textures ${FLORVANE_BASE_DIR}/Textury
+  COMMAND ${CMAKE_COMMAND} -E touch ${_texture_stamp}
+  DEPENDS texture_generator ${_texture_tables}
+  COMMENT "Drawing the delivered texture pictures" VERBATIM)
+add_custom_target(content_textures DEPENDS ${_texture_stamp})
+add_dependencies(florvane_content content_textures)
