@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "canvas/material.h"
+#include "canvas/polyline_draping.h"
 #include "canvas/user_textures.h"
 #include "core/ini_file.h"
 #include "core/used_colours.h"
@@ -56,6 +57,7 @@ tSluzbyRostlinProgramu gSluzbyRostlin;
 iDialogyPrikazu gDialogyPrikazu;
 iPolohyPrikazu gPolohyPrikazu;
 iTerenyPrikazu gTerenyPrikazu;
+iTrojuhelnikyTerenu gTrojuhelnikyTerenu;
 
 /// The annotation elements' view of the program: the configured fonts as
 /// they are now, and the plant names of the loaded databank.
@@ -199,6 +201,7 @@ void NactiProgramovaData() {
     InstalujDialogyPrikazu(&gDialogyPrikazu);
     InstalujPolohyPrikazu(&gPolohyPrikazu);
     InstalujTerenyPrikazu(&gTerenyPrikazu);
+    InstalujTrojuhelnikyTerenu(&gTrojuhelnikyTerenu);
 
     gData.Poznamky = std::make_unique<tVlastniUdajeORostlinach>();
     gData.Poznamky->Nacti(data + QStringLiteral("Poznamky.dat"));
@@ -251,6 +254,7 @@ void UvolniProgramovaData() {
     InstalujDialogyPrikazu(nullptr);
     InstalujPolohyPrikazu(nullptr);
     InstalujTerenyPrikazu(nullptr);
+    InstalujTrojuhelnikyTerenu(nullptr);
     InstalujSluzbyAnotaci(nullptr);
     InstalujSluzbyZnacek(nullptr);
     InstalujSrafyVybranychPrvku(nullptr);
