@@ -13,6 +13,7 @@
 #include <QOpenGLFramebufferObject>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "canvas/drawing_target.h"
@@ -162,6 +163,32 @@ TEST_F(GlTessellation, WireOutlinesShowOnlyTheOuterEdges) {
         for (int y = 29; y <= 31; ++y) diagonala = diagonala || cerny(x, y);
     EXPECT_TRUE(diagonala);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(GlTessellation, RoofTextureRunsAlongTheEavesAndUpTheSlope) {
+    const std::vector<tBod3D> r = {{0, 0, 3, 0, true}, {0, 10, 3, 1, true}, {4, 10, 3, 2, true}, {4, 0, 3, 3, true}};
+    int ploch = 0;
+    SkeletonRoofFaces(
+        k, int32_t(r.size()), r.data(), 3, 30,
+        [&](tPlatno&, tmglDynAxyz_D& rovina, bool, const TVector3f& normala) {
+            ++ploch;
+            const TVector3d& p0 = rovina.Body()[0];
+            const TVector3d& pl = rovina.Body()[rovina.PocetBodu() - 1];
+            double s[4], t[4];
+            glGetTexGendv(GL_S, GL_OBJECT_PLANE, s);
+            glGetTexGendv(GL_T, GL_OBJECT_PLANE, t);
+            const double dx = pl.X - p0.X, dz = pl.Z - p0.Z, d = std::hypot(dx, dz);
+            // s: the unit eaves direction; t: a unit direction in the roof plane across it
+            EXPECT_NEAR(s[0], dx / d, 1e-6);
+            EXPECT_NEAR(s[1], 0, 1e-6);
+            EXPECT_NEAR(s[2], dz / d, 1e-6);
+            EXPECT_NEAR(s[0] * t[0] + s[1] * t[1] + s[2] * t[2], 0, 1e-6);
+            EXPECT_NEAR(t[0] * t[0] + t[1] * t[1] + t[2] * t[2], 1, 1e-6);
+            EXPECT_NEAR(t[0] * normala.X + t[1] * normala.Y + t[2] * normala.Z, 0, 1e-5);
+            EXPECT_NEAR(std::fabs(t[1]), std::sin(30 * std::numbers::pi / 180), 1e-6);
+        },
+        false, true);
+    EXPECT_EQ(ploch, 4);
 }
 
 namespace {
