@@ -38,7 +38,11 @@ void HatchPolygon(tPlatno* Kde, int32_t n, const tBod* body, double pocatekCarky
     std::sort(hrany.begin(), hrany.end(), [](const auto& a, const auto& b) { return a.b1.yy > b.b1.yy; });
 
     const double yTop = hrany.front().b1.yy;
-    int64_t k = int64_t(std::floor((yTop - y0) / rozestup));
+    // The lines are numbered from the origin, one by one: a first line too
+    // far from it to be numbered so (or not a number) leaves the area bare.
+    const double prvni = std::floor((yTop - y0) / rozestup);
+    if (!(std::fabs(prvni) < 0x1p52)) return;
+    int64_t k = int64_t(prvni);
     double y = double(k) * rozestup + y0;
     if (!((y - yLow) / rozestup + 1 <= 1000)) return;
 

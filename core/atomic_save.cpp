@@ -160,13 +160,14 @@ void SyncFolder(const QString& fileName) {
 
 void SetSaveFault(std::optional<tSaveFault> fault) { Fault() = fault; }
 
-void SaveFileAtomically(const QString& fileName, const QByteArray& bytes, tZaloha zaloha) {
+void SaveFileAtomically(const QString& fileName, const QByteArray& bytes, tZaloha zaloha, tPristup pristup) {
     const QString temp = fileName + QStringLiteral(".~tmp");
     const QByteArray f = Native(fileName), t = Native(temp);
     struct stat st {};
     const bool hadOld = ::stat(f.constData(), &st) == 0 && S_ISREG(st.st_mode);
     // A new file takes the permissions of the one it replaces.
-    WriteNewFile(temp, fileName, bytes.constData(), bytes.size(), hadOld ? (st.st_mode & 07777) : 0644);
+    const mode_t mode = pristup == tPristup::JenVlastnik ? 0600 : hadOld ? (st.st_mode & 07777) : 0644;
+    WriteNewFile(temp, fileName, bytes.constData(), bytes.size(), mode);
     const QString backup = BackupFileName(fileName, false);
     QString taken;
     if (hadOld && zaloha == tZaloha::Ponechat && backup.compare(fileName, Qt::CaseInsensitive) != 0) {
@@ -188,8 +189,9 @@ void SaveFileAtomically(const QString& fileName, const QByteArray& bytes, tZaloh
     SyncFolder(fileName);
 }
 
-void SaveFileAtomically(const QString& fileName, const std::function<void(tStream&)>& writer, tZaloha zaloha) {
+void SaveFileAtomically(const QString& fileName, const std::function<void(tStream&)>& writer, tZaloha zaloha,
+                        tPristup pristup) {
     tMemoryStream s;
     writer(s);
-    SaveFileAtomically(fileName, s.Data(), zaloha);
+    SaveFileAtomically(fileName, s.Data(), zaloha, pristup);
 }

@@ -21,15 +21,21 @@ class tStream;
 /// Whether a save keeps the previous file as its ".bak" (BackupFileName).
 enum class tZaloha : uint8_t { Bez, Ponechat };
 
+/// Who may read the saved file: Bezny as the file it replaces allowed (a
+/// new file as the user's umask allows), JenVlastnik only its owner
+/// whatever the replaced file allowed (keys).
+enum class tPristup : uint8_t { Bezny, JenVlastnik };
+
 /// Writes the bytes in place of the file as described above. A failure at
 /// any step removes the temporary file, leaves the previous file (and the
 /// previous backup) as they were and throws tQuvError naming the file and
 /// the cause in Czech.
-void SaveFileAtomically(const QString& fileName, const QByteArray& bytes, tZaloha zaloha = tZaloha::Ponechat);
+void SaveFileAtomically(const QString& fileName, const QByteArray& bytes, tZaloha zaloha = tZaloha::Ponechat,
+                        tPristup pristup = tPristup::Bezny);
 /// The same with the content made by a writer (into memory first); an
 /// exception of the writer propagates with nothing on the disk changed.
 void SaveFileAtomically(const QString& fileName, const std::function<void(tStream&)>& writer,
-                        tZaloha zaloha = tZaloha::Ponechat);
+                        tZaloha zaloha = tZaloha::Ponechat, tPristup pristup = tPristup::Bezny);
 
 /// The steps of a save at which the file layer can fail.
 enum class tSaveStep : uint8_t {

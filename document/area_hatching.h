@@ -95,8 +95,9 @@ private:
 /// 0 = dot), the pattern length `fDelkaCarek` and the dash origin of this
 /// line `fAktOriginX`, and buffers with `PridejUseckuDoBufferu`(x1, y1, x2,
 /// y2) and `PridejBodDoBufferu`(x, y). Without a dash list, with a pattern
-/// length not above 0, or with a pattern so fine against the piece that it
-/// would give more than kMaxKusuCarek pieces, the whole piece is buffered.
+/// length not above 0, or with a pattern so fine against the piece (or its
+/// origin so far away) that the walk would take more than kMaxKusuCarek
+/// steps, the whole piece is buffered.
 inline constexpr double kMaxKusuCarek = 1e6;
 
 template <class tBuffer>
@@ -112,6 +113,13 @@ void DashHatchSegment(tBuffer& Buffer, double x1, double y, double x2) {
     double k = std::trunc(float((x1 - o) / L));
     if (x1 - o < 0) k -= 1;
     double b = k * L + o;
+    // The walk is counted from where it starts: far from the origin the
+    // single-precision start can lie far before the piece, and a pattern
+    // number too large to count on by one would never reach its end.
+    if (!(std::fabs(k) < 0x1p52) || !((x2 - b) / L * double(carky.size()) <= kMaxKusuCarek)) {
+        Buffer.PridejUseckuDoBufferu(x1, y, x2, y);
+        return;
+    }
     size_t j = 0;
     while (x2 > b) {
         const double d = carky[j];

@@ -62,8 +62,13 @@ void tPrvky::NajdiPrvkyVOblasti(double x1, double y1, double x2, double y2, bool
         platno->dpiX = platno->dpiY = 300;
         platno->BezierNLQ0 = 0.04;
         platno->BezierNLQ1 = 0.0025;
-        platno->LimX1 = platno->LimY1 = -1000000;
-        platno->LimX2 = platno->LimY2 = 1000000;
+        // Only what is drawn in the rectangle can hit it: the rectangle is the
+        // view, so that the elements skip what lies beyond it as they skip
+        // what lies off the screen (a long path does not lay out every stone).
+        platno->LimX1 = x1;
+        platno->LimY1 = y1;
+        platno->LimX2 = x2;
+        platno->LimY2 = y2;
         platno->Pozadi = 0xFFFFFF;
         platno->RastrKrat = 1;
     }

@@ -145,6 +145,20 @@ void tDxfReader::SetEndOfData() {
     fStrLen = 0;
 }
 
+bool tDxfReader::NicNovehoKeCteni() {
+    if (fNemusiCist) {
+        fNemusiCist = false;
+        return true;
+    }
+    // Past the last value comes the end of the data, never the last value
+    // again (a loop over values would repeat it for ever).
+    if (fEof) {
+        SetEndOfData();
+        return true;
+    }
+    return false;
+}
+
 QString tDxfReader::Decode(std::string_view b) const {
     bool ascii = true;
     for (char c : b)
@@ -302,11 +316,7 @@ bool tDxfAsciiReader::CtiRadek(const char*& s, int32_t& n, std::string& scratch)
 }
 
 void tDxfAsciiReader::ReadNextValue() {
-    if (fNemusiCist) {
-        fNemusiCist = false;
-        return;
-    }
-    if (fEof) return;
+    if (NicNovehoKeCteni()) return;
     const char* ks;
     int32_t kn;
     const char* hs;
@@ -396,11 +406,7 @@ T CtiBinarne(const char*& p, const char* e) {
 }  // namespace
 
 void tDxfBinaryReader::ReadNextValue() {
-    if (fNemusiCist) {
-        fNemusiCist = false;
-        return;
-    }
-    if (fEof) return;
+    if (NicNovehoKeCteni()) return;
     const char* p = fPtr;
     const char* const e = fEnd;
     if (p >= e) {

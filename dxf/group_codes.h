@@ -110,6 +110,9 @@ public:
 
 protected:
     void SetEndOfData();
+    /// The start of every ReadNextValue: true when no pair is to be read (a
+    /// pair put back is delivered again; past the end comes the end marker).
+    bool NicNovehoKeCteni();
 
     const char* fStart = nullptr;
     const char* fPtr = nullptr;

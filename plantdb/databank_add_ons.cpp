@@ -37,18 +37,21 @@ void tDreviny::PridejRostlinyZeSouboru(const QString& fileName, int& pridano, in
     vBance.reserve(fList.size() * 2);
     for (const auto& d : fList) vBance.insert(Identita15(*d));
     const int64_t n = (f.size() - kVelikostHlavicky) / tDrevina::kVelikost;
-    for (int64_t i = 0; i < n && PocetPolozekCelkem() < kMaxPocet; ++i) {
-        const QByteArray bytes = f.read(tDrevina::kVelikost);
-        if (bytes.size() != tDrevina::kVelikost)
-            RaiseError(QStringLiteral("Chyba čtení souboru \"%1\".").arg(fileName));
-        const tDrevina d = tDrevina::ZBajtu(bytes);
-        if (!vBance.insert(Identita15(d)).second) {
-            ++existujicich;
-            continue;
+    // The added plants reach the file in one save.
+    ZapisJednimUlozenim([&] {
+        for (int64_t i = 0; i < n && PocetPolozekCelkem() < kMaxPocet; ++i) {
+            const QByteArray bytes = f.read(tDrevina::kVelikost);
+            if (bytes.size() != tDrevina::kVelikost)
+                RaiseError(QStringLiteral("Chyba čtení souboru \"%1\".").arg(fileName));
+            const tDrevina d = tDrevina::ZBajtu(bytes);
+            if (!vBance.insert(Identita15(d)).second) {
+                ++existujicich;
+                continue;
+            }
+            WStrom(PocetPolozekCelkem(), d);
+            ++pridano;
         }
-        WStrom(PocetPolozekCelkem(), d);
-        ++pridano;
-    }
+    });
 }
 
 void NabidniDreviny2(tDreviny& bank, const QString& baseFolder) {
@@ -86,25 +89,28 @@ void CislaKreseb3(tDreviny& bank, const QString& baseFolder, const tZapisDoHlase
     }
     int pocet = 0;
     const int64_t n = (all.size() - tDreviny::kVelikostHlavicky) / s;
-    for (int64_t k = 0; k < n; ++k) {
-        // A shorter item is read as far as it goes, the rest counts as 0.
-        char item[kPolozka3] = {};
-        std::memcpy(item, all.constData() + tDreviny::kVelikostHlavicky + k * s, std::min<int>(s, kPolozka3));
-        const uint16_t cislo = Word(item), zadal = Word(item + 2);
-        const uint8_t kresba = static_cast<uint8_t>(item[4]);
-        auto it = podleIdentity.find((uint32_t(zadal) << 16) | cislo);
-        if (it == podleIdentity.end()) continue;
-        for (int i : it->second) {
-            const tDrevina* d = bank.RStrom_P(i);
-            // The drawing number belongs to the woody view of the record.
-            if (d->JeTrvalka() || d->Tva.NovyLetni3D != 0) continue;
-            tDrevina kopie = *d;
-            kopie.Tva.NovyLetni3D = kresba;
-            bank.WStrom(i, kopie);
-            ++pocet;
-            break;
+    // The new numbers reach the bank file in one save.
+    bank.ZapisJednimUlozenim([&] {
+        for (int64_t k = 0; k < n; ++k) {
+            // A shorter item is read as far as it goes, the rest counts as 0.
+            char item[kPolozka3] = {};
+            std::memcpy(item, all.constData() + tDreviny::kVelikostHlavicky + k * s, std::min<int>(s, kPolozka3));
+            const uint16_t cislo = Word(item), zadal = Word(item + 2);
+            const uint8_t kresba = static_cast<uint8_t>(item[4]);
+            auto it = podleIdentity.find((uint32_t(zadal) << 16) | cislo);
+            if (it == podleIdentity.end()) continue;
+            for (int i : it->second) {
+                const tDrevina* d = bank.RStrom_P(i);
+                // The drawing number belongs to the woody view of the record.
+                if (d->JeTrvalka() || d->Tva.NovyLetni3D != 0) continue;
+                tDrevina kopie = *d;
+                kopie.Tva.NovyLetni3D = kresba;
+                bank.WStrom(i, kopie);
+                ++pocet;
+                break;
+            }
         }
-    }
+    });
     if (log) log(QStringLiteral("Databanka rostlin byla doplněna o nové kresby (počet: %1).").arg(pocet));
 }
 

@@ -1,16 +1,17 @@
 #include "plantdb/exclusive_file.h"
 
-#include <sys/file.h>
+#include <QFileInfo>
 
 #include "platform/errors.h"
+#include "platform/file_lock.h"
 
-void OtevriVylucne(QFile& file, const QString& fileName) {
-    file.setFileName(fileName);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
-        RaiseError(QStringLiteral("Soubor \"%1\" nelze otevřít: %2").arg(fileName, file.errorString()));
+std::unique_ptr<tFileLock> ZamkniVylucne(const QString& fileName) {
     // Linux locks are advisory: every opener of these files takes the lock.
-    if (::flock(file.handle(), LOCK_EX | LOCK_NB) != 0) {
-        file.close();
-        RaiseError(QStringLiteral("Soubor \"%1\" používá jiný program.").arg(fileName));
-    }
+    const QString zamek = LockFileName(fileName);
+    auto lock = std::make_unique<tFileLock>(zamek, tFileLock::tMode::Exclusive);
+    if (lock->IsLocked()) return lock;
+    if (!QFileInfo::exists(zamek))
+        RaiseError(QStringLiteral("Soubor \"%1\" nelze otevřít pro zápis (soubor \"%2\" nelze vytvořit).")
+                       .arg(fileName, zamek));
+    RaiseError(QStringLiteral("Soubor \"%1\" používá jiný program.").arg(fileName));
 }

@@ -1,9 +1,14 @@
 #pragma once
-// The databank's files are opened for reading and writing with exclusive
-// use: while the program holds one, a second program cannot open it.
-#include <QFile>
+// The databank's files are kept for exclusive use: while the program holds
+// one, a second program cannot open it. Since every save puts a new file in
+// the place of the old one, the lock is on a lock file of its own beside it
+// (a lock on the file itself would stay with the replaced file).
 #include <QString>
+#include <memory>
 
-/// Opens an existing file read/write and locks it; raises the user's error
-/// when it cannot be opened or another program holds it.
-void OtevriVylucne(QFile& file, const QString& fileName);
+class tFileLock;
+
+/// Locks the file for this program until the lock is freed; raises the
+/// user's error when another program holds it or the lock file cannot be
+/// made.
+std::unique_ptr<tFileLock> ZamkniVylucne(const QString& fileName);

@@ -1,10 +1,14 @@
 #include "plantdb/national_names.h"
 
 #include <QDir>
+#include <QFile>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cstring>
 
+#include "core/atomic_save.h"
 #include "platform/errors.h"
+#include "platform/file_lock.h"
 #include "platform/user_interaction.h"
 #include "plantdb/exclusive_file.h"
 #include "plantdb/plant_databank.h"
@@ -39,6 +43,13 @@ void tNarodniUdajeRec::Uloz(uint8_t* b) const {
     std::memcpy(b + 55, Rezerva.data(), Rezerva.size());
 }
 
+tNarodniUdaje::tNarodniUdaje() = default;
+
+tNarodniUdaje::~tNarodniUdaje() {
+    fNeulozeno = false;
+    Zavri();
+}
+
 void tNarodniUdaje::Otevri(tQuvJazyk jazyk, const QString& folder) {
     Zavri();
     fJazykPrirazen = true;
@@ -48,20 +59,21 @@ void tNarodniUdaje::Otevri(tQuvJazyk jazyk, const QString& folder) {
 }
 
 void tNarodniUdaje::OtevriSoubor() {
-    if (fSoubor.isOpen() || !fJazykPrirazen) RaiseError(Chyba());
+    if (fZamek || !fJazykPrirazen) RaiseError(Chyba());
     const QString name = SouborNarodnichUdaju(fSlozka, fAktJazyk);
+    std::unique_ptr<tFileLock> zamek = ZamkniVylucne(name);
     if (!QFileInfo::exists(name)) {
-        QFile f(name);
         const char header[kVelikostHlavicky] = {'D', '3', 0x1A, char(628 & 0xFF), char(628 >> 8), char(255), 0, 0, 0, 0};
-        if (!f.open(QIODevice::WriteOnly) || f.write(header, kVelikostHlavicky) != kVelikostHlavicky)
-            RaiseError(QStringLiteral("Soubor \"%1\" nelze vytvořit: %2").arg(name, f.errorString()));
+        SaveFileAtomically(name, QByteArray(header, kVelikostHlavicky), tZaloha::Bez);
     }
-    OtevriVylucne(fSoubor, name);
-    // The header is not checked; a cut last entry is not read.
-    const int64_t n = std::max<int64_t>(0, (fSoubor.size() - kVelikostHlavicky) / tNarodniUdajeRec::kVelikost);
-    fSoubor.seek(kVelikostHlavicky);
-    const QByteArray all = fSoubor.read(n * tNarodniUdajeRec::kVelikost);
-    if (all.size() != n * tNarodniUdajeRec::kVelikost)
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly))
+        RaiseError(QStringLiteral("Soubor \"%1\" nelze otevřít: %2").arg(name, f.errorString()));
+    // The header is not checked (it is written back as read); a cut last entry is not read.
+    const QByteArray header = f.read(kVelikostHlavicky);
+    const int64_t n = std::max<int64_t>(0, (f.size() - kVelikostHlavicky) / tNarodniUdajeRec::kVelikost);
+    const QByteArray all = f.read(n * tNarodniUdajeRec::kVelikost);
+    if (header.size() != kVelikostHlavicky || all.size() != n * tNarodniUdajeRec::kVelikost)
         RaiseError(QStringLiteral("Chyba čtení souboru \"%1\".").arg(name));
     fList.resize(static_cast<size_t>(n));
     fIndex.resize(static_cast<size_t>(n));
@@ -71,13 +83,35 @@ void tNarodniUdaje::OtevriSoubor() {
         fIndex[i] = {Klic(fList[i].Cislo, fList[i].Zadal), static_cast<int32_t>(i)};
     }
     std::stable_sort(fIndex.begin(), fIndex.end(), [](const tIndex& a, const tIndex& b) { return a.Klic < b.Klic; });
+    fSoubor = name;
+    fHlavicka = header;
+    fNeulozeno = false;
+    fZamek = std::move(zamek);
+}
+
+void tNarodniUdaje::Uloz() {
+    if (!fZamek || !fNeulozeno) return;
+    QByteArray b = fHlavicka;
+    b.reserve(kVelikostHlavicky + Count() * tNarodniUdajeRec::kVelikost);
+    uint8_t e[tNarodniUdajeRec::kVelikost];
+    for (const tNarodniUdajeRec& r : fList) {
+        r.Uloz(e);
+        b.append(reinterpret_cast<const char*>(e), sizeof e);
+    }
+    SaveFileAtomically(fSoubor, b);
+    fNeulozeno = false;
 }
 
 void tNarodniUdaje::Zavri() {
-    fList.clear();
-    fIndex.clear();
-    if (fSoubor.isOpen()) fSoubor.close();  // closing releases the lock
-    fJazykPrirazen = false;
+    // Closed also when the save fails; the failure then propagates.
+    const auto zavrit = qScopeGuard([this] {
+        fList.clear();
+        fIndex.clear();
+        fNeulozeno = false;
+        fZamek.reset();  // releases the lock
+        fJazykPrirazen = false;
+    });
+    Uloz();
 }
 
 std::vector<tNarodniUdaje::tIndex>::const_iterator tNarodniUdaje::Najdi(uint32_t klic) const {
@@ -92,7 +126,7 @@ const tNarodniUdajeRec* tNarodniUdaje::DejUdajeP(uint16_t aCislo, uint16_t aZada
 }
 
 void tNarodniUdaje::ZapisUdaje(const tNarodniUdajeRec& udaje) {
-    if (!fSoubor.isOpen()) RaiseError(Chyba());
+    if (!fZamek) RaiseError(Chyba());
     const uint32_t k = Klic(udaje.Cislo, udaje.Zadal);
     auto it = Najdi(k);
     int pozice;
@@ -106,11 +140,7 @@ void tNarodniUdaje::ZapisUdaje(const tNarodniUdajeRec& udaje) {
         fList.push_back(udaje);
         fIndex.insert(fIndex.begin() + (it - fIndex.cbegin()), tIndex{k, pozice});
     }
-    uint8_t b[tNarodniUdajeRec::kVelikost];
-    udaje.Uloz(b);
-    if (!fSoubor.seek(kVelikostHlavicky + int64_t(pozice) * tNarodniUdajeRec::kVelikost) ||
-        fSoubor.write(reinterpret_cast<const char*>(b), sizeof b) != qint64(sizeof b))
-        RaiseError(QStringLiteral("Chyba zápisu souboru \"%1\": %2").arg(fSoubor.fileName(), fSoubor.errorString()));
+    fNeulozeno = true;
 }
 
 // ---- the bank's language
@@ -128,21 +158,25 @@ void tDreviny::ZmenJazykDatabanky(tQuvJazyk novy) {
             r.Nazev_Win1250 = d->Ces_Win1250;
             udaje.ZapisUdaje(r);
         }
+        udaje.Zavri();
     }
     {
         tNarodniUdaje udaje;
         udaje.Otevri(novy, fDatovaSlozka);
-        for (int i = 0; i < PocetPolozekCelkem(); ++i) {
-            const tDrevina& d = *fList[i];
-            if (const tNarodniUdajeRec* r = udaje.DejUdajeP(d.Cislo, d.Zadal)) {
-                tDrevina kopie = d;
-                kopie.Ces_Win1250 = r->Nazev_Win1250;
-                WStrom(i, kopie);
+        // The new names and the language reach the bank file in one save.
+        ZapisJednimUlozenim([&] {
+            for (int i = 0; i < PocetPolozekCelkem(); ++i) {
+                const tDrevina& d = *fList[i];
+                if (const tNarodniUdajeRec* r = udaje.DejUdajeP(d.Cislo, d.Zadal)) {
+                    tDrevina kopie = d;
+                    kopie.Ces_Win1250 = r->Nazev_Win1250;
+                    WStrom(i, kopie);
+                }
             }
-        }
+            fZaznam.Jazyk = static_cast<uint8_t>(novy);
+            ZapisHlavickuDatabanky();
+        });
     }
-    fZaznam.Jazyk = static_cast<uint8_t>(novy);
-    ZapisHlavickuDatabanky();
     NastavRazeni();
     Serad();
 }

@@ -4,11 +4,14 @@
 // folder ("Dreviny-CS.dat", "Dreviny-SK.dat") keeps the names of that
 // language by plant identity, so that switching the language back and forth
 // restores every name.
-#include <QFile>
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+class tFileLock;
 
 /// Language of the national names.
 enum tQuvJazyk : uint8_t { quvCestina = 0, quvSlovenstina = 1 };
@@ -30,26 +33,34 @@ struct tNarodniUdajeRec {
     void Uloz(uint8_t* b) const;
 };
 
-/// The entries of one language's names file, open for writing and found by
-/// identity (all 16 bits of Cislo and Zadal).
+/// The entries of one language's names file, locked for writing and found by
+/// identity (all 16 bits of Cislo and Zadal). Entries are written in memory
+/// and saved whole (Uloz, or Zavri).
 class tNarodniUdaje {
 public:
     static constexpr int kVelikostHlavicky = 10;
 
-    tNarodniUdaje() = default;
-    ~tNarodniUdaje() { Zavri(); }
+    tNarodniUdaje();
+    /// Closes; entries not saved by then are lost (a failing save cannot be
+    /// reported from here).
+    ~tNarodniUdaje();
     tNarodniUdaje(const tNarodniUdaje&) = delete;
     tNarodniUdaje& operator=(const tNarodniUdaje&) = delete;
 
     /// Closes what is open and opens the file of the language in the folder,
     /// creating it with its header when missing.
     void Otevri(tQuvJazyk jazyk, const QString& folder);
+    /// Saves what was written (Uloz) and closes; a failing save propagates
+    /// with the file closed and the entries dropped.
     void Zavri();
 
     int Count() const { return static_cast<int>(fList.size()); }
     const tNarodniUdajeRec* DejUdajeP(uint16_t aCislo, uint16_t aZadal) const;
-    /// Stores the entry under its identity, in memory and in the file.
+    /// Stores the entry under its identity in memory; Uloz writes it.
     void ZapisUdaje(const tNarodniUdajeRec& udaje);
+    /// Writes the header and every entry in place of the file when anything
+    /// was written since the last save.
+    void Uloz();
 
 private:
     struct tIndex {
@@ -63,7 +74,10 @@ private:
     bool fJazykPrirazen = false;
     tQuvJazyk fAktJazyk = quvCestina;
     QString fSlozka;
-    QFile fSoubor;
+    QString fSoubor;
+    std::unique_ptr<tFileLock> fZamek;  ///< held while open
+    QByteArray fHlavicka;               ///< as read, written back unchanged
+    bool fNeulozeno = false;
     std::vector<tNarodniUdajeRec> fList;
     std::vector<tIndex> fIndex;  ///< sorted by key
 };

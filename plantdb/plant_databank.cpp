@@ -1,9 +1,12 @@
 #include "plantdb/plant_databank.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <unordered_map>
 
+#include "core/atomic_save.h"
 #include "core/code_pages.h"
+#include "platform/file_lock.h"
 #include "platform/user_interaction.h"
 #include "plantdb/exclusive_file.h"
 #include "plantdb/small_bank.h"
@@ -25,61 +28,64 @@ tDreviny::tDreviny(const QString& fileName, const tDoplnkyDatabanky& doplnky)
     OtevriDatabanku();
 }
 
-tDreviny::~tDreviny() {
-    try {
-        ZavriDatabanku();
-    } catch (...) {
-        // Closing at exit must not throw; the header is rewritten on the next write.
-    }
-}
+tDreviny::~tDreviny() { ZavriDatabanku(); }
 
 void tDreviny::OtevriDatabanku() {
     try {
         fList.clear();
         fSeradit = true;
         fUseKey = &fLatKey;
-        // Exclusive use while the program runs: a second program cannot open it.
-        OtevriVylucne(fSoubor, fFileName);
-        NactiZaznamy();
-        NastavRazeni();
-        OpravDuplicity();
-        const uint16_t v = fZaznam.VerzeDatabanky;
-        if (v < 224) PrevedKamenicky();
-        // Sorting is deferred until the first search (fSeradit stays set).
-        if (v < 350) {
-            if (fDoplnky.NabidniDreviny2) fDoplnky.NabidniDreviny2(*this);
-            ZapisHlavickuDatabanky();
-            fZapsal = true;
-        }
-        if (v < 450) {
-            OpravyDat();
-            ZapisHlavickuDatabanky();
-            fZapsal = true;
-        }
-        if (v < 4702) {
-            if (fDoplnky.CislaKreseb3) fDoplnky.CislaKreseb3(*this);
-            ZapisHlavickuDatabanky();
-            fZapsal = true;
-        }
-        if (v <= 4869) {
-            if (fDoplnky.CislaKreseb3) fDoplnky.CislaKreseb3(*this);
-            ZapisHlavickuDatabanky();
-            fZapsal = true;
-        }
+        // The repairs and upgrades reach the file in one save: an opening
+        // that is interrupted leaves the bank as it was, and the next one
+        // runs them again.
+        ZapisJednimUlozenim([this] {
+            NactiZaznamy();
+            NastavRazeni();
+            OpravDuplicity();
+            const uint16_t v = fZaznam.VerzeDatabanky;
+            if (v < 224) PrevedKamenicky();
+            // Sorting is deferred until the first search (fSeradit stays set).
+            if (v < 350) {
+                if (fDoplnky.NabidniDreviny2) fDoplnky.NabidniDreviny2(*this);
+                ZapisHlavickuDatabanky();
+                fZapsal = true;
+            }
+            if (v < 450) {
+                OpravyDat();
+                ZapisHlavickuDatabanky();
+                fZapsal = true;
+            }
+            if (v < 4702) {
+                if (fDoplnky.CislaKreseb3) fDoplnky.CislaKreseb3(*this);
+                ZapisHlavickuDatabanky();
+                fZapsal = true;
+            }
+            if (v <= 4869) {
+                if (fDoplnky.CislaKreseb3) fDoplnky.CislaKreseb3(*this);
+                ZapisHlavickuDatabanky();
+                fZapsal = true;
+            }
+        });
     } catch (const tAbort&) {
+        ZavriDatabanku();
         throw;
     } catch (const std::exception& e) {
         ShowWarning(QStringLiteral("Nepodařilo se otevřít databanku rostlin (%1), program bude ukončen.")
                         .arg(ExceptionMessage(e)));
-        if (fSoubor.isOpen()) fSoubor.close();
-        fList.clear();
+        ZavriDatabanku();
         throw;
     }
 }
 
 void tDreviny::NactiZaznamy() {
+    QFile soubor(fFileName);
+    if (!soubor.open(QIODevice::ReadOnly | QIODevice::ExistingOnly))
+        RaiseError(QStringLiteral("Soubor \"%1\" nelze otevřít: %2").arg(fFileName, soubor.errorString()));
+    // Exclusive use while the program runs: a second program cannot open it.
+    fZamek = ZamkniVylucne(fFileName);
+
     uint8_t h[kVelikostHlavicky];
-    if (fSoubor.read(reinterpret_cast<char*>(h), kVelikostHlavicky) != kVelikostHlavicky)
+    if (soubor.read(reinterpret_cast<char*>(h), kVelikostHlavicky) != kVelikostHlavicky)
         RaiseError(QStringLiteral("Soubor \"%1\" není databanka rostlin (chybí hlavička).").arg(fFileName));
     std::copy(h, h + 3, fZaznam.qq.begin());
     fZaznam.UserNr = static_cast<uint16_t>(h[3] | (h[4] << 8));
@@ -93,8 +99,8 @@ void tDreviny::NactiZaznamy() {
                        .arg(fZaznam.RecordSize)
                        .arg(tDrevina::kVelikost));
 
-    // A cut last record is not read; the next append overwrites its bytes.
-    int64_t n = (fSoubor.size() - kVelikostHlavicky) / fZaznam.RecordSize;
+    // A cut last record is not read; the next save leaves its bytes out.
+    int64_t n = (soubor.size() - kVelikostHlavicky) / fZaznam.RecordSize;
     if (n > kMaxPocet) {
         const int answer = AskYesNoCancel(
             QStringLiteral("Databanka může obsahovat nejvýše %1 rostlin, při načítání jich však bylo nalezeno %2. "
@@ -104,12 +110,9 @@ void tDreviny::NactiZaznamy() {
         if (answer != 1)
             throw eMnohoDrevin(QStringLiteral("Databanka obsahuje příliš mnoho rostlin (více než %1).").arg(kMaxPocet));
         n = kMaxPocet;
-        const qint64 pos = fSoubor.pos();
-        if (!fSoubor.resize(kVelikostHlavicky + n * fZaznam.RecordSize))
-            RaiseError(QStringLiteral("Soubor \"%1\" nelze zkrátit: %2").arg(fFileName, fSoubor.errorString()));
-        fSoubor.seek(pos);
+        fNeulozeno = true;  // the save at the end of opening keeps only these
     }
-    const QByteArray all = fSoubor.read(n * tDrevina::kVelikost);
+    const QByteArray all = soubor.read(n * tDrevina::kVelikost);
     if (all.size() != n * tDrevina::kVelikost)
         RaiseError(QStringLiteral("Chyba čtení souboru \"%1\".").arg(fFileName));
     fList.reserve(static_cast<size_t>(n));
@@ -182,11 +185,9 @@ void tDreviny::OpravyDat() {
 }
 
 void tDreviny::ZavriDatabanku() {
+    // Every write is saved already (the header with it).
     fList.clear();
-    if (fSoubor.isOpen()) {
-        if (fZapsal) ZapisHlavickuDatabanky();
-        fSoubor.close();  // closing releases the lock
-    }
+    fZamek.reset();  // releases the lock
 }
 
 void tDreviny::RStrom(int index, tDrevina& d, const tDrevinyMale* mala) const {
@@ -211,24 +212,69 @@ const tDrevina* tDreviny::RStrom_P(int index, const tDrevinyMale* mala) const {
 void tDreviny::WStrom(int index, const tDrevina& d) {
     if (index < 0 || index > PocetPolozekCelkem())
         throw eSpatnaDrevina(QStringLiteral("Chybný pokus o zápis rostliny."));
+    if (!fZamek) RaiseError(QStringLiteral("Databanka rostlin není otevřena."));
     tDrevina kopie = d;
     kopie.ZmenilDne = TodayDateWord();
     kopie.Zmenil = PlantDbSettings().usernr & 0x7FFF;
-    ZapisZaznam(index, kopie);
-    if (index == PocetPolozekCelkem())
-        fList.push_back(std::make_unique<tDrevina>(kopie));
-    else
-        *fList[index] = kopie;
-    fZapsal = true;
-    fSeradit = true;
+    ZapisJednimUlozenim([&] {
+        if (index == PocetPolozekCelkem())
+            fList.push_back(std::make_unique<tDrevina>(kopie));
+        else
+            *fList[index] = kopie;
+        fZapsal = true;
+        fSeradit = true;
+        fNeulozeno = true;
+    });
 }
 
-void tDreviny::ZapisZaznam(int index, const tDrevina& d) {
-    if (!fSoubor.isOpen()) RaiseError(QStringLiteral("Databanka rostlin není otevřena."));
-    const QByteArray bytes = d.Bajty();
-    if (!fSoubor.seek(kVelikostHlavicky + int64_t(index) * tDrevina::kVelikost) ||
-        fSoubor.write(bytes) != bytes.size() || !fSoubor.flush())
-        RaiseError(QStringLiteral("Chyba zápisu souboru \"%1\": %2").arg(fFileName, fSoubor.errorString()));
+void tDreviny::ZapisJednimUlozenim(const std::function<void()>& zapisy) {
+    if (fHloubkaZapisu > 0) {
+        zapisy();  // the outermost call saves
+        return;
+    }
+    // The bank as it was, to return to when a write or the save fails, so
+    // that what is in memory is again what the file holds.
+    const tSDrevin hlavicka = fZaznam;
+    const bool zapsal = fZapsal;
+    std::vector<tDrevina> zaznamy;
+    zaznamy.reserve(fList.size());
+    for (const auto& d : fList) zaznamy.push_back(*d);
+    try {
+        ++fHloubkaZapisu;
+        zapisy();
+        fHloubkaZapisu = 0;
+        if (fNeulozeno) Uloz();
+    } catch (...) {
+        fHloubkaZapisu = 0;
+        fNeulozeno = false;
+        fZaznam = hlavicka;
+        fZapsal = zapsal;
+        fSeradit = true;
+        // Records stay at their addresses; the appended ones go.
+        fList.resize(zaznamy.size());
+        for (size_t i = 0; i < zaznamy.size(); ++i) {
+            if (fList[i])
+                *fList[i] = zaznamy[i];
+            else
+                fList[i] = std::make_unique<tDrevina>(zaznamy[i]);
+        }
+        throw;
+    }
+}
+
+void tDreviny::Uloz() {
+    fZaznam.VerzeDatabanky = 6280;
+    QByteArray b;
+    b.reserve(kVelikostHlavicky + PocetPolozekCelkem() * tDrevina::kVelikost);
+    b.append(reinterpret_cast<const char*>(fZaznam.qq.data()), int(fZaznam.qq.size()));
+    for (const uint16_t w : {fZaznam.UserNr, fZaznam.VerzeDatabanky, fZaznam.RecordSize}) {
+        b.append(char(w & 0xFF));
+        b.append(char(w >> 8));
+    }
+    b.append(char(fZaznam.Jazyk));
+    for (const auto& d : fList) b.append(d->Bajty());
+    SaveFileAtomically(fFileName, b);
+    fNeulozeno = false;
 }
 
 int tDreviny::Najdi2(uint16_t aZadal, uint16_t aCislo) const {
@@ -244,20 +290,7 @@ uint32_t tDreviny::IdKresbyTrvalek(const tDrevina& d) {
 }
 
 void tDreviny::ZapisHlavickuDatabanky() {
-    if (!fSoubor.isOpen()) return;
-    fZaznam.VerzeDatabanky = 6280;
-    uint8_t h[kVelikostHlavicky];
-    std::copy(fZaznam.qq.begin(), fZaznam.qq.end(), h);
-    h[3] = fZaznam.UserNr & 0xFF;
-    h[4] = fZaznam.UserNr >> 8;
-    h[5] = fZaznam.VerzeDatabanky & 0xFF;
-    h[6] = fZaznam.VerzeDatabanky >> 8;
-    h[7] = fZaznam.RecordSize & 0xFF;
-    h[8] = fZaznam.RecordSize >> 8;
-    h[9] = fZaznam.Jazyk;
-    const qint64 pos = fSoubor.pos();
-    if (!fSoubor.seek(0) || fSoubor.write(reinterpret_cast<const char*>(h), kVelikostHlavicky) != kVelikostHlavicky ||
-        !fSoubor.flush())
-        RaiseError(QStringLiteral("Chyba zápisu souboru \"%1\": %2").arg(fFileName, fSoubor.errorString()));
-    fSoubor.seek(pos);
+    if (!fZamek) return;
+    // The save writes the header with the current version.
+    ZapisJednimUlozenim([this] { fNeulozeno = true; });
 }

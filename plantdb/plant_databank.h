@@ -1,9 +1,11 @@
 #pragma once
-// The plant databank: every record of "Dreviny.dat" in memory, the file kept
-// open (and locked) for writing while the program runs, records read by bank
-// index and written back in place.
+// The plant databank: every record of "Dreviny.dat" in memory, records read
+// by bank index and written back through a save of the whole file (a
+// temporary file renamed over it, the previous one kept as its ".bak"), so a
+// crash or a full disk never leaves a half-written bank. While the program
+// runs the bank is locked (ZamkniVylucne) so that a second copy of
+// the program cannot open it.
 #include <QCollator>
-#include <QFile>
 #include <QString>
 #include <array>
 #include <functional>
@@ -16,6 +18,7 @@
 #include "plantdb/plant_record.h"
 
 class tDrevinyMale;
+class tFileLock;
 
 /// The 10-byte header of "Dreviny.dat".
 struct tSDrevin {
@@ -70,14 +73,22 @@ public:
     void RStrom(int index, tDrevina& d, const tDrevinyMale* mala = nullptr) const;
     /// The record in memory, or nullptr outside both banks.
     const tDrevina* RStrom_P(int index, const tDrevinyMale* mala = nullptr) const;
-    /// Writes a record at index (index == count appends); stamps user and date.
+    /// Writes a record at index (index == count appends); stamps user and date
+    /// and saves the file. When the save fails the bank stays as it was (in
+    /// memory and on the disk) and the error propagates.
     void WStrom(int index, const tDrevina& d);
+    /// Runs many writes (WStrom, ZapisHlavickuDatabanky) with one save of the
+    /// file at the end; when a write or the save fails, the bank returns to
+    /// its state before the first of them and the error propagates. Nested
+    /// calls save with the outermost one.
+    void ZapisJednimUlozenim(const std::function<void()>& zapisy);
 
     /// First record with exactly these Zadal and Cislo words, -1 when none.
     int Najdi2(uint16_t aZadal, uint16_t aCislo) const;
     /// Identifier of a perennial's 3D drawing; 0 for woody records.
     static uint32_t IdKresbyTrvalek(const tDrevina& d);
 
+    /// Sets the content version to the current one and saves the file.
     void ZapisHlavickuDatabanky();
 
     const tSDrevin& Hlavicka() const { return fZaznam; }
@@ -166,13 +177,16 @@ private:
     void OpravDuplicity();
     void PrevedKamenicky();
     void OpravyDat();
-    void ZapisZaznam(int index, const tDrevina& d);
+    /// Writes the header and every record in place of the file.
+    void Uloz();
 
     QString fFileName;
     tDoplnkyDatabanky fDoplnky;
     tSDrevin fZaznam;
     std::vector<std::unique_ptr<tDrevina>> fList;
-    QFile fSoubor;
+    std::unique_ptr<tFileLock> fZamek;  ///< held from opening to closing
+    int fHloubkaZapisu = 0;             ///< ZapisJednimUlozenim calls in progress
+    bool fNeulozeno = false;            ///< written in memory, not yet saved
     bool fSeradit = true;
     bool fZapsal = false;
     int fOpraveneDuplicity = 0;

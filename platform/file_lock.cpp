@@ -21,3 +21,5 @@ tFileLock::tFileLock(const QString& path, tMode mode) {
 tFileLock::~tFileLock() {
     if (fFd >= 0) ::close(fFd);  // closing releases the lock
 }
+
+QString LockFileName(const QString& path) { return path + QStringLiteral(".lock"); }

@@ -25,3 +25,8 @@ public:
 private:
     int fFd = -1;
 };
+
+/// The lock file of a file that is saved by putting a new file in its place
+/// (a lock on the file itself would stay with the replaced one): the name
+/// with ".lock" added.
+QString LockFileName(const QString& path);

@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QScopeGuard>
 
 #include "core/atomic_save.h"
@@ -475,15 +474,15 @@ QByteArray KlicHesla(bool vytvorit) {
         if (k.size() == 32) return k;
         f.close();
     }
-    if (!vytvorit || !QDir().mkpath(slozka)) return {};
+    if (!vytvorit) return {};
+    if (!QDir().mkpath(slozka)) {
+        ShowWarning(QStringLiteral("Složku \"%1\" nelze vytvořit, heslo proto nebude uloženo.").arg(slozka));
+        return {};
+    }
     QByteArray k(32, Qt::Uninitialized);
     QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(k.data()),
                                          reinterpret_cast<quint32*>(k.data() + k.size()));
-    QSaveFile z(soubor);
-    if (!z.open(QIODevice::WriteOnly)) return {};
-    z.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    z.write(k);
-    return z.commit() ? k : QByteArray();
+    return UlozKlicHesla(soubor, k) ? k : QByteArray();
 }
 
 QByteArray Proud(const QByteArray& klic, const QByteArray& tag, qsizetype delka) {
@@ -504,6 +503,17 @@ QByteArray Xor(QByteArray a, const QByteArray& b) {
 }
 
 }  // namespace
+
+bool UlozKlicHesla(const QString& aSoubor, const QByteArray& aKlic) {
+    try {
+        SaveFileAtomically(aSoubor, aKlic, tZaloha::Bez, tPristup::JenVlastnik);
+        return true;
+    } catch (const std::exception& e) {
+        ShowWarning(QStringLiteral("Klíč k ochraně hesla nelze uložit, heslo proto nebude uloženo. %1")
+                        .arg(ExceptionMessage(e)));
+        return false;
+    }
+}
 
 QString ChranHeslo(const QString& aHeslo) {
     if (aHeslo.isEmpty()) return {};

@@ -179,3 +179,7 @@ QString ChranHeslo(const QString& aHeslo);
 /// The password back; a value that is not a protected one is a clear
 /// password of an older file and is returned as it stands.
 QString OdkryjHeslo(const QString& aUlozene);
+/// Writes the key of ChranHeslo ("ProxyKlic.bin") readable by its owner
+/// only; a failure is shown as a warning and gives false (the password is
+/// then not kept).
+bool UlozKlicHesla(const QString& aSoubor, const QByteArray& aKlic);

@@ -201,7 +201,7 @@ void tMeritko::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
         const tUniCanvasTextMetrics m = l->Metrics();
         return m.Ready ? m.Left + m.Width : 0.0;
     };
-    for (int32_t i = n; i >= 0; --i) {
+    for (int32_t i = n; i >= 0 && cisel < kNejviceCisel; --i) {  // nor formatted beyond them
         if (i % 5 != 0 && i != n) continue;
         const double velikost = i % 10 == 0 || i == n ? VelikostPisma : 0.75 * VelikostPisma;
         const double okraj = text(FloatToStr(i * d), xi(i), velikost, 1);

@@ -144,7 +144,8 @@ void HatchPolygon(const std::vector<tVectorD2>& outline, double y, double e, con
         ymax = std::max(ymax, b.Y);
     }
     const double kHorni = std::floor((ymax - y) / e), kDolni = std::ceil((ymin - y) / e);
-    if (!std::isfinite(kHorni) || !std::isfinite(kDolni) || kHorni - kDolni + 1 > 1000) return;
+    // the row numbers are ints: rows too far from the first one are not laid out
+    if (!(std::fabs(kHorni) < 1e9) || !(std::fabs(kDolni) < 1e9) || kHorni - kDolni + 1 > 1000) return;
     std::vector<double> xs;
     for (int k = int(kHorni); k >= int(kDolni); --k) {
         const double yy = y + k * e;
@@ -164,9 +165,14 @@ void PoziceVRadku(int k, double x1, double x2, double y, double x0, double g, bo
                   const std::function<void(double x, double y)>& rostlina) {
     if (!(g > 0) || !std::isfinite(g)) return;
     const double a = std::min(x1, x2), b = std::max(x1, x2);
-    if ((b - a) / g > 1e6) return;  // a hostile spacing cannot flood the drawing
-    double m = std::trunc((a - x0) / g) * g + x0;
-    if (troj && (k & 1)) m -= g / 2;
-    for (; m <= b; m += g)
+    if (!((b - a) / g <= 1e6)) return;  // a hostile spacing cannot flood the drawing
+    double m0 = std::trunc((a - x0) / g) * g + x0;
+    if (troj && (k & 1)) m0 -= g / 2;
+    // Counted steps: far from the origin a step can be too small to move a
+    // position kept as one sum.
+    for (int64_t i = 0; i <= 1000002; ++i) {
+        const double m = m0 + double(i) * g;
+        if (!(m <= b)) break;
         if (m >= a) rostlina(m, y);
+    }
 }

@@ -13,6 +13,7 @@
 #include "elements/plants/picture_symbol.h"
 #include "elements/plants/symbol_services.h"
 #include "elements/plants/vector_symbol.h"
+#include "platform/errors.h"
 #include "platform/user_interaction.h"
 
 namespace {
@@ -126,12 +127,12 @@ QString tZnacky::PrevezmiObrazekDoSlozky(const QString& aSouborSObrazkem) {
     const QString jmeno = JmenoObrazkuZnacky(data);
     const QString cil = slozka + QLatin1Char('/') + jmeno;
     if (!QFileInfo::exists(cil)) {
-        QFile f(cil);
-        // NewOnly: a copy that appeared meanwhile is the same picture and stays
-        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            const bool ok = f.write(data) == data.size() && f.flush();
-            f.close();
-            if (!ok) f.remove();
+        // Whole or not at all: a picture cut by a crash would stay under its
+        // name for good. (A copy that appeared meanwhile is the same picture.)
+        try {
+            SaveFileAtomically(cil, data, tZaloha::Bez);
+        } catch (const tQuvError&) {
+            return {};
         }
     }
     return QFileInfo::exists(cil) ? jmeno : QString();

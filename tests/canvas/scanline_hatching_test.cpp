@@ -1,10 +1,12 @@
 // Scan-line hatching: lines y = y0 + k * spacing from the top down, a vertex
 // on a line counted once, horizontal edges never, no line at the lowest
 // point; the dash origin of each line is k * shift + start; a polygon more
-// than 1000 spacings high draws nothing. Pixel helpers: box shrinking with
+// than 1000 spacings high, or whose lines lie too far from their origin to
+// be numbered, draws nothing. Pixel helpers: box shrinking with
 // the alpha rule, sizes, gradients and colour mixing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "canvas/bitmap_pixels.h"
@@ -73,4 +75,6 @@ TEST(HatchPolygon, Refusals) {
     EXPECT_TRUE(Hatch({{0, 0}, {1, 1}}, 0, 0.1).empty());                      // two points
     EXPECT_TRUE(Hatch({{0, 0}, {1, 1}, {1, 1}, {0, 0}}, 0, 0.1).empty());      // two edges left
     EXPECT_TRUE(Hatch({{0, 0}, {1, 0}, {1, 1e308}}, 0, 1e-300).empty());       // no endless loop
+    EXPECT_TRUE(Hatch({{0, 0}, {1, 0}, {1, 1}}, 1e30, 1e-10).empty());         // line numbers beyond integers
+    EXPECT_TRUE(Hatch({{0, 0}, {1, 0}, {1, 1}}, std::nan(""), 0.1).empty());  // an origin that is not a number
 }

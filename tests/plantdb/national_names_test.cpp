@@ -4,9 +4,11 @@
 // the old names, and a record added meanwhile keeps its name. The names file
 // is created with its header, read without checking it (a cut tail is
 // ignored) and looked up by the full identity, Zadal before Cislo. A names
-// file that cannot be opened stops the switch with the old language kept.
+// file that cannot be opened stops the switch with the old language kept,
+// and so does a bank that cannot be saved (its records and file as before).
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include "plantdb/national_names.h"
@@ -125,4 +127,23 @@ TEST_F(NationalNames, LockedNamesFileStopsTheSwitch) {
     held.Zavri();
     bank.ZmenJazykDatabanky(quvSlovenstina);
     EXPECT_EQ(bank.AktJazyk(), quvSlovenstina);
+}
+
+TEST_F(NationalNames, ABankThatCannotBeSavedKeepsItsLanguageAndNames) {
+    WriteTestFile(fPath, TestBankBytes({TestPlant(1, 0, "Tilia cordata", "lípa srdčitá")}));
+    WriteTestFile(SouborNarodnichUdaju(fDir.path(), quvSlovenstina),
+                  kNamesHeader + NamesEntry(1, 0, "lipa malolistá"));
+    tDreviny bank(fPath);
+    const QByteArray file = ReadTestFile(fPath);
+    // A folder in the way of the bank's temporary file fails only the bank's save.
+    ASSERT_TRUE(QDir().mkdir(fPath + QStringLiteral(".~tmp")));
+    EXPECT_THROW(bank.ZmenJazykDatabanky(quvSlovenstina), tQuvError);
+    EXPECT_EQ(bank.AktJazyk(), quvCestina);
+    EXPECT_EQ(DrevinaNationalName(*bank.RStrom_P(0)), QStringLiteral("lípa srdčitá"));
+    EXPECT_EQ(ReadTestFile(fPath), file);
+    EXPECT_EQ(FakeUser().fWaitDepth, 0);
+    ASSERT_TRUE(QDir().rmdir(fPath + QStringLiteral(".~tmp")));
+    bank.ZmenJazykDatabanky(quvSlovenstina);
+    EXPECT_EQ(DrevinaNationalName(*bank.RStrom_P(0)), QStringLiteral("lipa malolistá"));
+    EXPECT_EQ(uint8_t(ReadTestFile(fPath)[9]), 1);
 }

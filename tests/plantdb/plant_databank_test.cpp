@@ -1,17 +1,23 @@
 // The plant databank file: opening reads every 305-byte record, duplicate
-// identities are renumbered (the later one keeps its number), writes land in place and stamp the
-// user and date, the record limit asks its question, and a file with records
-// of another size is refused without being touched.
+// identities are renumbered (the later one keeps its number), writes stamp
+// the user and date and save the whole file (the previous one kept as
+// ".bak"), a failing save leaves the bank in memory and on the disk as it
+// was, the repairs of opening reach the file in one save or not at all, the
+// lock keeps a second program out also after saves, the record limit asks
+// its question, and a file with records of another size is refused without
+// being touched.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/atomic_save.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/small_bank.h"
 #include "support/fake_user_interaction.h"
 #include "support/plant_bank_fixture.h"
+#include "support/save_faults.h"
 
 namespace {
 
@@ -198,6 +204,66 @@ TEST_F(PlantDatabank, LockedBankCannotBeOpenedTwice) {
     Write(Bank(6280, {Plant(1, 0, "a")}));
     tDreviny first(fPath);
     EXPECT_THROW(tDreviny second(fPath), tQuvError);
+}
+
+TEST_F(PlantDatabank, TheLockHoldsAcrossSavesAndEndsWithTheBank) {
+    const QByteArray before = Bank(6280, {Plant(1, 0, "a")});
+    Write(before);
+    {
+        tDreviny first(fPath);
+        first.WStrom(1, Plant(2, 0, "b"));  // a new file is in the bank's place now
+        FakeUser().Reset();
+        EXPECT_THROW(tDreviny second(fPath), tQuvError);
+        ASSERT_EQ(FakeUser().fWarnings.size(), 1);
+        EXPECT_TRUE(FakeUser().fWarnings[0].contains(QStringLiteral("používá jiný program")));
+    }
+    tDreviny again(fPath);
+    EXPECT_EQ(again.PocetPolozekCelkem(), 2);
+    EXPECT_EQ(ReadTestFile(fDir.filePath(QStringLiteral("Dreviny.bak"))), before);
+    EXPECT_EQ(LeftoverTemporaryFiles(fDir.path()), QStringList());
+}
+
+TEST_F(PlantDatabank, AFailingSaveLeavesTheBankAsItWas) {
+    Write(Bank(6280, {Plant(1, 0, "a"), Plant(2, 0, "b")}));
+    tDreviny bank(fPath);
+    const QByteArray file = Read();
+    const tDrevina* second = bank.RStrom_P(1);
+    for (const tSaveFault& fault : EverySaveFault()) {
+        SCOPED_TRACE(SaveFaultName(fault));
+        tSaveFaultScope scope(fault);
+        EXPECT_THROW(bank.WStrom(1, Plant(2, 0, "changed")), tQuvError);
+        EXPECT_THROW(bank.WStrom(2, Plant(3, 0, "added")), tQuvError);
+        // the records in memory are what the file holds, at their addresses
+        EXPECT_EQ(bank.PocetPolozekCelkem(), 2);
+        EXPECT_EQ(bank.RStrom_P(1), second);
+        EXPECT_EQ(DrevinaLatinName(*second), QStringLiteral("b"));
+        EXPECT_FALSE(bank.Zapsal());
+        EXPECT_EQ(Read(), file);
+    }
+    bank.WStrom(2, Plant(3, 0, "added"));
+    EXPECT_EQ(Read().size(), 10 + 3 * 305);
+}
+
+TEST_F(PlantDatabank, TheRepairsOfOpeningAreSavedTogetherOrNotAtAll) {
+    tDrevina a = Plant(1327, 0, "a");
+    a.Cha.Vek = 0;
+    const QByteArray old = Bank(200, {a, Plant(4, 0, "b"), Plant(4, 0, "c")});
+    Write(old);
+    {
+        tSaveFaultScope scope({tSaveStep::Rename, EIO, 0});
+        EXPECT_THROW(tDreviny bank(fPath), tQuvError);
+    }
+    EXPECT_EQ(Read(), old);
+    EXPECT_TRUE(FakeUser().fWarnings.last().startsWith(QStringLiteral("Nepodařilo se otevřít databanku rostlin (")));
+    {
+        tDreviny bank(fPath);
+        EXPECT_EQ(bank.RStrom_P(0)->Cha.Vek, 50);
+    }
+    const QByteArray file = Read();
+    EXPECT_EQ(uint8_t(file[5]) | (uint8_t(file[6]) << 8), 6280);
+    EXPECT_EQ(tDrevina::ZBajtu(file.mid(10, 305)).Cha.Vek, 50);
+    EXPECT_EQ(tDrevina::ZBajtu(file.mid(10 + 305, 305)).Cislo, 1328);  // the renumbered duplicate
+    EXPECT_EQ(ReadTestFile(fDir.filePath(QStringLiteral("Dreviny.bak"))), old);
 }
 
 TEST(PlantDatabankPerennial, DrawingIdFallsBackToIdentity) {

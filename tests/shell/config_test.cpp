@@ -226,6 +226,27 @@ TEST_F(ConfigTest, AClearPasswordOfAnOlderFileStillLoads) {
     EXPECT_TRUE(ChranHeslo(QString()).isEmpty());
 }
 
+TEST_F(ConfigTest, ThePasswordKeyIsReadableByItsOwnerOnlyAndADamagedOneIsReplaced) {
+    const QString klic = Slozky().UzivatelRoaming + "ProxyKlic.bin";
+    QDir().mkpath(Slozky().UzivatelRoaming);
+    {
+        QFile f(klic);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("short");  // a damaged key is no key
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+    }
+    const QString ulozene = ChranHeslo(QStringLiteral("tajné"));
+    QFile f(klic);
+    EXPECT_EQ(f.size(), 32);
+    EXPECT_EQ(f.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QByteArray prvni = ReadFileBytes(klic);
+    // the key stays for the next password and the stored one opens with it
+    EXPECT_NE(ChranHeslo(QStringLiteral("jiné")), QString());
+    EXPECT_EQ(ReadFileBytes(klic), prvni);
+    EXPECT_EQ(OdkryjHeslo(ulozene), QStringLiteral("tajné"));
+}
+
 TEST_F(ConfigTest, AssignAndSchemes) {
     tConfig a;
     a.StdCenik = 3;

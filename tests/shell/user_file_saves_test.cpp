@@ -4,9 +4,10 @@
 // byte as it was and readable by its reader, leaves no temporary file, and
 // tells the user (the save's error reaches the exception boundary, or the
 // file's own warning is shown). Without a failure the same save replaces the
-// file. One row per file: the configuration, the notes about plants, the
-// plan symbols, the used colours, hatchings and materials, the user
-// textures, the default drawing settings, the project and its autosave copy.
+// file. One row per file: the configuration, the key of its stored
+// password, the plant databank, the notes about plants, the plan symbols,
+// the used colours, hatchings and materials, the user textures, the default
+// drawing settings, the project and its autosave copy.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -27,12 +28,14 @@
 #include "document/project_services.h"
 #include "document/used_hatchings.h"
 #include "elements/plants/symbol_library.h"
+#include "plantdb/plant_databank.h"
 #include "plantdb/project_plant_services.h"
 #include "plantdb/user_notes.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "shell/config.h"
 #include "support/fake_user_interaction.h"
+#include "support/plant_bank_fixture.h"
 #include "support/save_faults.h"
 
 namespace {
@@ -65,6 +68,31 @@ std::vector<tUzivatelskySoubor> Soubory() {
              tMemoryStream s(Bajty(f));
              c.Get(s);
              return c.SirkaMonitoru - 300;
+         }},
+        {"ProxyKlic.bin", false, [](const QString& f, int v) { UlozKlicHesla(f, QByteArray(32, char(v))); },
+         [](const QString& f) {
+             const QByteArray k = Bajty(f);
+             return k.size() == 32 ? int(k[0]) : -1;
+         }},
+        {"Dreviny.dat", true,
+         [](const QString& f, int v) {
+             // The program never makes a bank; the first one is as delivered.
+             if (!QFile::exists(f)) WriteTestFile(f, TestBankBytes({TestPlant(1, 0, "Tilia cordata")}));
+             tDreviny bank(f);
+             tDrevina d;
+             bank.RStrom(0, d);
+             d.Cha.Vek = int16_t(v);
+             bank.WStrom(0, d);
+         },
+         [](const QString& f) {
+             try {
+                 tDreviny bank(f);
+                 tDrevina d;
+                 bank.RStrom(0, d);
+                 return bank.PocetPolozekCelkem() == 1 ? int(d.Cha.Vek) : -1;
+             } catch (const tQuvError&) {
+                 return -1;
+             }
          }},
         {"Poznamky.dat", true,
          [](const QString& f, int v) {

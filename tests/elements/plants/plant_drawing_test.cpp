@@ -5,12 +5,15 @@
 // nor a band, an avenue no marks, a clipped hedge is limited to its width,
 // a climber row is 8 cm wide, a one-point hedge has no band; a bed without
 // a plant has no label. A stale protection-zone fault is cleared by the
-// next change but not by deleting.
+// next change but not by deleting. The planting grid ends far from its
+// origin: a column step too small to move a summed position, and row
+// numbers beyond an int.
 #include <gtest/gtest.h>
 
 #include "elements/plants/flower_bed.h"
 #include "elements/plants/group_planting.h"
 #include "elements/plants/perennial.h"
+#include "elements/plants/planting_polyline_base.h"
 #include "elements/plants/plant_test_support.h"
 #include "elements/plants/row_planting.h"
 #include "elements/plants/single_plant.h"
@@ -133,4 +136,19 @@ TEST(PlantDrawing, ProtectionZoneFaultFollowsTheChecks) {
     EXPECT_TRUE(t->r->Par & tRostlinaObj::kKontrolaSelhala);  // deleting runs no check
     t->Changed(tTypZmeny::chPresun, 1, 0);
     EXPECT_FALSE(t->r->Par & tRostlinaObj::kKontrolaSelhala);  // moving does: the stale fault goes
+}
+
+TEST(PlantDrawing, PlantingGridEndsFarFromItsOrigin) {
+    int pozic = 0;
+    PoziceVRadku(0, 1e8, 1e8 + 5e-4, 0, 0, 1e-9, false, [&](double x, double) {
+        ++pozic;
+        EXPECT_GE(x, 1e8);
+    });
+    EXPECT_GT(pozic, 0);
+    EXPECT_LE(pozic, 1000003);
+    int radku = 0;
+    HatchPolygon({{0, 0}, {1, 0}, {1, 1}}, -1e30, 1e-10, [&](int, double, double, double) { ++radku; });
+    EXPECT_EQ(radku, 0);
+    HatchPolygon({{0, 0}, {1, 0}, {1, 1}}, 0, 0.25, [&](int, double, double, double) { ++radku; });
+    EXPECT_EQ(radku, 4);
 }
