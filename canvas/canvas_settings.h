@@ -1,8 +1,8 @@
 #pragma once
 // The program settings the drawing layer reads: smallest line width,
 // anti-aliased lines, the monitor's width, the plan symbol size, the
-// colour scheme of each window kind, the trust in the GL pixel transfer and
-// the size of DXF points. The settings subsystem fills this record
+// colour scheme of each window kind, the OpenGL work-arounds and the size
+// of DXF points. The settings subsystem fills this record
 // at start-up and whenever the user changes them; the canvas layer never
 // reads the configuration file itself. The defaults are those of a fresh
 // installation.
@@ -32,6 +32,8 @@ struct tNastaveniKresleni {
     double ZakladniVelikostSymboluPx = 4;
     /// Colour schemes by window kind (index: tTypOkna).
     std::array<tConfigBarvy, 5> Schemata{};
+    /// Off-screen 3D pictures (print, export, previews) ask for the software renderer.
+    bool OpenGL_Bitmap = false;
     /// The GL pixel transfer of the software / hardware renderer is wrong: the
     /// 3D colour modes are then applied to texture pixels in software.
     bool OpenGL_WrongPixelTransferSw = true;

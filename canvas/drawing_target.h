@@ -135,7 +135,7 @@ public:
     int32_t PovoleneSrafovani = 0;
     std::unique_ptr<QImage> D3Fotografie;
     uint8_t D3_OpenGlColorBias = 0;
-    int16_t D3_OpenGlColorScale = 0;
+    int16_t D3_OpenGlColorScale = 256;  ///< 256: unchanged
     bool D3_OpenGlPixelTransferWorkAround = false;
     bool D3_OpenGlAktSw = false;
     tRezimBarev0 D3_OpenGlRezimBarev = tRezimBarev0::trbStandardni;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "canvas/gl_transform_snapshot.h"
+
 namespace {
 
 TVector3f operator*(float k, const TVector3f& v) { return {k * v.X, k * v.Y, k * v.Z}; }
@@ -173,12 +175,8 @@ void tGeneralizedCylinders3DMereni::NoveKresleni(bool aZjednodusenyPocatek) {
 }
 
 void tGeneralizedCylinders3DMereni::VynulujMereni() {
-    std::array<double, 16> m{}, p{};
-    std::array<int32_t, 4> v{};
-    glGetDoublev(GL_MODELVIEW_MATRIX, m.data());
-    glGetDoublev(GL_PROJECTION_MATRIX, p.data());
-    glGetIntegerv(GL_VIEWPORT, v.data());
-    VynulujMereni(m, p, v);
+    const tOpenglTransformace t;
+    VynulujMereni(t.MereniModelMatrix, t.MereniProjMatrix, t.MereniViewPort);
 }
 
 void tGeneralizedCylinders3DMereni::VynulujMereni(const std::array<double, 16>& aModel,

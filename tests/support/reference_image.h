@@ -9,5 +9,12 @@
 /// Passes when image has the reference's size and no pixel channel (alpha
 /// included) differs from it by more than tolerance (0 to 255). reference is
 /// a path under tests/data, or an absolute path. On a failure the drawn image
-/// is saved under the build tree's tests/failed/ for a look.
-testing::AssertionResult MatchesReference(const QImage& image, const QString& reference, int tolerance);
+/// is saved under the build tree's tests/failed/ for a look. budget: how
+/// many pixels may differ by more than tolerance (rasterisers differ on
+/// edges).
+testing::AssertionResult MatchesReference(const QImage& image, const QString& reference, int tolerance,
+                                          int budget = 0);
+/// The same between two pictures drawn now; a failure saves both under
+/// tests/failed/ as name + "_a.png" and "_b.png".
+testing::AssertionResult ImagesMatch(const QImage& a, const QImage& b, const QString& name, int tolerance,
+                                     int budget = 0);
