@@ -90,7 +90,7 @@ void Kontura(GLUtesselator* t, const tmglDynAxyz_D& c) {
     gluTessEndContour(t);
 }
 
-void Kombinuj(GLdouble c[3], void*[4], GLfloat[4], void** out) { *out = NewTessCombineVertex(c[0], c[1], c[2]); }
+void Kombinuj(GLdouble c[3], void* [4], GLfloat[4], void** out) { *out = NewTessCombineVertex(c[0], c[1], c[2]); }
 
 GLUtesselator* NovyGlu() {
     GLUtesselator* t = gluNewTess();

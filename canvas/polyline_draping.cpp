@@ -84,9 +84,8 @@ void DrapePolylineOnTerrain(tPlatno& Kde, int32_t n, const tBod* body, const tDr
                             void* data) {
     if (n < 2 || !body || !callback) return;
     if (Kde.AktTeren) {
-        TrojuhelnikyTerenu().TrojuhelnikySerazene(*Kde.AktTeren, [&](const tBod troj[3]) {
-            ClipPolylineToTriangle(n, body, troj, callback, data);
-        });
+        TrojuhelnikyTerenu().TrojuhelnikySerazene(
+            *Kde.AktTeren, [&](const tBod troj[3]) { ClipPolylineToTriangle(n, body, troj, callback, data); });
         return;
     }
     for (int32_t s = 0; s + 1 < n; ++s)

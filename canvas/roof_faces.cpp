@@ -203,8 +203,7 @@ void DrawConvexFace(tPlatno& Kde, int32_t n, const TVector3f* v, bool jednostran
 void RoofFanFace(tPlatno& Kde, int32_t count, tBod3D* points, tPriznaky3D, bool flag) {
     if (count < 3 || !points) return;
     std::vector<TVector3f> v(static_cast<size_t>(count));
-    for (int32_t i = 0; i < count; ++i)
-        v[size_t(i)] = {float(points[i].x), float(points[i].z), float(-points[i].y)};
+    for (int32_t i = 0; i < count; ++i) v[size_t(i)] = {float(points[i].x), float(points[i].z), float(-points[i].y)};
     DrawConvexFace(Kde, count, v.data(), !flag);
 }
 

@@ -71,9 +71,8 @@ void Polygon(GLUtesselator* t, void* data, const tmglDynAxyz_D& obrys, const tDi
     gluTessEndPolygon(t);
 }
 
-void Kresli(tPlatno& Kde, const tmglDynAxyz_D& obrys, const TVector3f& normala, const tDiry& diry,
-            tTessWinding winding, tTessVertexCallback vertexCallback, tTessCombineCallback combineCallback,
-            void* data) {
+void Kresli(tPlatno& Kde, const tmglDynAxyz_D& obrys, const TVector3f& normala, const tDiry& diry, tTessWinding winding,
+            tTessVertexCallback vertexCallback, tTessCombineCallback combineCallback, void* data) {
     tTess t = NovyTess(winding);
     if (!t) return;
     GLUtesselator* tess = t.get();
@@ -110,7 +109,7 @@ const std::deque<TVector3d>& TessCombineVertices() { return gVytvorene; }
 
 TVector3d* NewTessCombineVertex(double x, double y, double z) { return &gVytvorene.emplace_back(TVector3d{x, y, z}); }
 
-void TessCombineDefault(const double coords[3], void*[4], const float[4], void** out) {
+void TessCombineDefault(const double coords[3], void* [4], const float[4], void** out) {
     *out = NewTessCombineVertex(coords[0], coords[1], coords[2]);
 }
 
@@ -123,13 +122,12 @@ void DrawTessPolygon(tPlatno& Kde, const tmglDynAxyz_D& obrys, const TVector3f& 
 
 void DrawTessPolygonWithHoles(tPlatno& Kde, const tmglDynAxyz_D& obrys, const TVector3f& normala,
                               const tMglDynAxyz_D_List* diry, bool oboustranna, bool absGeqTwo,
-                              tTessVertexCallback vertexCallback, tTessCombineCallback combineCallback,
-                              void* data) {
+                              tTessVertexCallback vertexCallback, tTessCombineCallback combineCallback, void* data) {
     glPushAttrib(GL_POLYGON_BIT);
     const auto zpet = qScopeGuard([] { glPopAttrib(); });
     if (oboustranna) glDisable(GL_CULL_FACE);
-    Kresli(Kde, obrys, normala, tDiry{nullptr, 0, diry},
-           absGeqTwo ? tTessWinding::AbsGeqTwo : tTessWinding::Positive, vertexCallback, combineCallback, data);
+    Kresli(Kde, obrys, normala, tDiry{nullptr, 0, diry}, absGeqTwo ? tTessWinding::AbsGeqTwo : tTessWinding::Positive,
+           vertexCallback, combineCallback, data);
 }
 
 void TessellateTriangles(const tmglDynAxyz_D& obrys, const tmglDynAxyz_D* const* diry, int32_t pocetDer,
@@ -154,7 +152,7 @@ void TessVertexOnPlane(void* vertex, void* data) {
     glVertex3d(v->X, r->Vyska(v->X, v->Z), v->Z);
 }
 
-void TessCombineOnPlane(const double coords[3], void*[4], const float[4], void** out, void* data) {
+void TessCombineOnPlane(const double coords[3], void* [4], const float[4], void** out, void* data) {
     const auto* r = static_cast<const tTessRovina*>(data);
     *out = NewTessCombineVertex(coords[0], r->Vyska(coords[0], coords[2]), coords[2]);
 }

@@ -23,8 +23,8 @@ using tTessVertexCallback = void (*)(void* vertex, void* data);
 /// The combine callback with polygon data: the new vertex's coordinates,
 /// the four vertices it lies between and their weights; it stores the new
 /// vertex's data in *out.
-using tTessCombineCallback = void (*)(const double coords[3], void* vertexData[4], const float weight[4],
-                                      void** out, void* data);
+using tTessCombineCallback = void (*)(const double coords[3], void* vertexData[4], const float weight[4], void** out,
+                                      void* data);
 
 /// Vertices created by the combine callbacks during one tessellation. It is
 /// emptied when the next tessellation starts, so a created vertex stays
@@ -49,8 +49,7 @@ void DrawTessPolygon(tPlatno& Kde, const tmglDynAxyz_D& obrys, const TVector3f& 
 /// and back-face culling off for the face when oboustranna.
 void DrawTessPolygonWithHoles(tPlatno& Kde, const tmglDynAxyz_D& obrys, const TVector3f& normala,
                               const tMglDynAxyz_D_List* diry, bool oboustranna, bool absGeqTwo,
-                              tTessVertexCallback vertexCallback, tTessCombineCallback combineCallback,
-                              void* data);
+                              tTessVertexCallback vertexCallback, tTessCombineCallback combineCallback, void* data);
 
 /// Winding rules of TessellateTriangles.
 enum class tTessWinding : uint8_t { Odd, Positive, AbsGeqTwo };
@@ -73,8 +72,7 @@ struct tTessRovina {
 /// Emits the vertex's X and Z at the height of the plane (data a tTessRovina).
 void TessVertexOnPlane(void* vertex, void* data);
 /// Creates the vertex in the store at the plane's height.
-void TessCombineOnPlane(const double coords[3], void* vertexData[4], const float weight[4], void** out,
-                        void* data);
+void TessCombineOnPlane(const double coords[3], void* vertexData[4], const float weight[4], void** out, void* data);
 
 /// Draws the part of the outline obrys (with its pocetDer holes) that lies
 /// over the terrain triangle trojuhelnik (plan points) on the triangle's

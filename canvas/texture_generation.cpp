@@ -81,6 +81,16 @@ void DokonciTexturu() {
     glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
 }
 
+/// Loads tightly packed rows as the current texture's picture; the unpack
+/// alignment of other uploads (padded bitmap rows) comes back afterwards.
+void NahrajObraz(GLenum format, int32_t sirka, int32_t vyska, const uint8_t* data) {
+    GLint zarovnani = 4;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &zarovnani);
+    const auto zpet = qScopeGuard([zarovnani] { glPixelStorei(GL_UNPACK_ALIGNMENT, zarovnani); });
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), sirka, vyska, 0, format, GL_UNSIGNED_BYTE, data);
+}
+
 void AlfaTest() {
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GREATER, 0.5f);
@@ -179,7 +189,7 @@ void SetImmediateTexture(tPlatno& Kde, int32_t sirka, int32_t vyska, const uint8
     if (Kde.D3_OpenGlRezimBarev == tRezimBarev0::trbBila || sirka == 0) {
         // surfaces show their plain colour; an empty picture is no reason
         // for the alpha test either
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 0, 0, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        NahrajObraz(GL_RGBA, 0, 0, nullptr);
         DokonciTexturu();
         return;
     }
@@ -187,14 +197,14 @@ void SetImmediateTexture(tPlatno& Kde, int32_t sirka, int32_t vyska, const uint8
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &nejvetsi);
     if (nejvetsi > 0 && (sirka > nejvetsi || vyska > nejvetsi)) {
         // what the driver cannot hold is not copied either
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 0, 0, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        NahrajObraz(GL_RGBA, 0, 0, nullptr);
         DokonciTexturu();
         return;
     }
     const int pocet = sirka * vyska;  // both at most the texture size limit
     const bool sede = Kde.D3_OpenGlRezimBarev == tRezimBarev0::trbSeda;
-    const bool softwarove = Kde.D3_OpenGlPixelTransferWorkAround &&
-                            (Kde.D3_OpenGlColorBias != 0 || Kde.D3_OpenGlColorScale != 256);
+    const bool softwarove =
+        Kde.D3_OpenGlPixelTransferWorkAround && (Kde.D3_OpenGlColorBias != 0 || Kde.D3_OpenGlColorScale != 256);
     const uint8_t bias = Kde.D3_OpenGlColorBias;
     const auto scale = uint16_t(Kde.D3_OpenGlColorScale);
     std::vector<uint8_t> prevod;
@@ -213,8 +223,7 @@ void SetImmediateTexture(tPlatno& Kde, int32_t sirka, int32_t vyska, const uint8
         ScaleOffsetPixels32(pixely, pocet, bias, scale, prevod.data());
         data = prevod.data();
     }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), sirka, vyska, 0, format, GL_UNSIGNED_BYTE, data);
+    NahrajObraz(format, sirka, vyska, data);
     AlfaTest();
     DokonciTexturu();
 }
@@ -242,8 +251,7 @@ void SetBuiltInAlphaTexture(tPlatno& Kde, int32_t druh, double meritko) {
     PripravVychoziTexturu();
     if (druh >= 0 && druh <= 2) {
         const auto t = BuiltInAlphaTexture(druh);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kTextura16, kTextura16, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.data());
+        NahrajObraz(GL_RGBA, kTextura16, kTextura16, t.data());
     }
     AlfaTest();
     DokonciTexturu();

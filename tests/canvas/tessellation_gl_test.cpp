@@ -8,20 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
-#include <algorithm>
+#include <QSurfaceFormat>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
 #include "canvas/drawing_target.h"
+#include "canvas/gl_context.h"
 #include "canvas/roof_faces.h"
 #include "canvas/tessellation.h"
 #include "canvas/texture_generation.h"
 #include "support/reference_image.h"
-#include "support/test_environment.h"
 
 namespace {
 
@@ -43,12 +40,8 @@ protected:
     static constexpr int kStrana = 64;
 
     void SetUp() override {
-        fPovrch.create();
-        if (!fKontext.create() || !fKontext.makeCurrent(&fPovrch)) GTEST_SKIP() << "no OpenGL context on this display";
-        QOpenGLFramebufferObjectFormat f;
-        f.setAttachment(QOpenGLFramebufferObject::Depth);
-        fFbo = std::make_unique<QOpenGLFramebufferObject>(kStrana, kStrana, f);
-        ASSERT_TRUE(fFbo->bind());
+        if (!fPovrch.Create(QSize(kStrana, kStrana), QSurfaceFormat::defaultFormat(), nullptr))
+            GTEST_SKIP() << "no OpenGL context on this display";
         glViewport(0, 0, kStrana, kStrana);
         // window x = X, y = Y, and the depth gives Z back
         glMatrixMode(GL_PROJECTION);
@@ -57,11 +50,7 @@ protected:
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
     }
-    void TearDown() override {
-        if (fFbo) fFbo->release();
-        fFbo.reset();
-        GlTextureScale = 1;
-    }
+    void TearDown() override { GlTextureScale = 1; }
 
     /// Draws through the feedback buffer and reads it.
     template <class F>
@@ -93,14 +82,13 @@ protected:
     static double Plocha(const std::vector<TVector3d>& t) {
         double a = 0;
         for (size_t i = 0; i + 2 < t.size(); i += 3)
-            a += std::fabs((t[i + 1].X - t[i].X) * (t[i + 2].Z - t[i].Z) - (t[i + 2].X - t[i].X) * (t[i + 1].Z - t[i].Z)) /
+            a += std::fabs((t[i + 1].X - t[i].X) * (t[i + 2].Z - t[i].Z) -
+                           (t[i + 2].X - t[i].X) * (t[i + 1].Z - t[i].Z)) /
                  2;
         return a;
     }
 
-    QOffscreenSurface fPovrch;
-    QOpenGLContext fKontext;
-    std::unique_ptr<QOpenGLFramebufferObject> fFbo;
+    tGlOffscreenSurface fPovrch;
     tPlatno k;
 };
 
@@ -254,23 +242,27 @@ TEST_F(GlTessellation, SurfaceOnATerrainTriangleTakesThePlaneHeights) {
     // the triangle's corners run against the outline: its contour goes
     // from the last corner to the first
     const tBod troj[3] = {{0, 0}, {0, 10}, {10, 0}};
-    const tZpetna cela = Zpetna([&] { DrawSurfaceOnTerrainTriangle(k, plocha, kNahoru, troj, rovina, vyska, nullptr, 0); });
+    const tZpetna cela =
+        Zpetna([&] { DrawSurfaceOnTerrainTriangle(k, plocha, kNahoru, troj, rovina, vyska, nullptr, 0); });
     EXPECT_NEAR(Plocha(cela.trojuhelniky), 50, 1e-3);
     for (const TVector3d& v : cela.trojuhelniky) EXPECT_NEAR(v.Y, h(v), 1e-4);
 
     // a hole in the surface over the triangle; a surface beside it
     const tmglDynAxyz_D dira = Kontura({{1, 1}, {1, 3}, {3, 3}, {3, 1}});
     const tmglDynAxyz_D* diry[] = {&dira};
-    const tZpetna sDirou = Zpetna([&] { DrawSurfaceOnTerrainTriangle(k, plocha, kNahoru, troj, rovina, vyska, diry, 1); });
+    const tZpetna sDirou =
+        Zpetna([&] { DrawSurfaceOnTerrainTriangle(k, plocha, kNahoru, troj, rovina, vyska, diry, 1); });
     EXPECT_NEAR(Plocha(sDirou.trojuhelniky), 50 - 4, 1e-3);
     for (const TVector3d& v : sDirou.trojuhelniky) EXPECT_NEAR(v.Y, h(v), 1e-4);
     const tmglDynAxyz_D vedle = Kontura({{20, 0}, {30, 0}, {30, 10}, {20, 10}});
-    EXPECT_TRUE(Zpetna([&] { DrawSurfaceOnTerrainTriangle(k, vedle, kNahoru, troj, rovina, vyska, nullptr, 0); })
-                    .trojuhelniky.empty());
+    EXPECT_TRUE(Zpetna([&] {
+                    DrawSurfaceOnTerrainTriangle(k, vedle, kNahoru, troj, rovina, vyska, nullptr, 0);
+                }).trojuhelniky.empty());
     // a surface that crosses the triangle's edge: its corners there are
     // created on the plane as well
     const tmglDynAxyz_D pres = Kontura({{3, 3}, {9, 3}, {9, 9}, {3, 9}});
-    const tZpetna castecne = Zpetna([&] { DrawSurfaceOnTerrainTriangle(k, pres, kNahoru, troj, rovina, vyska, nullptr, 0); });
+    const tZpetna castecne =
+        Zpetna([&] { DrawSurfaceOnTerrainTriangle(k, pres, kNahoru, troj, rovina, vyska, nullptr, 0); });
     EXPECT_NEAR(Plocha(castecne.trojuhelniky), 8, 1e-3);
     for (const TVector3d& v : castecne.trojuhelniky) EXPECT_NEAR(v.Y, h(v), 1e-4);
     EXPECT_FALSE(TessCombineVertices().empty());
@@ -278,8 +270,8 @@ TEST_F(GlTessellation, SurfaceOnATerrainTriangleTakesThePlaneHeights) {
 
 TEST_F(GlTessellation, RoofFansOfAnLCoverItsPlan) {
     // clockwise in plan: fans come only of such polygons
-    std::vector<tBod3D> l = {{0, 0, 2, 0, true},  {0, 10, 2, 1, true}, {4, 10, 2, 2, true},
-                             {4, 4, 2, 3, true},  {10, 4, 2, 4, true}, {10, 0, 2, 5, true}};
+    std::vector<tBod3D> l = {{0, 0, 2, 0, true}, {0, 10, 2, 1, true}, {4, 10, 2, 2, true},
+                             {4, 4, 2, 3, true}, {10, 4, 2, 4, true}, {10, 0, 2, 5, true}};
     const tZpetna z = Zpetna([&] { TriangulatePolygon3D(k, int32_t(l.size()), l.data(), RoofFanFace, {}, false); });
     EXPECT_NEAR(Plocha(z.trojuhelniky), 64, 1e-3);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
@@ -287,53 +279,27 @@ TEST_F(GlTessellation, RoofFansOfAnLCoverItsPlan) {
 
 namespace {
 
-/// Renders in an off-screen buffer of w x h and returns the picture; null
-/// without OpenGL.
+/// Renders in an off-screen buffer of w x h and returns the picture; not
+/// Ok without OpenGL.
 class tGlSnimek {
 public:
-    tGlSnimek(int w, int h) {
-        fPovrch.create();
-        if (!fKontext.create() || !fKontext.makeCurrent(&fPovrch)) return;
-        QOpenGLFramebufferObjectFormat f;
-        f.setAttachment(QOpenGLFramebufferObject::Depth);
-        fFbo = std::make_unique<QOpenGLFramebufferObject>(w, h, f);
-        fFbo->bind();
+    tGlSnimek(int w, int h) : fVelikost(w, h) {
+        if (!fPovrch.Create(fVelikost, QSurfaceFormat::defaultFormat(), nullptr)) return;
         glViewport(0, 0, w, h);
         glClearColor(1, 1, 1, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    bool Ok() const { return fFbo != nullptr; }
+    bool Ok() const { return fPovrch.IsValid(); }
     QImage Obraz() {
         glFinish();
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-        QImage i = fFbo->toImage().convertToFormat(QImage::Format_ARGB32);
-        fFbo->release();
-        return i;
+        return GlReadColourImage(fVelikost.width(), fVelikost.height());
     }
 
 private:
-    QOffscreenSurface fPovrch;
-    QOpenGLContext fKontext;
-    std::unique_ptr<QOpenGLFramebufferObject> fFbo;
+    QSize fVelikost;
+    tGlOffscreenSurface fPovrch;
 };
-
-/// Passes when at most budget pixels differ from the reference by more than
-/// tolerance; otherwise the reference check reports (and keeps the picture).
-testing::AssertionResult PodobnyReferenci(const QImage& obraz, const QString& reference, int tolerance, int budget) {
-    const QImage ref = QImage(TestDataPath(reference)).convertToFormat(QImage::Format_ARGB32);
-    if (qEnvironmentVariable("FLORVANE_UPDATE_REFERENCES") == QLatin1String("1") || ref.size() != obraz.size())
-        return MatchesReference(obraz, reference, tolerance);
-    int jinych = 0;
-    for (int y = 0; y < ref.height(); ++y)
-        for (int x = 0; x < ref.width(); ++x) {
-            const QRgb a = obraz.pixel(x, y), b = ref.pixel(x, y);
-            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                    std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
-            jinych += d > tolerance;
-        }
-    if (jinych <= budget) return testing::AssertionSuccess();
-    return MatchesReference(obraz, reference, tolerance) << " (budget " << budget << ")";
-}
 
 /// A view from the south-east, above: (X, Y, Z) with Y up.
 void Nadhled(double l, double r, double b, double t) {
@@ -360,7 +326,9 @@ void Svetlo() {
 }
 
 /// A 4 x 10 m outline, clockwise in plan, its eaves at 3 m.
-std::vector<tBod3D> Obdelnik() { return {{0, 0, 3, 0, true}, {0, 10, 3, 1, true}, {4, 10, 3, 2, true}, {4, 0, 3, 3, true}}; }
+std::vector<tBod3D> Obdelnik() {
+    return {{0, 0, 3, 0, true}, {0, 10, 3, 1, true}, {4, 10, 3, 2, true}, {4, 0, 3, 3, true}};
+}
 
 /// An L-shaped outline, clockwise in plan.
 std::vector<tBod3D> Elko() {
@@ -390,7 +358,7 @@ TEST(GlTessellationPictures, LShapedAreaWithAHoleFromAbove) {
     glColor3ub(40, 40, 40);
     DrawTessPolygonWithHoles(k, elko, kNahoru, &diry, true, false, nullptr, nullptr, nullptr);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    EXPECT_TRUE(PodobnyReferenci(o.Obraz(), QStringLiteral("canvas/tess_l_with_holes.png"), 8, 40));
+    EXPECT_TRUE(MatchesReference(o.Obraz(), QStringLiteral("canvas/tess_l_with_holes.png"), 8, 40));
 }
 
 TEST(GlTessellationPictures, HipRoofFromTheSkeleton) {
@@ -412,7 +380,7 @@ TEST(GlTessellationPictures, HipRoofFromTheSkeleton) {
         false, false);
     EXPECT_EQ(ploch, 6);
     glDisable(GL_LIGHTING);
-    EXPECT_TRUE(PodobnyReferenci(o.Obraz(), QStringLiteral("canvas/tess_hip_roof.png"), 8, 60));
+    EXPECT_TRUE(MatchesReference(o.Obraz(), QStringLiteral("canvas/tess_hip_roof.png"), 8, 60));
 }
 
 TEST(GlTessellationPictures, TexturedRoofPlanesRunAlongTheEaves) {
@@ -433,5 +401,5 @@ TEST(GlTessellationPictures, TexturedRoofPlanesRunAlongTheEaves) {
     const auto r = Obdelnik();
     SkeletonRoofFaces(k, int32_t(r.size()), r.data(), 3, 30, RoofSkeletonFace, false, true);
     EnableTexturing(false);
-    EXPECT_TRUE(PodobnyReferenci(o.Obraz(), QStringLiteral("canvas/tess_textured_roof.png"), 12, 120));
+    EXPECT_TRUE(MatchesReference(o.Obraz(), QStringLiteral("canvas/tess_textured_roof.png"), 12, 120));
 }

@@ -79,13 +79,28 @@ TEST_F(GlTextureGeneration, PlanesOfWallsGroundAndPlanes) {
         {"wall, k' = 3", 1, [] { TexGenWall(3, 4, 3, 0); }, GL_OBJECT_LINEAR, {1.8, 0, -2.4, 0}, {0, 3, 0, 0}},
         // the ground: t is the plan direction turned left, (-dy, dx) in plan
         {"ground (1, 0)", 1, [] { TexGenGround(1, 0, 1, 0); }, GL_OBJECT_LINEAR, {1, 0, 0, 0}, {0, 0, -1, 0}},
-        {"ground (1, 1), k' = 2", 2, [] { TexGenGround(1, 1, 1, 0); }, GL_OBJECT_LINEAR,
-         {2 * s2, 0, -2 * s2, 0}, {-2 * s2, 0, -2 * s2, 0}},
-        {"plane", 1,
-         [] { TexGenPlaneD({10, 1, -10}, {13, 1, -6}, {10, 3, -10}, 1); }, GL_OBJECT_LINEAR, {0.6, 0, 0.8, 0},
+        {"ground (1, 1), k' = 2",
+         2,
+         [] { TexGenGround(1, 1, 1, 0); },
+         GL_OBJECT_LINEAR,
+         {2 * s2, 0, -2 * s2, 0},
+         {-2 * s2, 0, -2 * s2, 0}},
+        {"plane",
+         1,
+         [] {
+             TexGenPlaneD({10, 1, -10}, {13, 1, -6}, {10, 3, -10}, 1);
+         },
+         GL_OBJECT_LINEAR,
+         {0.6, 0, 0.8, 0},
          {0, 1, 0, 0}},
-        {"plane, single", 1, [] { TexGenPlane({0, 0, 0}, {0, 0, 2}, {0, 5, 0}, 4); }, GL_OBJECT_LINEAR,
-         {0, 0, 4, 0}, {0, 4, 0, 0}},
+        {"plane, single",
+         1,
+         [] {
+             TexGenPlane({0, 0, 0}, {0, 0, 2}, {0, 5, 0}, 4);
+         },
+         GL_OBJECT_LINEAR,
+         {0, 0, 4, 0},
+         {0, 4, 0, 0}},
         // a zero direction gives a zero plane
         {"zero wall", 1, [] { TexGenWall(0, 0, 1, 0); }, GL_OBJECT_LINEAR, {0, 0, 0, 0}, {0, 1, 0, 0}},
         {"eye XZ", 2, [] { TexGenEyeXZ(1); }, GL_EYE_LINEAR, {2, 0, 0, 0}, {0, 0, 2, 0}},
@@ -225,6 +240,10 @@ TEST_F(GlTextureGeneration, ImmediateTextureInTheColourModes) {
     EXPECT_EQ(Uroven0(GL_TEXTURE_WIDTH), 0);
     SetImmediateTexture(k, 2, 1, nullptr, 1);
     EXPECT_EQ(Uroven0(GL_TEXTURE_WIDTH), 0);
+    // uploads of padded bitmap rows elsewhere keep their unpack alignment
+    GLint zarovnani = 0;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &zarovnani);
+    EXPECT_EQ(zarovnani, 4);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
