@@ -4,7 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include "canvas/drawing_target.h"
+#include "platform/installed_services.h"
+
 namespace {
+
+tSluzba<iTrojuhelnikyTerenu> gTrojuhelniky("trojúhelníky terénu");
 
 struct tBox {
     double x1, y1, x2, y2;
@@ -69,4 +74,20 @@ void ClipPolylineToTriangle(int32_t n, const tBod* body, const tBod trojuhelnik[
                            s,           isPoint(*nearest), isPoint(*farthest)};
         callback(piece, data);
     }
+}
+
+iTrojuhelnikyTerenu& TrojuhelnikyTerenu() { return gTrojuhelniky(); }
+
+void InstalujTrojuhelnikyTerenu(iTrojuhelnikyTerenu* aSluzba) { gTrojuhelniky.Instaluj(aSluzba); }
+
+void DrapePolylineOnTerrain(tPlatno& Kde, int32_t n, const tBod* body, const tDrapedPieceCallback& callback,
+                            void* data) {
+    if (n < 2 || !body || !callback) return;
+    if (Kde.AktTeren) {
+        TrojuhelnikyTerenu().TrojuhelnikySerazene(
+            *Kde.AktTeren, [&](const tBod troj[3]) { ClipPolylineToTriangle(n, body, troj, callback, data); });
+        return;
+    }
+    for (int32_t s = 0; s + 1 < n; ++s)
+        callback({body[s].xx, body[s].yy, body[s + 1].xx, body[s + 1].yy, s, true, true}, data);
 }

@@ -1,9 +1,15 @@
 #include "canvas/roof_faces.h"
 
+#include <GL/gl.h>
+
+#include <QScopeGuard>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
+#include "canvas/drawing_target.h"
+#include "canvas/tessellation.h"
+#include "canvas/texture_generation.h"
 #include "core/plane_geometry.h"
 #include "core/straight_skeleton.h"
 
@@ -155,10 +161,55 @@ void SkeletonRoofFaces(tPlatno& Kde, int32_t n, const tBod3D* body, double zakla
         const TVector3d& PL = p[plane.PocetBodu() - 1];
         const double A = P0.Z - PL.Z, B = PL.X - P0.X, C = P0.X * PL.Z - P0.Z * PL.X;
         const double L = std::sqrt(A * A + B * B);
-        for (int32_t k = 0; k < plane.PocetBodu(); ++k)
-            p[k].Y = L == 0 ? zaklad : zaklad - (A * p[k].X + B * p[k].Z + C) / L * slope;
+        auto height = [&](double X, double Z) { return L == 0 ? zaklad : zaklad - (A * X + B * Z + C) / L * slope; };
+        for (int32_t k = 0; k < plane.PocetBodu(); ++k) p[k].Y = height(p[k].X, p[k].Z);
         auto single = [](const TVector3d& v) { return TVector3f{float(v.X), float(v.Y), float(v.Z)}; };
         const TVector3f normal = TriangleNormal(single(P0), single(PL), single(p[1]));
+        if (mapovatTexturu) {
+            // the eaves edge turned by a right angle at its first corner
+            TVector3d Q{P0.X + (PL.Z - P0.Z), 0, P0.Z - (PL.X - P0.X)};
+            Q.Y = height(Q.X, Q.Z);
+            TexGenPlaneD(P0, PL, Q, 1);
+        }
         faceCallback(Kde, plane, oboustranna, normal);
     }
+}
+
+namespace {
+
+/// A convex face of n points drawn as one fan from the last point down to
+/// the first, with the normal of its first three; in the wire-outline mode
+/// its outline only. One-sided faces keep the culling as it is.
+void DrawConvexFace(tPlatno& Kde, int32_t n, const TVector3f* v, bool jednostranna) {
+    if (n < 3) return;
+    glPushAttrib(GL_POLYGON_BIT);
+    const auto zpet = qScopeGuard([] { glPopAttrib(); });
+    if (!jednostranna) glDisable(GL_CULL_FACE);
+    const TVector3f normal = TriangleNormal(v[2], v[1], v[0]);
+    if (Kde.Dratene3D_obrysy) {
+        tmglDynAxyz_D outline;
+        for (int32_t i = 0; i < n; ++i) outline.PridejBod_Single(v[i]);
+        DrawTessPolygon(Kde, outline, normal, nullptr, 0, false, nullptr, nullptr, nullptr);
+        return;
+    }
+    glBegin(GL_TRIANGLE_FAN);
+    glNormal3f(normal.X, normal.Y, normal.Z);
+    for (int32_t i = n - 1; i >= 0; --i) glVertex3f(v[i].X, v[i].Y, v[i].Z);
+    glEnd();
+}
+
+}  // namespace
+
+void RoofFanFace(tPlatno& Kde, int32_t count, tBod3D* points, tPriznaky3D, bool flag) {
+    if (count < 3 || !points) return;
+    std::vector<TVector3f> v(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) v[size_t(i)] = {float(points[i].x), float(points[i].z), float(-points[i].y)};
+    DrawConvexFace(Kde, count, v.data(), !flag);
+}
+
+void RoofSkeletonFace(tPlatno& Kde, tmglDynAxyz_D& plane, bool oboustranna, const TVector3f& normal) {
+    glPushAttrib(GL_POLYGON_BIT);
+    const auto zpet = qScopeGuard([] { glPopAttrib(); });
+    if (oboustranna) glDisable(GL_CULL_FACE);
+    DrawTessPolygon(Kde, plane, normal, nullptr, 0, false, nullptr, nullptr, nullptr);
 }

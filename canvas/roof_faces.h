@@ -2,7 +2,8 @@
 // Plan polygons turned into faces for 3D: the decomposition of a clockwise
 // polygon into convex fans (roof planes, tops), and the hip roof over an
 // outline, one sloped plane per outline edge from its straight skeleton.
-// Both hand every face to a callback; drawing it is the callback's business.
+// Both hand every face to a callback; the OpenGL face callbacks for them
+// follow.
 #include <cstdint>
 #include <functional>
 
@@ -42,10 +43,18 @@ using tRoofPlaneCallback =
 /// The hip roof over the clockwise plan polygon of n points: every outline
 /// edge gives one plane from the edge up to the ridge, rising with the pitch
 /// sklon (degrees) from the height zaklad at the eaves. Each plane starts
-/// with its edge's first corner and ends with its second. mapovatTexturu is
-/// kept for the texture generation of the 3D routines (not done here).
+/// with its edge's first corner and ends with its second. With
+/// mapovatTexturu the texture generation of each plane is set before its
+/// callback runs, so that the texture runs along the eaves and up the slope.
 void SkeletonRoofFaces(tPlatno& Kde, int32_t n, const tBod3D* body, double zaklad, double sklon,
                        const tRoofPlaneCallback& faceCallback, bool oboustranna, bool mapovatTexturu);
+
+/// A face callback for TriangulatePolygon3D: the fan in OpenGL axes, seen
+/// from both sides when flag is set.
+void RoofFanFace(tPlatno& Kde, int32_t count, tBod3D* points, tPriznaky3D priznaky, bool flag);
+/// A face callback for SkeletonRoofFaces: the plane tessellated (it may be
+/// concave) with the given normal, culling off when two-sided.
+void RoofSkeletonFace(tPlatno& Kde, tmglDynAxyz_D& plane, bool oboustranna, const TVector3f& normal);
 
 /// unit((a - b) x (b - c)); a zero vector stays zero.
 TVector3f TriangleNormal(const TVector3f& a, const TVector3f& b, const TVector3f& c);

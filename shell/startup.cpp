@@ -7,6 +7,7 @@
 #include "canvas/gl_texture_cache.h"
 #include "canvas/material.h"
 #include "canvas/texture_catalogue.h"
+#include "canvas/polyline_draping.h"
 #include "canvas/user_textures.h"
 #include "core/ini_file.h"
 #include "core/used_colours.h"
@@ -68,6 +69,7 @@ iTerenyPrikazu gTerenyPrikazu;
 const iPodkladyKresleni gPodkladyKresleni;
 const iRozvrzeniKresleni gRozvrzeniKresleni;
 const iTerenyKresleni gTerenyKresleni;
+iTrojuhelnikyTerenu gTrojuhelnikyTerenu;
 
 /// The annotation elements' view of the program: the configured fonts as
 /// they are now, and the plant names of the loaded databank.
@@ -225,6 +227,7 @@ void NactiProgramovaData() {
     InstalujPodkladyKresleni(&gPodkladyKresleni);
     InstalujRozvrzeniKresleni(&gRozvrzeniKresleni);
     InstalujTerenyKresleni(&gTerenyKresleni);
+    InstalujTrojuhelnikyTerenu(&gTrojuhelnikyTerenu);
 
     gData.Poznamky = std::make_unique<tVlastniUdajeORostlinach>();
     gData.Poznamky->Nacti(data + QStringLiteral("Poznamky.dat"));
@@ -287,6 +290,7 @@ void UvolniProgramovaData() {
     InstalujTerenyKresleni(nullptr);
     InstalujPomuckyKresleni(nullptr);
     InstalujSluzbyPrvku(nullptr);
+    InstalujTrojuhelnikyTerenu(nullptr);
     InstalujSluzbyAnotaci(nullptr);
     InstalujSluzbyZnacek(nullptr);
     InstalujSrafyVybranychPrvku(nullptr);
