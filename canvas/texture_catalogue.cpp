@@ -1,5 +1,7 @@
 #include "canvas/texture_catalogue.h"
 
+#include "canvas/texture_container.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -83,10 +85,7 @@ tNastaveniTextur& NastaveniTextur() {
     return n;
 }
 
-const tKodovaniDat1& TransformaceTextur() {
-    static const tKodovaniDat1 t(kKlicTextur);
-    return t;
-}
+const tKodovaniDat1& TransformaceTextur() { return TextureContainerTransform(); }
 
 // ---- helpers ----
 
@@ -313,7 +312,7 @@ void tTextura::NactiZdroj(bool aNahled, int32_t T) {
             obr = LoadJpegFileScaled(soubor, T, T);
             if (obr.Bitmap.isNull()) throw tAbort();
         } else if (pripona == QLatin1String("QVTX1")) {
-            obr = LoadQvtxFile(soubor, TransformaceTextur());
+            obr = ReadTextureContainerFile(soubor);
         }
     }
     if (!obr.Bitmap.isNull() && BitmapPixelBytes(obr.Bitmap) == 0)
