@@ -34,7 +34,6 @@
 #include "planview/ui/scale_chooser.h"
 #include "platform/exception_boundary.h"
 #include "platform/sliced_jobs.h"
-#include "platform/user_interaction.h"
 
 
 // ---------------------------------------------------------------- paint box
@@ -354,7 +353,9 @@ int TZobrazeniForm::UkazDialogNovehoPrvku(tObjektQv* aPrvek, tDalsiParametryPrvk
     tProjekt* projekt = Pohled().Projekt ? Pohled().Projekt->Dokument() : nullptr;
     const int vysledek = OtevriDialogPrvku(projekt, &Pohled(), aPrvek->WhoAmI(nullptr, nullptr), novy, true,
                                            aParametry, window());
-    if (vysledek < 0) ShowNotAvailable();
+    // Without its dialog the new element stays as inserted; the fading
+    // notice says so without stopping the user's work.
+    if (vysledek < 0) OperaceNeniKDispozici(0, "UkazDialogNovehoPrvku");
     return vysledek;
 }
 

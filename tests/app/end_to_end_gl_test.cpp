@@ -15,12 +15,14 @@
 // - With FLORVANE_SCREENSHOT set to a folder, the plan with a tree, a path
 //   and a paved area is saved there in the light and the dark scheme.
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -134,8 +136,15 @@ protected:
     /// Inserts through the command and moves the new element to (x, y).
     tObjektQv* Vloz(uint32_t aKod, double x, double y) {
         const int pred = P().VsechnyPrvky.Count();
+        // the dialog of a new element is confirmed as it stands
+        QTimer potvrzeni;
+        QObject::connect(&potvrzeni, &QTimer::timeout, [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->accept();
+        });
+        potvrzeni.start(10);
         M().PosliPrikaz(int32_t(aKod), 0);
         QApplication::processEvents();
+        potvrzeni.stop();
         EXPECT_EQ(P().VsechnyPrvky.Count(), pred + 1) << "command " << aKod << " inserted nothing";
         if (P().VsechnyPrvky.Count() != pred + 1) return nullptr;
         tObjektQv* e = P().VsechnyPrvky[pred];

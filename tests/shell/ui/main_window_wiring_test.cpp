@@ -197,15 +197,8 @@ TEST_F(MainWindowWiringTest, RecentFilesShowInTheirMenu) {
         EXPECT_TRUE(a->text().endsWith(". -"));
     }
     const QString soubor = Slozky().Projekty + "zahrada.prj";
-    O().fDialogUlozeni = [&](const QString&, const QString&, QString& zvoleny) {
-        zvoleny = soubor;
-        return true;
-    };
-    A("aUlozit")->trigger();
-    ASSERT_TRUE(QFileInfo::exists(soubor));
-    O().ZavriAktivniProjekt();
-    tSpravceOkenProjektu::DokonciZavirani();  // the project goes with its last window
-    Obnov();
+    UlozAZavri(soubor);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(O().RecFile[0]->text(), "&1. " + soubor);
     EXPECT_TRUE(O().RecFile[0]->isEnabled());
     EXPECT_TRUE(O().RecFile[0]->isVisible());

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +26,7 @@
 #include "shell/config.h"
 #include "shell/ui/main_actions.h"
 #include "shell/ui/main_form.h"
+#include "shell/ui/project_window_manager.h"
 #include "core/ui/vanishing_notice.h"
 #include "support/fake_clock.h"
 #include "support/fake_command_services.h"
@@ -99,6 +101,19 @@ protected:
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
         FakeClock().Advance(20);
         QApplication::processEvents();
+    }
+    /// Saves the active project through "Uložit" as aSoubor (the save dialog
+    /// answers with it), closes it and lets its window go.
+    void UlozAZavri(const QString& aSoubor) {
+        O().fDialogUlozeni = [aSoubor](const QString&, const QString&, QString& zvoleny) {
+            zvoleny = aSoubor;
+            return true;
+        };
+        A("aUlozit")->trigger();
+        ASSERT_TRUE(QFileInfo::exists(aSoubor));
+        O().ZavriAktivniProjekt();
+        tSpravceOkenProjektu::DokonciZavirani();  // the project goes with its last window
+        Obnov();
     }
     QPoint Pixel(double x, double y) {
         double px = 0, py = 0;

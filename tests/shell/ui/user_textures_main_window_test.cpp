@@ -156,15 +156,8 @@ TEST_F(UserTexturesMainWindowTest, AddedInTheDialogSavedWithTheProjectAndReadEls
     ASSERT_TRUE(ok);
     P().Vykres.VlastniTexturyUlozit = true;
     const QString soubor = Slozky().Projekty + "zahrada.prj";
-    O().fDialogUlozeni = [&](const QString&, const QString&, QString& zvoleny) {
-        zvoleny = soubor;
-        return true;
-    };
-    A("aUlozit")->trigger();
-    ASSERT_TRUE(QFileInfo::exists(soubor));
-    O().ZavriAktivniProjekt();
-    tSpravceOkenProjektu::DokonciZavirani();
-    Obnov();
+    UlozAZavri(soubor);
+    if (HasFatalFailure()) return;
 
     // another computer: another data folder without the picture or the list
     tDefiniceVlastnichTextur jinde;
