@@ -215,7 +215,7 @@ void tRadovaVysadba::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     if (Typ == 3 && OmezSirka > 0) w = std::min(w, OmezSirka / 100.0);
     const tLomenaCara& l = fCary[0];
     if (Typ == 1) {
-        PoziceRostlin(&Kde, ax, ay, uhel, Sel && nlq, [&](double x, double y) {
+        PoziceRostlin(&Kde, ax, ay, uhel, Sel && nlq, [&, d = d, koruna = koruna](double x, double y) {
             DrawPlantSymbol(this, r->Znacka, Kde, x, y, w, 0, *d, kod, koruna, nlq, Srafovani.get(), !Sel);
         });
     } else if (Typ >= 2 && Typ <= 4 && l.PocetVrcholu() >= 2) {
