@@ -242,6 +242,8 @@ void NactiProgramovaData() {
     NastavProgramoveVlastniTextury(gData.VlastniTextury.get());
     NactiVolitelnySoubor(QDir(SlozkaVlastnichTextur()).filePath(QStringLiteral("Textury2.dat")),
                          [] { gData.VlastniTextury->Nacti(QStringLiteral("Textury2.dat")); });
+    // after the built-in rows, so they take the places above them
+    gData.VlastniTextury->DoplnDoTextur();
     InstalujTexturyProjektu(&gTexturyProjektu);
 
     const QString materialy = data + QStringLiteral("Materialy.dat");

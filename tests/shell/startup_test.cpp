@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "canvas/texture_catalogue.h"
+#include "canvas/user_textures.h"
 #include "core/code_pages.h"
 #include "core/ini_file.h"
 #include "document/element_types.h"
@@ -84,6 +86,27 @@ TEST_F(StartupTest, ADamagedOptionalFileIsReportedAndSkipped) {
     QString nazev;
     EXPECT_TRUE(SluzbyAnotaci().LatinskyNazevRostliny(nullptr, 0, nazev));
     EXPECT_EQ(nazev, "Acer campestre");
+}
+
+TEST_F(StartupTest, TheUsersOwnTexturesAreInTheCatalogueAfterTheBuiltInOnes) {
+    NactiKonfiguraciASlozky({});
+    ASSERT_TRUE(WriteFileBytes(Data() + "Dreviny.dat", TestBankBytes({TestPlant(1, 1, "Acer campestre", "javor babyka")})));
+    QDir().mkpath(Data() + "Textury2");
+    {
+        tDefiniceVlastnichTextur vlastni;
+        auto d = std::make_unique<tDefiniceVlastniTextury>();
+        d->Kategorie = "Vlastní";
+        d->Nazev = "Mlat";
+        d->Soubor = "mlat.bmp";
+        d->SirkaM = d->VyskaM = 1;
+        d->SetUid(QByteArray(20, 'm'));
+        vlastni.Add(std::move(d));
+        vlastni.Uloz(Data() + "Textury2/Textury2.dat");
+    }
+    ASSERT_NO_THROW(NactiProgramovaData());
+    const tTextura* t = Textury().DejExtTexturu(QByteArray(20, 'm'));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(Textury().Dej(909), t);  // the first place after the built-in rows
 }
 
 TEST_F(StartupTest, TheConfigurationReachesThePlantRecordsAndTheProject) {
