@@ -14,6 +14,7 @@
 #include "document/project.h"
 #include "document/project_services.h"
 #include "plantdb/project_plant_services.h"
+#include "platform/heap_settings.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ public:
 
 struct tProstredi {
     tProstredi() {
+        NastavHalduProgramu();  // as the program does at start
         RegisterElementFactory(kKodBod, [](tProjektZaklad* pr) -> std::unique_ptr<tObjektQv> {
             return std::make_unique<tBenchBod>(pr);
         });

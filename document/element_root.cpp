@@ -36,8 +36,9 @@ void tObjektQv::Put(tStream& s) const {
 void tObjektQv::Get(tStream& s) {
     fIdPrvku = s.ReadInt32();  // straight into the field: the element is in no list yet
     Vrstva = s.ReadInt16();
-    if (LoadedFileVersion() <= 6003) s.ReadByte();  // old filler byte, dropped
-    if (LoadedFileVersion() > 6273) KomentarKPrvku = ReadStringFromStream(s, LoadedFileHasAnsiStrings());
+    const uint16_t verze = LoadedFileVersion();
+    if (verze <= 6003) s.ReadByte();  // old filler byte, dropped
+    if (verze > 6273) KomentarKPrvku = ReadStringFromStream(s, IsAnsiStringVersion(verze));
 }
 
 // ---- ids, layers, visibility ----

@@ -61,11 +61,12 @@ void tCaraBgra::Put(tStream& s) const {
 
 void tCaraBgra::Get(tStream& s) {
     Tloustka = s.ReadByte();
-    if (LoadedFileVersion() >= 5089)
+    const uint16_t verze = LoadedFileVersion();
+    if (verze >= 5089)
         BarvaBgra = s.ReadUInt32();
     else
         BarvaBgra = ReadPaletteColorFromStream(s);  // older files: one palette byte
-    if (LoadedFileVersion() >= 6090) {              // older files: no line type
+    if (verze >= 6090) {                            // older files: no line type
         TypCary = s.ReadInt32();
         TypCaryMeritko = s.ReadSingle();
     }

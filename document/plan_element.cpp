@@ -42,9 +42,10 @@ void tPrvekPudorysu::Get(tStream& s) {
     Y = CheckedCoordinate(s.ReadDouble());
     Uhel = FiniteOr(s.ReadDouble(), 0, 1e6);
     CaraBgra.Get(s);
-    if (LoadedFileVersion() > 268) Base = FiniteOr(s.ReadDouble(), 0, kNejvetsiSouradnice);
-    if (LoadedFileVersion() > 3610) NadTerenem = FiniteOr(s.ReadDouble(), 0, kNejvetsiSouradnice);
-    if (LoadedFileVersion() > 6053) Kryti = float(FiniteOr(s.ReadSingle(), 1, 1e6));
+    const uint16_t verze = LoadedFileVersion();  // asked once: every element of a project comes here
+    if (verze > 268) Base = FiniteOr(s.ReadDouble(), 0, kNejvetsiSouradnice);
+    if (verze > 3610) NadTerenem = FiniteOr(s.ReadDouble(), 0, kNejvetsiSouradnice);
+    if (verze > 6053) Kryti = float(FiniteOr(s.ReadSingle(), 1, 1e6));
 }
 
 bool tPrvekPudorysu::JeVlozeniPovoleno(tTypOkna aTypOkna) const {
