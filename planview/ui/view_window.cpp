@@ -74,16 +74,17 @@ void tPaintBox::mouseReleaseEvent(QMouseEvent* e) { PredejMys(e, 2); }
 
 void tPaintBox::mouseDoubleClickEvent(QMouseEvent* e) {
     tPohled& o = *fForm->fPohled;
-    // The second press of a double click has come as a press of its own just
-    // before this event, so nothing here presses again: a right double click
-    // on the selected element would open its dialog a second time after the
-    // first one closed.
-    if (e->button() != Qt::LeftButton || !o.Projekt || o.Projekt->Vyber().Count() == 0) return;
-    // The second press may have begun a move that has not moved yet: it
-    // ends here, so that the command is not dropped as during a drag.
-    tTazeni& t = Tazeni();
-    if (t.Probiha() && !t.Pohnul) t.Reset();
-    Guarded([&] { o.WmCommand(kPrikazVlastnosti); })();
+    // The first click selected what lies under the pointer; any other double
+    // click is a second press.
+    if (e->button() == Qt::LeftButton && o.Projekt && o.Projekt->Vyber().Count() > 0) {
+        // A second press may have begun a move that has not moved yet: it
+        // ends here, so that the command is not dropped as during a drag.
+        tTazeni& t = Tazeni();
+        if (t.Probiha() && !t.Pohnul) t.Reset();
+        Guarded([&] { o.WmCommand(kPrikazVlastnosti); })();
+        return;
+    }
+    mousePressEvent(e);
 }
 
 void tPaintBox::PredejMys(QMouseEvent* e, int aCo) {

@@ -94,8 +94,8 @@ TEST_F(ElementDialogMouseTest, ARightClickOnTheSelectedElementOpensItsDialogOnce
     // Again, at once after the dialog: it opens again, once.
     PravyKlik(NaKruhu());
     EXPECT_EQ(fDialogy.size(), 2);
-    // Two right clicks quick enough to be a double click: each press is a
-    // click that opens it; the double click itself opens nothing more.
+    // Two right clicks quick enough to be a double click: the window system
+    // gives the second press as the double click, and each of the two opens it.
     QTest::mouseDClick(Okno(), Qt::RightButton, {}, NaKruhu());
     Obnov();
     EXPECT_EQ(fDialogy.size(), 4);
