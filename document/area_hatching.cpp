@@ -22,15 +22,15 @@ namespace {
 
 constexpr float kToleranceKryti = 1e-5f;
 
-}  // namespace
-
-bool tSrafovaniVPudoryseObj::StejnyUhel(double a, double b) {
+bool StejnyUhel(double a, double b) {
     return std::abs(a - b) <= std::max(std::min(std::abs(a), std::abs(b)) * 1e-12, 1e-12);
 }
 
-bool tSrafovaniVPudoryseObj::StejneKryti(float a, float b) {
+bool StejneKryti(float a, float b) {
     return std::abs(a - b) <= kToleranceKryti;
 }
+
+}  // namespace
 
 void tSrafovaniVPudoryseObj::Nuluj() {
     Typ = kZadne;

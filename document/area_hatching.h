@@ -83,11 +83,6 @@ public:
     /// aDalsi whose value differs from aPrvni's.
     void Kombinuj(const tSrafovaniVPudoryseObj& aPrvni, const tSrafovaniVPudoryseObj& aDalsi);
 
-    /// Two angles agree within max(min(|a|, |b|) x 1e-12, 1e-12), two
-    /// coverages within 0.00001: the tolerances of the comparisons above.
-    static bool StejnyUhel(double a, double b);
-    static bool StejneKryti(float a, float b);
-
 private:
     /// The pattern's line families over the polygon with the pen as set.
     void VykresliCarySrafy(tPlatno& Kde, const tSrafovaniKompletni& aVzor, int32_t PocetBodu,

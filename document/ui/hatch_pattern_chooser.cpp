@@ -98,6 +98,12 @@ QToolButton* TlacitkoPosuvniku(const QString& aText, const QString& aNapoveda, Q
 
 }  // namespace
 
+bool StejnyUhelSraf(double a, double b) {
+    return std::abs(a - b) <= std::max(std::min(std::abs(a), std::abs(b)) * 1e-12, 1e-12);
+}
+
+bool StejneKrytiSraf(float a, float b) { return std::abs(a - b) <= 0.00001f; }
+
 double FaktorPosuvniku(const QSlider* aPosuvnik, double aZaklad) {
     return TrackBarToSymmetricFactor(aPosuvnik->value(), aPosuvnik->minimum(), aPosuvnik->maximum(), aZaklad);
 }
@@ -422,6 +428,11 @@ TVyberSrafovaniForm::TVyberSrafovaniForm(QWidget* parent) : TVzorBezPaneluOkForm
     connect(grSrafy, &tMrizkaUkazek::Poklepano, this, &TVyberSrafovaniForm::aOKExecute);
     connect(grSrafy, &tMrizkaUkazek::ZmenaVelikosti, this, &TVyberSrafovaniForm::RozvrhniSrafy);
     connect(grMinule, &tMrizkaUkazek::Vybrano, this, &TVyberSrafovaniForm::VyberMinule);
+    // The recent hatchings fill the width the dialog gives them.
+    connect(grMinule, &tMrizkaUkazek::ZmenaVelikosti, this, [this] {
+        const tPouziteSrafy* minule = JadroPrvku().PouziteSrafy.get();
+        grMinule->Rozvrhni(minule ? minule->Count() : 0, 60);
+    });
     connect(grMinule, &tMrizkaUkazek::Poklepano, this, [this] {
         const tPouziteSrafy* minule = JadroPrvku().PouziteSrafy.get();
         if (minule && minule->Count() > 0) aOKExecute();
@@ -530,8 +541,7 @@ void TVyberSrafovaniForm::Nastav(const tSrafovaniVPudoryseObj* aPuvodni, const t
     if (a.Typ == b.Typ) (a.Typ == 1 ? eSrafovani1 : a.Typ == 4 ? eSrafovani4 : eSrafovani0)->setChecked(true);
     fNazevSrafy = a.NazevSrafy == b.NazevSrafy ? a.NazevSrafy : QString();
     UkazSrafuVMrizce(fNazevSrafy);
-    eUhel->setText(tSrafovaniVPudoryseObj::StejnyUhel(a.UhelSrafDeg, b.UhelSrafDeg) ? UhelText(a.UhelSrafDeg)
-                                                                                    : QString());
+    eUhel->setText(StejnyUhelSraf(a.UhelSrafDeg, b.UhelSrafDeg) ? UhelText(a.UhelSrafDeg) : QString());
     ZobrazCheck(eVlastniBarva, a.VlastniBarva, b.VlastniBarva);
     eBarva->SetBarvaBgra(a.BarvaBgra == b.BarvaBgra ? a.BarvaBgra : 0);
     frKryti->PripravPosuvnik(a.BarvaBgra == b.BarvaBgra ? BgraToColor(a.BarvaBgra) : 0);

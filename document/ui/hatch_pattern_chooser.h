@@ -100,6 +100,12 @@ private:
     int fAktSloupec = 0, fAktRadek = 0;
 };
 
+/// Two angles of a hatching agree within max(min(|a|, |b|) x 1e-12, 1e-12),
+/// two coverages within 0.00001 (the tolerances of the hatching's own
+/// comparisons).
+bool StejnyUhelSraf(double a, double b);
+bool StejneKrytiSraf(float a, float b);
+
 /// The factor of a slider: base^((p - h) / h) around the middle h of its range.
 double FaktorPosuvniku(const QSlider* aPosuvnik, double aZaklad);
 

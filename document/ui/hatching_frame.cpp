@@ -55,16 +55,15 @@ void TfrSrafovaniFrame::ZapisNastaveniDoPrvku(tSrafovaniVPudoryseObj* aCil) cons
     if (a.Typ == b.Typ) aCil->Typ = a.Typ;
     if (a.NazevSrafy == b.NazevSrafy) aCil->NazevSrafy = a.NazevSrafy;
     if (a.Cara == b.Cara) aCil->Cara = a.Cara;
-    if (tSrafovaniVPudoryseObj::StejnyUhel(a.UhelSrafDeg, b.UhelSrafDeg)) aCil->UhelSrafDeg = a.UhelSrafDeg;
+    if (StejnyUhelSraf(a.UhelSrafDeg, b.UhelSrafDeg)) aCil->UhelSrafDeg = a.UhelSrafDeg;
     if (a.Meritko == b.Meritko) aCil->Meritko = a.Meritko;
     if (a.VlastniBarva == b.VlastniBarva) aCil->VlastniBarva = a.VlastniBarva;
     if (a.BarvaBgra == b.BarvaBgra) aCil->BarvaBgra = a.BarvaBgra;
-    if (tSrafovaniVPudoryseObj::StejneKryti(a.Kryti, b.Kryti)) aCil->Kryti = a.Kryti;
+    if (StejneKrytiSraf(a.Kryti, b.Kryti)) aCil->Kryti = a.Kryti;
     if (a.PodlozeniPouzit == b.PodlozeniPouzit) aCil->PodlozeniPouzit = a.PodlozeniPouzit;
     if (a.PodlozeniVlastniBarva == b.PodlozeniVlastniBarva) aCil->PodlozeniVlastniBarva = a.PodlozeniVlastniBarva;
     if (a.PodlozeniBarvaBgra == b.PodlozeniBarvaBgra) aCil->PodlozeniBarvaBgra = a.PodlozeniBarvaBgra;
-    if (tSrafovaniVPudoryseObj::StejneKryti(a.PodlozeniKryti, b.PodlozeniKryti))
-        aCil->PodlozeniKryti = a.PodlozeniKryti;
+    if (StejneKrytiSraf(a.PodlozeniKryti, b.PodlozeniKryti)) aCil->PodlozeniKryti = a.PodlozeniKryti;
 }
 
 bool TfrSrafovaniFrame::StejneNastaveni() const {
@@ -72,8 +71,8 @@ bool TfrSrafovaniFrame::StejneNastaveni() const {
     if (a.Typ != b.Typ) return false;
     const bool barva = a.VlastniBarva == b.VlastniBarva && (!a.VlastniBarva || a.BarvaBgra == b.BarvaBgra);
     if (a.Typ == tSrafovaniVPudoryseObj::kVzor)
-        return a.NazevSrafy == b.NazevSrafy && a.Cara == b.Cara &&
-               tSrafovaniVPudoryseObj::StejnyUhel(a.UhelSrafDeg, b.UhelSrafDeg) && a.Meritko == b.Meritko && barva;
+        return a.NazevSrafy == b.NazevSrafy && a.Cara == b.Cara && StejnyUhelSraf(a.UhelSrafDeg, b.UhelSrafDeg) &&
+               a.Meritko == b.Meritko && barva;
     if (a.Typ == tSrafovaniVPudoryseObj::kPlne) return barva;
     return true;
 }

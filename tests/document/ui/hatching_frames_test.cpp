@@ -240,10 +240,13 @@ TEST_F(HatchingFramesTest, OnlyAResultAllElementsShareIsAddedToTheRecentList) {
     EXPECT_EQ(minule.Count(), 2);
 
     // A recent cell fills the whole chooser from its entry.
-    d.grMinule->resize(400, 130);
+    d.show();
+    QApplication::processEvents();
+    ASSERT_GT(d.grMinule->Sloupcu(), 2);
     QTest::mouseClick(d.grMinule->viewport(), Qt::LeftButton, {}, d.grMinule->Bunka(1, 0).center());
     EXPECT_TRUE(d.eSrafovani1->isChecked());
     EXPECT_EQ(d.fNazevSrafy, QStringLiteral("TECKY"));
+    d.hide();
 }
 
 TEST_F(HatchingFramesTest, OnlyCellsHoldingAPatternCanBeSelected) {

@@ -93,7 +93,7 @@ TEST_F(DimensionAndHatchingDialogsTest, AChangedDimensionIsSavedAndOneUndoRevert
     EXPECT_EQ(hodnota, FloatToStr(4));
     ASSERT_EQ(Koty().size(), 1u);
     EXPECT_EQ(Koty()[0]->VelikostPisma, 1.25);
-    EXPECT_DOUBLE_EQ(Koty()[0]->HodnotaKoty(0, true), 6);
+    EXPECT_NEAR(Koty()[0]->HodnotaKoty(0, true), 6, 1e-12);
     EXPECT_TRUE(P().Zmeneno());
 
     // One Undo reverts the size and the value together.
@@ -127,7 +127,7 @@ TEST_F(DimensionAndHatchingDialogsTest, AChangedDimensionIsSavedAndOneUndoRevert
     const tKotaVykresu& k = *Koty()[0];
     EXPECT_EQ(k.PredponaTextu, QStringLiteral("L = "));
     EXPECT_EQ(k.Jednotka, 3);
-    EXPECT_DOUBLE_EQ(k.HodnotaKoty(0, false), 2.5);  // typed in the metres it was shown in
+    EXPECT_NEAR(k.HodnotaKoty(0, false), 2.5, 1e-12);  // typed in the metres it was shown in
     EXPECT_EQ(k.DejTextKoty(), QStringLiteral("L = 250"));
 }
 

@@ -5,7 +5,9 @@
 // "Zobrazit ve 3D" keeps each setting; an untouched colour swatch never
 // writes; an empty radius keeps each arc's radius; each of the four
 // dialogs is constructed and filled once; circles and curves keep their
-// own hatchings unless the hatching frame holds a common one.
+// own hatchings unless the hatching frame holds a common one; shown, the
+// circle dialog fits its controls.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -22,6 +24,7 @@
 #include "elements/annotation/drawn_line.h"
 #include "document/ui/hatching_frame.h"
 #include "elements/annotation/ui/drawing_tool_dialogs.h"
+#include "support/dialog_test_steps.h"
 
 namespace {
 
@@ -156,6 +159,21 @@ TEST(DrawingToolDialogs, CirclesAndCurvesKeepOrTakeTheHatchingOfTheFrame) {
     EXPECT_NE(TKresleniKrivkaForm().frSrafovani, nullptr);
     EXPECT_EQ(TKresleniUseckaForm().frSrafovani, nullptr);
     EXPECT_EQ(TKresleniKruhovyObloukForm().frSrafovani, nullptr);
+}
+
+TEST(DrawingToolDialogs, ShownTheCircleDialogWithItsHatchingFitsItsControls) {
+    const tAnnotationTypes druhy;
+    tKresleniKruznice k;
+    k.Srafovani.NastavPlnouBarvu(0xFF40A040u, 0.7f);
+    tVyber v(nullptr, nullptr, nullptr);
+    v.Add(&k, false);
+    TKresleniKruzniceForm d;
+    d.Nastav(v, nullptr, false);
+    d.show();
+    QApplication::processEvents();
+    KontrolaRozvrzeni(d);
+    UlozSnimek(d, QStringLiteral("drawn_circle_dialog.png"));
+    d.hide();
 }
 
 }  // namespace
