@@ -1,5 +1,6 @@
 #include "core/ui/base_dialogs.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -42,4 +43,15 @@ TVzorBezPaneluOkForm::TVzorBezPaneluOkForm(QWidget* parent) : TVzorBezPaneluForm
     fDolniLayout->addWidget(pPravyDolni);
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QAction* TVzorBezPaneluOkForm::NastavPotvrzeni(std::function<void()> aPotvrzeni) {
+    btnOk->setText(QStringLiteral("&OK"));
+    disconnect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    auto* a = new QAction(QStringLiteral("&OK"), this);
+    a->setShortcut(Qt::Key_F9);
+    addAction(a);
+    connect(a, &QAction::triggered, this, aPotvrzeni);
+    connect(btnOk, &QPushButton::clicked, this, aPotvrzeni);
+    return a;
 }

@@ -5,7 +5,9 @@
 // right of the bottom panel. In both, Esc cancels the dialog and Enter moves
 // on to the next field (on a focused button Enter presses it).
 #include <QDialog>
+#include <functional>
 
+class QAction;
 class QHBoxLayout;
 class QPushButton;
 
@@ -31,6 +33,11 @@ class TVzorBezPaneluOkForm : public TVzorBezPaneluForm {
     Q_OBJECT
 public:
     explicit TVzorBezPaneluOkForm(QWidget* parent = nullptr);
+
+    /// btnOk ("&OK") and F9 run the form's own confirmation instead of
+    /// accepting at once; the confirmation accepts when it succeeds.
+    /// Returns the action that carries F9.
+    QAction* NastavPotvrzeni(std::function<void()> aPotvrzeni);
 
     QWidget* pPravyDolni = nullptr;
     QPushButton* btnOk = nullptr;

@@ -13,6 +13,9 @@
 #include <QDialog>
 #include <QString>
 #include <cstdint>
+#include <vector>
+
+#include "document/element_list.h"
 
 class QPushButton;
 class QVBoxLayout;
@@ -80,6 +83,25 @@ protected:
 /// True when the text holds something other than blanks: an edit or list
 /// holding only blanks is not filled in.
 bool Vyplneno(const QString& aText);
+
+/// The elements of the kind T in the selection, in order (none for nil).
+template <class T>
+std::vector<T*> PrvkyDruhu(tPrvky* v) {
+    std::vector<T*> t;
+    if (!v) return t;
+    for (tObjektQv* p : *v)
+        if (auto* x = dynamic_cast<T*>(p)) t.push_back(x);
+    return t;
+}
+
+/// True when every element has the first one's value of the field: the
+/// control of the field shows it, otherwise it stays empty.
+template <class T, class F>
+bool VsechnyShodne(const std::vector<T*>& t, F pole) {
+    for (const T* x : t)
+        if (!(pole(*x) == pole(*t.front()))) return false;
+    return true;
+}
 
 /// Opens the property dialog of the code for the elements: Nastav, the
 /// extra parameters, then the modal dialog. 1 on OK, 0 when cancelled, -1

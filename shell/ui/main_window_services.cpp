@@ -7,6 +7,7 @@
 
 #include "document/project.h"
 #include "document/ui/element_dialog_base.h"
+#include "document/ui/hatching_by_flower_colour.h"
 #include "platform/user_interaction.h"
 #include "planview/ui/guide_line_dialogs.h"
 #include "planview/ui/view_window.h"
@@ -66,6 +67,16 @@ int tDialogyHlavnihoOkna::DialogPrvku(tProjekt& aProjekt, iOknoProjektu* aOkno, 
     const int vysledek = OtevriDialogPrvku(&aProjekt, aOkno, aKod, aPrvky, false, nullptr, &fOkno);
     if (vysledek < 0) ShowNotAvailable();
     return vysledek;
+}
+
+bool tDialogyHlavnihoOkna::SrafovaniPodleBarvyKvetu(tProjekt& aProjekt, TAlphaColor aBarva, float& aKryti,
+                                                    float& aPomerBile) {
+    TSrafovaniPodleBarvyKvetuForm d(&fOkno);
+    d.Nastav(&aProjekt, aBarva);
+    if (d.exec() != QDialog::Accepted) return false;
+    aKryti = d.vyb_Kryti;
+    aPomerBile = d.vyb_PomerBile;
+    return true;
 }
 
 bool tDialogyHlavnihoOkna::VyberPrvkuProUpravu(const QStringList& aRadky, int& aVybrany) {

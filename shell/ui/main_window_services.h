@@ -41,9 +41,9 @@ private:
     TMainForm& fOkno;
 };
 
-/// The command dialogs the main window has: the edit forms of guide lines
-/// and the property dialogs of the element kinds. Every other dialog
-/// answers as the interface's default does.
+/// The command dialogs the main window has: the edit forms of guide lines,
+/// the property dialogs of the element kinds and the hatching by flower
+/// colour. Every other dialog answers as the interface's default does.
 class tDialogyHlavnihoOkna final : public iDialogyPrikazu {
 public:
     explicit tDialogyHlavnihoOkna(TMainForm& aOkno) : fOkno(aOkno) {}
@@ -54,6 +54,8 @@ public:
     int DialogPrvku(tProjekt& aProjekt, iOknoProjektu* aOkno, uint16_t aKod, tPrvky& aPrvky) override;
     /// "Výběr prvků pro úpravu": a list of the kinds with their counts.
     bool VyberPrvkuProUpravu(const QStringList& aRadky, int& aVybrany) override;
+    /// "Šrafování podle barvy kvetení", started from the project's last values.
+    bool SrafovaniPodleBarvyKvetu(tProjekt& aProjekt, TAlphaColor aBarva, float& aKryti, float& aPomerBile) override;
 
 private:
     TMainForm& fOkno;

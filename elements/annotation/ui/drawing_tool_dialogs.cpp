@@ -14,11 +14,13 @@
 #include "core/ui/number_edits.h"
 #include "document/element_list.h"
 #include "document/plan_element.h"
+#include "document/ui/hatching_frame.h"
 #include "elements/annotation/drawn_arc.h"
 #include "elements/annotation/drawn_circle.h"
 #include "elements/annotation/drawn_curve.h"
 #include "elements/annotation/drawn_line.h"
 #include "elements/annotation/line_end_marks.h"
+#include "elements/annotation/ui/line_end_mark_picker.h"
 
 namespace {
 
@@ -29,14 +31,6 @@ const T& Jako(const tObjektQv& p) {
 template <class T>
 T& Jako(tObjektQv& p) {
     return dynamic_cast<T&>(p);
-}
-
-QComboBox* VyberZnacky(QWidget* rodic) {
-    auto* c = new QComboBox(rodic);
-    for (int i = 0; i < kPocetSipekKoty; ++i) c->addItem(NazevSipkyKoty(tSipkaKoty(i)).trimmed());
-    c->setMaxVisibleItems(20);
-    c->setCurrentIndex(-1);
-    return c;
 }
 
 }  // namespace
@@ -65,8 +59,8 @@ void TKresleniForm::PridejZnacky(const QString& aSkupina, std::function<int(cons
                                  std::function<void(tObjektQv&, int, int)> aPis) {
     auto* g = new QGroupBox(aSkupina, pHlavni);
     auto* f = new QFormLayout(g);
-    fZnacka1 = VyberZnacky(g);
-    fZnacka2 = VyberZnacky(g);
+    fZnacka1 = NovyVyberZnacky(g);
+    fZnacka2 = NovyVyberZnacky(g);
     f->addRow(QString::fromUtf8("1. značka:"), fZnacka1);
     f->addRow(QString::fromUtf8("2. značka:"), fZnacka2);
     fFormular->addRow(g);
@@ -95,6 +89,11 @@ void TKresleniForm::PridejZobrazeni3D(std::function<bool&(tObjektQv&)> aZobrazit
     fFormular->addRow(eBarva3D);
     fCtiBarvu = [aBarva](const tObjektQv& p) { return aBarva(const_cast<tObjektQv&>(p)); };
     fPisBarvu = [aBarva](tObjektQv& p, uint32_t v) { aBarva(p) = v; };
+}
+
+void TKresleniForm::PridejSrafovani() {
+    frSrafovani = new TfrSrafovaniFrame(pHlavni);
+    fFormular->addRow(frSrafovani);
 }
 
 void TKresleniForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
@@ -136,6 +135,11 @@ void TKresleniForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
         if (shodne) eBarva3D->SetBarvaBgra(va);
         eBarva3D->SetZmenil(false);
     }
+    if (frSrafovani) {
+        std::vector<const tSrafovaniVPudoryseObj*> srafovani;
+        for (tObjektQv* p : av) srafovani.push_back(p->DejSrafovani());
+        frSrafovani->NastavZVyberu(srafovani);
+    }
 }
 
 void TKresleniForm::PrectiOvladace() {
@@ -151,6 +155,7 @@ void TKresleniForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     for (const tPrepinac& b : fPrepinace)
         if (b.fBox->checkState() != Qt::PartiallyChecked) b.fPis(aPrvek, b.fBox->checkState() == Qt::Checked);
     if (fPisBarvu && eBarva3D->Zmenil()) fPisBarvu(aPrvek, eBarva3D->BarvaBgra());
+    if (frSrafovani) frSrafovani->ZapisNastaveniDoPrvku(aPrvek.DejSrafovani());
 }
 
 TKresleniUseckaForm::TKresleniUseckaForm(QWidget* parent) : TKresleniForm(QString::fromUtf8("Úsečka"), parent) {
@@ -186,6 +191,7 @@ TKresleniKruzniceForm::TKresleniKruzniceForm(QWidget* parent)
     PridejCislo(QString::fromUtf8("Relativní výška:"), ZakladPrvku, NastavZaklad);
     PridejZobrazeni3D([](tObjektQv& p) -> bool& { return Jako<K>(p).ZobrazitVe3D; },
                       [](tObjektQv& p) -> uint32_t& { return Jako<K>(p).Barva3DBgra; });
+    PridejSrafovani();
 }
 
 TKresleniKruhovyObloukForm::TKresleniKruhovyObloukForm(QWidget* parent)
@@ -216,4 +222,5 @@ TKresleniKrivkaForm::TKresleniKrivkaForm(QWidget* parent) : TKresleniForm(QStrin
                 [](tObjektQv& p, double v) { Jako<C>(p).ZnackaNaKonciVelikost = v; });
     PridejZobrazeni3D([](tObjektQv& p) -> bool& { return Jako<C>(p).ZobrazitVe3D; },
                       [](tObjektQv& p) -> uint32_t& { return Jako<C>(p).Barva3DBgra; });
+    PridejSrafovani();
 }

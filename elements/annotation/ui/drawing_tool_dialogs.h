@@ -14,6 +14,7 @@ class QComboBox;
 class QFormLayout;
 class QLineEdit;
 class tBarva;
+class TfrSrafovaniFrame;
 
 /// The common pattern of the four dialogs: a table of numeric edits, mark
 /// pickers and check boxes, each with the element field it shows.
@@ -28,6 +29,8 @@ public:
     QCheckBox* eZobrazitVe3D = nullptr;
     QCheckBox* eUzavrit = nullptr;
     tBarva* eBarva3D = nullptr;
+    /// The plan hatching of the closed shapes (circle, curve).
+    TfrSrafovaniFrame* frSrafovani = nullptr;
 
 protected:
     TKresleniForm(const QString& aTitulek, QWidget* parent);
@@ -43,6 +46,8 @@ protected:
     /// "Zobrazit ve 3D" and "Barva ve 3D" (no colour allowed; the colour is
     /// written only when the user changed it).
     void PridejZobrazeni3D(std::function<bool&(tObjektQv&)> aZobrazit, std::function<uint32_t&(tObjektQv&)> aBarva);
+    /// The hatching frame for the elements' own hatching.
+    void PridejSrafovani();
 
     void PrectiOvladace() override;
     void ZapisDoPrvku(tObjektQv& aPrvek, int aPoradi) override;
@@ -79,7 +84,7 @@ public:
     explicit TKresleniUseckaForm(QWidget* parent = nullptr);
 };
 
-/// "Kružnice" (code 57): radius, relative height, 3D.
+/// "Kružnice" (code 57): radius, relative height, 3D, plan hatching.
 class TKresleniKruzniceForm : public TKresleniForm {
     Q_OBJECT
 public:
@@ -93,7 +98,8 @@ public:
     explicit TKresleniKruhovyObloukForm(QWidget* parent = nullptr);
 };
 
-/// "Křivka" (code 58): closed or open, relative height, end marks, 3D.
+/// "Křivka" (code 58): closed or open, relative height, end marks, 3D,
+/// plan hatching.
 class TKresleniKrivkaForm : public TKresleniForm {
     Q_OBJECT
 public:

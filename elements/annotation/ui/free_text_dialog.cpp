@@ -27,12 +27,15 @@
 #include "document/element_list.h"
 #include "document/project_command_services.h"
 #include "document/ui/element_dialogs.h"
+#include "elements/annotation/drawing_dimension.h"
 #include "elements/annotation/drawn_arc.h"
 #include "elements/annotation/drawn_circle.h"
 #include "elements/annotation/drawn_curve.h"
 #include "elements/annotation/drawn_line.h"
 #include "elements/annotation/free_text.h"
+#include "elements/annotation/ui/drawing_dimension_dialog.h"
 #include "elements/annotation/ui/drawing_tool_dialogs.h"
+#include "elements/annotation/ui/line_end_mark_picker.h"
 #include "elements/annotation/line_end_marks.h"
 #include "platform/clipboard.h"
 #include "platform/user_interaction.h"
@@ -41,26 +44,8 @@ namespace {
 
 constexpr double kStupen = std::numbers::pi / 180;
 
-/// The free texts of the selection, in order.
-std::vector<tVolnyText*> Texty(tPrvky* v) {
-    std::vector<tVolnyText*> t;
-    if (!v) return t;
-    for (tObjektQv* p : *v)
-        if (auto* x = dynamic_cast<tVolnyText*>(p)) t.push_back(x);
-    return t;
-}
-
-/// True when every text has the first one's value of the field.
-template <class F>
-bool Shodne(const std::vector<tVolnyText*>& t, F pole) {
-    for (const tVolnyText* x : t)
-        if (!(pole(*x) == pole(*t.front()))) return false;
-    return true;
-}
-
 QString Pevne(double v, int mista) {
-    return FormatFloatValue(QStringLiteral("%.") + QString::number(mista) + QStringLiteral("f"), v,
-                            UserNumberFormat());
+    return FormatFloatValue(QStringLiteral("%.") + QString::number(mista) + QStringLiteral("f"), v, UserNumberFormat());
 }
 
 /// The angle in degrees reduced to [0, 360).
@@ -171,9 +156,9 @@ TTextForm::TTextForm(QWidget* parent) : TVecForm(parent) {
     vlevo->addWidget(eText, 1);
     auto* symboly = new QHBoxLayout();
     symboly->addWidget(new QLabel(QStringLiteral("Vložit:"), pHlavni));
-    for (const QString& s : {QStringLiteral("²"), QStringLiteral("³"), QStringLiteral("½"), QStringLiteral("¼"),
-                            QStringLiteral("¾"), QStringLiteral("Ø"), QStringLiteral("‰"), QStringLiteral("≤"),
-                            QStringLiteral("≥"), QStringLiteral("±")}) {
+    for (const QString& s :
+         {QStringLiteral("²"), QStringLiteral("³"), QStringLiteral("½"), QStringLiteral("¼"), QStringLiteral("¾"),
+          QStringLiteral("Ø"), QStringLiteral("‰"), QStringLiteral("≤"), QStringLiteral("≥"), QStringLiteral("±")}) {
         auto* b = new QToolButton(pHlavni);
         b->setText(s);
         b->setToolTip(QStringLiteral("Vložit symbol %1").arg(s));
@@ -275,8 +260,8 @@ TTextForm::TTextForm(QWidget* parent) : TVecForm(parent) {
         }
         return box;
     };
-    eZarovnaniX = skupina(QStringLiteral("&Zarovnání vodorovně:"), {"doleva", "na střed", "doprava", "do bloku"},
-                          fZarovnaniX);
+    eZarovnaniX =
+        skupina(QStringLiteral("&Zarovnání vodorovně:"), {"doleva", "na střed", "doprava", "do bloku"}, fZarovnaniX);
     eZarovnaniY = skupina(QStringLiteral("&Zarovnání svisle:"), {"nahoru", "na střed", "dolů"}, fZarovnaniY);
     auto* zarovnani = new QHBoxLayout();
     zarovnani->addWidget(eZarovnaniX);
@@ -295,8 +280,8 @@ TTextForm::TTextForm(QWidget* parent) : TVecForm(parent) {
         QStringLiteral("Pokud volbu zapnete, nebude text, který se nevejde do zadaného prostoru, zobrazen."));
     eRamecek = new QCheckBox(QStringLiteral("Rámeček"), pHlavni);
     eRamecekTesneKolemTextu = new QCheckBox(QStringLiteral("Rámeček přizpůsobit textu"), pHlavni);
-    eRamecekTesneKolemTextu->setToolTip(QStringLiteral(
-        "Zapnuto - rámeček obklopuje text; vypnuto - rámeček se nakreslí podle zadaných rohových bodů"));
+    eRamecekTesneKolemTextu->setToolTip(
+        QStringLiteral("Zapnuto - rámeček obklopuje text; vypnuto - rámeček se nakreslí podle zadaných rohových bodů"));
     for (QCheckBox* c : {eZalomit, eOriznout, eRamecek, eRamecekTesneKolemTextu}) vpravo->addWidget(c);
     auto* dalsi = new QGridLayout();
     auto radek2 = [&](int r, const QString& popis, QWidget* w) {
@@ -305,8 +290,7 @@ TTextForm::TTextForm(QWidget* parent) : TVecForm(parent) {
         dalsi->addWidget(l, r, 0);
         dalsi->addWidget(w, r, 1);
     };
-    eOdsazeniRameckuProcent =
-        SeznamCisel(pHlavni, {"0", "5", "10", "15", "20", "25", "30", "40", "50", "75", "100"});
+    eOdsazeniRameckuProcent = SeznamCisel(pHlavni, {"0", "5", "10", "15", "20", "25", "30", "40", "50", "75", "100"});
     eOdsazeniRameckuProcent->setObjectName(QStringLiteral("eOdsazeniRameckuProcent"));
     eOdsazeniRameckuProcent->setToolTip(QStringLiteral("Mezera mezi textem a rámečkem (v procentech velikosti písma)"));
     radek2(0, QStringLiteral("&Mezera (%):"), eOdsazeniRameckuProcent);
@@ -319,10 +303,8 @@ TTextForm::TTextForm(QWidget* parent) : TVecForm(parent) {
     dalsi->addWidget(ePozadiBarva, 1, 0, 1, 2);
     eVynaseci = new QCheckBox(QStringLiteral("Vynášecí čára"), pHlavni);
     dalsi->addWidget(eVynaseci, 2, 0, 1, 2);
-    frZnackaNaKonciCary = new QComboBox(pHlavni);
+    frZnackaNaKonciCary = NovyVyberZnacky(pHlavni);
     frZnackaNaKonciCary->setObjectName(QStringLiteral("frZnackaNaKonciCary"));
-    for (int i = 0; i < kPocetSipekKoty; ++i) frZnackaNaKonciCary->addItem(NazevSipkyKoty(tSipkaKoty(i)).trimmed());
-    frZnackaNaKonciCary->setMaxVisibleItems(20);
     radek2(3, QStringLiteral("Značka na konci čáry:"), frZnackaNaKonciCary);
     eVelikostZnacky = new QLineEdit(pHlavni);
     eVelikostZnacky->setObjectName(QStringLiteral("eVelikostZnacky"));
@@ -342,14 +324,15 @@ TTextForm::TTextForm(QWidget* parent) : TVecForm(parent) {
 }
 
 QList<QCheckBox*> TTextForm::Zaskrtavatka() const {
-    return {eRamecek, eRamecekTesneKolemTextu, eZalomit, eOriznout, eVynaseci,
-            eTucne,   eKurziva,                ePodtrzene, eSkrtnute, eVsechnaVelka};
+    return {
+        eRamecek,     eRamecekTesneKolemTextu, eZalomit, eOriznout, eVynaseci, eTucne, eKurziva, ePodtrzene, eSkrtnute,
+        eVsechnaVelka};
 }
 
 void TTextForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
     Programove = true;
-    const std::vector<tVolnyText*> t = Texty(v);
+    const std::vector<tVolnyText*> t = PrvkyDruhu<tVolnyText>(v);
     if (t.empty()) {
         Programove = false;
         return;
@@ -359,26 +342,27 @@ void TTextForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     for (size_t i = 1; i < t.size(); ++i) CaraPracovni.Kombinuj(t[i]->CaraBgra);
 
     auto cislo = [&](QLineEdit* e, bool shodne, const QString& text) { e->setText(shodne ? text : QString()); };
-    cislo(eMaxSirka, Shodne(t, [](const tVolnyText& x) { return x.MaxSirka; }), Pevne(a.MaxSirka, 3));
-    cislo(eMaxVyska, Shodne(t, [](const tVolnyText& x) { return x.MaxVyska; }), Pevne(a.MaxVyska, 3));
-    cislo(eVelikost, Shodne(t, [](const tVolnyText& x) { return x.Velikost; }), FloatToStr(a.Velikost));
-    cislo(eUhel, Shodne(t, [](const tVolnyText& x) { return x.Uhel; }), Pevne(a.Uhel / kStupen, 2));
-    cislo(eVelikostZnacky, Shodne(t, [](const tVolnyText& x) { return x.VelikostZnacky; }),
+    cislo(eMaxSirka, VsechnyShodne(t, [](const tVolnyText& x) { return x.MaxSirka; }), Pevne(a.MaxSirka, 3));
+    cislo(eMaxVyska, VsechnyShodne(t, [](const tVolnyText& x) { return x.MaxVyska; }), Pevne(a.MaxVyska, 3));
+    cislo(eVelikost, VsechnyShodne(t, [](const tVolnyText& x) { return x.Velikost; }), FloatToStr(a.Velikost));
+    cislo(eUhel, VsechnyShodne(t, [](const tVolnyText& x) { return x.Uhel; }), Pevne(a.Uhel / kStupen, 2));
+    cislo(eVelikostZnacky, VsechnyShodne(t, [](const tVolnyText& x) { return x.VelikostZnacky; }),
           Pevne(a.VelikostZnacky, 2));
-    eRadkovani->setEditText(Shodne(t, [](const tVolnyText& x) { return x.Radkovani; }) ? QString::number(a.Radkovani)
-                                                                                         : QString());
-    eOdsazeniRameckuProcent->setEditText(Shodne(t, [](const tVolnyText& x) { return x.OdsazeniRameckuProcent; })
+    eRadkovani->setEditText(
+        VsechnyShodne(t, [](const tVolnyText& x) { return x.Radkovani; }) ? QString::number(a.Radkovani) : QString());
+    eOdsazeniRameckuProcent->setEditText(VsechnyShodne(t, [](const tVolnyText& x) { return x.OdsazeniRameckuProcent; })
                                              ? QString::number(a.OdsazeniRameckuProcent)
                                              : QString());
-    eText->setPlainText(Shodne(t, [](const tVolnyText& x) { return x.Text; }) ? a.Text : QString());
-    const bool pismo = Shodne(t, [](const tVolnyText& x) { return x.Pismo; });
+    eText->setPlainText(VsechnyShodne(t, [](const tVolnyText& x) { return x.Text; }) ? a.Text : QString());
+    const bool pismo = VsechnyShodne(t, [](const tVolnyText& x) { return x.Pismo; });
     ePismo->setCurrentIndex(pismo ? ePismo->findText(a.Pismo) : -1);
     ePismo->setEditText(pismo ? a.Pismo : QString());
 
     const bool vice = t.size() > 1;
     SetCheckBoxesAllowGrayed(Zaskrtavatka(), vice);
     auto priznak = [&](QCheckBox* c, bool tVolnyText::*pole) {
-        ShowCommonCheck(c, a.*pole, Shodne(t, [pole](const tVolnyText& x) { return x.*pole; }) ? a.*pole : !(a.*pole));
+        ShowCommonCheck(c, a.*pole,
+                        VsechnyShodne(t, [pole](const tVolnyText& x) { return x.*pole; }) ? a.*pole : !(a.*pole));
     };
     priznak(eTucne, &tVolnyText::Tucne);
     priznak(eKurziva, &tVolnyText::Kurziva);
@@ -391,14 +375,15 @@ void TTextForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     priznak(eRamecekTesneKolemTextu, &tVolnyText::RamecekTesneKolemTextu);
     priznak(eVynaseci, &tVolnyText::Vynaseci);
 
-    VyberTlacitko(fZarovnaniX, Shodne(t, [](const tVolnyText& x) { return x.ZarovnaniX; }) ? a.ZarovnaniX : -1);
-    VyberTlacitko(fZarovnaniY,
-                  Shodne(t, [](const tVolnyText& x) { return x.ZarovnaniY; }) ? PolozkaZarovnaniY(a.ZarovnaniY) : -1);
-    const bool znacka = Shodne(t, [](const tVolnyText& x) { return x.ZnackaNaKonciCary; });
+    VyberTlacitko(fZarovnaniX, VsechnyShodne(t, [](const tVolnyText& x) { return x.ZarovnaniX; }) ? a.ZarovnaniX : -1);
+    VyberTlacitko(fZarovnaniY, VsechnyShodne(t, [](const tVolnyText& x) { return x.ZarovnaniY; })
+                                   ? PolozkaZarovnaniY(a.ZarovnaniY)
+                                   : -1);
+    const bool znacka = VsechnyShodne(t, [](const tVolnyText& x) { return x.ZnackaNaKonciCary; });
     const int iz = int(a.ZnackaNaKonciCary);
     frZnackaNaKonciCary->setCurrentIndex(znacka && iz < kPocetSipekKoty ? iz : -1);
-    ePozadiBarva->SetBarvaBgra(Shodne(t, [](const tVolnyText& x) { return x.PozadiBarvaBgra; }) ? a.PozadiBarvaBgra
-                                                                                                : 0);
+    ePozadiBarva->SetBarvaBgra(
+        VsechnyShodne(t, [](const tVolnyText& x) { return x.PozadiBarvaBgra; }) ? a.PozadiBarvaBgra : 0);
     ePozadiBarva->SetZmenil(false);
     PrekresliRotaci();
     Programove = false;
@@ -477,12 +462,13 @@ void TTextForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
 }
 
 void TTextForm::PoZapisu() {
-    const std::vector<tVolnyText*> t = Texty(v);
+    const std::vector<tVolnyText*> t = PrvkyDruhu<tVolnyText>(v);
     if (t.size() == 1) t.front()->UlozMinulyText();
 }
 
 void RegisterAnnotationDialogs() {
     RegisterElementDialog(kKodVolnyText, []() -> QDialog* { return new TTextForm(); });
+    RegisterElementDialog(kKodKotaVykresu, []() -> QDialog* { return new TKotaVykresuForm(); });
     RegisterElementDialog(kKodKresleniUsecka, []() -> QDialog* { return new TKresleniUseckaForm(); });
     RegisterElementDialog(kKodKresleniKruznice, []() -> QDialog* { return new TKresleniKruzniceForm(); });
     RegisterElementDialog(kKodKresleniKruhovyOblouk, []() -> QDialog* { return new TKresleniKruhovyObloukForm(); });

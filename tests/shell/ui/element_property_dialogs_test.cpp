@@ -19,6 +19,7 @@
 #include "elements/annotation/free_text.h"
 #include "elements/annotation/ui/free_text_dialog.h"
 #include "platform/errors.h"
+#include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
 #include "running_main_window_fixture.h"
 
@@ -36,13 +37,7 @@ public:
 };
 
 /// The text dialog whose write fails on the second element.
-class tSelhavajiciTextForm : public TTextForm {
-protected:
-    void ZapisDoPrvku(tObjektQv& aPrvek, int aPoradi) override {
-        TTextForm::ZapisDoPrvku(aPrvek, aPoradi);
-        if (aPoradi == 1) RaiseError(QStringLiteral("Zápis se nezdařil."));
-    }
-};
+using tSelhavajiciTextForm = tSelhavajiciZapis<TTextForm>;
 
 class ElementPropertyDialogsTest : public tBeziciHlavniOknoTest {
 protected:
@@ -72,17 +67,7 @@ protected:
     /// Runs the step on the next free-text dialog once it is up (modal); a
     /// dialog the step leaves open is closed, so the test never hangs.
     void PriDialoguTextu(std::function<void(TTextForm&)> aKrok, bool& aVideno) {
-        auto* casovac = new QTimer(&fCasovace);
-        casovac->setInterval(5);
-        QObject::connect(casovac, &QTimer::timeout, casovac, [casovac, aKrok, &aVideno] {
-            auto* d = qobject_cast<TTextForm*>(QApplication::activeModalWidget());
-            if (!d) return;
-            casovac->stop();
-            aVideno = true;
-            aKrok(*d);
-            if (d->isVisible()) d->reject();
-        });
-        casovac->start();
+        PriModalnimDialogu<TTextForm>(fCasovace, std::move(aKrok), aVideno);
     }
     QByteArray Zaznam(const tVolnyText* t) {
         tMemoryStream m;

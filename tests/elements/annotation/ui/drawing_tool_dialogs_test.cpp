@@ -4,7 +4,10 @@
 // keeps each element's marks while "no mark" removes them; a grayed
 // "Zobrazit ve 3D" keeps each setting; an untouched colour swatch never
 // writes; an empty radius keeps each arc's radius; each of the four
-// dialogs is constructed and filled once.
+// dialogs is constructed and filled once; circles and curves keep their
+// own hatchings unless the hatching frame holds a common one; shown, the
+// circle dialog fits its controls.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,7 +22,9 @@
 #include "elements/annotation/drawn_circle.h"
 #include "elements/annotation/drawn_curve.h"
 #include "elements/annotation/drawn_line.h"
+#include "document/ui/hatching_frame.h"
 #include "elements/annotation/ui/drawing_tool_dialogs.h"
+#include "support/dialog_test_steps.h"
 
 namespace {
 
@@ -119,6 +124,56 @@ TEST(DrawingToolDialogs, CircleAndCurveFillAndWrite) {
     dc.eUzavrit->setCheckState(Qt::Checked);
     QTest::mouseClick(dc.OK, Qt::LeftButton);
     EXPECT_TRUE(c.Uzavrit);
+}
+
+TEST(DrawingToolDialogs, CirclesAndCurvesKeepOrTakeTheHatchingOfTheFrame) {
+    const tAnnotationTypes druhy;  // the dialogs copy the elements before writing
+    tKresleniKruznice a, b;
+    a.Srafovani.NastavPlnouBarvu(0xFF00FF00u, 0.5f);
+    b.Srafovani.Typ = tSrafovaniVPudoryseObj::kVzor;
+    b.Srafovani.NazevSrafy = QStringLiteral("QUV1");
+    tVyber v(nullptr, nullptr, nullptr);
+    v.Add(&a, false);
+    v.Add(&b, false);
+    TKresleniKruzniceForm d;
+    ASSERT_NE(d.frSrafovani, nullptr);
+    d.Nastav(v, nullptr, false);
+    EXPECT_FALSE(d.frSrafovani->StejneNastaveni());
+    QTest::mouseClick(d.OK, Qt::LeftButton);
+    EXPECT_EQ(a.Srafovani.Typ, tSrafovaniVPudoryseObj::kPlne);  // untouched, each keeps its own
+    EXPECT_EQ(b.Srafovani.NazevSrafy, QStringLiteral("QUV1"));
+    EXPECT_EQ(b.Srafovani.Typ, tSrafovaniVPudoryseObj::kVzor);
+
+    // What the frame holds in common goes to both.
+    tSrafovaniVPudoryseObj plne;
+    plne.NastavPlnouBarvu(0xFF2040C0u, 1);
+    d.Nastav(v, nullptr, false);
+    d.frSrafovani->Nastav(&plne, &plne);
+    QTest::mouseClick(d.OK, Qt::LeftButton);
+    for (const tKresleniKruznice* k : {&a, &b}) {
+        EXPECT_EQ(k->Srafovani.Typ, tSrafovaniVPudoryseObj::kPlne);
+        EXPECT_EQ(k->Srafovani.BarvaBgra, 0xFF2040C0u);
+    }
+
+    // The curve carries the frame too; the line and the arc do not.
+    EXPECT_NE(TKresleniKrivkaForm().frSrafovani, nullptr);
+    EXPECT_EQ(TKresleniUseckaForm().frSrafovani, nullptr);
+    EXPECT_EQ(TKresleniKruhovyObloukForm().frSrafovani, nullptr);
+}
+
+TEST(DrawingToolDialogs, ShownTheCircleDialogWithItsHatchingFitsItsControls) {
+    const tAnnotationTypes druhy;
+    tKresleniKruznice k;
+    k.Srafovani.NastavPlnouBarvu(0xFF40A040u, 0.7f);
+    tVyber v(nullptr, nullptr, nullptr);
+    v.Add(&k, false);
+    TKresleniKruzniceForm d;
+    d.Nastav(v, nullptr, false);
+    d.show();
+    QApplication::processEvents();
+    KontrolaRozvrzeni(d);
+    UlozSnimek(d, QStringLiteral("drawn_circle_dialog.png"));
+    d.hide();
 }
 
 }  // namespace

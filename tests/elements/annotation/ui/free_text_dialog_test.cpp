@@ -25,6 +25,7 @@
 #include "elements/annotation/annotation_test_support.h"
 #include "elements/annotation/free_text.h"
 #include "elements/annotation/ui/free_text_dialog.h"
+#include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
 
 namespace {
@@ -145,20 +146,8 @@ TEST_F(FreeTextDialogTest, ShownEveryControlFitsInTheDialog) {
     Otevri();
     fDialog.show();
     QApplication::processEvents();
-    const QRect okno = fDialog.rect();
-    for (QWidget* w : fDialog.findChildren<QWidget*>()) {
-        if (!w->isVisible()) continue;
-        const QRect r(w->mapTo(&fDialog, QPoint(0, 0)), w->size());
-        EXPECT_TRUE(okno.contains(r)) << w->metaObject()->className() << " " << w->objectName().toStdString();
-        if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap() && !l->text().isEmpty()) {
-            EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
-        }
-    }
-    const QString slozka = qEnvironmentVariable("FLORVANE_SCREENSHOTS");
-    if (!slozka.isEmpty()) {
-        QDir().mkpath(slozka);
-        fDialog.grab().save(slozka + QStringLiteral("/free_text_dialog.png"));
-    }
+    KontrolaRozvrzeni(fDialog);
+    UlozSnimek(fDialog, QStringLiteral("free_text_dialog.png"));
     fDialog.hide();
 }
 
