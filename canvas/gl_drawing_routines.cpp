@@ -11,10 +11,10 @@
 
 #include "canvas/drawing_target.h"
 #include "canvas/gl_colour_modes.h"
-#include "canvas/gl_texture_setup.h"
 #include "canvas/gl_transform_snapshot.h"
 #include "canvas/point_buffers.h"
 #include "canvas/roof_faces.h"
+#include "canvas/texture_generation.h"
 #include "core/palette.h"
 
 namespace {
@@ -101,16 +101,19 @@ void PlanSmer(const TVector3f& a, const TVector3f& b, double& dx, double& dy) {
     dy = -(double(b.Z) - a.Z);
 }
 
+/// Wall texture generation along the plan direction from a to b, scale 1.
 void TexturaSteny(const TVector3f& a, const TVector3f& b) {
     double dx, dy;
     PlanSmer(a, b, dx, dy);
-    SetWallTexGen(dx, dy, 0);
+    TexGenWall(dx, dy, 1, 0);
 }
 
+/// Ground texture generation along the plan direction from a to b, scale 1,
+/// turned by r degrees.
 void TexturaZeme(const TVector3f& a, const TVector3f& b, double r) {
     double dx, dy;
     PlanSmer(a, b, dx, dy);
-    SetGroundTexGen(dx, dy, r);
+    TexGenGround(dx, dy, 1, r);
 }
 
 const iSluzbyKresleni3D* gSluzby = nullptr;
@@ -256,7 +259,7 @@ void DrawCylinder(const tPlatno& Kde, double r1, double r2, double vyska, bool o
         glDisable(GL_TEXTURE_GEN_S);
         glDisable(GL_TEXTURE_GEN_T);
         gluQuadricTexture(q.get(), GL_TRUE);
-        SetCylinderTextureMatrix(2 * std::max(r1, r2), koule ? 2 * r1 : vyska);
+        TextureMatrixCylinder(2 * std::max(r1, r2), koule ? 2 * r1 : vyska, 1, 0);
     }
     const tModelovaMatice matice;
     if (koule) {
@@ -271,14 +274,14 @@ void DrawCylinder(const tPlatno& Kde, double r1, double r2, double vyska, bool o
     if (r2 > 0) {
         glPushMatrix();
         glTranslated(0, 0, vyska);
-        if (textura) SetDiskTextureMatrix(2 * r2);
+        if (textura) TextureMatrixDisk(2 * r2, 1, 0);
         gluDisk(q.get(), 0, r2, 20, 1);
         glPopMatrix();
     }
     if (r1 > 0) {
         glPushMatrix();
         glRotated(180, 0, 1, 0);  // facing down
-        if (textura) SetDiskTextureMatrix(2 * r1);
+        if (textura) TextureMatrixDisk(2 * r1, 1, 0);
         gluDisk(q.get(), 0, r1, 20, 1);
         glPopMatrix();
     }

@@ -19,6 +19,7 @@
 #include "canvas/gl_drawing_routines.h"
 #include "canvas/gl_offscreen_object.h"
 #include "canvas/point_buffers.h"
+#include "canvas/texture_generation.h"
 #include "core/palette.h"
 #include "support/reference_image.h"
 
@@ -119,8 +120,10 @@ protected:
         if (!fObjekt->Pripraveno()) GTEST_SKIP() << "no OpenGL context on this display";
         PohledShora(12, 9);  // 10 pixels a metre
         glEnable(GL_CULL_FACE);
+        GlTextureScale = 1, GlTextureScaleT = 1, GlTextureRotation = 0;  // one repeat a metre
     }
     void TearDown() override {
+        GlTextureScale = 1, GlTextureScaleT = 1, GlTextureRotation = 0;
         InstallSluzbyKresleni3D(nullptr);
         fObjekt.reset();
     }
