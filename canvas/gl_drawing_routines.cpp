@@ -13,7 +13,7 @@
 #include "canvas/gl_colour_modes.h"
 #include "canvas/gl_transform_snapshot.h"
 #include "canvas/point_buffers.h"
-#include "canvas/roof_faces.h"
+#include "canvas/tessellation.h"
 #include "canvas/texture_generation.h"
 #include "core/palette.h"
 
@@ -125,6 +125,10 @@ double ZakladTerenu(const tPlatno& Kde) { return gSluzby ? gSluzby->ZakladTerenu
 
 void InstallSluzbyKresleni3D(const iSluzbyKresleni3D* aSluzby) { gSluzby = aSluzby; }
 
+TVector3f TriangleNormal(const TVector3f& a, const TVector3f& b, const TVector3f& c) {
+    return Vector3fNormalized(Vector3fCross(Vector3fSubtract(a, b), Vector3fSubtract(b, c)));
+}
+
 TVector3f TriangleNormalD(const TVector3d& a, const TVector3d& b, const TVector3d& c) {
     const double ux = a.X - b.X, uy = a.Y - b.Y, uz = a.Z - b.Z;
     const double vx = b.X - c.X, vy = b.Y - c.Y, vz = b.Z - c.Z;
@@ -225,15 +229,12 @@ void DrawFace3dPtrs(const tPlatno& Kde, std::span<const TVector3d* const> p, con
 }
 
 void DrawFaceOutline(const tPlatno& Kde, int32_t n, const TVector3f* v, const TVector3f& normala) {
-    Q_UNUSED(Kde);
     if (n < 3 || !v) return;
-    // One polygon, fed from the last point to the first as the tessellator
-    // takes contours: exact for convex faces, and in wire-outline mode the
-    // lines of a polygon are its outline.
-    glBegin(GL_POLYGON);
-    Normala(normala);
-    for (int32_t i = n - 1; i >= 0; --i) Vrchol(v[i]);
-    glEnd();
+    // through the tessellator, so a concave face comes out right; in the
+    // wire-outline mode its edge flags leave only the outline
+    tmglDynAxyz_D obrys;
+    for (int32_t i = 0; i < n; ++i) obrys.PridejBod_Single(v[i]);
+    DrawTessPolygon(Kde, obrys, normala, nullptr, 0, false, nullptr, nullptr, nullptr);
 }
 
 void DrawPolyline3d(const tPlatno& Kde, const tmglDynAxyz_D& body, bool uzavrena) {

@@ -36,6 +36,8 @@ public:
 /// Installs the services (nullptr: none); the caller keeps them alive.
 void InstallSluzbyKresleni3D(const iSluzbyKresleni3D* aSluzby);
 
+/// unit((a - b) x (b - c)); a zero vector stays zero.
+TVector3f TriangleNormal(const TVector3f& a, const TVector3f& b, const TVector3f& c);
 /// unit((a - b) x (b - c)) in single precision; a zero vector stays zero.
 TVector3f TriangleNormalD(const TVector3d& a, const TVector3d& b, const TVector3d& c);
 /// (p.X, p.Y + h, p.Z).

@@ -401,13 +401,15 @@ TEST_F(GlDrawing, PolylinesAreStripsOrLoops) {
     EXPECT_EQ(Zaznamenej([&] { DrawPolyline3d(k, b, true); }).Cary.size(), 3u);
 }
 
+/// The s and t planes of the object-linear generation.
+std::pair<std::array<GLdouble, 4>, std::array<GLdouble, 4>> roviny() {
+    std::array<GLdouble, 4> s{}, t{};
+    glGetTexGendv(GL_S, GL_OBJECT_PLANE, s.data());
+    glGetTexGendv(GL_T, GL_OBJECT_PLANE, t.data());
+    return std::pair{s, t};
+}
+
 TEST_F(GlDrawing, TexturePlanesFollowTheFaces) {
-    auto roviny = [] {
-        std::array<GLdouble, 4> s{}, t{};
-        glGetTexGendv(GL_S, GL_OBJECT_PLANE, s.data());
-        glGetTexGendv(GL_T, GL_OBJECT_PLANE, t.data());
-        return std::pair{s, t};
-    };
     // a side along plan (0, 1): s along -Z, t up
     DrawPrism(k, 0, 0, 0, 3, 1, 3, 1, 0, true, 0, 1, 1, 0, -1, -1, -1, kHranolStrana12, true, 0, false);
     auto [s, t] = roviny();
@@ -443,6 +445,54 @@ TEST_F(GlDrawing, TexturePlanesFollowTheFaces) {
     glEnable(GL_TEXTURE_GEN_S);
     DrawCylinder(k, 0.5, 0.5, 2, false, true, 8, 1);
     EXPECT_FALSE(glIsEnabled(GL_TEXTURE_GEN_S));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(GlDrawing, TexturesTakeTheMaterialsScaleAspectAndTurn) {
+    auto matice = [] {
+        std::array<GLdouble, 16> m{};
+        glGetDoublev(GL_TEXTURE_MATRIX, m.data());
+        return m;
+    };
+    // a material of two repeats a metre whose picture is half as high as
+    // wide, turned 90 degrees
+    GlTextureScale = 2, GlTextureScaleT = 0.5, GlTextureRotation = 90;
+    struct tPripad {
+        int32_t maska;
+        double otoceni;
+        std::array<double, 3> s, t;
+        double uhel;  // of the texture matrix, after the aspect
+    };
+    const tPripad pripady[] = {
+        {kHranolStrana12, 30, {0, 0, -2}, {0, 2, 0}, 90},  // the sides keep the material's turn alone
+        {kHranolVrch, 30, {0, 0, -2}, {-2, 0, 0}, 120},    // the top adds its own
+    };
+    for (const tPripad& p : pripady) {
+        DrawPrism(k, 0, 0, 0, 3, 1, 3, 1, 0, true, 0, 1, 1, 0, -1, -1, -1, p.maska, true, p.otoceni, false);
+        const auto [s, t] = roviny();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(s[size_t(i)], p.s[size_t(i)], 1e-6) << p.maska << " s" << i;
+            EXPECT_NEAR(t[size_t(i)], p.t[size_t(i)], 1e-6) << p.maska << " t" << i;
+        }
+        const auto m = matice();
+        const double c = std::cos(p.uhel * M_PI / 180), sn = std::sin(p.uhel * M_PI / 180);
+        EXPECT_NEAR(m[0], c, 1e-6) << p.maska;
+        EXPECT_NEAR(m[1], 0.5 * sn, 1e-6) << p.maska;
+        EXPECT_NEAR(m[4], -sn, 1e-6) << p.maska;
+        EXPECT_NEAR(m[5], 0.5 * c, 1e-6) << p.maska;
+    }
+    // a box's faces too
+    DrawBox3D(k, {0, 0}, {0, 2}, {3, 2}, {3, 0}, 0, 0, 0, 1, 1, false, false, false, false, true, false, true);
+    EXPECT_NEAR(std::hypot(roviny().first[0], roviny().first[2]), 2, 1e-6);
+    // a cylinder: its circumference around and its height along, at the scale
+    GlTextureRotation = 0;
+    DrawCylinder(k, 0.5, 0.5, 2, true, true, 8, 1);
+    const auto m = matice();
+    EXPECT_NEAR(m[0], M_PI * 2, 1e-6);
+    EXPECT_NEAR(m[5], 2 * 2, 1e-6);
+    GLint rezim = 0;
+    glGetIntegerv(GL_MATRIX_MODE, &rezim);
+    EXPECT_EQ(rezim, GL_MODELVIEW);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
