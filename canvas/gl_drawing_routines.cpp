@@ -38,13 +38,13 @@ class tModelovaMatice {
 public:
     tModelovaMatice() {
         glGetIntegerv(GL_MATRIX_MODE, &fRezim);
-        glMatrixMode(GL_MODELVIEW);
+        if (fRezim != GL_MODELVIEW) glMatrixMode(GL_MODELVIEW);
         glPushMatrix();
     }
     ~tModelovaMatice() {
-        glMatrixMode(GL_MODELVIEW);
+        glMatrixMode(GL_MODELVIEW);  // what ran meanwhile may have switched
         glPopMatrix();
-        glMatrixMode(GLenum(fRezim));
+        if (fRezim != GL_MODELVIEW) glMatrixMode(GLenum(fRezim));
     }
     tModelovaMatice(const tModelovaMatice&) = delete;
     tModelovaMatice& operator=(const tModelovaMatice&) = delete;
@@ -106,6 +106,22 @@ void TexturaSteny(const TVector3f& a, const TVector3f& b) {
     double dx, dy;
     PlanSmer(a, b, dx, dy);
     TexGenWall(dx, dy, 1, 0);
+}
+
+/// The faces of a box or a wall all lie unturned: their one texture matrix
+/// is set once, and each face sets only its planes.
+void TexturaBlokuMatice() { TextureMatrixRotate(GlTextureRotation, 0, 0, 1, true); }
+
+void TexturaBlokuSteny(const TVector3f& a, const TVector3f& b) {
+    double dx, dy;
+    PlanSmer(a, b, dx, dy);
+    TexGenWallPlanes(dx, dy, 1);
+}
+
+void TexturaBlokuZeme(const TVector3f& a, const TVector3f& b) {
+    double dx, dy;
+    PlanSmer(a, b, dx, dy);
+    TexGenGroundPlanes(dx, dy, 1);
 }
 
 /// Ground texture generation along the plan direction from a to b, scale 1,
@@ -370,30 +386,31 @@ void DrawBox3D(const tPlatno& Kde, const tBod& b1, const tBod& b2, const tBod& b
     const TVector3f Ah = Zvednuty(A, tloustka1), Dh = Zvednuty(D, tloustka1), Bh = Zvednuty(B, tloustka2),
                     Ch = Zvednuty(C, tloustka2);
     const bool tex = textury && !Kde.Dratene3D_obrysy;
+    if (tex && (stranaAD || stranaBC || vrch || spodek || stranaAB || stranaCD)) TexturaBlokuMatice();
     const tModelovaMatice matice;
     glTranslated(o.xx, 0, -o.yy);
     if (stranaAD) {
-        if (tex) TexturaSteny(A, D);
+        if (tex) TexturaBlokuSteny(A, D);
         Ctyruhelnik(A, Ah, Dh, D);
     }
     if (stranaBC) {
-        if (tex) TexturaSteny(B, C);
+        if (tex) TexturaBlokuSteny(B, C);
         Ctyruhelnik(B, C, Ch, Bh);
     }
     if (vrch) {
-        if (tex) TexturaZeme(Ah, Bh, 0);
+        if (tex) TexturaBlokuZeme(Ah, Bh);
         Ctyruhelnik(Ah, Bh, Ch, Dh);
     }
     if (spodek) {
-        if (tex) TexturaZeme(D, C, 0);
+        if (tex) TexturaBlokuZeme(D, C);
         Ctyruhelnik(D, C, B, A);
     }
     if (stranaAB) {
-        if (tex) TexturaSteny(A, B);
+        if (tex) TexturaBlokuSteny(A, B);
         Ctyruhelnik(A, B, Bh, Ah);
     }
     if (stranaCD) {
-        if (tex) TexturaSteny(C, D);
+        if (tex) TexturaBlokuSteny(C, D);
         Ctyruhelnik(C, D, Dh, Ch);
     }
 }
@@ -442,6 +459,7 @@ void DrawWallBlock(const tPlatno& Kde, const tBod& b1, const tBod& b2, const tBo
     const TVector3f &B1 = g.B[0], &B2 = g.B[1], &B3 = g.B[2], &B4 = g.B[3];
     const TVector3f &T1 = g.T[0], &T2 = g.T[1], &T3 = g.T[2], &T4 = g.T[3];
     const bool dratene = Kde.Dratene3D_obrysy, tex = textury && !dratene;
+    if (tex && (cel1 || cel2 || vrch || delsiStrana1 || delsiStrana2)) TexturaBlokuMatice();
     const tModelovaMatice matice;
     glTranslated(g.Pocatek.xx, 0, -g.Pocatek.yy);
     /// One face; a wall's texture runs along its bottom edge from u to v.
@@ -449,8 +467,8 @@ void DrawWallBlock(const tPlatno& Kde, const tBod& b1, const tBod& b2, const tBo
                      const TVector3f& a, const TVector3f& b, const TVector3f& c, const TVector3f& d) {
         if (!aKreslit) return;
         if (!dratene) BarvaRgb(Kde, aBarva);
-        if (tex && aZeme) TexturaZeme(u, v, 0);
-        if (tex && !aZeme) TexturaSteny(u, v);
+        if (tex && aZeme) TexturaBlokuZeme(u, v);
+        if (tex && !aZeme) TexturaBlokuSteny(u, v);
         Ctyruhelnik(a, b, c, d);
     };
     stena(cel1, barvaCel, false, B4, B1, B4, T4, T1, B1);

@@ -481,9 +481,14 @@ TEST_F(GlDrawing, TexturesTakeTheMaterialsScaleAspectAndTurn) {
         EXPECT_NEAR(m[4], -sn, 1e-6) << p.maska;
         EXPECT_NEAR(m[5], 0.5 * c, 1e-6) << p.maska;
     }
-    // a box's faces too
+    // a box's faces too, all with the material's turn alone
+    glMatrixMode(GL_TEXTURE);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
     DrawBox3D(k, {0, 0}, {0, 2}, {3, 2}, {3, 0}, 0, 0, 0, 1, 1, false, false, false, false, true, false, true);
     EXPECT_NEAR(std::hypot(roviny().first[0], roviny().first[2]), 2, 1e-6);
+    EXPECT_NEAR(matice()[1], 0.5, 1e-6);
+    EXPECT_NEAR(matice()[4], -1, 1e-6);
     // a cylinder: its circumference around and its height along, at the scale
     GlTextureRotation = 0;
     DrawCylinder(k, 0.5, 0.5, 2, true, true, 8, 1);
