@@ -22,6 +22,7 @@
 #include "canvas/texture_generation.h"
 #include "core/palette.h"
 #include "support/reference_image.h"
+#include "support/test_environment.h"
 
 namespace {
 
@@ -173,9 +174,16 @@ TEST_F(GlDrawing, FacesShowOnlyTheirOwnEdgesInWireMode) {
     const TVector3d* ukazatele[3] = {&trojuhelnik[0], &trojuhelnik[1], &trojuhelnik[2]};
     const tZaznam z = Zaznamenej([&] { DrawFace3dPtrs(k, ukazatele, nullptr, true); });
     EXPECT_TRUE(z.Cary.empty() && z.Plochy.empty());
-    // and a single-precision face goes to its outline
-    const TVector3f ctverec[4] = {{0, 0, 0}, {0, 0, -1}, {1, 0, -1}, {1, 0, 0}};
-    EXPECT_EQ(Zaznamenej([&] { DrawFace3f(k, 4, ctverec, false); }).Cary.size(), 4u);
+    // and a single-precision face goes to its outline, without the diagonal
+    // of its triangles
+    const TVector3f ctverec[4] = {{0, 0, 0}, {0, 0, -3}, {3, 0, -3}, {3, 0, 0}};
+    const QImage plocha = nakresli([&] { DrawFace3f(k, 4, ctverec, false); });
+    const QImage obrys = nakresli([&] {
+        glBegin(GL_LINE_LOOP);
+        for (const TVector3f& v : ctverec) glVertex3f(v.X, v.Y, v.Z);
+        glEnd();
+    });
+    EXPECT_TRUE(ImagesMatch(plocha, obrys, QStringLiteral("gl_wire_face3f"), 0, 12));
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
 }
 
@@ -630,7 +638,8 @@ TEST_F(GlDrawing, AHatchedFaceLooksLikeItsReference) {
     EXPECT_TRUE(MatchesReference(Precti(), QStringLiteral("canvas/gl_hatched_face.png"), 8, 300));
 }
 
-TEST_F(GlDrawing, ATexturedFaceLooksLikeItsReference) {
+/// A 4 m brick wall, 0.4 m thick and 1.2 m high, with its texture.
+QImage CihlovaZed(const tPlatno& k) {
     PripravScenu(2, 0.2, 0.6, 6.5);
     const GLuint id = NahrajTexturu(Cihly());
     glColor3ub(255, 255, 255);
@@ -639,7 +648,21 @@ TEST_F(GlDrawing, ATexturedFaceLooksLikeItsReference) {
     glDisable(GL_TEXTURE_2D);
     glDeleteTextures(1, &id);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-    EXPECT_TRUE(MatchesReference(Precti(), QStringLiteral("canvas/gl_textured_face.png"), 8, 300));
+    return Precti();
+}
+
+TEST_F(GlDrawing, ATexturedFaceLooksLikeItsReference) {
+    EXPECT_TRUE(MatchesReference(CihlovaZed(k), QStringLiteral("canvas/gl_textured_face.png"), 8, 300));
+}
+
+TEST_F(GlDrawing, AWallTakesTheTextureScaleOfItsMaterial) {
+    // a material whose picture spans 2 m: bricks twice the size, courses
+    // running on round the ends of the wall
+    GlTextureScale = 0.5;
+    const QImage obraz = CihlovaZed(k);
+    EXPECT_TRUE(MatchesReference(obraz, QStringLiteral("canvas/gl_textured_face_scaled.png"), 8, 300));
+    const QImage bezMeritka(TestDataPath(QStringLiteral("canvas/gl_textured_face.png")));
+    EXPECT_FALSE(ImagesMatch(obraz, bezMeritka, QStringLiteral("gl_textured_face_unscaled"), 8, 300));
 }
 
 }  // namespace
