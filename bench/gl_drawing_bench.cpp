@@ -120,16 +120,19 @@ void BM_BoxesThroughTheRoutines(benchmark::State& state) {
     tGlOffscreenSurface* p = Povrch();
     if (!p || !p->MakeCurrent()) return state.SkipWithError("no OpenGL context");
     tPlatno k;
-    for (auto _ : state) {
+    auto snimek = [&] {
         PripravSnimek();
         for (const tKrabice& b : Krabice())
             DrawBox3D(k, b.b[0], b.b[1], b.b[2], b.b[3], 0, b.vyska1, b.vyska2, b.tloustka, b.tloustka, true, true,
                       true, true, true, true, true);
         glFinish();
-    }
+    };
+    snimek();  // the driver's first frame of a kind compiles its shaders and fills its buffers
+    for (auto _ : state) snimek();
     Dokonci(state);
 }
-BENCHMARK(BM_BoxesThroughTheRoutines)->Unit(benchmark::kMillisecond)->UseRealTime();
+// a single slow first batch must not stand for the frame rate
+BENCHMARK(BM_BoxesThroughTheRoutines)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
 
 /// One face of the bare loop: its texture planes, normal and corners.
 struct tStena {
@@ -178,7 +181,7 @@ void BM_BoxesBareOpenGl(benchmark::State& state) {
     tGlOffscreenSurface* p = Povrch();
     if (!p || !p->MakeCurrent()) return state.SkipWithError("no OpenGL context");
     const std::vector<tStena> steny = StenyBezRutin();
-    for (auto _ : state) {
+    auto snimek = [&] {
         PripravSnimek();
         for (const tStena& s : steny) {
             glTexGendv(GL_S, GL_OBJECT_PLANE, s.s);
@@ -189,9 +192,11 @@ void BM_BoxesBareOpenGl(benchmark::State& state) {
             glEnd();
         }
         glFinish();
-    }
+    };
+    snimek();
+    for (auto _ : state) snimek();
     Dokonci(state);
 }
-BENCHMARK(BM_BoxesBareOpenGl)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BoxesBareOpenGl)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
 
 }  // namespace

@@ -11,10 +11,10 @@
 
 #include "canvas/drawing_target.h"
 #include "canvas/gl_colour_modes.h"
-#include "canvas/gl_texture_setup.h"
 #include "canvas/gl_transform_snapshot.h"
 #include "canvas/point_buffers.h"
-#include "canvas/roof_faces.h"
+#include "canvas/tessellation.h"
+#include "canvas/texture_generation.h"
 #include "core/palette.h"
 
 namespace {
@@ -38,13 +38,13 @@ class tModelovaMatice {
 public:
     tModelovaMatice() {
         glGetIntegerv(GL_MATRIX_MODE, &fRezim);
-        glMatrixMode(GL_MODELVIEW);
+        if (fRezim != GL_MODELVIEW) glMatrixMode(GL_MODELVIEW);
         glPushMatrix();
     }
     ~tModelovaMatice() {
-        glMatrixMode(GL_MODELVIEW);
+        glMatrixMode(GL_MODELVIEW);  // what ran meanwhile may have switched
         glPopMatrix();
-        glMatrixMode(GLenum(fRezim));
+        if (fRezim != GL_MODELVIEW) glMatrixMode(GLenum(fRezim));
     }
     tModelovaMatice(const tModelovaMatice&) = delete;
     tModelovaMatice& operator=(const tModelovaMatice&) = delete;
@@ -101,16 +101,35 @@ void PlanSmer(const TVector3f& a, const TVector3f& b, double& dx, double& dy) {
     dy = -(double(b.Z) - a.Z);
 }
 
+/// Wall texture generation along the plan direction from a to b, scale 1.
 void TexturaSteny(const TVector3f& a, const TVector3f& b) {
     double dx, dy;
     PlanSmer(a, b, dx, dy);
-    SetWallTexGen(dx, dy, 0);
+    TexGenWall(dx, dy, 1, 0);
 }
 
+/// The faces of a box or a wall all lie unturned: their one texture matrix
+/// is set once, and each face sets only its planes.
+void TexturaBlokuMatice() { TextureMatrixRotate(GlTextureRotation, 0, 0, 1, true); }
+
+void TexturaBlokuSteny(const TVector3f& a, const TVector3f& b) {
+    double dx, dy;
+    PlanSmer(a, b, dx, dy);
+    TexGenWallPlanes(dx, dy, 1);
+}
+
+void TexturaBlokuZeme(const TVector3f& a, const TVector3f& b) {
+    double dx, dy;
+    PlanSmer(a, b, dx, dy);
+    TexGenGroundPlanes(dx, dy, 1);
+}
+
+/// Ground texture generation along the plan direction from a to b, scale 1,
+/// turned by r degrees.
 void TexturaZeme(const TVector3f& a, const TVector3f& b, double r) {
     double dx, dy;
     PlanSmer(a, b, dx, dy);
-    SetGroundTexGen(dx, dy, r);
+    TexGenGround(dx, dy, 1, r);
 }
 
 const iSluzbyKresleni3D* gSluzby = nullptr;
@@ -121,6 +140,10 @@ double ZakladTerenu(const tPlatno& Kde) { return gSluzby ? gSluzby->ZakladTerenu
 }  // namespace
 
 void InstallSluzbyKresleni3D(const iSluzbyKresleni3D* aSluzby) { gSluzby = aSluzby; }
+
+TVector3f TriangleNormal(const TVector3f& a, const TVector3f& b, const TVector3f& c) {
+    return Vector3fNormalized(Vector3fCross(Vector3fSubtract(a, b), Vector3fSubtract(b, c)));
+}
 
 TVector3f TriangleNormalD(const TVector3d& a, const TVector3d& b, const TVector3d& c) {
     const double ux = a.X - b.X, uy = a.Y - b.Y, uz = a.Z - b.Z;
@@ -222,15 +245,12 @@ void DrawFace3dPtrs(const tPlatno& Kde, std::span<const TVector3d* const> p, con
 }
 
 void DrawFaceOutline(const tPlatno& Kde, int32_t n, const TVector3f* v, const TVector3f& normala) {
-    Q_UNUSED(Kde);
     if (n < 3 || !v) return;
-    // One polygon, fed from the last point to the first as the tessellator
-    // takes contours: exact for convex faces, and in wire-outline mode the
-    // lines of a polygon are its outline.
-    glBegin(GL_POLYGON);
-    Normala(normala);
-    for (int32_t i = n - 1; i >= 0; --i) Vrchol(v[i]);
-    glEnd();
+    // through the tessellator, so a concave face comes out right; in the
+    // wire-outline mode its edge flags leave only the outline
+    tmglDynAxyz_D obrys;
+    for (int32_t i = 0; i < n; ++i) obrys.PridejBod_Single(v[i]);
+    DrawTessPolygon(Kde, obrys, normala, nullptr, 0, false, nullptr, nullptr, nullptr);
 }
 
 void DrawPolyline3d(const tPlatno& Kde, const tmglDynAxyz_D& body, bool uzavrena) {
@@ -256,7 +276,7 @@ void DrawCylinder(const tPlatno& Kde, double r1, double r2, double vyska, bool o
         glDisable(GL_TEXTURE_GEN_S);
         glDisable(GL_TEXTURE_GEN_T);
         gluQuadricTexture(q.get(), GL_TRUE);
-        SetCylinderTextureMatrix(2 * std::max(r1, r2), koule ? 2 * r1 : vyska);
+        TextureMatrixCylinder(2 * std::max(r1, r2), koule ? 2 * r1 : vyska, 1, 0);
     }
     const tModelovaMatice matice;
     if (koule) {
@@ -271,14 +291,14 @@ void DrawCylinder(const tPlatno& Kde, double r1, double r2, double vyska, bool o
     if (r2 > 0) {
         glPushMatrix();
         glTranslated(0, 0, vyska);
-        if (textura) SetDiskTextureMatrix(2 * r2);
+        if (textura) TextureMatrixDisk(2 * r2, 1, 0);
         gluDisk(q.get(), 0, r2, 20, 1);
         glPopMatrix();
     }
     if (r1 > 0) {
         glPushMatrix();
         glRotated(180, 0, 1, 0);  // facing down
-        if (textura) SetDiskTextureMatrix(2 * r1);
+        if (textura) TextureMatrixDisk(2 * r1, 1, 0);
         gluDisk(q.get(), 0, r1, 20, 1);
         glPopMatrix();
     }
@@ -366,30 +386,31 @@ void DrawBox3D(const tPlatno& Kde, const tBod& b1, const tBod& b2, const tBod& b
     const TVector3f Ah = Zvednuty(A, tloustka1), Dh = Zvednuty(D, tloustka1), Bh = Zvednuty(B, tloustka2),
                     Ch = Zvednuty(C, tloustka2);
     const bool tex = textury && !Kde.Dratene3D_obrysy;
+    if (tex && (stranaAD || stranaBC || vrch || spodek || stranaAB || stranaCD)) TexturaBlokuMatice();
     const tModelovaMatice matice;
     glTranslated(o.xx, 0, -o.yy);
     if (stranaAD) {
-        if (tex) TexturaSteny(A, D);
+        if (tex) TexturaBlokuSteny(A, D);
         Ctyruhelnik(A, Ah, Dh, D);
     }
     if (stranaBC) {
-        if (tex) TexturaSteny(B, C);
+        if (tex) TexturaBlokuSteny(B, C);
         Ctyruhelnik(B, C, Ch, Bh);
     }
     if (vrch) {
-        if (tex) TexturaZeme(Ah, Bh, 0);
+        if (tex) TexturaBlokuZeme(Ah, Bh);
         Ctyruhelnik(Ah, Bh, Ch, Dh);
     }
     if (spodek) {
-        if (tex) TexturaZeme(D, C, 0);
+        if (tex) TexturaBlokuZeme(D, C);
         Ctyruhelnik(D, C, B, A);
     }
     if (stranaAB) {
-        if (tex) TexturaSteny(A, B);
+        if (tex) TexturaBlokuSteny(A, B);
         Ctyruhelnik(A, B, Bh, Ah);
     }
     if (stranaCD) {
-        if (tex) TexturaSteny(C, D);
+        if (tex) TexturaBlokuSteny(C, D);
         Ctyruhelnik(C, D, Dh, Ch);
     }
 }
@@ -438,6 +459,7 @@ void DrawWallBlock(const tPlatno& Kde, const tBod& b1, const tBod& b2, const tBo
     const TVector3f &B1 = g.B[0], &B2 = g.B[1], &B3 = g.B[2], &B4 = g.B[3];
     const TVector3f &T1 = g.T[0], &T2 = g.T[1], &T3 = g.T[2], &T4 = g.T[3];
     const bool dratene = Kde.Dratene3D_obrysy, tex = textury && !dratene;
+    if (tex && (cel1 || cel2 || vrch || delsiStrana1 || delsiStrana2)) TexturaBlokuMatice();
     const tModelovaMatice matice;
     glTranslated(g.Pocatek.xx, 0, -g.Pocatek.yy);
     /// One face; a wall's texture runs along its bottom edge from u to v.
@@ -445,8 +467,8 @@ void DrawWallBlock(const tPlatno& Kde, const tBod& b1, const tBod& b2, const tBo
                      const TVector3f& a, const TVector3f& b, const TVector3f& c, const TVector3f& d) {
         if (!aKreslit) return;
         if (!dratene) BarvaRgb(Kde, aBarva);
-        if (tex && aZeme) TexturaZeme(u, v, 0);
-        if (tex && !aZeme) TexturaSteny(u, v);
+        if (tex && aZeme) TexturaBlokuZeme(u, v);
+        if (tex && !aZeme) TexturaBlokuSteny(u, v);
         Ctyruhelnik(a, b, c, d);
     };
     stena(cel1, barvaCel, false, B4, B1, B4, T4, T1, B1);

@@ -36,6 +36,8 @@ public:
 /// Installs the services (nullptr: none); the caller keeps them alive.
 void InstallSluzbyKresleni3D(const iSluzbyKresleni3D* aSluzby);
 
+/// unit((a - b) x (b - c)); a zero vector stays zero.
+TVector3f TriangleNormal(const TVector3f& a, const TVector3f& b, const TVector3f& c);
 /// unit((a - b) x (b - c)) in single precision; a zero vector stays zero.
 TVector3f TriangleNormalD(const TVector3d& a, const TVector3d& b, const TVector3d& c);
 /// (p.X, p.Y + h, p.Z).
@@ -74,7 +76,8 @@ void DrawPolyline3d(const tPlatno& Kde, const tmglDynAxyz_D& body, bool uzavrena
 /// An upright cylinder or cone standing on the current origin, radius r1 at
 /// the bottom and r2 at the top; r2 < 0 is a sphere of radius r1 resting on
 /// the origin. Closed by disks unless otevreny; textura: the quadric's own
-/// texture coordinates, in metres along the surface.
+/// texture coordinates, made lengths along the surface at the texture scale
+/// of the material.
 void DrawCylinder(const tPlatno& Kde, double r1, double r2, double vyska, bool otevreny, bool textura,
                   int32_t dilu, int32_t pater);
 
@@ -110,8 +113,8 @@ enum : int32_t {
 /// (zaklad with vlastniZaklad, else the active terrain's lowest height) to
 /// vyska1 over corners 1 and 4 and vyska2 over corners 2 and 3. Colours are
 /// palette indices (negative: the current colour); textury sets the
-/// texture planes of each face, the top and bottom turned by
-/// otoceniTextury degrees.
+/// texture planes of each face at the material's texture scale, the top and
+/// bottom turned by otoceniTextury degrees.
 void DrawPrism(const tPlatno& Kde, double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                double y4, bool vlastniZaklad, double zaklad, double vyska1, double vyska2, double uhel,
                int32_t barvaHorni, int32_t barvaBocni, int32_t barvaDolni, int32_t maska, bool textury,

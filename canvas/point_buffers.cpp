@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "canvas/drawing_target.h"
-#include "canvas/gl_texture_setup.h"
+#include "canvas/texture_generation.h"
 #include "core/plane_geometry.h"
 #include "platform/user_interaction.h"
 
@@ -413,14 +413,14 @@ QRectF tmglDynAxyz_D::PlanBounds() const {
 void tmglDynAxyz_D::GenSouradniceSvisle(int32_t i, int32_t j) const {
     const auto n = int32_t(fBody.size());
     if (i < 0 || j < 0 || i >= n || j >= n) return;
-    SetWallTexGen(fBody[j].X - fBody[i].X, -(fBody[j].Z - fBody[i].Z), 0);
+    TexGenWall(fBody[j].X - fBody[i].X, -(fBody[j].Z - fBody[i].Z), 1, 0);
 }
 
 void tmglDynAxyz_D::GenSouradniceObecne(int32_t levyDolni, int32_t pravy, int32_t horni) const {
     const auto n = int32_t(fBody.size());
     for (const int32_t i : {levyDolni, pravy, horni})
         if (i < 0 || i >= n) return;
-    SetPlaneTexGen(fBody[levyDolni], fBody[pravy], fBody[horni]);
+    TexGenPlaneD(fBody[levyDolni], fBody[pravy], fBody[horni], 1);
 }
 
 void tmglDynAxyz_D::Vymaz() {

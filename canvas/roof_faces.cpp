@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "canvas/drawing_target.h"
+#include "canvas/gl_drawing_routines.h"
 #include "canvas/tessellation.h"
 #include "canvas/texture_generation.h"
 #include "core/plane_geometry.h"
@@ -94,10 +95,6 @@ struct tFanPolygon {
 
 }  // namespace
 
-TVector3f TriangleNormal(const TVector3f& a, const TVector3f& b, const TVector3f& c) {
-    return Vector3fNormalized(Vector3fCross(Vector3fSubtract(a, b), Vector3fSubtract(b, c)));
-}
-
 void TriangulatePolygon3D(tPlatno& Kde, int32_t n, const tBod3D* body, const tFanFaceCallback& faceCallback,
                           tPriznaky3D priznaky, bool flag) {
     if (n < 3 || !body || !faceCallback) return;
@@ -175,36 +172,11 @@ void SkeletonRoofFaces(tPlatno& Kde, int32_t n, const tBod3D* body, double zakla
     }
 }
 
-namespace {
-
-/// A convex face of n points drawn as one fan from the last point down to
-/// the first, with the normal of its first three; in the wire-outline mode
-/// its outline only. One-sided faces keep the culling as it is.
-void DrawConvexFace(tPlatno& Kde, int32_t n, const TVector3f* v, bool jednostranna) {
-    if (n < 3) return;
-    glPushAttrib(GL_POLYGON_BIT);
-    const auto zpet = qScopeGuard([] { glPopAttrib(); });
-    if (!jednostranna) glDisable(GL_CULL_FACE);
-    const TVector3f normal = TriangleNormal(v[2], v[1], v[0]);
-    if (Kde.Dratene3D_obrysy) {
-        tmglDynAxyz_D outline;
-        for (int32_t i = 0; i < n; ++i) outline.PridejBod_Single(v[i]);
-        DrawTessPolygon(Kde, outline, normal, nullptr, 0, false, nullptr, nullptr, nullptr);
-        return;
-    }
-    glBegin(GL_TRIANGLE_FAN);
-    glNormal3f(normal.X, normal.Y, normal.Z);
-    for (int32_t i = n - 1; i >= 0; --i) glVertex3f(v[i].X, v[i].Y, v[i].Z);
-    glEnd();
-}
-
-}  // namespace
-
 void RoofFanFace(tPlatno& Kde, int32_t count, tBod3D* points, tPriznaky3D, bool flag) {
     if (count < 3 || !points) return;
     std::vector<TVector3f> v(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) v[size_t(i)] = {float(points[i].x), float(points[i].z), float(-points[i].y)};
-    DrawConvexFace(Kde, count, v.data(), !flag);
+    DrawFace3f(Kde, count, v.data(), !flag);
 }
 
 void RoofSkeletonFace(tPlatno& Kde, tmglDynAxyz_D& plane, bool oboustranna, const TVector3f& normal) {

@@ -55,6 +55,3 @@ void RoofFanFace(tPlatno& Kde, int32_t count, tBod3D* points, tPriznaky3D prizna
 /// A face callback for SkeletonRoofFaces: the plane tessellated (it may be
 /// concave) with the given normal, culling off when two-sided.
 void RoofSkeletonFace(tPlatno& Kde, tmglDynAxyz_D& plane, bool oboustranna, const TVector3f& normal);
-
-/// unit((a - b) x (b - c)); a zero vector stays zero.
-TVector3f TriangleNormal(const TVector3f& a, const TVector3f& b, const TVector3f& c);

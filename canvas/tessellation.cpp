@@ -71,7 +71,7 @@ void Polygon(GLUtesselator* t, void* data, const tmglDynAxyz_D& obrys, const tDi
     gluTessEndPolygon(t);
 }
 
-void Kresli(tPlatno& Kde, const tmglDynAxyz_D& obrys, const TVector3f& normala, const tDiry& diry, tTessWinding winding,
+void Kresli(const tPlatno& Kde, const tmglDynAxyz_D& obrys, const TVector3f& normala, const tDiry& diry, tTessWinding winding,
             tTessVertexCallback vertexCallback, tTessCombineCallback combineCallback, void* data) {
     tTess t = NovyTess(winding);
     if (!t) return;
@@ -113,14 +113,14 @@ void TessCombineDefault(const double coords[3], void* [4], const float[4], void*
     *out = NewTessCombineVertex(coords[0], coords[1], coords[2]);
 }
 
-void DrawTessPolygon(tPlatno& Kde, const tmglDynAxyz_D& obrys, const TVector3f& normala,
+void DrawTessPolygon(const tPlatno& Kde, const tmglDynAxyz_D& obrys, const TVector3f& normala,
                      const tmglDynAxyz_D* const* diry, int32_t pocetDer, bool absGeqTwo,
                      tTessVertexCallback vertexCallback, tTessCombineCallback combineCallback, void* data) {
     Kresli(Kde, obrys, normala, tDiry{diry, pocetDer, nullptr}, absGeqTwo ? tTessWinding::AbsGeqTwo : tTessWinding::Odd,
            vertexCallback, combineCallback, data);
 }
 
-void DrawTessPolygonWithHoles(tPlatno& Kde, const tmglDynAxyz_D& obrys, const TVector3f& normala,
+void DrawTessPolygonWithHoles(const tPlatno& Kde, const tmglDynAxyz_D& obrys, const TVector3f& normala,
                               const tMglDynAxyz_D_List* diry, bool oboustranna, bool absGeqTwo,
                               tTessVertexCallback vertexCallback, tTessCombineCallback combineCallback, void* data) {
     glPushAttrib(GL_POLYGON_BIT);
@@ -157,7 +157,7 @@ void TessCombineOnPlane(const double coords[3], void* [4], const float[4], void*
     *out = NewTessCombineVertex(coords[0], r->Vyska(coords[0], coords[2]), coords[2]);
 }
 
-void DrawSurfaceOnTerrainTriangle(tPlatno& Kde, const tmglDynAxyz_D& obrys, const TVector3f& normala,
+void DrawSurfaceOnTerrainTriangle(const tPlatno& Kde, const tmglDynAxyz_D& obrys, const TVector3f& normala,
                                   const tBod trojuhelnik[3], const tTessRovina& rovina, double vyska,
                                   const tmglDynAxyz_D* const* diry, int32_t pocetDer) {
     if (!trojuhelnik) return;

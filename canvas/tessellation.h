@@ -42,12 +42,12 @@ void TessCombineDefault(const double coords[3], void* vertexData[4], const float
 /// TessCombineDefault. In the wire-outline mode of the target only the
 /// outer edges of the triangles are drawn. Points that are not numbers are
 /// left out.
-void DrawTessPolygon(tPlatno& Kde, const tmglDynAxyz_D& obrys, const TVector3f& normala,
+void DrawTessPolygon(const tPlatno& Kde, const tmglDynAxyz_D& obrys, const TVector3f& normala,
                      const tmglDynAxyz_D* const* diry, int32_t pocetDer, bool absGeqTwo,
                      tTessVertexCallback vertexCallback, tTessCombineCallback combineCallback, void* data);
 /// The same with a list of holes, the winding rule abs-geq-two or positive,
 /// and back-face culling off for the face when oboustranna.
-void DrawTessPolygonWithHoles(tPlatno& Kde, const tmglDynAxyz_D& obrys, const TVector3f& normala,
+void DrawTessPolygonWithHoles(const tPlatno& Kde, const tmglDynAxyz_D& obrys, const TVector3f& normala,
                               const tMglDynAxyz_D_List* diry, bool oboustranna, bool absGeqTwo,
                               tTessVertexCallback vertexCallback, tTessCombineCallback combineCallback, void* data);
 
@@ -77,7 +77,7 @@ void TessCombineOnPlane(const double coords[3], void* vertexData[4], const float
 /// Draws the part of the outline obrys (with its pocetDer holes) that lies
 /// over the terrain triangle trojuhelnik (plan points) on the triangle's
 /// plane rovina (A, B, C, D) raised by vyska.
-void DrawSurfaceOnTerrainTriangle(tPlatno& Kde, const tmglDynAxyz_D& obrys, const TVector3f& normala,
+void DrawSurfaceOnTerrainTriangle(const tPlatno& Kde, const tmglDynAxyz_D& obrys, const TVector3f& normala,
                                   const tBod trojuhelnik[3], const tTessRovina& rovina, double vyska,
                                   const tmglDynAxyz_D* const* diry, int32_t pocetDer);
 

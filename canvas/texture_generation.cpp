@@ -122,15 +122,23 @@ void EnableTexturing(bool zapnout) {
     GlTexturingOn = false;
 }
 
-void TexGenWall(double dx, double dy, double k, double r) {
+void TexGenWallPlanes(double dx, double dy, double k) {
     const double kk = k * GlTextureScale;
     Generuj(GL_OBJECT_LINEAR, Rovina(dx, 0, -dy, kk), Rovina(0, 1, 0, kk));
+}
+
+void TexGenGroundPlanes(double dx, double dy, double k) {
+    const double kk = k * GlTextureScale;
+    Generuj(GL_OBJECT_LINEAR, Rovina(dx, 0, -dy, kk), Rovina(-dy, 0, -dx, kk));
+}
+
+void TexGenWall(double dx, double dy, double k, double r) {
+    TexGenWallPlanes(dx, dy, k);
     TextureMatrixRotate(r + GlTextureRotation, 0, 0, 1, true);
 }
 
 void TexGenGround(double dx, double dy, double k, double r) {
-    const double kk = k * GlTextureScale;
-    Generuj(GL_OBJECT_LINEAR, Rovina(dx, 0, -dy, kk), Rovina(-dy, 0, -dx, kk));
+    TexGenGroundPlanes(dx, dy, k);
     TextureMatrixRotate(r + GlTextureRotation, 0, 0, 1, true);
 }
 

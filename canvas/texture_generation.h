@@ -37,6 +37,10 @@ void EnableTexturing(bool zapnout);
 /// degrees to the left); then the texture matrix rotated by r.
 void TexGenWall(double dx, double dy, double k, double r);
 void TexGenGround(double dx, double dy, double k, double r);
+/// The planes of TexGenWall and TexGenGround alone, the texture matrix left
+/// as it is: for the faces of a shape that share one texture matrix.
+void TexGenWallPlanes(double dx, double dy, double k);
+void TexGenGroundPlanes(double dx, double dy, double k);
 /// s along p1 - p0, t along p2 - p0.
 void TexGenPlane(const TVector3f& p0, const TVector3f& p1, const TVector3f& p2, double k);
 void TexGenPlaneD(const TVector3d& p0, const TVector3d& p1, const TVector3d& p2, double k);

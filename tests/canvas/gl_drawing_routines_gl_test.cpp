@@ -19,8 +19,10 @@
 #include "canvas/gl_drawing_routines.h"
 #include "canvas/gl_offscreen_object.h"
 #include "canvas/point_buffers.h"
+#include "canvas/texture_generation.h"
 #include "core/palette.h"
 #include "support/reference_image.h"
+#include "support/test_environment.h"
 
 namespace {
 
@@ -119,8 +121,10 @@ protected:
         if (!fObjekt->Pripraveno()) GTEST_SKIP() << "no OpenGL context on this display";
         PohledShora(12, 9);  // 10 pixels a metre
         glEnable(GL_CULL_FACE);
+        GlTextureScale = 1, GlTextureScaleT = 1, GlTextureRotation = 0;  // one repeat a metre
     }
     void TearDown() override {
+        GlTextureScale = 1, GlTextureScaleT = 1, GlTextureRotation = 0;
         InstallSluzbyKresleni3D(nullptr);
         fObjekt.reset();
     }
@@ -170,9 +174,16 @@ TEST_F(GlDrawing, FacesShowOnlyTheirOwnEdgesInWireMode) {
     const TVector3d* ukazatele[3] = {&trojuhelnik[0], &trojuhelnik[1], &trojuhelnik[2]};
     const tZaznam z = Zaznamenej([&] { DrawFace3dPtrs(k, ukazatele, nullptr, true); });
     EXPECT_TRUE(z.Cary.empty() && z.Plochy.empty());
-    // and a single-precision face goes to its outline
-    const TVector3f ctverec[4] = {{0, 0, 0}, {0, 0, -1}, {1, 0, -1}, {1, 0, 0}};
-    EXPECT_EQ(Zaznamenej([&] { DrawFace3f(k, 4, ctverec, false); }).Cary.size(), 4u);
+    // and a single-precision face goes to its outline, without the diagonal
+    // of its triangles
+    const TVector3f ctverec[4] = {{0, 0, 0}, {0, 0, -3}, {3, 0, -3}, {3, 0, 0}};
+    const QImage plocha = nakresli([&] { DrawFace3f(k, 4, ctverec, false); });
+    const QImage obrys = nakresli([&] {
+        glBegin(GL_LINE_LOOP);
+        for (const TVector3f& v : ctverec) glVertex3f(v.X, v.Y, v.Z);
+        glEnd();
+    });
+    EXPECT_TRUE(ImagesMatch(plocha, obrys, QStringLiteral("gl_wire_face3f"), 0, 12));
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
 }
 
@@ -398,13 +409,15 @@ TEST_F(GlDrawing, PolylinesAreStripsOrLoops) {
     EXPECT_EQ(Zaznamenej([&] { DrawPolyline3d(k, b, true); }).Cary.size(), 3u);
 }
 
+/// The s and t planes of the object-linear generation.
+std::pair<std::array<GLdouble, 4>, std::array<GLdouble, 4>> roviny() {
+    std::array<GLdouble, 4> s{}, t{};
+    glGetTexGendv(GL_S, GL_OBJECT_PLANE, s.data());
+    glGetTexGendv(GL_T, GL_OBJECT_PLANE, t.data());
+    return std::pair{s, t};
+}
+
 TEST_F(GlDrawing, TexturePlanesFollowTheFaces) {
-    auto roviny = [] {
-        std::array<GLdouble, 4> s{}, t{};
-        glGetTexGendv(GL_S, GL_OBJECT_PLANE, s.data());
-        glGetTexGendv(GL_T, GL_OBJECT_PLANE, t.data());
-        return std::pair{s, t};
-    };
     // a side along plan (0, 1): s along -Z, t up
     DrawPrism(k, 0, 0, 0, 3, 1, 3, 1, 0, true, 0, 1, 1, 0, -1, -1, -1, kHranolStrana12, true, 0, false);
     auto [s, t] = roviny();
@@ -440,6 +453,59 @@ TEST_F(GlDrawing, TexturePlanesFollowTheFaces) {
     glEnable(GL_TEXTURE_GEN_S);
     DrawCylinder(k, 0.5, 0.5, 2, false, true, 8, 1);
     EXPECT_FALSE(glIsEnabled(GL_TEXTURE_GEN_S));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(GlDrawing, TexturesTakeTheMaterialsScaleAspectAndTurn) {
+    auto matice = [] {
+        std::array<GLdouble, 16> m{};
+        glGetDoublev(GL_TEXTURE_MATRIX, m.data());
+        return m;
+    };
+    // a material of two repeats a metre whose picture is half as high as
+    // wide, turned 90 degrees
+    GlTextureScale = 2, GlTextureScaleT = 0.5, GlTextureRotation = 90;
+    struct tPripad {
+        int32_t maska;
+        double otoceni;
+        std::array<double, 3> s, t;
+        double uhel;  // of the texture matrix, after the aspect
+    };
+    const tPripad pripady[] = {
+        {kHranolStrana12, 30, {0, 0, -2}, {0, 2, 0}, 90},  // the sides keep the material's turn alone
+        {kHranolVrch, 30, {0, 0, -2}, {-2, 0, 0}, 120},    // the top adds its own
+    };
+    for (const tPripad& p : pripady) {
+        DrawPrism(k, 0, 0, 0, 3, 1, 3, 1, 0, true, 0, 1, 1, 0, -1, -1, -1, p.maska, true, p.otoceni, false);
+        const auto [s, t] = roviny();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(s[size_t(i)], p.s[size_t(i)], 1e-6) << p.maska << " s" << i;
+            EXPECT_NEAR(t[size_t(i)], p.t[size_t(i)], 1e-6) << p.maska << " t" << i;
+        }
+        const auto m = matice();
+        const double c = std::cos(p.uhel * M_PI / 180), sn = std::sin(p.uhel * M_PI / 180);
+        EXPECT_NEAR(m[0], c, 1e-6) << p.maska;
+        EXPECT_NEAR(m[1], 0.5 * sn, 1e-6) << p.maska;
+        EXPECT_NEAR(m[4], -sn, 1e-6) << p.maska;
+        EXPECT_NEAR(m[5], 0.5 * c, 1e-6) << p.maska;
+    }
+    // a box's faces too, all with the material's turn alone
+    glMatrixMode(GL_TEXTURE);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    DrawBox3D(k, {0, 0}, {0, 2}, {3, 2}, {3, 0}, 0, 0, 0, 1, 1, false, false, false, false, true, false, true);
+    EXPECT_NEAR(std::hypot(roviny().first[0], roviny().first[2]), 2, 1e-6);
+    EXPECT_NEAR(matice()[1], 0.5, 1e-6);
+    EXPECT_NEAR(matice()[4], -1, 1e-6);
+    // a cylinder: its circumference around and its height along, at the scale
+    GlTextureRotation = 0;
+    DrawCylinder(k, 0.5, 0.5, 2, true, true, 8, 1);
+    const auto m = matice();
+    EXPECT_NEAR(m[0], M_PI * 2, 1e-6);
+    EXPECT_NEAR(m[5], 2 * 2, 1e-6);
+    GLint rezim = 0;
+    glGetIntegerv(GL_MATRIX_MODE, &rezim);
+    EXPECT_EQ(rezim, GL_MODELVIEW);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
@@ -572,7 +638,8 @@ TEST_F(GlDrawing, AHatchedFaceLooksLikeItsReference) {
     EXPECT_TRUE(MatchesReference(Precti(), QStringLiteral("canvas/gl_hatched_face.png"), 8, 300));
 }
 
-TEST_F(GlDrawing, ATexturedFaceLooksLikeItsReference) {
+/// A 4 m brick wall, 0.4 m thick and 1.2 m high, with its texture.
+QImage CihlovaZed(const tPlatno& k) {
     PripravScenu(2, 0.2, 0.6, 6.5);
     const GLuint id = NahrajTexturu(Cihly());
     glColor3ub(255, 255, 255);
@@ -581,7 +648,21 @@ TEST_F(GlDrawing, ATexturedFaceLooksLikeItsReference) {
     glDisable(GL_TEXTURE_2D);
     glDeleteTextures(1, &id);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-    EXPECT_TRUE(MatchesReference(Precti(), QStringLiteral("canvas/gl_textured_face.png"), 8, 300));
+    return Precti();
+}
+
+TEST_F(GlDrawing, ATexturedFaceLooksLikeItsReference) {
+    EXPECT_TRUE(MatchesReference(CihlovaZed(k), QStringLiteral("canvas/gl_textured_face.png"), 8, 300));
+}
+
+TEST_F(GlDrawing, AWallTakesTheTextureScaleOfItsMaterial) {
+    // a material whose picture spans 2 m: bricks twice the size, courses
+    // running on round the ends of the wall
+    GlTextureScale = 0.5;
+    const QImage obraz = CihlovaZed(k);
+    EXPECT_TRUE(MatchesReference(obraz, QStringLiteral("canvas/gl_textured_face_scaled.png"), 8, 300));
+    const QImage bezMeritka(TestDataPath(QStringLiteral("canvas/gl_textured_face.png")));
+    EXPECT_FALSE(ImagesMatch(obraz, bezMeritka, QStringLiteral("gl_textured_face_unscaled"), 8, 300));
 }
 
 }  // namespace

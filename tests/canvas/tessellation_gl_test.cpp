@@ -15,6 +15,7 @@
 
 #include "canvas/drawing_target.h"
 #include "canvas/gl_context.h"
+#include "canvas/gl_drawing_routines.h"
 #include "canvas/roof_faces.h"
 #include "canvas/tessellation.h"
 #include "canvas/texture_generation.h"
@@ -274,6 +275,27 @@ TEST_F(GlTessellation, RoofFansOfAnLCoverItsPlan) {
                              {4, 4, 2, 3, true}, {10, 4, 2, 4, true}, {10, 0, 2, 5, true}};
     const tZpetna z = Zpetna([&] { TriangulatePolygon3D(k, int32_t(l.size()), l.data(), RoofFanFace, {}, false); });
     EXPECT_NEAR(Plocha(z.trojuhelniky), 64, 1e-3);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(GlTessellation, AConcaveFaceOutlineCoversExactlyItsArea) {
+    // an L whose last corner is convex: a fan from it would reach out over
+    // the inner corner
+    const TVector3f l[6] = {{0, 0, 0}, {0, 0, -10}, {4, 0, -10}, {4, 0, -4}, {10, 0, -4}, {10, 0, 0}};
+    auto vL = [](const TVector3d& c) {
+        const double x = c.X, y = -c.Z;
+        return x > -1e-6 && y > -1e-6 && ((x < 4 + 1e-6 && y < 10 + 1e-6) || (x < 10 + 1e-6 && y < 4 + 1e-6));
+    };
+    const tZpetna z = Zpetna([&] { DrawFaceOutline(k, 6, l, kNahoru); });
+    EXPECT_EQ(z.jinych, 0);
+    ASSERT_FALSE(z.trojuhelniky.empty());
+    EXPECT_NEAR(Plocha(z.trojuhelniky), 64, 1e-3);
+    for (size_t i = 0; i + 2 < z.trojuhelniky.size(); i += 3) {
+        const TVector3d& a = z.trojuhelniky[i];
+        const TVector3d& b = z.trojuhelniky[i + 1];
+        const TVector3d& c = z.trojuhelniky[i + 2];
+        EXPECT_TRUE(vL({(a.X + b.X + c.X) / 3, 0, (a.Z + b.Z + c.Z) / 3})) << i / 3;
+    }
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
