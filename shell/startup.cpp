@@ -167,6 +167,7 @@ void NastavPohledyZKonfigurace() {
     k.SirkaMonitoru = c.SirkaMonitoru;
     k.ZakladniVelikostSymboluPx = c.ZakladniVelikostSymboluPx;
     k.OpenGL_Bitmap = c.OpenGL_Bitmap;
+    k.OpenGL_SmiPBuffer = c.OpenGL_SmiPBuffer;
     k.OpenGL_WrongPixelTransferSw = c.OpenGL_WrongPixelTransferSw;
     k.OpenGL_WrongPixelTransferHw = c.OpenGL_WrongPixelTransferHw;
     k.DXF_VelikostBodu = c.DXF_VelikostBodu;

@@ -119,6 +119,7 @@ TEST_F(StartupTest, TheConfigurationReachesThePlantRecordsAndTheProject) {
     c.DXF_VelikostBodu = 3;
     c.OpenGL_WrongPixelTransferSw = false;
     c.OpenGL_WrongPixelTransferHw = true;
+    c.OpenGL_SmiPBuffer = false;
     ASSERT_TRUE(c.UlozDoSouboru(Slozky().UzivatelRoaming, "Config.dat"));
     NactiKonfiguraciASlozky({});
     EXPECT_EQ(PlantDbSettings().JazykSestavy, 1);
@@ -130,6 +131,7 @@ TEST_F(StartupTest, TheConfigurationReachesThePlantRecordsAndTheProject) {
     EXPECT_EQ(NastaveniKresleni().DXF_VelikostBodu, 3);
     EXPECT_FALSE(NastaveniKresleni().OpenGL_WrongPixelTransferSw);
     EXPECT_TRUE(NastaveniKresleni().OpenGL_WrongPixelTransferHw);
+    EXPECT_FALSE(NastaveniKresleni().OpenGL_SmiPBuffer);
     EXPECT_EQ(NastaveniKresleni().Schemata[size_t(tTypOkna::toRozvrzeniTisku)].BarvaPlochyBgra, 0xFFFFFFFFu);
     EXPECT_EQ(NastaveniKresleni().Schemata[size_t(tTypOkna::toPudorys)].BarvaPlochyBgra, 0xFF000000u);
     ASSERT_TRUE(NastaveniVodicichCar().MaxPocetCar);
