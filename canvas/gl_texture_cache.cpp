@@ -10,6 +10,7 @@
 #include "canvas/bitmap_pixels.h"
 #include "canvas/drawing_target.h"
 #include "canvas/tarvel_bitmap.h"
+#include "canvas/texture_generation.h"
 #include "core/byte_utils.h"
 #include "core/hsv.h"
 #include "platform/clock.h"
@@ -67,11 +68,6 @@ QImage NaRgba(const QImage& aObrazek) {
 }
 
 }  // namespace
-
-tGlStavTextur& GlStavTextur() {
-    static tGlStavTextur s;
-    return s;
-}
 
 // ---- tMipMapId ----
 
@@ -453,13 +449,12 @@ void tTextura::mglNahraj(tPlatno& Kde, int16_t aHShift, int16_t aSShift, int16_t
                              int16_t(img->width()), int16_t(img->height()));
         MglTexturyCache().PouzijTexturu(Kde, klic, img);
     }
-    tGlStavTextur& s = GlStavTextur();
     const double m = Koef * fSirkaM;
     if (m != 0) {
-        s.GlTextureScale = 1 / m;
-        s.GlTextureScaleT = fVyskaPx > 0 ? double(fSirkaPx) / fVyskaPx : 1;
+        GlTextureScale = 1 / m;
+        GlTextureScaleT = fVyskaPx > 0 ? double(fSirkaPx) / fVyskaPx : 1;
     } else {
-        s.GlTextureScale = 1;
-        s.GlTextureScaleT = 1;
+        GlTextureScale = 1;
+        GlTextureScaleT = 1;
     }
 }

@@ -10,8 +10,9 @@
 // The edited-texture cache keeps the hue/saturation/brightness-shifted
 // copies of texture images within a byte limit, across frames.
 //
-// The shared texture state of the 3D side (scale, aspect, rotation) lives
-// here too, as the texture binding sets it.
+// Binding a catalogue texture sets the shared texture state of the 3D side
+// (scale and aspect, texture_generation.h) that the coordinate generation
+// reads.
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -24,19 +25,6 @@
 
 class tPlatno;
 class tTarvelBitmap;
-
-/// The texture state of the 3D side (main thread only).
-struct tGlStavTextur {
-    /// Texture repeats per unit of length.
-    double GlTextureScale = 1;
-    /// Extra scale of the t direction (the picture's aspect).
-    double GlTextureScaleT = 1;
-    int32_t GlTextureRotation = 0;
-    bool GlTexturingOn = false;
-    /// Textures are suppressed for the current drawing pass.
-    bool GlTexturesOff = false;
-};
-tGlStavTextur& GlStavTextur();
 
 /// The key of one uploaded image: a catalogue texture with its shifts and
 /// size, or a hatch built from two colours; both with the colour transform

@@ -17,6 +17,7 @@
 #include "canvas/drawing_target.h"
 #include "canvas/gl_texture_cache.h"
 #include "canvas/texture_catalogue.h"
+#include "canvas/texture_generation.h"
 #include "support/fake_clock.h"
 
 namespace {
@@ -169,14 +170,14 @@ TEST_F(GlTextureCache, CatalogueTexturesBindThroughTheProgramCache) {
     MglTexturyCache().GenTextures();
 
     t.mglNahraj(Kde, 0, 0, 0, 1.5);
-    EXPECT_DOUBLE_EQ(GlStavTextur().GlTextureScale, 1 / 3.0);
-    EXPECT_DOUBLE_EQ(GlStavTextur().GlTextureScaleT, 2.0);
+    EXPECT_DOUBLE_EQ(GlTextureScale, 1 / 3.0);
+    EXPECT_DOUBLE_EQ(GlTextureScaleT, 2.0);
     t.mglNahraj(Kde, 30, 0, 0, 1.5);  // another hue: another key, another slot
     EXPECT_EQ(MglTexturyCache().Stat_PocetNahrati(), 2);
     EXPECT_EQ(UpraveneTextury().Count(), 1);
     t.mglNahraj(Kde, 0, 0, 0, 0);
     EXPECT_EQ(MglTexturyCache().Stat_PocetZasahu(), 1);
-    EXPECT_DOUBLE_EQ(GlStavTextur().GlTextureScale, 1);
+    EXPECT_DOUBLE_EQ(GlTextureScale, 1);
 
     chybi.mglNahraj(Kde, 0, 0, 0, 1);
     GLint w = 0;
