@@ -692,8 +692,7 @@ bool TMainForm::NastavBarevneSchema(TZobrazeniForm& aOkno, bool aSvetle) {
     NastavPohledyZKonfigurace();  // the drawing takes the scheme from there
     if (!zmena) return true;
     for (TZobrazeniForm* okno : fSpravce->SeznamOken()) okno->Pohled().PrepocitejPlatno(true);
-    if (const QString slozka = tConfig::SlozkaProUlozeni(); Config().AutoSaveCfg && !slozka.isEmpty())
-        Config().UlozDoSouboru(slozka, QStringLiteral("Config.dat"));
+    UlozKonfiguraciKdyzSeUklada();
     return true;
 }
 
