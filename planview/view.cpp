@@ -8,6 +8,7 @@
 
 #include "canvas/canvas_settings.h"
 #include "canvas/uni_canvas.h"
+#include "document/drawing_settings.h"
 #include "document/element_list.h"
 #include "document/project.h"
 #include "document/project_base.h"
@@ -148,6 +149,9 @@ void tPohled::PrepocitejPlatno(bool aPrekreslit) {
     Platno.LimY1 = (VyskaPx - plusY - 1) / Platno.fKY + Platno.PosunY;
     Platno.LimY2 = -plusY / Platno.fKY + Platno.PosunY;
     Platno.Projekt = Projekt ? Projekt->Zaklad() : nullptr;
+    // Thick lines and the colour modes follow the drawing settings of the
+    // project shown; a view with no project keeps the defaults.
+    if (const tVykres* vykres = NastaveniVykresu(Platno.Projekt)) Platno.Vykres = vykres->ProPlatno();
     Platno.NastavBarvyBgra2(TypOkna(), 0);
 
     Platno.RastrKrat = 1;

@@ -8,6 +8,7 @@
 // selection centres it and never zooms a single element in beyond the
 // standard scale; the caption drops only a .prj extension. The elements
 // find the project of a live view's window record, and none for any other.
+// The target takes the thick-line switches and colour modes of the project.
 #include <cmath>
 
 #include "document/project_settings.h"
@@ -48,6 +49,20 @@ TEST_F(Pohled, TheTargetFollowsScaleMonitorAndPaintBox) {
     O().Dpi = 192;
     O().PrepocitejPlatno(false);
     EXPECT_DOUBLE_EQ(O().LimitTazeni, (4.0 / 48) * (4.0 / 48));
+}
+
+TEST_F(Pohled, TheTargetTakesThickLinesAndColourModesFromTheProjectShown) {
+    P().Vykres.SilneCaryObr = false;
+    P().Vykres.SilneCaryNepouzivatPod = 250;
+    P().Vykres.BarvyRostliny.Rezim = tRezimBarev0::trbSeda;
+    P().Vykres.BarvyRostliny.Min = 40;
+    O().PrepocitejPlatno(false);
+    EXPECT_FALSE(O().Platno.Vykres.SilneCaryObr);
+    EXPECT_TRUE(O().Platno.Vykres.SilneCaryPrn);
+    EXPECT_DOUBLE_EQ(O().Platno.Vykres.SilneCaryNepouzivatPod, 250);
+    EXPECT_EQ(O().Platno.Vykres.BarvyRostliny.Rezim, tRezimBarev0::trbSeda);
+    EXPECT_EQ(O().Platno.Vykres.BarvyRostliny.Min, 40);
+    EXPECT_EQ(O().Platno.Vykres.BarvyTeren.Rezim, tRezimBarev0::trbStandardni);
 }
 
 TEST_F(Pohled, AFineGridIsDrawnEveryTenthOrHundredthLine) {
