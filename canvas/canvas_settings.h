@@ -7,6 +7,7 @@
 // reads the configuration file itself. The defaults are those of a fresh
 // installation.
 #include <array>
+#include <cstdint>
 
 #include "core/colour_conversions.h"
 #include "core/shared_types.h"
@@ -34,6 +35,12 @@ struct tNastaveniKresleni {
     std::array<tConfigBarvy, 5> Schemata{};
     /// Off-screen 3D pictures (print, export, previews) ask for the software renderer.
     bool OpenGL_Bitmap = false;
+    /// Print and export 3D may draw into an off-screen buffer of their own.
+    bool OpenGL_SmiPBuffer = true;
+    /// The height the main window's caption and menu take in pixels: a
+    /// hidden surface for print and export is no higher than the screen
+    /// without them and 10 pixels more.
+    int32_t VyskaTitulkuAMenuPx = 0;
     /// The GL pixel transfer of the software / hardware renderer is wrong: the
     /// 3D colour modes are then applied to texture pixels in software.
     bool OpenGL_WrongPixelTransferSw = true;

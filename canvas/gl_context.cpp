@@ -4,7 +4,11 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
+
+#include "canvas/canvas_settings.h"
 
 #include "core/plane_geometry.h"
 
@@ -84,6 +88,13 @@ QSize GlMaxSurfaceSize() {
     glGetIntegerv(kMaxRenderbufferSize, &rb);
     if (glGetError() != GL_NO_ERROR || rb <= 0) rb = std::max(vp[0], vp[1]);
     return {std::min<int>(vp[0], rb), std::min<int>(vp[1], rb)};
+}
+
+QSize NejvetsiSkrytyPovrch(bool aSoftwarove) {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    QSize v = s ? s->size() : QSize(2048, 2048);
+    if (!aSoftwarove) v.rheight() -= NastaveniKresleni().VyskaTitulkuAMenuPx + 10;
+    return v.expandedTo(QSize(0, 0));
 }
 
 // ---- tGlOffscreenSurface ----

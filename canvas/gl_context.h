@@ -57,6 +57,11 @@ public:
 /// the viewport and render buffer limits.
 QSize GlMaxSurfaceSize();
 
+/// The largest hidden surface of a picture for print, export or a snapshot:
+/// the screen for the software renderer; for the hardware one the screen
+/// without the main window's caption and menu and 10 pixels more.
+QSize NejvetsiSkrytyPovrch(bool aSoftwarove);
+
 /// A context of its own that draws into a framebuffer object of a fixed
 /// size on an off-screen surface, with depth and stencil buffers.
 class tGlOffscreenSurface {
@@ -115,6 +120,9 @@ public:
     void Init(int32_t w, int32_t h, int32_t ColorBits, int32_t DepthBits, int32_t StencilBits, bool share);
     /// Makes the buffer's context current (nothing unless valid).
     void Activate();
+    /// Makes the buffer's context current again, leaving what Activate
+    /// remembered as it is; false unless valid.
+    bool MakeCurrent() { return m_isValid && fSurface.MakeCurrent(); }
     /// Makes the context current before Activate current again.
     void Deactivate();
     /// Makes the buffer again when its context was lost.

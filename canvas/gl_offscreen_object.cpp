@@ -1,8 +1,6 @@
 #include "canvas/gl_offscreen_object.h"
 
 #include <GL/gl.h>
-#include <QGuiApplication>
-#include <QScreen>
 #include <vector>
 
 #include "canvas/tarvel_bitmap.h"
@@ -10,13 +8,11 @@
 
 tObjektOpengl::tObjektOpengl(int32_t aPozadovanaSirka, int32_t aPozadovanaVyska, bool aPozadujeStiny,
                              bool aPouzitSoftwaroveOpenGl, bool aSmiPBuffer) {
-    Q_UNUSED(aSmiPBuffer);
     Old_RC = QOpenGLContext::currentContext();
     Old_DC = Old_RC ? Old_RC->surface() : nullptr;
-    const QScreen* s = QGuiApplication::primaryScreen();
-    const QSize obrazovka = s ? s->size() : QSize(2048, 2048);
-    GlWidth = std::min(aPozadovanaSirka, obrazovka.width());
-    GlHeight = std::min(aPozadovanaVyska, obrazovka.height());
+    const QSize nejvetsi = NejvetsiSkrytyPovrch(aPouzitSoftwaroveOpenGl);
+    GlWidth = std::min(aPozadovanaSirka, nejvetsi.width());
+    GlHeight = std::min(aPozadovanaVyska, nejvetsi.height());
     GlRect = QRect(0, 0, std::max(0, GlWidth), std::max(0, GlHeight));
     QSurfaceFormat f =
         SetupGlPixelFormat(!aPouzitSoftwaroveOpenGl, !aPouzitSoftwaroveOpenGl, aPouzitSoftwaroveOpenGl, UsedPfd);
@@ -27,11 +23,24 @@ tObjektOpengl::tObjektOpengl(int32_t aPozadovanaSirka, int32_t aPozadovanaVyska,
     GlRect = GlRect.intersected(QRect(0, 0, max.width(), max.height()));
     if (GlRect.isEmpty())
         ShowWarningAndAbort(QString::fromUtf8("Chyba při použití OpenGL (příliš malé rozměry kreslící plochy)."));
+    if (aSmiPBuffer && LoadPbufferExtension()) {
+        try {
+            PBuffer = std::make_unique<TPixelBuffer>();
+            PBuffer->Init(GlRect.width(), GlRect.height(), UsedPfd.BarevneBity, UsedPfd.HloubkoveBity,
+                          aPozadujeStiny ? 1 : 0, false);
+            if (PBuffer->IsValid()) PBuffer->Activate();
+            if (!PBuffer->IsValid() || QOpenGLContext::currentContext() != PBuffer->Context()) PBuffer.reset();
+        } catch (const std::exception&) {
+            PBuffer.reset();  // the surface draws, silently
+        }
+        if (!PBuffer) fPovrch.MakeCurrent();
+    }
     glViewport(0, 0, GlRect.width(), GlRect.height());
     fPripraveno = true;
 }
 
 tObjektOpengl::~tObjektOpengl() {
+    PBuffer.reset();
     fPovrch.Release();
     if (Old_RC && Old_DC)
         Old_RC->makeCurrent(Old_DC);
@@ -40,7 +49,7 @@ tObjektOpengl::~tObjektOpengl() {
 }
 
 void tObjektOpengl::StahniVysledekRgba(tTarvelBitmap& Cil, bool PouzitStencilProPruhlednost) {
-    if (!fPripraveno || !fPovrch.MakeCurrent()) return;
+    if (!fPripraveno || !(PBuffer ? PBuffer->MakeCurrent() : fPovrch.MakeCurrent())) return;
     glFlush();
     glFinish();
     const int w = GlRect.width(), h = GlRect.height();

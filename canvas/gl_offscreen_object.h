@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QRect>
 #include <cstdint>
+#include <memory>
 
 #include "canvas/gl_context.h"
 #include "canvas/gl_pixel_format.h"
@@ -15,11 +16,13 @@ class tTarvelBitmap;
 
 class tObjektOpengl {
 public:
-    /// Makes the surface (no larger than the screen) and its context and
-    /// makes it current with a viewport of the whole picture. Without a
-    /// context the object stays unprepared, silently; a surface the driver
-    /// allows no pixel of gives a warning and aborts. aSmiPBuffer has no
-    /// effect: the surface always is an off-screen buffer.
+    /// Makes the surface (no larger than the largest hidden surface of the
+    /// renderer asked for) and its context and makes it current with a
+    /// viewport of the whole picture. Without a context the object stays
+    /// unprepared, silently; a surface the driver allows no pixel of gives a
+    /// warning and aborts. With aSmiPBuffer the picture is drawn into an
+    /// off-screen buffer of its own (with one stencil bit for shadows) when
+    /// one can be made, else on the surface, silently.
     tObjektOpengl(int32_t aPozadovanaSirka, int32_t aPozadovanaVyska, bool aPozadujeStiny,
                   bool aPouzitSoftwaroveOpenGl, bool aSmiPBuffer);
     /// Frees everything; the context current before the object is current again.
@@ -39,10 +42,13 @@ public:
     QRect GlRect;
     tGlPixelFormat UsedPfd;
     int32_t GlWidth = 0, GlHeight = 0;
+    /// The buffer the picture is drawn into; nullptr when the surface draws.
+    const TPixelBuffer* PixelBuffer() const { return PBuffer.get(); }
 
 private:
     bool fPripraveno = false;
     tGlOffscreenSurface fPovrch;
+    std::unique_ptr<TPixelBuffer> PBuffer;
     QPointer<QOpenGLContext> Old_RC;
     QSurface* Old_DC = nullptr;
 };

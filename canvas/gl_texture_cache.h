@@ -10,8 +10,9 @@
 // The edited-texture cache keeps the hue/saturation/brightness-shifted
 // copies of texture images within a byte limit, across frames.
 //
-// Binding a catalogue texture sets the shared texture scale and aspect of
-// the 3D side (texture_generation.h) for the surface that follows.
+// Binding a catalogue texture sets the shared texture state of the 3D side
+// (scale and aspect, texture_generation.h) that the coordinate generation
+// reads.
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -24,7 +25,6 @@
 
 class tPlatno;
 class tTarvelBitmap;
-
 
 /// The key of one uploaded image: a catalogue texture with its shifts and
 /// size, or a hatch built from two colours; both with the colour transform

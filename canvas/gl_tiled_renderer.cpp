@@ -1,12 +1,12 @@
 #include "canvas/gl_tiled_renderer.h"
 
 #include <GL/gl.h>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QScopeGuard>
-#include <QScreen>
+#include <QOpenGLContext>
 
 #include "canvas/canvas_settings.h"
+#include "platform/errors.h"
 #include "platform/user_interaction.h"
 
 void tGlDlazdice::MaticeDlazdice(double m[16]) const {
@@ -35,6 +35,8 @@ tGlCanvas::tGlCanvas(const QRect& aPozadovanyVyrez, int32_t aPozadovaneStencilBi
 }
 
 tGlCanvas::~tGlCanvas() {
+    fPBuffer.reset();
+    fBitmapaProPrenos = QImage();
     fPovrch.Release();
     GlReleaseCurrent();
 }
@@ -42,15 +44,13 @@ tGlCanvas::~tGlCanvas() {
 void tGlCanvas::PripravPanel(const QRect& aPozadovanyVyrez) {
     KamNyni = aPozadovanyVyrez;
     fBitmapaProPrenos = QImage();
+    fPBuffer.reset();
     fPovrch.Release();
-    QSize limit = fNejvetsiDlazdice;
-    if (!limit.isValid() || limit.isEmpty()) {
-        const QScreen* s = QGuiApplication::primaryScreen();
-        limit = s ? s->size() : QSize(2048, 2048);
-    }
-    GlRect = QRect(0, 0, std::min(limit.width(), KamNyni.width()), std::min(limit.height(), KamNyni.height()));
     // Pictures for print and export may ask for the software renderer.
     const bool software = NastaveniKresleni().OpenGL_Bitmap;
+    QSize limit = fNejvetsiDlazdice;
+    if (!limit.isValid() || limit.isEmpty()) limit = NejvetsiSkrytyPovrch(software);
+    GlRect = QRect(0, 0, std::min(limit.width(), KamNyni.width()), std::min(limit.height(), KamNyni.height()));
     QSurfaceFormat f = SetupGlPixelFormat(!software, !software, software, UsedPfd);
     f.setStencilBufferSize(std::max(f.stencilBufferSize(), PozadovaneStencilBits));
     if (!fPovrch.Create(GlRect.size(), f, nullptr))
@@ -71,17 +71,44 @@ void tGlCanvas::PripravBitmapuProPrenos() {
     if (fBitmapaProPrenos.isNull()) throw std::bad_alloc();
 }
 
+void tGlCanvas::PripravPBuffer() {
+    if (fPBuffer) {
+        fPBuffer->Activate();
+        return;
+    }
+    if (!NastaveniKresleni().OpenGL_SmiPBuffer || !LoadPbufferExtension()) return;
+    try {
+        fPBuffer = std::make_unique<TPixelBuffer>();
+        fPBuffer->Init(GlRect.width(), GlRect.height(), UsedPfd.BarevneBity, UsedPfd.HloubkoveBity,
+                       PozadovaneStencilBits, false);
+        if (!fPBuffer->IsValid()) throw tAbort();
+        fPBuffer->Activate();
+        if (QOpenGLContext::currentContext() != fPBuffer->Context()) throw tAbort();
+    } catch (const tAbort&) {
+        fPBuffer.reset();
+    } catch (const std::exception& e) {
+        fPBuffer.reset();
+        ShowWarning(QString::fromUtf8("Při použití funkce PBuffer pro tisk/export došlo k chybě (%1). Program se "
+                                      "pokusí pokračovat v operaci bez této funkce.")
+                        .arg(ExceptionMessage(e)));
+    }
+    // without the buffer the surface draws
+    if (!fPBuffer) fPovrch.MakeCurrent();
+}
+
 void tGlCanvas::Vykresli(QPainter& Kam, int32_t KamPlusX, int32_t KamPlusY, int32_t KamKoef, const QRect& KamRect,
                          const QRect& KamNyni_, const tGlPrubehKresleni& ProgressBar,
                          const tGlProceduraKresleni& ProceduraKresleni, void* ProceduraKresleniData) {
     Q_UNUSED(KamRect);
     const auto konec = qScopeGuard([&] {
+        if (fPBuffer) fPBuffer->Deactivate();
         fPovrch.Deactivate();
         GlReleaseCurrent();
     });
     if (!fPovrch.Activate())
         ShowWarningAndAbort(QString::fromUtf8("Chyba při použití OpenGL - nepodařilo se vytvořit \"rendering context\"."));
     PripravBitmapuProPrenos();
+    PripravPBuffer();
     const int32_t tw = fBitmapaProPrenos.width(), th = fBitmapaProPrenos.height();
     const int32_t sloupcu = (KamNyni_.width() - 1) / tw + 1, radku = (KamNyni_.height() - 1) / th + 1;
     int32_t hotovo = 0;

@@ -41,7 +41,8 @@ using tGlPrubehKresleni = std::function<void(int32_t Pozice, int32_t Maximum)>;
 class tGlCanvas {
 public:
     /// Prepares the surface for pictures up to aPozadovanyVyrez's size
-    /// (limited to the screen, or to aNejvetsiDlazdice when it is given).
+    /// (limited to the largest hidden surface, or to aNejvetsiDlazdice when
+    /// it is given).
     /// Shows a warning and aborts when no context can be made.
     tGlCanvas(const QRect& aPozadovanyVyrez, int32_t aPozadovaneStencilBits, QSize aNejvetsiDlazdice = {});
     ~tGlCanvas();
@@ -50,7 +51,10 @@ public:
 
     /// Renders KamNyni tile by tile onto Kam: a pixel at p of KamNyni goes,
     /// KamKoef times larger, to (KamPlusX, KamPlusY) + KamKoef * p. KamRect
-    /// is not used. No context is current on return.
+    /// is not used. When the settings allow it, the tiles are drawn into an
+    /// off-screen buffer of their own, made on the first render and kept;
+    /// a buffer that cannot be made leaves the drawing on the surface. No
+    /// context is current on return.
     void Vykresli(QPainter& Kam, int32_t KamPlusX, int32_t KamPlusY, int32_t KamKoef, const QRect& KamRect,
                   const QRect& KamNyni, const tGlPrubehKresleni& ProgressBar,
                   const tGlProceduraKresleni& ProceduraKresleni, void* ProceduraKresleniData);
@@ -60,13 +64,20 @@ public:
     tGlPixelFormat UsedPfd;
     /// The transfer picture: the size of one tile.
     const QImage& BitmapaProPrenos() const { return fBitmapaProPrenos; }
+    /// The off-screen buffer the tiles are drawn into; nullptr for none.
+    const TPixelBuffer* PBuffer() const { return fPBuffer.get(); }
 
 private:
     void PripravPanel(const QRect& aPozadovanyVyrez);
     void PripravBitmapuProPrenos();
+    /// With the surface's context current: activates the buffer, or makes
+    /// it when the settings allow (a failure to make it is silent, any
+    /// other error a warning; the render goes on without it).
+    void PripravPBuffer();
 
     QImage fBitmapaProPrenos;
     tGlOffscreenSurface fPovrch;
+    std::unique_ptr<TPixelBuffer> fPBuffer;
     QRect KamNyni;
     int32_t PozadovaneStencilBits = 0;
     QSize fNejvetsiDlazdice;

@@ -4,8 +4,8 @@
 // with the texture's scale, rotation and hue, saturation and brightness
 // shifts. This file holds the material's values, its stored record and
 // comparisons, and the list of materials the user confirmed last
-// ("Materialy.dat"); drawing samples and preparing OpenGL with a material
-// come with the texture catalogue.
+// ("Materialy.dat"); drawing samples come with the texture catalogue, and
+// preparing OpenGL with a material is in material_gl.cpp.
 #include <QByteArray>
 #include <QString>
 #include <Qt>
@@ -17,6 +17,7 @@
 
 class QPainter;
 class QRect;
+class tPlatno;
 class tStream;
 class tTextura;
 class tVlastniTexturyPouziteVProjektu;
@@ -99,6 +100,14 @@ public:
     /// hatch (transparent gaps as the checker pattern) framed in black, a
     /// texture tiled with its shifts; nothing for kind 0.
     void FillRect(QPainter& Canvas, const QRect& Rect) const;
+    /// Prepares OpenGL for the faces that follow in this material: a colour
+    /// material binds its hatch (a solid colour too) as a texture, a texture
+    /// material its picture with the shifts and the scale, or sets its
+    /// replacement colour where the picture is not drawn (textures as
+    /// colours, a picture that failed to load) and grey without a texture;
+    /// the texture rotation becomes Natoceni. Nothing in the wire-outline
+    /// mode; while textures are off for a pass nothing is loaded.
+    void mglPriprav(tPlatno& Kde) const;
     /// A user texture adds its uid to the textures a project being written uses.
     void PridejPouzitouExtTexturu(tVlastniTexturyPouziteVProjektu& aKam) const;
     static void PridejPouziteExtTextury(const std::vector<const tMaterial*>& aMaterialy,

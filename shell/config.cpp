@@ -1,6 +1,7 @@
 #include "shell/config.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -449,6 +450,15 @@ tConfig& Config() {
 
 void NahradConfig(std::unique_ptr<tConfig> aNovy) {
     if (aNovy) gConfig = std::move(aNovy);
+}
+
+void UlozKonfiguraciKdyzSeUklada() {
+    if (const QString slozka = tConfig::SlozkaProUlozeni(); Config().AutoSaveCfg && !slozka.isEmpty())
+        Config().UlozDoSouboru(slozka, QStringLiteral("Config.dat"));
+}
+
+int32_t tConfig::LimitUpravenychTextur() const {
+    return int32_t(std::clamp<int64_t>(int64_t(TexturyCacheSize) * 1048576, 0, INT32_MAX));
 }
 
 // ---- the proxy password -------------------------------------------------------------

@@ -55,6 +55,8 @@ public:
     /// Writes the record into the folder (created when missing); a failure is
     /// shown and the settings stay in memory. True when written.
     bool UlozDoSouboru(const QString& aSlozka, const QString& aSoubor) const;
+    /// The byte limit of the edited-texture cache (TexturyCacheSize MiB).
+    int32_t LimitUpravenychTextur() const;
     /// The folder the writers use: the "/C" folder, else the user roaming folder.
     static QString SlozkaProUlozeni();
 
@@ -171,6 +173,9 @@ QString VychoziPismoKonfigurace();
 tConfig& Config();
 /// Installs a new configuration in place of the current one (settings dialog).
 void NahradConfig(std::unique_ptr<tConfig> aNovy);
+/// Writes "Config.dat" into the configuration's folder when the current
+/// configuration is saved automatically (AutoSaveCfg).
+void UlozKonfiguraciKdyzSeUklada();
 
 /// The proxy password as the file keeps it: protected with a key of the
 /// current user (a file in the user's roaming folder readable only by him).

@@ -142,7 +142,7 @@ void NactiKonfiguraciASlozky(const QStringList& aArgumenty) {
     SetSlozkaVlastnichTextur(Slozky().Data + QStringLiteral("Textury2/"));
     NastaveniTextur().SlozkaTextur = Slozky().Textury;
     NastaveniTextur().SlozkaDat = Slozky().Data;
-    UpraveneTextury().SetMaxSize(int32_t(std::clamp<int64_t>(int64_t(Config().TexturyCacheSize) * 1048576, 0, INT32_MAX)));
+    UpraveneTextury().SetMaxSize(Config().LimitUpravenychTextur());
     PlantDbSettings().JazykSestavy = Config().JazykSestavy;
     NastavPohledyZKonfigurace();  // needs the data folder (symbol pictures)
 }
@@ -167,6 +167,7 @@ void NastavPohledyZKonfigurace() {
     k.SirkaMonitoru = c.SirkaMonitoru;
     k.ZakladniVelikostSymboluPx = c.ZakladniVelikostSymboluPx;
     k.OpenGL_Bitmap = c.OpenGL_Bitmap;
+    k.OpenGL_SmiPBuffer = c.OpenGL_SmiPBuffer;
     k.OpenGL_WrongPixelTransferSw = c.OpenGL_WrongPixelTransferSw;
     k.OpenGL_WrongPixelTransferHw = c.OpenGL_WrongPixelTransferHw;
     k.DXF_VelikostBodu = c.DXF_VelikostBodu;
@@ -190,6 +191,21 @@ void NastavPohledyZKonfigurace() {
         }
         return 0;
     };
+}
+
+void PouzijPotvrzenouKonfiguraci(std::unique_ptr<tConfig> aNova) {
+    if (!aNova) return;
+    const uint8_t staraVelikostTextur = Config().TexturyMaxSize;
+    const int16_t staraCache = Config().TexturyCacheSize;
+    NahradConfig(std::move(aNova));
+    const tConfig& c = Config();
+    NastavPohledyZKonfigurace();
+    const bool jinaVelikostTextur = c.TexturyMaxSize != staraVelikostTextur;
+    if (jinaVelikostTextur && ExistujeKatalogTextur()) Textury().UvolniImg();
+    // a larger cache takes its limit at once too, keeping what it holds
+    UpraveneTextury().SetMaxSize(c.LimitUpravenychTextur());
+    if (jinaVelikostTextur || c.TexturyCacheSize < staraCache) UpraveneTextury().ClearAll();
+    UlozKonfiguraciKdyzSeUklada();
 }
 
 void NactiVolitelnySoubor(const QString& aSoubor, const std::function<void()>& aNacti) {

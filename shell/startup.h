@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class tConfig;
 class tDreviny;
 class tVlastniUdajeORostlinach;
 class tDefiniceVlastnichTextur;
@@ -32,6 +33,14 @@ void NactiKonfiguraciASlozky(const QStringList& aArgumenty);
 /// tolerances, tools, line widths, monitor width, colour schemes and limits
 /// (again after the settings dialog has replaced the configuration).
 void NastavPohledyZKonfigurace();
+/// What a confirmed program settings dialog does with the configuration it
+/// built: installs aNova in place of the current one, gives the views and the
+/// drawing layer its settings, drops every full texture picture when their
+/// size limit changed, gives the edited-texture cache the new limit (and
+/// empties it when the size limit changed or the cache became smaller), and
+/// writes "Config.dat" when the configuration is saved automatically. The
+/// view windows' own step is the dialog's. Nothing for nullptr.
+void PouzijPotvrzenouKonfiguraci(std::unique_ptr<tConfig> aNova);
 /// The data of the start, in order. A plant databank that cannot be opened
 /// is shown and raised (the start ends); an optional file that is damaged is
 /// reported and skipped.

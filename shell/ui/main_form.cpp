@@ -20,9 +20,11 @@
 #include <cmath>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 
 #include "canvas/bitmap_pixels.h"
+#include "canvas/canvas_settings.h"
 #include "canvas/material.h"
 #include "canvas/ui/material_chooser.h"
 #include "core/number_format.h"
@@ -111,6 +113,9 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
         if (AktivniOkno) AktivniOkno->Pohled().WmCommand(uint32_t(aKod), aParametr);
     };
     VytvorMenu();
+    // hidden surfaces for print and export stay below the screen less the caption and menu
+    NastaveniKresleni().VyskaTitulkuAMenuPx =
+        style()->pixelMetric(QStyle::PM_TitleBarHeight) + menuBar()->sizeHint().height();
 
     VytvorStavovyRadek();
     // Clicks on the status and info panels, double clicks on the comment and
@@ -687,8 +692,7 @@ bool TMainForm::NastavBarevneSchema(TZobrazeniForm& aOkno, bool aSvetle) {
     NastavPohledyZKonfigurace();  // the drawing takes the scheme from there
     if (!zmena) return true;
     for (TZobrazeniForm* okno : fSpravce->SeznamOken()) okno->Pohled().PrepocitejPlatno(true);
-    if (const QString slozka = tConfig::SlozkaProUlozeni(); Config().AutoSaveCfg && !slozka.isEmpty())
-        Config().UlozDoSouboru(slozka, QStringLiteral("Config.dat"));
+    UlozKonfiguraciKdyzSeUklada();
     return true;
 }
 

@@ -252,10 +252,86 @@ TEST_F(GlOffscreen, StencilGivesTheAlphaAndTheEarlierContextComesBack) {
 }
 
 TEST_F(GlOffscreen, APictureLargerThanTheScreenIsCutToIt) {
-    tObjektOpengl o(100000, 50, false, true, false);
-    ASSERT_TRUE(o.Pripraveno());
+    // software: the screen; hardware: the screen less the caption, the menu and 10 pixels
+    tNastaveniKresleni& n = NastaveniKresleni();
+    const tNastaveniKresleni puvodni = n;
+    n.VyskaTitulkuAMenuPx = 45;
     const QSize obrazovka = QGuiApplication::primaryScreen()->size();
-    EXPECT_EQ(o.GlRect, QRect(0, 0, obrazovka.width(), 50));
+    for (const bool software : {true, false}) {
+        SCOPED_TRACE(software ? "software" : "hardware");
+        const int vyska = software ? obrazovka.height() : obrazovka.height() - 55;
+        tObjektOpengl o(100000, 100000, false, software, false);
+        ASSERT_TRUE(o.Pripraveno());
+        EXPECT_EQ(o.GlRect, QRect(0, 0, obrazovka.width(), vyska));
+        tObjektOpengl uzky(100000, 50, false, software, false);
+        EXPECT_EQ(uzky.GlRect, QRect(0, 0, obrazovka.width(), 50));
+        n.OpenGL_Bitmap = software;
+        tGlCanvas gl(QRect(0, 0, 5000, 5000), 0);
+        EXPECT_EQ(gl.GlRect, QRect(0, 0, obrazovka.width(), vyska));
+    }
+    n = puvodni;
+}
+
+TEST_F(GlOffscreen, ThePixelBufferDrawsTheSamePictureOnlyWhenAllowed) {
+    tNastaveniKresleni& n = NastaveniKresleni();
+    const tNastaveniKresleni puvodni = n;
+    tPlatno k;
+    auto vykresli = [&](tGlCanvas& gl) {
+        QImage img(120, 80, QImage::Format_RGB32);
+        img.fill(Qt::black);
+        QPainter p(&img);
+        const QRect r(0, 0, 120, 80);
+        gl.Vykresli(p, 0, 0, 1, r, r, nullptr, [&](void*, const tGlDlazdice& d) { KresliKrabiciDlazdice(k, d); },
+                    nullptr);
+        return img;
+    };
+    n.OpenGL_SmiPBuffer = false;
+    tGlCanvas bez(QRect(0, 0, 120, 80), 8);
+    const QImage naPovrchu = vykresli(bez);
+    EXPECT_EQ(bez.PBuffer(), nullptr);  // never made
+    n.OpenGL_SmiPBuffer = true;
+    tGlCanvas s(QRect(0, 0, 120, 80), 8);
+    const QImage doBufferu = vykresli(s);
+    ASSERT_NE(s.PBuffer(), nullptr);
+    EXPECT_TRUE(s.PBuffer()->IsValid());
+    EXPECT_EQ(s.PBuffer()->Width, 128);  // the next power of two of the tile
+    const TPixelBuffer* prvni = s.PBuffer();
+    const QImage podruhe = vykresli(s);
+    EXPECT_EQ(s.PBuffer(), prvni);  // kept for the next render
+    EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
+    EXPECT_TRUE(ImagesMatch(doBufferu, naPovrchu, QStringLiteral("gl_pbuffer"), 2, 10));
+    EXPECT_TRUE(ImagesMatch(podruhe, naPovrchu, QStringLiteral("gl_pbuffer2"), 2, 10));
+    EXPECT_TRUE(FakeUser().fWarnings.isEmpty());
+
+    // the off-screen object draws into its own buffer only when allowed
+    for (const bool smi : {false, true}) {
+        tObjektOpengl o(120, 80, true, false, smi);
+        ASSERT_TRUE(o.Pripraveno());
+        EXPECT_EQ(o.PixelBuffer() != nullptr, smi);
+        if (smi) {
+            EXPECT_EQ(QOpenGLContext::currentContext(), o.PixelBuffer()->Context());
+        }
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        KresliKrabici(k, 120.0 / 80.0);
+        tTarvelBitmap b = tTarvelBitmap::CreateUninitialized();
+        o.StahniVysledekRgba(b, false);
+        QImage img = JakoObrazek(b).convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(ImagesMatch(img, naPovrchu, QStringLiteral("gl_pbuffer_object"), 3, 20));
+    }
+    n = puvodni;
+}
+
+TEST_F(GlOffscreen, ABufferTheDriverCannotMakeIsNoError) {
+    ASSERT_TRUE(fKontext.makeCurrent(&fPovrch));
+    const QSize max = GlMaxSurfaceSize();
+    TPixelBuffer b;
+    b.Init(max.width() + 1, 4, 24, 24, 0, false);  // twice the largest side the driver allows
+    EXPECT_FALSE(b.IsValid());
+    EXPECT_EQ(QOpenGLContext::currentContext(), &fKontext);
+    b.Activate();  // nothing to activate
+    EXPECT_EQ(QOpenGLContext::currentContext(), &fKontext);
+    EXPECT_TRUE(FakeUser().fWarnings.isEmpty());
 }
 
 TEST_F(GlOffscreen, PixelBufferSizesAndActivation) {

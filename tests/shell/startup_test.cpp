@@ -5,11 +5,15 @@
 // still load; the configuration fills the plant records' settings and the
 // project document's folders; the start-up check names every service that
 // nothing installed, in the error box and in the message log, and stops the
-// start.
+// start; a configuration confirmed in the settings dialog reaches the
+// views, the drawing layer and the texture caches at once.
 #include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "canvas/gl_texture_cache.h"
 #include "canvas/texture_catalogue.h"
 #include "canvas/user_textures.h"
 #include "core/code_pages.h"
@@ -119,6 +123,7 @@ TEST_F(StartupTest, TheConfigurationReachesThePlantRecordsAndTheProject) {
     c.DXF_VelikostBodu = 3;
     c.OpenGL_WrongPixelTransferSw = false;
     c.OpenGL_WrongPixelTransferHw = true;
+    c.OpenGL_SmiPBuffer = false;
     ASSERT_TRUE(c.UlozDoSouboru(Slozky().UzivatelRoaming, "Config.dat"));
     NactiKonfiguraciASlozky({});
     EXPECT_EQ(PlantDbSettings().JazykSestavy, 1);
@@ -130,6 +135,7 @@ TEST_F(StartupTest, TheConfigurationReachesThePlantRecordsAndTheProject) {
     EXPECT_EQ(NastaveniKresleni().DXF_VelikostBodu, 3);
     EXPECT_FALSE(NastaveniKresleni().OpenGL_WrongPixelTransferSw);
     EXPECT_TRUE(NastaveniKresleni().OpenGL_WrongPixelTransferHw);
+    EXPECT_FALSE(NastaveniKresleni().OpenGL_SmiPBuffer);
     EXPECT_EQ(NastaveniKresleni().Schemata[size_t(tTypOkna::toRozvrzeniTisku)].BarvaPlochyBgra, 0xFFFFFFFFu);
     EXPECT_EQ(NastaveniKresleni().Schemata[size_t(tTypOkna::toPudorys)].BarvaPlochyBgra, 0xFF000000u);
     ASSERT_TRUE(NastaveniVodicichCar().MaxPocetCar);
@@ -138,6 +144,60 @@ TEST_F(StartupTest, TheConfigurationReachesThePlantRecordsAndTheProject) {
     EXPECT_EQ(NastaveniProjektu().SlozkaDat(), Data());
     EXPECT_EQ(NastaveniProjektu().SlozkaAutosave(), Slozky().AutoSave);
     QFile::remove(Slozky().UzivatelRoaming + "Config.dat");
+}
+
+TEST_F(StartupTest, AConfirmedConfigurationTakesEffectAtOnce) {
+    NactiKonfiguraciASlozky({});
+    QImage obr(64, 64, QImage::Format_RGB32);
+    obr.fill(qRgb(90, 140, 60));
+    ASSERT_TRUE(obr.save(fDir.filePath("trava.bmp"), "BMP"));
+    Textury().Pridej3(7, fDir.filePath("trava.bmp"), "Zeleň", "Tráva", 1, -1);
+    tTextura* t = Textury().Dej(7);
+    ASSERT_NE(t, nullptr);
+    const QString soubor = tConfig::SlozkaProUlozeni() + "Config.dat";
+    const struct {
+        const char* co;
+        int16_t cache;       // TexturyCacheSize of the new configuration (the old one: 200)
+        uint8_t velikost;    // TexturyMaxSize (the old one: 4)
+        bool ulozit;         // AutoSaveCfg
+        bool obrazkyZahozeny, cacheVyprazdnena;
+    } pripady[] = {
+        {"nothing of the textures", 200, 4, false, false, false},
+        {"a larger cache keeps its copies", 300, 4, true, false, false},
+        {"a smaller cache", 100, 4, false, false, true},
+        {"another picture size", 200, 3, true, true, true},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.co);
+        NahradConfig(std::make_unique<tConfig>());
+        NastavPohledyZKonfigurace();
+        UpraveneTextury().SetMaxSize(Config().LimitUpravenychTextur());
+        QFile::remove(soubor);
+        ASSERT_NE(t->ImageBmp(), nullptr);
+        const QImage* posunuty = UpraveneTextury().GetTextureBmp(t->ID(), t->ImageBmp(), 40, 0, 0);
+        ASSERT_NE(posunuty, nullptr);
+        ASSERT_EQ(UpraveneTextury().Count(), 1);
+        auto c = std::make_unique<tConfig>();
+        c->TexturyCacheSize = p.cache;
+        c->TexturyMaxSize = p.velikost;
+        c->AutoSaveCfg = p.ulozit;
+        c->TazeniLimit = 9;
+        c->OpenGL_SmiPBuffer = false;
+        PouzijPotvrzenouKonfiguraci(std::move(c));
+        EXPECT_EQ(Config().TazeniLimit, 9);
+        EXPECT_EQ(NastaveniPohledu().TazeniLimit, 9);  // the views have it
+        EXPECT_FALSE(NastaveniKresleni().OpenGL_SmiPBuffer);
+        EXPECT_EQ(NastaveniTextur().TexturyMaxSize, p.velikost);
+        EXPECT_EQ(t->SirkaPx() == 0, p.obrazkyZahozeny);
+        EXPECT_EQ(UpraveneTextury().Count() == 0, p.cacheVyprazdnena);
+        EXPECT_EQ(UpraveneTextury().MaxSize(), int32_t(p.cache) * 1048576);
+        EXPECT_EQ(QFile::exists(soubor), p.ulozit);
+    }
+    QFile::remove(soubor);
+    UpraveneTextury().ClearAll();
+    UpraveneTextury().SetMaxSize(8000000);
+    Textury().Clear();
+    PouzijPotvrzenouKonfiguraci(nullptr);  // nothing to take
 }
 
 /// A service of the test alone.
