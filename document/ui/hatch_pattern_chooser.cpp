@@ -23,11 +23,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <vector>
 
 #include "canvas/hatch_patterns.h"
 #include "core/expression.h"
 #include "core/hsv.h"
 #include "core/number_format.h"
+#include "core/program_collation.h"
 #include "core/track_bar_math.h"
 #include "core/ui/colour_swatch.h"
 #include "document/element_core_state.h"
@@ -403,13 +406,18 @@ TVyberSrafovaniForm::TVyberSrafovaniForm(QWidget* parent) : TVzorBezPaneluOkForm
     // OK is the action with F9; Esc cancels (the base form).
     aOK = NastavPotvrzeni([this] { aOKExecute(); });
 
-    // Categories, sorted by their names.
+    // Categories, sorted by their names in the program's language ("Čtverečky"
+    // after "Cihly", not after "Z").
     const tSrafovaniSeznam& knihovna = SrafovaniSeznam();
-    for (int32_t i = 0; i < knihovna.DejPocetKategorii(); ++i) {
+    std::vector<int32_t> poradi(size_t(std::max<int32_t>(knihovna.DejPocetKategorii(), 0)));
+    std::iota(poradi.begin(), poradi.end(), 0);
+    std::stable_sort(poradi.begin(), poradi.end(), [&knihovna](int32_t a, int32_t b) {
+        return CompareTextProgram(knihovna.DejKategorii(a), knihovna.DejKategorii(b)) < 0;
+    });
+    for (const int32_t i : poradi) {
         auto* uzel = new QTreeWidgetItem(eKategorie, QStringList{knihovna.DejKategorii(i)});
         uzel->setData(0, Qt::UserRole, i);
     }
-    eKategorie->sortItems(0, Qt::AscendingOrder);
 
     grSrafy->MuzeVybrat = [this](int i) {
         return !Programove && VybranaKategorie() >= 0 && i < int(SrafyVKategorii.size());

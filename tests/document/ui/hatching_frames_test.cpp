@@ -128,6 +128,20 @@ TEST_F(HatchingFramesTest, ThreeElementsWhereOnlyTheThirdDiffersAreMixed) {
     EXPECT_FLOAT_EQ(cil.Kryti, 0.25f);
 }
 
+TEST_F(HatchingFramesTest, TheCategoriesAreInCzechOrder) {
+    SrafovaniSeznam().NactiDefinice({"*CIHLA,brick", "0, 0,0, 0,1"}, QString::fromUtf8("Cihly"), 1, false);
+    SrafovaniSeznam().NactiDefinice({"*DLAZBA,paving", "0, 0,0, 0,1"}, QString::fromUtf8("Dlažba"), 1, false);
+    TVyberSrafovaniForm d;
+    QStringList poradi;
+    for (int i = 0; i < d.eKategorie->topLevelItemCount(); ++i) poradi << d.eKategorie->topLevelItem(i)->text(0);
+    EXPECT_EQ(poradi, (QStringList{QStringLiteral("Cihly"), QString::fromUtf8("Čáry"), QString::fromUtf8("Dlažba"),
+                                   QString::fromUtf8("Tečky")}));
+    // Each row still opens its own category.
+    d.eKategorie->setCurrentItem(d.eKategorie->topLevelItem(2));
+    ASSERT_EQ(d.SrafyVKategorii.size(), 1u);
+    EXPECT_EQ(d.SrafyVKategorii[0]->Jmeno(), QStringLiteral("DLAZBA"));
+}
+
 TEST_F(HatchingFramesTest, ChoosingHatchingWithoutAPatternPicksQuv1AndShowsIt) {
     tSrafovaniVPudoryseObj s;
     TVyberSrafovaniForm d;
