@@ -1,5 +1,5 @@
 #pragma once
-// The price frame of the plant dialogs: which specification of nursery stock
+// The price frame of the plant dialogs: which grade of nursery stock
 // and which price list apply to the plant, and the item of that price list
 // that matches the plant and its height (size range, price, weight,
 // planting pit). The user may pick an item in the price-list window, which
@@ -22,7 +22,7 @@ class tRostlinaObj;
 /// One item of a price list.
 struct tPolozkaCeniku {
     int16_t Rost = 0;      ///< plant index
-    int16_t Spec = 0;      ///< specification index
+    int16_t Spec = 0;      ///< index of the nursery stock grade
     int16_t vOd = 0;       ///< size range in cm
     int16_t vDo = 0;
     int32_t Cena = 0;      ///< price in hundredths
@@ -32,15 +32,15 @@ struct tPolozkaCeniku {
     int16_t Jama = 0;      ///< planting pit in thousandths of a cubic metre
 };
 
-/// The program's specifications and price lists as the frame sees them.
+/// The program's stock grades and price lists as the frame sees them.
 class iCenikyRostlin {
 public:
     virtual ~iCenikyRostlin() = default;
-    /// "Zkratka - Nazev" of every specification, in their order.
+    /// "Zkratka - Nazev" of every stock grade, in their order.
     virtual QStringList Specifikace() const = 0;
     /// "Zkratka - Jmeno" of every price list, in their order.
     virtual QStringList Ceniky() const = 0;
-    /// The last item of the price list whose plant and specification match
+    /// The last item of the price list whose plant and stock grade match
     /// and whose range holds the height (any height with aIgnorovatVysku);
     /// its index, -1 when none.
     virtual int Vyhledej(int aCenik, int16_t aRost, int16_t aSpec, int aVyska, bool aIgnorovatVysku,
@@ -57,7 +57,7 @@ class TfrCenaFrame : public QWidget {
 public:
     explicit TfrCenaFrame(QWidget* parent = nullptr);
 
-    /// Fills the specification and price lists from the source (not owned;
+    /// Fills the stock grade and price lists from the source (not owned;
     /// nullptr: only the empty price-list item).
     void Priprav(iCenikyRostlin* aCeniky);
     /// Binds the frame to the project, the plant index of the dialog's
@@ -68,10 +68,10 @@ public:
     /// The lookup of the plant in the selected price list.
     void VyhledejVCeniku();
 
-    /// Selects the common specification and price list of the first and the
+    /// Selects the common stock grade and price list of the first and the
     /// combined plant data; none where the selected plants differ.
     void NastavZRostliny(const tRostlinaObj& aPrvni, const tRostlinaObj& aKombinovana);
-    /// Writes the selected specification and price list into one plant's data, each only when selected.
+    /// Writes the selected stock grade and price list into one plant's data, each only when selected.
     void ZapisDoRostliny(tRostlinaObj& aRostlina) const;
 
     QLabel* xTaxon = nullptr;

@@ -231,7 +231,7 @@ TEST_F(PlantFramesTest, MulchArrowsAndQuickButtonsStepWithinTheirLimits) {
 
 // ---------------------------------------------------------------- price
 
-/// Two specifications and two price lists that share their items.
+/// Two stock grades and two price lists that share their items.
 class tCeniky : public iCenikyRostlin {
 public:
     QStringList Specifikace() const override { return {"K - Kontejner", "B - Balu"}; }
@@ -305,7 +305,7 @@ TEST_F(PriceFrameTest, TheListsComeFromTheSourceAndTheLookupShowsTheLastMatching
     f.VyhledejVCeniku();
     EXPECT_EQ(Polozka()[0], QStringLiteral("150 - 175"));
 
-    // The empty price list, a height that is no number, another specification: no item.
+    // The empty price list, a height that is no number, another stock grade: no item.
     const QStringList nic(4, QStringLiteral("-"));
     f.eCenik->setCurrentIndex(0);
     EXPECT_EQ(Polozka(), nic);
@@ -357,7 +357,7 @@ TEST_F(PriceFrameTest, ChoosingAnItemOfAnotherPlantSwitchesThePlantAndTheHeight)
     EXPECT_EQ(bez.eCenik->count(), 1);
 }
 
-TEST_F(PriceFrameTest, FillsTheCommonSpecificationAndPriceListAndWritesOnlyASelection) {
+TEST_F(PriceFrameTest, FillsTheCommonStockGradeAndPriceListAndWritesOnlyASelection) {
     for (int i = 0; i < 3; ++i) {
         R(i).Spec = 1;
         R(i).Cenik = 2;
