@@ -201,7 +201,9 @@ void BM_BoxesBareOpenGl(benchmark::State& state) {
 }
 BENCHMARK(BM_BoxesBareOpenGl)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
 
-double Souradnice(const GLdouble (&r)[4], const GLfloat (&v)[3]) { return r[0] * v[0] + r[1] * v[1] + r[2] * v[2] + r[3]; }
+double Souradnice(const GLdouble (&r)[4], const GLfloat (&v)[3]) {
+    return r[0] * v[0] + r[1] * v[1] + r[2] * v[2] + r[3];
+}
 
 void BM_BoxesBareOpenGlTexCoords(benchmark::State& state) {
     tGlOffscreenSurface* p = Povrch();
