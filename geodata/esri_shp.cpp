@@ -12,8 +12,7 @@
 #include "platform/errors.h"
 
 namespace {
-const QString kKonecSouboru =
-    QStringLiteral("Během načítání dat z formátu ESRI bylo nečekaně dosaženo konce souboru.");
+const QString kKonecSouboru = QStringLiteral("Během načítání dat z formátu ESRI bylo nečekaně dosaženo konce souboru.");
 
 void PisBE(char* c, int32_t v) { qToBigEndian(v, c); }
 
@@ -206,7 +205,9 @@ bool tEsriShp::ExportujDbf(const QString& aSoubor, const QStringList& aSeznamVla
             pole = DBFAddField(h, n.constData(), FTString, std::min(s.sirka, 254), 0);
         else if (s.druh == 5)
             pole = DBFAddField(h, n.constData(), FTDouble, 18,
-                               velke.endsWith(QLatin1String("_M2")) ? 6 : velke.endsWith(QLatin1String("_M")) ? 3 : 4);
+                               velke.endsWith(QLatin1String("_M2"))  ? 6
+                               : velke.endsWith(QLatin1String("_M")) ? 3
+                                                                     : 4);
         else
             pole = DBFAddField(h, n.constData(), FTInteger, s.druh == 19 ? 19 : 11, 0);  // room for the sign
         ok = ok && pole >= 0;

@@ -89,8 +89,8 @@ bool WgsDatumToBessel(double& aLatitude, double& aLongitude, double& aHeight) {
 bool KrovakForward(double aLatitude, double aLongitude, JtskPoint& aPoint) {
     const double B = aLatitude * kStup, L = aLongitude * kStup;
     const double s = std::sin(B);
-    const double q = ((1 + s) * (1 + s) / (1 - s * s)) *
-                     std::exp(kBesselE * std::log((1 - kBesselE * s) / (1 + kBesselE * s)));
+    const double q =
+        ((1 + s) * (1 + s) / (1 - s * s)) * std::exp(kBesselE * std::log((1 - kBesselE * s) / (1 + kBesselE * s)));
     const double T = kK * std::exp(kAlfa * std::log(q));
     const double sinU = (T - 1) / (T + 1);
     const double cosU = std::sqrt(1 - sinU * sinU);

@@ -13,13 +13,13 @@ bool JtskDoWgs(double aY, double aX, double& aSirka, double& aDelka) {
 }
 }  // namespace
 
-bool tPolohyGeodat::GpsDifferenceToMetres(double aSirka0, double aDelka0, double aSirka, double aDelka,
-                                          double& aVychod, double& aSever) {
+bool tPolohyGeodat::GpsDifferenceToMetres(double aSirka0, double aDelka0, double aSirka, double aDelka, double& aVychod,
+                                          double& aSever) {
     return ::GpsDifferenceToMetres(aSirka0, aDelka0, aSirka, aDelka, aVychod, aSever);
 }
 
-bool tPolohyGeodat::MetresToGpsPosition(double aSirka0, double aDelka0, double aVychod, double aSever,
-                                        double& aSirka, double& aDelka) {
+bool tPolohyGeodat::MetresToGpsPosition(double aSirka0, double aDelka0, double aVychod, double aSever, double& aSirka,
+                                        double& aDelka) {
     return ::MetresToGpsPosition(aSirka0, aDelka0, aVychod, aSever, aSirka, aDelka);
 }
 

@@ -56,8 +56,8 @@ double UtmMeridianArc(double aLatitudeRad) {
     const double delta = -35 * n3 / 48 + 105 * n5 / 256;
     const double epsilon = 315 * n4 / 512;
     const double f = aLatitudeRad;
-    return alfa * (f + beta * std::sin(2 * f) + gama * std::sin(4 * f) + delta * std::sin(6 * f) +
-                   epsilon * std::sin(8 * f));
+    return alfa *
+           (f + beta * std::sin(2 * f) + gama * std::sin(4 * f) + delta * std::sin(6 * f) + epsilon * std::sin(8 * f));
 }
 
 void UtmProjectSeries(double aLatitudeRad, double aLongitudeRad, double aCentralMeridianRad, double& x, double& y) {

@@ -209,13 +209,12 @@ TEST(EsriShp, GdalReadsOursAndWeReadGdals) {
     p.start(Ogrinfo(), {QStringLiteral("-al"), QStringLiteral("-ro"), soubor});
     ASSERT_TRUE(p.waitForFinished(60000));
     const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    for (const char* ocekavane : {"Feature Count: 2", "Delka_m: Real (18.3)", "Plocha_m2: Real (18.6)",
-                                  "Obvod_m: Real (18.3)", "Barva: Integer64 (11.0)", "Vrstva: String (",
-                                  "Plocha_m2 (Real) = 50.000000", "Obvod_m (Real) = 34.142",
-                                  "Barva (Integer64) = 16744512", "Vrstva (String) = Zpevněné plochy",
-                                  "Vrstva (String) = Cesty – mlatové", "Delka_m (Real) = 15.000",
-                                  "POLYGON ((-740000 -1040000,-740000 -1039990,-739990 -1039990,-740000 -1040000))",
-                                  "POLYGON ((-739995 -1040005,-739980 -1040005,-739980 -1040004,-739995 -1040005))", "Krovak"})
+    for (const char* ocekavane :
+         {"Feature Count: 2", "Delka_m: Real (18.3)", "Plocha_m2: Real (18.6)", "Obvod_m: Real (18.3)",
+          "Barva: Integer64 (11.0)", "Vrstva: String (", "Plocha_m2 (Real) = 50.000000", "Obvod_m (Real) = 34.142",
+          "Barva (Integer64) = 16744512", "Vrstva (String) = Zpevněné plochy", "Vrstva (String) = Cesty – mlatové",
+          "Delka_m (Real) = 15.000", "POLYGON ((-740000 -1040000,-740000 -1039990,-739990 -1039990,-740000 -1040000))",
+          "POLYGON ((-739995 -1040005,-739980 -1040005,-739980 -1040004,-739995 -1040005))", "Krovak"})
         EXPECT_TRUE(out.contains(QString::fromUtf8(ocekavane))) << ocekavane << "\n" << out.toStdString();
 
     // GDAL writes a set from a text table; ours reads its shapes and attributes.
@@ -227,9 +226,9 @@ TEST(EsriShp, GdalReadsOursAndWeReadGdals) {
     const QString gdalShp = d.filePath(QStringLiteral("gdal.shp"));
     QProcess o;
     o.start(QStandardPaths::findExecutable(QStringLiteral("ogr2ogr")),
-            {QStringLiteral("-f"), QStringLiteral("ESRI Shapefile"), QStringLiteral("-lco"), QStringLiteral("ENCODING=UTF-8"),
-             QStringLiteral("-oo"), QStringLiteral("GEOM_POSSIBLE_NAMES=WKT"), QStringLiteral("-oo"),
-             QStringLiteral("KEEP_GEOM_COLUMNS=NO"), gdalShp, csv});
+            {QStringLiteral("-f"), QStringLiteral("ESRI Shapefile"), QStringLiteral("-lco"),
+             QStringLiteral("ENCODING=UTF-8"), QStringLiteral("-oo"), QStringLiteral("GEOM_POSSIBLE_NAMES=WKT"),
+             QStringLiteral("-oo"), QStringLiteral("KEEP_GEOM_COLUMNS=NO"), gdalShp, csv});
     ASSERT_TRUE(o.waitForFinished(60000));
     ASSERT_EQ(o.exitCode(), 0) << o.readAllStandardError().toStdString();
     tEsriShp r;

@@ -22,7 +22,8 @@ inline QStringList PipelineWgsToJtsk() {
 }
 
 /// Runs cct on the given points (x, y, z per row); empty when cct is missing or fails.
-inline std::vector<std::array<double, 3>> Cct(const QStringList& aArgs, const std::vector<std::array<double, 3>>& aBody) {
+inline std::vector<std::array<double, 3>> Cct(const QStringList& aArgs,
+                                              const std::vector<std::array<double, 3>>& aBody) {
     const QString cct = QStandardPaths::findExecutable(QStringLiteral("cct"));
     if (cct.isEmpty()) return {};
     QByteArray vstup;

@@ -32,9 +32,9 @@ TEST(UtmConversion, ZonesBandsAndExamples) {
         int zona;
         char pas;
     } const pripady[] = {
-        {84, 10, true, 32, 'X'},   {84.0001, 10, false, 0, 0}, {-80, 10, true, 32, 'C'}, {-80.0001, 10, false, 0, 0},
-        {0, 180, true, 60, 'N'},   {-0.1, -180, true, 1, 'M'}, {72, 0, true, 31, 'X'},   {-72.5, 0, true, 31, 'C'},
-        {9, 3, true, 31, 'P'},     {-8, 3, true, 31, 'M'},     {-8.0001, 3, true, 31, 'L'},     {0, 180.1, false, 0, 0},
+        {84, 10, true, 32, 'X'}, {84.0001, 10, false, 0, 0}, {-80, 10, true, 32, 'C'},    {-80.0001, 10, false, 0, 0},
+        {0, 180, true, 60, 'N'}, {-0.1, -180, true, 1, 'M'}, {72, 0, true, 31, 'X'},      {-72.5, 0, true, 31, 'C'},
+        {9, 3, true, 31, 'P'},   {-8, 3, true, 31, 'M'},     {-8.0001, 3, true, 31, 'L'}, {0, 180.1, false, 0, 0},
     };
     for (const auto& p : pripady) {
         UtmPosition r;
@@ -62,9 +62,8 @@ TEST(UtmConversion, AgreesWithProjWithinFourMillimetres) {
         std::vector<std::array<double, 3>> body;
         for (double sirka = 47.6; sirka <= 51.15; sirka += 0.25)
             for (int i = 0; i < 15; ++i) body.push_back({zona * 6.0 - 186 + i * 0.4, sirka, 0});
-        const auto proj = Cct({QStringLiteral("+proj=utm"), QStringLiteral("+zone=%1").arg(zona),
-                               QStringLiteral("+ellps=WGS84")},
-                              body);
+        const auto proj = Cct(
+            {QStringLiteral("+proj=utm"), QStringLiteral("+zone=%1").arg(zona), QStringLiteral("+ellps=WGS84")}, body);
         if (proj.empty()) GTEST_SKIP() << "PROJ (cct from proj-bin) is not installed: the reference check is skipped";
         for (size_t i = 0; i < body.size(); ++i) {
             UtmPosition u;
