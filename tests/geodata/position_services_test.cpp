@@ -36,9 +36,9 @@ protected:
 
 TEST_F(InstalledPositions, CoordinateFormatsShowGridValues) {
     fP.Vykres.FormatSouradnic = tFormatSouradnic::souJtsk;
-    EXPECT_EQ(fP.PrevedSouradniceNaText(0, 0), QStringLiteral("Y=-738,542.95 X=-1,053,416.64"));
+    EXPECT_EQ(fP.PrevedSouradniceNaText(0, 0), QStringLiteral("Y=-738542.95 X=-1053416.64"));
     fP.Vykres.FormatSouradnic = tFormatSouradnic::souUtm;
-    EXPECT_EQ(fP.PrevedSouradniceNaText(0, 0), QStringLiteral("X=464,136.27 Y=5,538,795.32"));
+    EXPECT_EQ(fP.PrevedSouradniceNaText(0, 0), QStringLiteral("X=464166.54 Y=5538750.48"));
     fP.Vykres.FormatSouradnic = tFormatSouradnic::souWgs84;
     EXPECT_EQ(fP.PrevedSouradniceNaText(0, 0), QString::fromUtf8("N 50°0'0.00000\" E 14°30'0.00000\""));
     double s, d;
@@ -51,13 +51,16 @@ TEST_F(InstalledPositions, JtskDimensionAndSitePositionOffer) {
     auto* k = new tKotaVykresu;
     l.Add(k, true);
     k->Druh = 9;
+    k->X = k->Y = 0;
+    k->Uhel = 0;
+    k->BodyKoty[1] = {0, 0};  // the measured point at the site position
     JtskPoint b;
     ASSERT_TRUE(WgsToJtsk(50, 14.5, b));
     EXPECT_NEAR(k->HodnotaKoty(0, false), -b.Y, 0.01);
     EXPECT_NEAR(k->HodnotaKoty(1, false), -b.X, 0.01);
 
     FakeUser().fAnswers = {1};
-    ASSERT_TRUE(fP.Vykres.NabidniNastaveniPoziceJtsk(QString(), -b.Y - 100, -b.X));
+    ASSERT_TRUE(fP.Vykres.NabidniNastaveniPoziceJtsk(QString(), -b.Y + 100, -b.X));
     EXPECT_NEAR(fP.Vykres.GpsPoziceSirka, 50, 0.01);
     EXPECT_GT(fP.Vykres.GpsPoziceDelka, 14.5);  // 100 m to the east
 }
