@@ -9,6 +9,9 @@
 
 #include "document/project.h"
 #include "elements/annotation/drawn_curve.h"
+#include "elements/plants/group_planting.h"
+#include "elements/plants/row_planting.h"
+#include "elements/plants/single_plant.h"
 #include "geodata/gis_export.h"
 #include "geodata/position_services.h"
 #include "support/fake_command_services.h"
@@ -82,4 +85,32 @@ TEST_F(GisExport, WithoutSitePositionNothingIsExported) {
     std::vector<tExportKlic> klice;
     SestavExportGis(fP, true, klice);
     EXPECT_TRUE(klice.empty());
+}
+
+TEST_F(GisExport, PlantElementsAddPointsAndOutlines) {
+    fP.VsechnyPrvky.FreeObjectsAndClear();
+    auto* strom = new tRostlina(&fP);
+    strom->X = 10;
+    strom->r->InvKod = QStringLiteral("A-17");
+    fP.VsechnyPrvky.Add(strom, true);
+    auto* skupina = new tSkupina(&fP);
+    skupina->VratitVychoziTvar();
+    fP.VsechnyPrvky.Add(skupina, true);
+    auto* rada = new tRadovaVysadba(&fP);
+    rada->VratitVychoziTvar();
+    fP.VsechnyPrvky.Add(rada, true);
+    std::vector<tExportKlic> klice;
+    auto exp = SestavExportGis(fP, false, klice);
+    ASSERT_EQ(klice.size(), 3u);
+    const tEsriShp* body = exp->DejShp(klice[0].fNazev, false);
+    ASSERT_EQ(body->Count(), 1);
+    const auto* b = dynamic_cast<const tEsriPoint*>(body->Shapes(0));
+    ASSERT_NE(b, nullptr);
+    EXPECT_NEAR(b->CoordY, 49.2, 1e-9);  // WGS-84: latitude as Y
+    EXPECT_GT(b->CoordX, 16.6);           // 10 m east
+    EXPECT_TRUE(klice[0].fVlastnostiVsechny.contains(QStringLiteral("InvKod")));
+    EXPECT_EQ(exp->DejShp(klice[1].fNazev, false)->Shapes(0)->ShapeType(), 5);
+    const tEsriShp* rady = exp->DejShp(klice[2].fNazev, false);
+    ASSERT_GT(rady->Count(), 1);  // a point per plant of the row
+    EXPECT_EQ(rady->Shapes(1)->ShapeType(), 1);
 }

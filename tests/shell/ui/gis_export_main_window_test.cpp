@@ -3,7 +3,10 @@
 // disabled; with one, Export writes a shapefile set per element kind into
 // the chosen folder, named by the prefix and the kind, which reads back with
 // the curve's points in S-JTSK and its attributes.
-#include <QCheckBox>
+#include <QLabel>
+#include <cmath>
+#include <QLineEdit>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 
 #include "elements/annotation/drawn_curve.h"
@@ -91,8 +94,11 @@ TEST_F(GisExportMainWindowTest, ExportWritesTheSetOfEachKind) {
     ASSERT_EQ(l->NumPoints, 2);
     JtskPoint stred;
     ASSERT_TRUE(WgsToJtsk(50, 14.5, stred));
-    EXPECT_NEAR(l->Points[0].x, -stred.Y - 2, 0.01);  // east-north: negated, 2 m west of the site
-    EXPECT_NEAR(l->Points[1].y, -stred.X, 0.01);
+    // East-north (negated), 2 m either side of the site, the plan turned by the meridian convergence.
+    EXPECT_NEAR((l->Points[0].x + l->Points[1].x) / 2, -stred.Y, 0.001);
+    EXPECT_NEAR((l->Points[0].y + l->Points[1].y) / 2, -stred.X, 0.001);
+    EXPECT_NEAR(std::hypot(l->Points[1].x - l->Points[0].x, l->Points[1].y - l->Points[0].y), 4, 0.001);
+    EXPECT_LT(l->Points[0].x, l->Points[1].x);
     EXPECT_EQ(r.DejAtributyTvaru(r.Shapes(0)),
               (QStringList{QStringLiteral("Barva\t1056816"), QStringLiteral("Delka_m\t4.000"),
                            QStringLiteral("Vrstva\t") + P().Vrstvy.NazevVrstvy(0)}));
