@@ -72,6 +72,8 @@ TEST_F(GisExportMainWindowTest, ExportWritesTheSetOfEachKind) {
             for (int i = 0; i < d.ePrvky->topLevelItemCount(); ++i) klice << d.ePrvky->topLevelItem(i)->text(0);
             for (int i = 0; i < d.eVlastnosti->topLevelItemCount(); ++i)
                 vlastnosti << d.eVlastnosti->topLevelItem(i)->text(0);
+            KontrolaRozvrzeni(d);
+            UlozSnimek(d, QStringLiteral("export_gis.png"));
             d.eSlozka->setText(slozka.path() + QStringLiteral("/GIS Export"));
             d.ePrefixNazvu->setText(QStringLiteral("Zahrada - "));
             d.aExport->trigger();
