@@ -13,6 +13,7 @@
 #include "document/element_list.h"
 #include "document/project.h"
 #include "document/project_command_services.h"
+#include "geodata/gis_export.h"
 #include "planview/command_codes.h"
 #include "planview/handlers_3d.h"
 #include "planview/interaction_handlers.h"
@@ -207,7 +208,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1162, kVse, "KopirovatSouradnicePrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.KopirovatSouradnicePrvku(c.O); }, kPovolitS | kPudorys | kTeren},
     {1163, kL, "Export_Pdf1", nullptr, nullptr, kPovolitV | kRozvrzeni},
     {1164, kVse, "EditPodkladyGis", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditPodkladyGis(d, c.O); }, kPovolitV},
-    {1165, kVse, "Export_Gis", nullptr, nullptr, kPovolitV},
+    {1165, kVse, "Export_Gis", nullptr, [](tProjekt& d, tPrikazVOkne&) { DialogyGeodat().ExportGis(d); }, kPovolitV},
     {1167, kVse, "CislovaniVolbaVynesenaKota", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaVynesenaKota(c.O, false, false); }, kPovolitS | kPudorys},
     {1168, kVse, "CislovaniVolbaVynesenaKota", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaVynesenaKota(c.O, true, false); }, kPovolitS | kPudorys},
     {1169, kVse, "CislovaniVolbaPodtrzeni", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaPodtrzeni(c.O, true); }, kPovolitS | kPudorys},

@@ -20,6 +20,7 @@
 #include "elements/annotation/register_annotation_elements.h"
 #include "elements/built/built_services.h"
 #include "elements/built/register_built_elements.h"
+#include "geodata/position_services.h"
 #include "document/project_command_services.h"
 #include "document/project_services.h"
 #include "document/used_hatchings.h"
@@ -59,10 +60,9 @@ public:
 tSluzbyRostlinProgramu gSluzbyRostlin;
 
 // The subsystems the program does not have yet (the dialogs of the commands,
-// geodata, the terrain model): their services answer as the interfaces'
-// defaults do, a dialog with the notice that it is not there yet.
+// the terrain model): their services answer as the interfaces' defaults do,
+// a dialog with the notice that it is not there yet.
 iDialogyPrikazu gDialogyPrikazu;
-iPolohyPrikazu gPolohyPrikazu;
 iTerenyPrikazu gTerenyPrikazu;
 // The same for the drawing: the underlays, the print layouts and the
 // terrains, which the program does not draw yet.
@@ -238,7 +238,7 @@ void NactiProgramovaData() {
     RegisterProjectPlantServices(gData.Dreviny.get());
     InstalujSluzbyRostlin(&gSluzbyRostlin);
     InstalujDialogyPrikazu(&gDialogyPrikazu);
-    InstalujPolohyPrikazu(&gPolohyPrikazu);
+    InstalujPrevodyGeodat();
     InstalujTerenyPrikazu(&gTerenyPrikazu);
     InstalujPodkladyKresleni(&gPodkladyKresleni);
     InstalujRozvrzeniKresleni(&gRozvrzeniKresleni);
@@ -301,7 +301,7 @@ void OverSluzby() {
 void UvolniProgramovaData() {
     InstalujSluzbyRostlin(nullptr);
     InstalujDialogyPrikazu(nullptr);
-    InstalujPolohyPrikazu(nullptr);
+    OdinstalujPrevodyGeodat();
     InstalujTerenyPrikazu(nullptr);
     InstalujPodkladyKresleni(nullptr);
     InstalujRozvrzeniKresleni(nullptr);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "canvas/drawing_target.h"
+#include "geodata/esri_export.h"
 #include "canvas/point_buffers.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
@@ -84,6 +85,25 @@ uint16_t tKresleniKrivka::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
 QString tKresleniKrivka::DejNazevProEsri() const {
     if (Srafovani.Typ != 0 && DejPocetBodu(0) > 2) return QStringLiteral("Křivka (plocha)");
     return QStringLiteral("Křivka (hranice)");
+}
+
+void tKresleniKrivka::ExportujDoEsri(tEsriExport& aCil, tProjektZaklad* aProjekt) {
+    std::vector<tEsriBodXY> body;
+    if (!EsriBodyCary(aCil, *this, aProjekt, body, 2)) return;
+    tEsriShp* shp = aCil.DejShp(DejNazevProEsri(), true);
+    const bool plocha = Srafovani.Typ != 0 && body.size() > 2;
+    const bool uzavrena = !fCary.empty() && (fCary.front().tCary & tTypCaryLomenice::Uzavrena);
+    if (uzavrena || plocha) body.push_back(body.front());  // a ring ends where it starts
+    std::unique_ptr<tEsriPolygon> tvar =
+        plocha ? std::make_unique<tEsriPolygon>(shp->Count()) : std::make_unique<tEsriPolyline>(shp->Count());
+    tvar->PridejBody(body);
+    tvar->PridejPolozkuTabulkyProExport(uzavrena ? QStringLiteral("Obvod_m") : QStringLiteral("Delka_m"),
+                                        std::round(SpocitejDelku(false) * 1e4) / 1e4);
+    if (plocha || uzavrena)
+        tvar->PridejPolozkuTabulkyProExport(QStringLiteral("Plocha_m2"),
+                                            std::round(std::abs(SpocitejPlochu()) * 1e6) / 1e6);
+    PridejBarvuAVrstvu(*tvar, *this, aProjekt);
+    shp->Pridej(std::move(tvar), true);
 }
 
 void tKresleniKrivka::Zobraz(tPlatno& Kde, double ax, double ay, double au) {

@@ -25,6 +25,8 @@ public:
     uint16_t WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const override;
     /// "Křivka (plocha)" for a hatched curve of more than 2 points, else "Křivka (hranice)".
     QString DejNazevProEsri() const override;
+    /// A polygon (hatched, more than 2 points) or a line, with its length, area, colour and layer.
+    void ExportujDoEsri(tEsriExport& aCil, tProjektZaklad* aProjekt) override;
     void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
 
     bool Uzavrit = false;

@@ -9,6 +9,7 @@
 #include "document/import_info.h"
 #include "document/drawing_settings.h"
 #include "document/project_base.h"
+#include "elements/plants/plant_esri_export.h"
 #include "elements/plants/plant_labels.h"
 #include "elements/plants/plant_symbols.h"
 #include "plantdb/plant_record.h"
@@ -57,6 +58,10 @@ uint16_t tRostlina::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
         InfoDreviny(*this, *r, *info);
     }
     return kKodRostlina;
+}
+
+void tRostlina::ExportujDoEsri(tEsriExport& aCil, tProjektZaklad* aProjekt) {
+    ExportujBodyRostlin(aCil, *this, *this, aProjekt, {tBod{X, Y}});
 }
 
 void tRostlina::Changed(tTypZmeny TypZmeny, double dx, double dy) {

@@ -18,6 +18,8 @@ public:
     uint16_t WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const override;
     /// Runs the protection-zone check after every change but deleting and starting one.
     void Changed(tTypZmeny TypZmeny, double dx, double dy) override;
+    /// A point at the plant with its names, inventory code, colour and layer.
+    void ExportujDoEsri(tEsriExport& aCil, tProjektZaklad* aProjekt) override;
     void ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) override;
     void ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) override;
     TAlphaColor DejHlavniBarvuKveteniBgra(tProjektZaklad* aProjekt) override;

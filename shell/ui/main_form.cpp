@@ -36,6 +36,7 @@
 #include "document/project.h"
 #include "core/ui/colour_chooser.h"
 #include "elements/annotation/ui/free_text_dialog.h"
+#include "geodata/ui/export_gis_form.h"
 #include "document/project_command_services.h"
 #include "document/project_services.h"
 #include "platform/clock.h"
@@ -171,6 +172,8 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     fPredchoziDialogy = &DialogyPrikazu();
     fDialogy = std::make_unique<tDialogyHlavnihoOkna>(*this);
     InstalujDialogyPrikazu(fDialogy.get());
+    static tDialogyGeodatUi dialogyGeodat;  // holds nothing: one for every window
+    InstalujDialogyGeodat(&dialogyGeodat);
     RegisterAnnotationDialogs();
     fVyberBarvy = new TVyberBarvyForm(this);
     SetSwatchColourChooser(fVyberBarvy);
@@ -183,6 +186,7 @@ TMainForm::~TMainForm() {
     InstalujOknoPrikazu(nullptr);
     InstalujHlavniOknoProjektu(nullptr);
     InstalujDialogyPrikazu(fPredchoziDialogy);
+    InstalujDialogyGeodat(nullptr);
     if (SwatchColourChooser() == fVyberBarvy) SetSwatchColourChooser(nullptr);
     SetMessageLogActiveWindow({});
     SetErrorLogger({});
