@@ -61,7 +61,7 @@ void DrawRoundPost3D(tPlatno& Kde, double x, double y, double aZaklad, double aP
     glDisable(GL_TEXTURE_2D);
     glPushMatrix();
     glTranslated(x, aZaklad + t, -y);
-    glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT);
+    glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT | GL_LIGHTING_BIT);  // the colour material follows the colour
     glDisable(GL_CULL_FACE);
     if (!Kde.Dratene3D_obrysy) SetGlColour(Kde, Paleta[aBarva]);
     DrawCylinder(Kde, aPolomer, aPolomer, aVyska, true, false, 12, 1);

@@ -279,7 +279,7 @@ void tPalisada::Zobraz_GL(tPlatno& Kde) {
     });
     glTranslated(X, 0, -Y);
     Material->mglPriprav(Kde);
-    const bool textura = Material->JeTextura();
+    const bool textura = GlTexturingOn;
     const bool teren = MaTeren(Kde);
     const double dil = double(std::max(Pocet - 1, 1));
     for (size_t k = 0; k < kuly.size(); ++k) {

@@ -30,7 +30,8 @@ TVector3f Gl(const tBod3D& b, double h) { return {float(b.x), float(h), float(-b
 void Priprav(tPlatno& Kde, const tMaterial* m) {
     if (m) m->mglPriprav(Kde);
 }
-bool JeTextura(const tMaterial* m) { return m && m->JeTextura(); }
+/// After Priprav: the material left texturing on (a texture, or a colour's hatch).
+bool JeTextura(const tMaterial* m) { return m && GlTexturingOn; }
 
 /// A quad of four OpenGL points, through the tessellator when it has holes.
 void Ctyruhelnik(tPlatno& Kde, const TVector3f (&q)[4], bool oboustranna) {

@@ -156,7 +156,7 @@ void tPodezdenyPlot::Pole3D(tPlatno* Kde, tPodezdeny_Sloupek& S, tPodezdeny_Slou
     v.push_back(bod(z.ox1, z.oy1, t1));
     v.push_back(bod(z.ox1, z.oy1, b1));
     if (NastavVyplnPole(*Kde, TypPole, 1)) TexGenWall(z.ox2 - z.ox1, z.oy2 - z.oy1, 12, 0);
-    glPushAttrib(GL_CURRENT_BIT | GL_POLYGON_BIT);
+    glPushAttrib(GL_CURRENT_BIT | GL_POLYGON_BIT | GL_LIGHTING_BIT);
     glDisable(GL_CULL_FACE);
     if (!Kde->Dratene3D_obrysy) SetGlColour(*Kde, Paleta[BarvaPole]);
     if (VyskaOblouku > 0) {

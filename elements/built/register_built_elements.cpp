@@ -1,6 +1,7 @@
 #include "elements/built/register_built_elements.h"
 
 #include "document/element_types.h"
+#include "elements/built/building.h"
 #include "elements/built/fences.h"
 #include "elements/built/garden_wall.h"
 #include "elements/built/path.h"
@@ -28,4 +29,5 @@ void RegisterBuiltElements() {
     RegisterElementFactory(kKodTrelaz, Vytvor<tTrelaz>);
     RegisterElementFactory(kKodHranice, Vytvor<tHranice>);
     RegisterElementFactory(kKodPergola, Vytvor<tPergola>);
+    RegisterElementFactory(kKodStavba, Vytvor<tStavba>);
 }

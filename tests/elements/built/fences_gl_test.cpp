@@ -15,8 +15,10 @@
 #include "canvas/drawing_target.h"
 #include "canvas/gl_context.h"
 #include "canvas/gl_offscreen_object.h"
+#include "canvas/gl_texture_cache.h"
 #include "canvas/material.h"
 #include "canvas/texture_generation.h"
+#include "elements/built/building.h"
 #include "elements/built/built_services.h"
 #include "elements/built/fences.h"
 #include "elements/built/garden_wall.h"
@@ -24,6 +26,7 @@
 #include "elements/built/pergola.h"
 #include "elements/built/plinth_fence.h"
 #include "elements/built/trellis.h"
+#include "elements/built/wall_objects.h"
 #include "support/reference_image.h"
 
 namespace {
@@ -53,7 +56,7 @@ void Scena(double cx, double cy, double h, double vzdalenost) {
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
     glEnable(GL_NORMALIZE);
-    const GLfloat smer[4] = {0.5f, 1.0f, 0.3f, 0};
+    const GLfloat smer[4] = {-0.7f, 0.8f, 0.5f, 0};  // from the south-west, so that roof planes differ
     const GLfloat okoli[4] = {0.4f, 0.4f, 0.4f, 1}, svetlo[4] = {0.7f, 0.7f, 0.7f, 1};
     glLightfv(GL_LIGHT0, GL_POSITION, smer);
     glLightfv(GL_LIGHT0, GL_AMBIENT, okoli);
@@ -80,10 +83,12 @@ protected:
         fObjekt = std::make_unique<tObjektOpengl>(kSirka, kVyska, false, false, false);
         if (!fObjekt->Pripraveno()) GTEST_SKIP() << "no OpenGL context on this display";
         GlTextureScale = 1, GlTextureScaleT = 1, GlTextureRotation = 0;
+        MglTexturyCache().GenTextures();
         k.Co.Include(tZobrazitCast::zc3D);
     }
     void TearDown() override {
         InstalujTerenStaveb(nullptr);
+        if (fObjekt->Pripraveno()) MglTexturyCache().DeleteTextures();
         fObjekt.reset();
     }
     QImage Precti() {
@@ -245,6 +250,35 @@ TEST_F(FencesGl, APergolaLooksLikeItsReference) {
     p.Zobraz_GL(k);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     EXPECT_TRUE(MatchesReference(Precti(), QStringLiteral("built/gl_pergola.png"), 10, 400));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FencesGl, ABuildingWithAWindowAndADoorLooksLikeItsReference) {
+    Scena(0, 0, 1.6, 14);
+    k.Perspektiva = true;
+    tStavba b;
+    const tVrchol v[4] = {{-2.5, -2, 0}, {-2.5, 2, 0}, {2.5, 2, 0}, {2.5, -2, 0}};
+    b.OdstranCary();
+    b.VytvorCaru(4, v, 0xF00B);
+    b.MaterialSten->SetBarva(16 + 36 * 5 + 6 * 5 + 3, 0, 0);
+    auto okno = std::make_unique<tObjektNaZdi>();
+    okno->Bod = 2;  // the east side
+    okno->LevyDolniX = 0.8;
+    okno->PocetX = 2;
+    b.ObjektyNaZdi->Pridej(std::move(okno));
+    auto dvere = std::make_unique<tObjektNaZdi>();
+    dvere->Bod = 3;  // the south side
+    dvere->Sirka = 0.9;
+    dvere->Vyska = 2.0;
+    dvere->LevyDolniX = 2;
+    dvere->LevyDolniY = 0;
+    b.ObjektyNaZdi->Pridej(std::move(dvere));
+    b.Zobraz_GL(k);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_TRUE(MatchesReference(Precti(), QStringLiteral("built/gl_building.png"), 10, 400));
 }
 
 }  // namespace

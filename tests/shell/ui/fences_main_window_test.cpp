@@ -1,11 +1,14 @@
-// Fences and walls from the real main window: the items of the fences
-// button's menu insert a fence, a garden wall, a fence on a plinth, a
-// palisade, a plot boundary and a trellis in the plan; the project is saved
-// and opened again with each of them as it was.
+// Fences, walls and buildings from the real main window: the items of the
+// fences button's menu insert a fence, a garden wall, a fence on a plinth, a
+// palisade, a plot boundary and a trellis, the pergola item a pergola and the
+// building button a building in the plan; the project is saved and opened
+// again with each of them as it was.
 #include <gtest/gtest.h>
 
+#include "elements/built/building.h"
 #include "elements/built/fences.h"
 #include "elements/built/garden_wall.h"
+#include "elements/built/pergola.h"
 #include "elements/built/plinth_fence.h"
 #include "elements/built/trellis.h"
 #include "running_main_window_fixture.h"
@@ -14,16 +17,18 @@ class FencesMainWindowTest : public tBeziciHlavniOknoTest {};
 
 TEST_F(FencesMainWindowTest, TheFenceMenuInsertsEveryKindAndTheProjectKeepsThem) {
     tZaviracDialogu zavirac(true);
-    const char* akce[] = {"mOploceni", "mZidka", "mPodezdeny", "mPalisada", "mHranice", "mTrelaz"};
-    const uint16_t kody[] = {kKodPlot, kKodZidka, kKodPodezdenyPlot, kKodPalisada, kKodHranice, kKodTrelaz};
+    const char* akce[] = {"mOploceni", "mZidka",  "mPodezdeny", "mPalisada",
+                          "mHranice",  "mTrelaz", "mPergola",   "aStavba"};
+    const uint16_t kody[] = {kKodPlot,    kKodZidka,  kKodPodezdenyPlot, kKodPalisada,
+                             kKodHranice, kKodTrelaz, kKodPergola,       kKodStavba};
     const int pred = P().VsechnyPrvky.Count();
     for (const char* a : akce) {
         A(a)->trigger();
         Obnov();
     }
     EXPECT_FALSE(Hlaseni().contains(kNeniKDispozici)) << Hlaseni().join('|').toStdString();
-    ASSERT_EQ(P().VsechnyPrvky.Count(), pred + 6);
-    for (int i = 0; i < 6; ++i)
+    ASSERT_EQ(P().VsechnyPrvky.Count(), pred + 8);
+    for (int i = 0; i < 8; ++i)
         EXPECT_EQ(P().VsechnyPrvky.Items(pred + i)->WhoAmI(nullptr, nullptr), kody[i]) << akce[i];
     auto* plot = dynamic_cast<tPlot*>(P().VsechnyPrvky.Items(pred));
     ASSERT_NE(plot, nullptr);
@@ -41,8 +46,8 @@ TEST_F(FencesMainWindowTest, TheFenceMenuInsertsEveryKindAndTheProjectKeepsThem)
     O().FileOpen0(soubor, false);
     Obnov();
     ASSERT_NE(O().AktivniProjekt(), nullptr);
-    ASSERT_EQ(P().VsechnyPrvky.Count(), pred + 6);
-    for (int i = 0; i < 6; ++i)
+    ASSERT_EQ(P().VsechnyPrvky.Count(), pred + 8);
+    for (int i = 0; i < 8; ++i)
         EXPECT_EQ(P().VsechnyPrvky.Items(pred + i)->WhoAmI(nullptr, nullptr), kody[i]) << akce[i];
     auto* p2 = dynamic_cast<tPlot*>(P().VsechnyPrvky.Items(pred));
     ASSERT_NE(p2, nullptr);
@@ -52,5 +57,6 @@ TEST_F(FencesMainWindowTest, TheFenceMenuInsertsEveryKindAndTheProjectKeepsThem)
     EXPECT_EQ(p2->DejPocetBodu(0), 2);
     EXPECT_EQ(dynamic_cast<tZidka*>(P().VsechnyPrvky.Items(pred + 1))->VyskaNaKonci, 1.6);
     EXPECT_EQ(dynamic_cast<tHranice*>(P().VsechnyPrvky.Items(pred + 4))->Jmeno, QString::fromUtf8("Pozemek"));
+    EXPECT_EQ(dynamic_cast<tStavba*>(P().VsechnyPrvky.Items(pred + 7))->TypStrechy, 2);
     AktivniOkno->grab().save(QDir::temp().filePath("florvane_fences_main_window.png"));
 }
