@@ -3,6 +3,7 @@
 #include "document/element_types.h"
 #include "elements/built/building.h"
 #include "elements/built/fences.h"
+#include "elements/built/flag.h"
 #include "elements/built/garden_wall.h"
 #include "elements/built/path.h"
 #include "elements/built/path_junction.h"
@@ -30,4 +31,5 @@ void RegisterBuiltElements() {
     RegisterElementFactory(kKodHranice, Vytvor<tHranice>);
     RegisterElementFactory(kKodPergola, Vytvor<tPergola>);
     RegisterElementFactory(kKodStavba, Vytvor<tStavba>);
+    RegisterElementFactory(kKodPraporek, Vytvor<tPraporek>);
 }

@@ -2,8 +2,11 @@
 // gates, a hostile wall-object count refused, the info texts, an Assign from
 // another kind changing nothing, the openings a window cuts into its side
 // (and none for a side beyond the outline or touching a curve point), the
-// plan line of a window, and a pergola's record.
+// plan line of a window, a pergola's record, and a flag's drag, hit test
+// and record.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "canvas/material.h"
 #include "canvas/point_buffers.h"
@@ -11,6 +14,7 @@
 #include "document/area_hatching.h"
 #include "elements/built/building.h"
 #include "elements/built/built_test_support.h"
+#include "elements/built/flag.h"
 #include "elements/built/pergola.h"
 #include "elements/built/wall_objects.h"
 #include "support/record_round_trip.h"
@@ -166,4 +170,34 @@ TEST(Pergola, RecordRoundTrips) {
     tWhoAmi w;
     EXPECT_EQ(p.WhoAmI(&w, nullptr), 26);
     EXPECT_EQ(w.KKat, 38);
+}
+
+TEST(Flag, DraggingTheFreeEndSetsTheWidthAndTurnsTheFlag) {
+    tPraporek f;
+    f.ZmenBodCary(0, 0, {}, {1, 0, 0});
+    EXPECT_NEAR(f.SirkaPraporku, 0.9935, 1e-12);
+    f.ZmenBodCary(0, 0, {}, {-0.5, 0, 0});  // behind the pole
+    EXPECT_NEAR(f.u1, M_PI, 1e-12);
+    f.ZmenilBod(nullptr, 0, 0);
+    EXPECT_NEAR(f.Uhel, M_PI, 1e-12);
+    EXPECT_EQ(f.u1, 0);
+    f.ZmenBodCary(0, 0, {}, {0, 0, 0});  // onto the pole
+    EXPECT_EQ(f.SirkaPraporku, 0);
+    tRecordingTarget<> t;
+    EXPECT_TRUE(Zacinajici(t.Kresli(f, 0, 0), "Line").isEmpty());
+    // hit testing counts near the flag line, not only near the pole
+    f.ZmenilBod(nullptr, 0, 0);
+    f.Uhel = 0;
+    f.SirkaPraporku = 2;
+    EXPECT_NEAR(f.HowFar(1.5, 0.1), 0.01, 1e-12);
+}
+
+TEST(Flag, RecordRoundTrips) {
+    tPraporek f;
+    f.VyskaTyce = 3, f.PrumerTyce = 0.02, f.VyskaPraporku = 0.5, f.SirkaPraporku = 0.7, f.NadZemi = 3;
+    f.MaterialPraporku->SetBarva(10, 0, 0);
+    ExpectRoundTripAndCuts(f);
+    tWhoAmi w;
+    EXPECT_EQ(f.WhoAmI(&w, nullptr), 48);
+    EXPECT_EQ(w.KKat, 68);
 }
