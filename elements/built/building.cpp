@@ -53,11 +53,7 @@ tStavba::tStavba(tProjektZaklad* pr)
 
 tStavba::~tStavba() = default;
 
-void tStavba::VratitVychoziTvar() {
-    const tVrchol v[4] = {{-1.5, -1.5, 0}, {-1.5, 1.5, 0}, {1.5, 1.5, 0}, {1.5, -1.5, 0}};
-    OdstranCary();
-    VytvorCaru(4, v, 0xF00B);
-}
+void tStavba::VratitVychoziTvar() { NovyCtverec3m(*this, 0xF00B); }
 
 void tStavba::Put(tStream& s) const {
     tLomenice::Put(s);
@@ -161,7 +157,7 @@ void tStavba::Zobraz_GL(tPlatno& Kde) {
     if (fCary.empty() || DejPocetBodu(0) < 3) return;
     const bool teren = MaTeren(Kde);
     const double zaklad = teren ? Base : 0;
-    const bool telo = Kde.Co.Contains(tZobrazitCast::zc3D) || Kde.Co.Contains(tZobrazitCast::zcStin);
+    const bool telo = JePruchodTeles(Kde);
     const bool nakreslenaPodlaha = teren && NadTerenem == 0;
     // the floor: laid on the terrain in the ground pass, else flat with the body
     if (nakreslenaPodlaha ? Kde.Co.Contains(tZobrazitCast::zcPovrch) : telo) {

@@ -7,6 +7,7 @@
 #include "canvas/gl_drawing_routines.h"
 #include "canvas/uni_canvas.h"
 #include "core/palette.h"
+#include "document/polyline_element.h"
 
 void PridejBodObrysu(std::vector<tVectorD2>& aBuffer, double x, double y) {
     const tVectorD2 p{x, y};
@@ -67,4 +68,20 @@ void DrawRoundPost3D(tPlatno& Kde, double x, double y, double aZaklad, double aP
     DrawCylinder(Kde, aPolomer, aPolomer, aVyska, true, false, 12, 1);
     glPopAttrib();
     glPopMatrix();
+}
+
+bool JePruchodTeles(const tPlatno& Kde) {
+    return Kde.Co.Contains(tZobrazitCast::zc3D) || Kde.Co.Contains(tZobrazitCast::zcStin);
+}
+
+void NovaCara3m(tLomenice& l, int32_t aTyp) {
+    const tVrchol v[2] = {{0, -1.5, 0}, {0, 1.5, 0}};
+    l.OdstranCary();
+    l.VytvorCaru(2, v, aTyp);
+}
+
+void NovyCtverec3m(tLomenice& l, int32_t aTyp) {
+    const tVrchol v[4] = {{-1.5, -1.5, 0}, {-1.5, 1.5, 0}, {1.5, 1.5, 0}, {1.5, -1.5, 0}};
+    l.OdstranCary();
+    l.VytvorCaru(4, v, aTyp);
 }

@@ -10,6 +10,7 @@
 
 class tPlatno;
 class tUniCanvas;
+class tLomenice;
 
 /// Draws the points as one polyline on the canvas.
 void KresliLomenou(tUniCanvas& aCanvas, const tVectorD2* aBody, int32_t aPocet);
@@ -64,3 +65,11 @@ void SvislyPanel3D(const tPlatno& Kde, double ax, double ay, double bx, double b
 /// point off the terrain draws nothing). Texturing off, culling off for it.
 void DrawRoundPost3D(tPlatno& Kde, double x, double y, double aZaklad, double aPolomer, double aVyska, uint8_t aBarva,
                      bool aNaTerenu);
+
+/// The drawing target's pass draws raised bodies (zc3D or zcStin).
+bool JePruchodTeles(const tPlatno& Kde);
+/// The default shape of a new linear built element: one line of the kind
+/// from (0, -1.5) to (0, 1.5) in element coordinates.
+void NovaCara3m(tLomenice& l, int32_t aTyp);
+/// The default shape of a new outline element: the 3 m square of the kind.
+void NovyCtverec3m(tLomenice& l, int32_t aTyp);

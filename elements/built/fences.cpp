@@ -22,21 +22,10 @@
 
 namespace {
 
-/// One line (0, -1.5) to (0, 1.5) of the kind: every new linear built element.
-void NovaCara3m(tLomenice& l, int32_t aTyp) {
-    const tVrchol v[2] = {{0, -1.5, 0}, {0, 1.5, 0}};
-    l.OdstranCary();
-    l.VytvorCaru(2, v, aTyp);
-}
-
 /// A circle of radius r about (x, y) unless its square lies out of the view.
 void KruhVLimitech(tPlatno& Kde, double x, double y, double r) {
     if (r <= 0 || Kde.ObdelnikMinMaxJeMimoLimity(x - r, y - r, x + r, y + r)) return;
     Kde.UniCanvas->Ellipse(x - r, y - r, x + r, y + r);
-}
-
-bool JePruchod3D(const tPlatno& Kde) {
-    return Kde.Co.Contains(tZobrazitCast::zc3D) || Kde.Co.Contains(tZobrazitCast::zcStin);
 }
 
 /// Walks the first line of the element through a patterned-line walker
@@ -268,7 +257,7 @@ std::vector<tBod> tPalisada::PoziceKulu() {
 }
 
 void tPalisada::Zobraz_GL(tPlatno& Kde) {
-    if (!JePruchod3D(Kde)) return;
+    if (!JePruchodTeles(Kde)) return;
     const std::vector<tBod> kuly = PoziceKulu();
     if (kuly.empty()) return;
     PrepareGlColourMode(Kde, GlBarvyOstatni, false);
@@ -394,7 +383,7 @@ std::vector<std::pair<tBod, tBod>> tPlot::Pole() {
 }
 
 void tPlot::Zobraz_GL(tPlatno& Kde) {
-    if (!JePruchod3D(Kde) || DejPocetBodu(0) < 2) return;
+    if (!JePruchodTeles(Kde) || DejPocetBodu(0) < 2) return;
     PrepareGlColourMode(Kde, GlBarvyOstatni, false);
     const auto uklid = qScopeGuard([] { EnableTexturing(false); });
     NastavVyplnPole(Kde, MaterialPole, 1);

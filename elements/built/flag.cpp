@@ -129,7 +129,7 @@ void tPraporek::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
 }
 
 void tPraporek::Zobraz_GL(tPlatno& Kde) {
-    if (!(Kde.Co.Contains(tZobrazitCast::zc3D) || Kde.Co.Contains(tZobrazitCast::zcStin))) return;
+    if (!JePruchodTeles(Kde)) return;
     if (MaTeren(Kde)) {
         double h;
         if (!VyskaTerenu(Kde, X, Y, Tr, h)) return;  // off the terrain

@@ -60,11 +60,7 @@ tZidka::tZidka(tProjektZaklad* pr)
 
 tZidka::~tZidka() = default;
 
-void tZidka::VratitVychoziTvar() {
-    const tVrchol v[2] = {{0, -1.5, 0}, {0, 1.5, 0}};
-    OdstranCary();
-    VytvorCaru(2, v, 0xF003);
-}
+void tZidka::VratitVychoziTvar() { NovaCara3m(*this, 0xF003); }
 
 void tZidka::Put(tStream& s) const {
     tLomenice::Put(s);
@@ -244,7 +240,7 @@ std::vector<tZidka::tUsek> tZidka::Useky3D(bool aTeren) const {
 }
 
 void tZidka::Zobraz_GL(tPlatno& Kde) {
-    if (!(Kde.Co.Contains(tZobrazitCast::zc3D) || Kde.Co.Contains(tZobrazitCast::zcStin))) return;
+    if (!JePruchodTeles(Kde)) return;
     const std::vector<tUsek> useky = Useky3D(MaTeren(Kde));
     if (useky.empty()) return;
     PrepareGlColourMode(Kde, GlBarvyOstatni, false);

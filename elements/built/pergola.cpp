@@ -28,11 +28,7 @@ void KresliObrysPrvku(tLomenice& e, tPlatno& Kde, double ax, double ay, double a
 
 tPergola::tPergola(tProjektZaklad* pr) : tLomenice(pr) { VratitVychoziTvar(); }
 
-void tPergola::VratitVychoziTvar() {
-    const tVrchol v[4] = {{-1.5, -1.5, 0}, {-1.5, 1.5, 0}, {1.5, 1.5, 0}, {1.5, -1.5, 0}};
-    OdstranCary();
-    VytvorCaru(4, v, 0xF009);
-}
+void tPergola::VratitVychoziTvar() { NovyCtverec3m(*this, 0xF009); }
 
 void tPergola::Put(tStream& s) const {
     tLomenice::Put(s);
@@ -78,7 +74,7 @@ uint16_t tPergola::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
 void tPergola::Zobraz(tPlatno& Kde, double ax, double ay, double au) { KresliObrysPrvku(*this, Kde, ax, ay, au, 38); }
 
 void tPergola::Zobraz_GL(tPlatno& Kde) {
-    if (!(Kde.Co.Contains(tZobrazitCast::zc3D) || Kde.Co.Contains(tZobrazitCast::zcStin))) return;
+    if (!JePruchodTeles(Kde)) return;
     const int n = DejPocetBodu(0);
     if (n < 2) return;
     PrepareGlColourMode(Kde, GlBarvyOstatni, false);

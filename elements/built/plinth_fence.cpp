@@ -96,11 +96,7 @@ tPodezdenyPlot::tPodezdenyPlot(tProjektZaklad* pr)
 
 tPodezdenyPlot::~tPodezdenyPlot() = default;
 
-void tPodezdenyPlot::VratitVychoziTvar() {
-    const tVrchol v[2] = {{0, -1.5, 0}, {0, 1.5, 0}};
-    OdstranCary();
-    VytvorCaru(2, v, 0xF001);
-}
+void tPodezdenyPlot::VratitVychoziTvar() { NovaCara3m(*this, 0xF001); }
 
 void tPodezdenyPlot::Put(tStream& s) const {
     tLomenice::Put(s);

@@ -39,10 +39,6 @@ void KresliCtyruhelnik(tPlatno& Kde, const tBod (&q)[4], bool Srafovat, const tS
         Kde.UniCanvas->PolyLine(b, 5);
 }
 
-bool JePruchod3D(const tPlatno& Kde) {
-    return Kde.Co.Contains(tZobrazitCast::zc3D) || Kde.Co.Contains(tZobrazitCast::zcStin);
-}
-
 constexpr int32_t kStrany = kHranolStrana12 | kHranolStrana23 | kHranolStrana34 | kHranolStrana41;
 
 }  // namespace
@@ -169,7 +165,7 @@ void tPodezdenyPlot::Pole3D(tPlatno* Kde, tPodezdeny_Sloupek& S, tPodezdeny_Slou
 }
 
 void tPodezdenyPlot::Zobraz_GL(tPlatno& Kde) {
-    if (!JePruchod3D(Kde)) return;
+    if (!JePruchodTeles(Kde)) return;
     PrepareGlColourMode(Kde, GlBarvyOstatni, false);
     const auto uklid = qScopeGuard([] { EnableTexturing(false); });
     ZobrazUseky(

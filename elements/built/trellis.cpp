@@ -40,10 +40,6 @@ void UsekTrelaze(tPlatno* Kde, void*, int, double x1, double y1, double x2, doub
     Kruh(*Kde, x2, y2, 0.05);
 }
 
-bool JePruchod3D(const tPlatno& Kde) {
-    return Kde.Co.Contains(tZobrazitCast::zc3D) || Kde.Co.Contains(tZobrazitCast::zcStin);
-}
-
 void LineSegmentToBufferXZ(tPlatno*, void* Ctx, int, double x1, double y1, double x2, double y2) {
     auto* b = static_cast<tmglDynAxyz_D*>(Ctx);
     b->LineToXZ(x1, y1);
@@ -61,11 +57,7 @@ tTrelaz::tTrelaz(tProjektZaklad* pr) : tLomenice(pr), Material(std::make_unique<
 
 tTrelaz::~tTrelaz() = default;
 
-void tTrelaz::VratitVychoziTvar() {
-    const tVrchol v[2] = {{0, -1.5, 0}, {0, 1.5, 0}};
-    OdstranCary();
-    VytvorCaru(2, v, 0xF001);
-}
+void tTrelaz::VratitVychoziTvar() { NovaCara3m(*this, 0xF001); }
 
 void tTrelaz::Put(tStream& s) const {
     tLomenice::Put(s);
@@ -128,7 +120,7 @@ void tTrelaz::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
 
 void tTrelaz::Zobraz_GL(tPlatno& Kde) {
     const int n = DejPocetBodu(0);
-    if (!JePruchod3D(Kde) || n < 2) return;
+    if (!JePruchodTeles(Kde) || n < 2) return;
     PrepareGlColourMode(Kde, GlBarvyOstatni, false);
     const auto uklid = qScopeGuard([] { EnableTexturing(false); });
     const bool teren = MaTeren(Kde);
