@@ -36,6 +36,8 @@
 #include "document/project.h"
 #include "core/ui/colour_chooser.h"
 #include "elements/annotation/ui/free_text_dialog.h"
+#include "elements/plants/ui/plant_dialog.h"
+#include "plantdb/ui/plant_databank_browser.h"
 #include "document/project_command_services.h"
 #include "document/project_services.h"
 #include "platform/clock.h"
@@ -172,6 +174,7 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     fDialogy = std::make_unique<tDialogyHlavnihoOkna>(*this);
     InstalujDialogyPrikazu(fDialogy.get());
     RegisterAnnotationDialogs();
+    RegisterPlantDialogs();
     fVyberBarvy = new TVyberBarvyForm(this);
     SetSwatchColourChooser(fVyberBarvy);
 }
@@ -209,6 +212,13 @@ void TMainForm::VytvorMenu() {
         d.Nastav(&pomocny);
         d.NastavRezim(true);
         d.exec();
+    });
+    // The plant databank in browse mode.
+    Akce->NastavObsluhu(QStringLiteral("aDatabankaRostlin"), [] {
+        if (TDbfDrevinyForm* f = DbfDrevinyForm())
+            f->exec();
+        else
+            ShowNotAvailable();
     });
     // Before a menu opens: every action's state from the active view and its project.
     Akce->NastavObsluhu(QStringLiteral("UpravMenu"), [this] { UpravMenu(); });
