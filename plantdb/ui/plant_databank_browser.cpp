@@ -246,7 +246,17 @@ TDbfDrevinyForm::TDbfDrevinyForm(tDreviny* aBanka, const tVlastniUdajeORostlinac
     DrGrid->verticalHeader()->setDefaultSectionSize(kVyskaRadku);
     DrGrid->setIconSize(QSize(16, 16));
     DrGrid->setWordWrap(false);
-    for (int c = 0; c < 7; ++c) DrGrid->setColumnWidth(c, kSirkySloupcu[c]);
+    // The widths are those of the program's small font; a larger font widens
+    // the number columns so that their header and a height of "25.00" fit.
+    const QFontMetrics fm(DrGrid->font());
+    for (int c = 0; c < 7; ++c) {
+        int w = kSirkySloupcu[c];
+        if (c == 0 || c == 4 || c == 5)
+            w = std::max({w,
+                          fm.horizontalAdvance(fModel->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) + 12,
+                          fm.horizontalAdvance(QStringLiteral("888.88")) + 8});
+        DrGrid->setColumnWidth(c, w);
+    }
     DrGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DrGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& b) {
         QMenu m(this);
@@ -308,8 +318,8 @@ TDbfDrevinyForm::TDbfDrevinyForm(tDreviny* aBanka, const tVlastniUdajeORostlinac
     });
 
     int sirka = 0;
-    for (int w : kSirkySloupcu) sirka += w;
-    resize(sirka + 40, 560);
+    for (int c = 0; c < 7; ++c) sirka += DrGrid->columnWidth(c);
+    resize(sirka + 60, 560);
     FitFormWidthToGrid(this, DrGrid);
 }
 

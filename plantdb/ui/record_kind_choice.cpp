@@ -55,7 +55,7 @@ void TDrevinyVyberTypuPolozkyForm::showEvent(QShowEvent* e) {
     // A name appended at an earlier showing goes first.
     QString titulek = aKopie->text();
     const qsizetype cr = titulek.indexOf(QLatin1Char('\r'));
-    if (cr >= 0) titulek.truncate(cr);
+    if (cr >= 0) titulek = titulek.left(cr).trimmed();  // with the space before the line break
     if (!PuvodniPolozka.isEmpty()) {
         aKopie->setText(titulek + QStringLiteral(" \r\n(") + PuvodniPolozka + QLatin1Char(')'));
         aKopie->setEnabled(true);

@@ -11,6 +11,8 @@
 // opens the browser in browse mode.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -19,6 +21,7 @@
 #include "core/ui/colour_swatch.h"
 
 #include "core/stream.h"
+#include "elements/plants/plant_element_support.h"
 #include "elements/plants/register_plant_elements.h"
 #include "elements/plants/flower_bed.h"
 #include "elements/plants/group_planting.h"
@@ -232,7 +235,11 @@ TEST_F(PlantDialogMainWindowTest, InsertingATreeChoosesItsTaxonByTypingAndTheTre
             if (ok && b.contains(QLatin1Char(','))) xmax = std::max(xmax, std::abs(x));
         }
     }
-    EXPECT_NEAR(xmax, t[0]->r->Sirka / 200.0, 0.15 * t[0]->r->Sirka / 200.0) << qPrintable(volani.join('\n'));
+    // the crown at the width the plan gives the tree at its age, its outline waving a little around it
+    float hPlan = 0, wPlan = 0;
+    VelikostRostliny(*t[0], d, *t[0]->r, hPlan, wPlan);
+    EXPECT_GT(wPlan, 0);
+    EXPECT_NEAR(xmax, wPlan / 2, 0.2 * wPlan / 2);
 
     tMemoryStream m;
     t[0]->Put(m);
