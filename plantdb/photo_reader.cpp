@@ -46,7 +46,7 @@ QImage tFotoReader::NactiFotku(const QString& aSoubor, int32_t aMaxSirka, int32_
         QImage b = LoadImageFromFile(aSoubor, aMaxSirka, aMaxVyska).Bitmap;
         if (!b.isNull() && aZmensovat && (b.width() > aMaxSirka || b.height() > aMaxVyska) && b.width() > 0 &&
             b.height() > 0) {
-            b = b.convertToFormat(QImage::Format_RGB888);
+            b = b.convertToFormat(QImage::Format_BGR888);  // the program's 24-bit pixels
             ShrinkBitmap(b, std::min(double(aMaxSirka) / b.width(), double(aMaxVyska) / b.height()));
         }
         return b;
