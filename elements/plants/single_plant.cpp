@@ -1,6 +1,7 @@
 #include "elements/plants/single_plant.h"
 
 #include "canvas/drawing_target.h"
+#include "plantdb/flowering_overview.h"
 #include "canvas/uni_canvas.h"
 #include "core/old_format_readers.h"
 #include "core/file_version.h"
@@ -100,4 +101,8 @@ void tRostlina::Zkontroluj(tProjektZaklad*, tPrvky*, bool& PuvodneChyba, bool& C
 
 int tRostlina::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) {
     return r->DejPocetOdkazuNaFotografiiKPrvku(aNazevSouboru, aIgnorovatVelikostPismen);
+}
+
+void tRostlina::ZapisBarvyKveteni(tPrehledKveteni* PrehledKveteni, bool aSmiDreviny, bool aSmiTrvalky) {
+    if (PrehledKveteni && aSmiDreviny) PrehledKveteni->ZapisDataDreviny(r->Rost);
 }

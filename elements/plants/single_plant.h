@@ -23,6 +23,8 @@ public:
     void ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) override;
     void ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) override;
     TAlphaColor DejHlavniBarvuKveteniBgra(tProjektZaklad* aProjekt) override;
+    /// Adds the plant to the flowering overview.
+    void ZapisBarvyKveteni(tPrehledKveteni* PrehledKveteni, bool aSmiDreviny, bool aSmiTrvalky) override;
     void Zkontroluj(tProjektZaklad* aProjekt, tPrvky* VybranePrvky, bool& PuvodneChyba, bool& Chyba) override;
     void PripravBBox2D() override { PripravBBoxOkoli(50); }
     int DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) override;

@@ -36,7 +36,9 @@
 #include "document/project.h"
 #include "core/ui/colour_chooser.h"
 #include "elements/annotation/ui/free_text_dialog.h"
+#include "elements/plants/ui/plant_dialog.h"
 #include "geodata/ui/export_gis_form.h"
+#include "plantdb/ui/plant_databank_browser.h"
 #include "document/project_command_services.h"
 #include "document/project_services.h"
 #include "platform/clock.h"
@@ -175,6 +177,7 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     static tDialogyGeodatUi dialogyGeodat;  // holds nothing: one for every window
     InstalujDialogyGeodat(&dialogyGeodat);
     RegisterAnnotationDialogs();
+    RegisterPlantDialogs();
     fVyberBarvy = new TVyberBarvyForm(this);
     SetSwatchColourChooser(fVyberBarvy);
 }
@@ -213,6 +216,13 @@ void TMainForm::VytvorMenu() {
         d.Nastav(&pomocny);
         d.NastavRezim(true);
         d.exec();
+    });
+    // The plant databank in browse mode.
+    Akce->NastavObsluhu(QStringLiteral("aDatabankaRostlin"), [] {
+        if (TDbfDrevinyForm* f = DbfDrevinyForm())
+            f->exec();
+        else
+            ShowNotAvailable();
     });
     // Before a menu opens: every action's state from the active view and its project.
     Akce->NastavObsluhu(QStringLiteral("UpravMenu"), [this] { UpravMenu(); });
