@@ -504,18 +504,14 @@ void TVrstvyForm::ZmenZobrazeni(int v) {
     Zmeneno();
 }
 
-void TVrstvyForm::ZmenZamceni(int v) {
-    tVrstvaObj* o = pr->Vrstvy.Vrstva(v);
-    if (!SmiMenit || !o) return;
-    o->Zamcena = !o->Zamcena;
-    fNastavitVrstvu = int16_t(v);
-    Zmeneno();
-}
+void TVrstvyForm::ZmenZamceni(int v) { PrepniPriznak(v, &tVrstvaObj::Zamcena); }
 
-void TVrstvyForm::ZmenUspani(int v) {
+void TVrstvyForm::ZmenUspani(int v) { PrepniPriznak(v, &tVrstvaObj::Uspana); }
+
+void TVrstvyForm::PrepniPriznak(int v, bool tVrstvaObj::*aPriznak) {
     tVrstvaObj* o = pr->Vrstvy.Vrstva(v);
     if (!SmiMenit || !o) return;
-    o->Uspana = !o->Uspana;
+    o->*aPriznak = !(o->*aPriznak);
     fNastavitVrstvu = int16_t(v);
     Zmeneno();
 }

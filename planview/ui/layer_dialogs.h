@@ -119,6 +119,8 @@ protected:
 private:
     void UpravAkce();
     void Zmeneno();
+    /// Flips the lock or the sleep of the layer.
+    void PrepniPriznak(int aVrstva, bool tVrstvaObj::*aPriznak);
     bool Viditelna(int aVrstva) const;
 
     tProjekt* pr = nullptr;

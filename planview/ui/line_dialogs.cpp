@@ -25,6 +25,7 @@
 #include "core/ui/colour_swatch.h"
 #include "document/element_types.h"
 #include "document/line_scheme_file.h"
+#include "elements/annotation/line_end_marks.h"
 #include "document/project.h"
 #include "platform/exception_boundary.h"
 #include "platform/user_interaction.h"
@@ -103,27 +104,7 @@ TfrZakonceniCary::TfrZakonceniCary(QWidget* parent) : QWidget(parent) {
     l->setContentsMargins(0, 0, 0, 0);
     eZakonceniCary = new QComboBox(this);
     eZakonceniCary->setMaxVisibleItems(25);
-    for (const char* t : {"Žádná značka",
-                          "Šipka 25° plná",
-                          "Šipka 25° prázdná ",
-                          "Šipka 25° prázdná s čarou",
-                          "Šipka 25° otevřená",
-                          "Tečka plná",
-                          "Tečka prázdná",
-                          "Tečka prázdná s čarou",
-                          "Čárka slabá",
-                          "Čárka silná",
-                          "Šipka 45° plná",
-                          "Šipka 45° prázdná ",
-                          "Šipka 45° prázdná s čarou",
-                          "Šipka 45° otevřená",
-                          "Čtverec plný",
-                          "Čtverec prázdný",
-                          "Čtverec prázdný s čarou",
-                          "Kosý čtverec plný",
-                          "Kosý čtverec prázdný",
-                          "Kosý čtverec prázdný s čarou"})
-        eZakonceniCary->addItem(U(t));
+    for (int i = 0; i < kPocetSipekKoty; ++i) eZakonceniCary->addItem(NazevSipkyKoty(tSipkaKoty(i)));
     l->addWidget(eZakonceniCary);
 }
 

@@ -3,10 +3,12 @@
 // size, the alignment directions and their link and memory, the regular
 // shape pages and refusal, the percentage track bar, the project summary's
 // version text, the find dialog's settings and the text for the elements.
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <QRadioButton>

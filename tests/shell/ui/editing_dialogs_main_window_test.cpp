@@ -3,7 +3,10 @@
 // undo takes back whole, Cancel changes nothing; the move and rotate
 // dialogs propose from the selection's bounding box, and a zero starting
 // size of the resize is refused with the dialog kept open.
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QSlider>
 

@@ -5,7 +5,10 @@
 // leave asleep layers alone; choosing a layer moves the selection into it;
 // the selection by kind takes the checked layers only; the category styles
 // dialog keeps the project's scheme on Cancel.
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
