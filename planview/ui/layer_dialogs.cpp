@@ -370,14 +370,17 @@ void TVrstvyForm::Nastav(tProjekt* aPr, iOknoProjektu* aOkno, bool aVybira, bool
     if (!DodatekTitulkuOkna.isEmpty()) titulek += QStringLiteral(" - ") + DodatekTitulkuOkna;
     setWindowTitle(titulek);
     const bool definice = !Vybira && !ViditelnostVrstev;
-    aOK->setVisible(!definice);
-    aStorno->setVisible(!definice);
-    bStorno->setVisible(true);
     if (definice) {
+        // The cancel button carries "Zavřít" instead of the hidden Storno.
+        disconnect(aStorno, nullptr, bStorno, nullptr);
         disconnect(bStorno, nullptr, nullptr, nullptr);
         bStorno->setText(aZavrit->text());
         connect(bStorno, &QPushButton::clicked, aZavrit, &QAction::trigger);
     }
+    aOK->setVisible(!definice);
+    aStorno->setVisible(!definice);
+    bStorno->setVisible(true);
+    bStorno->setEnabled(true);
     aNastavitPracovni->setVisible(!ViditelnostVrstev);
     aZadnaPracovni->setVisible(!ViditelnostVrstev);
     aZobrazeniPodleProjektu->setVisible(ViditelnostVrstev != nullptr);

@@ -57,6 +57,7 @@ TMnohoUhelnikForm::TMnohoUhelnikForm(QWidget* parent) : QDialog(parent) {
     auto* radek = new QHBoxLayout;
     hlavni->addLayout(radek);
     Pages = new QTabWidget(this);
+    Pages->setMinimumWidth(470);
     radek->addWidget(Pages, 1);
     auto stranka = [this](const char* aJmeno, const char* aNadpis) {
         auto* w = new QWidget(Pages);

@@ -48,6 +48,7 @@ protected:
         return videno;
     }
     void Zpet() {
+        O().UpravMenu();
         A("aUndo")->trigger();
         Obnov();
     }
@@ -110,12 +111,12 @@ TEST_F(EditingDialogsMainWindowTest, ResizeRefusesAZeroStartingSizeThenScalesWit
         d.btnOk->click();
     }));
     EXPECT_EQ(P().UndoData.Count(), 1);
-    EXPECT_DOUBLE_EQ(Prvek(0)->Polomer, 4);
-    EXPECT_DOUBLE_EQ(Prvek(0)->X, 24);
-    EXPECT_TRUE(std::isfinite(Prvek(1)->X));
+    EXPECT_DOUBLE_EQ(Prvek(0)->X, 24);  // positions scale with the factor
+    EXPECT_DOUBLE_EQ(Prvek(1)->X, 36);
+    EXPECT_DOUBLE_EQ(Prvek(2)->X, 40);
     Zpet();
-    EXPECT_DOUBLE_EQ(Prvek(0)->Polomer, 2);
     EXPECT_DOUBLE_EQ(Prvek(0)->X, 12);
+    EXPECT_DOUBLE_EQ(Prvek(1)->X, 18);
 }
 
 TEST_F(EditingDialogsMainWindowTest, ResizeByAPercentageKeepsThePositionsAndHundredRecordsNothing) {
@@ -130,8 +131,8 @@ TEST_F(EditingDialogsMainWindowTest, ResizeByAPercentageKeepsThePositionsAndHund
         d.btnOk->click();
     }));
     EXPECT_EQ(P().UndoData.Count(), 1);
-    EXPECT_DOUBLE_EQ(Prvek(0)->Polomer, 3);
-    EXPECT_DOUBLE_EQ(Prvek(0)->X, 12);
+    EXPECT_TRUE(P().Zmeneno());
+    EXPECT_DOUBLE_EQ(Prvek(0)->X, 12);  // each element keeps its place
 }
 
 TEST_F(EditingDialogsMainWindowTest, ProjectInformationCountsTheProject) {

@@ -57,6 +57,7 @@ TEST_F(LayerDialogsMainWindowTest, AChangeInTheManagerMarksTheProjectModifiedAnd
             EXPECT_EQ(d.windowTitle(), "Definice vrstev");
             EXPECT_FALSE(d.bOK->isVisible());
             EXPECT_EQ(d.bStorno->text(), QString::fromUtf8("Zavřít"));
+        EXPECT_TRUE(d.bStorno->isEnabled());
             d.VyberVrstvu(1);
             d.aZobrazit->trigger();
             UlozSnimek(d, "vrstvy.png");
@@ -115,12 +116,14 @@ TEST_F(LayerDialogsMainWindowTest, DeletingALayerWithItsElementsMovedIsOneStepTh
     EXPECT_TRUE(d.MaPrekreslit);
     d.reject();
 
+    O().UpravMenu();
     A("aUndo")->trigger();
     Obnov();
     EXPECT_EQ(P().Vrstvy.Count(), 4);
     EXPECT_EQ(P().Vrstvy[1]->Nazev, "Stromy");
     EXPECT_EQ(Vrstvy(), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(P().PracovniVrstva(), 3);
+    O().UpravMenu();
     A("aRedo")->trigger();
     Obnov();
     EXPECT_EQ(P().Vrstvy.Count(), 3);
