@@ -32,9 +32,9 @@ TEST(PravidelnyTvar, TheRadiusOfTheInscribedCircleAndOfACircleReachTheCornersFro
     ASSERT_TRUE(VytvorPravidelnyTvar(z, t));
     ASSERT_EQ(t.UzavrenyNoveVrcholy.size(), 6u);
     for (const tVrchol& v : t.UzavrenyNoveVrcholy) EXPECT_NEAR(Vzdalenost(v), 1.1547, 1e-4);
-    EXPECT_NEAR(t.UzavrenyNoveVrcholy[0].xx, 1.1547, 1e-4);
+    EXPECT_NEAR(double(t.UzavrenyNoveVrcholy[0].xx), 1.1547, 1e-4);
     // Clockwise: the second vertex lies below the x axis.
-    EXPECT_LT(t.UzavrenyNoveVrcholy[1].yy, 0);
+    EXPECT_LT(double(t.UzavrenyNoveVrcholy[1].yy), 0);
 
     z.Vepsane = false;
     ASSERT_TRUE(VytvorPravidelnyTvar(z, t));
@@ -59,11 +59,11 @@ TEST(PravidelnyTvar, AnArchimedeanSpiralOpensByItsStepPerTurnAndEndsAtItsRadius)
     ASSERT_TRUE(VytvorPravidelnyTvar(z, t));
     EXPECT_TRUE(t.UzavrenyNoveVrcholy.empty());
     ASSERT_EQ(t.OtevrenyNoveVrcholy.size(), 9u);
-    EXPECT_NEAR(t.OtevrenyNoveVrcholy.front().xx, 0, 1e-12);
-    EXPECT_NEAR(t.OtevrenyNoveVrcholy.back().xx, 1, 1e-12);
-    EXPECT_NEAR(t.OtevrenyNoveVrcholy.back().yy, 0, 1e-12);
+    EXPECT_NEAR(double(t.OtevrenyNoveVrcholy.front().xx), 0, 1e-12);
+    EXPECT_NEAR(double(t.OtevrenyNoveVrcholy.back().xx), 1, 1e-12);
+    EXPECT_NEAR(double(t.OtevrenyNoveVrcholy.back().yy), 0, 1e-12);
     // A quarter turn on: counter-clockwise, an eighth of the radius out.
-    EXPECT_NEAR(t.OtevrenyNoveVrcholy[1].yy, 0.125, 1e-12);
+    EXPECT_NEAR(double(t.OtevrenyNoveVrcholy[1].yy), 0.125, 1e-12);
 }
 
 TEST(PravidelnyTvar, ALogarithmicSpiralStartsAtItsDistanceFromThePole) {
@@ -77,7 +77,7 @@ TEST(PravidelnyTvar, ALogarithmicSpiralStartsAtItsDistanceFromThePole) {
     tPravidelnyTvarHodnoty t;
     ASSERT_TRUE(VytvorPravidelnyTvar(z, t));
     ASSERT_GT(t.OtevrenyNoveVrcholy.size(), 72u);
-    EXPECT_NEAR(t.OtevrenyNoveVrcholy.front().xx, 0.2, 1e-12);
+    EXPECT_NEAR(double(t.OtevrenyNoveVrcholy.front().xx), 0.2, 1e-12);
     for (const tVrchol& v : t.OtevrenyNoveVrcholy) EXPECT_LE(Vzdalenost(v), 5 + 1e-9);
     // The golden spiral grows by the golden ratio per quarter turn.
     EXPECT_NEAR(Vzdalenost(t.OtevrenyNoveVrcholy[18]) / 0.2, 1.618034, 1e-5);
