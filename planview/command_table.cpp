@@ -17,6 +17,7 @@
 #include "planview/command_codes.h"
 #include "planview/handlers_3d.h"
 #include "planview/interaction_handlers.h"
+#include "planview/text_commands.h"
 #include "planview/view.h"
 
 namespace {
@@ -115,7 +116,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1069, kVse, "TEREN_NASTAVZOBRAZENIMRIZKY", nullptr, nullptr, 0},
     {1070, kVse, "TEREN_NASTAVZOBRAZENIVRSTEVNIC", nullptr, nullptr, 0},
     {1071, kVse, "TEREN_NASTAVZOBRAZENIVRSTEVNIC", nullptr, nullptr, 0},
-    {1072, kP | kL, "NajitText", nullptr, nullptr, kPovolitV | kPudorys | kRozvrzeni},
+    {1072, kP | kL, "NajitText", nullptr, [](tProjekt& d, tPrikazVOkne& c) { NajitText(d, c.O); }, kPovolitV | kPudorys | kRozvrzeni},
     {1073, kVse, "PrenestDoPopredi", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PrenestDoPopredi(c.O); }, kPovolitS},
     {1074, kVse, "PrenestDoPozadi", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PrenestDoPozadi(c.O); }, kPovolitS},
     {1075, kVse, "Undo", [](tPrikazVOkne& c) { c.Okno.Projekt->Undo(c.Okno); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
@@ -242,7 +243,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1197, kVse, "OtocSrafy", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.OtocSrafy(c.O, 15); }, kPovolitS | kPudorys | kRozvrzeni},
     {1198, kVse, "ZmenOtoceniSraf", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZmenOtoceniSraf(c.O); }, kPovolitS | kPudorys | kRozvrzeni},
     {1199, kVse, "Select_StejneSrafovane", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Select_StejneSrafovane(c.O); }, kPovolitS | kPudorys | kRozvrzeni},
-    {1200, kVse, "TextKPrvkum", nullptr, nullptr, kPovolitS | kPudorys | kRozvrzeni},
+    {1200, kVse, "TextKPrvkum", nullptr, [](tProjekt& d, tPrikazVOkne& c) { TextKPrvkum(d, c.O); }, kPovolitS | kPudorys | kRozvrzeni},
     {1201, kVse, "SrafovaniPodleBarvyKvetu", nullptr, [](tProjekt& d, tPrikazVOkne& c) { SrafovaniPodleBarvyKvetu(d, c.O); }, kPovolitS | kPudorys},
     {1202, kT, "ExportTerenu", nullptr, nullptr, kPovolitV | kTeren},
     {1204, kVse, "MojePoziceDleGps", nullptr, nullptr, kPovolitZvlastni},
