@@ -36,6 +36,7 @@
 #include "document/project.h"
 #include "core/ui/colour_chooser.h"
 #include "elements/annotation/ui/free_text_dialog.h"
+#include "terrain/ui/terrain_point_dialogs.h"
 #include "document/project_command_services.h"
 #include "document/project_services.h"
 #include "platform/clock.h"
@@ -172,6 +173,7 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     fDialogy = std::make_unique<tDialogyHlavnihoOkna>(*this);
     InstalujDialogyPrikazu(fDialogy.get());
     RegisterAnnotationDialogs();
+    RegisterTerrainDialogs();
     fVyberBarvy = new TVyberBarvyForm(this);
     SetSwatchColourChooser(fVyberBarvy);
 }

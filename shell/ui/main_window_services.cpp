@@ -17,6 +17,7 @@
 #include "shell/ui/main_control_state_apply.h"
 #include "shell/ui/main_form.h"
 #include "shell/ui/project_window_manager.h"
+#include "terrain/ui/terrain_manager_dialog.h"
 
 void tSluzbyHlavnihoOkna::ObnovStatus(tProjekt* aProjekt) { fOkno.ObnovStatus(aProjekt, fOkno.OknoProjektu(aProjekt)); }
 
@@ -61,6 +62,16 @@ bool tDialogyHlavnihoOkna::UpravVodiciCaru(tVodiciCara& aCara, tProjekt& aProjek
     if (!f) return false;
     f->Nastav(&aCara, &aProjekt);
     return f->exec() == QDialog::Accepted;
+}
+
+bool tDialogyHlavnihoOkna::DialogNastaveni(tProjekt& aProjekt, iOknoProjektu* aOkno, int aKodPrikazu,
+                                           bool& aAktualizovatPrvky) {
+    if (aKodPrikazu != 1106) return iDialogyPrikazu::DialogNastaveni(aProjekt, aOkno, aKodPrikazu, aAktualizovatPrvky);
+    TTerenCfgForm f(&fOkno);
+    f.NASTAV(aProjekt, aOkno, [this](tProjekt& p, int i) { fOkno.Okna().VytvorNoveOkno_Teren(p, i); });
+    const bool ok = f.exec() == QDialog::Accepted;
+    fOkno.UpravMenu();
+    return ok;
 }
 
 int tDialogyHlavnihoOkna::DialogPrvku(tProjekt& aProjekt, iOknoProjektu* aOkno, uint16_t aKod, tPrvky& aPrvky) {
