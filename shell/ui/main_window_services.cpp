@@ -17,6 +17,7 @@
 #include "shell/ui/main_control_state_apply.h"
 #include "shell/ui/main_form.h"
 #include "shell/ui/project_window_manager.h"
+#include "terrain/ui/terrain_joining_dialog.h"
 #include "terrain/ui/terrain_manager_dialog.h"
 
 void tSluzbyHlavnihoOkna::ObnovStatus(tProjekt* aProjekt) { fOkno.ObnovStatus(aProjekt, fOkno.OknoProjektu(aProjekt)); }
@@ -66,6 +67,10 @@ bool tDialogyHlavnihoOkna::UpravVodiciCaru(tVodiciCara& aCara, tProjekt& aProjek
 
 bool tDialogyHlavnihoOkna::DialogNastaveni(tProjekt& aProjekt, iOknoProjektu* aOkno, int aKodPrikazu,
                                            bool& aAktualizovatPrvky) {
+    if (aKodPrikazu == 1082) {
+        PropojVsechnyBodyVOkne(aProjekt, aOkno, &fOkno);
+        return true;
+    }
     if (aKodPrikazu != 1106) return iDialogyPrikazu::DialogNastaveni(aProjekt, aOkno, aKodPrikazu, aAktualizovatPrvky);
     TTerenCfgForm f(&fOkno);
     f.NASTAV(aProjekt, aOkno, [this](tProjekt& p, int i) { fOkno.Okna().VytvorNoveOkno_Teren(p, i); });

@@ -56,7 +56,8 @@ public:
     bool VyberPrvkuProUpravu(const QStringList& aRadky, int& aVybrany) override;
     /// "Šrafování podle barvy kvetení", started from the project's last values.
     bool SrafovaniPodleBarvyKvetu(tProjekt& aProjekt, TAlphaColor aBarva, float& aKryti, float& aPomerBile) override;
-    /// The terrain model manager (1106); every other settings dialog as the default.
+    /// The terrain model manager (1106) and the automatic joining of terrain points
+    /// (1082); every other settings dialog as the default.
     bool DialogNastaveni(tProjekt& aProjekt, iOknoProjektu* aOkno, int aKodPrikazu, bool& aAktualizovatPrvky) override;
 
 private:
