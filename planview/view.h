@@ -275,6 +275,11 @@ public:
     /// the element when it stayed, nullptr when refused or cancelled (then freed).
     tObjektQv* InsertNewElement(tObjektQv* aPrvek, bool aDialog, bool aVybrat, bool aNovy,
                                 tDalsiParametryPrvku* aParametry);
+    /// Entering terrain points and edges with the left button in a terrain
+    /// window whose terrain has an entry mode (terrain_entry.cpp); true when
+    /// the press or release was taken.
+    bool ZadavaniTerenuDolu(const tUdalostMysi& e);
+    bool ZadavaniTerenuNahoru(const tUdalostMysi& e);
 
     /// Turns the axonometry to an absolute angle in degrees; the axonometric
     /// window keeps the visible centre in place.

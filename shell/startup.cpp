@@ -42,6 +42,7 @@
 #include "plantdb/plant_record.h"
 #include "plantdb/project_plant_services.h"
 #include "plantdb/user_notes.h"
+#include "terrain/register_terrain.h"
 #include "shell/builtin_textures.h"
 #include "shell/config.h"
 #include "shell/folders.h"
@@ -228,6 +229,7 @@ void NactiProgramovaData() {
     RegisterAnnotationElements();
     RegisterBuiltElements();
     RegisterPlantElements();
+    RegisterTerrainElements();
     InstalujSluzbyAnotaci(&gSluzbyAnotaci);
     InstalujSluzbyZnacek(&gSluzbyZnacek);
     InstalujSrafyVybranychPrvku(&gSrafyVybranych);

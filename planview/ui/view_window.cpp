@@ -25,6 +25,7 @@
 #include "core/ui/vanishing_notice.h"
 #include "document/element_list.h"
 #include "document/project.h"
+#include "document/project_drawing.h"
 #include "document/ui/element_dialog_base.h"
 #include "document/ui/element_dialogs.h"
 #include "planview/command_codes.h"
@@ -279,8 +280,8 @@ bool TZobrazeniForm::Kresli(tPreruseniKresleni& aPreruseni) {
                 dokument->PrekresliRTNove(&Kde, o.PrekreslitOdCasti, rect, nullptr, true, prerusil);
                 break;
             case tTypOkna::toTeren:
-                dokument->PrekresliTerenNove(&Kde, o.PrekreslitOdCasti, rect, nullptr, true, prerusil, nullptr, false,
-                                             false, o.Meritko(), false, true);
+                dokument->PrekresliTerenNove(&Kde, o.PrekreslitOdCasti, rect, TerenyKresleni().Teren(o.TerenOkna()),
+                                             true, prerusil, nullptr, false, false, o.Meritko(), false, true);
                 break;
             default:
                 dokument->PrekresliNove(&Kde, o.PrekreslitOdCasti, rect, true, prerusil, nullptr, false, false,

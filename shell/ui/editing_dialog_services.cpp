@@ -83,6 +83,7 @@ bool tDialogyHlavnihoOkna::TextKPrvkum(QString& aText, double& aVelikostPisma) {
 
 bool tDialogyHlavnihoOkna::DialogNastaveni(tProjekt& aProjekt, iOknoProjektu* aOkno, int aKodPrikazu,
                                            bool& aAktualizovatPrvky) {
+    if (bool vysledek = false; DialogNastaveniTerenu(fOkno, aProjekt, aOkno, aKodPrikazu, vysledek)) return vysledek;
     switch (aKodPrikazu) {
         case 1052: {
             TInfoOProjektuForm d(&fOkno);

@@ -39,6 +39,7 @@
 #include "elements/plants/ui/plant_dialog.h"
 #include "geodata/ui/export_gis_form.h"
 #include "plantdb/ui/plant_databank_browser.h"
+#include "terrain/ui/terrain_point_dialogs.h"
 #include "document/project_command_services.h"
 #include "document/project_services.h"
 #include "platform/clock.h"
@@ -178,6 +179,7 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     InstalujDialogyGeodat(&dialogyGeodat);
     RegisterAnnotationDialogs();
     RegisterPlantDialogs();
+    RegisterTerrainDialogs();
     fVyberBarvy = new TVyberBarvyForm(this);
     SetSwatchColourChooser(fVyberBarvy);
 }

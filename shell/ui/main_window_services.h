@@ -41,6 +41,12 @@ private:
     TMainForm& fOkno;
 };
 
+/// The terrain's settings dialogs: the automatic joining of terrain points
+/// (1082) and the terrain model manager (1106). False for every other code;
+/// otherwise aVysledek is what the dialog answered.
+bool DialogNastaveniTerenu(TMainForm& aHlavni, tProjekt& aProjekt, iOknoProjektu* aOkno, int aKodPrikazu,
+                           bool& aVysledek);
+
 /// The command dialogs the main window has: the edit forms of guide lines,
 /// the property dialogs of the element kinds and the hatching by flower
 /// colour. Every other dialog answers as the interface's default does.
@@ -74,7 +80,8 @@ public:
     void UkazPoznamky(tProjekt& aProjekt) override;
     /// The layer manager choosing a layer.
     bool VyberVrstvu(tProjekt& aProjekt, int aOznacena, int& aVybrana) override;
-    /// The project's settings dialogs the program has; the others answer as the default.
+    /// The project's settings dialogs the program has (the terrain model manager 1106 and the
+    /// automatic joining of terrain points 1082 among them); the others answer as the default.
     bool DialogNastaveni(tProjekt& aProjekt, iOknoProjektu* aOkno, int aKodPrikazu, bool& aAktualizovatPrvky) override;
 
 private:

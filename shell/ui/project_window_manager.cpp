@@ -9,6 +9,7 @@
 #include "document/project.h"
 #include "planview/project_view_adapter.h"
 #include "planview/ui/view_window.h"
+#include "terrain/terrain_model.h"
 #include "platform/errors.h"
 #include "platform/exception_boundary.h"
 
@@ -136,7 +137,8 @@ tProjekt* tSpravceOkenProjektu::PridejNacteny(std::unique_ptr<tProjekt> aProjekt
             // Print layout, terrain and 3D windows have no window of this
             // program yet: their records stay in their place and are written
             // back unchanged, unless the window could not be used anyway.
-            if (z->Okno.Info.fTypOkna != tTypOkna::toPudorys) {
+            const bool teren = z->Okno.Info.fTypOkna == tTypOkna::toTeren;
+            if (z->Okno.Info.fTypOkna != tTypOkna::toPudorys && !(teren && ZaznamPouzitelny(p, *z))) {
                 if (ZaznamPouzitelny(p, *z)) {
                     z->BezOkna = true;
                     p.fOkna.Okna.push_back(std::move(z));
@@ -146,7 +148,10 @@ tProjekt* tSpravceOkenProjektu::PridejNacteny(std::unique_ptr<tProjekt> aProjekt
             tOkno& okno = VytvorOkno(o, std::move(z));
             TZobrazeniForm* form = okno.Ram->Form();
             form->Get(*okno.Zaznam);
-            form->VytvorJmenoOkna();
+            if (teren)
+                NastavOknoTerenu(p, *form, okno.Zaznam->Okno.Info.fTeren_CisloTerenu);
+            else
+                form->VytvorJmenoOkna();
             if (okno.Ram->isHidden()) okno.Ram->show();
         }
         if (o.Ramy.empty()) VytvorNoveOkno_Pudorys(p);
@@ -176,6 +181,35 @@ TZobrazeniForm* tSpravceOkenProjektu::VytvorNoveOkno_Pudorys(tProjekt& aProjekt)
     else ram->show();
     aProjekt.SetZmeneno(true);
     return form;
+}
+
+TZobrazeniForm* tSpravceOkenProjektu::VytvorNoveOkno_Teren(tProjekt& aProjekt, int aIndex) {
+    tOtevreny* o = Otevreny(aProjekt);
+    auto* teren =
+        aIndex >= 0 && aIndex < aProjekt.Teren.Count() ? dynamic_cast<tTeren*>(aProjekt.Teren[aIndex]) : nullptr;
+    if (!o || !teren) return nullptr;
+    std::vector<int32_t> cisla;
+    for (const auto& z : aProjekt.fOkna.Okna) cisla.push_back(z->Okno.CisloOkna);
+    auto zaznam = std::make_unique<tZaznamOkna>();
+    zaznam->Okno.CisloOkna = VolneCisloOkna(std::move(cisla));
+    tOkno& okno = VytvorOkno(*o, std::move(zaznam));
+    TZobrazeniForm* form = okno.Ram->Form();
+    NastavOknoTerenu(aProjekt, *form, uint32_t(teren->IdPrvku()));
+    form->Pohled().NastavMeritko(100);
+    // The terrain's points, or its middle, in view.
+    double sx = 0, sy = 0;
+    teren->Prvky.NajdiStredPrvku(sx, sy);
+    form->Pohled().Platno.PosunX = sx;
+    form->Pohled().Platno.PosunY = sy;
+    okno.Ram->showMaximized();
+    aProjekt.SetZmeneno(true);
+    return form;
+}
+
+void tSpravceOkenProjektu::NastavOknoTerenu(tProjekt& aProjekt, TZobrazeniForm& aForm, uint32_t aCisloTerenu) {
+    auto* teren = dynamic_cast<tTeren*>(aProjekt.Teren.NajdiPrvek(int32_t(aCisloTerenu)));
+    aForm.Pohled().NastavOkno_Teren(aCisloTerenu, teren ? &teren->Prvky : nullptr);
+    aForm.VytvorJmenoOkna(teren ? teren->Nazev : QString());
 }
 
 // ---------------------------------------------------------------- closing

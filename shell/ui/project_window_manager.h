@@ -61,6 +61,9 @@ public:
     /// caption, scale 1:100, maximised when it is the project's only
     /// window; the project is then modified.
     TZobrazeniForm* VytvorNoveOkno_Pudorys(tProjekt& aProjekt);
+    /// A new terrain window of the project's terrain at the index (nullptr
+    /// for an index without a terrain); the project is then modified.
+    TZobrazeniForm* VytvorNoveOkno_Teren(tProjekt& aProjekt, int aIndex);
 
     /// Closes every window of the project without asking.
     void ZavriOkna(tProjekt& aProjekt);
@@ -110,6 +113,8 @@ private:
     tOtevreny& Prevezmi(std::unique_ptr<tProjekt> aProjekt);
     /// The form in its frame, added to the project's windows and to the area.
     tOkno& VytvorOkno(tOtevreny& aProjekt, std::unique_ptr<tZaznamOkna> aZaznam);
+    /// Binds a terrain window to the terrain's element list and names it after the terrain.
+    void NastavOknoTerenu(tProjekt& aProjekt, TZobrazeniForm& aForm, uint32_t aCisloTerenu);
     /// Frees a project with no window left (on any failure while it is opened).
     void UvolniBezOken(tOtevreny* aProjekt);
     bool MuzeZavrit(tRamOkna* aRam);
