@@ -106,7 +106,7 @@ void tStavba::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
 void tStavba::Assign(const tObjektQv* source) {
     const auto* b = dynamic_cast<const tStavba*>(source);
     if (!b) return;
-    tPrvekPudorysu::Assign(source);
+    tLomenice::Assign(source);
     Vyska = b->Vyska;
     SklonStrechy = b->SklonStrechy;
     TypStrechy = b->TypStrechy;

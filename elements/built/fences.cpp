@@ -210,7 +210,7 @@ void tPalisada::Changed(tTypZmeny TypZmeny, double dx, double dy) {
 
 void tPalisada::Assign(const tObjektQv* source) {
     if (!source) return;
-    tPrvekPudorysu::Assign(source);
+    tLomenice::Assign(source);
     const auto* p = dynamic_cast<const tPalisada*>(source);
     if (!p) return;
     Vyska1 = p->Vyska1;
@@ -339,7 +339,7 @@ void tPlot::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
 
 void tPlot::Assign(const tObjektQv* source) {
     if (!source) return;
-    tPrvekPudorysu::Assign(source);
+    tLomenice::Assign(source);
     const auto* p = dynamic_cast<const tPlot*>(source);
     if (!p) return;
     Vyska = p->Vyska;

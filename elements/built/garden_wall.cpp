@@ -111,7 +111,7 @@ void tZidka::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
 
 void tZidka::Assign(const tObjektQv* source) {
     if (!source) return;
-    tPrvekPudorysu::Assign(source);
+    tLomenice::Assign(source);
     const auto* z = dynamic_cast<const tZidka*>(source);
     if (!z) return;
     VyskaNaZacatku = z->VyskaNaZacatku;

@@ -54,7 +54,7 @@ void tPergola::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
 void tPergola::Assign(const tObjektQv* source) {
     const auto* p = dynamic_cast<const tPergola*>(source);
     if (!p) return;
-    tPrvekPudorysu::Assign(source);
+    tLomenice::Assign(source);
     Vyska = p->Vyska;
     BarvaStrechy = p->BarvaStrechy;
     BarvaKonstrukce = p->BarvaKonstrukce;

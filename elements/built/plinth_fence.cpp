@@ -161,7 +161,7 @@ void tPodezdenyPlot::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
 
 void tPodezdenyPlot::Assign(const tObjektQv* source) {
     if (!source) return;
-    tPrvekPudorysu::Assign(source);
+    tLomenice::Assign(source);
     const auto* p = dynamic_cast<const tPodezdenyPlot*>(source);
     if (!p) return;
     TypPole = p->TypPole;

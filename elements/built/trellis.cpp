@@ -80,7 +80,7 @@ void tTrelaz::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
 
 void tTrelaz::Assign(const tObjektQv* source) {
     if (!source) return;
-    tPrvekPudorysu::Assign(source);
+    tLomenice::Assign(source);
     const auto* t = dynamic_cast<const tTrelaz*>(source);
     if (!t) return;
     Vyska = t->Vyska;
@@ -200,7 +200,7 @@ void tHranice::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
 
 void tHranice::Assign(const tObjektQv* source) {
     if (!source) return;
-    tPrvekPudorysu::Assign(source);
+    tLomenice::Assign(source);
     const auto* h = dynamic_cast<const tHranice*>(source);
     if (!h) return;
     Jmeno = h->Jmeno;
