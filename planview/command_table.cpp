@@ -85,7 +85,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1039, kVse, "EditVrstva", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditVrstva(d, c.O); }, kPovolitS},
     {1041, k2D, "Duplikovat", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Duplikovat(c.O); }, kPovolitS | kPudorys | kRozvrzeni | kTeren},
     {1042, kP | kT, "UkazPohled", nullptr, nullptr, 0},
-    {1043, kVse, "VytvorNoveOkno_Axon", nullptr, nullptr, kPovolitV},
+    {1043, kVse, "VytvorNoveOkno_Axon", [](tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno3D(false)) NeniKDispozici(c); }, nullptr, kPovolitV},
     {1044, kVse, "ZmenDatum", nullptr, nullptr, kPovolitV},
     {1045, kVse, "ZmenDatum", nullptr, nullptr, kPovolitV},
     {1046, kVse, "ZmenDatum", nullptr, nullptr, kPovolitV},
@@ -135,7 +135,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1090, kT, "ImportJtsk", nullptr, nullptr, kPovolitV | kTeren},
     // The OpenGL information belongs to the 3D windows, which are not in the program yet.
     {1091, kVse, "OpenGl_Info", nullptr, nullptr, 0},
-    {1092, kVse, "VytvorNoveOkno_Persp", nullptr, nullptr, kPovolitV},
+    {1092, kVse, "VytvorNoveOkno_Persp", [](tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno3D(true)) NeniKDispozici(c); }, nullptr, kPovolitV},
     {1093, kS, "tOtaceniPerspektiva", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = &tOtaceniPerspektiva::Vytvor; }, nullptr, kPovolitV | kPerspektiva},
     {1095, kA | kS, "NastavAxonometrii", nullptr, nullptr, 0},
     // A layout window inserts a saved view on its sheet instead.

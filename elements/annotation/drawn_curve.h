@@ -26,6 +26,7 @@ public:
     /// "Křivka (plocha)" for a hatched curve of more than 2 points, else "Křivka (hranice)".
     QString DejNazevProEsri() const override;
     void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
+    void Zobraz_GL(tPlatno& Kde) override;
 
     bool Uzavrit = false;
     tSipkaKoty ZnackaNaKonciCary1 = tSipkaKoty::skNic;

@@ -684,6 +684,14 @@ bool TMainForm::VytvorNoveOkno_Pudorys(TZobrazeniForm& aOkno) {
     return nove != nullptr;
 }
 
+bool TMainForm::VytvorNoveOkno3D(TZobrazeniForm& aOkno, bool aPerspektiva) {
+    tProjekt* p = fSpravce ? fSpravce->ProjektOkna(&aOkno) : nullptr;
+    if (!p) return false;
+    TZobrazeniForm* nove = fSpravce->VytvorNoveOkno_3D(*p, aPerspektiva);
+    if (nove) fSpravce->Aktivuj(nove);
+    return nove != nullptr;
+}
+
 bool TMainForm::NastavBarevneSchema(TZobrazeniForm& aOkno, bool aSvetle) {
     const tTypOkna typ = aOkno.Pohled().TypOkna();
     if (typ != tTypOkna::toPudorys && typ != tTypOkna::toRozvrzeniTisku && typ != tTypOkna::toTeren) return false;
