@@ -3,6 +3,12 @@
 #include <GL/gl.h>
 
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -15,7 +21,12 @@
 #include "planview/interaction_handlers.h"
 #include "planview/view_3d.h"
 #include "planview/view_settings_config.h"
+#include "platform/errors.h"
 #include "platform/exception_boundary.h"
+#include "platform/user_interaction.h"
+#include "canvas/canvas_settings.h"
+#include "view3d/large_rendering.h"
+#include "view3d/view_parameters.h"
 
 namespace {
 
@@ -166,6 +177,64 @@ void TZobrazeni3DForm::NastavVychoziObsluhu() {
 }
 
 QImage TZobrazeni3DForm::Snimek() { return GlBox->grabFramebuffer(); }
+
+bool TZobrazeni3DForm::ExportujObrazek() {
+    tPohled3D& o = Pohled3D();
+    QString soubor;
+    QString filtr = QString::fromUtf8("Formát JPG (*.jpg)");
+    if (fDialogExportu) {
+        if (!fDialogExportu(soubor)) return true;
+    } else {
+        const QString slozka = QFileInfo(o.Dokument->NazevSouboru).absolutePath();
+        soubor = QFileDialog::getSaveFileName(
+            this, QString::fromUtf8("Export obrázku"), slozka,
+            QString::fromUtf8(
+                "Formát JPG (*.jpg);;Rastrový obrázek Windows (*.bmp);;Portable Network Graphics (*.png)"),
+            &filtr);
+        if (soubor.isEmpty()) return true;
+    }
+    QString pripona = QFileInfo(soubor).suffix().toLower();
+    if (pripona != QLatin1String("jpg") && pripona != QLatin1String("bmp") && pripona != QLatin1String("png")) {
+        pripona = filtr.contains(QLatin1String("bmp"))   ? QStringLiteral("bmp")
+                  : filtr.contains(QLatin1String("png")) ? QStringLiteral("png")
+                                                         : QStringLiteral("jpg");
+        soubor += QLatin1Char('.') + pripona;
+    }
+    const qreal dpr = GlBox->devicePixelRatioF();
+    QImage obraz(int(GlBox->width() * dpr), int(GlBox->height() * dpr), QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    const tCursorHandle kurzor = UserInteraction().BeginWaitCursor();
+    const auto konec = qScopeGuard([kurzor] { UserInteraction().RestoreCursor(kurzor); });
+    GlBox->makeCurrent();
+    if (const tParAxonometrieObj* a = o.Axon()) {
+        tParAxonometrieObj kopie;
+        kopie.Assign(a);
+        const QScreen* s = QGuiApplication::primaryScreen();
+        const int sirkaObrazovky = s ? s->size().width() : 1920;
+        const double m = NastaveniKresleni().SirkaMonitoru * a->Meritko() / sirkaObrazovky / 1000;
+        Export_GL(*o.Dokument, kopie, obraz, sirkaObrazovky * m, false, false, nullptr);
+    } else if (const tParPerspektivaObj* p = o.Persp()) {
+        tParPerspektivaObj kopie;
+        kopie.Assign(p);
+        Export_GL(*o.Dokument, kopie, obraz, 0, false, true, nullptr);
+    }
+    GlBox->doneCurrent();
+    bool ok = false;
+    if (pripona == QLatin1String("jpg")) {
+        QImageWriter w(soubor, "JPG");
+        w.setQuality(90);
+        ok = w.write(obraz.convertToFormat(QImage::Format_RGB888));
+    } else if (pripona == QLatin1String("png")) {
+        QImageWriter w(soubor, "PNG");
+        w.setCompression(9);
+        w.setText(QStringLiteral("Creator"), QStringLiteral("Florvane 6.28"));
+        ok = w.write(obraz.convertToFormat(QImage::Format_RGB888));
+    } else {
+        ok = obraz.convertToFormat(QImage::Format_RGB888).save(soubor, "BMP");
+    }
+    if (!ok) throw tQuvError(QString::fromUtf8("Obrázek se nepodařilo uložit do souboru %1.").arg(soubor));
+    return true;
+}
 
 void TZobrazeni3DForm::Invalidate() {
     if (GlBox) GlBox->update();

@@ -51,6 +51,11 @@ public:
     /// The picture as the window shows it now.
     QImage Snimek();
 
+    /// The picture at the paint box's size into a JPG, BMP or PNG file chosen in the save dialog.
+    bool ExportujObrazek() override;
+    /// The save dialog of the export (tests answer it): false on Cancel.
+    std::function<bool(QString& aSoubor)> fDialogExportu;
+
     void Invalidate() override;
     void NastavKurzor(tKurzor k) override;
 };

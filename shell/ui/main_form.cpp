@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QPointer>
 #include <QTimer>
 
 #include "canvas/bitmap_pixels.h"
@@ -688,8 +689,17 @@ bool TMainForm::VytvorNoveOkno3D(TZobrazeniForm& aOkno, bool aPerspektiva) {
     tProjekt* p = fSpravce ? fSpravce->ProjektOkna(&aOkno) : nullptr;
     if (!p) return false;
     TZobrazeniForm* nove = fSpravce->VytvorNoveOkno_3D(*p, aPerspektiva);
-    if (nove) fSpravce->Aktivuj(nove);
-    return nove != nullptr;
+    if (!nove) return false;
+    fSpravce->Aktivuj(nove);
+    // The first OpenGL window makes the main window create its surface again;
+    // shown again, the main window activates the window holding the focus.
+    if (nove->PaintBox) nove->PaintBox->setFocus();
+    QTimer::singleShot(0, this, [this, okno = QPointer<TZobrazeniForm>(nove)] {
+        if (!okno) return;
+        fSpravce->Aktivuj(okno);
+        if (okno->PaintBox) okno->PaintBox->setFocus();
+    });
+    return true;
 }
 
 bool TMainForm::NastavBarevneSchema(TZobrazeniForm& aOkno, bool aSvetle) {

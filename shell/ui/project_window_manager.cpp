@@ -11,6 +11,7 @@
 #include "planview/ui/view_3d_window.h"
 #include "planview/ui/view_window.h"
 #include "planview/view_3d.h"
+#include "view3d/view_parameters.h"
 #include "platform/errors.h"
 #include "platform/exception_boundary.h"
 

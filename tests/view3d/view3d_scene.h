@@ -45,7 +45,7 @@ struct tZahrada3D : plant_test::tZahrada {
                 tDrevina d;
                 banka.bank->RStrom(i, d);
                 d.Cha.Koruna = Koruna(i == plant_test::kJehlicnan ? 95 : 85);
-                d.Cha.kListy.fill(i == plant_test::kJehlicnan ? 58 : 82);
+                d.Cha.kListy.fill(i == plant_test::kJehlicnan ? 29 : 82);
                 d.Cha.Kura = 130;
                 banka.bank->WStrom(i, d);
             }

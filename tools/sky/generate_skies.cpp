@@ -113,10 +113,11 @@ QImage Namaluj(const tNebe& n) {
             const double disk = noc ? 0.018 : 0.022;
             if (uhel < disk) c = noc ? std::array<double, 3>{0.93, 0.93, 0.86} : std::array<double, 3>{1, 1, 0.97};
             if (noc) {
-                // stars, fewer near the horizon's haze
+                // stars, fewer near the horizon's haze; none in the edge columns so the seam
+                // where the dome closes stays invisible
                 const int gx = int(u * 900), gy = int(v * 450);
                 const double h = Hash(gx, gy, 7, n.Seed);
-                if (h > 0.9965 && v < 0.85) {
+                if (h > 0.9965 && v < 0.85 && gx > 1 && gx < 898) {
                     const double j = (h - 0.9965) / 0.0035;
                     c = Smichej(c, {0.95, 0.95, 1.0}, 0.4 + 0.6 * j);
                 }

@@ -6,6 +6,8 @@
 // show the garden over the ground under the sky. Saved and opened again, the
 // project brings back both windows with their views.
 #include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QImage>
 #include <QTest>
 #include <QWheelEvent>
@@ -93,8 +95,14 @@ protected:
 };
 
 TEST_F(View3DMainWindow, AxonometryAndPerspectiveFromTheMenuTurnAndWalk) {
+    EXPECT_TRUE(A("aNoveOknoAxonometrie")->isEnabled());
     A("aNoveOknoAxonometrie")->trigger();
     Obnov();
+    EXPECT_EQ(O().SeznamOken().size(), 2u) << Hlaseni().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(AktivniOkno, O().SeznamOken().back())
+        << typeid(*O().SeznamOken().back()).name() << " active sub "
+        << (O().Plocha()->activeSubWindow() ? typeid(*O().Plocha()->activeSubWindow()->widget()).name() : "none")
+        << " first " << (AktivniOkno == O().SeznamOken().front());
     TZobrazeni3DForm* axon = Okno3D();
     ASSERT_NE(axon, nullptr);
     EXPECT_EQ(axon->Pohled().TypOkna(), tTypOkna::toAxonometrie);
@@ -161,7 +169,20 @@ TEST_F(View3DMainWindow, AxonometryAndPerspectiveFromTheMenuTurnAndWalk) {
     QApplication::sendEvent(persp->GlBox, &kolo);
     EXPECT_NEAR(p->ZornyUhel(), 57, 1e-9);
     p->SetSklonPohledu(5);
-    Snimek("perspective_walked");
+    const QImage prosel = Snimek("perspective_walked");
+    // "Exportovat obrázek..." writes the picture at the window's size
+    const QString obrazek = fDir.path() + QStringLiteral("/pohled");
+    persp->fDialogExportu = [&](QString& s) {
+        s = obrazek + QStringLiteral(".png");
+        return true;
+    };
+    A("aExportObrazku")->trigger();
+    Obnov();
+    const QImage export3D(obrazek + QStringLiteral(".png"));
+    ASSERT_FALSE(export3D.isNull());
+    EXPECT_EQ(export3D.size(), prosel.size());
+    EXPECT_GT(PocetBarev(export3D), 12);
+    export3D.save(QDir::tempPath() + QStringLiteral("/florvane_view3d/perspective_export.png"));
 
     // saved and opened again: both windows with their views
     const double otoceniAxon = a->Otoceni, vyska = p->StredZ;
