@@ -175,6 +175,7 @@ void TZobrazeniForm::NahradPaintBox(QWidget* aBox) {
     mriz->removeWidget(PaintBox);
     PaintBox->hide();
     mriz->addWidget(aBox, 0, 0);
+    setFocusProxy(aBox);
 }
 
 TZobrazeniForm* AktivniOkno = nullptr;

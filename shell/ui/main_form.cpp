@@ -693,11 +693,11 @@ bool TMainForm::VytvorNoveOkno3D(TZobrazeniForm& aOkno, bool aPerspektiva) {
     fSpravce->Aktivuj(nove);
     // The first OpenGL window makes the main window create its surface again;
     // shown again, the main window activates the window holding the focus.
-    if (nove->PaintBox) nove->PaintBox->setFocus();
+    nove->setFocus();
     QTimer::singleShot(0, this, [this, okno = QPointer<TZobrazeniForm>(nove)] {
         if (!okno) return;
         fSpravce->Aktivuj(okno);
-        if (okno->PaintBox) okno->PaintBox->setFocus();
+        okno->setFocus();
     });
     return true;
 }

@@ -6,8 +6,6 @@
 // show the garden over the ground under the sky. Saved and opened again, the
 // project brings back both windows with their views.
 #include <QDir>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QImage>
 #include <QTest>
 #include <QWheelEvent>
@@ -24,6 +22,8 @@
 #include "view3d/view3d_services.h"
 #include "view3d/view_parameters.h"
 #include "running_main_window_fixture.h"
+#include "support/fake_plant_services.h"
+#include "elements/plants/plant_services.h"
 
 namespace {
 
@@ -33,6 +33,8 @@ protected:
         tBeziciHlavniOknoTest::SetUp();
         RegisterPlantElements();
         RegisterView3DServices(false);
+        FakeRostliny().fBanka = fBanka.get();
+        InstalujSluzbyRostlin(&FakeRostliny());
         // the bank's plant gets a size and a crown to show in 3D
         tDrevina d;
         fBanka->RStrom(0, d);
@@ -50,19 +52,27 @@ protected:
             t->r->Rost = 0;
             t->X = x, t->Y = y;
             Pridej(t);
+            t->Changed(tTypZmeny::chVlastnosti, 0, 0);
         }
         auto* c = new tCesta(&P());
         const tVrchol osa[3] = {{-14, -2, 0}, {-2, -2, 0}, {3, -9, 0}};
         c->OdstranCary();
         c->VytvorCaru(3, osa, 0xF003);
         c->Sirka = 1.8;
+        c->Material->SetBarvaBgra(0xFF9A8878u, 0, 0);
         Pridej(c);
         auto* pl = new tZpevnenaPlocha(&P());
         pl->X = 1, pl->Y = 1;
+        pl->Material->SetBarvaBgra(0xFFB8B0A0u, 0, 0);
         Pridej(pl);
         auto* text = new tVolnyText(&P());
         text->X = 0, text->Y = 8;
         Pridej(text);
+    }
+    void TearDown() override {
+        tBeziciHlavniOknoTest::TearDown();
+        InstalujSluzbyRostlin(nullptr);
+        FakeRostliny().fBanka = nullptr;
     }
     void Pridej(tObjektQv* e) {
         bool ok = false;
@@ -99,10 +109,7 @@ TEST_F(View3DMainWindow, AxonometryAndPerspectiveFromTheMenuTurnAndWalk) {
     A("aNoveOknoAxonometrie")->trigger();
     Obnov();
     EXPECT_EQ(O().SeznamOken().size(), 2u) << Hlaseni().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(AktivniOkno, O().SeznamOken().back())
-        << typeid(*O().SeznamOken().back()).name() << " active sub "
-        << (O().Plocha()->activeSubWindow() ? typeid(*O().Plocha()->activeSubWindow()->widget()).name() : "none")
-        << " first " << (AktivniOkno == O().SeznamOken().front());
+    EXPECT_EQ(AktivniOkno, O().SeznamOken().back());  // the new window is the active one
     TZobrazeni3DForm* axon = Okno3D();
     ASSERT_NE(axon, nullptr);
     EXPECT_EQ(axon->Pohled().TypOkna(), tTypOkna::toAxonometrie);
