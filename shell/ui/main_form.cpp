@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QOpenGLContext>
 #include <QPointer>
 #include <QTimer>
 
@@ -688,6 +689,8 @@ bool TMainForm::VytvorNoveOkno_Pudorys(TZobrazeniForm& aOkno) {
 bool TMainForm::VytvorNoveOkno3D(TZobrazeniForm& aOkno, bool aPerspektiva) {
     tProjekt* p = fSpravce ? fSpravce->ProjektOkna(&aOkno) : nullptr;
     if (!p) return false;
+    // without OpenGL on this display the 3D windows are not available
+    if (QOpenGLContext zkouska; !zkouska.create()) return false;
     TZobrazeniForm* nove = fSpravce->VytvorNoveOkno_3D(*p, aPerspektiva);
     if (!nove) return false;
     fSpravce->Aktivuj(nove);
