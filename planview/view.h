@@ -65,10 +65,6 @@ public:
     virtual bool GpsPanelViditelny() { return false; }
     /// Another plan window of the same project; false when the program has none to open.
     virtual bool VytvorNoveOkno_Pudorys() { return false; }
-    /// A new axonometric or perspective window of the project; false when none was opened.
-    virtual bool VytvorNoveOkno3D(bool aPerspektiva) { return false; }
-    /// The window's picture exported as an image file; false when the window kind has no export.
-    virtual bool ExportujObrazek() { return false; }
     /// The light or dark colour scheme of this window kind; false when the
     /// program cannot change it.
     virtual bool NastavBarevneSchema(bool aSvetle) { return false; }

@@ -85,7 +85,6 @@ public:
     void UkazStavOkna(TZobrazeniForm& aOkno) override;
     bool GpsPanelViditelny() const override;
     bool VytvorNoveOkno_Pudorys(TZobrazeniForm& aOkno) override;
-    bool VytvorNoveOkno3D(TZobrazeniForm& aOkno, bool aPerspektiva) override;
     bool NastavBarevneSchema(TZobrazeniForm& aOkno, bool aSvetle) override;
     void UkazSouradnice(const QString& aText) override;
     void UkazMeritko(const QString& aText);
