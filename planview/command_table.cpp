@@ -126,7 +126,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1079, kVse, "TEREN_NASTAVZOBRAZENITERENU", nullptr, nullptr, 0},
     {1080, kVse, "TEREN_NASTAVZOBRAZENITERENU", nullptr, nullptr, 0},
     {1081, kVse, "EditPodkladyDxf", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditPodkladyDxf(d, c.O); }, kPovolitV},
-    {1082, kT, "PropojVsechnyBody", nullptr, [](tProjekt& d, tPrikazVOkne& c) { OtevriDialogNastaveni(d, c.O, 1082); }, kPovolitV | kTeren},
+    {1082, kT, "PropojVsechnyBody", nullptr, [](tProjekt& d, tPrikazVOkne& c) { OtevriDialogNastaveni(d, c.O, 1082); }, 0},
     {1083, kA | kS | kL, "ExportObrazku", nullptr, nullptr, kPovolitV | kRozvrzeni | kAxonometrie | kPerspektiva},
     {1084, kVse, "tZmenaMeritka", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = Axon(c) ? &tZmenaMeritkaAxonometrie::Vytvor : &tZmenaMeritka::Vytvor; }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren | kAxonometrie},
     {1085, k2D, "tMereniVzdalenosti", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = &tMereniVzdalenosti::Vytvor; }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},

@@ -78,9 +78,11 @@ protected:
         InicializujProgram(BuildBasePath(QStringLiteral("bin")), {});
         NactiKonfiguraciASlozky({});
         NactiProgramovaData();
+        InstalujDatabankuRostlin(ProgramovaData().Dreviny.get(), ProgramovaData().Poznamky.get());
         NactiIkonyOken();
     }
     static void TearDownTestSuite() {
+        InstalujDatabankuRostlin(nullptr, nullptr);  // the browser goes before its bank
         UvolniProgramovaData();
         UkonciJadroPrvku();
     }

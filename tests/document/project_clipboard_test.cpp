@@ -184,13 +184,14 @@ TEST_F(ProjectClipboard, EmptySelectionLeavesTheClipboardAndDerivedElementsAreNo
     EXPECT_EQ(fP.VsechnyPrvky[2]->WhoAmI(nullptr, nullptr), kKodTestBod);
 }
 
-TEST_F(ProjectClipboard, EmptyClipboardPastesNothingButMarksModified) {
+TEST_F(ProjectClipboard, ClipboardWithoutElementsPastesNothingAndLeavesTheProjectUnmodified) {
     Bod(1);
+    fP.SetZmeneno(false);
     FakeClipboard().SetText(QStringLiteral("not ours"));
     fP.PasteFromClipboard(&fOkno);
     EXPECT_EQ(fP.VsechnyPrvky.Count(), 1);
     EXPECT_EQ(fP.UndoData.Count(), 0);
-    EXPECT_TRUE(fP.Zmeneno());
+    EXPECT_FALSE(fP.Zmeneno());
 }
 
 TEST_F(ProjectClipboard, PlanElementsPastedIntoA3DWindowAreDropped) {

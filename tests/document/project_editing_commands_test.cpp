@@ -268,9 +268,9 @@ TEST_F(ProjectEditing, VertexKindFollowsWhatTheLineAllows) {
     tTestPlocha* l = Plocha(3, tTypCaryLomenice::Editovatelna | tTypCaryLomenice::OstreVrcholy);
     Vyber({l});
     l->AktivujBod(0, 1, fOkno.ZaznamOkna(), true);
-    fP.ZmenBod(&fOkno, 1);  // curve points not allowed: only the undo step
+    fP.ZmenBod(&fOkno, 1);  // curve points not allowed: nothing changes, so no undo step
     EXPECT_EQ(l->DejBodCary(0, 1).v.zp, 0);
-    EXPECT_EQ(fP.UndoData.Count(), 1);
+    EXPECT_EQ(fP.UndoData.Count(), 0);
     EXPECT_FALSE(fP.Zmeneno());
     fP.ZmenBody(&fOkno, 1);
     EXPECT_EQ(l->DejBodCary(0, 0).v.zp, 0);

@@ -107,7 +107,7 @@ TEST_F(ProjectGuideLines, OtherSystemsNeedTheGpsPosition) {
     Gps();
     fP.NastavFormatSouradnic(&fOkno, tFormatSouradnic::souUtm);
     EXPECT_EQ(fP.Vykres.FormatSouradnic, tFormatSouradnic::souUtm);
-    EXPECT_FALSE(fP.Zmeneno());
+    EXPECT_TRUE(fP.Zmeneno());  // the format is kept in the project file
 }
 
 TEST_F(ProjectGuideLines, StatusText) {

@@ -18,7 +18,7 @@ class ProjectQueries : public CommandTest {};
 
 }  // namespace
 
-TEST_F(ProjectQueries, SwitchesFlipTheirFlagAndMarkNothingModified) {
+TEST_F(ProjectQueries, SwitchesFlipTheirFlagAndMarkTheProjectModified) {
     struct tPripad {
         const char* nazev;
         std::function<void()> prepni;
@@ -45,10 +45,11 @@ TEST_F(ProjectQueries, SwitchesFlipTheirFlagAndMarkNothingModified) {
     for (const tPripad& c : pripady) {
         SCOPED_TRACE(c.nazev);
         fOkno.fPrekresleni = 0;
+        fP.SetZmeneno(false);
         const int predtim = c.stav();
         c.prepni();
         EXPECT_NE(c.stav(), predtim);
-        EXPECT_FALSE(fP.Zmeneno());
+        EXPECT_TRUE(fP.Zmeneno());  // the switches are kept in the project file
         EXPECT_EQ(fP.UndoData.Count(), 0);
         EXPECT_EQ(fOkno.fPrekresleni > 0, c.prekresli);
         c.prepni();

@@ -157,8 +157,10 @@ TEST_F(ProjectWindowsTest, OpeningAProjectRecreatesItsStoredWindows) {
     }();
     M().FileOpen0(soubor, false);
     Dokonci();
-    // the untouched "Projekt 1" made way; the terrain window has no window yet
-    ASSERT_EQ(Okna().size(), 2u);
+    // the untouched "Projekt 1" made way; the window of the existing terrain
+    // opens on its terrain, the one whose terrain is gone keeps its record
+    ASSERT_EQ(Okna().size(), 3u);
+    EXPECT_EQ(Okna()[2]->Pohled().Okno.Info.fTeren_CisloTerenu, 9u);
     ASSERT_EQ(M().Projekty().size(), 1u);
     tProjekt* p = M().Projekty()[0];
     EXPECT_EQ(p->NazevSouboru, soubor);
@@ -173,8 +175,10 @@ TEST_F(ProjectWindowsTest, OpeningAProjectRecreatesItsStoredWindows) {
     EXPECT_EQ(Ram(Okna()[0])->size(), QSize(400, 300));
     EXPECT_EQ(Okna()[1]->Pohled().Okno.CisloOkna, 4);
     EXPECT_EQ(Okna()[1]->Pohled().Meritko(), 500);
-    EXPECT_TRUE(Ram(Okna()[1])->isMaximized());
-    EXPECT_EQ(AktivniOkno, Okna()[1]);  // the topmost takes the commands
+    // the terrain window, restored last over the maximised plan window, is
+    // the topmost: it is maximised in its turn and takes the commands
+    EXPECT_TRUE(Ram(Okna()[2])->isMaximized());
+    EXPECT_EQ(AktivniOkno, Okna()[2]);
     EXPECT_EQ(Ram(Okna()[0])->windowTitle(), QString::fromUtf8("zahrada - půdorys"));
     // the axonometric window and the window of the existing terrain keep their records in their places
     ASSERT_EQ(p->fOkna.Okna.size(), 4u);
