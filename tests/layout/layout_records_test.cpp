@@ -5,6 +5,7 @@
 
 #include "core/stream.h"
 #include "elements/annotation/annotation_test_support.h"
+#include "elements/annotation/north_arrow.h"
 #include "layout/layout_print_area.h"
 #include "layout/layout_services.h"
 #include "layout/plan_print_areas.h"

@@ -13,6 +13,7 @@
 #include "document/project.h"
 #include "elements/annotation/annotation_test_support.h"
 #include "elements/annotation/free_text.h"
+#include "layout/layout_print_area.h"
 #include "layout/layout_services.h"
 #include "layout/pdf_export.h"
 #include "layout/print_layout_sheet.h"

@@ -13,6 +13,7 @@
 #include "document/project.h"
 #include "elements/annotation/annotation_test_support.h"
 #include "elements/annotation/drawn_line.h"
+#include "elements/annotation/north_arrow.h"
 #include "layout/layout_print_area.h"
 #include "layout/layout_services.h"
 #include "layout/plan_print_areas.h"
@@ -260,7 +261,7 @@ TEST(ListRozvrzeni, RazeniPodlePoradi) {
     c.Poradi = 0;
     c.Nazev = QStringLiteral("a");
     tRozvrzeniTiskuSeznamSerazeny s;
-    s = {&a, &b, &c};
+    s.assign({&a, &b, &c});
     s.Serad(false);
     EXPECT_EQ(s[0], &c);
     EXPECT_EQ(s[1], &b);

@@ -4,11 +4,14 @@
 // scale bar and a title text, then the PDF export through its dialogs: the
 // page has the sheet's size plus the margins, the texts are texts; the
 // project saved and opened again still has its sheet and its window.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <numbers>
 
@@ -175,7 +178,7 @@ TEST_F(LayoutMainWindow, ListSDvemaOblastmiSeveroukAMeritkemDoPdf) {
                 vlastnik,
                 [&](QFileDialog& f) {
                     f.selectFile(pdf);
-                    f.accept();
+                    QMetaObject::invokeMethod(&f, "accept");
                 },
                 souborVideno);
             d.OKClick();
