@@ -56,9 +56,12 @@ TEST_F(LayoutRecords, ListSPrvkySeZapiseAPrectePoBajtech) {
     o->CisloRamce = 5;
     o->Uhel = 0.5;
     o->TypMeritka = tTypMeritka::tmAutomatickyMaximalni;
+    // placed elements carry their ids (the reader renumbers ids of 0)
+    o->SetIdPrvku(r.Prvky.DejVolneIdPrvku());
     r.Prvky.Add(o, true);
     auto* s = new tSeverka;
     s->X = 20;
+    s->SetIdPrvku(r.Prvky.DejVolneIdPrvku());
     r.Prvky.Add(s, true);
     ExpectRoundTripAndCuts<tRozvrzeniTisku>(r);
 }

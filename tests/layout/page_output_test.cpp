@@ -101,8 +101,11 @@ TEST(NastaveniStranky, AzKeKrajumZarovnanoVpravoMaObaSloupceStejneV) {
         plus.push_back(k.PlusX);
         return true;
     });
-    ASSERT_EQ(plus.size(), 4u);
+    // two columns of one row: the sheet is lower than the paper
+    ASSERT_EQ(plus.size(), 2u);
     EXPECT_EQ(plus[0], plus[1]);
+    // v = U - T = 2 x 210 - (300 + 5 + 5 + 5) mm
+    EXPECT_EQ(plus[0], int(std::lround(105 / 25.4 * 600)));
 }
 
 TEST(Dilky, PocetADelkaPoslednich) {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -27,6 +28,12 @@ QString Spust(const QString& program, const QStringList& args) {
     p.start(program, args);
     if (!p.waitForFinished(30000)) return {};
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+/// Whether a line of a tool's report matches the pattern (pdfinfo pads its
+/// labels with a varying number of blanks).
+bool Obsahuje(const QString& aVystup, const QString& aVzor) {
+    return QRegularExpression(aVzor, QRegularExpression::MultilineOption).match(aVystup).hasMatch();
 }
 
 TEST(NazevPdf, Navrhy) {
@@ -68,11 +75,12 @@ protected:
         r->Sirka = MmNaMm4(w);
         r->Vyska = MmNaMm4(h);
         auto* t = new tVolnyText(&fProjekt);
+        r->Prvky.Add(t, true);
+        t->Changed(tTypZmeny::chNovy, 0, 0);  // a new text on a sheet: the sheet's box
         t->Text = QString::fromUtf8(aText);
         t->Velikost = 8;
         t->X = -w / 2 + 20;
         t->Y = 0;
-        r->Prvky.Add(t, true);
         fProjekt.Rozvrzeni.Add(r, true);
         return r;
     }
@@ -90,9 +98,9 @@ TEST_F(ExportPdf, StrankaMaVelikostListuSOkrajiATextJeText) {
     ASSERT_TRUE(ZapisRozvrzeniDoPdf(soubor, {r}, &fProjekt, m, chyba)) << chyba.toStdString();
     if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) GTEST_SKIP() << "pdfinfo is not installed";
     const QString info = Spust(QStringLiteral("pdfinfo"), {soubor});
-    EXPECT_TRUE(info.contains(QStringLiteral("Creator:        Florvane 6.28"))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QStringLiteral("899 x 652 pts"))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QStringLiteral("Pages:          1")));
+    EXPECT_TRUE(Obsahuje(info, QStringLiteral("^Creator:\\s+Florvane 6\\.28$"))) << info.toStdString();
+    EXPECT_TRUE(Obsahuje(info, QStringLiteral("^Page size:\\s+899 x 652 pts"))) << info.toStdString();
+    EXPECT_TRUE(Obsahuje(info, QStringLiteral("^Pages:\\s+1$"))) << info.toStdString();
     const QString text = Spust(QStringLiteral("pdftotext"), {soubor, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QString::fromUtf8("Zahrada Horákových"))) << text.toStdString();
 }
@@ -106,7 +114,7 @@ TEST_F(ExportPdf, KazdyListJednaStranka) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) GTEST_SKIP() << "pdfinfo is not installed";
     const QString info = Spust(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
                                                            QStringLiteral("-l"), QStringLiteral("2"), soubor});
-    EXPECT_TRUE(info.contains(QStringLiteral("Pages:          2")));
+    EXPECT_TRUE(Obsahuje(info, QStringLiteral("^Pages:\\s+2$"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("624 x 765 pts"))) << info.toStdString();   // 220 x 270 mm
     EXPECT_TRUE(info.contains(QStringLiteral("1191 x 907 pts"))) << info.toStdString();  // 420 x 320 mm
 }

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <numbers>
 
@@ -155,12 +156,13 @@ TEST_F(LayoutMainWindow, ListSDvemaOblastmiSeveroukAMeritkemDoPdf) {
     ASSERT_NE(meritko, nullptr);
     meritko->X = -180;
     meritko->Y = -110;
-    auto* text = new tVolnyText(&P());
+    auto* text = dynamic_cast<tVolnyText*>(Vloz("aVlozitText"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->MaxSirka, 200);  // a new text on a sheet takes the sheet's box
     text->Text = QString::fromUtf8("Zahrada rodiny Novákových");
     text->Velikost = 8;
     text->X = 40;
     text->Y = -110;
-    rt->Prvky.Add(text, true);
     // the scale bar shows the largest area's scale, the arrow turns with it
     EXPECT_EQ(rt->DejMeritkoNejvetsiOblasti(), 100);
     V().VyvolejPrekresleni(tCastiObrazu::coPrazdnaPlocha);
@@ -194,8 +196,11 @@ TEST_F(LayoutMainWindow, ListSDvemaOblastmiSeveroukAMeritkemDoPdf) {
 
     if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
         const QString info = Spust(QStringLiteral("pdfinfo"), {pdf});
-        EXPECT_TRUE(info.contains(QStringLiteral("1191 x 842 pts"))) << info.toStdString();  // 420 x 297 mm
-        EXPECT_TRUE(info.contains(QStringLiteral("Creator:        Florvane 6.28")));
+        const auto radek = [&](const QString& aVzor) {
+            return QRegularExpression(aVzor, QRegularExpression::MultilineOption).match(info).hasMatch();
+        };
+        EXPECT_TRUE(radek(QStringLiteral("^Page size:\\s+1191 x 842 pts"))) << info.toStdString();  // 420 x 297 mm
+        EXPECT_TRUE(radek(QStringLiteral("^Creator:\\s+Florvane 6\\.28$"))) << info.toStdString();
         const QString t = Spust(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         EXPECT_TRUE(t.contains(QString::fromUtf8("Zahrada rodiny Novákových"))) << t.toStdString();
         const QByteArray slozka = qgetenv("FLORVANE_SCREENSHOTS");
