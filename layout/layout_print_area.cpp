@@ -413,10 +413,11 @@ void tOblastTiskuVTisku::KresliObsah(tPlatno& Kde, const tRozmery& r, double ax,
     vlastni.PovolitCislovaniRostlin = TisknoutCislovaniRostlin;
     vlastni.PovoleneSrafovani = TisknoutSrafovaniVlastni ? TisknoutSrafovani : projekt->Vykres.ZobrazeneSrafovaniXXX;
 
-    cv.SetPlatno(&vlastni);
-    const auto platno = qScopeGuard([&cv, &Kde] { cv.SetPlatno(&Kde); });
+    // The outline is in sheet millimetres: clip while the sheet's target maps them.
     cv.ClipSet(PrevedBodyDoRozvrzeni(r.R->DejBodyHranice(), r.W, r.H, r.w, r.h, ax, ay));
     const auto orez = qScopeGuard([&cv] { cv.ClipReset(); });
+    cv.SetPlatno(&vlastni);
+    const auto platno = qScopeGuard([&cv, &Kde] { cv.SetPlatno(&Kde); });
 
     bool prerusil = false;
     if (Obsah == 1) {

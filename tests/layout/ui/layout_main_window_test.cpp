@@ -104,8 +104,9 @@ protected:
 
 TEST_F(LayoutMainWindow, ListSDvemaOblastmiSeveroukAMeritkemDoPdf) {
     // the plan: a garden with a path across it, two print areas over it
-    for (int i = 0; i < 6; ++i) Kruh(5 + i * 7, 10, 2.5);
-    tRamec* celek = OblastVPudorysu(QString::fromUtf8("Celá zahrada"), 0, 20, 45, 20);
+    for (int i = 0; i < 5; ++i) Kruh(3 + i * 6, 10, 2);
+    // 30 x 20 m at 1:100 and 15 x 10 m at 1:250 both fit the sheet side by side
+    tRamec* celek = OblastVPudorysu(QString::fromUtf8("Celá zahrada"), 0, 20, 30, 20);
     tRamec* detail = OblastVPudorysu(QStringLiteral("Detail"), 10, 15, 15, 10);
     ASSERT_TRUE(celek && detail);
 
@@ -137,9 +138,9 @@ TEST_F(LayoutMainWindow, ListSDvemaOblastmiSeveroukAMeritkemDoPdf) {
     tOblastTiskuVTisku* a = OblastNaListu(0, 100);
     tOblastTiskuVTisku* b = OblastNaListu(1, 250);
     ASSERT_TRUE(a && b);
-    a->X = -190;
+    a->X = -195;
     a->Y = 130;
-    b->X = 90;
+    b->X = 120;
     b->Y = 100;
     b->Uhel = std::numbers::pi / 6;
     double m = 0;
