@@ -208,6 +208,18 @@ TEST_F(Oblast, OtocenaOblastOtociIObsah) {
     EXPECT_FALSE(Tmavy(img, 350, 300));
 }
 
+TEST_F(Oblast, OblastVpravoVJinemMeritkuUkazeObsah) {
+    // right of the sheet's centre at 1:250: 80 x 40 mm from (100, 50)
+    fOblast->X = 100;
+    fOblast->Meritko = 250;
+    const QImage img = Obrazek();
+    // the plan line y = 5 lies on the sheet at y = 30, from x = 100 to 180
+    EXPECT_TRUE(Tmavy(img, 440, 270));
+    EXPECT_TRUE(Tmavy(img, 410, 270));
+    EXPECT_FALSE(Tmavy(img, 440, 320));
+    EXPECT_FALSE(Tmavy(img, 520, 270));
+}
+
 TEST_F(Oblast, ListPrizpusobiVelikostObsahu) {
     tRozvrzeniTisku r;
     auto* t = new tSeverka;

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -204,6 +205,24 @@ TEST_F(LayoutMainWindow, ListSDvemaOblastmiSeveroukAMeritkemDoPdf) {
         EXPECT_TRUE(radek(QStringLiteral("^Creator:\\s+Florvane 6\\.28$"))) << info.toStdString();
         const QString t = Spust(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         EXPECT_TRUE(t.contains(QString::fromUtf8("Zahrada rodiny Novákových"))) << t.toStdString();
+        // the turned detail at 1:250 shows its plan: the circle at (15, 10) lands 20 mm right of and
+        // 20 mm below the area's corner, turned by 30 degrees: sheet (147.3, 92.7), 8 mm in radius
+        const QString obraz = fDir.filePath(QStringLiteral("navrh"));
+        Spust(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                                           QStringLiteral("-singlefile"), pdf, obraz});
+        const QImage img(obraz + QStringLiteral(".png"));
+        ASSERT_FALSE(img.isNull());
+        const auto tmavy = [&](double xList, double yList) {
+            const int px = int(std::lround((210 + xList) * 60 / 25.4)),
+                      py = int(std::lround((148.5 - yList) * 60 / 25.4));
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    if (qGray(img.pixel(px + dx, py + dy)) < 160) return true;
+            return false;
+        };
+        EXPECT_TRUE(tmavy(147.3 + 8, 92.7));
+        EXPECT_TRUE(tmavy(147.3, 92.7 - 8));
+        EXPECT_FALSE(tmavy(147.3, 92.7));
         const QByteArray slozka = qgetenv("FLORVANE_SCREENSHOTS");
         if (!slozka.isEmpty())
             Spust(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), pdf,
