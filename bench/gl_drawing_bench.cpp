@@ -1,8 +1,9 @@
 // One off-screen 1600 x 1000 frame of 10,000 textured boxes on a 100 x 100
 // grid, lit, depth-tested, with a brick texture on wall and ground texture
-// planes: drawn box by box through DrawBox3D as elements draw them, and by a
-// bare OpenGL loop that sends the same faces, normals and texture planes
-// from precomputed vertices. The ratio is the cost of the 3D routines.
+// planes: drawn box by box through DrawBox3D as elements draw them, and by
+// two bare OpenGL loops from precomputed vertices: one that sends each face
+// with its texture planes, one that sends the texture coordinates those
+// planes give. The ratio to the second is the cost of the 3D routines.
 // Needs a display with OpenGL (run it under xvfb-run).
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <GL/glu.h>
 #include <QGuiApplication>
 #include <QImage>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -198,5 +200,50 @@ void BM_BoxesBareOpenGl(benchmark::State& state) {
     Dokonci(state);
 }
 BENCHMARK(BM_BoxesBareOpenGl)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
+
+double Souradnice(const GLdouble (&r)[4], const GLfloat (&v)[3]) {
+    return r[0] * v[0] + r[1] * v[1] + r[2] * v[2] + r[3];
+}
+
+void BM_BoxesBareOpenGlTexCoords(benchmark::State& state) {
+    tGlOffscreenSurface* p = Povrch();
+    if (!p || !p->MakeCurrent()) return state.SkipWithError("no OpenGL context");
+    struct tVrchol {
+        GLfloat st[2], v[3];
+    };
+    struct tPlocha {
+        GLfloat n[3];
+        tVrchol v[4];
+    };
+    std::vector<tPlocha> plochy;
+    for (const tStena& s : StenyBezRutin()) {
+        tPlocha f{};
+        std::copy(s.n, s.n + 3, f.n);
+        for (int i = 0; i < 4; ++i) {
+            f.v[i].st[0] = GLfloat(Souradnice(s.s, s.v[i])), f.v[i].st[1] = GLfloat(Souradnice(s.t, s.v[i]));
+            std::copy(s.v[i], s.v[i] + 3, f.v[i].v);
+        }
+        plochy.push_back(f);
+    }
+    auto snimek = [&] {
+        PripravSnimek();
+        glDisable(GL_TEXTURE_GEN_S);
+        glDisable(GL_TEXTURE_GEN_T);
+        for (const tPlocha& f : plochy) {
+            glBegin(GL_QUADS);
+            glNormal3fv(f.n);
+            for (const tVrchol& v : f.v) {
+                glTexCoord2fv(v.st);
+                glVertex3fv(v.v);
+            }
+            glEnd();
+        }
+        glFinish();
+    };
+    snimek();
+    for (auto _ : state) snimek();
+    Dokonci(state);
+}
+BENCHMARK(BM_BoxesBareOpenGlTexCoords)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
 
 }  // namespace

@@ -109,20 +109,62 @@ void TexturaSteny(const TVector3f& a, const TVector3f& b) {
 }
 
 /// The faces of a box or a wall all lie unturned: their one texture matrix
-/// is set once, and each face sets only its planes.
-void TexturaBlokuMatice() { TextureMatrixRotate(GlTextureRotation, 0, 0, 1, true); }
+/// is set once. Each face gives its vertices the coordinates the object-linear
+/// generation would give them from its own planes, with the generation off
+/// while the block is drawn: a change of the planes between faces would make
+/// the driver send every face as a draw of its own, which is what a frame of
+/// many boxes spends its time on. Where the generation is off already, the
+/// faces draw as they would with it: without coordinates of their own.
+class tTexturaBloku {
+public:
+    explicit tTexturaBloku(bool aTextury)
+        : fTextury(aTextury), fVlastni(aTextury && glIsEnabled(GL_TEXTURE_GEN_S) && glIsEnabled(GL_TEXTURE_GEN_T)) {
+        if (aTextury) TextureMatrixRotate(GlTextureRotation, 0, 0, 1, true);
+        if (!fVlastni) return;
+        glDisable(GL_TEXTURE_GEN_S);
+        glDisable(GL_TEXTURE_GEN_T);
+    }
+    ~tTexturaBloku() {
+        if (!fVlastni) return;
+        glEnable(GL_TEXTURE_GEN_S);
+        glEnable(GL_TEXTURE_GEN_T);
+    }
+    tTexturaBloku(const tTexturaBloku&) = delete;
+    tTexturaBloku& operator=(const tTexturaBloku&) = delete;
 
-void TexturaBlokuSteny(const TVector3f& a, const TVector3f& b) {
-    double dx, dy;
-    PlanSmer(a, b, dx, dy);
-    TexGenWallPlanes(dx, dy, 1);
-}
+    /// The planes of a wall face (t vertical) or a ground face along the plan
+    /// direction from a to b, scale 1.
+    void Stena(const TVector3f& a, const TVector3f& b) { Smer(a, b, false); }
+    void Zeme(const TVector3f& a, const TVector3f& b) { Smer(a, b, true); }
 
-void TexturaBlokuZeme(const TVector3f& a, const TVector3f& b) {
-    double dx, dy;
-    PlanSmer(a, b, dx, dy);
-    TexGenGroundPlanes(dx, dy, 1);
-}
+    /// One quad with the normal of its first three vertices and, with the
+    /// planes given, their texture coordinates.
+    void Ctyruhelnik(const TVector3f& a, const TVector3f& b, const TVector3f& c, const TVector3f& d) const {
+        if (!fVlastni) return ::Ctyruhelnik(a, b, c, d);
+        glBegin(GL_QUADS);
+        Normala(TriangleNormal(a, b, c));
+        for (const TVector3f* v : {&a, &b, &c, &d}) {
+            glTexCoord2d(Souradnice(fRoviny[0], *v), Souradnice(fRoviny[1], *v));
+            Vrchol(*v);
+        }
+        glEnd();
+    }
+
+private:
+    static double Souradnice(const std::array<double, 4>& r, const TVector3f& v) {
+        return r[0] * v.X + r[1] * v.Y + r[2] * v.Z + r[3];
+    }
+    void Smer(const TVector3f& a, const TVector3f& b, bool aZeme) {
+        if (!fTextury) return;
+        double dx, dy;
+        PlanSmer(a, b, dx, dy);
+        if (!fVlastni) return aZeme ? TexGenGroundPlanes(dx, dy, 1) : TexGenWallPlanes(dx, dy, 1);
+        fRoviny = aZeme ? GroundTexturePlanes(dx, dy, 1) : WallTexturePlanes(dx, dy, 1);
+    }
+
+    bool fTextury, fVlastni;
+    tRovinyTextury fRoviny{};
+};
 
 /// Ground texture generation along the plan direction from a to b, scale 1,
 /// turned by r degrees.
@@ -386,32 +428,32 @@ void DrawBox3D(const tPlatno& Kde, const tBod& b1, const tBod& b2, const tBod& b
     const TVector3f Ah = Zvednuty(A, tloustka1), Dh = Zvednuty(D, tloustka1), Bh = Zvednuty(B, tloustka2),
                     Ch = Zvednuty(C, tloustka2);
     const bool tex = textury && !Kde.Dratene3D_obrysy;
-    if (tex && (stranaAD || stranaBC || vrch || spodek || stranaAB || stranaCD)) TexturaBlokuMatice();
+    tTexturaBloku t(tex && (stranaAD || stranaBC || vrch || spodek || stranaAB || stranaCD));
     const tModelovaMatice matice;
     glTranslated(o.xx, 0, -o.yy);
     if (stranaAD) {
-        if (tex) TexturaBlokuSteny(A, D);
-        Ctyruhelnik(A, Ah, Dh, D);
+        t.Stena(A, D);
+        t.Ctyruhelnik(A, Ah, Dh, D);
     }
     if (stranaBC) {
-        if (tex) TexturaBlokuSteny(B, C);
-        Ctyruhelnik(B, C, Ch, Bh);
+        t.Stena(B, C);
+        t.Ctyruhelnik(B, C, Ch, Bh);
     }
     if (vrch) {
-        if (tex) TexturaBlokuZeme(Ah, Bh);
-        Ctyruhelnik(Ah, Bh, Ch, Dh);
+        t.Zeme(Ah, Bh);
+        t.Ctyruhelnik(Ah, Bh, Ch, Dh);
     }
     if (spodek) {
-        if (tex) TexturaBlokuZeme(D, C);
-        Ctyruhelnik(D, C, B, A);
+        t.Zeme(D, C);
+        t.Ctyruhelnik(D, C, B, A);
     }
     if (stranaAB) {
-        if (tex) TexturaBlokuSteny(A, B);
-        Ctyruhelnik(A, B, Bh, Ah);
+        t.Stena(A, B);
+        t.Ctyruhelnik(A, B, Bh, Ah);
     }
     if (stranaCD) {
-        if (tex) TexturaBlokuSteny(C, D);
-        Ctyruhelnik(C, D, Dh, Ch);
+        t.Stena(C, D);
+        t.Ctyruhelnik(C, D, Dh, Ch);
     }
 }
 
@@ -459,7 +501,7 @@ void DrawWallBlock(const tPlatno& Kde, const tBod& b1, const tBod& b2, const tBo
     const TVector3f &B1 = g.B[0], &B2 = g.B[1], &B3 = g.B[2], &B4 = g.B[3];
     const TVector3f &T1 = g.T[0], &T2 = g.T[1], &T3 = g.T[2], &T4 = g.T[3];
     const bool dratene = Kde.Dratene3D_obrysy, tex = textury && !dratene;
-    if (tex && (cel1 || cel2 || vrch || delsiStrana1 || delsiStrana2)) TexturaBlokuMatice();
+    tTexturaBloku t(tex && (cel1 || cel2 || vrch || delsiStrana1 || delsiStrana2));
     const tModelovaMatice matice;
     glTranslated(g.Pocatek.xx, 0, -g.Pocatek.yy);
     /// One face; a wall's texture runs along its bottom edge from u to v.
@@ -467,9 +509,11 @@ void DrawWallBlock(const tPlatno& Kde, const tBod& b1, const tBod& b2, const tBo
                      const TVector3f& a, const TVector3f& b, const TVector3f& c, const TVector3f& d) {
         if (!aKreslit) return;
         if (!dratene) BarvaRgb(Kde, aBarva);
-        if (tex && aZeme) TexturaBlokuZeme(u, v);
-        if (tex && !aZeme) TexturaBlokuSteny(u, v);
-        Ctyruhelnik(a, b, c, d);
+        if (aZeme)
+            t.Zeme(u, v);
+        else
+            t.Stena(u, v);
+        t.Ctyruhelnik(a, b, c, d);
     };
     stena(cel1, barvaCel, false, B4, B1, B4, T4, T1, B1);
     stena(cel2, barvaCel, false, B3, B2, B3, B2, T2, T3);

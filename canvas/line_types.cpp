@@ -82,7 +82,7 @@ void tDruhyCarSeznam::NactiDefiniceZeSouboru(const QString& aTexturesFolder, con
                                              const QString& aKategorie, float aNasobit,
                                              bool aNastavitJakoVychoziKategorii) {
     LoadDefinitionFile(
-        aTexturesFolder + QStringLiteral("Cary/") + aSoubor, LoadTextLines1250,
+        aTexturesFolder + QStringLiteral("Cary/") + aSoubor, LoadTextLinesBomOr1250,
         [&](const QStringList& lines) { NactiDefinice(lines, aKategorie, aNasobit, aNastavitJakoVychoziKategorii); },
         QStringLiteral("Při načítání čar ze souboru %1 došlo k chybě: %2."));
 }

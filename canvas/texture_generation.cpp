@@ -122,14 +122,24 @@ void EnableTexturing(bool zapnout) {
     GlTexturingOn = false;
 }
 
-void TexGenWallPlanes(double dx, double dy, double k) {
+tRovinyTextury WallTexturePlanes(double dx, double dy, double k) {
     const double kk = k * GlTextureScale;
-    Generuj(GL_OBJECT_LINEAR, Rovina(dx, 0, -dy, kk), Rovina(0, 1, 0, kk));
+    return {Rovina(dx, 0, -dy, kk), Rovina(0, 1, 0, kk)};
+}
+
+tRovinyTextury GroundTexturePlanes(double dx, double dy, double k) {
+    const double kk = k * GlTextureScale;
+    return {Rovina(dx, 0, -dy, kk), Rovina(-dy, 0, -dx, kk)};
+}
+
+void TexGenWallPlanes(double dx, double dy, double k) {
+    const tRovinyTextury r = WallTexturePlanes(dx, dy, k);
+    Generuj(GL_OBJECT_LINEAR, r[0], r[1]);
 }
 
 void TexGenGroundPlanes(double dx, double dy, double k) {
-    const double kk = k * GlTextureScale;
-    Generuj(GL_OBJECT_LINEAR, Rovina(dx, 0, -dy, kk), Rovina(-dy, 0, -dx, kk));
+    const tRovinyTextury r = GroundTexturePlanes(dx, dy, k);
+    Generuj(GL_OBJECT_LINEAR, r[0], r[1]);
 }
 
 void TexGenWall(double dx, double dy, double k, double r) {

@@ -41,6 +41,12 @@ void TexGenGround(double dx, double dy, double k, double r);
 /// as it is: for the faces of a shape that share one texture matrix.
 void TexGenWallPlanes(double dx, double dy, double k);
 void TexGenGroundPlanes(double dx, double dy, double k);
+/// The s and t planes those two set, for a routine that gives each vertex
+/// its coordinates itself (s = plane . (x, y, z, 1)): a plane change between
+/// faces makes the driver send every face as a draw of its own.
+using tRovinyTextury = std::array<std::array<double, 4>, 2>;
+tRovinyTextury WallTexturePlanes(double dx, double dy, double k);
+tRovinyTextury GroundTexturePlanes(double dx, double dy, double k);
 /// s along p1 - p0, t along p2 - p0.
 void TexGenPlane(const TVector3f& p0, const TVector3f& p1, const TVector3f& p2, double k);
 void TexGenPlaneD(const TVector3d& p0, const TVector3d& p1, const TVector3d& p2, double k);

@@ -90,6 +90,11 @@ tVrstvaObj* tVrstvySeznam::Add(std::unique_ptr<tVrstvaObj> aVrstva) {
     return fVrstvy.back().get();
 }
 
+tVrstvaObj* tVrstvySeznam::Vloz(int i, std::unique_ptr<tVrstvaObj> aVrstva) {
+    const auto kam = fVrstvy.begin() + std::clamp<ptrdiff_t>(i, 0, ptrdiff_t(fVrstvy.size()));
+    return fVrstvy.insert(kam, std::move(aVrstva))->get();
+}
+
 tVrstvaObj* tVrstvySeznam::AddNew() {
     return Add(std::make_unique<tVrstvaObj>());
 }

@@ -52,6 +52,8 @@ public:
     /// Appends a layer and returns it.
     tVrstvaObj* Add(std::unique_ptr<tVrstvaObj> aVrstva);
     tVrstvaObj* AddNew();
+    /// Inserts a layer at the index (clamped to the list) and returns it.
+    tVrstvaObj* Vloz(int i, std::unique_ptr<tVrstvaObj> aVrstva);
     void Delete(int i);
     void Clear() { fVrstvy.clear(); }
 

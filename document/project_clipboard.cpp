@@ -114,12 +114,14 @@ void tProjekt::PasteFromClipboard(iOknoProjektu* okno) {
         if (stret) Precisluj(kopie, [&](int i) { return std::max(a, b) + n + i + 1; });
         Precisluj(kopie, [&](int) { return cil->DejVolneIdPrvku(); });
         const std::vector<tObjektQv*> nove = VlozKopie(kopie, *cil);
+        // Nothing pasted (an empty or wholly refused clipboard): no step, no change.
+        if (nove.empty()) return;
         Oznam(nove, tTypZmeny::chVlozil);
         SelectHromadne(nove, okno);
         Oznam(nove, tTypZmeny::chPresunBodu);
         krok.Potvrd(nove);
+        SetZmeneno(true);
     }
-    SetZmeneno(true);
 }
 
 void tProjekt::Duplikovat(iOknoProjektu* okno) {

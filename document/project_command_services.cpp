@@ -59,6 +59,8 @@ bool iDialogyPrikazu::ZadejCisloRostliny(int32_t, QString& aOdpoved) {
                       aOdpoved);
 }
 void iDialogyPrikazu::UkazPoznamky(tProjekt&) { Nedostupne(); }
+bool iDialogyPrikazu::NajitText(tNajitTextData&) { return Nedostupne(); }
+bool iDialogyPrikazu::TextKPrvkum(QString&, double&) { return Nedostupne(); }
 
 bool iPolohyPrikazu::DejAktualniGpsLocation(double&, double&) { return Nedostupne(); }
 

@@ -151,6 +151,10 @@ public:
     virtual bool ZadejCisloRostliny(int32_t aNavrh, QString& aOdpoved);
     /// "Poznámky k projektu", shown modally.
     virtual void UkazPoznamky(tProjekt& aProjekt);
+    /// "Najít text": the search settings, shown and taken back on OK.
+    virtual bool NajitText(tNajitTextData& aData);
+    /// "Text k označeným prvkům": the text and its font size.
+    virtual bool TextKPrvkum(QString& aText, double& aVelikostPisma);
 };
 
 /// Positions and their conversions; the geodata subsystem installs them.

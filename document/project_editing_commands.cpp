@@ -37,7 +37,6 @@ void tProjekt::DeaktivujBod(iOknoProjektu* okno) {
 void tProjekt::ZmenBod(iOknoProjektu* okno, uint8_t NovyTyp) {
     tObjektQv* p = BodPrvek;
     if (!p) return;
-    Backup1(StavOkna(okno), p);
     if (!(p->Param() & tParam::EditovatelneVrcholy)) return;
     const int32_t typ = p->DejTypCary(BodCara);
     if ((NovyTyp == 1 && !(typ & tTypCaryLomenice::ObloukoveVrcholy)) ||
@@ -45,6 +44,8 @@ void tProjekt::ZmenBod(iOknoProjektu* okno, uint8_t NovyTyp) {
         return;
     tVrchol v = p->DejBodCary(BodCara, BodBod).v;
     if (v.zp == NovyTyp) return;
+    // The step only once the vertex really changes: no empty steps.
+    Backup1(StavOkna(okno), p);
     v.zp = NovyTyp;
     p->ZmenBodCary(BodCara, BodBod, {}, v);
     p->Changed(tTypZmeny::chZmenaBodu, 0, 0);

@@ -2,12 +2,14 @@
 // sub-version 0) and the body, every record in a fixed order. Each record
 // added after the first versions is read behind its version gate, so that
 // an older file leaves the values of a new project where it has nothing.
+#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 
 #include "core/file_version.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
+#include "document/old_project_import.h"
 #include "document/project.h"
 #include "document/project_services.h"
 #include "platform/clock.h"
@@ -131,10 +133,21 @@ void tProjekt::Put(tStream& s) {
 
 void tProjekt::Get(tStream& s, bool Obnova) {
     // A file too short for the header (an empty one too) is no project either.
+    const int64_t zacatek = s.Position();
     const bool hlavickaCela = s.BytesLeft() >= tFileHeader::kSize;
     const tFileHeader hlavicka = hlavickaCela ? ReadFileHeader(s) : tFileHeader();
-    if (hlavickaCela && hlavicka.signature == QByteArray("PR\x1A", 3))
-        RaiseError(QStringLiteral("Projekty nejstarší verze programu zatím nelze otevřít."));
+    s.SetPosition(zacatek);
+    const bool stary = s.BytesLeft() >= 3 && s.ReadBytes(3) == QByteArray("PR\x1A", 3);
+    s.SetPosition(zacatek + (hlavickaCela && !stary ? tFileHeader::kSize : 0));
+    if (stary) {
+        ImportStareVerze(*this, s);
+        // Saving must never overwrite the old file.
+        const QFileInfo soubor(NazevSouboru);
+        if (!NazevSouboru.isEmpty())
+            NazevSouboru = soubor.path() + QLatin1Char('/') + QStringLiteral("Převedený ") + soubor.fileName();
+        fAutoSave.NaposledyUlozeno = Now();
+        return;
+    }
     if (!hlavickaCela || !hlavicka.HasSignature(kPodpis)) {
         ShowWarning(QStringLiteral("Soubor neobsahuje výkres Florvane."));
         throw tAbort();

@@ -118,7 +118,9 @@ void tProjekt::NastavFormatSouradnic(iOknoProjektu* Okno, tFormatSouradnic aForm
     if (aFormatSouradnic != tFormatSouradnic::souLokalni && !Vykres.JeGpsPoziceZadana())
         ShowWarningAndAbort(QStringLiteral("Před tím, než přepnete do tohoto souřadného systému, musíte v nastavení "
                                            "zadat pozici pozemku."));
+    if (Vykres.FormatSouradnic == aFormatSouradnic) return;
     Vykres.FormatSouradnic = aFormatSouradnic;
+    SetZmeneno(true);  // the file stores the system
 }
 
 tFormatSouradnic tProjekt::PlatnyFormatSouradnic() const {

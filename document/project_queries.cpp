@@ -181,26 +181,31 @@ iOknoProjektu* tProjekt::DejOknoSPudorysem() const {
 
 void tProjekt::ZobrazeniSrafovaniPrepni() {
     Vykres.ZobrazeneSrafovaniXXX = Vykres.ZobrazeneSrafovaniXXX < 0 ? 0 : -1;
+    SetZmeneno(true);  // the file stores the switch
     PrekresliVsechny();
 }
 
 void tProjekt::ZobrazeniBezpecnostnichZonPrepni() {
     Vykres.ZobrazitBezpecnostniZony = !Vykres.ZobrazitBezpecnostniZony;
+    SetZmeneno(true);
     PrekresliVsechny();
 }
 
 void tProjekt::ZobrazeniDxfPrepni() {
     PripojeneDXF.PovolitZobrazeni = !PripojeneDXF.PovolitZobrazeni;
+    SetZmeneno(true);
     PrekresliVsechny();
 }
 
 void tProjekt::ZobrazeniWmsPrepni() {
     PripojeneWms.ZobrazitPodklady = !PripojeneWms.ZobrazitPodklady;
+    SetZmeneno(true);
     if (PripojeneWms.Count() > 0) PrekresliVsechny();
 }
 
 void tProjekt::ZobrazeniCiselRostlinPrepni(iOknoProjektu* AktOkno) {
     Cislovani.PovolitZobrazeni = !Cislovani.PovolitZobrazeni;
+    SetZmeneno(true);
     if (Cislovani.PovolitZobrazeni) {
         PrepocitejCislaRostlin();
         AktualizovatSeznamRostlin();
@@ -208,9 +213,19 @@ void tProjekt::ZobrazeniCiselRostlinPrepni(iOknoProjektu* AktOkno) {
     PrekresliVsechny();
 }
 
-void tProjekt::PrichytavatVrcholPrepni() { Prichytavani.SetPrichytavatVrcholy(!Prichytavani.PrichytavatVrcholy()); }
-void tProjekt::PrichytavatObloukPrepni() { Prichytavani.SetPrichytavatOblouky(!Prichytavani.PrichytavatOblouky()); }
+void tProjekt::PrichytavatVrcholPrepni() {
+    Prichytavani.SetPrichytavatVrcholy(!Prichytavani.PrichytavatVrcholy());
+    SetZmeneno(true);
+}
+void tProjekt::PrichytavatObloukPrepni() {
+    Prichytavani.SetPrichytavatOblouky(!Prichytavani.PrichytavatOblouky());
+    SetZmeneno(true);
+}
 void tProjekt::PrichytavatBodVlozeniPrepni() {
     Prichytavani.SetPrichytavatBodyVlozeni(!Prichytavani.PrichytavatBodyVlozeni());
+    SetZmeneno(true);
 }
-void tProjekt::PrichytavatCaruPrepni() { Prichytavani.SetPrichytavatCaru(!Prichytavani.PrichytavatCaru()); }
+void tProjekt::PrichytavatCaruPrepni() {
+    Prichytavani.SetPrichytavatCaru(!Prichytavani.PrichytavatCaru());
+    SetZmeneno(true);
+}

@@ -179,6 +179,8 @@ void tProjekt::VymenZaznamUndo(tUndoZaznam& zaznam, const tStavOknaUndo& okno) {
 
     Deselect();
     if (BodPrvek) BodPrvek = nullptr;
+    // Undo: what lies outside the list goes back before the elements do.
+    if (zaznam.DalsiProvedeno && zaznam.DalsiZpet) zaznam.DalsiZpet();
 
     // The elements the operation left, with their places in the drawing order.
     std::unordered_set<int32_t> ids;
@@ -226,6 +228,9 @@ void tProjekt::VymenZaznamUndo(tUndoZaznam& zaznam, const tStavOknaUndo& okno) {
     zaznam.PredOperaci.Get(m1);
     zaznam.PoradiPredOperaci = std::move(poradiOdebranych);
     zaznam.PoOperaci.Assign(&noveIds);
+    // Redo: what lies outside the list follows the elements.
+    if (!zaznam.DalsiProvedeno && zaznam.DalsiZnovu) zaznam.DalsiZnovu();
+    zaznam.DalsiProvedeno = !zaznam.DalsiProvedeno;
     SetZmeneno(true);
 }
 
@@ -242,6 +247,12 @@ tUndoKrok::~tUndoKrok() { Zrus(); }
 
 void tUndoKrok::Zaloha(const tPrvky& aPrvky) {
     if (fZaznam) PridejKopie(*fZaznam, aPrvky, fOkno.Prvky);
+}
+
+void tUndoKrok::PridejDalsi(std::function<void()> aZpet, std::function<void()> aZnovu) {
+    if (!fZaznam) return;
+    fZaznam->DalsiZpet = std::move(aZpet);
+    fZaznam->DalsiZnovu = std::move(aZnovu);
 }
 
 void tUndoKrok::Potvrd() { Potvrd({}); }

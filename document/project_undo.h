@@ -7,6 +7,7 @@
 // at its place instead of on top of the drawing.
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,11 @@ public:
     std::vector<int32_t> PoradiPredOperaci;
     /// Ids of the elements the operation left in the window's list.
     tSeznamIDs PoOperaci;
+    /// What the operation changed outside the window's list (underlays,
+    /// terrains, layers): undone before the elements come back, redone after
+    /// them.
+    std::function<void()> DalsiZpet, DalsiZnovu;
+    bool DalsiProvedeno = true;
 };
 
 /// The history: an owning list of records with the current position.

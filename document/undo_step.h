@@ -9,6 +9,7 @@
 // Opening and closing always pair: an early return or an exception between
 // them drops the step again, so a failed or cancelled operation leaves no
 // record behind.
+#include <functional>
 #include <vector>
 
 #include "document/project_undo.h"
@@ -40,6 +41,9 @@ public:
     /// Closes the step: the backed-up elements and the new ones are the
     /// state after the operation.
     void Potvrd(const std::vector<tObjektQv*>& aNove);
+    /// What the operation changes outside the window's list, as the way to
+    /// undo it and to redo it; both run with the step's undo and redo.
+    void PridejDalsi(std::function<void()> aZpet, std::function<void()> aZnovu);
     /// Drops the step now (as the destructor would).
     void Zrus();
 

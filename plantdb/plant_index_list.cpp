@@ -276,3 +276,18 @@ int tDreviny::NajdiRostlinu(int index) {
         if (key[i] == index) return i;
     return -1;
 }
+
+int NajdiHledanyText(tDreviny& aBanka, const QString& aText) {
+    if (aText.isEmpty()) return -1;
+    const bool narodni = aBanka.RaditCes();
+    const qsizetype apostrof = aText.indexOf(QLatin1Char('\''));
+    const bool mezera = aText.contains(QLatin1Char(' '));
+    if (mezera && apostrof < 0) return aBanka.NajdiObecny(aText, narodni);
+    if (apostrof == 0) return aBanka.NajdiKultivar(aText, 0, true, false, aBanka.UseKey());
+    if (mezera) {
+        // genus and species first, then the cultivar from there on
+        const int druh = aBanka.NajdiObecny(aText.left(apostrof).trimmed(), narodni);
+        return druh < 0 ? -1 : aBanka.NajdiKultivar(aText.mid(apostrof, 255), druh, true, false, aBanka.UseKey());
+    }
+    return aBanka.NajdiPrvni(aText, narodni);
+}

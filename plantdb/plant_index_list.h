@@ -8,6 +8,8 @@
 
 #include "plantdb/national_names.h"
 
+class tDreviny;
+
 /// Apostrophes from the second character on become character 31 (so a
 /// cultivar sorts right after its species), and " x " loses its " x" (the
 /// hybrid sign is not sorted on).
@@ -30,3 +32,8 @@ int CompareNameWords(const QCollator& collator, const QString& query, const QStr
 /// a space before them, lower case except the first character (upper-cased
 /// unless the list is in national order) and the character after a quote.
 QString NormalizeSearchText(const QString& text, bool sortedByNational);
+
+/// The search box's name search in the bank's order: a tidied text
+/// (NormalizeSearchText) found by genus and species words, by cultivar after
+/// an apostrophe, or as the beginning of a name; the list position, -1 when none.
+int NajdiHledanyText(tDreviny& aBanka, const QString& aText);

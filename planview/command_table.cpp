@@ -13,12 +13,14 @@
 #include "document/element_list.h"
 #include "document/project.h"
 #include "document/project_command_services.h"
+#include "geodata/gis_export.h"
 #include "layout/layout_commands.h"
 #include "layout/pdf_export.h"
 #include "layout/print_layout_sheet.h"
 #include "planview/command_codes.h"
 #include "planview/handlers_3d.h"
 #include "planview/interaction_handlers.h"
+#include "planview/text_commands.h"
 #include "planview/view.h"
 
 namespace {
@@ -87,8 +89,8 @@ const tPrikazTabulky kPrikazy[] = {
     {1038, kVse, "ZobrazLegendu", nullptr, nullptr, kPovolitV},
     {1039, kVse, "EditVrstva", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditVrstva(d, c.O); }, kPovolitS},
     {1041, k2D, "Duplikovat", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Duplikovat(c.O); }, kPovolitS | kPudorys | kRozvrzeni | kTeren},
-    {1042, kP | kT, "UkazPohled", nullptr, nullptr, 0},
-    {1043, kVse, "VytvorNoveOkno_Axon", nullptr, nullptr, kPovolitV},
+    {1042, kP | kT, "UkazPohled", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno3D(d.LastPerspektiva)) NeniKDispozici(c); }, 0},
+    {1043, kVse, "VytvorNoveOkno_Axon", [](tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno3D(false)) NeniKDispozici(c); }, nullptr, kPovolitV},
     {1044, kVse, "ZmenDatum", nullptr, nullptr, kPovolitV},
     {1045, kVse, "ZmenDatum", nullptr, nullptr, kPovolitV},
     {1046, kVse, "ZmenDatum", nullptr, nullptr, kPovolitV},
@@ -117,7 +119,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1069, kVse, "TEREN_NASTAVZOBRAZENIMRIZKY", nullptr, nullptr, 0},
     {1070, kVse, "TEREN_NASTAVZOBRAZENIVRSTEVNIC", nullptr, nullptr, 0},
     {1071, kVse, "TEREN_NASTAVZOBRAZENIVRSTEVNIC", nullptr, nullptr, 0},
-    {1072, kP | kL, "NajitText", nullptr, nullptr, kPovolitV | kPudorys | kRozvrzeni},
+    {1072, kP | kL, "NajitText", nullptr, [](tProjekt& d, tPrikazVOkne& c) { NajitText(d, c.O); }, kPovolitV | kPudorys | kRozvrzeni},
     {1073, kVse, "PrenestDoPopredi", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PrenestDoPopredi(c.O); }, kPovolitS},
     {1074, kVse, "PrenestDoPozadi", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PrenestDoPozadi(c.O); }, kPovolitS},
     {1075, kVse, "Undo", [](tPrikazVOkne& c) { c.Okno.Projekt->Undo(c.Okno); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
@@ -127,8 +129,8 @@ const tPrikazTabulky kPrikazy[] = {
     {1079, kVse, "TEREN_NASTAVZOBRAZENITERENU", nullptr, nullptr, 0},
     {1080, kVse, "TEREN_NASTAVZOBRAZENITERENU", nullptr, nullptr, 0},
     {1081, kVse, "EditPodkladyDxf", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditPodkladyDxf(d, c.O); }, kPovolitV},
-    {1082, kT, "PropojVsechnyBody", nullptr, nullptr, 0},
-    {1083, kA | kS | kL, "ExportObrazku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (c.Okno.JeRozvrzeni()) ExportObrazku_RT(d, c.O); else NeniKDispozici(c); }, kPovolitV | kRozvrzeni | kAxonometrie | kPerspektiva},
+    {1082, kT, "PropojVsechnyBody", nullptr, [](tProjekt& d, tPrikazVOkne& c) { OtevriDialogNastaveni(d, c.O, 1082); }, kPovolitV | kTeren},
+    {1083, kA | kS | kL, "ExportObrazku", [](tPrikazVOkne& c) { tProjekt* d = c.Okno.Projekt ? c.Okno.Projekt->Dokument() : nullptr; if (c.Okno.JeRozvrzeni() && d) ExportObrazku_RT(*d, c.O); else if (!c.Okno.Ui->ExportujObrazek()) NeniKDispozici(c); }, nullptr, kPovolitV | kRozvrzeni | kAxonometrie | kPerspektiva},
     {1084, kVse, "tZmenaMeritka", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = Axon(c) ? &tZmenaMeritkaAxonometrie::Vytvor : &tZmenaMeritka::Vytvor; }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren | kAxonometrie},
     {1085, k2D, "tMereniVzdalenosti", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = &tMereniVzdalenosti::Vytvor; }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1086, kVse, "tPosunVykresu", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = Axon(c) ? &tPosunVykresuAxonometrie::Vytvor : &tPosunVykresu::Vytvor; }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren | kAxonometrie},
@@ -138,7 +140,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1090, kT, "ImportJtsk", nullptr, nullptr, kPovolitV | kTeren},
     // The OpenGL information belongs to the 3D windows, which are not in the program yet.
     {1091, kVse, "OpenGl_Info", nullptr, nullptr, 0},
-    {1092, kVse, "VytvorNoveOkno_Persp", nullptr, nullptr, kPovolitV},
+    {1092, kVse, "VytvorNoveOkno_Persp", [](tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno3D(true)) NeniKDispozici(c); }, nullptr, kPovolitV},
     {1093, kS, "tOtaceniPerspektiva", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = &tOtaceniPerspektiva::Vytvor; }, nullptr, kPovolitV | kPerspektiva},
     {1095, kA | kS, "NastavAxonometrii", nullptr, nullptr, 0},
     // A layout window inserts a saved view on its sheet instead.
@@ -210,7 +212,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1162, kVse, "KopirovatSouradnicePrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.KopirovatSouradnicePrvku(c.O); }, kPovolitS | kPudorys | kTeren},
     {1163, kL, "Export_Pdf1", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Deselect(c.O); Export_Pdf1(d, c.O); }, kPovolitV | kRozvrzeni},
     {1164, kVse, "EditPodkladyGis", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditPodkladyGis(d, c.O); }, kPovolitV},
-    {1165, kVse, "Export_Gis", nullptr, nullptr, kPovolitV},
+    {1165, kVse, "Export_Gis", nullptr, [](tProjekt& d, tPrikazVOkne&) { DialogyGeodat().ExportGis(d); }, kPovolitV},
     {1167, kVse, "CislovaniVolbaVynesenaKota", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaVynesenaKota(c.O, false, false); }, kPovolitS | kPudorys},
     {1168, kVse, "CislovaniVolbaVynesenaKota", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaVynesenaKota(c.O, true, false); }, kPovolitS | kPudorys},
     {1169, kVse, "CislovaniVolbaPodtrzeni", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaPodtrzeni(c.O, true); }, kPovolitS | kPudorys},
@@ -244,7 +246,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1197, kVse, "OtocSrafy", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.OtocSrafy(c.O, 15); }, kPovolitS | kPudorys | kRozvrzeni},
     {1198, kVse, "ZmenOtoceniSraf", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZmenOtoceniSraf(c.O); }, kPovolitS | kPudorys | kRozvrzeni},
     {1199, kVse, "Select_StejneSrafovane", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Select_StejneSrafovane(c.O); }, kPovolitS | kPudorys | kRozvrzeni},
-    {1200, kVse, "TextKPrvkum", nullptr, nullptr, kPovolitS | kPudorys | kRozvrzeni},
+    {1200, kVse, "TextKPrvkum", nullptr, [](tProjekt& d, tPrikazVOkne& c) { TextKPrvkum(d, c.O); }, kPovolitS | kPudorys | kRozvrzeni},
     {1201, kVse, "SrafovaniPodleBarvyKvetu", nullptr, [](tProjekt& d, tPrikazVOkne& c) { SrafovaniPodleBarvyKvetu(d, c.O); }, kPovolitS | kPudorys},
     {1202, kT, "ExportTerenu", nullptr, nullptr, kPovolitV | kTeren},
     {1204, kVse, "MojePoziceDleGps", nullptr, nullptr, kPovolitZvlastni},

@@ -69,6 +69,10 @@ public:
     /// A window of a print layout sheet of the same project (a new one, or
     /// the sheet's window brought forward); false when none could be opened.
     virtual bool OtevriOknoRozvrzeni(tRozvrzeniTisku* aRozvrzeni) { return false; }
+    /// A new axonometric or perspective window of the project; false when none was opened.
+    virtual bool VytvorNoveOkno3D(bool aPerspektiva) { return false; }
+    /// The window's picture exported as an image file; false when the window kind has no export.
+    virtual bool ExportujObrazek() { return false; }
     /// The light or dark colour scheme of this window kind; false when the
     /// program cannot change it.
     virtual bool NastavBarevneSchema(bool aSvetle) { return false; }
@@ -279,6 +283,11 @@ public:
     /// the element when it stayed, nullptr when refused or cancelled (then freed).
     tObjektQv* InsertNewElement(tObjektQv* aPrvek, bool aDialog, bool aVybrat, bool aNovy,
                                 tDalsiParametryPrvku* aParametry);
+    /// Entering terrain points and edges with the left button in a terrain
+    /// window whose terrain has an entry mode (terrain_entry.cpp); true when
+    /// the press or release was taken.
+    bool ZadavaniTerenuDolu(const tUdalostMysi& e);
+    bool ZadavaniTerenuNahoru(const tUdalostMysi& e);
 
     /// Turns the axonometry to an absolute angle in degrees; the axonometric
     /// window keeps the visible centre in place.

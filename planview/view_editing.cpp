@@ -171,6 +171,7 @@ void tPohled::MouseDown(const tUdalostMysi& e) {
     }
 
     if (e.Tlacitko != Qt::LeftButton) return;
+    if (ZadavaniTerenuDolu(e)) return;
     if (vyber.Count() == 0) {
         StartHandler(nullptr);
         if (Obsluha) PredejObsluze(*Obsluha, e, 0);
@@ -289,6 +290,7 @@ void tPohled::MouseUp(const tUdalostMysi& e) {
     tTazeni& t = Tazeni();
     if (ObsluhaAktivni()) PredejObsluze(*Obsluha, e, 2);
     if (e.Tlacitka != Qt::NoButton) return;
+    if (ZadavaniTerenuNahoru(e)) return;
     const bool tahl = t.Probiha();
     // The drag ends and the cursor is set however the closing step went.
     auto konec = [&] {

@@ -20,6 +20,7 @@
 #include "elements/annotation/register_annotation_elements.h"
 #include "elements/built/built_services.h"
 #include "elements/built/register_built_elements.h"
+#include "geodata/position_services.h"
 #include "layout/layout_services.h"
 #include "layout/print_layout_sheet.h"
 #include "document/project_command_services.h"
@@ -43,10 +44,12 @@
 #include "plantdb/plant_record.h"
 #include "plantdb/project_plant_services.h"
 #include "plantdb/user_notes.h"
+#include "terrain/register_terrain.h"
 #include "shell/builtin_textures.h"
 #include "shell/config.h"
 #include "shell/folders.h"
 #include "shell/message_log.h"
+#include "view3d/view3d_services.h"
 
 namespace {
 tProgramovaData gData;
@@ -61,10 +64,9 @@ public:
 tSluzbyRostlinProgramu gSluzbyRostlin;
 
 // The subsystems the program does not have yet (the dialogs of the commands,
-// geodata, the terrain model): their services answer as the interfaces'
-// defaults do, a dialog with the notice that it is not there yet.
+// the terrain model): their services answer as the interfaces' defaults do,
+// a dialog with the notice that it is not there yet.
 iDialogyPrikazu gDialogyPrikazu;
-iPolohyPrikazu gPolohyPrikazu;
 iTerenyPrikazu gTerenyPrikazu;
 // The same for the drawing: the underlays and the terrains, which the
 // program does not draw yet.
@@ -236,17 +238,19 @@ void NactiProgramovaData() {
     RegisterLayoutElements();
     RegisterBuiltElements();
     RegisterPlantElements();
+    RegisterTerrainElements();
     InstalujSluzbyAnotaci(&gSluzbyAnotaci);
     InstalujSluzbyZnacek(&gSluzbyZnacek);
     InstalujSrafyVybranychPrvku(&gSrafyVybranych);
     RegisterPlanViewServices();
+    RegisterView3DServices(Config().OpenGL_Velikost3D == 1);
     // The bank: a failure shows the closing notice and ends the start.
     gData.Dreviny = std::make_unique<tDreviny>(data + QStringLiteral("Dreviny.dat"),
                                                DoplnkyZeSlozky(Slozky().Zakladni, &WriteMessageLog));
     RegisterProjectPlantServices(gData.Dreviny.get());
     InstalujSluzbyRostlin(&gSluzbyRostlin);
     InstalujDialogyPrikazu(&gDialogyPrikazu);
-    InstalujPolohyPrikazu(&gPolohyPrikazu);
+    InstalujPrevodyGeodat();
     InstalujTerenyPrikazu(&gTerenyPrikazu);
     InstalujPodkladyKresleni(&gPodkladyKresleni);
     InstalujRozvrzeniKresleni(&SluzbaRozvrzeniKresleni());
@@ -309,7 +313,7 @@ void OverSluzby() {
 void UvolniProgramovaData() {
     InstalujSluzbyRostlin(nullptr);
     InstalujDialogyPrikazu(nullptr);
-    InstalujPolohyPrikazu(nullptr);
+    OdinstalujPrevodyGeodat();
     InstalujTerenyPrikazu(nullptr);
     InstalujPodkladyKresleni(nullptr);
     InstalujRozvrzeniKresleni(nullptr);

@@ -2,6 +2,9 @@
 
 #include <QScopeGuard>
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "document/attached_dxf_list.h"
 #include "document/commands/command_support.h"
@@ -9,13 +12,16 @@
 #include "document/polyline_element.h"
 #include "document/project.h"
 #include "document/project_command_services.h"
+#include "document/undo_step.h"
 #include "platform/user_interaction.h"
 
 namespace {
 
 /// The frame of the move, rotate and resize dialogs: a selection (else the
 /// warning), the dialog's values, then the hourglass, one undo step and the
-/// change, with the redraw also when the change fails part-way.
+/// change, with the redraw also when the change fails part-way. aProved
+/// changes the elements and returns how the changes of the underlays and
+/// terrains are undone and redone, which the step then also holds.
 template <class H, class F>
 void TransformaceVyberu(tProjekt& P, iOknoProjektu* okno,
                         bool (iDialogyPrikazu::*aDialog)(tProjekt&, const tPrvky&, H&), tCastiObrazu aOd, F&& aProved) {
@@ -24,9 +30,48 @@ void TransformaceVyberu(tProjekt& P, iOknoProjektu* okno,
     if (!(DialogyPrikazu().*aDialog)(P, P.Vyber, h)) return;
     const auto prekresli = PrekresliNakonec(okno, aOd);
     const tWaitCursor cekani;
-    P.BackupVyberu(okno);
+    tUndoKrok krok(P, okno);
+    krok.Zaloha(P.Vyber);
     P.SetZmeneno(true);
-    aProved(h);
+    auto [zpet, znovu] = aProved(h);
+    krok.PridejDalsi(std::move(zpet), std::move(znovu));
+    krok.Potvrd();
+}
+
+/// The underlays and terrains a change reached; the undo changes only those
+/// that are still in the project.
+struct tDalsiObjekty {
+    std::vector<tDxfZaznam*> Dxf;
+    std::vector<tObjektQv*> Tereny;
+};
+
+tDalsiObjekty Dalsi(tProjekt& P, bool aDxf, bool aTereny) {
+    tDalsiObjekty d;
+    if (aDxf)
+        for (int i = 0; i < P.PripojeneDXF.Count(); ++i) d.Dxf.push_back(P.PripojeneDXF.GetItem(i));
+    if (aTereny) d.Tereny.assign(P.Teren.begin(), P.Teren.end());
+    return d;
+}
+
+/// Calls aZmena for each underlay and terrain of aDalsi still in the project.
+template <class D, class T>
+void ProDalsi(tProjekt& P, const tDalsiObjekty& aDalsi, D&& aDxf, T&& aTeren) {
+    for (tDxfZaznam* z : aDalsi.Dxf)
+        for (int i = 0; i < P.PripojeneDXF.Count(); ++i)
+            if (P.PripojeneDXF.GetItem(i) == z) aDxf(z->pZobrazeni);
+    for (tObjektQv* t : aDalsi.Tereny)
+        if (P.Teren.IndexOf(t) >= 0) aTeren(t);
+}
+
+using tZpetZnovu = std::pair<std::function<void()>, std::function<void()>>;
+
+/// Applies the change to the underlays and terrains now and returns its undo
+/// (the change with aInverzni) and redo.
+template <class Z>
+tZpetZnovu ZmenDalsi(tProjekt& P, tDalsiObjekty aDalsi, Z aZmena) {
+    if (aDalsi.Dxf.empty() && aDalsi.Tereny.empty()) return {};
+    aZmena(P, aDalsi, false);
+    return {[&P, aDalsi, aZmena] { aZmena(P, aDalsi, true); }, [&P, aDalsi, aZmena] { aZmena(P, aDalsi, false); }};
 }
 
 }  // namespace
@@ -48,16 +93,21 @@ void ZmenaVelikostiPrvku(tProjekt& P, iOknoProjektu* Okno) {
                        [&](const auto& h) {
                            for (tObjektQv* p : P.Vyber) p->ZmenVelikost(h.Koeficient, true);
                            for (tObjektQv* p : P.Vyber) p->Changed(tTypZmeny::chPresun, 0, 0);
-                           if (h.ZmenaVelikostiDxf)
-                               for (int i = 0; i < P.PripojeneDXF.Count(); ++i) {
-                                   tDxfZobrazeni& z = P.PripojeneDXF.GetItem(i)->pZobrazeni;
-                                   z.Delitel /= h.Koeficient;
-                                   z.PosunX *= h.Koeficient;
-                                   z.PosunY *= h.Koeficient;
-                                   z.PosunZ *= h.Koeficient;
-                               }
-                           if (h.ZmenaVelikostiTeren)
-                               for (tObjektQv* t : P.Teren) TerenyPrikazu().ZmenaVelikostiCelyTeren0(t, h.Koeficient);
+                           const double k0 = h.Koeficient;
+                           return ZmenDalsi(
+                               P, Dalsi(P, h.ZmenaVelikostiDxf, h.ZmenaVelikostiTeren),
+                               [k0](tProjekt& Q, const tDalsiObjekty& d, bool inverzni) {
+                                   const double k = inverzni ? 1 / k0 : k0;
+                                   ProDalsi(
+                                       Q, d,
+                                       [k](tDxfZobrazeni& z) {
+                                           z.Delitel /= k;
+                                           z.PosunX *= k;
+                                           z.PosunY *= k;
+                                           z.PosunZ *= k;
+                                       },
+                                       [k](tObjektQv* t) { TerenyPrikazu().ZmenaVelikostiCelyTeren0(t, k); });
+                               });
                        });
 }
 
@@ -65,14 +115,18 @@ void PosunPrvku(tProjekt& P, iOknoProjektu* Okno) {
     TransformaceVyberu(P, Okno, &iDialogyPrikazu::PosunPrvku, tCastiObrazu::coPozadi, [&](const auto& h) {
         for (tObjektQv* p : P.Vyber) p->Move(p->GetX() + h.PosunX, p->GetY() + h.PosunY);
         for (tObjektQv* p : P.Vyber) p->Changed(tTypZmeny::chPresun, 0, 0);
-        if (h.PosunoutDxf)
-            for (int i = 0; i < P.PripojeneDXF.Count(); ++i) {
-                tDxfZobrazeni& z = P.PripojeneDXF.GetItem(i)->pZobrazeni;
-                z.PosunX -= h.PosunX;
-                z.PosunY -= h.PosunY;
-            }
-        if (h.PosunoutTeren)
-            for (tObjektQv* t : P.Teren) TerenyPrikazu().PosunCelyTeren0(t, h.PosunX, h.PosunY);
+        const double dx0 = h.PosunX, dy0 = h.PosunY;
+        return ZmenDalsi(P, Dalsi(P, h.PosunoutDxf, h.PosunoutTeren),
+                         [dx0, dy0](tProjekt& Q, const tDalsiObjekty& d, bool inverzni) {
+                             const double dx = inverzni ? -dx0 : dx0, dy = inverzni ? -dy0 : dy0;
+                             ProDalsi(
+                                 Q, d,
+                                 [&](tDxfZobrazeni& z) {
+                                     z.PosunX -= dx;
+                                     z.PosunY -= dy;
+                                 },
+                                 [&](tObjektQv* t) { TerenyPrikazu().PosunCelyTeren0(t, dx, dy); });
+                         });
     });
 }
 
@@ -82,8 +136,13 @@ void OtoceniPrvku(tProjekt& P, iOknoProjektu* Okno) {
         for (tObjektQv* p : P.Vyber)
             if (p->WhoAmI(nullptr, &P) != kKodPripojenaMapa) p->XXRotate(h.StredX, h.StredY, uhel, false);
         for (tObjektQv* p : P.Vyber) p->Changed(tTypZmeny::chRotace, 0, 0);
-        if (h.OtocitTeren)
-            for (tObjektQv* t : P.Teren) TerenyPrikazu().OtocCelyTeren0(t, h.StredX, h.StredY, uhel);
+        const double sx = h.StredX, sy = h.StredY;
+        return ZmenDalsi(
+            P, Dalsi(P, false, h.OtocitTeren), [sx, sy, uhel](tProjekt& Q, const tDalsiObjekty& d, bool inverzni) {
+                ProDalsi(
+                    Q, d, [](tDxfZobrazeni&) {},
+                    [&](tObjektQv* t) { TerenyPrikazu().OtocCelyTeren0(t, sx, sy, inverzni ? -uhel : uhel); });
+            });
     });
 }
 

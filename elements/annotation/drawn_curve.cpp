@@ -1,10 +1,13 @@
 #include "elements/annotation/drawn_curve.h"
 
 #include <algorithm>
+#include <GL/gl.h>
+
 #include <cmath>
 #include <vector>
 
 #include "canvas/drawing_target.h"
+#include "geodata/esri_export.h"
 #include "canvas/point_buffers.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
@@ -13,6 +16,7 @@
 #include "document/element_hatching.h"
 #include "document/polyline_walker.h"
 #include "elements/annotation/annotation_services.h"
+#include "elements/annotation/drawing_tools_3d.h"
 
 tKresleniKrivka::tKresleniKrivka(tProjektZaklad* pr) : tLomenice(pr) { VratitVychoziTvar(); }
 
@@ -86,6 +90,25 @@ QString tKresleniKrivka::DejNazevProEsri() const {
     return QStringLiteral("Křivka (hranice)");
 }
 
+void tKresleniKrivka::ExportujDoEsri(tEsriExport& aCil, tProjektZaklad* aProjekt) {
+    std::vector<tEsriBodXY> body;
+    if (!EsriBodyCary(aCil, *this, aProjekt, body, 2)) return;
+    tEsriShp* shp = aCil.DejShp(DejNazevProEsri(), true);
+    const bool plocha = Srafovani.Typ != 0 && body.size() > 2;
+    const bool uzavrena = !fCary.empty() && (fCary.front().tCary & tTypCaryLomenice::Uzavrena);
+    if (uzavrena || plocha) body.push_back(body.front());  // a ring ends where it starts
+    std::unique_ptr<tEsriPolygon> tvar =
+        plocha ? std::make_unique<tEsriPolygon>(shp->Count()) : std::make_unique<tEsriPolyline>(shp->Count());
+    tvar->PridejBody(body);
+    tvar->PridejPolozkuTabulkyProExport(uzavrena ? QStringLiteral("Obvod_m") : QStringLiteral("Delka_m"),
+                                        std::round(SpocitejDelku(false) * 1e4) / 1e4);
+    if (plocha || uzavrena)
+        tvar->PridejPolozkuTabulkyProExport(QStringLiteral("Plocha_m2"),
+                                            std::round(std::abs(SpocitejPlochu()) * 1e6) / 1e6);
+    PridejBarvuAVrstvu(*tvar, *this, aProjekt);
+    shp->Pridej(std::move(tvar), true);
+}
+
 void tKresleniKrivka::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     tUniCanvas* cv = Kde.UniCanvas;
     if (!cv) return;
@@ -144,4 +167,19 @@ void tKresleniKrivka::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     }
     cv->PolyLine(buf.DoublePoints(), buf.PocetBodu());
     if (Sel) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
+}
+
+void tKresleniKrivka::Zobraz_GL(tPlatno& Kde) {
+    if (fCary.empty()) return;
+    KresliCaruNastroje3D(Kde, ZobrazitVe3D, Barva3DBgra, X, Base, Y, 0, [this, &Kde] {
+        const tLomenaCara& l = fCary.front();
+        tmglDynAxyz_D b;
+        WalkPolyline(&Kde, &b, 0, 0, 0, Uhel, l.PocetVrcholu(), l.Vrcholy.data(), l.tCary, 0, false, true,
+                     LineSegmentToBufferXZ, 0);
+        if (b.PocetBodu() < 2) return;
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glVertexPointer(3, GL_DOUBLE, 0, b.Body());
+        glDrawArrays(GL_LINE_STRIP, 0, b.PocetBodu());
+        glDisableClientState(GL_VERTEX_ARRAY);
+    });
 }

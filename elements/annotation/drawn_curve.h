@@ -25,7 +25,10 @@ public:
     uint16_t WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const override;
     /// "Křivka (plocha)" for a hatched curve of more than 2 points, else "Křivka (hranice)".
     QString DejNazevProEsri() const override;
+    /// A polygon (hatched, more than 2 points) or a line, with its length, area, colour and layer.
+    void ExportujDoEsri(tEsriExport& aCil, tProjektZaklad* aProjekt) override;
     void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
+    void Zobraz_GL(tPlatno& Kde) override;
 
     bool Uzavrit = false;
     tSipkaKoty ZnackaNaKonciCary1 = tSipkaKoty::skNic;

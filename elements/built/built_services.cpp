@@ -1,6 +1,22 @@
 #include "elements/built/built_services.h"
 
+#include <GL/gl.h>
+
+#include "canvas/drawing_target.h"
+#include "canvas/gl_colour_modes.h"
+#include "canvas/gl_drawing_routines.h"
 #include "canvas/uni_canvas.h"
+#include "core/palette.h"
+#include "document/polyline_element.h"
+#include <algorithm>
+
+#include "canvas/drawing_target.h"
+#include "canvas/material.h"
+#include "canvas/point_buffers.h"
+#include "canvas/tessellation.h"
+#include "canvas/texture_generation.h"
+#include "canvas/uni_canvas.h"
+#include "elements/plants/ground_3d.h"
 
 void PridejBodObrysu(std::vector<tVectorD2>& aBuffer, double x, double y) {
     const tVectorD2 p{x, y};
@@ -17,3 +33,98 @@ void KresliLomenou(tUniCanvas& aCanvas, const tVectorD2* aBody, int32_t aPocet) 
     if (aPocet > 0) aCanvas.PolyLine(aBody, aPocet);
 }
 
+namespace {
+const iTerenStaveb kBezTerenu;
+const iTerenStaveb* gTeren = &kBezTerenu;
+}  // namespace
+
+const iTerenStaveb& TerenStaveb() { return *gTeren; }
+void InstalujTerenStaveb(const iTerenStaveb* aSluzba) { gTeren = aSluzba ? aSluzba : &kBezTerenu; }
+
+bool MaTeren(const tPlatno& Kde) { return Kde.AktTeren != nullptr; }
+
+bool VyskaTerenu(const tPlatno& Kde, double x, double y, tTrCache& aTr, double& aVyska) {
+    if (!Kde.AktTeren) return false;
+    if (!gTeren->ZjistiVysku(*Kde.AktTeren, x, y, aTr.LastTroj, aVyska)) return false;
+    aTr.Vyska = aVyska;
+    return true;
+}
+
+double ZakladTerenu3D(const tPlatno& Kde) { return Kde.AktTeren ? gTeren->MinZ(*Kde.AktTeren) : 0; }
+
+void SvislyPanel3D(const tPlatno& Kde, double ax, double ay, double bx, double by, double hA, double hB, double tA,
+                   double tB) {
+    const TVector3f v[4] = {{float(ax), float(hA), float(-ay)},
+                            {float(ax), float(tA), float(-ay)},
+                            {float(bx), float(tB), float(-by)},
+                            {float(bx), float(hB), float(-by)}};
+    DrawFace3f(Kde, 4, v, false);
+}
+
+void DrawRoundPost3D(tPlatno& Kde, double x, double y, double aZaklad, double aPolomer, double aVyska, uint8_t aBarva,
+                     bool aNaTerenu) {
+    double t = 0;
+    if (aNaTerenu && MaTeren(Kde)) {
+        tTrCache tr;
+        if (!VyskaTerenu(Kde, x, y, tr, t)) return;
+    }
+    glDisable(GL_TEXTURE_2D);
+    glPushMatrix();
+    glTranslated(x, aZaklad + t, -y);
+    glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT | GL_LIGHTING_BIT);  // the colour material follows the colour
+    glDisable(GL_CULL_FACE);
+    if (!Kde.Dratene3D_obrysy) SetGlColour(Kde, Paleta[aBarva]);
+    DrawCylinder(Kde, aPolomer, aPolomer, aVyska, true, false, 12, 1);
+    glPopAttrib();
+    glPopMatrix();
+}
+
+bool JePruchodTeles(const tPlatno& Kde) {
+    return Kde.Co.Contains(tZobrazitCast::zc3D) || Kde.Co.Contains(tZobrazitCast::zcStin);
+}
+
+void NovaCara3m(tLomenice& l, int32_t aTyp) {
+    const tVrchol v[2] = {{0, -1.5, 0}, {0, 1.5, 0}};
+    l.OdstranCary();
+    l.VytvorCaru(2, v, aTyp);
+}
+
+void NovyCtverec3m(tLomenice& l, int32_t aTyp) {
+    const tVrchol v[4] = {{-1.5, -1.5, 0}, {-1.5, 1.5, 0}, {1.5, 1.5, 0}, {1.5, -1.5, 0}};
+    l.OdstranCary();
+    l.VytvorCaru(4, v, aTyp);
+}
+
+void ObrysDoBufferu3D(const std::vector<tVectorD2>& aObrys, tmglDynAxyz_D& aBuffer) {
+    for (const tVectorD2& b : aObrys) aBuffer.LineToXZ(b.X, b.Y);
+}
+
+bool KresliSePovrch3D(const tPlatno& Kde, double aVyska) {
+    if (aVyska <= 0) return Kde.Co.Contains(tZobrazitCast::zcPovrch);
+    return Kde.Co.Contains(tZobrazitCast::zc3D) || Kde.Co.Contains(tZobrazitCast::zcStin);
+}
+
+namespace {
+class tTexturyVypnout {
+public:
+    tTexturyVypnout() = default;
+    ~tTexturyVypnout() { EnableTexturing(false); }
+    tTexturyVypnout(const tTexturyVypnout&) = delete;
+    tTexturyVypnout& operator=(const tTexturyVypnout&) = delete;
+};
+}  // namespace
+
+void KresliPlochuZeme3D(tPlatno& Kde, const tMaterial* aMaterial, tmglDynAxyz_D& aBuffer, double aVyska, double dx,
+                        double dy) {
+    tTexturyVypnout konec;
+    if (aMaterial && !Kde.Dratene3D_obrysy) {
+        aMaterial->mglPriprav(Kde);
+        TexGenGround(dx, dy, 1, 0);
+    }
+    if (aBuffer.PocetBodu() < 3) return;
+    if (aVyska > 0 || Kde.AktTeren) {
+        DrawGroundAreaGL(Kde, aBuffer, std::max(aVyska, 0.0));
+        return;
+    }
+    DrawTessPolygon(Kde, aBuffer, TVector3f{0, 1, 0}, nullptr, 0, false, nullptr, nullptr, nullptr);
+}

@@ -1,9 +1,16 @@
 #include "elements/built/register_built_elements.h"
 
 #include "document/element_types.h"
+#include "elements/built/building.h"
+#include "elements/built/fences.h"
+#include "elements/built/flag.h"
+#include "elements/built/garden_wall.h"
 #include "elements/built/path.h"
 #include "elements/built/path_junction.h"
 #include "elements/built/paved_area.h"
+#include "elements/built/pergola.h"
+#include "elements/built/plinth_fence.h"
+#include "elements/built/trellis.h"
 
 namespace {
 template <class T>
@@ -16,4 +23,13 @@ void RegisterBuiltElements() {
     RegisterElementFactory(kKodCesta, Vytvor<tCesta>);
     RegisterElementFactory(kKodKrizovatka, Vytvor<tKrizovatka>);
     RegisterElementFactory(kKodZpevnenaPlocha, Vytvor<tZpevnenaPlocha>);
+    RegisterElementFactory(kKodPlot, Vytvor<tPlot>);
+    RegisterElementFactory(kKodPalisada, Vytvor<tPalisada>);
+    RegisterElementFactory(kKodZidka, Vytvor<tZidka>);
+    RegisterElementFactory(kKodPodezdenyPlot, Vytvor<tPodezdenyPlot>);
+    RegisterElementFactory(kKodTrelaz, Vytvor<tTrelaz>);
+    RegisterElementFactory(kKodHranice, Vytvor<tHranice>);
+    RegisterElementFactory(kKodPergola, Vytvor<tPergola>);
+    RegisterElementFactory(kKodStavba, Vytvor<tStavba>);
+    RegisterElementFactory(kKodPraporek, Vytvor<tPraporek>);
 }

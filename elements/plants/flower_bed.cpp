@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "canvas/drawing_target.h"
+#include "plantdb/flowering_overview.h"
 #include "canvas/mixture_swatches.h"
 #include "canvas/opacity_guard.h"
 #include "canvas/uni_canvas.h"
@@ -233,4 +234,8 @@ void tZahon::PrevedRostliny(tPrevodDrevin* p) {
 
 void tZahon::DejVlastnostiMulce(QString& Material, double& Plocha, double& Objem) {
     MulcPlochy(PlochaZahonu, Material, Plocha, Objem);
+}
+
+void tZahon::ZapisBarvyKveteni(tPrehledKveteni* PrehledKveteni, bool aSmiDreviny, bool aSmiTrvalky) {
+    if (PrehledKveteni && r->Rost >= 0 && aSmiTrvalky) PrehledKveteni->ZapisDataKvetiny(r->Rost, HlavniBarvaKvetu());
 }

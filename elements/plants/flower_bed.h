@@ -26,6 +26,8 @@ public:
     void DejRostlinyKPrevodu(tPrevodDrevin* p) override;
     void PrevedRostliny(tPrevodDrevin* p) override;
     TAlphaColor DejHlavniBarvuKveteniBgra(tProjektZaklad* aProjekt) override;
+    /// Adds the plant to the flowering overview.
+    void ZapisBarvyKveteni(tPrehledKveteni* PrehledKveteni, bool aSmiDreviny, bool aSmiTrvalky) override;
     void DejVlastnostiMulce(QString& Material, double& Plocha, double& Objem) override;
     /// A bed breaks no protection zone, and keeps no photos.
     void Zkontroluj(tProjektZaklad* aProjekt, tPrvky* VybranePrvky, bool& PuvodneChyba, bool& Chyba) override {

@@ -16,6 +16,7 @@
 #include "document/drawing_settings.h"
 #include "document/project_base.h"
 #include "elements/built/built_services.h"
+#include "elements/plants/plant_esri_export.h"
 #include "elements/plants/plant_labels.h"
 #include "elements/plants/plant_symbols.h"
 #include "elements/plants/single_plant.h"
@@ -185,6 +186,17 @@ void tSkupina::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
     r->Znacka = s.ReadByte();
     r->Cenik = s.ReadByte();
     if (ii.OpeningVer >= 210) r->SadHodnota = s.ReadByte();
+}
+
+void tSkupina::ExportujDoEsri(tEsriExport& aCil, tProjektZaklad* aProjekt) {
+    std::vector<tEsriBodXY> body;
+    if (!EsriBodyCary(aCil, *this, aProjekt, body, 3)) return;
+    body.push_back(body.front());  // a ring ends where it starts
+    tEsriShp* shp = aCil.DejShp(DejNazevProEsri(), true);
+    auto tvar = std::make_unique<tEsriPolygon>(shp->Count());
+    tvar->PridejBody(body);
+    PridejPolozkyRostliny(*tvar, *this, *this, aProjekt);
+    shp->Pridej(std::move(tvar), true);
 }
 
 void tSkupina::DejVlastnostiMulce(QString& Material, double& Plocha, double& Objem) {

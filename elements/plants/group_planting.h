@@ -22,6 +22,8 @@ public:
     void Changed(tTypZmeny TypZmeny, double dx, double dy) override;
     void ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) override;
     void DejVlastnostiMulce(QString& Material, double& Plocha, double& Objem) override;
+    /// The outline as a polygon with the plant's attributes.
+    void ExportujDoEsri(tEsriExport& aCil, tProjektZaklad* aProjekt) override;
 
     /// The grid of plant positions over the outline drawn at (x, y, angle):
     /// one call per plant.

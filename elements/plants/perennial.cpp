@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "canvas/drawing_target.h"
+#include "plantdb/flowering_overview.h"
 #include "canvas/point_buffers.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
@@ -134,3 +135,6 @@ uint16_t tKvetina::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
     return kKodKvetina;
 }
 
+void tKvetina::ZapisBarvyKveteni(tPrehledKveteni* PrehledKveteni, bool aSmiDreviny, bool aSmiTrvalky) {
+    if (PrehledKveteni && aSmiTrvalky) PrehledKveteni->ZapisDataKvetiny(r->Rost, BarvaKvetuBgra);
+}

@@ -27,6 +27,8 @@ public:
     void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
     uint16_t WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const override;
     TAlphaColor DejHlavniBarvuKveteniBgra(tProjektZaklad*) override { return BarvaKvetuBgra; }
+    /// Adds the plant to the flowering overview.
+    void ZapisBarvyKveteni(tPrehledKveteni* PrehledKveteni, bool aSmiDreviny, bool aSmiTrvalky) override;
     void PripravBBox2D() override { PripravBBoxOkoli(30); }
 
     /// The clump's diameter in metres: the own one, else from the record's

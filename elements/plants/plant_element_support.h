@@ -8,18 +8,13 @@
 #include <vector>
 
 #include "document/area_hatching.h"
+#include "document/terrain_height_cache.h"
 #include "plantdb/plant_data.h"
 
 class tObjektQv;
 class tPrevodDrevin;
 struct tDrevina;
 struct tNajitTextData;
-
-/// The terrain lookup cache of a plant element (not stored).
-struct tTrCache {
-    double Vyska = 0;
-    int32_t LastTroj = 0;
-};
 
 /// The record of the plant reference in the databank or the element's
 /// project's small bank; nullptr when neither holds it (or no databank).

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/file_version.h"
+#include "plantdb/flowering_overview.h"
 #include "core/stream.h"
 #include "document/polyline_walker.h"
 #include "document/drawing_settings.h"
@@ -175,4 +176,8 @@ void PoziceVRadku(int k, double x1, double x2, double y, double x0, double g, bo
         if (!(m <= b)) break;
         if (m >= a) rostlina(m, y);
     }
+}
+
+void tVysadbaLomenice::ZapisBarvyKveteni(tPrehledKveteni* PrehledKveteni, bool aSmiDreviny, bool aSmiTrvalky) {
+    if (PrehledKveteni && aSmiDreviny) PrehledKveteni->ZapisDataDreviny(r->Rost);
 }

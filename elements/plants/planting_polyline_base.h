@@ -40,6 +40,8 @@ public:
     void ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) override;
     /// The main flowering colour of the plant's record.
     TAlphaColor DejHlavniBarvuKveteniBgra(tProjektZaklad* aProjekt) override;
+    /// Adds the plant to the flowering overview as a woody plant.
+    void ZapisBarvyKveteni(tPrehledKveteni* PrehledKveteni, bool aSmiDreviny, bool aSmiTrvalky) override;
     /// The protection-zone check of the plant.
     void Zkontroluj(tProjektZaklad* aProjekt, tPrvky* VybranePrvky, bool& PuvodneChyba, bool& Chyba) override;
     int DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) override;

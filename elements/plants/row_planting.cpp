@@ -16,6 +16,7 @@
 #include "document/drawing_settings.h"
 #include "document/project_base.h"
 #include "elements/built/built_services.h"
+#include "elements/plants/plant_esri_export.h"
 #include "elements/plants/plant_labels.h"
 #include "elements/plants/plant_symbols.h"
 #include "elements/plants/single_plant.h"
@@ -265,6 +266,12 @@ void tRadovaVysadba::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
     if (ii.OpeningVer >= 130) s.ReadInt16();
     if (ii.OpeningVer >= 210) r->SadHodnota = s.ReadByte();
     Typ = uint8_t(ii.typ + 1);
+}
+
+void tRadovaVysadba::ExportujDoEsri(tEsriExport& aCil, tProjektZaklad* aProjekt) {
+    std::vector<tBod> pozice;
+    PoziceRostlin(nullptr, X, Y, Uhel, false, [&](double x, double y) { pozice.push_back({x, y}); });
+    ExportujBodyRostlin(aCil, *this, *this, aProjekt, pozice);
 }
 
 void tRadovaVysadba::DejVlastnostiMulce(QString& Material, double& Plocha, double& Objem) {

@@ -21,6 +21,8 @@ public:
     void Changed(tTypZmeny TypZmeny, double dx, double dy) override;
     void ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) override;
     void DejVlastnostiMulce(QString& Material, double& Plocha, double& Objem) override;
+    /// A point per plant position along the row, each with the plant's attributes.
+    void ExportujDoEsri(tEsriExport& aCil, tProjektZaklad* aProjekt) override;
 
     /// The plant positions along the axis drawn at (x, y, angle): the first
     /// vertex, then one spacing (a chord across corners) after another.

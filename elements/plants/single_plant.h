@@ -15,12 +15,17 @@ public:
     void Get(tStream& s) override;
     void Assign(const tObjektQv* source) override;
     void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
+    void Zobraz_GL(tPlatno& Kde) override;
     uint16_t WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const override;
     /// Runs the protection-zone check after every change but deleting and starting one.
     void Changed(tTypZmeny TypZmeny, double dx, double dy) override;
+    /// A point at the plant with its names, inventory code, colour and layer.
+    void ExportujDoEsri(tEsriExport& aCil, tProjektZaklad* aProjekt) override;
     void ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) override;
     void ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) override;
     TAlphaColor DejHlavniBarvuKveteniBgra(tProjektZaklad* aProjekt) override;
+    /// Adds the plant to the flowering overview.
+    void ZapisBarvyKveteni(tPrehledKveteni* PrehledKveteni, bool aSmiDreviny, bool aSmiTrvalky) override;
     void Zkontroluj(tProjektZaklad* aProjekt, tPrvky* VybranePrvky, bool& PuvodneChyba, bool& Chyba) override;
     void PripravBBox2D() override { PripravBBoxOkoli(50); }
     int DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) override;

@@ -25,6 +25,7 @@
 #include "core/ui/vanishing_notice.h"
 #include "document/element_list.h"
 #include "document/project.h"
+#include "document/project_drawing.h"
 #include "document/ui/element_dialog_base.h"
 #include "document/ui/element_dialogs.h"
 #include "planview/command_codes.h"
@@ -124,7 +125,10 @@ void tPaintBox::keyReleaseEvent(QKeyEvent* e) {
 // ------------------------------------------------------------------- form
 
 TZobrazeniForm::TZobrazeniForm(iProjektPohledu* aProjekt, tPrvky* aPrvky, QWidget* parent)
-    : QWidget(parent), fPohled(std::make_unique<tPohled>(aProjekt, aPrvky)) {
+    : TZobrazeniForm(std::make_unique<tPohled>(aProjekt, aPrvky), parent) {}
+
+TZobrazeniForm::TZobrazeniForm(std::unique_ptr<tPohled> aPohled, QWidget* parent)
+    : QWidget(parent), fPohled(std::move(aPohled)) {
     setWindowTitle(QStringLiteral("Okno"));
     fPohled->Ui = this;
     PaintBox = new tPaintBox(this);
@@ -165,6 +169,14 @@ TZobrazeniForm::TZobrazeniForm(iProjektPohledu* aProjekt, tPrvky* aPrvky, QWidge
     // The tool's timer moves the view: never in the middle of a run.
     connect(fCasovacObsluhy, &QTimer::timeout, this,
             Guarded(WaitingForSlicedJobs([this] { fPohled->OnTimerObsluhy(); })));
+}
+
+void TZobrazeniForm::NahradPaintBox(QWidget* aBox) {
+    auto* mriz = static_cast<QGridLayout*>(layout());
+    mriz->removeWidget(PaintBox);
+    PaintBox->hide();
+    mriz->addWidget(aBox, 0, 0);
+    setFocusProxy(aBox);
 }
 
 TZobrazeniForm* AktivniOkno = nullptr;
@@ -280,8 +292,8 @@ bool TZobrazeniForm::Kresli(tPreruseniKresleni& aPreruseni) {
                                           o.Prvky ? o.Prvky->RozvrzeniTisku() : nullptr, true, prerusil);
                 break;
             case tTypOkna::toTeren:
-                dokument->PrekresliTerenNove(&Kde, o.PrekreslitOdCasti, rect, nullptr, true, prerusil, nullptr, false,
-                                             false, o.Meritko(), false, true);
+                dokument->PrekresliTerenNove(&Kde, o.PrekreslitOdCasti, rect, TerenyKresleni().Teren(o.TerenOkna()),
+                                             true, prerusil, nullptr, false, false, o.Meritko(), false, true);
                 break;
             default:
                 dokument->PrekresliNove(&Kde, o.PrekreslitOdCasti, rect, true, prerusil, nullptr, false, false,
@@ -387,6 +399,11 @@ bool TZobrazeniForm::VytvorNoveOkno_Pudorys() {
 bool TZobrazeniForm::OtevriOknoRozvrzeni(tRozvrzeniTisku* aRozvrzeni) {
     iHlavniOknoPohledu* h = HlavniOknoPohledu();
     return h && h->OtevriOknoRozvrzeni(*this, aRozvrzeni);
+}
+
+bool TZobrazeniForm::VytvorNoveOkno3D(bool aPerspektiva) {
+    iHlavniOknoPohledu* h = HlavniOknoPohledu();
+    return h && h->VytvorNoveOkno3D(*this, aPerspektiva);
 }
 
 bool TZobrazeniForm::NastavBarevneSchema(bool aSvetle) {

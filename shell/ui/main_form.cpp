@@ -21,6 +21,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QOpenGLContext>
+#include <QPointer>
 #include <QTimer>
 
 #include "canvas/bitmap_pixels.h"
@@ -36,6 +38,10 @@
 #include "document/project.h"
 #include "core/ui/colour_chooser.h"
 #include "elements/annotation/ui/free_text_dialog.h"
+#include "elements/plants/ui/plant_dialog.h"
+#include "geodata/ui/export_gis_form.h"
+#include "plantdb/ui/plant_databank_browser.h"
+#include "terrain/ui/terrain_point_dialogs.h"
 #include "document/project_command_services.h"
 #include "document/project_services.h"
 #include "platform/clock.h"
@@ -175,11 +181,15 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     fPredchoziDialogy = &DialogyPrikazu();
     fDialogy = std::make_unique<tDialogyHlavnihoOkna>(*this);
     InstalujDialogyPrikazu(fDialogy.get());
+    static tDialogyGeodatUi dialogyGeodat;  // holds nothing: one for every window
+    InstalujDialogyGeodat(&dialogyGeodat);
     RegisterAnnotationDialogs();
     RegisterLayoutDialogs();
     fDialogyRozvrzeni = std::make_unique<tDialogyRozvrzeniUi>(this);
     InstalujDialogyRozvrzeni(fDialogyRozvrzeni.get());
     InstalujDialogyExportuPdf(fDialogyRozvrzeni.get());
+    RegisterPlantDialogs();
+    RegisterTerrainDialogs();
     fVyberBarvy = new TVyberBarvyForm(this);
     SetSwatchColourChooser(fVyberBarvy);
 }
@@ -193,6 +203,7 @@ TMainForm::~TMainForm() {
     InstalujDialogyPrikazu(fPredchoziDialogy);
     InstalujDialogyRozvrzeni(nullptr);
     InstalujDialogyExportuPdf(nullptr);
+    InstalujDialogyGeodat(nullptr);
     if (SwatchColourChooser() == fVyberBarvy) SetSwatchColourChooser(nullptr);
     SetMessageLogActiveWindow({});
     SetErrorLogger({});
@@ -219,6 +230,13 @@ void TMainForm::VytvorMenu() {
         d.Nastav(&pomocny);
         d.NastavRezim(true);
         d.exec();
+    });
+    // The plant databank in browse mode.
+    Akce->NastavObsluhu(QStringLiteral("aDatabankaRostlin"), [] {
+        if (TDbfDrevinyForm* f = DbfDrevinyForm())
+            f->exec();
+        else
+            ShowNotAvailable();
     });
     // Before a menu opens: every action's state from the active view and its project.
     Akce->NastavObsluhu(QStringLiteral("UpravMenu"), [this] { UpravMenu(); });
@@ -700,6 +718,25 @@ bool TMainForm::OtevriOknoRozvrzeni(TZobrazeniForm& aOkno, tRozvrzeniTisku* aRoz
     TZobrazeniForm* okno = fSpravce->VytvorNoveOkno_RT(*p, aRozvrzeni);
     if (okno) fSpravce->Aktivuj(okno);
     return okno != nullptr;
+}
+
+bool TMainForm::VytvorNoveOkno3D(TZobrazeniForm& aOkno, bool aPerspektiva) {
+    tProjekt* p = fSpravce ? fSpravce->ProjektOkna(&aOkno) : nullptr;
+    if (!p) return false;
+    // without OpenGL on this display the 3D windows are not available
+    if (QOpenGLContext zkouska; !zkouska.create()) return false;
+    TZobrazeniForm* nove = fSpravce->VytvorNoveOkno_3D(*p, aPerspektiva);
+    if (!nove) return false;
+    fSpravce->Aktivuj(nove);
+    // The first OpenGL window makes the main window create its surface again;
+    // shown again, the main window activates the window holding the focus.
+    nove->setFocus();
+    QTimer::singleShot(0, this, [this, okno = QPointer<TZobrazeniForm>(nove)] {
+        if (!okno) return;
+        fSpravce->Aktivuj(okno);
+        okno->setFocus();
+    });
+    return true;
 }
 
 bool TMainForm::NastavBarevneSchema(TZobrazeniForm& aOkno, bool aSvetle) {

@@ -17,6 +17,8 @@
 #include "shell/ui/main_control_state_apply.h"
 #include "shell/ui/main_form.h"
 #include "shell/ui/project_window_manager.h"
+#include "terrain/ui/terrain_joining_dialog.h"
+#include "terrain/ui/terrain_manager_dialog.h"
 
 void tSluzbyHlavnihoOkna::ObnovStatus(tProjekt* aProjekt) { fOkno.ObnovStatus(aProjekt, fOkno.OknoProjektu(aProjekt)); }
 
@@ -61,6 +63,21 @@ bool tDialogyHlavnihoOkna::UpravVodiciCaru(tVodiciCara& aCara, tProjekt& aProjek
     if (!f) return false;
     f->Nastav(&aCara, &aProjekt);
     return f->exec() == QDialog::Accepted;
+}
+
+bool DialogNastaveniTerenu(TMainForm& aHlavni, tProjekt& aProjekt, iOknoProjektu* aOkno, int aKodPrikazu,
+                           bool& aVysledek) {
+    if (aKodPrikazu == 1082) {
+        PropojVsechnyBodyVOkne(aProjekt, aOkno, &aHlavni);
+        aVysledek = true;
+        return true;
+    }
+    if (aKodPrikazu != 1106) return false;
+    TTerenCfgForm f(&aHlavni);
+    f.NASTAV(aProjekt, aOkno, [&aHlavni](tProjekt& p, int i) { aHlavni.Okna().VytvorNoveOkno_Teren(p, i); });
+    aVysledek = f.exec() == QDialog::Accepted;
+    aHlavni.UpravMenu();
+    return true;
 }
 
 int tDialogyHlavnihoOkna::DialogPrvku(tProjekt& aProjekt, iOknoProjektu* aOkno, uint16_t aKod, tPrvky& aPrvky) {

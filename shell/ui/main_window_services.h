@@ -41,6 +41,12 @@ private:
     TMainForm& fOkno;
 };
 
+/// The terrain's settings dialogs: the automatic joining of terrain points
+/// (1082) and the terrain model manager (1106). False for every other code;
+/// otherwise aVysledek is what the dialog answered.
+bool DialogNastaveniTerenu(TMainForm& aHlavni, tProjekt& aProjekt, iOknoProjektu* aOkno, int aKodPrikazu,
+                           bool& aVysledek);
+
 /// The command dialogs the main window has: the edit forms of guide lines,
 /// the property dialogs of the element kinds and the hatching by flower
 /// colour. Every other dialog answers as the interface's default does.
@@ -56,6 +62,27 @@ public:
     bool VyberPrvkuProUpravu(const QStringList& aRadky, int& aVybrany) override;
     /// "Šrafování podle barvy kvetení", started from the project's last values.
     bool SrafovaniPodleBarvyKvetu(tProjekt& aProjekt, TAlphaColor aBarva, float& aKryti, float& aPomerBile) override;
+    // The editing and project dialogs (editing_dialog_services.cpp).
+    bool ZmenaVelikosti(double& aProcent) override;
+    bool ZmenaVelikostiPrvku(tProjekt& aProjekt, const tPrvky& aPrvky, tZmenaVelikostiPrvkuHodnoty& aHodnoty) override;
+    bool PosunPrvku(tProjekt& aProjekt, const tPrvky& aPrvky, tPosunPrvkuHodnoty& aHodnoty) override;
+    bool OtoceniPrvku(tProjekt& aProjekt, const tPrvky& aPrvky, tOtoceniPrvkuHodnoty& aHodnoty) override;
+    bool PravidelnyTvar(tPravidelnyTvarHodnoty& aHodnoty) override;
+    bool ZarovnaniVRozvrzeni(tZarovnaniVRozvrzeniHodnoty& aHodnoty) override;
+    bool NajitText(tNajitTextData& aData) override;
+    bool TextKPrvkum(QString& aText, double& aVelikostPisma) override;
+    /// "Výběr prvků podle kategorie" with the layer checklist.
+    bool VyberKategorie(tProjekt& aProjekt, const tVyberKategorieVstup& aVstup,
+                        tVyberKategorieVysledek& aVysledek) override;
+    /// "Tloušťka, barva a typ čáry" for the selection's combined style.
+    bool DialogCary(tProjekt& aProjekt, tCaraBgra& aCara) override;
+    /// "Poznámky k projektu".
+    void UkazPoznamky(tProjekt& aProjekt) override;
+    /// The layer manager choosing a layer.
+    bool VyberVrstvu(tProjekt& aProjekt, int aOznacena, int& aVybrana) override;
+    /// The project's settings dialogs the program has (the terrain model manager 1106 and the
+    /// automatic joining of terrain points 1082 among them); the others answer as the default.
+    bool DialogNastaveni(tProjekt& aProjekt, iOknoProjektu* aOkno, int aKodPrikazu, bool& aAktualizovatPrvky) override;
 
 private:
     TMainForm& fOkno;

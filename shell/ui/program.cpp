@@ -13,6 +13,7 @@
 #include "platform/errors.h"
 #include "platform/exception_boundary.h"
 #include "platform/qt/qt_single_instance.h"
+#include "plantdb/ui/plant_databank_browser.h"
 #include "shell/config.h"
 #include "shell/folders.h"
 #include "shell/single_instance.h"
@@ -54,6 +55,7 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
     }
     InicializujProgram(aSlozkaProgramu, parametry);
     const auto konec = qScopeGuard([] {
+        InstalujDatabankuRostlin(nullptr, nullptr);  // the browser goes before its bank
         UvolniProgramovaData();
         UkonciJadroPrvku();
     });
@@ -77,6 +79,7 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
     int vysledek = 1;
     try {
         NactiProgramovaData();
+        InstalujDatabankuRostlin(ProgramovaData().Dreviny.get(), ProgramovaData().Poznamky.get());
         OverSluzby();  // a service nobody installed ends the start here, not in the user's hands
         NactiIkonyOken();
         okno.show();

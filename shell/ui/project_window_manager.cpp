@@ -9,7 +9,11 @@
 #include "document/project.h"
 #include "layout/print_layout_sheet.h"
 #include "planview/project_view_adapter.h"
+#include "planview/ui/view_3d_window.h"
 #include "planview/ui/view_window.h"
+#include "terrain/terrain_model.h"
+#include "planview/view_3d.h"
+#include "view3d/view_parameters.h"
 #include "platform/errors.h"
 #include "platform/exception_boundary.h"
 
@@ -99,9 +103,9 @@ void tSpravceOkenProjektu::UvolniBezOken(tOtevreny* aProjekt) {
     std::erase_if(fProjekty, [&](const auto& o) { return o.get() == aProjekt; });
 }
 
-tSpravceOkenProjektu::tOkno& tSpravceOkenProjektu::VytvorOkno(tOtevreny& aProjekt,
-                                                             std::unique_ptr<tZaznamOkna> aZaznam) {
-    auto* form = new TZobrazeniForm(aProjekt.Pohled.get(), &aProjekt.Projekt->VsechnyPrvky);
+tSpravceOkenProjektu::tOkno& tSpravceOkenProjektu::VytvorOkno(tOtevreny& aProjekt, std::unique_ptr<tZaznamOkna> aZaznam,
+                                                              TZobrazeniForm* aForm) {
+    auto* form = aForm ? aForm : new TZobrazeniForm(aProjekt.Pohled.get(), &aProjekt.Projekt->VsechnyPrvky);
     form->VybranaVrstvaBoxu = VybranaVrstva;
     auto* ram = new tRamOkna(*this, form);
     aProjekt.Ramy.push_back(ram);
@@ -134,10 +138,18 @@ tProjekt* tSpravceOkenProjektu::PridejNacteny(std::unique_ptr<tProjekt> aProjekt
         std::vector<std::unique_ptr<tZaznamOkna>> zaznamy = std::move(p.fOkna.Okna);
         p.fOkna.Okna.clear();
         for (auto& z : zaznamy) {
-            // Print layout, terrain and 3D windows have no window of this
-            // program yet: their records stay in their place and are written
-            // back unchanged, unless the window could not be used anyway.
-            if (z->Okno.Info.fTypOkna == tTypOkna::toRozvrzeniTisku && ZaznamPouzitelny(p, *z)) {
+            const tTypOkna typ = z->Okno.Info.fTypOkna;
+            if (typ == tTypOkna::toAxonometrie || typ == tTypOkna::toPerspektiva) {
+                auto* form3D = new TZobrazeni3DForm(o.Pohled.get(), &p);
+                tOkno& okno = VytvorOkno(o, std::move(z), form3D);
+                form3D->Get(*okno.Zaznam);
+                form3D->Pohled3D().VytvorPlatno3D();
+                form3D->NastavVychoziObsluhu();
+                form3D->VytvorJmenoOkna();
+                if (okno.Ram->isHidden()) okno.Ram->show();
+                continue;
+            }
+            if (typ == tTypOkna::toRozvrzeniTisku && ZaznamPouzitelny(p, *z)) {
                 auto* rt = dynamic_cast<tRozvrzeniTisku*>(
                     p.Rozvrzeni.NajdiPrvek(int32_t(z->Okno.Info.fRozvrzeniTisku_CisloRozvrzeni)));
                 if (rt) {
@@ -150,7 +162,11 @@ tProjekt* tSpravceOkenProjektu::PridejNacteny(std::unique_ptr<tProjekt> aProjekt
                     continue;
                 }
             }
-            if (z->Okno.Info.fTypOkna != tTypOkna::toPudorys) {
+            // Other windows have no window of this program yet: their records
+            // stay in their place and are written back unchanged, unless the
+            // window could not be used anyway.
+            const bool teren = z->Okno.Info.fTypOkna == tTypOkna::toTeren;
+            if (z->Okno.Info.fTypOkna != tTypOkna::toPudorys && !(teren && ZaznamPouzitelny(p, *z))) {
                 if (ZaznamPouzitelny(p, *z)) {
                     z->BezOkna = true;
                     p.fOkna.Okna.push_back(std::move(z));
@@ -160,7 +176,10 @@ tProjekt* tSpravceOkenProjektu::PridejNacteny(std::unique_ptr<tProjekt> aProjekt
             tOkno& okno = VytvorOkno(o, std::move(z));
             TZobrazeniForm* form = okno.Ram->Form();
             form->Get(*okno.Zaznam);
-            form->VytvorJmenoOkna();
+            if (teren)
+                NastavOknoTerenu(p, *form, okno.Zaznam->Okno.Info.fTeren_CisloTerenu);
+            else
+                form->VytvorJmenoOkna();
             if (okno.Ram->isHidden()) okno.Ram->show();
         }
         if (o.Ramy.empty()) VytvorNoveOkno_Pudorys(p);
@@ -214,6 +233,61 @@ TZobrazeniForm* tSpravceOkenProjektu::VytvorNoveOkno_RT(tProjekt& aProjekt, tRoz
     v.NastavMeritko(k > 0 ? std::clamp(naMm / k, 0.01, 100.0) : 1);
     aProjekt.SetZmeneno(true);
     return form;
+}
+
+TZobrazeniForm* tSpravceOkenProjektu::VytvorNoveOkno_Teren(tProjekt& aProjekt, int aIndex) {
+    tOtevreny* o = Otevreny(aProjekt);
+    auto* teren =
+        aIndex >= 0 && aIndex < aProjekt.Teren.Count() ? dynamic_cast<tTeren*>(aProjekt.Teren[aIndex]) : nullptr;
+    if (!o || !teren) return nullptr;
+    std::vector<int32_t> cisla;
+    for (const auto& z : aProjekt.fOkna.Okna) cisla.push_back(z->Okno.CisloOkna);
+    auto zaznam = std::make_unique<tZaznamOkna>();
+    zaznam->Okno.CisloOkna = VolneCisloOkna(std::move(cisla));
+    tOkno& okno = VytvorOkno(*o, std::move(zaznam));
+    TZobrazeniForm* form = okno.Ram->Form();
+    NastavOknoTerenu(aProjekt, *form, uint32_t(teren->IdPrvku()));
+    form->Pohled().NastavMeritko(100);
+    // The terrain's points, or its middle, in view.
+    double sx = 0, sy = 0;
+    teren->Prvky.NajdiStredPrvku(sx, sy);
+    form->Pohled().Platno.PosunX = sx;
+    form->Pohled().Platno.PosunY = sy;
+    okno.Ram->showMaximized();
+    aProjekt.SetZmeneno(true);
+    return form;
+}
+
+TZobrazeniForm* tSpravceOkenProjektu::VytvorNoveOkno_3D(tProjekt& aProjekt, bool aPerspektiva) {
+    tOtevreny* o = Otevreny(aProjekt);
+    if (!o) return nullptr;
+    std::vector<int32_t> cisla;
+    for (const auto& z : aProjekt.fOkna.Okna) cisla.push_back(z->Okno.CisloOkna);
+    auto zaznam = std::make_unique<tZaznamOkna>();
+    zaznam->Okno.CisloOkna = VolneCisloOkna(std::move(cisla));
+    auto* form = new TZobrazeni3DForm(o->Pohled.get(), &aProjekt);
+    tOkno& okno = VytvorOkno(*o, std::move(zaznam), form);
+    tPohled3D& v = form->Pohled3D();
+    if (aPerspektiva)
+        v.NastavOkno_Persp(nullptr);
+    else
+        v.NastavOkno_Axon(nullptr);
+    form->NastavVychoziObsluhu();
+    form->VytvorJmenoOkna();
+    v.NastavMeritko(aPerspektiva ? 100 : v.Axon()->Meritko());
+    okno.Ram->resize(900, 640);
+    if (OknaProjektu(aProjekt).size() == 1)
+        okno.Ram->showMaximized();
+    else
+        okno.Ram->show();
+    aProjekt.SetZmeneno(true);
+    return form;
+}
+
+void tSpravceOkenProjektu::NastavOknoTerenu(tProjekt& aProjekt, TZobrazeniForm& aForm, uint32_t aCisloTerenu) {
+    auto* teren = dynamic_cast<tTeren*>(aProjekt.Teren.NajdiPrvek(int32_t(aCisloTerenu)));
+    aForm.Pohled().NastavOkno_Teren(aCisloTerenu, teren ? &teren->Prvky : nullptr);
+    aForm.VytvorJmenoOkna(teren ? teren->Nazev : QString());
 }
 
 // ---------------------------------------------------------------- closing

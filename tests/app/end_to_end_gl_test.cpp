@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QTest>
@@ -34,6 +36,7 @@
 #include "document/plan_element.h"
 #include "document/project.h"
 #include "document/project_services.h"
+#include "plantdb/ui/plant_databank_browser.h"
 #include "planview/ui/view_window.h"
 #include "planview/view.h"
 #include "shell/config.h"
@@ -136,10 +139,17 @@ protected:
     /// Inserts through the command and moves the new element to (x, y).
     tObjektQv* Vloz(uint32_t aKod, double x, double y) {
         const int pred = P().VsechnyPrvky.Count();
-        // the dialog of a new element is confirmed as it stands
+        // the dialog of a new element is confirmed as it stands; a new plant
+        // first asks for its taxon, answered by typing a name and OK
         QTimer potvrzeni;
         QObject::connect(&potvrzeni, &QTimer::timeout, [] {
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->accept();
+            QWidget* w = QApplication::activeModalWidget();
+            if (auto* b = qobject_cast<TDbfDrevinyForm*>(w)) {
+                QTest::keyClicks(b->eHledat, QStringLiteral("acer pla"));
+                QTest::mouseClick(b->btnOk, Qt::LeftButton);
+            } else if (auto* d = qobject_cast<QDialog*>(w)) {
+                d->accept();
+            }
         });
         potvrzeni.start(10);
         M().PosliPrikaz(int32_t(aKod), 0);

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <array>
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "canvas/drawing_target.h"
@@ -453,6 +454,39 @@ TEST_F(GlDrawing, TexturePlanesFollowTheFaces) {
     glEnable(GL_TEXTURE_GEN_S);
     DrawCylinder(k, 0.5, 0.5, 2, false, true, 8, 1);
     EXPECT_FALSE(glIsEnabled(GL_TEXTURE_GEN_S));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(GlDrawing, ABoxGivesItsVerticesTheCoordinatesOfItsPlanes) {
+    // With the generation on, a box's faces send their vertices the texture
+    // coordinates the planes would generate (so faces need no plane change
+    // between them), and the generation is on again afterwards. The top of
+    // a 3 x 2 box at two repeats a metre: s along its first side, t turned.
+    GlTextureScale = 2;
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_TEXTURE_GEN_S);
+    glEnable(GL_TEXTURE_GEN_T);
+    std::vector<GLfloat> zpetna(4096);
+    glFeedbackBuffer(GLsizei(zpetna.size()), GL_3D_COLOR_TEXTURE, zpetna.data());
+    glRenderMode(GL_FEEDBACK);
+    DrawBox3D(k, {0, 0}, {0, 2}, {3, 2}, {3, 0}, 0, 0, 0, 1, 1, false, false, false, false, true, false, true);
+    const GLint n = glRenderMode(GL_RENDER);
+    EXPECT_TRUE(glIsEnabled(GL_TEXTURE_GEN_S));
+    EXPECT_TRUE(glIsEnabled(GL_TEXTURE_GEN_T));
+    // a polygon token, its vertex count, then x y z, r g b a, s t r q a vertex
+    std::set<std::pair<long, long>> st;
+    for (GLint i = 0; i < n;) {
+        ASSERT_EQ(GLint(zpetna[size_t(i)]), GL_POLYGON_TOKEN);
+        const GLint pocet = GLint(zpetna[size_t(i) + 1]);
+        for (GLint v = 0; v < pocet; ++v) {
+            const size_t z = size_t(i + 2 + v * 11);
+            st.insert({std::lround(zpetna[z + 7]), std::lround(zpetna[z + 8])});
+        }
+        i += 2 + pocet * 11;
+    }
+    const std::set<std::pair<long, long>> ocekavane = {{0, 0}, {4, 0}, {4, 6}, {0, 6}};
+    EXPECT_EQ(st, ocekavane);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 

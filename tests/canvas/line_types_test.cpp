@@ -137,17 +137,30 @@ TEST(LineTypeList, FilesAreWindows1250) {
 
     QFile f(folder + "Cary/test.lin");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    // A UTF-8 mark is just three more characters of the first line; CR, LF and
-    // CR LF all end lines.
-    f.write("\xEF\xBB\xBF*PRVNI\rA,1,-1\n*\xC8\xC1RKOVAN\xC1,\x9Akrt\r\nA,2,-1\r\n*VADNA\nA\n*POTOM\nA,1,-1\n");
+    // Without a byte-order mark the text is Windows-1250; CR, LF and CR LF
+    // all end lines.
+    f.write("*PRVNI\rA,1,-1\n*\xC8\xC1RKOVAN\xC1,\x9Akrt\r\nA,2,-1\r\n*VADNA\nA\n*POTOM\nA,1,-1\n");
     f.close();
     s.NactiDefiniceZeSouboru(folder, "test.lin", "Základní čáry", 1, false);
     ASSERT_EQ(FakeUser().fWarnings.size(), 1);
     EXPECT_EQ(FakeUser().fWarnings[0], "Při načítání čar ze souboru " + folder +
                                            "Cary/test.lin došlo k chybě: Chybná definice druhu čáry (VADNA)..");
-    ASSERT_EQ(s.Count(), 1);  // the first header is not one: it starts with the mark
-    EXPECT_EQ(s.GetItem(0)->Jmeno(), "ČÁRKOVANÁ");
-    EXPECT_EQ(s.GetItem(0)->Komentar(), "škrt");
+    ASSERT_EQ(s.Count(), 2);
+    ASSERT_NE(s.NajdiPodleJmena("ČÁRKOVANÁ"), nullptr);
+    EXPECT_EQ(s.NajdiPodleJmena("ČÁRKOVANÁ")->Komentar(), "škrt");
+
+    // A UTF-8 byte-order mark makes the file UTF-8: the first header counts
+    // and the names keep their letters.
+    QFile u(folder + "Cary/utf8.lin");
+    ASSERT_TRUE(u.open(QIODevice::WriteOnly));
+    u.write("\xEF\xBB\xBF*TE\xC4\x8CKOVAN\xC3\x81,te\xC4\x8Dky\nA,0,-0.5\n");
+    u.close();
+    tDruhyCarSeznam t;
+    t.NactiDefiniceZeSouboru(folder, "utf8.lin", "Základní čáry", 1, false);
+    ASSERT_EQ(t.Count(), 1);
+    EXPECT_EQ(t.GetItem(0)->Jmeno(), "TEČKOVANÁ");
+    EXPECT_EQ(t.GetItem(0)->Komentar(), "tečky");
+    EXPECT_EQ(t.GetItem(0)->PocetCarek(), 2);
 
     // Damaged files are reported, never a crash, and what was read stays.
     const QByteArray poskozene[] = {

@@ -51,16 +51,16 @@ struct tDruhOkna {
 const std::set<uint32_t>& KodyBezOperace() {
     static const std::set<uint32_t> kody = {
         1006, 1031, 1032, 1033, 1034, 1036, 1038, 1042, 1043, 1044, 1045, 1046, 1047, 1050, 1054, 1055,
-        1056, 1057, 1058, 1059, 1060, 1061, 1062, 1063, 1066, 1067, 1068, 1069, 1070, 1071, 1072, 1077,
+        1056, 1057, 1058, 1059, 1060, 1061, 1062, 1063, 1066, 1067, 1068, 1069, 1070, 1071, 1077,
         1078, 1079, 1080, 1082, 1083, 1088, 1090, 1091, 1092, 1095, 1103, 1104, 1105, 1107, 1108, 1109, 1111,
-        1112, 1116, 1117, 1119, 1120, 1121, 1134, 1141, 1142, 1143, 1144, 1145, 1146, 1163, 1165, 1192,
-        1194, 1195, 1196, 1200, 1202, 1204, 1606};
+        1112, 1116, 1117, 1119, 1120, 1121, 1134, 1141, 1142, 1143, 1144, 1145, 1146, 1163, 1192,
+        1194, 1195, 1196, 1202, 1204, 1606};
     return kody;
 }
 
 /// Project commands whose dialog the program has not built yet.
 const std::set<uint32_t>& KodyDialoguNeniKDispozici() {
-    static const std::set<uint32_t> kody = {1193};
+    static const std::set<uint32_t> kody = {1165, 1193};
     return kody;
 }
 
@@ -119,7 +119,7 @@ TEST_F(Prikazy, LaterOperationsAreNamed) {
         uint32_t Kod;
         const char* Operace;
     } const pripady[] = {{1038, "ZobrazLegendu"}, {1044, "ZmenDatum"},     {1105, "Export_Dxf"},
-                         {1200, "TextKPrvkum"},   {1606, "FOTO_POHLED"},   {1195, "NastavBarevneSchema"}};
+                         {1606, "FOTO_POHLED"},   {1195, "NastavBarevneSchema"}};
     for (const auto& c : pripady) {
         O().fNedostupne.clear();
         O().WmCommand(c.Kod);
@@ -189,21 +189,21 @@ TEST_F(Prikazy, CopyCutAndPasteGoThroughTheClipboard) {
     EXPECT_EQ(P().VsechnyPrvky.Count(), 1);
 }
 
-TEST_F(Prikazy, SwitchesFlipTheirSettingAndSnappingMarksNothingModified) {
+TEST_F(Prikazy, SwitchesFlipTheirSettingAndMarkTheProjectModified) {
     struct {
         uint32_t Kod;
         std::function<bool()> Hodnota;
         bool Meni;  // marks the project modified
     } const pripady[] = {
-        {1154, [&] { return P().Prichytavani.PrichytavatVrcholy(); }, false},
-        {1155, [&] { return P().Prichytavani.PrichytavatOblouky(); }, false},
-        {1156, [&] { return P().Prichytavani.PrichytavatBodyVlozeni(); }, false},
-        {1157, [&] { return P().Prichytavani.PrichytavatCaru(); }, false},
+        {1154, [&] { return P().Prichytavani.PrichytavatVrcholy(); }, true},
+        {1155, [&] { return P().Prichytavani.PrichytavatOblouky(); }, true},
+        {1156, [&] { return P().Prichytavani.PrichytavatBodyVlozeni(); }, true},
+        {1157, [&] { return P().Prichytavani.PrichytavatCaru(); }, true},
         {1140, [&] { return P().VodiciCary.Prichytavat; }, false},
-        {1159, [&] { return P().Vykres.ZobrazeneSrafovaniXXX < 0; }, false},
-        {1160, [&] { return P().Vykres.ZobrazitBezpecnostniZony; }, false},
-        {1214, [&] { return P().PripojeneDXF.PovolitZobrazeni; }, false},
-        {1215, [&] { return P().PripojeneWms.ZobrazitPodklady; }, false},
+        {1159, [&] { return P().Vykres.ZobrazeneSrafovaniXXX < 0; }, true},
+        {1160, [&] { return P().Vykres.ZobrazitBezpecnostniZony; }, true},
+        {1214, [&] { return P().PripojeneDXF.PovolitZobrazeni; }, true},
+        {1215, [&] { return P().PripojeneWms.ZobrazitPodklady; }, true},
     };
     for (const auto& c : pripady) {
         P().SetZmeneno(false);

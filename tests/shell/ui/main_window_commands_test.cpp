@@ -94,11 +94,19 @@ const std::set<int32_t>& KodyBezCileVeVychozimStavu() {
     return kody;
 }
 
+/// Codes of the Edit, Element and Project menus whose dialogs the program
+/// has: none of them may answer with the notice.
+const std::set<int32_t>& KodySDialogem() {
+    static const std::set<int32_t> kody = {1001, 1005, 1017, 1018, 1039, 1052, 1072,
+                                           1147, 1151, 1158, 1193, 1200, 1605, 1607};
+    return kody;
+}
+
 TEST_F(MainWindowCommandsTest, EveryCommandAnswersWithItsOperationOrTheNotice) {
     const int posluchac = Clipboard().AddChangeListener([this] { ++fZmenySchranky; });
     const tClipboardFormat format = ClipboardFormat(QStringLiteral("Prvky Florvane"));
     int provedeno = 0, nedostupne = 0, nenabizeno = 0;
-    QStringList tiche;
+    QStringList tiche, sDialogemNedostupne;
     for (const tAkceHlavnihoOkna& r : AkceHlavnihoOkna()) {
         if (r.Druh == tDruhAkce::Primo || r.Druh == tDruhAkce::Nabidka) continue;
         const QString jmeno = QString::fromLatin1(r.Jmeno);
@@ -150,14 +158,21 @@ TEST_F(MainWindowCommandsTest, EveryCommandAnswersWithItsOperationOrTheNotice) {
                                  !FakeUser().fInputs.isEmpty() || KodyBezCileVeVychozimStavu().count(kod) ||
                                  !FakeUser().fQuestions.isEmpty() || !FakeUser().fErrors.isEmpty() ||
                                  FakeUser().fBeeps > 0 || hned != pred || Otisk() != pred;
-            if (hlaseni) ++nedostupne;
-            else if (odpoved) ++provedeno;
-            else tiche << QStringLiteral("%1 (%2)").arg(jmeno).arg(kod);
+            if (hlaseni) {
+                ++nedostupne;
+                if (KodySDialogem().count(kod)) sDialogemNedostupne << QStringLiteral("%1 (%2)").arg(jmeno).arg(kod);
+            } else if (odpoved) {
+                ++provedeno;
+            } else {
+                tiche << QStringLiteral("%1 (%2)").arg(jmeno).arg(kod);
+            }
         }
     }
     FakeUser().fShift = false;
     Clipboard().RemoveChangeListener(posluchac);
     EXPECT_TRUE(tiche.isEmpty()) << "silent: " << tiche.join(", ").toStdString();
+    EXPECT_TRUE(sDialogemNedostupne.isEmpty())
+        << "dialogs of the Edit, Element and Project menus not there: " << sDialogemNedostupne.join(", ").toStdString();
     // The walk covers the table: most actions are offered in a plan view.
     EXPECT_GT(provedeno, 80);
     EXPECT_GT(nedostupne, 20);

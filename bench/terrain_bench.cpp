@@ -1,0 +1,167 @@
+// The automatic triangulation of 10^3, 10^4 and 10^5 terrain points, uniform
+// in a square and along contour-like lines, grown from one hand-drawn edge;
+// 10^6 height queries on a terrain of 10^5 points, at random places and
+// walking along lines (each query with the hint of the one before). The
+// baseline beside them sorts the same points by x and y once, the least any
+// triangulation does.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "terrain/register_terrain.h"
+#include "terrain/terrain_model.h"
+#include "terrain/terrain_triangulation.h"
+
+namespace {
+
+struct tBody {
+    std::vector<double> x, y, z;
+};
+
+tBody Body(int n, bool vrstevnice) {
+    std::mt19937 g(uint32_t(n) + (vrstevnice ? 1u : 0u));
+    std::uniform_real_distribution<double> u(0, 1);
+    tBody b;
+    const double strana = std::sqrt(double(n));  // about one point per square metre
+    if (!vrstevnice)
+        for (int i = 0; i < n; ++i) {
+            const double x = u(g) * strana, y = u(g) * strana;
+            b.x.push_back(x);
+            b.y.push_back(y);
+            b.z.push_back(0.03 * x + 2 * std::sin(y / 17));
+        }
+    else {
+        // lines 4 m apart with points 0.25 m apart along them
+        const int car = std::max(2, int(strana / 4));
+        const int naCare = n / car;
+        for (int c = 0; c < car; ++c)
+            for (int k = 0; k < naCare; ++k) {
+                const double s = strana * k / naCare + 0.01 * u(g);
+                b.x.push_back(s);
+                b.y.push_back(4.0 * c + 1.5 * std::sin(s / 20 + c));
+                b.z.push_back(0.5 * c);
+            }
+    }
+    return b;
+}
+
+std::unique_ptr<tTeren> Teren(const tBody& b) {
+    auto t = std::make_unique<tTeren>(nullptr);
+    std::vector<tBodTerenu*> body;
+    for (size_t i = 0; i < b.x.size(); ++i) {
+        auto* p = new tBodTerenu(nullptr);
+        p->X = b.x[i];
+        p->Y = b.y[i];
+        p->Z = b.z[i];
+        p->SetIdPrvku(t->Prvky.DejVolneIdPrvku());
+        t->Prvky.Add(p, true);
+        body.push_back(p);
+    }
+    auto* u = new tUseckaTerenu(nullptr);
+    u->b1 = body[0]->IdPrvku();
+    u->b2 = body[1]->IdPrvku();
+    u->SetIdPrvku(t->Prvky.DejVolneIdPrvku());
+    t->Prvky.Add(u, true);
+    u->DohledejBody();
+    body[0]->PridejUseckuDoSeznamu(u->IdPrvku(), true);
+    body[1]->PridejUseckuDoSeznamu(u->IdPrvku(), true);
+    return t;
+}
+
+void Triangulace(benchmark::State& state, bool vrstevnice) {
+    const tBody b = Body(int(state.range(0)), vrstevnice);
+    size_t trojuhelniku = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto t = Teren(b);
+        state.ResumeTiming();
+        tPrubehPropojeni pr;
+        tVolbyPropojeni v;
+        v.Vrstevnice = vrstevnice;
+        PropojVsechnyBody(*t, v, pr);
+        state.PauseTiming();
+        trojuhelniku = 0;
+        for (tObjektQv* p : t->Prvky) trojuhelniku += dynamic_cast<tTrojuhelnikTerenu*>(p) != nullptr;
+        t.reset();
+        state.ResumeTiming();
+    }
+    state.counters["triangles"] = double(trojuhelniku);
+}
+
+void Zaklad(benchmark::State& state) {
+    const tBody b = Body(int(state.range(0)), false);
+    for (auto _ : state) {
+        std::vector<std::pair<double, double>> v;
+        v.reserve(b.x.size());
+        for (size_t i = 0; i < b.x.size(); ++i) v.emplace_back(b.x[i], b.y[i]);
+        std::sort(v.begin(), v.end());
+        benchmark::DoNotOptimize(v.data());
+    }
+}
+
+tTeren& TerenProDotazy() {
+    static std::unique_ptr<tTeren> t = [] {
+        auto r = Teren(Body(100000, false));
+        tPrubehPropojeni pr;
+        PropojVsechnyBody(*r, {}, pr);
+        r->SeradTrojuhelniky();
+        return r;
+    }();
+    return *t;
+}
+
+void VyskyNahodne(benchmark::State& state) {
+    tTeren& t = TerenProDotazy();
+    const double strana = std::sqrt(100000.0);
+    std::mt19937 g(3);
+    std::uniform_real_distribution<double> u(0, strana);
+    std::vector<std::pair<double, double>> mista(1000000);
+    for (auto& m : mista) m = {u(g), u(g)};
+    int64_t nalezeno = 0;
+    for (auto _ : state) {
+        nalezeno = 0;
+        for (const auto& [x, y] : mista) {
+            bool chyba = true;
+            benchmark::DoNotOptimize(t.ZjistiVysku(x, y, nullptr, true, chyba));
+            nalezeno += !chyba;
+        }
+    }
+    state.counters["queries/s"] =
+        benchmark::Counter(double(mista.size()), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["found"] = double(nalezeno);
+}
+
+void VyskyPoCare(benchmark::State& state) {
+    tTeren& t = TerenProDotazy();
+    const double strana = std::sqrt(100000.0);
+    // 1000 lines across the site, 1000 queries each, 0.3 m apart
+    int64_t nalezeno = 0;
+    for (auto _ : state) {
+        nalezeno = 0;
+        for (int c = 0; c < 1000; ++c) {
+            int32_t hint = -1;
+            const double y = strana * (c + 0.5) / 1000;
+            for (int k = 0; k < 1000; ++k) {
+                bool chyba = true;
+                benchmark::DoNotOptimize(t.ZjistiVysku(0.3 * k + 5, y, &hint, true, chyba));
+                nalezeno += !chyba;
+            }
+        }
+    }
+    state.counters["queries/s"] = benchmark::Counter(1e6, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["found"] = double(nalezeno);
+}
+
+const bool kRegistrace = (RegisterTerrainElements(), true);
+
+}  // namespace
+
+BENCHMARK(Zaklad)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Triangulace, uniform, false)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Triangulace, contours, true)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(VyskyNahodne)->Unit(benchmark::kMillisecond);
+BENCHMARK(VyskyPoCare)->Unit(benchmark::kMillisecond);

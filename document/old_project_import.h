@@ -1,0 +1,12 @@
+#pragma once
+// The project files of the program's first generation ("PR", 0x1A): the old
+// project record (drawing settings, grid, layers, title-block texts) and the
+// element records, each read by its element class.
+class tProjekt;
+class tStream;
+
+/// Reads the whole old file from the stream's position (its "PR") into a fresh project.
+/// Every count and length is bounded by the bytes left; a record longer than
+/// the part that is read is skipped by its length. Terrain records are
+/// skipped (the program has no terrain model yet).
+void ImportStareVerze(tProjekt& P, tStream& s);

@@ -1,0 +1,552 @@
+#include "elements/plants/ui/flower_bed_dialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/mixture_swatches.h"
+#include "core/expression.h"
+#include "core/hsv.h"
+#include "core/number_format.h"
+#include "core/number_input.h"
+#include "core/palette.h"
+#include "core/ui/colour_swatch.h"
+#include "core/ui/multi_selection_widgets.h"
+#include "core/ui/number_edits.h"
+#include "core/ui/track_bar.h"
+#include "document/area_hatching.h"
+#include "document/element_list.h"
+#include "document/project.h"
+#include "document/ui/hatching_by_flower_colour.h"
+#include "document/ui/hatching_frame.h"
+#include "elements/plants/flower_bed.h"
+#include "elements/plants/plant_services.h"
+#include "elements/plants/ui/mulch_frame.h"
+#include "elements/plants/ui/plant_data_merge.h"
+#include "elements/plants/ui/plant_drawing_choice_frames.h"
+#include "elements/plants/ui/plant_label_frame.h"
+#include "elements/plants/ui/price_frame.h"
+#include "platform/errors.h"
+#include "platform/user_interaction.h"
+#include "plantdb/plant_data.h"
+#include "plantdb/plant_databank.h"
+#include "plantdb/record_display.h"
+#include "plantdb/ui/plant_databank_browser.h"
+
+namespace {
+
+constexpr int kVyberTaxonu = QEvent::User + 1;
+
+QString Cislo2n(double v) { return FormatFloatValue(QStringLiteral("%.2n"), v, UserNumberFormat()); }
+QString Dva(double v) { return FormatFloatValue(QStringLiteral("%.2f"), v, UserNumberFormat()); }
+
+bool Sedy(const QCheckBox* b) { return b->checkState() == Qt::PartiallyChecked; }
+
+void ZobrazBox(QCheckBox* b, bool spolecne, bool hodnota) {
+    if (spolecne)
+        b->setChecked(hodnota);
+    else
+        b->setCheckState(Qt::PartiallyChecked);
+}
+
+/// The BGRA colour of a palette code: code 0 is opaque black, as the proposal takes it.
+TAlphaColor BarvaKodu(uint8_t kod) { return PaletaBgra[kod] ? PaletaBgra[kod] : 0xFF000000u; }
+
+}  // namespace
+
+TZahonForm::TZahonForm(QWidget* parent) : TVecForm(parent), RostlinaPracovni(std::make_unique<tRostlinaObj>()) {
+    setWindowTitle(QString::fromUtf8("Květinový záhon"));
+    RostlinaPracovni->Rost = -1;
+    Pages = new QTabWidget(pHlavni);
+    fHlavniLayout->addWidget(Pages);
+    auto stranka = [this](const char* jmeno, const char* titulek) {
+        auto* w = new QWidget(Pages);
+        w->setObjectName(QString::fromLatin1(jmeno));
+        Pages->addTab(w, QString::fromUtf8(titulek));
+        return w;
+    };
+    pgObecne = stranka("pgObecne", "Obecné");
+    pgDalsi = stranka("pgDalsi", "Upřesnění");
+    pgCislovani = stranka("pgCislovani", "Číslování");
+    pgCena = stranka("pgCena", "Cena");
+    pgMulcovani = stranka("pgMulcovani", "Mulčování");
+    pgSrafovani = stranka("pgSrafovani", "Šrafování");
+
+    auto* obecne = new QVBoxLayout(pgObecne);
+    auto* taxon = new QGroupBox(QStringLiteral("Taxon"), pgObecne);
+    auto* lt = new QGridLayout(taxon);
+    eLat = new QLineEdit(taxon);
+    eLat->setReadOnly(true);
+    eCes = new QLineEdit(taxon);
+    eCes->setReadOnly(true);
+    eVyskaInfo = new QLabel(taxon);
+    eVyskaInfo->setToolTip(QString::fromUtf8("Obvyklé výšky podle databanky rostlin"));
+    aTaxon = new QAction(QString::fromUtf8("Změnit ta&xon"), this);
+    aOdstranitTaxon = new QAction(QString::fromUtf8("Bez taxonu"), this);
+    aOdstranitTaxon->setToolTip(
+        QString::fromUtf8("Odstranit propojení na databanku rostlin (záhon nebude mít přiřazenu konkrétní rostlinu)"));
+    connect(aTaxon, &QAction::triggered, this, [this] { aTaxonExecute(); });
+    connect(aOdstranitTaxon, &QAction::triggered, this, [this] { aOdstranitTaxonExecute(); });
+    auto tlacitko = [](QWidget* rodic, QAction* a) {
+        auto* b = new QPushButton(a->text(), rodic);
+        b->setToolTip(a->toolTip());
+        b->setAutoDefault(false);
+        QObject::connect(b, &QPushButton::clicked, a, &QAction::trigger);
+        QObject::connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
+        return b;
+    };
+    lt->addWidget(new QLabel(QString::fromUtf8("Vědecký název:"), taxon), 0, 0);
+    lt->addWidget(eLat, 0, 1);
+    lt->addWidget(tlacitko(taxon, aTaxon), 0, 2);
+    lt->addWidget(new QLabel(QString::fromUtf8("Národní název:"), taxon), 1, 0);
+    lt->addWidget(eCes, 1, 1);
+    lt->addWidget(tlacitko(taxon, aOdstranitTaxon), 1, 2);
+    lt->addWidget(eVyskaInfo, 2, 1);
+    lt->setColumnStretch(1, 1);
+    obecne->addWidget(taxon);
+
+    auto* stred = new QHBoxLayout;
+    auto* f = new QFormLayout;
+    eVyska = new QLineEdit(pgObecne);
+    eVyska->setObjectName(QStringLiteral("eVyska"));
+    eVyska->setMaximumWidth(80);
+    eKsNaM2 = new QComboBox(pgObecne);
+    eKsNaM2->setObjectName(QStringLiteral("eKsNaM2"));
+    eKsNaM2->setEditable(true);
+    QStringList ks;
+    for (int i = 1; i <= 10; ++i) ks << QString::number(i);
+    for (int i : {12, 14, 15, 16, 18, 20, 22, 24, 25, 26, 28, 30}) ks << QString::number(i);
+    for (int i = 35; i <= 100; i += 5) ks << QString::number(i);
+    eKsNaM2->addItems(ks);
+    eKsNaM2->setMaximumWidth(80);
+    f->addRow(QString::fromUtf8("&Výška záhonu:"), eVyska);
+    f->addRow(QString::fromUtf8("Počet ks/m2:"), eKsNaM2);
+    frJednotliveRostliny = new TfrJednotliveRostlinyFrame(pgObecne);
+    f->addRow(QString::fromUtf8("Rozmístění:"), frJednotliveRostliny);
+    stred->addLayout(f);
+    auto* boxy = new QVBoxLayout;
+    auto box = [this](const char* jmeno, const char* text) {
+        auto* b = new QCheckBox(QString::fromUtf8(text), pgObecne);
+        b->setObjectName(QString::fromLatin1(jmeno));
+        return b;
+    };
+    ePlanovana = box("ePlanovana", "&Nová výsadba");
+    eKontrolovat = box("eKontrolovat", "Kontrolov&at");
+    eKontrolovat->setEnabled(false);
+    eZahrnDoLeg = box("eZahrnDoLeg", "Zahrnout do &seznamu rostlin");
+    eStalezeleny = box("eStalezeleny", "Stálezelené / v zimě zelené rostliny");
+    eStalezeleny->setToolTip(
+        QString::fromUtf8("Zapněte, pokud má být i v zimě použita zadaná barva a výška záhonu; v "
+                          "opačném případě bude zobrazen jen záhon bez vegetace"));
+    eTrojspon = box("eTrojspon", "Trojspon");
+    eTrojspon->setToolTip(QString::fromUtf8(
+        "Zapněte, pokud mají být rostliny rozmístěny v trojsponu; vypněte, chcete-li použít čtvercový spon."));
+    ePokryv = box("ePokryv", "Půdní pokryv (nezobrazovat jednotlivé rostliny)");
+    for (QCheckBox* b : {ePlanovana, eKontrolovat, eZahrnDoLeg, eStalezeleny, eTrojspon, ePokryv}) boxy->addWidget(b);
+    stred->addLayout(boxy, 1);
+    obecne->addLayout(stred);
+
+    TimerListy = new QTimer(this);
+    TimerListy->setInterval(50);
+    TimerListy->setSingleShot(true);
+    TimerKvety = new QTimer(this);
+    TimerKvety->setInterval(50);
+    TimerKvety->setSingleShot(true);
+    auto nahled = [this](QWidget* rodic, const char* jmeno) {
+        auto* w = new QWidget(rodic);
+        w->setObjectName(QString::fromLatin1(jmeno));
+        w->setFixedSize(80, 60);
+        w->installEventFilter(this);
+        return w;
+    };
+    auto skupina = [&](const char* titulek, int n, tBarva** barvy, tTrackBar** vahy, QTimer* casovac) {
+        auto* g = new QGroupBox(QString::fromUtf8(titulek), pgObecne);
+        auto* l = new QGridLayout(g);
+        for (int i = 0; i < n; ++i) {
+            barvy[i] = new tBarva(g);
+            barvy[i]->SetCaption(QString::fromUtf8("Barva &%1").arg(i + 1));
+            barvy[i]->PrepniDoBgra();
+            barvy[i]->SetSmiBezBarvy(true);
+            barvy[i]->setMinimumWidth(70);
+            vahy[i] = new tTrackBar(Qt::Horizontal, g);
+            vahy[i]->setRange(0, 100);
+            vahy[i]->setPageStep(10);
+            vahy[i]->setTickInterval(10);
+            vahy[i]->setTickPosition(QSlider::TicksBelow);
+            tTrackBar* v = vahy[i];
+            connect(v, &tTrackBar::HiddenSliderPressed, this, [v] { ShowTrackBarSlider(v, v->value()); });
+            auto zmena = [this, casovac] {
+                if (!Programove) casovac->start();
+            };
+            connect(barvy[i], &tBarva::OnChange, this, zmena);
+            connect(v, &QSlider::valueChanged, this, zmena);
+            l->addWidget(barvy[i], i, 0);
+            l->addWidget(vahy[i], i, 1);
+        }
+        return std::make_pair(g, l);
+    };
+    auto* barvy = new QHBoxLayout;
+    auto [gListy, lListy] = skupina("Barva olistění:", 2, eListy.data(), eListyV.data(), TimerListy);
+    pxListy = nahled(gListy, "pxListy");
+    lListy->addWidget(new QLabel(QString::fromUtf8("Jen olistění:"), gListy), 0, 2);
+    lListy->addWidget(pxListy, 1, 2, 2, 1);
+    auto [gKvety, lKvety] = skupina("Barva květů:", 5, eKvety.data(), eKvetyV.data(), TimerKvety);
+    pxKvety = nahled(gKvety, "pxKvety");
+    pxVse = nahled(gKvety, "pxVse");
+    lKvety->addWidget(new QLabel(QString::fromUtf8("Jen květy:"), gKvety), 0, 2);
+    lKvety->addWidget(pxKvety, 1, 2);
+    lKvety->addWidget(new QLabel(QString::fromUtf8("S olistěním:"), gKvety), 2, 2);
+    lKvety->addWidget(pxVse, 3, 2, 2, 1);
+    barvy->addWidget(gListy, 0, Qt::AlignTop);
+    barvy->addWidget(gKvety, 1);
+    obecne->addLayout(barvy);
+    connect(TimerListy, &QTimer::timeout, this, [this] {
+        pxListy->update();
+        pxVse->update();
+    });
+    connect(TimerKvety, &QTimer::timeout, this, [this] {
+        pxKvety->update();
+        pxVse->update();
+    });
+    auto* komentar = new QHBoxLayout;
+    eKomentarKPrvku = new QLineEdit(pgObecne);
+    eKomentarKPrvku->setObjectName(QStringLiteral("eKomentarKPrvku"));
+    komentar->addWidget(new QLabel(QString::fromUtf8("Komentář:"), pgObecne));
+    komentar->addWidget(eKomentarKPrvku, 1);
+    obecne->addLayout(komentar);
+
+    auto* dalsi = new QFormLayout(pgDalsi);
+    eNadTerenem = new QLineEdit(pgDalsi);
+    eNadTerenem->setMaximumWidth(80);
+    dalsi->addRow(QString::fromUtf8("Nad terénem:"), eNadTerenem);
+    eSpeficikaceNakupovanychRostlin = new QComboBox(pgDalsi);
+    eSpeficikaceNakupovanychRostlin->setEditable(true);
+    dalsi->addRow(QString::fromUtf8("Nákupní specifikace:"), eSpeficikaceNakupovanychRostlin);
+    eNeuvadetMnozstvi = new QCheckBox(QString::fromUtf8("Neuvádět množství rostlin"), pgDalsi);
+    dalsi->addRow(eNeuvadetMnozstvi);
+
+    auto* cislovani = new QVBoxLayout(pgCislovani);
+    frKoty = new TfrKotyFrame(pgCislovani);
+    cislovani->addWidget(frKoty);
+    cislovani->addStretch(1);
+    auto* cena = new QVBoxLayout(pgCena);
+    frCena = new TfrCenaFrame(pgCena);
+    frCena->Priprav(nullptr);
+    cena->addWidget(frCena);
+    cena->addStretch(1);
+    auto* mulc = new QVBoxLayout(pgMulcovani);
+    frMulc = new TfrMulcovaniFrame(pgMulcovani);
+    frMulc->eMulcovaniPolomer->setEnabled(false);
+    if (frMulc->eMulcovaniPolomerSpin) frMulc->eMulcovaniPolomerSpin->setEnabled(false);
+    mulc->addWidget(frMulc);
+    mulc->addStretch(1);
+    auto* sraf = new QVBoxLayout(pgSrafovani);
+    frSrafovani = new TfrSrafovaniFrame(pgSrafovani);
+    sraf->addWidget(frSrafovani);
+    aSrafovaniPodleBarvyKvetu = new QAction(QString::fromUtf8("Šrafování podle barvy květů..."), this);
+    connect(aSrafovaniPodleBarvyKvetu, &QAction::triggered, this, [this] { aSrafovaniPodleBarvyKvetuExecute(); });
+    sraf->addWidget(tlacitko(pgSrafovani, aSrafovaniPodleBarvyKvetu), 0, Qt::AlignLeft);
+    sraf->addStretch(1);
+    connect(Pages, &QTabWidget::currentChanged, this, [this] {
+        try {
+            frCena->VyhledejVCeniku();
+        } catch (...) {
+            // a price list that cannot be searched leaves the price empty
+        }
+    });
+    Pages->setCurrentWidget(pgObecne);
+}
+
+TZahonForm::~TZahonForm() = default;
+
+void TZahonForm::ZobrazTaxon() {
+    const tDreviny* banka = SluzbyRostlin().Banka();
+    const tDrevina* d = nullptr;
+    if (RostlinaPracovni->Rost >= 0 && banka)
+        d = banka->RStrom_P(RostlinaPracovni->Rost, Projekt ? Projekt->DrevinyMale.get() : nullptr);
+    eSpeficikaceNakupovanychRostlin->clear();
+    if (!d) {
+        eLat->clear();
+        eCes->clear();
+        frCena->xTaxon->clear();
+        eVyskaInfo->clear();
+        return;
+    }
+    eLat->setText(DrevinaLatinName(*d));
+    frCena->xTaxon->setText(DrevinaLatinName(*d));
+    eCes->setText(DrevinaNationalName(*d));
+    const tCharaktTrvalky& t = d->TrvCha;
+    eVyskaInfo->setText(
+        t.VyskaOd == t.VyskaDo
+            ? QStringLiteral("DB: výška %1").arg(Cislo2n(t.VyskaOd / 100.0))
+            : QStringLiteral("DB: výška %1 - %2").arg(Cislo2n(t.VyskaOd / 100.0), Cislo2n(t.VyskaDo / 100.0)));
+    if (Projekt) {
+        QStringList s;
+        Projekt->DejPouziteNakupniSpecifikace(RostlinaPracovni->Rost, s, true);
+        eSpeficikaceNakupovanychRostlin->addItems(s);
+        eSpeficikaceNakupovanychRostlin->setCurrentIndex(-1);
+    }
+}
+
+void TZahonForm::aTaxonExecute() {
+    const int vybrana = VyberRostlinu(Projekt, RostlinaPracovni->Rost, false, true);
+    const tDreviny* banka = SluzbyRostlin().Banka();
+    if (vybrana >= 0 && banka) {
+        RostlinaPracovni->Rost = int16_t(vybrana);
+        ZobrazTaxon();
+        if (const tDrevina* d = banka->RStrom_P(vybrana, Projekt ? Projekt->DrevinyMale.get() : nullptr)) {
+            const tCharaktTrvalky& t = d->TrvCha;
+            eListy[0]->SetBarvaBgra(BarvaKodu(t.BarvaOlisteni));
+            eListy[1]->SetBarvaBgra(BarvaKodu(LighterColourCode(t.BarvaOlisteni)));
+            const int i = t.KvetyIntenzita;
+            const int e = std::clamp(60 - i, 0, 100);
+            ShowTrackBarSlider(eListyV[0], int(std::nearbyint(e * 0.92)));
+            ShowTrackBarSlider(eListyV[1], int(std::nearbyint(e * 0.08)));
+            const int fv = std::clamp(i + 40, 0, 100);
+            int n = 0;
+            for (uint8_t k : t.KvetyBarvy) n += k != 0;
+            for (size_t j = 0; j < 5; ++j) {
+                const uint8_t k = t.KvetyBarvy[j];
+                eKvety[j]->SetBarvaBgra(BarvaKodu(k));
+                int vaha = 0;
+                if (k != 0) vaha = t.KvetyKombinovatBarvy && n > 0 ? fv / n : (j == 0 ? fv : 0);
+                ShowTrackBarSlider(eKvetyV[j], vaha);
+            }
+            const double od = t.VyskaOd / 100.0, po = t.VyskaDo / 100.0;
+            eVyska->setText(Dva(std::clamp((t.VyskaOd + t.VyskaDo) / 200.0, std::min(od, po), std::max(od, po))));
+            const int ksm = int(std::nearbyint((t.KsMOd + t.KsMDo) / 2.0));
+            eKsNaM2->setEditText(
+                QString::number(std::clamp<int>(ksm, std::min(t.KsMOd, t.KsMDo), std::max(t.KsMOd, t.KsMDo))));
+            eStalezeleny->setChecked(t.Stalezel > 1);
+        }
+    }
+    if (eVyska->isEnabled())
+        eVyska->setFocus();
+    else
+        OK->setFocus();
+}
+
+void TZahonForm::aOdstranitTaxonExecute() {
+    RostlinaPracovni->Rost = -1;
+    ZobrazTaxon();
+}
+
+TAlphaColor TZahonForm::DominantniBarvaKvetu() const {
+    TAlphaColor barva = 0;
+    int nejvic = -1;
+    for (size_t i = 0; i < 5; ++i) {
+        if (eKvety[i]->BarvaBgra() == 0) continue;
+        if (eKvetyV[i]->value() > nejvic) {
+            nejvic = eKvetyV[i]->value();
+            barva = eKvety[i]->BarvaBgra();
+        }
+    }
+    return barva;
+}
+
+void TZahonForm::aSrafovaniPodleBarvyKvetuExecute() {
+    if (VicePrvku()) return;
+    const TAlphaColor vzor = DominantniBarvaKvetu();
+    TSrafovaniPodleBarvyKvetuForm f(this);
+    f.Nastav(Projekt, vzor);
+    if (f.exec() != QDialog::Accepted || vzor == 0) return;
+    tSrafovaniVPudoryseObj s;
+    s.NastavPlnouBarvu(InterpolateArgb(vzor, 0xFFFFFFFFu, f.vyb_PomerBile), f.vyb_Kryti);
+    frSrafovani->Nastav(&s, &s);
+}
+
+void TZahonForm::KresliSmes(QWidget* aBox, bool aListy, bool aKvety) {
+    QPainter p(aBox);
+    std::vector<TAlphaColor> barvy;
+    std::vector<uint8_t> vahy;
+    bool lze = true;
+    auto pridej = [&](tBarva* b, tTrackBar* v) {
+        lze = lze && b->BarvaBgra() != 0 && v->SliderVisible();
+        barvy.push_back(b->BarvaBgra());
+        vahy.push_back(uint8_t(v->value()));
+    };
+    if (aListy)
+        for (size_t i = 0; i < 2; ++i) pridej(eListy[i], eListyV[i]);
+    if (aKvety)
+        for (size_t i = 0; i < 5; ++i) pridej(eKvety[i], eKvetyV[i]);
+    if (!lze) {
+        p.fillRect(aBox->rect(), palette().color(QPalette::Window));
+        return;
+    }
+    BuildMixturePalette(barvy, vahy);
+    DrawMixtureRect(&p, aBox->rect());
+}
+
+bool TZahonForm::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Paint) {
+        if (o == pxListy)
+            KresliSmes(pxListy, true, false);
+        else if (o == pxKvety)
+            KresliSmes(pxKvety, false, true);
+        else if (o == pxVse)
+            KresliSmes(pxVse, true, true);
+        else
+            return TVecForm::eventFilter(o, e);
+        return true;
+    }
+    return TVecForm::eventFilter(o, e);
+}
+
+bool TZahonForm::event(QEvent* e) {
+    if (e->type() == kVyberTaxonu) {
+        aTaxon->trigger();
+        return true;
+    }
+    return TVecForm::event(e);
+}
+
+void TZahonForm::showEvent(QShowEvent* e) {
+    TVecForm::showEvent(e);
+    frCena->Nastav(Projekt, &RostlinaPracovni->Rost, eVyska, false, [this] { ZobrazTaxon(); });
+    frKoty->PripojSpendliky(Novy ? Projekt : nullptr, Novy);
+    if (NovyAkce) {
+        NovyAkce = false;
+        QApplication::postEvent(this, new QEvent(QEvent::Type(kVyberTaxonu)));
+    }
+}
+
+void TZahonForm::done(int r) {
+    frKoty->OdpojSpendliky(Novy ? Projekt : nullptr, Novy && r == QDialog::Accepted);
+    TVecForm::done(r);
+}
+
+void TZahonForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
+    TVecForm::Nastav(av, aOkno, aNovy);
+    frMulc->Init(Projekt);
+    const std::vector<tZahon*> t = PrvkyDruhu<tZahon>(v);
+    if (t.empty()) return;
+    const bool sedy = VicePrvku();
+    const bool bylo = std::exchange(Programove, true);
+    const tZahon& a = *t.front();
+    const tSloucenaRostlina s(av);
+    const tRostlinaObj& r1 = s.Prvni();
+    const tRostlinaObj& r2 = s.Kombinovana();
+    auto spolecne = [&](auto pole) { return VsechnyShodne(t, pole); };
+    if (spolecne([](const tZahon& z) { return z.NadTerenem; }))
+        SetEditFloatOrBlank(eNadTerenem, a.NadTerenem);
+    else
+        eNadTerenem->clear();
+    eKomentarKPrvku->setText(spolecne([](const tZahon& z) { return z.KomentarKPrvku; }) ? a.KomentarKPrvku : QString());
+    eVyska->setText(r1.Vyska == r2.Vyska ? Dva(r1.Vyska / 100.0) : QString());
+    eKsNaM2->setEditText(spolecne([](const tZahon& z) { return z.KsNaM2; }) ? FloatToStr(a.KsNaM2) : QString());
+    for (QCheckBox* b : {eStalezeleny, eTrojspon, ePokryv, eNeuvadetMnozstvi}) b->setTristate(sedy);
+    ZobrazBox(eStalezeleny, spolecne([](const tZahon& z) { return z.Stalezeleny; }), a.Stalezeleny);
+    ZobrazBox(eTrojspon, spolecne([](const tZahon& z) { return z.Trojspon; }), a.Trojspon);
+    ZobrazBox(ePokryv, spolecne([](const tZahon& z) { return z.Pokryv; }), a.Pokryv);
+    ShowCommonCheckEx(eNeuvadetMnozstvi, r1.NeuvadetMnozstvi, r2.NeuvadetMnozstvi, sedy, false);
+    frJednotliveRostliny->NastavZPrvku(av);
+    RostlinaPracovni->Rost = r1.Rost == r2.Rost && r1.Rost >= 0 ? r1.Rost : int16_t(-2);
+    ZobrazTaxon();
+    eSpeficikaceNakupovanychRostlin->setCurrentText(
+        r1.SpeficikaceNakupovanychRostlin == r2.SpeficikaceNakupovanychRostlin ? r1.SpeficikaceNakupovanychRostlin
+                                                                               : QString());
+    const uint32_t p1 = uint32_t(r1.Par), p2 = uint32_t(r2.Par);
+    ShowCommonFlagCheck(ePlanovana, tRostlinaObj::kNovaVysadba, p1, p2, sedy, false);
+    ShowCommonFlagCheck(eKontrolovat, tRostlinaObj::kKontrolovat, p1, p2, sedy, false);
+    ShowCommonFlagCheck(eZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, p1, p2, sedy, true);
+    frKoty->NastavZRostliny(r1, r2, sedy);
+    frCena->NastavZRostliny(r1, r2);
+    frMulc->Nastav(r1, r2);
+    for (size_t i = 0; i < 2; ++i) {
+        eListy[i]->SetBarvaBgra(spolecne([i](const tZahon& z) { return z.BarvyListuBgra[i]; }) ? a.BarvyListuBgra[i]
+                                                                                               : 0);
+        if (spolecne([i](const tZahon& z) { return z.ListyV[i]; }))
+            ShowTrackBarSlider(eListyV[i], a.ListyV[i]);
+        else
+            HideTrackBarSlider(eListyV[i]);
+    }
+    for (size_t i = 0; i < 5; ++i) {
+        eKvety[i]->SetBarvaBgra(spolecne([i](const tZahon& z) { return z.BarvyKvetuBgra[i]; }) ? a.BarvyKvetuBgra[i]
+                                                                                               : 0);
+        if (spolecne([i](const tZahon& z) { return z.KvetyV[i]; }))
+            ShowTrackBarSlider(eKvetyV[i], a.KvetyV[i]);
+        else
+            HideTrackBarSlider(eKvetyV[i]);
+    }
+    std::vector<const tSrafovaniVPudoryseObj*> srafy;
+    for (tZahon* z : t) srafy.push_back(z->Srafovani.get());
+    frSrafovani->NastavZVyberu(srafy);
+    Programove = bylo;
+    PovolOvladaci();
+}
+
+void TZahonForm::PovolOvladaci() {
+    frKoty->PovolAkce();
+    aSrafovaniPodleBarvyKvetu->setEnabled(!VicePrvku());
+}
+
+void TZahonForm::PrectiOvladace() {
+    fVyska.reset();
+    fKsNaM2.reset();
+    fNadTerenem.reset();
+    if (Vyplneno(eVyska->text())) {
+        const double m = EditFloat(eVyska, false);
+        if (m < 0 || m > 327.67) {
+            eVyska->setFocus();
+            RaiseError(FloatRangeMessage(m, 0, 327.67));
+        }
+        fVyska = int16_t(std::nearbyint(m * 100));
+    }
+    if (Vyplneno(eKsNaM2->currentText())) fKsNaM2 = std::clamp(ComboBoxFloatOrZero(eKsNaM2), 0.01, 1000.0);
+    if (Vyplneno(eNadTerenem->text())) fNadTerenem = EditFloat(eNadTerenem, false);
+    frMulc->PrectiOvladace();
+}
+
+void TZahonForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
+    auto* z = dynamic_cast<tZahon*>(&aPrvek);
+    if (!z) return;
+    const bool jediny = !VicePrvku();
+    tRostlinaObj& r = *z->r;
+    if (RostlinaPracovni->Rost != -2) r.Rost = RostlinaPracovni->Rost;
+    if (fNadTerenem) z->NadTerenem = *fNadTerenem;
+    if (Vyplneno(eKomentarKPrvku->text()) || jediny) z->KomentarKPrvku = eKomentarKPrvku->text();
+    const QString spec = eSpeficikaceNakupovanychRostlin->currentText().trimmed();
+    if (!spec.isEmpty() || jediny) r.SpeficikaceNakupovanychRostlin = spec;
+    if (fVyska) r.Vyska = *fVyska;
+    if (fKsNaM2) z->KsNaM2 = *fKsNaM2;
+    frJednotliveRostliny->ZapisDoPrvku(aPrvek);
+    if (!Sedy(eTrojspon)) z->Trojspon = eTrojspon->isChecked();
+    if (!Sedy(ePokryv)) z->Pokryv = ePokryv->isChecked();
+    if (!Sedy(eStalezeleny)) z->Stalezeleny = eStalezeleny->isChecked();
+    if (!Sedy(eNeuvadetMnozstvi)) r.NeuvadetMnozstvi = eNeuvadetMnozstvi->isChecked();
+    uint32_t par = uint32_t(r.Par);
+    ApplyCheckToFlags32(par, ePlanovana, tRostlinaObj::kNovaVysadba);
+    ApplyCheckToFlags32(par, eKontrolovat, tRostlinaObj::kKontrolovat);
+    ApplyCheckToFlags32(par, eZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, true);
+    r.Par = int32_t(par);
+    frKoty->ZapisDoRostliny(r);
+    // The no-leader and no-underline flags only go with a label placed by hand.
+    if (!(r.Par & tRostlinaObj::kVynesenaKota)) r.Kota.par &= uint8_t(~3u);
+    frCena->ZapisDoRostliny(r);
+    frMulc->ZapisDoRostliny(r, jediny);
+    for (size_t i = 0; i < 2; ++i) {
+        if (eListy[i]->BarvaBgra() != 0) z->BarvyListuBgra[i] = eListy[i]->BarvaBgra();
+        if (eListyV[i]->SliderVisible()) z->ListyV[i] = uint8_t(eListyV[i]->value());
+    }
+    for (size_t i = 0; i < 5; ++i) {
+        if (eKvety[i]->BarvaBgra() != 0) z->BarvyKvetuBgra[i] = eKvety[i]->BarvaBgra();
+        if (eKvetyV[i]->SliderVisible()) z->KvetyV[i] = uint8_t(eKvetyV[i]->value());
+    }
+    frSrafovani->ZapisNastaveniDoPrvku(z->Srafovani.get());
+}
+
+void TZahonForm::PoZapisu() { frMulc->ZapamatujMaterial(); }

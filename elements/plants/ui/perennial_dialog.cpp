@@ -1,0 +1,431 @@
+#include "elements/plants/ui/perennial_dialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "core/expression.h"
+#include "core/hsv.h"
+#include "core/number_format.h"
+#include "core/number_input.h"
+#include "core/palette.h"
+#include "core/ui/colour_swatch.h"
+#include "core/ui/multi_selection_widgets.h"
+#include "core/ui/number_edits.h"
+#include "document/area_hatching.h"
+#include "document/element_list.h"
+#include "document/project.h"
+#include "document/ui/hatching_by_flower_colour.h"
+#include "document/ui/hatching_frame.h"
+#include "elements/plants/perennial.h"
+#include "elements/plants/plant_services.h"
+#include "elements/plants/ui/mulch_frame.h"
+#include "elements/plants/ui/plant_data_merge.h"
+#include "elements/plants/ui/plant_label_frame.h"
+#include "elements/plants/ui/plant_symbol_frame.h"
+#include "elements/plants/ui/price_frame.h"
+#include "platform/errors.h"
+#include "platform/user_interaction.h"
+#include "plantdb/plant_data.h"
+#include "plantdb/plant_databank.h"
+#include "plantdb/ui/plant_databank_browser.h"
+
+namespace {
+
+constexpr int kVyberTaxonu = QEvent::User + 1;
+
+QString Cislo2n(double v) { return FormatFloatValue(QStringLiteral("%.2n"), v, UserNumberFormat()); }
+QString Dva(double v) { return FormatFloatValue(QStringLiteral("%.2f"), v, UserNumberFormat()); }
+bool Sedy(const QCheckBox* b) { return b->checkState() == Qt::PartiallyChecked; }
+
+tBarva* Vzorek(QWidget* rodic, const QString& popis) {
+    auto* b = new tBarva(rodic);
+    b->PrepniDoBgra();
+    b->SetSmiBezBarvy(true);
+    b->SetCaption(popis);
+    b->setMinimumWidth(40);
+    return b;
+}
+
+}  // namespace
+
+TKvetinaForm::TKvetinaForm(QWidget* parent) : TVecForm(parent), RostlinaPracovni(std::make_unique<tRostlinaObj>()) {
+    setWindowTitle(QString::fromUtf8("Solitérní květina"));
+    RostlinaPracovni->Rost = -1;
+    Pages = new QTabWidget(pHlavni);
+    fHlavniLayout->addWidget(Pages);
+    auto stranka = [this](const char* titulek) {
+        auto* w = new QWidget(Pages);
+        Pages->addTab(w, QString::fromUtf8(titulek));
+        return w;
+    };
+    pgObecne = stranka("Obecné");
+    QWidget* pgDalsi = stranka("Upřesnění");
+    QWidget* pgCislovani = stranka("Číslování");
+    QWidget* pgCena = stranka("Cena");
+    QWidget* pgMulcovani = stranka("Mulčování");
+    QWidget* pgSrafovani = stranka("Šrafování");
+    auto tlacitko = [](QWidget* rodic, QAction* a) {
+        auto* b = new QPushButton(a->text(), rodic);
+        b->setAutoDefault(false);
+        QObject::connect(b, &QPushButton::clicked, a, &QAction::trigger);
+        QObject::connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
+        return b;
+    };
+
+    auto* obecne = new QVBoxLayout(pgObecne);
+    auto* taxon = new QGroupBox(QStringLiteral("Taxon"), pgObecne);
+    auto* lt = new QGridLayout(taxon);
+    eLat = new QLineEdit(taxon);
+    eLat->setReadOnly(true);
+    eCes = new QLineEdit(taxon);
+    eCes->setReadOnly(true);
+    aTaxon = new QAction(QString::fromUtf8("Změnit ta&xon"), this);
+    connect(aTaxon, &QAction::triggered, this, [this] { aTaxonExecute(); });
+    lt->addWidget(new QLabel(QString::fromUtf8("Vědecký název:"), taxon), 0, 0);
+    lt->addWidget(eLat, 0, 1);
+    lt->addWidget(tlacitko(taxon, aTaxon), 0, 2);
+    lt->addWidget(new QLabel(QString::fromUtf8("Národní název:"), taxon), 1, 0);
+    lt->addWidget(eCes, 1, 1);
+    lt->setColumnStretch(1, 1);
+    obecne->addWidget(taxon);
+    auto* stred = new QHBoxLayout;
+    auto* f = new QFormLayout;
+    eVyska = new QLineEdit(pgObecne);
+    eVyska->setObjectName(QStringLiteral("eVyska"));
+    eVyska->setMaximumWidth(80);
+    eVyskaInfo = new QLabel(pgObecne);
+    eVyskaInfo->setToolTip(QString::fromUtf8("Obvyklé výšky podle databanky rostlin"));
+    auto* vyska = new QHBoxLayout;
+    vyska->addWidget(eVyska);
+    vyska->addWidget(eVyskaInfo);
+    f->addRow(QString::fromUtf8("&Výška květiny:"), vyska);
+    ePrumerRostliny = new QLineEdit(pgObecne);
+    ePrumerRostliny->setObjectName(QStringLiteral("ePrumerRostliny"));
+    ePrumerRostliny->setMaximumWidth(80);
+    ePrumerRostliny->setToolTip(
+        QString::fromUtf8("Jestliže zapíšete 0, šířka se dopočítá automaticky podle počtu kusů "
+                          "vysazovaných na 1 metr čtvereční."));
+    auto* prumer = new QHBoxLayout;
+    prumer->addWidget(ePrumerRostliny);
+    prumer->addWidget(new QLabel(QString::fromUtf8("(0 = šířka automaticky)"), pgObecne));
+    f->addRow(QString::fromUtf8("Šířka květiny:"), prumer);
+    stred->addLayout(f);
+    auto* boxy = new QVBoxLayout;
+    ePlanovana = new QCheckBox(QString::fromUtf8("&Nová výsadba"), pgObecne);
+    eKontrolovat = new QCheckBox(QString::fromUtf8("Kontrolov&at"), pgObecne);
+    eKontrolovat->setEnabled(false);
+    eZahrnDoLeg = new QCheckBox(QString::fromUtf8("Zahrnout do &seznamu rostlin"), pgObecne);
+    eStalezeleny = new QCheckBox(QString::fromUtf8("Stálezelené / v zimě zelené rostliny"), pgObecne);
+    for (QCheckBox* b : {ePlanovana, eKontrolovat, eZahrnDoLeg, eStalezeleny}) boxy->addWidget(b);
+    stred->addLayout(boxy, 1);
+    obecne->addLayout(stred);
+    const QString napoveda = QString::fromUtf8("Klepnutím barvu použijete");
+    auto* gListy = new QGroupBox(QString::fromUtf8("Barva olistění:"), pgObecne);
+    auto* ll = new QHBoxLayout(gListy);
+    eListy0 = Vzorek(gListy, QString());
+    eListy0->setToolTip(napoveda);
+    eBarvaListu = Vzorek(gListy, QString::fromUtf8("Barva olistění"));
+    eBarvaListu->setMinimumWidth(110);
+    ll->addWidget(new QLabel(QString::fromUtf8("Dle db.:"), gListy));
+    ll->addWidget(eListy0);
+    ll->addStretch(1);
+    ll->addWidget(eBarvaListu);
+    auto* gKvety = new QGroupBox(QString::fromUtf8("Barva květů:"), pgObecne);
+    auto* lk = new QHBoxLayout(gKvety);
+    lk->addWidget(new QLabel(QString::fromUtf8("Dle db.:"), gKvety));
+    for (auto& k : eKvety) {
+        k = Vzorek(gKvety, QString());
+        k->setToolTip(napoveda);
+        lk->addWidget(k);
+    }
+    lk->addStretch(1);
+    eBarvaKvetu = Vzorek(gKvety, QString::fromUtf8("Barva květů"));
+    eBarvaKvetu->setMinimumWidth(110);
+    lk->addWidget(eBarvaKvetu);
+    obecne->addWidget(gListy);
+    obecne->addWidget(gKvety);
+    // a databank swatch is picked by a click instead of opening the chooser
+    auto pickni = [this](tBarva* zdroj, tBarva* cil) {
+        zdroj->installEventFilter(this);
+        zdroj->setProperty("cil", QVariant::fromValue(static_cast<QObject*>(cil)));
+    };
+    pickni(eListy0, eBarvaListu);
+    for (tBarva* k : eKvety) pickni(k, eBarvaKvetu);
+    auto* komentar = new QHBoxLayout;
+    eKomentarKPrvku = new QLineEdit(pgObecne);
+    komentar->addWidget(new QLabel(QString::fromUtf8("Komentář:"), pgObecne));
+    komentar->addWidget(eKomentarKPrvku, 1);
+    obecne->addLayout(komentar);
+    obecne->addStretch(1);
+
+    auto* dalsi = new QFormLayout(pgDalsi);
+    eNadTerenem = new QLineEdit(pgDalsi);
+    eNadTerenem->setMaximumWidth(80);
+    dalsi->addRow(QString::fromUtf8("Nad terénem:"), eNadTerenem);
+    frZnacka = new TZnackaRostlinyFrame(pgDalsi);
+    dalsi->addRow(frZnacka);
+    eSpeficikaceNakupovanychRostlin = new QComboBox(pgDalsi);
+    eSpeficikaceNakupovanychRostlin->setEditable(true);
+    dalsi->addRow(QString::fromUtf8("Nákupní specifikace:"), eSpeficikaceNakupovanychRostlin);
+    auto* cislovani = new QVBoxLayout(pgCislovani);
+    frKoty = new TfrKotyFrame(pgCislovani);
+    cislovani->addWidget(frKoty);
+    eKotaVzdyDovnitr = new QCheckBox(QString::fromUtf8("Kóta vždy uvnitř značky"), pgCislovani);
+    cislovani->addWidget(eKotaVzdyDovnitr);
+    cislovani->addStretch(1);
+    auto* cena = new QVBoxLayout(pgCena);
+    frCena = new TfrCenaFrame(pgCena);
+    frCena->Priprav(nullptr);
+    cena->addWidget(frCena);
+    cena->addStretch(1);
+    auto* mulc = new QVBoxLayout(pgMulcovani);
+    frMulc = new TfrMulcovaniFrame(pgMulcovani);
+    mulc->addWidget(frMulc);
+    mulc->addStretch(1);
+    auto* sraf = new QVBoxLayout(pgSrafovani);
+    frSrafovani = new TfrSrafovaniFrame(pgSrafovani);
+    sraf->addWidget(frSrafovani);
+    aSrafovaniPodleBarvyKvetu = new QAction(QString::fromUtf8("Šrafování podle barvy květů..."), this);
+    connect(aSrafovaniPodleBarvyKvetu, &QAction::triggered, this, [this] { aSrafovaniPodleBarvyKvetuExecute(); });
+    sraf->addWidget(tlacitko(pgSrafovani, aSrafovaniPodleBarvyKvetu), 0, Qt::AlignLeft);
+    sraf->addStretch(1);
+    disconnect(OK, &QPushButton::clicked, this, nullptr);
+    connect(OK, &QPushButton::clicked, this, [this] { OKKvetinaClick(); });
+    connect(Pages, &QTabWidget::currentChanged, this, [this] {
+        try {
+            frCena->VyhledejVCeniku();
+        } catch (...) {
+            // a price list that cannot be searched leaves the price empty
+        }
+    });
+}
+
+TKvetinaForm::~TKvetinaForm() = default;
+
+void TKvetinaForm::ZobrazTaxon() {
+    const tDreviny* banka = SluzbyRostlin().Banka();
+    const tDrevina* d = nullptr;
+    if (RostlinaPracovni->Rost >= 0 && banka)
+        d = banka->RStrom_P(RostlinaPracovni->Rost, Projekt ? Projekt->DrevinyMale.get() : nullptr);
+    eSpeficikaceNakupovanychRostlin->clear();
+    if (!d) {
+        eLat->clear();
+        eCes->clear();
+        frCena->xTaxon->clear();
+        eVyskaInfo->clear();
+        return;
+    }
+    eLat->setText(DrevinaLatinName(*d));
+    frCena->xTaxon->setText(DrevinaLatinName(*d));
+    eCes->setText(DrevinaNationalName(*d));
+    const tCharaktTrvalky& t = d->TrvCha;
+    eVyskaInfo->setText(
+        t.VyskaOd == t.VyskaDo
+            ? QStringLiteral("DB: výška %1").arg(Cislo2n(t.VyskaOd / 100.0))
+            : QStringLiteral("DB: výška %1 - %2").arg(Cislo2n(t.VyskaOd / 100.0), Cislo2n(t.VyskaDo / 100.0)));
+    eListy0->SetBarvaBgra(t.BarvaOlisteni ? PaletaBgra[t.BarvaOlisteni] : 0);
+    for (size_t i = 0; i < 5; ++i) eKvety[i]->SetBarvaBgra(t.KvetyBarvy[i] ? PaletaBgra[t.KvetyBarvy[i]] : 0);
+    if (Projekt) {
+        QStringList s;
+        Projekt->DejPouziteNakupniSpecifikace(RostlinaPracovni->Rost, s, true);
+        eSpeficikaceNakupovanychRostlin->addItems(s);
+        eSpeficikaceNakupovanychRostlin->setCurrentIndex(-1);
+    }
+}
+
+void TKvetinaForm::aTaxonExecute() {
+    const int vybrana = VyberRostlinu(Projekt, RostlinaPracovni->Rost, false, true);
+    const tDreviny* banka = SluzbyRostlin().Banka();
+    if (vybrana >= 0 && banka) {
+        RostlinaPracovni->Rost = int16_t(vybrana);
+        ZobrazTaxon();
+        if (const tDrevina* d = banka->RStrom_P(vybrana, Projekt ? Projekt->DrevinyMale.get() : nullptr)) {
+            const tCharaktTrvalky& t = d->TrvCha;
+            eBarvaListu->SetBarvaBgra(PaletaBgra[t.BarvaOlisteni] ? PaletaBgra[t.BarvaOlisteni] : 0xFF000000u);
+            eBarvaKvetu->SetBarvaBgra(t.KvetyBarvy[0] ? PaletaBgra[t.KvetyBarvy[0]] : 0);
+            const double od = t.VyskaOd / 100.0, po = t.VyskaDo / 100.0;
+            eVyska->setText(Dva(std::clamp((t.VyskaOd + t.VyskaDo) / 200.0, std::min(od, po), std::max(od, po))));
+            eStalezeleny->setChecked(t.Stalezel > 1);
+        }
+    }
+    if (eVyska->isEnabled())
+        eVyska->setFocus();
+    else
+        OK->setFocus();
+}
+
+void TKvetinaForm::aSrafovaniPodleBarvyKvetuExecute() {
+    if (VicePrvku()) return;
+    const TAlphaColor vzor = eBarvaKvetu->BarvaBgra();
+    TSrafovaniPodleBarvyKvetuForm f(this);
+    f.Nastav(Projekt, vzor);
+    if (f.exec() != QDialog::Accepted || vzor == 0) return;
+    tSrafovaniVPudoryseObj s;
+    s.NastavPlnouBarvu(InterpolateArgb(vzor, 0xFFFFFFFFu, f.vyb_PomerBile), f.vyb_Kryti);
+    frSrafovani->Nastav(&s, &s);
+}
+
+bool TKvetinaForm::event(QEvent* e) {
+    if (e->type() == kVyberTaxonu) {
+        aTaxon->trigger();
+        if (RostlinaPracovni->Rost < 0) reject();
+        return true;
+    }
+    return TVecForm::event(e);
+}
+
+void TKvetinaForm::showEvent(QShowEvent* e) {
+    TVecForm::showEvent(e);
+    Pages->setCurrentWidget(pgObecne);
+    frCena->Nastav(Projekt, &RostlinaPracovni->Rost, eVyska, false, [this] { ZobrazTaxon(); });
+    frKoty->PripojSpendliky(Novy ? Projekt : nullptr, Novy);
+    if (NovyAkce) {
+        NovyAkce = false;
+        QApplication::postEvent(this, new QEvent(QEvent::Type(kVyberTaxonu)));
+    }
+}
+
+void TKvetinaForm::done(int r) {
+    frKoty->OdpojSpendliky(Novy ? Projekt : nullptr, Novy && r == QDialog::Accepted);
+    TVecForm::done(r);
+}
+
+void TKvetinaForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
+    TVecForm::Nastav(av, aOkno, aNovy);
+    frMulc->Init(Projekt);
+    const std::vector<tKvetina*> t = PrvkyDruhu<tKvetina>(v);
+    if (t.empty()) return;
+    const bool sedy = VicePrvku();
+    const tKvetina& a = *t.front();
+    const tSloucenaRostlina s(av);
+    const tRostlinaObj& r1 = s.Prvni();
+    const tRostlinaObj& r2 = s.Kombinovana();
+    auto spolecne = [&](auto pole) { return VsechnyShodne(t, pole); };
+    if (spolecne([](const tKvetina& k) { return k.NadTerenem; }))
+        SetEditFloatOrBlank(eNadTerenem, a.NadTerenem);
+    else
+        eNadTerenem->clear();
+    eKomentarKPrvku->setText(spolecne([](const tKvetina& k) { return k.KomentarKPrvku; }) ? a.KomentarKPrvku
+                                                                                          : QString());
+    frZnacka->NastavZRostliny(r1, r2);
+    eVyska->setText(r1.Vyska == r2.Vyska ? Dva(r1.Vyska / 100.0) : QString());
+    eStalezeleny->setTristate(sedy);
+    if (spolecne([](const tKvetina& k) { return k.Stalezeleny; }))
+        eStalezeleny->setChecked(a.Stalezeleny);
+    else
+        eStalezeleny->setCheckState(Qt::PartiallyChecked);
+    RostlinaPracovni->Rost = r1.Rost == r2.Rost && r1.Rost >= 0 ? r1.Rost : int16_t(-2);
+    ZobrazTaxon();
+    eSpeficikaceNakupovanychRostlin->setCurrentText(
+        r1.SpeficikaceNakupovanychRostlin == r2.SpeficikaceNakupovanychRostlin ? r1.SpeficikaceNakupovanychRostlin
+                                                                               : QString());
+    const uint32_t p1 = uint32_t(r1.Par), p2 = uint32_t(r2.Par);
+    ShowCommonFlagCheck(ePlanovana, tRostlinaObj::kNovaVysadba, p1, p2, sedy, false);
+    ShowCommonFlagCheck(eKontrolovat, tRostlinaObj::kKontrolovat, p1, p2, sedy, false);
+    ShowCommonFlagCheck(eZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, p1, p2, sedy, true);
+    ShowCommonCheckEx(eKotaVzdyDovnitr, r1.KotaVzdyDovnitr, r2.KotaVzdyDovnitr, sedy, false);
+    frKoty->NastavZRostliny(r1, r2, sedy);
+    frCena->NastavZRostliny(r1, r2);
+    frMulc->Nastav(r1, r2);
+    if (spolecne([](const tKvetina& k) { return k.PrumerRostliny; }))
+        ePrumerRostliny->setText(Dva(a.PrumerRostliny));
+    else
+        ePrumerRostliny->clear();
+    eBarvaKvetu->SetBarvaBgra(spolecne([](const tKvetina& k) { return k.BarvaKvetuBgra; }) ? a.BarvaKvetuBgra : 0);
+    eBarvaListu->SetBarvaBgra(spolecne([](const tKvetina& k) { return k.BarvaListuBgra; }) ? a.BarvaListuBgra : 0);
+    std::vector<const tSrafovaniVPudoryseObj*> srafy;
+    for (tKvetina* k : t) srafy.push_back(k->Srafovani.get());
+    frSrafovani->NastavZVyberu(srafy);
+    PovolOvladaci();
+}
+
+void TKvetinaForm::PovolOvladaci() {
+    frKoty->PovolAkce();
+    aSrafovaniPodleBarvyKvetu->setEnabled(!VicePrvku());
+}
+
+bool TKvetinaForm::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) {
+        auto* zdroj = qobject_cast<tBarva*>(o);
+        auto* cil = zdroj ? qobject_cast<tBarva*>(zdroj->property("cil").value<QObject*>()) : nullptr;
+        if (cil) {
+            if (e->type() == QEvent::MouseButtonRelease && zdroj->BarvaBgra() != 0)
+                cil->SetBarvaBgra(zdroj->BarvaBgra());
+            return true;
+        }
+    }
+    return TVecForm::eventFilter(o, e);
+}
+
+void TKvetinaForm::OKKvetinaClick() {
+    if (!VicePrvku()) {
+        const double tloustka = EvaluateExpressionOrZero(frMulc->eMulcovaniTloustka->text());
+        const double polomer = EvaluateExpressionOrZero(frMulc->eMulcovaniPolomer->text());
+        if (tloustka != 0 && polomer == 0 &&
+            AskYesNoCancel(QString::fromUtf8("Chcete-li zadat mulčování, vyplňte kromě tloušťky mulčování i poloměr "
+                                             "kruhu, který bude mulčováním vyplněn.\r\rChcete údaje opravit?")) != 0)
+            return;
+    }
+    OKClick();
+}
+
+void TKvetinaForm::PrectiOvladace() {
+    fVyska.reset();
+    fPrumer.reset();
+    fNadTerenem.reset();
+    if (Vyplneno(eVyska->text())) {
+        const double m = EditFloat(eVyska, false);
+        if (m < 0 || m > 327.67) {
+            eVyska->setFocus();
+            RaiseError(FloatRangeMessage(m, 0, 327.67));
+        }
+        fVyska = int16_t(std::nearbyint(m * 100));
+    }
+    if (Vyplneno(ePrumerRostliny->text())) fPrumer = std::clamp(EditFloat(ePrumerRostliny, false), 0.0, 5.0);
+    if (Vyplneno(eNadTerenem->text())) fNadTerenem = EditFloat(eNadTerenem, false);
+    frMulc->PrectiOvladace();
+}
+
+void TKvetinaForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
+    auto* k = dynamic_cast<tKvetina*>(&aPrvek);
+    if (!k) return;
+    const bool jediny = !VicePrvku();
+    tRostlinaObj& r = *k->r;
+    if (RostlinaPracovni->Rost != -2) r.Rost = RostlinaPracovni->Rost;
+    frZnacka->ZapisDoRostliny(r);
+    if (fNadTerenem) k->NadTerenem = *fNadTerenem;
+    if (Vyplneno(eKomentarKPrvku->text()) || jediny) k->KomentarKPrvku = eKomentarKPrvku->text();
+    const QString spec = eSpeficikaceNakupovanychRostlin->currentText().trimmed();
+    if (!spec.isEmpty() || jediny) r.SpeficikaceNakupovanychRostlin = spec;
+    if (fVyska) r.Vyska = *fVyska;
+    uint32_t par = uint32_t(r.Par);
+    ApplyCheckToFlags32(par, ePlanovana, tRostlinaObj::kNovaVysadba);
+    ApplyCheckToFlags32(par, eKontrolovat, tRostlinaObj::kKontrolovat);
+    ApplyCheckToFlags32(par, eZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, true);
+    r.Par = int32_t(par);
+    frKoty->ZapisDoRostliny(r);
+    if (!(r.Par & tRostlinaObj::kVynesenaKota)) r.Kota.par &= uint8_t(~3u);
+    if (!Sedy(eKotaVzdyDovnitr)) r.KotaVzdyDovnitr = eKotaVzdyDovnitr->isChecked();
+    frCena->ZapisDoRostliny(r);
+    frMulc->ZapisDoRostliny(r, jediny);
+    if (eBarvaKvetu->BarvaBgra() != 0) k->BarvaKvetuBgra = eBarvaKvetu->BarvaBgra();
+    if (eBarvaListu->BarvaBgra() != 0) k->BarvaListuBgra = eBarvaListu->BarvaBgra();
+    if (!Sedy(eStalezeleny)) k->Stalezeleny = eStalezeleny->isChecked();
+    if (fPrumer) k->PrumerRostliny = *fPrumer;
+    frSrafovani->ZapisNastaveniDoPrvku(k->Srafovani.get());
+}
+
+void TKvetinaForm::PoZapisu() { frMulc->ZapamatujMaterial(); }

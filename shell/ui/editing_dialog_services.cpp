@@ -1,0 +1,151 @@
+// The main window's editing and project dialogs, as the commands open them.
+#include <QListWidget>
+
+#include "document/project.h"
+#include "planview/ui/grid_dialog.h"
+#include "planview/ui/layer_checklist.h"
+#include "planview/ui/layer_dialogs.h"
+#include "planview/ui/line_dialogs.h"
+#include "planview/ui/project_dialogs.h"
+#include "planview/ui/regular_shape_dialog.h"
+#include "planview/ui/transform_dialogs.h"
+#include "shell/ui/main_form.h"
+#include "shell/ui/main_window_services.h"
+
+bool tDialogyHlavnihoOkna::ZmenaVelikosti(double& aProcent) {
+    TZmenaVelikostiForm d(&fOkno);
+    d.ZmenaProcent = aProcent;
+    if (d.exec() != QDialog::Accepted) return false;
+    aProcent = d.ZmenaProcent;
+    return true;
+}
+
+bool tDialogyHlavnihoOkna::ZmenaVelikostiPrvku(tProjekt&, const tPrvky& aPrvky, tZmenaVelikostiPrvkuHodnoty& h) {
+    TZmenaVelikostiPrvkuForm d(&fOkno);
+    d.Nastav(&aPrvky);
+    if (d.exec() != QDialog::Accepted) return false;
+    h = {d.Koeficient, d.ZmenaVelikostiDxf, d.ZmenaVelikostiTeren};
+    return true;
+}
+
+bool tDialogyHlavnihoOkna::PosunPrvku(tProjekt&, const tPrvky& aPrvky, tPosunPrvkuHodnoty& h) {
+    TPosunPrvkuForm d(&fOkno);
+    d.Nastav(&aPrvky);
+    if (d.exec() != QDialog::Accepted) return false;
+    h = {d.PosunX, d.PosunY, d.PosunoutDxf, d.PosunoutTeren};
+    return true;
+}
+
+bool tDialogyHlavnihoOkna::OtoceniPrvku(tProjekt&, const tPrvky& aPrvky, tOtoceniPrvkuHodnoty& h) {
+    TOtoceniPrvkuForm d(&fOkno);
+    d.Nastav(&aPrvky);
+    if (d.exec() != QDialog::Accepted) return false;
+    h = {d.UhelStupnu, d.StredX, d.StredY, d.OtocitTeren};
+    return true;
+}
+
+bool tDialogyHlavnihoOkna::PravidelnyTvar(tPravidelnyTvarHodnoty& aHodnoty) {
+    TMnohoUhelnikForm d(&fOkno);
+    if (d.exec() != QDialog::Accepted) return false;
+    aHodnoty = d.Vysledek;
+    return true;
+}
+
+bool tDialogyHlavnihoOkna::ZarovnaniVRozvrzeni(tZarovnaniVRozvrzeniHodnoty& h) {
+    TZarovnaniPrvkuForm d(&fOkno);
+    if (d.exec() != QDialog::Accepted) return false;
+    h.vyb_Doleva = d.vyb_Doleva;
+    h.vyb_VodorovneNaStred = d.vyb_VodorovneNaStred;
+    h.vyb_Doprava = d.vyb_Doprava;
+    h.vyb_Nahoru = d.vyb_Nahoru;
+    h.vyb_SvisleNaStred = d.vyb_SvisleNaStred;
+    h.vyb_Dolu = d.vyb_Dolu;
+    h.vyb_Vodorovne = d.vyb_Vodorovne;
+    h.vyb_Svisle = d.vyb_Svisle;
+    return true;
+}
+
+bool tDialogyHlavnihoOkna::NajitText(tNajitTextData& aData) {
+    TNajitTextForm d(&fOkno);
+    d.vyb_Data = aData;
+    if (d.exec() != QDialog::Accepted) return false;
+    aData = d.vyb_Data;
+    return true;
+}
+
+bool tDialogyHlavnihoOkna::TextKPrvkum(QString& aText, double& aVelikostPisma) {
+    TTextKPrvkumForm d(&fOkno);
+    if (d.exec() != QDialog::Accepted) return false;
+    aText = d.vyb_Text;
+    aVelikostPisma = d.vyb_VelikostPisma;
+    return true;
+}
+
+bool tDialogyHlavnihoOkna::DialogNastaveni(tProjekt& aProjekt, iOknoProjektu* aOkno, int aKodPrikazu,
+                                           bool& aAktualizovatPrvky) {
+    if (bool vysledek = false; DialogNastaveniTerenu(fOkno, aProjekt, aOkno, aKodPrikazu, vysledek)) return vysledek;
+    switch (aKodPrikazu) {
+        case 1052: {
+            TInfoOProjektuForm d(&fOkno);
+            d.Nastav(aProjekt);
+            d.exec();
+            return true;
+        }
+        case 1001: {
+            // The manager changes the layers in place and has no OK in this
+            // mode: any change counts, so the project is marked modified.
+            TVrstvyForm d(&fOkno);
+            d.Nastav(&aProjekt, aOkno, false, true, -1, nullptr, QString());
+            d.exec();
+            return d.MaPrekreslit;
+        }
+        case 1005: {
+            TRastrForm d(&fOkno);
+            d.Nastav(&aProjekt);
+            return d.exec() == QDialog::Accepted;
+        }
+        case 1017: {
+            TKategorieForm d(&fOkno);
+            d.Nastav(&aProjekt, 0);
+            return d.exec() == QDialog::Accepted;
+        }
+        default: return iDialogyPrikazu::DialogNastaveni(aProjekt, aOkno, aKodPrikazu, aAktualizovatPrvky);
+    }
+}
+
+bool tDialogyHlavnihoOkna::VyberVrstvu(tProjekt& aProjekt, int aOznacena, int& aVybrana) {
+    TVrstvyForm d(&fOkno);
+    d.Nastav(&aProjekt, nullptr, true, true, int16_t(aOznacena), nullptr, QString());
+    const bool ok = d.exec() == QDialog::Accepted;
+    if (d.MaPrekreslit) aProjekt.SetZmeneno(true);
+    if (!ok) return false;
+    aVybrana = d.vyb_Vrstva;
+    return aVybrana >= 0;
+}
+
+bool tDialogyHlavnihoOkna::VyberKategorie(tProjekt& aProjekt, const tVyberKategorieVstup& aVstup,
+                                          tVyberKategorieVysledek& aVysledek) {
+    TVyberKategoriiPrvkuForm d(&fOkno);
+    d.Nastav(&aProjekt, aVstup.VolbaVrstev, aVstup.ViditelneVrstvy);
+    for (const auto& [text, kod] : aVstup.Radky) {
+        auto* i = new QListWidgetItem(text, d.eSeznam);
+        i->setData(Qt::UserRole, kod);
+        i->setSelected(aVstup.Zaskrtnute.count(kod) > 0);
+    }
+    if (d.exec() != QDialog::Accepted) return false;
+    aVysledek.Kody = d.fVybraneKategorie;
+    aVysledek.Vrstvy = std::set<int>(d.fVybraneVrstvy.begin(), d.fVybraneVrstvy.end());
+    return true;
+}
+
+bool tDialogyHlavnihoOkna::DialogCary(tProjekt&, tCaraBgra& aCara) {
+    TNastaveniCaryForm d(&fOkno);
+    d.Nastav(&aCara, true, true, true);
+    return d.exec() == QDialog::Accepted;
+}
+
+void tDialogyHlavnihoOkna::UkazPoznamky(tProjekt& aProjekt) {
+    TPoznamkyKProjektuForm d(&fOkno);
+    d.Nastav(&aProjekt);
+    d.exec();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The shared per-triangle drawing routines of a terrain (colour transition,
+// grid, contour lines) and the plan drawing of its elements.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "terrain/terrain_elements.h"
+
+class tPlatno;
+
+/// Fills the triangle with the target's gradient brush; third values are texture coordinates 0..1.
+void KresliTrojuhelnikPrechodem(tPlatno& Kde, const tTriBodyTrojuhelnikaD& aTroj, float aOpacity);
+/// Grid lines at the multiples of the active terrain's grid step.
+void KresliMrizkuTrojuhelniku(tPlatno& Kde, const tTriBodyTrojuhelnikaD& aTroj);
+/// Contour lines (third values heights) or lines of equal height change (aVykopy).
+void KresliVrstevniceTrojuhelniku(tPlatno& Kde, const tTriBodyTrojuhelnikaD& aTroj, double s, bool aVykopy, int32_t n);
+/// The contour pieces of a triangle: f(level, x1, y1, x2, y2) per level,
+/// the first end on the short side, the second on the long side.
+void ProjdiVrstevniceTrojuhelniku(const tTriBodyTrojuhelnikaD& aTroj, double s,
+                                  const std::function<void(double m, double x1, double y1, double x2, double y2)>& f);
+/// The contour pieces of a triangle as point pairs with the level as third value.
+void PridejVrstevniceTrojuhelniku(const tTeren& t, const tTrojuhelnikTerenu& tr, std::vector<tBod3>& aCil);
+
+/// The plan drawing of the active terrain's elements.
+void ZobrazBodVPudoryse(tPlatno& Kde, tBodTerenu& b);
+void ZobrazUseckuVPudoryse(tPlatno& Kde, tUseckaTerenu& u);
+void ZobrazTrojuhelnikVPudoryse(tPlatno& Kde, tTrojuhelnikTerenu& tr);

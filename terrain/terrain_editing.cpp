@@ -1,0 +1,191 @@
+// How points, edges and triangles keep the network consistent when they are
+// drawn, moved, changed, inserted and deleted: closing triangles at an edge
+// and the reactions to change notices.
+#include <algorithm>
+#include <memory>
+
+#include "core/plane_geometry.h"
+#include "document/element_list.h"
+#include "document/project.h"
+#include "terrain/terrain_elements.h"
+#include "terrain/terrain_model.h"
+
+namespace {
+
+/// The point that closes the face left of p -> q, -1 when none.
+int32_t TerUzavren(const tTeren& t, int32_t p, int32_t q) {
+    tBodTerenu* P = t.Bod(p);
+    tBodTerenu* Q = t.Bod(q);
+    if (!P || !Q) return -1;
+    const int32_t e1 = Q->DEJIDUSECKY(p);
+    const int32_t e2 = Q->DEJIDUSECKYVLEVO(Q->DEJINDEXUSECKY(e1));
+    if (e2 < 0 || e1 < 0) return -1;
+    auto* u2 = dynamic_cast<tUseckaTerenu*>(t.Prvky.NajdiPrvek(e2));
+    if (!u2) return -1;
+    const int32_t c = u2->DejDruhyBod(q);
+    tBodTerenu* C = t.Bod(c);
+    if (!C) return -1;
+    const int32_t e3 = C->DEJIDUSECKYVLEVO(C->DEJINDEXUSECKY(e2));
+    if (e3 < 0) return -1;
+    const int32_t i3 = P->DEJINDEXUSECKY(e3);
+    if (i3 < 0 || P->DEJIDUSECKYVLEVO(i3) != e1) return -1;
+    if (SignedDistancePointToLine(C->X, C->Y, P->X, P->Y, Q->X, Q->Y) > 0) return c;
+    return -1;
+}
+
+bool TrojuhelnikExistuje(const tTeren& t, int32_t p, int32_t q, int32_t r) {
+    tBodTerenu* P = t.Bod(p);
+    if (!P) return false;
+    return std::any_of(P->Trojuhelniky.begin(), P->Trojuhelniky.end(),
+                       [&](const tTrojuhelnikTerenu* tr) { return tr->JsemToJa3(p, q, r); });
+}
+
+void NovyTroj(tTeren& t, int32_t p, int32_t q, int32_t r) {
+    auto tr = std::make_unique<tTrojuhelnikTerenu>(t.Prvky.Projekt());
+    tr->SetRodic(&t.Prvky);
+    tr->MakeNew(p, q, r);
+    tr->SetIdPrvku(t.Prvky.DejVolneIdPrvku());
+    t.Prvky.Add(tr.get(), true);
+    tr.release();
+    t.ZneplatniSerazeni();
+}
+
+/// Takes an element out of the terrain and the selection and frees it.
+void OdstranPrvek(tTeren& t, tObjektQv* p) {
+    t.Prvky.Remove(p);
+    if (auto* pr = dynamic_cast<tProjekt*>(t.Prvky.Projekt()))
+        while (pr->Vyber.Remove(p) >= 0) {
+        }
+    delete p;
+}
+
+void UzavriVsechny(tTeren& t) {
+    std::vector<tUseckaTerenu*> usecky;
+    for (tObjektQv* p : t.Prvky)
+        if (auto* u = dynamic_cast<tUseckaTerenu*>(p)) usecky.push_back(u);
+    for (tUseckaTerenu* u : usecky) u->DoplnTrojuhelniky();
+}
+
+void Prekreslit(tTeren& t) {
+    if (auto* pr = t.Prvky.Projekt()) pr->VyvolejPrekresleniVsech(tCastiObrazu::coPrvkyNevybrane);
+}
+
+}  // namespace
+
+bool tUseckaTerenu::DoplnTrojuhelniky() {
+    tTeren* t = DejTeren();
+    if (!t) return false;
+    bool vytvoril = false;
+    int32_t c = TerUzavren(*t, b1, b2);
+    if (c >= 0 && t->TrojuhelnikJePrazdny(t->Bod(b1), t->Bod(b2), t->Bod(c)) && !TrojuhelnikExistuje(*t, b1, b2, c)) {
+        NovyTroj(*t, b1, b2, c);
+        vytvoril = true;
+    }
+    c = TerUzavren(*t, b2, b1);
+    if (c >= 0 && t->TrojuhelnikJePrazdny(t->Bod(b2), t->Bod(b1), t->Bod(c)) && !TrojuhelnikExistuje(*t, b1, b2, c)) {
+        NovyTroj(*t, b2, b1, c);
+        vytvoril = true;
+    }
+    return vytvoril;
+}
+
+void tBodTerenu::Changed(tTypZmeny TypZmeny, double dx, double dy) {
+    tObjektQv::Changed(TypZmeny, dx, dy);
+    tTeren* t = DejTeren();
+    if (!t) return;
+    switch (TypZmeny) {
+        case tTypZmeny::chMazani: {
+            JeOdstranovan = true;
+            for (size_t i = SeznamHran.size(); i-- > 0;) {
+                if (i >= SeznamHran.size()) continue;
+                if (tObjektQv* u = t->Prvky.NajdiPrvek(SeznamHran[i])) {
+                    u->Changed(tTypZmeny::chMazani, 0, 0);
+                    OdstranPrvek(*t, u);
+                }
+            }
+            UzavriVsechny(*t);
+            t->ZneplatniSerazeni();
+            Prekreslit(*t);
+            return;
+        }
+        case tTypZmeny::chVlozil: SeznamHran.clear(); [[fallthrough]];
+        case tTypZmeny::chPresun:
+        case tTypZmeny::chVlastnosti: {
+            for (tObjektQv* p : t->Prvky)
+                if (auto* tr = dynamic_cast<tTrojuhelnikTerenu*>(p)) {
+                    tr->VynulujRovniciRoviny();
+                    tr->OpravOrientaci();
+                }
+            // The moved point's own list is kept in clockwise order as well,
+            // since closing triangles walks it.
+            SeradHrany();
+            for (size_t i = 0; i < SeznamHran.size();) {
+                auto* u = dynamic_cast<tUseckaTerenu*>(t->Prvky.NajdiPrvek(SeznamHran[i]));
+                if (!u) {
+                    ++i;
+                    continue;
+                }
+                tBodTerenu* druhy = u->DejDruhyBodp(IdPrvku());
+                if (Pomocny || (druhy && druhy->Pomocny) || u->ProtinaSeSJinou()) {
+                    u->Changed(tTypZmeny::chMazani, 0, 0);
+                    OdstranPrvek(*t, u);
+                    continue;
+                }
+                if (druhy) druhy->SeradHrany();
+                u->DoplnTrojuhelniky();
+                ++i;
+            }
+            std::vector<tTrojuhelnikTerenu*> odstranit;
+            for (tObjektQv* p : t->Prvky)
+                if (auto* tr = dynamic_cast<tTrojuhelnikTerenu*>(p)) {
+                    const bool vrchol = tr->ObsahujeVrchol(IdPrvku());
+                    if ((vrchol && !tr->JePrazdny()) || (!Pomocny && !vrchol && tr->BodJeUvnitr(X, Y)))
+                        odstranit.push_back(tr);
+                }
+            for (tTrojuhelnikTerenu* tr : odstranit) OdstranPrvek(*t, tr);
+            UzavriVsechny(*t);
+            t->ZneplatniSerazeni();
+            Prekreslit(*t);
+            return;
+        }
+        default: return;
+    }
+}
+
+void tUseckaTerenu::Changed(tTypZmeny TypZmeny, double dx, double dy) {
+    tObjektQv::Changed(TypZmeny, dx, dy);
+    tTeren* t = DejTeren();
+    if (!t) return;
+    switch (TypZmeny) {
+        case tTypZmeny::chMazani: {
+            std::vector<tTrojuhelnikTerenu*> odstranit;
+            if (Bod1)
+                for (tTrojuhelnikTerenu* tr : Bod1->Trojuhelniky)
+                    if (tr->JsemToJa2(b1, b2)) odstranit.push_back(tr);
+            for (tTrojuhelnikTerenu* tr : odstranit) OdstranPrvek(*t, tr);
+            if (!odstranit.empty()) Prekreslit(*t);
+            for (tBodTerenu* b : {t->Bod(b1), t->Bod(b2)})
+                if (b)
+                    b->SeznamHran.erase(std::remove(b->SeznamHran.begin(), b->SeznamHran.end(), IdPrvku()),
+                                        b->SeznamHran.end());
+            t->ZneplatniSerazeni();
+            return;
+        }
+        case tTypZmeny::chVlozil:
+            DohledejBody();
+            for (tBodTerenu* b : {Bod1, Bod2})
+                if (b && b->DEJINDEXUSECKY(IdPrvku()) < 0) b->PridejUseckuDoSeznamu(IdPrvku(), true);
+            return;
+        case tTypZmeny::chPresunBodu: DoplnTrojuhelniky(); return;
+        default: return;
+    }
+}
+
+void tTrojuhelnikTerenu::Changed(tTypZmeny TypZmeny, double dx, double dy) {
+    tObjektQv::Changed(TypZmeny, dx, dy);
+    DohledejBody();
+    if (tTeren* t = DejTeren()) {
+        t->ZneplatniSerazeni();
+        Prekreslit(*t);
+    }
+}

@@ -1,0 +1,284 @@
+// Fences and walls in a real OpenGL context: a garden wall rising along its
+// line with a leaning side, a fence on a plinth round a corner with an
+// arched panel, a fence with its slats, a palisade and a trellis, each
+// compared with its reference picture within a tolerance and a budget of
+// pixels; nothing is drawn in a ground-surface pass, the GL state comes back
+// as it was, and a fence off the terrain leaves out only what lies off it.
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <QImage>
+#include <cmath>
+#include <memory>
+
+#include "canvas/drawing_target.h"
+#include "canvas/gl_context.h"
+#include "canvas/gl_offscreen_object.h"
+#include "canvas/gl_texture_cache.h"
+#include "canvas/material.h"
+#include "canvas/texture_generation.h"
+#include "elements/built/building.h"
+#include "elements/built/built_services.h"
+#include "elements/built/fences.h"
+#include "elements/built/garden_wall.h"
+#include "elements/built/outline_walls_gl.h"
+#include "elements/built/pergola.h"
+#include "elements/built/plinth_fence.h"
+#include "elements/built/trellis.h"
+#include "elements/built/wall_objects.h"
+#include "support/reference_image.h"
+
+namespace {
+
+constexpr int kSirka = 320, kVyska = 240;
+
+void Cara(tLomenice& l, const std::vector<tBod>& body, int32_t typ = 0xF001) {
+    std::vector<tVrchol> v;
+    for (const tBod& b : body) v.push_back({b.xx, b.yy, 0});
+    l.OdstranCary();
+    l.VytvorCaru(int32_t(v.size()), v.data(), typ);
+}
+
+/// A lit perspective looking at the plan point (cx, cy) at height h from the south-east.
+void Scena(double cx, double cy, double h, double vzdalenost) {
+    glViewport(0, 0, kSirka, kVyska);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(35, double(kSirka) / kVyska, 0.5, 200);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluLookAt(cx + 0.55 * vzdalenost, h + 0.5 * vzdalenost, -cy + 0.68 * vzdalenost, cx, h, -cy, 0, 1, 0);
+    glClearColor(0.86f, 0.9f, 0.96f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_NORMALIZE);
+    const GLfloat smer[4] = {-0.7f, 0.8f, 0.5f, 0};  // from the south-west, so that roof planes differ
+    const GLfloat okoli[4] = {0.4f, 0.4f, 0.4f, 1}, svetlo[4] = {0.7f, 0.7f, 0.7f, 1};
+    glLightfv(GL_LIGHT0, GL_POSITION, smer);
+    glLightfv(GL_LIGHT0, GL_AMBIENT, okoli);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, svetlo);
+    glEnable(GL_COLOR_MATERIAL);
+    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+}
+
+/// A terrain of one plane rising 0.1 m a metre to the north, lowest at -0.5.
+class tSikmyTeren : public iTerenStaveb {
+public:
+    bool ZjistiVysku(tTeren&, double x, double y, int32_t&, double& v) const override {
+        if (x < -50 || x > Okraj) return false;
+        v = 0.1 * y;
+        return true;
+    }
+    double MinZ(tTeren&) const override { return -0.5; }
+    double Okraj = 50;
+};
+
+class FencesGl : public testing::Test {
+protected:
+    void SetUp() override {
+        fObjekt = std::make_unique<tObjektOpengl>(kSirka, kVyska, false, false, false);
+        if (!fObjekt->Pripraveno()) GTEST_SKIP() << "no OpenGL context on this display";
+        GlTextureScale = 1, GlTextureScaleT = 1, GlTextureRotation = 0;
+        MglTexturyCache().GenTextures();
+        k.Co.Include(tZobrazitCast::zc3D);
+    }
+    void TearDown() override {
+        InstalujTerenStaveb(nullptr);
+        if (fObjekt->Pripraveno()) MglTexturyCache().DeleteTextures();
+        fObjekt.reset();
+    }
+    QImage Precti() {
+        glFinish();
+        return GlReadColourImage(kSirka, kVyska);
+    }
+    std::unique_ptr<tObjektOpengl> fObjekt;
+    tPlatno k;
+};
+
+TEST_F(FencesGl, AGardenWallRisingWithALeaningSideLooksLikeItsReference) {
+    Scena(2, 0.5, 0.8, 9);
+    tZidka z;
+    Cara(z, {{0, 0}, {2.5, 0}, {4, 1.5}}, 0xF003);
+    z.VyskaNaZacatku = 0.8;
+    z.VyskaNaKonci = 1.4;
+    z.Sirka = 0.35;
+    z.SklonP = 75;  // the south side leans in
+    z.MaterialZidky->SetBarva(16 + 36 * 4 + 6 * 3 + 2, 0, 0);
+    z.MaterialVrsku->SetBarva(7, 0, 0);
+    z.Zobraz_GL(k);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_TRUE(MatchesReference(Precti(), QStringLiteral("built/gl_garden_wall.png"), 10, 400));
+}
+
+TEST_F(FencesGl, APlinthFenceRoundACornerLooksLikeItsReference) {
+    Scena(2, 1.5, 0.6, 10);
+    tPodezdenyPlot p;
+    Cara(p, {{0, 0}, {4.6, 0}, {4.6, 3}});
+    p.VyskaOblouku = 0.25;
+    p.SirkaPole = 2.2;
+    p.Zobraz_GL(k);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_TRUE(MatchesReference(Precti(), QStringLiteral("built/gl_plinth_fence.png"), 10, 400));
+}
+
+TEST_F(FencesGl, AFenceAPalisadeAndATrellisLookLikeTheirReference) {
+    Scena(1.5, 0, 0.7, 9);
+    tPlot plot;
+    Cara(plot, {{-1, -1}, {4, -1}});
+    plot.Zobraz_GL(k);
+    tPalisada pal;
+    Cara(pal, {{-1, 0.5}, {4, 0.5}}, 0xF003);
+    pal.Vyska1 = 0.5;
+    pal.Vyska2 = 1.0;
+    pal.Changed(tTypZmeny::chVlastnosti, 0, 0);
+    pal.Zobraz_GL(k);
+    tTrelaz t;
+    Cara(t, {{-1, 2}, {1.5, 2}, {4, 2.5}});
+    t.Vyska = 1.5;
+    t.Zobraz_GL(k);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_TRUE(MatchesReference(Precti(), QStringLiteral("built/gl_fences.png"), 10, 400));
+}
+
+TEST_F(FencesGl, NothingIsDrawnInAGroundPassAndTheStateComesBack) {
+    Scena(1.5, 0, 0.7, 9);
+    const QImage prazdny = Precti();
+    GLdouble pred[16], po[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, pred);
+    tPlatno zem;
+    zem.Co.Include(tZobrazitCast::zcPovrch);
+    tPlot plot;
+    tZidka zidka;
+    tPodezdenyPlot podez;
+    tPalisada pal;
+    tTrelaz tr;
+    for (tObjektQv* e : std::initializer_list<tObjektQv*>{&plot, &zidka, &podez, &pal, &tr}) e->Zobraz_GL(zem);
+    EXPECT_TRUE(ImagesMatch(Precti(), prazdny, QStringLiteral("fences_ground_pass"), 0));
+    for (tObjektQv* e : std::initializer_list<tObjektQv*>{&plot, &zidka, &podez, &pal, &tr}) e->Zobraz_GL(k);
+    glGetDoublev(GL_MODELVIEW_MATRIX, po);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(pred[i], po[i]);
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+    EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(FencesGl, AFenceOnASlopeStandsOnTheTerrainAndLeavesOutWhatLiesOffIt) {
+    tSikmyTeren teren;
+    InstalujTerenStaveb(&teren);
+    k.AktTeren = reinterpret_cast<tTeren*>(&teren);  // only handed back to the service
+    Scena(1.5, 2, 0.8, 10);
+    tPlot plot;
+    Cara(plot, {{0, 0}, {0, 6}});
+    plot.SirkaPole = 2;
+    plot.Zobraz_GL(k);
+    const QImage cely = Precti();
+    EXPECT_TRUE(MatchesReference(cely, QStringLiteral("built/gl_fence_on_slope.png"), 10, 400));
+    teren.Okraj = -0.5;  // the whole fence off the terrain: nothing at all
+    Scena(1.5, 2, 0.8, 10);
+    const QImage prazdny = Precti();
+    plot.Zobraz_GL(k);
+    EXPECT_TRUE(ImagesMatch(Precti(), prazdny, QStringLiteral("fence_off_terrain"), 0));
+    k.AktTeren = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+/// A closed outline element drawn only through the shared wall builder.
+class tObrys : public tLomenice {
+public:
+    tObrys() {
+        const tVrchol v[4] = {{-2, -1.5, 0}, {-2, 1.5, 0}, {2, 1.5, 0}, {2, -1.5, 0}};
+        VytvorCaru(4, v, 0xF009);
+    }
+    void Zobraz(tPlatno&, double, double, double) override {}
+    uint16_t WhoAmI(tWhoAmi*, tProjektZaklad*) const override { return 0; }
+};
+
+TEST_F(FencesGl, HipRoofsOverWallsLookLikeTheirReferences) {
+    tMaterial steny, strecha, podbiti;
+    steny.SetBarva(16 + 36 * 5 + 6 * 5 + 3, 0, 0);
+    strecha.SetBarva(16 + 36 * 4 + 6 * 1 + 0, 0, 0);
+    podbiti.SetBarva(7, 0, 0);
+    struct tCase {
+        uint8_t typ;
+        const char* reference;
+    };
+    for (const tCase& c : {tCase{1, "built/gl_hip_roof.png"}, tCase{2, "built/gl_hip_roof_overhang.png"}}) {
+        Scena(0, 0, 1.8, 13);
+        k.Perspektiva = true;
+        tObrys o;
+        tParametryZdi p;
+        p.VyskaPlochy = p.MaxVyskaStrany = 2.5;
+        p.Casti = kZdVrsek | kZdSteny;
+        p.TypVrsku = c.typ;
+        p.Presah = 0.5;
+        p.TloustkaPasu = 0.08;
+        p.SklonNeboOkraj = 35;
+        p.MaterialSten = p.MaterialPasu = &steny;
+        p.MaterialVrsku = &strecha;
+        p.MaterialLemu = &podbiti;
+        DrawOutlineWalls_GL(k, o, p);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        EXPECT_TRUE(MatchesReference(Precti(), QString::fromLatin1(c.reference), 10, 400));
+    }
+    // a curve point gives a flat top at the eaves instead
+    Scena(0, 0, 1.8, 13);
+    tObrys o;
+    o.Cara(0)->Vrcholy[1].zp = 1;
+    tParametryZdi p;
+    p.VyskaPlochy = p.MaxVyskaStrany = 2.5;
+    p.Casti = kZdVrsek | kZdSteny;
+    p.TypVrsku = 1;
+    p.SklonNeboOkraj = 35;
+    p.MaterialSten = &steny;
+    p.MaterialVrsku = &strecha;
+    DrawOutlineWalls_GL(k, o, p);
+    EXPECT_TRUE(MatchesReference(Precti(), QStringLiteral("built/gl_curved_outline_flat_top.png"), 10, 400));
+}
+
+TEST_F(FencesGl, APergolaLooksLikeItsReference) {
+    Scena(0, 0, 1.4, 10);
+    tPergola p;
+    p.BarvaStrechy = 16 + 36 * 3 + 6 * 2 + 1;
+    p.BarvaKonstrukce = 16 + 36 * 2 + 6 * 1 + 0;
+    p.Zobraz_GL(k);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_TRUE(MatchesReference(Precti(), QStringLiteral("built/gl_pergola.png"), 10, 400));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FencesGl, ABuildingWithAWindowAndADoorLooksLikeItsReference) {
+    Scena(0, 0, 1.6, 14);
+    k.Perspektiva = true;
+    tStavba b;
+    const tVrchol v[4] = {{-2.5, -2, 0}, {-2.5, 2, 0}, {2.5, 2, 0}, {2.5, -2, 0}};
+    b.OdstranCary();
+    b.VytvorCaru(4, v, 0xF00B);
+    b.MaterialSten->SetBarva(16 + 36 * 5 + 6 * 5 + 3, 0, 0);
+    auto okno = std::make_unique<tObjektNaZdi>();
+    okno->Bod = 2;  // the east side
+    okno->LevyDolniX = 0.8;
+    okno->PocetX = 2;
+    b.ObjektyNaZdi->Pridej(std::move(okno));
+    auto dvere = std::make_unique<tObjektNaZdi>();
+    dvere->Bod = 3;  // the south side
+    dvere->Sirka = 0.9;
+    dvere->Vyska = 2.0;
+    dvere->LevyDolniX = 2;
+    dvere->LevyDolniY = 0;
+    b.ObjektyNaZdi->Pridej(std::move(dvere));
+    b.Zobraz_GL(k);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_TRUE(MatchesReference(Precti(), QStringLiteral("built/gl_building.png"), 10, 400));
+}
+
+}  // namespace

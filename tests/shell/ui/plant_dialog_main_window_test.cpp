@@ -1,0 +1,500 @@
+// The plant dialog and the databank browser from the real main window, over
+// the delivered databank: inserting a tree opens the dialog and the browser
+// in choose mode (woody plants only); typing a national name in national
+// order, then genus and species, then a cultivar selects the first plant
+// that begins so at each letter; OK gives the tree that taxon, the sizes
+// follow the growth curve as the height is typed, the tree draws its crown
+// at that width, and it comes back the same from the saved file. Three
+// trees edited at once show their differing values empty and keep them on
+// OK; a growth coefficient its byte cannot hold is refused; cancelling the
+// taxon choice or the dialog of a new tree removes it. "Databanka rostlin..."
+// opens the browser in browse mode.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <cmath>
+
+#include "core/ui/colour_swatch.h"
+
+#include "core/stream.h"
+#include "elements/plants/plant_element_support.h"
+#include "elements/plants/register_plant_elements.h"
+#include "elements/plants/flower_bed.h"
+#include "elements/plants/group_planting.h"
+#include "elements/plants/perennial.h"
+#include "elements/plants/row_planting.h"
+#include "elements/plants/single_plant.h"
+#include "elements/plants/ui/flower_bed_dialog.h"
+#include "elements/plants/ui/perennial_dialog.h"
+#include "elements/plants/ui/planting_dialogs.h"
+#include "elements/plants/ui/plant_dialog.h"
+#include "plantdb/growth_curves.h"
+#include "plantdb/plant_databank.h"
+#include "plantdb/ui/plant_databank_browser.h"
+#include "support/dialog_test_steps.h"
+#include "support/fake_plant_services.h"
+#include "support/fake_user_interaction.h"
+#include "support/recording_target.h"
+#include "support/test_environment.h"
+#include "running_main_window_fixture.h"
+
+namespace {
+
+class PlantDialogMainWindowTest : public tBeziciHlavniOknoTest {
+protected:
+    void SetUp() override {
+        tBeziciHlavniOknoTest::SetUp();
+        if (HasFatalFailure()) return;
+        FakeUser().Reset();
+        const QString cesta = fBankaDir.filePath(QStringLiteral("Dreviny.dat"));
+        ASSERT_TRUE(WriteFileBytes(cesta, ReadTestFile(BuildBasePath(QStringLiteral("Data/Dreviny.dat")))));
+        fDodana = std::make_unique<tDreviny>(cesta);
+        ASSERT_GT(fDodana->PocetPolozekCelkem(), 900);
+        RegisterPlantElements();
+        RegisterProjectPlantServices(fDodana.get());
+        FakeRostliny().fBanka = fDodana.get();
+        InstalujSluzbyRostlin(&FakeRostliny());
+        InstalujDatabankuRostlin(fDodana.get(), nullptr);
+        // a project of its own over the delivered bank
+        A("aNovyProjekt")->trigger();
+        Obnov();
+        ASSERT_NE(O().AktivniProjekt(), nullptr);
+    }
+    void TearDown() override {
+        tBeziciHlavniOknoTest::TearDown();  // the projects go before their bank
+        InstalujDatabankuRostlin(nullptr, nullptr);
+        InstalujSluzbyRostlin(nullptr);
+        FakeRostliny().fBanka = nullptr;
+        RegisterProjectPlantServices(nullptr);
+        fDodana.reset();
+    }
+    template <class D>
+    void PriDialogu(std::function<void(D&)> aKrok, bool& aVideno) {
+        PriModalnimDialogu<D>(fCasovace, std::move(aKrok), aVideno);
+    }
+    template <class T = tRostlina>
+    std::vector<T*> Stromy() {
+        std::vector<T*> t;
+        for (tObjektQv* o : P().VsechnyPrvky)
+            if (auto* r = dynamic_cast<T*>(o)) t.push_back(r);
+        return t;
+    }
+    /// Inserts through the action: the browser answers with the search
+    /// text (nothing: Storno), then aKrok runs on the dialog D.
+    template <class D>
+    void Vloz(const char* aAkce, const QString& aHledat, std::function<void(D&)> aKrok, bool& aProhlizec,
+              bool& aDialog) {
+        PriDialogu<TDbfDrevinyForm>(
+            [this, aHledat, aKrok, &aDialog](TDbfDrevinyForm& b) {
+                if (aHledat.isEmpty()) {
+                    QTest::mouseClick(b.btnStorno, Qt::LeftButton);
+                    return;
+                }
+                QTest::keyClicks(b.eHledat, aHledat);
+                PriDialogu<D>(aKrok, aDialog);
+                QTest::mouseClick(b.btnOk, Qt::LeftButton);
+            },
+            aProhlizec);
+        A(aAkce)->trigger();
+        Obnov();
+    }
+    int Index(const char* lat) {
+        for (int i = 0; i < fDodana->PocetPolozekCelkem(); ++i)
+            if (DrevinaLatinName(*fDodana->RStrom_P(i)) == QString::fromUtf8(lat)) return i;
+        ADD_FAILURE() << lat;
+        return -1;
+    }
+    /// Types the text letter by letter into the search box and notes, after
+    /// each letter, the name of the selected plant in the list's order.
+    QStringList Pis(TDbfDrevinyForm& b, const QString& text) {
+        QStringList vybrane;
+        for (QChar c : text) {
+            QTest::keyClicks(b.eHledat, QString(c));
+            const tDrevina* d = fDodana->RStrom_P(b.AktTaxon());
+            vybrane << (d ? (fDodana->RaditCes() ? DrevinaNationalName(*d) : DrevinaLatinName(*d)) : QString());
+        }
+        return vybrane;
+    }
+    /// The first position in the list's order whose name begins with the text, case ignored.
+    QString PrvniZacinajici(const QString& text, bool narodni) {
+        const tRazeniDrevin& k = fDodana->UseKey();
+        for (int i = 0; i < fDodana->PocetPolozekAkt(); ++i) {
+            const tDrevina& d = *fDodana->RStrom_P(k[size_t(i)]);
+            const QString n = narodni ? DrevinaNationalName(d) : DrevinaLatinName(d);
+            if (n.startsWith(text, Qt::CaseInsensitive)) return n;
+        }
+        return {};
+    }
+    tRostlina* Strom(int16_t rost, int16_t vek, const QString& komentar) {
+        auto* t = new tRostlina(&P());
+        t->r->Rost = rost;
+        t->r->Vek = vek;
+        t->KomentarKPrvku = komentar;
+        bool ok = false;
+        P().PridejPrvek(&P().VsechnyPrvky, t, true, ok);
+        return t;
+    }
+
+    QTemporaryDir fBankaDir;
+    std::unique_ptr<tDreviny> fDodana;
+    QObject fCasovace;
+};
+
+TEST_F(PlantDialogMainWindowTest, InsertingATreeChoosesItsTaxonByTypingAndTheTreeIsDrawnSavedAndReopened) {
+    const int crimson = Index("Acer platanoides 'Crimson King'");
+    bool prohlizec = false, dialog = false;
+    QStringList javor, acer, kultivar;
+    QString javorPrvni, acerPrvni;
+    bool trvalkySkryte = false, dreviny = false;
+    QString lat, vyskaPoVeku, vekPoVysce, sirkaPoVysce, titulek;
+    PriDialogu<TDbfDrevinyForm>(
+        [&](TDbfDrevinyForm& b) {
+            trvalkySkryte = !b.eZobrTrvalky->isChecked() && !b.eZobrTrvalky->isEnabled();
+            dreviny = true;
+            for (int i = 0; i < fDodana->PocetPolozekAkt(); ++i)
+                dreviny = dreviny && fDodana->RStrom_P(fDodana->UseKey()[size_t(i)])->JeDrevina();
+            b.eNazvoslovi->setCurrentIndex(1);  // national names
+            javor = Pis(b, QStringLiteral("javor"));
+            javorPrvni = PrvniZacinajici(QStringLiteral("javor"), true);
+            b.eNazvoslovi->setCurrentIndex(0);  // scientific names
+            b.eHledat->clear();
+            acer = Pis(b, QStringLiteral("acer pla"));
+            acerPrvni = PrvniZacinajici(QStringLiteral("Acer platanoides"), false);
+            kultivar = Pis(b, QStringLiteral(" 'cri"));
+            // the dialog comes back once the plant is chosen
+            PriDialogu<TRostlinaForm>(
+                [&](TRostlinaForm& d) {
+                    titulek = d.windowTitle();
+                    lat = d.eLat->text();
+                    d.eVek->selectAll();
+                    QTest::keyClicks(d.eVek, QStringLiteral("20"));
+                    vyskaPoVeku = d.eVyska->text();
+                    d.eVyska->selectAll();
+                    QTest::keyClicks(d.eVyska, QStringLiteral("6"));
+                    vekPoVysce = d.eVek->text();
+                    sirkaPoVysce = d.eSirka->text();
+                    UlozSnimek(d, QStringLiteral("plant_dialog.png"));
+                    QTest::mouseClick(d.OK, Qt::LeftButton);
+                },
+                dialog);
+            UlozSnimek(b, QStringLiteral("plant_databank_browser.png"));
+            QTest::mouseClick(b.btnOk, Qt::LeftButton);
+        },
+        prohlizec);
+    A("aDrevina")->trigger();
+    Obnov();
+    ASSERT_TRUE(prohlizec);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(trvalkySkryte);
+    EXPECT_TRUE(dreviny);
+    EXPECT_EQ(titulek, QStringLiteral("Rostlina"));
+    // each letter selects the first plant whose name begins so
+    ASSERT_EQ(javor.size(), 5);
+    EXPECT_TRUE(javor[0].startsWith(QStringLiteral("j"), Qt::CaseInsensitive)) << qPrintable(javor[0]);
+    EXPECT_EQ(javor[4], javorPrvni);
+    ASSERT_EQ(acer.size(), 8);
+    EXPECT_TRUE(acer[0].startsWith(QStringLiteral("A"))) << qPrintable(acer[0]);
+    EXPECT_TRUE(acer[3].startsWith(QStringLiteral("Acer"))) << qPrintable(acer[3]);
+    EXPECT_EQ(acer[7], acerPrvni);
+    EXPECT_EQ(acerPrvni, QStringLiteral("Acer platanoides"));
+    EXPECT_EQ(kultivar.last(), QStringLiteral("Acer platanoides 'Crimson King'"));
+    EXPECT_EQ(lat, QStringLiteral("Acer platanoides 'Crimson King'"));
+
+    // the sizes follow the growth curve of the record
+    const tDrevina& d = *fDodana->RStrom_P(crimson);
+    float h = 0, w = 0;
+    DrevinaSizeAtAge(d, 20, 0, 0, 0, 100, nullptr, h, w);
+    EXPECT_EQ(vyskaPoVeku, QString::number(h, 'f', 2));
+    const int vek = DrevinaAgeForSize(d, 600);
+    EXPECT_EQ(vekPoVysce, QString::number(vek));
+    DrevinaSizeAtAge(d, vek, 0, 0, 0, 100, nullptr, h, w);
+    EXPECT_EQ(sirkaPoVysce, QString::number(w, 'f', 2));
+
+    std::vector<tRostlina*> t = Stromy();
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0]->r->Rost, crimson);
+    EXPECT_EQ(t[0]->r->Vyska, 600);
+    EXPECT_EQ(t[0]->r->Vek, vek);
+    EXPECT_EQ(t[0]->r->Sirka, int(std::nearbyint(w * 100)));
+
+    // drawn as its symbol of the crown's width
+    tRecordingTarget<> z;
+    const QStringList volani = z.Kresli(*t[0], 0, 0);
+    double xmax = 0;
+    for (const QString& s : volani) {
+        if (!s.startsWith(QStringLiteral("PolyLine")) && !s.startsWith(QStringLiteral("Line")) &&
+            !s.startsWith(QStringLiteral("Ellipse")))
+            continue;
+        for (const QString& b : s.section(QLatin1Char(' '), 1).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            bool ok = false;
+            const double x = b.section(QLatin1Char(','), 0, 0).toDouble(&ok);
+            if (ok && b.contains(QLatin1Char(','))) xmax = std::max(xmax, std::abs(x));
+        }
+    }
+    // the crown at the width the plan gives the tree at its age, its outline waving a little around it
+    float hPlan = 0, wPlan = 0;
+    VelikostRostliny(*t[0], d, *t[0]->r, hPlan, wPlan);
+    EXPECT_GT(wPlan, 0);
+    EXPECT_NEAR(xmax, wPlan / 2, 0.2 * wPlan / 2);
+
+    tMemoryStream m;
+    t[0]->Put(m);
+    const QByteArray zaznam = m.Data();
+    const QString soubor = Slozky().Projekty + "strom.prj";
+    UlozAZavri(soubor);
+    if (HasFatalFailure()) return;
+    O().FileOpen0(soubor, false);
+    Obnov();
+    ASSERT_NE(O().AktivniProjekt(), nullptr);
+    t = Stromy();
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0]->r->Rost, crimson);
+    tMemoryStream m2;
+    t[0]->Put(m2);
+    EXPECT_EQ(m2.Data(), zaznam);
+}
+
+TEST_F(PlantDialogMainWindowTest, ThreeTreesShowDifferingValuesEmptyAndKeepThemOnOk) {
+    const int16_t babyka = int16_t(Index("Acer campestre"));
+    const int16_t lipa = int16_t(Index("Tilia cordata"));
+    P().Deselect(&V());
+    std::vector<tRostlina*> t = {Strom(babyka, 5, QStringLiteral("u plotu")),
+                                 Strom(babyka, 8, QStringLiteral("u domu")), Strom(lipa, 8, QStringLiteral("u domu"))};
+    for (auto* s : t) P().Select(s, &V(), true);
+    Obnov();
+    bool videno = false;
+    QString titulek, vek, komentar, lat, koef;
+    bool rozmeryVidet = true, otevrenyPri300 = false;
+    QStringList chyby;
+    PriDialogu<TRostlinaForm>(
+        [&](TRostlinaForm& d) {
+            titulek = d.windowTitle();
+            vek = d.eVek->text();
+            komentar = d.eKomentarKPrvku->text();
+            lat = d.eLat->text();
+            koef = d.eKoef->text();
+            rozmeryVidet = d.eRozmery->isVisible();
+            // a coefficient of 300 would wrap round in its byte
+            d.eKoef->setText(QStringLiteral("300"));
+            QTest::mouseClick(d.OK, Qt::LeftButton);
+            otevrenyPri300 = d.isVisible();
+            chyby = FakeUser().fErrors;
+            d.eKoef->setText(QStringLiteral("120"));
+            QTest::mouseClick(d.OK, Qt::LeftButton);
+        },
+        videno);
+    A("aUpravitVlastnosti")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno);
+    EXPECT_EQ(titulek, QStringLiteral("Rostlina [3]"));
+    EXPECT_EQ(vek, QString());
+    EXPECT_EQ(komentar, QString());
+    EXPECT_EQ(lat, QString());  // two taxa
+    EXPECT_EQ(koef, QStringLiteral("100"));
+    EXPECT_FALSE(rozmeryVidet);
+    EXPECT_TRUE(otevrenyPri300);
+    ASSERT_EQ(chyby.size(), 1);
+    EXPECT_TRUE(chyby[0].contains(QStringLiteral("300"))) << qPrintable(chyby[0]);
+    EXPECT_EQ(t[0]->r->Rost, babyka);
+    EXPECT_EQ(t[2]->r->Rost, lipa);
+    EXPECT_EQ(t[0]->r->Vek, 5);
+    EXPECT_EQ(t[1]->r->Vek, 8);
+    EXPECT_EQ(t[0]->KomentarKPrvku, QStringLiteral("u plotu"));
+    EXPECT_EQ(t[1]->KomentarKPrvku, QStringLiteral("u domu"));
+    for (auto* s : t) EXPECT_EQ(s->r->KoeficientRustu, 120);
+}
+
+TEST_F(PlantDialogMainWindowTest, CancellingTheTaxonChoiceOrTheDialogOfANewTreeRemovesIt) {
+    const size_t pred = Stromy().size();
+    // the taxon choice cancelled
+    bool prohlizec = false;
+    PriDialogu<TDbfDrevinyForm>([&](TDbfDrevinyForm& b) { QTest::mouseClick(b.btnStorno, Qt::LeftButton); }, prohlizec);
+    A("aDrevina")->trigger();
+    Obnov();
+    ASSERT_TRUE(prohlizec);
+    EXPECT_EQ(Stromy().size(), pred);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // a taxon chosen, then the dialog cancelled
+    prohlizec = false;
+    bool dialog = false;
+    PriDialogu<TDbfDrevinyForm>(
+        [&](TDbfDrevinyForm& b) {
+            QTest::keyClicks(b.eHledat, QStringLiteral("tilia co"));
+            PriDialogu<TRostlinaForm>([&](TRostlinaForm& d) { QTest::mouseClick(d.Storno, Qt::LeftButton); }, dialog);
+            QTest::mouseClick(b.btnOk, Qt::LeftButton);
+        },
+        prohlizec);
+    A("aDrevina")->trigger();
+    Obnov();
+    ASSERT_TRUE(prohlizec);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(Stromy().size(), pred);
+}
+
+TEST_F(PlantDialogMainWindowTest, TheDatabankCommandOpensTheBrowserToBrowse) {
+    bool videno = false, storno = true;
+    QString ok;
+    PriDialogu<TDbfDrevinyForm>(
+        [&](TDbfDrevinyForm& b) {
+            storno = b.btnStorno->isVisible();
+            ok = b.btnOk->text();
+            QTest::mouseClick(b.btnOk, Qt::LeftButton);
+        },
+        videno);
+    A("aDatabankaRostlin")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno);
+    EXPECT_FALSE(storno);
+    EXPECT_EQ(ok, QString::fromUtf8("&Zavřít"));
+}
+
+TEST_F(PlantDialogMainWindowTest, ARowOfAClimberBecomesClimbersWithItsSpacingAndCancelRemovesIt) {
+    const int psi = Index("Parthenocissus quinquefolia");
+    bool prohlizec = false, dialog = false;
+    int typ = -1;
+    QString naMetr, titulek;
+    Vloz<TRadovaVysadbaForm>(
+        "aDrevinaRadovaVysadba", QStringLiteral("parthenocissus qu"),
+        [&](TRadovaVysadbaForm& d) {
+            titulek = d.windowTitle();
+            typ = d.eTypVysadby->currentIndex();
+            d.eSpon->setText(QStringLiteral("0.5"));
+            naMetr = d.eSpon2->currentText();
+            QTest::mouseClick(d.OK, Qt::LeftButton);
+        },
+        prohlizec, dialog);
+    ASSERT_TRUE(prohlizec);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(titulek, QString::fromUtf8("Řadová výsadba"));
+    EXPECT_EQ(typ, 3);  // climbers
+    EXPECT_EQ(naMetr, QStringLiteral("2"));
+    std::vector<tRadovaVysadba*> r = Stromy<tRadovaVysadba>();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0]->r->Rost, psi);
+    EXPECT_EQ(r[0]->Typ, 4);
+    EXPECT_EQ(r[0]->Spon, 50);
+
+    prohlizec = dialog = false;
+    Vloz<TRadovaVysadbaForm>(
+        "aDrevinaRadovaVysadba", QStringLiteral("acer ta"),
+        [&](TRadovaVysadbaForm& d) { QTest::mouseClick(d.Storno, Qt::LeftButton); }, prohlizec, dialog);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(Stromy<tRadovaVysadba>().size(), 1u);
+}
+
+TEST_F(PlantDialogMainWindowTest, AGroupTakesItsSpacingFromTheDensityAndCancelRemovesIt) {
+    bool prohlizec = false, dialog = false;
+    QString titulek, spon, hustotaTroj;
+    Vloz<TSkupinaForm>(
+        "aDrevinaSkupina", QStringLiteral("acer ta"),
+        [&](TSkupinaForm& d) {
+            titulek = d.windowTitle();
+            d.eTroj1->click();
+            d.eSpon->setText(QStringLiteral("0.5"));
+            hustotaTroj = d.eSpon2->currentText();
+            d.eTroj0->click();
+            d.eSpon2->setEditText(QStringLiteral("9"));
+            spon = d.eSpon->text();
+            QTest::mouseClick(d.OK, Qt::LeftButton);
+        },
+        prohlizec, dialog);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(titulek, QString::fromUtf8("Skupinová výsadba"));
+    EXPECT_EQ(hustotaTroj, QStringLiteral("4.62"));
+    EXPECT_EQ(spon, QStringLiteral("0.333"));
+    std::vector<tSkupina*> s = Stromy<tSkupina>();
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0]->Spon, 33);
+    EXPECT_FALSE(s[0]->TrojSpon);
+    EXPECT_TRUE(DrevinaLatinName(*fDodana->RStrom_P(s[0]->r->Rost)).startsWith(QStringLiteral("Acer tataricum")));
+
+    prohlizec = dialog = false;
+    Vloz<TSkupinaForm>(
+        "aDrevinaSkupina", QString(), [&](TSkupinaForm&) {}, prohlizec, dialog);
+    ASSERT_TRUE(prohlizec);
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(Stromy<tSkupina>().size(), 1u);
+}
+
+TEST_F(PlantDialogMainWindowTest, AFlowerBedTakesItsLookFromAPerennialAndCancelRemovesIt) {
+    const int hosta = Index("Hosta sieboldiana");
+    const tCharaktTrvalky& t = fDodana->RStrom_P(hosta)->TrvCha;
+    bool prohlizec = false, dialog = false, jenTrvalky = false;
+    QString titulek, vyska, lat;
+    PriDialogu<TDbfDrevinyForm>(
+        [&](TDbfDrevinyForm& b) {
+            jenTrvalky = !b.eZobrDreviny->isChecked() && !b.eZobrDreviny->isEnabled();
+            QTest::keyClicks(b.eHledat, QStringLiteral("hosta si"));
+            PriDialogu<TZahonForm>(
+                [&](TZahonForm& d) {
+                    titulek = d.windowTitle();
+                    vyska = d.eVyska->text();
+                    lat = d.eLat->text();
+                    d.eKomentarKPrvku->setText(QString::fromUtf8("u lavičky"));
+                    QTest::qWait(120);  // the previews' timers
+                    UlozSnimek(d, QStringLiteral("flower_bed_dialog.png"));
+                    QTest::mouseClick(d.OK, Qt::LeftButton);
+                },
+                dialog);
+            QTest::mouseClick(b.btnOk, Qt::LeftButton);
+        },
+        prohlizec);
+    A("mZahon")->trigger();
+    Obnov();
+    ASSERT_TRUE(prohlizec);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(jenTrvalky);
+    EXPECT_EQ(titulek, QString::fromUtf8("Květinový záhon"));
+    EXPECT_EQ(lat, QStringLiteral("Hosta sieboldiana"));
+    EXPECT_EQ(vyska, QString::number((t.VyskaOd + t.VyskaDo) / 200.0, 'f', 2));
+    std::vector<tZahon*> z = Stromy<tZahon>();
+    ASSERT_EQ(z.size(), 1u);
+    EXPECT_EQ(z[0]->r->Rost, hosta);
+    EXPECT_EQ(z[0]->KomentarKPrvku, QString::fromUtf8("u lavičky"));
+    EXPECT_EQ(z[0]->r->Vyska, (t.VyskaOd + t.VyskaDo) / 2);
+    EXPECT_NE(z[0]->BarvyListuBgra[0], 0u);
+
+    prohlizec = dialog = false;
+    Vloz<TZahonForm>(
+        "mZahon", QStringLiteral("hosta"), [&](TZahonForm& d) { QTest::mouseClick(d.Storno, Qt::LeftButton); },
+        prohlizec, dialog);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(Stromy<tZahon>().size(), 1u);
+}
+
+TEST_F(PlantDialogMainWindowTest, APerennialTakesItsColoursFromThePerennialAndCancelRemovesIt) {
+    const int hosta = Index("Hosta sieboldiana");
+    bool prohlizec = false, dialog = false;
+    QString titulek;
+    TAlphaColor kvet = 1;
+    Vloz<TKvetinaForm>(
+        "mKvetina", QStringLiteral("hosta si"),
+        [&](TKvetinaForm& d) {
+            titulek = d.windowTitle();
+            kvet = d.eBarvaKvetu->BarvaBgra();
+            d.ePrumerRostliny->setText(QStringLiteral("7"));  // wider than a perennial may be
+            QTest::mouseClick(d.OK, Qt::LeftButton);
+        },
+        prohlizec, dialog);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(titulek, QString::fromUtf8("Solitérní květina"));
+    std::vector<tKvetina*> k = Stromy<tKvetina>();
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_EQ(k[0]->r->Rost, hosta);
+    EXPECT_EQ(k[0]->PrumerRostliny, 5.0);
+    EXPECT_EQ(k[0]->BarvaKvetuBgra, kvet);
+
+    prohlizec = dialog = false;
+    Vloz<TKvetinaForm>(
+        "mKvetina", QString(), [&](TKvetinaForm&) {}, prohlizec, dialog);
+    ASSERT_TRUE(prohlizec);
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(Stromy<tKvetina>().size(), 1u);
+}
+
+}  // namespace

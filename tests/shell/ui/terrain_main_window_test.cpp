@@ -1,0 +1,138 @@
+// A terrain typed in the running main window: the manager creates it and
+// opens its window, three points are clicked in with their heights, two
+// edges are drawn and the automatic closing makes the triangle; the plan
+// shows it; saved and opened again the terrain and its window come back.
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "planview/ui/view_window.h"
+#include "running_main_window_fixture.h"
+#include "support/dialog_test_steps.h"
+#include "terrain/register_terrain.h"
+#include "terrain/terrain_model.h"
+#include "terrain/ui/terrain_manager_dialog.h"
+#include "terrain/ui/terrain_point_dialogs.h"
+
+namespace {
+
+class TerrainMainWindowTest : public tBeziciHlavniOknoTest {
+protected:
+    void SetUp() override {
+        tBeziciHlavniOknoTest::SetUp();
+        RegisterTerrainElements();
+    }
+    template <class D>
+    void PriDialogu(std::function<void(D&)> aKrok, bool& aVideno) {
+        PriModalnimDialogu<D>(fCasovace, std::move(aKrok), aVideno);
+    }
+    tTeren* Teren(tProjekt& p, int i = 0) { return i < p.Teren.Count() ? dynamic_cast<tTeren*>(p.Teren[i]) : nullptr; }
+    template <class T>
+    int Pocet(const tTeren& t) {
+        int n = 0;
+        for (tObjektQv* p : t.Prvky) n += dynamic_cast<T*>(p) != nullptr;
+        return n;
+    }
+    /// A click in points mode, the point dialog answered with the height.
+    void Bod(double x, double y, const QString& vyska) {
+        bool videno = false;
+        PriDialogu<TBodTerenuForm>(
+            [&](TBodTerenuForm& d) {
+                d.eVyska->setText(vyska);
+                QTest::mouseClick(d.OK, Qt::LeftButton);
+            },
+            videno);
+        QTest::mouseClick(Box(), Qt::LeftButton, {}, Pixel(x, y));
+        Obnov();
+        EXPECT_TRUE(videno);
+    }
+    void Tah(double x1, double y1, double x2, double y2) {
+        QTest::mousePress(Box(), Qt::LeftButton, {}, Pixel(x1, y1));
+        for (int k = 1; k <= 4; ++k) {
+            const QPoint p = Pixel(x1 + (x2 - x1) * k / 4, y1 + (y2 - y1) * k / 4);
+            QMouseEvent tah(QEvent::MouseMove, p, Box()->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(Box(), &tah);
+        }
+        QTest::mouseRelease(Box(), Qt::LeftButton, {}, Pixel(x2, y2));
+        Obnov();
+    }
+    QObject fCasovace;
+};
+
+}  // namespace
+
+TEST_F(TerrainMainWindowTest, ATerrainTypedByPointsAndEdgesIsShownSavedAndOpenedAgain) {
+    // The manager: a new terrain, named, at an altitude; its window opens.
+    bool spravce = false, novy = false;
+    PriDialogu<TTerenNovyForm>(
+        [&](TTerenNovyForm& d) {
+            d.eNazev->setText(QStringLiteral("Svah"));
+            d.eNadmorskaVyskaNuly->setText(QStringLiteral("250"));
+            QTest::mouseClick(d.btnOk, Qt::LeftButton);
+        },
+        novy);
+    PriDialogu<TTerenCfgForm>([&](TTerenCfgForm& d) { QTest::mouseClick(d.bPridat, Qt::LeftButton); }, spravce);
+    A("aTeren")->trigger();
+    Obnov();
+    ASSERT_TRUE(spravce);
+    ASSERT_TRUE(novy);
+    ASSERT_EQ(P().Teren.Count(), 1);
+    tTeren* t = Teren(P());
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->Nazev, QStringLiteral("Svah"));
+    EXPECT_EQ(P().Vykres.NadmorskaVyskaNuly, 250);
+    EXPECT_EQ(P().Vykres.AktTerenIndex, 0);
+    ASSERT_EQ(V().TypOkna(), tTypOkna::toTeren);
+    EXPECT_EQ(V().TerenOkna(), t);
+
+    // Points: the point tool, three clicks with their heights.
+    A("aTerenBod")->trigger();
+    Obnov();
+    EXPECT_EQ(t->Zadavani, tZadavaniTerenu::ztBod);
+    Bod(0, 0, QStringLiteral("1"));
+    Bod(8, 0, QStringLiteral("2"));
+    Bod(0, 6, QStringLiteral("3"));
+    ASSERT_EQ(Pocet<tBodTerenu>(*t), 3);
+
+    // Edges: three drags close the triangle.
+    A("aTerenUseckaHrana")->trigger();
+    Obnov();
+    EXPECT_EQ(t->Zadavani, tZadavaniTerenu::ztUseckaHrana);
+    Tah(0, 0, 8, 0);
+    Tah(8, 0, 0, 6);
+    EXPECT_EQ(Pocet<tUseckaTerenu>(*t), 2);
+    EXPECT_EQ(Pocet<tTrojuhelnikTerenu>(*t), 0);
+    Tah(0, 6, 0, 0);
+    EXPECT_EQ(Pocet<tUseckaTerenu>(*t), 3);
+    ASSERT_EQ(Pocet<tTrojuhelnikTerenu>(*t), 1);
+
+    // The plan asks the active terrain for its heights.
+    EXPECT_NEAR(P().ZjistiVysku(2, 1.5, false), 1 + 2 * 0.125 + 1.5 * 2.0 / 6, 0.01);  // the clicks land on pixels
+    EXPECT_NEAR(P().ZjistiVysku(2, 1.5, true), 251 + 0.25 + 0.5, 0.01);
+    // colours by height with contours every 0.25 m, for the picture
+    t->Zobrazit2D.ZobrazitVrstevnice = true;
+    t->KrokVrstevnic = 0.25;
+    t->ZvyrazneniVrstevnicPo = 4;
+    V().NastavMeritko(50);
+    V().VyvolejPrekresleni(tCastiObrazu::coPrazdnaPlocha);
+    Obnov();
+    UlozSnimek(*O().centralWidget(), QStringLiteral("terrain_window.png"));
+
+    const QString soubor = Slozky().Projekty + "teren.prj";
+    UlozAZavri(soubor);
+    O().FileOpen0(soubor, false);
+    Obnov();
+    ASSERT_NE(O().AktivniProjekt(), nullptr);
+    tTeren* r = Teren(P());
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Nazev, QStringLiteral("Svah"));
+    EXPECT_EQ(Pocet<tBodTerenu>(*r), 3);
+    EXPECT_EQ(Pocet<tUseckaTerenu>(*r), 3);
+    EXPECT_EQ(Pocet<tTrojuhelnikTerenu>(*r), 1);
+    EXPECT_NEAR(P().ZjistiVysku(2, 1.5, false), 1.75, 0.01);
+    // the terrain window came back with its terrain
+    bool maTerenoveOkno = false;
+    for (tPohled* p : tPohled::VsechnaOkna())
+        if (p->TypOkna() == tTypOkna::toTeren && p->TerenOkna() == r) maTerenoveOkno = true;
+    EXPECT_TRUE(maTerenoveOkno);
+}

@@ -1,0 +1,490 @@
+#include <gtest/gtest.h>
+
+#include "core/file_version.h"
+#include "core/stream.h"
+#include "core/stream_primitives.h"
+#include "plantdb/project_plant_services.h"
+#include "support/fake_project_services.h"
+#include <QScopeGuard>
+#include "terrain_fixture.h"
+
+namespace {
+
+using Teren = TerenFixture;
+
+constexpr double kPi = 3.14159265358979323846;
+
+QByteArray Zapis(const tObjektQv& o) {
+    tMemoryStream s;
+    o.Put(s);
+    return s.Data();
+}
+
+}  // namespace
+
+// ---- points, edges and triangles ----
+
+TEST_F(Teren, EdgeListRunsClockwiseAndTheNextEdgeWrapsAround) {
+    auto* s = Bod(0, 0, 0);
+    auto* p350 = Bod(std::cos(350 * kPi / 180), std::sin(350 * kPi / 180), 0);
+    auto* p10 = Bod(std::cos(10 * kPi / 180), std::sin(10 * kPi / 180), 0);
+    auto* e10 = Usecka(s, p10);
+    auto* e350 = Usecka(s, p350);
+    ASSERT_EQ(s->SeznamHran.size(), 2u);
+    EXPECT_EQ(s->SeznamHran[0], e350->IdPrvku());
+    EXPECT_EQ(s->SeznamHran[1], e10->IdPrvku());
+    EXPECT_EQ(s->DEJIDUSECKYVLEVO(1), e350->IdPrvku());
+    EXPECT_EQ(s->DEJIDUSECKY(p10->IdPrvku()), e10->IdPrvku());
+    EXPECT_EQ(s->DEJINDEXUSECKY(-3), -1);
+}
+
+TEST_F(Teren, CrossingTestCountsOnlyProperCrossings) {
+    auto* a = Bod(0, 0, 0);
+    auto* b = Bod(10, 0, 0);
+    auto* u = Usecka(a, b);
+    EXPECT_FALSE(u->ProtinaSeS(10, 0, 15, 5));  // shares an end point
+    EXPECT_TRUE(u->ProtinaSeS(5, -5, 5, 5));    // crosses at the middles
+    EXPECT_FALSE(u->ProtinaSeS(2, 0, 12, 0));   // collinear, overlapping
+    EXPECT_FALSE(u->ProtinaSeS(5, 0.1, 5, 5));  // stops short
+}
+
+TEST_F(Teren, EdgeHitTestLosesToItsEndsNearThem) {
+    auto* a = Bod(0, 0, 0);
+    auto* b = Bod(10, 0, 0);
+    auto* u = Usecka(a, b);
+    EXPECT_NEAR(u->HowFar(5, 0.5), 0.25, 1e-12);
+    EXPECT_NEAR(u->HowFar(0.1, 0), 0.64, 1e-12);
+    EXPECT_EQ(u->HowFar(-1, 0), 1e20);
+}
+
+TEST_F(Teren, DescriptionsGiveHeightsSlopeAndAngleAndNoNaNForAZeroLengthEdge) {
+    auto* a = Bod(0, 0, 10);
+    auto* b = Bod(10, 0, 11);
+    a->CisloBodu = 12;
+    a->Poznamka = QStringLiteral("roh");
+    auto* u = Usecka(a, b);
+    tWhoAmi w;
+    EXPECT_EQ(u->WhoAmI(&w, nullptr), 905);
+    EXPECT_EQ(w.Info1, QStringLiteral("1. bod = 10.000000; 2. bod = 11.000000"));
+    EXPECT_EQ(w.Info2, QStringLiteral("Vzdálenost = 10.00 m, rozdíl výšek = 1.00 m, sklon = 10.00 %, úhel = 5.71°"));
+    EXPECT_EQ(a->WhoAmI(&w, nullptr), 904);
+    EXPECT_EQ(w.Info1, QStringLiteral("Výška 10.000000"));
+    EXPECT_EQ(w.Info2, QStringLiteral("Číslo bodu: 12, roh"));
+    P.Vykres.NadmorskaVyskaNuly = 200;
+    a->WhoAmI(&w, &P);
+    EXPECT_EQ(w.Info1, QStringLiteral("Výška 10.000000  (210.000000 m n. m.)"));
+    auto* c = Bod(0, 0, 12);
+    auto* nula = Usecka(a, c);
+    nula->WhoAmI(&w, nullptr);
+    EXPECT_FALSE(w.Info2.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << w.Info2.toStdString();
+}
+
+// ---- closing triangles and editing ----
+
+TEST_F(Teren, TheThirdEdgeClosesOneCounterClockwiseTriangleUnlessAValidPointIsInside) {
+    auto* a = Bod(0, 0, 0);
+    auto* b = Bod(10, 0, 0);
+    auto* c = Bod(0, 10, 1);
+    Usecka(a, c);
+    Usecka(c, b);
+    EXPECT_TRUE(Prvky<tTrojuhelnikTerenu>(*T).empty());
+    Usecka(b, a);
+    ASSERT_EQ(Prvky<tTrojuhelnikTerenu>(*T).size(), 1u);
+    EXPECT_EQ(PorusenaPravidla(*T), 0);
+
+    tTeren& t2 = *new tTeren(&P);
+    P.Teren.Add(&t2, true);
+    auto* d = Bod(t2, 0, 0, 0);
+    auto* e = Bod(t2, 10, 0, 0);
+    auto* f = Bod(t2, 0, 10, 0);
+    auto* uvnitr = Bod(t2, 2, 2, 0, true);  // auxiliary: does not block
+    Usecka(t2, d, e);
+    Usecka(t2, e, f);
+    Usecka(t2, f, d);
+    EXPECT_EQ(Prvky<tTrojuhelnikTerenu>(t2).size(), 1u);
+    // made valid, it lies in the triangle, which goes
+    uvnitr->Pomocny = false;
+    uvnitr->Changed(tTypZmeny::chVlastnosti, 0, 0);
+    EXPECT_TRUE(Prvky<tTrojuhelnikTerenu>(t2).empty());
+    EXPECT_EQ(PorusenaPravidla(t2), 0);
+}
+
+TEST_F(Teren, JoiningRulesRefuseAuxiliarySelfJoinedAndCrossingPairs) {
+    auto* a = Bod(0, 0, 0);
+    auto* b = Bod(10, 0, 0);
+    auto* c = Bod(5, -5, 0);
+    auto* d = Bod(5, 5, 0);
+    auto* pom = Bod(1, 1, 0, true);
+    auto* e = Bod(10, 5, 0);
+    EXPECT_TRUE(T->MuzeUsecku(a, b));
+    Usecka(a, b);
+    EXPECT_FALSE(T->MuzeUsecku(a, b));
+    EXPECT_FALSE(T->MuzeUsecku(b, a));
+    EXPECT_FALSE(T->MuzeUsecku(a, a));
+    EXPECT_FALSE(T->MuzeUsecku(a, pom));
+    EXPECT_FALSE(T->MuzeUsecku(c, d));  // crosses a-b
+    EXPECT_TRUE(T->MuzeUsecku(b, e));   // touches a-b at its end only
+    tBodTerenu* nejblizsi = nullptr;
+    double d2 = 0;
+    EXPECT_EQ(T->NajdiBod(9, 4, nejblizsi, d2), e->IdPrvku());
+    EXPECT_DOUBLE_EQ(d2, 2);
+}
+
+TEST_F(Teren, DeletingAPointTakesItsEdgesAndTheirTrianglesAndCoversTheFreedFace) {
+    auto* a = Bod(0, 0, 0);
+    auto* b = Bod(10, 0, 0);
+    auto* c = Bod(0, 10, 0);
+    auto* m = Bod(3, 3, 0);
+    Usecka(a, b);
+    Usecka(b, c);
+    Usecka(c, a);
+    Usecka(a, m);
+    Usecka(b, m);
+    Usecka(c, m);
+    EXPECT_EQ(Prvky<tTrojuhelnikTerenu>(*T).size(), 3u);
+    m->Changed(tTypZmeny::chMazani, 0, 0);
+    T->Prvky.Remove(m);
+    delete m;
+    EXPECT_EQ(Prvky<tUseckaTerenu>(*T).size(), 3u);
+    ASSERT_EQ(Prvky<tTrojuhelnikTerenu>(*T).size(), 1u);
+    EXPECT_EQ(PorusenaPravidla(*T), 0);
+}
+
+TEST_F(Teren, MovingAPointAcrossAnEdgeDropsItsCrossingEdgesAndKeepsItsListSorted) {
+    auto* a = Bod(0, 0, 0);
+    auto* b = Bod(10, 0, 0);
+    auto* c = Bod(5, 5, 0);
+    auto* d = Bod(5, -5, 0);
+    auto* e = Bod(8, 3, 0);
+    Usecka(a, b);
+    Usecka(c, e);
+    Usecka(c, a);
+    Usecka(c, b);
+    EXPECT_EQ(Prvky<tTrojuhelnikTerenu>(*T).size(), 1u);
+    (void)d;
+    // c moves below a-b: its edge to e now crosses a-b and goes
+    c->Move(5, -2);
+    c->Changed(tTypZmeny::chPresun, 0, 0);
+    EXPECT_EQ(c->DEJIDUSECKY(e->IdPrvku()), -1);
+    EXPECT_EQ(PorusenaPravidla(*T), 0);
+    // the moved point's own list is in clockwise order again
+    auto serazeny = c->SeznamHran;
+    c->SeradHrany();
+    EXPECT_EQ(serazeny, c->SeznamHran);
+}
+
+// ---- heights, slopes, limits ----
+
+TEST_F(Teren, HeightsAndSlopesOfTheExamples) {
+    bool chyba = false;
+    EXPECT_EQ(T->ZjistiVysku(1, 1, nullptr, true, chyba), 0);
+    EXPECT_TRUE(chyba);
+    T->SeradTrojuhelniky();
+    EXPECT_EQ(T->CelkovaObalkaTrojuhelniku.x2, 0);
+
+    auto* a = Bod(0, 0, 0);
+    auto* b = Bod(10, 0, 0);
+    auto* c = Bod(0, 10, 1);
+    Usecka(a, b);
+    Usecka(b, c);
+    Usecka(c, a);
+    T->SeradTrojuhelniky();
+    for (bool serazene : {false, true}) {
+        EXPECT_NEAR(T->ZjistiSklon(2, 2, nullptr, serazene, chyba), 0.1, 1e-12);
+        EXPECT_FALSE(chyba);
+        EXPECT_DOUBLE_EQ(T->ZjistiVysku(0, 10, nullptr, serazene, chyba), 1);
+        EXPECT_NEAR(T->ZjistiVysku(2, 5, nullptr, serazene, chyba), 0.5, 1e-12);
+        T->ZjistiVysku(20, 20, nullptr, serazene, chyba);
+        EXPECT_TRUE(chyba);
+    }
+    // a wrong hint still finds the triangle and is corrected
+    int32_t hint = a->IdPrvku();
+    T->ZjistiVysku(1, 1, &hint, true, chyba);
+    EXPECT_FALSE(chyba);
+    EXPECT_EQ(hint, Prvky<tTrojuhelnikTerenu>(*T)[0]->IdPrvku());
+    T->ZjistiVysku(50, 50, &hint, true, chyba);
+    EXPECT_EQ(hint, -1);
+    // a flat triangle has slope 0
+    c->Z = 0;
+    T->VynulujRoviny();
+    EXPECT_EQ(T->ZjistiSklon(2, 2, nullptr, false, chyba), 0);
+}
+
+TEST_F(Teren, ABulkHeightChangeAnswersTheNewHeightsAtOnceAndWidensTheLimits) {
+    auto* a = Bod(0, 0, 2);
+    auto* b = Bod(10, 0, 5);
+    auto* c = Bod(0, 10, 2);
+    Usecka(a, b);
+    Usecka(b, c);
+    Usecka(c, a);
+    T->ZjistiMeze();
+    EXPECT_EQ(T->MinZ, -1);
+    EXPECT_EQ(T->MaxZ, 5);
+    T->SeradTrojuhelniky();
+    bool chyba = false;
+    EXPECT_DOUBLE_EQ(T->ZjistiVysku(0, 0, nullptr, true, chyba), 2);
+    EXPECT_TRUE(T->ZmenVysky({}, 1));
+    EXPECT_DOUBLE_EQ(T->ZjistiVysku(0, 0, nullptr, false, chyba), 3);
+    T->ZajistiSerazeni();
+    EXPECT_DOUBLE_EQ(T->ZjistiVysku(0, 0, nullptr, true, chyba), 3);
+    EXPECT_EQ(T->MaxZ, 6);
+    EXPECT_FALSE(T->ZmenVysky({}, 0));
+}
+
+TEST_F(Teren, LimitsWithoutPointsAreTheWantedRange) {
+    T->ChceMinZ = -2;
+    T->ChceMaxZ = 3;
+    T->ZjistiMeze();
+    EXPECT_EQ(T->MinZ, -2);
+    EXPECT_EQ(T->MaxZ, 3);
+}
+
+TEST_F(Teren, TheGridAnswersWhatTheSortedScanAnswers) {
+    std::mt19937 g(4);
+    std::uniform_real_distribution<double> u(0, 50);
+    for (int i = 0; i < 400; ++i) Bod(u(g), u(g), u(g) / 10);
+    auto body = Prvky<tBodTerenu>(*T);
+    Usecka(body[0], body[1]);
+    tPrubehPropojeni pr;
+    ASSERT_EQ(PropojVsechnyBody(*T, {}, pr), tVysledekPropojeni::vpHotovo);
+    T->SeradTrojuhelniky();
+    tTeren& t = *T;
+    for (int i = 0; i < 5000; ++i) {
+        const double x = u(g), y = u(g);
+        // the plain downward scan of the sorted list
+        tTrojuhelnikTerenu* cekany = nullptr;
+        const auto& v = t.TrojuhelnikySerazene.Polozky;
+        for (size_t k = v.size(); k-- > 0;) {
+            const tObalka& o = v[k]->Obalka;
+            if (o.y1 > y || (o.y1 == y && o.x1 > x)) continue;
+            if (x >= o.x1 && x <= o.x2 && y >= o.y1 && y <= o.y2 && v[k]->BodJeUvnitr(x, y)) {
+                cekany = v[k];
+                break;
+            }
+        }
+        ASSERT_EQ(t.VeKteremTrojuhelnikuLezi(x, y, true), cekany) << x << " " << y;
+    }
+}
+
+// ---- the record ----
+
+TEST_F(Teren, RecordRoundTripsByteForByteInAProjectFile) {
+    FakeProjekt().Instaluj();
+    RegisterProjectPlantServices(nullptr);
+    const auto zpet = qScopeGuard([] { FakeProjekt().Odinstaluj(); });
+    T->Nazev = QStringLiteral("Svah u rybníka");
+    T->KrokVrstevnic = 0.25;
+    T->Zobrazit2D.ZobrazitVrstevnice = true;
+    T->BarvaNasypBgra = 0xFF123456;
+    T->VyskyTucne = true;
+    T->ZvyrazneniVrstevnicPo = 4;
+    auto* a = Bod(0, 0, 0);
+    auto* b = Bod(10, 0, 1.5);
+    auto* c = Bod(0, 10, 2);
+    c->Poznamka = QStringLiteral("kůl");
+    c->CisloBodu = 7;
+    Usecka(a, b);
+    Usecka(b, c, true);
+    Usecka(c, a);
+    // the terrain's record alone, with the limits and neighbour bits a loaded terrain has
+    T->ZjistiMeze();
+    T->SpocitejSousedy();
+    const QByteArray zaznam = Zapis(*T);
+    {
+        tTeren kopie(&P);
+        tMemoryStream z(zaznam);
+        kopie.Get(z);
+        kopie.PoNacteni();
+        EXPECT_EQ(Zapis(kopie), zaznam);
+    }
+    // the project file: read back and written again gives the same bytes
+    // (the first reading adds the plan window every project has)
+    tMemoryStream prvni;
+    P.Put(prvni);
+    tProjekt mezi;
+    tMemoryStream m(prvni.Data());
+    mezi.Get(m, false);
+    tMemoryStream s;
+    mezi.Put(s);
+    const QByteArray bajty = s.Data();
+
+    tProjekt r;
+    tMemoryStream vstup(bajty);
+    r.Get(vstup, false);
+    ASSERT_EQ(r.Teren.Count(), 1);
+    auto* t = dynamic_cast<tTeren*>(r.Teren[0]);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->Nazev, T->Nazev);
+    EXPECT_EQ(Prvky<tTrojuhelnikTerenu>(*t).size(), 1u);
+    EXPECT_EQ(Prvky<tUseckaTerenu>(*t).size(), 3u);
+    EXPECT_EQ(PorusenaPravidla(*t), 0);
+    bool chyba = true;
+    EXPECT_NEAR(t->ZjistiVysku(1, 1, nullptr, true, chyba), 0.35, 1e-12);
+    EXPECT_FALSE(chyba);
+    tMemoryStream znovu;
+    r.Put(znovu);
+    int lisi = 0;
+    while (lisi < bajty.size() && lisi < znovu.Data().size() && bajty[lisi] == znovu.Data()[lisi]) ++lisi;
+    EXPECT_EQ(znovu.Data().size(), bajty.size());
+    EXPECT_EQ(lisi, bajty.size()) << "first difference at " << lisi << ": "
+                                  << znovu.Data().mid(lisi - 8, 24).toHex().toStdString() << " instead of "
+                                  << bajty.mid(lisi - 8, 24).toHex().toStdString();
+}
+
+TEST_F(Teren, AnEmptyTerrainReadsBackWithTheWantedLimits) {
+    T->ChceMinZ = -3;
+    T->MinZ = -7;
+    const QByteArray b = Zapis(*T);
+    tTeren r(&P);
+    tMemoryStream s(b);
+    r.Get(s);
+    EXPECT_EQ(r.MinZ, -3);
+    EXPECT_EQ(r.MaxZ, 1);
+    EXPECT_EQ(s.Position(), s.Size());
+}
+
+namespace {
+
+/// A terrain record of an older version, written field by field.
+QByteArray StaryZaznam(uint16_t V) {
+    tMemoryStream s;
+    s.WriteInt32(5);
+    s.WriteInt16(0);
+    if (V <= 6003) s.WriteByte(0);
+    if (V > 6273) WriteStringToStream(s, {});
+    if (V < 4900)
+        WriteAnsiStringToStream(s, QStringLiteral("Starý"));
+    else
+        WriteStringToStream(s, QStringLiteral("Starý"));
+    s.WriteDouble(-1);
+    s.WriteDouble(1);
+    if (V <= 6141) s.WriteDouble(250);
+    if (V > 262) {
+        s.WriteDouble(-1);
+        s.WriteDouble(1);
+        s.WriteDouble(0);
+    }
+    s.WriteDouble(0.5);
+    s.WriteDouble(1);
+    for (int i = 0; i < 8; ++i) {
+        s.WriteByte(uint8_t(i * 30));
+        s.WriteUInt32(0x00010203u * uint32_t(i));
+    }
+    if (V > 258) {
+        s.WriteBool(true);
+        if (V < 5091) {
+            s.WriteByte(8);
+            s.WriteByte(7);
+        } else {
+            s.WriteUInt32(PaletaBgra[8]);
+            s.WriteUInt32(PaletaBgra[7]);
+        }
+    }
+    auto spinace = [&](uint16_t V) {
+        int n = 0;
+        if (V > 258) n += 5;
+        if (V > 266) n += 2;
+        if (V > 3500) n += 1;
+        if (V > 4620) n += 3;
+        for (int i = 0; i < n; ++i) s.WriteBool(true);
+    };
+    spinace(V);
+    if (V > 327) spinace(V);
+    if (V > 267) {
+        if (V < 5091)
+            for (uint8_t i : {4, 5, 6, 1}) s.WriteByte(i);
+        else {
+            s.WriteUInt32(PaletaBgra[4]);
+            if (V > 6011) s.WriteUInt32(PaletaBgra[2]);
+            for (int i : {5, 6, 1}) s.WriteUInt32(PaletaBgra[size_t(i)]);
+        }
+    }
+    if (V > 3502) {
+        for (int i : {9, 12, 15}) V < 5091 ? s.WriteByte(uint8_t(i)) : s.WriteUInt32(PaletaBgra[size_t(i)]);
+        s.WriteDouble(0.05);
+    }
+    if (V > 4621)
+        for (int k = 0; k < 2; ++k) {
+            if (V < 4900)
+                WriteAnsiStringToStream(s, QStringLiteral("Tahoma"));
+            else
+                WriteStringToStream(s, QStringLiteral("Tahoma"));
+            s.WriteDouble(2);
+            for (int i = 0; i < 5; ++i) s.WriteBool(i == 0);
+        }
+    if (V > 6011) {
+        s.WriteByte(2);
+        s.WriteByte(5);
+        s.WriteInt32(3);
+    }
+    s.WriteInt32(0);
+    return s.Data();
+}
+
+}  // namespace
+
+TEST_F(Teren, OlderVersionsReadTheirFieldsAndKeepTheDefaultsOfTheRest) {
+    struct tPripad {
+        uint16_t V;
+        bool posledniSpinace, pisma, barvyZachovane;
+        double nulovy;
+    };
+    for (tPripad c : {tPripad{263, false, false, false, 250}, tPripad{264, false, false, true, 250},
+                      tPripad{4620, false, false, true, 250}, tPripad{4621, true, false, true, 250},
+                      tPripad{4622, true, true, true, 250}, tPripad{6011, true, true, true, 250},
+                      tPripad{6141, true, true, true, 250}, tPripad{6142, true, true, true, -1}}) {
+        SCOPED_TRACE(c.V);
+        const QByteArray b = StaryZaznam(c.V);
+        tLoadedFileVersionScope rozsah(c.V > 3300 ? uint16_t(c.V / 10) : c.V, c.V > 3300 ? uint8_t(c.V % 10) : 0);
+        tTeren r(&P);
+        tMemoryStream s(b);
+        ASSERT_NO_THROW(r.Get(s));
+        EXPECT_EQ(s.Position(), s.Size());
+        EXPECT_EQ(r.Nazev, QStringLiteral("Starý"));
+        EXPECT_EQ(r.StaryNulovyBod, c.nulovy);
+        EXPECT_EQ(r.Zobrazit2D.ZobrazitVykopy, c.V > 3500);
+        EXPECT_EQ(r.Zobrazit2D.ZobrazitPoznamkuBodu, c.posledniSpinace);
+        EXPECT_EQ(r.VyskyPismo, c.pisma ? QStringLiteral("Tahoma") : QStringLiteral("Arial"));
+        EXPECT_EQ(r.BarvyListy[1].ind, c.barvyZachovane ? 30 : 152);
+        if (c.V >= 5091)
+            EXPECT_EQ(r.BarvaVrstevniceZvyraznenaBgra, c.V > 6011 ? PaletaBgra[2] : PaletaBgra[4]);
+        else
+            EXPECT_EQ(r.BarvaVrstevniceZvyraznenaBgra, PaletaBgra[0]);
+        EXPECT_EQ(r.ZvyrazneniVrstevnicPo, c.V > 6011 ? 3 : 10);
+    }
+}
+
+TEST_F(Teren, RepairRemovesEdgesToMissingPointsAndThenTheirIds) {
+    auto* a = Bod(0, 0, 0);
+    auto* b = Bod(10, 0, 0);
+    auto* c = Bod(0, 10, 0);
+    Usecka(a, b);
+    const int32_t bc = Usecka(b, c)->IdPrvku();
+    Usecka(c, a);
+    // c disappears without its notices (a damaged file)
+    T->Prvky.Remove(c);
+    delete c;
+    bool opravil = false, odstranit = false;
+    T->Oprav(opravil, odstranit);
+    EXPECT_TRUE(opravil);
+    EXPECT_FALSE(odstranit);
+    EXPECT_EQ(Prvky<tUseckaTerenu>(*T).size(), 1u);
+    EXPECT_TRUE(Prvky<tTrojuhelnikTerenu>(*T).empty());
+    EXPECT_EQ(b->SeznamHran.size(), 1u);
+    EXPECT_EQ(b->DEJINDEXUSECKY(bc), -1);
+    opravil = false;
+    T->Oprav(opravil, odstranit);
+    EXPECT_FALSE(opravil);
+}
+
+TEST_F(Teren, ACutRecordFailsCleanly) {
+    auto* a = Bod(0, 0, 0);
+    auto* b = Bod(10, 0, 0);
+    Usecka(a, b);
+    const QByteArray b0 = Zapis(*T);
+    for (int n = 0; n < b0.size(); n += 7) {
+        tTeren r(&P);
+        tMemoryStream s(b0.left(n));
+        EXPECT_ANY_THROW(r.Get(s));
+    }
+}
