@@ -21,8 +21,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
-#include <QOpenGLContext>
-#include <QPointer>
 #include <QTimer>
 
 #include "canvas/bitmap_pixels.h"
@@ -718,25 +716,6 @@ bool TMainForm::OtevriOknoRozvrzeni(TZobrazeniForm& aOkno, tRozvrzeniTisku* aRoz
     TZobrazeniForm* okno = fSpravce->VytvorNoveOkno_RT(*p, aRozvrzeni);
     if (okno) fSpravce->Aktivuj(okno);
     return okno != nullptr;
-}
-
-bool TMainForm::VytvorNoveOkno3D(TZobrazeniForm& aOkno, bool aPerspektiva) {
-    tProjekt* p = fSpravce ? fSpravce->ProjektOkna(&aOkno) : nullptr;
-    if (!p) return false;
-    // without OpenGL on this display the 3D windows are not available
-    if (QOpenGLContext zkouska; !zkouska.create()) return false;
-    TZobrazeniForm* nove = fSpravce->VytvorNoveOkno_3D(*p, aPerspektiva);
-    if (!nove) return false;
-    fSpravce->Aktivuj(nove);
-    // The first OpenGL window makes the main window create its surface again;
-    // shown again, the main window activates the window holding the focus.
-    nove->setFocus();
-    QTimer::singleShot(0, this, [this, okno = QPointer<TZobrazeniForm>(nove)] {
-        if (!okno) return;
-        fSpravce->Aktivuj(okno);
-        okno->setFocus();
-    });
-    return true;
 }
 
 bool TMainForm::NastavBarevneSchema(TZobrazeniForm& aOkno, bool aSvetle) {
