@@ -14,6 +14,9 @@
 #include "document/project.h"
 #include "document/project_command_services.h"
 #include "geodata/gis_export.h"
+#include "layout/layout_commands.h"
+#include "layout/pdf_export.h"
+#include "layout/print_layout_sheet.h"
 #include "planview/command_codes.h"
 #include "planview/handlers_3d.h"
 #include "planview/interaction_handlers.h"
@@ -78,9 +81,9 @@ const tPrikazTabulky kPrikazy[] = {
     {1028, kVse, "NastavCislovani", nullptr, [](tProjekt& d, tPrikazVOkne&) { NastavCislovani(d); }, kPovolitV},
     {1029, kVse, "PrepocitejCislaRostlin", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrepocitejCislaRostlin(); d.AktualizovatSeznamRostlin(); d.PrekresliVsechny(); }, kPovolitV},
     {1030, kVse, "ZmenNastaveni", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenNastaveni(d, int(c.Kod), c.O); c.Okno.Ui->UkazStav(); }, 0},
-    {1031, kVse, "VytvorNoveOkno_RT", nullptr, nullptr, kPovolitV},
-    {1032, kL, "Edit_RT", nullptr, nullptr, kPovolitV | kRozvrzeni},
-    {1033, kL, "Tisk_RT", nullptr, nullptr, 0},
+    {1031, kVse, "VytvorNoveOkno_RT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (tRozvrzeniTisku* rt = NoveRozvrzeni(d)) c.Okno.Ui->OtevriOknoRozvrzeni(rt); }, kPovolitV},
+    {1032, kL, "Edit_RT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { Edit_RT(d, c.O); }, kPovolitV | kRozvrzeni},
+    {1033, kL, "Tisk_RT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { Tisk_RT(d, c.O, false); }, 0},
     {1034, kVse, "PRACE_RT", nullptr, nullptr, kPovolitV},
     {1036, kVse, "Edit_Teren", nullptr, nullptr, 0},
     {1038, kVse, "ZobrazLegendu", nullptr, nullptr, kPovolitV},
@@ -98,8 +101,8 @@ const tPrikazTabulky kPrikazy[] = {
     {1051, kVse, "Zavri okno", [](tPrikazVOkne& c) { c.Okno.Ui->Zavri(); }, nullptr, 0},
     {1052, kVse, "InfoOProjektu", nullptr, [](tProjekt& d, tPrikazVOkne&) { InfoOProjektu(d); }, kPovolitV},
     {1053, kVse, "NastavStiny", nullptr, [](tProjekt& d, tPrikazVOkne&) { NastavStiny(d); }, kPovolitV},
-    {1054, kL, "RT_NASTAVZOBRAZENIPRVKU", nullptr, nullptr, kPovolitV | kRozvrzeni},
-    {1055, kL, "RT_NASTAVZOBRAZENIPRVKU", nullptr, nullptr, kPovolitV | kRozvrzeni},
+    {1054, kL, "RT_NASTAVZOBRAZENIPRVKU", nullptr, [](tProjekt& d, tPrikazVOkne& c) { RT_NastavZobrazeniPrvku(d, c.O, true); }, kPovolitV | kRozvrzeni},
+    {1055, kL, "RT_NASTAVZOBRAZENIPRVKU", nullptr, [](tProjekt& d, tPrikazVOkne& c) { RT_NastavZobrazeniPrvku(d, c.O, false); }, kPovolitV | kRozvrzeni},
     {1056, kVse, "TEREN_NASTAVZOBRAZENIPRVKU", nullptr, nullptr, 0},
     {1057, kVse, "TEREN_NASTAVZOBRAZENIPRVKU", nullptr, nullptr, 0},
     {1058, kVse, "TEREN_NASTAVZOBRAZENIBODU", nullptr, nullptr, 0},
@@ -127,7 +130,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1080, kVse, "TEREN_NASTAVZOBRAZENITERENU", nullptr, nullptr, 0},
     {1081, kVse, "EditPodkladyDxf", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditPodkladyDxf(d, c.O); }, kPovolitV},
     {1082, kT, "PropojVsechnyBody", nullptr, [](tProjekt& d, tPrikazVOkne& c) { OtevriDialogNastaveni(d, c.O, 1082); }, 0},
-    {1083, kA | kS | kL, "ExportObrazku", nullptr, nullptr, kPovolitV | kRozvrzeni | kAxonometrie | kPerspektiva},
+    {1083, kA | kS | kL, "ExportObrazku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (c.Okno.JeRozvrzeni()) ExportObrazku_RT(d, c.O); else NeniKDispozici(c); }, kPovolitV | kRozvrzeni | kAxonometrie | kPerspektiva},
     {1084, kVse, "tZmenaMeritka", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = Axon(c) ? &tZmenaMeritkaAxonometrie::Vytvor : &tZmenaMeritka::Vytvor; }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren | kAxonometrie},
     {1085, k2D, "tMereniVzdalenosti", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = &tMereniVzdalenosti::Vytvor; }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1086, kVse, "tPosunVykresu", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = Axon(c) ? &tPosunVykresuAxonometrie::Vytvor : &tPosunVykresu::Vytvor; }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren | kAxonometrie},
@@ -163,7 +166,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1116, kT, "PomocneBodyNaPlatne", nullptr, nullptr, 0},
     {1117, kT, "HromadnaZmenaVysky", nullptr, nullptr, 0},
     {1118, k2D, "tObsluhaObdelnikovyVyber", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = &tObsluhaObdelnikovyVyber::Vytvor; }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
-    {1119, kL, "Prizpusob_RT", nullptr, nullptr, kPovolitV | kRozvrzeni},
+    {1119, kL, "Prizpusob_RT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { Prizpusob_RT(d, c.O); }, kPovolitV | kRozvrzeni},
     {1120, kVse, "NastavOznaceniZavlah", nullptr, nullptr, kPovolitV},
     {1121, kVse, "SeznamZavlah", nullptr, nullptr, kPovolitV},
     {1122, kVse, "ZmenOchrannaPasma", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZmenOchrannaPasma(d); }, kPovolitV},
@@ -178,7 +181,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1131, kVse, "Select_StejneRostliny", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Select_StejneRostliny(c.O); }, kPovolitS | kPudorys | kRozvrzeni},
     {1132, kVse, "PrvekRucneZadatCislo", nullptr, [](tProjekt& d, tPrikazVOkne& c) { PrvekRucneZadatCislo(d, c.O); }, kPovolitS | kPudorys},
     {1133, kL, "Tisk_RT", [](tPrikazVOkne& c) { c.Okno.WmCommand(1134); }, nullptr, kPovolitV | kRozvrzeni},
-    {1134, kL, "Tisk_RT", nullptr, nullptr, 0},
+    {1134, kL, "Tisk_RT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { Tisk_RT(d, c.O, true); }, 0},
     {1135, kVse, "PridejVodiciCaru", nullptr, [](tProjekt& d, tPrikazVOkne& c) { PridejVodiciCaru(d, c.O, int(c.Kod - 1135)); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1136, kVse, "PridejVodiciCaru", nullptr, [](tProjekt& d, tPrikazVOkne& c) { PridejVodiciCaru(d, c.O, int(c.Kod - 1135)); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1137, kVse, "PridejVodiciCaru", nullptr, [](tProjekt& d, tPrikazVOkne& c) { PridejVodiciCaru(d, c.O, int(c.Kod - 1135)); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
@@ -207,7 +210,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1160, kVse, "ZobrazeniBezpecnostnichZonPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.ZobrazeniBezpecnostnichZonPrepni(); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1161, kVse, "KopirovatSouradniceHranicPrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.KopirovatSouradniceHranicPrvku(c.O); }, kPovolitS | kPudorys | kTeren},
     {1162, kVse, "KopirovatSouradnicePrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.KopirovatSouradnicePrvku(c.O); }, kPovolitS | kPudorys | kTeren},
-    {1163, kL, "Export_Pdf1", nullptr, nullptr, kPovolitV | kRozvrzeni},
+    {1163, kL, "Export_Pdf1", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Deselect(c.O); Export_Pdf1(d, c.O); }, kPovolitV | kRozvrzeni},
     {1164, kVse, "EditPodkladyGis", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditPodkladyGis(d, c.O); }, kPovolitV},
     {1165, kVse, "Export_Gis", nullptr, [](tProjekt& d, tPrikazVOkne&) { DialogyGeodat().ExportGis(d); }, kPovolitV},
     {1167, kVse, "CislovaniVolbaVynesenaKota", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaVynesenaKota(c.O, false, false); }, kPovolitS | kPudorys},

@@ -22,6 +22,7 @@
 class tObjektQv;
 class tPrvky;
 class tProjekt;
+class tRozvrzeniTisku;
 class tObsluha;
 class tPohled;
 struct tDalsiParametryPrvku;
@@ -65,6 +66,9 @@ public:
     virtual bool GpsPanelViditelny() { return false; }
     /// Another plan window of the same project; false when the program has none to open.
     virtual bool VytvorNoveOkno_Pudorys() { return false; }
+    /// A window of a print layout sheet of the same project (a new one, or
+    /// the sheet's window brought forward); false when none could be opened.
+    virtual bool OtevriOknoRozvrzeni(tRozvrzeniTisku* aRozvrzeni) { return false; }
     /// The light or dark colour scheme of this window kind; false when the
     /// program cannot change it.
     virtual bool NastavBarevneSchema(bool aSvetle) { return false; }

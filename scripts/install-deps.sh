@@ -14,6 +14,7 @@ PACKAGES=(
   libshp-dev libexiv2-dev libpoppler-qt6-dev libxlsxwriter-dev libfreexl-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation2 poppler-utils python3 python3-ezdxf
+  cups printer-driver-cups-pdf
   proj-bin gdal-bin
 )
 # The fuzz build (scripts/fuzz.sh) also needs clang and its libFuzzer runtime.

@@ -21,6 +21,8 @@
 #include "elements/built/built_services.h"
 #include "elements/built/register_built_elements.h"
 #include "geodata/position_services.h"
+#include "layout/layout_services.h"
+#include "layout/print_layout_sheet.h"
 #include "document/project_command_services.h"
 #include "document/project_services.h"
 #include "document/used_hatchings.h"
@@ -65,10 +67,9 @@ tSluzbyRostlinProgramu gSluzbyRostlin;
 // a dialog with the notice that it is not there yet.
 iDialogyPrikazu gDialogyPrikazu;
 iTerenyPrikazu gTerenyPrikazu;
-// The same for the drawing: the underlays, the print layouts and the
-// terrains, which the program does not draw yet.
+// The same for the drawing: the underlays and the terrains, which the
+// program does not draw yet.
 const iPodkladyKresleni gPodkladyKresleni;
-const iRozvrzeniKresleni gRozvrzeniKresleni;
 const iTerenyKresleni gTerenyKresleni;
 iTrojuhelnikyTerenu gTrojuhelnikyTerenu;
 
@@ -78,6 +79,12 @@ class tSluzbyAnotaciProgramu final : public iSluzbyAnotaci {
 public:
     QString PismoText() const override { return Config().PismoText; }
     QString PismoMeritko() const override { return Config().PismoMeritko; }
+    double MeritkoNejvetsiOblasti(tRozvrzeniTisku* aRozvrzeni) const override {
+        return aRozvrzeni ? aRozvrzeni->DejMeritkoNejvetsiOblasti() : 100;
+    }
+    double UhelOtoceniProSeverkuRad(tRozvrzeniTisku* aRozvrzeni) const override {
+        return aRozvrzeni ? aRozvrzeni->DejUhelOtoceniProSeverkuRad() : 0;
+    }
     bool LatinskyNazevRostliny(tProjektZaklad* aProjekt, int32_t aIndex, QString& aNazev) const override {
         const tDreviny* banka = gData.Dreviny.get();
         if (!banka) return false;
@@ -227,6 +234,7 @@ namespace {
 void NactiProgramovaData() {
     const QString& data = Slozky().Data;
     RegisterAnnotationElements();
+    RegisterLayoutElements();
     RegisterBuiltElements();
     RegisterPlantElements();
     RegisterTerrainElements();
@@ -243,7 +251,7 @@ void NactiProgramovaData() {
     InstalujPrevodyGeodat();
     InstalujTerenyPrikazu(&gTerenyPrikazu);
     InstalujPodkladyKresleni(&gPodkladyKresleni);
-    InstalujRozvrzeniKresleni(&gRozvrzeniKresleni);
+    InstalujRozvrzeniKresleni(&SluzbaRozvrzeniKresleni());
     InstalujTerenyKresleni(&gTerenyKresleni);
     InstalujTrojuhelnikyTerenu(&gTrojuhelnikyTerenu);
 

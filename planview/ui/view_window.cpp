@@ -277,7 +277,8 @@ bool TZobrazeniForm::Kresli(tPreruseniKresleni& aPreruseni) {
         const QRect rect = fPlocha.rect();
         switch (o.TypOkna()) {
             case tTypOkna::toRozvrzeniTisku:
-                dokument->PrekresliRTNove(&Kde, o.PrekreslitOdCasti, rect, nullptr, true, prerusil);
+                dokument->PrekresliRTNove(&Kde, o.PrekreslitOdCasti, rect,
+                                          o.Prvky ? o.Prvky->RozvrzeniTisku() : nullptr, true, prerusil);
                 break;
             case tTypOkna::toTeren:
                 dokument->PrekresliTerenNove(&Kde, o.PrekreslitOdCasti, rect, TerenyKresleni().Teren(o.TerenOkna()),
@@ -382,6 +383,11 @@ bool TZobrazeniForm::GpsPanelViditelny() {
 bool TZobrazeniForm::VytvorNoveOkno_Pudorys() {
     iHlavniOknoPohledu* h = HlavniOknoPohledu();
     return h && h->VytvorNoveOkno_Pudorys(*this);
+}
+
+bool TZobrazeniForm::OtevriOknoRozvrzeni(tRozvrzeniTisku* aRozvrzeni) {
+    iHlavniOknoPohledu* h = HlavniOknoPohledu();
+    return h && h->OtevriOknoRozvrzeni(*this, aRozvrzeni);
 }
 
 bool TZobrazeniForm::NastavBarevneSchema(bool aSvetle) {

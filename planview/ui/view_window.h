@@ -16,6 +16,7 @@ class QScrollBar;
 class QTimer;
 class QToolButton;
 class TZobrazeniForm;
+class tRozvrzeniTisku;
 
 /// The paint box: mouse, wheel and paint events of the view.
 class tPaintBox : public QWidget {
@@ -62,6 +63,8 @@ public:
     virtual bool GpsPanelViditelny() const = 0;
     /// Another plan window of the window's project; false when none was opened.
     virtual bool VytvorNoveOkno_Pudorys(TZobrazeniForm& aOkno) = 0;
+    /// A window of a print layout sheet of the window's project.
+    virtual bool OtevriOknoRozvrzeni(TZobrazeniForm& aOkno, tRozvrzeniTisku* aRozvrzeni) = 0;
     /// The light or dark scheme of the window's kind, every view redrawn
     /// when it changed; false when the kind has no scheme of its own.
     virtual bool NastavBarevneSchema(TZobrazeniForm& aOkno, bool aSvetle) = 0;
@@ -128,6 +131,7 @@ public:
     void UkazSouradnice(const QString& aText) override;
     bool GpsPanelViditelny() override;
     bool VytvorNoveOkno_Pudorys() override;
+    bool OtevriOknoRozvrzeni(tRozvrzeniTisku* aRozvrzeni) override;
     bool NastavBarevneSchema(bool aSvetle) override;
     /// The layer chosen in the main window's layer box, through VybranaVrstvaBoxu.
     int VybranaVrstva() override;

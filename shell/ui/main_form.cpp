@@ -61,6 +61,10 @@
 #include "shell/ui/floating_panel.h"
 #include "shell/ui/layer_box.h"
 #include "shell/ui/project_window_manager.h"
+#include "layout/layout_commands.h"
+#include "layout/pdf_export.h"
+#include "layout/ui/layout_dialog_services.h"
+#include "layout/ui/print_area_dialogs.h"
 #include "shell/ui/window_tab_bar.h"
 #include "planview/ui/guide_line_dialogs.h"
 #include "planview/ui/view_window.h"
@@ -178,6 +182,10 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     static tDialogyGeodatUi dialogyGeodat;  // holds nothing: one for every window
     InstalujDialogyGeodat(&dialogyGeodat);
     RegisterAnnotationDialogs();
+    RegisterLayoutDialogs();
+    fDialogyRozvrzeni = std::make_unique<tDialogyRozvrzeniUi>(this);
+    InstalujDialogyRozvrzeni(fDialogyRozvrzeni.get());
+    InstalujDialogyExportuPdf(fDialogyRozvrzeni.get());
     RegisterPlantDialogs();
     RegisterTerrainDialogs();
     fVyberBarvy = new TVyberBarvyForm(this);
@@ -191,6 +199,8 @@ TMainForm::~TMainForm() {
     InstalujOknoPrikazu(nullptr);
     InstalujHlavniOknoProjektu(nullptr);
     InstalujDialogyPrikazu(fPredchoziDialogy);
+    InstalujDialogyRozvrzeni(nullptr);
+    InstalujDialogyExportuPdf(nullptr);
     InstalujDialogyGeodat(nullptr);
     if (SwatchColourChooser() == fVyberBarvy) SetSwatchColourChooser(nullptr);
     SetMessageLogActiveWindow({});
@@ -698,6 +708,14 @@ bool TMainForm::VytvorNoveOkno_Pudorys(TZobrazeniForm& aOkno) {
     TZobrazeniForm* nove = fSpravce->VytvorNoveOkno_Pudorys(*p);
     if (nove) fSpravce->Aktivuj(nove);
     return nove != nullptr;
+}
+
+bool TMainForm::OtevriOknoRozvrzeni(TZobrazeniForm& aOkno, tRozvrzeniTisku* aRozvrzeni) {
+    tProjekt* p = fSpravce ? fSpravce->ProjektOkna(&aOkno) : nullptr;
+    if (!p || !aRozvrzeni) return false;
+    TZobrazeniForm* okno = fSpravce->VytvorNoveOkno_RT(*p, aRozvrzeni);
+    if (okno) fSpravce->Aktivuj(okno);
+    return okno != nullptr;
 }
 
 bool TMainForm::NastavBarevneSchema(TZobrazeniForm& aOkno, bool aSvetle) {

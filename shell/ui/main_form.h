@@ -31,6 +31,7 @@ class tSpravceOkenProjektu;
 class tSluzbyHlavnihoOkna;
 class TVyberBarvyForm;
 class tDialogyHlavnihoOkna;
+class tDialogyRozvrzeniUi;
 class iDialogyPrikazu;
 class tTimer;
 
@@ -85,6 +86,7 @@ public:
     void UkazStavOkna(TZobrazeniForm& aOkno) override;
     bool GpsPanelViditelny() const override;
     bool VytvorNoveOkno_Pudorys(TZobrazeniForm& aOkno) override;
+    bool OtevriOknoRozvrzeni(TZobrazeniForm& aOkno, tRozvrzeniTisku* aRozvrzeni) override;
     bool NastavBarevneSchema(TZobrazeniForm& aOkno, bool aSvetle) override;
     void UkazSouradnice(const QString& aText) override;
     void UkazMeritko(const QString& aText);
@@ -207,6 +209,7 @@ private:
     std::unique_ptr<tSpravceOkenProjektu> fSpravce;
     std::unique_ptr<tSluzbyHlavnihoOkna> fSluzby;  ///< installed while the window lives
     std::unique_ptr<tDialogyHlavnihoOkna> fDialogy;  ///< installed while the window lives
+    std::unique_ptr<tDialogyRozvrzeniUi> fDialogyRozvrzeni;  ///< the layouts' dialogs, installed while the window lives
     iDialogyPrikazu* fPredchoziDialogy = nullptr;   ///< put back when the window goes
     TVyberBarvyForm* fVyberBarvy = nullptr;         ///< the colour chooser of every swatch (a child)
     std::unique_ptr<tRecentFiles> fRecentFiles;

@@ -7,6 +7,7 @@
 
 #include "document/element_core_state.h"
 #include "document/project.h"
+#include "layout/print_layout_sheet.h"
 #include "planview/project_view_adapter.h"
 #include "planview/ui/view_window.h"
 #include "terrain/terrain_model.h"
@@ -134,9 +135,23 @@ tProjekt* tSpravceOkenProjektu::PridejNacteny(std::unique_ptr<tProjekt> aProjekt
         std::vector<std::unique_ptr<tZaznamOkna>> zaznamy = std::move(p.fOkna.Okna);
         p.fOkna.Okna.clear();
         for (auto& z : zaznamy) {
-            // Print layout, terrain and 3D windows have no window of this
-            // program yet: their records stay in their place and are written
-            // back unchanged, unless the window could not be used anyway.
+            const tTypOkna typ = z->Okno.Info.fTypOkna;
+            if (typ == tTypOkna::toRozvrzeniTisku && ZaznamPouzitelny(p, *z)) {
+                auto* rt = dynamic_cast<tRozvrzeniTisku*>(
+                    p.Rozvrzeni.NajdiPrvek(int32_t(z->Okno.Info.fRozvrzeniTisku_CisloRozvrzeni)));
+                if (rt) {
+                    tOkno& okno = VytvorOkno(o, std::move(z));
+                    TZobrazeniForm* form = okno.Ram->Form();
+                    form->Get(*okno.Zaznam);
+                    form->Pohled().NastavOkno_RT(uint32_t(rt->IdPrvku()), &rt->Prvky);
+                    form->VytvorJmenoOkna(rt->Nazev);
+                    if (okno.Ram->isHidden()) okno.Ram->show();
+                    continue;
+                }
+            }
+            // Other windows have no window of this program yet: their records
+            // stay in their place and are written back unchanged, unless the
+            // window could not be used anyway.
             const bool teren = z->Okno.Info.fTypOkna == tTypOkna::toTeren;
             if (z->Okno.Info.fTypOkna != tTypOkna::toPudorys && !(teren && ZaznamPouzitelny(p, *z))) {
                 if (ZaznamPouzitelny(p, *z)) {
@@ -179,6 +194,30 @@ TZobrazeniForm* tSpravceOkenProjektu::VytvorNoveOkno_Pudorys(tProjekt& aProjekt)
     v.NastavMeritko(100);
     if (OknaProjektu(aProjekt).size() == 1) ram->showMaximized();
     else ram->show();
+    aProjekt.SetZmeneno(true);
+    return form;
+}
+
+TZobrazeniForm* tSpravceOkenProjektu::VytvorNoveOkno_RT(tProjekt& aProjekt, tRozvrzeniTisku* aRozvrzeni) {
+    tOtevreny* o = Otevreny(aProjekt);
+    if (!o || !aRozvrzeni) return nullptr;
+    for (TZobrazeniForm* f : OknaProjektu(aProjekt))
+        if (f->Pohled().JeRozvrzeni() && f->Pohled().Prvky == &aRozvrzeni->Prvky) return f;
+    std::vector<int32_t> cisla;
+    for (const auto& z : aProjekt.fOkna.Okna) cisla.push_back(z->Okno.CisloOkna);
+    auto zaznam = std::make_unique<tZaznamOkna>();
+    zaznam->Okno.CisloOkna = VolneCisloOkna(std::move(cisla));
+    tOkno& okno = VytvorOkno(*o, std::move(zaznam));
+    TZobrazeniForm* form = okno.Ram->Form();
+    tPohled& v = form->Pohled();
+    v.NastavOkno_RT(uint32_t(aRozvrzeni->IdPrvku()), &aRozvrzeni->Prvky);
+    form->VytvorJmenoOkna(aRozvrzeni->Nazev);
+    // the whole sheet in view
+    okno.Ram->showMaximized();
+    v.PrepocitejPlatno(false);
+    const double naMm = v.Platno.fKX * v.Okno.Meritko;  // pixels a sheet millimetre at 1:1
+    const double k = std::min(v.SirkaPx / (aRozvrzeni->SirkaMm() * 1.1), v.VyskaPx / (aRozvrzeni->VyskaMm() * 1.1));
+    v.NastavMeritko(k > 0 ? std::clamp(naMm / k, 0.01, 100.0) : 1);
     aProjekt.SetZmeneno(true);
     return form;
 }

@@ -15,6 +15,7 @@
 class QMdiArea;
 class TZobrazeniForm;
 class tProjekt;
+class tRozvrzeniTisku;
 class tProjektPohledu;
 class tSpravceOkenProjektu;
 class tZaznamOkna;
@@ -61,6 +62,8 @@ public:
     /// caption, scale 1:100, maximised when it is the project's only
     /// window; the project is then modified.
     TZobrazeniForm* VytvorNoveOkno_Pudorys(tProjekt& aProjekt);
+    /// The window of a sheet of the project: its open window, or a new one.
+    TZobrazeniForm* VytvorNoveOkno_RT(tProjekt& aProjekt, tRozvrzeniTisku* aRozvrzeni);
     /// A new terrain window of the project's terrain at the index (nullptr
     /// for an index without a terrain); the project is then modified.
     TZobrazeniForm* VytvorNoveOkno_Teren(tProjekt& aProjekt, int aIndex);

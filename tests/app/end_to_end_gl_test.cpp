@@ -157,6 +157,10 @@ protected:
         M().PosliPrikaz(int32_t(aKod), 0);
         QApplication::processEvents();
         potvrzeni.stop();
+        // the virtual display has no window manager to hand the activation
+        // back from a closed window (the plant browser) to the main window
+        fOkno->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(fOkno.get()));
         EXPECT_EQ(P().VsechnyPrvky.Count(), pred + 1) << "command " << aKod << " inserted nothing";
         if (P().VsechnyPrvky.Count() != pred + 1) return nullptr;
         tObjektQv* e = P().VsechnyPrvky[pred];

@@ -50,10 +50,10 @@ struct tDruhOkna {
 /// The codes whose operation belongs to a later part of the program.
 const std::set<uint32_t>& KodyBezOperace() {
     static const std::set<uint32_t> kody = {
-        1006, 1031, 1032, 1033, 1034, 1036, 1038, 1042, 1043, 1044, 1045, 1046, 1047, 1050, 1054, 1055,
+        1006, 1034, 1036, 1038, 1042, 1043, 1044, 1045, 1046, 1047, 1050,
         1056, 1057, 1058, 1059, 1060, 1061, 1062, 1063, 1066, 1067, 1068, 1069, 1070, 1071, 1077,
-        1078, 1079, 1080, 1083, 1088, 1090, 1091, 1092, 1095, 1103, 1104, 1105, 1107, 1108, 1109, 1111,
-        1112, 1116, 1117, 1119, 1120, 1121, 1134, 1141, 1142, 1143, 1144, 1145, 1146, 1163, 1192,
+        1078, 1079, 1080, 1088, 1090, 1091, 1092, 1095, 1103, 1104, 1105, 1107, 1108, 1109, 1111,
+        1112, 1116, 1117, 1120, 1121, 1141, 1142, 1143, 1144, 1145, 1146, 1192,
         1194, 1195, 1196, 1202, 1204, 1606};
     return kody;
 }
@@ -93,8 +93,8 @@ TEST_F(Prikazy, EveryCodeIsRoutedInTheKindsItServesAndEndsTheOperation) {
             EXPECT_GE(P().CisloPosledniOperace, pred + 1) << k;
             const bool slouzi = t[i].Okna & d.Mnozina;
             const bool rozvrzeni = d.Typ == tTypOkna::toRozvrzeniTisku;
-            // Print and print preview of a layout, a view on a sheet: their own codes.
-            const bool preposlany = rozvrzeni && (k == 1049 || k == 1133 || k == 1096);
+            // A view on a sheet: its own code.
+            const bool preposlany = rozvrzeni && k == 1096;
             if (slouzi && (KodyBezOperace().count(k) || preposlany)) {
                 ASSERT_EQ(O().fNedostupne.size(), 1u) << k;
                 if (!preposlany) {
@@ -262,13 +262,11 @@ TEST_F(Prikazy, PrintInAPlanShowsTheMessageAndInALayoutPrintsIt) {
 
     tVyber prazdne;
     O().NastavOkno_RT(1, &prazdne);
+    // the layout's own print and preview answer, with nothing to print here
     O().WmCommand(1049);
-    ASSERT_EQ(O().fNedostupne.size(), 1u);
-    EXPECT_EQ(O().fNedostupne[0].first, 1033u);
-    O().fNedostupne.clear();
     O().WmCommand(1133);
-    ASSERT_EQ(O().fNedostupne.size(), 1u);
-    EXPECT_EQ(O().fNedostupne[0].first, 1134u);
+    EXPECT_TRUE(O().fNedostupne.empty());
+    EXPECT_EQ(fUi.fVarovani.size(), 1);
 }
 
 TEST_F(Prikazy, CopyInAPlanIsRoutedButNotInAnAxonometry) {

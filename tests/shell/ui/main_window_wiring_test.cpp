@@ -269,10 +269,12 @@ TEST_F(MainWindowWiringTest, CommandsWhoseOperationExistsAnswer) {
     EXPECT_NE(dynamic_cast<tVolnyText*>(P().VsechnyPrvky.Items(pred)), nullptr);
     EXPECT_TRUE(Hlaseni().isEmpty()) << Hlaseni().join('|').toStdString();
 
-    // 1193: the category dialog answers, without the notice.
+    // 1193: the category dialog opens instead of the notice.
     FakeUser().fNotices.clear();
+    zavirac.fTridy.clear();
     A("aVybratPodleKategorie")->trigger();
     EXPECT_TRUE(FakeUser().fNotices.isEmpty());
+    EXPECT_FALSE(zavirac.fTridy.isEmpty());
 }
 
 TEST_F(MainWindowWiringTest, TheKeysPBAndIToggleTheForcedActionAndItsButtons) {

@@ -1,0 +1,136 @@
+#include "layout/layout_commands.h"
+
+#include <QImage>
+#include <QImageWriter>
+#include <algorithm>
+
+#include "document/project.h"
+#include "document/project_view_window.h"
+#include "layout/print_layout_sheet.h"
+#include "platform/installed_services.h"
+#include "platform/user_interaction.h"
+
+namespace {
+
+tSluzba<const iDialogyRozvrzeni, iDialogyRozvrzeni> gDialogy("dialogy rozvržení tisku");
+
+/// The largest picture the export makes: 2 GiB of pixels.
+constexpr int64_t kMaxPametObrazku = int64_t(2) << 30;
+
+}  // namespace
+
+bool iDialogyRozvrzeni::VlastnostiRozvrzeni(tRozvrzeniTisku&, tProjekt&, bool) const {
+    ShowNotAvailable();
+    return false;
+}
+void iDialogyRozvrzeni::TiskRozvrzeni(tRozvrzeniTisku&, tProjekt&, bool) const { ShowNotAvailable(); }
+bool iDialogyRozvrzeni::ObrazekRozvrzeni(tRozvrzeniTisku&, tProjekt&, QString&, int&, int&, bool&) const {
+    ShowNotAvailable();
+    return false;
+}
+
+const iDialogyRozvrzeni& DialogyRozvrzeni() { return gDialogy(); }
+void InstalujDialogyRozvrzeni(const iDialogyRozvrzeni* aSluzba) { gDialogy.Instaluj(aSluzba); }
+
+tRozvrzeniTisku* RozvrzeniOkna(iOknoProjektu* aOkno) {
+    return aOkno && aOkno->Prvky() ? aOkno->Prvky()->RozvrzeniTisku() : nullptr;
+}
+
+tRozvrzeniTisku* NoveRozvrzeni(tProjekt& P) {
+    auto rt = std::make_unique<tRozvrzeniTisku>(&P);
+    if (!DialogyRozvrzeni().VlastnostiRozvrzeni(*rt, P, true)) return nullptr;
+    int32_t poradi = -1;
+    for (tObjektQv* p : P.Rozvrzeni)
+        if (auto* r = dynamic_cast<tRozvrzeniTisku*>(p)) poradi = std::max(poradi, r->Poradi);
+    rt->Poradi = poradi + 1;
+    rt->SetIdPrvku(P.Rozvrzeni.DejVolneIdPrvku());
+    tRozvrzeniTisku* novy = rt.release();
+    P.Rozvrzeni.Add(novy, true);
+    P.SetZmeneno(true);
+    P.EndOp();
+    return novy;
+}
+
+void Edit_RT(tProjekt& P, iOknoProjektu* aOkno) {
+    tRozvrzeniTisku* rt = RozvrzeniOkna(aOkno);
+    if (!rt || !DialogyRozvrzeni().VlastnostiRozvrzeni(*rt, P, false)) return;
+    P.SetZmeneno(true);
+    P.EndOp();
+    P.VyvolejPrekresleniVsech(tCastiObrazu::coPrazdnaPlocha);
+}
+
+void Prizpusob_RT(tProjekt& P, iOknoProjektu* aOkno) {
+    tRozvrzeniTisku* rt = RozvrzeniOkna(aOkno);
+    if (!rt) return;
+    QString okraj = QStringLiteral("5");
+    if (!InputQuery(QString::fromUtf8("Přizpůsobit rozměry"), QString::fromUtf8("Okraj kolem prvků [mm]:"), okraj))
+        return;
+    bool ok = false;
+    const double mm = QLocale().toDouble(okraj.trimmed(), &ok);
+    if (!ok || mm < 0) {
+        ShowWarning(QString::fromUtf8("Hodnota (desetinné číslo) je chybně zadána."));
+        return;
+    }
+    if (!rt->PrizpusobVelikost(MmNaMm4(mm), true, true)) return;
+    P.SetZmeneno(true);
+    P.EndOp();
+    P.VyvolejPrekresleniVsech(tCastiObrazu::coPrazdnaPlocha);
+}
+
+void RT_NastavZobrazeniPrvku(tProjekt& P, iOknoProjektu* aOkno, bool aZobrazit) {
+    tRozvrzeniTisku* rt = RozvrzeniOkna(aOkno);
+    if (!rt || rt->ZobrazitPrvkyVykresu == aZobrazit) return;
+    rt->ZobrazitPrvkyVykresu = aZobrazit;
+    P.SetZmeneno(true);
+    aOkno->VyvolejPrekresleni(tCastiObrazu::coPrazdnaPlocha);
+}
+
+bool RT_ZobrazujePrvky(iOknoProjektu* aOkno) {
+    const tRozvrzeniTisku* rt = RozvrzeniOkna(aOkno);
+    return rt && rt->ZobrazitPrvkyVykresu;
+}
+
+void Tisk_RT(tProjekt& P, iOknoProjektu* aOkno, bool aNahled) {
+    if (tRozvrzeniTisku* rt = RozvrzeniOkna(aOkno)) DialogyRozvrzeni().TiskRozvrzeni(*rt, P, aNahled);
+}
+
+bool OverVelikostObrazku(int64_t w, int64_t h, QString& aChyba) {
+    if (w > 0 && h > 0 && w <= 1000000 && h <= 1000000 && w * h * 4 <= kMaxPametObrazku) return true;
+    aChyba = QString::fromUtf8(
+                 "Obrázek %1 × %2 bodů by potřeboval %3 MB paměti, víc než export obrázku umí "
+                 "(nejvýše %4 MB). Zadejte menší rozměry.")
+                 .arg(w)
+                 .arg(h)
+                 .arg(std::max<int64_t>(w, 0) * std::max<int64_t>(h, 0) * 4 / (1 << 20))
+                 .arg(kMaxPametObrazku / (1 << 20));
+    return false;
+}
+
+void ExportObrazku_RT(tProjekt& P, iOknoProjektu* aOkno) {
+    tRozvrzeniTisku* rt = RozvrzeniOkna(aOkno);
+    if (!rt) return;
+    QString soubor;
+    int w = 0, h = 0;
+    bool bile = true;
+    if (!DialogyRozvrzeni().ObrazekRozvrzeni(*rt, P, soubor, w, h, bile)) return;
+    QString chyba;
+    if (!OverVelikostObrazku(w, h, chyba)) {
+        ShowWarning(chyba);
+        return;
+    }
+    const tWaitCursor kurzor;
+    QImage obrazek(w, h, bile ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (obrazek.isNull()) {
+        ShowWarning(QString::fromUtf8("Na obrázek %1 × %2 bodů není dost paměti.").arg(w).arg(h));
+        return;
+    }
+    obrazek.fill(bile ? Qt::white : Qt::transparent);
+    if (!rt->ExportujNove(&P, obrazek, bile, chyba)) {
+        ShowWarning(chyba);
+        return;
+    }
+    QImageWriter zapis(soubor);
+    if (!zapis.write(obrazek))
+        ShowWarning(
+            QString::fromUtf8("Obrázek se nepodařilo uložit do souboru %1.\n\n%2").arg(soubor, zapis.errorString()));
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The commands of print layouts that the views' command table runs: a new
+// sheet, its properties, fitting it to its contents, showing the plan in its
+// print areas, printing and previewing it, its picture; and what they ask
+// the user, which the layouts' windows answer.
+#include <QString>
+
+class tProjekt;
+class tRozvrzeniTisku;
+class iOknoProjektu;
+
+/// The layouts' dialogs; the defaults show the notice that they are not there yet.
+class iDialogyRozvrzeni {
+public:
+    virtual ~iDialogyRozvrzeni() = default;
+    /// The layout properties dialog; true on OK (the sheet then holds the values).
+    virtual bool VlastnostiRozvrzeni(tRozvrzeniTisku& aRozvrzeni, tProjekt& aProjekt, bool aNovy) const;
+    /// The layout print dialog with its preview (opened on the preview when asked).
+    virtual void TiskRozvrzeni(tRozvrzeniTisku& aRozvrzeni, tProjekt& aProjekt, bool aNahled) const;
+    /// The picture export: file name and picture size in pixels; false on Cancel.
+    virtual bool ObrazekRozvrzeni(tRozvrzeniTisku& aRozvrzeni, tProjekt& aProjekt, QString& aSoubor, int& aSirkaPx,
+                                  int& aVyskaPx, bool& aBilePozadi) const;
+};
+const iDialogyRozvrzeni& DialogyRozvrzeni();
+void InstalujDialogyRozvrzeni(const iDialogyRozvrzeni* aSluzba);
+
+/// The sheet a layout window shows; nullptr for other windows.
+tRozvrzeniTisku* RozvrzeniOkna(iOknoProjektu* aOkno);
+
+/// A new sheet through the properties dialog, added to the project on OK
+/// (with a free id and the next order number); nullptr on Cancel.
+tRozvrzeniTisku* NoveRozvrzeni(tProjekt& P);
+/// The properties dialog of the window's sheet.
+void Edit_RT(tProjekt& P, iOknoProjektu* aOkno);
+/// Fits the window's sheet to its contents with a margin the user gives.
+void Prizpusob_RT(tProjekt& P, iOknoProjektu* aOkno);
+/// Whether the print areas of the window's sheet show the plan on screen.
+void RT_NastavZobrazeniPrvku(tProjekt& P, iOknoProjektu* aOkno, bool aZobrazit);
+bool RT_ZobrazujePrvky(iOknoProjektu* aOkno);
+/// The print dialog of the window's sheet.
+void Tisk_RT(tProjekt& P, iOknoProjektu* aOkno, bool aNahled);
+/// The picture of the window's sheet.
+void ExportObrazku_RT(tProjekt& P, iOknoProjektu* aOkno);
+
+/// Bytes a picture of the size takes, and whether that is more than the
+/// export can give (with the message).
+bool OverVelikostObrazku(int64_t aSirkaPx, int64_t aVyskaPx, QString& aChyba);

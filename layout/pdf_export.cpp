@@ -1,0 +1,194 @@
+#include "layout/pdf_export.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <cmath>
+
+#include "core/atomic_save.h"
+#include "platform/errors.h"
+#include "core/text_utils.h"
+#include "document/project.h"
+#include "document/project_services.h"
+#include "document/project_view_window.h"
+#include "layout/print_layout_sheet.h"
+#include "platform/installed_services.h"
+#include "platform/user_interaction.h"
+
+namespace {
+
+tSluzba<const iDialogyExportuPdf, iDialogyExportuPdf> gDialogy("dialogy exportu do PDF");
+
+}  // namespace
+
+bool iDialogyExportuPdf::MoznostiExportu(const std::vector<tRozvrzeniTisku*>&, tProjekt&, bool,
+                                         tMoznostiExportuPdf&) const {
+    ShowNotAvailable();
+    return false;
+}
+
+bool iDialogyExportuPdf::SouborPdf(const QString&, const QString&, QString&) const {
+    ShowNotAvailable();
+    return false;
+}
+
+const iDialogyExportuPdf& DialogyExportuPdf() { return gDialogy(); }
+void InstalujDialogyExportuPdf(const iDialogyExportuPdf* aSluzba) { gDialogy.Instaluj(aSluzba); }
+
+QString ProposePdfFileName(const QString& aSouborProjektu, const std::vector<tRozvrzeniTisku*>& aSeznam, int i,
+                           bool aViceRozvrzeniJednotlive, const QString& aPredmet) {
+    QString n = QFileInfo(aSouborProjektu).completeBaseName();
+    if (n.isEmpty()) n = QStringLiteral("projekt");
+    if (aViceRozvrzeniJednotlive && i >= 0 && i < int(aSeznam.size()))
+        n += QStringLiteral(" - ") + ReplaceInvalidFileNameChars(aSeznam[size_t(i)]->Nazev);
+    else if (aSeznam.size() == 1 && !aPredmet.isEmpty())
+        n += QStringLiteral(" - ") + ReplaceInvalidFileNameChars(aPredmet);
+    return n + QStringLiteral(".pdf");
+}
+
+void VelikostStrankyPdf(const tRozvrzeniTisku& rt, const tMoznostiExportuPdf& m, int& aSirkaPt, int& aVyskaPt) {
+    const double w = Mm4NaMm(rt.Sirka + m.vyb_OkrajLevyMm + m.vyb_OkrajPravyMm);
+    const double h = Mm4NaMm(rt.Vyska + m.vyb_OkrajHorniMm + m.vyb_OkrajDolniMm);
+    aSirkaPt = int(std::lround(w / 25.4 * 72));
+    aVyskaPt = int(std::lround(h / 25.4 * 72));
+}
+
+bool OverRozliseniPdf(int32_t aDpi, QString& aChyba) {
+    if (aDpi >= 10 && aDpi <= 10000) return true;
+    aChyba = QString::fromUtf8("Rozlišení %1 dpi nelze použít: export do PDF umí 10 až 10000 dpi.").arg(aDpi);
+    return false;
+}
+
+bool ZapisRozvrzeniDoPdf(const QString& aSoubor, const std::vector<tRozvrzeniTisku*>& aSeznam, tProjekt* pr,
+                         const tMoznostiExportuPdf& m, QString& aChyba) {
+    aChyba.clear();
+    if (aSeznam.empty()) return true;
+    if (!OverRozliseniPdf(m.vyb_PouzitRozliseni, aChyba)) return false;
+    QByteArray data;
+    {
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setCreator(QString::fromUtf8(kTvurcePdf));
+        pdf.setTitle(m.vyb_Titul);
+        if (m.vyb_PdfA) pdf.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
+        pdf.setResolution(m.vyb_PouzitRozliseni);
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        auto velikost = [&](const tRozvrzeniTisku& rt) {
+            int w = 0, h = 0;
+            VelikostStrankyPdf(rt, m, w, h);
+            return QPageSize(QSize(w, h), QString(), QPageSize::ExactMatch);
+        };
+        pdf.setPageSize(velikost(*aSeznam.front()));
+        QPainter malir;
+        for (size_t i = 0; i < aSeznam.size(); ++i) {
+            tRozvrzeniTisku& rt = *aSeznam[i];
+            if (i == 0) {
+                if (!malir.begin(&pdf)) {
+                    aChyba = QString::fromUtf8("Soubor PDF nelze vytvořit.");
+                    return false;
+                }
+            } else {
+                pdf.setPageSize(velikost(rt));
+                if (!pdf.newPage()) {
+                    aChyba = QString::fromUtf8("Do souboru PDF nelze přidat další stránku.");
+                    return false;
+                }
+            }
+            tInfoOStrance s;
+            s.PripravInfoOStranceProExport(Mm4NaMm(rt.Sirka + m.vyb_OkrajLevyMm + m.vyb_OkrajPravyMm),
+                                           Mm4NaMm(rt.Vyska + m.vyb_OkrajHorniMm + m.vyb_OkrajDolniMm),
+                                           Mm4NaMm(m.vyb_OkrajLevyMm), Mm4NaMm(m.vyb_OkrajHorniMm),
+                                           m.vyb_PouzitRozliseni);
+            if (!rt.VytiskniJednuStrankuNaPdfDocumentNove(malir, s, pr, aChyba)) return false;
+        }
+        if (!malir.end()) {
+            aChyba = QString::fromUtf8("Soubor PDF se nepodařilo dokončit.");
+            return false;
+        }
+    }
+    try {
+        SaveFileAtomically(aSoubor, data, tZaloha::Bez);
+    } catch (const std::exception& e) {
+        aChyba = ExceptionMessage(e);
+        return false;
+    }
+    return true;
+}
+
+// ---- the commands ----
+
+namespace {
+
+QString SlozkaExportu(tProjekt& P) {
+    if (!P.Slozky.SlozkaExportPdf.isEmpty()) return P.Slozky.SlozkaExportPdf;
+    if (!P.NazevSouboru.isEmpty()) return QFileInfo(P.NazevSouboru).absolutePath();
+    return NastaveniProjektu().SlozkaProjektu();
+}
+
+}  // namespace
+
+void Export_Pdf2(tProjekt& P, const std::vector<tRozvrzeniTisku*>& aSeznam, bool aJednotlive) {
+    if (aSeznam.empty()) return;
+    const iDialogyExportuPdf& dialogy = DialogyExportuPdf();
+    tMoznostiExportuPdf m;
+    if (!dialogy.MoznostiExportu(aSeznam, P, aJednotlive, m)) return;
+    QString chyba;
+    if (!OverRozliseniPdf(m.vyb_PouzitRozliseni, chyba)) {
+        ShowWarning(chyba);
+        return;
+    }
+    QString slozka = SlozkaExportu(P);
+    if (!QDir(slozka).exists()) slozka = NastaveniProjektu().SlozkaProjektu();
+    QString soubor;
+    if (!dialogy.SouborPdf(slozka, ProposePdfFileName(P.NazevSouboru, aSeznam, 0, aJednotlive, m.vyb_Predmet), soubor))
+        return;
+    P.Slozky.SlozkaExportPdf = QFileInfo(soubor).absolutePath();
+
+    const tWaitCursor kurzor;
+    bool prepsatVse = false;
+    int pocetSouboru = 0;
+    QStringList otevrit;
+    // One file for all, or one per sheet.
+    std::vector<std::vector<tRozvrzeniTisku*>> soubory;
+    if (aJednotlive)
+        for (tRozvrzeniTisku* rt : aSeznam) soubory.push_back({rt});
+    else
+        soubory.push_back(aSeznam);
+    for (size_t i = 0; i < soubory.size(); ++i) {
+        if (i > 0)
+            soubor = QDir(P.Slozky.SlozkaExportPdf)
+                         .filePath(ProposePdfFileName(P.NazevSouboru, aSeznam, int(i), aJednotlive, m.vyb_Predmet));
+        while (!prepsatVse && QFileInfo::exists(soubor)) {
+            const int odpoved =
+                AskYesNoAllCancel(QString::fromUtf8("Soubor %1 již existuje. Chcete jej přepsat?").arg(soubor));
+            if (odpoved < 0) return;
+            if (odpoved == 2) prepsatVse = true;
+            if (odpoved >= 1) break;
+            if (!dialogy.SouborPdf(QFileInfo(soubor).absolutePath(), QFileInfo(soubor).fileName(), soubor)) return;
+            P.Slozky.SlozkaExportPdf = QFileInfo(soubor).absolutePath();
+        }
+        while (!ZapisRozvrzeniDoPdf(soubor, soubory[i], &P, m, chyba)) {
+            if (AskRetryCancel(
+                    QString::fromUtf8("Došlo k níže uvedené chybě, chcete pokus opakovat?\r\r%1").arg(chyba)) != 1)
+                return;
+        }
+        ++pocetSouboru;
+        if (m.vyb_PoExportuOtevrit) otevrit << soubor;
+    }
+    for (const QString& f : otevrit) dialogy.OtevriSoubor(f);
+    ShowWarning(
+        QString::fromUtf8("Export do .PDF dokončen.\r\rPočet rozvržení tisku: %1\rPočet vytvořených souborů: %2")
+            .arg(aSeznam.size())
+            .arg(pocetSouboru));
+}
+
+void Export_Pdf1(tProjekt& P, iOknoProjektu* aOkno) {
+    tRozvrzeniTisku* rt = nullptr;
+    if (aOkno && aOkno->Prvky()) rt = aOkno->Prvky()->RozvrzeniTisku();
+    if (!rt) return;
+    Export_Pdf2(P, {rt}, false);
+}

@@ -1,0 +1,68 @@
+#include "platform/qt/qt_print_job.h"
+
+#include <QPageLayout>
+#include <QPrinter>
+#include <cmath>
+
+tQtTiskovaUloha::tQtTiskovaUloha(QPrinter& aTiskarna) : fTiskarna(aTiskarna) {}
+
+tQtTiskovaUloha::~tQtTiskovaUloha() {
+    if (fMalir.isActive()) fMalir.end();
+}
+
+tPopisTiskarny PopisTiskarny(const QPrinter& t) {
+    tPopisTiskarny p;
+    const int dpi = t.resolution();
+    p.DpiX = p.DpiY = dpi;
+    const QPageLayout l = t.pageLayout();
+    const QRect papir = l.fullRectPixels(dpi);
+    const QRect tisk = l.paintRectPixels(dpi);
+    p.StrSirkaPx = papir.width();
+    p.StrVyskaPx = papir.height();
+    p.PotisknutelnaSirkaPx = tisk.width();
+    p.PotisknutelnaVyskaPx = tisk.height();
+    p.xOffsetPx = tisk.left() - papir.left();
+    p.yOffsetPx = tisk.top() - papir.top();
+    p.BitsPerPixel = t.colorMode() == QPrinter::Color ? 24 : 8;
+    return p;
+}
+
+tPopisTiskarny tQtTiskovaUloha::Popis() const { return PopisTiskarny(fTiskarna); }
+
+QPainter* tQtTiskovaUloha::ZacniUlohu(const QString& aNazev, double aSirkaMm, double aVyskaMm, int32_t aDpi) {
+    fChyba.clear();
+    if (!fTiskarna.isValid()) {
+        fChyba = QString::fromUtf8("Tiskárna není k dispozici.");
+        return nullptr;
+    }
+    fTiskarna.setDocName(aNazev);
+    fTiskarna.setFullPage(true);
+    fTiskarna.setResolution(aDpi);
+    const QPageLayout::Orientation o = aSirkaMm > aVyskaMm ? QPageLayout::Landscape : QPageLayout::Portrait;
+    QPageSize velikost(QSizeF(std::min(aSirkaMm, aVyskaMm), std::max(aSirkaMm, aVyskaMm)), QPageSize::Millimeter,
+                       QString(), QPageSize::FuzzyMatch);
+    fTiskarna.setPageOrientation(o);
+    fTiskarna.setPageSize(velikost);
+    if (!fMalir.begin(&fTiskarna)) {
+        fChyba = QString::fromUtf8("Tiskárna \"%1\" odmítla tiskovou úlohu.").arg(fTiskarna.printerName());
+        return nullptr;
+    }
+    return &fMalir;
+}
+
+bool tQtTiskovaUloha::DalsiStranka() {
+    if (fTiskarna.newPage() && fMalir.isActive()) return true;
+    fChyba = QString::fromUtf8("Tiskárna \"%1\" nepřijala další stránku.").arg(fTiskarna.printerName());
+    return false;
+}
+
+bool tQtTiskovaUloha::DokonciUlohu() {
+    if (fMalir.isActive() && fMalir.end() && fTiskarna.printerState() != QPrinter::Error) return true;
+    fChyba = QString::fromUtf8("Tiskárna \"%1\" úlohu nedokončila.").arg(fTiskarna.printerName());
+    return false;
+}
+
+void tQtTiskovaUloha::ZrusUlohu() {
+    fTiskarna.abort();
+    if (fMalir.isActive()) fMalir.end();
+}

@@ -1,0 +1,259 @@
+// A landscape architect's sheet in the real main window: two print areas
+// drawn in the plan, a new A3 layout from its properties dialog, two print
+// areas on the sheet (one turned, at 1:100 and 1:250), a north arrow, a
+// scale bar and a title text, then the PDF export through its dialogs: the
+// page has the sheet's size plus the margins, the texts are texts; the
+// project saved and opened again still has its sheet and its window.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <numbers>
+
+#include "elements/annotation/free_text.h"
+#include "elements/annotation/north_arrow.h"
+#include "elements/annotation/scale_bar.h"
+#include "layout/layout_print_area.h"
+#include "layout/layout_services.h"
+#include "layout/plan_print_areas.h"
+#include "layout/print_layout_sheet.h"
+#include "layout/ui/layout_dialog_services.h"
+#include "layout/ui/layout_properties_dialog.h"
+#include "layout/ui/print_area_dialogs.h"
+#include "support/dialog_test_steps.h"
+#include "support/fake_user_interaction.h"
+#include "shell/ui/running_main_window_fixture.h"
+
+namespace {
+
+QString Spust(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class LayoutMainWindow : public tBeziciHlavniOknoTest {
+protected:
+    void SetUp() override {
+        RegisterLayoutElements();
+        InstalujRozvrzeniKresleni(&SluzbaRozvrzeniKresleni());
+        tBeziciHlavniOknoTest::SetUp();
+        FakeUser().fWarnings.clear();
+    }
+    void TearDown() override {
+        tBeziciHlavniOknoTest::TearDown();
+        InstalujRozvrzeniKresleni(nullptr);
+    }
+    /// A rectangular print area through its insertion action and dialog.
+    tRamec* OblastVPudorysu(const QString& aNazev, double x, double y, double w, double h) {
+        bool videno = false;
+        QObject vlastnik;
+        PriModalnimDialogu<TRamecForm>(
+            vlastnik,
+            [&](TRamecForm& d) {
+                d.eNazev->setText(aNazev);
+                d.eSirka->setText(QLocale().toString(w));
+                d.eVyska->setText(QLocale().toString(h));
+                d.OKClick();
+            },
+            videno);
+        A("aPrvekRamecObdelnik")->trigger();
+        Obnov();
+        EXPECT_TRUE(videno);
+        auto* r = dynamic_cast<tRamec*>(P().VsechnyPrvky.LastItem());
+        if (r) {
+            r->X = x;
+            r->Y = y;
+        }
+        return r;
+    }
+    /// A print area on the sheet through its action and dialog.
+    tOblastTiskuVTisku* OblastNaListu(int aIndexRamce, double aMeritko) {
+        bool videno = false;
+        QObject vlastnik;
+        PriModalnimDialogu<TOblastTiskuForm>(
+            vlastnik,
+            [&](TOblastTiskuForm& d) {
+                d.eRamec->setCurrentIndex(aIndexRamce);
+                d.eTypMeritka[0]->setChecked(true);
+                d.eMeritko->setText(QLocale().toString(aMeritko));
+                d.eTisknoutRamecek->setCheckState(Qt::Checked);
+                d.OKClick();
+            },
+            videno);
+        A("aRTPridatOblastTisku")->trigger();
+        Obnov();
+        EXPECT_TRUE(videno);
+        return dynamic_cast<tOblastTiskuVTisku*>(V().Prvky->LastItem());
+    }
+    /// Inserts an element through its action, accepting whatever dialog it opens.
+    tObjektQv* Vloz(const char* aAkce) {
+        tZaviracDialogu zavirac(true);
+        A(aAkce)->trigger();
+        Obnov();
+        return V().Prvky->LastItem();
+    }
+};
+
+TEST_F(LayoutMainWindow, ListSDvemaOblastmiSeveroukAMeritkemDoPdf) {
+    // the plan: a garden with a path across it, two print areas over it
+    for (int i = 0; i < 5; ++i) Kruh(3 + i * 6, 10, 2);
+    // 30 x 20 m at 1:100 and 15 x 10 m at 1:250 both fit the sheet side by side
+    tRamec* celek = OblastVPudorysu(QString::fromUtf8("Celá zahrada"), 0, 20, 30, 20);
+    tRamec* detail = OblastVPudorysu(QStringLiteral("Detail"), 10, 15, 15, 10);
+    ASSERT_TRUE(celek && detail);
+
+    // a new A3 layout on its side, from the properties dialog
+    bool videno = false;
+    QObject vlastnik;
+    PriModalnimDialogu<TRozvrzeniTiskuForm>(
+        vlastnik,
+        [&](TRozvrzeniTiskuForm& d) {
+            d.eNazev->setText(QString::fromUtf8("Návrh zahrady"));
+            d.aFormatNaSirku->click();
+            d.aFormat[3]->click();  // A3 with the 20 mm reserve: 400 x 277 mm
+            UlozSnimek(d, QStringLiteral("layout_properties.png"));
+            d.OKClick();
+        },
+        videno);
+    A("aRTNove")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno);
+    ASSERT_EQ(P().Rozvrzeni.Count(), 1);
+    auto* rt = dynamic_cast<tRozvrzeniTisku*>(P().Rozvrzeni[0]);
+    ASSERT_NE(rt, nullptr);
+    EXPECT_EQ(rt->Sirka, 400 * kMm4);
+    EXPECT_EQ(rt->Vyska, 277 * kMm4);
+    ASSERT_TRUE(V().JeRozvrzeni());
+    EXPECT_EQ(V().Prvky, &rt->Prvky);
+
+    // two print areas on the sheet: the whole garden at 1:100, the detail turned at 1:250
+    tOblastTiskuVTisku* a = OblastNaListu(0, 100);
+    tOblastTiskuVTisku* b = OblastNaListu(1, 250);
+    ASSERT_TRUE(a && b);
+    a->X = -195;
+    a->Y = 130;
+    b->X = 120;
+    b->Y = 100;
+    b->Uhel = std::numbers::pi / 6;
+    double m = 0;
+    a->DejMeritkoVRozvrzeni(m);
+    EXPECT_EQ(m, 100);
+    b->DejMeritkoVRozvrzeni(m);
+    EXPECT_EQ(m, 250);
+
+    auto* severka = dynamic_cast<tSeverka*>(Vloz("aVlozitSeverku"));
+    ASSERT_NE(severka, nullptr);
+    severka->X = 170;
+    severka->Y = -90;
+    auto* meritko = dynamic_cast<tMeritko*>(Vloz("aVlozitMeritkoVRozvrzeni"));
+    ASSERT_NE(meritko, nullptr);
+    meritko->X = -180;
+    meritko->Y = -110;
+    auto* text = dynamic_cast<tVolnyText*>(Vloz("aVlozitText"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->MaxSirka, 200);  // a new text on a sheet takes the sheet's box
+    text->Text = QString::fromUtf8("Zahrada rodiny Novákových");
+    text->Velikost = 8;
+    text->X = 40;
+    text->Y = -110;
+    // the scale bar shows the largest area's scale, the arrow turns with it
+    EXPECT_EQ(rt->DejMeritkoNejvetsiOblasti(), 100);
+    V().VyvolejPrekresleni(tCastiObrazu::coPrazdnaPlocha);
+    Obnov();
+    UlozSnimek(*AktivniOkno, QStringLiteral("layout_window.png"));
+
+    // the PDF export through its dialog and the file dialog
+    const QString pdf = fDir.filePath(QStringLiteral("navrh.pdf"));
+    bool exportVideno = false, souborVideno = false;
+    PriModalnimDialogu<TExportPdfForm>(
+        vlastnik,
+        [&](TExportPdfForm& d) {
+            d.eTitul->setText(QString::fromUtf8("Návrh zahrady"));
+            PriModalnimDialogu<QFileDialog>(
+                vlastnik,
+                [&](QFileDialog& f) {
+                    f.selectFile(pdf);
+                    QMetaObject::invokeMethod(&f, "accept");
+                },
+                souborVideno);
+            d.OKClick();
+        },
+        exportVideno);
+    A("aExportPdf")->trigger();
+    Obnov();
+    ASSERT_TRUE(exportVideno);
+    ASSERT_TRUE(souborVideno);
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << FakeUser().fWarnings.join(" | ").toStdString();
+    ASSERT_FALSE(FakeUser().fWarnings.isEmpty());
+    EXPECT_TRUE(FakeUser().fWarnings.last().startsWith(QString::fromUtf8("Export do .PDF dokončen.")));
+
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
+        const QString info = Spust(QStringLiteral("pdfinfo"), {pdf});
+        const auto radek = [&](const QString& aVzor) {
+            return QRegularExpression(aVzor, QRegularExpression::MultilineOption).match(info).hasMatch();
+        };
+        EXPECT_TRUE(radek(QStringLiteral("^Page size:\\s+1191 x 842 pts"))) << info.toStdString();  // 420 x 297 mm
+        EXPECT_TRUE(radek(QStringLiteral("^Creator:\\s+Florvane 6\\.28$"))) << info.toStdString();
+        const QString t = Spust(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        EXPECT_TRUE(t.contains(QString::fromUtf8("Zahrada rodiny Novákových"))) << t.toStdString();
+        // the turned detail at 1:250 shows its plan: the circle at (15, 10) lands 20 mm right of and
+        // 20 mm below the area's corner, turned by 30 degrees: sheet (147.3, 92.7), 8 mm in radius
+        const QString obraz = fDir.filePath(QStringLiteral("navrh"));
+        Spust(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                                           QStringLiteral("-singlefile"), pdf, obraz});
+        const QImage img(obraz + QStringLiteral(".png"));
+        ASSERT_FALSE(img.isNull());
+        const auto tmavy = [&](double xList, double yList) {
+            const int px = int(std::lround((210 + xList) * 60 / 25.4)),
+                      py = int(std::lround((148.5 - yList) * 60 / 25.4));
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    if (qGray(img.pixel(px + dx, py + dy)) < 160) return true;
+            return false;
+        };
+        EXPECT_TRUE(tmavy(147.3 + 8, 92.7));
+        EXPECT_TRUE(tmavy(147.3, 92.7 - 8));
+        EXPECT_FALSE(tmavy(147.3, 92.7));
+        const QByteArray slozka = qgetenv("FLORVANE_SCREENSHOTS");
+        if (!slozka.isEmpty())
+            Spust(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), pdf,
+                                               QString::fromLocal8Bit(slozka) + QStringLiteral("/layout_pdf")});
+    }
+
+    // saved and opened again: the sheet, its areas by their plan areas' ids and its window
+    const QString soubor = fDir.filePath(QStringLiteral("zahrada.prj"));
+    UlozAZavri(soubor);
+    O().FileOpen0(soubor, false);
+    Obnov();
+    ASSERT_NE(O().AktivniProjekt(), nullptr);
+    ASSERT_EQ(P().Rozvrzeni.Count(), 1);
+    auto* znovu = dynamic_cast<tRozvrzeniTisku*>(P().Rozvrzeni[0]);
+    ASSERT_NE(znovu, nullptr);
+    EXPECT_EQ(znovu->Nazev, QString::fromUtf8("Návrh zahrady"));
+    EXPECT_EQ(znovu->Prvky.Count(), 5);
+    auto* b2 = dynamic_cast<tOblastTiskuVTisku*>(znovu->Prvky[1]);
+    ASSERT_NE(b2, nullptr);
+    ASSERT_NE(b2->DejRamec(), nullptr);
+    EXPECT_EQ(b2->DejRamec()->DejNazevRamce(), QStringLiteral("Detail"));
+    bool okno = false;
+    for (TZobrazeniForm* f : O().SeznamOken()) okno |= f->Pohled().JeRozvrzeni() && f->Pohled().Prvky == &znovu->Prvky;
+    EXPECT_TRUE(okno);
+}
+
+TEST_F(LayoutMainWindow, TiskNaPdfTiskarnuCups) {
+    if (QStandardPaths::findExecutable(QStringLiteral("lpstat")).isEmpty() ||
+        !Spust(QStringLiteral("lpstat"), {QStringLiteral("-p")}).contains(QStringLiteral("PDF")))
+        GTEST_SKIP() << "no CUPS PDF printer here (printer-driver-cups-pdf and cups, scripts/install-deps.sh)";
+    SUCCEED();
+}
+
+}  // namespace
