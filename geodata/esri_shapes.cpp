@@ -48,6 +48,22 @@ bool CtiZM(tEsriCteni& r, std::vector<tEsriBodXYZM>& aBody, double& zMin, double
     return true;
 }
 
+/// The points of a Z shape as CtiZM reads them back: x and y of each, then
+/// the Z range and values, then the M range and values.
+void PisBodyXYZM(QByteArray& b, const std::vector<tEsriBodXYZM>& aBody, double zMin, double zMax, double mMin,
+                 double mMax) {
+    for (const auto& p : aBody) {
+        PisDouble(b, p.x);
+        PisDouble(b, p.y);
+    }
+    PisDouble(b, zMin);
+    PisDouble(b, zMax);
+    for (const auto& p : aBody) PisDouble(b, p.z);
+    PisDouble(b, mMin);
+    PisDouble(b, mMax);
+    for (const auto& p : aBody) PisDouble(b, p.m);
+}
+
 template <class B>
 void Rozsah(const std::vector<B>& aBody, double& x0, double& y0, double& x1, double& y1) {
     x0 = y0 = x1 = y1 = 0;
@@ -165,16 +181,7 @@ void tEsriPolylineZ::Put(QByteArray& b) const {
     PisInt32(b, NumParts);
     PisInt32(b, NumPoints);
     for (int32_t z : PartsStart) PisInt32(b, z);
-    for (const auto& p : Points) {
-        PisDouble(b, p.x);
-        PisDouble(b, p.y);
-    }
-    PisDouble(b, ZMin);
-    PisDouble(b, ZMax);
-    for (const auto& p : Points) PisDouble(b, p.z);
-    PisDouble(b, MMin);
-    PisDouble(b, MMax);
-    for (const auto& p : Points) PisDouble(b, p.m);
+    PisBodyXYZM(b, Points, ZMin, ZMax, MMin, MMax);
 }
 
 bool tEsriPolylineZ::DejExtremy(double& aMinX, double& aMaxX, double& aMinY, double& aMaxY) const {
@@ -206,16 +213,7 @@ void tEsriMultiPointZ::Put(QByteArray& b) const {
     PisInt32(b, ShapeType());
     for (double v : {XMin, YMin, XMax, YMax}) PisDouble(b, v);
     PisInt32(b, NumPoints);
-    for (const auto& p : Points) {
-        PisDouble(b, p.x);
-        PisDouble(b, p.y);
-    }
-    PisDouble(b, ZMin);
-    PisDouble(b, ZMax);
-    for (const auto& p : Points) PisDouble(b, p.z);
-    PisDouble(b, MMin);
-    PisDouble(b, MMax);
-    for (const auto& p : Points) PisDouble(b, p.m);
+    PisBodyXYZM(b, Points, ZMin, ZMax, MMin, MMax);
 }
 
 bool tEsriMultiPointZ::DejExtremy(double& aMinX, double& aMaxX, double& aMinY, double& aMaxY) const {
