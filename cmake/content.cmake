@@ -67,3 +67,20 @@ add_custom_command(OUTPUT ${_texture_stamp}
   COMMENT "Drawing the delivered texture pictures" VERBATIM)
 add_custom_target(content_textures DEPENDS ${_texture_stamp})
 add_dependencies(florvane_content content_textures)
+
+# The sky pictures of the perspective views, painted from the authored table
+# into the textures folder. Optimised and unsanitised like the texture
+# generator: it paints some 35 million pixels.
+add_executable(sky_generator ${CMAKE_SOURCE_DIR}/tools/sky/generate_skies.cpp)
+target_link_libraries(sky_generator PRIVATE Qt6::Gui)
+target_compile_options(sky_generator PRIVATE -O2 $<$<BOOL:${FLORVANE_SANITIZE}>:-fno-sanitize=address,undefined>)
+set_target_properties(sky_generator PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+set(_sky_stamp ${CMAKE_BINARY_DIR}/tools/skies.stamp)
+add_custom_command(OUTPUT ${_sky_stamp}
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+          $<TARGET_FILE:sky_generator> ${CMAKE_SOURCE_DIR}/resources/sky ${FLORVANE_BASE_DIR}/Textury
+  COMMAND ${CMAKE_COMMAND} -E touch ${_sky_stamp}
+  DEPENDS sky_generator ${CMAKE_SOURCE_DIR}/resources/sky/skies.tsv
+  COMMENT "Painting the sky pictures" VERBATIM)
+add_custom_target(content_skies DEPENDS ${_sky_stamp})
+add_dependencies(florvane_content content_skies)

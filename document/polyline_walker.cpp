@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "canvas/drawing_target.h"
+#include "canvas/point_buffers.h"
 #include "canvas/uni_canvas.h"
 #include "core/plane_geometry.h"
 
@@ -221,4 +222,10 @@ void LineSegmentToBuffer(tPlatno*, void* Ctx, int, double x1, double y1, double 
     auto* b = static_cast<std::vector<tBodFlt>*>(Ctx);
     b->push_back({float(x1), float(y1)});
     b->push_back({float(x2), float(y2)});
+}
+
+void LineSegmentToBufferXZ(tPlatno*, void* Ctx, int, double x1, double y1, double x2, double y2) {
+    auto* b = static_cast<tmglDynAxyz_D*>(Ctx);
+    b->LineToXZ(x1, y1);
+    b->LineToXZ(x2, y2);
 }

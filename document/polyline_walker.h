@@ -80,3 +80,6 @@ void LineSegmentToArea(tPlatno* Kde, void* Ctx, int Poradi, double x1, double y1
 void LineSegmentToLength(tPlatno* Kde, void* Ctx, int Poradi, double x1, double y1, double x2, double y2);
 /// Ctx: std::vector<tBodFlt>; appends both end points.
 void LineSegmentToBuffer(tPlatno* Kde, void* Ctx, int Poradi, double x1, double y1, double x2, double y2);
+/// Ctx: tmglDynAxyz_D; appends both end points in the ground plane
+/// (LineToXZ: at the buffer's default height, plan y negated).
+void LineSegmentToBufferXZ(tPlatno* Kde, void* Ctx, int Poradi, double x1, double y1, double x2, double y2);

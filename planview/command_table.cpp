@@ -89,8 +89,8 @@ const tPrikazTabulky kPrikazy[] = {
     {1038, kVse, "ZobrazLegendu", nullptr, nullptr, kPovolitV},
     {1039, kVse, "EditVrstva", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditVrstva(d, c.O); }, kPovolitS},
     {1041, k2D, "Duplikovat", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Duplikovat(c.O); }, kPovolitS | kPudorys | kRozvrzeni | kTeren},
-    {1042, kP | kT, "UkazPohled", nullptr, nullptr, 0},
-    {1043, kVse, "VytvorNoveOkno_Axon", nullptr, nullptr, kPovolitV},
+    {1042, kP | kT, "UkazPohled", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno3D(d.LastPerspektiva)) NeniKDispozici(c); }, 0},
+    {1043, kVse, "VytvorNoveOkno_Axon", [](tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno3D(false)) NeniKDispozici(c); }, nullptr, kPovolitV},
     {1044, kVse, "ZmenDatum", nullptr, nullptr, kPovolitV},
     {1045, kVse, "ZmenDatum", nullptr, nullptr, kPovolitV},
     {1046, kVse, "ZmenDatum", nullptr, nullptr, kPovolitV},
@@ -130,7 +130,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1080, kVse, "TEREN_NASTAVZOBRAZENITERENU", nullptr, nullptr, 0},
     {1081, kVse, "EditPodkladyDxf", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditPodkladyDxf(d, c.O); }, kPovolitV},
     {1082, kT, "PropojVsechnyBody", nullptr, [](tProjekt& d, tPrikazVOkne& c) { OtevriDialogNastaveni(d, c.O, 1082); }, 0},
-    {1083, kA | kS | kL, "ExportObrazku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (c.Okno.JeRozvrzeni()) ExportObrazku_RT(d, c.O); else NeniKDispozici(c); }, kPovolitV | kRozvrzeni | kAxonometrie | kPerspektiva},
+    {1083, kA | kS | kL, "ExportObrazku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (c.Okno.JeRozvrzeni()) ExportObrazku_RT(d, c.O); else if (!c.Okno.Ui->ExportujObrazek()) NeniKDispozici(c); }, kPovolitV | kRozvrzeni | kAxonometrie | kPerspektiva},
     {1084, kVse, "tZmenaMeritka", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = Axon(c) ? &tZmenaMeritkaAxonometrie::Vytvor : &tZmenaMeritka::Vytvor; }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren | kAxonometrie},
     {1085, k2D, "tMereniVzdalenosti", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = &tMereniVzdalenosti::Vytvor; }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1086, kVse, "tPosunVykresu", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = Axon(c) ? &tPosunVykresuAxonometrie::Vytvor : &tPosunVykresu::Vytvor; }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren | kAxonometrie},
@@ -140,7 +140,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1090, kT, "ImportJtsk", nullptr, nullptr, kPovolitV | kTeren},
     // The OpenGL information belongs to the 3D windows, which are not in the program yet.
     {1091, kVse, "OpenGl_Info", nullptr, nullptr, 0},
-    {1092, kVse, "VytvorNoveOkno_Persp", nullptr, nullptr, kPovolitV},
+    {1092, kVse, "VytvorNoveOkno_Persp", [](tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno3D(true)) NeniKDispozici(c); }, nullptr, kPovolitV},
     {1093, kS, "tOtaceniPerspektiva", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = &tOtaceniPerspektiva::Vytvor; }, nullptr, kPovolitV | kPerspektiva},
     {1095, kA | kS, "NastavAxonometrii", nullptr, nullptr, 0},
     // A layout window inserts a saved view on its sheet instead.

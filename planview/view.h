@@ -69,6 +69,11 @@ public:
     /// A window of a print layout sheet of the same project (a new one, or
     /// the sheet's window brought forward); false when none could be opened.
     virtual bool OtevriOknoRozvrzeni(tRozvrzeniTisku* aRozvrzeni) { return false; }
+    /// A new axonometric or perspective window of the project; false when the
+    /// program has none to open (true also when it told the user why none opens).
+    virtual bool VytvorNoveOkno3D(bool aPerspektiva) { return false; }
+    /// The window's picture exported as an image file; false when the window kind has no export.
+    virtual bool ExportujObrazek() { return false; }
     /// The light or dark colour scheme of this window kind; false when the
     /// program cannot change it.
     virtual bool NastavBarevneSchema(bool aSvetle) { return false; }

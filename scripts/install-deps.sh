@@ -12,7 +12,7 @@ PACKAGES=(
   libfreeimage-dev libjpeg-dev libwebp-dev zlib1g-dev
   libmuparser-dev libpugixml-dev libzip-dev libcurl4-openssl-dev
   libshp-dev libexiv2-dev libpoppler-qt6-dev libxlsxwriter-dev libfreexl-dev libfontconfig-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libnova-dev
   xvfb xauth fonts-liberation2 poppler-utils python3 python3-ezdxf
   cups printer-driver-cups-pdf
   proj-bin gdal-bin

@@ -49,6 +49,7 @@
 #include "shell/config.h"
 #include "shell/folders.h"
 #include "shell/message_log.h"
+#include "view3d/view3d_services.h"
 
 namespace {
 tProgramovaData gData;
@@ -242,6 +243,7 @@ void NactiProgramovaData() {
     InstalujSluzbyZnacek(&gSluzbyZnacek);
     InstalujSrafyVybranychPrvku(&gSrafyVybranych);
     RegisterPlanViewServices();
+    RegisterView3DServices(Config().OpenGL_Velikost3D == 1);
     // The bank: a failure shows the closing notice and ends the start.
     gData.Dreviny = std::make_unique<tDreviny>(data + QStringLiteral("Dreviny.dat"),
                                                DoplnkyZeSlozky(Slozky().Zakladni, &WriteMessageLog));

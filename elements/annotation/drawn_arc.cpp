@@ -1,6 +1,9 @@
 #include "elements/annotation/drawn_arc.h"
 
 #include <algorithm>
+#include <array>
+#include <GL/gl.h>
+
 #include <cmath>
 #include <numbers>
 
@@ -10,6 +13,7 @@
 #include "core/plane_geometry.h"
 #include "core/stream.h"
 #include "elements/annotation/annotation_services.h"
+#include "elements/annotation/drawing_tools_3d.h"
 
 namespace {
 
@@ -194,4 +198,22 @@ void tKresleniKruhovyOblouk::Zobraz(tPlatno& Kde, double ax, double ay, double a
     if (t && t->ProhoditKonce) std::swap(a1, a2);
     cv->Arc(ax, ay, Polomer, Polomer, au + Uhel + a1, au + Uhel + a2);
     if (Sel) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
+}
+
+void tKresleniKruhovyOblouk::Zobraz_GL(tPlatno& Kde) {
+    KresliCaruNastroje3D(Kde, ZobrazitVe3D, Barva3DBgra, X, Base, Y, 0, [this] {
+        const double f0 = PocatecniUhelDeg * M_PI / 180 + Uhel;
+        double rozsah = (KoncovyUhelDeg - PocatecniUhelDeg) * M_PI / 180;
+        if (KoncovyUhelDeg <= PocatecniUhelDeg) rozsah += 2 * M_PI;
+        std::array<double, 129 * 3> v;
+        for (int i = 0; i <= 128; ++i) {
+            const double t = f0 + rozsah * i / 128;
+            v[size_t(i) * 3] = Polomer * std::cos(t), v[size_t(i) * 3 + 1] = 0,
+                          v[size_t(i) * 3 + 2] = -Polomer * std::sin(t);
+        }
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glVertexPointer(3, GL_DOUBLE, 0, v.data());
+        glDrawArrays(GL_LINE_STRIP, 0, 129);
+        glDisableClientState(GL_VERTEX_ARRAY);
+    });
 }

@@ -45,6 +45,7 @@ public:
     double HowFar(double ax, double ay) override;
     uint16_t WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const override;
     void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
+    void Zobraz_GL(tPlatno& Kde) override;
 
     double Polomer = 1.5;
     double PocatecniUhelDeg = 45;

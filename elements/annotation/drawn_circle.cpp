@@ -1,6 +1,9 @@
 #include "elements/annotation/drawn_circle.h"
 
 #include <algorithm>
+#include <array>
+#include <GL/gl.h>
+
 #include <cmath>
 #include <numbers>
 
@@ -12,6 +15,7 @@
 #include "core/stream.h"
 #include "document/element_hatching.h"
 #include "elements/annotation/annotation_services.h"
+#include "elements/annotation/drawing_tools_3d.h"
 
 tKresleniKruznice::tKresleniKruznice(tProjektZaklad* pr) : tPrvekPudorysu(pr) { VratitVychoziTvar(); }
 
@@ -102,4 +106,19 @@ void tKresleniKruznice::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     }
     cv->Ellipse(ax - r, ay + r, ax + r, ay - r);
     if (Sel) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
+}
+
+void tKresleniKruznice::Zobraz_GL(tPlatno& Kde) {
+    KresliCaruNastroje3D(Kde, ZobrazitVe3D, Barva3DBgra, X, Base, Y, 0, [this] {
+        std::array<double, 128 * 3> v;
+        for (int i = 0; i < 128; ++i) {
+            const double t = i * 2 * M_PI / 128;
+            v[size_t(i) * 3] = Polomer * std::sin(t), v[size_t(i) * 3 + 1] = 0,
+                          v[size_t(i) * 3 + 2] = -Polomer * std::cos(t);
+        }
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glVertexPointer(3, GL_DOUBLE, 0, v.data());
+        glDrawArrays(GL_LINE_LOOP, 0, 128);
+        glDisableClientState(GL_VERTEX_ARRAY);
+    });
 }

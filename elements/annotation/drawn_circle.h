@@ -31,6 +31,7 @@ public:
     tSrafovaniVPudoryseObj* DejSrafovani() override { return &Srafovani; }
     uint16_t WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const override;
     void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
+    void Zobraz_GL(tPlatno& Kde) override;
 
     double Polomer = 1.5;
     bool ZobrazitVe3D = false;

@@ -1,6 +1,8 @@
 #include "elements/annotation/drawn_curve.h"
 
 #include <algorithm>
+#include <GL/gl.h>
+
 #include <cmath>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "document/element_hatching.h"
 #include "document/polyline_walker.h"
 #include "elements/annotation/annotation_services.h"
+#include "elements/annotation/drawing_tools_3d.h"
 
 tKresleniKrivka::tKresleniKrivka(tProjektZaklad* pr) : tLomenice(pr) { VratitVychoziTvar(); }
 
@@ -164,4 +167,19 @@ void tKresleniKrivka::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     }
     cv->PolyLine(buf.DoublePoints(), buf.PocetBodu());
     if (Sel) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
+}
+
+void tKresleniKrivka::Zobraz_GL(tPlatno& Kde) {
+    if (fCary.empty()) return;
+    KresliCaruNastroje3D(Kde, ZobrazitVe3D, Barva3DBgra, X, Base, Y, 0, [this, &Kde] {
+        const tLomenaCara& l = fCary.front();
+        tmglDynAxyz_D b;
+        WalkPolyline(&Kde, &b, 0, 0, 0, Uhel, l.PocetVrcholu(), l.Vrcholy.data(), l.tCary, 0, false, true,
+                     LineSegmentToBufferXZ, 0);
+        if (b.PocetBodu() < 2) return;
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glVertexPointer(3, GL_DOUBLE, 0, b.Body());
+        glDrawArrays(GL_LINE_STRIP, 0, b.PocetBodu());
+        glDisableClientState(GL_VERTEX_ARRAY);
+    });
 }

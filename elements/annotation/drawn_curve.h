@@ -28,6 +28,7 @@ public:
     /// A polygon (hatched, more than 2 points) or a line, with its length, area, colour and layer.
     void ExportujDoEsri(tEsriExport& aCil, tProjektZaklad* aProjekt) override;
     void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
+    void Zobraz_GL(tPlatno& Kde) override;
 
     bool Uzavrit = false;
     tSipkaKoty ZnackaNaKonciCary1 = tSipkaKoty::skNic;

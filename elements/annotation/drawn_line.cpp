@@ -1,5 +1,7 @@
 #include "elements/annotation/drawn_line.h"
 
+#include <GL/gl.h>
+
 #include <cmath>
 
 #include "canvas/drawing_target.h"
@@ -8,6 +10,7 @@
 #include "core/plane_geometry.h"
 #include "core/stream.h"
 #include "elements/annotation/annotation_services.h"
+#include "elements/annotation/drawing_tools_3d.h"
 
 tKresleniUsecka::tKresleniUsecka(tProjektZaklad* pr) : tPrvekPudorysu(pr) { VratitVychoziTvar(); }
 
@@ -173,4 +176,13 @@ void tKresleniUsecka::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     }
     cv->Line(sx, sy, ex, ey);
     if (Sel) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
+}
+
+void tKresleniUsecka::Zobraz_GL(tPlatno& Kde) {
+    KresliCaruNastroje3D(Kde, ZobrazitVe3D, Barva3DBgra, X, 0, Y, Uhel * 180 / M_PI, [this] {
+        glBegin(GL_LINES);
+        glVertex3f(float(ZacatekX), float(ZacatekVyska), float(-ZacatekY));
+        glVertex3f(float(KonecX), float(KonecVyska), float(-KonecY));
+        glEnd();
+    });
 }

@@ -32,6 +32,7 @@ public:
     double HowFarNejmene(double ax, double ay) override;
     uint16_t WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const override;
     void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
+    void Zobraz_GL(tPlatno& Kde) override;
 
     /// Gives the segment a new length about its midpoint (heights unchanged).
     void ZmenDelkuUsecky(double aNovaDelka);

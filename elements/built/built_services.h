@@ -73,3 +73,18 @@ bool JePruchodTeles(const tPlatno& Kde);
 void NovaCara3m(tLomenice& l, int32_t aTyp);
 /// The default shape of a new outline element: the 3 m square of the kind.
 void NovyCtverec3m(tLomenice& l, int32_t aTyp);
+class tMaterial;
+class tmglDynAxyz_D;
+
+/// The plan outline into a 3D buffer in the ground plane (plan y becomes
+/// -z), at the buffer's default height.
+void ObrysDoBufferu3D(const std::vector<tVectorD2>& aObrys, tmglDynAxyz_D& aBuffer);
+/// A ground surface of the built elements in the 3D views: drawn in the
+/// surfaces' pass when flat (aVyska 0 or less), in the bodies' and shadows'
+/// passes when raised. True when this pass draws it.
+bool KresliSePovrch3D(const tPlatno& Kde, double aVyska);
+/// The material with ground texture coordinates along (dx, dy), the buffer
+/// laid as a ground area raised by aVyska (flat on the ground for 0 or
+/// less), texturing off at the end, also on failure.
+void KresliPlochuZeme3D(tPlatno& Kde, const tMaterial* aMaterial, tmglDynAxyz_D& aBuffer, double aVyska, double dx,
+                        double dy);

@@ -1,13 +1,18 @@
 #include "elements/built/path.h"
 
 #include <QScopeGuard>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "canvas/drawing_target.h"
+#include "canvas/gl_colour_modes.h"
+#include "canvas/gl_drawing_routines.h"
 #include "canvas/material.h"
 #include "canvas/patterned_line.h"
 #include "canvas/opacity_guard.h"
+#include "canvas/point_buffers.h"
+#include "canvas/texture_generation.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/random_generator.h"
@@ -22,6 +27,7 @@
 #include "elements/built/area_base.h"
 #include "elements/built/built_services.h"
 #include "elements/built/path_junction.h"
+#include "elements/plants/ground_3d.h"
 
 namespace {
 
@@ -84,6 +90,36 @@ void KusProKresleni(tPlatno*, void* Data, int, double x1, double y1, double x2, 
             body.push_back(body.front());
             KresliLomenou(cv, body.data(), int32_t(body.size()));
         }
+    }
+}
+
+/// The stones of a piece in 3D: slabs when the path is raised, else flat
+/// faces on the ground (or draped on the terrain).
+struct tKresleniSlapaku3D : tPomCesta {
+    tPlatno* Kde = nullptr;
+};
+
+void KusProKresleni3D(tPlatno*, void* Data, int, double x1, double y1, double x2, double y2) {
+    auto* k = static_cast<tKresleniSlapaku3D*>(Data);
+    const tCesta& c = *k->Prvek;
+    tPlatno& Kde = *k->Kde;
+    std::vector<tVectorD2> body;
+    for (int32_t r = 0; r < c.SlapPocetRad; ++r) {
+        double sx, sy;
+        int32_t pocet;
+        c.PripravSlapak(x1, y1, x2, y2, *k, r, true, body, sx, sy, pocet);
+        if (pocet < 3) continue;
+        tmglDynAxyz_D b;
+        for (size_t i = body.size(); i-- > 0;) b.LineToXZ(body[i].X, body[i].Y);
+        if (c.Vyska > 0 || Kde.AktTeren) {
+            DrawGroundAreaGL(Kde, b, std::max(c.Vyska, 0.0));
+            continue;
+        }
+        std::vector<TVector3f> v;
+        v.reserve(size_t(b.PocetBodu()));
+        for (int32_t i = 0; i < b.PocetBodu(); ++i)
+            v.push_back(TVector3f{float(b.Body()[i].X), 0.005f, float(b.Body()[i].Z)});
+        DrawFan3f(Kde, TVector3f{float(sx), 0.005f, float(-sy)}, int32_t(v.size()), v.data(), true);
     }
 }
 
@@ -355,4 +391,32 @@ void tCesta::OpravNapojeni(uint8_t ko1, uint8_t ko2, bool SmiPripojit) {
             zmena = true;
         }
     }
+}
+
+void tCesta::Zobraz_GL(tPlatno& Kde) {
+    if (fCary.empty() || !KresliSePovrch3D(Kde, Vyska)) return;
+    PrepareGlColourMode(Kde, 2, false);
+    const tLomenaCara& osa = fCary.front();
+    double dx = 1, dy = 0;
+    if (osa.PocetVrcholu() > 1) dx = osa.Vrcholy[1].xx - osa.Vrcholy[0].xx, dy = osa.Vrcholy[1].yy - osa.Vrcholy[0].yy;
+    if (Typ != kSouvisla) {
+        struct tTexturyVypnout {
+            ~tTexturyVypnout() { EnableTexturing(false); }
+        } konec;
+        if (!Kde.Dratene3D_obrysy && Material) {
+            Material->mglPriprav(Kde);
+            TexGenGround(dx, dy, 1, 0);
+        }
+        tKresleniSlapaku3D k;
+        k.Init(this);
+        k.Kde = &Kde;
+        ProjdiKroky(&Kde, X, Y, Uhel, KusProKresleni3D, k);
+        return;
+    }
+    std::vector<tVectorD2> obrys;
+    DejCelyObrys(&Kde, obrys);
+    tmglDynAxyz_D b;
+    b.StdHodnota = 0.005;
+    ObrysDoBufferu3D(obrys, b);
+    KresliPlochuZeme3D(Kde, Material.get(), b, Vyska, dx, dy);
 }

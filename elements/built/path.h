@@ -45,6 +45,7 @@ public:
     void Changed(tTypZmeny TypZmeny, double dx, double dy) override;
     uint16_t WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const override;
     void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
+    void Zobraz_GL(tPlatno& Kde) override;
     /// Stepping stones refuse every join.
     bool PripojitKeKrizovatce(uint8_t kon, tKrizovatka* kri) override;
     bool PripojitKPlose(uint8_t kon, tPlocha0* plo) override;

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "canvas/drawing_target.h"
+#include "canvas/gl_colour_modes.h"
 #include "canvas/material.h"
+#include "canvas/point_buffers.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
@@ -246,4 +248,15 @@ void tKrizovatka::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
         WalkPolyline(&Kde, nullptr, 0, ax, ay, 0, l.PocetVrcholu(), l.Vrcholy.data(), l.tCary, 0, false, true,
                      LineSegmentToCanvas, 0);
     if (Sel) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
+}
+
+void tKrizovatka::Zobraz_GL(tPlatno& Kde) {
+    if (fCary.empty() || !KresliSePovrch3D(Kde, Vyska)) return;
+    PrepareGlColourMode(Kde, 2, false);
+    tmglDynAxyz_D b;
+    b.StdHodnota = 0.005;
+    for (size_t c = fCary.size(); c-- > 0;)
+        WalkPolyline(&Kde, &b, 0, X, Y, 0, fCary[c].PocetVrcholu(), fCary[c].Vrcholy.data(), fCary[c].tCary, 0, true,
+                     true, LineSegmentToBufferXZ, 0);
+    KresliPlochuZeme3D(Kde, Material.get(), b, Vyska, 1, 0);
 }

@@ -40,6 +40,7 @@ public:
     tBodCary DejBodCary(int16_t cara, int32_t poradi) const override;
     uint16_t WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const override;
     void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
+    void Zobraz_GL(tPlatno& Kde) override;
     /// The lines run counter-clockwise: the polyline's area with its sign reversed.
     double SpocitejPlochu() override;
     void VykresliSrafy(tPlatno& Kde, int16_t CaraMin, int16_t CaraMax, tSrafovaniVPudoryseObj* sr) override;

@@ -1,10 +1,15 @@
 #include "elements/built/paved_area.h"
 
+#include "canvas/drawing_target.h"
+#include "canvas/gl_colour_modes.h"
 #include "canvas/material.h"
+#include "canvas/point_buffers.h"
 #include "core/file_version.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "document/project_base.h"
+#include "document/polyline_walker.h"
+#include "elements/built/built_services.h"
 #include "elements/built/path.h"
 
 tZpevnenaPlocha::tZpevnenaPlocha(tProjektZaklad* pr) : tPlocha0(pr) {
@@ -65,3 +70,15 @@ void tZpevnenaPlocha::DejVlastnostiMulce(QString& aMaterial, double& Plocha, dou
 }
 
 bool tZpevnenaPlocha::SmiPripojit(tObjektQv* Prvek) const { return dynamic_cast<tCesta*>(Prvek) != nullptr; }
+
+void tZpevnenaPlocha::Zobraz_GL(tPlatno& Kde) {
+    if (fCary.empty() || !KresliSePovrch3D(Kde, Vyska)) return;
+    PrepareGlColourMode(Kde, 2, false);
+    tmglDynAxyz_D b;
+    if (Vyska == 0) b.StdHodnota = 0.005;
+    const size_t od = fCary.size() == 1 ? 0 : 1;
+    for (size_t c = od; c < fCary.size(); ++c)
+        WalkPolyline(&Kde, &b, 0, X, Y, Uhel, fCary[c].PocetVrcholu(), fCary[c].Vrcholy.data(), fCary[c].tCary, 0,
+                     false, true, LineSegmentToBufferXZ, 0);
+    KresliPlochuZeme3D(Kde, Material.get(), b, Vyska, 1, 0);
+}

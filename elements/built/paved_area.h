@@ -15,6 +15,7 @@ public:
     void ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) override;
     void Assign(const tObjektQv* source) override;
     uint16_t WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const override;
+    void Zobraz_GL(tPlatno& Kde) override;
     /// The mulch name, area and volume of a raised mulched area; the root's none otherwise.
     void DejVlastnostiMulce(QString& Material, double& Plocha, double& Objem) override;
     int16_t DejKategorii() const override { return 41; }

@@ -1,7 +1,11 @@
 #include "elements/plants/single_plant.h"
 
+#include <GL/gl.h>
+
 #include "canvas/drawing_target.h"
 #include "plantdb/flowering_overview.h"
+#include "canvas/gl_colour_modes.h"
+#include "canvas/texture_generation.h"
 #include "canvas/uni_canvas.h"
 #include "core/old_format_readers.h"
 #include "core/file_version.h"
@@ -11,8 +15,12 @@
 #include "document/drawing_settings.h"
 #include "document/project_base.h"
 #include "elements/plants/plant_esri_export.h"
+#include "document/project_sun.h"
+#include "elements/plants/crown_3d.h"
+#include "elements/plants/ground_3d.h"
 #include "elements/plants/plant_labels.h"
 #include "elements/plants/plant_symbols.h"
+#include "plantdb/plant_data.h"
 #include "plantdb/plant_record.h"
 
 tRostlina::tRostlina(tProjektZaklad* pr) : tBodovaRostlina(pr) {}
@@ -105,4 +113,32 @@ int tRostlina::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bo
 
 void tRostlina::ZapisBarvyKveteni(tPrehledKveteni* PrehledKveteni, bool aSmiDreviny, bool aSmiTrvalky) {
     if (PrehledKveteni && aSmiDreviny) PrehledKveteni->ZapisDataDreviny(r->Rost);
+}
+
+void tRostlina::Zobraz_GL(tPlatno& Kde) {
+    if (!Kde.Co.Contains(tZobrazitCast::zc3D) && !Kde.Co.Contains(tZobrazitCast::zcStin)) return;
+    [[maybe_unused]] const auto [p, v, d, koruna] = KresleniRostliny(*this, *r);
+    if (JeVykacena(p, *r)) return;  // a felled plant never shows in 3D
+    double zaklad = 0;
+    if (Kde.AktTeren) {
+        const auto& vyska = TerenPlochy3D().ZjistiVysku;
+        if (!vyska || !vyska(Kde, X, Y, zaklad)) return;
+        zaklad += 0.01;
+    }
+    if (r->MulcovaniTloustka > 0) {
+        PrepareMulchMaterialGL(Kde, r->MulcovaniMaterial.get());
+        DrawGroundDiscGL(Kde, X, Y, r->MulcovaniTloustka / 1000.0, r->MulcovaniPolomer);
+        EnableTexturing(false);
+    }
+    if (!d) return;
+    float vyska = 0, sirka = 0;
+    VelikostRostliny(*this, *d, *r, vyska, sirka);
+    if (!(vyska > 0) || !(sirka > 0)) return;
+    PrepareGlColourMode(Kde, 0, false);
+    const int mesic = v ? v->AktMesic : 6;
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glTranslated(X, zaklad, -Y);
+    KresliKorunu3D(Kde, d->Cha.Koruna, mesic, sirka / 2.0, vyska, !v || v->NLQ_D3, *d, JeZima(mesic));
+    glPopMatrix();
 }

@@ -15,6 +15,7 @@ public:
     void Get(tStream& s) override;
     void Assign(const tObjektQv* source) override;
     void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
+    void Zobraz_GL(tPlatno& Kde) override;
     uint16_t WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const override;
     /// Runs the protection-zone check after every change but deleting and starting one.
     void Changed(tTypZmeny TypZmeny, double dx, double dy) override;

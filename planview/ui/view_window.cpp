@@ -125,7 +125,10 @@ void tPaintBox::keyReleaseEvent(QKeyEvent* e) {
 // ------------------------------------------------------------------- form
 
 TZobrazeniForm::TZobrazeniForm(iProjektPohledu* aProjekt, tPrvky* aPrvky, QWidget* parent)
-    : QWidget(parent), fPohled(std::make_unique<tPohled>(aProjekt, aPrvky)) {
+    : TZobrazeniForm(std::make_unique<tPohled>(aProjekt, aPrvky), parent) {}
+
+TZobrazeniForm::TZobrazeniForm(std::unique_ptr<tPohled> aPohled, QWidget* parent)
+    : QWidget(parent), fPohled(std::move(aPohled)) {
     setWindowTitle(QStringLiteral("Okno"));
     fPohled->Ui = this;
     PaintBox = new tPaintBox(this);
@@ -166,6 +169,14 @@ TZobrazeniForm::TZobrazeniForm(iProjektPohledu* aProjekt, tPrvky* aPrvky, QWidge
     // The tool's timer moves the view: never in the middle of a run.
     connect(fCasovacObsluhy, &QTimer::timeout, this,
             Guarded(WaitingForSlicedJobs([this] { fPohled->OnTimerObsluhy(); })));
+}
+
+void TZobrazeniForm::NahradPaintBox(QWidget* aBox) {
+    auto* mriz = static_cast<QGridLayout*>(layout());
+    mriz->removeWidget(PaintBox);
+    PaintBox->hide();
+    mriz->addWidget(aBox, 0, 0);
+    setFocusProxy(aBox);
 }
 
 TZobrazeniForm* AktivniOkno = nullptr;
@@ -388,6 +399,11 @@ bool TZobrazeniForm::VytvorNoveOkno_Pudorys() {
 bool TZobrazeniForm::OtevriOknoRozvrzeni(tRozvrzeniTisku* aRozvrzeni) {
     iHlavniOknoPohledu* h = HlavniOknoPohledu();
     return h && h->OtevriOknoRozvrzeni(*this, aRozvrzeni);
+}
+
+bool TZobrazeniForm::VytvorNoveOkno3D(bool aPerspektiva) {
+    iHlavniOknoPohledu* h = HlavniOknoPohledu();
+    return h && h->VytvorNoveOkno3D(*this, aPerspektiva);
 }
 
 bool TZobrazeniForm::NastavBarevneSchema(bool aSvetle) {

@@ -65,6 +65,9 @@ public:
     virtual bool VytvorNoveOkno_Pudorys(TZobrazeniForm& aOkno) = 0;
     /// A window of a print layout sheet of the window's project.
     virtual bool OtevriOknoRozvrzeni(TZobrazeniForm& aOkno, tRozvrzeniTisku* aRozvrzeni) = 0;
+    /// A new axonometric or perspective window of the window's project; false
+    /// when none was opened and the user was not told why.
+    virtual bool VytvorNoveOkno3D(TZobrazeniForm& aOkno, bool aPerspektiva) { return false; }
     /// The light or dark scheme of the window's kind, every view redrawn
     /// when it changed; false when the kind has no scheme of its own.
     virtual bool NastavBarevneSchema(TZobrazeniForm& aOkno, bool aSvetle) = 0;
@@ -132,6 +135,7 @@ public:
     bool GpsPanelViditelny() override;
     bool VytvorNoveOkno_Pudorys() override;
     bool OtevriOknoRozvrzeni(tRozvrzeniTisku* aRozvrzeni) override;
+    bool VytvorNoveOkno3D(bool aPerspektiva) override;
     bool NastavBarevneSchema(bool aSvetle) override;
     /// The layer chosen in the main window's layer box, through VybranaVrstvaBoxu.
     int VybranaVrstva() override;
@@ -141,6 +145,12 @@ public:
     /// Answers the layer chosen in the main window's layer box (-1 none);
     /// the main window sets it when it creates the window.
     std::function<int()> VybranaVrstvaBoxu;
+
+protected:
+    /// A window of a view model of another kind (the 3D windows).
+    TZobrazeniForm(std::unique_ptr<tPohled> aPohled, QWidget* parent);
+    /// Shows aBox in the paint box's place; the paint box stays hidden.
+    void NahradPaintBox(QWidget* aBox);
 
 private:
     friend class tPaintBox;

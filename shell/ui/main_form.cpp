@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QPointer>
 #include <QTimer>
 
 #include "canvas/bitmap_pixels.h"
@@ -45,6 +46,7 @@
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/exception_boundary.h"
+#include "platform/opengl_windows.h"
 #include "platform/settings_store.h"
 #include "platform/sliced_jobs.h"
 #include "platform/user_interaction.h"
@@ -716,6 +718,28 @@ bool TMainForm::OtevriOknoRozvrzeni(TZobrazeniForm& aOkno, tRozvrzeniTisku* aRoz
     TZobrazeniForm* okno = fSpravce->VytvorNoveOkno_RT(*p, aRozvrzeni);
     if (okno) fSpravce->Aktivuj(okno);
     return okno != nullptr;
+}
+
+bool TMainForm::VytvorNoveOkno3D(TZobrazeniForm& aOkno, bool aPerspektiva) {
+    tProjekt* p = fSpravce ? fSpravce->ProjektOkna(&aOkno) : nullptr;
+    if (!p) return false;
+    // the command is answered: where the display cannot show OpenGL windows, with why not
+    if (!OknaOpenGLMozna()) {
+        ShowWarning(ZpravaOknaOpenGLNelze());
+        return true;
+    }
+    TZobrazeniForm* nove = fSpravce->VytvorNoveOkno_3D(*p, aPerspektiva);
+    if (!nove) return false;
+    fSpravce->Aktivuj(nove);
+    // The first OpenGL window makes the main window create its surface again;
+    // shown again, the main window activates the window holding the focus.
+    nove->setFocus();
+    QTimer::singleShot(0, this, [this, okno = QPointer<TZobrazeniForm>(nove)] {
+        if (!okno) return;
+        fSpravce->Aktivuj(okno);
+        okno->setFocus();
+    });
+    return true;
 }
 
 bool TMainForm::NastavBarevneSchema(TZobrazeniForm& aOkno, bool aSvetle) {

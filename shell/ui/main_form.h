@@ -87,6 +87,7 @@ public:
     bool GpsPanelViditelny() const override;
     bool VytvorNoveOkno_Pudorys(TZobrazeniForm& aOkno) override;
     bool OtevriOknoRozvrzeni(TZobrazeniForm& aOkno, tRozvrzeniTisku* aRozvrzeni) override;
+    bool VytvorNoveOkno3D(TZobrazeniForm& aOkno, bool aPerspektiva) override;
     bool NastavBarevneSchema(TZobrazeniForm& aOkno, bool aSvetle) override;
     void UkazSouradnice(const QString& aText) override;
     void UkazMeritko(const QString& aText);

@@ -9,10 +9,14 @@
 #include "document/project.h"
 #include "layout/print_layout_sheet.h"
 #include "planview/project_view_adapter.h"
+#include "planview/ui/view_3d_window.h"
 #include "planview/ui/view_window.h"
+#include "planview/view_3d.h"
 #include "terrain/terrain_model.h"
+#include "view3d/view_parameters.h"
 #include "platform/errors.h"
 #include "platform/exception_boundary.h"
+#include "platform/opengl_windows.h"
 
 struct tSpravceOkenProjektu::tOtevreny {
     std::unique_ptr<tProjekt> Projekt;
@@ -100,9 +104,9 @@ void tSpravceOkenProjektu::UvolniBezOken(tOtevreny* aProjekt) {
     std::erase_if(fProjekty, [&](const auto& o) { return o.get() == aProjekt; });
 }
 
-tSpravceOkenProjektu::tOkno& tSpravceOkenProjektu::VytvorOkno(tOtevreny& aProjekt,
-                                                             std::unique_ptr<tZaznamOkna> aZaznam) {
-    auto* form = new TZobrazeniForm(aProjekt.Pohled.get(), &aProjekt.Projekt->VsechnyPrvky);
+tSpravceOkenProjektu::tOkno& tSpravceOkenProjektu::VytvorOkno(tOtevreny& aProjekt, std::unique_ptr<tZaznamOkna> aZaznam,
+                                                              TZobrazeniForm* aForm) {
+    auto* form = aForm ? aForm : new TZobrazeniForm(aProjekt.Pohled.get(), &aProjekt.Projekt->VsechnyPrvky);
     form->VybranaVrstvaBoxu = VybranaVrstva;
     auto* ram = new tRamOkna(*this, form);
     aProjekt.Ramy.push_back(ram);
@@ -148,6 +152,16 @@ tProjekt* tSpravceOkenProjektu::PridejNacteny(std::unique_ptr<tProjekt> aProjekt
                     if (okno.Ram->isHidden()) okno.Ram->show();
                     continue;
                 }
+            }
+            if ((typ == tTypOkna::toAxonometrie || typ == tTypOkna::toPerspektiva) && OknaOpenGLMozna()) {
+                auto* form3D = new TZobrazeni3DForm(o.Pohled.get(), &p);
+                tOkno& okno = VytvorOkno(o, std::move(z), form3D);
+                form3D->Get(*okno.Zaznam);
+                form3D->Pohled3D().VytvorPlatno3D();
+                form3D->NastavVychoziObsluhu();
+                form3D->VytvorJmenoOkna();
+                if (okno.Ram->isHidden()) okno.Ram->show();
+                continue;
             }
             // Other windows have no window of this program yet: their records
             // stay in their place and are written back unchanged, unless the
@@ -241,6 +255,32 @@ TZobrazeniForm* tSpravceOkenProjektu::VytvorNoveOkno_Teren(tProjekt& aProjekt, i
     form->Pohled().Platno.PosunX = sx;
     form->Pohled().Platno.PosunY = sy;
     okno.Ram->showMaximized();
+    aProjekt.SetZmeneno(true);
+    return form;
+}
+
+TZobrazeniForm* tSpravceOkenProjektu::VytvorNoveOkno_3D(tProjekt& aProjekt, bool aPerspektiva) {
+    tOtevreny* o = Otevreny(aProjekt);
+    if (!o) return nullptr;
+    std::vector<int32_t> cisla;
+    for (const auto& z : aProjekt.fOkna.Okna) cisla.push_back(z->Okno.CisloOkna);
+    auto zaznam = std::make_unique<tZaznamOkna>();
+    zaznam->Okno.CisloOkna = VolneCisloOkna(std::move(cisla));
+    auto* form = new TZobrazeni3DForm(o->Pohled.get(), &aProjekt);
+    tOkno& okno = VytvorOkno(*o, std::move(zaznam), form);
+    tPohled3D& v = form->Pohled3D();
+    if (aPerspektiva)
+        v.NastavOkno_Persp(nullptr);
+    else
+        v.NastavOkno_Axon(nullptr);
+    form->NastavVychoziObsluhu();
+    form->VytvorJmenoOkna();
+    v.NastavMeritko(aPerspektiva ? 100 : v.Axon()->Meritko());
+    okno.Ram->resize(900, 640);
+    if (OknaProjektu(aProjekt).size() == 1)
+        okno.Ram->showMaximized();
+    else
+        okno.Ram->show();
     aProjekt.SetZmeneno(true);
     return form;
 }

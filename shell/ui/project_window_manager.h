@@ -52,9 +52,9 @@ public:
     /// Takes a new project and opens its plan window; the project is not
     /// modified afterwards. The project is freed when that fails.
     tProjekt* PridejNovy(std::unique_ptr<tProjekt> aProjekt);
-    /// Takes a project just read and re-creates its stored plan windows;
-    /// the records of the kinds that have no window yet (print layout,
-    /// terrain, 3D views) stay in the project's window list, in their
+    /// Takes a project just read and re-creates its stored plan and 3D
+    /// windows; the records of the kinds that have no window yet (print
+    /// layout, terrain) stay in the project's window list, in their
     /// place, and are saved unchanged; only one whose layout or terrain no
     /// longer exists is dropped. The project is freed when that fails.
     tProjekt* PridejNacteny(std::unique_ptr<tProjekt> aProjekt);
@@ -67,6 +67,9 @@ public:
     /// A new terrain window of the project's terrain at the index (nullptr
     /// for an index without a terrain); the project is then modified.
     TZobrazeniForm* VytvorNoveOkno_Teren(tProjekt& aProjekt, int aIndex);
+    /// A new axonometric or perspective window from the project's last 3D
+    /// view; the project is then modified.
+    TZobrazeniForm* VytvorNoveOkno_3D(tProjekt& aProjekt, bool aPerspektiva);
 
     /// Closes every window of the project without asking.
     void ZavriOkna(tProjekt& aProjekt);
@@ -115,7 +118,8 @@ private:
     tOtevreny* Otevreny(const tProjekt& aProjekt) const;
     tOtevreny& Prevezmi(std::unique_ptr<tProjekt> aProjekt);
     /// The form in its frame, added to the project's windows and to the area.
-    tOkno& VytvorOkno(tOtevreny& aProjekt, std::unique_ptr<tZaznamOkna> aZaznam);
+    /// aForm: the window to place (nullptr: a new plan window).
+    tOkno& VytvorOkno(tOtevreny& aProjekt, std::unique_ptr<tZaznamOkna> aZaznam, TZobrazeniForm* aForm = nullptr);
     /// Binds a terrain window to the terrain's element list and names it after the terrain.
     void NastavOknoTerenu(tProjekt& aProjekt, TZobrazeniForm& aForm, uint32_t aCisloTerenu);
     /// Frees a project with no window left (on any failure while it is opened).

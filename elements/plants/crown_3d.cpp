@@ -1,0 +1,192 @@
+#include "elements/plants/crown_3d.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "canvas/drawing_target.h"
+#include "canvas/gl_colour_modes.h"
+#include "core/hsv.h"
+#include "core/palette.h"
+#include "plantdb/plant_record.h"
+
+namespace {
+
+struct tDetail {
+    int Hrana, Dilky, Deleni;
+};
+
+/// Texture edge, slices around and profile subdivisions by screen size.
+tDetail DetailPodleVelikosti(double p) {
+    if (p < 4) return {4, 3, 2};
+    if (p < 8) return {8, 3, 3};
+    if (p < 16) return {16, 6, 4};
+    if (p < 32) return {32, 9, 8};
+    if (p < 64) return {32, 12, 15};
+    if (p < 128) return {64, 15, 20};
+    return {64, 18, 25};
+}
+
+TAlphaColor SVelikostiJasu(TAlphaColor c, float k) {
+    tHsvPixelFloat h = RgbToHsvPixelFloat(BgraToColor(c));
+    if (h.V * k > 1) return 0xFFFFFFFFu;
+    h.V *= k;
+    return ColorToBgra(HsvPixelFloatToRgb(h)) | 0xFF000000u;
+}
+
+TVector3f Jednotkovy(float x, float y) {
+    const float d = std::sqrt(x * x + y * y);
+    return d > 0 ? TVector3f{x / d, y / d, 0} : TVector3f{0, 1, 0};
+}
+
+/// Ring k of the profile: n + 1 vertices (the last repeats the first) with their normals.
+void Prstenec(const std::vector<TVector3f>& p, size_t k, int n, std::vector<TVector3f>& v, std::vector<TVector3f>& nn) {
+    const TVector3f t1 = Jednotkovy(p[k - 1].Y - p[k].Y, -(p[k - 1].X - p[k].X));
+    const TVector3f t2 = Jednotkovy(-(p[k + 1].Y - p[k].Y), p[k + 1].X - p[k].X);
+    const TVector3f m = Jednotkovy(t1.X + t2.X, t1.Y + t2.Y);
+    v.clear(), nn.clear();
+    for (int j = 0; j <= n; ++j) {
+        const double a = -double(j % n) / n * 2 * M_PI;
+        const float c = float(std::cos(a)), s = float(std::sin(a));
+        v.push_back({p[k].X * c, p[k].Y, p[k].X * s});
+        nn.push_back({m.X * c, m.Y, m.X * s});
+    }
+}
+
+}  // namespace
+
+TAlphaColor BarvaZPalety(uint8_t aIndex) {
+    if (aIndex == 0 || aIndex == 255) return 0;
+    return ColorToBgra(Paleta[aIndex]) | 0xFF000000u;
+}
+
+void OdstinyBarvy(TAlphaColor aBarva, bool aZima, TAlphaColor& aTmava, TAlphaColor& aStredni, TAlphaColor& aZakladni,
+                  TAlphaColor& aSvetla, int32_t& aPodil) {
+    aTmava = SVelikostiJasu(aBarva, 0.25f);
+    aStredni = SVelikostiJasu(aBarva, 0.5f);
+    aZakladni = aBarva | 0xFF000000u;
+    aSvetla = SVelikostiJasu(aBarva, 1.5f);
+    if (!aZima) return;
+    if (aBarva == 0xFF000000u) {
+        aSvetla = BarvaZPalety(4);
+        aZakladni = 0xFFFFFFFFu;
+        aPodil += 10;
+    } else {
+        aSvetla = 0xFFFFFFFFu;
+    }
+}
+
+std::vector<TVector3f> ProfilKoruny(const tTvar& aTvar, float aPolomer, float aVyska, int32_t aDeleni) {
+    std::vector<TVector3f> body;
+    const int n = std::clamp<int>(aTvar.Pocet, 0, 5);
+    body.push_back({0, aVyska, 0});
+    if (n == 0) return body;
+    int nejsirsi = 1;
+    for (int i = 0; i < n; ++i) nejsirsi = std::max<int>(nejsirsi, aTvar.x[size_t(i)]);
+    const double w = 100.0 / nejsirsi;
+    const double a = aTvar.y[0] < 100 ? 100.0 / (100 - aTvar.y[0]) : 1;
+    auto bod = [&](int i, bool naOse) {
+        const double x = naOse ? 0 : aTvar.x[size_t(i)] * w / 100 * aPolomer;
+        return std::array<double, 2>{x, aVyska - (aTvar.y[size_t(i)] - aTvar.y[0]) * a / 100 * aVyska};
+    };
+    const int kroky = std::max(1, aDeleni / n);
+    std::array<double, 2> predchozi{0, aVyska};
+    for (int i = 0; i < n; ++i) {
+        const auto c = bod(i, false);
+        std::array<double, 2> e;
+        if (i < n - 1) {
+            const auto d = bod(i + 1, false);
+            e = {(c[0] + d[0]) / 2, (c[1] + d[1]) / 2};
+        } else {
+            e = bod(i, true);
+        }
+        for (int j = 1; j <= kroky; ++j) {
+            const double t = double(j) / kroky, u = 1 - t;
+            const float x = float(u * u * predchozi[0] + 2 * u * t * c[0] + t * t * e[0]);
+            const float y = float(u * u * predchozi[1] + 2 * u * t * c[1] + t * t * e[1]);
+            if (body.back().X != x || body.back().Y != y) body.push_back({x, y, 0});
+        }
+        predchozi = e;
+    }
+    return body;
+}
+
+double PromitnutaVelikostKoruny(double aPolomer, double aVyska) {
+    GLdouble m[16], p[16];
+    GLint vp[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, m);
+    glGetDoublev(GL_PROJECTION_MATRIX, p);
+    glGetIntegerv(GL_VIEWPORT, vp);
+    const double dvojice[3][6] = {{-aPolomer, aVyska / 2, 0, aPolomer, aVyska / 2, 0},
+                                  {0, aVyska / 2, -aPolomer, 0, aVyska / 2, aPolomer},
+                                  {0, 0, 0, 0, aVyska, 0}};
+    double nej = 0;
+    for (const auto& d : dvojice) {
+        GLdouble ax, ay, az, bx, by, bz;
+        gluProject(d[0], d[1], d[2], m, p, vp, &ax, &ay, &az);
+        gluProject(d[3], d[4], d[5], m, p, vp, &bx, &by, &bz);
+        nej = std::max(nej, std::sqrt((ax - bx) * (ax - bx) + (ay - by) * (ay - by) + (az - bz) * (az - bz)));
+    }
+    return nej;
+}
+
+void KresliKorunu3D(tPlatno& Kde, const tTvar& aTvar, int aMesic, double aPolomer, double aVyska, bool,
+                    const tDrevina& aDrevina, bool aZima) {
+    const tCharakt& ch = aDrevina.Cha;
+    const int m = std::clamp(aMesic, 1, 12) - 1;
+    const tDetail det = DetailPodleVelikosti(PromitnutaVelikostKoruny(aPolomer, aVyska));
+    TAlphaColor tmava, stredni, zakladni, svetla;
+    int32_t podil = ch.Svetlost;
+    OdstinyBarvy(BarvaZPalety(ch.kListy[size_t(m)]), aZima, tmava, stredni, zakladni, svetla, podil);
+    const TAlphaColor kura = BarvaZPalety(ch.Kura) ? BarvaZPalety(ch.Kura) : 0xFF3C4A5Au;
+    if (ch.kListy[size_t(m)] == 0) zakladni = kura;  // bare branches: the crown in the bark's colour
+    const std::vector<TVector3f> p = ProfilKoruny(aTvar, float(aPolomer), float(aVyska), det.Deleni);
+    const bool obrysy = Kde.Dratene3D_obrysy;
+    if (obrysy) {
+        glPushAttrib(GL_POLYGON_BIT);
+        glCullFace(GL_FRONT);
+    } else {
+        SetGlColourBgra(Kde, zakladni);
+    }
+    const int n = det.Dilky;
+    if (p.size() >= 4) {
+        std::vector<TVector3f> v0, n0, v1, n1;
+        Prstenec(p, 1, n, v0, n0);
+        glBegin(GL_TRIANGLE_FAN);
+        glNormal3f(0, 1, 0);
+        glVertex3f(p[0].X, p[0].Y, p[0].Z);
+        for (size_t j = 0; j < v0.size(); ++j) glNormal3fv(&n0[j].X), glVertex3fv(&v0[j].X);
+        glEnd();
+        for (size_t k = 2; k + 1 < p.size(); ++k) {
+            Prstenec(p, k, n, v1, n1);
+            glBegin(GL_TRIANGLE_STRIP);
+            for (size_t j = 0; j < v1.size(); ++j) {
+                glNormal3fv(&n0[j].X), glVertex3fv(&v0[j].X);
+                glNormal3fv(&n1[j].X), glVertex3fv(&v1[j].X);
+            }
+            glEnd();
+            std::swap(v0, v1), std::swap(n0, n1);
+        }
+        glBegin(GL_TRIANGLE_FAN);
+        glNormal3f(0, -1, 0);
+        glVertex3f(p.back().X, p.back().Y, p.back().Z);
+        for (size_t j = v0.size(); j-- > 0;) glNormal3fv(&n0[j].X), glVertex3fv(&v0[j].X);
+        glEnd();
+    }
+    const int posledni = std::clamp<int>(aTvar.Pocet, 1, 5) - 1;
+    if (aTvar.Pocet > 0 && aTvar.y[size_t(posledni)] >= 1 && aTvar.y[0] < 100) {
+        if (!obrysy) SetGlColourBgra(Kde, kura);
+        const double r = std::sqrt(aPolomer * aPolomer + aVyska * aVyska) / 90;
+        const double delka = aVyska * (100 - aTvar.y[size_t(posledni)]) / (100 - aTvar.y[0]);
+        const std::unique_ptr<GLUquadric, decltype(&gluDeleteQuadric)> q(gluNewQuadric(), gluDeleteQuadric);
+        gluQuadricNormals(q.get(), GLU_SMOOTH);
+        glPushMatrix();
+        glRotated(-90, 1, 0, 0);  // the quadric's cylinder runs along +z
+        gluCylinder(q.get(), r, r, delka, n, 1);
+        glPopMatrix();
+    }
+    if (obrysy) glPopAttrib();
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The axonometric and the perspective windows: view windows whose paint box
+// is an OpenGL widget drawing the project in 3D; the mouse drives the 3D
+// handlers only, the keys turn, tilt and move the camera, the wheel zooms
+// the field of view or walks.
+#include <QOpenGLWidget>
+
+#include "planview/ui/view_window.h"
+
+class tPohled3D;
+class tProjekt;
+class TZobrazeni3DForm;
+
+/// The OpenGL paint box of a 3D window.
+class tGlPaintBox3D : public QOpenGLWidget {
+public:
+    explicit tGlPaintBox3D(TZobrazeni3DForm* aForm);
+
+protected:
+    void paintGL() override;
+    void resizeGL(int w, int h) override;
+    bool event(QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void PredejMys(QMouseEvent* e, int aCo);
+    TZobrazeni3DForm* fForm;
+};
+
+class TZobrazeni3DForm : public TZobrazeniForm {
+    Q_OBJECT
+public:
+    /// A 3D window of the project; NastavOkno_Axon or NastavOkno_Persp of the view sets its kind.
+    TZobrazeni3DForm(iProjektPohledu* aProjekt, tProjekt* aDokument, QWidget* parent = nullptr);
+    /// The project keeps the window's view as its last one.
+    ~TZobrazeni3DForm() override;
+
+    tPohled3D& Pohled3D();
+    tGlPaintBox3D* GlBox = nullptr;
+    /// A paint failed: the window draws nothing more.
+    bool ChybaPriKresleni = false;
+    /// Seconds the last paint took.
+    double PosledniKresleniS = 0;
+
+    /// The kind's default left-button tool.
+    void NastavVychoziObsluhu();
+    /// The picture as the window shows it now.
+    QImage Snimek();
+
+    /// The picture at the paint box's size into a JPG, BMP or PNG file chosen in the save dialog.
+    bool ExportujObrazek() override;
+    /// The save dialog of the export (tests answer it): false on Cancel.
+    std::function<bool(QString& aSoubor)> fDialogExportu;
+
+    void Invalidate() override;
+    void NastavKurzor(tKurzor k) override;
+};

@@ -1,0 +1,217 @@
+// The 3D windows from the real main window: a plan with trees, a path, a
+// paved area and texts opens in an axonometric window ("Nové okno s
+// axonometrií") and a perspective window ("Nové okno s perspektivou"); the
+// keys turn and tilt the axonometry, and turn, raise, tilt, narrow and walk
+// the perspective, the wheel and a right drag turn it too; both pictures
+// show the garden over the ground under the sky. Saved and opened again, the
+// project brings back both windows with their views.
+#include <QDir>
+#include <QImage>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include "elements/annotation/free_text.h"
+#include "elements/built/path.h"
+#include "elements/built/paved_area.h"
+#include "elements/plants/register_plant_elements.h"
+#include "elements/plants/single_plant.h"
+#include "planview/ui/view_3d_window.h"
+#include "planview/view_3d.h"
+#include "plantdb/plant_databank.h"
+#include "view3d/view3d_services.h"
+#include "view3d/view_parameters.h"
+#include "running_main_window_fixture.h"
+#include "support/fake_plant_services.h"
+#include "elements/plants/plant_services.h"
+
+namespace {
+
+class View3DMainWindow : public tBeziciHlavniOknoTest {
+protected:
+    void SetUp() override {
+        tBeziciHlavniOknoTest::SetUp();
+        RegisterPlantElements();
+        RegisterView3DServices(false);
+        FakeRostliny().fBanka = fBanka.get();
+        InstalujSluzbyRostlin(&FakeRostliny());
+        // the bank's plant gets a size and a crown to show in 3D
+        tDrevina d;
+        fBanka->RStrom(0, d);
+        d.Cha.Vyska = 1200, d.Cha.Sirka = 800, d.Cha.Vek = 20;
+        d.Cha.Rust.fill(100);
+        d.Cha.Koruna.Pocet = 3;
+        d.Cha.Koruna.x = {50, 100, 60, 0, 0};
+        d.Cha.Koruna.y = {0, 40, 85, 0, 0};
+        d.Cha.kListy.fill(82);
+        d.Cha.Kura = 130;
+        fBanka->WStrom(0, d);
+        P().Vykres.OblohaTyp = 0;
+        for (const auto& [x, y] : {std::pair{-6.0, 4.0}, {5.0, 5.0}, {7.0, -3.0}}) {
+            auto* t = new tRostlina(&P());
+            t->r->Rost = 0;
+            t->X = x, t->Y = y;
+            Pridej(t);
+            t->Changed(tTypZmeny::chVlastnosti, 0, 0);
+        }
+        auto* c = new tCesta(&P());
+        const tVrchol osa[3] = {{-14, -2, 0}, {-2, -2, 0}, {3, -9, 0}};
+        c->OdstranCary();
+        c->VytvorCaru(3, osa, 0xF003);
+        c->Sirka = 1.8;
+        c->Material->SetBarvaBgra(0xFF9A8878u, 0, 0);
+        Pridej(c);
+        auto* pl = new tZpevnenaPlocha(&P());
+        pl->X = 1, pl->Y = 1;
+        pl->Material->SetBarvaBgra(0xFFB8B0A0u, 0, 0);
+        Pridej(pl);
+        auto* text = new tVolnyText(&P());
+        text->X = 0, text->Y = 8;
+        Pridej(text);
+    }
+    void TearDown() override {
+        tBeziciHlavniOknoTest::TearDown();
+        InstalujSluzbyRostlin(nullptr);
+        FakeRostliny().fBanka = nullptr;
+    }
+    void Pridej(tObjektQv* e) {
+        bool ok = false;
+        P().PridejPrvek(&P().VsechnyPrvky, e, true, ok);
+        ASSERT_TRUE(ok);
+    }
+    TZobrazeni3DForm* Okno3D() { return dynamic_cast<TZobrazeni3DForm*>(AktivniOkno); }
+    /// The picture of the active 3D window, kept beside the test's files for a look.
+    QImage Snimek(const char* aJmeno) {
+        TZobrazeni3DForm* o = Okno3D();
+        EXPECT_NE(o, nullptr);
+        if (!o) return {};
+        Obnov();
+        QImage s = o->Snimek();
+        const QString slozka = QDir::tempPath() + QStringLiteral("/florvane_view3d");
+        QDir().mkpath(slozka);
+        s.save(slozka + QLatin1Char('/') + QString::fromLatin1(aJmeno) + QStringLiteral(".png"));
+        return s;
+    }
+    static int PocetBarev(const QImage& o) {
+        QSet<QRgb> b;
+        for (int y = 0; y < o.height(); y += 3)
+            for (int x = 0; x < o.width(); x += 3) b.insert(o.pixel(x, y) & 0xF8F8F8);
+        return int(b.size());
+    }
+    void Klavesa(int k, Qt::KeyboardModifiers m = {}) {
+        QTest::keyClick(Okno3D()->GlBox, Qt::Key(k), m);
+        Obnov();
+    }
+};
+
+TEST_F(View3DMainWindow, AxonometryAndPerspectiveFromTheMenuTurnAndWalk) {
+    EXPECT_TRUE(A("aNoveOknoAxonometrie")->isEnabled());
+    A("aNoveOknoAxonometrie")->trigger();
+    Obnov();
+    EXPECT_EQ(O().SeznamOken().size(), 2u) << Hlaseni().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(AktivniOkno, O().SeznamOken().back());  // the new window is the active one
+    TZobrazeni3DForm* axon = Okno3D();
+    ASSERT_NE(axon, nullptr);
+    EXPECT_EQ(axon->Pohled().TypOkna(), tTypOkna::toAxonometrie);
+    tParAxonometrieObj* a = axon->Pohled3D().Axon();
+    ASSERT_NE(a, nullptr);
+    const QImage prvni = Snimek("axonometry");
+    EXPECT_GT(PocetBarev(prvni), 12);
+    const double otoceni = a->Otoceni, nadhled = a->Nadhled();
+    Klavesa(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_NEAR(a->Otoceni, std::fmod(otoceni + 10, 360), 1e-9);
+    Klavesa(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NEAR(a->Otoceni, std::fmod(otoceni + 9, 360), 1e-9);
+    Klavesa(Qt::Key_PageUp);
+    EXPECT_NEAR(a->Nadhled(), std::min(nadhled + 10, 90.0), 1e-9);
+    Klavesa(Qt::Key_PageDown, Qt::ShiftModifier);
+    EXPECT_NEAR(a->Nadhled(), std::min(nadhled + 10, 90.0) - 1, 1e-9);
+    EXPECT_NE(Snimek("axonometry_turned"), prvni);
+    // the right button turns and tilts by dragging
+    const double predTazenim = a->Otoceni;
+    QWidget* box = axon->GlBox;
+    QTest::mousePress(box, Qt::RightButton, {}, QPoint(300, 200));
+    QMouseEvent tah(QEvent::MouseMove, QPointF(360, 200), box->mapToGlobal(QPointF(360, 200)), Qt::NoButton,
+                    Qt::RightButton, {});
+    QApplication::sendEvent(box, &tah);
+    QTest::mouseRelease(box, Qt::RightButton, {}, QPoint(360, 200));
+    EXPECT_NE(a->Otoceni, predTazenim);
+
+    A("aNoveOknoPerspektiva")->trigger();
+    Obnov();
+    TZobrazeni3DForm* persp = Okno3D();
+    ASSERT_NE(persp, nullptr);
+    ASSERT_NE(persp, axon);
+    tParPerspektivaObj* p = persp->Pohled3D().Persp();
+    ASSERT_NE(p, nullptr);
+    p->StredX = 0, p->StredY = -24, p->StredZ = 1.7, p->Otoceni = 0;
+    const QImage pohled = Snimek("perspective");
+    EXPECT_GT(PocetBarev(pohled), 12);
+    // sky above, ground below
+    EXPECT_NE(pohled.pixel(5, 5), pohled.pixel(5, pohled.height() - 5));
+    Klavesa(Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_NEAR(p->Otoceni, 350, 1e-9);
+    Klavesa(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_NEAR(p->Otoceni, 0, 1e-9);
+    Klavesa(Qt::Key_PageUp);
+    EXPECT_NEAR(p->StredZ, 2.7, 1e-9);
+    Klavesa(Qt::Key_PageDown, Qt::ShiftModifier);
+    EXPECT_NEAR(p->StredZ, 2.6, 1e-9);
+    Klavesa(Qt::Key_PageDown, Qt::AltModifier);
+    EXPECT_NEAR(p->SklonPohledu(), 10, 1e-9);
+    Klavesa(Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_NEAR(p->Horizont(), 40, 1e-9);
+    Klavesa(Qt::Key_Home);
+    EXPECT_NEAR(p->ZornyUhel(), 50, 1e-9);
+    Klavesa(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_NEAR(p->ZornyUhel(), 60, 1e-9);
+    // walking forward along the view direction (north)
+    const double y0 = p->StredY;
+    Klavesa(Qt::Key_Up);
+    EXPECT_GT(p->StredY, y0);
+    EXPECT_NEAR(p->StredX, 0, 1e-9);
+    // Ctrl and the wheel narrow the view by 3 degrees a notch
+    QWheelEvent kolo(QPointF(100, 100), persp->GlBox->mapToGlobal(QPointF(100, 100)), {}, QPoint(0, 120), Qt::NoButton,
+                     Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(persp->GlBox, &kolo);
+    EXPECT_NEAR(p->ZornyUhel(), 57, 1e-9);
+    p->SetSklonPohledu(5);
+    const QImage prosel = Snimek("perspective_walked");
+    // "Exportovat obrázek..." writes the picture at the window's size
+    const QString obrazek = fDir.path() + QStringLiteral("/pohled");
+    persp->fDialogExportu = [&](QString& s) {
+        s = obrazek + QStringLiteral(".png");
+        return true;
+    };
+    A("aExportObrazku")->trigger();
+    Obnov();
+    const QImage export3D(obrazek + QStringLiteral(".png"));
+    ASSERT_FALSE(export3D.isNull());
+    EXPECT_EQ(export3D.size(), prosel.size());
+    EXPECT_GT(PocetBarev(export3D), 12);
+    export3D.save(QDir::tempPath() + QStringLiteral("/florvane_view3d/perspective_export.png"));
+
+    // saved and opened again: both windows with their views
+    const double otoceniAxon = a->Otoceni, vyska = p->StredZ;
+    const QString soubor = fDir.path() + QStringLiteral("/zahrada3d.prj");
+    UlozAZavri(soubor);
+    O().FileOpen0(soubor, false);
+    Obnov();
+    int axonometrie = 0, perspektivy = 0;
+    for (TZobrazeniForm* f : O().findChildren<TZobrazeniForm*>()) {
+        auto* o3 = dynamic_cast<TZobrazeni3DForm*>(f);
+        if (!o3) continue;
+        if (tParAxonometrieObj* x = o3->Pohled3D().Axon()) {
+            ++axonometrie;
+            EXPECT_NEAR(x->Otoceni, otoceniAxon, 1e-9);
+        }
+        if (tParPerspektivaObj* x = o3->Pohled3D().Persp()) {
+            ++perspektivy;
+            EXPECT_NEAR(x->StredZ, vyska, 1e-9);
+        }
+    }
+    EXPECT_EQ(axonometrie, 1);
+    EXPECT_EQ(perspektivy, 1);
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+// The 3D drawing of a project: a garden seen from straight above shows its
+// paved square in its colour and the tree crowns green; the sun of a summer
+// afternoon casts the crowns' shadows to the north-east of the trees; wire
+// outlines add dark edges; a perspective splits the picture at the horizon
+// into sky and ground; with a terrain there are no shadows and the eye
+// stands on the terrain; the shadow matrix flattens onto the ground along
+// the light; the axonometry and the perspective look as they did.
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include <QImage>
+#include <cmath>
+
+#include "canvas/drawing_target.h"
+#include "canvas/gl_context.h"
+#include "view3d/project_3d_drawing.h"
+#include "view3d/sun_position.h"
+#include "view3d/view3d_services.h"
+#include "view3d/view_parameters.h"
+#include "support/reference_image.h"
+#include "support/test_elements.h"
+#include "view3d/view3d_scene.h"
+
+using namespace view3d_test;
+
+namespace {
+
+constexpr int kSirka = 320, kVyska = 240;
+
+int Odstin(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); }
+
+class Project3D : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!fPovrch.Create(QSize(kSirka, kVyska), Format3D(), nullptr))
+            GTEST_SKIP() << "no OpenGL context on this display";
+        RegisterView3DServices(false);
+        k.Projekt = &z.pr;
+        k.Meritko = 150;  // 0.2 m of picture: 30 m of garden across
+        k.fKoef = 4;
+    }
+    void TearDown() override { InstalujTeren3D(nullptr); }
+
+    /// The garden from straight above, north up, centred on (0, 0).
+    QImage Shora() {
+        tParAxonometrieObj a;
+        a.StredX = 0, a.StredY = 0;
+        a.SetNadhled(90);
+        a.Otoceni = 0;
+        return Axonometrie(a);
+    }
+    QImage Axonometrie(tParAxonometrieObj& a) {
+        PrepocitejAxon(z.pr, a);
+        NastavPlatno3D(k, a);
+        const QRect r(0, 0, kSirka, kVyska);
+        bool prerusil = false;
+        Prekresli_GL_Axon(z.pr, k, r, r, 0.2, r, a, false, prerusil, 24, nullptr, false);
+        EXPECT_FALSE(prerusil);
+        return GlReadColourImage(kSirka, kVyska);
+    }
+    QImage Perspektiva(tParPerspektivaObj& p) {
+        PrepocitejPerspektivu(z.pr, p);
+        NastavPlatno3D(k, p);
+        const QRect r(0, 0, kSirka, kVyska);
+        bool prerusil = false;
+        Prekresli_GL_Persp(z.pr, k, r, r, r, p, false, prerusil, 24, nullptr, false);
+        EXPECT_FALSE(prerusil);
+        return GlReadColourImage(kSirka, kVyska);
+    }
+    /// The pixel of a plan point in the view from above.
+    static QPoint Pixel(double x, double y) {
+        return QPoint(int((x / 30 + 0.5) * kSirka), int((0.5 - y / (30.0 * kVyska / kSirka)) * kVyska));
+    }
+
+    tGlOffscreenSurface fPovrch;
+    tZahrada3D z;
+    tPlatno k;
+};
+
+TEST_F(Project3D, FromAboveThePavingAndTheCrownsShowInTheirColours) {
+    const QImage o = Shora();
+    const QRgb dlazba = o.pixel(Pixel(2, -1));
+    EXPECT_NEAR(qRed(dlazba), 0xB8, 24);
+    EXPECT_NEAR(qGreen(dlazba), 0xB0, 24);
+    EXPECT_NEAR(qBlue(dlazba), 0xA0, 24);
+    for (const QPoint p : {Pixel(-4, 3), Pixel(5, 4), Pixel(1, -4)}) {
+        const QRgb c = o.pixel(p);
+        EXPECT_GT(qGreen(c), qRed(c)) << p.x() << "," << p.y();
+        EXPECT_GT(qGreen(c), qBlue(c)) << p.x() << "," << p.y();
+    }
+    const QRgb zeme = o.pixel(Pixel(12, 7));
+    EXPECT_NEAR(qRed(zeme), 0x6E, 4);
+    EXPECT_NEAR(qGreen(zeme), 0x9E, 4);
+    EXPECT_NEAR(qBlue(zeme), 0x4A, 4);
+    // the path's surface lies across its axis
+    const QRgb cesta = o.pixel(Pixel(-6, 0.5));
+    EXPECT_NEAR(qRed(cesta), 0x9A, 24);
+}
+
+TEST_F(Project3D, TheAfternoonSunCastsShadowsToTheNorthEast) {
+    const QImage bez = Shora();
+    z.ZapniStiny();
+    const QImage se = Shora();
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = 0; y < kVyska; ++y)
+        for (int x = 0; x < kSirka; ++x)
+            if (Odstin(se.pixel(x, y)) + 30 < Odstin(bez.pixel(x, y))) sx += x, sy += y, ++n;
+    ASSERT_GT(n, 300);
+    // the broadleaf tree's shadow falls beside it, east and north of its trunk
+    const QPoint strom = Pixel(-4, 3);
+    EXPECT_GT(Odstin(bez.pixel(strom + QPoint(30, -14))) - Odstin(se.pixel(strom + QPoint(30, -14))), 30);
+    EXPECT_GT(sx / n, kSirka / 2 - 40);
+    EXPECT_LT(sy / n, kVyska / 2 + 20);
+    // the ground far from every body keeps its colour
+    EXPECT_EQ(se.pixel(Pixel(-13, -9)), bez.pixel(Pixel(-13, -9)));
+}
+
+TEST_F(Project3D, WireOutlinesDrawDarkEdges) {
+    auto tmave = [](const QImage& o) {
+        int n = 0;
+        for (int y = 0; y < o.height(); ++y)
+            for (int x = 0; x < o.width(); ++x) n += Odstin(o.pixel(x, y)) < 90;
+        return n;
+    };
+    const int pred = tmave(Shora());
+    z.pr.Vykres.Dratene3D = true;
+    z.pr.Vykres.BarvaObrysu3DBgra = 0xFF000000u;
+    EXPECT_GT(tmave(Shora()), pred + 200);
+}
+
+TEST_F(Project3D, APerspectiveShowsSkyAboveTheHorizonAndGroundBelow) {
+    tParPerspektivaObj p;
+    p.StredX = 0, p.StredY = -22, p.StredZ = 1.7;
+    p.Otoceni = 0;
+    p.SetHorizont(40);
+    p.SetZornyUhel(60);
+    p.SetSklonPohledu(0);
+    const QImage o = Perspektiva(p);
+    EXPECT_EQ(o.pixel(2, 2) & 0xFFFFFF, 0xA8C8EEu & 0xFFFFFF);
+    EXPECT_EQ(o.pixel(2, kVyska - 3) & 0xFFFFFF, 0x6E9E4Au & 0xFFFFFF);
+    // the horizon at 40 % of the height from the top
+    EXPECT_EQ(o.pixel(2, int(kVyska * 0.4) - 3) & 0xFFFFFF, 0xA8C8EEu & 0xFFFFFF);
+    EXPECT_EQ(o.pixel(2, int(kVyska * 0.4) + 3) & 0xFFFFFF, 0x6E9E4Au & 0xFFFFFF);
+    // looking down more than 75° the picture is all ground
+    p.SetSklonPohledu(80);
+    const QImage dolu = Perspektiva(p);
+    EXPECT_EQ(dolu.pixel(2, 2) & 0xFFFFFF, 0x6E9E4Au & 0xFFFFFF);
+}
+
+TEST_F(Project3D, ViewsLookAsBefore) {
+    z.ZapniStiny();
+    tParAxonometrieObj a;
+    a.StredX = 0, a.StredY = 0;
+    a.SetNadhled(35);
+    a.Otoceni = 30;
+    EXPECT_TRUE(MatchesReference(Axonometrie(a), QStringLiteral("view3d/axonometry.png"), 10, 1500));
+    tParPerspektivaObj p;
+    p.StredX = 2, p.StredY = -20, p.StredZ = 1.7;
+    p.Otoceni = -10;
+    p.SetHorizont(45);
+    p.SetZornyUhel(60);
+    EXPECT_TRUE(MatchesReference(Perspektiva(p), QStringLiteral("view3d/perspective.png"), 10, 1500));
+}
+
+/// A terrain 3 m high everywhere that counts the drawings.
+class tRovinaTerenu : public iTeren3D {
+public:
+    tTeren* TerenSPrvky(tObjektQv*) const override {
+        return reinterpret_cast<tTeren*>(const_cast<tRovinaTerenu*>(this));
+    }
+    bool Zobraz_GL(tTeren*, tPlatno&, tPreruseniKresleni*) const override {
+        ++Kresleni;
+        return true;
+    }
+    double ZjistiVysku(const tTeren*, double, double) const override { return 3; }
+    mutable int Kresleni = 0;
+};
+
+TEST_F(Project3D, WithATerrainNoShadowsAndTheEyeStandsOnIt) {
+    tRovinaTerenu teren;
+    InstalujTeren3D(&teren);
+    auto* t = new tTestBod(&z.pr);
+    z.pr.Teren.Add(t, true);
+    z.pr.Vykres.Teren3D = true;
+    z.pr.Vykres.AktTerenIndex = 0;
+    const QImage bez = Shora();
+    EXPECT_EQ(teren.Kresleni, 1);
+    z.ZapniStiny();
+    EXPECT_TRUE(ImagesMatch(Shora(), bez, QStringLiteral("view3d_terrain_shadows"), 0));
+    tParPerspektivaObj p;
+    p.StredX = 0, p.StredY = 0, p.StredZ = 1.7;
+    p.VyskaDleTerenu = true;
+    Perspektiva(p);
+    GLdouble m[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, m);
+    EXPECT_NEAR(m[13], -4.7, 1e-6);
+    // a terrain switched off in 3D counts as none
+    z.pr.Vykres.Teren3D = false;
+    const int pred = teren.Kresleni;
+    Shora();
+    EXPECT_EQ(teren.Kresleni, pred);
+    z.pr.Teren.Remove(t);
+    delete t;
+}
+
+TEST_F(Project3D, TheShadowMatrixFlattensAlongTheLight) {
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    const float zem[4] = {0, 1, 0, 0}, svetlo[4] = {1, 2, 3, 0};
+    GL_ShadowMatrix(zem, svetlo);
+    GLfloat m[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    // the point (0, 4, 0) moves down the light's direction to the ground
+    const float p[4] = {0, 4, 0, 1};
+    float q[4];
+    for (int r = 0; r < 4; ++r) q[r] = m[r] * p[0] + m[4 + r] * p[1] + m[8 + r] * p[2] + m[12 + r] * p[3];
+    EXPECT_NEAR(q[1] / q[3], 0, 1e-6);
+    EXPECT_NEAR(q[0] / q[3], -2, 1e-6);
+    EXPECT_NEAR(q[2] / q[3], -6, 1e-6);
+}
+
+TEST(AxonometryValues, ThePlanIsForeshortenedByTheSineOfTheElevation) {
+    tProjekt pr;
+    tParAxonometrieObj a;
+    a.SetNadhled(30);
+    a.Otoceni = 90;
+    PrepocitejAxon(pr, a);
+    EXPECT_NEAR(a.PlochaCos, 0.5, 1e-12);
+    EXPECT_NEAR(a.VyskaCos, std::sqrt(3) / 2, 1e-12);
+    EXPECT_NEAR(a.Sin3D, 1, 1e-12);
+    EXPECT_FALSE(a.Slunce.ZobrazitStiny);
+}
+
+}  // namespace
