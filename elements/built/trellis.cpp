@@ -40,12 +40,6 @@ void UsekTrelaze(tPlatno* Kde, void*, int, double x1, double y1, double x2, doub
     Kruh(*Kde, x2, y2, 0.05);
 }
 
-void LineSegmentToBufferXZ(tPlatno*, void* Ctx, int, double x1, double y1, double x2, double y2) {
-    auto* b = static_cast<tmglDynAxyz_D*>(Ctx);
-    b->LineToXZ(x1, y1);
-    b->LineToXZ(x2, y2);
-}
-
 }  // namespace
 
 // ---- tTrelaz ----
