@@ -1,8 +1,8 @@
 #pragma once
 // What the 3D views install at start-up: the sun's astronomy for the
-// project's shadows and the values the element 3D routines read of a view
-// (the turn towards the sun; the terrain's base stays 0 until a terrain
-// service answers it).
+// project's shadows, the values the element 3D routines read of a view (the
+// turn towards the sun, the terrain's base) and the terrain as the 3D
+// drawing and its elements see it.
 
 /// Installs the services; aVelkeSceny: the configuration asks for large 3D scenes.
 void RegisterView3DServices(bool aVelkeSceny);

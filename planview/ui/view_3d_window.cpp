@@ -26,6 +26,7 @@
 #include "platform/user_interaction.h"
 #include "canvas/canvas_settings.h"
 #include "view3d/large_rendering.h"
+#include "view3d/ui/image_size_dialog.h"
 #include "view3d/view_parameters.h"
 
 namespace {
@@ -201,8 +202,28 @@ bool TZobrazeni3DForm::ExportujObrazek() {
         soubor += QLatin1Char('.') + pripona;
     }
     const qreal dpr = GlBox->devicePixelRatioF();
-    QImage obraz(int(GlBox->width() * dpr), int(GlBox->height() * dpr), QImage::Format_RGB32);
+    int sirka = int(GlBox->width() * dpr), vyska = int(GlBox->height() * dpr);
+    if (fInfoObrazku.Nastaveno) sirka = fInfoObrazku.SizeX, vyska = fInfoObrazku.SizeY;
+    {
+        TRozmerObrazkuForm rozmer(this);
+        rozmer.Nastav(sirka, vyska, soubor, windowTitle(), true, false, fInfoObrazku);
+        if (fDialogRozmeru ? !fDialogRozmeru(rozmer) : rozmer.exec() != QDialog::Accepted) return true;
+        rozmer.Precti(fInfoObrazku, soubor);
+    }
+    fInfoObrazku.Cesta = QFileInfo(soubor).absolutePath() + QLatin1Char('/');
+    if (fInfoObrazku.SizeX <= 0 || fInfoObrazku.SizeY <= 0) {
+        ShowWarning(QString::fromUtf8("Obrázek musí mít šířku i výšku alespoň 1 pixel."));
+        return true;
+    }
+    QImage obraz(fInfoObrazku.SizeX, fInfoObrazku.SizeY, QImage::Format_RGB32);
+    if (obraz.isNull()) {
+        ShowWarning(QString::fromUtf8("Na obrázek %1 × %2 bodů není dost paměti.")
+                        .arg(fInfoObrazku.SizeX)
+                        .arg(fInfoObrazku.SizeY));
+        return true;
+    }
     obraz.fill(Qt::white);
+    const bool bile = fInfoObrazku.BezPozadi;
     const tCursorHandle kurzor = UserInteraction().BeginWaitCursor();
     const auto konec = qScopeGuard([kurzor] { UserInteraction().RestoreCursor(kurzor); });
     GlBox->makeCurrent();
@@ -212,25 +233,29 @@ bool TZobrazeni3DForm::ExportujObrazek() {
         const QScreen* s = QGuiApplication::primaryScreen();
         const int sirkaObrazovky = s ? s->size().width() : 1920;
         const double m = NastaveniKresleni().SirkaMonitoru * a->Meritko() / sirkaObrazovky / 1000;
-        Export_GL(*o.Dokument, kopie, obraz, sirkaObrazovky * m, false, false, nullptr);
+        Export_GL(*o.Dokument, kopie, obraz, sirkaObrazovky * m, bile, false, nullptr);
     } else if (const tParPerspektivaObj* p = o.Persp()) {
         tParPerspektivaObj kopie;
         kopie.Assign(p);
-        Export_GL(*o.Dokument, kopie, obraz, 0, false, true, nullptr);
+        Export_GL(*o.Dokument, kopie, obraz, 0, bile, true, nullptr);
     }
     GlBox->doneCurrent();
+    pripona = QFileInfo(soubor).suffix().toLower();
+    const QImage zapsat = fInfoObrazku.Cernobily && pripona == QLatin1String("jpg")
+                              ? obraz.convertToFormat(QImage::Format_Grayscale8)
+                              : obraz.convertToFormat(QImage::Format_RGB888);
     bool ok = false;
     if (pripona == QLatin1String("jpg")) {
         QImageWriter w(soubor, "JPG");
-        w.setQuality(90);
-        ok = w.write(obraz.convertToFormat(QImage::Format_RGB888));
+        w.setQuality(fInfoObrazku.JpgQ);
+        ok = w.write(zapsat);
     } else if (pripona == QLatin1String("png")) {
         QImageWriter w(soubor, "PNG");
         w.setCompression(9);
         w.setText(QStringLiteral("Creator"), QStringLiteral("Florvane 6.28"));
-        ok = w.write(obraz.convertToFormat(QImage::Format_RGB888));
+        ok = w.write(zapsat);
     } else {
-        ok = obraz.convertToFormat(QImage::Format_RGB888).save(soubor, "BMP");
+        ok = zapsat.save(soubor, "BMP");
     }
     if (!ok) throw tQuvError(QString::fromUtf8("Obrázek se nepodařilo uložit do souboru %1.").arg(soubor));
     return true;

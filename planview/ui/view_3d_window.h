@@ -6,10 +6,12 @@
 #include <QOpenGLWidget>
 
 #include "planview/ui/view_window.h"
+#include "view3d/exported_picture.h"
 
 class tPohled3D;
 class tProjekt;
 class TZobrazeni3DForm;
+class TRozmerObrazkuForm;
 
 /// The OpenGL paint box of a 3D window.
 class tGlPaintBox3D : public QOpenGLWidget {
@@ -55,6 +57,10 @@ public:
     bool ExportujObrazek() override;
     /// The save dialog of the export (tests answer it): false on Cancel.
     std::function<bool(QString& aSoubor)> fDialogExportu;
+    /// The image size dialog of the export (tests answer it): false on Cancel.
+    std::function<bool(TRozmerObrazkuForm& aDialog)> fDialogRozmeru;
+    /// The settings of the window's last exported picture.
+    tExportovanyObrazekInfo fInfoObrazku;
 
     void Invalidate() override;
     void NastavKurzor(tKurzor k) override;

@@ -56,8 +56,8 @@ void tRamOkna::closeEvent(QCloseEvent* e) {
 namespace {
 
 /// A stored window that is not a plan window still has what it shows: its
-/// print layout or terrain exists; 3D windows need nothing, except when the
-/// program was started without 3D views.
+/// print layout or terrain exists; 3D windows need nothing (their records are
+/// kept also where no 3D window can open, so that saving loses none).
 bool ZaznamPouzitelny(const tProjekt& aProjekt, const tZaznamOkna& aZaznam) {
     const tInfoOknaObj& info = aZaznam.Okno.Info;
     switch (info.fTypOkna) {
@@ -65,7 +65,7 @@ bool ZaznamPouzitelny(const tProjekt& aProjekt, const tZaznamOkna& aZaznam) {
         return aProjekt.Rozvrzeni.NajdiPrvek(int32_t(info.fRozvrzeniTisku_CisloRozvrzeni)) != nullptr;
     case tTypOkna::toTeren: return aProjekt.Teren.NajdiPrvek(int32_t(info.fTeren_CisloTerenu)) != nullptr;
     case tTypOkna::toAxonometrie:
-    case tTypOkna::toPerspektiva: return !JadroPrvku().Potlacit3D;
+    case tTypOkna::toPerspektiva:  // kept also where no 3D window opens
     case tTypOkna::toPudorys: break;
     }
     return true;
@@ -153,7 +153,10 @@ tProjekt* tSpravceOkenProjektu::PridejNacteny(std::unique_ptr<tProjekt> aProjekt
                     continue;
                 }
             }
-            if ((typ == tTypOkna::toAxonometrie || typ == tTypOkna::toPerspektiva) && OknaOpenGLMozna()) {
+            // A 3D window opens only where the display can show it and 3D is
+            // not suppressed; otherwise its record is kept like the others.
+            if ((typ == tTypOkna::toAxonometrie || typ == tTypOkna::toPerspektiva) && !JadroPrvku().Potlacit3D &&
+                OknaOpenGLMozna()) {
                 auto* form3D = new TZobrazeni3DForm(o.Pohled.get(), &p);
                 tOkno& okno = VytvorOkno(o, std::move(z), form3D);
                 form3D->Get(*okno.Zaznam);

@@ -2,8 +2,8 @@
 // paved square in its colour and the tree crowns green; the sun of a summer
 // afternoon casts the crowns' shadows to the north-east of the trees; wire
 // outlines add dark edges; a perspective splits the picture at the horizon
-// into sky and ground; with a terrain there are no shadows and the eye
-// stands on the terrain; the shadow matrix flattens onto the ground along
+// into sky and ground; on a terrain model there are no shadows, the eye
+// and the elements stand on it; the shadow matrix flattens onto the ground along
 // the light; the axonometry and the perspective look as they did.
 #include <gtest/gtest.h>
 
@@ -14,12 +14,18 @@
 
 #include "canvas/drawing_target.h"
 #include "canvas/gl_context.h"
+#include "document/project_command_services.h"
+#include "elements/built/built_services.h"
+#include "elements/plants/ground_3d.h"
+#include "terrain/terrain_model.h"
+#include "terrain/terrain_triangulation.h"
 #include "view3d/project_3d_drawing.h"
 #include "view3d/sun_position.h"
 #include "view3d/view3d_services.h"
 #include "view3d/view_parameters.h"
 #include "support/reference_image.h"
 #include "support/test_elements.h"
+#include "terrain/terrain_fixture.h"
 #include "view3d/view3d_scene.h"
 
 using namespace view3d_test;
@@ -164,31 +170,51 @@ TEST_F(Project3D, ViewsLookAsBefore) {
     EXPECT_TRUE(MatchesReference(Perspektiva(p), QStringLiteral("view3d/perspective.png"), 10, 1500));
 }
 
-/// A terrain 3 m high everywhere that counts the drawings.
-class tRovinaTerenu : public iTeren3D {
-public:
-    tTeren* TerenSPrvky(tObjektQv*) const override {
-        return reinterpret_cast<tTeren*>(const_cast<tRovinaTerenu*>(this));
-    }
-    bool Zobraz_GL(tTeren*, tPlatno&, tPreruseniKresleni*) const override {
-        ++Kresleni;
-        return true;
-    }
-    double ZjistiVysku(const tTeren*, double, double) const override { return 3; }
-    mutable int Kresleni = 0;
-};
-
-TEST_F(Project3D, WithATerrainNoShadowsAndTheEyeStandsOnIt) {
-    tRovinaTerenu teren;
-    InstalujTeren3D(&teren);
-    auto* t = new tTestBod(&z.pr);
+TEST_F(Project3D, OnATerrainNoShadowsAndTheEyeAndTheElementsStandOnIt) {
+    const QImage bezTerenu = Shora();
+    // a flat terrain 3 m high under the whole garden
+    RegisterTerrainElements();
+    auto* t = new tTeren(&z.pr);
+    t->SetIdPrvku(z.pr.Teren.DejVolneIdPrvku());
     z.pr.Teren.Add(t, true);
+    auto* a = TerenFixture::Bod(*t, -40, -40, 3);
+    auto* b = TerenFixture::Bod(*t, 40, -40, 3);
+    TerenFixture::Bod(*t, 40, 40, 3);
+    TerenFixture::Bod(*t, -40, 40, 3);
+    TerenFixture::Usecka(*t, a, b);
+    tPrubehPropojeni prubeh;
+    ASSERT_EQ(PropojVsechnyBody(*t, {}, prubeh), tVysledekPropojeni::vpHotovo);
+    t->Zobrazit3D.ZobrazitPrvkyVykresu = true;
     z.pr.Vykres.Teren3D = true;
     z.pr.Vykres.AktTerenIndex = 0;
-    const QImage bez = Shora();
-    EXPECT_EQ(teren.Kresleni, 1);
+    const QImage sTerenem = Shora();
+    EXPECT_FALSE(ImagesMatch(sTerenem, bezTerenu, QStringLiteral("view3d_terrain_drawn"), 10, 100));
+    // a terrain switched off in 3D counts as none
+    z.pr.Vykres.Teren3D = false;
+    EXPECT_TRUE(ImagesMatch(Shora(), bezTerenu, QStringLiteral("view3d_terrain_off"), 0));
+    z.pr.Vykres.Teren3D = true;
+    // where the afternoon sun casts the tree's shadow on flat ground, the
+    // terrain keeps the colour it has far from every body
     z.ZapniStiny();
-    EXPECT_TRUE(ImagesMatch(Shora(), bez, QStringLiteral("view3d_terrain_shadows"), 0));
+    const QImage stiny = Shora();
+    const QPoint strom = Pixel(-4, 3);
+    EXPECT_LE(std::abs(Odstin(stiny.pixel(strom + QPoint(30, -14))) - Odstin(stiny.pixel(5, kVyska - 5))), 6);
+    // the built elements and the plants' ground pieces read the terrain model
+    k.AktTeren = t;
+    double h = 0;
+    int32_t posledni = -1;
+    EXPECT_TRUE(TerenStaveb().ZjistiVysku(*t, 5, 7, posledni, h));
+    EXPECT_NEAR(h, 3, 1e-9);
+    EXPECT_FALSE(TerenStaveb().ZjistiVysku(*t, 100, 7, posledni, h));
+    // the lowest height as the terrain answers it, its wanted range included
+    EXPECT_EQ(ZakladTerenu3D(k), TerenyPrikazu().NejnizsiVyskaTerenu(t));
+    EXPECT_LE(ZakladTerenu3D(k), 3);
+    h = 0;
+    ASSERT_TRUE(TerenPlochy3D().ZjistiVysku);
+    EXPECT_TRUE(TerenPlochy3D().ZjistiVysku(k, -5, 2, h));
+    EXPECT_NEAR(h, 3, 1e-9);
+    k.AktTeren = nullptr;
+    // the eye of a perspective measured above the terrain
     tParPerspektivaObj p;
     p.StredX = 0, p.StredY = 0, p.StredZ = 1.7;
     p.VyskaDleTerenu = true;
@@ -196,11 +222,6 @@ TEST_F(Project3D, WithATerrainNoShadowsAndTheEyeStandsOnIt) {
     GLdouble m[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, m);
     EXPECT_NEAR(m[13], -4.7, 1e-6);
-    // a terrain switched off in 3D counts as none
-    z.pr.Vykres.Teren3D = false;
-    const int pred = teren.Kresleni;
-    Shora();
-    EXPECT_EQ(teren.Kresleni, pred);
     z.pr.Teren.Remove(t);
     delete t;
 }

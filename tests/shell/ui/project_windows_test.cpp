@@ -20,11 +20,13 @@
 #include <gtest/gtest.h>
 
 #include "core/stream.h"
+#include "document/element_core_state.h"
 #include "document/project.h"
 #include "document/project_services.h"
 #include "planview/ui/view_window.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/project_plant_services.h"
+#include "platform/opengl_windows.h"
 #include "shell/folders.h"
 #include "shell/ui/main_actions.h"
 #include "shell/ui/main_form.h"
@@ -219,6 +221,56 @@ TEST_F(ProjectWindowsTest, TheLastPlanWindowAsksEvenWithKeptWindowRecords) {
     FakeUser().Reset();  // the save question is cancelled
     EXPECT_FALSE(p->MOHUZAVRITOKNO());
     EXPECT_EQ(FakeUser().fQuestions.size(), 1);
+}
+
+TEST_F(ProjectWindowsTest, WithoutOpenGLWindowsThe3DCommandsSaySoAndOpenNothing) {
+    // the offscreen platform of these tests can create a context, yet shows no OpenGL window
+    ASSERT_FALSE(OknaOpenGLMozna());
+    for (const char* akce : {"aNoveOknoAxonometrie", "aNoveOknoPerspektiva"}) {
+        FakeUser().Reset();
+        M().UpravMenu();
+        QAction* a = M().Akce->Akce(QString::fromLatin1(akce));
+        ASSERT_NE(a, nullptr) << akce;
+        a->trigger();
+        EXPECT_EQ(FakeUser().fWarnings, QStringList{ZpravaOknaOpenGLNelze()}) << akce;
+        EXPECT_TRUE(FakeUser().fNotices.isEmpty()) << akce;
+        EXPECT_EQ(Okna().size(), 1u) << akce;
+        EXPECT_EQ(M().Projekty()[0]->fOkna.Okna.size(), 1u) << akce;
+    }
+}
+
+TEST_F(ProjectWindowsTest, A3DWindowThatCannotOpenKeepsItsRecordAlsoWith3DSuppressed) {
+    tZaznamOkna perspektiva = Zaznam(2, 100);
+    tParPerspektiva0Obj par;
+    par.StredX = 3;
+    par.Otoceni = 120;
+    perspektiva.Okno.Info.NastavPerspektivu(&par);
+    const QByteArray zaznam = [&] {
+        tMemoryStream m;
+        perspektiva.Put(m);
+        return m.Data();
+    }();
+    const QString soubor = UlozenyProjekt("persp.prj", {Zaznam(1, 100), perspektiva});
+    const bool bylo = JadroPrvku().Potlacit3D;
+    JadroPrvku().Potlacit3D = true;
+    M().FileOpen0(soubor, false);
+    Dokonci();
+    JadroPrvku().Potlacit3D = bylo;
+    ASSERT_EQ(Okna().size(), 1u);
+    tProjekt* p = M().Projekty()[0];
+    ASSERT_EQ(p->fOkna.Okna.size(), 2u);
+    p->SetZmeneno(true);
+    ASSERT_TRUE(p->Uloz(false));
+    tProjekt r;
+    r.NazevSouboru = soubor;
+    {
+        tFileStream f(soubor, tFileStream::tMode::Read);
+        r.Get(f, false);
+    }
+    ASSERT_EQ(r.fOkna.Okna.size(), 2u);
+    tMemoryStream m;
+    r.fOkna.Okna[1]->Put(m);
+    EXPECT_EQ(m.Data().toHex(), zaznam.toHex());
 }
 
 TEST_F(ProjectWindowsTest, SaveAndSaveAsGoThroughTheSaveDialog) {

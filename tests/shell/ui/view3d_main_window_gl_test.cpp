@@ -6,7 +6,10 @@
 // show the garden over the ground under the sky. Saved and opened again, the
 // project brings back both windows with their views.
 #include <QDir>
+#include <QCheckBox>
 #include <QImage>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -19,6 +22,7 @@
 #include "planview/ui/view_3d_window.h"
 #include "planview/view_3d.h"
 #include "plantdb/plant_databank.h"
+#include "view3d/ui/image_size_dialog.h"
 #include "view3d/view3d_services.h"
 #include "view3d/view_parameters.h"
 #include "running_main_window_fixture.h"
@@ -183,13 +187,43 @@ TEST_F(View3DMainWindow, AxonometryAndPerspectiveFromTheMenuTurnAndWalk) {
         s = obrazek + QStringLiteral(".png");
         return true;
     };
+    QString navrh;
+    persp->fDialogRozmeru = [&](TRozmerObrazkuForm& d) {
+        navrh = QStringLiteral("%1x%2").arg(d.xSirka->value()).arg(d.xVyska->value());
+        return true;
+    };
     A("aExportObrazku")->trigger();
     Obnov();
+    EXPECT_EQ(navrh, QStringLiteral("%1x%2").arg(prosel.width()).arg(prosel.height()));
     const QImage export3D(obrazek + QStringLiteral(".png"));
     ASSERT_FALSE(export3D.isNull());
     EXPECT_EQ(export3D.size(), prosel.size());
     EXPECT_GT(PocetBarev(export3D), 12);
     export3D.save(QDir::tempPath() + QStringLiteral("/florvane_view3d/perspective_export.png"));
+    // a JPG twice as wide, the height kept in proportion, in shades of grey
+    persp->fDialogExportu = [&](QString& s) {
+        s = obrazek + QStringLiteral(".jpg");
+        return true;
+    };
+    persp->fDialogRozmeru = [&](TRozmerObrazkuForm& d) {
+        EXPECT_TRUE(d.eCernobily->isEnabled());
+        EXPECT_TRUE(d.eBezPozadi->isEnabled());
+        EXPECT_FALSE(d.ePngPruhlednePozadi->isEnabled());
+        d.show();
+        d.xSirka->setValue(2 * prosel.width());
+        d.eCernobily->setChecked(true);
+        d.hide();
+        return true;
+    };
+    A("aExportObrazku")->trigger();
+    Obnov();
+    const QImage velky(obrazek + QStringLiteral(".jpg"));
+    ASSERT_FALSE(velky.isNull());
+    EXPECT_EQ(velky.width(), 2 * prosel.width());
+    EXPECT_NEAR(velky.height(), 2 * prosel.height(), 1);
+    EXPECT_TRUE(velky.isGrayscale());
+    EXPECT_EQ(persp->fInfoObrazku.SizeX, 2 * prosel.width());
+    EXPECT_TRUE(persp->fInfoObrazku.Cernobily);
 
     // saved and opened again: both windows with their views
     const double otoceniAxon = a->Otoceni, vyska = p->StredZ;

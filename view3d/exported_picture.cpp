@@ -1,0 +1,26 @@
+#include "view3d/exported_picture.h"
+
+#include <QLocale>
+#include <cmath>
+
+double PametObrazkuKB(int64_t aSirka, int64_t aVyska, bool aCernobily, bool aPruhledne) {
+    const int bajtu = (aCernobily ? 1 : 3) + (aPruhledne ? 1 : 0);
+    return double(aSirka) * double(aVyska) * bajtu / 1000.0;
+}
+
+int64_t ProporcniStrana(int64_t aNova, int64_t aOrigTato, int64_t aOrigDruha) {
+    if (aOrigTato == 0) return 0;
+    return int64_t(std::llround(double(aNova) * double(aOrigDruha) / double(aOrigTato)));
+}
+
+bool CtiRozmer(const QString& aText, int64_t& aHodnota) {
+    QString t = aText.trimmed();
+    t.remove(QLocale().groupSeparator());
+    t.remove(QChar(0xA0));  // the grouping blank of many locales
+    t.remove(QChar(0x202F));
+    bool ok = false;
+    const qlonglong v = t.toLongLong(&ok);
+    if (!ok) return false;
+    aHodnota = v;
+    return true;
+}
