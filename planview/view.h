@@ -247,7 +247,7 @@ public:
 
     // ---- the stored record ----
     /// Number, scale, what it shows and the view centre into the stored record.
-    void UlozDoZaznamu(tOkno& aOkno) const;
+    virtual void UlozDoZaznamu(tOkno& aOkno) const;
     /// The same back from a record that was read; the target is recomputed.
     void NactiZeZaznamu(const tOkno& aOkno);
 

@@ -7,6 +7,7 @@
 
 #include "canvas/canvas_settings.h"
 #include "core/plane_geometry.h"
+#include "core/stream.h"
 #include "document/project.h"
 #include "view3d/project_3d_drawing.h"
 #include "view3d/view_parameters.h"
@@ -206,6 +207,33 @@ void tPohled3D::Vykresli(const QRect& aRect, int aHloubka, bool& aPrerusil) {
                           false);
     } else if (tParPerspektivaObj* p = Persp()) {
         Prekresli_GL_Persp(*Dokument, Platno, aRect, aRect, aRect, *p, false, aPrerusil, aHloubka, nullptr, false);
+    }
+}
+
+namespace {
+
+QByteArray BajtyZaznamu(const tOkno& aOkno) {
+    tMemoryStream m;
+    aOkno.Put(m);
+    return m.Data();
+}
+
+}  // namespace
+
+void tPohled3D::ZapamatujObnoveny(const tOkno& aPrecteny) {
+    fPrecteny = aPrecteny;
+    fPrecteny->Pohled = nullptr;
+    tOkno ted;
+    tPohled::UlozDoZaznamu(ted);
+    fPoObnoveni = BajtyZaznamu(ted);
+}
+
+void tPohled3D::UlozDoZaznamu(tOkno& aOkno) const {
+    tPohled::UlozDoZaznamu(aOkno);
+    if (fPrecteny && BajtyZaznamu(aOkno) == fPoObnoveni) {
+        iKreslenyPohled* pohled = aOkno.Pohled;
+        aOkno = *fPrecteny;
+        aOkno.Pohled = pohled;
     }
 }
 

@@ -3,7 +3,9 @@
 // window whose record holds the 3D parameters in their working forms, the
 // camera's keyboard actions, the wheel, the scroll bars walking the view,
 // and one drawing of the picture into the GL context the window made current.
+#include <QByteArray>
 #include <QRect>
+#include <optional>
 
 #include "planview/view.h"
 
@@ -57,4 +59,15 @@ public:
     void Vykresli(const QRect& aRect, int aHloubka, bool& aPrerusil);
     /// The project remembers this window's view as its last one.
     void UlozJakoPosledni();
+
+    /// After a stored window was restored: until its view changes, the
+    /// window writes back aPrecteny, the record as it was read, so that a
+    /// project opened and saved keeps its 3D window records unchanged.
+    void ZapamatujObnoveny(const tOkno& aPrecteny);
+    void UlozDoZaznamu(tOkno& aOkno) const override;
+
+private:
+    std::optional<tOkno> fPrecteny;
+    /// The record the restored window wrote first.
+    QByteArray fPoObnoveni;
 };

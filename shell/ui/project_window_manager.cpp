@@ -161,6 +161,7 @@ tProjekt* tSpravceOkenProjektu::PridejNacteny(std::unique_ptr<tProjekt> aProjekt
                 tOkno& okno = VytvorOkno(o, std::move(z), form3D);
                 form3D->Get(*okno.Zaznam);
                 form3D->Pohled3D().VytvorPlatno3D();
+                form3D->Pohled3D().ZapamatujObnoveny(okno.Zaznam->Okno);
                 form3D->NastavVychoziObsluhu();
                 form3D->VytvorJmenoOkna();
                 if (okno.Ram->isHidden()) okno.Ram->show();

@@ -8,8 +8,9 @@
 //   places, and the file among the recent files.
 // - The status bar shows the plan coordinates after a mouse move; the copy
 //   command is enabled right after a click selection.
-// - A project holding a user texture and an axonometric window record
-//   survives open and save byte for byte (the stored file name aside); one
+// - A project holding a user texture and an axonometric window record opens
+//   its axonometric window and survives open and save byte for byte (the
+//   stored file name and the windows' placement aside); one
 //   with an element kind not built yet opens in part and is never saved over
 //   its file.
 // - With FLORVANE_SCREENSHOT set to a folder, the plan with a tree, a path
@@ -38,6 +39,7 @@
 #include "document/project_services.h"
 #include "plantdb/ui/plant_databank_browser.h"
 #include "planview/ui/view_window.h"
+#include "platform/opengl_windows.h"
 #include "planview/view.h"
 #include "shell/config.h"
 #include "shell/folders.h"
@@ -264,17 +266,27 @@ TEST_F(KoncovyTest, AUserTextureAndAnAxonometricWindowSurviveOpenAndSave) {
     P().SetZmeneno(true);
     Akce(u"aUlozit")->trigger();
     EXPECT_TRUE(fDialogy.isEmpty());
-    // Every byte comes back but the plan window's placement (its state and
-    // rectangle, four numbers), which the open window writes as it stands now.
+    // Every byte comes back but the placement of the plan window and of the
+    // restored axonometric window (state and rectangle, 18 bytes at the end of
+    // each record), which an open window writes as it stands now; the
+    // axonometry's camera, untouched, comes back as it was read.
     const QByteArray ulozeno = ReadFileBytes(soubor), ocekavano = SJmenem(fixture, soubor);
     ASSERT_EQ(ulozeno.size(), ocekavano.size());
-    qsizetype prvni = -1, posledni = -1;
+    std::vector<std::pair<qsizetype, qsizetype>> useky;  // runs of differing bytes, gaps under 18 joined
     for (qsizetype i = 0; i < ulozeno.size(); ++i)
         if (ulozeno[i] != ocekavano[i]) {
-            if (prvni < 0) prvni = i;
-            posledni = i;
+            if (useky.empty() || i - useky.back().second >= 18)
+                useky.emplace_back(i, i);
+            else
+                useky.back().second = i;
         }
-    EXPECT_LT(posledni - prvni, 16) << "bytes " << prvni << " to " << posledni << " differ";
+    EXPECT_LE(useky.size(), 2u);
+    for (const auto& [prvni, posledni] : useky)
+        EXPECT_LT(posledni - prvni, 18) << "bytes " << prvni << " to " << posledni << " differ";
+    // the axonometric window is open
+    bool axonometrie = false;
+    for (TZobrazeniForm* f : M().SeznamOken()) axonometrie |= f->Pohled().TypOkna() == tTypOkna::toAxonometrie;
+    EXPECT_EQ(axonometrie, OknaOpenGLMozna());
 }
 
 TEST_F(KoncovyTest, AProjectOpenedInPartIsNotSavedOverItsFile) {
