@@ -47,6 +47,8 @@ public:
     /// The surveyed points import and the S-JTSK export of the window's terrain.
     virtual void ImportJtsk(tProjekt& aProjekt, iOknoProjektu* aOkno);
     virtual void ExportJtsk(tProjekt& aProjekt, iOknoProjektu* aOkno);
+    /// The cadastral parcels import; true after OK.
+    virtual bool ImportRuian(tProjekt& aProjekt, iOknoProjektu* aOkno);
 };
 iDialogyGeodat& DialogyGeodat();
 void InstalujDialogyGeodat(iDialogyGeodat* aSluzba);

@@ -21,6 +21,7 @@
 #include "document/project_view_window.h"
 #include "geodata/ui/export_jtsk_form.h"
 #include "geodata/ui/import_jtsk_form.h"
+#include "geodata/ui/import_ruian_form.h"
 #include "terrain/terrain_model.h"
 #include "platform/user_interaction.h"
 
@@ -217,4 +218,10 @@ void tDialogyGeodatUi::ExportJtsk(tProjekt& aProjekt, iOknoProjektu* aOkno) {
     TExportJtskForm f(QApplication::activeWindow());
     f.Nastav(aOkno, &aProjekt, t);
     f.exec();
+}
+
+bool tDialogyGeodatUi::ImportRuian(tProjekt& aProjekt, iOknoProjektu* aOkno) {
+    TImportRuianForm f(QApplication::activeWindow());
+    f.Nastav(&aProjekt, aOkno);
+    return f.exec() == QDialog::Accepted;
 }

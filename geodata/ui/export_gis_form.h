@@ -56,4 +56,5 @@ public:
     void ExportGis(tProjekt& aProjekt) override;
     void ImportJtsk(tProjekt& aProjekt, iOknoProjektu* aOkno) override;
     void ExportJtsk(tProjekt& aProjekt, iOknoProjektu* aOkno) override;
+    bool ImportRuian(tProjekt& aProjekt, iOknoProjektu* aOkno) override;
 };
