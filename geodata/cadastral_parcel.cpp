@@ -9,6 +9,7 @@
 #include "document/element_types.h"
 #include "document/polyline_walker.h"
 #include "elements/annotation/annotation_services.h"
+#include "geodata/retired_raster_map.h"
 
 tRuianParcela::tRuianParcela(tProjektZaklad* pr) : tLomenice(pr) { VratitVychoziTvar(); }
 
@@ -54,6 +55,9 @@ void tRuianParcela::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
 }
 
 void RegisterGeodataElements() {
+    RegisterElementFactory(kKodPripojenaMapa, [](tProjektZaklad* pr) -> std::unique_ptr<tObjektQv> {
+        return std::make_unique<tPripojenaMapa>(pr);
+    });
     RegisterElementFactory(kKodRuianParcela, [](tProjektZaklad* pr) -> std::unique_ptr<tObjektQv> {
         return std::make_unique<tRuianParcela>(pr);
     });
