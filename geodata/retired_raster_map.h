@@ -1,9 +1,8 @@
 #pragma once
 // The attached raster map of older project files: read so that the rest of
 // the file can be read, then removed by the repair pass after loading.
+#include "document/element_list.h"
 #include "document/element_root.h"
-
-inline constexpr uint16_t kKodPripojenaMapa = 902;
 
 enum class tTypPripojeneMapy : uint8_t { tMapa_PCX = 0 };
 

@@ -27,7 +27,7 @@ TEST(RetiredRasterMap, TheRecordReadsInBothFormsAndTheMapIsRemoved) {
     tMemoryStream m;
     a.Put(m);
     {
-        tLoadedFileVersionScope v(6300, 0);
+        tLoadedFileVersionScope v(kCurrentFileVersion, 0);
         tMemoryStream r(m.Data());
         tPripojenaMapa b;
         b.Get(r);
@@ -38,6 +38,7 @@ TEST(RetiredRasterMap, TheRecordReadsInBothFormsAndTheMapIsRemoved) {
         EXPECT_FALSE(b.CernaPruhledna);
         EXPECT_FALSE(b.Inverze);
         EXPECT_FALSE(b.Zobrazit);  // never shown
+        b.Zobrazit = true;
         tMemoryStream z;
         b.Put(z);
         EXPECT_EQ(z.Data(), m.Data());
@@ -48,7 +49,7 @@ TEST(RetiredRasterMap, TheRecordReadsInBothFormsAndTheMapIsRemoved) {
         s.F64(1).F64(2).F64(100).F64(50);
         s.I32(4).Bytes("a.pc").I32(0);
         s.F64(200).F64(100).U16(96).U16(96).I32(10).I32(20).U8(8).U8(1).U8(0).U8(3).U8(0);
-        tLoadedFileVersionScope v(3000, 0);
+        tLoadedFileVersionScope v(300, 0);  // code 3000
         tMemoryStream r(s.Data());
         tPripojenaMapa b;
         b.Get(r);
