@@ -1,11 +1,21 @@
 // Shapefile reading of 10^5 polylines with 10^6 vertices and an attribute
 // table, through our reader and through the reference library's own
 // per-record loop over the same files; and the S-JTSK conversion per point,
-// forward and inverse, the forward being the inverse's baseline.
+// forward and inverse, the forward being the inverse's baseline, and the
+// inverse of the reference projection library on the same points; and a
+// cadastral exchange file of about 100 MB read by the streaming reader, with
+// the growth of the process's peak memory.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <shapefil.h>
+#if FLORVANE_MIT_PROJ
+#include <proj.h>
+#endif
+
+#include "geodata/cadastre_vfr.h"
 
 #include "geodata/esri_shp.h"
 #include "geodata/jtsk_conversion.h"
@@ -73,13 +83,10 @@ void BM_WgsToJtsk(benchmark::State& state) {
 }
 BENCHMARK(BM_WgsToJtsk);
 
+std::vector<JtskPoint> BodyInverze();
+
 void BM_JtskToWgs(benchmark::State& state) {
-    std::vector<JtskPoint> body;
-    for (double d = 12.5; d < 22.5; d += 0.01) {
-        JtskPoint b;
-        WgsToJtsk(49.5, d, b);
-        body.push_back(b);
-    }
+    const std::vector<JtskPoint> body = BodyInverze();
     size_t i = 0;
     for (auto _ : state) {
         double s, d;
@@ -88,5 +95,90 @@ void BM_JtskToWgs(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_JtskToWgs);
+
+std::vector<JtskPoint> BodyInverze() {
+    std::vector<JtskPoint> body;
+    for (double d = 12.5; d < 22.5; d += 0.01) {
+        JtskPoint b;
+        WgsToJtsk(49.5, d, b);
+        body.push_back(b);
+    }
+    return body;
+}
+
+#if FLORVANE_MIT_PROJ
+void BM_JtskToWgsProj(benchmark::State& state) {
+    PJ_CONTEXT* c = proj_context_create();
+    PJ* p = proj_create_crs_to_crs(c, "EPSG:5514", "EPSG:4326", nullptr);
+    if (!p) {
+        state.SkipWithError("EPSG:5514 not available");
+        proj_context_destroy(c);
+        return;
+    }
+    const std::vector<JtskPoint> body = BodyInverze();
+    size_t i = 0;
+    for (auto _ : state) {
+        const JtskPoint& b = body[i];
+        PJ_COORD v = proj_coord(-b.Y, -b.X, 0, 0);  // east-north
+        benchmark::DoNotOptimize(proj_trans(p, PJ_FWD, v));
+        i = (i + 1) % body.size();
+    }
+    proj_destroy(p);
+    proj_context_destroy(c);
+}
+BENCHMARK(BM_JtskToWgsProj);
+#endif
+
+long PametKb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+/// About 100 MB of parcels after the format's schema, written once per run.
+const QString& SouborVfr() {
+    static QTemporaryDir slozka;
+    static const QString soubor = [] {
+        const QString s = slozka.filePath(QStringLiteral("parcely.xml"));
+        QFile f(s);
+        f.open(QIODevice::WriteOnly);
+        f.write(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vf:VymennyFormat xmlns:vf=\"urn:vf\" "
+            "xmlns:gml=\"urn:gml\" xmlns:pai=\"urn:pai\"><vf:Data><vf:Parcely>\n");
+        QByteArray hranice;
+        for (int k = 0; k < 12; ++k) hranice += "-598000.25 -1160000.75 ";
+        for (int i = 0; f.size() < 100'000'000; ++i)
+            f.write("<vf:Parcela gml:id=\"PA." + QByteArray::number(i) + "\"><pai:Id>" + QByteArray::number(i) +
+                    "</pai:Id><pai:KmenoveCislo>" + QByteArray::number(i % 5000) +
+                    "</pai:KmenoveCislo><pai:PododdeleniCisla>2</pai:PododdeleniCisla><pai:VymeraParcely>812"
+                    "</pai:VymeraParcely><pai:Geometrie><pai:DefinicniBod><gml:Point gml:id=\"DB\"><gml:pos>"
+                    "-598000.25 -1160000.75</gml:pos></gml:Point></pai:DefinicniBod><pai:OriginalniHranice>"
+                    "<gml:Polygon><gml:exterior><gml:LinearRing><gml:posList>" +
+                    hranice +
+                    "</gml:posList></gml:LinearRing></gml:exterior></gml:Polygon></pai:OriginalniHranice>"
+                    "</pai:Geometrie></vf:Parcela>\n");
+        f.write("</vf:Parcely></vf:Data></vf:VymennyFormat>\n");
+        return s;
+    }();
+    return soubor;
+}
+
+void BM_VfrRead100MB(benchmark::State& state) {
+    const QString& s = SouborVfr();
+    const long pred = PametKb();
+    size_t parcel = 0;
+    for (auto _ : state) {
+        QFile f(s);
+        f.open(QIODevice::ReadOnly);
+        tObsahVfr o;
+        QString chyba;
+        benchmark::DoNotOptimize(NactiVfr(f, o, chyba));
+        parcel = o.Parcely.size();
+    }
+    state.counters["parcels"] = double(parcel);
+    state.counters["file_MB"] = double(QFile(s).size()) / 1e6;
+    state.counters["peak_growth_MB"] = double(PametKb() - pred) / 1024;
+}
+BENCHMARK(BM_VfrRead100MB)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

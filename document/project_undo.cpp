@@ -196,7 +196,16 @@ void tProjekt::VymenZaznamUndo(tUndoZaznam& zaznam, const tStavOknaUndo& okno) {
     }
     tMemoryStream m1;
     odebrane.Put(m1, true);
-    for (tObjektQv* p : odebrane) p->Changed(tTypZmeny::chMazani, 0, 0);
+    // Removing one element may take dependent ones of the same step with it
+    // (a terrain point its edges): those are gone from the list by then and
+    // are neither told nor freed again.
+    std::vector<std::pair<tObjektQv*, int32_t>> kOdebrani;
+    for (tObjektQv* p : odebrane) kOdebrani.emplace_back(p, p->IdPrvku());
+    odebrane.Clear();
+    for (const auto& [p, id] : kOdebrani)
+        if (prvky.NajdiPrvek(id) == p) p->Changed(tTypZmeny::chMazani, 0, 0);
+    for (const auto& [p, id] : kOdebrani)
+        if (prvky.NajdiPrvek(id) == p) odebrane.Add(p, false);
     prvky.RemoveItemsInList(&odebrane);
     odebrane.FreeObjectsAndClear();
 

@@ -30,6 +30,12 @@ bool JeJedenNazev(const QString& aText) {
 }  // namespace
 
 void iDialogyGeodat::ExportGis(tProjekt&) { ShowNotAvailable(); }
+void iDialogyGeodat::ImportJtsk(tProjekt&, iOknoProjektu*) { ShowNotAvailable(); }
+void iDialogyGeodat::ExportJtsk(tProjekt&, iOknoProjektu*) { ShowNotAvailable(); }
+bool iDialogyGeodat::ImportRuian(tProjekt&, iOknoProjektu*) {
+    ShowNotAvailable();
+    return false;
+}
 iDialogyGeodat& DialogyGeodat() { return gDialogy(); }
 void InstalujDialogyGeodat(iDialogyGeodat* aSluzba) { gDialogy.Instaluj(aSluzba); }
 

@@ -11,6 +11,7 @@
 
 #include "geodata/esri_export.h"
 
+class iOknoProjektu;
 class tProjekt;
 
 /// One key of the export with its attribute names.
@@ -43,6 +44,11 @@ class iDialogyGeodat {
 public:
     virtual ~iDialogyGeodat() = default;
     virtual void ExportGis(tProjekt& aProjekt);
+    /// The surveyed points import and the S-JTSK export of the window's terrain.
+    virtual void ImportJtsk(tProjekt& aProjekt, iOknoProjektu* aOkno);
+    virtual void ExportJtsk(tProjekt& aProjekt, iOknoProjektu* aOkno);
+    /// The cadastral parcels import; true after OK.
+    virtual bool ImportRuian(tProjekt& aProjekt, iOknoProjektu* aOkno);
 };
 iDialogyGeodat& DialogyGeodat();
 void InstalujDialogyGeodat(iDialogyGeodat* aSluzba);

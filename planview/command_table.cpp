@@ -137,7 +137,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1087, kA, "tOtaceniAxonometrie", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = &tOtaceniAxonometrie::Vytvor; }, nullptr, kPovolitV | kAxonometrie},
     {1088, kVse, "PodkladyProRozpocet", nullptr, nullptr, kPovolitV | kPudorys},
     {1089, kVse, "EditUhel", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditUhel(d, c.O); }, kPovolitS},
-    {1090, kT, "ImportJtsk", nullptr, nullptr, kPovolitV | kTeren},
+    {1090, kT, "ImportJtsk", nullptr, [](tProjekt& d, tPrikazVOkne& c) { DialogyGeodat().ImportJtsk(d, c.O); }, kPovolitV | kTeren},
     // The OpenGL information belongs to the 3D windows, which are not in the program yet.
     {1091, kVse, "OpenGl_Info", nullptr, nullptr, 0},
     {1092, kVse, "VytvorNoveOkno_Persp", [](tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno3D(true)) NeniKDispozici(c); }, nullptr, kPovolitV},
@@ -150,7 +150,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1100, kVse, "ScrollBy", [](tPrikazVOkne& c) { c.Okno.ScrollBy(1, 0, 10); }, nullptr, 0},
     {1101, kVse, "ScrollBy", [](tPrikazVOkne& c) { c.Okno.ScrollBy(0, -1, 10); }, nullptr, 0},
     {1102, kVse, "ScrollBy", [](tPrikazVOkne& c) { c.Okno.ScrollBy(0, 1, 10); }, nullptr, 0},
-    {1103, kT, "ExportJtsk", nullptr, nullptr, kPovolitV | kTeren},
+    {1103, kT, "ExportJtsk", nullptr, [](tProjekt& d, tPrikazVOkne& c) { DialogyGeodat().ExportJtsk(d, c.O); }, kPovolitV | kTeren},
     {1104, kL, "AKTUALIZUJNAHLEDY_RT", nullptr, nullptr, kPovolitV | kRozvrzeni},
     {1105, kVse, "Export_Dxf", nullptr, nullptr, kPovolitV},
     {1106, kVse, "NASTAVTEREN", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Deselect(c.O); NASTAVTEREN(d, c.O); }, kPovolitV},

@@ -15,7 +15,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libnova-dev
   xvfb xauth fonts-liberation2 poppler-utils python3 python3-ezdxf
   cups printer-driver-cups-pdf
-  proj-bin gdal-bin
+  proj-bin libproj-dev gdal-bin
 )
 # The fuzz build (scripts/fuzz.sh) also needs clang and its libFuzzer runtime.
 if [ "${FLORVANE_FUZZ_DEPS:-0}" = "1" ]; then

@@ -20,6 +20,7 @@
 #include "elements/annotation/register_annotation_elements.h"
 #include "elements/built/built_services.h"
 #include "elements/built/register_built_elements.h"
+#include "geodata/cadastral_parcel.h"
 #include "geodata/position_services.h"
 #include "layout/layout_services.h"
 #include "layout/print_layout_sheet.h"
@@ -239,6 +240,7 @@ void NactiProgramovaData() {
     RegisterBuiltElements();
     RegisterPlantElements();
     RegisterTerrainElements();
+    RegisterGeodataElements();
     InstalujSluzbyAnotaci(&gSluzbyAnotaci);
     InstalujSluzbyZnacek(&gSluzbyZnacek);
     InstalujSrafyVybranychPrvku(&gSrafyVybranych);

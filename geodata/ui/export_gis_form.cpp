@@ -18,6 +18,11 @@
 #include <QApplication>
 
 #include "document/project.h"
+#include "document/project_view_window.h"
+#include "geodata/ui/export_jtsk_form.h"
+#include "geodata/ui/import_jtsk_form.h"
+#include "geodata/ui/import_ruian_form.h"
+#include "terrain/terrain_model.h"
 #include "platform/user_interaction.h"
 
 namespace {
@@ -193,4 +198,30 @@ void tDialogyGeodatUi::ExportGis(tProjekt& aProjekt) {
     TExportGisForm f(QApplication::activeWindow());
     f.Nastav(&aProjekt);
     f.exec();
+}
+
+namespace {
+tTeren* TerenOkna(iOknoProjektu* aOkno) { return aOkno ? dynamic_cast<tTeren*>(aOkno->TerenOkna()) : nullptr; }
+}  // namespace
+
+void tDialogyGeodatUi::ImportJtsk(tProjekt& aProjekt, iOknoProjektu* aOkno) {
+    tTeren* t = TerenOkna(aOkno);
+    if (!t) return;
+    TImportJtskForm f(QApplication::activeWindow());
+    f.Nastav(aOkno, &aProjekt, t);
+    if (f.exec() == QDialog::Accepted) aProjekt.PrekresliVsechny();
+}
+
+void tDialogyGeodatUi::ExportJtsk(tProjekt& aProjekt, iOknoProjektu* aOkno) {
+    tTeren* t = TerenOkna(aOkno);
+    if (!t) return;
+    TExportJtskForm f(QApplication::activeWindow());
+    f.Nastav(aOkno, &aProjekt, t);
+    f.exec();
+}
+
+bool tDialogyGeodatUi::ImportRuian(tProjekt& aProjekt, iOknoProjektu* aOkno) {
+    TImportRuianForm f(QApplication::activeWindow());
+    f.Nastav(&aProjekt, aOkno);
+    return f.exec() == QDialog::Accepted;
 }

@@ -54,4 +54,7 @@ private:
 class tDialogyGeodatUi final : public iDialogyGeodat {
 public:
     void ExportGis(tProjekt& aProjekt) override;
+    void ImportJtsk(tProjekt& aProjekt, iOknoProjektu* aOkno) override;
+    void ExportJtsk(tProjekt& aProjekt, iOknoProjektu* aOkno) override;
+    bool ImportRuian(tProjekt& aProjekt, iOknoProjektu* aOkno) override;
 };

@@ -2,6 +2,7 @@
 #include <QListWidget>
 
 #include "document/project.h"
+#include "geodata/gis_export.h"
 #include "planview/ui/grid_dialog.h"
 #include "planview/ui/layer_checklist.h"
 #include "planview/ui/layer_dialogs.h"
@@ -104,6 +105,7 @@ bool tDialogyHlavnihoOkna::DialogNastaveni(tProjekt& aProjekt, iOknoProjektu* aO
             d.Nastav(&aProjekt);
             return d.exec() == QDialog::Accepted;
         }
+        case 1152: return DialogyGeodat().ImportRuian(aProjekt, aOkno);
         case 1017: {
             TKategorieForm d(&fOkno);
             d.Nastav(&aProjekt, 0);
