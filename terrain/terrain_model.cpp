@@ -128,17 +128,12 @@ void tMrizkaTrojuhelniku::Vytvor(const std::vector<tTrojuhelnikTerenu*>& aSeraze
         r.ox2 = t->Obalka.x2;
         r.oy2 = t->Obalka.y2;
         if (t->Bodyp[0] && t->Bodyp[1] && t->Bodyp[2]) {
-            r = {t->Bodyp[0]->X,
-                 t->Bodyp[0]->Y,
-                 t->Bodyp[1]->X,
-                 t->Bodyp[1]->Y,
-                 t->Bodyp[2]->X,
-                 t->Bodyp[2]->Y,
-                 r.ox1,
-                 r.oy1,
-                 r.ox2,
-                 r.oy2,
-                 true};
+            for (int s = 0; s < 3; ++s) {
+                const tBodTerenu *a = t->Bodyp[size_t(s)], *b = t->Bodyp[size_t((s + 1) % 3)];
+                LineThroughTwoPoints(a->X, a->Y, b->X, b->Y, r.primky[size_t(3 * s)], r.primky[size_t(3 * s + 1)],
+                                     r.primky[size_t(3 * s + 2)]);
+            }
+            r.platny = true;
         }
         if (t->IdPrvku() >= 0 && size_t(t->IdPrvku()) < fPozicePodleId.size())
             fPozicePodleId[size_t(t->IdPrvku())] = int32_t(k);
@@ -185,7 +180,13 @@ tTrojuhelnikTerenu* tMrizkaTrojuhelniku::Najdi(double x, double y) const {
 }
 
 bool tMrizkaTrojuhelniku::tRychlyTroj::Obsahuje(double x, double y) const {
-    return platny && PointInTriangle(x, y, x0, y0, x1, y1, x2, y2);
+    if (!platny) return false;
+    // The sign of the signed distance is the sign of the line equation's value.
+    for (int s = 0; s < 3; ++s) {
+        const double aa = primky[size_t(3 * s)], bb = primky[size_t(3 * s + 1)], cc = primky[size_t(3 * s + 2)];
+        if (!(aa == 0 && bb == 0) && !(aa * x + bb * y + cc >= 0)) return false;
+    }
+    return true;
 }
 
 tTrojuhelnikTerenu* tMrizkaTrojuhelniku::NajdiUTrojuhelniku(int32_t aId, double x, double y) const {

@@ -78,8 +78,10 @@ public:
 private:
     /// A triangle's corners and envelope as they were at sorting, side by
     /// side in memory, so that a lookup does not visit the elements.
+    /// The three side lines in the form the point-in-triangle test builds
+    /// them, so that the test gives the same answer without rebuilding them.
     struct tRychlyTroj {
-        double x0 = 0, y0 = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        std::array<double, 9> primky{};  ///< aa, bb, cc of the sides 0-1, 1-2, 2-0
         double ox1 = 0, oy1 = 0, ox2 = 0, oy2 = 0;
         bool platny = false;
         bool Obsahuje(double x, double y) const;

@@ -407,10 +407,15 @@ private:
     void PridejKruh(int r) {
         if (r > fMaxKruh) return;
         if (r >= 2) fOmezeni.PouzijKliny();
+        if (r == kBlok && fBloky.empty()) {
+            // A long search: blocks of cells are ruled out as a whole first.
+            fPulBloku = fMaxKruh / kBlok + 1;
+            fBloky.assign(size_t(2 * fPulBloku + 1) * size_t(2 * fPulBloku + 1), -1);
+        }
         auto bunka = [&](int i, int j) {
             if (i < 0 || j < 0 || i >= fM.Nx || j >= fM.Ny) return;
             const size_t c = size_t(j) * size_t(fM.Nx) + size_t(i);
-            if (fM.Zacatky[c] == fM.Zacatky[c + 1]) return;
+            if (fM.Zacatky[c] == fM.Zacatky[c + 1] || BlokVynechan(i, j)) return;
             const double bx1 = fM.X0 + i * fM.Krok, by1 = fM.Y0 + j * fM.Krok;
             const double bx2 = bx1 + fM.Krok, by2 = by1 + fM.Krok;
             if (fOmezeni.VynechBunku(bx1, by1, bx2, by2)) return;
@@ -444,6 +449,26 @@ private:
         Vloz({d * d / fDelitelKruhu * (1 - 1e-12), 2, r + 1, 0});
     }
 
+    static constexpr int kBlok = 8;
+
+    /// Whether the block of kBlok x kBlok cells holding the cell is ruled out
+    /// as a whole (once blocks are in use).
+    bool BlokVynechan(int i, int j) {
+        if (fBloky.empty()) return false;
+        const int bi = i / kBlok, bj = j / kBlok;
+        const int ri = bi - fCi / kBlok + fPulBloku, rj = bj - fCj / kBlok + fPulBloku;
+        const int strana = 2 * fPulBloku + 1;
+        if (ri < 0 || rj < 0 || ri >= strana || rj >= strana) return false;
+        int8_t& v = fBloky[size_t(rj) * size_t(strana) + size_t(ri)];
+        if (v < 0) {
+            const double x1 = fM.X0 + bi * kBlok * fM.Krok, y1 = fM.Y0 + bj * kBlok * fM.Krok;
+            const double x2 = fM.X0 + std::min((bi + 1) * kBlok, fM.Nx) * fM.Krok;
+            const double y2 = fM.Y0 + std::min((bj + 1) * kBlok, fM.Ny) * fM.Krok;
+            v = fOmezeni.VynechBunku(x1, y1, x2, y2) ? 1 : 0;
+        }
+        return v == 1;
+    }
+
     void OtevriBunku(size_t c) {
         for (int32_t k = fM.Zacatky[c]; k < fM.Zacatky[c + 1]; ++k) {
             const int32_t i = fM.BodyVBunkach[size_t(k)];
@@ -460,6 +485,8 @@ private:
     int fMaxKruh = 0;
     double fDelitelKruhu = 1;
     tOmezeniKroku& fOmezeni;
+    std::vector<int8_t> fBloky;  ///< per block around the middle: -1 not tested, 0 kept, 1 ruled out
+    int fPulBloku = 0;
     std::vector<tPolozkaHaldy>& fHalda;  ///< a heap by std::greater
 
     void Vloz(const tPolozkaHaldy& p) {
