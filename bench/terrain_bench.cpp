@@ -1,9 +1,9 @@
 // The automatic triangulation of 10^3, 10^4 and 10^5 terrain points, uniform
 // in a square and along contour-like lines, grown from one hand-drawn edge;
 // 10^6 height queries on a terrain of 10^5 points, at random places and
-// walking along lines (each query with the hint of the one before). The
-// baseline beside them sorts the same points by x and y once, the least any
-// triangulation does.
+// walking along lines (each query with the hint of the one before); cut and
+// fill of two triangulated terrains of 10^5 points. The baseline beside them
+// sorts the same points by x and y once, the least any triangulation does.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,7 +12,9 @@
 #include <random>
 #include <vector>
 
+#include "document/project.h"
 #include "terrain/register_terrain.h"
+#include "terrain/terrain_cut_fill.h"
 #include "terrain/terrain_model.h"
 #include "terrain/terrain_triangulation.h"
 
@@ -35,22 +37,24 @@ tBody Body(int n, bool vrstevnice) {
             b.z.push_back(0.03 * x + 2 * std::sin(y / 17));
         }
     else {
-        // lines 4 m apart with points 0.25 m apart along them
-        const int car = std::max(2, int(strana / 4));
+        // lines 2 m apart with points 0.5 m apart along them: the nearest
+        // points of the next line see a step along a line under about 14
+        // degrees, above the smallest angle of 5 degrees
+        const int car = std::max(2, int(strana / 2));
         const int naCare = n / car;
         for (int c = 0; c < car; ++c)
             for (int k = 0; k < naCare; ++k) {
                 const double s = strana * k / naCare + 0.01 * u(g);
                 b.x.push_back(s);
-                b.y.push_back(4.0 * c + 1.5 * std::sin(s / 20 + c));
+                b.y.push_back(2.0 * c + 0.75 * std::sin(s / 20 + c));
                 b.z.push_back(0.5 * c);
             }
     }
     return b;
 }
 
-std::unique_ptr<tTeren> Teren(const tBody& b) {
-    auto t = std::make_unique<tTeren>(nullptr);
+std::unique_ptr<tTeren> Teren(const tBody& b, tProjekt* pr = nullptr) {
+    auto t = std::make_unique<tTeren>(pr);
     std::vector<tBodTerenu*> body;
     for (size_t i = 0; i < b.x.size(); ++i) {
         auto* p = new tBodTerenu(nullptr);
@@ -156,6 +160,37 @@ void VyskyPoCare(benchmark::State& state) {
     state.counters["found"] = double(nalezeno);
 }
 
+/// Two triangulated terrains of 10^5 points each (different points, the
+/// second 0.3 m higher on one half and lower on the other) compared in full.
+void VykopyDvouTerenu(benchmark::State& state) {
+    static tProjekt P;
+    static tTeren* N = [] {
+        tBody b1 = Body(100000, false), b2 = Body(100001, false);
+        b2.x.pop_back();
+        b2.y.pop_back();
+        b2.z.pop_back();
+        for (size_t i = 0; i < b2.z.size(); ++i) b2.z[i] += b2.x[i] < std::sqrt(100000.0) / 2 ? 0.3 : -0.3;
+        tTeren* posledni = nullptr;
+        for (const tBody* b : {&b1, &b2}) {
+            auto t = Teren(*b, &P);
+            tPrubehPropojeni pr;
+            PropojVsechnyBody(*t, {}, pr);
+            t->SetIdPrvku(P.Teren.DejVolneIdPrvku());
+            posledni = t.get();
+            P.Teren.Add(t.release(), true);
+        }
+        P.Vykres.VychoziTerenIndex = 0;
+        return posledni;
+    }();
+    for (auto _ : state) {
+        N->Vykopy->fPripraveno = false;
+        N->Vykopy->Priprav(&P);
+    }
+    state.counters["wedges"] = double(N->Vykopy->Kliny().size());
+    state.counters["cut_m3"] = N->Vykopy->fVysledky_Odkop;
+    state.counters["fill_m3"] = N->Vykopy->fVysledky_Nasyp;
+}
+
 const bool kRegistrace = (RegisterTerrainElements(), true);
 
 }  // namespace
@@ -165,3 +200,4 @@ BENCHMARK_CAPTURE(Triangulace, uniform, false)->Arg(1000)->Arg(10000)->Arg(10000
 BENCHMARK_CAPTURE(Triangulace, contours, true)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(VyskyNahodne)->Unit(benchmark::kMillisecond);
 BENCHMARK(VyskyPoCare)->Unit(benchmark::kMillisecond);
+BENCHMARK(VykopyDvouTerenu)->Unit(benchmark::kMillisecond)->Iterations(3);

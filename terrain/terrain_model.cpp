@@ -10,6 +10,7 @@
 #include "core/stream_primitives.h"
 #include "document/drawing_settings.h"
 #include "document/project.h"
+#include "terrain/terrain_cut_fill.h"
 
 namespace {
 
@@ -89,6 +90,8 @@ void tMrizkaTrojuhelniku::Clear() {
     fNx = fNy = 0;
     fZacatky.clear();
     fBunky.clear();
+    fRychle.clear();
+    fPozicePodleId.clear();
     fSerazene = nullptr;
 }
 
@@ -110,6 +113,31 @@ void tMrizkaTrojuhelniku::Vytvor(const std::vector<tTrojuhelnikTerenu*>& aSeraze
         j1 = std::clamp(int((o.y1 - fY0) / fKrok), 0, fNy - 1);
         j2 = std::clamp(int((o.y2 - fY0) / fKrok), 0, fNy - 1);
     };
+    fRychle.assign(n, {});
+    int32_t maxId = 0;
+    for (const tTrojuhelnikTerenu* t : aSerazene)
+        if (t) maxId = std::max(maxId, t->IdPrvku());
+    // A table by id while the ids are not much sparser than the triangles.
+    fPozicePodleId.assign(maxId <= 8 * int64_t(n) + 1024 ? size_t(maxId) + 1 : 0, -1);
+    for (size_t k = 0; k < n; ++k) {
+        const tTrojuhelnikTerenu* t = aSerazene[k];
+        if (!t) continue;
+        tRychlyTroj& r = fRychle[k];
+        r.ox1 = t->Obalka.x1;
+        r.oy1 = t->Obalka.y1;
+        r.ox2 = t->Obalka.x2;
+        r.oy2 = t->Obalka.y2;
+        if (t->Bodyp[0] && t->Bodyp[1] && t->Bodyp[2]) {
+            for (int s = 0; s < 3; ++s) {
+                const tBodTerenu *a = t->Bodyp[size_t(s)], *b = t->Bodyp[size_t((s + 1) % 3)];
+                LineThroughTwoPoints(a->X, a->Y, b->X, b->Y, r.primky[size_t(3 * s)], r.primky[size_t(3 * s + 1)],
+                                     r.primky[size_t(3 * s + 2)]);
+            }
+            r.platny = true;
+        }
+        if (t->IdPrvku() >= 0 && size_t(t->IdPrvku()) < fPozicePodleId.size())
+            fPozicePodleId[size_t(t->IdPrvku())] = int32_t(k);
+    }
     fZacatky.assign(size_t(fNx) * size_t(fNy) + 1, 0);
     for (const tTrojuhelnikTerenu* t : aSerazene) {
         if (!t) continue;
@@ -143,12 +171,30 @@ tTrojuhelnikTerenu* tMrizkaTrojuhelniku::Najdi(double x, double y) const {
     if (fi > fNx + 1 || fj > fNy + 1) return nullptr;
     const size_t b = size_t(j) * size_t(fNx) + size_t(i);
     for (int32_t k = fZacatky[b]; k < fZacatky[b + 1]; ++k) {
-        tTrojuhelnikTerenu* t = (*fSerazene)[size_t(fBunky[size_t(k)])];
-        if (!t) continue;
-        const tObalka& o = t->Obalka;
-        if (x >= o.x1 && x <= o.x2 && y >= o.y1 && y <= o.y2 && t->BodJeUvnitr(x, y)) return t;
+        const size_t pozice = size_t(fBunky[size_t(k)]);
+        const tRychlyTroj& r = fRychle[pozice];
+        if (!(x >= r.ox1 && x <= r.ox2 && y >= r.oy1 && y <= r.oy2) || !r.Obsahuje(x, y)) continue;
+        if (tTrojuhelnikTerenu* t = (*fSerazene)[pozice]) return t;
     }
     return nullptr;
+}
+
+bool tMrizkaTrojuhelniku::tRychlyTroj::Obsahuje(double x, double y) const {
+    if (!platny) return false;
+    // The sign of the signed distance is the sign of the line equation's value.
+    for (int s = 0; s < 3; ++s) {
+        const double aa = primky[size_t(3 * s)], bb = primky[size_t(3 * s + 1)], cc = primky[size_t(3 * s + 2)];
+        if (!(aa == 0 && bb == 0) && !(aa * x + bb * y + cc >= 0)) return false;
+    }
+    return true;
+}
+
+tTrojuhelnikTerenu* tMrizkaTrojuhelniku::NajdiUTrojuhelniku(int32_t aId, double x, double y) const {
+    if (!fSerazene || aId < 0 || size_t(aId) >= fPozicePodleId.size()) return nullptr;
+    const int32_t pozice = fPozicePodleId[size_t(aId)];
+    if (pozice < 0 || !fRychle[size_t(pozice)].Obsahuje(x, y)) return nullptr;
+    tTrojuhelnikTerenu* t = (*fSerazene)[size_t(pozice)];
+    return t && t->IdPrvku() == aId ? t : nullptr;
 }
 
 // ---- the terrain ----
@@ -173,9 +219,11 @@ tTeren::tTeren(tProjektZaklad* pr)
     Zobrazit2D.ZobrazitPrvkyVykresu = Zobrazit2D.ZobrazitBody = Zobrazit2D.ZobrazitUsecky =
         Zobrazit2D.ZobrazitPrechody = true;
     Zobrazit3D.ZobrazitPrvkyVykresu = Zobrazit3D.ZobrazitMrizku = true;
+    Vykopy = std::make_unique<tTerenVykopy>(this);
 }
 
 tTeren::~tTeren() {
+    Vykopy.reset();
     fMrizka.Clear();
     TrojuhelnikySerazene.Clear();
     // Out of the list all at once, so that none of them looks at the others.
@@ -418,6 +466,16 @@ tTrojuhelnikTerenu* tTeren::VeKteremTrojuhelnikuLezi(double x, double y, bool aS
 tTrojuhelnikTerenu* tTeren::ZjistiTrojuhelnik(double x, double y, int32_t* LastTroj, bool aSerazene, bool& Chyba) {
     Chyba = true;
     tTrojuhelnikTerenu* t = nullptr;
+    // The hinted triangle from the table of the sorted list, without looking it up in the element list.
+    if (LastTroj && *LastTroj > 0 && aSerazene && fSerazeniPlatne && !fMrizka.Prazdna()) {
+        t = fMrizka.NajdiUTrojuhelniku(*LastTroj, x, y);
+        if (!t && fMrizka.MaTabulkuId()) t = fMrizka.Najdi(x, y);
+        if (t || fMrizka.MaTabulkuId()) {
+            if (t) Chyba = false;
+            *LastTroj = t ? t->IdPrvku() : -1;
+            return t;
+        }
+    }
     if (LastTroj && *LastTroj > 0) {
         if (aSerazene)
             t = TrojuhelnikySerazene.NajdiID(*LastTroj);

@@ -16,6 +16,8 @@
 #include "document/element_list.h"
 #include "terrain/terrain_elements.h"
 
+class tTerenVykopy;
+
 /// One colour stop of the height colour ramp: position 0..254 and RGB value.
 struct tBarvaTerenu {
     uint8_t ind = 0;
@@ -68,8 +70,25 @@ public:
     bool Prazdna() const { return fBunky.empty(); }
     /// The last triangle in sorted order whose envelope and area hold the point; nullptr when none.
     tTrojuhelnikTerenu* Najdi(double x, double y) const;
+    /// The triangle of the id when it is still in the list and holds the point; nullptr otherwise.
+    tTrojuhelnikTerenu* NajdiUTrojuhelniku(int32_t aId, double x, double y) const;
+    /// Whether every triangle's id is in the table NajdiUTrojuhelniku uses.
+    bool MaTabulkuId() const { return !fPozicePodleId.empty(); }
 
 private:
+    /// A triangle's corners and envelope as they were at sorting, side by
+    /// side in memory, so that a lookup does not visit the elements.
+    /// The three side lines in the form the point-in-triangle test builds
+    /// them, so that the test gives the same answer without rebuilding them.
+    struct tRychlyTroj {
+        std::array<double, 9> primky{};  ///< aa, bb, cc of the sides 0-1, 1-2, 2-0
+        double ox1 = 0, oy1 = 0, ox2 = 0, oy2 = 0;
+        bool platny = false;
+        bool Obsahuje(double x, double y) const;
+    };
+    std::vector<tRychlyTroj> fRychle;     ///< by sorted position
+    std::vector<int32_t> fPozicePodleId;  ///< sorted position by id, -1 where none
+
     int fNx = 0, fNy = 0;
     double fX0 = 0, fY0 = 0, fKrok = 1;
     std::vector<int32_t> fZacatky;  ///< fNx * fNy + 1 offsets into fBunky
@@ -204,6 +223,9 @@ public:
         virtual void PridanaUsecka(tUseckaTerenu* u) = 0;
     };
     iPracovniIndexy* PracovniIndexy = nullptr;
+
+    /// The comparison with the project's base terrain (cut and fill).
+    std::unique_ptr<tTerenVykopy> Vykopy;
 
 private:
     tMrizkaTrojuhelniku fMrizka;

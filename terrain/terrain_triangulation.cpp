@@ -1,6 +1,7 @@
 #include "terrain/terrain_triangulation.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <queue>
@@ -67,27 +68,42 @@ public:
 
     void PridanaUsecka(tUseckaTerenu* u) override {
         if (!u->Bod1 || !u->Bod2) return;
-        ProjdiBunkyUsecky(u->Bod1->X, u->Bod1->Y, u->Bod2->X, u->Bod2->Y, [&](size_t c) { Usecky[c].push_back(u); });
+        const int32_t i = int32_t(SeznamUsecek.size());
+        SeznamUsecek.push_back(u);
         Znamky.push_back(0);
-        Indexy[u] = int32_t(Znamky.size() - 1);
+        ProjdiBunkyUsecky(u->Bod1->X, u->Bod1->Y, u->Bod2->X, u->Bod2->Y, [&](size_t c) {
+            Usecky[c].push_back(i);
+            return false;
+        });
+        PodleBodu.emplace(KlicDvojice(u->b1, u->b2), u);
     }
 
     bool NejakaUseckaProtina(double x1, double y1, double x2, double y2, const tUseckaTerenu* aKrome) const override {
         ++Razitko;
-        bool nasel = false;
-        ProjdiBunkyUsecky(x1, y1, x2, y2, [&](size_t c) {
-            if (nasel) return;
-            for (tUseckaTerenu* u : Usecky[c]) {
-                int32_t& z = Znamky[size_t(Indexy.find(u)->second)];
+        return ProjdiBunkyUsecky(x1, y1, x2, y2, [&](size_t c) {
+            for (int32_t i : Usecky[c]) {
+                int32_t& z = Znamky[size_t(i)];
                 if (z == Razitko) continue;
                 z = Razitko;
-                if (u != aKrome && u->ProtinaSeS(x1, y1, x2, y2)) {
-                    nasel = true;
-                    return;
-                }
+                const tUseckaTerenu* u = SeznamUsecek[size_t(i)];
+                if (u != aKrome && u->ProtinaSeS(x1, y1, x2, y2)) return true;
             }
+            return false;
         });
-        return nasel;
+    }
+
+    /// Whether an edge joins the two points; false answers exactly, true may
+    /// still need the point's own list when edges repeat.
+    bool MoznaUsecka(int32_t p, int32_t q) const { return PodleBodu.count(KlicDvojice(p, q)) != 0; }
+
+    static uint64_t KlicDvojice(int32_t p, int32_t q) {
+        if (p > q) std::swap(p, q);
+        return (uint64_t(uint32_t(p)) << 32) | uint32_t(q);
+    }
+    /// Some edge between the two points, nullptr when there is none.
+    tUseckaTerenu* UseckaMezi(int32_t p, int32_t q) const {
+        auto it = PodleBodu.find(KlicDvojice(p, q));
+        return it == PodleBodu.end() ? nullptr : it->second;
     }
 
     bool NejakyBodVTrojuhelniku(const tBodTerenu* p, const tBodTerenu* q, const tBodTerenu* r) const override {
@@ -105,12 +121,16 @@ public:
         return false;
     }
 
-    /// Every cell the segment may pass through, row by row, with a margin of one cell.
+    /// Every cell the segment passes through (with a hair of slack, so that
+    /// two crossing segments always share a cell), from its first end toward
+    /// its second; stops when f answers true and then answers true itself.
     template <class F>
-    void ProjdiBunkyUsecky(double x1, double y1, double x2, double y2, F&& f) const {
-        const int j1 = Radek(std::min(y1, y2)), j2 = Radek(std::max(y1, y2));
-        for (int j = std::max(j1 - 1, 0); j <= std::min(j2 + 1, Ny - 1); ++j) {
-            const double ya = Y0 + j * Krok, yb = ya + Krok;
+    bool ProjdiBunkyUsecky(double x1, double y1, double x2, double y2, F&& f) const {
+        const double e = Krok * 1e-6;
+        const bool nahoru = y2 >= y1, doprava = x2 >= x1;
+        const int jz = Radek(nahoru ? y1 - e : y1 + e), jk = Radek(nahoru ? y2 + e : y2 - e);
+        for (int j = jz;; j += nahoru ? 1 : -1) {
+            const double ya = Y0 + j * Krok - e, yb = Y0 + (j + 1) * Krok + e;
             double xa, xb;
             if (y1 == y2) {
                 xa = std::min(x1, x2);
@@ -122,8 +142,16 @@ public:
                 xb = x1 + (x2 - x1) * tb;
                 if (xa > xb) std::swap(xa, xb);
             }
-            const int i1 = std::max(Sloupec(xa) - 1, 0), i2 = std::min(Sloupec(xb) + 1, Nx - 1);
-            for (int i = i1; i <= i2; ++i) f(size_t(j) * size_t(Nx) + size_t(i));
+            const int i1 = Sloupec(xa - e), i2 = Sloupec(xb + e);
+            const size_t radek = size_t(j) * size_t(Nx);
+            if (doprava) {
+                for (int i = i1; i <= i2; ++i)
+                    if (f(radek + size_t(i))) return true;
+            } else {
+                for (int i = i2; i >= i1; --i)
+                    if (f(radek + size_t(i))) return true;
+            }
+            if (j == jk) return false;
         }
     }
 
@@ -132,10 +160,170 @@ public:
     int Nx = 1, Ny = 1;
     std::vector<int32_t> Zacatky, BodyVBunkach;
     std::vector<double> ZMin, ZMax;
-    std::vector<std::vector<tUseckaTerenu*>> Usecky;
-    std::unordered_map<const tUseckaTerenu*, int32_t> Indexy;
+    std::vector<std::vector<int32_t>> Usecky;  ///< per cell, positions in SeznamUsecek
+    std::vector<const tUseckaTerenu*> SeznamUsecek;
+    std::unordered_map<uint64_t, tUseckaTerenu*> PodleBodu;
     mutable std::vector<int32_t> Znamky;
     mutable int32_t Razitko = 0;
+};
+
+/// What rules out whole cells of the grid for one step, so that a step
+/// that finds no third point need not test every point in reach:
+/// - a point that sees the edge under at least the smallest angle lies in
+///   one of the two circles through its ends of radius L / (2 sin(a pi));
+/// - for a triangle V, P, Q at an end V of the edge, a point inside the
+///   triangle's angle at V and beyond P-Q is joined to V only across the
+///   edge P-Q, so the crossing test refuses it.
+/// Cells are ruled out only with a margin far above rounding, so that every
+/// point in them would fail the exact tests; single points are refused by
+/// the very crossing test the full walk would make, against that edge.
+class tOmezeniKroku {
+public:
+    explicit tOmezeniKroku(const tMrizkaPropojeni& m) : fM(m) {}
+
+    /// Starts a step at the edge A-B; R the radius of the circles.
+    void Zacni(const tBodTerenu* A, const tBodTerenu* B, double R) {
+        fA = A;
+        fB = B;
+        fKlinyHotove = false;
+        fKliny.clear();
+        const double dx = B->X - A->X, dy = B->Y - A->Y, L = std::hypot(dx, dy);
+        const double h = std::sqrt(std::max(R * R - L * L / 4, 0.0));
+        const double nx = L > 0 ? -dy / L : 0, ny = L > 0 ? dx / L : 0;
+        const double mx = (A->X + B->X) / 2, my = (A->Y + B->Y) / 2;
+        fStredy = {mx + nx * h, my + ny * h, mx - nx * h, my - ny * h};
+        fR2 = R * (1 + 1e-6) * R * (1 + 1e-6);
+    }
+
+    /// Whether no point of the cell can be the third point.
+    bool VynechBunku(double x1, double y1, double x2, double y2) {
+        auto d2 = [&](double cx, double cy) {
+            const double ex = std::max({x1 - cx, 0.0, cx - x2}), ey = std::max({y1 - cy, 0.0, cy - y2});
+            return ex * ex + ey * ey;
+        };
+        if (d2(fStredy[0], fStredy[1]) > fR2 && d2(fStredy[2], fStredy[3]) > fR2) return true;
+        if (!fKlinyHotove) return false;
+        const double rohy[4][2] = {{x1, y1}, {x2, y1}, {x1, y2}, {x2, y2}};
+        for (const tKlin& k : fKliny) {
+            bool vse = true;
+            for (const auto& r : rohy)
+                if (!VKlinuSRezervou(k, r[0], r[1])) {
+                    vse = false;
+                    break;
+                }
+            if (vse) return true;
+        }
+        return false;
+    }
+
+    /// Whether the segment from the end V to the point crosses the far edge
+    /// of a triangle at V (the test of the full walk, against that edge).
+    bool ZakrytBod(const tBodTerenu* V, const tBodTerenu* C) const {
+        for (const tKlin& k : fKliny) {
+            if (k.V != V) continue;
+            const double vx = C->X - V->X, vy = C->Y - V->Y;
+            if (k.ux * vy - k.uy * vx < 0 || vx * k.wy - vy * k.wx < 0) continue;
+            if (k.hrana->ProtinaSeS(V->X, V->Y, C->X, C->Y)) return true;
+        }
+        return false;
+    }
+
+    /// From now on the triangles at the ends rule out cells (once the search
+    /// goes beyond the nearest cells, where most steps end).
+    void PouzijKliny() {
+        if (!fKlinyHotove) VytvorKliny();
+    }
+
+private:
+    struct tKlin {
+        const tBodTerenu* V;
+        double ux, uy, wx, wy;  ///< V to P and V to Q, counter-clockwise
+        double lu, lw;          ///< their lengths
+        double px, py, qx, qy, lpq, dV;
+        const tUseckaTerenu* hrana;  ///< the edge P-Q
+    };
+
+    void VytvorKliny() {
+        fKlinyHotove = true;
+        for (const tBodTerenu* V : {fA, fB})
+            for (const tTrojuhelnikTerenu* tr : V->Trojuhelniky) {
+                const tBodTerenu *P = nullptr, *Q = nullptr;
+                for (const tBodTerenu* b : tr->Bodyp)
+                    if (b && b != V) (P ? Q : P) = b;
+                if (!P || !Q) continue;
+                const tUseckaTerenu* h = fM.UseckaMezi(P->IdPrvku(), Q->IdPrvku());
+                if (!h || !h->Bod1 || !h->Bod2) continue;
+                tKlin k{V, P->X - V->X, P->Y - V->Y, Q->X - V->X, Q->Y - V->Y, 0, 0, 0, 0, 0, 0, 0, 0, h};
+                if (k.ux * k.wy - k.uy * k.wx < 0) {
+                    std::swap(P, Q);
+                    std::swap(k.ux, k.wx);
+                    std::swap(k.uy, k.wy);
+                }
+                k.lu = std::hypot(k.ux, k.uy);
+                k.lw = std::hypot(k.wx, k.wy);
+                k.px = P->X;
+                k.py = P->Y;
+                k.qx = Q->X;
+                k.qy = Q->Y;
+                k.lpq = std::hypot(Q->X - P->X, Q->Y - P->Y);
+                // Only triangles of some width give a crossing far from both ends of P-Q.
+                const double sinV = (k.ux * k.wy - k.uy * k.wx) / (k.lu * k.lw);
+                if (!(sinV > 1e-2) || !(k.lpq > 0) || k.lpq > 1e3 * std::min(k.lu, k.lw)) continue;
+                k.dV = ((Q->X - P->X) * (V->Y - P->Y) - (Q->Y - P->Y) * (V->X - P->X)) / k.lpq;
+                if (!(k.dV > 0)) continue;
+                fKliny.push_back(k);
+            }
+    }
+
+    /// Inside the angle at V by 1e-3 rad at least and beyond P-Q by a
+    /// thousandth of V's distance from it (but not absurdly far).
+    static bool VKlinuSRezervou(const tKlin& k, double x, double y) {
+        constexpr double m = 1e-3;
+        const double vx = x - k.V->X, vy = y - k.V->Y, lv = std::hypot(vx, vy);
+        if (k.ux * vy - k.uy * vx < m * k.lu * lv) return false;
+        if (vx * k.wy - vy * k.wx < m * k.lw * lv) return false;
+        const double dK = -((k.qx - k.px) * (y - k.py) - (k.qy - k.py) * (x - k.px)) / k.lpq;
+        return dK >= m * k.dV && dK <= 1e4 * k.dV;
+    }
+
+    const tMrizkaPropojeni& fM;
+    const tBodTerenu *fA = nullptr, *fB = nullptr;
+    std::array<double, 4> fStredy{};
+    double fR2 = 0;
+    bool fKlinyHotove = false;
+    std::vector<tKlin> fKliny;
+};
+
+/// The far points of every point's edges, in the order of its edge list,
+/// for the angle to the nearest edge without looking the edges up by id
+/// again at every candidate. A point's entry is dropped when the run adds
+/// an edge to it.
+class tSousedeBodu {
+public:
+    /// As tBodTerenu::DejUhelNejblizsiUsecky, without the edge it finds.
+    double UhelNejblizsiUsecky(const tBodTerenu* b, double px, double py, int32_t aIgnorovat) {
+        double nejmensi = kPi / 2;
+        for (const auto& [id, s] : Sousede(b)) {
+            if (id == aIgnorovat) continue;
+            const double uhel = AngleBetweenVectors(px - b->X, py - b->Y, s->X - b->X, s->Y - b->Y);
+            if (uhel < nejmensi) nejmensi = uhel;
+        }
+        return nejmensi;
+    }
+    void Zmenil(const tBodTerenu* b) { fSousede.erase(b); }
+
+private:
+    using tSeznam = std::vector<std::pair<int32_t, const tBodTerenu*>>;
+    const tSeznam& Sousede(const tBodTerenu* b) {
+        auto [it, novy] = fSousede.try_emplace(b);
+        if (novy)
+            if (tPrvky* r = b->Rodic())
+                for (int32_t id : b->SeznamHran)
+                    if (auto* u = dynamic_cast<tUseckaTerenu*>(r->NajdiPrvek(id)))
+                        if (const tBodTerenu* s = u->DejDruhyBodp(b->IdPrvku())) it->second.emplace_back(id, s);
+        return it->second;
+    }
+    std::unordered_map<const tBodTerenu*, tSeznam> fSousede;
 };
 
 /// The fractional part of an angle over pi, as the inner angle test takes it.
@@ -161,6 +349,20 @@ double KlicKandidata(const tBodTerenu* P, const tBodTerenu* A, const tBodTerenu*
     return k;
 }
 
+/// An entry of the candidates' heap.
+struct tPolozkaHaldy {
+    double k;
+    int druh;  ///< 0 cell, 2 ring, 1 point: cells and rings before points of the same key
+    int32_t index;
+    int32_t poradi;
+    bool operator>(const tPolozkaHaldy& o) const {
+        if (k != o.k) return k > o.k;
+        const int a = druh == 1 ? 1 : 0, b = o.druh == 1 ? 1 : 0;
+        if (a != b) return a > b;
+        return poradi > o.poradi;
+    }
+};
+
 /// The candidates of one step in the order of their keys (ties by their
 /// position among the valid points), found lazily through the grid: cells
 /// are opened ring by ring around the edge's middle and give up their points
@@ -168,8 +370,10 @@ double KlicKandidata(const tBodTerenu* P, const tBodTerenu* A, const tBodTerenu*
 class tPoradiKandidatu {
 public:
     tPoradiKandidatu(const tMrizkaPropojeni& m, const std::vector<tBodTerenu*>& body, const tBodTerenu* A,
-                     const tBodTerenu* B, bool vrstevnice, double zm, double polomer, double zMin, double zMax)
-        : fM(m), fBody(body), fA(A), fB(B), fVrstevnice(vrstevnice), fZm(zm) {
+                     const tBodTerenu* B, bool vrstevnice, double zm, double polomer, double zMin, double zMax,
+                     tOmezeniKroku& omezeni, std::vector<tPolozkaHaldy>& halda)
+        : fM(m), fBody(body), fA(A), fB(B), fVrstevnice(vrstevnice), fZm(zm), fOmezeni(omezeni), fHalda(halda) {
+        fHalda.clear();
         fMx = (A->X + B->X) / 2;
         fMy = (A->Y + B->Y) / 2;
         fCi = m.Sloupec(fMx);
@@ -187,8 +391,9 @@ public:
     /// The next candidate, -1 when none is left.
     int32_t Dalsi() {
         while (!fHalda.empty()) {
-            const tPolozka p = fHalda.top();
-            fHalda.pop();
+            std::pop_heap(fHalda.begin(), fHalda.end(), std::greater<>());
+            const tPolozkaHaldy p = fHalda.back();
+            fHalda.pop_back();
             if (p.druh == 1) return p.index;
             if (p.druh == 0)
                 OtevriBunku(size_t(p.index));
@@ -199,27 +404,21 @@ public:
     }
 
 private:
-    struct tPolozka {
-        double k;
-        int druh;  ///< 0 cell, 2 ring, 1 point: cells and rings before points of the same key
-        int32_t index;
-        int32_t poradi;
-        bool operator>(const tPolozka& o) const {
-            if (k != o.k) return k > o.k;
-            const int a = druh == 1 ? 1 : 0, b = o.druh == 1 ? 1 : 0;
-            if (a != b) return a > b;
-            return poradi > o.poradi;
-        }
-    };
-
     void PridejKruh(int r) {
         if (r > fMaxKruh) return;
+        if (r >= 2) fOmezeni.PouzijKliny();
+        if (r == kBlok && fBloky.empty()) {
+            // A long search: blocks of cells are ruled out as a whole first.
+            fPulBloku = fMaxKruh / kBlok + 1;
+            fBloky.assign(size_t(2 * fPulBloku + 1) * size_t(2 * fPulBloku + 1), -1);
+        }
         auto bunka = [&](int i, int j) {
             if (i < 0 || j < 0 || i >= fM.Nx || j >= fM.Ny) return;
             const size_t c = size_t(j) * size_t(fM.Nx) + size_t(i);
-            if (fM.Zacatky[c] == fM.Zacatky[c + 1]) return;
+            if (fM.Zacatky[c] == fM.Zacatky[c + 1] || BlokVynechan(i, j)) return;
             const double bx1 = fM.X0 + i * fM.Krok, by1 = fM.Y0 + j * fM.Krok;
             const double bx2 = bx1 + fM.Krok, by2 = by1 + fM.Krok;
+            if (fOmezeni.VynechBunku(bx1, by1, bx2, by2)) return;
             auto d2 = [&](const tBodTerenu* P) {
                 const double dx = std::max({bx1 - P->X, 0.0, P->X - bx2});
                 const double dy = std::max({by1 - P->Y, 0.0, P->Y - by2});
@@ -230,7 +429,7 @@ private:
                 const double g = 10 * std::max(std::fabs(fM.ZMin[c] - fZm), std::fabs(fM.ZMax[c] - fZm));
                 lb /= std::max(1.0, g);
             }
-            fHalda.push({lb * (1 - 1e-12), 0, int32_t(c), 0});
+            Vloz({lb * (1 - 1e-12), 0, int32_t(c), 0});
         };
         if (r == 0)
             bunka(fCi, fCj);
@@ -247,13 +446,33 @@ private:
         // Every point of the next ring is at least r cells from the middle,
         // and a key is never below the squared distance from the middle.
         const double d = r * fM.Krok;
-        fHalda.push({d * d / fDelitelKruhu * (1 - 1e-12), 2, r + 1, 0});
+        Vloz({d * d / fDelitelKruhu * (1 - 1e-12), 2, r + 1, 0});
+    }
+
+    static constexpr int kBlok = 8;
+
+    /// Whether the block of kBlok x kBlok cells holding the cell is ruled out
+    /// as a whole (once blocks are in use).
+    bool BlokVynechan(int i, int j) {
+        if (fBloky.empty()) return false;
+        const int bi = i / kBlok, bj = j / kBlok;
+        const int ri = bi - fCi / kBlok + fPulBloku, rj = bj - fCj / kBlok + fPulBloku;
+        const int strana = 2 * fPulBloku + 1;
+        if (ri < 0 || rj < 0 || ri >= strana || rj >= strana) return false;
+        int8_t& v = fBloky[size_t(rj) * size_t(strana) + size_t(ri)];
+        if (v < 0) {
+            const double x1 = fM.X0 + bi * kBlok * fM.Krok, y1 = fM.Y0 + bj * kBlok * fM.Krok;
+            const double x2 = fM.X0 + std::min((bi + 1) * kBlok, fM.Nx) * fM.Krok;
+            const double y2 = fM.Y0 + std::min((bj + 1) * kBlok, fM.Ny) * fM.Krok;
+            v = fOmezeni.VynechBunku(x1, y1, x2, y2) ? 1 : 0;
+        }
+        return v == 1;
     }
 
     void OtevriBunku(size_t c) {
         for (int32_t k = fM.Zacatky[c]; k < fM.Zacatky[c + 1]; ++k) {
             const int32_t i = fM.BodyVBunkach[size_t(k)];
-            fHalda.push({KlicKandidata(fBody[size_t(i)], fA, fB, fVrstevnice, fZm), 1, i, i});
+            Vloz({KlicKandidata(fBody[size_t(i)], fA, fB, fVrstevnice, fZm), 1, i, i});
         }
     }
 
@@ -265,7 +484,15 @@ private:
     int fCi = 0, fCj = 0;
     int fMaxKruh = 0;
     double fDelitelKruhu = 1;
-    std::priority_queue<tPolozka, std::vector<tPolozka>, std::greater<>> fHalda;
+    tOmezeniKroku& fOmezeni;
+    std::vector<int8_t> fBloky;  ///< per block around the middle: -1 not tested, 0 kept, 1 ruled out
+    int fPulBloku = 0;
+    std::vector<tPolozkaHaldy>& fHalda;  ///< a heap by std::greater
+
+    void Vloz(const tPolozkaHaldy& p) {
+        fHalda.push_back(p);
+        std::push_heap(fHalda.begin(), fHalda.end(), std::greater<>());
+    }
 };
 
 /// The first pair of valid points closer than 1e-4 m in both coordinates
@@ -364,6 +591,10 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
         zMax = std::max(zMax, k->Z);
     }
     std::vector<tKlic> poradiVse;
+    std::vector<tPolozkaHaldy> haldaKandidatu;
+    tSousedeBodu sousede;
+    std::unique_ptr<tOmezeniKroku> omezeni;
+    if (mrizka) omezeni = std::make_unique<tOmezeniKroku>(*mrizka);
     while (!halda.empty()) {
         tUseckaTerenu* u = halda.top().u;
         if (!otevrene.count(u)) {
@@ -382,21 +613,22 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
         const double zm = (A->Z + B->Z) / 2;
 
         int32_t eAC = -1, eBC = -1;
+        if (omezeni) omezeni->Zacni(A, B, std::sqrt(u->Delka2()) / (2 * sinMin));
         auto projde = [&](tBodTerenu* C) {
             if (C == A || C == B) return false;
-            eAC = A->DEJIDUSECKY(C->IdPrvku());
-            eBC = B->DEJIDUSECKY(C->IdPrvku());
-            if (eAC >= 0 && eBC >= 0) return false;
             auto vRozsahu = [&](double f) { return f >= a && f <= b; };
             if (!vRozsahu(ZlomekUhlu(AngleBetweenVectors(A->X - C->X, A->Y - C->Y, B->X - C->X, B->Y - C->Y))) ||
                 !vRozsahu(ZlomekUhlu(AngleBetweenVectors(B->X - A->X, B->Y - A->Y, C->X - A->X, C->Y - A->Y))) ||
                 !vRozsahu(ZlomekUhlu(AngleBetweenVectors(A->X - B->X, A->Y - B->Y, C->X - B->X, C->Y - B->Y))))
                 return false;
-            int32_t id = 0;
-            if (A->DejUhelNejblizsiUsecky(C->X, C->Y, eAC, id) < a) return false;
-            if (B->DejUhelNejblizsiUsecky(C->X, C->Y, eBC, id) < a) return false;
-            if (C->DejUhelNejblizsiUsecky(A->X, A->Y, eAC, id) < a) return false;
-            if (C->DejUhelNejblizsiUsecky(B->X, B->Y, eBC, id) < a) return false;
+            if (omezeni && (omezeni->ZakrytBod(A, C) || omezeni->ZakrytBod(B, C))) return false;
+            eAC = !mrizka || mrizka->MoznaUsecka(A->IdPrvku(), C->IdPrvku()) ? A->DEJIDUSECKY(C->IdPrvku()) : -1;
+            eBC = !mrizka || mrizka->MoznaUsecka(B->IdPrvku(), C->IdPrvku()) ? B->DEJIDUSECKY(C->IdPrvku()) : -1;
+            if (eAC >= 0 && eBC >= 0) return false;
+            if (sousede.UhelNejblizsiUsecky(A, C->X, C->Y, eAC) < a) return false;
+            if (sousede.UhelNejblizsiUsecky(B, C->X, C->Y, eBC) < a) return false;
+            if (sousede.UhelNejblizsiUsecky(C, A->X, A->Y, eAC) < a) return false;
+            if (sousede.UhelNejblizsiUsecky(C, B->X, B->Y, eBC) < a) return false;
             if (aTeren.NejakaUseckaProtina(A->X, A->Y, C->X, C->Y, nullptr)) return false;
             if (aTeren.NejakaUseckaProtina(B->X, B->Y, C->X, C->Y, nullptr)) return false;
             return true;
@@ -407,7 +639,7 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
             const double L = std::sqrt(u->Delka2());
             const double R = L / (2 * sinMin);
             tPoradiKandidatu poradiK(*mrizka, kandidati, A, B, aVolby.Vrstevnice, zm, 2 * R + L + mrizka->Krok, zMin,
-                                     zMax);
+                                     zMax, *omezeni, haldaKandidatu);
             for (int32_t i = poradiK.Dalsi(); i >= 0; i = poradiK.Dalsi())
                 if (projde(kandidati[size_t(i)])) {
                     C = kandidati[size_t(i)];
@@ -444,6 +676,8 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
                 if (mrizka) mrizka->PridanaUsecka(nu);
                 P->PridejUseckuDoSeznamu(nu->IdPrvku(), true);
                 C->PridejUseckuDoSeznamu(nu->IdPrvku(), true);
+                sousede.Zmenil(P);
+                sousede.Zmenil(C);
                 nu->DoplnTrojuhelniky();
                 nove.push_back(nu);
             }

@@ -35,9 +35,10 @@ public:
     /// The rotation in radians of the sheet's largest print area (0 without one).
     virtual double UhelOtoceniProSeverkuRad(tRozvrzeniTisku* aRozvrzeni) const { return 0; }
     /// Terrain height at a plan point, relative or above sea level; 0 without terrain.
-    virtual double ZjistiVysku(tProjektZaklad* aProjekt, double x, double y, bool aNadmorska) const { return 0; }
-    /// Terrain slope in percent at a plan point; the triangle hint is read and updated.
-    virtual double ZjistiSklon(tProjektZaklad* aProjekt, double x, double y, int32_t& aLastTroj) const { return 0; }
+    /// (By default the project's active terrain answers.)
+    virtual double ZjistiVysku(tProjektZaklad* aProjekt, double x, double y, bool aNadmorska) const;
+    /// Terrain slope at a plan point as a ratio; the triangle hint is read and updated.
+    virtual double ZjistiSklon(tProjektZaklad* aProjekt, double x, double y, int32_t& aLastTroj) const;
     /// The Latin name of the plant of a databank index (beyond the bank: the
     /// project's own plants); false when there is no such plant.
     virtual bool LatinskyNazevRostliny(tProjektZaklad* aProjekt, int32_t aIndex, QString& aNazev) const {

@@ -40,6 +40,8 @@
 #include "elements/plants/ui/plant_dialog.h"
 #include "geodata/ui/export_gis_form.h"
 #include "plantdb/ui/plant_databank_browser.h"
+#include "terrain/terrain_cut_fill.h"
+#include "terrain/terrain_model.h"
 #include "terrain/ui/terrain_point_dialogs.h"
 #include "document/project_command_services.h"
 #include "document/project_services.h"
@@ -785,6 +787,12 @@ void TMainForm::ObnovInfoPanel() {
     }
     if (!okno1.isEmpty()) info1 = okno1;
     if (!okno2.isEmpty()) info2 = okno2;
+    // A terrain window showing cut and fill gives the two volumes instead.
+    if (InfoPrj && InfoOkno && fSpravce->ProjektOkna(InfoOkno) == InfoPrj)
+        if (auto* t = dynamic_cast<tTeren*>(InfoOkno->Pohled().TerenOkna()); t && t->Zobrazit2D.ZobrazitVykopy) {
+            t->Vykopy->Priprav(InfoPrj);
+            t->Vykopy->TextyInformaci(kratke1, kratke2);
+        }
     eInfo1->setText(info1);
     eInfo2->setText(info2);
     eKratke1->setText(kratke1);

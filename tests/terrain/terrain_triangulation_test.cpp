@@ -179,4 +179,6 @@ INSTANTIATE_TEST_SUITE_P(
     Sady, TriangulaceSad,
     ::testing::Values(tPripad{tSada::Nahodna, 300, 1, false}, tPripad{tSada::Nahodna, 400, 7, false},
                       tPripad{tSada::Shluky, 300, 3, false}, tPripad{tSada::Vrstevnice, 300, 5, false},
-                      tPripad{tSada::Vrstevnice, 300, 9, true}, tPripad{tSada::Nahodna, 250, 11, true}));
+                      tPripad{tSada::Vrstevnice, 300, 9, true}, tPripad{tSada::Nahodna, 250, 11, true},
+                      tPripad{tSada::Shluky, 700, 13, false}, tPripad{tSada::Nahodna, 700, 17, false},
+                      tPripad{tSada::Vrstevnice, 700, 19, true}));

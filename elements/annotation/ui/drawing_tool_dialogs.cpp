@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShowEvent>
 #include <cmath>
 
 #include "core/number_format.h"
@@ -20,6 +21,7 @@
 #include "elements/annotation/drawn_curve.h"
 #include "elements/annotation/drawn_line.h"
 #include "elements/annotation/line_end_marks.h"
+#include "elements/annotation/slope_hatching.h"
 #include "elements/annotation/ui/line_end_mark_picker.h"
 
 namespace {
@@ -223,4 +225,43 @@ TKresleniKrivkaForm::TKresleniKrivkaForm(QWidget* parent) : TKresleniForm(QStrin
     PridejZobrazeni3D([](tObjektQv& p) -> bool& { return Jako<C>(p).ZobrazitVe3D; },
                       [](tObjektQv& p) -> uint32_t& { return Jako<C>(p).Barva3DBgra; });
     PridejSrafovani();
+}
+
+TSrafovaniSvahuForm::TSrafovaniSvahuForm(QWidget* parent)
+    : TKresleniForm(QString::fromUtf8("Šrafování svahu"), parent) {
+    using S = tSrafovaniSvahu;
+    eRozestupDlouhychSraf = PridejCislo(
+        QString::fromUtf8("&Rozestup dlouhých šraf [m]:"),
+        [](const tObjektQv& p) { return Jako<S>(p).RozestupDlouhychSraf; },
+        [](tObjektQv& p, double v) { Jako<S>(p).RozestupDlouhychSraf = v; });
+    eRozestupDlouhychSraf->setToolTip(QString::fromUtf8("Rozestup se měří na hlavní (horní) křivce."));
+    const QString kProcenta = QString::fromUtf8("100 % znamená, že šrafy budou nakresleny až k dolní křivce.");
+    PridejCislo(
+        QString::fromUtf8("Délka dlouhých šraf [%]:"), [](const tObjektQv& p) { return Jako<S>(p).DlouheSrafyProcent; },
+        [](tObjektQv& p, double v) { Jako<S>(p).DlouheSrafyProcent = v; })
+        ->setToolTip(kProcenta);
+    PridejCislo(
+        QString::fromUtf8("Maximální délka dlouhých šraf [m]:"),
+        [](const tObjektQv& p) { return Jako<S>(p).DlouheSrafyMaxDelka; },
+        [](tObjektQv& p, double v) { Jako<S>(p).DlouheSrafyMaxDelka = v; });
+    PridejCislo(
+        QString::fromUtf8("Délka krátkých šraf [%]:"), [](const tObjektQv& p) { return Jako<S>(p).KratkeSrafyProcent; },
+        [](tObjektQv& p, double v) { Jako<S>(p).KratkeSrafyProcent = v; })
+        ->setToolTip(kProcenta);
+    PridejCislo(
+        QString::fromUtf8("Maximální délka krátkých šraf [m]:"),
+        [](const tObjektQv& p) { return Jako<S>(p).KratkeSrafyMaxDelka; },
+        [](tObjektQv& p, double v) { Jako<S>(p).KratkeSrafyMaxDelka = v; });
+    PridejPrepinac(
+        QString::fromUtf8("Zobrazit horní křivku"), [](const tObjektQv& p) { return Jako<S>(p).ZobrazitHorniKrivku; },
+        [](tObjektQv& p, bool v) { Jako<S>(p).ZobrazitHorniKrivku = v; });
+    PridejPrepinac(
+        QString::fromUtf8("Zobrazit dolní křivku"), [](const tObjektQv& p) { return Jako<S>(p).ZobrazitDolniKrivku; },
+        [](tObjektQv& p, bool v) { Jako<S>(p).ZobrazitDolniKrivku = v; });
+}
+
+void TSrafovaniSvahuForm::showEvent(QShowEvent* e) {
+    TKresleniForm::showEvent(e);
+    eRozestupDlouhychSraf->setFocus();
+    eRozestupDlouhychSraf->selectAll();
 }

@@ -105,3 +105,15 @@ class TKresleniKrivkaForm : public TKresleniForm {
 public:
     explicit TKresleniKrivkaForm(QWidget* parent = nullptr);
 };
+
+/// "Šrafování svahu" (code 62): the spacing of the long hatches, the
+/// lengths of long and short hatches and the display of the two curves.
+class TSrafovaniSvahuForm : public TKresleniForm {
+    Q_OBJECT
+public:
+    explicit TSrafovaniSvahuForm(QWidget* parent = nullptr);
+    QLineEdit* eRozestupDlouhychSraf = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+};

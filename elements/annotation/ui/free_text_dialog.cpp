@@ -37,6 +37,7 @@
 #include "elements/annotation/ui/drawing_tool_dialogs.h"
 #include "elements/annotation/ui/line_end_mark_picker.h"
 #include "elements/annotation/line_end_marks.h"
+#include "elements/annotation/slope_hatching.h"
 #include "platform/clipboard.h"
 #include "platform/user_interaction.h"
 
@@ -473,4 +474,5 @@ void RegisterAnnotationDialogs() {
     RegisterElementDialog(kKodKresleniKruznice, []() -> QDialog* { return new TKresleniKruzniceForm(); });
     RegisterElementDialog(kKodKresleniKruhovyOblouk, []() -> QDialog* { return new TKresleniKruhovyObloukForm(); });
     RegisterElementDialog(kKodKresleniKrivka, []() -> QDialog* { return new TKresleniKrivkaForm(); });
+    RegisterElementDialog(kKodSrafovaniSvahu, []() -> QDialog* { return new TSrafovaniSvahuForm(); });
 }

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "elements/annotation/drawing_dimension.h"
 #include "planview/ui/view_window.h"
 #include "running_main_window_fixture.h"
 #include "support/dialog_test_steps.h"
@@ -105,6 +106,32 @@ TEST_F(TerrainMainWindowTest, ATerrainTypedByPointsAndEdgesIsShownSavedAndOpened
     Tah(0, 6, 0, 0);
     EXPECT_EQ(Pocet<tUseckaTerenu>(*t), 3);
     ASSERT_EQ(Pocet<tTrojuhelnikTerenu>(*t), 1);
+
+    // Undo from the main window takes back the last edge with its triangle; redo brings both back.
+    A("aUndo")->trigger();
+    Obnov();
+    EXPECT_EQ(Pocet<tUseckaTerenu>(*t), 2);
+    EXPECT_EQ(Pocet<tTrojuhelnikTerenu>(*t), 0);
+    A("aRedo")->trigger();
+    Obnov();
+    EXPECT_EQ(Pocet<tUseckaTerenu>(*t), 3);
+    ASSERT_EQ(Pocet<tTrojuhelnikTerenu>(*t), 1);
+
+    // Height and slope dimensions in the plan answer from the active terrain.
+    {
+        tKotaVykresu k(&P());
+        k.SetRodic(&P().VsechnyPrvky);
+        k.X = 2;
+        k.Y = 1.5;
+        k.BodyKoty[1] = {0, 0};
+        k.Druh = 7;
+        EXPECT_NEAR(k.HodnotaKoty(0, false), 1.75, 0.01);
+        k.Druh = 10;
+        EXPECT_NEAR(k.HodnotaKoty(0, false), 251.75, 0.01);
+        k.Druh = 8;
+        EXPECT_GT(k.HodnotaKoty(0, false), 0.1);
+        k.SetRodic(nullptr);
+    }
 
     // The plan asks the active terrain for its heights.
     EXPECT_NEAR(P().ZjistiVysku(2, 1.5, false), 1 + 2 * 0.125 + 1.5 * 2.0 / 6, 0.01);  // the clicks land on pixels

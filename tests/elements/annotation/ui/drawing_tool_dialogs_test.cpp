@@ -22,6 +22,7 @@
 #include "elements/annotation/drawn_circle.h"
 #include "elements/annotation/drawn_curve.h"
 #include "elements/annotation/drawn_line.h"
+#include "elements/annotation/slope_hatching.h"
 #include "document/ui/hatching_frame.h"
 #include "elements/annotation/ui/drawing_tool_dialogs.h"
 #include "support/dialog_test_steps.h"
@@ -177,3 +178,37 @@ TEST(DrawingToolDialogs, ShownTheCircleDialogWithItsHatchingFitsItsControls) {
 }
 
 }  // namespace
+
+TEST(DrawingToolDialogs, SlopeHatchingEditsSeveralAtOnceAndABadNumberWritesNothing) {
+    const tAnnotationTypes druhy;
+    tSrafovaniSvahu a, b;
+    a.RozestupDlouhychSraf = b.RozestupDlouhychSraf = 2;
+    a.KratkeSrafyProcent = 30;
+    b.KratkeSrafyProcent = 50;
+    b.ZobrazitDolniKrivku = false;
+    tVyber v(nullptr, nullptr, nullptr);
+    v.Add(&a, false);
+    v.Add(&b, false);
+    TSrafovaniSvahuForm d;
+    d.Nastav(v, nullptr, false);
+    EXPECT_EQ(d.eRozestupDlouhychSraf->text(), QStringLiteral("2"));
+    EXPECT_EQ(d.Edit(QString::fromUtf8("Délka krátkých šraf [%]:"))->text(), QString());  // they differ
+
+    // A bad number in the last edit: nothing is written, not even the spacing.
+    d.eRozestupDlouhychSraf->setText(QStringLiteral("3"));
+    d.Edit(QString::fromUtf8("Maximální délka krátkých šraf [m]:"))->setText(QStringLiteral("x"));
+    QTest::mouseClick(d.OK, Qt::LeftButton);
+    EXPECT_EQ(a.RozestupDlouhychSraf, 2);
+    EXPECT_EQ(b.RozestupDlouhychSraf, 2);
+
+    d.Edit(QString::fromUtf8("Maximální délka krátkých šraf [m]:"))->setText(QStringLiteral("4"));
+    QTest::mouseClick(d.OK, Qt::LeftButton);
+    for (const tSrafovaniSvahu* s : {&a, &b}) {
+        EXPECT_EQ(s->RozestupDlouhychSraf, 3);
+        EXPECT_EQ(s->KratkeSrafyMaxDelka, 4);
+    }
+    EXPECT_EQ(a.KratkeSrafyProcent, 30);  // the empty edit left each its own
+    EXPECT_EQ(b.KratkeSrafyProcent, 50);
+    EXPECT_TRUE(a.ZobrazitDolniKrivku);  // the undecided box too
+    EXPECT_FALSE(b.ZobrazitDolniKrivku);
+}
