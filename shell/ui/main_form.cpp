@@ -39,6 +39,7 @@
 #include "elements/plants/ui/plant_dialog.h"
 #include "geodata/ui/export_gis_form.h"
 #include "plantdb/ui/plant_databank_browser.h"
+#include "terrain/ui/cross_section_dialogs.h"
 #include "terrain/ui/terrain_point_dialogs.h"
 #include "document/project_command_services.h"
 #include "document/project_services.h"
@@ -183,6 +184,7 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     InstalujDialogyGeodat(&dialogyGeodat);
     RegisterAnnotationDialogs();
     RegisterLayoutDialogs();
+    RegisterCrossSectionDialogs();
     fDialogyRozvrzeni = std::make_unique<tDialogyRozvrzeniUi>(this);
     InstalujDialogyRozvrzeni(fDialogyRozvrzeni.get());
     InstalujDialogyExportuPdf(fDialogyRozvrzeni.get());
