@@ -110,6 +110,7 @@ TEST_F(CrossSectionMainWindowTest, ASectionLineInThePlanIsDrawnOnASheetSavedAndO
     // the plan shows the terrain's colours and contours under the line
     P().Vykres.PrubehTerenuTroj = P().Vykres.PrubehTerenuVrst = true;
     P().Deselect();
+    l->Select(nullptr, false);
     V().Platno.PosunX = 20;
     V().Platno.PosunY = 15;
     V().NastavMeritko(100);
@@ -157,9 +158,10 @@ TEST_F(CrossSectionMainWindowTest, ASectionLineInThePlanIsDrawnOnASheetSavedAndO
     e->X = -90;
     e->Y = 60;
     P().Deselect();
+    e->Select(nullptr, false);
     V().Platno.PosunX = 0;
     V().Platno.PosunY = 20;
-    V().NastavMeritko(1);
+    V().NastavMeritko(0.3);
     V().VyvolejPrekresleni(tCastiObrazu::coPrazdnaPlocha);
     Obnov();
     UlozSnimek(*O().centralWidget(), QStringLiteral("cross_section_sheet.png"));
