@@ -148,12 +148,15 @@ const tTerenPrurezSegment* tTerenPrurezCely::PridejSegment(int32_t aSegmentId, d
     for (tObjektQv* p : fTeren->Prvky) {
         auto* t = dynamic_cast<tTrojuhelnikTerenu*>(p);
         if (!t) continue;
+        // a triangle wholly beside the segment's box cannot hold a piece of it: its
+        // plane is not worked out (a large terrain has few triangles under a line)
+        if (const auto& q = t->Bodyp;
+            q[0] && q[1] && q[2] &&
+            (std::max({q[0]->X, q[1]->X, q[2]->X}) < minX || std::min({q[0]->X, q[1]->X, q[2]->X}) > maxX ||
+             std::max({q[0]->Y, q[1]->Y, q[2]->Y}) < minY || std::min({q[0]->Y, q[1]->Y, q[2]->Y}) > maxY))
+            continue;
         t->PripravRovniciRoviny();
         const auto& b = t->BodyCache;
-        // a triangle wholly beside the segment's box cannot hold a piece of it
-        if (std::max({b[0].xx, b[1].xx, b[2].xx}) < minX || std::min({b[0].xx, b[1].xx, b[2].xx}) > maxX ||
-            std::max({b[0].yy, b[1].yy, b[2].yy}) < minY || std::min({b[0].yy, b[1].yy, b[2].yy}) > maxY)
-            continue;
         const tBod troj[3] = {{b[0].xx, b[0].yy}, {b[1].xx, b[1].yy}, {b[2].xx, b[2].yy}};
         ClipPolylineToTriangle(
             2, usecka, troj,

@@ -4,6 +4,7 @@
 // a layout cross-section whose line is gone.
 #include <gtest/gtest.h>
 
+#include "elements/annotation/annotation_services.h"
 #include "support/recording_target.h"
 #include "terrain/cross_section.h"
 #include "terrain/cross_section_elements.h"
@@ -167,4 +168,20 @@ TEST_F(PrurezKresleni, LayoutCrossSectionWithoutItsLineDrawsOnlyFrameAndBorder) 
     EXPECT_EQ(e.SpocitanaSirka, 150);
     EXPECT_EQ(e.SpocitanaVyska, 80);
     EXPECT_FALSE(c.filter("PolyLine").isEmpty()) << c.join("\n").toStdString();
+}
+
+TEST_F(PrurezKresleni, AltitudesAddTheAltitudeOfZeroToHeightsOnly) {
+    P.Vykres.NadmorskaVyskaNuly = 250;
+    const auto r = Rez(50, {{0, 0, 25, 2}, {25, 2, 50, 1}});
+    tTerenPrurezParametryZobrazeni p;
+    auto text = [](double v) { return QStringLiteral("Text '") + FormatujHodnoty("%.2n", {v}) + "'"; };
+    double w, h;
+    QStringList c = Kresli(*r, p, w, h);
+    EXPECT_GT(Pocet(c, text(2)), 0);
+    EXPECT_EQ(Pocet(c, text(252)), 0);
+    p.PouzitNadmorskouVysku = true;
+    c = Kresli(*r, p, w, h);
+    EXPECT_EQ(Pocet(c, text(2)), 0);
+    EXPECT_GT(Pocet(c, text(252)), 0);
+    EXPECT_GT(Pocet(c, text(25)), 0);  // stations and lengths stay
 }
