@@ -58,7 +58,7 @@ tBarva* Swatch(QWidget* rodic, const QString& popis) {
     auto* b = new tBarva(rodic);
     b->SetSmiBezBarvy(true);
     b->SetCaption(popis);
-    b->setMinimumWidth(120);
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(popis) + 24);
     return b;
 }
 
@@ -218,9 +218,9 @@ tPrurezTerenemVTiskuForm::tPrurezTerenemVTiskuForm(QWidget* parent) : TVecForm(p
     nadpis->addWidget(eNadpisVelikostPisma);
     fZarovnani = new QActionGroup(this);
     fZarovnani->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    const char* zarovnani[3][3] = {{"aNadpisZarovnaniVlevo", "Zarovnat nadpis vlevo", "⯇"},
-                                   {"aNadpisZarovnaniNaStred", "Zarovnat nadpis na střed", "≡"},
-                                   {"aNadpisZarovnaniVpravo", "Zarovnat nadpis vpravo", "⯈"}};
+    const char* zarovnani[3][3] = {{"aNadpisZarovnaniVlevo", "Zarovnat nadpis vlevo", "vlevo"},
+                                   {"aNadpisZarovnaniNaStred", "Zarovnat nadpis na střed", "na střed"},
+                                   {"aNadpisZarovnaniVpravo", "Zarovnat nadpis vpravo", "vpravo"}};
     for (int i = 0; i < 3; ++i) {
         aNadpisZarovnani[i] = new QAction(QString::fromUtf8(zarovnani[i][2]), fZarovnani);
         aNadpisZarovnani[i]->setObjectName(QString::fromLatin1(zarovnani[i][0]));

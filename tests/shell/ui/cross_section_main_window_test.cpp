@@ -88,6 +88,7 @@ TEST_F(CrossSectionMainWindowTest, ASectionLineInThePlanIsDrawnOnASheetSavedAndO
             EXPECT_TRUE(d.eOznaceni->text().isEmpty());
             d.eOznaceni->setText(QStringLiteral("A"));
             d.eVelikostPisma->setText(QStringLiteral("1.5"));
+            KontrolaRozvrzeni(d);
             UlozSnimek(d, QStringLiteral("section_line_dialog.png"));
             QTest::mouseClick(d.OK, Qt::LeftButton);
         },
@@ -142,6 +143,7 @@ TEST_F(CrossSectionMainWindowTest, ASectionLineInThePlanIsDrawnOnASheetSavedAndO
             d.eMeritkoDelka->setEditText(QStringLiteral("250"));
             d.aVMeritko[3]->trigger();  // x 4: heights at 1:62.5 -> 62.5
             EXPECT_EQ(d.eMeritkoVyska->currentText(), QLocale().toString(62.5));
+            KontrolaRozvrzeni(d);
             UlozSnimek(d, QStringLiteral("cross_section_dialog.png"));
             d.OKClick();
         },
