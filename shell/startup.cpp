@@ -45,6 +45,7 @@
 #include "plantdb/plant_record.h"
 #include "plantdb/project_plant_services.h"
 #include "plantdb/user_notes.h"
+#include "terrain/cross_section_elements.h"
 #include "terrain/register_terrain.h"
 #include "shell/builtin_textures.h"
 #include "shell/config.h"
@@ -81,6 +82,7 @@ class tSluzbyAnotaciProgramu final : public iSluzbyAnotaci {
 public:
     QString PismoText() const override { return Config().PismoText; }
     QString PismoMeritko() const override { return Config().PismoMeritko; }
+    QString PismoPrurezTerenem() const override { return Config().PismoPrurezTerenem; }
     double MeritkoNejvetsiOblasti(tRozvrzeniTisku* aRozvrzeni) const override {
         return aRozvrzeni ? aRozvrzeni->DejMeritkoNejvetsiOblasti() : 100;
     }
@@ -241,6 +243,7 @@ void NactiProgramovaData() {
     RegisterPlantElements();
     RegisterTerrainElements();
     RegisterGeodataElements();
+    RegisterCrossSectionElements();
     InstalujSluzbyAnotaci(&gSluzbyAnotaci);
     InstalujSluzbyZnacek(&gSluzbyZnacek);
     InstalujSrafyVybranychPrvku(&gSrafyVybranych);

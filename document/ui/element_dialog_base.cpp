@@ -80,6 +80,8 @@ void TVecForm::OKClick() {
     } catch (const tQuvError& e) {
         ShowError(e.Message());
         return;
+    } catch (const tAbort&) {
+        return;  // the control already told the user (a warning)
     }
     if (!v) {
         done(QDialog::Accepted);

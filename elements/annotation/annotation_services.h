@@ -48,6 +48,8 @@ public:
     /// of new scale bars, read when an element is made.
     virtual QString PismoText() const { return QStringLiteral("Arial"); }
     virtual QString PismoMeritko() const { return QStringLiteral("Arial"); }
+    /// The configured font of new section lines' designations.
+    virtual QString PismoPrurezTerenem() const { return QStringLiteral("Arial"); }
 };
 
 /// Segment callback of WalkPolyline: Ctx is a tDynAxyF; both end points are

@@ -42,6 +42,7 @@
 #include "plantdb/ui/plant_databank_browser.h"
 #include "terrain/terrain_cut_fill.h"
 #include "terrain/terrain_model.h"
+#include "terrain/ui/cross_section_dialogs.h"
 #include "terrain/ui/terrain_point_dialogs.h"
 #include "document/project_command_services.h"
 #include "document/project_services.h"
@@ -187,6 +188,7 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     InstalujDialogyGeodat(&dialogyGeodat);
     RegisterAnnotationDialogs();
     RegisterLayoutDialogs();
+    RegisterCrossSectionDialogs();
     fDialogyRozvrzeni = std::make_unique<tDialogyRozvrzeniUi>(this);
     InstalujDialogyRozvrzeni(fDialogyRozvrzeni.get());
     InstalujDialogyExportuPdf(fDialogyRozvrzeni.get());
