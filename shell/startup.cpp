@@ -79,6 +79,8 @@ class tSluzbyAnotaciProgramu final : public iSluzbyAnotaci {
 public:
     QString PismoText() const override { return Config().PismoText; }
     QString PismoMeritko() const override { return Config().PismoMeritko; }
+    QString PismoPopisovePole() const override { return Config().PismoPopisovePole; }
+    int JazykSestavy() const override { return Config().JazykSestavy; }
     double MeritkoNejvetsiOblasti(tRozvrzeniTisku* aRozvrzeni) const override {
         return aRozvrzeni ? aRozvrzeni->DejMeritkoNejvetsiOblasti() : 100;
     }

@@ -47,6 +47,10 @@ public:
     /// of new scale bars, read when an element is made.
     virtual QString PismoText() const { return QStringLiteral("Arial"); }
     virtual QString PismoMeritko() const { return QStringLiteral("Arial"); }
+    /// The configured font of new title blocks.
+    virtual QString PismoPopisovePole() const { return QStringLiteral("Arial"); }
+    /// The report language of the settings: 1 Slovak, otherwise Czech.
+    virtual int JazykSestavy() const { return 0; }
 };
 
 /// Segment callback of WalkPolyline: Ctx is a tDynAxyF; both end points are

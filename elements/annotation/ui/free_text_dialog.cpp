@@ -36,6 +36,7 @@
 #include "elements/annotation/ui/drawing_dimension_dialog.h"
 #include "elements/annotation/ui/drawing_tool_dialogs.h"
 #include "elements/annotation/ui/line_end_mark_picker.h"
+#include "elements/annotation/ui/title_block_dialog.h"
 #include "elements/annotation/line_end_marks.h"
 #include "platform/clipboard.h"
 #include "platform/user_interaction.h"
@@ -473,4 +474,5 @@ void RegisterAnnotationDialogs() {
     RegisterElementDialog(kKodKresleniKruznice, []() -> QDialog* { return new TKresleniKruzniceForm(); });
     RegisterElementDialog(kKodKresleniKruhovyOblouk, []() -> QDialog* { return new TKresleniKruhovyObloukForm(); });
     RegisterElementDialog(kKodKresleniKrivka, []() -> QDialog* { return new TKresleniKrivkaForm(); });
+    RegisterElementDialog(kKodPopisovePole, []() -> QDialog* { return new TPopisovePoleForm(); });
 }
