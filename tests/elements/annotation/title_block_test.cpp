@@ -16,6 +16,7 @@
 #include "support/record_round_trip.h"
 #include "support/recording_canvas.h"
 #include "support/recording_target.h"
+#include "support/test_elements.h"
 #include "tests/elements/annotation/annotation_test_support.h"
 
 namespace {
@@ -366,7 +367,7 @@ TEST(TitleBlock, GripsTurnWithTheBlockAndBoundariesSqueeze) {
     p.Sirka = 200;
     p.Vyska = 54;
     EXPECT_NEAR(p.HowFar(60, 19), 1, 1e-9);
-    EXPECT_NEAR(p.HowFar(60, 0), 19 * 19, 1e-9);
+    EXPECT_NEAR(p.HowFar(60, 0), 20 * 20, 1e-9);  // nearer to the top edge than to the bottom
 
     // column boundary 3 to 10 %: 1 and 2 squeezed towards the left, 3 % apart, 3 % and 6 % from the edge
     p.Sirka = 100;
@@ -414,7 +415,7 @@ TEST(TitleBlock, DrawsRulingTextsAndTheLogoIntoAnEmptyFirm) {
     EXPECT_EQ(Pocet(c, QStringLiteral("Text '")), 18);
     EXPECT_TRUE(c.filter(QStringLiteral("Text 'A1'")).first().contains(QStringLiteral("size 5.25")));
     // the investor's value spans three columns less the padding, from the padded corner
-    EXPECT_TRUE(c.contains(QStringLiteral("Text 'Obec Lhota' at 35.3333,-24.27 box 98x4 size 3.5 angle 0 align 0,2 '") +
+    EXPECT_TRUE(c.contains(QStringLiteral("Text 'Obec Lhota' at 34.3333,-24.27 box 98x5.46 size 3.5 angle 0 align 0,2 '") +
                            p.Pismo + QStringLiteral("'")))
         << c.filter(QStringLiteral("Obec")).join(QStringLiteral("\n")).toStdString();
     // the logo into the firm's area (columns 4-5, rows 0-1), fitted to 2:1 and centred
@@ -434,8 +435,10 @@ TEST(TitleBlock, DrawsRulingTextsAndTheLogoIntoAnEmptyFirm) {
     t.Kresli(p);
     EXPECT_EQ(p.Typ, 3);
     // texts of a pixel or less are left out
-    tRecordingTarget<tRecordingCanvas> maly(0.2, 5000);
-    EXPECT_EQ(Pocet(maly.Kresli(p), QStringLiteral("Text '")), 0);
+    tRecordingTarget<tRecordingCanvas> maly(0.2, 5000);  // 3.5 mm is 0.7 px, 5.25 mm 1.05 px
+    const QStringList texty = maly.Kresli(p).filter(QStringLiteral("Text '"));
+    ASSERT_EQ(texty.size(), 1);
+    EXPECT_TRUE(texty[0].startsWith(QStringLiteral("Text 'A1'")));
     // turned a quarter: texts turn about the top-left corner
     p.Natoceni = 1;
     c = t.Kresli(p);

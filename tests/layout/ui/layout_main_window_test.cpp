@@ -1,15 +1,18 @@
 // A landscape architect's sheet in the real main window: two print areas
 // drawn in the plan, a new A3 layout from its properties dialog, two print
 // areas on the sheet (one turned, at 1:100 and 1:250), a north arrow, a
-// scale bar and a title text, then the PDF export through its dialogs: the
-// page has the sheet's size plus the margins, the texts are texts; the
-// project saved and opened again still has its sheet and its window.
+// scale bar, a title text and a title block filled in its dialog, then the
+// PDF export through its dialogs: the page has the sheet's size plus the
+// margins, the texts (the title block's too) are texts and the block's
+// ruling is drawn inside the sheet; the project saved and opened again still
+// has its sheet, its title block and its window.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +23,8 @@
 #include "elements/annotation/free_text.h"
 #include "elements/annotation/north_arrow.h"
 #include "elements/annotation/scale_bar.h"
+#include "elements/annotation/title_block.h"
+#include "elements/annotation/ui/title_block_dialog.h"
 #include "layout/layout_print_area.h"
 #include "layout/layout_services.h"
 #include "layout/plan_print_areas.h"
@@ -153,7 +158,7 @@ TEST_F(LayoutMainWindow, ListSDvemaOblastmiSeveroukAMeritkemDoPdf) {
     auto* severka = dynamic_cast<tSeverka*>(Vloz("aVlozitSeverku"));
     ASSERT_NE(severka, nullptr);
     severka->X = 170;
-    severka->Y = -90;
+    severka->Y = -50;
     auto* meritko = dynamic_cast<tMeritko*>(Vloz("aVlozitMeritkoVRozvrzeni"));
     ASSERT_NE(meritko, nullptr);
     meritko->X = -180;
@@ -163,8 +168,43 @@ TEST_F(LayoutMainWindow, ListSDvemaOblastmiSeveroukAMeritkemDoPdf) {
     EXPECT_EQ(text->MaxSirka, 200);  // a new text on a sheet takes the sheet's box
     text->Text = QString::fromUtf8("Zahrada rodiny Novákových");
     text->Velikost = 8;
-    text->X = 40;
-    text->Y = -110;
+    text->MaxSirka = 180;  // left of the title block, inside the sheet
+    text->X = -190;
+    text->Y = -75;
+
+    // the title block, filled in its dialog, in the sheet's bottom-right corner
+    bool blokVideno = false;
+    PriModalnimDialogu<TPopisovePoleForm>(
+        vlastnik,
+        [&](TPopisovePoleForm& d) {
+            const auto vypln = [&](int aPole, const char* aText) {
+                d.VyberText(aPole, 2);
+                d.ePoleText->setPlainText(QString::fromUtf8(aText));
+            };
+            vypln(1, "Ing. Jana Kvítková");
+            vypln(6, "Rodina Novákova");
+            vypln(7, "Zahrada Na Výsluní");
+            vypln(9, "Sadové úpravy");
+            vypln(10, "Zahradní ateliér Bříza");
+            vypln(11, "12/2026");
+            vypln(16, "1 : 100");
+            d.VyberText(9, 2);
+            d.ePoleVelikostPisma->setText(QStringLiteral("150 %"));
+            d.aFormatovaniTucne->setChecked(true);
+            UlozSnimek(d, QStringLiteral("layout_title_block_dialog.png"));
+            d.OKClick();
+        },
+        blokVideno);
+    A("aVlozitPopisovePole")->trigger();
+    Obnov();
+    ASSERT_TRUE(blokVideno);
+    auto* blok = dynamic_cast<tPopisovePole*>(V().Prvky->LastItem());
+    ASSERT_NE(blok, nullptr);
+    EXPECT_EQ(blok->Sirka, 200);  // the sheet's size, not the plan's
+    EXPECT_EQ(blok->Vyska, 54);
+    EXPECT_TRUE(blok->BunkyObj.Bunka(9, 2).Tucne);
+    blok->X = -5;
+    blok->Y = -80;
     // the scale bar shows the largest area's scale, the arrow turns with it
     EXPECT_EQ(rt->DejMeritkoNejvetsiOblasti(), 100);
     V().VyvolejPrekresleni(tCastiObrazu::coPrazdnaPlocha);
@@ -205,6 +245,9 @@ TEST_F(LayoutMainWindow, ListSDvemaOblastmiSeveroukAMeritkemDoPdf) {
         EXPECT_TRUE(radek(QStringLiteral("^Creator:\\s+Florvane 6\\.28$"))) << info.toStdString();
         const QString t = Spust(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         EXPECT_TRUE(t.contains(QString::fromUtf8("Zahrada rodiny Novákových"))) << t.toStdString();
+        for (const char* slovo : {"Ing. Jana Kvítková", "Zahrada Na Výsluní", "Sadové úpravy", "Investor",
+                                  "Projektoval", "1 : 100", "Zahradní ateliér Bříza"})
+            EXPECT_TRUE(t.contains(QString::fromUtf8(slovo))) << slovo << "\n" << t.toStdString();
         // the turned detail at 1:250 shows its plan: the circle at (15, 10) lands 20 mm right of and
         // 20 mm below the area's corner, turned by 30 degrees: sheet (147.3, 92.7), 8 mm in radius
         const QString obraz = fDir.filePath(QStringLiteral("navrh"));
@@ -223,6 +266,10 @@ TEST_F(LayoutMainWindow, ListSDvemaOblastmiSeveroukAMeritkemDoPdf) {
         EXPECT_TRUE(tmavy(147.3 + 8, 92.7));
         EXPECT_TRUE(tmavy(147.3, 92.7 - 8));
         EXPECT_FALSE(tmavy(147.3, 92.7));
+        // the title block's outline: its bottom edge and its right edge, inside the sheet
+        EXPECT_TRUE(tmavy(95, -134));
+        EXPECT_TRUE(tmavy(195, -107));
+        EXPECT_FALSE(tmavy(199, -136));
         const QByteArray slozka = qgetenv("FLORVANE_SCREENSHOTS");
         if (!slozka.isEmpty())
             Spust(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), pdf,
@@ -239,7 +286,11 @@ TEST_F(LayoutMainWindow, ListSDvemaOblastmiSeveroukAMeritkemDoPdf) {
     auto* znovu = dynamic_cast<tRozvrzeniTisku*>(P().Rozvrzeni[0]);
     ASSERT_NE(znovu, nullptr);
     EXPECT_EQ(znovu->Nazev, QString::fromUtf8("Návrh zahrady"));
-    EXPECT_EQ(znovu->Prvky.Count(), 5);
+    EXPECT_EQ(znovu->Prvky.Count(), 6);
+    auto* blok2 = dynamic_cast<tPopisovePole*>(znovu->Prvky[5]);
+    ASSERT_NE(blok2, nullptr);
+    EXPECT_EQ(blok2->BunkyObj.Bunka(7, 2).Text, QString::fromUtf8("Zahrada Na Výsluní"));
+    EXPECT_EQ(blok2->BunkyObj.Bunka(9, 2).Velikost, 150);
     auto* b2 = dynamic_cast<tOblastTiskuVTisku*>(znovu->Prvky[1]);
     ASSERT_NE(b2, nullptr);
     ASSERT_NE(b2->DejRamec(), nullptr);
