@@ -201,14 +201,14 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget* parent)
         auto* e = new QLineEdit(hranice);
         e->setObjectName(QStringLiteral("ePoziceSloupcu%1").arg(i + 1));
         e->setToolTip(QStringLiteral("Pozice v procentech z celkové šířky"));
-        e->setMaximumWidth(60);
+        e->setMinimumWidth(56);
         l->setBuddy(e);
-        hrL->addWidget(l, 0, 2 * i);
-        hrL->addWidget(e, 0, 2 * i + 1);
+        hrL->addWidget(l, i / 3, 2 * (i % 3));
+        hrL->addWidget(e, i / 3, 2 * (i % 3) + 1);
         ePoziceSloupcu[size_t(i)] = e;
     }
     auto* bSloupce = new QToolButton(hranice);
-    hrL->addWidget(bSloupce, 0, 10);
+    hrL->addWidget(bSloupce, 1, 4, 1, 2);
     vlevo->addWidget(hranice);
     pPoziceRadku = new QGroupBox(QStringLiteral("Pozice řádků:"), pHlavni);
     pPoziceRadku->setObjectName(QStringLiteral("pPoziceRadku"));
@@ -218,14 +218,14 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget* parent)
         auto* e = new QLineEdit(pPoziceRadku);
         e->setObjectName(QStringLiteral("ePoziceRadku%1").arg(i + 1));
         e->setToolTip(QStringLiteral("Pozice v procentech z celkové výšky"));
-        e->setMaximumWidth(60);
+        e->setMinimumWidth(56);
         l->setBuddy(e);
-        rdL->addWidget(l, i / 5, 2 * (i % 5));
-        rdL->addWidget(e, i / 5, 2 * (i % 5) + 1);
+        rdL->addWidget(l, i / 3, 2 * (i % 3));
+        rdL->addWidget(e, i / 3, 2 * (i % 3) + 1);
         ePoziceRadku[size_t(i)] = e;
     }
     auto* bRadky = new QToolButton(pPoziceRadku);
-    rdL->addWidget(bRadky, 1, 9);
+    rdL->addWidget(bRadky, 3, 0, 1, 6);
     vlevo->addWidget(pPoziceRadku);
 
     frLogo = new QGroupBox(QStringLiteral("Logo:"), pHlavni);
@@ -252,12 +252,14 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget* parent)
     auto* nahledL = new QVBoxLayout(grNahled);
     nahledL->addWidget(new QLabel(QStringLiteral("Kliknutím můžete pole vybrat:"), grNahled));
     eNahled = new tNahledPopisovehoPole(this, grNahled);
+    eNahled->setMinimumHeight(130);
     nahledL->addWidget(eNahled, 1);
     vpravo->addWidget(grNahled, 1);
     Grid1 = new QTableWidget(kPocetPoliPopisovehoPole, 3, pHlavni);
     Grid1->setObjectName(QStringLiteral("Grid1"));
     Grid1->setHorizontalHeaderLabels({QStringLiteral("Pole"), QStringLiteral("Nadpis pole"), QStringLiteral("Obsah pole")});
     Grid1->verticalHeader()->hide();
+    Grid1->horizontalHeader()->setStretchLastSection(true);
     Grid1->setColumnWidth(0, 100);
     Grid1->setColumnWidth(1, 175);
     Grid1->setColumnWidth(2, 175);
@@ -310,29 +312,38 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget* parent)
     fmL->addWidget(pMinulaBarva, 0, 5);
 
     auto* tlacitka = new QHBoxLayout();
-    auto akce = [&](const QString& text, bool zaskrt, QActionGroup* g = nullptr) {
+    // the buttons show a short sign, the caption is their hint
+    auto akce = [&](const QString& text, bool zaskrt, QActionGroup* g, const QString& znak) {
         auto* a = new QAction(text, this);
+        a->setIconText(znak);
+        a->setToolTip(text);
         a->setCheckable(zaskrt);
         if (g) g->addAction(a);
         auto* b = new QToolButton(pFormatovani);
         b->setDefaultAction(a);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setMinimumWidth(26);
+        if (znak == QStringLiteral("B")) b->setStyleSheet(QStringLiteral("font-weight: bold"));
+        if (znak == QStringLiteral("I")) b->setStyleSheet(QStringLiteral("font-style: italic"));
+        if (znak == QStringLiteral("U")) b->setStyleSheet(QStringLiteral("text-decoration: underline"));
+        if (znak == QStringLiteral("S")) b->setStyleSheet(QStringLiteral("text-decoration: line-through"));
         tlacitka->addWidget(b);
         return a;
     };
-    aFormatovaniTucne = akce(QStringLiteral("Tučné písmo"), true);
-    aFormatovaniKurziva = akce(QStringLiteral("Kurzíva"), true);
-    aFormatovaniPodtrzene = akce(QStringLiteral("Podtržení"), true);
-    aFormatovaniSkrtnute = akce(QStringLiteral("Přeškrtnuté písmo"), true);
+    aFormatovaniTucne = akce(QStringLiteral("Tučné písmo"), true, nullptr, QStringLiteral("B"));
+    aFormatovaniKurziva = akce(QStringLiteral("Kurzíva"), true, nullptr, QStringLiteral("I"));
+    aFormatovaniPodtrzene = akce(QStringLiteral("Podtržení"), true, nullptr, QStringLiteral("U"));
+    aFormatovaniSkrtnute = akce(QStringLiteral("Přeškrtnuté písmo"), true, nullptr, QStringLiteral("S"));
     auto* skupinaX = new QActionGroup(this);
     auto* skupinaY = new QActionGroup(this);
-    aZarovnaniX[0] = akce(QStringLiteral("Zarovnat doleva"), true, skupinaX);
-    aZarovnaniX[1] = akce(QStringLiteral("Zarovnat vodorovně na střed"), true, skupinaX);
-    aZarovnaniX[2] = akce(QStringLiteral("Zarovnat doprava"), true, skupinaX);
-    aZarovnaniX[3] = akce(QStringLiteral("Zarovnat do bloku"), true, skupinaX);
-    aZarovnaniY[0] = akce(QStringLiteral("Zarovnat nahoru"), true, skupinaY);
-    aZarovnaniY[2] = akce(QStringLiteral("Zarovnat svisle na střed"), true, skupinaY);
-    aZarovnaniY[1] = akce(QStringLiteral("Zarovnat dolů"), true, skupinaY);
+    aZarovnaniX[0] = akce(QStringLiteral("Zarovnat doleva"), true, skupinaX, QStringLiteral("⇤"));
+    aZarovnaniX[1] = akce(QStringLiteral("Zarovnat vodorovně na střed"), true, skupinaX, QStringLiteral("↔"));
+    aZarovnaniX[2] = akce(QStringLiteral("Zarovnat doprava"), true, skupinaX, QStringLiteral("⇥"));
+    aZarovnaniX[3] = akce(QStringLiteral("Zarovnat do bloku"), true, skupinaX, QStringLiteral("☰"));
+    aZarovnaniY[0] = akce(QStringLiteral("Zarovnat nahoru"), true, skupinaY, QStringLiteral("⤒"));
+    aZarovnaniY[2] = akce(QStringLiteral("Zarovnat svisle na střed"), true, skupinaY, QStringLiteral("↕"));
+    aZarovnaniY[1] = akce(QStringLiteral("Zarovnat dolů"), true, skupinaY, QStringLiteral("⤓"));
+    tlacitka->addStretch(1);
     fmL->addLayout(tlacitka, 1, 0, 1, 6);
     edL->addWidget(pFormatovani);
     vpravo->addWidget(grEditor);

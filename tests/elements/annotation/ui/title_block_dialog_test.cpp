@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "core/number_format.h"
+#include "core/stream.h"
 #include "document/element_list.h"
 #include "elements/annotation/annotation_test_support.h"
 #include "elements/annotation/title_block.h"
@@ -196,6 +198,9 @@ TEST_F(TitleBlockDialogTest, ALogoTurnsTheSimpleKindIntoTheOneWithALogo) {
     fDialog.ePoleVelikostPisma->setText(QStringLiteral("7"));
     FakeUser().fAnswers = {0};
     fDialog.aVychoziFormatPoli->trigger();
+    EXPECT_EQ(fDialog.ePoleVelikostPisma->text(), QStringLiteral("7"));  // No leaves the editor alone
+    fDialog.VyberText(9, 1);
+    fDialog.VyberText(9, 2);
     EXPECT_EQ(fDialog.BunkyPracovniObj.Bunka(9, 2).Velikost, 7);
     FakeUser().fAnswers = {1};
     fDialog.aVychoziFormatPoli->trigger();
