@@ -269,7 +269,7 @@ TEST_F(LayoutMainWindow, ListSDvemaOblastmiSeveroukAMeritkemDoPdf) {
         // the title block's outline: its bottom edge and its right edge, inside the sheet
         EXPECT_TRUE(tmavy(95, -134));
         EXPECT_TRUE(tmavy(195, -107));
-        EXPECT_FALSE(tmavy(199, -136));
+        EXPECT_FALSE(tmavy(197.5, -136.5));  // between the block and the sheet edge
         const QByteArray slozka = qgetenv("FLORVANE_SCREENSHOTS");
         if (!slozka.isEmpty())
             Spust(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), pdf,
