@@ -13,12 +13,16 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTest>
 #include <numbers>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "elements/annotation/free_text.h"
 #include "elements/annotation/north_arrow.h"
@@ -30,6 +34,7 @@
 #include "layout/plan_print_areas.h"
 #include "layout/print_layout_sheet.h"
 #include "layout/ui/layout_dialog_services.h"
+#include "layout/ui/layout_print_dialog.h"
 #include "layout/ui/layout_properties_dialog.h"
 #include "layout/ui/print_area_dialogs.h"
 #include "support/dialog_test_steps.h"
@@ -302,9 +307,111 @@ TEST_F(LayoutMainWindow, ListSDvemaOblastmiSeveroukAMeritkemDoPdf) {
 
 TEST_F(LayoutMainWindow, TiskNaPdfTiskarnuCups) {
     if (QStandardPaths::findExecutable(QStringLiteral("lpstat")).isEmpty() ||
-        !Spust(QStringLiteral("lpstat"), {QStringLiteral("-p")}).contains(QStringLiteral("PDF")))
-        GTEST_SKIP() << "no CUPS PDF printer here (printer-driver-cups-pdf and cups, scripts/install-deps.sh)";
-    SUCCEED();
+        !Spust(QStringLiteral("lpstat"), {QStringLiteral("-p"), QStringLiteral("PDF")}).contains(QStringLiteral("PDF")))
+        GTEST_SKIP() << "no CUPS PDF printer here (printer-driver-cups-pdf and cups, started by scripts/test.sh)";
+    // an A4 sheet on its side with the plan at 1:100 and a title block
+    Kruh(5, 5, 2);
+    tRamec* r = OblastVPudorysu(QStringLiteral("Zahrada"), 0, 10, 10, 10);
+    ASSERT_NE(r, nullptr);
+    bool videno = false;
+    QObject vlastnik;
+    PriModalnimDialogu<TRozvrzeniTiskuForm>(
+        vlastnik,
+        [&](TRozvrzeniTiskuForm& d) {
+            d.eNazev->setText(QStringLiteral("Tisk"));
+            d.aFormatNaSirku->click();
+            d.aFormat[4]->click();
+            d.OKClick();
+        },
+        videno);
+    A("aRTNove")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno);
+    auto* rt = dynamic_cast<tRozvrzeniTisku*>(P().Rozvrzeni[0]);
+    ASSERT_NE(rt, nullptr);
+    ASSERT_NE(OblastNaListu(0, 100), nullptr);
+    PriModalnimDialogu<TPopisovePoleForm>(
+        vlastnik,
+        [&](TPopisovePoleForm& d) {
+            d.VyberText(7, 2);
+            d.ePoleText->setPlainText(QString::fromUtf8("Předzahrádka Lípová"));
+            d.OKClick();
+        },
+        videno);
+    A("aVlozitPopisovePole")->trigger();
+    Obnov();
+    auto* blok = dynamic_cast<tPopisovePole*>(V().Prvky->LastItem());
+    ASSERT_NE(blok, nullptr);
+    blok->X = double(rt->Sirka) / kMm4 / 2 - 205;
+    blok->Y = -double(rt->Vyska) / kMm4 / 2 + 59;
+    ASSERT_TRUE(blok->Sel);  // the new block is selected: printing unselects it
+
+    // printed through the print dialog to the CUPS PDF queue
+    // the CUPS PDF printer writes into the user's own home, whatever the test's HOME is
+    const passwd* uzivatel = getpwuid(getuid());
+    ASSERT_NE(uzivatel, nullptr);
+    const QDir vystup(QString::fromLocal8Bit(uzivatel->pw_dir) + QStringLiteral("/PDF"));
+    const QStringList pred = vystup.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    bool tiskVideno = false;
+    PriModalnimDialogu<TTiskPudorysuForm>(
+        vlastnik,
+        [&](TTiskPudorysuForm& d) {
+            d.Tiskarna().setPrinterName(QStringLiteral("PDF"));
+            d.Tiskarna().setPageOrientation(QPageLayout::Landscape);
+            d.PrepocitejStranku();
+            EXPECT_EQ(d.xCelkem->text(), QStringLiteral("1"));
+            d.aTisk->click();
+        },
+        tiskVideno);
+    A("aTisk")->trigger();
+    Obnov();
+    ASSERT_TRUE(tiskVideno);
+    EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << FakeUser().fWarnings.join(" | ").toStdString();
+    QString novy;
+    for (int i = 0; i < 120 && novy.isEmpty(); ++i) {
+        QTest::qWait(500);
+        for (const QString& f : vystup.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time))
+            if (!pred.contains(f)) {
+                novy = vystup.filePath(f);
+                break;
+            }
+    }
+    ASSERT_FALSE(novy.isEmpty()) << "the CUPS PDF printer wrote nothing into " << vystup.path().toStdString();
+    QTest::qWait(1000);  // the printer writes the file in one go; let it finish
+    const QString info = Spust(QStringLiteral("pdfinfo"), {novy});
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Page size:\\s+(595 x 842|842 x 595) pts"), QRegularExpression::MultilineOption)
+                    .match(info)
+                    .hasMatch())
+        << info.toStdString();
+    // the queue's converter keeps the texts as texts in embedded fonts (it drops their
+    // character names, so the words themselves cannot be read back from this file)
+    const QString fonty = Spust(QStringLiteral("pdffonts"), {novy});
+    EXPECT_GE(fonty.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 3) << fonty.toStdString();
+    QString t = Spust(QStringLiteral("pdftotext"), {novy, QStringLiteral("-")});
+    t.remove(QRegularExpression(QStringLiteral("\\s")));
+    EXPECT_GE(t.size(), 100) << t.toStdString();
+    const QByteArray slozka = qgetenv("FLORVANE_SCREENSHOTS");
+    if (!slozka.isEmpty())
+        Spust(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), novy,
+                                           QString::fromLocal8Bit(slozka) + QStringLiteral("/layout_cups")});
+    // one A4 page (the queue turns the landscape sheet onto the paper); on paper the
+    // block is black, not in the selection colour of the screen
+    const QString obraz = fDir.filePath(QStringLiteral("tisk"));
+    Spust(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                                       QStringLiteral("-singlefile"), novy, obraz});
+    const QImage img(obraz + QStringLiteral(".png"));
+    ASSERT_FALSE(img.isNull());
+    int cervene = 0, tmave = 0;
+    // (the sheet's corner marks are red on paper too: the corners are left out)
+    for (int y = 20; y < img.height() - 20; ++y)
+        for (int x = 20; x < img.width() - 20; ++x) {
+            const QColor c = img.pixelColor(x, y);
+            cervene += c.red() > 150 && c.green() < 100 && c.blue() < 100;
+            tmave += qGray(c.rgb()) < 100;
+        }
+    EXPECT_GT(tmave, 200);
+    EXPECT_LT(cervene, 20);
+    QFile::remove(novy);
 }
 
 }  // namespace
