@@ -96,8 +96,9 @@ void Tisk_RT(tProjekt& P, iOknoProjektu* aOkno, bool aNahled) {
     // the selection colour is the screen's, never the paper's
     P.Deselect(aOkno);
     if (rt->Prvky.Count() == 0) {
-        ShowWarning(QString::fromUtf8("Rozvržení tisku je prázdné - není co tisknout.\r\rPřidejte prosím nejprve "
-                                      "jednotlivé oblasti tisku příkazem Rozvržení tisku, Přidat oblast tisku."));
+        ShowWarning(
+            QString::fromUtf8("Rozvržení tisku je prázdné - není co tisknout.\r\rPřidejte prosím nejprve "
+                              "jednotlivé oblasti tisku příkazem Rozvržení tisku, Přidat oblast tisku."));
         return;
     }
     DialogyRozvrzeni().TiskRozvrzeni(*rt, P, aNahled);

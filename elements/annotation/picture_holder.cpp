@@ -19,9 +19,9 @@ constexpr qint64 kNejvetsiSouborObrazku = qint64(256) << 20;
 }  // namespace
 
 bool tVlozenyObrazek::tVolbyDekodovani::operator==(const tVolbyDekodovani& o) const {
-    return std::fabs(Sirka - o.Sirka) <= 1e-12 && std::fabs(Vyska - o.Vyska) <= 1e-12 &&
-           Invertovat == o.Invertovat && MinJas == o.MinJas && MaxJas == o.MaxJas && Prebarvit == o.Prebarvit &&
-           NovaBarva == o.NovaBarva && Premultiply == o.Premultiply;
+    return std::fabs(Sirka - o.Sirka) <= 1e-12 && std::fabs(Vyska - o.Vyska) <= 1e-12 && Invertovat == o.Invertovat &&
+           MinJas == o.MinJas && MaxJas == o.MaxJas && Prebarvit == o.Prebarvit && NovaBarva == o.NovaBarva &&
+           Premultiply == o.Premultiply;
 }
 
 tVlozenyObrazek::tVlozenyObrazek() = default;
@@ -150,9 +150,9 @@ void tVlozenyObrazek::PripravObrazek(bool aDalsiParametryNepodstatne, tPlatnoChy
 }
 
 tObrazek* tVlozenyObrazek::DejObrazekAZamkni(bool aDalsiParametryNepodstatne, tPlatnoChybyPriVykreslovani* aChyby,
-                                             double aSirkaNeproporcniho, double aVyskaNeproporcniho,
-                                             bool aInvertovat, uint8_t aMinJas, uint8_t aMaxJas, bool aPrebarvit,
-                                             TColor aNovaBarva, bool aPremultiply) {
+                                             double aSirkaNeproporcniho, double aVyskaNeproporcniho, bool aInvertovat,
+                                             uint8_t aMinJas, uint8_t aMaxJas, bool aPrebarvit, TColor aNovaBarva,
+                                             bool aPremultiply) {
     if (fZamceno || fTypVlozenehoObrazku == tTypVlozenehoObrazku::tvoMetafile) return nullptr;
     fZamceno = true;
     PripravObrazek(aDalsiParametryNepodstatne, aChyby,

@@ -37,10 +37,9 @@ constexpr D kRozlozeni1[] = {
     {12, 1, 4, 4, 1, 1}, {12, 2, 5, 4, 1, 1}, {16, 1, 4, 5, 1, 1}, {16, 2, 5, 5, 1, 1},
 };
 constexpr D kRozlozeni2[] = {
-    {kPoleLogo, 0, 0, 0, 2, 6}, {8, 1, 2, 0, 1, 1},  {8, 2, 3, 0, 3, 1},  {9, 1, 2, 1, 1, 1},
-    {9, 2, 3, 1, 3, 1},         {5, 1, 2, 2, 1, 1},  {5, 2, 3, 2, 3, 1},  {6, 1, 2, 3, 1, 1},
-    {6, 2, 3, 3, 3, 1},         {1, 1, 2, 4, 1, 1},  {1, 2, 3, 4, 3, 1},  {11, 1, 2, 5, 1, 1},
-    {11, 2, 3, 5, 1, 1},        {16, 1, 4, 5, 1, 1}, {16, 2, 5, 5, 1, 1},
+    {kPoleLogo, 0, 0, 0, 2, 6}, {8, 1, 2, 0, 1, 1},  {8, 2, 3, 0, 3, 1},  {9, 1, 2, 1, 1, 1},  {9, 2, 3, 1, 3, 1},
+    {5, 1, 2, 2, 1, 1},         {5, 2, 3, 2, 3, 1},  {6, 1, 2, 3, 1, 1},  {6, 2, 3, 3, 3, 1},  {1, 1, 2, 4, 1, 1},
+    {1, 2, 3, 4, 3, 1},         {11, 1, 2, 5, 1, 1}, {11, 2, 3, 5, 1, 1}, {16, 1, 4, 5, 1, 1}, {16, 2, 5, 5, 1, 1},
 };
 constexpr D kRozlozeni3[] = {
     {0, 1, 0, 0, 2, 1},  {0, 2, 0, 1, 2, 1},  {1, 1, 2, 0, 2, 1},  {1, 2, 2, 1, 2, 3},  {3, 1, 0, 2, 2, 1},
@@ -58,9 +57,8 @@ struct tLinka {
 };
 constexpr int E = -1;
 constexpr tLinka kHlavni0[] = {{true, 4, 0, E}, {false, 3, 0, E}, {false, 7, 0, E}, {true, 5, 7, E}};
-constexpr tLinka kTenke0[] = {{false, 1, 0, 4}, {false, 2, 0, E}, {false, 4, 0, E}, {false, 5, 0, E},
-                              {false, 6, 4, E}, {true, 1, 0, 3},  {true, 3, 0, 3},  {true, 2, 0, 4},
-                              {true, 5, 2, 7}};
+constexpr tLinka kTenke0[] = {{false, 1, 0, 4}, {false, 2, 0, E}, {false, 4, 0, E}, {false, 5, 0, E}, {false, 6, 4, E},
+                              {true, 1, 0, 3},  {true, 3, 0, 3},  {true, 2, 0, 4},  {true, 5, 2, 7}};
 constexpr tLinka kHlavni1[] = {{true, 4, 0, E}};
 constexpr tLinka kTenke1[] = {{false, 1, 4, E}, {false, 3, 4, E}, {false, 5, 4, E},
                               {false, 2, 0, E}, {false, 4, 0, E}, {true, 5, 1, E}};
@@ -279,8 +277,8 @@ double tPopisovePole::HowFar(double ax, double ay) {
     const tBod p = Otoc(ax - X, ay - Y, -DejUhelNatoceniRad());
     const double s = Sirka, v = -Vyska;
     double d = kSearchStart;
-    for (const auto& [x1, y1, x2, y2] :
-         {std::array{0.0, 0.0, s, 0.0}, std::array{s, 0.0, s, v}, std::array{0.0, v, s, v}, std::array{0.0, 0.0, 0.0, v}}) {
+    for (const auto& [x1, y1, x2, y2] : {std::array{0.0, 0.0, s, 0.0}, std::array{s, 0.0, s, v},
+                                         std::array{0.0, v, s, v}, std::array{0.0, 0.0, 0.0, v}}) {
         const double e = DistancePointToSegment(x1, y1, x2, y2, p.xx, p.yy, kSegmentBothEnds);
         d = std::min(d, e * e);
     }

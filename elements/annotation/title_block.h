@@ -39,12 +39,9 @@ public:
     int32_t DejPocetBodu(int16_t cara) const override;
     tBodCary DejBodCary(int16_t cara, int32_t poradi) const override;
     int32_t DejTypCary(int16_t) const override { return 0x4809; }
-    void ZmenBodCary(int16_t Cara, int32_t Poradi, Qt::KeyboardModifiers ShiftState,
-                     const tVrchol& NewV) override;
+    void ZmenBodCary(int16_t Cara, int32_t Poradi, Qt::KeyboardModifiers ShiftState, const tVrchol& NewV) override;
     uint16_t WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const override;
-    int Param() const override {
-        return tParam::EditovatelneVrcholy | tParam::PevnyUhel | tParam::NezrcadlitPrvek;
-    }
+    int Param() const override { return tParam::EditovatelneVrcholy | tParam::PevnyUhel | tParam::NezrcadlitPrvek; }
     /// A block inserted outside a print layout takes the plan's sizes.
     void Changed(tTypZmeny TypZmeny, double dx, double dy) override;
     void PripravObalku() override;
@@ -78,8 +75,8 @@ public:
     TAlphaColor PozadiBarvaBgra = 0;
     TAlphaColor VnejsiOkrajBarvaBgra = 0;
     double VnejsiOkrajSirka = kVnejsiOkrajRozvrzeni;
-    uint8_t Natoceni = 0;  ///< quarter turns counter-clockwise
-    std::array<double, 5> PoziceSloupcu{};            ///< [i - 1]: boundary i in percent of Sirka
+    uint8_t Natoceni = 0;                                 ///< quarter turns counter-clockwise
+    std::array<double, 5> PoziceSloupcu{};                ///< [i - 1]: boundary i in percent of Sirka
     std::array<std::array<double, 10>, 4> PoziceRadku{};  ///< [kind][i - 1]: boundary i in percent of Vyska
     tVlozenyObrazek Logo;
 
@@ -87,6 +84,6 @@ private:
     /// Boundary c of the columns (0 the left edge, the count the right) and r of the rows.
     double HraniceSloupce(int c) const;
     double HraniceRadku(int r) const;
-    void NakresliLogo(tPlatno& Kde, double ax, double ay, double theta, const tPopisovePole_DefiniceBunky& d,
-                      int aModX, int aModY);
+    void NakresliLogo(tPlatno& Kde, double ax, double ay, double theta, const tPopisovePole_DefiniceBunky& d, int aModX,
+                      int aModY);
 };

@@ -44,9 +44,7 @@ public:
 
     /// Field 0..17, part 1 caption or 2 value.
     tBunkaPopPoleNova0& Bunka(int aPole, int aPoradi) { return Data[size_t(aPole)][size_t(aPoradi - 1)]; }
-    const tBunkaPopPoleNova0& Bunka(int aPole, int aPoradi) const {
-        return Data[size_t(aPole)][size_t(aPoradi - 1)];
-    }
+    const tBunkaPopPoleNova0& Bunka(int aPole, int aPoradi) const { return Data[size_t(aPole)][size_t(aPoradi - 1)]; }
     void Assign(const tBunkyPopPoleObj* aSource);
     void Put(tStream& s) const;
     /// Reads the stored fields; fields the record does not hold keep their texts.

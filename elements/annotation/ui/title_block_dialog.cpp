@@ -257,7 +257,8 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget* parent)
     vpravo->addWidget(grNahled, 1);
     Grid1 = new QTableWidget(kPocetPoliPopisovehoPole, 3, pHlavni);
     Grid1->setObjectName(QStringLiteral("Grid1"));
-    Grid1->setHorizontalHeaderLabels({QStringLiteral("Pole"), QStringLiteral("Nadpis pole"), QStringLiteral("Obsah pole")});
+    Grid1->setHorizontalHeaderLabels(
+        {QStringLiteral("Pole"), QStringLiteral("Nadpis pole"), QStringLiteral("Obsah pole")});
     Grid1->verticalHeader()->hide();
     Grid1->horizontalHeader()->setStretchLastSection(true);
     Grid1->setColumnWidth(0, 100);
@@ -292,9 +293,9 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget* parent)
     auto* lVel = new QLabel(QStringLiteral("Velikost písma:"), pFormatovani);
     ePoleVelikostPisma = new QLineEdit(pFormatovani);
     ePoleVelikostPisma->setObjectName(QStringLiteral("ePoleVelikostPisma"));
-    ePoleVelikostPisma->setToolTip(
-        QStringLiteral("Velikost písma vybraného pole. Můžete napsat přímo velikost, nebo hodnotu v procentech (např. 150 "
-                       "%) oproti standardní velikosti písma."));
+    ePoleVelikostPisma->setToolTip(QStringLiteral(
+        "Velikost písma vybraného pole. Můžete napsat přímo velikost, nebo hodnotu v procentech (např. 150 "
+        "%) oproti standardní velikosti písma."));
     ePoleVelikostPisma->setMaximumWidth(80);
     lVel->setBuddy(ePoleVelikostPisma);
     fmL->addWidget(lVel, 0, 0);
@@ -348,8 +349,8 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget* parent)
     edL->addWidget(pFormatovani);
     vpravo->addWidget(grEditor);
     aVychoziFormatPoli = new QAction(QStringLiteral("Výchozí formát polí"), this);
-    aVychoziFormatPoli->setToolTip(QStringLiteral(
-        "Nastavit výchozí formát všech polí (výchozí zarovnání, bez zadané velikosti písma atd.)"));
+    aVychoziFormatPoli->setToolTip(
+        QStringLiteral("Nastavit výchozí formát všech polí (výchozí zarovnání, bez zadané velikosti písma atd.)"));
     auto* bVychozi = new QToolButton(pHlavni);
     bVychozi->setDefaultAction(aVychoziFormatPoli);
     vpravo->addWidget(bVychozi, 0, Qt::AlignLeft);
@@ -411,7 +412,8 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget* parent)
         if (fMinulaBarva != 0) ePoleBarvaPozadi->SetBarvaBgra(fMinulaBarva | 0xFF000000u);
     });
     connect(bLogo, &QPushButton::clicked, this, [this] {
-        const QString f = QFileDialog::getOpenFileName(this, QStringLiteral("Logo"), QString(), SupportedImagesFilter());
+        const QString f =
+            QFileDialog::getOpenFileName(this, QStringLiteral("Logo"), QString(), SupportedImagesFilter());
         if (!f.isEmpty()) NastavLogoZeSouboru(f);
     });
     connect(bBezLoga, &QPushButton::clicked, this, [this] {
@@ -428,10 +430,10 @@ int TPopisovePoleForm::ZvolenyTyp() const { return fTyp->checkedId(); }
 
 QPoint TPopisovePoleForm::MrizkaNaPixel(int gx, int gy, const QRect& r) const {
     if (RozlozeniMaxX < 1 || RozlozeniMaxY < 1) return {0, 0};
-    const int x = int(std::lround((r.width() - 5) * double(std::clamp(gx, 0, RozlozeniMaxX)) / RozlozeniMaxX)) +
-                  r.left() + 2;
-    const int y = int(std::lround((r.height() - 5) * double(std::clamp(gy, 0, RozlozeniMaxY)) / RozlozeniMaxY)) +
-                  r.top() + 2;
+    const int x =
+        int(std::lround((r.width() - 5) * double(std::clamp(gx, 0, RozlozeniMaxX)) / RozlozeniMaxX)) + r.left() + 2;
+    const int y =
+        int(std::lround((r.height() - 5) * double(std::clamp(gy, 0, RozlozeniMaxY)) / RozlozeniMaxY)) + r.top() + 2;
     return {x, y};
 }
 
@@ -657,15 +659,16 @@ void TPopisovePoleForm::NaplnEditor(int aPole, int aPoradi) {
         return;
     }
     const tBunkaPopPoleNova0& b = BunkyPracovniObj.Bunka(aPole, aPoradi);
-    ePoleOznaceni->setText(QStringLiteral("%1 (%2)").arg(DejNazevBunky(aPole, SluzbyAnotaci().JazykSestavy()),
-                                                         aPoradi == 1 ? QStringLiteral("nadpis pole")
-                                                                      : QStringLiteral("obsah pole")));
+    ePoleOznaceni->setText(
+        QStringLiteral("%1 (%2)").arg(DejNazevBunky(aPole, SluzbyAnotaci().JazykSestavy()),
+                                      aPoradi == 1 ? QStringLiteral("nadpis pole") : QStringLiteral("obsah pole")));
     ePoleText->setPlainText(b.Text);
     if (fJeden) {
         if (!(b.Velikost > 0))
             ePoleVelikostPisma->clear();
         else
-            ePoleVelikostPisma->setText(FloatToStr(b.Velikost) + (b.VelikostVProcentech ? QStringLiteral(" %") : QString()));
+            ePoleVelikostPisma->setText(FloatToStr(b.Velikost) +
+                                        (b.VelikostVProcentech ? QStringLiteral(" %") : QString()));
         aFormatovaniTucne->setChecked(b.Tucne);
         aFormatovaniKurziva->setChecked(b.Kurziva);
         aFormatovaniPodtrzene->setChecked(b.Podtrzene);
@@ -786,7 +789,8 @@ void TPopisovePoleForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
         const size_t typ = std::min<size_t>(q->Typ, 3);
         const int n = tPopisovePole::DejPocetRadku(int(typ));
         for (int i = 1; i < n && i <= 9; ++i)
-            if (Vyplneno(ePoziceRadku[size_t(i - 1)]->text())) q->PoziceRadku[typ][size_t(i - 1)] = fRadky[size_t(i - 1)];
+            if (Vyplneno(ePoziceRadku[size_t(i - 1)]->text()))
+                q->PoziceRadku[typ][size_t(i - 1)] = fRadky[size_t(i - 1)];
     }
     q->ZkontrolujPoziceSloupcu();
     q->ZkontrolujPoziceRadku();

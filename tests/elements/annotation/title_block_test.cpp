@@ -77,7 +77,8 @@ QByteArray Record(uint16_t code, int cells = 18, uint8_t oldBackground = 1) {
 
 std::unique_ptr<tPopisovePole> Cti(uint16_t code, const QByteArray& zaznam) {
     auto o = std::make_unique<tPopisovePole>();
-    ReadAtCode(code, [&](tStream& s) { s.WriteBytes(zaznam); }, [&](tStream& s) { o->Get(s); });
+    ReadAtCode(
+        code, [&](tStream& s) { s.WriteBytes(zaznam); }, [&](tStream& s) { o->Get(s); });
     return o;
 }
 
@@ -155,13 +156,17 @@ TEST(TitleBlockCells, StoredFieldCountAndVersionGates) {
         uint16_t code;
         bool percent, align, oldForm;
     };
-    for (const tPripad p : {tPripad{6290, true, true, false}, {6086, false, true, false}, {6085, false, false, false},
-                            {6002, false, false, true}, {4800, false, false, true}}) {
+    for (const tPripad p : {tPripad{6290, true, true, false},
+                            {6086, false, true, false},
+                            {6085, false, false, false},
+                            {6002, false, false, true},
+                            {4800, false, false, true}}) {
         SCOPED_TRACE(p.code);
         tBunkyPopPoleObj b;
         tByteBuilder z;
         Cells(z, p.code, 5);
-        ReadAtCode(p.code, [&](tStream& s) { s.WriteBytes(z); }, [&](tStream& s) { b.Get(s); });
+        ReadAtCode(
+            p.code, [&](tStream& s) { s.WriteBytes(z); }, [&](tStream& s) { b.Get(s); });
         EXPECT_EQ(b.Bunka(4, 1).Text, QStringLiteral("N4"));
         EXPECT_EQ(b.Bunka(4, 2).Text, QStringLiteral("H4"));
         EXPECT_EQ(b.Bunka(5, 1).Text, QStringLiteral("Místo"));  // fields from 5 on keep theirs
@@ -177,7 +182,8 @@ TEST(TitleBlockCells, StoredFieldCountAndVersionGates) {
     tBunkyPopPoleObj b;
     tByteBuilder z;
     Cells(z, 6290, 20);
-    ReadAtCode(6290, [&](tStream& s) { s.WriteBytes(z); }, [&](tStream& s) { b.Get(s); });
+    ReadAtCode(
+        6290, [&](tStream& s) { s.WriteBytes(z); }, [&](tStream& s) { b.Get(s); });
     EXPECT_EQ(b.Bunka(17, 2).Text, QStringLiteral("H17"));
     tMemoryStream s(tByteBuilder().I32(0x7FFFFFFF).Data());
     EXPECT_THROW(b.Get(s), tStreamError);
@@ -415,8 +421,9 @@ TEST(TitleBlock, DrawsRulingTextsAndTheLogoIntoAnEmptyFirm) {
     EXPECT_EQ(Pocet(c, QStringLiteral("Text '")), 18);
     EXPECT_TRUE(c.filter(QStringLiteral("Text 'A1'")).first().contains(QStringLiteral("size 5.25")));
     // the investor's value spans three columns less the padding, from the padded corner
-    EXPECT_TRUE(c.contains(QStringLiteral("Text 'Obec Lhota' at 34.3333,-24.27 box 98x5.46 size 3.5 angle 0 align 0,2 '") +
-                           p.Pismo + QStringLiteral("'")))
+    EXPECT_TRUE(
+        c.contains(QStringLiteral("Text 'Obec Lhota' at 34.3333,-24.27 box 98x5.46 size 3.5 angle 0 align 0,2 '") +
+                   p.Pismo + QStringLiteral("'")))
         << c.filter(QStringLiteral("Obec")).join(QStringLiteral("\n")).toStdString();
     // the logo into the firm's area (columns 4-5, rows 0-1), fitted to 2:1 and centred
     const QStringList logo = c.filter(QStringLiteral("DrawImage2"));

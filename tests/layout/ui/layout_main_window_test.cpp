@@ -305,6 +305,25 @@ TEST_F(LayoutMainWindow, ListSDvemaOblastmiSeveroukAMeritkemDoPdf) {
     EXPECT_TRUE(okno);
 }
 
+TEST_F(LayoutMainWindow, PrazdnyListSeNetiskne) {
+    bool videno = false;
+    QObject vlastnik;
+    PriModalnimDialogu<TRozvrzeniTiskuForm>(
+        vlastnik, [&](TRozvrzeniTiskuForm& d) { d.OKClick(); }, videno);
+    A("aRTNove")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno);
+    bool tisk = false;
+    PriModalnimDialogu<TTiskPudorysuForm>(
+        vlastnik, [&](TTiskPudorysuForm& d) { d.reject(); }, tisk);
+    A("aTisk")->trigger();
+    Obnov();
+    EXPECT_FALSE(tisk);
+    ASSERT_FALSE(FakeUser().fWarnings.isEmpty());
+    EXPECT_TRUE(
+        FakeUser().fWarnings.last().startsWith(QString::fromUtf8("Rozvržení tisku je prázdné - není co tisknout.")));
+}
+
 TEST_F(LayoutMainWindow, TiskNaPdfTiskarnuCups) {
     if (QStandardPaths::findExecutable(QStringLiteral("lpstat")).isEmpty() ||
         !Spust(QStringLiteral("lpstat"), {QStringLiteral("-p"), QStringLiteral("PDF")}).contains(QStringLiteral("PDF")))
@@ -379,7 +398,8 @@ TEST_F(LayoutMainWindow, TiskNaPdfTiskarnuCups) {
     ASSERT_FALSE(novy.isEmpty()) << "the CUPS PDF printer wrote nothing into " << vystup.path().toStdString();
     QTest::qWait(1000);  // the printer writes the file in one go; let it finish
     const QString info = Spust(QStringLiteral("pdfinfo"), {novy});
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Page size:\\s+(595 x 842|842 x 595) pts"), QRegularExpression::MultilineOption)
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Page size:\\s+(595 x 842|842 x 595) pts"),
+                                   QRegularExpression::MultilineOption)
                     .match(info)
                     .hasMatch())
         << info.toStdString();
