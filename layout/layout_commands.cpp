@@ -91,7 +91,17 @@ bool RT_ZobrazujePrvky(iOknoProjektu* aOkno) {
 }
 
 void Tisk_RT(tProjekt& P, iOknoProjektu* aOkno, bool aNahled) {
-    if (tRozvrzeniTisku* rt = RozvrzeniOkna(aOkno)) DialogyRozvrzeni().TiskRozvrzeni(*rt, P, aNahled);
+    tRozvrzeniTisku* rt = RozvrzeniOkna(aOkno);
+    if (!rt) return;
+    // the selection colour is the screen's, never the paper's
+    P.Deselect(aOkno);
+    if (rt->Prvky.Count() == 0) {
+        ShowWarning(
+            QString::fromUtf8("Rozvržení tisku je prázdné - není co tisknout.\r\rPřidejte prosím nejprve "
+                              "jednotlivé oblasti tisku příkazem Rozvržení tisku, Přidat oblast tisku."));
+        return;
+    }
+    DialogyRozvrzeni().TiskRozvrzeni(*rt, P, aNahled);
 }
 
 bool OverVelikostObrazku(int64_t w, int64_t h, QString& aChyba) {

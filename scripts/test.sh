@@ -9,6 +9,16 @@ start=$(date +%s)
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$JOBS"
 export LP_NUM_THREADS=2
+# The printing test prints to a CUPS PDF queue "PDF": start the scheduler and
+# add the queue when they are missing (and the machine lets us).
+if command -v cupsd >/dev/null && ! lpstat -r >/dev/null 2>&1; then
+  cupsd >/dev/null 2>&1 || true
+  sleep 1
+fi
+ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+if lpstat -r >/dev/null 2>&1 && ! lpstat -p PDF >/dev/null 2>&1 && [ -f "$ppd" ]; then
+  lpadmin -p PDF -v cups-pdf:/ -E -P "$ppd" >/dev/null 2>&1 || true
+fi
 xvfb-run -a -s "-screen 0 1920x1080x24" \
   ctest --test-dir build/debug --output-on-failure -j "$JOBS" "$@"
 echo "scripts/test.sh finished in $(( $(date +%s) - start )) s"

@@ -83,6 +83,8 @@ public:
     QString PismoText() const override { return Config().PismoText; }
     QString PismoMeritko() const override { return Config().PismoMeritko; }
     QString PismoPrurezTerenem() const override { return Config().PismoPrurezTerenem; }
+    QString PismoPopisovePole() const override { return Config().PismoPopisovePole; }
+    int JazykSestavy() const override { return Config().JazykSestavy; }
     double MeritkoNejvetsiOblasti(tRozvrzeniTisku* aRozvrzeni) const override {
         return aRozvrzeni ? aRozvrzeni->DejMeritkoNejvetsiOblasti() : 100;
     }

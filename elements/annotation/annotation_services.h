@@ -50,6 +50,10 @@ public:
     virtual QString PismoMeritko() const { return QStringLiteral("Arial"); }
     /// The configured font of new section lines' designations.
     virtual QString PismoPrurezTerenem() const { return QStringLiteral("Arial"); }
+    /// The configured font of new title blocks.
+    virtual QString PismoPopisovePole() const { return QStringLiteral("Arial"); }
+    /// The report language of the settings: 1 Slovak, otherwise Czech.
+    virtual int JazykSestavy() const { return 0; }
 };
 
 /// Segment callback of WalkPolyline: Ctx is a tDynAxyF; both end points are

@@ -12,6 +12,7 @@
 #include "elements/annotation/north_arrow.h"
 #include "elements/annotation/scale_bar.h"
 #include "elements/annotation/slope_hatching.h"
+#include "elements/annotation/title_block.h"
 
 namespace {
 
@@ -32,4 +33,5 @@ void RegisterAnnotationElements() {
     RegisterElementFactory(kKodKresleniKrivka, &Vytvor<tKresleniKrivka>);
     RegisterElementFactory(kKodKresleniKruhovyOblouk, &Vytvor<tKresleniKruhovyOblouk>);
     RegisterElementFactory(kKodSrafovaniSvahu, &Vytvor<tSrafovaniSvahu>);
+    RegisterElementFactory(kKodPopisovePole, &Vytvor<tPopisovePole>);
 }

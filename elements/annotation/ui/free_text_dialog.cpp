@@ -36,6 +36,7 @@
 #include "elements/annotation/ui/drawing_dimension_dialog.h"
 #include "elements/annotation/ui/drawing_tool_dialogs.h"
 #include "elements/annotation/ui/line_end_mark_picker.h"
+#include "elements/annotation/ui/title_block_dialog.h"
 #include "elements/annotation/line_end_marks.h"
 #include "elements/annotation/slope_hatching.h"
 #include "platform/clipboard.h"
@@ -475,4 +476,5 @@ void RegisterAnnotationDialogs() {
     RegisterElementDialog(kKodKresleniKruhovyOblouk, []() -> QDialog* { return new TKresleniKruhovyObloukForm(); });
     RegisterElementDialog(kKodKresleniKrivka, []() -> QDialog* { return new TKresleniKrivkaForm(); });
     RegisterElementDialog(kKodSrafovaniSvahu, []() -> QDialog* { return new TSrafovaniSvahuForm(); });
+    RegisterElementDialog(kKodPopisovePole, []() -> QDialog* { return new TPopisovePoleForm(); });
 }

@@ -22,7 +22,7 @@ class tAnnotationTypes {
 public:
     tAnnotationTypes() { RegisterAnnotationElements(); }
     ~tAnnotationTypes() {
-        for (uint16_t k : {11, 22, 24, 41, 56, 57, 58, 60, 62}) RegisterElementFactory(k, nullptr);
+        for (uint16_t k : {8, 11, 22, 24, 41, 56, 57, 58, 60, 62}) RegisterElementFactory(k, nullptr);
     }
 };
 
@@ -72,6 +72,7 @@ struct tSkriptAnotaci final : iSluzbyAnotaci {
     std::function<double(tProjektZaklad*, double, double, bool)> ZjistiVysku_;
     std::function<double(tProjektZaklad*, double, double, int32_t&)> ZjistiSklon_;
     std::function<bool(tProjektZaklad*, int32_t, QString&)> LatinskyNazevRostliny_;
+    int JazykSestavy_ = 0;
 
     double SeverProjektu(tProjektZaklad* p) const override {
         return SeverProjektu_ ? SeverProjektu_(p) : iSluzbyAnotaci::SeverProjektu(p);
@@ -91,6 +92,7 @@ struct tSkriptAnotaci final : iSluzbyAnotaci {
     bool LatinskyNazevRostliny(tProjektZaklad* p, int32_t i, QString& n) const override {
         return LatinskyNazevRostliny_ ? LatinskyNazevRostliny_(p, i, n) : iSluzbyAnotaci::LatinskyNazevRostliny(p, i, n);
     }
+    int JazykSestavy() const override { return JazykSestavy_; }
 };
 
 /// Installs the scripted annotation services (and the scripted positions)

@@ -1,30 +1,40 @@
 // A landscape architect's sheet in the real main window: two print areas
 // drawn in the plan, a new A3 layout from its properties dialog, two print
 // areas on the sheet (one turned, at 1:100 and 1:250), a north arrow, a
-// scale bar and a title text, then the PDF export through its dialogs: the
-// page has the sheet's size plus the margins, the texts are texts; the
-// project saved and opened again still has its sheet and its window.
+// scale bar, a title text and a title block filled in its dialog, then the
+// PDF export through its dialogs: the page has the sheet's size plus the
+// margins, the texts (the title block's too) are texts and the block's
+// ruling is drawn inside the sheet; the project saved and opened again still
+// has its sheet, its title block and its window.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTest>
 #include <numbers>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "elements/annotation/free_text.h"
 #include "elements/annotation/north_arrow.h"
 #include "elements/annotation/scale_bar.h"
+#include "elements/annotation/title_block.h"
+#include "elements/annotation/ui/title_block_dialog.h"
 #include "layout/layout_print_area.h"
 #include "layout/layout_services.h"
 #include "layout/plan_print_areas.h"
 #include "layout/print_layout_sheet.h"
 #include "layout/ui/layout_dialog_services.h"
+#include "layout/ui/layout_print_dialog.h"
 #include "layout/ui/layout_properties_dialog.h"
 #include "layout/ui/print_area_dialogs.h"
 #include "support/dialog_test_steps.h"
@@ -153,7 +163,7 @@ TEST_F(LayoutMainWindow, ListSDvemaOblastmiSeveroukAMeritkemDoPdf) {
     auto* severka = dynamic_cast<tSeverka*>(Vloz("aVlozitSeverku"));
     ASSERT_NE(severka, nullptr);
     severka->X = 170;
-    severka->Y = -90;
+    severka->Y = -50;
     auto* meritko = dynamic_cast<tMeritko*>(Vloz("aVlozitMeritkoVRozvrzeni"));
     ASSERT_NE(meritko, nullptr);
     meritko->X = -180;
@@ -163,8 +173,43 @@ TEST_F(LayoutMainWindow, ListSDvemaOblastmiSeveroukAMeritkemDoPdf) {
     EXPECT_EQ(text->MaxSirka, 200);  // a new text on a sheet takes the sheet's box
     text->Text = QString::fromUtf8("Zahrada rodiny Novákových");
     text->Velikost = 8;
-    text->X = 40;
-    text->Y = -110;
+    text->MaxSirka = 180;  // left of the title block, inside the sheet
+    text->X = -190;
+    text->Y = -75;
+
+    // the title block, filled in its dialog, in the sheet's bottom-right corner
+    bool blokVideno = false;
+    PriModalnimDialogu<TPopisovePoleForm>(
+        vlastnik,
+        [&](TPopisovePoleForm& d) {
+            const auto vypln = [&](int aPole, const char* aText) {
+                d.VyberText(aPole, 2);
+                d.ePoleText->setPlainText(QString::fromUtf8(aText));
+            };
+            vypln(1, "Ing. Jana Kvítková");
+            vypln(6, "Rodina Novákova");
+            vypln(7, "Zahrada Na Výsluní");
+            vypln(9, "Sadové úpravy");
+            vypln(10, "Zahradní ateliér Bříza");
+            vypln(11, "12/2026");
+            vypln(16, "1 : 100");
+            d.VyberText(9, 2);
+            d.ePoleVelikostPisma->setText(QStringLiteral("150 %"));
+            d.aFormatovaniTucne->setChecked(true);
+            UlozSnimek(d, QStringLiteral("layout_title_block_dialog.png"));
+            d.OKClick();
+        },
+        blokVideno);
+    A("aVlozitPopisovePole")->trigger();
+    Obnov();
+    ASSERT_TRUE(blokVideno);
+    auto* blok = dynamic_cast<tPopisovePole*>(V().Prvky->LastItem());
+    ASSERT_NE(blok, nullptr);
+    EXPECT_EQ(blok->Sirka, 200);  // the sheet's size, not the plan's
+    EXPECT_EQ(blok->Vyska, 54);
+    EXPECT_TRUE(blok->BunkyObj.Bunka(9, 2).Tucne);
+    blok->X = -5;
+    blok->Y = -80;
     // the scale bar shows the largest area's scale, the arrow turns with it
     EXPECT_EQ(rt->DejMeritkoNejvetsiOblasti(), 100);
     V().VyvolejPrekresleni(tCastiObrazu::coPrazdnaPlocha);
@@ -205,6 +250,9 @@ TEST_F(LayoutMainWindow, ListSDvemaOblastmiSeveroukAMeritkemDoPdf) {
         EXPECT_TRUE(radek(QStringLiteral("^Creator:\\s+Florvane 6\\.28$"))) << info.toStdString();
         const QString t = Spust(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         EXPECT_TRUE(t.contains(QString::fromUtf8("Zahrada rodiny Novákových"))) << t.toStdString();
+        for (const char* slovo : {"Ing. Jana Kvítková", "Zahrada Na Výsluní", "Sadové úpravy", "Investor",
+                                  "Projektoval", "1 : 100", "Zahradní ateliér Bříza"})
+            EXPECT_TRUE(t.contains(QString::fromUtf8(slovo))) << slovo << "\n" << t.toStdString();
         // the turned detail at 1:250 shows its plan: the circle at (15, 10) lands 20 mm right of and
         // 20 mm below the area's corner, turned by 30 degrees: sheet (147.3, 92.7), 8 mm in radius
         const QString obraz = fDir.filePath(QStringLiteral("navrh"));
@@ -223,6 +271,10 @@ TEST_F(LayoutMainWindow, ListSDvemaOblastmiSeveroukAMeritkemDoPdf) {
         EXPECT_TRUE(tmavy(147.3 + 8, 92.7));
         EXPECT_TRUE(tmavy(147.3, 92.7 - 8));
         EXPECT_FALSE(tmavy(147.3, 92.7));
+        // the title block's outline: its bottom edge and its right edge, inside the sheet
+        EXPECT_TRUE(tmavy(95, -134));
+        EXPECT_TRUE(tmavy(195, -107));
+        EXPECT_FALSE(tmavy(197.5, -136.5));  // between the block and the sheet edge
         const QByteArray slozka = qgetenv("FLORVANE_SCREENSHOTS");
         if (!slozka.isEmpty())
             Spust(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), pdf,
@@ -239,7 +291,11 @@ TEST_F(LayoutMainWindow, ListSDvemaOblastmiSeveroukAMeritkemDoPdf) {
     auto* znovu = dynamic_cast<tRozvrzeniTisku*>(P().Rozvrzeni[0]);
     ASSERT_NE(znovu, nullptr);
     EXPECT_EQ(znovu->Nazev, QString::fromUtf8("Návrh zahrady"));
-    EXPECT_EQ(znovu->Prvky.Count(), 5);
+    EXPECT_EQ(znovu->Prvky.Count(), 6);
+    auto* blok2 = dynamic_cast<tPopisovePole*>(znovu->Prvky[5]);
+    ASSERT_NE(blok2, nullptr);
+    EXPECT_EQ(blok2->BunkyObj.Bunka(7, 2).Text, QString::fromUtf8("Zahrada Na Výsluní"));
+    EXPECT_EQ(blok2->BunkyObj.Bunka(9, 2).Velikost, 150);
     auto* b2 = dynamic_cast<tOblastTiskuVTisku*>(znovu->Prvky[1]);
     ASSERT_NE(b2, nullptr);
     ASSERT_NE(b2->DejRamec(), nullptr);
@@ -249,11 +305,133 @@ TEST_F(LayoutMainWindow, ListSDvemaOblastmiSeveroukAMeritkemDoPdf) {
     EXPECT_TRUE(okno);
 }
 
+TEST_F(LayoutMainWindow, PrazdnyListSeNetiskne) {
+    bool videno = false;
+    QObject vlastnik;
+    PriModalnimDialogu<TRozvrzeniTiskuForm>(
+        vlastnik, [&](TRozvrzeniTiskuForm& d) { d.OKClick(); }, videno);
+    A("aRTNove")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno);
+    bool tisk = false;
+    PriModalnimDialogu<TTiskPudorysuForm>(
+        vlastnik, [&](TTiskPudorysuForm& d) { d.reject(); }, tisk);
+    A("aTisk")->trigger();
+    Obnov();
+    EXPECT_FALSE(tisk);
+    ASSERT_FALSE(FakeUser().fWarnings.isEmpty());
+    EXPECT_TRUE(
+        FakeUser().fWarnings.last().startsWith(QString::fromUtf8("Rozvržení tisku je prázdné - není co tisknout.")));
+}
+
 TEST_F(LayoutMainWindow, TiskNaPdfTiskarnuCups) {
     if (QStandardPaths::findExecutable(QStringLiteral("lpstat")).isEmpty() ||
-        !Spust(QStringLiteral("lpstat"), {QStringLiteral("-p")}).contains(QStringLiteral("PDF")))
-        GTEST_SKIP() << "no CUPS PDF printer here (printer-driver-cups-pdf and cups, scripts/install-deps.sh)";
-    SUCCEED();
+        !Spust(QStringLiteral("lpstat"), {QStringLiteral("-p"), QStringLiteral("PDF")}).contains(QStringLiteral("PDF")))
+        GTEST_SKIP() << "no CUPS PDF printer here (printer-driver-cups-pdf and cups, started by scripts/test.sh)";
+    // an A4 sheet on its side with the plan at 1:100 and a title block
+    Kruh(5, 5, 2);
+    tRamec* r = OblastVPudorysu(QStringLiteral("Zahrada"), 0, 10, 10, 10);
+    ASSERT_NE(r, nullptr);
+    bool videno = false;
+    QObject vlastnik;
+    PriModalnimDialogu<TRozvrzeniTiskuForm>(
+        vlastnik,
+        [&](TRozvrzeniTiskuForm& d) {
+            d.eNazev->setText(QStringLiteral("Tisk"));
+            d.aFormatNaSirku->click();
+            d.aFormat[4]->click();
+            d.OKClick();
+        },
+        videno);
+    A("aRTNove")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno);
+    auto* rt = dynamic_cast<tRozvrzeniTisku*>(P().Rozvrzeni[0]);
+    ASSERT_NE(rt, nullptr);
+    ASSERT_NE(OblastNaListu(0, 100), nullptr);
+    PriModalnimDialogu<TPopisovePoleForm>(
+        vlastnik,
+        [&](TPopisovePoleForm& d) {
+            d.VyberText(7, 2);
+            d.ePoleText->setPlainText(QString::fromUtf8("Předzahrádka Lípová"));
+            d.OKClick();
+        },
+        videno);
+    A("aVlozitPopisovePole")->trigger();
+    Obnov();
+    auto* blok = dynamic_cast<tPopisovePole*>(V().Prvky->LastItem());
+    ASSERT_NE(blok, nullptr);
+    blok->X = double(rt->Sirka) / kMm4 / 2 - 205;
+    blok->Y = -double(rt->Vyska) / kMm4 / 2 + 59;
+    ASSERT_TRUE(blok->Sel);  // the new block is selected: printing unselects it
+
+    // printed through the print dialog to the CUPS PDF queue
+    // the CUPS PDF printer writes into the user's own home, whatever the test's HOME is
+    const passwd* uzivatel = getpwuid(getuid());
+    ASSERT_NE(uzivatel, nullptr);
+    const QDir vystup(QString::fromLocal8Bit(uzivatel->pw_dir) + QStringLiteral("/PDF"));
+    const QStringList pred = vystup.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    bool tiskVideno = false;
+    PriModalnimDialogu<TTiskPudorysuForm>(
+        vlastnik,
+        [&](TTiskPudorysuForm& d) {
+            d.Tiskarna().setPrinterName(QStringLiteral("PDF"));
+            d.Tiskarna().setPageOrientation(QPageLayout::Landscape);
+            d.PrepocitejStranku();
+            EXPECT_EQ(d.xCelkem->text(), QStringLiteral("1"));
+            d.aTisk->click();
+        },
+        tiskVideno);
+    A("aTisk")->trigger();
+    Obnov();
+    ASSERT_TRUE(tiskVideno);
+    EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << FakeUser().fWarnings.join(" | ").toStdString();
+    QString novy;
+    for (int i = 0; i < 120 && novy.isEmpty(); ++i) {
+        QTest::qWait(500);
+        for (const QString& f : vystup.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time))
+            if (!pred.contains(f)) {
+                novy = vystup.filePath(f);
+                break;
+            }
+    }
+    ASSERT_FALSE(novy.isEmpty()) << "the CUPS PDF printer wrote nothing into " << vystup.path().toStdString();
+    QTest::qWait(1000);  // the printer writes the file in one go; let it finish
+    const QString info = Spust(QStringLiteral("pdfinfo"), {novy});
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Page size:\\s+(595 x 842|842 x 595) pts"),
+                                   QRegularExpression::MultilineOption)
+                    .match(info)
+                    .hasMatch())
+        << info.toStdString();
+    // the queue's converter keeps the texts as texts in embedded fonts (it drops their
+    // character names, so the words themselves cannot be read back from this file)
+    const QString fonty = Spust(QStringLiteral("pdffonts"), {novy});
+    EXPECT_GE(fonty.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 3) << fonty.toStdString();
+    QString t = Spust(QStringLiteral("pdftotext"), {novy, QStringLiteral("-")});
+    t.remove(QRegularExpression(QStringLiteral("\\s")));
+    EXPECT_GE(t.size(), 100) << t.toStdString();
+    const QByteArray slozka = qgetenv("FLORVANE_SCREENSHOTS");
+    if (!slozka.isEmpty())
+        Spust(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), novy,
+                                           QString::fromLocal8Bit(slozka) + QStringLiteral("/layout_cups")});
+    // one A4 page (the queue turns the landscape sheet onto the paper); on paper the
+    // block is black, not in the selection colour of the screen
+    const QString obraz = fDir.filePath(QStringLiteral("tisk"));
+    Spust(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                                       QStringLiteral("-singlefile"), novy, obraz});
+    const QImage img(obraz + QStringLiteral(".png"));
+    ASSERT_FALSE(img.isNull());
+    int cervene = 0, tmave = 0;
+    // (the sheet's corner marks are red on paper too: the corners are left out)
+    for (int y = 20; y < img.height() - 20; ++y)
+        for (int x = 20; x < img.width() - 20; ++x) {
+            const QColor c = img.pixelColor(x, y);
+            cervene += c.red() > 150 && c.green() < 100 && c.blue() < 100;
+            tmave += qGray(c.rgb()) < 100;
+        }
+    EXPECT_GT(tmave, 200);
+    EXPECT_LT(cervene, 20);
+    QFile::remove(novy);
 }
 
 }  // namespace
