@@ -33,6 +33,7 @@
 #include "plantdb/plant_index_list.h"
 #include "plantdb/small_bank.h"
 #include "plantdb/user_notes.h"
+#include "plantdb/ui/plant_photo_strip.h"
 #include "plantdb/ui/record_kind_choice.h"
 #include "platform/user_interaction.h"
 
@@ -276,7 +277,16 @@ TDbfDrevinyForm::TDbfDrevinyForm(tDreviny* aBanka, const tVlastniUdajeORostlinac
     ePoznamka->setMaximumHeight(80);
     lp->addWidget(ePoznamka);
     pFoto = new QWidget(deleni);
+    pFoto->setObjectName(QStringLiteral("pFoto"));
     pFoto->setVisible(false);
+    auto* lfoto = new QVBoxLayout(pFoto);
+    lfoto->setContentsMargins(0, 0, 0, 0);
+    frFotky = new TfrFotografieRostlinyFrame(pFoto);
+    frFotky->Banka = fBanka;
+    frFotky->setMinimumHeight(90);
+    lfoto->addWidget(frFotky);
+    // the photo viewer of a plant is not part of the program yet
+    frFotky->Nastav([](QLabel*, const tFotka*) { ShowNotAvailable(); }, {}, {}, false, false);
     deleni->setStretchFactor(0, 1);
     hlavni->addWidget(deleni, 1);
 
@@ -500,6 +510,10 @@ void TDbfDrevinyForm::tmObnovitFotkyDbTimer() {
             ? fPoznamky->GetItem(PlantRecordGroup(*d), int16_t(d->Cislo & 0x7FFF), int16_t(d->Zadal & 0x7FFF))
             : nullptr;
     ePoznamka->setPlainText(u ? u->Popis : QString());
+    const bool ukazat = isVisible() && pFoto->isVisible() && d;
+    frFotky->NechNacistFotky(ukazat ? AktTaxon() : -1, pr ? pr->DrevinyMale.get() : nullptr, false, true, true, true,
+                             tTypyFotekSet());
+    frFotky->ObnovFotky(eFoto->isChecked());
 }
 
 void TDbfDrevinyForm::ePoznamkyClick() {

@@ -24,6 +24,7 @@ class tModelSeznamuDrevin;
 class tProjekt;
 class tVlastniUdajeORostlinach;
 class TDrevinyVyberTypuPolozkyForm;
+class TfrFotografieRostlinyFrame;
 
 /// TDbfDrevinyForm.
 class TDbfDrevinyForm : public QDialog {
@@ -71,6 +72,7 @@ public:
     QWidget* pPoznamky = nullptr;
     QPlainTextEdit* ePoznamka = nullptr;
     QWidget* pFoto = nullptr;
+    TfrFotografieRostlinyFrame* frFotky = nullptr;
     QTimer* tmObnovitFotkyDb = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnStorno = nullptr;
