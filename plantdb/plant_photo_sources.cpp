@@ -1,5 +1,7 @@
 #include "plantdb/plant_photo_sources.h"
 
+#include "platform/user_interaction.h"
+
 QString NazevTypuFotky(tTypyFotek aTyp) {
     const int i = int(aTyp);
     static const char* const kNazvy[] = {"Různé", "Habitus", "Větvička", "Pupeny", "List / jehlice",
@@ -37,4 +39,17 @@ int tPripojeneFotky::DejPocetFotografii(uint8_t aSkupina, uint16_t aCislo, uint1
 tZdrojeFotek& ZdrojeFotek() {
     static tZdrojeFotek z;
     return z;
+}
+
+namespace {
+tUkazObrazkyRostliny gUkazObrazky = nullptr;
+}
+
+void InstalujUkazObrazkyRostliny(tUkazObrazkyRostliny aUkaz) { gUkazObrazky = aUkaz; }
+
+void UkazObrazkyRostliny(const tDrevinyMale* aMala, int aRostlina) {
+    if (gUkazObrazky)
+        gUkazObrazky(aMala, aRostlina);
+    else
+        ShowNotAvailable();
 }

@@ -65,3 +65,12 @@ struct tZdrojeFotek {
     bool PropojeniJehlicnany = true;
 };
 tZdrojeFotek& ZdrojeFotek();
+
+class tDrevinyMale;
+/// Shows the photos of a plant (a bank index; the small bank resolves
+/// indexes beyond the bank): the handler the program installs with its
+/// databank window; without one the notice that it is not available.
+void UkazObrazkyRostliny(const tDrevinyMale* aMala, int aRostlina);
+using tUkazObrazkyRostliny = void (*)(const tDrevinyMale* aMala, int aRostlina);
+/// Installs the handler (nullptr: none).
+void InstalujUkazObrazkyRostliny(tUkazObrazkyRostliny aUkaz);

@@ -157,7 +157,9 @@ TDbfDrevinyForm::TDbfDrevinyForm(tDreviny* aBanka, const tVlastniUdajeORostlinac
     connect(aPridat, &QAction::triggered, this, [this] { aPridatExecute(); });
     connect(aInformace, &QAction::triggered, this, [this] { aInformaceExecute(); });
     // The photo viewer and the filter dialog are not part of the program yet.
-    connect(aObrazky, &QAction::triggered, this, [] { ShowNotAvailable(); });
+    connect(aObrazky, &QAction::triggered, this, [this] {
+        if (aObrazky->isEnabled()) UkazObrazky(fBanka, pr ? pr->DrevinyMale.get() : nullptr, AktTaxon(), this);
+    });
     connect(aFiltrDreviny, &QAction::triggered, this, [] { ShowNotAvailable(); });
     connect(aFiltrTrvalky, &QAction::triggered, this, [] { ShowNotAvailable(); });
     connect(aOk, &QAction::triggered, this, [this] {
@@ -285,8 +287,7 @@ TDbfDrevinyForm::TDbfDrevinyForm(tDreviny* aBanka, const tVlastniUdajeORostlinac
     frFotky->Banka = fBanka;
     frFotky->setMinimumHeight(90);
     lfoto->addWidget(frFotky);
-    // the photo viewer of a plant is not part of the program yet
-    frFotky->Nastav([](QLabel*, const tFotka*) { ShowNotAvailable(); }, {}, {}, false, false);
+    frFotky->Nastav([this](QLabel*, const tFotka*) { aObrazky->trigger(); }, {}, {}, false, false);
     deleni->setStretchFactor(0, 1);
     hlavni->addWidget(deleni, 1);
 
@@ -620,10 +621,45 @@ std::unique_ptr<TDbfDrevinyForm> gProhlizec;
 
 void InstalujDatabankuRostlin(tDreviny* aBanka, const tVlastniUdajeORostlinach* aPoznamky) {
     gProhlizec.reset();
+    InstalujUkazObrazkyRostliny(nullptr);
     if (aBanka) {
         gProhlizec = std::make_unique<TDbfDrevinyForm>(aBanka, aPoznamky);
         gProhlizec->NastavGrid();
+        InstalujUkazObrazkyRostliny([](const tDrevinyMale* aMala, int aRostlina) {
+            if (gProhlizec) UkazObrazky(gProhlizec->Banka(), aMala, aRostlina, gProhlizec.get());
+        });
     }
+}
+
+void UkazObrazky(const tDreviny* aBanka, const tDrevinyMale* aMala, int aRostlina, QWidget* aRodic) {
+    const tDrevina* d = aBanka ? aBanka->RStrom_P(aRostlina, aMala) : nullptr;
+    if (!d) return;
+    QDialog okno(aRodic);
+    okno.setObjectName(QStringLiteral("Obrazky"));
+    okno.setWindowTitle(QString::fromUtf8("Obrázky"));
+    auto* l = new QVBoxLayout(&okno);
+    auto* nazev = new QLabel(DrevinaLatinName(*d) + QStringLiteral(" - ") + DrevinaNationalName(*d), &okno);
+    l->addWidget(nazev);
+    auto* pasek = new TfrFotografieRostlinyFrame(&okno);
+    pasek->Banka = aBanka;
+    pasek->setMinimumSize(720, 240);
+    l->addWidget(pasek, 1);
+    auto* zadne = new QLabel(QString::fromUtf8("K této rostlině nejsou připojeny žádné fotografie."), &okno);
+    l->addWidget(zadne);
+    auto* zavrit = new QPushButton(QString::fromUtf8("&Zavřít"), &okno);
+    QObject::connect(zavrit, &QPushButton::clicked, &okno, &QDialog::accept);
+    l->addWidget(zavrit, 0, Qt::AlignRight);
+    const uint8_t skupina = PlantRecordGroup(*d);
+    const uint16_t cislo = d->Cislo & 0x7FFF, zadal = d->Zadal & 0x7FFF;
+    const tZdrojeFotek& z = ZdrojeFotek();
+    const int pocet = z.Vlastni.DejPocetFotografii(skupina, cislo, zadal) +
+                      (z.PropojeniFotkyQuv ? z.Quv.DejPocetFotografii(skupina, cislo, zadal) : 0) +
+                      (z.PropojeniJehlicnany ? z.Jehlicnany.DejPocetFotografii(skupina, cislo, zadal) : 0);
+    zadne->setVisible(pocet == 0);
+    QTimer::singleShot(0, pasek, [pasek, aMala, aRostlina] {
+        pasek->NechNacistFotky(aRostlina, aMala, true, true, true, true, tTypyFotekSet());
+    });
+    okno.exec();
 }
 
 TDbfDrevinyForm* DbfDrevinyForm() { return gProhlizec.get(); }
