@@ -71,6 +71,25 @@ public:
         const int i = Rostlina(aRadek);
         return i < 0 ? nullptr : fBanka.RStrom_P(i, fMala);
     }
+    /// The icons of the notes column side by side: photos, the user's note.
+    QVariant IkonyPoznamek(const tDrevina& d) const {
+        QStringList ikony;
+        const uint8_t g = PlantRecordGroup(d);
+        const uint16_t cislo = d.Cislo & 0x7FFF, zadal = d.Zadal & 0x7FFF;
+        const tZdrojeFotek& z = ZdrojeFotek();
+        if (z.Vlastni.DejPocetFotografii(g, cislo, zadal) > 0 ||
+            (z.PropojeniFotkyQuv && z.Quv.DejPocetFotografii(g, cislo, zadal) > 0) ||
+            (z.PropojeniJehlicnany && z.Jehlicnany.DejPocetFotografii(g, cislo, zadal) > 0))
+            ikony << QStringLiteral("camera");
+        if (MaPoznamku(d)) ikony << QStringLiteral("note");
+        if (ikony.isEmpty()) return {};
+        if (ikony.size() == 1) return IkonaAkce(ikony.front());
+        QPixmap pm(ikony.size() * 19 - 3, 16);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        for (int i = 0; i < ikony.size(); ++i) IkonaAkce(ikony[i]).paint(&p, i * 19, 0, 16, 16);
+        return pm;
+    }
     bool MaPoznamku(const tDrevina& d) const {
         return fPoznamky &&
                fPoznamky->GetItem(PlantRecordGroup(d), int16_t(d.Cislo & 0x7FFF), int16_t(d.Zadal & 0x7FFF));
@@ -112,7 +131,7 @@ public:
             return {};
         }
         if (role == Qt::DecorationRole) {
-            if (c == 3 && MaPoznamku(*d)) return IkonaAkce(QStringLiteral("note"));
+            if (c == 3) return IkonyPoznamek(*d);
             if (c == 6) return IkonaAkce(d->JeTrvalka() ? QStringLiteral("flowers") : QStringLiteral("tree"));
             return {};
         }

@@ -135,6 +135,7 @@ void TfrFotografieRostlinyFrame::ZastavCteni() {
     FotoReader->requestInterruption();
     FotoReader->wait(60000);
     FotoReader.reset();
+    ++FotoReaderId;  // what the stopped reader has still queued is ignored
 }
 
 void TfrFotografieRostlinyFrame::ZacniNacitat(bool aVynutit) {
@@ -220,7 +221,7 @@ void TfrFotografieRostlinyFrame::PridejNactenouFotku(int aPoradi, int aId) {
 }
 
 void TfrFotografieRostlinyFrame::FotkyNacteny(int aId) {
-    if (aId != FotoReaderId) return;
+    if (aId != FotoReaderId || !FotoReader) return;
     FotkyNactenyPro = FotkySeNacitajiPro;
     AktualizujSipky();
 }

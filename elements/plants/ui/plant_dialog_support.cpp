@@ -87,6 +87,8 @@ tBarva* VzorekBarvy(QWidget* aRodic, const QString& aPopis, int aMinSirka) {
     b->SetSmiBezBarvy(true);
     b->SetCaption(aPopis);
     b->setMinimumWidth(aMinSirka);
+    // a swatch keeps its height when a preview beside it makes its row taller
+    b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return b;
 }
 

@@ -42,6 +42,7 @@ namespace {
 QComboBox* Kody(QWidget* rodic, const char* jmeno, int pocet) {
     auto* c = new QComboBox(rodic);
     c->setObjectName(QString::fromLatin1(jmeno));
+    c->setMaximumWidth(200);
     c->addItem(QString::fromUtf8("- nezadáno -"), -1);
     for (int i = 0; i < pocet; ++i) c->addItem(QString::number(i), i);
     return c;
@@ -125,11 +126,13 @@ TfrInventarizaceRostliny::TfrInventarizaceRostliny(QTabWidget* aPages) : QObject
                            QStringLiteral("1,5"), QStringLiteral("1")});
     eSadHodnota->setToolTip(
         QString::fromUtf8("Zde vyberte sadovnickou hodnotu dřeviny; může se použít pro barevné odlišení v půdoryse"));
+    eSadHodnota->setMaximumWidth(200);
     f1->addRow(QString::fromUtf8("Sadovnická &hodnota:"), eSadHodnota);
     eDidaktickaHodnota = new QComboBox(p);
     eDidaktickaHodnota->setObjectName(QStringLiteral("eDidaktickaHodnota"));
     eDidaktickaHodnota->addItems({QStringLiteral("- ? -"), QStringLiteral("1"), QStringLiteral("2"),
                                   QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")});
+    eDidaktickaHodnota->setMaximumWidth(200);
     f1->addRow(QString::fromUtf8("Didaktická hodnota:"), eDidaktickaHodnota);
     frFyziologickeStari = Kody(p, "frFyziologickeStari", 6);
     f1->addRow(QString::fromUtf8("Fyziologické stáří:"), frFyziologickeStari);

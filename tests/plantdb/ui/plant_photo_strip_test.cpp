@@ -2,7 +2,9 @@
 // the linked collections only; a damaged file leaves no gap; only the
 // allowed kinds load; a plant asked again is not reloaded; a second plant
 // chosen while the first loads never shows the first one's photos; the
-// arrows scroll within the row; stepping past the last thumbnail wraps.
+// strip emptied right after a load began loads again after its delay
+// (the stopped reader's last signals change nothing); the arrows scroll
+// within the row; stepping past the last thumbnail wraps.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -118,6 +120,16 @@ TEST_F(PlantPhotoStripTest, ASecondPlantChosenWhileTheFirstLoadsShowsOnlyItsOwnP
     EXPECT_TRUE(fPasek->FotkaObrazku(fPasek->ImgFotky()[0])->Soubor.endsWith(QLatin1String("acer.png")));
     fPasek->NechNacistFotky(-1, nullptr, false, true, true, true, tTypyFotekSet());
     EXPECT_TRUE(fPasek->ImgFotky().empty());
+}
+
+TEST_F(PlantPhotoStripTest, AnEmptiedStripLoadsThePlantAgainAfterItsDelay) {
+    // the owner hands over the plant, then empties the strip to load it after the delay
+    ZdrojeFotek().Vlastni.AddItem(Fotka(Soubor("a.png", 80), 1));
+    const int tilia = Index("Tilia cordata");
+    fPasek->NechNacistFotky(tilia, nullptr, false, true, true, true, tTypyFotekSet());
+    fPasek->ObnovFotky(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fPasek->ImgFotky().size() == 1; }, 5000));
+    EXPECT_EQ(fPasek->FotkyNactenyProRostlinu(), tilia);
 }
 
 TEST_F(PlantPhotoStripTest, TheArrowsScrollWithinTheRowAndSteppingWrapsRound) {
