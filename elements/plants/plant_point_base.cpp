@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "core/stream.h"
+#include "document/project_base.h"
 #include "elements/plants/plant_labels.h"
+#include "plantdb/plant_photo_sources.h"
 
 void tBodovaRostlina::Put(tStream& s) const {
     tPrvekPudorysu::Put(s);
@@ -59,4 +61,8 @@ void tBodovaRostlina::PripravBBoxOkoli(double aPolovina) {
     BBox2D.SetPoint(float(X - aPolovina), float(Y - aPolovina));
     BBox2D.SetPoint(float(X + aPolovina), float(Y + aPolovina));
     BBox2DState = tBoundingBoxState::bbsReady;
+}
+
+void tBodovaRostlina::UkazFoto(tProjektZaklad* aProjekt) {
+    UkazObrazkyRostliny(aProjekt ? aProjekt->DrevinyMaleProjektu() : nullptr, r->Rost);
 }

@@ -35,6 +35,8 @@ public:
     tSrafovaniVPudoryseObj* DejSrafovani() override { return Srafovani.get(); }
     bool VyhovujeHledani(const tNajitTextData& aHledani) override;
     QString DejNakupniSpecifikaci() const override { return r->SpeficikaceNakupovanychRostlin; }
+    /// The databank's pictures of the plant.
+    void UkazFoto(tProjektZaklad* aProjekt) override;
 
 protected:
     /// The 2D box: the square of the half-side around the position.

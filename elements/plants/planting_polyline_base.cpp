@@ -13,6 +13,7 @@
 #include "document/project_base.h"
 #include "elements/built/built_services.h"
 #include "elements/plants/plant_labels.h"
+#include "plantdb/plant_photo_sources.h"
 #include "plantdb/plant_record.h"
 
 void tVysadbaLomenice::Put(tStream& s) const {
@@ -180,4 +181,8 @@ void PoziceVRadku(int k, double x1, double x2, double y, double x0, double g, bo
 
 void tVysadbaLomenice::ZapisBarvyKveteni(tPrehledKveteni* PrehledKveteni, bool aSmiDreviny, bool aSmiTrvalky) {
     if (PrehledKveteni && aSmiDreviny) PrehledKveteni->ZapisDataDreviny(r->Rost);
+}
+
+void tVysadbaLomenice::UkazFoto(tProjektZaklad* aProjekt) {
+    UkazObrazkyRostliny(aProjekt ? aProjekt->DrevinyMaleProjektu() : nullptr, r->Rost);
 }

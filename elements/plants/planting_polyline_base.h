@@ -42,6 +42,8 @@ public:
     TAlphaColor DejHlavniBarvuKveteniBgra(tProjektZaklad* aProjekt) override;
     /// Adds the plant to the flowering overview as a woody plant.
     void ZapisBarvyKveteni(tPrehledKveteni* PrehledKveteni, bool aSmiDreviny, bool aSmiTrvalky) override;
+    /// The databank's pictures of the plant.
+    void UkazFoto(tProjektZaklad* aProjekt) override;
     /// The protection-zone check of the plant.
     void Zkontroluj(tProjektZaklad* aProjekt, tPrvky* VybranePrvky, bool& PuvodneChyba, bool& Chyba) override;
     int DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) override;

@@ -33,6 +33,7 @@
 #include "plantdb/plant_index_list.h"
 #include "plantdb/small_bank.h"
 #include "plantdb/user_notes.h"
+#include "plantdb/ui/plant_photo_strip.h"
 #include "plantdb/ui/record_kind_choice.h"
 #include "platform/user_interaction.h"
 
@@ -69,6 +70,25 @@ public:
     const tDrevina* Zaznam(int aRadek) const {
         const int i = Rostlina(aRadek);
         return i < 0 ? nullptr : fBanka.RStrom_P(i, fMala);
+    }
+    /// The icons of the notes column side by side: photos, the user's note.
+    QVariant IkonyPoznamek(const tDrevina& d) const {
+        QStringList ikony;
+        const uint8_t g = PlantRecordGroup(d);
+        const uint16_t cislo = d.Cislo & 0x7FFF, zadal = d.Zadal & 0x7FFF;
+        const tZdrojeFotek& z = ZdrojeFotek();
+        if (z.Vlastni.DejPocetFotografii(g, cislo, zadal) > 0 ||
+            (z.PropojeniFotkyQuv && z.Quv.DejPocetFotografii(g, cislo, zadal) > 0) ||
+            (z.PropojeniJehlicnany && z.Jehlicnany.DejPocetFotografii(g, cislo, zadal) > 0))
+            ikony << QStringLiteral("camera");
+        if (MaPoznamku(d)) ikony << QStringLiteral("note");
+        if (ikony.isEmpty()) return {};
+        if (ikony.size() == 1) return IkonaAkce(ikony.front());
+        QPixmap pm(ikony.size() * 19 - 3, 16);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        for (int i = 0; i < ikony.size(); ++i) IkonaAkce(ikony[i]).paint(&p, i * 19, 0, 16, 16);
+        return pm;
     }
     bool MaPoznamku(const tDrevina& d) const {
         return fPoznamky &&
@@ -111,7 +131,7 @@ public:
             return {};
         }
         if (role == Qt::DecorationRole) {
-            if (c == 3 && MaPoznamku(*d)) return IkonaAkce(QStringLiteral("note"));
+            if (c == 3) return IkonyPoznamek(*d);
             if (c == 6) return IkonaAkce(d->JeTrvalka() ? QStringLiteral("flowers") : QStringLiteral("tree"));
             return {};
         }
@@ -156,7 +176,9 @@ TDbfDrevinyForm::TDbfDrevinyForm(tDreviny* aBanka, const tVlastniUdajeORostlinac
     connect(aPridat, &QAction::triggered, this, [this] { aPridatExecute(); });
     connect(aInformace, &QAction::triggered, this, [this] { aInformaceExecute(); });
     // The photo viewer and the filter dialog are not part of the program yet.
-    connect(aObrazky, &QAction::triggered, this, [] { ShowNotAvailable(); });
+    connect(aObrazky, &QAction::triggered, this, [this] {
+        if (aObrazky->isEnabled()) UkazObrazky(fBanka, pr ? pr->DrevinyMale.get() : nullptr, AktTaxon(), this);
+    });
     connect(aFiltrDreviny, &QAction::triggered, this, [] { ShowNotAvailable(); });
     connect(aFiltrTrvalky, &QAction::triggered, this, [] { ShowNotAvailable(); });
     connect(aOk, &QAction::triggered, this, [this] {
@@ -276,7 +298,15 @@ TDbfDrevinyForm::TDbfDrevinyForm(tDreviny* aBanka, const tVlastniUdajeORostlinac
     ePoznamka->setMaximumHeight(80);
     lp->addWidget(ePoznamka);
     pFoto = new QWidget(deleni);
+    pFoto->setObjectName(QStringLiteral("pFoto"));
     pFoto->setVisible(false);
+    auto* lfoto = new QVBoxLayout(pFoto);
+    lfoto->setContentsMargins(0, 0, 0, 0);
+    frFotky = new TfrFotografieRostlinyFrame(pFoto);
+    frFotky->Banka = fBanka;
+    frFotky->setMinimumHeight(90);
+    lfoto->addWidget(frFotky);
+    frFotky->Nastav([this](QLabel*, const tFotka*) { aObrazky->trigger(); }, {}, {}, false, false);
     deleni->setStretchFactor(0, 1);
     hlavni->addWidget(deleni, 1);
 
@@ -500,6 +530,10 @@ void TDbfDrevinyForm::tmObnovitFotkyDbTimer() {
             ? fPoznamky->GetItem(PlantRecordGroup(*d), int16_t(d->Cislo & 0x7FFF), int16_t(d->Zadal & 0x7FFF))
             : nullptr;
     ePoznamka->setPlainText(u ? u->Popis : QString());
+    const bool ukazat = isVisible() && pFoto->isVisible() && d;
+    frFotky->NechNacistFotky(ukazat ? AktTaxon() : -1, pr ? pr->DrevinyMale.get() : nullptr, false, true, true, true,
+                             tTypyFotekSet());
+    frFotky->ObnovFotky(eFoto->isChecked());
 }
 
 void TDbfDrevinyForm::ePoznamkyClick() {
@@ -606,10 +640,45 @@ std::unique_ptr<TDbfDrevinyForm> gProhlizec;
 
 void InstalujDatabankuRostlin(tDreviny* aBanka, const tVlastniUdajeORostlinach* aPoznamky) {
     gProhlizec.reset();
+    InstalujUkazObrazkyRostliny(nullptr);
     if (aBanka) {
         gProhlizec = std::make_unique<TDbfDrevinyForm>(aBanka, aPoznamky);
         gProhlizec->NastavGrid();
+        InstalujUkazObrazkyRostliny([](const tDrevinyMale* aMala, int aRostlina) {
+            if (gProhlizec) UkazObrazky(gProhlizec->Banka(), aMala, aRostlina, gProhlizec.get());
+        });
     }
+}
+
+void UkazObrazky(const tDreviny* aBanka, const tDrevinyMale* aMala, int aRostlina, QWidget* aRodic) {
+    const tDrevina* d = aBanka ? aBanka->RStrom_P(aRostlina, aMala) : nullptr;
+    if (!d) return;
+    QDialog okno(aRodic);
+    okno.setObjectName(QStringLiteral("Obrazky"));
+    okno.setWindowTitle(QString::fromUtf8("Obrázky"));
+    auto* l = new QVBoxLayout(&okno);
+    auto* nazev = new QLabel(DrevinaLatinName(*d) + QStringLiteral(" - ") + DrevinaNationalName(*d), &okno);
+    l->addWidget(nazev);
+    auto* pasek = new TfrFotografieRostlinyFrame(&okno);
+    pasek->Banka = aBanka;
+    pasek->setMinimumSize(720, 240);
+    l->addWidget(pasek, 1);
+    auto* zadne = new QLabel(QString::fromUtf8("K této rostlině nejsou připojeny žádné fotografie."), &okno);
+    l->addWidget(zadne);
+    auto* zavrit = new QPushButton(QString::fromUtf8("&Zavřít"), &okno);
+    QObject::connect(zavrit, &QPushButton::clicked, &okno, &QDialog::accept);
+    l->addWidget(zavrit, 0, Qt::AlignRight);
+    const uint8_t skupina = PlantRecordGroup(*d);
+    const uint16_t cislo = d->Cislo & 0x7FFF, zadal = d->Zadal & 0x7FFF;
+    const tZdrojeFotek& z = ZdrojeFotek();
+    const int pocet = z.Vlastni.DejPocetFotografii(skupina, cislo, zadal) +
+                      (z.PropojeniFotkyQuv ? z.Quv.DejPocetFotografii(skupina, cislo, zadal) : 0) +
+                      (z.PropojeniJehlicnany ? z.Jehlicnany.DejPocetFotografii(skupina, cislo, zadal) : 0);
+    zadne->setVisible(pocet == 0);
+    QTimer::singleShot(0, pasek, [pasek, aMala, aRostlina] {
+        pasek->NechNacistFotky(aRostlina, aMala, true, true, true, true, tTypyFotekSet());
+    });
+    okno.exec();
 }
 
 TDbfDrevinyForm* DbfDrevinyForm() { return gProhlizec.get(); }

@@ -20,10 +20,12 @@ class QPushButton;
 class QTableView;
 class QTimer;
 class tDreviny;
+class tDrevinyMale;
 class tModelSeznamuDrevin;
 class tProjekt;
 class tVlastniUdajeORostlinach;
 class TDrevinyVyberTypuPolozkyForm;
+class TfrFotografieRostlinyFrame;
 
 /// TDbfDrevinyForm.
 class TDbfDrevinyForm : public QDialog {
@@ -71,6 +73,7 @@ public:
     QWidget* pPoznamky = nullptr;
     QPlainTextEdit* ePoznamka = nullptr;
     QWidget* pFoto = nullptr;
+    TfrFotografieRostlinyFrame* frFotky = nullptr;
     QTimer* tmObnovitFotkyDb = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnStorno = nullptr;
@@ -115,6 +118,9 @@ private:
 /// Installs the program's browser over the bank (nil removes it; the
 /// bank must outlive it); the start-up calls it once the bank is loaded.
 void InstalujDatabankuRostlin(tDreviny* aBanka, const tVlastniUdajeORostlinach* aPoznamky);
+/// The window of a plant's photos: its names above the photo strip (or a
+/// note that it has none).
+void UkazObrazky(const tDreviny* aBanka, const tDrevinyMale* aMala, int aRostlina, QWidget* aRodic);
 /// The program's browser; nil without a bank.
 TDbfDrevinyForm* DbfDrevinyForm();
 /// The choice of a plant in the program's browser: its bank index, -1 when

@@ -37,6 +37,7 @@
 #include "elements/plants/plant_services.h"
 #include "elements/plants/ui/mulch_frame.h"
 #include "elements/plants/ui/plant_data_merge.h"
+#include "elements/plants/ui/plant_dialog_support.h"
 #include "elements/plants/ui/plant_drawing_choice_frames.h"
 #include "elements/plants/ui/plant_label_frame.h"
 #include "elements/plants/ui/price_frame.h"
@@ -49,20 +50,6 @@
 
 namespace {
 
-constexpr int kVyberTaxonu = QEvent::User + 1;
-
-QString Cislo2n(double v) { return FormatFloatValue(QStringLiteral("%.2n"), v, UserNumberFormat()); }
-QString Dva(double v) { return FormatFloatValue(QStringLiteral("%.2f"), v, UserNumberFormat()); }
-
-bool Sedy(const QCheckBox* b) { return b->checkState() == Qt::PartiallyChecked; }
-
-void ZobrazBox(QCheckBox* b, bool spolecne, bool hodnota) {
-    if (spolecne)
-        b->setChecked(hodnota);
-    else
-        b->setCheckState(Qt::PartiallyChecked);
-}
-
 /// The BGRA colour of a palette code: code 0 is opaque black, as the proposal takes it.
 TAlphaColor BarvaKodu(uint8_t kod) { return PaletaBgra[kod] ? PaletaBgra[kod] : 0xFF000000u; }
 
@@ -73,27 +60,16 @@ TZahonForm::TZahonForm(QWidget* parent) : TVecForm(parent), RostlinaPracovni(std
     RostlinaPracovni->Rost = -1;
     Pages = new QTabWidget(pHlavni);
     fHlavniLayout->addWidget(Pages);
-    auto stranka = [this](const char* jmeno, const char* titulek) {
-        auto* w = new QWidget(Pages);
-        w->setObjectName(QString::fromLatin1(jmeno));
-        Pages->addTab(w, QString::fromUtf8(titulek));
-        return w;
-    };
-    pgObecne = stranka("pgObecne", "Obecné");
-    pgDalsi = stranka("pgDalsi", "Upřesnění");
-    pgCislovani = stranka("pgCislovani", "Číslování");
-    pgCena = stranka("pgCena", "Cena");
-    pgMulcovani = stranka("pgMulcovani", "Mulčování");
-    pgSrafovani = stranka("pgSrafovani", "Šrafování");
+    const tStrankyRostliny stranky = PridejStrankyRostliny(Pages, "Obecné");
+    pgObecne = stranky.Obecne;
+    pgDalsi = stranky.Dalsi;
+    pgCislovani = stranky.Cislovani;
+    pgCena = stranky.Cena;
+    pgMulcovani = stranky.Mulcovani;
+    pgSrafovani = stranky.Srafovani;
 
     auto* obecne = new QVBoxLayout(pgObecne);
-    auto* taxon = new QGroupBox(QStringLiteral("Taxon"), pgObecne);
-    auto* lt = new QGridLayout(taxon);
-    eLat = new QLineEdit(taxon);
-    eLat->setReadOnly(true);
-    eCes = new QLineEdit(taxon);
-    eCes->setReadOnly(true);
-    eVyskaInfo = new QLabel(taxon);
+    eVyskaInfo = new QLabel(pgObecne);
     eVyskaInfo->setToolTip(QString::fromUtf8("Obvyklé výšky podle databanky rostlin"));
     aTaxon = new QAction(QString::fromUtf8("Změnit ta&xon"), this);
     aOdstranitTaxon = new QAction(QString::fromUtf8("Bez taxonu"), this);
@@ -101,23 +77,11 @@ TZahonForm::TZahonForm(QWidget* parent) : TVecForm(parent), RostlinaPracovni(std
         QString::fromUtf8("Odstranit propojení na databanku rostlin (záhon nebude mít přiřazenu konkrétní rostlinu)"));
     connect(aTaxon, &QAction::triggered, this, [this] { aTaxonExecute(); });
     connect(aOdstranitTaxon, &QAction::triggered, this, [this] { aOdstranitTaxonExecute(); });
-    auto tlacitko = [](QWidget* rodic, QAction* a) {
-        auto* b = new QPushButton(a->text(), rodic);
-        b->setToolTip(a->toolTip());
-        b->setAutoDefault(false);
-        QObject::connect(b, &QPushButton::clicked, a, &QAction::trigger);
-        QObject::connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
-        return b;
-    };
-    lt->addWidget(new QLabel(QString::fromUtf8("Vědecký název:"), taxon), 0, 0);
-    lt->addWidget(eLat, 0, 1);
-    lt->addWidget(tlacitko(taxon, aTaxon), 0, 2);
-    lt->addWidget(new QLabel(QString::fromUtf8("Národní název:"), taxon), 1, 0);
-    lt->addWidget(eCes, 1, 1);
-    lt->addWidget(tlacitko(taxon, aOdstranitTaxon), 1, 2);
-    lt->addWidget(eVyskaInfo, 2, 1);
-    lt->setColumnStretch(1, 1);
-    obecne->addWidget(taxon);
+    fTaxon = VytvorTaxonBox(pgObecne, aTaxon, aOdstranitTaxon);
+    eLat = fTaxon.eLat;
+    eCes = fTaxon.eCes;
+    fTaxon.Mrizka->addWidget(eVyskaInfo, 2, 1);
+    obecne->addWidget(fTaxon.Box);
 
     auto* stred = new QHBoxLayout;
     auto* f = new QFormLayout;
@@ -139,33 +103,24 @@ TZahonForm::TZahonForm(QWidget* parent) : TVecForm(parent), RostlinaPracovni(std
     f->addRow(QString::fromUtf8("Rozmístění:"), frJednotliveRostliny);
     stred->addLayout(f);
     auto* boxy = new QVBoxLayout;
-    auto box = [this](const char* jmeno, const char* text) {
-        auto* b = new QCheckBox(QString::fromUtf8(text), pgObecne);
-        b->setObjectName(QString::fromLatin1(jmeno));
-        return b;
-    };
-    ePlanovana = box("ePlanovana", "&Nová výsadba");
-    eKontrolovat = box("eKontrolovat", "Kontrolov&at");
+    ePlanovana = VytvorBox(pgObecne, "ePlanovana", "&Nová výsadba");
+    eKontrolovat = VytvorBox(pgObecne, "eKontrolovat", "Kontrolov&at");
     eKontrolovat->setEnabled(false);
-    eZahrnDoLeg = box("eZahrnDoLeg", "Zahrnout do &seznamu rostlin");
-    eStalezeleny = box("eStalezeleny", "Stálezelené / v zimě zelené rostliny");
+    eZahrnDoLeg = VytvorBox(pgObecne, "eZahrnDoLeg", "Zahrnout do &seznamu rostlin");
+    eStalezeleny = VytvorBox(pgObecne, "eStalezeleny", "Stálezelené / v zimě zelené rostliny");
     eStalezeleny->setToolTip(
         QString::fromUtf8("Zapněte, pokud má být i v zimě použita zadaná barva a výška záhonu; v "
                           "opačném případě bude zobrazen jen záhon bez vegetace"));
-    eTrojspon = box("eTrojspon", "Trojspon");
+    eTrojspon = VytvorBox(pgObecne, "eTrojspon", "Trojspon");
     eTrojspon->setToolTip(QString::fromUtf8(
         "Zapněte, pokud mají být rostliny rozmístěny v trojsponu; vypněte, chcete-li použít čtvercový spon."));
-    ePokryv = box("ePokryv", "Půdní pokryv (nezobrazovat jednotlivé rostliny)");
+    ePokryv = VytvorBox(pgObecne, "ePokryv", "Půdní pokryv (nezobrazovat jednotlivé rostliny)");
     for (QCheckBox* b : {ePlanovana, eKontrolovat, eZahrnDoLeg, eStalezeleny, eTrojspon, ePokryv}) boxy->addWidget(b);
     stred->addLayout(boxy, 1);
     obecne->addLayout(stred);
 
-    TimerListy = new QTimer(this);
-    TimerListy->setInterval(50);
-    TimerListy->setSingleShot(true);
-    TimerKvety = new QTimer(this);
-    TimerKvety->setInterval(50);
-    TimerKvety->setSingleShot(true);
+    TimerListy = CasovacNahledu(this);
+    TimerKvety = CasovacNahledu(this);
     auto nahled = [this](QWidget* rodic, const char* jmeno) {
         auto* w = new QWidget(rodic);
         w->setObjectName(QString::fromLatin1(jmeno));
@@ -177,18 +132,9 @@ TZahonForm::TZahonForm(QWidget* parent) : TVecForm(parent), RostlinaPracovni(std
         auto* g = new QGroupBox(QString::fromUtf8(titulek), pgObecne);
         auto* l = new QGridLayout(g);
         for (int i = 0; i < n; ++i) {
-            barvy[i] = new tBarva(g);
-            barvy[i]->SetCaption(QString::fromUtf8("Barva &%1").arg(i + 1));
-            barvy[i]->PrepniDoBgra();
-            barvy[i]->SetSmiBezBarvy(true);
-            barvy[i]->setMinimumWidth(70);
-            vahy[i] = new tTrackBar(Qt::Horizontal, g);
-            vahy[i]->setRange(0, 100);
-            vahy[i]->setPageStep(10);
-            vahy[i]->setTickInterval(10);
-            vahy[i]->setTickPosition(QSlider::TicksBelow);
+            barvy[i] = VzorekBarvy(g, QString::fromUtf8("Barva &%1").arg(i + 1), 70);
+            vahy[i] = VahaBarvy(g);
             tTrackBar* v = vahy[i];
-            connect(v, &tTrackBar::HiddenSliderPressed, this, [v] { ShowTrackBarSlider(v, v->value()); });
             auto zmena = [this, casovac] {
                 if (!Programove) casovac->start();
             };
@@ -259,7 +205,7 @@ TZahonForm::TZahonForm(QWidget* parent) : TVecForm(parent), RostlinaPracovni(std
     sraf->addWidget(frSrafovani);
     aSrafovaniPodleBarvyKvetu = new QAction(QString::fromUtf8("Šrafování podle barvy květů..."), this);
     connect(aSrafovaniPodleBarvyKvetu, &QAction::triggered, this, [this] { aSrafovaniPodleBarvyKvetuExecute(); });
-    sraf->addWidget(tlacitko(pgSrafovani, aSrafovaniPodleBarvyKvetu), 0, Qt::AlignLeft);
+    sraf->addWidget(TlacitkoAkce(pgSrafovani, aSrafovaniPodleBarvyKvetu), 0, Qt::AlignLeft);
     sraf->addStretch(1);
     connect(Pages, &QTabWidget::currentChanged, this, [this] {
         try {
@@ -274,32 +220,8 @@ TZahonForm::TZahonForm(QWidget* parent) : TVecForm(parent), RostlinaPracovni(std
 TZahonForm::~TZahonForm() = default;
 
 void TZahonForm::ZobrazTaxon() {
-    const tDreviny* banka = SluzbyRostlin().Banka();
-    const tDrevina* d = nullptr;
-    if (RostlinaPracovni->Rost >= 0 && banka)
-        d = banka->RStrom_P(RostlinaPracovni->Rost, Projekt ? Projekt->DrevinyMale.get() : nullptr);
-    eSpeficikaceNakupovanychRostlin->clear();
-    if (!d) {
-        eLat->clear();
-        eCes->clear();
-        frCena->xTaxon->clear();
-        eVyskaInfo->clear();
-        return;
-    }
-    eLat->setText(DrevinaLatinName(*d));
-    frCena->xTaxon->setText(DrevinaLatinName(*d));
-    eCes->setText(DrevinaNationalName(*d));
-    const tCharaktTrvalky& t = d->TrvCha;
-    eVyskaInfo->setText(
-        t.VyskaOd == t.VyskaDo
-            ? QStringLiteral("DB: výška %1").arg(Cislo2n(t.VyskaOd / 100.0))
-            : QStringLiteral("DB: výška %1 - %2").arg(Cislo2n(t.VyskaOd / 100.0), Cislo2n(t.VyskaDo / 100.0)));
-    if (Projekt) {
-        QStringList s;
-        Projekt->DejPouziteNakupniSpecifikace(RostlinaPracovni->Rost, s, true);
-        eSpeficikaceNakupovanychRostlin->addItems(s);
-        eSpeficikaceNakupovanychRostlin->setCurrentIndex(-1);
-    }
+    ZobrazTaxonTrvalky(DrevinaPrvku(RostlinaPracovni->Rost, Projekt), RostlinaPracovni->Rost, Projekt, fTaxon,
+                       frCena->xTaxon, eVyskaInfo, eSpeficikaceNakupovanychRostlin);
 }
 
 void TZahonForm::aTaxonExecute() {
@@ -327,7 +249,7 @@ void TZahonForm::aTaxonExecute() {
                 ShowTrackBarSlider(eKvetyV[j], vaha);
             }
             const double od = t.VyskaOd / 100.0, po = t.VyskaDo / 100.0;
-            eVyska->setText(Dva(std::clamp((t.VyskaOd + t.VyskaDo) / 200.0, std::min(od, po), std::max(od, po))));
+            eVyska->setText(CisloDva(std::clamp((t.VyskaOd + t.VyskaDo) / 200.0, std::min(od, po), std::max(od, po))));
             const int ksm = int(std::nearbyint((t.KsMOd + t.KsMDo) / 2.0));
             eKsNaM2->setEditText(
                 QString::number(std::clamp<int>(ksm, std::min(t.KsMOd, t.KsMDo), std::max(t.KsMOd, t.KsMDo))));
@@ -407,7 +329,7 @@ bool TZahonForm::eventFilter(QObject* o, QEvent* e) {
 }
 
 bool TZahonForm::event(QEvent* e) {
-    if (e->type() == kVyberTaxonu) {
+    if (e->type() == kVyberTaxonuPoOtevreni) {
         aTaxon->trigger();
         return true;
     }
@@ -418,10 +340,7 @@ void TZahonForm::showEvent(QShowEvent* e) {
     TVecForm::showEvent(e);
     frCena->Nastav(Projekt, &RostlinaPracovni->Rost, eVyska, false, [this] { ZobrazTaxon(); });
     frKoty->PripojSpendliky(Novy ? Projekt : nullptr, Novy);
-    if (NovyAkce) {
-        NovyAkce = false;
-        QApplication::postEvent(this, new QEvent(QEvent::Type(kVyberTaxonu)));
-    }
+    NaplanujVyberTaxonu(this, NovyAkce);
 }
 
 void TZahonForm::done(int r) {
@@ -446,7 +365,7 @@ void TZahonForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     else
         eNadTerenem->clear();
     eKomentarKPrvku->setText(spolecne([](const tZahon& z) { return z.KomentarKPrvku; }) ? a.KomentarKPrvku : QString());
-    eVyska->setText(r1.Vyska == r2.Vyska ? Dva(r1.Vyska / 100.0) : QString());
+    eVyska->setText(r1.Vyska == r2.Vyska ? CisloDva(r1.Vyska / 100.0) : QString());
     eKsNaM2->setEditText(spolecne([](const tZahon& z) { return z.KsNaM2; }) ? FloatToStr(a.KsNaM2) : QString());
     for (QCheckBox* b : {eStalezeleny, eTrojspon, ePokryv, eNeuvadetMnozstvi}) b->setTristate(sedy);
     ZobrazBox(eStalezeleny, spolecne([](const tZahon& z) { return z.Stalezeleny; }), a.Stalezeleny);
@@ -524,10 +443,10 @@ void TZahonForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     if (fVyska) r.Vyska = *fVyska;
     if (fKsNaM2) z->KsNaM2 = *fKsNaM2;
     frJednotliveRostliny->ZapisDoPrvku(aPrvek);
-    if (!Sedy(eTrojspon)) z->Trojspon = eTrojspon->isChecked();
-    if (!Sedy(ePokryv)) z->Pokryv = ePokryv->isChecked();
-    if (!Sedy(eStalezeleny)) z->Stalezeleny = eStalezeleny->isChecked();
-    if (!Sedy(eNeuvadetMnozstvi)) r.NeuvadetMnozstvi = eNeuvadetMnozstvi->isChecked();
+    if (!JeSedy(eTrojspon)) z->Trojspon = eTrojspon->isChecked();
+    if (!JeSedy(ePokryv)) z->Pokryv = ePokryv->isChecked();
+    if (!JeSedy(eStalezeleny)) z->Stalezeleny = eStalezeleny->isChecked();
+    if (!JeSedy(eNeuvadetMnozstvi)) r.NeuvadetMnozstvi = eNeuvadetMnozstvi->isChecked();
     uint32_t par = uint32_t(r.Par);
     ApplyCheckToFlags32(par, ePlanovana, tRostlinaObj::kNovaVysadba);
     ApplyCheckToFlags32(par, eKontrolovat, tRostlinaObj::kKontrolovat);

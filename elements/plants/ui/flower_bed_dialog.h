@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "document/ui/element_dialog_base.h"
+#include "elements/plants/ui/plant_dialog_support.h"
 
 class QAction;
 class QCheckBox;
@@ -56,6 +57,7 @@ public:
     QWidget* pgSrafovani = nullptr;
     QAction* aTaxon = nullptr;
     QAction* aOdstranitTaxon = nullptr;
+    tTaxonBox fTaxon;
     QLineEdit* eLat = nullptr;
     QLineEdit* eCes = nullptr;
     QLabel* eVyskaInfo = nullptr;

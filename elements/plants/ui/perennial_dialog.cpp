@@ -33,6 +33,7 @@
 #include "elements/plants/plant_services.h"
 #include "elements/plants/ui/mulch_frame.h"
 #include "elements/plants/ui/plant_data_merge.h"
+#include "elements/plants/ui/plant_dialog_support.h"
 #include "elements/plants/ui/plant_label_frame.h"
 #include "elements/plants/ui/plant_symbol_frame.h"
 #include "elements/plants/ui/price_frame.h"
@@ -42,65 +43,26 @@
 #include "plantdb/plant_databank.h"
 #include "plantdb/ui/plant_databank_browser.h"
 
-namespace {
-
-constexpr int kVyberTaxonu = QEvent::User + 1;
-
-QString Cislo2n(double v) { return FormatFloatValue(QStringLiteral("%.2n"), v, UserNumberFormat()); }
-QString Dva(double v) { return FormatFloatValue(QStringLiteral("%.2f"), v, UserNumberFormat()); }
-bool Sedy(const QCheckBox* b) { return b->checkState() == Qt::PartiallyChecked; }
-
-tBarva* Vzorek(QWidget* rodic, const QString& popis) {
-    auto* b = new tBarva(rodic);
-    b->PrepniDoBgra();
-    b->SetSmiBezBarvy(true);
-    b->SetCaption(popis);
-    b->setMinimumWidth(40);
-    return b;
-}
-
-}  // namespace
-
 TKvetinaForm::TKvetinaForm(QWidget* parent) : TVecForm(parent), RostlinaPracovni(std::make_unique<tRostlinaObj>()) {
     setWindowTitle(QString::fromUtf8("Solitérní květina"));
     RostlinaPracovni->Rost = -1;
     Pages = new QTabWidget(pHlavni);
     fHlavniLayout->addWidget(Pages);
-    auto stranka = [this](const char* titulek) {
-        auto* w = new QWidget(Pages);
-        Pages->addTab(w, QString::fromUtf8(titulek));
-        return w;
-    };
-    pgObecne = stranka("Obecné");
-    QWidget* pgDalsi = stranka("Upřesnění");
-    QWidget* pgCislovani = stranka("Číslování");
-    QWidget* pgCena = stranka("Cena");
-    QWidget* pgMulcovani = stranka("Mulčování");
-    QWidget* pgSrafovani = stranka("Šrafování");
-    auto tlacitko = [](QWidget* rodic, QAction* a) {
-        auto* b = new QPushButton(a->text(), rodic);
-        b->setAutoDefault(false);
-        QObject::connect(b, &QPushButton::clicked, a, &QAction::trigger);
-        QObject::connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
-        return b;
-    };
+    const tStrankyRostliny stranky = PridejStrankyRostliny(Pages, "Obecné");
+    pgObecne = stranky.Obecne;
+    QWidget* pgDalsi = stranky.Dalsi;
+    QWidget* pgCislovani = stranky.Cislovani;
+    QWidget* pgCena = stranky.Cena;
+    QWidget* pgMulcovani = stranky.Mulcovani;
+    QWidget* pgSrafovani = stranky.Srafovani;
 
     auto* obecne = new QVBoxLayout(pgObecne);
-    auto* taxon = new QGroupBox(QStringLiteral("Taxon"), pgObecne);
-    auto* lt = new QGridLayout(taxon);
-    eLat = new QLineEdit(taxon);
-    eLat->setReadOnly(true);
-    eCes = new QLineEdit(taxon);
-    eCes->setReadOnly(true);
     aTaxon = new QAction(QString::fromUtf8("Změnit ta&xon"), this);
     connect(aTaxon, &QAction::triggered, this, [this] { aTaxonExecute(); });
-    lt->addWidget(new QLabel(QString::fromUtf8("Vědecký název:"), taxon), 0, 0);
-    lt->addWidget(eLat, 0, 1);
-    lt->addWidget(tlacitko(taxon, aTaxon), 0, 2);
-    lt->addWidget(new QLabel(QString::fromUtf8("Národní název:"), taxon), 1, 0);
-    lt->addWidget(eCes, 1, 1);
-    lt->setColumnStretch(1, 1);
-    obecne->addWidget(taxon);
+    fTaxon = VytvorTaxonBox(pgObecne, aTaxon, nullptr);
+    eLat = fTaxon.eLat;
+    eCes = fTaxon.eCes;
+    obecne->addWidget(fTaxon.Box);
     auto* stred = new QHBoxLayout;
     auto* f = new QFormLayout;
     eVyska = new QLineEdit(pgObecne);
@@ -135,9 +97,9 @@ TKvetinaForm::TKvetinaForm(QWidget* parent) : TVecForm(parent), RostlinaPracovni
     const QString napoveda = QString::fromUtf8("Klepnutím barvu použijete");
     auto* gListy = new QGroupBox(QString::fromUtf8("Barva olistění:"), pgObecne);
     auto* ll = new QHBoxLayout(gListy);
-    eListy0 = Vzorek(gListy, QString());
+    eListy0 = VzorekBarvy(gListy, QString());
     eListy0->setToolTip(napoveda);
-    eBarvaListu = Vzorek(gListy, QString::fromUtf8("Barva olistění"));
+    eBarvaListu = VzorekBarvy(gListy, QString::fromUtf8("Barva olistění"));
     eBarvaListu->setMinimumWidth(110);
     ll->addWidget(new QLabel(QString::fromUtf8("Dle db.:"), gListy));
     ll->addWidget(eListy0);
@@ -147,12 +109,12 @@ TKvetinaForm::TKvetinaForm(QWidget* parent) : TVecForm(parent), RostlinaPracovni
     auto* lk = new QHBoxLayout(gKvety);
     lk->addWidget(new QLabel(QString::fromUtf8("Dle db.:"), gKvety));
     for (auto& k : eKvety) {
-        k = Vzorek(gKvety, QString());
+        k = VzorekBarvy(gKvety, QString());
         k->setToolTip(napoveda);
         lk->addWidget(k);
     }
     lk->addStretch(1);
-    eBarvaKvetu = Vzorek(gKvety, QString::fromUtf8("Barva květů"));
+    eBarvaKvetu = VzorekBarvy(gKvety, QString::fromUtf8("Barva květů"));
     eBarvaKvetu->setMinimumWidth(110);
     lk->addWidget(eBarvaKvetu);
     obecne->addWidget(gListy);
@@ -200,7 +162,7 @@ TKvetinaForm::TKvetinaForm(QWidget* parent) : TVecForm(parent), RostlinaPracovni
     sraf->addWidget(frSrafovani);
     aSrafovaniPodleBarvyKvetu = new QAction(QString::fromUtf8("Šrafování podle barvy květů..."), this);
     connect(aSrafovaniPodleBarvyKvetu, &QAction::triggered, this, [this] { aSrafovaniPodleBarvyKvetuExecute(); });
-    sraf->addWidget(tlacitko(pgSrafovani, aSrafovaniPodleBarvyKvetu), 0, Qt::AlignLeft);
+    sraf->addWidget(TlacitkoAkce(pgSrafovani, aSrafovaniPodleBarvyKvetu), 0, Qt::AlignLeft);
     sraf->addStretch(1);
     disconnect(OK, &QPushButton::clicked, this, nullptr);
     connect(OK, &QPushButton::clicked, this, [this] { OKKvetinaClick(); });
@@ -216,34 +178,13 @@ TKvetinaForm::TKvetinaForm(QWidget* parent) : TVecForm(parent), RostlinaPracovni
 TKvetinaForm::~TKvetinaForm() = default;
 
 void TKvetinaForm::ZobrazTaxon() {
-    const tDreviny* banka = SluzbyRostlin().Banka();
-    const tDrevina* d = nullptr;
-    if (RostlinaPracovni->Rost >= 0 && banka)
-        d = banka->RStrom_P(RostlinaPracovni->Rost, Projekt ? Projekt->DrevinyMale.get() : nullptr);
-    eSpeficikaceNakupovanychRostlin->clear();
-    if (!d) {
-        eLat->clear();
-        eCes->clear();
-        frCena->xTaxon->clear();
-        eVyskaInfo->clear();
-        return;
-    }
-    eLat->setText(DrevinaLatinName(*d));
-    frCena->xTaxon->setText(DrevinaLatinName(*d));
-    eCes->setText(DrevinaNationalName(*d));
+    const tDrevina* d = DrevinaPrvku(RostlinaPracovni->Rost, Projekt);
+    ZobrazTaxonTrvalky(d, RostlinaPracovni->Rost, Projekt, fTaxon, frCena->xTaxon, eVyskaInfo,
+                       eSpeficikaceNakupovanychRostlin);
+    if (!d) return;
     const tCharaktTrvalky& t = d->TrvCha;
-    eVyskaInfo->setText(
-        t.VyskaOd == t.VyskaDo
-            ? QStringLiteral("DB: výška %1").arg(Cislo2n(t.VyskaOd / 100.0))
-            : QStringLiteral("DB: výška %1 - %2").arg(Cislo2n(t.VyskaOd / 100.0), Cislo2n(t.VyskaDo / 100.0)));
     eListy0->SetBarvaBgra(t.BarvaOlisteni ? PaletaBgra[t.BarvaOlisteni] : 0);
     for (size_t i = 0; i < 5; ++i) eKvety[i]->SetBarvaBgra(t.KvetyBarvy[i] ? PaletaBgra[t.KvetyBarvy[i]] : 0);
-    if (Projekt) {
-        QStringList s;
-        Projekt->DejPouziteNakupniSpecifikace(RostlinaPracovni->Rost, s, true);
-        eSpeficikaceNakupovanychRostlin->addItems(s);
-        eSpeficikaceNakupovanychRostlin->setCurrentIndex(-1);
-    }
 }
 
 void TKvetinaForm::aTaxonExecute() {
@@ -257,7 +198,7 @@ void TKvetinaForm::aTaxonExecute() {
             eBarvaListu->SetBarvaBgra(PaletaBgra[t.BarvaOlisteni] ? PaletaBgra[t.BarvaOlisteni] : 0xFF000000u);
             eBarvaKvetu->SetBarvaBgra(t.KvetyBarvy[0] ? PaletaBgra[t.KvetyBarvy[0]] : 0);
             const double od = t.VyskaOd / 100.0, po = t.VyskaDo / 100.0;
-            eVyska->setText(Dva(std::clamp((t.VyskaOd + t.VyskaDo) / 200.0, std::min(od, po), std::max(od, po))));
+            eVyska->setText(CisloDva(std::clamp((t.VyskaOd + t.VyskaDo) / 200.0, std::min(od, po), std::max(od, po))));
             eStalezeleny->setChecked(t.Stalezel > 1);
         }
     }
@@ -279,7 +220,7 @@ void TKvetinaForm::aSrafovaniPodleBarvyKvetuExecute() {
 }
 
 bool TKvetinaForm::event(QEvent* e) {
-    if (e->type() == kVyberTaxonu) {
+    if (e->type() == kVyberTaxonuPoOtevreni) {
         aTaxon->trigger();
         if (RostlinaPracovni->Rost < 0) reject();
         return true;
@@ -292,10 +233,7 @@ void TKvetinaForm::showEvent(QShowEvent* e) {
     Pages->setCurrentWidget(pgObecne);
     frCena->Nastav(Projekt, &RostlinaPracovni->Rost, eVyska, false, [this] { ZobrazTaxon(); });
     frKoty->PripojSpendliky(Novy ? Projekt : nullptr, Novy);
-    if (NovyAkce) {
-        NovyAkce = false;
-        QApplication::postEvent(this, new QEvent(QEvent::Type(kVyberTaxonu)));
-    }
+    NaplanujVyberTaxonu(this, NovyAkce);
 }
 
 void TKvetinaForm::done(int r) {
@@ -321,7 +259,7 @@ void TKvetinaForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     eKomentarKPrvku->setText(spolecne([](const tKvetina& k) { return k.KomentarKPrvku; }) ? a.KomentarKPrvku
                                                                                           : QString());
     frZnacka->NastavZRostliny(r1, r2);
-    eVyska->setText(r1.Vyska == r2.Vyska ? Dva(r1.Vyska / 100.0) : QString());
+    eVyska->setText(r1.Vyska == r2.Vyska ? CisloDva(r1.Vyska / 100.0) : QString());
     eStalezeleny->setTristate(sedy);
     if (spolecne([](const tKvetina& k) { return k.Stalezeleny; }))
         eStalezeleny->setChecked(a.Stalezeleny);
@@ -341,7 +279,7 @@ void TKvetinaForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     frCena->NastavZRostliny(r1, r2);
     frMulc->Nastav(r1, r2);
     if (spolecne([](const tKvetina& k) { return k.PrumerRostliny; }))
-        ePrumerRostliny->setText(Dva(a.PrumerRostliny));
+        ePrumerRostliny->setText(CisloDva(a.PrumerRostliny));
     else
         ePrumerRostliny->clear();
     eBarvaKvetu->SetBarvaBgra(spolecne([](const tKvetina& k) { return k.BarvaKvetuBgra; }) ? a.BarvaKvetuBgra : 0);
@@ -418,12 +356,12 @@ void TKvetinaForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     r.Par = int32_t(par);
     frKoty->ZapisDoRostliny(r);
     if (!(r.Par & tRostlinaObj::kVynesenaKota)) r.Kota.par &= uint8_t(~3u);
-    if (!Sedy(eKotaVzdyDovnitr)) r.KotaVzdyDovnitr = eKotaVzdyDovnitr->isChecked();
+    if (!JeSedy(eKotaVzdyDovnitr)) r.KotaVzdyDovnitr = eKotaVzdyDovnitr->isChecked();
     frCena->ZapisDoRostliny(r);
     frMulc->ZapisDoRostliny(r, jediny);
     if (eBarvaKvetu->BarvaBgra() != 0) k->BarvaKvetuBgra = eBarvaKvetu->BarvaBgra();
     if (eBarvaListu->BarvaBgra() != 0) k->BarvaListuBgra = eBarvaListu->BarvaBgra();
-    if (!Sedy(eStalezeleny)) k->Stalezeleny = eStalezeleny->isChecked();
+    if (!JeSedy(eStalezeleny)) k->Stalezeleny = eStalezeleny->isChecked();
     if (fPrumer) k->PrumerRostliny = *fPrumer;
     frSrafovani->ZapisNastaveniDoPrvku(k->Srafovani.get());
 }

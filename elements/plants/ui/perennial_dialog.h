@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "document/ui/element_dialog_base.h"
+#include "elements/plants/ui/plant_dialog_support.h"
 
 class QAction;
 class QCheckBox;
@@ -41,6 +42,7 @@ public:
     QTabWidget* Pages = nullptr;
     QWidget* pgObecne = nullptr;
     QAction* aTaxon = nullptr;
+    tTaxonBox fTaxon;
     QLineEdit* eLat = nullptr;
     QLineEdit* eCes = nullptr;
     QLineEdit* eVyska = nullptr;

@@ -29,6 +29,7 @@
 #include "document/element_list.h"
 #include "document/plan_element.h"
 #include "document/project.h"
+#include "document/project_view_window.h"
 #include "document/ui/element_dialogs.h"
 #include "document/ui/hatching_by_flower_colour.h"
 #include "document/ui/hatching_frame.h"
@@ -43,6 +44,8 @@
 #include "elements/plants/ui/mulch_frame.h"
 #include "elements/plants/ui/perennial_dialog.h"
 #include "elements/plants/ui/plant_data_merge.h"
+#include "elements/plants/ui/plant_dialog_support.h"
+#include "elements/plants/ui/plant_inventory_pages.h"
 #include "elements/plants/ui/plant_drawing_choice_frames.h"
 #include "elements/plants/ui/plant_label_frame.h"
 #include "elements/plants/ui/plant_symbol_frame.h"
@@ -57,25 +60,6 @@
 #include "plantdb/ui/plant_databank_browser.h"
 
 namespace {
-
-constexpr int kVyberTaxonu = QEvent::User + 1;
-
-QString Dva(double v) { return FormatFloatValue(QStringLiteral("%.2f"), v, UserNumberFormat()); }
-
-QLineEdit* Edit(QWidget* rodic, const char* jmeno, int sirka = 80) {
-    auto* e = new QLineEdit(rodic);
-    e->setObjectName(QString::fromLatin1(jmeno));
-    e->setMaximumWidth(sirka);
-    return e;
-}
-
-QCheckBox* Box(QWidget* rodic, const char* jmeno, const char* text) {
-    auto* b = new QCheckBox(QString::fromUtf8(text), rodic);
-    b->setObjectName(QString::fromLatin1(jmeno));
-    return b;
-}
-
-bool Sedy(const QCheckBox* b) { return b->checkState() == Qt::PartiallyChecked; }
 
 /// Rounding to the nearest integer with halves to even.
 int Zaokrouhli(double v) { return int(std::nearbyint(v)); }
@@ -117,51 +101,32 @@ TRostlinaForm::TRostlinaForm(QWidget* parent) : TVecForm(parent), RostlinaPracov
     Pages = new QTabWidget(pHlavni);
     Pages->setObjectName(QStringLiteral("Pages"));
     fHlavniLayout->addWidget(Pages);
-    auto stranka = [this](const char* jmeno, const char* titulek) {
-        auto* w = new QWidget(Pages);
-        w->setObjectName(QString::fromLatin1(jmeno));
-        Pages->addTab(w, QString::fromUtf8(titulek));
-        return w;
-    };
-    pgObecne = stranka("pgObecne", "Obecné údaje");
-    pgDalsi = stranka("pgDalsi", "Upřesnění");
-    pgCislovani = stranka("pgCislovani", "Číslování");
-    pgCena = stranka("pgCena", "Cena");
-    pgMulcovani = stranka("pgMulcovani", "Mulčování");
-    pgSrafovani = stranka("pgSrafovani", "Šrafování");
+    const tStrankyRostliny stranky = PridejStrankyRostliny(Pages, "Obecné údaje");
+    pgObecne = stranky.Obecne;
+    pgDalsi = stranky.Dalsi;
+    pgCislovani = stranky.Cislovani;
+    pgCena = stranky.Cena;
+    pgMulcovani = stranky.Mulcovani;
+    pgSrafovani = stranky.Srafovani;
+    frInventarizace = new TfrInventarizaceRostliny(Pages);
 
     // ---- general page
     auto* obecne = new QVBoxLayout(pgObecne);
-    auto* taxon = new QGroupBox(QStringLiteral("Taxon"), pgObecne);
-    auto* lt = new QGridLayout(taxon);
-    eLat = new QLineEdit(taxon);
-    eLat->setObjectName(QStringLiteral("eLat"));
-    eLat->setReadOnly(true);
-    eCes = new QLineEdit(taxon);
-    eCes->setObjectName(QStringLiteral("eCes"));
-    eCes->setReadOnly(true);
     aTaxon = new QAction(QString::fromUtf8("Změnit ta&xon"), this);
     connect(aTaxon, &QAction::triggered, this, [this] { aTaxonExecute(); });
-    auto* bTaxon = new QPushButton(aTaxon->text(), taxon);
-    bTaxon->setObjectName(QStringLiteral("bTaxon"));
-    bTaxon->setAutoDefault(false);
-    connect(bTaxon, &QPushButton::clicked, aTaxon, &QAction::trigger);
-    lt->addWidget(new QLabel(QString::fromUtf8("Vědecký název:"), taxon), 0, 0);
-    lt->addWidget(eLat, 0, 1);
-    lt->addWidget(bTaxon, 0, 2, 2, 1);
-    lt->addWidget(new QLabel(QString::fromUtf8("Národní název:"), taxon), 1, 0);
-    lt->addWidget(eCes, 1, 1);
-    lt->setColumnStretch(1, 1);
-    obecne->addWidget(taxon);
+    const tTaxonBox taxon = VytvorTaxonBox(pgObecne, aTaxon, nullptr);
+    eLat = taxon.eLat;
+    eCes = taxon.eCes;
+    obecne->addWidget(taxon.Box);
 
     auto* stred = new QHBoxLayout;
     eRozmery = new QGroupBox(QString::fromUtf8("Velikost"), pgObecne);
     eRozmery->setObjectName(QStringLiteral("eRozmery"));
     auto* lr = new QFormLayout(eRozmery);
-    eVek = Edit(eRozmery, "eVek");
-    eVyska = Edit(eRozmery, "eVyska");
-    eSirka = Edit(eRozmery, "eSirka");
-    eKoef = Edit(eRozmery, "eKoef");
+    eVek = VytvorEdit(eRozmery, "eVek", 80);
+    eVyska = VytvorEdit(eRozmery, "eVyska", 80);
+    eSirka = VytvorEdit(eRozmery, "eSirka", 80);
+    eKoef = VytvorEdit(eRozmery, "eKoef", 80);
     eKoef->setToolTip(
         QString::fromUtf8("Zadejte koeficient menší než 100, pokud má rostlina růst pomaleji a dosáhnout "
                           "menší velikosti, nebo větší než 100, má-li růst rychleji"));
@@ -169,15 +134,15 @@ TRostlinaForm::TRostlinaForm(QWidget* parent) : TVecForm(parent), RostlinaPracov
     lr->addRow(QString::fromUtf8("&Výška:"), eVyska);
     lr->addRow(QString::fromUtf8("&Šířka:"), eSirka);
     lr->addRow(QString::fromUtf8("Ko&eficient růstu (%):"), eKoef);
-    eSvazat = Box(eRozmery, "eSvazat", "&Svázat hodnoty růstovou křivkou");
+    eSvazat = VytvorBox(eRozmery, "eSvazat", "&Svázat hodnoty růstovou křivkou");
     eSvazat->setChecked(true);
     lr->addRow(eSvazat);
     stred->addWidget(eRozmery);
     auto* vpravo = new QVBoxLayout;
-    ePlanovana = Box(pgObecne, "ePlanovana", "&Nová výsadba");
-    eKontrolovat = Box(pgObecne, "eKontrolovat", "Kontrolov&at");
-    eZahrnDoLeg = Box(pgObecne, "eZahrnDoLeg", "Zahrnout do &seznamů rostlin");
-    eJednoduchyObrys = Box(pgObecne, "eJednoduchyObrys", "Jednoduchý obrys (v půdoryse)");
+    ePlanovana = VytvorBox(pgObecne, "ePlanovana", "&Nová výsadba");
+    eKontrolovat = VytvorBox(pgObecne, "eKontrolovat", "Kontrolov&at");
+    eZahrnDoLeg = VytvorBox(pgObecne, "eZahrnDoLeg", "Zahrnout do &seznamů rostlin");
+    eJednoduchyObrys = VytvorBox(pgObecne, "eJednoduchyObrys", "Jednoduchý obrys (v půdoryse)");
     eJednoduchyObrys->hide();
     vpravo->addWidget(ePlanovana);
     vpravo->addWidget(eKontrolovat);
@@ -211,8 +176,8 @@ TRostlinaForm::TRostlinaForm(QWidget* parent) : TVecForm(parent), RostlinaPracov
 
     // ---- settings page
     auto* dalsi = new QFormLayout(pgDalsi);
-    eKacet = Edit(pgDalsi, "eKacet");
-    eMaxVyska = Edit(pgDalsi, "eMaxVyska");
+    eKacet = VytvorEdit(pgDalsi, "eKacet", 80);
+    eMaxVyska = VytvorEdit(pgDalsi, "eMaxVyska", 80);
     eMaxVyska->setToolTip(
         QString::fromUtf8("Použijte k omezení růstu dřeviny; vhodné u živých plotů, popínavých dřevin "
                           "(jinak přerostou oporu...) apod."));
@@ -223,7 +188,7 @@ TRostlinaForm::TRostlinaForm(QWidget* parent) : TVecForm(parent), RostlinaPracov
     dalsi->addRow(eStdVyska);
     pTvar = new QGroupBox(QString::fromUtf8("Vlastní tvar:"), pgDalsi);
     auto* ltv = new QHBoxLayout(pTvar);
-    eVlastniTvar = Box(pTvar, "eVlastniTvar", "Vlastní tvar koruny");
+    eVlastniTvar = VytvorBox(pTvar, "eVlastniTvar", "Vlastní tvar koruny");
     connect(eVlastniTvar, &QCheckBox::clicked, this, [this] { eVlastniTvarClick(); });
     pxTvar = new QWidget(pTvar);
     pxTvar->setObjectName(QStringLiteral("pxTvar"));
@@ -238,7 +203,7 @@ TRostlinaForm::TRostlinaForm(QWidget* parent) : TVecForm(parent), RostlinaPracov
     ltv->addWidget(bTvar);
     ltv->addStretch(1);
     dalsi->addRow(pTvar);
-    eNadTerenem = Edit(pgDalsi, "eNadTerenem");
+    eNadTerenem = VytvorEdit(pgDalsi, "eNadTerenem", 80);
     eNadTerenem->setToolTip(
         QString::fromUtf8("Zadejte, jak vysoko nad terénem má být rostlina zobrazena (výjimečné "
                           "použití - rostlina na balkóně apod.)"));
@@ -252,8 +217,8 @@ TRostlinaForm::TRostlinaForm(QWidget* parent) : TVecForm(parent), RostlinaPracov
     auto* cislovani = new QVBoxLayout(pgCislovani);
     frKoty = new TfrKotyFrame(pgCislovani);
     cislovani->addWidget(frKoty);
-    eKotaPresKmen = Box(pgCislovani, "eKotaPresKmen", "Kóta přes značku kmene");
-    eKotaVzdyDovnitr = Box(pgCislovani, "eKotaVzdyDovnitr", "Kóta vždy uvnitř značky");
+    eKotaPresKmen = VytvorBox(pgCislovani, "eKotaPresKmen", "Kóta přes značku kmene");
+    eKotaVzdyDovnitr = VytvorBox(pgCislovani, "eKotaVzdyDovnitr", "Kóta vždy uvnitř značky");
     cislovani->addWidget(eKotaPresKmen);
     cislovani->addWidget(eKotaVzdyDovnitr);
     cislovani->addStretch(1);
@@ -327,8 +292,8 @@ void TRostlinaForm::eVekChange() {
         if (!vek) RaiseError(IntegerValueMessage());
         float h = 0, w = 0;
         VelikostVeVeku(*vek, Koeficient(), h, w);
-        eVyska->setText(Dva(h));
-        eSirka->setText(Dva(w));
+        eVyska->setText(CisloDva(h));
+        eSirka->setText(CisloDva(w));
     } catch (...) {
         eVyska->clear();
         eSirka->clear();
@@ -346,7 +311,7 @@ void TRostlinaForm::eVyskaChange() {
         eVek->setText(QString::number(vek));
         float vh = 0, w = 0;
         VelikostVeVeku(vek, k, vh, w);
-        eSirka->setText(Dva(w));
+        eSirka->setText(CisloDva(w));
     } catch (...) {
         eVek->clear();
         eSirka->clear();
@@ -365,7 +330,7 @@ void TRostlinaForm::eSirkaChange() {
         eVek->setText(QString::number(vek));
         float h = 0, sw = 0;
         VelikostVeVeku(vek, k, h, sw);
-        eVyska->setText(Dva(h));
+        eVyska->setText(CisloDva(h));
     } catch (...) {
         eVek->clear();
         eVyska->clear();
@@ -395,7 +360,8 @@ void TRostlinaForm::ZobrazTaxon() {
     dr = *d;
     eLat->setText(DrevinaLatinName(dr));
     eCes->setText(DrevinaNationalName(dr));
-    eStdVyska->setText(QString::fromUtf8("Maximální výška dle databanky rostlin: %1 m").arg(Dva(dr.Cha.Vyska / 100.0)));
+    eStdVyska->setText(
+        QString::fromUtf8("Maximální výška dle databanky rostlin: %1 m").arg(CisloDva(dr.Cha.Vyska / 100.0)));
     frCena->xTaxon->setText(DrevinaLatinName(dr));
     if (Projekt) {
         QStringList s;
@@ -427,7 +393,7 @@ void TRostlinaForm::VyberTaxonNovehoPrvku() {
 }
 
 bool TRostlinaForm::event(QEvent* e) {
-    if (e->type() == kVyberTaxonu) {
+    if (e->type() == kVyberTaxonuPoOtevreni) {
         VyberTaxonNovehoPrvku();
         return true;
     }
@@ -439,10 +405,7 @@ void TRostlinaForm::showEvent(QShowEvent* e) {
     Pages->setCurrentWidget(pgObecne);
     frCena->Nastav(Projekt, &RostlinaPracovni->Rost, eVyska, true, [this] { ZobrazTaxon(); });
     frKoty->PripojSpendliky(Novy ? Projekt : nullptr, Novy);
-    if (NovyAkce) {
-        NovyAkce = false;
-        QApplication::postEvent(this, new QEvent(QEvent::Type(kVyberTaxonu)));
-    }
+    NaplanujVyberTaxonu(this, NovyAkce);
 }
 
 void TRostlinaForm::done(int r) {
@@ -506,7 +469,7 @@ void TRostlinaForm::NastavDataRostliny(const tRostlinaObj& aPrvni, const tRostli
     };
     auto metry = [](QLineEdit* e, int a, int b) {
         if (a == b)
-            e->setText(Dva(a / 100.0));
+            e->setText(CisloDva(a / 100.0));
         else
             e->clear();
     };
@@ -536,11 +499,15 @@ void TRostlinaForm::NastavDataRostliny(const tRostlinaObj& aPrvni, const tRostli
     frCena->NastavZRostliny(aPrvni, aKombinovana);
     frMulc->Nastav(aPrvni, aKombinovana);
     pxTvar->update();
+    tRostlinneCasti* jedina = Jediny() && v && v->Count() == 1 ? RostlinneCasti(*v->begin()) : nullptr;
+    frInventarizace->NastavDataRostliny(aPrvni, aKombinovana, jedina ? jedina->r.get() : nullptr, v,
+                                        Okno ? Okno->Prvky() : nullptr, Projekt);
 }
 
 void TRostlinaForm::PovolOvladaci() {
     frKoty->PovolAkce();
     aSrafovaniPodleBarvyKvetu->setEnabled(Jediny());
+    frInventarizace->PovolOvladaci();
 }
 
 // ---- own crown shape
@@ -607,6 +574,7 @@ QString TRostlinaForm::OtazkaMulcovani() const {
 }
 
 void TRostlinaForm::OKRostlinaClick() {
+    if (!frInventarizace->KontrolujKodInventarizace()) return;
     if (Jediny() && !OtazkaMulcovani().isEmpty()) {
         const double tloustka = EvaluateExpressionOrZero(frMulc->eMulcovaniTloustka->text());
         const double polomer = EvaluateExpressionOrZero(frMulc->eMulcovaniPolomer->text());
@@ -634,6 +602,7 @@ void TRostlinaForm::NactiDataRostliny() {
     if (auto n = CeleCislo(eKacet, -32768, 32767)) fKacet = int16_t(*n);
     fOmezenaVyska = Centimetry(eMaxVyska);
     frMulc->PrectiOvladace();
+    frInventarizace->NactiDataRostliny();
 }
 
 void TRostlinaForm::PrectiOvladace() {
@@ -650,9 +619,9 @@ void TRostlinaForm::ZapisDataRostliny(tRostlinaObj& aCil) const {
     if (fKoef) aCil.KoeficientRustu = *fKoef;
     if (fKacet) aCil.Kacet = *fKacet;
     if (fOmezenaVyska) aCil.OmezenaVyska = *fOmezenaVyska;
-    if (!Sedy(eSvazat)) aCil.SvazatHodnoty = eSvazat->isChecked();
-    if (!Sedy(eKotaPresKmen)) aCil.KotaPresKmen = eKotaPresKmen->isChecked();
-    if (!Sedy(eKotaVzdyDovnitr)) aCil.KotaVzdyDovnitr = eKotaVzdyDovnitr->isChecked();
+    if (!JeSedy(eSvazat)) aCil.SvazatHodnoty = eSvazat->isChecked();
+    if (!JeSedy(eKotaPresKmen)) aCil.KotaPresKmen = eKotaPresKmen->isChecked();
+    if (!JeSedy(eKotaVzdyDovnitr)) aCil.KotaVzdyDovnitr = eKotaVzdyDovnitr->isChecked();
     frZnacka->ZapisDoRostliny(aCil);
     const QString spec = eSpeficikaceNakupovanychRostlin->currentText().trimmed();
     if (!spec.isEmpty() || Jediny()) aCil.SpeficikaceNakupovanychRostlin = spec;
@@ -661,7 +630,7 @@ void TRostlinaForm::ZapisDataRostliny(tRostlinaObj& aCil) const {
     ApplyCheckToFlags32(par, eKontrolovat, tRostlinaObj::kKontrolovat);
     ApplyCheckToFlags32(par, eZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, true);
     aCil.Par = int32_t(par);
-    if (!Sedy(eVlastniTvar)) {
+    if (!JeSedy(eVlastniTvar)) {
         if (RostlinaPracovni->Tvar.Pocet > 0) aCil.Tvar = RostlinaPracovni->Tvar;
         if (eVlastniTvar->isChecked())
             aCil.Par |= tRostlinaObj::kVlastniTvar;
@@ -673,6 +642,7 @@ void TRostlinaForm::ZapisDataRostliny(tRostlinaObj& aCil) const {
     frKoty->ZapisDoRostliny(aCil);
     frCena->ZapisDoRostliny(aCil);
     frMulc->ZapisDoRostliny(aCil, Jediny());
+    frInventarizace->ZapisDataRostliny(aCil, Jediny());
 }
 
 void TRostlinaForm::ZapisSpolecne(tObjektQv& aPrvek) const {
@@ -689,6 +659,7 @@ void TRostlinaForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     if (!c) return;
     ZapisSpolecne(aPrvek);
     ZapisDataRostliny(*c->r);
+    if (Jediny()) frInventarizace->PotvrdFotky(*c->r);
     bool pred = false, po = false;
     aPrvek.Zkontroluj(Projekt, nullptr, pred, po);
 }

@@ -31,6 +31,8 @@ class TZnackaRostlinyFrame;
 class tRostlinaObj;
 
 /// TRostlinaForm.
+class TfrInventarizaceRostliny;
+
 class TRostlinaForm : public TVecForm {
     Q_OBJECT
 public:
@@ -66,6 +68,8 @@ public:
     QWidget* pgCena = nullptr;
     QWidget* pgMulcovani = nullptr;
     QWidget* pgSrafovani = nullptr;
+    /// The tree-inventory, care and photo pages.
+    TfrInventarizaceRostliny* frInventarizace = nullptr;
 
     QAction* aTaxon = nullptr;
     QLineEdit* eLat = nullptr;

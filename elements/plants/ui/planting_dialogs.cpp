@@ -24,6 +24,8 @@
 #include "elements/plants/row_planting.h"
 #include "elements/plants/ui/mulch_frame.h"
 #include "elements/plants/ui/plant_data_merge.h"
+#include "elements/plants/ui/plant_dialog_support.h"
+#include "elements/plants/ui/plant_inventory_pages.h"
 #include "elements/plants/ui/plant_drawing_choice_frames.h"
 #include "platform/errors.h"
 #include "plantdb/plant_data.h"
@@ -73,8 +75,6 @@ std::optional<int16_t> Sirka(QLineEdit* e) {
     }
     return int16_t(cm);
 }
-
-bool Sedy(const QCheckBox* b) { return b->checkState() == Qt::PartiallyChecked; }
 
 }  // namespace
 
@@ -143,7 +143,8 @@ void TVysadbaFormBase::ZapisVysadbu(tObjektQv& aPrvek) {
     if (!c) return;
     ZapisSpolecne(aPrvek);
     ZapisDataRostliny(*c->r);
-    if (!Sedy(eNeuvadetMnozstvi)) c->r->NeuvadetMnozstvi = eNeuvadetMnozstvi->isChecked();
+    if (Jediny()) frInventarizace->PotvrdFotky(*c->r);
+    if (!JeSedy(eNeuvadetMnozstvi)) c->r->NeuvadetMnozstvi = eNeuvadetMnozstvi->isChecked();
     frJednotliveRostliny->ZapisDoPrvku(aPrvek);
 }
 
@@ -242,7 +243,7 @@ void TRadovaVysadbaForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     if (!r) return;
     ZapisVysadbu(aPrvek);
     if (eTypVysadby->currentIndex() >= 0) r->Typ = uint8_t(eTypVysadby->currentIndex() + 1);
-    if (!Sedy(eJednoduchyObrys)) r->JednoduchyObrys = eJednoduchyObrys->isChecked();
+    if (!JeSedy(eJednoduchyObrys)) r->JednoduchyObrys = eJednoduchyObrys->isChecked();
     if (fSpon) r->Spon = *fSpon;
     if (fOmezSirka) r->OmezSirka = *fOmezSirka;
     bool pred = false, po = false;
@@ -345,8 +346,8 @@ void TSkupinaForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     if (!s) return;
     ZapisVysadbu(aPrvek);
     if (fSpon) s->Spon = *fSpon;
-    if (!Sedy(eJednoduchyObrys)) s->JednoduchyObrys = eJednoduchyObrys->isChecked();
-    if (!Sedy(ePokryv)) s->Pokryv = ePokryv->isChecked();
+    if (!JeSedy(eJednoduchyObrys)) s->JednoduchyObrys = eJednoduchyObrys->isChecked();
+    if (!JeSedy(ePokryv)) s->Pokryv = ePokryv->isChecked();
     if (eTroj1->isChecked()) s->TrojSpon = true;
     if (eTroj0->isChecked()) s->TrojSpon = false;
     bool pred = false, po = false;

@@ -8,10 +8,13 @@
 // trees edited at once show their differing values empty and keep them on
 // OK; a growth coefficient its byte cannot hold is refused; cancelling the
 // taxon choice or the dialog of a new tree removes it. "Databanka rostlin..."
-// opens the browser in browse mode.
+// opens the browser in browse mode. The photo command shows the photos of
+// the last selected tree's plant.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
+#include <QLabel>
 #include <QRadioButton>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,6 +38,7 @@
 #include "plantdb/growth_curves.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/ui/plant_databank_browser.h"
+#include "plantdb/ui/plant_photo_strip.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_plant_services.h"
 #include "support/fake_user_interaction.h"
@@ -351,6 +355,43 @@ TEST_F(PlantDialogMainWindowTest, TheDatabankCommandOpensTheBrowserToBrowse) {
     ASSERT_TRUE(videno);
     EXPECT_FALSE(storno);
     EXPECT_EQ(ok, QString::fromUtf8("&Zavřít"));
+}
+
+TEST_F(PlantDialogMainWindowTest, ThePhotoCommandShowsThePhotosOfTheLastSelectedTree) {
+    const int16_t lipa = int16_t(Index("Tilia cordata"));
+    const tDrevina& d = *fDodana->RStrom_P(lipa);
+    QImage obraz(200, 120, QImage::Format_RGB32);
+    obraz.fill(Qt::darkGreen);
+    const QString soubor = fBankaDir.filePath(QStringLiteral("lipa.png"));
+    ASSERT_TRUE(obraz.save(soubor));
+    tFotka f;
+    f.Soubor = soubor;
+    f.RostlinaCislo = d.Cislo & 0x7FFF;
+    f.RostlinaZadal = d.Zadal & 0x7FFF;
+    ZdrojeFotek().Vlastni.AddItem(f);
+    P().Deselect(&V());
+    P().Select(Strom(int16_t(Index("Acer campestre")), 5, QString()), &V(), true);
+    P().Select(Strom(lipa, 5, QString()), &V(), true);
+    Obnov();
+    bool videno = false;
+    QString titulek, nazev;
+    int fotek = -1;
+    PriDialogu<QDialog>(
+        [&](QDialog& o) {
+            titulek = o.windowTitle();
+            if (auto* l = o.findChild<QLabel*>()) nazev = l->text();
+            auto* pasek = o.findChild<TfrFotografieRostlinyFrame*>();
+            if (pasek && QTest::qWaitFor([&] { return pasek->FotkyNactenyProRostlinu() == lipa; }, 5000))
+                fotek = int(pasek->ImgFotky().size());
+        },
+        videno);
+    A("aFotoNeboPohled")->trigger();
+    Obnov();
+    ZdrojeFotek().Vlastni.Clear();
+    ASSERT_TRUE(videno);
+    EXPECT_EQ(titulek, QString::fromUtf8("Obrázky"));
+    EXPECT_TRUE(nazev.startsWith(QStringLiteral("Tilia cordata"))) << nazev.toStdString();
+    EXPECT_EQ(fotek, 1);
 }
 
 TEST_F(PlantDialogMainWindowTest, ARowOfAClimberBecomesClimbersWithItsSpacingAndCancelRemovesIt) {

@@ -1,0 +1,520 @@
+#include "elements/plants/ui/plant_inventory_pages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+#include <numbers>
+
+#include "core/number_format.h"
+#include "core/ui/form_helpers.h"
+#include "core/ui/multi_selection_widgets.h"
+#include "document/element_list.h"
+#include "document/project.h"
+#include "elements/plants/plant_element_support.h"
+#include "elements/plants/ui/plant_data_merge.h"
+#include "elements/plants/ui/plant_dialog_support.h"
+#include "geodata/gps_text.h"
+#include "inventory/element_photos.h"
+#include "platform/errors.h"
+#include "platform/user_interaction.h"
+#include "plantdb/care_interventions.h"
+#include "plantdb/plant_data.h"
+
+namespace {
+
+/// A code chooser: "nezadáno" (none) and the codes of its list.
+QComboBox* Kody(QWidget* rodic, const char* jmeno, int pocet) {
+    auto* c = new QComboBox(rodic);
+    c->setObjectName(QString::fromLatin1(jmeno));
+    c->setMaximumWidth(200);
+    c->addItem(QString::fromUtf8("- nezadáno -"), -1);
+    for (int i = 0; i < pocet; ++i) c->addItem(QString::number(i), i);
+    return c;
+}
+
+void NastavKod(QComboBox* c, bool spolecny, int kod) {
+    const int i = spolecny ? c->findData(kod) : -1;
+    c->setCurrentIndex(i < 0 ? 0 : i);
+}
+
+int KodVyberu(const QComboBox* c) { return c->currentData().toInt(); }
+
+void Text(QLineEdit* e, const QString& a, const QString& b) { e->setText(a == b ? a : QString()); }
+
+QString SouradniceGps(double v, bool sirka) {
+    return (sirka ? GpsLatitudeHemisphere(v) : GpsLongitudeHemisphere(v)) + QLatin1Char(' ') +
+           FormatGpsCoordinate(std::fabs(v), 3);
+}
+
+/// Each number of the list converted, other items copied; ";" between them.
+QString PrevedSeznam(const QString& aText, const std::function<QString(double)>& aPrevod) {
+    QStringList vysledek;
+    for (const QString& polozka : aText.split(QLatin1Char(';'))) {
+        double x = 0;
+        const QString t = polozka.trimmed();
+        // either decimal mark is taken, whatever the user's format
+        QString u = t;
+        u.replace(QLatin1Char(','), QLatin1Char('.'));
+        vysledek << (!t.isEmpty() && TryStrToFloat(u, FixedNumberFormat(), x) ? aPrevod(x) : polozka);
+    }
+    return vysledek.join(QLatin1Char(';'));
+}
+
+}  // namespace
+
+QString TrunkCircumferencesToDiameters(const QString& aObvody) {
+    return PrevedSeznam(aObvody, [](double c) {
+        return FormatFloatValue(QStringLiteral("%.2f"), c / (100 * std::numbers::pi), UserNumberFormat());
+    });
+}
+
+QString TrunkDiametersToCircumferences(const QString& aPrumery) {
+    return PrevedSeznam(aPrumery, [](double d) { return QString::number(std::lround(d * 100 * std::numbers::pi)); });
+}
+
+TfrInventarizaceRostliny::TfrInventarizaceRostliny(QTabWidget* aPages) : QObject(aPages), fPages(aPages) {
+    auto stranka = [this](const char* jmeno, const char* titulek) {
+        auto* w = new QWidget(fPages);
+        w->setObjectName(QString::fromLatin1(jmeno));
+        fPages->addTab(w, QString::fromUtf8(titulek));
+        return w;
+    };
+    pgInventarizace1 = stranka("pgInventarizace1", "Inventarizace I.");
+    pgInventarizace2 = stranka("pgInventarizace2", "Inventarizace II.");
+    pgOsetreni = stranka("pgOsetreni", "Ošetření");
+    pgFotografieKPrvku = stranka("pgFotografieKPrvku", "Fotografie");
+
+    // ---- inventory I
+    auto* v1 = new QVBoxLayout(pgInventarizace1);
+    auto* f1 = new QFormLayout;
+    v1->addLayout(f1);
+    QWidget* p = pgInventarizace1;
+    eInvKod = VytvorEdit(p, "eInvKod", 200);
+    eInvKod->setToolTip(QString::fromUtf8(
+        "Zde můžete zadat kód, pod kterým máte rostlinu zanesenou ve vašich inventarizačních podkladech"));
+    f1->addRow(QString::fromUtf8("Kó&d rostliny (poř. číslo apod.):"), eInvKod);
+    eObvodKmene = VytvorEdit(p, "eObvodKmene", 200);
+    eObvodKmene->setToolTip(QString::fromUtf8("Obvody více kmenů oddělte středníkem, např. 64;80"));
+    f1->addRow(QString::fromUtf8("Obvod(y) kmene/kmenů [cm]:"), eObvodKmene);
+    ePrumerKmene = VytvorEdit(p, "ePrumerKmene", 200);
+    ePrumerKmene->setToolTip(QString::fromUtf8("Průměry více kmenů oddělte středníkem, např. 0,3;0,45"));
+    f1->addRow(QString::fromUtf8("Průměr kmene [m]:"), ePrumerKmene);
+    eNasazeniKoruny = VytvorEdit(p, "eNasazeniKoruny", 100);
+    f1->addRow(QString::fromUtf8("Výška nasazení koruny [m]:"), eNasazeniKoruny);
+    ePrumerKorunyM = VytvorEdit(p, "ePrumerKorunyM", 100);
+    f1->addRow(QString::fromUtf8("Průměr koruny [m]:"), ePrumerKorunyM);
+    eSadHodnota = new QComboBox(p);
+    eSadHodnota->setObjectName(QStringLiteral("eSadHodnota"));
+    eSadHodnota->addItems({QStringLiteral("- ? -"), QStringLiteral("5"), QStringLiteral("4,5"), QStringLiteral("4"),
+                           QStringLiteral("3,5"), QStringLiteral("3"), QStringLiteral("2,5"), QStringLiteral("2"),
+                           QStringLiteral("1,5"), QStringLiteral("1")});
+    eSadHodnota->setToolTip(
+        QString::fromUtf8("Zde vyberte sadovnickou hodnotu dřeviny; může se použít pro barevné odlišení v půdoryse"));
+    eSadHodnota->setMaximumWidth(200);
+    f1->addRow(QString::fromUtf8("Sadovnická &hodnota:"), eSadHodnota);
+    eDidaktickaHodnota = new QComboBox(p);
+    eDidaktickaHodnota->setObjectName(QStringLiteral("eDidaktickaHodnota"));
+    eDidaktickaHodnota->addItems({QStringLiteral("- ? -"), QStringLiteral("1"), QStringLiteral("2"),
+                                  QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")});
+    eDidaktickaHodnota->setMaximumWidth(200);
+    f1->addRow(QString::fromUtf8("Didaktická hodnota:"), eDidaktickaHodnota);
+    frFyziologickeStari = Kody(p, "frFyziologickeStari", 6);
+    f1->addRow(QString::fromUtf8("Fyziologické stáří:"), frFyziologickeStari);
+    frFunkcniVyznam = Kody(p, "frFunkcniVyznam", 6);
+    f1->addRow(QString::fromUtf8("Funkční význam:"), frFunkcniVyznam);
+    frEstetickyVyznam = Kody(p, "frEstetickyVyznam", 6);
+    f1->addRow(QString::fromUtf8("Estetický význam:"), frEstetickyVyznam);
+    ePoznamkaKInventarizaci = VytvorEdit(p, "ePoznamkaKInventarizaci");
+    f1->addRow(QString::fromUtf8("&Poznámka k inventarizaci:"), ePoznamkaKInventarizaci);
+    pInvKodDuplicita = new QWidget(p);
+    pInvKodDuplicita->setObjectName(QStringLiteral("pInvKodDuplicita"));
+    auto* ld = new QHBoxLayout(pInvKodDuplicita);
+    auto* ikona = new QLabel(pInvKodDuplicita);
+    ikona->setPixmap(p->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16));
+    ld->addWidget(ikona);
+    ld->addWidget(
+        new QLabel(QString::fromUtf8("Zadaný inventarizační kód je už použitý u jiného prvku."), pInvKodDuplicita), 1);
+    pInvKodDuplicita->setVisible(false);
+    v1->addWidget(pInvKodDuplicita);
+    v1->addStretch(1);
+
+    // ---- inventory II
+    auto* f2 = new QFormLayout(pgInventarizace2);
+    p = pgInventarizace2;
+    frZdravotniStav = Kody(p, "frZdravotniStav", 6);
+    f2->addRow(QString::fromUtf8("Zdravotní stav:"), frZdravotniStav);
+    eZdravotniStav = VytvorEdit(p, "eZdravotniStav");
+    f2->addRow(QString::fromUtf8("Poznámka ke zdravotnímu stavu:"), eZdravotniStav);
+    ePoskozeniKorenu = VytvorBox(p, "ePoskozeniKorenu", "Poškození kořenů");
+    ePoskozeniKmene = VytvorBox(p, "ePoskozeniKmene", "Poškození kmene");
+    ePoskozeniKoruny = VytvorBox(p, "ePoskozeniKoruny", "Poškození koruny");
+    for (QCheckBox* b : {ePoskozeniKorenu, ePoskozeniKmene, ePoskozeniKoruny}) f2->addRow(b);
+    eProvozniBezpecnost = VytvorEdit(p, "eProvozniBezpecnost");
+    f2->addRow(QString::fromUtf8("Provozní bezpečnost:"), eProvozniBezpecnost);
+    auto* gps = new QGroupBox(QString::fromUtf8("GPS souřadnice:"), p);
+    gps->setObjectName(QStringLiteral("frGpsSouradnice"));
+    auto* lg = new QFormLayout(gps);
+    eGpsSirka = VytvorEdit(gps, "eGpsSirka", 200);
+    eGpsDelka = VytvorEdit(gps, "eGpsDelka", 200);
+    lg->addRow(QString::fromUtf8("Zeměpisná šířka:"), eGpsSirka);
+    lg->addRow(QString::fromUtf8("Zeměpisná délka:"), eGpsDelka);
+    f2->addRow(gps);
+    eGpsPoziceAutomaticky =
+        VytvorBox(p, "eGpsPoziceAutomaticky", "Nejsou-li GPS souřadnice zadané, určit je automaticky");
+    eGpsPoziceAutomaticky->setToolTip(QString::fromUtf8(
+        "Pokud volbu zapnete a nevyplníte GPS souřadnice, program je dopočítá podle umístění rostliny "
+        "(dopočítané hodnoty se projeví např. v inventarizačních seznamech)."));
+    f2->addRow(eGpsPoziceAutomaticky);
+
+    // ---- care
+    auto* v3 = new QVBoxLayout(pgOsetreni);
+    frZasahy = new QTableWidget(0, 3, pgOsetreni);
+    frZasahy->setObjectName(QStringLiteral("frZasahy"));
+    frZasahy->setHorizontalHeaderLabels(
+        {QString::fromUtf8("Zásah"), QString::fromUtf8("Naléhavost"), QString::fromUtf8("Poznámka")});
+    frZasahy->horizontalHeader()->setStretchLastSection(true);
+    v3->addWidget(frZasahy, 1);
+    auto* tz = new QHBoxLayout;
+    bPridatZasah = new QPushButton(QString::fromUtf8("Přidat zásah"), pgOsetreni);
+    bOdstranitZasah = new QPushButton(QString::fromUtf8("Odstranit zásah"), pgOsetreni);
+    for (QPushButton* b : {bPridatZasah, bOdstranitZasah}) {
+        b->setAutoDefault(false);
+        tz->addWidget(b);
+    }
+    tz->addStretch(1);
+    v3->addLayout(tz);
+    connect(bPridatZasah, &QPushButton::clicked, this, [this] {
+        const int r = frZasahy->rowCount();
+        frZasahy->insertRow(r);
+        frZasahy->setCellWidget(r, 0, Kody(frZasahy, "eZasahKod", 40));
+        frZasahy->setCellWidget(r, 1, Kody(frZasahy, "eNalehavost", 6));
+        frZasahy->setItem(r, 2, new QTableWidgetItem);
+    });
+    connect(bOdstranitZasah, &QPushButton::clicked, this, [this] {
+        if (frZasahy->currentRow() >= 0) frZasahy->removeRow(frZasahy->currentRow());
+    });
+    auto* f3 = new QFormLayout;
+    eDoporucenyZasah = VytvorEdit(pgOsetreni, "eDoporucenyZasah");
+    f3->addRow(QString::fromUtf8("Poznámka k zásahu:"), eDoporucenyZasah);
+    v3->addLayout(f3);
+
+    // ---- photos
+    auto* v4 = new QVBoxLayout(pgFotografieKPrvku);
+    frFotografieKPrvku = new QListWidget(pgFotografieKPrvku);
+    frFotografieKPrvku->setObjectName(QStringLiteral("frFotografieKPrvku"));
+    v4->addWidget(frFotografieKPrvku, 1);
+    auto* tf = new QHBoxLayout;
+    bPridatFotku = new QPushButton(QString::fromUtf8("Připojit fotografie ze souboru..."), pgFotografieKPrvku);
+    bOdstranitFotku = new QPushButton(QString::fromUtf8("Odstranit fotografii"), pgFotografieKPrvku);
+    for (QPushButton* b : {bPridatFotku, bOdstranitFotku}) {
+        b->setAutoDefault(false);
+        tf->addWidget(b);
+    }
+    tf->addStretch(1);
+    v4->addLayout(tf);
+    VyberSoubory = [this] {
+        return QFileDialog::getOpenFileNames(fPages, QString::fromUtf8("Připojit fotografie"), QString(),
+                                             QString::fromUtf8("Fotografie (*.jpg *.jpeg)"));
+    };
+    connect(bPridatFotku, &QPushButton::clicked, this, [this] {
+        try {
+            DejPrefixFotografii(true);
+            for (const QString& s : VyberSoubory()) PridejFotkuZeSouboru(s);
+        } catch (const std::exception& e) {
+            ShowWarning(QString::fromUtf8(e.what()));
+        }
+    });
+    connect(bOdstranitFotku, &QPushButton::clicked, this, [this] { OdstranFotku(frFotografieKPrvku->currentRow()); });
+
+    connect(eInvKod, &QLineEdit::textChanged, this, [this] {
+        PocetDuplicitKodu();
+        PovolOvladaci();
+    });
+    connect(eInvKod, &QLineEdit::editingFinished, this, [this] { PocetDuplicitKodu(); });
+    connect(eObvodKmene, &QLineEdit::textEdited, this, [this] { eObvodKmeneChange(); });
+    connect(ePrumerKmene, &QLineEdit::textEdited, this, [this] { ePrumerKmeneChange(); });
+}
+
+TfrInventarizaceRostliny::~TfrInventarizaceRostliny() = default;
+
+void TfrInventarizaceRostliny::PrevedKmen(QLineEdit* aZ, QLineEdit* aDo, QString (*aPrevod)(const QString&)) {
+    if (Programove) return;
+    Programove = true;
+    try {
+        aDo->setText(aPrevod(aZ->text()));
+    } catch (...) {
+        // a failing conversion leaves the other edit as it was
+    }
+    Programove = false;
+}
+
+void TfrInventarizaceRostliny::eObvodKmeneChange() {
+    PrevedKmen(eObvodKmene, ePrumerKmene, TrunkCircumferencesToDiameters);
+}
+
+void TfrInventarizaceRostliny::ePrumerKmeneChange() {
+    PrevedKmen(ePrumerKmene, eObvodKmene, TrunkDiametersToCircumferences);
+}
+
+void TfrInventarizaceRostliny::NastavDataRostliny(const tRostlinaObj& a, const tRostlinaObj& k,
+                                                  const tRostlinaObj* aJedina, tPrvky* aVyber, tPrvky* aVsechny,
+                                                  tProjekt* aProjekt) {
+    fJediny = aJedina != nullptr;
+    fVyber = aVyber;
+    fVsechny = aVsechny;
+    fProjekt = aProjekt;
+    const bool sedy = !fJediny;
+    Text(eInvKod, a.InvKod, k.InvKod);
+    Text(eObvodKmene, a.ObvodKmene, k.ObvodKmene);
+    eObvodKmeneChange();
+    Text(eNasazeniKoruny, a.NasazeniKoruny, k.NasazeniKoruny);
+    Text(ePrumerKorunyM, a.PrumerKorunyM, k.PrumerKorunyM);
+    Text(ePoznamkaKInventarizaci, a.PoznamkaKInventarizaci, k.PoznamkaKInventarizaci);
+    Text(eProvozniBezpecnost, a.ProvozniBezpecnost, k.ProvozniBezpecnost);
+    Text(eZdravotniStav, a.ZdravotniStavPoznamka, k.ZdravotniStavPoznamka);
+    Text(eDoporucenyZasah, a.DoporucenyZasah, k.DoporucenyZasah);
+    NastavKod(frFyziologickeStari, a.FyziologickeStariKod == k.FyziologickeStariKod, a.FyziologickeStariKod);
+    NastavKod(frFunkcniVyznam, a.FunkcniVyznamKod == k.FunkcniVyznamKod, a.FunkcniVyznamKod);
+    NastavKod(frEstetickyVyznam, a.EstetickyVyznamKod == k.EstetickyVyznamKod, a.EstetickyVyznamKod);
+    NastavKod(frZdravotniStav, a.ZdravotniStavKod == k.ZdravotniStavKod, a.ZdravotniStavKod);
+    eSadHodnota->setCurrentIndex(a.SadHodnota == k.SadHodnota && a.SadHodnota < eSadHodnota->count() ? a.SadHodnota
+                                                                                                     : -1);
+    eDidaktickaHodnota->setCurrentIndex(a.DidaktickaHodnota == k.DidaktickaHodnota &&
+                                                a.DidaktickaHodnota < eDidaktickaHodnota->count()
+                                            ? a.DidaktickaHodnota
+                                            : -1);
+    ShowCommonCheckEx(ePoskozeniKorenu, a.PoskozeniKorenu, k.PoskozeniKorenu, sedy, false);
+    ShowCommonCheckEx(ePoskozeniKmene, a.PoskozeniKmene, k.PoskozeniKmene, sedy, false);
+    ShowCommonCheckEx(ePoskozeniKoruny, a.PoskozeniKoruny, k.PoskozeniKoruny, sedy, false);
+    ShowCommonCheckEx(eGpsPoziceAutomaticky, a.GpsPoziceAutomaticky, k.GpsPoziceAutomaticky, sedy, false);
+    const auto gps = [](QLineEdit* e, double x, double y, bool sirka) {
+        if (x == y && x != 0)
+            e->setText(SouradniceGps(x, sirka));
+        else
+            e->clear();
+    };
+    gps(eGpsSirka, a.GpsPoziceSirkaRucne, k.GpsPoziceSirkaRucne, true);
+    gps(eGpsDelka, a.GpsPoziceDelkaRucne, k.GpsPoziceDelkaRucne, false);
+    NastavZasahy(aJedina ? aJedina->Zasahy.get() : nullptr);
+    fPuvodniFotky.reset();
+    fFotky.clear();
+    fOdstranene.clear();
+    fMaFotografie = false;
+    if (aJedina && aJedina->FotografieKPrvkuSeznam) {
+        fPuvodniFotky = std::make_unique<tFotografieKPrvkuSeznam>();
+        fPuvodniFotky->Assign(aJedina->FotografieKPrvkuSeznam.get());
+        for (int i = 0; i < fPuvodniFotky->Count(); ++i)
+            fFotky.push_back({i, QString(), fPuvodniFotky->GetItem(i)->NazevSouboru});
+    }
+    if (aVyber)
+        for (tObjektQv* o : *aVyber)
+            if (tRostlinneCasti* c = RostlinneCasti(o))
+                fMaFotografie =
+                    fMaFotografie || (c->r->FotografieKPrvkuSeznam && c->r->FotografieKPrvkuSeznam->Count());
+    ZobrazFotky();
+    PocetDuplicitKodu();
+    PovolOvladaci();
+}
+
+void TfrInventarizaceRostliny::NastavZasahy(const tRostlinaInventarizaceZasahy* aZasahy) {
+    frZasahy->setRowCount(0);
+    if (!aZasahy) return;
+    for (int i = 0; i < aZasahy->Count(); ++i) {
+        const tRostlinaInventarizaceZasah* z = aZasahy->GetItem(i);
+        bPridatZasah->click();
+        NastavKod(static_cast<QComboBox*>(frZasahy->cellWidget(i, 0)), true, z->ZasahKod);
+        NastavKod(static_cast<QComboBox*>(frZasahy->cellWidget(i, 1)), true, z->NalehavostZasahuKod);
+        frZasahy->item(i, 2)->setText(z->Poznamka);
+    }
+}
+
+void TfrInventarizaceRostliny::DejZasahy(tRostlinaInventarizaceZasahy& aCil) const {
+    aCil.Clear();
+    for (int r = 0; r < frZasahy->rowCount(); ++r) {
+        auto z = std::make_unique<tRostlinaInventarizaceZasah>();
+        z->ZasahKod = int16_t(std::max(KodVyberu(static_cast<QComboBox*>(frZasahy->cellWidget(r, 0))), 0));
+        z->NalehavostZasahuKod = uint8_t(std::max(KodVyberu(static_cast<QComboBox*>(frZasahy->cellWidget(r, 1))), 0));
+        z->Poznamka = frZasahy->item(r, 2) ? frZasahy->item(r, 2)->text().trimmed() : QString();
+        aCil.Add(std::move(z));
+    }
+}
+
+int TfrInventarizaceRostliny::PocetDuplicitKodu() {
+    const QString kod = eInvKod->text().trimmed();
+    int n = 0;
+    if (!kod.isEmpty() && fVsechny)
+        for (tObjektQv* o : *fVsechny) {
+            tRostlinneCasti* c = RostlinneCasti(o);
+            if (!c || c->r->InvKod.compare(kod, Qt::CaseInsensitive) != 0) continue;
+            if (fVyber && std::find(fVyber->begin(), fVyber->end(), o) != fVyber->end()) continue;
+            ++n;
+        }
+    pInvKodDuplicita->setVisible(n > 0);
+    return n;
+}
+
+bool TfrInventarizaceRostliny::KontrolujKodInventarizace() {
+    const int n = PocetDuplicitKodu();
+    if (n <= 0) return true;
+    return AskYesNoCancel(QString::fromUtf8("V projektu jsou další prvky (celkem %1), u kterých je zadaný "
+                                            "inventarizační kód \"%2\". Chcete inventarizační kód opravit?")
+                              .arg(n)
+                              .arg(eInvKod->text().trimmed())) == 0;
+}
+
+bool TfrInventarizaceRostliny::MaFotografie() const { return fMaFotografie || !fFotky.empty(); }
+
+QString TfrInventarizaceRostliny::DejPrefixFotografii(bool aPovinny) const {
+    const QString t = eInvKod->text().trimmed();
+    if (aPovinny && t.isEmpty())
+        RaiseError(
+            QString::fromUtf8("Před připojením fotografií je nutné vyplnit inventarizační kód - ten je pak "
+                              "použit jako prefix u názvů souborů."));
+    return t;
+}
+
+void TfrInventarizaceRostliny::PovolOvladaci() {
+    const int i = fPages->indexOf(pgFotografieKPrvku);
+    fPages->setTabVisible(i, fJediny);
+    SetEditsReadOnly({eInvKod}, MaFotografie());
+    frZasahy->setEnabled(fJediny);
+    bPridatZasah->setEnabled(fJediny);
+    bOdstranitZasah->setEnabled(fJediny);
+    bPridatFotku->setEnabled(fJediny && fProjekt);
+    bOdstranitFotku->setEnabled(fJediny && !fFotky.empty());
+}
+
+void TfrInventarizaceRostliny::NactiDataRostliny() {
+    const auto cti = [](QLineEdit* e, std::optional<double>& cil) {
+        cil.reset();
+        const QString t = e->text().trimmed();
+        if (t.isEmpty()) return;
+        const double x = ParseGpsCoordinate(t);
+        if (x == 0) {
+            e->setFocus();
+            e->selectAll();
+            RaiseError(QString::fromUtf8("Souřadnici \"%1\" nelze uložit: hodnota 0° znamená, že GPS souřadnice "
+                                         "nejsou zadané. Opravte ji, nebo pole vymažte.")
+                           .arg(t));
+        }
+        cil = x;
+    };
+    cti(eGpsSirka, fSirka);
+    cti(eGpsDelka, fDelka);
+}
+
+void TfrInventarizaceRostliny::ZapisDataRostliny(tRostlinaObj& c, bool aJediny) const {
+    const auto text = [aJediny](QLineEdit* e, QString& cil) {
+        const QString t = e->text().trimmed();
+        if (aJediny || !t.isEmpty()) cil = t;
+    };
+    text(eInvKod, c.InvKod);
+    text(eObvodKmene, c.ObvodKmene);
+    text(eNasazeniKoruny, c.NasazeniKoruny);
+    text(ePrumerKorunyM, c.PrumerKorunyM);
+    text(ePoznamkaKInventarizaci, c.PoznamkaKInventarizaci);
+    text(eProvozniBezpecnost, c.ProvozniBezpecnost);
+    text(eZdravotniStav, c.ZdravotniStavPoznamka);
+    text(eDoporucenyZasah, c.DoporucenyZasah);
+    const auto kod = [](const QComboBox* b, uint8_t& cil) {
+        if (KodVyberu(b) >= 0) cil = uint8_t(KodVyberu(b));
+    };
+    kod(frFyziologickeStari, c.FyziologickeStariKod);
+    kod(frFunkcniVyznam, c.FunkcniVyznamKod);
+    kod(frEstetickyVyznam, c.EstetickyVyznamKod);
+    kod(frZdravotniStav, c.ZdravotniStavKod);
+    if (eSadHodnota->currentIndex() >= 0) c.SadHodnota = uint8_t(eSadHodnota->currentIndex());
+    if (eDidaktickaHodnota->currentIndex() >= 0) c.DidaktickaHodnota = uint8_t(eDidaktickaHodnota->currentIndex());
+    const auto box = [](const QCheckBox* b, bool& cil) {
+        if (b->checkState() != Qt::PartiallyChecked) cil = b->isChecked();
+    };
+    box(ePoskozeniKorenu, c.PoskozeniKorenu);
+    box(ePoskozeniKmene, c.PoskozeniKmene);
+    box(ePoskozeniKoruny, c.PoskozeniKoruny);
+    box(eGpsPoziceAutomaticky, c.GpsPoziceAutomaticky);
+    if (aJediny) {
+        if (!c.Zasahy) c.Zasahy = std::make_unique<tRostlinaInventarizaceZasahy>();
+        DejZasahy(*c.Zasahy);
+    }
+    if (aJediny || fSirka) c.GpsPoziceSirkaRucne = fSirka.value_or(0);
+    if (aJediny || fDelka) c.GpsPoziceDelkaRucne = fDelka.value_or(0);
+}
+
+QString TfrInventarizaceRostliny::SlozkaFotografii() const {
+    if (!fProjekt) return {};
+    const QString s =
+        fProjekt->SlozkaFotografieKPrvku.isEmpty() ? QStringLiteral("Fotografie") : fProjekt->SlozkaFotografieKPrvku;
+    if (QDir::isAbsolutePath(s)) return s;
+    const QString projekt =
+        fProjekt->NazevSouboru.isEmpty() ? QDir::currentPath() : QFileInfo(fProjekt->NazevSouboru).absolutePath();
+    return QDir(projekt).filePath(s);
+}
+
+void TfrInventarizaceRostliny::PridejFotkuZeSouboru(const QString& aSoubor) {
+    if (!fJediny || !fProjekt) return;
+    DejPrefixFotografii(true);
+    fFotky.push_back({-1, aSoubor, QFileInfo(aSoubor).fileName()});
+    ZobrazFotky();
+    PovolOvladaci();
+}
+
+void TfrInventarizaceRostliny::OdstranFotku(int aIndex) {
+    if (aIndex < 0 || aIndex >= int(fFotky.size())) return;
+    if (fFotky[size_t(aIndex)].Puvodni >= 0) fOdstranene.push_back(fFotky[size_t(aIndex)].Puvodni);
+    fFotky.erase(fFotky.begin() + aIndex);
+    ZobrazFotky();
+    PovolOvladaci();
+}
+
+void TfrInventarizaceRostliny::ZobrazFotky() {
+    frFotografieKPrvku->clear();
+    for (const tFotkaStranky& f : fFotky)
+        frFotografieKPrvku->addItem(f.Puvodni >= 0 ? f.Nazev : QString::fromUtf8("%1 (připojí se po OK)").arg(f.Nazev));
+}
+
+void TfrInventarizaceRostliny::PotvrdFotky(tRostlinaObj& aCil) {
+    if (!fJediny || (fOdstranene.empty() &&
+                     std::none_of(fFotky.begin(), fFotky.end(), [](const tFotkaStranky& f) { return f.Puvodni < 0; })))
+        return;
+    if (!fProjekt) return;  // the photo page adds nothing without a project
+    if (!aCil.FotografieKPrvkuSeznam) aCil.FotografieKPrvkuSeznam = std::make_unique<tFotografieKPrvkuSeznam>();
+    tFotografieKPrvkuSeznam& s = *aCil.FotografieKPrvkuSeznam;
+    const QString slozka = SlozkaFotografii();
+    // removals from the highest index down, so the lower indexes stay valid
+    std::vector<int> odstranit = fOdstranene;
+    std::sort(odstranit.rbegin(), odstranit.rend());
+    for (int i : odstranit) {
+        if (i >= s.Count()) continue;
+        const QString nazev = s.GetItem(i)->NazevSouboru;
+        const bool posledni = fVsechny == nullptr || [&] {
+            int odkazu = 0;
+            for (tObjektQv* o : *fVsechny)
+                if (tRostlinneCasti* c = RostlinneCasti(o))
+                    odkazu += c->r->DejPocetOdkazuNaFotografiiKPrvku(nazev, true);
+            return odkazu <= 1;
+        }();
+        s.OdstranAVymazFotku(i, QDir(slozka).filePath(nazev), posledni);
+    }
+    s.PrefixNazvu = tFotografieKPrvkuSeznam::ProcistiPrefix(DejPrefixFotografii(false));
+    const QDateTime d = QDateTime::currentDateTime();
+    const double ted = (d.toMSecsSinceEpoch() + d.offsetFromUtc() * 1000.0) / 86400000.0 + 25569.0;
+    for (const tFotkaStranky& f : fFotky)
+        if (f.Puvodni < 0) s.PridejAUlozFotku(slozka, f.Zdroj, ted, QString());
+    fOdstranene.clear();
+}

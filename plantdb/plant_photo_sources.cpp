@@ -1,0 +1,55 @@
+#include "plantdb/plant_photo_sources.h"
+
+#include "platform/user_interaction.h"
+
+QString NazevTypuFotky(tTypyFotek aTyp) {
+    const int i = int(aTyp);
+    static const char* const kNazvy[] = {"Různé", "Habitus", "Větvička", "Pupeny", "List / jehlice",
+                                         "Květ",  "Plod",    "Kůra",     "Původ"};
+    return i >= 0 && i < 9 ? QString::fromUtf8(kNazvy[i]) : QString();
+}
+
+tPripojeneFotky::tPripojeneFotky(QString aJmeno, bool aKontrolovatSkupinu)
+    : Jmeno(std::move(aJmeno)), fKontrolovatSkupinu(aKontrolovatSkupinu) {}
+
+void tPripojeneFotky::AddItem(const tFotka& aFotka) {
+    auto f = std::make_unique<tFotka>(aFotka);
+    f->Fotky = this;
+    fFotky.push_back(std::move(f));
+}
+
+bool tPripojeneFotky::PatriKTaxonu(const tFotka& f, uint8_t aSkupina, uint16_t aCislo, uint16_t aZadal) const {
+    return f.RostlinaCislo == aCislo && f.RostlinaZadal == aZadal &&
+           (!fKontrolovatSkupinu || f.RostlinaSkupina == aSkupina);
+}
+
+void tPripojeneFotky::DejFotografie(uint8_t aSkupina, uint16_t aCislo, uint16_t aZadal,
+                                    std::vector<const tFotka*>& aSeznam, bool aVyprazdnitSeznam) const {
+    if (aVyprazdnitSeznam) aSeznam.clear();
+    for (const auto& f : fFotky)
+        if (PatriKTaxonu(*f, aSkupina, aCislo, aZadal)) aSeznam.push_back(f.get());
+}
+
+int tPripojeneFotky::DejPocetFotografii(uint8_t aSkupina, uint16_t aCislo, uint16_t aZadal) const {
+    int n = 0;
+    for (const auto& f : fFotky) n += PatriKTaxonu(*f, aSkupina, aCislo, aZadal);
+    return n;
+}
+
+tZdrojeFotek& ZdrojeFotek() {
+    static tZdrojeFotek z;
+    return z;
+}
+
+namespace {
+tUkazObrazkyRostliny gUkazObrazky = nullptr;
+}
+
+void InstalujUkazObrazkyRostliny(tUkazObrazkyRostliny aUkaz) { gUkazObrazky = aUkaz; }
+
+void UkazObrazkyRostliny(const tDrevinyMale* aMala, int aRostlina) {
+    if (gUkazObrazky)
+        gUkazObrazky(aMala, aRostlina);
+    else
+        ShowNotAvailable();
+}

@@ -1,0 +1,198 @@
+// The tree-inventory pages of the plant dialog: trunk circumferences and
+// diameters convert both ways; a code shared by the selected plants is no
+// duplicate, the same code on an unselected plant in other letter case is;
+// with two plants the photo page is hidden, the interventions are left
+// alone and an empty code keeps both codes, with one an empty code clears
+// it; latitude 0 shows empty and a typed coordinate that reads as 0 is
+// refused instead of being lost; photos reach the element only on OK, and
+// the typed code cannot lead the photo file out of the photo folder.
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "core/number_format.h"
+#include "document/project_view_window.h"
+#include "elements/plants/plant_test_support.h"
+#include "elements/plants/register_plant_elements.h"
+#include "elements/plants/single_plant.h"
+#include "elements/plants/ui/plant_dialog.h"
+#include "elements/plants/ui/plant_inventory_pages.h"
+#include "inventory/element_photos.h"
+#include "platform/errors.h"
+#include "plantdb/care_interventions.h"
+#include "plantdb/plant_data.h"
+#include "support/fake_user_interaction.h"
+
+namespace {
+
+using plant_test::tZahrada;
+
+QString Dva(double v) { return FormatFloatValue(QStringLiteral("%.2f"), v, UserNumberFormat()); }
+
+class tOknoPrvku : public iOknoProjektu {
+public:
+    explicit tOknoPrvku(tPrvky* p) : fPrvky(p) {}
+    tOkno* ZaznamOkna() override { return nullptr; }
+    tPrvky* Prvky() override { return fPrvky; }
+    tPlatno* Platno() override { return nullptr; }
+    void VyvolejPrekresleni(tCastiObrazu) override {}
+
+private:
+    tPrvky* fPrvky;
+};
+
+class PlantInventoryPagesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        FakeUser().Reset();
+        RegisterPlantElements();  // the confirmation backs the elements up for undo
+        for (int i = 0; i < 3; ++i) fRostliny[i] = fZahrada.Pridej<tRostlina>(plant_test::kListnac, i, 0);
+        fZahrada.pr.NazevSouboru = fDir.filePath(QStringLiteral("zahrada.qv"));
+        fZahrada.pr.SlozkaFotografieKPrvku = QStringLiteral("Fotografie");
+    }
+    tRostlinaObj& R(int i) { return *fRostliny[i]->r; }
+    /// The dialog on the first n plants.
+    TfrInventarizaceRostliny& Otevri(int n) {
+        fVyber.Clear();
+        for (int i = 0; i < n; ++i) fVyber.Add(fRostliny[i], false);
+        fDialog = std::make_unique<TRostlinaForm>();
+        fDialog->Projekt = &fZahrada.pr;  // as opening from the window sets it
+        fDialog->Nastav(fVyber, &fOkno, false);
+        return *fDialog->frInventarizace;
+    }
+    /// OK as the dialog's button does it; false when the dialog stayed open.
+    bool Ok() {
+        fDialog->OK->click();
+        const bool ok = fDialog->result() == QDialog::Accepted;
+        return ok;
+    }
+    QString Foto(const char* jmeno) {
+        const QString c = fDir.filePath(QString::fromLatin1(jmeno));
+        QImage i(40, 30, QImage::Format_RGB32);
+        i.fill(Qt::darkGreen);
+        i.save(c, "JPG");
+        return c;
+    }
+    QDir Slozka() { return QDir(fDir.filePath(QStringLiteral("Fotografie"))); }
+
+    QTemporaryDir fDir;
+    tZahrada fZahrada;
+    tOknoPrvku fOkno{&fZahrada.pr.VsechnyPrvky};
+    tRostlina* fRostliny[3] = {};
+    tPrvky fVyber;
+    std::unique_ptr<TRostlinaForm> fDialog;
+};
+
+TEST(TrunkConversion, CircumferencesBecomeDiametersAndBack) {
+    EXPECT_EQ(TrunkCircumferencesToDiameters(QStringLiteral("64;80")), Dva(0.20) + QLatin1Char(';') + Dva(0.25));
+    EXPECT_EQ(TrunkDiametersToCircumferences(QStringLiteral("0,3")), QStringLiteral("94"));
+    EXPECT_EQ(TrunkDiametersToCircumferences(QStringLiteral("0.3;0,45")), QStringLiteral("94;141"));
+    EXPECT_EQ(TrunkCircumferencesToDiameters(QStringLiteral("64;?")), Dva(0.20) + QStringLiteral(";?"));
+}
+
+TEST_F(PlantInventoryPagesTest, TypingACircumferenceFillsTheDiameter) {
+    TfrInventarizaceRostliny& p = Otevri(1);
+    p.eObvodKmene->setText(QStringLiteral("64;80"));
+    p.eObvodKmeneChange();
+    EXPECT_EQ(p.ePrumerKmene->text(), Dva(0.20) + QLatin1Char(';') + Dva(0.25));
+    p.ePrumerKmene->setText(QStringLiteral("0,3"));
+    p.ePrumerKmeneChange();
+    EXPECT_EQ(p.eObvodKmene->text(), QStringLiteral("94"));
+}
+
+TEST_F(PlantInventoryPagesTest, OnlyAnUnselectedPlantWithTheCodeInOtherCaseIsADuplicate) {
+    R(0).InvKod = R(1).InvKod = QStringLiteral("A17");
+    TfrInventarizaceRostliny& p = Otevri(2);
+    EXPECT_EQ(p.PocetDuplicitKodu(), 0);
+    EXPECT_TRUE(p.pInvKodDuplicita->isHidden());
+    R(2).InvKod = QStringLiteral("a17");
+    EXPECT_EQ(p.PocetDuplicitKodu(), 1);
+    EXPECT_FALSE(p.pInvKodDuplicita->isHidden());
+    FakeUser().fAnswers = {1};  // yes, correct the code: the dialog stays open
+    EXPECT_FALSE(Ok());
+    EXPECT_TRUE(FakeUser().fQuestions.back().contains(QStringLiteral("(celkem 1)")));
+    FakeUser().fAnswers = {0};  // no: goes on
+    EXPECT_TRUE(Ok());
+}
+
+TEST_F(PlantInventoryPagesTest, TwoPlantsHideThePhotosKeepInterventionsAndCodesWhenEmpty) {
+    R(0).InvKod = QStringLiteral("A1");
+    R(1).InvKod = QStringLiteral("A2");
+    R(0).Zasahy->Add(std::make_unique<tRostlinaInventarizaceZasah>());
+    R(0).PoskozeniKmene = true;
+    TfrInventarizaceRostliny& p = Otevri(2);
+    EXPECT_FALSE(fDialog->Pages->isTabVisible(fDialog->Pages->indexOf(p.pgFotografieKPrvku)));
+    EXPECT_FALSE(p.frZasahy->isEnabled());
+    EXPECT_TRUE(p.eInvKod->text().isEmpty());
+    EXPECT_EQ(p.ePoskozeniKmene->checkState(), Qt::PartiallyChecked);
+    ASSERT_TRUE(Ok());
+    EXPECT_TRUE(R(0).PoskozeniKmene);
+    EXPECT_FALSE(R(1).PoskozeniKmene);
+    EXPECT_EQ(R(0).InvKod, QStringLiteral("A1"));
+    EXPECT_EQ(R(1).InvKod, QStringLiteral("A2"));
+    EXPECT_EQ(R(0).Zasahy->Count(), 1);
+
+    Otevri(1).eInvKod->clear();
+    ASSERT_TRUE(Ok());
+    EXPECT_TRUE(R(0).InvKod.isEmpty());
+    EXPECT_EQ(R(0).Zasahy->Count(), 1);  // the grid showed the one intervention and wrote it back
+}
+
+TEST_F(PlantInventoryPagesTest, LatitudeZeroShowsEmptyAndATypedZeroIsRefused) {
+    R(0).GpsPoziceSirkaRucne = 0;
+    R(0).GpsPoziceDelkaRucne = 14.5;
+    TfrInventarizaceRostliny& p = Otevri(1);
+    EXPECT_TRUE(p.eGpsSirka->text().isEmpty());
+    EXPECT_TRUE(p.eGpsDelka->text().startsWith(QLatin1String("E ")));
+    p.eGpsSirka->setText(QStringLiteral("N 0°0'0\""));
+    EXPECT_FALSE(Ok());
+    const QStringList zpravy = FakeUser().fErrors + FakeUser().fWarnings;
+    ASSERT_FALSE(zpravy.empty());
+    EXPECT_TRUE(zpravy.back().contains(QString::fromUtf8("nejsou zadané"))) << zpravy.back().toStdString();
+    p.eGpsSirka->setText(QStringLiteral("S 12°30'0\""));
+    ASSERT_TRUE(Ok());
+    EXPECT_DOUBLE_EQ(R(0).GpsPoziceSirkaRucne, -12.5);
+    EXPECT_DOUBLE_EQ(R(0).GpsPoziceDelkaRucne, 14.5);
+}
+
+TEST_F(PlantInventoryPagesTest, PhotosNeedACodeAndReachTheElementOnlyOnOk) {
+    TfrInventarizaceRostliny& p = Otevri(1);
+    EXPECT_THROW(p.PridejFotkuZeSouboru(Foto("a.jpg")), tQuvError);
+    p.eInvKod->setText(QStringLiteral("../../ven"));
+    p.PridejFotkuZeSouboru(Foto("a.jpg"));
+    EXPECT_EQ(p.frFotografieKPrvku->count(), 1);
+    EXPECT_TRUE(p.eInvKod->isReadOnly());
+    fDialog->reject();
+    EXPECT_EQ(R(0).FotografieKPrvkuSeznam->Count(), 0);
+    EXPECT_FALSE(Slozka().exists());
+
+    TfrInventarizaceRostliny& q = Otevri(1);
+    q.eInvKod->setText(QStringLiteral("../../ven"));
+    q.PridejFotkuZeSouboru(Foto("a.jpg"));
+    ASSERT_TRUE(Ok());
+    ASSERT_EQ(R(0).FotografieKPrvkuSeznam->Count(), 1);
+    const QString nazev = R(0).FotografieKPrvkuSeznam->GetItem(0)->NazevSouboru;
+    EXPECT_FALSE(nazev.contains(QLatin1Char('/')) || nazev.contains(QLatin1Char('\\'))) << nazev.toStdString();
+    EXPECT_TRUE(QFile::exists(Slozka().filePath(nazev)));
+    EXPECT_FALSE(QDir(fDir.path()).exists(QStringLiteral("ven_1.jpg")));
+
+    // removing it is also done on OK only
+    TfrInventarizaceRostliny& r = Otevri(1);
+    r.OdstranFotku(0);
+    fDialog->reject();
+    EXPECT_EQ(R(0).FotografieKPrvkuSeznam->Count(), 1);
+    Otevri(1).OdstranFotku(0);
+    ASSERT_TRUE(Ok());
+    EXPECT_EQ(R(0).FotografieKPrvkuSeznam->Count(), 0);
+    EXPECT_FALSE(QFile::exists(Slozka().filePath(nazev)));
+}
+
+}  // namespace
