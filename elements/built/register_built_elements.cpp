@@ -9,6 +9,7 @@
 #include "elements/built/path_junction.h"
 #include "elements/built/paved_area.h"
 #include "elements/built/pergola.h"
+#include "elements/built/plant_arch.h"
 #include "elements/built/plinth_fence.h"
 #include "elements/built/trellis.h"
 
@@ -32,4 +33,5 @@ void RegisterBuiltElements() {
     RegisterElementFactory(kKodPergola, Vytvor<tPergola>);
     RegisterElementFactory(kKodStavba, Vytvor<tStavba>);
     RegisterElementFactory(kKodPraporek, Vytvor<tPraporek>);
+    RegisterElementFactory(kKodObloukProRostliny, Vytvor<tObloukProRostliny>);
 }

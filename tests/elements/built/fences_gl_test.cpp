@@ -24,6 +24,7 @@
 #include "elements/built/garden_wall.h"
 #include "elements/built/outline_walls_gl.h"
 #include "elements/built/pergola.h"
+#include "elements/built/plant_arch.h"
 #include "elements/built/plinth_fence.h"
 #include "elements/built/trellis.h"
 #include "elements/built/wall_objects.h"
@@ -250,6 +251,30 @@ TEST_F(FencesGl, APergolaLooksLikeItsReference) {
     p.Zobraz_GL(k);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     EXPECT_TRUE(MatchesReference(Precti(), QStringLiteral("built/gl_pergola.png"), 10, 400));
+}
+
+TEST_F(FencesGl, PlantArchesLookLikeTheirReference) {
+    Scena(0.9, 0, 1.2, 6.5);
+    tObloukProRostliny klenuty;  // the default half circle
+    klenuty.MaterialKrajnichTrubek->SetBarva(16 + 36 * 0 + 6 * 2 + 1, 0, 0);
+    klenuty.Zobraz_GL(k);
+    tObloukProRostliny prohnuty;  // a sagging top, thicker bars and two inner arches, turned
+    prohnuty.X = 2, prohnuty.Y = 0.3, prohnuty.Uhel = 0.5;
+    prohnuty.VyskaOblouku = -0.25, prohnuty.Hloubka = 0.6, prohnuty.PocetVnitrnichTrubek = 2;
+    prohnuty.PrumerVodorovnychPricek = 0.02, prohnuty.PrumerKrajnichTrubek = 0.03;
+    prohnuty.MaterialKrajnichTrubek->SetBarva(16 + 36 * 2 + 6 * 1 + 0, 0, 0);
+    prohnuty.MaterialPricek->SetBarva(16 + 36 * 2 + 6 * 1 + 0, 0, 0);
+    prohnuty.Zobraz_GL(k);
+    tObloukProRostliny rovny;  // a straight top
+    rovny.X = 0.8, rovny.Y = -1.6, rovny.VyskaOblouku = 0, rovny.VyskaStran = 1.4;
+    rovny.Zobraz_GL(k);
+    tObloukProRostliny zaporny;  // a negative width draws nothing
+    zaporny.Sirka = -1;
+    zaporny.Zobraz_GL(k);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+    EXPECT_TRUE(MatchesReference(Precti(), QStringLiteral("built/gl_plant_arch.png"), 10, 400));
 }
 
 }  // namespace
