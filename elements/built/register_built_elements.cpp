@@ -5,6 +5,7 @@
 #include "elements/built/fences.h"
 #include "elements/built/flag.h"
 #include "elements/built/garden_wall.h"
+#include "elements/built/gazebo.h"
 #include "elements/built/path.h"
 #include "elements/built/path_junction.h"
 #include "elements/built/paved_area.h"
@@ -34,4 +35,5 @@ void RegisterBuiltElements() {
     RegisterElementFactory(kKodStavba, Vytvor<tStavba>);
     RegisterElementFactory(kKodPraporek, Vytvor<tPraporek>);
     RegisterElementFactory(kKodObloukProRostliny, Vytvor<tObloukProRostliny>);
+    RegisterElementFactory(kKodAltan, Vytvor<tAltan>);
 }

@@ -22,6 +22,7 @@
 #include "elements/built/built_services.h"
 #include "elements/built/fences.h"
 #include "elements/built/garden_wall.h"
+#include "elements/built/gazebo.h"
 #include "elements/built/outline_walls_gl.h"
 #include "elements/built/pergola.h"
 #include "elements/built/plant_arch.h"
@@ -304,6 +305,34 @@ TEST_F(FencesGl, ABuildingWithAWindowAndADoorLooksLikeItsReference) {
     b.Zobraz_GL(k);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     EXPECT_TRUE(MatchesReference(Precti(), QStringLiteral("built/gl_building.png"), 10, 400));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FencesGl, AGazeboWithALowWallAndAnOpeningLooksLikeItsReference) {
+    Scena(0, 0, 1.4, 11);
+    tAltan a;
+    const tVrchol v[6] = {{-1.5, -0.9, 0}, {-1.5, 0.9, 0}, {0, 1.7, 0}, {1.5, 0.9, 0}, {1.5, -0.9, 0}, {0, -1.7, 0}};
+    a.OdstranCary();
+    a.VytvorCaru(6, v, 0xF009);
+    a.VyskaSten = 0.9;
+    a.MaterialSten->SetBarva(16 + 36 * 3 + 6 * 2 + 1, 7, 0);
+    a.MaterialStrechy->SetBarva(16 + 36 * 2 + 6 * 1 + 0, 0, 0);
+    auto vstup = std::make_unique<tObjektNaZdi>();  // the entrance cut into the south-east wall
+    vstup->Bod = 4;
+    vstup->LevyDolniX = 0.3, vstup->LevyDolniY = 0, vstup->Sirka = 1, vstup->Vyska = 0.9;
+    vstup->VnitrekHloubka = 0, vstup->RamTloustka = 0, vstup->PrickyPocetSvislych = 0;
+    vstup->VyplnMaterial->SetBarva(0, 1, 0);  // nothing in the opening
+    vstup->PrickyMaterialVnejsi->SetBarva(0, 1, 0);
+    vstup->PrickyTloustkaVlevo = vstup->PrickyTloustkaVpravo = vstup->PrickyTloustkaNahore = 0;
+    vstup->PrickyTloustkaDole = 0;
+    a.ObjektyNaZdi->Pridej(std::move(vstup));
+    a.Zobraz_GL(k);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+    EXPECT_TRUE(MatchesReference(Precti(), QStringLiteral("built/gl_gazebo.png"), 10, 400));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Fences, walls and buildings from the real main window: the items of the
 // fences button's menu insert a fence, a garden wall, a fence on a plinth, a
-// palisade, a plot boundary and a trellis, the pergola, flag and plant arch
-// items a pergola, a flag and a plant arch and the building button a building
+// palisade, a plot boundary and a trellis, the gazebo, pergola, flag and plant
+// arch items a gazebo, a pergola, a flag and a plant arch and the building button a building
 // in the plan; the project is saved and opened again with each of them as it
 // was.
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "elements/built/fences.h"
 #include "elements/built/flag.h"
 #include "elements/built/garden_wall.h"
+#include "elements/built/gazebo.h"
 #include "elements/built/pergola.h"
 #include "elements/built/plant_arch.h"
 #include "elements/built/plinth_fence.h"
@@ -21,18 +22,19 @@ class FencesMainWindowTest : public tBeziciHlavniOknoTest {};
 TEST_F(FencesMainWindowTest, TheFenceMenuInsertsEveryKindAndTheProjectKeepsThem) {
     tZaviracDialogu zavirac(true);
     const char* akce[] = {"mOploceni", "mZidka",   "mPodezdeny", "mPalisada", "mHranice",
-                          "mTrelaz",   "mPergola", "aStavba",    "mPraporek", "aPrvekObloukProRostliny"};
-    const uint16_t kody[] = {kKodPlot,   kKodZidka,   kKodPodezdenyPlot, kKodPalisada, kKodHranice,
-                             kKodTrelaz, kKodPergola, kKodStavba,        kKodPraporek, kKodObloukProRostliny};
+                          "mTrelaz",   "mPergola", "aStavba",    "mPraporek", "aPrvekObloukProRostliny",
+                          "mAltan"};
+    const uint16_t kody[] = {kKodPlot,    kKodZidka,  kKodPodezdenyPlot, kKodPalisada,          kKodHranice, kKodTrelaz,
+                             kKodPergola, kKodStavba, kKodPraporek,      kKodObloukProRostliny, kKodAltan};
     const int pred = P().VsechnyPrvky.Count();
     for (const char* a : akce) {
         A(a)->trigger();
         Obnov();
     }
     // their property dialogs are not in the program yet: each insertion says so and keeps the element
-    EXPECT_EQ(Hlaseni().count(kNeniKDispozici), 10) << Hlaseni().join('|').toStdString();
-    ASSERT_EQ(P().VsechnyPrvky.Count(), pred + 10);
-    for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(Hlaseni().count(kNeniKDispozici), 11) << Hlaseni().join('|').toStdString();
+    ASSERT_EQ(P().VsechnyPrvky.Count(), pred + 11);
+    for (int i = 0; i < 11; ++i)
         EXPECT_EQ(P().VsechnyPrvky.Items(pred + i)->WhoAmI(nullptr, nullptr), kody[i]) << akce[i];
     auto* plot = dynamic_cast<tPlot*>(P().VsechnyPrvky.Items(pred));
     ASSERT_NE(plot, nullptr);
@@ -50,8 +52,8 @@ TEST_F(FencesMainWindowTest, TheFenceMenuInsertsEveryKindAndTheProjectKeepsThem)
     O().FileOpen0(soubor, false);
     Obnov();
     ASSERT_NE(O().AktivniProjekt(), nullptr);
-    ASSERT_EQ(P().VsechnyPrvky.Count(), pred + 10);
-    for (int i = 0; i < 10; ++i)
+    ASSERT_EQ(P().VsechnyPrvky.Count(), pred + 11);
+    for (int i = 0; i < 11; ++i)
         EXPECT_EQ(P().VsechnyPrvky.Items(pred + i)->WhoAmI(nullptr, nullptr), kody[i]) << akce[i];
     auto* p2 = dynamic_cast<tPlot*>(P().VsechnyPrvky.Items(pred));
     ASSERT_NE(p2, nullptr);
