@@ -6,6 +6,7 @@
 #include "elements/built/flag.h"
 #include "elements/built/garden_wall.h"
 #include "elements/built/gazebo.h"
+#include "elements/built/other_building.h"
 #include "elements/built/path.h"
 #include "elements/built/path_junction.h"
 #include "elements/built/paved_area.h"
@@ -36,4 +37,5 @@ void RegisterBuiltElements() {
     RegisterElementFactory(kKodPraporek, Vytvor<tPraporek>);
     RegisterElementFactory(kKodObloukProRostliny, Vytvor<tObloukProRostliny>);
     RegisterElementFactory(kKodAltan, Vytvor<tAltan>);
+    RegisterElementFactory(kKodJinaStavba, Vytvor<tJinaStavba>);
 }

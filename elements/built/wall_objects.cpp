@@ -14,7 +14,7 @@
 #include "core/file_version.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
-#include "document/polyline_element.h"
+#include "document/element_root.h"
 
 namespace {
 
@@ -223,7 +223,7 @@ void tObjektNaZdi::PripravOtvory(tMglDynAxyz_D_List& Kam, const tBod& Zacatek, c
         }
 }
 
-bool StranaObjektu(const tLomenice& Prvek, int32_t aBod, tBod& A, tBod& B) {
+bool StranaObjektu(const tObjektQv& Prvek, int32_t aBod, tBod& A, tBod& B) {
     const int32_t n = Prvek.DejPocetBodu(0);
     // an object whose side lies beyond the outline's vertices (a damaged or edited file) has no side
     if (aBod < 0 || aBod >= n || n < 2) return false;
@@ -234,7 +234,7 @@ bool StranaObjektu(const tLomenice& Prvek, int32_t aBod, tBod& A, tBod& B) {
     return std::hypot(A.xx - B.xx, A.yy - B.yy) > 0;
 }
 
-void tObjektNaZdi::Zobraz(tPlatno& Kde, const tLomenice& Prvek, double VyskaOd, double VyskaDo, bool Vybrano) const {
+void tObjektNaZdi::Zobraz(tPlatno& Kde, const tObjektQv& Prvek, double VyskaOd, double VyskaDo, bool Vybrano) const {
     if (PudorysZnazornit == tZobrazeniOtvoruVPudorysu::zopNezobrazit || !Kde.UniCanvas) return;
     if (PudorysZnazornit == tZobrazeniOtvoruVPudorysu::zopAutomaticky) {
         bool rez = false;
@@ -333,6 +333,6 @@ void tObjektyNaZdi::PripravOtvory(tMglDynAxyz_D_List& Diry, int32_t Strana, doub
         if (o->Bod == Strana) o->PripravOtvory(Diry, {x1, y1}, {x2, y2}, RelVyska, zB, zH);
 }
 
-void tObjektyNaZdi::Zobraz(tPlatno& Kde, const tLomenice& Prvek, double VyskaOd, double VyskaDo, bool Vybrano) const {
+void tObjektyNaZdi::Zobraz(tPlatno& Kde, const tObjektQv& Prvek, double VyskaOd, double VyskaDo, bool Vybrano) const {
     for (const auto& o : fObjekty) o->Zobraz(Kde, Prvek, VyskaOd, VyskaDo, Vybrano);
 }

@@ -12,7 +12,7 @@
 class tMaterial;
 class tStream;
 class tPlatno;
-class tLomenice;
+class tObjektQv;
 class tVlastniTexturyPouziteVProjektu;
 
 class tObjektNaZdi {
@@ -35,7 +35,7 @@ public:
     void PripravOtvory(tMglDynAxyz_D_List& Kam, const tBod& Zacatek, const tBod& Konec, double RelVyska,
                        double MinVyskaStrany, double MaxVyskaStrany) const;
     /// The plan line of every column along its side of the owner (absolute vertices).
-    void Zobraz(tPlatno& Kde, const tLomenice& Prvek, double VyskaOd, double VyskaDo, bool Vybrano) const;
+    void Zobraz(tPlatno& Kde, const tObjektQv& Prvek, double VyskaOd, double VyskaDo, bool Vybrano) const;
     /// The copies in 3D in the side's local frame (x along the side from its
     /// end vertex, y the height, z out of the wall face); MaxVyskaStrany is
     /// absolute here.
@@ -100,11 +100,11 @@ public:
     void DejExterniTextury(tVlastniTexturyPouziteVProjektu& aKam) const;
     void PripravOtvory(tMglDynAxyz_D_List& Diry, int32_t Strana, double x1, double y1, double x2, double y2,
                        double RelVyska, double zB, double zH) const override;
-    void Zobraz(tPlatno& Kde, const tLomenice& Prvek, double VyskaOd, double VyskaDo, bool Vybrano) const;
+    void Zobraz(tPlatno& Kde, const tObjektQv& Prvek, double VyskaOd, double VyskaDo, bool Vybrano) const;
     /// Every object in 3D on its side of the owner's line 0; the caller has
     /// moved the matrix to the owner's position. MaxVyskaStrany counts from
     /// RelVyska; IRub draws the faces with culling off.
-    void Zobraz_GL(tPlatno& Kde, const tLomenice& Prvek, const tMaterial& ZakladniMaterial, double RelVyska,
+    void Zobraz_GL(tPlatno& Kde, const tObjektQv& Prvek, const tMaterial& ZakladniMaterial, double RelVyska,
                    double MinVyskaStrany, double MaxVyskaStrany, double NadTerenem, bool IRub) const;
 
 private:
@@ -115,7 +115,7 @@ private:
 /// absolute plan points A (vertex aBod) and B (the next vertex); false when
 /// aBod is no side of the outline, a vertex of it is a curve point or the
 /// side has no length.
-bool StranaObjektu(const tLomenice& Prvek, int32_t aBod, tBod& A, tBod& B);
+bool StranaObjektu(const tObjektQv& Prvek, int32_t aBod, tBod& A, tBod& B);
 
 /// The ends of the panes of a length divided by n muntins of width w, each
 /// measured from the start: the muntins at the percentages p (evenly where p

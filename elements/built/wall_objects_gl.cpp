@@ -12,7 +12,7 @@
 #include "canvas/material.h"
 #include "canvas/texture_generation.h"
 #include "core/plane_geometry.h"
-#include "document/polyline_element.h"
+#include "document/element_root.h"
 #include "elements/built/built_services.h"
 #include "elements/built/wall_objects.h"
 
@@ -182,7 +182,7 @@ void tObjektNaZdi::Zobraz_GL(tPlatno& Kde, const tMaterial& ZakladniMaterial, do
         }
 }
 
-void tObjektyNaZdi::Zobraz_GL(tPlatno& Kde, const tLomenice& Prvek, const tMaterial& ZakladniMaterial, double RelVyska,
+void tObjektyNaZdi::Zobraz_GL(tPlatno& Kde, const tObjektQv& Prvek, const tMaterial& ZakladniMaterial, double RelVyska,
                               double MinVyskaStrany, double MaxVyskaStrany, double NadTerenem, bool IRub) const {
     if (fObjekty.empty() || !JePruchodTeles(Kde)) return;
     glPushAttrib(GL_POLYGON_BIT | GL_ENABLE_BIT);

@@ -23,6 +23,7 @@
 #include "elements/built/fences.h"
 #include "elements/built/garden_wall.h"
 #include "elements/built/gazebo.h"
+#include "elements/built/other_building.h"
 #include "elements/built/outline_walls_gl.h"
 #include "elements/built/pergola.h"
 #include "elements/built/plant_arch.h"
@@ -333,6 +334,50 @@ TEST_F(FencesGl, AGazeboWithALowWallAndAnOpeningLooksLikeItsReference) {
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
     EXPECT_TRUE(MatchesReference(Precti(), QStringLiteral("built/gl_gazebo.png"), 10, 400));
+}
+
+}  // namespace
+
+namespace {
+
+/// A shed of the roof kind at (x, y) with a door on its front gable.
+std::unique_ptr<tJinaStavba> Kulna(uint8_t typ, double x, double y) {
+    auto j = std::make_unique<tJinaStavba>();
+    j->Typ = typ, j->X = x, j->Y = y;
+    j->Sirka = 2.4, j->Delka = 3, j->Vyska1 = 1.8, j->Vyska2 = 2.6;
+    j->Presah1 = j->Presah2 = 0.25, j->PresahPodelny1 = 0.3, j->PresahPodelny2 = 0.1;
+    j->MaterialSten->SetBarva(16 + 36 * 5 + 6 * 4 + 2, 0, 0);
+    j->MaterialStrechy->SetBarva(16 + 36 * 2 + 6 * 1 + 1, 0, 0);
+    auto dvere = std::make_unique<tObjektNaZdi>();
+    dvere->Bod = 2;  // the front gable
+    dvere->LevyDolniX = 0.75, dvere->LevyDolniY = 0, dvere->Sirka = 0.9, dvere->Vyska = 1.6;
+    dvere->PrickyPocetSvislych = 0;
+    j->ObjektyNaZdi->Pridej(std::move(dvere));
+    return j;
+}
+
+TEST_F(FencesGl, OtherBuildingsWithMonoPitchAndSaddleRoofsLookLikeTheirReference) {
+    Scena(0, 0, 1.3, 13);
+    Kulna(0, -2, 0)->Zobraz_GL(k);
+    auto sedlo = Kulna(1, 2, 0.5);
+    sedlo->Uhel = 0.4;
+    sedlo->Zobraz_GL(k);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+    EXPECT_TRUE(MatchesReference(Precti(), QStringLiteral("built/gl_other_buildings.png"), 10, 400));
+}
+
+TEST_F(FencesGl, CurvedRoofsLookLikeTheirReference) {
+    Scena(0, 0, 1.3, 13);
+    auto elipsa = Kulna(3, -2, 0);
+    elipsa->Zobraz_GL(k);
+    auto oblouk = Kulna(4, 2, 0.5);
+    oblouk->Vyska2 = 2.2;
+    oblouk->TloustkaStrechy = 0.1;
+    oblouk->Zobraz_GL(k);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_TRUE(MatchesReference(Precti(), QStringLiteral("built/gl_curved_roofs.png"), 10, 400));
 }
 
 }  // namespace
