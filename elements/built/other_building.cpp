@@ -207,28 +207,20 @@ std::array<tBod, 4> tJinaStavba::DejRohy(bool OdNuly, bool VcetneOtoceni) const 
 
 void tJinaStavba::PosunRohyDlePresahu(std::array<tBod, 4>& c) const {
     if (Typ == 2) return;
-    if (Sirka > 0 && (Presah1 > 0 || Presah2 > 0)) {
-        const double ax = c[0].xx - c[3].xx, ay = c[0].yy - c[3].yy, bx = c[1].xx - c[2].xx, by = c[1].yy - c[2].yy;
-        if (Presah1 > 0) {
-            MovePointAlongVector(ax, ay, c[0].xx, c[0].yy, Presah1);
-            MovePointAlongVector(bx, by, c[1].xx, c[1].yy, Presah1);
+    // corners i and j move along c[i] - c[k] and c[j] - c[l] by p1, corners k and l back by p2
+    const auto posun = [&c](size_t i, size_t j, size_t k, size_t l, double p1, double p2) {
+        const double ax = c[i].xx - c[k].xx, ay = c[i].yy - c[k].yy, bx = c[j].xx - c[l].xx, by = c[j].yy - c[l].yy;
+        if (p1 > 0) {
+            MovePointAlongVector(ax, ay, c[i].xx, c[i].yy, p1);
+            MovePointAlongVector(bx, by, c[j].xx, c[j].yy, p1);
         }
-        if (Presah2 > 0) {
-            MovePointAlongVector(ax, ay, c[3].xx, c[3].yy, -Presah2);
-            MovePointAlongVector(bx, by, c[2].xx, c[2].yy, -Presah2);
+        if (p2 > 0) {
+            MovePointAlongVector(ax, ay, c[k].xx, c[k].yy, -p2);
+            MovePointAlongVector(bx, by, c[l].xx, c[l].yy, -p2);
         }
-    }
-    if (Delka > 0 && (PresahPodelny1 > 0 || PresahPodelny2 > 0)) {
-        const double ax = c[0].xx - c[1].xx, ay = c[0].yy - c[1].yy, bx = c[3].xx - c[2].xx, by = c[3].yy - c[2].yy;
-        if (PresahPodelny1 > 0) {
-            MovePointAlongVector(ax, ay, c[0].xx, c[0].yy, PresahPodelny1);
-            MovePointAlongVector(bx, by, c[3].xx, c[3].yy, PresahPodelny1);
-        }
-        if (PresahPodelny2 > 0) {
-            MovePointAlongVector(ax, ay, c[1].xx, c[1].yy, -PresahPodelny2);
-            MovePointAlongVector(bx, by, c[2].xx, c[2].yy, -PresahPodelny2);
-        }
-    }
+    };
+    if (Sirka > 0 && (Presah1 > 0 || Presah2 > 0)) posun(0, 1, 3, 2, Presah1, Presah2);
+    if (Delka > 0 && (PresahPodelny1 > 0 || PresahPodelny2 > 0)) posun(0, 3, 1, 2, PresahPodelny1, PresahPodelny2);
 }
 
 void tJinaStavba::Zobraz(tPlatno& Kde, double ax, double ay, double au) {

@@ -166,3 +166,19 @@ TEST(OtherBuilding, GableOutlinesHoldTheCurvesTheRoofIsSweptBetween) {
     ASSERT_EQ(r.PocetBodu(), 3);
     EXPECT_EQ(r.Body()[1].Y, 1.5);  // the ridge
 }
+
+TEST(OtherBuilding, OverhangCornersGrowTheWallCornersOnlyUnderARoof) {
+    tJinaStavba j;
+    j.Sirka = 2, j.Delka = 4, j.Presah1 = 0.1, j.Presah2 = 0.3, j.PresahPodelny1 = 0.2, j.PresahPodelny2 = 0.4;
+    auto r = j.DejRohy(true, false);
+    j.PosunRohyDlePresahu(r);
+    const tBod cekane[4] = {{-1.1, -2.2}, {-1.1, 2.4}, {1.3, 2.4}, {1.3, -2.2}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(r[size_t(i)].xx, cekane[i].xx, 1e-12) << i;
+        EXPECT_NEAR(r[size_t(i)].yy, cekane[i].yy, 1e-12) << i;
+    }
+    j.Typ = 2;
+    auto bez = j.DejRohy(true, false);
+    j.PosunRohyDlePresahu(bez);
+    EXPECT_EQ(bez[0].xx, -1);
+}
