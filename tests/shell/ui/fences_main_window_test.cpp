@@ -44,9 +44,18 @@ TEST_F(FencesMainWindowTest, TheFenceMenuInsertsEveryKindAndTheProjectKeepsThem)
     auto* zidka = dynamic_cast<tZidka*>(P().VsechnyPrvky.Items(pred + 1));
     ASSERT_NE(zidka, nullptr);
     zidka->VyskaNaKonci = 1.6;
+    // each kind on its own plot of a 4 x 3 grid of 7 m cells about where they were inserted, seen closer
+    for (int i = 0; i < 12; ++i) {
+        tObjektQv* e = P().VsechnyPrvky.Items(pred + i);
+        e->Move(e->GetX() + (i % 4 - 1.5) * 7, e->GetY() + (1 - i / 4) * 7);
+        e->Changed(tTypZmeny::chPresun, 0, 0);
+    }
+    P().Deselect(nullptr);
+    A("aZobrazeniZvetsit")->trigger();
     const double x = plot->X, y = plot->Y;
     V().Prekresli();
     Obnov();
+    AktivniOkno->grab().save(QDir::temp().filePath("florvane_built_kinds_plan.png"));
 
     const QString soubor = Slozky().Projekty + "oploceni.prj";
     UlozAZavri(soubor);
