@@ -14,6 +14,8 @@
 
 #include "canvas/drawing_target.h"
 #include "canvas/gl_context.h"
+#include "canvas/gl_cylinder_batch.h"
+#include "canvas/gl_drawing_routines.h"
 #include "canvas/gl_offscreen_object.h"
 #include "canvas/gl_texture_cache.h"
 #include "canvas/material.h"
@@ -378,6 +380,36 @@ TEST_F(FencesGl, CurvedRoofsLookLikeTheirReference) {
     oblouk->Zobraz_GL(k);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     EXPECT_TRUE(MatchesReference(Precti(), QStringLiteral("built/gl_curved_roofs.png"), 10, 400));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FencesGl, BatchedStakesLookLikeStakesDrawnOneByOne) {
+    tMaterial m;
+    m.SetTextInt(5);
+    const auto kresli = [&](bool davkou) {
+        Scena(0, 0, 0.5, 4);
+        m.mglPriprav(k);
+        tDavkaValcu d;
+        for (int i = 0; i < 6; ++i) {
+            const double x = -1 + 0.4 * i, h = 0.6 + 0.1 * i, r = 0.1;
+            if (davkou) {
+                d.Pridej(x, 0, -0.2 * i, r, h, 20, true);
+                continue;
+            }
+            glPushMatrix();
+            glTranslated(x, 0, -0.2 * i);
+            DrawCylinder(k, r, r, h, false, GlTexturingOn, 20, 1);
+            glPopMatrix();
+        }
+        d.Vykresli(k, GlTexturingOn, 0.2);
+        EnableTexturing(false);
+        return Precti();
+    };
+    const QImage jeden = kresli(false), davka = kresli(true);
+    EXPECT_TRUE(ImagesMatch(davka, jeden, QStringLiteral("batched_stakes"), 10, 60));
 }
 
 }  // namespace
