@@ -62,6 +62,13 @@ QCheckBox* Zaskrtavatko(const char* aText, QWidget* aStranka, QLayout* aLayout) 
     return c;
 }
 
+/// A label whose accelerator moves to its control.
+QLabel* Popisek(const char* aText, QWidget* aPro, QWidget* aRodic) {
+    auto* l = new QLabel(U(aText), aRodic);
+    l->setBuddy(aPro);
+    return l;
+}
+
 tBarva* Vzorek(const char* aPopis, QWidget* aRodic) {
     auto* b = new tBarva(aRodic);
     b->SetCaption(U(aPopis));
@@ -127,10 +134,10 @@ TNastaveniForm::TNastaveniForm(QWidget* parent) : QDialog(parent) {
         xStari = new QLineEdit(g);
         xPomerna = new QLineEdit(g);
         f->addWidget(xRealna1, 0, 0);
-        f->addWidget(new QLabel(U("&Stáří výsadby:"), g), 0, 1);
+        f->addWidget(Popisek("&Stáří výsadby:", xStari, g), 0, 1);
         f->addWidget(xStari, 0, 2);
         f->addWidget(xRealna0, 1, 0);
-        f->addWidget(new QLabel(U("Po&měrná velikost (%):"), g), 1, 1);
+        f->addWidget(Popisek("Po&měrná velikost (%):", xPomerna, g), 1, 1);
         f->addWidget(xPomerna, 1, 2);
         l->addWidget(g);
         connect(xStari, &QLineEdit::textEdited, this, [this] {
@@ -145,11 +152,12 @@ TNastaveniForm::TNastaveniForm(QWidget* parent) : QDialog(parent) {
         xAktDen = new QSpinBox(d);
         xAktDen->setRange(1, 31);
         xAktMesic = new QComboBox(d);
-        const QLocale loc;
+        // month names as the status line shows them
+        const QLocale loc(QLocale::Czech);
         for (int m = 1; m <= 12; ++m) xAktMesic->addItem(loc.standaloneMonthName(m, QLocale::LongFormat));
-        df->addWidget(new QLabel(U("&Den:"), d));
+        df->addWidget(Popisek("&Den:", xAktDen, d));
         df->addWidget(xAktDen);
-        df->addWidget(new QLabel(U("&Měsíc:"), d));
+        df->addWidget(Popisek("&Měsíc:", xAktMesic, d));
         df->addWidget(xAktMesic);
         df->addStretch(1);
         l->addWidget(d);
@@ -213,8 +221,9 @@ TNastaveniForm::TNastaveniForm(QWidget* parent) : QDialog(parent) {
         xSilneCaryObr = Zaskrtavatko("&Silné čáry na obrazovce", pgPudorys, l);
         xSilneCaryPrn = Zaskrtavatko("S&ilné čáry na tiskárně", pgPudorys, l);
         auto* h = new QHBoxLayout;
-        h->addWidget(new QLabel(U("&Nezvětšovat tloušťku čar u měřítek větších než 1 : "), pgPudorys));
         xSilneCaryNepouzivatPod = new QLineEdit(pgPudorys);
+        h->addWidget(
+            Popisek("&Nezvětšovat tloušťku čar u měřítek větších než 1 : ", xSilneCaryNepouzivatPod, pgPudorys));
         xSilneCaryNepouzivatPod->setMaximumWidth(80);
         h->addWidget(xSilneCaryNepouzivatPod);
         h->addStretch(1);
@@ -411,6 +420,7 @@ TNastaveniForm::TNastaveniForm(QWidget* parent) : QDialog(parent) {
     connect(ok, &QPushButton::clicked, this, Guarded([this] { aOkExecute(); }));
     connect(storno, &QPushButton::clicked, this, &QDialog::reject);
 
+    setMinimumWidth(880);
     VzorekBarev = VzorekBarevPalety();
     const QPixmap vzorek = QPixmap::fromImage(VzorekBarev.scaled(54, 36));
     for (tRadekBarev& r : Barvy) r.xVzorekA->setPixmap(vzorek);

@@ -66,6 +66,7 @@ TOchrannaPasmaForm::TOchrannaPasmaForm(QWidget* parent) : TVzorBezPaneluOkForm(p
     }
     g->setColumnStretch(3, 1);
     eZobrazitOchrannaPasma = new QCheckBox(U("Zobrazit ochranná pásma na výkrese"), pHlavni);
+    setMinimumWidth(400);
     l->addWidget(eZobrazitOchrannaPasma);
     NastavPotvrzeni(Guarded([this] { aOkExecute(); }));
 }
@@ -110,7 +111,9 @@ TSadHodnotyForm::TSadHodnotyForm(QWidget* parent) : TVzorBezPaneluOkForm(parent)
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid->setMinimumSize(300, 18 * 12 + 4);
+    Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Grid->setMinimumSize(380, 18 * 12 + 8);
     l->addWidget(Grid);
 
     auto* upravit = new QPushButton(U("&Upravit"), pDolni);
@@ -216,6 +219,7 @@ protected:
         tZnacka* z = fId != 0 ? UzivatelskeZnacky().NajdiZnacku(fId) : nullptr;
         if (!z) {
             p.fillRect(rect(), palette().color(QPalette::Button));
+            Ramecek(p);
             return;
         }
         const qreal dpr = devicePixelRatioF();
@@ -226,6 +230,13 @@ protected:
         z->ZobrazProNahled(&obraz, obraz.rect(), 0xFFFFFF, &vypln);
         obraz.setDevicePixelRatio(dpr);
         p.drawImage(QPoint(0, 0), obraz);
+        Ramecek(p);
+    }
+    /// The box's edge, so that an empty box shows where to click.
+    void Ramecek(QPainter& p) const {
+        p.setPen(palette().color(QPalette::Mid));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) fKlik();

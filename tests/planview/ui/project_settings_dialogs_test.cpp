@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -22,6 +23,7 @@
 #include "planview/ui/drawing_settings_dialog.h"
 #include "planview/ui/element_list_dialog.h"
 #include "planview/ui/grid_dialog.h"
+#include "planview/ui/project_dialogs.h"
 #include "planview/ui/project_display_dialogs.h"
 #include "core/number_format.h"
 #include "platform/errors.h"
@@ -222,6 +224,25 @@ TEST_F(NastaveniProjektu, StandardSymbolsGoBackToTheBuiltInOnesOnOk) {
     f.aOkExecute();
     EXPECT_EQ(P.Vykres.StdZnacky[2], 0);
     EXPECT_EQ(P.Vykres.StdZnacky[30], 5);  // entries beyond the ten stay
+}
+
+TEST(VyberEditovaneho, KindsAreSortedAndOkGivesTheChosenKeyOrNone) {
+    TVyberEditovanehoForm f;
+    const char* const kRadky[] = {"Strom (3)", "Lavička (2)", "Cesta (1)"};
+    for (int i = 0; i < 3; ++i) {
+        auto* p = new QListWidgetItem(QString::fromUtf8(kRadky[i]), f.Seznam);
+        p->setData(Qt::UserRole, i);
+    }
+    f.show();
+    ASSERT_EQ(f.Seznam->count(), 3);
+    EXPECT_EQ(f.Seznam->item(0)->text(), "Cesta (1)");
+    EXPECT_EQ(f.Seznam->item(2)->text(), "Strom (3)");
+    f.aOkExecute();
+    EXPECT_EQ(f.VybranyDruh, -1);  // nothing selected
+    f.Seznam->setCurrentRow(1);
+    f.aOkExecute();
+    EXPECT_EQ(f.VybranyDruh, 1);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
 }
 
 using SeznamPrvku = tPohledTest;
