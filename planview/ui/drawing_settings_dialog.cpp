@@ -40,8 +40,8 @@
 namespace {
 QString U(const char* s) { return QString::fromUtf8(s); }
 
-/// The number of sky pictures the sky page offers.
-constexpr int kPocetSnimkuOblohy = 16;
+/// The number of the program's sky pictures.
+constexpr int kPocetSnimkuOblohy = 30;
 
 TAlphaColor BarvaPalety(int aIndex) { return PaletaBgra[size_t(aIndex)]; }
 
@@ -329,6 +329,10 @@ TNastaveniForm::TNastaveniForm(QWidget* parent) : QDialog(parent) {
         og->addWidget(xOblohaBarva, 0, 1);
         og->addWidget(eOblohaTyp1, 1, 0);
         og->addWidget(xOblohaNebe, 1, 1);
+        auto* vyber = new QPushButton(U("Vybrat snímek oblohy..."), o);
+        og->addWidget(vyber, 1, 2);
+        // the sky chooser with its previews comes with the 3D views
+        connect(vyber, &QPushButton::clicked, this, [] { ShowNotAvailable(); });
         l->addWidget(o);
         connect(xOblohaBarva, &tBarva::OnChange, this, [this] {
             if (!Programove) eOblohaTyp0->setChecked(true);

@@ -205,8 +205,10 @@ void TVyberEditovanehoForm::showEvent(QShowEvent* e) {
     TVzorBezPaneluOkForm::showEvent(e);
 }
 
-void TVyberEditovanehoForm::aOkExecute() {
+void TVyberEditovanehoForm::aOkExecute() { accept(); }
+
+void TVyberEditovanehoForm::accept() {
     const QListWidgetItem* i = Seznam->currentItem();
     VybranyDruh = i && i->isSelected() ? i->data(Qt::UserRole).toInt() : -1;
-    accept();
+    TVzorBezPaneluOkForm::accept();
 }

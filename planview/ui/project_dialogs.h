@@ -79,6 +79,8 @@ class TVyberEditovanehoForm : public TVzorBezPaneluOkForm {
 public:
     explicit TVyberEditovanehoForm(QWidget* parent = nullptr);
     void aOkExecute();
+    /// Every way of confirming takes the selected item.
+    void accept() override;
 
     QListWidget* Seznam = nullptr;
     /// The key of the chosen item, -1 for none.
