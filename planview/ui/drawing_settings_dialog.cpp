@@ -379,6 +379,7 @@ TNastaveniForm::TNastaveniForm(QWidget* parent) : QDialog(parent) {
             gl->addWidget(eZaokrouhlovaniHranice[size_t(k)], k + 1, 1);
             gl->addWidget(frZaokrouhlovaniHranice[size_t(k)], k + 1, 2);
         }
+        gl->setColumnStretch(2, 1);
         l->addWidget(g);
         l->addStretch(1);
     }

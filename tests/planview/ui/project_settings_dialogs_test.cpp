@@ -27,6 +27,7 @@
 #include "planview/ui/project_display_dialogs.h"
 #include "core/number_format.h"
 #include "platform/errors.h"
+#include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
 #include "../view_fixture.h"
 
@@ -103,6 +104,24 @@ TEST_F(NastaveniProjektu, TheOpeningPageFollowsTheCommandAndTheView) {
         EXPECT_EQ(f.Stranky->currentWidget()->objectName(), c.Stranka) << c.Kod;
         f.close();
     }
+}
+
+TEST_F(NastaveniProjektu, TheSkyAndRoundingPagesShowTheirSettings) {
+    P.Vykres.OblohaNebe = 29;
+    P.Vykres.ZaokrouhlovaniRostlin.Nastaveni[0].HodnotaOd = 0;  // no threshold: an empty edit
+    P.Vykres.ZaokrouhlovaniRostlin.Nastaveni[1].HodnotaOd = 50;
+    TNastaveniForm f;
+    f.Nastav(&P, 1012, tTypOkna::toPudorys);
+    f.show();
+    EXPECT_EQ(f.xOblohaNebe->count(), 30);
+    EXPECT_EQ(f.xOblohaNebe->currentText(), QString::fromUtf8("snímek č. 30"));
+    EXPECT_EQ(f.eZaokrouhlovaniHranice[0]->text(), "");
+    EXPECT_EQ(f.eZaokrouhlovaniHranice[1]->text(), "50");
+    f.Stranky->setCurrentWidget(f.pgObloha);
+    UlozSnimek(f, "nastaveni_projektu_obloha.png");
+    f.Stranky->setCurrentWidget(f.pgPocitaniRostlin);
+    UlozSnimek(f, "nastaveni_projektu_pocitani.png");
+    KontrolaRozvrzeni(f);
 }
 
 TEST_F(NastaveniProjektu, TypingTheAgeChoosesRealSizeAndFactoryResetEmptiesTheNotes) {
