@@ -12,6 +12,7 @@
 #include "document/import_info.h"
 #include "document/layers.h"
 #include "document/project.h"
+#include "document/project_drawing.h"
 #include "platform/errors.h"
 
 namespace {
@@ -110,6 +111,24 @@ void PrectiZaznamProjektu(tProjekt& P, tZaznamProjektu& z, uint16_t V, tImportIn
     P.AktVerze = int16_t(V);
 }
 
+constexpr uint16_t kKodTerenu = 897;
+
+/// A new terrain added to the project's terrains; nullptr without a terrain model.
+tTeren* NovyTeren(tProjekt& P) {
+    if (!IsElementTypeRegistered(kKodTerenu)) return nullptr;
+    std::unique_ptr<tObjektQv> t = CreateElementByType(kKodTerenu, &P);
+    tTeren* teren = t ? TerenyKresleni().Teren(t.get()) : nullptr;
+    if (!teren) return nullptr;
+    bool ok = false;
+    tObjektQv* prvek = t.release();
+    P.PridejPrvek(&P.Teren, prvek, true, ok);
+    if (!ok) {
+        delete prvek;
+        return nullptr;
+    }
+    return teren;
+}
+
 /// Reads a uint16 length and that many bytes, bounded by the bytes left.
 QByteArray Blok(tStream& s) {
     const uint16_t n = s.ReadUInt16();
@@ -144,13 +163,13 @@ void ImportStareVerze(tProjekt& P, tStream& s) {
 
     P.Vyber.Clear();
     P.VsechnyPrvky.FreeObjectsAndClear();
+    tTeren* teren = P.Teren.Count() > 0 ? TerenyKresleni().Teren(P.Teren[0]) : nullptr;
     while (s.BytesLeft() >= 2) {
         uint16_t kod = s.ReadUInt16();
         if (kod == 65535) break;
         if (kod == 0) continue;
-        if (kod == 902 || kod == 907 || kod == 903 || (kod >= 904 && kod <= 906)) {
-            // Skipped: reserved blocks, the plant table of the old bank and
-            // the terrain records, which need the terrain model.
+        if (kod == 902 || kod == 907 || kod == 903) {
+            // Skipped: reserved blocks and the plant table of the old bank.
             Blok(s);
             continue;
         }
@@ -182,12 +201,21 @@ void ImportStareVerze(tProjekt& P, tStream& s) {
         p->ImportZeStareVerze_Get(s, ii);
         p->ImportZeStareVerze_Get2(s, ii);
         if (s.Position() < zacatek + ii.si) s.SetPosition(zacatek + ii.si);
+        tPrvky* cil = &P.VsechnyPrvky;
+        if (kod >= kKodBodTerenu && kod <= kKodTrojuhelnikTerenu) {
+            // Terrain points, edges and triangles belong to the current terrain.
+            if (!teren) teren = NovyTeren(P);
+            cil = teren ? TerenyKresleni().PrvkyTerenu(teren) : nullptr;
+            if (!cil) continue;  // no terrain model: the record is dropped
+        }
         bool ok = false;
         tObjektQv* prvek = p.release();
-        P.PridejPrvek(&P.VsechnyPrvky, prvek, false, ok);
-        if (!ok) P.PridejPrvek(&P.VsechnyPrvky, prvek, true, ok);  // its old id was taken
+        P.PridejPrvek(cil, prvek, false, ok);
+        if (!ok) P.PridejPrvek(cil, prvek, true, ok);  // its old id was taken
         if (!ok) delete prvek;
     }
     for (tObjektQv* p : P.VsechnyPrvky) p->ImportZeStareVerze_Loading();
     P.VsechnyPrvky.OdstranNeplatneRostliny();
+    if (tPrvky* prvky = teren ? TerenyKresleni().PrvkyTerenu(teren) : nullptr)
+        for (tObjektQv* p : *prvky) p->ImportZeStareVerze_Loading();
 }

@@ -7,6 +7,7 @@ class tStream;
 
 /// Reads the whole old file from the stream's position (its "PR") into a fresh project.
 /// Every count and length is bounded by the bytes left; a record longer than
-/// the part that is read is skipped by its length. Terrain records are
-/// skipped (the program has no terrain model yet).
+/// the part that is read is skipped by its length. Terrain points, edges
+/// and triangles go into the project's first terrain, made when there is
+/// none (and dropped when no terrain model is registered).
 void ImportStareVerze(tProjekt& P, tStream& s);

@@ -95,6 +95,8 @@ public:
     /// The status line shows the month, and the time, of the shadows.
     virtual void UkazMesic(tProjekt* aProjekt) {}
     virtual void UkazCas(tProjekt* aProjekt) {}
+    /// The status line shows the age of the planting.
+    virtual void UkazStari(tProjekt* aProjekt) {}
     /// The program setting for redrawing 2D windows (2: every window of the
     /// same view at once).
     virtual int PrekreslovaniOken2D() { return 0; }

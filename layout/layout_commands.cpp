@@ -28,6 +28,10 @@ bool iDialogyRozvrzeni::ObrazekRozvrzeni(tRozvrzeniTisku&, tProjekt&, QString&, 
     ShowNotAvailable();
     return false;
 }
+bool iDialogyRozvrzeni::PrizpusobeniRozvrzeni(tRozvrzeniTisku&) const {
+    ShowNotAvailable();
+    return false;
+}
 
 const iDialogyRozvrzeni& DialogyRozvrzeni() { return gDialogy(); }
 void InstalujDialogyRozvrzeni(const iDialogyRozvrzeni* aSluzba) { gDialogy.Instaluj(aSluzba); }
@@ -61,17 +65,7 @@ void Edit_RT(tProjekt& P, iOknoProjektu* aOkno) {
 
 void Prizpusob_RT(tProjekt& P, iOknoProjektu* aOkno) {
     tRozvrzeniTisku* rt = RozvrzeniOkna(aOkno);
-    if (!rt) return;
-    QString okraj = QStringLiteral("5");
-    if (!InputQuery(QString::fromUtf8("Přizpůsobit rozměry"), QString::fromUtf8("Okraj kolem prvků [mm]:"), okraj))
-        return;
-    bool ok = false;
-    const double mm = QLocale().toDouble(okraj.trimmed(), &ok);
-    if (!ok || mm < 0) {
-        ShowWarning(QString::fromUtf8("Hodnota (desetinné číslo) je chybně zadána."));
-        return;
-    }
-    if (!rt->PrizpusobVelikost(MmNaMm4(mm), true, true)) return;
+    if (!rt || !DialogyRozvrzeni().PrizpusobeniRozvrzeni(*rt)) return;
     P.SetZmeneno(true);
     P.EndOp();
     P.VyvolejPrekresleniVsech(tCastiObrazu::coPrazdnaPlocha);

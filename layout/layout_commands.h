@@ -20,6 +20,9 @@ public:
     /// The picture export: file name and picture size in pixels; false on Cancel.
     virtual bool ObrazekRozvrzeni(tRozvrzeniTisku& aRozvrzeni, tProjekt& aProjekt, QString& aSoubor, int& aSirkaPx,
                                   int& aVyskaPx, bool& aBilePozadi) const;
+    /// Fits the sheet to its contents with the margin and directions the user
+    /// gives; true when the sheet was fitted.
+    virtual bool PrizpusobeniRozvrzeni(tRozvrzeniTisku& aRozvrzeni) const;
 };
 const iDialogyRozvrzeni& DialogyRozvrzeni();
 void InstalujDialogyRozvrzeni(const iDialogyRozvrzeni* aSluzba);
@@ -32,7 +35,7 @@ tRozvrzeniTisku* RozvrzeniOkna(iOknoProjektu* aOkno);
 tRozvrzeniTisku* NoveRozvrzeni(tProjekt& P);
 /// The properties dialog of the window's sheet.
 void Edit_RT(tProjekt& P, iOknoProjektu* aOkno);
-/// Fits the window's sheet to its contents with a margin the user gives.
+/// Fits the window's sheet to its contents through the fitting dialog.
 void Prizpusob_RT(tProjekt& P, iOknoProjektu* aOkno);
 /// Whether the print areas of the window's sheet show the plan on screen.
 void RT_NastavZobrazeniPrvku(tProjekt& P, iOknoProjektu* aOkno, bool aZobrazit);

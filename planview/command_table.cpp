@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "document/commands/date_time_commands.h"
 #include "document/commands/guide_line_dialogs.h"
 #include "document/commands/plant_number_entry.h"
 #include "document/commands/selection_property_dialogs.h"
@@ -91,10 +92,10 @@ const tPrikazTabulky kPrikazy[] = {
     {1041, k2D, "Duplikovat", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Duplikovat(c.O); }, kPovolitS | kPudorys | kRozvrzeni | kTeren},
     {1042, kP | kT, "UkazPohled", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno3D(d.LastPerspektiva)) NeniKDispozici(c); }, 0},
     {1043, kVse, "VytvorNoveOkno_Axon", [](tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno3D(false)) NeniKDispozici(c); }, nullptr, kPovolitV},
-    {1044, kVse, "ZmenDatum", nullptr, nullptr, kPovolitV},
-    {1045, kVse, "ZmenDatum", nullptr, nullptr, kPovolitV},
-    {1046, kVse, "ZmenDatum", nullptr, nullptr, kPovolitV},
-    {1047, kVse, "ZmenDatum", nullptr, nullptr, kPovolitV},
+    {1044, kVse, "ZmenDatum", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZmenDatum(d, 1, 0); }, kPovolitV},
+    {1045, kVse, "ZmenDatum", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZmenDatum(d, -1, 0); }, kPovolitV},
+    {1046, kVse, "ZmenDatum", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZmenDatum(d, 0, 1); }, kPovolitV},
+    {1047, kVse, "ZmenDatum", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZmenDatum(d, 0, -1); }, kPovolitV},
     {1048, kVse, "ZmenNastaveni", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenNastaveni(d, int(c.Kod), c.O); c.Okno.Ui->UkazStav(); }, 0},
     {1049, kVse, "Tisk", &Tisk, nullptr, kPovolitV},
     {1050, kA | kS, "Tisk_3D", nullptr, nullptr, 0},
@@ -124,8 +125,8 @@ const tPrikazTabulky kPrikazy[] = {
     {1074, kVse, "PrenestDoPozadi", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PrenestDoPozadi(c.O); }, kPovolitS},
     {1075, kVse, "Undo", [](tPrikazVOkne& c) { c.Okno.Projekt->Undo(c.Okno); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1076, kVse, "Redo", [](tPrikazVOkne& c) { c.Okno.Projekt->Redo(c.Okno); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
-    {1077, kVse, "ZmenCas", nullptr, nullptr, kPovolitV},
-    {1078, kVse, "ZmenCas", nullptr, nullptr, kPovolitV},
+    {1077, kVse, "ZmenCas", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZmenCas(d, 30); }, kPovolitV},
+    {1078, kVse, "ZmenCas", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZmenCas(d, -30); }, kPovolitV},
     {1079, kVse, "TEREN_NASTAVZOBRAZENITERENU", nullptr, nullptr, 0},
     {1080, kVse, "TEREN_NASTAVZOBRAZENITERENU", nullptr, nullptr, 0},
     {1081, kVse, "EditPodkladyDxf", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditPodkladyDxf(d, c.O); }, kPovolitV},
@@ -240,7 +241,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1192, kVse, "ZobrazPrehledKveteni", nullptr, nullptr, kPovolitV},
     // The category dialog belongs to a later part of the program.
     {1193, kVse, "Select_PodleKategorie", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Select_PodleKategorie(c.O); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
-    {1194, kVse, "ZobrazSeznamVsechPrvku", nullptr, nullptr, kPovolitV},
+    {1194, kVse, "ZobrazSeznamVsechPrvku", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZobrazSeznamVsechPrvku(d); }, kPovolitV},
     {1195, kVse, "NastavBarevneSchema", [](tPrikazVOkne& c) { if (!c.Okno.Ui->NastavBarevneSchema(false)) NeniKDispozici(c); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1196, kVse, "NastavBarevneSchema", [](tPrikazVOkne& c) { if (!c.Okno.Ui->NastavBarevneSchema(true)) NeniKDispozici(c); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1197, kVse, "OtocSrafy", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.OtocSrafy(c.O, 15); }, kPovolitS | kPudorys | kRozvrzeni},

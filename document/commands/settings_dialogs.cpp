@@ -73,3 +73,9 @@ void NastavStiny(tProjekt& P) {
 
 void NASTAVTEREN(tProjekt& P, iOknoProjektu* okno) { OtevriDialogNastaveni(P, okno, 1106); }
 void InfoOProjektu(tProjekt& P) { OtevriDialogNastaveni(P, nullptr, 1052); }
+
+void ZobrazSeznamVsechPrvku(tProjekt& P) {
+    const tSeznamPrvku_Nastaveni puvodni = P.SeznamPrvku;
+    if (!OtevriDialogNastaveni(P, nullptr, 1194)) return;
+    if (P.SeznamPrvku.Zpracovat != puvodni.Zpracovat || P.SeznamPrvku.Razeni != puvodni.Razeni) P.SetZmeneno(true);
+}

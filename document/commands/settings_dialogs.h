@@ -27,3 +27,6 @@ void NastavStdZnacky(tProjekt& P);
 void NastavStiny(tProjekt& P);
 void NASTAVTEREN(tProjekt& P, iOknoProjektu* okno);
 void InfoOProjektu(tProjekt& P);
+/// The list of all elements; the list's own settings are stored with the
+/// project, so a changed choice marks it modified.
+void ZobrazSeznamVsechPrvku(tProjekt& P);

@@ -14,6 +14,7 @@
 
 #include "document/project.h"
 #include "layout/print_layout_sheet.h"
+#include "layout/ui/layout_fit_dialog.h"
 #include "layout/ui/layout_print_dialog.h"
 #include "layout/ui/layout_properties_dialog.h"
 #include "platform/shell_open.h"
@@ -99,6 +100,12 @@ void TExportPdfForm::OKClick() {
 bool tDialogyRozvrzeniUi::VlastnostiRozvrzeni(tRozvrzeniTisku& aRozvrzeni, tProjekt& aProjekt, bool aNovy) const {
     TRozvrzeniTiskuForm f(fRodic);
     f.Nastav2(&aRozvrzeni, &aProjekt, aNovy);
+    return f.exec() == QDialog::Accepted;
+}
+
+bool tDialogyRozvrzeniUi::PrizpusobeniRozvrzeni(tRozvrzeniTisku& aRozvrzeni) const {
+    TRozvrzeniPrizpusobitForm f(fRodic);
+    f.Nastav(&aRozvrzeni);
     return f.exec() == QDialog::Accepted;
 }
 

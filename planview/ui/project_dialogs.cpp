@@ -8,8 +8,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "core/ui/number_edits.h"
@@ -175,3 +177,38 @@ void TPoznamkyKProjektuForm::Nastav(tProjekt* aProjekt) {
 }
 
 void TPoznamkyKProjektuForm::aKopirovatExecute() { Clipboard().SetText(ePoznamky->toPlainText()); }
+
+// ---- kind chooser ----
+
+TVyberEditovanehoForm::TVyberEditovanehoForm(QWidget* parent) : TVzorBezPaneluOkForm(parent) {
+    setWindowTitle(U("Výběr prvků pro úpravu"));
+    setObjectName(QStringLiteral("TVyberEditovanehoForm"));
+    auto* l = new QVBoxLayout(pHlavni);
+    l->setContentsMargins(0, 0, 0, 0);
+    Seznam = new QListWidget(pHlavni);
+    Seznam->setMinimumWidth(280);
+    l->addWidget(Seznam);
+    NastavPotvrzeni(Guarded([this] { aOkExecute(); }));
+    connect(Seznam, &QListWidget::itemDoubleClicked, this, Guarded([this] { aOkExecute(); }));
+}
+
+void TVyberEditovanehoForm::showEvent(QShowEvent* e) {
+    Seznam->sortItems();
+    // all items and two more rows fit, within the screen's work area
+    const int radek = std::max(Seznam->sizeHintForRow(0), 1);
+    const int chybi = radek * (Seznam->count() + 2) - Seznam->viewport()->height();
+    if (chybi > 0) {
+        int vyska = height() + chybi;
+        if (const QScreen* s = screen()) vyska = std::min(vyska, s->availableGeometry().height());
+        resize(width(), vyska);
+    }
+    TVzorBezPaneluOkForm::showEvent(e);
+}
+
+void TVyberEditovanehoForm::aOkExecute() { accept(); }
+
+void TVyberEditovanehoForm::accept() {
+    const QListWidgetItem* i = Seznam->currentItem();
+    VybranyDruh = i && i->isSelected() ? i->data(Qt::UserRole).toInt() : -1;
+    TVzorBezPaneluOkForm::accept();
+}

@@ -68,3 +68,24 @@ public:
     void aKopirovatExecute();
     QPlainTextEdit* ePoznamky = nullptr;
 };
+
+class QListWidget;
+
+/// "Výběr prvků pro úpravu": the kinds of a mixed selection with their
+/// counts; the caller fills Seznam (each item's data the kind's key) and
+/// reads VybranyDruh after OK.
+class TVyberEditovanehoForm : public TVzorBezPaneluOkForm {
+    Q_OBJECT
+public:
+    explicit TVyberEditovanehoForm(QWidget* parent = nullptr);
+    void aOkExecute();
+    /// Every way of confirming takes the selected item.
+    void accept() override;
+
+    QListWidget* Seznam = nullptr;
+    /// The key of the chosen item, -1 for none.
+    int32_t VybranyDruh = -1;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+};

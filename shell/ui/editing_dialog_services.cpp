@@ -3,15 +3,32 @@
 
 #include "document/project.h"
 #include "geodata/gis_export.h"
+#include "document/project_view_window.h"
+#include "planview/ui/drawing_settings_dialog.h"
+#include "planview/ui/element_list_dialog.h"
 #include "planview/ui/grid_dialog.h"
 #include "planview/ui/layer_checklist.h"
 #include "planview/ui/layer_dialogs.h"
 #include "planview/ui/line_dialogs.h"
 #include "planview/ui/project_dialogs.h"
+#include "planview/ui/project_display_dialogs.h"
 #include "planview/ui/regular_shape_dialog.h"
 #include "planview/ui/transform_dialogs.h"
 #include "shell/ui/main_form.h"
 #include "shell/ui/main_window_services.h"
+
+namespace {
+
+/// The value grade of the last selected element when it is a plant, a row
+/// planting or a plant group; -1 otherwise.
+int SadHodnotaPoslednihoVybraneho(tProjekt& P) {
+    if (P.Vyber.Count() == 0) return -1;
+    tWhoAmi info;
+    const uint16_t typ = P.Vyber[P.Vyber.Count() - 1]->WhoAmI(&info, &P);
+    return typ == 1 || typ == 16 || typ == 19 ? info.SadHodn : -1;
+}
+
+}  // namespace
 
 bool tDialogyHlavnihoOkna::ZmenaVelikosti(double& aProcent) {
     TZmenaVelikostiForm d(&fOkno);
@@ -109,6 +126,35 @@ bool tDialogyHlavnihoOkna::DialogNastaveni(tProjekt& aProjekt, iOknoProjektu* aO
         case 1017: {
             TKategorieForm d(&fOkno);
             d.Nastav(&aProjekt, 0);
+            return d.exec() == QDialog::Accepted;
+        }
+        case 1012:
+        case 1030:
+        case 1048: {
+            TNastaveniForm d(&fOkno);
+            d.Nastav(&aProjekt, aKodPrikazu, aOkno ? aOkno->TypOkna() : tTypOkna::toPudorys);
+            if (d.exec() != QDialog::Accepted) return false;
+            aAktualizovatPrvky = d.AktualizovatPrvky;
+            return true;
+        }
+        case 1194: {
+            TSeznamVsechPrvkuForm d(&fOkno);
+            d.Nastav(&aProjekt);
+            return d.exec() == QDialog::Accepted;
+        }
+        case 1122: {
+            TOchrannaPasmaForm d(&fOkno);
+            d.Nastav(&aProjekt.Vykres.OchrannaPasma);
+            return d.exec() == QDialog::Accepted;
+        }
+        case 1019: {
+            TSadHodnotyForm d(&fOkno);
+            d.Nastav(&aProjekt, SadHodnotaPoslednihoVybraneho(aProjekt));
+            return d.exec() == QDialog::Accepted;
+        }
+        case 1113: {
+            TZnackyStandardniForm d(&fOkno);
+            d.Nastav(&aProjekt);
             return d.exec() == QDialog::Accepted;
         }
         default: return iDialogyPrikazu::DialogNastaveni(aProjekt, aOkno, aKodPrikazu, aAktualizovatPrvky);

@@ -594,6 +594,7 @@ void TMainForm::FileOpen0(const QString& Soubor, bool Obnova, const QByteArray& 
     activateWindow();
     UkazZmeneno(p->Zmeneno());
     ObnovStatus(p);
+    if (!Soubor.isEmpty()) p->ZkusZobrazitPoznamky();
 }
 
 void TMainForm::ZavriNepotrebneProjekty() {

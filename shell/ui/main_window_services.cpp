@@ -1,15 +1,13 @@
 #include "shell/ui/main_window_services.h"
 
-#include <QDialogButtonBox>
 #include <QListWidget>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "document/project.h"
 #include "document/ui/element_dialog_base.h"
 #include "document/ui/hatching_by_flower_colour.h"
 #include "platform/user_interaction.h"
 #include "planview/ui/guide_line_dialogs.h"
+#include "planview/ui/project_dialogs.h"
 #include "planview/ui/view_window.h"
 #include "shell/config.h"
 #include "shell/ui/layer_box.h"
@@ -37,6 +35,7 @@ void tSluzbyHlavnihoOkna::NastavOvladaciPrvky(tProjekt*) {
 
 void tSluzbyHlavnihoOkna::UkazMesic(tProjekt* aProjekt) { fOkno.UkazMesic(aProjekt); }
 void tSluzbyHlavnihoOkna::UkazCas(tProjekt* aProjekt) { fOkno.UkazCas(aProjekt); }
+void tSluzbyHlavnihoOkna::UkazStari(tProjekt* aProjekt) { fOkno.UkazStari(aProjekt); }
 int tSluzbyHlavnihoOkna::DesMistaSouradnic() { return Config().DesMistaSouradnic; }
 
 bool tSluzbyHlavnihoOkna::DejNazevProUlozeni(const QString& aSlozka, const QString& aNazev, QString& aZvoleny) {
@@ -97,20 +96,12 @@ bool tDialogyHlavnihoOkna::SrafovaniPodleBarvyKvetu(tProjekt& aProjekt, TAlphaCo
 }
 
 bool tDialogyHlavnihoOkna::VyberPrvkuProUpravu(const QStringList& aRadky, int& aVybrany) {
-    QDialog d(&fOkno);
-    d.setWindowTitle(QString::fromUtf8("Výběr prvků pro úpravu"));
-    auto* l = new QVBoxLayout(&d);
-    auto* seznam = new QListWidget(&d);
-    seznam->addItems(aRadky);
-    seznam->setCurrentRow(0);
-    l->addWidget(seznam);
-    auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    tlacitka->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Storno"));
-    l->addWidget(tlacitka);
-    QObject::connect(tlacitka, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    QObject::connect(tlacitka, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    QObject::connect(seznam, &QListWidget::itemDoubleClicked, &d, &QDialog::accept);
+    TVyberEditovanehoForm d(&fOkno);
+    for (int i = 0; i < aRadky.size(); ++i) {
+        auto* polozka = new QListWidgetItem(aRadky[i], d.Seznam);
+        polozka->setData(Qt::UserRole, i);
+    }
     if (d.exec() != QDialog::Accepted) return false;
-    aVybrany = seznam->currentRow();
+    aVybrany = d.VybranyDruh;
     return aVybrany >= 0;
 }

@@ -22,6 +22,7 @@ public:
     void NastavOvladaciPrvky(tProjekt* aProjekt) override;
     void UkazMesic(tProjekt* aProjekt) override;
     void UkazCas(tProjekt* aProjekt) override;
+    void UkazStari(tProjekt* aProjekt) override;
     /// The configured decimals of coordinates, read at each use.
     int DesMistaSouradnic() override;
 

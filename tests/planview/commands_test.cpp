@@ -49,11 +49,10 @@ struct tDruhOkna {
 
 /// The codes whose operation belongs to a later part of the program.
 const std::set<uint32_t>& KodyBezOperace() {
-    static const std::set<uint32_t> kody = {1006, 1034, 1036, 1038, 1042, 1043, 1044, 1045, 1046, 1047, 1050, 1056,
-                                            1057, 1058, 1059, 1060, 1061, 1062, 1063, 1066, 1067, 1068, 1069, 1070,
-                                            1071, 1077, 1078, 1079, 1080, 1088, 1091, 1092, 1095, 1104, 1105, 1107,
-                                            1108, 1109, 1111, 1112, 1116, 1117, 1120, 1121, 1141, 1142, 1143, 1144,
-                                            1145, 1146, 1192, 1194, 1195, 1196, 1202, 1204, 1606};
+    static const std::set<uint32_t> kody = {
+        1006, 1034, 1036, 1038, 1042, 1043, 1050, 1056, 1057, 1058, 1059, 1060, 1061, 1062, 1063, 1066, 1067, 1068,
+        1069, 1070, 1071, 1079, 1080, 1088, 1091, 1092, 1095, 1104, 1105, 1107, 1108, 1109, 1111, 1112, 1116, 1117,
+        1120, 1121, 1141, 1142, 1143, 1144, 1145, 1146, 1192, 1195, 1196, 1202, 1204, 1606};
     return kody;
 }
 
@@ -117,8 +116,8 @@ TEST_F(Prikazy, LaterOperationsAreNamed) {
     struct {
         uint32_t Kod;
         const char* Operace;
-    } const pripady[] = {{1038, "ZobrazLegendu"}, {1044, "ZmenDatum"},     {1105, "Export_Dxf"},
-                         {1606, "FOTO_POHLED"},   {1195, "NastavBarevneSchema"}};
+    } const pripady[] = {
+        {1038, "ZobrazLegendu"}, {1105, "Export_Dxf"}, {1606, "FOTO_POHLED"}, {1195, "NastavBarevneSchema"}};
     for (const auto& c : pripady) {
         O().fNedostupne.clear();
         O().WmCommand(c.Kod);
@@ -126,6 +125,37 @@ TEST_F(Prikazy, LaterOperationsAreNamed) {
         EXPECT_EQ(O().fNedostupne[0].first, c.Kod);
         EXPECT_EQ(O().fNedostupne[0].second, QString(c.Operace));
     }
+}
+
+TEST_F(Prikazy, DateAndTimeStepsChangeTheProjectAndMarkItModified) {
+    struct {
+        uint32_t Kod;
+        int16_t Stari, Mesic, Hodiny, Minuty;
+    } const pripady[] = {
+        {1044, 21, 12, 23, 30}, {1045, 19, 12, 23, 30},  // a year step switches real size on
+        {1046, 21, 1, 23, 30},  {1047, 20, 11, 23, 30},  // December + 1 carries the age in real size
+        {1077, 20, 12, 0, 0},   {1078, 20, 12, 23, 0},
+    };
+    for (const auto& c : pripady) {
+        P().Vykres.Stari = 20;
+        P().Vykres.AktMesic = 12;
+        P().Vykres.Realna = true;
+        P().Stiny.Cas = {23, 30};
+        P().SetZmeneno(false);
+        O().WmCommand(c.Kod);
+        EXPECT_EQ(P().Vykres.Stari, c.Stari) << c.Kod;
+        EXPECT_EQ(P().Vykres.AktMesic, c.Mesic) << c.Kod;
+        EXPECT_EQ(P().Stiny.Cas.Hodiny, c.Hodiny) << c.Kod;
+        EXPECT_EQ(P().Stiny.Cas.Minuty, c.Minuty) << c.Kod;
+        EXPECT_TRUE(P().Zmeneno()) << c.Kod;
+        EXPECT_TRUE(O().fNedostupne.empty()) << c.Kod;
+    }
+    // an age at its limit changes nothing and leaves the project unmodified
+    P().Vykres.Stari = 500;
+    P().SetZmeneno(false);
+    O().WmCommand(1044);
+    EXPECT_EQ(P().Vykres.Stari, 500);
+    EXPECT_FALSE(P().Zmeneno());
 }
 
 TEST_F(Prikazy, SelectAllAndDeselectReachTheProjectWithThisWindow) {

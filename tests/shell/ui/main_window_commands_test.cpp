@@ -97,8 +97,9 @@ const std::set<int32_t>& KodyBezCileVeVychozimStavu() {
 /// Codes of the Edit, Element and Project menus whose dialogs the program
 /// has: none of them may answer with the notice.
 const std::set<int32_t>& KodySDialogem() {
-    static const std::set<int32_t> kody = {1001, 1005, 1017, 1018, 1039, 1052, 1072,
-                                           1147, 1151, 1158, 1193, 1200, 1605, 1607};
+    static const std::set<int32_t> kody = {1001, 1005, 1008, 1012, 1017, 1018, 1019, 1039, 1044, 1045, 1046,
+                                           1047, 1052, 1072, 1077, 1078, 1089, 1113, 1122, 1132, 1147, 1151,
+                                           1158, 1184, 1193, 1194, 1200, 1201, 1217, 1605, 1607};
     return kody;
 }
 
