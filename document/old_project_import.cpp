@@ -13,6 +13,7 @@
 #include "document/layers.h"
 #include "document/project.h"
 #include "document/project_drawing.h"
+#include "document/project_services.h"
 #include "platform/errors.h"
 
 namespace {
@@ -164,13 +165,23 @@ void ImportStareVerze(tProjekt& P, tStream& s) {
     P.Vyber.Clear();
     P.VsechnyPrvky.FreeObjectsAndClear();
     tTeren* teren = P.Teren.Count() > 0 ? TerenyKresleni().Teren(P.Teren[0]) : nullptr;
+    std::shared_ptr<tPrevodDrevin> prevod;
     while (s.BytesLeft() >= 2) {
         uint16_t kod = s.ReadUInt16();
         if (kod == 65535) break;
         if (kod == 0) continue;
-        if (kod == 902 || kod == 907 || kod == 903) {
-            // Skipped: reserved blocks and the plant table of the old bank.
-            Blok(s);
+        if (kod == 903) {
+            // The plant table of the old bank: its size word belongs to the table.
+            const QByteArray tabulka = Blok(s);
+            prevod = TabulkaRostlinProjektu().VytvorPrevod(P.DrevinyMale.get());
+            if (prevod) {
+                tMemoryStream t(QByteArray(1, char(tabulka.size() & 0xFF)) + char(tabulka.size() >> 8) + tabulka);
+                TabulkaRostlinProjektu().ImportZeStareVerze_Get(*prevod, t);
+            }
+            continue;
+        }
+        if (kod == 902 || kod == 907) {
+            Blok(s);  // reserved blocks
             continue;
         }
         if (kod == 908) {
@@ -214,7 +225,12 @@ void ImportStareVerze(tProjekt& P, tStream& s) {
         if (!ok) P.PridejPrvek(cil, prvek, true, ok);  // its old id was taken
         if (!ok) delete prvek;
     }
-    for (tObjektQv* p : P.VsechnyPrvky) p->ImportZeStareVerze_Loading();
+    // Plant references follow the table to the current bank; none without a table.
+    if (prevod) TabulkaRostlinProjektu().NajdiNoveIndexy(*prevod);
+    for (tObjektQv* p : P.VsechnyPrvky) {
+        if (prevod) p->PrevedRostliny(prevod.get());
+        p->ImportZeStareVerze_Loading();
+    }
     P.VsechnyPrvky.OdstranNeplatneRostliny();
     if (tPrvky* prvky = teren ? TerenyKresleni().PrvkyTerenu(teren) : nullptr)
         for (tObjektQv* p : *prvky) p->ImportZeStareVerze_Loading();

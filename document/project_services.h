@@ -34,6 +34,8 @@ public:
     virtual void Put(const tPrevodDrevin& aPrevod, tStream& s) {}
     /// Reads a table; refills the small bank from the stored records.
     virtual void Get(tPrevodDrevin& aPrevod, tStream& s) {}
+    /// Reads the plant table of a first-generation project (no records).
+    virtual void ImportZeStareVerze_Get(tPrevodDrevin& aPrevod, tStream& s) {}
     /// Maps the stored references to the current databank.
     virtual void NajdiNoveIndexy(tPrevodDrevin& aPrevod) {}
     /// The table as the legend's records see it (kept no longer than the table).

@@ -54,6 +54,9 @@ std::shared_ptr<tPrevodDrevin> tTabulkaRostlinDatabanky::VytvorPrevod(tDrevinyMa
 
 void tTabulkaRostlinDatabanky::Put(const tPrevodDrevin& aPrevod, tStream& s) { aPrevod.Put(s); }
 void tTabulkaRostlinDatabanky::Get(tPrevodDrevin& aPrevod, tStream& s) { aPrevod.Get(s); }
+void tTabulkaRostlinDatabanky::ImportZeStareVerze_Get(tPrevodDrevin& aPrevod, tStream& s) {
+    aPrevod.ImportZeStareVerze_Get(s);
+}
 void tTabulkaRostlinDatabanky::NajdiNoveIndexy(tPrevodDrevin& aPrevod) { aPrevod.NajdiNoveIndexy(); }
 
 std::shared_ptr<tPrevodRostlinRozhrani> tTabulkaRostlinDatabanky::Rozhrani(tPrevodDrevin& aPrevod) {

@@ -15,6 +15,7 @@ public:
     std::shared_ptr<tPrevodDrevin> VytvorPrevod(tDrevinyMale* aMala) override;
     void Put(const tPrevodDrevin& aPrevod, tStream& s) override;
     void Get(tPrevodDrevin& aPrevod, tStream& s) override;
+    void ImportZeStareVerze_Get(tPrevodDrevin& aPrevod, tStream& s) override;
     void NajdiNoveIndexy(tPrevodDrevin& aPrevod) override;
     std::shared_ptr<tPrevodRostlinRozhrani> Rozhrani(tPrevodDrevin& aPrevod) override;
     tPoradiCislovaniRostlin PoradiCislovani(const tDrevinyMale* aMala) override;
