@@ -49,12 +49,11 @@ struct tDruhOkna {
 
 /// The codes whose operation belongs to a later part of the program.
 const std::set<uint32_t>& KodyBezOperace() {
-    static const std::set<uint32_t> kody = {
-        1006, 1034, 1036, 1038, 1042, 1043, 1044, 1045, 1046, 1047, 1050,
-        1056, 1057, 1058, 1059, 1060, 1061, 1062, 1063, 1066, 1067, 1068, 1069, 1070, 1071, 1077,
-        1078, 1079, 1080, 1088, 1090, 1091, 1092, 1095, 1103, 1104, 1105, 1107, 1108, 1109, 1111,
-        1112, 1116, 1117, 1120, 1121, 1141, 1142, 1143, 1144, 1145, 1146, 1192,
-        1194, 1195, 1196, 1202, 1204, 1606};
+    static const std::set<uint32_t> kody = {1006, 1034, 1036, 1038, 1042, 1043, 1044, 1045, 1046, 1047, 1050, 1056,
+                                            1057, 1058, 1059, 1060, 1061, 1062, 1063, 1066, 1067, 1068, 1069, 1070,
+                                            1071, 1077, 1078, 1079, 1080, 1088, 1090, 1091, 1092, 1095, 1103, 1104,
+                                            1105, 1107, 1108, 1109, 1111, 1112, 1116, 1117, 1120, 1121, 1141, 1142,
+                                            1143, 1144, 1145, 1146, 1192, 1194, 1195, 1196, 1202, 1204};
     return kody;
 }
 
@@ -118,8 +117,11 @@ TEST_F(Prikazy, LaterOperationsAreNamed) {
     struct {
         uint32_t Kod;
         const char* Operace;
-    } const pripady[] = {{1038, "ZobrazLegendu"}, {1044, "ZmenDatum"},     {1105, "Export_Dxf"},
-                         {1606, "FOTO_POHLED"},   {1195, "NastavBarevneSchema"}};
+    } const pripady[] = {{1038, "ZobrazLegendu"},
+                         {1044, "ZmenDatum"},
+                         {1105, "Export_Dxf"},
+                         {1042, "UkazPohled"},
+                         {1195, "NastavBarevneSchema"}};
     for (const auto& c : pripady) {
         O().fNedostupne.clear();
         O().WmCommand(c.Kod);
