@@ -36,6 +36,8 @@ public:
     /// Switches automatic texture coordinates off: the tube emits its own.
     static void PripravVykresleni();
     void SetTexturaSirka(float v);
+    /// Whether the tube emits texture coordinates along its length.
+    void SetTexturaMapovat(bool v) { fTexturaMapovat = v; }
     float TexturaSirka() const { return fTexturaSirka; }
     /// Segments emitted since the last restart.
     int PocetUseku() const { return fPocetUseku; }

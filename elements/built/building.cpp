@@ -153,6 +153,34 @@ void tStavba::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     ObjektyNaZdi->Zobraz(Kde, *this, 1.0, 1.0, Sel);
 }
 
+void KresliPodlahu_GL(tPlatno& Kde, const tLomenice& Prvek, const tMaterial& Material, double aZaklad, bool aNaTerenu,
+                      double aPosunY) {
+    if (Prvek.Cary().empty()) return;
+    glPushMatrix();
+    glPushAttrib(GL_POLYGON_BIT | GL_ENABLE_BIT);
+    const auto uklid = qScopeGuard([] {
+        EnableTexturing(false);
+        glPopAttrib();
+        glPopMatrix();
+    });
+    glTranslated(0, aPosunY, 0);
+    PrepareGlColourMode(Kde, GlBarvyOstatni, false);
+    const tLomenaCara& l = Prvek.Cary().front();
+    tmglDynAxyz_D obrys;
+    obrys.StdHodnota = aZaklad;
+    WalkPolyline(nullptr, &obrys, 0, Prvek.X, Prvek.Y, Prvek.Uhel, l.PocetVrcholu(), l.Vrcholy.data(), l.tCary, 0,
+                 false, true, UsekDoBufferu, 0.0009);
+    if (!Kde.Dratene3D_obrysy) {
+        Material.mglPriprav(Kde);
+        TexGenGround(1, 0, 1, 0);
+    }
+    glDisable(GL_CULL_FACE);
+    if (aNaTerenu)
+        TerenStaveb().PridejPlochuNaTeren_GL(*Kde.AktTeren, Kde, obrys);
+    else
+        DrawTessPolygon(Kde, obrys, TVector3f{0, 1, 0}, nullptr, 0, false, nullptr, nullptr, nullptr);
+}
+
 void tStavba::Zobraz_GL(tPlatno& Kde) {
     if (fCary.empty() || DejPocetBodu(0) < 3) return;
     const bool teren = MaTeren(Kde);
@@ -160,31 +188,8 @@ void tStavba::Zobraz_GL(tPlatno& Kde) {
     const bool telo = JePruchodTeles(Kde);
     const bool nakreslenaPodlaha = teren && NadTerenem == 0;
     // the floor: laid on the terrain in the ground pass, else flat with the body
-    if (nakreslenaPodlaha ? Kde.Co.Contains(tZobrazitCast::zcPovrch) : telo) {
-        glPushMatrix();
-        glPushAttrib(GL_POLYGON_BIT | GL_ENABLE_BIT);
-        const auto uklid = qScopeGuard([] {
-            EnableTexturing(false);
-            glPopAttrib();
-            glPopMatrix();
-        });
-        glTranslated(0, NadTerenem, 0);
-        PrepareGlColourMode(Kde, GlBarvyOstatni, false);
-        const tLomenaCara& l = fCary.front();
-        tmglDynAxyz_D obrys;
-        obrys.StdHodnota = zaklad;
-        WalkPolyline(nullptr, &obrys, 0, X, Y, Uhel, l.PocetVrcholu(), l.Vrcholy.data(), l.tCary, 0, false, true,
-                     UsekDoBufferu, 0.0009);
-        if (!Kde.Dratene3D_obrysy) {
-            MaterialPodlahy->mglPriprav(Kde);
-            TexGenGround(1, 0, 1, 0);
-        }
-        glDisable(GL_CULL_FACE);
-        if (nakreslenaPodlaha)
-            TerenStaveb().PridejPlochuNaTeren_GL(*Kde.AktTeren, Kde, obrys);
-        else
-            DrawTessPolygon(Kde, obrys, TVector3f{0, 1, 0}, nullptr, 0, false, nullptr, nullptr, nullptr);
-    }
+    if (nakreslenaPodlaha ? Kde.Co.Contains(tZobrazitCast::zcPovrch) : telo)
+        KresliPodlahu_GL(Kde, *this, *MaterialPodlahy, zaklad, nakreslenaPodlaha, NadTerenem);
     if (!telo) return;
     PrepareGlColourMode(Kde, GlBarvyOstatni, false);
     glPushMatrix();
@@ -212,4 +217,6 @@ void tStavba::Zobraz_GL(tPlatno& Kde) {
     p.RelVyska = zaklad;
     p.PosunY = NadTerenem;
     DrawOutlineWalls_GL(Kde, *this, p);
+    ObjektyNaZdi->Zobraz_GL(Kde, *this, *MaterialSten, zaklad, teren ? TerenStaveb().MinZ(*Kde.AktTeren) : 0, Vyska,
+                            NadTerenem, pruhledny);
 }

@@ -42,3 +42,8 @@ public:
     std::unique_ptr<tObjektyNaZdi> ObjektyNaZdi;
     std::unique_ptr<tSrafovaniVPudoryseObj> Srafovani;
 };
+
+/// The floor inside line 0 of an outline element at the base level, moved up
+/// by aPosunY: laid on the view's terrain when aNaTerenu, else a flat face.
+void KresliPodlahu_GL(tPlatno& Kde, const tLomenice& Prvek, const tMaterial& Material, double aZaklad, bool aNaTerenu,
+                      double aPosunY);

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include "canvas/drawing_target.h"
+#include "canvas/gl_cylinder_batch.h"
 #include "canvas/gl_colour_modes.h"
 #include "canvas/gl_drawing_routines.h"
 #include "canvas/uni_canvas.h"
@@ -68,6 +69,26 @@ void DrawRoundPost3D(tPlatno& Kde, double x, double y, double aZaklad, double aP
     DrawCylinder(Kde, aPolomer, aPolomer, aVyska, true, false, 12, 1);
     glPopAttrib();
     glPopMatrix();
+}
+
+void PridejKulatySloupek3D(tPlatno& Kde, tDavkaValcu& aDavka, double x, double y, double aZaklad, double aPolomer,
+                           double aVyska, bool aNaTerenu) {
+    double t = 0;
+    if (aNaTerenu && MaTeren(Kde)) {
+        tTrCache tr;
+        if (!VyskaTerenu(Kde, x, y, tr, t)) return;
+    }
+    aDavka.Pridej(x, aZaklad + t, -y, aPolomer, aVyska, 12, false);
+}
+
+void KresliKulateSloupky3D(tPlatno& Kde, const tDavkaValcu& aDavka, uint8_t aBarva) {
+    if (aDavka.Prazdna()) return;
+    glDisable(GL_TEXTURE_2D);
+    glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT | GL_LIGHTING_BIT);  // the colour material follows the colour
+    glDisable(GL_CULL_FACE);
+    if (!Kde.Dratene3D_obrysy) SetGlColour(Kde, Paleta[aBarva]);
+    aDavka.Vykresli(Kde, false, 0);
+    glPopAttrib();
 }
 
 bool JePruchodTeles(const tPlatno& Kde) {

@@ -66,6 +66,15 @@ void SvislyPanel3D(const tPlatno& Kde, double ax, double ay, double bx, double b
 void DrawRoundPost3D(tPlatno& Kde, double x, double y, double aZaklad, double aPolomer, double aVyska, uint8_t aBarva,
                      bool aNaTerenu);
 
+class tDavkaValcu;
+/// Adds the post DrawRoundPost3D would draw to the batch (nothing for a
+/// point off the terrain).
+void PridejKulatySloupek3D(tPlatno& Kde, tDavkaValcu& aDavka, double x, double y, double aZaklad, double aPolomer,
+                           double aVyska, bool aNaTerenu);
+/// Draws a batch of round posts of the palette colour: texturing off, culling
+/// off for them.
+void KresliKulateSloupky3D(tPlatno& Kde, const tDavkaValcu& aDavka, uint8_t aBarva);
+
 /// The drawing target's pass draws raised bodies (zc3D or zcStin).
 bool JePruchodTeles(const tPlatno& Kde);
 /// The default shape of a new linear built element: one line of the kind

@@ -8,6 +8,7 @@
 
 #include "canvas/drawing_target.h"
 #include "canvas/gl_colour_modes.h"
+#include "canvas/gl_cylinder_batch.h"
 #include "canvas/gl_drawing_routines.h"
 #include "canvas/material.h"
 #include "canvas/patterned_line.h"
@@ -65,6 +66,7 @@ void KulDoSeznamu(tPlatno*, void* Ctx, int, double x1, double y1, double, double
 struct tKresleniPlotu {
     tPlot* Plot;
     tTrCache Tr;
+    tDavkaValcu Sloupky;  ///< the posts, drawn together after the panels
 };
 
 void PolePlotuVPudorysu(tPlatno* Kde, void* Ctx, int, double x1, double y1, double x2, double y2) {
@@ -120,11 +122,9 @@ void PolePlotu3D(tPlatno* Kde, void* Ctx, int, double x1, double y1, double x2, 
         if (p.MaterialPole != 2) TexGenWall(x2 - x1, y2 - y1, 12, 0);
         SvislyPanel3D(*Kde, ax, ay, bx, by, hA, hB, tA, tB);
     }
-    if (p.PrumerSloupku > 0) {
-        DrawRoundPost3D(*Kde, x1, y1, p.NadTerenem, p.PrumerSloupku / 2, std::max(p.Vyska + p.PrevyseniSloupku, 0.0),
-                        p.BarvaSloupku, true);
-        if (p.MaterialPole != 2 && GlTexturingOn) glEnable(GL_TEXTURE_2D);  // the post switched it off
-    }
+    if (p.PrumerSloupku > 0)
+        PridejKulatySloupek3D(*Kde, k.Sloupky, x1, y1, p.NadTerenem, p.PrumerSloupku / 2,
+                              std::max(p.Vyska + p.PrevyseniSloupku, 0.0), true);
 }
 
 void PoleDoSeznamu(tPlatno*, void* Ctx, int, double x1, double y1, double x2, double y2) {
@@ -271,6 +271,7 @@ void tPalisada::Zobraz_GL(tPlatno& Kde) {
     const bool textura = GlTexturingOn;
     const bool teren = MaTeren(Kde);
     const double dil = double(std::max(Pocet - 1, 1));
+    tDavkaValcu kuly3D;  // the stakes in one draw
     for (size_t k = 0; k < kuly.size(); ++k) {
         double h = Vyska1 + (Vyska2 - Vyska1) * (double(k) / dil);
         double zaklad = 0;
@@ -284,11 +285,9 @@ void tPalisada::Zobraz_GL(tPlatno& Kde) {
             h -= zaklad;
         }
         Tr.Vyska = zaklad;
-        glPushMatrix();
-        glTranslated(kuly[k].xx, zaklad, -kuly[k].yy);
-        DrawCylinder(Kde, Prumer / 2, Prumer / 2, h, false, textura, 20, 1);
-        glPopMatrix();
+        kuly3D.Pridej(kuly[k].xx, zaklad, -kuly[k].yy, Prumer / 2, h, 20, true);
     }
+    kuly3D.Vykresli(Kde, textura, Prumer);
 }
 
 // ---- tPlot ----
@@ -388,6 +387,7 @@ void tPlot::Zobraz_GL(tPlatno& Kde) {
     const auto uklid = qScopeGuard([] { EnableTexturing(false); });
     NastavVyplnPole(Kde, MaterialPole, 1);
     if (!Kde.Dratene3D_obrysy) SetGlColour(Kde, Paleta[Barva]);
-    tKresleniPlotu k{this, {}};
+    tKresleniPlotu k{this, {}, {}};
     ProjdiVlnLine(*this, &Kde, X, Y, Uhel, SirkaPole > 0 ? SirkaPole : 0.1, false, true, PolePlotu3D, PolePlotu3D, &k);
+    KresliKulateSloupky3D(Kde, k.Sloupky, BarvaSloupku);
 }

@@ -5,10 +5,13 @@
 #include "elements/built/fences.h"
 #include "elements/built/flag.h"
 #include "elements/built/garden_wall.h"
+#include "elements/built/gazebo.h"
+#include "elements/built/other_building.h"
 #include "elements/built/path.h"
 #include "elements/built/path_junction.h"
 #include "elements/built/paved_area.h"
 #include "elements/built/pergola.h"
+#include "elements/built/plant_arch.h"
 #include "elements/built/plinth_fence.h"
 #include "elements/built/trellis.h"
 
@@ -32,4 +35,7 @@ void RegisterBuiltElements() {
     RegisterElementFactory(kKodPergola, Vytvor<tPergola>);
     RegisterElementFactory(kKodStavba, Vytvor<tStavba>);
     RegisterElementFactory(kKodPraporek, Vytvor<tPraporek>);
+    RegisterElementFactory(kKodObloukProRostliny, Vytvor<tObloukProRostliny>);
+    RegisterElementFactory(kKodAltan, Vytvor<tAltan>);
+    RegisterElementFactory(kKodJinaStavba, Vytvor<tJinaStavba>);
 }

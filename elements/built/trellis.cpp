@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "canvas/drawing_target.h"
+#include "canvas/gl_cylinder_batch.h"
 #include "canvas/gl_colour_modes.h"
 #include "canvas/gl_drawing_routines.h"
 #include "canvas/material.h"
@@ -124,6 +125,7 @@ void tTrelaz::Zobraz_GL(tPlatno& Kde) {
     PrepareGlColourMode(Kde, GlBarvyOstatni, false);
     const auto uklid = qScopeGuard([] { EnableTexturing(false); });
     const bool teren = MaTeren(Kde);
+    tDavkaValcu sloupky;  // the posts in one draw after the panels
     auto kus = [&](const tDrapedPiece& p, void*) {
         double ax = p.x1, ay = p.y1, bx = p.x2, by = p.y2;
         MovePointAlongVector(p.x2 - p.x1, p.y2 - p.y1, ax, ay, 0.031);
@@ -139,14 +141,15 @@ void tTrelaz::Zobraz_GL(tPlatno& Kde) {
         EnableTexturing(true);
         TexGenWall(p.x2 - p.x1, p.y2 - p.y1, 1, 0);
         SvislyPanel3D(Kde, ax, ay, bx, by, hA, hB, hA + Vyska, hB + Vyska);
-        DrawRoundPost3D(Kde, p.x1, p.y1, 0, 0.03, Vyska + 0.05, 8, true);
+        PridejKulatySloupek3D(Kde, sloupky, p.x1, p.y1, 0, 0.03, Vyska + 0.05, true);
     };
     for (int i = 1; i < n; ++i) {
         const tBod ab[2] = {DejAbsBodCary(0, i - 1), DejAbsBodCary(0, i)};
         DrapePolylineOnTerrain(Kde, 2, ab, kus, nullptr);
     }
     const tBod k = DejAbsBodCary(0, n - 1);
-    DrawRoundPost3D(Kde, k.xx, k.yy, 0, 0.03, Vyska + 0.05, 8, true);
+    PridejKulatySloupek3D(Kde, sloupky, k.xx, k.yy, 0, 0.03, Vyska + 0.05, true);
+    KresliKulateSloupky3D(Kde, sloupky, 8);
 }
 
 // ---- tHranice ----

@@ -1,16 +1,20 @@
 #include "elements/built/wall_objects.h"
 
 #include <algorithm>
+#include <QLocale>
+#include <QStringList>
 #include <cmath>
 
 #include "canvas/drawing_target.h"
 #include "canvas/material.h"
 #include "canvas/point_buffers.h"
 #include "canvas/uni_canvas.h"
+#include "core/counted_items.h"
+#include "core/expression.h"
 #include "core/file_version.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
-#include "document/polyline_element.h"
+#include "document/element_root.h"
 
 namespace {
 
@@ -146,6 +150,44 @@ void tObjektNaZdi::Assign(const tObjektNaZdi& z) {
     for (size_t i = 0; i < mj.size(); ++i) mj[i]->Assign(mz[i]);
 }
 
+namespace {
+
+QString PoziceJakoText(const std::vector<double>& v) {
+    const QLocale l;
+    QStringList casti;
+    for (double d : v) casti << l.toString(d, 'g', 15);
+    return casti.join(UserListSeparator() + QLatin1Char(' '));
+}
+
+std::vector<double> PoziceZTextu(const QString& aText) {
+    QString t = aText;
+    t.remove(QLatin1Char(' '));
+    if (t.isEmpty()) return {};
+    std::vector<double> v;
+    for (const QString& c : t.split(UserListSeparator())) v.push_back(EvaluateExpressionOrZero(c));
+    return v;
+}
+
+}  // namespace
+
+QString tObjektNaZdi::PrickyPoziceSvisleText() const { return PoziceJakoText(PrickyPoziceSvisle); }
+QString tObjektNaZdi::PrickyPoziceVodorovneText() const { return PoziceJakoText(PrickyPoziceVodorovne); }
+void tObjektNaZdi::SetPrickyPoziceSvisleText(const QString& aText) { PrickyPoziceSvisle = PoziceZTextu(aText); }
+void tObjektNaZdi::SetPrickyPoziceVodorovneText(const QString& aText) { PrickyPoziceVodorovne = PoziceZTextu(aText); }
+
+std::vector<double> PaneEnds(double len, int32_t n, double w, const std::vector<double>& p) {
+    n = std::clamp(n, 0, 10000);
+    const double volno = len - n * w;
+    std::vector<double> e;
+    e.reserve(size_t(n) + 1);
+    for (int32_t r = 0; r < n; ++r)
+        e.push_back(size_t(r) < p.size() ? r * w + std::clamp(p[size_t(r)], 0.0, 100.0) * volno / 100
+                                         : r * w + double(r + 1) / (n + 1) * volno);
+    e.push_back(len);
+    std::sort(e.begin(), e.end());
+    return e;
+}
+
 bool tObjektNaZdi::JePruhledny() const {
     for (const tMaterial* m : Materialy())
         if (m->JePruhledny()) return true;
@@ -181,7 +223,7 @@ void tObjektNaZdi::PripravOtvory(tMglDynAxyz_D_List& Kam, const tBod& Zacatek, c
         }
 }
 
-bool StranaObjektu(const tLomenice& Prvek, int32_t aBod, tBod& A, tBod& B) {
+bool StranaObjektu(const tObjektQv& Prvek, int32_t aBod, tBod& A, tBod& B) {
     const int32_t n = Prvek.DejPocetBodu(0);
     // an object whose side lies beyond the outline's vertices (a damaged or edited file) has no side
     if (aBod < 0 || aBod >= n || n < 2) return false;
@@ -192,7 +234,7 @@ bool StranaObjektu(const tLomenice& Prvek, int32_t aBod, tBod& A, tBod& B) {
     return std::hypot(A.xx - B.xx, A.yy - B.yy) > 0;
 }
 
-void tObjektNaZdi::Zobraz(tPlatno& Kde, const tLomenice& Prvek, double VyskaOd, double VyskaDo, bool Vybrano) const {
+void tObjektNaZdi::Zobraz(tPlatno& Kde, const tObjektQv& Prvek, double VyskaOd, double VyskaDo, bool Vybrano) const {
     if (PudorysZnazornit == tZobrazeniOtvoruVPudorysu::zopNezobrazit || !Kde.UniCanvas) return;
     if (PudorysZnazornit == tZobrazeniOtvoruVPudorysu::zopAutomaticky) {
         bool rez = false;
@@ -222,8 +264,34 @@ void tObjektNaZdi::Zobraz(tPlatno& Kde, const tLomenice& Prvek, double VyskaOd, 
 
 // ---- tObjektyNaZdi ----
 
-void tObjektyNaZdi::Pridej(std::unique_ptr<tObjektNaZdi> Obj) {
-    if (Obj) fObjekty.push_back(std::move(Obj));
+void tObjektyNaZdi::Pridej(std::unique_ptr<tObjektNaZdi> Obj, int aDruh) {
+    if (!Obj) return;
+    if (Obj->Nazev.isEmpty()) ZmenNazevPodleDruhu(*Obj, aDruh);
+    fObjekty.push_back(std::move(Obj));
+}
+
+void tObjektyNaZdi::ZmenNazevPodleDruhu(tObjektNaZdi& Obj, int aDruh) const {
+    const QString slovo = aDruh == 0   ? QString::fromUtf8("Okno")
+                          : aDruh == 1 ? QString::fromUtf8("Dveře")
+                          : aDruh == 2 ? QString::fromUtf8("Pruh")
+                                       : QString::fromUtf8("Objekt");
+    const QString velke = slovo.toUpper();
+    int64_t m = 0;
+    for (const auto& o : fObjekty) {
+        if (o.get() == &Obj || !o->Nazev.toUpper().startsWith(velke)) continue;
+        bool ok = false;
+        const int64_t c = o->Nazev.mid(slovo.size()).trimmed().toLongLong(&ok);
+        if (ok) m = std::max(m, c);
+    }
+    Obj.Nazev = slovo + QLatin1Char(' ') + QString::number(m + 1);
+}
+
+void tObjektyNaZdi::Serad() {
+    std::stable_sort(fObjekty.begin(), fObjekty.end(), [](const auto& a, const auto& b) {
+        if (a->Bod != b->Bod) return a->Bod < b->Bod;
+        if (a->LevyDolniX != b->LevyDolniX) return a->LevyDolniX < b->LevyDolniX;
+        return a->LevyDolniY < b->LevyDolniY;
+    });
 }
 
 void tObjektyNaZdi::KopirujOd(const tObjektyNaZdi& Zdroj) {
@@ -265,6 +333,6 @@ void tObjektyNaZdi::PripravOtvory(tMglDynAxyz_D_List& Diry, int32_t Strana, doub
         if (o->Bod == Strana) o->PripravOtvory(Diry, {x1, y1}, {x2, y2}, RelVyska, zB, zH);
 }
 
-void tObjektyNaZdi::Zobraz(tPlatno& Kde, const tLomenice& Prvek, double VyskaOd, double VyskaDo, bool Vybrano) const {
+void tObjektyNaZdi::Zobraz(tPlatno& Kde, const tObjektQv& Prvek, double VyskaOd, double VyskaDo, bool Vybrano) const {
     for (const auto& o : fObjekty) o->Zobraz(Kde, Prvek, VyskaOd, VyskaDo, Vybrano);
 }

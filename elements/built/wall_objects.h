@@ -12,7 +12,7 @@
 class tMaterial;
 class tStream;
 class tPlatno;
-class tLomenice;
+class tObjektQv;
 class tVlastniTexturyPouziteVProjektu;
 
 class tObjektNaZdi {
@@ -35,7 +35,19 @@ public:
     void PripravOtvory(tMglDynAxyz_D_List& Kam, const tBod& Zacatek, const tBod& Konec, double RelVyska,
                        double MinVyskaStrany, double MaxVyskaStrany) const;
     /// The plan line of every column along its side of the owner (absolute vertices).
-    void Zobraz(tPlatno& Kde, const tLomenice& Prvek, double VyskaOd, double VyskaDo, bool Vybrano) const;
+    void Zobraz(tPlatno& Kde, const tObjektQv& Prvek, double VyskaOd, double VyskaDo, bool Vybrano) const;
+    /// The copies in 3D in the side's local frame (x along the side from its
+    /// end vertex, y the height, z out of the wall face); MaxVyskaStrany is
+    /// absolute here.
+    void Zobraz_GL(tPlatno& Kde, const tMaterial& ZakladniMaterial, double RelVyska, double DelkaStrany,
+                   double MinVyskaStrany, double MaxVyskaStrany) const;
+
+    /// The muntin positions as the user edits them: percentages in the
+    /// locale's number format joined by its list separator and a blank.
+    QString PrickyPoziceSvisleText() const;
+    QString PrickyPoziceVodorovneText() const;
+    void SetPrickyPoziceSvisleText(const QString& aText);
+    void SetPrickyPoziceVodorovneText(const QString& aText);
 
     int32_t Bod = 0;
     uint8_t Tvar = 0;
@@ -71,8 +83,14 @@ class tObjektyNaZdi : public iOtvoryVeZdech {
 public:
     int32_t Count() const { return int32_t(fObjekty.size()); }
     tObjektNaZdi* Items(int32_t i) const { return fObjekty[size_t(i)].get(); }
-    /// Appends the object (nothing for none).
-    void Pridej(std::unique_ptr<tObjektNaZdi> Obj);
+    /// Appends the object (nothing for none); one without a name first gets
+    /// the next free name of its kind (0 window, 1 door, 2 band, else object).
+    void Pridej(std::unique_ptr<tObjektNaZdi> Obj, int aDruh = 0);
+    /// The kind's word and one more than the highest number that other
+    /// objects named after that word carry ("Okno 3").
+    void ZmenNazevPodleDruhu(tObjektNaZdi& Obj, int aDruh) const;
+    /// By side, then by the position along the side, then by height.
+    void Serad();
     /// Deep copies of the source's objects in place of this list's.
     void KopirujOd(const tObjektyNaZdi& Zdroj);
     /// Int32 count, then the records; the count is bounded by the bytes left.
@@ -82,7 +100,12 @@ public:
     void DejExterniTextury(tVlastniTexturyPouziteVProjektu& aKam) const;
     void PripravOtvory(tMglDynAxyz_D_List& Diry, int32_t Strana, double x1, double y1, double x2, double y2,
                        double RelVyska, double zB, double zH) const override;
-    void Zobraz(tPlatno& Kde, const tLomenice& Prvek, double VyskaOd, double VyskaDo, bool Vybrano) const;
+    void Zobraz(tPlatno& Kde, const tObjektQv& Prvek, double VyskaOd, double VyskaDo, bool Vybrano) const;
+    /// Every object in 3D on its side of the owner's line 0; the caller has
+    /// moved the matrix to the owner's position. MaxVyskaStrany counts from
+    /// RelVyska; IRub draws the faces with culling off.
+    void Zobraz_GL(tPlatno& Kde, const tObjektQv& Prvek, const tMaterial& ZakladniMaterial, double RelVyska,
+                   double MinVyskaStrany, double MaxVyskaStrany, double NadTerenem, bool IRub) const;
 
 private:
     std::vector<std::unique_ptr<tObjektNaZdi>> fObjekty;
@@ -92,4 +115,9 @@ private:
 /// absolute plan points A (vertex aBod) and B (the next vertex); false when
 /// aBod is no side of the outline, a vertex of it is a curve point or the
 /// side has no length.
-bool StranaObjektu(const tLomenice& Prvek, int32_t aBod, tBod& A, tBod& B);
+bool StranaObjektu(const tObjektQv& Prvek, int32_t aBod, tBod& A, tBod& B);
+
+/// The ends of the panes of a length divided by n muntins of width w, each
+/// measured from the start: the muntins at the percentages p (evenly where p
+/// has no entry), the last end the length itself, sorted.
+std::vector<double> PaneEnds(double len, int32_t n, double w, const std::vector<double>& p);

@@ -14,6 +14,8 @@
 
 #include "canvas/drawing_target.h"
 #include "canvas/gl_context.h"
+#include "canvas/gl_cylinder_batch.h"
+#include "canvas/gl_drawing_routines.h"
 #include "canvas/gl_offscreen_object.h"
 #include "canvas/gl_texture_cache.h"
 #include "canvas/material.h"
@@ -22,8 +24,11 @@
 #include "elements/built/built_services.h"
 #include "elements/built/fences.h"
 #include "elements/built/garden_wall.h"
+#include "elements/built/gazebo.h"
+#include "elements/built/other_building.h"
 #include "elements/built/outline_walls_gl.h"
 #include "elements/built/pergola.h"
+#include "elements/built/plant_arch.h"
 #include "elements/built/plinth_fence.h"
 #include "elements/built/trellis.h"
 #include "elements/built/wall_objects.h"
@@ -252,6 +257,30 @@ TEST_F(FencesGl, APergolaLooksLikeItsReference) {
     EXPECT_TRUE(MatchesReference(Precti(), QStringLiteral("built/gl_pergola.png"), 10, 400));
 }
 
+TEST_F(FencesGl, PlantArchesLookLikeTheirReference) {
+    Scena(0.9, 0, 1.2, 6.5);
+    tObloukProRostliny klenuty;  // the default half circle
+    klenuty.MaterialKrajnichTrubek->SetBarva(16 + 36 * 0 + 6 * 2 + 1, 0, 0);
+    klenuty.Zobraz_GL(k);
+    tObloukProRostliny prohnuty;  // a sagging top, thicker bars and two inner arches, turned
+    prohnuty.X = 2, prohnuty.Y = 0.3, prohnuty.Uhel = 0.5;
+    prohnuty.VyskaOblouku = -0.25, prohnuty.Hloubka = 0.6, prohnuty.PocetVnitrnichTrubek = 2;
+    prohnuty.PrumerVodorovnychPricek = 0.02, prohnuty.PrumerKrajnichTrubek = 0.03;
+    prohnuty.MaterialKrajnichTrubek->SetBarva(16 + 36 * 2 + 6 * 1 + 0, 0, 0);
+    prohnuty.MaterialPricek->SetBarva(16 + 36 * 2 + 6 * 1 + 0, 0, 0);
+    prohnuty.Zobraz_GL(k);
+    tObloukProRostliny rovny;  // a straight top
+    rovny.X = 0.8, rovny.Y = -1.6, rovny.VyskaOblouku = 0, rovny.VyskaStran = 1.4;
+    rovny.Zobraz_GL(k);
+    tObloukProRostliny zaporny;  // a negative width draws nothing
+    zaporny.Sirka = -1;
+    zaporny.Zobraz_GL(k);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+    EXPECT_TRUE(MatchesReference(Precti(), QStringLiteral("built/gl_plant_arch.png"), 10, 400));
+}
+
 }  // namespace
 
 namespace {
@@ -279,6 +308,108 @@ TEST_F(FencesGl, ABuildingWithAWindowAndADoorLooksLikeItsReference) {
     b.Zobraz_GL(k);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     EXPECT_TRUE(MatchesReference(Precti(), QStringLiteral("built/gl_building.png"), 10, 400));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FencesGl, AGazeboWithALowWallAndAnOpeningLooksLikeItsReference) {
+    Scena(0, 0, 1.4, 11);
+    tAltan a;
+    const tVrchol v[6] = {{-1.5, -0.9, 0}, {-1.5, 0.9, 0}, {0, 1.7, 0}, {1.5, 0.9, 0}, {1.5, -0.9, 0}, {0, -1.7, 0}};
+    a.OdstranCary();
+    a.VytvorCaru(6, v, 0xF009);
+    a.VyskaSten = 0.9;
+    a.MaterialSten->SetBarva(16 + 36 * 3 + 6 * 2 + 1, 7, 0);
+    a.MaterialStrechy->SetBarva(16 + 36 * 2 + 6 * 1 + 0, 0, 0);
+    auto vstup = std::make_unique<tObjektNaZdi>();  // the entrance cut into the south-east wall
+    vstup->Bod = 4;
+    vstup->LevyDolniX = 0.3, vstup->LevyDolniY = 0, vstup->Sirka = 1, vstup->Vyska = 0.9;
+    vstup->VnitrekHloubka = 0, vstup->RamTloustka = 0, vstup->PrickyPocetSvislych = 0;
+    vstup->VyplnMaterial->SetBarva(0, 1, 0);  // nothing in the opening
+    vstup->PrickyMaterialVnejsi->SetBarva(0, 1, 0);
+    vstup->PrickyTloustkaVlevo = vstup->PrickyTloustkaVpravo = vstup->PrickyTloustkaNahore = 0;
+    vstup->PrickyTloustkaDole = 0;
+    a.ObjektyNaZdi->Pridej(std::move(vstup));
+    a.Zobraz_GL(k);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+    EXPECT_TRUE(MatchesReference(Precti(), QStringLiteral("built/gl_gazebo.png"), 10, 400));
+}
+
+}  // namespace
+
+namespace {
+
+/// A shed of the roof kind at (x, y) with a door on its front gable.
+std::unique_ptr<tJinaStavba> Kulna(uint8_t typ, double x, double y) {
+    auto j = std::make_unique<tJinaStavba>();
+    j->Typ = typ, j->X = x, j->Y = y;
+    j->Sirka = 2.4, j->Delka = 3, j->Vyska1 = 1.8, j->Vyska2 = 2.6;
+    j->Presah1 = j->Presah2 = 0.25, j->PresahPodelny1 = 0.3, j->PresahPodelny2 = 0.1;
+    j->MaterialSten->SetBarva(16 + 36 * 5 + 6 * 4 + 2, 0, 0);
+    j->MaterialStrechy->SetBarva(16 + 36 * 2 + 6 * 1 + 1, 0, 0);
+    auto dvere = std::make_unique<tObjektNaZdi>();
+    dvere->Bod = 2;  // the front gable
+    dvere->LevyDolniX = 0.75, dvere->LevyDolniY = 0, dvere->Sirka = 0.9, dvere->Vyska = 1.6;
+    dvere->PrickyPocetSvislych = 0;
+    j->ObjektyNaZdi->Pridej(std::move(dvere));
+    return j;
+}
+
+TEST_F(FencesGl, OtherBuildingsWithMonoPitchAndSaddleRoofsLookLikeTheirReference) {
+    Scena(0, 0, 1.3, 13);
+    Kulna(0, -2, 0)->Zobraz_GL(k);
+    auto sedlo = Kulna(1, 2, 0.5);
+    sedlo->Uhel = 0.4;
+    sedlo->Zobraz_GL(k);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+    EXPECT_TRUE(MatchesReference(Precti(), QStringLiteral("built/gl_other_buildings.png"), 10, 400));
+}
+
+TEST_F(FencesGl, CurvedRoofsLookLikeTheirReference) {
+    Scena(0, 0, 1.3, 13);
+    auto elipsa = Kulna(3, -2, 0);
+    elipsa->Zobraz_GL(k);
+    auto oblouk = Kulna(4, 2, 0.5);
+    oblouk->Vyska2 = 2.2;
+    oblouk->TloustkaStrechy = 0.1;
+    oblouk->Zobraz_GL(k);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_TRUE(MatchesReference(Precti(), QStringLiteral("built/gl_curved_roofs.png"), 10, 400));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FencesGl, BatchedStakesLookLikeStakesDrawnOneByOne) {
+    tMaterial m;
+    m.SetTextInt(5);
+    const auto kresli = [&](bool davkou) {
+        Scena(0, 0, 0.5, 4);
+        m.mglPriprav(k);
+        tDavkaValcu d;
+        for (int i = 0; i < 6; ++i) {
+            const double x = -1 + 0.4 * i, h = 0.6 + 0.1 * i, r = 0.1;
+            if (davkou) {
+                d.Pridej(x, 0, -0.2 * i, r, h, 20, true);
+                continue;
+            }
+            glPushMatrix();
+            glTranslated(x, 0, -0.2 * i);
+            DrawCylinder(k, r, r, h, false, GlTexturingOn, 20, 1);
+            glPopMatrix();
+        }
+        d.Vykresli(k, GlTexturingOn, 0.2);
+        EnableTexturing(false);
+        return Precti();
+    };
+    const QImage jeden = kresli(false), davka = kresli(true);
+    EXPECT_TRUE(ImagesMatch(davka, jeden, QStringLiteral("batched_stakes"), 10, 60));
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
 // Fences, walls and buildings from the real main window: the items of the
 // fences button's menu insert a fence, a garden wall, a fence on a plinth, a
-// palisade, a plot boundary and a trellis, the pergola and flag items a
-// pergola and a flag and the building button a building in the plan; the project is saved and opened
-// again with each of them as it was.
+// palisade, a plot boundary and a trellis, the gazebo, pergola, flag, plant
+// arch and other building items their kinds and the building button a building
+// in the plan; the project is saved and opened again with each of them as it
+// was.
 #include <gtest/gtest.h>
 
 #include "elements/built/building.h"
 #include "elements/built/fences.h"
 #include "elements/built/flag.h"
 #include "elements/built/garden_wall.h"
+#include "elements/built/gazebo.h"
+#include "elements/built/other_building.h"
 #include "elements/built/pergola.h"
+#include "elements/built/plant_arch.h"
 #include "elements/built/plinth_fence.h"
 #include "elements/built/trellis.h"
 #include "running_main_window_fixture.h"
@@ -18,19 +22,21 @@ class FencesMainWindowTest : public tBeziciHlavniOknoTest {};
 
 TEST_F(FencesMainWindowTest, TheFenceMenuInsertsEveryKindAndTheProjectKeepsThem) {
     tZaviracDialogu zavirac(true);
-    const char* akce[] = {"mOploceni", "mZidka",   "mPodezdeny", "mPalisada", "mHranice",
-                          "mTrelaz",   "mPergola", "aStavba",    "mPraporek"};
-    const uint16_t kody[] = {kKodPlot,   kKodZidka,   kKodPodezdenyPlot, kKodPalisada, kKodHranice,
-                             kKodTrelaz, kKodPergola, kKodStavba,        kKodPraporek};
+    const char* akce[] = {"mOploceni", "mZidka",     "mPodezdeny", "mPalisada", "mHranice",
+                          "mTrelaz",   "mPergola",   "aStavba",    "mPraporek", "aPrvekObloukProRostliny",
+                          "mAltan",    "mJinaStavba"};
+    const uint16_t kody[] = {kKodPlot,   kKodZidka,     kKodPodezdenyPlot, kKodPalisada, kKodHranice,
+                             kKodTrelaz, kKodPergola,   kKodStavba,        kKodPraporek, kKodObloukProRostliny,
+                             kKodAltan,  kKodJinaStavba};
     const int pred = P().VsechnyPrvky.Count();
     for (const char* a : akce) {
         A(a)->trigger();
         Obnov();
     }
     // their property dialogs are not in the program yet: each insertion says so and keeps the element
-    EXPECT_EQ(Hlaseni().count(kNeniKDispozici), 9) << Hlaseni().join('|').toStdString();
-    ASSERT_EQ(P().VsechnyPrvky.Count(), pred + 9);
-    for (int i = 0; i < 9; ++i)
+    EXPECT_EQ(Hlaseni().count(kNeniKDispozici), 12) << Hlaseni().join('|').toStdString();
+    ASSERT_EQ(P().VsechnyPrvky.Count(), pred + 12);
+    for (int i = 0; i < 12; ++i)
         EXPECT_EQ(P().VsechnyPrvky.Items(pred + i)->WhoAmI(nullptr, nullptr), kody[i]) << akce[i];
     auto* plot = dynamic_cast<tPlot*>(P().VsechnyPrvky.Items(pred));
     ASSERT_NE(plot, nullptr);
@@ -38,9 +44,18 @@ TEST_F(FencesMainWindowTest, TheFenceMenuInsertsEveryKindAndTheProjectKeepsThem)
     auto* zidka = dynamic_cast<tZidka*>(P().VsechnyPrvky.Items(pred + 1));
     ASSERT_NE(zidka, nullptr);
     zidka->VyskaNaKonci = 1.6;
+    // each kind on its own plot of a 4 x 3 grid of 7 m cells about where they were inserted, seen closer
+    for (int i = 0; i < 12; ++i) {
+        tObjektQv* e = P().VsechnyPrvky.Items(pred + i);
+        e->Move(e->GetX() + (i % 4 - 1.5) * 7, e->GetY() + (1 - i / 4) * 7);
+        e->Changed(tTypZmeny::chPresun, 0, 0);
+    }
+    P().Deselect(nullptr);
+    A("aZobrazeniZvetsit")->trigger();
     const double x = plot->X, y = plot->Y;
     V().Prekresli();
     Obnov();
+    AktivniOkno->grab().save(QDir::temp().filePath("florvane_built_kinds_plan.png"));
 
     const QString soubor = Slozky().Projekty + "oploceni.prj";
     UlozAZavri(soubor);
@@ -48,8 +63,8 @@ TEST_F(FencesMainWindowTest, TheFenceMenuInsertsEveryKindAndTheProjectKeepsThem)
     O().FileOpen0(soubor, false);
     Obnov();
     ASSERT_NE(O().AktivniProjekt(), nullptr);
-    ASSERT_EQ(P().VsechnyPrvky.Count(), pred + 9);
-    for (int i = 0; i < 9; ++i)
+    ASSERT_EQ(P().VsechnyPrvky.Count(), pred + 12);
+    for (int i = 0; i < 12; ++i)
         EXPECT_EQ(P().VsechnyPrvky.Items(pred + i)->WhoAmI(nullptr, nullptr), kody[i]) << akce[i];
     auto* p2 = dynamic_cast<tPlot*>(P().VsechnyPrvky.Items(pred));
     ASSERT_NE(p2, nullptr);
@@ -60,5 +75,7 @@ TEST_F(FencesMainWindowTest, TheFenceMenuInsertsEveryKindAndTheProjectKeepsThem)
     EXPECT_EQ(dynamic_cast<tZidka*>(P().VsechnyPrvky.Items(pred + 1))->VyskaNaKonci, 1.6);
     EXPECT_EQ(dynamic_cast<tHranice*>(P().VsechnyPrvky.Items(pred + 4))->Jmeno, QString::fromUtf8("Pozemek"));
     EXPECT_EQ(dynamic_cast<tStavba*>(P().VsechnyPrvky.Items(pred + 7))->TypStrechy, 2);
+    EXPECT_EQ(dynamic_cast<tObloukProRostliny*>(P().VsechnyPrvky.Items(pred + 9))->VyskaOblouku, 0.6);
+    EXPECT_EQ(dynamic_cast<tJinaStavba*>(P().VsechnyPrvky.Items(pred + 11))->Delka, 6);
     AktivniOkno->grab().save(QDir::temp().filePath("florvane_fences_main_window.png"));
 }
