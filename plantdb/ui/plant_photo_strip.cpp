@@ -264,10 +264,14 @@ void TfrFotografieRostlinyFrame::KopirovatDoSchranky(const QObject* aObrazek) {
     try {
         const QString pripona = QFileInfo(f->Soubor).suffix().toUpper();
         QImage obraz;
-        if (pripona == QLatin1String("JPG") || pripona == QLatin1String("JPEG"))
+        if (pripona == QLatin1String("JPG") || pripona == QLatin1String("JPEG")) {
             obraz = LoadJpegFileScaled(f->Soubor, 4000, 4000).Bitmap;
-        else
+            // the scaled decode keeps at least the wanted size: the rest is shrunk to fit
+            if (obraz.width() > 4000 || obraz.height() > 4000)
+                obraz = obraz.scaled(4000, 4000, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        } else {
             obraz.load(f->Soubor);
+        }
         if (obraz.isNull()) return;
         QApplication::clipboard()->setImage(obraz);
     } catch (const std::exception& e) {

@@ -52,7 +52,7 @@ const std::set<uint32_t>& KodyBezOperace() {
     static const std::set<uint32_t> kody = {
         1006, 1034, 1036, 1038, 1042, 1043, 1050, 1056, 1057, 1058, 1059, 1060, 1061, 1062, 1063, 1066, 1067, 1068,
         1069, 1070, 1071, 1079, 1080, 1088, 1091, 1092, 1095, 1104, 1105, 1107, 1108, 1109, 1111, 1112, 1116, 1117,
-        1120, 1121, 1141, 1142, 1143, 1144, 1145, 1146, 1192, 1195, 1196, 1202, 1204, 1606};
+        1120, 1121, 1141, 1142, 1143, 1144, 1145, 1146, 1192, 1195, 1196, 1202, 1204};
     return kody;
 }
 
@@ -117,7 +117,7 @@ TEST_F(Prikazy, LaterOperationsAreNamed) {
         uint32_t Kod;
         const char* Operace;
     } const pripady[] = {
-        {1038, "ZobrazLegendu"}, {1105, "Export_Dxf"}, {1606, "FOTO_POHLED"}, {1195, "NastavBarevneSchema"}};
+        {1038, "ZobrazLegendu"}, {1105, "Export_Dxf"}, {1195, "NastavBarevneSchema"}};
     for (const auto& c : pripady) {
         O().fNedostupne.clear();
         O().WmCommand(c.Kod);

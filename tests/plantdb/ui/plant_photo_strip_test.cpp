@@ -4,9 +4,12 @@
 // chosen while the first loads never shows the first one's photos; the
 // strip emptied right after a load began loads again after its delay
 // (the stopped reader's last signals change nothing); the arrows scroll
-// within the row; stepping past the last thumbnail wraps.
+// within the row; stepping past the last thumbnail wraps; a copy puts a
+// PNG on the clipboard at full size and a JPEG at most 4000 pixels wide.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -159,6 +162,23 @@ TEST_F(PlantPhotoStripTest, TheArrowsScrollWithinTheRowAndSteppingWrapsRound) {
     QTest::mouseClick(fPasek->ImgFotky()[2], Qt::LeftButton);
     ASSERT_EQ(kliknuto.size(), 3u);
     EXPECT_EQ(kliknuto[2], &fotky[2]);
+}
+
+TEST_F(PlantPhotoStripTest, CopyingPutsAPngAtFullSizeAndALowerCaseJpegAtMost4000Wide) {
+    tFotka png = Fotka(Soubor("velka.png", 1200), 1);
+    const QString jpg = fDir.filePath(QStringLiteral("siroka.jpg"));
+    QImage i(4400, 100, QImage::Format_RGB32);
+    i.fill(Qt::darkGreen);
+    ASSERT_TRUE(i.save(jpg, "JPG"));
+    tFotka jpeg = Fotka(jpg, 1);
+    std::vector<const tFotka*> seznam = {&png, &jpeg};
+    fPasek->NechNacistFotky(9, seznam);
+    ASSERT_TRUE(Nacteno(9));
+    ASSERT_EQ(fPasek->ImgFotky().size(), 2u);
+    fPasek->KopirovatDoSchranky(fPasek->ImgFotky()[0]);
+    EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(1200, 60));
+    fPasek->KopirovatDoSchranky(fPasek->ImgFotky()[1]);
+    EXPECT_EQ(QApplication::clipboard()->image().width(), 4000);
 }
 
 }  // namespace
