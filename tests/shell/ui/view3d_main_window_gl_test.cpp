@@ -4,7 +4,8 @@
 // keys turn and tilt the axonometry, and turn, raise, tilt, narrow and walk
 // the perspective, the wheel and a right drag turn it too; both pictures
 // show the garden over the ground under the sky. Saved and opened again, the
-// project brings back both windows with their views.
+// project brings back both windows with their views. Under a sky picture
+// the perspective shows its clouds.
 #include <QDir>
 #include <QCheckBox>
 #include <QImage>
@@ -14,6 +15,7 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include "canvas/texture_catalogue.h"
 #include "elements/annotation/free_text.h"
 #include "elements/built/path.h"
 #include "elements/built/paved_area.h"
@@ -27,6 +29,7 @@
 #include "view3d/view_parameters.h"
 #include "running_main_window_fixture.h"
 #include "support/fake_plant_services.h"
+#include "support/test_environment.h"
 #include "elements/plants/plant_services.h"
 
 namespace {
@@ -246,6 +249,24 @@ TEST_F(View3DMainWindow, AxonometryAndPerspectiveFromTheMenuTurnAndWalk) {
     }
     EXPECT_EQ(axonometrie, 1);
     EXPECT_EQ(perspektivy, 1);
+}
+
+TEST_F(View3DMainWindow, APerspectiveUnderTheSkyPictureShowsItsClouds) {
+    NastaveniTextur().SlozkaTextur = BuildBasePath(QStringLiteral("Textury/"));
+    P().Vykres.OblohaTyp = 1;
+    P().Vykres.OblohaNebe = 7;
+    A("aNoveOknoPerspektiva")->trigger();
+    Obnov();
+    TZobrazeni3DForm* persp = Okno3D();
+    ASSERT_NE(persp, nullptr);
+    tParPerspektivaObj* p = persp->Pohled3D().Persp();
+    ASSERT_NE(p, nullptr);
+    p->StredX = 0, p->StredY = -24, p->StredZ = 1.7, p->Otoceni = 0;
+    p->SetSklonPohledu(-20);
+    const QImage pohled = Snimek("perspective_sky");
+    NastaveniTextur().SlozkaTextur.clear();
+    // the picture's shades of blue and its clouds, not one sky colour
+    EXPECT_GT(PocetBarev(pohled.copy(0, 0, pohled.width(), pohled.height() / 3)), 3);
 }
 
 }  // namespace
