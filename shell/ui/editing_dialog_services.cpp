@@ -11,6 +11,7 @@
 #include "planview/ui/transform_dialogs.h"
 #include "shell/ui/main_form.h"
 #include "shell/ui/main_window_services.h"
+#include "view3d/ui/shadow_settings_dialog.h"
 
 bool tDialogyHlavnihoOkna::ZmenaVelikosti(double& aProcent) {
     TZmenaVelikostiForm d(&fOkno);
@@ -107,6 +108,11 @@ bool tDialogyHlavnihoOkna::DialogNastaveni(tProjekt& aProjekt, iOknoProjektu* aO
         case 1017: {
             TKategorieForm d(&fOkno);
             d.Nastav(&aProjekt, 0);
+            return d.exec() == QDialog::Accepted;
+        }
+        case 1053: {
+            TStinyForm d(&fOkno);
+            d.Nastav(&aProjekt);
             return d.exec() == QDialog::Accepted;
         }
         default: return iDialogyPrikazu::DialogNastaveni(aProjekt, aOkno, aKodPrikazu, aAktualizovatPrvky);
