@@ -5,7 +5,8 @@
 // the perspective, the wheel and a right drag turn it too; both pictures
 // show the garden over the ground under the sky. Saved and opened again, the
 // project brings back both windows with their views. Under a sky picture
-// the perspective shows its clouds.
+// the perspective shows its clouds. The shadow animation steps the time by
+// its step after each pause while a 3D window is open.
 #include <QDir>
 #include <QCheckBox>
 #include <QImage>
@@ -267,6 +268,22 @@ TEST_F(View3DMainWindow, APerspectiveUnderTheSkyPictureShowsItsClouds) {
     NastaveniTextur().SlozkaTextur.clear();
     // the picture's shades of blue and its clouds, not one sky colour
     EXPECT_GT(PocetBarev(pohled.copy(0, 0, pohled.width(), pohled.height() / 3)), 3);
+}
+
+TEST_F(View3DMainWindow, TheShadowAnimationStepsTheTimeWhileA3DWindowIsOpen) {
+    A("aNoveOknoPerspektiva")->trigger();
+    Obnov();
+    ASSERT_NE(Okno3D(), nullptr);
+    P().Stiny.Akt = true;
+    P().Stiny.Cas = {10, 0};
+    P().Stiny.AnimaceKrok = 30, P().Stiny.AnimaceCekani = 2;
+    P().AnimaceStinuAktivni = true;
+    P().AnimaceStinuMinulyKrok = FakeClock().Now();
+    for (int i = 0; i < 12; ++i) FakeClock().Advance(250), QApplication::processEvents();
+    EXPECT_EQ(P().Stiny.Cas.Hodiny * 60 + P().Stiny.Cas.Minuty, 10 * 60 + 30);
+    for (int i = 0; i < 8; ++i) FakeClock().Advance(250), QApplication::processEvents();
+    EXPECT_EQ(P().Stiny.Cas.Hodiny * 60 + P().Stiny.Cas.Minuty, 11 * 60);
+    EXPECT_TRUE(P().AnimaceStinuAktivni);
 }
 
 }  // namespace
