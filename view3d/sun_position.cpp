@@ -31,6 +31,11 @@ double Deklinace(int aDen, int aMesic) {
 
 }  // namespace
 
+void OmezDatum2000(int16_t& aDen, int16_t& aMesic) {
+    aMesic = int16_t(std::clamp<int>(aMesic, 1, 12));
+    aDen = int16_t(std::clamp<int>(aDen, 1, kDelkaMesice2000[aMesic - 1]));
+}
+
 int DnyOdRovnodennosti(int aDen, int aMesic) {
     const int m = std::clamp(aMesic, 1, 12);
     const int d = std::clamp(aDen, 1, kDelkaMesice2000[m - 1]);

@@ -6,8 +6,12 @@
 // turn solar time into the clock time of a time system (with the equation
 // of time from a table by tens of days). The year is always 2000.
 #include <array>
+#include <cstdint>
 
 struct tSlunce;
+
+/// Clamps a day and month for the year 2000 (month 1..12, day within it).
+void OmezDatum2000(int16_t& aDen, int16_t& aMesic);
 
 /// Days from 22 March 2000 to the day (negative before), day and month
 /// clamped to the year 2000.

@@ -67,6 +67,8 @@ void NastavStiny(tProjekt& P) {
             if (o->TypOkna() == tTypOkna::toAxonometrie || o->TypOkna() == tTypOkna::toPerspektiva)
                 o->VyvolejPrekresleni(tCastiObrazu::coPrazdnaPlocha);
         OknoPrikazu().UkazMesic(&P);
+        // the shadow settings and the date are saved with the project
+        P.SetZmeneno(true);
     }
     OknoPrikazu().UkazCas(&P);
 }

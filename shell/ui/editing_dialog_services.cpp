@@ -16,6 +16,7 @@
 #include "planview/ui/transform_dialogs.h"
 #include "shell/ui/main_form.h"
 #include "shell/ui/main_window_services.h"
+#include "view3d/ui/shadow_settings_dialog.h"
 
 namespace {
 
@@ -154,6 +155,11 @@ bool tDialogyHlavnihoOkna::DialogNastaveni(tProjekt& aProjekt, iOknoProjektu* aO
         }
         case 1113: {
             TZnackyStandardniForm d(&fOkno);
+            d.Nastav(&aProjekt);
+            return d.exec() == QDialog::Accepted;
+        }
+        case 1053: {
+            TStinyForm d(&fOkno);
             d.Nastav(&aProjekt);
             return d.exec() == QDialog::Accepted;
         }

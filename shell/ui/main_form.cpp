@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <QScreen>
 #include <QStatusBar>
@@ -172,6 +173,15 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
         fInfo->Stop();
         ObnovInfoPanel();
     });
+    // each project steps its own animation when its pause is over
+    fAnimaceStinu = Clock().CreateTimer(WaitingForSlicedJobs([this] {
+        std::vector<tProjekt*> projekty;
+        for (TZobrazeniForm* okno : fSpravce->SeznamOken())
+            if (tProjekt* p = fSpravce->ProjektOkna(okno); p && std::ranges::find(projekty, p) == projekty.end())
+                projekty.push_back(p);
+        for (tProjekt* p : projekty) p->AnimaceStinuDalsiKrok(p == AktivniProjekt());
+    }));
+    fAnimaceStinu->Start(250);
 
     fNabidniObnovu = [this](tNabidkyObnovy& nabidky) {
         TAutoLoadForm f(this);

@@ -217,6 +217,7 @@ private:
     tNabidkyObnovy fAutoLoaded;
     std::unique_ptr<tTimer> fAutoUkladani;
     std::unique_ptr<tTimer> fInfo;
+    std::unique_ptr<tTimer> fAnimaceStinu;  ///< steps the shadow animation of the projects
     bool InfoNew = false;
     tProjekt* InfoPrj = nullptr;
     QPointer<TZobrazeniForm> InfoOkno;

@@ -4,7 +4,8 @@
 // outlines add dark edges; a perspective splits the picture at the horizon
 // into sky and ground; on a terrain model there are no shadows, the eye
 // and the elements stand on it; the shadow matrix flattens onto the ground along
-// the light; the axonometry and the perspective look as they did.
+// the light; the axonometry and the perspective look as they did; under a sky
+// picture the sky overhead is the picture's deeper blue.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
@@ -14,16 +15,19 @@
 
 #include "canvas/drawing_target.h"
 #include "canvas/gl_context.h"
+#include "canvas/texture_catalogue.h"
 #include "document/project_command_services.h"
 #include "elements/built/built_services.h"
 #include "elements/plants/ground_3d.h"
 #include "terrain/terrain_model.h"
 #include "terrain/terrain_triangulation.h"
 #include "view3d/project_3d_drawing.h"
+#include "view3d/sky_dome.h"
 #include "view3d/sun_position.h"
 #include "view3d/view3d_services.h"
 #include "view3d/view_parameters.h"
 #include "support/reference_image.h"
+#include "support/test_environment.h"
 #include "support/test_elements.h"
 #include "terrain/terrain_fixture.h"
 #include "view3d/view3d_scene.h"
@@ -255,3 +259,22 @@ TEST(AxonometryValues, ThePlanIsForeshortenedByTheSineOfTheElevation) {
 }
 
 }  // namespace
+
+TEST_F(Project3D, APerspectiveUnderASkyPictureShowsThePicture) {
+    NastaveniTextur().SlozkaTextur = BuildBasePath(QStringLiteral("Textury/"));
+    z.pr.Vykres.OblohaTyp = 1;
+    z.pr.Vykres.OblohaNebe = 7;
+    tParPerspektivaObj p;
+    p.StredX = 0, p.StredY = -22, p.StredZ = 1.7;
+    p.Otoceni = 0;
+    p.SetHorizont(60);
+    p.SetZornyUhel(60);
+    p.SetSklonPohledu(-20);
+    const QImage o = Perspektiva(p);
+    NastaveniTextur().SlozkaTextur.clear();
+    Obloha().Clear();
+    // deeper blue overhead than down at the horizon, as the picture has it
+    const QRgb nahore = o.pixel(5, 3), dole = o.pixel(5, kVyska - 3);
+    EXPECT_GT(Odstin(dole), Odstin(nahore) + 20);
+    EXPECT_GT(qBlue(nahore), qRed(nahore));
+}

@@ -4,7 +4,9 @@
 // keys turn and tilt the axonometry, and turn, raise, tilt, narrow and walk
 // the perspective, the wheel and a right drag turn it too; both pictures
 // show the garden over the ground under the sky. Saved and opened again, the
-// project brings back both windows with their views.
+// project brings back both windows with their views. Under a sky picture
+// the perspective shows its clouds. The shadow animation steps the time by
+// its step after each pause while a 3D window is open.
 #include <QDir>
 #include <QCheckBox>
 #include <QImage>
@@ -14,6 +16,7 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include "canvas/texture_catalogue.h"
 #include "elements/annotation/free_text.h"
 #include "elements/built/path.h"
 #include "elements/built/paved_area.h"
@@ -27,6 +30,7 @@
 #include "view3d/view_parameters.h"
 #include "running_main_window_fixture.h"
 #include "support/fake_plant_services.h"
+#include "support/test_environment.h"
 #include "elements/plants/plant_services.h"
 
 namespace {
@@ -246,6 +250,40 @@ TEST_F(View3DMainWindow, AxonometryAndPerspectiveFromTheMenuTurnAndWalk) {
     }
     EXPECT_EQ(axonometrie, 1);
     EXPECT_EQ(perspektivy, 1);
+}
+
+TEST_F(View3DMainWindow, APerspectiveUnderTheSkyPictureShowsItsClouds) {
+    NastaveniTextur().SlozkaTextur = BuildBasePath(QStringLiteral("Textury/"));
+    P().Vykres.OblohaTyp = 1;
+    P().Vykres.OblohaNebe = 7;
+    A("aNoveOknoPerspektiva")->trigger();
+    Obnov();
+    TZobrazeni3DForm* persp = Okno3D();
+    ASSERT_NE(persp, nullptr);
+    tParPerspektivaObj* p = persp->Pohled3D().Persp();
+    ASSERT_NE(p, nullptr);
+    p->StredX = 0, p->StredY = -24, p->StredZ = 1.7, p->Otoceni = 0;
+    p->SetSklonPohledu(-20);
+    const QImage pohled = Snimek("perspective_sky");
+    NastaveniTextur().SlozkaTextur.clear();
+    // the picture's shades of blue and its clouds, not one sky colour
+    EXPECT_GT(PocetBarev(pohled.copy(0, 0, pohled.width(), pohled.height() / 3)), 3);
+}
+
+TEST_F(View3DMainWindow, TheShadowAnimationStepsTheTimeWhileA3DWindowIsOpen) {
+    A("aNoveOknoPerspektiva")->trigger();
+    Obnov();
+    ASSERT_NE(Okno3D(), nullptr);
+    P().Stiny.Akt = true;
+    P().Stiny.Cas = {10, 0};
+    P().Stiny.AnimaceKrok = 30, P().Stiny.AnimaceCekani = 2;
+    P().AnimaceStinuAktivni = true;
+    P().AnimaceStinuMinulyKrok = FakeClock().Now();
+    for (int i = 0; i < 12; ++i) FakeClock().Advance(250), QApplication::processEvents();
+    EXPECT_EQ(P().Stiny.Cas.Hodiny * 60 + P().Stiny.Cas.Minuty, 10 * 60 + 30);
+    for (int i = 0; i < 8; ++i) FakeClock().Advance(250), QApplication::processEvents();
+    EXPECT_EQ(P().Stiny.Cas.Hodiny * 60 + P().Stiny.Cas.Minuty, 11 * 60);
+    EXPECT_TRUE(P().AnimaceStinuAktivni);
 }
 
 }  // namespace
