@@ -85,7 +85,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1032, kL, "Edit_RT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { Edit_RT(d, c.O); }, kPovolitV | kRozvrzeni},
     {1033, kL, "Tisk_RT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { Tisk_RT(d, c.O, false); }, 0},
     {1034, kVse, "PRACE_RT", nullptr, nullptr, kPovolitV},
-    {1036, kVse, "Edit_Teren", nullptr, nullptr, 0},
+    {1036, kVse, "Edit_Teren", nullptr, [](tProjekt& d, tPrikazVOkne& c) { Edit_Teren(d, c.O); }, 0},
     {1038, kVse, "ZobrazLegendu", nullptr, nullptr, kPovolitV},
     {1039, kVse, "EditVrstva", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditVrstva(d, c.O); }, kPovolitS},
     {1041, k2D, "Duplikovat", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Duplikovat(c.O); }, kPovolitS | kPudorys | kRozvrzeni | kTeren},

@@ -19,6 +19,7 @@
 #include "shell/ui/project_window_manager.h"
 #include "terrain/ui/terrain_joining_dialog.h"
 #include "terrain/ui/terrain_manager_dialog.h"
+#include "terrain/ui/terrain_properties_dialog.h"
 
 void tSluzbyHlavnihoOkna::ObnovStatus(tProjekt* aProjekt) { fOkno.ObnovStatus(aProjekt, fOkno.OknoProjektu(aProjekt)); }
 
@@ -70,6 +71,10 @@ bool DialogNastaveniTerenu(TMainForm& aHlavni, tProjekt& aProjekt, iOknoProjektu
     if (aKodPrikazu == 1082) {
         PropojVsechnyBodyVOkne(aProjekt, aOkno, &aHlavni);
         aVysledek = true;
+        return true;
+    }
+    if (aKodPrikazu == 1036) {
+        aVysledek = UpravTeren(aProjekt, aOkno, &aHlavni);
         return true;
     }
     if (aKodPrikazu != 1106) return false;

@@ -14,6 +14,7 @@
 #include "terrain/terrain_model.h"
 #include "terrain/ui/terrain_manager_dialog.h"
 #include "terrain/ui/terrain_point_dialogs.h"
+#include "terrain/ui/terrain_properties_dialog.h"
 
 namespace {
 
@@ -117,6 +118,27 @@ TEST_F(TerrainMainWindowTest, ATerrainTypedByPointsAndEdgesIsShownSavedAndOpened
     EXPECT_EQ(Pocet<tUseckaTerenu>(*t), 3);
     ASSERT_EQ(Pocet<tTrojuhelnikTerenu>(*t), 1);
 
+    // The terrain's properties: a bad number first keeps the dialog open and writes nothing.
+    bool vlastnosti = false;
+    PriDialogu<TTerenForm>(
+        [&](TTerenForm& d) {
+            d.eKrokMrizky->setText(QStringLiteral("2"));
+            d.eKrokVrstevnic->setText(QStringLiteral("x"));
+            d.OKClick();
+            EXPECT_EQ(t->KrokMrizky, 1.0);
+            EXPECT_TRUE(d.isVisible());
+            d.eKrokVrstevnic->setText(QStringLiteral("1/4"));
+            QTest::mouseClick(d.OK, Qt::LeftButton);
+        },
+        vlastnosti);
+    P().SetZmeneno(false);
+    A("aTerenNastavitVlastnosti")->trigger();
+    Obnov();
+    ASSERT_TRUE(vlastnosti);
+    EXPECT_EQ(t->KrokMrizky, 2.0);
+    EXPECT_EQ(t->KrokVrstevnic, 0.25);
+    EXPECT_TRUE(P().Zmeneno());
+
     // Height and slope dimensions in the plan answer from the active terrain.
     {
         tKotaVykresu k(&P());
@@ -156,6 +178,7 @@ TEST_F(TerrainMainWindowTest, ATerrainTypedByPointsAndEdgesIsShownSavedAndOpened
     EXPECT_EQ(Pocet<tBodTerenu>(*r), 3);
     EXPECT_EQ(Pocet<tUseckaTerenu>(*r), 3);
     EXPECT_EQ(Pocet<tTrojuhelnikTerenu>(*r), 1);
+    EXPECT_EQ(r->KrokMrizky, 2.0);
     EXPECT_NEAR(P().ZjistiVysku(2, 1.5, false), 1.75, 0.01);
     // the terrain window came back with its terrain
     bool maTerenoveOkno = false;
