@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "elements/annotation/drawing_dimension.h"
 #include "planview/ui/view_window.h"
@@ -15,6 +16,7 @@
 #include "terrain/ui/terrain_manager_dialog.h"
 #include "terrain/ui/terrain_point_dialogs.h"
 #include "terrain/ui/terrain_properties_dialog.h"
+#include "terrain/ui/terrain_whole_dialogs.h"
 
 namespace {
 
@@ -138,6 +140,47 @@ TEST_F(TerrainMainWindowTest, ATerrainTypedByPointsAndEdgesIsShownSavedAndOpened
     EXPECT_EQ(t->KrokMrizky, 2.0);
     EXPECT_EQ(t->KrokVrstevnic, 0.25);
     EXPECT_TRUE(P().Zmeneno());
+
+    // The bulk height change and the move of the whole terrain are each one undo step.
+    const auto vysky = [&] {
+        std::vector<double> z;
+        for (tObjektQv* p : t->Prvky)
+            if (auto* b = dynamic_cast<tBodTerenu*>(p)) z.push_back(b->Z + 100 * b->X);
+        return z;
+    };
+    const std::vector<double> puvodni = vysky();
+    bool zmena = false;
+    PriDialogu<TTerenZmenaVyskyForm>(
+        [&](TTerenZmenaVyskyForm& d) {
+            EXPECT_TRUE(d.eBodyVsechny->isChecked());
+            d.eZmena->setText(QStringLiteral("1"));
+            QTest::mouseClick(d.btnOk, Qt::LeftButton);
+        },
+        zmena);
+    P().Deselect();
+    A("aTerenHromadnaZmenaVysky")->trigger();
+    Obnov();
+    ASSERT_TRUE(zmena);
+    EXPECT_NEAR(vysky()[0], puvodni[0] + 1, 1e-9);
+    EXPECT_NEAR(vysky()[2], puvodni[2] + 1, 1e-9);
+    bool posun = false;
+    PriDialogu<TTerenPosunoutCelyForm>(
+        [&](TTerenPosunoutCelyForm& d) {
+            d.ePosunX->setText(QStringLiteral("1/2"));
+            QTest::mouseClick(d.btnOk, Qt::LeftButton);
+        },
+        posun);
+    A("aTerenPosunoutCely")->trigger();
+    Obnov();
+    ASSERT_TRUE(posun);
+    EXPECT_NEAR(vysky()[1], puvodni[1] + 1 + 50, 1e-9);
+    A("aUndo")->trigger();
+    Obnov();
+    A("aUndo")->trigger();
+    Obnov();
+    t = Teren(P());
+    EXPECT_EQ(vysky(), puvodni);
+    ASSERT_EQ(Pocet<tTrojuhelnikTerenu>(*t), 1);
 
     // Height and slope dimensions in the plan answer from the active terrain.
     {
