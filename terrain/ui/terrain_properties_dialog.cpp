@@ -27,7 +27,7 @@ QString kUkazka() { return QStringLiteral("abcABCýřůÝŘŮ123+?!"); }
 tBarva* Barva(QWidget* rodic, const QString& popis) {
     auto* b = new tBarva(rodic);
     b->SetCaption(popis);
-    b->setMinimumSize(40, 20);
+    b->setMinimumSize(160, 20);
     return b;
 }
 
@@ -120,12 +120,10 @@ TTerenForm::TTerenForm(QWidget* parent) : TVecForm(parent) {
     vl->addWidget(eKrokVrstevnic, 0, 1);
     vl->addWidget(new QLabel(QStringLiteral("Zvýraznění vrstevnic:"), gv), 1, 0);
     vl->addWidget(eZvyrazneniVrstevnicPo, 1, 1);
-    vl->addWidget(new QLabel(QStringLiteral("Základní vrstevnice"), gv), 2, 0);
-    vl->addWidget(eBarvaVrstevnice, 2, 1);
+    vl->addWidget(eBarvaVrstevnice, 2, 0, 1, 2);
     vl->addWidget(new QLabel(QStringLiteral("Tloušťka čáry:"), gv), 2, 2);
     vl->addWidget(eTloustkaVrstevnicZakladni, 2, 3);
-    vl->addWidget(new QLabel(QStringLiteral("Zvýrazněné vrstevnice"), gv), 3, 0);
-    vl->addWidget(eBarvaVrstevniceZvyraznena, 3, 1);
+    vl->addWidget(eBarvaVrstevniceZvyraznena, 3, 0, 1, 2);
     vl->addWidget(new QLabel(QStringLiteral("Tloušťka čáry:"), gv), 3, 2);
     vl->addWidget(eTloustkaVrstevnicZvyraznena, 3, 3);
     zl->addWidget(gv);
@@ -139,10 +137,7 @@ TTerenForm::TTerenForm(QWidget* parent) : TVecForm(parent) {
     kl->addWidget(new QLabel(QStringLiteral("Rozteč vykreslovaných čar:"), gk), 0, 0);
     kl->addWidget(eKrokCarVykopu, 0, 1);
     int r = 1;
-    for (tBarva* b : {eBarvaOdkop, eBarvaNasyp, eBarvaTerenBezeZmeny}) {
-        kl->addWidget(new QLabel(b->Caption(), gk), r, 0);
-        kl->addWidget(b, r++, 1);
-    }
+    for (tBarva* b : {eBarvaOdkop, eBarvaNasyp, eBarvaTerenBezeZmeny}) kl->addWidget(b, r++, 0, 1, 2);
     zl->addWidget(gk);
 
     auto* g3 = new QGroupBox(QStringLiteral("Mřížka a 3D"), zakladni);
@@ -154,10 +149,7 @@ TTerenForm::TTerenForm(QWidget* parent) : TVecForm(parent) {
     tl->addWidget(new QLabel(QStringLiteral("Velikost vykreslované mřížky:"), g3), 0, 0);
     tl->addWidget(eKrokMrizky, 0, 1);
     r = 1;
-    for (tBarva* b : {eBarvaMrizka, eBarvaUsecky3D, eBarvaDulUsecky3D}) {
-        tl->addWidget(new QLabel(b->Caption(), g3), r, 0);
-        tl->addWidget(b, r++, 1);
-    }
+    for (tBarva* b : {eBarvaMrizka, eBarvaUsecky3D, eBarvaDulUsecky3D}) tl->addWidget(b, r++, 0, 1, 2);
     zl->addWidget(g3);
 
     auto* gp = new QGroupBox(QStringLiteral("Prvky výkresu"), zakladni);
@@ -166,10 +158,8 @@ TTerenForm::TTerenForm(QWidget* parent) : TVecForm(parent) {
     ePrvkyBarvaNejtmavsi = Barva(gp, QStringLiteral("Nejtmavší"));
     ePrvkyBarvaNejsvetlejsi = Barva(gp, QStringLiteral("Nejsvětlejší"));
     pl->addWidget(ePrvkyPrevadetBarvy, 0, 0, 1, 2);
-    pl->addWidget(new QLabel(ePrvkyBarvaNejtmavsi->Caption(), gp), 1, 0);
-    pl->addWidget(ePrvkyBarvaNejtmavsi, 1, 1);
-    pl->addWidget(new QLabel(ePrvkyBarvaNejsvetlejsi->Caption(), gp), 2, 0);
-    pl->addWidget(ePrvkyBarvaNejsvetlejsi, 2, 1);
+    pl->addWidget(ePrvkyBarvaNejtmavsi, 1, 0);
+    pl->addWidget(ePrvkyBarvaNejsvetlejsi, 1, 1);
     zl->addWidget(gp);
     Stranky->addTab(zakladni, QStringLiteral("Základní nastavení"));
 
