@@ -74,6 +74,14 @@ void NastavStiny(tProjekt& P) {
 }
 
 void NASTAVTEREN(tProjekt& P, iOknoProjektu* okno) { OtevriDialogNastaveni(P, okno, 1106); }
+
+void Edit_Teren(tProjekt& P, iOknoProjektu* okno) {
+    if (!OtevriDialogNastaveni(P, okno, 1036)) return;
+    P.SetZmeneno(true);
+    if (!okno) return;
+    okno->VyvolejPrekresleni(tCastiObrazu::coPozadi);
+    P.EndOp();
+}
 void InfoOProjektu(tProjekt& P) { OtevriDialogNastaveni(P, nullptr, 1052); }
 
 void ZobrazSeznamVsechPrvku(tProjekt& P) {

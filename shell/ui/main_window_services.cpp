@@ -17,6 +17,8 @@
 #include "shell/ui/project_window_manager.h"
 #include "terrain/ui/terrain_joining_dialog.h"
 #include "terrain/ui/terrain_manager_dialog.h"
+#include "terrain/ui/terrain_properties_dialog.h"
+#include "terrain/ui/terrain_whole_dialogs.h"
 
 void tSluzbyHlavnihoOkna::ObnovStatus(tProjekt* aProjekt) { fOkno.ObnovStatus(aProjekt, fOkno.OknoProjektu(aProjekt)); }
 
@@ -69,6 +71,14 @@ bool DialogNastaveniTerenu(TMainForm& aHlavni, tProjekt& aProjekt, iOknoProjektu
     if (aKodPrikazu == 1082) {
         PropojVsechnyBodyVOkne(aProjekt, aOkno, &aHlavni);
         aVysledek = true;
+        return true;
+    }
+    if (aKodPrikazu == 1116 || aKodPrikazu == 1117 || aKodPrikazu == 1141 || aKodPrikazu == 1142) {
+        aVysledek = PrikazCelehoTerenu(aProjekt, aOkno, aKodPrikazu, &aHlavni);
+        return true;
+    }
+    if (aKodPrikazu == 1036) {
+        aVysledek = UpravTeren(aProjekt, aOkno, &aHlavni);
         return true;
     }
     if (aKodPrikazu != 1106) return false;

@@ -43,7 +43,8 @@ private:
 };
 
 /// The terrain's settings dialogs: the automatic joining of terrain points
-/// (1082) and the terrain model manager (1106). False for every other code;
+/// (1082), the terrain model manager (1106), the terrain's properties (1036)
+/// and the commands over the whole terrain (1116, 1117, 1141, 1142). False for every other code;
 /// otherwise aVysledek is what the dialog answered.
 bool DialogNastaveniTerenu(TMainForm& aHlavni, tProjekt& aProjekt, iOknoProjektu* aOkno, int aKodPrikazu,
                            bool& aVysledek);

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "elements/annotation/drawing_dimension.h"
 #include "planview/ui/view_window.h"
@@ -14,6 +15,8 @@
 #include "terrain/terrain_model.h"
 #include "terrain/ui/terrain_manager_dialog.h"
 #include "terrain/ui/terrain_point_dialogs.h"
+#include "terrain/ui/terrain_properties_dialog.h"
+#include "terrain/ui/terrain_whole_dialogs.h"
 
 namespace {
 
@@ -117,6 +120,68 @@ TEST_F(TerrainMainWindowTest, ATerrainTypedByPointsAndEdgesIsShownSavedAndOpened
     EXPECT_EQ(Pocet<tUseckaTerenu>(*t), 3);
     ASSERT_EQ(Pocet<tTrojuhelnikTerenu>(*t), 1);
 
+    // The terrain's properties: a bad number first keeps the dialog open and writes nothing.
+    bool vlastnosti = false;
+    PriDialogu<TTerenForm>(
+        [&](TTerenForm& d) {
+            d.eKrokMrizky->setText(QStringLiteral("2"));
+            d.eKrokVrstevnic->setText(QStringLiteral("x"));
+            d.OKClick();
+            EXPECT_EQ(t->KrokMrizky, 1.0);
+            EXPECT_TRUE(d.isVisible());
+            d.eKrokVrstevnic->setText(QStringLiteral("1/4"));
+            QTest::mouseClick(d.OK, Qt::LeftButton);
+        },
+        vlastnosti);
+    P().SetZmeneno(false);
+    A("aTerenNastavitVlastnosti")->trigger();
+    Obnov();
+    ASSERT_TRUE(vlastnosti);
+    EXPECT_EQ(t->KrokMrizky, 2.0);
+    EXPECT_EQ(t->KrokVrstevnic, 0.25);
+    EXPECT_TRUE(P().Zmeneno());
+
+    // The bulk height change and the move of the whole terrain are each one undo step.
+    const auto vysky = [&] {
+        std::vector<double> z;
+        for (tObjektQv* p : t->Prvky)
+            if (auto* b = dynamic_cast<tBodTerenu*>(p)) z.push_back(b->Z + 100 * b->X);
+        return z;
+    };
+    const std::vector<double> puvodni = vysky();
+    bool zmena = false;
+    PriDialogu<TTerenZmenaVyskyForm>(
+        [&](TTerenZmenaVyskyForm& d) {
+            EXPECT_TRUE(d.eBodyVsechny->isChecked());
+            d.eZmena->setText(QStringLiteral("1"));
+            QTest::mouseClick(d.btnOk, Qt::LeftButton);
+        },
+        zmena);
+    P().Deselect();
+    A("aTerenHromadnaZmenaVysky")->trigger();
+    Obnov();
+    ASSERT_TRUE(zmena);
+    EXPECT_NEAR(vysky()[0], puvodni[0] + 1, 1e-9);
+    EXPECT_NEAR(vysky()[2], puvodni[2] + 1, 1e-9);
+    bool posun = false;
+    PriDialogu<TTerenPosunoutCelyForm>(
+        [&](TTerenPosunoutCelyForm& d) {
+            d.ePosunX->setText(QStringLiteral("1/2"));
+            QTest::mouseClick(d.btnOk, Qt::LeftButton);
+        },
+        posun);
+    A("aTerenPosunoutCely")->trigger();
+    Obnov();
+    ASSERT_TRUE(posun);
+    EXPECT_NEAR(vysky()[1], puvodni[1] + 1 + 50, 1e-9);
+    A("aUndo")->trigger();
+    Obnov();
+    A("aUndo")->trigger();
+    Obnov();
+    t = Teren(P());
+    EXPECT_EQ(vysky(), puvodni);
+    ASSERT_EQ(Pocet<tTrojuhelnikTerenu>(*t), 1);
+
     // Height and slope dimensions in the plan answer from the active terrain.
     {
         tKotaVykresu k(&P());
@@ -156,6 +221,7 @@ TEST_F(TerrainMainWindowTest, ATerrainTypedByPointsAndEdgesIsShownSavedAndOpened
     EXPECT_EQ(Pocet<tBodTerenu>(*r), 3);
     EXPECT_EQ(Pocet<tUseckaTerenu>(*r), 3);
     EXPECT_EQ(Pocet<tTrojuhelnikTerenu>(*r), 1);
+    EXPECT_EQ(r->KrokMrizky, 2.0);
     EXPECT_NEAR(P().ZjistiVysku(2, 1.5, false), 1.75, 0.01);
     // the terrain window came back with its terrain
     bool maTerenoveOkno = false;

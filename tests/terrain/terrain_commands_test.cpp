@@ -1,0 +1,107 @@
+// The terrain window's commands over many points: each is one undo step.
+#include "document/command_fixture.h"
+#include "support/fake_user_interaction.h"
+#include "terrain/terrain_commands.h"
+#include "terrain/terrain_fixture.h"
+
+namespace {
+
+class TerrainCommandsTest : public TerenFixture {
+protected:
+    void SetUp() override {
+        TerenFixture::SetUp();
+        FakeUser().Reset();
+        fOkno = std::make_unique<tTestOkno>(&T->Prvky, tTypOkna::toTeren);
+        a = Bod(0, 0, 1);
+        b = Bod(10, 0, 2);
+        c = Bod(0, 10, 3);
+        Usecka(a, b);
+        Usecka(b, c);
+        Usecka(c, a);
+        ASSERT_EQ(Prvky<tTrojuhelnikTerenu>(*T).size(), 1u);
+    }
+    void Zpet() { P.Undo(P.StavOkna(fOkno.get())); }
+    std::unique_ptr<tTestOkno> fOkno;
+    tBodTerenu *a, *b, *c;
+};
+
+TEST_F(TerrainCommandsTest, WithoutAuxiliaryPointsOnlyWarns) {
+    EXPECT_FALSE(PomocneBodyNaPlatne(P, fOkno.get(), *T));
+    EXPECT_EQ(FakeUser().fWarnings, QStringList{QStringLiteral("Výkres neobsahuje žádné pomocné body terénu.")});
+    EXPECT_EQ(P.UndoData.Count(), 0);
+}
+
+TEST_F(TerrainCommandsTest, AuxiliaryPointsBecomeValidAndUndoBringsBackTheTriangle) {
+    tBodTerenu* d = Bod(2, 2, 5, true);
+    tBodTerenu* e = Bod(3, 3, 5, true);
+    FakeUser().fAnswers = {0};  // No changes nothing
+    EXPECT_FALSE(PomocneBodyNaPlatne(P, fOkno.get(), *T));
+    EXPECT_TRUE(d->Pomocny);
+    FakeUser().fAnswers = {1};
+    ASSERT_TRUE(PomocneBodyNaPlatne(P, fOkno.get(), *T));
+    EXPECT_EQ(FakeUser().fQuestions.back(),
+              QStringLiteral("Počet pomocných bodů terénu: 2. Chcete je všechny převést na platné body?"));
+    EXPECT_EQ(P.UndoData.Count(), 1);
+    EXPECT_FALSE(Prvky<tBodTerenu>(*T)[3]->Pomocny);
+    EXPECT_FALSE(Prvky<tBodTerenu>(*T)[4]->Pomocny);
+    EXPECT_TRUE(Prvky<tTrojuhelnikTerenu>(*T).empty());
+    Zpet();
+    EXPECT_TRUE(Prvky<tBodTerenu>(*T)[3]->Pomocny);
+    EXPECT_TRUE(Prvky<tBodTerenu>(*T)[4]->Pomocny);
+    EXPECT_EQ(Prvky<tTrojuhelnikTerenu>(*T).size(), 1u);
+    (void)e;
+}
+
+TEST_F(TerrainCommandsTest, BulkHeightChangeIsOneUndoStep) {
+    T->SeradTrojuhelniky();
+    ASSERT_TRUE(HromadnaZmenaVysky(P, fOkno.get(), *T, true, 1));
+    EXPECT_EQ(P.UndoData.Count(), 1);
+    const auto body = Prvky<tBodTerenu>(*T);
+    EXPECT_DOUBLE_EQ(body[0]->Z, 2);
+    EXPECT_DOUBLE_EQ(body[2]->Z, 4);
+    EXPECT_GE(T->MaxZ, 4);
+    // the height under a point follows at once
+    bool chyba = false;
+    EXPECT_NEAR(T->ZjistiVysku(0.1, 0.1, nullptr, false, chyba), 2.03, 1e-9);
+    T->ZajistiSerazeni();
+    EXPECT_NEAR(T->ZjistiVysku(0.1, 0.1, nullptr, true, chyba), 2.03, 1e-9);
+    Zpet();
+    EXPECT_DOUBLE_EQ(Prvky<tBodTerenu>(*T)[0]->Z, 1);
+    EXPECT_DOUBLE_EQ(Prvky<tBodTerenu>(*T)[2]->Z, 3);
+    // a change of 0 changes nothing and records nothing
+    EXPECT_FALSE(HromadnaZmenaVysky(P, fOkno.get(), *T, true, 0));
+}
+
+TEST_F(TerrainCommandsTest, BulkHeightChangeOfTheSelectionSkipsOtherElements) {
+    P.Vyber.Add(b, false);
+    P.Vyber.Add(Prvky<tUseckaTerenu>(*T)[0], false);
+    ASSERT_TRUE(HromadnaZmenaVysky(P, fOkno.get(), *T, false, -0.5));
+    EXPECT_DOUBLE_EQ(a->Z, 1);
+    EXPECT_DOUBLE_EQ(b->Z, 1.5);
+    EXPECT_DOUBLE_EQ(c->Z, 3);
+}
+
+TEST_F(TerrainCommandsTest, RotationAndMoveOfTheWholeTerrainUndo) {
+    ASSERT_TRUE(OtocCelyTeren(P, fOkno.get(), *T, 0, 0, 90));
+    EXPECT_NEAR(b->X, 0, 1e-9);
+    EXPECT_NEAR(b->Y, 10, 1e-9);
+    EXPECT_EQ(Prvky<tTrojuhelnikTerenu>(*T).size(), 1u);
+    Zpet();
+    b = Prvky<tBodTerenu>(*T)[1];
+    EXPECT_NEAR(b->X, 10, 1e-9);
+    EXPECT_NEAR(b->Y, 0, 1e-9);
+    EXPECT_EQ(Prvky<tTrojuhelnikTerenu>(*T).size(), 1u);
+    EXPECT_EQ(Prvky<tUseckaTerenu>(*T).size(), 3u);
+    P.Redo(P.StavOkna(fOkno.get()));
+    EXPECT_NEAR(Prvky<tBodTerenu>(*T)[1]->Y, 10, 1e-9);
+    Zpet();
+    ASSERT_TRUE(PosunCelyTeren(P, fOkno.get(), *T, 2, -3));
+    EXPECT_DOUBLE_EQ(Prvky<tBodTerenu>(*T)[1]->X, 12);
+    EXPECT_DOUBLE_EQ(Prvky<tBodTerenu>(*T)[1]->Y, -3);
+    EXPECT_FALSE(PosunCelyTeren(P, fOkno.get(), *T, 0, 0));
+    EXPECT_FALSE(OtocCelyTeren(P, fOkno.get(), *T, 0, 0, 0));
+    Zpet();
+    EXPECT_DOUBLE_EQ(Prvky<tBodTerenu>(*T)[1]->X, 10);
+}
+
+}  // namespace
