@@ -42,9 +42,9 @@ void NastavTri(QCheckBox* b, uint8_t v) {
 }
 uint8_t Tri(QCheckBox* b) { return b->checkState() == Qt::Checked ? 1 : b->checkState() == Qt::Unchecked ? 2 : 0; }
 
-/// Centimetres shown in metres.
+/// Hundredths (centimetres, hundredths of a degree or of pH) shown in units.
 QString Metry(int16_t cm) { return FloatToStr(cm / 100.0); }
-int16_t Centimetry(double m) { return int16_t(std::clamp(std::lround(m * 100), -32768L, 32767L)); }
+int16_t Setiny(double m) { return int16_t(std::clamp(std::lround(m * 100), -32768L, 32767L)); }
 int16_t Cele(double v) { return int16_t(std::clamp(std::lround(v), -32768L, 32767L)); }
 
 /// A range on one row: the caption, "od" unless the caption ends with it, "do".
@@ -131,6 +131,22 @@ TDrevinyFiltrForm::TDrevinyFiltrForm(QWidget* parent) : QDialog(parent) {
     gz->addLayout(kvete, 4, 0, 1, 4);
     gz->setRowStretch(5, 1);
 
+    // woody plants: the site requirements
+    pgStanoviste = new QWidget(Pages);
+    auto* fn = new QFormLayout(pgStanoviste);
+    nNadm = new QLineEdit(pgStanoviste);
+    nTepl = new QLineEdit(pgStanoviste);
+    nMinTepl = new QLineEdit(pgStanoviste);
+    nSraz = new QLineEdit(pgStanoviste);
+    nPH = new QLineEdit(pgStanoviste);
+    fn->addRow(QString::fromUtf8("Nadmořská výška:"), nNadm);
+    fn->addRow(QString::fromUtf8("Prům. roční teplota:"), nTepl);
+    fn->addRow(QString::fromUtf8("Minimální teplota:"), nMinTepl);
+    fn->addRow(QString::fromUtf8("Prům. roční srážky:"), nSraz);
+    fn->addRow(QString::fromUtf8("Půdní reakce:"), nPH);
+    nPrikryvka = Box("Zimní přikrývka", pgStanoviste);
+    fn->addRow(nPrikryvka);
+
     // perennials: the basic characteristics
     pgTrvZakladni = new QWidget(Pages);
     auto* gt = new QGridLayout(pgTrvZakladni);
@@ -189,10 +205,12 @@ void TDrevinyFiltrForm::Nastav(tDrevinaFiltr* ad, bool aCesky, bool aDrevina) {
     // the page of the other kind leaves the pager and must not show through
     Pages->clear();
     pgZakladni->hide();
+    pgStanoviste->hide();
     pgTrvZakladni->hide();
-    if (Drevina)
+    if (Drevina) {
         Pages->addTab(pgZakladni, QString::fromUtf8("Základní vlastnosti"));
-    else
+        Pages->addTab(pgStanoviste, QString::fromUtf8("Stanovištní nároky"));
+    } else
         Pages->addTab(pgTrvZakladni, QString::fromUtf8("Základní vlastnosti"));
     Pages->setCurrentIndex(0);
     Napln();
@@ -219,6 +237,13 @@ void TDrevinyFiltrForm::Napln() {
         QCheckBox* const sortiment[3] = {zSortimentZakladni, zSortimentBezny, zSortimentVzacny};
         NastavBity(sortiment, 3, c.Sortiment);
         zKveteOd->setText(QString::number(c.KvetyOd));
+        const tNarokyFiltr& n = w.Nar;
+        nNadm->setText(QString::number(n.Nadm));
+        nTepl->setText(FloatToStr(n.RocniT / 100.0));
+        nMinTepl->setText(FloatToStr(n.MinT / 100.0));
+        nSraz->setText(QString::number(n.RocniS));
+        nPH->setText(FloatToStr(n.Ph / 100.0));
+        NastavTri(nPrikryvka, n.ZimniPrikr);
     } else {
         const tCharaktTrvalkyFiltr& t = w.TrvCha;
         NastavBity(eTrvTyp, 6, t.Typ);
@@ -246,15 +271,22 @@ tDrevinaFiltr TDrevinyFiltrForm::Sesbirej() {
         c.Stalezel = Tri(zStalez);
         QCheckBox* const vzrust[3] = {zVzrustStrom, zVzrustKer, zVzrustPopinava};
         c.Vzrust = Bity(vzrust, 3);
-        c.VyskaOd = Centimetry(EditFloat(zVyskaOd, true));
-        c.VyskaDo = Centimetry(EditFloat(zVyskaDo, true));
-        c.SirkaOd = Centimetry(EditFloat(zSirkaOd, true));
-        c.SirkaDo = Centimetry(EditFloat(zSirkaDo, true));
+        c.VyskaOd = Setiny(EditFloat(zVyskaOd, true));
+        c.VyskaDo = Setiny(EditFloat(zVyskaDo, true));
+        c.SirkaOd = Setiny(EditFloat(zSirkaOd, true));
+        c.SirkaDo = Setiny(EditFloat(zSirkaDo, true));
         c.VekOd = Cele(EditFloat(zVekOd, true));
         c.VekDo = Cele(EditFloat(zVekDo, true));
         QCheckBox* const sortiment[3] = {zSortimentZakladni, zSortimentBezny, zSortimentVzacny};
         c.Sortiment = Bity(sortiment, 3);
         c.KvetyOd = Cele(EditInteger(zKveteOd, true));
+        tNarokyFiltr& n = f.Nar;
+        n.Nadm = Cele(EditInteger(nNadm, true));
+        n.RocniT = Setiny(EditFloat(nTepl, true));
+        n.MinT = Setiny(EditFloat(nMinTepl, true));
+        n.RocniS = Cele(EditInteger(nSraz, true));
+        n.Ph = Setiny(EditFloat(nPH, true));
+        n.ZimniPrikr = Tri(nPrikryvka);
         c.aKura = 0;
         c.BorkaOd = 0;
         f.TrvCha = kopie.TrvCha;
@@ -263,8 +295,8 @@ tDrevinaFiltr TDrevinyFiltrForm::Sesbirej() {
         tCharaktTrvalkyFiltr& t = f.TrvCha;
         t.Typ = Bity(eTrvTyp, 6);
         t.Stalezel = uint8_t(std::max(eTrvStalezel->currentIndex(), 0));
-        t.VyskaOd = Centimetry(EditFloatOrZero(eTrvVyskaOd));
-        t.VyskaDo = Centimetry(EditFloatOrZero(eTrvVyskaDo));
+        t.VyskaOd = Setiny(EditFloatOrZero(eTrvVyskaOd));
+        t.VyskaDo = Setiny(EditFloatOrZero(eTrvVyskaDo));
         t.KsMOd = Cele(ControlIntOrZero(eTrvKsMOd));
         t.KsMDo = Cele(ControlIntOrZero(eTrvKsMDo));
         for (int i = 0; i < 12; ++i) t.KvetyMesice[size_t(i)] = eKvety[i]->isChecked();

@@ -32,6 +32,7 @@ public:
 
     QTabWidget* Pages = nullptr;
     QWidget* pgZakladni = nullptr;
+    QWidget* pgStanoviste = nullptr;
     QWidget* pgTrvZakladni = nullptr;
     QLineEdit* dLat = nullptr;
     QLineEdit* dCes = nullptr;
@@ -42,6 +43,8 @@ public:
     QLineEdit *zVyskaOd = nullptr, *zVyskaDo = nullptr, *zSirkaOd = nullptr, *zSirkaDo = nullptr;
     QLineEdit *zVekOd = nullptr, *zVekDo = nullptr, *zKveteOd = nullptr;
     QCheckBox *zSortimentZakladni = nullptr, *zSortimentBezny = nullptr, *zSortimentVzacny = nullptr;
+    QLineEdit *nNadm = nullptr, *nTepl = nullptr, *nMinTepl = nullptr, *nSraz = nullptr, *nPH = nullptr;
+    QCheckBox* nPrikryvka = nullptr;
     QCheckBox* eTrvTyp[6] = {};
     QComboBox* eTrvStalezel = nullptr;
     QLineEdit *eTrvVyskaOd = nullptr, *eTrvVyskaDo = nullptr, *eTrvKsMOd = nullptr, *eTrvKsMDo = nullptr;

@@ -104,6 +104,20 @@ TEST_F(DatabankFilterDialogTest, AnEmptiedWoodyHeightIsAnErrorAnEmptiedPerennial
     f.zVyskaOd->setText(QStringLiteral("2"));
     EXPECT_EQ(Klikni("&OK"), QDialog::Accepted);
     EXPECT_EQ(fFiltr.Cha.VyskaOd, 200);
+    // the site requirements: hundredths shown in units, an emptied one is an error too
+    f.Nastav(&fFiltr, false, true);
+    EXPECT_EQ(f.nNadm->text(), QStringLiteral("400"));
+    f.nMinTepl->setText(FloatToStr(-23.5));
+    f.nPH->setText(FloatToStr(6.5));
+    EXPECT_EQ(Klikni("&OK"), QDialog::Accepted);
+    EXPECT_EQ(fFiltr.Nar.MinT, -2350);
+    EXPECT_EQ(fFiltr.Nar.Ph, 650);
+    EXPECT_EQ(fFiltr.Nar.Nadm, 400);
+    f.Nastav(&fFiltr, false, true);
+    f.nNadm->clear();
+    f.setResult(-1);
+    EXPECT_EQ(Klikni("&OK"), -1);
+    EXPECT_EQ(FakeUser().fErrors.last(), QString::fromUtf8("Hodnota (celé číslo) je chybně zadána."));
 
     f.Nastav(&fFiltr, true, false);
     f.show();
