@@ -14,6 +14,7 @@
 #include "document/element_list.h"
 #include "document/project.h"
 #include "document/project_command_services.h"
+#include "elements/plants/plant_element_support.h"
 #include "geodata/gis_export.h"
 #include "layout/layout_commands.h"
 #include "layout/pdf_export.h"
@@ -270,7 +271,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1603, kVse, "ZmenBody", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZmenBody(c.O, 1); }, kPovolitS | kPudorys | kRozvrzeni},
     {1604, kVse, "ZmenBody", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZmenBody(c.O, 0); }, kPovolitS | kPudorys | kRozvrzeni},
     {1605, kVse, "ZmenVelikostPrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenVelikostPrvku(d, c.O); }, kPovolitS | kPudorys | kRozvrzeni},
-    {1606, kVse, "FOTO_POHLED", nullptr, [](tProjekt& d, tPrikazVOkne&) { if (tObjektQv* p = d.Vyber.LastItem()) p->UkazFoto(&d); }, kPovolitS | kPudorys},
+    {1606, kVse, "FOTO_POHLED", nullptr, [](tProjekt& d, tPrikazVOkne& c) { tObjektQv* p = d.Vyber.LastItem(); if (dynamic_cast<tRostlinneCasti*>(p)) p->UkazFoto(&d); else if (p) NeniKDispozici(c); }, kPovolitS | kPudorys},
     {1607, kVse, "MnohoUhelnik", nullptr, [](tProjekt& d, tPrikazVOkne& c) { MnohoUhelnik(d, c.O); }, kPovolitS | kPudorys | kRozvrzeni},
     {1608, kVse, "RozdeleniPrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.RozdeleniPrvku(c.O); }, kPovolitS | kPudorys | kRozvrzeni},
     {1609, kVse, "PretoceniPrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PretoceniPrvku(c.O); }, kPovolitS | kPudorys | kRozvrzeni},

@@ -33,6 +33,7 @@
 #include "plantdb/plant_index_list.h"
 #include "plantdb/small_bank.h"
 #include "plantdb/user_notes.h"
+#include "plantdb/ui/databank_filter_dialog.h"
 #include "plantdb/ui/plant_photo_strip.h"
 #include "plantdb/ui/record_kind_choice.h"
 #include "platform/user_interaction.h"
@@ -179,8 +180,8 @@ TDbfDrevinyForm::TDbfDrevinyForm(tDreviny* aBanka, const tVlastniUdajeORostlinac
     connect(aObrazky, &QAction::triggered, this, [this] {
         if (aObrazky->isEnabled()) UkazObrazky(fBanka, pr ? pr->DrevinyMale.get() : nullptr, AktTaxon(), this);
     });
-    connect(aFiltrDreviny, &QAction::triggered, this, [] { ShowNotAvailable(); });
-    connect(aFiltrTrvalky, &QAction::triggered, this, [] { ShowNotAvailable(); });
+    connect(aFiltrDreviny, &QAction::triggered, this, [this] { aFiltrExecute(true); });
+    connect(aFiltrTrvalky, &QAction::triggered, this, [this] { aFiltrExecute(false); });
     connect(aOk, &QAction::triggered, this, [this] {
         if (aOk->isEnabled()) accept();
     });
@@ -432,6 +433,36 @@ void TDbfDrevinyForm::ZmenaFiltru() {
     NastavGrid();
     NajdiTaxon(taxon, false);
     DrGrid->viewport()->update();
+}
+
+void TDbfDrevinyForm::aFiltrExecute(bool aDrevina) {
+    if (!FiltrForm) FiltrForm = new TDrevinyFiltrForm(this);
+    tDrevinaFiltr filtr;
+    fBanka->DejFiltr(filtr);
+    FiltrForm->Nastav(&filtr, eNazvoslovi->currentIndex() > 0, aDrevina);
+    if (FiltrForm->exec() != QDialog::Accepted) return;
+    const int taxon = AktTaxon();
+    const bool bylo = std::exchange(Programove, true);
+    const bool zapnuty = eFiltrovatDr->isChecked() || eFiltrovatTr->isChecked();
+    const bool nastaven = fBanka->FiltrNastaven(&filtr);
+    eFiltrovatDr->setEnabled(nastaven);
+    eFiltrovatTr->setEnabled(nastaven);
+    if (!nastaven) {
+        filtr.AktivniDr = filtr.AktivniTr = false;
+    } else if (zapnuty) {
+        filtr.AktivniDr = eFiltrovatDr->isChecked();
+        filtr.AktivniTr = eFiltrovatTr->isChecked();
+    } else {
+        filtr.AktivniDr = filtr.AktivniTr = true;
+        eFiltrovatDr->setChecked(true);
+        eFiltrovatTr->setChecked(true);
+    }
+    fBanka->ZapniFiltr(filtr);
+    NastavGrid();
+    DrGrid->viewport()->update();
+    DrGrid->setFocus();
+    Programove = bylo;
+    NajdiTaxon(taxon, false);
 }
 
 void TDbfDrevinyForm::ObnovAkce() {

@@ -28,6 +28,8 @@ class TDrevinyVyberTypuPolozkyForm;
 class TfrFotografieRostlinyFrame;
 
 /// TDbfDrevinyForm.
+class TDrevinyFiltrForm;
+
 class TDbfDrevinyForm : public QDialog {
     Q_OBJECT
 public:
@@ -108,11 +110,14 @@ private:
     void aPridatExecute();
     void aInformaceExecute();
     void aUpravitExecute();
+    /// The filter dialog for woody plants or perennials, then the filter applied.
+    void aFiltrExecute(bool aDrevina);
 
     tDreviny* fBanka;
     const tVlastniUdajeORostlinach* fPoznamky;
     tModelSeznamuDrevin* fModel = nullptr;
     TDrevinyVyberTypuPolozkyForm* fVyberTypu = nullptr;
+    TDrevinyFiltrForm* FiltrForm = nullptr;  ///< created on first use
 };
 
 /// Installs the program's browser over the bank (nil removes it; the

@@ -38,6 +38,7 @@
 #include "document/project.h"
 #include "core/ui/colour_chooser.h"
 #include "elements/annotation/ui/free_text_dialog.h"
+#include "elements/built/ui/plant_arch_dialog.h"
 #include "elements/plants/ui/plant_dialog.h"
 #include "geodata/ui/export_gis_form.h"
 #include "plantdb/ui/plant_databank_browser.h"
@@ -203,6 +204,7 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     InstalujDialogyRozvrzeni(fDialogyRozvrzeni.get());
     InstalujDialogyExportuPdf(fDialogyRozvrzeni.get());
     RegisterPlantDialogs();
+    RegisterPlantArchDialog();
     RegisterTerrainDialogs();
     fVyberBarvy = new TVyberBarvyForm(this);
     SetSwatchColourChooser(fVyberBarvy);

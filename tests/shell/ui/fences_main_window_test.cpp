@@ -1,11 +1,15 @@
 // Fences, walls and buildings from the real main window: the items of the
 // fences button's menu insert a fence, a garden wall, a fence on a plinth, a
 // palisade, a plot boundary and a trellis, the gazebo, pergola, flag, plant
-// arch and other building items their kinds and the building button a building
+// arch and other building items their kinds (the plant arch through its
+// property dialog) and the building button a building
 // in the plan; the project is saved and opened again with each of them as it
 // was.
+#include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "core/number_format.h"
 #include "elements/built/building.h"
 #include "elements/built/fences.h"
 #include "elements/built/flag.h"
@@ -16,7 +20,9 @@
 #include "elements/built/plant_arch.h"
 #include "elements/built/plinth_fence.h"
 #include "elements/built/trellis.h"
+#include "elements/built/ui/plant_arch_dialog.h"
 #include "running_main_window_fixture.h"
+#include "support/fake_user_interaction.h"
 
 class FencesMainWindowTest : public tBeziciHlavniOknoTest {};
 
@@ -33,8 +39,10 @@ TEST_F(FencesMainWindowTest, TheFenceMenuInsertsEveryKindAndTheProjectKeepsThem)
         A(a)->trigger();
         Obnov();
     }
-    // their property dialogs are not in the program yet: each insertion says so and keeps the element
-    EXPECT_EQ(Hlaseni().count(kNeniKDispozici), 12) << Hlaseni().join('|').toStdString();
+    // the plant arch's property dialog opens; the other kinds' dialogs are not in the program yet:
+    // each of those insertions says so and keeps the element
+    EXPECT_EQ(Hlaseni().count(kNeniKDispozici), 11) << Hlaseni().join('|').toStdString();
+    EXPECT_EQ(zavirac.fTridy, QStringList{QStringLiteral("TObloukProRostlinyForm")});
     ASSERT_EQ(P().VsechnyPrvky.Count(), pred + 12);
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(P().VsechnyPrvky.Items(pred + i)->WhoAmI(nullptr, nullptr), kody[i]) << akce[i];
@@ -78,4 +86,36 @@ TEST_F(FencesMainWindowTest, TheFenceMenuInsertsEveryKindAndTheProjectKeepsThem)
     EXPECT_EQ(dynamic_cast<tObloukProRostliny*>(P().VsechnyPrvky.Items(pred + 9))->VyskaOblouku, 0.6);
     EXPECT_EQ(dynamic_cast<tJinaStavba*>(P().VsechnyPrvky.Items(pred + 11))->Delka, 6);
     AktivniOkno->grab().save(QDir::temp().filePath("florvane_fences_main_window.png"));
+}
+
+TEST_F(FencesMainWindowTest, APlantArchIsInsertedThroughItsDialogAndABadNumberKeepsItOpen) {
+    FakeUser().Reset();
+    int otevreno = 0;
+    QTimer casovac;
+    casovac.setInterval(5);
+    QObject::connect(&casovac, &QTimer::timeout, [&] {
+        auto* f = qobject_cast<TObloukProRostlinyForm*>(QApplication::activeModalWidget());
+        if (!f) return;
+        ++otevreno;
+        f->eSirka->setText(QStringLiteral("abc"));
+        QTest::mouseClick(f->OK, Qt::LeftButton);  // refused: the dialog stays open
+        EXPECT_TRUE(f->isVisible());
+        f->eSirka->setText(FloatToStr(2.5));
+        f->ePocetVnitrnichTrubek->setText(QStringLiteral("2"));
+        QTest::mouseClick(f->OK, Qt::LeftButton);
+    });
+    casovac.start();
+    const int pred = P().VsechnyPrvky.Count();
+    A("aPrvekObloukProRostliny")->trigger();
+    Obnov();
+    casovac.stop();
+    EXPECT_EQ(otevreno, 1);
+    EXPECT_EQ(FakeUser().fErrors, QStringList{QString::fromUtf8("Hodnota (desetinné číslo) je chybně zadána.")});
+    ASSERT_EQ(P().VsechnyPrvky.Count(), pred + 1);
+    auto* o = dynamic_cast<tObloukProRostliny*>(P().VsechnyPrvky.Items(pred));
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->Sirka, 2.5);
+    EXPECT_EQ(o->PocetVnitrnichTrubek, 2);
+    EXPECT_EQ(o->Hloubka, 0.4);
+    EXPECT_EQ(Hlaseni().count(kNeniKDispozici), 0);
 }
