@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/excel_export.h"
 #include "document/element_root.h"
 #include "document/element_types.h"
 #include "document/project.h"
@@ -36,6 +37,22 @@ void tSeznamVsechPrvkuZaznam::DoplnUdajePodleProjektu(tProjekt* aProjekt) {
     KomentarKPrvku = Prvek->KomentarKPrvku;
     NakupniSpecifikace = Prvek->DejNakupniSpecifikaci();
 }
+
+const char* const kZahlaviSeznamuVsechPrvku[15] = {"Prvek",
+                                                   "X (lokální)",
+                                                   "Y (lokální)",
+                                                   "JTSK - Y",
+                                                   "JTSK - X",
+                                                   "Zeměpisná šířka",
+                                                   "Zeměpisná délka",
+                                                   "Informace o prvku 1",
+                                                   "Informace o prvku 2",
+                                                   "Vrstva",
+                                                   "Kategorie",
+                                                   "Plocha",
+                                                   "Délka",
+                                                   "Komentář",
+                                                   "Nákupní specifikace"};
 
 namespace {
 
@@ -103,4 +120,27 @@ void tSeznamVsechPrvku::SestavPrehled(const tSeznamPrvku_Nastaveni* aNastaveni) 
         return tRazeniSeznamVsechPrvkuZaznamComparerAbecedne().Compare(*a, *b) < 0;
     };
     std::sort(begin(), end(), mensi);
+}
+
+void tSeznamVsechPrvku::ExportDoExcelu(const QString& aSoubor) {
+    tRadekBunek zahlavi;
+    for (const char* t : kZahlaviSeznamuVsechPrvku) zahlavi.push_back(QString::fromUtf8(t));
+    tExcelExport e(aSoubor, nullptr, 15, QStringLiteral("T......TTTT..TT"), zahlavi);
+    e.Pripoj();
+    e.SetPriZavreniAutoSirkySloupcu(true);
+    const auto cislo = [](double v) { return QVariant(v); };
+    for (const auto& z : *this) {
+        tRadekBunek r = {z->DruhPrvku, cislo(z->LokalniX), cislo(z->LokalniY)};
+        if (z->GlobalniSouradnice)
+            r.insert(r.end(), {cislo(z->JtskY), cislo(z->JtskX), cislo(z->GpsSirka), cislo(z->GpsDelka)});
+        else
+            r.insert(r.end(), 4, QVariant());
+        r.insert(r.end(), {z->Info1, z->Info2, z->NazevVrstvy, z->Kategorie});
+        r.push_back(z->Plocha > 0 ? cislo(z->Plocha) : QVariant());
+        r.push_back(z->Delka > 0 ? cislo(z->Delka) : QVariant());
+        r.insert(r.end(), {z->KomentarKPrvku, z->NakupniSpecifikace});
+        e.ZapisRadek(r);
+    }
+    e.AutoSirkySloupcu(1, 15);
+    e.Odpoj();
 }

@@ -12,6 +12,9 @@
 class tObjektQv;
 class tProjekt;
 
+/// The headers of the table's 15 columns.
+extern const char* const kZahlaviSeznamuVsechPrvku[15];
+
 /// One row of the table.
 class tSeznamVsechPrvkuZaznam {
 public:
@@ -47,6 +50,9 @@ public:
     /// own settings for nullptr), completed and sorted.
     void SestavPrehled(const tSeznamPrvku_Nastaveni* aNastaveni = nullptr);
     void ZapisPrvek(tObjektQv* aPrvek);
+    /// Sends the rows to the user's spreadsheet program (aSoubor empty) or
+    /// saves them as a workbook; throws tQuvError in Czech on failure.
+    void ExportDoExcelu(const QString& aSoubor = QString());
 
 private:
     tProjekt* fProjekt;

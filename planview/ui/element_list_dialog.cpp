@@ -17,21 +17,7 @@
 namespace {
 QString U(const char* s) { return QString::fromUtf8(s); }
 
-const char* const kZahlavi[TSeznamVsechPrvkuForm::kSloupcu] = {"Prvek",
-                                                               "X (lokální)",
-                                                               "Y (lokální)",
-                                                               "JTSK - Y",
-                                                               "JTSK - X",
-                                                               "Zeměpisná šířka",
-                                                               "Zeměpisná délka",
-                                                               "Informace o prvku 1",
-                                                               "Informace o prvku 2",
-                                                               "Vrstva",
-                                                               "Kategorie",
-                                                               "Plocha",
-                                                               "Délka",
-                                                               "Komentář",
-                                                               "Nákupní specifikace"};
+const auto& kZahlavi = kZahlaviSeznamuVsechPrvku;
 
 /// The number in the locale's format with thousand separators, at most
 /// aPlatnych significant digits and aDesetin decimals.
@@ -193,6 +179,11 @@ void TSeznamVsechPrvkuForm::aOkExecute() {
 }
 
 void TSeznamVsechPrvkuForm::aExcelExecute() {
-    // The spreadsheet export object is not in the program yet.
-    ShowNotAvailable();
+    tWaitCursor cekani;
+    if (!Prehled) {
+        Prehled = std::make_unique<tSeznamVsechPrvku>(fProjekt);
+        NactiVolby();
+        Prehled->SestavPrehled(&Nastaveni);
+    }
+    Prehled->ExportDoExcelu();
 }

@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@
 #include "core/number_format.h"
 #include "platform/errors.h"
 #include "support/dialog_test_steps.h"
+#include "support/fake_shell_open.h"
 #include "support/fake_user_interaction.h"
 #include "../view_fixture.h"
 
@@ -305,3 +307,32 @@ TEST_F(SeznamPrvku, TheListChoosesAndSortsAndKeepsItsSettingsOnlyOnOk) {
 }
 
 }  // namespace
+
+TEST_F(SeznamPrvku, TheExcelButtonSendsTheTableToTheSpreadsheetProgram) {
+    Bod(5, 1);
+    Bod(1, 3);
+    FakeShellOpen().Reset();
+    TSeznamVsechPrvkuForm f;
+    f.Nastav(&P());
+    f.show();
+    f.aExcelExecute();
+    ASSERT_EQ(FakeShellOpen().fOpened.size(), 1);
+    const QString soubor = FakeShellOpen().fOpened[0].toLocalFile();
+    EXPECT_TRUE(soubor.endsWith(QStringLiteral(".xlsx")));
+    QFile x(soubor);
+    ASSERT_TRUE(x.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(x.read(2) == "PK");
+    x.close();
+    QFile::remove(soubor);
+    // No program to open it: the user hears where the table is.
+    FakeShellOpen().fResult = false;
+    try {
+        f.aExcelExecute();
+        ADD_FAILURE() << "a table no program opened was reported as shown";
+    } catch (const tQuvError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("žádný tabulkový program")));
+    }
+    ASSERT_EQ(FakeShellOpen().fOpened.size(), 2);
+    QFile::remove(FakeShellOpen().fOpened[1].toLocalFile());
+    FakeShellOpen().Reset();
+}

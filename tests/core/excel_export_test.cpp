@@ -1,0 +1,93 @@
+// The spreadsheet export: cell names, the header row, row buffers that empty
+// the cells a short row does not cover, fills and bold rows, fitted widths,
+// and the workbook written atomically as a zip container.
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "core/excel_export.h"
+#include "platform/errors.h"
+
+namespace {
+
+TEST(ExcelExport, CellNames) {
+    tExcelExport e(QString(), nullptr, 3, QStringLiteral("T"), {});
+    struct {
+        int x, y;
+        bool abs;
+        const char* jmeno;
+    } const pripady[] = {{1, 1, false, "A1"},    {0, 4, false, "A4"},    {26, 2, false, "Z2"},
+                         {27, 3, false, "AA3"},  {676, 9, false, "YZ9"}, {677, 9, false, "ZZ9"},
+                         {702, 1, false, "ZZ1"}, {3, 12, true, "$C$12"}, {2, -1, false, "B1"}};
+    for (const auto& p : pripady) EXPECT_EQ(e.GetCellName(p.x, p.y, p.abs), QString::fromLatin1(p.jmeno)) << p.x;
+}
+
+TEST(ExcelExport, TheHeaderIsYellowAndAShortRowEmptiesTheRest) {
+    QTemporaryDir d;
+    const QString soubor = d.filePath(QStringLiteral("seznam.xlsx"));
+    tExcelExport e(soubor, nullptr, 3, QStringLiteral("tn"),
+                   {QStringLiteral("Prvek"), QStringLiteral("X"), QStringLiteral("Y")});
+    e.Pripoj();
+    EXPECT_EQ(e.AktRadek(), 2);
+    const auto& l = e.List();
+    EXPECT_TRUE(l.TextoveSloupce.at(1));
+    EXPECT_FALSE(l.TextoveSloupce.at(2));
+    EXPECT_FALSE(l.TextoveSloupce.at(3));  // padded with a space: general
+    ASSERT_TRUE(l.Bunky.count({1, 3}));
+    EXPECT_TRUE(l.Bunky.at({1, 3}).MaVypln);
+    EXPECT_EQ(l.Bunky.at({1, 3}).Vypln, 0xFFFF00u);
+    e.RadekTucne();
+    e.ZapisRadek({QStringLiteral("Strom"), 1.5, 2});
+    e.ZapisRadek({QStringLiteral("Cesta")}, true, 0x0000FF);  // red as a TColor
+    EXPECT_EQ(e.AktRadek(), 4);
+    EXPECT_EQ(l.Bunky.at({3, 2}).Hodnota, QVariant());  // written empty, filled
+    EXPECT_EQ(l.Bunky.at({3, 3}).Vypln, 0xFF0000u);
+    e.ZapisBunku(2, -1, 7, 0xFF00FF00u);  // green as a TAlphaColor
+    EXPECT_EQ(l.Bunky.at({4, 2}).Vypln, 0x00FF00u);
+    e.Odpoj();
+    e.Odpoj();  // twice is safe
+    EXPECT_TRUE(l.Bunky.at({2, 1}).Tucne);
+    EXPECT_FALSE(l.Bunky.at({3, 1}).Tucne);
+    EXPECT_GT(e.DejSirkuSloupce(1), e.DejSirkuSloupce(2));  // fitted to "Strom" and to "1.5"
+    EXPECT_DOUBLE_EQ(e.DejMaxSirkuSloupce(2, 1), 0);
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(4) == QByteArray("PK\x03\x04", 4));
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty()) return;
+    // The container holds one sheet with the texts and numbers written.
+    QProcess p;
+    p.start(python,
+            {QStringLiteral("-c"),
+             QStringLiteral(
+                 "import sys,zipfile; z=zipfile.ZipFile(sys.argv[1]); "
+                 "print(z.read('xl/sharedStrings.xml').decode()); print(z.read('xl/worksheets/sheet1.xml').decode())"),
+             soubor});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(xml.contains(QStringLiteral("Strom")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<v>1.5</v>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<pane ")));  // the header stays in view
+}
+
+TEST(ExcelExport, AHeaderOfTheSingleNumberOneWritesNothing) {
+    tExcelExport e(QString(), nullptr, 2, QString(), {1});
+    e.Pripoj();
+    EXPECT_EQ(e.AktRadek(), 1);
+    EXPECT_TRUE(e.List().Bunky.empty());
+}
+
+TEST(ExcelExport, AnUnwritableFileIsReportedInCzech) {
+    tExcelExport e(QStringLiteral("/nonexistent-folder/seznam.xlsx"), nullptr, 1, QString(), {QStringLiteral("A")});
+    e.Pripoj();
+    try {
+        e.Odpoj();
+        FAIL();
+    } catch (const tQuvError& x) {
+        EXPECT_FALSE(QString::fromUtf8(x.what()).isEmpty());
+    }
+}
+
+}  // namespace
