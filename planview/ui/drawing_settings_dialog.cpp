@@ -36,6 +36,7 @@
 #include "platform/exception_boundary.h"
 #include "platform/shell_open.h"
 #include "platform/user_interaction.h"
+#include "view3d/ui/sky_chooser.h"
 
 namespace {
 QString U(const char* s) { return QString::fromUtf8(s); }
@@ -331,8 +332,13 @@ TNastaveniForm::TNastaveniForm(QWidget* parent) : QDialog(parent) {
         og->addWidget(xOblohaNebe, 1, 1);
         auto* vyber = new QPushButton(U("Vybrat snímek oblohy..."), o);
         og->addWidget(vyber, 1, 2);
-        // the sky chooser with its previews comes with the 3D views
-        connect(vyber, &QPushButton::clicked, this, [] { ShowNotAvailable(); });
+        connect(vyber, &QPushButton::clicked, this, [this] {
+            int n = xOblohaNebe->currentIndex();
+            if (VyberSnimekOblohy(this, n)) {
+                xOblohaNebe->setCurrentIndex(n);
+                eOblohaTyp1->setChecked(true);
+            }
+        });
         l->addWidget(o);
         connect(xOblohaBarva, &tBarva::OnChange, this, [this] {
             if (!Programove) eOblohaTyp0->setChecked(true);
