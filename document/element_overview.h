@@ -2,7 +2,7 @@
 // The table of a project's elements that the list window shows: one row per
 // element with its kind, position (local, S-JTSK and GPS with the terrain
 // height), information lines, layer, category, area, length, comment and
-// purchase specification, sorted by kind or by position.
+// purchase note, sorted by kind or by position.
 #include <QString>
 #include <memory>
 #include <vector>

@@ -118,7 +118,7 @@ protected:
     void ZapisDoPrvku(tObjektQv& aPrvek, int aPoradi) override;
     void PoZapisu() override;
 
-    /// Shows the working taxon (names, databank height, price frame, purchase specifications).
+    /// Shows the working taxon (names, databank height, price frame, purchase notes).
     void ZobrazTaxon();
     /// Fills the plant-data controls from the first and the combined plant data.
     void NastavDataRostliny(const tRostlinaObj& aPrvni, const tRostlinaObj& aKombinovana);

@@ -81,7 +81,7 @@ tTaxonBox VytvorTaxonBox(QWidget* aRodic, QAction* aTaxon, QAction* aOdstranit);
 /// or null when it has none.
 const tDrevina* DrevinaPrvku(int aRost, const tProjekt* aProjekt);
 /// Shows a perennial record in the taxon box: its names, its usual heights
-/// in aVyskaInfo and the purchase specifications the project uses for it;
+/// in aVyskaInfo and the purchase notes the project uses for it;
 /// with no record everything is emptied. aXTaxon is the price page's name.
 void ZobrazTaxonTrvalky(const tDrevina* d, int aRost, tProjekt* aProjekt, const tTaxonBox& aTaxon, QLabel* aXTaxon,
                         QLabel* aVyskaInfo, QComboBox* aSpecifikace);
