@@ -24,6 +24,7 @@
 #include "document/area_hatching.h"
 #include "document/project.h"
 #include "elements/plants/symbol_library.h"
+#include "elements/plants/ui/symbol_library_window.h"
 #include "planview/ui/line_dialogs.h"
 #include "platform/exception_boundary.h"
 #include "platform/user_interaction.h"
@@ -291,9 +292,12 @@ void TZnackyStandardniForm::Nastav(tProjekt* aPr) {
     for (QWidget* n : Nahled) n->update();
 }
 
-void TZnackyStandardniForm::VyberZnacku(int) {
-    // The symbol library window chooses the symbol; it is not in the program yet.
-    ShowNotAvailable();
+void TZnackyStandardniForm::VyberZnacku(int aIndex) {
+    if (aIndex < 0 || aIndex >= kPocet) return;
+    int16_t id = Prac[size_t(aIndex)];
+    if (!VyberUzivatelskouZnacku(this, id)) return;
+    Prac[size_t(aIndex)] = id;
+    Nahled[size_t(aIndex)]->update();
 }
 
 void TZnackyStandardniForm::PouzijVestavenou(int aIndex) {

@@ -40,6 +40,7 @@
 #include "elements/annotation/ui/free_text_dialog.h"
 #include "elements/built/ui/plant_arch_dialog.h"
 #include "elements/plants/ui/plant_dialog.h"
+#include "elements/plants/ui/symbol_library_window.h"
 #include "geodata/ui/export_gis_form.h"
 #include "plantdb/ui/plant_databank_browser.h"
 #include "terrain/terrain_cut_fill.h"
@@ -253,6 +254,11 @@ void TMainForm::VytvorMenu() {
             f->exec();
         else
             ShowNotAvailable();
+    });
+    // The user's plan symbols; views show the library's changes at once.
+    Akce->NastavObsluhu(QStringLiteral("aUzivatelskeZnacky"), [this] {
+        if (!UkazUzivatelskeZnacky(this)) return;
+        for (tProjekt* p : Projekty()) p->PrekresliVsechny();
     });
     // Before a menu opens: every action's state from the active view and its project.
     Akce->NastavObsluhu(QStringLiteral("UpravMenu"), [this] { UpravMenu(); });
