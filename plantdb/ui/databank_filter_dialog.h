@@ -72,9 +72,10 @@ public:
     /// The monthly colours of the working criteria (what the strips show).
     const tDrevinaFiltr& Pracovni() const { return w; }
 
-protected:
     /// Escape and the window's close button go through StornoClick.
     void reject() override;
+
+protected:
     void showEvent(QShowEvent* e) override;
 
 private:

@@ -603,9 +603,9 @@ TEST_F(PlantDialogMainWindowTest, TheFlowerBedsInventoryPageIsSavedAndShownAgain
             QTest::keyClicks(v.eNasazeniKoruny, QStringLiteral("0,2"));
             v.eSadHodnota->setCurrentIndex(3);
             v.eDidaktickaHodnota->setCurrentIndex(2);
-            QTest::keyClicks(v.eZdravotniStav, QString::fromUtf8("bez škůdců"));
+            v.eZdravotniStav->setText(QString::fromUtf8("bez škůdců"));
             QTest::keyClicks(v.eDoporucenyZasah, QStringLiteral("odplevelit"));
-            QTest::keyClicks(v.ePoznamkaKInventarizaci, QString::fromUtf8("u vchodu"));
+            v.ePoznamkaKInventarizaci->setText(QString::fromUtf8("u vchodu"));
             UlozSnimek(d, QStringLiteral("flower_bed_inventory_page.png"));
             QTest::mouseClick(d.OK, Qt::LeftButton);
         },

@@ -34,6 +34,7 @@
 #include "platform/errors.h"
 #include "plantdb/care_interventions.h"
 #include "plantdb/plant_data.h"
+#include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
 
 namespace {
@@ -175,6 +176,12 @@ TEST_F(PlantInventoryPagesTest, CodeChoosersShowTheScalesAndInterventionsTheirCa
               QString::fromUtf8("0 - zásahy s nutností okamžitého provedení - riziko z prodlení"));
     EXPECT_EQ(bunka(1, 0)->currentText(), QStringLiteral("16"));
     EXPECT_EQ(bunka(1, 1)->currentIndex(), -1);
+    fDialog->Pages->setCurrentWidget(p.pgOsetreni);
+    fDialog->show();
+    UlozSnimek(*fDialog, QStringLiteral("plant_dialog_care_page.png"));
+    fDialog->Pages->setCurrentWidget(p.pgInventarizace1);
+    UlozSnimek(*fDialog, QStringLiteral("plant_dialog_inventory_page.png"));
+    fDialog->hide();
     p.bPridatZasah->click();  // a row left without an intervention
     p.frFunkcniVyznam->setCurrentIndex(5);
     ASSERT_TRUE(Ok());
