@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -40,6 +41,12 @@
 
 namespace {
 
+/// A chooser of the width of the page's other lists whose open list shows its lines whole.
+void SirkaVyberu(QComboBox* c) {
+    c->setMaximumWidth(260);
+    c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + 24);
+}
+
 /// A code chooser over an inventory scale: "-" (not set, code 0), then the
 /// rows of the scale, each line's index being its code; no line selected
 /// means no value.
@@ -50,6 +57,7 @@ QComboBox* Kody(QWidget* rodic, const char* jmeno, tInvStupnice stupnice) {
     QStringList radky;
     TdmInventarizace::DejSeznam(stupnice, &radky, true);
     for (int i = 0; i < radky.size(); ++i) c->addItem(radky[i], i);
+    SirkaVyberu(c);
     c->setCurrentIndex(-1);
     return c;
 }
@@ -74,6 +82,7 @@ QComboBox* KatalogZasahu(QWidget* rodic) {
         c->addItem(QStringLiteral("%1 - %2").arg(z.Zkratka, z.Nazev), z.Cislo);
         if (!z.Poznamka.isEmpty()) c->setItemData(c->count() - 1, z.Poznamka, Qt::ToolTipRole);
     }
+    c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + 24);
     c->setCurrentIndex(-1);
     return c;
 }
@@ -238,6 +247,8 @@ void TfrInventarizaceRostliny::BudujDalsiStranky() {
     frZasahy->setHorizontalHeaderLabels(
         {QString::fromUtf8("Zásah"), QString::fromUtf8("Naléhavost"), QString::fromUtf8("Poznámka")});
     frZasahy->horizontalHeader()->setStretchLastSection(true);
+    frZasahy->setColumnWidth(0, 300);  // room for the abbreviation and the name
+    frZasahy->setColumnWidth(1, 150);
     v3->addWidget(frZasahy, 1);
     auto* tz = new QHBoxLayout;
     bPridatZasah = new QPushButton(QString::fromUtf8("Přidat zásah"), pgOsetreni);

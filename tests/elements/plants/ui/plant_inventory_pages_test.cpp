@@ -176,8 +176,8 @@ TEST_F(PlantInventoryPagesTest, CodeChoosersShowTheScalesAndInterventionsTheirCa
               QString::fromUtf8("0 - zásahy s nutností okamžitého provedení - riziko z prodlení"));
     EXPECT_EQ(bunka(1, 0)->currentText(), QStringLiteral("16"));
     EXPECT_EQ(bunka(1, 1)->currentIndex(), -1);
-    fDialog->Pages->setCurrentWidget(p.pgOsetreni);
     fDialog->show();
+    fDialog->Pages->setCurrentWidget(p.pgOsetreni);
     UlozSnimek(*fDialog, QStringLiteral("plant_dialog_care_page.png"));
     fDialog->Pages->setCurrentWidget(p.pgInventarizace1);
     UlozSnimek(*fDialog, QStringLiteral("plant_dialog_inventory_page.png"));
