@@ -4,6 +4,8 @@
 #include "elements/built/building.h"
 #include "elements/built/fences.h"
 #include "elements/built/flag.h"
+#include "elements/built/furniture.h"
+#include "elements/built/garden_equipment.h"
 #include "elements/built/garden_wall.h"
 #include "elements/built/gazebo.h"
 #include "elements/built/other_building.h"
@@ -12,7 +14,9 @@
 #include "elements/built/paved_area.h"
 #include "elements/built/pergola.h"
 #include "elements/built/plant_arch.h"
+#include "elements/built/play_equipment.h"
 #include "elements/built/plinth_fence.h"
+#include "elements/built/standing_picture.h"
 #include "elements/built/trellis.h"
 
 namespace {
@@ -38,4 +42,14 @@ void RegisterBuiltElements() {
     RegisterElementFactory(kKodObloukProRostliny, Vytvor<tObloukProRostliny>);
     RegisterElementFactory(kKodAltan, Vytvor<tAltan>);
     RegisterElementFactory(kKodJinaStavba, Vytvor<tJinaStavba>);
+    for (const auto& [kod, tvorba] : {std::pair{kKodKos, &Vytvor<tKos>},
+                                      {kKodLampa, Vytvor<tLampa>},
+                                      {kKodLavicka, Vytvor<tLavicka>},
+                                      {kKodKolotoc, Vytvor<tKolotoc>},
+                                      {kKodHoupacka, Vytvor<tHoupacka>},
+                                      {kKodProlezacka, Vytvor<tProlezacka>},
+                                      {kKodSusak, Vytvor<tSusak>},
+                                      {kKodSlunecnik, Vytvor<tSlunecnik>},
+                                      {kKodVlozenyObrazek3D, Vytvor<tVlozenyObrazek3D>}})
+        RegisterElementFactory(kod, tvorba);
 }
