@@ -160,10 +160,10 @@ TEST_F(PointElementsGl, ABinLampsADryerAParasolAndAPictureLookLikeTheirReference
     susak.X = 2.5, susak.Y = 2;
     susak.Zobraz_GL(k);
     tSlunecnik slunecnik;
-    slunecnik.X = 1, slunecnik.Y = -1.5;
+    slunecnik.X = 2.5, slunecnik.Y = -2;
     slunecnik.Zobraz_GL(k);
     tVlozenyObrazek3D obrazek;
-    obrazek.X = -0.5, obrazek.Y = -0.5, obrazek.ObrazekInterniId = 7;
+    obrazek.X = -0.5, obrazek.Y = 0.5, obrazek.ObrazekInterniId = 7;
     obrazek.Sirka = 0.7, obrazek.Vyska = 1.75, obrazek.OtacetKPozorovateli = false, obrazek.Uhel = 0.6;
     obrazek.Zobraz_GL(k);
     EXPECT_TRUE(obrazek.NactenyObrazek);
