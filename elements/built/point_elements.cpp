@@ -8,7 +8,11 @@
 
 #include "canvas/drawing_target.h"
 #include "canvas/gl_drawing_routines.h"
+#include "canvas/gl_colour_modes.h"
 #include "canvas/material.h"
+#include "canvas/shape_drawing.h"
+#include "canvas/uni_canvas.h"
+#include "core/palette.h"
 #include "core/file_version.h"
 #include "core/stream.h"
 #include "document/import_info.h"
@@ -54,4 +58,18 @@ void VodorovnaTrubka3D(const tPlatno& Kde, double r, double aDelka, int32_t aDil
     glRotated(-90, 0, 0, 1);  // the cylinder stands along +y
     DrawCylinder(Kde, r, r, aDelka, false, false, aDilu, 1);
     glPopMatrix();
+}
+
+std::vector<tVectorD2> ObdelnikKolem(double cx, double cy, double w, double l, double uhel) {
+    std::vector<tVectorD2> b;
+    int32_t n = 0;
+    RotatedRectPolygon(cx, cy, w, l, uhel, true, b, n);
+    b.resize(size_t(std::max(n, 0)));
+    return b;
+}
+
+void KruhNaPlatne(tUniCanvas& cv, double x, double y, double r) { cv.Ellipse(x - r, y + r, x + r, y - r); }
+
+void PaletovaBarva3D(const tPlatno& Kde, uint8_t aBarva) {
+    if (!Kde.Dratene3D_obrysy) SetGlColour(Kde, Paleta[aBarva]);
 }

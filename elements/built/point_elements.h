@@ -5,7 +5,10 @@
 // info-text numbers and the older forms of their records.
 #include <QString>
 #include <cstdint>
+#include <vector>
 
+#include "canvas/gl_drawing_routines.h"
+#include "core/shared_types.h"
 #include "document/terrain_height_cache.h"
 
 class tPlatno;
@@ -33,3 +36,14 @@ double StaryUhel(tStream& s);
 
 /// A closed horizontal tube of radius r from the current GL origin along +x.
 void VodorovnaTrubka3D(const tPlatno& Kde, double r, double aDelka, int32_t aDilu);
+
+class tUniCanvas;
+
+/// The side faces of DrawPrism, no top or bottom.
+inline constexpr int32_t kBokyHranolu = kHranolStrana12 | kHranolStrana23 | kHranolStrana34 | kHranolStrana41;
+/// The w x l rectangle about (cx, cy) turned by the angle, closed.
+std::vector<tVectorD2> ObdelnikKolem(double cx, double cy, double w, double l, double uhel);
+/// The circle of radius r about (x, y) with the canvas's pen and brush.
+void KruhNaPlatne(tUniCanvas& cv, double x, double y, double r);
+/// The palette colour in 3D, not in the wire-outline mode.
+void PaletovaBarva3D(const tPlatno& Kde, uint8_t aBarva);

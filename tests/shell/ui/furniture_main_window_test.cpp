@@ -6,9 +6,14 @@
 // again with each of them as it was, the seesaw with its colour.
 #include <gtest/gtest.h>
 
-#include "elements/built/furniture.h"
-#include "elements/built/garden_equipment.h"
-#include "elements/built/play_equipment.h"
+#include "elements/built/bench.h"
+#include "elements/built/lamp.h"
+#include "elements/built/waste_bin.h"
+#include "elements/built/clothes_dryer.h"
+#include "elements/built/parasol.h"
+#include "elements/built/carousel.h"
+#include "elements/built/climbing_frame.h"
+#include "elements/built/seesaw.h"
 #include "elements/built/standing_picture.h"
 #include "running_main_window_fixture.h"
 #include "support/fake_user_interaction.h"
