@@ -4,6 +4,11 @@
 #include "elements/built/building.h"
 #include "elements/built/fences.h"
 #include "elements/built/flag.h"
+#include "elements/built/bench.h"
+#include "elements/built/lamp.h"
+#include "elements/built/waste_bin.h"
+#include "elements/built/clothes_dryer.h"
+#include "elements/built/parasol.h"
 #include "elements/built/garden_wall.h"
 #include "elements/built/gazebo.h"
 #include "elements/built/other_building.h"
@@ -12,7 +17,11 @@
 #include "elements/built/paved_area.h"
 #include "elements/built/pergola.h"
 #include "elements/built/plant_arch.h"
+#include "elements/built/carousel.h"
+#include "elements/built/climbing_frame.h"
+#include "elements/built/seesaw.h"
 #include "elements/built/plinth_fence.h"
+#include "elements/built/standing_picture.h"
 #include "elements/built/trellis.h"
 
 namespace {
@@ -38,4 +47,14 @@ void RegisterBuiltElements() {
     RegisterElementFactory(kKodObloukProRostliny, Vytvor<tObloukProRostliny>);
     RegisterElementFactory(kKodAltan, Vytvor<tAltan>);
     RegisterElementFactory(kKodJinaStavba, Vytvor<tJinaStavba>);
+    for (const auto& [kod, tvorba] : {std::pair{kKodKos, &Vytvor<tKos>},
+                                      {kKodLampa, Vytvor<tLampa>},
+                                      {kKodLavicka, Vytvor<tLavicka>},
+                                      {kKodKolotoc, Vytvor<tKolotoc>},
+                                      {kKodHoupacka, Vytvor<tHoupacka>},
+                                      {kKodProlezacka, Vytvor<tProlezacka>},
+                                      {kKodSusak, Vytvor<tSusak>},
+                                      {kKodSlunecnik, Vytvor<tSlunecnik>},
+                                      {kKodVlozenyObrazek3D, Vytvor<tVlozenyObrazek3D>}})
+        RegisterElementFactory(kod, tvorba);
 }
