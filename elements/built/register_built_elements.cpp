@@ -1,6 +1,7 @@
 #include "elements/built/register_built_elements.h"
 
 #include "document/element_types.h"
+#include "elements/built/boulder.h"
 #include "elements/built/building.h"
 #include "elements/built/fences.h"
 #include "elements/built/flag.h"
@@ -13,7 +14,10 @@
 #include "elements/built/pergola.h"
 #include "elements/built/plant_arch.h"
 #include "elements/built/plinth_fence.h"
+#include "elements/built/sandpit.h"
+#include "elements/built/stream.h"
 #include "elements/built/trellis.h"
+#include "elements/built/water.h"
 
 namespace {
 template <class T>
@@ -38,4 +42,10 @@ void RegisterBuiltElements() {
     RegisterElementFactory(kKodObloukProRostliny, Vytvor<tObloukProRostliny>);
     RegisterElementFactory(kKodAltan, Vytvor<tAltan>);
     RegisterElementFactory(kKodJinaStavba, Vytvor<tJinaStavba>);
+    RegisterElementFactory(kKodPotok, Vytvor<tPotok>);
+    RegisterElementFactory(kKodJezirko, Vytvor<tJezirko>);
+    RegisterElementFactory(kKodBazen, Vytvor<tBazen>);
+    RegisterElementFactory(kKodKasna, Vytvor<tKasna>);
+    RegisterElementFactory(kKodPiskoviste, Vytvor<tPiskoviste>);
+    RegisterElementFactory(kKodKamen, Vytvor<tKamen>);
 }
