@@ -165,10 +165,11 @@ void tKamen::PripravObalku2() {
     Obalka2 = {};
     for (const tLomenaCara& l : fCary)
         for (const tVrchol& v : l.Vrcholy) {
-            Obalka2.x1 = std::min(Obalka2.x1, v.xx);
-            Obalka2.y1 = std::min(Obalka2.y1, v.yy);
-            Obalka2.x2 = std::max(Obalka2.x2, v.xx);
-            Obalka2.y2 = std::max(Obalka2.y2, v.yy);
+            const double x = v.xx, y = v.yy;  // the vertex record is packed
+            Obalka2.x1 = std::min(Obalka2.x1, x);
+            Obalka2.y1 = std::min(Obalka2.y1, y);
+            Obalka2.x2 = std::max(Obalka2.x2, x);
+            Obalka2.y2 = std::max(Obalka2.y2, y);
         }
 }
 

@@ -5,6 +5,7 @@
 #include "elements/built/building.h"
 #include "elements/built/fences.h"
 #include "elements/built/flag.h"
+#include "elements/built/footbridge.h"
 #include "elements/built/garden_wall.h"
 #include "elements/built/gazebo.h"
 #include "elements/built/other_building.h"
@@ -15,6 +16,7 @@
 #include "elements/built/plant_arch.h"
 #include "elements/built/plinth_fence.h"
 #include "elements/built/sandpit.h"
+#include "elements/built/stairs.h"
 #include "elements/built/stream.h"
 #include "elements/built/trellis.h"
 #include "elements/built/water.h"
@@ -48,4 +50,6 @@ void RegisterBuiltElements() {
     RegisterElementFactory(kKodKasna, Vytvor<tKasna>);
     RegisterElementFactory(kKodPiskoviste, Vytvor<tPiskoviste>);
     RegisterElementFactory(kKodKamen, Vytvor<tKamen>);
+    RegisterElementFactory(kKodMustek, Vytvor<tMustek>);
+    RegisterElementFactory(kKodSchody, Vytvor<tSchody>);
 }
