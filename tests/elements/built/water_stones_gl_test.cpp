@@ -78,10 +78,11 @@ void Scena(double cx, double cy, double h, double vzdalenost) {
 class WaterStonesGl : public testing::Test {
 protected:
     void SetUp() override {
+        // the catalogue takes its pictures from the folder set when it is filled
+        NastaveniTextur().SlozkaTextur = BuildBasePath(QStringLiteral("Textury/"));
         NaplnVestaveneTextury();
         fObjekt = std::make_unique<tObjektOpengl>(kSirka, kVyska, false, false, false);
         if (!fObjekt->Pripraveno()) GTEST_SKIP() << "no OpenGL context on this display";
-        NastaveniTextur().SlozkaTextur = BuildBasePath(QStringLiteral("Textury/"));
         GlTextureScale = 1, GlTextureScaleT = 1, GlTextureRotation = 0;
         MglTexturyCache().GenTextures();
         k.Co.Include(tZobrazitCast::zc3D);
