@@ -136,9 +136,9 @@ uint16_t tMustek::WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const {
         info->Kat = 3;
         info->KKat = 57;
         auto* ja = const_cast<tMustek*>(this);
-        info->Info1 = QString::asprintf("Šířka %f, délka %f, výška oblouku %f", SirkaMustku, ja->SpocitejDelku(true),
-                                        VyskaOblouku);
-        info->Info2 = QString::asprintf("Vyvýšení začátku: %f, vyvýšení konce: %f", NadZemiZacatek, NadZemiKonec);
+        info->Info1 = Hodnota("Šířka %f", SirkaMustku) + Hodnota(", délka %f", ja->SpocitejDelku(true)) +
+                      Hodnota(", výška oblouku %f", VyskaOblouku);
+        info->Info2 = Hodnota("Vyvýšení začátku: %f", NadZemiZacatek) + Hodnota(", vyvýšení konce: %f", NadZemiKonec);
         if (!fCary.empty() && !fCary.front().Vrcholy.empty()) {
             double x = fCary.front().Vrcholy[0].xx, y = fCary.front().Vrcholy[0].yy, v = 0;
             RotatePoint(x, y, Uhel);

@@ -13,7 +13,6 @@
 #include "canvas/texture_generation.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
-#include "core/number_format.h"
 #include "core/plane_geometry.h"
 #include "core/stream.h"
 #include "document/polyline_walker.h"
@@ -28,11 +27,6 @@ struct tBodSchodu {
     tBod b;
     bool Podesta = false;
 };
-
-/// A value in the user's number format by a format of one conversion.
-QString Hodnota(const char* aFormat, double v) {
-    return FormatFloatValue(QString::fromUtf8(aFormat), v, UserNumberFormat());
-}
 
 }  // namespace
 

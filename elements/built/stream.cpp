@@ -5,6 +5,7 @@
 #include "canvas/drawing_target.h"
 #include "canvas/gl_colour_modes.h"
 #include "canvas/material.h"
+#include "canvas/opacity_guard.h"
 #include "canvas/point_buffers.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
@@ -46,7 +47,10 @@ void tPotok::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     if (!cv || fCary.empty()) return;
     UniBarvaBgra(Kde, 32, nullptr, 0);
     cv->Brush.SetStyle(tUniBrush::bsClear);
-    if (SmiSrafovat(*Srafovani, Kde, Sel)) VykresliSrafy(Kde, 0, 0, Srafovani.get());
+    if (SmiSrafovat(*Srafovani, Kde, Sel)) {
+        const tObnovaKryti kryti(*cv, SrafyVybranychPrvku().SrafyVybranychPrvkuKryti(), Sel);
+        VykresliSrafy(Kde, 0, 0, Srafovani.get());
+    }
     const auto cara = [&](const tLomenaCara& l, double posun, bool obracene) {
         WalkPolyline(&Kde, nullptr, 0, ax, ay, Uhel + au, l.PocetVrcholu(), l.Vrcholy.data(), l.tCary, posun, obracene,
                      true, LineSegmentToCanvas, 0);

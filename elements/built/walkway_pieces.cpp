@@ -4,6 +4,7 @@
 
 #include "canvas/patterned_line.h"
 #include "canvas/uni_canvas.h"
+#include "core/number_format.h"
 #include "core/plane_geometry.h"
 #include "document/polyline_element.h"
 #include "document/polyline_walker.h"
@@ -73,4 +74,8 @@ bool VyskaTerenuProjektu(tProjektZaklad* pr, double x, double y, double& aVyska,
     tObjektQv* teren = projekt ? projekt->AktivniTeren() : nullptr;
     aMaTeren = teren != nullptr;
     return teren && TerenyPrikazu().ZjistiVyskuTerenu(teren, x, y, aVyska);
+}
+
+QString Hodnota(const char* aFormat, double v) {
+    return FormatFloatValue(QString::fromUtf8(aFormat), v, UserNumberFormat());
 }

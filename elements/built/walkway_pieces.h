@@ -26,6 +26,11 @@ void KresliUsek(tUniCanvas& aCanvas, const tBod& a, const tBod& b);
 /// The unit vector; (0, 0) stays.
 void Normalizuj(double& x, double& y);
 
+#include <QString>
+/// A value in the user's number format by a format piece of one conversion
+/// ("%f" two decimals, "%.3f" three).
+QString Hodnota(const char* aFormat, double v);
+
 class tProjektZaklad;
 /// The height of the project's active terrain at the plan point; false
 /// without a terrain (aMaTeren false) or off it (aMaTeren true).

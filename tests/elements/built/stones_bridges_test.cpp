@@ -260,6 +260,15 @@ TEST(Stairs, TheStrideRuleGivesTheSteps) {
     tWhoAmi info;
     kratke.WhoAmI(&info, nullptr);
     EXPECT_TRUE(info.Info2.contains(QString::fromUtf8("počet stupňů: 0"))) << info.Info2.toStdString();
+    // a rising path: the info gives rise, tread and steps
+    tSchody stoupajici;
+    Primka(stoupajici, 3);
+    stoupajici.NadZemiKonec = 1;
+    tWhoAmi i2;
+    EXPECT_EQ(stoupajici.WhoAmI(&i2, nullptr), 38);
+    EXPECT_EQ(i2.Info1, QString::fromUtf8("Šířka na začátku 1.00 m, šířka na konci 1.00 m, délka 3.00 m"));
+    EXPECT_EQ(i2.Info2, QString::fromUtf8("Výška stupně 0.125 m, šířka stupnice 0.375 m, počet stupňů: 8, "
+                                          "vyvýšení začátku: 0.00 m, vyvýšení konce: 1.00 m"));
 }
 
 TEST(Stairs, RecordRoundTripsAndOlderFilesHaveNoEndWidth) {
