@@ -1,6 +1,7 @@
 #include "elements/built/register_built_elements.h"
 
 #include "document/element_types.h"
+#include "elements/built/boulder.h"
 #include "elements/built/building.h"
 #include "elements/built/fences.h"
 #include "elements/built/flag.h"
@@ -9,6 +10,7 @@
 #include "elements/built/waste_bin.h"
 #include "elements/built/clothes_dryer.h"
 #include "elements/built/parasol.h"
+#include "elements/built/footbridge.h"
 #include "elements/built/garden_wall.h"
 #include "elements/built/gazebo.h"
 #include "elements/built/other_building.h"
@@ -22,7 +24,11 @@
 #include "elements/built/seesaw.h"
 #include "elements/built/plinth_fence.h"
 #include "elements/built/standing_picture.h"
+#include "elements/built/sandpit.h"
+#include "elements/built/stairs.h"
+#include "elements/built/stream.h"
 #include "elements/built/trellis.h"
+#include "elements/built/water.h"
 
 namespace {
 template <class T>
@@ -57,4 +63,12 @@ void RegisterBuiltElements() {
                                       {kKodSlunecnik, Vytvor<tSlunecnik>},
                                       {kKodVlozenyObrazek3D, Vytvor<tVlozenyObrazek3D>}})
         RegisterElementFactory(kod, tvorba);
+    RegisterElementFactory(kKodPotok, Vytvor<tPotok>);
+    RegisterElementFactory(kKodJezirko, Vytvor<tJezirko>);
+    RegisterElementFactory(kKodBazen, Vytvor<tBazen>);
+    RegisterElementFactory(kKodKasna, Vytvor<tKasna>);
+    RegisterElementFactory(kKodPiskoviste, Vytvor<tPiskoviste>);
+    RegisterElementFactory(kKodKamen, Vytvor<tKamen>);
+    RegisterElementFactory(kKodMustek, Vytvor<tMustek>);
+    RegisterElementFactory(kKodSchody, Vytvor<tSchody>);
 }
