@@ -76,8 +76,8 @@ tVektorF Soucet(const tVektorF& a, const tVektorF& b, double w) {
     return {float(a[0] + w * b[0]), float(a[1] + w * b[1]), float(a[2] + w * b[2])};
 }
 
-/// The normal of the vertex V = tr.Body[i]: the angle-weighted normals of
-/// the triangles of its fan of smoothing edges.
+}  // namespace
+
 tVektorF NormalaVrcholu(tTrojuhelnikTerenu& tr, int i) {
     const int32_t V = tr.Body[size_t(i)];
     const int32_t dalsi = tr.Body[size_t((i + 1) % 3)], predchozi = tr.Body[size_t((i + 2) % 3)];
@@ -108,6 +108,8 @@ tVektorF NormalaVrcholu(tTrojuhelnikTerenu& tr, int i) {
     if (!pridano || d <= 0) return tr.Normala();
     return {float(suma[0] / d), float(suma[1] / d), float(suma[2] / d)};
 }
+
+namespace {
 
 /// The plane of the triangle at a plan point.
 double VyskaRoviny(const tTrojuhelnikTerenu& tr, double x, double y) {

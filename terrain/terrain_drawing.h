@@ -27,6 +27,11 @@ void ProjdiVrstevniceTrojuhelniku(const tTriBodyTrojuhelnikaD& aTroj, double s,
 /// The contour pieces of a triangle as point pairs with the level as third value.
 void PridejVrstevniceTrojuhelniku(const tTeren& t, const tTrojuhelnikTerenu& tr, std::vector<tBod3>& aCil);
 
+/// The 3D normal (GL axes) of the vertex tr.Body[i]: the normals of the
+/// triangles of its fan of smoothing edges, weighted by their plan angles
+/// at the vertex; the triangle's own normal without such edges.
+tVektorF NormalaVrcholu(tTrojuhelnikTerenu& tr, int i);
+
 /// The plan drawing of the active terrain's elements.
 void ZobrazBodVPudoryse(tPlatno& Kde, tBodTerenu& b);
 void ZobrazUseckuVPudoryse(tPlatno& Kde, tUseckaTerenu& u);

@@ -3,6 +3,8 @@
 // by a right click, OK in both dialogs; the terrain window's triangle turns
 // blue; saved and opened again the terrain keeps the ramp. Cut and fill
 // shown against a base terrain colour the plan by the height change.
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "planview/ui/view_window.h"
@@ -29,10 +31,21 @@ protected:
         PriModalnimDialogu<D>(fCasovace, std::move(aKrok), aVideno);
     }
     /// A new terrain through the manager, its window open.
-    tTeren* NovyTeren() {
+    tTeren* NovyTeren(const QString& aNazev) {
         bool spravce = false, novy = false;
-        PriDialogu<TTerenNovyForm>([&](TTerenNovyForm& d) { QTest::mouseClick(d.btnOk, Qt::LeftButton); }, novy);
-        PriDialogu<TTerenCfgForm>([&](TTerenCfgForm& d) { QTest::mouseClick(d.bPridat, Qt::LeftButton); }, spravce);
+        PriDialogu<TTerenNovyForm>(
+            [&](TTerenNovyForm& d) {
+                d.eNazev->setText(aNazev);
+                d.eNadmorskaVyskaNuly->setText(QStringLiteral("200"));
+                QTest::mouseClick(d.btnOk, Qt::LeftButton);
+            },
+            novy);
+        PriDialogu<TTerenCfgForm>(
+            [&](TTerenCfgForm& d) {
+                d.eKopie->setChecked(false);
+                QTest::mouseClick(d.bPridat, Qt::LeftButton);
+            },
+            spravce);
         A("aTeren")->trigger();
         Obnov();
         EXPECT_TRUE(novy && spravce);
@@ -58,7 +71,7 @@ protected:
 }  // namespace
 
 TEST_F(TerrainColoursMainWindowTest, TheRampDialogRecoloursThePlanAndTheSavedTerrainKeepsIt) {
-    tTeren* t = NovyTeren();
+    tTeren* t = NovyTeren(QStringLiteral("Svah"));
     ASSERT_TRUE(t);
     Trojuhelnik(*t, 0);
     t->Zobrazit2D.ZobrazitPrechody = true;
@@ -115,14 +128,15 @@ TEST_F(TerrainColoursMainWindowTest, TheRampDialogRecoloursThePlanAndTheSavedTer
 
 TEST_F(TerrainColoursMainWindowTest, CutAndFillColourThePlanByTheHeightChange) {
     // the base terrain, then a second one 1 m higher whose window shows cut and fill
-    tTeren* zaklad = NovyTeren();
+    tTeren* zaklad = NovyTeren(QStringLiteral("Původní"));
     ASSERT_TRUE(zaklad);
     Trojuhelnik(*zaklad, 0);
-    tTeren* t = NovyTeren();
+    tTeren* t = NovyTeren(QStringLiteral("Nový"));
     ASSERT_TRUE(t);
     ASSERT_NE(t, zaklad);
     Trojuhelnik(*t, 1);
-    P().Vykres.VychoziTerenIndex = 0;
+    P().Vykres.VychoziTerenIndex = int16_t(P().Teren.IndexOf(zaklad));
+    ASSERT_GE(P().Vykres.VychoziTerenIndex, 0);
     P().CisloPosledniOperace++;
     V().NastavMeritko(100);
     t->BarvaNasypBgra = 0xFFFF0000u;  // fill red
@@ -135,6 +149,7 @@ TEST_F(TerrainColoursMainWindowTest, CutAndFillColourThePlanByTheHeightChange) {
     EXPECT_GT(qRed(s), qBlue(s) + 100) << "the fill colour";
     ASSERT_TRUE(t->Vykopy);
     EXPECT_FALSE(t->Vykopy->fChyba);
+    EXPECT_FALSE(t->Vykopy->Kliny().empty());
     EXPECT_NEAR(t->Vykopy->fVysledky_Nasyp, 20 * 18 / 2.0, 1e-6);
     UlozSnimek(*O().centralWidget(), QStringLiteral("terrain_cut_fill_plan.png"));
 }
