@@ -72,6 +72,7 @@
 #include "layout/layout_commands.h"
 #include "layout/pdf_export.h"
 #include "layout/ui/layout_dialog_services.h"
+#include "view3d/ui/view_dialogs.h"
 #include "layout/ui/print_area_dialogs.h"
 #include "shell/ui/window_tab_bar.h"
 #include "planview/ui/guide_line_dialogs.h"
@@ -200,6 +201,7 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     InstalujDialogyGeodat(&dialogyGeodat);
     RegisterAnnotationDialogs();
     RegisterLayoutDialogs();
+    RegisterView3DDialogs();
     RegisterCrossSectionDialogs();
     fDialogyRozvrzeni = std::make_unique<tDialogyRozvrzeniUi>(this);
     InstalujDialogyRozvrzeni(fDialogyRozvrzeni.get());
