@@ -71,6 +71,8 @@
 #include "layout/layout_commands.h"
 #include "layout/pdf_export.h"
 #include "layout/ui/layout_dialog_services.h"
+#include "layout/ui/legend_window.h"
+#include "canvas/ui/report_preview.h"
 #include "layout/ui/print_area_dialogs.h"
 #include "shell/ui/window_tab_bar.h"
 #include "planview/ui/guide_line_dialogs.h"
@@ -203,6 +205,10 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     fDialogyRozvrzeni = std::make_unique<tDialogyRozvrzeniUi>(this);
     InstalujDialogyRozvrzeni(fDialogyRozvrzeni.get());
     InstalujDialogyExportuPdf(fDialogyRozvrzeni.get());
+    fDialogyLegendy = std::make_unique<tDialogyLegendyUi>(this);
+    InstalujDialogyLegendy(fDialogyLegendy.get());
+    fNahledSestav = std::make_unique<tNahledSestavUi>(this);
+    InstalujNahledSestav(fNahledSestav.get());
     RegisterPlantDialogs();
     RegisterPlantArchDialog();
     RegisterTerrainDialogs();
@@ -219,6 +225,8 @@ TMainForm::~TMainForm() {
     InstalujDialogyPrikazu(fPredchoziDialogy);
     InstalujDialogyRozvrzeni(nullptr);
     InstalujDialogyExportuPdf(nullptr);
+    InstalujDialogyLegendy(nullptr);
+    InstalujNahledSestav(nullptr);
     InstalujDialogyGeodat(nullptr);
     if (SwatchColourChooser() == fVyberBarvy) SetSwatchColourChooser(nullptr);
     SetMessageLogActiveWindow({});
