@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
 
@@ -24,6 +25,21 @@ int DelkaTextu(const QVariant& v) {
     return int(QString::number(v.toDouble(), 'g', 15).size());
 }
 
+/// Function names of the user's language in the workbook's own names.
+QString VzorecProSesit(const QString& aVzorec) {
+    static const std::pair<const char*, const char*> kNazvy[] = {
+        {"SUMA", "SUM"}, {"PRŮMĚR", "AVERAGE"}, {"POČET", "COUNT"}, {"ZAOKROUHLIT", "ROUND"},
+        {"KDYŽ", "IF"},  {"SOUČIN", "PRODUCT"}, {"MAX", "MAX"},     {"MIN", "MIN"}};
+    QString v = aVzorec;
+    for (const auto& [mistni, vlastni] : kNazvy) {
+        const QRegularExpression re(
+            QStringLiteral("(?<![\\w.])%1\\(").arg(QString::fromUtf8(mistni)),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+        v.replace(re, QString::fromUtf8(vlastni) + QLatin1Char('('));
+    }
+    return v;
+}
+
 }  // namespace
 
 tExcelExport::tExcelExport(const QString& aSoubor, void*, int aPocetPoli, const QString& aTypyPoli,
@@ -42,14 +58,15 @@ tExcelExport::~tExcelExport() {
 
 QString tExcelExport::GetCellName(int xx, int yy, bool abs) const {
     QString sloupec;
-    if (xx <= 26)
-        sloupec = QChar(u'A' + std::max(0, xx - 1));
-    else if (xx <= 676)
-        sloupec = QString(QChar(u'A' + (xx - 1) / 26 - 1)) + QChar(u'A' + (xx - 1) % 26);
-    else
-        sloupec = QStringLiteral("ZZ");
+    for (int n = std::max(1, xx); n > 0; n = (n - 1) / 26) sloupec.prepend(QChar(u'A' + (n - 1) % 26));
     const QString radek = QString::number(Radek(yy));
     return abs ? QStringLiteral("$%1$%2").arg(sloupec, radek) : sloupec + radek;
+}
+
+void tExcelExport::ZapisVzorec(int xx, int yy, const QString& aVzorec) {
+    tXlsxBunka& b = Bunka(xx, yy);
+    b.Hodnota = VzorecProSesit(aVzorec);
+    b.Vzorec = true;
 }
 
 tXlsxBunka& tExcelExport::Bunka(int xx, int yy) { return fList.Bunky[{Radek(yy), std::max(1, xx)}]; }
@@ -79,6 +96,7 @@ void tExcelExport::ZapisRadek(const tRadekBunek& aBunky, bool NastavitBarvu, uin
         }
         tXlsxBunka& b = Bunka(s, fAktY);
         b.Hodnota = v;
+        b.Vzorec = false;
         if (NastavitBarvu) {
             b.MaVypln = true;
             b.Vypln = ZTColor(Barva & 0xFFFFFF);
@@ -93,12 +111,14 @@ void tExcelExport::RadekTucne() { fTucneRadky.push_back(fAktY); }
 void tExcelExport::ZapisBunku(int xx, int yy, const QString& aHodnota, TAlphaColor aBarvaBunky) {
     tXlsxBunka& b = Bunka(xx, yy);
     b.Hodnota = aHodnota;
+    b.Vzorec = false;
     if (aBarvaBunky != 0) b.MaVypln = true, b.Vypln = ZAlphaColor(aBarvaBunky);
 }
 
 void tExcelExport::ZapisBunku(int xx, int yy, int aHodnota, TAlphaColor aBarvaBunky) {
     tXlsxBunka& b = Bunka(xx, yy);
     b.Hodnota = aHodnota;
+    b.Vzorec = false;
     if (aBarvaBunky != 0) b.MaVypln = true, b.Vypln = ZAlphaColor(aBarvaBunky);
 }
 

@@ -39,6 +39,10 @@ public:
     /// One cell; a negative yy is the current row; a colour other than 0 fills it.
     void ZapisBunku(int xx, int yy, const QString& aHodnota, TAlphaColor aBarvaBunky = 0);
     void ZapisBunku(int xx, int yy, int aHodnota, TAlphaColor aBarvaBunky = 0);
+    /// A formula in one cell ("=D2+E2", "=SUMA(K2:K9)"); the function names
+    /// of the user's language are turned into the workbook's own. Texts
+    /// written any other way stay texts, also when they begin with "=".
+    void ZapisVzorec(int xx, int yy, const QString& aVzorec);
     void OhranicBunku(int xx, int yy, TAlphaColor aBarvaRamecku, bool aNahore, bool aDole, bool aVlevo, bool aVpravo,
                       int aTloustka);
     void NastavSirkuSloupcu(int aSloupecOd, int aSloupecDo, double aSirka);
@@ -52,7 +56,8 @@ public:
     /// when the workbook cannot be written or shown.
     void Odpoj();
 
-    /// "A1", or "$C$12" with abs; a negative yy is the current row.
+    /// "A1", or "$C$12" with abs; a negative yy is the current row; columns
+    /// past ZZ get three letters (703 is AAA).
     QString GetCellName(int xx, int yy, bool abs) const;
     int AktRadek() const { return fAktY; }
     bool PriZavreniAutoSirkySloupcu() const { return fPriZavreniAutoSirkySloupcu; }

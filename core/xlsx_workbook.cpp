@@ -104,7 +104,7 @@ void UlozXlsx(const tXlsxList& aList, const QString& aSoubor) {
             worksheet_write_blank(list, r, c, f);
         } else if (v.typeId() == QMetaType::QString) {
             const QByteArray u = v.toString().toUtf8();
-            if (u.startsWith('=') && u.size() > 1)
+            if (b.Vzorec && u.startsWith('=') && u.size() > 1)
                 worksheet_write_formula(list, r, c, u.constData(), f);
             else
                 worksheet_write_string(list, r, c, u.constData(), f);

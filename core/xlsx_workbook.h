@@ -11,6 +11,9 @@
 /// One cell: a text, an integer, a floating-point number or nothing.
 struct tXlsxBunka {
     QVariant Hodnota;
+    /// Hodnota is a formula (a text beginning with "=", English function
+    /// names); any other text is written as the text it is.
+    bool Vzorec = false;
     uint32_t Vypln = 0;  ///< fill as 0xRRGGBB; 0 none (black fills are not used)
     bool MaVypln = false;
     bool Tucne = false;

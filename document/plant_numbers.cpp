@@ -208,12 +208,18 @@ int tCisloRostlinyObjComparer_Vse(const tPoradiCislovaniRostlin& aPoradi, const 
     const int16_t rr = R ? R->Rost : -1;
     const bool maL = L && aPoradi.MaZaznam && aPoradi.MaZaznam(lr);
     const bool maR = R && aPoradi.MaZaznam && aPoradi.MaZaznam(rr);
-    // a fixed order without meaning, so the sort stays consistent
-    if (!maL || !maR) return std::less<const void*>()(L, R) ? -1 : 1;
+    // Plants the databank lacks come last, by their reference, so that
+    // every run numbers them alike.
+    if (!maL || !maR) {
+        if (maL != maR) return maL ? -1 : 1;
+        return Porovnej(lr, rr);
+    }
     if (aPoradi.PoSkupinach && aPoradi.KlicKategorie) {
         const int k = Porovnej(aPoradi.KlicKategorie(lr), aPoradi.KlicKategorie(rr));
         if (k != 0) return k;
     }
-    if (!aPoradi.KlicLatinskehoNazvu) return 0;
-    return CompareTextProgram(aPoradi.KlicLatinskehoNazvu(lr), aPoradi.KlicLatinskehoNazvu(rr));
+    const int n = aPoradi.KlicLatinskehoNazvu
+                      ? CompareTextProgram(aPoradi.KlicLatinskehoNazvu(lr), aPoradi.KlicLatinskehoNazvu(rr))
+                      : 0;
+    return n != 0 ? n : Porovnej(lr, rr);
 }

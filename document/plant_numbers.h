@@ -116,7 +116,7 @@ private:
 int tCisloRostlinyObjComparer_1(const tCisloRostlinyObj* L, const tCisloRostlinyObj* R);
 int tCisloRostlinyObjComparer_Cislo(const tCisloRostlinyObj* L, const tCisloRostlinyObj* R);
 /// Visible plants first (when asked), then by category (when asked), then
-/// by the Latin name case-insensitively; entries whose plants the databank
-/// lacks are ordered by their identity only.
+/// by the Latin name case-insensitively, then by the plant reference;
+/// entries whose plants the databank lacks come last, by their reference.
 int tCisloRostlinyObjComparer_Vse(const tPoradiCislovaniRostlin& aPoradi, const tCisloRostlinyObj* L,
                                   const tCisloRostlinyObj* R);

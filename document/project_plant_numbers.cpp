@@ -1,6 +1,8 @@
 // The plant numbers of a project recomputed from its elements: which plants
 // the plan uses and how many, in the numbering order, with the user's fixed
 // numbers kept and the others handed out from the first number on.
+#include <unordered_set>
+
 #include "document/plan_element.h"
 #include "document/project.h"
 #include "document/project_services.h"
@@ -45,9 +47,17 @@ void tProjekt::PrepocitejCislaRostlin() {
         }
     }
     SeradCislaRostlin(Cisla);
-    int32_t dalsi = Cislovani.CislovatOd;
+    // Handed-out numbers pass over the numbers fixed by hand, so that no two
+    // plants share a number.
+    std::unordered_set<int32_t> pevna;
     for (int i = 0; i < Cisla.Count(); ++i)
-        if (Cisla.GetItem(i)->Cislo == 0) Cisla.GetItem(i)->Cislo = dalsi++;
+        if (Cisla.GetItem(i)->Cislo != 0) pevna.insert(Cisla.GetItem(i)->Cislo);
+    int32_t dalsi = Cislovani.CislovatOd;
+    for (int i = 0; i < Cisla.Count(); ++i) {
+        if (Cisla.GetItem(i)->Cislo != 0) continue;
+        while (pevna.count(dalsi)) ++dalsi;
+        Cisla.GetItem(i)->Cislo = dalsi++;
+    }
     Cisla.SeradPodleRostliny();
     PripravZkratkyRostlin(Cisla);
 }

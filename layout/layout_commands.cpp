@@ -4,6 +4,9 @@
 #include <QImageWriter>
 #include <algorithm>
 
+#include "core/clipboard_streams.h"
+#include "core/stream.h"
+#include "document/element_core_state.h"
 #include "document/project.h"
 #include "document/project_view_window.h"
 #include "layout/print_layout_sheet.h"
@@ -31,6 +34,10 @@ bool iDialogyRozvrzeni::ObrazekRozvrzeni(tRozvrzeniTisku&, tProjekt&, QString&, 
 bool iDialogyRozvrzeni::PrizpusobeniRozvrzeni(tRozvrzeniTisku&) const {
     ShowNotAvailable();
     return false;
+}
+tRozvrzeniTisku* iDialogyRozvrzeni::SpravceRozvrzeni(tProjekt&) const {
+    ShowNotAvailable();
+    return nullptr;
 }
 
 const iDialogyRozvrzeni& DialogyRozvrzeni() { return gDialogy(); }
@@ -89,6 +96,11 @@ void Tisk_RT(tProjekt& P, iOknoProjektu* aOkno, bool aNahled) {
     if (!rt) return;
     // the selection colour is the screen's, never the paper's
     P.Deselect(aOkno);
+    TiskRozvrzeni(P, *rt, aNahled);
+}
+
+void TiskRozvrzeni(tProjekt& P, tRozvrzeniTisku& aRozvrzeni, bool aNahled) {
+    tRozvrzeniTisku* rt = &aRozvrzeni;
     if (rt->Prvky.Count() == 0) {
         ShowWarning(
             QString::fromUtf8("Rozvržení tisku je prázdné - není co tisknout.\r\rPřidejte prosím nejprve "
@@ -111,8 +123,11 @@ bool OverVelikostObrazku(int64_t w, int64_t h, QString& aChyba) {
 }
 
 void ExportObrazku_RT(tProjekt& P, iOknoProjektu* aOkno) {
-    tRozvrzeniTisku* rt = RozvrzeniOkna(aOkno);
-    if (!rt) return;
+    if (tRozvrzeniTisku* rt = RozvrzeniOkna(aOkno)) ExportObrazkuRozvrzeni(P, *rt);
+}
+
+void ExportObrazkuRozvrzeni(tProjekt& P, tRozvrzeniTisku& aRozvrzeni) {
+    tRozvrzeniTisku* rt = &aRozvrzeni;
     QString soubor;
     int w = 0, h = 0;
     bool bile = true;
@@ -137,4 +152,26 @@ void ExportObrazku_RT(tProjekt& P, iOknoProjektu* aOkno) {
     if (!zapis.write(obrazek))
         ShowWarning(
             QString::fromUtf8("Obrázek se nepodařilo uložit do souboru %1.\n\n%2").arg(soubor, zapis.errorString()));
+}
+
+tRozvrzeniTisku* PRACE_RT(tProjekt& P) {
+    const tWaitCursor kurzor;
+    return DialogyRozvrzeni().SpravceRozvrzeni(P);
+}
+
+void KopirujRozvrzeniDoSchranky(const tRozvrzeniTisku& aRozvrzeni) {
+    tMemoryStream s;
+    aRozvrzeni.Put(s);
+    CopyStreamToClipboard(ClipboardFormat(QString::fromUtf8(kFormatSchrankyRozvrzeniTisku)), s);
+}
+
+bool VlozRozvrzeniZeSchranky(tRozvrzeniTisku& aRozvrzeni) {
+    tMemoryStream s;
+    if (!PasteStreamFromClipboard(ClipboardFormat(QString::fromUtf8(kFormatSchrankyRozvrzeniTisku)), s)) return false;
+    aRozvrzeni.Get(s);
+    return true;
+}
+
+bool SchrankaMaRozvrzeni() {
+    return Clipboard().Holds(ClipboardFormat(QString::fromUtf8(kFormatSchrankyRozvrzeniTisku)));
 }

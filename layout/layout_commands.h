@@ -23,6 +23,9 @@ public:
     /// Fits the sheet to its contents with the margin and directions the user
     /// gives; true when the sheet was fitted.
     virtual bool PrizpusobeniRozvrzeni(tRozvrzeniTisku& aRozvrzeni) const;
+    /// The layout manager "Rozvržení tisku"; the sheet to open in a window
+    /// afterwards (a new one, a copy or the one opened), nullptr for none.
+    virtual tRozvrzeniTisku* SpravceRozvrzeni(tProjekt& aProjekt) const;
 };
 const iDialogyRozvrzeni& DialogyRozvrzeni();
 void InstalujDialogyRozvrzeni(const iDialogyRozvrzeni* aSluzba);
@@ -44,6 +47,16 @@ bool RT_ZobrazujePrvky(iOknoProjektu* aOkno);
 void Tisk_RT(tProjekt& P, iOknoProjektu* aOkno, bool aNahled);
 /// The picture of the window's sheet.
 void ExportObrazku_RT(tProjekt& P, iOknoProjektu* aOkno);
+/// The print dialog and the picture export of a given sheet.
+void TiskRozvrzeni(tProjekt& P, tRozvrzeniTisku& aRozvrzeni, bool aNahled);
+void ExportObrazkuRozvrzeni(tProjekt& P, tRozvrzeniTisku& aRozvrzeni);
+/// The layout manager; the sheet to open in a window, nullptr for none.
+tRozvrzeniTisku* PRACE_RT(tProjekt& P);
+/// A sheet with its elements on the clipboard and back ("Florvane - rozvržení tisku").
+void KopirujRozvrzeniDoSchranky(const tRozvrzeniTisku& aRozvrzeni);
+/// False when the clipboard holds no sheet; a damaged record throws.
+bool VlozRozvrzeniZeSchranky(tRozvrzeniTisku& aRozvrzeni);
+bool SchrankaMaRozvrzeni();
 
 /// Bytes a picture of the size takes, and whether that is more than the
 /// export can give (with the message).

@@ -4,6 +4,7 @@
 
 #include "document/element_types.h"
 #include "layout/layout_print_area.h"
+#include "layout/legend_table.h"
 #include "layout/plan_print_areas.h"
 #include "layout/print_layout_sheet.h"
 
@@ -23,6 +24,7 @@ void RegisterLayoutElements() {
     RegisterElementFactory(kKodOblastTiskuVTisku, &Vytvor<tOblastTiskuVTisku>);
     RegisterElementFactory(kKodRamec, &Vytvor<tRamec>);
     RegisterElementFactory(kKodRamecNepravidelny, &Vytvor<tRamecNepravidelny>);
+    RegisterElementFactory(kKodVlozenaLegenda, &Vytvor<tVlozenaLegenda>);
 }
 
 bool tRozvrzeniKresleniSluzba::RozmeryRozvrzeni(tRozvrzeniTisku* rt, double& Sirka, double& Vyska,

@@ -17,6 +17,7 @@
 #include "elements/plants/plant_element_support.h"
 #include "geodata/gis_export.h"
 #include "layout/layout_commands.h"
+#include "layout/legend_commands.h"
 #include "layout/pdf_export.h"
 #include "layout/print_layout_sheet.h"
 #include "planview/command_codes.h"
@@ -89,9 +90,9 @@ const tPrikazTabulky kPrikazy[] = {
     {1031, kVse, "VytvorNoveOkno_RT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (tRozvrzeniTisku* rt = NoveRozvrzeni(d)) c.Okno.Ui->OtevriOknoRozvrzeni(rt); }, kPovolitV},
     {1032, kL, "Edit_RT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { Edit_RT(d, c.O); }, kPovolitV | kRozvrzeni},
     {1033, kL, "Tisk_RT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { Tisk_RT(d, c.O, false); }, 0},
-    {1034, kVse, "PRACE_RT", nullptr, nullptr, kPovolitV},
+    {1034, kVse, "PRACE_RT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (tRozvrzeniTisku* rt = PRACE_RT(d)) c.Okno.Ui->OtevriOknoRozvrzeni(rt); }, kPovolitV},
     {1036, kVse, "Edit_Teren", nullptr, [](tProjekt& d, tPrikazVOkne& c) { Edit_Teren(d, c.O); }, 0},
-    {1038, kVse, "ZobrazLegendu", nullptr, nullptr, kPovolitV},
+    {1038, kVse, "ZobrazLegendu", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZobrazLegendu(d); }, kPovolitV},
     {1039, kVse, "EditVrstva", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditVrstva(d, c.O); }, kPovolitS},
     {1041, k2D, "Duplikovat", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Duplikovat(c.O); }, kPovolitS | kPudorys | kRozvrzeni | kTeren},
     {1042, kP | kT, "UkazPohled", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno3D(d.LastPerspektiva)) NeniKDispozici(c); }, 0},

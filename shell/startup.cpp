@@ -23,6 +23,7 @@
 #include "geodata/cadastral_parcel.h"
 #include "geodata/position_services.h"
 #include "layout/layout_services.h"
+#include "layout/plant_legend.h"
 #include "layout/print_layout_sheet.h"
 #include "document/project_command_services.h"
 #include "document/project_services.h"
@@ -268,6 +269,7 @@ void NactiProgramovaData() {
 
     gData.Poznamky = std::make_unique<tVlastniUdajeORostlinach>();
     gData.Poznamky->Nacti(data + QStringLiteral("Poznamky.dat"));
+    InstalujPoznamkyKRostlinam(gData.Poznamky.get());
 
     // The built-in textures at their fixed indices; a product code that the
     // paving table lacks ends the start.
@@ -336,6 +338,7 @@ void UvolniProgramovaData() {
     InstalujTexturyProjektu(nullptr);
     InstalujNastaveniProjektu(nullptr);
     RegisterProjectPlantServices(nullptr);
+    InstalujPoznamkyKRostlinam(nullptr);
     gData.Poznamky.reset();
     NastavProgramoveVlastniTextury(nullptr);
     gData.VlastniTextury.reset();

@@ -1,5 +1,7 @@
 #include "layout/ui/layout_dialog_services.h"
 
+#include "layout/ui/layout_manager_window.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -164,6 +166,10 @@ bool tDialogyRozvrzeniUi::SouborPdf(const QString& aSlozka, const QString& aNaze
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
     aZvoleny = d.selectedFiles().front();
     return true;
+}
+
+tRozvrzeniTisku* tDialogyRozvrzeniUi::SpravceRozvrzeni(tProjekt& aProjekt) const {
+    return OtevriSpravceRozvrzeni(fRodic, aProjekt);
 }
 
 void tDialogyRozvrzeniUi::OtevriSoubor(const QString& aSoubor) const { ShellOpen(aSoubor); }

@@ -37,6 +37,7 @@ public:
     bool VlastnostiRozvrzeni(tRozvrzeniTisku& aRozvrzeni, tProjekt& aProjekt, bool aNovy) const override;
     void TiskRozvrzeni(tRozvrzeniTisku& aRozvrzeni, tProjekt& aProjekt, bool aNahled) const override;
     bool PrizpusobeniRozvrzeni(tRozvrzeniTisku& aRozvrzeni) const override;
+    tRozvrzeniTisku* SpravceRozvrzeni(tProjekt& aProjekt) const override;
     bool ObrazekRozvrzeni(tRozvrzeniTisku& aRozvrzeni, tProjekt& aProjekt, QString& aSoubor, int& aSirkaPx,
                           int& aVyskaPx, bool& aBilePozadi) const override;
     bool MoznostiExportu(const std::vector<tRozvrzeniTisku*>& aSeznam, tProjekt& aProjekt,

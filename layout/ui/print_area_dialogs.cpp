@@ -1,5 +1,7 @@
 #include "layout/ui/print_area_dialogs.h"
 
+#include "layout/ui/legend_table_dialog.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -248,4 +250,5 @@ void RegisterLayoutDialogs() {
     RegisterElementDialog(kKodRamec, []() -> QDialog* { return new TRamecForm(true); });
     RegisterElementDialog(kKodRamecNepravidelny, []() -> QDialog* { return new TRamecForm(false); });
     RegisterElementDialog(kKodOblastTiskuVTisku, []() -> QDialog* { return new TOblastTiskuForm(); });
+    RegisterElementDialog(kKodVlozenaLegenda, []() -> QDialog* { return new TVlozenaLegendaForm(); });
 }

@@ -3,6 +3,8 @@
 
 #include "document/project.h"
 #include "geodata/gis_export.h"
+#include "layout/ui/plant_numbering_dialog.h"
+#include "plantdb/ui/plant_databank_browser.h"
 #include "document/project_view_window.h"
 #include "planview/ui/drawing_settings_dialog.h"
 #include "planview/ui/element_list_dialog.h"
@@ -160,6 +162,7 @@ bool tDialogyHlavnihoOkna::DialogNastaveni(tProjekt& aProjekt, iOknoProjektu* aO
             return d.exec() == QDialog::Accepted;
         }
         case 1096: return OtevriUlozenePohledy(&fOkno, aProjekt, aOkno);
+        case 1028: return OtevriCislovaniRostlin(&fOkno, aProjekt);
         case 1053: {
             TStinyForm d(&fOkno);
             d.Nastav(&aProjekt);
@@ -167,6 +170,10 @@ bool tDialogyHlavnihoOkna::DialogNastaveni(tProjekt& aProjekt, iOknoProjektu* aO
         }
         default: return iDialogyPrikazu::DialogNastaveni(aProjekt, aOkno, aKodPrikazu, aAktualizovatPrvky);
     }
+}
+
+int16_t tDialogyHlavnihoOkna::VyberRostlinu(tProjekt& aProjekt) {
+    return int16_t(::VyberRostlinu(&aProjekt, -1, true, true));
 }
 
 bool tDialogyHlavnihoOkna::VyberVrstvu(tProjekt& aProjekt, int aOznacena, int& aVybrana) {

@@ -73,6 +73,8 @@
 #include "layout/pdf_export.h"
 #include "layout/ui/layout_dialog_services.h"
 #include "view3d/ui/view_dialogs.h"
+#include "layout/ui/legend_window.h"
+#include "canvas/ui/report_preview.h"
 #include "layout/ui/print_area_dialogs.h"
 #include "shell/ui/window_tab_bar.h"
 #include "planview/ui/guide_line_dialogs.h"
@@ -206,6 +208,10 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     fDialogyRozvrzeni = std::make_unique<tDialogyRozvrzeniUi>(this);
     InstalujDialogyRozvrzeni(fDialogyRozvrzeni.get());
     InstalujDialogyExportuPdf(fDialogyRozvrzeni.get());
+    fDialogyLegendy = std::make_unique<tDialogyLegendyUi>(this);
+    InstalujDialogyLegendy(fDialogyLegendy.get());
+    fNahledSestav = std::make_unique<tNahledSestavUi>(this);
+    InstalujNahledSestav(fNahledSestav.get());
     RegisterPlantDialogs();
     RegisterPlantArchDialog();
     RegisterTerrainDialogs();
@@ -222,6 +228,8 @@ TMainForm::~TMainForm() {
     InstalujDialogyPrikazu(fPredchoziDialogy);
     InstalujDialogyRozvrzeni(nullptr);
     InstalujDialogyExportuPdf(nullptr);
+    InstalujDialogyLegendy(nullptr);
+    InstalujNahledSestav(nullptr);
     InstalujDialogyGeodat(nullptr);
     if (SwatchColourChooser() == fVyberBarvy) SetSwatchColourChooser(nullptr);
     SetMessageLogActiveWindow({});

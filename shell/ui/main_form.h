@@ -32,6 +32,8 @@ class tSluzbyHlavnihoOkna;
 class TVyberBarvyForm;
 class tDialogyHlavnihoOkna;
 class tDialogyRozvrzeniUi;
+class tDialogyLegendyUi;
+class tNahledSestavUi;
 class iDialogyPrikazu;
 class tTimer;
 
@@ -211,6 +213,8 @@ private:
     std::unique_ptr<tSluzbyHlavnihoOkna> fSluzby;  ///< installed while the window lives
     std::unique_ptr<tDialogyHlavnihoOkna> fDialogy;  ///< installed while the window lives
     std::unique_ptr<tDialogyRozvrzeniUi> fDialogyRozvrzeni;  ///< the layouts' dialogs, installed while the window lives
+    std::unique_ptr<tDialogyLegendyUi> fDialogyLegendy;      ///< the plant legend's windows, likewise
+    std::unique_ptr<tNahledSestavUi> fNahledSestav;          ///< the reports' preview, likewise
     iDialogyPrikazu* fPredchoziDialogy = nullptr;   ///< put back when the window goes
     TVyberBarvyForm* fVyberBarvy = nullptr;         ///< the colour chooser of every swatch (a child)
     std::unique_ptr<tRecentFiles> fRecentFiles;

@@ -85,6 +85,7 @@ public:
     /// The project's settings dialogs the program has (the terrain model manager 1106 and the
     /// automatic joining of terrain points 1082 among them); the others answer as the default.
     bool DialogNastaveni(tProjekt& aProjekt, iOknoProjektu* aOkno, int aKodPrikazu, bool& aAktualizovatPrvky) override;
+    int16_t VyberRostlinu(tProjekt& aProjekt) override;
 
 private:
     TMainForm& fOkno;

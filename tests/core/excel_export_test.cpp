@@ -18,9 +18,10 @@ TEST(ExcelExport, CellNames) {
         int x, y;
         bool abs;
         const char* jmeno;
-    } const pripady[] = {{1, 1, false, "A1"},    {0, 4, false, "A4"},    {26, 2, false, "Z2"},
-                         {27, 3, false, "AA3"},  {676, 9, false, "YZ9"}, {677, 9, false, "ZZ9"},
-                         {702, 1, false, "ZZ1"}, {3, 12, true, "$C$12"}, {2, -1, false, "B1"}};
+    } const pripady[] = {{1, 1, false, "A1"},     {0, 4, false, "A4"},     {26, 2, false, "Z2"},
+                         {27, 3, false, "AA3"},   {676, 9, false, "YZ9"},  {677, 9, false, "ZA9"},
+                         {702, 1, false, "ZZ1"},  {703, 1, false, "AAA1"}, {53, 1, false, "BA1"},
+                         {800, 1, false, "ADT1"}, {3, 12, true, "$C$12"},  {2, -1, false, "B1"}};
     for (const auto& p : pripady) EXPECT_EQ(e.GetCellName(p.x, p.y, p.abs), QString::fromLatin1(p.jmeno)) << p.x;
 }
 
@@ -70,6 +71,34 @@ TEST(ExcelExport, TheHeaderIsYellowAndAShortRowEmptiesTheRest) {
     EXPECT_TRUE(xml.contains(QStringLiteral("Strom")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<v>1.5</v>")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<pane ")));  // the header stays in view
+}
+
+TEST(ExcelExport, DataTextsStayTextsAndFormulasUseTheWorkbooksNames) {
+    QTemporaryDir d;
+    const QString soubor = d.filePath(QStringLiteral("vzorce.xlsx"));
+    tExcelExport e(soubor, nullptr, 3, QStringLiteral("TNN"), {});
+    e.Pripoj();
+    e.ZapisRadek({QStringLiteral("=HYPERLINK(\"x\")"), 2, 3});
+    e.ZapisVzorec(3, 2, QStringLiteral("=suma(B1:C1)+ZAOKROUHLIT(B1;0)"));
+    e.ZapisBunku(1, 3, QStringLiteral("=1+1"));
+    const auto& l = e.List();
+    EXPECT_FALSE(l.Bunky.at({1, 1}).Vzorec);
+    EXPECT_FALSE(l.Bunky.at({3, 1}).Vzorec);
+    EXPECT_TRUE(l.Bunky.at({2, 3}).Vzorec);
+    EXPECT_EQ(l.Bunky.at({2, 3}).Hodnota.toString(), QStringLiteral("=SUM(B1:C1)+ROUND(B1;0)"));
+    e.Odpoj();
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty()) return;
+    QProcess p;
+    p.start(python, {QStringLiteral("-c"),
+                     QStringLiteral("import sys,zipfile; z=zipfile.ZipFile(sys.argv[1]); "
+                                    "print(z.read('xl/worksheets/sheet1.xml').decode())"),
+                     soubor});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(xml.contains(QStringLiteral("<f>SUM(B1:C1)")));
+    EXPECT_FALSE(xml.contains(QStringLiteral("<f>HYPERLINK")));
+    EXPECT_FALSE(xml.contains(QStringLiteral("<f>1+1")));
 }
 
 TEST(ExcelExport, AHeaderOfTheSingleNumberOneWritesNothing) {

@@ -1,7 +1,7 @@
 // Plant numbers: the entry record round-trips, entries of files up to code
 // 3531 have no abbreviation; the lookups answer -1 / "?" for absent plants,
 // the unsorted search finds the first duplicate; the numbering order puts
-// visible plants first and orders plants the databank lacks by identity.
+// visible plants first and orders plants the databank lacks last, by reference.
 #include <gtest/gtest.h>
 
 #include "core/stream_primitives.h"
@@ -92,10 +92,16 @@ TEST(PlantNumbers, NumberingOrder) {
     for (int i = 0; i < 4; ++i) order.push_back(l.GetItem(i)->Rost);
     EXPECT_EQ(order, (std::vector<int16_t>{4, 3, 2, 1}));
 
-    tCisloRostlinyObj a, b;
-    a.Rost = b.Rost = 99;
-    EXPECT_NE(tCisloRostlinyObjComparer_Vse(p, &a, &b), 0);
-    EXPECT_EQ(tCisloRostlinyObjComparer_Vse(p, &a, &b), -tCisloRostlinyObjComparer_Vse(p, &b, &a));
+    // Plants the databank lacks come after the others, by their reference,
+    // the same in every run.
+    p.MaZaznam = [](int16_t r) { return r < 90; };
+    tCisloRostlinyObj a, b, c;
+    a.Rost = 98;
+    b.Rost = 99;
+    c.Rost = 4;
+    EXPECT_LT(tCisloRostlinyObjComparer_Vse(p, &a, &b), 0);
+    EXPECT_GT(tCisloRostlinyObjComparer_Vse(p, &b, &a), 0);
+    EXPECT_GT(tCisloRostlinyObjComparer_Vse(p, &a, &c), 0);
     EXPECT_EQ(tCisloRostlinyObjComparer_Vse(p, &a, &a), 0);
 }
 

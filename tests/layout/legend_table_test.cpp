@@ -1,0 +1,191 @@
+// The legend table on a sheet: its record round-trips byte for byte and
+// older records keep their defaults; the number of parts is bounded and new
+// parts follow the last; the lines flow from part to part under repeated
+// headings with the title printed once; handles never go below 1 mm; a
+// paste re-bases the parts.
+#include <gtest/gtest.h>
+
+#include "core/file_version.h"
+#include "core/stream_primitives.h"
+#include "elements/plants/plant_test_support.h"
+#include "elements/plants/single_plant.h"
+#include "layout/legend_table.h"
+#include "support/record_round_trip.h"
+
+namespace {
+
+using namespace plant_test;
+
+TEST(LegendTable, TheRecordRoundTripsAndEveryCutIsRefused) {
+    tVlozenaLegenda t;
+    t.SetPocetCasti(3);
+    t.Casti[1].Vyska = 77.5;
+    t.HlavniNadpisText = QString::fromUtf8("Výsadby 2027");
+    t.PozadiBarvaBgra = 0xFFEEDDCC;
+    t.VnejsiOkrajBarvaBgra = 0x80102030;
+    t.PoradiSloupcu = {3, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    t.PovoleneSloupce[7] = true;
+    t.ZahrnoutKategorie[6] = false;
+    t.PotlacitNulovePodlePole = tPotlacitNuloveVLegende::PodleCelkem;
+    ExpectRoundTripAndCuts(t);
+}
+
+/// The table's own fields of a file of code 6000: the colour byte in place
+/// of the colours, 16 column values and 9 groups (the extra ones skipped),
+/// nothing after the unit abbreviation.
+void StaryZaznam(tStream& s, uint8_t barva) {
+    tVlozenaLegenda vzor;
+    vzor.tPrvekPudorysu::Put(s);
+    s.WriteInt32(1);
+    for (double v : {120.0, 5.0, -3.0}) s.WriteDouble(v);
+    WriteStringToStream(s, QStringLiteral("Arial"));
+    s.WriteDouble(3.5);
+    s.WriteDouble(130);
+    WriteStringToStream(s, QStringLiteral("Rostliny"));
+    WriteStringToStream(s, QStringLiteral("Arial"));
+    s.WriteDouble(6);
+    s.WriteDouble(2);
+    s.WriteByte(barva);
+    s.WriteByte(0);
+    s.WriteInt32(16);
+    for (int i = 0; i < 16; ++i) s.WriteDouble(10 + i);
+    for (int i = 0; i < 16; ++i) WriteStringToStream(s, QStringLiteral("S%1").arg(i + 1));
+    for (int i = 0; i < 16; ++i) s.WriteByte(1);
+    for (int i = 0; i < 16; ++i) s.WriteBool(i % 2 == 0);
+    for (int i = 0; i < 16; ++i) s.WriteInt32(16 - i);
+    s.WriteByte(1);
+    s.WriteBool(true);
+    s.WriteInt32(9);
+    for (int i = 0; i < 9; ++i) s.WriteBool(i != 2);
+    for (int i = 0; i < 4; ++i) s.WriteBool(false);
+    WriteStringToStream(s, QStringLiteral("kusů"));
+}
+
+TEST(LegendTable, AnOlderRecordKeepsTheDefaultsItDoesNotHold) {
+    tVlozenaLegenda t;
+    ReadAtCode(
+        6000, [](tStream& s) { StaryZaznam(s, 1); }, [&](tStream& s) { t.Get(s); });
+    EXPECT_EQ(t.PozadiBarvaBgra, 0xFFFFFFFFu);  // the old flag: opaque white
+    EXPECT_EQ(t.VnejsiOkrajBarvaBgra, 0u);
+    EXPECT_EQ(t.VnejsiOkrajSirka, 5);
+    EXPECT_EQ(t.Casti[0].PoziceX, 5);
+    EXPECT_EQ(t.SirkySloupcu[13], 23);  // the 15th and 16th values skipped
+    EXPECT_EQ(t.NadpisySloupcu[0], QStringLiteral("S1"));
+    EXPECT_FALSE(t.ZahrnoutKategorie[2]);
+    EXPECT_TRUE(t.PotlacitNulove);  // not in a file of 6000
+    EXPECT_EQ(t.ZkratkaKusu, QString::fromUtf8("kusů"));
+    // 16 down to 3 in order, the kinds 15 and 16 are no kinds
+    EXPECT_EQ(t.ObsahSloupcu[0], 13);
+    tVlozenaLegenda b;
+    ReadAtCode(
+        6000, [](tStream& s) { StaryZaznam(s, 0); }, [&](tStream& s) { b.Get(s); });
+    EXPECT_EQ(b.PozadiBarvaBgra, 0u);
+}
+
+TEST(LegendTable, APartCountIsBoundedAndNewPartsFollowTheLast) {
+    tVlozenaLegenda t;
+    t.SetPocetCasti(0);
+    EXPECT_EQ(t.PocetCasti(), 1);
+    t.SetPocetCasti(3);
+    ASSERT_EQ(t.PocetCasti(), 3);
+    EXPECT_EQ(t.Casti[1].PoziceX, 210);
+    EXPECT_EQ(t.Casti[2].PoziceX, 420);
+    EXPECT_EQ(t.Casti[2].PoziceY, 0);
+    EXPECT_EQ(t.Casti[2].Vyska, 200);
+    t.SetPocetCasti(60);
+    EXPECT_EQ(t.PocetCasti(), 50);
+    // a stored count that cannot fit in the bytes left is refused
+    QByteArray b = PutBytes(t);
+    tMemoryStream s(b.left(b.size() - 1));
+    tVlozenaLegenda r;
+    EXPECT_THROW(r.Get(s), tStreamError);
+}
+
+TEST(LegendTable, HandlesKeepSizesOfAtLeastOneMillimetre) {
+    tVlozenaLegenda t;
+    EXPECT_EQ(t.DejPocetBodu(0), 6);
+    t.ZmenBodCary(0, 3, {}, tVrchol{-50, 0, 0});  // the right edge of the second column left of its left edge
+    EXPECT_EQ(t.SirkySloupcu[1], 1);
+    t.ZmenBodCary(0, 1, {}, tVrchol{0, 30, 0});
+    EXPECT_EQ(t.Casti[0].Vyska, 1);
+    EXPECT_EQ(t.DejBodCary(0, 2).v.yy, -(t.HlavniNadpisVelikostPisma + t.HlavniNadpisMezeraPod));
+}
+
+TEST(LegendTable, APasteReBasesThePartsWithoutMovingThem) {
+    tVlozenaLegenda t;
+    t.X = 100;
+    t.Y = 50;
+    t.Casti[0].PoziceX = 5;
+    t.Casti[0].PoziceY = -3;
+    t.SetPocetCasti(2);
+    t.Changed(tTypZmeny::chPresunBodu, 0, 0);
+    EXPECT_EQ(t.X, 100);
+    t.Changed(tTypZmeny::chVlozil, 0, 0);
+    EXPECT_EQ(t.X, 105);
+    EXPECT_EQ(t.Y, 47);
+    EXPECT_EQ(t.Casti[0].PoziceX, 0);
+    EXPECT_EQ(t.Casti[1].PoziceX, 210);
+}
+
+struct LegendTableLayout : ::testing::Test {
+    tZahrada z;
+    tVlozenaLegenda* t = nullptr;
+    void SetUp() override {
+        for (int16_t r : {kJehlicnan, kListnac, kKer, kTrvalka, kPopinavka})
+            z.Pridej<tRostlina>(r)->r->Par |= tRostlinaObj::kNovaVysadba;
+        t = new tVlozenaLegenda(&z.pr);
+        bool ok = false;
+        z.pr.PridejPrvek(&z.pr.VsechnyPrvky, t, true, ok);
+        t->TisknoutNazvyKategorii = false;
+    }
+    QStringList Texty(const QStringList& volani) {
+        QStringList t;
+        for (const QString& v : volani)
+            if (v.startsWith(QStringLiteral("Text"))) t << v;
+        return t;
+    }
+};
+
+TEST_F(LegendTableLayout, LinesFlowIntoTheNextPartUnderRepeatedHeadings) {
+    t->SetPocetCasti(2);
+    t->Casti[0].Vyska = 25;  // the title, the headings and two lines
+    tZaznam kde;
+    const QStringList volani = kde.Kresli(*t);
+    const double h = 4 * 1.2, titul = 6.4 + 2.5;
+    EXPECT_NEAR(t->Casti[0].SpocitanaVyska, titul + 3 * h, 1e-9);
+    EXPECT_NEAR(t->Casti[1].SpocitanaVyska, 4 * h, 1e-9);
+    const QStringList texty = Texty(volani);
+    EXPECT_EQ(texty.filter(QStringLiteral("Seznam rostlin")).size(), 1);
+    EXPECT_EQ(texty.filter(QString::fromUtf8("Vědecký název rostliny")).size(), 2);
+    EXPECT_EQ(texty.filter(QStringLiteral("1 ks")).size(), 5);
+    EXPECT_EQ(t->SpocitaneHodnotyPro, z.pr.CisloPosledniOperace);
+}
+
+TEST_F(LegendTableLayout, ThePartTooLowForItsFirstLineLeavesTheTitleToTheNext) {
+    t->SetPocetCasti(2);
+    t->Casti[0].Vyska = 10;
+    tZaznam kde;
+    kde.Kresli(*t);
+    EXPECT_EQ(t->Casti[0].SpocitanaVyska, 0);
+    EXPECT_NEAR(t->Casti[1].SpocitanaVyska, 6.4 + 2.5 + 6 * 4.8, 1e-9);
+}
+
+TEST_F(LegendTableLayout, GroupCaptionsFollowTheNumberingByGroups) {
+    t->TisknoutNazvyKategorii = true;
+    z.pr.Cislovani.PoSkupinach = true;
+    tZaznam kde;
+    kde.Kresli(*t);
+    // five plants of five groups: a caption before each line
+    EXPECT_NEAR(t->Casti[0].SpocitanaVyska, 6.4 + 2.5 + 11 * 4.8, 1e-9);
+    z.pr.Cislovani.PoSkupinach = false;
+    ++z.pr.CisloPosledniOperace;
+    kde.Kresli(*t);
+    EXPECT_NEAR(t->Casti[0].SpocitanaVyska, 6.4 + 2.5 + 6 * 4.8, 1e-9);
+    // a group left out takes its lines away
+    t->ZahrnoutKategorie[6] = false;  // perennials
+    ++z.pr.CisloPosledniOperace;
+    kde.Kresli(*t);
+    EXPECT_NEAR(t->Casti[0].SpocitanaVyska, 6.4 + 2.5 + 5 * 4.8, 1e-9);
+}
+
+}  // namespace

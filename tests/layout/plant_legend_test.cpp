@@ -1,0 +1,140 @@
+// The plant legend built from a garden: rows per numbered plant with new and
+// existing counts, purchase notes and comments; plants kept out of lists and
+// felled plants; the text for the clipboard and the spreadsheet.
+#include <QFile>
+#include <set>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "elements/plants/plant_test_support.h"
+#include "elements/plants/single_plant.h"
+#include "layout/plant_legend.h"
+#include "plantdb/plant_data.h"
+#include "support/locale_guard.h"
+
+namespace {
+
+using namespace plant_test;
+
+struct Legenda : ::testing::Test {
+    tZahrada z;
+    tRostlina* Strom(int16_t rost, bool nova, const char* spec = "", const char* komentar = "") {
+        tRostlina* s = z.Pridej<tRostlina>(rost);
+        if (nova)
+            s->r->Par |= tRostlinaObj::kNovaVysadba;
+        else
+            s->r->Par &= ~tRostlinaObj::kNovaVysadba;
+        s->r->SpeficikaceNakupovanychRostlin = QString::fromUtf8(spec);
+        s->KomentarKPrvku = QString::fromUtf8(komentar);
+        return s;
+    }
+};
+
+TEST_F(Legenda, RowsFollowThePlanNumbersWithNewAndExistingCounts) {
+    Strom(kListnac, true, "OK 14-16", "u vstupu");
+    Strom(kListnac, true, "OK 14-16");
+    Strom(kListnac, true, "OK 12-14");
+    Strom(kListnac, false, "OK 14-16");
+    Strom(kJehlicnan, true)->r->Par |= tRostlinaObj::kNezahrnovatDoSeznamu;
+    Strom(kKer, false);
+    tLegenda l;
+    Sestav(l, z.pr, nullptr);
+    ASSERT_EQ(l.Radky.size(), 2u);  // the pine is kept out of lists
+    const tRadekLegendyObj* lipa = l.Radky[0]->Rost == kListnac ? l.Radky[0].get() : l.Radky[1].get();
+    EXPECT_LT(l.Radky[0]->Cislo, l.Radky[1]->Cislo);
+    EXPECT_EQ(lipa->Lat, QStringLiteral("Tilia cordata"));
+    EXPECT_EQ(lipa->Nove, 3);
+    EXPECT_EQ(lipa->Stavajici, 1);
+    ASSERT_EQ(lipa->NakupniSpecifikaceNove.Count(), 2);
+    EXPECT_EQ(lipa->NakupniSpecifikaceNove[0].Text, QStringLiteral("OK 14-16"));
+    EXPECT_EQ(lipa->NakupniSpecifikaceNove[0].Hodnota, 2);
+    EXPECT_EQ(lipa->NakupniSpecifikaceCelkem[0].Hodnota, 3);
+    EXPECT_EQ(lipa->NakupniSpecifikaceStavajici.Count(), 1);
+    EXPECT_EQ(lipa->KomentareNove.Count(), 1);
+    EXPECT_EQ(lipa->KomentareStavajici.Count(), 0);
+}
+
+TEST_F(Legenda, FeltPlantsCountOnlyWhenAsked) {
+    Strom(kListnac, true);
+    Strom(kKer, false)->r->Kacet = 0;
+    tLegenda l;
+    Sestav(l, z.pr, nullptr);
+    EXPECT_EQ(l.Radky.size(), 2u);
+    l.Vykacene = false;
+    Sestav(l, z.pr, nullptr);
+    ASSERT_EQ(l.Radky.size(), 1u);
+    EXPECT_EQ(l.Radky[0]->Rost, kListnac);
+}
+
+TEST_F(Legenda, TheTextHasItsHeaderAndCrLfLineEnds) {
+    const tLocaleGuard cesky(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    Strom(kListnac, true, "OK 14-16");
+    Strom(kListnac, true, "OK 14-16");
+    Strom(kKer, false);
+    tLegenda l;
+    l.Nazvoslovi = tNazvosloviLegendy::nlCeske;
+    Sestav(l, z.pr, nullptr);
+    const QString t = GetAsString(l, z.pr);
+    const QStringList radky = t.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(radky.size(), 4);  // header, two rows, the empty rest after the last line end
+    EXPECT_EQ(radky[0], QStringLiteral("Číslo\tNárodní název rostliny\tNové\tStávající\tCelkem"));
+    EXPECT_TRUE(radky[3].isEmpty());
+    EXPECT_EQ(radky[1].split(QLatin1Char('\t')).mid(2), QStringList({"2", "0", "2"}));
+    l.Nazvoslovi = tNazvosloviLegendy::nlOboji;
+    l.ExportVysky = l.ExportSirky = l.ExportPlochyKoruny = l.ExportNakupniSpecifikaceNove = true;
+    const QStringList lipa = GetAsString(l, z.pr).split(QStringLiteral("\r\n"))[1].split(QLatin1Char('\t'));
+    // Tilia: 1600 cm high, 800 cm wide; its one note covers both new plants.
+    EXPECT_EQ(lipa.mid(6), QStringList({"16,00", "8,00", "50,2655", "OK 14-16"}));
+}
+
+TEST_F(Legenda, TheSpreadsheetHoldsTheTotalAsAFormulaAndNamesAsTexts) {
+    Strom(kListnac, true, "=SUM(A1)");
+    Strom(kListnac, false);
+    Strom(kKer, true);
+    tLegenda l;
+    l.ExportNakupniSpecifikaceNove = true;
+    Sestav(l, z.pr, nullptr);
+    QTemporaryDir d;
+    const QString soubor = d.filePath(QStringLiteral("legenda.xlsx"));
+    ExportXls(l, z.pr, soubor);
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty()) GTEST_SKIP() << "python3 is needed to read the workbook back";
+    QProcess p;
+    p.start(python, {QStringLiteral("-c"),
+                     QStringLiteral("import sys,zipfile; z=zipfile.ZipFile(sys.argv[1]); "
+                                    "print(z.read('xl/sharedStrings.xml').decode()); "
+                                    "print(z.read('xl/worksheets/sheet1.xml').decode())"),
+                     soubor});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(xml.contains(QStringLiteral("<f>D2+E2</f>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<f>D3+E3</f>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("=SUM(A1)")));  // the note stays a text
+    EXPECT_FALSE(xml.contains(QStringLiteral("<f>SUM")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("Vědecký název rostliny")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Legenda, AHandedOutNumberPassesOverAFixedOne) {
+    Strom(plant_test::kListnac, true);
+    Strom(plant_test::kKer, true);
+    Strom(plant_test::kJehlicnan, true);
+    z.pr.Cislovani.VlastniCislovani = true;
+    z.pr.Cislovani.CislovatOd = 1;
+    z.pr.CislaVlastni.PridejPolozku(plant_test::kKer, 2);
+    z.pr.CislaVlastni.SeradPodleRostliny();
+    tLegenda l;
+    Sestav(l, z.pr, nullptr);
+    ASSERT_EQ(l.Radky.size(), 3u);
+    std::set<int32_t> cisla;
+    for (const auto& r : l.Radky) cisla.insert(r->Cislo);
+    EXPECT_EQ(cisla, (std::set<int32_t>{1, 2, 3}));
+    EXPECT_EQ(z.pr.Cisla.DejCisloRostliny(plant_test::kKer), 2);
+}
+
+}  // namespace
