@@ -4,8 +4,10 @@
 // spreadsheet and the printed plant list saved as PDF from its preview; the
 // numbering dialog; then a legend table inserted on a new print layout
 // sheet, exported to PDF with the sheet, saved and opened again.
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
