@@ -134,6 +134,8 @@ TEST_F(SymbolLibraryWindowTest, DescriptionWritesExactlyTheTickedUses) {
     d.xJehlicnany->setChecked(false);
     d.xPopinave->setChecked(false);
     d.xZobrazitStred->setChecked(true);
+    d.show();
+    UlozSnimek(d, "popis_znacky.png");
     d.btnOk->click();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(z.Popis, QString::fromUtf8("Habr"));
@@ -175,6 +177,7 @@ TEST_F(SymbolLibraryWindowTest, AddingAKindWithoutItsEditorSaysSoAndAddsNothing)
         f,
         [](TZnackaVyberTypuForm& d) {
             EXPECT_TRUE(d.xNormalni->isChecked());
+            UlozSnimek(d, "vyber_typu_znacky.png");
             d.xFraktalni->setChecked(true);
             d.btnOk->click();
         },
