@@ -166,6 +166,9 @@ TEST_F(SymbolLibraryWindowTest, RemovingAsksAndTheIdIsNeverGivenAgain) {
     EXPECT_EQ(UzivatelskeZnacky().DejNoveID(), 5);
     tZnacky jina;
     EXPECT_EQ(jina.DejNoveID(), 5);
+    UzivatelskeZnacky().PridejNovou(std::make_unique<tFraktalniZnacka>());
+    EXPECT_EQ(UzivatelskeZnacky().back()->id, 5);
+    EXPECT_EQ(UzivatelskeZnacky().DejNoveID(), 6);
     f.hide();
 }
 
