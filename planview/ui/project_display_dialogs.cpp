@@ -323,7 +323,13 @@ void TZnackyStandardniForm::Nastav(tProjekt* aPr) {
 void TZnackyStandardniForm::VyberZnacku(int aIndex) {
     if (aIndex < 0 || aIndex >= kPocet) return;
     int16_t id = Prac[size_t(aIndex)];
-    if (!VyberUzivatelskouZnacku(this, id)) return;
+    bool zmeneno = false;
+    const bool vybrano = VyberUzivatelskouZnacku(this, id, &zmeneno);
+    // the plants drawn with a changed or removed symbol show it at once
+    if (zmeneno && Pr) Pr->PrekresliVsechny();
+    if (zmeneno)
+        for (QWidget* n : Nahled) n->update();
+    if (!vybrano) return;
     Prac[size_t(aIndex)] = id;
     Nahled[size_t(aIndex)]->update();
 }

@@ -488,10 +488,12 @@ bool UkazUzivatelskeZnacky(QWidget* aRodic) {
     return f.ProvedenaZmena;
 }
 
-bool VyberUzivatelskouZnacku(QWidget* aRodic, int16_t& aID) {
+bool VyberUzivatelskouZnacku(QWidget* aRodic, int16_t& aID, bool* aZmeneno) {
     TZnackyForm f(aRodic);
     f.Vyber(aID);
-    if (f.exec() != QDialog::Accepted) return false;
+    const bool ok = f.exec() == QDialog::Accepted;
+    if (aZmeneno) *aZmeneno = f.ProvedenaZmena;
+    if (!ok) return false;
     aID = int16_t(f.vyb_ID);
     return true;
 }

@@ -122,7 +122,8 @@ private:
 /// true when the library changed meanwhile (the views are then redrawn).
 bool UkazUzivatelskeZnacky(QWidget* aRodic);
 /// The library in choose mode with aID preselected; after OK aID holds the
-/// chosen symbol and the result is true.
-bool VyberUzivatelskouZnacku(QWidget* aRodic, int16_t& aID);
+/// chosen symbol and the result is true. aZmeneno, when given, tells whether
+/// the library changed meanwhile (so that the views are redrawn).
+bool VyberUzivatelskouZnacku(QWidget* aRodic, int16_t& aID, bool* aZmeneno = nullptr);
 /// Whether the editor of a symbol kind is in the program.
 bool JeEditorZnacky(tTypZnacky aTyp);

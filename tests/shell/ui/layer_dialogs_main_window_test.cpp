@@ -151,6 +151,10 @@ TEST_F(LayerDialogsMainWindowTest, SearchBulkCommandsSortingAndTheWorkingLayer) 
     EXPECT_EQ(d.Radek(0)[0], QString::fromUtf8("Čísla"));
     EXPECT_EQ(d.Radek(3)[0], QString::fromUtf8("Keře"));
     for (int r = 0; r < 4; ++r) EXPECT_EQ(P().Vrstvy[d.Radek(r)[5].toInt() - 1]->Poradi, r);
+    // the visibility of a print layout needs the layout list, which answers that it is not there yet
+    FakeUser().fNotices.clear();
+    d.aZobrazeniPodleRozvrzeni->trigger();
+    EXPECT_EQ(FakeUser().fNotices.size(), 1);
     // Closing while the working layer is hidden leaves no working layer.
     P().Vrstvy[3]->Vis = false;
     d.aZavritExecute();

@@ -134,6 +134,8 @@ TEST_F(SymbolLibraryWindowTest, DescriptionWritesExactlyTheTickedUses) {
     d.xJehlicnany->setChecked(false);
     d.xPopinave->setChecked(false);
     d.xZobrazitStred->setChecked(true);
+    d.show();
+    UlozSnimek(d, "popis_znacky.png");
     d.btnOk->click();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(z.Popis, QString::fromUtf8("Habr"));
@@ -164,6 +166,9 @@ TEST_F(SymbolLibraryWindowTest, RemovingAsksAndTheIdIsNeverGivenAgain) {
     EXPECT_EQ(UzivatelskeZnacky().DejNoveID(), 5);
     tZnacky jina;
     EXPECT_EQ(jina.DejNoveID(), 5);
+    UzivatelskeZnacky().PridejNovou(std::make_unique<tFraktalniZnacka>());
+    EXPECT_EQ(UzivatelskeZnacky().back()->id, 5);
+    EXPECT_EQ(UzivatelskeZnacky().DejNoveID(), 6);
     f.hide();
 }
 
@@ -175,6 +180,7 @@ TEST_F(SymbolLibraryWindowTest, AddingAKindWithoutItsEditorSaysSoAndAddsNothing)
         f,
         [](TZnackaVyberTypuForm& d) {
             EXPECT_TRUE(d.xNormalni->isChecked());
+            UlozSnimek(d, "vyber_typu_znacky.png");
             d.xFraktalni->setChecked(true);
             d.btnOk->click();
         },
