@@ -12,6 +12,7 @@
 
 #include "canvas/gl_drawing_routines.h"
 #include "canvas/material.h"
+#include "canvas/user_textures.h"
 #include "core/palette.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
@@ -451,4 +452,30 @@ TEST(PointElements, InfoTextsInACzechLocale) {
     tVlozenyObrazek3D o;
     o.WhoAmI(&w, nullptr);
     EXPECT_EQ(w.Info2, QString::fromUtf8("Max. úhel pozorování 50,0°"));
+}
+
+TEST(PointElements, EveryMaterialReportsItsUserTexture) {
+    const QByteArray uid(20, '\x5A');
+    tKos kos;
+    tLavicka lavicka;
+    tSusak susak;
+    tSlunecnik slunecnik;
+    const std::pair<tObjektQv*, tMaterial*> materialy[] = {
+        {&kos, kos.Material.get()},
+        {&lavicka, lavicka.MaterialSedatko.get()},
+        {&lavicka, lavicka.MaterialNozicky.get()},
+        {&susak, susak.Material.get()},
+        {&slunecnik, slunecnik.MaterialSlunecniku.get()},
+        {&slunecnik, slunecnik.MaterialSloupku.get()},
+        {&slunecnik, slunecnik.MaterialPodstavce.get()},
+    };
+    for (const auto& [e, m] : materialy) {
+        tVlastniTexturyPouziteVProjektu pouzite;
+        e->DejExterniTextury(&pouzite);
+        EXPECT_EQ(pouzite.Count(), 0) << e->WhoAmI(nullptr, nullptr);
+        m->SetTextExt(uid);
+        e->DejExterniTextury(&pouzite);
+        EXPECT_EQ(pouzite.Count(), 1) << e->WhoAmI(nullptr, nullptr);
+        m->SetTextInt(3);
+    }
 }
