@@ -291,13 +291,13 @@ TEST_F(KoncovyTest, AUserTextureAndAnAxonometricWindowSurviveOpenAndSave) {
 
 TEST_F(KoncovyTest, AProjectOpenedInPartIsNotSavedOverItsFile) {
     const QByteArray fixture = ReadFileBytes(TestDataPath(QStringLiteral("project/unknown_element_kind.prj")));
-    const QString soubor = Soubor(QStringLiteral("lavicka.prj"));
+    const QString soubor = Soubor(QStringLiteral("site.prj"));
     ASSERT_TRUE(WriteFileBytes(soubor, fixture));
     FakeUser().fAnswers = {kAno};
     M().FileOpen0(soubor, false);
     tSpravceOkenProjektu::DokonciZavirani();
     ASSERT_EQ(FakeUser().fQuestions.size(), 1);
-    EXPECT_TRUE(FakeUser().fQuestions[0].contains(QString::fromUtf8("„Lavička“")));
+    EXPECT_TRUE(FakeUser().fQuestions[0].contains(QString::fromUtf8("„Sítě technického vybavení“")));
     ASSERT_TRUE(M().AktivniProjekt());
     EXPECT_EQ(P().VsechnyPrvky.Count(), 1);
 
@@ -331,7 +331,7 @@ TEST_F(KoncovyTest, AProjectOpenedInPartIsNotSavedOverItsFile) {
     ASSERT_EQ(M().AktivniProjekt(), puvodni);
 
     // under a new name it is saved
-    const QString nove = Soubor(QStringLiteral("lavicka - cast.prj"));
+    const QString nove = Soubor(QStringLiteral("site - cast.prj"));
     fZvolene = {nove};
     QTest::keyClick(Box(), Qt::Key_S, Qt::ControlModifier);
     QApplication::processEvents();

@@ -12,10 +12,12 @@
 
 #include "canvas/gl_drawing_routines.h"
 #include "canvas/material.h"
+#include "canvas/user_textures.h"
 #include "core/palette.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
 #include "document/element_types.h"
+#include "document/import_info.h"
 #include "elements/built/built_test_support.h"
 #include "elements/built/bench.h"
 #include "elements/built/lamp.h"
@@ -447,4 +449,73 @@ TEST(PointElements, InfoTextsInACzechLocale) {
     tVlozenyObrazek3D o;
     o.WhoAmI(&w, nullptr);
     EXPECT_EQ(w.Info2, QString::fromUtf8("Max. úhel pozorování 50,0°"));
+}
+
+TEST(PointElements, EveryMaterialReportsItsUserTexture) {
+    const QByteArray uid(20, '\x5A');
+    tKos kos;
+    tLavicka lavicka;
+    tSusak susak;
+    tSlunecnik slunecnik;
+    const std::pair<tObjektQv*, tMaterial*> materialy[] = {
+        {&kos, kos.Material.get()},
+        {&lavicka, lavicka.MaterialSedatko.get()},
+        {&lavicka, lavicka.MaterialNozicky.get()},
+        {&susak, susak.Material.get()},
+        {&slunecnik, slunecnik.MaterialSlunecniku.get()},
+        {&slunecnik, slunecnik.MaterialSloupku.get()},
+        {&slunecnik, slunecnik.MaterialPodstavce.get()},
+    };
+    for (const auto& [e, m] : materialy) {
+        tVlastniTexturyPouziteVProjektu pouzite;
+        e->DejExterniTextury(&pouzite);
+        EXPECT_EQ(pouzite.Count(), 0) << e->WhoAmI(nullptr, nullptr);
+        m->SetTextExt(uid);
+        e->DejExterniTextury(&pouzite);
+        EXPECT_EQ(pouzite.Count(), 1) << e->WhoAmI(nullptr, nullptr);
+        m->SetTextInt(3);
+    }
+}
+
+TEST(PointElements, TheOldestProjectFormat) {
+    tImportInfo ii;
+    ii.mul = 100;  // a unit is 1 cm
+    const auto cti = [&](tObjektQv& e, uint16_t ver, const tByteBuilder& vlastni) {
+        ii.OpeningVer = ver;
+        tByteBuilder b;
+        b.U16(3).U8(0).U16(0).I16(500).I16(-200);  // id, layer, filler, x 5 m, y 2 m (pointing down)
+        b.Bytes(vlastni.Data());
+        tMemoryStream s(b.Data());
+        e.ImportZeStareVerze_Get(s, ii);
+        EXPECT_EQ(s.BytesLeft(), 0) << e.WhoAmI(nullptr, nullptr);
+    };
+    tKos stary;
+    cti(stary, 150, tByteBuilder());  // nothing more before 155
+    EXPECT_EQ(stary.X, 5);
+    EXPECT_EQ(stary.Y, 2);
+    tKos kos;
+    cti(kos, 155, tByteBuilder().I16(90).I16(50).I16(40).I16(70).U8(0).U8(12));
+    EXPECT_NEAR(kos.Uhel, -std::numbers::pi / 2, 1e-12);
+    EXPECT_EQ(kos.Sirka, 0.5);
+    EXPECT_EQ(kos.Vyska, 0.7);
+    EXPECT_FALSE(kos.Kulaty);
+    tLampa lampa;
+    cti(lampa, 155, tByteBuilder().U8(2).I16(350).I16(60).U8(1));
+    EXPECT_EQ(lampa.Typ, 1);  // decreased by one
+    EXPECT_EQ(lampa.Vyska, 3.5);
+    tLavicka lavicka;
+    cti(lavicka, 130, tByteBuilder().I16(0).I16(80).I16(25).U8(1).U8(5).I16(45));
+    EXPECT_EQ(lavicka.Delka, 1.6);
+    EXPECT_EQ(lavicka.Sirka, 0.5);
+    EXPECT_EQ(lavicka.Vyska, 0.45);
+    tKolotoc kolotoc;
+    cti(kolotoc, 155, tByteBuilder().I16(120));
+    EXPECT_EQ(kolotoc.Prumer, 2.4);
+    tHoupacka houpacka;
+    cti(houpacka, 155, tByteBuilder().I16(0).I16(150).I16(7));
+    EXPECT_EQ(houpacka.Delka, 3);
+    tProlezacka prolezacka;
+    cti(prolezacka, 155, tByteBuilder().I16(0).I16(100).I16(60));
+    EXPECT_EQ(prolezacka.Sirka, 2);
+    EXPECT_EQ(prolezacka.Delka, 1.2);
 }
