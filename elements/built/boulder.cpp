@@ -108,9 +108,9 @@ void tKamen::Get(tStream& s) {
 }
 
 void tKamen::Assign(const tObjektQv* source) {
-    tPrvekPudorysu::Assign(source);
     const auto* k = dynamic_cast<const tKamen*>(source);
     if (!k) return;
+    tLomenice::Assign(source);
     Vyska = k->Vyska;
     RndBase = k->RndBase;
     RndRozsah = k->RndRozsah;

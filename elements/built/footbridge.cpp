@@ -98,6 +98,7 @@ void tMustek::Get(tStream& s) {
 void tMustek::Assign(const tObjektQv* source) {
     const auto* m = dynamic_cast<const tMustek*>(source);
     if (!m) return;
+    tLomenice::Assign(source);
     Material->Assign(m->Material.get());
     SirkaMustku = m->SirkaMustku;
     TloustkaPrkna = m->TloustkaPrkna;

@@ -46,9 +46,9 @@ void tPiskoviste::Get(tStream& s) {
 }
 
 void tPiskoviste::Assign(const tObjektQv* source) {
-    tPrvekPudorysu::Assign(source);
     const auto* p = dynamic_cast<const tPiskoviste*>(source);
     if (!p) return;
+    tLomenice::Assign(source);
     SirkaOkraje = p->SirkaOkraje;
     MaterialOkraje->Assign(p->MaterialOkraje.get());
     MaterialPlochy->Assign(p->MaterialPlochy.get());

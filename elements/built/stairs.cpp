@@ -95,6 +95,7 @@ void tSchody::Get(tStream& s) {
 void tSchody::Assign(const tObjektQv* source) {
     const auto* m = dynamic_cast<const tSchody*>(source);
     if (!m) return;
+    tLomenice::Assign(source);
     Material->Assign(m->Material.get());
     SirkaSchoduNaZacatku = m->SirkaSchoduNaZacatku;
     SirkaSchoduNaKonci = m->SirkaSchoduNaKonci;

@@ -161,9 +161,9 @@ void tBazen::ImportZeStareVerze_Loading() {
 }
 
 void tBazen::Assign(const tObjektQv* source) {
-    tPrvekPudorysu::Assign(source);
     const auto* b = dynamic_cast<const tBazen*>(source);
     if (!b) return;
+    tLomenice::Assign(source);
     SirkaOkraje = b->SirkaOkraje;
     MaterialOkraje->Assign(b->MaterialOkraje.get());
     MaterialPlochy->Assign(b->MaterialPlochy.get());
@@ -239,9 +239,9 @@ void tKasna::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
 }
 
 void tKasna::Assign(const tObjektQv* source) {
-    tPrvekPudorysu::Assign(source);
     const auto* k = dynamic_cast<const tKasna*>(source);
     if (!k) return;
+    tLomenice::Assign(source);
     Vyska = k->Vyska;
     SirkaOkraje = k->SirkaOkraje;
     OdKraje = k->OdKraje;

@@ -166,6 +166,16 @@ TEST(Footbridge, PlanksWidenToFillTheirPitchesAndTheArchIsLimited) {
         ASSERT_FALSE(plan.Prkna.empty());
         EXPECT_TRUE(plan.Prkna.back().Posledni);
     }
+    // a remainder shorter than the gap and a fifth of a plank is the last, short piece
+    tMustek zbytek;
+    Primka(zbytek, 3.01);
+    zbytek.SirkaMezery = 0.05;
+    const tPlanMustku pz = zbytek.Postav(nullptr, false, 0, 0, 0);
+    ASSERT_EQ(pz.Prkna.size(), 13u);
+    EXPECT_TRUE(pz.Prkna.back().Kratke);
+    EXPECT_FALSE(pz.Prkna.front().Kratke);
+    tRecordingTarget<> t;
+    EXPECT_FALSE(Zacinajici(t.Kresli(zbytek, 0, 0), "Line").empty());
     // an arch higher than half the chord is a half circle; a sag of the same shape
     for (const double oblouk : {5.0, -5.0, 0.15}) {
         tMustek m;
