@@ -92,10 +92,6 @@ public:
         });
     }
 
-    /// Whether an edge joins the two points; false answers exactly, true may
-    /// still need the point's own list when edges repeat.
-    bool MoznaUsecka(int32_t p, int32_t q) const { return PodleBodu.count(KlicDvojice(p, q)) != 0; }
-
     static uint64_t KlicDvojice(int32_t p, int32_t q) {
         if (p > q) std::swap(p, q);
         return (uint64_t(uint32_t(p)) << 32) | uint32_t(q);
