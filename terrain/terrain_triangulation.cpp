@@ -92,10 +92,6 @@ public:
         });
     }
 
-    /// Whether an edge joins the two points; false answers exactly, true may
-    /// still need the point's own list when edges repeat.
-    bool MoznaUsecka(int32_t p, int32_t q) const { return PodleBodu.count(KlicDvojice(p, q)) != 0; }
-
     static uint64_t KlicDvojice(int32_t p, int32_t q) {
         if (p > q) std::swap(p, q);
         return (uint64_t(uint32_t(p)) << 32) | uint32_t(q);
@@ -300,30 +296,67 @@ private:
 /// an edge to it.
 class tSousedeBodu {
 public:
+    /// The valid points of the run get their lists by position; other
+    /// points (auxiliary ends of the user's edges) by a table.
+    explicit tSousedeBodu(const std::vector<tBodTerenu*>& aBody)
+        : fSeznamy(aBody.size()), fPlatne(aBody.size(), false) {
+        fIndexy.reserve(aBody.size());
+        for (size_t i = 0; i < aBody.size(); ++i) fIndexy.emplace(aBody[i], int32_t(i));
+    }
+    /// The point's position among the valid points, -1 for another point.
+    int32_t Index(const tBodTerenu* b) const {
+        auto it = fIndexy.find(b);
+        return it == fIndexy.end() ? -1 : it->second;
+    }
     /// As tBodTerenu::DejUhelNejblizsiUsecky, without the edge it finds.
-    double UhelNejblizsiUsecky(const tBodTerenu* b, double px, double py, int32_t aIgnorovat) {
+    double UhelNejblizsiUsecky(const tBodTerenu* b, int32_t i, double px, double py, int32_t aIgnorovat) {
         double nejmensi = kPi / 2;
-        for (const auto& [id, s] : Sousede(b)) {
+        for (const auto& [id, s] : Sousede(b, i)) {
             if (id == aIgnorovat) continue;
             const double uhel = AngleBetweenVectors(px - b->X, py - b->Y, s->X - b->X, s->Y - b->Y);
             if (uhel < nejmensi) nejmensi = uhel;
         }
         return nejmensi;
     }
-    void Zmenil(const tBodTerenu* b) { fSousede.erase(b); }
+    /// As tBodTerenu::DEJIDUSECKY: the first edge of the point's list that
+    /// ends at c, -1 when none.
+    int32_t Usecka(const tBodTerenu* b, int32_t i, const tBodTerenu* c) {
+        for (const auto& [id, s] : Sousede(b, i))
+            if (s == c) return id;
+        return -1;
+    }
+    void Zmenil(const tBodTerenu* b, int32_t i) {
+        if (i >= 0)
+            fPlatne[size_t(i)] = false;
+        else
+            fOstatni.erase(b);
+    }
 
 private:
     using tSeznam = std::vector<std::pair<int32_t, const tBodTerenu*>>;
-    const tSeznam& Sousede(const tBodTerenu* b) {
-        auto [it, novy] = fSousede.try_emplace(b);
-        if (novy)
-            if (tPrvky* r = b->Rodic())
-                for (int32_t id : b->SeznamHran)
-                    if (auto* u = dynamic_cast<tUseckaTerenu*>(r->NajdiPrvek(id)))
-                        if (const tBodTerenu* s = u->DejDruhyBodp(b->IdPrvku())) it->second.emplace_back(id, s);
+    static void Napln(const tBodTerenu* b, tSeznam& aSeznam) {
+        aSeznam.clear();
+        if (tPrvky* r = b->Rodic())
+            for (int32_t id : b->SeznamHran)
+                if (auto* u = dynamic_cast<tUseckaTerenu*>(r->NajdiPrvek(id)))
+                    if (const tBodTerenu* s = u->DejDruhyBodp(b->IdPrvku())) aSeznam.emplace_back(id, s);
+    }
+    const tSeznam& Sousede(const tBodTerenu* b, int32_t i) {
+        if (i >= 0) {
+            if (!fPlatne[size_t(i)]) {
+                Napln(b, fSeznamy[size_t(i)]);
+                fPlatne[size_t(i)] = true;
+            }
+            return fSeznamy[size_t(i)];
+        }
+        auto [it, novy] = fOstatni.try_emplace(b);
+        if (novy) Napln(b, it->second);
         return it->second;
     }
-    std::unordered_map<const tBodTerenu*, tSeznam> fSousede;
+    std::unordered_map<const tBodTerenu*, int32_t> fIndexy;
+    std::vector<tSeznam> fSeznamy;
+    std::vector<bool> fPlatne;
+    std::unordered_map<const tBodTerenu*, tSeznam> fOstatni;
 };
 
 /// The fractional part of an angle over pi, as the inner angle test takes it.
@@ -592,7 +625,7 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
     }
     std::vector<tKlic> poradiVse;
     std::vector<tPolozkaHaldy> haldaKandidatu;
-    tSousedeBodu sousede;
+    tSousedeBodu sousede(kandidati);
     std::unique_ptr<tOmezeniKroku> omezeni;
     if (mrizka) omezeni = std::make_unique<tOmezeniKroku>(*mrizka);
     while (!halda.empty()) {
@@ -613,8 +646,9 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
         const double zm = (A->Z + B->Z) / 2;
 
         int32_t eAC = -1, eBC = -1;
+        const int32_t iA = sousede.Index(A), iB = sousede.Index(B);
         if (omezeni) omezeni->Zacni(A, B, std::sqrt(u->Delka2()) / (2 * sinMin));
-        auto projde = [&](tBodTerenu* C) {
+        auto projde = [&](tBodTerenu* C, int32_t iC) {
             if (C == A || C == B) return false;
             auto vRozsahu = [&](double f) { return f >= a && f <= b; };
             if (!vRozsahu(ZlomekUhlu(AngleBetweenVectors(A->X - C->X, A->Y - C->Y, B->X - C->X, B->Y - C->Y))) ||
@@ -622,27 +656,30 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
                 !vRozsahu(ZlomekUhlu(AngleBetweenVectors(A->X - B->X, A->Y - B->Y, C->X - B->X, C->Y - B->Y))))
                 return false;
             if (omezeni && (omezeni->ZakrytBod(A, C) || omezeni->ZakrytBod(B, C))) return false;
-            eAC = !mrizka || mrizka->MoznaUsecka(A->IdPrvku(), C->IdPrvku()) ? A->DEJIDUSECKY(C->IdPrvku()) : -1;
-            eBC = !mrizka || mrizka->MoznaUsecka(B->IdPrvku(), C->IdPrvku()) ? B->DEJIDUSECKY(C->IdPrvku()) : -1;
+            // the grid's run reads the joining edge from the ends' lists of far points
+            eAC = mrizka ? sousede.Usecka(A, iA, C) : A->DEJIDUSECKY(C->IdPrvku());
+            eBC = mrizka ? sousede.Usecka(B, iB, C) : B->DEJIDUSECKY(C->IdPrvku());
             if (eAC >= 0 && eBC >= 0) return false;
-            if (sousede.UhelNejblizsiUsecky(A, C->X, C->Y, eAC) < a) return false;
-            if (sousede.UhelNejblizsiUsecky(B, C->X, C->Y, eBC) < a) return false;
-            if (sousede.UhelNejblizsiUsecky(C, A->X, A->Y, eAC) < a) return false;
-            if (sousede.UhelNejblizsiUsecky(C, B->X, B->Y, eBC) < a) return false;
+            if (sousede.UhelNejblizsiUsecky(A, iA, C->X, C->Y, eAC) < a) return false;
+            if (sousede.UhelNejblizsiUsecky(B, iB, C->X, C->Y, eBC) < a) return false;
+            if (sousede.UhelNejblizsiUsecky(C, iC, A->X, A->Y, eAC) < a) return false;
+            if (sousede.UhelNejblizsiUsecky(C, iC, B->X, B->Y, eBC) < a) return false;
             if (aTeren.NejakaUseckaProtina(A->X, A->Y, C->X, C->Y, nullptr)) return false;
             if (aTeren.NejakaUseckaProtina(B->X, B->Y, C->X, C->Y, nullptr)) return false;
             return true;
         };
 
         tBodTerenu* C = nullptr;
+        int32_t iC = -1;
         if (mrizka) {
             const double L = std::sqrt(u->Delka2());
             const double R = L / (2 * sinMin);
             tPoradiKandidatu poradiK(*mrizka, kandidati, A, B, aVolby.Vrstevnice, zm, 2 * R + L + mrizka->Krok, zMin,
                                      zMax, *omezeni, haldaKandidatu);
             for (int32_t i = poradiK.Dalsi(); i >= 0; i = poradiK.Dalsi())
-                if (projde(kandidati[size_t(i)])) {
+                if (projde(kandidati[size_t(i)], i)) {
                     C = kandidati[size_t(i)];
+                    iC = i;
                     break;
                 }
         } else {
@@ -652,8 +689,9 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
             std::sort(poradiVse.begin(), poradiVse.end(),
                       [](const tKlic& x, const tKlic& y) { return x.k != y.k ? x.k < y.k : x.pozice < y.pozice; });
             for (const tKlic& k : poradiVse)
-                if (projde(kandidati[size_t(k.pozice)])) {
+                if (projde(kandidati[size_t(k.pozice)], k.pozice)) {
                     C = kandidati[size_t(k.pozice)];
+                    iC = k.pozice;
                     break;
                 }
         }
@@ -676,8 +714,8 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
                 if (mrizka) mrizka->PridanaUsecka(nu);
                 P->PridejUseckuDoSeznamu(nu->IdPrvku(), true);
                 C->PridejUseckuDoSeznamu(nu->IdPrvku(), true);
-                sousede.Zmenil(P);
-                sousede.Zmenil(C);
+                sousede.Zmenil(P, P == A ? iA : iB);
+                sousede.Zmenil(C, iC);
                 nu->DoplnTrojuhelniky();
                 nove.push_back(nu);
             }
