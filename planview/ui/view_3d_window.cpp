@@ -4,6 +4,9 @@
 
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QPrintDialog>
+#include <QProgressBar>
+#include <QPrinter>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScopeGuard>
@@ -27,6 +30,10 @@
 #include "view3d/large_rendering.h"
 #include "view3d/ui/image_size_dialog.h"
 #include "view3d/ui/view_picture_export.h"
+#include "view3d/ui/view_print_dialog.h"
+#include "view3d/view_printing.h"
+#include "layout/page_metrics.h"
+#include "platform/qt/qt_print_job.h"
 #include "view3d/view_parameters.h"
 
 namespace {
@@ -207,6 +214,41 @@ bool TZobrazeni3DForm::ExportujObrazek() {
         },
         dialogy);
     return true;
+}
+
+bool TZobrazeni3DForm::Tiskni3D() {
+    tPohled3D& o = Pohled3D();
+    tPar3D0Obj* par = o.Axon() ? static_cast<tPar3D0Obj*>(o.Axon()) : static_cast<tPar3D0Obj*>(o.Persp());
+    if (!par) return false;
+    QPrinter tiskarna(QPrinter::HighResolution);
+    for (;;) {
+        if (fDialogTiskarny) {
+            if (!fDialogTiskarny(tiskarna)) return true;
+        } else {
+            QPrintDialog d(&tiskarna, this);
+            if (d.exec() != QDialog::Accepted) return true;
+        }
+        tInfoOStrance stranka;
+        PripravInfoOStranceProTiskarnu(stranka, PopisTiskarny(tiskarna));
+        // the view's size on the screen from the monitor's physical width
+        const QScreen* s = QGuiApplication::primaryScreen();
+        const double mmNaBod = NastaveniKresleni().SirkaMonitoru / double(s ? s->size().width() : 1920);
+        const qreal dpr = GlBox->devicePixelRatioF();
+        TTiskAxonForm d(this);
+        d.Nastav(o.Dokument, par, int64_t(std::llround(GlBox->width() * dpr * mmNaBod * kMm4)),
+                 int64_t(std::llround(GlBox->height() * dpr * mmNaBod * kMm4)), 0, 0,
+                 int64_t(std::llround((o.Axon() ? o.Axon()->Meritko() : 100) * 10000)), o.JePerspektiva(), stranka,
+                 QString::fromUtf8("%1 na %2").arg(tiskarna.printerName(), tiskarna.outputFileName()));
+        d.fTisk = [&](const tTiskPohledu& t) {
+            tQtTiskovaUloha uloha(tiskarna);
+            Vytiskni_GL(*o.Dokument, uloha, stranka, *par, t, [&d](int hotovo, int vse) {
+                d.ePrubeh->setRange(0, vse);
+                d.ePrubeh->setValue(hotovo);
+            });
+        };
+        d.exec();
+        if (!d.vyb_Zpet) return true;
+    }
 }
 
 void TZobrazeni3DForm::Invalidate() {
