@@ -103,7 +103,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1047, kVse, "ZmenDatum", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZmenDatum(d, 0, -1); }, kPovolitV},
     {1048, kVse, "ZmenNastaveni", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenNastaveni(d, int(c.Kod), c.O); c.Okno.Ui->UkazStav(); }, 0},
     {1049, kVse, "Tisk", &Tisk, nullptr, kPovolitV},
-    {1050, kA | kS, "Tisk_3D", nullptr, nullptr, 0},
+    {1050, kA | kS, "Tisk_3D", [](tPrikazVOkne& c) { if (!c.Okno.Ui->Tiskni3D()) NeniKDispozici(c); }, nullptr, 0},
     {1051, kVse, "Zavri okno", [](tPrikazVOkne& c) { c.Okno.Ui->Zavri(); }, nullptr, 0},
     {1052, kVse, "InfoOProjektu", nullptr, [](tProjekt& d, tPrikazVOkne&) { InfoOProjektu(d); }, kPovolitV},
     {1053, kVse, "NastavStiny", nullptr, [](tProjekt& d, tPrikazVOkne&) { NastavStiny(d); }, kPovolitV},

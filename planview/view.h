@@ -74,6 +74,8 @@ public:
     virtual bool VytvorNoveOkno3D(bool aPerspektiva) { return false; }
     /// The window's picture exported as an image file; false when the window kind has no export.
     virtual bool ExportujObrazek() { return false; }
+    /// A 3D window prints its current view (the print dialogs); false elsewhere.
+    virtual bool Tiskni3D() { return false; }
     /// The light or dark colour scheme of this window kind; false when the
     /// program cannot change it.
     virtual bool NastavBarevneSchema(bool aSvetle) { return false; }

@@ -4,9 +4,11 @@
 
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QPrintDialog>
+#include <QProgressBar>
+#include <QPrinter>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageWriter>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QKeyEvent>
@@ -27,6 +29,11 @@
 #include "canvas/canvas_settings.h"
 #include "view3d/large_rendering.h"
 #include "view3d/ui/image_size_dialog.h"
+#include "view3d/ui/view_picture_export.h"
+#include "view3d/ui/view_print_dialog.h"
+#include "view3d/view_printing.h"
+#include "layout/page_metrics.h"
+#include "platform/qt/qt_print_job.h"
 #include "view3d/view_parameters.h"
 
 namespace {
@@ -181,84 +188,67 @@ QImage TZobrazeni3DForm::Snimek() { return GlBox->grabFramebuffer(); }
 
 bool TZobrazeni3DForm::ExportujObrazek() {
     tPohled3D& o = Pohled3D();
-    QString soubor;
-    QString filtr = QString::fromUtf8("Formát JPG (*.jpg)");
-    if (fDialogExportu) {
-        if (!fDialogExportu(soubor)) return true;
-    } else {
-        const QString slozka = QFileInfo(o.Dokument->NazevSouboru).absolutePath();
-        soubor = QFileDialog::getSaveFileName(
-            this, QString::fromUtf8("Export obrázku"), slozka,
-            QString::fromUtf8(
-                "Formát JPG (*.jpg);;Rastrový obrázek Windows (*.bmp);;Portable Network Graphics (*.png)"),
-            &filtr);
-        if (soubor.isEmpty()) return true;
-    }
-    QString pripona = QFileInfo(soubor).suffix().toLower();
-    if (pripona != QLatin1String("jpg") && pripona != QLatin1String("bmp") && pripona != QLatin1String("png")) {
-        pripona = filtr.contains(QLatin1String("bmp"))   ? QStringLiteral("bmp")
-                  : filtr.contains(QLatin1String("png")) ? QStringLiteral("png")
-                                                         : QStringLiteral("jpg");
-        soubor += QLatin1Char('.') + pripona;
-    }
     const qreal dpr = GlBox->devicePixelRatioF();
-    int sirka = int(GlBox->width() * dpr), vyska = int(GlBox->height() * dpr);
-    if (fInfoObrazku.Nastaveno) sirka = fInfoObrazku.SizeX, vyska = fInfoObrazku.SizeY;
-    {
-        TRozmerObrazkuForm rozmer(this);
-        rozmer.Nastav(sirka, vyska, soubor, windowTitle(), true, false, fInfoObrazku);
-        if (fDialogRozmeru ? !fDialogRozmeru(rozmer) : rozmer.exec() != QDialog::Accepted) return true;
-        rozmer.Precti(fInfoObrazku, soubor);
-    }
-    fInfoObrazku.Cesta = QFileInfo(soubor).absolutePath() + QLatin1Char('/');
-    if (fInfoObrazku.SizeX <= 0 || fInfoObrazku.SizeY <= 0) {
-        ShowWarning(QString::fromUtf8("Obrázek musí mít šířku i výšku alespoň 1 pixel."));
-        return true;
-    }
-    QImage obraz(fInfoObrazku.SizeX, fInfoObrazku.SizeY, QImage::Format_RGB32);
-    if (obraz.isNull()) {
-        ShowWarning(QString::fromUtf8("Na obrázek %1 × %2 bodů není dost paměti.")
-                        .arg(fInfoObrazku.SizeX)
-                        .arg(fInfoObrazku.SizeY));
-        return true;
-    }
-    obraz.fill(Qt::white);
-    const bool bile = fInfoObrazku.BezPozadi;
-    const tCursorHandle kurzor = UserInteraction().BeginWaitCursor();
-    const auto konec = qScopeGuard([kurzor] { UserInteraction().RestoreCursor(kurzor); });
-    GlBox->makeCurrent();
-    if (const tParAxonometrieObj* a = o.Axon()) {
-        tParAxonometrieObj kopie;
-        kopie.Assign(a);
-        const QScreen* s = QGuiApplication::primaryScreen();
-        const int sirkaObrazovky = s ? s->size().width() : 1920;
-        const double m = NastaveniKresleni().SirkaMonitoru * a->Meritko() / sirkaObrazovky / 1000;
-        Export_GL(*o.Dokument, kopie, obraz, sirkaObrazovky * m, bile, false, nullptr);
-    } else if (const tParPerspektivaObj* p = o.Persp()) {
-        tParPerspektivaObj kopie;
-        kopie.Assign(p);
-        Export_GL(*o.Dokument, kopie, obraz, 0, bile, true, nullptr);
-    }
-    GlBox->doneCurrent();
-    pripona = QFileInfo(soubor).suffix().toLower();
-    const QImage zapsat = fInfoObrazku.Cernobily && pripona == QLatin1String("jpg")
-                              ? obraz.convertToFormat(QImage::Format_Grayscale8)
-                              : obraz.convertToFormat(QImage::Format_RGB888);
-    bool ok = false;
-    if (pripona == QLatin1String("jpg")) {
-        QImageWriter w(soubor, "JPG");
-        w.setQuality(fInfoObrazku.JpgQ);
-        ok = w.write(zapsat);
-    } else if (pripona == QLatin1String("png")) {
-        QImageWriter w(soubor, "PNG");
-        w.setCompression(9);
-        w.setText(QStringLiteral("Creator"), QStringLiteral("Florvane 6.28"));
-        ok = w.write(zapsat);
-    } else {
-        ok = zapsat.save(soubor, "BMP");
-    }
-    if (!ok) throw tQuvError(QString::fromUtf8("Obrázek se nepodařilo uložit do souboru %1.").arg(soubor));
+    tZadaniExportuObrazku zadani;
+    zadani.Soubor = QFileInfo(o.Dokument->NazevSouboru).absolutePath();
+    zadani.Popis = windowTitle();
+    zadani.Sirka = int(GlBox->width() * dpr), zadani.Vyska = int(GlBox->height() * dpr);
+    tDialogyExportuObrazku dialogy{fDialogExportu, fDialogRozmeru};
+    ExportujObrazek3D(
+        this, zadani, fInfoObrazku,
+        [&](QImage& obraz, bool bile) {
+            GlBox->makeCurrent();
+            const auto uvolni = qScopeGuard([this] { GlBox->doneCurrent(); });
+            if (const tParAxonometrieObj* a = o.Axon()) {
+                tParAxonometrieObj kopie;
+                kopie.Assign(a);
+                const QScreen* s = QGuiApplication::primaryScreen();
+                const int sirkaObrazovky = s ? s->size().width() : 1920;
+                const double m = NastaveniKresleni().SirkaMonitoru * a->Meritko() / sirkaObrazovky / 1000;
+                Export_GL(*o.Dokument, kopie, obraz, sirkaObrazovky * m, bile, false, nullptr);
+            } else if (const tParPerspektivaObj* p = o.Persp()) {
+                tParPerspektivaObj kopie;
+                kopie.Assign(p);
+                Export_GL(*o.Dokument, kopie, obraz, 0, bile, true, nullptr);
+            }
+        },
+        dialogy);
     return true;
+}
+
+bool TZobrazeni3DForm::Tiskni3D() {
+    tPohled3D& o = Pohled3D();
+    tPar3D0Obj* par = o.Axon() ? static_cast<tPar3D0Obj*>(o.Axon()) : static_cast<tPar3D0Obj*>(o.Persp());
+    if (!par) return false;
+    QPrinter tiskarna(QPrinter::HighResolution);
+    for (;;) {
+        if (fDialogTiskarny) {
+            if (!fDialogTiskarny(tiskarna)) return true;
+        } else {
+            QPrintDialog d(&tiskarna, this);
+            if (d.exec() != QDialog::Accepted) return true;
+        }
+        tInfoOStrance stranka;
+        PripravInfoOStranceProTiskarnu(stranka, PopisTiskarny(tiskarna));
+        // the view's size on the screen from the monitor's physical width
+        const QScreen* s = QGuiApplication::primaryScreen();
+        const double mmNaBod = NastaveniKresleni().SirkaMonitoru / double(s ? s->size().width() : 1920);
+        const qreal dpr = GlBox->devicePixelRatioF();
+        TTiskAxonForm d(this);
+        d.Nastav(o.Dokument, par, int64_t(std::llround(GlBox->width() * dpr * mmNaBod * kMm4)),
+                 int64_t(std::llround(GlBox->height() * dpr * mmNaBod * kMm4)), 0, 0,
+                 int64_t(std::llround((o.Axon() ? o.Axon()->Meritko() : 100) * 10000)), o.JePerspektiva(), stranka,
+                 QString::fromUtf8("%1 na %2").arg(tiskarna.printerName(), tiskarna.outputFileName()));
+        d.fTisk = [&](const tTiskPohledu& t) {
+            tQtTiskovaUloha uloha(tiskarna);
+            Vytiskni_GL(*o.Dokument, uloha, stranka, *par, t, [&d](int hotovo, int vse) {
+                d.ePrubeh->setRange(0, vse);
+                d.ePrubeh->setValue(hotovo);
+            });
+        };
+        d.exec();
+        if (!d.vyb_Zpet) return true;
+    }
 }
 
 void TZobrazeni3DForm::Invalidate() {

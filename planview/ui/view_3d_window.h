@@ -12,6 +12,7 @@ class tPohled3D;
 class tProjekt;
 class TZobrazeni3DForm;
 class TRozmerObrazkuForm;
+class QPrinter;
 
 /// The OpenGL paint box of a 3D window.
 class tGlPaintBox3D : public QOpenGLWidget {
@@ -61,6 +62,11 @@ public:
     std::function<bool(TRozmerObrazkuForm& aDialog)> fDialogRozmeru;
     /// The settings of the window's last exported picture.
     tExportovanyObrazekInfo fInfoObrazku;
+
+    /// The current view on one sheet: the system print dialog, then the 3D print dialog (again after "Zpět").
+    bool Tiskni3D() override;
+    /// The system print dialog (tests answer it): false on Cancel.
+    std::function<bool(QPrinter& aTiskarna)> fDialogTiskarny;
 
     void Invalidate() override;
     void NastavKurzor(tKurzor k) override;

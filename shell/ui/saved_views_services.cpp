@@ -1,14 +1,20 @@
 #include "shell/ui/saved_views_services.h"
 
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QScopeGuard>
+#include <QScreen>
 
 #include "core/shared_types.h"
+#include "core/text_utils.h"
 #include "document/project.h"
 #include "planview/view.h"
 #include "planview/view_3d.h"
 #include "shell/config.h"
 #include "view3d/saved_views.h"
+#include "view3d/ui/batch_view_export.h"
 #include "view3d/ui/saved_views_window.h"
+#include "view3d/ui/view_picture_export.h"
 #include "view3d/view_parameters.h"
 
 bool OtevriUlozenePohledy(QWidget* aRodic, tProjekt& aProjekt, iOknoProjektu* aOkno) {
@@ -22,6 +28,27 @@ bool OtevriUlozenePohledy(QWidget* aRodic, tProjekt& aProjekt, iOknoProjektu* aO
         else if (const tParPerspektivaObj* p = p3d->Persp())
             d.NastavAktPersp(*p);
     }
+    tExportovanyObrazekInfo info;
+    const QScreen* obrazovka = QGuiApplication::primaryScreen();
+    const QSize velikost = obrazovka ? obrazovka->size() : QSize(1920, 1080);
+    d.fExportovat = [&](tUlozenyPohled& v) {
+        tZadaniExportuObrazku z;
+        const QFileInfo projekt(aProjekt.NazevSouboru);
+        const QString jmeno =
+            aProjekt.NazevSouboru.isEmpty() ? v.Jmeno : projekt.completeBaseName() + QStringLiteral(" - ") + v.Jmeno;
+        z.Soubor = (aProjekt.NazevSouboru.isEmpty() ? QString() : projekt.absolutePath() + QLatin1Char('/')) +
+                   MakeValidFileName(jmeno);
+        z.Popis = v.Jmeno;
+        z.Sirka = velikost.width(), z.Vyska = velikost.height();
+        ExportujObrazek3D(&d, z, info,
+                          [&](QImage& obraz, bool bile) { v.Exportuj(aProjekt, obraz, bile, false, 0, nullptr); });
+    };
+    d.fHromadnyExport = [&] {
+        THromadnyExportPohleduForm h(&d);
+        h.Nastav(&aProjekt);
+        h.exec();
+    };
+    d.NastavAkce();
     const bool ok = d.exec() == QDialog::Accepted;
     if (pohled && d.vyb_Zobrazit) UkazPohled(aProjekt, *pohled, *d.vyb_Zobrazit);
     if (pohled && d.vyb_Prikaz) pohled->WmCommand(d.vyb_Prikaz);

@@ -15,6 +15,7 @@
 #include "document/project.h"
 #include "elements/annotation/annotation_test_support.h"
 #include "support/record_round_trip.h"
+#include "support/recording_target.h"
 #include "view3d/saved_views.h"
 #include "view3d/view_in_layout.h"
 
@@ -242,6 +243,36 @@ TEST_F(SavedViewRecords, AViewOnASheetDescribesItsLinkedView) {
     projekt.PridejPrvek(&projekt.VsechnyPrvky, jiny, true, ok);
     v.CisloPohledu = jiny->IdPrvku();
     EXPECT_EQ(v.Pohled(), nullptr);
+}
+
+TEST_F(SavedViewRecords, OnASheetWithoutARenderingTheRectangleIsFramedAndSaysWhy) {
+    tProjekt projekt;
+    auto* p = new tPohledPerspektiva(&projekt);
+    bool ok = false;
+    projekt.PridejPrvek(&projekt.VsechnyPrvky, p, true, ok);
+    ASSERT_TRUE(ok);
+    tPrvky list(&projekt, nullptr, nullptr);
+    tPohledVTisku v(&projekt);
+    list.Add(&v, true);
+    const auto pryc = qScopeGuard([&] { list.Remove(&v); });
+    v.X = -10, v.Y = 20, v.Sirka = 60, v.Vyska = 40;
+    tRecordingTarget<> t(10, 100);
+    t.kde.Projekt = &projekt;
+    // no view linked: only the frame
+    QStringList k = t.Kresli(v);
+    EXPECT_EQ(Zacinajici(k, QStringLiteral("Text")).size(), 0);
+    EXPECT_EQ(Zacinajici(k, QStringLiteral("Rectangle")).size() + Zacinajici(k, QStringLiteral("PolyLine")).size(), 1u)
+        << k.join('\n').toStdString();
+    // linked, where the off-screen rendering failed: framed, crossed, and the note
+    v.CisloPohledu = p->IdPrvku();
+    v.ChybaNahledu = ZpravaPohledNelzeVykreslit();
+    k = t.Kresli(v);
+    const QStringList texty = Zacinajici(k, QStringLiteral("Text"));
+    ASSERT_EQ(texty.size(), 1) << k.join('\n').toStdString();
+    EXPECT_TRUE(texty[0].contains(QString::fromUtf8("OpenGL zde není k dispozici"))) << texty[0].toStdString();
+    EXPECT_EQ(Zacinajici(k, QStringLiteral("Line")).size(), 2);
+    // wholly outside the sheet's limits: nothing
+    EXPECT_TRUE(t.Kresli(v, 500, 500).isEmpty());
 }
 
 }  // namespace

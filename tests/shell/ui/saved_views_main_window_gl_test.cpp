@@ -5,13 +5,20 @@
 // photo command shows it too, and a new sheet gets the view through "Přidat
 // 3D pohled..." and its dialog: drawn on the sheet from an off-screen
 // rendering and exported with the sheet to PDF, where the rectangle shows
-// the rendered garden.
+// the rendered garden. An axonometric window prints its view on one sheet
+// through the system print dialog and the 3D print dialog ("Zpět k
+// nastavení tiskárny" goes back to the first).
+#include <QCheckBox>
 #include <QComboBox>
+#include <QSpinBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -28,6 +35,7 @@
 #include "support/fake_user_interaction.h"
 #include "view3d/saved_views.h"
 #include "view3d/ui/saved_views_window.h"
+#include "view3d/ui/view_print_dialog.h"
 #include "view3d/ui/view_dialogs.h"
 #include "view3d/view3d_services.h"
 #include "view3d/view_in_layout.h"
@@ -268,6 +276,64 @@ TEST_F(SavedViewsMainWindow, APerspectiveSavedReopenedShownAndPlacedOnASheetGoes
     EXPECT_GT(PocetBarev(img, pohled), 5);
     const QRect mimo(int(sx + (-75 + 3) * k), int(sy - (-20) * k), int(40 * k), int(20 * k));
     EXPECT_LE(PocetBarev(img, mimo), 2);
+}
+
+TEST_F(SavedViewsMainWindow, AnAxonometryPrintsOnOneSheetThroughBothPrintDialogs) {
+    A("aNoveOknoAxonometrie")->trigger();
+    Obnov();
+    TZobrazeni3DForm* okno = Okno3D();
+    ASSERT_NE(okno, nullptr) << Hlaseni().join(QLatin1Char('|')).toStdString();
+    const QString pdf = fDir.filePath(QStringLiteral("axonometrie.pdf"));
+    int tiskaren = 0;
+    okno->fDialogTiskarny = [&](QPrinter& t) {
+        if (++tiskaren > 2) return false;
+        t.setOutputFormat(QPrinter::PdfFormat);
+        t.setOutputFileName(pdf);
+        t.setPageSize(QPageSize(QPageSize::A4));
+        t.setPageOrientation(QPageLayout::Portrait);
+        return true;
+    };
+    // back to the printer set-up once, then the print
+    bool zpetVideno = false, tiskVideno = false;
+    QObject vlastnik;
+    PriModalnimDialogu<TTiskAxonForm>(
+        vlastnik,
+        [&](TTiskAxonForm& d) {
+            EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Tisk axonometrie"));
+            EXPECT_FALSE(d.eMeritko->isHidden());
+            UlozSnimek(d, QStringLiteral("view_print_dialog.png"));
+            PriModalnimDialogu<TTiskAxonForm>(
+                vlastnik,
+                [&](TTiskAxonForm& e) {
+                    e.eVodorovneCentrovat->setChecked(false);
+                    e.eVlevo->setValue(20);
+                    e.eSirka->setValue(150);
+                    e.aTiskExecute();
+                },
+                tiskVideno);
+            for (QPushButton* b : d.findChildren<QPushButton*>())
+                if (b->text() == QString::fromUtf8("Zpět k nastavení tiskárny")) b->click();
+        },
+        zpetVideno);
+    A("aTisk")->trigger();
+    Obnov();
+    ASSERT_TRUE(zpetVideno);
+    ASSERT_TRUE(tiskVideno);
+    EXPECT_EQ(tiskaren, 2);
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << Hlaseni().join(QLatin1Char('|')).toStdString();
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) GTEST_SKIP() << "no pdftoppm";
+    const QString obraz = fDir.filePath(QStringLiteral("axonometrie"));
+    Spust(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                                       QStringLiteral("-singlefile"), pdf, obraz});
+    const QImage img(obraz + QStringLiteral(".png"));
+    ASSERT_FALSE(img.isNull());
+    const QByteArray slozka = qgetenv("FLORVANE_SCREENSHOTS");
+    if (!slozka.isEmpty()) img.save(QString::fromLocal8Bit(slozka) + QStringLiteral("/view_print_pdf.png"));
+    const double k = 60 / 25.4;
+    EXPECT_EQ(img.width(), int(std::lround(210 * k)));
+    // the print starts 20 mm from the paper's left edge: white before it, the garden in it
+    EXPECT_LE(PocetBarev(img, QRect(int(2 * k), int(100 * k), int(15 * k), int(20 * k))), 1);
+    EXPECT_GT(PocetBarev(img, QRect(int(25 * k), int(60 * k), int(140 * k), int(100 * k))), 3);
 }
 
 }  // namespace

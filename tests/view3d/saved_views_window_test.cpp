@@ -1,0 +1,199 @@
+// The saved-views window and the batch export without a 3D window: an empty
+// list offers only the new views from the plan; moving the first up or the
+// last down does nothing; sorting by name is kept after reopening; the view
+// selected when closing is selected when reopening; saving the current
+// camera makes a new view at the camera's place; deleting asks first and goes into the undo
+// history. The batch export composes its names from the project, the view,
+// the month and the age, warns when months would overwrite each other, and
+// exports every ticked view for every ticked month, stopping when the file
+// name is not given and restoring the month in every case.
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "document/element_types.h"
+#include "document/project.h"
+#include "support/fake_user_interaction.h"
+#include "support/locale_guard.h"
+#include "support/test_environment.h"
+#include "view3d/saved_views.h"
+#include "view3d/ui/batch_view_export.h"
+#include "view3d/ui/image_size_dialog.h"
+#include "view3d/ui/saved_views_window.h"
+#include "view3d/view_in_layout.h"
+
+namespace {
+
+class SavedViewsWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterView3DElements();
+        FakeUser().fWarnings.clear();
+    }
+    void TearDown() override {
+        for (uint16_t k : {kKodPohledPerspektiva, kKodPohledAxonometrie, kKodPohledVTisku})
+            RegisterElementFactory(k, nullptr);
+    }
+    template <class T>
+    T* Pridej(const char* jmeno) {
+        auto* v = new T(&fProjekt);
+        v->Jmeno = QString::fromUtf8(jmeno);
+        bool ok = false;
+        fProjekt.PridejPrvek(&fProjekt.VsechnyPrvky, v, true, ok);
+        EXPECT_TRUE(ok);
+        return v;
+    }
+    tProjekt fProjekt;
+};
+
+TEST_F(SavedViewsWindow, AnEmptyListOffersOnlyTheNewViewsFromThePlan) {
+    TPohledyForm d;
+    d.Nastav(&fProjekt, nullptr, tTypOkna::toPudorys);
+    EXPECT_EQ(d.Grid->rowCount(), 1);
+    EXPECT_EQ(d.Grid->horizontalHeaderItem(2)->text(), QString::fromUtf8("Jméno pohledu"));
+    EXPECT_TRUE(d.aNovyPerspektiva->isEnabled());
+    EXPECT_TRUE(d.aNovyAxonometrie->isEnabled());
+    for (QAction* a : {d.aZobrazit, d.aUpravit, d.aOdstranit, d.aExportovat, d.aHromadnyExport, d.aSeraditAbecedne,
+                       d.aPosunoutNahoru, d.aPosunoutDolu, d.aNovyAktualniPerspektiva, d.aNovyAktualniAxonometrie})
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_FALSE(d.aZmenit->isVisible());
+    d.aNovyAxonometrie->trigger();
+    EXPECT_EQ(d.vyb_Prikaz, 2037u);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+TEST_F(SavedViewsWindow, OrderMovesSortsAndIsKeptWithTheSelection) {
+    Pridej<tPohledPerspektiva>("Terasa");
+    tUlozenyPohled* b = Pridej<tPohledAxonometrie>("altán");
+    Pridej<tPohledPerspektiva>("Branka");
+    {
+        TPohledyForm d;
+        d.Nastav(&fProjekt, nullptr, tTypOkna::toPudorys);
+        ASSERT_EQ(d.Grid->rowCount(), 3);
+        EXPECT_EQ(d.Grid->item(1, 1)->text(), QStringLiteral("Axon."));
+        d.Grid->selectRow(0);
+        EXPECT_FALSE(d.aPosunoutNahoru->isEnabled());
+        d.aPosunoutNahoru->trigger();  // nothing
+        EXPECT_EQ(d.Grid->item(0, 2)->text(), QStringLiteral("Terasa"));
+        d.Grid->selectRow(2);
+        EXPECT_FALSE(d.aPosunoutDolu->isEnabled());
+        d.aPosunExecute(+1);
+        EXPECT_EQ(d.Grid->item(2, 2)->text(), QStringLiteral("Branka"));
+        d.aSeraditAbecedne->trigger();
+        EXPECT_EQ(d.Grid->item(0, 2)->text(), QString::fromUtf8("altán"));
+        EXPECT_EQ(d.Grid->item(1, 2)->text(), QStringLiteral("Branka"));
+        EXPECT_EQ(d.VybranyPohled()->Jmeno, QStringLiteral("Branka"));  // the selection follows its view
+        d.VyberPohled(b);
+        d.aZavrit->trigger();
+        EXPECT_EQ(d.result(), QDialog::Accepted);  // reordering changed the project
+    }
+    EXPECT_EQ(fProjekt.LastPohledID, b->IdPrvku());
+    TPohledyForm znovu;
+    znovu.Nastav(&fProjekt, nullptr, tTypOkna::toPudorys);
+    znovu.show();
+    EXPECT_EQ(znovu.Grid->item(0, 2)->text(), QString::fromUtf8("altán"));
+    EXPECT_EQ(znovu.Grid->item(2, 2)->text(), QStringLiteral("Terasa"));
+    EXPECT_EQ(znovu.VybranyPohled(), b);
+    znovu.reject();
+}
+
+TEST_F(SavedViewsWindow, TheCurrentCameraBecomesANewViewAtItsPlace) {
+    TPohledyForm d;
+    d.Nastav(&fProjekt, nullptr, tTypOkna::toAxonometrie);
+    tParAxonometrie0Obj a;
+    a.StredX = 5, a.StredY = 2, a.Otoceni = 30;
+    a.SetNadhled(40);
+    d.NastavAktAxon(a);
+    EXPECT_FALSE(d.aZmenit->isEnabled());  // no view selected
+    d.aNovyAktualniAxonometrie->trigger();
+    auto* v = dynamic_cast<tPohledAxonometrie*>(d.vyb_NovyPrvek.get());
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->DataPohledu.StredX, 5);
+    // the element's position projects back onto the camera's centre
+    v->Changed(tTypZmeny::chNovy, 0, 0);
+    EXPECT_NEAR(v->DataPohledu.StredX, 5, 1e-9);
+    EXPECT_NEAR(v->DataPohledu.StredY, 2, 1e-9);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+TEST_F(SavedViewsWindow, DeletingAsksAndKeepsAnUndoStep) {
+    Pridej<tPohledPerspektiva>("Terasa");
+    TPohledyForm d;
+    d.Nastav(&fProjekt, nullptr, tTypOkna::toPudorys);
+    d.Grid->selectRow(0);
+    FakeUser().fAnswers = {0};  // No
+    d.aOdstranit->trigger();
+    EXPECT_EQ(SeznamUlozenychPohledu(fProjekt.VsechnyPrvky).size(), 1u);
+    FakeUser().fAnswers = {1};  // Yes
+    d.aOdstranit->trigger();
+    EXPECT_TRUE(SeznamUlozenychPohledu(fProjekt.VsechnyPrvky).empty());
+    EXPECT_EQ(d.Grid->rowCount(), 1);
+    EXPECT_TRUE(d.Zmenil);
+    ASSERT_FALSE(FakeUser().fQuestions.isEmpty());
+    EXPECT_EQ(FakeUser().fQuestions.last(), QString::fromUtf8("Opravdu chcete odstranit pohled \"Terasa\"?"));
+    fProjekt.Undo(fProjekt.StavPudorysu());
+    EXPECT_EQ(SeznamUlozenychPohledu(fProjekt.VsechnyPrvky).size(), 1u);
+}
+
+TEST(BatchViewExport, FileNamesAreComposedFromTheChosenParts) {
+    const tLocaleGuard cesky{QLocale(QLocale::Czech)};
+    tSlozeniNazvu s;
+    s.TextProjekt = QStringLiteral(" zahrada ");
+    EXPECT_EQ(SlozNazevSouboru(s, QStringLiteral("Jih"), 3, {}), QStringLiteral("zahrada - Jih"));
+    s.NazevMesiceNaZacatku = true;
+    EXPECT_EQ(SlozNazevSouboru(s, QStringLiteral("Jih"), 3, {}), QString::fromUtf8("03 březen - zahrada - Jih"));
+    s.NazevMesiceNaZacatku = false;
+    s.PridatMesic = true;
+    s.PridatStari = true;
+    s.PridatCisloMesice = false;
+    EXPECT_EQ(SlozNazevSouboru(s, QStringLiteral("Jih"), 7, QString::fromUtf8("10 let")),
+              QString::fromUtf8("zahrada - Jih, červenec, 10 let"));
+    s = {};
+    s.TextProjekt.clear();  // a project never saved: the names start with the view
+    EXPECT_EQ(SlozNazevSouboru(s, QStringLiteral("Jih"), 7, {}), QStringLiteral("Jih"));
+    s.PridatProjekt = s.PridatPohled = false;
+    s.PridatMesic = true;
+    EXPECT_EQ(SlozNazevSouboru(s, QStringLiteral("Jih"), 12, {}), QString::fromUtf8("12 prosinec"));
+}
+
+class BatchExportWindow : public SavedViewsWindow {};
+
+TEST_F(BatchExportWindow, MonthsWarnTheSampleFollowsAndCancellingTheNameStops) {
+    const tLocaleGuard cesky{QLocale(QLocale::Czech)};
+    Pridej<tPohledPerspektiva>("Jih");
+    Pridej<tPohledAxonometrie>("Sever");
+    fProjekt.Vykres.AktMesic = 5;
+    THromadnyExportPohleduForm d;
+    d.Nastav(&fProjekt);
+    ASSERT_EQ(d.ePohledy->count(), 2);
+    EXPECT_EQ(d.ePohledy->item(1)->text(), QStringLiteral("Sever (Axon)"));
+    EXPECT_EQ(d.eUkazka->text(), QStringLiteral("Jih"));
+    EXPECT_EQ(d.eAktualniMesic->text(), QString::fromUtf8("Nastavený aktuální měsíc: květen"));
+    EXPECT_EQ(d.eMesic[2]->text(), QString::fromUtf8("03 březen"));
+    EXPECT_FALSE(d.bExportovat->isEnabled());
+    d.eMesic[0]->setChecked(true);
+    d.eMesic[1]->setChecked(true);
+    EXPECT_FALSE(d.pVarovaniMesice->isHidden());
+    d.ePridatMesic->setChecked(true);
+    EXPECT_TRUE(d.pVarovaniMesice->isHidden());
+    for (int i = 0; i < 2; ++i) d.ePohledy->item(i)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(d.bExportovat->isEnabled());
+    // the file name asked once and not given: nothing is written, the month is back
+    int zeptano = 0;
+    d.fDialogy.Soubor = [&](QString&) {
+        ++zeptano;
+        EXPECT_EQ(fProjekt.Vykres.AktMesic, 1);
+        return false;
+    };
+    d.aExportovatExecute();
+    EXPECT_EQ(zeptano, 1);
+    EXPECT_EQ(fProjekt.Vykres.AktMesic, 5);
+    EXPECT_TRUE(d.pPanelExport->isHidden());
+}
+
+}  // namespace
