@@ -20,7 +20,7 @@
 #include "support/locale_guard.h"
 
 namespace {
-QStringList Lines(const char* text) { return QString::fromUtf8(text).split(u'\n'); }
+QStringList DefinitionLines(const char* text) { return QString::fromUtf8(text).split(u'\n'); }
 }  // namespace
 
 TEST(LineType, Definitions) {
@@ -67,7 +67,7 @@ TEST(LineType, BadDataLines) {
 
 TEST(LineTypeList, LoadingRules) {
     tDruhyCarSeznam s;
-    s.NactiDefinice(Lines("preamble\n"
+    s.NactiDefinice(DefinitionLines("preamble\n"
                           "*SAMOTNA,header followed by a header\n"
                           "*Zlutá,komentář\n"
                           "\n"
@@ -93,13 +93,13 @@ TEST(LineTypeList, LoadingRules) {
     EXPECT_EQ(s.IdVychoziKategorie(), 0);
 
     tDruhyCarSeznam prazdny;
-    prazdny.NactiDefinice(Lines("*JEN\n*HLAVICKY\n"), "Základní čáry", 1, false);
+    prazdny.NactiDefinice(DefinitionLines("*JEN\n*HLAVICKY\n"), "Základní čáry", 1, false);
     EXPECT_EQ(prazdny.DejPocetKategorii(), 0);  // no definition, no category
 }
 
 TEST(LineTypeList, BadDefinitionKeepsEarlierOnes) {
     tDruhyCarSeznam s;
-    EXPECT_THROW(s.NactiDefinice(Lines("*ZETA\nA,1,-1\n*ALFA\nA,1,-1\n*VADNA\nA,1\n*BETA\nA,1,-1"),
+    EXPECT_THROW(s.NactiDefinice(DefinitionLines("*ZETA\nA,1,-1\n*ALFA\nA,1,-1\n*VADNA\nA,1\n*BETA\nA,1,-1"),
                                  "K", 1, false),
                  tQuvError);
     ASSERT_EQ(s.Count(), 2);
@@ -109,7 +109,7 @@ TEST(LineTypeList, BadDefinitionKeepsEarlierOnes) {
 
 TEST(LineTypeList, NumericCodes) {
     tDruhyCarSeznam s;
-    s.NactiDefinice(Lines("*ČÁRKOVANÁ-1-1\nA,1,-1\n*TEČKOVANÁ\nA,0,-1"), "K", 1, false);
+    s.NactiDefinice(DefinitionLines("*ČÁRKOVANÁ-1-1\nA,1,-1\n*TEČKOVANÁ\nA,0,-1"), "K", 1, false);
     s.PriradCiselnyKod(10, "čárkovaná-1-1");
     s.PriradCiselnyKod(60, "TEČKOVANÁ");
     s.PriradCiselnyKod(40, "ČERCHOVANÁ-1");
@@ -209,7 +209,7 @@ TEST(LineWidth, Texts) {
 
 TEST(LineTypeSample, DrawsDashesInTheRectangle) {
     tDruhyCarSeznam s;
-    s.NactiDefinice(Lines("*CARKY\nA,1,-1"), "K", 1, false);
+    s.NactiDefinice(DefinitionLines("*CARKY\nA,1,-1"), "K", 1, false);
     QImage img(120, 40, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::red);
     QPainter p(&img);

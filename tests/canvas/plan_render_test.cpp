@@ -33,7 +33,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kSirkaPlanu = 200, kVyskaPlanu = 130;  // metres
 
 /// A small procedural picture: a diagonal colour ramp with a disc that is
@@ -221,7 +220,7 @@ void NakresliPlan(tPlatno& k) {
     cv.Ellipse(114, 4, 136, 18);
     cv.XXPen.SetColor(0xFF0000);
     cv.XXPen.SetWidth(px(0.5));
-    cv.Arc(125, 11, 14, 9, 0, 3 * kPi / 2);
+    cv.Arc(125, 11, 14, 9, 0, 3 * std::numbers::pi / 2);
 
     // Gradient strips, one under a polygon outline.
     tGradient g;
@@ -245,7 +244,7 @@ void NakresliPlan(tPlatno& k) {
 
     // Texts with boxes: a framed label, a turned one, a wrapped paragraph.
     Text(cv, 114, 48, 40, 8, 4, QStringLiteral("Tilia cordata"), 0, 1, 2, true);
-    Text(cv, 160, 46, 36, 8, 3, QStringLiteral("Záhon 12 m²"), kPi / 12, 0, 0, true);
+    Text(cv, 160, 46, 36, 8, 3, QStringLiteral("Záhon 12 m²"), std::numbers::pi / 12, 0, 0, true);
     Text(cv, 114, 36, 40, 10, 2.4, QStringLiteral("Trávník parkový, výsev 25 g/m², sečení 6× ročně"), 0, 3, 0, true);
 
     // The three pictures as image objects (one turned), then through the readers.
@@ -255,7 +254,7 @@ void NakresliPlan(tPlatno& k) {
         tObrazek o(s);
         EXPECT_TRUE(o.JePlatny()) << i << o.ChybaText().toStdString();
         const double x = 112 + 14 * double(i);
-        cv.DrawImage2(&o, x, 61, 12, 8, i == 2 ? kPi / 18 : 0);
+        cv.DrawImage2(&o, x, 61, 12, 8, i == 2 ? std::numbers::pi / 18 : 0);
         tMemoryStream s2(data[i]);
         const tNactenyObrazek n = LoadImageFromStream(s2, 0, 0);
         EXPECT_FALSE(n.Bitmap.isNull()) << i;

@@ -182,13 +182,13 @@ TEST_F(GlTessellation, RoofTextureRunsAlongTheEavesAndUpTheSlope) {
 
 namespace {
 
-struct tZaznam {
+struct tZaznamVrcholu {
     std::vector<const TVector3d*> vrcholy;
 };
 
 void ZaznamenejVrchol(void* vertex, void* data) {
     auto* v = static_cast<const TVector3d*>(vertex);
-    static_cast<tZaznam*>(data)->vrcholy.push_back(v);
+    static_cast<tZaznamVrcholu*>(data)->vrcholy.push_back(v);
     glVertex3dv(&v->X);
 }
 
@@ -197,7 +197,7 @@ void ZaznamenejVrchol(void* vertex, void* data) {
 TEST_F(GlTessellation, CreatedVerticesLiveWhileTheyAreDrawn) {
     // a bow tie crossing at (5, 5)
     const tmglDynAxyz_D motylek = Kontura({{0, 0}, {10, 10}, {10, 0}, {0, 10}});
-    tZaznam z;
+    tZaznamVrcholu z;
     const tZpetna zp =
         Zpetna([&] { DrawTessPolygon(k, motylek, kNahoru, nullptr, 0, false, &ZaznamenejVrchol, nullptr, &z); });
     EXPECT_NEAR(Plocha(zp.trojuhelniky), 50, 1e-3);

@@ -17,9 +17,9 @@
 namespace {
 
 /// A plant element standing for a number of plants of one kind.
-class tTestRostlina : public tTestBod {
+class tRostlinaSPoctem : public tTestBod {
 public:
-    tTestRostlina(tProjektZaklad* pr, int aRost, int aPocet) : tTestBod(pr), fRost(aRost), fPocet(aPocet) {}
+    tRostlinaSPoctem(tProjektZaklad* pr, int aRost, int aPocet) : tTestBod(pr), fRost(aRost), fPocet(aPocet) {}
     int DejRostlinu(tRostlinaObj*& Rostlina, int& Pocet) override {
         Rostlina = nullptr;
         Pocet = fPocet;
@@ -52,7 +52,7 @@ protected:
     void TearDown() override { RegisterProjectPlantServices(nullptr); }
 
     void Pridej(int rost, int pocet, int vrstva = 0) {
-        auto* e = new tTestRostlina(&fP, rost, pocet);
+        auto* e = new tRostlinaSPoctem(&fP, rost, pocet);
         e->Vrstva = int16_t(vrstva);
         bool ok = false;
         fP.PridejPrvek(&fP.VsechnyPrvky, e, true, ok);

@@ -22,7 +22,7 @@ namespace {
 constexpr TColor Rgb(int r, int g, int b) { return TColor(r | (g << 8) | (b << 16)); }
 
 /// An ASCII DXF from pairs written one per line.
-std::string Dxf(std::initializer_list<const char*> radky) {
+std::string DxfText(std::initializer_list<const char*> radky) {
     std::string s;
     for (const char* r : radky) s += std::string(r) + "\n";
     return s;
@@ -96,7 +96,7 @@ TEST(DxfTables, LayersNamesAndVisibility) {
     EXPECT_EQ(tDxfLayer::NormalizeLayerName(QStringLiteral("a b(c):d/e")), QStringLiteral("a_b_c__d_e"));
     EXPECT_EQ(tDxfLayer::NormalizeLayerName(QString(40, QLatin1Char('x'))).size(), 31);
     tDxf d;
-    const std::string s = Dxf({"0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER", "0", "LAYER", "2", "0", "62",
+    const std::string s = DxfText({"0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER", "0", "LAYER", "2", "0", "62",
                                "7", "0", "LAYER", "2", "Off", "62", "-5", "0", "LAYER", "2", "Frozen", "62", "5", "70",
                                "1", "0", "LAYER", "2", "Bad", "62", "7", "370", "x", "0", "ENDTAB", "0", "ENDSEC",
                                "0", "EOF"});
@@ -118,7 +118,7 @@ TEST(DxfTables, LayersNamesAndVisibility) {
 
 TEST(DxfTables, StylesAndLineTypes) {
     tDxf d;
-    const std::string s = Dxf({"0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "STYLE", "0", "STYLE", "2", "Tucne",
+    const std::string s = DxfText({"0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "STYLE", "0", "STYLE", "2", "Tucne",
                                "1000", "Arial", "1071", "50331648", "0", "ENDTAB", "0", "ENDSEC", "0", "EOF"});
     Nacti(d, s);
     tDxfStyle* st = d.Styles.GetStyle(QStringLiteral("TUCNE"));
@@ -203,7 +203,7 @@ TEST(DxfDocument, NewDocumentHandlesAndUnknownEntities) {
     tDxf d;
     EXPECT_EQ(d.Header.Handle, 1024u);
     EXPECT_EQ(d.Dictionaries.Handle, 1038u);
-    const std::string s = Dxf({"0", "SECTION", "2", "ENTITIES", "0", "VIEWPORT", "8", "0", "0", "VIEWPORT", "0",
+    const std::string s = DxfText({"0", "SECTION", "2", "ENTITIES", "0", "VIEWPORT", "8", "0", "0", "VIEWPORT", "0",
                                "LINE", "5", "5000", "8", "A", "10", "1", "11", "2", "0", "ENDSEC", "0", "SECTION",
                                "2", "OBJECTS", "5", "1", "0", "ENDSEC", "0", "EOF"});
     QStringList nezname;
@@ -296,7 +296,7 @@ TEST(DxfDocument, EntityWithoutLayerIsWrittenOnLayerZero) {
 
 TEST(DxfBlocks, BlocksThatInsertThemselvesAreRefused) {
     // A inserts B, B inserts A, C inserts itself; the drawing inserts A and C
-    const std::string s = Dxf({"0", "SECTION", "2", "BLOCKS",                                          //
+    const std::string s = DxfText({"0", "SECTION", "2", "BLOCKS",                                          //
                                "0", "BLOCK", "2", "A", "0", "INSERT", "2", "B", "0", "LINE", "11", "1", "0", "ENDBLK",
                                "0", "BLOCK", "2", "B", "0", "INSERT", "2", "A", "0", "ENDBLK",         //
                                "0", "BLOCK", "2", "C", "0", "INSERT", "2", "C", "0", "ENDBLK",         //
@@ -315,7 +315,7 @@ TEST(DxfBlocks, BlocksThatInsertThemselvesAreRefused) {
 TEST(DxfBlocks, AnInsertKeepsItsHandleAfterItsAttributes) {
     // the SEQEND record after the attributes names its layer before its handle
     const std::string s =
-        Dxf({"0", "SECTION", "2", "ENTITIES", "0", "INSERT", "5", "500",    "8", "A",     "2", "X",      "66", "1",
+        DxfText({"0", "SECTION", "2", "ENTITIES", "0", "INSERT", "5", "500",    "8", "A",     "2", "X",      "66", "1",
              "0", "ATTRIB",  "5", "501",      "8", "A",      "2", "TAG",    "1", "value", "0", "SEQEND", "8",  "A",
              "5", "502",     "0", "LINE",     "5", "503",    "0", "ENDSEC", "0", "EOF"});
     tDxf d;
@@ -330,7 +330,7 @@ TEST(DxfBlocks, AnInsertKeepsItsHandleAfterItsAttributes) {
 }
 
 TEST(DxfBlocks, InsertPlacementColourAndLayerInheritance) {
-    const std::string s = Dxf({"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "B", "10", "1", "20", "1", "0", "LINE",
+    const std::string s = DxfText({"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "B", "10", "1", "20", "1", "0", "LINE",
                                "8", "0", "62", "0", "10", "2", "20", "1", "11", "2", "21", "1", "0", "ENDBLK", "0",
                                "ENDSEC", "0", "SECTION", "2", "ENTITIES", "0", "INSERT", "2", "B", "8", "A", "62", "3",
                                "10", "10", "20", "0", "41", "2", "42", "2", "50", "90", "0", "ENDSEC", "0", "EOF"});
@@ -354,7 +354,7 @@ TEST(DxfBlocks, InsertPlacementColourAndLayerInheritance) {
 
 TEST(DxfEntities, CountsFromTheFileAreBounded) {
     // counts of billions in a small file neither allocate nor hang
-    const std::string s = Dxf({"0", "SECTION", "2", "ENTITIES",                                      //
+    const std::string s = DxfText({"0", "SECTION", "2", "ENTITIES",                                      //
                                "0", "LWPOLYLINE", "90", "2000000000", "10", "1", "20", "2",          //
                                "0", "SPLINE", "72", "2000000000", "73", "2000000000", "10", "1",     //
                                "0", "MESH", "92", "2000000000", "93", "2000000000", "90", "3", "94", "1000000000",
@@ -374,7 +374,7 @@ TEST(DxfEntities, CountsFromTheFileAreBounded) {
 }
 
 TEST(DxfEntities, LwPolylineKeepsTheAnnouncedVertices) {
-    const std::string s = Dxf({"0", "SECTION", "2", "ENTITIES", "0", "LWPOLYLINE", "90", "3", "10", "0", "20", "0",
+    const std::string s = DxfText({"0", "SECTION", "2", "ENTITIES", "0", "LWPOLYLINE", "90", "3", "10", "0", "20", "0",
                                "10", "1", "20", "0", "10", "2", "20", "0", "10", "3", "20", "0", "0", "ENDSEC", "0",
                                "EOF"});
     tDxf d;
@@ -405,7 +405,7 @@ TEST(DxfTexts, DecodingAndFormatting) {
 }
 
 TEST(DxfHatch, PathsPatternLinesAndOutlines) {
-    const std::string s = Dxf({"0", "SECTION", "2", "ENTITIES", "0", "HATCH", "2", "X", "70", "0", "91", "1", "92", "2",
+    const std::string s = DxfText({"0", "SECTION", "2", "ENTITIES", "0", "HATCH", "2", "X", "70", "0", "91", "1", "92", "2",
                                "72", "1", "73", "1", "93", "2", "10", "0", "20", "0", "42", "1", "10", "2", "20", "0",
                                "97", "0", "75", "0", "78", "1", "53", "0", "43", "0", "44", "0", "45", "0", "46",
                                "-0.5", "79", "0", "0", "ENDSEC", "0", "EOF"});
@@ -438,7 +438,7 @@ TEST(DxfHatch, PathsPatternLinesAndOutlines) {
 
 TEST(DxfHatch, PatternsOfEveryHatchAsPatternText) {
     // a pattern at half scale with two lines, a solid fill, and a pattern without a scale of its own
-    const std::string s = Dxf(
+    const std::string s = DxfText(
         {"0",  "SECTION", "2",  "ENTITIES", "0",  "HATCH", "2",  "MRIZ",   "70", "0",    "41", "0.5",   "53", "0",
          "43", "1",       "44", "2",        "45", "0",     "46", "1",      "49", "0.5",  "49", "-0.25", "53", "90",
          "43", "1.5",     "44", "2",        "45", "-1",    "46", "0",      "0",  "LINE", "11", "1",     "0",  "HATCH",

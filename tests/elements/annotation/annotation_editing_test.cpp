@@ -33,7 +33,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 const QString kNbsp = QString(QChar(0x00A0));
 
 
@@ -65,7 +64,7 @@ TEST(LineEndMarks, FilledNarrowArrowSitsOnTheEndPoint) {
     ASSERT_EQ(t.Druh, tTvarSipkyKoty::tDruh::Mnohouhelnik);
     EXPECT_TRUE(t.Vyplnit);
     ASSERT_EQ(t.Pocet, 3);
-    const double w = 0.5 * std::tan(12.5 * kPi / 180);
+    const double w = 0.5 * std::tan(12.5 * std::numbers::pi / 180);
     EXPECT_NEAR(w, 0.111, 0.001);
     EXPECT_EQ(t.Body[0].X, 0);
     EXPECT_NEAR(t.Body[1].X, 0.5, 1e-12);
@@ -79,7 +78,7 @@ TEST(LineEndMarks, ShapesOfTheOtherKinds) {
     tTvarSipkyKoty t = TvarSipkyKoty(tSipkaKoty::skSipkaStredniOtevrena, 0, 0, 0, 4, 1);
     ASSERT_EQ(t.Pocet, 3);
     EXPECT_EQ(t.Druh, tTvarSipkyKoty::tDruh::Lomena);
-    EXPECT_NEAR(t.Body[0].X, -std::tan(24 * kPi / 180), 1e-12);
+    EXPECT_NEAR(t.Body[0].X, -std::tan(24 * std::numbers::pi / 180), 1e-12);
     EXPECT_NEAR(t.Body[0].Y, 1, 1e-12);
     EXPECT_EQ(t.Body[1].X, 0);
     // a heavy tick is a bar of width 0.15 s across the end point at 45 degrees
@@ -185,7 +184,7 @@ TEST(DrawingDimension, PointKindsReadThePointInThePlan) {
     l.Add(k, true);
     k->X = 10;
     k->Y = 20;
-    k->Uhel = kPi / 2;
+    k->Uhel = std::numbers::pi / 2;
     k->BodyKoty[1] = {1, 0};  // turned: (0, 1), so the point lies at (10, 21)
     k->PredponaTextu = QStringLiteral("[");
     k->PriponaTextu = QStringLiteral("]");
@@ -475,15 +474,15 @@ TEST(NorthArrow, DirectionFollowsNorthAndTheSheet) {
     kde.Projekt = &projekt;
     tSeverka s;
     s.Uhel = 1;  // the element's own angle plays no part
-    EXPECT_NEAR(s.SmerSeveru(kde), kPi / 2, 1e-12);
+    EXPECT_NEAR(s.SmerSeveru(kde), std::numbers::pi / 2, 1e-12);
     g.Skript.SeverProjektu_ = [](tProjektZaklad*) { return 90.0; };
     EXPECT_NEAR(s.SmerSeveru(kde), 0, 1e-12);
     tVlastnenePrvky list(nullptr, nullptr, FalesneRozvrzeni());
     auto* n = new tSeverka;
     list.Add(n, true);
     EXPECT_NEAR(n->SmerSeveru(kde), 0, 1e-12);  // a sheet without print areas
-    g.Skript.UhelOtoceniProSeverkuRad_ = [](tRozvrzeniTisku*) { return kPi / 6; };
-    EXPECT_NEAR(n->SmerSeveru(kde), kPi / 6, 1e-12);
+    g.Skript.UhelOtoceniProSeverkuRad_ = [](tRozvrzeniTisku*) { return std::numbers::pi / 6; };
+    EXPECT_NEAR(n->SmerSeveru(kde), std::numbers::pi / 6, 1e-12);
     n->RozvrzeniTiskuPrizpusobitSmer = false;
     EXPECT_NEAR(n->SmerSeveru(kde), 0, 1e-12);
     n->Changed(tTypZmeny::chNovy, 0, 0);
@@ -501,7 +500,7 @@ TEST(DrawnLine, NewLineInfoRecentringAndLength) {
     EXPECT_EQ(info.Info1, QStringLiteral("Délka úsečky: 4,00 m"));
     EXPECT_EQ(info.KKat, 76);
     u.X = 1;
-    u.Uhel = kPi / 2;
+    u.Uhel = std::numbers::pi / 2;
     u.ZmenBodCary(0, 1, {}, V(4, 2));
     const tBod s = u.DejAbsBodCary(0, 0), e = u.DejAbsBodCary(0, 1);
     u.Changed(tTypZmeny::chPresunBodu, 0, 0);
@@ -545,7 +544,7 @@ TEST(DrawnArc, NewArcAndItsPoints) {
     EXPECT_NEAR(o.HowFar(0, -1.5), std::pow(r, 2) + std::pow(1.5 + r, 2), 1e-9);  // else the nearer end
     o.PocatecniUhelDeg = 300;  // through 0 degrees: the middle lies at 340
     o.KoncovyUhelDeg = 20;
-    EXPECT_NEAR(o.DejBodCary(0, 1).v.xx, 1.5 * std::cos(340 * kPi / 180), 1e-12);
+    EXPECT_NEAR(o.DejBodCary(0, 1).v.xx, 1.5 * std::cos(340 * std::numbers::pi / 180), 1e-12);
 }
 
 TEST(DrawnArc, DraggingAPointAcrossTheChordFlipsTheArc) {
@@ -553,7 +552,7 @@ TEST(DrawnArc, DraggingAPointAcrossTheChordFlipsTheArc) {
     o.Changed(tTypZmeny::chZacinaMenit, 0, 0);
     // the end point (135 degrees) is dragged to 60 degrees: the middle (90)
     // now lies left of the chord, and the arc from 45 to 60 would miss it
-    const double a60 = 60 * kPi / 180;
+    const double a60 = 60 * std::numbers::pi / 180;
     o.ZmenBodCary(0, 3, {}, V(1.5 * std::cos(a60), 1.5 * std::sin(a60)));
     EXPECT_NEAR(o.X, 0, 1e-12);
     EXPECT_NEAR(o.Polomer, 1.5, 1e-12);
@@ -585,7 +584,7 @@ TEST(DrawnArc, MirroringKeepsTheAngles) {
     EXPECT_EQ(o.PocatecniUhelDeg, 45);
     EXPECT_EQ(o.KoncovyUhelDeg, 135);
     EXPECT_EQ(o.X, -1);
-    EXPECT_NEAR(o.Uhel, 2 * kPi - 0.5, 1e-12);
+    EXPECT_NEAR(o.Uhel, 2 * std::numbers::pi - 0.5, 1e-12);
     o.PocatecniUhelDeg = 10;
     o.KoncovyUhelDeg = 50;
     o.PreklopPrvekSvisle(0, 2);
