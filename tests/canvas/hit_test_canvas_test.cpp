@@ -15,7 +15,6 @@
 #include "canvas/hit_test_canvas.h"
 
 namespace {
-constexpr double kPi = std::numbers::pi;
 }
 
 TEST(HitTestCanvas, Primitives) {
@@ -44,8 +43,8 @@ TEST(HitTestCanvas, Primitives) {
         {"filled rectangle around", [&] { t.FillRectangle(-1, -1, 3, 3); }, false},
         {"ellipse through", [&] { t.Ellipse(-1, -1, 1, 1); }, true},
         {"ellipse around", [&] { t.Ellipse(-3, -3, 5, 5); }, false},
-        {"arc through angle 0", [&] { t.Arc(-0.5, 1, 2, 2, 3 * kPi / 2, kPi / 2); }, true},
-        {"arc on the far side", [&] { t.Arc(3.5, 1, 2, 2, 3 * kPi / 2, kPi / 2); }, false},
+        {"arc through angle 0", [&] { t.Arc(-0.5, 1, 2, 2, 3 * std::numbers::pi / 2, std::numbers::pi / 2); }, true},
+        {"arc on the far side", [&] { t.Arc(3.5, 1, 2, 2, 3 * std::numbers::pi / 2, std::numbers::pi / 2); }, false},
         {"polygon with holes", [&] { t.PolygonWithHoles({mimo.data()}, {3}); }, false},
         {"segments", [&] {
              const tVectorD2 s[4] = {{5, 5}, {6, 6}, {1, 1}, {1.5, 1.5}};

@@ -40,11 +40,11 @@ QByteArray PngBytes() {
 uint32_t Px(const tObrazek& o, int x, int y) { return o.Bitmap32().pixel(x, y); }
 
 /// A white picture with one pixel per plan metre, origin bottom-left, pass open.
-struct tKresba {
+struct tKresbaObrazku {
     QImage img;
     tPlatno k;
     tQuvPainterCanvas* cv;
-    tKresba(int w, int h) : img(w, h, QImage::Format_ARGB32_Premultiplied) {
+    tKresbaObrazku(int w, int h) : img(w, h, QImage::Format_ARGB32_Premultiplied) {
         img.fill(Qt::white);
         k.PripravProPainter(&img, img.rect(), true, false);
         k.fKX = 1;
@@ -177,7 +177,7 @@ TEST(ImageObject, FillRectLaysCopiesEdgeToEdge) {
 TEST(ImageObject, CanvasesPlaceThePictureAtItsCorner) {
     tMemoryStream s(PngBytes());
     tObrazek o(s);
-    tKresba t(20, 20);
+    tKresbaObrazku t(20, 20);
     // 4 x 2 pixels onto 8 x 4 metres with the top-left corner at (2, 18).
     t.cv->DrawImage2(&o, 2, 18, 8, 4, 0);
     // Turned a quarter counter-clockwise about (12, 10): its top edge runs up.
@@ -209,7 +209,7 @@ TEST(ImageObject, TilesOfAWidePictureJoin) {
     tMemoryStream s(b);
     tObrazek o(s);
     ASSERT_TRUE(o.JePlatny());
-    tKresba t(41, 4);
+    tKresbaObrazku t(41, 4);
     t.cv->DrawImage2(&o, 0, 4, 41, 4, 0);
     t.cv->EndDraw();
     for (int x = 0; x < 41; ++x)
@@ -226,7 +226,7 @@ TEST(ImageObject, FreeBitmapsAndRecordedPictures) {
     EXPECT_EQ(q.pixel(0, 0), qRgba(0, 255, 0, 255));
     EXPECT_TRUE(FreeBitmapToImage(nullptr).isNull());
 
-    tKresba t(10, 10);
+    tKresbaObrazku t(10, 10);
     t.cv->DrawFreeBitmap(dib, 0, 10, 5, 5, 0);
     t.cv->DrawFreeBitmap(nullptr, 0, 10, 10, 10, 0);
     t.cv->EndDraw();

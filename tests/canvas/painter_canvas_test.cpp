@@ -32,7 +32,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 QImage Obrazek(int w, int h) {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
@@ -312,7 +311,7 @@ TEST(PainterCanvas, ArcsSweepCounterClockwise) {
     auto& cv = *t.cv;
     QImage& img = t.img;
     cv.XXPen.SetWidth(3);
-    cv.Arc(50, 50, 40, 40, 3 * kPi / 2, kPi / 2);  // the right half, through angle 0
+    cv.Arc(50, 50, 40, 40, 3 * std::numbers::pi / 2, std::numbers::pi / 2);  // the right half, through angle 0
     cv.EndDraw();
     EXPECT_FALSE(Bila(img, 90, 50));
     EXPECT_TRUE(Bila(img, 10, 50));
@@ -321,15 +320,15 @@ TEST(PainterCanvas, ArcsSweepCounterClockwise) {
 
 TEST(PainterCanvas, ArcSweepsByTable) {
     // Probes at the four diagonals of a circle about (50, 50), radius 40.
-    const double sondy[4] = {kPi / 4, 3 * kPi / 4, 5 * kPi / 4, 7 * kPi / 4};
+    const double sondy[4] = {std::numbers::pi / 4, 3 * std::numbers::pi / 4, 5 * std::numbers::pi / 4, 7 * std::numbers::pi / 4};
     const struct {
         double start, end;
         bool drawn[4];
     } pripady[] = {
-        {3 * kPi / 2, kPi / 2, {true, false, false, true}},  // pi through angle 0
-        {0, 3 * kPi / 2, {true, true, true, false}},         // 3pi/2, the large arc
-        {kPi / 2, 0, {false, true, true, true}},             // negative: 2pi added
-        {0, kPi / 2, {true, false, false, false}},
+        {3 * std::numbers::pi / 2, std::numbers::pi / 2, {true, false, false, true}},  // pi through angle 0
+        {0, 3 * std::numbers::pi / 2, {true, true, true, false}},         // 3pi/2, the large arc
+        {std::numbers::pi / 2, 0, {false, true, true, true}},             // negative: 2pi added
+        {0, std::numbers::pi / 2, {true, false, false, false}},
     };
     for (const auto& c : pripady) {
         tKresba t(100, 100);
@@ -491,7 +490,7 @@ void NakresliScenu(tPlatno& k) {
     cv.Brush.SetColor(0x60C0FF);
     cv.Ellipse(55, 35, 75, 50);
     cv.XXPen.SetColor(0xFF0000);
-    cv.Arc(65, 42.5, 14, 10, 0, 3 * kPi / 2);
+    cv.Arc(65, 42.5, 14, 10, 0, 3 * std::numbers::pi / 2);
 
     // A gradient strip.
     tGradient g;
@@ -516,7 +515,7 @@ void NakresliScenu(tPlatno& k) {
         l->Zobraz(0xE0F0FF, true, 0x800000, true, 0.8f);
         cv.DrawTextLayout(*l, 0x000000, 1);
     }
-    p.x = 8, p.y = 48, p.BoxWidth = 40, p.BoxHeight = 8, p.Angle = kPi / 12;
+    p.x = 8, p.y = 48, p.BoxWidth = 40, p.BoxHeight = 8, p.Angle = std::numbers::pi / 12;
     p.Bold = true, p.HorizontalAlignment = 0, p.VerticalAlignment = 0, p.Text = "Záhon 12 m²";
     if (auto l = cv.CreateTextLayout(p)) cv.DrawTextLayout(*l, 0x0000A0, 1);
     cv.EndDraw();

@@ -16,7 +16,7 @@ namespace {
 
 QString N(double v) { return QString::number(std::fabs(v) < 1e-12 ? 0 : v, 'g', 6); }
 
-void Zapis(tPlatno*, void* Data, int Poradi, double x1, double y1, double x2, double y2) {
+void ZapisUsek(tPlatno*, void* Data, int Poradi, double x1, double y1, double x2, double y2) {
     static_cast<QStringList*>(Data)->append(
         QStringLiteral("%1: %2,%3 %4,%5").arg(Poradi).arg(N(x1), N(y1), N(x2), N(y2)));
 }
@@ -29,7 +29,7 @@ void Pocitej(tPlatno*, void*, int, double, double, double, double) { ++gKusu; }
 TEST(PatternedLine, PiecesCarryOverToTheNextSegment) {
     QStringList l;
     tVlnLine w;
-    w.Init(nullptr, true, 0, 0, Zapis, nullptr, false, false, false, 0.3, 0, &l);
+    w.Init(nullptr, true, 0, 0, ZapisUsek, nullptr, false, false, false, 0.3, 0, &l);
     w.LineTo(1, 0);
     w.LineTo(2, 0);
     EXPECT_EQ(l, (QStringList{"1: 0,0 0.3,0", "2: 0.3,0 0.6,0", "3: 0.6,0 0.9,0", "-4: 0.9,0 1,0",
@@ -39,17 +39,17 @@ TEST(PatternedLine, PiecesCarryOverToTheNextSegment) {
 TEST(PatternedLine, EveryOtherPieceAndProportionalPieces) {
     QStringList l;
     tVlnLine w;
-    w.Init(nullptr, true, 0, 0, Zapis, nullptr, false, true, false, 0.2, 0, &l);
+    w.Init(nullptr, true, 0, 0, ZapisUsek, nullptr, false, true, false, 0.2, 0, &l);
     w.LineTo(1, 0);
     EXPECT_EQ(l, (QStringList{"1: 0,0 0.2,0", "3: 0.4,0 0.6,0", "5: 0.8,0 1,0"}));
 
     l.clear();
-    w.Init(nullptr, true, 0, 0, Zapis, nullptr, false, false, true, 0.3, 0, &l);
+    w.Init(nullptr, true, 0, 0, ZapisUsek, nullptr, false, false, true, 0.3, 0, &l);
     w.LineTo(1, 0);
     EXPECT_EQ(l, (QStringList{"1: 0,0 0.333333,0", "2: 0.333333,0 0.666667,0", "3: 0.666667,0 1,0"}));
 
     l.clear();
-    w.Init(nullptr, true, 0, 0, Zapis, nullptr, false, false, true, 5, 0, &l);
+    w.Init(nullptr, true, 0, 0, ZapisUsek, nullptr, false, false, true, 5, 0, &l);
     w.LineTo(1, 0);  // shorter than one piece: one piece up to the point
     EXPECT_EQ(l, (QStringList{"-1: 0,0 1,0"}));  // the rest of a longer piece
 }
@@ -57,7 +57,7 @@ TEST(PatternedLine, EveryOtherPieceAndProportionalPieces) {
 TEST(PatternedLine, CornersAreCutByAChordOfOnePieceLength) {
     QStringList l;
     tVlnLine w;
-    w.Init(nullptr, false, 0, 0, Zapis, nullptr, true, false, false, 1, 0, &l);
+    w.Init(nullptr, false, 0, 0, ZapisUsek, nullptr, true, false, false, 1, 0, &l);
     w.LineTo(0, 0);  // sets the start
     w.LineTo(1.5, 0);
     w.LineTo(1.5, 3);
@@ -74,7 +74,7 @@ TEST(PatternedLine, CornersAreCutByAChordOfOnePieceLength) {
 TEST(PatternedLine, ANewSegmentTheChordCannotReachStopsTheWalk) {
     QStringList l;
     tVlnLine w;
-    w.Init(nullptr, true, 0, 0, Zapis, nullptr, true, false, false, 1, 0, &l);
+    w.Init(nullptr, true, 0, 0, ZapisUsek, nullptr, true, false, false, 1, 0, &l);
     w.LineTo(0.5, 0);       // the rest of 0.5 waits for the corner
     w.LineTo(0.5, 0);       // zero length: nothing, no division by zero
     w.LineTo(10, 0.1);      // a circle of radius 1 around the start reaches it
@@ -85,13 +85,13 @@ TEST(PatternedLine, ANewSegmentTheChordCannotReachStopsTheWalk) {
 TEST(PatternedLine, CloseWithoutAClosingCallbackKeepsTheState) {
     QStringList l;
     tVlnLine w;
-    w.Init(nullptr, true, 0, 0, Zapis, nullptr, false, false, false, 0.3, 0, &l);
+    w.Init(nullptr, true, 0, 0, ZapisUsek, nullptr, false, false, false, 0.3, 0, &l);
     w.LineTo(1, 0);
     const double x = w.AktX;
     w.Close();
     EXPECT_TRUE(w.fZadanStart);
     EXPECT_EQ(w.AktX, x);
-    w.Init(nullptr, true, 0, 0, Zapis, Zapis, false, false, false, 0.3, 0, &l);
+    w.Init(nullptr, true, 0, 0, ZapisUsek, ZapisUsek, false, false, false, 0.3, 0, &l);
     w.LineTo(1, 0);
     l.clear();
     w.Close();
@@ -115,7 +115,7 @@ TEST(PatternedLine, AFarPointCannotKeepTheWalkGoing) {
 TEST(PatternedLine, ProportionalWithAKnownSegmentCountHasHalfPiecesAtTheEnds) {
     QStringList l;
     tVlnLine w;
-    w.Init(nullptr, true, 0, 0, Zapis, nullptr, false, false, true, 0.25, 2, &l);
+    w.Init(nullptr, true, 0, 0, ZapisUsek, nullptr, false, false, true, 0.25, 2, &l);
     w.LineTo(1, 0);
     w.LineTo(1, 1);
     double soucet = 0;

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 void ExpectBox(const tObalka& o, double x1, double y1, double x2, double y2, const char* name = "") {
     EXPECT_NEAR(o.x1, x1, 1e-12) << name;
@@ -52,13 +51,13 @@ TEST(Obalka, Setters) {
     ExpectBox(o, -1, 0, 3, 2, "centred, negative width");
     o.NastavObdelnikovou_LevyHorni(1, 5, 4, 2);
     ExpectBox(o, 1, 3, 5, 5, "top-left, height going down");
-    o.NastavObdelnikovouOtocenou_Stred(0, 0, kPi / 2, 4, 2);
+    o.NastavObdelnikovouOtocenou_Stred(0, 0, std::numbers::pi / 2, 4, 2);
     ExpectBox(o, -1, -2, 1, 2, "centred, turned a quarter");
-    o.NastavObdelnikovouOtocenou_Stred(10, 0, kPi / 4, 2, 2);
+    o.NastavObdelnikovouOtocenou_Stred(10, 0, std::numbers::pi / 4, 2, 2);
     ExpectBox(o, 10 - std::sqrt(2.0), -std::sqrt(2.0), 10 + std::sqrt(2.0), std::sqrt(2.0), "centred, 45 degrees");
     o.NastavObdelnikovouOtocenou_LevyHorni(1, 1, 0, 4, 2);
     ExpectBox(o, 1, -1, 5, 1, "top-left, not turned");
-    o.NastavObdelnikovouOtocenou_LevyHorni(1, 1, kPi / 2, 4, 2);
+    o.NastavObdelnikovouOtocenou_LevyHorni(1, 1, std::numbers::pi / 2, 4, 2);
     // (4, 0) turns to (0, 4), (0, -2) to (2, 0).
     ExpectBox(o, 1, 1, 3, 5, "top-left, turned about its corner");
 }
@@ -128,13 +127,13 @@ TEST(BoundingBox, Setters) {
     ExpectBox(b, -3, 5, 1, 7, "left-top, negative sizes");
     b.SetRectangle_CenterRotated(0, 0, 5e-5f, 4, 2);
     ExpectBox(b, -2, -1, 2, 1, "centre, angle below the threshold");
-    b.SetRectangle_CenterRotated(0, 0, static_cast<float>(kPi / 2), 4, 2);
+    b.SetRectangle_CenterRotated(0, 0, static_cast<float>(std::numbers::pi / 2), 4, 2);
     ExpectBox(b, -1, -2, 1, 2, "centre, a quarter turn");
-    b.SetRectangle_LeftTopRotated(1, 1, static_cast<float>(kPi / 2), 4, 2);
+    b.SetRectangle_LeftTopRotated(1, 1, static_cast<float>(std::numbers::pi / 2), 4, 2);
     ExpectBox(b, 1, 1, 3, 5, "left-top, a quarter turn");
     b.SetRectangle_TwoCornersRotated(10, 10, 0, 1, 2, 3, 4);
     ExpectBox(b, 11, 12, 13, 14, "two corners");
-    b.SetRectangle_TwoCornersRotated(10, 10, static_cast<float>(kPi), 1, 2, 3, 4);
+    b.SetRectangle_TwoCornersRotated(10, 10, static_cast<float>(std::numbers::pi), 1, 2, 3, 4);
     ExpectBox(b, 7, 6, 9, 8, "two corners, half a turn");
     b.Clear();
     ExpectBox(b, 0, 0, 0, 0, "cleared");

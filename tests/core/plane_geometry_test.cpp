@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kEps = 1e-12;
 
 }  // namespace
@@ -25,19 +24,19 @@ constexpr double kEps = 1e-12;
 
 TEST(PlaneGeometry, RotationsAreCounterClockwise) {
     double x = 1, y = 0;
-    RotatePoint(x, y, kPi / 2);
+    RotatePoint(x, y, std::numbers::pi / 2);
     EXPECT_NEAR(x, 0, kEps);
     EXPECT_NEAR(y, 1, kEps);
 
     double px = 3, py = 1;
-    RotatePointAround(2, 1, px, py, kPi);
+    RotatePointAround(2, 1, px, py, std::numbers::pi);
     EXPECT_NEAR(px, 1, kEps);
     EXPECT_NEAR(py, 1, kEps);
 
     tVectorD2 pts[] = {{1, 0}, {2, 0}};
     RotatePointsAround(0, 0, 1e-9, pts);  // below the threshold: untouched
     EXPECT_EQ(pts[1], (tVectorD2{2, 0}));
-    RotatePointsAround(1, 0, -kPi / 2, pts);
+    RotatePointsAround(1, 0, -std::numbers::pi / 2, pts);
     EXPECT_NEAR(pts[0].X, 1, kEps);
     EXPECT_NEAR(pts[0].Y, 0, kEps);
     EXPECT_NEAR(pts[1].X, 1, kEps);
@@ -49,7 +48,7 @@ TEST(PlaneGeometry, RotationsAreCounterClockwise) {
     EXPECT_EQ(vy, 2);
 
     double gx, gy;
-    LocalToGlobalPoint(10, 20, 1, 2, std::sin(kPi / 2), std::cos(kPi / 2), gx, gy);
+    LocalToGlobalPoint(10, 20, 1, 2, std::sin(std::numbers::pi / 2), std::cos(std::numbers::pi / 2), gx, gy);
     EXPECT_NEAR(gx, 8, kEps);
     EXPECT_NEAR(gy, 21, kEps);
 }
@@ -61,7 +60,7 @@ TEST(PlaneGeometry, RotatedRectCornersKeepTheirOrder) {
     EXPECT_EQ(c[1], (tVectorD2{0, 1}));
     EXPECT_EQ(c[2], (tVectorD2{2, 1}));
     EXPECT_EQ(c[3], (tVectorD2{2, 0}));
-    RotatedRectCorners(1, 0, kPi / 2, 0, 0, 2, 1, c);
+    RotatedRectCorners(1, 0, std::numbers::pi / 2, 0, 0, 2, 1, c);
     EXPECT_NEAR(c[0].X, 1, kEps);
     EXPECT_NEAR(c[0].Y, -1, kEps);
     EXPECT_NEAR(c[2].X, 0, kEps);
@@ -71,22 +70,22 @@ TEST(PlaneGeometry, RotatedRectCornersKeepTheirOrder) {
 TEST(PlaneGeometry, VectorAngle) {
     struct Case { double dx, dy, want; };
     const Case cases[] = {
-        {1, 0, 0},           {0, 1, kPi / 2},       {-1, 0, kPi},          {0, -1, 3 * kPi / 2},
-        {0, 0, 3 * kPi / 2}, {-1, -1, 5 * kPi / 4}, {1, -1, 7 * kPi / 4}, {-1, 1, 3 * kPi / 4},
-        {1, 1, kPi / 4},
+        {1, 0, 0},           {0, 1, std::numbers::pi / 2},       {-1, 0, std::numbers::pi},          {0, -1, 3 * std::numbers::pi / 2},
+        {0, 0, 3 * std::numbers::pi / 2}, {-1, -1, 5 * std::numbers::pi / 4}, {1, -1, 7 * std::numbers::pi / 4}, {-1, 1, 3 * std::numbers::pi / 4},
+        {1, 1, std::numbers::pi / 4},
     };
     for (const Case& c : cases) EXPECT_NEAR(VectorAngle(c.dx, c.dy), c.want, kEps) << c.dx << "," << c.dy;
 }
 
 TEST(PlaneGeometry, AngleBetweenVectorsAndDirections) {
-    EXPECT_NEAR(AngleBetweenVectors(1, 0, 0, 5), kPi / 2, kEps);
-    EXPECT_NEAR(AngleBetweenVectors(1, 0, -1, 1), 3 * kPi / 4, kEps);
+    EXPECT_NEAR(AngleBetweenVectors(1, 0, 0, 5), std::numbers::pi / 2, kEps);
+    EXPECT_NEAR(AngleBetweenVectors(1, 0, -1, 1), 3 * std::numbers::pi / 4, kEps);
     EXPECT_EQ(AngleBetweenVectors(0, 0, 1, 0), 0);  // null vector
     EXPECT_NEAR(AngleBetweenDirections(0.2, -0.2), 0.4, 1e-12);
-    EXPECT_NEAR(AngleBetweenDirections(0, 3 * kPi / 2), kPi / 2, 1e-12);
+    EXPECT_NEAR(AngleBetweenDirections(0, 3 * std::numbers::pi / 2), std::numbers::pi / 2, 1e-12);
     // Opposite vectors whose cosine rounds just below -1 are still pi apart.
-    EXPECT_NEAR(AngleBetweenVectors(0.1, 0.6, -3 * 0.1, -3 * 0.6), kPi, 1e-7);
-    EXPECT_NEAR(AngleBetweenDirections(0.5, 0.5 + kPi), kPi, 1e-7);
+    EXPECT_NEAR(AngleBetweenVectors(0.1, 0.6, -3 * 0.1, -3 * 0.6), std::numbers::pi, 1e-7);
+    EXPECT_NEAR(AngleBetweenDirections(0.5, 0.5 + std::numbers::pi), std::numbers::pi, 1e-7);
 }
 
 TEST(PlaneGeometry, AngleInArcWrapsThroughZero) {
@@ -103,8 +102,8 @@ TEST(PlaneGeometry, AngleInArcWrapsThroughZero) {
 
 TEST(PlaneGeometry, NormalizeAngles) {
     struct Case { double a, rad; };
-    const Case rad[] = {{-1, 2 * kPi - 1}, {7 * kPi, kPi}, {-7 * kPi, kPi}, {2 * kPi, 0},
-                        {0.5, 0.5},        {3 * kPi, kPi}, {-2 * kPi, 0}};
+    const Case rad[] = {{-1, 2 * std::numbers::pi - 1}, {7 * std::numbers::pi, std::numbers::pi}, {-7 * std::numbers::pi, std::numbers::pi}, {2 * std::numbers::pi, 0},
+                        {0.5, 0.5},        {3 * std::numbers::pi, std::numbers::pi}, {-2 * std::numbers::pi, 0}};
     for (const Case& c : rad) EXPECT_NEAR(NormalizeAngleRad(c.a), c.rad, 1e-9) << c.a;
     const Case deg[] = {{725, 5}, {-725, 355}, {360, 0}, {-360, 0}, {719, 359}, {-10, 350}, {1e6 + 10, 290}};
     for (const Case& c : deg) EXPECT_NEAR(NormalizeAngleDeg(c.a), c.rad, 1e-9) << c.a;
@@ -125,7 +124,7 @@ TEST(PlaneGeometry, BisectorDirection) {
 
 TEST(PlaneGeometry, ProjectAndAlign) {
     double px = 3, py = 5;
-    EXPECT_TRUE(ProjectPointOntoAngledLine(1, 1, kPi / 4, px, py));
+    EXPECT_TRUE(ProjectPointOntoAngledLine(1, 1, std::numbers::pi / 4, px, py));
     EXPECT_NEAR(px, 4, kEps);
     EXPECT_NEAR(py, 4, kEps);
 
@@ -152,7 +151,7 @@ TEST(PlaneGeometry, LineEquationsArePositiveOnTheLeft) {
     EXPECT_EQ(aa * 5 + bb * 0 + cc, 0);
 
     tPrimkaD l;
-    LineThroughPointAtAngle(1, 2, kPi / 2, l);  // northward through (1, 2)
+    LineThroughPointAtAngle(1, 2, std::numbers::pi / 2, l);  // northward through (1, 2)
     EXPECT_NEAR(l.aa * 1 + l.bb * 7 + l.cc, 0, kEps);
     EXPECT_GT(l.aa * 0 + l.bb * 2 + l.cc, 0);  // west is left
 
@@ -593,22 +592,22 @@ TEST(PlaneGeometry, Arcs) {
     double r, a;
     ArcFromChordAndHeight(4, 0, r, a);
     EXPECT_EQ(r, 0);
-    EXPECT_EQ(a, kPi);
+    EXPECT_EQ(a, std::numbers::pi);
     ArcFromChordAndHeight(2, 1, r, a);  // half circle
     EXPECT_NEAR(r, 1, kEps);
-    EXPECT_NEAR(a, kPi, 1e-7);
+    EXPECT_NEAR(a, std::numbers::pi, 1e-7);
     ArcFromChordAndHeight(2, -3, r, a);  // height beyond the centre
     EXPECT_NEAR(r, 10.0 / 6, kEps);
-    EXPECT_GT(a, kPi);
-    EXPECT_NEAR(a, 2 * kPi - 2 * std::asin(0.6), 1e-12);
+    EXPECT_GT(a, std::numbers::pi);
+    EXPECT_NEAR(a, 2 * std::numbers::pi - 2 * std::asin(0.6), 1e-12);
     ArcFromChordAndHeight(-2 * std::sqrt(3.0), 1, r, a);  // 120 degrees, chord sign ignored
     EXPECT_NEAR(r, 2, kEps);
-    EXPECT_NEAR(a, 2 * kPi / 3, 1e-12);
+    EXPECT_NEAR(a, 2 * std::numbers::pi / 3, 1e-12);
 
     EXPECT_NEAR(ArcRadiusFromChordAndHeight(2 * std::sqrt(3.0), 1), 2, kEps);
     EXPECT_TRUE(std::isnan(ArcRadiusFromChordAndHeight(2, 1e-9)));
-    EXPECT_NEAR(ArcAngleFromChordHeightRadius(2 * std::sqrt(3.0), 1, 2), 2 * kPi / 3, 1e-12);
-    EXPECT_EQ(ArcAngleFromChordHeightRadius(2, 1, 1 + 1e-9), kPi);
+    EXPECT_NEAR(ArcAngleFromChordHeightRadius(2 * std::sqrt(3.0), 1, 2), 2 * std::numbers::pi / 3, 1e-12);
+    EXPECT_EQ(ArcAngleFromChordHeightRadius(2, 1, 1 + 1e-9), std::numbers::pi);
     EXPECT_TRUE(std::isnan(ArcAngleFromChordHeightRadius(2, 3, 2)));
 }
 

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 
 void ExpectNear(const TVector3f& got, const TVector3f& want, float eps = 1e-5f) {
     EXPECT_NEAR(got.X, want.X, eps);
@@ -127,14 +126,14 @@ TEST(Matrices4f, RotationZTurnsCounterClockwise) {
 
 TEST(Matrices4f, AxisRotationTurnsClockwiseSeenFromTheTip) {
     TVector4f v{1, 0, 0, 1};
-    Vector3fRotateAroundAxis(v, {0, 0, 1}, kPi / 2);
+    Vector3fRotateAroundAxis(v, {0, 0, 1}, std::numbers::pi_v<float> / 2);
     EXPECT_NEAR(v.X, 0, 1e-6f);
     EXPECT_NEAR(v.Y, -1, 1e-6f);
     EXPECT_NEAR(v.Z, 0, 1e-6f);
     EXPECT_NEAR(v.W, 1, 1e-6f);
     // The axis is normalised first, and the second form does the same.
     TVector4f w{0, 1, 0, 0};
-    Vector3fRotateAroundAxis2(w, {5, 0, 0}, kPi / 2);
+    Vector3fRotateAroundAxis2(w, {5, 0, 0}, std::numbers::pi_v<float> / 2);
     EXPECT_NEAR(w.Y, 0, 1e-6f);
     EXPECT_NEAR(w.Z, -1, 1e-6f);
     EXPECT_NEAR(w.W, 0, 1e-6f);

@@ -12,7 +12,7 @@
 
 namespace {
 
-void OldStyle(tStream& s, uint8_t width, uint8_t palette) {
+void OldCategoryStyle(tStream& s, uint8_t width, uint8_t palette) {
     s.WriteByte(width);
     s.WriteByte(palette);
 }
@@ -71,7 +71,7 @@ TEST(CategoryLineStyles, OlderForms) {
         5087,
         [](tStream& s) {
             s.WriteInt32(2 * 40);
-            for (int i = 0; i < 40; ++i) OldStyle(s, 2, uint8_t(i));
+            for (int i = 0; i < 40; ++i) OldCategoryStyle(s, 2, uint8_t(i));
         },
         [&](tStream& s) { r.Get(s); });
     EXPECT_EQ(r.Cary[34].BarvaBgra, PaletaBgra[34]);

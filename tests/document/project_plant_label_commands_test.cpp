@@ -16,7 +16,7 @@ namespace {
 constexpr uint16_t kKodTestRostlina = 60012;
 
 /// A plant with its label (only the label fields are stored).
-class tTestRostlina : public tTestBod {
+class tRostlinaSeStitkem : public tTestBod {
 public:
     using tTestBod::tTestBod;
     uint16_t WhoAmI(tWhoAmi*, tProjektZaklad*) const override { return kKodTestRostlina; }
@@ -47,15 +47,15 @@ protected:
     void SetUp() override {
         CommandTest::SetUp();
         RegisterElementFactory(kKodTestRostlina, [](tProjektZaklad* pr) -> std::unique_ptr<tObjektQv> {
-            return std::make_unique<tTestRostlina>(pr);
+            return std::make_unique<tRostlinaSeStitkem>(pr);
         });
     }
     void TearDown() override {
         RegisterElementFactory(kKodTestRostlina, nullptr);
         CommandTest::TearDown();
     }
-    tTestRostlina* Rostlina(bool vynesena) {
-        auto* r = new tTestRostlina(&fP);
+    tRostlinaSeStitkem* Rostlina(bool vynesena) {
+        auto* r = new tRostlinaSeStitkem(&fP);
         r->fR.Par = vynesena ? tRostlinaObj::kVynesenaKota : 0;
         bool ok = false;
         fP.PridejPrvek(&fP.VsechnyPrvky, r, true, ok);
@@ -67,7 +67,7 @@ protected:
 }  // namespace
 
 TEST_F(ProjectPlantLabels, OneUndoStepForThePlantsOnly) {
-    tTestRostlina* a = Rostlina(false);
+    tRostlinaSeStitkem* a = Rostlina(false);
     tTestBod* b = Bod(3);
     Vyber({a, b});
     fOkno.fPrekresleni = 0;
@@ -81,11 +81,11 @@ TEST_F(ProjectPlantLabels, OneUndoStepForThePlantsOnly) {
     EXPECT_EQ(fOkno.fOd, tCastiObrazu::coPrvkyVybrane);
 
     Undo();
-    auto* a2 = dynamic_cast<tTestRostlina*>(fP.VsechnyPrvky[0]);
+    auto* a2 = dynamic_cast<tRostlinaSeStitkem*>(fP.VsechnyPrvky[0]);
     EXPECT_FALSE(a2->fR.Par & tRostlinaObj::kVynesenaKota);
     const int32_t id = a2->IdPrvku();
     Redo();
-    a2 = dynamic_cast<tTestRostlina*>(fP.VsechnyPrvky.NajdiPrvek(id));
+    a2 = dynamic_cast<tRostlinaSeStitkem*>(fP.VsechnyPrvky.NajdiPrvek(id));
     EXPECT_TRUE(a2->fR.Par & tRostlinaObj::kVynesenaKota);
 }
 
@@ -98,8 +98,8 @@ TEST_F(ProjectPlantLabels, ASelectionWithoutPlantsRecordsNothing) {
 }
 
 TEST_F(ProjectPlantLabels, ChangesApplyOnlyToTheLabelsTheyName) {
-    tTestRostlina* venku = Rostlina(true);
-    tTestRostlina* uSymbolu = Rostlina(false);
+    tRostlinaSeStitkem* venku = Rostlina(true);
+    tRostlinaSeStitkem* uSymbolu = Rostlina(false);
     Vyber({venku, uSymbolu});
     fP.CislovaniVolbaZarovnani(&fOkno, 3);
     EXPECT_EQ(venku->fR.Kota.Zarovnani, 3);
@@ -115,7 +115,7 @@ TEST_F(ProjectPlantLabels, ChangesApplyOnlyToTheLabelsTheyName) {
 }
 
 TEST_F(ProjectPlantLabels, LeaderLengthAndDirection) {
-    tTestRostlina* a = Rostlina(true);
+    tRostlinaSeStitkem* a = Rostlina(true);
     Vyber({a});
     a->fR.Kota.x1 = a->fR.Kota.x2 = 0.5;
     a->fR.Kota.y1 = a->fR.Kota.y2 = 0.5;
@@ -139,7 +139,7 @@ TEST_F(ProjectPlantLabels, LeaderLengthAndDirection) {
 }
 
 TEST_F(ProjectPlantLabels, TextAngleWrapsIntoTheCircle) {
-    tTestRostlina* a = Rostlina(false);
+    tRostlinaSeStitkem* a = Rostlina(false);
     a->fR.KotaUhel = 0;
     Vyber({a});
     fP.CislovaniUhelKoty(&fOkno, -5);

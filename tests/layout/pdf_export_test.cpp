@@ -20,15 +20,9 @@
 #include "layout/print_layout_sheet.h"
 #include "support/painter_pages.h"
 #include "support/qt_printers.h"
+#include "support/outside_program.h"
 
 namespace {
-
-QString Spust(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 /// Whether a line of a tool's report matches the pattern (pdfinfo pads its
 /// labels with a varying number of blanks).
@@ -97,11 +91,11 @@ TEST_F(ExportPdf, StrankaMaVelikostListuSOkrajiATextJeText) {
     m.vyb_Titul = QStringLiteral("Plán");
     ASSERT_TRUE(ZapisRozvrzeniDoPdf(soubor, {r}, &fProjekt, m, chyba)) << chyba.toStdString();
     if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) GTEST_SKIP() << "pdfinfo is not installed";
-    const QString info = Spust(QStringLiteral("pdfinfo"), {soubor});
+    const QString info = RunOutsideProgram(QStringLiteral("pdfinfo"), {soubor});
     EXPECT_TRUE(Obsahuje(info, QStringLiteral("^Creator:\\s+Florvane 6\\.28$"))) << info.toStdString();
     EXPECT_TRUE(Obsahuje(info, QStringLiteral("^Page size:\\s+899 x 652 pts"))) << info.toStdString();
     EXPECT_TRUE(Obsahuje(info, QStringLiteral("^Pages:\\s+1$"))) << info.toStdString();
-    const QString text = Spust(QStringLiteral("pdftotext"), {soubor, QStringLiteral("-")});
+    const QString text = RunOutsideProgram(QStringLiteral("pdftotext"), {soubor, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QString::fromUtf8("Zahrada Horákových"))) << text.toStdString();
 }
 
@@ -112,7 +106,7 @@ TEST_F(ExportPdf, KazdyListJednaStranka) {
     QString chyba;
     ASSERT_TRUE(ZapisRozvrzeniDoPdf(soubor, {a, b}, &fProjekt, tMoznostiExportuPdf(), chyba));
     if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) GTEST_SKIP() << "pdfinfo is not installed";
-    const QString info = Spust(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+    const QString info = RunOutsideProgram(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
                                                            QStringLiteral("-l"), QStringLiteral("2"), soubor});
     EXPECT_TRUE(Obsahuje(info, QStringLiteral("^Pages:\\s+2$"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("624 x 765 pts"))) << info.toStdString();   // 220 x 270 mm

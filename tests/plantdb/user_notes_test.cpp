@@ -19,7 +19,7 @@ std::unique_ptr<tVlastniUdajORostline> Note(uint8_t skupina, int16_t cislo, int1
     n->Popis = text;
     return n;
 }
-QByteArray ReadAll(const QString& path) {
+QByteArray ReadWholeFile(const QString& path) {
     QFile f(path);
     f.open(QIODevice::ReadOnly);
     return f.readAll();
@@ -48,7 +48,7 @@ TEST(UserNotes, FileRoundTripsAndKeepsABackup) {
     a.WriteItem(Note(10, 7, 0, QString()));
     a.Zapis(path);
     EXPECT_FALSE(a.Zmeneno());
-    const QByteArray first = ReadAll(path);
+    const QByteArray first = ReadWholeFile(path);
     EXPECT_EQ(first.left(10), QByteArray("VOR\x1A\x74\x02\x00\x00\x00\x00", 10));
 
     tVlastniUdajeORostlinach b;
@@ -56,8 +56,8 @@ TEST(UserNotes, FileRoundTripsAndKeepsABackup) {
     ASSERT_EQ(b.Count(), 2);
     EXPECT_EQ(b.Item(0).Popis, QStringLiteral("Řez v únoru."));
     b.Zapis(path);
-    EXPECT_EQ(ReadAll(path), first);
-    EXPECT_EQ(ReadAll(dir.filePath(QStringLiteral("Poznamky.bak"))), first);
+    EXPECT_EQ(ReadWholeFile(path), first);
+    EXPECT_EQ(ReadWholeFile(dir.filePath(QStringLiteral("Poznamky.bak"))), first);
     EXPECT_TRUE(FakeUser().fWarnings.isEmpty());
 }
 
@@ -71,7 +71,7 @@ TEST(UserNotes, MissingOrForeignFileIsReportedAndWrittenAnew) {
     EXPECT_TRUE(notes.Zmeneno());
     EXPECT_EQ(notes.Count(), 0);
     notes.Zapis(path);
-    EXPECT_EQ(ReadAll(path).size(), 14);
+    EXPECT_EQ(ReadWholeFile(path).size(), 14);
 
     QFile f(path);
     f.open(QIODevice::WriteOnly);

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kSirka = 320, kVyska = 240;
+constexpr int kSirkaObrazu = 320, kVyskaObrazu = 240;
 constexpr QRgb kDlazba = qRgb(0xD0, 0x30, 0x30);
 
 /// The pixels within tol of the colour in every channel.
@@ -44,7 +44,7 @@ int Pocet(const QImage& o, QRgb c, int tol) {
 class Terrain3D : public testing::Test {
 protected:
     void SetUp() override {
-        if (!fPovrch.Create(QSize(kSirka, kVyska), view3d_test::Format3D(), nullptr))
+        if (!fPovrch.Create(QSize(kSirkaObrazu, kVyskaObrazu), view3d_test::Format3D(), nullptr))
             GTEST_SKIP() << "no OpenGL context on this display";
         RegisterView3DServices(false);
         RegisterTerrainElements();
@@ -90,11 +90,11 @@ protected:
         a.Otoceni = aOtoceni;
         PrepocitejAxon(pr, a);
         NastavPlatno3D(k, a);
-        const QRect r(0, 0, kSirka, kVyska);
+        const QRect r(0, 0, kSirkaObrazu, kVyskaObrazu);
         bool prerusil = false;
         Prekresli_GL_Axon(pr, k, r, r, 0.2, r, a, false, prerusil, 24, nullptr, false);
         EXPECT_FALSE(prerusil);
-        return GlReadColourImage(kSirka, kVyska);
+        return GlReadColourImage(kSirkaObrazu, kVyskaObrazu);
     }
 
     tGlOffscreenSurface fPovrch;

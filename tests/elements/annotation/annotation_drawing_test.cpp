@@ -36,7 +36,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 /// A laid-out text of a fixed-pitch font: each character 0.5 of the size
 /// wide, one line as high as the size, placed in its box by the codes.
@@ -105,11 +104,11 @@ TEST(AnnotationDrawing, MarksWithLineLeaveTheLineWhole) {
                          tSipkaKoty::skSipkaStredniPrazdnaSCarou, tSipkaKoty::skCtverecPrazdnySCarou,
                          tSipkaKoty::skKosyCtverecPrazdnySCarou}) {
         u.ZnackaNaKonciCary2 = s;
-        const QStringList c = z.Kresli(u, 10, 0, kPi / 2);
+        const QStringList c = z.Kresli(u, 10, 0, std::numbers::pi / 2);
         EXPECT_EQ(c.last(), QStringLiteral("Line 10,-2 10,2")) << int(s);
     }
     u.ZnackaNaKonciCary2 = tSipkaKoty::skTeckaPlna;
-    const QStringList c = z.Kresli(u, 10, 0, kPi / 2);
+    const QStringList c = z.Kresli(u, 10, 0, std::numbers::pi / 2);
     EXPECT_TRUE(c[0].startsWith(QStringLiteral("Ellipse 9.75,2.25 10.25,1.75"))) << c[0].toStdString();
     EXPECT_FALSE(c[0].contains(QStringLiteral("clear")));  // the dot is filled
     EXPECT_EQ(c.last(), QStringLiteral("Line 10,-2 10,1.75"));
@@ -438,7 +437,7 @@ TEST(AnnotationDrawing, DegenerateDimensionsDrawNoNan) {
 TEST(AnnotationDrawing, ArcAndCircle) {
     tZaznam z;
     tKresleniKruhovyOblouk o;
-    o.Uhel = kPi / 2;
+    o.Uhel = std::numbers::pi / 2;
     EXPECT_EQ(z.Kresli(o, 1, 1), QStringList{QStringLiteral("Arc 1,1 r1.5,1.5 a2.35619..3.92699")});
     o.Polomer = 0;
     EXPECT_TRUE(z.Kresli(o, 1, 1).isEmpty());

@@ -32,11 +32,12 @@
 #include "elements/built/plinth_fence.h"
 #include "elements/built/trellis.h"
 #include "elements/built/wall_objects.h"
+#include "elements/built/built_gl_scene.h"
 #include "support/reference_image.h"
 
 namespace {
 
-constexpr int kSirka = 320, kVyska = 240;
+using namespace built_gl;
 
 void Cara(tLomenice& l, const std::vector<tBod>& body, int32_t typ = 0xF001) {
     std::vector<tVrchol> v;
@@ -44,43 +45,6 @@ void Cara(tLomenice& l, const std::vector<tBod>& body, int32_t typ = 0xF001) {
     l.OdstranCary();
     l.VytvorCaru(int32_t(v.size()), v.data(), typ);
 }
-
-/// A lit perspective looking at the plan point (cx, cy) at height h from the south-east.
-void Scena(double cx, double cy, double h, double vzdalenost) {
-    glViewport(0, 0, kSirka, kVyska);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(35, double(kSirka) / kVyska, 0.5, 200);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    gluLookAt(cx + 0.55 * vzdalenost, h + 0.5 * vzdalenost, -cy + 0.68 * vzdalenost, cx, h, -cy, 0, 1, 0);
-    glClearColor(0.86f, 0.9f, 0.96f, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_NORMALIZE);
-    const GLfloat smer[4] = {-0.7f, 0.8f, 0.5f, 0};  // from the south-west, so that roof planes differ
-    const GLfloat okoli[4] = {0.4f, 0.4f, 0.4f, 1}, svetlo[4] = {0.7f, 0.7f, 0.7f, 1};
-    glLightfv(GL_LIGHT0, GL_POSITION, smer);
-    glLightfv(GL_LIGHT0, GL_AMBIENT, okoli);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, svetlo);
-    glEnable(GL_COLOR_MATERIAL);
-    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
-}
-
-/// A terrain of one plane rising 0.1 m a metre to the north, lowest at -0.5.
-class tSikmyTeren : public iTerenStaveb {
-public:
-    bool ZjistiVysku(tTeren&, double x, double y, int32_t&, double& v) const override {
-        if (x < -50 || x > Okraj) return false;
-        v = 0.1 * y;
-        return true;
-    }
-    double MinZ(tTeren&) const override { return -0.5; }
-    double Okraj = 50;
-};
 
 class FencesGl : public testing::Test {
 protected:
@@ -105,7 +69,7 @@ protected:
 };
 
 TEST_F(FencesGl, AGardenWallRisingWithALeaningSideLooksLikeItsReference) {
-    Scena(2, 0.5, 0.8, 9);
+    Scena(2, 0.5, 0.8, 9, {.blizko = 0.5});
     tZidka z;
     Cara(z, {{0, 0}, {2.5, 0}, {4, 1.5}}, 0xF003);
     z.VyskaNaZacatku = 0.8;
@@ -120,7 +84,7 @@ TEST_F(FencesGl, AGardenWallRisingWithALeaningSideLooksLikeItsReference) {
 }
 
 TEST_F(FencesGl, APlinthFenceRoundACornerLooksLikeItsReference) {
-    Scena(2, 1.5, 0.6, 10);
+    Scena(2, 1.5, 0.6, 10, {.blizko = 0.5});
     tPodezdenyPlot p;
     Cara(p, {{0, 0}, {4.6, 0}, {4.6, 3}});
     p.VyskaOblouku = 0.25;
@@ -131,7 +95,7 @@ TEST_F(FencesGl, APlinthFenceRoundACornerLooksLikeItsReference) {
 }
 
 TEST_F(FencesGl, AFenceAPalisadeAndATrellisLookLikeTheirReference) {
-    Scena(1.5, 0, 0.7, 9);
+    Scena(1.5, 0, 0.7, 9, {.blizko = 0.5});
     tPlot plot;
     Cara(plot, {{-1, -1}, {4, -1}});
     plot.Zobraz_GL(k);
@@ -150,7 +114,7 @@ TEST_F(FencesGl, AFenceAPalisadeAndATrellisLookLikeTheirReference) {
 }
 
 TEST_F(FencesGl, NothingIsDrawnInAGroundPassAndTheStateComesBack) {
-    Scena(1.5, 0, 0.7, 9);
+    Scena(1.5, 0, 0.7, 9, {.blizko = 0.5});
     const QImage prazdny = Precti();
     GLdouble pred[16], po[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, pred);
@@ -175,7 +139,7 @@ TEST_F(FencesGl, AFenceOnASlopeStandsOnTheTerrainAndLeavesOutWhatLiesOffIt) {
     tSikmyTeren teren;
     InstalujTerenStaveb(&teren);
     k.AktTeren = reinterpret_cast<tTeren*>(&teren);  // only handed back to the service
-    Scena(1.5, 2, 0.8, 10);
+    Scena(1.5, 2, 0.8, 10, {.blizko = 0.5});
     tPlot plot;
     Cara(plot, {{0, 0}, {0, 6}});
     plot.SirkaPole = 2;
@@ -183,7 +147,7 @@ TEST_F(FencesGl, AFenceOnASlopeStandsOnTheTerrainAndLeavesOutWhatLiesOffIt) {
     const QImage cely = Precti();
     EXPECT_TRUE(MatchesReference(cely, QStringLiteral("built/gl_fence_on_slope.png"), 10, 400));
     teren.Okraj = -0.5;  // the whole fence off the terrain: nothing at all
-    Scena(1.5, 2, 0.8, 10);
+    Scena(1.5, 2, 0.8, 10, {.blizko = 0.5});
     const QImage prazdny = Precti();
     plot.Zobraz_GL(k);
     EXPECT_TRUE(ImagesMatch(Precti(), prazdny, QStringLiteral("fence_off_terrain"), 0));
@@ -215,7 +179,7 @@ TEST_F(FencesGl, HipRoofsOverWallsLookLikeTheirReferences) {
         const char* reference;
     };
     for (const tCase& c : {tCase{1, "built/gl_hip_roof.png"}, tCase{2, "built/gl_hip_roof_overhang.png"}}) {
-        Scena(0, 0, 1.8, 13);
+        Scena(0, 0, 1.8, 13, {.blizko = 0.5});
         k.Perspektiva = true;
         tObrys o;
         tParametryZdi p;
@@ -233,7 +197,7 @@ TEST_F(FencesGl, HipRoofsOverWallsLookLikeTheirReferences) {
         EXPECT_TRUE(MatchesReference(Precti(), QString::fromLatin1(c.reference), 10, 400));
     }
     // a curve point gives a flat top at the eaves instead
-    Scena(0, 0, 1.8, 13);
+    Scena(0, 0, 1.8, 13, {.blizko = 0.5});
     tObrys o;
     o.Cara(0)->Vrcholy[1].zp = 1;
     tParametryZdi p;
@@ -248,7 +212,7 @@ TEST_F(FencesGl, HipRoofsOverWallsLookLikeTheirReferences) {
 }
 
 TEST_F(FencesGl, APergolaLooksLikeItsReference) {
-    Scena(0, 0, 1.4, 10);
+    Scena(0, 0, 1.4, 10, {.blizko = 0.5});
     tPergola p;
     p.BarvaStrechy = 16 + 36 * 3 + 6 * 2 + 1;
     p.BarvaKonstrukce = 16 + 36 * 2 + 6 * 1 + 0;
@@ -258,7 +222,7 @@ TEST_F(FencesGl, APergolaLooksLikeItsReference) {
 }
 
 TEST_F(FencesGl, PlantArchesLookLikeTheirReference) {
-    Scena(0.9, 0, 1.2, 6.5);
+    Scena(0.9, 0, 1.2, 6.5, {.blizko = 0.5});
     tObloukProRostliny klenuty;  // the default half circle
     klenuty.MaterialKrajnichTrubek->SetBarva(16 + 36 * 0 + 6 * 2 + 1, 0, 0);
     klenuty.Zobraz_GL(k);
@@ -286,7 +250,7 @@ TEST_F(FencesGl, PlantArchesLookLikeTheirReference) {
 namespace {
 
 TEST_F(FencesGl, ABuildingWithAWindowAndADoorLooksLikeItsReference) {
-    Scena(0, 0, 1.6, 14);
+    Scena(0, 0, 1.6, 14, {.blizko = 0.5});
     k.Perspektiva = true;
     tStavba b;
     const tVrchol v[4] = {{-2.5, -2, 0}, {-2.5, 2, 0}, {2.5, 2, 0}, {2.5, -2, 0}};
@@ -315,7 +279,7 @@ TEST_F(FencesGl, ABuildingWithAWindowAndADoorLooksLikeItsReference) {
 namespace {
 
 TEST_F(FencesGl, AGazeboWithALowWallAndAnOpeningLooksLikeItsReference) {
-    Scena(0, 0, 1.4, 11);
+    Scena(0, 0, 1.4, 11, {.blizko = 0.5});
     tAltan a;
     const tVrchol v[6] = {{-1.5, -0.9, 0}, {-1.5, 0.9, 0}, {0, 1.7, 0}, {1.5, 0.9, 0}, {1.5, -0.9, 0}, {0, -1.7, 0}};
     a.OdstranCary();
@@ -359,7 +323,7 @@ std::unique_ptr<tJinaStavba> Kulna(uint8_t typ, double x, double y) {
 }
 
 TEST_F(FencesGl, OtherBuildingsWithMonoPitchAndSaddleRoofsLookLikeTheirReference) {
-    Scena(0, 0, 1.3, 13);
+    Scena(0, 0, 1.3, 13, {.blizko = 0.5});
     Kulna(0, -2, 0)->Zobraz_GL(k);
     auto sedlo = Kulna(1, 2, 0.5);
     sedlo->Uhel = 0.4;
@@ -371,7 +335,7 @@ TEST_F(FencesGl, OtherBuildingsWithMonoPitchAndSaddleRoofsLookLikeTheirReference
 }
 
 TEST_F(FencesGl, CurvedRoofsLookLikeTheirReference) {
-    Scena(0, 0, 1.3, 13);
+    Scena(0, 0, 1.3, 13, {.blizko = 0.5});
     auto elipsa = Kulna(3, -2, 0);
     elipsa->Zobraz_GL(k);
     auto oblouk = Kulna(4, 2, 0.5);
@@ -390,7 +354,7 @@ TEST_F(FencesGl, BatchedStakesLookLikeStakesDrawnOneByOne) {
     tMaterial m;
     m.SetTextInt(5);
     const auto kresli = [&](bool davkou) {
-        Scena(0, 0, 0.5, 4);
+        Scena(0, 0, 0.5, 4, {.blizko = 0.5});
         m.mglPriprav(k);
         tDavkaValcu d;
         for (int i = 0; i < 6; ++i) {

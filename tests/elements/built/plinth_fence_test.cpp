@@ -21,7 +21,7 @@ using namespace built_test;
 
 namespace {
 
-void Cara(tLomenice& l, const std::vector<tBod>& body) {
+void CaraPodezdivky(tLomenice& l, const std::vector<tBod>& body) {
     std::vector<tVrchol> v;
     for (const tBod& b : body) v.push_back({b.xx, b.yy, 0});
     l.OdstranCary();
@@ -55,7 +55,7 @@ TEST(PlinthFence, AStraightTenMetreFenceIsLaidOutEvenlyOrByTheWidth) {
     for (const tCase& c : cases) {
         tPodezdenyPlot p;
         p.Rovnomerne = c.rovnomerne;
-        Cara(p, {{0, 0}, {10, 0}});
+        CaraPodezdivky(p, {{0, 0}, {10, 0}});
         const tRozlozeni r = Rozloz(p);
         ASSERT_EQ(r.zidky.size(), c.pole.size()) << c.rovnomerne;
         EXPECT_EQ(r.sloupky.size(), c.pole.size() + 1);
@@ -69,9 +69,9 @@ TEST(PlinthFence, AStraightTenMetreFenceIsLaidOutEvenlyOrByTheWidth) {
     // a free length up to the width + post + 0.15 gets no intermediate post
     tPodezdenyPlot p;
     p.Rovnomerne = false;
-    Cara(p, {{0, 0}, {3.25, 0}});
+    CaraPodezdivky(p, {{0, 0}, {3.25, 0}});
     EXPECT_EQ(Rozloz(p).zidky.size(), 1u);
-    Cara(p, {{0, 0}, {3.3, 0}});
+    CaraPodezdivky(p, {{0, 0}, {3.3, 0}});
     EXPECT_EQ(Rozloz(p).zidky.size(), 2u);
 }
 
@@ -84,7 +84,7 @@ TEST(PlinthFence, CornerPostsTakeTheirKindFromTheAngle) {
     for (const tCase& c : cases) {
         const double u = c.stupne * M_PI / 180;
         tPodezdenyPlot p;
-        Cara(p, {{0, 0}, {5, 0}, {5 + 5 * std::cos(u), 5 * std::sin(u)}});
+        CaraPodezdivky(p, {{0, 0}, {5, 0}, {5 + 5 * std::cos(u), 5 * std::sin(u)}});
         const tRozlozeni r = Rozloz(p);
         ASSERT_GE(r.sloupky.size(), 3u) << c.stupne;
         const auto roh = std::find_if(r.sloupky.begin(), r.sloupky.end(), [](const tPodezdeny_Sloupek& s) {
@@ -101,7 +101,7 @@ TEST(PlinthFence, ARightAngledCornerIsASquareReachingOutAndInForBothTurns) {
         tPodezdenyPlot p;
         p.SlVnitrni = 0.05;
         p.SlVnejsi = 0.15;
-        Cara(p, {{0, 0}, {4, 0}, {4, 4 * smer}});
+        CaraPodezdivky(p, {{0, 0}, {4, 0}, {4, 4 * smer}});
         const tRozlozeni r = Rozloz(p);
         const auto roh = std::find_if(r.sloupky.begin(), r.sloupky.end(),
                                       [](const tPodezdeny_Sloupek& s) { return s.typ == 2 || s.typ == 3; });
@@ -124,7 +124,7 @@ TEST(PlinthFence, ARightAngledCornerIsASquareReachingOutAndInForBothTurns) {
 TEST(PlinthFence, WithoutPostsThePanelsMeetOnTheBisector) {
     tPodezdenyPlot p;
     p.SirkaSloupku = 0;
-    Cara(p, {{0, 0}, {2, 0}, {2, 2}});
+    CaraPodezdivky(p, {{0, 0}, {2, 0}, {2, 2}});
     const tRozlozeni r = Rozloz(p);
     ASSERT_EQ(r.zidky.size(), 2u);
     // the first piece ends on the bisector of the corner, the second starts there
@@ -140,7 +140,7 @@ TEST(PlinthFence, PlanDrawsOutlinesAndHatchesOnlyWhatHasAKind) {
     tRecordingTarget<> t;
     t.cv.fVyplneJakoSrafy = true;
     tPodezdenyPlot p;
-    Cara(p, {{0, 0}, {3, 0}});
+    CaraPodezdivky(p, {{0, 0}, {3, 0}});
     QStringList l = t.Kresli(p, 0, 0);
     EXPECT_EQ(Zacinajici(l, "PolyLine").size(), 3);  // two posts and the plinth
     EXPECT_TRUE(Zacinajici(l, "Hatch").isEmpty());
@@ -161,7 +161,7 @@ TEST(PlinthFence, PlanDrawsOutlinesAndHatchesOnlyWhatHasAKind) {
 
 TEST(PlinthFence, RecordRoundTripsAndOlderFilesGetTheirDefaults) {
     tPodezdenyPlot p;
-    Cara(p, {{0, 0}, {4, 0}, {4, 3}});
+    CaraPodezdivky(p, {{0, 0}, {4, 0}, {4, 3}});
     p.TypPole = 3, p.BarvaPole = 9, p.VyskaPole = 1.2, p.SirkaPole = 2, p.VyskaOblouku = -0.3;
     p.Rovnomerne = false, p.Sikmo = true, p.SloupkyAzKZemi = true;
     p.SrafovaniSloupek->NastavPlneSrafovani();

@@ -28,48 +28,12 @@
 #include "elements/built/climbing_frame.h"
 #include "elements/built/seesaw.h"
 #include "elements/built/standing_picture.h"
+#include "elements/built/built_gl_scene.h"
 #include "support/reference_image.h"
 
 namespace {
 
-constexpr int kSirka = 320, kVyska = 240;
-
-/// A lit perspective looking at the plan point (cx, cy) at height h from the south-east.
-void Scena(double cx, double cy, double h, double vzdalenost) {
-    glViewport(0, 0, kSirka, kVyska);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(35, double(kSirka) / kVyska, 0.3, 200);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    gluLookAt(cx + 0.55 * vzdalenost, h + 0.45 * vzdalenost, -cy + 0.7 * vzdalenost, cx, h, -cy, 0, 1, 0);
-    glClearColor(0.86f, 0.9f, 0.96f, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_NORMALIZE);
-    const GLfloat smer[4] = {-0.7f, 0.8f, 0.5f, 0};
-    const GLfloat okoli[4] = {0.4f, 0.4f, 0.4f, 1}, svetlo[4] = {0.7f, 0.7f, 0.7f, 1};
-    glLightfv(GL_LIGHT0, GL_POSITION, smer);
-    glLightfv(GL_LIGHT0, GL_AMBIENT, okoli);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, svetlo);
-    glEnable(GL_COLOR_MATERIAL);
-    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
-}
-
-/// A plane rising 0.1 m a metre to the north, ending at x = Okraj.
-class tSikmyTeren : public iTerenStaveb {
-public:
-    bool ZjistiVysku(tTeren&, double x, double y, int32_t&, double& v) const override {
-        if (x > Okraj) return false;
-        v = 0.1 * y;
-        return true;
-    }
-    double MinZ(tTeren&) const override { return -0.5; }
-    double Okraj = 50;
-};
+using namespace built_gl;
 
 /// A built-in picture list of one picture: a figure drawn here.
 class tJedenObrazek : public iVestaveneObrazky {
@@ -117,7 +81,7 @@ protected:
 };
 
 TEST_F(PointElementsGl, ABenchLooksLikeItsReference) {
-    Scena(0, 0, 0.4, 4);
+    Scena(0, 0, 0.4, 4, {.nad = 0.45, .jih = 0.7});
     tLavicka l;
     l.Uhel = 0.3;
     l.Zobraz_GL(k);
@@ -131,7 +95,7 @@ TEST_F(PointElementsGl, ABenchLooksLikeItsReference) {
 }
 
 TEST_F(PointElementsGl, APlaygroundLooksLikeItsReference) {
-    Scena(0.5, 0.5, 0.6, 11);
+    Scena(0.5, 0.5, 0.6, 11, {.nad = 0.45, .jih = 0.7});
     tKolotoc kolotoc;
     kolotoc.X = -2;
     kolotoc.Zobraz_GL(k);
@@ -148,7 +112,7 @@ TEST_F(PointElementsGl, APlaygroundLooksLikeItsReference) {
 TEST_F(PointElementsGl, ABinLampsADryerAParasolAndAPictureLookLikeTheirReference) {
     tJedenObrazek obrazky;
     InstalujVestaveneObrazky(&obrazky);
-    Scena(0.5, 0.5, 1.2, 13);
+    Scena(0.5, 0.5, 1.2, 13, {.nad = 0.45, .jih = 0.7});
     tKos kos;
     kos.X = -1.5, kos.Y = 1.5;
     kos.Zobraz_GL(k);
@@ -177,7 +141,7 @@ TEST_F(PointElementsGl, ABinLampsADryerAParasolAndAPictureLookLikeTheirReference
 }
 
 TEST_F(PointElementsGl, NothingIsDrawnInAGroundPassOrOffTheTerrainAndTheStateComesBack) {
-    Scena(0, 0, 0.6, 8);
+    Scena(0, 0, 0.6, 8, {.nad = 0.45, .jih = 0.7});
     const QImage prazdny = Precti();
     GLdouble pred[16], po[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, pred);

@@ -28,43 +28,23 @@
 #include "elements/built/stairs.h"
 #include "elements/built/stream.h"
 #include "elements/built/water.h"
+#include "elements/built/built_gl_scene.h"
 #include "shell/builtin_textures.h"
 #include "support/reference_image.h"
 #include "support/test_environment.h"
 
 namespace {
 
-constexpr int kSirka = 320, kVyska = 240;
+using namespace built_gl;
 
-void Cara(tLomenice& l, const std::vector<tVrchol>& body, int32_t typ) {
+void Obrys(tLomenice& l, const std::vector<tVrchol>& body, int32_t typ) {
     l.OdstranCary();
     l.VytvorCaru(int32_t(body.size()), body.data(), typ);
 }
 
-/// A lit perspective looking at the plan point (cx, cy) at height h from the south-east, over a lawn.
-void Scena(double cx, double cy, double h, double vzdalenost) {
-    glViewport(0, 0, kSirka, kVyska);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(35, double(kSirka) / kVyska, 0.3, 200);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    gluLookAt(cx + 0.55 * vzdalenost, h + 0.5 * vzdalenost, -cy + 0.68 * vzdalenost, cx, h, -cy, 0, 1, 0);
-    glClearColor(0.78f, 0.86f, 0.95f, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_NORMALIZE);
-    const GLfloat smer[4] = {-0.7f, 0.8f, 0.5f, 0};
-    const GLfloat okoli[4] = {0.45f, 0.45f, 0.45f, 1}, svetlo[4] = {0.7f, 0.7f, 0.7f, 1};
-    glLightfv(GL_LIGHT0, GL_POSITION, smer);
-    glLightfv(GL_LIGHT0, GL_AMBIENT, okoli);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, svetlo);
-    glEnable(GL_COLOR_MATERIAL);
-    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
-    // the lawn, a little below the ground surfaces
+/// The scene of the built references over a lawn a little below the ground surfaces.
+void ScenaNaTravniku(double cx, double cy, double h, double vzdalenost) {
+    Scena(cx, cy, h, vzdalenost, {.pozadi = {0.78f, 0.86f, 0.95f}, .okoli = 0.45f});
     glColor3f(0.42f, 0.6f, 0.3f);
     glNormal3f(0, 1, 0);
     glBegin(GL_QUADS);
@@ -104,13 +84,13 @@ protected:
 };
 
 TEST_F(WaterStonesGl, APondWithAFountainAPoolAndASandpitLookLikeTheirReference) {
-    Scena(1, 1, 0.3, 13);
+    ScenaNaTravniku(1, 1, 0.3, 13);
     tJezirko jezirko;
-    Cara(jezirko, {{-4, -1, 1}, {-4, 2.5, 1}, {-0.5, 3.5, 1}, {0.5, 0, 1}, {-1.5, -2, 1}}, 0xF00B);
+    Obrys(jezirko, {{-4, -1, 1}, {-4, 2.5, 1}, {-0.5, 3.5, 1}, {0.5, 0, 1}, {-1.5, -2, 1}}, 0xF00B);
     jezirko.Zobraz_GL(k);
     tKasna kasna;
     kasna.X = -1.8, kasna.Y = 0.8;
-    Cara(kasna, {{-0.7, -0.7, 0}, {-0.7, 0.7, 0}, {0.7, 0.7, 0}, {0.7, -0.7, 0}}, 0xF00B);
+    Obrys(kasna, {{-0.7, -0.7, 0}, {-0.7, 0.7, 0}, {0.7, 0.7, 0}, {0.7, -0.7, 0}}, 0xF00B);
     kasna.Vyska = 0.6;
     kasna.SirkaOkraje = 0.25;
     kasna.MaterialSten->SetTextInt(15);
@@ -121,7 +101,7 @@ TEST_F(WaterStonesGl, APondWithAFountainAPoolAndASandpitLookLikeTheirReference) 
     bazen.Zobraz_GL(k);
     tPiskoviste piskoviste;
     piskoviste.X = 3.5, piskoviste.Y = -2;
-    Cara(piskoviste, {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}}, 0xF00B);
+    Obrys(piskoviste, {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}}, 0xF00B);
     piskoviste.Zobraz_GL(k);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     EXPECT_TRUE(MatchesReference(Precti("florvane_gl_water"), QStringLiteral("built/gl_water.png"), 12, 600));
@@ -131,13 +111,13 @@ TEST_F(WaterStonesGl, ABoulderLooksLikeItsReferenceOnEveryDrawing) {
     tKamen kamen;  // draws its seed
     const uint32_t stav = RandomSeed();
     kamen.RndSeed = 20261217;
-    Cara(kamen, {{-0.9, -0.6, 1}, {-0.8, 0.6, 1}, {0.4, 0.9, 1}, {1.0, 0.0, 1}, {0.5, -0.8, 1}}, 0xF00B);
+    Obrys(kamen, {{-0.9, -0.6, 1}, {-0.8, 0.6, 1}, {0.4, 0.9, 1}, {1.0, 0.0, 1}, {0.5, -0.8, 1}}, 0xF00B);
     kamen.Vyska = 0.9;
-    Scena(0, 0, 0.3, 5);
+    ScenaNaTravniku(0, 0, 0.3, 5);
     kamen.Zobraz_GL(k);
     const QImage prvni = Precti("florvane_gl_boulder");
     EXPECT_EQ(RandomSeed(), stav);
-    Scena(0, 0, 0.3, 5);
+    ScenaNaTravniku(0, 0, 0.3, 5);
     kamen.Zobraz_GL(k);
     EXPECT_TRUE(ImagesMatch(Precti("florvane_gl_boulder2"), prvni, QStringLiteral("boulder_again"), 0));
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
@@ -145,13 +125,13 @@ TEST_F(WaterStonesGl, ABoulderLooksLikeItsReferenceOnEveryDrawing) {
 }
 
 TEST_F(WaterStonesGl, AFootbridgeOverAStreamAndStairsLookLikeTheirReference) {
-    Scena(1.5, 0.5, 0.5, 11);
+    ScenaNaTravniku(1.5, 0.5, 0.5, 11);
     tPotok potok;
-    Cara(potok, {{-3, -2, 1}, {-1, 0, 1}, {2, 1, 1}, {5, 0.5, 1}}, 0xF003);
+    Obrys(potok, {{-3, -2, 1}, {-1, 0, 1}, {2, 1, 1}, {5, 0.5, 1}}, 0xF003);
     potok.Sirka = 1.6;
     potok.Zobraz_GL(k);
     tMustek mustek;
-    Cara(mustek, {{0.2, -1.4, 0}, {0.7, 2.2, 0}}, 0xF003);
+    Obrys(mustek, {{0.2, -1.4, 0}, {0.7, 2.2, 0}}, 0xF003);
     mustek.SirkaMustku = 1.2;
     mustek.SirkaMezery = 0.03;
     mustek.VyskaOblouku = 0.35;
@@ -159,7 +139,7 @@ TEST_F(WaterStonesGl, AFootbridgeOverAStreamAndStairsLookLikeTheirReference) {
     mustek.ZabradliVpravo = 2;
     mustek.Zobraz_GL(k);
     tSchody schody;
-    Cara(schody, {{3.5, 2.5, 0}, {3.5, 5.0, 0}}, 0xF003);
+    Obrys(schody, {{3.5, 2.5, 0}, {3.5, 5.0, 0}}, 0xF003);
     schody.NadZemiKonec = 0.9;
     schody.ZabradliVpravo = 1;
     schody.SirkaSchoduNaKonci = 1.4;
@@ -193,7 +173,7 @@ TEST_F(WaterStonesGl, FlatWaterShowsOnlyInTheGroundPassAndBasinsOnlyInTheBodyPas
     zem.Co.Include(tZobrazitCast::zcPovrch);
     tPlatno telesa;
     telesa.Co.Include(tZobrazitCast::zc3D);
-    Scena(0, 0, 0, 16);
+    ScenaNaTravniku(0, 0, 0, 16);
     const QImage prazdny = Precti("florvane_gl_empty");
     kresli(zem, {&kasna, &vyvyseny, &kamen, &mustek, &schody});
     EXPECT_TRUE(ImagesMatch(Precti("florvane_gl_empty_a"), prazdny, QStringLiteral("bodies_in_ground_pass"), 0));

@@ -31,7 +31,7 @@ void Material(tByteBuilder& b, uint16_t kod, int16_t textura) {
 
 /// Reads the hand-made record into the element as a file of that version code.
 template <class T>
-void Precti(T& o, uint16_t kod, const tByteBuilder& b) {
+void PrectiZaznam(T& o, uint16_t kod, const tByteBuilder& b) {
     ReadAtCode(
         kod, [&](tStream& s) { s.WriteBytes(b.Data()); }, [&](tStream& s) { o.Get(s); });
 }
@@ -67,7 +67,7 @@ TEST(Water, OlderFilesKeepTheDefaultsOfFieldsTheyLack) {
         StaryZakladLomenice(b, 3391, kCtverec, 0xF00B);
         b.F64(0.6);
         StaryMaterial(b, 3391);
-        Precti(bazen, 3391, b);
+        PrectiZaznam(bazen, 3391, b);
     }
     EXPECT_EQ(bazen.SirkaOkraje, 0.6);
     EXPECT_EQ(bazen.MaterialPlochy->Typ, tTypMaterialu::tmTextInt);
@@ -78,7 +78,7 @@ TEST(Water, OlderFilesKeepTheDefaultsOfFieldsTheyLack) {
         tByteBuilder b;
         StaryZakladLomenice(b, 3391, kCtverec, 0xF00B);
         b.F64(1.2).F64(0.4).F64(0.3);
-        Precti(kasna, 3391, b);
+        PrectiZaznam(kasna, 3391, b);
     }
     EXPECT_EQ(kasna.Vyska, 1.2);
     EXPECT_EQ(kasna.OdKraje, 0.3);
@@ -89,7 +89,7 @@ TEST(Water, OlderFilesKeepTheDefaultsOfFieldsTheyLack) {
     {
         tByteBuilder b;
         StaryZakladLomenice(b, 3391, kCtverec, 0xF00B);
-        Precti(p1, 3391, b);
+        PrectiZaznam(p1, 3391, b);
     }
     EXPECT_EQ(p1.SirkaOkraje, 0.3);
     EXPECT_EQ(p1.MaterialPlochy->TextInt, 1);
@@ -103,7 +103,7 @@ TEST(Water, OlderFilesKeepTheDefaultsOfFieldsTheyLack) {
         b.F64(0.4);
         Material(b, 4031, 7);
         Material(b, 4031, 3);
-        Precti(p2, 4031, b);
+        PrectiZaznam(p2, 4031, b);
     }
     EXPECT_EQ(p2.SirkaOkraje, 0.4);
     EXPECT_EQ(p2.MaterialOkraje->TextInt, 7);
@@ -118,7 +118,7 @@ TEST(Water, OlderFilesKeepTheDefaultsOfFieldsTheyLack) {
         Material(b, 4032, 7);
         Material(b, 4032, 3);
         b.F64(0.25).F64(0.05);
-        Precti(p3, 4032, b);
+        PrectiZaznam(p3, 4032, b);
     }
     EXPECT_EQ(p3.Vyska, 0.25);
     EXPECT_EQ(p3.OdKraje, 0.05);

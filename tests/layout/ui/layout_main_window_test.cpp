@@ -40,15 +40,9 @@
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
 #include "shell/ui/running_main_window_fixture.h"
+#include "support/outside_program.h"
 
 namespace {
-
-QString Spust(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class LayoutMainWindow : public tBeziciHlavniOknoTest {
 protected:
@@ -242,13 +236,13 @@ TEST_F(LayoutMainWindow, ListSDvemaOblastmiSeveroukAMeritkemDoPdf) {
     EXPECT_TRUE(FakeUser().fWarnings.last().startsWith(QString::fromUtf8("Export do .PDF dokončen.")));
 
     if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
-        const QString info = Spust(QStringLiteral("pdfinfo"), {pdf});
+        const QString info = RunOutsideProgram(QStringLiteral("pdfinfo"), {pdf});
         const auto radek = [&](const QString& aVzor) {
             return QRegularExpression(aVzor, QRegularExpression::MultilineOption).match(info).hasMatch();
         };
         EXPECT_TRUE(radek(QStringLiteral("^Page size:\\s+1191 x 842 pts"))) << info.toStdString();  // 420 x 297 mm
         EXPECT_TRUE(radek(QStringLiteral("^Creator:\\s+Florvane 6\\.28$"))) << info.toStdString();
-        const QString t = Spust(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        const QString t = RunOutsideProgram(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         EXPECT_TRUE(t.contains(QString::fromUtf8("Zahrada rodiny Novákových"))) << t.toStdString();
         for (const char* slovo : {"Ing. Jana Kvítková", "Zahrada Na Výsluní", "Sadové úpravy", "Investor",
                                   "Projektoval", "1 : 100", "Zahradní ateliér Bříza"})
@@ -256,7 +250,7 @@ TEST_F(LayoutMainWindow, ListSDvemaOblastmiSeveroukAMeritkemDoPdf) {
         // the turned detail at 1:250 shows its plan: the circle at (15, 10) lands 20 mm right of and
         // 20 mm below the area's corner, turned by 30 degrees: sheet (147.3, 92.7), 8 mm in radius
         const QString obraz = fDir.filePath(QStringLiteral("navrh"));
-        Spust(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+        RunOutsideProgram(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
                                            QStringLiteral("-singlefile"), pdf, obraz});
         const QImage img(obraz + QStringLiteral(".png"));
         ASSERT_FALSE(img.isNull());
@@ -277,7 +271,7 @@ TEST_F(LayoutMainWindow, ListSDvemaOblastmiSeveroukAMeritkemDoPdf) {
         EXPECT_FALSE(tmavy(197.5, -136.5));  // between the block and the sheet edge
         const QByteArray slozka = qgetenv("FLORVANE_SCREENSHOTS");
         if (!slozka.isEmpty())
-            Spust(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), pdf,
+            RunOutsideProgram(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), pdf,
                                                QString::fromLocal8Bit(slozka) + QStringLiteral("/layout_pdf")});
     }
 
@@ -326,7 +320,7 @@ TEST_F(LayoutMainWindow, PrazdnyListSeNetiskne) {
 
 TEST_F(LayoutMainWindow, TiskNaPdfTiskarnuCups) {
     if (QStandardPaths::findExecutable(QStringLiteral("lpstat")).isEmpty() ||
-        !Spust(QStringLiteral("lpstat"), {QStringLiteral("-p"), QStringLiteral("PDF")}).contains(QStringLiteral("PDF")))
+        !RunOutsideProgram(QStringLiteral("lpstat"), {QStringLiteral("-p"), QStringLiteral("PDF")}).contains(QStringLiteral("PDF")))
         GTEST_SKIP() << "no CUPS PDF printer here (printer-driver-cups-pdf and cups, started by scripts/test.sh)";
     // an A4 sheet on its side with the plan at 1:100 and a title block
     Kruh(5, 5, 2);
@@ -397,7 +391,7 @@ TEST_F(LayoutMainWindow, TiskNaPdfTiskarnuCups) {
     }
     ASSERT_FALSE(novy.isEmpty()) << "the CUPS PDF printer wrote nothing into " << vystup.path().toStdString();
     QTest::qWait(1000);  // the printer writes the file in one go; let it finish
-    const QString info = Spust(QStringLiteral("pdfinfo"), {novy});
+    const QString info = RunOutsideProgram(QStringLiteral("pdfinfo"), {novy});
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^Page size:\\s+(595 x 842|842 x 595) pts"),
                                    QRegularExpression::MultilineOption)
                     .match(info)
@@ -405,19 +399,19 @@ TEST_F(LayoutMainWindow, TiskNaPdfTiskarnuCups) {
         << info.toStdString();
     // the queue's converter keeps the texts as texts in embedded fonts (it drops their
     // character names, so the words themselves cannot be read back from this file)
-    const QString fonty = Spust(QStringLiteral("pdffonts"), {novy});
+    const QString fonty = RunOutsideProgram(QStringLiteral("pdffonts"), {novy});
     EXPECT_GE(fonty.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 3) << fonty.toStdString();
-    QString t = Spust(QStringLiteral("pdftotext"), {novy, QStringLiteral("-")});
+    QString t = RunOutsideProgram(QStringLiteral("pdftotext"), {novy, QStringLiteral("-")});
     t.remove(QRegularExpression(QStringLiteral("\\s")));
     EXPECT_GE(t.size(), 100) << t.toStdString();
     const QByteArray slozka = qgetenv("FLORVANE_SCREENSHOTS");
     if (!slozka.isEmpty())
-        Spust(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), novy,
+        RunOutsideProgram(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), novy,
                                            QString::fromLocal8Bit(slozka) + QStringLiteral("/layout_cups")});
     // one A4 page (the queue turns the landscape sheet onto the paper); on paper the
     // block is black, not in the selection colour of the screen
     const QString obraz = fDir.filePath(QStringLiteral("tisk"));
-    Spust(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+    RunOutsideProgram(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
                                        QStringLiteral("-singlefile"), novy, obraz});
     const QImage img(obraz + QStringLiteral(".png"));
     ASSERT_FALSE(img.isNull());

@@ -41,15 +41,9 @@
 #include "view3d/view_in_layout.h"
 #include "view3d/view_parameters.h"
 #include "running_main_window_fixture.h"
+#include "support/outside_program.h"
 
 namespace {
-
-QString Spust(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 int PocetBarev(const QImage& o, const QRect& r) {
     QSet<QRgb> b;
@@ -264,7 +258,7 @@ TEST_F(SavedViewsMainWindow, APerspectiveSavedReopenedShownAndPlacedOnASheetGoes
     ASSERT_TRUE(QFileInfo::exists(pdf)) << FakeUser().fWarnings.join(" | ").toStdString();
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) GTEST_SKIP() << "no pdftoppm";
     const QString obraz = fDir.filePath(QStringLiteral("pohledy"));
-    Spust(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+    RunOutsideProgram(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
                                        QStringLiteral("-singlefile"), pdf, obraz});
     const QImage img(obraz + QStringLiteral(".png"));
     ASSERT_FALSE(img.isNull());
@@ -323,7 +317,7 @@ TEST_F(SavedViewsMainWindow, AnAxonometryPrintsOnOneSheetThroughBothPrintDialogs
     ASSERT_TRUE(QFileInfo::exists(pdf)) << Hlaseni().join(QLatin1Char('|')).toStdString();
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) GTEST_SKIP() << "no pdftoppm";
     const QString obraz = fDir.filePath(QStringLiteral("axonometrie"));
-    Spust(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+    RunOutsideProgram(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
                                        QStringLiteral("-singlefile"), pdf, obraz});
     const QImage img(obraz + QStringLiteral(".png"));
     ASSERT_FALSE(img.isNull());
