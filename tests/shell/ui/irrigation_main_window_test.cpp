@@ -137,10 +137,10 @@ TEST_F(IrrigationMainWindowTest, ASprinklerFromTheCatalogueAndAPipeBetweenTwoCom
     EXPECT_DOUBLE_EQ(t[0]->SpocitejDelku(false), 12);
     EXPECT_EQ(Hlaseni().count(kNeniKDispozici), 0) << Hlaseni().join('|').toStdString();
 
-    P().Deselect();
+    P().Deselect(&V());
     V().Platno.PosunX = 6;
     V().Platno.PosunY = 0;
-    V().NastavMeritko(150);
+    V().NastavMeritko(80);
     V().VyvolejPrekresleni(tCastiObrazu::coPrazdnaPlocha);
     Obnov();
     UlozSnimek(*O().centralWidget(), QStringLiteral("irrigation_two_sprinklers.png"));
@@ -209,6 +209,7 @@ protected:
         auto* e = new T(&P());
         e->X = x;
         e->Y = y;
+        e->SetIdPrvku(P().VsechnyPrvky.DejVolneIdPrvku());
         P().VsechnyPrvky.Add(e, true);
         e->Changed(tTypZmeny::chPresun, 0, 0);
         return e;
@@ -226,10 +227,11 @@ protected:
         r->X = x, r->Y = y, r->Uhel = zacatek * M_PI / 180;
         r->Vyrobce = m.fVyrobce, r->Model = m.fModel, r->Cena = m.fCena, r->Prutok = m.fPrutokDo;
         r->PolomerOd = m.fPolomerOd, r->PolomerDo = m.fPolomerDo, r->UhelOd = m.fUhelOd, r->UhelDo = m.fUhelDo;
-        r->Polomer = m.fPolomerDo;
+        r->Polomer = ReprezentativniHodnota(m.fPolomerOd, m.fPolomerDo);
         r->UhelPostrikovace = uhel;
         r->Sekce = QString::fromUtf8(sekce);
         r->ZkontrolujDataPodleLimitu();
+        r->SetIdPrvku(P().VsechnyPrvky.DejVolneIdPrvku());
         P().VsechnyPrvky.Add(r, true);
         r->Changed(tTypZmeny::chPresun, 0, 0);
         return r;
@@ -243,6 +245,7 @@ protected:
         t->PrumerPotrubi = prumer;
         t->Sekce = QString::fromUtf8(sekce);
         t->PotlacitKotu = prumer < 1;  // the laterals without labels
+        t->SetIdPrvku(P().VsechnyPrvky.DejVolneIdPrvku());
         P().VsechnyPrvky.Add(t, true);
         t->Changed(tTypZmeny::chVlastnosti, 0, 0);
         return t;
@@ -295,6 +298,7 @@ protected:
         plyn->OdstranCary();
         const tVrchol v[2] = {{0, 0, 0}, {34, 0, 0}};
         plyn->VytvorCaru(2, v, 0xF001);
+        plyn->SetIdPrvku(P().VsechnyPrvky.DejVolneIdPrvku());
         P().VsechnyPrvky.Add(plyn, true);
         P().Vykres.OchrannaPasma.ZobrazitOchrannaPasma = true;
     }
@@ -373,6 +377,7 @@ TEST_F(IrrigationGardenTest, ATreeInTheGasLinesZoneIsFlaggedAndThePlanShowsTheNe
         t->r->Rost = int16_t(lipa);
         t->r->Vek = 10;
         t->r->Par |= tRostlinaObj::kKontrolovat;
+        t->SetIdPrvku(P().VsechnyPrvky.DejVolneIdPrvku());
         P().VsechnyPrvky.Add(t, true);
         t->Changed(tTypZmeny::chVlastnosti, 0, 0);
         return t;
@@ -394,10 +399,10 @@ TEST_F(IrrigationGardenTest, ATreeInTheGasLinesZoneIsFlaggedAndThePlanShowsTheNe
     plyn->Changed(tTypZmeny::chPresun, 0, 0);
     EXPECT_TRUE(vPasmu->r->Par & tRostlinaObj::kKontrolaSelhala);
 
-    P().Deselect();
+    P().Deselect(&V());
     V().Platno.PosunX = 12;
     V().Platno.PosunY = 8;
-    V().NastavMeritko(200);
+    V().NastavMeritko(90);
     V().VyvolejPrekresleni(tCastiObrazu::coPrazdnaPlocha);
     Obnov();
     UlozSnimek(*O().centralWidget(), QStringLiteral("irrigation_garden.png"));
