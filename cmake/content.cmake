@@ -84,3 +84,17 @@ add_custom_command(OUTPUT ${_sky_stamp}
   COMMENT "Painting the sky pictures" VERBATIM)
 add_custom_target(content_skies DEPENDS ${_sky_stamp})
 add_dependencies(florvane_content content_skies)
+
+# The delivered sprinkler catalogue "Zavlahy1.dat", written from the authored table.
+add_executable(irrigation_catalogue_generator ${CMAKE_SOURCE_DIR}/tools/irrigation/generate_catalogue.cpp)
+target_link_libraries(irrigation_catalogue_generator PRIVATE florvane_model)
+set_target_properties(irrigation_catalogue_generator PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+set(_irrigation_catalogue ${FLORVANE_BASE_DIR}/Data/Zavlahy1.dat)
+add_custom_command(OUTPUT ${_irrigation_catalogue}
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
+          $<TARGET_FILE:irrigation_catalogue_generator> ${CMAKE_SOURCE_DIR}/resources/irrigation/sprinklers.tsv
+          ${_irrigation_catalogue}
+  DEPENDS irrigation_catalogue_generator ${CMAKE_SOURCE_DIR}/resources/irrigation/sprinklers.tsv
+  COMMENT "Generating the delivered sprinkler catalogue" VERBATIM)
+add_custom_target(content_irrigation DEPENDS ${_irrigation_catalogue})
+add_dependencies(florvane_content content_irrigation)

@@ -10,6 +10,7 @@
 
 #include "core/stream.h"
 #include "document/element_types.h"
+#include "document/irrigation_interfaces.h"
 #include "document/layers.h"
 #include "document/project_settings.h"
 #include "platform/user_interaction.h"
@@ -264,6 +265,16 @@ void tPrvky::Precisluj(int OdIndexu, int DoIndexu, int32_t OldN, int32_t NewN) {
 }
 
 // ---- forwarders ----
+
+void tPrvky::DejNazvySekciZavlah(QStringList& aKam) const {
+    for (const tObjektQv* p : fPolozky) {
+        const auto* s = dynamic_cast<const ISekceZavlah*>(p);
+        if (!s) continue;
+        QString n;
+        s->DejNazevSekce(n);
+        if (!aKam.contains(n)) aKam.push_back(n);
+    }
+}
 
 void tPrvky::DejRostlinyKPrevodu(tPrevodDrevin* PrevodDrevin) {
     for (tObjektQv* p : fPolozky) p->DejRostlinyKPrevodu(PrevodDrevin);

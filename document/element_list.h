@@ -127,6 +127,9 @@ public:
     void DejPouziteVlozeneDxf(QStringList* aKam);
     int DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen);
     double DejCelkovouPlochu();
+    /// Adds the irrigation section of every element that has one (ISekceZavlah)
+    /// when the list does not hold it yet.
+    void DejNazvySekciZavlah(QStringList& aKam) const;
     void VratitVychoziTvar();
 
     // ---- queries ----

@@ -1,5 +1,7 @@
 #include "document/irrigation_labelling.h"
 
+#include <QPainter>
+
 #include <algorithm>
 
 #include "core/file_version.h"
@@ -147,4 +149,16 @@ tCaraBgra tOznaceniZavlah::SekceZavlahCara(const QString& aSekce) const {
 
 TAlphaColor tOznaceniZavlah::BarvaSekceZavlahBgra(const QString& aSekce) const {
     return ZobrazitBarvySekci ? DejBarvuSekceBgra(aSekce) : 0;
+}
+
+void tOznaceniZavlah::VykresliNahledBarvy(const QString& aSekce, QPainter& aCanvas, const QRect& aRect) const {
+    const TAlphaColor c = DejBarvuSekceBgra(aSekce);
+    if (c == 0) return;
+    const int o = aRect.height() / 6;
+    const QRect r = aRect.adjusted(o, o, -o, -o);
+    aCanvas.save();
+    aCanvas.setPen(QPen(Qt::black, 0));
+    aCanvas.setBrush(QColor(int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF)));
+    aCanvas.drawRect(r.adjusted(0, 0, -1, -1));
+    aCanvas.restore();
 }

@@ -13,6 +13,8 @@
 #include "document/area_hatching.h"
 #include "document/line_style.h"
 
+class QPainter;
+class QRect;
 class tStream;
 
 /// The colour of one irrigation section.
@@ -74,6 +76,10 @@ public:
     void SeradBarvySekci();
     /// The names of the sections with a colour, in list order.
     QStringList DejJmenaSekciSBarvou() const;
+    /// The preview of a section's colour in an owner-drawn list: nothing for
+    /// a section without a colour, else the rectangle shrunk on every side by
+    /// a sixth of its height, filled with the colour and outlined in black.
+    void VykresliNahledBarvy(const QString& aSekce, QPainter& aCanvas, const QRect& aRect) const;
 
     /// The line style of a section's elements: the default style, coloured
     /// by the section when section colours are shown.

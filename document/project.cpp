@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/irrigation_interfaces.h"
 #include "document/partial_read_mark.h"
 #include "document/project_services.h"
 #include "platform/clock.h"
@@ -145,10 +146,20 @@ void tProjekt::Select(tObjektQv* p) {
 
 void tProjekt::Deselect() { Vyber.Clear(); }
 
+tPrvky* tProjekt::VsechnyPrvkyProjektu() { return &VsechnyPrvky; }
+
+void tProjekt::DejNazvySekciZavlah(QStringList& aKam, bool aPridejDefinovaneSekce) const {
+    VsechnyPrvky.DejNazvySekciZavlah(aKam);
+    if (!aPridejDefinovaneSekce) return;
+    for (const QString& s : OznaceniZavlah.DejJmenaSekciSBarvou())
+        if (!aKam.contains(s)) aKam.push_back(s);
+}
+
 int32_t tProjekt::ZkontrolujVsechnyPrvky() {
-    // The engineering networks the elements check themselves against come
-    // with the irrigation elements; until then the list is empty.
+    // The utility lines with a protective zone, gathered once for all elements.
     tPrvky site(this, nullptr, nullptr);
+    for (tObjektQv* p : VsechnyPrvky)
+        if (dynamic_cast<const IOchrannePasmo*>(p)) site.Add(p, false);
     int32_t chybnych = 0;
     bool zmena = false, viditelnaZmena = false;
     for (tObjektQv* p : VsechnyPrvky) {

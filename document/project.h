@@ -396,6 +396,9 @@ public:
     /// Lets every element check itself; a changed fault state marks the
     /// project modified. The number of faulty elements.
     int32_t ZkontrolujVsechnyPrvky();
+    /// Adds the irrigation section of every plan element not yet in the
+    /// list, then, when asked, the sections that have a colour.
+    void DejNazvySekciZavlah(QStringList& aKam, bool aPridejDefinovaneSekce) const;
 
     // ---- tProjektZaklad ----
 
@@ -408,6 +411,9 @@ public:
     bool DelkyPriNavrhu() const override { return Vykres.DelkyPriNavrhu; }
     bool DejGpsPozici(double& aSirka, double& aDelka) const override;
     const tVykres* VykresProjektu() const override { return &Vykres; }
+    const tOznaceniZavlah* OznaceniZavlahProjektu() const override { return &OznaceniZavlah; }
+    tPrvky* VsechnyPrvkyProjektu() override;
+    void ZkontrolujPrvkyProjektu() override { ZkontrolujVsechnyPrvky(); }
     const tCislovaniRostlin* CislovaniProjektu() const override { return &Cislovani; }
     const tCislaRostlin* CislaProjektu() const override { return &Cisla; }
     const tSadHodnotyObj* SadHodnotyProjektu() const override { return &SadHodnotyObj; }

@@ -17,6 +17,8 @@ class tCislovaniRostlin;
 class tCislaRostlin;
 class tSadHodnotyObj;
 class tDrevinyMale;
+class tOznaceniZavlah;
+class tPrvky;
 
 class tProjektZaklad {
 public:
@@ -64,6 +66,13 @@ public:
     virtual const tCislaRostlin* CislaProjektu() const { return nullptr; }
     virtual const tSadHodnotyObj* SadHodnotyProjektu() const { return nullptr; }
     virtual const tDrevinyMale* DrevinyMaleProjektu() const { return nullptr; }
+    /// The irrigation labelling settings (label parts, font, section colours).
+    virtual const tOznaceniZavlah* OznaceniZavlahProjektu() const { return nullptr; }
+    /// The list of all plan elements (utility lines, the irrigation network);
+    /// nullptr when the project keeps none.
+    virtual tPrvky* VsechnyPrvkyProjektu() { return nullptr; }
+    /// Checks every element again (the protective zones after a utility line changed).
+    virtual void ZkontrolujPrvkyProjektu() {}
 
     /// The project's active vertex: at most one vertex of a project is active.
     tObjektQv* BodPrvek = nullptr;

@@ -22,6 +22,8 @@
 #include "elements/built/register_built_elements.h"
 #include "geodata/cadastral_parcel.h"
 #include "geodata/position_services.h"
+#include "irrigation/register_irrigation_elements.h"
+#include "irrigation/sprinkler_catalogue.h"
 #include "layout/layout_services.h"
 #include "layout/plant_legend.h"
 #include "layout/print_layout_sheet.h"
@@ -249,6 +251,7 @@ void NactiProgramovaData() {
     RegisterTerrainElements();
     RegisterGeodataElements();
     RegisterCrossSectionElements();
+    RegisterIrrigationElements();
     InstalujSluzbyAnotaci(&gSluzbyAnotaci);
     InstalujSluzbyZnacek(&gSluzbyZnacek);
     InstalujSrafyVybranychPrvku(&gSrafyVybranych);
@@ -284,6 +287,10 @@ void NactiProgramovaData() {
     // after the built-in rows, so they take the places above them
     gData.VlastniTextury->DoplnDoTextur();
     InstalujTexturyProjektu(&gTexturyProjektu);
+
+    // The sprinkler catalogue; a damaged file is reported and kept from being written over.
+    NactiVolitelnySoubor(data + QString::fromLatin1(tZavlahyDbPostrikovace::kSoubor),
+                         [&] { ZavlahyDb().Nacti(data + QString::fromLatin1(tZavlahyDbPostrikovace::kSoubor)); });
 
     const QString materialy = data + QStringLiteral("Materialy.dat");
     NactiVolitelnySoubor(materialy, [&] { PouziteMaterialy().TryToRead(materialy); });

@@ -4,7 +4,9 @@
 #include "core/shared_types.h"
 #include "elements/built/built_services.h"
 #include "document/drawing_settings.h"
+#include "document/element_list.h"
 #include "document/element_root.h"
+#include "document/irrigation_interfaces.h"
 #include "document/project_base.h"
 #include "elements/plants/plant_services.h"
 #include "plantdb/plant_databank.h"
@@ -56,13 +58,25 @@ void VelikostRostliny(const tObjektQv& e, const tDrevina& d, const tRostlinaObj&
     DrevinaSizeAtAge(d, r.Vek, r.Vyska, r.Sirka, r.OmezenaVyska, r.KoeficientRustu, s ? &g : nullptr, vyska, sirka);
 }
 
-void ZkontrolujRostlinu(tObjektQv& e, tRostlinaObj& r, bool& PuvodneChyba, bool& Chyba) {
+void ZkontrolujRostlinu(tObjektQv& e, tRostlinaObj& r, tPrvky* aSite, const std::vector<tBod>* aObrys,
+                        bool& PuvodneChyba, bool& Chyba) {
     PuvodneChyba = r.Par & tRostlinaObj::kKontrolaSelhala;
     Chyba = false;
-    const tVykres* v = NastaveniVykresu(e.DejProjekt());
+    tProjektZaklad* pr = e.DejProjekt();
+    const tVykres* v = NastaveniVykresu(pr);
     if ((r.Par & tRostlinaObj::kKontrolovat) && v && v->OdlisitChybne) {
         bool a = false;
-        e.tObjektQv::Zkontroluj(e.DejProjekt(), nullptr, a, Chyba);
+        e.tObjektQv::Zkontroluj(pr, nullptr, a, Chyba);
+        tPrvky* site = aSite ? aSite : pr ? pr->VsechnyPrvkyProjektu() : nullptr;
+        if (!Chyba && site)
+            for (const tObjektQv* p : *site) {
+                const auto* s = dynamic_cast<const IOchrannePasmo*>(p);
+                if (s && (aObrys ? s->PorusujeOchrannePasmo(pr, *aObrys)
+                                 : s->PorusujeOchrannePasmo(pr, e.GetX(), e.GetY()))) {
+                    Chyba = true;
+                    break;
+                }
+            }
     }
     if (Chyba != PuvodneChyba) {
         if (Chyba)

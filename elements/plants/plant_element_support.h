@@ -7,12 +7,14 @@
 #include <memory>
 #include <vector>
 
+#include "core/shared_types.h"
 #include "document/area_hatching.h"
 #include "document/terrain_height_cache.h"
 #include "plantdb/plant_data.h"
 
 class tObjektQv;
 class tPrevodDrevin;
+class tPrvky;
 struct tDrevina;
 struct tNajitTextData;
 
@@ -43,11 +45,16 @@ struct tGrowthSettings;
 bool RustProjektu(const tObjektQv& e, tGrowthSettings& g);
 /// Height and width (m) of the plant at its age.
 void VelikostRostliny(const tObjektQv& e, const tDrevina& d, const tRostlinaObj& r, float& vyska, float& sirka);
-/// The protection-zone check of a plant element: clears a stale fault of a
-/// plant that is checked (no utility line reports a broken zone here).
-void ZkontrolujRostlinu(tObjektQv& e, tRostlinaObj& r, bool& PuvodneChyba, bool& Chyba);
+/// The protection-zone check of a plant element: when the plant takes part
+/// in the check and the drawing marks faulty plants, every utility line of
+/// the list (of all the project's elements when none is given) is asked
+/// whether the plant's point, or its outline when given, breaks its zone.
+/// The fault bit follows the result.
+void ZkontrolujRostlinu(tObjektQv& e, tRostlinaObj& r, tPrvky* aSite, const std::vector<tBod>* aObrys,
+                        bool& PuvodneChyba, bool& Chyba);
 
 struct tWhoAmi;
+class tPrvky;
 class tProjektZaklad;
 class tVykres;
 /// What a plant element's plan drawing starts from.

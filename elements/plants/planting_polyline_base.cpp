@@ -113,8 +113,16 @@ TAlphaColor tVysadbaLomenice::DejHlavniBarvuKveteniBgra(tProjektZaklad*) {
     return d ? d->Cha.DejHlavniBarvuKveteniBgra() : 0;
 }
 
-void tVysadbaLomenice::Zkontroluj(tProjektZaklad*, tPrvky*, bool& PuvodneChyba, bool& Chyba) {
-    ZkontrolujRostlinu(*this, *r, PuvodneChyba, Chyba);
+void tVysadbaLomenice::Zkontroluj(tProjektZaklad*, tPrvky* VybranePrvky, bool& PuvodneChyba, bool& Chyba) {
+    // The outline at the stored position, curves flattened.
+    std::vector<tBodFlt> body;
+    if (!fCary.empty())
+        WalkPolyline(nullptr, &body, 0, X, Y, Uhel, fCary.front().PocetVrcholu(), fCary.front().Vrcholy.data(),
+                     fCary.front().tCary, 0, false, true, LineSegmentToBuffer, 0);
+    std::vector<tBod> obrys;
+    obrys.reserve(body.size());
+    for (const tBodFlt& b : body) obrys.push_back({b.xx, b.yy});
+    ZkontrolujRostlinu(*this, *r, VybranePrvky, &obrys, PuvodneChyba, Chyba);
 }
 
 int tVysadbaLomenice::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) {

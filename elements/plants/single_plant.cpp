@@ -103,8 +103,8 @@ TAlphaColor tRostlina::DejHlavniBarvuKveteniBgra(tProjektZaklad*) {
     return d ? d->Cha.DejHlavniBarvuKveteniBgra() : 0;
 }
 
-void tRostlina::Zkontroluj(tProjektZaklad*, tPrvky*, bool& PuvodneChyba, bool& Chyba) {
-    ZkontrolujRostlinu(*this, *r, PuvodneChyba, Chyba);
+void tRostlina::Zkontroluj(tProjektZaklad*, tPrvky* VybranePrvky, bool& PuvodneChyba, bool& Chyba) {
+    ZkontrolujRostlinu(*this, *r, VybranePrvky, nullptr, PuvodneChyba, Chyba);
 }
 
 int tRostlina::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) {

@@ -42,6 +42,8 @@
 #include "elements/plants/ui/plant_dialog.h"
 #include "elements/plants/ui/symbol_library_window.h"
 #include "geodata/ui/export_gis_form.h"
+#include "irrigation/ui/irrigation_element_dialogs.h"
+#include "irrigation/ui/sprinkler_catalogue_dialogs.h"
 #include "plantdb/ui/plant_databank_browser.h"
 #include "terrain/terrain_cut_fill.h"
 #include "terrain/terrain_model.h"
@@ -214,6 +216,7 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     InstalujNahledSestav(fNahledSestav.get());
     RegisterPlantDialogs();
     RegisterPlantArchDialog();
+    RegisterIrrigationDialogs();
     RegisterTerrainDialogs();
     fVyberBarvy = new TVyberBarvyForm(this);
     SetSwatchColourChooser(fVyberBarvy);
@@ -270,6 +273,8 @@ void TMainForm::VytvorMenu() {
         if (!UkazUzivatelskeZnacky(this)) return;
         for (tProjekt* p : Projekty()) p->PrekresliVsechny();
     });
+    // The sprinkler catalogue in maintenance mode.
+    Akce->NastavObsluhu(QStringLiteral("aDatabankaZavlahy"), [this] { OtevriKatalogPostrikovacu(this); });
     // Before a menu opens: every action's state from the active view and its project.
     Akce->NastavObsluhu(QStringLiteral("UpravMenu"), [this] { UpravMenu(); });
     InfoOPrvku = Akce->Akce(u"InfoOPrvku");

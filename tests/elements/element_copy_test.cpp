@@ -18,6 +18,7 @@
 #include "elements/annotation/register_annotation_elements.h"
 #include "elements/built/register_built_elements.h"
 #include "elements/plants/register_plant_elements.h"
+#include "irrigation/register_irrigation_elements.h"
 #include "support/record_round_trip.h"
 
 namespace {
@@ -73,6 +74,7 @@ public:
         RegisterAnnotationElements();
         RegisterBuiltElements();
         RegisterPlantElements();
+        RegisterIrrigationElements();
     }
     ~tVsechnyDruhy() {
         for (uint32_t k = 1; k <= 0xFFFF; ++k)

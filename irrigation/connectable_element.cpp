@@ -1,0 +1,130 @@
+#include "irrigation/connectable_element.h"
+
+#include "canvas/drawing_target.h"
+#include "canvas/uni_canvas.h"
+#include "core/stream.h"
+#include "document/element_list.h"
+#include "document/project_base.h"
+#include "irrigation/irrigation_pipe.h"
+
+// ------------------------------------------------------------ the connection list
+
+void tPripojenaPotrubi::Put(tStream& s) const {
+    s.WriteInt32(Count());
+    for (const tPripojenePotrubi& p : fPolozky) {
+        s.WriteInt32(p.Cislo);
+        s.WriteInt8(p.Konec);
+    }
+}
+
+void tPripojenaPotrubi::Get(tStream& s) {
+    fPolozky.clear();
+    const int n = s.ReadCount(5);
+    fPolozky.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        tPripojenePotrubi p;
+        p.Cislo = s.ReadInt32();
+        p.Konec = s.ReadInt8();
+        fPolozky.push_back(p);
+    }
+}
+
+tPripojenePotrubi* tPripojenaPotrubi::NajdiPotrubi(int32_t aCislo, int8_t aKonec) {
+    for (tPripojenePotrubi& p : fPolozky)
+        if (p.Porovnej(aCislo, aKonec) == 0) return &p;
+    return nullptr;
+}
+
+void tPripojenaPotrubi::Precisluj(int32_t OldN, int32_t NewN) {
+    for (tPripojenePotrubi& p : fPolozky) p.Precisluj(OldN, NewN);
+}
+
+// ------------------------------------------------------------ the connectable element
+
+void tZavlahaNapojovanyPrvek0::Put(tStream& s) const {
+    tPrvekPudorysu::Put(s);
+    s.WriteDouble(Dosah);
+    Potrubi.Put(s);
+}
+
+void tZavlahaNapojovanyPrvek0::Get(tStream& s) {
+    tPrvekPudorysu::Get(s);
+    Dosah = s.ReadDouble();
+    Potrubi.Get(s);
+}
+
+void tZavlahaNapojovanyPrvek0::Assign(const tObjektQv* source) {
+    if (!source) return;
+    tPrvekPudorysu::Assign(source);
+    if (const auto* p = dynamic_cast<const tZavlahaNapojovanyPrvek0*>(source)) Dosah = p->Dosah;
+}
+
+void tZavlahaNapojovanyPrvek0::Precisluj(int32_t OldN, int32_t NewN) {
+    tPrvekPudorysu::Precisluj(OldN, NewN);
+    Potrubi.Precisluj(OldN, NewN);
+}
+
+void tZavlahaNapojovanyPrvek0::PripojPotrubi(int32_t Cislo, int8_t aKonec, tObjektQv* co, bool Propocist) {
+    if (!Potrubi.NajdiPotrubi(Cislo, aKonec)) {
+        Potrubi.Pridej(Cislo, aKonec);
+        if (Propocist) Propocti();
+    }
+    if (auto* p = dynamic_cast<tZavlahaPotrubi0*>(co)) p->Pripojeno(aKonec, IdPrvku());
+}
+
+void tZavlahaNapojovanyPrvek0::OdpojPotrubi(int32_t Cislo, int8_t aKonec, tObjektQv* co, bool Propocist) {
+    for (int i = 0; i < Potrubi.Count(); ++i)
+        if (Potrubi[i].Porovnej(Cislo, aKonec) == 0) {
+            Potrubi.Odstran(i);
+            if (Propocist) Propocti();
+            break;
+        }
+    if (auto* p = dynamic_cast<tZavlahaPotrubi0*>(co)) p->Odpojeno(aKonec);
+}
+
+void tZavlahaNapojovanyPrvek0::Changed(tTypZmeny TypZmeny, double dx, double dy) {
+    tPrvekPudorysu::Changed(TypZmeny, dx, dy);
+    if (TypZmeny == tTypZmeny::chVlozil) {
+        // A pasted or duplicated copy: the connections belong to the original.
+        Potrubi.Clear();
+        return;
+    }
+    if (TypZmeny == tTypZmeny::chNovy) return;
+    tPrvky* rodic = Rodic();
+    if (!rodic) return;
+    bool zmena = false;
+    for (int i = 0; i < Potrubi.Count();) {
+        const tPripojenePotrubi c = Potrubi[i];
+        tObjektQv* p = rodic->NajdiPrvek(c.Cislo);
+        if (!p) {
+            ++i;
+            continue;
+        }
+        OdpojPotrubi(c.Cislo, c.Konec, p, false);
+        zmena = true;
+    }
+    if (TypZmeny != tTypZmeny::chMazani && TypZmeny != tTypZmeny::chZacinaMenit) {
+        tProjektZaklad* pr = DejProjekt();
+        for (tObjektQv* o : *rodic) {
+            auto* p = dynamic_cast<tZavlahaPotrubi0*>(o);
+            if (!p || (pr && !p->JeViditelny(pr, nullptr))) continue;
+            for (int8_t k = 0; k < 2; ++k)
+                if (p->Propojeni[k] < 1 && p->PripojKNapojovanemuPrvku(k, this)) {
+                    PripojPotrubi(p->IdPrvku(), k, p, false);
+                    zmena = true;
+                }
+        }
+    }
+    if (zmena)
+        if (tProjektZaklad* pr = DejProjekt()) pr->VyvolejPrekresleniVsech(tCastiObrazu::coPrvkyNevybrane);
+}
+
+void tZavlahaNapojovanyPrvek0::ZobrazDosah(tPlatno& Kde, double ax, double ay) const {
+    tUniCanvas* cv = Kde.UniCanvas;
+    if (!cv || Dosah <= 0 || Kde.ObdelnikJeMimoLimity(ax - Dosah, ay - Dosah, ax + Dosah, ay + Dosah)) return;
+    const float puvodni = cv->Opacity();
+    cv->SetOpacity(0.25f);
+    cv->Brush.SetStyle(tUniBrush::bsClear);
+    cv->Ellipse(ax - Dosah, ay - Dosah, ax + Dosah, ay + Dosah);
+    cv->SetOpacity(puvodni);
+}

@@ -1,0 +1,5 @@
+#pragma once
+// Registers the irrigation elements (sprinkler, pipe, coupling) and the
+// utility line in the element type registry; called once at start-up.
+
+void RegisterIrrigationElements();

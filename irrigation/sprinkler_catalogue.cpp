@@ -1,0 +1,168 @@
+#include "irrigation/sprinkler_catalogue.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "core/atomic_save.h"
+#include "core/file_version.h"
+#include "core/program_collation.h"
+#include "core/stream.h"
+#include "core/stream_primitives.h"
+#include "document/project_services.h"
+#include "platform/errors.h"
+
+double ReprezentativniHodnota(double aOd, double aDo) {
+    const bool od = aOd >= 0, dokud = aDo >= 0;
+    if (od == dokud) return (aOd + aDo) / 2;
+    return od ? aOd : aDo;
+}
+
+// ------------------------------------------------------------ one entry
+
+void tZavlahyDbPostrikovac::SetUhelOd(double v) { fUhelOd = std::min(v, 360.0); }
+void tZavlahyDbPostrikovac::SetUhelDo(double v) { fUhelDo = std::min(v, 360.0); }
+
+void tZavlahyDbPostrikovac::Assign(const tZavlahyDbPostrikovac* aZdroj) {
+    if (aZdroj && aZdroj != this) *this = *aZdroj;
+}
+
+void tZavlahyDbPostrikovac::Put(tStream& s) const {
+    s.WriteByte(fTyp);
+    WriteStringToStream(s, fVyrobce);
+    WriteStringToStream(s, fModel);
+    WriteStringToStream(s, fPopis);
+    s.WriteDouble(fPrumerPotrubi);
+    s.WriteByte(fZavit);
+    for (double d : {fTlakOd, fTlakDo, fPrutokOd, fPrutokDo, fVysuvOd, fVysuvDo, fPolomerOd, fPolomerDo, fUhelOd,
+                     fUhelDo, fSirka, fDelka, fCena})
+        s.WriteDouble(d);
+}
+
+void tZavlahyDbPostrikovac::Get(tStream& s, uint16_t aVerze) {
+    const bool ansi = IsAnsiStringVersion(aVerze);
+    fTyp = tZavlahyTypPostrikovace(s.ReadByte());
+    fVyrobce = ReadStringFromStream(s, ansi);
+    fModel = ReadStringFromStream(s, ansi);
+    fPopis = ReadStringFromStream(s, ansi);
+    fPrumerPotrubi = s.ReadDouble();
+    fZavit = tZavlahyTypZavitu(s.ReadByte());
+    for (double* d : {&fTlakOd, &fTlakDo, &fPrutokOd, &fPrutokDo, &fVysuvOd, &fVysuvDo, &fPolomerOd, &fPolomerDo,
+                      &fUhelOd, &fUhelDo, &fSirka, &fDelka, &fCena})
+        *d = s.ReadDouble();
+}
+
+bool tZavlahyDbPostrikovac::SplnujePodminku(const QString& aVyrobce, const QString& aHledat) const {
+    if (!aVyrobce.isEmpty() && !fVyrobce.toUpper().contains(aVyrobce.toUpper())) return false;
+    if (aHledat.isEmpty()) return true;
+    const QString h = aHledat.toUpper();
+    return fModel.toUpper().contains(h) || fPopis.toUpper().contains(h);
+}
+
+// ------------------------------------------------------------ the catalogue
+
+QString SouborKatalogu(const QString& aSoubor) {
+    if (aSoubor.contains(QLatin1Char('/'))) return aSoubor;
+    return QDir(NastaveniProjektu().SlozkaDat()).filePath(aSoubor);
+}
+
+void tZavlahyDbPostrikovace::Put(tStream& s) const {
+    s.WriteInt32(Count());
+    for (const auto& p : fPolozky) p->Put(s);
+}
+
+void tZavlahyDbPostrikovace::Get(tStream& s, uint16_t aVerze) {
+    fPolozky.clear();
+    // The smallest entry: type, three empty strings, 14 doubles and the thread.
+    const int n = s.ReadCount(1 + 3 * 4 + 14 * 8 + 1);
+    for (int i = 0; i < n; ++i) {
+        auto p = std::make_unique<tZavlahyDbPostrikovac>();
+        p->Get(s, aVerze);
+        fPolozky.push_back(std::move(p));
+    }
+}
+
+void tZavlahyDbPostrikovace::Nacti(const QString& aSoubor) {
+    fPolozky.clear();
+    fPoskozeny = false;
+    const QString soubor = SouborKatalogu(aSoubor);
+    if (!QFileInfo::exists(soubor)) return;
+    try {
+        tFileStream s(soubor, tFileStream::tMode::Read);
+        const tFileHeader h = ReadFileHeader(s);
+        if (!h.HasSignature(kSignatura))
+            RaiseError(QString::fromUtf8("Soubor %1 neobsahuje databázi postřikovačů.").arg(soubor));
+        // The code is the version word times ten plus the low byte of the sub-version word.
+        Get(s, uint16_t(h.version * 10 + h.subVersion));
+    } catch (const std::exception& e) {
+        fPoskozeny = true;
+        if (dynamic_cast<const tQuvError*>(&e) && !dynamic_cast<const tStreamError*>(&e)) throw;
+        RaiseError(QString::fromUtf8("Soubor %1 s databází postřikovačů je poškozený (načteno postřikovačů: %2). "
+                                     "Dokud bude databáze načtená z tohoto souboru, změny v ní nebude možné uložit.")
+                       .arg(soubor)
+                       .arg(Count()));
+    }
+}
+
+void tZavlahyDbPostrikovace::Uloz(const QString& aSoubor) const {
+    const QString soubor = SouborKatalogu(aSoubor);
+    if (fPoskozeny)
+        RaiseError(QString::fromUtf8("Databázi postřikovačů nelze uložit: soubor %1 byl při načítání poškozený "
+                                     "a uložením by se nahradil jen tou částí, kterou se podařilo načíst.")
+                       .arg(soubor));
+    SaveFileAtomically(soubor, [this](tStream& s) {
+        WriteFileHeader(s, kSignatura);
+        Put(s);
+    });
+}
+
+QStringList tZavlahyDbPostrikovace::DejVyrobce() const {
+    QStringList v;
+    for (const auto& p : fPolozky) {
+        const bool uz = std::any_of(v.begin(), v.end(), [&](const QString& x) {
+            return x.compare(p->fVyrobce, Qt::CaseInsensitive) == 0 || x.toUpper() == p->fVyrobce.toUpper();
+        });
+        if (!uz) v.push_back(p->fVyrobce);
+    }
+    std::stable_sort(v.begin(), v.end(), [](const QString& a, const QString& b) {
+        return CompareTextProgram(a.toUpper(), b.toUpper()) < 0;
+    });
+    return v;
+}
+
+std::vector<tZavlahyDbPostrikovac*> tZavlahyDbPostrikovace::Vyber(const QString& aVyrobce,
+                                                                  const QString& aHledat) const {
+    std::vector<tZavlahyDbPostrikovac*> v;
+    for (const auto& p : fPolozky)
+        if (p->SplnujePodminku(aVyrobce, aHledat)) v.push_back(p.get());
+    return v;
+}
+
+void tZavlahyDbPostrikovace::SeradVyber(std::vector<tZavlahyDbPostrikovac*>& aVyber) {
+    std::stable_sort(aVyber.begin(), aVyber.end(), [](const tZavlahyDbPostrikovac* a, const tZavlahyDbPostrikovac* b) {
+        if (!a || !b) return !a && b;
+        const int c = CompareTextProgram(a->fVyrobce.toUpper(), b->fVyrobce.toUpper());
+        if (c != 0) return c < 0;
+        return CompareTextProgram(a->fModel.toUpper(), b->fModel.toUpper()) < 0;
+    });
+}
+
+int tZavlahyDbPostrikovace::IndexOf(const tZavlahyDbPostrikovac* p) const {
+    for (size_t i = 0; i < fPolozky.size(); ++i)
+        if (fPolozky[i].get() == p) return int(i);
+    return -1;
+}
+
+void tZavlahyDbPostrikovace::Pridej(std::unique_ptr<tZavlahyDbPostrikovac> p) {
+    if (p) fPolozky.push_back(std::move(p));
+}
+
+void tZavlahyDbPostrikovace::Odstran(const tZavlahyDbPostrikovac* p) {
+    const int i = IndexOf(p);
+    if (i >= 0) fPolozky.erase(fPolozky.begin() + i);
+}
+
+tZavlahyDbPostrikovace& ZavlahyDb() {
+    static tZavlahyDbPostrikovace db;
+    return db;
+}

@@ -1,0 +1,474 @@
+#include "irrigation/ui/sprinkler_catalogue_dialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "core/expression.h"
+#include "irrigation/sprinkler_catalogue.h"
+#include "platform/errors.h"
+#include "platform/user_interaction.h"
+
+namespace {
+
+QString Cislo(double v, char f = 'g', int p = 15) { return QLocale().toString(v, f, p); }
+
+/// A range as the grid shows it: empty, one bound, or "od-do".
+QString Rozsah(double od, double dokud, char f, int p) {
+    if (od < 0 && dokud < 0) return {};
+    if (od < 0) return Cislo(dokud, f, p);
+    if (dokud < 0 || dokud == od) return Cislo(od, f, p);
+    return Cislo(od, f, p) + QLatin1Char('-') + Cislo(dokud, f, p);
+}
+
+void NastavCislo(QLineEdit* e, double v) { e->setText(v < 0 ? QString() : Cislo(v)); }
+
+QLineEdit* Edit(QWidget* rodic, int sirka = 70) {
+    auto* e = new QLineEdit(rodic);
+    e->setMaximumWidth(sirka);
+    return e;
+}
+
+}  // namespace
+
+double CtiCisloNeboNezadano(QLineEdit* e) {
+    const QString t = e->text().trimmed();
+    if (t.isEmpty()) return -1;
+    try {
+        return EvaluateExpression(t);
+    } catch (const tQuvError&) {
+        e->setFocus();
+        e->selectAll();
+        throw;
+    }
+}
+
+void RadekRozsahu(QFormLayout* f, QWidget* rodic, const char* popisek, QLineEdit*& od, QLineEdit*& dokud) {
+    auto* w = new QWidget(rodic);
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    od = Edit(w);
+    dokud = Edit(w);
+    h->addWidget(od);
+    h->addWidget(new QLabel(QStringLiteral("-"), w));
+    h->addWidget(dokud);
+    h->addStretch(1);
+    f->addRow(QString::fromUtf8(popisek), w);
+}
+
+// ------------------------------------------------------------ the entry dialog
+
+TDbfZavlahyPostrikovacForm::TDbfZavlahyPostrikovacForm(const tZavlahyDbPostrikovace& aKatalog, QWidget* parent)
+    : TVzorBezPaneluOkForm(parent) {
+    setWindowTitle(QString::fromUtf8("Postřikovač"));
+    auto* l = new QVBoxLayout(pHlavni);
+    auto* f = new QFormLayout;
+    eVyrobce = new QComboBox(pHlavni);
+    eVyrobce->setEditable(true);
+    eVyrobce->addItems(aKatalog.DejVyrobce());
+    eVyrobce->setObjectName(QStringLiteral("eVyrobce"));
+    f->addRow(QString::fromUtf8("Výrobce:"), eVyrobce);
+    eModel = new QLineEdit(pHlavni);
+    eModel->setObjectName(QStringLiteral("eModel"));
+    f->addRow(QString::fromUtf8("Model:"), eModel);
+    ePopis = new QPlainTextEdit(pHlavni);
+    ePopis->setMaximumHeight(60);
+    f->addRow(QString::fromUtf8("Popis:"), ePopis);
+    auto* typ = new QGroupBox(QString::fromUtf8("Typ postřikovače:"), pHlavni);
+    auto* th = new QHBoxLayout(typ);
+    eTypKruh = new QRadioButton(QString::fromUtf8("kruhový nebo kruhová výseč"), typ);
+    eTypObdelnik = new QRadioButton(QString::fromUtf8("obdélník"), typ);
+    th->addWidget(eTypKruh);
+    th->addWidget(eTypObdelnik);
+    l->addLayout(f);
+    l->addWidget(typ);
+    pgKruh = new QGroupBox(QString::fromUtf8("Vlastnosti kruhového postřikovače"), pHlavni);
+    auto* fk = new QFormLayout(pgKruh);
+    RadekRozsahu(fk, pgKruh, "Poloměr [m]:", ePolomerOd, ePolomerDo);
+    RadekRozsahu(fk, pgKruh, "Úhel [°]:", eUhelOd, eUhelDo);
+    pgObdelnik = new QGroupBox(QString::fromUtf8("Vlastnosti obdélníkového postřikovače"), pHlavni);
+    auto* fo = new QFormLayout(pgObdelnik);
+    eSirka = Edit(pgObdelnik);
+    eDelka = Edit(pgObdelnik);
+    fo->addRow(QString::fromUtf8("Šířka [m]:"), eSirka);
+    fo->addRow(QString::fromUtf8("Délka [m]:"), eDelka);
+    l->addWidget(pgKruh);
+    l->addWidget(pgObdelnik);
+    auto* fd = new QFormLayout;
+    RadekRozsahu(fd, pHlavni, "Pracovní tlak [bar]:", eTlakOd, eTlakDo);
+    RadekRozsahu(fd, pHlavni, "Průtok [m3/hod.]:", ePrutokOd, ePrutokDo);
+    RadekRozsahu(fd, pHlavni, "Výsuv [m]:", eVysuvOd, eVysuvDo);
+    ePrumerPotrubi = Edit(pHlavni);
+    fd->addRow(QString::fromUtf8("Průměr potrubí [\"]:"), ePrumerPotrubi);
+    eZavit = new QComboBox(pHlavni);
+    eZavit->addItems({QString::fromUtf8("- nezadáno -"), QString::fromUtf8("vnitřní"), QString::fromUtf8("vnější")});
+    fd->addRow(QString::fromUtf8("Závit:"), eZavit);
+    eCena = Edit(pHlavni);
+    fd->addRow(QString::fromUtf8("Cena:"), eCena);
+    l->addLayout(fd);
+    connect(eTypKruh, &QRadioButton::toggled, this, [this] { UkazStranky(); });
+    connect(eTypObdelnik, &QRadioButton::toggled, this, [this] { UkazStranky(); });
+    NastavPotvrzeni([this] { OKClick(); });
+    UkazStranky();
+}
+
+void TDbfZavlahyPostrikovacForm::UkazStranky() {
+    pgKruh->setVisible(eTypKruh->isChecked());
+    pgObdelnik->setVisible(eTypObdelnik->isChecked());
+}
+
+void TDbfZavlahyPostrikovacForm::Nastav(tZavlahyDbPostrikovac* aPostrikovac) {
+    Postrikovac = aPostrikovac;
+    if (!aPostrikovac) return;
+    const tZavlahyDbPostrikovac& p = *aPostrikovac;
+    eVyrobce->setCurrentText(p.fVyrobce);
+    eModel->setText(p.fModel);
+    ePopis->setPlainText(p.fPopis);
+    (p.fTyp == tpPostrikovacObdelnik ? eTypObdelnik : eTypKruh)->setChecked(true);
+    const std::pair<QLineEdit*, double> pole[] = {{ePolomerOd, p.fPolomerOd},
+                                                  {ePolomerDo, p.fPolomerDo},
+                                                  {eUhelOd, p.fUhelOd},
+                                                  {eUhelDo, p.fUhelDo},
+                                                  {eSirka, p.fSirka},
+                                                  {eDelka, p.fDelka},
+                                                  {eTlakOd, p.fTlakOd},
+                                                  {eTlakDo, p.fTlakDo},
+                                                  {ePrutokOd, p.fPrutokOd},
+                                                  {ePrutokDo, p.fPrutokDo},
+                                                  {eVysuvOd, p.fVysuvOd},
+                                                  {eVysuvDo, p.fVysuvDo},
+                                                  {ePrumerPotrubi, p.fPrumerPotrubi},
+                                                  {eCena, p.fCena}};
+    for (const auto& [e, h] : pole) NastavCislo(e, h);
+    eZavit->setCurrentIndex(int(p.fZavit) <= 2 ? int(p.fZavit) : 0);
+    UkazStranky();
+}
+
+void TDbfZavlahyPostrikovacForm::OKClick() {
+    if (!Postrikovac) return;
+    tZavlahyDbPostrikovac k;
+    k.Assign(Postrikovac);
+    try {
+        k.fVyrobce = eVyrobce->currentText().trimmed();
+        k.fModel = eModel->text().trimmed();
+        k.fPopis = ePopis->toPlainText().trimmed();
+        if (!eTypKruh->isChecked() && !eTypObdelnik->isChecked())
+            RaiseError(QString::fromUtf8("Musíte vybrat typ postřikovače."));
+        k.fTyp = eTypKruh->isChecked() ? tpPostrikovacKruh : tpPostrikovacObdelnik;
+        if (k.fTyp == tpPostrikovacObdelnik) {
+            k.fSirka = CtiCisloNeboNezadano(eSirka);
+            k.fDelka = CtiCisloNeboNezadano(eDelka);
+        } else {
+            k.fPolomerOd = CtiCisloNeboNezadano(ePolomerOd);
+            k.fPolomerDo = CtiCisloNeboNezadano(ePolomerDo);
+            k.SetUhelOd(CtiCisloNeboNezadano(eUhelOd));
+            k.SetUhelDo(CtiCisloNeboNezadano(eUhelDo));
+        }
+        k.fTlakOd = CtiCisloNeboNezadano(eTlakOd), k.fTlakDo = CtiCisloNeboNezadano(eTlakDo);
+        k.fPrutokOd = CtiCisloNeboNezadano(ePrutokOd), k.fPrutokDo = CtiCisloNeboNezadano(ePrutokDo);
+        k.fVysuvOd = CtiCisloNeboNezadano(eVysuvOd), k.fVysuvDo = CtiCisloNeboNezadano(eVysuvDo);
+        k.fPrumerPotrubi = CtiCisloNeboNezadano(ePrumerPotrubi);
+        k.fCena = CtiCisloNeboNezadano(eCena);
+        k.fZavit = tZavlahyTypZavitu(std::max(eZavit->currentIndex(), 0));
+        if (k.fVyrobce.isEmpty()) {
+            eVyrobce->setFocus();
+            RaiseError(QString::fromUtf8("Výrobce musí být vyplněn."));
+        }
+        if (k.fTyp == tpPostrikovacKruh) {
+            if (k.Polomer() <= 0) RaiseError(QString::fromUtf8("U kruhového postřikovače musíte vyplnit poloměr."));
+            if ((k.fUhelOd < 0 && k.fUhelDo < 0) || (k.fUhelOd == 0 && k.fUhelDo == 0))
+                RaiseError(QString::fromUtf8(
+                    "U kruhového postřikovače musíte vyplnit úhel pokrytí (zadejte 360 pro celý kruh)."));
+        } else if (k.fSirka <= 0 || k.fDelka <= 0) {
+            RaiseError(QString::fromUtf8("U obdélníkového postřikovače musíte vyplnit šířku i délku."));
+        }
+    } catch (const tQuvError& e) {
+        ShowError(e.Message());
+        return;
+    }
+    Postrikovac->Assign(&k);
+    accept();
+}
+
+// ------------------------------------------------------------ the catalogue window
+
+TDbfZavlahyForm::TDbfZavlahyForm(tZavlahyDbPostrikovace& aKatalog, QWidget* parent)
+    : TVzorBezPaneluForm(parent), fKatalog(aKatalog) {
+    setWindowTitle(QString::fromUtf8("Zavlažovací systémy"));
+    OldCaption = windowTitle();
+    auto* l = new QVBoxLayout(pHlavni);
+    auto* filtr = new QHBoxLayout;
+    eVyrobce = new QComboBox(pHlavni);
+    eVyrobce->setEditable(true);
+    eVyrobce->setMinimumWidth(160);
+    eVyrobce->setObjectName(QStringLiteral("eVyrobce"));
+    eVyrobce->setToolTip(QString::fromUtf8("Zadejte nebo vyberte hledaného výrobce (F5)"));
+    eHledat = new QLineEdit(pHlavni);
+    eHledat->setObjectName(QStringLiteral("eHledat"));
+    eHledat->setToolTip(QString::fromUtf8("Zadejte hledaný text (hledá se v modelu a popisu) (F4)"));
+    bZrusitFiltr = new QPushButton(QString::fromUtf8("Zrušit filtr"), pHlavni);
+    filtr->addWidget(new QLabel(QString::fromUtf8("Výrobce:"), pHlavni));
+    filtr->addWidget(eVyrobce);
+    filtr->addWidget(new QLabel(QString::fromUtf8("Hledat:"), pHlavni));
+    filtr->addWidget(eHledat, 1);
+    filtr->addWidget(bZrusitFiltr);
+    l->addLayout(filtr);
+    grPostrikovace = new QTableWidget(pHlavni);
+    grPostrikovace->setObjectName(QStringLiteral("grPostrikovace"));
+    grPostrikovace->setColumnCount(10);
+    grPostrikovace->setHorizontalHeaderLabels(
+        {QString::fromUtf8("Číslo"), QString::fromUtf8("Výrobce"), QString::fromUtf8("Model"), QString::fromUtf8("Typ"),
+         QString::fromUtf8("Dosah [m]"), QString::fromUtf8("Úhel [°]"), QString::fromUtf8("Tlak [bar]"),
+         QString::fromUtf8("Průtok (m3/h)"), QString::fromUtf8("Cena"), QString::fromUtf8("Popis")});
+    const int sirky[10] = {32, 130, 130, 22, 76, 76, 50, 76, 50, 200};
+    for (int i = 0; i < 10; ++i) grPostrikovace->setColumnWidth(i, sirky[i]);
+    grPostrikovace->verticalHeader()->hide();
+    grPostrikovace->verticalHeader()->setDefaultSectionSize(20);
+    grPostrikovace->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grPostrikovace->setSelectionMode(QAbstractItemView::SingleSelection);
+    grPostrikovace->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    l->addWidget(grPostrikovace, 1);
+    auto* upravy = new QHBoxLayout;
+    bPridat = new QPushButton(QString::fromUtf8("Přidat..."), pHlavni);
+    bPridatKopii = new QPushButton(QString::fromUtf8("Přidat kopii..."), pHlavni);
+    bUpravit = new QPushButton(QString::fromUtf8("Upravit..."), pHlavni);
+    bOdstranit = new QPushButton(QString::fromUtf8("Odstranit"), pHlavni);
+    for (QPushButton* b : {bPridat, bPridatKopii, bUpravit, bOdstranit}) upravy->addWidget(b);
+    upravy->addStretch(1);
+    l->addLayout(upravy);
+    bOk = new QPushButton(QStringLiteral("&OK"), pDolni);
+    bStorno = new QPushButton(QString::fromUtf8("Zavřít"), pDolni);
+    fDolniLayout->addStretch(1);
+    fDolniLayout->addWidget(bOk);
+    fDolniLayout->addWidget(bStorno);
+    tmObnovit = new QTimer(this);
+    tmObnovit->setSingleShot(true);
+    tmObnovit->setInterval(200);
+    connect(tmObnovit, &QTimer::timeout, this, [this] {
+        const tZavlahyDbPostrikovac* p = Vybrany();
+        Obnov();
+        VyberPolozku(p);
+    });
+    auto zmena = [this] {
+        UpravAkce();
+        tmObnovit->start();
+    };
+    connect(eVyrobce, &QComboBox::editTextChanged, this, zmena);
+    connect(eHledat, &QLineEdit::textChanged, this, zmena);
+    connect(eHledat, &QLineEdit::returnPressed, this, [this] {
+        Obnov();
+        grPostrikovace->setFocus();
+    });
+    connect(bZrusitFiltr, &QPushButton::clicked, this, [this] { ZrusitFiltr(); });
+    connect(bPridat, &QPushButton::clicked, this, [this] { PridejPolozku(false); });
+    connect(bPridatKopii, &QPushButton::clicked, this, [this] { PridejPolozku(true); });
+    connect(bUpravit, &QPushButton::clicked, this, [this] { Upravit(); });
+    connect(bOdstranit, &QPushButton::clicked, this, [this] { Odstranit(); });
+    connect(bOk, &QPushButton::clicked, this, [this] { Ok(); });
+    connect(bStorno, &QPushButton::clicked, this, &QDialog::reject);
+    connect(grPostrikovace, &QTableWidget::itemSelectionChanged, this, [this] { UpravAkce(); });
+    connect(grPostrikovace, &QTableWidget::cellDoubleClicked, this, [this] {
+        if (Vybira) {
+            if (bOk->isEnabled()) Ok();
+        } else if (bUpravit->isEnabled()) {
+            Upravit();
+        }
+    });
+    auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), this);
+    connect(f3, &QShortcut::activated, this, [this] { ZrusitFiltr(); });
+    auto* f4 = new QShortcut(QKeySequence(Qt::Key_F4), this);
+    connect(f4, &QShortcut::activated, this, [this] {
+        eHledat->selectAll();
+        eHledat->setFocus();
+    });
+    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(f5, &QShortcut::activated, this, [this] { eVyrobce->setFocus(); });
+    auto* del = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), this);
+    connect(del, &QShortcut::activated, this, [this] {
+        if (bOdstranit->isEnabled()) Odstranit();
+    });
+    resize(980, 520);
+    Obnov();
+}
+
+void TDbfZavlahyForm::showEvent(QShowEvent* e) {
+    setWindowTitle(Vybira ? OldCaption + QStringLiteral(" - ") + QString::fromUtf8("výběr postřikovače") : OldCaption);
+    bOk->setVisible(Vybira);
+    bStorno->setText(Vybira ? QStringLiteral("Storno") : QString::fromUtf8("Zavřít"));
+    Obnov();
+    TVzorBezPaneluForm::showEvent(e);
+}
+
+void TDbfZavlahyForm::done(int r) {
+    TVzorBezPaneluForm::done(r);
+    Vybira = false;
+}
+
+int TDbfZavlahyForm::Vyber() {
+    Vybira = true;
+    vyb_PostrikovacIndex = -1;
+    return exec();
+}
+
+void TDbfZavlahyForm::Obnov() {
+    tmObnovit->stop();
+    VybranePostrikovace = fKatalog.Vyber(eVyrobce->currentText(), eHledat->text());
+    tZavlahyDbPostrikovace::SeradVyber(VybranePostrikovace);
+    grPostrikovace->clearContents();
+    grPostrikovace->setRowCount(std::max(int(VybranePostrikovace.size()), 1));
+    const QLocale l;
+    for (int r = 0; r < int(VybranePostrikovace.size()); ++r) {
+        const tZavlahyDbPostrikovac& p = *VybranePostrikovace[size_t(r)];
+        const bool kruh = p.fTyp == tpPostrikovacKruh;
+        const QString bunky[10] = {QString::number(r + 1),
+                                   p.fVyrobce,
+                                   p.fModel,
+                                   kruh ? QString::fromUtf8("◯") : QString::fromUtf8("▭"),
+                                   kruh
+                                       ? Rozsah(p.fPolomerOd, p.fPolomerDo, 'f', 1)
+                                       : l.toString(p.fSirka, 'f', 1) + QLatin1Char('x') + l.toString(p.fDelka, 'f', 1),
+                                   kruh ? Rozsah(p.fUhelOd, p.fUhelDo, 'g', 15) : QString(),
+                                   Rozsah(p.fTlakOd, p.fTlakDo, 'g', 15),
+                                   Rozsah(p.fPrutokOd, p.fPrutokDo, 'f', 3),
+                                   p.fCena < 0 ? QString() : l.toString(p.fCena, 'f', 2),
+                                   p.fPopis.section(QLatin1Char('\n'), 0, 0)};
+        for (int c = 0; c < 10; ++c) {
+            auto* i = new QTableWidgetItem(bunky[c]);
+            const bool vpravo = c == 0 || c == 7 || c == 8;
+            i->setTextAlignment(Qt::AlignVCenter | (vpravo   ? Qt::AlignRight
+                                                    : c == 3 ? Qt::AlignHCenter
+                                                             : Qt::AlignLeft));
+            grPostrikovace->setItem(r, c, i);
+        }
+    }
+    // The maker list, keeping what the user typed.
+    const QString text = eVyrobce->currentText();
+    const QSignalBlocker b(eVyrobce);
+    eVyrobce->clear();
+    eVyrobce->addItems(fKatalog.DejVyrobce());
+    eVyrobce->setCurrentText(text);
+    UpravAkce();
+}
+
+tZavlahyDbPostrikovac* TDbfZavlahyForm::Vybrany() const {
+    const int r = grPostrikovace->currentRow();
+    const QList<QTableWidgetItem*> s = grPostrikovace->selectedItems();
+    if (r < 0 || s.isEmpty() || r >= int(VybranePostrikovace.size())) return nullptr;
+    return VybranePostrikovace[size_t(r)];
+}
+
+void TDbfZavlahyForm::VyberPolozku(const tZavlahyDbPostrikovac* p) {
+    for (int r = 0; r < int(VybranePostrikovace.size()); ++r)
+        if (VybranePostrikovace[size_t(r)] == p) {
+            grPostrikovace->selectRow(r);
+            grPostrikovace->scrollToItem(grPostrikovace->item(r, 0), QAbstractItemView::PositionAtCenter);
+            return;
+        }
+}
+
+void TDbfZavlahyForm::UpravAkce() {
+    const bool je = Vybrany() != nullptr;
+    bUpravit->setEnabled(je);
+    bOdstranit->setEnabled(je);
+    bPridatKopii->setEnabled(je);
+    bOk->setEnabled(Vybira && je);
+    bZrusitFiltr->setEnabled(!eVyrobce->currentText().isEmpty() || !eHledat->text().isEmpty());
+}
+
+void TDbfZavlahyForm::ZrusitFiltr() {
+    {
+        const QSignalBlocker a(eVyrobce), b(eHledat);
+        eVyrobce->setCurrentText(QString());
+        eHledat->clear();
+    }
+    Obnov();
+    eHledat->setFocus();
+}
+
+void TDbfZavlahyForm::Uloz() {
+    try {
+        fKatalog.Uloz(QString::fromLatin1(tZavlahyDbPostrikovace::kSoubor));
+    } catch (const tQuvError& e) {
+        ShowError(e.Message());
+    }
+}
+
+void TDbfZavlahyForm::PoZmene(const tZavlahyDbPostrikovac* p) {
+    {
+        const QSignalBlocker a(eVyrobce), b(eHledat);
+        if (p && !p->SplnujePodminku(eVyrobce->currentText(), eHledat->text())) eHledat->clear();
+        if (p && !p->SplnujePodminku(eVyrobce->currentText(), eHledat->text())) eVyrobce->setCurrentText(QString());
+    }
+    Uloz();
+    Obnov();
+    VyberPolozku(p);
+}
+
+void TDbfZavlahyForm::PridejPolozku(bool aKopie) {
+    const tZavlahyDbPostrikovac* vzor = Vybrany();
+    if (aKopie && !vzor) return;
+    tWaitCursor kurzor;
+    auto nova = std::make_unique<tZavlahyDbPostrikovac>();
+    if (aKopie) nova->Assign(vzor);
+    TDbfZavlahyPostrikovacForm f(fKatalog, this);
+    f.Nastav(nova.get());
+    if (f.exec() != QDialog::Accepted) return;
+    tZavlahyDbPostrikovac* p = nova.get();
+    fKatalog.Pridej(std::move(nova));
+    PoZmene(p);
+}
+
+void TDbfZavlahyForm::Upravit() {
+    tZavlahyDbPostrikovac* p = Vybrany();
+    if (!p) return;
+    TDbfZavlahyPostrikovacForm f(fKatalog, this);
+    f.Nastav(p);
+    if (f.exec() != QDialog::Accepted) return;
+    PoZmene(p);
+}
+
+void TDbfZavlahyForm::Odstranit() {
+    tZavlahyDbPostrikovac* p = Vybrany();
+    if (!p) return;
+    const QString otazka = QString::fromUtf8(
+                               "Opravdu chcete označený postřikovač (výrobce \"%1\", model \"%2\") "
+                               "odstranit z databáze? Projekty, ve kterých jste jej již použili, "
+                               "zůstanou nedotčeny.")
+                               .arg(p->fVyrobce, p->fModel);
+    if (AskYesNoCancel(otazka) != 1) return;
+    fKatalog.Odstran(p);
+    Uloz();
+    Obnov();
+}
+
+void TDbfZavlahyForm::Ok() {
+    if (!Vybira) {
+        accept();
+        return;
+    }
+    const tZavlahyDbPostrikovac* p = Vybrany();
+    if (!p) return;
+    vyb_PostrikovacIndex = fKatalog.IndexOf(p);
+    accept();
+}
+
+void OtevriKatalogPostrikovacu(QWidget* aRodic) {
+    TDbfZavlahyForm f(ZavlahyDb(), aRodic);
+    f.exec();
+}

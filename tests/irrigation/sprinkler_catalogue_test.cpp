@@ -1,0 +1,210 @@
+// The sprinkler catalogue: representative values of ranges, the filter, the
+// makers, the file "Zavlahy1.dat" byte for byte, its older 8-bit form, and
+// a damaged file, which is reported and never written back over.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/code_pages.h"
+#include "core/file_version.h"
+#include "core/stream.h"
+#include "irrigation/sprinkler_catalogue.h"
+#include "platform/errors.h"
+#include "support/byte_builder.h"
+#include "support/test_environment.h"
+
+namespace {
+
+QByteArray Bajty(const QString& f) {
+    QFile file(f);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Zapis(const QString& f, const QByteArray& b) {
+    QFile file(f);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(b);
+}
+
+std::unique_ptr<tZavlahyDbPostrikovac> Polozka(const QString& vyrobce, const QString& model,
+                                               const QString& popis = {}) {
+    auto p = std::make_unique<tZavlahyDbPostrikovac>();
+    p->fVyrobce = vyrobce;
+    p->fModel = model;
+    p->fPopis = popis;
+    return p;
+}
+
+TEST(KatalogPostrikovacu, RepresentativeValueOfARange) {
+    struct {
+        double od, dokud, ocekavano;
+    } const pripady[] = {{-1, 8, 8}, {3, -1, 3}, {-1, -1, -1}, {2, 4, 3}, {0, 0, 0}};
+    for (const auto& c : pripady) {
+        tZavlahyDbPostrikovac p;
+        p.fPolomerOd = c.od;
+        p.fPolomerDo = c.dokud;
+        EXPECT_DOUBLE_EQ(p.Polomer(), c.ocekavano) << c.od << " " << c.dokud;
+    }
+}
+
+TEST(KatalogPostrikovacu, AngleBoundsKeepAtMost360) {
+    tZavlahyDbPostrikovac p;
+    p.SetUhelOd(400);
+    p.SetUhelDo(-1);
+    EXPECT_EQ(p.fUhelOd, 360);
+    EXPECT_EQ(p.fUhelDo, -1);
+}
+
+TEST(KatalogPostrikovacu, FilterLooksForSubstringsInAnyLetterCase) {
+    const auto p = Polozka(QStringLiteral("xAbCx"), QStringLiteral("Rotor"), QString::fromUtf8("Tryska ŽLUTÁ"));
+    EXPECT_TRUE(p->SplnujePodminku(QStringLiteral("abc"), {}));
+    EXPECT_FALSE(p->SplnujePodminku(QStringLiteral("abd"), {}));
+    EXPECT_TRUE(p->SplnujePodminku({}, QStringLiteral("ROT")));
+    EXPECT_TRUE(p->SplnujePodminku({}, QString::fromUtf8("žlutá")));
+    EXPECT_FALSE(p->SplnujePodminku(QStringLiteral("abc"), QStringLiteral("kapkovač")));
+}
+
+TEST(KatalogPostrikovacu, MakersAreDistinctAndSortedWithoutRegardToCase) {
+    tZavlahyDbPostrikovace db;
+    for (const char* v : {"B", "a", "A", "b"}) db.Pridej(Polozka(QString::fromLatin1(v), QStringLiteral("m")));
+    EXPECT_EQ(db.DejVyrobce(), (QStringList{QStringLiteral("a"), QStringLiteral("B")}));
+    auto vyber = db.Vyber(QStringLiteral("A"), {});
+    ASSERT_EQ(vyber.size(), 2u);
+    EXPECT_EQ(vyber[0], db[1]);
+}
+
+TEST(KatalogPostrikovacu, FileRoundTripsByteForByte) {
+    QTemporaryDir d;
+    const QString f = d.filePath(QStringLiteral("Zavlahy1.dat"));
+    tZavlahyDbPostrikovace db;
+    auto p = Polozka(QString::fromUtf8("Vodník"), QStringLiteral("VR-10"), QString::fromUtf8("víceřádkový\npopis"));
+    p->fTyp = tpPostrikovacObdelnik;
+    p->fZavit = tzZavitVnejsi;
+    p->fSirka = 1.2;
+    p->fDelka = 4.6;
+    p->fPrutokOd = 0.15;
+    p->fCena = 205;
+    db.Pridej(std::move(p));
+    db.Pridej(Polozka(QStringLiteral("B"), {}));
+    db.Uloz(f);
+    const QByteArray b = Bajty(f);
+    EXPECT_EQ(b.left(10).toHex(), QByteArray("5a56311a740200000000"));
+    tZavlahyDbPostrikovace znovu;
+    znovu.Nacti(f);
+    ASSERT_EQ(znovu.Count(), 2);
+    EXPECT_EQ(znovu[0]->fPopis, QString::fromUtf8("víceřádkový\npopis"));
+    EXPECT_EQ(znovu[0]->fSirka, 1.2);
+    EXPECT_FALSE(znovu.Poskozeny());
+    znovu.Uloz(f);
+    EXPECT_EQ(Bajty(f), b);
+}
+
+TEST(KatalogPostrikovacu, MissingFileGivesAnEmptyCatalogue) {
+    QTemporaryDir d;
+    tZavlahyDbPostrikovace db;
+    db.Pridej(Polozka(QStringLiteral("a"), QStringLiteral("b")));
+    db.Nacti(d.filePath(QStringLiteral("Zavlahy1.dat")));
+    EXPECT_EQ(db.Count(), 0);
+    EXPECT_FALSE(db.Poskozeny());
+}
+
+TEST(KatalogPostrikovacu, AFileWithoutTheSignatureIsRefusedWithItsName) {
+    QTemporaryDir d;
+    const QString f = d.filePath(QStringLiteral("Zavlahy1.dat"));
+    for (int i = 0; i < 4; ++i) {
+        QByteArray b("ZV1\x1A\x74\x02\0\0\0\0\0\0\0\0", 14);
+        b[i] = char(b[i] ^ 0x20);
+        Zapis(f, b);
+        tZavlahyDbPostrikovace db;
+        try {
+            db.Nacti(f);
+            ADD_FAILURE() << "byte " << i;
+        } catch (const tQuvError& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8("Soubor %1 neobsahuje databázi postřikovačů.").arg(f));
+        }
+        EXPECT_EQ(db.Count(), 0);
+    }
+}
+
+TEST(KatalogPostrikovacu, OlderFilesHoldEightBitStrings) {
+    QTemporaryDir d;
+    const QString f = d.filePath(QStringLiteral("Zavlahy1.dat"));
+    tByteBuilder b;
+    b.Bytes(QByteArray("ZV1\x1A", 4)).U16(480).U16(0).U16(0).I32(1);
+    const QByteArray vyrobce = StringToWindows1250(QString::fromUtf8("Vodník"));
+    b.U8(0).I32(int32_t(vyrobce.size())).Bytes(vyrobce).I32(2).Bytes("VR").I32(0).F64(0.5).U8(1);
+    for (int i = 0; i < 13; ++i) b.F64(i);
+    Zapis(f, b.Data());
+    tZavlahyDbPostrikovace db;
+    db.Nacti(f);
+    ASSERT_EQ(db.Count(), 1);
+    EXPECT_EQ(db[0]->fVyrobce, QString::fromUtf8("Vodník"));
+    EXPECT_EQ(db[0]->fModel, QStringLiteral("VR"));
+    EXPECT_EQ(db[0]->fCena, 12);
+}
+
+TEST(KatalogPostrikovacu, ADamagedFileIsReportedAndNeverWrittenOver) {
+    QTemporaryDir d;
+    const QString f = d.filePath(QStringLiteral("Zavlahy1.dat"));
+    tZavlahyDbPostrikovace db;
+    for (int i = 0; i < 3; ++i) db.Pridej(Polozka(QStringLiteral("V"), QString::number(i)));
+    db.Uloz(f);
+    const QByteArray cely = Bajty(f);
+    // cut off, and with the third entry's model length beyond the end
+    constexpr int kZaznam = 1 + 6 + 6 + 4 + 8 + 1 + 13 * 8;
+    QByteArray delka = cely;
+    const int model = 14 + 2 * kZaznam + 1 + 6;
+    delka[model + 3] = char(0x70);
+    struct {
+        QByteArray bajty;
+        int nacteno;
+    } const pripady[] = {{cely.left(cely.size() - 20), 0}, {delka, 2}};
+    for (const auto& c : pripady) {
+        Zapis(f, c.bajty);
+        tZavlahyDbPostrikovace poskozena;
+        try {
+            poskozena.Nacti(f);
+            ADD_FAILURE() << "no error";
+        } catch (const tQuvError& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8("poškozený"))) << e.Message().toStdString();
+            EXPECT_FALSE(e.Message().contains(QStringLiteral("Reading")));
+        }
+        EXPECT_TRUE(poskozena.Poskozeny());
+        EXPECT_EQ(poskozena.Count(), c.nacteno);  // what could be read stays for choosing
+        EXPECT_THROW(poskozena.Uloz(f), tQuvError);
+        EXPECT_EQ(Bajty(f), c.bajty);
+    }
+}
+
+TEST(KatalogPostrikovacu, TheDeliveredCatalogueHoldsSprayHeadsRotorsDrippersAndValves) {
+    tZavlahyDbPostrikovace db;
+    db.Nacti(BuildBasePath(QStringLiteral("Data/Zavlahy1.dat")));
+    ASSERT_FALSE(db.Poskozeny());
+    ASSERT_GE(db.Count(), 20);
+    int rotacni = 0, kapkovace = 0, pasove = 0, ventily = 0;
+    for (int i = 0; i < db.Count(); ++i) {
+        const tZavlahyDbPostrikovac& p = *db[i];
+        EXPECT_FALSE(p.fVyrobce.isEmpty());
+        if (p.fModel.contains(QString::fromUtf8("rotační"))) ++rotacni;
+        if (p.fModel.contains(QString::fromUtf8("kapkovač"))) ++kapkovace;
+        if (p.fTyp == tpPostrikovacObdelnik) ++pasove;
+        if (p.fModel.contains(QStringLiteral("ventil"))) ++ventily;
+        // A sprinkler's throw grows with its flow; no throw without a flow.
+        if (p.Polomer() > 0) {
+            EXPECT_GT(p.Prutok(), 0) << p.fModel.toStdString();
+            EXPECT_LE(p.fPolomerDo, 25) << p.fModel.toStdString();
+        }
+    }
+    EXPECT_GE(rotacni, 3);
+    EXPECT_GE(kapkovace, 2);
+    EXPECT_GE(pasove, 1);
+    EXPECT_GE(ventily, 1);
+    // The generator writes what the catalogue writes.
+    tMemoryStream s;
+    WriteFileHeader(s, "ZV1");
+    db.Put(s);
+    EXPECT_EQ(s.Data(), Bajty(BuildBasePath(QStringLiteral("Data/Zavlahy1.dat"))));
+}
+
+}  // namespace
