@@ -36,11 +36,11 @@
 
 namespace {
 
-struct tOkno {
+struct tTestOkno {
     QMainWindow okno;
     tMainActions* akce = new tMainActions(&okno);
     std::vector<std::pair<int32_t, int32_t>> poslano;
-    tOkno() {
+    tTestOkno() {
         akce->PosliPrikaz = [this](int32_t k, int32_t p) { poslano.emplace_back(k, p); };
     }
 };
@@ -48,7 +48,7 @@ struct tOkno {
 }  // namespace
 
 TEST(MainActions, EveryRowBecomesAnActionWithItsShortcutsAndPicture) {
-    tOkno o;
+    tTestOkno o;
     QSet<QKeySequence> videne;
     for (const tAkceHlavnihoOkna& r : AkceHlavnihoOkna()) {
         SCOPED_TRACE(r.Jmeno);
@@ -78,7 +78,7 @@ TEST(MainActions, EveryRowBecomesAnActionWithItsShortcutsAndPicture) {
 }
 
 TEST(MainActions, MainMenusInOrderWithTheirItems) {
-    tOkno o;
+    tTestOkno o;
     const QList<QAction*> menu = o.okno.menuBar()->actions();
     ASSERT_EQ(menu.size(), 10);
     EXPECT_EQ(menu[0]->text(), QStringLiteral("&Soubor"));
@@ -98,7 +98,7 @@ TEST(MainActions, MainMenusInOrderWithTheirItems) {
 }
 
 TEST(MainActions, CommandActionsSendTheirCodeAndLeaveTheMark) {
-    tOkno o;
+    tTestOkno o;
     o.akce->Proved(u"aUlozit");
     o.akce->Proved(u"aCislovaniRostlinOtocitDopravaMalo");
     QAction* body = o.akce->Akce(u"aTerenZobrazitBody");
@@ -116,7 +116,7 @@ TEST(MainActions, CommandActionsSendTheirCodeAndLeaveTheMark) {
 }
 
 TEST(MainActions, PasteAsksTheClipboardAndCommentNeedsEnabled) {
-    tOkno o;
+    tTestOkno o;
     tObsahSchranky s;
     s.Text = true;
     o.akce->ObsahSchranky = [&] { return s; };
@@ -133,7 +133,7 @@ TEST(MainActions, PasteAsksTheClipboardAndCommentNeedsEnabled) {
 }
 
 TEST(MainActions, DirectActionsRunTheirHandler) {
-    tOkno o;
+    tTestOkno o;
     int nove = 0, obsah = 0;
     o.akce->NastavObsluhu(QStringLiteral("aNovyProjekt"), [&] { ++nove; });
     o.akce->NastavObsluhu(QStringLiteral("NapovedaObsah"), [&] { ++obsah; });
@@ -146,7 +146,7 @@ TEST(MainActions, DirectActionsRunTheirHandler) {
 }
 
 TEST(MainActions, PassedOnKeys) {
-    tOkno o;
+    tTestOkno o;
     o.akce->Akce(u"a3DOff")->setVisible(false);
     EXPECT_TRUE(o.akce->ZpracujKlavesu(Qt::Key_Plus, Qt::KeypadModifier | Qt::ControlModifier | Qt::ShiftModifier));
     EXPECT_TRUE(o.akce->ZpracujKlavesu(Qt::Key_Minus, Qt::KeypadModifier));
@@ -169,7 +169,7 @@ TEST(MainActions, PassedOnKeys) {
 }
 
 TEST(MainActions, ControlsRunTheirActionOrCommand) {
-    tOkno o;
+    tTestOkno o;
     QLabel meritko, mesic, komentar, info;
     o.akce->PripojOvladaci(&meritko, QStringLiteral("xMeritko"));
     o.akce->PripojOvladaci(&mesic, QStringLiteral("xMesic"));
@@ -188,7 +188,7 @@ TEST(MainActions, ControlsRunTheirActionOrCommand) {
 }
 
 TEST(MainActions, SimpleEnabledRulesApplied) {
-    tOkno o;
+    tTestOkno o;
     o.akce->Akce(u"aVlozit")->setEnabled(false);
     o.akce->UplatniPravidlaPovoleni({});
     EXPECT_FALSE(o.akce->Akce(u"aUlozit")->isEnabled());
@@ -202,7 +202,7 @@ TEST(MainActions, SimpleEnabledRulesApplied) {
 }
 
 TEST(MainActions, DragsAreAcceptedOverTheWindow) {
-    tOkno o;
+    tTestOkno o;
     EXPECT_TRUE(o.okno.acceptDrops());
     QMimeData data;
     data.setText(QStringLiteral("x"));
@@ -213,7 +213,7 @@ TEST(MainActions, DragsAreAcceptedOverTheWindow) {
 }
 
 TEST(MainActions, PanelSwitchesKeepTheirToolBars) {
-    tOkno o;
+    tTestOkno o;
     o.okno.show();
     QAction* panel = o.akce->Akce(u"PanelVrstvy");
     QToolBar* tb = o.akce->Lista(u"tbVrstvy");
@@ -302,7 +302,7 @@ TEST(ProgramPictures, TheShippedDesktopFilesFollowTheProgramWhenItMoves) {
 TEST(ProgramPictures, Screenshot) {
     const QString kam = qEnvironmentVariable("FLORVANE_SCREENSHOT");
     if (kam.isEmpty()) GTEST_SKIP();
-    tOkno o;
+    tTestOkno o;
     o.okno.resize(1280, 800);
     // A plan view's columns, as the control state shows them.
     for (const char* n : {"IkonyTerenVlevo", "IkonyRozvrzeniTiskuVlevo", "Ikony4", "Ikony7", "Ikony8"})

@@ -31,16 +31,16 @@ std::vector<tVectorD2> Obrys(const tKomunikace0& c) {
     return b;
 }
 
-struct tKamen {
+struct tSlapak {
     double x, y;
 };
 
 /// The centres of the stones of one straight piece sequence, as the layout
 /// lays them: pieces of one step along +y from the origin.
-std::vector<tKamen> StredyNaOseY(const tCesta& c, int kusu) {
+std::vector<tSlapak> StredyNaOseY(const tCesta& c, int kusu) {
     tPomCesta pom;
     pom.Init(const_cast<tCesta*>(&c));
-    std::vector<tKamen> r;
+    std::vector<tSlapak> r;
     std::vector<tVectorD2> body;
     for (int k = 0; k < kusu; ++k)
         for (int rada = 0; rada < c.SlapPocetRad; ++rada) {
@@ -256,7 +256,7 @@ TEST(Path, RectangularStonesZigZagOnePerStep) {
     tCesta c;
     c.Typ = tCesta::kObdelnikove;
     EXPECT_EQ(c.DejPocetSlapaku(), 4);  // 3 m / 0.65 m: four whole steps
-    const std::vector<tKamen> s = StredyNaOseY(c, 4);
+    const std::vector<tSlapak> s = StredyNaOseY(c, 4);
     for (size_t i = 0; i < s.size(); ++i) {
         EXPECT_NEAR(s[i].x, i % 2 == 0 ? 0.075 : -0.075, 1e-12) << i;  // right, left, right, left
         EXPECT_NEAR(s[i].y, 0.325 + 0.65 * double(i), 1e-12);
@@ -280,7 +280,7 @@ TEST(Path, RowsLieSideBySideAroundTheZigZagOffset) {
     c.Typ = tCesta::kObdelnikove;
     c.SlapPocetRad = 3;
     EXPECT_EQ(c.DejPocetSlapaku(), 12);
-    const std::vector<tKamen> s = StredyNaOseY(c, 2);
+    const std::vector<tSlapak> s = StredyNaOseY(c, 2);
     // first position: c = -0.075 (the left normal of +y is -x, so x = -c)
     const double ocekavane[6] = {0.075 - 0.6, 0.075, 0.075 + 0.6, -0.075 - 0.6, -0.075, -0.075 + 0.6};
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(s[size_t(i)].x, ocekavane[i], 1e-12) << i;

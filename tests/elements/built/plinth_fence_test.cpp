@@ -28,13 +28,13 @@ void CaraPodezdivky(tLomenice& l, const std::vector<tBod>& body) {
     l.VytvorCaru(int32_t(v.size()), v.data(), 0xF001);
 }
 
-struct tRozlozeni {
+struct tRozlozeniPodezdivky {
     std::vector<tPodezdeny_Sloupek> sloupky;
     std::vector<tPodezdeny_zidka> zidky;
 };
 
-tRozlozeni Rozloz(tPodezdenyPlot& p) {
-    tRozlozeni r;
+tRozlozeniPodezdivky Rozloz(tPodezdenyPlot& p) {
+    tRozlozeniPodezdivky r;
     p.ZobrazUseky(
         nullptr, false, [&](tPlatno*, bool, tPodezdeny_Sloupek& s) { r.sloupky.push_back(s); },
         [&](tPlatno*, bool, tPodezdeny_Sloupek&, tPodezdeny_Sloupek&, tPodezdeny_zidka& z) { r.zidky.push_back(z); },
@@ -56,7 +56,7 @@ TEST(PlinthFence, AStraightTenMetreFenceIsLaidOutEvenlyOrByTheWidth) {
         tPodezdenyPlot p;
         p.Rovnomerne = c.rovnomerne;
         CaraPodezdivky(p, {{0, 0}, {10, 0}});
-        const tRozlozeni r = Rozloz(p);
+        const tRozlozeniPodezdivky r = Rozloz(p);
         ASSERT_EQ(r.zidky.size(), c.pole.size()) << c.rovnomerne;
         EXPECT_EQ(r.sloupky.size(), c.pole.size() + 1);
         for (size_t i = 0; i < c.pole.size(); ++i) EXPECT_NEAR(Sirka(r.zidky[i]), c.pole[i], 1e-9) << i;
@@ -85,7 +85,7 @@ TEST(PlinthFence, CornerPostsTakeTheirKindFromTheAngle) {
         const double u = c.stupne * M_PI / 180;
         tPodezdenyPlot p;
         CaraPodezdivky(p, {{0, 0}, {5, 0}, {5 + 5 * std::cos(u), 5 * std::sin(u)}});
-        const tRozlozeni r = Rozloz(p);
+        const tRozlozeniPodezdivky r = Rozloz(p);
         ASSERT_GE(r.sloupky.size(), 3u) << c.stupne;
         const auto roh = std::find_if(r.sloupky.begin(), r.sloupky.end(), [](const tPodezdeny_Sloupek& s) {
             return std::fabs(s.stx - 5) < 0.3 && std::fabs(s.sty) < 0.3;
@@ -102,7 +102,7 @@ TEST(PlinthFence, ARightAngledCornerIsASquareReachingOutAndInForBothTurns) {
         p.SlVnitrni = 0.05;
         p.SlVnejsi = 0.15;
         CaraPodezdivky(p, {{0, 0}, {4, 0}, {4, 4 * smer}});
-        const tRozlozeni r = Rozloz(p);
+        const tRozlozeniPodezdivky r = Rozloz(p);
         const auto roh = std::find_if(r.sloupky.begin(), r.sloupky.end(),
                                       [](const tPodezdeny_Sloupek& s) { return s.typ == 2 || s.typ == 3; });
         ASSERT_NE(roh, r.sloupky.end());
@@ -125,7 +125,7 @@ TEST(PlinthFence, WithoutPostsThePanelsMeetOnTheBisector) {
     tPodezdenyPlot p;
     p.SirkaSloupku = 0;
     CaraPodezdivky(p, {{0, 0}, {2, 0}, {2, 2}});
-    const tRozlozeni r = Rozloz(p);
+    const tRozlozeniPodezdivky r = Rozloz(p);
     ASSERT_EQ(r.zidky.size(), 2u);
     // the first piece ends on the bisector of the corner, the second starts there
     EXPECT_NEAR(r.zidky[0].r[1].xx, 1.9, 1e-9);
