@@ -4,8 +4,10 @@
 // spreadsheet and the printed plant list saved as PDF from its preview; the
 // numbering dialog; then a legend table inserted on a new print layout
 // sheet, exported to PDF with the sheet, saved and opened again.
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -85,7 +87,7 @@ protected:
     std::vector<int16_t> Taxony() {
         std::vector<int16_t> t;
         int trvalky = 0;
-        for (int i = 0; i < fDodana->PocetPolozekCelkem() && t.size() < 12; i += 37) {
+        for (int i = 1; i < fDodana->PocetPolozekCelkem() && t.size() < 12; i += 37) {
             const tDrevina* d = fDodana->RStrom_P(i);
             if (!d || DrevinaLatinName(*d).isEmpty()) continue;
             if (d->JeTrvalka() ? trvalky < 2 : int(t.size()) - trvalky < 10) {
