@@ -25,6 +25,9 @@
 #include "planview/interaction_handlers.h"
 #include "planview/text_commands.h"
 #include "planview/view.h"
+#include "planview/view_3d.h"
+#include "view3d/saved_views.h"
+#include "view3d/view_in_layout.h"
 
 namespace {
 
@@ -154,7 +157,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1101, kVse, "ScrollBy", [](tPrikazVOkne& c) { c.Okno.ScrollBy(0, -1, 10); }, nullptr, 0},
     {1102, kVse, "ScrollBy", [](tPrikazVOkne& c) { c.Okno.ScrollBy(0, 1, 10); }, nullptr, 0},
     {1103, kT, "ExportJtsk", nullptr, [](tProjekt& d, tPrikazVOkne& c) { DialogyGeodat().ExportJtsk(d, c.O); }, kPovolitV | kTeren},
-    {1104, kL, "AKTUALIZUJNAHLEDY_RT", nullptr, nullptr, kPovolitV | kRozvrzeni},
+    {1104, kL, "AKTUALIZUJNAHLEDY_RT", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZrusNahledyPohleduVTisku(d); d.PrekresliVsechny(); }, kPovolitV | kRozvrzeni},
     {1105, kVse, "Export_Dxf", nullptr, nullptr, kPovolitV},
     {1106, kVse, "NASTAVTEREN", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Deselect(c.O); NASTAVTEREN(d, c.O); }, kPovolitV},
     {1107, kP, "ImportInventarizace", nullptr, nullptr, kPovolitV | kPudorys},
@@ -272,7 +275,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1603, kVse, "ZmenBody", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZmenBody(c.O, 1); }, kPovolitS | kPudorys | kRozvrzeni},
     {1604, kVse, "ZmenBody", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZmenBody(c.O, 0); }, kPovolitS | kPudorys | kRozvrzeni},
     {1605, kVse, "ZmenVelikostPrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenVelikostPrvku(d, c.O); }, kPovolitS | kPudorys | kRozvrzeni},
-    {1606, kVse, "FOTO_POHLED", nullptr, [](tProjekt& d, tPrikazVOkne& c) { tObjektQv* p = d.Vyber.LastItem(); if (dynamic_cast<tRostlinneCasti*>(p)) p->UkazFoto(&d); else if (p) NeniKDispozici(c); }, kPovolitS | kPudorys},
+    {1606, kVse, "FOTO_POHLED", nullptr, [](tProjekt& d, tPrikazVOkne& c) { tObjektQv* p = d.Vyber.LastItem(); if (dynamic_cast<tRostlinneCasti*>(p)) p->UkazFoto(&d); else if (auto* v = dynamic_cast<tUlozenyPohled*>(p)) { if (!UkazPohled(d, c.Okno, *v)) NeniKDispozici(c); } else if (p) NeniKDispozici(c); }, kPovolitS | kPudorys},
     {1607, kVse, "MnohoUhelnik", nullptr, [](tProjekt& d, tPrikazVOkne& c) { MnohoUhelnik(d, c.O); }, kPovolitS | kPudorys | kRozvrzeni},
     {1608, kVse, "RozdeleniPrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.RozdeleniPrvku(c.O); }, kPovolitS | kPudorys | kRozvrzeni},
     {1609, kVse, "PretoceniPrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PretoceniPrvku(c.O); }, kPovolitS | kPudorys | kRozvrzeni},

@@ -10,6 +10,7 @@
 #include "core/stream.h"
 #include "document/project.h"
 #include "view3d/project_3d_drawing.h"
+#include "view3d/saved_views.h"
 #include "view3d/view_parameters.h"
 
 namespace {
@@ -245,4 +246,17 @@ void tPohled3D::UlozJakoPosledni() {
         Dokument->LastPerspDataObj.Assign(p);
         Dokument->LastPerspektiva = true;
     }
+}
+
+bool UkazPohled(tProjekt& aProjekt, tPohled& aOkno, const tUlozenyPohled& aPohled) {
+    if (!aOkno.Ui) return false;
+    const auto* p = dynamic_cast<const tPohledPerspektiva*>(&aPohled);
+    const auto* a = dynamic_cast<const tPohledAxonometrie*>(&aPohled);
+    if (p)
+        aProjekt.LastPerspDataObj.Assign(&p->DataPohledu);
+    else if (a)
+        aProjekt.LastAxonDataObj.Assign(&a->DataPohledu);
+    else
+        return false;
+    return aOkno.Ui->VytvorNoveOkno3D(p != nullptr);
 }

@@ -14,6 +14,7 @@ class tParPerspektivaObj;
 class tParAxonometrie0Obj;
 class tParPerspektiva0Obj;
 class tProjekt;
+class tUlozenyPohled;
 
 class tPohled3D : public tPohled {
 public:
@@ -71,3 +72,8 @@ private:
     /// The record the restored window wrote first.
     QByteArray fPoObnoveni;
 };
+
+/// Opens a saved view in a new 3D window of its kind beside the window
+/// aOkno (the project's last camera of the kind becomes the view's); false
+/// when no window could be made.
+bool UkazPohled(tProjekt& aProjekt, tPohled& aOkno, const tUlozenyPohled& aPohled);

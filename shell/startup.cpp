@@ -52,6 +52,7 @@
 #include "shell/config.h"
 #include "shell/folders.h"
 #include "shell/message_log.h"
+#include "view3d/saved_views.h"
 #include "view3d/view3d_services.h"
 
 namespace {
@@ -242,6 +243,7 @@ void NactiProgramovaData() {
     const QString& data = Slozky().Data;
     RegisterAnnotationElements();
     RegisterLayoutElements();
+    RegisterView3DElements();
     RegisterBuiltElements();
     RegisterPlantElements();
     RegisterTerrainElements();

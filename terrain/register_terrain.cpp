@@ -7,6 +7,7 @@
 #include "document/project_command_services.h"
 #include "document/project_drawing.h"
 #include "canvas/drawing_target.h"
+#include "terrain/terrain_cut_fill.h"
 #include "terrain/terrain_drawing.h"
 #include "terrain/terrain_model.h"
 
@@ -115,12 +116,13 @@ public:
             default: return false;
         }
     }
-    void PripravKresleniTerenu(tPlatno& Kde, tProjekt&, tTeren* Ter) const override {
+    void PripravKresleniTerenu(tPlatno& Kde, tProjekt& Projekt, tTeren* Ter) const override {
         if (!Ter) return;
         Ter->ZjistiMeze();
+        const bool vykopy = PripravVykopy(Projekt, *Ter);
         Ter->PripravPaletuTerenu(Ter->BarvyListy, nullptr, Ter->TexturaTerenu, &Ter->GradientVysek,
                                  &Ter->GradientVykopu);
-        Kde.PripravKresleniGradientu(Ter->GradientVysek);
+        Kde.PripravKresleniGradientu(vykopy ? Ter->GradientVykopu : Ter->GradientVysek);
     }
     bool PrvkyPodTerenem(tTeren* Ter, bool& Prevod, TAlphaColor& Tmava, TAlphaColor& Svetla) const override {
         if (!Ter || !Ter->Zobrazit2D.ZobrazitPrvkyVykresu) return false;
@@ -129,7 +131,27 @@ public:
         Svetla = Ter->PrvkyBarvaNejsvetlejsiBgra;
         return true;
     }
-    void KresliVykopy(tPlatno&, tProjekt&, tTeren*, tKontrolaPreruseni&) const override {}
+    void KresliVykopy(tPlatno& Kde, tProjekt& Projekt, tTeren* Ter, tKontrolaPreruseni& Kontrola) const override {
+        if (!Ter || !PripravVykopy(Projekt, *Ter)) return;
+        for (int faze = 0; faze < 2; ++faze)
+            for (const auto& k : Ter->Vykopy->Kliny()) {
+                k->ZOBRAZ(Kde, *Ter, faze);
+                if (Kontrola.Pocitej()) return;
+            }
+    }
+
+private:
+    /// With cut and fill shown in plan: the comparison brought up to date and
+    /// its colours prepared; false when it is off or has nothing to compare.
+    static bool PripravVykopy(tProjekt& Projekt, tTeren& Ter) {
+        if (!Ter.Zobrazit2D.ZobrazitVykopy) return false;
+        if (!Ter.Vykopy) Ter.Vykopy = std::make_unique<tTerenVykopy>(&Ter);
+        Ter.Vykopy->Priprav(&Projekt);
+        if (Ter.Vykopy->fChyba) return false;
+        Ter.VykopNastavMinMaxZ(Ter.Vykopy->fZmenaMin, Ter.Vykopy->fZmenaMax);
+        Ter.PripravPaletuVykopu();
+        return true;
+    }
 };
 
 tTerenyPrikazu gTerenyPrikazu;

@@ -14,6 +14,7 @@
 class tTeren;
 class tTrojuhelnikTerenu;
 class tProjekt;
+class tPlatno;
 
 /// One wedge: a convex plan polygon with the base and the new height at
 /// every vertex.
@@ -42,6 +43,11 @@ public:
     void VypustShodne();
     bool Degenerovany() const { return PocetBodu < 3; }
     void DejObjemy(double& Vychozi, double& Novy, double& Zmena) const;
+    /// In plan: phase 0 fills the fan triangles by height change, phase 1
+    /// draws the lines of equal change of the terrain Ter.
+    void ZOBRAZ(tPlatno& Kde, const tTeren& Ter, int Faze) const;
+    /// In 3D: the fan at the new heights with the cut/fill texture coordinates.
+    void ZOBRAZ_GL(tPlatno& Kde) const;
 };
 
 /// A plan-rectangle quadtree of triangles. A leaf holds up to fMaxPocet

@@ -4,8 +4,6 @@
 // grid and the contour lines.
 #include "terrain/terrain_drawing.h"
 
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +14,7 @@
 #include "core/rounding.h"
 #include "document/background_colours.h"
 #include "terrain/terrain_elements.h"
+#include "terrain/terrain_cut_fill.h"
 #include "terrain/terrain_model.h"
 
 namespace {
@@ -61,13 +60,15 @@ void KresliTextyBodu(tPlatno& Kde, const tTeren& t, const tBodTerenu& b, bool sC
     }
 }
 
-tTriBodyTrojuhelnikaD Vrcholy(const tTrojuhelnikTerenu& tr) {
+tTriBodyTrojuhelnikaD Vrcholy(const tTrojuhelnikTerenu& tr) { return VrcholyTrojuhelniku(tr); }
+
+}  // namespace
+
+tTriBodyTrojuhelnikaD VrcholyTrojuhelniku(const tTrojuhelnikTerenu& tr) {
     tTriBodyTrojuhelnikaD v;
     tr.VyplnTriBodyTrojuhelnika(v);
     return v;
 }
-
-}  // namespace
 
 // ---- the per-triangle routines ----
 
@@ -138,13 +139,9 @@ void KresliTrojuhelnikPrechodem(tPlatno& Kde, const tTriBodyTrojuhelnikaD& aTroj
     can.SetOpacity(puvodni);
 }
 
-void KresliMrizkuTrojuhelniku(tPlatno& Kde, const tTriBodyTrojuhelnikaD& aTroj) {
-    const tTeren* t = Kde.AktTeren;
-    if (!t || !Kde.UniCanvas || t->KrokMrizky < 0.01) return;
-    tUniCanvas& c = *Kde.UniCanvas;
-    c.XXPen.SetColorBgra(t->BarvaMrizkaBgra);
-    c.XXPen.SetStyle(tRPen::psSolid);
-    const double krok = t->KrokMrizky;
+void ProjdiMrizkuTrojuhelniku(const tTriBodyTrojuhelnikaD& aTroj, double krok,
+                              const std::function<void(double x1, double y1, double x2, double y2)>& f) {
+    if (krok < 0.01) return;
     for (int osa = 0; osa < 2; ++osa) {
         auto hodnota = [osa](const tBod3& p) { return osa == 0 ? p.xx : p.yy; };
         auto druha = [osa](const tBod3& p) { return osa == 0 ? p.yy : p.xx; };
@@ -161,11 +158,21 @@ void KresliMrizkuTrojuhelniku(tPlatno& Kde, const tTriBodyTrojuhelnikaD& aTroj) 
                               : h == hodnota(s[1]) ? druha(s[1])
                                                    : naStrane(s[1], s[2], h);
             if (osa == 0)
-                c.Line(h, d1, h, d2);
+                f(h, d1, h, d2);
             else
-                c.Line(d1, h, d2, h);
+                f(d1, h, d2, h);
         }
     }
+}
+
+void KresliMrizkuTrojuhelniku(tPlatno& Kde, const tTriBodyTrojuhelnikaD& aTroj) {
+    const tTeren* t = Kde.AktTeren;
+    if (!t || !Kde.UniCanvas || t->KrokMrizky < 0.01) return;
+    tUniCanvas& c = *Kde.UniCanvas;
+    c.XXPen.SetColorBgra(t->BarvaMrizkaBgra);
+    c.XXPen.SetStyle(tRPen::psSolid);
+    ProjdiMrizkuTrojuhelniku(aTroj, t->KrokMrizky,
+                             [&c](double x1, double y1, double x2, double y2) { c.Line(x1, y1, x2, y2); });
 }
 
 void ProjdiVrstevniceTrojuhelniku(const tTriBodyTrojuhelnikaD& aTroj, double s,
@@ -322,66 +329,21 @@ void PridejVrstevniceTrojuhelniku(const tTeren& t, const tTrojuhelnikTerenu& tr,
                                  });
 }
 
-// ---- 3D ----
-
-namespace {
-
-void BarvaGl(uint32_t rgb) { glColor3ub(GLubyte(rgb & 0xFF), GLubyte((rgb >> 8) & 0xFF), GLubyte((rgb >> 16) & 0xFF)); }
-
-/// A plan point at a height as the GL vertex (x, z, -y).
-void VrcholGl(double x, double y, double z) { glVertex3d(x, z, -y); }
-
-}  // namespace
-
-void tTrojuhelnikTerenu::Zobraz_GL(tPlatno& Kde) {
-    tTeren* t = DejTeren();
-    if (!t || !Bodyp[0] || !Bodyp[1] || !Bodyp[2]) return;
-    const tVektorF& n = Normala();
-    glBegin(GL_TRIANGLES);
-    glNormal3f(n[0], n[1], n[2]);
-    for (const tBodTerenu* b : Bodyp) {
-        if (t->Zobrazit3D.ZobrazitPrechody) {
-            const int i = std::clamp(int(t->Vyska2Textura(b->Z) * 255 + 0.5f), 0, 255);
-            BarvaGl(t->TexturaTerenu[size_t(i)]);
-        } else
-            BarvaGl(Kde.Pozadi3D);
-        // The surface lies 2 cm under the lines drawn on it.
-        VrcholGl(b->X, b->Y, b->Z - 0.02);
+void tTerenVykopyKlin::ZOBRAZ(tPlatno& Kde, const tTeren& Ter, int Faze) const {
+    if (PocetBodu < 3 || int32_t(Body.size()) < PocetBodu || int32_t(Vysky.size()) < PocetBodu) return;
+    if (Faze != 0 && Faze != 1) return;
+    if (Faze == 1 && Ter.KrokCarVykopu < 0.01) return;
+    auto vrchol = [&](int i) {
+        const double d = Vysky[size_t(i)].nova - Vysky[size_t(i)].vychozi;
+        return tBod3{Body[size_t(i)].x, Body[size_t(i)].y, Faze == 0 ? double(Ter.Vykop2Textura(d)) : d};
+    };
+    if (Faze == 1) Kde.UseWide(3);
+    for (int i = 2; i < PocetBodu; ++i) {
+        const tTriBodyTrojuhelnikaD tr = {vrchol(0), vrchol(i - 1), vrchol(i)};
+        if (Faze == 0)
+            KresliTrojuhelnikPrechodem(Kde, tr, Ter.Zobrazit2D.ZobrazitPrvkyVykresu ? 0.5f : 1.0f);
+        else
+            KresliVrstevniceTrojuhelniku(Kde, tr, Ter.KrokCarVykopu, true, 0);
     }
-    glEnd();
-}
-
-void tTeren::Zobraz_GL(tPlatno& Kde) {
-    ZajistiSerazeni();
-    PripravPaletuTerenu(BarvyListy, nullptr, TexturaTerenu, &GradientVysek, &GradientVykopu);
-    tTeren* puvodni = Kde.AktTeren;
-    Kde.AktTeren = this;
-    for (tTrojuhelnikTerenu* tr : TrojuhelnikySerazene.Polozky)
-        if (tr) tr->Zobraz_GL(Kde);
-    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
-    glDisable(GL_LIGHTING);
-    if (Zobrazit3D.ZobrazitVrstevnice && KrokVrstevnic >= 0.01) {
-        BarvaGl(BgraToColor(BarvaVrstevniceBgra));
-        glBegin(GL_LINES);
-        for (tTrojuhelnikTerenu* tr : TrojuhelnikySerazene.Polozky)
-            if (tr && tr->Bodyp[0] && tr->Bodyp[1] && tr->Bodyp[2])
-                ProjdiVrstevniceTrojuhelniku(Vrcholy(*tr), KrokVrstevnic,
-                                             [](double m, double x1, double y1, double x2, double y2) {
-                                                 VrcholGl(x1, y1, m);
-                                                 VrcholGl(x2, y2, m);
-                                             });
-        glEnd();
-    }
-    if (Zobrazit3D.ZobrazitUsecky) {
-        BarvaGl(BgraToColor(BarvaUsecky3DBgra));
-        glBegin(GL_LINES);
-        for (tObjektQv* p : Prvky)
-            if (auto* u = dynamic_cast<tUseckaTerenu*>(p); u && u->Bod1 && u->Bod2) {
-                VrcholGl(u->Bod1->X, u->Bod1->Y, u->Bod1->Z);
-                VrcholGl(u->Bod2->X, u->Bod2->Y, u->Bod2->Z);
-            }
-        glEnd();
-    }
-    glPopAttrib();
-    Kde.AktTeren = puvodni;
+    if (Faze == 1) Kde.UseWide(0);
 }

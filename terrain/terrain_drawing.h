@@ -13,6 +13,11 @@ class tPlatno;
 void KresliTrojuhelnikPrechodem(tPlatno& Kde, const tTriBodyTrojuhelnikaD& aTroj, float aOpacity);
 /// Grid lines at the multiples of the active terrain's grid step.
 void KresliMrizkuTrojuhelniku(tPlatno& Kde, const tTriBodyTrojuhelnikaD& aTroj);
+/// The grid lines of a triangle at the multiples of the step: f(x1, y1, x2, y2) per line.
+void ProjdiMrizkuTrojuhelniku(const tTriBodyTrojuhelnikaD& aTroj, double krok,
+                              const std::function<void(double x1, double y1, double x2, double y2)>& f);
+/// The triangle's vertices with their heights as third values.
+tTriBodyTrojuhelnikaD VrcholyTrojuhelniku(const tTrojuhelnikTerenu& tr);
 /// Contour lines (third values heights) or lines of equal height change (aVykopy).
 void KresliVrstevniceTrojuhelniku(tPlatno& Kde, const tTriBodyTrojuhelnikaD& aTroj, double s, bool aVykopy, int32_t n);
 /// The contour pieces of a triangle: f(level, x1, y1, x2, y2) per level,
@@ -21,6 +26,11 @@ void ProjdiVrstevniceTrojuhelniku(const tTriBodyTrojuhelnikaD& aTroj, double s,
                                   const std::function<void(double m, double x1, double y1, double x2, double y2)>& f);
 /// The contour pieces of a triangle as point pairs with the level as third value.
 void PridejVrstevniceTrojuhelniku(const tTeren& t, const tTrojuhelnikTerenu& tr, std::vector<tBod3>& aCil);
+
+/// The 3D normal (GL axes) of the vertex tr.Body[i]: the normals of the
+/// triangles of its fan of smoothing edges, weighted by their plan angles
+/// at the vertex; the triangle's own normal without such edges.
+tVektorF NormalaVrcholu(tTrojuhelnikTerenu& tr, int i);
 
 /// The plan drawing of the active terrain's elements.
 void ZobrazBodVPudoryse(tPlatno& Kde, tBodTerenu& b);

@@ -128,6 +128,8 @@ public:
     void ImportZeStareVerze_Loading() override { DohledejBody(); }
     void PripravObalku() override;
     void Oprav(bool& Opravil, bool& Odstranil) override;
+    /// The wall along an outer edge down to the terrain's lowest height.
+    void Zobraz_GL(tPlatno& Kde) override;
 
     void DohledejBody();
     bool JsemToJa(int32_t p, int32_t q) const { return (b1 == p && b2 == q) || (b1 == q && b2 == p); }

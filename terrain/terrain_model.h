@@ -17,6 +17,8 @@
 #include "terrain/terrain_elements.h"
 
 class tTerenVykopy;
+class tPreruseniKresleni;
+class tmglDynAxyz_D;
 
 /// One colour stop of the height colour ramp: position 0..254 and RGB value.
 struct tBarvaTerenu {
@@ -108,6 +110,16 @@ public:
     void Move(double KamX, double KamY) override {}
     uint16_t WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const override;
     void Zobraz_GL(tPlatno& Kde) override;
+    /// The whole terrain in 3D: cut and fill when shown, then every element;
+    /// false when the user's input through aPreruseni stopped it.
+    bool Zobraz_GL(tPlatno& Kde, tPreruseniKresleni* aPreruseni);
+    /// Lays the area of the outline Co (GL points), less its holes, over the
+    /// triangles it meets, each piece in the triangle's plane raised by PosunY.
+    void PridejPlochuNaTeren_GL(tPlatno& Kde, const tmglDynAxyz_D& Co, double PosunY,
+                                const std::vector<const tmglDynAxyz_D*>& Otvory = {});
+    /// The same for plan points with heights (x, y, z).
+    void PridejPlochuNaTeren_GL_2(tPlatno& Kde, const tBod3* Co, int32_t PocetBodu, double PosunY,
+                                  const std::vector<const tmglDynAxyz_D*>& Otvory = {});
     /// Repeated repair passes over the terrain's elements.
     void Oprav(bool& Opravil, bool& Odstranit) override;
 
@@ -223,6 +235,9 @@ public:
         virtual void PridanaUsecka(tUseckaTerenu* u) = 0;
     };
     iPracovniIndexy* PracovniIndexy = nullptr;
+
+    /// The view whose input may stop the next 3D drawing (cleared by it).
+    tPreruseniKresleni* HandlePreruseni = nullptr;
 
     /// The comparison with the project's base terrain (cut and fill).
     std::unique_ptr<tTerenVykopy> Vykopy;

@@ -27,12 +27,15 @@ public:
         return t && t->Prvky.Count() > 0 ? t : nullptr;
     }
     void PripravKresleni(tTeren* aTeren) const override {
-        aTeren->ZajistiSerazeni();
         aTeren->ZjistiMeze();
+        aTeren->PripravPaletuTerenu(aTeren->BarvyListy, nullptr, aTeren->TexturaTerenu, &aTeren->GradientVysek,
+                                    &aTeren->GradientVykopu);
+        aTeren->SpocitejSousedy();
+        aTeren->ZajistiSerazeni();
     }
-    bool Zobraz_GL(tTeren* aTeren, tPlatno& Kde, tPreruseniKresleni*) const override {
-        aTeren->Zobraz_GL(Kde);
-        return true;
+    bool Zobraz_GL(tTeren* aTeren, tPlatno& Kde, tPreruseniKresleni* aPreruseni) const override {
+        aTeren->HandlePreruseni = aPreruseni;
+        return aTeren->Zobraz_GL(Kde, aPreruseni);
     }
     bool ZobrazitPrvkyVykresu(const tTeren* aTeren) const override { return aTeren->Zobrazit3D.ZobrazitPrvkyVykresu; }
     double ZjistiVysku(const tTeren* aTeren, double x, double y) const override {
@@ -48,6 +51,9 @@ public:
         return VyskaModelu(aTeren, x, y, aLastTroj, aVyska);
     }
     double MinZ(tTeren& aTeren) const override { return TerenyPrikazu().NejnizsiVyskaTerenu(&aTeren); }
+    void PridejPlochuNaTeren_GL(tTeren& aTeren, tPlatno& Kde, const tmglDynAxyz_D& aObrys) const override {
+        aTeren.PridejPlochuNaTeren_GL(Kde, aObrys, 0);
+    }
 };
 
 const tTeren3DModelu gTeren3D;
@@ -61,5 +67,8 @@ void RegisterTerrain3DServices() {
     TerenPlochy3D().ZjistiVysku = [](tPlatno& Kde, double x, double y, double& aVyska) {
         int32_t posledni = -1;
         return Kde.AktTeren && VyskaModelu(*Kde.AktTeren, x, y, posledni, aVyska);
+    };
+    TerenPlochy3D().PridejPlochuNaTeren_GL = [](tPlatno& Kde, const tmglDynAxyz_D& aObrys, double aVyska) {
+        if (Kde.AktTeren) Kde.AktTeren->PridejPlochuNaTeren_GL(Kde, aObrys, aVyska);
     };
 }

@@ -14,6 +14,7 @@
 #include "elements/plants/symbol_services.h"
 #include "elements/plants/vector_symbol.h"
 #include "platform/errors.h"
+#include "platform/settings_store.h"
 #include "platform/user_interaction.h"
 
 namespace {
@@ -104,11 +105,37 @@ tZnacka* tZnacky::NajdiZnacku(int16_t aID) const {
     return nullptr;
 }
 
+namespace {
+const QString kKlicZnacek = QStringLiteral("Znacky");
+const QString kNejvyssiID = QStringLiteral("NejvyssiID");
+}  // namespace
+
 int16_t tZnacky::DejNoveID() const {
-    int16_t nej = 0;
+    int32_t nej = std::max<int32_t>(fNejvyssiID, SettingsStore().ReadInteger(kKlicZnacek, kNejvyssiID).value_or(0));
     for (const auto& z : *this)
         if (z && z->id > nej) nej = z->id;
-    return int16_t(nej + 1);
+    return int16_t(std::clamp<int32_t>(nej, 0, INT16_MAX - 1) + 1);
+}
+
+void tZnacky::Odstran(size_t aIndex) {
+    if (aIndex >= size()) return;
+    const int16_t id = (*this)[aIndex] ? (*this)[aIndex]->id : int16_t(0);
+    erase(begin() + std::ptrdiff_t(aIndex));
+    fZmenen = true;
+    if (id <= fNejvyssiID) return;
+    fNejvyssiID = id;
+    if (SettingsStore().ReadInteger(kKlicZnacek, kNejvyssiID).value_or(0) < id) {
+        SettingsStore().WriteInteger(kKlicZnacek, kNejvyssiID, id);
+        SettingsStore().Flush();
+    }
+}
+
+void tZnacky::PridejNovou(std::unique_ptr<tZnacka> aZn) {
+    if (!aZn) return;
+    aZn->id = DejNoveID();
+    fNejvyssiID = std::max(fNejvyssiID, aZn->id);
+    push_back(std::move(aZn));
+    fZmenen = true;
 }
 
 void tZnacky::Vymaz() {

@@ -37,8 +37,16 @@ public:
 
     /// The first symbol with that id, else nullptr.
     tZnacka* NajdiZnacku(int16_t aID) const;
-    /// The largest id (0 when none is 1 or more) plus 1.
+    /// An id no symbol of the library has ever had: one above the largest
+    /// id held now or handed out or removed before (this session or, through
+    /// the user's settings, an earlier one). Plants keep the id of a removed
+    /// symbol, so giving it again would show them an unrelated symbol.
     int16_t DejNoveID() const;
+    /// Takes symbol aIndex out of the library and frees it, sets fZmenen and
+    /// keeps its id from being given again.
+    void Odstran(size_t aIndex);
+    /// Appends a symbol under an id from DejNoveID and sets fZmenen.
+    void PridejNovou(std::unique_ptr<tZnacka> aZn);
     /// Frees every symbol and sets fZmenen.
     void Vymaz();
 
@@ -46,6 +54,10 @@ public:
     /// content and gives that name; empty when the source does not exist or
     /// the copy is not there afterwards.
     static QString PrevezmiObrazekDoSlozky(const QString& aSouborSObrazkem);
+
+private:
+    /// The largest id removed or handed out.
+    int16_t fNejvyssiID = 0;
 };
 
 /// A new symbol of a stored kind; nullptr for zn_Zadna and unknown kinds.

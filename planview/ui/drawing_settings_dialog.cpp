@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
+#include <functional>
 
 #include "canvas/ui/material_chooser.h"
 #include "core/expression.h"
@@ -36,13 +38,28 @@
 #include "platform/exception_boundary.h"
 #include "platform/shell_open.h"
 #include "platform/user_interaction.h"
+#include "view3d/sky_dome.h"
 #include "view3d/ui/sky_chooser.h"
 
 namespace {
 QString U(const char* s) { return QString::fromUtf8(s); }
 
-/// The number of the program's sky pictures.
-constexpr int kPocetSnimkuOblohy = 30;
+/// The size of the sky preview: the pictures are twice as wide as high.
+constexpr QSize kNahledOblohy(256, 128);
+
+/// A picture that runs an action when clicked.
+class tKlikaciObrazek : public QLabel {
+public:
+    tKlikaciObrazek(std::function<void()> aKlik, QWidget* aRodic) : QLabel(aRodic), fKlik(std::move(aKlik)) {}
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Guarded(fKlik)();
+    }
+
+private:
+    std::function<void()> fKlik;
+};
 
 TAlphaColor BarvaPalety(int aIndex) { return PaletaBgra[size_t(aIndex)]; }
 
@@ -311,7 +328,10 @@ TNastaveniForm::TNastaveniForm(QWidget* parent) : QDialog(parent) {
         l->addStretch(1);
         connect(dratene, &QPushButton::clicked, this, Guarded([this] { aDratene3DExecute(); }));
         connect(standardni, &QPushButton::clicked, this, Guarded([this] { aStandardni3DExecute(); }));
-        connect(obloha, &QPushButton::clicked, this, [this] { Stranky->setCurrentWidget(pgObloha); });
+        connect(obloha, &QPushButton::clicked, this, [this] {
+            Stranky->setCurrentWidget(pgObloha);
+            ZmenaStranky();
+        });
     }
 
     // ---- sky and ground ----
@@ -325,25 +345,34 @@ TNastaveniForm::TNastaveniForm(QWidget* parent) : QDialog(parent) {
         xOblohaBarva = Vzorek("Barva oblohy", o);
         xOblohaNebe = new QComboBox(o);
         xOblohaNebe->setMaxVisibleItems(32);
-        for (int i = 1; i <= kPocetSnimkuOblohy; ++i) xOblohaNebe->addItem(U("snímek č. %1").arg(i));
+        for (int i = 1; i <= tObloha::PocetSnimkuOblohy; ++i) xOblohaNebe->addItem(U("snímek č. %1").arg(i));
         og->addWidget(eOblohaTyp0, 0, 0);
         og->addWidget(xOblohaBarva, 0, 1);
         og->addWidget(eOblohaTyp1, 1, 0);
         og->addWidget(xOblohaNebe, 1, 1);
         auto* vyber = new QPushButton(U("Vybrat snímek oblohy..."), o);
         og->addWidget(vyber, 1, 2);
-        connect(vyber, &QPushButton::clicked, this, [this] {
-            int n = xOblohaNebe->currentIndex();
-            if (VyberSnimekOblohy(this, n)) {
-                xOblohaNebe->setCurrentIndex(n);
-                eOblohaTyp1->setChecked(true);
-            }
-        });
+        xOblohaNebePreview = new tKlikaciObrazek([this] { aOblohaVyberExecute(); }, o);
+        xOblohaNebePreview->setObjectName(QStringLiteral("xOblohaNebePreview"));
+        xOblohaNebePreview->setFixedSize(kNahledOblohy);
+        xOblohaNebePreview->setFrameShape(QFrame::Box);
+        xOblohaNebePreview->setCursor(Qt::PointingHandCursor);
+        og->addWidget(Popisek("Náhled:", xOblohaNebePreview, o), 2, 0, Qt::AlignRight | Qt::AlignTop);
+        og->addWidget(xOblohaNebePreview, 2, 1, 1, 2, Qt::AlignLeft);
+        og->setColumnStretch(3, 1);
+        connect(vyber, &QPushButton::clicked, this, Guarded([this] { aOblohaVyberExecute(); }));
         l->addWidget(o);
         connect(xOblohaBarva, &tBarva::OnChange, this, [this] {
             if (!Programove) eOblohaTyp0->setChecked(true);
         });
-        connect(xOblohaNebe, &QComboBox::activated, this, [this] { eOblohaTyp1->setChecked(true); });
+        connect(xOblohaNebe, &QComboBox::activated, this, [this] {
+            if (Programove) return;
+            eOblohaTyp1->setChecked(true);
+            PripravNahledOblohy();
+        });
+        connect(eOblohaTyp1, &QRadioButton::clicked, this, [this] {
+            if (!Programove) PripravNahledOblohy();
+        });
 
         auto* z = new QGroupBox(U("Zobrazení země:"), pgObloha);
         auto* zg = new QGridLayout(z);
@@ -441,6 +470,7 @@ TNastaveniForm::TNastaveniForm(QWidget* parent) : QDialog(parent) {
     Timer->setSingleShot(true);
     Timer->setInterval(200);
     connect(Timer, &QTimer::timeout, this, [this] { PrekresliVzorky(); });
+    connect(Stranky, &QTabWidget::currentChanged, this, Guarded([this] { ZmenaStranky(); }));
 }
 
 TNastaveniForm::~TNastaveniForm() = default;
@@ -541,8 +571,11 @@ void TNastaveniForm::NactiZVykresu(const tVykres& V) {
     eVlastniTexturyUlozit->setChecked(V.VlastniTexturyUlozit);
     ePoznamkyZobrazitPoOtevreni->setChecked(V.PoznamkyZobrazitPoOtevreni);
     ePoznamky->setPlainText(V.Poznamky);
+    PripravitNahledOblohy = V.OblohaTyp == 1;
     ObnovVzorky();
     Programove = bylo;
+    // filled while the sky page is on view: no page change will load it
+    if (PripravitNahledOblohy && isVisible() && Stranky->currentWidget() == pgObloha) ZmenaStranky();
 }
 
 void TNastaveniForm::UlozDoVykresu(tVykres& V) {
@@ -667,6 +700,40 @@ void TNastaveniForm::ObnovJtsk() {
     eSouradniceJtsk->setText(QString::asprintf("Y=%.3f  X=%.3f", -b.Y, -b.X));
     const float k = float(JtskMeridianConvergence(b) * 57.29577951308232);
     eKonvergenceJtsk->setText(QString::asprintf("%.10f", double(-k)));
+}
+
+void TNastaveniForm::ZmenaStranky() {
+    if (Stranky->currentWidget() != pgObloha || !PripravitNahledOblohy) return;
+    PripravitNahledOblohy = false;
+    PripravNahledOblohy();
+}
+
+void TNastaveniForm::PripravNahledOblohy() {
+    tWaitCursor hodinky;
+    tObloha& obloha = Obloha();
+    obloha.Load(tObloha::DejJmenoSouboru(std::max(xOblohaNebe->currentIndex(), 0)), kNahledOblohy.width(),
+                kNahledOblohy.height());
+    if (!obloha.IsPrepared()) {
+        xOblohaNebePreview->clear();
+        return;
+    }
+    // The sky object holds its bytes in the order OpenGL reads them, red
+    // first; the preview takes them as such, so its colours come out right.
+    const QImage& b = obloha.Bitmap();
+    const QImage rgb(b.constBits(), b.width(), b.height(), int(b.bytesPerLine()), QImage::Format_RGB888);
+    xOblohaNebePreview->setPixmap(
+        QPixmap::fromImage(rgb.scaled(kNahledOblohy, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+}
+
+void TNastaveniForm::aOblohaVyberExecute() {
+    int n = xOblohaNebe->currentIndex();
+    if (!VyberSnimekOblohy(this, n)) return;
+    const bool bylo = Programove;
+    Programove = true;
+    xOblohaNebe->setCurrentIndex(n);
+    eOblohaTyp1->setChecked(true);
+    Programove = bylo;
+    PripravNahledOblohy();
 }
 
 void TNastaveniForm::ZmenaBarev(int aSkupina) {

@@ -62,6 +62,10 @@ public:
     void aStandardni3DExecute();
     void aVlozitSouradniceExecute();
     void OtevriMapu(bool aDruha);
+    /// Loads the chosen sky picture into the preview.
+    void PripravNahledOblohy();
+    /// The sky chooser over the drop-down's picture.
+    void aOblohaVyberExecute();
 
     /// Set by OK when the rounding of plant counts changed.
     bool AktualizovatPrvky = false;
@@ -87,6 +91,7 @@ public:
     QRadioButton *eOblohaTyp0, *eOblohaTyp1, *eZemeTyp0, *eZemeTyp1;
     tBarva *xOblohaBarva, *xPodkladLeto, *xPodkladZima;
     QComboBox* xOblohaNebe;
+    QLabel* xOblohaNebePreview;
     TfrMaterialUkazkaFrame *MatLeto, *MatZima;
     QCheckBox* eZaokrouhlovaniZaokrouhlovat;
     std::array<QLineEdit*, 3> eZaokrouhlovaniHranice{};
@@ -100,6 +105,7 @@ protected:
 private:
     void ZmenaBarev(int aSkupina);
     void PrekresliVzorky();
+    void ZmenaStranky();
 
     tProjekt* pr = nullptr;
     int Zobrazit = 0;
@@ -108,6 +114,8 @@ private:
     QImage VzorekBarev;
     tMaterial PomMatLeto, PomMatZima;
     QTimer* Timer = nullptr;
+    /// The sky preview is loaded when the sky page is first shown.
+    bool PripravitNahledOblohy = false;
     /// Each rounding row as filled, and as its frame then read.
     std::array<std::pair<tZaokrouhlovani, tZaokrouhleniVolba>, 3> fZaokrouhleni{};
 };

@@ -11,6 +11,7 @@
 
 #include "document/project.h"
 #include "document/project_command_services.h"
+#include "planview/ui/grid_cell_delegate.h"
 #include "platform/exception_boundary.h"
 #include "platform/user_interaction.h"
 
@@ -70,6 +71,7 @@ TSeznamVsechPrvkuForm::TSeznamVsechPrvkuForm(QWidget* parent) : TVzorBezPaneluFo
     GrSeznamVsechPrvku->setSelectionBehavior(QAbstractItemView::SelectRows);
     GrSeznamVsechPrvku->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GrSeznamVsechPrvku->setMinimumSize(900, 360);
+    GrSeznamVsechPrvku->setItemDelegate(new tBunkyMrizky(GrSeznamVsechPrvku, false));
     l->addWidget(GrSeznamVsechPrvku);
 
     auto* excel = new QPushButton(U("E&xcel..."), pDolni);

@@ -4,14 +4,17 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "core/palette.h"
+#include "core/ui/program_icons.h"
 #include "document/project.h"
 
 namespace {
@@ -33,7 +36,22 @@ TfrVrstvyFrame::TfrVrstvyFrame(QWidget* parent) : QWidget(parent) {
     vstVrstvy->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int c = 1; c < 4; ++c) vstVrstvy->setColumnWidth(c, 26);
     vstVrstvy->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // the tree's own prefix search gives way to the search by any part of the name
+    vstVrstvy->installEventFilter(this);
     l->addWidget(vstVrstvy, 1);
+    pHledani = new QWidget(this);
+    auto* hl = new QHBoxLayout(pHledani);
+    hl->setContentsMargins(0, 0, 0, 0);
+    hl->addWidget(new QLabel(U("Najít:"), pHledani));
+    eHledani = new QLabel(pHledani);
+    eHledani->setObjectName(QStringLiteral("eHledani"));
+    hl->addWidget(eHledani, 1);
+    pHledani->hide();
+    l->addWidget(pHledani);
+    fKonecHledani = new QTimer(this);
+    fKonecHledani->setSingleShot(true);
+    fKonecHledani->setInterval(1000);
+    connect(fKonecHledani, &QTimer::timeout, this, [this] { UkonciHledani(); });
     aVybratVse = new QAction(U("Vybrat vše"), this);
     aVybratVse->setToolTip(U("Vybrat všechny vrstvy"));
     aVybratNic = new QAction(U("Zrušit výběr"), this);
@@ -90,10 +108,58 @@ void TfrVrstvyFrame::NastavPolozku(QTreeWidgetItem* p, bool aZaskrtnout) {
         pm.fill(QColor::fromRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
         p->setIcon(1, QIcon(pm));
     }
-    p->setText(2, viditelna ? U("✓") : QString());
+    p->setIcon(2, IkonaAkce(viditelna ? QStringLiteral("layer-visible") : QStringLiteral("layer-hidden")));
     p->setToolTip(2, viditelna ? U("zobrazená") : U("skrytá"));
-    p->setText(3, o->Zamcena ? U("🔒") : QString());
+    p->setIcon(3, IkonaAkce(o->Zamcena ? QStringLiteral("layer-locked") : QStringLiteral("layer-unlocked")));
     p->setToolTip(3, o->Zamcena ? U("zamčená") : U("odemčená"));
+}
+
+bool TfrVrstvyFrame::eventFilter(QObject* aObjekt, QEvent* aUdalost) {
+    if (aObjekt == vstVrstvy && aUdalost->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(aUdalost);
+        if (k->key() == Qt::Key_Escape && pHledani->isVisible()) {
+            UkonciHledani();
+            return true;
+        }
+        if (k->key() == Qt::Key_Backspace && !fHledany.isEmpty()) {
+            fHledany.chop(1);
+            Hledej();
+            return true;
+        }
+        const QString t = k->text();
+        if (!t.isEmpty() && t.at(0).isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+            !(t == QStringLiteral(" ") && fHledany.isEmpty())) {
+            fHledany += t;
+            Hledej();
+            return true;
+        }
+        if (pHledani->isVisible()) UkonciHledani();
+    } else if (aObjekt == vstVrstvy && aUdalost->type() == QEvent::FocusOut) {
+        UkonciHledani();
+    }
+    return QWidget::eventFilter(aObjekt, aUdalost);
+}
+
+void TfrVrstvyFrame::Hledej() {
+    eHledani->setText(fHledany);
+    pHledani->setVisible(!fHledany.isEmpty());
+    fKonecHledani->start();
+    if (fHledany.isEmpty()) return;
+    // every node, always from the first one
+    for (int i = 0; i < vstVrstvy->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* p = vstVrstvy->topLevelItem(i);
+        if (p->text(0).contains(fHledany, Qt::CaseInsensitive)) {
+            vstVrstvy->setCurrentItem(p);
+            return;
+        }
+    }
+}
+
+void TfrVrstvyFrame::UkonciHledani() {
+    fKonecHledani->stop();
+    fHledany.clear();
+    eHledani->clear();
+    pHledani->hide();
 }
 
 QTreeWidgetItem* TfrVrstvyFrame::Polozka(int aVrstva) const {

@@ -10,6 +10,8 @@
 #include "document/layers.h"
 
 class QAction;
+class QLabel;
+class QTimer;
 class QListWidget;
 class QPushButton;
 class QTreeWidget;
@@ -30,8 +32,18 @@ public:
 
     QTreeWidget* vstVrstvy = nullptr;
     QAction *aVybratVse = nullptr, *aVybratNic = nullptr;
+    /// Shown with the typed text while the tree is searched by layer name.
+    QWidget* pHledani = nullptr;
+    QLabel* eHledani = nullptr;
+
+protected:
+    bool eventFilter(QObject* aObjekt, QEvent* aUdalost) override;
 
 private:
+    void Hledej();
+    void UkonciHledani();
+    QString fHledany;
+    QTimer* fKonecHledani = nullptr;
     void NastavPolozku(QTreeWidgetItem* aPolozka, bool aZaskrtnout);
     tProjekt* fProjekt = nullptr;
     const tViditelnostVrstev* fViditelnostVrstev = nullptr;

@@ -223,6 +223,7 @@ TVrstvyForm::TVrstvyForm(QWidget* parent) : QDialog(parent) {
     aPoradiPrvkuPrvniDospod = akce("Pořadí - první dospod");
     aPoradiPrvkuPrvniNavrch = akce("Pořadí - první navrch");
     aZobrazeniPodleProjektu = akce("Zobrazení podle projektu");
+    aZobrazeniPodleRozvrzeni = akce("Zobrazení podle tisku...");
     aNajitPredchozi = akce("Najít předchozí");
     aNajitNasledujici = akce("Najít následující");
     aOK = akce("&OK");
@@ -275,7 +276,8 @@ TVrstvyForm::TVrstvyForm(QWidget* parent) : QDialog(parent) {
         tlacitko(a);
     auto* dalsi = new QPushButton(U("Další"), this);
     auto* menu = new QMenu(dalsi);
-    for (QAction* a : {aZobrazitVse, aSkrytVse, aZamknoutVse, aOdemknoutVse}) menu->addAction(a);
+    for (QAction* a : {aZobrazitVse, aSkrytVse, aZamknoutVse, aOdemknoutVse, aZobrazeniPodleRozvrzeni})
+        menu->addAction(a);
     menu->addSeparator();
     for (QAction* a : {aSeraditAbecedneAZ, aSeraditAbecedneZA, aSeraditUspaneNakonec, aPoradiPrvkuPrvniDospod,
                        aPoradiPrvkuPrvniNavrch})
@@ -320,6 +322,8 @@ TVrstvyForm::TVrstvyForm(QWidget* parent) : QDialog(parent) {
         for (int i = 0; i < pr->Vrstvy.Count(); ++i) TempViditelnostVrstev.NastavViditelnost(i, pr->Vrstvy[i]->Vis);
         Zmeneno();
     });
+    // The visibility of a print layout: the layout list that chooses one is not in the program yet.
+    spoj(aZobrazeniPodleRozvrzeni, [] { ShowNotAvailable(); });
     spoj(aNajitNasledujici, [this] { Hledej(Grid->currentRow() + 1, 1); });
     spoj(aNajitPredchozi, [this] { Hledej(Grid->currentRow() - 1, -1); });
     spoj(aOK, [this] { aOKExecute(); });
@@ -476,7 +480,9 @@ void TVrstvyForm::UpravAkce() {
     aZamknout->setChecked(o && o->Zamcena);
     aUspat->setChecked(o && o->Uspana);
     for (QAction* a : {aPridat, aZadnaPracovni, aZamknoutVse, aOdemknoutVse}) a->setEnabled(SmiMenit);
-    for (QAction* a : {aZobrazitVse, aSkrytVse, aZobrazeniPodleProjektu}) a->setEnabled(SmiMenitZobrazeni);
+    for (QAction* a : {aZobrazitVse, aSkrytVse, aZobrazeniPodleProjektu, aZobrazeniPodleRozvrzeni})
+        a->setEnabled(SmiMenitZobrazeni);
+    aZobrazeniPodleRozvrzeni->setVisible(SmiMenitZobrazeni);
     aPosunoutNahoru->setEnabled(SmiMenit && o && r > 0);
     aPosunoutDolu->setEnabled(SmiMenit && o && r < SeznamVrstev.Count() - 1);
     aSeraditAbecedneAZ->setEnabled(SmiMenit && pr->Vrstvy.Count() >= 2);

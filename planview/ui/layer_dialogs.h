@@ -106,8 +106,9 @@ public:
             *aZobrazitVse = nullptr, *aSkrytVse = nullptr, *aZamknoutVse = nullptr, *aOdemknoutVse = nullptr,
             *aPosunoutNahoru = nullptr, *aPosunoutDolu = nullptr, *aSeraditAbecedneAZ = nullptr,
             *aSeraditAbecedneZA = nullptr, *aSeraditUspaneNakonec = nullptr, *aPoradiPrvkuPrvniDospod = nullptr,
-            *aPoradiPrvkuPrvniNavrch = nullptr, *aZobrazeniPodleProjektu = nullptr, *aNajitPredchozi = nullptr,
-            *aNajitNasledujici = nullptr, *aOK = nullptr, *aStorno = nullptr, *aZavrit = nullptr;
+            *aPoradiPrvkuPrvniNavrch = nullptr, *aZobrazeniPodleProjektu = nullptr, *aZobrazeniPodleRozvrzeni = nullptr,
+            *aNajitPredchozi = nullptr, *aNajitNasledujici = nullptr, *aOK = nullptr, *aStorno = nullptr,
+            *aZavrit = nullptr;
     QList<QAction*> Barvy;
     QPushButton *bOK = nullptr, *bStorno = nullptr;
 

@@ -24,6 +24,8 @@
 #include "document/area_hatching.h"
 #include "document/project.h"
 #include "elements/plants/symbol_library.h"
+#include "elements/plants/ui/symbol_library_window.h"
+#include "planview/ui/grid_cell_delegate.h"
 #include "planview/ui/line_dialogs.h"
 #include "platform/exception_boundary.h"
 #include "platform/user_interaction.h"
@@ -114,6 +116,9 @@ TSadHodnotyForm::TSadHodnotyForm(QWidget* parent) : TVzorBezPaneluOkForm(parent)
     Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid->setMinimumSize(380, 18 * 12 + 8);
+    Grid->setItemDelegate(new tBunkyMrizky(Grid, true, [this](QPainter& p, const QRect& r, const QModelIndex& i) {
+        KresliBunku(p, r, i.row(), i.column());
+    }));
     l->addWidget(Grid);
 
     auto* upravit = new QPushButton(U("&Upravit"), pDolni);
@@ -150,6 +155,33 @@ void TSadHodnotyForm::Nastav(tProjekt* aPr, int aVychozi) {
 
 void TSadHodnotyForm::ObnovPovoleni() { eZobrazitIProNezadanyStupen->setEnabled(eZobrazit->isChecked()); }
 
+void TSadHodnotyForm::KresliBunku(QPainter& p, const QRect& r, int aRadek, int aSloupec) const {
+    if (aRadek < 0 || aRadek >= tSadHodnotyObj::kPocet) return;
+    const tCaraBgra& c = PracovniHodnoty.BarvyCary[aRadek];
+    const QFontMetrics m = p.fontMetrics();
+    switch (aSloupec) {
+        case 0: {
+            const QString t = TextSadHodnoty(aRadek);
+            p.drawText(QPoint(r.right() + 1 - 2 - m.horizontalAdvance(t),
+                              r.top() + (r.height() - m.height()) / 2 + m.ascent()),
+                       t);
+            break;
+        }
+        case 1: {
+            // the swatch sits on the window colour whatever the row's state
+            const QColor okno = Grid->palette().color(QPalette::Base);
+            p.fillRect(r, okno);
+            p.setPen(okno);
+            p.setBrush(BgraToQColor(c.BarvaBgra | 0xFF000000u));
+            p.drawRect(r.adjusted(3, 2, -4, -3));
+            break;
+        }
+        default:
+            p.drawText(QPoint(r.left() + 2, r.top() + 2 + m.ascent()),
+                       LineWidthText(c.Tloustka, aSloupec == 2 ? 100 : 200));
+    }
+}
+
 void TSadHodnotyForm::ObnovGrid() {
     for (int r = 0; r < tSadHodnotyObj::kPocet; ++r) {
         const tCaraBgra& c = PracovniHodnoty.BarvyCary[r];
@@ -160,10 +192,7 @@ void TSadHodnotyForm::ObnovGrid() {
             return i;
         };
         bunka(0, TextSadHodnoty(r))->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        // the colour fills the swatch cell; its selection shows in the other cells
-        auto* barva = bunka(1, QString());
-        barva->setBackground(BgraToQColor(c.BarvaBgra | 0xFF000000u));
-        barva->setFlags(barva->flags() & ~Qt::ItemIsSelectable);
+        bunka(1, QString());
         bunka(2, LineWidthText(c.Tloustka, 100));
         bunka(3, LineWidthText(c.Tloustka, 200));
     }
@@ -291,9 +320,12 @@ void TZnackyStandardniForm::Nastav(tProjekt* aPr) {
     for (QWidget* n : Nahled) n->update();
 }
 
-void TZnackyStandardniForm::VyberZnacku(int) {
-    // The symbol library window chooses the symbol; it is not in the program yet.
-    ShowNotAvailable();
+void TZnackyStandardniForm::VyberZnacku(int aIndex) {
+    if (aIndex < 0 || aIndex >= kPocet) return;
+    int16_t id = Prac[size_t(aIndex)];
+    if (!VyberUzivatelskouZnacku(this, id)) return;
+    Prac[size_t(aIndex)] = id;
+    Nahled[size_t(aIndex)]->update();
 }
 
 void TZnackyStandardniForm::PouzijVestavenou(int aIndex) {

@@ -12,6 +12,7 @@
 #include "document/view_settings.h"
 
 class QCheckBox;
+class QPainter;
 class QLineEdit;
 class QTableWidget;
 class tProjekt;
@@ -48,6 +49,8 @@ public:
     void aTovarniNastaveniExecute();
     void aOkExecute();
     void ObnovGrid();
+    /// One grid cell: the value text, the colour swatch, the widths at 1:100 and 1:200.
+    void KresliBunku(QPainter& p, const QRect& r, int aRadek, int aSloupec) const;
 
     tSadHodnotyObj PracovniHodnoty;
     QCheckBox *eZobrazit = nullptr, *eZobrazitIProNezadanyStupen = nullptr;

@@ -18,6 +18,7 @@
 #include "planview/ui/transform_dialogs.h"
 #include "shell/ui/main_form.h"
 #include "shell/ui/main_window_services.h"
+#include "shell/ui/saved_views_services.h"
 #include "view3d/ui/shadow_settings_dialog.h"
 
 namespace {
@@ -160,6 +161,7 @@ bool tDialogyHlavnihoOkna::DialogNastaveni(tProjekt& aProjekt, iOknoProjektu* aO
             d.Nastav(&aProjekt);
             return d.exec() == QDialog::Accepted;
         }
+        case 1096: return OtevriUlozenePohledy(&fOkno, aProjekt, aOkno);
         case 1028: return OtevriCislovaniRostlin(&fOkno, aProjekt);
         case 1053: {
             TStinyForm d(&fOkno);

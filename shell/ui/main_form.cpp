@@ -40,6 +40,7 @@
 #include "elements/annotation/ui/free_text_dialog.h"
 #include "elements/built/ui/plant_arch_dialog.h"
 #include "elements/plants/ui/plant_dialog.h"
+#include "elements/plants/ui/symbol_library_window.h"
 #include "geodata/ui/export_gis_form.h"
 #include "plantdb/ui/plant_databank_browser.h"
 #include "terrain/terrain_cut_fill.h"
@@ -71,6 +72,7 @@
 #include "layout/layout_commands.h"
 #include "layout/pdf_export.h"
 #include "layout/ui/layout_dialog_services.h"
+#include "view3d/ui/view_dialogs.h"
 #include "layout/ui/legend_window.h"
 #include "canvas/ui/report_preview.h"
 #include "layout/ui/print_area_dialogs.h"
@@ -201,6 +203,7 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     InstalujDialogyGeodat(&dialogyGeodat);
     RegisterAnnotationDialogs();
     RegisterLayoutDialogs();
+    RegisterView3DDialogs();
     RegisterCrossSectionDialogs();
     fDialogyRozvrzeni = std::make_unique<tDialogyRozvrzeniUi>(this);
     InstalujDialogyRozvrzeni(fDialogyRozvrzeni.get());
@@ -261,6 +264,11 @@ void TMainForm::VytvorMenu() {
             f->exec();
         else
             ShowNotAvailable();
+    });
+    // The user's plan symbols; views show the library's changes at once.
+    Akce->NastavObsluhu(QStringLiteral("aUzivatelskeZnacky"), [this] {
+        if (!UkazUzivatelskeZnacky(this)) return;
+        for (tProjekt* p : Projekty()) p->PrekresliVsechny();
     });
     // Before a menu opens: every action's state from the active view and its project.
     Akce->NastavObsluhu(QStringLiteral("UpravMenu"), [this] { UpravMenu(); });

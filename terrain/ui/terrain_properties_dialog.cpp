@@ -19,6 +19,7 @@
 #include "document/project.h"
 #include "document/project_view_window.h"
 #include "platform/user_interaction.h"
+#include "terrain/ui/terrain_colours_dialog.h"
 
 namespace {
 
@@ -190,10 +191,7 @@ TTerenForm::TTerenForm(QWidget* parent) : TVecForm(parent) {
     connect(bBarvyVysek, &QPushButton::clicked, this, [this] { aBarvyVysekExecute(); });
 }
 
-void TTerenForm::aBarvyVysekExecute() {
-    // The ramp editor is not part of the program yet.
-    ShowNotAvailable();
-}
+void TTerenForm::aBarvyVysekExecute() { UpravBarvyTerenu(Ter, Barvy, this); }
 
 void TTerenForm::Nastav2(tTeren* aTeren, bool aNovy) {
     Novy = aNovy;

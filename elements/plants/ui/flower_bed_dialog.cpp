@@ -28,6 +28,7 @@
 #include "core/ui/multi_selection_widgets.h"
 #include "core/ui/number_edits.h"
 #include "core/ui/track_bar.h"
+#include "document/project_view_window.h"
 #include "document/area_hatching.h"
 #include "document/element_list.h"
 #include "document/project.h"
@@ -39,6 +40,7 @@
 #include "elements/plants/ui/plant_data_merge.h"
 #include "elements/plants/ui/plant_dialog_support.h"
 #include "elements/plants/ui/plant_drawing_choice_frames.h"
+#include "elements/plants/ui/plant_inventory_pages.h"
 #include "elements/plants/ui/plant_label_frame.h"
 #include "elements/plants/ui/price_frame.h"
 #include "platform/errors.h"
@@ -207,6 +209,13 @@ TZahonForm::TZahonForm(QWidget* parent) : TVecForm(parent), RostlinaPracovni(std
     connect(aSrafovaniPodleBarvyKvetu, &QAction::triggered, this, [this] { aSrafovaniPodleBarvyKvetuExecute(); });
     sraf->addWidget(TlacitkoAkce(pgSrafovani, aSrafovaniPodleBarvyKvetu), 0, Qt::AlignLeft);
     sraf->addStretch(1);
+    frInventarizace = new TfrInventarizaceRostliny(Pages, true);
+    pgInventarizace = frInventarizace->pgInventarizace1;
+    // the question about a duplicate inventory code comes before everything else
+    disconnect(OK, &QPushButton::clicked, this, nullptr);
+    connect(OK, &QPushButton::clicked, this, [this] {
+        if (frInventarizace->KontrolujKodInventarizace()) OKClick();
+    });
     connect(Pages, &QTabWidget::currentChanged, this, [this] {
         try {
             frCena->VyhledejVCeniku();
@@ -404,6 +413,7 @@ void TZahonForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     std::vector<const tSrafovaniVPudoryseObj*> srafy;
     for (tZahon* z : t) srafy.push_back(z->Srafovani.get());
     frSrafovani->NastavZVyberu(srafy);
+    frInventarizace->NastavDataRostliny(r1, r2, nullptr, v, Okno ? Okno->Prvky() : nullptr, Projekt);
     Programove = bylo;
     PovolOvladaci();
 }
@@ -411,6 +421,7 @@ void TZahonForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
 void TZahonForm::PovolOvladaci() {
     frKoty->PovolAkce();
     aSrafovaniPodleBarvyKvetu->setEnabled(!VicePrvku());
+    if (frInventarizace) frInventarizace->PocetDuplicitKodu();
 }
 
 void TZahonForm::PrectiOvladace() {
@@ -457,6 +468,7 @@ void TZahonForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     if (!(r.Par & tRostlinaObj::kVynesenaKota)) r.Kota.par &= uint8_t(~3u);
     frCena->ZapisDoRostliny(r);
     frMulc->ZapisDoRostliny(r, jediny);
+    frInventarizace->ZapisDataRostliny(r, jediny);
     for (size_t i = 0; i < 2; ++i) {
         if (eListy[i]->BarvaBgra() != 0) z->BarvyListuBgra[i] = eListy[i]->BarvaBgra();
         if (eListyV[i]->SliderVisible()) z->ListyV[i] = uint8_t(eListyV[i]->value());

@@ -27,6 +27,7 @@ class TfrJednotliveRostlinyFrame;
 class TfrKotyFrame;
 class TfrMulcovaniFrame;
 class TfrSrafovaniFrame;
+class TfrInventarizaceRostliny;
 class tRostlinaObj;
 
 /// TZahonForm.
@@ -55,6 +56,7 @@ public:
     QWidget* pgCena = nullptr;
     QWidget* pgMulcovani = nullptr;
     QWidget* pgSrafovani = nullptr;
+    QWidget* pgInventarizace = nullptr;
     QAction* aTaxon = nullptr;
     QAction* aOdstranitTaxon = nullptr;
     tTaxonBox fTaxon;
@@ -87,6 +89,7 @@ public:
     TfrCenaFrame* frCena = nullptr;
     TfrMulcovaniFrame* frMulc = nullptr;
     TfrSrafovaniFrame* frSrafovani = nullptr;
+    TfrInventarizaceRostliny* frInventarizace = nullptr;  ///< the reduced inventory page
     QAction* aSrafovaniPodleBarvyKvetu = nullptr;
 
 protected:

@@ -24,6 +24,7 @@
 #include "core/ui/colour_swatch.h"
 #include "core/ui/multi_selection_widgets.h"
 #include "core/ui/number_edits.h"
+#include "document/project_view_window.h"
 #include "document/area_hatching.h"
 #include "document/element_list.h"
 #include "document/project.h"
@@ -34,6 +35,7 @@
 #include "elements/plants/ui/mulch_frame.h"
 #include "elements/plants/ui/plant_data_merge.h"
 #include "elements/plants/ui/plant_dialog_support.h"
+#include "elements/plants/ui/plant_inventory_pages.h"
 #include "elements/plants/ui/plant_label_frame.h"
 #include "elements/plants/ui/plant_symbol_frame.h"
 #include "elements/plants/ui/price_frame.h"
@@ -164,6 +166,8 @@ TKvetinaForm::TKvetinaForm(QWidget* parent) : TVecForm(parent), RostlinaPracovni
     connect(aSrafovaniPodleBarvyKvetu, &QAction::triggered, this, [this] { aSrafovaniPodleBarvyKvetuExecute(); });
     sraf->addWidget(TlacitkoAkce(pgSrafovani, aSrafovaniPodleBarvyKvetu), 0, Qt::AlignLeft);
     sraf->addStretch(1);
+    frInventarizace = new TfrInventarizaceRostliny(Pages, true);
+    pgInventarizace = frInventarizace->pgInventarizace1;
     disconnect(OK, &QPushButton::clicked, this, nullptr);
     connect(OK, &QPushButton::clicked, this, [this] { OKKvetinaClick(); });
     connect(Pages, &QTabWidget::currentChanged, this, [this] {
@@ -287,12 +291,14 @@ void TKvetinaForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     std::vector<const tSrafovaniVPudoryseObj*> srafy;
     for (tKvetina* k : t) srafy.push_back(k->Srafovani.get());
     frSrafovani->NastavZVyberu(srafy);
+    frInventarizace->NastavDataRostliny(r1, r2, nullptr, v, Okno ? Okno->Prvky() : nullptr, Projekt);
     PovolOvladaci();
 }
 
 void TKvetinaForm::PovolOvladaci() {
     frKoty->PovolAkce();
     aSrafovaniPodleBarvyKvetu->setEnabled(!VicePrvku());
+    if (frInventarizace) frInventarizace->PocetDuplicitKodu();
 }
 
 bool TKvetinaForm::eventFilter(QObject* o, QEvent* e) {
@@ -309,6 +315,7 @@ bool TKvetinaForm::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TKvetinaForm::OKKvetinaClick() {
+    if (!frInventarizace->KontrolujKodInventarizace()) return;
     if (!VicePrvku()) {
         const double tloustka = EvaluateExpressionOrZero(frMulc->eMulcovaniTloustka->text());
         const double polomer = EvaluateExpressionOrZero(frMulc->eMulcovaniPolomer->text());
@@ -359,6 +366,7 @@ void TKvetinaForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     if (!JeSedy(eKotaVzdyDovnitr)) r.KotaVzdyDovnitr = eKotaVzdyDovnitr->isChecked();
     frCena->ZapisDoRostliny(r);
     frMulc->ZapisDoRostliny(r, jediny);
+    frInventarizace->ZapisDataRostliny(r, jediny);
     if (eBarvaKvetu->BarvaBgra() != 0) k->BarvaKvetuBgra = eBarvaKvetu->BarvaBgra();
     if (eBarvaListu->BarvaBgra() != 0) k->BarvaListuBgra = eBarvaListu->BarvaBgra();
     if (!JeSedy(eStalezeleny)) k->Stalezeleny = eStalezeleny->isChecked();

@@ -22,6 +22,7 @@ class TfrCenaFrame;
 class TfrKotyFrame;
 class TfrMulcovaniFrame;
 class TfrSrafovaniFrame;
+class TfrInventarizaceRostliny;
 class TZnackaRostlinyFrame;
 class tRostlinaObj;
 
@@ -41,6 +42,7 @@ public:
 
     QTabWidget* Pages = nullptr;
     QWidget* pgObecne = nullptr;
+    QWidget* pgInventarizace = nullptr;
     QAction* aTaxon = nullptr;
     tTaxonBox fTaxon;
     QLineEdit* eLat = nullptr;
@@ -65,6 +67,7 @@ public:
     TfrCenaFrame* frCena = nullptr;
     TfrMulcovaniFrame* frMulc = nullptr;
     TfrSrafovaniFrame* frSrafovani = nullptr;
+    TfrInventarizaceRostliny* frInventarizace = nullptr;  ///< the reduced inventory page
     QAction* aSrafovaniPodleBarvyKvetu = nullptr;
 
 protected:

@@ -12,8 +12,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -31,6 +33,7 @@
 #include "elements/plants/ui/plant_dialog_support.h"
 #include "geodata/gps_text.h"
 #include "inventory/element_photos.h"
+#include "inventory/inventory_code_lists.h"
 #include "platform/errors.h"
 #include "platform/user_interaction.h"
 #include "plantdb/care_interventions.h"
@@ -38,24 +41,62 @@
 
 namespace {
 
-/// A code chooser: "nezadáno" (none) and the codes of its list.
-QComboBox* Kody(QWidget* rodic, const char* jmeno, int pocet) {
+/// A chooser of the width of the page's other lists whose open list shows its lines whole.
+void SirkaVyberu(QComboBox* c) {
+    c->setMaximumWidth(260);
+    c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + 24);
+}
+
+/// A code chooser over an inventory scale: "-" (not set, code 0), then the
+/// rows of the scale, each line's index being its code; no line selected
+/// means no value.
+QComboBox* Kody(QWidget* rodic, const char* jmeno, tInvStupnice stupnice) {
     auto* c = new QComboBox(rodic);
     c->setObjectName(QString::fromLatin1(jmeno));
-    c->setMaximumWidth(200);
-    c->addItem(QString::fromUtf8("- nezadáno -"), -1);
-    for (int i = 0; i < pocet; ++i) c->addItem(QString::number(i), i);
+    c->setMaxVisibleItems(20);
+    QStringList radky;
+    TdmInventarizace::DejSeznam(stupnice, &radky, true);
+    for (int i = 0; i < radky.size(); ++i) c->addItem(radky[i], i);
+    SirkaVyberu(c);
+    c->setCurrentIndex(-1);
+    return c;
+}
+
+/// The chooser of a care intervention: the catalogue grouped under its
+/// headers (which cannot be chosen), each item keeping its number.
+QComboBox* KatalogZasahu(QWidget* rodic) {
+    auto* c = new QComboBox(rodic);
+    c->setObjectName(QStringLiteral("eZasahKod"));
+    c->setMaxVisibleItems(20);
+    auto* model = qobject_cast<QStandardItemModel*>(c->model());
+    for (const tInvZasahKatalogu& z : TdmInventarizace::Katalog()) {
+        if (z.Cislo < 1) {
+            auto* hlavicka = new QStandardItem(z.Nazev);
+            hlavicka->setFlags(Qt::ItemIsEnabled);
+            QFont f = hlavicka->font();
+            f.setBold(true);
+            hlavicka->setFont(f);
+            model->appendRow(hlavicka);
+            continue;
+        }
+        c->addItem(QStringLiteral("%1 - %2").arg(z.Zkratka, z.Nazev), z.Cislo);
+        if (!z.Poznamka.isEmpty()) c->setItemData(c->count() - 1, z.Poznamka, Qt::ToolTipRole);
+    }
+    c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + 24);
+    c->setCurrentIndex(-1);
     return c;
 }
 
 void NastavKod(QComboBox* c, bool spolecny, int kod) {
-    const int i = spolecny ? c->findData(kod) : -1;
-    c->setCurrentIndex(i < 0 ? 0 : i);
+    if (c) c->setCurrentIndex(spolecny ? c->findData(kod) : -1);
 }
 
-int KodVyberu(const QComboBox* c) { return c->currentData().toInt(); }
+/// The code of the chosen line, -1 when none is chosen.
+int KodVyberu(const QComboBox* c) { return c->currentIndex() < 0 ? -1 : c->currentData().toInt(); }
 
-void Text(QLineEdit* e, const QString& a, const QString& b) { e->setText(a == b ? a : QString()); }
+void Text(QLineEdit* e, const QString& a, const QString& b) {
+    if (e) e->setText(a == b ? a : QString());
+}
 
 QString SouradniceGps(double v, bool sirka) {
     return (sirka ? GpsLatitudeHemisphere(v) : GpsLongitudeHemisphere(v)) + QLatin1Char(' ') +
@@ -88,17 +129,21 @@ QString TrunkDiametersToCircumferences(const QString& aPrumery) {
     return PrevedSeznam(aPrumery, [](double d) { return QString::number(std::lround(d * 100 * std::numbers::pi)); });
 }
 
-TfrInventarizaceRostliny::TfrInventarizaceRostliny(QTabWidget* aPages) : QObject(aPages), fPages(aPages) {
+TfrInventarizaceRostliny::TfrInventarizaceRostliny(QTabWidget* aPages, bool aZuzena) : QObject(aPages), fPages(aPages) {
     auto stranka = [this](const char* jmeno, const char* titulek) {
         auto* w = new QWidget(fPages);
         w->setObjectName(QString::fromLatin1(jmeno));
         fPages->addTab(w, QString::fromUtf8(titulek));
         return w;
     };
-    pgInventarizace1 = stranka("pgInventarizace1", "Inventarizace I.");
-    pgInventarizace2 = stranka("pgInventarizace2", "Inventarizace II.");
-    pgOsetreni = stranka("pgOsetreni", "Ošetření");
-    pgFotografieKPrvku = stranka("pgFotografieKPrvku", "Fotografie");
+    if (aZuzena)
+        pgInventarizace1 = stranka("pgInventarizace", "Inventarizace");
+    else {
+        pgInventarizace1 = stranka("pgInventarizace1", "Inventarizace I.");
+        pgInventarizace2 = stranka("pgInventarizace2", "Inventarizace II.");
+        pgOsetreni = stranka("pgOsetreni", "Ošetření");
+        pgFotografieKPrvku = stranka("pgFotografieKPrvku", "Fotografie");
+    }
 
     // ---- inventory I
     auto* v1 = new QVBoxLayout(pgInventarizace1);
@@ -117,29 +162,36 @@ TfrInventarizaceRostliny::TfrInventarizaceRostliny(QTabWidget* aPages) : QObject
     f1->addRow(QString::fromUtf8("Průměr kmene [m]:"), ePrumerKmene);
     eNasazeniKoruny = VytvorEdit(p, "eNasazeniKoruny", 100);
     f1->addRow(QString::fromUtf8("Výška nasazení koruny [m]:"), eNasazeniKoruny);
-    ePrumerKorunyM = VytvorEdit(p, "ePrumerKorunyM", 100);
-    f1->addRow(QString::fromUtf8("Průměr koruny [m]:"), ePrumerKorunyM);
+    if (!aZuzena) {
+        ePrumerKorunyM = VytvorEdit(p, "ePrumerKorunyM", 100);
+        f1->addRow(QString::fromUtf8("Průměr koruny [m]:"), ePrumerKorunyM);
+    }
     eSadHodnota = new QComboBox(p);
     eSadHodnota->setObjectName(QStringLiteral("eSadHodnota"));
-    eSadHodnota->addItems({QStringLiteral("- ? -"), QStringLiteral("5"), QStringLiteral("4,5"), QStringLiteral("4"),
-                           QStringLiteral("3,5"), QStringLiteral("3"), QStringLiteral("2,5"), QStringLiteral("2"),
-                           QStringLiteral("1,5"), QStringLiteral("1")});
+    eSadHodnota->addItems(yySadHodnoty());
     eSadHodnota->setToolTip(
         QString::fromUtf8("Zde vyberte sadovnickou hodnotu dřeviny; může se použít pro barevné odlišení v půdoryse"));
     eSadHodnota->setMaximumWidth(200);
     f1->addRow(QString::fromUtf8("Sadovnická &hodnota:"), eSadHodnota);
     eDidaktickaHodnota = new QComboBox(p);
     eDidaktickaHodnota->setObjectName(QStringLiteral("eDidaktickaHodnota"));
-    eDidaktickaHodnota->addItems({QStringLiteral("- ? -"), QStringLiteral("1"), QStringLiteral("2"),
-                                  QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")});
+    eDidaktickaHodnota->addItems(yyDidHodnoty());
     eDidaktickaHodnota->setMaximumWidth(200);
     f1->addRow(QString::fromUtf8("Didaktická hodnota:"), eDidaktickaHodnota);
-    frFyziologickeStari = Kody(p, "frFyziologickeStari", 6);
-    f1->addRow(QString::fromUtf8("Fyziologické stáří:"), frFyziologickeStari);
-    frFunkcniVyznam = Kody(p, "frFunkcniVyznam", 6);
-    f1->addRow(QString::fromUtf8("Funkční význam:"), frFunkcniVyznam);
-    frEstetickyVyznam = Kody(p, "frEstetickyVyznam", 6);
-    f1->addRow(QString::fromUtf8("Estetický význam:"), frEstetickyVyznam);
+    if (aZuzena) {
+        // the beds and perennials keep only the notes of health and care
+        eZdravotniStav = VytvorEdit(p, "eZdravotniStav");
+        f1->addRow(QString::fromUtf8("Zdravotní stav:"), eZdravotniStav);
+        eDoporucenyZasah = VytvorEdit(p, "eDoporucenyZasah");
+        f1->addRow(QString::fromUtf8("Doporučený zásah:"), eDoporucenyZasah);
+    } else {
+        frFyziologickeStari = Kody(p, "frFyziologickeStari", tInvStupnice::FyziologickeStari);
+        f1->addRow(QString::fromUtf8("Fyziologické stáří:"), frFyziologickeStari);
+        frFunkcniVyznam = Kody(p, "frFunkcniVyznam", tInvStupnice::FunkcniVyznam);
+        f1->addRow(QString::fromUtf8("Funkční význam:"), frFunkcniVyznam);
+        frEstetickyVyznam = Kody(p, "frEstetickyVyznam", tInvStupnice::EstetickyVyznam);
+        f1->addRow(QString::fromUtf8("Estetický význam:"), frEstetickyVyznam);
+    }
     ePoznamkaKInventarizaci = VytvorEdit(p, "ePoznamkaKInventarizaci");
     f1->addRow(QString::fromUtf8("&Poznámka k inventarizaci:"), ePoznamkaKInventarizaci);
     pInvKodDuplicita = new QWidget(p);
@@ -154,10 +206,16 @@ TfrInventarizaceRostliny::TfrInventarizaceRostliny(QTabWidget* aPages) : QObject
     v1->addWidget(pInvKodDuplicita);
     v1->addStretch(1);
 
+    if (!aZuzena) BudujDalsiStranky();
+    PripojUdalosti();
+}
+
+void TfrInventarizaceRostliny::BudujDalsiStranky() {
+    QWidget* p = nullptr;
     // ---- inventory II
     auto* f2 = new QFormLayout(pgInventarizace2);
     p = pgInventarizace2;
-    frZdravotniStav = Kody(p, "frZdravotniStav", 6);
+    frZdravotniStav = Kody(p, "frZdravotniStav", tInvStupnice::ZdravotniStav);
     f2->addRow(QString::fromUtf8("Zdravotní stav:"), frZdravotniStav);
     eZdravotniStav = VytvorEdit(p, "eZdravotniStav");
     f2->addRow(QString::fromUtf8("Poznámka ke zdravotnímu stavu:"), eZdravotniStav);
@@ -189,6 +247,8 @@ TfrInventarizaceRostliny::TfrInventarizaceRostliny(QTabWidget* aPages) : QObject
     frZasahy->setHorizontalHeaderLabels(
         {QString::fromUtf8("Zásah"), QString::fromUtf8("Naléhavost"), QString::fromUtf8("Poznámka")});
     frZasahy->horizontalHeader()->setStretchLastSection(true);
+    frZasahy->setColumnWidth(0, 300);  // room for the abbreviation and the name
+    frZasahy->setColumnWidth(1, 150);
     v3->addWidget(frZasahy, 1);
     auto* tz = new QHBoxLayout;
     bPridatZasah = new QPushButton(QString::fromUtf8("Přidat zásah"), pgOsetreni);
@@ -202,8 +262,8 @@ TfrInventarizaceRostliny::TfrInventarizaceRostliny(QTabWidget* aPages) : QObject
     connect(bPridatZasah, &QPushButton::clicked, this, [this] {
         const int r = frZasahy->rowCount();
         frZasahy->insertRow(r);
-        frZasahy->setCellWidget(r, 0, Kody(frZasahy, "eZasahKod", 40));
-        frZasahy->setCellWidget(r, 1, Kody(frZasahy, "eNalehavost", 6));
+        frZasahy->setCellWidget(r, 0, KatalogZasahu(frZasahy));
+        frZasahy->setCellWidget(r, 1, Kody(frZasahy, "eNalehavost", tInvStupnice::NalehavostZasahu));
         frZasahy->setItem(r, 2, new QTableWidgetItem);
     });
     connect(bOdstranitZasah, &QPushButton::clicked, this, [this] {
@@ -241,7 +301,9 @@ TfrInventarizaceRostliny::TfrInventarizaceRostliny(QTabWidget* aPages) : QObject
         }
     });
     connect(bOdstranitFotku, &QPushButton::clicked, this, [this] { OdstranFotku(frFotografieKPrvku->currentRow()); });
+}
 
+void TfrInventarizaceRostliny::PripojUdalosti() {
     connect(eInvKod, &QLineEdit::textChanged, this, [this] {
         PocetDuplicitKodu();
         PovolOvladaci();
@@ -299,6 +361,10 @@ void TfrInventarizaceRostliny::NastavDataRostliny(const tRostlinaObj& a, const t
                                                 a.DidaktickaHodnota < eDidaktickaHodnota->count()
                                             ? a.DidaktickaHodnota
                                             : -1);
+    if (!pgInventarizace2) {
+        PocetDuplicitKodu();
+        return;
+    }
     ShowCommonCheckEx(ePoskozeniKorenu, a.PoskozeniKorenu, k.PoskozeniKorenu, sedy, false);
     ShowCommonCheckEx(ePoskozeniKmene, a.PoskozeniKmene, k.PoskozeniKmene, sedy, false);
     ShowCommonCheckEx(ePoskozeniKoruny, a.PoskozeniKoruny, k.PoskozeniKoruny, sedy, false);
@@ -338,7 +404,10 @@ void TfrInventarizaceRostliny::NastavZasahy(const tRostlinaInventarizaceZasahy* 
     for (int i = 0; i < aZasahy->Count(); ++i) {
         const tRostlinaInventarizaceZasah* z = aZasahy->GetItem(i);
         bPridatZasah->click();
-        NastavKod(static_cast<QComboBox*>(frZasahy->cellWidget(i, 0)), true, z->ZasahKod);
+        auto* zasah = static_cast<QComboBox*>(frZasahy->cellWidget(i, 0));
+        // a number the catalogue does not know stays as it was stored
+        if (zasah->findData(z->ZasahKod) < 0) zasah->addItem(QString::number(z->ZasahKod), int(z->ZasahKod));
+        NastavKod(zasah, true, z->ZasahKod);
         NastavKod(static_cast<QComboBox*>(frZasahy->cellWidget(i, 1)), true, z->NalehavostZasahuKod);
         frZasahy->item(i, 2)->setText(z->Poznamka);
     }
@@ -347,8 +416,10 @@ void TfrInventarizaceRostliny::NastavZasahy(const tRostlinaInventarizaceZasahy* 
 void TfrInventarizaceRostliny::DejZasahy(tRostlinaInventarizaceZasahy& aCil) const {
     aCil.Clear();
     for (int r = 0; r < frZasahy->rowCount(); ++r) {
+        const int kod = KodVyberu(static_cast<QComboBox*>(frZasahy->cellWidget(r, 0)));
+        if (kod < 0) continue;  // a row without an intervention chosen records nothing
         auto z = std::make_unique<tRostlinaInventarizaceZasah>();
-        z->ZasahKod = int16_t(std::max(KodVyberu(static_cast<QComboBox*>(frZasahy->cellWidget(r, 0))), 0));
+        z->ZasahKod = int16_t(kod);
         z->NalehavostZasahuKod = uint8_t(std::max(KodVyberu(static_cast<QComboBox*>(frZasahy->cellWidget(r, 1))), 0));
         z->Poznamka = frZasahy->item(r, 2) ? frZasahy->item(r, 2)->text().trimmed() : QString();
         aCil.Add(std::move(z));
@@ -390,6 +461,7 @@ QString TfrInventarizaceRostliny::DejPrefixFotografii(bool aPovinny) const {
 }
 
 void TfrInventarizaceRostliny::PovolOvladaci() {
+    if (!pgFotografieKPrvku) return;
     const int i = fPages->indexOf(pgFotografieKPrvku);
     fPages->setTabVisible(i, fJediny);
     SetEditsReadOnly({eInvKod}, MaFotografie());
@@ -401,6 +473,7 @@ void TfrInventarizaceRostliny::PovolOvladaci() {
 }
 
 void TfrInventarizaceRostliny::NactiDataRostliny() {
+    if (!eGpsSirka) return;
     const auto cti = [](QLineEdit* e, std::optional<double>& cil) {
         cil.reset();
         const QString t = e->text().trimmed();
@@ -421,6 +494,7 @@ void TfrInventarizaceRostliny::NactiDataRostliny() {
 
 void TfrInventarizaceRostliny::ZapisDataRostliny(tRostlinaObj& c, bool aJediny) const {
     const auto text = [aJediny](QLineEdit* e, QString& cil) {
+        if (!e) return;
         const QString t = e->text().trimmed();
         if (aJediny || !t.isEmpty()) cil = t;
     };
@@ -433,7 +507,7 @@ void TfrInventarizaceRostliny::ZapisDataRostliny(tRostlinaObj& c, bool aJediny) 
     text(eZdravotniStav, c.ZdravotniStavPoznamka);
     text(eDoporucenyZasah, c.DoporucenyZasah);
     const auto kod = [](const QComboBox* b, uint8_t& cil) {
-        if (KodVyberu(b) >= 0) cil = uint8_t(KodVyberu(b));
+        if (b && KodVyberu(b) >= 0) cil = uint8_t(KodVyberu(b));
     };
     kod(frFyziologickeStari, c.FyziologickeStariKod);
     kod(frFunkcniVyznam, c.FunkcniVyznamKod);
@@ -444,6 +518,7 @@ void TfrInventarizaceRostliny::ZapisDataRostliny(tRostlinaObj& c, bool aJediny) 
     const auto box = [](const QCheckBox* b, bool& cil) {
         if (b->checkState() != Qt::PartiallyChecked) cil = b->isChecked();
     };
+    if (!pgInventarizace2) return;
     box(ePoskozeniKorenu, c.PoskozeniKorenu);
     box(ePoskozeniKmene, c.PoskozeniKmene);
     box(ePoskozeniKoruny, c.PoskozeniKoruny);
@@ -489,6 +564,7 @@ void TfrInventarizaceRostliny::ZobrazFotky() {
 }
 
 void TfrInventarizaceRostliny::PotvrdFotky(tRostlinaObj& aCil) {
+    if (!frFotografieKPrvku) return;
     if (!fJediny || (fOdstranene.empty() &&
                      std::none_of(fFotky.begin(), fFotky.end(), [](const tFotkaStranky& f) { return f.Puvodni < 0; })))
         return;

@@ -40,11 +40,14 @@ class tFotografieKPrvkuSeznam;
 QString TrunkCircumferencesToDiameters(const QString& aObvody);
 QString TrunkDiametersToCircumferences(const QString& aPrumery);
 
-/// The four pages, added to the dialog's pager.
+/// The four pages, added to the dialog's pager; or, reduced (flower beds and
+/// perennials), the one page "Inventarizace" with the code, the trunk and
+/// crown base, the two values and the notes of health, care and inventory.
+/// The controls a reduced page lacks are nil and their fields untouched.
 class TfrInventarizaceRostliny : public QObject {
     Q_OBJECT
 public:
-    explicit TfrInventarizaceRostliny(QTabWidget* aPages);
+    explicit TfrInventarizaceRostliny(QTabWidget* aPages, bool aZuzena = false);
     ~TfrInventarizaceRostliny() override;
 
     /// Fills the pages from the first plant and the merge of the selection;
@@ -112,6 +115,8 @@ public:
     std::function<QStringList()> VyberSoubory;
 
 private:
+    void BudujDalsiStranky();
+    void PripojUdalosti();
     void ZobrazFotky();
     /// One trunk edit converted into the other, guarded against the echo.
     void PrevedKmen(QLineEdit* aZ, QLineEdit* aDo, QString (*aPrevod)(const QString&));

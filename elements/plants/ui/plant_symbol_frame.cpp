@@ -7,10 +7,12 @@
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "document/area_hatching.h"
 #include "elements/plants/symbol_library.h"
+#include "elements/plants/ui/symbol_library_window.h"
 #include "platform/user_interaction.h"
 #include "plantdb/plant_data.h"
 
@@ -82,8 +84,8 @@ void TZnackaRostlinyFrame::SetAktZnacka(int16_t aZnacka) {
 }
 
 void TZnackaRostlinyFrame::aVybratExecute() {
-    // The symbol library window chooses the symbol; it is not in the program yet.
-    ShowNotAvailable();
+    int16_t id = std::max<int16_t>(AktZnacka, 0);
+    if (VyberUzivatelskouZnacku(this, id)) SetAktZnacka(id);
 }
 
 void TZnackaRostlinyFrame::KresliNahled(QPainter& aPainter, const QRect& aRect, qreal aDpr) {

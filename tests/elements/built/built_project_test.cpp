@@ -105,11 +105,11 @@ TEST(BuiltProject, NewPathsJunctionsAndAreasTakeTheRememberedPathMaterial) {
 
 namespace {
 
-/// A bench of another program version: only its type code matters here.
-class tCiziLavicka : public tTestBod {
+/// A utility network of another program version: only its type code matters here.
+class tCiziSite : public tTestBod {
 public:
     using tTestBod::tTestBod;
-    uint16_t WhoAmI(tWhoAmi*, tProjektZaklad*) const override { return 4; }
+    uint16_t WhoAmI(tWhoAmi*, tProjektZaklad*) const override { return 17; }
 };
 
 QByteArray ObrazekTextury() {
@@ -144,7 +144,7 @@ QByteArray ProjektSTexturou(bool aSCizimPrvkem) {
     plocha->Y = -2;
     plocha->Material->SetTextExt(uid);
     p.PridejPrvek(&p.VsechnyPrvky, plocha, true, ok);
-    if (aSCizimPrvkem) p.PridejPrvek(&p.VsechnyPrvky, new tCiziLavicka(&p), true, ok);
+    if (aSCizimPrvkem) p.PridejPrvek(&p.VsechnyPrvky, new tCiziSite(&p), true, ok);
 
     auto pudorys = std::make_unique<tZaznamOkna>();
     pudorys->Okno.CisloOkna = 1;
@@ -255,7 +255,7 @@ TEST_F(BuiltProjectFile, AnElementKindNotBuiltYetOpensThePartReadAndNamesTheKind
     tMemoryStream vstup(soubor);
     r.Get(vstup, false);
     ASSERT_EQ(FakeUser().fQuestions.size(), 1);
-    EXPECT_TRUE(FakeUser().fQuestions[0].contains(QString::fromUtf8("„Lavička“ (kód: 4)")));
+    EXPECT_TRUE(FakeUser().fQuestions[0].contains(QString::fromUtf8("„Sítě technického vybavení“ (kód: 17)")));
     EXPECT_EQ(r.VsechnyPrvky.Count(), 1);  // the paved area before it
     EXPECT_TRUE(r.NactenNeuplne());
     EXPECT_EQ(r.SouborNeuplnehoNacteni, QStringLiteral("/home/zahradnik/Projekty/Zahrada.prj"));

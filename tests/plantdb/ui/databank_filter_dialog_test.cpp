@@ -3,10 +3,18 @@
 // of a changed one asks; an emptied woody height is a number error while an
 // emptied perennial height is 0; the woody and the perennial criteria never
 // change each other, clearing included; restoring puts back what was given.
+// The three-state boxes follow the record's codes (grayed 0, unchecked 1 no,
+// checked 2 yes), so a ticked "evergreen" finds the evergreen plants; the
+// value lists, bit sets, properties, uses and habitat groups are collected
+// into their fields, and the monthly colours set in the colour grid are
+// stored on OK. Every page is photographed.
 // From the browser, the filter set in the dialog narrows the list.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QTabWidget>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,8 +24,11 @@
 #include <QTimer>
 
 #include "core/number_format.h"
+#include "core/ui/colour_swatch.h"
 #include "plantdb/plant_databank.h"
+#include "plantdb/record_value_lists.h"
 #include "plantdb/ui/databank_filter_dialog.h"
+#include "plantdb/ui/month_colour_grid.h"
 #include "plantdb/ui/plant_databank_browser.h"
 #include "support/fake_user_interaction.h"
 #include "support/plant_bank_fixture.h"
@@ -155,6 +166,136 @@ TEST_F(DatabankFilterDialogTest, WoodyAndPerennialCriteriaNeverChangeEachOtherCl
     EXPECT_TRUE(fFiltr.TrvCha.KvetyMesice[6]);
     EXPECT_TRUE(fFiltr.Cha == dreviny);
     EXPECT_EQ(fFiltr.Nar.Nadm, 300);
+}
+
+/// Every page of the dialog as it shows, into the temporary folder.
+void SnimkyStranek(TDrevinyFiltrForm& f, const char* druh) {
+    f.show();
+    for (int i = 0; i < f.Pages->count(); ++i) {
+        f.Pages->setCurrentIndex(i);
+        QApplication::processEvents();
+        f.grab().save(QDir::temp().filePath(QStringLiteral("florvane_databank_filter_%1_%2.png").arg(druh).arg(i)));
+    }
+    f.hide();
+}
+
+TEST_F(DatabankFilterDialogTest, ThreeStateBoxesFollowTheRecordCodesAndFindEvergreens) {
+    fFiltr.Cha.Stalezel = kTriAno;
+    fFiltr.Nar.ZimniPrikr = kTriNe;
+    fFiltr.Pou.Nastav(3, kTriAno);
+    fFiltr.Pou.Nastav(21, kTriNe);
+    f.Nastav(&fFiltr, false, true);
+    EXPECT_EQ(f.zStalez->checkState(), Qt::Checked);
+    EXPECT_EQ(f.nPrikryvka->checkState(), Qt::Unchecked);
+    EXPECT_EQ(f.vBox[14]->checkState(), Qt::PartiallyChecked);  // "Trnitost" asks nothing at first
+    EXPECT_EQ(f.pPouziti[3]->text(), QString::fromUtf8("Živé stěny"));
+    EXPECT_EQ(f.pPouziti[3]->checkState(), Qt::Checked);
+    EXPECT_EQ(f.pPouziti[21]->checkState(), Qt::Unchecked);
+    EXPECT_EQ(f.pPouziti[0]->checkState(), Qt::PartiallyChecked);
+    f.nPrikryvka->setCheckState(Qt::Checked);
+    f.vBox[15]->setCheckState(Qt::Unchecked);  // "Léčivé účinky": no
+    f.pPouziti[3]->setCheckState(Qt::PartiallyChecked);
+    ASSERT_EQ(Klikni("&OK"), QDialog::Accepted);
+    EXPECT_EQ(fFiltr.Cha.Stalezel, kTriAno);
+    EXPECT_EQ(fFiltr.Nar.ZimniPrikr, kTriAno);
+    EXPECT_EQ(fFiltr.Vla.Lecivy, kTriNe);
+    EXPECT_EQ(fFiltr.Pou.Dej(3), kTriNeuvedeno);
+    EXPECT_EQ(fFiltr.Pou.Dej(21), kTriNe);
+
+    // the evergreen box ticked passes the evergreen record and not the deciduous one
+    tDrevinaFiltr jen{};
+    jen.AktivniDr = true;
+    jen.Cha.Stalezel = kTriAno;
+    tDrevina tis = TestPlant(1, 0, "Taxus baccata"), buk = TestPlant(2, 0, "Fagus sylvatica");
+    tis.Cha.Stalezel = kTriAno;
+    buk.Cha.Stalezel = kTriNe;
+    EXPECT_TRUE(DrevinaSplnujeFiltr(tis, jen));
+    EXPECT_FALSE(DrevinaSplnujeFiltr(buk, jen));
+}
+
+TEST_F(DatabankFilterDialogTest, ListsBitsPropertiesAndUsesGoIntoTheirFields) {
+    fFiltr.Nar.Svetlo = 0x81;  // a bit without a box is not a criterion of this dialog
+    f.Nastav(&fFiltr, false, true);
+    ASSERT_EQ(f.Pages->count(), 4);
+    EXPECT_EQ(f.Pages->tabText(2), QStringLiteral("Vlastnosti"));
+    EXPECT_EQ(f.Pages->tabText(3), QString::fromUtf8("Použití"));
+    EXPECT_EQ(f.nVeg->itemText(2), QString::fromUtf8("bukový"));
+    EXPECT_EQ(f.vSeznam[0]->itemText(4), QString::fromUtf8("velmi citlivý"));
+    EXPECT_EQ(f.zRost->itemText(4), QStringLiteral("hybrid"));
+    EXPECT_EQ(f.nSvetlo[0]->text(), QString::fromUtf8("Plné slunce"));
+    EXPECT_TRUE(f.nSvetlo[0]->isChecked());
+    EXPECT_EQ(f.nStan[3]->text(), QString::fromUtf8("Mokřina"));
+    EXPECT_EQ(f.vSeznam[5]->objectName(), QStringLiteral("vKoreny"));
+    f.nVeg->setCurrentIndex(2);
+    f.nVapnik->setCurrentIndex(3);
+    f.nRez->setCurrentIndex(1);
+    f.nSvetlo[0]->setChecked(false);
+    f.nSvetlo[1]->setChecked(true);
+    f.nPuda[4]->setChecked(true);
+    f.nStan[2]->setChecked(true);
+    f.nZiviny[0]->setChecked(true);
+    f.zRost->setCurrentIndex(1);
+    f.zKvety->setCurrentIndex(3);
+    f.zAtrKvet->setCurrentIndex(2);
+    f.vSeznam[1]->setCurrentIndex(3);   // salt: high
+    f.vSeznam[12]->setCurrentIndex(1);  // not poisonous
+    f.zKura->SetBarva(40);
+    SnimkyStranek(f, "woody");
+    ASSERT_EQ(Klikni("&OK"), QDialog::Accepted);
+    const tNarokyFiltr& n = fFiltr.Nar;
+    EXPECT_EQ(n.VegSt, 2);
+    EXPECT_EQ(n.HodneCa, 3);
+    EXPECT_EQ(n.Rez, 1);
+    EXPECT_EQ(n.Svetlo, 2);
+    EXPECT_EQ(n.Puda, 16);
+    EXPECT_EQ(n.Stanoviste, 4);
+    EXPECT_EQ(n.Ziviny, 1);
+    EXPECT_EQ(fFiltr.Cha.Puvod2, 1);
+    EXPECT_EQ(fFiltr.Cha.KvetyVune, 3);
+    EXPECT_EQ(fFiltr.Cha.aKvety, 2);
+    EXPECT_EQ(fFiltr.Cha.Kura, 40);
+    EXPECT_EQ(fFiltr.Vla.OdZasoleni, 3);
+    EXPECT_EQ(fFiltr.Vla.Jedovatost, 1);
+    EXPECT_EQ(fFiltr.Vla.OdEmise, 0);
+}
+
+TEST_F(DatabankFilterDialogTest, MonthlyColoursOfTheGridAreStoredOnOk) {
+    f.Nastav(&fFiltr, false, true);
+    bool videno = false;
+    QTimer::singleShot(0, &f, [&] {
+        auto* g = qobject_cast<TDrevinyFrm2Form*>(QApplication::activeModalWidget());
+        videno = g != nullptr;
+        if (!g) return;
+        g->Vybrana->SetBarva(45);
+        g->KlikNaBunku(3, 2, false);  // flowers in March
+        g->aOKExecute();
+    });
+    f.PasekClick();
+    ASSERT_TRUE(videno);
+    EXPECT_EQ(f.Pracovni().Cha.kKvety[2], 45);
+    ASSERT_EQ(Klikni("&OK"), QDialog::Accepted);
+    EXPECT_EQ(fFiltr.Cha.kKvety[2], 45);
+}
+
+TEST_F(DatabankFilterDialogTest, PerennialColoursAndHabitatGroupsAreCollected) {
+    f.Nastav(&fFiltr, false, false);
+    ASSERT_EQ(f.Pages->count(), 2);
+    EXPECT_EQ(f.Pages->tabText(1), QString::fromUtf8("Stanovištní okruhy"));
+    EXPECT_EQ(f.eStan[12]->objectName(), QStringLiteral("eStanWR1"));
+    EXPECT_EQ(f.eStan[12]->text(), QString::fromUtf8("WR1 - zóna vlhké až bažinné půdy"));
+    EXPECT_EQ(f.eKvety[11]->text(), QString::fromUtf8("XII. - prosinec"));
+    f.eStan[12]->setChecked(true);
+    f.eTrvBarvaOlisteni->SetBarva(30);
+    f.eTrvBarvaKvetu->SetBarva(12);
+    f.eTrvStalezel->setCurrentIndex(3);
+    SnimkyStranek(f, "perennial");
+    ASSERT_EQ(Klikni("&OK"), QDialog::Accepted);
+    EXPECT_TRUE(fFiltr.TrvStan.Okruh[12]);
+    EXPECT_FALSE(fFiltr.TrvStan.Okruh[0]);
+    EXPECT_EQ(fFiltr.TrvCha.BarvaOlisteni, 30);
+    EXPECT_EQ(fFiltr.TrvCha.BarvaKvetu, 12);
+    EXPECT_EQ(fFiltr.TrvCha.Stalezel, 3);
+    EXPECT_EQ(fFiltr.Cha.VyskaOd, 150);  // the woody criteria stay
 }
 
 TEST(DatabankFilterFromTheBrowser, TheWoodyFilterButtonNarrowsTheList) {

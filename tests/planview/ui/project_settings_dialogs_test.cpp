@@ -217,6 +217,24 @@ TEST_F(NastaveniProjektu, ValueGradesPreselectTheRowAndFactoryResetKeepsTheSwitc
     EXPECT_EQ(f.Grid->currentRow(), 3);
     EXPECT_EQ(f.Grid->item(3, 0)->text(), "4");
     EXPECT_EQ(f.Grid->item(0, 0)->text(), "- ? -");
+    {
+        // the swatch of grade 4 ("3,5"): its colour inside a margin of the window colour
+        f.resize(f.sizeHint());
+        f.show();
+        const QRect b = f.Grid->visualRect(f.Grid->model()->index(4, 1));
+        const QImage obr = f.Grid->viewport()->grab().toImage();
+        const QColor okno = f.Grid->palette().color(QPalette::Base);
+        EXPECT_EQ(obr.pixelColor(b.center()), QColor(0x12, 0x34, 0x56));
+        EXPECT_EQ(obr.pixelColor(b.left() + 1, b.center().y()), okno);
+        EXPECT_EQ(obr.pixelColor(b.left() + 3, b.center().y()), okno);  // the frame
+        EXPECT_EQ(obr.pixelColor(b.left() + 4, b.center().y()), QColor(0x12, 0x34, 0x56));
+        // the selected row shows in the highlight colour only while the grid has the focus
+        const QRect t = f.Grid->visualRect(f.Grid->model()->index(3, 2));
+        f.Grid->clearFocus();
+        const QImage bez = f.Grid->viewport()->grab().toImage();
+        EXPECT_EQ(bez.pixelColor(t.right() - 1, t.bottom() - 1), okno);
+        f.hide();
+    }
     f.eZobrazit->setChecked(false);
     EXPECT_FALSE(f.eZobrazitIProNezadanyStupen->isEnabled());
     f.aTovarniNastaveniExecute();

@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QKeyEvent>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "document/layers.h"
@@ -189,7 +191,19 @@ TEST_F(LayerDialogsMainWindowTest, SelectionByKindTakesTheCheckedLayersOnly) {
             d.frVrstvy->aVybratVse->trigger();
             EXPECT_EQ(d.frVrstvy->DejVybraneVrstvy(), (std::vector<int>{0, 1, 3}));
             d.frVrstvy->Polozka(0)->setCheckState(0, Qt::Unchecked);
+            // typing searches the names anywhere in them, whatever the case
+            d.frVrstvy->vstVrstvy->setFocus();
+            for (const QChar z : QString::fromUtf8("ŘE")) {
+                QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(z));
+                QApplication::sendEvent(d.frVrstvy->vstVrstvy, &k);
+            }
+            EXPECT_TRUE(d.frVrstvy->pHledani->isVisible());
+            EXPECT_EQ(d.frVrstvy->eHledani->text(), QString::fromUtf8("ŘE"));
+            EXPECT_EQ(d.frVrstvy->vstVrstvy->currentItem(), d.frVrstvy->Polozka(2));
             UlozSnimek(d, "vyber_podle_kategorie.png");
+            QTest::keyClick(d.frVrstvy->vstVrstvy, Qt::Key_Escape);
+            EXPECT_FALSE(d.frVrstvy->pHledani->isVisible());
+            EXPECT_TRUE(d.isVisible());
             d.bOK->click();
         },
         videno);

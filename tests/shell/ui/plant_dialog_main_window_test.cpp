@@ -9,7 +9,11 @@
 // OK; a growth coefficient its byte cannot hold is refused; cancelling the
 // taxon choice or the dialog of a new tree removes it. "Databanka rostlin..."
 // opens the browser in browse mode. The photo command shows the photos of
-// the last selected tree's plant.
+// the last selected tree's plant. A site criterion set in the filter dialog
+// of the browser narrows the list to the plants that meet it. The flower
+// bed's inventory page keeps its code, values and notes through the saved
+// file and shows them again in the dialog; two beds with the same code as
+// a third warn of the duplicate.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -23,6 +27,7 @@
 
 #include "core/ui/colour_swatch.h"
 
+#include "core/number_format.h"
 #include "core/stream.h"
 #include "elements/plants/plant_element_support.h"
 #include "elements/plants/register_plant_elements.h"
@@ -37,7 +42,9 @@
 #include "elements/plants/ui/plant_dialog.h"
 #include "plantdb/growth_curves.h"
 #include "plantdb/plant_databank.h"
+#include "plantdb/ui/databank_filter_dialog.h"
 #include "plantdb/ui/plant_databank_browser.h"
+#include "elements/plants/ui/plant_inventory_pages.h"
 #include "plantdb/ui/plant_photo_strip.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_plant_services.h"
@@ -47,6 +54,12 @@
 #include "running_main_window_fixture.h"
 
 namespace {
+
+QPushButton* TlacitkoSTextem(QWidget& w, const char* text) {
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+        if (b->text() == QString::fromUtf8(text)) return b;
+    return nullptr;
+}
 
 class PlantDialogMainWindowTest : public tBeziciHlavniOknoTest {
 protected:
@@ -513,12 +526,16 @@ TEST_F(PlantDialogMainWindowTest, APerennialTakesItsColoursFromThePerennialAndCa
     bool prohlizec = false, dialog = false;
     QString titulek;
     TAlphaColor kvet = 1;
+    QString prumer;
     Vloz<TKvetinaForm>(
         "mKvetina", QStringLiteral("hosta si"),
         [&](TKvetinaForm& d) {
             titulek = d.windowTitle();
             kvet = d.eBarvaKvetu->BarvaBgra();
             d.ePrumerRostliny->setText(QStringLiteral("7"));  // wider than a perennial may be
+            d.frInventarizace->eInvKod->setText(QStringLiteral("K-1"));
+            QTest::keyClicks(d.frInventarizace->eObvodKmene, QStringLiteral("64"));
+            prumer = d.frInventarizace->ePrumerKmene->text();
             QTest::mouseClick(d.OK, Qt::LeftButton);
         },
         prohlizec, dialog);
@@ -529,6 +546,9 @@ TEST_F(PlantDialogMainWindowTest, APerennialTakesItsColoursFromThePerennialAndCa
     EXPECT_EQ(k[0]->r->Rost, hosta);
     EXPECT_EQ(k[0]->PrumerRostliny, 5.0);
     EXPECT_EQ(k[0]->BarvaKvetuBgra, kvet);
+    EXPECT_EQ(k[0]->r->InvKod, QStringLiteral("K-1"));
+    EXPECT_EQ(k[0]->r->ObvodKmene, QStringLiteral("64"));
+    EXPECT_EQ(prumer, FormatFloatValue(QStringLiteral("%.2f"), 0.20, UserNumberFormat()));
 
     prohlizec = dialog = false;
     Vloz<TKvetinaForm>(
@@ -536,6 +556,133 @@ TEST_F(PlantDialogMainWindowTest, APerennialTakesItsColoursFromThePerennialAndCa
     ASSERT_TRUE(prohlizec);
     EXPECT_FALSE(dialog);
     EXPECT_EQ(Stromy<tKvetina>().size(), 1u);
+}
+
+TEST_F(PlantDialogMainWindowTest, ASiteCriterionOfTheBrowsersFilterNarrowsTheList) {
+    bool videno = false, filtr = false;
+    int pred = 0, po = 0;
+    bool vsechnyVeStinu = true;
+    PriDialogu<TDbfDrevinyForm>(
+        [&](TDbfDrevinyForm& b) {
+            pred = b.DrGrid->model()->rowCount();
+            PriDialogu<TDrevinyFiltrForm>(
+                [&](TDrevinyFiltrForm& f) {
+                    f.Pages->setCurrentWidget(f.pgStanoviste);
+                    f.nSvetlo[2]->setChecked(true);  // "Stín"
+                    QTest::mouseClick(TlacitkoSTextem(f, "&OK"), Qt::LeftButton);
+                },
+                filtr);
+            b.aFiltrDreviny->trigger();
+            po = b.DrGrid->model()->rowCount();
+            for (int i = 0; i < fDodana->PocetPolozekAkt(); ++i) {
+                const tDrevina& d = *fDodana->RStrom_P(fDodana->UseKey()[size_t(i)]);
+                if (!d.JeTrvalka() && !(d.Nar.Svetlo & 4)) vsechnyVeStinu = false;
+            }
+            QTest::mouseClick(b.btnOk, Qt::LeftButton);
+        },
+        videno);
+    A("aDatabankaRostlin")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno);
+    ASSERT_TRUE(filtr);
+    EXPECT_GT(po, 0);
+    EXPECT_LT(po, pred);
+    EXPECT_TRUE(vsechnyVeStinu);
+}
+
+TEST_F(PlantDialogMainWindowTest, TheFlowerBedsInventoryPageIsSavedAndShownAgain) {
+    bool prohlizec = false, dialog = false;
+    QStringList stranky;
+    Vloz<TZahonForm>(
+        "mZahon", QStringLiteral("hosta si"),
+        [&](TZahonForm& d) {
+            for (int i = 0; i < d.Pages->count(); ++i) stranky << d.Pages->tabText(i);
+            d.Pages->setCurrentWidget(d.pgInventarizace);
+            TfrInventarizaceRostliny& v = *d.frInventarizace;
+            QTest::keyClicks(v.eInvKod, QStringLiteral("Z-7"));
+            QTest::keyClicks(v.eNasazeniKoruny, QStringLiteral("0,2"));
+            v.eSadHodnota->setCurrentIndex(3);
+            v.eDidaktickaHodnota->setCurrentIndex(2);
+            v.eZdravotniStav->setText(QString::fromUtf8("bez škůdců"));
+            QTest::keyClicks(v.eDoporucenyZasah, QStringLiteral("odplevelit"));
+            v.ePoznamkaKInventarizaci->setText(QString::fromUtf8("u vchodu"));
+            UlozSnimek(d, QStringLiteral("flower_bed_inventory_page.png"));
+            QTest::mouseClick(d.OK, Qt::LeftButton);
+        },
+        prohlizec, dialog);
+    ASSERT_TRUE(dialog);
+    ASSERT_FALSE(stranky.isEmpty());
+    EXPECT_EQ(stranky.last(), QStringLiteral("Inventarizace"));
+    EXPECT_FALSE(stranky.contains(QStringLiteral("Fotografie")));
+
+    const QString soubor = Slozky().Projekty + "zahon.prj";
+    UlozAZavri(soubor);
+    if (HasFatalFailure()) return;
+    O().FileOpen0(soubor, false);
+    Obnov();
+    ASSERT_NE(O().AktivniProjekt(), nullptr);
+    std::vector<tZahon*> z = Stromy<tZahon>();
+    ASSERT_EQ(z.size(), 1u);
+    const tRostlinaObj& r = *z[0]->r;
+    EXPECT_EQ(r.InvKod, QStringLiteral("Z-7"));
+    EXPECT_EQ(r.NasazeniKoruny, QStringLiteral("0,2"));
+    EXPECT_EQ(r.SadHodnota, 3);
+    EXPECT_EQ(r.DidaktickaHodnota, 2);
+    EXPECT_EQ(r.ZdravotniStavPoznamka, QString::fromUtf8("bez škůdců"));
+    EXPECT_EQ(r.DoporucenyZasah, QStringLiteral("odplevelit"));
+    EXPECT_EQ(r.PoznamkaKInventarizaci, QString::fromUtf8("u vchodu"));
+
+    // shown again in the dialog of the reopened bed; a second bed with the
+    // same code warns of the duplicate and asks on OK
+    P().Deselect(&V());
+    P().Select(z[0], &V(), true);
+    Obnov();
+    bool videno = false;
+    QString kod, zdravi, sad;
+    bool varovani = true;
+    PriDialogu<TZahonForm>(
+        [&](TZahonForm& d) {
+            kod = d.frInventarizace->eInvKod->text();
+            zdravi = d.frInventarizace->eZdravotniStav->text();
+            sad = d.frInventarizace->eSadHodnota->currentText();
+            varovani = d.frInventarizace->pInvKodDuplicita->isVisibleTo(d.pgInventarizace);
+            QTest::mouseClick(d.Storno, Qt::LeftButton);
+        },
+        videno);
+    A("aUpravitVlastnosti")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno);
+    EXPECT_EQ(kod, QStringLiteral("Z-7"));
+    EXPECT_EQ(zdravi, QString::fromUtf8("bez škůdců"));
+    EXPECT_EQ(sad, QStringLiteral("4"));
+    EXPECT_FALSE(varovani);
+
+    auto* druhy = new tZahon(&P());
+    bool ok = false;
+    P().PridejPrvek(&P().VsechnyPrvky, druhy, true, ok);
+    P().Deselect(&V());
+    P().Select(druhy, &V(), true);
+    Obnov();
+    videno = false;
+    bool otevreny = false;
+    FakeUser().fAnswers = {0};  // "No" to correcting the code: the bed is written
+    PriDialogu<TZahonForm>(
+        [&](TZahonForm& d) {
+            d.frInventarizace->eInvKod->setText(QStringLiteral("z-7"));
+            varovani = d.frInventarizace->pInvKodDuplicita->isVisibleTo(d.pgInventarizace);
+            QTest::mouseClick(d.OK, Qt::LeftButton);
+            otevreny = d.isVisible();
+        },
+        videno);
+    A("aUpravitVlastnosti")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno);
+    EXPECT_TRUE(varovani);
+    EXPECT_FALSE(otevreny);
+    ASSERT_FALSE(FakeUser().fQuestions.isEmpty());
+    EXPECT_TRUE(FakeUser().fQuestions[0].contains(QStringLiteral("(celkem 1)")))
+        << qPrintable(FakeUser().fQuestions[0]);
+    EXPECT_EQ(druhy->r->InvKod, QStringLiteral("z-7"));
 }
 
 }  // namespace

@@ -13,8 +13,15 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QLabel>
+#include <QTest>
 
+#include "canvas/texture_catalogue.h"
 #include "core/number_format.h"
+#include "core/random_generator.h"
+#include "elements/plants/fractal_symbol.h"
+#include "elements/plants/symbol_library.h"
+#include "elements/plants/ui/symbol_library_window.h"
 #include "planview/ui/drawing_settings_dialog.h"
 #include "planview/ui/element_list_dialog.h"
 #include "planview/ui/project_dialogs.h"
@@ -22,6 +29,8 @@
 #include "shell/config.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
+#include "support/test_environment.h"
+#include "view3d/ui/sky_chooser.h"
 #include "running_main_window_fixture.h"
 
 namespace {
@@ -140,6 +149,120 @@ TEST_F(ProjectSettingsMainWindowTest, SettingsGoIntoTheSavedFileAndComeBack) {
     EXPECT_TRUE(r.SadHodnotyObj.Zobrazit);
     EXPECT_EQ(r.Vykres.StdZnacky[4], 0);
     EXPECT_EQ(r.SeznamPrvku.Razeni, tSeznamPrvku_Nastaveni::tRazeni::srPodleSouradnic);
+}
+
+// The sky preview follows the chosen picture, and a standard symbol chosen
+// from the user's library: both are in the saved file when it is opened again.
+TEST_F(ProjectSettingsMainWindowTest, SkyPictureAndLibrarySymbolGoIntoTheSavedFile) {
+    FakeUser().Reset();
+    NastaveniTextur().SlozkaTextur = BuildBasePath(QStringLiteral("Textury/"));
+    SetRandomSeed(0);
+    UzivatelskeZnacky().clear();
+    for (int16_t id : {1, 2, 3}) {
+        auto z = std::make_unique<tFraktalniZnacka>();
+        z->id = id;
+        z->Popis = QString::fromUtf8("Borovice %1").arg(id);
+        UzivatelskeZnacky().push_back(std::move(z));
+    }
+    P().Vykres.OblohaTyp = 0;
+    P().Vykres.OblohaNebe = 0;
+    P().SetZmeneno(false);
+
+    ASSERT_TRUE(Spust<TNastaveniForm>("aNastaveniProjektu", [this](TNastaveniForm& d) {
+        // not loaded until it is asked for: the sky is one colour
+        EXPECT_TRUE(d.xOblohaNebePreview->pixmap().isNull());
+        d.Stranky->setCurrentWidget(d.pg3D);
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            if (b->text() == QString::fromUtf8("Nastavení oblohy a země...")) b->click();
+        EXPECT_EQ(d.Stranky->currentWidget(), d.pgObloha);
+        // a click on "zobrazit snímek oblohy:" shows picture 1
+        QTest::mouseClick(d.eOblohaTyp1, Qt::LeftButton, {}, QPoint(6, d.eOblohaTyp1->height() / 2));
+        ASSERT_TRUE(d.eOblohaTyp1->isChecked());
+        const QImage prvni = d.xOblohaNebePreview->pixmap().toImage();
+        ASSERT_FALSE(prvni.isNull());
+        EXPECT_EQ(prvni.size(), d.xOblohaNebePreview->size());
+        // a sky: bluer than red at the top of a clear picture
+        const QColor nahore = prvni.pixelColor(prvni.width() / 2, 2);
+        EXPECT_GT(nahore.blue(), nahore.red() + 40) << nahore.name().toStdString();
+
+        // the chooser picks picture 5; the preview changes with it
+        bool videno = false;
+        PriModalnimDialogu<TOblohaVyberForm>(
+            O(),
+            [](TOblohaVyberForm& v) {
+                EXPECT_EQ(v.grObloha->Vybrane, 0);
+                v.grObloha->Vybrane = 4;
+                v.aOKExecute();
+            },
+            videno);
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            if (b->text() == QString::fromUtf8("Vybrat snímek oblohy...")) b->click();
+        EXPECT_TRUE(videno);
+        EXPECT_EQ(d.xOblohaNebe->currentIndex(), 4);
+        const QImage pata = d.xOblohaNebePreview->pixmap().toImage();
+        EXPECT_NE(pata, prvni);
+        // the drop-down too
+        d.xOblohaNebe->setCurrentIndex(9);
+        Q_EMIT d.xOblohaNebe->activated(9);
+        EXPECT_NE(d.xOblohaNebePreview->pixmap().toImage(), pata);
+        UlozSnimek(d, "nastaveni_projektu_obloha.png");
+        d.xOblohaNebe->setCurrentIndex(4);
+        Q_EMIT d.xOblohaNebe->activated(4);
+        EXPECT_EQ(d.xOblohaNebePreview->pixmap().toImage(), pata);
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            if (b->text() == "&OK") b->click();
+    }));
+    EXPECT_TRUE(P().Zmeneno());
+    EXPECT_EQ(P().Vykres.OblohaTyp, 1);
+    EXPECT_EQ(P().Vykres.OblohaNebe, 4);
+
+    // reopened with a sky picture: the sky page loads its preview when shown
+    ASSERT_TRUE(Spust<TNastaveniForm>("aNastaveniProjektu", [](TNastaveniForm& d) {
+        EXPECT_TRUE(d.xOblohaNebePreview->pixmap().isNull());
+        d.Stranky->setCurrentWidget(d.pgObloha);
+        EXPECT_FALSE(d.xOblohaNebePreview->pixmap().isNull());
+        d.reject();
+    }));
+
+    // a standard symbol from the library
+    ASSERT_TRUE(Spust<TZnackyStandardniForm>("aStdZnacky", [this](TZnackyStandardniForm& d) {
+        bool videno = false;
+        PriModalnimDialogu<TZnackyForm>(
+            O(),
+            [](TZnackyForm& k) {
+                EXPECT_TRUE(k.aPouzit->isVisible());
+                QTest::mouseClick(k.Grid, Qt::LeftButton, {}, k.Grid->Bunka(1).center());
+                EXPECT_EQ(k.ePopis->text(), QString::fromUtf8("Borovice 2"));
+                UlozSnimek(k, "uzivatelske_znacky_vyber.png");
+                k.aPouzit->trigger();
+            },
+            videno);
+        QTest::mouseClick(d.Nahled[5], Qt::LeftButton);
+        EXPECT_TRUE(videno);
+        EXPECT_EQ(d.Prac[5], 2);
+        UlozSnimek(d, "standardni_znacky_vybrana.png");
+        d.aOkExecute();
+    }));
+    EXPECT_EQ(P().Vykres.StdZnacky[5], 2);
+
+    // the library from the Data menu, not in choose mode
+    ASSERT_TRUE(Spust<TZnackyForm>("aUzivatelskeZnacky", [](TZnackyForm& k) {
+        EXPECT_FALSE(k.aPouzit->isVisible());
+        k.aZavrit->trigger();
+    }));
+    EXPECT_TRUE(FakeUser().fNotices.isEmpty()) << FakeUser().fNotices.join('|').toStdString();
+
+    const QString soubor = Slozky().Projekty + "obloha.prj";
+    UlozAZavri(soubor);
+    if (HasFatalFailure()) return;
+    O().FileOpen0(soubor, false);
+    Obnov();
+    ASSERT_NE(O().AktivniProjekt(), nullptr);
+    EXPECT_EQ(P().Vykres.OblohaTyp, 1);
+    EXPECT_EQ(P().Vykres.OblohaNebe, 4);
+    EXPECT_EQ(P().Vykres.StdZnacky[5], 2);
+    UzivatelskeZnacky().clear();
+    NastaveniTextur().SlozkaTextur.clear();
 }
 
 }  // namespace

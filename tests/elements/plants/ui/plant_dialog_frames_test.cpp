@@ -31,8 +31,10 @@
 #include "elements/plants/ui/plant_label_frame.h"
 #include "elements/plants/ui/plant_symbol_frame.h"
 #include "elements/plants/ui/price_frame.h"
+#include "elements/plants/ui/symbol_library_window.h"
 #include "platform/errors.h"
 #include "plantdb/plant_data.h"
+#include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
 
 namespace {
@@ -397,8 +399,13 @@ TEST_F(PlantFramesTest, SymbolFrameShowsTheCommonSymbolAndTheStandardOneAsButton
     EXPECT_EQ(f.AktZnacka, 0);
     f.ZapisDoRostliny(R(0));
     EXPECT_EQ(R(0).Znacka, 0);
+    // choosing opens the library; closing it keeps the symbol
+    bool videno = false;
+    PriModalnimDialogu<TZnackyForm>(
+        f, [](TZnackyForm& d) { d.aZavrit->trigger(); }, videno);
     f.aVybrat->trigger();
-    EXPECT_EQ(FakeUser().fNotices.size(), 1);
+    EXPECT_TRUE(videno);
+    EXPECT_EQ(f.AktZnacka, 0);
 }
 
 TEST_F(PlantFramesTest, TheDrawingModeListWithoutTheSettingsChoice) {

@@ -5,8 +5,13 @@
 // alone and an empty code keeps both codes, with one an empty code clears
 // it; latitude 0 shows empty and a typed coordinate that reads as 0 is
 // refused instead of being lost; photos reach the element only on OK, and
-// the typed code cannot lead the photo file out of the photo folder.
+// the typed code cannot lead the photo file out of the photo folder. The
+// code choosers show the scales' lines and keep a stored code as its line;
+// the interventions show their catalogue names and urgencies, a number the
+// catalogue lacks stays as stored, and a new row left without a choice
+// records nothing.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -29,6 +34,7 @@
 #include "platform/errors.h"
 #include "plantdb/care_interventions.h"
 #include "plantdb/plant_data.h"
+#include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
 
 namespace {
@@ -144,6 +150,49 @@ TEST_F(PlantInventoryPagesTest, TwoPlantsHideThePhotosKeepInterventionsAndCodesW
     ASSERT_TRUE(Ok());
     EXPECT_TRUE(R(0).InvKod.isEmpty());
     EXPECT_EQ(R(0).Zasahy->Count(), 1);  // the grid showed the one intervention and wrote it back
+}
+
+TEST_F(PlantInventoryPagesTest, CodeChoosersShowTheScalesAndInterventionsTheirCatalogueNames) {
+    R(0).ZdravotniStavKod = 3;
+    R(0).FyziologickeStariKod = 0;
+    R(0).EstetickyVyznamKod = 9;  // beyond its scale: no line, and kept
+    auto z = std::make_unique<tRostlinaInventarizaceZasah>();
+    z->ZasahKod = 123;
+    z->NalehavostZasahuKod = 1;
+    R(0).Zasahy->Add(std::move(z));
+    auto neznamy = std::make_unique<tRostlinaInventarizaceZasah>();
+    neznamy->ZasahKod = 16;
+    neznamy->NalehavostZasahuKod = 255;
+    R(0).Zasahy->Add(std::move(neznamy));
+    TfrInventarizaceRostliny& p = Otevri(1);
+    EXPECT_EQ(p.frZdravotniStav->currentText(), QString::fromUtf8("3 - výrazně zhoršený"));
+    EXPECT_EQ(p.frFyziologickeStari->currentText(), QStringLiteral("-"));
+    EXPECT_EQ(p.frFyziologickeStari->itemText(1), QString::fromUtf8("1 - mladý jedinec ve stádiu aklimatizace"));
+    EXPECT_EQ(p.frEstetickyVyznam->currentIndex(), -1);
+    ASSERT_EQ(p.frZasahy->rowCount(), 2);
+    const auto bunka = [&p](int r, int c) { return static_cast<QComboBox*>(p.frZasahy->cellWidget(r, c)); };
+    EXPECT_EQ(bunka(0, 0)->currentText(), QString::fromUtf8("S-STR - Instalace/oprava zastřešení dutiny"));
+    EXPECT_EQ(bunka(0, 1)->currentText(),
+              QString::fromUtf8("0 - zásahy s nutností okamžitého provedení - riziko z prodlení"));
+    EXPECT_EQ(bunka(1, 0)->currentText(), QStringLiteral("16"));
+    EXPECT_EQ(bunka(1, 1)->currentIndex(), -1);
+    fDialog->show();
+    fDialog->Pages->setCurrentWidget(p.pgOsetreni);
+    UlozSnimek(*fDialog, QStringLiteral("plant_dialog_care_page.png"));
+    fDialog->Pages->setCurrentWidget(p.pgInventarizace1);
+    UlozSnimek(*fDialog, QStringLiteral("plant_dialog_inventory_page.png"));
+    fDialog->hide();
+    p.bPridatZasah->click();  // a row left without an intervention
+    p.frFunkcniVyznam->setCurrentIndex(5);
+    ASSERT_TRUE(Ok());
+    EXPECT_EQ(R(0).ZdravotniStavKod, 3);
+    EXPECT_EQ(R(0).EstetickyVyznamKod, 9);
+    EXPECT_EQ(R(0).FunkcniVyznamKod, 5);
+    ASSERT_EQ(R(0).Zasahy->Count(), 2);
+    EXPECT_EQ(R(0).Zasahy->GetItem(0)->ZasahKod, 123);
+    EXPECT_EQ(R(0).Zasahy->GetItem(0)->NalehavostZasahuKod, 1);
+    EXPECT_EQ(R(0).Zasahy->GetItem(1)->ZasahKod, 16);
+    EXPECT_EQ(R(0).Zasahy->GetItem(1)->NalehavostZasahuKod, 0);
 }
 
 TEST_F(PlantInventoryPagesTest, LatitudeZeroShowsEmptyAndATypedZeroIsRefused) {

@@ -1,0 +1,273 @@
+// Saved 3D views from the real main window: a perspective window saves its
+// current view through "Pohledy" (the saved-views window, then the view's
+// own dialog), the saved project opened again holds the view with its
+// camera, the saved-views window opens it in a new perspective window, the
+// photo command shows it too, and a new sheet gets the view through "Přidat
+// 3D pohled..." and its dialog: drawn on the sheet from an off-screen
+// rendering and exported with the sheet to PDF, where the rectangle shows
+// the rendered garden.
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include "elements/built/paved_area.h"
+#include "layout/layout_services.h"
+#include "layout/print_layout_sheet.h"
+#include "layout/ui/layout_dialog_services.h"
+#include "layout/ui/layout_properties_dialog.h"
+#include "planview/ui/view_3d_window.h"
+#include "planview/view_3d.h"
+#include "support/dialog_test_steps.h"
+#include "support/fake_user_interaction.h"
+#include "view3d/saved_views.h"
+#include "view3d/ui/saved_views_window.h"
+#include "view3d/ui/view_dialogs.h"
+#include "view3d/view3d_services.h"
+#include "view3d/view_in_layout.h"
+#include "view3d/view_parameters.h"
+#include "running_main_window_fixture.h"
+
+namespace {
+
+QString Spust(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int PocetBarev(const QImage& o, const QRect& r) {
+    QSet<QRgb> b;
+    for (int y = r.top(); y <= r.bottom(); y += 2)
+        for (int x = r.left(); x <= r.right(); x += 2) b.insert(o.pixel(x, y) & 0xF0F0F0);
+    return int(b.size());
+}
+
+class SavedViewsMainWindow : public tBeziciHlavniOknoTest {
+protected:
+    void SetUp() override {
+        RegisterLayoutElements();
+        RegisterView3DElements();
+        InstalujRozvrzeniKresleni(&SluzbaRozvrzeniKresleni());
+        tBeziciHlavniOknoTest::SetUp();
+        RegisterView3DServices(false);
+        FakeUser().fWarnings.clear();
+        P().Vykres.OblohaTyp = 0;
+        for (const auto& [x, y, barva] :
+             {std::tuple{0.0, 0.0, 0xFF3A8A3Au}, {6.0, 4.0, 0xFFB8B0A0u}, {-5.0, 6.0, 0xFF9A5030u}}) {
+            auto* pl = new tZpevnenaPlocha(&P());
+            pl->X = x, pl->Y = y;
+            pl->Vyska = 0.4;
+            pl->Material->SetBarvaBgra(barva, 0, 0);
+            bool ok = false;
+            P().PridejPrvek(&P().VsechnyPrvky, pl, true, ok);
+            ASSERT_TRUE(ok);
+        }
+    }
+    void TearDown() override {
+        tBeziciHlavniOknoTest::TearDown();
+        InstalujRozvrzeniKresleni(nullptr);
+    }
+    TZobrazeni3DForm* Okno3D() { return dynamic_cast<TZobrazeni3DForm*>(AktivniOkno); }
+    std::vector<tUlozenyPohled*> Pohledy() { return SeznamUlozenychPohledu(P().VsechnyPrvky); }
+    void AktivujPudorys() {
+        for (TZobrazeniForm* f : O().SeznamOken())
+            if (f->Pohled().TypOkna() == tTypOkna::toPudorys) O().Okna().Aktivuj(f);
+        Obnov();
+    }
+};
+
+TEST_F(SavedViewsMainWindow, APerspectiveSavedReopenedShownAndPlacedOnASheetGoesIntoThePdf) {
+    // a perspective window, turned and raised from its default
+    A("aNoveOknoPerspektiva")->trigger();
+    Obnov();
+    TZobrazeni3DForm* okno = Okno3D();
+    ASSERT_NE(okno, nullptr) << Hlaseni().join(QLatin1Char('|')).toStdString();
+    tParPerspektivaObj* kamera = okno->Pohled3D().Persp();
+    ASSERT_NE(kamera, nullptr);
+    kamera->StredX = 2, kamera->StredY = -14, kamera->StredZ = 4;
+    kamera->Otoceni = 352;
+    kamera->SetSklonPohledu(12);
+
+    // "Pohledy" from the 3D window: save the current view, name it in its dialog
+    bool pohledyVideno = false, dialogVideno = false;
+    QObject vlastnik;
+    PriModalnimDialogu<TPohledyForm>(
+        vlastnik,
+        [&](TPohledyForm& d) {
+            EXPECT_TRUE(d.aNovyAktualniPerspektiva->isVisible());
+            EXPECT_FALSE(d.aNovyAktualniAxonometrie->isVisible());
+            EXPECT_FALSE(d.aNovyPerspektiva->isVisible());  // new empty views only from the plan
+            EXPECT_FALSE(d.aZobrazit->isEnabled());
+            EXPECT_EQ(d.Grid->rowCount(), 1);  // an empty list: one empty row
+            UlozSnimek(d, QStringLiteral("saved_views_window_empty.png"));
+            d.aNovyAktualniPerspektiva->trigger();
+        },
+        pohledyVideno);
+    PriModalnimDialogu<TPohledPerspektivaForm>(
+        vlastnik,
+        [&](TPohledPerspektivaForm& d) {
+            EXPECT_EQ(d.eJmeno->text(), QString::fromUtf8("Pohled v perspektivě"));
+            d.eJmeno->setText(QString::fromUtf8("Od branky"));
+            UlozSnimek(d, QStringLiteral("saved_perspective_dialog.png"));
+            d.OKClick();
+        },
+        dialogVideno);
+    A("aPohledy3D")->trigger();
+    Obnov();
+    ASSERT_TRUE(pohledyVideno);
+    ASSERT_TRUE(dialogVideno);
+    ASSERT_EQ(Pohledy().size(), 1u);
+    auto* ulozeny = dynamic_cast<tPohledPerspektiva*>(Pohledy().front());
+    ASSERT_NE(ulozeny, nullptr);
+    EXPECT_EQ(ulozeny->Jmeno, QString::fromUtf8("Od branky"));
+    EXPECT_EQ(ulozeny->DataPohledu.StredX, 2);
+    EXPECT_EQ(ulozeny->DataPohledu.StredY, -14);
+    EXPECT_EQ(ulozeny->DataPohledu.StredZ, 4);
+    EXPECT_NEAR(ulozeny->DataPohledu.Otoceni, 352, 1e-9);
+    EXPECT_EQ(ulozeny->DataPohledu.SklonPohledu(), 12);
+    EXPECT_EQ(ulozeny->X, 2);  // the arrow stands at the observer
+    EXPECT_TRUE(P().Zmeneno());
+
+    // saved and opened again: the view is there with its camera
+    const QString soubor = fDir.filePath(QStringLiteral("pohledy.prj"));
+    UlozAZavri(soubor);
+    O().FileOpen0(soubor, false);
+    Obnov();
+    ASSERT_NE(O().AktivniProjekt(), nullptr);
+    ASSERT_EQ(Pohledy().size(), 1u);
+    ulozeny = dynamic_cast<tPohledPerspektiva*>(Pohledy().front());
+    ASSERT_NE(ulozeny, nullptr);
+    EXPECT_EQ(ulozeny->Jmeno, QString::fromUtf8("Od branky"));
+    EXPECT_EQ(ulozeny->DataPohledu.StredZ, 4);
+    EXPECT_NEAR(ulozeny->DataPohledu.Otoceni, 352, 1e-9);
+
+    // from the plan: the saved-views window lists it and opens it in a new perspective window
+    AktivujPudorys();
+    ASSERT_EQ(V().TypOkna(), tTypOkna::toPudorys);
+    const size_t oken = O().SeznamOken().size();
+    pohledyVideno = false;
+    PriModalnimDialogu<TPohledyForm>(
+        vlastnik,
+        [&](TPohledyForm& d) {
+            EXPECT_TRUE(d.aNovyPerspektiva->isVisible());
+            EXPECT_FALSE(d.aNovyAktualniPerspektiva->isVisible());
+            ASSERT_EQ(d.Grid->rowCount(), 1);
+            EXPECT_EQ(d.Grid->item(0, 0)->text(), QStringLiteral("1."));
+            EXPECT_EQ(d.Grid->item(0, 1)->text(), QStringLiteral("Persp."));
+            EXPECT_EQ(d.Grid->item(0, 2)->text(), QString::fromUtf8("Od branky"));
+            d.Grid->selectRow(0);
+            d.ObnovNahled(true);
+            UlozSnimek(d, QStringLiteral("saved_views_window.png"));
+            d.aZobrazit->trigger();
+        },
+        pohledyVideno);
+    A("aPohledyPudorys")->trigger();
+    Obnov();
+    ASSERT_TRUE(pohledyVideno);
+    ASSERT_EQ(O().SeznamOken().size(), oken + 1);
+    okno = Okno3D();
+    ASSERT_NE(okno, nullptr);
+    ASSERT_NE(okno->Pohled3D().Persp(), nullptr);
+    EXPECT_EQ(okno->Pohled3D().Persp()->StredZ, 4);
+    EXPECT_NEAR(okno->Pohled3D().Persp()->Otoceni, 352, 1e-9);
+    EXPECT_EQ(P().LastPohledID, ulozeny->IdPrvku());  // the window remembers the selected view
+
+    // the photo command on the selected view opens it as well
+    AktivujPudorys();
+    P().Select(ulozeny, &V(), true);
+    A("aFotoNeboPohled")->trigger();
+    Obnov();
+    EXPECT_EQ(O().SeznamOken().size(), oken + 2);
+    EXPECT_TRUE(Okno3D());
+    AktivujPudorys();
+    P().Deselect(&V());
+
+    // a new sheet with the view on it
+    bool listVideno = false;
+    PriModalnimDialogu<TRozvrzeniTiskuForm>(
+        vlastnik, [&](TRozvrzeniTiskuForm& d) { d.OKClick(); }, listVideno);
+    A("aRTNove")->trigger();
+    Obnov();
+    ASSERT_TRUE(listVideno);
+    ASSERT_TRUE(V().JeRozvrzeni());
+    auto* rt = dynamic_cast<tRozvrzeniTisku*>(P().Rozvrzeni[0]);
+    ASSERT_NE(rt, nullptr);
+    bool vTiskuVideno = false;
+    PriModalnimDialogu<TPohledVTiskuForm>(
+        vlastnik,
+        [&](TPohledVTiskuForm& d) {
+            ASSERT_EQ(d.ePohled->count(), 1);
+            EXPECT_EQ(d.ePohled->itemText(0), QString::fromUtf8("Persp. - Od branky"));
+            d.ePohled->setCurrentIndex(0);
+            d.NastavRozmery(150, 100);
+            d.eX->setText(QStringLiteral("-75"));
+            d.eY->setText(QStringLiteral("90"));
+            UlozSnimek(d, QStringLiteral("view_on_sheet_dialog.png"));
+            d.OKClick();
+        },
+        vTiskuVideno);
+    A("aRTPridat3DPohled")->trigger();
+    Obnov();
+    ASSERT_TRUE(vTiskuVideno);
+    auto* naListu = dynamic_cast<tPohledVTisku*>(V().Prvky->LastItem());
+    ASSERT_NE(naListu, nullptr);
+    EXPECT_EQ(naListu->Pohled(), ulozeny);
+    EXPECT_EQ(naListu->X, -75);
+    EXPECT_EQ(naListu->Sirka, 150);
+    P().Deselect(&V());
+    V().VyvolejPrekresleni(tCastiObrazu::coPrazdnaPlocha);
+    AktivniOkno->PaintBox->repaint();
+    Obnov();
+    ASSERT_NE(naListu->Nahled(), nullptr) << naListu->ChybaNahledu.toStdString();
+    EXPECT_EQ(naListu->Nahled()->size(), QSize(512, 341));
+    EXPECT_GT(PocetBarev(*naListu->Nahled(), naListu->Nahled()->rect()), 5);
+    UlozSnimek(*AktivniOkno, QStringLiteral("view_on_sheet_window.png"));
+    tWhoAmi info;
+    naListu->WhoAmI(&info, &P());
+    EXPECT_EQ(info.Info1, QString::fromUtf8("3D pohled (Persp., Od branky)"));
+
+    // the sheet to PDF: the view's rectangle holds the rendered garden
+    const QString pdf = fDir.filePath(QStringLiteral("pohledy.pdf"));
+    bool exportVideno = false, souborVideno = false;
+    PriModalnimDialogu<TExportPdfForm>(
+        vlastnik,
+        [&](TExportPdfForm& d) {
+            PriModalnimDialogu<QFileDialog>(
+                vlastnik,
+                [&](QFileDialog& f) {
+                    f.selectFile(pdf);
+                    QMetaObject::invokeMethod(&f, "accept");
+                },
+                souborVideno);
+            d.OKClick();
+        },
+        exportVideno);
+    A("aExportPdf")->trigger();
+    Obnov();
+    ASSERT_TRUE(exportVideno);
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << FakeUser().fWarnings.join(" | ").toStdString();
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) GTEST_SKIP() << "no pdftoppm";
+    const QString obraz = fDir.filePath(QStringLiteral("pohledy"));
+    Spust(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                                       QStringLiteral("-singlefile"), pdf, obraz});
+    const QImage img(obraz + QStringLiteral(".png"));
+    ASSERT_FALSE(img.isNull());
+    const QByteArray slozka = qgetenv("FLORVANE_SCREENSHOTS");
+    if (!slozka.isEmpty()) img.save(QString::fromLocal8Bit(slozka) + QStringLiteral("/view_on_sheet_pdf.png"));
+    // the sheet (210 x 297 mm here) is centred on the page: its centre is the page's
+    const double sx = img.width() / 2.0, sy = img.height() / 2.0, k = 60 / 25.4;
+    const QRect pohled(int(sx + (-75 + 3) * k), int(sy - (90 - 3) * k), int((150 - 6) * k), int((100 - 6) * k));
+    EXPECT_GT(PocetBarev(img, pohled), 5);
+    const QRect mimo(int(sx + (-75 + 3) * k), int(sy - (-20) * k), int(40 * k), int(20 * k));
+    EXPECT_LE(PocetBarev(img, mimo), 2);
+}
+
+}  // namespace
