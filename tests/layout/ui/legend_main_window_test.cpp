@@ -97,12 +97,12 @@ protected:
         }
         return t;
     }
-    /// 40 plants: taxon k gets k % 4 + 2 plants, the rest go to the first; every
-    /// fifth plant is an existing one.
+    /// 40 plants: taxon k gets k % 3 + 2 plants, the rest (6) go to the first;
+    /// every fifth plant is an existing one.
     void Zahrada(const std::vector<int16_t>& taxony) {
         int n = 0;
         std::vector<int> pocty(taxony.size());
-        for (size_t k = 1; k < taxony.size(); ++k) pocty[k] = int(k % 4) + 2;
+        for (size_t k = 1; k < taxony.size(); ++k) pocty[k] = int(k % 3) + 2;
         int jinde = 0;
         for (size_t k = 1; k < taxony.size(); ++k) jinde += pocty[k];
         pocty[0] = 40 - jinde;
@@ -157,11 +157,11 @@ TEST_F(LegendMainWindow, AGardenIsListedCopiedPrintedNumberedAndItsLegendPlacedO
                     // a bad photo height keeps the dialog open and changes nothing
                     d.eNazvoslovi[0]->setChecked(true);
                     d.eVyskaFotek->setText(QStringLiteral("x"));
-                    d.OKClick();
+                    QTest::mouseClick(d.btnOk, Qt::LeftButton);
                     EXPECT_TRUE(d.isVisible());
                     EXPECT_EQ(P().Legenda.Nazvoslovi, tNazvosloviLegendy::nlOboji);
                     d.eVyskaFotek->setText(QStringLiteral("300"));
-                    d.OKClick();
+                    QTest::mouseClick(d.btnOk, Qt::LeftButton);
                 },
                 vlastnosti);
             w.aVlastnosti->trigger();
@@ -275,9 +275,12 @@ TEST_F(LegendMainWindow, AGardenIsListedCopiedPrintedNumberedAndItsLegendPlacedO
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->PocetCasti(), 2);
     EXPECT_EQ(t->PocetSloupcu, 5);
-    t->X = -180;
+    // on the sheet's printable area, the second part under the first
+    t->X = -100;
     t->Y = 120;
     t->Casti[0].Vyska = 40;
+    t->Casti[1].PoziceX = 0;
+    t->Casti[1].PoziceY = -55;
     P().Deselect();
     V().VyvolejPrekresleni(tCastiObrazu::coPrazdnaPlocha);
     Obnov();
