@@ -204,6 +204,8 @@ TEST_F(LegendMainWindow, AGardenIsListedCopiedPrintedNumberedAndItsLegendPlacedO
         EXPECT_TRUE(t.contains(QString::fromUtf8("Celkový součet:"))) << t.toStdString();
         EXPECT_TRUE(t.contains(DrevinaLatinName(*fDodana->RStrom_P(taxony[3])))) << t.toStdString();
         EXPECT_TRUE(t.contains(QStringLiteral("Strana 1 z "))) << t.toStdString();
+        // the date day first, as Czech readers write it
+        EXPECT_TRUE(t.contains(QDate::currentDate().toString(QStringLiteral("d.M.yyyy")))) << t.toStdString();
         const QString obraz = fDir.filePath(QStringLiteral("seznam"));
         Spust(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
                                            QStringLiteral("-singlefile"), pdfSeznam, obraz});
