@@ -28,6 +28,7 @@ void tProjekt::PrepocitejCislaRostlin() {
         const int rost = p->DejRostlinu(rostlina, pocet);
         // The type test after the cheap one: most elements hold no plant.
         if (rost < 0 || !dynamic_cast<tPrvekPudorysu*>(p)) continue;
+        if (TabulkaRostlinProjektu().VynechatZeSeznamu(rostlina)) continue;
         const bool vis = p->JeViditelny(this, nullptr);
         const int32_t i = Cisla.NajdiPoradi_Nesetrideno(int16_t(rost));
         if (i < 0) {

@@ -20,6 +20,7 @@ class tPrevodDrevin;
 class tPrevodRostlinRozhrani;
 class tDrevinyMale;
 class tDefiniceVlastnichTextur;
+class tRostlinaObj;
 
 /// The plant table the project file stores (item of the body after the
 /// mulch material), reached through the plant databank, which installs it.
@@ -40,6 +41,8 @@ public:
     virtual void NajdiNoveIndexy(tPrevodDrevin& aPrevod) {}
     /// The table as the legend's records see it (kept no longer than the table).
     virtual std::shared_ptr<tPrevodRostlinRozhrani> Rozhrani(tPrevodDrevin& aPrevod) { return nullptr; }
+    /// Whether the plant data leaves its element out of plant lists and the numbering.
+    virtual bool VynechatZeSeznamu(const tRostlinaObj* aRostlina) { return false; }
     /// The databank's side of the numbering order (names and categories).
     virtual tPoradiCislovaniRostlin PoradiCislovani(const tDrevinyMale* aMala) { return {}; }
     /// The name a plant's abbreviation is made of under the numbering

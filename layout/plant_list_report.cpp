@@ -53,10 +53,8 @@ tSestava SestavaSeznamuRostlin(const tProjekt& aPr, const tLegenda& aLeg) {
         projekt.Text(0, 0, 24, 8, U("Projekt:"));
         projekt.Text(26, 0, 99, 8, soubor);
         const QDateTime ted = QDateTime::currentDateTime();
-        projekt.Text(kSirka - 40, 0, 40, 8,
-                     QLocale().toString(ted.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-                         QLocale().toString(ted.time(), QStringLiteral("HH:mm:ss")),
-                     2);
+        // The report is Czech or Slovak whatever the system's locale: both write dates day first.
+        projekt.Text(kSirka - 40, 0, 40, 8, ted.toString(QStringLiteral("d.M.yyyy HH:mm:ss")), 2);
         s.Titul.push_back(projekt);
     }
     tPasSestavy cara;

@@ -63,6 +63,10 @@ std::shared_ptr<tPrevodRostlinRozhrani> tTabulkaRostlinDatabanky::Rozhrani(tPrev
     return std::make_shared<tRozhraniTabulky>(aPrevod);
 }
 
+bool tTabulkaRostlinDatabanky::VynechatZeSeznamu(const tRostlinaObj* aRostlina) {
+    return aRostlina && (aRostlina->Par & tRostlinaObj::kNezahrnovatDoSeznamu);
+}
+
 tPoradiCislovaniRostlin tTabulkaRostlinDatabanky::PoradiCislovani(const tDrevinyMale* aMala) {
     tPoradiCislovaniRostlin p;
     const tDreviny* banka = fBanka;

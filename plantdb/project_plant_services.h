@@ -18,6 +18,7 @@ public:
     void ImportZeStareVerze_Get(tPrevodDrevin& aPrevod, tStream& s) override;
     void NajdiNoveIndexy(tPrevodDrevin& aPrevod) override;
     std::shared_ptr<tPrevodRostlinRozhrani> Rozhrani(tPrevodDrevin& aPrevod) override;
+    bool VynechatZeSeznamu(const tRostlinaObj* aRostlina) override;
     tPoradiCislovaniRostlin PoradiCislovani(const tDrevinyMale* aMala) override;
     std::optional<QString> NazevProZkratku(int16_t aRost, const tCislovaniRostlin& aCislovani,
                                            const tDrevinyMale* aMala) override;

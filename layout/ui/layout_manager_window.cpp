@@ -445,6 +445,7 @@ void TRozvrzeniForm::Odstranit() {
     if (AskYesNoCancel(U("Opravdu chcete odstranit označené rozvržení tisku (%1)?").arg(rt->Nazev)) != 1) return;
     SeznamRozvrzeni2.erase(std::find(SeznamRozvrzeni2.begin(), SeznamRozvrzeni2.end(), rt));
     pr->Rozvrzeni.Delete(pr->Rozvrzeni.IndexOf(rt));
+    delete rt;
     // The sheet list is stored with the project.
     pr->SetZmeneno(true);
     pr->EndOp();

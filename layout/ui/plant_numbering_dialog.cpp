@@ -80,7 +80,9 @@ TfrCislovaniFrame::TfrCislovaniFrame(const QString& aNadpis, QWidget* parent) : 
     eBarvaCary->setToolTip(U("Barva čáry"));
     for (tBarva* b : {eBarvaPisma, eBarvaCary}) {
         b->PrepniDoBgra();
+        // small swatches: the frames stand in pairs and must not grow with the dialog
         b->setMinimumSize(60, 22);
+        b->setMaximumHeight(26);
         barvy->addWidget(b);
     }
     l->addLayout(barvy, 2, 0, 1, 2);
@@ -243,6 +245,7 @@ TCislovaniRostlinForm::TCislovaniRostlinForm(QWidget* parent) : TVzorBezPaneluOk
     lpo->addWidget(ePouzivatZkratky[0] = new QRadioButton(U("čísla taxonů"), skupinaPopisku));
     lpo->addWidget(ePouzivatZkratky[1] = new QRadioButton(U("zkratky názvů taxonů"), skupinaPopisku));
     lz->addWidget(skupinaPopisku);
+    lz->addStretch();
     l1->addWidget(gZobr, 0, 0, 2, 1);
     auto* frSt = new TfrCislovaniFrame(U("Stávající rostliny - formát popisků, písmo, čáry:"), p1);
     auto* frNo = new TfrCislovaniFrame(U("Nové rostliny - formát popisků, písmo, čáry:"), p1);

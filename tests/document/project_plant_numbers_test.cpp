@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 #include "document/project.h"
 #include "document/project_services.h"
+#include "plantdb/plant_data.h"
 #include "plantdb/project_plant_services.h"
 #include "support/test_elements.h"
 
@@ -21,11 +23,12 @@ class tRostlinaSPoctem : public tTestBod {
 public:
     tRostlinaSPoctem(tProjektZaklad* pr, int aRost, int aPocet) : tTestBod(pr), fRost(aRost), fPocet(aPocet) {}
     int DejRostlinu(tRostlinaObj*& Rostlina, int& Pocet) override {
-        Rostlina = nullptr;
+        Rostlina = fData.get();
         Pocet = fPocet;
         return fRost;
     }
     int fRost, fPocet;
+    std::unique_ptr<tRostlinaObj> fData = std::make_unique<tRostlinaObj>();
 };
 
 /// The plant table without a databank whose plants have the names a test gives.
@@ -51,11 +54,12 @@ protected:
     }
     void TearDown() override { RegisterProjectPlantServices(nullptr); }
 
-    void Pridej(int rost, int pocet, int vrstva = 0) {
+    tRostlinaSPoctem* Pridej(int rost, int pocet, int vrstva = 0) {
         auto* e = new tRostlinaSPoctem(&fP, rost, pocet);
         e->Vrstva = int16_t(vrstva);
         bool ok = false;
         fP.PridejPrvek(&fP.VsechnyPrvky, e, true, ok);
+        return e;
     }
     const tCisloRostlinyObj* Cislo(int rost) const {
         const int32_t i = fP.Cisla.NajdiPoradi_Setrideno(int16_t(rost));
@@ -94,6 +98,17 @@ TEST_F(ProjectPlantNumbers, CountsPerPlantWithVisiblePlantsApart) {
     std::vector<int32_t> cisla{Cislo(4)->Cislo, Cislo(7)->Cislo};
     std::sort(cisla.begin(), cisla.end());
     EXPECT_EQ(cisla, (std::vector<int32_t>{10, 11}));
+}
+
+TEST_F(ProjectPlantNumbers, PlantsLeftOutOfListsGetNoNumberAndAreNotCounted) {
+    Pridej(7, 2);
+    Pridej(7, 3)->fData->Par |= tRostlinaObj::kNezahrnovatDoSeznamu;
+    Pridej(4, 1)->fData->Par |= tRostlinaObj::kNezahrnovatDoSeznamu;
+    fP.PrepocitejCislaRostlin();
+    ASSERT_EQ(fP.Cisla.Count(), 1);
+    ASSERT_NE(Cislo(7), nullptr);
+    EXPECT_EQ(Cislo(7)->PocetCelkem, 2);
+    EXPECT_EQ(Cislo(4), nullptr);
 }
 
 TEST_F(ProjectPlantNumbers, FixedNumbersOnlyWithTheUsersOwnNumbering) {

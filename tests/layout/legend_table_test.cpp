@@ -7,6 +7,7 @@
 
 #include "core/file_version.h"
 #include "core/stream_primitives.h"
+#include "elements/built/built_test_support.h"
 #include "elements/plants/plant_test_support.h"
 #include "elements/plants/single_plant.h"
 #include "layout/legend_table.h"
@@ -34,8 +35,9 @@ TEST(LegendTable, TheRecordRoundTripsAndEveryCutIsRefused) {
 /// of the colours, 16 column values and 9 groups (the extra ones skipped),
 /// nothing after the unit abbreviation.
 void StaryZaznam(tStream& s, uint8_t barva) {
-    tVlozenaLegenda vzor;
-    vzor.tPrvekPudorysu::Put(s);
+    tByteBuilder zaklad;
+    built_test::StaryZakladPrvku(zaklad, 6000);
+    s.WriteBytes(zaklad);
     s.WriteInt32(1);
     for (double v : {120.0, 5.0, -3.0}) s.WriteDouble(v);
     WriteStringToStream(s, QStringLiteral("Arial"));

@@ -79,14 +79,14 @@ TEST_F(Legenda, TheTextHasItsHeaderAndCrLfLineEnds) {
     const QString t = GetAsString(l, z.pr);
     const QStringList radky = t.split(QStringLiteral("\r\n"));
     ASSERT_EQ(radky.size(), 4);  // header, two rows, the empty rest after the last line end
-    EXPECT_EQ(radky[0], QStringLiteral("Číslo\tNárodní název rostliny\tNové\tStávající\tCelkem"));
+    EXPECT_EQ(radky[0], QStringLiteral("Číslo\tNárodní název rostliny\tNové\tStávající\tCelkem\tPoznámka"));
     EXPECT_TRUE(radky[3].isEmpty());
-    EXPECT_EQ(radky[1].split(QLatin1Char('\t')).mid(2), QStringList({"2", "0", "2"}));
+    EXPECT_EQ(radky[1].split(QLatin1Char('\t')).mid(2), QStringList({"2", "0", "2", ""}));
     l.Nazvoslovi = tNazvosloviLegendy::nlOboji;
     l.ExportVysky = l.ExportSirky = l.ExportPlochyKoruny = l.ExportNakupniSpecifikaceNove = true;
     const QStringList lipa = GetAsString(l, z.pr).split(QStringLiteral("\r\n"))[1].split(QLatin1Char('\t'));
     // Tilia: 1600 cm high, 800 cm wide; its one note covers both new plants.
-    EXPECT_EQ(lipa.mid(6), QStringList({"16,00", "8,00", "50,2655", "OK 14-16"}));
+    EXPECT_EQ(lipa.mid(7), QStringList({"16,00", "8,00", "50,2655", "OK 14-16"}));
 }
 
 TEST_F(Legenda, TheSpreadsheetHoldsTheTotalAsAFormulaAndNamesAsTexts) {

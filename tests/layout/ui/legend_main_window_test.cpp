@@ -41,15 +41,9 @@
 #include "support/fake_shell_open.h"
 #include "support/fake_user_interaction.h"
 #include "support/test_environment.h"
+#include "support/outside_program.h"
 
 namespace {
-
-QString Spust(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(120000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class LegendMainWindow : public tBeziciHlavniOknoTest {
 protected:
@@ -87,7 +81,7 @@ protected:
     std::vector<int16_t> Taxony() {
         std::vector<int16_t> t;
         int trvalky = 0;
-        for (int i = 0; i < fDodana->PocetPolozekCelkem() && t.size() < 12; i += 37) {
+        for (int i = 1; i < fDodana->PocetPolozekCelkem() && t.size() < 12; i += 37) {
             const tDrevina* d = fDodana->RStrom_P(i);
             if (!d || DrevinaLatinName(*d).isEmpty()) continue;
             if (d->JeTrvalka() ? trvalky < 2 : int(t.size()) - trvalky < 10) {
@@ -97,12 +91,12 @@ protected:
         }
         return t;
     }
-    /// 40 plants: taxon k gets k % 4 + 2 plants, the rest go to the first; every
-    /// fifth plant is an existing one.
+    /// 40 plants: taxon k gets k % 3 + 2 plants, the rest (6) go to the first;
+    /// every fifth plant is an existing one.
     void Zahrada(const std::vector<int16_t>& taxony) {
         int n = 0;
         std::vector<int> pocty(taxony.size());
-        for (size_t k = 1; k < taxony.size(); ++k) pocty[k] = int(k % 4) + 2;
+        for (size_t k = 1; k < taxony.size(); ++k) pocty[k] = int(k % 3) + 2;
         int jinde = 0;
         for (size_t k = 1; k < taxony.size(); ++k) jinde += pocty[k];
         pocty[0] = 40 - jinde;
@@ -157,11 +151,11 @@ TEST_F(LegendMainWindow, AGardenIsListedCopiedPrintedNumberedAndItsLegendPlacedO
                     // a bad photo height keeps the dialog open and changes nothing
                     d.eNazvoslovi[0]->setChecked(true);
                     d.eVyskaFotek->setText(QStringLiteral("x"));
-                    d.OKClick();
+                    QTest::mouseClick(d.btnOk, Qt::LeftButton);
                     EXPECT_TRUE(d.isVisible());
                     EXPECT_EQ(P().Legenda.Nazvoslovi, tNazvosloviLegendy::nlOboji);
                     d.eVyskaFotek->setText(QStringLiteral("300"));
-                    d.OKClick();
+                    QTest::mouseClick(d.btnOk, Qt::LeftButton);
                 },
                 vlastnosti);
             w.aVlastnosti->trigger();
@@ -199,13 +193,15 @@ TEST_F(LegendMainWindow, AGardenIsListedCopiedPrintedNumberedAndItsLegendPlacedO
     ASSERT_TRUE(QFileInfo::exists(pdfSeznam));
     if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
         const QString t =
-            Spust(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfSeznam, QStringLiteral("-")});
+            RunOutsideProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfSeznam, QStringLiteral("-")});
         EXPECT_TRUE(t.contains(QString::fromUtf8("Seznam rostlin použitých v projektu"))) << t.toStdString();
         EXPECT_TRUE(t.contains(QString::fromUtf8("Celkový součet:"))) << t.toStdString();
         EXPECT_TRUE(t.contains(DrevinaLatinName(*fDodana->RStrom_P(taxony[3])))) << t.toStdString();
         EXPECT_TRUE(t.contains(QStringLiteral("Strana 1 z "))) << t.toStdString();
+        // the date day first, as Czech readers write it
+        EXPECT_TRUE(t.contains(QDate::currentDate().toString(QStringLiteral("d.M.yyyy")))) << t.toStdString();
         const QString obraz = fDir.filePath(QStringLiteral("seznam"));
-        Spust(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+        RunOutsideProgram(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
                                            QStringLiteral("-singlefile"), pdfSeznam, obraz});
         EXPECT_FALSE(QImage(obraz + QStringLiteral(".png")).isNull());
         const QString snimky = qEnvironmentVariable("FLORVANE_SCREENSHOTS");
@@ -275,9 +271,12 @@ TEST_F(LegendMainWindow, AGardenIsListedCopiedPrintedNumberedAndItsLegendPlacedO
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->PocetCasti(), 2);
     EXPECT_EQ(t->PocetSloupcu, 5);
-    t->X = -180;
+    // on the sheet's printable area, the second part under the first
+    t->X = -100;
     t->Y = 120;
     t->Casti[0].Vyska = 40;
+    t->Casti[1].PoziceX = 0;
+    t->Casti[1].PoziceY = -55;
     P().Deselect();
     V().VyvolejPrekresleni(tCastiObrazu::coPrazdnaPlocha);
     Obnov();
@@ -305,12 +304,12 @@ TEST_F(LegendMainWindow, AGardenIsListedCopiedPrintedNumberedAndItsLegendPlacedO
     ASSERT_TRUE(exportVideno);
     ASSERT_TRUE(QFileInfo::exists(pdf)) << FakeUser().fWarnings.join(" | ").toStdString();
     if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
-        const QString tx = Spust(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        const QString tx = RunOutsideProgram(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         EXPECT_TRUE(tx.contains(QStringLiteral("Seznam rostlin"))) << tx.toStdString();
         EXPECT_TRUE(tx.contains(QString::fromUtf8("Vědecký název rostliny"))) << tx.toStdString();
         EXPECT_TRUE(tx.contains(DrevinaLatinName(*fDodana->RStrom_P(taxony[11])))) << tx.toStdString();
         const QString obraz = fDir.filePath(QStringLiteral("list"));
-        Spust(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
+        RunOutsideProgram(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
                                            QStringLiteral("-singlefile"), pdf, obraz});
         EXPECT_FALSE(QImage(obraz + QStringLiteral(".png")).isNull());
         const QString snimky = qEnvironmentVariable("FLORVANE_SCREENSHOTS");
