@@ -21,16 +21,41 @@
 #include "elements/built/built_services.h"
 #include "elements/built/point_elements.h"
 
+namespace {
+
+constexpr uint64_t kZnackaBarvy = 0xC500;
+
+bool NeseBarvu(double aUlozena) {
+    return std::isfinite(aUlozena) && (std::bit_cast<uint64_t>(aUlozena) & 0xFF00) == kZnackaBarvy;
+}
+
+double BezBarvy(double aUlozena) {
+    return NeseBarvu(aUlozena) ? std::bit_cast<double>(std::bit_cast<uint64_t>(aUlozena) & ~uint64_t(0xFFFF))
+                               : aUlozena;
+}
+
+}  // namespace
+
+double DelkaSBarvou(double aDelka, uint8_t aBarva) {
+    if (!std::isfinite(aDelka)) return aDelka;
+    const uint64_t b = std::bit_cast<uint64_t>(aDelka);
+    return std::bit_cast<double>((b & ~uint64_t(0xFFFF)) | kZnackaBarvy | aBarva);
+}
+
+uint8_t BarvaZDelky(double aUlozena) {
+    return NeseBarvu(aUlozena) ? uint8_t(std::bit_cast<uint64_t>(aUlozena) & 0xFF) : 4;
+}
+
 void tHoupacka::Put(tStream& s) const {
     tPrvekPudorysu::Put(s);
-    s.WriteDouble(Delka);
+    s.WriteDouble(DelkaSBarvou(Delka, Barva));
 }
 
 void tHoupacka::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
-    // the colour is not part of the record: a seesaw read back is drawn in colour 4
-    Delka = s.ReadDouble();
-    Barva = 4;
+    const double d = s.ReadDouble();
+    Barva = BarvaZDelky(d);
+    Delka = BezBarvy(d);
 }
 
 void tHoupacka::Assign(const tObjektQv* source) {

@@ -26,3 +26,9 @@ public:
     tTrCache Tr;
 };
 
+/// The seesaw's length as stored: the colour rides in the lowest bits of
+/// the length's mantissa, tagged, so that the record keeps its layout and a
+/// length of an older file (untagged) reads with the default colour 4.
+double DelkaSBarvou(double aDelka, uint8_t aBarva);
+/// The colour carried by a stored length (4 when it carries none) and the length.
+uint8_t BarvaZDelky(double aUlozena);

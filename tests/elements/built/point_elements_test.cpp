@@ -2,7 +2,7 @@
 // the picture standing in 3D: their kinds under their type codes, records
 // byte for byte and at every version gate, the plan symbols, the geometry
 // the 3D bodies are built from, the resize of their plan dimensions, the
-// seesaw's colour, which a record does not keep, and the info texts.
+// seesaw's colour kept through a record and the info texts.
 #include <gtest/gtest.h>
 
 #include <QLocale>
@@ -216,28 +216,32 @@ TEST(PointElements, TheClothesDryerEndsItsOldRecordAfterTheLineCount) {
     }
 }
 
-TEST(PointElements, TheSeesawRecordHoldsItsLengthOnlyAndReadsBackInColour4) {
+TEST(PointElements, TheSeesawKeepsItsColourThroughARecordAndAnOlderFileGivesColour4) {
     tHoupacka h;
     h.Delka = 2.7;
     h.Barva = 9;
     tMemoryStream s;
     h.Put(s);
+    EXPECT_EQ(s.Size(), PutBytes(tHoupacka()).size());  // the record's layout stays
     tMemoryStream delka(s.Data().right(8));
-    EXPECT_EQ(delka.ReadDouble(), 2.7);  // the length exactly as typed
+    EXPECT_NEAR(delka.ReadDouble(), 2.7, 1e-9);
     s.SetPosition(0);
     tHoupacka r;
     r.Get(s);
-    EXPECT_EQ(r.Barva, 4);
-    EXPECT_EQ(r.Delka, 2.7);
+    EXPECT_EQ(r.Barva, 9);
+    EXPECT_NEAR(r.Delka, 2.7, 1e-9);
     tHoupacka kopie;
     kopie.Assign(&h);
-    EXPECT_EQ(kopie.Barva, 9);  // a copy in memory keeps the colour
+    EXPECT_EQ(kopie.Barva, 9);
+    // lengths of older files carry no colour
     for (double d : {3.0, 2.5, 4.2, 0.0}) {
         tHoupacka o;
         CtiStary(o, 6280, [&](tByteBuilder& b) { b.F64(d); });
         EXPECT_EQ(o.Barva, 4) << d;
         EXPECT_EQ(o.Delka, d);
     }
+    EXPECT_EQ(BarvaZDelky(DelkaSBarvou(3, 0)), 0);
+    EXPECT_EQ(BarvaZDelky(DelkaSBarvou(3, 255)), 255);
 }
 
 TEST(PointElements, TheLampsConesFollowItsHeightAndKind) {

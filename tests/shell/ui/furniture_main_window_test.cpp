@@ -3,7 +3,7 @@
 // the playground and garden-structure menus and the 3D picture button each
 // insert their kind in the plan (their property dialogs are not in the
 // program yet, and each insertion says so); the project is saved and opened
-// again with each of them as it was (the seesaw's colour is not in its record).
+// again with each of them as it was, the seesaw with its colour.
 #include <gtest/gtest.h>
 
 #include "elements/built/bench.h"
@@ -71,6 +71,6 @@ TEST_F(FurnitureMainWindowTest, EachButtonAndMenuItemInsertsItsKindAndTheProject
     ASSERT_NE(l2, nullptr);
     EXPECT_EQ(l2->Delka, 1.6);
     EXPECT_FALSE(l2->Operatko);
-    EXPECT_EQ(dynamic_cast<tHoupacka*>(P().VsechnyPrvky.Items(pred + 4))->Barva, 4);  // not kept by the file
+    EXPECT_EQ(dynamic_cast<tHoupacka*>(P().VsechnyPrvky.Items(pred + 4))->Barva, 12);
     EXPECT_EQ(dynamic_cast<tVlozenyObrazek3D*>(P().VsechnyPrvky.Items(pred + 8))->Sirka, 1.5);
 }
