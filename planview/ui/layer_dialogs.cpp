@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 #include "core/palette.h"
 #include "core/text_utils.h"
@@ -26,6 +27,8 @@
 #include "document/project.h"
 #include "document/project_command_services.h"
 #include "document/project_view_window.h"
+#include "layout/print_layout_sheet.h"
+#include "layout/ui/layout_manager_window.h"
 #include "platform/errors.h"
 #include "platform/exception_boundary.h"
 #include "platform/user_interaction.h"
@@ -322,8 +325,7 @@ TVrstvyForm::TVrstvyForm(QWidget* parent) : QDialog(parent) {
         for (int i = 0; i < pr->Vrstvy.Count(); ++i) TempViditelnostVrstev.NastavViditelnost(i, pr->Vrstvy[i]->Vis);
         Zmeneno();
     });
-    // The visibility of a print layout: the layout list that chooses one is not in the program yet.
-    spoj(aZobrazeniPodleRozvrzeni, [] { ShowNotAvailable(); });
+    spoj(aZobrazeniPodleRozvrzeni, [this] { aZobrazeniPodleRozvrzeniExecute(); });
     spoj(aNajitNasledujici, [this] { Hledej(Grid->currentRow() + 1, 1); });
     spoj(aNajitPredchozi, [this] { Hledej(Grid->currentRow() - 1, -1); });
     spoj(aOK, [this] { aOKExecute(); });
@@ -659,6 +661,33 @@ void TVrstvyForm::aHromadneExecute(bool aZobrazeni, bool aZapnout) {
             TempViditelnostVrstev.NastavViditelnost(i, aZapnout);
         else
             o->Vis = aZapnout;
+    }
+    Zmeneno();
+}
+
+void TVrstvyForm::aZobrazeniPodleRozvrzeniExecute() {
+    if (!SmiMenitZobrazeni) return;
+    std::unique_ptr<TRozvrzeniForm> f;
+    {
+        tWaitCursor cekej;
+        f = std::make_unique<TRozvrzeniForm>(nullptr);
+        f->Nastav(pr, true);
+    }
+    if (f->exec() != QDialog::Accepted) return;
+    const int32_t vybrane = f->vyb_Rozvrzeni;
+    if (vybrane < 0 || vybrane >= pr->Rozvrzeni.Count()) return;
+    const auto* rt = dynamic_cast<const tRozvrzeniTisku*>(pr->Rozvrzeni.Items(vybrane));
+    if (!rt) return;
+    if (!rt->ViditelneVrstvyPouzit)
+        ShowWarningAndAbort(
+            "Vybrané rozvržení tisku nemá nastaveno, které vrstvy jsou viditelné (používá nastavení platné pro "
+            "celý projekt).");
+    for (int i = 0; i < pr->Vrstvy.Count(); ++i) {
+        const bool vis = rt->ViditelneVrstvy.JeViditelna(i);
+        if (ViditelnostVrstev)
+            TempViditelnostVrstev.NastavViditelnost(i, vis);
+        else
+            pr->Vrstvy[i]->Vis = vis;
     }
     Zmeneno();
 }

@@ -85,6 +85,8 @@ public:
     void aSeraditUspaneNakonecExecute();
     void aPoradiPrvkuExecute(bool aPrvniNavrch);
     void aHromadneExecute(bool aZobrazeni, bool aZapnout);
+    /// "Zobrazení podle tisku...": the layer visibility of a print layout the user picks.
+    void aZobrazeniPodleRozvrzeniExecute();
     void aBarvaExecute(uint8_t aBarva);
     void Hledej(int aOd, int aSmer);
     void aOKExecute();

@@ -17,6 +17,8 @@
 #include <QTreeWidget>
 
 #include "document/layers.h"
+#include "layout/print_layout_sheet.h"
+#include "layout/ui/layout_manager_window.h"
 #include "planview/ui/layer_checklist.h"
 #include "planview/ui/layer_dialogs.h"
 #include "planview/ui/line_dialogs.h"
@@ -151,10 +153,45 @@ TEST_F(LayerDialogsMainWindowTest, SearchBulkCommandsSortingAndTheWorkingLayer) 
     EXPECT_EQ(d.Radek(0)[0], QString::fromUtf8("Čísla"));
     EXPECT_EQ(d.Radek(3)[0], QString::fromUtf8("Keře"));
     for (int r = 0; r < 4; ++r) EXPECT_EQ(P().Vrstvy[d.Radek(r)[5].toInt() - 1]->Poradi, r);
-    // the visibility of a print layout needs the layout list, which answers that it is not there yet
+    // The visibility of a print layout: one without its own set is refused
+    // with a warning, one with it sets every layer.
+    auto* bezVlastni = new tRozvrzeniTisku(&P());
+    bezVlastni->Nazev = QStringLiteral("Celkový");
+    bezVlastni->SetIdPrvku(P().Rozvrzeni.DejVolneIdPrvku());
+    P().Rozvrzeni.Add(bezVlastni, true);
+    auto* sVlastni = new tRozvrzeniTisku(&P());
+    sVlastni->Nazev = QStringLiteral("Osazovací");
+    sVlastni->Poradi = 1;
+    sVlastni->SetIdPrvku(P().Rozvrzeni.DejVolneIdPrvku());
+    sVlastni->ViditelneVrstvyPouzit = true;
+    for (int v = 0; v < 4; ++v) sVlastni->ViditelneVrstvy.NastavViditelnost(v, v != 1);
+    P().Rozvrzeni.Add(sVlastni, true);
+    const auto vyberRozvrzeni = [&](int radek) {
+        bool videnoRozvrzeni = false;
+        PriModalnimDialogu<TRozvrzeniForm>(
+            d,
+            [radek](TRozvrzeniForm& f) {
+                f.grRozvrzeni->selectRow(radek);
+                f.aOK->trigger();
+            },
+            videnoRozvrzeni);
+        d.aZobrazeniPodleRozvrzeni->trigger();
+        EXPECT_TRUE(videnoRozvrzeni);
+    };
     FakeUser().fNotices.clear();
-    d.aZobrazeniPodleRozvrzeni->trigger();
-    EXPECT_EQ(FakeUser().fNotices.size(), 1);
+    FakeUser().fWarnings.clear();
+    vyberRozvrzeni(0);
+    ASSERT_EQ(FakeUser().fWarnings.size(), 1);
+    EXPECT_TRUE(FakeUser().fWarnings[0].contains(QString::fromUtf8("nemá nastaveno, které vrstvy")));
+    EXPECT_TRUE(P().Vrstvy[1]->Vis);
+    vyberRozvrzeni(1);
+    EXPECT_TRUE(FakeUser().fNotices.empty());
+    EXPECT_EQ(d.Radek(0)[0], QString::fromUtf8("Čísla"));
+    EXPECT_TRUE(P().Vrstvy[0]->Vis);
+    EXPECT_FALSE(P().Vrstvy[1]->Vis);
+    EXPECT_TRUE(P().Vrstvy[2]->Vis);
+    EXPECT_TRUE(P().Vrstvy[3]->Vis);
+    P().Rozvrzeni.FreeObjectsAndClear();
     // Closing while the working layer is hidden leaves no working layer.
     P().Vrstvy[3]->Vis = false;
     d.aZavritExecute();
