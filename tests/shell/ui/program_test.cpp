@@ -24,6 +24,7 @@
 #include "support/fake_user_interaction.h"
 #include "support/file_bytes.h"
 #include "support/plant_bank_fixture.h"
+#include "support/program_settings_guard.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ protected:
         for (const char* d : {"bin", "Data", "Textury"}) QDir().mkpath(fBase + d);
     }
     void TearDown() override { Slozky() = {}; }
+    // a run sets them from its configuration (the monitor's width, which the plan's zoom follows)
+    tZachovaneNastaveniProgramu fNastaveni;
     QTemporaryDir fDir;
     QString fBase;
 };

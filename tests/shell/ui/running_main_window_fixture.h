@@ -30,6 +30,7 @@
 #include "core/ui/vanishing_notice.h"
 #include "support/fake_clock.h"
 #include "support/fake_command_services.h"
+#include "support/program_settings_guard.h"
 #include "main_window_fixture.h"
 
 /// The text of the notice of a command whose operation is not built yet.
@@ -142,6 +143,8 @@ protected:
         return t;
     }
 
+    // what commands and confirmed settings dialogs set for the whole process
+    tZachovaneNastaveniProgramu fNastaveniProgramu;
     std::unique_ptr<TMainForm> fOkno;
     int fLevePudorys = 0;
 };
