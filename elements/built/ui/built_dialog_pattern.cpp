@@ -42,6 +42,7 @@ std::unique_ptr<tMaterial> KopieMaterialu(const tMaterial* m) {
 
 QLineEdit* NovyEdit(QFormLayout* f, const char* popisek, const char* napoveda) {
     auto* e = new QLineEdit;
+    e->setMinimumWidth(90);
     auto* l = new QLabel(QString::fromUtf8(popisek));
     l->setBuddy(e);
     NastavNapovedu(e, l, napoveda);
@@ -76,6 +77,7 @@ tBarva* NovaBarva(QFormLayout* f, const char* popisek) {
 TfrMaterialUkazkaFrame* NovyMaterial(QFormLayout* f, const char* tlacitko) {
     auto* m = new TfrMaterialUkazkaFrame;
     m->Button1->setText(QString::fromUtf8(tlacitko));
+    m->Button1->setMinimumWidth(m->Button1->sizeHint().width());
     f->addRow(m);
     return m;
 }
@@ -211,7 +213,8 @@ void TVestavbaFormZaklad::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
 void TVestavbaFormZaklad::PrectiOvladace() {
     for (const auto& pb : fVazby) {
         tVazba& b = *pb;
-        auto* e = static_cast<QLineEdit*>(b.Ovladac);
+        auto* e = qobject_cast<QLineEdit*>(b.Ovladac);
+        if (!e) continue;
         if (b.Druh == tVazba::tDruh::Realne) {
             const double x = b.Cteni == tCteni::Povinne ? EditFloat(e, true) : EditFloatOrZero(e);
             b.Precteno = Omez(x, b.Mez);

@@ -13,6 +13,8 @@
 // created, placed as the last row of the given form layout) and overrides
 // ZapisDoPrvku only for rules that depend on the element's own values
 // (calling the base first).
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QString>
 #include <cstdint>
@@ -23,15 +25,13 @@
 
 #include "canvas/material.h"
 #include "canvas/ui/material_chooser.h"
+#include "core/ui/colour_swatch.h"
 #include "core/ui/track_bar.h"
 #include "document/ui/element_dialog_base.h"
 #include "document/ui/hatching_frame.h"
 
-class QCheckBox;
-class QComboBox;
 class QFormLayout;
 class QGridLayout;
-class tBarva;
 class tSrafovaniVPudoryseObj;
 
 namespace built_dialog {
@@ -49,6 +49,8 @@ struct tMez {
     double Od = -kBezMeze;
     double Do = kBezMeze;
 };
+/// Zero or more.
+inline constexpr tMez kNezaporne{0, kBezMeze};
 
 /// A field of the element as seen by a control (type-erased over the kind).
 struct tVazba {

@@ -13,7 +13,7 @@ using namespace built_dialog;
 
 TLavickaForm::TLavickaForm(QWidget* parent) : TVestavbaForm(parent) {
     QGridLayout* g = NovaMrizka();
-    QFormLayout* f = NovaSkupina(g, nullptr, 0, 0, 2);
+    QFormLayout* f = NovaSkupina(g, nullptr, 0, 0, 5);
     eDelka = PridejRealne(f, "&Délka:", &tLavicka::Delka);
     eSirka = PridejRealne(f, "&Šířka:", &tLavicka::Sirka);
     eVyska = PridejRealne(f, "&Výška:", &tLavicka::Vyska);
