@@ -21,8 +21,8 @@ namespace {
 constexpr int32_t kNejvetsiSeed = 999999;
 const char* const kProfily[] = {"elipsa", "elipsa 2", "elipsa 3", "rovina", "jehlan"};
 
-/// A horizontal track bar between its two end captions, as a form row.
-tTrackBar* NovyPosuvnik(QFormLayout* f, const char* popisek, int od, int po, int stranka, int dilky,
+/// A horizontal track bar between its two end captions, in its rows of the grid.
+tTrackBar* NovyPosuvnik(QGridLayout* g, const char* popisek, int od, int po, int stranka, int dilky,
                         const char* vlevo, const char* vpravo, const char* podStredem = nullptr) {
     auto* bar = new tTrackBar(Qt::Horizontal);
     bar->setRange(od, po);
@@ -30,17 +30,29 @@ tTrackBar* NovyPosuvnik(QFormLayout* f, const char* popisek, int od, int po, int
     bar->setTickInterval(dilky);
     bar->setTickPosition(QSlider::TicksBelow);
     bar->setMinimumWidth(160);
-    f->addRow(new QLabel(QString::fromUtf8(popisek)));
-    auto* radek = new QHBoxLayout;
-    radek->addWidget(new QLabel(QString::fromUtf8(vlevo)));
-    auto* stred = new QVBoxLayout;
-    stred->setSpacing(0);
-    stred->addWidget(bar);
-    if (podStredem) stred->addWidget(new QLabel(QString::fromUtf8(podStredem)), 0, Qt::AlignHCenter);
-    radek->addLayout(stred, 1);
-    radek->addWidget(new QLabel(QString::fromUtf8(vpravo)));
-    f->addRow(radek);
+    const int r = g->rowCount();
+    g->addWidget(new QLabel(QString::fromUtf8(popisek)), r, 0, 1, 3);
+    g->addWidget(new QLabel(QString::fromUtf8(vlevo)), r + 1, 0);
+    g->addWidget(bar, r + 1, 1);
+    g->addWidget(new QLabel(QString::fromUtf8(vpravo)), r + 1, 2);
+    if (podStredem) g->addWidget(new QLabel(QString::fromUtf8(podStredem)), r + 2, 1, Qt::AlignHCenter | Qt::AlignTop);
     return bar;
+}
+
+/// The icon of the new-seed button: a die showing five.
+QIcon IkonaKostky() {
+    QPixmap obr(16, 16);
+    obr.fill(Qt::transparent);
+    QPainter kp(&obr);
+    kp.setRenderHint(QPainter::Antialiasing);
+    kp.setPen(QColor(70, 70, 70));
+    kp.setBrush(Qt::white);
+    kp.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 3, 3);
+    kp.setPen(Qt::NoPen);
+    kp.setBrush(QColor(40, 40, 40));
+    for (const QPointF& t : {QPointF(5, 5), QPointF(11, 5), QPointF(8, 8), QPointF(5, 11), QPointF(11, 11)})
+        kp.drawEllipse(t, 1.3, 1.3);
+    return QIcon(obr);
 }
 
 }  // namespace
@@ -71,20 +83,23 @@ TKamenForm::TKamenForm(QWidget* parent) : TVestavbaForm(parent) {
     Mat = PridejMaterial(f, "Materiál...", &tKamen::Material);
 
     QFormLayout* n = NovaSkupina(g, "Prvek náhody při vytváření povrchu:", 1, 0);
-    eRndRozsah = PridejPosuvnik(NovyPosuvnik(n, "Míra ovlivnění povrchu odchylkami:", 0, 5000, 100, 100,
+    auto* posuvniky = new QGridLayout;
+    posuvniky->setVerticalSpacing(2);
+    n->addRow(posuvniky);
+    eRndRozsah = PridejPosuvnik(NovyPosuvnik(posuvniky, "Míra ovlivnění povrchu odchylkami:", 0, 5000, 100, 100,
                                              "pravidelný povrch ...", "... členitý povrch"),
                                 &tKamen::RndRozsah);
-    eRndBase = PridejPosuvnik(NovyPosuvnik(n, "Střední hodnota náhodných odchylek:", -500, 500, 100, 50,
+    eRndBase = PridejPosuvnik(NovyPosuvnik(posuvniky, "Střední hodnota náhodných odchylek:", -500, 500, 100, 50,
                                            "proláklý povrch ...", "... vystouplý povrch", "0"),
                               &tKamen::RndBase);
-    eVyhlazeni = PridejPosuvnik(NovyPosuvnik(n, "Dodatečné vyhlazení povrchu:", 0, 100, 10, 2, "hladký povrch ...",
+    eVyhlazeni = PridejPosuvnik(NovyPosuvnik(posuvniky, "Dodatečné vyhlazení povrchu:", 0, 100, 10, 2, "hladký povrch ...",
                                              "... hrubý povrch"),
                                 &tKamen::Vyhlazeni);
     eRndSeed = PridejCele(n, "&Zdroj náhodných čísel:", &tKamen::RndSeed, {0, kNejvetsiSeed});
     aVymysletRndSeed = new QAction(QString::fromUtf8("Nové náhodné číslo"), this);
     aVymysletRndSeed->setToolTip(QString::fromUtf8(
         "Použít jiný zdroj náhodných čísel (náhodně zvolené číslo z intervalu 0 - 999 999)"));
-    aVymysletRndSeed->setIcon(QIcon(ObrazekProfiluKamene(0)));
+    aVymysletRndSeed->setIcon(IkonaKostky());
     connect(aVymysletRndSeed, &QAction::triggered, this, [this] { aVymysletRndSeedExecute(); });
     bVymysletRndSeed = new QToolButton;
     bVymysletRndSeed->setDefaultAction(aVymysletRndSeed);

@@ -3,7 +3,12 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "document/ui/element_dialogs.h"
 
@@ -12,6 +17,41 @@ using namespace built_dialog;
 namespace {
 
 const std::vector<const char*> kZabradli = {"- žádné -", "1 příčka", "2 příčky", "3 příčky"};
+constexpr int kNejviceStupnuDoPodesty = 100;
+
+/// Puts the edit of a form row beside a pair of up-down buttons that step
+/// its integer by one within 0 and aNejvice (an empty edit steps from 0).
+std::pair<QToolButton*, QToolButton*> PridejNahoruDolu(QFormLayout* f, QLineEdit* e, int aNejvice) {
+    int radek = -1;
+    QFormLayout::ItemRole role{};
+    f->getWidgetPosition(e, &radek, &role);
+    f->removeWidget(e);
+    auto* pole = new QWidget;
+    auto* h = new QHBoxLayout(pole);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(1);
+    h->addWidget(e, 1);
+    auto* sipky = new QVBoxLayout;
+    sipky->setSpacing(0);
+    h->addLayout(sipky);
+    QToolButton* tlacitka[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QToolButton;
+        b->setArrowType(i == 0 ? Qt::UpArrow : Qt::DownArrow);
+        b->setAutoRepeat(true);
+        b->setFixedSize(16, 11);
+        b->setFocusPolicy(Qt::NoFocus);
+        const int krok = i == 0 ? 1 : -1;
+        QObject::connect(b, &QToolButton::clicked, e, [e, krok, aNejvice] {
+            const int x = e->text().trimmed().toInt();
+            e->setText(QString::number(std::clamp(x + krok, 0, aNejvice)));
+        });
+        sipky->addWidget(b);
+        tlacitka[i] = b;
+    }
+    f->setWidget(radek, QFormLayout::FieldRole, pole);
+    return {tlacitka[0], tlacitka[1]};
+}
 
 }  // namespace
 
@@ -78,10 +118,11 @@ TSchodyForm::TSchodyForm(QWidget* parent) : TLavkaForm(parent) {
     eSirkaSchoduNaKonci = PridejRealne(f, "Celková &šířka na konci:", &tSchody::SirkaSchoduNaKonci, {0.01, 200},
                                        "Šířka schodiště včetně případných postranic");
     // a typed interval outside the up-down range is clamped into it
-    ePodestaPo0 = PridejCele(f, "Po kolika stupních dát pod&estu:", &tSchody::PodestaPo, {0, 100},
+    ePodestaPo0 = PridejCele(f, "Po kolika stupních dát pod&estu:", &tSchody::PodestaPo, {0, kNejviceStupnuDoPodesty},
                              "0 znamená, že podesty nebudou do schodiště vkládány vůbec. POZOR - pokud podesty "
                              "použijete, doporučujeme vyvýšit schodiště nad terén, nebo pod ním terén snížit, aby "
                              "se část schodiště nezobrazovala pod povrchem terénu.");
+    std::tie(ePodestaPoNahoru, ePodestaPoDolu) = PridejNahoruDolu(f, ePodestaPo0, kNejviceStupnuDoPodesty);
     eTloustkaStupne = PridejRealne(f, "&Tloušťka stupňů (0 = plné):", &tSchody::TloustkaStupne, {0, 10},
                                    "0 = plné stupně, jinak zadejte tloušťku stupně (např. prken apod.)");
     eDelkaKroku = PridejRealne(f, "&Délka kroku (pro výpočty):", &tSchody::DelkaKroku, {0.1, 3},

@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QGridLayout;
+class QToolButton;
 
 /// The texts in which the two dialogs' shared groups differ.
 struct tTextyLavky {
@@ -58,6 +59,8 @@ public:
     explicit TSchodyForm(QWidget* parent = nullptr);
 
     QLineEdit *eSirkaSchoduNaZacatku, *eSirkaSchoduNaKonci, *ePodestaPo0, *eTloustkaStupne, *eDelkaKroku;
+    /// The up-down buttons of the landing interval (0 to 100, step 1).
+    QToolButton *ePodestaPoNahoru, *ePodestaPoDolu;
     TfrMaterialUkazkaFrame* eMaterial;
 
 protected:

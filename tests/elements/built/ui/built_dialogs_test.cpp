@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
@@ -29,6 +30,7 @@
 #include "elements/built/ui/register_built_dialogs.h"
 #include "elements/built/ui/walkway_dialogs.h"
 #include "elements/built/ui/water_feature_dialogs.h"
+#include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
 #include "support/locale_guard.h"
 
@@ -376,7 +378,11 @@ TEST_F(BuiltDialogsTest, AGrayedCheckBoxAndAnEmptySwatchOrListLeaveEachElementAl
     EXPECT_EQ(s[0]->PodestaPo, 5);
     EXPECT_EQ(s[1]->PodestaPo, 10);
     auto gs = Otevri<TSchodyForm>(s, 2);
-    gs->ePodestaPo0->setText(QStringLiteral("0"));
+    gs->ePodestaPoNahoru->click();  // the up-down steps from an empty field as from 0
+    EXPECT_EQ(gs->ePodestaPo0->text(), QStringLiteral("1"));
+    gs->ePodestaPoDolu->click();
+    gs->ePodestaPoDolu->click();
+    EXPECT_EQ(gs->ePodestaPo0->text(), QStringLiteral("0"));
     gs->OKClick();
     EXPECT_EQ(s[0]->PodestaPo, 0);
     EXPECT_EQ(s[1]->PodestaPo, 0);
@@ -472,11 +478,18 @@ TEST_F(BuiltDialogsTest, TheStonesTrackBarsWriteOnlyOnceTheirSliderShows) {
 
 TEST_F(BuiltDialogsTest, EveryKindsCodeMakesItsDialogAndThePicturesLookRight) {
     for (const tDruhSDialogem& d : DruhySDialogem()) {
-        std::unique_ptr<QDialog> f(CreateElementDialog(d.kod));
-        EXPECT_NE(dynamic_cast<built_dialog::TVestavbaFormZaklad*>(f.get()), nullptr) << d.jmeno;
+        SCOPED_TRACE(d.jmeno);
+        std::vector<tObjektQv*> t = Tri(d.kod);
+        auto f = Otevri(t, 1);
+        EXPECT_NE(dynamic_cast<built_dialog::TVestavbaFormZaklad*>(f.get()), nullptr);
+        f->show();
+        KontrolaRozvrzeni(*f);  // every control inside, every caption whole
     }
-    const std::pair<uint16_t, const char*> obrazky[] = {
-        {kKodLavicka, "bench"}, {kKodMustek, "footbridge"}, {kKodKamen, "stone"}, {kKodSlunecnik, "parasol"}};
+    const std::pair<uint16_t, const char*> obrazky[] = {{kKodLavicka, "bench"},
+                                                         {kKodMustek, "footbridge"},
+                                                         {kKodSchody, "stairs"},
+                                                         {kKodKamen, "stone"},
+                                                         {kKodSlunecnik, "parasol"}};
     for (const auto& [kod, jmeno] : obrazky) {
         std::vector<tObjektQv*> t = Tri(kod);
         auto f = Otevri(t, 1);
