@@ -4,12 +4,13 @@
 // again after opening; editing a bench later is one undo step, and a write
 // that fails leaves the project unchanged and unmarked. Every kind with a
 // dialog here opens it on insertion, from "Vlastnosti" and on a double
-// click on the selected element.
+// click on the selected element, and a change made there is undone in one step.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
 
+#include "core/stream.h"
 #include "document/ui/element_dialogs.h"
 #include "elements/built/bench.h"
 #include "elements/built/footbridge.h"
@@ -38,6 +39,12 @@ protected:
         for (tObjektQv* o : P().VsechnyPrvky)
             if (auto* x = dynamic_cast<T*>(o)) t = x;
         return t;
+    }
+    /// The stored form of every element of the plan.
+    QByteArray Prvky() {
+        tMemoryStream m;
+        for (tObjektQv* o : P().VsechnyPrvky) o->Put(m);
+        return m.Data();
     }
     QObject fCasovace;
 };
@@ -210,6 +217,29 @@ TEST_F(BuiltDialogsMainWindowTest, EveryKindOpensItsDialogOnInsertionFromPropert
             QTest::mouseDClick(O().windowHandle(), Qt::LeftButton, {}, Box()->mapTo(&O(), Pixel(e->GetX(), e->GetY())));
             Obnov();
             EXPECT_EQ(zavirac.fTridy, QStringList{QString::fromLatin1(d.dialog)});
+        }
+        {
+            // a change through the dialog is one step, and undoing it puts the element back
+            const QByteArray stav = Prvky();
+            const int kroky = P().UndoData.Count();
+            bool videno = false;
+            PriDialogu<TVecForm>(
+                [](TVecForm& f) {
+                    QLineEdit* prvni = f.findChildren<QLineEdit*>().value(0);
+                    ASSERT_NE(prvni, nullptr);
+                    prvni->setText(prvni->text() + QStringLiteral("+0.5"));
+                    QTest::mouseClick(f.OK, Qt::LeftButton);
+                },
+                videno);
+            A("aUpravitVlastnosti")->trigger();
+            Obnov();
+            ASSERT_TRUE(videno);
+            EXPECT_NE(Prvky(), stav);
+            EXPECT_EQ(P().UndoData.Count(), kroky + 1);
+            A("aUndo")->trigger();
+            Obnov();
+            EXPECT_EQ(Prvky(), stav);
+            e = P().VsechnyPrvky.Items(pred);  // the step put back a copy
         }
         // out of the way of the next one
         e->Move(e->GetX() + 30, e->GetY() + 30);
