@@ -131,6 +131,17 @@ TEST_F(BuiltDialogsMainWindowTest, ABenchAndAFootbridgeKeepWhatTheirDialogsSetTh
     EXPECT_EQ(mustek->ZabradliVlevo, 2);
 }
 
+TEST_F(BuiltDialogsMainWindowTest, StornoInTheDialogOfANewElementTakesTheElementOutAgain) {
+    const int pred = P().VsechnyPrvky.Count();
+    for (const char* a : {"aLavicka", "aMustek", "aKamen"}) {
+        tZaviracDialogu zavirac(false);
+        A(a)->trigger();
+        Obnov();
+        EXPECT_EQ(zavirac.fTridy.size(), 1) << a;
+        EXPECT_EQ(P().VsechnyPrvky.Count(), pred) << a;
+    }
+}
+
 TEST_F(BuiltDialogsMainWindowTest, AWriteThatFailsOnTheSecondBenchChangesNoBenchAndMarksNothing) {
     {
         tZaviracDialogu zavirac(true);
