@@ -489,7 +489,9 @@ TEST_F(BuiltDialogsTest, EveryKindsCodeMakesItsDialogAndThePicturesLookRight) {
                                                          {kKodMustek, "footbridge"},
                                                          {kKodSchody, "stairs"},
                                                          {kKodKamen, "stone"},
-                                                         {kKodSlunecnik, "parasol"}};
+                                                         {kKodSlunecnik, "parasol"},
+                                                         {kKodKolotoc, "carousel"},
+                                                         {kKodSusak, "clothes_dryer"}};
     for (const auto& [kod, jmeno] : obrazky) {
         std::vector<tObjektQv*> t = Tri(kod);
         auto f = Otevri(t, 1);
