@@ -1,5 +1,7 @@
 #include "elements/built/ui/built_dialog_pattern.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -9,6 +11,8 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -64,6 +68,20 @@ QComboBox* NovySeznam(QFormLayout* f, const char* popisek, const std::vector<con
     l->setBuddy(c);
     f->addRow(l, c);
     return c;
+}
+
+QGroupBox* NovaVolba(QFormLayout* f, const char* titulek, const std::vector<const char*>& polozky,
+                     QButtonGroup*& aVolby) {
+    auto* g = new QGroupBox(QString::fromUtf8(titulek));
+    auto* l = new QVBoxLayout(g);
+    aVolby = new QButtonGroup(g);
+    for (size_t i = 0; i < polozky.size(); ++i) {
+        auto* r = new QRadioButton(QString::fromUtf8(polozky[i]));
+        aVolby->addButton(r, int(i));
+        l->addWidget(r);
+    }
+    f->addRow(g);
+    return g;
 }
 
 tBarva* NovaBarva(QFormLayout* f, const char* popisek) {
@@ -171,6 +189,13 @@ void TVestavbaFormZaklad::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
             case tVazba::tDruh::Seznam:
                 static_cast<QComboBox*>(b.Ovladac)->setCurrentIndex(shodne ? int(a) : -1);
                 break;
+            case tVazba::tDruh::Volba: {
+                // an exclusive group cannot uncheck its checked button
+                b.Volby->setExclusive(false);
+                for (QAbstractButton* r : b.Volby->buttons()) r->setChecked(shodne && b.Volby->id(r) == int(a));
+                b.Volby->setExclusive(true);
+                break;
+            }
             case tVazba::tDruh::Barva:
                 static_cast<tBarva*>(b.Ovladac)->SetBarva(shodne ? uint8_t(a) : uint8_t(255));
                 break;
@@ -236,6 +261,8 @@ bool TVestavbaFormZaklad::NeseHodnotu(const tVazba& b) const {
             return static_cast<QCheckBox*>(b.Ovladac)->checkState() != Qt::PartiallyChecked;
         case tVazba::tDruh::Seznam:
             return static_cast<QComboBox*>(b.Ovladac)->currentIndex() >= 0;
+        case tVazba::tDruh::Volba:
+            return b.Volby->checkedId() >= 0;
         case tVazba::tDruh::Barva:
             return static_cast<tBarva*>(b.Ovladac)->Barva() != 255;
         case tVazba::tDruh::BarvaBgra:
@@ -264,6 +291,9 @@ void TVestavbaFormZaklad::ZapisDoPrvku(tObjektQv& aPrvek, int) {
                 break;
             case tVazba::tDruh::Seznam:
                 b.Zapis(aPrvek, static_cast<QComboBox*>(b.Ovladac)->currentIndex());
+                break;
+            case tVazba::tDruh::Volba:
+                b.Zapis(aPrvek, b.Volby->checkedId());
                 break;
             case tVazba::tDruh::Barva:
                 b.Zapis(aPrvek, static_cast<tBarva*>(b.Ovladac)->Barva());

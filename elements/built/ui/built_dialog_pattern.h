@@ -15,6 +15,7 @@
 // (calling the base first).
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QString>
 #include <cstdint>
@@ -30,6 +31,7 @@
 #include "document/ui/element_dialog_base.h"
 #include "document/ui/hatching_frame.h"
 
+class QButtonGroup;
 class QFormLayout;
 class QGridLayout;
 class tSrafovaniVPudoryseObj;
@@ -54,9 +56,10 @@ inline constexpr tMez kNezaporne{0, kBezMeze};
 
 /// A field of the element as seen by a control (type-erased over the kind).
 struct tVazba {
-    enum class tDruh { Realne, Cele, Zaskrtnuti, Seznam, Barva, BarvaBgra, Posuvnik, Material, Srafovani };
+    enum class tDruh { Realne, Cele, Zaskrtnuti, Seznam, Volba, Barva, BarvaBgra, Posuvnik, Material, Srafovani };
     tDruh Druh = tDruh::Realne;
     QWidget* Ovladac = nullptr;
+    QButtonGroup* Volby = nullptr;  ///< the radio buttons of a radio group, by item index
     tCteni Cteni = tCteni::NulaKdyzPrazdne;
     tMez Mez;
     /// Integers: the read value to the stored one (after Mez); nil keeps it.
@@ -82,6 +85,9 @@ struct tVazba {
 QLineEdit* NovyEdit(QFormLayout* f, const char* popisek, const char* napoveda);
 QCheckBox* NovyCheckBox(QFormLayout* f, const char* popisek, const char* napoveda);
 QComboBox* NovySeznam(QFormLayout* f, const char* popisek, const std::vector<const char*>& polozky);
+/// A group box of radio buttons, one per item; aVolby gets their group.
+QGroupBox* NovaVolba(QFormLayout* f, const char* titulek, const std::vector<const char*>& polozky,
+                     QButtonGroup*& aVolby);
 tBarva* NovaBarva(QFormLayout* f, const char* popisek);
 TfrMaterialUkazkaFrame* NovyMaterial(QFormLayout* f, const char* tlacitko);
 /// A group box of the title (nil: no frame) holding a form layout, placed
@@ -171,6 +177,15 @@ protected:
     QComboBox* PridejSeznam(QFormLayout* f, const char* popisek, I B::*pole, const std::vector<const char*>& polozky) {
         QComboBox* w = NovySeznam(f, popisek, polozky);
         Pridej(tVazba::tDruh::Seznam, w, pole);
+        return w;
+    }
+    /// A radio group whose checked item's index is the field's value; no
+    /// item is checked where the elements differ, and then nothing is written.
+    template <class B, class I>
+    QGroupBox* PridejVolbu(QFormLayout* f, const char* titulek, I B::*pole, const std::vector<const char*>& polozky) {
+        QButtonGroup* volby = nullptr;
+        QGroupBox* w = NovaVolba(f, titulek, polozky, volby);
+        Pridej(tVazba::tDruh::Volba, w, pole).Volby = volby;
         return w;
     }
     /// A colour swatch of a palette index (255: no colour, not written), or

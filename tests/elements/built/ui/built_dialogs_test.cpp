@@ -4,13 +4,17 @@
 // three that differ, writes what is typed to every selected element, keeps
 // what is left empty, changes nothing on Storno or on a bad number; then the
 // limits, the rules that depend on an element's own values, and the check
-// boxes, swatches, lists, track bars and materials of a mixed selection.
+// boxes, swatches, lists, radio groups, track bars and materials of a mixed
+// selection.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <functional>
@@ -85,6 +89,17 @@ const std::vector<tDruhSDialogem>& DruhySDialogem() {
     };
     return t;
 }
+
+/// A dialog of the pattern with a radio group (the railing on the left of footbridges).
+class tVolbaZabradliProTest : public built_dialog::TVestavbaForm<tMustek> {
+public:
+    tVolbaZabradliProTest() {
+        QFormLayout* f = built_dialog::NovaSkupina(NovaMrizka(), nullptr, 0, 0);
+        gZabradli = PridejVolbu(f, "Zábradlí vlevo:", &tMustek::ZabradliVlevo, {"žádné", "1", "2", "3"});
+    }
+    QRadioButton* Volba(int i) const { return gZabradli->findChildren<QRadioButton*>().value(i); }
+    QGroupBox* gZabradli = nullptr;
+};
 
 class BuiltDialogsTest : public testing::Test {
 protected:
@@ -386,6 +401,31 @@ TEST_F(BuiltDialogsTest, AGrayedCheckBoxAndAnEmptySwatchOrListLeaveEachElementAl
     gs->OKClick();
     EXPECT_EQ(s[0]->PodestaPo, 0);
     EXPECT_EQ(s[1]->PodestaPo, 0);
+}
+
+TEST_F(BuiltDialogsTest, ARadioGroupOfAMixedSelectionHasNoItemAndWritesNothing) {
+    std::vector<tMustek*> m = Tri<tMustek>();
+    m[1]->ZabradliVlevo = 2;
+    const auto otevri = [&](int n) {
+        auto f = std::make_unique<tVolbaZabradliProTest>();
+        fCast.Clear();
+        for (int i = 0; i < n; ++i) fCast.Add(m[size_t(i)], false);
+        f->Nastav(fCast, nullptr, false);
+        return f;
+    };
+    auto jeden = otevri(1);
+    EXPECT_TRUE(jeden->Volba(0)->isChecked());
+    auto f = otevri(2);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(f->Volba(i)->isChecked()) << i;
+    f->OKClick();
+    EXPECT_EQ(m[0]->ZabradliVlevo, 0);
+    EXPECT_EQ(m[1]->ZabradliVlevo, 2);
+    auto g = otevri(2);
+    g->Volba(3)->click();
+    g->OKClick();
+    EXPECT_EQ(m[0]->ZabradliVlevo, 3);
+    EXPECT_EQ(m[1]->ZabradliVlevo, 3);
+    EXPECT_EQ(m[2]->ZabradliVlevo, 0);
 }
 
 TEST_F(BuiltDialogsTest, AMixedMaterialStaysPerElementAndAChosenOneGoesToAll) {
