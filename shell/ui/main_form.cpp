@@ -39,6 +39,7 @@
 #include "core/ui/colour_chooser.h"
 #include "elements/annotation/ui/free_text_dialog.h"
 #include "elements/built/ui/plant_arch_dialog.h"
+#include "elements/built/ui/register_built_dialogs.h"
 #include "elements/plants/ui/plant_dialog.h"
 #include "elements/plants/ui/symbol_library_window.h"
 #include "geodata/ui/export_gis_form.h"
@@ -216,6 +217,7 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     InstalujNahledSestav(fNahledSestav.get());
     RegisterPlantDialogs();
     RegisterPlantArchDialog();
+    RegisterBuiltDialogs();
     RegisterIrrigationDialogs();
     RegisterTerrainDialogs();
     fVyberBarvy = new TVyberBarvyForm(this);

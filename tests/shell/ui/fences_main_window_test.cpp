@@ -1,8 +1,8 @@
 // Fences, walls and buildings from the real main window: the items of the
 // fences button's menu insert a fence, a garden wall, a fence on a plinth, a
 // palisade, a plot boundary and a trellis, the gazebo, pergola, flag, plant
-// arch and other building items their kinds (the plant arch through its
-// property dialog) and the building button a building
+// arch and other building items their kinds (the plant arch and the flag
+// through their property dialogs) and the building button a building
 // in the plan; the project is saved and opened again with each of them as it
 // was.
 #include <QLineEdit>
@@ -39,10 +39,11 @@ TEST_F(FencesMainWindowTest, TheFenceMenuInsertsEveryKindAndTheProjectKeepsThem)
         A(a)->trigger();
         Obnov();
     }
-    // the plant arch's property dialog opens; the other kinds' dialogs are not in the program yet:
-    // each of those insertions says so and keeps the element
-    EXPECT_EQ(Hlaseni().count(kNeniKDispozici), 11) << Hlaseni().join('|').toStdString();
-    EXPECT_EQ(zavirac.fTridy, QStringList{QStringLiteral("TObloukProRostlinyForm")});
+    // each insertion opens its kind's property dialog or, where the dialog is not in the
+    // program yet, says so; the element stays either way
+    EXPECT_EQ(Hlaseni().count(kNeniKDispozici) + zavirac.fTridy.size(), 12) << Hlaseni().join('|').toStdString();
+    EXPECT_TRUE(zavirac.fTridy.contains(QStringLiteral("TObloukProRostlinyForm")));
+    EXPECT_TRUE(zavirac.fTridy.contains(QStringLiteral("TPraporekForm")));
     ASSERT_EQ(P().VsechnyPrvky.Count(), pred + 12);
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(P().VsechnyPrvky.Items(pred + i)->WhoAmI(nullptr, nullptr), kody[i]) << akce[i];

@@ -1,8 +1,8 @@
 // Water, stones and play sand from the real main window: the stream, pond,
 // pool, fountain, sandpit, boulder, footbridge and stairs actions insert
-// their kinds in the plan (their property dialogs are not in the program
-// yet: each insertion says so and keeps the element); the project is saved
-// and opened again with each of them as it was.
+// their kinds in the plan (through the property dialog of each kind that
+// has one; the others say theirs is not in the program yet and keep the
+// element); the project is saved and opened again with each of them as it was.
 #include <gtest/gtest.h>
 
 #include "canvas/material.h"
@@ -28,7 +28,11 @@ TEST_F(WaterMainWindowTest, TheWaterAndStoneActionsInsertEveryKindAndTheProjectK
         A(a)->trigger();
         Obnov();
     }
-    EXPECT_EQ(Hlaseni().count(kNeniKDispozici), kPocet) << Hlaseni().join('|').toStdString();
+    // each insertion opens its kind's property dialog or, where the dialog is not in the
+    // program yet, says so; the element stays either way
+    EXPECT_EQ(Hlaseni().count(kNeniKDispozici) + zavirac.fTridy.size(), kPocet) << Hlaseni().join('|').toStdString();
+    for (const char* d : {"TBazenForm", "TKasnaForm", "TPiskovisteForm", "TKamenForm", "TMustekForm", "TSchodyForm"})
+        EXPECT_TRUE(zavirac.fTridy.contains(QString::fromLatin1(d))) << d;
     ASSERT_EQ(P().VsechnyPrvky.Count(), pred + kPocet);
     for (int i = 0; i < kPocet; ++i)
         EXPECT_EQ(P().VsechnyPrvky.Items(pred + i)->WhoAmI(nullptr, nullptr), kody[i]) << akce[i];

@@ -1,0 +1,5 @@
+#pragma once
+// The property dialogs of the built elements, registered for their type
+// codes; the main window calls this once at start-up.
+
+void RegisterBuiltDialogs();

@@ -1,0 +1,40 @@
+#pragma once
+// The property dialogs of the outlined water and sand features: sandpit,
+// pool and fountain.
+#include "elements/built/sandpit.h"
+#include "elements/built/ui/built_dialog_pattern.h"
+#include "elements/built/water.h"
+
+class TPiskovisteForm : public built_dialog::TVestavbaForm<tPiskoviste> {
+    Q_OBJECT
+public:
+    explicit TPiskovisteForm(QWidget* parent = nullptr);
+
+    QLineEdit *eVyska, *eSirkaOkraje, *eOdKraje, *eBase;
+    TfrMaterialUkazkaFrame *MatPlochy, *MatOkraje;
+
+protected:
+    /// The sand lies no deeper than the rim is high.
+    void ZapisDoPrvku(tObjektQv& aPrvek, int aPoradi) override;
+};
+
+class TBazenForm : public built_dialog::TVestavbaForm<tBazen> {
+    Q_OBJECT
+public:
+    explicit TBazenForm(QWidget* parent = nullptr);
+
+    QLineEdit* eSirkaOkraje;
+    TfrMaterialUkazkaFrame *MatOkraje, *MatPlochy;
+};
+
+class TKasnaForm : public built_dialog::TVestavbaForm<tKasna> {
+    Q_OBJECT
+public:
+    explicit TKasnaForm(QWidget* parent = nullptr);
+
+    QLineEdit *eVyska, *eSirkaOkraje, *eOdKraje, *eBase;
+    TfrMaterialUkazkaFrame *eMatSteny, *eMatHladina;
+};
+
+/// Registers the three dialogs for their type codes.
+void RegisterWaterFeatureDialogs();
