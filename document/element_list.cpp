@@ -462,6 +462,13 @@ void tPrvky::Oprav() {
 // ---- the list with an id index ----
 
 int tPrvkyOptimalizovane::FindIdIndexPosition(int32_t id) const {
+    // Ids are handed out one above the highest, so they are mostly dense:
+    // the entry is then found at its id's distance from the first one.
+    if (!fSerazenySeznam.empty()) {
+        const int64_t odhad = int64_t(id) - int64_t(fSerazenySeznam.front().id);
+        if (odhad >= 0 && odhad < int64_t(fSerazenySeznam.size()) && fSerazenySeznam[size_t(odhad)].id == id)
+            return int(odhad);
+    }
     auto it = std::lower_bound(fSerazenySeznam.begin(), fSerazenySeznam.end(), id,
                                [](const tPolozkaIndexu& p, int32_t i) { return p.id < i; });
     if (it == fSerazenySeznam.end() || it->id != id) return -1;

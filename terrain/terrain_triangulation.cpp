@@ -17,6 +17,10 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kBlizkeBody = 1e-4;
 
+/// The length of a vector, where the tests keep margins far above rounding
+/// (cheaper than std::hypot, which guards against overflow).
+inline double Delka(double x, double y) { return std::sqrt(x * x + y * y); }
+
 /// A regular grid over the valid points (fixed) and the edges (growing).
 class tMrizkaPropojeni : public tTeren::iPracovniIndexy {
 public:
@@ -183,7 +187,7 @@ public:
         fB = B;
         fKlinyHotove = false;
         fKliny.clear();
-        const double dx = B->X - A->X, dy = B->Y - A->Y, L = std::hypot(dx, dy);
+        const double dx = B->X - A->X, dy = B->Y - A->Y, L = Delka(dx, dy);
         const double h = std::sqrt(std::max(R * R - L * L / 4, 0.0));
         const double nx = L > 0 ? -dy / L : 0, ny = L > 0 ? dx / L : 0;
         const double mx = (A->X + B->X) / 2, my = (A->Y + B->Y) / 2;
@@ -255,13 +259,13 @@ private:
                     std::swap(k.ux, k.wx);
                     std::swap(k.uy, k.wy);
                 }
-                k.lu = std::hypot(k.ux, k.uy);
-                k.lw = std::hypot(k.wx, k.wy);
+                k.lu = Delka(k.ux, k.uy);
+                k.lw = Delka(k.wx, k.wy);
                 k.px = P->X;
                 k.py = P->Y;
                 k.qx = Q->X;
                 k.qy = Q->Y;
-                k.lpq = std::hypot(Q->X - P->X, Q->Y - P->Y);
+                k.lpq = Delka(Q->X - P->X, Q->Y - P->Y);
                 // Only triangles of some width give a crossing far from both ends of P-Q.
                 const double sinV = (k.ux * k.wy - k.uy * k.wx) / (k.lu * k.lw);
                 if (!(sinV > 1e-2) || !(k.lpq > 0) || k.lpq > 1e3 * std::min(k.lu, k.lw)) continue;
@@ -275,7 +279,7 @@ private:
     /// thousandth of V's distance from it (but not absurdly far).
     static bool VKlinuSRezervou(const tKlin& k, double x, double y) {
         constexpr double m = 1e-3;
-        const double vx = x - k.V->X, vy = y - k.V->Y, lv = std::hypot(vx, vy);
+        const double vx = x - k.V->X, vy = y - k.V->Y, lv = Delka(vx, vy);
         if (k.ux * vy - k.uy * vx < m * k.lu * lv) return false;
         if (vx * k.wy - vy * k.wx < m * k.lw * lv) return false;
         const double dK = -((k.qx - k.px) * (y - k.py) - (k.qy - k.py) * (x - k.px)) / k.lpq;
@@ -308,15 +312,27 @@ public:
         auto it = fIndexy.find(b);
         return it == fIndexy.end() ? -1 : it->second;
     }
-    /// As tBodTerenu::DejUhelNejblizsiUsecky, without the edge it finds.
-    double UhelNejblizsiUsecky(const tBodTerenu* b, int32_t i, double px, double py, int32_t aIgnorovat) {
-        double nejmensi = kPi / 2;
+    /// Whether tBodTerenu::DejUhelNejblizsiUsecky would be below the angle
+    /// whose cosine is aCosMez (below a right angle): some edge of the point
+    /// but the ignored one makes less than that angle with the way to the
+    /// point, or a way of no length (angle 0). The cosine is compared
+    /// instead of taking its arc cosine.
+    bool UseckaPodUhlem(const tBodTerenu* b, int32_t i, double px, double py, int32_t aIgnorovat, double aCosMez) {
+        const double ux = px - b->X, uy = py - b->Y;
+        const double du = std::sqrt(ux * ux + uy * uy);
         for (const auto& [id, s] : Sousede(b, i)) {
             if (id == aIgnorovat) continue;
-            const double uhel = AngleBetweenVectors(px - b->X, py - b->Y, s->X - b->X, s->Y - b->Y);
-            if (uhel < nejmensi) nejmensi = uhel;
+            if (KosinusPodMezi(ux, uy, du, s->X - b->X, s->Y - b->Y, aCosMez)) return true;
         }
-        return nejmensi;
+        return false;
+    }
+    /// Whether the angle of the two vectors (as AngleBetweenVectors takes it,
+    /// 0 for a vector of no length) is below the one of cosine aCosMez.
+    static bool KosinusPodMezi(double ux, double uy, double du, double wx, double wy, double aCosMez) {
+        const double delky = du * std::sqrt(wx * wx + wy * wy);
+        if (!(delky > 0) || !std::isfinite(delky)) return true;
+        const double c = (ux * wx + uy * wy) / delky;
+        return !(c <= aCosMez);
     }
     /// As tBodTerenu::DEJIDUSECKY: the first edge of the point's list that
     /// ends at c, -1 when none.
@@ -359,10 +375,15 @@ private:
     std::unordered_map<const tBodTerenu*, tSeznam> fOstatni;
 };
 
-/// The fractional part of an angle over pi, as the inner angle test takes it.
-double ZlomekUhlu(double uhel) {
-    const double v = uhel / kPi + 10;
-    return v - std::floor(v);
+/// Whether the angle of the two vectors lies between a pi and (1 - a) pi,
+/// aCosMez the cosine of a pi: as the fractional part of the angle over pi
+/// is tested, with the cosine compared instead of its arc cosine (a vector
+/// of no length gives angle 0, which fails).
+bool VnitrniUhelVRozsahu(double ux, double uy, double wx, double wy, double aCosMez) {
+    const double delky = std::sqrt(ux * ux + uy * uy) * std::sqrt(wx * wx + wy * wy);
+    if (!(delky > 0) || !std::isfinite(delky)) return false;
+    const double c = (ux * wx + uy * wy) / delky;
+    return std::fabs(c) <= aCosMez;
 }
 
 struct tKlic {
@@ -577,7 +598,7 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
     if (bodu < 3) return tVysledekPropojeni::vpMaloBodu;
 
     const double M = std::clamp(aVolby.MinUhel, 0.1, 60.0);
-    const double a = M / 180, b = 1 - a;
+    const double a = M / 180;
 
     std::vector<tBodTerenu*> kandidati;
     for (tObjektQv* p : aTeren.Prvky)
@@ -617,6 +638,7 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
     // Points that see A-B under at least the smallest angle lie within two
     // circles through A and B of radius L / (2 sin(a pi)).
     const double sinMin = std::sin(a * kPi);
+    const double cosMinPi = std::cos(a * kPi), cosMin = std::cos(a);
 
     double zMin = 1e300, zMax = -1e300;
     for (const tBodTerenu* k : kandidati) {
@@ -650,20 +672,21 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
         if (omezeni) omezeni->Zacni(A, B, std::sqrt(u->Delka2()) / (2 * sinMin));
         auto projde = [&](tBodTerenu* C, int32_t iC) {
             if (C == A || C == B) return false;
-            auto vRozsahu = [&](double f) { return f >= a && f <= b; };
-            if (!vRozsahu(ZlomekUhlu(AngleBetweenVectors(A->X - C->X, A->Y - C->Y, B->X - C->X, B->Y - C->Y))) ||
-                !vRozsahu(ZlomekUhlu(AngleBetweenVectors(B->X - A->X, B->Y - A->Y, C->X - A->X, C->Y - A->Y))) ||
-                !vRozsahu(ZlomekUhlu(AngleBetweenVectors(A->X - B->X, A->Y - B->Y, C->X - B->X, C->Y - B->Y))))
+            // each inner angle between a pi and (1 - a) pi
+            if (!VnitrniUhelVRozsahu(A->X - C->X, A->Y - C->Y, B->X - C->X, B->Y - C->Y, cosMinPi) ||
+                !VnitrniUhelVRozsahu(B->X - A->X, B->Y - A->Y, C->X - A->X, C->Y - A->Y, cosMinPi) ||
+                !VnitrniUhelVRozsahu(A->X - B->X, A->Y - B->Y, C->X - B->X, C->Y - B->Y, cosMinPi))
                 return false;
             if (omezeni && (omezeni->ZakrytBod(A, C) || omezeni->ZakrytBod(B, C))) return false;
             // the grid's run reads the joining edge from the ends' lists of far points
             eAC = mrizka ? sousede.Usecka(A, iA, C) : A->DEJIDUSECKY(C->IdPrvku());
             eBC = mrizka ? sousede.Usecka(B, iB, C) : B->DEJIDUSECKY(C->IdPrvku());
             if (eAC >= 0 && eBC >= 0) return false;
-            if (sousede.UhelNejblizsiUsecky(A, iA, C->X, C->Y, eAC) < a) return false;
-            if (sousede.UhelNejblizsiUsecky(B, iB, C->X, C->Y, eBC) < a) return false;
-            if (sousede.UhelNejblizsiUsecky(C, iC, A->X, A->Y, eAC) < a) return false;
-            if (sousede.UhelNejblizsiUsecky(C, iC, B->X, B->Y, eBC) < a) return false;
+            // the angle to the nearest edge is bounded by the number a itself, in radians
+            if (sousede.UseckaPodUhlem(A, iA, C->X, C->Y, eAC, cosMin)) return false;
+            if (sousede.UseckaPodUhlem(B, iB, C->X, C->Y, eBC, cosMin)) return false;
+            if (sousede.UseckaPodUhlem(C, iC, A->X, A->Y, eAC, cosMin)) return false;
+            if (sousede.UseckaPodUhlem(C, iC, B->X, B->Y, eBC, cosMin)) return false;
             if (aTeren.NejakaUseckaProtina(A->X, A->Y, C->X, C->Y, nullptr)) return false;
             if (aTeren.NejakaUseckaProtina(B->X, B->Y, C->X, C->Y, nullptr)) return false;
             return true;
