@@ -30,6 +30,7 @@
 #include "plantdb/ui/databank_filter_dialog.h"
 #include "plantdb/ui/month_colour_grid.h"
 #include "plantdb/ui/plant_databank_browser.h"
+#include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
 #include "support/plant_bank_fixture.h"
 
@@ -174,7 +175,7 @@ void SnimkyStranek(TDrevinyFiltrForm& f, const char* druh) {
     for (int i = 0; i < f.Pages->count(); ++i) {
         f.Pages->setCurrentIndex(i);
         QApplication::processEvents();
-        f.grab().save(QDir::temp().filePath(QStringLiteral("florvane_databank_filter_%1_%2.png").arg(druh).arg(i)));
+        UlozSnimek(f, QStringLiteral("databank_filter_%1_%2.png").arg(druh).arg(i));
     }
     f.hide();
 }

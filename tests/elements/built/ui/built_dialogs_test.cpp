@@ -536,7 +536,7 @@ TEST_F(BuiltDialogsTest, EveryKindsCodeMakesItsDialogAndThePicturesLookRight) {
         std::vector<tObjektQv*> t = Tri(kod);
         auto f = Otevri(t, 1);
         f->show();
-        f->grab().save(QDir::temp().filePath(QStringLiteral("florvane_%1_dialog.png").arg(QLatin1String(jmeno))));
+        UlozSnimek(*f, QStringLiteral("%1_dialog.png").arg(QLatin1String(jmeno)));
     }
 }
 
