@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +23,8 @@
 #include <memory>
 
 #include "core/expression.h"
+#include "core/ui/grid_cell_delegate.h"
+#include "core/ui/grid_cells.h"
 #include "irrigation/sprinkler_catalogue.h"
 #include "platform/errors.h"
 #include "platform/user_interaction.h"
@@ -35,6 +39,32 @@ QString Rozsah(double od, double dokud, char f, int p) {
     if (od < 0) return Cislo(dokud, f, p);
     if (dokud < 0 || dokud == od) return Cislo(od, f, p);
     return Cislo(od, f, p) + QLatin1Char('-') + Cislo(dokud, f, p);
+}
+
+/// The pictures of the two spray patterns in the grid's "Typ" column: a
+/// circle and a rectangle, drawn for the cell's height.
+const QList<QPixmap>& ObrazkyTypu(int aVelikost) {
+    static QList<QPixmap> obrazky;
+    static int velikost = 0;
+    if (velikost != aVelikost || obrazky.isEmpty()) {
+        velikost = aVelikost;
+        obrazky.clear();
+        for (int typ = 0; typ < 2; ++typ) {
+            QPixmap pm(aVelikost, aVelikost);
+            pm.fill(Qt::transparent);
+            QPainter p(&pm);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(QColor(0, 90, 170), 1.5));
+            p.setBrush(QColor(150, 200, 240));
+            const QRectF r(2.5, 2.5, aVelikost - 5, aVelikost - 5);
+            if (typ == 0)
+                p.drawEllipse(r);
+            else
+                p.drawRect(r.adjusted(0, r.height() * 0.2, 0, -r.height() * 0.2));
+            obrazky << pm;
+        }
+    }
+    return obrazky;
 }
 
 void NastavCislo(QLineEdit* e, double v) { e->setText(v < 0 ? QString() : Cislo(v)); }
@@ -236,13 +266,26 @@ TDbfZavlahyForm::TDbfZavlahyForm(tZavlahyDbPostrikovace& aKatalog, QWidget* pare
         {QString::fromUtf8("Číslo"), QString::fromUtf8("Výrobce"), QString::fromUtf8("Model"), QString::fromUtf8("Typ"),
          QString::fromUtf8("Dosah [m]"), QString::fromUtf8("Úhel [°]"), QString::fromUtf8("Tlak [bar]"),
          QString::fromUtf8("Průtok (m3/h)"), QString::fromUtf8("Cena"), QString::fromUtf8("Popis")});
-    const int sirky[10] = {32, 130, 130, 22, 76, 76, 50, 76, 50, 200};
+    const int sirky[10] = {40, 110, 180, 32, 76, 60, 72, 104, 72, 220};
     for (int i = 0; i < 10; ++i) grPostrikovace->setColumnWidth(i, sirky[i]);
     grPostrikovace->verticalHeader()->hide();
     grPostrikovace->verticalHeader()->setDefaultSectionSize(20);
     grPostrikovace->setSelectionBehavior(QAbstractItemView::SelectRows);
     grPostrikovace->setSelectionMode(QAbstractItemView::SingleSelection);
     grPostrikovace->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The program's grid colours by state; the type as its picture, the
+    // numbers right-aligned, the rest left-aligned.
+    grPostrikovace->setItemDelegate(
+        new tBunkyMrizky(grPostrikovace, false, [](QPainter& p, const QRect& r, const QModelIndex& i) {
+            if (i.column() == 3) {
+                const QVariant typ = i.data(Qt::UserRole);
+                DrawCellImage(p, r, &ObrazkyTypu(std::max(8, r.height() - 4)), typ.isValid() ? typ.toInt() : -1, true,
+                              0);
+                return;
+            }
+            const bool vpravo = i.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight;
+            DrawCellTextAligned(p, r, vpravo ? 1 : 0, i.data().toString());
+        }));
     l->addWidget(grPostrikovace, 1);
     auto* upravy = new QHBoxLayout;
     bPridat = new QPushButton(QString::fromUtf8("Přidat..."), pHlavni);
@@ -303,7 +346,7 @@ TDbfZavlahyForm::TDbfZavlahyForm(tZavlahyDbPostrikovace& aKatalog, QWidget* pare
     connect(del, &QShortcut::activated, this, [this] {
         if (bOdstranit->isEnabled()) Odstranit();
     });
-    resize(980, 520);
+    resize(1020, 520);
     Obnov();
 }
 
@@ -339,7 +382,7 @@ void TDbfZavlahyForm::Obnov() {
         const QString bunky[10] = {QString::number(r + 1),
                                    p.fVyrobce,
                                    p.fModel,
-                                   kruh ? QString::fromUtf8("◯") : QString::fromUtf8("▭"),
+                                   QString(),
                                    kruh
                                        ? Rozsah(p.fPolomerOd, p.fPolomerDo, 'f', 1)
                                        : l.toString(p.fSirka, 'f', 1) + QLatin1Char('x') + l.toString(p.fDelka, 'f', 1),
@@ -350,6 +393,7 @@ void TDbfZavlahyForm::Obnov() {
                                    p.fPopis.section(QLatin1Char('\n'), 0, 0)};
         for (int c = 0; c < 10; ++c) {
             auto* i = new QTableWidgetItem(bunky[c]);
+            if (c == 3) i->setData(Qt::UserRole, kruh ? 0 : 1);
             const bool vpravo = c == 0 || c == 7 || c == 8;
             i->setTextAlignment(Qt::AlignVCenter | (vpravo   ? Qt::AlignRight
                                                     : c == 3 ? Qt::AlignHCenter

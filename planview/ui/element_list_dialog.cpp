@@ -11,7 +11,7 @@
 
 #include "document/project.h"
 #include "document/project_command_services.h"
-#include "planview/ui/grid_cell_delegate.h"
+#include "core/ui/grid_cell_delegate.h"
 #include "platform/exception_boundary.h"
 #include "platform/user_interaction.h"
 

@@ -25,7 +25,7 @@
 #include "document/project.h"
 #include "elements/plants/symbol_library.h"
 #include "elements/plants/ui/symbol_library_window.h"
-#include "planview/ui/grid_cell_delegate.h"
+#include "core/ui/grid_cell_delegate.h"
 #include "planview/ui/line_dialogs.h"
 #include "platform/exception_boundary.h"
 #include "platform/user_interaction.h"

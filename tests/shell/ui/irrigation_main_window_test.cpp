@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QScopeGuard>
 #include <QLineEdit>
+#include <QSet>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -188,6 +189,15 @@ TEST_F(IrrigationMainWindowTest, TheCatalogueWindowOpensFromTheDataMenu) {
             EXPECT_FALSE(k.bOk->isVisible());
             EXPECT_EQ(k.bStorno->text(), QString::fromUtf8("Zavřít"));
             EXPECT_EQ(k.grPostrikovace->rowCount(), ZavlahyDb().Count());
+            // the "Typ" column pictures each entry's spray pattern, both kinds present
+            QSet<int> typy;
+            for (int r = 0; r < k.grPostrikovace->rowCount(); ++r) {
+                EXPECT_TRUE(k.grPostrikovace->item(r, 3)->text().isEmpty());
+                typy << k.grPostrikovace->item(r, 3)->data(Qt::UserRole).toInt();
+            }
+            EXPECT_EQ(typy, (QSet<int>{0, 1}));
+            k.grPostrikovace->selectRow(1);
+            UlozSnimek(k, QStringLiteral("sprinkler_catalogue.png"));
             k.eVyrobce->setCurrentText(QString::fromUtf8("deštník"));
             QTest::keyClick(k.eHledat, Qt::Key_Return);
             EXPECT_LT(k.grPostrikovace->rowCount(), ZavlahyDb().Count());

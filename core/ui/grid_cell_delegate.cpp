@@ -1,4 +1,4 @@
-#include "planview/ui/grid_cell_delegate.h"
+#include "core/ui/grid_cell_delegate.h"
 
 #include <QAbstractItemView>
 #include <QPainter>
