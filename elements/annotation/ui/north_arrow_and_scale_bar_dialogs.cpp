@@ -193,7 +193,8 @@ TSeverkaForm::TSeverkaForm(QWidget* parent) : tFormularVazanychPoli(parent) {
 void TSeverkaForm::PoNastaveni() {
     SetLabelLengthUnit(lVelikost, v && v->Count() > 0 && VRozvrzeniTisku((*v)[0]));
     MinulySever = Projekt ? Projekt->Vykres.Sever : 0;
-    eUhel->setText(FormatFloatValue(QStringLiteral("%.2f"), MinulySever, UserNumberFormat()));
+    fZobrazenyUhel = FormatFloatValue(QStringLiteral("%.2f"), MinulySever, UserNumberFormat());
+    eUhel->setText(fZobrazenyUhel);
     QPalette pal = eVarovaniUhel->palette();
     if (Projekt && Projekt->Vykres.JeGpsPoziceZadana()) {
         eVarovaniUhel->setText(QString::fromUtf8(
@@ -212,8 +213,10 @@ void TSeverkaForm::PoNastaveni() {
 void TSeverkaForm::Zkontroluj() { fUhel = EditFloatOrZero(eUhel); }
 
 void TSeverkaForm::PoZapisu() {
-    // The north direction belongs to the whole project, not to the arrow.
-    if (Projekt && Vyplneno(eUhel->text()) && fUhel != MinulySever) Projekt->ZMENASEVERU(fUhel);
+    // The north direction belongs to the whole project, not to the arrow. The
+    // angle shown is rounded: left as shown, it keeps the direction exact.
+    if (!Projekt || !Vyplneno(eUhel->text()) || eUhel->text() == fZobrazenyUhel) return;
+    if (fUhel != MinulySever) Projekt->ZMENASEVERU(fUhel);
 }
 
 TMeritkoForm::TMeritkoForm(QWidget* parent) : tFormularVazanychPoli(parent) {

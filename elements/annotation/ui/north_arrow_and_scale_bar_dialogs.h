@@ -35,6 +35,8 @@ protected:
 
 private:
     double fUhel = 0;
+    /// The angle as shown when the dialog was filled (rounded to hundredths).
+    QString fZobrazenyUhel;
 };
 
 class TMeritkoForm : public tFormularVazanychPoli<tMeritko> {

@@ -1,11 +1,12 @@
 // Water, stones and play sand from the real main window: the stream, pond,
 // pool, fountain, sandpit, boulder, footbridge and stairs actions insert
-// their kinds in the plan (their property dialogs are not in the program
-// yet: each insertion says so and keeps the element); the project is saved
+// their kinds in the plan (through their property dialogs; a kind whose
+// dialog is not in the program yet says so and keeps the element); the project is saved
 // and opened again with each of them as it was.
 #include <gtest/gtest.h>
 
 #include "canvas/material.h"
+#include "document/ui/element_dialogs.h"
 #include "elements/built/boulder.h"
 #include "elements/built/footbridge.h"
 #include "elements/built/sandpit.h"
@@ -28,7 +29,10 @@ TEST_F(WaterMainWindowTest, TheWaterAndStoneActionsInsertEveryKindAndTheProjectK
         A(a)->trigger();
         Obnov();
     }
-    EXPECT_EQ(Hlaseni().count(kNeniKDispozici), kPocet) << Hlaseni().join('|').toStdString();
+    int bezDialogu = 0;
+    for (uint16_t k : kody) bezDialogu += std::unique_ptr<QDialog>(CreateElementDialog(k)) ? 0 : 1;
+    EXPECT_LT(bezDialogu, kPocet);  // the stream's and the pond's dialogs open
+    EXPECT_EQ(Hlaseni().count(kNeniKDispozici), bezDialogu) << Hlaseni().join('|').toStdString();
     ASSERT_EQ(P().VsechnyPrvky.Count(), pred + kPocet);
     for (int i = 0; i < kPocet; ++i)
         EXPECT_EQ(P().VsechnyPrvky.Items(pred + i)->WhoAmI(nullptr, nullptr), kody[i]) << akce[i];

@@ -176,7 +176,9 @@ TEST_F(FenceAndWallDialogsTest, WallSlopesOutsideFiveTo135DegreesAreRefused) {
         EXPECT_EQ(Potvrd(*f), p.prijat) << p.sklon;
         if (p.prijat) {
             EXPECT_EQ(t[0]->Sirka, 1) << p.sklon;
-            if (!*p.sklon) EXPECT_EQ(t[1]->SklonP, 80);
+            if (!*p.sklon) {
+                EXPECT_EQ(t[1]->SklonP, 80);
+            }
         } else {
             EXPECT_EQ(FakeUser().fErrors, QStringList{QString::fromUtf8("Úhel musí být v rozmezí 5 až 135 stupňů.")});
             EXPECT_EQ(t[0]->Sirka, 0.2) << p.sklon;
