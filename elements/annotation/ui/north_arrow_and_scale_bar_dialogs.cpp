@@ -117,14 +117,6 @@ QIcon ObrazekSeverky(int aTyp) {
     return QIcon(pm);
 }
 
-QFormLayout* FormularAnotace(QWidget* aHlavni, QVBoxLayout* aLayout) {
-    auto* w = new QWidget(aHlavni);
-    auto* f = new QFormLayout(w);
-    f->setContentsMargins(0, 0, 0, 0);
-    aLayout->addWidget(w);
-    return f;
-}
-
 QLineEdit* EditSPopiskem(QFormLayout* f, const char* aPopisek, QLabel*& aLabel, const char* aNapoveda = nullptr) {
     QLineEdit* e = PridejEditDoFormulare(f, aPopisek, aNapoveda);
     aLabel = qobject_cast<QLabel*>(f->labelForField(e));
@@ -136,7 +128,7 @@ QLineEdit* EditSPopiskem(QFormLayout* f, const char* aPopisek, QLabel*& aLabel, 
 TSeverkaForm::TSeverkaForm(QWidget* parent) : tFormularVazanychPoli(parent) {
     setWindowTitle(QString::fromUtf8("Severka"));
     setProperty("HelpContext", 162);
-    QFormLayout* f = FormularAnotace(pHlavni, fHlavniLayout);
+    QFormLayout* f = PridejFormularDoDialogu(*this, fHlavniLayout);
     ePrumer = EditSPopiskem(f, "&Velikost [m]:", lVelikost,
                             "V půdorysu zadejte velikost v metrech, v rozvržení tisku v milimetrech");
     eTyp = new QListWidget(f->parentWidget());
@@ -222,7 +214,7 @@ void TSeverkaForm::PoZapisu() {
 TMeritkoForm::TMeritkoForm(QWidget* parent) : tFormularVazanychPoli(parent) {
     setWindowTitle(QString::fromUtf8("Měřítko na výkrese"));
     setProperty("HelpContext", 80);
-    QFormLayout* f = FormularAnotace(pHlavni, fHlavniLayout);
+    QFormLayout* f = PridejFormularDoDialogu(*this, fHlavniLayout);
     eSirka = EditSPopiskem(f, "&Šířka měřítka [m]:", lSirka);
     eVelikostPisma = EditSPopiskem(f, "&Velikost písma [m]:", lVelikostPisma);
     ePismo = SeznamPisem(f->parentWidget());

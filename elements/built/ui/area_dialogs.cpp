@@ -22,12 +22,9 @@ TJezirkoForm::TJezirkoForm(QWidget* parent)
     : tFormularVazanychPoli(parent), MaterialPlochy(std::make_unique<tMaterial>()) {
     setWindowTitle(QString::fromUtf8("Jezírko"));
     setProperty("HelpContext", 64);
-    auto* w = new QWidget(pHlavni);
-    auto* f = new QFormLayout(w);
-    f->setContentsMargins(0, 0, 0, 0);
+    QFormLayout* f = PridejFormularDoDialogu(*this, fHlavniLayout);
     MatPlochy = PridejMaterialDoFormulare(f, "&Hladina...");
     frSrafovani = PridejSrafovaniDoFormulare(f, "Šrafování v půdoryse:");
-    fHlavniLayout->addWidget(w);
     fHlavniLayout->addStretch(1);
     fVazby.Material(MatPlochy, MaterialPlochy.get(), &tJezirko::Material);
     fVazby.Srafovani(frSrafovani, &tJezirko::Srafovani);
@@ -38,9 +35,8 @@ TZpevnenaPlochaForm::TZpevnenaPlochaForm(QWidget* parent)
     : tFormularVazanychPoli(parent), Material(std::make_unique<tMaterial>()) {
     setWindowTitle(QString::fromUtf8("Zpevněná plocha"));
     setProperty("HelpContext", 103);
-    auto* w = new QWidget(pHlavni);
-    auto* f = new QFormLayout(w);
-    f->setContentsMargins(0, 0, 0, 0);
+    QFormLayout* f = NovyFormularBezOkraju(pHlavni);
+    QWidget* w = f->parentWidget();
     eDosah = PridejEditDoFormulare(f, "&Vzdálenost pro připojování cest:");
     eVyska = PridejEditDoFormulare(f, "Výška (tloušťka) zpevněné plochy:",
                                    "Výška zpevněné plochy; pokud zpevněnou plochu použijete pro mulčování, zadejte "

@@ -3,22 +3,10 @@
 #include "document/ui/element_dialogs.h"
 #include "elements/built/ui/fence_dialogs.h"
 
-namespace {
-
-QFormLayout* FormularKosuALampy(QWidget* aHlavni, QVBoxLayout* aLayout) {
-    auto* w = new QWidget(aHlavni);
-    auto* f = new QFormLayout(w);
-    f->setContentsMargins(0, 0, 0, 0);
-    aLayout->addWidget(w);
-    return f;
-}
-
-}  // namespace
-
 TKosForm::TKosForm(QWidget* parent) : tFormularVazanychPoli(parent), mMaterial(std::make_unique<tMaterial>()) {
     setWindowTitle(QString::fromUtf8("Odpadkový koš"));
     setProperty("HelpContext", 70);
-    QFormLayout* f = FormularKosuALampy(pHlavni, fHlavniLayout);
+    QFormLayout* f = PridejFormularDoDialogu(*this, fHlavniLayout);
     eVyska = PridejEditDoFormulare(f, "&Výška:");
     eSirka = PridejEditDoFormulare(f, "&Šířka:");
     eDelka = PridejEditDoFormulare(f, "&Délka:");
@@ -51,7 +39,7 @@ void TKosForm::showEvent(QShowEvent* e) {
 TLampaForm::TLampaForm(QWidget* parent) : tFormularVazanychPoli(parent) {
     setWindowTitle(QString::fromUtf8("Lampa, osvětlení"));
     setProperty("HelpContext", 75);
-    QFormLayout* f = FormularKosuALampy(pHlavni, fHlavniLayout);
+    QFormLayout* f = PridejFormularDoDialogu(*this, fHlavniLayout);
     eTyp = new tSkupinaVoleb(QString::fromUtf8("Typ:"), {QString::fromUtf8("uliční"), QString::fromUtf8("parková")},
                              f->parentWidget());
     f->addRow(eTyp);

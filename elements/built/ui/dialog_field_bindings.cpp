@@ -38,6 +38,19 @@ void ZrusVolbu(const QList<QRadioButton*>& aTlacitka) {
     }
 }
 
+QFormLayout* NovyFormularBezOkraju(QWidget* aRodic) {
+    auto* w = new QWidget(aRodic);
+    auto* f = new QFormLayout(w);
+    f->setContentsMargins(0, 0, 0, 0);
+    return f;
+}
+
+QFormLayout* PridejFormularDoDialogu(TVecForm& aDialog, QBoxLayout* aLayout) {
+    QFormLayout* f = NovyFormularBezOkraju(aDialog.pHlavni);
+    aLayout->addWidget(f->parentWidget());
+    return f;
+}
+
 QLineEdit* PridejEditDoFormulare(QFormLayout* aFormular, const char* aPopisek, const char* aNapoveda) {
     QWidget* rodic = aFormular->parentWidget();
     auto* e = new QLineEdit(rodic);
@@ -54,6 +67,7 @@ QLineEdit* PridejEditDoFormulare(QFormLayout* aFormular, const char* aPopisek, c
 TfrMaterialUkazkaFrame* PridejMaterialDoFormulare(QFormLayout* aFormular, const char* aTlacitko) {
     auto* m = new TfrMaterialUkazkaFrame(aFormular->parentWidget());
     m->Button1->setText(QString::fromUtf8(aTlacitko));
+    m->Ukazka->setMinimumWidth(120);  // the sample never shrinks away in a narrow column
     aFormular->addRow(m);
     return m;
 }

@@ -6,6 +6,7 @@
 // every number before any element is written, and writes into each element
 // only what is filled in. The dialogs of fences, walls, paths, areas and the
 // small furniture and annotation kinds are built from these lists.
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,6 +53,10 @@ public:
 /// handling (or by their group) without their handlers running.
 void ZrusVolbu(const QList<QRadioButton*>& aTlacitka);
 
+/// A form without margins in a widget of its own (its parentWidget) of the parent.
+QFormLayout* NovyFormularBezOkraju(QWidget* aRodic);
+/// NovyFormularBezOkraju of the dialog's main part, added to its layout.
+QFormLayout* PridejFormularDoDialogu(TVecForm& aDialog, QBoxLayout* aLayout);
 /// A labelled edit in a form, the hint on the label and the edit.
 QLineEdit* PridejEditDoFormulare(QFormLayout* aFormular, const char* aPopisek, const char* aNapoveda = nullptr);
 /// A material sample with its button caption, across the form.

@@ -16,9 +16,8 @@ namespace {
 
 /// A form in a column of the dialog's main part.
 QFormLayout* SloupecFormulare(QHBoxLayout* aRadek, QWidget* aRodic) {
-    auto* w = new QWidget(aRodic);
-    auto* f = new QFormLayout(w);
-    f->setContentsMargins(0, 0, 0, 0);
+    QFormLayout* f = NovyFormularBezOkraju(aRodic);
+    QWidget* w = f->parentWidget();
     aRadek->addWidget(w, 1, Qt::AlignTop);
     return f;
 }
@@ -28,12 +27,8 @@ QFormLayout* SloupecFormulare(QHBoxLayout* aRadek, QWidget* aRodic) {
 THraniceForm::THraniceForm(QWidget* parent) : tFormularVazanychPoli(parent) {
     setWindowTitle(QString::fromUtf8("Hranice pozemku"));
     setProperty("HelpContext", 55);
-    auto* f = new QFormLayout;
-    fHlavniLayout->addLayout(f);
-    auto* rodic = pHlavni;
-    auto* w = new QWidget(rodic);
-    auto* fw = new QFormLayout(w);
-    fw->setContentsMargins(0, 0, 0, 0);
+    QFormLayout* fw = PridejFormularDoDialogu(*this, fHlavniLayout);
+    QWidget* w = fw->parentWidget();
     eJmeno = PridejEditDoFormulare(fw, "&Označení pozemku:");
     frSrafovani = PridejSrafovaniDoFormulare(fw, "Šrafování v půdoryse:");
     eMonitor = PridejBarvuDoFormulare(fw, "Barva plochy v prostorovém zobrazení na &monitoru", true, true);
@@ -43,7 +38,6 @@ THraniceForm::THraniceForm(QWidget* parent) : tFormularVazanychPoli(parent) {
                             w);
     pozn->setWordWrap(true);
     fw->addRow(pozn);
-    f->addRow(w);
     fHlavniLayout->addStretch(1);
     fVazby.Text(eJmeno, &tHranice::Jmeno);
     fVazby.Srafovani(frSrafovani, &tHranice::Srafovani);
@@ -56,9 +50,7 @@ THraniceForm::THraniceForm(QWidget* parent) : tFormularVazanychPoli(parent) {
 TPalisadaForm::TPalisadaForm(QWidget* parent) : tFormularVazanychPoli(parent), mMaterial(std::make_unique<tMaterial>()) {
     setWindowTitle(QString::fromUtf8("Palisáda"));
     setProperty("HelpContext", 98);
-    auto* w = new QWidget(pHlavni);
-    auto* f = new QFormLayout(w);
-    f->setContentsMargins(0, 0, 0, 0);
+    QFormLayout* f = PridejFormularDoDialogu(*this, fHlavniLayout);
     eVyska1 = PridejEditDoFormulare(f, "&Výška na začátku:");
     eVyska2 = PridejEditDoFormulare(f, "Výška na &konci:");
     ePrumer = PridejEditDoFormulare(f, "&Průměr kůlů:");
@@ -67,7 +59,6 @@ TPalisadaForm::TPalisadaForm(QWidget* parent) : tFormularVazanychPoli(parent), m
         f, "Výšky jsou zadané vzhledem k terénu",
         "Pokud volbu zapnete, jsou zadané výšky vztaženy k povrchu terénu (smysl mají jen kladné hodnoty); pokud "
         "volbu vypnete, jsou výšky vztaženy k základní nulové výšce (smysl pak mají kladné i záporné hodnoty).");
-    fHlavniLayout->addWidget(w);
     fHlavniLayout->addStretch(1);
     fVazby.Realne(eVyska1, &tPalisada::Vyska1);
     fVazby.Realne(eVyska2, &tPalisada::Vyska2);
@@ -113,12 +104,9 @@ TPlotForm::TPlotForm(QWidget* parent) : tFormularVazanychPoli(parent) {
 TTrelazForm::TTrelazForm(QWidget* parent) : tFormularVazanychPoli(parent), Material(std::make_unique<tMaterial>()) {
     setWindowTitle(QString::fromUtf8("Treláž"));
     setProperty("HelpContext", 178);
-    auto* w = new QWidget(pHlavni);
-    auto* f = new QFormLayout(w);
-    f->setContentsMargins(0, 0, 0, 0);
+    QFormLayout* f = PridejFormularDoDialogu(*this, fHlavniLayout);
     eVyska = PridejEditDoFormulare(f, "&Výška treláže:");
     Mat = PridejMaterialDoFormulare(f, "Materiál...");
-    fHlavniLayout->addWidget(w);
     fHlavniLayout->addStretch(1);
     fVazby.Realne(eVyska, &tTrelaz::Vyska);
     fVazby.Material(Mat, Material.get(), &tTrelaz::Material);

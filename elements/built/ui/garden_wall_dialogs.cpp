@@ -77,9 +77,8 @@ TZidkaForm::TZidkaForm(QWidget* parent)
     eBase = PridejEditDoFormulare(fb, "&Relativní výška vršku zídky na začátku:");
     eBaseNaKonci = EditSKopirovanim(fb, "Relativní výška vršku zídky na konci:", aBaseKopirovat);
     mrizka->addWidget(fb->parentWidget(), 1, 0);
-    auto* w = new QWidget(pHlavni);
-    auto* f = new QFormLayout(w);
-    f->setContentsMargins(0, 0, 0, 0);
+    QFormLayout* f = NovyFormularBezOkraju(pHlavni);
+    QWidget* w = f->parentWidget();
     eSirka = PridejEditDoFormulare(f, "&Šířka zídky:");
     eSklonL = PridejEditDoFormulare(f, "&Sklon vlevo (°):", "90° - svislé stěny");
     eSklonP = PridejEditDoFormulare(f, "S&klon vpravo (°):", "90° - svislé stěny");

@@ -75,9 +75,8 @@ TCestaForm::TCestaForm(QWidget* parent) : tFormularVazanychPoli(parent), Materia
     fs->setContentsMargins(16, 0, 0, 0);
     eSirka = PridejEditDoFormulare(fs, "&Šířka cesty:");
     vs->addWidget(PanelSouvisla);
-    auto* propojeni = new QWidget(gSouvisla);
-    auto* fpr = new QFormLayout(propojeni);
-    fpr->setContentsMargins(0, 0, 0, 0);
+    QFormLayout* fpr = NovyFormularBezOkraju(gSouvisla);
+    QWidget* propojeni = fpr->parentWidget();
     PridejZadani(Zadani, fs, fpr, "Zadání cesty:", kNapovedaPropojeniCesty);
     vs->addWidget(propojeni);
     mrizka->addWidget(gSouvisla, 0, 0);
@@ -101,15 +100,13 @@ TCestaForm::TCestaForm(QWidget* parent) : tFormularVazanychPoli(parent), Materia
     eSlapRoztecRad = PridejEditDoFormulare(fsl, "Rozteč řad:");
     mrizka->addWidget(gSlapaky, 0, 1);
 
-    auto* spolecne = new QWidget(pHlavni);
-    auto* fsp = new QFormLayout(spolecne);
-    fsp->setContentsMargins(0, 0, 0, 0);
+    QFormLayout* fsp = NovyFormularBezOkraju(pHlavni);
+    QWidget* spolecne = fsp->parentWidget();
     eVyska = PridejEditDoFormulare(fsp, "Výška (tloušťka) cesty:", "Pokud zadáte 0, bude cesta v úrovni terénu");
     Mat = PridejMaterialDoFormulare(fsp, "&Povrch...");
     mrizka->addWidget(spolecne, 1, 0);
-    auto* sraf = new QWidget(pHlavni);
-    auto* fsr = new QFormLayout(sraf);
-    fsr->setContentsMargins(0, 0, 0, 0);
+    QFormLayout* fsr = NovyFormularBezOkraju(pHlavni);
+    QWidget* sraf = fsr->parentWidget();
     frSrafovani = PridejSrafovaniDoFormulare(fsr, "Šrafování v půdoryse:");
     mrizka->addWidget(sraf, 1, 1);
     fHlavniLayout->addLayout(mrizka);
@@ -179,14 +176,11 @@ TKrizovatkaForm::TKrizovatkaForm(QWidget* parent)
     : tFormularVazanychPoli(parent), Material(std::make_unique<tMaterial>()) {
     setWindowTitle(QString::fromUtf8("Křižovatka"));
     setProperty("HelpContext", 72);
-    auto* w = new QWidget(pHlavni);
-    auto* f = new QFormLayout(w);
-    f->setContentsMargins(0, 0, 0, 0);
+    QFormLayout* f = PridejFormularDoDialogu(*this, fHlavniLayout);
     eDosah = PridejEditDoFormulare(f, "&Vzdálenost pro připojování cest:");
     eVyska = PridejEditDoFormulare(f, "Výška (tloušťka) křižovatky:", "Pokud zadáte 0, bude křižovatka v úrovni terénu");
     Mat = PridejMaterialDoFormulare(f, "&Povrch...");
     frSrafovani = PridejSrafovaniDoFormulare(f, "Šrafování v půdoryse:");
-    fHlavniLayout->addWidget(w);
     fHlavniLayout->addStretch(1);
     fVazby.Realne(eDosah, &tKrizovatka::Dosah);
     fVazby.Realne(eVyska, &tKrizovatka::Vyska);
@@ -211,12 +205,9 @@ TPotokForm::TPotokForm(QWidget* parent) : tFormularVazanychPoli(parent), Materia
     PridejZadani(Zadani, fz, fp, nullptr, kNapovedaPropojeniPotoka);
     fHlavniLayout->addWidget(gZadani);
     fHlavniLayout->addWidget(gPropojeni);
-    auto* w = new QWidget(pHlavni);
-    auto* f = new QFormLayout(w);
-    f->setContentsMargins(0, 0, 0, 0);
+    QFormLayout* f = PridejFormularDoDialogu(*this, fHlavniLayout);
     Mat = PridejMaterialDoFormulare(f, "&Hladina...");
     frSrafovani = PridejSrafovaniDoFormulare(f, "Šrafování v půdoryse:");
-    fHlavniLayout->addWidget(w);
     fHlavniLayout->addStretch(1);
     VazZadani(fVazby, Zadani, eSirka);
     fVazby.Srafovani(frSrafovani, &tPotok::Srafovani);
