@@ -141,16 +141,10 @@ void TZpevnenaPlochaForm::PoNastaveni() {
         QStringList nazvy;
         Projekt->DejNazvyMulcovacihoMaterialu(nazvy);
         const QString text = eMulcovaniNazevMaterialu->currentText();
-        bool pridal = false;
-        for (const QString& n : nazvy)
-            if (!n.isEmpty() && eMulcovaniNazevMaterialu->findText(n, Qt::MatchFixedString) < 0) {
-                eMulcovaniNazevMaterialu->addItem(n, 0);  // a project's own name has no code
-                pridal = true;
-            }
-        if (pridal) {
-            eMulcovaniNazevMaterialu->model()->sort(0);
-            eMulcovaniNazevMaterialu->setEditText(text);
-        }
+        for (const QString& n : nazvy)  // a project's own name has no code
+            if (!n.isEmpty() && eMulcovaniNazevMaterialu->findText(n, Qt::MatchFixedString) < 0)
+                TfrMulcovaniFrame::PridejNazevSerazene(eMulcovaniNazevMaterialu, n, 0);
+        eMulcovaniNazevMaterialu->setEditText(text);
         MinulyMulcovaciMaterial = Projekt->MinulyMulcovaciMaterial;
     }
     NastavPovoleni();

@@ -244,6 +244,10 @@ TEST_F(PathAndAreaDialogsTest, MulchControlsFollowTheCheckBoxAndTheNamesOfThePro
     tZpevnenaPlocha* jina = PridejPrvky<tZpevnenaPlocha>(1)[0];  // not edited: its name comes from the project
     jina->Mulcovani = true;
     jina->Vyska = 0.05;
+    tZpevnenaPlocha* mech = PridejPrvky<tZpevnenaPlocha>(1)[0];
+    mech->Mulcovani = true;
+    mech->Vyska = 0.02;
+    mech->MulcovaniNazevMaterialu = QStringLiteral("mech");
     jina->MulcovaniNazevMaterialu = QStringLiteral("vlastní mulč");
     auto g = Otevri<TZpevnenaPlochaForm>(t);
     EXPECT_EQ(g->eMulcovani->checkState(), Qt::PartiallyChecked);
@@ -253,6 +257,9 @@ TEST_F(PathAndAreaDialogsTest, MulchControlsFollowTheCheckBoxAndTheNamesOfThePro
     const int i = g->eMulcovaniNazevMaterialu->findText(QStringLiteral("vlastní mulč"));
     ASSERT_GE(i, 0);  // the project's own name is listed, without a code
     EXPECT_EQ(g->eMulcovaniNazevMaterialu->itemData(i).toInt(), 0);
+    // in Czech alphabetical order among the built-in names
+    EXPECT_EQ(g->eMulcovaniNazevMaterialu->findText(QStringLiteral("mech")),
+              g->eMulcovaniNazevMaterialu->findText(QString::fromUtf8("listí")) + 1);
     ASSERT_TRUE(Potvrd(*g));
     EXPECT_TRUE(t[0]->Mulcovani);
     EXPECT_FALSE(t[1]->Mulcovani);
