@@ -7,7 +7,9 @@
 #include "document/ui/element_dialogs.h"
 #include "irrigation/register_irrigation_elements.h"
 #include "irrigation/ui/utility_line_dialog.h"
+#include "support/dialog_test_steps.h"
 #include "support/element_dialog_test_support.h"
+#include "support/fake_user_interaction.h"
 
 namespace {
 
@@ -83,6 +85,24 @@ TEST_F(UtilityLineDialogTest, KindsRunAndZoneOfDifferingLinesAreLeftUnchosen) {
         EXPECT_FALSE(s->StdOchrPasmo);
         EXPECT_FALSE(s->Nadzemni);
     }
+}
+
+TEST_F(UtilityLineDialogTest, AWriteThatFailsOnTheSecondLineLeavesEveryLineAsItWas) {
+    std::vector<tIngSite*> t = PridejPrvky<tIngSite>(3);
+    t[2]->MeritkoCar = 2;
+    auto f = Otevri<tSelhavajiciZapis<TIngSiteForm>>(t);
+    f->eOchrPasmo->setText(QStringLiteral("4"));
+    f->eMeritkoCar->setEditText(QStringLiteral("3"));
+    f->eTyp->SetItemIndex(4);
+    EXPECT_FALSE(Potvrd(*f));
+    EXPECT_EQ(FakeUser().fErrors, QStringList{QString::fromUtf8("Zápis se nezdařil.")});
+    EXPECT_FALSE(fP.Zmeneno());
+    for (tIngSite* s : t) {
+        EXPECT_EQ(s->OchrPasmo, 1);
+        EXPECT_EQ(s->Typ, 1);
+    }
+    EXPECT_EQ(t[0]->MeritkoCar, 1);
+    EXPECT_EQ(t[2]->MeritkoCar, 2);
 }
 
 TEST(UtilityLineDialogRegistry, TheUtilityLinesCodeOpensItsDialog) {
