@@ -2,12 +2,14 @@
 // the fence item and the path button insert their element and open its
 // dialog; the height, the width and the surface typed there are in the
 // element, stay through saving and opening the project, and one Undo of an
-// edit puts the old values back.
+// edit puts the old values back; a write that fails on OK leaves the paths,
+// the project's changed mark, its history and its remembered surface alone.
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "canvas/material.h"
+#include "document/ui/element_dialogs.h"
 #include "core/number_format.h"
 #include "elements/built/fences.h"
 #include "elements/built/path.h"
@@ -105,4 +107,43 @@ TEST_F(FenceAndPathDialogsMainWindowTest, InsertedFenceAndPathTakeTheirDialogsVa
     EXPECT_EQ(plot2->Vyska, 1.5);
     EXPECT_EQ(cesta2->Sirka, 2);
     EXPECT_FALSE(cesta2->Material->JeOdlisny(&dvanacta));
+}
+
+TEST_F(FenceAndPathDialogsMainWindowTest, APathWriteThatFailsOnOkMarksNothingAndRemembersNothing) {
+    auto* a = new tCesta(&P());
+    auto* b = new tCesta(&P());
+    for (tCesta* c : {a, b}) {
+        bool ok = false;
+        P().PridejPrvek(&P().VsechnyPrvky, c, true, ok);
+        ASSERT_TRUE(ok);
+    }
+    P().Deselect(&V());
+    P().Select(a, &V(), true);
+    P().Select(b, &V(), true);
+    P().SetZmeneno(false);
+    const tMaterial pamatovany = P().Cesta_Material;
+    const int kroky = P().UndoData.Count();
+    FakeUser().Reset();
+    RegisterElementDialog(kKodCesta, []() -> QDialog* { return new tSelhavajiciZapis<TCestaForm>(); });
+    bool videno = false, otevreny = false;
+    PriModalnimDialogu<TCestaForm>(
+        fCasovace,
+        [&](TCestaForm& d) {
+            d.eSirka->setText(QStringLiteral("3"));
+            d.Material->SetBarva(9, 0, 0);
+            QTest::mouseClick(d.OK, Qt::LeftButton);
+            otevreny = d.isVisible();  // refused: the user then cancels
+        },
+        videno);
+    A("aUpravitVlastnosti")->trigger();
+    Obnov();
+    RegisterPathDialogs();
+    ASSERT_TRUE(videno);
+    EXPECT_TRUE(otevreny);
+    EXPECT_EQ(FakeUser().fErrors, QStringList{QString::fromUtf8("Zápis se nezdařil.")});
+    EXPECT_FALSE(P().Zmeneno());
+    EXPECT_EQ(P().UndoData.Count(), kroky);
+    EXPECT_FALSE(P().Cesta_Material.JeOdlisny(&pamatovany));
+    EXPECT_EQ(a->Sirka, 1);
+    EXPECT_EQ(b->Sirka, 1);
 }
