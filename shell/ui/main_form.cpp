@@ -223,6 +223,8 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     InstalujNahledSestav(fNahledSestav.get());
     RegisterPlantDialogs();
     RegisterPlantArchDialog();
+    RegisterIrrigationDialogs();
+    RegisterTerrainDialogs();
     RegisterFenceDialogs();
     RegisterGardenWallDialogs();
     RegisterPathDialogs();
@@ -230,8 +232,6 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     RegisterBinAndLampDialogs();
     RegisterNorthArrowAndScaleBarDialogs();
     RegisterUtilityLineDialog();
-    RegisterIrrigationDialogs();
-    RegisterTerrainDialogs();
     fVyberBarvy = new TVyberBarvyForm(this);
     SetSwatchColourChooser(fVyberBarvy);
 }
