@@ -411,6 +411,7 @@ public:
     bool DelkyPriNavrhu() const override { return Vykres.DelkyPriNavrhu; }
     bool DejGpsPozici(double& aSirka, double& aDelka) const override;
     const tVykres* VykresProjektu() const override { return &Vykres; }
+    const tMaterial* DejCestaMaterial() const override { return &Cesta_Material; }
     const tOznaceniZavlah* OznaceniZavlahProjektu() const override { return &OznaceniZavlah; }
     tPrvky* VsechnyPrvkyProjektu() override;
     void ZkontrolujPrvkyProjektu() override { ZkontrolujVsechnyPrvky(); }

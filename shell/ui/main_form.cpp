@@ -38,12 +38,19 @@
 #include "document/project.h"
 #include "core/ui/colour_chooser.h"
 #include "elements/annotation/ui/free_text_dialog.h"
+#include "elements/annotation/ui/north_arrow_and_scale_bar_dialogs.h"
+#include "elements/built/ui/area_dialogs.h"
+#include "elements/built/ui/bin_and_lamp_dialogs.h"
+#include "elements/built/ui/fence_dialogs.h"
+#include "elements/built/ui/garden_wall_dialogs.h"
+#include "elements/built/ui/path_dialogs.h"
 #include "elements/built/ui/plant_arch_dialog.h"
 #include "elements/built/ui/register_built_dialogs.h"
 #include "elements/plants/ui/plant_dialog.h"
 #include "elements/plants/ui/symbol_library_window.h"
 #include "geodata/ui/export_gis_form.h"
 #include "irrigation/ui/irrigation_element_dialogs.h"
+#include "irrigation/ui/utility_line_dialog.h"
 #include "irrigation/ui/sprinkler_catalogue_dialogs.h"
 #include "plantdb/ui/plant_databank_browser.h"
 #include "terrain/terrain_cut_fill.h"
@@ -220,6 +227,13 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     RegisterBuiltDialogs();
     RegisterIrrigationDialogs();
     RegisterTerrainDialogs();
+    RegisterFenceDialogs();
+    RegisterGardenWallDialogs();
+    RegisterPathDialogs();
+    RegisterAreaDialogs();
+    RegisterBinAndLampDialogs();
+    RegisterNorthArrowAndScaleBarDialogs();
+    RegisterUtilityLineDialog();
     fVyberBarvy = new TVyberBarvyForm(this);
     SetSwatchColourChooser(fVyberBarvy);
 }

@@ -204,6 +204,10 @@ void TfrMulcovaniFrame::VyplnNazvyMulcovani(QComboBox* aSeznam) {
         PridejSerazene(aSeznam, QString::fromUtf8(kVestaveneMulce[i].Nazev), i + 1);
 }
 
+void TfrMulcovaniFrame::PridejNazevSerazene(QComboBox* aSeznam, const QString& aNazev, int aKod) {
+    PridejSerazene(aSeznam, aNazev, aKod);
+}
+
 void TfrMulcovaniFrame::NastavTexturuPodleNazvu(QComboBox* aVyber, tMaterial* aMulcovaciMaterial,
                                                 TfrMaterialUkazkaFrame* aMaterialFrame) {
     if (!aVyber || !aMulcovaciMaterial) return;

@@ -32,6 +32,8 @@ public:
     void Init(tProjekt* aProjekt);
     /// Adds the built-in names, each with its code 1 to 14, to the list (not cleared first).
     static void VyplnNazvyMulcovani(QComboBox* aSeznam);
+    /// Adds a name with its code (0: none) in Czech alphabetical order.
+    static void PridejNazevSerazene(QComboBox* aSeznam, const QString& aNazev, int aKod);
     /// Sets the material by the code of the list's selected item (codes 1 to
     /// 14; any other code or no item leaves it), then repaints the sample.
     static void NastavTexturuPodleNazvu(QComboBox* aVyber, tMaterial* aMulcovaciMaterial,

@@ -1,8 +1,8 @@
 // Fences, walls and buildings from the real main window: the items of the
 // fences button's menu insert a fence, a garden wall, a fence on a plinth, a
 // palisade, a plot boundary and a trellis, the gazebo, pergola, flag, plant
-// arch and other building items their kinds (the plant arch and the flag
-// through their property dialogs) and the building button a building
+// arch and other building items their kinds (each through its property
+// dialog where it has one) and the building button a building
 // in the plan; the project is saved and opened again with each of them as it
 // was.
 #include <QLineEdit>
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "core/number_format.h"
+#include "document/ui/element_dialogs.h"
 #include "elements/built/building.h"
 #include "elements/built/fences.h"
 #include "elements/built/flag.h"
@@ -39,10 +40,15 @@ TEST_F(FencesMainWindowTest, TheFenceMenuInsertsEveryKindAndTheProjectKeepsThem)
         A(a)->trigger();
         Obnov();
     }
-    // each insertion opens its kind's property dialog or, where the dialog is not in the
-    // program yet, says so; the element stays either way
-    EXPECT_EQ(Hlaseni().count(kNeniKDispozici) + zavirac.fTridy.size(), 12) << Hlaseni().join('|').toStdString();
-    EXPECT_TRUE(zavirac.fTridy.contains(QStringLiteral("TObloukProRostlinyForm")));
+    // each kind with a property dialog opens it; an insertion of a kind whose dialog is not in
+    // the program yet says so and keeps the element
+    int bezDialogu = 0;
+    for (uint16_t k : kody) bezDialogu += std::unique_ptr<QDialog>(CreateElementDialog(k)) ? 0 : 1;
+    EXPECT_EQ(Hlaseni().count(kNeniKDispozici), bezDialogu) << Hlaseni().join('|').toStdString();
+    EXPECT_EQ(zavirac.fTridy.size(), 12 - bezDialogu) << zavirac.fTridy.join('|').toStdString();
+    for (const char* trida : {"TObloukProRostlinyForm", "TPlotForm", "TZidkaForm", "TPodezdenyPlotForm",
+                              "TPalisadaForm", "THraniceForm", "TTrelazForm"})
+        EXPECT_TRUE(zavirac.fTridy.contains(QString::fromLatin1(trida))) << trida;
     EXPECT_TRUE(zavirac.fTridy.contains(QStringLiteral("TPraporekForm")));
     ASSERT_EQ(P().VsechnyPrvky.Count(), pred + 12);
     for (int i = 0; i < 12; ++i)

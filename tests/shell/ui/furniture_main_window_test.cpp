@@ -1,12 +1,12 @@
 // Furniture, play equipment, garden equipment and the picture standing in 3D
 // from the real main window: the bin, lamp and bench buttons, the items of
 // the playground and garden-structure menus and the 3D picture button each
-// insert their kind in the plan (through the property dialog of each kind
-// that has one, the others say theirs is not in the program yet); the
-// project is saved and opened again with each of them as it was, the seesaw
-// with its colour.
+// insert their kind in the plan (through its property dialog; a kind whose
+// dialog is not in the program yet says so); the project is saved and opened
+// again with each of them as it was, the seesaw with its colour.
 #include <gtest/gtest.h>
 
+#include "document/ui/element_dialogs.h"
 #include "elements/built/bench.h"
 #include "elements/built/lamp.h"
 #include "elements/built/waste_bin.h"
@@ -33,11 +33,12 @@ TEST_F(FurnitureMainWindowTest, EachButtonAndMenuItemInsertsItsKindAndTheProject
         A(a)->trigger();
         Obnov();
     }
-    // each insertion opens its kind's property dialog or, where the dialog is not in the
-    // program yet, says so; the element stays either way
-    EXPECT_EQ(Hlaseni().count(kNeniKDispozici) + zavirac.fTridy.size(), n) << Hlaseni().join('|').toStdString();
+    int bezDialogu = 0;
+    for (uint16_t k : kody) bezDialogu += std::unique_ptr<QDialog>(CreateElementDialog(k)) ? 0 : 1;
+    EXPECT_LT(bezDialogu, n);  // the bin's and the lamp's dialogs open
+    EXPECT_EQ(Hlaseni().count(kNeniKDispozici), bezDialogu) << Hlaseni().join('|').toStdString();
     for (const char* d : {"TLavickaForm", "TKolotocForm", "THoupackaForm", "TProlezackaForm", "TSusakForm",
-                          "TSlunecnikForm"})
+                          "TSlunecnikForm", "TKosForm", "TLampaForm"})
         EXPECT_TRUE(zavirac.fTridy.contains(QString::fromLatin1(d))) << d;
     ASSERT_EQ(P().VsechnyPrvky.Count(), pred + n);
     for (int i = 0; i < n; ++i)

@@ -1,11 +1,12 @@
 // Water, stones and play sand from the real main window: the stream, pond,
 // pool, fountain, sandpit, boulder, footbridge and stairs actions insert
-// their kinds in the plan (through the property dialog of each kind that
-// has one; the others say theirs is not in the program yet and keep the
-// element); the project is saved and opened again with each of them as it was.
+// their kinds in the plan (through their property dialogs; a kind whose
+// dialog is not in the program yet says so and keeps the element); the project is saved
+// and opened again with each of them as it was.
 #include <gtest/gtest.h>
 
 #include "canvas/material.h"
+#include "document/ui/element_dialogs.h"
 #include "elements/built/boulder.h"
 #include "elements/built/footbridge.h"
 #include "elements/built/sandpit.h"
@@ -28,10 +29,12 @@ TEST_F(WaterMainWindowTest, TheWaterAndStoneActionsInsertEveryKindAndTheProjectK
         A(a)->trigger();
         Obnov();
     }
-    // each insertion opens its kind's property dialog or, where the dialog is not in the
-    // program yet, says so; the element stays either way
-    EXPECT_EQ(Hlaseni().count(kNeniKDispozici) + zavirac.fTridy.size(), kPocet) << Hlaseni().join('|').toStdString();
-    for (const char* d : {"TBazenForm", "TKasnaForm", "TPiskovisteForm", "TKamenForm", "TMustekForm", "TSchodyForm"})
+    int bezDialogu = 0;
+    for (uint16_t k : kody) bezDialogu += std::unique_ptr<QDialog>(CreateElementDialog(k)) ? 0 : 1;
+    EXPECT_LT(bezDialogu, kPocet);  // the stream's and the pond's dialogs open
+    EXPECT_EQ(Hlaseni().count(kNeniKDispozici), bezDialogu) << Hlaseni().join('|').toStdString();
+    for (const char* d : {"TBazenForm", "TKasnaForm", "TPiskovisteForm", "TKamenForm", "TMustekForm", "TSchodyForm",
+                          "TPotokForm", "TJezirkoForm"})
         EXPECT_TRUE(zavirac.fTridy.contains(QString::fromLatin1(d))) << d;
     ASSERT_EQ(P().VsechnyPrvky.Count(), pred + kPocet);
     for (int i = 0; i < kPocet; ++i)
