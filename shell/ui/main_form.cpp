@@ -38,6 +38,7 @@
 #include "document/project.h"
 #include "core/ui/colour_chooser.h"
 #include "elements/annotation/ui/free_text_dialog.h"
+#include "elements/built/ui/building_dialog.h"
 #include "elements/built/ui/plant_arch_dialog.h"
 #include "elements/plants/ui/plant_dialog.h"
 #include "elements/plants/ui/symbol_library_window.h"
@@ -216,6 +217,7 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     InstalujNahledSestav(fNahledSestav.get());
     RegisterPlantDialogs();
     RegisterPlantArchDialog();
+    RegisterBuildingDialogs();
     RegisterIrrigationDialogs();
     RegisterTerrainDialogs();
     fVyberBarvy = new TVyberBarvyForm(this);

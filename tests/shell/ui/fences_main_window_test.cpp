@@ -39,10 +39,12 @@ TEST_F(FencesMainWindowTest, TheFenceMenuInsertsEveryKindAndTheProjectKeepsThem)
         A(a)->trigger();
         Obnov();
     }
-    // the plant arch's property dialog opens; the other kinds' dialogs are not in the program yet:
-    // each of those insertions says so and keeps the element
-    EXPECT_EQ(Hlaseni().count(kNeniKDispozici), 11) << Hlaseni().join('|').toStdString();
-    EXPECT_EQ(zavirac.fTridy, QStringList{QStringLiteral("TObloukProRostlinyForm")});
+    // the pergola, building, plant arch, gazebo and other building dialogs open; the other kinds'
+    // dialogs are not in the program yet: each of those insertions says so and keeps the element
+    EXPECT_EQ(Hlaseni().count(kNeniKDispozici), 7) << Hlaseni().join('|').toStdString();
+    EXPECT_EQ(zavirac.fTridy, (QStringList{QStringLiteral("TPergolaForm"), QStringLiteral("TStavbaForm"),
+                                           QStringLiteral("TObloukProRostlinyForm"), QStringLiteral("TAltanForm"),
+                                           QStringLiteral("TJinaStavbaForm")}));
     ASSERT_EQ(P().VsechnyPrvky.Count(), pred + 12);
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(P().VsechnyPrvky.Items(pred + i)->WhoAmI(nullptr, nullptr), kody[i]) << akce[i];
