@@ -94,6 +94,10 @@ void tMrizkaArchivuObjektu::paintEvent(QPaintEvent*) {
     const int posun = verticalScrollBar()->value();
     const int prvniRadek = posun / (kBunka + 1);
     const int dpr = 1;
+    QFont pismo = p.font();
+    pismo.setPointSizeF(pismo.pointSizeF() * 0.8);
+    p.setFont(pismo);
+    const int vyskaTextu = p.fontMetrics().height();
     for (int r = prvniRadek; r < Radky(); ++r) {
         const int y = r * (kBunka + 1) - posun;
         if (y > viewport()->height()) break;
@@ -107,16 +111,18 @@ void tMrizkaArchivuObjektu::paintEvent(QPaintEvent*) {
             p.fillRect(bunka, pozadi);
             if (!polozka || !polozka->fObjektNaZdi) continue;
             const tObjektNaZdi& o = *polozka->fObjektNaZdi;
-            // the drawing area: the cell inset by a twentieth of its size
+            // the drawing area: the cell inset by a twentieth of its size, the name below it
             const int okraj = kBunka / 20;
-            QImage obraz(QSize((kBunka - 2 * okraj) * dpr, (kBunka - 2 * okraj) * dpr),
+            QImage obraz(QSize((kBunka - 2 * okraj) * dpr, (kBunka - 2 * okraj - vyskaTextu) * dpr),
                          QImage::Format_ARGB32_Premultiplied);
             obraz.fill(pozadi);
             {
                 tPlatno kde;
                 kde.PripravProPainter(&obraz, obraz.rect(), true, true);
                 const double W = o.SirkaObjektuCelkem(), H = o.VyskaObjektuCelkem();
-                const double zoom = std::min(obraz.width() / std::max(W, 0.1), obraz.height() / std::max(H, 0.1));
+                // a pixel short of the area, so the outer frame line stays whole
+                const double zoom =
+                    std::min((obraz.width() - 2) / std::max(W, 0.1), (obraz.height() - 2) / std::max(H, 0.1));
                 kde.Meritko = 100;
                 kde.fKX = zoom;
                 kde.fKY = -zoom;
@@ -137,9 +143,6 @@ void tMrizkaArchivuObjektu::paintEvent(QPaintEvent*) {
             }
             p.drawImage(bunka.topLeft() + QPoint(okraj, okraj), obraz);
             p.setPen(pozadi.lightness() < 128 ? Qt::white : Qt::black);
-            QFont f = p.font();
-            f.setPointSizeF(f.pointSizeF() * 0.8);
-            p.setFont(f);
             p.drawText(bunka.adjusted(2, 0, -2, -1), Qt::AlignBottom | Qt::AlignHCenter | Qt::TextSingleLine,
                        p.fontMetrics().elidedText(o.Nazev, Qt::ElideRight, kBunka - 4));
         }
