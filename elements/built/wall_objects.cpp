@@ -338,12 +338,15 @@ void tObjektyNaZdi::Serad() {
 
 void tObjektyNaZdi::KopirujOd(const tObjektyNaZdi& Zdroj) {
     if (&Zdroj == this) return;
-    fObjekty.clear();
+    // all or nothing: the copies are made before the old objects go
+    std::vector<std::unique_ptr<tObjektNaZdi>> kopie;
+    kopie.reserve(Zdroj.fObjekty.size());
     for (const auto& o : Zdroj.fObjekty) {
         auto k = std::make_unique<tObjektNaZdi>();
         k->Assign(*o);
-        fObjekty.push_back(std::move(k));
+        kopie.push_back(std::move(k));
     }
+    fObjekty.swap(kopie);
 }
 
 void tObjektyNaZdi::PoObraceniObrysu(const tObjektQv& Prvek) {

@@ -270,3 +270,28 @@ TEST_F(BuildingDialogsTest, OtherBuildingShowsItsWidthWithThousandsAndReadsItBac
     EXPECT_TRUE(k[0]->ZobrazitPresahVPudorysu);
     EXPECT_FALSE(k[1]->ZobrazitPresahVPudorysu);
 }
+
+TEST_F(BuildingDialogsTest, AWriteFailingOnTheSecondElementLeavesEveryOneAsItWas) {
+    auto s = Prvky<tStavba>(3);
+    s[0]->ObjektyNaZdi->Pridej(OknoNaStrane(0, "Okno 1"));
+    tSelhavajiciZapis<TStavbaForm> f;
+    f.Nastav(fVyber, nullptr, false);
+    f.eVyska->setText(QStringLiteral("4"));
+    f.eTypStrechy->Vyber(0);
+    f.OKClick();
+    EXPECT_NE(f.result(), QDialog::Accepted);
+    EXPECT_EQ(FakeUser().fErrors, QStringList{QString::fromUtf8("Zápis se nezdařil.")});
+    for (tStavba* x : s) {
+        EXPECT_EQ(x->Vyska, 2.5);
+        EXPECT_EQ(x->TypStrechy, 2);
+    }
+    EXPECT_EQ(s[0]->ObjektyNaZdi->Count(), 1);
+
+    auto p = Prvky<tPergola>(3);
+    tSelhavajiciZapis<TPergolaForm> g;
+    g.Nastav(fVyber, nullptr, false);
+    g.eBarvaStrechy->SetBarva(3);
+    g.OKClick();
+    EXPECT_NE(g.result(), QDialog::Accepted);
+    for (tPergola* x : p) EXPECT_EQ(x->BarvaStrechy, 8);
+}
