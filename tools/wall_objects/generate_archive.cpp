@@ -64,6 +64,10 @@ std::unique_ptr<tObjektNaZdiArchiv> Radek(const QStringList& h, const QStringLis
     o.PrickyPocetSvislych = int32_t(cislo("pricky_svisle"));
     o.PrickyPocetVodorovnych = int32_t(cislo("pricky_vodorovne"));
     o.PrickyTloustkaSvisle = o.PrickyTloustkaVodorovne = cislo("sirka_pricek");
+    const QString pozice = bunka("pozice_vodorovnych").trimmed();
+    if (pozice != QStringLiteral("-"))
+        for (const QString& p : pozice.split(QLatin1Char(';')))
+            o.PrickyPoziceVodorovne.push_back(Cislo(p, where + QStringLiteral(" pozice_vodorovnych")));
     Barva(*o.VyplnMaterial, bunka("vypln"), where + QStringLiteral(" vypln"));
     for (tMaterial* m : {o.RamMaterialVlevo.get(), o.RamMaterialVpravo.get(), o.RamMaterialNahore.get(),
                          o.RamMaterialDole.get(), o.PrickyMaterialVnejsi.get()})

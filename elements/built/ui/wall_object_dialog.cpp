@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <array>
 #include <cmath>
 
 #include "canvas/drawing_target.h"
@@ -955,9 +956,17 @@ void TObjektNaZdiForm::KresliStranu() {
             for (double y = -(Mm + 1); y <= Hh + 1; ++y) cv.Line(-1.5, y, D + 1.5, y);
         }
         cv.XXPen.SetColor(0x000000);
-        cv.Line(0, 0, 0, V);
-        cv.Line(0, V, L, V);
-        cv.Line(L, V, L, 0);
+        const std::vector<tBod> obrys = ObrysStrany();
+        if (obrys.empty()) {
+            cv.Line(0, 0, 0, V);
+            cv.Line(0, V, L, V);
+            cv.Line(L, V, L, 0);
+        } else {
+            std::vector<tVectorD2> b{{0, 0}};
+            for (const tBod& p : obrys) b.push_back({p.xx, p.yy});
+            b.push_back({L, 0});
+            cv.PolyLine(b.data(), int32_t(b.size()));
+        }
         cv.XXPen.SetColor(0x808080);
         cv.XXPen.SetStyle(tRPen::psDash);
         cv.Line(0, -M, 0, 0);
@@ -974,6 +983,30 @@ void TObjektNaZdiForm::KresliStranu() {
             o->ZobrazNahled(frNahledStrana->PlatnoNahledu(), o->LevyDolniX, o->LevyDolniY, true);
         }
     });
+}
+
+std::vector<tBod> TObjektNaZdiForm::ObrysStrany() const {
+    // the element's own outline of the side: its first two points are the
+    // side's start and end at the base, the others its top, each placed by
+    // its position along the side and its height
+    std::vector<tBod> v;
+    if (!Prvek || VybranyBod < 0) return v;
+    tMemoryStream s;
+    Prvek->DejPopisStrany(0, VybranyBod, s, 0, 0, true);
+    s.SetPosition(0);
+    if (s.Size() < 4) return v;
+    const int32_t n = s.ReadCount(24);
+    if (n < 3) return v;
+    std::vector<std::array<double, 3>> body(static_cast<size_t>(n));
+    for (auto& b : body)
+        for (double& d : b) d = s.ReadDouble();
+    const double ax = body[1][0], ay = -body[1][2], dx = body[0][0] - ax, dy = -body[0][2] - ay;
+    const double d2 = dx * dx + dy * dy;
+    for (int32_t i = 2; i < n; ++i) {
+        const double t = d2 > 0 ? ((body[size_t(i)][0] - ax) * dx + (-body[size_t(i)][2] - ay) * dy) / d2 : 0;
+        v.push_back({t * DelkaStrany, body[size_t(i)][1]});
+    }
+    return v;
 }
 
 void TObjektNaZdiForm::KresliObjekt() {

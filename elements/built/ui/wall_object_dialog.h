@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/shared_types.h"
 #include "document/ui/element_dialog_base.h"
 
 class QAction;
@@ -66,6 +67,8 @@ public:
     /// One of the ten placing actions: 0..3 move right, left, up, down;
     /// 4..7 stretch the same way; 8 centre along the side, 9 in the height.
     void Zarovnej(int aAkce);
+    /// The side's top outline in side coordinates (none: a plain rectangle).
+    std::vector<tBod> ObrysStrany() const;
 
     tObjektQv* Prvek = nullptr;
     tProjekt* ProjektObjektu = nullptr;

@@ -70,7 +70,8 @@ TEST_F(BuildingDialogMainWindowTest, AWindowFromTheArchiveReachesTheSavedBuildin
                     QTest::mouseClick(w.OK, Qt::LeftButton);
                 },
                 objekty);
-            QTest::keyClick(&d, Qt::Key_F8);
+            ASSERT_EQ(d.aOkna->shortcut(), QKeySequence(Qt::Key_F8));
+            d.aOkna->trigger();
             UlozSnimek(d, QStringLiteral("building_dialog.png"));
             d.grab().save(QDir::temp().filePath("florvane_building_dialog.png"));
             QTest::mouseClick(d.OK, Qt::LeftButton);

@@ -6,6 +6,8 @@
 // starts at 1.0 / 0.8; frame widths never go below 0 while the reveal depth
 // may; the placing actions follow their rules; Storno leaves the opener's
 // list as it was and OK puts the sorted working list there.
+#include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +20,7 @@
 #include "core/number_format.h"
 #include "core/stream.h"
 #include "elements/built/building.h"
+#include "elements/built/other_building.h"
 #include "elements/built/built_test_support.h"
 #include "elements/built/register_built_elements.h"
 #include "elements/built/ui/wall_object_archive_picker.h"
@@ -224,4 +227,35 @@ TEST_F(WallObjectDialogTest, TheWindowParametersRaiseALowSillOnlyAfterYes) {
         EXPECT_EQ(f->AktObjekt->LevyDolniY, p.ocekavano) << p.parapet << " " << p.odpoved;
         EXPECT_EQ(f->AktObjekt->Sirka, p.sirka) << p.odpoved;
     }
+}
+
+TEST_F(WallObjectDialogTest, TheSideViewOfAnOtherBuildingFollowsItsGable) {
+    auto* j = fZahrada.Pridej<tJinaStavba>();
+    j->Typ = 1;  // a saddle roof: the short sides end in a gable
+    j->Sirka = 3, j->Delka = 4, j->Vyska1 = 2, j->Vyska2 = 3;
+    tObjektyNaZdi seznam;
+    auto o = std::make_unique<tObjektNaZdi>();
+    o->Bod = 1;
+    seznam.Pridej(std::move(o));
+    TObjektNaZdiForm f;
+    f.Nastav2(nullptr, j, &seznam, 3, 0, 0);
+    int stitu = 0;
+    for (int k = 0; k < 4; ++k) {
+        f.VyberBod(k);
+        const std::vector<tBod> obrys = f.ObrysStrany();
+        double nejvys = 0;
+        for (const tBod& b : obrys) {
+            EXPECT_GE(b.xx, -1e-9) << k;
+            EXPECT_LE(b.xx, f.DelkaStrany + 1e-9) << k;
+            nejvys = std::max(nejvys, b.yy);
+        }
+        if (nejvys > 2 + 1e-9) ++stitu;
+    }
+    EXPECT_EQ(stitu, 2);
+    f.VyberBod(1);
+    f.VyberPolozku(0);
+    f.show();
+    QApplication::processEvents();
+    UlozSnimek(f, QStringLiteral("wall_object_dialog_gable.png"));
+    f.grab().save(QDir::temp().filePath("florvane_wall_object_gable.png"));
 }
