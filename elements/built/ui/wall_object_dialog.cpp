@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <array>
 #include <cmath>
 
@@ -137,16 +138,7 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget* parent)
     : TVecForm(parent), PracObjektyNaZdi(std::make_unique<tObjektyNaZdi>()), Pom(std::make_unique<tObjektNaZdi>()) {
     setWindowTitle(QString::fromUtf8("Objekty spojené s prvkem (okna, dveře apod.)"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
-    auto krokuj = [this](QLineEdit* e, int smer) {
-        if (Programove) return;
-        const double krok = e->property("krok").toInt() / 1000.0;
-        const double h = EvaluateExpressionOrZero(e->text());
-        const double u = std::nearbyint(h * 10000) + smer * std::nearbyint(krok * 10000);
-        e->setText(FloatToStr(u / 10000));
-        e->selectAll();
-        e->setFocus();
-        Aplikuj();
-    };
+    auto krokuj = [this](QLineEdit* e, int smer) { Krokuj(e, smer); };
 
     // the actions
     aNoveOkno = Akce(this, "Okno", "Přidat nové okno");
@@ -463,6 +455,30 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget* parent)
 }
 
 TObjektNaZdiForm::~TObjektNaZdiForm() = default;
+
+void TObjektNaZdiForm::Krokuj(QLineEdit* e, int aSmer) {
+    if (Programove) return;
+    // in whole units of 0.0001 m; a text that cannot be read counts as 0
+    const double krok = e->property("krok").toInt() / 1000.0;
+    const double h = EvaluateExpressionOrZero(e->text());
+    const double u = std::nearbyint(h * 10000) + aSmer * std::nearbyint(krok * 10000);
+    e->setText(FloatToStr(u / 10000));
+    e->selectAll();
+    e->setFocus();
+    Aplikuj();
+}
+
+void TObjektNaZdiForm::wheelEvent(QWheelEvent* e) {
+    QWidget* pod = childAt(mapFromGlobal(e->globalPosition().toPoint()));
+    auto* edit = qobject_cast<QLineEdit*>(pod);
+    if (!edit || !edit->property("krok").isValid()) {
+        TVecForm::wheelEvent(e);
+        return;
+    }
+    e->accept();
+    const int d = e->angleDelta().y();
+    for (int i = 0; i < std::abs(d) / 120; ++i) Krokuj(edit, d > 0 ? 1 : -1);
+}
 
 std::vector<QLineEdit*> TObjektNaZdiForm::RealneEdity() const {
     return {eLevyDolniX,          eLevyDolniY,           eSirka,

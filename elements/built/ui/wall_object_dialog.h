@@ -115,6 +115,8 @@ protected:
     /// working list into the opener's list (no selection is written).
     void PrectiOvladace() override;
     void showEvent(QShowEvent* e) override;
+    /// The wheel over a number edit with step buttons steps it (the previews take their own).
+    void wheelEvent(QWheelEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -134,6 +136,8 @@ private:
     void MysRodic(QEvent* e);
     /// Runs an action, showing what it throws (no exception leaves a slot).
     void Bezpecne(const std::function<void()>& aAkce);
+    /// One value step of a real edit (aSmer +1 up, -1 down) and the apply step.
+    void Krokuj(QLineEdit* e, int aSmer);
 
     bool fStisknuto = false, fTahne = false;
     QPoint fStisk;

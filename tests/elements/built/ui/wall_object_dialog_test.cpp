@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <cstring>
 #include <memory>
@@ -19,6 +22,7 @@
 #include "core/clipboard_streams.h"
 #include "core/number_format.h"
 #include "core/stream.h"
+#include "document/ui/preview_frame.h"
 #include "elements/built/building.h"
 #include "elements/built/other_building.h"
 #include "elements/built/built_test_support.h"
@@ -258,4 +262,53 @@ TEST_F(WallObjectDialogTest, TheSideViewOfAnOtherBuildingFollowsItsGable) {
     QApplication::processEvents();
     UlozSnimek(f, QStringLiteral("wall_object_dialog_gable.png"));
     f.grab().save(QDir::temp().filePath("florvane_wall_object_gable.png"));
+}
+
+TEST_F(WallObjectDialogTest, StepsWheelAndDraggingMoveInWholeSteps) {
+    auto f = Otevri();
+    f->resize(1100, 760);
+    f->show();
+    QApplication::processEvents();
+    f->VyberPolozku(0);
+    ASSERT_NE(f->AktObjekt, nullptr);
+    tObjektNaZdi* o = f->AktObjekt;
+    // a value step on a text that cannot be read starts from 0
+    f->eSirka->setText(QStringLiteral("abc"));
+    FakeUser().Reset();
+    QWidget* radek = f->eSirka->parentWidget();
+    const QList<QToolButton*> sipky = radek->findChildren<QToolButton*>();
+    ASSERT_EQ(sipky.size(), 2);
+    sipky[0]->click();
+    EXPECT_EQ(f->eSirka->text(), FloatToStr(0.1));
+    EXPECT_EQ(o->Sirka, 0.1);
+    sipky[1]->click();
+    sipky[1]->click();
+    EXPECT_EQ(o->Sirka, 0);  // raised to 0
+    EXPECT_EQ(f->eSirka->text(), FloatToStr(-0.1));
+    f->eSirka->setText(QStringLiteral("1.2"));
+    f->Aplikuj();
+
+    // two wheel notches over the height edit
+    const QPoint stred = f->eVyska->mapTo(f.get(), f->eVyska->rect().center());
+    QWheelEvent kolecko(QPointF(stred), f->mapToGlobal(QPointF(stred)), {}, {0, 240}, Qt::NoButton, {},
+                        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f.get(), &kolecko);  // a real wheel event comes up from the edit
+    EXPECT_NEAR(o->Vyska, 1.6, 1e-12);
+
+    // dragging in the side view: 3 pixels are not a drag, a longer move is, in steps of 0.1 m
+    QWidget* box = f->frNahledStrana->PaintBox;
+    auto posli = [&](QEvent::Type t, QPoint p, Qt::MouseButton b, Qt::MouseButtons bs) {
+        QMouseEvent e(t, QPointF(p), box->mapToGlobal(QPointF(p)), b, bs, Qt::NoModifier);
+        QApplication::sendEvent(box, &e);
+    };
+    const QPoint z = box->rect().center();
+    const double x0 = o->LevyDolniX;
+    posli(QEvent::MouseButtonPress, z, Qt::LeftButton, Qt::LeftButton);
+    posli(QEvent::MouseMove, z + QPoint(3, 0), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(o->LevyDolniX, x0);
+    posli(QEvent::MouseMove, z + QPoint(60, 0), Qt::NoButton, Qt::LeftButton);
+    posli(QEvent::MouseButtonRelease, z + QPoint(60, 0), Qt::LeftButton, Qt::NoButton);
+    EXPECT_GT(o->LevyDolniX, x0);
+    EXPECT_NEAR(o->LevyDolniX * 10, std::round(o->LevyDolniX * 10), 1e-9);
+    EXPECT_TRUE(FakeUser().fErrors.isEmpty()) << FakeUser().fErrors.join('|').toStdString();
 }
