@@ -5,7 +5,9 @@
 // changes nothing; Storno changes nothing; the windows-and-doors action
 // works for one element only, with the side heights of its dialog, and
 // what it edits reaches the element only through OK.
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTimer>
@@ -294,4 +296,27 @@ TEST_F(BuildingDialogsTest, AWriteFailingOnTheSecondElementLeavesEveryOneAsItWas
     g.OKClick();
     EXPECT_NE(g.result(), QDialog::Accepted);
     for (tPergola* x : p) EXPECT_EQ(x->BarvaStrechy, 8);
+}
+
+TEST_F(BuildingDialogsTest, EveryDialogLaysOutItsControlsWhole) {
+    Prvky<tStavba>(1);
+    auto s = Otevri<TStavbaForm>();
+    Prvky<tPergola>(1);
+    auto p = Otevri<TPergolaForm>();
+    Prvky<tAltan>(1);
+    auto a = Otevri<TAltanForm>();
+    Prvky<tJinaStavba>(1);
+    auto j = Otevri<TJinaStavbaForm>();
+    const std::pair<TVecForm*, const char*> dialogy[] = {
+        {s.get(), "building_dialog_alone.png"},
+        {p.get(), "pergola_dialog.png"},
+        {a.get(), "gazebo_dialog.png"},
+        {j.get(), "other_building_dialog.png"}};
+    for (const auto& [d, soubor] : dialogy) {
+        d->show();
+        QApplication::processEvents();
+        KontrolaRozvrzeni(*d);
+        UlozSnimek(*d, QString::fromLatin1(soubor));
+        d->grab().save(QDir::temp().filePath(QStringLiteral("florvane_") + QString::fromLatin1(soubor)));
+    }
 }

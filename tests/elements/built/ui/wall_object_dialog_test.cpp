@@ -312,3 +312,58 @@ TEST_F(WallObjectDialogTest, StepsWheelAndDraggingMoveInWholeSteps) {
     EXPECT_NEAR(o->LevyDolniX * 10, std::round(o->LevyDolniX * 10), 1e-9);
     EXPECT_TRUE(FakeUser().fErrors.isEmpty()) << FakeUser().fErrors.join('|').toStdString();
 }
+
+TEST_F(WallObjectDialogTest, ThePickerLaysItsCellsOutByWidthAndKeepsTheChosenEntry) {
+    tObjektyNaZdiArchiv a;
+    for (int i = 0; i < 13; ++i) {
+        auto p = std::make_unique<tObjektNaZdiArchiv>();
+        p->fPoradi = i;
+        p->fObjektNaZdi->Nazev = QStringLiteral("Objekt %1").arg(i);
+        if (i == 4) p->fObjektNaZdi->Sirka = 0.05, p->fObjektNaZdi->Vyska = 2.4;
+        a.Pridej(std::move(p));
+    }
+    TObjektyNaZdiArchivFrmForm f(a);
+    f.show();
+    QApplication::processEvents();
+    // a client width of 629 pixels: (629 + 1) / (1 + 120) = 5 columns, 13 entries in 3 rows
+    f.Grid->viewport()->setFixedWidth(629);
+    f.Grid->Rozvrhni();
+    EXPECT_EQ(f.Grid->Sloupce(), 5);
+    EXPECT_EQ(f.Grid->Radky(), 3);
+    f.Grid->NastavAktualni(7);
+    f.Grid->NastavAktualni(13);  // no entry there: refused
+    EXPECT_EQ(f.Grid->AktualniIndex(), 7);
+    f.Grid->viewport()->setFixedWidth(6 * 121);
+    f.Grid->Rozvrhni();
+    EXPECT_EQ(f.Grid->Sloupce(), 6);
+    EXPECT_EQ(f.Grid->AktualniIndex(), 7);
+    f.aPouzitExecute();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.vyb_Index, 7);
+
+    tObjektyNaZdiArchiv prazdny;
+    TObjektyNaZdiArchivFrmForm g(prazdny);
+    g.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(g.aPouzit->isEnabled());
+    g.aPouzitExecute();
+    EXPECT_NE(g.result(), QDialog::Accepted);
+    EXPECT_EQ(g.vyb_Index, -1);
+}
+
+TEST_F(WallObjectDialogTest, AnObjectOfAnotherSideSwitchesTheSideWhenTheListShowsAll) {
+    auto o = std::make_unique<tObjektNaZdi>();
+    o->Nazev = QStringLiteral("Okno na třetí");
+    o->Bod = 2;
+    fSeznam.Pridej(std::move(o));
+    auto f = Otevri();
+    EXPECT_EQ(f->eObjekty->count(), 2);
+    f->eObjektyJenTato->setChecked(false);
+    ASSERT_EQ(f->eObjekty->count(), 3);
+    f->eObjekty->setCurrentRow(2);
+    EXPECT_EQ(f->VybranyBod, 2);
+    ASSERT_NE(f->AktObjekt, nullptr);
+    EXPECT_EQ(f->AktObjekt->Nazev, QString::fromUtf8("Okno na třetí"));
+    EXPECT_EQ(f->eObjekty->currentRow(), 2);
+    EXPECT_EQ(f->eObjektyInfo->text(), QStringLiteral("3/3"));
+}
