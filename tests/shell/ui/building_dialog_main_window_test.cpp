@@ -2,15 +2,24 @@
 // opens it; its windows-and-doors dialog takes a window from the delivered
 // archive onto the first wall, and confirming both writes it into the
 // building, which the saved project keeps; editing the building again is
-// one undo step, and Undo brings the old wall height back.
+// one undo step, and Undo brings the old wall height back. The pergola,
+// gazebo and other building open theirs on insertion too (Storno takes the
+// new element out again), and an edit of each is one undo step.
 #include <QDir>
+#include <QLineEdit>
+#include <functional>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "elements/built/building.h"
+#include "elements/built/gazebo.h"
+#include "elements/built/other_building.h"
+#include "elements/built/pergola.h"
 #include "elements/built/ui/building_dialog.h"
+#include "elements/built/ui/other_building_dialogs.h"
+#include "elements/built/ui/pergola_dialog.h"
 #include "elements/built/ui/wall_object_archive_picker.h"
 #include "elements/built/ui/wall_object_dialog.h"
 #include "elements/built/wall_object_archive.h"
@@ -130,4 +139,57 @@ TEST_F(BuildingDialogMainWindowTest, AWindowFromTheArchiveReachesTheSavedBuildin
     EXPECT_EQ(s2->ObjektyNaZdi->Items(0)->Nazev, okno);
     EXPECT_EQ(s2->ObjektyNaZdi->Items(0)->Sirka, 1.08);
     EXPECT_EQ(s2->ObjektyNaZdi->Items(0)->PrickyPocetSvislych, 1);
+}
+
+TEST_F(BuildingDialogMainWindowTest, EachKindOpensItsDialogOnInsertionAndAnEditIsOneUndoStep) {
+    struct tPripad {
+        const char* akce;
+        std::function<void(TVecForm&)> zmen;
+        std::function<double(tObjektQv&)> hodnota;
+        double nova;
+    };
+    const tPripad pripady[] = {
+        {"mPergola", [](TVecForm& d) { dynamic_cast<TPergolaForm&>(d).eVyska->setText(QStringLiteral("2.9")); },
+         [](tObjektQv& e) { return dynamic_cast<tPergola&>(e).Vyska; }, 2.9},
+        {"mAltan", [](TVecForm& d) { dynamic_cast<TAltanForm&>(d).eVyska->setText(QStringLiteral("3.1")); },
+         [](tObjektQv& e) { return dynamic_cast<tAltan&>(e).Vyska; }, 3.1},
+        {"mJinaStavba", [](TVecForm& d) { dynamic_cast<TJinaStavbaForm&>(d).eVyska1->setText(QStringLiteral("0.7")); },
+         [](tObjektQv& e) { return dynamic_cast<tJinaStavba&>(e).Vyska1; }, 0.7},
+    };
+    for (const tPripad& p : pripady) {
+        // inserting opens the dialog; Storno takes the new element out again
+        bool videno = false;
+        PriModalnimDialogu<TVecForm>(fCasovace, [](TVecForm& d) { d.reject(); }, videno);
+        const int pred = P().VsechnyPrvky.Count();
+        A(p.akce)->trigger();
+        Obnov();
+        EXPECT_TRUE(videno) << p.akce;
+        EXPECT_EQ(P().VsechnyPrvky.Count(), pred) << p.akce;
+        // OK keeps it
+        PriModalnimDialogu<TVecForm>(fCasovace, [](TVecForm& d) { QTest::mouseClick(d.OK, Qt::LeftButton); }, videno);
+        A(p.akce)->trigger();
+        Obnov();
+        ASSERT_EQ(P().VsechnyPrvky.Count(), pred + 1) << p.akce;
+        tObjektQv* e = P().VsechnyPrvky.Items(pred);
+        const double puvodni = p.hodnota(*e);
+        P().Deselect(&V());
+        P().Select(e, &V(), true);
+        const int kroky = P().UndoData.Count();
+        bool upraveno = false;
+        PriModalnimDialogu<TVecForm>(
+            fCasovace,
+            [&](TVecForm& d) {
+                p.zmen(d);
+                QTest::mouseClick(d.OK, Qt::LeftButton);
+            },
+            upraveno);
+        A("aUpravitVlastnosti")->trigger();
+        Obnov();
+        ASSERT_TRUE(upraveno) << p.akce;
+        EXPECT_EQ(p.hodnota(*P().VsechnyPrvky.Items(pred)), p.nova) << p.akce;
+        EXPECT_EQ(P().UndoData.Count(), kroky + 1) << p.akce;
+        A("aUndo")->trigger();
+        Obnov();
+        EXPECT_EQ(p.hodnota(*P().VsechnyPrvky.Items(pred)), puvodni) << p.akce;
+    }
 }
