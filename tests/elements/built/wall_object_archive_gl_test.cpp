@@ -84,3 +84,15 @@ TEST_F(ArchiveWindowsGl, AHouseWithArchiveWindowsAndDoorsLooksLikeItsReference) 
     obraz.save(QDir::temp().filePath("florvane_archive_house_gl.png"));
     EXPECT_TRUE(MatchesReference(obraz, QStringLiteral("built/gl_building_archive.png"), 10, 400));
 }
+
+TEST_F(ArchiveWindowsGl, AMuntinCountBeyondWhatFitsIsDrawnWithoutReadingPastItsPanes) {
+    built_gl::Scena(0, 0, 1.6, 15, {.blizko = 0.5});
+    tStavba b;
+    auto o = std::make_unique<tObjektNaZdi>();
+    o->Bod = 2;
+    o->PrickyPocetSvislych = 50000;  // as a damaged file or clipboard may carry
+    o->PrickyPocetVodorovnych = 20000;
+    b.ObjektyNaZdi->Pridej(std::move(o));
+    b.Zobraz_GL(k);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
