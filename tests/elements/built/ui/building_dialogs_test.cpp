@@ -130,7 +130,9 @@ TEST_F(BuildingDialogsTest, ThePitchIsCheckedAndABadNumberOrStornoChangesNothing
             EXPECT_EQ(x->SklonStrechy, p.ocekavano) << p.sklon;
             EXPECT_EQ(x->Vyska, p.prijato ? 3 : 2.5) << p.sklon;
         }
-        if (!p.prijato) EXPECT_TRUE(FakeUser().fErrors.value(0).startsWith(QString::fromUtf8("Vámi zadaná hodnota")));
+        if (!p.prijato) {
+            EXPECT_TRUE(FakeUser().fErrors.value(0).startsWith(QString::fromUtf8("Vámi zadaná hodnota")));
+        }
     }
     for (tStavba* x : s) x->Vyska = 2.5;
     auto f = Otevri<TStavbaForm>();
