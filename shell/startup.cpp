@@ -294,7 +294,8 @@ void NactiProgramovaData() {
                          [&] { ZavlahyDb().Nacti(data + QString::fromLatin1(tZavlahyDbPostrikovace::kSoubor)); });
 
     // The window and door archive of the textures folder; the loader reports what it cannot read.
-    ArchivObjektuNaZdi().NactiZeSouboru(QDir(Slozky().Textury).filePath(QString::fromLatin1(tObjektyNaZdiArchiv::kSoubor)));
+    ArchivObjektuNaZdi().NactiZeSouboru(
+        QDir(Slozky().Textury).filePath(QString::fromLatin1(tObjektyNaZdiArchiv::kSoubor)));
 
     const QString materialy = data + QStringLiteral("Materialy.dat");
     NactiVolitelnySoubor(materialy, [&] { PouziteMaterialy().TryToRead(materialy); });

@@ -39,9 +39,7 @@ public:
     ~tObjektyNaZdiArchiv();
 
     int32_t Count() const { return int32_t(fPolozky.size()); }
-    tObjektNaZdiArchiv* Items(int32_t i) const {
-        return i >= 0 && i < Count() ? fPolozky[size_t(i)].get() : nullptr;
-    }
+    tObjektNaZdiArchiv* Items(int32_t i) const { return i >= 0 && i < Count() ? fPolozky[size_t(i)].get() : nullptr; }
     void Clear();
     /// Appends the entry (owned from now on).
     void Pridej(std::unique_ptr<tObjektNaZdiArchiv> aPolozka);

@@ -90,8 +90,7 @@ tVysledekZarovnani KPlus(tObjektNaZdi& O, const std::vector<const tObjektNaZdi*>
     return {true, {}};
 }
 
-tVysledekZarovnani KMinus(tObjektNaZdi& O, const std::vector<const tObjektNaZdi*>& aOstatni, tOsa o,
-                          bool aRoztahnout) {
+tVysledekZarovnani KMinus(tObjektNaZdi& O, const std::vector<const tObjektNaZdi*>& aOstatni, tOsa o, bool aRoztahnout) {
     const tOsa d = o.Druha();
     const int32_t n = o.Pocet(O);
     int64_t A = U(o.Poloha(O) + o.Velikost(O) + (n - 1) * o.Krok(O));

@@ -25,8 +25,7 @@ struct tVysledekZarovnani {
 /// of the other objects aOstatni (those of O's side, O itself excluded) or
 /// to the side's edge: aDelkaStrany along x, aVyskaStran up.
 tVysledekZarovnani ZarovnejObjektNaZdi(tObjektNaZdi& O, const std::vector<const tObjektNaZdi*>& aOstatni,
-                                       double aDelkaStrany, double aVyskaStran, tSmerZarovnani aSmer,
-                                       bool aRoztahnout);
+                                       double aDelkaStrany, double aVyskaStran, tSmerZarovnani aSmer, bool aRoztahnout);
 /// Centres all copies of O along the side (at 0 when they are wider than it).
 void VycentrujObjektVodorovne(tObjektNaZdi& O, double aDelkaStrany);
 /// Centres all copies of O in the wall's height.

@@ -40,9 +40,9 @@ TStavbaForm::TStavbaForm(QWidget* parent)
                              "Zadejte, jak vysoko nad terénem má být stavba zobrazena (výjimečné použití - část "
                              "budovy s podchodem apod.)");
     mrizka->addWidget(rozmery, 0, 0);
-    eTypStrechy = std::make_unique<tVolby>(
-        pHlavni, "Typ střechy:",
-        QStringList{QString::fromUtf8("&plochá"), QString::fromUtf8("&šikmá"), QString::fromUtf8("př&esahující šikmá")});
+    eTypStrechy = std::make_unique<tVolby>(pHlavni, "Typ střechy:",
+                                           QStringList{QString::fromUtf8("&plochá"), QString::fromUtf8("&šikmá"),
+                                                       QString::fromUtf8("př&esahující šikmá")});
     mrizka->addWidget(eTypStrechy->Skupina, 1, 0);
 
     auto* materialy = new QGroupBox(QString::fromUtf8("Materiály:"), pHlavni);

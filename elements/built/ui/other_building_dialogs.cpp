@@ -88,11 +88,10 @@ TJinaStavbaForm::TJinaStavbaForm(QWidget* parent)
     eZobrazitPresahVPudorysu = new QCheckBox(QString::fromUtf8("Zobrazit přesah střechy v půdorysu"), strecha);
     fs->addRow(eZobrazitPresahVPudorysu);
     mrizka->addWidget(strecha, 0, 1);
-    eTyp = std::make_unique<tVolby>(pHlavni, "&Typ střechy:",
-                                    QStringList{QString::fromUtf8("pultová"), QString::fromUtf8("sedlová"),
-                                                QString::fromUtf8("žádná"),
-                                                QString::fromUtf8("zaoblená - poloviční elipsa"),
-                                                QString::fromUtf8("zaoblená - část kružnice")});
+    eTyp = std::make_unique<tVolby>(
+        pHlavni, "&Typ střechy:",
+        QStringList{QString::fromUtf8("pultová"), QString::fromUtf8("sedlová"), QString::fromUtf8("žádná"),
+                    QString::fromUtf8("zaoblená - poloviční elipsa"), QString::fromUtf8("zaoblená - část kružnice")});
     mrizka->addWidget(eTyp->Skupina, 1, 0);
     auto* materialy = new QGroupBox(QString::fromUtf8("Materiály:"), pHlavni);
     auto* fm = new QFormLayout(materialy);

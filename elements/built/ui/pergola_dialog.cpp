@@ -48,11 +48,10 @@ void TPergolaForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     eVyska->setText(VsechnyShodne(p, [](const tPergola& x) { return x.Vyska; }) ? FloatToStr(a.Vyska) : QString());
     eBase->setText(VsechnyShodne(p, [](const tPergola& x) { return x.Base; }) ? FloatToStr(a.Base) : QString());
     // a differing colour shows as no colour, which confirming leaves alone
-    eBarvaKonstrukce->SetBarva(VsechnyShodne(p, [](const tPergola& x) { return x.BarvaKonstrukce; })
-                                   ? a.BarvaKonstrukce
-                                   : kBezBarvy);
+    eBarvaKonstrukce->SetBarva(VsechnyShodne(p, [](const tPergola& x) { return x.BarvaKonstrukce; }) ? a.BarvaKonstrukce
+                                                                                                     : kBezBarvy);
     eBarvaStrechy->SetBarva(VsechnyShodne(p, [](const tPergola& x) { return x.BarvaStrechy; }) ? a.BarvaStrechy
-                                                                                                : kBezBarvy);
+                                                                                               : kBezBarvy);
 }
 
 void TPergolaForm::PrectiOvladace() {

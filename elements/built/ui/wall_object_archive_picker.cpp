@@ -106,8 +106,8 @@ void tMrizkaArchivuObjektu::paintEvent(QPaintEvent*) {
             const QRect bunka(c * (kBunka + 1), y, kBunka, kBunka);
             const tObjektNaZdiArchiv* polozka = fArchiv.Items(i);
             const QColor pozadi = i == fAktualni && polozka ? palette().color(QPalette::Highlight)
-                                  : polozka               ? QColor(Qt::white)
-                                                          : mrizka;
+                                  : polozka                 ? QColor(Qt::white)
+                                                            : mrizka;
             p.fillRect(bunka, pozadi);
             if (!polozka || !polozka->fObjektNaZdi) continue;
             const tObjektNaZdi& o = *polozka->fObjektNaZdi;

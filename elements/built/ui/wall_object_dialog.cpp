@@ -410,10 +410,10 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget* parent)
     // "Půdorys"
     QWidget* p5 = stranka("Půdorys");
     auto* l5 = new QHBoxLayout(p5);
-    ePudorysZnazornit = std::make_unique<tVolby>(
-        p5, "Zobrazení v půdorysu:",
-        QStringList{QString::fromUtf8("automaticky (podle výšky)"), QString::fromUtf8("zobrazovat"),
-                    QString::fromUtf8("nezobrazovat")});
+    ePudorysZnazornit =
+        std::make_unique<tVolby>(p5, "Zobrazení v půdorysu:",
+                                 QStringList{QString::fromUtf8("automaticky (podle výšky)"),
+                                             QString::fromUtf8("zobrazovat"), QString::fromUtf8("nezobrazovat")});
     ePudorysSmerOteviraniDveri = std::make_unique<tVolby>(
         p5, "Dveře - směr otevírání:", QStringList{QString::fromUtf8("dovnitř"), QString::fromUtf8("ven")});
     ePudorysZpusobOteviraniDveri = std::make_unique<tVolby>(
@@ -434,7 +434,8 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget* parent)
     // the frames were made in page order: fill, frame l/r/t/b, reveals l/r/t/b, outer, inner
     for (size_t i = 0; i < Materialy.size() && i < m.size(); ++i) Materialy[i]->Nastav(m[i]);
 
-    for (QLineEdit* e : RealneEdity()) connect(e, &QLineEdit::editingFinished, this, [this] {
+    for (QLineEdit* e : RealneEdity())
+        connect(e, &QLineEdit::editingFinished, this, [this] {
             if (!Programove) Aplikuj();
         });
     for (QLineEdit* e : {eNazev, ePrickyPoziceSvislych, ePrickyPoziceVodorovnych})
@@ -481,12 +482,24 @@ void TObjektNaZdiForm::wheelEvent(QWheelEvent* e) {
 }
 
 std::vector<QLineEdit*> TObjektNaZdiForm::RealneEdity() const {
-    return {eLevyDolniX,          eLevyDolniY,           eSirka,
-            eVyska,               eKrokX,                eKrokY,
-            eRamSirkaVlevo,       eRamSirkaNahore,       eRamSirkaVpravo,
-            eRamSirkaDole,        eRamTloustka,          eVnitrekHloubka,
-            ePrickyTloustkaVlevo, ePrickyTloustkaVpravo, ePrickyTloustkaNahore,
-            ePrickyTloustkaDole,  ePrickyTloustkaSvisle, ePrickyTloustkaVodorovne};
+    return {eLevyDolniX,
+            eLevyDolniY,
+            eSirka,
+            eVyska,
+            eKrokX,
+            eKrokY,
+            eRamSirkaVlevo,
+            eRamSirkaNahore,
+            eRamSirkaVpravo,
+            eRamSirkaDole,
+            eRamTloustka,
+            eVnitrekHloubka,
+            ePrickyTloustkaVlevo,
+            ePrickyTloustkaVpravo,
+            ePrickyTloustkaNahore,
+            ePrickyTloustkaDole,
+            ePrickyTloustkaSvisle,
+            ePrickyTloustkaVodorovne};
 }
 
 void TObjektNaZdiForm::Bezpecne(const std::function<void()>& aAkce) {
@@ -498,8 +511,8 @@ void TObjektNaZdiForm::Bezpecne(const std::function<void()>& aAkce) {
     }
 }
 
-void TObjektNaZdiForm::Nastav2(tProjekt* aProjekt, tObjektQv* aPrvek, tObjektyNaZdi* aObjektyNaZdi,
-                               double aVyskaStran, double aSnizenaVyskaStran, double aMaxHloubka) {
+void TObjektNaZdiForm::Nastav2(tProjekt* aProjekt, tObjektQv* aPrvek, tObjektyNaZdi* aObjektyNaZdi, double aVyskaStran,
+                               double aSnizenaVyskaStran, double aMaxHloubka) {
     ProjektObjektu = aProjekt;
     Prvek = aPrvek;
     ObjektyNaZdi = aObjektyNaZdi;
@@ -543,7 +556,7 @@ void TObjektNaZdiForm::VyberBod(int k) {
     }
     eVybranyBod->setText(QString::number(std::max(VybranyBod, 0) + 1));
     eVybranyBod->setStyleSheet(VybranyBod >= 0 && !VybranyBodLze ? QStringLiteral("background: rgb(255,192,192)")
-                                                                  : QString());
+                                                                 : QString());
     NaplnSeznam();
     const bool p = Programove;
     Programove = true;
@@ -611,12 +624,24 @@ void TObjektNaZdiForm::NaplnOvladace() {
     if (o) {
         eBod->setText(QString::number(o->Bod + 1));
         eNazev->setText(o->Nazev);
-        const double pole[18] = {o->LevyDolniX,         o->LevyDolniY,          o->Sirka,
-                                 o->Vyska,              o->KrokX,               o->KrokY,
-                                 o->RamSirkaVlevo,      o->RamSirkaNahore,      o->RamSirkaVpravo,
-                                 o->RamSirkaDole,       o->RamTloustka,         o->VnitrekHloubka,
-                                 o->PrickyTloustkaVlevo, o->PrickyTloustkaVpravo, o->PrickyTloustkaNahore,
-                                 o->PrickyTloustkaDole, o->PrickyTloustkaSvisle, o->PrickyTloustkaVodorovne};
+        const double pole[18] = {o->LevyDolniX,
+                                 o->LevyDolniY,
+                                 o->Sirka,
+                                 o->Vyska,
+                                 o->KrokX,
+                                 o->KrokY,
+                                 o->RamSirkaVlevo,
+                                 o->RamSirkaNahore,
+                                 o->RamSirkaVpravo,
+                                 o->RamSirkaDole,
+                                 o->RamTloustka,
+                                 o->VnitrekHloubka,
+                                 o->PrickyTloustkaVlevo,
+                                 o->PrickyTloustkaVpravo,
+                                 o->PrickyTloustkaNahore,
+                                 o->PrickyTloustkaDole,
+                                 o->PrickyTloustkaSvisle,
+                                 o->PrickyTloustkaVodorovne};
         const std::vector<QLineEdit*> e = RealneEdity();
         for (size_t i = 0; i < e.size(); ++i) text(e[i], pole[i]);
         ePocetX->setValue(o->PocetX);
@@ -645,10 +670,11 @@ void TObjektNaZdiForm::NaplnOvladace() {
         ePrickyPocetVodorovnych->setValue(0);
         ePrickyPoziceSvislych->clear();
         ePrickyPoziceVodorovnych->clear();
-        for (QCheckBox* c : {eVnitrekDleStavbyVlevo, eVnitrekDleStavbyVpravo, eVnitrekDleStavbyNahore,
-                             eVnitrekDleStavbyDole})
+        for (QCheckBox* c :
+             {eVnitrekDleStavbyVlevo, eVnitrekDleStavbyVpravo, eVnitrekDleStavbyNahore, eVnitrekDleStavbyDole})
             c->setChecked(false);
-        for (tVolby* v : {ePudorysZnazornit.get(), ePudorysSmerOteviraniDveri.get(), ePudorysZpusobOteviraniDveri.get()})
+        for (tVolby* v :
+             {ePudorysZnazornit.get(), ePudorysSmerOteviraniDveri.get(), ePudorysZpusobOteviraniDveri.get()})
             v->Vyber(-1);
         for (tMaterial* m : MaterialyObjektu(*Pom)) m->SetBarva(15, 0, 0);
         Pages->setEnabled(false);
@@ -665,12 +691,24 @@ bool TObjektNaZdiForm::Aplikuj() {
         tObjektNaZdi& o = *AktObjekt;
         try {
             o.Nazev = eNazev->text().trimmed();
-            double* pole[18] = {&o.LevyDolniX,          &o.LevyDolniY,           &o.Sirka,
-                                &o.Vyska,               &o.KrokX,                &o.KrokY,
-                                &o.RamSirkaVlevo,       &o.RamSirkaNahore,       &o.RamSirkaVpravo,
-                                &o.RamSirkaDole,        &o.RamTloustka,          &o.VnitrekHloubka,
-                                &o.PrickyTloustkaVlevo, &o.PrickyTloustkaVpravo, &o.PrickyTloustkaNahore,
-                                &o.PrickyTloustkaDole,  &o.PrickyTloustkaSvisle, &o.PrickyTloustkaVodorovne};
+            double* pole[18] = {&o.LevyDolniX,
+                                &o.LevyDolniY,
+                                &o.Sirka,
+                                &o.Vyska,
+                                &o.KrokX,
+                                &o.KrokY,
+                                &o.RamSirkaVlevo,
+                                &o.RamSirkaNahore,
+                                &o.RamSirkaVpravo,
+                                &o.RamSirkaDole,
+                                &o.RamTloustka,
+                                &o.VnitrekHloubka,
+                                &o.PrickyTloustkaVlevo,
+                                &o.PrickyTloustkaVpravo,
+                                &o.PrickyTloustkaNahore,
+                                &o.PrickyTloustkaDole,
+                                &o.PrickyTloustkaSvisle,
+                                &o.PrickyTloustkaVodorovne};
             // the position, step and reveal depth as read; sizes and widths never below 0
             const bool smiZaporne[18] = {true,  true,  false, false, true,  true,  false, false, false,
                                          false, false, true,  false, false, false, false, false, false};
@@ -747,7 +785,8 @@ void NastavStandard(tObjektNaZdi& o, int aDruh, const tObjektyNaZdi& aSeznam) {
         o.VyplnMaterial->SetBarva(152, 0, 0);
         o.RamTloustka = 0.01;
         o.VnitrekHloubka = 0.15;
-        if (o.VnitrekMaterialDole->Srafy == 1 && o.VnitrekMaterialDole->Barva2Bgra == 0) o.VnitrekMaterialDole->Srafy = 0;
+        if (o.VnitrekMaterialDole->Srafy == 1 && o.VnitrekMaterialDole->Barva2Bgra == 0)
+            o.VnitrekMaterialDole->Srafy = 0;
         o.PrickyTloustkaVlevo = o.PrickyTloustkaVpravo = o.PrickyTloustkaNahore = o.PrickyTloustkaDole = 0.08;
         o.PrickyPocetSvislych = 1, o.PrickyPocetVodorovnych = 0;
         o.PudorysZnazornit = tZobrazeniOtvoruVPudorysu::zopAutomaticky;

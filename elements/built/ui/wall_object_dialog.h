@@ -94,8 +94,8 @@ public:
     QSpinBox *ePocetX = nullptr, *ePocetY = nullptr;
     QLineEdit *eRamSirkaVlevo = nullptr, *eRamSirkaNahore = nullptr, *eRamSirkaVpravo = nullptr,
               *eRamSirkaDole = nullptr, *eRamTloustka = nullptr, *eVnitrekHloubka = nullptr;
-    QCheckBox *eVnitrekDleStavbyVlevo = nullptr, *eVnitrekDleStavbyVpravo = nullptr,
-              *eVnitrekDleStavbyNahore = nullptr, *eVnitrekDleStavbyDole = nullptr;
+    QCheckBox *eVnitrekDleStavbyVlevo = nullptr, *eVnitrekDleStavbyVpravo = nullptr, *eVnitrekDleStavbyNahore = nullptr,
+              *eVnitrekDleStavbyDole = nullptr;
     QLineEdit *ePrickyTloustkaVlevo = nullptr, *ePrickyTloustkaVpravo = nullptr, *ePrickyTloustkaNahore = nullptr,
               *ePrickyTloustkaDole = nullptr, *ePrickyTloustkaSvisle = nullptr, *ePrickyTloustkaVodorovne = nullptr;
     QSpinBox *ePrickyPocetSvislych = nullptr, *ePrickyPocetVodorovnych = nullptr;

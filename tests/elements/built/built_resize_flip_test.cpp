@@ -150,23 +150,21 @@ TEST(BuiltResizeFlip, AMirroredBuildingKeepsItsWindowsOnTheirWalls) {
                 e->PreklopPrvekSvisle(0, 3);
             else
                 e->PreklopPrvekVodorovne(5, 0);
-            auto zrcadlo = [&](tBod b) {
-                return svisle ? tBod{b.xx, 6 - b.yy} : tBod{10 - b.xx, b.yy};
-            };
+            auto zrcadlo = [&](tBod b) { return svisle ? tBod{b.xx, 6 - b.yy} : tBod{10 - b.xx, b.yy}; };
             for (int32_t i = 0; i < objekty->Count(); ++i) {
                 const auto [prvni, posledni] = MistaObjektuNaZdi(*e, *objekty->Items(i));
                 const tBod ocekavanyPrvni = zrcadlo(pred[size_t(i)].first);
                 const tBod ocekavanyPosledni = zrcadlo(pred[size_t(i)].second);
                 // the copies swap ends along the side; together they cover the same places
-                const bool stejne = std::hypot(prvni.xx - ocekavanyPrvni.xx, prvni.yy - ocekavanyPrvni.yy) < 1e-9 &&
-                                    std::hypot(posledni.xx - ocekavanyPosledni.xx,
-                                               posledni.yy - ocekavanyPosledni.yy) < 1e-9;
+                const bool stejne =
+                    std::hypot(prvni.xx - ocekavanyPrvni.xx, prvni.yy - ocekavanyPrvni.yy) < 1e-9 &&
+                    std::hypot(posledni.xx - ocekavanyPosledni.xx, posledni.yy - ocekavanyPosledni.yy) < 1e-9;
                 const bool prohozene =
                     std::hypot(prvni.xx - ocekavanyPosledni.xx, prvni.yy - ocekavanyPosledni.yy) < 1e-9 &&
                     std::hypot(posledni.xx - ocekavanyPrvni.xx, posledni.yy - ocekavanyPrvni.yy) < 1e-9;
-                EXPECT_TRUE(stejne || prohozene) << "svisle " << svisle << " druh " << druh << " " << i << ": ("
-                                                  << prvni.xx << ", " << prvni.yy << ") expected ("
-                                                  << ocekavanyPrvni.xx << ", " << ocekavanyPrvni.yy << ")";
+                EXPECT_TRUE(stejne || prohozene)
+                    << "svisle " << svisle << " druh " << druh << " " << i << ": (" << prvni.xx << ", " << prvni.yy
+                    << ") expected (" << ocekavanyPrvni.xx << ", " << ocekavanyPrvni.yy << ")";
             }
         }
 }

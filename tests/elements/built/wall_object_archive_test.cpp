@@ -147,7 +147,8 @@ TEST_F(WallObjectArchiveTest, ANewerVersionIsReportedNotReadAndNeverWrittenOver)
     a.NactiZeSouboru(Soubor());
     EXPECT_EQ(a.Count(), 0);
     ASSERT_EQ(FakeUser().fWarnings.size(), 1);
-    EXPECT_TRUE(FakeUser().fWarnings[0].contains(QString::fromUtf8("novější verze"))) << FakeUser().fWarnings[0].toStdString();
+    EXPECT_TRUE(FakeUser().fWarnings[0].contains(QString::fromUtf8("novější verze")))
+        << FakeUser().fWarnings[0].toStdString();
     EXPECT_TRUE(a.Poskozeny());
     EXPECT_THROW(a.ZapisDoSouboru(Soubor()), tQuvError);
     EXPECT_EQ(ReadFileBytes(Soubor()), b);
@@ -160,7 +161,10 @@ TEST_F(WallObjectArchiveTest, AnOlderFileIsReadWithEightBitNamesAndWithoutTheLat
     tByteBuilder b;
     b.Bytes(Hlavicka(400, 1)).I32(1);
     b.I32(7).I32(0).U8(0);
-    const QByteArray nazev("Dve\xF8" "e", 5);  // "Dveře" in code page 1250
+    const QByteArray nazev(
+        "Dve\xF8"
+        "e",
+        5);  // "Dveře" in code page 1250
     b.I32(int32_t(nazev.size())).Bytes(nazev);
     for (double d : {1.0, 2.0, 0.5, 0.0, 2.0, 2.5}) b.F64(d);
     b.I32(1).I32(1);

@@ -49,7 +49,18 @@ TEST(WallObjectPlacement, MovesAndStretchesFollowTheRulesOfTheTable) {
         {"+x to a neighbour", 6, 1, 1.2, 1, 0, {4}, 0.8, S::Doprava, false, 2.8, 1.2, nullptr},
         {"+x stretched to a neighbour", 6, 1, 1.2, 1, 0, {4}, 0.8, S::Doprava, true, 1, 3.0, nullptr},
         {"a neighbour lower down does not count", 6, 1, 1.2, 1, 0, {4}, -0.6, S::Doprava, false, 4.8, 1.2, nullptr},
-        {"a neighbour overlapping by a little counts", 6, 1, 1.2, 1, 0, {4}, -0.5, S::Doprava, false, 2.8, 1.2,
+        {"a neighbour overlapping by a little counts",
+         6,
+         1,
+         1.2,
+         1,
+         0,
+         {4},
+         -0.5,
+         S::Doprava,
+         false,
+         2.8,
+         1.2,
          nullptr},
         {"three columns stretch to their step", 10, 0, 1.2, 3, 0, {}, 0.8, S::Doprava, true, 0, 2.0, nullptr},
         {"-x stretched keeps the right edge", 6, 2, 1.2, 1, 0, {}, 0.8, S::Doleva, true, 0, 3.2, nullptr},
@@ -122,12 +133,9 @@ TEST(WallObjectPlacement, NewObjectsAreNamedAfterTheirKindAndTheHighestNumber) {
         const char* ocekavano;
     };
     const tPripad pripady[] = {
-        {{}, 0, "Okno 1"},
-        {{"Okno 1", "okno 7"}, 0, "Okno 8"},
-        {{"Okno A"}, 0, "Okno 1"},
-        {{"Okno 3", "Dveře 2"}, 1, "Dveře 3"},
-        {{"DVEŘE 4"}, 1, "Dveře 5"},
-        {{"Pruh 9", "Okno 10"}, 2, "Pruh 10"},
+        {{}, 0, "Okno 1"},           {{"Okno 1", "okno 7"}, 0, "Okno 8"},
+        {{"Okno A"}, 0, "Okno 1"},   {{"Okno 3", "Dveře 2"}, 1, "Dveře 3"},
+        {{"DVEŘE 4"}, 1, "Dveře 5"}, {{"Pruh 9", "Okno 10"}, 2, "Pruh 10"},
     };
     for (const tPripad& p : pripady) {
         tObjektyNaZdi l;

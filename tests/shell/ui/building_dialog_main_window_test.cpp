@@ -159,14 +159,16 @@ TEST_F(BuildingDialogMainWindowTest, EachKindOpensItsDialogOnInsertionAndAnEditI
     for (const tPripad& p : pripady) {
         // inserting opens the dialog; Storno takes the new element out again
         bool videno = false;
-        PriModalnimDialogu<TVecForm>(fCasovace, [](TVecForm& d) { d.reject(); }, videno);
+        PriModalnimDialogu<TVecForm>(
+            fCasovace, [](TVecForm& d) { d.reject(); }, videno);
         const int pred = P().VsechnyPrvky.Count();
         A(p.akce)->trigger();
         Obnov();
         EXPECT_TRUE(videno) << p.akce;
         EXPECT_EQ(P().VsechnyPrvky.Count(), pred) << p.akce;
         // OK keeps it
-        PriModalnimDialogu<TVecForm>(fCasovace, [](TVecForm& d) { QTest::mouseClick(d.OK, Qt::LeftButton); }, videno);
+        PriModalnimDialogu<TVecForm>(
+            fCasovace, [](TVecForm& d) { QTest::mouseClick(d.OK, Qt::LeftButton); }, videno);
         A(p.akce)->trigger();
         Obnov();
         ASSERT_EQ(P().VsechnyPrvky.Count(), pred + 1) << p.akce;

@@ -257,7 +257,8 @@ TEST_F(BuildingDialogsTest, OtherBuildingShowsItsWidthWithThousandsAndReadsItBac
     g->eVyska2->setText(QStringLiteral("1+"));
     bool videno = false;
     double vyska = 0;
-    PriModalnimDialogu<TObjektNaZdiForm>(fCasovace, [&](TObjektNaZdiForm& d) { vyska = d.VyskaStran; }, videno);
+    PriModalnimDialogu<TObjektNaZdiForm>(
+        fCasovace, [&](TObjektNaZdiForm& d) { vyska = d.VyskaStran; }, videno);
     g->aOknaExecute();
     EXPECT_TRUE(videno);
     EXPECT_EQ(vyska, 2.5);
@@ -309,11 +310,10 @@ TEST_F(BuildingDialogsTest, EveryDialogLaysOutItsControlsWhole) {
     auto a = Otevri<TAltanForm>();
     Prvky<tJinaStavba>(1);
     auto j = Otevri<TJinaStavbaForm>();
-    const std::pair<TVecForm*, const char*> dialogy[] = {
-        {s.get(), "building_dialog_alone.png"},
-        {p.get(), "pergola_dialog.png"},
-        {a.get(), "gazebo_dialog.png"},
-        {j.get(), "other_building_dialog.png"}};
+    const std::pair<TVecForm*, const char*> dialogy[] = {{s.get(), "building_dialog_alone.png"},
+                                                         {p.get(), "pergola_dialog.png"},
+                                                         {a.get(), "gazebo_dialog.png"},
+                                                         {j.get(), "other_building_dialog.png"}};
     for (const auto& [d, soubor] : dialogy) {
         d->show();
         QApplication::processEvents();
