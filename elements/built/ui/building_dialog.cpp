@@ -55,16 +55,8 @@ TStavbaForm::TStavbaForm(QWidget* parent)
     frSrafovani = new TfrSrafovaniFrame(pHlavni);
     mrizka->addWidget(frSrafovani, 1, 1);
 
-    aOkna = new QAction(QString::fromUtf8("Nastavení oken, dveří apod."), this);
-    aOkna->setToolTip(aOkna->text());
-    aOkna->setShortcut(QKeySequence(Qt::Key_F8));
-    addAction(aOkna);
+    aOkna = VytvorAkciOkna(*this, QString::fromUtf8("Nastavení oken, dveří apod."), bOkna);
     connect(aOkna, &QAction::triggered, this, [this] { aOknaExecute(); });
-    bOkna = new QPushButton(aOkna->text(), pHlavni);
-    bOkna->setObjectName(QStringLiteral("bOkna"));
-    bOkna->setToolTip(aOkna->toolTip());
-    connect(bOkna, &QPushButton::clicked, aOkna, &QAction::trigger);
-    connect(aOkna, &QAction::changed, bOkna, [this] { bOkna->setEnabled(aOkna->isEnabled()); });
     mrizka->addWidget(bOkna, 2, 0, 1, 2);
     fHlavniLayout->addLayout(mrizka);
     fHlavniLayout->addStretch(1);

@@ -22,20 +22,6 @@
 
 using namespace stavby_ui;
 
-QAction* VytvorAkciOkna(TVecForm& aForm, const QString& aPopisek, QPushButton*& aTlacitko) {
-    auto* a = new QAction(aPopisek, &aForm);
-    a->setToolTip(QString::fromUtf8("Nastavení oken, dveří apod."));
-    a->setShortcut(QKeySequence(Qt::Key_F8));
-    aForm.addAction(a);
-    aTlacitko = new QPushButton(aPopisek, aForm.pHlavni);
-    aTlacitko->setObjectName(QStringLiteral("bOkna"));
-    aTlacitko->setToolTip(a->toolTip());
-    QObject::connect(aTlacitko, &QPushButton::clicked, a, &QAction::trigger);
-    QPushButton* b = aTlacitko;
-    QObject::connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
-    return a;
-}
-
 namespace {
 
 /// Three decimals with the thousands grouped, as the width and length show.

@@ -21,9 +21,6 @@ class tJinaStavba;
 class tMaterial;
 class tObjektyNaZdi;
 
-/// The action "Nastavení oken, dveří apod." (F8) and its button, placed by the dialog.
-QAction* VytvorAkciOkna(TVecForm& aForm, const QString& aPopisek, QPushButton*& aTlacitko);
-
 class TJinaStavbaForm : public TVecForm {
     Q_OBJECT
 public:

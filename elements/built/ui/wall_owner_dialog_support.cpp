@@ -1,5 +1,6 @@
 #include "elements/built/ui/wall_owner_dialog_support.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -86,6 +87,20 @@ void UpravObjektyNaZdi(TVecForm& aRodic, tObjektQv& aPrvek, tObjektyNaZdi& aPrac
     TObjektNaZdiForm d(&aRodic);
     d.Nastav2(aRodic.Projekt, &aPrvek, &aPracovni, aVyskaStran, aSnizenaVyskaStran, hloubka);
     d.exec();
+}
+
+QAction* VytvorAkciOkna(TVecForm& aForm, const QString& aPopisek, QPushButton*& aTlacitko) {
+    auto* a = new QAction(aPopisek, &aForm);
+    a->setToolTip(QString::fromUtf8("Nastavení oken, dveří apod."));
+    a->setShortcut(QKeySequence(Qt::Key_F8));
+    aForm.addAction(a);
+    aTlacitko = new QPushButton(aPopisek, aForm.pHlavni);
+    aTlacitko->setObjectName(QStringLiteral("bOkna"));
+    aTlacitko->setToolTip(a->toolTip());
+    QObject::connect(aTlacitko, &QPushButton::clicked, a, &QAction::trigger);
+    QPushButton* b = aTlacitko;
+    QObject::connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
+    return a;
 }
 
 }  // namespace stavby_ui

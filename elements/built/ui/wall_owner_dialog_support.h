@@ -17,9 +17,11 @@
 #include "core/ui/number_edits.h"
 #include "document/ui/element_dialog_base.h"
 
+class QAction;
 class QButtonGroup;
 class QFormLayout;
 class QGroupBox;
+class QPushButton;
 class QWidget;
 class TfrMaterialUkazkaFrame;
 class tMaterial;
@@ -100,5 +102,8 @@ double VyskaZEditu(const QLineEdit* aEdit, double aNahradni);
 /// holds the edited objects, on Storno it is as it was.
 void UpravObjektyNaZdi(TVecForm& aRodic, tObjektQv& aPrvek, tObjektyNaZdi& aPracovni, double aVyskaStran,
                        double aSnizenaVyskaStran);
+
+/// The action "Nastavení oken, dveří apod." (F8) and its button, placed by the dialog.
+QAction* VytvorAkciOkna(TVecForm& aForm, const QString& aPopisek, QPushButton*& aTlacitko);
 
 }  // namespace stavby_ui
