@@ -98,3 +98,18 @@ add_custom_command(OUTPUT ${_irrigation_catalogue}
   COMMENT "Generating the delivered sprinkler catalogue" VERBATIM)
 add_custom_target(content_irrigation DEPENDS ${_irrigation_catalogue})
 add_dependencies(florvane_content content_irrigation)
+
+# The delivered archive of windows, doors and openings "Onz1.dat" in the
+# textures folder, written from the authored table.
+add_executable(wall_object_archive_generator ${CMAKE_SOURCE_DIR}/tools/wall_objects/generate_archive.cpp)
+target_link_libraries(wall_object_archive_generator PRIVATE florvane_model)
+set_target_properties(wall_object_archive_generator PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+set(_wall_object_archive ${FLORVANE_BASE_DIR}/Textury/Onz1.dat)
+add_custom_command(OUTPUT ${_wall_object_archive}
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
+          $<TARGET_FILE:wall_object_archive_generator> ${CMAKE_SOURCE_DIR}/resources/wall_objects/wall_objects.tsv
+          ${_wall_object_archive}
+  DEPENDS wall_object_archive_generator ${CMAKE_SOURCE_DIR}/resources/wall_objects/wall_objects.tsv
+  COMMENT "Generating the delivered window and door archive" VERBATIM)
+add_custom_target(content_wall_objects DEPENDS ${_wall_object_archive})
+add_dependencies(florvane_content content_wall_objects)

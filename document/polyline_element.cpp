@@ -297,6 +297,7 @@ void tLomenice::OpravSmer() {
     for (tLomenaCara& l : fCary)
         if ((l.tCary & tTypCaryLomenice::Obrys) == tTypCaryLomenice::Obrys)
             std::reverse(l.Vrcholy.begin(), l.Vrcholy.end());
+    PoObraceniObrysu();
     if (pr && pr->BodPrvek == this) {
         const int32_t n = DejPocetBodu(pr->BodCara);
         if (n > 0) pr->BodBod = n - pr->BodBod - 1;

@@ -88,6 +88,9 @@ public:
     virtual void OptimalizujStred();
     /// Fills the outline of lines CaraMin..CaraMax with the hatching.
     virtual void VykresliSrafy(tPlatno& Kde, int16_t CaraMin, int16_t CaraMax, tSrafovaniVPudoryseObj* sr);
+    /// Called by OpravSmer after it reversed the outlines (a mirror, an old
+    /// clockwise file): what refers to line 0's sides by number follows them.
+    virtual void PoObraceniObrysu() {}
 
     // line management
     /// The line's vertices; nullptr for a line that does not exist.

@@ -20,6 +20,7 @@
 #include "elements/annotation/register_annotation_elements.h"
 #include "elements/built/built_services.h"
 #include "elements/built/register_built_elements.h"
+#include "elements/built/wall_object_archive.h"
 #include "geodata/cadastral_parcel.h"
 #include "geodata/position_services.h"
 #include "irrigation/register_irrigation_elements.h"
@@ -291,6 +292,10 @@ void NactiProgramovaData() {
     // The sprinkler catalogue; a damaged file is reported and kept from being written over.
     NactiVolitelnySoubor(data + QString::fromLatin1(tZavlahyDbPostrikovace::kSoubor),
                          [&] { ZavlahyDb().Nacti(data + QString::fromLatin1(tZavlahyDbPostrikovace::kSoubor)); });
+
+    // The window and door archive of the textures folder; the loader reports what it cannot read.
+    ArchivObjektuNaZdi().NactiZeSouboru(
+        QDir(Slozky().Textury).filePath(QString::fromLatin1(tObjektyNaZdiArchiv::kSoubor)));
 
     const QString materialy = data + QStringLiteral("Materialy.dat");
     NactiVolitelnySoubor(materialy, [&] { PouziteMaterialy().TryToRead(materialy); });

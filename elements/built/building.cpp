@@ -53,6 +53,10 @@ tStavba::tStavba(tProjektZaklad* pr)
 
 tStavba::~tStavba() = default;
 
+void tStavba::PoObraceniObrysu() {
+    if (ObjektyNaZdi) ObjektyNaZdi->PoObraceniObrysu(*this);
+}
+
 void tStavba::VratitVychoziTvar() { NovyCtverec3m(*this, 0xF00B); }
 
 void tStavba::Put(tStream& s) const {

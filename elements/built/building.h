@@ -27,6 +27,7 @@ public:
     void Zobraz_GL(tPlatno& Kde) override;
     void ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) override;
     void DejExterniTextury(tVlastniTexturyPouziteVProjektu* PouziteExtTextury) override;
+    void PoObraceniObrysu() override;
     tSrafovaniVPudoryseObj* DejSrafovani() override { return Srafovani.get(); }
     void PripravBBox2D() override { PripravBBoxZCar2D(true); }
 

@@ -31,6 +31,10 @@ tAltan::tAltan(tProjektZaklad* pr)
 
 tAltan::~tAltan() = default;
 
+void tAltan::PoObraceniObrysu() {
+    if (ObjektyNaZdi) ObjektyNaZdi->PoObraceniObrysu(*this);
+}
+
 void tAltan::VratitVychoziTvar() { NovyCtverec3m(*this, 0xF009); }
 
 void tAltan::Put(tStream& s) const {

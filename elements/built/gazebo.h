@@ -25,6 +25,7 @@ public:
     void Zobraz_GL(tPlatno& Kde) override;
     void ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) override;
     void DejExterniTextury(tVlastniTexturyPouziteVProjektu* PouziteExtTextury) override;
+    void PoObraceniObrysu() override;
 
     double Vyska = 2.5;    ///< the posts and the roof's base above the element's base
     double VyskaSten = 1;  ///< the walls between the posts; 0 or less: none

@@ -262,6 +262,43 @@ void tObjektNaZdi::Zobraz(tPlatno& Kde, const tObjektQv& Prvek, double VyskaOd, 
     if (Vybrano) cv.XXPen.SetStyle(tRPen::psSolid);
 }
 
+void tObjektNaZdi::ZobrazNahled(tPlatno& Kde, double x, double y, bool VsechnyKopie) const {
+    if (!Kde.UniCanvas) return;
+    tUniCanvas& cv = *Kde.UniCanvas;
+    const double W = SirkaObjektuCelkem(), H = VyskaObjektuCelkem();
+    const int32_t nx = VsechnyKopie ? std::clamp(PocetX, 1, 1000) : 1;
+    const int32_t ny = VsechnyKopie ? std::clamp(PocetY, 1, 1000) : 1;
+    const bool vypln = VyplnMaterial->Typ == tTypMaterialu::tmBarva && VyplnMaterial->Srafy != 1;
+    for (int32_t i = 0; i < nx; ++i)
+        for (int32_t j = 0; j < ny; ++j) {
+            const double x0 = x + i * KrokX, y0 = y + j * KrokY;
+            // the opening, and in it the glass inside the sash border
+            const double ox = x0 + RamSirkaVlevo, oy = y0 + RamSirkaDole;
+            const double gx1 = ox + PrickyTloustkaVlevo, gy1 = oy + PrickyTloustkaDole;
+            const double gx2 = ox + Sirka - PrickyTloustkaVpravo, gy2 = oy + Vyska - PrickyTloustkaNahore;
+            if (vypln && gx2 > gx1 && gy2 > gy1) {
+                cv.Brush.SetColor(BgraToColor(VyplnMaterial->Barva1Bgra));
+                cv.FillRectangle(gx1, gy1, gx2, gy2);
+            }
+            cv.Rectangle(x0, y0, x0 + W, y0 + H);
+            if (W != Sirka || H != Vyska) cv.Rectangle(ox, oy, ox + Sirka, oy + Vyska);
+            if (gx2 <= gx1 || gy2 <= gy1) continue;
+            if (gx1 != ox || gy1 != oy || gx2 != ox + Sirka || gy2 != oy + Vyska) cv.Rectangle(gx1, gy1, gx2, gy2);
+            const std::vector<double> sv =
+                PaneEnds(gx2 - gx1, std::min(PrickyPocetSvislych, 20), PrickyTloustkaSvisle, PrickyPoziceSvisle);
+            for (size_t k = 0; k + 1 < sv.size(); ++k) {
+                cv.Line(gx1 + sv[k], gy1, gx1 + sv[k], gy2);
+                cv.Line(gx1 + sv[k] + PrickyTloustkaSvisle, gy1, gx1 + sv[k] + PrickyTloustkaSvisle, gy2);
+            }
+            const std::vector<double> vo = PaneEnds(gy2 - gy1, std::min(PrickyPocetVodorovnych, 20),
+                                                    PrickyTloustkaVodorovne, PrickyPoziceVodorovne);
+            for (size_t k = 0; k + 1 < vo.size(); ++k) {
+                cv.Line(gx1, gy1 + vo[k], gx2, gy1 + vo[k]);
+                cv.Line(gx1, gy1 + vo[k] + PrickyTloustkaVodorovne, gx2, gy1 + vo[k] + PrickyTloustkaVodorovne);
+            }
+        }
+}
+
 // ---- tObjektyNaZdi ----
 
 void tObjektyNaZdi::Pridej(std::unique_ptr<tObjektNaZdi> Obj, int aDruh) {
@@ -286,6 +323,11 @@ void tObjektyNaZdi::ZmenNazevPodleDruhu(tObjektNaZdi& Obj, int aDruh) const {
     Obj.Nazev = slovo + QLatin1Char(' ') + QString::number(m + 1);
 }
 
+void tObjektyNaZdi::Odeber(const tObjektNaZdi* Obj) {
+    fObjekty.erase(std::remove_if(fObjekty.begin(), fObjekty.end(), [Obj](const auto& o) { return o.get() == Obj; }),
+                   fObjekty.end());
+}
+
 void tObjektyNaZdi::Serad() {
     std::stable_sort(fObjekty.begin(), fObjekty.end(), [](const auto& a, const auto& b) {
         if (a->Bod != b->Bod) return a->Bod < b->Bod;
@@ -296,11 +338,29 @@ void tObjektyNaZdi::Serad() {
 
 void tObjektyNaZdi::KopirujOd(const tObjektyNaZdi& Zdroj) {
     if (&Zdroj == this) return;
-    fObjekty.clear();
+    // all or nothing: the copies are made before the old objects go
+    std::vector<std::unique_ptr<tObjektNaZdi>> kopie;
+    kopie.reserve(Zdroj.fObjekty.size());
     for (const auto& o : Zdroj.fObjekty) {
         auto k = std::make_unique<tObjektNaZdi>();
         k->Assign(*o);
-        fObjekty.push_back(std::move(k));
+        kopie.push_back(std::move(k));
+    }
+    fObjekty.swap(kopie);
+}
+
+void tObjektyNaZdi::PoObraceniObrysu(const tObjektQv& Prvek) {
+    const int32_t n = Prvek.DejPocetBodu(0);
+    if (n < 2) return;
+    for (const auto& o : fObjekty) {
+        if (o->Bod < 0 || o->Bod >= n) continue;  // no side of this outline: left as it is
+        // side k ran from vertex k to k + 1; reversed, those are vertices n-1-k and n-2-k
+        const int32_t k = (2 * n - 2 - o->Bod) % n;
+        const tVrchol a = Prvek.DejBodCary(0, k).v, b = Prvek.DejBodCary(0, (k + 1) % n).v;
+        const double L = std::hypot(a.xx - b.xx, a.yy - b.yy);
+        const double rozpeti = o->SirkaObjektuCelkem() + (std::max(o->PocetX, 1) - 1) * o->KrokX;
+        o->Bod = k;
+        o->LevyDolniX = L - o->LevyDolniX - rozpeti;
     }
 }
 

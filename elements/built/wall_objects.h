@@ -42,6 +42,12 @@ public:
     void Zobraz_GL(tPlatno& Kde, const tMaterial& ZakladniMaterial, double RelVyska, double DelkaStrany,
                    double MinVyskaStrany, double MaxVyskaStrany) const;
 
+    /// The front view, as the dialogs show it, in the canvas's pen with the
+    /// first copy's lower-left corner (frame included) at (x, y) of the
+    /// side's plane: the frame, the opening filled with the fill's colour,
+    /// the sash border and the muntins; every copy, or the first only.
+    void ZobrazNahled(tPlatno& Kde, double x, double y, bool VsechnyKopie) const;
+
     /// The muntin positions as the user edits them: percentages in the
     /// locale's number format joined by its list separator and a blank.
     QString PrickyPoziceSvisleText() const;
@@ -89,10 +95,16 @@ public:
     /// The kind's word and one more than the highest number that other
     /// objects named after that word carry ("Okno 3").
     void ZmenNazevPodleDruhu(tObjektNaZdi& Obj, int aDruh) const;
+    /// Takes the object out of the list and frees it (nothing when it is not in it).
+    void Odeber(const tObjektNaZdi* Obj);
     /// By side, then by the position along the side, then by height.
     void Serad();
     /// Deep copies of the source's objects in place of this list's.
     void KopirujOd(const tObjektyNaZdi& Zdroj);
+    /// After the owner's line 0 was reversed (OpravSmer): each object moves to
+    /// the new number of its side and its position along the side is measured
+    /// from the other end, so it stays at the same place of the same wall.
+    void PoObraceniObrysu(const tObjektQv& Prvek);
     /// Int32 count, then the records; the count is bounded by the bytes left.
     void Put(tStream& s) const;
     void Get(tStream& s);

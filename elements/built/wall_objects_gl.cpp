@@ -156,7 +156,9 @@ void tObjektNaZdi::Zobraz_GL(tPlatno& Kde, const tMaterial& ZakladniMaterial, do
             if (mR > 0) f.Celo(fx1, xb, fy0, fy1, -h);
             if (mT > 0) f.Celo(xa, xb, fy1, yb, -h);
             if (mB > 0) f.Celo(xa, xb, ya, fy0, -h);
-            const int32_t ns = std::max(PrickyPocetSvislych, 0), nh = std::max(PrickyPocetVodorovnych, 0);
+            // as many muntins as PaneEnds places: a count from a file may be any number
+            const int32_t ns = std::clamp(PrickyPocetSvislych, 0, 10000),
+                          nh = std::clamp(PrickyPocetVodorovnych, 0, 10000);
             const double sv = u < ns * PrickyTloustkaSvisle ? 0 : PrickyTloustkaSvisle;
             const double sh = v < nh * PrickyTloustkaVodorovne ? 0 : PrickyTloustkaVodorovne;
             const bool svisle = ns > 0 && sv > 0, vodorovne = nh > 0 && sh > 0;

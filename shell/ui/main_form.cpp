@@ -44,6 +44,7 @@
 #include "elements/built/ui/fence_dialogs.h"
 #include "elements/built/ui/garden_wall_dialogs.h"
 #include "elements/built/ui/path_dialogs.h"
+#include "elements/built/ui/building_dialog.h"
 #include "elements/built/ui/plant_arch_dialog.h"
 #include "elements/built/ui/register_built_dialogs.h"
 #include "elements/plants/ui/plant_dialog.h"
@@ -225,6 +226,7 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     RegisterPlantDialogs();
     RegisterPlantArchDialog();
     RegisterBuiltDialogs();
+    RegisterBuildingDialogs();
     RegisterIrrigationDialogs();
     RegisterTerrainDialogs();
     RegisterFenceDialogs();

@@ -7,7 +7,8 @@
 // file. One row per file: the configuration, the key of its stored
 // password, the plant databank, the notes about plants, the plan symbols,
 // the used colours, hatchings and materials, the user textures, the default
-// drawing settings, the project and its autosave copy.
+// drawing settings, the project and its autosave copy, the window and door
+// archive.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -27,6 +28,7 @@
 #include "document/project.h"
 #include "document/project_services.h"
 #include "document/used_hatchings.h"
+#include "elements/built/wall_object_archive.h"
 #include "elements/plants/symbol_library.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/project_plant_services.h"
@@ -217,6 +219,19 @@ std::vector<tUzivatelskySoubor> Soubory() {
              tMemoryStream s(Bajty(f));
              p.Get(s, false);
              return int(p.MinuleOkno);
+         }},
+        {"Onz1.dat", true,
+         [](const QString& f, int v) {
+             tObjektyNaZdiArchiv a;
+             auto p = std::make_unique<tObjektNaZdiArchiv>();
+             p->fPoradi = v;
+             a.Pridej(std::move(p));
+             a.ZapisDoSouboru(f);
+         },
+         [](const QString& f) {
+             tObjektyNaZdiArchiv a;
+             a.NactiZeSouboru(f);
+             return a.Count() == 1 && !a.Poskozeny() ? int(a.Items(0)->fPoradi) : -1;
          }},
     };
 }

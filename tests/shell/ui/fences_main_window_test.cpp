@@ -49,7 +49,9 @@ TEST_F(FencesMainWindowTest, TheFenceMenuInsertsEveryKindAndTheProjectKeepsThem)
     for (const char* trida : {"TObloukProRostlinyForm", "TPlotForm", "TZidkaForm", "TPodezdenyPlotForm",
                               "TPalisadaForm", "THraniceForm", "TTrelazForm"})
         EXPECT_TRUE(zavirac.fTridy.contains(QString::fromLatin1(trida))) << trida;
-    EXPECT_TRUE(zavirac.fTridy.contains(QStringLiteral("TPraporekForm")));
+    for (const char* trida : {"TPraporekForm", "TPergolaForm", "TStavbaForm", "TAltanForm", "TJinaStavbaForm"})
+        EXPECT_TRUE(zavirac.fTridy.contains(QString::fromLatin1(trida))) << trida;
+    EXPECT_EQ(bezDialogu, 0);  // every kind of these menus has its dialog
     ASSERT_EQ(P().VsechnyPrvky.Count(), pred + 12);
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(P().VsechnyPrvky.Items(pred + i)->WhoAmI(nullptr, nullptr), kody[i]) << akce[i];

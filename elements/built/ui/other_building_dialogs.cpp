@@ -1,0 +1,262 @@
+#include "elements/built/ui/other_building_dialogs.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <cmath>
+
+#include "canvas/material.h"
+#include "canvas/ui/material_chooser.h"
+#include "core/ui/multi_selection_widgets.h"
+#include "document/area_hatching.h"
+#include "document/ui/element_dialogs.h"
+#include "document/ui/hatching_frame.h"
+#include "elements/built/gazebo.h"
+#include "elements/built/other_building.h"
+#include "elements/built/wall_objects.h"
+
+using namespace stavby_ui;
+
+namespace {
+
+/// Three decimals with the thousands grouped, as the width and length show.
+QString STisici(double v) { return QLocale().toString(v, 'f', 3); }
+
+/// The edit's number with the thousands grouping taken out first.
+double CtiSTisici(QLineEdit* e) {
+    QString t = e->text();
+    t.remove(QLocale().groupSeparator());
+    t.remove(QChar(0x00A0));
+    t.remove(QChar(0x202F));
+    if (t != e->text()) e->setText(t);
+    return EditFloatOrZero(e);
+}
+
+}  // namespace
+
+// ---- the other building ----
+
+TJinaStavbaForm::TJinaStavbaForm(QWidget* parent)
+    : TVecForm(parent),
+      MaterialSten(std::make_unique<tMaterial>()),
+      MaterialStrechy(std::make_unique<tMaterial>()),
+      MaterialPodbiti(std::make_unique<tMaterial>()),
+      MaterialPodlahy(std::make_unique<tMaterial>()),
+      PracObjektyNaZdi(std::make_unique<tObjektyNaZdi>()) {
+    setWindowTitle(QString::fromUtf8("Jiná stavba"));
+    setProperty("helpContext", 65);
+    auto* mrizka = new QGridLayout;
+    auto* rozmery = new QGroupBox(QString::fromUtf8("Rozměry:"), pHlavni);
+    auto* f = new QFormLayout(rozmery);
+    eSirka = PridejEdit(f, rozmery, "&Šířka stavby:");
+    eDelka = PridejEdit(f, rozmery, "&Délka stavby:");
+    eVyska1 = PridejEdit(f, rozmery, "Výška 1. stěny / u &kraje:");
+    eVyska2 = PridejEdit(f, rozmery, "Výška 2. stěny / u &středu:");
+    eBase = PridejEdit(f, rozmery, "&Relativní výška základny:");
+    eNadTerenem = PridejEdit(f, rozmery, "Nad terénem:",
+                             "Zadejte, jak vysoko nad terénem má být stavba zobrazena (výjimečné použití - část "
+                             "budovy s podchodem apod.)");
+    mrizka->addWidget(rozmery, 0, 0);
+    auto* strecha = new QGroupBox(QString::fromUtf8("Střecha:"), pHlavni);
+    auto* fs = new QFormLayout(strecha);
+    eSirkaOkna = PridejEdit(fs, strecha, "Děl&ení střechy (0=žádné):",
+                            "Po kolika metrech bude v půdoryse naznačeno dělení střechy (např. okna u pařeniště)");
+    ePresahPodelny1 = PridejEdit(fs, strecha, "Podélný přesah střechy - přední štít:");
+    ePresahPodelny2 = PridejEdit(fs, strecha, "Podélný přesah střechy - zadní štít:");
+    ePresah1 = PridejEdit(fs, strecha, "Přesah střechy u 1. stěny:");
+    ePresah2 = PridejEdit(fs, strecha, "Přesah střechy u 2. stěny:");
+    eTloustkaStrechy = PridejEdit(fs, strecha, "Tloušťka podbití (střechy):");
+    eZobrazitPresahVPudorysu = new QCheckBox(QString::fromUtf8("Zobrazit přesah střechy v půdorysu"), strecha);
+    fs->addRow(eZobrazitPresahVPudorysu);
+    mrizka->addWidget(strecha, 0, 1);
+    eTyp = std::make_unique<tVolby>(
+        pHlavni, "&Typ střechy:",
+        QStringList{QString::fromUtf8("pultová"), QString::fromUtf8("sedlová"), QString::fromUtf8("žádná"),
+                    QString::fromUtf8("zaoblená - poloviční elipsa"), QString::fromUtf8("zaoblená - část kružnice")});
+    mrizka->addWidget(eTyp->Skupina, 1, 0);
+    auto* materialy = new QGroupBox(QString::fromUtf8("Materiály:"), pHlavni);
+    auto* fm = new QFormLayout(materialy);
+    MatSten = PridejMaterial(fm, materialy, "Materiál stěn...");
+    MatStrechy = PridejMaterial(fm, materialy, "Materiál střechy...");
+    MatPodbiti = PridejMaterial(fm, materialy, "Materiál podbití...");
+    MatPodlahy = PridejMaterial(fm, materialy, "Materiál podlahy...");
+    mrizka->addWidget(materialy, 1, 1);
+    frSrafovani = new TfrSrafovaniFrame(pHlavni);
+    mrizka->addWidget(frSrafovani, 2, 0);
+    aOkna = VytvorAkciOkna(*this, QString::fromUtf8("Nastavení oken, dveří apod."), bOkna);
+    connect(aOkna, &QAction::triggered, this, [this] { aOknaExecute(); });
+    mrizka->addWidget(bOkna, 2, 1, Qt::AlignBottom);
+    fHlavniLayout->addLayout(mrizka);
+    fHlavniLayout->addStretch(1);
+    MatSten->Nastav(MaterialSten.get());
+    MatStrechy->Nastav(MaterialStrechy.get());
+    MatPodbiti->Nastav(MaterialPodbiti.get());
+    MatPodlahy->Nastav(MaterialPodlahy.get());
+}
+
+TJinaStavbaForm::~TJinaStavbaForm() = default;
+
+std::vector<tPoleReal<tJinaStavba>> TJinaStavbaForm::Pole() const {
+    // the width and the length first: they are shown and read with the thousands grouped
+    return {{eSirka, &tJinaStavba::Sirka},
+            {eDelka, &tJinaStavba::Delka},
+            {eVyska1, &tJinaStavba::Vyska1},
+            {eVyska2, &tJinaStavba::Vyska2},
+            {eSirkaOkna, &tJinaStavba::SirkaOkna},
+            {eBase, &tJinaStavba::Base},
+            {ePresahPodelny1, &tJinaStavba::PresahPodelny1},
+            {ePresahPodelny2, &tJinaStavba::PresahPodelny2},
+            {ePresah1, &tJinaStavba::Presah1},
+            {ePresah2, &tJinaStavba::Presah2},
+            {eTloustkaStrechy, &tJinaStavba::TloustkaStrechy},
+            {eNadTerenem, &tJinaStavba::NadTerenem}};
+}
+
+void TJinaStavbaForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
+    TVecForm::Nastav(av, aOkno, aNovy);
+    const std::vector<tJinaStavba*> s = PrvkyDruhu<tJinaStavba>(v);
+    PracObjektyNaZdi = std::make_unique<tObjektyNaZdi>();
+    if (!s.empty()) {
+        const tJinaStavba& a = *s.front();
+        MaterialSten = SloucenyMaterial(s, &tJinaStavba::MaterialSten);
+        MaterialStrechy = SloucenyMaterial(s, &tJinaStavba::MaterialStrechy);
+        MaterialPodbiti = SloucenyMaterial(s, &tJinaStavba::MaterialPodbiti);
+        MaterialPodlahy = SloucenyMaterial(s, &tJinaStavba::MaterialPodlahy);
+        ZobrazPole(Pole(), s);
+        if (!eSirka->text().isEmpty()) eSirka->setText(STisici(a.Sirka));
+        if (!eDelka->text().isEmpty()) eDelka->setText(STisici(a.Delka));
+        eTyp->Vyber(VsechnyShodne(s, [](const tJinaStavba& x) { return x.Typ; }) ? a.Typ : -1);
+        const bool stejne = VsechnyShodne(s, [](const tJinaStavba& x) { return x.ZobrazitPresahVPudorysu; });
+        ShowCommonCheckEx(eZobrazitPresahVPudorysu, a.ZobrazitPresahVPudorysu,
+                          stejne ? a.ZobrazitPresahVPudorysu : !a.ZobrazitPresahVPudorysu, s.size() > 1, false);
+        std::vector<const tSrafovaniVPudoryseObj*> srafy;
+        for (const tJinaStavba* x : s) srafy.push_back(x->Srafovani.get());
+        frSrafovani->NastavZVyberu(srafy);
+        if (s.size() == 1) PracObjektyNaZdi->KopirujOd(*a.ObjektyNaZdi);
+    }
+    aOkna->setEnabled(s.size() == 1);
+    MatSten->Nastav(MaterialSten.get());
+    MatStrechy->Nastav(MaterialStrechy.get());
+    MatPodbiti->Nastav(MaterialPodbiti.get());
+    MatPodlahy->Nastav(MaterialPodlahy.get());
+}
+
+void TJinaStavbaForm::aOknaExecute() {
+    const std::vector<tJinaStavba*> s = PrvkyDruhu<tJinaStavba>(v);
+    if (!aOkna->isEnabled() || s.size() != 1) return;
+    const double v1 = VyskaZEditu(eVyska1, qQNaN()), v2 = VyskaZEditu(eVyska2, qQNaN());
+    const double vyska = std::isnan(v1) || std::isnan(v2) ? 2.5 : std::max(v1, v2);
+    UpravObjektyNaZdi(*this, *s.front(), *PracObjektyNaZdi, vyska, 0);
+}
+
+void TJinaStavbaForm::PrectiOvladace() {
+    CtiSTisici(eSirka);
+    CtiSTisici(eDelka);
+    fHodnoty = PrectiPole(Pole());
+}
+
+void TJinaStavbaForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
+    auto* s = dynamic_cast<tJinaStavba*>(&aPrvek);
+    if (!s) return;
+    ZapisPole(Pole(), fHodnoty, *s);
+    s->TloustkaStrechy = std::max(s->TloustkaStrechy, 0.0);
+    if (eTyp->Index() >= 0) s->Typ = uint8_t(eTyp->Index());
+    ZapisMaterial(*MaterialSten, s->MaterialSten);
+    ZapisMaterial(*MaterialStrechy, s->MaterialStrechy);
+    ZapisMaterial(*MaterialPodbiti, s->MaterialPodbiti);
+    ZapisMaterial(*MaterialPodlahy, s->MaterialPodlahy);
+    if (eZobrazitPresahVPudorysu->checkState() != Qt::PartiallyChecked)
+        s->ZobrazitPresahVPudorysu = eZobrazitPresahVPudorysu->isChecked();
+    if (v && v->Count() == 1) s->ObjektyNaZdi->KopirujOd(*PracObjektyNaZdi);
+    frSrafovani->ZapisNastaveniDoPrvku(s->Srafovani.get());
+}
+
+// ---- the gazebo ----
+
+TAltanForm::TAltanForm(QWidget* parent)
+    : TVecForm(parent),
+      MaterialSten(std::make_unique<tMaterial>()),
+      MaterialStrechy(std::make_unique<tMaterial>()),
+      MaterialPodlahy(std::make_unique<tMaterial>()),
+      PracObjektyNaZdi(std::make_unique<tObjektyNaZdi>()) {
+    setWindowTitle(QString::fromUtf8("Altán"));
+    setProperty("helpContext", 1);
+    auto* mrizka = new QGridLayout;
+    auto* rozmery = new QGroupBox(QString::fromUtf8("Rozměry:"), pHlavni);
+    auto* f = new QFormLayout(rozmery);
+    eVyska = PridejEdit(f, rozmery, "&Výška altánu:");
+    eVyskaSten = PridejEdit(f, rozmery, "Výška stě&n:");
+    eBase = PridejEdit(f, rozmery, "&Relativní výška základny:");
+    ePresahStrechy = PridejEdit(f, rozmery, "&Přesah střechy:");
+    mrizka->addWidget(rozmery, 0, 0);
+    auto* materialy = new QGroupBox(QString::fromUtf8("Materiály:"), pHlavni);
+    auto* fm = new QFormLayout(materialy);
+    MatSten = PridejMaterial(fm, materialy, "Materiál stěn...");
+    MatStrechy = PridejMaterial(fm, materialy, "Materiál střechy...");
+    MatPodlahy = PridejMaterial(fm, materialy, "Materiál podlahy...");
+    mrizka->addWidget(materialy, 0, 1);
+    aOkna = VytvorAkciOkna(*this, QString::fromUtf8("Nastavení oken, dveří apod..."), bOkna);
+    connect(aOkna, &QAction::triggered, this, [this] { aOknaExecute(); });
+    mrizka->addWidget(bOkna, 1, 0, 1, 2);
+    fHlavniLayout->addLayout(mrizka);
+    fHlavniLayout->addStretch(1);
+    MatSten->Nastav(MaterialSten.get());
+    MatStrechy->Nastav(MaterialStrechy.get());
+    MatPodlahy->Nastav(MaterialPodlahy.get());
+}
+
+TAltanForm::~TAltanForm() = default;
+
+std::vector<tPoleReal<tAltan>> TAltanForm::Pole() const {
+    return {{eVyska, &tAltan::Vyska},
+            {eVyskaSten, &tAltan::VyskaSten},
+            {eBase, &tAltan::Base},
+            {ePresahStrechy, &tAltan::PresahStrechy}};
+}
+
+void TAltanForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
+    TVecForm::Nastav(av, aOkno, aNovy);
+    const std::vector<tAltan*> s = PrvkyDruhu<tAltan>(v);
+    PracObjektyNaZdi = std::make_unique<tObjektyNaZdi>();
+    if (!s.empty()) {
+        MaterialSten = SloucenyMaterial(s, &tAltan::MaterialSten);
+        MaterialStrechy = SloucenyMaterial(s, &tAltan::MaterialStrechy);
+        MaterialPodlahy = SloucenyMaterial(s, &tAltan::MaterialPodlahy);
+        ZobrazPole(Pole(), s);
+        if (s.size() == 1) PracObjektyNaZdi->KopirujOd(*s.front()->ObjektyNaZdi);
+    }
+    aOkna->setEnabled(s.size() == 1);
+    MatSten->Nastav(MaterialSten.get());
+    MatStrechy->Nastav(MaterialStrechy.get());
+    MatPodlahy->Nastav(MaterialPodlahy.get());
+}
+
+void TAltanForm::aOknaExecute() {
+    const std::vector<tAltan*> s = PrvkyDruhu<tAltan>(v);
+    if (!aOkna->isEnabled() || s.size() != 1) return;
+    UpravObjektyNaZdi(*this, *s.front(), *PracObjektyNaZdi, VyskaZEditu(eVyska, 2.5), VyskaZEditu(eVyskaSten, 1));
+}
+
+void TAltanForm::PrectiOvladace() { fHodnoty = PrectiPole(Pole()); }
+
+void TAltanForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
+    auto* a = dynamic_cast<tAltan*>(&aPrvek);
+    if (!a) return;
+    ZapisPole(Pole(), fHodnoty, *a);
+    // the walls never rise above the gazebo's posts
+    if (Vyplneno(eVyskaSten->text()) && a->VyskaSten > a->Vyska) a->VyskaSten = a->Vyska;
+    ZapisMaterial(*MaterialSten, a->MaterialSten);
+    ZapisMaterial(*MaterialStrechy, a->MaterialStrechy);
+    ZapisMaterial(*MaterialPodlahy, a->MaterialPodlahy);
+    if (v && v->Count() == 1) a->ObjektyNaZdi->KopirujOd(*PracObjektyNaZdi);
+}
+
+void RegisterOtherBuildingDialogs() {
+    RegisterElementDialog(kKodJinaStavba, []() -> QDialog* { return new TJinaStavbaForm(); });
+    RegisterElementDialog(kKodAltan, []() -> QDialog* { return new TAltanForm(); });
+}

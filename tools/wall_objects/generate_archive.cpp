@@ -1,0 +1,126 @@
+// Build-time generator of the delivered archive of windows, doors and
+// openings: reads the authored table resources/wall_objects/wall_objects.tsv
+// and writes "Onz1.dat" with one entry per row, in the table's order.
+//
+//   wall_object_archive_generator <wall_objects.tsv> <output file>
+//
+// Lines starting with "#" are notes. The output is the same byte for byte
+// for the same table.
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+#include "canvas/material.h"
+#include "core/file_version.h"
+#include "core/stream.h"
+#include "elements/built/wall_object_archive.h"
+#include "elements/built/wall_objects.h"
+
+namespace {
+
+[[noreturn]] void Fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
+
+double Cislo(const QString& cell, const QString& where) {
+    bool ok = false;
+    const double v = cell.trimmed().toDouble(&ok);
+    if (!ok || v < 0) Fail(where + QStringLiteral(": not a number: ") + cell);
+    return v;
+}
+
+void Barva(tMaterial& m, const QString& cell, const QString& where) {
+    if (cell.trimmed() == QStringLiteral("-")) {
+        m.SetBarva(7, 1, 0);  // no fill: the hatch style that draws nothing
+        return;
+    }
+    const double b = Cislo(cell, where);
+    if (b > 254 || b != int(b)) Fail(where + QStringLiteral(": not a palette index: ") + cell);
+    m.SetBarva(uint8_t(b), 0, 0);
+}
+
+std::unique_ptr<tObjektNaZdiArchiv> Radek(const QStringList& h, const QStringList& c, const QString& where) {
+    if (c.size() != h.size()) Fail(where + QStringLiteral(": wrong number of cells"));
+    auto bunka = [&](const char* name) {
+        const qsizetype i = h.indexOf(QLatin1String(name));
+        if (i < 0) Fail(QStringLiteral("column missing: ") + QLatin1String(name));
+        return c[i];
+    };
+    auto cislo = [&](const char* name) { return Cislo(bunka(name), where + QLatin1Char(' ') + QLatin1String(name)); };
+    auto p = std::make_unique<tObjektNaZdiArchiv>();
+    p->fPoradi = int32_t(cislo("poradi"));
+    tObjektNaZdi& o = *p->fObjektNaZdi;
+    o.Nazev = bunka("nazev").trimmed();
+    if (o.Nazev.isEmpty()) Fail(where + QStringLiteral(": a name is required"));
+    o.Sirka = cislo("sirka");
+    o.Vyska = cislo("vyska");
+    o.LevyDolniX = o.LevyDolniY = 0;
+    o.RamSirkaVlevo = o.RamSirkaVpravo = o.RamSirkaNahore = o.RamSirkaDole = cislo("ram");
+    o.RamTloustka = cislo("tloustka");
+    o.VnitrekHloubka = cislo("zapusteni");
+    o.PrickyTloustkaVlevo = o.PrickyTloustkaVpravo = o.PrickyTloustkaNahore = o.PrickyTloustkaDole = cislo("okraj");
+    o.PrickyPocetSvislych = int32_t(cislo("pricky_svisle"));
+    o.PrickyPocetVodorovnych = int32_t(cislo("pricky_vodorovne"));
+    o.PrickyTloustkaSvisle = o.PrickyTloustkaVodorovne = cislo("sirka_pricek");
+    const QString pozice = bunka("pozice_vodorovnych").trimmed();
+    if (pozice != QStringLiteral("-"))
+        for (const QString& p : pozice.split(QLatin1Char(';')))
+            o.PrickyPoziceVodorovne.push_back(Cislo(p, where + QStringLiteral(" pozice_vodorovnych")));
+    Barva(*o.VyplnMaterial, bunka("vypln"), where + QStringLiteral(" vypln"));
+    for (tMaterial* m : {o.RamMaterialVlevo.get(), o.RamMaterialVpravo.get(), o.RamMaterialNahore.get(),
+                         o.RamMaterialDole.get(), o.PrickyMaterialVnejsi.get()})
+        Barva(*m, bunka("ram_barva"), where + QStringLiteral(" ram_barva"));
+    Barva(*o.PrickyMaterialVnitrni, bunka("pricky_barva"), where + QStringLiteral(" pricky_barva"));
+    // the reveals take the wall's own material
+    o.VnitrekDleStavbyVlevo = o.VnitrekDleStavbyVpravo = o.VnitrekDleStavbyNahore = o.VnitrekDleStavbyDole = true;
+    const QString otevirani = bunka("otevirani").trimmed();
+    const QStringList zpusoby = {QStringLiteral("zadne"), QStringLiteral("leve"), QStringLiteral("prave"),
+                                 QStringLiteral("posuv_vlevo"), QStringLiteral("posuv_vpravo")};
+    if (!zpusoby.contains(otevirani)) Fail(where + QStringLiteral(": unknown way of opening ") + otevirani);
+    o.PudorysZpusobOteviraniDveri = tZpusobOteviraniDveri(zpusoby.indexOf(otevirani));
+    const QString pudorys = bunka("pudorys").trimmed();
+    const QStringList zobrazeni = {QStringLiteral("auto"), QStringLiteral("ano"), QStringLiteral("ne")};
+    if (!zobrazeni.contains(pudorys)) Fail(where + QStringLiteral(": unknown plan display ") + pudorys);
+    o.PudorysZnazornit = tZobrazeniOtvoruVPudorysu(zobrazeni.indexOf(pudorys));
+    return p;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <wall_objects.tsv> <Onz1.dat>\n", argv[0]);
+        return 2;
+    }
+    try {
+        QFile f(QString::fromLocal8Bit(argv[1]));
+        if (!f.open(QIODevice::ReadOnly)) Fail(f.fileName() + QStringLiteral(": ") + f.errorString());
+        const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        QStringList header;
+        tObjektyNaZdiArchiv archiv;
+        for (int i = 0; i < lines.size(); ++i) {
+            QString line = lines[i];
+            if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+            if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+            const QStringList cells = line.split(QLatin1Char('\t'));
+            if (header.isEmpty()) {
+                header = cells;
+                continue;
+            }
+            archiv.Pridej(Radek(header, cells, f.fileName() + QStringLiteral(":") + QString::number(i + 1)));
+        }
+        tMemoryStream s;
+        WriteFileHeader(s, tObjektyNaZdiArchiv::kSignatura);
+        archiv.Put(s);
+        QSaveFile out(QString::fromLocal8Bit(argv[2]));
+        if (!out.open(QIODevice::WriteOnly) || out.write(s.Data()) != s.Data().size() || !out.commit())
+            Fail(out.fileName() + QStringLiteral(": ") + out.errorString());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
