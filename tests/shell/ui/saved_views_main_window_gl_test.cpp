@@ -49,6 +49,8 @@
 
 namespace {
 
+QString CisloVDialoguPohledu(double v) { return QLocale().toString(v, 'g', 10); }
+
 int PocetBarev(const QImage& o, const QRect& r) {
     QSet<QRgb> b;
     for (int y = r.top(); y <= r.bottom(); y += 2)
@@ -375,6 +377,34 @@ TEST_F(SavedViewsMainWindow, TheViewSettingsOfAPerspectiveWindowChangeItsCameraA
     EXPECT_EQ(Pohledy().size(), pohledu);  // the window's view, no saved one
     EXPECT_NE(okno->Snimek(), pred);  // drawn again with the narrower, foggier view
     EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << FakeUser().fWarnings.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(SavedViewsMainWindow, TheViewSettingsOfAnAxonometricWindowSwitchTheSectionOffAndSetTheScale) {
+    A("aNoveOknoAxonometrie")->trigger();
+    Obnov();
+    TZobrazeni3DForm* okno = Okno3D();
+    ASSERT_NE(okno, nullptr);
+    tParAxonometrieObj* a = okno->Pohled3D().Axon();
+    ASSERT_NE(a, nullptr);
+    a->RezZapnout = true;
+    bool videno = false;
+    QObject vlastnik;
+    PriModalnimDialogu<TPohledAxonometrieForm>(
+        vlastnik,
+        [&](TPohledAxonometrieForm& d) {
+            EXPECT_FALSE(d.eRezZapnout->isEnabled());
+            EXPECT_FALSE(d.eRezZapnout->isChecked());
+            for (tCiselnePolePohledu<tParAxonometrie0Obj>& c : d.Cisla)
+                if (c.Edit->text() == CisloVDialoguPohledu(a->Meritko())) c.Edit->setText(QStringLiteral("250"));
+            d.OKClick();
+        },
+        videno);
+    A("aNastaveni3D")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno);
+    EXPECT_FALSE(a->RezZapnout);
+    EXPECT_EQ(a->Meritko(), 250);
+    EXPECT_EQ(okno->Pohled().Okno.Meritko, 250);  // the window keeps the scale when it draws again
 }
 
 TEST_F(SavedViewsMainWindow, AViewShownFromA3DWindowTakesItsPlaceAndRowsMoveByDragging) {
