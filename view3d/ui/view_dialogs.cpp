@@ -337,7 +337,7 @@ void TPohledPerspektivaForm::VyberFotografii() {
         if (!fDialogFotografie(soubor)) return;
     } else {
         QFileDialog d(this, QString::fromUtf8("Připojení fotografie"), QFileInfo(eFotografieSoubor->text()).path(),
-                      QString::fromUtf8("Snímky ve formátu JPG (*.jpg)"));
+                      QString::fromUtf8("Snímky ve formátu JPG (*.jpg *.JPG *.jpeg *.JPEG)"));
         d.setFileMode(QFileDialog::ExistingFile);
         d.setAcceptMode(QFileDialog::AcceptOpen);
         if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
