@@ -148,7 +148,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1091, kVse, "OpenGl_Info", nullptr, nullptr, 0},
     {1092, kVse, "VytvorNoveOkno_Persp", [](tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno3D(true)) NeniKDispozici(c); }, nullptr, kPovolitV},
     {1093, kS, "tOtaceniPerspektiva", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = &tOtaceniPerspektiva::Vytvor; }, nullptr, kPovolitV | kPerspektiva},
-    {1095, kA | kS, "NastavAxonometrii", nullptr, nullptr, 0},
+    {1095, kA | kS, "NastavAxonometrii", [](tPrikazVOkne& c) { if (!c.Okno.Ui->NastavZobrazeni3D()) NeniKDispozici(c); }, nullptr, kPovolitV | kAxonometrie | kPerspektiva},
     // A layout window inserts a saved view on its sheet instead.
     {1096, kVse, "ZmenPohledy", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (c.Okno.JeRozvrzeni()) c.Okno.WmCommand(2038); else ZmenPohledy(d, c.O); }, 0},
     {1097, kVse, "NastavOvladaciPrvky", [](tPrikazVOkne& c) { c.Okno.Ui->ObnovOvladaciPrvky(); }, nullptr, 0},

@@ -76,6 +76,9 @@ public:
     virtual bool ExportujObrazek() { return false; }
     /// A 3D window prints its current view (the print dialogs); false elsewhere.
     virtual bool Tiskni3D() { return false; }
+    /// A 3D window's settings dialog of its current view, then the window
+    /// redraws with what was confirmed; false elsewhere.
+    virtual bool NastavZobrazeni3D() { return false; }
     /// The light or dark colour scheme of this window kind; false when the
     /// program cannot change it.
     virtual bool NastavBarevneSchema(bool aSvetle) { return false; }

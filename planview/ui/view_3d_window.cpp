@@ -29,6 +29,7 @@
 #include "canvas/canvas_settings.h"
 #include "view3d/large_rendering.h"
 #include "view3d/ui/image_size_dialog.h"
+#include "view3d/ui/view_dialogs.h"
 #include "view3d/ui/view_picture_export.h"
 #include "view3d/ui/view_print_dialog.h"
 #include "view3d/view_printing.h"
@@ -249,6 +250,27 @@ bool TZobrazeni3DForm::Tiskni3D() {
         d.exec();
         if (!d.vyb_Zpet) return true;
     }
+}
+
+bool TZobrazeni3DForm::NastavZobrazeni3D() {
+    tPohled3D& o = Pohled3D();
+    if (tParAxonometrieObj* a = o.Axon()) {
+        TPohledAxonometrieForm d(this);
+        d.Nastav2(*a);
+        if (d.exec() != QDialog::Accepted) return true;
+        // the window's scale follows the confirmed one
+        o.Okno.Meritko = a->Meritko();
+    } else if (tParPerspektivaObj* p = o.Persp()) {
+        TPohledPerspektivaForm d(this);
+        d.Nastav2(*p, o.Dokument);
+        if (d.exec() != QDialog::Accepted) return true;
+    } else {
+        return false;
+    }
+    o.VytvorPlatno3D();
+    Invalidate();
+    UkazStav();
+    return true;
 }
 
 void TZobrazeni3DForm::Invalidate() {

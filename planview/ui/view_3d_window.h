@@ -68,6 +68,10 @@ public:
     /// The system print dialog (tests answer it): false on Cancel.
     std::function<bool(QPrinter& aTiskarna)> fDialogTiskarny;
 
+    /// The settings dialog of the current view ("Pohled v perspektivě" or "Pohled
+    /// v axonometrii"); confirmed, the window takes the values and redraws.
+    bool NastavZobrazeni3D() override;
+
     void Invalidate() override;
     void NastavKurzor(tKurzor k) override;
 };

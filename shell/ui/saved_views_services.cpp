@@ -50,7 +50,12 @@ bool OtevriUlozenePohledy(QWidget* aRodic, tProjekt& aProjekt, iOknoProjektu* aO
     };
     d.NastavAkce();
     const bool ok = d.exec() == QDialog::Accepted;
-    if (pohled && d.vyb_Zobrazit) UkazPohled(aProjekt, *pohled, *d.vyb_Zobrazit);
+    if (pohled && d.vyb_Zobrazit) {
+        // opened from a 3D window: the view takes that window's place when the project has others
+        const bool zavrit = dynamic_cast<tPohled3D*>(aOkno) && aProjekt.OtevrenaOkna().size() > 1;
+        if (UkazPohled(aProjekt, *pohled, *d.vyb_Zobrazit) && zavrit) pohled->WmCommand(1051);
+        return ok;
+    }
     if (pohled && d.vyb_Prikaz) pohled->WmCommand(d.vyb_Prikaz);
     if (pohled && d.vyb_NovyPrvek) {
         // the view keeps the camera's place: the window's centre is not put on it

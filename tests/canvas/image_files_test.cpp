@@ -15,6 +15,7 @@
 #include <jpeglib.h>
 
 #include "canvas/exif_info.h"
+#include "support/exif_jpeg.h"
 #include "canvas/image_files.h"
 #include "canvas/texture_transform.h"
 #include "core/stream.h"
@@ -35,19 +36,6 @@ QByteArray Encode(const QImage& img, const char* format, int quality = 95) {
     b.open(QIODevice::WriteOnly);
     EXPECT_TRUE(img.save(&b, format, quality));
     return bytes;
-}
-
-QByteArray WithExif(const QByteArray& jpeg, const std::function<void(Exiv2::ExifData&)>& fill) {
-    auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(jpeg.constData()), long(jpeg.size()));
-    image->readMetadata();
-    Exiv2::ExifData exif;
-    fill(exif);
-    image->setExifData(exif);
-    image->writeMetadata();
-    Exiv2::BasicIo& io = image->io();
-    io.seek(0, Exiv2::BasicIo::beg);
-    Exiv2::DataBuf buf = io.read(long(io.size()));
-    return QByteArray(reinterpret_cast<const char*>(buf.pData_), buf.size_);
 }
 
 bool Reddish(QRgb c) { return qRed(c) > 150 && qBlue(c) < 100; }

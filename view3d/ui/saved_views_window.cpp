@@ -1,6 +1,7 @@
 #include "view3d/ui/saved_views_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -8,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "document/project.h"
 #include "document/ui/element_dialog_base.h"
@@ -169,6 +172,7 @@ TPohledyForm::TPohledyForm(QWidget* parent) : QDialog(parent) {
         NastavAkce();
         Timer->start();
     });
+    Grid->viewport()->installEventFilter(this);
     connect(Grid, &QTableWidget::cellDoubleClicked, this, [this] { aZobrazit->trigger(); });
 
     connect(aZobrazit, &QAction::triggered, this, Guarded([this] { aZobrazitExecute(); }));
@@ -315,6 +319,29 @@ bool TPohledyForm::eventFilter(QObject* o, QEvent* e) {
         Guarded([this] { ObnovNahled(true); })();
         return true;
     }
+    const bool mys = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove ||
+                     e->type() == QEvent::MouseButtonRelease;
+    if (mys && o == Grid->viewport()) {
+        // a row dragged with the left button onto another row moves its view there
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (e->type() == QEvent::MouseButtonPress && m->button() == Qt::LeftButton) {
+            fTazenyRadek = Grid->rowAt(m->position().toPoint().y());
+            fStartTazeni = m->position().toPoint();
+        } else if (e->type() == QEvent::MouseMove && fTazenyRadek >= 0) {
+            const bool tahne = (m->position().toPoint() - fStartTazeni).manhattanLength() >= QApplication::startDragDistance();
+            Grid->viewport()->setCursor(tahne ? Qt::DragMoveCursor : Qt::ArrowCursor);
+            if (tahne) return true;  // the selection stays on the dragged row
+        } else if (e->type() == QEvent::MouseButtonRelease && m->button() == Qt::LeftButton && fTazenyRadek >= 0) {
+            const int odkud = std::exchange(fTazenyRadek, -1);
+            Grid->viewport()->unsetCursor();
+            if ((m->position().toPoint() - fStartTazeni).manhattanLength() >= QApplication::startDragDistance()) {
+                int kam = Grid->rowAt(m->position().toPoint().y());
+                if (kam < 0) kam = m->position().y() < 0 ? 0 : int(fSeznamPohledu.size()) - 1;
+                Guarded([this, odkud, kam] { GridRowMoved(odkud, kam); })();
+                return true;
+            }
+        }
+    }
     return QDialog::eventFilter(o, e);
 }
 
@@ -435,6 +462,17 @@ void TPohledyForm::aPosunExecute(int aSmer) {
     tUlozenyPohled* v = VybranyPohled();
     const int r = int(std::find(fSeznamPohledu.begin(), fSeznamPohledu.end(), v) - fSeznamPohledu.begin());
     if (!v || !PosunPohled(fSeznamPohledu, r, aSmer)) return;
+    Zmenil = true;
+    if (pProjekt) pProjekt->SetZmeneno(true);
+    NaplnGrid();
+    VyberPohled(v);
+    NastavAkce();
+}
+
+void TPohledyForm::GridRowMoved(int aOdkud, int aKam) {
+    if (aOdkud < 0 || aOdkud >= int(fSeznamPohledu.size())) return;
+    tUlozenyPohled* v = fSeznamPohledu[size_t(aOdkud)];
+    if (!PresunPohled(fSeznamPohledu, aOdkud, aKam)) return;
     Zmenil = true;
     if (pProjekt) pProjekt->SetZmeneno(true);
     NaplnGrid();

@@ -99,6 +99,9 @@ public:
     void aNovyAktualniExecute(bool aPerspektiva);
     void aPosunExecute(int aSmer);
     void aSeraditAbecedneExecute();
+    /// A row dragged from row aOdkud to row aKam (from 0): the view moves
+    /// there in the list and stays selected.
+    void GridRowMoved(int aOdkud, int aKam);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -120,4 +123,7 @@ private:
     QString OrgNahledHint;
     bool Programove = false;
     bool fNovy = false;
+    /// The row a drag in the grid started on (-1 none) and where.
+    int fTazenyRadek = -1;
+    QPoint fStartTazeni;
 };

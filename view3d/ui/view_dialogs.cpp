@@ -1,22 +1,33 @@
 #include "view3d/ui/view_dialogs.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
+#include "canvas/exif_info.h"
 #include "core/plane_geometry.h"
+#include "core/ui/colour_swatch.h"
+#include "core/ui/track_bar.h"
 #include "core/ui/number_edits.h"
 #include "document/project.h"
+#include "document/project_command_services.h"
 #include "document/ui/element_dialogs.h"
+#include "platform/exception_boundary.h"
 #include "platform/user_interaction.h"
 #include "view3d/saved_views.h"
 #include "view3d/view_in_layout.h"
@@ -49,20 +60,33 @@ TPohledForm<V>::TPohledForm(QWidget* parent) : TVecForm(parent) {
     f->addRow(QString::fromUtf8("&Jméno pohledu:"), eJmeno);
     f->addRow(QString::fromUtf8("&Délka šipky:"), eDelkaSipky);
     fHlavniLayout->addLayout(f);
-    fDelka = {eDelkaSipky, [](const V& v) { return v.DelkaSipky; }, [](V& v, double d) { v.DelkaSipky = d; }};
 }
 
 template <class V>
 QWidget* TPohledForm<V>::Skupina(const char* aNadpis) {
     auto* g = new QGroupBox(QString::fromUtf8(aNadpis), pHlavni);
     new QFormLayout(g);
-    fHlavniLayout->addWidget(g);
+    if (fSloupec)
+        fSloupec->addWidget(g);
+    else
+        fHlavniLayout->addWidget(g);
     return g;
 }
 
 template <class V>
-QLineEdit* TPohledForm<V>::PridejCislo(QWidget* aSkupina, const char* aPopisek, std::function<double(const V&)> aCti,
-                                       std::function<void(V&, double)> aZapis) {
+void TPohledForm<V>::DalsiSloupec() {
+    if (!fSloupce) {
+        fSloupce = new QHBoxLayout;
+        fHlavniLayout->addLayout(fSloupce);
+    }
+    if (fSloupec) fSloupec->addStretch();
+    fSloupec = new QVBoxLayout;
+    fSloupce->addLayout(fSloupec);
+}
+
+template <class V>
+QLineEdit* TPohledForm<V>::PridejCislo(QWidget* aSkupina, const char* aPopisek, std::function<double(const D&)> aCti,
+                                       std::function<void(D&, double)> aZapis) {
     auto* e = new QLineEdit(aSkupina);
     static_cast<QFormLayout*>(aSkupina->layout())->addRow(QString::fromUtf8(aPopisek), e);
     Cisla.push_back({e, std::move(aCti), std::move(aZapis)});
@@ -70,8 +94,8 @@ QLineEdit* TPohledForm<V>::PridejCislo(QWidget* aSkupina, const char* aPopisek, 
 }
 
 template <class V>
-QCheckBox* TPohledForm<V>::PridejPriznak(QWidget* aSkupina, const char* aPopisek, std::function<bool(const V&)> aCti,
-                                         std::function<void(V&, bool)> aZapis) {
+QCheckBox* TPohledForm<V>::PridejPriznak(QWidget* aSkupina, const char* aPopisek, std::function<bool(const D&)> aCti,
+                                         std::function<void(D&, bool)> aZapis) {
     auto* c = new QCheckBox(QString::fromUtf8(aPopisek), aSkupina);
     static_cast<QFormLayout*>(aSkupina->layout())->addRow(c);
     Priznaky.push_back({c, std::move(aCti), std::move(aZapis)});
@@ -81,20 +105,63 @@ QCheckBox* TPohledForm<V>::PridejPriznak(QWidget* aSkupina, const char* aPopisek
 template <class V>
 void TPohledForm<V>::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
+    ParOkna = nullptr;
     const std::vector<V*> t = PrvkyDruhu<V>(v);
     if (t.empty()) return;
+    // the project of the views, for its GPS position
+    if (!Projekt) Projekt = dynamic_cast<tProjekt*>(t.front()->DejProjekt());
     eJmeno->setText(VsechnyShodne(t, [](const V& x) { return x.Jmeno; }) ? t.front()->Jmeno : QString());
-    for (tCiselnePolePohledu<V>* p : {&fDelka})
-        p->Edit->setText(VsechnyShodne(t, p->Cti) ? Cislo(p->Cti(*t.front())) : QString());
-    for (tCiselnePolePohledu<V>& p : Cisla)
-        p.Edit->setText(VsechnyShodne(t, p.Cti) ? Cislo(p.Cti(*t.front())) : QString());
-    for (tPriznakPohledu<V>& p : Priznaky) Zaskrtnuti(p.Box, VsechnyShodne(t, p.Cti), p.Cti(*t.front()), t.size() > 1);
+    eDelkaSipky->setText(VsechnyShodne(t, [](const V& x) { return x.DelkaSipky; }) ? Cislo(t.front()->DelkaSipky)
+                                                                                   : QString());
+    std::vector<const D*> kamery;
+    for (const V* x : t) kamery.push_back(&x->DataPohledu);
+    NaplnKameru(kamery, t.size() > 1);
+}
+
+template <class V>
+void TPohledForm<V>::NastavOkno(D& aPar, const QString& aJmeno) {
+    ParOkna = &aPar;
+    eJmeno->setText(aJmeno);
+    eJmeno->setEnabled(false);
+    eDelkaSipky->clear();
+    eDelkaSipky->setEnabled(false);
+    NaplnKameru({&aPar}, false);
+}
+
+template <class V>
+void TPohledForm<V>::NaplnKameru(const std::vector<const D*>& t, bool aSmiSedou) {
+    auto shodne = [&](const auto& pole) {
+        for (const D* x : t)
+            if (!(pole(*x) == pole(*t.front()))) return false;
+        return true;
+    };
+    for (tCiselnePolePohledu<D>& p : Cisla)
+        p.Edit->setText(shodne(p.Cti) ? Cislo(p.Cti(*t.front())) : QString());
+    for (tPriznakPohledu<D>& p : Priznaky) Zaskrtnuti(p.Box, shodne(p.Cti), p.Cti(*t.front()), aSmiSedou);
+}
+
+template <class V>
+void TPohledForm<V>::PrectiKameru() {
+    for (tCiselnePolePohledu<D>& p : Cisla) p.Drzeno = Precti(p.Edit, p.Hodnota);
+}
+
+template <class V>
+void TPohledForm<V>::ZapisKameru(D& d) {
+    for (tCiselnePolePohledu<D>& p : Cisla)
+        if (p.Drzeno) p.Zapis(d, p.Hodnota);
+    for (tPriznakPohledu<D>& p : Priznaky)
+        if (p.Box->checkState() != Qt::PartiallyChecked) p.Zapis(d, p.Box->checkState() == Qt::Checked);
 }
 
 template <class V>
 void TPohledForm<V>::PrectiOvladace() {
-    fDelka.Drzeno = Precti(fDelka.Edit, fDelka.Hodnota);
-    for (tCiselnePolePohledu<V>& p : Cisla) p.Drzeno = Precti(p.Edit, p.Hodnota);
+    PrectiKameru();
+    if (ParOkna) {
+        // a window's view: every control was read, the window's parameters alone change
+        ZapisKameru(*ParOkna);
+        return;
+    }
+    fDelkaDrzena = Precti(eDelkaSipky, fDelka);
 }
 
 template <class V>
@@ -107,103 +174,263 @@ void TPohledForm<V>::ZapisDoPrvku(tObjektQv& aPrvek, int) {
                   })
         x->u1 = x->DataPohledu.Nadhled();
     if (Vyplneno(eJmeno->text())) x->Jmeno = eJmeno->text().trimmed();
-    if (fDelka.Drzeno) fDelka.Zapis(*x, fDelka.Hodnota);
-    for (tCiselnePolePohledu<V>& p : Cisla)
-        if (p.Drzeno) p.Zapis(*x, p.Hodnota);
-    for (tPriznakPohledu<V>& p : Priznaky)
-        if (p.Box->checkState() != Qt::PartiallyChecked) p.Zapis(*x, p.Box->checkState() == Qt::Checked);
+    if (fDelkaDrzena) x->DelkaSipky = fDelka;
+    ZapisKameru(x->DataPohledu);
 }
 
 template <class V>
 void TPohledForm<V>::showEvent(QShowEvent* e) {
     TVecForm::showEvent(e);
-    eJmeno->setFocus();
-    eJmeno->selectAll();
+    QLineEdit* prvni = eJmeno->isEnabled() || Cisla.empty() ? eJmeno : Cisla.front().Edit;
+    prvni->setFocus();
+    prvni->selectAll();
 }
 
 template class TPohledForm<tPohledPerspektiva>;
 template class TPohledForm<tPohledAxonometrie>;
 
+namespace {
+
+/// The shortest general form of a number.
+QString Kratce(double v) { return QLocale().toString(v, 'g', QLocale::FloatingPointShortest); }
+
+}  // namespace
+
 TPohledPerspektivaForm::TPohledPerspektivaForm(QWidget* parent) : TPohledForm(parent) {
     setWindowTitle(QString::fromUtf8("Pohled v perspektivě"));
-    using P = tPohledPerspektiva;
+    using P = tParPerspektiva0Obj;
+    DalsiSloupec();
     QWidget* g = Skupina("Umístění pozorovatele:");
+    eStredX = PridejCislo(
+        g, "Souřadnice &X:", [](const P& v) { return v.StredX; }, [](P& v, double d) { v.StredX = d; });
+    eStredY = PridejCislo(
+        g, "Souřadnice &Y:", [](const P& v) { return v.StredY; }, [](P& v, double d) { v.StredY = d; });
     PridejCislo(
-        g, "Souřadnice &X:", [](const P& v) { return v.DataPohledu.StredX; },
-        [](P& v, double d) { v.DataPohledu.StredX = d; });
-    PridejCislo(
-        g, "Souřadnice &Y:", [](const P& v) { return v.DataPohledu.StredY; },
-        [](P& v, double d) { v.DataPohledu.StredY = d; });
-    PridejCislo(
-        g, "&Výška pozorování:", [](const P& v) { return v.DataPohledu.StredZ; },
-        [](P& v, double d) { v.DataPohledu.StredZ = d; });
+        g, "&Výška pozorování:", [](const P& v) { return v.StredZ; }, [](P& v, double d) { v.StredZ = d; });
     PridejPriznak(
-        g, "Výška je zadána vzhledem k terénu", [](const P& v) { return v.DataPohledu.VyskaDleTerenu; },
-        [](P& v, bool b) { v.DataPohledu.VyskaDleTerenu = b; });
+        g, "Výška je zadána vzhledem k terénu", [](const P& v) { return v.VyskaDleTerenu; },
+        [](P& v, bool b) { v.VyskaDleTerenu = b; });
     g = Skupina("Směr pohledu:");
+    eOtoceni = PridejCislo(
+        g, "O&točení (0° - 360°):", [](const P& v) { return v.Otoceni; },
+        [](P& v, double d) { v.Otoceni = NormalizeAngleDeg(d); });
     PridejCislo(
-        g, "O&točení (0° - 360°):", [](const P& v) { return v.DataPohledu.Otoceni; },
-        [](P& v, double d) { v.DataPohledu.Otoceni = NormalizeAngleDeg(d); });
-    PridejCislo(
-        g, "&Sklon (-90° - 90°):", [](const P& v) { return v.DataPohledu.SklonPohledu(); },
-        [](P& v, double d) { v.DataPohledu.SetSklonPohledu(d); });
+        g, "&Sklon (-90° - 90°):", [](const P& v) { return v.SklonPohledu(); },
+        [](P& v, double d) { v.SetSklonPohledu(d); });
     g = Skupina("Zorný úhel a umístění horizontu:");
     PridejCislo(
-        g, "&Zorný úhel (15° - 120°):", [](const P& v) { return v.DataPohledu.ZornyUhel(); },
-        [](P& v, double d) { v.DataPohledu.SetZornyUhel(d); });
+        g, "&Zorný úhel (15° - 120°):", [](const P& v) { return v.ZornyUhel(); },
+        [](P& v, double d) { v.SetZornyUhel(d); });
     PridejCislo(
-        g, "&Horizont (10 % - 90 %):", [](const P& v) { return v.DataPohledu.Horizont(); },
-        [](P& v, double d) { v.DataPohledu.SetHorizont(d); });
+        g, "&Horizont (10 % - 90 %):", [](const P& v) { return v.Horizont(); },
+        [](P& v, double d) { v.SetHorizont(d); });
+
+    DalsiSloupec();
     g = Skupina("Vzdušná perspektiva:");
     PridejPriznak(
-        g, "Zapnout &vzdušnou perspektivu", [](const P& v) { return v.DataPohledu.MlhaObj.Zapnuta; },
-        [](P& v, bool b) { v.DataPohledu.MlhaObj.Zapnuta = b; });
-    PridejCislo(
-        g, "Hustota (0 - 100):", [](const P& v) { return double(v.DataPohledu.MlhaObj.Hustota); },
-        [](P& v, double d) { v.DataPohledu.MlhaObj.Hustota = int32_t(std::clamp(d, 0.0, 100.0)); });
+        g, "Zapnout &vzdušnou perspektivu", [](const P& v) { return v.MlhaObj.Zapnuta; },
+        [](P& v, bool b) { v.MlhaObj.Zapnuta = b; });
+    auto* hustota = new QHBoxLayout;
+    eMlhaHustota = new tTrackBar(Qt::Horizontal, g);
+    eMlhaHustota->setRange(0, 100);
+    eMlhaHustota->setPageStep(5);
+    eMlhaHustota->setTickInterval(5);
+    eMlhaHustota->setTickPosition(QSlider::TicksBelow);
+    eHustotaV = new QLabel(g);
+    eHustotaV->setMinimumWidth(eHustotaV->fontMetrics().horizontalAdvance(QStringLiteral("100")) + 4);
+    eHustotaV->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    hustota->addWidget(eHustotaV);
+    hustota->addWidget(eMlhaHustota, 1);
+    static_cast<QFormLayout*>(g->layout())->addRow(QString::fromUtf8("Hustota:"), hustota);
+    // whatever the user does to the bar shows its slider again
+    auto ukaz = [this] {
+        eMlhaHustota->SetSliderVisible(true);
+        UkazHustotu();
+    };
+    connect(eMlhaHustota, &tTrackBar::HiddenSliderPressed, this, ukaz);
+    connect(eMlhaHustota, &QSlider::actionTriggered, this, ukaz);
+    connect(eMlhaHustota, &QSlider::valueChanged, this, [this] { UkazHustotu(); });
+    eMlhaBarva = new tBarva(g);
+    eMlhaBarva->SetCaption(QString::fromUtf8("&Barva"));
+    eMlhaBarva->PrepniDoBgra();
+    eMlhaBarva->setMinimumSize(90, 23);
+    static_cast<QFormLayout*>(g->layout())->addRow(QString(), eMlhaBarva);
+
+    g = Skupina("Fotografie na pozadí:");
+    eFotografieSoubor = new QLineEdit(g);
+    eFotografieSoubor->setReadOnly(true);
+    eFotografieSoubor->setMinimumWidth(260);
+    static_cast<QFormLayout*>(g->layout())->addRow(eFotografieSoubor);
+    aVybratFotografii = new QAction(QString::fromUtf8("Vybrat fotografii"), this);
+    connect(aVybratFotografii, &QAction::triggered, this, Guarded([this] { VyberFotografii(); }));
+    auto* vybrat = new QToolButton(g);
+    vybrat->setDefaultAction(aVybratFotografii);
+    vybrat->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto* tlacitko = new QHBoxLayout;
+    tlacitko->addStretch();
+    tlacitko->addWidget(vybrat);
+    static_cast<QFormLayout*>(g->layout())->addRow(tlacitko);
+    eFotografieZornyUhel = PridejCislo(
+        g, "Zorný úhel fotografie:", [](const P& v) { return v.Fotografie.ZornyUhel; },
+        [](P& v, double d) { v.Fotografie.ZornyUhel = std::clamp(d, 1.0, 120.0); });
+    eFotografieZapnuta = PridejPriznak(
+        g, "Zobrazovat &fotografii", [](const P& v) { return v.Fotografie.Zapnuta; },
+        [](P& v, bool b) { v.Fotografie.Zapnuta = b; });
+
+    g = Skupina("Zobrazení:");
     PridejPriznak(
-        g, "Projekt zobrazit jako drátěný model", [](const P& v) { return v.DataPohledu.Rezim == 1; },
-        [](P& v, bool b) { v.DataPohledu.Rezim = b ? 1 : 0; });
+        g, "Projekt zobrazit jako drátěný model", [](const P& v) { return v.Rezim == 1; },
+        [](P& v, bool b) { v.Rezim = b ? 1 : 0; });
+    fSloupec->addStretch();
+    UkazHustotu();
+}
+
+void TPohledPerspektivaForm::Nastav2(tParPerspektiva0Obj& aPer, tProjekt* aProjekt) {
+    NastavOkno(aPer, QString::fromUtf8("Pohled v perspektivě"));
+    fProjekt = aProjekt;
+}
+
+void TPohledPerspektivaForm::NaplnKameru(const std::vector<const tParPerspektiva0Obj*>& t, bool aSmiSedou) {
+    TPohledForm::NaplnKameru(t, aSmiSedou);
+    fProjekt = Projekt;
+    const tParPerspektiva0Obj& a = *t.front();
+    auto shodne = [&](const auto& pole) {
+        for (const tParPerspektiva0Obj* x : t)
+            if (!(pole(*x) == pole(a))) return false;
+        return true;
+    };
+    const bool hustota = shodne([](const tParPerspektiva0Obj& x) { return x.MlhaObj.Hustota; });
+    {
+        const QSignalBlocker tichy(eMlhaHustota);
+        eMlhaHustota->setValue(hustota ? a.MlhaObj.Hustota : 0);
+    }
+    if (hustota)
+        ShowTrackBarSlider(eMlhaHustota, eMlhaHustota->value());
+    else
+        HideTrackBarSlider(eMlhaHustota);
+    UkazHustotu();
+    eMlhaBarva->SetBarvaBgra(shodne([](const tParPerspektiva0Obj& x) { return x.MlhaObj.BarvaBgra; })
+                                 ? a.MlhaObj.BarvaBgra
+                                 : 0);
+    eMlhaBarva->SetZmenil(false);
+    eFotografieSoubor->setText(shodne([](const tParPerspektiva0Obj& x) { return x.Fotografie.Soubor; })
+                                   ? a.Fotografie.Soubor
+                                   : QString());
+    OrgFotografieSoubor = eFotografieSoubor->text();
+}
+
+void TPohledPerspektivaForm::ZapisKameru(tParPerspektiva0Obj& d) {
+    TPohledForm::ZapisKameru(d);
+    if (eMlhaHustota->SliderVisible()) d.MlhaObj.Hustota = eMlhaHustota->value();
+    if (eMlhaBarva->Zmenil()) d.MlhaObj.BarvaBgra = eMlhaBarva->BarvaBgra();
+    if (eFotografieSoubor->text() != OrgFotografieSoubor) d.Fotografie.Soubor = eFotografieSoubor->text();
+}
+
+void TPohledPerspektivaForm::UkazHustotu() {
+    eHustotaV->setText(eMlhaHustota->SliderVisible() ? QString::number(eMlhaHustota->value())
+                                                       : QStringLiteral("-"));
+}
+
+void TPohledPerspektivaForm::VyberFotografii() {
+    QString soubor;
+    if (fDialogFotografie) {
+        if (!fDialogFotografie(soubor)) return;
+    } else {
+        QFileDialog d(this, QString::fromUtf8("Připojení fotografie"), QFileInfo(eFotografieSoubor->text()).path(),
+                      QString::fromUtf8("Snímky ve formátu JPG (*.jpg *.JPG *.jpeg *.JPEG)"));
+        d.setFileMode(QFileDialog::ExistingFile);
+        d.setAcceptMode(QFileDialog::AcceptOpen);
+        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
+        soubor = d.selectedFiles().front();
+    }
+    PripojFotografii(soubor);
+}
+
+void TPohledPerspektivaForm::PripojFotografii(const QString& aSoubor) {
+    eFotografieSoubor->setText(aSoubor);
+    const tQuvExifInfo i = ReadExifInfo(aSoubor);
+    if (!i.HasExifInfo) {
+        ShowWarning(QString::fromUtf8(
+            "Soubor neobsahuje dodatečné informace ve formátu EXIF. Prosím vyplňte zorný úhel ručně."));
+        return;
+    }
+    const QString crlf = QStringLiteral("\r\n");
+    QString t = QString::fromUtf8("EXIF informace (v. %1):\r\n\r\nVýrobce: %2\r\nModel: %3\r\n\r\n")
+                    .arg(i.ExifVersion, i.CameraMaker, i.CameraModel);
+    if (i.FocalLength35mm != 0)
+        t += QString::fromUtf8("Ohnisková vzdálenost pro 35 mm film: %1 mm").arg(Kratce(i.FocalLength35mm)) + crlf;
+    else
+        t += QString::fromUtf8("Soubor neobsahuje dostatek informací, aby mohl být dopočítán zorný úhel. Prosím "
+                               "vyplňte zorný úhel ručně.") +
+             crlf;
+    if (i.FocalLength != 0)
+        t += QString::fromUtf8("Ohnisková vzdálenost skutečná: %1 mm").arg(Kratce(i.FocalLength)) + crlf;
+    if (i.DigitalZoom != 0)
+        t += QString::fromUtf8("Digitální zoom: %1 x").arg(Kratce(i.DigitalZoom)) + crlf;
+    else
+        t += QString::fromUtf8("Digitální zoom nebyl použit") + crlf;
+    double uhel = 0;
+    if (i.FocalLength35mm != 0) {
+        const double zoom = i.DigitalZoom <= 0 ? 1 : i.DigitalZoom;
+        uhel = 2 * std::atan(18 / (zoom * i.FocalLength35mm)) * 180 / M_PI;
+        t += crlf + QString::fromUtf8("Vypočítaný zorný úhel: %1°").arg(QLocale().toString(uhel, 'f', 2));
+    }
+    ShowWarning(t);
+    if (uhel != 0)
+        eFotografieZornyUhel->setText(QString::number(uhel, 'f', 2).replace(QLatin1Char('.'), QLocale().decimalPoint()));
+    if (eFotografieZapnuta->checkState() != Qt::PartiallyChecked) eFotografieZapnuta->setChecked(true);
+    if (i.SmerPohleduVyplnen) eOtoceni->setText(Cislo(i.SmerPohledu));
+    double vychod = 0, sever = 0;
+    if (fProjekt && fProjekt->Vykres.JeGpsPoziceZadana() && i.GpsPoziceVyplnena &&
+        PolohyPrikazu().GpsDifferenceToMetres(fProjekt->Vykres.GpsPoziceSirka, fProjekt->Vykres.GpsPoziceDelka,
+                                              i.GpsSirka, i.GpsDelka, vychod, sever)) {
+        eStredX->setText(Cislo(vychod));
+        eStredY->setText(Cislo(sever));
+        ShowWarning(QString::fromUtf8("Pozice pohledu byla nastavena podle GPS souřadnic uložených v připojené fotografii."));
+    }
 }
 
 TPohledAxonometrieForm::TPohledAxonometrieForm(QWidget* parent) : TPohledForm(parent) {
     setWindowTitle(QString::fromUtf8("Pohled v axonometrii"));
-    using A = tPohledAxonometrie;
+    using A = tParAxonometrie0Obj;
     QWidget* g = Skupina("Střed pohledu:");
     PridejCislo(
-        g, "Souřadnice &X:", [](const A& v) { return v.DataPohledu.StredX; },
-        [](A& v, double d) { v.DataPohledu.StredX = d; });
+        g, "Souřadnice &X:", [](const A& v) { return v.StredX; }, [](A& v, double d) { v.StredX = d; });
     PridejCislo(
-        g, "Souřadnice &Y:", [](const A& v) { return v.DataPohledu.StredY; },
-        [](A& v, double d) { v.DataPohledu.StredY = d; });
+        g, "Souřadnice &Y:", [](const A& v) { return v.StredY; }, [](A& v, double d) { v.StredY = d; });
     PridejCislo(
-        g, "O&točení (0° - 360°):", [](const A& v) { return v.DataPohledu.Otoceni; },
-        [](A& v, double d) { v.DataPohledu.Otoceni = NormalizeAngleDeg(d); });
+        g, "O&točení (0° - 360°):", [](const A& v) { return v.Otoceni; },
+        [](A& v, double d) { v.Otoceni = NormalizeAngleDeg(d); });
     PridejCislo(
-        g, "&Nadhled (0° - 90°):", [](const A& v) { return v.DataPohledu.Nadhled(); },
-        [](A& v, double d) { v.DataPohledu.SetNadhled(d); });
+        g, "&Nadhled (0° - 90°):", [](const A& v) { return v.Nadhled(); }, [](A& v, double d) { v.SetNadhled(d); });
     PridejCislo(
-        g, "&Měřítko 1 : xxx:", [](const A& v) { return v.DataPohledu.Meritko(); },
-        [](A& v, double d) { v.DataPohledu.SetMeritko(d); });
+        g, "&Měřítko 1 : xxx:", [](const A& v) { return v.Meritko(); }, [](A& v, double d) { v.SetMeritko(d); });
     g = Skupina("Řez:");
-    PridejPriznak(
-        g, "Z&apnout řez", [](const A& v) { return v.DataPohledu.RezZapnout; },
-        [](A& v, bool b) { v.DataPohledu.RezZapnout = b; });
-    PridejCislo(
-        g, "Souřadnice 1. bodu řezu (X):", [](const A& v) { return v.DataPohledu.Rez[0].xx; },
-        [](A& v, double d) { v.DataPohledu.Rez[0].xx = d; });
-    PridejCislo(
-        g, "Souřadnice 1. bodu řezu (Y):", [](const A& v) { return v.DataPohledu.Rez[0].yy; },
-        [](A& v, double d) { v.DataPohledu.Rez[0].yy = d; });
-    PridejCislo(
-        g, "Souřadnice 2. bodu řezu (X):", [](const A& v) { return v.DataPohledu.Rez[1].xx; },
-        [](A& v, double d) { v.DataPohledu.Rez[1].xx = d; });
-    PridejCislo(
-        g, "Souřadnice 2. bodu řezu (Y):", [](const A& v) { return v.DataPohledu.Rez[1].yy; },
-        [](A& v, double d) { v.DataPohledu.Rez[1].yy = d; });
-    PridejCislo(
-        g, "&Délka čar v půdoryse:", [](const A& v) { return v.DataPohledu.RezDelka; },
-        [](A& v, double d) { v.DataPohledu.RezDelka = d; });
+    eRezZapnout = PridejPriznak(
+        g, "Z&apnout řez", [](const A& v) { return v.RezZapnout; }, [](A& v, bool b) { v.RezZapnout = b; });
+    eRez.push_back(PridejCislo(
+        g, "Souřadnice 1. bodu řezu (X):", [](const A& v) { return v.Rez[0].xx; },
+        [](A& v, double d) { v.Rez[0].xx = d; }));
+    eRez.push_back(PridejCislo(
+        g, "Souřadnice 1. bodu řezu (Y):", [](const A& v) { return v.Rez[0].yy; },
+        [](A& v, double d) { v.Rez[0].yy = d; }));
+    eRez.push_back(PridejCislo(
+        g, "Souřadnice 2. bodu řezu (X):", [](const A& v) { return v.Rez[1].xx; },
+        [](A& v, double d) { v.Rez[1].xx = d; }));
+    eRez.push_back(PridejCislo(
+        g, "Souřadnice 2. bodu řezu (Y):", [](const A& v) { return v.Rez[1].yy; },
+        [](A& v, double d) { v.Rez[1].yy = d; }));
+    eRez.push_back(PridejCislo(
+        g, "&Délka čar v půdoryse:", [](const A& v) { return v.RezDelka; }, [](A& v, double d) { v.RezDelka = d; }));
+}
+
+void TPohledAxonometrieForm::Nastav2(tParAxonometrie0Obj& aAx) {
+    NastavOkno(aAx, QString::fromUtf8("Pohled v axonometrii"));
+    // turning the window has moved the section away from its marks: the box stays off and counts as held
+    eRezZapnout->setTristate(false);
+    eRezZapnout->setChecked(false);
+    eRezZapnout->setEnabled(false);
+    for (QLineEdit* e : eRez) e->setEnabled(false);
 }
 
 // ------------------------------------------------------------------ a view on a sheet

@@ -22,9 +22,13 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTest>
+#include <QMouseEvent>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 #include "elements/built/paved_area.h"
+#include "core/ui/track_bar.h"
 #include "layout/layout_services.h"
 #include "layout/print_layout_sheet.h"
 #include "layout/ui/layout_dialog_services.h"
@@ -44,6 +48,8 @@
 #include "support/outside_program.h"
 
 namespace {
+
+QString CisloVDialoguPohledu(double v) { return QLocale().toString(v, 'g', 10); }
 
 int PocetBarev(const QImage& o, const QRect& r) {
     QSet<QRgb> b;
@@ -328,6 +334,126 @@ TEST_F(SavedViewsMainWindow, AnAxonometryPrintsOnOneSheetThroughBothPrintDialogs
     // the print starts 20 mm from the paper's left edge: white before it, the garden in it
     EXPECT_LE(PocetBarev(img, QRect(int(2 * k), int(100 * k), int(15 * k), int(20 * k))), 1);
     EXPECT_GT(PocetBarev(img, QRect(int(25 * k), int(60 * k), int(140 * k), int(100 * k))), 3);
+}
+
+TEST_F(SavedViewsMainWindow, TheViewSettingsOfAPerspectiveWindowChangeItsCameraAndItRedraws) {
+    A("aNoveOknoPerspektiva")->trigger();
+    Obnov();
+    TZobrazeni3DForm* okno = Okno3D();
+    ASSERT_NE(okno, nullptr);
+    tParPerspektivaObj* kamera = okno->Pohled3D().Persp();
+    ASSERT_NE(kamera, nullptr);
+    kamera->StredX = 0, kamera->StredY = -18, kamera->StredZ = 1.7, kamera->Otoceni = 0;
+    kamera->SetZornyUhel(60);
+    kamera->MlhaObj.Zapnuta = true;
+    kamera->MlhaObj.Hustota = 0;
+    Obnov();
+    const QImage pred = okno->Snimek();
+    const size_t pohledu = Pohledy().size();
+    EXPECT_TRUE(A("aNastaveni3D")->isEnabled());
+    bool videno = false;
+    QObject vlastnik;
+    PriModalnimDialogu<TPohledPerspektivaForm>(
+        vlastnik,
+        [&](TPohledPerspektivaForm& d) {
+            EXPECT_FALSE(d.eJmeno->isEnabled());
+            EXPECT_EQ(d.eJmeno->text(), QString::fromUtf8("Pohled v perspektivě"));
+            EXPECT_EQ(d.eHustotaV->text(), QStringLiteral("0"));
+            for (tCiselnePolePohledu<tParPerspektiva0Obj>& c : d.Cisla)
+                if (c.Edit->text() == QStringLiteral("60")) c.Edit->setText(QStringLiteral("35"));
+            d.eMlhaHustota->setValue(80);
+            EXPECT_EQ(d.eHustotaV->text(), QStringLiteral("80"));
+            UlozSnimek(d, QStringLiteral("perspective_window_settings.png"));
+            d.OKClick();
+        },
+        videno);
+    A("aNastaveni3D")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno);
+    EXPECT_EQ(Okno3D(), okno);
+    EXPECT_EQ(kamera->ZornyUhel(), 35);
+    EXPECT_EQ(kamera->MlhaObj.Hustota, 80);
+    EXPECT_EQ(kamera->StredY, -18);
+    EXPECT_EQ(Pohledy().size(), pohledu);  // the window's view, no saved one
+    EXPECT_NE(okno->Snimek(), pred);  // drawn again with the narrower, foggier view
+    EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << FakeUser().fWarnings.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(SavedViewsMainWindow, TheViewSettingsOfAnAxonometricWindowSwitchTheSectionOffAndSetTheScale) {
+    A("aNoveOknoAxonometrie")->trigger();
+    Obnov();
+    TZobrazeni3DForm* okno = Okno3D();
+    ASSERT_NE(okno, nullptr);
+    tParAxonometrieObj* a = okno->Pohled3D().Axon();
+    ASSERT_NE(a, nullptr);
+    a->RezZapnout = true;
+    bool videno = false;
+    QObject vlastnik;
+    PriModalnimDialogu<TPohledAxonometrieForm>(
+        vlastnik,
+        [&](TPohledAxonometrieForm& d) {
+            EXPECT_FALSE(d.eRezZapnout->isEnabled());
+            EXPECT_FALSE(d.eRezZapnout->isChecked());
+            for (tCiselnePolePohledu<tParAxonometrie0Obj>& c : d.Cisla)
+                if (c.Edit->text() == CisloVDialoguPohledu(a->Meritko())) c.Edit->setText(QStringLiteral("250"));
+            d.OKClick();
+        },
+        videno);
+    A("aNastaveni3D")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno);
+    EXPECT_FALSE(a->RezZapnout);
+    EXPECT_EQ(a->Meritko(), 250);
+    EXPECT_EQ(okno->Pohled().Okno.Meritko, 250);  // the window keeps the scale when it draws again
+}
+
+TEST_F(SavedViewsMainWindow, AViewShownFromA3DWindowTakesItsPlaceAndRowsMoveByDragging) {
+    for (const char* jmeno : {"Terasa", "Branka", "Altán"}) {
+        auto* v = new tPohledPerspektiva(&P());
+        v->Jmeno = QString::fromUtf8(jmeno);
+        v->DataPohledu.StredY = -20;
+        bool ok = false;
+        P().PridejPrvek(&P().VsechnyPrvky, v, true, ok);
+        ASSERT_TRUE(ok);
+    }
+    A("aNoveOknoPerspektiva")->trigger();
+    Obnov();
+    TZobrazeni3DForm* volajici = Okno3D();
+    ASSERT_NE(volajici, nullptr);
+    const size_t oken = O().SeznamOken().size();
+    bool videno = false;
+    QObject vlastnik;
+    PriModalnimDialogu<TPohledyForm>(
+        vlastnik,
+        [&](TPohledyForm& d) {
+            ASSERT_EQ(d.Grid->rowCount(), 3);
+            // the first row dragged onto the last
+            QWidget* plocha = d.Grid->viewport();
+            const QPoint z = d.Grid->visualRect(d.Grid->model()->index(0, 2)).center();
+            const QPoint na = d.Grid->visualRect(d.Grid->model()->index(2, 2)).center();
+            QTest::mousePress(plocha, Qt::LeftButton, {}, z);
+            QMouseEvent tah(QEvent::MouseMove, QPointF(na), plocha->mapToGlobal(QPointF(na)), Qt::NoButton,
+                            Qt::LeftButton, {});
+            QApplication::sendEvent(plocha, &tah);
+            QTest::mouseRelease(plocha, Qt::LeftButton, {}, na);
+            EXPECT_EQ(d.Grid->item(2, 2)->text(), QString::fromUtf8("Terasa"));
+            EXPECT_EQ(d.Grid->item(0, 2)->text(), QString::fromUtf8("Branka"));
+            EXPECT_EQ(d.VybranyPohled(), d.PohledRadku(2));
+            d.Grid->selectRow(0);
+            d.aZobrazit->trigger();
+        },
+        videno);
+    A("aPohledy3D")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno);
+    std::vector<tUlozenyPohled*> poradi = Pohledy();
+    ASSERT_EQ(poradi.size(), 3u);
+    EXPECT_EQ(poradi.back()->Jmeno, QString::fromUtf8("Terasa"));
+    // the new window of the view is there, the window it was chosen from is gone
+    EXPECT_EQ(O().SeznamOken().size(), oken);
+    for (TZobrazeniForm* f : O().SeznamOken()) EXPECT_NE(f, volajici);
+    ASSERT_NE(Okno3D(), nullptr);
+    EXPECT_EQ(Okno3D()->Pohled3D().Persp()->StredY, -20);
 }
 
 }  // namespace
