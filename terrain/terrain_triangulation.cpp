@@ -74,6 +74,8 @@ public:
         if (!u->Bod1 || !u->Bod2) return;
         const int32_t i = int32_t(SeznamUsecek.size());
         SeznamUsecek.push_back(u);
+        // the ends do not move during the run: the crossing test reads them here
+        KonceUsecek.push_back({u->Bod1->X, u->Bod1->Y, u->Bod2->X, u->Bod2->Y});
         Znamky.push_back(0);
         ProjdiBunkyUsecky(u->Bod1->X, u->Bod1->Y, u->Bod2->X, u->Bod2->Y, [&](size_t c) {
             Usecky[c].push_back(i);
@@ -89,8 +91,9 @@ public:
                 int32_t& z = Znamky[size_t(i)];
                 if (z == Razitko) continue;
                 z = Razitko;
-                const tUseckaTerenu* u = SeznamUsecek[size_t(i)];
-                if (u != aKrome && u->ProtinaSeS(x1, y1, x2, y2)) return true;
+                if (SeznamUsecek[size_t(i)] == aKrome) continue;
+                const std::array<double, 4>& k = KonceUsecek[size_t(i)];
+                if (UseckyTerenuSeProtinaji(x1, y1, x2, y2, k[0], k[1], k[2], k[3])) return true;
             }
             return false;
         });
@@ -162,6 +165,7 @@ public:
     std::vector<double> ZMin, ZMax;
     std::vector<std::vector<int32_t>> Usecky;  ///< per cell, positions in SeznamUsecek
     std::vector<const tUseckaTerenu*> SeznamUsecek;
+    std::vector<std::array<double, 4>> KonceUsecek;  ///< x1, y1, x2, y2 of each edge in SeznamUsecek
     std::unordered_map<uint64_t, tUseckaTerenu*> PodleBodu;
     mutable std::vector<int32_t> Znamky;
     mutable int32_t Razitko = 0;
@@ -320,9 +324,9 @@ public:
     bool UseckaPodUhlem(const tBodTerenu* b, int32_t i, double px, double py, int32_t aIgnorovat, double aCosMez) {
         const double ux = px - b->X, uy = py - b->Y;
         const double du = std::sqrt(ux * ux + uy * uy);
-        for (const auto& [id, s] : Sousede(b, i)) {
-            if (id == aIgnorovat) continue;
-            if (KosinusPodMezi(ux, uy, du, s->X - b->X, s->Y - b->Y, aCosMez)) return true;
+        for (const tSoused& s : Sousede(b, i)) {
+            if (s.id == aIgnorovat) continue;
+            if (KosinusPodMezi(ux, uy, du, s.x - b->X, s.y - b->Y, aCosMez)) return true;
         }
         return false;
     }
@@ -337,8 +341,8 @@ public:
     /// As tBodTerenu::DEJIDUSECKY: the first edge of the point's list that
     /// ends at c, -1 when none.
     int32_t Usecka(const tBodTerenu* b, int32_t i, const tBodTerenu* c) {
-        for (const auto& [id, s] : Sousede(b, i))
-            if (s == c) return id;
+        for (const tSoused& s : Sousede(b, i))
+            if (s.s == c) return s.id;
         return -1;
     }
     void Zmenil(const tBodTerenu* b, int32_t i) {
@@ -349,13 +353,18 @@ public:
     }
 
 private:
-    using tSeznam = std::vector<std::pair<int32_t, const tBodTerenu*>>;
+    struct tSoused {
+        int32_t id;          ///< the edge
+        const tBodTerenu* s;  ///< its far point
+        double x, y;         ///< where that point stands (points do not move during the run)
+    };
+    using tSeznam = std::vector<tSoused>;
     static void Napln(const tBodTerenu* b, tSeznam& aSeznam) {
         aSeznam.clear();
         if (tPrvky* r = b->Rodic())
             for (int32_t id : b->SeznamHran)
                 if (auto* u = dynamic_cast<tUseckaTerenu*>(r->NajdiPrvek(id)))
-                    if (const tBodTerenu* s = u->DejDruhyBodp(b->IdPrvku())) aSeznam.emplace_back(id, s);
+                    if (const tBodTerenu* s = u->DejDruhyBodp(b->IdPrvku())) aSeznam.push_back({id, s, s->X, s->Y});
     }
     const tSeznam& Sousede(const tBodTerenu* b, int32_t i) {
         if (i >= 0) {
@@ -682,13 +691,15 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
             eAC = mrizka ? sousede.Usecka(A, iA, C) : A->DEJIDUSECKY(C->IdPrvku());
             eBC = mrizka ? sousede.Usecka(B, iB, C) : B->DEJIDUSECKY(C->IdPrvku());
             if (eAC >= 0 && eBC >= 0) return false;
+            // Every test is a plain condition, so their order does not change
+            // the result: a crossing refuses most of the points that get this far.
+            if (aTeren.NejakaUseckaProtina(A->X, A->Y, C->X, C->Y, nullptr)) return false;
+            if (aTeren.NejakaUseckaProtina(B->X, B->Y, C->X, C->Y, nullptr)) return false;
             // the angle to the nearest edge is bounded by the number a itself, in radians
             if (sousede.UseckaPodUhlem(A, iA, C->X, C->Y, eAC, cosMin)) return false;
             if (sousede.UseckaPodUhlem(B, iB, C->X, C->Y, eBC, cosMin)) return false;
             if (sousede.UseckaPodUhlem(C, iC, A->X, A->Y, eAC, cosMin)) return false;
             if (sousede.UseckaPodUhlem(C, iC, B->X, B->Y, eBC, cosMin)) return false;
-            if (aTeren.NejakaUseckaProtina(A->X, A->Y, C->X, C->Y, nullptr)) return false;
-            if (aTeren.NejakaUseckaProtina(B->X, B->Y, C->X, C->Y, nullptr)) return false;
             return true;
         };
 
