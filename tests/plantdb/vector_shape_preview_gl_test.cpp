@@ -1,0 +1,76 @@
+// The vector shape preview in a real context: the shape is drawn in the
+// leaf colour inside the crown and the trunk colour below it on the given
+// background, its plant filling the height of the picture; a second preview
+// of the same size keeps the off-screen canvas, another size makes a new one.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "canvas/gl_context.h"
+#include "core/palette.h"
+#include "plantdb/vector_shape_preview.h"
+#include "support/dialog_test_steps.h"
+#include "support/vector_shape_fixture.h"
+
+TEST(VectorShapePreview, TheShapeFillsThePlantsOutlineInItsColoursOnTheBackground) {
+    tVDFtvar t;
+    t.NactiZBajtu(VdfFileBytes(TestovaciTvarVdf(24)), QStringLiteral("STROM.VDF"));
+    tTvar koruna;
+    koruna.Pocet = 3;
+    koruna.x = {30, 100, 40, 0, 0};
+    koruna.y = {0, 40, 75, 0, 0};
+    const uint8_t listy = 2, kura = 4;  // green, dark red
+    tDrevinaVdfNahledDataObj n(&t, koruna, 4.0f, 8.0f, listy, kura);
+    QImage obraz(200, 240, QImage::Format_RGB32);
+    obraz.fill(Qt::black);
+    std::unique_ptr<tGlOffscreenSurface> platno;
+    int sirka = 0, vyska = 0;
+    {
+        QPainter p(&obraz);
+        n.ZobrazNahled(p, QRect(0, 0, 200, 240), 0xFFFFFFFFu, platno, sirka, vyska);
+    }
+    ASSERT_TRUE(platno) << "no OpenGL";
+    obraz.save(qEnvironmentVariable("FLORVANE_SCREENSHOTS", QStringLiteral("/tmp")) +
+               QStringLiteral("/vector_shape_preview.png"));
+    const QRgb zelena = QColor::fromRgb(SwapRedBlue(uint32_t(Paleta[listy])) & 0xFFFFFF).rgb();
+    const QRgb hneda = QColor::fromRgb(SwapRedBlue(uint32_t(Paleta[kura])) & 0xFFFFFF).rgb();
+    int listu = 0, kury = 0, pozadi = 0, nejvyssi = 240, nejnizsi = 0;
+    for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 0; x < obraz.width(); ++x) {
+            const QRgb c = obraz.pixel(x, y) | 0xFF000000u;
+            if (c == zelena) {
+                ++listu;
+                nejvyssi = std::min(nejvyssi, y);
+            } else if (c == hneda) {
+                ++kury;
+                nejnizsi = std::max(nejnizsi, y);
+            } else if (c == 0xFFFFFFFFu) {
+                ++pozadi;
+            }
+        }
+    EXPECT_GT(listu, 2000);
+    EXPECT_GT(kury, 50);
+    EXPECT_GT(pozadi, 5000);
+    // the picture's top at the plant's height, its crown starting a tenth below
+    EXPECT_GT(nejvyssi, 5);
+    EXPECT_LT(nejvyssi, 40);
+    EXPECT_GE(nejnizsi, 240 - 3);  // the trunk down to the ground
+    EXPECT_EQ(obraz.pixel(30, 230) | 0xFF000000u, 0xFFFFFFFFu);  // and narrow
+    // the crown's middle is leaves, its corners the background
+    EXPECT_EQ(obraz.pixel(100, 60) | 0xFF000000u, zelena);
+    EXPECT_EQ(obraz.pixel(2, 2) | 0xFF000000u, 0xFFFFFFFFu);
+
+    tGlOffscreenSurface* prvni = platno.get();
+    {
+        QPainter p(&obraz);
+        n.ZobrazNahled(p, QRect(0, 0, 200, 240), 0xFFFFFFFFu, platno, sirka, vyska);
+    }
+    EXPECT_EQ(platno.get(), prvni);
+    {
+        QPainter p(&obraz);
+        n.ZobrazNahled(p, QRect(10, 10, 100, 120), 0xFFFFFFFFu, platno, sirka, vyska);
+    }
+    EXPECT_EQ(sirka, 100);
+    EXPECT_EQ(vyska, 120);
+}
