@@ -34,9 +34,9 @@
 namespace {
 
 /// The preview: paints and answers the mouse through the editor.
-class tNahledZnacky : public QWidget {
+class tNahledKreslena : public QWidget {
 public:
-    explicit tNahledZnacky(TZnackaNormForm* f, QWidget* rodic) : QWidget(rodic), fForm(f) {
+    explicit tNahledKreslena(TZnackaNormForm* f, QWidget* rodic) : QWidget(rodic), fForm(f) {
         setObjectName(QStringLiteral("Nahled"));
         setAttribute(Qt::WA_OpaquePaintEvent);
         setMouseTracking(true);
@@ -237,7 +237,7 @@ TZnackaNormForm::TZnackaNormForm(QWidget* parent) : QDialog(parent) {
     auto* g = new QGridLayout(pozadi);
     g->setContentsMargins(0, 0, 0, 0);
     g->setSpacing(0);
-    Nahled = new tNahledZnacky(this, pozadi);
+    Nahled = new tNahledKreslena(this, pozadi);
     eScrHor = new QScrollBar(Qt::Horizontal, pozadi);
     eScrVer = new QScrollBar(Qt::Vertical, pozadi);
     for (QScrollBar* s : {eScrHor, eScrVer}) {

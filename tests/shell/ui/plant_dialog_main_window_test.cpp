@@ -40,6 +40,11 @@
 #include "elements/plants/ui/perennial_dialog.h"
 #include "elements/plants/ui/planting_dialogs.h"
 #include "elements/plants/ui/plant_dialog.h"
+#include "elements/plants/ui/plant_symbol_frame.h"
+#include "elements/plants/ui/symbol_library_window.h"
+#include "elements/plants/ui/vector_symbol_editor.h"
+#include "elements/plants/symbol_library.h"
+#include "platform/settings_store.h"
 #include "plantdb/growth_curves.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/crown_outline_editing.h"
@@ -742,4 +747,64 @@ TEST_F(PlantDialogMainWindowTest, ATreesOwnCrownOutlineIsShapedInTheCrownEditorA
     ASSERT_EQ(s.size(), 1u);
     EXPECT_EQ(s[0]->r->Tvar, upraveny);
     EXPECT_TRUE(s[0]->r->Par & tRostlinaObj::kVlastniTvar);
+}
+
+TEST_F(PlantDialogMainWindowTest, ANewVectorSymbolDrawnFromThePlantDialogBecomesTheTreesSymbol) {
+    UzivatelskeZnacky().clear();
+    SettingsStore().DeleteKey(QStringLiteral("Znacky"));
+    const int16_t lipa = int16_t(Index("Tilia cordata"));
+    P().Deselect(&V());
+    tRostlina* t = Strom(lipa, 10, QString());
+    P().Select(t, &V(), true);
+    Obnov();
+    tRecordingTarget<> z;
+    const QStringList standardni = z.Kresli(*t);
+    bool videno = false, knihovna = false, typ = false, popis = false, editor = false;
+    PriDialogu<TRostlinaForm>(
+        [&](TRostlinaForm& d) {
+            PriDialogu<TZnackyForm>(
+                [&](TZnackyForm& k) {
+                    PriDialogu<TZnackaVyberTypuForm>([](TZnackaVyberTypuForm& v) { v.btnOk->click(); }, typ);
+                    PriDialogu<TZnackaPopisForm>(
+                        [](TZnackaPopisForm& p) {
+                            p.eNazev->setText(QString::fromUtf8("Kruh a příčka"));
+                            p.btnOk->click();
+                        },
+                        popis);
+                    PriDialogu<TZnackaNormForm>(
+                        [](TZnackaNormForm& e) {
+                            e.resize(900, 640);
+                            e.SpoctiMeritko();
+                            // a circle round the centre, dragged out to 0.8 of the crown
+                            e.eNovyElement->setCurrentIndex(0);
+                            e.ePrichytavatKeStredu->setChecked(false);
+                            const QPoint s = e.NaPixel(0.02, 0.02), r = e.NaPixel(0.82, 0.02);
+                            QTest::mousePress(e.Nahled, Qt::LeftButton, {}, s);
+                            QTest::mouseMove(e.Nahled, s + QPoint(4, 4));
+                            QTest::mouseMove(e.Nahled, r);
+                            QTest::mouseRelease(e.Nahled, Qt::LeftButton, {}, r);
+                            e.aPotvrditExecute();
+                            e.btnOk->click();
+                        },
+                        editor);
+                    k.aPridat->trigger();
+                    k.aPouzit->trigger();
+                },
+                knihovna);
+            d.frZnacka->aVybrat->trigger();
+            QTest::mouseClick(d.OK, Qt::LeftButton);
+        },
+        videno);
+    A("aUpravitVlastnosti")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno && knihovna && typ && popis && editor);
+    ASSERT_EQ(UzivatelskeZnacky().size(), 1u);
+    const int16_t id = UzivatelskeZnacky()[0]->id;
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(t->r->Znacka, id);
+    // the tree is drawn with its new symbol
+    const QStringList vlastni = z.Kresli(*t);
+    EXPECT_NE(vlastni, standardni);
+    UzivatelskeZnacky().clear();
+    UzivatelskeZnacky().fZmenen = false;
 }
