@@ -9,8 +9,11 @@
 
 #include "canvas/gl_context.h"
 #include "core/palette.h"
+#include "plantdb/vector_plant_shapes.h"
 #include "plantdb/vector_shape_preview.h"
 #include "support/dialog_test_steps.h"
+#include "support/fake_user_interaction.h"
+#include "support/test_environment.h"
 #include "support/vector_shape_fixture.h"
 
 TEST(VectorShapePreview, TheShapeFillsThePlantsOutlineInItsColoursOnTheBackground) {
@@ -73,4 +76,37 @@ TEST(VectorShapePreview, TheShapeFillsThePlantsOutlineInItsColoursOnTheBackgroun
     }
     EXPECT_EQ(sirka, 100);
     EXPECT_EQ(vyska, 120);
+}
+
+TEST(VectorShapePreview, TheDeliveredShapesLoadAndDrawInTheirPlantsColours) {
+    FakeUser().Reset();
+    tVDFtvary tvary;
+    tvary.Nacti(BuildBasePath(QStringLiteral("Textury")));
+    EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << qPrintable(FakeUser().fWarnings.join('\n'));
+    QImage radek(3 * 200, 260, QImage::Format_RGB32);
+    radek.fill(Qt::white);
+    std::unique_ptr<tGlOffscreenSurface> platno;
+    int sirka = 0, vyska = 0;
+    // an oval tree crown down to 70 % of the height, a cone down to 95 %, a mound to the ground
+    const tTvar koruny[3] = {{3, {40, 100, 40, 0, 0}, {0, 35, 70, 0, 0}},
+                             {2, {5, 100, 0, 0, 0}, {0, 95, 0, 0, 0}},
+                             {3, {60, 100, 90, 0, 0}, {0, 50, 100, 0, 0}}};
+    const uint8_t listy = 71, kura = 8;
+    for (int i = 1; i <= 3; ++i) {
+        tVDFtvar* t = tvary.DejTvar(i);
+        ASSERT_NE(t, nullptr) << i;
+        EXPECT_GT(t->glPocetPolygonu, 0) << i;
+        tDrevinaVdfNahledDataObj n(t, koruny[i - 1], i == 3 ? 3.0f : 5.0f, i == 3 ? 2.5f : 8.0f, listy, kura);
+        QPainter p(&radek);
+        n.ZobrazNahled(p, QRect((i - 1) * 200, 10, 200, 240), 0xFFFFFFFFu, platno, sirka, vyska);
+    }
+    radek.save(qEnvironmentVariable("FLORVANE_SCREENSHOTS", QStringLiteral("/tmp")) +
+               QStringLiteral("/delivered_vector_shapes.png"));
+    // each shape puts foliage into its third of the picture
+    for (int i = 0; i < 3; ++i) {
+        int barevnych = 0;
+        for (int y = 10; y < 250; ++y)
+            for (int x = i * 200; x < (i + 1) * 200; ++x) barevnych += (radek.pixel(x, y) | 0xFF000000u) != 0xFFFFFFFFu;
+        EXPECT_GT(barevnych, 3000) << i;
+    }
 }
