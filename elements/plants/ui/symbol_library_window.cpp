@@ -23,6 +23,10 @@
 #include "core/random_generator.h"
 #include "document/area_hatching.h"
 #include "elements/plants/symbol_library.h"
+#include "elements/plants/fractal_symbol.h"
+#include "elements/plants/picture_symbol.h"
+#include "elements/plants/ui/fractal_symbol_editor.h"
+#include "elements/plants/ui/picture_symbol_editor.h"
 #include "elements/plants/ui/vector_symbol_editor.h"
 #include "elements/plants/vector_symbol.h"
 #include "platform/exception_boundary.h"
@@ -403,8 +407,7 @@ void TZnackyForm::Zmeneno() {
 }
 
 bool JeEditorZnacky(tTypZnacky aTyp) {
-    // The fractal and picture symbol editors are not in the program yet.
-    return aTyp == tTypZnacky::zn_Normalni;
+    return aTyp == tTypZnacky::zn_Normalni || aTyp == tTypZnacky::zn_Fraktalni || aTyp == tTypZnacky::zn_Obrazkova;
 }
 
 bool TZnackyForm::UpravZnacku(tZnacka& aZnacka) {
@@ -412,6 +415,16 @@ bool TZnackyForm::UpravZnacku(tZnacka& aZnacka) {
         if (!fNorm) fNorm = new TZnackaNormForm(this);
         fNorm->Nastav(n);
         return fNorm->exec() == QDialog::Accepted;
+    }
+    if (auto* f = dynamic_cast<tFraktalniZnacka*>(&aZnacka)) {
+        if (!fFrakt) fFrakt = new TZnackaFraktForm(this);
+        fFrakt->Nastav(f);
+        return fFrakt->exec() == QDialog::Accepted;
+    }
+    if (auto* o = dynamic_cast<tObrazkovaZnacka*>(&aZnacka)) {
+        if (!fObrazkova) fObrazkova = new TZnackaObrazkovaForm(this);
+        fObrazkova->Nastav(o);
+        return fObrazkova->exec() == QDialog::Accepted;
     }
     ShowNotAvailable();
     return false;

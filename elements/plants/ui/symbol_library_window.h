@@ -117,6 +117,8 @@ private:
     bool UpravZnacku(tZnacka& aZnacka);
     void Zmeneno();
     class TZnackaNormForm* fNorm = nullptr;
+    class TZnackaFraktForm* fFrakt = nullptr;
+    class TZnackaObrazkovaForm* fObrazkova = nullptr;
     int32_t ChceID = 0;
     bool Vybira = false;
 };

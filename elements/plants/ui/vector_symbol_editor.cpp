@@ -29,38 +29,10 @@
 #include "core/stream.h"
 #include "core/ui/colour_swatch.h"
 #include "document/area_hatching.h"
+#include "elements/plants/ui/symbol_editor_view.h"
 #include "platform/user_interaction.h"
 
 namespace {
-
-/// The preview: paints and answers the mouse through the editor.
-class tNahledKreslena : public QWidget {
-public:
-    explicit tNahledKreslena(TZnackaNormForm* f, QWidget* rodic) : QWidget(rodic), fForm(f) {
-        setObjectName(QStringLiteral("Nahled"));
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setMouseTracking(true);
-        setMinimumSize(360, 360);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        setFocusPolicy(Qt::ClickFocus);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        fForm->Kresli(p);
-    }
-    void mousePressEvent(QMouseEvent* e) override { fForm->MysDolu(e->button(), e->position().toPoint()); }
-    void mouseMoveEvent(QMouseEvent* e) override { fForm->MysPohyb(e->buttons(), e->position().toPoint()); }
-    void mouseReleaseEvent(QMouseEvent* e) override { fForm->MysNahoru(e->button(), e->position().toPoint()); }
-    void wheelEvent(QWheelEvent* e) override {
-        fForm->Kolecko(e->angleDelta().y());
-        e->accept();
-    }
-
-private:
-    TZnackaNormForm* fForm;
-};
 
 QByteArray BajtyElementu(const tElementy& e) {
     tMemoryStream m;
@@ -69,14 +41,6 @@ QByteArray BajtyElementu(const tElementy& e) {
 }
 
 QColor BarvaPalety(uint8_t kod) { return QColor::fromRgb(SwapRedBlue(uint32_t(Paleta[kod])) & 0xFFFFFF); }
-
-QPushButton* TlacitkoZnacky(QAction* a, QWidget* rodic) {
-    auto* b = new QPushButton(a->text(), rodic);
-    b->setToolTip(a->toolTip());
-    QObject::connect(b, &QPushButton::clicked, a, &QAction::trigger);
-    QObject::connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
-    return b;
-}
 
 }  // namespace
 
@@ -166,11 +130,6 @@ TZnackaNormForm::TZnackaNormForm(QWidget* parent) : QDialog(parent) {
     ePrichytavatKPrvkum = box("Přichytávat k čarám a kružnicím", true);
     ePrichytavatKeStredu = box("Přichytávat ke středu", true);
     auto* fz = new QFormLayout;
-    Zoom = new QSlider(Qt::Horizontal, this);
-    Zoom->setObjectName(QStringLiteral("Zoom"));
-    Zoom->setRange(100, 10000);
-    Zoom->setValue(800);
-    fz->addRow(QString::fromUtf8("&Měřítko:"), Zoom);
     vlevo->addLayout(fz);
     auto* barvy = new QGroupBox(QString::fromUtf8("Barvy zobrazení během editace:"), this);
     auto* lb = new QHBoxLayout(barvy);
@@ -203,32 +162,17 @@ TZnackaNormForm::TZnackaNormForm(QWidget* parent) : QDialog(parent) {
     };
     aVymazat = akce("&Vymazat", QKeySequence(Qt::Key_Delete), [this] { aVymazatExecute(); });
     aPotvrdit = akce("&Potvrdit", QKeySequence(Qt::Key_Return), [this] { aPotvrditExecute(); });
-    aZvetsit = akce("Zvětšit", QKeySequence(Qt::Key_Home), [this] { Zoomuj(true); });
-    aZmensit = akce("Zmenšit", QKeySequence(Qt::Key_End), [this] { Zoomuj(false); });
-    aStred = akce("Střed", QKeySequence(Qt::CTRL | Qt::Key_Home), [this] {
-        eScrHor->setValue(0);
-        eScrVer->setValue(0);
-    });
-    aStred->setToolTip(QString::fromUtf8("Zobrazit střed"));
-    Prekreslit = akce("Prekreslit", QKeySequence(Qt::Key_F6), [this] { Nahled->update(); });
-    auto posun = [this](QScrollBar*& b, int smer) {
-        return [this, &b, smer] { b->setValue(b->value() + smer * b->singleStep()); };
-    };
-    akce("Vlevo", QKeySequence(Qt::Key_Left), posun(eScrHor, -1));
-    akce("Vpravo", QKeySequence(Qt::Key_Right), posun(eScrHor, 1));
-    akce("Nahoru", QKeySequence(Qt::Key_Up), posun(eScrVer, -1));
-    akce("Dolu", QKeySequence(Qt::Key_Down), posun(eScrVer, 1));
     aOdstranitNeviditelne = akce("Odstranit neviditelné prvky", {}, [this] { aOdstranitNeviditelneExecute(); });
     aNastavitCaruASrafovani =
         akce("Nastavit čáru a šrafování...", {}, [this] { aNastavitCaruASrafovaniExecute(); });
     aOk = akce("&OK", {}, [this] { aOkExecute(); });
     aStorno = akce("Storno", {}, [this] { reject(); });
     auto* tl = new QHBoxLayout;
-    tl->addWidget(TlacitkoZnacky(aVymazat, this));
-    tl->addWidget(TlacitkoZnacky(aPotvrdit, this));
+    tl->addWidget(TlacitkoAkceEditoru(aVymazat, this));
+    tl->addWidget(TlacitkoAkceEditoru(aPotvrdit, this));
     vlevo->addLayout(tl);
-    vlevo->addWidget(TlacitkoZnacky(aNastavitCaruASrafovani, this));
-    vlevo->addWidget(TlacitkoZnacky(aOdstranitNeviditelne, this));
+    vlevo->addWidget(TlacitkoAkceEditoru(aNastavitCaruASrafovani, this));
+    vlevo->addWidget(TlacitkoAkceEditoru(aOdstranitNeviditelne, this));
 
     auto* vpravo = new QVBoxLayout;
     hlavni->addLayout(vpravo, 1);
@@ -236,35 +180,27 @@ TZnackaNormForm::TZnackaNormForm(QWidget* parent) : QDialog(parent) {
     pozadi->setObjectName(QStringLiteral("Pozadi"));
     auto* g = new QGridLayout(pozadi);
     g->setContentsMargins(0, 0, 0, 0);
-    g->setSpacing(0);
-    Nahled = new tNahledKreslena(this, pozadi);
-    eScrHor = new QScrollBar(Qt::Horizontal, pozadi);
-    eScrVer = new QScrollBar(Qt::Vertical, pozadi);
-    for (QScrollBar* s : {eScrHor, eScrVer}) {
-        s->setRange(-10000, 10000);
-        s->setSingleStep(40);
-        s->setPageStep(250);
-        connect(s, &QScrollBar::valueChanged, this, [this] { Nahled->update(); });
-    }
-    g->addWidget(Nahled, 0, 0);
-    g->addWidget(eScrVer, 0, 1);
-    g->addWidget(eScrHor, 1, 0);
+    auto* plocha = new tPlochaEditoru(pozadi, QSize(360, 360));
+    plocha->setFocusPolicy(Qt::ClickFocus);
+    plocha->Kresli = [this](QPainter& p) { Kresli(p); };
+    plocha->Dolu = [this](Qt::MouseButton t, QPoint b) { MysDolu(t, b); };
+    plocha->Pohyb = [this](Qt::MouseButtons t, QPoint b) { MysPohyb(t, b); };
+    plocha->Nahoru = [this](Qt::MouseButton t, QPoint b) { MysNahoru(t, b); };
+    plocha->Kolecko = [this](int d) { Kolecko(d); };
+    Nahled = plocha;
+    fPosun.Vytvor(this, plocha, g);
+    Zoom = fPosun.Zoom;
+    eScrHor = fPosun.eScrHor;
+    eScrVer = fPosun.eScrVer;
+    fz->addRow(QString::fromUtf8("&Měřítko:"), Zoom);
     vpravo->addWidget(pozadi, 1);
     auto* napoveda = new QLabel(QString::fromUtf8("Otáčením kolečka na myši změníte měřítko, táhnutím prostředním "
                                                   "tlačítkem posunete zobrazení."),
                                 this);
     napoveda->setWordWrap(true);
     vpravo->addWidget(napoveda);
-    auto* dole = new QHBoxLayout;
-    dole->addStretch(1);
-    btnOk = TlacitkoZnacky(aOk, this);
-    btnOk->setDefault(true);
-    btnStorno = TlacitkoZnacky(aStorno, this);
-    dole->addWidget(btnOk);
-    dole->addWidget(btnStorno);
-    vpravo->addLayout(dole);
+    PridejOkStorno(vpravo, this, aOk, aStorno, btnOk, btnStorno);
 
-    connect(Zoom, &QSlider::valueChanged, this, [this] { Nahled->update(); });
     connect(eElementy, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
         const int k = eElementy->row(it);
         const int i = int(Elem.size()) - 1 - k;
@@ -299,9 +235,7 @@ bool TZnackaNormForm::Zmeneno() const { return BajtyElementu(Elem) != PuvodniDat
 void TZnackaNormForm::showEvent(QShowEvent* e) {
     SmiZavrit = false;
     Programove = true;
-    Zoom->setValue(800);
-    eScrHor->setValue(0);
-    eScrVer->setValue(0);
+    fPosun.Vychozi();
     Programove = false;
     UkonciEditaci();
     QDialog::showEvent(e);
@@ -324,9 +258,7 @@ void TZnackaNormForm::keyPressEvent(QKeyEvent* e) {
 }
 
 void TZnackaNormForm::reject() {
-    if (!SmiZavrit && Zmeneno() &&
-        AskYesNoCancel(QString::fromUtf8("Značka byla změněna, opravdu chcete změny stornovat?")) != 1)
-        return;
+    if (!SmiZavrit && !SmiZahoditZmenyZnacky(Zmeneno())) return;
     QDialog::reject();
 }
 
@@ -410,10 +342,7 @@ void TZnackaNormForm::aNastavitCaruASrafovaniExecute() {
     Nahled->update();
 }
 
-void TZnackaNormForm::Zoomuj(bool aZvetsit) {
-    const double z = aZvetsit ? Zoom->value() * 1.1 : Zoom->value() / 1.1;
-    Zoom->setValue(int(std::lround(z)));
-}
+void TZnackaNormForm::Zoomuj(bool aZvetsit) { fPosun.Zoomuj(aZvetsit); }
 
 void TZnackaNormForm::Kolecko(int aDelta) {
     if (aDelta != 0) Zoomuj(aDelta > 0);
@@ -422,22 +351,17 @@ void TZnackaNormForm::Kolecko(int aDelta) {
 // ---- scale, painting and the mouse
 
 void TZnackaNormForm::SpoctiMeritko() {
-    const int w = Nahled->width(), h = Nahled->height();
-    AktKoef = std::max(1, std::min(w - 10, h - 10)) / 2.0 * Zoom->value() / 1000.0;
-    PlusX = w / 2 - int32_t(std::lround(AktKoef * eScrHor->value() / 1000.0));
-    PlusY = h / 2 - int32_t(std::lround(AktKoef * eScrVer->value() / 1000.0));
+    fPosun.Spocti();
+    AktKoef = fPosun.AktKoef;
+    PlusX = fPosun.PlusX;
+    PlusY = fPosun.PlusY;
     Matice = tMatrixD3::CreateScaling(AktKoef, AktKoef);
     LimitTazeni = (10.0 / AktKoef) * (10.0 / AktKoef);
 }
 
-void TZnackaNormForm::NaZnacku(QPoint aPixel, double& x, double& y) const {
-    x = (aPixel.x() - PlusX) / AktKoef;
-    y = (PlusY - aPixel.y()) / AktKoef;
-}
+void TZnackaNormForm::NaZnacku(QPoint aPixel, double& x, double& y) const { fPosun.NaZnacku(aPixel, x, y); }
 
-QPoint TZnackaNormForm::NaPixel(double x, double y) const {
-    return QPoint(PlusX + int(std::lround(x * AktKoef)), PlusY - int(std::lround(y * AktKoef)));
-}
+QPoint TZnackaNormForm::NaPixel(double x, double y) const { return fPosun.NaPixel(x, y); }
 
 void TZnackaNormForm::Kresli(QPainter& p) {
     SpoctiMeritko();
@@ -564,11 +488,7 @@ void TZnackaNormForm::MysDolu(Qt::MouseButton aTlacitko, QPoint aPixel) {
         return;
     }
     if (aTlacitko == Qt::MiddleButton) {
-        Posouva = true;
-        ChytilX = x;
-        ChytilY = y;
-        PuvodniPlusX = Nahled->width() / 2;
-        PuvodniPlusY = Nahled->height() / 2;
+        fPosun.ZacniPosun(aPixel);
         return;
     }
     if (aTlacitko != Qt::LeftButton) return;
@@ -597,11 +517,8 @@ void TZnackaNormForm::MysDolu(Qt::MouseButton aTlacitko, QPoint aPixel) {
 void TZnackaNormForm::MysPohyb(Qt::MouseButtons aTlacitka, QPoint aPixel) {
     SpoctiMeritko();
     const bool daleko = std::abs(aPixel.x() - InitX) > PixeluTazeni() || std::abs(aPixel.y() - InitY) > PixeluTazeni();
-    if ((aTlacitka & Qt::MiddleButton) && Posouva) {
-        if (!daleko && !Pohnul) return;
-        Pohnul = true;
-        eScrHor->setValue(int(std::lround((ChytilX - (aPixel.x() - PuvodniPlusX) / AktKoef) * 1000)));
-        eScrVer->setValue(-int(std::lround((ChytilY - (PuvodniPlusY - aPixel.y()) / AktKoef) * 1000)));
+    if ((aTlacitka & Qt::MiddleButton) && fPosun.Posouva()) {
+        fPosun.Posun(aPixel, PixeluTazeni());
         return;
     }
     double x = 0, y = 0;
@@ -630,8 +547,7 @@ void TZnackaNormForm::MysPohyb(Qt::MouseButtons aTlacitka, QPoint aPixel) {
 
 void TZnackaNormForm::MysNahoru(Qt::MouseButton aTlacitko, QPoint) {
     if (aTlacitko == Qt::MiddleButton) {
-        Posouva = false;
-        Pohnul = false;
+        fPosun.KonecPosunu();
         return;
     }
     if (aTlacitko != Qt::LeftButton || !AktElem) return;

@@ -11,6 +11,7 @@
 
 #include "core/matrix_d3.h"
 #include "core/ui/base_dialogs.h"
+#include "elements/plants/ui/symbol_editor_view.h"
 #include "elements/plants/vector_symbol.h"
 
 class QAction;
@@ -79,9 +80,6 @@ public:
     double LimitTazeni = 1;
     int32_t InitX = 0, InitY = 0;
     bool Pohnul = false;
-    bool Posouva = false;
-    double ChytilX = 0, ChytilY = 0;
-    int32_t PuvodniPlusX = 0, PuvodniPlusY = 0;
     bool CaraAkt = false;
     double CaraX = 0, CaraY = 0;
     bool SmiZavrit = false;
@@ -99,9 +97,8 @@ public:
     QScrollBar* eScrHor = nullptr;
     QScrollBar* eScrVer = nullptr;
     QListWidget* eElementy = nullptr;
-    QAction *aVymazat = nullptr, *aPotvrdit = nullptr, *aZvetsit = nullptr, *aZmensit = nullptr,
-            *aStred = nullptr, *aOdstranitNeviditelne = nullptr, *aNastavitCaruASrafovani = nullptr,
-            *aOk = nullptr, *aStorno = nullptr, *Prekreslit = nullptr;
+    QAction *aVymazat = nullptr, *aPotvrdit = nullptr, *aOdstranitNeviditelne = nullptr,
+            *aNastavitCaruASrafovani = nullptr, *aOk = nullptr, *aStorno = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnStorno = nullptr;
 
@@ -120,6 +117,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    tPosunNahledu fPosun;
     void Prichyt(double& x, double& y) const;
     int PixeluTazeni() const;
     void PovolAkce();
