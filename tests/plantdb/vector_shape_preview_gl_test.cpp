@@ -11,6 +11,9 @@
 #include "core/palette.h"
 #include "plantdb/vector_plant_shapes.h"
 #include "plantdb/vector_shape_preview.h"
+#include "plantdb/ui/enlarged_shape_preview.h"
+#include "core/ui/colour_swatch.h"
+#include <QTest>
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
 #include "support/test_environment.h"
@@ -109,4 +112,26 @@ TEST(VectorShapePreview, TheDeliveredShapesLoadAndDrawInTheirPlantsColours) {
             for (int x = i * 200; x < (i + 1) * 200; ++x) barevnych += (radek.pixel(x, y) | 0xFF000000u) != 0xFFFFFFFFu;
         EXPECT_GT(barevnych, 3000) << i;
     }
+}
+
+TEST(VectorShapePreview, TheEnlargedWindowShowsTheShapeOnTheChosenBackground) {
+    tVDFtvar t;
+    t.NactiZBajtu(VdfFileBytes(TestovaciTvarVdf(24)), QStringLiteral("STROM.VDF"));
+    tTvar koruna;
+    koruna.Pocet = 3;
+    koruna.x = {30, 100, 40, 0, 0};
+    koruna.y = {0, 40, 75, 0, 0};
+    TVzhledVelkyForm f;
+    f.Nastav(koruna, &t, 4.0f, 8.0f, 2, 4);
+    f.Pozadi->SetBarvaBgra(0xFFE0F0FFu);  // a light blue sky
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const QImage obraz = f.Nahled->grab().toImage();
+    UlozSnimek(f, QStringLiteral("enlarged_shape_preview.png"));
+    EXPECT_EQ(obraz.pixelColor(2, 2), QColor(0xE0, 0xF0, 0xFF));
+    const QRgb zelena = QColor::fromRgb(SwapRedBlue(uint32_t(Paleta[2])) & 0xFFFFFF).rgb();
+    EXPECT_EQ(obraz.pixel(obraz.width() / 2, obraz.height() / 4) | 0xFF000000u, zelena);
+    EXPECT_EQ(f.Panel->palette().color(QPalette::Window), QColor(0xE0, 0xF0, 0xFF));
+    f.close();
+    EXPECT_FALSE(f.GlPlatnoDreviny);
 }
