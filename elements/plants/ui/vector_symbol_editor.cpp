@@ -11,7 +11,11 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QHeaderView>
+#include <QIcon>
+#include <QPixmap>
+#include <QTreeWidget>
+#include <QDropEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -38,6 +42,68 @@ QByteArray BajtyElementu(const tElementy& e) {
     tMemoryStream m;
     e.Put(m);
     return m.Data();
+}
+
+/// The list of the symbol's elements: a row dropped on another moves its
+/// element; the list is then filled again from the elements.
+class tSeznamPrvkuZnacky : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+    std::function<void(int, int, bool)> Presun;
+
+protected:
+    void dropEvent(QDropEvent* e) override {
+        QTreeWidgetItem* cil = itemAt(e->position().toPoint());
+        QTreeWidgetItem* zdroj = currentItem();
+        if (cil && zdroj && cil != zdroj && topLevelItemCount() >= 2 && Presun) {
+            const bool nad = e->position().y() < visualItemRect(cil).center().y();
+            const int od = indexOfTopLevelItem(zdroj), kam = indexOfTopLevelItem(cil);
+            e->setDropAction(Qt::IgnoreAction);
+            e->accept();
+            Presun(od, kam, nad);
+            return;
+        }
+        e->ignore();
+    }
+};
+
+QIcon IkonaTvaruPrvku(bool aUzavreny) {
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter q(&p);
+    q.setRenderHint(QPainter::Antialiasing);
+    q.setPen(QPen(Qt::darkGreen, 1.5));
+    if (aUzavreny)
+        q.drawEllipse(QRectF(2.5, 2.5, 11, 11));
+    else
+        q.drawPolyline(QPolygonF({QPointF(2, 13), QPointF(6, 4), QPointF(10, 11), QPointF(14, 3)}));
+    return QIcon(p);
+}
+
+QIcon IkonaCary(TAlphaColor aBarva) {
+    QPixmap p(28, 16);
+    p.fill(Qt::transparent);
+    QPainter q(&p);
+    q.setPen(QPen(QColor::fromRgb(aBarva & 0xFFFFFF), 4));
+    q.drawLine(3, 8, 25, 8);
+    return QIcon(p);
+}
+
+QIcon IkonaSrafovani(TAlphaColor aBarva, bool aUzavreny) {
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter q(&p);
+    const QColor c = aBarva ? QColor::fromRgb(aBarva & 0xFFFFFF) : QColor(Qt::darkGreen);
+    q.setPen(c);
+    q.drawRect(1, 1, 13, 13);
+    q.setClipRect(1, 1, 14, 14);
+    for (int i = -14; i < 16; i += 4) q.drawLine(1 + i, 15, 15 + i, 1);
+    q.setClipping(false);
+    if (!aUzavreny) {
+        q.setPen(QPen(Qt::red, 2));
+        q.drawLine(0, 0, 15, 15);
+    }
+    return QIcon(p);
 }
 
 QColor BarvaPalety(uint8_t kod) { return QColor::fromRgb(SwapRedBlue(uint32_t(Paleta[kod])) & 0xFFFFFF); }
@@ -146,8 +212,17 @@ TZnackaNormForm::TZnackaNormForm(QWidget* parent) : QDialog(parent) {
     }
     vlevo->addWidget(barvy);
     vlevo->addWidget(new QLabel(QString::fromUtf8("Prvky, které tvoří značku:"), this));
-    eElementy = new QListWidget(this);
+    auto* seznam = new tSeznamPrvkuZnacky(this);
+    seznam->Presun = [this](int od, int kam, bool nad) { PresunPrvek(od, kam, nad); };
+    eElementy = seznam;
     eElementy->setObjectName(QStringLiteral("eElementy"));
+    eElementy->setColumnCount(3);
+    eElementy->setHeaderLabels({QString::fromUtf8("Prvek"), QString::fromUtf8("Čára"), QString::fromUtf8("Šrafovat")});
+    eElementy->setRootIsDecorated(false);
+    eElementy->setDragDropMode(QAbstractItemView::InternalMove);
+    eElementy->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    eElementy->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    eElementy->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     vlevo->addWidget(eElementy, 1);
 
     auto akce = [this](const char* text, QKeySequence klavesa, auto co) {
@@ -201,8 +276,8 @@ TZnackaNormForm::TZnackaNormForm(QWidget* parent) : QDialog(parent) {
     vpravo->addWidget(napoveda);
     PridejOkStorno(vpravo, this, aOk, aStorno, btnOk, btnStorno);
 
-    connect(eElementy, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
-        const int k = eElementy->row(it);
+    connect(eElementy, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it) {
+        const int k = eElementy->indexOfTopLevelItem(it);
         const int i = int(Elem.size()) - 1 - k;
         if (i < 0 || i >= int(Elem.size())) return;
         if (AktElem != Elem[size_t(i)].get()) {
@@ -213,7 +288,7 @@ TZnackaNormForm::TZnackaNormForm(QWidget* parent) : QDialog(parent) {
         PovolAkce();
         Nahled->update();
     });
-    connect(eElementy, &QListWidget::itemDoubleClicked, this, [this] { aNastavitCaruASrafovaniExecute(); });
+    connect(eElementy, &QTreeWidget::itemDoubleClicked, this, [this] { aNastavitCaruASrafovaniExecute(); });
     PovolAkce();
 }
 
@@ -282,14 +357,35 @@ void TZnackaNormForm::NaplnSeznam() {
     const int n = int(Elem.size());
     for (int k = 0; k < n; ++k) {
         const tElementObecny& e = *Elem[size_t(n - 1 - k)];
-        QString text = e.DejNazevElementu();
-        if (e.Srafovat) text += e.JeUzavreny() ? QString::fromUtf8(" (šrafovaný)") : QString::fromUtf8(" (šrafování: není uzavřený)");
-        auto* it = new QListWidgetItem(text, eElementy);
-        if (e.CaraBarva) it->setForeground(QColor::fromRgb(SwapRedBlue(e.CaraBarva) & 0xFFFFFF));
+        auto* it = new QTreeWidgetItem(eElementy);
+        it->setText(0, e.DejNazevElementu());
+        it->setIcon(0, IkonaTvaruPrvku(e.JeUzavreny()));
+        if (e.CaraBarva) it->setIcon(1, IkonaCary(e.CaraBarva));
+        if (e.Srafovat) {
+            it->setIcon(2, IkonaSrafovani(e.SrafovaniBarva, e.JeUzavreny()));
+            if (!e.JeUzavreny()) it->setToolTip(2, QString::fromUtf8("Prvek není uzavřený, nelze jej šrafovat."));
+        }
+        it->setFlags(it->flags() & ~Qt::ItemIsDropEnabled);
         if (&e == AktElem) eElementy->setCurrentItem(it);
     }
     Programove = bylo;
     PovolAkce();
+}
+
+void TZnackaNormForm::PresunPrvek(int aOdRadek, int aKamRadek, bool aNad) {
+    const int n = int(Elem.size());
+    if (n < 2 || aOdRadek < 0 || aOdRadek >= n || aKamRadek < 0 || aKamRadek >= n || aOdRadek == aKamRadek) return;
+    // rows show the list from its end
+    const int od = n - 1 - aOdRadek;
+    int kam = n - 1 - aKamRadek;
+    if (aKamRadek > aOdRadek && aNad) ++kam;   // dragged down the rows, dropped above the row
+    if (aKamRadek < aOdRadek && !aNad) --kam;  // dragged up the rows, dropped below the row
+    kam = std::clamp(kam, 0, n - 1);
+    std::unique_ptr<tElementObecny> e = std::move(Elem[size_t(od)]);
+    Elem.erase(Elem.begin() + od);
+    Elem.insert(Elem.begin() + kam, std::move(e));
+    NaplnSeznam();
+    Nahled->update();
 }
 
 void TZnackaNormForm::UkonciEditaci() {

@@ -18,7 +18,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QListWidget;
+class QTreeWidget;
 class QPainter;
 class QRadioButton;
 class QScrollBar;
@@ -67,6 +67,8 @@ public:
     void UkonciEditaci();
     /// The list rows and the actions after a change.
     void NaplnSeznam();
+    /// Row aOdRadek dropped on row aKamRadek (above its middle when aNad).
+    void PresunPrvek(int aOdRadek, int aKamRadek, bool aNad);
     /// The elements' bytes differ from those at opening.
     bool Zmeneno() const;
 
@@ -96,7 +98,7 @@ public:
     QWidget* Nahled = nullptr;
     QScrollBar* eScrHor = nullptr;
     QScrollBar* eScrVer = nullptr;
-    QListWidget* eElementy = nullptr;
+    QTreeWidget* eElementy = nullptr;
     QAction *aVymazat = nullptr, *aPotvrdit = nullptr, *aOdstranitNeviditelne = nullptr,
             *aNastavitCaruASrafovani = nullptr, *aOk = nullptr, *aStorno = nullptr;
     QPushButton* btnOk = nullptr;

@@ -8,10 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QRadioButton>
+#include <QTreeWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include "core/ui/colour_swatch.h"
 #include "elements/plants/symbol_library.h"
 #include "elements/plants/ui/plant_symbol_frame.h"
 #include "elements/plants/ui/symbol_library_window.h"
@@ -87,7 +90,8 @@ TEST_F(VectorSymbolEditorTest, ACircleAndALineAreDrawnWithTheMouseAndOkWritesThe
     EXPECT_LT(f.Elem[0]->DejVzdalenostSqr(0.7, 0.2, false, bod), 1e-3);
     EXPECT_LT(f.Elem[0]->DejVzdalenostSqr(0.4, 0.5, false, bod), 1e-3);
     EXPECT_LT(f.Elem[1]->DejVzdalenostSqr(-0.3, -0.6, false, bod), 1e-3);
-    EXPECT_EQ(f.eElementy->count(), 2);
+    EXPECT_EQ(f.eElementy->topLevelItemCount(), 2);
+    EXPECT_EQ(f.eElementy->topLevelItem(0)->text(0), f.Elem[1]->DejNazevElementu());  // the topmost first
     EXPECT_TRUE(z.Elementy.empty());  // nothing written before OK
     UlozSnimek(f, QStringLiteral("vector_symbol_editor.png"));
     QTest::mouseClick(f.btnOk, Qt::LeftButton);
@@ -189,4 +193,49 @@ TEST_F(VectorSymbolEditorTest, ANewVectorSymbolFromTheLibraryBecomesTheTreesSymb
     t.cv.fCalls.clear();
     n->Zobraz(t.kde, 0, 0, 2.0, true, true, nullptr, true, 0);
     EXPECT_FALSE(t.cv.fCalls.isEmpty());
+}
+
+TEST_F(VectorSymbolEditorTest, ARowDroppedOnAnotherMovesItsElementAndTheElementDialogSetsColours) {
+    tNormalniZnacka z;
+    TZnackaNormForm f;
+    UkazEditorZnacky(f, z);
+    if (HasFatalFailure()) return;
+    NakresliKruzniciACaru(f);  // list: circle, line; rows: line, circle
+    f.eNovyElement->setCurrentIndex(0);
+    TahniVEditoru(f, -0.4, 0.5, -0.2, 0.5);
+    f.aPotvrditExecute();
+    ASSERT_EQ(f.Elem.size(), 3u);
+    tElementObecny* kruh1 = f.Elem[0].get();
+    tElementObecny* cara = f.Elem[1].get();
+    tElementObecny* kruh2 = f.Elem[2].get();
+    // row 0 (the second circle) dragged down onto row 2 (the first circle), dropped below it
+    f.PresunPrvek(0, 2, false);
+    EXPECT_EQ(f.Elem[0].get(), kruh2);
+    EXPECT_EQ(f.Elem[1].get(), kruh1);
+    // dragged down and dropped above the target row: one place later in the list
+    f.PresunPrvek(0, 2, true);  // row 0 is the line now, row 2 the second circle
+    EXPECT_EQ(f.Elem[0].get(), kruh2);
+    EXPECT_EQ(f.Elem[1].get(), cara);
+    EXPECT_EQ(f.Elem[2].get(), kruh1);
+    // the element dialog of the element being edited
+    f.eElementy->setCurrentItem(f.eElementy->topLevelItem(0));
+    QTest::mouseClick(f.eElementy->viewport(), Qt::LeftButton, {},
+                      f.eElementy->visualItemRect(f.eElementy->topLevelItem(0)).center());
+    ASSERT_EQ(f.AktElem, kruh1);
+    bool videno = false;
+    PriModalnimDialogu<TZnackaNormPrvekForm>(
+        f,
+        [](TZnackaNormPrvekForm& d) {
+            d.eBarvaCary->SetBarvaBgra(0xFF0000FFu);  // choosing a colour picks "vždy použít"
+            EXPECT_TRUE(d.xCaraVlastni->isChecked());
+            d.xSrafovat->setChecked(true);
+            d.btnOk->click();
+        },
+        videno);
+    f.aNastavitCaruASrafovaniExecute();
+    EXPECT_TRUE(videno);
+    EXPECT_EQ(kruh1->CaraBarva, 0xFF0000FFu);
+    EXPECT_EQ(kruh1->Srafovat, 1);
+    EXPECT_EQ(kruh1->SrafovaniBarva, 0u);
+    UlozSnimek(f, QStringLiteral("vector_symbol_editor_list.png"));
 }
