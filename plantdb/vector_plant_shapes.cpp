@@ -302,7 +302,8 @@ QByteArray VdfFileBytes(const tVDFtvar& t) {
 
 // ---- the library
 
-bool ParseShapeListLine(const QString& aRadek, QString& aSoubor, int& aCislo, bool& aCisloOk, bool& aPlatny) {
+bool ParseShapeListLine(const QString& aRadek, QString& aSoubor, int& aCislo, bool& aCisloOk, bool& aPlatny,
+                        QString* aCisloText) {
     QString r = aRadek;
     const qsizetype strednik = r.indexOf(QLatin1Char(';'));
     if (strednik >= 0) r.truncate(strednik);
@@ -312,6 +313,7 @@ bool ParseShapeListLine(const QString& aRadek, QString& aSoubor, int& aCislo, bo
     const QString jmeno = mezera < 0 ? r : r.left(mezera);
     const QString zbytek = mezera < 0 ? QString() : r.mid(mezera + 1).trimmed();
     const QString cislo = zbytek.section(QLatin1Char(' '), 0, 0);
+    if (aCisloText) *aCisloText = cislo;
     aCislo = cislo.toInt(&aCisloOk);
     if (!aCisloOk) aCislo = 0;
     aSoubor = jmeno + QStringLiteral(".VDF");
@@ -334,13 +336,11 @@ void tVDFtvary::Nacti(const QString& aSlozkaTextur) {
     // the folder's own file names, for a list written in another case
     const QStringList soubory = slozka.entryList(QDir::Files);
     for (const QString& radek : radky) {
-        QString soubor;
+        QString soubor, cisloText;
         int cislo = 0;
         bool cisloOk = false, platny = false;
-        if (!ParseShapeListLine(radek, soubor, cislo, cisloOk, platny)) continue;
-        if (!cisloOk)
-            ShowError(QString::fromUtf8("'%1' není platné celé číslo.")
-                          .arg(radek.section(QLatin1Char(';'), 0, 0).trimmed().section(QLatin1Char(' '), 1).trimmed()));
+        if (!ParseShapeListLine(radek, soubor, cislo, cisloOk, platny, &cisloText)) continue;
+        if (!cisloOk) ShowError(QString::fromUtf8("'%1' není platné celé číslo.").arg(cisloText));
         if (!platny) {
             ShowWarning(QString::fromUtf8("Název souboru s tvarem dřeviny %1 není platný.").arg(soubor));
             continue;

@@ -94,7 +94,8 @@ tVDFtvary& VDFtvary();
 /// One line of "TVARY.DAT": the file name (upper case, with ".VDF") and the
 /// shape number; false for an empty or comment line. A name that would
 /// leave the shapes folder gives aPlatny false.
-bool ParseShapeListLine(const QString& aRadek, QString& aSoubor, int& aCislo, bool& aCisloOk, bool& aPlatny);
+bool ParseShapeListLine(const QString& aRadek, QString& aSoubor, int& aCislo, bool& aCisloOk, bool& aPlatny,
+                        QString* aCisloText = nullptr);
 
 /// The 122 band half-widths in metres of a crown outline of half width aW.
 void CrownWidthProfile(const tTvar& O, float aW, tglVDF_TransPasy& aProfil);

@@ -6,8 +6,8 @@
 // data before the header give the damaged-file message; a long colour
 // chunk reads 210 bytes and skips the rest; a band of half-width 0 puts its
 // vertices on the axis. "TVARY.DAT" loads the upper-cased names under their
-// numbers, skips comments, reports a shape that fails and refuses a name
-// that leaves the shapes folder.
+// numbers, skips comments, reports a shape that fails and a number that
+// does not convert, and refuses a name that leaves the shapes folder.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -170,7 +170,8 @@ TEST(VectorPlantShapes, TheListLoadsItsShapesByNumberAndKeepsNamesInsideTheFolde
                                                  "\n"
                                                  "rozbity 5\n"
                                                  "../x 7\n"
-                                                 "/etc/passwd 8\n")
+                                                 "/etc/passwd 8\n"
+                                                 "strom dvanáct\n")
                                    .toLocal8Bit()));
     tVDFtvary tvary;
     tvary.Nacti(slozka);
@@ -188,6 +189,10 @@ TEST(VectorPlantShapes, TheListLoadsItsShapesByNumberAndKeepsNamesInsideTheFolde
                                            .arg(slozka + QStringLiteral("/ROZBITY.VDF")));
     EXPECT_EQ(FakeUser().fWarnings[1], QString::fromUtf8("Název souboru s tvarem dřeviny ../X.VDF není platný."));
     EXPECT_EQ(FakeUser().fWarnings[2], QString::fromUtf8("Název souboru s tvarem dřeviny /ETC/PASSWD.VDF není platný."));
+    // a number that does not convert is reported and the shape goes under 0
+    ASSERT_EQ(FakeUser().fErrors.size(), 1);
+    EXPECT_EQ(FakeUser().fErrors[0], QString::fromUtf8("'DVANÁCT' není platné celé číslo."));
+    EXPECT_NE(tvary.DejTvar(0), nullptr);
 }
 
 TEST(VectorPlantShapes, AMissingListIsReportedAndNoShapeLoads) {
