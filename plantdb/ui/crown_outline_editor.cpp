@@ -97,11 +97,13 @@ void TDrevinyTvarForm::KresliTvar(QPainter& p) {
     }
     if (n >= 1 && vyska != 0 && sirka != 0) {
         const QPoint b = CrownPointToPixel(a, w.x[0], w.y[0]);
-        const int h = (a.y2 - b.y()) * sirka * (a.x2 - a.x1) / (a.y2 - a.y1) / vyska / 2;
+        // in 64 bits: a wide plant's centimetres times the pixels overflow 32
+        const int64_t h = int64_t(a.y2 - b.y()) * sirka * (a.x2 - a.x1) / std::max(1, a.y2 - a.y1) / vyska / 2;
         if (h < a.x2 - a.xs) {
             p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
-            const QPoint body[] = {QPoint(a.xs - h, a.y2), QPoint(a.xs - h, b.y()), QPoint(a.xs + h, b.y()),
-                                   QPoint(a.xs + h, a.y2 + 1)};
+            const int hh = int(h);
+            const QPoint body[] = {QPoint(a.xs - hh, a.y2), QPoint(a.xs - hh, b.y()), QPoint(a.xs + hh, b.y()),
+                                   QPoint(a.xs + hh, a.y2 + 1)};
             p.drawPolyline(body, 4);
         }
     }

@@ -6,6 +6,7 @@
 // "Obnovit" the outline as given.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 
@@ -137,4 +138,25 @@ TEST(CrownOutlineEditor, CopyTakesTheOtherOutlineAndRestoreTheOneAsGiven) {
     EXPECT_EQ(f.w, mlada);
     f.aObnovitExecute();
     EXPECT_EQ(f.w, koruna);
+}
+
+TEST(CrownOutlineEditor, TheProportionBoxShowsOnlyForKnownSizesThatFitTheHalfWidth) {
+    tTvar koruna = TvarKorunyZBodu({{40, 0}, {100, 40}, {50, 80}});
+    struct tVelikostRostliny {
+        int vyska, sirka;
+        bool ramecek;
+    };
+    const tVelikostRostliny pripady[] = {{1000, 500, true}, {0, 500, false}, {1000, 0, false}, {100, 30000, false}};
+    for (const tVelikostRostliny& v : pripady) {
+        TDrevinyTvarForm f;
+        f.NASTAV(&koruna, koruna, v.vyska, v.sirka);
+        f.resize(400, 420);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        const QImage obraz = f.pxTvar->grab().toImage();
+        int sedych = 0;
+        for (int y = 0; y < obraz.height(); ++y)
+            for (int x = 0; x < obraz.width(); ++x) sedych += (obraz.pixel(x, y) & 0xFFFFFF) == 0x808080;
+        EXPECT_EQ(sedych > 20, v.ramecek) << v.vyska << " x " << v.sirka << ": " << sedych;
+    }
 }

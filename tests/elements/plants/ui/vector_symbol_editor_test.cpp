@@ -9,9 +9,13 @@
 
 #include <QComboBox>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
 #include <QTreeWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
 #include <QTest>
 
 #include "core/ui/colour_swatch.h"
@@ -238,4 +242,32 @@ TEST_F(VectorSymbolEditorTest, ARowDroppedOnAnotherMovesItsElementAndTheElementD
     EXPECT_EQ(kruh1->Srafovat, 1);
     EXPECT_EQ(kruh1->SrafovaniBarva, 0u);
     UlozSnimek(f, QStringLiteral("vector_symbol_editor_list.png"));
+}
+
+TEST_F(VectorSymbolEditorTest, TheZoomSetsTheCrownCirclesRadiusAndTheMiddleButtonPans) {
+    tNormalniZnacka z;
+    TZnackaNormForm f;
+    UkazEditorZnacky(f, z);
+    if (HasFatalFailure()) return;
+    const double polovina = (std::min(f.Nahled->width(), f.Nahled->height()) - 10) / 2.0;
+    for (auto [zoom, nasobek] : {std::pair(1000, 1.0), std::pair(100, 0.1), std::pair(10000, 10.0)}) {
+        f.Zoom->setValue(zoom);
+        f.SpoctiMeritko();
+        EXPECT_NEAR(f.AktKoef, polovina * nasobek, 1e-9) << zoom;
+    }
+    f.Zoom->setValue(800);
+    f.SpoctiMeritko();
+    // the symbol point under the middle button stays under the mouse
+    const QPoint od = f.NaPixel(0.3, 0.2), kam = od + QPoint(60, -40);
+    QTest::mousePress(f.Nahled, Qt::MiddleButton, {}, od);
+    QTest::mouseMove(f.Nahled, od + QPoint(10, 0));
+    QTest::mouseMove(f.Nahled, kam);
+    QTest::mouseRelease(f.Nahled, Qt::MiddleButton, {}, kam);
+    f.SpoctiMeritko();
+    double x = 0, y = 0;
+    f.NaZnacku(kam, x, y);
+    EXPECT_NEAR(x, 0.3, 0.01);
+    EXPECT_NEAR(y, 0.2, 0.01);
+    EXPECT_NE(f.eScrHor->value(), 0);
+    EXPECT_TRUE(f.Elem.empty());  // panning draws nothing
 }
