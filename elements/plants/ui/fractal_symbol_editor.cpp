@@ -241,13 +241,7 @@ void TZnackaFraktForm::Kresli(QPainter& p) {
         c.XXPen.SetColor(znacka);
         c.Brush.SetStyle(tUniBrush::bsSolid);
         c.Brush.SetColor(znacka);
-        try {
-            ZnackaPracovni->Zobraz(kde, 0, 0, AktKoef, true, true, nullptr, true, 0);
-        } catch (...) {
-            c.EndDraw();
-            throw;
-        }
-        c.EndDraw();
+        KresliZnackuEditoruAUkonci(*ZnackaPracovni, kde, AktKoef);
     }
     p.drawImage(0, 0, obraz);
 }

@@ -231,13 +231,7 @@ void TZnackaObrazkovaForm::Kresli(QPainter& p) {
         tUniCanvas& c = *kde.UniCanvas;
         c.BeginDraw();
         c.Clear(ColorToBgra(Paleta[eBarvaPozadi->Barva()]));
-        try {
-            ZnackaPracovni->Zobraz(kde, 0, 0, AktKoef, true, true, nullptr, true, 0);
-        } catch (...) {
-            c.EndDraw();
-            throw;
-        }
-        c.EndDraw();
+        KresliZnackuEditoruAUkonci(*ZnackaPracovni, kde, AktKoef);
     }
     QPainter q(&obraz);
     q.setBrush(Qt::NoBrush);

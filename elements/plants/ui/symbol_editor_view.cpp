@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canvas/drawing_target.h"
+#include "elements/plants/plan_symbol.h"
 #include "platform/user_interaction.h"
 
 QPushButton* TlacitkoAkceEditoru(QAction* a, QWidget* rodic) {
@@ -39,6 +41,16 @@ void PridejOkStorno(QBoxLayout* aKam, QWidget* aOkno, QAction* aOk, QAction* aSt
 bool SmiZahoditZmenyZnacky(bool aZmeneno) {
     return !aZmeneno ||
            AskYesNoCancel(QString::fromUtf8("Značka byla změněna, opravdu chcete změny stornovat?")) == 1;
+}
+
+void KresliZnackuEditoruAUkonci(tZnacka& aZnacka, tPlatno& kde, double aKoef) {
+    try {
+        aZnacka.Zobraz(kde, 0, 0, aKoef, true, true, nullptr, true, 0);
+    } catch (...) {
+        kde.UniCanvas->EndDraw();
+        throw;
+    }
+    kde.UniCanvas->EndDraw();
 }
 
 tPlochaEditoru::tPlochaEditoru(QWidget* rodic, QSize aNejmensi) : QWidget(rodic) {

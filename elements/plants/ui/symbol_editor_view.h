@@ -15,6 +15,8 @@ class QScrollBar;
 class QSlider;
 
 class QBoxLayout;
+class tPlatno;
+class tZnacka;
 
 /// A button that triggers the action and follows its enabled state.
 QPushButton* TlacitkoAkceEditoru(QAction* a, QWidget* rodic);
@@ -23,6 +25,9 @@ void PridejOkStorno(QBoxLayout* aKam, QWidget* aOkno, QAction* aOk, QAction* aSt
                     QPushButton*& aBtnStorno);
 /// A changed symbol is thrown away only after the user's Yes.
 bool SmiZahoditZmenyZnacky(bool aZmeneno);
+/// Draws the working symbol at the origin of a begun canvas for a crown
+/// radius aKoef, in its own colours, and ends the drawing (also on a throw).
+void KresliZnackuEditoruAUkonci(tZnacka& aZnacka, tPlatno& kde, double aKoef);
 
 /// The preview box of an editor.
 class tPlochaEditoru : public QWidget {

@@ -24,21 +24,12 @@
 #include "platform/settings_store.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
+#include "support/user_symbols_fixture.h"
 
 namespace {
 
-class SymbolLibraryWindowTest : public ::testing::Test {
+class SymbolLibraryWindowTest : public UserSymbolsFixture {
 protected:
-    void SetUp() override {
-        FakeUser().Reset();
-        UzivatelskeZnacky().clear();
-        UzivatelskeZnacky().fZmenen = false;
-        SettingsStore().DeleteKey(QStringLiteral("Znacky"));
-    }
-    void TearDown() override {
-        UzivatelskeZnacky().clear();
-        UzivatelskeZnacky().fZmenen = false;
-    }
     static void Naplni(int aPocet) {
         SetRandomSeed(0);
         for (int i = 0; i < aPocet; ++i) {

@@ -26,6 +26,7 @@
 #include "platform/settings_store.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
+#include "support/user_symbols_fixture.h"
 #include "support/recording_target.h"
 
 namespace {
@@ -64,19 +65,7 @@ void UkazEditorZnacky(TZnackaNormForm& f, tNormalniZnacka& z) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
 }
 
-class VectorSymbolEditorTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        FakeUser().Reset();
-        UzivatelskeZnacky().clear();
-        UzivatelskeZnacky().fZmenen = false;
-        SettingsStore().DeleteKey(QStringLiteral("Znacky"));
-    }
-    void TearDown() override {
-        UzivatelskeZnacky().clear();
-        UzivatelskeZnacky().fZmenen = false;
-    }
-};
+using VectorSymbolEditorTest = UserSymbolsFixture;
 
 }  // namespace
 
