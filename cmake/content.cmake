@@ -113,3 +113,18 @@ add_custom_command(OUTPUT ${_wall_object_archive}
   COMMENT "Generating the delivered window and door archive" VERBATIM)
 add_custom_target(content_wall_objects DEPENDS ${_wall_object_archive})
 add_dependencies(florvane_content content_wall_objects)
+# The delivered vector plant shapes: "TVARY.DAT" and the ".VDF" files it
+# names, written into the textures folder from their authored sources.
+add_executable(shape_generator ${CMAKE_SOURCE_DIR}/tools/plantshapes/generate_shapes.cpp)
+target_link_libraries(shape_generator PRIVATE florvane_model)
+set_target_properties(shape_generator PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+file(GLOB _shape_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/plantshapes/*)
+set(_shape_stamp ${CMAKE_BINARY_DIR}/tools/plantshapes.stamp)
+add_custom_command(OUTPUT ${_shape_stamp}
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
+          $<TARGET_FILE:shape_generator> ${CMAKE_SOURCE_DIR}/resources/plantshapes ${FLORVANE_BASE_DIR}/Textury
+  COMMAND ${CMAKE_COMMAND} -E touch ${_shape_stamp}
+  DEPENDS shape_generator ${_shape_sources}
+  COMMENT "Writing the delivered vector plant shapes" VERBATIM)
+add_custom_target(content_plantshapes DEPENDS ${_shape_stamp})
+add_dependencies(florvane_content content_plantshapes)

@@ -19,7 +19,12 @@ QPoint Stred(const QPoint& a, const QPoint& b) { return QPoint((a.x() + b.x()) /
 /// The outline's points that the record can hold (a damaged count is cut to five).
 int PocetBodu(const tTvar& t) { return std::min<int>(t.Pocet, int(t.x.size())); }
 
-void Pero(QPainter& p, uint8_t kod) { p.setPen(QColor::fromRgb(SwapRedBlue(uint32_t(Paleta[kod])) & 0xFFFFFF)); }
+/// The pen's colour only: its width stays the caller's.
+void Pero(QPainter& p, uint8_t kod) {
+    QPen pero = p.pen();
+    pero.setColor(QColor::fromRgb(SwapRedBlue(uint32_t(Paleta[kod])) & 0xFFFFFF));
+    p.setPen(pero);
+}
 
 /// Left and right edge of month cell n (1..12) in a box of width w.
 void Bunka(int n, int w, int& l, int& r) {

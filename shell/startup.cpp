@@ -49,6 +49,7 @@
 #include "plantdb/plant_record.h"
 #include "plantdb/project_plant_services.h"
 #include "plantdb/user_notes.h"
+#include "plantdb/vector_plant_shapes.h"
 #include "terrain/cross_section_elements.h"
 #include "terrain/register_terrain.h"
 #include "shell/builtin_textures.h"
@@ -308,6 +309,10 @@ void NactiProgramovaData() {
     // file is reported by its reader and skipped.
     NactiStandardniSrafy(SrafovaniSeznam(), Slozky().Textury);
     NactiStandardniDruhyCar(DruhyCarSeznam(), Slozky().Textury);
+    // The vector plant shapes of the 3D views; a missing list is reported and
+    // the program runs without them.
+    VDFtvary().Clear();
+    VDFtvary().Nacti(Slozky().Textury);
     // The user's own plan symbols.
     UzivatelskeZnacky().Nacti(data + QStringLiteral("Znacky.dat"));
 }

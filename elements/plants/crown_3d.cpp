@@ -4,6 +4,7 @@
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -11,6 +12,9 @@
 #include "canvas/gl_colour_modes.h"
 #include "core/hsv.h"
 #include "core/palette.h"
+#include "core/random_generator.h"
+#include "document/drawing_settings.h"
+#include "document/project_base.h"
 #include "plantdb/plant_record.h"
 
 namespace {
@@ -56,7 +60,180 @@ void Prstenec(const std::vector<TVector3f>& p, size_t k, int n, std::vector<TVec
     }
 }
 
+/// The texture state all plants share.
+struct tStavTextury {
+    std::array<uint32_t, 16384> Buffer{};
+    int32_t Nahrana = 0;  ///< edge of the texture loaded now, 0 for none
+    bool Davka = false;
+    bool Seznam2Platny = false;
+    bool KompilujeSeznam = false;
+};
+tStavTextury& StavTextury() {
+    static tStavTextury s;
+    return s;
+}
+constexpr GLuint kSeznamDavky = 2;
+
+/// Swaps red and blue: BGRA to the RGBA byte order of the texture.
+uint32_t NaRgba(TAlphaColor c) { return (c & 0xFF00FF00u) | ((c >> 16) & 0xFFu) | ((c & 0xFFu) << 16); }
+
+/// In batch mode with a valid list: replays it and tells that the plant is drawn.
+bool PrehrajDavku(bool aTexturovat, int32_t aHrana) {
+    tStavTextury& s = StavTextury();
+    if (!s.Davka) return false;
+    if (aTexturovat && s.Nahrana < aHrana) s.Seznam2Platny = false;
+    if (!s.Seznam2Platny) return false;
+    glCallList(kSeznamDavky);
+    return true;
+}
+
+void ZacniSeznamDavky() {
+    tStavTextury& s = StavTextury();
+    if (!s.Davka || s.Seznam2Platny) return;
+    glNewList(kSeznamDavky, GL_COMPILE_AND_EXECUTE);
+    s.KompilujeSeznam = true;
+}
+
+void UkonciSeznamDavky() {
+    tStavTextury& s = StavTextury();
+    if (!s.KompilujeSeznam) return;
+    glEndList();
+    s.KompilujeSeznam = false;
+    s.Seznam2Platny = true;
+}
+
+/// The textured, wire or plain colour set-up of a crown or a perennial.
+void NastavPovrch(tPlatno& Kde, bool aTexturovat, TAlphaColor aZakladni) {
+    if (aTexturovat) {
+        glEnable(GL_ALPHA_TEST);
+        glAlphaFunc(GL_GREATER, 0.5f);
+        SetGlColourBgra(Kde, 0xFFFFFFFFu);
+        glEnable(GL_TEXTURE_GEN_S);
+        glEnable(GL_TEXTURE_GEN_T);
+        glEnable(GL_TEXTURE_2D);
+    } else if (Kde.Dratene3D_obrysy) {
+        glPushAttrib(GL_POLYGON_BIT);
+        glCullFace(GL_FRONT);
+    } else {
+        SetGlColourBgra(Kde, aZakladni);
+    }
+}
+
+void UkonciPovrch(tPlatno& Kde, bool aTexturovat) {
+    if (aTexturovat) {
+        glDisable(GL_TEXTURE_2D);
+        glDisable(GL_TEXTURE_GEN_S);
+        glDisable(GL_TEXTURE_GEN_T);
+        glDisable(GL_ALPHA_TEST);
+    } else if (Kde.Dratene3D_obrysy) {
+        glPopAttrib();
+    }
+}
+
 }  // namespace
+
+const uint32_t* TexturaKoruny() { return StavTextury().Buffer.data(); }
+
+void PrevedBgraNaRgba(const uint32_t* aZdroj, uint32_t* aCil, int32_t n) {
+    for (int32_t i = 0; i < n; ++i) aCil[i] = NaRgba(aZdroj[i]);
+}
+
+void PripravTexturuKoruny(int32_t S, TAlphaColor aTmava, TAlphaColor aStredni, TAlphaColor aZakladni,
+                          TAlphaColor aSvetla, int32_t aPodil, int32_t aPlnost, bool aKvety, uint8_t aTridaKvetu,
+                          TAlphaColor aBarvaKvetu, bool aPlody, uint8_t aTridaPlodu, TAlphaColor aBarvaPlodu) {
+    static constexpr double kKvety[] = {0.17, 0.303, 0.537}, kPlody[] = {0.11, 0.15, 0.223};
+    double u = aKvety && aTridaKvetu >= 1 && aTridaKvetu <= 3 && aBarvaKvetu != 0 ? kKvety[aTridaKvetu - 1] : 0;
+    double v = 1 - u;
+    double w = 0;
+    if (aPlody && aTridaPlodu >= 1 && aTridaPlodu <= 3 && aBarvaPlodu != 0) {
+        w = kPlody[aTridaPlodu - 1];
+        v *= 1 - w;
+        u *= 1 - w;
+    }
+    auto zaokrouhli = [](double x) { return int(std::nearbyint(x)); };  // halves to even
+    const int c = std::max(0, zaokrouhli(v * 255 * (0.0784313725490196 - aPodil / 512.0)));
+    const int L = zaokrouhli(255 - (100 - aPlnost) / 3.0 * v);
+    const double r = (L - c) * v;
+    const int A = zaokrouhli(0.1 * r), B = zaokrouhli(0.9 * r), C = zaokrouhli(c + r);
+    const int D = v == 1 ? C : C + zaokrouhli((L - C) * u / (u + w));
+    std::array<uint32_t, 256> tabulka{};
+    for (int i = 0; i < 256; ++i) {
+        TAlphaColor b = 0;
+        if (i < c)
+            b = aTmava;
+        else if (i < c + A)
+            b = aStredni;
+        else if (i < c + B)
+            b = aZakladni;
+        else if (i < C)
+            b = aSvetla;
+        else if (i < D)
+            b = aBarvaKvetu;
+        else if (i < L)
+            b = aBarvaPlodu;
+        tabulka[size_t(i)] = b ? NaRgba(b) : 0;
+    }
+    const int32_t n = std::clamp(S, 0, 128);
+    uint32_t* buf = StavTextury().Buffer.data();
+    for (int32_t i = 0; i < n * n / 2; ++i) {
+        const uint32_t R = uint32_t(RandomInt(65536));
+        buf[2 * i] = tabulka[R % 256];
+        buf[2 * i + 1] = tabulka[R / 256];
+    }
+}
+
+void NahrajTexturuKoruny(tPlatno&, int32_t S) {
+    static const GLfloat kS[] = {4132.15673828125f, 179.94529724121094f, 12.657859802246094f, 650.0f};
+    static const GLfloat kT[] = {10.365400314331055f, 1791.6451416015625f, 3137.87890625f, 107.80000305175781f};
+    const int32_t n = std::clamp(S, 1, 128);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, n, n, 0, GL_RGBA, GL_UNSIGNED_BYTE, StavTextury().Buffer.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+    glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+    glTexGenfv(GL_S, GL_OBJECT_PLANE, kS);
+    glTexGenfv(GL_T, GL_OBJECT_PLANE, kT);
+}
+
+void ZacniDavku() {
+    tStavTextury& s = StavTextury();
+    s.Nahrana = 0;
+    s.Seznam2Platny = false;
+    s.Davka = true;
+}
+
+void UkonciDavku() { StavTextury().Davka = false; }
+
+void KresliTrvalku3D(tPlatno& Kde, int aMesic, TAlphaColor aBarva, TAlphaColor aBarvaKvetu, bool aTexturovat,
+                     const tDrevina* aDrevina, bool aZima) {
+    const tVykres* v = NastaveniVykresu(Kde.Projekt);
+    const bool textura = aTexturovat && !Kde.Dratene3D_obrysy && !Kde.TexturyBarvou;
+    constexpr int32_t kHrana = 64;
+    if (PrehrajDavku(textura, kHrana)) return;
+    TAlphaColor tmava, stredni, zakladni, svetla;
+    int32_t podil = 0;
+    OdstinyBarvy(aBarva, aZima, tmava, stredni, zakladni, svetla, podil);
+    const int m = std::clamp(aMesic, 1, 12) - 1;
+    if (aDrevina && !aDrevina->TrvCha.KvetyMesice[size_t(m)]) aBarvaKvetu = 0;
+    tStavTextury& s = StavTextury();
+    if (textura && (!s.Davka || s.Nahrana < kHrana)) {
+        PripravTexturuKoruny(kHrana, tmava, stredni, zakladni, svetla, podil, 0, !v || v->ZobrazitKvety, 2,
+                             aBarvaKvetu, false, 0, 0);
+        NahrajTexturuKoruny(Kde, kHrana);
+        s.Nahrana = kHrana;
+    }
+    ZacniSeznamDavky();
+    glPushAttrib(GL_ENABLE_BIT | GL_POLYGON_BIT | GL_CURRENT_BIT);
+    NastavPovrch(Kde, textura, zakladni);
+    const std::unique_ptr<GLUquadric, decltype(&gluDeleteQuadric)> q(gluNewQuadric(), gluDeleteQuadric);
+    gluQuadricNormals(q.get(), GLU_SMOOTH);
+    gluQuadricTexture(q.get(), GL_TRUE);
+    gluSphere(q.get(), 0.5, 20, 10);
+    UkonciPovrch(Kde, textura);
+    glPopAttrib();
+    UkonciSeznamDavky();
+}
 
 TAlphaColor BarvaZPalety(uint8_t aIndex) {
     if (aIndex == 0 || aIndex == 255) return 0;
@@ -133,24 +310,33 @@ double PromitnutaVelikostKoruny(double aPolomer, double aVyska) {
     return nej;
 }
 
-void KresliKorunu3D(tPlatno& Kde, const tTvar& aTvar, int aMesic, double aPolomer, double aVyska, bool,
+void KresliKorunu3D(tPlatno& Kde, const tTvar& aTvar, int aMesic, double aPolomer, double aVyska, bool aTexturovat,
                     const tDrevina& aDrevina, bool aZima) {
     const tCharakt& ch = aDrevina.Cha;
     const int m = std::clamp(aMesic, 1, 12) - 1;
-    const tDetail det = DetailPodleVelikosti(PromitnutaVelikostKoruny(aPolomer, aVyska));
+    const double velikost = PromitnutaVelikostKoruny(aPolomer, aVyska);
+    const tDetail det = DetailPodleVelikosti(velikost);
+    const bool textura = aTexturovat && velikost > 12 && !Kde.Dratene3D_obrysy && !Kde.TexturyBarvou;
+    if (PrehrajDavku(textura, det.Hrana)) return;
     TAlphaColor tmava, stredni, zakladni, svetla;
     int32_t podil = ch.Svetlost;
     OdstinyBarvy(BarvaZPalety(ch.kListy[size_t(m)]), aZima, tmava, stredni, zakladni, svetla, podil);
     const TAlphaColor kura = BarvaZPalety(ch.Kura) ? BarvaZPalety(ch.Kura) : 0xFF3C4A5Au;
     if (ch.kListy[size_t(m)] == 0) zakladni = kura;  // bare branches: the crown in the bark's colour
+    if (ch.kListy[size_t(m)] == 0) tmava = kura;
     const std::vector<TVector3f> p = ProfilKoruny(aTvar, float(aPolomer), float(aVyska), det.Deleni);
-    const bool obrysy = Kde.Dratene3D_obrysy;
-    if (obrysy) {
-        glPushAttrib(GL_POLYGON_BIT);
-        glCullFace(GL_FRONT);
-    } else {
-        SetGlColourBgra(Kde, zakladni);
+    tStavTextury& stav = StavTextury();
+    if (textura && (!stav.Davka || stav.Nahrana < det.Hrana)) {
+        const tVykres* v = NastaveniVykresu(Kde.Projekt);
+        PripravTexturuKoruny(det.Hrana, tmava, stredni, zakladni, svetla, podil, ch.Plnost, !v || v->ZobrazitKvety,
+                             ch.aKvety, BarvaZPalety(ch.kKvety[size_t(m)]), !v || v->ZobrazitPlody, ch.aPlody,
+                             BarvaZPalety(ch.kPlody[size_t(m)]));
+        NahrajTexturuKoruny(Kde, det.Hrana);
+        stav.Nahrana = det.Hrana;
     }
+    ZacniSeznamDavky();
+    const bool obrysy = Kde.Dratene3D_obrysy;
+    NastavPovrch(Kde, textura, zakladni);
     const int n = det.Dilky;
     if (p.size() >= 4) {
         std::vector<TVector3f> v0, n0, v1, n1;
@@ -176,6 +362,7 @@ void KresliKorunu3D(tPlatno& Kde, const tTvar& aTvar, int aMesic, double aPolome
         for (size_t j = v0.size(); j-- > 0;) glNormal3fv(&n0[j].X), glVertex3fv(&v0[j].X);
         glEnd();
     }
+    if (textura) UkonciPovrch(Kde, true);
     const int posledni = std::clamp<int>(aTvar.Pocet, 1, 5) - 1;
     if (aTvar.Pocet > 0 && aTvar.y[size_t(posledni)] >= 1 && aTvar.y[0] < 100) {
         if (!obrysy) SetGlColourBgra(Kde, kura);
@@ -189,4 +376,5 @@ void KresliKorunu3D(tPlatno& Kde, const tTvar& aTvar, int aMesic, double aPolome
         glPopMatrix();
     }
     if (obrysy) glPopAttrib();
+    UkonciSeznamDavky();
 }

@@ -25,6 +25,27 @@ void OdstinyBarvy(TAlphaColor aBarva, bool aZima, TAlphaColor& aTmava, TAlphaCol
 std::vector<TVector3f> ProfilKoruny(const tTvar& aTvar, float aPolomer, float aVyska, int32_t aDeleni);
 /// The crown's size on the screen in pixels with the current matrices.
 double PromitnutaVelikostKoruny(double aPolomer, double aVyska);
+/// The shared speckle texture of the crowns: 16384 pixels in RGBA byte order.
+const uint32_t* TexturaKoruny();
+/// Fills S x S pixels of the shared texture with a random speckle of the four
+/// shades, some flower and fruit colour (by their classes 1..3, when shown)
+/// and transparent holes (fewer the fuller the crown); the program's
+/// generator draws the speckle.
+void PripravTexturuKoruny(int32_t S, TAlphaColor aTmava, TAlphaColor aStredni, TAlphaColor aZakladni,
+                          TAlphaColor aSvetla, int32_t aPodil, int32_t aPlnost, bool aKvety, uint8_t aTridaKvetu,
+                          TAlphaColor aBarvaKvetu, bool aPlody, uint8_t aTridaPlodu, TAlphaColor aBarvaPlodu);
+/// The shared texture (S x S) as the current 2D texture with object-linear coordinates.
+void NahrajTexturuKoruny(tPlatno& Kde, int32_t S);
+/// n 32-bit pixels copied with their first and third byte swapped.
+void PrevedBgraNaRgba(const uint32_t* aZdroj, uint32_t* aCil, int32_t n);
+/// Plants of one kind drawn one after another: the first compiles its
+/// drawing and the others replay it.
+void ZacniDavku();
+void UkonciDavku();
+/// A perennial as a sphere of diameter 1 in the month's colour, its flowers
+/// speckled in when it flowers then (without a record: always).
+void KresliTrvalku3D(tPlatno& Kde, int aMesic, TAlphaColor aBarva, TAlphaColor aBarvaKvetu, bool aTexturovat,
+                     const tDrevina* aDrevina, bool aZima);
 /// Crown and trunk of a woody plant in the month (1..12).
 void KresliKorunu3D(tPlatno& Kde, const tTvar& aTvar, int aMesic, double aPolomer, double aVyska, bool aTexturovat,
                     const tDrevina& aDrevina, bool aZima);

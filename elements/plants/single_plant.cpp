@@ -2,12 +2,15 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
+
 #include "canvas/drawing_target.h"
 #include "plantdb/flowering_overview.h"
 #include "canvas/gl_colour_modes.h"
 #include "canvas/texture_generation.h"
 #include "canvas/uni_canvas.h"
 #include "core/old_format_readers.h"
+#include "core/random_generator.h"
 #include "core/file_version.h"
 #include "core/stream.h"
 #include "core/text_utils.h"
@@ -139,6 +142,8 @@ void tRostlina::Zobraz_GL(tPlatno& Kde) {
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glTranslated(X, zaklad, -Y);
+    // the crown's speckle from the plant's place: the same in every drawing
+    const tRandomSeedScope seminko(uint32_t(int64_t(std::trunc(X * 1000)) * 31 + int64_t(std::trunc(Y * 1000))));
     KresliKorunu3D(Kde, d->Cha.Koruna, mesic, sirka / 2.0, vyska, !v || v->NLQ_D3, *d, JeZima(mesic));
     glPopMatrix();
 }

@@ -57,6 +57,7 @@
 #include "plantdb/plant_databank.h"
 #include "plantdb/plant_data.h"
 #include "plantdb/record_display.h"
+#include "plantdb/ui/crown_outline_editor.h"
 #include "plantdb/ui/plant_databank_browser.h"
 
 namespace {
@@ -528,8 +529,11 @@ void TRostlinaForm::KresliTvar() {
 
 void TRostlinaForm::aUpravitTvarKorunyExecute() {
     if (RostlinaPracovni->Tvar.Pocet < 2) return;
-    // The crown outline editor is not part of the program yet.
-    ShowNotAvailable();
+    TDrevinyTvarForm f(this);
+    f.NASTAV(&RostlinaPracovni->Tvar, dr.Cha.Koruna0, dr.Cha.Vyska, dr.Cha.Sirka);
+    if (f.exec() != QDialog::Accepted) return;
+    eVlastniTvar->setCheckState(Qt::Checked);
+    pxTvar->update();
 }
 
 bool TRostlinaForm::eventFilter(QObject* o, QEvent* e) {

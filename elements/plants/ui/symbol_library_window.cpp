@@ -1,5 +1,6 @@
 #include "elements/plants/ui/symbol_library_window.h"
 
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +23,12 @@
 #include "core/random_generator.h"
 #include "document/area_hatching.h"
 #include "elements/plants/symbol_library.h"
+#include "elements/plants/fractal_symbol.h"
+#include "elements/plants/picture_symbol.h"
+#include "elements/plants/ui/fractal_symbol_editor.h"
+#include "elements/plants/ui/picture_symbol_editor.h"
+#include "elements/plants/ui/vector_symbol_editor.h"
+#include "elements/plants/vector_symbol.h"
 #include "platform/exception_boundary.h"
 #include "platform/user_interaction.h"
 
@@ -399,8 +406,27 @@ void TZnackyForm::Zmeneno() {
     ObnovAkce();
 }
 
-bool JeEditorZnacky(tTypZnacky) {
-    // The vector, fractal and picture symbol editors are not in the program yet.
+bool JeEditorZnacky(tTypZnacky aTyp) {
+    return aTyp == tTypZnacky::zn_Normalni || aTyp == tTypZnacky::zn_Fraktalni || aTyp == tTypZnacky::zn_Obrazkova;
+}
+
+bool TZnackyForm::UpravZnacku(tZnacka& aZnacka) {
+    if (auto* n = dynamic_cast<tNormalniZnacka*>(&aZnacka)) {
+        if (!fNorm) fNorm = new TZnackaNormForm(this);
+        fNorm->Nastav(n);
+        return fNorm->exec() == QDialog::Accepted;
+    }
+    if (auto* f = dynamic_cast<tFraktalniZnacka*>(&aZnacka)) {
+        if (!fFrakt) fFrakt = new TZnackaFraktForm(this);
+        fFrakt->Nastav(f);
+        return fFrakt->exec() == QDialog::Accepted;
+    }
+    if (auto* o = dynamic_cast<tObrazkovaZnacka*>(&aZnacka)) {
+        if (!fObrazkova) fObrazkova = new TZnackaObrazkovaForm(this);
+        fObrazkova->Nastav(o);
+        return fObrazkova->exec() == QDialog::Accepted;
+    }
+    ShowNotAvailable();
     return false;
 }
 
@@ -412,6 +438,7 @@ void TZnackyForm::Pridej(std::unique_ptr<tZnacka> PomZn, bool) {
         ShowNotAvailable();
         return;
     }
+    if (!UpravZnacku(*PomZn)) return;
     UzivatelskeZnacky().PridejNovou(std::move(PomZn));
     PrizpusobMrizku();
     const int posledni = int(UzivatelskeZnacky().size()) - 1;
@@ -451,7 +478,11 @@ void TZnackyForm::aPridatKopiiExecute() {
 void TZnackyForm::aUpravitExecute() {
     const int i = Grid->VybranyIndex();
     if (i < 0) return;
-    if (!JeEditorZnacky(UzivatelskeZnacky()[size_t(i)]->TypZnacky())) ShowNotAvailable();
+    if (!JeEditorZnacky(UzivatelskeZnacky()[size_t(i)]->TypZnacky())) {
+        ShowNotAvailable();
+        return;
+    }
+    if (UpravZnacku(*UzivatelskeZnacky()[size_t(i)])) Zmeneno();
 }
 
 void TZnackyForm::aPopisExecute() {

@@ -113,7 +113,12 @@ protected:
 private:
     /// Adds PomZn under a new id after its description (and its editor) ended with OK.
     void Pridej(std::unique_ptr<tZnacka> PomZn, bool aKopie);
+    /// The symbol's editor, made on first use and kept; true on OK.
+    bool UpravZnacku(tZnacka& aZnacka);
     void Zmeneno();
+    class TZnackaNormForm* fNorm = nullptr;
+    class TZnackaFraktForm* fFrakt = nullptr;
+    class TZnackaObrazkovaForm* fObrazkova = nullptr;
     int32_t ChceID = 0;
     bool Vybira = false;
 };

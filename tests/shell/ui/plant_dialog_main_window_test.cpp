@@ -40,8 +40,15 @@
 #include "elements/plants/ui/perennial_dialog.h"
 #include "elements/plants/ui/planting_dialogs.h"
 #include "elements/plants/ui/plant_dialog.h"
+#include "elements/plants/ui/plant_symbol_frame.h"
+#include "elements/plants/ui/symbol_library_window.h"
+#include "elements/plants/ui/vector_symbol_editor.h"
+#include "elements/plants/symbol_library.h"
+#include "platform/settings_store.h"
 #include "plantdb/growth_curves.h"
 #include "plantdb/plant_databank.h"
+#include "plantdb/crown_outline_editing.h"
+#include "plantdb/ui/crown_outline_editor.h"
 #include "plantdb/ui/databank_filter_dialog.h"
 #include "plantdb/ui/plant_databank_browser.h"
 #include "elements/plants/ui/plant_inventory_pages.h"
@@ -686,3 +693,118 @@ TEST_F(PlantDialogMainWindowTest, TheFlowerBedsInventoryPageIsSavedAndShownAgain
 }
 
 }  // namespace
+
+TEST_F(PlantDialogMainWindowTest, ATreesOwnCrownOutlineIsShapedInTheCrownEditorAndKeptThroughTheSavedFile) {
+    const int16_t lipa = int16_t(Index("Tilia cordata"));
+    P().Deselect(&V());
+    tRostlina* t = Strom(lipa, 10, QString());
+    P().Select(t, &V(), true);
+    Obnov();
+    const tTvar databanky = fDodana->RStrom_P(lipa)->Cha.Koruna;
+    bool videno = false, editor = false;
+    tTvar upraveny;
+    PriDialogu<TRostlinaForm>(
+        [&](TRostlinaForm& d) {
+            d.Pages->setCurrentWidget(d.pgDalsi);
+            QTest::mouseClick(d.eVlastniTvar, Qt::LeftButton);
+            EXPECT_TRUE(d.aUpravitTvarKoruny->isEnabled());
+            PriDialogu<TDrevinyTvarForm>(
+                [&](TDrevinyTvarForm& e) {
+                    // the last point drawn out to the edge and down a little
+                    const int k = e.w.Pocet;
+                    const tPlochaTvaru a = e.Plocha();
+                    const QPoint od = CrownPointToPixel(a, e.w.x[size_t(k - 1)], e.w.y[size_t(k - 1)]);
+                    const QPoint kam = CrownPointToPixel(a, 100, std::min(100, e.w.y[size_t(k - 1)] + 10));
+                    QTest::mousePress(e.pxTvar, Qt::LeftButton, {}, od);
+                    QTest::mouseMove(e.pxTvar, kam);
+                    QTest::mouseRelease(e.pxTvar, Qt::LeftButton, {}, kam);
+                    e.aPridatBodExecute();
+                    upraveny = e.w;
+                    QTest::mouseClick(e.btnOk, Qt::LeftButton);
+                },
+                editor);
+            d.aUpravitTvarKoruny->trigger();
+            EXPECT_EQ(d.eVlastniTvar->checkState(), Qt::Checked);
+            QTest::mouseClick(d.OK, Qt::LeftButton);
+        },
+        videno);
+    A("aUpravitVlastnosti")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno);
+    ASSERT_TRUE(editor);
+    ASSERT_NE(upraveny, databanky);
+    EXPECT_EQ(upraveny.Pocet, databanky.Pocet + 1);
+    EXPECT_EQ(t->r->Tvar, upraveny);
+    EXPECT_TRUE(t->r->Par & tRostlinaObj::kVlastniTvar);
+    EXPECT_EQ(fDodana->RStrom_P(lipa)->Cha.Koruna, databanky);  // the bank keeps its own
+    const QString soubor = Slozky().Projekty + "vlastni_tvar.prj";
+    UlozAZavri(soubor);
+    if (HasFatalFailure()) return;
+    O().FileOpen0(soubor, false);
+    Obnov();
+    ASSERT_NE(O().AktivniProjekt(), nullptr);
+    const std::vector<tRostlina*> s = Stromy();
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0]->r->Tvar, upraveny);
+    EXPECT_TRUE(s[0]->r->Par & tRostlinaObj::kVlastniTvar);
+}
+
+TEST_F(PlantDialogMainWindowTest, ANewVectorSymbolDrawnFromThePlantDialogBecomesTheTreesSymbol) {
+    UzivatelskeZnacky().clear();
+    SettingsStore().DeleteKey(QStringLiteral("Znacky"));
+    const int16_t lipa = int16_t(Index("Tilia cordata"));
+    P().Deselect(&V());
+    tRostlina* t = Strom(lipa, 10, QString());
+    P().Select(t, &V(), true);
+    Obnov();
+    tRecordingTarget<> z;
+    const QStringList standardni = z.Kresli(*t);
+    bool videno = false, knihovna = false, typ = false, popis = false, editor = false;
+    PriDialogu<TRostlinaForm>(
+        [&](TRostlinaForm& d) {
+            PriDialogu<TZnackyForm>(
+                [&](TZnackyForm& k) {
+                    PriDialogu<TZnackaVyberTypuForm>([](TZnackaVyberTypuForm& v) { v.btnOk->click(); }, typ);
+                    PriDialogu<TZnackaPopisForm>(
+                        [](TZnackaPopisForm& p) {
+                            p.eNazev->setText(QString::fromUtf8("Kruh a příčka"));
+                            p.btnOk->click();
+                        },
+                        popis);
+                    PriDialogu<TZnackaNormForm>(
+                        [](TZnackaNormForm& e) {
+                            e.resize(900, 640);
+                            e.SpoctiMeritko();
+                            // a circle round the centre, dragged out to 0.8 of the crown
+                            e.eNovyElement->setCurrentIndex(0);
+                            e.ePrichytavatKeStredu->setChecked(false);
+                            const QPoint s = e.NaPixel(0.02, 0.02), r = e.NaPixel(0.82, 0.02);
+                            QTest::mousePress(e.Nahled, Qt::LeftButton, {}, s);
+                            QTest::mouseMove(e.Nahled, s + QPoint(4, 4));
+                            QTest::mouseMove(e.Nahled, r);
+                            QTest::mouseRelease(e.Nahled, Qt::LeftButton, {}, r);
+                            e.aPotvrditExecute();
+                            e.btnOk->click();
+                        },
+                        editor);
+                    k.aPridat->trigger();
+                    k.aPouzit->trigger();
+                },
+                knihovna);
+            d.frZnacka->aVybrat->trigger();
+            QTest::mouseClick(d.OK, Qt::LeftButton);
+        },
+        videno);
+    A("aUpravitVlastnosti")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno && knihovna && typ && popis && editor);
+    ASSERT_EQ(UzivatelskeZnacky().size(), 1u);
+    const int16_t id = UzivatelskeZnacky()[0]->id;
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(t->r->Znacka, id);
+    // the tree is drawn with its new symbol
+    const QStringList vlastni = z.Kresli(*t);
+    EXPECT_NE(vlastni, standardni);
+    UzivatelskeZnacky().clear();
+    UzivatelskeZnacky().fZmenen = false;
+}

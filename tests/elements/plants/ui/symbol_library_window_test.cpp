@@ -1,8 +1,8 @@
 // The user symbol library window: the grid follows the window's width and
 // keeps the selected symbol, choose mode hands back the chosen id (and only
 // in choose mode), the description dialog writes exactly the ticked uses,
-// removing asks first and never lets a removed id be given again, and a
-// kind without its editor says so instead of adding an empty symbol.
+// removing asks first and never lets a removed id be given again, and
+// cancelling the kind choice, the description or the editor adds nothing.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -18,26 +18,18 @@
 #include "core/random_generator.h"
 #include "elements/plants/fractal_symbol.h"
 #include "elements/plants/symbol_library.h"
+#include "elements/plants/ui/fractal_symbol_editor.h"
 #include "elements/plants/ui/plant_symbol_frame.h"
 #include "elements/plants/ui/symbol_library_window.h"
 #include "platform/settings_store.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
+#include "support/user_symbols_fixture.h"
 
 namespace {
 
-class SymbolLibraryWindowTest : public ::testing::Test {
+class SymbolLibraryWindowTest : public UserSymbolsFixture {
 protected:
-    void SetUp() override {
-        FakeUser().Reset();
-        UzivatelskeZnacky().clear();
-        UzivatelskeZnacky().fZmenen = false;
-        SettingsStore().DeleteKey(QStringLiteral("Znacky"));
-    }
-    void TearDown() override {
-        UzivatelskeZnacky().clear();
-        UzivatelskeZnacky().fZmenen = false;
-    }
     static void Naplni(int aPocet) {
         SetRandomSeed(0);
         for (int i = 0; i < aPocet; ++i) {
@@ -172,10 +164,10 @@ TEST_F(SymbolLibraryWindowTest, RemovingAsksAndTheIdIsNeverGivenAgain) {
     f.hide();
 }
 
-TEST_F(SymbolLibraryWindowTest, AddingAKindWithoutItsEditorSaysSoAndAddsNothing) {
+TEST_F(SymbolLibraryWindowTest, CancellingTheKindChoiceTheDescriptionOrTheEditorAddsNothing) {
     Naplni(1);
     TZnackyForm f;
-    bool videno = false;
+    bool videno = false, popis = false, editor = false;
     PriModalnimDialogu<TZnackaVyberTypuForm>(
         f,
         [](TZnackaVyberTypuForm& d) {
@@ -185,16 +177,24 @@ TEST_F(SymbolLibraryWindowTest, AddingAKindWithoutItsEditorSaysSoAndAddsNothing)
             d.btnOk->click();
         },
         videno);
+    PriModalnimDialogu<TZnackaPopisForm>(f, [](TZnackaPopisForm& d) { d.btnOk->click(); }, popis);
+    PriModalnimDialogu<TZnackaFraktForm>(f, [](TZnackaFraktForm& d) { d.btnStorno->click(); }, editor);
     f.aPridat->trigger();
-    EXPECT_TRUE(videno);
-    EXPECT_EQ(FakeUser().fNotices.size(), 1);
+    EXPECT_TRUE(videno && popis && editor);
+    EXPECT_TRUE(FakeUser().fNotices.isEmpty());
     EXPECT_EQ(UzivatelskeZnacky().size(), 1u);
     EXPECT_FALSE(UzivatelskeZnacky().fZmenen);
+    // the description cancelled: no editor
+    editor = false;
+    PriModalnimDialogu<TZnackaVyberTypuForm>(f, [](TZnackaVyberTypuForm& d) { d.btnOk->click(); }, videno);
+    PriModalnimDialogu<TZnackaPopisForm>(f, [](TZnackaPopisForm& d) { d.reject(); }, popis);
+    f.aPridat->trigger();
+    EXPECT_EQ(UzivatelskeZnacky().size(), 1u);
     // cancelling the kind choice: nothing at all
     PriModalnimDialogu<TZnackaVyberTypuForm>(
         f, [](TZnackaVyberTypuForm& d) { d.reject(); }, videno);
     f.aPridat->trigger();
-    EXPECT_EQ(FakeUser().fNotices.size(), 1);
+    EXPECT_TRUE(FakeUser().fNotices.isEmpty());
     EXPECT_EQ(UzivatelskeZnacky().size(), 1u);
 }
 

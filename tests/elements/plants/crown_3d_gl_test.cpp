@@ -1,0 +1,107 @@
+// The simple 3D crown in a real context: a large crown is drawn with its
+// speckle texture (several shades, holes through which the background
+// shows), a small one in one plain colour; in a batch the second plant
+// replays the first one's drawing; a perennial is a sphere in its colour.
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+#include <QImage>
+#include <functional>
+#include <set>
+
+#include "canvas/drawing_target.h"
+#include "canvas/gl_context.h"
+#include "core/random_generator.h"
+#include "elements/plants/crown_3d.h"
+#include "plantdb/plant_record.h"
+
+namespace {
+
+/// An orthographic view of 4 x 4 m round the plant's middle, its picture read back.
+QImage KresliRostlinu(tGlOffscreenSurface& s, const std::function<void(tPlatno&)>& aKresli) {
+    glViewport(0, 0, 160, 160);
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-2, 2, 0, 4, -10, 10);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    tPlatno kde;
+    aKresli(kde);
+    glFinish();
+    (void)s;
+    return GlReadColourImage(160, 160);
+}
+
+QSurfaceFormat FormatKoruny() {
+    QSurfaceFormat f;
+    f.setProfile(QSurfaceFormat::CompatibilityProfile);
+    f.setDepthBufferSize(24);
+    return f;
+}
+
+tDrevina Listnac() {
+    tDrevina d;
+    d.Cha.Koruna.Pocet = 3;
+    d.Cha.Koruna.x = {40, 100, 40, 0, 0};
+    d.Cha.Koruna.y = {0, 40, 75, 0, 0};
+    d.Cha.kListy.fill(71);
+    d.Cha.Kura = 8;
+    d.Cha.Plnost = 40;
+    return d;
+}
+
+std::set<QRgb> Barvy(const QImage& o, QRect r) {
+    std::set<QRgb> b;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) b.insert(o.pixel(x, y) | 0xFF000000u);
+    return b;
+}
+
+}  // namespace
+
+TEST(Crown3D, ALargeCrownIsSpeckledASmallOnePlainAndABatchReplaysItsFirstPlant) {
+    tGlOffscreenSurface s;
+    ASSERT_TRUE(s.Create(QSize(160, 160), FormatKoruny(), nullptr));
+    const tDrevina d = Listnac();
+    SetRandomSeed(5);
+    const QImage velka =
+        KresliRostlinu(s, [&](tPlatno& k) { KresliKorunu3D(k, d.Cha.Koruna, 6, 1.5, 3.6, true, d, false); });
+    if (const QString slozka = qEnvironmentVariable("FLORVANE_SCREENSHOTS"); !slozka.isEmpty())
+        velka.save(slozka + QStringLiteral("/crown_3d_speckled.png"));
+    const std::set<QRgb> barvy = Barvy(velka, QRect(60, 60, 40, 40));
+    EXPECT_GE(barvy.size(), 3u);                 // shades of the speckle
+    EXPECT_TRUE(barvy.count(0xFFFFFFFFu) == 1);  // holes show the background
+    // untextured: one plain colour in the middle of the crown
+    const QImage hladka =
+        KresliRostlinu(s, [&](tPlatno& k) { KresliKorunu3D(k, d.Cha.Koruna, 6, 1.5, 3.6, false, d, false); });
+    EXPECT_EQ(Barvy(hladka, QRect(75, 90, 10, 10)).size(), 1u);
+    // a batch: the second plant replays the first one's list whatever the seed
+    ZacniDavku();
+    SetRandomSeed(11);
+    const QImage prvni =
+        KresliRostlinu(s, [&](tPlatno& k) { KresliKorunu3D(k, d.Cha.Koruna, 6, 1.5, 3.6, true, d, false); });
+    SetRandomSeed(12);
+    const QImage druha =
+        KresliRostlinu(s, [&](tPlatno& k) { KresliKorunu3D(k, d.Cha.Koruna, 6, 1.5, 3.6, true, d, false); });
+    UkonciDavku();
+    EXPECT_EQ(prvni, druha);
+    SetRandomSeed(12);
+    const QImage mimoDavku =
+        KresliRostlinu(s, [&](tPlatno& k) { KresliKorunu3D(k, d.Cha.Koruna, 6, 1.5, 3.6, true, d, false); });
+    EXPECT_NE(mimoDavku, prvni);
+}
+
+TEST(Crown3D, APerennialIsASphereInItsColour) {
+    tGlOffscreenSurface s;
+    ASSERT_TRUE(s.Create(QSize(160, 160), FormatKoruny(), nullptr));
+    const QImage o = KresliRostlinu(s, [&](tPlatno& k) {
+        glTranslated(0, 2, 0);
+        glScaled(3, 3, 3);
+        KresliTrvalku3D(k, 6, 0xFF30A030u, 0, false, nullptr, false);
+    });
+    EXPECT_EQ(o.pixel(80, 80) | 0xFF000000u, 0xFF30A030u);
+    EXPECT_EQ(o.pixel(2, 2) | 0xFF000000u, 0xFFFFFFFFu);
+}
