@@ -26,6 +26,7 @@
 #include "planview/text_commands.h"
 #include "planview/view.h"
 #include "planview/view_3d.h"
+#include "pricelists/budget_commands.h"
 #include "view3d/saved_views.h"
 #include "view3d/view_in_layout.h"
 
@@ -141,7 +142,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1085, k2D, "tMereniVzdalenosti", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = &tMereniVzdalenosti::Vytvor; }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1086, kVse, "tPosunVykresu", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = Axon(c) ? &tPosunVykresuAxonometrie::Vytvor : &tPosunVykresu::Vytvor; }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren | kAxonometrie},
     {1087, kA, "tOtaceniAxonometrie", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = &tOtaceniAxonometrie::Vytvor; }, nullptr, kPovolitV | kAxonometrie},
-    {1088, kVse, "PodkladyProRozpocet", nullptr, nullptr, kPovolitV | kPudorys},
+    {1088, kVse, "PodkladyProRozpocet", nullptr, [](tProjekt& d, tPrikazVOkne& c) { PodkladyProRozpocet(d, c.O); }, kPovolitV | kPudorys},
     {1089, kVse, "EditUhel", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditUhel(d, c.O); }, kPovolitS},
     {1090, kT, "ImportJtsk", nullptr, [](tProjekt& d, tPrikazVOkne& c) { DialogyGeodat().ImportJtsk(d, c.O); }, kPovolitV | kTeren},
     // The OpenGL information belongs to the 3D windows, which are not in the program yet.

@@ -53,6 +53,7 @@
 #include "shell/builtin_textures.h"
 #include "shell/config.h"
 #include "shell/folders.h"
+#include "pricelists/price_lists.h"
 #include "shell/message_log.h"
 #include "view3d/saved_views.h"
 #include "view3d/view3d_services.h"
@@ -292,6 +293,11 @@ void NactiProgramovaData() {
     NactiVolitelnySoubor(data + QString::fromLatin1(tZavlahyDbPostrikovace::kSoubor),
                          [&] { ZavlahyDb().Nacti(data + QString::fromLatin1(tZavlahyDbPostrikovace::kSoubor)); });
 
+    // The price lists and specifications; a damaged price-list file is
+    // reported and kept from being written over.
+    NastavSlozkuCeniku(data);
+    NactiVolitelnySoubor(data + QString::fromLatin1(tCeniky::kSoubor), [] { NactiCenikyASpecifikace(); });
+
     const QString materialy = data + QStringLiteral("Materialy.dat");
     NactiVolitelnySoubor(materialy, [&] { PouziteMaterialy().TryToRead(materialy); });
     const QString barvy = data + QStringLiteral("Barvy.dat");
@@ -315,6 +321,7 @@ void ZapisUzivatelskaData() {
     UsedColours().TryToWrite(data + QStringLiteral("Barvy.dat"));
     if (JadroPrvku().PouziteSrafy) JadroPrvku().PouziteSrafy->TryToWrite(data + QStringLiteral("Srafy.dat"));
     if (UzivatelskeZnacky().fZmenen) UzivatelskeZnacky().Zapis(data + QStringLiteral("Znacky.dat"));
+    UlozZmeneneCenikyASpecifikace();
 }
 
 void OverSluzby() {

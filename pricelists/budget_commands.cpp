@@ -1,0 +1,17 @@
+#include "pricelists/budget_commands.h"
+
+#include "platform/installed_services.h"
+#include "platform/user_interaction.h"
+
+namespace {
+
+tSluzba<const iDialogyRozpoctu, iDialogyRozpoctu> gDialogy("okna podkladů pro rozpočet");
+
+}  // namespace
+
+void iDialogyRozpoctu::OknoPodkladu(tProjekt&, iOknoProjektu*) const { ShowNotAvailable(); }
+
+const iDialogyRozpoctu& DialogyRozpoctu() { return gDialogy(); }
+void InstalujDialogyRozpoctu(const iDialogyRozpoctu* aSluzba) { gDialogy.Instaluj(aSluzba); }
+
+void PodkladyProRozpocet(tProjekt& P, iOknoProjektu* aOkno) { DialogyRozpoctu().OknoPodkladu(P, aOkno); }
