@@ -23,8 +23,8 @@ struct tSloupec {
     int Zarovnani;
 };
 // Číslo, Název, Velikost, Spec., Počet, Jedn. c., Cena, Ceník, Hmot., Jáma, Kůly/r.
-constexpr tSloupec kCislo{0, 11, 2}, kNazev{13, 55, 0}, kVelikost{69, 15, 0}, kSpec{85, 11, 0}, kPocet{96, 13, 2},
-    kJedn{110, 17, 2}, kCena{128, 20, 2}, kCenik{150, 11, 0}, kHmot{161, 13, 2}, kJama{175, 10, 2}, kKuly{186, 12, 0};
+constexpr tSloupec kCislo{0, 11, 2}, kNazev{13, 48, 0}, kVelikost{62, 15, 0}, kSpec{78, 11, 0}, kPocet{89, 13, 2},
+    kJedn{103, 17, 2}, kCena{121, 20, 2}, kCenik{143, 11, 0}, kHmot{154, 13, 2}, kJama{168, 12, 2}, kKuly{182, 16, 0};
 
 QString Cislo(const QString& format, double v) { return FormatFloatValue(format, v, UserNumberFormat()); }
 

@@ -132,8 +132,9 @@ TfrPodkladyProRozpocetFrame::TfrPodkladyProRozpocetFrame(QWidget* parent) : QWid
     eTree->setHeaderLabels({U("Vědecký název"), U("Velikost"), U("Specifik."), U("Ceník"), U("Cena/ks"), U("Počet"),
                             U("Cena")});
     for (int c : {sCenaKs, sPocet, sCena}) eTree->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    eTree->setColumnWidth(sNazev, 260);
-    for (int c = sVelikost; c <= sCena; ++c) eTree->setColumnWidth(c, c >= sCenaKs ? 90 : 70);
+    eTree->header()->setStretchLastSection(false);
+    eTree->header()->setSectionResizeMode(sNazev, QHeaderView::Stretch);
+    for (int c = sVelikost; c <= sCena; ++c) eTree->setColumnWidth(c, c >= sCenaKs ? 100 : 70);
     eTree->setIndentation(19);
     eTree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     eTree->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -44,7 +44,7 @@ QString LatinskyNazev(int16_t aRost) {
 QString Procenta(int16_t v) { return FormatFloatValue(QStringLiteral("%.2n %%"), v / 100.0, UserNumberFormat()); }
 
 /// A read-only grid with a header row, row selection and the column widths.
-QTableWidget* Mrizka(QWidget* aRodic, const QStringList& aHlavicky, const std::vector<int>& aSirky) {
+QTableWidget* Mrizka(QWidget* aRodic, const QStringList& aHlavicky, const std::vector<int>& aSirky, int aNazev) {
     auto* g = new QTableWidget(aRodic);
     g->setObjectName(QStringLiteral("Grid"));
     g->setColumnCount(int(aHlavicky.size()));
@@ -55,9 +55,24 @@ QTableWidget* Mrizka(QWidget* aRodic, const QStringList& aHlavicky, const std::v
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setContextMenuPolicy(Qt::ActionsContextMenu);
     g->verticalHeader()->setDefaultSectionSize(20);
-    for (size_t i = 0; i < aSirky.size(); ++i) g->setColumnWidth(int(i), aSirky[i]);
-    g->horizontalHeader()->setStretchLastSection(true);
+    for (size_t i = 0; i < aSirky.size(); ++i) {
+        g->setColumnWidth(int(i), aSirky[i]);
+        g->setProperty(QByteArray("sirka") + QByteArray::number(qulonglong(i)), aSirky[i]);
+    }
+    // the name column takes the room the window gives
+    g->horizontalHeader()->setSectionResizeMode(aNazev, QHeaderView::Stretch);
     return g;
+}
+
+/// The columns as wide as their texts and headers, never below the widths they were made with.
+void PrizpusobSloupce(QTableWidget* g) {
+    std::vector<int> sirky;
+    for (int c = 0; c < g->columnCount(); ++c) {
+        const QVariant v = g->property(QByteArray("sirka") + QByteArray::number(c));
+        sirky.push_back(v.isValid() ? v.toInt() : g->columnWidth(c));
+    }
+    g->resizeColumnsToContents();
+    for (int c = 0; c < g->columnCount(); ++c) g->setColumnWidth(c, std::max(g->columnWidth(c) + 6, sirky[size_t(c)]));
 }
 
 void Bunka(QTableWidget* g, int r, int c, const QString& t, bool vpravo = false) {
@@ -291,12 +306,12 @@ bool TCenikPolozkaForm::Potvrd() {
 TCenikForm::TCenikForm(QWidget* parent) : TVzorBezPaneluForm(parent) {
     setObjectName(QStringLiteral("TCenikForm"));
     setMinimumSize(540, 200);
-    resize(860, 520);
+    resize(1100, 520);
     auto* l = new QVBoxLayout(pHlavni);
     Grid = Mrizka(pHlavni,
                   {QString(), U("Název"), U("Velikost"), U("Specifikace"), U("Cena"), U("Jáma"), U("Hmotnost"),
                    U("Počet kůlů"), U("Délka kůlů")},
-                  {45, 277, 51, 60, 60, 60, 60, 60, 60});
+                  {45, 277, 51, 60, 60, 60, 60, 60, 60}, 1);
     l->addWidget(Grid);
     aPridat = Akce(this, "&Přidat", "Ins", "Vytvořit novou položku");
     aPridatKopii = Akce(this, "Přidat &kopii", "Ctrl+Ins", "Vytvořit novou položku okopírováním položky aktuální");
@@ -388,6 +403,7 @@ void TCenikForm::Obnov() {
     if (n == 0)
         for (int c = 0; c < Grid->columnCount(); ++c) Grid->setItem(0, c, new QTableWidgetItem());
     if (r >= 0 && r < n) Grid->setCurrentCell(r, 1);
+    PrizpusobSloupce(Grid);
     Povol();
 }
 
@@ -538,7 +554,7 @@ TDbfCenikyForm::TDbfCenikyForm(QWidget* parent) : TVzorBezPaneluForm(parent) {
     setObjectName(QStringLiteral("TDbfCenikyForm"));
     setWindowTitle(U("Ceníky rostlin"));
     setMinimumSize(490, 300);
-    resize(620, 380);
+    resize(720, 380);
     auto* l = new QVBoxLayout(pHlavni);
     auto* upozorneni = new QLabel(
         U("Upozornění: ceníky, které vytvoříte, není již možné odstranit (můžete však změnit jejich obsah)."), pHlavni);
@@ -546,7 +562,7 @@ TDbfCenikyForm::TDbfCenikyForm(QWidget* parent) : TVzorBezPaneluForm(parent) {
     l->addWidget(upozorneni);
     Grid = Mrizka(pHlavni, {QString(), U("Zkratka"), U("Popis ceníku (jméno dodavatele apod.)"), U("Pořiz. n."),
                             U("Min. odběr")},
-                  {35, 47, 244, 66, 65});
+                  {35, 47, 244, 66, 65}, 2);
     l->addWidget(Grid);
     aPridat = Akce(this, "&Přidat ceník", "Ins", "Přidat další ceník");
     aUpravit = Akce(this, "&Upravit položky", "Ctrl+Return", "Upravit položky ceníku");
@@ -596,6 +612,7 @@ void TDbfCenikyForm::Obnov() {
         Grid->setCurrentCell(r, 1);
     else if (c.Count() > 0)
         Grid->setCurrentCell(0, 1);
+    PrizpusobSloupce(Grid);
     Povol();
 }
 
@@ -718,13 +735,13 @@ bool TSpecifikaceDetForm::Potvrd() {
 TDbfSpecifikaceForm::TDbfSpecifikaceForm(QWidget* parent) : TVzorBezPaneluForm(parent) {
     setObjectName(QStringLiteral("TDbfSpecifikaceForm"));
     setWindowTitle(U("Specifikace rostlin"));
-    resize(470, 360);
+    resize(560, 360);
     auto* l = new QVBoxLayout(pHlavni);
     auto* pozn = new QLabel(
         U("Zadejte specifikace rostlin (např. PK, ZB, K1, K2 apod.).\nVytvořené specifikace již není možné odstranit!"),
         pHlavni);
     l->addWidget(pozn);
-    Grid = Mrizka(pHlavni, {QString(), U("Specifikace"), U("Popis specifikace"), U("Ztratné")}, {35, 69, 260, 56});
+    Grid = Mrizka(pHlavni, {QString(), U("Specifikace"), U("Popis specifikace"), U("Ztratné")}, {35, 69, 260, 56}, 2);
     l->addWidget(Grid);
     aPridat = Akce(this, "&Přidat...", "Ins", "");
     aUpravit = Akce(this, "&Upravit...", "Ctrl+Return", "");
@@ -753,6 +770,7 @@ void TDbfSpecifikaceForm::Obnov() {
         Bunka(Grid, i, 3, Procenta(s.Dej(i).Ztratne), true);
     }
     Grid->setCurrentCell(r >= 0 && r < s.Count() ? r : 0, 1);
+    PrizpusobSloupce(Grid);
 }
 
 void TDbfSpecifikaceForm::aPridatExecute() {
