@@ -175,7 +175,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1118, k2D, "tObsluhaObdelnikovyVyber", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = &tObsluhaObdelnikovyVyber::Vytvor; }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1119, kL, "Prizpusob_RT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { Prizpusob_RT(d, c.O); }, kPovolitV | kRozvrzeni},
     {1120, kVse, "NastavOznaceniZavlah", nullptr, nullptr, kPovolitV},
-    {1121, kVse, "SeznamZavlah", nullptr, nullptr, kPovolitV},
+    {1121, kVse, "SeznamZavlah", nullptr, [](tProjekt& d, tPrikazVOkne&) { SeznamZavlah(d); }, kPovolitV},
     {1122, kVse, "ZmenOchrannaPasma", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZmenOchrannaPasma(d); }, kPovolitV},
     {1123, kVse, "ZkontrolujVsechnyPrvky", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.ZkontrolujVsechnyPrvky(); }, kPovolitV},
     {1124, kVse, "EditPodkladyWms", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditPodkladyWms(d, c.O); }, kPovolitV},

@@ -10,8 +10,10 @@ tSluzba<const iDialogyRozpoctu, iDialogyRozpoctu> gDialogy("okna podkladů pro r
 }  // namespace
 
 void iDialogyRozpoctu::OknoPodkladu(tProjekt&, iOknoProjektu*) const { ShowNotAvailable(); }
+void iDialogyRozpoctu::SeznamZavlah(tProjekt&) const { ShowNotAvailable(); }
 
 const iDialogyRozpoctu& DialogyRozpoctu() { return gDialogy(); }
 void InstalujDialogyRozpoctu(const iDialogyRozpoctu* aSluzba) { gDialogy.Instaluj(aSluzba); }
 
 void PodkladyProRozpocet(tProjekt& P, iOknoProjektu* aOkno) { DialogyRozpoctu().OknoPodkladu(P, aOkno); }
+void SeznamZavlah(tProjekt& P) { DialogyRozpoctu().SeznamZavlah(P); }

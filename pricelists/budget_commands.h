@@ -1,6 +1,7 @@
 #pragma once
-// The project's command "Podklady pro rozpočet" (command 1088): the budget
-// window of the project, which the main window installs.
+// The project's commands of the price side: "Podklady pro rozpočet"
+// (command 1088), the budget window of the project, and "Seznam prvků
+// závlah" (command 1121); their windows are the main window's.
 class tProjekt;
 class iOknoProjektu;
 
@@ -10,8 +11,11 @@ public:
     /// Opens the project's budget window for the view window, or focuses the
     /// one that is open; the default says it is not available.
     virtual void OknoPodkladu(tProjekt& aProjekt, iOknoProjektu* aOkno) const;
+    /// The irrigation report window (modal).
+    virtual void SeznamZavlah(tProjekt& aProjekt) const;
 };
 const iDialogyRozpoctu& DialogyRozpoctu();
 void InstalujDialogyRozpoctu(const iDialogyRozpoctu* aSluzba);
 
 void PodkladyProRozpocet(tProjekt& P, iOknoProjektu* aOkno);
+void SeznamZavlah(tProjekt& P);

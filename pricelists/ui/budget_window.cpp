@@ -31,6 +31,7 @@
 #include "plantdb/plant_record.h"
 #include "pricelists/budget_base.h"
 #include "pricelists/budget_report.h"
+#include "pricelists/ui/irrigation_report_window.h"
 #include "pricelists/ui/price_list_dialogs.h"
 
 namespace {
@@ -504,4 +505,10 @@ void tDialogyRozpoctuUi::OknoPodkladu(tProjekt& aProjekt, iOknoProjektu* aOkno) 
         delete f;
         throw;
     }
+}
+
+void tDialogyRozpoctuUi::SeznamZavlah(tProjekt& aProjekt) const {
+    TrZavlahyRep okno(fHlavni);
+    okno.Nastav(&aProjekt);
+    okno.exec();
 }

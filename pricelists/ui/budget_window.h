@@ -95,6 +95,7 @@ class tDialogyRozpoctuUi : public iDialogyRozpoctu {
 public:
     explicit tDialogyRozpoctuUi(QWidget* aHlavni) : fHlavni(aHlavni) {}
     void OknoPodkladu(tProjekt& aProjekt, iOknoProjektu* aOkno) const override;
+    void SeznamZavlah(tProjekt& aProjekt) const override;
 
 private:
     QPointer<QWidget> fHlavni;
