@@ -174,7 +174,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1117, kT, "HromadnaZmenaVysky", nullptr, [](tProjekt& d, tPrikazVOkne& c) { OtevriDialogNastaveni(d, c.O, 1117); }, 0},
     {1118, k2D, "tObsluhaObdelnikovyVyber", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = &tObsluhaObdelnikovyVyber::Vytvor; }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1119, kL, "Prizpusob_RT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { Prizpusob_RT(d, c.O); }, kPovolitV | kRozvrzeni},
-    {1120, kVse, "NastavOznaceniZavlah", nullptr, nullptr, kPovolitV},
+    {1120, kVse, "NastavOznaceniZavlah", nullptr, [](tProjekt& d, tPrikazVOkne&) { NastavOznaceniZavlah(d); }, kPovolitV},
     {1121, kVse, "SeznamZavlah", nullptr, [](tProjekt& d, tPrikazVOkne&) { SeznamZavlah(d); }, kPovolitV},
     {1122, kVse, "ZmenOchrannaPasma", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZmenOchrannaPasma(d); }, kPovolitV},
     {1123, kVse, "ZkontrolujVsechnyPrvky", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.ZkontrolujVsechnyPrvky(); }, kPovolitV},

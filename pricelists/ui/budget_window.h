@@ -96,6 +96,7 @@ public:
     explicit tDialogyRozpoctuUi(QWidget* aHlavni) : fHlavni(aHlavni) {}
     void OknoPodkladu(tProjekt& aProjekt, iOknoProjektu* aOkno) const override;
     void SeznamZavlah(tProjekt& aProjekt) const override;
+    bool OznaceniZavlah(tProjekt& aProjekt) const override;
 
 private:
     QPointer<QWidget> fHlavni;
