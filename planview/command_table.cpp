@@ -244,7 +244,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1188, kVse, "ZarovnaniPrvkuNavzajem", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZarovnaniPrvkuNavzajem(c.O, int(c.Kod - 1185)); }, kPovolitM},
     {1189, kVse, "ZarovnaniPrvkuNavzajem", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZarovnaniPrvkuNavzajem(c.O, int(c.Kod - 1185)); }, kPovolitM},
     {1190, kVse, "ZarovnaniPrvkuNavzajem", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZarovnaniPrvkuNavzajem(c.O, int(c.Kod - 1185)); }, kPovolitM},
-    {1192, kVse, "ZobrazPrehledKveteni", nullptr, nullptr, kPovolitV},
+    {1192, kVse, "ZobrazPrehledKveteni", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZobrazPrehledKveteni(d); }, kPovolitV},
     // The category dialog belongs to a later part of the program.
     {1193, kVse, "Select_PodleKategorie", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Select_PodleKategorie(c.O); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1194, kVse, "ZobrazSeznamVsechPrvku", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZobrazSeznamVsechPrvku(d); }, kPovolitV},

@@ -12,6 +12,7 @@ tSluzba<const iDialogyRozpoctu, iDialogyRozpoctu> gDialogy("okna podkladů pro r
 
 void iDialogyRozpoctu::OknoPodkladu(tProjekt&, iOknoProjektu*) const { ShowNotAvailable(); }
 void iDialogyRozpoctu::SeznamZavlah(tProjekt&) const { ShowNotAvailable(); }
+void iDialogyRozpoctu::PrehledKveteni(tProjekt&) const { ShowNotAvailable(); }
 bool iDialogyRozpoctu::OznaceniZavlah(tProjekt&) const {
     ShowNotAvailable();
     return false;
@@ -27,3 +28,4 @@ void NastavOznaceniZavlah(tProjekt& P) {
     P.PrekresliVsechny();
     P.SetZmeneno(true);
 }
+void ZobrazPrehledKveteni(tProjekt& P) { DialogyRozpoctu().PrehledKveteni(P); }

@@ -16,6 +16,8 @@ public:
     virtual void SeznamZavlah(tProjekt& aProjekt) const;
     /// The irrigation labelling dialog; true on OK (the project's settings then changed).
     virtual bool OznaceniZavlah(tProjekt& aProjekt) const;
+    /// The flowering overview window (modal).
+    virtual void PrehledKveteni(tProjekt& aProjekt) const;
 };
 const iDialogyRozpoctu& DialogyRozpoctu();
 void InstalujDialogyRozpoctu(const iDialogyRozpoctu* aSluzba);
@@ -24,3 +26,4 @@ void PodkladyProRozpocet(tProjekt& P, iOknoProjektu* aOkno);
 void SeznamZavlah(tProjekt& P);
 /// The labelling dialog; on OK the views are drawn again and the project is modified.
 void NastavOznaceniZavlah(tProjekt& P);
+void ZobrazPrehledKveteni(tProjekt& P);

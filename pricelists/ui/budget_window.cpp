@@ -31,6 +31,7 @@
 #include "plantdb/plant_record.h"
 #include "pricelists/budget_base.h"
 #include "pricelists/budget_report.h"
+#include "pricelists/ui/flowering_window.h"
 #include "pricelists/ui/irrigation_labelling_dialog.h"
 #include "pricelists/ui/irrigation_report_window.h"
 #include "pricelists/ui/price_list_dialogs.h"
@@ -518,4 +519,10 @@ bool tDialogyRozpoctuUi::OznaceniZavlah(tProjekt& aProjekt) const {
     TZavlahyOznaceniForm d(fHlavni);
     d.Nastav(&aProjekt);
     return d.exec() == QDialog::Accepted;
+}
+
+void tDialogyRozpoctuUi::PrehledKveteni(tProjekt& aProjekt) const {
+    TPrehledKveteniForm okno(fHlavni);
+    okno.Nastav(&aProjekt);
+    okno.exec();
 }

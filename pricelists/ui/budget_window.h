@@ -97,6 +97,7 @@ public:
     void OknoPodkladu(tProjekt& aProjekt, iOknoProjektu* aOkno) const override;
     void SeznamZavlah(tProjekt& aProjekt) const override;
     bool OznaceniZavlah(tProjekt& aProjekt) const override;
+    void PrehledKveteni(tProjekt& aProjekt) const override;
 
 private:
     QPointer<QWidget> fHlavni;
