@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QImage>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -21,7 +22,7 @@ using namespace plant_test;
 struct OknoKveteni : ::testing::Test {
     tZahrada z;
     void SetUp() override {
-        z.Pridej<tKvetina>(kTrvalka, 0, 0);
+        z.Pridej<tKvetina>(kTrvalka, 0, 0)->BarvaKvetuBgra = 0xFF7A3FB0u;
         z.Pridej<tRostlina>(kListnac, 5, 0);
         z.pr.PrehledKveteni.Zpracovat = tPrehledKveteni_Nastaveni::tZpracovat::zVsechnyVProjektu;
     }
@@ -40,10 +41,16 @@ TEST_F(OknoKveteni, RowsOptionsAndOutputs) {
         if ((*w.Prehled)[i].Lat == QStringLiteral("Salvia nemorosa")) salvia = i;
     ASSERT_GE(salvia, 0);
     EXPECT_EQ(w.GrPrehledKveteni->item(salvia, 1)->text(), QStringLiteral("Salvia nemorosa"));
-    // flowering in June to August, without a main colour: framed, no mark
+    // flowering in June to August: those months filled with the main colour
     EXPECT_TRUE(KveteVMesiciZaznamu((*w.Prehled)[salvia], 7));
     EXPECT_FALSE(KveteVMesiciZaznamu((*w.Prehled)[salvia], 3));
+    EXPECT_EQ((*w.Prehled)[salvia].HlavniBarvaKvetuBgra(7), 0xFF7A3FB0u);
+    const QImage obraz = w.GrPrehledKveteni->viewport()->grab().toImage();
+    const auto bunka = [&](int m) { return w.GrPrehledKveteni->visualRect(w.GrPrehledKveteni->model()->index(salvia, 3 + m)); };
+    EXPECT_EQ(obraz.pixelColor(bunka(7).topLeft() + QPoint(3, 3)), QColor(0x7A, 0x3F, 0xB0));
+    EXPECT_NE(obraz.pixelColor(bunka(3).topLeft() + QPoint(3, 3)), QColor(0x7A, 0x3F, 0xB0));
     UlozSnimek(w, QStringLiteral("flowering_window.png"));
+
 
     // the number column greyed in the window, left out of the report
     w.eUvadetCislo->click();
