@@ -363,8 +363,8 @@ QByteArray tCeniky::Bajty() const {
 
 void tCeniky::UlozCeniky(const QString& aSoubor) {
     const QByteArray b = Bajty();
-    // a damaged original stays in the backup from before the first save
-    if (!fPoskozeny || !QFileInfo::exists(BackupFileName(aSoubor, true))) BackupFile(aSoubor, false, true);
+    // the file being replaced, a damaged one too, becomes the tilde backup
+    BackupFile(aSoubor, false, true);
     SaveFileAtomically(aSoubor, b, tZaloha::Bez);
     Ulozit = false;
     fPoskozeny = false;

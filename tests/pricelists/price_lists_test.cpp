@@ -273,6 +273,16 @@ TEST_F(CenikyASpecifikace, AMissingFileIsWrittenAtTheEndADamagedOneNever) {
     p.UlozCeniky(Soubor("Ceniky.dat"));
     EXPECT_EQ(CtiSoubor(Soubor("Ceniky.~dat")), useknuty);
     EXPECT_EQ(CtiSoubor(Soubor("Ceniky.dat")), p.Bajty());
+    // so too when an older backup was there already
+    const QByteArray jinak = cb.left(cb.size() - 5);
+    PisSoubor(Soubor("Ceniky.dat"), jinak);
+    tCeniky p2;
+    EXPECT_THROW(p2.NactiCeniky(Soubor("Ceniky.dat")), tQuvError);
+    ASSERT_TRUE(p2.Poskozeny());
+    p2.Dej(0)->Pridej(PolozkaCeniku(3, 0, 10, 20, 1));
+    p2.UlozCeniky(Soubor("Ceniky.dat"));
+    EXPECT_EQ(CtiSoubor(Soubor("Ceniky.~dat")), jinak);
+    EXPECT_EQ(CtiSoubor(Soubor("Ceniky.dat")), p2.Bajty());
     // a count beyond the bytes is refused before anything is read
     tMemoryStream m;
     m.WriteInt32(0x7FFFFFFF);
