@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "document/element_root.h"
@@ -231,6 +232,9 @@ TfrPodkladyProRozpocetFrame::TfrPodkladyProRozpocetFrame(QWidget* parent) : QWid
 void TfrPodkladyProRozpocetFrame::Nastav(tProjekt* aProjekt, iOknoProjektu* aOkno) {
     Projekt = aProjekt;
     Okno = aOkno;
+    // kept only for a view signed in with the project, else it cannot be told gone
+    fPrihlaseneOkno = aOkno;
+    if (!OknoTrva()) fPrihlaseneOkno = nullptr;
     if (aProjekt) NastavParametry(aProjekt->PodkladyRozpoctu);
     aZobrazit->setEnabled(aOkno && aOkno->ZaznamOkna() && aOkno->Prvky() == &aProjekt->VsechnyPrvky);
 }
@@ -333,7 +337,21 @@ void TfrPodkladyProRozpocetFrame::SestavStrom() {
     eTree->setUpdatesEnabled(true);
 }
 
+bool TfrPodkladyProRozpocetFrame::OknoTrva() const {
+    if (!Projekt || !fPrihlaseneOkno) return true;
+    const std::vector<iOknoProjektu*>& o = Projekt->OtevrenaOkna();
+    return std::find(o.begin(), o.end(), fPrihlaseneOkno) != o.end();
+}
+
 void TfrPodkladyProRozpocetFrame::TestujZmeny() {
+    // the window closes with the view window it belongs to
+    if (!OknoTrva()) {
+        Okno = nullptr;
+        fPrihlaseneOkno = nullptr;
+        Timer->stop();
+        window()->close();
+        return;
+    }
     if (Projekt && Projekt->CisloPosledniOperace != PosledniOp) SestavStrom();
 }
 
@@ -489,6 +507,14 @@ void TPodkladyProRozpocetForm::closeEvent(QCloseEvent* e) {
 TPodkladyProRozpocetForm* OknoPodkladuProjektu(const tProjekt* aProjekt) {
     const auto it = OknaPodkladu().constFind(aProjekt);
     return it == OknaPodkladu().constEnd() ? nullptr : it.value().data();
+}
+
+void ZavriOknoPodkladu(const tProjekt* aProjekt) {
+    if (TPodkladyProRozpocetForm* f = OknoPodkladuProjektu(aProjekt)) {
+        f->frPodklady->Timer->stop();
+        f->close();
+        delete f;
+    }
 }
 
 void tDialogyRozpoctuUi::OknoPodkladu(tProjekt& aProjekt, iOknoProjektu* aOkno) const {

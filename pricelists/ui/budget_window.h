@@ -48,6 +48,8 @@ public:
 
     tProjekt* Projekt = nullptr;
     iOknoProjektu* Okno = nullptr;
+    /// False once the view window it was opened from has closed.
+    bool OknoTrva() const;
     tPodkladyProRozpocet_Nastaveni PracNastaveni;
     int32_t PosledniOp = -1;
     /// The price-list browser of aPridat; tests hand their own in (not owned).
@@ -67,6 +69,9 @@ public:
     QAction *aPridat, *aZobrazit, *aRozbalitVse, *aSbalitVse, *aDock, *aVykres, *aNajit, *aTiskFR, *aExcel, *aKopirovat;
 
 private:
+    /// The view window as signed in with the project (compared, never
+    /// followed, once the window may be gone).
+    const iOknoProjektu* fPrihlaseneOkno = nullptr;
     tObjektQv* PrvekUzlu(QTreeWidgetItem* u) const;
     void VyplnUzel(QTreeWidgetItem* u, tObjektQv* p);
 };
@@ -89,6 +94,9 @@ protected:
 
 /// The project's budget window, when one is open.
 TPodkladyProRozpocetForm* OknoPodkladuProjektu(const tProjekt* aProjekt);
+/// Closes and frees the project's budget window (its options stored in the
+/// project first); the project calls it as it goes.
+void ZavriOknoPodkladu(const tProjekt* aProjekt);
 
 /// The main window's part of the budget command.
 class tDialogyRozpoctuUi : public iDialogyRozpoctu {

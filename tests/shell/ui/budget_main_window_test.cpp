@@ -9,6 +9,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -30,6 +32,7 @@
 #include "pricelists/price_lists.h"
 #include "pricelists/ui/budget_window.h"
 #include "pricelists/ui/price_list_dialogs.h"
+#include "shell/ui/project_window_manager.h"
 #include "shell/ui/running_main_window_fixture.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_plant_services.h"
@@ -306,5 +309,52 @@ TEST_F(BudgetMainWindow, FromTheMenusToThePricedReportTheSheetAndTheSavedProject
     zapsane.NactiCeniky(fDir.filePath(QStringLiteral("Ceniky.dat")));
     EXPECT_EQ(zapsane.Dej(0)->Jmeno, QStringLiteral("Upraveno"));
     EXPECT_TRUE(QFileInfo::exists(fDir.filePath(QStringLiteral("Ceniky.~dat"))));
+    EXPECT_TRUE(FakeUser().fErrors.isEmpty()) << FakeUser().fErrors.join(QLatin1Char('\n')).toStdString();
+}
+
+// The budget window belongs to the view window it was opened from and to the
+// project: it closes with either, its options kept in the project.
+TEST_F(BudgetMainWindow, TheWindowClosesWithItsViewWindowAndWithItsProject) {
+    Zahrada();
+    tProjekt& pr = P();  // the other open project becomes the active one on the way
+    A("aNoveOknoPudorys")->trigger();
+    Obnov();
+    const std::vector<TZobrazeniForm*> okna = O().Okna().OknaProjektu(pr);
+    ASSERT_EQ(okna.size(), 2u);
+    O().Okna().Aktivuj(okna[1]);
+    A("aPodkladyProRozpocet")->trigger();
+    Obnov();
+    QPointer<TPodkladyProRozpocetForm> okno = OknoPodkladuProjektu(&pr);
+    ASSERT_FALSE(okno.isNull());
+    okno->frPodklady->eZtratne->setChecked(!pr.PodkladyRozpoctu.Ztratne);
+    const bool ztratne = okno->frPodklady->eZtratne->isChecked();
+    // another view window of the project closing leaves it open
+    O().Okna().Aktivuj(okna[0]);
+    A("aNoveOknoPudorys")->trigger();
+    Obnov();
+    ASSERT_EQ(O().Okna().OknaProjektu(pr).size(), 3u);
+    EXPECT_TRUE(O().Okna().RamOkna(O().Okna().OknaProjektu(pr)[2])->close());
+    QTest::qWait(300);
+    ASSERT_FALSE(okno.isNull());
+    // its own view window closing closes it
+    EXPECT_TRUE(O().Okna().RamOkna(okna[1])->close());
+    QTest::qWait(300);
+    Obnov();
+    EXPECT_TRUE(okno.isNull());
+    EXPECT_EQ(OknoPodkladuProjektu(&pr), nullptr);
+    EXPECT_EQ(pr.PodkladyRozpoctu.Ztratne, ztratne);
+
+    // opened again from the last view window, it goes with the project
+    O().Okna().Aktivuj(okna[0]);
+    A("aPodkladyProRozpocet")->trigger();
+    Obnov();
+    okno = OknoPodkladuProjektu(&pr);
+    ASSERT_FALSE(okno.isNull());
+    pr.SetZmeneno(false);
+    EXPECT_TRUE(O().Okna().RamOkna(okna[0])->close());
+    // the frame goes, and the project with it, before the window's timer runs again
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(okno.isNull());
+    QTest::qWait(200);  // no timer of a freed window runs on
     EXPECT_TRUE(FakeUser().fErrors.isEmpty()) << FakeUser().fErrors.join(QLatin1Char('\n')).toStdString();
 }
