@@ -356,6 +356,7 @@ void TfrPodkladyProRozpocetFrame::TestujZmeny() {
 }
 
 void TfrPodkladyProRozpocetFrame::aPridatExecute() {
+    if (!OknoTrva()) Okno = nullptr;
     tObjektQv* p = PrvekUzlu(eTree->currentItem());
     if (!p || !Projekt) return;
     tRostlinaObj* r = nullptr;
@@ -406,6 +407,7 @@ void TfrPodkladyProRozpocetFrame::aPridatExecute() {
 }
 
 void TfrPodkladyProRozpocetFrame::aZobrazitExecute() {
+    if (!OknoTrva()) Okno = nullptr;
     if (!Projekt || !Okno) return;
     Projekt->Deselect(Okno);
     for (QTreeWidgetItem* u : eTree->selectedItems())
