@@ -128,3 +128,19 @@ add_custom_command(OUTPUT ${_shape_stamp}
   COMMENT "Writing the delivered vector plant shapes" VERBATIM)
 add_custom_target(content_plantshapes DEPENDS ${_shape_stamp})
 add_dependencies(florvane_content content_plantshapes)
+# The delivered sample price lists "Ceniky.dat" and specifications
+# "Specifikace.dat", written from the authored tables (plants by their row in
+# the plant table, which is their databank index).
+add_executable(price_list_generator ${CMAKE_SOURCE_DIR}/tools/pricelists/generate_price_lists.cpp)
+target_link_libraries(price_list_generator PRIVATE florvane_model)
+set_target_properties(price_list_generator PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+file(GLOB _price_list_tables CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/pricelists/*.tsv)
+set(_price_list_outputs ${FLORVANE_BASE_DIR}/Data/Ceniky.dat ${FLORVANE_BASE_DIR}/Data/Specifikace.dat)
+add_custom_command(OUTPUT ${_price_list_outputs}
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
+          $<TARGET_FILE:price_list_generator> ${CMAKE_SOURCE_DIR}/resources/pricelists
+          ${CMAKE_SOURCE_DIR}/resources/plantdb/plants.tsv ${FLORVANE_BASE_DIR}/Data
+  DEPENDS price_list_generator ${_price_list_tables} ${CMAKE_SOURCE_DIR}/resources/plantdb/plants.tsv
+  COMMENT "Generating the delivered sample price lists" VERBATIM)
+add_custom_target(content_price_lists DEPENDS ${_price_list_outputs})
+add_dependencies(florvane_content content_price_lists)

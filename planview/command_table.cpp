@@ -26,6 +26,7 @@
 #include "planview/text_commands.h"
 #include "planview/view.h"
 #include "planview/view_3d.h"
+#include "pricelists/budget_commands.h"
 #include "view3d/saved_views.h"
 #include "view3d/view_in_layout.h"
 
@@ -141,7 +142,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1085, k2D, "tMereniVzdalenosti", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = &tMereniVzdalenosti::Vytvor; }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1086, kVse, "tPosunVykresu", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = Axon(c) ? &tPosunVykresuAxonometrie::Vytvor : &tPosunVykresu::Vytvor; }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren | kAxonometrie},
     {1087, kA, "tOtaceniAxonometrie", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = &tOtaceniAxonometrie::Vytvor; }, nullptr, kPovolitV | kAxonometrie},
-    {1088, kVse, "PodkladyProRozpocet", nullptr, nullptr, kPovolitV | kPudorys},
+    {1088, kVse, "PodkladyProRozpocet", nullptr, [](tProjekt& d, tPrikazVOkne& c) { PodkladyProRozpocet(d, c.O); }, kPovolitV | kPudorys},
     {1089, kVse, "EditUhel", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditUhel(d, c.O); }, kPovolitS},
     {1090, kT, "ImportJtsk", nullptr, [](tProjekt& d, tPrikazVOkne& c) { DialogyGeodat().ImportJtsk(d, c.O); }, kPovolitV | kTeren},
     // The OpenGL information belongs to the 3D windows, which are not in the program yet.
@@ -173,8 +174,8 @@ const tPrikazTabulky kPrikazy[] = {
     {1117, kT, "HromadnaZmenaVysky", nullptr, [](tProjekt& d, tPrikazVOkne& c) { OtevriDialogNastaveni(d, c.O, 1117); }, 0},
     {1118, k2D, "tObsluhaObdelnikovyVyber", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = &tObsluhaObdelnikovyVyber::Vytvor; }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1119, kL, "Prizpusob_RT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { Prizpusob_RT(d, c.O); }, kPovolitV | kRozvrzeni},
-    {1120, kVse, "NastavOznaceniZavlah", nullptr, nullptr, kPovolitV},
-    {1121, kVse, "SeznamZavlah", nullptr, nullptr, kPovolitV},
+    {1120, kVse, "NastavOznaceniZavlah", nullptr, [](tProjekt& d, tPrikazVOkne&) { NastavOznaceniZavlah(d); }, kPovolitV},
+    {1121, kVse, "SeznamZavlah", nullptr, [](tProjekt& d, tPrikazVOkne&) { SeznamZavlah(d); }, kPovolitV},
     {1122, kVse, "ZmenOchrannaPasma", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZmenOchrannaPasma(d); }, kPovolitV},
     {1123, kVse, "ZkontrolujVsechnyPrvky", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.ZkontrolujVsechnyPrvky(); }, kPovolitV},
     {1124, kVse, "EditPodkladyWms", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditPodkladyWms(d, c.O); }, kPovolitV},
@@ -243,7 +244,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1188, kVse, "ZarovnaniPrvkuNavzajem", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZarovnaniPrvkuNavzajem(c.O, int(c.Kod - 1185)); }, kPovolitM},
     {1189, kVse, "ZarovnaniPrvkuNavzajem", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZarovnaniPrvkuNavzajem(c.O, int(c.Kod - 1185)); }, kPovolitM},
     {1190, kVse, "ZarovnaniPrvkuNavzajem", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZarovnaniPrvkuNavzajem(c.O, int(c.Kod - 1185)); }, kPovolitM},
-    {1192, kVse, "ZobrazPrehledKveteni", nullptr, nullptr, kPovolitV},
+    {1192, kVse, "ZobrazPrehledKveteni", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZobrazPrehledKveteni(d); }, kPovolitV},
     // The category dialog belongs to a later part of the program.
     {1193, kVse, "Select_PodleKategorie", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Select_PodleKategorie(c.O); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1194, kVse, "ZobrazSeznamVsechPrvku", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZobrazSeznamVsechPrvku(d); }, kPovolitV},

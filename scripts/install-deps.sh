@@ -16,6 +16,9 @@ PACKAGES=(
   xvfb xauth fonts-liberation2 poppler-utils python3 python3-ezdxf
   cups printer-driver-cups-pdf
   proj-bin libproj-dev gdal-bin
+  # the spreadsheet tests open the written .xlsx files in a real spreadsheet
+  # program (headless) and compare the cells and the computed totals
+  libreoffice-calc-nogui
 )
 # The fuzz build (scripts/fuzz.sh) also needs clang and its libFuzzer runtime.
 if [ "${FLORVANE_FUZZ_DEPS:-0}" = "1" ]; then

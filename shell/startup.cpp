@@ -55,6 +55,7 @@
 #include "shell/builtin_textures.h"
 #include "shell/config.h"
 #include "shell/folders.h"
+#include "pricelists/price_lists.h"
 #include "shell/message_log.h"
 #include "view3d/saved_views.h"
 #include "view3d/view3d_services.h"
@@ -297,6 +298,10 @@ void NactiProgramovaData() {
     // The window and door archive of the textures folder; the loader reports what it cannot read.
     ArchivObjektuNaZdi().NactiZeSouboru(
         QDir(Slozky().Textury).filePath(QString::fromLatin1(tObjektyNaZdiArchiv::kSoubor)));
+    // The price lists and specifications; a damaged price-list file is
+    // reported and kept from being written over.
+    NastavSlozkuCeniku(data);
+    NactiVolitelnySoubor(data + QString::fromLatin1(tCeniky::kSoubor), [] { NactiCenikyASpecifikace(); });
 
     const QString materialy = data + QStringLiteral("Materialy.dat");
     NactiVolitelnySoubor(materialy, [&] { PouziteMaterialy().TryToRead(materialy); });
@@ -325,6 +330,7 @@ void ZapisUzivatelskaData() {
     UsedColours().TryToWrite(data + QStringLiteral("Barvy.dat"));
     if (JadroPrvku().PouziteSrafy) JadroPrvku().PouziteSrafy->TryToWrite(data + QStringLiteral("Srafy.dat"));
     if (UzivatelskeZnacky().fZmenen) UzivatelskeZnacky().Zapis(data + QStringLiteral("Znacky.dat"));
+    UlozZmeneneCenikyASpecifikace();
 }
 
 void OverSluzby() {

@@ -90,6 +90,8 @@
 #include "shell/ui/window_tab_bar.h"
 #include "planview/ui/guide_line_dialogs.h"
 #include "planview/ui/view_window.h"
+#include "pricelists/ui/budget_window.h"
+#include "pricelists/ui/price_list_dialogs.h"
 
 namespace {
 
@@ -221,6 +223,10 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     InstalujDialogyExportuPdf(fDialogyRozvrzeni.get());
     fDialogyLegendy = std::make_unique<tDialogyLegendyUi>(this);
     InstalujDialogyLegendy(fDialogyLegendy.get());
+    fDialogyRozpoctu = std::make_unique<tDialogyRozpoctuUi>(this);
+    InstalujDialogyRozpoctu(fDialogyRozpoctu.get());
+    fCenikyRostlin = std::make_unique<tCenikyRostlinProgramu>();
+    InstalujCenikyRostlinDialogu(fCenikyRostlin.get());
     fNahledSestav = std::make_unique<tNahledSestavUi>(this);
     InstalujNahledSestav(fNahledSestav.get());
     RegisterPlantDialogs();
@@ -250,6 +256,8 @@ TMainForm::~TMainForm() {
     InstalujDialogyRozvrzeni(nullptr);
     InstalujDialogyExportuPdf(nullptr);
     InstalujDialogyLegendy(nullptr);
+    InstalujDialogyRozpoctu(nullptr);
+    if (CenikyRostlinDialogu() == fCenikyRostlin.get()) InstalujCenikyRostlinDialogu(nullptr);
     InstalujNahledSestav(nullptr);
     InstalujDialogyGeodat(nullptr);
     if (SwatchColourChooser() == fVyberBarvy) SetSwatchColourChooser(nullptr);
@@ -293,6 +301,9 @@ void TMainForm::VytvorMenu() {
     });
     // The sprinkler catalogue in maintenance mode.
     Akce->NastavObsluhu(QStringLiteral("aDatabankaZavlahy"), [this] { OtevriKatalogPostrikovacu(this); });
+    // The price lists and the specifications of plants.
+    Akce->NastavObsluhu(QStringLiteral("aCeniky"), [this] { OtevriCenikyRostlin(this); });
+    Akce->NastavObsluhu(QStringLiteral("aSpecifikace"), [this] { OtevriSpecifikaceRostlin(this); });
     // Before a menu opens: every action's state from the active view and its project.
     Akce->NastavObsluhu(QStringLiteral("UpravMenu"), [this] { UpravMenu(); });
     InfoOPrvku = Akce->Akce(u"InfoOPrvku");

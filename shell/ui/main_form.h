@@ -33,6 +33,8 @@ class TVyberBarvyForm;
 class tDialogyHlavnihoOkna;
 class tDialogyRozvrzeniUi;
 class tDialogyLegendyUi;
+class tDialogyRozpoctuUi;
+class tCenikyRostlinProgramu;
 class tNahledSestavUi;
 class iDialogyPrikazu;
 class tTimer;
@@ -214,6 +216,8 @@ private:
     std::unique_ptr<tDialogyHlavnihoOkna> fDialogy;  ///< installed while the window lives
     std::unique_ptr<tDialogyRozvrzeniUi> fDialogyRozvrzeni;  ///< the layouts' dialogs, installed while the window lives
     std::unique_ptr<tDialogyLegendyUi> fDialogyLegendy;      ///< the plant legend's windows, likewise
+    std::unique_ptr<tDialogyRozpoctuUi> fDialogyRozpoctu;    ///< the budget window, likewise
+    std::unique_ptr<tCenikyRostlinProgramu> fCenikyRostlin;  ///< the price lists of the plant dialogs
     std::unique_ptr<tNahledSestavUi> fNahledSestav;          ///< the reports' preview, likewise
     iDialogyPrikazu* fPredchoziDialogy = nullptr;   ///< put back when the window goes
     TVyberBarvyForm* fVyberBarvy = nullptr;         ///< the colour chooser of every swatch (a child)

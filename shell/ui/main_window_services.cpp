@@ -9,6 +9,7 @@
 #include "planview/ui/guide_line_dialogs.h"
 #include "planview/ui/project_dialogs.h"
 #include "planview/ui/view_window.h"
+#include "pricelists/ui/budget_window.h"
 #include "shell/config.h"
 #include "shell/ui/layer_box.h"
 #include "shell/ui/main_actions.h"
@@ -54,6 +55,7 @@ void tSluzbyHlavnihoOkna::KonecOperace(tProjekt* aProjekt) {
 }
 void tSluzbyHlavnihoOkna::ProjektZanika(tProjekt* aProjekt) {
     if (fOkno.InfoPrj == aProjekt) fOkno.InfoPrj = nullptr;
+    ZavriOknoPodkladu(aProjekt);
 }
 void tSluzbyHlavnihoOkna::AktualizujZaznamyOken(tProjekt* aProjekt) { fOkno.Okna().AktualizujZaznamy(*aProjekt); }
 void tSluzbyHlavnihoOkna::PojmenujOkna(tProjekt* aProjekt) { fOkno.Okna().PojmenujOkna(*aProjekt); }

@@ -32,6 +32,7 @@
 #include "fuzz_support.h"
 #include "plantdb/national_names.h"
 #include "plantdb/user_notes.h"
+#include "pricelists/price_lists.h"
 #include "platform/clipboard.h"
 #include "shell/config.h"
 #include "support/plant_bank_fixture.h"
@@ -116,6 +117,35 @@ void DatoveSoubory() {
         b->Zadal = 3;
         n.WriteItem(std::move(b));
         n.Zapis(Soubor("user_notes", QStringLiteral("two_notes.dat")));
+    }
+    {
+        tSpecifikaceList sp;
+        tSpecifikaceObj k;
+        k.Zkratka = QStringLiteral("K2");
+        k.Nazev = QStringLiteral("kontejner 2 l");
+        k.Ztratne = 300;
+        sp.Pridej(k);
+        Zapis("specifications", QStringLiteral("two_specifications.dat"), sp.Bajty());
+        tCeniky c;
+        auto cenik = std::make_unique<tCenik>();
+        cenik->Jmeno = QStringLiteral("Školka");
+        cenik->Zkratka = QStringLiteral("ŠL");
+        cenik->PorizNaklady = 500;
+        tPolozkaCeniku a;
+        a.Rost = 1;
+        a.Spec = 1;
+        a.vOd = 40;
+        a.vDo = 60;
+        a.Cena = 8900;
+        a.PocetKulu = 1;
+        a.DelkaKulu = 2;
+        a.Jama = 60;
+        cenik->Pridej(a);
+        a.Rost = 2;
+        a.Spec = 0;
+        cenik->Pridej(a);
+        c.Pridej(std::move(cenik));
+        Zapis("price_lists", QStringLiteral("one_price_list.dat"), c.Bajty());
     }
     {
         const QString slozka = tmp + QStringLiteral("seed-names");

@@ -5,7 +5,8 @@
 // tells the user (the save's error reaches the exception boundary, or the
 // file's own warning is shown). Without a failure the same save replaces the
 // file. One row per file: the configuration, the key of its stored
-// password, the plant databank, the notes about plants, the plan symbols,
+// password, the plant databank, the notes about plants, the specifications
+// and price lists of plants, the plan symbols,
 // the used colours, hatchings and materials, the user textures, the default
 // drawing settings, the project and its autosave copy, the window and door
 // archive.
@@ -33,6 +34,7 @@
 #include "plantdb/plant_databank.h"
 #include "plantdb/project_plant_services.h"
 #include "plantdb/user_notes.h"
+#include "pricelists/price_lists.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "shell/config.h"
@@ -108,6 +110,36 @@ std::vector<tUzivatelskySoubor> Soubory() {
              tVlastniUdajeORostlinach n;
              n.Nacti(f);
              return n.Count() == 1 ? int(n.Item(0).Cislo) : -1;
+         }},
+        {"Specifikace.dat", true,
+         [](const QString& f, int v) {
+             tSpecifikaceList l;
+             tSpecifikaceObj o;
+             o.Ztratne = int16_t(v);
+             l.Pridej(o);
+             l.Uloz(f);
+         },
+         [](const QString& f) {
+             tSpecifikaceList l;
+             l.Nacti(f);
+             return l.Count() == 2 && !l.Poskozeny() ? int(l.Dej(1).Ztratne) : -1;
+         }},
+        {"Ceniky.dat", false,
+         [](const QString& f, int v) {
+             tCeniky c;
+             auto k = std::make_unique<tCenik>();
+             k->PorizNaklady = int16_t(v);
+             c.Pridej(std::move(k));
+             c.UlozCeniky(f);
+         },
+         [](const QString& f) {
+             tCeniky c;
+             try {
+                 c.NactiCeniky(f);
+             } catch (const tQuvError&) {
+                 return -1;
+             }
+             return c.Count() == 1 ? int(c.Dej(0)->PorizNaklady) : -1;
          }},
         {"Znacky.dat", true,
          [](const QString& f, int v) {

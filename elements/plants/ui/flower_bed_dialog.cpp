@@ -193,7 +193,7 @@ TZahonForm::TZahonForm(QWidget* parent) : TVecForm(parent), RostlinaPracovni(std
     cislovani->addStretch(1);
     auto* cena = new QVBoxLayout(pgCena);
     frCena = new TfrCenaFrame(pgCena);
-    frCena->Priprav(nullptr);
+    frCena->Priprav(CenikyRostlinDialogu());
     cena->addWidget(frCena);
     cena->addStretch(1);
     auto* mulc = new QVBoxLayout(pgMulcovani);

@@ -152,7 +152,7 @@ TKvetinaForm::TKvetinaForm(QWidget* parent) : TVecForm(parent), RostlinaPracovni
     cislovani->addStretch(1);
     auto* cena = new QVBoxLayout(pgCena);
     frCena = new TfrCenaFrame(pgCena);
-    frCena->Priprav(nullptr);
+    frCena->Priprav(CenikyRostlinDialogu());
     cena->addWidget(frCena);
     cena->addStretch(1);
     auto* mulc = new QVBoxLayout(pgMulcovani);

@@ -227,7 +227,7 @@ TRostlinaForm::TRostlinaForm(QWidget* parent) : TVecForm(parent), RostlinaPracov
     // ---- price, mulch and hatching pages
     auto* cena = new QVBoxLayout(pgCena);
     frCena = new TfrCenaFrame(pgCena);
-    frCena->Priprav(nullptr);
+    frCena->Priprav(CenikyRostlinDialogu());
     cena->addWidget(frCena);
     cena->addStretch(1);
     auto* mulc = new QVBoxLayout(pgMulcovani);

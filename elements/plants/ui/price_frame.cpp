@@ -38,7 +38,12 @@ void Radek(QGridLayout* m, int r, const QString& aPopis, QWidget* w) {
     if (qobject_cast<QComboBox*>(w)) l->setBuddy(w);
 }
 
+iCenikyRostlin* gCenikyRostlinDialogu = nullptr;
+
 }  // namespace
+
+iCenikyRostlin* CenikyRostlinDialogu() { return gCenikyRostlinDialogu; }
+void InstalujCenikyRostlinDialogu(iCenikyRostlin* aCeniky) { gCenikyRostlinDialogu = aCeniky; }
 
 TfrCenaFrame::TfrCenaFrame(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TfrCenaFrame"));

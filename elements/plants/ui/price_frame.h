@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "pricelists/price_lists.h"
+
 class QAction;
 class QComboBox;
 class QLabel;
@@ -19,18 +21,6 @@ class QLineEdit;
 class tProjekt;
 class tRostlinaObj;
 
-/// One item of a price list.
-struct tPolozkaCeniku {
-    int16_t Rost = 0;      ///< plant index
-    int16_t Spec = 0;      ///< index of the nursery stock grade
-    int16_t vOd = 0;       ///< size range in cm
-    int16_t vDo = 0;
-    int32_t Cena = 0;      ///< price in hundredths
-    int16_t Hmotnost = 0;  ///< weight in tenths of a kilogram
-    uint8_t PocetKulu = 0;
-    uint8_t DelkaKulu = 0;
-    int16_t Jama = 0;      ///< planting pit in thousandths of a cubic metre
-};
 
 /// The program's stock grades and price lists as the frame sees them.
 class iCenikyRostlin {
@@ -50,6 +40,11 @@ public:
     virtual bool VyberPolozku(int aCenik, int16_t aRost, int aSpecifikace, int aVyska, int& aVybCenik,
                               tPolozkaCeniku& aPolozka) = 0;
 };
+
+/// The price lists the plant dialogs hand their price frame: the program's
+/// own, installed by the main window; nullptr until then.
+iCenikyRostlin* CenikyRostlinDialogu();
+void InstalujCenikyRostlinDialogu(iCenikyRostlin* aCeniky);
 
 /// TfrCenaFrame.
 class TfrCenaFrame : public QWidget {

@@ -150,15 +150,25 @@ TEST_F(MainWindowCommandsTest, EveryCommandAnswersWithItsOperationOrTheNotice) {
             for (auto* h : O().findChildren<TMizejiciHlaseniForm*>()) delete h;
             const QByteArray pred = Otisk();
             tZaviracDialogu zavirac(false);
+            const QWidgetList oknaPred = QApplication::topLevelWidgets();
             a->trigger();
             const QByteArray hned = Otisk();  // a redraw request is seen before the job runs
             Obnov();
             ASSERT_TRUE(ProcessEventsUntil([&] { return !AktivniOkno || !AktivniOkno->Uloha().Bezi(); }));
+            // a modeless window that opened answers too; it is closed again
+            bool noveOkno = false;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && !oknaPred.contains(w) && w->windowType() != Qt::ToolTip &&
+                    !qobject_cast<TMizejiciHlaseniForm*>(w)) {
+                    noveOkno = true;
+                    w->close();
+                }
+            Obnov();
             const bool hlaseni = Hlaseni().contains(kNeniKDispozici) || FakeUser().fNotices.contains(kNeniKDispozici);
             const bool odpoved = !zavirac.fTridy.isEmpty() || !FakeUser().fWarnings.isEmpty() ||
                                  !FakeUser().fInputs.isEmpty() || KodyBezCileVeVychozimStavu().count(kod) ||
                                  !FakeUser().fQuestions.isEmpty() || !FakeUser().fErrors.isEmpty() ||
-                                 FakeUser().fBeeps > 0 || hned != pred || Otisk() != pred;
+                                 FakeUser().fBeeps > 0 || hned != pred || Otisk() != pred || noveOkno;
             if (hlaseni) {
                 ++nedostupne;
                 if (KodySDialogem().count(kod)) sDialogemNedostupne << QStringLiteral("%1 (%2)").arg(jmeno).arg(kod);

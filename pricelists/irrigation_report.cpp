@@ -1,0 +1,176 @@
+#include "pricelists/irrigation_report.h"
+
+#include "core/number_format.h"
+#include "document/irrigation_labelling.h"
+#include "plantdb/plant_record.h"
+
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+constexpr double Px(double px) { return px * 25.4 / 96; }
+constexpr double kSirka = 180;
+
+struct tSloupec {
+    double X, W;
+    int Zarovnani;
+};
+
+QString Cislo(const char* format, double v) {
+    return FormatFloatValue(QString::fromLatin1(format), v, UserNumberFormat());
+}
+
+tPrvekPasu& Bunka(tPasSestavy& pas, const tSloupec& c, const QString& t, bool tucne = false) {
+    tPrvekPasu& p = pas.Text(c.X, 0.5, c.W, pas.Vyska - 0.5, t, c.Zarovnani, tucne);
+    p.VelikostMm = Px(12);
+    p.SvisleNaStred = true;
+    return p;
+}
+
+/// The framed box of the section's colour; nothing for a section without one.
+void BarvaSekce(tPasSestavy& pas, const tOznaceniZavlah* o, const QString& sekce) {
+    const TAlphaColor c = o ? o->DejBarvuSekceBgra(sekce) : 0;
+    if (c == 0) return;
+    pas.Obdelnik(1, 1, 6, pas.Vyska - 2, c & 0xFFFFFF);
+    const double v = pas.Vyska - 1;
+    pas.Cara(1, 1, 7, 1);
+    pas.Cara(7, 1, 7, v);
+    pas.Cara(7, v, 1, v);
+    pas.Cara(1, v, 1, 1);
+}
+
+void Nadpis(tSestava& s, const QString& t) {
+    tPasSestavy pas;
+    pas.Vyska = 11;
+    pas.DrzetSDalsim = true;
+    pas.Text(0, 4, kSirka, 6, t, 0, true).VelikostMm = Px(16);
+    s.Telo.push_back(pas);
+}
+
+void Hlavicka(tSestava& s, const std::vector<std::pair<tSloupec, QString>>& sloupce) {
+    tPasSestavy pas;
+    pas.Vyska = 6;
+    pas.DrzetSDalsim = true;
+    for (const auto& [c, t] : sloupce) Bunka(pas, c, t, true);
+    pas.Cara(0, 5.8, kSirka, 5.8);
+    s.Telo.push_back(pas);
+}
+
+
+}  // namespace
+
+void tSouhrnyZavlah::Sestav(const tPrvky& aPrvky, tViditelnostPrvkuSouhrnu aRozsah, bool aPodleSekci) {
+    Postrikovace = tZavlahySouhrnPostrikovacu();
+    Potrubi = tZavlahySouhrnVsechPotrubi();
+    Sekce = tZavlahySouhrnVsechSekci();
+    Postrikovace.IgnorovatSekce = Potrubi.IgnorovatSekce = Sekce.IgnorovatSekce = !aPodleSekci;
+    SestavSouhrnZavlah(aPrvky, &Postrikovace, &Potrubi, &Sekce, aRozsah);
+}
+
+tSestava SestavaZavlah(const tSouhrnyZavlah& S, const tOznaceniZavlah* o) {
+    const bool sk = PlantDbSettings().JazykSestavy == 1;
+    const auto T = [sk](const char* cs, const char* sl) { return U(sk ? sl : cs); };
+    tSestava s;
+    s.Nazev = U("Seznam prvků závlah");
+    s.OkrajVlevoMm = 15, s.OkrajVpravoMm = 15;
+    tPasSestavy titul;
+    titul.Vyska = 12;
+    titul.Text(0, 0, kSirka, 10, T("Seznam prvků závlah", "Zoznam prvkov závlah"), 1, true).VelikostMm = Px(24);
+    s.Titul.push_back(titul);
+    s.Zahlavi.Vyska = 0;
+    s.Paticka.Vyska = 7;
+    s.Paticka.Cara(0, 0, kSirka, 0);
+    s.Paticka.Text(kSirka - 44, 1.5, 44, 5, U("Strana [Strana] z [Stran]"), 2).VelikostMm = Px(12);
+
+    // sprinklers
+    Nadpis(s, T("Postřikovače", "Postrekovače"));
+    const tSloupec bPocet{10, 14, 2}, bSekce{27, 30, 0}, bVyrobce{59, 34, 0}, bModel{95, 45, 0}, bCena{140, 18, 2},
+        bCelkem{160, 20, 2};
+    Hlavicka(s, {{bPocet, U("Počet")},
+                 {bSekce, T("Sekce", "Sekcia")},
+                 {bVyrobce, T("Výrobce", "Výrobca")},
+                 {bModel, U("Model")},
+                 {bCena, U("Cena")},
+                 {bCelkem, T("Cena celkem", "Cena celkom")}});
+    int64_t kusu = 0;
+    double cena = 0;
+    for (int i = 0; i < S.Postrikovace.Count(); ++i) {
+        const tZavlahySouhrnPostrikovac& r = S.Postrikovace[i];
+        tPasSestavy pas;
+        pas.Vyska = 5;
+        BarvaSekce(pas, o, r.Sekce);
+        Bunka(pas, bPocet, QString::number(r.Pocet()));
+        Bunka(pas, bSekce, r.Sekce);
+        Bunka(pas, bVyrobce, r.Vyrobce);
+        Bunka(pas, bModel, r.Model);
+        if (r.Cena > 0) {
+            Bunka(pas, bCena, Cislo("%.2n", r.Cena));
+            Bunka(pas, bCelkem, Cislo("%.2n", r.Cena * r.Pocet()));
+            cena += r.Cena * r.Pocet();
+        }
+        kusu += r.Pocet();
+        s.Telo.push_back(pas);
+    }
+    tPasSestavy f1;
+    f1.Vyska = 6;
+    f1.Cara(0, 0.5, kSirka, 0.5);
+    Bunka(f1, {0, 9, 0}, T("Celkem:", "Celkom:"), true);
+    Bunka(f1, bPocet, QString::number(kusu), true);
+    Bunka(f1, bCelkem, Cislo("%.2n", cena), true);
+    s.Telo.push_back(f1);
+
+    // pipes
+    Nadpis(s, T("Potrubí", "Potrubie"));
+    const tSloupec pSekce{10, 40, 0}, pPrumer{52, 40, 2}, pDelka{94, 30, 2};
+    Hlavicka(s, {{pSekce, T("Sekce", "Sekcia")},
+                 {pPrumer, T("Průměr potrubí [\"]", "Priemer potrubia [\"]")},
+                 {pDelka, T("Délka [m]", "Dĺžka (m)")}});
+    double delka = 0;
+    for (int i = 0; i < S.Potrubi.Count(); ++i) {
+        const tZavlahySouhrnPotrubi& r = S.Potrubi[i];
+        tPasSestavy pas;
+        pas.Vyska = 5;
+        BarvaSekce(pas, o, r.Sekce);
+        Bunka(pas, pSekce, r.Sekce);
+        Bunka(pas, pPrumer, Cislo("%.2n", r.PrumerPotrubi));
+        Bunka(pas, pDelka, Cislo("%.1n", r.Delka()));
+        delka += r.Delka();
+        s.Telo.push_back(pas);
+    }
+    tPasSestavy f2;
+    f2.Vyska = 6;
+    f2.Cara(0, 0.5, kSirka, 0.5);
+    Bunka(f2, {0, 9, 0}, T("Celkem:", "Celkom:"), true);
+    Bunka(f2, pDelka, Cislo("%.1n", delka), true);
+    s.Telo.push_back(f2);
+
+    // sections (Czech in either language)
+    Nadpis(s, U("Sekce"));
+    const tSloupec sPrutok{10, 30, 2}, sSekce{44, 40, 0}, sPocet{86, 34, 2}, sDelka{122, 34, 2};
+    Hlavicka(s, {{sPrutok, U("Průtok [m³/hod.]")},
+                 {sSekce, U("Sekce")},
+                 {sPocet, U("Počet postřikovačů")},
+                 {sDelka, U("Délka potrubí [m]")}});
+    double prutok = 0, delkaSekci = 0;
+    int64_t postrikovacu = 0;
+    for (int i = 0; i < S.Sekce.Count(); ++i) {
+        const tZavlahySouhrnJednaSekce& r = S.Sekce[i];
+        tPasSestavy pas;
+        pas.Vyska = 5;
+        BarvaSekce(pas, o, r.Sekce);
+        Bunka(pas, sPrutok, Cislo("%.3n", r.PrutokCelkem()));
+        Bunka(pas, sSekce, r.Sekce);
+        Bunka(pas, sPocet, QString::number(r.PocetPostrikovacuCelkem()));
+        Bunka(pas, sDelka, Cislo("%.1n", r.DelkaPotrubi()));
+        prutok += r.PrutokCelkem(), delkaSekci += r.DelkaPotrubi(), postrikovacu += r.PocetPostrikovacuCelkem();
+        s.Telo.push_back(pas);
+    }
+    tPasSestavy f3;
+    f3.Vyska = 6;
+    f3.Cara(0, 0.5, kSirka, 0.5);
+    Bunka(f3, {0, 9, 0}, U("Celkem:"), true);
+    Bunka(f3, sPrutok, Cislo("%.3n", prutok), true);
+    Bunka(f3, sPocet, QString::number(postrikovacu), true);
+    Bunka(f3, sDelka, Cislo("%.1n", delkaSekci), true);
+    s.Telo.push_back(f3);
+    return s;
+}

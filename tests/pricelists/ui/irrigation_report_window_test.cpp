@@ -1,0 +1,97 @@
+// The irrigation report window: three sprinklers in two sections (one
+// without a price), a pipe, the section colours; the grids by section and
+// merged, an empty project, and the printed report's sections and totals.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QTableWidget>
+
+#include "core/number_format.h"
+#include "document/project.h"
+#include "irrigation/irrigation_pipe.h"
+#include "irrigation/sprinkler.h"
+#include "plantdb/plant_record.h"
+#include "pricelists/ui/irrigation_report_window.h"
+#include "support/dialog_test_steps.h"
+
+namespace {
+
+struct OknoZavlah : ::testing::Test {
+    tProjekt pr;
+    tZavlahaPostrikovac* Postrikovac(const char* sekce, const char* model, double cena, double prutok, double x) {
+        auto* p = new tZavlahaPostrikovac(&pr);
+        p->Sekce = QString::fromLatin1(sekce);
+        p->Vyrobce = QStringLiteral("Vodník");
+        p->Model = QString::fromLatin1(model);
+        p->Cena = cena;
+        p->Prutok = prutok;
+        p->X = x;
+        bool ok = false;
+        pr.PridejPrvek(&pr.VsechnyPrvky, p, true, ok);
+        return p;
+    }
+    void SetUp() override {
+        Postrikovac("A", "VR-10", 189, 0.5, 0);
+        Postrikovac("A", "VR-10", 189, 0.5, 5);
+        Postrikovac("B", "VR-10", -1, -1, 10);
+        auto* t = new tZavlahaPotrubi(&pr);
+        t->Sekce = QStringLiteral("A");
+        t->OdstranCary();
+        const tVrchol v[2] = {{0, 0, 0}, {10, 0, 0}};
+        t->VytvorCaru(2, v, 0xF003);
+        t->Changed(tTypZmeny::chVlastnosti, 0, 0);
+        bool ok = false;
+        pr.PridejPrvek(&pr.VsechnyPrvky, t, true, ok);
+        pr.OznaceniZavlah.PridejBarvuSekce(QStringLiteral("A"), 0xFF2060C0u);
+    }
+};
+
+}  // namespace
+
+TEST_F(OknoZavlah, GridsBySectionAndMerged) {
+    TrZavlahyRep w;
+    w.Nastav(&pr);
+    ASSERT_EQ(w.grPostrikovace->rowCount(), 2);
+    EXPECT_EQ(w.grPostrikovace->item(0, 2)->text(), QStringLiteral("A"));
+    EXPECT_EQ(w.grPostrikovace->item(0, 3)->text(), QStringLiteral("2"));
+    EXPECT_NE(w.grPostrikovace->item(0, 1)->background().style(), Qt::NoBrush);  // A has a colour
+    EXPECT_EQ(w.grPostrikovace->item(1, 1)->background().style(), Qt::NoBrush);  // B has none
+    EXPECT_EQ(w.grPostrikovace->item(1, 6), nullptr);                           // no price: empty
+    ASSERT_EQ(w.grSekce->rowCount(), 2);
+    EXPECT_EQ(w.grSekce->item(1, 5)->text(), QStringLiteral("1"));  // B: one without a flow
+    ASSERT_EQ(w.grPotrubi->rowCount(), 1);
+    UlozSnimek(w, QStringLiteral("irrigation_report_window.png"));
+    w.ePodleSekci->click();
+    ASSERT_EQ(w.grPostrikovace->rowCount(), 2);  // the same model, priced and unpriced
+    ASSERT_EQ(w.grSekce->rowCount(), 1);
+    EXPECT_TRUE(w.grSekce->item(0, 2)->text().isEmpty());
+    EXPECT_EQ(w.grSekce->item(0, 4)->text(), QStringLiteral("3"));
+}
+
+TEST_F(OknoZavlah, TheReportHasItsThreeSectionsAndTotals) {
+    TrZavlahyRep w;
+    w.Nastav(&pr);
+    const tSestava s = SestavaZavlah(w.Souhrny, &pr.OznaceniZavlah);
+    ASSERT_EQ(s.PocetStranek(), 1);
+    const QStringList t = s.TextyStranky(0);
+    for (const char* x : {"Seznam prvků závlah", "Postřikovače", "Potrubí", "Sekce", "Celkem:", "Strana 1 z 1"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(x))) << x;
+    EXPECT_TRUE(t.contains(QStringLiteral("3")));  // sprinklers in all
+    EXPECT_TRUE(t.contains(FormatFloatValue(QStringLiteral("%.2n"), 378, UserNumberFormat())));
+    PlantDbSettings().JazykSestavy = 1;
+    const QStringList sk = SestavaZavlah(w.Souhrny, nullptr).TextyStranky(0);
+    PlantDbSettings().JazykSestavy = 0;
+    for (const char* x : {"Zoznam prvkov závlah", "Postrekovače", "Potrubie", "Celkom:", "Sekcia"})
+        EXPECT_TRUE(sk.contains(QString::fromUtf8(x))) << x;
+}
+
+TEST(OknoZavlahPrazdne, AProjectWithoutIrrigationShowsEmptyTables) {
+    tProjekt pr;
+    TrZavlahyRep w;
+    w.Nastav(&pr);
+    EXPECT_EQ(w.grPostrikovace->rowCount(), 1);
+    EXPECT_EQ(w.grPotrubi->rowCount(), 1);
+    EXPECT_EQ(w.grSekce->rowCount(), 1);
+    const QStringList t = SestavaZavlah(w.Souhrny, nullptr).TextyStranky(0);
+    EXPECT_EQ(t.count(QString::fromUtf8("Celkem:")), 3);
+}

@@ -1,0 +1,212 @@
+// The price-list dialogs: the item dialog's rules (stakes, swapped sizes,
+// bad numbers), the properties' limits, duplicates refused on adding and on
+// editing, selection mode positioned on the plant, the specification list,
+// and screenshots of the browser and a price list.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+
+#include "pricelists/ui/price_list_dialogs.h"
+#include "support/budget_garden.h"
+#include "support/dialog_test_steps.h"
+#include "core/number_format.h"
+#include "support/fake_user_interaction.h"
+
+namespace {
+
+using namespace budget_test;
+
+/// A decimal number as the user types it ("," becomes the locale's separator).
+QString Desetinne(const char* s) {
+    return QString::fromUtf8(s).replace(QLatin1Char(','), UserNumberFormat().decimalSeparator);
+}
+
+struct DialogyCeniku : ::testing::Test {
+    tRozpoctoveKatalogy katalogy;
+    tBanka banka;
+    QObject casovace;
+    void SetUp() override { FakeUser().Reset(); }
+    tCenik& Cenik() { return *Ceniky().Dej(0); }
+};
+
+}  // namespace
+
+TEST_F(DialogyCeniku, TheItemDialogNormalisesStakesAndSizes) {
+    TCenikPolozkaForm d;
+    tPolozkaCeniku p = Cenik().Dej(0);
+    d.NASTAV(&p, false);
+    EXPECT_EQ(d.eTaxon->text(), QStringLiteral("Tilia cordata"));
+    EXPECT_EQ(d.eSpecifikace->currentData().toInt(), 2);
+    d.eOd->setText(QStringLiteral("120"));
+    d.eDo->setText(QStringLiteral("80"));
+    d.ePocetKulu->setValue(3);
+    d.eDelkaKulu->setCurrentIndex(0);
+    d.eCena->setText(Desetinne("99,5+0,5"));
+    d.eJama->setEditText(Desetinne("0,125"));
+    ASSERT_TRUE(d.Potvrd());
+    EXPECT_EQ(p.vOd, 80);
+    EXPECT_EQ(p.vDo, 120);
+    EXPECT_EQ(p.PocetKulu, 0);
+    EXPECT_EQ(p.DelkaKulu, 0);
+    EXPECT_EQ(p.Cena, 10000);
+    EXPECT_EQ(p.Jama, 125);
+    // a bad size keeps the dialog open with the numeric input's message
+    d.eOd->setText(Desetinne("1,5"));
+    EXPECT_FALSE(d.Potvrd());
+    EXPECT_EQ(FakeUser().fWarnings.last(), QString::fromUtf8("Hodnota (celé číslo) je chybně zadána."));
+    d.eOd->setText(QStringLiteral("10"));
+    d.eSpecifikace->setCurrentIndex(-1);
+    EXPECT_FALSE(d.Potvrd());
+    EXPECT_EQ(FakeUser().fWarnings.last(), QStringLiteral("Vyberte specifikaci."));
+}
+
+TEST_F(DialogyCeniku, ThePropertiesLimitTheCostsAndNeedBothNames) {
+    tCenik c;
+    TCenikDetForm d;
+    d.Nastav(&c);
+    d.eZkratka->setText(QStringLiteral(" A "));
+    d.eJmeno->setText(QString());
+    EXPECT_FALSE(d.Potvrd());
+    EXPECT_EQ(FakeUser().fWarnings.last(), QString::fromUtf8("Zkratka i jméno musí být vyplněny."));
+    d.eJmeno->setText(QStringLiteral("Dodavatel"));
+    const std::pair<const char*, int16_t> naklady[] = {{"350", 30000}, {"-150", -10000}, {"12,5", 1250}, {"", 0}};
+    for (const auto& [text, ulozeno] : naklady) {
+        d.ePorizNaklady->setText(Desetinne(text));
+        d.eMinOdber->setText(QStringLiteral("-5"));
+        ASSERT_TRUE(d.Potvrd()) << text;
+        EXPECT_EQ(c.PorizNaklady, ulozeno) << text;
+        EXPECT_EQ(c.MinOdber, 0);
+        EXPECT_EQ(c.Zkratka, QStringLiteral("A"));
+    }
+    d.ePorizNaklady->setText(QStringLiteral("pět"));
+    EXPECT_FALSE(d.Potvrd());
+}
+
+TEST_F(DialogyCeniku, DuplicatesAreRefusedWhenAddedAndWhenEdited) {
+    TCenikForm f;
+    f.NASTAV(&Cenik(), nullptr, true);
+    EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Ceník (Školka Lipník, ŠL)"));
+    ASSERT_EQ(f.Grid->rowCount(), 4);
+    // a copy of row 0 unchanged: refused, row 0 selected
+    f.Grid->setCurrentCell(0, 1);
+    bool videno = false;
+    PriModalnimDialogu<TCenikPolozkaForm>(casovace, [](TCenikPolozkaForm& d) { QTest::mouseClick(d.btnOk, Qt::LeftButton); },
+                                          videno);
+    f.aPridatKopiiExecute();
+    EXPECT_TRUE(videno);
+    EXPECT_EQ(Cenik().Count(), 4);
+    EXPECT_EQ(FakeUser().fWarnings.last(),
+              QString::fromUtf8("Tato položka již v ceníku existuje - není možné ji přidat podruhé."));
+    // editing row 1 into row 0's key: refused; into a new range: sorted in
+    f.Grid->setCurrentCell(1, 1);
+    videno = false;
+    PriModalnimDialogu<TCenikPolozkaForm>(
+        casovace,
+        [](TCenikPolozkaForm& d) {
+            d.eOd->setText(QStringLiteral("200"));
+            d.eDo->setText(QStringLiteral("250"));
+            QTest::mouseClick(d.btnOk, Qt::LeftButton);
+        },
+        videno);
+    f.aUpravitExecute();
+    EXPECT_TRUE(videno);
+    EXPECT_EQ(FakeUser().fWarnings.size(), 2);
+    EXPECT_EQ(Cenik().Dej(1).vOd, 250);
+    // editing without changing the key is allowed
+    f.Grid->setCurrentCell(1, 1);
+    videno = false;
+    PriModalnimDialogu<TCenikPolozkaForm>(
+        casovace,
+        [](TCenikPolozkaForm& d) {
+            d.eCena->setText(QStringLiteral("3300"));
+            QTest::mouseClick(d.btnOk, Qt::LeftButton);
+        },
+        videno);
+    f.aUpravitExecute();
+    EXPECT_EQ(FakeUser().fWarnings.size(), 2);
+    // the limes (Tilia) sort after the dogwood and the sage
+    EXPECT_EQ(Cenik().Najdi(kListnac, 2, 250, 300), 3);
+    EXPECT_TRUE(Ceniky().Ulozit);
+}
+
+TEST_F(DialogyCeniku, AProposalIsUsedOnceWithTheCursorInThePrice) {
+    TCenikForm f;
+    tPolozkaCeniku navrh = PolozkaRozpoctu(kKer, 1, 80, 100, 0, 0, 0, 0, 0);
+    f.NASTAV(&Cenik(), &navrh, true);
+    bool videno = false;
+    PriModalnimDialogu<TCenikPolozkaForm>(
+        casovace,
+        [](TCenikPolozkaForm& d) {
+            EXPECT_EQ(d.focusWidget(), d.eCena);
+            d.eCena->setText(QStringLiteral("159"));
+            QTest::mouseClick(d.btnOk, Qt::LeftButton);
+        },
+        videno);
+    f.aPridatExecute();
+    ASSERT_TRUE(videno);
+    EXPECT_EQ(f.OldNovaPolozka, nullptr);
+    const int i = Cenik().Najdi(kKer, 1, 80, 100);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(Cenik().Dej(i).Cena, 15900);
+    EXPECT_EQ(f.Grid->currentRow(), i);
+}
+
+TEST_F(DialogyCeniku, SelectionModeChoosesAnItemOfThePlant) {
+    TDbfCenikyForm b;
+    bool cenik = false;
+    PriModalnimDialogu<TDbfCenikyForm>(
+        casovace,
+        [&](TDbfCenikyForm& w) {
+            EXPECT_TRUE(w.aOK->isVisible());
+            EXPECT_EQ(w.aZavrit->text(), QStringLiteral("Storno"));
+            UlozSnimek(w, QStringLiteral("price_list_browser.png"));
+            bool polozky = false;
+            PriModalnimDialogu<TCenikForm>(
+                casovace,
+                [&](TCenikForm& f) {
+                    // a height that no item holds: the plant's first item
+                    EXPECT_EQ(f.Grid->currentRow(), 0);
+                    UlozSnimek(f, QStringLiteral("price_list_dialog.png"));
+                    f.Grid->setCurrentCell(1, 1);
+                    f.aOK->trigger();
+                },
+                polozky);
+            w.aOK->trigger();
+            EXPECT_TRUE(polozky);
+        },
+        cenik);
+    int vybCenik = -1, vybIndex = -1;
+    const int r = b.VyberPolozku(0, kListnac, 2, 500, nullptr, vybCenik, vybIndex);
+    EXPECT_TRUE(cenik);
+    EXPECT_EQ(r, QDialog::Accepted);
+    EXPECT_EQ(vybCenik, 0);
+    EXPECT_EQ(vybIndex, 1);
+}
+
+TEST_F(DialogyCeniku, TheSpecificationListAddsAndEdits) {
+    TDbfSpecifikaceForm f;
+    ASSERT_EQ(f.Grid->rowCount(), 3);
+    EXPECT_EQ(f.Grid->item(1, 3)->text(), FormatFloatValue(QStringLiteral("%.2n %%"), 5, UserNumberFormat()));
+    bool videno = false;
+    PriModalnimDialogu<TSpecifikaceDetForm>(
+        casovace,
+        [](TSpecifikaceDetForm& d) {
+            d.eZkratka->setText(QStringLiteral("ZB"));
+            d.eNazev->setText(QStringLiteral("zemní bal"));
+            d.eZtratne->setText(QStringLiteral("150"));
+            QTest::mouseClick(d.btnOk, Qt::LeftButton);
+        },
+        videno);
+    f.aPridatExecute();
+    ASSERT_TRUE(videno);
+    ASSERT_EQ(SeznamSpecifikaci().Count(), 4);
+    EXPECT_EQ(SeznamSpecifikaci().Dej(3).Ztratne, 10000);
+    EXPECT_TRUE(SeznamSpecifikaci().Ulozit);
+    EXPECT_EQ(f.Grid->currentRow(), 3);
+    UlozSnimek(f, QStringLiteral("specification_list.png"));
+}
