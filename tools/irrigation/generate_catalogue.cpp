@@ -4,40 +4,30 @@
 //
 //   irrigation_catalogue_generator <sprinklers.tsv> <output file>
 //
-// Empty cells and "-" are "not given" (-1). The output is the same byte for
+// Empty cells and "-" are "not given" (-1); lines starting with "#" are notes. The output is the same byte for
 // byte for the same table.
 #include <QCoreApplication>
-#include <QFile>
-#include <QSaveFile>
-#include <QStringList>
 #include <cstdio>
 #include <memory>
-#include <stdexcept>
 
 #include "core/file_version.h"
 #include "core/stream.h"
 #include "irrigation/sprinkler_catalogue.h"
+#include "tools/common/authored_table.h"
 
 namespace {
 
-[[noreturn]] void Fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
+using authored_table::Fail;
 
 double Cislo(const QString& cell, const QString& where) {
     const QString t = cell.trimmed();
     if (t.isEmpty() || t == QStringLiteral("-")) return -1;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || v < 0) Fail(where + QStringLiteral(": not a number: ") + t);
-    return v;
+    return authored_table::NezaporneCislo(t, where);
 }
 
-tZavlahyDbPostrikovac Radek(const QStringList& h, const QStringList& c, const QString& where) {
-    if (c.size() != h.size()) Fail(where + QStringLiteral(": wrong number of cells"));
-    auto bunka = [&](const char* name) {
-        const qsizetype i = h.indexOf(QLatin1String(name));
-        if (i < 0) Fail(QStringLiteral("column missing: ") + QLatin1String(name));
-        return c[i];
-    };
+tZavlahyDbPostrikovac Radek(const authored_table::tTabulka& t, const authored_table::tRadek& r) {
+    const QString where = t.Kde(r);
+    auto bunka = [&](const char* name) { return t.Bunka(r, name); };
     auto cislo = [&](const char* name) { return Cislo(bunka(name), where + QLatin1Char(' ') + QLatin1String(name)); };
     tZavlahyDbPostrikovac p;
     const QString typ = bunka("typ");
@@ -80,33 +70,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <sprinklers.tsv> <Zavlahy1.dat>\n", argv[0]);
         return 2;
     }
-    try {
-        QFile f(QString::fromLocal8Bit(argv[1]));
-        if (!f.open(QIODevice::ReadOnly)) Fail(f.fileName() + QStringLiteral(": ") + f.errorString());
-        const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-        QStringList header;
+    return authored_table::Spust("irrigation_catalogue_generator", [&] {
+        const authored_table::tTabulka t = authored_table::Cti(QString::fromLocal8Bit(argv[1]));
         tZavlahyDbPostrikovace db;
-        for (int i = 0; i < lines.size(); ++i) {
-            QString line = lines[i];
-            if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-            if (line.trimmed().isEmpty()) continue;
-            const QStringList cells = line.split(QLatin1Char('\t'));
-            if (header.isEmpty()) {
-                header = cells;
-                continue;
-            }
-            db.Pridej(std::make_unique<tZavlahyDbPostrikovac>(
-                Radek(header, cells, f.fileName() + QStringLiteral(":") + QString::number(i + 1))));
-        }
+        for (const authored_table::tRadek& r : t.Radky) db.Pridej(std::make_unique<tZavlahyDbPostrikovac>(Radek(t, r)));
         tMemoryStream s;
         WriteFileHeader(s, tZavlahyDbPostrikovace::kSignatura);
         db.Put(s);
-        QSaveFile out(QString::fromLocal8Bit(argv[2]));
-        if (!out.open(QIODevice::WriteOnly) || out.write(s.Data()) != s.Data().size() || !out.commit())
-            Fail(out.fileName() + QStringLiteral(": ") + out.errorString());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+        authored_table::Zapis(QString::fromLocal8Bit(argv[2]), s.Data());
+    });
 }

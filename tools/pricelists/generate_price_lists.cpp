@@ -8,62 +8,27 @@
 // The output is the same byte for byte for the same tables.
 #include <QCollator>
 #include <QCoreApplication>
-#include <QFile>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <stdexcept>
 
 #include "pricelists/price_lists.h"
+#include "tools/common/authored_table.h"
 
 namespace {
 
-[[noreturn]] void Fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
+using authored_table::Fail;
+using authored_table::tTabulka;
 
-struct tTabulka {
-    QStringList Hlavicka;
-    QList<QStringList> Radky;
-    QString Jmeno;
-    QString Bunka(const QStringList& r, const char* sloupec) const {
-        const qsizetype i = Hlavicka.indexOf(QLatin1String(sloupec));
-        if (i < 0 || i >= r.size()) Fail(Jmeno + QStringLiteral(": column missing: ") + QLatin1String(sloupec));
-        return r[i].trimmed();
-    }
-};
-
-tTabulka Cti(const QString& soubor) {
-    QFile f(soubor);
-    if (!f.open(QIODevice::ReadOnly)) Fail(soubor + QStringLiteral(": ") + f.errorString());
-    tTabulka t;
-    t.Jmeno = soubor;
-    for (QString line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-        if (line.trimmed().isEmpty()) continue;
-        const QStringList cells = line.split(QLatin1Char('\t'));
-        if (t.Hlavicka.isEmpty())
-            t.Hlavicka = cells;
-        else
-            t.Radky << cells;
-    }
-    return t;
+/// The trimmed cell of the row's column.
+QString Bunka(const tTabulka& t, const authored_table::tRadek& r, const char* sloupec) {
+    return t.Bunka(r, sloupec).trimmed();
 }
 
-double Cislo(const QString& t, const QString& kde) {
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || v < 0) Fail(kde + QStringLiteral(": not a number: ") + t);
-    return v;
-}
-
-void Zapis(const QString& soubor, const QByteArray& b) {
-    QSaveFile f(soubor);
-    if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size() || !f.commit())
-        Fail(soubor + QStringLiteral(": ") + f.errorString());
-}
+double Cislo(const QString& t, const QString& kde) { return authored_table::NezaporneCislo(t, kde); }
 
 }  // namespace
 
@@ -73,22 +38,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <resources/pricelists> <plants.tsv> <data folder>\n", argv[0]);
         return 2;
     }
-    try {
+    return authored_table::Spust("price_list_generator", [&] {
         const QString zdroj = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
         const QString cil = QString::fromLocal8Bit(argv[3]) + QLatin1Char('/');
 
         // a plant's databank index is its row in the plant table
-        const tTabulka rostliny = Cti(QString::fromLocal8Bit(argv[2]));
+        const tTabulka rostliny = authored_table::Cti(QString::fromLocal8Bit(argv[2]), false);
         QHash<QString, int> indexy;
-        for (int i = 0; i < rostliny.Radky.size(); ++i) indexy.insert(rostliny.Bunka(rostliny.Radky[i], "botanical"), i);
+        for (int i = 0; i < rostliny.Radky.size(); ++i) indexy.insert(Bunka(rostliny, rostliny.Radky[i], "botanical"), i);
 
         tSpecifikaceList spec;
-        const tTabulka ts = Cti(zdroj + QStringLiteral("specifications.tsv"));
-        for (const QStringList& r : ts.Radky) {
+        const tTabulka ts = authored_table::Cti(zdroj + QStringLiteral("specifications.tsv"));
+        for (const authored_table::tRadek& r : ts.Radky) {
             tSpecifikaceObj o;
-            o.Zkratka = ts.Bunka(r, "zkratka");
-            o.Nazev = ts.Bunka(r, "nazev");
-            o.Ztratne = int16_t(std::lround(Cislo(ts.Bunka(r, "ztratne_pct"), o.Zkratka) * 100));
+            o.Zkratka = Bunka(ts, r, "zkratka");
+            o.Nazev = Bunka(ts, r, "nazev");
+            o.Ztratne = int16_t(std::lround(Cislo(Bunka(ts, r, "ztratne_pct"), o.Zkratka) * 100));
             if (o.Zkratka.isEmpty() || o.Nazev.isEmpty() || o.Zkratka.size() > 8) Fail(ts.Jmeno + QStringLiteral(": bad specification"));
             spec.Pridej(o);
         }
@@ -99,44 +64,43 @@ int main(int argc, char** argv) {
         };
 
         tCeniky ceniky;
-        const tTabulka tc = Cti(zdroj + QStringLiteral("price_lists.tsv"));
-        for (const QStringList& r : tc.Radky) {
+        const tTabulka tc = authored_table::Cti(zdroj + QStringLiteral("price_lists.tsv"));
+        for (const authored_table::tRadek& r : tc.Radky) {
             auto c = std::make_unique<tCenik>();
-            c->Zkratka = tc.Bunka(r, "zkratka");
-            c->Jmeno = tc.Bunka(r, "jmeno");
-            c->PorizNaklady = int16_t(std::lround(Cislo(tc.Bunka(r, "poriz_naklady_pct"), c->Zkratka) * 100));
-            c->MinOdber = std::llround(Cislo(tc.Bunka(r, "min_odber"), c->Zkratka) * 10000);
+            c->Zkratka = Bunka(tc, r, "zkratka");
+            c->Jmeno = Bunka(tc, r, "jmeno");
+            c->PorizNaklady = int16_t(std::lround(Cislo(Bunka(tc, r, "poriz_naklady_pct"), c->Zkratka) * 100));
+            c->MinOdber = std::llround(Cislo(Bunka(tc, r, "min_odber"), c->Zkratka) * 10000);
             ceniky.Pridej(std::move(c));
         }
-        const tTabulka tp = Cti(zdroj + QStringLiteral("price_list_items.tsv"));
+        const tTabulka tp = authored_table::Cti(zdroj + QStringLiteral("price_list_items.tsv"));
         struct tRadek {
             int Cenik;
             QString Nazev;
             tPolozkaCeniku P;
         };
         std::vector<tRadek> radky;
-        for (int i = 0; i < tp.Radky.size(); ++i) {
-            const QStringList& r = tp.Radky[i];
-            const QString kde = tp.Jmeno + QStringLiteral(":") + QString::number(i + 2);
+        for (const authored_table::tRadek& r : tp.Radky) {
+            const QString kde = tp.Kde(r);
             int cenik = -1;
             for (int k = 0; k < ceniky.Count(); ++k)
-                if (ceniky.Dej(k)->Zkratka == tp.Bunka(r, "cenik")) cenik = k;
+                if (ceniky.Dej(k)->Zkratka == Bunka(tp, r, "cenik")) cenik = k;
             if (cenik < 0) Fail(kde + QStringLiteral(": unknown price list"));
-            const QString nazev = tp.Bunka(r, "botanical");
+            const QString nazev = Bunka(tp, r, "botanical");
             if (!indexy.contains(nazev)) Fail(kde + QStringLiteral(": plant not in the databank: ") + nazev);
             tPolozkaCeniku p;
             p.Rost = int16_t(indexy.value(nazev));
-            p.Spec = cisloSpecifikace(tp.Bunka(r, "spec"));
-            p.vOd = int16_t(Cislo(tp.Bunka(r, "od"), kde));
-            p.vDo = int16_t(Cislo(tp.Bunka(r, "do"), kde));
+            p.Spec = cisloSpecifikace(Bunka(tp, r, "spec"));
+            p.vOd = int16_t(Cislo(Bunka(tp, r, "od"), kde));
+            p.vDo = int16_t(Cislo(Bunka(tp, r, "do"), kde));
             if (p.vOd > p.vDo) Fail(kde + QStringLiteral(": range from above range to"));
-            p.Cena = int32_t(std::llround(Cislo(tp.Bunka(r, "cena"), kde) * 100));
-            p.Hmotnost = int16_t(std::lround(Cislo(tp.Bunka(r, "hmotnost_kg"), kde) * 10));
-            p.PocetKulu = uint8_t(Cislo(tp.Bunka(r, "kuly"), kde));
-            p.DelkaKulu = uint8_t(Cislo(tp.Bunka(r, "delka_kulu"), kde));
+            p.Cena = int32_t(std::llround(Cislo(Bunka(tp, r, "cena"), kde) * 100));
+            p.Hmotnost = int16_t(std::lround(Cislo(Bunka(tp, r, "hmotnost_kg"), kde) * 10));
+            p.PocetKulu = uint8_t(Cislo(Bunka(tp, r, "kuly"), kde));
+            p.DelkaKulu = uint8_t(Cislo(Bunka(tp, r, "delka_kulu"), kde));
             if (p.PocetKulu > 5 || p.DelkaKulu > 7 || (p.PocetKulu == 0) != (p.DelkaKulu == 0))
                 Fail(kde + QStringLiteral(": stakes 0 to 5 with a length 1 to 7, or none"));
-            p.Jama = int16_t(std::lround(Cislo(tp.Bunka(r, "jama_m3"), kde) * 1000));
+            p.Jama = int16_t(std::lround(Cislo(Bunka(tp, r, "jama_m3"), kde) * 1000));
             if (ceniky.Dej(cenik)->Najdi(p.Rost, p.Spec, p.vOd, p.vDo) >= 0) Fail(kde + QStringLiteral(": item twice"));
             radky.push_back({cenik, nazev, p});
         }
@@ -150,13 +114,9 @@ int main(int argc, char** argv) {
         });
         for (const tRadek& r : radky) ceniky.Dej(r.Cenik)->Pridej(r.P);
 
-        Zapis(cil + QString::fromLatin1(tSpecifikaceList::kSoubor), spec.Bajty());
-        Zapis(cil + QString::fromLatin1(tCeniky::kSoubor), ceniky.Bajty());
+        authored_table::Zapis(cil + QString::fromLatin1(tSpecifikaceList::kSoubor), spec.Bajty());
+        authored_table::Zapis(cil + QString::fromLatin1(tCeniky::kSoubor), ceniky.Bajty());
         std::printf("price_list_generator: %d specifications, %d price lists, %d items\n", spec.Count(), ceniky.Count(),
                     int(radky.size()));
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "price_list_generator: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

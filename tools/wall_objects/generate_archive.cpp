@@ -7,29 +7,21 @@
 // Lines starting with "#" are notes. The output is the same byte for byte
 // for the same table.
 #include <QCoreApplication>
-#include <QFile>
-#include <QSaveFile>
-#include <QStringList>
 #include <cstdio>
 #include <memory>
-#include <stdexcept>
 
 #include "canvas/material.h"
 #include "core/file_version.h"
 #include "core/stream.h"
 #include "elements/built/wall_object_archive.h"
 #include "elements/built/wall_objects.h"
+#include "tools/common/authored_table.h"
 
 namespace {
 
-[[noreturn]] void Fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
+using authored_table::Fail;
 
-double Cislo(const QString& cell, const QString& where) {
-    bool ok = false;
-    const double v = cell.trimmed().toDouble(&ok);
-    if (!ok || v < 0) Fail(where + QStringLiteral(": not a number: ") + cell);
-    return v;
-}
+double Cislo(const QString& cell, const QString& where) { return authored_table::NezaporneCislo(cell, where); }
 
 void Barva(tMaterial& m, const QString& cell, const QString& where) {
     if (cell.trimmed() == QStringLiteral("-")) {
@@ -41,13 +33,9 @@ void Barva(tMaterial& m, const QString& cell, const QString& where) {
     m.SetBarva(uint8_t(b), 0, 0);
 }
 
-std::unique_ptr<tObjektNaZdiArchiv> Radek(const QStringList& h, const QStringList& c, const QString& where) {
-    if (c.size() != h.size()) Fail(where + QStringLiteral(": wrong number of cells"));
-    auto bunka = [&](const char* name) {
-        const qsizetype i = h.indexOf(QLatin1String(name));
-        if (i < 0) Fail(QStringLiteral("column missing: ") + QLatin1String(name));
-        return c[i];
-    };
+std::unique_ptr<tObjektNaZdiArchiv> Radek(const authored_table::tTabulka& t, const authored_table::tRadek& r) {
+    const QString where = t.Kde(r);
+    auto bunka = [&](const char* name) { return t.Bunka(r, name); };
     auto cislo = [&](const char* name) { return Cislo(bunka(name), where + QLatin1Char(' ') + QLatin1String(name)); };
     auto p = std::make_unique<tObjektNaZdiArchiv>();
     p->fPoradi = int32_t(cislo("poradi"));
@@ -95,32 +83,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <wall_objects.tsv> <Onz1.dat>\n", argv[0]);
         return 2;
     }
-    try {
-        QFile f(QString::fromLocal8Bit(argv[1]));
-        if (!f.open(QIODevice::ReadOnly)) Fail(f.fileName() + QStringLiteral(": ") + f.errorString());
-        const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-        QStringList header;
+    return authored_table::Spust("wall_object_archive_generator", [&] {
+        const authored_table::tTabulka t = authored_table::Cti(QString::fromLocal8Bit(argv[1]));
         tObjektyNaZdiArchiv archiv;
-        for (int i = 0; i < lines.size(); ++i) {
-            QString line = lines[i];
-            if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-            if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
-            const QStringList cells = line.split(QLatin1Char('\t'));
-            if (header.isEmpty()) {
-                header = cells;
-                continue;
-            }
-            archiv.Pridej(Radek(header, cells, f.fileName() + QStringLiteral(":") + QString::number(i + 1)));
-        }
+        for (const authored_table::tRadek& r : t.Radky) archiv.Pridej(Radek(t, r));
         tMemoryStream s;
         WriteFileHeader(s, tObjektyNaZdiArchiv::kSignatura);
         archiv.Put(s);
-        QSaveFile out(QString::fromLocal8Bit(argv[2]));
-        if (!out.open(QIODevice::WriteOnly) || out.write(s.Data()) != s.Data().size() || !out.commit())
-            Fail(out.fileName() + QStringLiteral(": ") + out.errorString());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+        authored_table::Zapis(QString::fromLocal8Bit(argv[2]), s.Data());
+    });
 }
