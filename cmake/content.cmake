@@ -30,117 +30,95 @@ endfunction()
 florvane_copy_resources(Srafy Textury/Srafy)
 florvane_copy_resources(Cary Textury/Cary)
 
-# The delivered plant databank, generated from the authored table.
-add_executable(plantdb_generator ${CMAKE_SOURCE_DIR}/tools/plantdb/generate_databank.cpp)
-target_link_libraries(plantdb_generator PRIVATE florvane_model)
-set_target_properties(plantdb_generator PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
-file(GLOB _plantdb_tables CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/plantdb/*.tsv)
-set(_plantdb_outputs ${FLORVANE_BASE_DIR}/Data/Dreviny.dat ${FLORVANE_BASE_DIR}/Data/Dreviny-CS.dat
-    ${FLORVANE_BASE_DIR}/Data/Dreviny-SK.dat ${FLORVANE_BASE_DIR}/Data/Poznamky.dat)
-if(_plantdb_tables)
-  add_custom_command(OUTPUT ${_plantdb_outputs}
+# A generator of delivered content in tools/: the executable NAME built from
+# SOURCES (linked to LINK) runs with ARGS and makes OUTPUTS from INPUTS, under
+# the content target TARGET. FAST builds it optimised and without the
+# sanitizers' checks, for generators that paint millions of pixels (their
+# tests are the pictures). Without OUTPUTS the generator writes files it
+# names itself, and a stamp stands for them.
+function(florvane_content_generator name)
+  cmake_parse_arguments(G "FAST" "TARGET;COMMENT" "SOURCES;LINK;ARGS;INPUTS;OUTPUTS" ${ARGN})
+  add_executable(${name} ${G_SOURCES})
+  target_link_libraries(${name} PRIVATE ${G_LINK})
+  if(G_FAST)
+    target_compile_options(${name} PRIVATE -O2 $<$<BOOL:${FLORVANE_SANITIZE}>:-fno-sanitize=address,undefined>)
+  endif()
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+  set(_outs ${G_OUTPUTS})
+  set(_touch "")
+  if(NOT _outs)
+    set(_outs ${CMAKE_BINARY_DIR}/tools/${G_TARGET}.stamp)
+    set(_touch COMMAND ${CMAKE_COMMAND} -E touch ${_outs})
+  endif()
+  add_custom_command(OUTPUT ${_outs}
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
-            $<TARGET_FILE:plantdb_generator> ${CMAKE_SOURCE_DIR}/resources/plantdb ${FLORVANE_BASE_DIR}/Data
-    DEPENDS plantdb_generator ${_plantdb_tables}
-    COMMENT "Generating the delivered plant databank" VERBATIM)
-  add_custom_target(content_plantdb DEPENDS ${_plantdb_outputs})
-  add_dependencies(florvane_content content_plantdb)
+            $<TARGET_FILE:${name}> ${G_ARGS}
+    ${_touch}
+    DEPENDS ${name} ${G_INPUTS}
+    COMMENT "${G_COMMENT}" VERBATIM)
+  add_custom_target(${G_TARGET} DEPENDS ${_outs})
+  add_dependencies(florvane_content ${G_TARGET})
+endfunction()
+
+set(_res ${CMAKE_SOURCE_DIR}/resources)
+set(_tools ${CMAKE_SOURCE_DIR}/tools)
+
+# The delivered plant databank, generated from the authored table.
+file(GLOB _plantdb_tables CONFIGURE_DEPENDS ${_res}/plantdb/*.tsv)
+if(_plantdb_tables)
+  florvane_content_generator(plantdb_generator TARGET content_plantdb
+    SOURCES ${_tools}/plantdb/generate_databank.cpp LINK florvane_model
+    ARGS ${_res}/plantdb ${FLORVANE_BASE_DIR}/Data INPUTS ${_plantdb_tables}
+    OUTPUTS ${FLORVANE_BASE_DIR}/Data/Dreviny.dat ${FLORVANE_BASE_DIR}/Data/Dreviny-CS.dat
+            ${FLORVANE_BASE_DIR}/Data/Dreviny-SK.dat ${FLORVANE_BASE_DIR}/Data/Poznamky.dat
+    COMMENT "Generating the delivered plant databank")
 endif()
 
 # The delivered texture pictures, drawn from the authored texture tables into
-# the textures folder (again whenever a table or the generator changes). The
-# generator's own files are built optimised and without the sanitizers' checks
-# (it runs them over some 60 million pixels; its tests are the pictures), so a
-# sanitized build draws the whole folder in well under a minute.
-add_executable(texture_generator ${CMAKE_SOURCE_DIR}/tools/textures/generate_textures.cpp
-               ${CMAKE_SOURCE_DIR}/tools/textures/texture_painting.cpp)
-target_link_libraries(texture_generator PRIVATE florvane_model)
-target_compile_options(texture_generator PRIVATE -O2 $<$<BOOL:${FLORVANE_SANITIZE}>:-fno-sanitize=address,undefined>)
-set_target_properties(texture_generator PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
-file(GLOB _texture_tables CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/textures/*.tsv)
-set(_texture_stamp ${CMAKE_BINARY_DIR}/tools/textures.stamp)
-add_custom_command(OUTPUT ${_texture_stamp}
-  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
-          $<TARGET_FILE:texture_generator> ${CMAKE_SOURCE_DIR}/resources/textures ${FLORVANE_BASE_DIR}/Textury
-  COMMAND ${CMAKE_COMMAND} -E touch ${_texture_stamp}
-  DEPENDS texture_generator ${_texture_tables}
-  COMMENT "Drawing the delivered texture pictures" VERBATIM)
-add_custom_target(content_textures DEPENDS ${_texture_stamp})
-add_dependencies(florvane_content content_textures)
+# the textures folder (some 60 million pixels).
+file(GLOB _texture_tables CONFIGURE_DEPENDS ${_res}/textures/*.tsv)
+florvane_content_generator(texture_generator TARGET content_textures FAST
+  SOURCES ${_tools}/textures/generate_textures.cpp ${_tools}/textures/texture_painting.cpp LINK florvane_model
+  ARGS ${_res}/textures ${FLORVANE_BASE_DIR}/Textury INPUTS ${_texture_tables}
+  COMMENT "Drawing the delivered texture pictures")
 
 # The sky pictures of the perspective views, painted from the authored table
-# into the textures folder. Optimised and unsanitised like the texture
-# generator: it paints some 35 million pixels.
-add_executable(sky_generator ${CMAKE_SOURCE_DIR}/tools/sky/generate_skies.cpp)
-target_link_libraries(sky_generator PRIVATE Qt6::Gui)
-target_compile_options(sky_generator PRIVATE -O2 $<$<BOOL:${FLORVANE_SANITIZE}>:-fno-sanitize=address,undefined>)
-set_target_properties(sky_generator PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
-set(_sky_stamp ${CMAKE_BINARY_DIR}/tools/skies.stamp)
-add_custom_command(OUTPUT ${_sky_stamp}
-  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-          $<TARGET_FILE:sky_generator> ${CMAKE_SOURCE_DIR}/resources/sky ${FLORVANE_BASE_DIR}/Textury
-  COMMAND ${CMAKE_COMMAND} -E touch ${_sky_stamp}
-  DEPENDS sky_generator ${CMAKE_SOURCE_DIR}/resources/sky/skies.tsv
-  COMMENT "Painting the sky pictures" VERBATIM)
-add_custom_target(content_skies DEPENDS ${_sky_stamp})
-add_dependencies(florvane_content content_skies)
+# into the textures folder (some 35 million pixels).
+florvane_content_generator(sky_generator TARGET content_skies FAST
+  SOURCES ${_tools}/sky/generate_skies.cpp LINK Qt6::Gui
+  ARGS ${_res}/sky ${FLORVANE_BASE_DIR}/Textury INPUTS ${_res}/sky/skies.tsv
+  COMMENT "Painting the sky pictures")
 
 # The delivered sprinkler catalogue "Zavlahy1.dat", written from the authored table.
-add_executable(irrigation_catalogue_generator ${CMAKE_SOURCE_DIR}/tools/irrigation/generate_catalogue.cpp)
-target_link_libraries(irrigation_catalogue_generator PRIVATE florvane_model)
-set_target_properties(irrigation_catalogue_generator PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
-set(_irrigation_catalogue ${FLORVANE_BASE_DIR}/Data/Zavlahy1.dat)
-add_custom_command(OUTPUT ${_irrigation_catalogue}
-  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
-          $<TARGET_FILE:irrigation_catalogue_generator> ${CMAKE_SOURCE_DIR}/resources/irrigation/sprinklers.tsv
-          ${_irrigation_catalogue}
-  DEPENDS irrigation_catalogue_generator ${CMAKE_SOURCE_DIR}/resources/irrigation/sprinklers.tsv
-  COMMENT "Generating the delivered sprinkler catalogue" VERBATIM)
-add_custom_target(content_irrigation DEPENDS ${_irrigation_catalogue})
-add_dependencies(florvane_content content_irrigation)
+florvane_content_generator(irrigation_catalogue_generator TARGET content_irrigation
+  SOURCES ${_tools}/irrigation/generate_catalogue.cpp LINK florvane_model
+  ARGS ${_res}/irrigation/sprinklers.tsv ${FLORVANE_BASE_DIR}/Data/Zavlahy1.dat
+  INPUTS ${_res}/irrigation/sprinklers.tsv OUTPUTS ${FLORVANE_BASE_DIR}/Data/Zavlahy1.dat
+  COMMENT "Generating the delivered sprinkler catalogue")
 
 # The delivered archive of windows, doors and openings "Onz1.dat" in the
 # textures folder, written from the authored table.
-add_executable(wall_object_archive_generator ${CMAKE_SOURCE_DIR}/tools/wall_objects/generate_archive.cpp)
-target_link_libraries(wall_object_archive_generator PRIVATE florvane_model)
-set_target_properties(wall_object_archive_generator PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
-set(_wall_object_archive ${FLORVANE_BASE_DIR}/Textury/Onz1.dat)
-add_custom_command(OUTPUT ${_wall_object_archive}
-  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
-          $<TARGET_FILE:wall_object_archive_generator> ${CMAKE_SOURCE_DIR}/resources/wall_objects/wall_objects.tsv
-          ${_wall_object_archive}
-  DEPENDS wall_object_archive_generator ${CMAKE_SOURCE_DIR}/resources/wall_objects/wall_objects.tsv
-  COMMENT "Generating the delivered window and door archive" VERBATIM)
-add_custom_target(content_wall_objects DEPENDS ${_wall_object_archive})
-add_dependencies(florvane_content content_wall_objects)
+florvane_content_generator(wall_object_archive_generator TARGET content_wall_objects
+  SOURCES ${_tools}/wall_objects/generate_archive.cpp LINK florvane_model
+  ARGS ${_res}/wall_objects/wall_objects.tsv ${FLORVANE_BASE_DIR}/Textury/Onz1.dat
+  INPUTS ${_res}/wall_objects/wall_objects.tsv OUTPUTS ${FLORVANE_BASE_DIR}/Textury/Onz1.dat
+  COMMENT "Generating the delivered window and door archive")
+
 # The delivered vector plant shapes: "TVARY.DAT" and the ".VDF" files it
 # names, written into the textures folder from their authored sources.
-add_executable(shape_generator ${CMAKE_SOURCE_DIR}/tools/plantshapes/generate_shapes.cpp)
-target_link_libraries(shape_generator PRIVATE florvane_model)
-set_target_properties(shape_generator PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
-file(GLOB _shape_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/plantshapes/*)
-set(_shape_stamp ${CMAKE_BINARY_DIR}/tools/plantshapes.stamp)
-add_custom_command(OUTPUT ${_shape_stamp}
-  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
-          $<TARGET_FILE:shape_generator> ${CMAKE_SOURCE_DIR}/resources/plantshapes ${FLORVANE_BASE_DIR}/Textury
-  COMMAND ${CMAKE_COMMAND} -E touch ${_shape_stamp}
-  DEPENDS shape_generator ${_shape_sources}
-  COMMENT "Writing the delivered vector plant shapes" VERBATIM)
-add_custom_target(content_plantshapes DEPENDS ${_shape_stamp})
-add_dependencies(florvane_content content_plantshapes)
+file(GLOB _shape_sources CONFIGURE_DEPENDS ${_res}/plantshapes/*)
+florvane_content_generator(shape_generator TARGET content_plantshapes
+  SOURCES ${_tools}/plantshapes/generate_shapes.cpp LINK florvane_model
+  ARGS ${_res}/plantshapes ${FLORVANE_BASE_DIR}/Textury INPUTS ${_shape_sources}
+  COMMENT "Writing the delivered vector plant shapes")
+
 # The delivered sample price lists "Ceniky.dat" and specifications
 # "Specifikace.dat", written from the authored tables (plants by their row in
 # the plant table, which is their databank index).
-add_executable(price_list_generator ${CMAKE_SOURCE_DIR}/tools/pricelists/generate_price_lists.cpp)
-target_link_libraries(price_list_generator PRIVATE florvane_model)
-set_target_properties(price_list_generator PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
-file(GLOB _price_list_tables CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/pricelists/*.tsv)
-set(_price_list_outputs ${FLORVANE_BASE_DIR}/Data/Ceniky.dat ${FLORVANE_BASE_DIR}/Data/Specifikace.dat)
-add_custom_command(OUTPUT ${_price_list_outputs}
-  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
-          $<TARGET_FILE:price_list_generator> ${CMAKE_SOURCE_DIR}/resources/pricelists
-          ${CMAKE_SOURCE_DIR}/resources/plantdb/plants.tsv ${FLORVANE_BASE_DIR}/Data
-  DEPENDS price_list_generator ${_price_list_tables} ${CMAKE_SOURCE_DIR}/resources/plantdb/plants.tsv
-  COMMENT "Generating the delivered sample price lists" VERBATIM)
-add_custom_target(content_price_lists DEPENDS ${_price_list_outputs})
-add_dependencies(florvane_content content_price_lists)
+file(GLOB _price_list_tables CONFIGURE_DEPENDS ${_res}/pricelists/*.tsv)
+florvane_content_generator(price_list_generator TARGET content_price_lists
+  SOURCES ${_tools}/pricelists/generate_price_lists.cpp LINK florvane_model
+  ARGS ${_res}/pricelists ${_res}/plantdb/plants.tsv ${FLORVANE_BASE_DIR}/Data
+  INPUTS ${_price_list_tables} ${_res}/plantdb/plants.tsv
+  OUTPUTS ${FLORVANE_BASE_DIR}/Data/Ceniky.dat ${FLORVANE_BASE_DIR}/Data/Specifikace.dat
+  COMMENT "Generating the delivered sample price lists")
