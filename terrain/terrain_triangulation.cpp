@@ -414,16 +414,15 @@ double KlicKandidata(const tBodTerenu* P, const tBodTerenu* A, const tBodTerenu*
 
 /// An entry of the candidates' heap.
 struct tPolozkaHaldy {
+    tPolozkaHaldy(double aK, int aDruh, int32_t aIndex, int32_t aPoradi)
+        : k(aK), poradi((aDruh == 1 ? int64_t(1) << 32 : 0) | uint32_t(aPoradi)), druh(aDruh), index(aIndex) {}
     double k;
-    int druh;  ///< 0 cell, 2 ring, 1 point: cells and rings before points of the same key
+    /// Among equal keys cells and rings first, then points by their position:
+    /// the two orders in one number.
+    int64_t poradi;
+    int32_t druh;  ///< 0 cell, 2 ring, 1 point
     int32_t index;
-    int32_t poradi;
-    bool operator>(const tPolozkaHaldy& o) const {
-        if (k != o.k) return k > o.k;
-        const int a = druh == 1 ? 1 : 0, b = o.druh == 1 ? 1 : 0;
-        if (a != b) return a > b;
-        return poradi > o.poradi;
-    }
+    bool operator>(const tPolozkaHaldy& o) const { return k != o.k ? k > o.k : poradi > o.poradi; }
 };
 
 /// The candidates of one step in the order of their keys (ties by their
@@ -492,7 +491,7 @@ private:
                 const double g = 10 * std::max(std::fabs(fM.ZMin[c] - fZm), std::fabs(fM.ZMax[c] - fZm));
                 lb /= std::max(1.0, g);
             }
-            Vloz({lb * (1 - 1e-12), 0, int32_t(c), 0});
+            Vloz(tPolozkaHaldy(lb * (1 - 1e-12), 0, int32_t(c), 0));
         };
         if (r == 0)
             bunka(fCi, fCj);
@@ -509,7 +508,7 @@ private:
         // Every point of the next ring is at least r cells from the middle,
         // and a key is never below the squared distance from the middle.
         const double d = r * fM.Krok;
-        Vloz({d * d / fDelitelKruhu * (1 - 1e-12), 2, r + 1, 0});
+        Vloz(tPolozkaHaldy(d * d / fDelitelKruhu * (1 - 1e-12), 2, r + 1, 0));
     }
 
     static constexpr int kBlok = 8;
@@ -535,7 +534,7 @@ private:
     void OtevriBunku(size_t c) {
         for (int32_t k = fM.Zacatky[c]; k < fM.Zacatky[c + 1]; ++k) {
             const int32_t i = fM.BodyVBunkach[size_t(k)];
-            Vloz({KlicKandidata(fBody[size_t(i)], fA, fB, fVrstevnice, fZm), 1, i, i});
+            Vloz(tPolozkaHaldy(KlicKandidata(fBody[size_t(i)], fA, fB, fVrstevnice, fZm), 1, i, i));
         }
     }
 
