@@ -98,3 +98,10 @@ add_custom_command(OUTPUT ${_irrigation_catalogue}
   COMMENT "Generating the delivered sprinkler catalogue" VERBATIM)
 add_custom_target(content_irrigation DEPENDS ${_irrigation_catalogue})
 add_dependencies(florvane_content content_irrigation)
+
+# The list of changes the news window shows, beside the program.
+add_custom_command(OUTPUT ${FLORVANE_BASE_DIR}/Novinky.txt
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/resources/news/Novinky.txt ${FLORVANE_BASE_DIR}/Novinky.txt
+  DEPENDS ${CMAKE_SOURCE_DIR}/resources/news/Novinky.txt VERBATIM)
+add_custom_target(content_news DEPENDS ${FLORVANE_BASE_DIR}/Novinky.txt)
+add_dependencies(florvane_content content_news)

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QVBoxLayout>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -44,6 +45,7 @@
 #include "geodata/ui/export_gis_form.h"
 #include "irrigation/ui/irrigation_element_dialogs.h"
 #include "irrigation/ui/sprinkler_catalogue_dialogs.h"
+#include "plantdb/plant_databank.h"
 #include "plantdb/ui/plant_databank_browser.h"
 #include "terrain/terrain_cut_fill.h"
 #include "terrain/terrain_model.h"
@@ -68,6 +70,11 @@
 #include "shell/ui/main_direct_actions.h"
 #include "shell/ui/main_window_services.h"
 #include "shell/ui/auto_load_form.h"
+#include "shell/ui/settings_dialog.h"
+#include "shell/ui/about_box.h"
+#include "shell/ui/news_window.h"
+#include "shell/news.h"
+#include "core/ini_file.h"
 #include "shell/ui/floating_panel.h"
 #include "shell/ui/layer_box.h"
 #include "shell/ui/project_window_manager.h"
@@ -249,6 +256,17 @@ void TMainForm::VytvorMenu() {
     for (int i = 0; i < int(RecFile.size()); ++i)
         connect(RecFile[size_t(i)], &QAction::triggered, this, Guarded([this, i] { OtevriPosledni(i); }));
     Akce->NastavObsluhu(QStringLiteral("UlozKonfiguraci"), [this] { UlozKonfiguraciExecute(); });
+    Akce->NastavObsluhu(QStringLiteral("aMoznosti"), [this] { aMoznostiExecute(); });
+    Akce->NastavObsluhu(QStringLiteral("OProgramu"), [this] {
+        auto* f = new TAboutForm(this);  // frees itself when closed
+        f->exec();
+    });
+    Akce->NastavObsluhu(QStringLiteral("aNovinky"), [this] {
+        auto* f = new TNovinkyForm(SouborNovinek(), this);
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->Nastav(0);
+        f->show();
+    });
     Akce->NastavObsluhu(QStringLiteral("OknoDlazdiceVodorovne"), [this] { Dlazdice(true); });
     Akce->NastavObsluhu(QStringLiteral("OknoDlazdiceSvisle"), [this] { Dlazdice(false); });
     // The user's own textures: the material dialog in its management mode
@@ -881,6 +899,43 @@ void TMainForm::MelByMaximalizovat() {
         showMaximized();
         repaint();
     }
+}
+
+void TMainForm::aMoznostiExecute() {
+    tSluzbyNastaveni s;
+    s.JazykDatabanky = [] { return ProgramovaData().Dreviny ? int(ProgramovaData().Dreviny->AktJazyk()) : 0; };
+    s.NastavJazykDatabanky = [](int jazyk) {
+        if (tDreviny* d = ProgramovaData().Dreviny.get(); d && int(d->AktJazyk()) != jazyk)
+            d->ZmenJazykDatabanky(static_cast<tQuvJazyk>(jazyk));
+    };
+    s.PoZmeneKonfigurace = [this] {
+        for (TZobrazeniForm* okno : fSpravce->SeznamOken()) okno->Pohled().PrepocitejPlatno(true);
+        if (PosliPrikaz) PosliPrikaz(1097, 0);
+        UpravMenu();
+    };
+    s.SpustAkci = [this](const QString& jmeno) {
+        if (QAction* a = Akce->Akce(jmeno)) a->trigger();
+    };
+    TConfigForm f(std::move(s), this);
+    f.exec();
+}
+
+QString TMainForm::SouborVideneVerze() {
+    const QString slozka = QuvIni().VersionInfoInProjectDir ? Slozky().Projekty : Slozky().Data;
+    return slozka.isEmpty() ? QString() : QDir(slozka).filePath(QStringLiteral("QUV.VER"));
+}
+
+void TMainForm::ZkusZobrazitNovinky() {
+    const QString soubor = SouborVideneVerze();
+    if (soubor.isEmpty()) return;
+    const int videl = PrectiVidenouVerzi(soubor);
+    if (videl >= kVerzeNovinek) return;
+    {
+        TNovinkyForm f(SouborNovinek(), this);
+        f.Nastav(videl);
+        f.exec();
+    }
+    ZapisVidenouVerzi(soubor, kVerzeNovinek);
 }
 
 void TMainForm::UlozKonfiguraciExecute() {

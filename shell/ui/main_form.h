@@ -128,6 +128,14 @@ public:
     /// window once per run; Cancel ends the operation silently (tAbort).
     void MelByMaximalizovat();
 
+    /// At start: the news newer than the version noted in "QUV.VER", shown
+    /// modally, and the note rewritten with this version; nothing when the
+    /// note is already this version's.
+    void ZkusZobrazitNovinky();
+    /// "QUV.VER" in the data folder (the projects folder with the ini option).
+    static QString SouborVideneVerze();
+    /// The program settings dialog; a confirmation applies it to every view window.
+    void aMoznostiExecute();
     /// The question before saving the program settings, then the save.
     void UlozKonfiguraciExecute();
 

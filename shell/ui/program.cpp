@@ -82,6 +82,7 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
         InstalujDatabankuRostlin(ProgramovaData().Dreviny.get(), ProgramovaData().Poznamky.get());
         OverSluzby();  // a service nobody installed ends the start here, not in the user's hands
         NactiIkonyOken();
+        okno.ZkusZobrazitNovinky();
         okno.show();
         QTimer::singleShot(0, &okno, Guarded([&okno] { okno.PrvniZobrazeni(); }));
         vysledek = QApplication::exec();
