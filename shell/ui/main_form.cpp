@@ -71,6 +71,8 @@
 #include "shell/ui/main_window_services.h"
 #include "shell/ui/auto_load_form.h"
 #include "shell/ui/settings_dialog.h"
+#include "shell/ui/welcome_screen.h"
+#include "shell/ui/start_switch_panel.h"
 #include "shell/ui/about_box.h"
 #include "shell/ui/news_window.h"
 #include "shell/news.h"
@@ -257,6 +259,12 @@ void TMainForm::VytvorMenu() {
         connect(RecFile[size_t(i)], &QAction::triggered, this, Guarded([this, i] { OtevriPosledni(i); }));
     Akce->NastavObsluhu(QStringLiteral("UlozKonfiguraci"), [this] { UlozKonfiguraciExecute(); });
     Akce->NastavObsluhu(QStringLiteral("aMoznosti"), [this] { aMoznostiExecute(); });
+    Akce->NastavObsluhu(QStringLiteral("aOtevritUkazku"), [this] { aOtevritUkazkuExecute(); });
+    // The start panel: learning and testing open the plant quiz, which is not built yet.
+    Akce->NastavObsluhu(QStringLiteral("aPrepinaciPanel"), [this] {
+        TPrepinaciPanelForm f(this);
+        if (f.exec() == QDialog::Accepted && (f.vyb_Vysledek == 2 || f.vyb_Vysledek == 3)) ShowNotAvailable();
+    });
     Akce->NastavObsluhu(QStringLiteral("OProgramu"), [this] {
         auto* f = new TAboutForm(this);  // frees itself when closed
         f->exec();
@@ -918,6 +926,22 @@ void TMainForm::aMoznostiExecute() {
     };
     TConfigForm f(std::move(s), this);
     f.exec();
+}
+
+void TMainForm::UvodniObrazovkaPoStartu() {
+    if (!fUvod) return;
+    fUvod = false;
+    TUvodniObrazovkaForm f(this);
+    f.Nastav(true, true, true);
+    if (f.exec() != QDialog::Accepted) return;
+    if (f.Vysledek == 1 && !JeSouborJizOtevren(f.VysledekSoubor, true)) FileOpen0(f.VysledekSoubor, false);
+    if (f.Vysledek == 2) FileOpen0(QString(), false, f.VysledekData);
+}
+
+void TMainForm::aOtevritUkazkuExecute() {
+    TUvodniObrazovkaForm f(this);
+    f.Nastav(false, false, true);
+    if (f.exec() == QDialog::Accepted && f.Vysledek == 2) FileOpen0(QString(), false, f.VysledekData);
 }
 
 QString TMainForm::SouborVideneVerze() {

@@ -128,6 +128,11 @@ public:
     /// window once per run; Cancel ends the operation silently (tAbort).
     void MelByMaximalizovat();
 
+    /// After the first showing (the posted step): the welcome screen when it
+    /// is due in this start, then what the user chose in it.
+    void UvodniObrazovkaPoStartu();
+    /// "Otevřít ukázkový projekt...": the samples only; a chosen one opens.
+    void aOtevritUkazkuExecute();
     /// At start: the news newer than the version noted in "QUV.VER", shown
     /// modally, and the note rewritten with this version; nothing when the
     /// note is already this version's.

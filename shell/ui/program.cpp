@@ -84,7 +84,11 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
         NactiIkonyOken();
         okno.ZkusZobrazitNovinky();
         okno.show();
-        QTimer::singleShot(0, &okno, Guarded([&okno] { okno.PrvniZobrazeni(); }));
+        QTimer::singleShot(0, &okno, Guarded([&okno] {
+            okno.PrvniZobrazeni();
+            // the welcome screen comes once the first showing has ended
+            QTimer::singleShot(0, &okno, Guarded([&okno] { okno.UvodniObrazovkaPoStartu(); }));
+        }));
         vysledek = QApplication::exec();
     } catch (...) {
         // a loader failed: shown and logged, the main window never comes up
