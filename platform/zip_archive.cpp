@@ -17,6 +17,7 @@ namespace {
 
 tZipArchiv::tZipArchiv(QByteArray aData) : f(std::make_unique<tStav>()) {
     f->Data = std::move(aData);
+    if (f->Data.isEmpty()) Poskozeny();  // libzip would take no bytes for an empty archive
     zip_error_t chyba;
     zip_error_init(&chyba);
     zip_source_t* zdroj = zip_source_buffer_create(f->Data.constData(), zip_uint64_t(f->Data.size()), 0, &chyba);

@@ -30,6 +30,7 @@
 #include "platform/errors.h"
 #include "platform/exception_boundary.h"
 #include "platform/shell_open.h"
+#include "platform/user_interaction.h"
 #include "shell/config.h"
 #include "shell/folders.h"
 #include "shell/startup.h"
@@ -50,6 +51,7 @@ QFormLayout* NovaStranka(QTabWidget* aStranky, const char* aJmeno, const char* a
     obal->setObjectName(QString::fromLatin1(aJmeno));
     obal->setWidgetResizable(true);
     obal->setFrameShape(QFrame::NoFrame);
+    obal->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     obal->setProperty("HelpContext", aKontext);
     auto* obsah = new QWidget(obal);
     auto* f = new QFormLayout(obsah);
@@ -100,10 +102,12 @@ QStringList Polozky(std::initializer_list<const char*> a) {
 QLabel* Poznamka(QFormLayout* f, const char* aText) {
     auto* l = new QLabel(U(aText), Rodic(f));
     l->setWordWrap(true);
-    l->setMaximumWidth(560);
     QFont p = l->font();
     p.setItalic(true);
     l->setFont(p);
+    // a wrapped label in a form gets the height of its width only when both are fixed
+    l->setFixedWidth(620);
+    l->setFixedHeight(l->heightForWidth(620));
     f->addRow(l);
     return l;
 }
@@ -173,7 +177,7 @@ TConfigForm::TConfigForm(tSluzbyNastaveni aSluzby, QWidget* parent)
     Programove = true;
     Napln();
     Programove = false;
-    resize(780, 620);
+    resize(980, 660);
 }
 
 TConfigForm::~TConfigForm() = default;
@@ -204,8 +208,10 @@ void TConfigForm::VytvorStranky() {
                                "práce s prvkem bude šrafování průsvitné."),
                              box);
         l->setWordWrap(true);
+        l->setFixedWidth(540);
+        l->setFixedHeight(l->heightForWidth(540));
         s->addWidget(l);
-        box->setMaximumWidth(560);
+        box->setFixedWidth(570);
         f->addRow(box);
     }
     eVyhlazovani2D = Zaskrtavatko(f, "Vyhlazování čar ve 2D");
@@ -371,6 +377,7 @@ void TConfigForm::VytvorStranky() {
         auto* radek = new QWidget(Rodic(f));
         auto* h = new QHBoxLayout(radek);
         h->setContentsMargins(0, 0, 0, 0);
+        radek->setFixedWidth(640);
         box = new QCheckBox(U(text), radek);
         h->addWidget(box);
         h->addStretch(1);
@@ -436,6 +443,7 @@ void TConfigForm::VytvorStranky() {
     f = NovaStranka(Stranky, "pgWeb", "Web", 312);
     {
         auto* box = new QGroupBox(U("Proxy server pro přístup k webovým stránkám:"), Rodic(f));
+        box->setFixedWidth(640);
         auto* g = new QFormLayout(box);
         eHttpProxyServer = new QLineEdit(box);
         eHttpProxyServer->setMinimumWidth(260);
@@ -453,6 +461,7 @@ void TConfigForm::VytvorStranky() {
     }
     {
         auto* box = new QGroupBox(U("Dočasné soubory (cache):"), Rodic(f));
+        box->setFixedWidth(640);
         auto* g = new QFormLayout(box);
         eHttpCacheVelikostMB = new QLineEdit(box);
         eHttpCacheMaxStariDni = new QLineEdit(box);
@@ -467,7 +476,10 @@ void TConfigForm::VytvorStranky() {
         auto* uklid = new QPushButton(U("Spustit úklid dočasných souborů"), box);
         uklid->setToolTip(U("Úklid proběhne podle nastavení, které platí nyní (ne podle hodnot v tomto okně)."));
         connect(uklid, &QPushButton::clicked, this, Guarded([this] {
-                    if (fSluzby.UklidCache) fSluzby.UklidCache();
+                    if (fSluzby.UklidCache)
+                        fSluzby.UklidCache();
+                    else
+                        ShowNotAvailable();  // the download cache is not built yet
                 }));
         g->addRow(uklid);
         f->addRow(box);
