@@ -545,8 +545,14 @@ void TMainForm::PrvniZobrazeni() {
         for (tNabidkaObnovy& n : fAutoLoaded) n.Text = SouborNabidky(n.Text);
         if (ok) {
             try {
-                for (const tNabidkaObnovy& n : fAutoLoaded)
-                    if (n.Zvoleno) FileOpen0(n.Text, true);
+                for (tNabidkaObnovy& n : fAutoLoaded) {
+                    if (!n.Zvoleno) continue;
+                    const std::vector<tProjekt*> predtim = Projekty();
+                    n.Zvoleno = false;  // deleted at the close only once its project was saved
+                    FileOpen0(n.Text, true);
+                    for (tProjekt* p : Projekty())
+                        if (std::ranges::find(predtim, p) == predtim.end()) fObnovene.emplace_back(p, n.Text);
+                }
             } catch (const tAbort&) {
             } catch (const std::exception& e) {
                 ShowWarning(ExceptionMessage(e));
@@ -656,6 +662,17 @@ void TMainForm::FileOpen0(const QString& Soubor, bool Obnova, const QByteArray& 
     if (!Soubor.isEmpty()) p->ZkusZobrazitPoznamky();
 }
 
+void TMainForm::ObnovenyProjektZanika(tProjekt* aProjekt) {
+    for (auto it = fObnovene.begin(); it != fObnovene.end(); ++it) {
+        if (it->first != aProjekt) continue;
+        if (!aProjekt->Zmeneno())
+            for (tNabidkaObnovy& n : fAutoLoaded)
+                if (n.Text == it->second) n.Zvoleno = true;
+        fObnovene.erase(it);
+        return;
+    }
+}
+
 void TMainForm::ZavriNepotrebneProjekty() {
     for (tProjekt* p : fSpravce->DejSeznamVsechProjektu())
         if (!p->Zmeneno() && !p->ZadalNazevSouboru) fSpravce->ZavriOkna(*p);
@@ -706,12 +723,24 @@ bool TMainForm::PrijmiPredani(uint64_t aKod, const QByteArray& aBlok) {
 // ---- timers and status -------------------------------------------------------------
 
 void TMainForm::AutoUkladaniTimer() {
-    // A failure ends the tick at the exception boundary; the projects after
-    // it are saved at the next one.
-    // A project shown in several windows is asked once per window; only the
-    // first call of a tick can be due.
-    for (TZobrazeniForm* okno : fSpravce->SeznamOken())
-        if (tProjekt* p = fSpravce->ProjektOkna(okno)) p->AutoUloz(Config().AutoSave);
+    // A modal dialog may hold half-edited state: the copies wait for a tick
+    // without one (a project that is due stays due).
+    if (QApplication::activeModalWidget()) return;
+    const std::vector<tProjekt*> projekty = Projekty();
+    std::erase_if(fSelhaneAutoUkladani, [&](tProjekt* p) { return std::ranges::find(projekty, p) == projekty.end(); });
+    // Every project has its turn; one whose copy fails is reported once, and
+    // again only after a copy of it has succeeded in between.
+    for (tProjekt* p : projekty) {
+        try {
+            p->AutoUloz(Config().AutoSave);
+            fSelhaneAutoUkladani.erase(p);
+        } catch (const tAbort&) {
+        } catch (const std::exception& e) {
+            if (fSelhaneAutoUkladani.insert(p).second)
+                ShowWarning(QString::fromUtf8("Automatické uložení projektu »%1« se nezdařilo.\n\n%2")
+                                .arg(p->NazevSouboru, ExceptionMessage(e)));
+        }
+    }
 }
 
 void TMainForm::ObnovStatus(tProjekt* aProjekt, TZobrazeniForm* aOkno) {
@@ -976,6 +1005,10 @@ void TMainForm::UlozKonfiguraciExecute() {
 bool TMainForm::FormCloseQuery() { return fSpravce->ZavriVsechny(); }
 
 void TMainForm::FormClose() {
+    // Only the copies of restored projects the user saved go; a project
+    // closed without saving keeps its copy for the next start's offer.
+    // (A project whose windows are still going is judged here.)
+    while (!fObnovene.empty()) ObnovenyProjektZanika(fObnovene.front().first);
     for (const tNabidkaObnovy& n : fAutoLoaded)
         if (n.Zvoleno) SmazKopiiAutoUlozeni(n.Text);  // a copy that cannot go stays, without a message
     try {

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "planview/ui/view_window.h"
@@ -62,10 +63,15 @@ public:
     /// Closes the project of the active view window after its save
     /// question; Cancel, or a save that did not succeed, stops silently.
     void ZavriAktivniProjekt();
+    /// A project goes: when it was restored from an autosave copy and the
+    /// user saved it (nothing left unsaved), its copy may go at the close;
+    /// otherwise the copy stays and is offered again at the next start.
+    void ObnovenyProjektZanika(tProjekt* aProjekt);
     /// Takes a hand-over of a second start (see shell/single_instance.h).
     bool PrijmiPredani(uint64_t aKod, const QByteArray& aBlok);
 
-    /// Autosave tick: every open project's autosave at the configured interval.
+    /// Autosave tick: every open project's autosave at the configured interval,
+    /// none while a modal dialog is open; a failing copy is reported once.
     void AutoUkladaniTimer();
     /// Asks for the info panel's refresh at the next tick of its 10 ms timer;
     /// a burst of requests gives one refresh, for the project and the view
@@ -232,6 +238,9 @@ private:
     TVyberBarvyForm* fVyberBarvy = nullptr;         ///< the colour chooser of every swatch (a child)
     std::unique_ptr<tRecentFiles> fRecentFiles;
     tNabidkyObnovy fAutoLoaded;
+    /// The projects restored from autosave copies at start, with their copy.
+    std::vector<std::pair<tProjekt*, QString>> fObnovene;
+    std::set<tProjekt*> fSelhaneAutoUkladani;  ///< projects whose last autosave failed (reported once)
     std::unique_ptr<tTimer> fAutoUkladani;
     std::unique_ptr<tTimer> fInfo;
     std::unique_ptr<tTimer> fAnimaceStinu;  ///< steps the shadow animation of the projects

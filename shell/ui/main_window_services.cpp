@@ -54,6 +54,7 @@ void tSluzbyHlavnihoOkna::KonecOperace(tProjekt* aProjekt) {
 }
 void tSluzbyHlavnihoOkna::ProjektZanika(tProjekt* aProjekt) {
     if (fOkno.InfoPrj == aProjekt) fOkno.InfoPrj = nullptr;
+    fOkno.ObnovenyProjektZanika(aProjekt);
 }
 void tSluzbyHlavnihoOkna::AktualizujZaznamyOken(tProjekt* aProjekt) { fOkno.Okna().AktualizujZaznamy(*aProjekt); }
 void tSluzbyHlavnihoOkna::PojmenujOkna(tProjekt* aProjekt) { fOkno.Okna().PojmenujOkna(*aProjekt); }
