@@ -255,7 +255,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1200, kVse, "TextKPrvkum", nullptr, [](tProjekt& d, tPrikazVOkne& c) { TextKPrvkum(d, c.O); }, kPovolitS | kPudorys | kRozvrzeni},
     {1201, kVse, "SrafovaniPodleBarvyKvetu", nullptr, [](tProjekt& d, tPrikazVOkne& c) { SrafovaniPodleBarvyKvetu(d, c.O); }, kPovolitS | kPudorys},
     {1202, kT, "ExportTerenu", nullptr, nullptr, kPovolitV | kTeren},
-    {1204, kVse, "MojePoziceDleGps", nullptr, nullptr, kPovolitZvlastni},
+    {1204, kVse, "MojePoziceDleGps", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.MojePoziceDleGps(c.O); }, kPovolitZvlastni},
     {1205, kVse, "PresunPrvekDleGps", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PresunPrvekDleGps(c.O); }, kPovolitZvlastni},
     {1206, kVse, "CislovaniVolbaZarovnani", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaZarovnani(c.O, uint8_t(c.Kod - 1206)); }, 0},
     {1207, kVse, "CislovaniVolbaZarovnani", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaZarovnani(c.O, uint8_t(c.Kod - 1206)); }, 0},

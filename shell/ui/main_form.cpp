@@ -680,14 +680,16 @@ void TMainForm::ZavriNepotrebneProjekty() {
 
 void TMainForm::aNovyProjektExecute() {
     try {
-        auto projekt = std::make_unique<tProjekt>();
+        auto projekt = fVytvorProjekt ? fVytvorProjekt() : std::make_unique<tProjekt>();
         ++PocetNovychProjektu;
         projekt->NazevSouboru = QStringLiteral("Projekt %1").arg(PocetNovychProjektu);
         tProjekt* p = fSpravce->PridejNovy(std::move(projekt));
         UkazZmeneno(p->Zmeneno());
         ObnovStatus(p);
-    } catch (...) {
-        // a new project that cannot be created or shown is dropped without a message
+    } catch (const tAbort&) {
+    } catch (const std::exception& e) {
+        // the half-made project is freed; the user learns why there is none
+        ShowWarning(QString::fromUtf8("Nový projekt se nepodařilo vytvořit.\n\n%1").arg(ExceptionMessage(e)));
     }
 }
 

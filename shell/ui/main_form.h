@@ -58,7 +58,7 @@ public:
     /// Closes the projects that are neither modified nor named.
     void ZavriNepotrebneProjekty();
     /// A new empty project, "Projekt" and its number, in a maximised plan
-    /// window; a failure frees it without a message.
+    /// window; a failure frees it and is shown as a warning.
     void aNovyProjektExecute();
     /// Closes the project of the active view window after its save
     /// question; Cancel, or a save that did not succeed, stops silently.
@@ -168,6 +168,9 @@ public:
     /// Shows the recovery offer; true for OK. The recovery dialog by default;
     /// a scripted start can put its own answer here.
     std::function<bool(tNabidkyObnovy& aNabidky)> fNabidniObnovu;
+    /// Makes the empty project of "Nový projekt"; a plain new project when
+    /// empty (a test puts a failing one here).
+    std::function<std::unique_ptr<tProjekt>()> fVytvorProjekt;
     /// The save dialog: initial folder and file name in, the chosen file
     /// out; false when cancelled. A file dialog by default.
     std::function<bool(const QString& aSlozka, const QString& aNazev, QString& aZvoleny)> fDialogUlozeni;
