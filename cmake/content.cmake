@@ -122,3 +122,10 @@ add_custom_command(OUTPUT ${_samples_zip}
   COMMENT "Building the sample projects" VERBATIM)
 set_source_files_properties(${_samples_zip} PROPERTIES GENERATED TRUE QT_RESOURCE_ALIAS Ukazky)
 qt_add_resources(florvane_ui florvane_samples PREFIX /rcdata BASE ${CMAKE_BINARY_DIR}/samples FILES ${_samples_zip})
+
+# The Slovak translation module beside the program ("quv.SK").
+add_custom_command(OUTPUT ${FLORVANE_BASE_DIR}/bin/quv.SK
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/resources/lang/quv.SK ${FLORVANE_BASE_DIR}/bin/quv.SK
+  DEPENDS ${CMAKE_SOURCE_DIR}/resources/lang/quv.SK VERBATIM)
+add_custom_target(content_languages DEPENDS ${FLORVANE_BASE_DIR}/bin/quv.SK)
+add_dependencies(florvane_content content_languages)

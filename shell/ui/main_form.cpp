@@ -72,6 +72,8 @@
 #include "shell/ui/auto_load_form.h"
 #include "shell/ui/settings_dialog.h"
 #include "shell/ui/welcome_screen.h"
+#include "shell/ui/ui_translation.h"
+#include "shell/language_switch.h"
 #include "shell/ui/start_switch_panel.h"
 #include "shell/ui/about_box.h"
 #include "shell/ui/news_window.h"
@@ -317,6 +319,7 @@ void TMainForm::VytvorMenu() {
     s.TextSouradnic = [this] { return xSouradnice ? xSouradnice->text() : QString(); };
     s.Plocha = fPlocha;
     NastavPrimeAkce(*Akce, *this, s);
+    NaplnNabidkuJazyku(Akce->Jazyky, SouborProgramu());
 }
 
 void TMainForm::VytvorStavovyRadek() {

@@ -21,6 +21,8 @@
 #include "shell/ui/desktop_integration.h"
 #include "shell/ui/main_form.h"
 #include "shell/ui/qt_translations.h"
+#include "shell/ui/ui_translation.h"
+#include "shell/language_switch.h"
 #include "shell/ui/start_probe.h"
 
 namespace {
@@ -70,6 +72,7 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
     QGuiApplication::setDesktopFileName(QStringLiteral("quv"));
     QTranslator prekladQt;
     NactiPrekladyQt(Config().JazykSestavy, prekladQt);
+    NastavJazykProgramu(SouborProgramu());  // the user's language of the texts, chosen at an earlier start
     tFiltrNapovedy napoveda;
     qApp->installEventFilter(&napoveda);
 
