@@ -29,6 +29,8 @@ endfunction()
 
 florvane_copy_resources(Srafy Textury/Srafy)
 florvane_copy_resources(Cary Textury/Cary)
+# the user guide the Help menu opens in the browser
+florvane_copy_resources(help Napoveda)
 
 # The delivered plant databank, generated from the authored table.
 add_executable(plantdb_generator ${CMAKE_SOURCE_DIR}/tools/plantdb/generate_databank.cpp)

@@ -17,7 +17,9 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <QScreen>
@@ -200,6 +202,12 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
         for (tProjekt* p : projekty) p->AnimaceStinuDalsiKrok(p == AktivniProjekt());
     }));
     fAnimaceStinu->Start(250);
+    // The WMS image cache's clean-up and the scheduled maintenance belong to
+    // the download caches, which are not built yet: their ticks find nothing to do.
+    fSpravaCache = Clock().CreateTimer([] {});
+    fSpravaCache->Start(10000);
+    fUdrzba = Clock().CreateTimer([] {});
+    fUdrzba->Start(60000);
 
     fNabidniObnovu = [this](tNabidkyObnovy& nabidky) {
         TAutoLoadForm f(this);
@@ -489,6 +497,22 @@ void TMainForm::UpravPoziciPaneluDleHlavnihoOkna(TPlovouciPanel* aPanel) {
 void TMainForm::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (pCislovaniRostlinPanel && pCislovaniRostlinPanel->Tag > 0) UpravPoziciPaneluDleHlavnihoOkna(pCislovaniRostlinPanel);
+    if (fZalozky && !isMinimized()) fZalozky->NastavNejvetsiSirku(width() / 6);
+}
+
+int VelikostIkonPriDpi(int aZakladni, double aDpi) {
+    // nothing below 96 dpi; the icons are drawn from their SVG at any size
+    return aDpi <= 96 ? aZakladni : int(std::lround(aZakladni * aDpi / 96));
+}
+
+void TMainForm::PrizpusobVelikostIkon(double aDpi) {
+    if (aDpi <= 0) aDpi = screen() ? screen()->logicalDotsPerInch() : 96;
+    for (QToolBar* tb : findChildren<QToolBar*>()) tb->setIconSize(QSize(VelikostIkonPriDpi(22, aDpi), VelikostIkonPriDpi(22, aDpi)));
+}
+
+void TMainForm::ZmenaHustotyObrazovky(double aDpi) {
+    PripravPanely();
+    PrizpusobVelikostIkon(aDpi);
 }
 
 void TMainForm::Dlazdice(bool aVodorovne) {
@@ -538,6 +562,13 @@ void TMainForm::PrvniZobrazeni() {
     if (fZobrazeno) return;
     fZobrazeno = true;
     PripravPanely();
+    PrizpusobVelikostIkon(0);
+    // a move to a monitor of another density rebuilds the dial and rescales the icons
+    if (QWindow* okno = windowHandle()) {
+        connect(okno, &QWindow::screenChanged, this, Guarded([this](QScreen* s) {
+                    if (s) ZmenaHustotyObrazovky(s->logicalDotsPerInch());
+                }));
+    }
     fUvod = SettingsStore().ReadBool(kKlicUvodu, QStringLiteral("Enabled")).value_or(true);
     UmistiOkno();
 

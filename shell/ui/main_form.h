@@ -139,6 +139,10 @@ public:
     void UvodniObrazovkaPoStartu();
     /// "Otevřít ukázkový projekt...": the samples only; a chosen one opens.
     void aOtevritUkazkuExecute();
+    /// The tool bars' icons for the density (0 or less: the window's monitor).
+    void PrizpusobVelikostIkon(double aDpi);
+    /// After a move to a monitor of another density: the dial again, the icons rescaled.
+    void ZmenaHustotyObrazovky(double aDpi);
     /// At start: the news newer than the version noted in "QUV.VER", shown
     /// modally, and the note rewritten with this version; nothing when the
     /// note is already this version's.
@@ -247,6 +251,8 @@ private:
     std::unique_ptr<tTimer> fAutoUkladani;
     std::unique_ptr<tTimer> fInfo;
     std::unique_ptr<tTimer> fAnimaceStinu;  ///< steps the shadow animation of the projects
+    std::unique_ptr<tTimer> fSpravaCache;   ///< clean-up of the WMS image cache (10 s)
+    std::unique_ptr<tTimer> fUdrzba;        ///< the scheduled maintenance (60 s)
     bool InfoNew = false;
     tProjekt* InfoPrj = nullptr;
     QPointer<TZobrazeniForm> InfoOkno;
@@ -257,6 +263,8 @@ private:
     int32_t PocetNovychProjektu = 0;
 };
 
+/// The icon size in pixels for a density: the base size up to 96 dpi, scaled above.
+int VelikostIkonPriDpi(int aZakladni, double aDpi);
 /// The release date of this build and the text of its version.
 QDate DatumVydaniProgramu();
 inline constexpr char kVerzeProgramu[] = "6.28";

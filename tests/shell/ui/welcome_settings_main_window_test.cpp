@@ -15,7 +15,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolBar>
 
 #include "core/number_format.h"
 #include "core/stream.h"
@@ -29,10 +31,12 @@
 #include "shell/ui/settings_dialog.h"
 #include "shell/ui/start_switch_panel.h"
 #include "shell/ui/welcome_screen.h"
+#include "shell/ui/window_tab_bar.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_settings_store.h"
 #include "support/fake_shell_open.h"
 #include "support/fake_user_interaction.h"
+#include "support/test_environment.h"
 #include "running_main_window_fixture.h"
 
 namespace {
@@ -334,4 +338,33 @@ TEST_F(tUvodANastaveniTest, TheStartPanelAndActionsNotBuiltSaySo) {
     EXPECT_TRUE(FakeUser().fNotices.isEmpty());
     A("aModelStromuPriprava")->trigger();
     EXPECT_TRUE(FakeUser().fNotices.contains(kNeniKDispozici));
+}
+
+TEST_F(tUvodANastaveniTest, HelpOpensTheUserGuideInTheBrowser) {
+    Slozky().Zakladni = BuildBasePath(QString());
+    for (const char* akce : {"NapovedaObsah", "NapovedaRejstrik", "NapovedaJakPouzivat"}) {
+        FakeShellOpen().fOpened.clear();
+        A(akce)->trigger();
+        ASSERT_EQ(FakeShellOpen().fOpened.size(), 1) << akce;
+        const QString soubor = FakeShellOpen().fOpened[0].toLocalFile();
+        EXPECT_TRUE(soubor.contains(QStringLiteral("/Napoveda/"))) << akce;
+        EXPECT_TRUE(QFileInfo::exists(soubor)) << akce;
+    }
+    EXPECT_TRUE(QString::fromUtf8(ReadFileBytes(BuildBasePath(QStringLiteral("Napoveda/index.html"))))
+                    .contains(QString::fromUtf8("Automatické ukládání")));
+    Slozky().Zakladni = fDir.path() + QStringLiteral("/nic/");  // no guide there: said so
+    A("NapovedaObsah")->trigger();
+    EXPECT_EQ(FakeUser().fWarnings.size(), 1);
+}
+
+TEST_F(tUvodANastaveniTest, IconsFollowTheScreenDensityAndTabsTheWindowWidth) {
+    for (const auto& [dpi, px] : {std::pair{72.0, 22}, std::pair{96.0, 22}, std::pair{144.0, 33}, std::pair{192.0, 44}})
+        EXPECT_EQ(VelikostIkonPriDpi(22, dpi), px) << dpi;
+    O().ZmenaHustotyObrazovky(192);
+    for (QToolBar* tb : O().findChildren<QToolBar*>()) EXPECT_EQ(tb->iconSize(), QSize(44, 44)) << tb->objectName().toStdString();
+    O().ZmenaHustotyObrazovky(96);
+    EXPECT_EQ(Lista("Ikony4")->iconSize(), QSize(22, 22));
+    O().resize(1200, 800);
+    Obnov();
+    EXPECT_TRUE(O().Zalozky()->Lista()->styleSheet().contains(QStringLiteral("max-width: 200px")));
 }
