@@ -32,6 +32,7 @@
 #include "canvas/canvas_settings.h"
 #include "canvas/material.h"
 #include "canvas/ui/material_chooser.h"
+#include "core/current_location.h"
 #include "core/number_format.h"
 #include "core/stream.h"
 #include "core/text_utils.h"
@@ -169,8 +170,16 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     pGpsPanel = new TPlovouciPanel(QStringLiteral("GPS"), QSize(232, 113), this);
     pGpsPanel->setObjectName(QStringLiteral("pGpsPanel"));
     auto* gps = new QVBoxLayout(pGpsPanel->Obsah());
-    gps->addWidget(new QLabel(QStringLiteral("Pozice:")));
-    gps->addWidget(new QLabel(QString::fromUtf8("Přesnost:")));
+    eGpsPozice = new QLabel(QString::fromUtf8("Pozice: není k dispozici"));
+    eGpsPozice->setObjectName(QStringLiteral("eGpsPozice"));
+    eGpsPresnost = new QLabel(QString::fromUtf8("Přesnost:"));
+    gps->addWidget(eGpsPozice);
+    gps->addWidget(eGpsPresnost);
+    // The current location: followed while the GPS switch is on; a computer
+    // without a position source shows that there is no position.
+    fPoloha = std::make_unique<tMyLocationObject>();
+    AktualniPolohaProgramu() = fPoloha.get();
+    fPoloha->OnLocationChanged = [this](const tMyLocationData&, const tMyLocationData& nova) { UkazPolohuGps(nova); };
 
     fRecentFiles = std::make_unique<tRecentFiles>(QString::fromLatin1(kKlicPoslednichSouboru), 9, RecFile);
     fRecentFiles->Load();
@@ -241,7 +250,25 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     SetSwatchColourChooser(fVyberBarvy);
 }
 
+void TMainForm::NastavGpsAktivni(bool aAktivni) {
+    fPoloha->SetActive(aAktivni);
+    UkazPolohuGps(fPoloha->LastLocation());
+}
+
+void TMainForm::UkazPolohuGps(const tMyLocationData& aPoloha) {
+    if (!aPoloha.IsSet()) {
+        eGpsPozice->setText(QString::fromUtf8("Pozice: není k dispozici"));
+        eGpsPresnost->setText(QString::fromUtf8("Přesnost:"));
+        return;
+    }
+    eGpsPozice->setText(QStringLiteral("Pozice: ") + aPoloha.FormatLocation(7));
+    eGpsPresnost->setText(std::isnan(aPoloha.ErrorRadius)
+                              ? QString::fromUtf8("Přesnost:")
+                              : QString::fromUtf8("Přesnost: %1 m").arg(std::lround(aPoloha.ErrorRadius)));
+}
+
 TMainForm::~TMainForm() {
+    if (AktualniPolohaProgramu() == fPoloha.get()) AktualniPolohaProgramu() = nullptr;
     // The windows that go now report to nobody.
     if (HlavniOknoPohledu() == this) HlavniOknoPohledu() = nullptr;
     fSpravce.reset();  // the windows, and with them the projects
@@ -325,6 +352,7 @@ void TMainForm::VytvorMenu() {
     s.SlozkaProjektu = [] { return Slozky().Projekty; };
     s.ZakladniSlozka = [] { return Slozky().Zakladni; };
     s.TextSouradnic = [this] { return xSouradnice ? xSouradnice->text() : QString(); };
+    s.NastavGpsAktivni = [this](bool zapnuto) { NastavGpsAktivni(zapnuto); };
     s.Plocha = fPlocha;
     NastavPrimeAkce(*Akce, *this, s);
     NaplnNabidkuJazyku(Akce->Jazyky, SouborProgramu());

@@ -37,6 +37,8 @@ class tDialogyLegendyUi;
 class tNahledSestavUi;
 class iDialogyPrikazu;
 class tTimer;
+class tMyLocationObject;
+struct tMyLocationData;
 
 /// The main window, created at start and kept until the program ends.
 class TMainForm : public QMainWindow, public iHlavniOknoPohledu {
@@ -149,6 +151,12 @@ public:
     void ZkusZobrazitNovinky();
     /// "QUV.VER" in the data folder (the projects folder with the ini option).
     static QString SouborVideneVerze();
+    /// The GPS switch: follows the current location or stops; the panel shows it.
+    void NastavGpsAktivni(bool aAktivni);
+    /// The GPS panel's position and accuracy ("není k dispozici" without a position).
+    void UkazPolohuGps(const tMyLocationData& aPoloha);
+    QLabel* eGpsPozice = nullptr;
+    QLabel* eGpsPresnost = nullptr;
     /// The program settings dialog; a confirmation applies it to every view window.
     void aMoznostiExecute();
     /// The question before saving the program settings, then the save.
@@ -251,6 +259,7 @@ private:
     std::unique_ptr<tTimer> fAutoUkladani;
     std::unique_ptr<tTimer> fInfo;
     std::unique_ptr<tTimer> fAnimaceStinu;  ///< steps the shadow animation of the projects
+    std::unique_ptr<tMyLocationObject> fPoloha;  ///< the current location behind the GPS panel
     std::unique_ptr<tTimer> fSpravaCache;   ///< clean-up of the WMS image cache (10 s)
     std::unique_ptr<tTimer> fUdrzba;        ///< the scheduled maintenance (60 s)
     bool InfoNew = false;
