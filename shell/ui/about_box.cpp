@@ -50,6 +50,16 @@ QString TextVerzeProgramu() {
     return QStringLiteral("verze %1").arg(verze) + QStringLiteral(" z %1. %2. %3").arg(19).arg(3).arg(2026);
 }
 
+QLabel* NadpisProgramu(QWidget* aRodic) {
+    auto* nazev = new QLabel(QStringLiteral("Florvane"), aRodic);
+    QFont f = nazev->font();
+    f.setPointSizeF(f.pointSizeF() * 2.4);
+    f.setBold(true);
+    nazev->setFont(f);
+    nazev->setStyleSheet(QStringLiteral("color: #2f6b2a;"));
+    return nazev;
+}
+
 TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(U("O programu"));
@@ -57,12 +67,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     setProperty("HelpContext", 87);
     auto* v = new QVBoxLayout(this);
-    auto* nazev = new QLabel(QStringLiteral("Florvane"), this);
-    QFont f = nazev->font();
-    f.setPointSizeF(f.pointSizeF() * 2.4);
-    f.setBold(true);
-    nazev->setFont(f);
-    nazev->setStyleSheet(QStringLiteral("color: #2f6b2a;"));
+    auto* nazev = NadpisProgramu(this);
     auto* podtitul = new QLabel(U("Florvane - navrhování zahrad a sadových úprav"), this);
     nVerze = new QLabel(TextVerzeProgramu(), this);
     nVerze->setObjectName(QStringLiteral("nVerze"));

@@ -10,6 +10,8 @@ class QPushButton;
 
 /// "verze 6.28 (64bit) z 19. 3. 2026" (the 32-bit build says "32bit").
 QString TextVerzeProgramu();
+/// The program's name in large green letters, as the about box and the start panel show it.
+QLabel* NadpisProgramu(QWidget* aRodic);
 
 class TAboutForm : public QDialog {
     Q_OBJECT

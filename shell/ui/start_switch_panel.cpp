@@ -15,12 +15,7 @@ TPrepinaciPanelForm::TPrepinaciPanelForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("PrepinaciPanelForm"));
     setWindowTitle(QStringLiteral("Florvane"));
     auto* v = new QVBoxLayout(this);
-    auto* nazev = new QLabel(QStringLiteral("Florvane"), this);
-    QFont f = nazev->font();
-    f.setPointSizeF(f.pointSizeF() * 2.4);
-    f.setBold(true);
-    nazev->setFont(f);
-    nazev->setStyleSheet(QStringLiteral("color: #2f6b2a;"));
+    auto* nazev = NadpisProgramu(this);
     v->addWidget(nazev);
     auto* web = new QHBoxLayout;
     web->addWidget(new QLabel(QStringLiteral("Web: "), this));
