@@ -12,6 +12,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -169,17 +171,33 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     pCislovaniRostlinSmerVyneseni = new QLabel(pCislovaniRostlinPanel->Obsah());
     pGpsPanel = new TPlovouciPanel(QStringLiteral("GPS"), QSize(232, 113), this);
     pGpsPanel->setObjectName(QStringLiteral("pGpsPanel"));
-    auto* gps = new QVBoxLayout(pGpsPanel->Obsah());
-    eGpsPozice = new QLabel(QString::fromUtf8("Pozice: není k dispozici"));
+    auto* gps = new QGridLayout(pGpsPanel->Obsah());
+    gps->setContentsMargins(8, 4, 8, 4);
+    gps->setVerticalSpacing(2);
+    gps->addWidget(new QLabel(QStringLiteral("Pozice:")), 0, 0, 1, 3);
+    eGpsPozice = new QLabel(QString::fromUtf8("není k dispozici"));
     eGpsPozice->setObjectName(QStringLiteral("eGpsPozice"));
-    eGpsPresnost = new QLabel(QString::fromUtf8("Přesnost:"));
-    gps->addWidget(eGpsPozice);
-    gps->addWidget(eGpsPresnost);
+    eGpsPozice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    gps->addWidget(eGpsPozice, 1, 0, 1, 3);
+    gps->addWidget(new QLabel(QString::fromUtf8("Přesnost:")), 2, 0);
+    eGpsPresnost = new QLabel;
+    eGpsPresnost->setObjectName(QStringLiteral("eGpsPresnost"));
+    gps->addWidget(eGpsPresnost, 2, 1);
+    eGpsPresnostSymbol = new QFrame;
+    eGpsPresnostSymbol->setObjectName(QStringLiteral("eGpsPresnostSymbol"));
+    eGpsPresnostSymbol->setFixedSize(12, 12);
+    gps->addWidget(eGpsPresnostSymbol, 2, 2);
+    gps->setColumnStretch(1, 1);
+    gps->setRowStretch(3, 1);
     // The current location: followed while the GPS switch is on; a computer
     // without a position source shows that there is no position.
     fPoloha = std::make_unique<tMyLocationObject>();
     AktualniPolohaProgramu() = fPoloha.get();
-    fPoloha->OnLocationChanged = [this](const tMyLocationData&, const tMyLocationData& nova) { UkazPolohuGps(nova); };
+    fPoloha->OnLocationChanged = [this](const tMyLocationData& predtim, const tMyLocationData& nova) {
+        UkazPolohuGps(nova);
+        // the GPS commands need a position: their state follows when one comes or goes
+        if (predtim.IsSet() != nova.IsSet()) UpravMenu();
+    };
 
     fRecentFiles = std::make_unique<tRecentFiles>(QString::fromLatin1(kKlicPoslednichSouboru), 9, RecFile);
     fRecentFiles->Load();
@@ -255,16 +273,21 @@ void TMainForm::NastavGpsAktivni(bool aAktivni) {
     UkazPolohuGps(fPoloha->LastLocation());
 }
 
+bool TMainForm::MaGpsPozici() const { return fPoloha && fPoloha->LastLocation().IsSet(); }
+
 void TMainForm::UkazPolohuGps(const tMyLocationData& aPoloha) {
     if (!aPoloha.IsSet()) {
-        eGpsPozice->setText(QString::fromUtf8("Pozice: není k dispozici"));
-        eGpsPresnost->setText(QString::fromUtf8("Přesnost:"));
+        eGpsPozice->setText(QString::fromUtf8("není k dispozici"));
+        eGpsPresnost->clear();
+        eGpsPresnostSymbol->setStyleSheet(QString());
         return;
     }
-    eGpsPozice->setText(QStringLiteral("Pozice: ") + aPoloha.FormatLocation(7));
-    eGpsPresnost->setText(std::isnan(aPoloha.ErrorRadius)
-                              ? QString::fromUtf8("Přesnost:")
-                              : QString::fromUtf8("Přesnost: %1 m").arg(std::lround(aPoloha.ErrorRadius)));
+    eGpsPozice->setText(aPoloha.FormatLocation(7));
+    const double r = aPoloha.ErrorRadius;
+    eGpsPresnost->setText(std::isnan(r) ? QString() : QString::fromUtf8("± ") + FormatFloatValue(QStringLiteral("%.1f"), r, UserNumberFormat()) + QStringLiteral(" m"));
+    // green up to 5 m, yellow up to 10 m, orange up to 15 m, red beyond
+    const char* barva = std::isnan(r) || r > 15 ? "#ff0000" : r > 10 ? "#ffa500" : r > 5 ? "#ffff00" : "#00ff00";
+    eGpsPresnostSymbol->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #606060; border-radius: 6px;").arg(QLatin1String(barva)));
 }
 
 TMainForm::~TMainForm() {
@@ -353,6 +376,7 @@ void TMainForm::VytvorMenu() {
     s.ZakladniSlozka = [] { return Slozky().Zakladni; };
     s.TextSouradnic = [this] { return xSouradnice ? xSouradnice->text() : QString(); };
     s.NastavGpsAktivni = [this](bool zapnuto) { NastavGpsAktivni(zapnuto); };
+    s.UpravMenu = [this] { UpravMenu(); };  // the panels follow their switches at once
     s.Plocha = fPlocha;
     NastavPrimeAkce(*Akce, *this, s);
     NaplnNabidkuJazyku(Akce->Jazyky, SouborProgramu());
@@ -831,7 +855,7 @@ void TMainForm::UpravMenu() {
     tProjekt* p = okno ? fSpravce->ProjektOkna(okno) : nullptr;
     // Rule T: the tab bar follows the configuration before the other rules.
     if (fZalozky) fZalozky->Nastav(Config().ZalozkyProPrepinaniOken);
-    const tStavOvladacich s = NastavOvladaciPrvky(*Akce, okno ? &okno->Pohled() : nullptr, p, false);
+    const tStavOvladacich s = NastavOvladaciPrvky(*Akce, okno ? &okno->Pohled() : nullptr, p, MaGpsPozici());
     // Rule F: the floating panels follow their switches and the view kind.
     UkazPlovouciPanel(pCislovaniRostlinPanel, s.PanelCislovani);
     UkazPlovouciPanel(pGpsPanel, s.PanelGps);

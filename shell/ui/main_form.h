@@ -24,6 +24,7 @@ class QAction;
 class tMainActions;
 class QToolButton;
 class TPlovouciPanel;
+class QFrame;
 class QLabel;
 class QMdiArea;
 class TZalozkyOken;
@@ -153,10 +154,13 @@ public:
     static QString SouborVideneVerze();
     /// The GPS switch: follows the current location or stops; the panel shows it.
     void NastavGpsAktivni(bool aAktivni);
+    /// The location object has a last position (the GPS commands need one).
+    bool MaGpsPozici() const;
     /// The GPS panel's position and accuracy ("není k dispozici" without a position).
     void UkazPolohuGps(const tMyLocationData& aPoloha);
     QLabel* eGpsPozice = nullptr;
     QLabel* eGpsPresnost = nullptr;
+    QFrame* eGpsPresnostSymbol = nullptr;  ///< its colour shows the accuracy
     /// The program settings dialog; a confirmation applies it to every view window.
     void aMoznostiExecute();
     /// The question before saving the program settings, then the save.

@@ -32,7 +32,7 @@ void tSluzbyHlavnihoOkna::NastavOvladaciPrvky(tProjekt*) {
     // The state always follows the active view window and its project, also
     // when a command of another project asks.
     if (!fOkno.Akce) return;
-    ::NastavOvladaciPrvky(*fOkno.Akce, AktivniOkno ? &AktivniOkno->Pohled() : nullptr, fOkno.AktivniProjekt(), false);
+    ::NastavOvladaciPrvky(*fOkno.Akce, AktivniOkno ? &AktivniOkno->Pohled() : nullptr, fOkno.AktivniProjekt(), fOkno.MaGpsPozici());
 }
 
 void tSluzbyHlavnihoOkna::UkazMesic(tProjekt* aProjekt) { fOkno.UkazMesic(aProjekt); }

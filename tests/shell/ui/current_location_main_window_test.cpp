@@ -45,7 +45,8 @@ TEST_F(tAktualniPolohaTest, WithoutASourceThereIsNoPosition) {
     P().Vykres.GpsPoziceDelka = 14;
     A("aGpsPanel")->trigger();
     Obnov();
-    EXPECT_EQ(TextPanelu(), QString::fromUtf8("Pozice: není k dispozici"));
+    EXPECT_EQ(TextPanelu(), QString::fromUtf8("není k dispozici"));
+    EXPECT_FALSE(A("aGpsMojePozice")->isEnabled());
     const double posunX = V().Platno.PosunX, posunY = V().Platno.PosunY;
     FakeUser().fWarnings.clear();
     O().PosliPrikaz(1204, 0);
@@ -70,7 +71,13 @@ TEST_F(tAktualniPolohaTest, WithASourceThePanelAndThePanFollowIt) {
     h.Presnost = 8;
     z.fPoloha(h);
     Obnov();
-    EXPECT_TRUE(TextPanelu().contains(QStringLiteral(" N, ")));
+    EXPECT_TRUE(TextPanelu().endsWith(QStringLiteral(" N, 14") + QLocale().decimalPoint() + QStringLiteral("0000000 E")));
+    EXPECT_EQ(O().findChild<QLabel*>(QStringLiteral("eGpsPresnost"))->text(),
+              QString::fromUtf8("± 8") + QLocale().decimalPoint() + QStringLiteral("0 m"));
+    EXPECT_TRUE(A("aGpsMojePozice")->isEnabled());
+    QWidget* panel = O().findChild<QWidget*>(QStringLiteral("pGpsPanel"));
+    EXPECT_TRUE(panel->isVisible());  // the switch shows the panel at once
+    if (qEnvironmentVariableIsSet("FLORVANE_GPS_SHOT")) panel->grab().save(qEnvironmentVariable("FLORVANE_GPS_SHOT"));
     FakeUser().fWarnings.clear();
     O().PosliPrikaz(1204, 0);
     Obnov();
