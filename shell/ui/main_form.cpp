@@ -174,7 +174,20 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     auto* gps = new QGridLayout(pGpsPanel->Obsah());
     gps->setContentsMargins(8, 4, 8, 4);
     gps->setVerticalSpacing(2);
-    gps->addWidget(new QLabel(QStringLiteral("Pozice:")), 0, 0, 1, 3);
+    gps->addWidget(new QLabel(QStringLiteral("Pozice:")), 0, 0, 1, 2);
+    {
+        auto* tlacitka = new QHBoxLayout;
+        tlacitka->setSpacing(2);
+        for (const char* jmeno : {"aGpsPresunoutPrvek", "aGpsMojePozice"})
+            if (QAction* a = Akce->Akce(QString::fromLatin1(jmeno))) {
+                auto* b = new QToolButton;
+                b->setObjectName(QStringLiteral("btn") + QString::fromLatin1(jmeno + 1));
+                b->setDefaultAction(a);
+                b->setAutoRaise(true);
+                tlacitka->addWidget(b);
+            }
+        gps->addLayout(tlacitka, 0, 2, Qt::AlignRight);
+    }
     eGpsPozice = new QLabel(QString::fromUtf8("není k dispozici"));
     eGpsPozice->setObjectName(QStringLiteral("eGpsPozice"));
     eGpsPozice->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -186,7 +199,7 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     eGpsPresnostSymbol = new QFrame;
     eGpsPresnostSymbol->setObjectName(QStringLiteral("eGpsPresnostSymbol"));
     eGpsPresnostSymbol->setFixedSize(12, 12);
-    gps->addWidget(eGpsPresnostSymbol, 2, 2);
+    gps->addWidget(eGpsPresnostSymbol, 2, 2, Qt::AlignRight);
     gps->setColumnStretch(1, 1);
     gps->setRowStretch(3, 1);
     // The current location: followed while the GPS switch is on; a computer

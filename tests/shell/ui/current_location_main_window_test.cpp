@@ -3,6 +3,7 @@
 // "my position" pan warns and moves nothing (no waiting); with a source the
 // panel shows its position and the pan goes there.
 #include <QLabel>
+#include <QToolButton>
 
 #include "core/current_location.h"
 #include "geodata/position_services.h"
@@ -77,6 +78,11 @@ TEST_F(tAktualniPolohaTest, WithASourceThePanelAndThePanFollowIt) {
     EXPECT_TRUE(A("aGpsMojePozice")->isEnabled());
     QWidget* panel = O().findChild<QWidget*>(QStringLiteral("pGpsPanel"));
     EXPECT_TRUE(panel->isVisible());  // the switch shows the panel at once
+    for (const char* jmeno : {"aGpsPresunoutPrvek", "aGpsMojePozice"}) {
+        const auto* b = panel->findChild<QToolButton*>(QStringLiteral("btn") + QString::fromLatin1(jmeno + 1));
+        ASSERT_NE(b, nullptr) << jmeno;
+        EXPECT_EQ(b->defaultAction(), A(jmeno));
+    }
     if (qEnvironmentVariableIsSet("FLORVANE_GPS_SHOT")) panel->grab().save(qEnvironmentVariable("FLORVANE_GPS_SHOT"));
     FakeUser().fWarnings.clear();
     O().PosliPrikaz(1204, 0);
