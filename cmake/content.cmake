@@ -29,6 +29,8 @@ endfunction()
 
 florvane_copy_resources(Srafy Textury/Srafy)
 florvane_copy_resources(Cary Textury/Cary)
+# the user guide the Help menu opens in the browser
+florvane_copy_resources(help Napoveda)
 
 # A generator of delivered content in tools/: the executable NAME built from
 # SOURCES (linked to LINK) runs with ARGS and makes OUTPUTS from INPUTS, under
@@ -122,3 +124,34 @@ florvane_content_generator(price_list_generator TARGET content_price_lists
   INPUTS ${_price_list_tables} ${_res}/plantdb/plants.tsv
   OUTPUTS ${FLORVANE_BASE_DIR}/Data/Ceniky.dat ${FLORVANE_BASE_DIR}/Data/Specifikace.dat
   COMMENT "Generating the delivered sample price lists")
+
+# The list of changes the news window shows, beside the program.
+add_custom_command(OUTPUT ${FLORVANE_BASE_DIR}/Novinky.txt
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/resources/news/Novinky.txt ${FLORVANE_BASE_DIR}/Novinky.txt
+  DEPENDS ${CMAKE_SOURCE_DIR}/resources/news/Novinky.txt VERBATIM)
+add_custom_target(content_news DEPENDS ${FLORVANE_BASE_DIR}/Novinky.txt)
+add_dependencies(florvane_content content_news)
+
+# The sample projects, built from their readable descriptions into one ZIP
+# archive that the program carries as ":/rcdata/Ukazky".
+add_executable(sample_generator ${CMAKE_SOURCE_DIR}/tools/samples/generate_samples.cpp)
+target_link_libraries(sample_generator PRIVATE florvane_model)
+set_target_properties(sample_generator PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+file(GLOB _sample_descriptions CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/samples/*.txt)
+set(_samples_zip ${CMAKE_BINARY_DIR}/samples/Ukazky.zip)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/samples)
+add_custom_command(OUTPUT ${_samples_zip}
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
+          $<TARGET_FILE:sample_generator> ${CMAKE_SOURCE_DIR}/resources/samples
+          ${FLORVANE_BASE_DIR}/Data/Dreviny.dat ${_samples_zip}
+  DEPENDS sample_generator ${_sample_descriptions} ${FLORVANE_BASE_DIR}/Data/Dreviny.dat
+  COMMENT "Building the sample projects" VERBATIM)
+set_source_files_properties(${_samples_zip} PROPERTIES GENERATED TRUE QT_RESOURCE_ALIAS Ukazky)
+qt_add_resources(florvane_ui florvane_samples PREFIX /rcdata BASE ${CMAKE_BINARY_DIR}/samples FILES ${_samples_zip})
+
+# The Slovak translation module beside the program ("quv.SK").
+add_custom_command(OUTPUT ${FLORVANE_BASE_DIR}/bin/quv.SK
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/resources/lang/quv.SK ${FLORVANE_BASE_DIR}/bin/quv.SK
+  DEPENDS ${CMAKE_SOURCE_DIR}/resources/lang/quv.SK VERBATIM)
+add_custom_target(content_languages DEPENDS ${FLORVANE_BASE_DIR}/bin/quv.SK)
+add_dependencies(florvane_content content_languages)

@@ -263,6 +263,9 @@ public:
     void ZmenOtoceniSraf(iOknoProjektu* okno);
     /// Puts the one selected element at the current GPS position.
     void PresunPrvekDleGps(iOknoProjektu* aOkno);
+    /// Command 1204: the view's shift to the current GPS position, measured
+    /// from the site's GPS position; a message when the site has none.
+    void MojePoziceDleGps(iOknoProjektu* aOkno);
 
     // ---- plant numbers (project_plant_numbers.cpp) ----
 
@@ -538,3 +541,5 @@ private:
 /// The file name of an autosave copy for a project file name and its
 /// eight-letter prefix (no folder).
 QString NazevAutoSaveSouboru(const QString& aPredpona, const QString& aNazevSouboru);
+/// The message of the GPS commands when the drawing settings hold no site position.
+QString TextGpsPoziceNeniZadana();

@@ -113,11 +113,32 @@ void tProjekt::ZmenOtoceniSraf(iOknoProjektu* okno) {
     ObnovStatus();
 }
 
+QString TextGpsPoziceNeniZadana() {
+    return QString::fromUtf8("V nastavení projektu není zadána GPS pozice pozemku, podle GPS proto nelze určit místo "
+                             "ve výkresu. Zadejte ji v nastavení projektu (Zeměpisná šířka a délka).");
+}
+
+void tProjekt::MojePoziceDleGps(iOknoProjektu* aOkno) {
+    if (!aOkno) return;
+    if (!Vykres.JeGpsPoziceZadana()) return ShowWarning(TextGpsPoziceNeniZadana());
+    double sirka = 0, delka = 0, x = 0, y = 0;
+    if (!PolohyPrikazu().DejAktualniGpsLocation(sirka, delka) ||
+        !PolohyPrikazu().GpsDifferenceToMetres(Vykres.GpsPoziceSirka, Vykres.GpsPoziceDelka, sirka, delka, x, y))
+        return;
+    if (tPlatno* pl = aOkno->Platno()) {
+        pl->PosunX = x;
+        pl->PosunY = y;
+        aOkno->PrepocitejPlatno();
+    }
+}
+
 void tProjekt::PresunPrvekDleGps(iOknoProjektu* aOkno) {
     if (Vyber.Count() == 0) return;
     if (Vyber.Count() > 1)
         return ShowWarning(QStringLiteral("Přesun pomocí GPS lze použít, jen když je vybraný právě jeden prvek."));
     if (!aOkno) return;
+    // without the site's position the difference would be from 0° N 0° E
+    if (!Vykres.JeGpsPoziceZadana()) return ShowWarning(TextGpsPoziceNeniZadana());
     double sirka = 0, delka = 0;
     double x = 0, y = 0;
     if (!PolohyPrikazu().DejAktualniGpsLocation(sirka, delka) ||

@@ -1,5 +1,8 @@
 #include "geodata/position_services.h"
 
+#include "core/current_location.h"
+#include "platform/user_interaction.h"
+
 #include "document/drawing_settings.h"
 #include "geodata/gps_text.h"
 #include "geodata/jtsk_conversion.h"
@@ -12,6 +15,19 @@ bool JtskDoWgs(double aY, double aX, double& aSirka, double& aDelka) {
     return JtskToWgs(JtskPoint{aY, aX}, aSirka, aDelka);
 }
 }  // namespace
+
+bool tPolohyGeodat::DejAktualniGpsLocation(double& aSirka, double& aDelka) {
+    const tMyLocationObject* poloha = AktualniPolohaProgramu();
+    const tMyLocationData d = poloha ? poloha->LastLocation() : tMyLocationData();
+    if (!d.IsSet()) {
+        ShowWarning(QString::fromUtf8("Aktuální pozice podle GPS není k dispozici (zapněte panel GPS; počítač musí "
+                                      "mít zdroj polohy)."));
+        return false;
+    }
+    aSirka = d.Latitude;
+    aDelka = d.Longitude;
+    return true;
+}
 
 bool tPolohyGeodat::GpsDifferenceToMetres(double aSirka0, double aDelka0, double aSirka, double aDelka, double& aVychod,
                                           double& aSever) {

@@ -4,10 +4,11 @@
 #include "document/project_command_services.h"
 
 /// Positions and their conversions: the local metric frame, S-JTSK and UTM.
-/// The current GPS position stays the interface's notice: the desktop gives
-/// the program no location.
+/// The current GPS position is the main window's location object's last
+/// report; without one the user is told there is no position.
 class tPolohyGeodat final : public iPolohyPrikazu {
 public:
+    bool DejAktualniGpsLocation(double& aSirka, double& aDelka) override;
     bool GpsDifferenceToMetres(double aSirka0, double aDelka0, double aSirka, double aDelka, double& aVychod,
                                double& aSever) override;
     bool MetresToGpsPosition(double aSirka0, double aDelka0, double aVychod, double aSever, double& aSirka,

@@ -1,11 +1,15 @@
 #include "platform/qt/qt_services.h"
 
+#include "platform/location_source.h"
 #include "platform/platform_services.h"
 
 tQtServices::tQtServices()
-    : fPrevious(InstallPlatformServices({&fUser, &fShellOpen, &fDispatcher, &fClock, &fSettings, &fClipboard})) {}
+    : fPrevious(InstallPlatformServices({&fUser, &fShellOpen, &fDispatcher, &fClock, &fSettings, &fClipboard})) {
+    SetZdrojPolohy(&fPoloha);
+}
 
 tQtServices::~tQtServices() {
     fSettings.Flush();
+    SetZdrojPolohy(nullptr);
     InstallPlatformServices(fPrevious);
 }

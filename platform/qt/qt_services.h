@@ -6,6 +6,7 @@
 #include "platform/platform_services.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_clock.h"
+#include "platform/qt/geoclue_location.h"
 #include "platform/qt/qt_main_thread_dispatcher.h"
 #include "platform/qt/qt_settings_store.h"
 #include "platform/qt/qt_shell_open.h"
@@ -25,5 +26,6 @@ private:
     tQtClock fClock;
     tQtSettingsStore fSettings;
     tQtClipboard fClipboard;
+    tGeoClueZdroj fPoloha;
     tPlatformServices fPrevious;  // declared last: installed once the services exist
 };

@@ -126,7 +126,10 @@ void tMainActions::Spust(const tAkceHlavnihoOkna& aRadek, QAction* aAkce, bool a
     }
     if (aRadek.Druh == tDruhAkce::Primo) {
         auto it = fObsluhy.constFind(aAkce->objectName());
-        if (it != fObsluhy.constEnd() && *it) (*it)();
+        if (it != fObsluhy.constEnd() && *it)
+            (*it)();
+        else
+            ShowNotAvailable();  // an operation not built yet says so
         return;
     }
     tStavSpusteni stav;

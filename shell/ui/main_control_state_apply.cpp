@@ -11,10 +11,12 @@
 #include "document/project.h"
 #include "planview/handlers_3d.h"
 #include "planview/interaction_handlers.h"
+#include "planview/terrain_display_commands.h"
 #include "planview/view.h"
 #include "shell/layer_box_items.h"
 #include "shell/main_control_facts.h"
 #include "shell/ui/layer_box.h"
+#include "terrain/terrain_model.h"
 #include "shell/ui/main_actions.h"
 
 tObsluhaLevehoTlacitka ObsluhaPohledu(const tPohled& aPohled) {
@@ -63,6 +65,13 @@ tStavOvladacich NastavOvladaciPrvky(tMainActions& aAkce, const tPohled* aPohled,
     if (aPohled && aProjekt) {
         NactiFaktaProjektu(f, aPohled->TypOkna(), *aProjekt);
         f.Obsluha = ObsluhaPohledu(*aPohled);
+        // the terrain's display switches of the window's kind, for the terrain tool bar
+        if (const tTerenZobrazit* z = SadaZobrazeniOkna(const_cast<tPohled&>(*aPohled))) {  // only read
+            f.MaTeren = true;
+            f.ZobrazeniTerenu = {z->ZobrazitPrvkyVykresu, z->ZobrazitBody,      z->ZobrazitUsecky, z->ZobrazitPricky,
+                                 z->ZobrazitPrechody,     z->ZobrazitVrstevnice, z->ZobrazitMrizku, z->ZobrazitVykopy,
+                                 z->ZobrazitVyskuBodu,    z->ZobrazitPoznamkuBodu};
+        }
     }
     if (aAkce.ObsahSchranky) f.Schranka = aAkce.ObsahSchranky();
     auto zaskrtnuta = [&aAkce](QStringView aJmeno) {

@@ -113,6 +113,15 @@ void NastavPrimeAkce(tMainActions& aAkce, QMainWindow& aOkno, tSluzbyPrimychAkci
             if (s->NastavSlozkuCdRom) s->NastavSlozkuCdRom(kolekce, SlozkaSOddelovacem(text));
         });
     }
+    // The user guide: pages of the base folder's "Napoveda", in the browser.
+    for (const auto& [akce, stranka] : {std::pair{"NapovedaObsah", "index.html"}, std::pair{"NapovedaRejstrik", "rejstrik.html"},
+                                         std::pair{"NapovedaJakPouzivat", "jak_pouzivat.html"}}) {
+        const QString soubor = QStringLiteral("Napoveda/") + QString::fromLatin1(stranka);
+        aAkce.NastavObsluhu(QString::fromLatin1(akce), [s, soubor] {
+            const QString cesta = s->ZakladniSlozka ? QDir(s->ZakladniSlozka()).filePath(soubor) : QString();
+            if (!ShellOpen(cesta)) ShowWarning(QString::fromUtf8("Nápovědu %1 se nepodařilo otevřít.").arg(cesta));
+        });
+    }
     aAkce.NastavObsluhu(QStringLiteral("aPriruckaPDF"), [s] {
         if (s->ZakladniSlozka) ShellOpen(QDir(s->ZakladniSlozka()).filePath(QStringLiteral("quv.pdf")));
     });

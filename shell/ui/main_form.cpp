@@ -7,16 +7,21 @@
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QVBoxLayout>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <QScreen>
@@ -29,6 +34,7 @@
 #include "canvas/canvas_settings.h"
 #include "canvas/material.h"
 #include "canvas/ui/material_chooser.h"
+#include "core/current_location.h"
 #include "core/number_format.h"
 #include "core/stream.h"
 #include "core/text_utils.h"
@@ -53,6 +59,7 @@
 #include "irrigation/ui/irrigation_element_dialogs.h"
 #include "irrigation/ui/utility_line_dialog.h"
 #include "irrigation/ui/sprinkler_catalogue_dialogs.h"
+#include "plantdb/plant_databank.h"
 #include "plantdb/ui/plant_databank_browser.h"
 #include "terrain/terrain_cut_fill.h"
 #include "terrain/terrain_model.h"
@@ -77,6 +84,15 @@
 #include "shell/ui/main_direct_actions.h"
 #include "shell/ui/main_window_services.h"
 #include "shell/ui/auto_load_form.h"
+#include "shell/ui/settings_dialog.h"
+#include "shell/ui/welcome_screen.h"
+#include "shell/ui/ui_translation.h"
+#include "shell/language_switch.h"
+#include "shell/ui/start_switch_panel.h"
+#include "shell/ui/about_box.h"
+#include "shell/ui/news_window.h"
+#include "shell/news.h"
+#include "core/ini_file.h"
 #include "shell/ui/floating_panel.h"
 #include "shell/ui/layer_box.h"
 #include "shell/ui/project_window_manager.h"
@@ -166,9 +182,46 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     pCislovaniRostlinSmerVyneseni = new QLabel(pCislovaniRostlinPanel->Obsah());
     pGpsPanel = new TPlovouciPanel(QStringLiteral("GPS"), QSize(232, 113), this);
     pGpsPanel->setObjectName(QStringLiteral("pGpsPanel"));
-    auto* gps = new QVBoxLayout(pGpsPanel->Obsah());
-    gps->addWidget(new QLabel(QStringLiteral("Pozice:")));
-    gps->addWidget(new QLabel(QString::fromUtf8("Přesnost:")));
+    auto* gps = new QGridLayout(pGpsPanel->Obsah());
+    gps->setContentsMargins(8, 4, 8, 4);
+    gps->setVerticalSpacing(2);
+    gps->addWidget(new QLabel(QStringLiteral("Pozice:")), 0, 0, 1, 2);
+    {
+        auto* tlacitka = new QHBoxLayout;
+        tlacitka->setSpacing(2);
+        for (const char* jmeno : {"aGpsPresunoutPrvek", "aGpsMojePozice"})
+            if (QAction* a = Akce->Akce(QString::fromLatin1(jmeno))) {
+                auto* b = new QToolButton;
+                b->setObjectName(QStringLiteral("btn") + QString::fromLatin1(jmeno + 1));
+                b->setDefaultAction(a);
+                b->setAutoRaise(true);
+                tlacitka->addWidget(b);
+            }
+        gps->addLayout(tlacitka, 0, 2, Qt::AlignRight);
+    }
+    eGpsPozice = new QLabel(QString::fromUtf8("není k dispozici"));
+    eGpsPozice->setObjectName(QStringLiteral("eGpsPozice"));
+    eGpsPozice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    gps->addWidget(eGpsPozice, 1, 0, 1, 3);
+    gps->addWidget(new QLabel(QString::fromUtf8("Přesnost:")), 2, 0);
+    eGpsPresnost = new QLabel;
+    eGpsPresnost->setObjectName(QStringLiteral("eGpsPresnost"));
+    gps->addWidget(eGpsPresnost, 2, 1);
+    eGpsPresnostSymbol = new QFrame;
+    eGpsPresnostSymbol->setObjectName(QStringLiteral("eGpsPresnostSymbol"));
+    eGpsPresnostSymbol->setFixedSize(12, 12);
+    gps->addWidget(eGpsPresnostSymbol, 2, 2, Qt::AlignRight);
+    gps->setColumnStretch(1, 1);
+    gps->setRowStretch(3, 1);
+    // The current location: followed while the GPS switch is on; a computer
+    // without a position source shows that there is no position.
+    fPoloha = std::make_unique<tMyLocationObject>();
+    AktualniPolohaProgramu() = fPoloha.get();
+    fPoloha->OnLocationChanged = [this](const tMyLocationData& predtim, const tMyLocationData& nova) {
+        UkazPolohuGps(nova);
+        // the GPS commands need a position: their state follows when one comes or goes
+        if (predtim.IsSet() != nova.IsSet()) UpravMenu();
+    };
 
     fRecentFiles = std::make_unique<tRecentFiles>(QString::fromLatin1(kKlicPoslednichSouboru), 9, RecFile);
     fRecentFiles->Load();
@@ -200,6 +253,12 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
         for (tProjekt* p : projekty) p->AnimaceStinuDalsiKrok(p == AktivniProjekt());
     }));
     fAnimaceStinu->Start(250);
+    // The WMS image cache's clean-up and the scheduled maintenance belong to
+    // the download caches, which are not built yet: their ticks find nothing to do.
+    fSpravaCache = Clock().CreateTimer([] {});
+    fSpravaCache->Start(10000);
+    fUdrzba = Clock().CreateTimer([] {});
+    fUdrzba->Start(60000);
 
     fNabidniObnovu = [this](tNabidkyObnovy& nabidky) {
         TAutoLoadForm f(this);
@@ -246,7 +305,30 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     SetSwatchColourChooser(fVyberBarvy);
 }
 
+void TMainForm::NastavGpsAktivni(bool aAktivni) {
+    fPoloha->SetActive(aAktivni);
+    UkazPolohuGps(fPoloha->LastLocation());
+}
+
+bool TMainForm::MaGpsPozici() const { return fPoloha && fPoloha->LastLocation().IsSet(); }
+
+void TMainForm::UkazPolohuGps(const tMyLocationData& aPoloha) {
+    if (!aPoloha.IsSet()) {
+        eGpsPozice->setText(QString::fromUtf8("není k dispozici"));
+        eGpsPresnost->clear();
+        eGpsPresnostSymbol->setStyleSheet(QString());
+        return;
+    }
+    eGpsPozice->setText(aPoloha.FormatLocation(7));
+    const double r = aPoloha.ErrorRadius;
+    eGpsPresnost->setText(std::isnan(r) ? QString() : QString::fromUtf8("± ") + FormatFloatValue(QStringLiteral("%.1f"), r, UserNumberFormat()) + QStringLiteral(" m"));
+    // green up to 5 m, yellow up to 10 m, orange up to 15 m, red beyond
+    const char* barva = std::isnan(r) || r > 15 ? "#ff0000" : r > 10 ? "#ffa500" : r > 5 ? "#ffff00" : "#00ff00";
+    eGpsPresnostSymbol->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #606060; border-radius: 6px;").arg(QLatin1String(barva)));
+}
+
 TMainForm::~TMainForm() {
+    if (AktualniPolohaProgramu() == fPoloha.get()) AktualniPolohaProgramu() = nullptr;
     // The windows that go now report to nobody.
     if (HlavniOknoPohledu() == this) HlavniOknoPohledu() = nullptr;
     fSpravce.reset();  // the windows, and with them the projects
@@ -275,6 +357,23 @@ void TMainForm::VytvorMenu() {
     for (int i = 0; i < int(RecFile.size()); ++i)
         connect(RecFile[size_t(i)], &QAction::triggered, this, Guarded([this, i] { OtevriPosledni(i); }));
     Akce->NastavObsluhu(QStringLiteral("UlozKonfiguraci"), [this] { UlozKonfiguraciExecute(); });
+    Akce->NastavObsluhu(QStringLiteral("aMoznosti"), [this] { aMoznostiExecute(); });
+    Akce->NastavObsluhu(QStringLiteral("aOtevritUkazku"), [this] { aOtevritUkazkuExecute(); });
+    // The start panel: learning and testing open the plant quiz, which is not built yet.
+    Akce->NastavObsluhu(QStringLiteral("aPrepinaciPanel"), [this] {
+        TPrepinaciPanelForm f(this);
+        if (f.exec() == QDialog::Accepted && (f.vyb_Vysledek == 2 || f.vyb_Vysledek == 3)) ShowNotAvailable();
+    });
+    Akce->NastavObsluhu(QStringLiteral("OProgramu"), [this] {
+        auto* f = new TAboutForm(this);  // frees itself when closed
+        f->exec();
+    });
+    Akce->NastavObsluhu(QStringLiteral("aNovinky"), [this] {
+        auto* f = new TNovinkyForm(SouborNovinek(), this);
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->Nastav(0);
+        f->show();
+    });
     Akce->NastavObsluhu(QStringLiteral("OknoDlazdiceVodorovne"), [this] { Dlazdice(true); });
     Akce->NastavObsluhu(QStringLiteral("OknoDlazdiceSvisle"), [this] { Dlazdice(false); });
     // The user's own textures: the material dialog in its management mode
@@ -318,8 +417,11 @@ void TMainForm::VytvorMenu() {
     s.SlozkaProjektu = [] { return Slozky().Projekty; };
     s.ZakladniSlozka = [] { return Slozky().Zakladni; };
     s.TextSouradnic = [this] { return xSouradnice ? xSouradnice->text() : QString(); };
+    s.NastavGpsAktivni = [this](bool zapnuto) { NastavGpsAktivni(zapnuto); };
+    s.UpravMenu = [this] { UpravMenu(); };  // the panels follow their switches at once
     s.Plocha = fPlocha;
     NastavPrimeAkce(*Akce, *this, s);
+    NaplnNabidkuJazyku(Akce->Jazyky, SouborProgramu());
 }
 
 void TMainForm::VytvorStavovyRadek() {
@@ -489,6 +591,22 @@ void TMainForm::UpravPoziciPaneluDleHlavnihoOkna(TPlovouciPanel* aPanel) {
 void TMainForm::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (pCislovaniRostlinPanel && pCislovaniRostlinPanel->Tag > 0) UpravPoziciPaneluDleHlavnihoOkna(pCislovaniRostlinPanel);
+    if (fZalozky && !isMinimized()) fZalozky->NastavNejvetsiSirku(width() / 6);
+}
+
+int VelikostIkonPriDpi(int aZakladni, double aDpi) {
+    // nothing below 96 dpi; the icons are drawn from their SVG at any size
+    return aDpi <= 96 ? aZakladni : int(std::lround(aZakladni * aDpi / 96));
+}
+
+void TMainForm::PrizpusobVelikostIkon(double aDpi) {
+    if (aDpi <= 0) aDpi = screen() ? screen()->logicalDotsPerInch() : 96;
+    for (QToolBar* tb : findChildren<QToolBar*>()) tb->setIconSize(QSize(VelikostIkonPriDpi(22, aDpi), VelikostIkonPriDpi(22, aDpi)));
+}
+
+void TMainForm::ZmenaHustotyObrazovky(double aDpi) {
+    PripravPanely();
+    PrizpusobVelikostIkon(aDpi);
 }
 
 void TMainForm::Dlazdice(bool aVodorovne) {
@@ -538,6 +656,13 @@ void TMainForm::PrvniZobrazeni() {
     if (fZobrazeno) return;
     fZobrazeno = true;
     PripravPanely();
+    PrizpusobVelikostIkon(0);
+    // a move to a monitor of another density rebuilds the dial and rescales the icons
+    if (QWindow* okno = windowHandle()) {
+        connect(okno, &QWindow::screenChanged, this, Guarded([this](QScreen* s) {
+                    if (s) ZmenaHustotyObrazovky(s->logicalDotsPerInch());
+                }));
+    }
     fUvod = SettingsStore().ReadBool(kKlicUvodu, QStringLiteral("Enabled")).value_or(true);
     UmistiOkno();
 
@@ -548,8 +673,14 @@ void TMainForm::PrvniZobrazeni() {
         for (tNabidkaObnovy& n : fAutoLoaded) n.Text = SouborNabidky(n.Text);
         if (ok) {
             try {
-                for (const tNabidkaObnovy& n : fAutoLoaded)
-                    if (n.Zvoleno) FileOpen0(n.Text, true);
+                for (tNabidkaObnovy& n : fAutoLoaded) {
+                    if (!n.Zvoleno) continue;
+                    const std::vector<tProjekt*> predtim = Projekty();
+                    n.Zvoleno = false;  // deleted at the close only once its project was saved
+                    FileOpen0(n.Text, true);
+                    for (tProjekt* p : Projekty())
+                        if (std::ranges::find(predtim, p) == predtim.end()) fObnovene.emplace_back(p, n.Text);
+                }
             } catch (const tAbort&) {
             } catch (const std::exception& e) {
                 ShowWarning(ExceptionMessage(e));
@@ -659,6 +790,17 @@ void TMainForm::FileOpen0(const QString& Soubor, bool Obnova, const QByteArray& 
     if (!Soubor.isEmpty()) p->ZkusZobrazitPoznamky();
 }
 
+void TMainForm::ObnovenyProjektZanika(tProjekt* aProjekt) {
+    for (auto it = fObnovene.begin(); it != fObnovene.end(); ++it) {
+        if (it->first != aProjekt) continue;
+        if (!aProjekt->Zmeneno())
+            for (tNabidkaObnovy& n : fAutoLoaded)
+                if (n.Text == it->second) n.Zvoleno = true;
+        fObnovene.erase(it);
+        return;
+    }
+}
+
 void TMainForm::ZavriNepotrebneProjekty() {
     for (tProjekt* p : fSpravce->DejSeznamVsechProjektu())
         if (!p->Zmeneno() && !p->ZadalNazevSouboru) fSpravce->ZavriOkna(*p);
@@ -666,14 +808,16 @@ void TMainForm::ZavriNepotrebneProjekty() {
 
 void TMainForm::aNovyProjektExecute() {
     try {
-        auto projekt = std::make_unique<tProjekt>();
+        auto projekt = fVytvorProjekt ? fVytvorProjekt() : std::make_unique<tProjekt>();
         ++PocetNovychProjektu;
         projekt->NazevSouboru = QStringLiteral("Projekt %1").arg(PocetNovychProjektu);
         tProjekt* p = fSpravce->PridejNovy(std::move(projekt));
         UkazZmeneno(p->Zmeneno());
         ObnovStatus(p);
-    } catch (...) {
-        // a new project that cannot be created or shown is dropped without a message
+    } catch (const tAbort&) {
+    } catch (const std::exception& e) {
+        // the half-made project is freed; the user learns why there is none
+        ShowWarning(QString::fromUtf8("Nový projekt se nepodařilo vytvořit.\n\n%1").arg(ExceptionMessage(e)));
     }
 }
 
@@ -709,12 +853,24 @@ bool TMainForm::PrijmiPredani(uint64_t aKod, const QByteArray& aBlok) {
 // ---- timers and status -------------------------------------------------------------
 
 void TMainForm::AutoUkladaniTimer() {
-    // A failure ends the tick at the exception boundary; the projects after
-    // it are saved at the next one.
-    // A project shown in several windows is asked once per window; only the
-    // first call of a tick can be due.
-    for (TZobrazeniForm* okno : fSpravce->SeznamOken())
-        if (tProjekt* p = fSpravce->ProjektOkna(okno)) p->AutoUloz(Config().AutoSave);
+    // A modal dialog may hold half-edited state: the copies wait for a tick
+    // without one (a project that is due stays due).
+    if (QApplication::activeModalWidget()) return;
+    const std::vector<tProjekt*> projekty = Projekty();
+    std::erase_if(fSelhaneAutoUkladani, [&](tProjekt* p) { return std::ranges::find(projekty, p) == projekty.end(); });
+    // Every project has its turn; one whose copy fails is reported once, and
+    // again only after a copy of it has succeeded in between.
+    for (tProjekt* p : projekty) {
+        try {
+            p->AutoUloz(Config().AutoSave);
+            fSelhaneAutoUkladani.erase(p);
+        } catch (const tAbort&) {
+        } catch (const std::exception& e) {
+            if (fSelhaneAutoUkladani.insert(p).second)
+                ShowWarning(QString::fromUtf8("Automatické uložení projektu »%1« se nezdařilo.\n\n%2")
+                                .arg(p->NazevSouboru, ExceptionMessage(e)));
+        }
+    }
 }
 
 void TMainForm::ObnovStatus(tProjekt* aProjekt, TZobrazeniForm* aOkno) {
@@ -741,7 +897,7 @@ void TMainForm::UpravMenu() {
     tProjekt* p = okno ? fSpravce->ProjektOkna(okno) : nullptr;
     // Rule T: the tab bar follows the configuration before the other rules.
     if (fZalozky) fZalozky->Nastav(Config().ZalozkyProPrepinaniOken);
-    const tStavOvladacich s = NastavOvladaciPrvky(*Akce, okno ? &okno->Pohled() : nullptr, p, false);
+    const tStavOvladacich s = NastavOvladaciPrvky(*Akce, okno ? &okno->Pohled() : nullptr, p, MaGpsPozici());
     // Rule F: the floating panels follow their switches and the view kind.
     UkazPlovouciPanel(pCislovaniRostlinPanel, s.PanelCislovani);
     UkazPlovouciPanel(pGpsPanel, s.PanelGps);
@@ -912,6 +1068,59 @@ void TMainForm::MelByMaximalizovat() {
     }
 }
 
+void TMainForm::aMoznostiExecute() {
+    tSluzbyNastaveni s;
+    s.JazykDatabanky = [] { return ProgramovaData().Dreviny ? int(ProgramovaData().Dreviny->AktJazyk()) : 0; };
+    s.NastavJazykDatabanky = [](int jazyk) {
+        if (tDreviny* d = ProgramovaData().Dreviny.get(); d && int(d->AktJazyk()) != jazyk)
+            d->ZmenJazykDatabanky(static_cast<tQuvJazyk>(jazyk));
+    };
+    s.PoZmeneKonfigurace = [this] {
+        for (TZobrazeniForm* okno : fSpravce->SeznamOken()) okno->Pohled().PrepocitejPlatno(true);
+        if (PosliPrikaz) PosliPrikaz(1097, 0);
+        UpravMenu();
+    };
+    s.SpustAkci = [this](const QString& jmeno) {
+        if (QAction* a = Akce->Akce(jmeno)) a->trigger();
+    };
+    TConfigForm f(std::move(s), this);
+    f.exec();
+}
+
+void TMainForm::UvodniObrazovkaPoStartu() {
+    if (!fUvod) return;
+    fUvod = false;
+    TUvodniObrazovkaForm f(this);
+    f.Nastav(true, true, true);
+    if (f.exec() != QDialog::Accepted) return;
+    if (f.Vysledek == 1 && !JeSouborJizOtevren(f.VysledekSoubor, true)) FileOpen0(f.VysledekSoubor, false);
+    if (f.Vysledek == 2) FileOpen0(QString(), false, f.VysledekData);
+}
+
+void TMainForm::aOtevritUkazkuExecute() {
+    TUvodniObrazovkaForm f(this);
+    f.Nastav(false, false, true);
+    if (f.exec() == QDialog::Accepted && f.Vysledek == 2) FileOpen0(QString(), false, f.VysledekData);
+}
+
+QString TMainForm::SouborVideneVerze() {
+    const QString slozka = QuvIni().VersionInfoInProjectDir ? Slozky().Projekty : Slozky().Data;
+    return slozka.isEmpty() ? QString() : QDir(slozka).filePath(QStringLiteral("QUV.VER"));
+}
+
+void TMainForm::ZkusZobrazitNovinky() {
+    const QString soubor = SouborVideneVerze();
+    if (soubor.isEmpty()) return;
+    const int videl = PrectiVidenouVerzi(soubor);
+    if (videl >= kVerzeNovinek) return;
+    {
+        TNovinkyForm f(SouborNovinek(), this);
+        f.Nastav(videl);
+        f.exec();
+    }
+    ZapisVidenouVerzi(soubor, kVerzeNovinek);
+}
+
 void TMainForm::UlozKonfiguraciExecute() {
     const QString slozka = tConfig::SlozkaProUlozeni();
     const QString soubor = slozka + QStringLiteral("Config.dat");
@@ -926,6 +1135,10 @@ void TMainForm::UlozKonfiguraciExecute() {
 bool TMainForm::FormCloseQuery() { return fSpravce->ZavriVsechny(); }
 
 void TMainForm::FormClose() {
+    // Only the copies of restored projects the user saved go; a project
+    // closed without saving keeps its copy for the next start's offer.
+    // (A project whose windows are still going is judged here.)
+    while (!fObnovene.empty()) ObnovenyProjektZanika(fObnovene.front().first);
     for (const tNabidkaObnovy& n : fAutoLoaded)
         if (n.Zvoleno) SmazKopiiAutoUlozeni(n.Text);  // a copy that cannot go stays, without a message
     try {

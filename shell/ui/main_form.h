@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "planview/ui/view_window.h"
@@ -23,6 +24,7 @@ class QAction;
 class tMainActions;
 class QToolButton;
 class TPlovouciPanel;
+class QFrame;
 class QLabel;
 class QMdiArea;
 class TZalozkyOken;
@@ -38,6 +40,8 @@ class tCenikyRostlinProgramu;
 class tNahledSestavUi;
 class iDialogyPrikazu;
 class tTimer;
+class tMyLocationObject;
+struct tMyLocationData;
 
 /// The main window, created at start and kept until the program ends.
 class TMainForm : public QMainWindow, public iHlavniOknoPohledu {
@@ -59,15 +63,20 @@ public:
     /// Closes the projects that are neither modified nor named.
     void ZavriNepotrebneProjekty();
     /// A new empty project, "Projekt" and its number, in a maximised plan
-    /// window; a failure frees it without a message.
+    /// window; a failure frees it and is shown as a warning.
     void aNovyProjektExecute();
     /// Closes the project of the active view window after its save
     /// question; Cancel, or a save that did not succeed, stops silently.
     void ZavriAktivniProjekt();
+    /// A project goes: when it was restored from an autosave copy and the
+    /// user saved it (nothing left unsaved), its copy may go at the close;
+    /// otherwise the copy stays and is offered again at the next start.
+    void ObnovenyProjektZanika(tProjekt* aProjekt);
     /// Takes a hand-over of a second start (see shell/single_instance.h).
     bool PrijmiPredani(uint64_t aKod, const QByteArray& aBlok);
 
-    /// Autosave tick: every open project's autosave at the configured interval.
+    /// Autosave tick: every open project's autosave at the configured interval,
+    /// none while a modal dialog is open; a failing copy is reported once.
     void AutoUkladaniTimer();
     /// Asks for the info panel's refresh at the next tick of its 10 ms timer;
     /// a burst of requests gives one refresh, for the project and the view
@@ -130,6 +139,32 @@ public:
     /// window once per run; Cancel ends the operation silently (tAbort).
     void MelByMaximalizovat();
 
+    /// After the first showing (the posted step): the welcome screen when it
+    /// is due in this start, then what the user chose in it.
+    void UvodniObrazovkaPoStartu();
+    /// "Otevřít ukázkový projekt...": the samples only; a chosen one opens.
+    void aOtevritUkazkuExecute();
+    /// The tool bars' icons for the density (0 or less: the window's monitor).
+    void PrizpusobVelikostIkon(double aDpi);
+    /// After a move to a monitor of another density: the dial again, the icons rescaled.
+    void ZmenaHustotyObrazovky(double aDpi);
+    /// At start: the news newer than the version noted in "QUV.VER", shown
+    /// modally, and the note rewritten with this version; nothing when the
+    /// note is already this version's.
+    void ZkusZobrazitNovinky();
+    /// "QUV.VER" in the data folder (the projects folder with the ini option).
+    static QString SouborVideneVerze();
+    /// The GPS switch: follows the current location or stops; the panel shows it.
+    void NastavGpsAktivni(bool aAktivni);
+    /// The location object has a last position (the GPS commands need one).
+    bool MaGpsPozici() const;
+    /// The GPS panel's position and accuracy ("není k dispozici" without a position).
+    void UkazPolohuGps(const tMyLocationData& aPoloha);
+    QLabel* eGpsPozice = nullptr;
+    QLabel* eGpsPresnost = nullptr;
+    QFrame* eGpsPresnostSymbol = nullptr;  ///< its colour shows the accuracy
+    /// The program settings dialog; a confirmation applies it to every view window.
+    void aMoznostiExecute();
     /// The question before saving the program settings, then the save.
     void UlozKonfiguraciExecute();
 
@@ -151,6 +186,9 @@ public:
     /// Shows the recovery offer; true for OK. The recovery dialog by default;
     /// a scripted start can put its own answer here.
     std::function<bool(tNabidkyObnovy& aNabidky)> fNabidniObnovu;
+    /// Makes the empty project of "Nový projekt"; a plain new project when
+    /// empty (a test puts a failing one here).
+    std::function<std::unique_ptr<tProjekt>()> fVytvorProjekt;
     /// The save dialog: initial folder and file name in, the chosen file
     /// out; false when cancelled. A file dialog by default.
     std::function<bool(const QString& aSlozka, const QString& aNazev, QString& aZvoleny)> fDialogUlozeni;
@@ -223,9 +261,15 @@ private:
     TVyberBarvyForm* fVyberBarvy = nullptr;         ///< the colour chooser of every swatch (a child)
     std::unique_ptr<tRecentFiles> fRecentFiles;
     tNabidkyObnovy fAutoLoaded;
+    /// The projects restored from autosave copies at start, with their copy.
+    std::vector<std::pair<tProjekt*, QString>> fObnovene;
+    std::set<tProjekt*> fSelhaneAutoUkladani;  ///< projects whose last autosave failed (reported once)
     std::unique_ptr<tTimer> fAutoUkladani;
     std::unique_ptr<tTimer> fInfo;
     std::unique_ptr<tTimer> fAnimaceStinu;  ///< steps the shadow animation of the projects
+    std::unique_ptr<tMyLocationObject> fPoloha;  ///< the current location behind the GPS panel
+    std::unique_ptr<tTimer> fSpravaCache;   ///< clean-up of the WMS image cache (10 s)
+    std::unique_ptr<tTimer> fUdrzba;        ///< the scheduled maintenance (60 s)
     bool InfoNew = false;
     tProjekt* InfoPrj = nullptr;
     QPointer<TZobrazeniForm> InfoOkno;
@@ -236,6 +280,8 @@ private:
     int32_t PocetNovychProjektu = 0;
 };
 
+/// The icon size in pixels for a density: the base size up to 96 dpi, scaled above.
+int VelikostIkonPriDpi(int aZakladni, double aDpi);
 /// The release date of this build and the text of its version.
 QDate DatumVydaniProgramu();
 inline constexpr char kVerzeProgramu[] = "6.28";

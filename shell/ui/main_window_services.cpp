@@ -33,7 +33,7 @@ void tSluzbyHlavnihoOkna::NastavOvladaciPrvky(tProjekt*) {
     // The state always follows the active view window and its project, also
     // when a command of another project asks.
     if (!fOkno.Akce) return;
-    ::NastavOvladaciPrvky(*fOkno.Akce, AktivniOkno ? &AktivniOkno->Pohled() : nullptr, fOkno.AktivniProjekt(), false);
+    ::NastavOvladaciPrvky(*fOkno.Akce, AktivniOkno ? &AktivniOkno->Pohled() : nullptr, fOkno.AktivniProjekt(), fOkno.MaGpsPozici());
 }
 
 void tSluzbyHlavnihoOkna::UkazMesic(tProjekt* aProjekt) { fOkno.UkazMesic(aProjekt); }
@@ -56,6 +56,7 @@ void tSluzbyHlavnihoOkna::KonecOperace(tProjekt* aProjekt) {
 void tSluzbyHlavnihoOkna::ProjektZanika(tProjekt* aProjekt) {
     if (fOkno.InfoPrj == aProjekt) fOkno.InfoPrj = nullptr;
     ZavriOknoPodkladu(aProjekt);
+    fOkno.ObnovenyProjektZanika(aProjekt);
 }
 void tSluzbyHlavnihoOkna::AktualizujZaznamyOken(tProjekt* aProjekt) { fOkno.Okna().AktualizujZaznamy(*aProjekt); }
 void tSluzbyHlavnihoOkna::PojmenujOkna(tProjekt* aProjekt) { fOkno.Okna().PojmenujOkna(*aProjekt); }

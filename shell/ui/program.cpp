@@ -21,6 +21,8 @@
 #include "shell/ui/desktop_integration.h"
 #include "shell/ui/main_form.h"
 #include "shell/ui/qt_translations.h"
+#include "shell/ui/ui_translation.h"
+#include "shell/language_switch.h"
 #include "shell/ui/start_probe.h"
 
 namespace {
@@ -70,6 +72,7 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
     QGuiApplication::setDesktopFileName(QStringLiteral("quv"));
     QTranslator prekladQt;
     NactiPrekladyQt(Config().JazykSestavy, prekladQt);
+    NastavJazykProgramu(SouborProgramu());  // the user's language of the texts, chosen at an earlier start
     tFiltrNapovedy napoveda;
     qApp->installEventFilter(&napoveda);
 
@@ -82,8 +85,13 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
         InstalujDatabankuRostlin(ProgramovaData().Dreviny.get(), ProgramovaData().Poznamky.get());
         OverSluzby();  // a service nobody installed ends the start here, not in the user's hands
         NactiIkonyOken();
+        okno.ZkusZobrazitNovinky();
         okno.show();
-        QTimer::singleShot(0, &okno, Guarded([&okno] { okno.PrvniZobrazeni(); }));
+        QTimer::singleShot(0, &okno, Guarded([&okno] {
+            okno.PrvniZobrazeni();
+            // the welcome screen comes once the first showing has ended
+            QTimer::singleShot(0, &okno, Guarded([&okno] { okno.UvodniObrazovkaPoStartu(); }));
+        }));
         vysledek = QApplication::exec();
     } catch (...) {
         // a loader failed: shown and logged, the main window never comes up

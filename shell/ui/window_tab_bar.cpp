@@ -1,5 +1,7 @@
 #include "shell/ui/window_tab_bar.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QMdiArea>
@@ -127,4 +129,9 @@ bool TZalozkyOken::eventFilter(QObject* aObjekt, QEvent* aUdalost) {
         break;
     }
     return QWidget::eventFilter(aObjekt, aUdalost);
+}
+
+void TZalozkyOken::NastavNejvetsiSirku(int aSirka) {
+    const int sirka = std::clamp(aSirka, 100, 300);
+    fLista->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: 100px; max-width: %1px; }").arg(sirka));
 }

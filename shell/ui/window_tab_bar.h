@@ -24,6 +24,9 @@ public:
     /// icons and the active one.
     void Obnov();
 
+    /// The largest width of a tab (the window's width / 6), kept within 100 to 300 pixels.
+    void NastavNejvetsiSirku(int aSirka);
+
     QTabBar* Lista() const { return fLista; }
     QToolButton* TlacitkoNabidky() const { return fNabidka; }
 

@@ -182,6 +182,8 @@ TEST_F(ProjectProperties, GpsMoveNeedsExactlyOneElement) {
     EXPECT_EQ(a->X, 1);
 
     fP.Select(b, &fOkno, false);
+    fP.Vykres.GpsPoziceSirka = 50;  // the move measures from the site's position
+    fP.Vykres.GpsPoziceDelka = 14;
     fP.PresunPrvekDleGps(&fOkno);
     EXPECT_EQ(a->X, 30);
     EXPECT_EQ(a->Y, 40);

@@ -49,10 +49,7 @@ struct tDruhOkna {
 
 /// The codes whose operation belongs to a later part of the program.
 const std::set<uint32_t>& KodyBezOperace() {
-    static const std::set<uint32_t> kody = {1006, 1042, 1043, 1056, 1057, 1058, 1059, 1060, 1061, 1062, 1063,
-                                            1066, 1067, 1068, 1069, 1070, 1071, 1079, 1080, 1091, 1092,
-                                            1105, 1107, 1108, 1109, 1111, 1112,
-                                            1143, 1144, 1145, 1146, 1195, 1196, 1202, 1204};
+    static const std::set<uint32_t> kody = {1006, 1042, 1043, 1091, 1092, 1105, 1107, 1108, 1109, 1195, 1196, 1202};
     return kody;
 }
 

@@ -3,11 +3,14 @@
 // opened, and the command-line projects (switch values skipped); autosave
 // copies left by a killed run are offered, and the chosen ones open
 // modified under the name stored in them, are not opened again from the
-// command line, and are deleted at close; the autosave timer writes one copy
+// command line, and are deleted at close once their project was saved (a
+// project closed without saving keeps its copy for the next start's
+// offer); the autosave timer writes one copy
 // per due interval; closing asks about modified projects and Cancel keeps
 // the program running; the window placement and recent files are written.
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -112,7 +115,22 @@ TEST_F(MainFormTest, RecoveryOffersTheCopiesOfAKilledRun) {
         okno.close();
         EXPECT_EQ(FakeUser().fQuestions.size(), 1);
     }
-    EXPECT_TRUE(Kopie().isEmpty());  // the restored copy goes at close
+    // not saved: the restored copy stays for the next start's offer
+    ASSERT_EQ(Kopie().size(), 1);
+    {
+        TMainForm okno;
+        okno.fNabidniObnovu = [](tNabidkyObnovy&) { return true; };
+        okno.fDialogUlozeni = [&](const QString&, const QString&, QString& zvoleny) {
+            zvoleny = nazev;
+            return true;
+        };
+        okno.PrvniZobrazeni();
+        ASSERT_EQ(okno.Projekty().size(), 1u);
+        FakeUser().fAnswers = {1, 1};  // save (and replace the file when asked)
+        okno.close();
+        EXPECT_TRUE(QFileInfo::exists(nazev));
+    }
+    EXPECT_TRUE(Kopie().isEmpty());  // saved: the restored copy goes at close
 }
 
 TEST_F(MainFormTest, DecliningTheRecoveryKeepsTheCopies) {

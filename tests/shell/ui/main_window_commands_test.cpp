@@ -90,7 +90,8 @@ const std::set<int32_t>& KodyBezCileVeVychozimStavu() {
         1132,                                                                   // a number of its own for a plant
         1167, 1168, 1169, 1170, 1171, 1172, 1173, 1174, 1175, 1176, 1177, 1178,  // numbers of selected plants
         1179, 1180, 1182, 1183, 1206, 1207, 1208, 1209, 1210, 1211, 1212, 1213,
-        1600, 1601, 1602, 1608};                                                // the active vertex of a line
+        1600, 1601, 1602, 1608,                                                 // the active vertex of a line
+        1057, 1059, 1061, 1063, 1067, 1069, 1071, 1112, 1144, 1146};            // the display of a terrain (none yet)
     return kody;
 }
 

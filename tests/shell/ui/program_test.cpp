@@ -34,6 +34,9 @@ protected:
         ASSERT_TRUE(fDir.isValid());
         fBase = fDir.path() + "/inst/";
         for (const char* d : {"bin", "Data", "Textury"}) QDir().mkpath(fBase + d);
+        // the user has seen this version's news and turned the welcome screen off
+        ASSERT_TRUE(WriteFileBytes(fBase + "Data/QUV.VER", "628\n"));
+        SettingsStore().WriteBool("SOFTWARE\\QUV\\WelcomeScreen", "Enabled", false);
     }
     void TearDown() override { Slozky() = {}; }
     // a run sets them from its configuration (the monitor's width, which the plan's zoom follows)

@@ -1,0 +1,37 @@
+// The in-memory ZIP archive: entries written come back by index and by name
+// in their order; a damaged or foreign archive and an entry larger than the
+// caller allows raise a Czech error instead of reading past the bytes.
+#include <gtest/gtest.h>
+
+#include "platform/errors.h"
+#include "platform/zip_archive.h"
+
+TEST(ZipArchiv, EntriesComeBackByIndexAndName) {
+    const QByteArray velky(100000, 'x');  // deflated well below its size
+    const QByteArray zip = VytvorZip({{QString::fromUtf8("Ukázka B.prj"), QByteArray("\x01\x02\x00\x03", 4)},
+                                      {QStringLiteral("a.txt"), velky}});
+    EXPECT_LT(zip.size(), 5000);
+    const tZipArchiv z(zip);
+    ASSERT_EQ(z.Pocet(), 2);
+    EXPECT_EQ(z.Jmeno(0), QString::fromUtf8("Ukázka B.prj"));
+    EXPECT_EQ(z.Najdi(QStringLiteral("a.txt")), 1);
+    EXPECT_EQ(z.Najdi(QStringLiteral("A.TXT")), -1);
+    EXPECT_EQ(z.Cti(0), QByteArray("\x01\x02\x00\x03", 4));
+    EXPECT_EQ(z.Cti(1), velky);
+    EXPECT_THROW(z.Cti(1, 1000), tQuvError);
+    EXPECT_THROW(z.Cti(2), tQuvError);
+    // the same content gives the same archive
+    EXPECT_EQ(VytvorZip({{QStringLiteral("a.txt"), velky}}), VytvorZip({{QStringLiteral("a.txt"), velky}}));
+}
+
+TEST(ZipArchiv, DamagedArchivesAreRefused) {
+    const QByteArray zip = VytvorZip({{QStringLiteral("a.txt"), QByteArray(5000, 'y')}});
+    for (const QByteArray& spatny : {QByteArray("not a zip at all"), zip.left(zip.size() / 2), QByteArray()}) {
+        try {
+            tZipArchiv z(spatny);
+            FAIL() << "opened a damaged archive";
+        } catch (const tQuvError& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8("Archiv ZIP je poškozený."));
+        }
+    }
+}

@@ -1,0 +1,370 @@
+// The user's way around the plan in the real main window: the first start
+// shows the welcome screen with its box unchecked and the samples the
+// program carries, a sample opens as a project, and closing stores that the
+// screen is not shown again; the sample action offers the samples only. The
+// settings dialog changes the plan's background scheme and a colour,
+// writes "Config.dat" whose other fields stay byte for byte, and after a
+// restart over the same folders the setting holds; a bad number keeps the
+// dialog open with nothing changed. The About box names the version and
+// opens its folders; the news show once per version. The start panel and
+// the direct actions not built yet say so.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+
+#include "core/number_format.h"
+#include "core/stream.h"
+#include "core/ui/colour_swatch.h"
+#include "platform/errors.h"
+#include "shell/news.h"
+#include "shell/startup.h"
+#include "shell/ui/about_box.h"
+#include "shell/ui/colour_scheme_frame.h"
+#include "shell/ui/news_window.h"
+#include "shell/ui/settings_dialog.h"
+#include "shell/ui/start_switch_panel.h"
+#include "shell/ui/welcome_screen.h"
+#include "shell/ui/window_tab_bar.h"
+#include "support/dialog_test_steps.h"
+#include "support/fake_settings_store.h"
+#include "support/fake_shell_open.h"
+#include "support/fake_user_interaction.h"
+#include "support/test_environment.h"
+#include "running_main_window_fixture.h"
+
+namespace {
+
+class tUvodANastaveniTest : public tBeziciHlavniOknoTest {
+protected:
+    void SetUp() override {
+        fPuvodni = std::make_unique<tConfig>();
+        fPuvodni->Assign(&Config());
+        tBeziciHlavniOknoTest::SetUp();
+        Slozky().UzivatelRoaming = fDir.path() + QStringLiteral("/roaming/");
+        Slozky().Data = fDir.path() + QStringLiteral("/data/");
+        QDir().mkpath(Slozky().Data);
+    }
+    void TearDown() override {
+        tBeziciHlavniOknoTest::TearDown();
+        NahradConfig(std::move(fPuvodni));
+        NastavPohledyZKonfigurace();
+    }
+    /// The texts of the labels and buttons of the widget, in creation order.
+    static QStringList TextyUvodu(QWidget& w) {
+        QStringList t;
+        for (QWidget* c : w.findChildren<QWidget*>()) {
+            if (!c->isVisibleTo(&w)) continue;
+            if (auto* l = qobject_cast<QLabel*>(c)) t << l->text();
+            if (auto* b = qobject_cast<QPushButton*>(c)) t << b->text();
+        }
+        return t;
+    }
+    QString SouborKonfigurace() const { return Slozky().UzivatelRoaming + QStringLiteral("Config.dat"); }
+
+    std::unique_ptr<tConfig> fPuvodni;
+};
+
+QByteArray ZaznamKonfigurace(const tConfig& c) {
+    tMemoryStream s;
+    c.Put(s);
+    return s.Data();
+}
+
+}  // namespace
+
+TEST_F(tUvodANastaveniTest, FirstStartShowsTheWelcomeScreenAndTheSampleOpens) {
+    ASSERT_TRUE(O().UkazatUvodniObrazovku());  // nothing stored yet
+    QObject vlastnik;
+    bool videno = false;
+    QStringList texty;
+    bool zaskrtnuto = true;
+    PriModalnimDialogu<TUvodniObrazovkaForm>(
+        vlastnik,
+        [&](TUvodniObrazovkaForm& f) {
+            texty = TextyUvodu(f);
+            zaskrtnuto = f.eZobrazovatPoSpusteni->isChecked();
+            KontrolaRozvrzeni(f);
+            UlozSnimek(f, QStringLiteral("welcome_screen.png"));
+            for (QPushButton* b : f.findChildren<QPushButton*>())
+                if (b->text() == QString::fromUtf8("Otevřít ukázku")) {
+                    b->click();
+                    break;
+                }
+        },
+        videno);
+    O().UvodniObrazovkaPoStartu();
+    Obnov();
+    ASSERT_TRUE(videno);
+    EXPECT_FALSE(zaskrtnuto);
+    EXPECT_TRUE(texty.contains(QString::fromUtf8("Nový projekt")));
+    EXPECT_TRUE(texty.contains(QString::fromUtf8("Ukázky projektů")));
+    EXPECT_TRUE(texty.contains(QString::fromUtf8("Ukázka A.prj")));
+    EXPECT_FALSE(texty.contains(QString::fromUtf8("Nedávno otevřené projekty")));
+    // the sample replaced the empty new project
+    ASSERT_EQ(O().Projekty().size(), 1u);
+    EXPECT_EQ(P().VsechnyPrvky.Count(), 9);
+    // closing stored the unchecked box: the next start shows no screen
+    EXPECT_EQ(SettingsStore().ReadBool(QString::fromLatin1(kKlicUvodniObrazovky), QStringLiteral("Enabled")), false);
+    fOkno.reset();
+    fOkno = std::make_unique<TMainForm>();
+    fOkno->PrvniZobrazeni();
+    EXPECT_FALSE(O().UkazatUvodniObrazovku());
+}
+
+TEST_F(tUvodANastaveniTest, TheSampleActionOffersTheSamplesOnly) {
+    O().RecentFiles().InsertFile(fDir.path() + QStringLiteral("/prj/stary.prj"));
+    O().RecentFiles().Save();
+    QObject vlastnik;
+    bool videno = false;
+    QStringList texty;
+    PriModalnimDialogu<TUvodniObrazovkaForm>(
+        vlastnik, [&](TUvodniObrazovkaForm& f) { texty = TextyUvodu(f); }, videno);
+    A("aOtevritUkazku")->trigger();
+    ASSERT_TRUE(videno);
+    EXPECT_FALSE(texty.contains(QString::fromUtf8("Vytvořit nový (prázdný) projekt.")));
+    EXPECT_FALSE(texty.contains(QString::fromUtf8("Nedávno otevřené projekty")));
+    EXPECT_TRUE(texty.contains(QString::fromUtf8("Otevřít ukázku")));
+    // Cancel opens nothing
+    EXPECT_EQ(O().Projekty().size(), 1u);
+}
+
+TEST_F(tUvodANastaveniTest, TheRecentProjectsAreOfferedAtStart) {
+    O().RecentFiles().InsertFile(fDir.path() + QStringLiteral("/prj/zahrada.prj"));
+    O().RecentFiles().Save();
+    QObject vlastnik;
+    bool videno = false;
+    QStringList texty;
+    PriModalnimDialogu<TUvodniObrazovkaForm>(
+        vlastnik,
+        [&](TUvodniObrazovkaForm& f) {
+            texty = TextyUvodu(f);
+            f.eZobrazovatPoSpusteni->setChecked(true);  // the user's toggle
+            EXPECT_EQ(f.btnZavrit->text(), QString::fromUtf8("Zavřít"));
+            UlozSnimek(f, QStringLiteral("welcome_screen_recent.png"));
+            QTest::keyClick(&f, Qt::Key_Escape);
+        },
+        videno);
+    O().UvodniObrazovkaPoStartu();
+    ASSERT_TRUE(videno);
+    EXPECT_TRUE(texty.contains(QString::fromUtf8("Nedávno otevřené projekty")));
+    EXPECT_TRUE(texty.contains(QStringLiteral("zahrada.prj")));
+    // Esc still stores the new state of the box
+    EXPECT_EQ(SettingsStore().ReadBool(QString::fromLatin1(kKlicUvodniObrazovky), QStringLiteral("Enabled")), true);
+}
+
+TEST_F(tUvodANastaveniTest, SchemeAndColourHoldAfterARestartAndTheOtherFieldsKeepTheirBytes) {
+    // a file with values the dialog does not touch
+    tConfig vychozi;
+    vychozi.Rezerva = 77;
+    vychozi.Oprava_Via = true;
+    vychozi.Old_LzeVypnoutOpenGL = true;
+    vychozi.HttpCacheVelikostMB = 1234;
+    vychozi.PismoText = QStringLiteral("DejaVu Serif");
+    vychozi.BarevneSchemaPudorys = 0;
+    ASSERT_TRUE(vychozi.UlozDoSouboru(Slozky().UzivatelRoaming, QStringLiteral("Config.dat")));
+    NahradConfig(std::make_unique<tConfig>());
+    Config().NactiZeSouboru(QStringLiteral("Config.dat"), true);
+    ASSERT_EQ(Config().HttpCacheVelikostMB, 1234);
+
+    constexpr TAlphaColor kNovaBarva = 0xFF203040u;
+    QObject vlastnik;
+    bool videno = false;
+    PriModalnimDialogu<TConfigForm>(
+        vlastnik,
+        [&](TConfigForm& f) {
+            for (int i = 0; i < f.Stranky->count(); ++i) {
+                f.Stranky->setCurrentIndex(i);
+                QApplication::processEvents();
+                UlozSnimek(f, QStringLiteral("settings_%1.png").arg(f.Stranky->widget(i)->objectName()));
+            }
+            f.eBarevneSchemaPudorys->setCurrentIndex(1);
+            f.frBarevneSchema0->eBarvaPlochy->SetBarvaBgra(kNovaBarva);
+            f.btnOk->click();
+        },
+        videno);
+    A("aMoznosti")->trigger();
+    ASSERT_TRUE(videno);
+    EXPECT_EQ(Config().BarevneSchemaPudorys, 1);
+
+    tConfig ocekavana;
+    ocekavana.Assign(&vychozi);
+    ocekavana.BarevneSchemaPudorys = 1;
+    ocekavana.BarevnaSchemata[0].BarvaPlochyBgra = kNovaBarva;
+    EXPECT_EQ(ReadFileBytes(SouborKonfigurace()), ZaznamKonfigurace(ocekavana));
+
+    // restart over the same folders: the start reads the file again
+    fOkno.reset();
+    NahradConfig(std::make_unique<tConfig>());
+    Config().NactiZeSouboru(QStringLiteral("Config.dat"), true);
+    NastavPohledyZKonfigurace();
+    fOkno = std::make_unique<TMainForm>();
+    fOkno->PrvniZobrazeni();
+    EXPECT_EQ(NastaveniKresleni().DejBarevneSchema(tTypOkna::toPudorys).BarvaPlochyBgra,
+              Config().BarevnaSchemata[1].BarvaPlochyBgra);
+    videno = false;
+    int schema = -1;
+    TAlphaColor barva = 0;
+    PriModalnimDialogu<TConfigForm>(
+        vlastnik,
+        [&](TConfigForm& f) {
+            schema = f.eBarevneSchemaPudorys->currentIndex();
+            barva = f.frBarevneSchema0->eBarvaPlochy->BarvaBgra();
+        },
+        videno);
+    A("aMoznosti")->trigger();
+    ASSERT_TRUE(videno);
+    EXPECT_EQ(schema, 1);
+    EXPECT_EQ(barva, kNovaBarva);
+}
+
+TEST_F(tUvodANastaveniTest, ConfirmingWithoutChangesWritesTheSameRecord) {
+    const QByteArray predtim = ZaznamKonfigurace(Config());
+    TConfigForm f(tSluzbyNastaveni{}, &O());
+    f.aOkExecute();
+    EXPECT_EQ(ZaznamKonfigurace(Config()), predtim);
+    EXPECT_EQ(ReadFileBytes(SouborKonfigurace()), predtim);
+}
+
+TEST_F(tUvodANastaveniTest, BadValuesKeepTheDialogOpenAndLimitsApply) {
+    const int sirka = Config().SirkaMonitoru;
+    {
+        TConfigForm f(tSluzbyNastaveni{}, &O());
+        f.SirkaMonitoru->setText(QStringLiteral("abc"));
+        try {
+            f.aOkExecute();
+            FAIL() << "accepted a bad screen width";
+        } catch (const tQuvError& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8("Hodnota (celé číslo) je chybně zadána."));
+        }
+        EXPECT_EQ(Config().SirkaMonitoru, sirka);
+        EXPECT_FALSE(QFileInfo::exists(SouborKonfigurace()));
+    }
+    TConfigForm f(tSluzbyNastaveni{}, &O());
+    f.eVzdalenostProVyberPrvkuPx->setText(QStringLiteral("5000"));
+    f.eVzdalenostProVyberBoduPx->setText(FloatToStr(0.5, UserNumberFormat()));
+    EXPECT_EQ(f.eVzdalenostProVyberBoduPxTracker->value(), 1000);
+    f.eAutoSave->setChecked(false);
+    f.eHttpCacheVelikostMB->clear();
+    f.frBarevneSchema1->eBarvaPlochy->SetBarvaBgra(0xFF000000u);
+    f.frBarevneSchema1->btnTovarniNastaveni->click();  // the light factory colours, in the frame only
+    tConfigBarvy svetle;
+    NulujBarvy(svetle, true);
+    EXPECT_EQ(f.frBarevneSchema1->eBarvaPlochy->BarvaBgra(), svetle.BarvaPlochyBgra);
+    const std::unique_ptr<tConfig> n = f.Precti();
+    EXPECT_EQ(n->VzdalenostProVyberPrvkuPx, 600);
+    EXPECT_EQ(n->VzdalenostProVyberBoduPx, 1);
+    EXPECT_EQ(n->AutoSave, 0);
+    EXPECT_EQ(n->HttpCacheVelikostMB, 1);
+}
+
+TEST_F(tUvodANastaveniTest, AboutBoxNamesTheVersionAndOpensItsFolders) {
+    QObject vlastnik;
+    bool videno = false;
+    QString verze;
+    PriModalnimDialogu<TAboutForm>(
+        vlastnik,
+        [&](TAboutForm& f) {
+            verze = f.nVerze->text();
+            KontrolaRozvrzeni(f);
+            UlozSnimek(f, QStringLiteral("about_box.png"));
+            Q_EMIT f.eData->linkActivated(Slozky().Data);
+        },
+        videno);
+    A("OProgramu")->trigger();
+    ASSERT_TRUE(videno);
+    EXPECT_EQ(verze, QStringLiteral("verze 6.28 (64bit) z 19. 3. 2026"));
+    ASSERT_EQ(FakeShellOpen().fOpened.size(), 1);
+    EXPECT_EQ(FakeShellOpen().fOpened[0], QUrl::fromLocalFile(Slozky().Data));
+}
+
+TEST_F(tUvodANastaveniTest, TheNewsShowOncePerVersion) {
+    Slozky().Zakladni = fDir.path() + QStringLiteral("/");
+    ASSERT_TRUE(WriteFileBytes(fDir.path() + QStringLiteral("/Novinky.txt"),
+                               "$628\t19. 3. 2026\n+ nova\n$627\t1. 1. 2026\n+ stara\n"));
+    ASSERT_TRUE(ZapisVidenouVerzi(TMainForm::SouborVideneVerze(), 627));
+    QObject vlastnik;
+    bool videno = false;
+    QString text;
+    bool vse = true;
+    PriModalnimDialogu<TNovinkyForm>(
+        vlastnik,
+        [&](TNovinkyForm& f) {
+            text = f.Info->toPlainText();
+            vse = f.eVse->isVisible();
+        },
+        videno);
+    O().ZkusZobrazitNovinky();
+    ASSERT_TRUE(videno);
+    EXPECT_TRUE(vse);
+    EXPECT_TRUE(text.contains(QStringLiteral("+ nova")));
+    EXPECT_FALSE(text.contains(QStringLiteral("+ stara")));
+    EXPECT_EQ(PrectiVidenouVerzi(TMainForm::SouborVideneVerze()), kVerzeNovinek);
+    videno = false;
+    O().ZkusZobrazitNovinky();  // seen: nothing more
+    Obnov();
+    EXPECT_FALSE(videno);
+    // the menu command shows every block, without the check box
+    A("aNovinky")->trigger();
+    Obnov();
+    auto* okno = O().findChild<TNovinkyForm*>();
+    ASSERT_NE(okno, nullptr);
+    EXPECT_FALSE(okno->eVse->isVisible());
+    EXPECT_TRUE(okno->Info->toPlainText().contains(QStringLiteral("+ stara")));
+    okno->close();
+}
+
+TEST_F(tUvodANastaveniTest, TheStartPanelAndActionsNotBuiltSaySo) {
+    // the panel's action is never offered; its operation is there all the same
+    A("aPrepinaciPanel")->setEnabled(true);
+    QObject vlastnik;
+    bool videno = false;
+    PriModalnimDialogu<TPrepinaciPanelForm>(vlastnik, [](TPrepinaciPanelForm& f) { f.btnUcitSe->click(); }, videno);
+    A("aPrepinaciPanel")->trigger();
+    ASSERT_TRUE(videno);
+    EXPECT_TRUE(FakeUser().fNotices.contains(kNeniKDispozici));
+    FakeUser().fNotices.clear();
+    videno = false;
+    PriModalnimDialogu<TPrepinaciPanelForm>(vlastnik, [](TPrepinaciPanelForm& f) { f.btnProjektovat->click(); },
+                                            videno);
+    A("aPrepinaciPanel")->trigger();
+    ASSERT_TRUE(videno);
+    EXPECT_TRUE(FakeUser().fNotices.isEmpty());
+    A("aModelStromuPriprava")->trigger();
+    EXPECT_TRUE(FakeUser().fNotices.contains(kNeniKDispozici));
+}
+
+TEST_F(tUvodANastaveniTest, HelpOpensTheUserGuideInTheBrowser) {
+    Slozky().Zakladni = BuildBasePath(QString());
+    for (const char* akce : {"NapovedaObsah", "NapovedaRejstrik", "NapovedaJakPouzivat"}) {
+        FakeShellOpen().fOpened.clear();
+        A(akce)->trigger();
+        ASSERT_EQ(FakeShellOpen().fOpened.size(), 1) << akce;
+        const QString soubor = FakeShellOpen().fOpened[0].toLocalFile();
+        EXPECT_TRUE(soubor.contains(QStringLiteral("/Napoveda/"))) << akce;
+        EXPECT_TRUE(QFileInfo::exists(soubor)) << akce;
+    }
+    EXPECT_TRUE(QString::fromUtf8(ReadFileBytes(BuildBasePath(QStringLiteral("Napoveda/index.html"))))
+                    .contains(QString::fromUtf8("Automatické ukládání")));
+    Slozky().Zakladni = fDir.path() + QStringLiteral("/nic/");  // no guide there: said so
+    A("NapovedaObsah")->trigger();
+    EXPECT_EQ(FakeUser().fWarnings.size(), 1);
+}
+
+TEST_F(tUvodANastaveniTest, IconsFollowTheScreenDensityAndTabsTheWindowWidth) {
+    for (const auto& [dpi, px] : {std::pair{72.0, 22}, std::pair{96.0, 22}, std::pair{144.0, 33}, std::pair{192.0, 44}})
+        EXPECT_EQ(VelikostIkonPriDpi(22, dpi), px) << dpi;
+    O().ZmenaHustotyObrazovky(192);
+    for (QToolBar* tb : O().findChildren<QToolBar*>()) EXPECT_EQ(tb->iconSize(), QSize(44, 44)) << tb->objectName().toStdString();
+    O().ZmenaHustotyObrazovky(96);
+    EXPECT_EQ(Lista("Ikony4")->iconSize(), QSize(22, 22));
+    O().resize(1200, 800);
+    Obnov();
+    EXPECT_TRUE(O().Zalozky()->Lista()->styleSheet().contains(QStringLiteral("max-width: 200px")));
+}
