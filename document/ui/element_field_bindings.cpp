@@ -65,12 +65,14 @@ QLineEdit* PridejEditDoFormulare(QFormLayout* aFormular, const char* aPopisek, c
     return e;
 }
 
-TfrMaterialUkazkaFrame* PridejMaterialDoFormulare(QFormLayout* aFormular, const char* aTlacitko, bool aCeleTlacitko) {
+TfrMaterialUkazkaFrame* PridejMaterialDoFormulare(QFormLayout* aFormular, const char* aTlacitko,
+                                                  tSirkaMaterialu aSirka, const char* aNapoveda) {
     auto* m = new TfrMaterialUkazkaFrame(aFormular->parentWidget());
     m->Button1->setText(QString::fromUtf8(aTlacitko));
-    if (aCeleTlacitko)
+    if (aNapoveda) m->Button1->setToolTip(QString::fromUtf8(aNapoveda));
+    if (aSirka == tSirkaMaterialu::Tlacitko)
         m->Button1->setMinimumWidth(m->Button1->sizeHint().width());
-    else
+    else if (aSirka == tSirkaMaterialu::Ukazka)
         m->Ukazka->setMinimumWidth(120);  // the sample never shrinks away in a narrow column
     aFormular->addRow(m);
     return m;

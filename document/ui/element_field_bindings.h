@@ -91,11 +91,16 @@ QFormLayout* NovyFormularBezOkraju(QWidget* aRodic);
 QFormLayout* PridejFormularDoDialogu(TVecForm& aDialog, QBoxLayout* aLayout);
 /// A labelled edit in a form, the hint on the label and the edit.
 QLineEdit* PridejEditDoFormulare(QFormLayout* aFormular, const char* aPopisek, const char* aNapoveda = nullptr);
-/// A material sample with its button caption, across the form: the sample
-/// never narrower than 120 pixels, or with aCeleTlacitko the button never
-/// narrower than its whole caption.
+/// What of a material frame keeps its width in a narrow column.
+enum class tSirkaMaterialu {
+    Ukazka,    ///< the sample never narrower than 120 pixels
+    Tlacitko,  ///< the button never narrower than its whole caption
+    Volna,     ///< neither
+};
+/// A material sample with its button caption (and the hint on the button), across the form.
 TfrMaterialUkazkaFrame* PridejMaterialDoFormulare(QFormLayout* aFormular, const char* aTlacitko,
-                                                  bool aCeleTlacitko = false);
+                                                  tSirkaMaterialu aSirka = tSirkaMaterialu::Ukazka,
+                                                  const char* aNapoveda = nullptr);
 /// A colour swatch with its caption, across the form; palette mode unless aBgra.
 tBarva* PridejBarvuDoFormulare(QFormLayout* aFormular, const char* aPopisek, bool aBgra, bool aSmiBezBarvy);
 /// A check box across the form.
@@ -494,7 +499,7 @@ protected:
     /// A material frame with its own working material.
     template <class F>
     TfrMaterialUkazkaFrame* PridejMaterial(QFormLayout* f, const char* tlacitko, F pole) {
-        TfrMaterialUkazkaFrame* m = PridejMaterialDoFormulare(f, tlacitko, true);
+        TfrMaterialUkazkaFrame* m = PridejMaterialDoFormulare(f, tlacitko, tSirkaMaterialu::Tlacitko);
         fVazby.Material(m, NovyPracovniMaterial(m), pole);
         return m;
     }

@@ -31,12 +31,12 @@ TStavbaForm::TStavbaForm(QWidget* parent)
     auto* mrizka = new QGridLayout;
     auto* rozmery = new QGroupBox(QString::fromUtf8("Rozměry:"), pHlavni);
     auto* f = new QFormLayout(rozmery);
-    eVyska = PridejEdit(f, rozmery, "&Výška stěn stavby:");
-    eSklonStrechy = PridejEdit(f, rozmery, "&Sklon střechy (°):");
-    eBase = PridejEdit(f, rozmery, "&Relativní výška základny:");
-    ePresahStrechy = PridejEdit(f, rozmery, "Přesa&h střechy:");
-    eTloustkaStrechy = PridejEdit(f, rozmery, "Tloušťka podbití (střechy):");
-    eNadTerenem = PridejEdit(f, rozmery, "Nad terénem:",
+    eVyska = PridejEditDoFormulare(f, "&Výška stěn stavby:");
+    eSklonStrechy = PridejEditDoFormulare(f, "&Sklon střechy (°):");
+    eBase = PridejEditDoFormulare(f, "&Relativní výška základny:");
+    ePresahStrechy = PridejEditDoFormulare(f, "Přesa&h střechy:");
+    eTloustkaStrechy = PridejEditDoFormulare(f, "Tloušťka podbití (střechy):");
+    eNadTerenem = PridejEditDoFormulare(f, "Nad terénem:",
                              "Zadejte, jak vysoko nad terénem má být stavba zobrazena (výjimečné použití - část "
                              "budovy s podchodem apod.)");
     mrizka->addWidget(rozmery, 0, 0);
@@ -48,10 +48,10 @@ TStavbaForm::TStavbaForm(QWidget* parent)
 
     auto* materialy = new QGroupBox(QString::fromUtf8("Materiály:"), pHlavni);
     auto* fm = new QFormLayout(materialy);
-    MatSten = stavby_ui::PridejMaterial(fm, materialy, "Materiál stěn...");
-    MatStrechy = stavby_ui::PridejMaterial(fm, materialy, "Materiál střechy...");
-    MatPodbiti = stavby_ui::PridejMaterial(fm, materialy, "Materiál přesahu...", "Materiál přesahu (podbití) střechy");
-    MatPodlahy = stavby_ui::PridejMaterial(fm, materialy, "Materiál podlahy...", "Materiál podlahy");
+    MatSten = PridejMaterialDoFormulare(fm, "Materiál stěn...", tSirkaMaterialu::Volna);
+    MatStrechy = PridejMaterialDoFormulare(fm, "Materiál střechy...", tSirkaMaterialu::Volna);
+    MatPodbiti = PridejMaterialDoFormulare(fm, "Materiál přesahu...", tSirkaMaterialu::Volna, "Materiál přesahu (podbití) střechy");
+    MatPodlahy = PridejMaterialDoFormulare(fm, "Materiál podlahy...", tSirkaMaterialu::Volna, "Materiál podlahy");
     mrizka->addWidget(materialy, 0, 1);
     frSrafovani = new TfrSrafovaniFrame(pHlavni);
     mrizka->addWidget(frSrafovani, 1, 1);

@@ -53,24 +53,24 @@ TJinaStavbaForm::TJinaStavbaForm(QWidget* parent)
     auto* mrizka = new QGridLayout;
     auto* rozmery = new QGroupBox(QString::fromUtf8("Rozměry:"), pHlavni);
     auto* f = new QFormLayout(rozmery);
-    eSirka = PridejEdit(f, rozmery, "&Šířka stavby:");
-    eDelka = PridejEdit(f, rozmery, "&Délka stavby:");
-    eVyska1 = PridejEdit(f, rozmery, "Výška 1. stěny / u &kraje:");
-    eVyska2 = PridejEdit(f, rozmery, "Výška 2. stěny / u &středu:");
-    eBase = PridejEdit(f, rozmery, "&Relativní výška základny:");
-    eNadTerenem = PridejEdit(f, rozmery, "Nad terénem:",
+    eSirka = PridejEditDoFormulare(f, "&Šířka stavby:");
+    eDelka = PridejEditDoFormulare(f, "&Délka stavby:");
+    eVyska1 = PridejEditDoFormulare(f, "Výška 1. stěny / u &kraje:");
+    eVyska2 = PridejEditDoFormulare(f, "Výška 2. stěny / u &středu:");
+    eBase = PridejEditDoFormulare(f, "&Relativní výška základny:");
+    eNadTerenem = PridejEditDoFormulare(f, "Nad terénem:",
                              "Zadejte, jak vysoko nad terénem má být stavba zobrazena (výjimečné použití - část "
                              "budovy s podchodem apod.)");
     mrizka->addWidget(rozmery, 0, 0);
     auto* strecha = new QGroupBox(QString::fromUtf8("Střecha:"), pHlavni);
     auto* fs = new QFormLayout(strecha);
-    eSirkaOkna = PridejEdit(fs, strecha, "Děl&ení střechy (0=žádné):",
+    eSirkaOkna = PridejEditDoFormulare(fs, "Děl&ení střechy (0=žádné):",
                             "Po kolika metrech bude v půdoryse naznačeno dělení střechy (např. okna u pařeniště)");
-    ePresahPodelny1 = PridejEdit(fs, strecha, "Podélný přesah střechy - přední štít:");
-    ePresahPodelny2 = PridejEdit(fs, strecha, "Podélný přesah střechy - zadní štít:");
-    ePresah1 = PridejEdit(fs, strecha, "Přesah střechy u 1. stěny:");
-    ePresah2 = PridejEdit(fs, strecha, "Přesah střechy u 2. stěny:");
-    eTloustkaStrechy = PridejEdit(fs, strecha, "Tloušťka podbití (střechy):");
+    ePresahPodelny1 = PridejEditDoFormulare(fs, "Podélný přesah střechy - přední štít:");
+    ePresahPodelny2 = PridejEditDoFormulare(fs, "Podélný přesah střechy - zadní štít:");
+    ePresah1 = PridejEditDoFormulare(fs, "Přesah střechy u 1. stěny:");
+    ePresah2 = PridejEditDoFormulare(fs, "Přesah střechy u 2. stěny:");
+    eTloustkaStrechy = PridejEditDoFormulare(fs, "Tloušťka podbití (střechy):");
     eZobrazitPresahVPudorysu = new QCheckBox(QString::fromUtf8("Zobrazit přesah střechy v půdorysu"), strecha);
     fs->addRow(eZobrazitPresahVPudorysu);
     mrizka->addWidget(strecha, 0, 1);
@@ -82,10 +82,10 @@ TJinaStavbaForm::TJinaStavbaForm(QWidget* parent)
     mrizka->addWidget(eTyp, 1, 0);
     auto* materialy = new QGroupBox(QString::fromUtf8("Materiály:"), pHlavni);
     auto* fm = new QFormLayout(materialy);
-    MatSten = stavby_ui::PridejMaterial(fm, materialy, "Materiál stěn...");
-    MatStrechy = stavby_ui::PridejMaterial(fm, materialy, "Materiál střechy...");
-    MatPodbiti = stavby_ui::PridejMaterial(fm, materialy, "Materiál podbití...");
-    MatPodlahy = stavby_ui::PridejMaterial(fm, materialy, "Materiál podlahy...");
+    MatSten = PridejMaterialDoFormulare(fm, "Materiál stěn...", tSirkaMaterialu::Volna);
+    MatStrechy = PridejMaterialDoFormulare(fm, "Materiál střechy...", tSirkaMaterialu::Volna);
+    MatPodbiti = PridejMaterialDoFormulare(fm, "Materiál podbití...", tSirkaMaterialu::Volna);
+    MatPodlahy = PridejMaterialDoFormulare(fm, "Materiál podlahy...", tSirkaMaterialu::Volna);
     mrizka->addWidget(materialy, 1, 1);
     frSrafovani = new TfrSrafovaniFrame(pHlavni);
     mrizka->addWidget(frSrafovani, 2, 0);
@@ -167,16 +167,16 @@ TAltanForm::TAltanForm(QWidget* parent)
     auto* mrizka = new QGridLayout;
     auto* rozmery = new QGroupBox(QString::fromUtf8("Rozměry:"), pHlavni);
     auto* f = new QFormLayout(rozmery);
-    eVyska = PridejEdit(f, rozmery, "&Výška altánu:");
-    eVyskaSten = PridejEdit(f, rozmery, "Výška stě&n:");
-    eBase = PridejEdit(f, rozmery, "&Relativní výška základny:");
-    ePresahStrechy = PridejEdit(f, rozmery, "&Přesah střechy:");
+    eVyska = PridejEditDoFormulare(f, "&Výška altánu:");
+    eVyskaSten = PridejEditDoFormulare(f, "Výška stě&n:");
+    eBase = PridejEditDoFormulare(f, "&Relativní výška základny:");
+    ePresahStrechy = PridejEditDoFormulare(f, "&Přesah střechy:");
     mrizka->addWidget(rozmery, 0, 0);
     auto* materialy = new QGroupBox(QString::fromUtf8("Materiály:"), pHlavni);
     auto* fm = new QFormLayout(materialy);
-    MatSten = stavby_ui::PridejMaterial(fm, materialy, "Materiál stěn...");
-    MatStrechy = stavby_ui::PridejMaterial(fm, materialy, "Materiál střechy...");
-    MatPodlahy = stavby_ui::PridejMaterial(fm, materialy, "Materiál podlahy...");
+    MatSten = PridejMaterialDoFormulare(fm, "Materiál stěn...", tSirkaMaterialu::Volna);
+    MatStrechy = PridejMaterialDoFormulare(fm, "Materiál střechy...", tSirkaMaterialu::Volna);
+    MatPodlahy = PridejMaterialDoFormulare(fm, "Materiál podlahy...", tSirkaMaterialu::Volna);
     mrizka->addWidget(materialy, 0, 1);
     aOkna = VytvorAkciOkna(*this, QString::fromUtf8("Nastavení oken, dveří apod..."), bOkna);
     connect(aOkna, &QAction::triggered, this, [this] { aOknaExecute(); });

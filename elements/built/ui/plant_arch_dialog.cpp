@@ -15,6 +15,7 @@
 #include "core/number_format.h"
 #include "core/ui/number_edits.h"
 #include "document/ui/element_dialogs.h"
+#include "document/ui/element_field_bindings.h"
 #include "elements/built/plant_arch.h"
 
 namespace {
@@ -41,26 +42,6 @@ constexpr tPoleOblouku kPole[10] = {
     {&tObloukProRostliny::PrumerVodorovnychPricek, 0},
 };
 
-/// A labelled edit with its hint on the label and the edit.
-QLineEdit* PridejEdit(QFormLayout* f, QWidget* rodic, const char* popisek, const char* napoveda) {
-    auto* e = new QLineEdit(rodic);
-    auto* l = new QLabel(QString::fromUtf8(popisek), rodic);
-    l->setBuddy(e);
-    if (napoveda) {
-        e->setToolTip(QString::fromUtf8(napoveda));
-        l->setToolTip(e->toolTip());
-    }
-    f->addRow(l, e);
-    return e;
-}
-
-TfrMaterialUkazkaFrame* PridejMaterial(QFormLayout* f, QWidget* rodic, const char* tlacitko) {
-    auto* m = new TfrMaterialUkazkaFrame(rodic);
-    m->Button1->setText(QString::fromUtf8(tlacitko));
-    f->addRow(m);
-    return m;
-}
-
 std::unique_ptr<tMaterial> KopieMaterialu(const tMaterial* m) {
     auto k = std::make_unique<tMaterial>();
     if (m) k->Assign(m);
@@ -79,35 +60,35 @@ TObloukProRostlinyForm::TObloukProRostlinyForm(QWidget* parent)
 
     auto* hlavni = new QGroupBox(QString::fromUtf8("Hlavní část konstrukce:"), pHlavni);
     auto* fh = new QFormLayout(hlavni);
-    eVyskaStran = PridejEdit(fh, hlavni, "&Výška stran (svislá část):", "Od země k začátku zaoblení");
+    eVyskaStran = PridejEditDoFormulare(fh, "&Výška stran (svislá část):", "Od země k začátku zaoblení");
     eVyskaOblouku =
-        PridejEdit(fh, hlavni, "Výška horního oblouku:", "Výška od začátku zaoblení k nejvyššímu bodu oblouku");
-    eSirka = PridejEdit(fh, hlavni, "Šířka:", "Šířka celé konstrukce");
-    eHloubka = PridejEdit(fh, hlavni, "Hloubka:", "Hloubka celé konstrukce");
+        PridejEditDoFormulare(fh, "Výška horního oblouku:", "Výška od začátku zaoblení k nejvyššímu bodu oblouku");
+    eSirka = PridejEditDoFormulare(fh, "Šířka:", "Šířka celé konstrukce");
+    eHloubka = PridejEditDoFormulare(fh, "Hloubka:", "Hloubka celé konstrukce");
     ePrumerKrajnichTrubek =
-        PridejEdit(fh, hlavni, "Průměr trubek:", "Zadejte 0, pokud nechcete hlavní konstrukci zobrazit");
-    MatMaterialKrajnichTrubek = PridejMaterial(fh, hlavni, "Materiál...");
-    eNadTerenem = PridejEdit(fh, hlavni, "Nad terénem:",
+        PridejEditDoFormulare(fh, "Průměr trubek:", "Zadejte 0, pokud nechcete hlavní konstrukci zobrazit");
+    MatMaterialKrajnichTrubek = PridejMaterialDoFormulare(fh, "Materiál...", tSirkaMaterialu::Volna);
+    eNadTerenem = PridejEditDoFormulare(fh, "Nad terénem:",
                              "Zadejte, jak vysoko nad terénem má být prvek zobrazen (např. pro jeho umístění "
                              "na střešní zahradě apod.)");
     mrizka->addWidget(hlavni, 0, 0, 2, 1);
 
     auto* svisle = new QGroupBox(QString::fromUtf8("Další svislé trubky:"), pHlavni);
     auto* fs = new QFormLayout(svisle);
-    ePocetVnitrnichTrubek = PridejEdit(
-        fs, svisle, "Počet dalších svislých trubek:", "Zadejte 0, pokud žádné další svislé trubky nepotřebujete");
-    ePrumerVnitrnichTrubek = PridejEdit(fs, svisle, "Průměr trubek:", nullptr);
-    MatMaterialVnitrnichTrubek = PridejMaterial(fs, svisle, "Materiál...");
+    ePocetVnitrnichTrubek = PridejEditDoFormulare(
+        fs, "Počet dalších svislých trubek:", "Zadejte 0, pokud žádné další svislé trubky nepotřebujete");
+    ePrumerVnitrnichTrubek = PridejEditDoFormulare(fs, "Průměr trubek:", nullptr);
+    MatMaterialVnitrnichTrubek = PridejMaterialDoFormulare(fs, "Materiál...", tSirkaMaterialu::Volna);
     mrizka->addWidget(svisle, 0, 1);
 
     auto* pricky = new QGroupBox(QString::fromUtf8("Vodorovné příčky:"), pHlavni);
     auto* fp = new QFormLayout(pricky);
-    eVzdalenostPricek = PridejEdit(fp, pricky, "Rozestup příček:",
+    eVzdalenostPricek = PridejEditDoFormulare(fp, "Rozestup příček:",
                                    "Hodnota je orientační, přesná vzdálenost bude dopočítána tak, aby příčky "
                                    "měly pravidelné rozestupy");
-    eVyskaSpodniPricky = PridejEdit(fp, pricky, "Spodní příčka nad zemí:", "Umístění spodní příčky nad zemí");
-    ePrumerVodorovnychPricek = PridejEdit(fp, pricky, "Průměr trubek:", "Zadejte 0, pokud nechcete příčky zobrazit");
-    MatMaterialPricek = PridejMaterial(fp, pricky, "Materiál příček...");
+    eVyskaSpodniPricky = PridejEditDoFormulare(fp, "Spodní příčka nad zemí:", "Umístění spodní příčky nad zemí");
+    ePrumerVodorovnychPricek = PridejEditDoFormulare(fp, "Průměr trubek:", "Zadejte 0, pokud nechcete příčky zobrazit");
+    MatMaterialPricek = PridejMaterialDoFormulare(fp, "Materiál příček...", tSirkaMaterialu::Volna);
     mrizka->addWidget(pricky, 1, 1);
     mrizka->setRowStretch(2, 1);
     fHlavniLayout->addLayout(mrizka);
