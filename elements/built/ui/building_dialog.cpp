@@ -20,12 +20,11 @@
 using namespace stavby_ui;
 
 TStavbaForm::TStavbaForm(QWidget* parent)
-    : tFormularVazanychPoli(parent),
+    : tFormularSObjektyNaZdi(parent),
       MaterialSten(std::make_unique<tMaterial>()),
       MaterialStrechy(std::make_unique<tMaterial>()),
       MaterialPodbiti(std::make_unique<tMaterial>()),
-      MaterialPodlahy(std::make_unique<tMaterial>()),
-      PracObjektyNaZdi(std::make_unique<tObjektyNaZdi>()) {
+      MaterialPodlahy(std::make_unique<tMaterial>()) {
     setWindowTitle(QStringLiteral("Stavba"));
     setProperty("helpContext", 168);
     auto* mrizka = new QGridLayout;
@@ -56,8 +55,7 @@ TStavbaForm::TStavbaForm(QWidget* parent)
     frSrafovani = new TfrSrafovaniFrame(pHlavni);
     mrizka->addWidget(frSrafovani, 1, 1);
 
-    aOkna = VytvorAkciOkna(*this, QString::fromUtf8("Nastavení oken, dveří apod."), bOkna);
-    connect(aOkna, &QAction::triggered, this, [this] { aOknaExecute(); });
+    VytvorAkciOkna("Nastavení oken, dveří apod.");
     mrizka->addWidget(bOkna, 2, 0, 1, 2);
     fHlavniLayout->addLayout(mrizka);
     fHlavniLayout->addStretch(1);
@@ -81,26 +79,14 @@ TStavbaForm::TStavbaForm(QWidget* parent)
 
 TStavbaForm::~TStavbaForm() = default;
 
-void TStavbaForm::PoNastaveni() {
-    const std::vector<tStavba*> s = PrvkyDruhu<tStavba>(v);
-    PracObjektyNaZdi = std::make_unique<tObjektyNaZdi>();
-    if (s.size() == 1) PracObjektyNaZdi->KopirujOd(*s.front()->ObjektyNaZdi);
-    aOkna->setEnabled(s.size() == 1);
-}
-
-void TStavbaForm::aOknaExecute() {
-    const std::vector<tStavba*> s = PrvkyDruhu<tStavba>(v);
-    if (!aOkna->isEnabled() || s.size() != 1) return;
-    UpravObjektyNaZdi(*this, *s.front(), *PracObjektyNaZdi, VyskaZEditu(eVyska, 2.5), 0);
+void TStavbaForm::VyskyStran(double& aVyska, double& aSnizenaVyska) const {
+    aVyska = VyskaZEditu(eVyska, 2.5);
+    aSnizenaVyska = 0;
 }
 
 void TStavbaForm::Zkontroluj() {
     // an empty edit keeps each building's pitch
     EditFloatInRange(eSklonStrechy, 0, 89, true);
-}
-
-void TStavbaForm::ZapisNavic(tStavba& s) {
-    if (v && v->Count() == 1) s.ObjektyNaZdi->KopirujOd(*PracObjektyNaZdi);
 }
 
 void RegisterBuildingDialogs() {

@@ -19,14 +19,12 @@ class TfrSrafovaniFrame;
 class tMaterial;
 class tObjektyNaZdi;
 
-class TStavbaForm : public tFormularVazanychPoli<tStavba> {
+class TStavbaForm : public tFormularSObjektyNaZdi<tStavba> {
     Q_OBJECT
 public:
     explicit TStavbaForm(QWidget* parent = nullptr);
     ~TStavbaForm() override;
 
-    /// Opens the windows-and-doors dialog on the working list (one building only).
-    void aOknaExecute();
 
     QLineEdit* eVyska = nullptr;
     QLineEdit* eSklonStrechy = nullptr;
@@ -40,20 +38,13 @@ public:
     TfrMaterialUkazkaFrame* MatPodbiti = nullptr;
     TfrMaterialUkazkaFrame* MatPodlahy = nullptr;
     TfrSrafovaniFrame* frSrafovani = nullptr;
-    QAction* aOkna = nullptr;
-    QPushButton* bOkna = nullptr;
 
     std::unique_ptr<tMaterial> MaterialSten, MaterialStrechy, MaterialPodbiti, MaterialPodlahy;
-    /// The working copy of the one selected building's wall objects.
-    std::unique_ptr<tObjektyNaZdi> PracObjektyNaZdi;
 
 protected:
-    /// The working list of the one selected building, the action enabled for one only.
-    void PoNastaveni() override;
+    void VyskyStran(double& aVyska, double& aSnizenaVyska) const override;
     /// The roof pitch within its range.
     void Zkontroluj() override;
-    /// The edited wall objects (one building only).
-    void ZapisNavic(tStavba& s) override;
 };
 
 /// Registers the dialogs of the building, the pergola, the other building and the gazebo.

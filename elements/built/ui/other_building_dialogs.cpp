@@ -42,12 +42,11 @@ double CtiSTisici(QLineEdit* e) {
 // ---- the other building ----
 
 TJinaStavbaForm::TJinaStavbaForm(QWidget* parent)
-    : tFormularVazanychPoli(parent),
+    : tFormularSObjektyNaZdi(parent),
       MaterialSten(std::make_unique<tMaterial>()),
       MaterialStrechy(std::make_unique<tMaterial>()),
       MaterialPodbiti(std::make_unique<tMaterial>()),
-      MaterialPodlahy(std::make_unique<tMaterial>()),
-      PracObjektyNaZdi(std::make_unique<tObjektyNaZdi>()) {
+      MaterialPodlahy(std::make_unique<tMaterial>()) {
     setWindowTitle(QString::fromUtf8("Jiná stavba"));
     setProperty("helpContext", 65);
     auto* mrizka = new QGridLayout;
@@ -89,8 +88,7 @@ TJinaStavbaForm::TJinaStavbaForm(QWidget* parent)
     mrizka->addWidget(materialy, 1, 1);
     frSrafovani = new TfrSrafovaniFrame(pHlavni);
     mrizka->addWidget(frSrafovani, 2, 0);
-    aOkna = VytvorAkciOkna(*this, QString::fromUtf8("Nastavení oken, dveří apod."), bOkna);
-    connect(aOkna, &QAction::triggered, this, [this] { aOknaExecute(); });
+    VytvorAkciOkna("Nastavení oken, dveří apod.");
     mrizka->addWidget(bOkna, 2, 1, Qt::AlignBottom);
     fHlavniLayout->addLayout(mrizka);
     fHlavniLayout->addStretch(1);
@@ -134,34 +132,24 @@ void TJinaStavbaForm::VazSTisici(QLineEdit* e, double tJinaStavba::*aPole) {
         });
 }
 
-void TJinaStavbaForm::PoNastaveni() {
-    const std::vector<tJinaStavba*> s = PrvkyDruhu<tJinaStavba>(v);
-    PracObjektyNaZdi = std::make_unique<tObjektyNaZdi>();
-    if (s.size() == 1) PracObjektyNaZdi->KopirujOd(*s.front()->ObjektyNaZdi);
-    aOkna->setEnabled(s.size() == 1);
-}
-
-void TJinaStavbaForm::aOknaExecute() {
-    const std::vector<tJinaStavba*> s = PrvkyDruhu<tJinaStavba>(v);
-    if (!aOkna->isEnabled() || s.size() != 1) return;
+void TJinaStavbaForm::VyskyStran(double& aVyska, double& aSnizenaVyska) const {
     const double v1 = VyskaZEditu(eVyska1, qQNaN()), v2 = VyskaZEditu(eVyska2, qQNaN());
-    const double vyska = std::isnan(v1) || std::isnan(v2) ? 2.5 : std::max(v1, v2);
-    UpravObjektyNaZdi(*this, *s.front(), *PracObjektyNaZdi, vyska, 0);
+    aVyska = std::isnan(v1) || std::isnan(v2) ? 2.5 : std::max(v1, v2);
+    aSnizenaVyska = 0;
 }
 
 void TJinaStavbaForm::ZapisNavic(tJinaStavba& s) {
     s.TloustkaStrechy = std::max(s.TloustkaStrechy, 0.0);
-    if (v && v->Count() == 1) s.ObjektyNaZdi->KopirujOd(*PracObjektyNaZdi);
+    tFormularSObjektyNaZdi::ZapisNavic(s);
 }
 
 // ---- the gazebo ----
 
 TAltanForm::TAltanForm(QWidget* parent)
-    : tFormularVazanychPoli(parent),
+    : tFormularSObjektyNaZdi(parent),
       MaterialSten(std::make_unique<tMaterial>()),
       MaterialStrechy(std::make_unique<tMaterial>()),
-      MaterialPodlahy(std::make_unique<tMaterial>()),
-      PracObjektyNaZdi(std::make_unique<tObjektyNaZdi>()) {
+      MaterialPodlahy(std::make_unique<tMaterial>()) {
     setWindowTitle(QString::fromUtf8("Altán"));
     setProperty("helpContext", 1);
     auto* mrizka = new QGridLayout;
@@ -178,8 +166,7 @@ TAltanForm::TAltanForm(QWidget* parent)
     MatStrechy = PridejMaterialDoFormulare(fm, "Materiál střechy...", tSirkaMaterialu::Volna);
     MatPodlahy = PridejMaterialDoFormulare(fm, "Materiál podlahy...", tSirkaMaterialu::Volna);
     mrizka->addWidget(materialy, 0, 1);
-    aOkna = VytvorAkciOkna(*this, QString::fromUtf8("Nastavení oken, dveří apod..."), bOkna);
-    connect(aOkna, &QAction::triggered, this, [this] { aOknaExecute(); });
+    VytvorAkciOkna("Nastavení oken, dveří apod...");
     mrizka->addWidget(bOkna, 1, 0, 1, 2);
     fHlavniLayout->addLayout(mrizka);
     fHlavniLayout->addStretch(1);
@@ -197,23 +184,15 @@ TAltanForm::TAltanForm(QWidget* parent)
 
 TAltanForm::~TAltanForm() = default;
 
-void TAltanForm::PoNastaveni() {
-    const std::vector<tAltan*> s = PrvkyDruhu<tAltan>(v);
-    PracObjektyNaZdi = std::make_unique<tObjektyNaZdi>();
-    if (s.size() == 1) PracObjektyNaZdi->KopirujOd(*s.front()->ObjektyNaZdi);
-    aOkna->setEnabled(s.size() == 1);
-}
-
-void TAltanForm::aOknaExecute() {
-    const std::vector<tAltan*> s = PrvkyDruhu<tAltan>(v);
-    if (!aOkna->isEnabled() || s.size() != 1) return;
-    UpravObjektyNaZdi(*this, *s.front(), *PracObjektyNaZdi, VyskaZEditu(eVyska, 2.5), VyskaZEditu(eVyskaSten, 1));
+void TAltanForm::VyskyStran(double& aVyska, double& aSnizenaVyska) const {
+    aVyska = VyskaZEditu(eVyska, 2.5);
+    aSnizenaVyska = VyskaZEditu(eVyskaSten, 1);
 }
 
 void TAltanForm::ZapisNavic(tAltan& a) {
     // the walls never rise above the gazebo's posts
     if (Vyplneno(eVyskaSten->text()) && a.VyskaSten > a.Vyska) a.VyskaSten = a.Vyska;
-    if (v && v->Count() == 1) a.ObjektyNaZdi->KopirujOd(*PracObjektyNaZdi);
+    tFormularSObjektyNaZdi::ZapisNavic(a);
 }
 
 void RegisterOtherBuildingDialogs() {

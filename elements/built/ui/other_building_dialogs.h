@@ -21,13 +21,12 @@ class TfrSrafovaniFrame;
 class tMaterial;
 class tObjektyNaZdi;
 
-class TJinaStavbaForm : public tFormularVazanychPoli<tJinaStavba> {
+class TJinaStavbaForm : public tFormularSObjektyNaZdi<tJinaStavba> {
     Q_OBJECT
 public:
     explicit TJinaStavbaForm(QWidget* parent = nullptr);
     ~TJinaStavbaForm() override;
 
-    void aOknaExecute();
 
     QLineEdit *eSirka = nullptr, *eDelka = nullptr, *eVyska1 = nullptr, *eVyska2 = nullptr;
     tSkupinaVoleb* eTyp = nullptr;
@@ -36,15 +35,11 @@ public:
     QCheckBox* eZobrazitPresahVPudorysu = nullptr;
     TfrMaterialUkazkaFrame *MatSten = nullptr, *MatStrechy = nullptr, *MatPodbiti = nullptr, *MatPodlahy = nullptr;
     TfrSrafovaniFrame* frSrafovani = nullptr;
-    QAction* aOkna = nullptr;
-    QPushButton* bOkna = nullptr;
 
     std::unique_ptr<tMaterial> MaterialSten, MaterialStrechy, MaterialPodbiti, MaterialPodlahy;
-    std::unique_ptr<tObjektyNaZdi> PracObjektyNaZdi;
 
 protected:
-    /// The working list of the one selected element, the action enabled for one only.
-    void PoNastaveni() override;
+    void VyskyStran(double& aVyska, double& aSnizenaVyska) const override;
     void ZapisNavic(tJinaStavba& s) override;
 
 private:
@@ -52,25 +47,20 @@ private:
     void VazSTisici(QLineEdit* e, double tJinaStavba::*aPole);
 };
 
-class TAltanForm : public tFormularVazanychPoli<tAltan> {
+class TAltanForm : public tFormularSObjektyNaZdi<tAltan> {
     Q_OBJECT
 public:
     explicit TAltanForm(QWidget* parent = nullptr);
     ~TAltanForm() override;
 
-    void aOknaExecute();
 
     QLineEdit *eVyska = nullptr, *eVyskaSten = nullptr, *eBase = nullptr, *ePresahStrechy = nullptr;
     TfrMaterialUkazkaFrame *MatSten = nullptr, *MatStrechy = nullptr, *MatPodlahy = nullptr;
-    QAction* aOkna = nullptr;
-    QPushButton* bOkna = nullptr;
 
     std::unique_ptr<tMaterial> MaterialSten, MaterialStrechy, MaterialPodlahy;
-    std::unique_ptr<tObjektyNaZdi> PracObjektyNaZdi;
 
 protected:
-    /// The working list of the one selected element, the action enabled for one only.
-    void PoNastaveni() override;
+    void VyskyStran(double& aVyska, double& aSnizenaVyska) const override;
     void ZapisNavic(tAltan& a) override;
 };
 
