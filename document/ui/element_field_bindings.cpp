@@ -65,8 +65,8 @@ QLineEdit* PridejEditDoFormulare(QFormLayout* aFormular, const char* aPopisek, c
     return e;
 }
 
-TfrMaterialUkazkaFrame* PridejMaterialDoFormulare(QFormLayout* aFormular, const char* aTlacitko,
-                                                  tSirkaMaterialu aSirka, const char* aNapoveda) {
+TfrMaterialUkazkaFrame* PridejMaterialDoFormulare(QFormLayout* aFormular, const char* aTlacitko, tSirkaMaterialu aSirka,
+                                                  const char* aNapoveda) {
     auto* m = new TfrMaterialUkazkaFrame(aFormular->parentWidget());
     m->Button1->setText(QString::fromUtf8(aTlacitko));
     if (aNapoveda) m->Button1->setToolTip(QString::fromUtf8(aNapoveda));
@@ -102,7 +102,8 @@ TfrSrafovaniFrame* PridejSrafovaniDoFormulare(QFormLayout* aFormular, const char
     return f;
 }
 
-QComboBox* PridejSeznamDoFormulare(QFormLayout* aFormular, const char* aPopisek, const std::vector<const char*>& aPolozky) {
+QComboBox* PridejSeznamDoFormulare(QFormLayout* aFormular, const char* aPopisek,
+                                   const std::vector<const char*>& aPolozky) {
     QWidget* rodic = aFormular->parentWidget();
     auto* c = new QComboBox(rodic);
     for (const char* p : aPolozky) c->addItem(QString::fromUtf8(p));

@@ -108,7 +108,8 @@ QCheckBox* PridejZaskrtnutiDoFormulare(QFormLayout* aFormular, const char* aPopi
 /// A hatching frame with its group caption, across the form.
 TfrSrafovaniFrame* PridejSrafovaniDoFormulare(QFormLayout* aFormular, const char* aPopisek);
 /// A labelled drop-down list with its items.
-QComboBox* PridejSeznamDoFormulare(QFormLayout* aFormular, const char* aPopisek, const std::vector<const char*>& aPolozky);
+QComboBox* PridejSeznamDoFormulare(QFormLayout* aFormular, const char* aPopisek,
+                                   const std::vector<const char*>& aPolozky);
 /// A group of radio buttons, one per item, across the form.
 tSkupinaVoleb* PridejVolbyDoFormulare(QFormLayout* aFormular, const char* aTitulek,
                                       const std::vector<const char*>& aPolozky);
@@ -189,7 +190,8 @@ public:
             },
             [] {},
             [g, pole, aPrvni](T& x, bool) {
-                if (g->ItemIndex() >= 0) pole(x) = static_cast<std::remove_reference_t<decltype(pole(x))>>(g->ItemIndex() + aPrvni);
+                if (g->ItemIndex() >= 0)
+                    pole(x) = static_cast<std::remove_reference_t<decltype(pole(x))>>(g->ItemIndex() + aPrvni);
             });
     }
 
@@ -198,12 +200,13 @@ public:
     template <class F>
     void Seznam(QComboBox* c, F aPole) {
         const auto pole = Pristup(aPole);
-        Pridej([c, pole](const std::vector<T*>& t) { c->setCurrentIndex(Shodne(t, pole) ? int(pole(*t.front())) : -1); },
-               [] {},
-               [c, pole](T& x, bool) {
-                   if (c->currentIndex() >= 0)
-                       pole(x) = static_cast<std::remove_reference_t<decltype(pole(x))>>(c->currentIndex());
-               });
+        Pridej(
+            [c, pole](const std::vector<T*>& t) { c->setCurrentIndex(Shodne(t, pole) ? int(pole(*t.front())) : -1); },
+            [] {},
+            [c, pole](T& x, bool) {
+                if (c->currentIndex() >= 0)
+                    pole(x) = static_cast<std::remove_reference_t<decltype(pole(x))>>(c->currentIndex());
+            });
     }
 
     /// A track bar whose position is the value, or with aObracene the value

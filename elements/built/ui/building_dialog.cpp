@@ -35,21 +35,22 @@ TStavbaForm::TStavbaForm(QWidget* parent)
     eBase = PridejEditDoFormulare(f, "&Relativní výška základny:");
     ePresahStrechy = PridejEditDoFormulare(f, "Přesa&h střechy:");
     eTloustkaStrechy = PridejEditDoFormulare(f, "Tloušťka podbití (střechy):");
-    eNadTerenem = PridejEditDoFormulare(f, "Nad terénem:",
-                             "Zadejte, jak vysoko nad terénem má být stavba zobrazena (výjimečné použití - část "
-                             "budovy s podchodem apod.)");
+    eNadTerenem =
+        PridejEditDoFormulare(f, "Nad terénem:",
+                              "Zadejte, jak vysoko nad terénem má být stavba zobrazena (výjimečné použití - část "
+                              "budovy s podchodem apod.)");
     mrizka->addWidget(rozmery, 0, 0);
-    eTypStrechy = new tSkupinaVoleb(QString::fromUtf8("Typ střechy:"),
-                                    {QString::fromUtf8("&plochá"), QString::fromUtf8("&šikmá"),
-                                     QString::fromUtf8("př&esahující šikmá")},
-                                    pHlavni);
+    eTypStrechy = new tSkupinaVoleb(
+        QString::fromUtf8("Typ střechy:"),
+        {QString::fromUtf8("&plochá"), QString::fromUtf8("&šikmá"), QString::fromUtf8("př&esahující šikmá")}, pHlavni);
     mrizka->addWidget(eTypStrechy, 1, 0);
 
     auto* materialy = new QGroupBox(QString::fromUtf8("Materiály:"), pHlavni);
     auto* fm = new QFormLayout(materialy);
     MatSten = PridejMaterialDoFormulare(fm, "Materiál stěn...", tSirkaMaterialu::Volna);
     MatStrechy = PridejMaterialDoFormulare(fm, "Materiál střechy...", tSirkaMaterialu::Volna);
-    MatPodbiti = PridejMaterialDoFormulare(fm, "Materiál přesahu...", tSirkaMaterialu::Volna, "Materiál přesahu (podbití) střechy");
+    MatPodbiti = PridejMaterialDoFormulare(fm, "Materiál přesahu...", tSirkaMaterialu::Volna,
+                                           "Materiál přesahu (podbití) střechy");
     MatPodlahy = PridejMaterialDoFormulare(fm, "Materiál podlahy...", tSirkaMaterialu::Volna, "Materiál podlahy");
     mrizka->addWidget(materialy, 0, 1);
     frSrafovani = new TfrSrafovaniFrame(pHlavni);

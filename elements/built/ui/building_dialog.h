@@ -25,7 +25,6 @@ public:
     explicit TStavbaForm(QWidget* parent = nullptr);
     ~TStavbaForm() override;
 
-
     QLineEdit* eVyska = nullptr;
     QLineEdit* eSklonStrechy = nullptr;
     tSkupinaVoleb* eTypStrechy = nullptr;

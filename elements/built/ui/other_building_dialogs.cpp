@@ -57,14 +57,16 @@ TJinaStavbaForm::TJinaStavbaForm(QWidget* parent)
     eVyska1 = PridejEditDoFormulare(f, "Výška 1. stěny / u &kraje:");
     eVyska2 = PridejEditDoFormulare(f, "Výška 2. stěny / u &středu:");
     eBase = PridejEditDoFormulare(f, "&Relativní výška základny:");
-    eNadTerenem = PridejEditDoFormulare(f, "Nad terénem:",
-                             "Zadejte, jak vysoko nad terénem má být stavba zobrazena (výjimečné použití - část "
-                             "budovy s podchodem apod.)");
+    eNadTerenem =
+        PridejEditDoFormulare(f, "Nad terénem:",
+                              "Zadejte, jak vysoko nad terénem má být stavba zobrazena (výjimečné použití - část "
+                              "budovy s podchodem apod.)");
     mrizka->addWidget(rozmery, 0, 0);
     auto* strecha = new QGroupBox(QString::fromUtf8("Střecha:"), pHlavni);
     auto* fs = new QFormLayout(strecha);
-    eSirkaOkna = PridejEditDoFormulare(fs, "Děl&ení střechy (0=žádné):",
-                            "Po kolika metrech bude v půdoryse naznačeno dělení střechy (např. okna u pařeniště)");
+    eSirkaOkna =
+        PridejEditDoFormulare(fs, "Děl&ení střechy (0=žádné):",
+                              "Po kolika metrech bude v půdoryse naznačeno dělení střechy (např. okna u pařeniště)");
     ePresahPodelny1 = PridejEditDoFormulare(fs, "Podélný přesah střechy - přední štít:");
     ePresahPodelny2 = PridejEditDoFormulare(fs, "Podélný přesah střechy - zadní štít:");
     ePresah1 = PridejEditDoFormulare(fs, "Přesah střechy u 1. stěny:");

@@ -27,7 +27,6 @@ public:
     explicit TJinaStavbaForm(QWidget* parent = nullptr);
     ~TJinaStavbaForm() override;
 
-
     QLineEdit *eSirka = nullptr, *eDelka = nullptr, *eVyska1 = nullptr, *eVyska2 = nullptr;
     tSkupinaVoleb* eTyp = nullptr;
     QLineEdit *eBase = nullptr, *eSirkaOkna = nullptr, *ePresahPodelny1 = nullptr, *ePresahPodelny2 = nullptr;
@@ -52,7 +51,6 @@ class TAltanForm : public tFormularSObjektyNaZdi<tAltan> {
 public:
     explicit TAltanForm(QWidget* parent = nullptr);
     ~TAltanForm() override;
-
 
     QLineEdit *eVyska = nullptr, *eVyskaSten = nullptr, *eBase = nullptr, *ePresahStrechy = nullptr;
     TfrMaterialUkazkaFrame *MatSten = nullptr, *MatStrechy = nullptr, *MatPodlahy = nullptr;

@@ -40,9 +40,10 @@ TObloukProRostlinyForm::TObloukProRostlinyForm(QWidget* parent)
     ePrumerKrajnichTrubek =
         PridejEditDoFormulare(fh, "Průměr trubek:", "Zadejte 0, pokud nechcete hlavní konstrukci zobrazit");
     MatMaterialKrajnichTrubek = PridejMaterialDoFormulare(fh, "Materiál...", tSirkaMaterialu::Volna);
-    eNadTerenem = PridejEditDoFormulare(fh, "Nad terénem:",
-                             "Zadejte, jak vysoko nad terénem má být prvek zobrazen (např. pro jeho umístění "
-                             "na střešní zahradě apod.)");
+    eNadTerenem =
+        PridejEditDoFormulare(fh, "Nad terénem:",
+                              "Zadejte, jak vysoko nad terénem má být prvek zobrazen (např. pro jeho umístění "
+                              "na střešní zahradě apod.)");
     mrizka->addWidget(hlavni, 0, 0, 2, 1);
 
     auto* svisle = new QGroupBox(QString::fromUtf8("Další svislé trubky:"), pHlavni);
@@ -55,9 +56,10 @@ TObloukProRostlinyForm::TObloukProRostlinyForm(QWidget* parent)
 
     auto* pricky = new QGroupBox(QString::fromUtf8("Vodorovné příčky:"), pHlavni);
     auto* fp = new QFormLayout(pricky);
-    eVzdalenostPricek = PridejEditDoFormulare(fp, "Rozestup příček:",
-                                   "Hodnota je orientační, přesná vzdálenost bude dopočítána tak, aby příčky "
-                                   "měly pravidelné rozestupy");
+    eVzdalenostPricek =
+        PridejEditDoFormulare(fp, "Rozestup příček:",
+                              "Hodnota je orientační, přesná vzdálenost bude dopočítána tak, aby příčky "
+                              "měly pravidelné rozestupy");
     eVyskaSpodniPricky = PridejEditDoFormulare(fp, "Spodní příčka nad zemí:", "Umístění spodní příčky nad zemí");
     ePrumerVodorovnychPricek = PridejEditDoFormulare(fp, "Průměr trubek:", "Zadejte 0, pokud nechcete příčky zobrazit");
     MatMaterialPricek = PridejMaterialDoFormulare(fp, "Materiál příček...", tSirkaMaterialu::Volna);
@@ -81,7 +83,8 @@ TObloukProRostlinyForm::TObloukProRostlinyForm(QWidget* parent)
     fVazby.Realne(eVyskaSpodniPricky, &tObloukProRostliny::VyskaSpodniPricky, 0);
     fVazby.Realne(ePrumerVodorovnychPricek, &tObloukProRostliny::PrumerVodorovnychPricek, 0);
     fVazby.Cele(ePocetVnitrnichTrubek, &tObloukProRostliny::PocetVnitrnichTrubek, 0);
-    fVazby.Material(MatMaterialKrajnichTrubek, mMaterialKrajnichTrubek.get(), &tObloukProRostliny::MaterialKrajnichTrubek);
+    fVazby.Material(MatMaterialKrajnichTrubek, mMaterialKrajnichTrubek.get(),
+                    &tObloukProRostliny::MaterialKrajnichTrubek);
     fVazby.Material(MatMaterialVnitrnichTrubek, mMaterialVnitrnichTrubek.get(),
                     &tObloukProRostliny::MaterialVnitrnichTrubek);
     fVazby.Material(MatMaterialPricek, mMaterialPricek.get(), &tObloukProRostliny::MaterialPricek);

@@ -47,7 +47,6 @@
 #include "platform/errors.h"
 #include "platform/user_interaction.h"
 
-
 namespace {
 
 const char* kZaobleni = "K této straně není možné objekty připojit (kvůli zaoblení).";

@@ -97,7 +97,8 @@ public:
               *ePrickyTloustkaDole = nullptr, *ePrickyTloustkaSvisle = nullptr, *ePrickyTloustkaVodorovne = nullptr;
     QSpinBox *ePrickyPocetSvislych = nullptr, *ePrickyPocetVodorovnych = nullptr;
     QLineEdit *ePrickyPoziceSvislych = nullptr, *ePrickyPoziceVodorovnych = nullptr;
-    tSkupinaVoleb *ePudorysZnazornit = nullptr, *ePudorysSmerOteviraniDveri = nullptr, *ePudorysZpusobOteviraniDveri = nullptr;
+    tSkupinaVoleb *ePudorysZnazornit = nullptr, *ePudorysSmerOteviraniDveri = nullptr,
+                  *ePudorysZpusobOteviraniDveri = nullptr;
     std::vector<TfrMaterialUkazkaFrame*> Materialy;  ///< the eleven frames, bound to Pom's materials
 
     QAction *aNoveOkno = nullptr, *aNoveDvere = nullptr, *aNovyPruh = nullptr;
