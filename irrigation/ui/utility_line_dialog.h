@@ -2,7 +2,7 @@
 // The property dialog of utility lines: the kind of network, above or under
 // ground, the protective zone (the kind's standard width or an entered one)
 // and the scale of the line pattern, for one line or several at once.
-#include "elements/built/ui/dialog_field_bindings.h"
+#include "document/ui/element_field_bindings.h"
 #include "irrigation/utility_line.h"
 
 class TIngSiteForm : public tFormularVazanychPoli<tIngSite> {

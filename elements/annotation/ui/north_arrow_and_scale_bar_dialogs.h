@@ -7,7 +7,7 @@
 // a print layout.
 #include "elements/annotation/north_arrow.h"
 #include "elements/annotation/scale_bar.h"
-#include "elements/built/ui/dialog_field_bindings.h"
+#include "document/ui/element_field_bindings.h"
 
 class QListWidget;
 

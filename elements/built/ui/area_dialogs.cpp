@@ -123,11 +123,7 @@ void TZpevnenaPlochaForm::aTexturaMulcovaniExecute() {
 
 void TZpevnenaPlochaForm::aPouzitMinuleMulcovaniExecute() {
     if (MinulyMulcovaciMaterial.isEmpty()) return;
-    const int i = eMulcovaniNazevMaterialu->findText(MinulyMulcovaciMaterial);
-    if (i >= 0)
-        eMulcovaniNazevMaterialu->setCurrentIndex(i);
-    else
-        eMulcovaniNazevMaterialu->setEditText(MinulyMulcovaciMaterial);
+    TfrMulcovaniFrame::VyberNazev(eMulcovaniNazevMaterialu, MinulyMulcovaciMaterial);
     DoplnTexturuPodleNazvuMulcovani();
 }
 
@@ -138,13 +134,7 @@ void TZpevnenaPlochaForm::showEvent(QShowEvent* e) {
 
 void TZpevnenaPlochaForm::PoNastaveni() {
     if (Projekt) {
-        QStringList nazvy;
-        Projekt->DejNazvyMulcovacihoMaterialu(nazvy);
-        const QString text = eMulcovaniNazevMaterialu->currentText();
-        for (const QString& n : nazvy)  // a project's own name has no code
-            if (!n.isEmpty() && eMulcovaniNazevMaterialu->findText(n, Qt::MatchFixedString) < 0)
-                TfrMulcovaniFrame::PridejNazevSerazene(eMulcovaniNazevMaterialu, n, 0);
-        eMulcovaniNazevMaterialu->setEditText(text);
+        TfrMulcovaniFrame::PridejNazvyProjektu(eMulcovaniNazevMaterialu, Projekt);
         MinulyMulcovaciMaterial = Projekt->MinulyMulcovaciMaterial;
     }
     NastavPovoleni();

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "elements/built/paved_area.h"
-#include "elements/built/ui/dialog_field_bindings.h"
+#include "document/ui/element_field_bindings.h"
 #include "elements/built/water.h"
 
 class QAction;

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "elements/built/lamp.h"
-#include "elements/built/ui/dialog_field_bindings.h"
+#include "document/ui/element_field_bindings.h"
 #include "elements/built/waste_bin.h"
 
 class TKosForm : public tFormularVazanychPoli<tKos> {

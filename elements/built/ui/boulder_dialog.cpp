@@ -14,7 +14,7 @@
 #include "core/random_generator.h"
 #include "document/ui/element_dialogs.h"
 
-using namespace built_dialog;
+using namespace vazby_poli;
 
 namespace {
 
@@ -75,7 +75,7 @@ QPixmap ObrazekProfiluKamene(int aProfil) {
     return obr;
 }
 
-TKamenForm::TKamenForm(QWidget* parent) : TVestavbaForm(parent) {
+TKamenForm::TKamenForm(QWidget* parent) : tFormularVazanychPoli(parent) {
     QGridLayout* g = NovaMrizka();
     QFormLayout* f = NovaSkupina(g, nullptr, 0, 0);
     eVyska = PridejRealne(f, "&Výška kamene (v nejvyšším bodě):", &tKamen::Vyska);

@@ -4,13 +4,13 @@
 // bottom profiles with the place of the widest cut, the 3D edges and the
 // plan hatching.
 #include "elements/built/boulder.h"
-#include "elements/built/ui/built_dialog_pattern.h"
+#include "document/ui/element_field_bindings.h"
 
 class QAction;
 class QComboBox;
 class QToolButton;
 
-class TKamenForm : public built_dialog::TVestavbaForm<tKamen> {
+class TKamenForm : public tFormularVazanychPoli<tKamen> {
     Q_OBJECT
 public:
     explicit TKamenForm(QWidget* parent = nullptr);

@@ -20,43 +20,43 @@
 using namespace stavby_ui;
 
 TStavbaForm::TStavbaForm(QWidget* parent)
-    : TVecForm(parent),
+    : tFormularSObjektyNaZdi(parent),
       MaterialSten(std::make_unique<tMaterial>()),
       MaterialStrechy(std::make_unique<tMaterial>()),
       MaterialPodbiti(std::make_unique<tMaterial>()),
-      MaterialPodlahy(std::make_unique<tMaterial>()),
-      PracObjektyNaZdi(std::make_unique<tObjektyNaZdi>()) {
+      MaterialPodlahy(std::make_unique<tMaterial>()) {
     setWindowTitle(QStringLiteral("Stavba"));
     setProperty("helpContext", 168);
     auto* mrizka = new QGridLayout;
     auto* rozmery = new QGroupBox(QString::fromUtf8("Rozměry:"), pHlavni);
     auto* f = new QFormLayout(rozmery);
-    eVyska = PridejEdit(f, rozmery, "&Výška stěn stavby:");
-    eSklonStrechy = PridejEdit(f, rozmery, "&Sklon střechy (°):");
-    eBase = PridejEdit(f, rozmery, "&Relativní výška základny:");
-    ePresahStrechy = PridejEdit(f, rozmery, "Přesa&h střechy:");
-    eTloustkaStrechy = PridejEdit(f, rozmery, "Tloušťka podbití (střechy):");
-    eNadTerenem = PridejEdit(f, rozmery, "Nad terénem:",
-                             "Zadejte, jak vysoko nad terénem má být stavba zobrazena (výjimečné použití - část "
-                             "budovy s podchodem apod.)");
+    eVyska = PridejEditDoFormulare(f, "&Výška stěn stavby:");
+    eSklonStrechy = PridejEditDoFormulare(f, "&Sklon střechy (°):");
+    eBase = PridejEditDoFormulare(f, "&Relativní výška základny:");
+    ePresahStrechy = PridejEditDoFormulare(f, "Přesa&h střechy:");
+    eTloustkaStrechy = PridejEditDoFormulare(f, "Tloušťka podbití (střechy):");
+    eNadTerenem =
+        PridejEditDoFormulare(f, "Nad terénem:",
+                              "Zadejte, jak vysoko nad terénem má být stavba zobrazena (výjimečné použití - část "
+                              "budovy s podchodem apod.)");
     mrizka->addWidget(rozmery, 0, 0);
-    eTypStrechy = std::make_unique<tVolby>(pHlavni, "Typ střechy:",
-                                           QStringList{QString::fromUtf8("&plochá"), QString::fromUtf8("&šikmá"),
-                                                       QString::fromUtf8("př&esahující šikmá")});
-    mrizka->addWidget(eTypStrechy->Skupina, 1, 0);
+    eTypStrechy = new tSkupinaVoleb(
+        QString::fromUtf8("Typ střechy:"),
+        {QString::fromUtf8("&plochá"), QString::fromUtf8("&šikmá"), QString::fromUtf8("př&esahující šikmá")}, pHlavni);
+    mrizka->addWidget(eTypStrechy, 1, 0);
 
     auto* materialy = new QGroupBox(QString::fromUtf8("Materiály:"), pHlavni);
     auto* fm = new QFormLayout(materialy);
-    MatSten = PridejMaterial(fm, materialy, "Materiál stěn...");
-    MatStrechy = PridejMaterial(fm, materialy, "Materiál střechy...");
-    MatPodbiti = PridejMaterial(fm, materialy, "Materiál přesahu...", "Materiál přesahu (podbití) střechy");
-    MatPodlahy = PridejMaterial(fm, materialy, "Materiál podlahy...", "Materiál podlahy");
+    MatSten = PridejMaterialDoFormulare(fm, "Materiál stěn...", tSirkaMaterialu::Volna);
+    MatStrechy = PridejMaterialDoFormulare(fm, "Materiál střechy...", tSirkaMaterialu::Volna);
+    MatPodbiti = PridejMaterialDoFormulare(fm, "Materiál přesahu...", tSirkaMaterialu::Volna,
+                                           "Materiál přesahu (podbití) střechy");
+    MatPodlahy = PridejMaterialDoFormulare(fm, "Materiál podlahy...", tSirkaMaterialu::Volna, "Materiál podlahy");
     mrizka->addWidget(materialy, 0, 1);
     frSrafovani = new TfrSrafovaniFrame(pHlavni);
     mrizka->addWidget(frSrafovani, 1, 1);
 
-    aOkna = VytvorAkciOkna(*this, QString::fromUtf8("Nastavení oken, dveří apod."), bOkna);
-    connect(aOkna, &QAction::triggered, this, [this] { aOknaExecute(); });
+    VytvorAkciOkna("Nastavení oken, dveří apod.");
     mrizka->addWidget(bOkna, 2, 0, 1, 2);
     fHlavniLayout->addLayout(mrizka);
     fHlavniLayout->addStretch(1);
@@ -64,66 +64,30 @@ TStavbaForm::TStavbaForm(QWidget* parent)
     MatStrechy->Nastav(MaterialStrechy.get());
     MatPodbiti->Nastav(MaterialPodbiti.get());
     MatPodlahy->Nastav(MaterialPodlahy.get());
+    fVazby.Realne(eVyska, &tStavba::Vyska);
+    fVazby.Realne(eSklonStrechy, &tStavba::SklonStrechy);
+    fVazby.Realne(eBase, &tStavba::Base);
+    fVazby.Realne(ePresahStrechy, &tStavba::PresahStrechy);
+    fVazby.Realne(eTloustkaStrechy, &tStavba::TloustkaStrechy);
+    fVazby.Realne(eNadTerenem, &tStavba::NadTerenem);
+    fVazby.Volba(eTypStrechy, &tStavba::TypStrechy);
+    fVazby.Material(MatSten, MaterialSten.get(), &tStavba::MaterialSten);
+    fVazby.Material(MatStrechy, MaterialStrechy.get(), &tStavba::MaterialStrechy);
+    fVazby.Material(MatPodbiti, MaterialPodbiti.get(), &tStavba::MaterialPodbiti);
+    fVazby.Material(MatPodlahy, MaterialPodlahy.get(), &tStavba::MaterialPodlahy);
+    fVazby.Srafovani(frSrafovani, &tStavba::Srafovani);
 }
 
 TStavbaForm::~TStavbaForm() = default;
 
-std::vector<tPoleReal<tStavba>> TStavbaForm::Pole() const {
-    return {{eVyska, &tStavba::Vyska},
-            {eSklonStrechy, &tStavba::SklonStrechy},
-            {eBase, &tStavba::Base},
-            {ePresahStrechy, &tStavba::PresahStrechy},
-            {eTloustkaStrechy, &tStavba::TloustkaStrechy},
-            {eNadTerenem, &tStavba::NadTerenem}};
+void TStavbaForm::VyskyStran(double& aVyska, double& aSnizenaVyska) const {
+    aVyska = VyskaZEditu(eVyska, 2.5);
+    aSnizenaVyska = 0;
 }
 
-void TStavbaForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
-    TVecForm::Nastav(av, aOkno, aNovy);
-    const std::vector<tStavba*> s = PrvkyDruhu<tStavba>(v);
-    PracObjektyNaZdi = std::make_unique<tObjektyNaZdi>();
-    if (!s.empty()) {
-        MaterialSten = SloucenyMaterial(s, &tStavba::MaterialSten);
-        MaterialStrechy = SloucenyMaterial(s, &tStavba::MaterialStrechy);
-        MaterialPodbiti = SloucenyMaterial(s, &tStavba::MaterialPodbiti);
-        MaterialPodlahy = SloucenyMaterial(s, &tStavba::MaterialPodlahy);
-        ZobrazPole(Pole(), s);
-        eTypStrechy->Vyber(VsechnyShodne(s, [](const tStavba& x) { return x.TypStrechy; }) ? s.front()->TypStrechy
-                                                                                           : -1);
-        std::vector<const tSrafovaniVPudoryseObj*> srafy;
-        for (const tStavba* x : s) srafy.push_back(x->Srafovani.get());
-        frSrafovani->NastavZVyberu(srafy);
-        if (s.size() == 1) PracObjektyNaZdi->KopirujOd(*s.front()->ObjektyNaZdi);
-    }
-    aOkna->setEnabled(s.size() == 1);
-    MatSten->Nastav(MaterialSten.get());
-    MatStrechy->Nastav(MaterialStrechy.get());
-    MatPodbiti->Nastav(MaterialPodbiti.get());
-    MatPodlahy->Nastav(MaterialPodlahy.get());
-}
-
-void TStavbaForm::aOknaExecute() {
-    const std::vector<tStavba*> s = PrvkyDruhu<tStavba>(v);
-    if (!aOkna->isEnabled() || s.size() != 1) return;
-    UpravObjektyNaZdi(*this, *s.front(), *PracObjektyNaZdi, VyskaZEditu(eVyska, 2.5), 0);
-}
-
-void TStavbaForm::PrectiOvladace() {
-    fHodnoty = PrectiPole(Pole());
-    // the pitch with its range; an empty edit keeps each building's pitch
-    fHodnoty[1] = EditFloatInRange(eSklonStrechy, 0, 89, true);
-}
-
-void TStavbaForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
-    auto* s = dynamic_cast<tStavba*>(&aPrvek);
-    if (!s) return;
-    ZapisPole(Pole(), fHodnoty, *s);
-    if (eTypStrechy->Index() >= 0) s->TypStrechy = uint8_t(eTypStrechy->Index());
-    ZapisMaterial(*MaterialSten, s->MaterialSten);
-    ZapisMaterial(*MaterialStrechy, s->MaterialStrechy);
-    ZapisMaterial(*MaterialPodbiti, s->MaterialPodbiti);
-    ZapisMaterial(*MaterialPodlahy, s->MaterialPodlahy);
-    if (v && v->Count() == 1) s->ObjektyNaZdi->KopirujOd(*PracObjektyNaZdi);
-    frSrafovani->ZapisNastaveniDoPrvku(s->Srafovani.get());
+void TStavbaForm::Zkontroluj() {
+    // an empty edit keeps each building's pitch
+    EditFloatInRange(eSklonStrechy, 0, 89, true);
 }
 
 void RegisterBuildingDialogs() {

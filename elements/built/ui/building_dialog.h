@@ -7,7 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "document/ui/element_dialog_base.h"
+#include "document/ui/element_field_bindings.h"
+#include "elements/built/building.h"
 #include "elements/built/ui/wall_owner_dialog_support.h"
 
 class QAction;
@@ -17,21 +18,16 @@ class TfrMaterialUkazkaFrame;
 class TfrSrafovaniFrame;
 class tMaterial;
 class tObjektyNaZdi;
-class tStavba;
 
-class TStavbaForm : public TVecForm {
+class TStavbaForm : public tFormularSObjektyNaZdi<tStavba> {
     Q_OBJECT
 public:
     explicit TStavbaForm(QWidget* parent = nullptr);
     ~TStavbaForm() override;
 
-    void Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) override;
-    /// Opens the windows-and-doors dialog on the working list (one building only).
-    void aOknaExecute();
-
     QLineEdit* eVyska = nullptr;
     QLineEdit* eSklonStrechy = nullptr;
-    std::unique_ptr<stavby_ui::tVolby> eTypStrechy;
+    tSkupinaVoleb* eTypStrechy = nullptr;
     QLineEdit* eBase = nullptr;
     QLineEdit* ePresahStrechy = nullptr;
     QLineEdit* eTloustkaStrechy = nullptr;
@@ -41,20 +37,13 @@ public:
     TfrMaterialUkazkaFrame* MatPodbiti = nullptr;
     TfrMaterialUkazkaFrame* MatPodlahy = nullptr;
     TfrSrafovaniFrame* frSrafovani = nullptr;
-    QAction* aOkna = nullptr;
-    QPushButton* bOkna = nullptr;
 
     std::unique_ptr<tMaterial> MaterialSten, MaterialStrechy, MaterialPodbiti, MaterialPodlahy;
-    /// The working copy of the one selected building's wall objects.
-    std::unique_ptr<tObjektyNaZdi> PracObjektyNaZdi;
 
 protected:
-    void PrectiOvladace() override;
-    void ZapisDoPrvku(tObjektQv& aPrvek, int aPoradi) override;
-
-private:
-    std::vector<stavby_ui::tPoleReal<tStavba>> Pole() const;
-    std::vector<double> fHodnoty;
+    void VyskyStran(double& aVyska, double& aSnizenaVyska) const override;
+    /// The roof pitch within its range.
+    void Zkontroluj() override;
 };
 
 /// Registers the dialogs of the building, the pergola, the other building and the gazebo.

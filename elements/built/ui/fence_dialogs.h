@@ -8,7 +8,7 @@
 
 #include "elements/built/fences.h"
 #include "elements/built/trellis.h"
-#include "elements/built/ui/dialog_field_bindings.h"
+#include "document/ui/element_field_bindings.h"
 
 class THraniceForm : public tFormularVazanychPoli<tHranice> {
     Q_OBJECT

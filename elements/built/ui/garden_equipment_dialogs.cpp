@@ -6,7 +6,7 @@
 
 #include "document/ui/element_dialogs.h"
 
-using namespace built_dialog;
+using namespace vazby_poli;
 
 namespace {
 constexpr tMez kAspon1cm{0.01, kBezMeze};
@@ -14,7 +14,7 @@ constexpr tMez kDo100{0, 100};
 constexpr const char* kBezPodstavce = "Zadejte 0, pokud podstavec nechcete zobrazit";
 }  // namespace
 
-TSusakForm::TSusakForm(QWidget* parent) : TVestavbaForm(parent) {
+TSusakForm::TSusakForm(QWidget* parent) : tFormularVazanychPoli(parent) {
     QFormLayout* f = NovaSkupina(NovaMrizka(), nullptr, 0, 0);
     eVyskaSloupku = PridejRealne(f, "&Výška upevnění ramen:", &tSusak::VyskaSloupku, kAspon1cm,
                                  "V jaké výšce nad zemí jsou upevněna ramena sušáku");
@@ -33,7 +33,7 @@ TSusakForm::TSusakForm(QWidget* parent) : TVestavbaForm(parent) {
     NastavFormular("Sušák na prádlo", 242, eVyskaSloupku);
 }
 
-TSlunecnikForm::TSlunecnikForm(QWidget* parent) : TVestavbaForm(parent) {
+TSlunecnikForm::TSlunecnikForm(QWidget* parent) : tFormularVazanychPoli(parent) {
     QGridLayout* g = NovaMrizka();
     QFormLayout* h = NovaSkupina(g, "Horní část slunečníku:", 0, 0, 2);
     eVyska = PridejRealne(h, "&Výška (u kraje):", &tSlunecnik::Vyska, kAspon1cm,
@@ -61,7 +61,7 @@ TSlunecnikForm::TSlunecnikForm(QWidget* parent) : TVestavbaForm(parent) {
     NastavFormular("Slunečník", 243);
 }
 
-TPraporekForm::TPraporekForm(QWidget* parent) : TVestavbaForm(parent) {
+TPraporekForm::TPraporekForm(QWidget* parent) : tFormularVazanychPoli(parent) {
     QFormLayout* f = NovaSkupina(NovaMrizka(), nullptr, 0, 0);
     eVyskaTyce = PridejRealne(f, "&Výška tyče:", &tPraporek::VyskaTyce, kDo100);
     ePrumerTyce = PridejRealne(f, "&Průměr tyče:", &tPraporek::PrumerTyce, {0, 2});

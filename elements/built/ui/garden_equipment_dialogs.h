@@ -4,9 +4,9 @@
 #include "elements/built/clothes_dryer.h"
 #include "elements/built/flag.h"
 #include "elements/built/parasol.h"
-#include "elements/built/ui/built_dialog_pattern.h"
+#include "document/ui/element_field_bindings.h"
 
-class TSusakForm : public built_dialog::TVestavbaForm<tSusak> {
+class TSusakForm : public tFormularVazanychPoli<tSusak> {
     Q_OBJECT
 public:
     explicit TSusakForm(QWidget* parent = nullptr);
@@ -16,7 +16,7 @@ public:
     tBarva* eBarvaDratu;
 };
 
-class TSlunecnikForm : public built_dialog::TVestavbaForm<tSlunecnik> {
+class TSlunecnikForm : public tFormularVazanychPoli<tSlunecnik> {
     Q_OBJECT
 public:
     explicit TSlunecnikForm(QWidget* parent = nullptr);
@@ -30,7 +30,7 @@ public:
     TfrMaterialUkazkaFrame* MatPodstavce;
 };
 
-class TPraporekForm : public built_dialog::TVestavbaForm<tPraporek> {
+class TPraporekForm : public tFormularVazanychPoli<tPraporek> {
     Q_OBJECT
 public:
     explicit TPraporekForm(QWidget* parent = nullptr);

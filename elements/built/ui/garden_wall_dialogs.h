@@ -8,7 +8,7 @@
 
 #include "elements/built/garden_wall.h"
 #include "elements/built/plinth_fence.h"
-#include "elements/built/ui/dialog_field_bindings.h"
+#include "document/ui/element_field_bindings.h"
 
 class QAction;
 

@@ -42,54 +42,55 @@ double CtiSTisici(QLineEdit* e) {
 // ---- the other building ----
 
 TJinaStavbaForm::TJinaStavbaForm(QWidget* parent)
-    : TVecForm(parent),
+    : tFormularSObjektyNaZdi(parent),
       MaterialSten(std::make_unique<tMaterial>()),
       MaterialStrechy(std::make_unique<tMaterial>()),
       MaterialPodbiti(std::make_unique<tMaterial>()),
-      MaterialPodlahy(std::make_unique<tMaterial>()),
-      PracObjektyNaZdi(std::make_unique<tObjektyNaZdi>()) {
+      MaterialPodlahy(std::make_unique<tMaterial>()) {
     setWindowTitle(QString::fromUtf8("Jiná stavba"));
     setProperty("helpContext", 65);
     auto* mrizka = new QGridLayout;
     auto* rozmery = new QGroupBox(QString::fromUtf8("Rozměry:"), pHlavni);
     auto* f = new QFormLayout(rozmery);
-    eSirka = PridejEdit(f, rozmery, "&Šířka stavby:");
-    eDelka = PridejEdit(f, rozmery, "&Délka stavby:");
-    eVyska1 = PridejEdit(f, rozmery, "Výška 1. stěny / u &kraje:");
-    eVyska2 = PridejEdit(f, rozmery, "Výška 2. stěny / u &středu:");
-    eBase = PridejEdit(f, rozmery, "&Relativní výška základny:");
-    eNadTerenem = PridejEdit(f, rozmery, "Nad terénem:",
-                             "Zadejte, jak vysoko nad terénem má být stavba zobrazena (výjimečné použití - část "
-                             "budovy s podchodem apod.)");
+    eSirka = PridejEditDoFormulare(f, "&Šířka stavby:");
+    eDelka = PridejEditDoFormulare(f, "&Délka stavby:");
+    eVyska1 = PridejEditDoFormulare(f, "Výška 1. stěny / u &kraje:");
+    eVyska2 = PridejEditDoFormulare(f, "Výška 2. stěny / u &středu:");
+    eBase = PridejEditDoFormulare(f, "&Relativní výška základny:");
+    eNadTerenem =
+        PridejEditDoFormulare(f, "Nad terénem:",
+                              "Zadejte, jak vysoko nad terénem má být stavba zobrazena (výjimečné použití - část "
+                              "budovy s podchodem apod.)");
     mrizka->addWidget(rozmery, 0, 0);
     auto* strecha = new QGroupBox(QString::fromUtf8("Střecha:"), pHlavni);
     auto* fs = new QFormLayout(strecha);
-    eSirkaOkna = PridejEdit(fs, strecha, "Děl&ení střechy (0=žádné):",
-                            "Po kolika metrech bude v půdoryse naznačeno dělení střechy (např. okna u pařeniště)");
-    ePresahPodelny1 = PridejEdit(fs, strecha, "Podélný přesah střechy - přední štít:");
-    ePresahPodelny2 = PridejEdit(fs, strecha, "Podélný přesah střechy - zadní štít:");
-    ePresah1 = PridejEdit(fs, strecha, "Přesah střechy u 1. stěny:");
-    ePresah2 = PridejEdit(fs, strecha, "Přesah střechy u 2. stěny:");
-    eTloustkaStrechy = PridejEdit(fs, strecha, "Tloušťka podbití (střechy):");
+    eSirkaOkna =
+        PridejEditDoFormulare(fs, "Děl&ení střechy (0=žádné):",
+                              "Po kolika metrech bude v půdoryse naznačeno dělení střechy (např. okna u pařeniště)");
+    ePresahPodelny1 = PridejEditDoFormulare(fs, "Podélný přesah střechy - přední štít:");
+    ePresahPodelny2 = PridejEditDoFormulare(fs, "Podélný přesah střechy - zadní štít:");
+    ePresah1 = PridejEditDoFormulare(fs, "Přesah střechy u 1. stěny:");
+    ePresah2 = PridejEditDoFormulare(fs, "Přesah střechy u 2. stěny:");
+    eTloustkaStrechy = PridejEditDoFormulare(fs, "Tloušťka podbití (střechy):");
     eZobrazitPresahVPudorysu = new QCheckBox(QString::fromUtf8("Zobrazit přesah střechy v půdorysu"), strecha);
     fs->addRow(eZobrazitPresahVPudorysu);
     mrizka->addWidget(strecha, 0, 1);
-    eTyp = std::make_unique<tVolby>(
-        pHlavni, "&Typ střechy:",
-        QStringList{QString::fromUtf8("pultová"), QString::fromUtf8("sedlová"), QString::fromUtf8("žádná"),
-                    QString::fromUtf8("zaoblená - poloviční elipsa"), QString::fromUtf8("zaoblená - část kružnice")});
-    mrizka->addWidget(eTyp->Skupina, 1, 0);
+    eTyp = new tSkupinaVoleb(
+        QString::fromUtf8("&Typ střechy:"),
+        {QString::fromUtf8("pultová"), QString::fromUtf8("sedlová"), QString::fromUtf8("žádná"),
+         QString::fromUtf8("zaoblená - poloviční elipsa"), QString::fromUtf8("zaoblená - část kružnice")},
+        pHlavni);
+    mrizka->addWidget(eTyp, 1, 0);
     auto* materialy = new QGroupBox(QString::fromUtf8("Materiály:"), pHlavni);
     auto* fm = new QFormLayout(materialy);
-    MatSten = PridejMaterial(fm, materialy, "Materiál stěn...");
-    MatStrechy = PridejMaterial(fm, materialy, "Materiál střechy...");
-    MatPodbiti = PridejMaterial(fm, materialy, "Materiál podbití...");
-    MatPodlahy = PridejMaterial(fm, materialy, "Materiál podlahy...");
+    MatSten = PridejMaterialDoFormulare(fm, "Materiál stěn...", tSirkaMaterialu::Volna);
+    MatStrechy = PridejMaterialDoFormulare(fm, "Materiál střechy...", tSirkaMaterialu::Volna);
+    MatPodbiti = PridejMaterialDoFormulare(fm, "Materiál podbití...", tSirkaMaterialu::Volna);
+    MatPodlahy = PridejMaterialDoFormulare(fm, "Materiál podlahy...", tSirkaMaterialu::Volna);
     mrizka->addWidget(materialy, 1, 1);
     frSrafovani = new TfrSrafovaniFrame(pHlavni);
     mrizka->addWidget(frSrafovani, 2, 0);
-    aOkna = VytvorAkciOkna(*this, QString::fromUtf8("Nastavení oken, dveří apod."), bOkna);
-    connect(aOkna, &QAction::triggered, this, [this] { aOknaExecute(); });
+    VytvorAkciOkna("Nastavení oken, dveří apod.");
     mrizka->addWidget(bOkna, 2, 1, Qt::AlignBottom);
     fHlavniLayout->addLayout(mrizka);
     fHlavniLayout->addStretch(1);
@@ -97,163 +98,103 @@ TJinaStavbaForm::TJinaStavbaForm(QWidget* parent)
     MatStrechy->Nastav(MaterialStrechy.get());
     MatPodbiti->Nastav(MaterialPodbiti.get());
     MatPodlahy->Nastav(MaterialPodlahy.get());
+    // the width and the length first: they are shown and read with the thousands grouped
+    VazSTisici(eSirka, &tJinaStavba::Sirka);
+    VazSTisici(eDelka, &tJinaStavba::Delka);
+    fVazby.Realne(eVyska1, &tJinaStavba::Vyska1);
+    fVazby.Realne(eVyska2, &tJinaStavba::Vyska2);
+    fVazby.Realne(eSirkaOkna, &tJinaStavba::SirkaOkna);
+    fVazby.Realne(eBase, &tJinaStavba::Base);
+    fVazby.Realne(ePresahPodelny1, &tJinaStavba::PresahPodelny1);
+    fVazby.Realne(ePresahPodelny2, &tJinaStavba::PresahPodelny2);
+    fVazby.Realne(ePresah1, &tJinaStavba::Presah1);
+    fVazby.Realne(ePresah2, &tJinaStavba::Presah2);
+    fVazby.Realne(eTloustkaStrechy, &tJinaStavba::TloustkaStrechy);
+    fVazby.Realne(eNadTerenem, &tJinaStavba::NadTerenem);
+    fVazby.Volba(eTyp, &tJinaStavba::Typ);
+    fVazby.Material(MatSten, MaterialSten.get(), &tJinaStavba::MaterialSten);
+    fVazby.Material(MatStrechy, MaterialStrechy.get(), &tJinaStavba::MaterialStrechy);
+    fVazby.Material(MatPodbiti, MaterialPodbiti.get(), &tJinaStavba::MaterialPodbiti);
+    fVazby.Material(MatPodlahy, MaterialPodlahy.get(), &tJinaStavba::MaterialPodlahy);
+    fVazby.Zaskrtnuti(eZobrazitPresahVPudorysu, &tJinaStavba::ZobrazitPresahVPudorysu);
+    fVazby.Srafovani(frSrafovani, &tJinaStavba::Srafovani);
 }
 
 TJinaStavbaForm::~TJinaStavbaForm() = default;
 
-std::vector<tPoleReal<tJinaStavba>> TJinaStavbaForm::Pole() const {
-    // the width and the length first: they are shown and read with the thousands grouped
-    return {{eSirka, &tJinaStavba::Sirka},
-            {eDelka, &tJinaStavba::Delka},
-            {eVyska1, &tJinaStavba::Vyska1},
-            {eVyska2, &tJinaStavba::Vyska2},
-            {eSirkaOkna, &tJinaStavba::SirkaOkna},
-            {eBase, &tJinaStavba::Base},
-            {ePresahPodelny1, &tJinaStavba::PresahPodelny1},
-            {ePresahPodelny2, &tJinaStavba::PresahPodelny2},
-            {ePresah1, &tJinaStavba::Presah1},
-            {ePresah2, &tJinaStavba::Presah2},
-            {eTloustkaStrechy, &tJinaStavba::TloustkaStrechy},
-            {eNadTerenem, &tJinaStavba::NadTerenem}};
+void TJinaStavbaForm::VazSTisici(QLineEdit* e, double tJinaStavba::*aPole) {
+    auto hodnota = std::make_shared<double>(0);
+    fVazby.Pridej(
+        [e, aPole](const std::vector<tJinaStavba*>& t) {
+            e->setText(tVazbyPoli<tJinaStavba>::Shodne(t, aPole) ? STisici(t.front()->*aPole) : QString());
+        },
+        [e, hodnota] { *hodnota = CtiSTisici(e); },
+        [e, aPole, hodnota](tJinaStavba& x, bool) {
+            if (Vyplneno(e->text())) x.*aPole = *hodnota;
+        });
 }
 
-void TJinaStavbaForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
-    TVecForm::Nastav(av, aOkno, aNovy);
-    const std::vector<tJinaStavba*> s = PrvkyDruhu<tJinaStavba>(v);
-    PracObjektyNaZdi = std::make_unique<tObjektyNaZdi>();
-    if (!s.empty()) {
-        const tJinaStavba& a = *s.front();
-        MaterialSten = SloucenyMaterial(s, &tJinaStavba::MaterialSten);
-        MaterialStrechy = SloucenyMaterial(s, &tJinaStavba::MaterialStrechy);
-        MaterialPodbiti = SloucenyMaterial(s, &tJinaStavba::MaterialPodbiti);
-        MaterialPodlahy = SloucenyMaterial(s, &tJinaStavba::MaterialPodlahy);
-        ZobrazPole(Pole(), s);
-        if (!eSirka->text().isEmpty()) eSirka->setText(STisici(a.Sirka));
-        if (!eDelka->text().isEmpty()) eDelka->setText(STisici(a.Delka));
-        eTyp->Vyber(VsechnyShodne(s, [](const tJinaStavba& x) { return x.Typ; }) ? a.Typ : -1);
-        const bool stejne = VsechnyShodne(s, [](const tJinaStavba& x) { return x.ZobrazitPresahVPudorysu; });
-        ShowCommonCheckEx(eZobrazitPresahVPudorysu, a.ZobrazitPresahVPudorysu,
-                          stejne ? a.ZobrazitPresahVPudorysu : !a.ZobrazitPresahVPudorysu, s.size() > 1, false);
-        std::vector<const tSrafovaniVPudoryseObj*> srafy;
-        for (const tJinaStavba* x : s) srafy.push_back(x->Srafovani.get());
-        frSrafovani->NastavZVyberu(srafy);
-        if (s.size() == 1) PracObjektyNaZdi->KopirujOd(*a.ObjektyNaZdi);
-    }
-    aOkna->setEnabled(s.size() == 1);
-    MatSten->Nastav(MaterialSten.get());
-    MatStrechy->Nastav(MaterialStrechy.get());
-    MatPodbiti->Nastav(MaterialPodbiti.get());
-    MatPodlahy->Nastav(MaterialPodlahy.get());
-}
-
-void TJinaStavbaForm::aOknaExecute() {
-    const std::vector<tJinaStavba*> s = PrvkyDruhu<tJinaStavba>(v);
-    if (!aOkna->isEnabled() || s.size() != 1) return;
+void TJinaStavbaForm::VyskyStran(double& aVyska, double& aSnizenaVyska) const {
     const double v1 = VyskaZEditu(eVyska1, qQNaN()), v2 = VyskaZEditu(eVyska2, qQNaN());
-    const double vyska = std::isnan(v1) || std::isnan(v2) ? 2.5 : std::max(v1, v2);
-    UpravObjektyNaZdi(*this, *s.front(), *PracObjektyNaZdi, vyska, 0);
+    aVyska = std::isnan(v1) || std::isnan(v2) ? 2.5 : std::max(v1, v2);
+    aSnizenaVyska = 0;
 }
 
-void TJinaStavbaForm::PrectiOvladace() {
-    CtiSTisici(eSirka);
-    CtiSTisici(eDelka);
-    fHodnoty = PrectiPole(Pole());
-}
-
-void TJinaStavbaForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
-    auto* s = dynamic_cast<tJinaStavba*>(&aPrvek);
-    if (!s) return;
-    ZapisPole(Pole(), fHodnoty, *s);
-    s->TloustkaStrechy = std::max(s->TloustkaStrechy, 0.0);
-    if (eTyp->Index() >= 0) s->Typ = uint8_t(eTyp->Index());
-    ZapisMaterial(*MaterialSten, s->MaterialSten);
-    ZapisMaterial(*MaterialStrechy, s->MaterialStrechy);
-    ZapisMaterial(*MaterialPodbiti, s->MaterialPodbiti);
-    ZapisMaterial(*MaterialPodlahy, s->MaterialPodlahy);
-    if (eZobrazitPresahVPudorysu->checkState() != Qt::PartiallyChecked)
-        s->ZobrazitPresahVPudorysu = eZobrazitPresahVPudorysu->isChecked();
-    if (v && v->Count() == 1) s->ObjektyNaZdi->KopirujOd(*PracObjektyNaZdi);
-    frSrafovani->ZapisNastaveniDoPrvku(s->Srafovani.get());
+void TJinaStavbaForm::ZapisNavic(tJinaStavba& s) {
+    s.TloustkaStrechy = std::max(s.TloustkaStrechy, 0.0);
+    tFormularSObjektyNaZdi::ZapisNavic(s);
 }
 
 // ---- the gazebo ----
 
 TAltanForm::TAltanForm(QWidget* parent)
-    : TVecForm(parent),
+    : tFormularSObjektyNaZdi(parent),
       MaterialSten(std::make_unique<tMaterial>()),
       MaterialStrechy(std::make_unique<tMaterial>()),
-      MaterialPodlahy(std::make_unique<tMaterial>()),
-      PracObjektyNaZdi(std::make_unique<tObjektyNaZdi>()) {
+      MaterialPodlahy(std::make_unique<tMaterial>()) {
     setWindowTitle(QString::fromUtf8("Altán"));
     setProperty("helpContext", 1);
     auto* mrizka = new QGridLayout;
     auto* rozmery = new QGroupBox(QString::fromUtf8("Rozměry:"), pHlavni);
     auto* f = new QFormLayout(rozmery);
-    eVyska = PridejEdit(f, rozmery, "&Výška altánu:");
-    eVyskaSten = PridejEdit(f, rozmery, "Výška stě&n:");
-    eBase = PridejEdit(f, rozmery, "&Relativní výška základny:");
-    ePresahStrechy = PridejEdit(f, rozmery, "&Přesah střechy:");
+    eVyska = PridejEditDoFormulare(f, "&Výška altánu:");
+    eVyskaSten = PridejEditDoFormulare(f, "Výška stě&n:");
+    eBase = PridejEditDoFormulare(f, "&Relativní výška základny:");
+    ePresahStrechy = PridejEditDoFormulare(f, "&Přesah střechy:");
     mrizka->addWidget(rozmery, 0, 0);
     auto* materialy = new QGroupBox(QString::fromUtf8("Materiály:"), pHlavni);
     auto* fm = new QFormLayout(materialy);
-    MatSten = PridejMaterial(fm, materialy, "Materiál stěn...");
-    MatStrechy = PridejMaterial(fm, materialy, "Materiál střechy...");
-    MatPodlahy = PridejMaterial(fm, materialy, "Materiál podlahy...");
+    MatSten = PridejMaterialDoFormulare(fm, "Materiál stěn...", tSirkaMaterialu::Volna);
+    MatStrechy = PridejMaterialDoFormulare(fm, "Materiál střechy...", tSirkaMaterialu::Volna);
+    MatPodlahy = PridejMaterialDoFormulare(fm, "Materiál podlahy...", tSirkaMaterialu::Volna);
     mrizka->addWidget(materialy, 0, 1);
-    aOkna = VytvorAkciOkna(*this, QString::fromUtf8("Nastavení oken, dveří apod..."), bOkna);
-    connect(aOkna, &QAction::triggered, this, [this] { aOknaExecute(); });
+    VytvorAkciOkna("Nastavení oken, dveří apod...");
     mrizka->addWidget(bOkna, 1, 0, 1, 2);
     fHlavniLayout->addLayout(mrizka);
     fHlavniLayout->addStretch(1);
     MatSten->Nastav(MaterialSten.get());
     MatStrechy->Nastav(MaterialStrechy.get());
     MatPodlahy->Nastav(MaterialPodlahy.get());
+    fVazby.Realne(eVyska, &tAltan::Vyska);
+    fVazby.Realne(eVyskaSten, &tAltan::VyskaSten);
+    fVazby.Realne(eBase, &tAltan::Base);
+    fVazby.Realne(ePresahStrechy, &tAltan::PresahStrechy);
+    fVazby.Material(MatSten, MaterialSten.get(), &tAltan::MaterialSten);
+    fVazby.Material(MatStrechy, MaterialStrechy.get(), &tAltan::MaterialStrechy);
+    fVazby.Material(MatPodlahy, MaterialPodlahy.get(), &tAltan::MaterialPodlahy);
 }
 
 TAltanForm::~TAltanForm() = default;
 
-std::vector<tPoleReal<tAltan>> TAltanForm::Pole() const {
-    return {{eVyska, &tAltan::Vyska},
-            {eVyskaSten, &tAltan::VyskaSten},
-            {eBase, &tAltan::Base},
-            {ePresahStrechy, &tAltan::PresahStrechy}};
+void TAltanForm::VyskyStran(double& aVyska, double& aSnizenaVyska) const {
+    aVyska = VyskaZEditu(eVyska, 2.5);
+    aSnizenaVyska = VyskaZEditu(eVyskaSten, 1);
 }
 
-void TAltanForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
-    TVecForm::Nastav(av, aOkno, aNovy);
-    const std::vector<tAltan*> s = PrvkyDruhu<tAltan>(v);
-    PracObjektyNaZdi = std::make_unique<tObjektyNaZdi>();
-    if (!s.empty()) {
-        MaterialSten = SloucenyMaterial(s, &tAltan::MaterialSten);
-        MaterialStrechy = SloucenyMaterial(s, &tAltan::MaterialStrechy);
-        MaterialPodlahy = SloucenyMaterial(s, &tAltan::MaterialPodlahy);
-        ZobrazPole(Pole(), s);
-        if (s.size() == 1) PracObjektyNaZdi->KopirujOd(*s.front()->ObjektyNaZdi);
-    }
-    aOkna->setEnabled(s.size() == 1);
-    MatSten->Nastav(MaterialSten.get());
-    MatStrechy->Nastav(MaterialStrechy.get());
-    MatPodlahy->Nastav(MaterialPodlahy.get());
-}
-
-void TAltanForm::aOknaExecute() {
-    const std::vector<tAltan*> s = PrvkyDruhu<tAltan>(v);
-    if (!aOkna->isEnabled() || s.size() != 1) return;
-    UpravObjektyNaZdi(*this, *s.front(), *PracObjektyNaZdi, VyskaZEditu(eVyska, 2.5), VyskaZEditu(eVyskaSten, 1));
-}
-
-void TAltanForm::PrectiOvladace() { fHodnoty = PrectiPole(Pole()); }
-
-void TAltanForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
-    auto* a = dynamic_cast<tAltan*>(&aPrvek);
-    if (!a) return;
-    ZapisPole(Pole(), fHodnoty, *a);
+void TAltanForm::ZapisNavic(tAltan& a) {
     // the walls never rise above the gazebo's posts
-    if (Vyplneno(eVyskaSten->text()) && a->VyskaSten > a->Vyska) a->VyskaSten = a->Vyska;
-    ZapisMaterial(*MaterialSten, a->MaterialSten);
-    ZapisMaterial(*MaterialStrechy, a->MaterialStrechy);
-    ZapisMaterial(*MaterialPodlahy, a->MaterialPodlahy);
-    if (v && v->Count() == 1) a->ObjektyNaZdi->KopirujOd(*PracObjektyNaZdi);
+    if (Vyplneno(eVyskaSten->text()) && a.VyskaSten > a.Vyska) a.VyskaSten = a.Vyska;
+    tFormularSObjektyNaZdi::ZapisNavic(a);
 }
 
 void RegisterOtherBuildingDialogs() {

@@ -7,7 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "document/ui/element_dialog_base.h"
+#include "document/ui/element_field_bindings.h"
+#include "elements/built/gazebo.h"
+#include "elements/built/other_building.h"
 #include "elements/built/ui/wall_owner_dialog_support.h"
 
 class QAction;
@@ -16,66 +18,48 @@ class QLineEdit;
 class QPushButton;
 class TfrMaterialUkazkaFrame;
 class TfrSrafovaniFrame;
-class tAltan;
-class tJinaStavba;
 class tMaterial;
 class tObjektyNaZdi;
 
-class TJinaStavbaForm : public TVecForm {
+class TJinaStavbaForm : public tFormularSObjektyNaZdi<tJinaStavba> {
     Q_OBJECT
 public:
     explicit TJinaStavbaForm(QWidget* parent = nullptr);
     ~TJinaStavbaForm() override;
 
-    void Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) override;
-    void aOknaExecute();
-
     QLineEdit *eSirka = nullptr, *eDelka = nullptr, *eVyska1 = nullptr, *eVyska2 = nullptr;
-    std::unique_ptr<stavby_ui::tVolby> eTyp;
+    tSkupinaVoleb* eTyp = nullptr;
     QLineEdit *eBase = nullptr, *eSirkaOkna = nullptr, *ePresahPodelny1 = nullptr, *ePresahPodelny2 = nullptr;
     QLineEdit *ePresah1 = nullptr, *ePresah2 = nullptr, *eTloustkaStrechy = nullptr, *eNadTerenem = nullptr;
     QCheckBox* eZobrazitPresahVPudorysu = nullptr;
     TfrMaterialUkazkaFrame *MatSten = nullptr, *MatStrechy = nullptr, *MatPodbiti = nullptr, *MatPodlahy = nullptr;
     TfrSrafovaniFrame* frSrafovani = nullptr;
-    QAction* aOkna = nullptr;
-    QPushButton* bOkna = nullptr;
 
     std::unique_ptr<tMaterial> MaterialSten, MaterialStrechy, MaterialPodbiti, MaterialPodlahy;
-    std::unique_ptr<tObjektyNaZdi> PracObjektyNaZdi;
 
 protected:
-    void PrectiOvladace() override;
-    void ZapisDoPrvku(tObjektQv& aPrvek, int aPoradi) override;
+    void VyskyStran(double& aVyska, double& aSnizenaVyska) const override;
+    void ZapisNavic(tJinaStavba& s) override;
 
 private:
-    std::vector<stavby_ui::tPoleReal<tJinaStavba>> Pole() const;
-    std::vector<double> fHodnoty;
+    /// A real field shown and read with the thousands grouped.
+    void VazSTisici(QLineEdit* e, double tJinaStavba::*aPole);
 };
 
-class TAltanForm : public TVecForm {
+class TAltanForm : public tFormularSObjektyNaZdi<tAltan> {
     Q_OBJECT
 public:
     explicit TAltanForm(QWidget* parent = nullptr);
     ~TAltanForm() override;
 
-    void Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) override;
-    void aOknaExecute();
-
     QLineEdit *eVyska = nullptr, *eVyskaSten = nullptr, *eBase = nullptr, *ePresahStrechy = nullptr;
     TfrMaterialUkazkaFrame *MatSten = nullptr, *MatStrechy = nullptr, *MatPodlahy = nullptr;
-    QAction* aOkna = nullptr;
-    QPushButton* bOkna = nullptr;
 
     std::unique_ptr<tMaterial> MaterialSten, MaterialStrechy, MaterialPodlahy;
-    std::unique_ptr<tObjektyNaZdi> PracObjektyNaZdi;
 
 protected:
-    void PrectiOvladace() override;
-    void ZapisDoPrvku(tObjektQv& aPrvek, int aPoradi) override;
-
-private:
-    std::vector<stavby_ui::tPoleReal<tAltan>> Pole() const;
-    std::vector<double> fHodnoty;
+    void VyskyStran(double& aVyska, double& aSnizenaVyska) const override;
+    void ZapisNavic(tAltan& a) override;
 };
 
 void RegisterOtherBuildingDialogs();

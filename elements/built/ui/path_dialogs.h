@@ -10,7 +10,7 @@
 #include "elements/built/path.h"
 #include "elements/built/path_junction.h"
 #include "elements/built/stream.h"
-#include "elements/built/ui/dialog_field_bindings.h"
+#include "document/ui/element_field_bindings.h"
 
 class QWidget;
 

@@ -9,9 +9,9 @@
 #include "core/ui/colour_swatch.h"
 #include "document/ui/element_dialogs.h"
 
-using namespace built_dialog;
+using namespace vazby_poli;
 
-TLavickaForm::TLavickaForm(QWidget* parent) : TVestavbaForm(parent) {
+TLavickaForm::TLavickaForm(QWidget* parent) : tFormularVazanychPoli(parent) {
     QGridLayout* g = NovaMrizka();
     QFormLayout* f = NovaSkupina(g, nullptr, 0, 0, 5);
     eDelka = PridejRealne(f, "&Délka:", &tLavicka::Delka);
@@ -42,7 +42,7 @@ TLavickaForm::TLavickaForm(QWidget* parent) : TVestavbaForm(parent) {
     NastavFormular("Lavička", 76, eDelka);
 }
 
-THoupackaForm::THoupackaForm(QWidget* parent) : TVestavbaForm(parent) {
+THoupackaForm::THoupackaForm(QWidget* parent) : tFormularVazanychPoli(parent) {
     QFormLayout* f = NovaSkupina(NovaMrizka(), nullptr, 0, 0);
     eDelka = PridejRealne(f, "&Délka:", &tHoupacka::Delka);
     eBarva = PridejBarvu(f, "&Barva houpačky", &tHoupacka::Barva);
@@ -50,7 +50,7 @@ THoupackaForm::THoupackaForm(QWidget* parent) : TVestavbaForm(parent) {
     NastavFormular("Houpačka", 53, eDelka);
 }
 
-TKolotocForm::TKolotocForm(QWidget* parent) : TVestavbaForm(parent) {
+TKolotocForm::TKolotocForm(QWidget* parent) : tFormularVazanychPoli(parent) {
     QFormLayout* f = NovaSkupina(NovaMrizka(), nullptr, 0, 0);
     ePrumer = PridejRealne(f, "&Průměr:", &tKolotoc::Prumer);
     eVyska = PridejRealne(f, "&Výška:", &tKolotoc::vyska, {}, nullptr, tCteni::Povinne);
@@ -64,7 +64,7 @@ TKolotocForm::TKolotocForm(QWidget* parent) : TVestavbaForm(parent) {
     NastavFormular("Kolotoč", 68, ePrumer);
 }
 
-TProlezackaForm::TProlezackaForm(QWidget* parent) : TVestavbaForm(parent) {
+TProlezackaForm::TProlezackaForm(QWidget* parent) : tFormularVazanychPoli(parent) {
     QFormLayout* f = NovaSkupina(NovaMrizka(), nullptr, 0, 0);
     eSirka = PridejRealne(f, "&Šířka:", &tProlezacka::Sirka);
     eDelka = PridejRealne(f, "&Délka:", &tProlezacka::Delka);

@@ -5,13 +5,13 @@
 #include "elements/built/carousel.h"
 #include "elements/built/climbing_frame.h"
 #include "elements/built/seesaw.h"
-#include "elements/built/ui/built_dialog_pattern.h"
+#include "document/ui/element_field_bindings.h"
 
 class QCheckBox;
 class QLineEdit;
 class tBarva;
 
-class TLavickaForm : public built_dialog::TVestavbaForm<tLavicka> {
+class TLavickaForm : public tFormularVazanychPoli<tLavicka> {
     Q_OBJECT
 public:
     explicit TLavickaForm(QWidget* parent = nullptr);
@@ -25,7 +25,7 @@ public:
     TfrSrafovaniFrame* frSrafovani;
 };
 
-class THoupackaForm : public built_dialog::TVestavbaForm<tHoupacka> {
+class THoupackaForm : public tFormularVazanychPoli<tHoupacka> {
     Q_OBJECT
 public:
     explicit THoupackaForm(QWidget* parent = nullptr);
@@ -34,7 +34,7 @@ public:
     tBarva* eBarva;
 };
 
-class TKolotocForm : public built_dialog::TVestavbaForm<tKolotoc> {
+class TKolotocForm : public tFormularVazanychPoli<tKolotoc> {
     Q_OBJECT
 public:
     explicit TKolotocForm(QWidget* parent = nullptr);
@@ -43,7 +43,7 @@ public:
     tBarva* eBarva;
 };
 
-class TProlezackaForm : public built_dialog::TVestavbaForm<tProlezacka> {
+class TProlezackaForm : public tFormularVazanychPoli<tProlezacka> {
     Q_OBJECT
 public:
     explicit TProlezackaForm(QWidget* parent = nullptr);

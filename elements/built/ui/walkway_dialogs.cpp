@@ -12,7 +12,7 @@
 
 #include "document/ui/element_dialogs.h"
 
-using namespace built_dialog;
+using namespace vazby_poli;
 
 namespace {
 
@@ -104,9 +104,7 @@ TMustekForm::TMustekForm(QWidget* parent) : TLavkaForm(parent) {
     NastavFormular("Můstek, lávka", 223, eSirkaMustku);
 }
 
-void TMustekForm::ZapisDoPrvku(tObjektQv& aPrvek, int aPoradi) {
-    TLavkaForm::ZapisDoPrvku(aPrvek, aPoradi);
-    auto& m = static_cast<tMustek&>(aPrvek);
+void TMustekForm::ZapisNavic(tMustek& m) {
     if (m.SirkaPostranic > m.SirkaMustku) m.SirkaPostranic = m.SirkaMustku / 2;
 }
 
@@ -137,9 +135,7 @@ TSchodyForm::TSchodyForm(QWidget* parent) : TLavkaForm(parent) {
     NastavFormular("Schody", 237, eSirkaSchoduNaZacatku);
 }
 
-void TSchodyForm::ZapisDoPrvku(tObjektQv& aPrvek, int aPoradi) {
-    TLavkaForm::ZapisDoPrvku(aPrvek, aPoradi);
-    auto& s = static_cast<tSchody&>(aPrvek);
+void TSchodyForm::ZapisNavic(tSchody& s) {
     const double uzsi = std::min(s.SirkaSchoduNaZacatku, s.SirkaSchoduNaKonci);
     if (2 * s.SirkaPostranic > uzsi) s.SirkaPostranic = uzsi / 2;
 }

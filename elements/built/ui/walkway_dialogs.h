@@ -5,7 +5,7 @@
 // structure.
 #include "elements/built/footbridge.h"
 #include "elements/built/stairs.h"
-#include "elements/built/ui/built_dialog_pattern.h"
+#include "document/ui/element_field_bindings.h"
 
 class QComboBox;
 class QGridLayout;
@@ -24,9 +24,9 @@ struct tTextyLavky {
 
 /// The shared groups of the walkway T (tMustek or tSchody).
 template <class T>
-class TLavkaForm : public built_dialog::TVestavbaForm<T> {
+class TLavkaForm : public tFormularVazanychPoli<T> {
 public:
-    using built_dialog::TVestavbaForm<T>::TVestavbaForm;
+    using tFormularVazanychPoli<T>::tFormularVazanychPoli;
 
     QLineEdit *eSirkaPostranic = nullptr, *eVyskaPostranic = nullptr;
     TfrMaterialUkazkaFrame* eMaterialPostranic = nullptr;
@@ -50,7 +50,7 @@ public:
 
 protected:
     /// Side boards wider than the bridge become half its width.
-    void ZapisDoPrvku(tObjektQv& aPrvek, int aPoradi) override;
+    void ZapisNavic(tMustek& m) override;
 };
 
 class TSchodyForm : public TLavkaForm<tSchody> {
@@ -66,7 +66,7 @@ public:
 protected:
     /// Side boards that together are wider than the narrower end become
     /// half of that end's width.
-    void ZapisDoPrvku(tObjektQv& aPrvek, int aPoradi) override;
+    void ZapisNavic(tSchody& s) override;
 };
 
 /// Registers the two dialogs for their type codes.

@@ -38,16 +38,14 @@
 #include "document/element_root.h"
 #include "document/element_types.h"
 #include "document/project.h"
+#include "document/ui/element_field_bindings.h"
 #include "document/ui/preview_frame.h"
 #include "elements/built/ui/wall_object_archive_picker.h"
-#include "elements/built/ui/wall_owner_dialog_support.h"
 #include "elements/built/wall_object_archive.h"
 #include "elements/built/wall_object_placement.h"
 #include "elements/built/wall_objects.h"
 #include "platform/errors.h"
 #include "platform/user_interaction.h"
-
-using namespace stavby_ui;
 
 namespace {
 
@@ -410,19 +408,19 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget* parent)
     // "Půdorys"
     QWidget* p5 = stranka("Půdorys");
     auto* l5 = new QHBoxLayout(p5);
-    ePudorysZnazornit =
-        std::make_unique<tVolby>(p5, "Zobrazení v půdorysu:",
-                                 QStringList{QString::fromUtf8("automaticky (podle výšky)"),
-                                             QString::fromUtf8("zobrazovat"), QString::fromUtf8("nezobrazovat")});
-    ePudorysSmerOteviraniDveri = std::make_unique<tVolby>(
-        p5, "Dveře - směr otevírání:", QStringList{QString::fromUtf8("dovnitř"), QString::fromUtf8("ven")});
-    ePudorysZpusobOteviraniDveri = std::make_unique<tVolby>(
-        p5, "Dveře - způsob otevírání:",
-        QStringList{QString::fromUtf8("žádné"), QString::fromUtf8("otočné, levé dveře"),
-                    QString::fromUtf8("otočné, pravé dveře"), QString::fromUtf8("posuvné doleva"),
-                    QString::fromUtf8("posuvné doprava")});
-    for (tVolby* v : {ePudorysZnazornit.get(), ePudorysSmerOteviraniDveri.get(), ePudorysZpusobOteviraniDveri.get()}) {
-        l5->addWidget(v->Skupina, 0, Qt::AlignTop);
+    ePudorysZnazornit = new tSkupinaVoleb(QString::fromUtf8("Zobrazení v půdorysu:"),
+                                          {QString::fromUtf8("automaticky (podle výšky)"),
+                                           QString::fromUtf8("zobrazovat"), QString::fromUtf8("nezobrazovat")},
+                                          p5);
+    ePudorysSmerOteviraniDveri = new tSkupinaVoleb(QString::fromUtf8("Dveře - směr otevírání:"),
+                                                   {QString::fromUtf8("dovnitř"), QString::fromUtf8("ven")}, p5);
+    ePudorysZpusobOteviraniDveri = new tSkupinaVoleb(
+        QString::fromUtf8("Dveře - způsob otevírání:"),
+        {QString::fromUtf8("žádné"), QString::fromUtf8("otočné, levé dveře"), QString::fromUtf8("otočné, pravé dveře"),
+         QString::fromUtf8("posuvné doleva"), QString::fromUtf8("posuvné doprava")},
+        p5);
+    for (tSkupinaVoleb* v : {ePudorysZnazornit, ePudorysSmerOteviraniDveri, ePudorysZpusobOteviraniDveri}) {
+        l5->addWidget(v, 0, Qt::AlignTop);
         connect(v->Tlacitka, &QButtonGroup::idClicked, this, [this] {
             if (!Programove) Aplikuj();
         });
@@ -654,9 +652,9 @@ void TObjektNaZdiForm::NaplnOvladace() {
         eVnitrekDleStavbyVpravo->setChecked(o->VnitrekDleStavbyVpravo);
         eVnitrekDleStavbyNahore->setChecked(o->VnitrekDleStavbyNahore);
         eVnitrekDleStavbyDole->setChecked(o->VnitrekDleStavbyDole);
-        ePudorysZnazornit->Vyber(int(o->PudorysZnazornit));
-        ePudorysSmerOteviraniDveri->Vyber(int(o->PudorysSmerOteviraniDveri));
-        ePudorysZpusobOteviraniDveri->Vyber(int(o->PudorysZpusobOteviraniDveri));
+        ePudorysZnazornit->SetItemIndex(int(o->PudorysZnazornit));
+        ePudorysSmerOteviraniDveri->SetItemIndex(int(o->PudorysSmerOteviraniDveri));
+        ePudorysZpusobOteviraniDveri->SetItemIndex(int(o->PudorysZpusobOteviraniDveri));
         const std::vector<tMaterial*> z = MaterialyObjektu(*o), k = MaterialyObjektu(*Pom);
         for (size_t i = 0; i < z.size(); ++i) k[i]->Assign(z[i]);
         Pages->setEnabled(true);
@@ -673,9 +671,8 @@ void TObjektNaZdiForm::NaplnOvladace() {
         for (QCheckBox* c :
              {eVnitrekDleStavbyVlevo, eVnitrekDleStavbyVpravo, eVnitrekDleStavbyNahore, eVnitrekDleStavbyDole})
             c->setChecked(false);
-        for (tVolby* v :
-             {ePudorysZnazornit.get(), ePudorysSmerOteviraniDveri.get(), ePudorysZpusobOteviraniDveri.get()})
-            v->Vyber(-1);
+        for (tSkupinaVoleb* v : {ePudorysZnazornit, ePudorysSmerOteviraniDveri, ePudorysZpusobOteviraniDveri})
+            v->SetItemIndex(-1);
         for (tMaterial* m : MaterialyObjektu(*Pom)) m->SetBarva(15, 0, 0);
         Pages->setEnabled(false);
     }
@@ -729,12 +726,12 @@ bool TObjektNaZdiForm::Aplikuj() {
             o.VnitrekDleStavbyDole = eVnitrekDleStavbyDole->isChecked();
             const std::vector<tMaterial*> z = MaterialyObjektu(*Pom), k = MaterialyObjektu(o);
             for (size_t i = 0; i < z.size(); ++i) k[i]->Assign(z[i]);
-            if (ePudorysZnazornit->Index() >= 0)
-                o.PudorysZnazornit = tZobrazeniOtvoruVPudorysu(ePudorysZnazornit->Index());
-            if (ePudorysSmerOteviraniDveri->Index() >= 0)
-                o.PudorysSmerOteviraniDveri = tSmerOteviraniDveri(ePudorysSmerOteviraniDveri->Index());
-            if (ePudorysZpusobOteviraniDveri->Index() >= 0)
-                o.PudorysZpusobOteviraniDveri = tZpusobOteviraniDveri(ePudorysZpusobOteviraniDveri->Index());
+            if (ePudorysZnazornit->ItemIndex() >= 0)
+                o.PudorysZnazornit = tZobrazeniOtvoruVPudorysu(ePudorysZnazornit->ItemIndex());
+            if (ePudorysSmerOteviraniDveri->ItemIndex() >= 0)
+                o.PudorysSmerOteviraniDveri = tSmerOteviraniDveri(ePudorysSmerOteviraniDveri->ItemIndex());
+            if (ePudorysZpusobOteviraniDveri->ItemIndex() >= 0)
+                o.PudorysZpusobOteviraniDveri = tZpusobOteviraniDveri(ePudorysZpusobOteviraniDveri->ItemIndex());
         } catch (const tQuvError& chyba) {
             ShowError(chyba.Message());
             dobre = false;

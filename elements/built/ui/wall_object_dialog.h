@@ -29,10 +29,7 @@ class TfrNahledFrame;
 class tObjektNaZdi;
 class tObjektyNaZdi;
 class tProjekt;
-
-namespace stavby_ui {
-class tVolby;
-}
+class tSkupinaVoleb;
 
 /// The name of the private clipboard format of one wall object.
 inline constexpr const char* kFormatOkna = "Florvane - okna";
@@ -100,7 +97,8 @@ public:
               *ePrickyTloustkaDole = nullptr, *ePrickyTloustkaSvisle = nullptr, *ePrickyTloustkaVodorovne = nullptr;
     QSpinBox *ePrickyPocetSvislych = nullptr, *ePrickyPocetVodorovnych = nullptr;
     QLineEdit *ePrickyPoziceSvislych = nullptr, *ePrickyPoziceVodorovnych = nullptr;
-    std::unique_ptr<stavby_ui::tVolby> ePudorysZnazornit, ePudorysSmerOteviraniDveri, ePudorysZpusobOteviraniDveri;
+    tSkupinaVoleb *ePudorysZnazornit = nullptr, *ePudorysSmerOteviraniDveri = nullptr,
+                  *ePudorysZpusobOteviraniDveri = nullptr;
     std::vector<TfrMaterialUkazkaFrame*> Materialy;  ///< the eleven frames, bound to Pom's materials
 
     QAction *aNoveOkno = nullptr, *aNoveDvere = nullptr, *aNovyPruh = nullptr;

@@ -1,98 +1,27 @@
 #pragma once
-// What the property dialogs of the buildings share (the building, the other
-// building, the gazebo and the pergola): labelled edits and material frames
-// in form rows, a radio group that may show no choice, the real fields of
-// an element kind as a table of edits (shown where the selected elements
-// agree, read before anything is written, written where filled in), the
-// working materials, and the hand-over of the wall objects to the
-// windows-and-doors dialog.
-#include <QLineEdit>
+// What the property dialogs of the buildings with walls share (the
+// building, the other building and the gazebo): their fields bound as every
+// element dialog's are (document/ui/element_field_bindings.h), and the
+// working copy of the one selected element's wall objects, edited in the
+// windows-and-doors dialog through its action and button and written into
+// the element only when the property dialog is confirmed.
+#include <QAction>
+#include <QObject>
 #include <QString>
-#include <QStringList>
-#include <functional>
 #include <memory>
 #include <vector>
 
-#include "core/number_format.h"
-#include "core/ui/number_edits.h"
 #include "document/ui/element_dialog_base.h"
+#include "document/ui/element_field_bindings.h"
+#include "elements/built/wall_objects.h"
 
 class QAction;
-class QButtonGroup;
-class QFormLayout;
-class QGroupBox;
+class QLineEdit;
 class QPushButton;
-class QWidget;
-class TfrMaterialUkazkaFrame;
-class tMaterial;
 class tObjektQv;
 class tObjektyNaZdi;
 
 namespace stavby_ui {
-
-/// A labelled edit with its hint on the label and the edit.
-QLineEdit* PridejEdit(QFormLayout* f, QWidget* rodic, const char* popisek, const char* napoveda = nullptr);
-/// A material frame with its button caption and hint.
-TfrMaterialUkazkaFrame* PridejMaterial(QFormLayout* f, QWidget* rodic, const char* tlacitko,
-                                       const char* napoveda = nullptr);
-
-/// A group of radio buttons that can also show no choice (the elements differ).
-class tVolby {
-public:
-    tVolby(QWidget* rodic, const char* titulek, const QStringList& polozky);
-    /// Checks the item; -1 (or an index out of range) leaves none checked.
-    void Vyber(int i);
-    /// The checked item, -1 for none.
-    int Index() const;
-    QGroupBox* Skupina = nullptr;
-    QButtonGroup* Tlacitka = nullptr;
-};
-
-/// The first material merged with the others (mixed, of no kind, where they differ).
-std::unique_ptr<tMaterial> SloucenyMaterial(const std::vector<const tMaterial*>& aMaterialy);
-/// SloucenyMaterial of one material field of every element.
-template <class T>
-std::unique_ptr<tMaterial> SloucenyMaterial(const std::vector<T*>& aPrvky, std::unique_ptr<tMaterial> T::*aPole) {
-    std::vector<const tMaterial*> v;
-    for (const T* x : aPrvky) v.push_back((x->*aPole).get());
-    return SloucenyMaterial(v);
-}
-/// Assigns the working material unless it is mixed.
-void ZapisMaterial(const tMaterial& aPracovni, std::unique_ptr<tMaterial>& aCil);
-
-/// One real field of an element kind and its edit.
-template <class T>
-struct tPoleReal {
-    QLineEdit* Edit;
-    double T::*Pole;
-};
-
-/// Shows each field where all elements agree, else leaves its edit empty.
-template <class T>
-void ZobrazPole(const std::vector<tPoleReal<T>>& aPole, const std::vector<T*>& aPrvky) {
-    if (aPrvky.empty()) return;
-    for (const tPoleReal<T>& p : aPole) {
-        const auto pole = p.Pole;
-        p.Edit->setText(VsechnyShodne(aPrvky, [pole](const T& x) { return x.*pole; })
-                            ? FloatToStr(aPrvky.front()->*pole)
-                            : QString());
-    }
-}
-
-/// Reads every edit (EditFloatOrZero) in table order, before anything is written.
-template <class T>
-std::vector<double> PrectiPole(const std::vector<tPoleReal<T>>& aPole) {
-    std::vector<double> v;
-    for (const tPoleReal<T>& p : aPole) v.push_back(EditFloatOrZero(p.Edit));
-    return v;
-}
-
-/// Writes the values read into the element where the edit is filled in.
-template <class T>
-void ZapisPole(const std::vector<tPoleReal<T>>& aPole, const std::vector<double>& aHodnoty, T& aPrvek) {
-    for (size_t i = 0; i < aPole.size() && i < aHodnoty.size(); ++i)
-        if (Vyplneno(aPole[i].Edit->text())) aPrvek.*(aPole[i].Pole) = aHodnoty[i];
-}
 
 /// The height typed into an edit, evaluated; aNahradni when it cannot be.
 double VyskaZEditu(const QLineEdit* aEdit, double aNahradni);
@@ -107,3 +36,46 @@ void UpravObjektyNaZdi(TVecForm& aRodic, tObjektQv& aPrvek, tObjektyNaZdi& aPrac
 QAction* VytvorAkciOkna(TVecForm& aForm, const QString& aPopisek, QPushButton*& aTlacitko);
 
 }  // namespace stavby_ui
+
+/// The property dialog of an element kind T with wall objects (T has ObjektyNaZdi).
+template <class T>
+class tFormularSObjektyNaZdi : public tFormularVazanychPoli<T> {
+public:
+    explicit tFormularSObjektyNaZdi(QWidget* parent = nullptr)
+        : tFormularVazanychPoli<T>(parent), PracObjektyNaZdi(std::make_unique<tObjektyNaZdi>()) {}
+
+    /// Opens the windows-and-doors dialog on the working list (one element only).
+    void aOknaExecute() {
+        const std::vector<T*> s = PrvkyDruhu<T>(this->v);
+        if (!aOkna->isEnabled() || s.size() != 1) return;
+        double vyska = 0, snizena = 0;
+        VyskyStran(vyska, snizena);
+        stavby_ui::UpravObjektyNaZdi(*this, *s.front(), *PracObjektyNaZdi, vyska, snizena);
+    }
+
+    QAction* aOkna = nullptr;
+    QPushButton* bOkna = nullptr;
+    /// The working copy of the one selected element's wall objects.
+    std::unique_ptr<tObjektyNaZdi> PracObjektyNaZdi;
+
+protected:
+    /// The windows-and-doors action with the caption and its button, placed by the dialog.
+    void VytvorAkciOkna(const char* aPopisek) {
+        aOkna = stavby_ui::VytvorAkciOkna(*this, QString::fromUtf8(aPopisek), bOkna);
+        QObject::connect(aOkna, &QAction::triggered, this, [this] { aOknaExecute(); });
+    }
+    /// The side heights the windows-and-doors dialog places the objects by,
+    /// from what the edits hold now.
+    virtual void VyskyStran(double& aVyska, double& aSnizenaVyska) const = 0;
+    /// The working list of the one selected element, the action enabled for one only.
+    void PoNastaveni() override {
+        const std::vector<T*> s = PrvkyDruhu<T>(this->v);
+        PracObjektyNaZdi = std::make_unique<tObjektyNaZdi>();
+        if (s.size() == 1) PracObjektyNaZdi->KopirujOd(*s.front()->ObjektyNaZdi);
+        aOkna->setEnabled(s.size() == 1);
+    }
+    /// The edited wall objects (one element only).
+    void ZapisNavic(T& x) override {
+        if (this->v && this->v->Count() == 1) x.ObjektyNaZdi->KopirujOd(*PracObjektyNaZdi);
+    }
+};

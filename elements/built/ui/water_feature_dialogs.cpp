@@ -5,9 +5,9 @@
 
 #include "document/ui/element_dialogs.h"
 
-using namespace built_dialog;
+using namespace vazby_poli;
 
-TPiskovisteForm::TPiskovisteForm(QWidget* parent) : TVestavbaForm(parent) {
+TPiskovisteForm::TPiskovisteForm(QWidget* parent) : tFormularVazanychPoli(parent) {
     QFormLayout* f = NovaSkupina(NovaMrizka(), nullptr, 0, 0);
     eVyska = PridejRealne(f, "&Výška okraje (0 = v úrovni terénu):", &tPiskoviste::Vyska, kNezaporne,
                           "Zadáte-li 0, bude pískoviště zobrazené jako objekt kopírující povrch terénu");
@@ -21,13 +21,11 @@ TPiskovisteForm::TPiskovisteForm(QWidget* parent) : TVestavbaForm(parent) {
     NastavFormular("Pískoviště", 102);
 }
 
-void TPiskovisteForm::ZapisDoPrvku(tObjektQv& aPrvek, int aPoradi) {
-    TVestavbaForm::ZapisDoPrvku(aPrvek, aPoradi);
-    auto& p = static_cast<tPiskoviste&>(aPrvek);
+void TPiskovisteForm::ZapisNavic(tPiskoviste& p) {
     if (Vyplneno(eOdKraje->text())) p.OdKraje = std::min(p.OdKraje, p.Vyska);
 }
 
-TBazenForm::TBazenForm(QWidget* parent) : TVestavbaForm(parent) {
+TBazenForm::TBazenForm(QWidget* parent) : tFormularVazanychPoli(parent) {
     QFormLayout* f = NovaSkupina(NovaMrizka(), nullptr, 0, 0);
     eSirkaOkraje = PridejRealne(f, "&Šířka okraje:", &tBazen::SirkaOkraje);
     MatOkraje = PridejMaterial(f, "Ok&raj...", &tBazen::MaterialOkraje);
@@ -36,7 +34,7 @@ TBazenForm::TBazenForm(QWidget* parent) : TVestavbaForm(parent) {
     NastavFormular("Bazén", 3, eSirkaOkraje);
 }
 
-TKasnaForm::TKasnaForm(QWidget* parent) : TVestavbaForm(parent) {
+TKasnaForm::TKasnaForm(QWidget* parent) : tFormularVazanychPoli(parent) {
     QFormLayout* f = NovaSkupina(NovaMrizka(), nullptr, 0, 0);
     eVyska = PridejRealne(f, "&Výška kašny/fontány:", &tKasna::Vyska);
     eSirkaOkraje = PridejRealne(f, "&Tloušťka stěn:", &tKasna::SirkaOkraje);

@@ -2,10 +2,10 @@
 // The property dialogs of the outlined water and sand features: sandpit,
 // pool and fountain.
 #include "elements/built/sandpit.h"
-#include "elements/built/ui/built_dialog_pattern.h"
+#include "document/ui/element_field_bindings.h"
 #include "elements/built/water.h"
 
-class TPiskovisteForm : public built_dialog::TVestavbaForm<tPiskoviste> {
+class TPiskovisteForm : public tFormularVazanychPoli<tPiskoviste> {
     Q_OBJECT
 public:
     explicit TPiskovisteForm(QWidget* parent = nullptr);
@@ -15,10 +15,10 @@ public:
 
 protected:
     /// The sand lies no deeper than the rim is high.
-    void ZapisDoPrvku(tObjektQv& aPrvek, int aPoradi) override;
+    void ZapisNavic(tPiskoviste& p) override;
 };
 
-class TBazenForm : public built_dialog::TVestavbaForm<tBazen> {
+class TBazenForm : public tFormularVazanychPoli<tBazen> {
     Q_OBJECT
 public:
     explicit TBazenForm(QWidget* parent = nullptr);
@@ -27,7 +27,7 @@ public:
     TfrMaterialUkazkaFrame *MatOkraje, *MatPlochy;
 };
 
-class TKasnaForm : public built_dialog::TVestavbaForm<tKasna> {
+class TKasnaForm : public tFormularVazanychPoli<tKasna> {
     Q_OBJECT
 public:
     explicit TKasnaForm(QWidget* parent = nullptr);

@@ -235,13 +235,7 @@ void TfrMulcovaniFrame::Init(tProjekt* aProjekt) {
     fProjekt = aProjekt;
     if (!aProjekt) return;
     Programove = true;
-    const QString text = eMulcovaniNazevMaterialu->currentText();
-    QStringList nazvy;
-    aProjekt->DejNazvyMulcovacihoMaterialu(nazvy);
-    for (const QString& n : nazvy)
-        if (!n.isEmpty() && eMulcovaniNazevMaterialu->findText(n, Qt::MatchFixedString) < 0)
-            PridejSerazene(eMulcovaniNazevMaterialu, n, 0);
-    eMulcovaniNazevMaterialu->setEditText(text);
+    PridejNazvyProjektu(eMulcovaniNazevMaterialu, aProjekt);
     MinulyMulcovaciMaterial = aProjekt->MinulyMulcovaciMaterial;
     aPouzitMinulyMaterial->setEnabled(!MinulyMulcovaciMaterial.isEmpty());
     Programove = false;
@@ -249,12 +243,25 @@ void TfrMulcovaniFrame::Init(tProjekt* aProjekt) {
 
 void TfrMulcovaniFrame::aPouzitMinulyMaterialExecute() {
     if (MinulyMulcovaciMaterial.isEmpty()) return;
-    const int i = eMulcovaniNazevMaterialu->findText(MinulyMulcovaciMaterial);
-    if (i >= 0)
-        eMulcovaniNazevMaterialu->setCurrentIndex(i);
-    else
-        eMulcovaniNazevMaterialu->setEditText(MinulyMulcovaciMaterial);
+    VyberNazev(eMulcovaniNazevMaterialu, MinulyMulcovaciMaterial);
     DoplnTexturuPodleNazvuMulcovani();
+}
+
+void TfrMulcovaniFrame::PridejNazvyProjektu(QComboBox* aSeznam, tProjekt* aProjekt) {
+    const QString text = aSeznam->currentText();
+    QStringList nazvy;
+    aProjekt->DejNazvyMulcovacihoMaterialu(nazvy);
+    for (const QString& n : nazvy)  // a project's own name has no code
+        if (!n.isEmpty() && aSeznam->findText(n, Qt::MatchFixedString) < 0) PridejSerazene(aSeznam, n, 0);
+    aSeznam->setEditText(text);
+}
+
+void TfrMulcovaniFrame::VyberNazev(QComboBox* aSeznam, const QString& aNazev) {
+    const int i = aSeznam->findText(aNazev);
+    if (i >= 0)
+        aSeznam->setCurrentIndex(i);
+    else
+        aSeznam->setEditText(aNazev);
 }
 
 void TfrMulcovaniFrame::Spin(QLineEdit* aEdit, double aKrok, double aMax, double aNahoruPriChybe) {

@@ -34,6 +34,11 @@ public:
     static void VyplnNazvyMulcovani(QComboBox* aSeznam);
     /// Adds a name with its code (0: none) in Czech alphabetical order.
     static void PridejNazevSerazene(QComboBox* aSeznam, const QString& aNazev, int aKod);
+    /// Adds the mulch names used in the project's plants that the list does
+    /// not hold yet (case ignored), keeping the typed text.
+    static void PridejNazvyProjektu(QComboBox* aSeznam, tProjekt* aProjekt);
+    /// Selects the name in the list, or types it where the list lacks it.
+    static void VyberNazev(QComboBox* aSeznam, const QString& aNazev);
     /// Sets the material by the code of the list's selected item (codes 1 to
     /// 14; any other code or no item leaves it), then repaints the sample.
     static void NastavTexturuPodleNazvu(QComboBox* aVyber, tMaterial* aMulcovaciMaterial,

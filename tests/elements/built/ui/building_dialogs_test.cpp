@@ -80,7 +80,7 @@ TEST_F(BuildingDialogsTest, OneBuildingFillsEveryControlAndThreeDifferingOnesKee
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Stavba"));
     EXPECT_EQ(f->eVyska->text(), FloatToStr(3.2));
     EXPECT_EQ(f->eSklonStrechy->text(), FloatToStr(35));
-    EXPECT_EQ(f->eTypStrechy->Index(), 1);
+    EXPECT_EQ(f->eTypStrechy->ItemIndex(), 1);
     EXPECT_TRUE(f->aOkna->isEnabled());
 
     auto t = Prvky<tStavba>(3);
@@ -91,7 +91,7 @@ TEST_F(BuildingDialogsTest, OneBuildingFillsEveryControlAndThreeDifferingOnesKee
     auto g = Otevri<TStavbaForm>();
     EXPECT_EQ(g->windowTitle(), QStringLiteral("Stavba [3]"));
     EXPECT_EQ(g->eVyska->text(), QString());
-    EXPECT_EQ(g->eTypStrechy->Index(), -1);
+    EXPECT_EQ(g->eTypStrechy->ItemIndex(), -1);
     EXPECT_EQ(g->MaterialSten->Typ, tTypMaterialu::tmNezadany);
     EXPECT_FALSE(g->aOkna->isEnabled());
     g->aOknaExecute();  // disabled: nothing opens
@@ -282,7 +282,7 @@ TEST_F(BuildingDialogsTest, AWriteFailingOnTheSecondElementLeavesEveryOneAsItWas
     tSelhavajiciZapis<TStavbaForm> f;
     f.Nastav(fVyber, nullptr, false);
     f.eVyska->setText(QStringLiteral("4"));
-    f.eTypStrechy->Vyber(0);
+    f.eTypStrechy->SetItemIndex(0);
     f.OKClick();
     EXPECT_NE(f.result(), QDialog::Accepted);
     EXPECT_EQ(FakeUser().fErrors, QStringList{QString::fromUtf8("Zápis se nezdařil.")});

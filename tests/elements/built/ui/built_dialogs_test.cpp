@@ -91,10 +91,10 @@ const std::vector<tDruhSDialogem>& DruhySDialogem() {
 }
 
 /// A dialog of the pattern with a radio group (the railing on the left of footbridges).
-class tVolbaZabradliProTest : public built_dialog::TVestavbaForm<tMustek> {
+class tVolbaZabradliProTest : public tFormularVazanychPoli<tMustek> {
 public:
     tVolbaZabradliProTest() {
-        QFormLayout* f = built_dialog::NovaSkupina(NovaMrizka(), nullptr, 0, 0);
+        QFormLayout* f = NovaSkupina(NovaMrizka(), nullptr, 0, 0);
         gZabradli = PridejVolbu(f, "Zábradlí vlevo:", &tMustek::ZabradliVlevo, {"žádné", "1", "2", "3"});
     }
     QRadioButton* Volba(int i) const { return gZabradli->findChildren<QRadioButton*>().value(i); }
@@ -521,7 +521,7 @@ TEST_F(BuiltDialogsTest, EveryKindsCodeMakesItsDialogAndThePicturesLookRight) {
         SCOPED_TRACE(d.jmeno);
         std::vector<tObjektQv*> t = Tri(d.kod);
         auto f = Otevri(t, 1);
-        EXPECT_NE(dynamic_cast<built_dialog::TVestavbaFormZaklad*>(f.get()), nullptr);
+        EXPECT_NE(dynamic_cast<tFormularVazanychPoliZaklad*>(f.get()), nullptr);
         f->show();
         KontrolaRozvrzeni(*f);  // every control inside, every caption whole
     }

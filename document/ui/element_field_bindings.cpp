@@ -1,7 +1,8 @@
-#include "elements/built/ui/dialog_field_bindings.h"
+#include "document/ui/element_field_bindings.h"
 
 #include <QGridLayout>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 tSkupinaVoleb::tSkupinaVoleb(const QString& aTitulek, const QStringList& aPolozky, QWidget* aRodic)
@@ -64,10 +65,15 @@ QLineEdit* PridejEditDoFormulare(QFormLayout* aFormular, const char* aPopisek, c
     return e;
 }
 
-TfrMaterialUkazkaFrame* PridejMaterialDoFormulare(QFormLayout* aFormular, const char* aTlacitko) {
+TfrMaterialUkazkaFrame* PridejMaterialDoFormulare(QFormLayout* aFormular, const char* aTlacitko, tSirkaMaterialu aSirka,
+                                                  const char* aNapoveda) {
     auto* m = new TfrMaterialUkazkaFrame(aFormular->parentWidget());
     m->Button1->setText(QString::fromUtf8(aTlacitko));
-    m->Ukazka->setMinimumWidth(120);  // the sample never shrinks away in a narrow column
+    if (aNapoveda) m->Button1->setToolTip(QString::fromUtf8(aNapoveda));
+    if (aSirka == tSirkaMaterialu::Tlacitko)
+        m->Button1->setMinimumWidth(m->Button1->sizeHint().width());
+    else if (aSirka == tSirkaMaterialu::Ukazka)
+        m->Ukazka->setMinimumWidth(120);  // the sample never shrinks away in a narrow column
     aFormular->addRow(m);
     return m;
 }
@@ -94,4 +100,66 @@ TfrSrafovaniFrame* PridejSrafovaniDoFormulare(QFormLayout* aFormular, const char
     if (f->gSrafovani) f->gSrafovani->setTitle(QString::fromUtf8(aPopisek));
     aFormular->addRow(f);
     return f;
+}
+
+QComboBox* PridejSeznamDoFormulare(QFormLayout* aFormular, const char* aPopisek,
+                                   const std::vector<const char*>& aPolozky) {
+    QWidget* rodic = aFormular->parentWidget();
+    auto* c = new QComboBox(rodic);
+    for (const char* p : aPolozky) c->addItem(QString::fromUtf8(p));
+    auto* l = new QLabel(QString::fromUtf8(aPopisek), rodic);
+    l->setBuddy(c);
+    aFormular->addRow(l, c);
+    return c;
+}
+
+tSkupinaVoleb* PridejVolbyDoFormulare(QFormLayout* aFormular, const char* aTitulek,
+                                      const std::vector<const char*>& aPolozky) {
+    QStringList polozky;
+    for (const char* p : aPolozky) polozky << QString::fromUtf8(p);
+    auto* g = new tSkupinaVoleb(QString::fromUtf8(aTitulek), polozky, aFormular->parentWidget());
+    aFormular->addRow(g);
+    return g;
+}
+
+QFormLayout* NovaSkupina(QGridLayout* g, const char* titulek, int radek, int sloupec, int radku, int sloupcu) {
+    QWidget* w = titulek ? new QGroupBox(QString::fromUtf8(titulek)) : new QWidget;
+    auto* f = new QFormLayout(w);
+    if (!titulek) f->setContentsMargins(0, 0, 0, 0);
+    g->addWidget(w, radek, sloupec, radku, sloupcu);
+    return f;
+}
+
+tFormularVazanychPoliZaklad::tFormularVazanychPoliZaklad(QWidget* parent) : TVecForm(parent) {}
+
+tFormularVazanychPoliZaklad::~tFormularVazanychPoliZaklad() = default;
+
+tMaterial* tFormularVazanychPoliZaklad::PracovniMaterial(const TfrMaterialUkazkaFrame* aFrame) const {
+    for (const auto& [frame, material] : fPracovni)
+        if (frame == aFrame) return material.get();
+    return nullptr;
+}
+
+void tFormularVazanychPoliZaklad::NastavFormular(const char* titulek, int napoveda, QWidget* aPrvniOvladac) {
+    setWindowTitle(QString::fromUtf8(titulek));
+    setProperty("HelpContext", napoveda);
+    fPrvniOvladac = aPrvniOvladac;
+}
+
+QGridLayout* tFormularVazanychPoliZaklad::NovaMrizka() {
+    auto* g = new QGridLayout;
+    fHlavniLayout->addLayout(g);
+    return g;
+}
+
+void tFormularVazanychPoliZaklad::showEvent(QShowEvent* e) {
+    TVecForm::showEvent(e);
+    if (fPrvniOvladac) fPrvniOvladac->setFocus(Qt::OtherFocusReason);
+}
+
+tMaterial* tFormularVazanychPoliZaklad::NovyPracovniMaterial(TfrMaterialUkazkaFrame* aFrame) {
+    fPracovni.emplace_back(aFrame, std::make_unique<tMaterial>());
+    tMaterial* m = fPracovni.back().second.get();
+    aFrame->Nastav(m);
+    return m;
 }
