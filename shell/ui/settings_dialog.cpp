@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/ui/element_field_bindings.h"
 #include "core/ini_file.h"
 #include "core/number_format.h"
 #include "core/ui/form_helpers.h"
@@ -137,29 +138,6 @@ void UkazSlozku(QLabel* aStitek, const QString& aSlozka) {
 }  // namespace
 
 // ---- radio group ------------------------------------------------------------------
-
-tSkupinaVoleb::tSkupinaVoleb(const QString& aTitulek, const QStringList& aPolozky, QWidget* parent) : QWidget(parent) {
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    auto* box = new QGroupBox(aTitulek, this);
-    auto* s = new QVBoxLayout(box);
-    for (const QString& t : aPolozky) {
-        auto* r = new QRadioButton(t, box);
-        s->addWidget(r);
-        fVolby.push_back(r);
-    }
-    v->addWidget(box);
-}
-
-int tSkupinaVoleb::ItemIndex() const {
-    for (size_t i = 0; i < fVolby.size(); ++i)
-        if (fVolby[i]->isChecked()) return int(i);
-    return -1;
-}
-
-void tSkupinaVoleb::SetItemIndex(int aIndex) {
-    if (aIndex >= 0 && aIndex < Pocet()) fVolby[size_t(aIndex)]->setChecked(true);
-}
 
 // ---- the dialog -------------------------------------------------------------------
 

@@ -22,19 +22,7 @@ class QTabWidget;
 class TfrBarevneSchemaFrame;
 class TfrKrytiFrame;
 class tConfig;
-
-/// A titled group of radio buttons with an item index (-1: none chosen).
-class tSkupinaVoleb : public QWidget {
-    Q_OBJECT
-public:
-    tSkupinaVoleb(const QString& aTitulek, const QStringList& aPolozky, QWidget* parent);
-    int ItemIndex() const;
-    void SetItemIndex(int aIndex);
-    int Pocet() const { return int(fVolby.size()); }
-
-private:
-    std::vector<QRadioButton*> fVolby;
-};
+class tSkupinaVoleb;  // document/ui/element_field_bindings.h
 
 /// What the dialog needs of the rest of the program; every part may be empty.
 struct tSluzbyNastaveni {
