@@ -98,3 +98,20 @@ add_custom_command(OUTPUT ${_irrigation_catalogue}
   COMMENT "Generating the delivered sprinkler catalogue" VERBATIM)
 add_custom_target(content_irrigation DEPENDS ${_irrigation_catalogue})
 add_dependencies(florvane_content content_irrigation)
+
+# The delivered tree models "Modely00", one definition file for every woody
+# plant of the delivered bank, from the authored habit tables.
+add_executable(tree_model_generator ${CMAKE_SOURCE_DIR}/tools/treemodels/generate_tree_models.cpp)
+target_link_libraries(tree_model_generator PRIVATE florvane_model)
+set_target_properties(tree_model_generator PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+set(_tree_models_stamp ${CMAKE_BINARY_DIR}/tools/tree_models.stamp)
+add_custom_command(OUTPUT ${_tree_models_stamp}
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
+          $<TARGET_FILE:tree_model_generator> ${CMAKE_SOURCE_DIR}/resources/treemodels
+          ${CMAKE_SOURCE_DIR}/resources/plantdb/plants.tsv ${FLORVANE_BASE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${_tree_models_stamp}
+  DEPENDS tree_model_generator ${CMAKE_SOURCE_DIR}/resources/treemodels/habits.tsv
+          ${CMAKE_SOURCE_DIR}/resources/treemodels/assignment.tsv ${CMAKE_SOURCE_DIR}/resources/plantdb/plants.tsv
+  COMMENT "Writing the delivered tree models" VERBATIM)
+add_custom_target(content_tree_models DEPENDS ${_tree_models_stamp})
+add_dependencies(florvane_content content_tree_models)

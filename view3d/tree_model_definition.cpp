@@ -211,12 +211,16 @@ void tModelStromuDefinice::UlozDoSouboru(const QString& aSoubor) const {
             UpozorneniModeluStromu(QStringLiteral("Záložní kopii souboru %1 nelze vytvořit.").arg(aSoubor));
     }
     QDir().mkpath(QFileInfo(aSoubor).absolutePath());
+    SaveFileAtomically(aSoubor, ObsahSouboru(), tZaloha::Bez);
+}
+
+QByteArray tModelStromuDefinice::ObsahSouboru() const {
     tMemoryStream m;
     m.Write(kHlavickaModelu, 4);
     const char nuly[6] = {};
     m.Write(nuly, 6);
     Put(m, false);
-    SaveFileAtomically(aSoubor, m.Data(), tZaloha::Bez);
+    return m.Data();
 }
 
 QByteArray tModelStromuDefinice::Hash() const {

@@ -114,6 +114,8 @@ public:
     /// Reads a definition file; a file without its signature shows the
     /// warning and aborts (tAbort); stream errors reach the caller.
     void NactiZeSouboru(const QString& aSoubor);
+    /// The bytes of a definition file.
+    QByteArray ObsahSouboru() const;
     /// Writes a definition file (a tilde backup of an old one first).
     void UlozDoSouboru(const QString& aSoubor) const;
     /// The SHA-1 of the growth parameters.
