@@ -119,7 +119,9 @@ void KresliModelStromuGL(tPlatno& Kde, const tModelStromuDefinice& def, const tM
     valce.PouzijTvar(profil);
     if (def.PouzitMaterialKmene && def.MaterialKmene) {
         def.MaterialKmene->mglPriprav(Kde);
-        TextureMatrixScale(1);
+        glMatrixMode(GL_TEXTURE);
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
     } else {
         EnableTexturing(false);
         SetGlColourBgra(Kde, ColourCodeBgra(kura) ? ColourCodeBgra(kura) : 0xFF404A55u);
@@ -144,7 +146,9 @@ void KresliModelStromuGL(tPlatno& Kde, const tModelStromuDefinice& def, const tM
         list.SpocitejNovyHsvPosun(list.NahradniBarva(),
                                   TColor((b >> 16) & 0xFF) | TColor(b & 0xFF00) | (TColor(b & 0xFF) << 16));
         list.mglPriprav(Kde);
-        TextureMatrixScale(1);
+        glMatrixMode(GL_TEXTURE);
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
         glDisable(GL_TEXTURE_GEN_S);
         glDisable(GL_TEXTURE_GEN_T);
         glDisable(GL_CULL_FACE);

@@ -153,16 +153,17 @@ using namespace stromy_gl_test;
 
 TEST_F(TreeModelsGl, FiveHabitsAtThreeAgesLookTheirPartAndGrowWithAge) {
     const tZvykKVykresleni zvyky[] = {
-        {"broadleaf", "40,0;90,20;100,60;60,80", 18, 13, 82, 130},
-        {"birch", "40,0;90,20;100,60;60,80", 17, 8, 82, 15},
-        {"conical_conifer", "5,0;40,30;100,90;40,97", 22, 8, 29, 130},
-        {"columnar", "60,0;100,10;100,85;60,95", 18, 4, 82, 130},
-        {"multi_stem_shrub", "60,0;100,20;100,80;60,100", 3, 3, 82, 130},
-        {"weeping", "50,0;100,25;100,80;80,95", 12, 11, 82, 130},
+        // the colours of the delivered bank: green 71, dark green 65, grey 240, white 15, brown 94
+        {"broadleaf", "40,0;90,20;100,60;60,80", 18, 13, 71, 240},
+        {"birch", "40,0;90,20;100,60;60,80", 17, 8, 71, 15},
+        {"conical_conifer", "5,0;40,30;100,90;40,97", 22, 8, 65, 94},
+        {"columnar", "60,0;100,10;100,85;60,95", 18, 4, 71, 240},
+        {"multi_stem_shrub", "60,0;100,20;100,80;60,100", 3, 3, 71, 94},
+        {"weeping", "50,0;100,25;100,80;80,95", 12, 11, 149, 240},
     };
     for (const auto& z : zvyky) {
         const bool ker = z.Vyska < 5;
-        Scena(ker ? 14 : 60, ker ? 1.6 : 4, ker ? 1.5 : z.Vyska * 0.45);
+        Scena(ker ? 12 : 48, ker ? 1.6 : 4, ker ? 1.5 : z.Vyska * 0.4);
         const double rozestup = ker ? 4 : 16;
         Strom(z, 20, -rozestup);
         Strom(z, 55, 0);
