@@ -47,7 +47,7 @@ void ZapisBitmapu(tStream& s, const QImage& o) {
     s.WriteInt32(2835);
     s.WriteUInt32(0);
     s.WriteUInt32(0);
-    for (int y = 0; y < h; ++y) s.Write(o.constScanLine(y), int64_t(w) * 4);  // row 0 is the bottom one
+    for (int y = h - 1; y >= 0; --y) s.Write(o.constScanLine(y), int64_t(w) * 4);
 }
 
 QImage CtiBitmapu(tStream& s) {
@@ -64,7 +64,7 @@ QImage CtiBitmapu(tStream& s) {
     s.Skip(int64_t(posun) - 30);
     s.RequireBytes(int64_t(w) * h * 4);
     QImage o(w, h, QImage::Format_ARGB32);
-    for (int y = 0; y < h; ++y) s.Read(o.scanLine(y), int64_t(w) * 4);
+    for (int y = h - 1; y >= 0; --y) s.Read(o.scanLine(y), int64_t(w) * 4);
     return o;
 }
 
@@ -332,7 +332,7 @@ void tModelStromuSnimek::Vykresli(tModelyStromuDefiniceCachePolozka* aPolozka) {
     // the buffer's bytes are red, green, blue, alpha: into ARGB32 (blue first in memory)
     const tTarvelRGBA* px = cteni.Data();
     for (int y = 0; y < kStrana; ++y) {
-        auto* radek = reinterpret_cast<uint32_t*>(fObrazek.scanLine(y));
+        auto* radek = reinterpret_cast<uint32_t*>(fObrazek.scanLine(kStrana - 1 - y));  // the buffer's bottom row first
         for (int x = 0; x < kStrana; ++x) {
             const tTarvelRGBA& c = px[size_t(y) * kStrana + x];
             radek[x] = (uint32_t(c.rgbAlpha) << 24) | (uint32_t(c.rgbBlue) << 16) | (uint32_t(c.rgbGreen) << 8) |

@@ -54,7 +54,7 @@ public:
 
     float fBazeKmeneX = 0, fBazeKmeneY = 0, fSirkaVObrazku = 0, fVyskaVObrazku = 0;
     QByteArray fHash;
-    /// ARGB32, row 0 at the bottom; null when there is no picture.
+    /// ARGB32, top row first; null when there is no picture.
     QImage fObrazek;
     /// Whether this snapshot rendered its picture (not read it).
     bool Vykresleno = false;
