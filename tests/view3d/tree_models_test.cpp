@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "canvas/material.h"
 #include "core/byte_utils.h"
 #include "core/stream.h"
 #include "view3d/computed_tree_cache.h"
