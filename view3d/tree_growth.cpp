@@ -346,7 +346,8 @@ void tModelStromuPripravaJedince::PripravNaGenerovani() {
 void tModelStromuPripravaJedince::PripravMrizkuNovychUzlu() {
     fMrizkaPlatna = false;
     const size_t n = NoveUzly.size();
-    if (!PouzitMrizku || n < 16 || Definice->NahodnaChybaRustu() > 0) return;
+    // small trees grow faster with the plain loop
+    if (!PouzitMrizku || n < 16 || Atraktory.size() < 5000 || Definice->NahodnaChybaRustu() > 0) return;
     float mn[3] = {1e30f, 1e30f, 1e30f}, mx[3] = {-1e30f, -1e30f, -1e30f};
     for (const auto* u : NoveUzly) {
         const float p[3] = {u->PoziceX, u->PoziceY, u->PoziceZ};

@@ -3,7 +3,10 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <QObject>
+#include <QOpenGLContext>
 #include <array>
+#include <map>
 #include <cmath>
 
 #include "canvas/drawing_target.h"
@@ -108,15 +111,84 @@ int ViewElevationForTree(const tPlatno& Kde, double x, double y, double aBaseHei
     return std::clamp(static_cast<int>(std::lround(e)), 0, 90);
 }
 
+namespace {
+
+/// Compiled branches and leaves of a drawn tree, per GL context: a tree of
+/// one model, size and colour is the same geometry wherever it stands, so
+/// it is built once and called from then on. The materials are set outside
+/// the lists (their texture names change from frame to frame).
+struct tKlicGeometrie {
+    const void* Kontext;
+    const void* Jedinec;
+    float Velikost, Meritko;
+    int Profil;
+    bool Listy;
+    auto operator<=>(const tKlicGeometrie&) const = default;
+};
+struct tGeometrieStromu {
+    GLuint Vetve = 0, Listy = 0;
+};
+std::map<tKlicGeometrie, tGeometrieStromu>& GeometrieStromu() {
+    // kept to the very end: a context may go after the program's statics
+    static auto* m = new std::map<tKlicGeometrie, tGeometrieStromu>;
+    return *m;
+}
+
+void ZapomenKontext(const void* ctx) {
+    auto& m = GeometrieStromu();
+    for (auto it = m.begin(); it != m.end();)
+        it = it->first.Kontext == ctx ? m.erase(it) : std::next(it);
+}
+
+}  // namespace
+
 void KresliModelStromuGL(tPlatno& Kde, const tModelStromuDefinice& def, const tModelStromuJedinec& j, float s, float g,
                          double uhel, uint8_t kura, uint8_t listy, int hc, int wc, int aProfil) {
-    tGeneralizedCylinders3D valce(true);
-    tDynAxyFlt profil;
-    for (int i = 0; i < aProfil; ++i) {
-        const double a = 2 * 3.14159265358979 * i / aProfil;
-        profil.LineTo(float(0.5 * std::cos(a)), float(0.5 * std::sin(a)));
+    const bool olisteni = listy != 0 && !Kde.Dratene3D_obrysy;
+    QOpenGLContext* ctx = QOpenGLContext::currentContext();
+    const tKlicGeometrie klic{ctx, &j, g, s, aProfil, olisteni};
+    tGeometrieStromu* geo = nullptr;
+    if (ctx) {
+        auto& m = GeometrieStromu();
+        auto it = m.find(klic);
+        if (it != m.end() && !glIsList(it->second.Vetve)) {
+            m.erase(it);
+            it = m.end();
+        }
+        if (it == m.end()) {
+            if (std::none_of(m.begin(), m.end(), [ctx](const auto& p) { return p.first.Kontext == ctx; }))
+                QObject::connect(ctx, &QOpenGLContext::aboutToBeDestroyed, [ctx] { ZapomenKontext(ctx); });
+            it = m.emplace(klic, tGeometrieStromu{}).first;
+        }
+        geo = &it->second;
     }
-    valce.PouzijTvar(profil);
+    auto vetve = [&] {
+        tGeneralizedCylinders3D valce(true);
+        tDynAxyFlt profil;
+        for (int i = 0; i < aProfil; ++i) {
+            const double a = 2 * 3.14159265358979 * i / aProfil;
+            profil.LineTo(float(0.5 * std::cos(a)), float(0.5 * std::sin(a)));
+        }
+        valce.PouzijTvar(profil);
+        const long opakovani = std::lround(DrevinaSizeFactor(hc, wc) * 3.14159265358979 * 50);
+        valce.SetTexturaSirka(float(std::clamp<long>(opakovani, 1, def.TexturuKmeneOpakovatMax())));
+        tModelStromuVykreslovani v;
+        v.Cylindry = &valce;
+        v.MaxVelikost = g;
+        j.GlVykresli(v);
+    };
+    auto listyGeometrie = [&] {
+        tModelStromuVykreslovani v;
+        v.MaxVelikost = g;
+        def.NastavVykreslovaniListu(v, s);
+        const tRandomSeedScope seminko(11);
+        j.GlVykresliOlisteni(v);
+    };
+    glPushMatrix();
+    glRotated(uhel, 0, 1, 0);
+    glScalef(s, s, s);
+    glPushAttrib(GL_ENABLE_BIT);
+    glEnable(GL_NORMALIZE);
     if (def.PouzitMaterialKmene && def.MaterialKmene) {
         def.MaterialKmene->mglPriprav(Kde);
         glMatrixMode(GL_TEXTURE);
@@ -126,20 +198,19 @@ void KresliModelStromuGL(tPlatno& Kde, const tModelStromuDefinice& def, const tM
         EnableTexturing(false);
         SetGlColourBgra(Kde, ColourCodeBgra(kura) ? ColourCodeBgra(kura) : 0xFF404A55u);
     }
-    const long opakovani = std::lround(DrevinaSizeFactor(hc, wc) * 3.14159265358979 * 50);
-    valce.SetTexturaSirka(float(std::clamp<long>(opakovani, 1, def.TexturuKmeneOpakovatMax())));
     tGeneralizedCylinders3D::PripravVykresleni();
-    tModelStromuVykreslovani v;
-    v.Cylindry = &valce;
-    v.MaxVelikost = g;
-    glPushMatrix();
-    glRotated(uhel, 0, 1, 0);
-    glScalef(s, s, s);
-    glPushAttrib(GL_ENABLE_BIT);
-    glEnable(GL_NORMALIZE);
-    j.GlVykresli(v);
-    if (listy != 0 && !Kde.Dratene3D_obrysy) {
-        def.NastavVykreslovaniListu(v, s);
+    if (geo) {
+        if (!geo->Vetve) {
+            geo->Vetve = glGenLists(1);
+            glNewList(geo->Vetve, GL_COMPILE);
+            vetve();
+            glEndList();
+        }
+        glCallList(geo->Vetve);
+    } else {
+        vetve();
+    }
+    if (olisteni) {
         tMaterial list;
         list.Assign(def.MaterialListu.get());
         const TAlphaColor b = ColourCodeBgra(listy);
@@ -154,8 +225,17 @@ void KresliModelStromuGL(tPlatno& Kde, const tModelStromuDefinice& def, const tM
         glDisable(GL_CULL_FACE);
         glEnable(GL_ALPHA_TEST);
         glAlphaFunc(GL_GREATER, 0.5f);
-        const tRandomSeedScope seminko(11);
-        j.GlVykresliOlisteni(v);
+        if (geo) {
+            if (!geo->Listy) {
+                geo->Listy = glGenLists(1);
+                glNewList(geo->Listy, GL_COMPILE);
+                listyGeometrie();
+                glEndList();
+            }
+            glCallList(geo->Listy);
+        } else {
+            listyGeometrie();
+        }
     }
     EnableTexturing(false);
     glPopAttrib();
