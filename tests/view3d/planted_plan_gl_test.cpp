@@ -13,6 +13,8 @@
 #include "canvas/gl_context.h"
 #include "canvas/gl_texture_cache.h"
 #include "canvas/texture_catalogue.h"
+#include "elements/plants/group_planting.h"
+#include "elements/plants/row_planting.h"
 #include "elements/plants/tree_snapshots.h"
 #include "elements/plants/woody_plant_3d.h"
 #include "shell/builtin_textures.h"
@@ -48,6 +50,7 @@ protected:
                 .UlozDoSouboru(fZaklad.path() + QStringLiteral("/Modely00/") +
                                tModelStromuDefinice::NazevSouboruSModelem(0, uint16_t(cislo)));
         z.pr.Vykres.KreslitSolitery = tKresleniRostlin::kr_3dModely;
+        z.pr.Vykres.KreslitSkupiny = tKresleniRostlin::kr_3dModely;
         z.pr.Vykres.Realna = true;  // plants at their own ages
         z.pr.Vykres.Stari = 0;
         // the delivered bank's colours: mid green leaves, grey, brown and red-brown bark
@@ -70,6 +73,9 @@ protected:
         }
         z.Pridej<tRostlina>(plant_test::kJehlicnan, -9, 14);
         z.Pridej<tRostlina>(plant_test::kJehlicnan, 9, 13);
+        // a row of pines along the back and a group of dogwoods on the right
+        Vysadba<tRadovaVysadba>(plant_test::kJehlicnan, {{-14, 20}, {14, 20}}, 400);
+        Vysadba<tSkupina>(plant_test::kKer, {{9, -6}, {14, -6}, {14, -1}, {9, -1}}, 250);
         z.Pridej<tRostlina>(plant_test::kKer, -5, -1);
         z.Pridej<tRostlina>(plant_test::kKer, 6, -2);
         k.Projekt = &z.pr;
@@ -84,6 +90,21 @@ protected:
         SnapshotCache().Clear();
         SlozkyModeluStromu() = {};
         NastaveniStromu3D() = {};
+    }
+    template <class T>
+    T* Vysadba(int16_t rost, const std::vector<tBod>& body, int16_t spon) {
+        auto* e = new T(&z.pr);
+        e->r->Rost = rost;
+        e->r->Vek = 20;
+        std::vector<tVrchol> v;
+        for (const tBod& b : body) v.push_back({b.xx, b.yy, 0});
+        e->OdstranCary();
+        e->VytvorCaru(int32_t(v.size()), v.data(), 0xF003);
+        e->Spon = spon;
+        bool ok = false;
+        z.pr.PridejPrvek(&z.pr.VsechnyPrvky, e, true, ok);
+        e->Changed(tTypZmeny::chVlastnosti, 0, 0);
+        return e;
     }
     QImage Perspektiva(const QString& nazev) {
         tParPerspektivaObj p;
