@@ -42,9 +42,11 @@ public:
     QTimer* tminfo = nullptr;
     std::unique_ptr<tPripravaModeluStromu> Priprava;
 
+    /// Esc and the close box: stops the workers and closes once none runs.
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void reject() override;
 
 private:
     const tDreviny* fBanka;
