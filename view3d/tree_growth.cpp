@@ -1,5 +1,6 @@
 #include "view3d/tree_growth.h"
 
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -653,4 +654,13 @@ void tModelStromuPripravaJedince::PripravCelyModel(const tModelStromuDefinice& a
     // the attractors die with this object: no node may keep pointing at them
     NoveUzly.clear();
     UzlySAtraktory.clear();
+}
+
+QStringList tModelStromuPripravaJedince::StatistikaUzlu() const {
+    QString podil;
+    if (PuvodniPocetUzlu > 0)
+        podil = QStringLiteral(" (%1 %)").arg(QLocale(QLocale::Czech).toString(
+                    double(OptimalizovanyPocetUzlu) * 100 / double(PuvodniPocetUzlu), 'f', 1));
+    return {QStringLiteral("Původní počet uzlů: %1").arg(PuvodniPocetUzlu),
+            QStringLiteral("Počet uzlů po optimalizaci: %1").arg(OptimalizovanyPocetUzlu) + podil};
 }

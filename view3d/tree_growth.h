@@ -10,6 +10,7 @@
 // 134775813 + 1), so the same definition, outline, sizes and seed give the
 // same tree node for node; the arithmetic of this file is compiled without
 // contracted multiply-adds for the same reason.
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -85,6 +86,9 @@ public:
     float DejPostupVProcentech() const;
     void PosunUzlyZpet();
     void OptimalizujUzly();
+    /// The two statistics lines of the last computation: the node count
+    /// before the optimisation, and after it with its share (none of 0 nodes).
+    QStringList StatistikaUzlu() const;
     /// The crown grid (palette colour; 255 draws nothing) and the attractors.
     void GlVykresliMrizku(uint8_t BarvaMrizky) const;
     void GlVykresliAtraktory() const;

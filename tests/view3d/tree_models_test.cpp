@@ -233,6 +233,17 @@ TEST(TreeGrowth, SameDefinitionAndSeedGiveTheSameTreeNodeForNode) {
     EXPECT_EQ(j->Koren().DejCelkovyPocetUzlu(), info.OptimalizovanyPocetUzlu);
 }
 
+TEST(TreeGrowth, TheStatisticsLinesNeverDivideByZero) {
+    tModelStromuPripravaJedince p;
+    p.PuvodniPocetUzlu = 200;
+    p.OptimalizovanyPocetUzlu = 50;
+    EXPECT_EQ(p.StatistikaUzlu().value(1), QString::fromUtf8("Počet uzlů po optimalizaci: 50 (25,0 %)"));
+    p.PuvodniPocetUzlu = 0;
+    p.OptimalizovanyPocetUzlu = 0;
+    EXPECT_EQ(p.StatistikaUzlu().value(0), QString::fromUtf8("Původní počet uzlů: 0"));
+    EXPECT_EQ(p.StatistikaUzlu().value(1), QString::fromUtf8("Počet uzlů po optimalizaci: 0"));
+}
+
 TEST(TreeGrowth, TrunksAbortAndNoCrown) {
     tModelStromuDefinice d;
     d.SetAtraktoryPocet(300);
