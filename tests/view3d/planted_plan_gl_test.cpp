@@ -14,6 +14,7 @@
 #include "canvas/gl_texture_cache.h"
 #include "canvas/texture_catalogue.h"
 #include "elements/plants/group_planting.h"
+#include "elements/plants/perennial.h"
 #include "elements/plants/row_planting.h"
 #include "elements/plants/tree_snapshots.h"
 #include "elements/plants/woody_plant_3d.h"
@@ -76,6 +77,13 @@ protected:
         // a row of pines along the back and a group of dogwoods on the right
         Vysadba<tRadovaVysadba>(plant_test::kJehlicnan, {{-14, 20}, {14, 20}}, 400);
         Vysadba<tSkupina>(plant_test::kKer, {{9, -6}, {14, -6}, {14, -1}, {9, -1}}, 250);
+        // a drift of flowering sage in front
+        for (int i = 0; i < 6; ++i) {
+            auto* k = z.Pridej<tKvetina>(plant_test::kTrvalka, -3 + 0.7 * i, -9 + 0.4 * (i % 2));
+            k->r->Vyska = 50;
+            k->BarvaListuBgra = 0xFF3C8228u;
+            k->BarvaKvetuBgra = 0xFF8040C0u;
+        }
         z.Pridej<tRostlina>(plant_test::kKer, -5, -1);
         z.Pridej<tRostlina>(plant_test::kKer, 6, -2);
         k.Projekt = &z.pr;
