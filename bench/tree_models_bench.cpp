@@ -15,6 +15,7 @@
 #include "canvas/drawing_target.h"
 #include "canvas/gl_context.h"
 #include "canvas/texture_catalogue.h"
+#include "core/byte_utils.h"
 #include "document/project.h"
 #include "elements/plants/plant_services.h"
 #include "elements/plants/single_plant.h"
@@ -73,6 +74,20 @@ void BM_RustVychoziDefinice(benchmark::State& s) { Rust(s, 1000, true); }
 void BM_RustVychoziDefiniceProstaSmycka(benchmark::State& s) { Rust(s, 1000, false); }
 void BM_Rust100000Atraktoru(benchmark::State& s) { Rust(s, 100000, true); }
 void BM_Rust100000AtraktoruProstaSmycka(benchmark::State& s) { Rust(s, 100000, false); }
+
+/// The digest of the default definition's tree (seed 1, ovoid crown 0.8 x 1),
+/// which the tests of the debug build know: the same tree on both builds.
+void BM_OtiskVychozihoStromu(benchmark::State& state) {
+    tModelStromuDefinice d;
+    QByteArray otisk;
+    for (auto _ : state) {
+        tModelStromuJedinec j;
+        tModelStromuPripravaJedince p;
+        p.PripravCelyModel(d, j, Vejcita(), 0.8f, 1.0f, 1, {}, {});
+        otisk = Sha1OfBytes(j.Zaznam()).toHex();
+    }
+    state.SetLabel(otisk.toStdString());
+}
 
 void BM_DavkaStromu(benchmark::State& state) {
     const int vlaken = int(state.range(0));
@@ -226,6 +241,7 @@ BENCHMARK(BM_RustVychoziDefinice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RustVychoziDefiniceProstaSmycka)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rust100000Atraktoru)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Rust100000AtraktoruProstaSmycka)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OtiskVychozihoStromu)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_DavkaStromu)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_StromyPrazdnaZahrada)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StromySeSnimky)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr const char* kOtisk = "09afde74fa9b3344cb56501665798181ead3edee";
+
 tTvar VejcitaKoruna() {
     tTvar t;
     t.Pocet = 4;
@@ -231,6 +233,14 @@ TEST(TreeGrowth, SameDefinitionAndSeedGiveTheSameTreeNodeForNode) {
     EXPECT_GT(info.PuvodniPocetUzlu, 50u);
     EXPECT_LE(info.OptimalizovanyPocetUzlu, info.PuvodniPocetUzlu);
     EXPECT_EQ(j->Koren().DejCelkovyPocetUzlu(), info.OptimalizovanyPocetUzlu);
+}
+
+TEST(TreeGrowth, TheDefaultDefinitionGrowsTheSameTreeOnEveryBuild) {
+    // the digest of the record of the default definition's tree, seed 1, in an
+    // ovoid crown 0.7 wide and 1 high: the optimised benchmark build gives the same
+    tModelStromuDefinice d;
+    const QByteArray h = Sha1OfBytes(VypestujStrom(d, 1, true)->Zaznam()).toHex();
+    EXPECT_EQ(h, QByteArray(kOtisk));
 }
 
 TEST(TreeGrowth, TheStatisticsLinesNeverDivideByZero) {
