@@ -13,6 +13,8 @@
 #include "canvas/gl_context.h"
 #include "canvas/gl_texture_cache.h"
 #include "canvas/texture_catalogue.h"
+#include "core/random_generator.h"
+#include "elements/plants/flower_bed.h"
 #include "elements/plants/group_planting.h"
 #include "elements/plants/perennial.h"
 #include "elements/plants/row_planting.h"
@@ -86,6 +88,9 @@ protected:
         }
         z.Pridej<tRostlina>(plant_test::kKer, -5, -1);
         z.Pridej<tRostlina>(plant_test::kKer, 6, -2);
+        // a flower bed of single clumps on the left and a ground-cover bed on the right
+        Zahon({{-12, -13}, {-7, -13}, {-7, -9}, {-12, -9}}, false, 40);
+        Zahon({{3, -13}, {8, -13}, {8, -10}, {3, -10}}, true, 20)->BarvyListuBgra = {0xFFA8B0A0u, 0xFF8C9A88u};
         k.Projekt = &z.pr;
         k.Meritko = 150;
         k.fKoef = 4;
@@ -109,6 +114,24 @@ protected:
         e->OdstranCary();
         e->VytvorCaru(int32_t(v.size()), v.data(), 0xF003);
         e->Spon = spon;
+        bool ok = false;
+        z.pr.PridejPrvek(&z.pr.VsechnyPrvky, e, true, ok);
+        e->Changed(tTypZmeny::chVlastnosti, 0, 0);
+        return e;
+    }
+    tZahon* Zahon(const std::vector<tBod>& body, bool aPokryv, int16_t aVyska) {
+        auto* e = new tZahon(&z.pr);
+        e->r->Rost = plant_test::kTrvalka;
+        e->r->Vyska = aVyska;
+        std::vector<tVrchol> v;
+        for (const tBod& b : body) v.push_back({b.xx, b.yy, 0});
+        e->OdstranCary();
+        e->VytvorCaru(int32_t(v.size()), v.data(), 0xF003);
+        e->KsNaM2 = 7;
+        e->Pokryv = aPokryv;
+        e->BarvyListuBgra = {0xFF3C8228u, 0xFF2C6A30u};
+        e->BarvyKvetuBgra = {0xFFD03060u, 0xFFF0E040u, 0, 0, 0};
+        e->KvetyV = {60, 40, 0, 0, 0};
         bool ok = false;
         z.pr.PridejPrvek(&z.pr.VsechnyPrvky, e, true, ok);
         e->Changed(tTypZmeny::chVlastnosti, 0, 0);
@@ -177,6 +200,36 @@ TEST_F(PlantedPlanGl, TreesStandAsTheirModelsAndAsSnapshotsThatReloadByteForByte
     SnapshotCache().Clear();
     Perspektiva(QStringLiteral("tree_plan_snapshots_again"));
     for (int i = 0; i < SnapshotCache().Pocet(); ++i) EXPECT_FALSE(SnapshotCache().GetItem(i)->Vykresleno);
+}
+
+TEST_F(PlantedPlanGl, FlowerBedsLookTheSameInEveryDrawingAndLeaveTheProgramSeedAlone) {
+    NastaveniStromu3D().SnimkyMistoModeluOdVelikosti = 0;
+    SetRandomSeed(12345u);
+    const QImage a = Perspektiva(QStringLiteral("tree_plan_beds_1"));
+    EXPECT_EQ(RandomSeed(), 12345u);
+    const QImage b = Perspektiva(QStringLiteral("tree_plan_beds_2"));
+    EXPECT_EQ(RandomSeed(), 12345u);
+    EXPECT_EQ(a, b);
+    // the bed of single clumps shows its pink flowers in front on the left
+    int ruzovych = 0;
+    for (int y = a.height() / 2; y < a.height(); ++y)
+        for (int x = 0; x < a.width() / 3; ++x) {
+            const QRgb c = a.pixel(x, y);
+            if (qRed(c) > 150 && qBlue(c) > 60 && qGreen(c) < 100) ++ruzovych;
+        }
+    EXPECT_GT(ruzovych, 10);
+}
+
+TEST(FlowerBed3D, TheWidthFactorFollowsTheRecordsDensityAndHeight) {
+    tZahon z;
+    z.r->Vyska = 60;
+    EXPECT_DOUBLE_EQ(z.KoeficientSirky(nullptr), 0.2);
+    tDrevina d;
+    d.TrvCha.KsMDo = 9;
+    d.TrvCha.VyskaOd = 40, d.TrvCha.VyskaDo = 81;  // 60 after integer halving
+    EXPECT_DOUBLE_EQ(z.KoeficientSirky(&d), 0.4);
+    d.TrvCha.KsMDo = 0, d.TrvCha.VyskaOd = d.TrvCha.VyskaDo = 0;
+    EXPECT_DOUBLE_EQ(z.KoeficientSirky(&d), 1);
 }
 
 TEST(TreeSnapshotClasses, ValuesShareTheirClassesAndTheHeightClassIsInTheKey) {
