@@ -72,16 +72,7 @@ void tZahon::Zobraz_GL(tPlatno& Kde) {
         const tLomenaCara& l = fCary.front();
         WalkPolyline(nullptr, &b, 0, X, Y, Uhel, l.PocetVrcholu(), l.Vrcholy.data(), l.tCary, 0, false, true,
                      LineSegmentToBufferXZ, 0);
-        // the surfaces face up only when the outline runs clockwise in the plan
-        TVector3d* bb = b.Body();
-        const int32_t n = b.PocetBodu();
-        double plocha = 0;
-        for (int32_t i = 0; i < n; ++i) {
-            const TVector3d& a = bb[i];
-            const TVector3d& c = bb[(i + 1) % n];
-            plocha += a.X * (-c.Z) - c.X * (-a.Z);
-        }
-        if (plocha > 0) std::reverse(bb, bb + n);
+        OrientGroundBufferUp(b);
     }
     if (mulc > 0 && b.PocetBodu() >= 3) {
         PrepareMulchMaterialGL(Kde, r->MulcovaniMaterial.get());

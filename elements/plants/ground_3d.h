@@ -2,8 +2,10 @@
 // Surfaces laid on the ground of the 3D views: a polygon raised by a height
 // with side faces down to the ground, a round disc, and the mulch material.
 // Plan x is GL x, plan y is GL -z, heights are GL y.
+#include <cstdint>
 #include <functional>
 
+struct tBod;
 class tMaterial;
 class tPlatno;
 class tmglDynAxyz_D;
@@ -22,6 +24,12 @@ tTerenPlochy3D& TerenPlochy3D();
 /// raised by aVyska, with the current material; a height not 0 adds the
 /// side faces along its outline.
 void DrawGroundAreaGL(tPlatno& Kde, tmglDynAxyz_D& aBuffer, double aVyska);
+/// Reverses the buffer's points when they run anticlockwise in the plan, so
+/// that the surfaces drawn from it face up.
+void OrientGroundBufferUp(tmglDynAxyz_D& aBuffer);
+/// A wall of height H standing on the ground (the terrain's, when there is
+/// one) along the plan polyline of n points.
+void DrawGroundWallGL(tPlatno& Kde, int32_t n, const tBod* aBody, double H);
 /// A disc of radius r at (x, y) raised by aVyska (nothing for a height of 0 or less).
 void DrawGroundDiscGL(tPlatno& Kde, double x, double y, double aVyska, double r);
 /// The view's colour mode and the material (built-in texture 74 without one).

@@ -77,7 +77,16 @@ protected:
         z.Pridej<tRostlina>(plant_test::kJehlicnan, -9, 14);
         z.Pridej<tRostlina>(plant_test::kJehlicnan, 9, 13);
         // a row of pines along the back and a group of dogwoods on the right
-        Vysadba<tRadovaVysadba>(plant_test::kJehlicnan, {{-14, 20}, {14, 20}}, 400);
+        auto* rada = Vysadba<tRadovaVysadba>(plant_test::kJehlicnan, {{-14, 20}, {14, 20}}, 400);
+        rada->r->MulcovaniTloustka = 60;  // a mulch disc under every pine
+        rada->r->MulcovaniPolomer = 1.2;
+        // a ground-cover group in front and a climber wall on the left
+        auto* pokryv = Vysadba<tSkupina>(plant_test::kKer, {{-2, -17}, {2, -17}, {2, -14}, {-2, -14}}, 50);
+        pokryv->Pokryv = true;
+        pokryv->r->Vek = 1;  // a young planting, knee high
+        auto* popinave = Vysadba<tRadovaVysadba>(plant_test::kKer, {{-15, -6}, {-11, -2}}, 50);
+        popinave->Typ = 4;
+        popinave->r->Vek = 3;
         Vysadba<tSkupina>(plant_test::kKer, {{9, -6}, {14, -6}, {14, -1}, {9, -1}}, 250);
         // a drift of flowering sage in front
         for (int i = 0; i < 6; ++i) {
