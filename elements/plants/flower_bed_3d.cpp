@@ -4,12 +4,9 @@
 // slab of the plants' height; the mulch layer under it.
 #include <GL/gl.h>
 
-#include <cmath>
 #include <algorithm>
-#include <cstring>
+#include <cmath>
 #include <vector>
-
-#include <QScopeGuard>
 
 #include "canvas/drawing_target.h"
 #include "canvas/gl_colour_modes.h"
@@ -53,18 +50,8 @@ void tZahon::Zobraz_GL(tPlatno& Kde) {
     if (JeVykacena(p, *r)) return;
     const tDrevina* d = r->Rost >= 0 ? drevina : nullptr;
     // the seed: the low 32 bits of the IEEE double of the position's mean
-    const double poloha = (X + Y + Uhel) / 3;
-    uint64_t bity = 0;
-    std::memcpy(&bity, &poloha, sizeof bity);
-    tRandomSeedScope seed(uint32_t(bity & 0xFFFFFFFFu));
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    const auto konec = qScopeGuard([] {
-        EnableTexturing(false);
-        glMatrixMode(GL_MODELVIEW);
-        glPopMatrix();
-    });
-    glTranslated(0, NadTerenem, 0);
+    tRandomSeedScope seed(SeedOfPosition(X, Y, Uhel));
+    const tNadTerenemGL nad(NadTerenem);
     const double mulc = r->MulcovaniTloustka > 0 ? r->MulcovaniTloustka / 1000.0 : 0;
     tmglDynAxyz_D b;
     if (Pokryv || !d || mulc > 0) {
@@ -84,8 +71,8 @@ void tZahon::Zobraz_GL(tPlatno& Kde) {
     const int mesic = v ? v->AktMesic : 6;
     const bool zima = JeZima(mesic) && !Stalezeleny;
     double vyska = 0.02, koef = 1;
-    const bool kvete = !zima && (!v || v->ZobrazitKvety) &&
-                       (!d || d->TrvCha.KvetyMesice[size_t(std::clamp(mesic, 1, 12) - 1)]);
+    const bool kvete =
+        !zima && (!v || v->ZobrazitKvety) && (!d || d->TrvCha.KvetyMesice[size_t(std::clamp(mesic, 1, 12) - 1)]);
     if (!zima) {
         koef = PerennialSpringGrowth(d, mesic, Stalezeleny);
         vyska = r->Vyska / 100.0 * koef;
@@ -99,8 +86,7 @@ void tZahon::Zobraz_GL(tPlatno& Kde) {
             } else {
                 // a speckled texture of 64 x 64 colours drawn from the mixture of the month
                 if (zima) {
-                    BuildFourColourMixture(PaletaBgra[4], PaletaBgra[15], PaletaBgra[15],
-                                           PaletaBgra[15], 0);
+                    BuildFourColourMixture(PaletaBgra[4], PaletaBgra[15], PaletaBgra[15], PaletaBgra[15], 0);
                 } else if (kvete) {
                     BuildMixturePalette({BarvyListuBgra[0], BarvyListuBgra[1], BarvyKvetuBgra[0], BarvyKvetuBgra[1],
                                          BarvyKvetuBgra[2], BarvyKvetuBgra[3], BarvyKvetuBgra[4]},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "canvas/drawing_target.h"
@@ -54,6 +55,25 @@ void DrawGroundAreaGL(tPlatno& Kde, tmglDynAxyz_D& aBuffer, double aVyska) {
     for (int32_t i = 0; i < n; ++i) obrys.push_back(tBod{aBuffer.Body()[i].X, -aBuffer.Body()[i].Z});
     obrys.push_back(obrys.front());
     DrawGroundWallGL(Kde, int32_t(obrys.size()), obrys.data(), aVyska);
+}
+
+uint32_t SeedOfPosition(double x, double y, double aUhel) {
+    const double p = (x + y + aUhel) / 3;
+    uint64_t b = 0;
+    std::memcpy(&b, &p, sizeof b);
+    return uint32_t(b & 0xFFFFFFFFu);
+}
+
+tNadTerenemGL::tNadTerenemGL(double aVyska) {
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glTranslated(0, aVyska, 0);
+}
+
+tNadTerenemGL::~tNadTerenemGL() {
+    EnableTexturing(false);
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
 }
 
 void OrientGroundBufferUp(tmglDynAxyz_D& aBuffer) {

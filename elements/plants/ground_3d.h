@@ -10,6 +10,21 @@ class tMaterial;
 class tPlatno;
 class tmglDynAxyz_D;
 
+/// The random seed of a plan element's pattern: the low 32 bits of the IEEE
+/// double of the mean of its position and angle, so that the element looks
+/// the same in every drawing and moving it changes its pattern.
+uint32_t SeedOfPosition(double x, double y, double aUhel);
+
+/// The GL model-view matrix pushed and raised by a height above the ground
+/// for the lifetime; texturing off and the matrix popped at the end.
+class tNadTerenemGL {
+public:
+    explicit tNadTerenemGL(double aVyska);
+    ~tNadTerenemGL();
+    tNadTerenemGL(const tNadTerenemGL&) = delete;
+    tNadTerenemGL& operator=(const tNadTerenemGL&) = delete;
+};
+
 /// The terrain's part of the ground surfaces: lays the polygon of the buffer
 /// on the target's terrain raised by the height, and gives the terrain height
 /// at a plan point (false outside). The terrain installs them; without them

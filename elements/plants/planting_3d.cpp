@@ -4,10 +4,8 @@
 // climbers as a wall along the row, and the mulch under them.
 #include <GL/gl.h>
 
-#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "canvas/drawing_target.h"
@@ -33,14 +31,6 @@ namespace {
 
 constexpr int kSkvrny = 64;  // side of the speckle texture
 
-/// The seed of an element's speckles: the low 32 bits of its position's mean.
-uint32_t SeedPolohy(const tLomenice& e) {
-    const double p = (e.X + e.Y + e.Uhel) / 3;
-    uint64_t b = 0;
-    std::memcpy(&b, &p, sizeof b);
-    return uint32_t(b & 0xFFFFFFFFu);
-}
-
 /// The colour or the speckle texture of a ground cover or a climber wall:
 /// four shades of the month's leaf colour (the bark's colour in a month
 /// without leaves), with the month's flowers and fruits among the speckles.
@@ -64,7 +54,7 @@ void PripravPovrchRostlin(tPlatno& Kde, const tLomenice& e, const tVykres* v, co
     const TAlphaColor plody = v->ZobrazitPlody ? BarvaZPalety(ch.kPlody[size_t(m)]) : 0;
     const int pKvety = kvety ? std::clamp(int(ch.aKvety), 5, 60) : 0;
     const int pPlody = plody ? std::clamp(int(ch.aPlody), 3, 30) : 0;
-    tRandomSeedScope seed(SeedPolohy(e));
+    tRandomSeedScope seed(SeedOfPosition(e.X, e.Y, e.Uhel));
     std::vector<uint32_t> t(size_t(kSkvrny * kSkvrny));
     for (uint32_t& c : t) {
         const int k = RandomInt(100);
@@ -150,14 +140,7 @@ void tSkupina::Zobraz_GL(tPlatno& Kde) {
     if (fCary.empty() || !PripravVysadbu(Kde, *this, *r, o)) return;
     if (Pokryv || r->MulcovaniTloustka > 0) {
         PrepareGlColourMode(Kde, 0, false);
-        glMatrixMode(GL_MODELVIEW);
-        glPushMatrix();
-        const auto konec = qScopeGuard([] {
-            EnableTexturing(false);
-            glMatrixMode(GL_MODELVIEW);
-            glPopMatrix();
-        });
-        glTranslated(0, NadTerenem, 0);
+        const tNadTerenemGL nad(NadTerenem);
         tmglDynAxyz_D b;
         ObrysDoBufferu(*this, b);
         if (b.PocetBodu() < 3) return;
@@ -187,13 +170,7 @@ void tRadovaVysadba::Zobraz_GL(tPlatno& Kde) {
     if (Typ == 4) {
         // climbing plants: a wall of the plant's height along the axis
         PrepareGlColourMode(Kde, 0, false);
-        glPushMatrix();
-        const auto konec = qScopeGuard([] {
-            EnableTexturing(false);
-            glMatrixMode(GL_MODELVIEW);
-            glPopMatrix();
-        });
-        glTranslated(0, NadTerenem, 0);
+        const tNadTerenemGL nad(NadTerenem);
         PripravPovrchRostlin(Kde, *this, o.Vykres, *o.Drevina, true);
         const std::vector<tBod> osa = BodyCary(*this, l.Vrcholy, l.tCary);
         DrawGroundWallGL(Kde, int32_t(osa.size()), osa.data(), o.Vyska);
@@ -205,13 +182,7 @@ void tRadovaVysadba::Zobraz_GL(tPlatno& Kde) {
     // the mulch: a disc under every plant of an avenue spaced wide enough, else a strip along the axis
     PrepareMulchMaterialGL(Kde, r->MulcovaniMaterial.get());
     const double t = r->MulcovaniTloustka / 1000.0, R = r->MulcovaniPolomer;
-    glPushMatrix();
-    const auto konec = qScopeGuard([] {
-        EnableTexturing(false);
-        glMatrixMode(GL_MODELVIEW);
-        glPopMatrix();
-    });
-    glTranslated(0, NadTerenem, 0);
+    const tNadTerenemGL nad(NadTerenem);
     if (Typ == 1 && Spon * 0.01 >= 2 * R) {
         PoziceRostlin(&Kde, X, Y, Uhel, true, [&](double x, double y) { DrawGroundDiscGL(Kde, x, y, t, R); });
         return;

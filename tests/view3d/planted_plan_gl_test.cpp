@@ -46,8 +46,10 @@ protected:
         SlozkyModeluStromu().SlozkaDat = [this] { return fData.path() + QLatin1Char('/'); };
         SlozkyModeluStromu().ZakladniSlozka = [this] { return fZaklad.path() + QLatin1Char('/'); };
         ModelyStromuDefiniceCache().Clear();
-        const auto zvyky = NactiZvykyModeluStromu(BuildBasePath(QStringLiteral("../../resources/treemodels/habits.tsv")));
-        const std::pair<int, const char*> modely[] = {{1, "conical_conifer"}, {2, "broadleaf"}, {3, "multi_stem_shrub"}};
+        const auto zvyky =
+            NactiZvykyModeluStromu(BuildBasePath(QStringLiteral("../../resources/treemodels/habits.tsv")));
+        const std::pair<int, const char*> modely[] = {
+            {1, "conical_conifer"}, {2, "broadleaf"}, {3, "multi_stem_shrub"}};
         for (const auto& [cislo, zvyk] : modely)
             zvyky.at(QString::fromLatin1(zvyk))
                 .UlozDoSouboru(fZaklad.path() + QStringLiteral("/Modely00/") +
@@ -184,7 +186,7 @@ using namespace vysadba_gl_test;
 TEST_F(PlantedPlanGl, TreesStandAsTheirModelsAndAsSnapshotsThatReloadByteForByte) {
     NastaveniStromu3D().SnimkyMistoModeluOdVelikosti = 0;
     const QImage modely = Perspektiva(QStringLiteral("tree_plan_models"));
-    EXPECT_GT(Zelenych(modely), 3000);  // foliage above the horizon
+    EXPECT_GT(Zelenych(modely), 3000);                 // foliage above the horizon
     EXPECT_GE(ModelyStromuJedinecCache().Pocet(), 3);  // a linden, a pine and a dogwood
 
     NastaveniStromu3D().SnimkyMistoModeluOdVelikosti = 100000;
