@@ -48,10 +48,10 @@ bool KreslitStin(const tPlatno& Kde) { return Kde.Co.Contains(tZobrazitCast::zcS
 tKresleniRostlin Namapuj(const tPlatno& Kde, tKresleniRostlin m) {
     using enum tKresleniRostlin;
     switch (m) {
-    case kr_StareKresby: return Kde.SmiKresleneTvary() && !KreslitStin(Kde) ? kr_StareKresby : kr_Stinovane;
-    case kr_3dModely: return kr_3dModely;
-    case kr_NoveKresby: return Kde.SmiKresleneTvary() ? kr_NoveKresby : kr_Stinovane;
-    default: return kr_Stinovane;
+        case kr_StareKresby: return Kde.SmiKresleneTvary() && !KreslitStin(Kde) ? kr_StareKresby : kr_Stinovane;
+        case kr_3dModely: return kr_3dModely;
+        case kr_NoveKresby: return Kde.SmiKresleneTvary() ? kr_NoveKresby : kr_Stinovane;
+        default: return kr_Stinovane;
     }
 }
 
@@ -100,7 +100,9 @@ void TurnBillboardToViewer(const tPlatno& Kde, double x, double y) {
 int ViewElevationForTree(const tPlatno& Kde, double x, double y, double aBaseHeight) {
     double e = 0;
     if (KreslitStin(Kde)) {
-        e = NastaveniStromu3D().VyskaSlunceStupne;
+        // the sun's altitude of the view; the setting's when the view has no sun
+        e = SunElevationOfView(Kde);
+        if (e < 0) e = NastaveniStromu3D().VyskaSlunceStupne;
     } else if (const auto* p = dynamic_cast<const tParPerspektiva0Obj*>(Kde.Par3D); p && Kde.Perspektiva) {
         const double dx = x - p->StredX, dy = y - p->StredY, dz = p->StredZ - aBaseHeight;
         const double d = std::sqrt(dx * dx + dy * dy + dz * dz);
@@ -136,8 +138,7 @@ std::map<tKlicGeometrie, tGeometrieStromu>& GeometrieStromu() {
 
 void ZapomenKontext(const void* ctx) {
     auto& m = GeometrieStromu();
-    for (auto it = m.begin(); it != m.end();)
-        it = it->first.Kontext == ctx ? m.erase(it) : std::next(it);
+    for (auto it = m.begin(); it != m.end();) it = it->first.Kontext == ctx ? m.erase(it) : std::next(it);
 }
 
 }  // namespace
@@ -248,25 +249,28 @@ namespace {
 bool KresliModel(tPlatno& Kde, const tObjektQv& e, const tDrevina& d, const tTvar& koruna, double x, double y,
                  double zaklad, float h, float w, float w0, int mesic, bool snimek) {
     const tCharakt& ch = d.Cha;
-    auto* polozka = ModelyStromuDefiniceCache().DejPolozkuBezChyby(d.Zadal & 0x7FFF, d.Cislo & 0x7FFF,
-                                                                   e.DejProjekt(), true);
+    auto* polozka =
+        ModelyStromuDefiniceCache().DejPolozkuBezChyby(d.Zadal & 0x7FFF, d.Cislo & 0x7FFF, e.DejProjekt(), true);
     if (!polozka || !polozka->ModelExistuje() || !polozka->Definice) return false;
     const tModelStromuDefinice& def = *polozka->Definice;
     const int32_t pomer = tModelStromuJedinec::SpocitejPomerStran(w, h);
     const int32_t stdPomer = tModelStromuJedinec::SpocitejPomerStran(ch.Sirka / 100.0f, ch.Vyska / 100.0f);
     double p;
-    if (ch.Vyska >= ch.Sirka) p = ch.Vyska > 0 ? h * 1e4 / ch.Vyska : 100;
-    else if (ch.Sirka < 1) p = 100;
-    else p = w0 * 1e4 / ch.Sirka;
+    if (ch.Vyska >= ch.Sirka)
+        p = ch.Vyska > 0 ? h * 1e4 / ch.Vyska : 100;
+    else if (ch.Sirka < 1)
+        p = 100;
+    else
+        p = w0 * 1e4 / ch.Sirka;
     p = std::min(p, 100.0);
     const uint8_t listy = ch.kListy[std::clamp(mesic, 1, 12) - 1];
     if (snimek) {
         glPushMatrix();
         TurnBillboardToViewer(Kde, x, y);
         const int elevace = ViewElevationForTree(Kde, x, y, zaklad);
-        if (tModelStromuSnimek* s = SnapshotCache().DejSnimek(Kde, polozka, SeminkoStromu3D(), ch.Vyska, koruna,
-                                                             elevace, int(std::lround(p)), pomer, stdPomer, listy, 0,
-                                                             0, ch.Kura)) {
+        if (tModelStromuSnimek* s =
+                SnapshotCache().DejSnimek(Kde, polozka, SeminkoStromu3D(), ch.Vyska, koruna, elevace,
+                                          int(std::lround(p)), pomer, stdPomer, listy, 0, 0, ch.Kura)) {
             s->GlZobraz(Kde, h, elevace, pomer);
             glPopMatrix();
             return true;
@@ -274,8 +278,8 @@ bool KresliModel(tPlatno& Kde, const tObjektQv& e, const tDrevina& d, const tTva
         glPopMatrix();
         return false;
     }
-    auto* strom = ModelyStromuJedinecCache().DejPolozku(def, polozka->DefiniceHash, SeminkoStromu3D(), pomer, koruna,
-                                                        true);
+    auto* strom =
+        ModelyStromuJedinecCache().DejPolozku(def, polozka->DefiniceHash, SeminkoStromu3D(), pomer, koruna, true);
     if (!strom || !strom->Jedinec()) return false;
     tModelStromuJedinec& j = *strom->Jedinec();
     const float H = ch.Vyska / 100.0f;
@@ -315,9 +319,9 @@ void DrawWoodyPlantGL(tPlatno& Kde, const tObjektQv& e, const tRostlinaObj& r, d
     if (!(w > 0) || !(h > 0)) return;
     const bool realna = v && v->Realna;
     const int stari = v ? v->Stari : 0;
-    const tTvar& koruna = (r.Par & tRostlinaObj::kVlastniTvar)                              ? r.Tvar
+    const tTvar& koruna = (r.Par & tRostlinaObj::kVlastniTvar)           ? r.Tvar
                           : (realna && r.Vek + stari < d.Cha.KorunaZlom) ? d.Cha.Koruna0
-                                                                                            : d.Cha.Koruna;
+                                                                         : d.Cha.Koruna;
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     if (aBaseHeight != 0) glTranslated(0, aBaseHeight, 0);

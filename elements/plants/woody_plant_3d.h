@@ -23,7 +23,7 @@ struct tNastaveniStromu3D {
     /// snapshot or to the shaded crown; 0 never.
     int32_t SnimkyMistoModeluOdVelikosti = 384;
     int32_t StinovaneMistoModeluOdVelikosti = 16;
-    /// The sun's elevation (degrees) of the view drawing its shadow pass.
+    /// The sun's elevation (degrees) for the shadow pass of a view without a sun of its own.
     double VyskaSlunceStupne = 45;
 };
 tNastaveniStromu3D& NastaveniStromu3D();

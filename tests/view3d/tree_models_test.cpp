@@ -10,10 +10,14 @@
 #include "canvas/material.h"
 #include "core/byte_utils.h"
 #include "core/stream.h"
+#include "canvas/drawing_target.h"
+#include "elements/plants/woody_plant_3d.h"
 #include "view3d/computed_tree_cache.h"
 #include "view3d/tree_growth.h"
 #include "view3d/tree_model_definition.h"
 #include "view3d/tree_model_warnings.h"
+#include "view3d/view3d_services.h"
+#include "view3d/view_parameters.h"
 
 namespace {
 
@@ -324,7 +328,8 @@ TEST(ComputedTrees, ADamagedFileIsGrownAgainOnceAndWarnsOnce) {
         cesta = p.CestaKSouboru();
         dobre = p.Jedinec()->Zaznam();
     }
-    for (const QByteArray& poskozeny : {QByteArray("XC0\x1A") + QByteArray(30, 'x'), QByteArray("MC0\x1A") + QByteArray(9, 0)}) {
+    for (const QByteArray& poskozeny :
+         {QByteArray("XC0\x1A") + QByteArray(30, 'x'), QByteArray("MC0\x1A") + QByteArray(9, 0)}) {
         ModelyStromuJedinecCache().Clear();
         QFile f(cesta);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -354,4 +359,18 @@ TEST(ComputedTrees, AReadOnlyDataFolderKeepsTheGrownTreeInMemory) {
     EXPECT_FALSE(p->VSouboru());
     EXPECT_EQ(ModelyStromuJedinecCache().DejPolozku(d, d.Hash(), 4, 90, VejcitaKoruna(), true), p);
     EXPECT_EQ(ModelyStromuJedinecCache().Pocet(), 1);
+}
+
+TEST(WoodyPlant3D, TheShadowPassSeesTheTreeFromTheViewsSun) {
+    RegisterView3DServices(false);
+    tPlatno k;
+    tParPerspektivaObj p;
+    p.Slunce.VerUhel = 30 / 57.295779513;
+    k.Par3D = &p;
+    k.Perspektiva = true;
+    k.Co = {tZobrazitCast::zcStin};
+    EXPECT_EQ(ViewElevationForTree(k, 0, 0, 0), 30);
+    // a view without a sun of its own takes the setting's elevation
+    k.Par3D = nullptr;
+    EXPECT_EQ(ViewElevationForTree(k, 0, 0, 0), int(NastaveniStromu3D().VyskaSlunceStupne));
 }
