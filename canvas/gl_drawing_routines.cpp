@@ -204,6 +204,8 @@ TVector3d ProjectToWindow(double x, double y, double z) {
     return okno;
 }
 
+double SunElevationOfView(const tPlatno& Kde) { return gSluzby ? gSluzby->VyskaSlunce(Kde) : -1; }
+
 void RotateToViewDirection(const tPlatno& Kde) {
     GLint rezim = GL_MODELVIEW;
     glGetIntegerv(GL_MATRIX_MODE, &rezim);
@@ -306,8 +308,8 @@ void DrawPolyline3d(const tPlatno& Kde, const tmglDynAxyz_D& body, bool uzavrena
 // ---------------------------------------------------------------------------
 // Solids
 
-void DrawCylinder(const tPlatno& Kde, double r1, double r2, double vyska, bool otevreny, bool textura,
-                  int32_t dilu, int32_t pater) {
+void DrawCylinder(const tPlatno& Kde, double r1, double r2, double vyska, bool otevreny, bool textura, int32_t dilu,
+                  int32_t pater) {
     const tStavPolygonu stav(!Kde.Dratene3D_obrysy && otevreny && r2 > 0);  // the inside of an open tube shows
     const std::unique_ptr<GLUquadric, decltype(&gluDeleteQuadric)> q(gluNewQuadric(), gluDeleteQuadric);
     if (!q) return;
@@ -413,8 +415,8 @@ void DrawBeam(const tPlatno& Kde, double x1, double y1, double x2, double y2, do
     // half the width to the right of the direction of travel
     const double px = d > 0 ? dy / d * sirka / 2 : 0, py = d > 0 ? -dx / d * sirka / 2 : 0;
     const double vrch = zaklad + tloustka;
-    DrawPrism(Kde, x1 + px, y1 + py, x1 - px, y1 - py, x2 - px, y2 - py, x2 + px, y2 + py, true, zaklad, vrch, vrch,
-              0, barvaHorni, barvaBocni, barvaDolni, maska, textury, 0, oboustranna);
+    DrawPrism(Kde, x1 + px, y1 + py, x1 - px, y1 - py, x2 - px, y2 - py, x2 + px, y2 + py, true, zaklad, vrch, vrch, 0,
+              barvaHorni, barvaBocni, barvaDolni, maska, textury, 0, oboustranna);
 }
 
 void DrawBox3D(const tPlatno& Kde, const tBod& b1, const tBod& b2, const tBod& b3, const tBod& b4, double uhel,

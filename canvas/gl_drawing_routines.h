@@ -32,9 +32,15 @@ public:
     /// the axonometry's) less the north direction of the project's drawing,
     /// in degrees.
     virtual double UhelKeSlunci(const tPlatno& Kde) const = 0;
+    /// The sun's altitude of Kde.Par3D in degrees; negative when the view
+    /// has no sun (the default).
+    virtual double VyskaSlunce(const tPlatno&) const { return -1; }
 };
 /// Installs the services (nullptr: none); the caller keeps them alive.
 void InstallSluzbyKresleni3D(const iSluzbyKresleni3D* aSluzby);
+/// The sun's altitude of the view in degrees through the installed
+/// services; negative without them or without a sun.
+double SunElevationOfView(const tPlatno& Kde);
 
 /// unit((a - b) x (b - c)); a zero vector stays zero.
 TVector3f TriangleNormal(const TVector3f& a, const TVector3f& b, const TVector3f& c);
@@ -78,17 +84,17 @@ void DrawPolyline3d(const tPlatno& Kde, const tmglDynAxyz_D& body, bool uzavrena
 /// the origin. Closed by disks unless otevreny; textura: the quadric's own
 /// texture coordinates, made lengths along the surface at the texture scale
 /// of the material.
-void DrawCylinder(const tPlatno& Kde, double r1, double r2, double vyska, bool otevreny, bool textura,
-                  int32_t dilu, int32_t pater);
+void DrawCylinder(const tPlatno& Kde, double r1, double r2, double vyska, bool otevreny, bool textura, int32_t dilu,
+                  int32_t pater);
 
 #pragma pack(push, 1)
 /// One cone of a stack (lamps, carousels).
 struct tKuzel3D {
     double NadZemi = 0;  ///< height of its base above the current origin
     double Vyska = 0;
-    double rHorni = 0;   ///< top radius
-    double rDolni = 0;   ///< bottom radius
-    uint8_t Barva = 0;   ///< palette index
+    double rHorni = 0;                              ///< top radius
+    double rDolni = 0;                              ///< bottom radius
+    uint8_t Barva = 0;                              ///< palette index
     uint8_t c1 = 0, c2 = 0, c3 = 0, c4 = 0, k = 0;  ///< the callers' own; k is 0
 };
 #pragma pack(pop)

@@ -372,9 +372,19 @@ void tMglTexturyCache::PouzijTexturu_NovaKresbaDrevin2(tPlatno& Kde, const QStri
     fNovaKresbaDrevin_Vyuziti[size_t(k)] = double(Now().toMSecsSinceEpoch());
 }
 
+namespace {
+tMglTexturyCache* gZastupnaMglTexturyCache = nullptr;
+}  // namespace
+
 tMglTexturyCache& MglTexturyCache() {
     static tMglTexturyCache c(GL_TEXTURE_2D);
-    return c;
+    return gZastupnaMglTexturyCache ? *gZastupnaMglTexturyCache : c;
+}
+
+tMglTexturyCache* NastavMglTexturyCache(tMglTexturyCache* aCache) {
+    tMglTexturyCache* predchozi = gZastupnaMglTexturyCache;
+    gZastupnaMglTexturyCache = aCache;
+    return predchozi;
 }
 
 // ---- the edited-texture cache ----

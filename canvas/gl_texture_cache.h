@@ -144,6 +144,10 @@ private:
 
 /// The program-wide cache for the 2D texture target.
 tMglTexturyCache& MglTexturyCache();
+/// Puts a cache of its own in place of the program-wide one (an off-screen
+/// rendering with a context of its own); nullptr puts the program's back.
+/// Returns the one replaced (nullptr for the program's).
+tMglTexturyCache* NastavMglTexturyCache(tMglTexturyCache* aCache);
 
 /// One shifted copy of a texture image.
 class tUpravenaTextura {

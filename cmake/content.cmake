@@ -155,3 +155,11 @@ add_custom_command(OUTPUT ${FLORVANE_BASE_DIR}/bin/quv.SK
   DEPENDS ${CMAKE_SOURCE_DIR}/resources/lang/quv.SK VERBATIM)
 add_custom_target(content_languages DEPENDS ${FLORVANE_BASE_DIR}/bin/quv.SK)
 add_dependencies(florvane_content content_languages)
+
+# The delivered tree models "Modely00", one definition file for every woody
+# plant of the delivered bank, from the authored habit tables.
+florvane_content_generator(tree_model_generator TARGET content_tree_models
+  SOURCES ${_tools}/treemodels/generate_tree_models.cpp LINK florvane_model
+  ARGS ${_res}/treemodels ${_res}/plantdb/plants.tsv ${FLORVANE_BASE_DIR}
+  INPUTS ${_res}/treemodels/habits.tsv ${_res}/treemodels/assignment.tsv ${_res}/plantdb/plants.tsv
+  COMMENT "Writing the delivered tree models")

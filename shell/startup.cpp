@@ -53,11 +53,13 @@
 #include "terrain/cross_section_elements.h"
 #include "terrain/register_terrain.h"
 #include "shell/builtin_textures.h"
+#include "elements/plants/woody_plant_3d.h"
 #include "shell/config.h"
 #include "shell/folders.h"
 #include "pricelists/price_lists.h"
 #include "shell/message_log.h"
 #include "view3d/saved_views.h"
+#include "view3d/tree_model_definition.h"
 #include "view3d/view3d_services.h"
 
 namespace {
@@ -165,6 +167,10 @@ void NactiKonfiguraciASlozky(const QStringList& aArgumenty) {
     NastaveniTextur().SlozkaDat = Slozky().Data;
     UpraveneTextury().SetMaxSize(Config().LimitUpravenychTextur());
     PlantDbSettings().JazykSestavy = Config().JazykSestavy;
+    SlozkyModeluStromu().SlozkaDat = [] { return Slozky().Data; };
+    SlozkyModeluStromu().ZakladniSlozka = [] { return Slozky().Zakladni; };
+    NastaveniStromu3D().SnimkyMistoModeluOdVelikosti = Config().SnimkyMistoModeluOdVelikosti;
+    NastaveniStromu3D().StinovaneMistoModeluOdVelikosti = Config().StinovaneMistoModeluOdVelikosti;
     NastavPohledyZKonfigurace();  // needs the data folder (symbol pictures)
 }
 

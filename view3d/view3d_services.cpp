@@ -16,12 +16,21 @@ class tSluzbyKresleni3DPohledu : public iSluzbyKresleni3D {
 public:
     double ZakladTerenu(const tPlatno& Kde) const override { return ZakladTerenu3D(Kde); }
     double UhelKeSlunci(const tPlatno& Kde) const override {
-        const tSlunce* s = nullptr;
-        if (const auto* p = dynamic_cast<const tParPerspektivaObj*>(Kde.Par3D)) s = &p->Slunce;
-        if (const auto* a = dynamic_cast<const tParAxonometrieObj*>(Kde.Par3D)) s = &a->Slunce;
+        const tSlunce* s = SluncePohledu(Kde);
         if (!s) return 0;
         const tVykres* v = NastaveniVykresu(Kde.Projekt);
         return s->HorUhel * 57.295779513 - (v ? v->Sever : 0);
+    }
+    double VyskaSlunce(const tPlatno& Kde) const override {
+        const tSlunce* s = SluncePohledu(Kde);
+        return s ? s->VerUhel * 57.295779513 : -1;
+    }
+
+private:
+    static const tSlunce* SluncePohledu(const tPlatno& Kde) {
+        if (const auto* p = dynamic_cast<const tParPerspektivaObj*>(Kde.Par3D)) return &p->Slunce;
+        if (const auto* a = dynamic_cast<const tParAxonometrieObj*>(Kde.Par3D)) return &a->Slunce;
+        return nullptr;
     }
 };
 

@@ -7,6 +7,8 @@
 
 #include "elements/plants/planting_polyline_base.h"
 
+struct tDrevina;
+
 inline constexpr uint16_t kKodZahon = 21;
 
 class tZahon : public tVysadbaLomenice {
@@ -17,6 +19,10 @@ public:
     void Get(tStream& s) override;
     void Assign(const tObjektQv* source) override;
     void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
+    /// The bed in 3D: clumps of its colours or a slab (flower_bed_3d.cpp).
+    void Zobraz_GL(tPlatno& Kde) override;
+    /// The width factor of one plant of the record (nullptr: none) in 3D.
+    double KoeficientSirky(const tDrevina* d) const;
     bool ZmenilBod(tPlatno* Kde, int16_t Cara, int32_t Bod) override { return tLomenice::ZmenilBod(Kde, Cara, Bod); }
     void VratitVychoziTvar() override { NastavVychoziObrys(); }
     uint16_t WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const override;

@@ -2,7 +2,9 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "canvas/drawing_target.h"
@@ -52,11 +54,47 @@ void DrawGroundAreaGL(tPlatno& Kde, tmglDynAxyz_D& aBuffer, double aVyska) {
     obrys.reserve(size_t(n) + 1);
     for (int32_t i = 0; i < n; ++i) obrys.push_back(tBod{aBuffer.Body()[i].X, -aBuffer.Body()[i].Z});
     obrys.push_back(obrys.front());
+    DrawGroundWallGL(Kde, int32_t(obrys.size()), obrys.data(), aVyska);
+}
+
+uint32_t SeedOfPosition(double x, double y, double aUhel) {
+    const double p = (x + y + aUhel) / 3;
+    uint64_t b = 0;
+    std::memcpy(&b, &p, sizeof b);
+    return uint32_t(b & 0xFFFFFFFFu);
+}
+
+tNadTerenemGL::tNadTerenemGL(double aVyska) {
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glTranslated(0, aVyska, 0);
+}
+
+tNadTerenemGL::~tNadTerenemGL() {
+    EnableTexturing(false);
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+}
+
+void OrientGroundBufferUp(tmglDynAxyz_D& aBuffer) {
+    TVector3d* b = aBuffer.Body();
+    const int32_t n = aBuffer.PocetBodu();
+    double plocha = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        const TVector3d& a = b[i];
+        const TVector3d& c = b[(i + 1) % n];
+        plocha += a.X * (-c.Z) - c.X * (-a.Z);
+    }
+    if (plocha > 0) std::reverse(b, b + n);
+}
+
+void DrawGroundWallGL(tPlatno& Kde, int32_t n, const tBod* aBody, double H) {
+    if (n < 2) return;
     DrapePolylineOnTerrain(
-        Kde, int32_t(obrys.size()), obrys.data(),
-        [&Kde, aVyska](const tDrapedPiece& p, void*) {
+        Kde, n, aBody,
+        [&Kde, H](const tDrapedPiece& p, void*) {
             TexGenWall(p.x2 - p.x1, p.y2 - p.y1, 1, 0);
-            BocniStena(Kde, p.x1, p.y1, p.x2, p.y2, aVyska);
+            BocniStena(Kde, p.x1, p.y1, p.x2, p.y2, H);
         },
         nullptr);
 }

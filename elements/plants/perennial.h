@@ -17,6 +17,12 @@ QString MonthRangesText(const std::array<bool, 12>& months, const QString& range
 /// The spring growth factor of a perennial in a month (1 outside spring).
 double PerennialSpringGrowth(const tDrevina* d, int month, bool evergreen);
 
+/// A perennial clump at the origin: a sphere of the leaf colour scaled by
+/// (sx, sx, sy) with flowers of the flower colour on its top (model -z) in
+/// the record's flowering months.
+void DrawPerennialGL(tPlatno& Kde, int aMesic, double sx, double sy, TAlphaColor aListy, TAlphaColor aKvety, bool aOsvetlene,
+                     const tDrevina* d, bool aZima);
+
 class tKvetina : public tBodovaRostlina {
 public:
     explicit tKvetina(tProjektZaklad* pr = nullptr);
@@ -25,6 +31,8 @@ public:
     void Get(tStream& s) override;
     void Assign(const tObjektQv* source) override;
     void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
+    /// Its clump in 3D (perennial_3d.cpp).
+    void Zobraz_GL(tPlatno& Kde) override;
     uint16_t WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const override;
     TAlphaColor DejHlavniBarvuKveteniBgra(tProjektZaklad*) override { return BarvaKvetuBgra; }
     /// Adds the plant to the flowering overview.

@@ -16,6 +16,8 @@ public:
     void Get(tStream& s) override;
     void Assign(const tObjektQv* source) override;
     void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
+    /// Its plants in 3D (planting_3d.cpp).
+    void Zobraz_GL(tPlatno& Kde) override;
     void VratitVychoziTvar() override;
     uint16_t WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const override;
     void Changed(tTypZmeny TypZmeny, double dx, double dy) override;

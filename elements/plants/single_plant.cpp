@@ -21,6 +21,7 @@
 #include "document/project_sun.h"
 #include "elements/plants/crown_3d.h"
 #include "elements/plants/ground_3d.h"
+#include "elements/plants/woody_plant_3d.h"
 #include "elements/plants/plant_labels.h"
 #include "elements/plants/plant_symbols.h"
 #include "plantdb/plant_data.h"
@@ -134,16 +135,14 @@ void tRostlina::Zobraz_GL(tPlatno& Kde) {
         EnableTexturing(false);
     }
     if (!d) return;
-    float vyska = 0, sirka = 0;
-    VelikostRostliny(*this, *d, *r, vyska, sirka);
-    if (!(vyska > 0) || !(sirka > 0)) return;
     PrepareGlColourMode(Kde, 0, false);
-    const int mesic = v ? v->AktMesic : 6;
+    const tKresleniRostlin projekt = v ? v->KreslitSolitery : tKresleniRostlin::kr_Stinovane;
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
-    glTranslated(X, zaklad, -Y);
+    glTranslated(X, 0, -Y);
     // the crown's speckle from the plant's place: the same in every drawing
     const tRandomSeedScope seminko(uint32_t(int64_t(std::trunc(X * 1000)) * 31 + int64_t(std::trunc(Y * 1000))));
-    KresliKorunu3D(Kde, d->Cha.Koruna, mesic, sirka / 2.0, vyska, !v || v->NLQ_D3, *d, JeZima(mesic));
+    DrawWoodyPlantGL(Kde, *this, *r, X, Y, zaklad, *d, 0, EffectivePlantDrawing(Kde, Kreslit, projekt),
+                     FallbackPlantDrawing(Kde, projekt), 0);
     glPopMatrix();
 }

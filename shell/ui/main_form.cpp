@@ -53,6 +53,8 @@
 #include "elements/built/ui/building_dialog.h"
 #include "elements/built/ui/plant_arch_dialog.h"
 #include "elements/built/ui/register_built_dialogs.h"
+#include "elements/plants/plant_services.h"
+#include "elements/plants/woody_plant_3d.h"
 #include "elements/plants/ui/plant_dialog.h"
 #include "elements/plants/ui/symbol_library_window.h"
 #include "geodata/ui/export_gis_form.h"
@@ -99,6 +101,7 @@
 #include "layout/layout_commands.h"
 #include "layout/pdf_export.h"
 #include "layout/ui/layout_dialog_services.h"
+#include "view3d/ui/tree_model_batch_dialog.h"
 #include "view3d/ui/view_dialogs.h"
 #include "layout/ui/legend_window.h"
 #include "canvas/ui/report_preview.h"
@@ -403,6 +406,9 @@ void TMainForm::VytvorMenu() {
     // The price lists and the specifications of plants.
     Akce->NastavObsluhu(QStringLiteral("aCeniky"), [this] { OtevriCenikyRostlin(this); });
     Akce->NastavObsluhu(QStringLiteral("aSpecifikace"), [this] { OtevriSpecifikaceRostlin(this); });
+    // The trees of every databank plant with a model, computed in advance.
+    Akce->NastavObsluhu(QStringLiteral("aModelStromuPriprava"),
+                        [this] { OtevriPripravuModeluStromu(this, SluzbyRostlin().Banka(), SeminkoStromu3D()); });
     // Before a menu opens: every action's state from the active view and its project.
     Akce->NastavObsluhu(QStringLiteral("UpravMenu"), [this] { UpravMenu(); });
     InfoOPrvku = Akce->Akce(u"InfoOPrvku");

@@ -1,0 +1,351 @@
+#include "elements/plants/woody_plant_3d.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <QObject>
+#include <QOpenGLContext>
+#include <array>
+#include <map>
+#include <cmath>
+
+#include "canvas/drawing_target.h"
+#include "canvas/generalized_cylinders.h"
+#include "canvas/gl_colour_modes.h"
+#include "canvas/gl_drawing_routines.h"
+#include "canvas/material.h"
+#include "canvas/texture_generation.h"
+#include "core/plane_geometry.h"
+#include "core/random_generator.h"
+#include "document/drawing_settings.h"
+#include "document/element_root.h"
+#include "document/project_base.h"
+#include "document/project_sun.h"
+#include "document/view_settings.h"
+#include "elements/plants/crown_3d.h"
+#include "elements/plants/plant_element_support.h"
+#include "elements/plants/tree_snapshots.h"
+#include "plantdb/growth_curves.h"
+#include "plantdb/plant_data.h"
+#include "plantdb/plant_record.h"
+#include "view3d/computed_tree_cache.h"
+#include "view3d/tree_model_definition.h"
+#include "view3d/tree_model_drawing.h"
+
+tNastaveniStromu3D& NastaveniStromu3D() {
+    static tNastaveniStromu3D n;
+    return n;
+}
+
+uint16_t SeminkoStromu3D() { return PlantDbSettings().usernr; }
+
+namespace {
+
+const tVykres* VykresPlatna(const tPlatno& Kde) { return NastaveniVykresu(Kde.Projekt); }
+
+bool KreslitStin(const tPlatno& Kde) { return Kde.Co.Contains(tZobrazitCast::zcStin); }
+
+tKresleniRostlin Namapuj(const tPlatno& Kde, tKresleniRostlin m) {
+    using enum tKresleniRostlin;
+    switch (m) {
+        case kr_StareKresby: return Kde.SmiKresleneTvary() && !KreslitStin(Kde) ? kr_StareKresby : kr_Stinovane;
+        case kr_3dModely: return kr_3dModely;
+        case kr_NoveKresby: return Kde.SmiKresleneTvary() ? kr_NoveKresby : kr_Stinovane;
+        default: return kr_Stinovane;
+    }
+}
+
+}  // namespace
+
+tKresleniRostlin EffectivePlantDrawing(const tPlatno& Kde, tKresleniRostlin aElementMode,
+                                       tKresleniRostlin aProjectMode) {
+    const tVykres* v = VykresPlatna(Kde);
+    if (v && !v->NLQ_D3) return tKresleniRostlin::kr_Stinovane;
+    return Namapuj(Kde, aElementMode == tKresleniRostlin::kr_DleNastaveni ? aProjectMode : aElementMode);
+}
+
+tKresleniRostlin FallbackPlantDrawing(const tPlatno& Kde, tKresleniRostlin aProjectMode) {
+    if (aProjectMode == tKresleniRostlin::kr_3dModely) aProjectMode = tKresleniRostlin::kr_NoveKresby;
+    if (aProjectMode == tKresleniRostlin::kr_3dModely) return tKresleniRostlin::kr_Stinovane;
+    const tKresleniRostlin m = Namapuj(Kde, aProjectMode);
+    return m == tKresleniRostlin::kr_3dModely ? tKresleniRostlin::kr_Stinovane : m;
+}
+
+double TreeScreenSize(double w, double h) {
+    std::array<double, 16> model{}, proj{};
+    std::array<GLint, 4> vp{};
+    glGetDoublev(GL_MODELVIEW_MATRIX, model.data());
+    glGetDoublev(GL_PROJECTION_MATRIX, proj.data());
+    glGetIntegerv(GL_VIEWPORT, vp.data());
+    double bx, by, bz, x1, y1, z1, x2, y2, z2;
+    if (!gluProject(0, 0, 0, model.data(), proj.data(), vp.data(), &bx, &by, &bz)) return 0;
+    if (!gluProject(w, h, w, model.data(), proj.data(), vp.data(), &x1, &y1, &z1)) return 0;
+    if (!gluProject(-w, h, w, model.data(), proj.data(), vp.data(), &x2, &y2, &z2)) return 0;
+    return std::max(std::hypot(x1 - bx, y1 - by), std::hypot(x2 - bx, y2 - by));
+}
+
+void TurnBillboardToViewer(const tPlatno& Kde, double x, double y) {
+    if (KreslitStin(Kde)) {
+        RotateToViewDirection(Kde);
+        return;
+    }
+    if (Kde.Perspektiva) {
+        const auto& h = Kde.Hodnoty3D;
+        glRotated(VectorAngle(y - h.StredY, h.StredX - x) * 180 / 3.14159265358979, 0, 1, 0);
+    } else if (const auto* a = dynamic_cast<const tParAxonometrie0Obj*>(Kde.Par3D)) {
+        glRotated(a->Otoceni, 0, 1, 0);
+    }
+}
+
+int ViewElevationForTree(const tPlatno& Kde, double x, double y, double aBaseHeight) {
+    double e = 0;
+    if (KreslitStin(Kde)) {
+        // the sun's altitude of the view; the setting's when the view has no sun
+        e = SunElevationOfView(Kde);
+        if (e < 0) e = NastaveniStromu3D().VyskaSlunceStupne;
+    } else if (const auto* p = dynamic_cast<const tParPerspektiva0Obj*>(Kde.Par3D); p && Kde.Perspektiva) {
+        const double dx = x - p->StredX, dy = y - p->StredY, dz = p->StredZ - aBaseHeight;
+        const double d = std::sqrt(dx * dx + dy * dy + dz * dz);
+        e = d > 0 ? std::asin(std::clamp(dz / d, -1.0, 1.0)) * 180 / 3.14159265358979 : 0;
+    } else if (const auto* a = dynamic_cast<const tParAxonometrie0Obj*>(Kde.Par3D)) {
+        e = a->Nadhled();
+    }
+    return std::clamp(static_cast<int>(std::lround(e)), 0, 90);
+}
+
+namespace {
+
+/// Compiled branches and leaves of a drawn tree, per GL context: a tree of
+/// one model, size and colour is the same geometry wherever it stands, so
+/// it is built once and called from then on. The materials are set outside
+/// the lists (their texture names change from frame to frame).
+struct tKlicGeometrie {
+    const void* Kontext;
+    const void* Jedinec;
+    float Velikost, Meritko;
+    int Profil;
+    bool Listy;
+    auto operator<=>(const tKlicGeometrie&) const = default;
+};
+struct tGeometrieStromu {
+    GLuint Vetve = 0, Listy = 0;
+};
+std::map<tKlicGeometrie, tGeometrieStromu>& GeometrieStromu() {
+    // kept to the very end: a context may go after the program's statics
+    static auto* m = new std::map<tKlicGeometrie, tGeometrieStromu>;
+    return *m;
+}
+
+void ZapomenKontext(const void* ctx) {
+    auto& m = GeometrieStromu();
+    for (auto it = m.begin(); it != m.end();) it = it->first.Kontext == ctx ? m.erase(it) : std::next(it);
+}
+
+}  // namespace
+
+void KresliModelStromuGL(tPlatno& Kde, const tModelStromuDefinice& def, const tModelStromuJedinec& j, float s, float g,
+                         double uhel, uint8_t kura, uint8_t listy, int hc, int wc, int aProfil) {
+    const bool olisteni = listy != 0 && !Kde.Dratene3D_obrysy;
+    QOpenGLContext* ctx = QOpenGLContext::currentContext();
+    const tKlicGeometrie klic{ctx, &j, g, s, aProfil, olisteni};
+    tGeometrieStromu* geo = nullptr;
+    if (ctx) {
+        auto& m = GeometrieStromu();
+        auto it = m.find(klic);
+        if (it != m.end() && !glIsList(it->second.Vetve)) {
+            m.erase(it);
+            it = m.end();
+        }
+        if (it == m.end()) {
+            if (std::none_of(m.begin(), m.end(), [ctx](const auto& p) { return p.first.Kontext == ctx; }))
+                QObject::connect(ctx, &QOpenGLContext::aboutToBeDestroyed, [ctx] { ZapomenKontext(ctx); });
+            it = m.emplace(klic, tGeometrieStromu{}).first;
+        }
+        geo = &it->second;
+    }
+    auto vetve = [&] {
+        tGeneralizedCylinders3D valce(true);
+        tDynAxyFlt profil;
+        for (int i = 0; i < aProfil; ++i) {
+            const double a = 2 * 3.14159265358979 * i / aProfil;
+            profil.LineTo(float(0.5 * std::cos(a)), float(0.5 * std::sin(a)));
+        }
+        valce.PouzijTvar(profil);
+        const long opakovani = std::lround(DrevinaSizeFactor(hc, wc) * 3.14159265358979 * 50);
+        valce.SetTexturaSirka(float(std::clamp<long>(opakovani, 1, def.TexturuKmeneOpakovatMax())));
+        tModelStromuVykreslovani v;
+        v.Cylindry = &valce;
+        v.MaxVelikost = g;
+        j.GlVykresli(v);
+    };
+    auto listyGeometrie = [&] {
+        tModelStromuVykreslovani v;
+        v.MaxVelikost = g;
+        def.NastavVykreslovaniListu(v, s);
+        const tRandomSeedScope seminko(11);
+        j.GlVykresliOlisteni(v);
+    };
+    glPushMatrix();
+    glRotated(uhel, 0, 1, 0);
+    glScalef(s, s, s);
+    glPushAttrib(GL_ENABLE_BIT);
+    glEnable(GL_NORMALIZE);
+    if (def.PouzitMaterialKmene && def.MaterialKmene) {
+        def.MaterialKmene->mglPriprav(Kde);
+        glMatrixMode(GL_TEXTURE);
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+    } else {
+        EnableTexturing(false);
+        SetGlColourBgra(Kde, ColourCodeBgra(kura) ? ColourCodeBgra(kura) : 0xFF404A55u);
+    }
+    tGeneralizedCylinders3D::PripravVykresleni();
+    if (geo) {
+        if (!geo->Vetve) {
+            geo->Vetve = glGenLists(1);
+            glNewList(geo->Vetve, GL_COMPILE);
+            vetve();
+            glEndList();
+        }
+        glCallList(geo->Vetve);
+    } else {
+        vetve();
+    }
+    if (olisteni) {
+        tMaterial list;
+        list.Assign(def.MaterialListu.get());
+        const TAlphaColor b = ColourCodeBgra(listy);
+        list.SpocitejNovyHsvPosun(list.NahradniBarva(),
+                                  TColor((b >> 16) & 0xFF) | TColor(b & 0xFF00) | (TColor(b & 0xFF) << 16));
+        list.mglPriprav(Kde);
+        glMatrixMode(GL_TEXTURE);
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glDisable(GL_TEXTURE_GEN_S);
+        glDisable(GL_TEXTURE_GEN_T);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_ALPHA_TEST);
+        glAlphaFunc(GL_GREATER, 0.5f);
+        if (geo) {
+            if (!geo->Listy) {
+                geo->Listy = glGenLists(1);
+                glNewList(geo->Listy, GL_COMPILE);
+                listyGeometrie();
+                glEndList();
+            }
+            glCallList(geo->Listy);
+        } else {
+            listyGeometrie();
+        }
+    }
+    EnableTexturing(false);
+    glPopAttrib();
+    glPopMatrix();
+}
+
+namespace {
+
+/// The model look; false when the plant has no model, tree or snapshot.
+bool KresliModel(tPlatno& Kde, const tObjektQv& e, const tDrevina& d, const tTvar& koruna, double x, double y,
+                 double zaklad, float h, float w, float w0, int mesic, bool snimek) {
+    const tCharakt& ch = d.Cha;
+    auto* polozka =
+        ModelyStromuDefiniceCache().DejPolozkuBezChyby(d.Zadal & 0x7FFF, d.Cislo & 0x7FFF, e.DejProjekt(), true);
+    if (!polozka || !polozka->ModelExistuje() || !polozka->Definice) return false;
+    const tModelStromuDefinice& def = *polozka->Definice;
+    const int32_t pomer = tModelStromuJedinec::SpocitejPomerStran(w, h);
+    const int32_t stdPomer = tModelStromuJedinec::SpocitejPomerStran(ch.Sirka / 100.0f, ch.Vyska / 100.0f);
+    double p;
+    if (ch.Vyska >= ch.Sirka)
+        p = ch.Vyska > 0 ? h * 1e4 / ch.Vyska : 100;
+    else if (ch.Sirka < 1)
+        p = 100;
+    else
+        p = w0 * 1e4 / ch.Sirka;
+    p = std::min(p, 100.0);
+    const uint8_t listy = ch.kListy[std::clamp(mesic, 1, 12) - 1];
+    if (snimek) {
+        glPushMatrix();
+        TurnBillboardToViewer(Kde, x, y);
+        const int elevace = ViewElevationForTree(Kde, x, y, zaklad);
+        if (tModelStromuSnimek* s =
+                SnapshotCache().DejSnimek(Kde, polozka, SeminkoStromu3D(), ch.Vyska, koruna, elevace,
+                                          int(std::lround(p)), pomer, stdPomer, listy, 0, 0, ch.Kura)) {
+            s->GlZobraz(Kde, h, elevace, pomer);
+            glPopMatrix();
+            return true;
+        }
+        glPopMatrix();
+        return false;
+    }
+    auto* strom =
+        ModelyStromuJedinecCache().DejPolozku(def, polozka->DefiniceHash, SeminkoStromu3D(), pomer, koruna, true);
+    if (!strom || !strom->Jedinec()) return false;
+    tModelStromuJedinec& j = *strom->Jedinec();
+    const float H = ch.Vyska / 100.0f;
+    const float r = def.OpravdovyRust();
+    float g, k;
+    if (r > p) {
+        g = float((p + r) / 2);
+        k = float(p / g);
+    } else {
+        g = float(p);
+        k = 1;
+    }
+    if (pomer > 100) k = k * pomer / 100.0f;
+    j.AktualniDelitelVelikosti = H * k;
+    if (j.MinulaVelikost != g)
+        j.NastavVelikost(DrevinaSizeFactor(int(std::lround(h * 100)), int(std::lround(w * 100))) * def.KmenyTloustka(),
+                         def.SpojovaniVetviKoeficient(), g);
+    double f = (x + 0.175 * y) / 3.238721;
+    f -= std::floor(f);
+    KresliModelStromuGL(Kde, def, j, H * k, g, f * 360, ch.Kura, listy, ch.Vyska, ch.Sirka, 4);
+    return true;
+}
+
+}  // namespace
+
+void DrawWoodyPlantGL(tPlatno& Kde, const tObjektQv& e, const tRostlinaObj& r, double x, double y, double aBaseHeight,
+                      const tDrevina& d, int aMonth, tKresleniRostlin aMode, tKresleniRostlin aFallbackMode,
+                      int aMaxWidthCm) {
+    using enum tKresleniRostlin;
+    if (d.TypPolozky >= 10) return;
+    const tVykres* v = VykresPlatna(Kde);
+    const int mesic = aMonth > 0 ? aMonth : (v ? v->AktMesic : 6);
+    float h = 0, w = 0;
+    VelikostRostliny(e, d, r, h, w);
+    const float w0 = w;
+    if (aMaxWidthCm > 0 && w > aMaxWidthCm / 100.0f) w = aMaxWidthCm / 100.0f;
+    if (!(w > 0) || !(h > 0)) return;
+    const bool realna = v && v->Realna;
+    const int stari = v ? v->Stari : 0;
+    const tTvar& koruna = (r.Par & tRostlinaObj::kVlastniTvar)           ? r.Tvar
+                          : (realna && r.Vek + stari < d.Cha.KorunaZlom) ? d.Cha.Koruna0
+                                                                         : d.Cha.Koruna;
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    if (aBaseHeight != 0) glTranslated(0, aBaseHeight, 0);
+    tKresleniRostlin mode = aMode;
+    if (mode == kr_3dModely) {
+        const double s = TreeScreenSize(w, h);
+        const auto& n = NastaveniStromu3D();
+        const bool stinovane = n.StinovaneMistoModeluOdVelikosti != 0 && s <= n.StinovaneMistoModeluOdVelikosti;
+        const bool snimek = !stinovane && n.SnimkyMistoModeluOdVelikosti != 0 && s <= n.SnimkyMistoModeluOdVelikosti;
+        if (stinovane) {
+            mode = kr_Stinovane;
+        } else if (Kde.Dratene3D_obrysy) {
+            glPopMatrix();
+            return;
+        } else if (KresliModel(Kde, e, d, koruna, x, y, aBaseHeight, h, w, w0, mesic, snimek)) {
+            glPopMatrix();
+            return;
+        } else {
+            mode = aFallbackMode;
+        }
+    }
+    // raster drawings and vector shapes are not drawn yet: their plants show as shaded crowns
+    (void)mode;
+    const bool zima = JeZima(mesic);
+    KresliKorunu3D(Kde, koruna, mesic, w / 2.0, h, !v || v->NLQ_D3, d, zima);
+    glPopMatrix();
+}

@@ -1,0 +1,177 @@
+// Tree models drawn off screen: five delivered habits at three ages side by
+// side (a young tree is small and only the inner part of its model), and the
+// snapshot of a tree read back from its file.
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "canvas/drawing_target.h"
+#include "canvas/gl_context.h"
+#include "canvas/gl_offscreen_object.h"
+#include "canvas/gl_texture_cache.h"
+#include "canvas/texture_catalogue.h"
+#include "canvas/texture_generation.h"
+#include "elements/plants/tree_snapshots.h"
+#include "elements/plants/woody_plant_3d.h"
+#include "shell/builtin_textures.h"
+#include "support/test_environment.h"
+#include "view3d/computed_tree_cache.h"
+#include "view3d/tree_model_habits.h"
+
+namespace stromy_gl_test {
+
+constexpr int kSirkaStromu = 600, kVyskaStromu = 360;
+
+tTvar KorunaZTabulky(const char* body) {
+    tTvar t;
+    const QStringList b = QString::fromLatin1(body).split(QLatin1Char(';'));
+    t.Pocet = uint8_t(b.size());
+    for (int i = 0; i < b.size(); ++i) {
+        t.x[i] = int8_t(b[i].section(QLatin1Char(','), 0, 0).toInt());
+        t.y[i] = int8_t(b[i].section(QLatin1Char(','), 1, 1).toInt());
+    }
+    return t;
+}
+
+struct tZvykKVykresleni {
+    const char* Zvyk;
+    const char* Koruna;
+    float Vyska, Sirka;  // metres when grown
+    uint8_t Listy, Kura;
+};
+
+class TreeModelsGl : public testing::Test {
+protected:
+    void SetUp() override {
+        NastaveniTextur().SlozkaTextur = BuildBasePath(QStringLiteral("Textury/"));
+        NaplnVestaveneTextury();
+        SlozkyModeluStromu().SlozkaDat = [this] { return fData.path() + QLatin1Char('/'); };
+        fObjekt = std::make_unique<tObjektOpengl>(kSirkaStromu, kVyskaStromu, true, false, false);
+        if (!fObjekt->Pripraveno()) GTEST_SKIP() << "no OpenGL context on this display";
+        MglTexturyCache().GenTextures();
+        k.Co.Include(tZobrazitCast::zc3D);
+        fZvyky = NactiZvykyModeluStromu(BuildBasePath(QStringLiteral("../../resources/treemodels/habits.tsv")));
+    }
+    void TearDown() override {
+        if (fObjekt && fObjekt->Pripraveno()) MglTexturyCache().DeleteTextures();
+        fObjekt.reset();
+        NastaveniTextur().SlozkaTextur.clear();
+        ModelyStromuJedinecCache().Clear();
+        SnapshotCache().Clear();
+        SlozkyModeluStromu() = {};
+    }
+    void Scena(double vzdalenost, double vyskaOka, double cilVyska) {
+        glViewport(0, 0, kSirkaStromu, kVyskaStromu);
+        glClearColor(0.66f, 0.78f, 0.93f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        gluPerspective(40, double(kSirkaStromu) / kVyskaStromu, 0.5, 500);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        gluLookAt(0, vyskaOka, vzdalenost, 0, cilVyska, 0, 0, 1, 0);
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_LIGHTING);
+        glEnable(GL_LIGHT0);
+        const GLfloat svetlo[4] = {-0.5f, 0.8f, 0.6f, 0}, difuzni[4] = {0.7f, 0.7f, 0.7f, 1},
+                     okolni[4] = {0.35f, 0.35f, 0.35f, 1};
+        glLightfv(GL_LIGHT0, GL_POSITION, svetlo);
+        glLightfv(GL_LIGHT0, GL_DIFFUSE, difuzni);
+        glLightfv(GL_LIGHT0, GL_AMBIENT, okolni);
+        glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1);
+        glEnable(GL_COLOR_MATERIAL);
+        glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+        glDisable(GL_TEXTURE_2D);
+        glColor3ub(110, 158, 74);
+        glBegin(GL_QUADS);
+        glNormal3f(0, 1, 0);
+        glVertex3f(-200, 0, 200);
+        glVertex3f(200, 0, 200);
+        glVertex3f(200, 0, -200);
+        glVertex3f(-200, 0, -200);
+        glEnd();
+    }
+    /// The tree of a habit at p per cent of its grown size, as the plant drawing sizes it.
+    void Strom(const tZvykKVykresleni& z, double p, double x) {
+        const tModelStromuDefinice& d = fZvyky.at(QString::fromLatin1(z.Zvyk));
+        const int32_t pomer = tModelStromuJedinec::SpocitejPomerStran(z.Sirka, z.Vyska);
+        auto* polozka = ModelyStromuJedinecCache().DejPolozku(d, d.Hash(), 1, pomer, KorunaZTabulky(z.Koruna), true);
+        ASSERT_NE(polozka, nullptr);
+        tModelStromuJedinec& j = *polozka->Jedinec();
+        const float r = d.OpravdovyRust();
+        float g = float(p), kk = 1;
+        if (r > p) {
+            g = float((p + r) / 2);
+            kk = float(p / g);
+        }
+        if (pomer > 100) kk = kk * pomer / 100.0f;
+        j.AktualniDelitelVelikosti = z.Vyska * kk;
+        j.NastavVelikost(DrevinaSizeFactorTestu(z.Vyska * p, z.Sirka * p) * d.KmenyTloustka(), d.SpojovaniVetviKoeficient(), g);
+        glPushMatrix();
+        glTranslated(x, 0, 0);
+        KresliModelStromuGL(k, d, j, z.Vyska * kk, g, 30, z.Kura, z.Listy, int(z.Vyska * 100), int(z.Sirka * 100), 4);
+        glPopMatrix();
+    }
+    static float DrevinaSizeFactorTestu(double vyskaCm, double sirkaCm) {
+        return float(std::sqrt(vyskaCm / 100 * vyskaCm / 100 + sirkaCm / 100 * sirkaCm / 100) / 50.0);
+    }
+    QImage Precti(const QString& nazev) {
+        glFinish();
+        QImage o = GlReadColourImage(kSirkaStromu, kVyskaStromu);
+        o.save(QDir::temp().filePath(nazev + QStringLiteral(".png")));
+        return o;
+    }
+
+    QTemporaryDir fData;
+    std::unique_ptr<tObjektOpengl> fObjekt;
+    std::map<QString, tModelStromuDefinice> fZvyky;
+    tPlatno k;
+};
+
+/// Rows of the picture between the top of the sky and the ground that hold a non-sky pixel in the column range.
+int VyskaVPixelech(const QImage& o, int x0, int x1) {
+    const QRgb nebe = o.pixel(1, 1);
+    int nahore = o.height();
+    for (int y = 0; y < o.height() && nahore == o.height(); ++y)
+        for (int x = x0; x < x1; ++x)
+            if (o.pixel(x, y) != nebe) {
+                nahore = y;
+                break;
+            }
+    return o.height() - nahore;
+}
+
+}  // namespace stromy_gl_test
+
+using namespace stromy_gl_test;
+
+TEST_F(TreeModelsGl, FiveHabitsAtThreeAgesLookTheirPartAndGrowWithAge) {
+    const tZvykKVykresleni zvyky[] = {
+        // the colours of the delivered bank: green 71, dark green 65, grey 240, white 15, brown 94
+        {"broadleaf", "40,0;90,20;100,60;60,80", 18, 13, 71, 240},
+        {"birch", "40,0;90,20;100,60;60,80", 17, 8, 71, 15},
+        {"conical_conifer", "5,0;40,30;100,90;40,97", 22, 8, 65, 94},
+        {"columnar", "60,0;100,10;100,85;60,95", 18, 4, 71, 240},
+        {"multi_stem_shrub", "60,0;100,20;100,80;60,100", 3, 3, 71, 94},
+        {"weeping", "50,0;100,25;100,80;80,95", 12, 11, 149, 240},
+    };
+    for (const auto& z : zvyky) {
+        const bool ker = z.Vyska < 5;
+        Scena(ker ? 12 : 48, ker ? 1.6 : 4, ker ? 1.5 : z.Vyska * 0.4);
+        const double rozestup = ker ? 4 : 16;
+        Strom(z, 20, -rozestup);
+        Strom(z, 55, 0);
+        Strom(z, 100, rozestup);
+        const QImage o = Precti(QStringLiteral("tree_habit_") + QString::fromLatin1(z.Zvyk));
+        const int mlady = VyskaVPixelech(o, 0, kSirkaStromu / 3), stredni = VyskaVPixelech(o, kSirkaStromu / 3, 2 * kSirkaStromu / 3),
+                  dospely = VyskaVPixelech(o, 2 * kSirkaStromu / 3, kSirkaStromu);
+        EXPECT_LT(mlady, stredni) << z.Zvyk;
+        EXPECT_LT(stredni, dospely) << z.Zvyk;
+    }
+}

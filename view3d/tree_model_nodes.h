@@ -1,0 +1,129 @@
+#pragma once
+// A computed tree: nodes with positions (model space, z up, in size units of
+// the tree), sizes from 0 at the base towards 100 at the tips and branch
+// diameters, the individual that owns them with the inputs it was grown
+// for, its record (the body of the computed-tree file), and the finishing
+// of a grown tree: order from the branch end, sizes, pipe-model diameters,
+// shifting nodes towards their parents and merging or removing nodes.
+#include <QByteArray>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "plantdb/plant_record.h"
+
+class tStream;
+class tModelStromuUzly;
+class tModelStromuVykreslovani;
+class tModelStromuDefinice;
+
+class tModelStromuUzel {
+public:
+    tModelStromuUzel(float aPoziceX, float aPoziceY, float aPoziceZ) : PoziceX(aPoziceX), PoziceY(aPoziceY), PoziceZ(aPoziceZ) {}
+    virtual ~tModelStromuUzel();
+    tModelStromuUzel(const tModelStromuUzel&) = delete;
+    tModelStromuUzel& operator=(const tModelStromuUzel&) = delete;
+
+    /// The children (nullptr until the first is added).
+    tModelStromuUzly* Potomci() const { return fPotomci.get(); }
+    int PocetPotomku() const;
+    /// Appends a child (owned), making the list first.
+    void PridejUzel(tModelStromuUzel* aUzel);
+    void Put(tStream& s) const;
+    void Get(tStream& s);
+    /// This node and every node below it.
+    uint32_t DejCelkovyPocetUzlu() const;
+
+    // finishing, on the fields of the plain node
+    /// The diameter: the children's combined one, or aZakladniPrumer at a tip.
+    void SpocitejPrumer(float aZakladniPrumer, float aKoeficient, float aMaxVelikost);
+    void UpravPrumer(float aKoeficient, float aMaxVelikost);
+    void PosunKRodici(float RodicX, float RodicY, float RodicZ, float OKolik, bool NejprveRodice);
+    bool OptimalizujBlizkePotomky(float aMocninaLimituVzdalenosti);
+    bool OptimalizujRovneUseky(float aZbytecnaOdchylka);
+    /// Takes over another node's children (appended to its own).
+    void PrevezmiPotomky(tModelStromuUzel* aOdKoho);
+
+    std::unique_ptr<tModelStromuUzly> fPotomci;
+    float PoziceX = 0, PoziceY = 0, PoziceZ = 0;
+    float Velikost = 0;
+    float Prumer = 0;
+};
+
+class tModelStromuUzly {
+public:
+    tModelStromuUzly() = default;
+    ~tModelStromuUzly();
+    tModelStromuUzly(const tModelStromuUzly&) = delete;
+    tModelStromuUzly& operator=(const tModelStromuUzly&) = delete;
+
+    int Pocet() const { return static_cast<int>(fUzly.size()); }
+    /// Appends (owned); nothing for nullptr.
+    void PridejUzel(tModelStromuUzel* aUzel);
+    /// The node, or nullptr outside 0..Pocet-1.
+    tModelStromuUzel* DejUzel(int Index) const;
+    /// Replaces an entry inside the range; frees nothing.
+    void ZmenUzel(int aPoradi, tModelStromuUzel* aNovyUzel);
+    /// The last entry takes the place of this one; frees nothing.
+    void OdeberUzel(int aPoradi);
+    /// Frees all nodes.
+    void Clear();
+    void Put(tStream& s) const;
+    void Get(tStream& s);
+    uint32_t DejCelkovyPocetUzlu() const;
+
+    // finishing (the construction nodes of a growth)
+    int NastavPoradiOdKonce();
+    void DopocitejVelikost(float aNastavitVelikost);
+    float SpocitejCelkovyPrumer(float aZakladniPrumer, float aKoeficient, float aMaxVelikost);
+    void UpravPrumer(float aKoeficient, float aMaxVelikost);
+    void PosunUzluZpet(float RodicX, float RodicY, float RodicZ, float OKolik, bool NejprveRodice);
+
+    std::vector<tModelStromuUzel*> fUzly;
+};
+
+class tModelStromuJedinec {
+public:
+    tModelStromuJedinec();
+    ~tModelStromuJedinec();
+    tModelStromuJedinec(const tModelStromuJedinec&) = delete;
+    tModelStromuJedinec& operator=(const tModelStromuJedinec&) = delete;
+
+    tModelStromuUzly& Koren() const { return *fKoren; }
+    void Clear();
+    void PridejUzelKeKoreni(tModelStromuUzel* aUzel);
+    bool JeZadany() const { return fKoren->Pocet() > 0; }
+    void Put(tStream& s) const;
+    void Get(tStream& s);
+    /// The record in memory.
+    QByteArray Zaznam() const;
+
+    int32_t PomerStran() const { return SpocitejPomerStran(AktualniSirkaMetru, AktualniVyskaMetru); }
+    QByteArray Hash() const { return SpocitejHash(Seminko, PomerStran(), AktualniTvarKoruny); }
+    static int32_t SpocitejPomerStran(float aSirka, float aVyska);
+    static QByteArray SpocitejHash(uint32_t aSeminko, int32_t aPomerStran, const tTvar& aTvarKoruny);
+
+    /// The drawing scale: the root list's combined diameter becomes aAktualniPrumerKmene / divisor.
+    void NastavVelikost(float aAktualniPrumerKmene, float aSpojovaniVetviKoeficient, float aNovaVelikost);
+    void PosunUzluZpet(float OKolik, bool NejprveRodice);
+    bool OptimalizujBlizkePotomky(float aMocninaLimituVzdalenosti);
+    bool OptimalizujRovneUseky(float aZbytecnaOdchylka);
+
+    /// The branches and the foliage (tree_model_drawing.cpp).
+    void GlVykresli(tModelStromuVykreslovani& v) const;
+    void GlVykresliOlisteni(tModelStromuVykreslovani& v) const;
+    /// One vertex per node, between the caller's glBegin and glEnd.
+    void GlVykresliUzlyFast() const;
+
+    std::unique_ptr<tModelStromuUzly> fKoren;
+    uint32_t fVerze = 1;
+    uint32_t Seminko = 0;
+    float AktualniSirkaMetru = 1.0f, AktualniVyskaMetru = 1.0f;
+    tTvar AktualniTvarKoruny;
+    float AktualniDelitelVelikosti = 1.0f;
+    float MinulaVelikost = -1.0f;
+};
+
+/// The 11 bytes of a crown outline as the files hold them.
+void ZapisTvarKoruny(tStream& s, const tTvar& t);
+tTvar CtiTvarKoruny(tStream& s);
