@@ -18,6 +18,7 @@
 #include "core/ui/colour_swatch.h"
 #include "core/ui/track_bar.h"
 #include "document/project.h"
+#include "document/element_types.h"
 #include "document/project_command_services.h"
 #include "support/exif_jpeg.h"
 #include "support/fake_user_interaction.h"
@@ -25,6 +26,7 @@
 #include "support/test_environment.h"
 #include "view3d/saved_views.h"
 #include "view3d/ui/view_dialogs.h"
+#include "view3d/view_in_layout.h"
 
 namespace {
 
