@@ -1,3 +1,4 @@
+#include "elements/annotation/ui/picture_dialog.h"
 #include "elements/annotation/ui/free_text_dialog.h"
 
 #include <QButtonGroup>
@@ -477,4 +478,5 @@ void RegisterAnnotationDialogs() {
     RegisterElementDialog(kKodKresleniKrivka, []() -> QDialog* { return new TKresleniKrivkaForm(); });
     RegisterElementDialog(kKodSrafovaniSvahu, []() -> QDialog* { return new TSrafovaniSvahuForm(); });
     RegisterElementDialog(kKodPopisovePole, []() -> QDialog* { return new TPopisovePoleForm(); });
+    RegisterPictureDialogs();
 }
