@@ -98,3 +98,19 @@ add_custom_command(OUTPUT ${_irrigation_catalogue}
   COMMENT "Generating the delivered sprinkler catalogue" VERBATIM)
 add_custom_target(content_irrigation DEPENDS ${_irrigation_catalogue})
 add_dependencies(florvane_content content_irrigation)
+
+# The built-in pictures of people and animals: the authored SVG drawings
+# rendered into the "Obrazky" folder of the textures folder.
+add_executable(picture_renderer ${CMAKE_SOURCE_DIR}/tools/pictures/render_pictures.cpp)
+target_link_libraries(picture_renderer PRIVATE Qt6::Gui Qt6::Svg)
+set_target_properties(picture_renderer PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+file(GLOB _picture_drawings CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/pictures/*.svg)
+set(_picture_stamp ${CMAKE_BINARY_DIR}/tools/pictures.stamp)
+add_custom_command(OUTPUT ${_picture_stamp}
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
+          $<TARGET_FILE:picture_renderer> ${CMAKE_SOURCE_DIR}/resources/pictures ${FLORVANE_BASE_DIR}/Textury/Obrazky
+  COMMAND ${CMAKE_COMMAND} -E touch ${_picture_stamp}
+  DEPENDS picture_renderer ${_picture_drawings}
+  COMMENT "Rendering the built-in pictures" VERBATIM)
+add_custom_target(content_pictures DEPENDS ${_picture_stamp})
+add_dependencies(florvane_content content_pictures)
