@@ -13,6 +13,7 @@
 #include "elements/annotation/picture_element.h"
 #include "elements/annotation/scale_bar.h"
 #include "elements/annotation/slope_hatching.h"
+#include "elements/annotation/surveying_baseline.h"
 #include "elements/annotation/title_block.h"
 
 namespace {
@@ -36,4 +37,5 @@ void RegisterAnnotationElements() {
     RegisterElementFactory(kKodSrafovaniSvahu, &Vytvor<tSrafovaniSvahu>);
     RegisterElementFactory(kKodPopisovePole, &Vytvor<tPopisovePole>);
     RegisterElementFactory(kKodObrazekVProjektu, &Vytvor<tObrazekVProjektu>);
+    RegisterElementFactory(kKodMerickaPrimka, &Vytvor<tMerickaPrimka>);
 }

@@ -1,3 +1,4 @@
+#include "elements/annotation/ui/baseline_dialogs.h"
 #include "elements/annotation/ui/picture_dialog.h"
 #include "elements/annotation/ui/free_text_dialog.h"
 
@@ -479,4 +480,5 @@ void RegisterAnnotationDialogs() {
     RegisterElementDialog(kKodSrafovaniSvahu, []() -> QDialog* { return new TSrafovaniSvahuForm(); });
     RegisterElementDialog(kKodPopisovePole, []() -> QDialog* { return new TPopisovePoleForm(); });
     RegisterPictureDialogs();
+    RegisterBaselineDialogs();
 }
