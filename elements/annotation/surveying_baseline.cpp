@@ -52,6 +52,13 @@ void tMerickaPrimka::Assign(const tObjektQv* source) {
     CaraHlavni = m->CaraHlavni;
     CaraVedlejsi = m->CaraVedlejsi;
     PocetDesetinnychMist = m->PocetDesetinnychMist;
+    // the end and the points too: a copy (duplicate, paste, the undo of a
+    // failed confirmation) is the same baseline, not a default line
+    KonecX = m->KonecX;
+    KonecY = m->KonecY;
+    tBodyMerickePrimky body;
+    for (int i = 0; i < m->fBody.Count(); ++i) body.Add(std::make_unique<tBodMerickePrimkyObj>(*m->fBody[i]));
+    fBody = std::move(body);
 }
 
 void tMerickaPrimka::Put(tStream& s) const {

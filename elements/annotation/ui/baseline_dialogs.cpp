@@ -77,7 +77,7 @@ TMerickaPrimkaForm::TMerickaPrimkaForm(QWidget* parent) : TVecForm(parent), Body
     setWindowTitle(QString::fromUtf8("Měřická přímka"));
     setObjectName(QStringLiteral("TMerickaPrimkaForm"));
     setProperty("HelpContext", 240);
-    auto* v = new QVBoxLayout(pHlavni);
+    QVBoxLayout* v = fHlavniLayout;
     eMetoda = new QGroupBox(QString::fromUtf8("Způsob zaměření:"), pHlavni);
     auto* vm = new QVBoxLayout(eMetoda);
     auto* m0 = new QRadioButton(QString::fromUtf8("pravoúhlé souřadnice (ortogonální metoda)"), eMetoda);

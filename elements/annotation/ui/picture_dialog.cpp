@@ -114,7 +114,9 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget* parent) : TVecForm(parent)
     setWindowTitle(QString::fromUtf8("Vložený obrázek"));
     setObjectName(QStringLiteral("TObrazekVProjektuForm"));
     setMinimumSize(780, 555);
-    auto* g = new QGridLayout(pHlavni);
+    resize(940, 720);
+    auto* g = new QGridLayout;
+    fHlavniLayout->addLayout(g, 1);
     frObrazek = new TfrObrazekFrame(pHlavni);
     frObrazek->setTitle(QString::fromUtf8("Vlastnosti obrázku:"));
     frObrazek->NastavFormaty(true, true);

@@ -274,3 +274,76 @@ TEST(PictureElement, NullStreamSeeksBackAndCounts) {
     EXPECT_EQ(s.Seek(-2, tNullStream::tPocatek::Konec), 8);     // back from the end
     EXPECT_EQ(s.Seek(-20, tNullStream::tPocatek::Konec), 0);
 }
+
+namespace picture_test_ns {
+
+/// The smallest enhanced metafile: its header (100 x 50 px, 26.46 x 13.23 mm)
+/// with a filled rectangle, and the end record.
+QByteArray MalyMetafile() {
+    tByteBuilder r;  // EMR_CREATEBRUSHINDIRECT, EMR_SELECTOBJECT, EMR_RECTANGLE
+    r.U32(39).U32(24).U32(1).U32(0).U32(0x0000FF).U32(0);
+    r.U32(37).U32(12).U32(1);
+    r.U32(43).U32(24).I32(10).I32(10).I32(90).I32(40);
+    const QByteArray zaznamy = r.Data();
+    const uint32_t celkem = 108 + uint32_t(zaznamy.size()) + 20;
+    tByteBuilder b;
+    b.U32(1).U32(108).I32(0).I32(0).I32(99).I32(49).I32(0).I32(0).I32(2646).I32(1323);
+    b.U32(0x464D4520).U32(0x10000).U32(celkem).U32(5).U16(2).U16(0).U32(0).U32(0).U32(0);
+    b.I32(1000).I32(500).I32(264).I32(132).U32(0).U32(0).U32(0).I32(264000).I32(132000);
+    b.Bytes(zaznamy);
+    b.U32(14).U32(20).U32(0).U32(16).U32(20);
+    return b.Data();
+}
+
+QByteArray Zakodovany(const char* format) {
+    QImage i(40, 30, QImage::Format_RGB32);
+    i.fill(QColor(30, 120, 200));
+    QByteArray a;
+    QBuffer b(&a);
+    b.open(QIODevice::WriteOnly);
+    i.save(&b, format);
+    return a;
+}
+
+}  // namespace picture_test_ns
+
+TEST(PictureElement, AKeptMetafileBecomesARasterPictureAtThreeHundredDpi) {
+    const QByteArray emf = MalyMetafile();
+    const std::optional<tMetafile> m = tMetafile::ZBajtu(emf);
+    ASSERT_TRUE(m.has_value());
+    EXPECT_EQ(m->Width(), 100);
+    EXPECT_EQ(m->MMWidth(), 2646);
+    int32_t w = 0, h = 0;
+    MetafilePixelSizeAtDpi(*m, 300, 8000, w, h);
+    EXPECT_EQ(w, 313);  // Round(300 x 2646 / 2540)
+    EXPECT_EQ(h, 156);
+    tObrazekVProjektu p;
+    p.VlozenyObrazek.NastavRawData(tTypVlozenehoObrazku::tvoMetafile, emf);
+    bool opravil = false, odstranil = false;
+    p.Oprav(opravil, odstranil);
+    ASSERT_TRUE(opravil) << p.HlaseniOObrazku().toStdString();
+    EXPECT_FALSE(odstranil);
+    EXPECT_EQ(p.VlozenyObrazek.TypVlozenehoObrazku(), tTypVlozenehoObrazku::tvoRastr);
+    int32_t pw = 0, ph = 0;
+    p.VlozenyObrazek.DejPuvodniRozmery(pw, ph);
+    EXPECT_EQ(pw, 313);
+    EXPECT_EQ(ph, 156);
+    // 1 m wide at 600 dpi would be 23622 px: scaled so that the larger side is 10000
+    QByteArray velky = emf;
+    velky.replace(24 + 8, 4, tByteBuilder().I32(100000).Data());
+    MetafilePixelSizeAtDpi(*tMetafile::ZBajtu(velky), 600, 10000, w, h);
+    EXPECT_EQ(w, 10000);
+    EXPECT_EQ(h, 133);  // Round(625 / 2.3622)
+}
+
+TEST(PictureElement, JpegAndWebpPicturesDecode) {
+    for (const char* f : {"JPEG", "WEBP", "PNG"}) {
+        SCOPED_TRACE(f);
+        tVlozenyObrazek o;
+        o.NastavRawData(tTypVlozenehoObrazku::tvoRastr, Zakodovany(f));
+        int32_t w = 0, h = 0;
+        o.DejPuvodniRozmery(w, h);
+        EXPECT_EQ(w, 40);
+        EXPECT_EQ(h, 30);
+    }
+}

@@ -75,6 +75,9 @@ TEST(SurveyingBaseline, RecordRoundTripsAndFilesBefore6013KeepTwoDecimals) {
     m->PridejOrtoBod(1, 2, QStringLiteral("dub"));
     m->PridejOrtoBod(-0.5, 4, QString());
     ExpectRoundTripAndCuts<tMerickaPrimka>(*m);
+    tMerickaPrimka kopie;  // a copy is the same baseline, with its end and points
+    kopie.Assign(m.get());
+    EXPECT_EQ(PutBytes(kopie).toHex(), PutBytes(*m).toHex());
     for (uint16_t code : {uint16_t(6013), uint16_t(6012), uint16_t(4800)}) {
         SCOPED_TRACE(code);
         tByteBuilder b = PlanElementHead(code);

@@ -20,6 +20,7 @@
 #include "core/file_version.h"
 #include "core/stream_primitives.h"
 #include "elements/annotation/picture_element.h"
+#include "elements/annotation/surveying_baseline.h"
 #include "elements/annotation/ui/picture_dialog.h"
 #include "elements/annotation/ui/picture_source_frame.h"
 #include "running_main_window_fixture.h"
@@ -58,6 +59,8 @@ public:
             d->frObrazek->eUlozit->setChecked(true);
             d->eSirka->setText(QStringLiteral("8"));
             fVyplneno = true;
+            QApplication::processEvents();
+            d->grab().save(QDir::temp().filePath(QStringLiteral("florvane_picture_dialog.png")));
             d->OKClick();
         });
         fCasovac.start();
@@ -186,4 +189,39 @@ TEST_F(PicturesMainWindowTest, ACraftedProjectNamingEtcPasswdWithUpdateOnOpenEmb
     QFile f(soubor);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_FALSE(f.readAll().contains("root:"));
+}
+
+TEST_F(PicturesMainWindowTest, ASurveyingBaselineFromTheMenuWithItsPointsInThePlan) {
+    tZaviracDialogu zavirac(true);
+    const int pred = P().VsechnyPrvky.Count();
+    A("aPrvekMerickaPrimka")->trigger();
+    Obnov();
+    EXPECT_TRUE(zavirac.fTridy.contains(QStringLiteral("TMerickaPrimkaForm"))) << zavirac.fTridy.join('|').toStdString();
+    ASSERT_EQ(P().VsechnyPrvky.Count(), pred + 1);
+    auto* m = dynamic_cast<tMerickaPrimka*>(P().VsechnyPrvky.Items(pred));
+    ASSERT_NE(m, nullptr);
+    m->KonecX = 12;
+    m->KonecY = 5;
+    m->PridejOrtoBod(3.5, 4, QString::fromUtf8("lípa"));
+    m->PridejOrtoBod(-2.8, 7.5, QString());
+    m->PridejOrtoBod(0.4, 10, QString());
+    m->SeradBodyMerickePrimky();
+    m->Changed(tTypZmeny::chVlastnosti, 0, 0);
+    P().Deselect(nullptr);
+    V().Prekresli();
+    Obnov();
+    AktivniOkno->grab().save(QDir::temp().filePath("florvane_baseline_plan.png"));
+    tWhoAmi info;
+    m->WhoAmI(&info, nullptr);
+    EXPECT_TRUE(info.Info2.endsWith(QString::fromUtf8("počet bodů: 3")));
+    const QString soubor = Slozky().Projekty + "primka.prj";
+    UlozAZavri(soubor);
+    if (HasFatalFailure()) return;
+    O().FileOpen0(soubor, false);
+    Obnov();
+    ASSERT_NE(O().AktivniProjekt(), nullptr);
+    auto* r = dynamic_cast<tMerickaPrimka*>(P().VsechnyPrvky.Items(pred));
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->PocetBoduMerickePrimky(), 3);
+    EXPECT_EQ(r->DejBodMerickePrimky(0)->Poznamka, QString::fromUtf8("lípa"));
 }
