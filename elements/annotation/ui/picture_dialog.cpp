@@ -11,6 +11,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -32,6 +36,10 @@
 namespace {
 
 constexpr int kMaxJasPosuvniku = 100;
+/// The zoom bar: 0 .. 1280, 1:1 at 1120 (seven eighths), 2x at the end.
+constexpr int kZvetseniMax = 1280, kZvetseniStred = 1120;
+/// Above this size the preview is drawn straight, without a cached bitmap.
+constexpr int kNejvetsiNahled = 5000;
 
 QString Cislo5(double v) { return FormatujHodnoty("%.5n", {v}); }
 QString Nejkratsi(double v) { return FloatToStr(v); }
@@ -45,7 +53,6 @@ void NastavZaskrtnuti(QCheckBox* c, bool shodne, bool hodnota, bool vice) {
 
 tNahledObrazkuVProjektu::tNahledObrazkuVProjektu(TObrazekVProjektuForm* aForm) : QWidget(aForm), fForm(aForm) {
     setObjectName(QStringLiteral("pNahled"));
-    setMinimumSize(320, 240);
     setMouseTracking(true);
 }
 
@@ -59,8 +66,16 @@ QRect tNahledObrazkuVProjektu::ObdelnikObrazku() const {
 
 void tNahledObrazkuVProjektu::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), palette().window());
-    fForm->frObrazek->fVlozenyObrazek.NakresliNahled(p, rect(), 1, 1);
+    if (width() < kNejvetsiNahled && height() < kNejvetsiNahled) {
+        if (fBmpProNahled.size() != size()) {
+            fBmpProNahled = QImage(size(), QImage::Format_RGB32);
+            QPainter b(&fBmpProNahled);
+            fForm->frObrazek->fVlozenyObrazek.NakresliNahled(b, rect(), 1, 1);
+        }
+        p.drawImage(0, 0, fBmpProNahled);
+    } else {
+        fForm->frObrazek->fVlozenyObrazek.NakresliNahled(p, rect(), 1, 1);
+    }
     const QRect r = ObdelnikObrazku();
     for (const tBod& b : fForm->PoziceBodu) {
         const int px = r.left() + int(std::lround(b.xx * r.width())), py = r.top() + int(std::lround(b.yy * r.height()));
@@ -92,10 +107,33 @@ void tNahledObrazkuVProjektu::mousePressEvent(QMouseEvent* e) {
     if (std::lround(std::sqrt(nejmene)) <= 20) {
         fForm->TahneBod = nejblizsi;
         mouseMoveEvent(e);
+    } else {
+        fPosun = true;
+        fPosunMinule = e->globalPosition().toPoint();
     }
 }
 
+void tNahledObrazkuVProjektu::wheelEvent(QWheelEvent* e) {
+    // the picture point under the mouse stays under it
+    QScrollArea* s = fForm->scrNahled;
+    const double fx = std::clamp(e->position().x() / std::max(1, width()), 0.0, 1.0);
+    const double fy = std::clamp(e->position().y() / std::max(1, height()), 0.0, 1.0);
+    const QPoint predtim = e->position().toPoint();
+    fForm->eZvetseni->setValue(fForm->eZvetseni->value() + e->angleDelta().y() * 64 / 400);
+    const QPoint potom(int(std::lround(fx * width())), int(std::lround(fy * height())));
+    s->horizontalScrollBar()->setValue(s->horizontalScrollBar()->value() + potom.x() - predtim.x());
+    s->verticalScrollBar()->setValue(s->verticalScrollBar()->value() + potom.y() - predtim.y());
+    e->accept();
+}
+
 void tNahledObrazkuVProjektu::mouseMoveEvent(QMouseEvent* e) {
+    if (fPosun && (e->buttons() & Qt::LeftButton)) {
+        const QPoint d = fPosunMinule - e->globalPosition().toPoint();
+        fPosunMinule = e->globalPosition().toPoint();
+        fForm->scrNahled->horizontalScrollBar()->setValue(fForm->scrNahled->horizontalScrollBar()->value() + d.x());
+        fForm->scrNahled->verticalScrollBar()->setValue(fForm->scrNahled->verticalScrollBar()->value() + d.y());
+        return;
+    }
     if (fForm->TahneBod < 0 || !(e->buttons() & Qt::LeftButton)) return;
     const QRect r = ObdelnikObrazku();
     if (r.width() <= 0 || r.height() <= 0) return;
@@ -107,7 +145,9 @@ void tNahledObrazkuVProjektu::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void tNahledObrazkuVProjektu::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) fForm->TahneBod = -1;
+    if (e->button() != Qt::LeftButton) return;
+    fForm->TahneBod = -1;
+    fPosun = false;
 }
 
 TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget* parent) : TVecForm(parent) {
@@ -166,9 +206,39 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget* parent) : TVecForm(parent)
     aZadaniVzdalenostiPanel->setCheckable(true);
     auto* bVzd = new QToolButton(gNahled);
     bVzd->setDefaultAction(aZadaniVzdalenostiPanel);
-    vn->addWidget(bVzd, 0, Qt::AlignRight);
+    auto* lista = new QHBoxLayout;
+    eZvetseni = new QSlider(Qt::Horizontal, gNahled);
+    eZvetseni->setObjectName(QStringLiteral("eZvetseni"));
+    eZvetseni->setToolTip(QString::fromUtf8("Zvětšení náhledu"));
+    eZvetseni->setRange(0, kZvetseniMax);
+    eZvetseni->setSingleStep(64);
+    eZvetseni->setPageStep(320);
+    eZvetseni->setValue(kZvetseniStred);
+    aZmensit = new QAction(QString::fromUtf8("Zmenšit zobrazení"), this);
+    aZvetsit = new QAction(QString::fromUtf8("Zvětšit zobrazení"), this);
+    aZobrazitCely = new QAction(QString::fromUtf8("Zobrazit celý obrázek"), this);
+    // short button faces; the full captions are the hints
+    aZmensit->setIconText(QString::fromUtf8("−"));
+    aZvetsit->setIconText(QStringLiteral("+"));
+    aZobrazitCely->setIconText(QString::fromUtf8("Celý"));
+    for (QAction* a : {aZmensit, aZvetsit, aZobrazitCely}) a->setToolTip(a->text());
+    eZvetseni->setMinimumWidth(140);
+    lista->addWidget(eZvetseni, 1);
+    for (QAction* a : {aZmensit, aZvetsit, aZobrazitCely}) {
+        auto* b = new QToolButton(gNahled);
+        b->setDefaultAction(a);
+        lista->addWidget(b);
+    }
+    lista->addWidget(bVzd);
+    vn->addLayout(lista);
+    scrNahled = new QScrollArea(gNahled);
+    scrNahled->setObjectName(QStringLiteral("scrNahled"));
+    scrNahled->setWidgetResizable(false);
+    scrNahled->setAlignment(Qt::AlignCenter);
+    scrNahled->setMinimumSize(320, 240);
     pNahled = new tNahledObrazkuVProjektu(this);
-    vn->addWidget(pNahled, 1);
+    scrNahled->setWidget(pNahled);
+    vn->addWidget(scrNahled, 1);
     auto* lOznaceni = new QLabel(QString::fromUtf8("Označte dva body v obrázku. Můžete pak zadat jejich vzdálenost "
                                                    "nebo je použít na umístění obrázku v půdorysu."),
                                  gNahled);
@@ -254,6 +324,12 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget* parent) : TVecForm(parent)
     connect(eVzdalenostBodu, &QLineEdit::textEdited, this, [this] {
         if (!Programove) VelikostZeVzdalenosti();
     });
+    connect(eZvetseni, &QSlider::valueChanged, this, [this] {
+        if (!Programove) PouzijZvetseni();
+    });
+    connect(aZmensit, &QAction::triggered, this, [this] { eZvetseni->setValue(eZvetseni->value() - 64); });
+    connect(aZvetsit, &QAction::triggered, this, [this] { eZvetseni->setValue(eZvetseni->value() + 64); });
+    connect(aZobrazitCely, &QAction::triggered, this, &TObrazekVProjektuForm::ZobrazitCely);
     connect(aNastavitVelikostPodleMeritka, &QAction::triggered, this,
             &TObrazekVProjektuForm::NastavitVelikostPodleMeritka);
 }
@@ -316,6 +392,8 @@ void TObrazekVProjektuForm::showEvent(QShowEvent* e) {
             frObrazek->VlozGraphic(*img, DalsiParametryPrvku->PuvodniSirkaMm, DalsiParametryPrvku->PuvodniVyskaMm);
     }
     AktualizujPanelVzdalenosti();
+    if (layout()) layout()->activate();
+    ZobrazitCely();
 }
 
 bool TObrazekVProjektuForm::RozmeryObrazku(int32_t& w, int32_t& h, double& pxCmX, double& pxCmY) {
@@ -352,8 +430,47 @@ void TObrazekVProjektuForm::AktualizujPanelVzdalenosti() {
 
 void TObrazekVProjektuForm::ObrazekZmenen() {
     ObnovRozliseni();
+    ZobrazitCely();
     AktualizujPanelVzdalenosti();
+    pNahled->ZahodNahled();
     pNahled->update();
+}
+
+double TObrazekVProjektuForm::FaktorZvetseni() const {
+    return std::pow(2.0, double(eZvetseni->value() - kZvetseniStred) / (kZvetseniMax - kZvetseniStred));
+}
+
+void TObrazekVProjektuForm::PouzijZvetseni() {
+    int32_t w = 0, h = 0;
+    frObrazek->fVlozenyObrazek.DejPuvodniRozmery(w, h);
+    const double f = FaktorZvetseni();
+    if (w > 0 && h > 0)
+        pNahled->resize(std::max(1, int(w * f)), std::max(1, int(h * f)));
+    else
+        pNahled->resize(scrNahled->viewport()->size());
+    pNahled->ZahodNahled();
+    pNahled->update();
+}
+
+void TObrazekVProjektuForm::ZobrazitCely() {
+    int32_t w = 0, h = 0;
+    frObrazek->fVlozenyObrazek.DejPuvodniRozmery(w, h);
+    QSize plocha = scrNahled->viewport()->size();
+    const int pruh = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (scrNahled->verticalScrollBar()->isVisible()) plocha.rwidth() += pruh;
+    if (scrNahled->horizontalScrollBar()->isVisible()) plocha.rheight() += pruh;
+    if (w > 0 && h > 0 && !plocha.isEmpty()) {
+        const double f = std::min(double(plocha.width()) / w, double(plocha.height()) / h);
+        Programove = true;
+        eZvetseni->setValue(int(std::lround(kZvetseniStred + std::log2(f) * (kZvetseniMax - kZvetseniStred))));
+        Programove = false;
+    }
+    PouzijZvetseni();
+}
+
+void TObrazekVProjektuForm::resizeEvent(QResizeEvent* e) {
+    TVecForm::resizeEvent(e);
+    if (isVisible()) ZobrazitCely();
 }
 
 void TObrazekVProjektuForm::VelikostZeVzdalenosti() {

@@ -4,6 +4,7 @@
 // opacity of the selected pictures, and for one picture its source, a
 // preview with two marked points whose real distance scales the picture,
 // and the scaling of a scanned drawing from its scale and resolution.
+#include <QImage>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -16,6 +17,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QSlider;
 class TfrKrytiFrame;
 class TfrObrazekFrame;
@@ -31,14 +33,21 @@ public:
     /// The rectangle the picture takes in the preview.
     QRect ObdelnikObrazku() const;
 
+    /// The cached rendering of the preview (dropped when the zoom or the picture changes).
+    void ZahodNahled() { fBmpProNahled = QImage(); }
+
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     TObrazekVProjektuForm* fForm;
+    QImage fBmpProNahled;
+    bool fPosun = false;
+    QPoint fPosunMinule;
 };
 
 /// TObrazekVProjektuForm.
@@ -56,6 +65,12 @@ public:
     void NastavitVelikostPodleMeritka();
     /// After the frame changed the picture.
     void ObrazekZmenen();
+    /// The preview's zoom factor: 2 ^ ((position - 1120) / 160).
+    double FaktorZvetseni() const;
+    /// Sizes the preview panel for the zoom.
+    void PouzijZvetseni();
+    /// Fits the whole picture into the preview (aZobrazitCely).
+    void ZobrazitCely();
 
     TfrObrazekFrame* frObrazek = nullptr;
     QLineEdit* eSirka = nullptr;
@@ -71,6 +86,11 @@ public:
     QSlider* eJasMax = nullptr;
     QGroupBox* gNahled = nullptr;
     tNahledObrazkuVProjektu* pNahled = nullptr;
+    QScrollArea* scrNahled = nullptr;
+    QSlider* eZvetseni = nullptr;
+    QAction* aZmensit = nullptr;
+    QAction* aZvetsit = nullptr;
+    QAction* aZobrazitCely = nullptr;
     QAction* aZadaniVzdalenostiPanel = nullptr;
     QWidget* pZadaniVzdalenosti = nullptr;
     QLabel* lVzdalenostBodu = nullptr;
@@ -90,6 +110,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void PrectiOvladace() override;
     void ZapisDoPrvku(tObjektQv& aPrvek, int aPoradi) override;
 
