@@ -19,6 +19,7 @@
 #include "elements/annotation/metafile_conversion.h"
 #include "elements/annotation/picture_element.h"
 #include "elements/annotation/picture_holder.h"
+#include "support/encoded_pictures.h"
 #include "support/fake_settings_store.h"
 #include "support/record_round_trip.h"
 #include "support/recording_canvas.h"
@@ -27,15 +28,7 @@
 
 namespace picture_test_ns {
 
-QByteArray ObrazekPng(int w, int h, QColor c = Qt::darkGreen) {
-    QImage i(w, h, QImage::Format_ARGB32);
-    i.fill(c);
-    QByteArray a;
-    QBuffer b(&a);
-    b.open(QIODevice::WriteOnly);
-    i.save(&b, "PNG");
-    return a;
-}
+QByteArray ObrazekPng(int w, int h, QColor c = Qt::darkGreen) { return ZakodovanyObrazek(w, h, c); }
 
 QString Zapis(const QDir& d, const QString& jmeno, const QByteArray& data) {
     QFile f(d.filePath(jmeno));
@@ -295,15 +288,7 @@ QByteArray MalyMetafile() {
     return b.Data();
 }
 
-QByteArray Zakodovany(const char* format) {
-    QImage i(40, 30, QImage::Format_RGB32);
-    i.fill(QColor(30, 120, 200));
-    QByteArray a;
-    QBuffer b(&a);
-    b.open(QIODevice::WriteOnly);
-    i.save(&b, format);
-    return a;
-}
+QByteArray Zakodovany(const char* format) { return ZakodovanyObrazek(40, 30, QColor(30, 120, 200), format); }
 
 }  // namespace picture_test_ns
 

@@ -15,21 +15,12 @@
 #include "elements/annotation/picture_element.h"
 #include "elements/annotation/ui/picture_dialog.h"
 #include "elements/annotation/ui/picture_source_frame.h"
+#include "support/encoded_pictures.h"
 #include "support/fake_user_interaction.h"
 
 namespace picture_dialog_ns {
 
-QByteArray Sken(int w, int h, int teckyNaMetr) {
-    QImage i(w, h, QImage::Format_RGB32);
-    i.fill(Qt::white);
-    i.setDotsPerMeterX(teckyNaMetr);
-    i.setDotsPerMeterY(teckyNaMetr);
-    QByteArray a;
-    QBuffer b(&a);
-    b.open(QIODevice::WriteOnly);
-    i.save(&b, "PNG");
-    return a;
-}
+QByteArray Sken(int w, int h, int teckyNaMetr) { return ZakodovanyObrazek(w, h, Qt::white, "PNG", teckyNaMetr); }
 
 }  // namespace picture_dialog_ns
 
