@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QStringList>
 #include <QPainter>
 #include <array>
@@ -19,6 +20,33 @@
 #include "platform/errors.h"
 
 namespace {
+
+/// The longest side a drawing (SVG) is rendered at when FreeImage does not
+/// read the bytes and the image plugins do.
+constexpr int kStranaVykresleniKresby = 2048;
+
+/// Bytes that FreeImage does not know, read through the image plugins (SVG
+/// drawings among them): a 32-bit FreeImage bitmap, or null.
+FIBITMAP* NactiPresPluginy(const QByteArray& aData) {
+    QBuffer b;
+    b.setData(aData);
+    if (!b.open(QIODevice::ReadOnly)) return nullptr;
+    QImageReader r(&b);
+    if (!r.canRead()) return nullptr;
+    QSize s = r.size();
+    if (r.format() == "svg" || r.format() == "svgz") {
+        if (s.isEmpty()) s = QSize(kStranaVykresleniKresby, kStranaVykresleniKresby);
+        s.scale(kStranaVykresleniKresby, kStranaVykresleniKresby, Qt::KeepAspectRatio);
+        r.setScaledSize(s);
+    } else if (s.isValid() && int64_t(s.width()) * s.height() > (int64_t(1) << 28)) {
+        return nullptr;  // larger than any picture the program shows
+    }
+    QImage img = r.read();
+    if (img.isNull()) return nullptr;
+    img = img.convertToFormat(QImage::Format_ARGB32);
+    return FreeImage_ConvertFromRawBits(img.bits(), img.width(), img.height(), int(img.bytesPerLine()), 32,
+                                        FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK, TRUE);
+}
 
 struct tFreeImageDeleter {
     void operator()(FIBITMAP* d) const {
@@ -83,6 +111,12 @@ QString SupportedImagesFilter() {
         vsechny << masky;
         formaty << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(FreeImage_GetFIFDescription(fif)), masky.join(' '));
     }
+    // Drawings come through the image plugins.
+    for (const QByteArray& f : QImageReader::supportedImageFormats())
+        if (f == "svg" || f == "svgz") {
+            vsechny << QStringLiteral("*.") + QString::fromLatin1(f);
+            if (f == "svg") formaty << QString::fromUtf8("Vektorová kresba SVG (*.svg *.svgz)");
+        }
     vsechny.removeDuplicates();
     formaty.prepend(QString::fromUtf8("Všechny podporované formáty (%1)").arg(vsechny.join(' ')));
     return formaty.join(QStringLiteral(";;"));
@@ -103,7 +137,11 @@ tObrazek::tObrazek(const QString& aSoubor, bool aPremultiply, double, double, bo
             const QByteArray jmeno = QFile::encodeName(aSoubor);
             FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(jmeno.constData(), 0);
             if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(jmeno.constData());
-            if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) return nullptr;
+            if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) {
+                QFile f(aSoubor);
+                if (!f.open(QIODevice::ReadOnly) || f.size() > (qint64(256) << 20)) return nullptr;
+                return NactiPresPluginy(f.readAll());
+            }
             return FreeImage_Load(fif, jmeno.constData(), 0);
         },
         {aPremultiply, aInvertovat, aPrebarvit, aMinJas, aMaxJas, aNovaBarva});
@@ -122,6 +160,8 @@ tObrazek::tObrazek(tStream& aStream, bool aPremultiply, double, double, bool aIn
                                 ? nullptr
                                 : FreeImage_LoadFromMemory(fif, mem, 0);
             FreeImage_CloseMemory(mem);
+            if (!dib && fif == FIF_UNKNOWN)
+                dib = NactiPresPluginy(QByteArray(reinterpret_cast<const char*>(data.data()), qsizetype(data.size())));
             return dib;
         },
         {aPremultiply, aInvertovat, aPrebarvit, aMinJas, aMaxJas, aNovaBarva});

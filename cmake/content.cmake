@@ -163,3 +163,11 @@ florvane_content_generator(tree_model_generator TARGET content_tree_models
   ARGS ${_res}/treemodels ${_res}/plantdb/plants.tsv ${FLORVANE_BASE_DIR}
   INPUTS ${_res}/treemodels/habits.tsv ${_res}/treemodels/assignment.tsv ${_res}/plantdb/plants.tsv
   COMMENT "Writing the delivered tree models")
+
+# The built-in pictures of people and animals: the authored SVG drawings
+# rendered into the "Obrazky" folder of the textures folder.
+file(GLOB _picture_drawings CONFIGURE_DEPENDS ${_res}/pictures/*.svg)
+florvane_content_generator(picture_renderer TARGET content_pictures
+  SOURCES ${_tools}/pictures/render_pictures.cpp LINK Qt6::Gui Qt6::Svg
+  ARGS ${_res}/pictures ${FLORVANE_BASE_DIR}/Textury/Obrazky INPUTS ${_picture_drawings}
+  COMMENT "Rendering the built-in pictures")

@@ -13,7 +13,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache lld pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-svg-dev qt6-translations-l10n
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri libegl-dev
-  libfreeimage-dev libjpeg-dev libwebp-dev zlib1g-dev
+  libfreeimage-dev libjpeg-dev libwebp-dev zlib1g-dev libemf2svg-dev qt6-image-formats-plugins
   libmuparser-dev libpugixml-dev libzip-dev libcurl4-openssl-dev
   libshp-dev libexiv2-dev libpoppler-qt6-dev libxlsxwriter-dev libfreexl-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev libnova-dev

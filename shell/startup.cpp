@@ -17,7 +17,9 @@
 #include "document/project_base.h"
 #include "document/project_drawing.h"
 #include "elements/annotation/annotation_services.h"
+#include "elements/annotation/element_unit_lifecycle.h"
 #include "elements/annotation/register_annotation_elements.h"
+#include "elements/built/builtin_pictures.h"
 #include "elements/built/built_services.h"
 #include "elements/built/register_built_elements.h"
 #include "elements/built/wall_object_archive.h"
@@ -252,6 +254,7 @@ namespace {
 
 void NactiProgramovaData() {
     const QString& data = Slozky().Data;
+    SpustJednotkuPrvku();
     RegisterAnnotationElements();
     RegisterLayoutElements();
     RegisterView3DElements();
@@ -286,6 +289,8 @@ void NactiProgramovaData() {
     // The built-in textures at their fixed indices; a product code that the
     // paving table lacks ends the start.
     NaplnVestaveneTextury();
+    // The built-in pictures of people and animals, before the user textures.
+    NaplnVestaveneObrazky(Slozky().Textury);
 
     // The user textures are optional: a damaged "Textury2.dat" costs the
     // user his own textures for this run, not the whole start.
@@ -351,6 +356,9 @@ void OverSluzby() {
 }
 
 void UvolniProgramovaData() {
+    InstalujVestaveneObrazky(nullptr);
+    VlozeneObrazky().Clear();
+    UkonciJednotkuPrvku();
     InstalujSluzbyRostlin(nullptr);
     InstalujDialogyPrikazu(nullptr);
     OdinstalujPrevodyGeodat();

@@ -1,6 +1,7 @@
 #include "elements/annotation/picture_holder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QRect>
 #include <cmath>
@@ -10,13 +11,31 @@
 #include "core/plane_geometry.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
+#include "platform/settings_store.h"
 
 namespace {
 
 /// The largest picture file taken into a project.
 constexpr qint64 kNejvetsiSouborObrazku = qint64(256) << 20;
 
+/// The user's settings key listing the picture files chosen in this program
+/// (value name the absolute path): only those are read again when a project
+/// that names them is opened.
+const QString kKlicZvolenychSouboru = QStringLiteral("ZvoleneObrazky");
+
+QString NormalizovanaCesta(const QString& aSoubor) { return QFileInfo(aSoubor).absoluteFilePath(); }
+
 }  // namespace
+
+void ZapamatujZvolenySoubor(const QString& aSoubor) {
+    if (aSoubor.isEmpty()) return;
+    SettingsStore().WriteBool(kKlicZvolenychSouboru, NormalizovanaCesta(aSoubor), true);
+}
+
+bool JeSouborZvolenyUzivatelem(const QString& aSoubor) {
+    if (aSoubor.isEmpty() || QFileInfo(aSoubor).isRelative()) return false;
+    return SettingsStore().ReadBool(kKlicZvolenychSouboru, NormalizovanaCesta(aSoubor)).value_or(false);
+}
 
 bool tVlozenyObrazek::tVolbyDekodovani::operator==(const tVolbyDekodovani& o) const {
     return std::fabs(Sirka - o.Sirka) <= 1e-12 && std::fabs(Vyska - o.Vyska) <= 1e-12 && Invertovat == o.Invertovat &&
@@ -60,7 +79,9 @@ void tVlozenyObrazek::Put(tStream& s) const {
 void tVlozenyObrazek::Get(tStream& s) {
     fObrazek.reset();
     fSoubor = ReadStringFromStream(s, LoadedFileHasAnsiStrings());
-    fSouborZvolenUzivatelem = false;
+    // A file the project names is read only when the user chose it in this
+    // program (the settings remember it); otherwise the kept bytes are what it shows.
+    fSouborZvolenUzivatelem = JeSouborZvolenyUzivatelem(fSoubor);
     fUlozitDoProjektu = s.ReadBool();
     AktualizovatPriOtevreni = s.ReadBool();
     DodrzetProporce = s.ReadBool();
@@ -73,8 +94,12 @@ void tVlozenyObrazek::Get(tStream& s) {
         const int32_t n = s.ReadCount(1);
         fRawData = n > 0 ? s.ReadBytes(n) : QByteArray();
     }
-    // The bytes kept in the project are what it shows: a file the project
-    // names is never read on opening, whatever the update flag says.
+    if (fUlozitDoProjektu && AktualizovatPriOtevreni) Aktualizuj();
+}
+
+void tVlozenyObrazek::Aktualizuj() {
+    if (fUlozitDoProjektu) NactiRawDataZeSouboru();
+    fObrazek.reset();
 }
 
 bool tVlozenyObrazek::MaObsah() const {
@@ -103,6 +128,7 @@ void tVlozenyObrazek::Vyprazdni() {
 
 void tVlozenyObrazek::SetSoubor(const QString& aSoubor) {
     fSouborZvolenUzivatelem = true;
+    ZapamatujZvolenySoubor(aSoubor);
     if (aSoubor == fSoubor) return;
     fObrazek.reset();
     fRawData.reset();
@@ -137,7 +163,8 @@ void tVlozenyObrazek::PripravObrazek(bool aDalsiParametryNepodstatne, tPlatnoChy
     if (fObrazek && v == fPripraveno) return;
     if (fObrazek && fObrazek->Chyba()) return;
     fObrazek.reset();
-    if (fUlozitDoProjektu && fRawData) {
+    // Kept bytes decode; an empty kept stream (a count of 0) counts as none.
+    if (fUlozitDoProjektu && fRawData && !fRawData->isEmpty()) {
         tMemoryStream m(*fRawData);
         fObrazek = std::make_unique<tObrazek>(m, v.Premultiply, v.Sirka, v.Vyska, v.Invertovat, v.MinJas, v.MaxJas,
                                               v.Prebarvit, v.NovaBarva);

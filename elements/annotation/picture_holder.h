@@ -1,10 +1,11 @@
 #pragma once
 // The picture an element carries (the logo of a title block): a file name,
 // the picture's bytes kept in the project, or both. The picture is decoded
-// on demand from the kept bytes (or from a file the user chose in this
-// session) and kept as a cache, handed out under a lock so that a caller's
-// picture is never replaced while it draws. A project never makes the
-// program read a file it names: only the kept bytes travel with it.
+// on demand from the kept bytes (or from a file the user chose
+// in this program) and kept as a cache, handed out under a lock so that a
+// caller's picture is never replaced while it draws. A project makes the
+// program read only a file the user chose here (the user's settings list
+// them), never one it merely names.
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -23,6 +24,11 @@ class QRect;
 // kept in the project), raster bytes or Windows metafile bytes kept only in
 // the project.
 
+/// Remembers in the user's settings that the user chose this picture file in
+/// the program; only such files are read again when a project names them.
+void ZapamatujZvolenySoubor(const QString& aSoubor);
+bool JeSouborZvolenyUzivatelem(const QString& aSoubor);
+
 class tVlozenyObrazek {
 public:
     tVlozenyObrazek();
@@ -36,10 +42,18 @@ public:
     void Put(tStream& s) const;
     void Get(tStream& s);
 
+    /// Reloads the kept bytes from the file (when they are kept and the file
+    /// may be read) and frees the decoded picture.
+    void Aktualizuj();
     /// Frees the decoded picture; the next request decodes again.
     void Obnov() { fObrazek.reset(); }
     /// Takes a copy of the bytes as the content of that kind; no file.
     void NastavRawData(tTypVlozenehoObrazku aTyp, const QByteArray& aData);
+    /// The entered physical size of the source picture (hundredths of a mm).
+    void NastavPuvodniRozmery(int32_t aSirka, int32_t aVyska) {
+        fZadanaPuvodniSirka = aSirka;
+        fZadanaPuvodniVyska = aVyska;
+    }
     /// A picture file the user chose: its name, and its bytes when they are
     /// to be kept in the project (a file that cannot be read keeps the old bytes).
     void SetSoubor(const QString& aSoubor);

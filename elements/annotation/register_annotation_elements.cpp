@@ -10,8 +10,10 @@
 #include "elements/annotation/drawn_line.h"
 #include "elements/annotation/free_text.h"
 #include "elements/annotation/north_arrow.h"
+#include "elements/annotation/picture_element.h"
 #include "elements/annotation/scale_bar.h"
 #include "elements/annotation/slope_hatching.h"
+#include "elements/annotation/surveying_baseline.h"
 #include "elements/annotation/title_block.h"
 
 namespace {
@@ -34,4 +36,6 @@ void RegisterAnnotationElements() {
     RegisterElementFactory(kKodKresleniKruhovyOblouk, &Vytvor<tKresleniKruhovyOblouk>);
     RegisterElementFactory(kKodSrafovaniSvahu, &Vytvor<tSrafovaniSvahu>);
     RegisterElementFactory(kKodPopisovePole, &Vytvor<tPopisovePole>);
+    RegisterElementFactory(kKodObrazekVProjektu, &Vytvor<tObrazekVProjektu>);
+    RegisterElementFactory(kKodMerickaPrimka, &Vytvor<tMerickaPrimka>);
 }

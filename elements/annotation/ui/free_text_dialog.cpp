@@ -1,3 +1,5 @@
+#include "elements/annotation/ui/baseline_dialogs.h"
+#include "elements/annotation/ui/picture_dialog.h"
 #include "elements/annotation/ui/free_text_dialog.h"
 
 #include <QButtonGroup>
@@ -477,4 +479,6 @@ void RegisterAnnotationDialogs() {
     RegisterElementDialog(kKodKresleniKrivka, []() -> QDialog* { return new TKresleniKrivkaForm(); });
     RegisterElementDialog(kKodSrafovaniSvahu, []() -> QDialog* { return new TSrafovaniSvahuForm(); });
     RegisterElementDialog(kKodPopisovePole, []() -> QDialog* { return new TPopisovePoleForm(); });
+    RegisterPictureDialogs();
+    RegisterBaselineDialogs();
 }

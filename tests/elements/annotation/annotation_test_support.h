@@ -22,7 +22,7 @@ class tAnnotationTypes {
 public:
     tAnnotationTypes() { RegisterAnnotationElements(); }
     ~tAnnotationTypes() {
-        for (uint16_t k : {8, 11, 22, 24, 41, 56, 57, 58, 60, 62}) RegisterElementFactory(k, nullptr);
+        for (uint16_t k : {8, 11, 22, 24, 39, 41, 42, 56, 57, 58, 60, 62}) RegisterElementFactory(k, nullptr);
     }
 };
 
