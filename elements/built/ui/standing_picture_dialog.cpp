@@ -11,7 +11,7 @@
 #include "elements/built/ui/builtin_picture_chooser.h"
 #include "platform/user_interaction.h"
 
-using namespace built_dialog;
+using namespace vazby_poli;
 
 namespace {
 
@@ -19,13 +19,13 @@ QString Tri(double v) { return FormatFloatValue(QStringLiteral("%.3f"), v, UserN
 
 }  // namespace
 
-TVlozenyObrazek3DForm::TVlozenyObrazek3DForm(QWidget* parent) : TVestavbaForm(parent) {
+TVlozenyObrazek3DForm::TVlozenyObrazek3DForm(QWidget* parent) : tFormularVazanychPoli(parent) {
     QGridLayout* g = NovaMrizka();
     QFormLayout* r = NovaSkupina(g, "Rozměry obrázku [m]:", 0, 0);
     eSirka = PridejRealne(r, "Šířka:", &tVlozenyObrazek3D::Sirka, kNezaporne);
     eVyska = PridejRealne(r, "Výška:", &tVlozenyObrazek3D::Vyska, kNezaporne);
-    ePuvodniSirka = NovyEdit(r, "Původní šířka:", nullptr);
-    ePuvodniVyska = NovyEdit(r, "Původní výška:", nullptr);
+    ePuvodniSirka = PridejEditDoFormulare(r, "Původní šířka:");
+    ePuvodniVyska = PridejEditDoFormulare(r, "Původní výška:");
     for (QLineEdit* e : {ePuvodniSirka, ePuvodniVyska}) e->setReadOnly(true);
     eZachovatProporce = PridejZaskrtnuti(r, "Zachovat původní proporce obrázku", &tVlozenyObrazek3D::ZachovatProporce);
     eNadZemi = PridejRealne(r, "Nad terénem:", &tVlozenyObrazek3D::NadZemi);
@@ -45,8 +45,7 @@ TVlozenyObrazek3DForm::TVlozenyObrazek3DForm(QWidget* parent) : TVestavbaForm(pa
     connect(eSirka, &QLineEdit::textEdited, this, [this] { Proporce(eSirka, eVyska, OrigSirkaM, OrigVyskaM); });
 }
 
-void TVlozenyObrazek3DForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
-    TVestavbaForm::Nastav(av, aOkno, aNovy);
+void TVlozenyObrazek3DForm::PoNastaveni() {
     Programove = true;
     // a size of 0 is no size: the picture's own size fills it on showing
     for (QLineEdit* e : {eSirka, eVyska})
@@ -58,7 +57,7 @@ void TVlozenyObrazek3DForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy)
 }
 
 void TVlozenyObrazek3DForm::showEvent(QShowEvent* e) {
-    TVestavbaForm::showEvent(e);
+    tFormularVazanychPoli::showEvent(e);
     NactiPuvodniVelikost(false);
 }
 
@@ -95,12 +94,9 @@ void TVlozenyObrazek3DForm::Proporce(QLineEdit* aZmeneny, QLineEdit* aDruhy, dou
     Programove = false;
 }
 
-void TVlozenyObrazek3DForm::ZapisDoPrvku(tObjektQv& aPrvek, int aPoradi) {
-    TVestavbaForm::ZapisDoPrvku(aPrvek, aPoradi);
-    auto* p = dynamic_cast<tVlozenyObrazek3D*>(&aPrvek);
-    if (!p) return;
-    if (frObrazek->VybraneID() > 0) p->ObrazekInterniId = frObrazek->VybraneID();
-    p->UvolniObrazek();
+void TVlozenyObrazek3DForm::ZapisNavic(tVlozenyObrazek3D& p) {
+    if (frObrazek->VybraneID() > 0) p.ObrazekInterniId = frObrazek->VybraneID();
+    p.UvolniObrazek();
 }
 
 void RegisterStandingPictureDialog() {

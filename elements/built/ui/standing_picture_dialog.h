@@ -4,16 +4,15 @@
 // the terrain, which built-in picture it shows, whether its plan symbol is
 // printed and how it turns toward the viewer.
 #include "elements/built/standing_picture.h"
-#include "elements/built/ui/built_dialog_pattern.h"
+#include "document/ui/element_field_bindings.h"
 
 class TfrVlozenyObrazekFrame;
 
-class TVlozenyObrazek3DForm : public built_dialog::TVestavbaForm<tVlozenyObrazek3D> {
+class TVlozenyObrazek3DForm : public tFormularVazanychPoli<tVlozenyObrazek3D> {
     Q_OBJECT
 public:
     explicit TVlozenyObrazek3DForm(QWidget* parent = nullptr);
 
-    void Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) override;
     /// The original size of the chosen picture; the size edits take it when
     /// a new picture was chosen or when both are empty.
     void NactiPuvodniVelikost(bool aNovyObrazek);
@@ -26,7 +25,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void ZapisDoPrvku(tObjektQv& aPrvek, int aPoradi) override;
+    void PoNastaveni() override;
+    void ZapisNavic(tVlozenyObrazek3D& p) override;
 
 private:
     /// Keeps the proportions: the other edit follows the one changed.
