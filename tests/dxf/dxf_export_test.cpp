@@ -189,6 +189,9 @@ TEST_F(DxfExportTest, AProjectOfEveryKindReadsBackInEachVersion) {
         Export_Dxf(P, &okno);
         const QString soubor = fDialogy.Soubor + QStringLiteral(".dxf");
         ASSERT_TRUE(QFile::exists(soubor));
+        // kept for a look with a viewer when screenshots are asked for
+        if (const QString snimky = qEnvironmentVariable("FLORVANE_SCREENSHOTS"); !snimky.isEmpty())
+            QFile::copy(soubor, QDir(snimky).filePath(QStringLiteral("export_all_kinds_%1.dxf").arg(c.AcadVer)));
         const auto nacteny = ZnovuNacteny(soubor);
         const tDxf& d = *nacteny;
         EXPECT_EQ(d.Header.AcadVer(), QString::fromUtf8(c.AcadVer));

@@ -100,3 +100,31 @@ TEST_F(DxfExportMainWindowTest, CancelWritesNothingAndTheSitePositionOffersSJtsk
     EXPECT_TRUE(gps1);
     EXPECT_TRUE(FakeUser().fNotices.isEmpty());
 }
+
+TEST_F(DxfExportMainWindowTest, DialogRulesForHatchingAndTheTerrainContents) {
+    // hatching hidden in the project: unchecked, and confirming gives -1
+    P().Vykres.ZobrazeneSrafovaniXXX = -1;
+    TExportDxfForm d(&O());
+    d.Nastav(&P(), true);
+    EXPECT_FALSE(d.eSrafovani->isChecked());
+    EXPECT_TRUE(d.eRozvrzeniTisku->isEnabled()) << "a layout window allows its layout";
+    d.btnOk->click();
+    EXPECT_EQ(d.Vysledek.vyb_Srafovani, -1);
+    // a site outside the S-JTSK area: the position is set, S-JTSK still not offered
+    P().Vykres.GpsPoziceSirka = 35;
+    P().Vykres.GpsPoziceDelka = 14;
+    TExportTerenuForm t(&O());
+    t.Nastav(&P(), nullptr);
+    EXPECT_FALSE(t.eSouradniceJtsk->isEnabled());
+    EXPECT_TRUE(t.eSouradniceLokalni->isChecked());
+    t.show();
+    UlozSnimek(t, QStringLiteral("export_terenu.png"));
+    for (QCheckBox* c : {t.eExportovatBody, t.eExportovatUsecky, t.eExportovatVrstevnice, t.eExportovatTrojuhelniky})
+        c->click();
+    EXPECT_FALSE(t.btnOk->isEnabled());
+    t.eExportovatVrstevnice->click();
+    EXPECT_TRUE(t.btnOk->isEnabled());
+    t.btnOk->click();
+    EXPECT_TRUE(t.Vysledek.ExportovatVrstevnice);
+    EXPECT_FALSE(t.Vysledek.ExportovatBody);
+}
