@@ -29,6 +29,7 @@
 #include "dxf/dxf_lines.h"
 #include "dxf/dxf_polylines.h"
 #include "dxf/dxf_texts.h"
+#include "geodata/jtsk_conversion.h"
 #include "support/all_element_kinds.h"
 #include "support/fake_user_interaction.h"
 #include "support/golden_text.h"
@@ -345,4 +346,41 @@ TEST_F(DxfTerrainExportTest, AnEdgeWithoutAPointIsSkipped) {
     fDialogy.Teren.ExportovatVrstevnice = fDialogy.Teren.ExportovatTrojuhelniky = fDialogy.Teren.ExportovatBody = false;
     ExportTerenu(P, &okno);
     EXPECT_EQ(SoupisEntit(*ZnovuNacteny(fDialogy.Soubor + QStringLiteral(".dxf"))), QStringLiteral("LINEx1"));
+}
+
+TEST_F(DxfExportTest, SJtskPlacesThePlanAtTheSitePosition) {
+    const tVsechnyDruhyPrvku druhy;
+    tProjekt P;
+    P.Vykres.GpsPoziceSirka = 50;
+    P.Vykres.GpsPoziceDelka = 14.5;
+    // a line of the plan from (-2, 0) to (2, 0)
+    ASSERT_NE(PridejDruh(P, 56, 0), nullptr);
+    tOknoExportuDxf okno;
+    tDxf d;
+    d.CreateStandardValues();
+    PridejVrstvyProjektu(d, P.Vrstvy);
+    tMoznostiExportuDxf m;
+    m.vyb_PouzitJtsk = true;
+    NaplnDxfProjektu(P, &okno, m, d);
+    ASSERT_EQ(d.Entities.Count(), 1);
+    const auto* l = dynamic_cast<const tDxfLine*>(d.Entities.GetItem(0));
+    ASSERT_NE(l, nullptr);
+    JtskPoint stred;
+    ASSERT_TRUE(WgsToJtsk(50, 14.5, stred));
+    const double delka = std::hypot(l->En.x - l->St.x, l->En.y - l->St.y);
+    tDxf mistni;
+    mistni.CreateStandardValues();
+    PridejVrstvyProjektu(mistni, P.Vrstvy);
+    NaplnDxfProjektu(P, &okno, tMoznostiExportuDxf{}, mistni);
+    const auto* m0 = dynamic_cast<const tDxfLine*>(mistni.Entities.GetItem(0));
+    ASSERT_NE(m0, nullptr);
+    // the local midpoint turned by the convergence and shifted to the site (east-north, negated S-JTSK)
+    const double c = -JtskMeridianConvergence(stred);
+    const double sx = (m0->St.x + m0->En.x) / 2, sy = (m0->St.y + m0->En.y) / 2;
+    EXPECT_NEAR((l->St.x + l->En.x) / 2, sx * std::cos(c) - sy * std::sin(c) - stred.Y, 1e-6);
+    EXPECT_NEAR((l->St.y + l->En.y) / 2, sy * std::cos(c) + sx * std::sin(c) - stred.X, 1e-6);
+    EXPECT_NEAR(delka, std::hypot(m0->En.x - m0->St.x, m0->En.y - m0->St.y), 1e-9) << "turned, not scaled";
+    EXPECT_NEAR(std::atan2(l->En.y - l->St.y, l->En.x - l->St.x) -
+                    std::atan2(m0->En.y - m0->St.y, m0->En.x - m0->St.x),
+                c, 1e-9);
 }
