@@ -14,6 +14,7 @@
 #include "document/element_list.h"
 #include "document/project.h"
 #include "document/project_command_services.h"
+#include "dxf/dxf_export.h"
 #include "elements/plants/plant_element_support.h"
 #include "geodata/gis_export.h"
 #include "layout/layout_commands.h"
@@ -160,7 +161,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1102, kVse, "ScrollBy", [](tPrikazVOkne& c) { c.Okno.ScrollBy(0, 1, 10); }, nullptr, 0},
     {1103, kT, "ExportJtsk", nullptr, [](tProjekt& d, tPrikazVOkne& c) { DialogyGeodat().ExportJtsk(d, c.O); }, kPovolitV | kTeren},
     {1104, kL, "AKTUALIZUJNAHLEDY_RT", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZrusNahledyPohleduVTisku(d); d.PrekresliVsechny(); }, kPovolitV | kRozvrzeni},
-    {1105, kVse, "Export_Dxf", nullptr, nullptr, kPovolitV},
+    {1105, kVse, "Export_Dxf", nullptr, [](tProjekt& d, tPrikazVOkne& c) { Export_Dxf(d, c.O); }, kPovolitV},
     {1106, kVse, "NASTAVTEREN", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Deselect(c.O); NASTAVTEREN(d, c.O); }, kPovolitV},
     {1107, kP, "ImportInventarizace", nullptr, nullptr, kPovolitV | kPudorys},
     {1108, kVse, "InventarizaceZobraz", nullptr, nullptr, kPovolitV},
@@ -256,7 +257,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1199, kVse, "Select_StejneSrafovane", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Select_StejneSrafovane(c.O); }, kPovolitS | kPudorys | kRozvrzeni},
     {1200, kVse, "TextKPrvkum", nullptr, [](tProjekt& d, tPrikazVOkne& c) { TextKPrvkum(d, c.O); }, kPovolitS | kPudorys | kRozvrzeni},
     {1201, kVse, "SrafovaniPodleBarvyKvetu", nullptr, [](tProjekt& d, tPrikazVOkne& c) { SrafovaniPodleBarvyKvetu(d, c.O); }, kPovolitS | kPudorys},
-    {1202, kT, "ExportTerenu", nullptr, nullptr, kPovolitV | kTeren},
+    {1202, kT, "ExportTerenu", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ExportTerenu(d, c.O); }, kPovolitV | kTeren},
     {1204, kVse, "MojePoziceDleGps", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.MojePoziceDleGps(c.O); }, kPovolitZvlastni},
     {1205, kVse, "PresunPrvekDleGps", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PresunPrvekDleGps(c.O); }, kPovolitZvlastni},
     {1206, kVse, "CislovaniVolbaZarovnani", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaZarovnani(c.O, uint8_t(c.Kod - 1206)); }, 0},

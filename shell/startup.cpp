@@ -16,6 +16,7 @@
 #include "document/project.h"
 #include "document/project_base.h"
 #include "document/project_drawing.h"
+#include "dxf/attached_dxf_drawing.h"
 #include "elements/annotation/annotation_services.h"
 #include "elements/annotation/element_unit_lifecycle.h"
 #include "elements/annotation/register_annotation_elements.h"
@@ -83,7 +84,15 @@ iDialogyPrikazu gDialogyPrikazu;
 iTerenyPrikazu gTerenyPrikazu;
 // The same for the drawing: the underlays and the terrains, which the
 // program does not draw yet.
-const iPodkladyKresleni gPodkladyKresleni;
+/// The attached DXF drawings are drawn; WMS underlays answer as the default does.
+class tPodkladyKresleniProgramu final : public iPodkladyKresleni {
+public:
+    void ZobrazDxf(tPlatno& Kde, tDxfList& Dxf, bool Popredi, tPreruseniKresleni* Preruseni,
+                   bool& Prerusil) const override {
+        ZobrazPripojeneDxf(Kde, Dxf, Popredi, Preruseni, Prerusil);
+    }
+};
+const tPodkladyKresleniProgramu gPodkladyKresleni;
 const iTerenyKresleni gTerenyKresleni;
 iTrojuhelnikyTerenu gTrojuhelnikyTerenu;
 
@@ -264,6 +273,7 @@ void NactiProgramovaData() {
     RegisterGeodataElements();
     RegisterCrossSectionElements();
     RegisterIrrigationElements();
+    RegisterAttachedDxf();
     InstalujSluzbyAnotaci(&gSluzbyAnotaci);
     InstalujSluzbyZnacek(&gSluzbyZnacek);
     InstalujSrafyVybranychPrvku(&gSrafyVybranych);

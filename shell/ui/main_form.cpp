@@ -39,6 +39,7 @@
 #include "core/stream.h"
 #include "core/text_utils.h"
 #include "document/element_types.h"
+#include "dxf/ui/dxf_export_dialogs.h"
 #include "document/plan_element.h"
 #include "document/partial_read_mark.h"
 #include "document/project.h"
@@ -287,6 +288,8 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     InstalujDialogyLegendy(fDialogyLegendy.get());
     fDialogyRozpoctu = std::make_unique<tDialogyRozpoctuUi>(this);
     InstalujDialogyRozpoctu(fDialogyRozpoctu.get());
+    fDialogyExportuDxf = std::make_unique<tDialogyExportuDxfUi>(this);
+    InstalujDialogyExportuDxf(fDialogyExportuDxf.get());
     fCenikyRostlin = std::make_unique<tCenikyRostlinProgramu>();
     InstalujCenikyRostlinDialogu(fCenikyRostlin.get());
     fNahledSestav = std::make_unique<tNahledSestavUi>(this);
@@ -342,6 +345,7 @@ TMainForm::~TMainForm() {
     InstalujDialogyExportuPdf(nullptr);
     InstalujDialogyLegendy(nullptr);
     InstalujDialogyRozpoctu(nullptr);
+    InstalujDialogyExportuDxf(nullptr);
     if (CenikyRostlinDialogu() == fCenikyRostlin.get()) InstalujCenikyRostlinDialogu(nullptr);
     InstalujNahledSestav(nullptr);
     InstalujDialogyGeodat(nullptr);

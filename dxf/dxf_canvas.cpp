@@ -1,0 +1,283 @@
+#include "dxf/dxf_canvas.h"
+
+#include <QTextLine>
+#include <cmath>
+
+#include "canvas/drawing_target.h"
+#include "canvas/painter_resources.h"
+#include "core/plane_geometry.h"
+#include "dxf/dxf_colours.h"
+#include "dxf/dxf_document.h"
+#include "dxf/dxf_hatch.h"
+#include "dxf/dxf_lines.h"
+#include "dxf/dxf_polylines.h"
+#include "dxf/dxf_texts.h"
+
+namespace {
+
+constexpr double kDvePi = 6.283185307179586;
+constexpr double kStupnuNaRadian = 57.29577951308232;
+
+}  // namespace
+
+// ---- text layout ----
+
+tUniCanvasTextLayout_DXF::tUniCanvasTextLayout_DXF(tPlatno* aPlatno, const tUniTextLayoutParams& p)
+    : tUniCanvasTextLayout(aPlatno, p.x, p.y, p.BoxWidth, p.BoxHeight, p.Angle),
+      Text(p.Text), FontName(p.FontFamily.isEmpty() ? QStringLiteral("Arial") : p.FontFamily),
+      FontHeight(p.FontSize), Bold(p.Bold), Italic(p.Italic), Underline(p.Underline),
+      AlignX(p.HorizontalAlignment), AlignY(p.VerticalAlignment), LineSpacing(p.LineSpacing > 0 ? p.LineSpacing : 1),
+      fRozvrzeni(aPlatno, p, nullptr) {}
+
+// ---- canvas ----
+
+tDxfCanvas::tDxfCanvas(tDxf* aDxf, tPlatno* aPlatno) : tUniCanvas(aPlatno), fDxf(aDxf) {}
+
+void tDxfCanvas::ObnovPriznaky() {
+    fUpravyVlastni = fPosunX != 0 || fPosunY != 0 || fPosunZ != 0 || fOtoceniRad != 0;
+    fUpravy = fUpravyVlastni || fUpravyPlatno;
+}
+
+void tDxfCanvas::SetPosunX(double v) {
+    fPosunX = v;
+    ObnovPriznaky();
+}
+void tDxfCanvas::SetPosunY(double v) {
+    fPosunY = v;
+    ObnovPriznaky();
+}
+void tDxfCanvas::SetPosunZ(double v) {
+    fPosunZ = v;
+    ObnovPriznaky();
+}
+void tDxfCanvas::SetOtoceniRad(double v) {
+    fOtoceniRad = v;
+    fOtoceniSin = std::sin(v);
+    fOtoceniCos = std::cos(v);
+    ObnovPriznaky();
+}
+void tDxfCanvas::SetUpravyPlatno(bool v) {
+    fUpravyPlatno = v;
+    ObnovPriznaky();
+}
+
+void tDxfCanvas::UpravSouradnice(double OldX, double OldY, double& NewX, double& NewY) const {
+    double x = OldX, y = OldY;
+    if (fUpravy) {
+        if (fUpravyPlatno && fPlatno) fPlatno->TransMonXyDouble(OldX, OldY, x, y);
+        if (fUpravyVlastni) {
+            const double nx = x * fOtoceniCos - y * fOtoceniSin + fPosunX;
+            const double ny = y * fOtoceniCos + x * fOtoceniSin + fPosunY;
+            x = nx;
+            y = ny;
+        }
+    }
+    NewX = x;
+    NewY = y;
+}
+
+void tDxfCanvas::Hlavicka(tDxfEntity& e, TColor aBarva) const {
+    // An index outside the layer table (an element of a layer the project
+    // no longer has) puts the entity on layer "0" rather than failing the export.
+    const int n = fDxf->Layers.Count();
+    if (fAktVrstva >= 0 && fAktVrstva < n) {
+        e.Layer = fDxf->Layers.GetItem(fAktVrstva);
+    } else {
+        const int nula = fDxf->Layers.GetLayerNr(QStringLiteral("0"));
+        e.Layer = nula >= 0 ? fDxf->Layers.GetItem(nula) : nullptr;
+    }
+    e.Color = fBarvaDleHladiny ? 256 : int16_t(NearestAciColor(aBarva));
+    e.ColorRgb = aBarva & 0xFFFFFF;
+    e.SetOpacitySingle(fOpacity);
+}
+
+void tDxfCanvas::Pridej(std::unique_ptr<tDxfEntity> e) { fDxf->Entities.Add(std::move(e)); }
+
+void tDxfCanvas::Line(double x1, double y1, double x2, double y2) { Line3D(x1, y1, 0, x2, y2, 0); }
+
+void tDxfCanvas::Line3D(double x1, double y1, double z1, double x2, double y2, double z2) {
+    auto e = std::make_unique<tDxfLine>(&fDxf->Entities, fDxf);
+    Hlavicka(*e, XXPen.GetColor());
+    UpravSouradnice(x1, y1, e->St.x, e->St.y);
+    UpravSouradnice(x2, y2, e->En.x, e->En.y);
+    e->St.z = z1;
+    e->En.z = z2;
+    Pridej(std::move(e));
+}
+
+void tDxfCanvas::Point(double x1, double y1) { Point3D(x1, y1, 0); }
+
+void tDxfCanvas::Point3D(double x1, double y1, double z1) {
+    auto e = std::make_unique<tDxfPoint>(&fDxf->Entities, fDxf);
+    Hlavicka(*e, XXPen.GetColor());
+    UpravSouradnice(x1, y1, e->Center.x, e->Center.y);
+    e->Center.z = z1;
+    Pridej(std::move(e));
+}
+
+void tDxfCanvas::Triangle3D(double x1, double y1, double z1, double x2, double y2, double z2, double x3,
+                            double y3, double z3) {
+    auto e = std::make_unique<tDxf3DFace>(&fDxf->Entities, fDxf);
+    Hlavicka(*e, Brush.GetColor());
+    const double b[3][3] = {{x1, y1, z1}, {x2, y2, z2}, {x3, y3, z3}};
+    for (int i = 0; i < 4; ++i) {
+        const double* p = b[std::min(i, 2)];
+        UpravSouradnice(p[0], p[1], e->Corners[size_t(i)].x, e->Corners[size_t(i)].y);
+        e->Corners[size_t(i)].z = p[2];
+    }
+    Pridej(std::move(e));
+}
+
+void tDxfCanvas::Arc(double CenterX, double CenterY, double RadiusX, double RadiusY, double StartAngle,
+                     double EndAngle) {
+    auto e = std::make_unique<tDxfEllipse>(&fDxf->Entities, fDxf);
+    Hlavicka(*e, XXPen.GetColor());
+    UpravSouradnice(CenterX, CenterY, e->Center.x, e->Center.y);
+    double ax = 0, ay = 0;
+    UpravSouradnice(CenterX + RadiusX, CenterY, ax, ay);
+    e->MajorAxis = {ax - e->Center.x, ay - e->Center.y, 0};
+    e->Ratio = RadiusX == 0 ? 1 : RadiusY / RadiusX;
+    e->StartAngle = StartAngle;
+    e->EndAngle = EndAngle;
+    Pridej(std::move(e));
+}
+
+void tDxfCanvas::Ellipse(double x1, double y1, double x2, double y2) {
+    const double w = std::fabs(x2 - x1), h = std::fabs(y2 - y1);
+    double ax, ay, bx, by;
+    UpravSouradnice(x1, y1, ax, ay);
+    UpravSouradnice(x2, y2, bx, by);
+    const double cx = (ax + bx) / 2, cy = (ay + by) / 2;
+    if (std::fabs(w - h) < 0.01) {
+        auto e = std::make_unique<tDxfCircle>(&fDxf->Entities, fDxf);
+        Hlavicka(*e, XXPen.GetColor());
+        e->Center = {cx, cy, 0};
+        e->Radius = std::hypot(bx - ax, by - ay) / std::sqrt(2.0) / 2;
+        Pridej(std::move(e));
+        return;
+    }
+    auto e = std::make_unique<tDxfEllipse>(&fDxf->Entities, fDxf);
+    Hlavicka(*e, XXPen.GetColor());
+    e->Center = {cx, cy, 0};
+    double mx, my;
+    UpravSouradnice(x2, (y1 + y2) / 2, mx, my);
+    e->MajorAxis = {mx - cx, my - cy, 0};
+    e->Ratio = w == 0 ? 1 : h / w;
+    e->StartAngle = 0;
+    e->EndAngle = kDvePi;
+    Pridej(std::move(e));
+}
+
+void tDxfCanvas::PolyLine(const tVectorD2* Body, int32_t PocetBodu) {
+    if (!Body || PocetBodu <= 0) return;
+    auto e = std::make_unique<tDxfPolyLine>(&fDxf->Entities, fDxf);
+    Hlavicka(*e, XXPen.GetColor());
+    e->Flags = 0;
+    for (int32_t i = 0; i < PocetBodu; ++i) {
+        auto v = std::make_unique<tDxfVertex>(e.get(), fDxf);
+        v->Layer = e->Layer;
+        v->Color = e->Color;
+        v->ColorRgb = e->ColorRgb;
+        v->Opacity = e->Opacity;
+        UpravSouradnice(Body[i].X, Body[i].Y, v->Point.x, v->Point.y);
+        e->Vertices.Add(std::move(v));
+    }
+    Pridej(std::move(e));
+}
+
+void tDxfCanvas::Polygon(const tVectorD2* Body, int32_t PocetBodu) {
+    if (!Body || PocetBodu < 2) return;
+    const bool otevreny = Body[0].X != Body[PocetBodu - 1].X || Body[0].Y != Body[PocetBodu - 1].Y;
+    if (Brush.GetStyle() == tUniBrush::bsClear) {
+        std::vector<tVectorD2> kopie(Body, Body + PocetBodu);
+        if (otevreny) kopie.push_back(Body[0]);
+        PolyLine(kopie.data(), int32_t(kopie.size()));
+        return;
+    }
+    auto e = std::make_unique<tDxfHatch>(&fDxf->Entities, fDxf);
+    Hlavicka(*e, Brush.GetColor());
+    e->SolidFill = true;
+    auto b = std::make_unique<tDxfHatchBoundary_Polyline>();
+    b->IsClosed = true;
+    for (int32_t i = 0; i < PocetBodu; ++i) {
+        tDxfHatchBoundary_Polyline::tVrchol v;
+        UpravSouradnice(Body[i].X, Body[i].Y, v.x, v.y);
+        b->Vertices.push_back(v);
+    }
+    if (otevreny) b->Vertices.push_back(b->Vertices.front());
+    e->Boundaries.push_back(std::move(b));
+    Pridej(std::move(e));
+}
+
+std::unique_ptr<tUniCanvasTextLayout> tDxfCanvas::CreateTextLayout(const tUniTextLayoutParams& p) {
+    if (p.FontSize <= 0 || !fPlatno) return nullptr;
+    return std::make_unique<tUniCanvasTextLayout_DXF>(fPlatno, p);
+}
+
+void tDxfCanvas::DrawTextLayout(tUniCanvasTextLayout& aTextLayout, TColor Barva, double) {
+    auto* L = dynamic_cast<tUniCanvasTextLayout_DXF*>(&aTextLayout);
+    if (!L || L->Text.isEmpty() || !fPlatno) return;
+    QTextLayout& tl = L->TextLayout();
+    const QString text = tl.text();
+    const double F = L->FontHeight;
+    double dy = 0;
+    for (int i = 0; i < tl.lineCount(); ++i) {
+        const QTextLine line = tl.lineAt(i);
+        QString s = text.mid(line.textStart(), line.textLength());
+        while (!s.isEmpty() && (s.back() == QChar::LineSeparator || s.back() == QLatin1Char('\n'))) s.chop(1);
+        // the line step of the layout, in plan units
+        const double h = std::fabs(F * L->LineSpacing);
+        if (!s.isEmpty()) {
+            auto e = std::make_unique<tDxfText>(&fDxf->Entities, fDxf);
+            Hlavicka(*e, Barva);
+            double x = L->X1;
+            e->JustHor = 0;
+            if (L->AlignX == 1) {
+                x = L->X1 + L->SirkaPole / 2;
+                e->JustHor = 1;
+            } else if (L->AlignX == 2) {
+                x = L->X1 + L->SirkaPole;
+                e->JustHor = 2;
+            }
+            double y = L->AlignY == 1 ? L->Y1 + h : L->Y1;
+            e->JustVert = 3;
+            e->Height = F;
+            e->Text = L->Underline ? QStringLiteral("%%u") + s : s;
+            e->Rotation = (fUpravy ? L->UhelRad + fOtoceniRad : L->UhelRad) * kStupnuNaRadian;
+            bool tucne = L->Bold, kurziva = L->Italic;
+            {
+                TRPainterFont font;
+                font.SetName(L->FontName);
+                font.SetStyle(L->Bold, L->Italic);
+                font.SetHeight(float(F));
+                const TRPainterFontMetrics& m = font.Metrics(96);
+                e->Height = F * m.CoefficientForCapHeight;
+                y -= m.OffsetForCapHeight * F;
+                tucne = m.RealWeight >= 500;
+                kurziva = m.RealItalic;
+            }
+            y += dy;
+            double px = x, py = y;
+            RotatePointAround(L->X1, L->Y1, px, py, L->UhelRad);
+            UpravSouradnice(px, py, e->En.x, e->En.y);
+            double ox = 0, oy = 0;
+            {
+                tUniTextLayoutParams p = TextLayoutAt(0, 0, F, L->UhelRad, 0, 0, L->FontName, s, tucne, kurziva);
+                p.Zalamovani = zlNezalamovat;
+                auto docasny = CreateTextLayout(p);
+                const tUniCanvasTextMetrics m = docasny ? docasny->Metrics() : tUniCanvasTextMetrics{};
+                if (m.Ready) {
+                    ox = L->AlignX == 1 ? -m.Width / 2 : L->AlignX == 2 ? -m.Width : 0;
+                    oy = L->AlignY == 1 ? -e->Height : 0;
+                }
+            }
+            double sx = x + ox, sy = y + oy;
+            RotatePointAround(L->X1, L->Y1, sx, sy, L->UhelRad);
+            UpravSouradnice(sx, sy, e->St.x, e->St.y);
+            if (tDxfStyle* st = fDxf->Styles.GetStyleByParameters(L->FontName, tucne, kurziva, true))
+                e->StyleName = st->Name;
+            Pridej(std::move(e));
+        }
+        dy -= h;
+    }
+}

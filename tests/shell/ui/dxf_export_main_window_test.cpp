@@ -1,0 +1,130 @@
+// The DXF export from the real main window: "Exportovat do formátu .DXF"
+// opens the export dialog (S-JTSK offered only with a site position), then
+// the DXF save dialog; the chosen version is written and reads back with the
+// project's layers and the drawn curve's line; Cancel writes nothing.
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "dxf/dxf_document.h"
+#include "dxf/dxf_lines.h"
+#include "dxf/dxf_polylines.h"
+#include "dxf/ui/dxf_export_dialogs.h"
+#include "elements/annotation/drawn_curve.h"
+#include "running_main_window_fixture.h"
+#include "support/dialog_test_steps.h"
+
+namespace {
+class DxfExportMainWindowTest : public tBeziciHlavniOknoTest {
+protected:
+    void Krivka() {
+        auto* k = new tKresleniKrivka(&P());
+        k->VratitVychoziTvar();  // from (-2, 0) to (2, 0)
+        bool ok = false;
+        P().PridejPrvek(&P().VsechnyPrvky, k, true, ok);
+        ASSERT_TRUE(ok);
+    }
+    QObject fCasovace;
+};
+}  // namespace
+
+TEST_F(DxfExportMainWindowTest, ActionDialogFileReadBack) {
+    Krivka();
+    QTemporaryDir slozka;
+    const QString soubor = slozka.filePath(QStringLiteral("zahrada.dxf"));
+    bool videno = false, souborVyber = false, jtskPovoleno = true, gps0 = false;
+    PriModalnimDialogu<TExportDxfForm>(
+        fCasovace,
+        [&](TExportDxfForm& d) {
+            jtskPovoleno = d.eSouradniceJtsk->isEnabled();
+            gps0 = d.lGpsPozice0->isVisibleTo(&d);
+            EXPECT_FALSE(d.eRozvrzeniTisku->isEnabled()) << "a plan window allows no layout";
+            EXPECT_TRUE(d.eSouradniceLokalni->isChecked());
+            KontrolaRozvrzeni(d);
+            UlozSnimek(d, QStringLiteral("export_dxf.png"));
+            PriModalnimDialogu<QFileDialog>(
+                fCasovace,
+                [&](QFileDialog& f) {
+                    f.selectNameFilter(QString::fromUtf8("Výkres DXF R12 (*.dxf)"));
+                    f.selectFile(soubor);
+                    QMetaObject::invokeMethod(&f, "accept");
+                },
+                souborVyber);
+            d.btnOk->click();
+        },
+        videno);
+    A("aExportDxf")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno);
+    ASSERT_TRUE(souborVyber);
+    EXPECT_FALSE(jtskPovoleno) << "no site position, no S-JTSK";
+    EXPECT_TRUE(gps0);
+    ASSERT_TRUE(QFile::exists(soubor));
+    tDxf d;
+    d.LoadFromFile(soubor, nullptr, false);
+    EXPECT_EQ(d.Header.AcadVer(), QStringLiteral("AC1009"));
+    ASSERT_GE(d.Layers.Count(), P().Vrstvy.Count());
+    for (int i = 0; i < P().Vrstvy.Count(); ++i)
+        EXPECT_EQ(d.Layers.GetItem(i)->Name, tDxfLayer::NormalizeLayerName(P().Vrstvy[i]->Nazev));
+    bool cara = false;
+    for (const tDxfEntity* e : d.Entities.Items()) {
+        if (auto* p = dynamic_cast<const tDxfPolyLine*>(e); p && p->Vertices.Count() >= 2) {
+            const double x0 = p->Vertices.GetItem(0)->Point.x;
+            const double x1 = p->Vertices.GetItem(p->Vertices.Count() - 1)->Point.x;
+            cara = cara || (std::abs(std::min(x0, x1) + 2) < 1e-6 && std::abs(std::max(x0, x1) - 2) < 1e-6);
+        }
+        if (auto* l = dynamic_cast<const tDxfLine*>(e))
+            cara = cara || (std::abs(std::min(l->St.x, l->En.x) + 2) < 1e-6 && std::abs(std::max(l->St.x, l->En.x) - 2) < 1e-6);
+    }
+    EXPECT_TRUE(cara) << "the curve from (-2, 0) to (2, 0) is in the drawing, in metres";
+}
+
+TEST_F(DxfExportMainWindowTest, CancelWritesNothingAndTheSitePositionOffersSJtsk) {
+    P().Vykres.GpsPoziceSirka = 50;
+    P().Vykres.GpsPoziceDelka = 14.5;
+    bool videno = false, jtsk = false, gps1 = false;
+    PriModalnimDialogu<TExportDxfForm>(
+        fCasovace,
+        [&](TExportDxfForm& d) {
+            jtsk = d.eSouradniceJtsk->isEnabled() && d.eSouradniceJtsk->isChecked();
+            gps1 = d.lGpsPozice1->isVisibleTo(&d);
+            d.btnStorno->click();
+        },
+        videno);
+    A("aExportDxf")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno);
+    EXPECT_TRUE(jtsk);
+    EXPECT_TRUE(gps1);
+    EXPECT_TRUE(FakeUser().fNotices.isEmpty());
+}
+
+TEST_F(DxfExportMainWindowTest, DialogRulesForHatchingAndTheTerrainContents) {
+    // hatching hidden in the project: unchecked, and confirming gives -1
+    P().Vykres.ZobrazeneSrafovaniXXX = -1;
+    TExportDxfForm d(&O());
+    d.Nastav(&P(), true);
+    EXPECT_FALSE(d.eSrafovani->isChecked());
+    EXPECT_TRUE(d.eRozvrzeniTisku->isEnabled()) << "a layout window allows its layout";
+    d.btnOk->click();
+    EXPECT_EQ(d.Vysledek.vyb_Srafovani, -1);
+    // a site outside the S-JTSK area: the position is set, S-JTSK still not offered
+    P().Vykres.GpsPoziceSirka = 35;
+    P().Vykres.GpsPoziceDelka = 14;
+    TExportTerenuForm t(&O());
+    t.Nastav(&P(), nullptr);
+    EXPECT_FALSE(t.eSouradniceJtsk->isEnabled());
+    EXPECT_TRUE(t.eSouradniceLokalni->isChecked());
+    t.show();
+    UlozSnimek(t, QStringLiteral("export_terenu.png"));
+    for (QCheckBox* c : {t.eExportovatBody, t.eExportovatUsecky, t.eExportovatVrstevnice, t.eExportovatTrojuhelniky})
+        c->click();
+    EXPECT_FALSE(t.btnOk->isEnabled());
+    t.eExportovatVrstevnice->click();
+    EXPECT_TRUE(t.btnOk->isEnabled());
+    t.btnOk->click();
+    EXPECT_TRUE(t.Vysledek.ExportovatVrstevnice);
+    EXPECT_FALSE(t.Vysledek.ExportovatBody);
+}
