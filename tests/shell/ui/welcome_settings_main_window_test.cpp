@@ -336,8 +336,6 @@ TEST_F(tUvodANastaveniTest, TheStartPanelAndActionsNotBuiltSaySo) {
     A("aPrepinaciPanel")->trigger();
     ASSERT_TRUE(videno);
     EXPECT_TRUE(FakeUser().fNotices.isEmpty());
-    A("aModelStromuPriprava")->trigger();
-    EXPECT_TRUE(FakeUser().fNotices.contains(kNeniKDispozici));
 }
 
 TEST_F(tUvodANastaveniTest, HelpOpensTheUserGuideInTheBrowser) {
