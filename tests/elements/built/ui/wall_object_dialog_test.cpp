@@ -7,6 +7,7 @@
 // may; the placing actions follow their rules; Storno leaves the opener's
 // list as it was and OK puts the sorted working list there.
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
