@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -15,6 +16,7 @@
 #include "elements/annotation/drawn_curve.h"
 #include "running_main_window_fixture.h"
 #include "support/dialog_test_steps.h"
+#include "support/fake_user_interaction.h"
 
 namespace {
 class DxfExportMainWindowTest : public tBeziciHlavniOknoTest {
