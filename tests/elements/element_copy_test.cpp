@@ -13,12 +13,9 @@
 #include <vector>
 
 #include "core/stream.h"
+#include "elements/all_element_kinds.h"
 #include "document/element_root.h"
 #include "document/element_types.h"
-#include "elements/annotation/register_annotation_elements.h"
-#include "elements/built/register_built_elements.h"
-#include "elements/plants/register_plant_elements.h"
-#include "irrigation/register_irrigation_elements.h"
 #include "support/record_round_trip.h"
 
 namespace {
@@ -64,32 +61,11 @@ private:
     int32_t fCteni = 0;
 };
 
-/// Every kind of the program registered for the test; what was not
-/// registered before goes again afterwards.
-class tVsechnyDruhy {
-public:
-    tVsechnyDruhy() {
-        for (uint32_t k = 1; k <= 0xFFFF; ++k)
-            if (IsElementTypeRegistered(uint16_t(k))) fPredtim.push_back(uint16_t(k));
-        RegisterAnnotationElements();
-        RegisterBuiltElements();
-        RegisterPlantElements();
-        RegisterIrrigationElements();
-    }
-    ~tVsechnyDruhy() {
-        for (uint32_t k = 1; k <= 0xFFFF; ++k)
-            if (std::find(fPredtim.begin(), fPredtim.end(), uint16_t(k)) == fPredtim.end())
-                RegisterElementFactory(uint16_t(k), nullptr);
-    }
-
-private:
-    std::vector<uint16_t> fPredtim;
-};
 
 }  // namespace
 
 TEST(ElementCopy, EveryKindCopiedAndToldOfTheChangeWritesTheSourceRecord) {
-    const tVsechnyDruhy druhy;
+    const tVsechnyDruhyPrvku druhy;
     int druhu = 0;
     for (uint32_t kod = 1; kod <= 0xFFFF; ++kod) {
         if (!IsElementTypeRegistered(uint16_t(kod)) || !ElementTypeInfo(uint16_t(kod))) continue;

@@ -1,0 +1,34 @@
+#pragma once
+// Every element kind of the program registered while the object lives; the
+// kinds that were not registered before go again afterwards.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "document/element_types.h"
+#include "elements/annotation/register_annotation_elements.h"
+#include "elements/built/register_built_elements.h"
+#include "elements/plants/register_plant_elements.h"
+#include "irrigation/register_irrigation_elements.h"
+
+class tVsechnyDruhyPrvku {
+public:
+    tVsechnyDruhyPrvku() {
+        for (uint32_t k = 1; k <= 0xFFFF; ++k)
+            if (IsElementTypeRegistered(uint16_t(k))) fPredtim.push_back(uint16_t(k));
+        RegisterAnnotationElements();
+        RegisterBuiltElements();
+        RegisterPlantElements();
+        RegisterIrrigationElements();
+    }
+    ~tVsechnyDruhyPrvku() {
+        for (uint32_t k = 1; k <= 0xFFFF; ++k)
+            if (std::find(fPredtim.begin(), fPredtim.end(), uint16_t(k)) == fPredtim.end())
+                RegisterElementFactory(uint16_t(k), nullptr);
+    }
+    tVsechnyDruhyPrvku(const tVsechnyDruhyPrvku&) = delete;
+    tVsechnyDruhyPrvku& operator=(const tVsechnyDruhyPrvku&) = delete;
+
+private:
+    std::vector<uint16_t> fPredtim;
+};
