@@ -11,7 +11,7 @@
 
 tBoundingBox OkoliPrichyceni(double ax, double ay, double aVzdalenostSqr) {
     const double d = aVzdalenostSqr > 0 && std::isfinite(aVzdalenostSqr) ? aVzdalenostSqr : 0;
-    const double r = 2 * std::sqrt(std::min(d, 1e18)) + 0.01;
+    const double r = 1.01 * std::sqrt(std::min(d, 1e18)) + 0.01;
     tBoundingBox b;
     b.x1 = float(ax - r);
     b.y1 = float(ay - r);
