@@ -34,23 +34,44 @@ tMappedFileStream::tMappedFileStream(const QString& fileName) {
             ::close(fd);
             NelzeOtevrit(fileName);
         }
-        ::madvise(m, size_t(st.st_size), MADV_SEQUENTIAL | MADV_WILLNEED);
+        ::madvise(m, size_t(st.st_size), MADV_SEQUENTIAL);
         fMapa = m;
-        fMem = static_cast<const char*>(m);
     }
     ::close(fd);  // the mapping keeps the file
-    fMemSize = st.st_size;
-    fMemPos = 0;
+    fVelikost = st.st_size;
+    Ukaz(0);
+}
+
+namespace {
+
+constexpr int64_t kOkno = int64_t(32) << 20;
+
+}  // namespace
+
+void tMappedFileStream::Ukaz(int64_t position) {
+    position = std::clamp<int64_t>(position, 0, fVelikost);
+    const int64_t stranka = std::max<int64_t>(::sysconf(_SC_PAGESIZE), 1);
+    const int64_t okno = position / stranka * stranka;
+    // Reading on: the pages before the new window go back to the system.
+    if (fMapa && okno > fVraceno && okno >= fOkno) {
+        ::madvise(static_cast<char*>(fMapa) + fVraceno, size_t(okno - fVraceno), MADV_DONTNEED);
+        fVraceno = okno;
+    }
+    fOkno = okno;
+    fMem = fMapa ? static_cast<const char*>(fMapa) + okno : nullptr;
+    fMemSize = std::min(kOkno, fVelikost - okno);
+    fMemPos = position - okno;
 }
 
 tMappedFileStream::~tMappedFileStream() {
-    if (fMapa) ::munmap(fMapa, size_t(fMemSize));
+    if (fMapa) ::munmap(fMapa, size_t(fVelikost));
 }
 
 int64_t tMappedFileStream::ReadSome(void* buffer, int64_t n) {
-    n = std::clamp<int64_t>(n, 0, fMemSize - fMemPos);
-    if (n > 0) std::memcpy(buffer, fMem + fMemPos, size_t(n));
-    fMemPos += n;
+    const int64_t pozice = Position();
+    n = std::clamp<int64_t>(n, 0, fVelikost - pozice);
+    if (n > 0) std::memcpy(buffer, static_cast<const char*>(fMapa) + pozice, size_t(n));
+    Ukaz(pozice + n);
     return n;
 }
 
@@ -58,7 +79,7 @@ void tMappedFileStream::Write(const void*, int64_t) {
     throw tStreamError(QString::fromUtf8("Do souboru otevřeného ke čtení nelze zapisovat."));
 }
 
-void tMappedFileStream::SetPosition(int64_t position) { fMemPos = std::clamp<int64_t>(position, 0, fMemSize); }
+void tMappedFileStream::SetPosition(int64_t position) { Ukaz(position); }
 
 std::unique_ptr<tStream> OpenFileInMemory(const QString& fileName) {
     try {

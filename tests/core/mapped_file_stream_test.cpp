@@ -47,3 +47,19 @@ TEST(MappedFileStream, EmptyMissingAndFolder) {
     EXPECT_THROW(OpenFileInMemory(d.filePath(QStringLiteral("chybi.prj"))), tStreamError);
     EXPECT_THROW(OpenFileInMemory(d.path()), tStreamError);
 }
+
+TEST(MappedFileStream, ReadsAcrossItsWindowsAndBackAgain) {
+    QTemporaryDir d;
+    QByteArray b(40 << 20, '\0');
+    for (qsizetype i = 0; i < b.size(); i += 4093) b[i] = char(i / 4093);
+    const std::unique_ptr<tStream> s = OpenFileInMemory(ZapisSouborMapy(d, "velky.prj", b));
+    const int64_t hranice = int64_t(32) << 20;
+    s->SetPosition(hranice - 5000);
+    EXPECT_EQ(s->ReadBytes(10000), b.mid(hranice - 5000, 10000));  // over the end of the first window
+    EXPECT_EQ(s->Position(), hranice + 5000);
+    int64_t soucet = 0;
+    while (s->BytesLeft() >= 8) soucet += s->ReadInt64() != 0;  // the rest in small reads
+    EXPECT_GT(soucet, 0);
+    s->SetPosition(4093 * 7);  // back into pages given back: read again from the file
+    EXPECT_EQ(s->ReadByte(), uint8_t(7));
+}
