@@ -324,6 +324,9 @@ void BM_RedrawLargePlan(benchmark::State& state) {
     tPohledPlanu v = Pohled(int(state.range(1)), n);
     v.Prekresli(P);  // the first paint prepares what later ones reuse
     for (auto _ : state) v.Prekresli(P);
+    // FLORVANE_BENCH_PICTURES=folder keeps the picture of each view to look at
+    if (const QByteArray kam = qgetenv("FLORVANE_BENCH_PICTURES"); !kam.isEmpty())
+        v.img.save(QStringLiteral("%1/plan_%2_%3.png").arg(QString::fromLocal8Bit(kam)).arg(n).arg(state.range(1)));
     int bezBoxu = 0;
     for (tObjektQv* e : P.VsechnyPrvky) bezBoxu += e->BBox2DState != tBoundingBoxState::bbsReady;
     state.counters["without_box"] = bezBoxu;
