@@ -35,9 +35,17 @@ void TRPainterFontMetrics::ComputeOtherData() {
 }
 
 bool tPainterFontData::FontExists(const QString& aName) const {
+    // Every text asks: the families are scanned once per name.
+    const QString klic = aName.toCaseFolded();
+    if (auto it = fExistuje.constFind(klic); it != fExistuje.constEnd()) return *it;
+    bool je = false;
     for (const QString& f : QFontDatabase::families())
-        if (f.compare(aName, Qt::CaseInsensitive) == 0) return true;
-    return false;
+        if (f.compare(aName, Qt::CaseInsensitive) == 0) {
+            je = true;
+            break;
+        }
+    fExistuje.insert(klic, je);
+    return je;
 }
 
 QString tPainterFontData::DejNahradniRodinu(const QString& aName, bool aBold, bool aItalic) const {

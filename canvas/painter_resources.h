@@ -65,6 +65,8 @@ public:
 
 private:
     QHash<QString, TRPainterFontMetrics> fData;
+    /// FontExists by case-folded name (the installed families do not change while the program runs).
+    mutable QHash<QString, bool> fExistuje;
     int fDotazy = 0;
 };
 

@@ -49,6 +49,7 @@ int tPrvky::Add(tObjektQv* Item, bool PridelitRodice) {
         });
         index = int(it - fPolozky.begin());
         fPolozky.insert(it, Item);
+        fProstor.Zneplatni();
     } else {
         index = int(fPolozky.size());
         fPolozky.push_back(Item);
@@ -64,16 +65,21 @@ int tPrvky::Add(tObjektQv* Item, bool PridelitRodice) {
 void tPrvky::Insert(int Index, tObjektQv* aObject) {
     Index = std::clamp(Index, 0, Count());
     fPolozky.insert(fPolozky.begin() + Index, aObject);
+    fProstor.Zneplatni();
 }
 
 void tPrvky::Delete(int Index) {
     if (Index < 0 || Index >= Count()) return;
     fPolozky.erase(fPolozky.begin() + Index);
+    fProstor.Zneplatni();
 }
 
 int tPrvky::Remove(tObjektQv* aObject) {
     const int i = tPrvky::IndexOf(aObject);
-    if (i >= 0) fPolozky.erase(fPolozky.begin() + i);
+    if (i >= 0) {
+        fPolozky.erase(fPolozky.begin() + i);
+        fProstor.Zneplatni();
+    }
     return i;
 }
 
@@ -84,6 +90,7 @@ int tPrvky::IndexOf(const tObjektQv* aObject) const {
 
 void tPrvky::Clear() {
     fPolozky.clear();
+    fProstor.Zneplatni();
 }
 
 void tPrvky::Move(int IndexSrc, int IndexDest) {
@@ -92,14 +99,17 @@ void tPrvky::Move(int IndexSrc, int IndexDest) {
     tObjektQv* p = fPolozky[size_t(IndexSrc)];
     fPolozky.erase(fPolozky.begin() + IndexSrc);
     fPolozky.insert(fPolozky.begin() + IndexDest, p);
+    fProstor.Zneplatni();
 }
 
 void tPrvky::Exchange(int Index1, int Index2) {
     std::swap(fPolozky.at(size_t(Index1)), fPolozky.at(size_t(Index2)));
+    fProstor.Zneplatni();
 }
 
 void tPrvky::Sort(const std::function<bool(const tObjektQv*, const tObjektQv*)>& Compare) {
     std::stable_sort(fPolozky.begin(), fPolozky.end(), Compare);
+    fProstor.Zneplatni();
 }
 
 void tPrvky::RemoveItemsInList(const tPrvky* aList) {
@@ -120,6 +130,7 @@ void tPrvky::RemoveItemsInList(const tPrvky* aList) {
         }
     }
     fPolozky.resize(k);
+    fProstor.Zneplatni();
     OdebranoHromadne(odebrane);
 }
 
@@ -143,6 +154,7 @@ void tPrvky::VlozNaPozice(int OdIndexu, const std::vector<int32_t>& aPozice) {
     }
     while (zbyvajici < size_t(OdIndexu)) vysledek.push_back(fPolozky[zbyvajici++]);
     fPolozky = std::move(vysledek);
+    fProstor.Zneplatni();
 }
 
 tObjektQv* tPrvky::NajdiPrvek(int32_t aIdPrvku) const {
@@ -383,6 +395,7 @@ void tPrvky::SeradPodleVrstev(const tVrstvySeznam& aVrstvy, bool aPrvniNavrch) {
     for (tObjektQv* p : fPolozky)
         if (!vzate.count(p ? p->Vrstva : -1)) serazene.push_back(p);
     fPolozky = std::move(serazene);
+    fProstor.Zneplatni();
 }
 
 int tPrvky::DejCisloSpolecneVrstvy() const {

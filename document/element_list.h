@@ -15,6 +15,7 @@
 
 #include "core/bounding_boxes.h"
 #include "document/element_root.h"
+#include "document/spatial_index.h"
 
 class tStream;
 class tVrstvyPocetPrvku;
@@ -85,7 +86,10 @@ public:
 
     tObjektQv* Items(int Index) const { return fPolozky[size_t(Index)]; }
     tObjektQv* operator[](int Index) const { return fPolozky[size_t(Index)]; }
-    void SetItem(int Index, tObjektQv* Item) { fPolozky[size_t(Index)] = Item; }
+    void SetItem(int Index, tObjektQv* Item) {
+        fPolozky[size_t(Index)] = Item;
+        fProstor.Zneplatni();
+    }
     int Count() const { return int(fPolozky.size()); }
     tObjektQv* FirstItem() const { return fPolozky.empty() ? nullptr : fPolozky.front(); }
     tObjektQv* LastItem() const { return fPolozky.empty() ? nullptr : fPolozky.back(); }
@@ -106,6 +110,15 @@ public:
     /// in one pass; the other elements keep their order. Elements given
     /// the same index keep their order.
     void VlozNaPozice(int OdIndexu, const std::vector<int32_t>& aPozice);
+
+    /// The positions, in list order, of the elements whose 2D box may meet
+    /// the rectangle: every element whose box meets it, every element without
+    /// a box, and perhaps a few more (the caller tests each).
+    const std::vector<int32_t>& NajdiVOblasti(const tBoundingBox& aOblast) {
+        return fProstor.Najdi(fPolozky, aOblast);
+    }
+    /// Told by an element of this list that its 2D box is stale.
+    void ZmenilBBoxPrvku(tObjektQv* aPrvek) { fProstor.ZmenilBox(aPrvek); }
 
     /// Index of the first element with the id, -1 when none (linear).
     int NajdiPoradiPrvku(int32_t aIdPrvku) const;
@@ -193,6 +206,8 @@ protected:
     virtual void OdebranoHromadne(const std::vector<tObjektQv*>& aOdebrane) {}
 
     std::vector<tObjektQv*> fPolozky;
+    /// The grid over the elements' boxes; made when first asked.
+    tProstorovyIndex fProstor{this};
 
 private:
     int32_t fNejvyssiPouziteId = 0;
@@ -247,6 +262,10 @@ private:
     /// An element of this list changed its id during the bulk: the ids kept are stale.
     bool fHromadneZmenaId = false;
 };
+
+/// The rectangle around a point that everything within the squared
+/// distance of it lies in (snapping, hit tests), with room for rounding.
+tBoundingBox OkoliPrichyceni(double ax, double ay, double aVzdalenostSqr);
 
 /// The project's selection and most temporary lists.
 class tVyber : public tPrvky {

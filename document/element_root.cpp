@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "canvas/drawing_target.h"
+#include "canvas/extent_canvas.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
@@ -335,6 +336,36 @@ void tObjektQv::PripravBBoxZCar2D(bool aResetovatBBox) {
             }
         }
     }
+    BBox2DState = tBoundingBoxState::bbsReady;
+}
+
+void tObjektQv::VymazBBox2D() {
+    BBox2DState = tBoundingBoxState::bbsNull;
+    if (fRodic) fRodic->ZmenilBBoxPrvku(this);
+}
+
+void tObjektQv::PripravBBoxZKresleni() {
+    // One measuring target for the program (main thread only); an element
+    // drawn while another is being measured (a part of its owner) gets no box.
+    static tPlatnoRozsahu* mereni = new tPlatnoRozsahu;
+    static bool meri = false;
+    BBox2DState = tBoundingBoxState::bbsUnableToCompute;
+    if (meri) return;
+    meri = true;
+    tPlatno& k = mereni->Kde;
+    k.Projekt = DejProjekt();
+    mereni->Canvas.Reset();
+    bool ok = true;
+    try {
+        Zobraz(k, GetX(), GetY(), 0);
+    } catch (...) {
+        ok = false;
+    }
+    k.ChybyPriVykreslovani.clear();
+    k.Projekt = nullptr;
+    meri = false;
+    if (!ok || !mereni->Canvas.NecoNakreslil()) return;
+    BBox2D = mereni->Canvas.Rozsah();
     BBox2DState = tBoundingBoxState::bbsReady;
 }
 

@@ -246,9 +246,11 @@ public:
     virtual QString DejNazevProEsri() const;
     /// Writes the element to a shapefile export.
     virtual void ExportujDoEsri(tEsriExport& aCil, tProjektZaklad* aProjekt) {}
-    /// Prepares or forgets the cached 2D box.
-    virtual void PripravBBox2D() { BBox2DState = tBoundingBoxState::bbsUnableToCompute; }
-    virtual void VymazBBox2D() { BBox2DState = tBoundingBoxState::bbsNull; }
+    /// Prepares or forgets the cached 2D box. A kind without a box of its
+    /// own measures what it draws (PripravBBoxZKresleni); forgetting the box
+    /// tells the owner list, whose spatial index then places the element again.
+    virtual void PripravBBox2D() { PripravBBoxZKresleni(); }
+    virtual void VymazBBox2D();
     /// Does the element match a text search (comment, purchase note)?
     virtual bool VyhovujeHledani(const tNajitTextData& aHledani);
     /// How often the element refers to a photo file, and its photo list.
@@ -283,6 +285,9 @@ public:
     void DejBodyCaryF(int16_t Cara, int32_t PrvniBod, int32_t PocetBodu, tBodFlt* Cil) const;
     void DejAbsBodyCaryF(int16_t Cara, int32_t PrvniBod, int32_t PocetBodu, tBodFlt* Cil) const;
     void PripravBBoxZCar2D(bool aResetovatBBox);
+    /// The box of what the element draws at its place (on a canvas that only
+    /// measures); unable to compute when it draws nothing or fails.
+    void PripravBBoxZKresleni();
 
     // snapping and coordinates
     void PrichytKPrvku_BodVlozeni(double PuvodniX, double PuvodniY, double& NoveX, double& NoveY,
@@ -304,6 +309,8 @@ public:
     QString KomentarKPrvku;
     tBoundingBox BBox2D;
     tBoundingBoxState BBox2DState = tBoundingBoxState::bbsNull;
+    /// The element's position in its owner list as that list's spatial index last filed it.
+    int32_t PoradiVIndexu = -1;
 
 protected:
     /// Repairs a layer index the project does not have to layer 0 (for good).

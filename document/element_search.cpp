@@ -3,9 +3,22 @@
 // distances the elements' hit tests return; limits are in the same measure.
 // An element whose lower bound of the distance already reaches the limit is
 // passed over without its hit test: it could not be taken.
+#include <cmath>
+
 #include "canvas/drawing_target.h"
 #include "canvas/hit_test_canvas.h"
 #include "document/element_list.h"
+
+tBoundingBox OkoliPrichyceni(double ax, double ay, double aVzdalenostSqr) {
+    const double d = aVzdalenostSqr > 0 && std::isfinite(aVzdalenostSqr) ? aVzdalenostSqr : 0;
+    const double r = 1.01 * std::sqrt(std::min(d, 1e18)) + 0.01;
+    tBoundingBox b;
+    b.x1 = float(ax - r);
+    b.y1 = float(ay - r);
+    b.x2 = float(ax + r);
+    b.y2 = float(ay + r);
+    return b;
+}
 
 bool tPrvky::NajdiNejblizsi(double ax, double ay, double limit, int OdPrvku, bool MusiBytViditelny,
                             const tViditelnostVrstev* ViditelnostVrstev, bool MusiBytNezamceny,
@@ -22,7 +35,10 @@ bool tPrvky::NajdiNejblizsi(double ax, double ay, double limit, int OdPrvku, boo
     }
     double best = 10 * limit;
     bool nasel = false;
-    for (int i = std::max(OdPrvku, 0); i < Count(); ++i) {
+    // Only the elements near the point can be within the limit.
+    const std::vector<int32_t> blizke = NajdiVOblasti(OkoliPrichyceni(ax, ay, limit));
+    for (int32_t i : blizke) {
+        if (i < OdPrvku) continue;
         tObjektQv* p = fPolozky[size_t(i)];
         if (!p) continue;
         if (MusiBytViditelny && !p->JeViditelny(aProjekt, ViditelnostVrstev)) continue;
@@ -73,7 +89,15 @@ void tPrvky::NajdiPrvkyVOblasti(double x1, double y1, double x2, double y2, bool
         platno->RastrKrat = 1;
     }
 
-    for (tObjektQv* p : fPolozky) {
+    tBoundingBox rect;
+    rect.x1 = float(x1);
+    rect.y1 = float(y1);
+    rect.x2 = float(x2);
+    rect.y2 = float(y2);
+    rect.Enlarge(0.01f);
+    const std::vector<int32_t> blizke = NajdiVOblasti(rect);
+    for (int32_t i : blizke) {
+        tObjektQv* p = fPolozky[size_t(i)];
         if (!p) continue;
         if (MusiBytViditelny && !p->JeViditelny(aProjekt, ViditelnostVrstev)) continue;
         if (MusiBytNezamceny && p->JeZamceny(aProjekt)) continue;
@@ -98,7 +122,9 @@ bool tPrvky::NajdiNejblizsiWho(double ax, double ay, double limit, uint16_t who,
                                tProjektZaklad* ViditelnyKde, int& index, double& distance) {
     double best = 10 * limit;
     bool nasel = false;
-    for (int i = std::max(od, 0); i < Count(); ++i) {
+    const std::vector<int32_t> blizke = NajdiVOblasti(OkoliPrichyceni(ax, ay, limit));
+    for (int32_t i : blizke) {
+        if (i < od) continue;
         tObjektQv* p = fPolozky[size_t(i)];
         if (!p || p->WhoAmI(nullptr, nullptr) != who) continue;
         if (ViditelnyKde && !p->JeViditelny(ViditelnyKde, nullptr)) continue;

@@ -87,7 +87,12 @@ tBoundingBox ViditelnaOblast(const tPlatno& Kde, const QRect& Rect) {
     b.y1 = float(std::min(y1, y2));
     b.x2 = float(std::max(x1, x2));
     b.y2 = float(std::max(y1, y2));
-    b.Enlarge(1);
+    // One metre, and enough for what elements size on the device rather
+    // than in the plan (markers, pen widths, labels in millimetres), which
+    // their measured boxes hold only at the measuring scale.
+    const double px = Kde.fKX != 0 ? std::fabs(64 / Kde.fKX) : 0;
+    const double mm = Kde.fKX != 0 && Kde.dpiX > 0 ? std::fabs(Kde.TransMmNaPrj(20)) : 0;
+    b.Enlarge(float(std::max({1.0, px, mm})));
     return b;
 }
 
@@ -320,7 +325,9 @@ void tProjekt::VykresliCast(tPlatno& Kde, tCastiObrazu aCast, tZobrazovanyObsah 
             const auto zpet = qScopeGuard([&] { Kde.NastavPrevod(puvodniPrevod, puvodniTmava, puvodniSvetla); });
             Kde.NastavPrevodBgra(prevod, tmava, svetla);
             tKontrolaPreruseni k(kontrola, VsechnyPrvky.Count(), Prerusil);
-            for (tObjektQv* p : VsechnyPrvky) {
+            const std::vector<int32_t> blizke = VsechnyPrvky.NajdiVOblasti(oblast);
+            for (int32_t i : blizke) {
+                tObjektQv* p = VsechnyPrvky[i];
                 if (!p->JeViditelny(this, vid) || !ProjdeTestemOblasti(p, oblast)) continue;
                 ZobrazNaPozici(Kde, p);
                 if (k.Pocitej()) return;
@@ -346,7 +353,10 @@ void tProjekt::VykresliCast(tPlatno& Kde, tCastiObrazu aCast, tZobrazovanyObsah 
                     if (k.Pocitej()) return;
                 }
             }
-            for (tObjektQv* p : prvky) {
+            // Only what lies near the view, in list order.
+            const std::vector<int32_t> blizke = prvky.NajdiVOblasti(oblast);
+            for (int32_t i : blizke) {
+                tObjektQv* p = prvky[i];
                 if (p->Sel || !p->JeViditelny(this, vid) || p->WhoAmI(nullptr, nullptr) == kKodTrojuhelnikTerenu)
                     continue;
                 if (ProjdeTestemOblasti(p, oblast)) ZobrazNaPozici(Kde, p);

@@ -51,7 +51,9 @@ void tProjekt::PrichytKPrvkum(iOknoProjektu* AktOkno, double PuvodniX, double Pu
     Cil = tPrichytavaniCil::pcNic;
     if (!AktOkno || !AktOkno->Prvky()) return;
     const tViditelnostVrstev* vv = AktOkno->ViditelneVrstvy();
-    for (tObjektQv* p : *AktOkno->Prvky())
-        if (p && !p->Sel && p->JeViditelny(this, vv))
+    tPrvky& prvky = *AktOkno->Prvky();
+    const std::vector<int32_t> blizke = prvky.NajdiVOblasti(OkoliPrichyceni(PuvodniX, PuvodniY, MinVzdalenostSqr));
+    for (int32_t i : blizke)
+        if (tObjektQv* p = prvky[i]; p && !p->Sel && p->JeViditelny(this, vv))
             p->PrichytKPrvku(&Prichytavani, PuvodniX, PuvodniY, NoveX, NoveY, MinVzdalenostSqr, Cil);
 }

@@ -38,7 +38,11 @@ void tSluzbaPrichytavani::KPrvkum(double aPuvodniX, double aPuvodniY, double& aN
     if (!fOkno.Prvky) return;
     tProjektZaklad* projekt = fOkno.Projekt->Zaklad();
     const tPrichytavani& nastaveni = fOkno.Projekt->Prichytavani();
-    for (tObjektQv* p : *fOkno.Prvky) {
+    // Only what lies within the snapping distance can be snapped to.
+    const tBoundingBox okoli = OkoliPrichyceni(aPuvodniX, aPuvodniY, aMinVzdalenostSqr);
+    const std::vector<int32_t> blizke = fOkno.Prvky->NajdiVOblasti(okoli);
+    for (int32_t i : blizke) {
+        tObjektQv* p = (*fOkno.Prvky)[i];
         if (p->Sel || !p->JeViditelny(projekt, nullptr)) continue;
         p->PrichytKPrvku(&nastaveni, aPuvodniX, aPuvodniY, aNoveX, aNoveY, aMinVzdalenostSqr, aCil);
     }

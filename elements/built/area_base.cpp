@@ -267,9 +267,20 @@ void tPlocha0::Changed(tTypZmeny TypZmeny, double dx, double dy) {
         else
             std::erase(Cesty, z);
     }
-    const tPrvky* seznam = Rodic();
+    tPrvky* seznam = Rodic();
     if (seznam && TypZmeny != tTypZmeny::chMazani && TypZmeny != tTypZmeny::chZacinaMenit) {
-        for (tObjektQv* o : *seznam) {
+        // Only a path whose end lies within reach of the outline can join.
+        tBoundingBox okoli;
+        okoli.SetPoint(float(GetX()), float(GetY()));
+        for (int16_t c = 0; c < DejPocetCar(); ++c)
+            for (int32_t i = 0, n = DejPocetBodu(c); i < n; ++i) {
+                const tBod b = DejAbsBodCary(c, i);
+                okoli.AddPoint(float(b.xx), float(b.yy));
+            }
+        okoli.Enlarge(float(std::fabs(Dosah) + 0.01));
+        const std::vector<int32_t> blizke = seznam->NajdiVOblasti(okoli);
+        for (int32_t i : blizke) {
+            tObjektQv* o = (*seznam)[i];
             if (!o || o == this || !SmiPripojit(o) || !o->JeViditelny(pr, nullptr)) continue;
             auto* c = dynamic_cast<tKomunikace0*>(o);
             if (!c) continue;

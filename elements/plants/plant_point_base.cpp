@@ -59,7 +59,7 @@ bool tBodovaRostlina::VyhovujeHledani(const tNajitTextData& aHledani) {
 void tBodovaRostlina::PripravBBoxOkoli(double aPolovina) {
     BBox2D.Clear();
     BBox2D.SetPoint(float(X - aPolovina), float(Y - aPolovina));
-    BBox2D.SetPoint(float(X + aPolovina), float(Y + aPolovina));
+    BBox2D.AddPoint(float(X + aPolovina), float(Y + aPolovina));
     BBox2DState = tBoundingBoxState::bbsReady;
 }
 

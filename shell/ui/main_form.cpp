@@ -35,6 +35,7 @@
 #include "canvas/material.h"
 #include "canvas/ui/material_chooser.h"
 #include "core/current_location.h"
+#include "core/mapped_file_stream.h"
 #include "core/number_format.h"
 #include "core/stream.h"
 #include "core/text_utils.h"
@@ -117,8 +118,6 @@ namespace {
 
 const QString kKlicOkna = QStringLiteral("SOFTWARE\\QUV\\MainForm");
 const QString kKlicUvodu = QStringLiteral("SOFTWARE\\QUV\\WelcomeScreen");
-/// Files below this size are read whole into memory first.
-constexpr int64_t kVelikostProCteniVPameti = 134217728;
 
 }  // namespace
 
@@ -773,13 +772,8 @@ void TMainForm::FileOpen0(const QString& Soubor, bool Obnova, const QByteArray& 
     {
         std::unique_ptr<tStream> zdroj;
         if (!Soubor.isEmpty()) {
-            auto f = std::make_unique<tFileStream>(Soubor, tFileStream::tMode::Read);
-            if (f->Size() < kVelikostProCteniVPameti) {
-                QByteArray vse = f->ReadBytes(f->Size());
-                zdroj = std::make_unique<tMemoryStream>(std::move(vse));
-            } else {
-                zdroj = std::move(f);
-            }
+            // The whole file from memory (mapped), whatever its size.
+            zdroj = OpenFileInMemory(Soubor);
         } else {
             zdroj = std::make_unique<tMemoryStream>(NacistData);
         }

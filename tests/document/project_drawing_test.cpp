@@ -226,7 +226,10 @@ TEST_F(ProjectDrawing, AnInterruptionStopsAtACheckPointAndLeavesNoCache) {
     QStringList calls = Prekresli(C::coPozadi, true, true, &prerusil);
     EXPECT_TRUE(prerusil);
     EXPECT_EQ(calls.mid(0, 3), (QStringList{kGrid, kA, kB}));
-    EXPECT_EQ(calls.size(), 1 + 7);  // the grid, then the elements up to the 8th counted one
+    // the grid, then the elements up to the 8th counted one: the element far
+    // outside the view is not visited (the spatial index leaves it out) and
+    // does not count
+    EXPECT_EQ(calls.size(), 1 + 8);
     EXPECT_FALSE(calls.contains(kSel));
 
     // Prerusil already set: nothing at all.

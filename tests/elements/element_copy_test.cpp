@@ -65,12 +65,11 @@ private:
     int32_t fCteni = 0;
 };
 
-using tVsechnyDruhy = tVsechnyDruhyPrvku;
 
 }  // namespace
 
 TEST(ElementCopy, EveryKindCopiedAndToldOfTheChangeWritesTheSourceRecord) {
-    const tVsechnyDruhy druhy;
+    const tVsechnyDruhyPrvku druhy;
     int druhu = 0;
     for (uint32_t kod = 1; kod <= 0xFFFF; ++kod) {
         if (!IsElementTypeRegistered(uint16_t(kod)) || !ElementTypeInfo(uint16_t(kod))) continue;

@@ -1,0 +1,186 @@
+#include "document/spatial_index.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "document/element_root.h"
+
+bool& tProstorovyIndex::Povolen() {
+    static bool povolen = true;
+    return povolen;
+}
+
+bool tProstorovyIndex::Ramec(tObjektQv* p, tBoundingBox& aRamec) {
+    if (p->BBox2DState == tBoundingBoxState::bbsNull) p->PripravBBox2D();
+    if (p->BBox2DState != tBoundingBoxState::bbsReady) return false;
+    // The box, and the position and the vertices (what snapping and the hit
+    // tests measure to, which the drawing need not cover: a curve's control
+    // points, an insertion point).
+    aRamec = p->BBox2D;
+    aRamec.AddPoint(float(p->GetX()), float(p->GetY()));
+    for (int16_t c = 0; c < p->DejPocetCar(); ++c)
+        for (int32_t i = 0, n = p->DejPocetBodu(c); i < n; ++i) {
+            const tBod b = p->DejAbsBodCary(c, i);
+            aRamec.AddPoint(float(b.xx), float(b.yy));
+        }
+    return std::isfinite(aRamec.x1) && std::isfinite(aRamec.y1) && std::isfinite(aRamec.x2) &&
+           std::isfinite(aRamec.y2);
+}
+
+void tProstorovyIndex::ZmenilBox(tObjektQv* aPrvek) {
+    if (!fPlatny || !aPrvek) return;
+    fZmenene.emplace_back(aPrvek, aPrvek->PoradiVIndexu);
+}
+
+void tProstorovyIndex::tUroven::Rozsah(double x0, double y0, const tBoundingBox& b, int32_t& c1, int32_t& r1,
+                                       int32_t& c2, int32_t& r2) const {
+    auto sloupec = [&](double x) { return int32_t(std::clamp(std::floor((x - x0) / Krok), 0.0, double(Sloupcu - 1))); };
+    auto radek = [&](double y) { return int32_t(std::clamp(std::floor((y - y0) / Krok), 0.0, double(Radku - 1))); };
+    c1 = sloupec(b.x1);
+    c2 = sloupec(b.x2);
+    r1 = radek(b.y1);
+    r2 = radek(b.y2);
+}
+
+void tProstorovyIndex::Zarad(int32_t aPozice, tObjektQv* p) {
+    tBoundingBox b;
+    if (!p) return;
+    // One that another list owns (or none): this list does not hear of its
+    // changes, so it is answered always.
+    if (static_cast<const void*>(p->Rodic()) != fSeznam) {
+        fVzdy.push_back(aPozice);
+        return;
+    }
+    p->PoradiVIndexu = aPozice;
+    // Outside the grids or without a box: always.
+    if (fUrovne.empty() || !Ramec(p, b) || b.x1 < fX0 || b.y1 < fY0 || b.x2 > fX0 + fSirka || b.y2 > fY0 + fVyska) {
+        fVzdy.push_back(aPozice);
+        return;
+    }
+    const double strana = std::max(double(b.x2 - b.x1), double(b.y2 - b.y1));
+    size_t k = 0;
+    while (k + 1 < fUrovne.size() && fUrovne[k].Krok * 2 < strana) ++k;
+    tUroven& u = fUrovne[k];
+    int32_t c1, r1, c2, r2;
+    u.Rozsah(fX0, fY0, b, c1, r1, c2, r2);
+    for (int32_t r = r1; r <= r2; ++r)
+        for (int32_t c = c1; c <= c2; ++c) u.Bunky[size_t(r) * size_t(u.Sloupcu) + size_t(c)].push_back(aPozice);
+}
+
+void tProstorovyIndex::Postav(const std::vector<tObjektQv*>& aPolozky) {
+    fPocet = int32_t(aPolozky.size());
+    fZmenene.clear();
+    fVzdy.clear();
+    fNavic = 0;
+
+    fZnacky.assign(aPolozky.size(), 0);
+    fDotaz = 0;
+    // The extent of the rectangles; a cell holds a few elements on average.
+    double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+    int32_t sRamcem = 0;
+    for (tObjektQv* p : aPolozky) {
+        tBoundingBox b;
+        if (!p || !Ramec(p, b)) continue;
+        x1 = std::min(x1, double(b.x1));
+        y1 = std::min(y1, double(b.y1));
+        x2 = std::max(x2, double(b.x2));
+        y2 = std::max(y2, double(b.y2));
+        ++sRamcem;
+    }
+    fUrovne.clear();
+    if (sRamcem > 0) {
+        // Room around the extent for what is added or moved later.
+        const double sirka = std::max(x2 - x1, 1.0), vyska = std::max(y2 - y1, 1.0);
+        const double okraj = std::max(sirka, vyska) / 8;
+        fX0 = x1 - okraj;
+        fY0 = y1 - okraj;
+        fSirka = sirka + 2 * okraj;
+        fVyska = vyska + 2 * okraj;
+        // The finest cells hold a few elements on average; each grid above
+        // has cells four times the side, up to one cell for everything.
+        double krok = std::max({std::sqrt(fSirka * fVyska / std::max(sRamcem / 4, 1)), std::max(fSirka, fVyska) / 2048,
+                                1e-3});
+        for (;;) {
+            tUroven u;
+            u.Krok = krok;
+            u.Sloupcu = std::max(1, int32_t(std::ceil(fSirka / krok)));
+            u.Radku = std::max(1, int32_t(std::ceil(fVyska / krok)));
+            u.Bunky.resize(size_t(u.Sloupcu) * size_t(u.Radku));
+            const bool posledni = u.Sloupcu == 1 && u.Radku == 1;
+            fUrovne.push_back(std::move(u));
+            if (posledni) break;
+            krok *= 4;
+        }
+    }
+    for (int32_t i = 0; i < fPocet; ++i) Zarad(i, aPolozky[size_t(i)]);
+    fVzdyPoStavbe = int64_t(fVzdy.size());
+    fPlatny = true;
+}
+
+const std::vector<int32_t>& tProstorovyIndex::Najdi(const std::vector<tObjektQv*>& aPolozky,
+                                                   const tBoundingBox& aOblast) {
+    fVysledek.clear();
+    const int32_t n = int32_t(aPolozky.size());
+    if (!Povolen()) {
+        fVysledek.resize(size_t(n));
+        for (int32_t i = 0; i < n; ++i) fVysledek[size_t(i)] = i;
+        return fVysledek;
+    }
+    if (fPlatny && n < fPocet) fPlatny = false;
+    // Filed again many times over, or grown far beyond the grid: make it again.
+    if (fPlatny && (fNavic > 4096 + int64_t(fPocet) || int64_t(fVzdy.size()) > fVzdyPoStavbe + 1024 + int64_t(n) / 16))
+        fPlatny = false;
+    // A changed element that is not where it was filed (a list that does not
+    // own it moved it): make it again.
+    if (fPlatny)
+        for (const auto& [p, i] : fZmenene)
+            if (i >= 0 && i < fPocet && (i >= n || aPolozky[size_t(i)] != p)) {
+                fPlatny = false;
+                break;
+            }
+    if (!fPlatny) Postav(aPolozky);
+    if (fZnacky.size() < size_t(n)) fZnacky.resize(size_t(n), 0);
+    if (++fDotaz == 0) {
+        std::fill(fZnacky.begin(), fZnacky.end(), 0);
+        fDotaz = 1;
+    }
+    // The changed ones under their new box (those added since are filed
+    // below), then the ones added at the end; the answer is sorted at the
+    // end, so the cells need not stay in order.
+    for (const auto& [p, i] : fZmenene)
+        if (i >= 0 && i < fPocet) {
+            Zarad(i, aPolozky[size_t(i)]);
+            ++fNavic;
+        }
+    fZmenene.clear();
+    for (; fPocet < n; ++fPocet) {
+        Zarad(fPocet, aPolozky[size_t(fPocet)]);
+        ++fNavic;
+    }
+
+    auto vezmi = [this](int32_t i) {
+        if (fZnacky[size_t(i)] == fDotaz) return;
+        fZnacky[size_t(i)] = fDotaz;
+        fVysledek.push_back(i);
+    };
+    for (int32_t i : fVzdy) vezmi(i);
+    if (!fUrovne.empty() && aOblast.x2 >= fX0 && aOblast.y2 >= fY0 && aOblast.x1 <= fX0 + fSirka &&
+        aOblast.y1 <= fY0 + fVyska) {
+        for (const tUroven& u : fUrovne) {
+            int32_t c1, r1, c2, r2;
+            u.Rozsah(fX0, fY0, aOblast, c1, r1, c2, r2);
+            for (int32_t r = r1; r <= r2; ++r)
+                for (int32_t c = c1; c <= c2; ++c)
+                    for (int32_t i : u.Bunky[size_t(r) * size_t(u.Sloupcu) + size_t(c)]) vezmi(i);
+        }
+    }
+    // A large answer is put in order by one pass over the marks.
+    if (fVysledek.size() > size_t(n) / 16) {
+        fVysledek.clear();
+        for (int32_t i = 0; i < n; ++i)
+            if (fZnacky[size_t(i)] == fDotaz) fVysledek.push_back(i);
+    } else {
+        std::sort(fVysledek.begin(), fVysledek.end());
+    }
+    return fVysledek;
+}

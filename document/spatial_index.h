@@ -1,0 +1,72 @@
+#pragma once
+// A grid over the 2D boxes of the elements of one list, so that drawing and
+// the searches of the plan view visit only what lies near the place they
+// look at. It answers list positions in list order, so what is drawn from
+// its answer is drawn in the drawing order.
+//
+// The grid is made from the list when it is first asked after the list's
+// order changed (an element inserted, removed or moved). Elements added at
+// the end and elements whose box changed (an element forgets its box when
+// told of a change) are filed again under their new box at the next query;
+// their old entries stay until the grid is made again and are answered as
+// near, which is allowed. Elements whose box cannot be computed are always
+// answered.
+#include <cstdint>
+#include <vector>
+
+#include "core/bounding_boxes.h"
+
+class tObjektQv;
+
+class tProstorovyIndex {
+public:
+    /// aSeznam: the list whose index this is. Only the elements it owns (it
+    /// hears of their changes) are filed; the others are answered always.
+    explicit tProstorovyIndex(const void* aSeznam) : fSeznam(aSeznam) {}
+
+    /// Off: every query answers every position (tests compare both ways).
+    static bool& Povolen();
+
+    /// The list's order or content changed: the grid is made again on the
+    /// next query.
+    void Zneplatni() { fPlatny = false; }
+    /// The element's box is stale (it moved or changed).
+    void ZmenilBox(tObjektQv* aPrvek);
+
+    /// The positions, in ascending order, of the elements of aPolozky whose
+    /// box, position or vertices may meet the rectangle (touching counts).
+    /// Every element whose box meets it is among them.
+    const std::vector<int32_t>& Najdi(const std::vector<tObjektQv*>& aPolozky, const tBoundingBox& aOblast);
+
+    bool Platny() const { return fPlatny; }
+
+private:
+    void Postav(const std::vector<tObjektQv*>& aPolozky);
+    /// Files the element at the position under its rectangle.
+    void Zarad(int32_t aPozice, tObjektQv* p);
+    /// One grid of the hierarchy: each has cells four times the side of the one below.
+    struct tUroven {
+        double Krok = 1;
+        int32_t Sloupcu = 0, Radku = 0;
+        std::vector<std::vector<int32_t>> Bunky;  ///< per cell: positions
+        void Rozsah(double x0, double y0, const tBoundingBox& b, int32_t& c1, int32_t& r1, int32_t& c2,
+                    int32_t& r2) const;
+    };
+    /// The rectangle the element is filed under; false for one without a box.
+    static bool Ramec(tObjektQv* p, tBoundingBox& aRamec);
+
+    const void* fSeznam;
+    bool fPlatny = false;
+    int32_t fPocet = 0;  ///< elements of the list filed so far (positions 0 .. fPocet-1)
+    double fX0 = 0, fY0 = 0, fSirka = 0, fVyska = 0;  ///< the area the grids cover
+    /// An element goes to the finest grid whose cells are at least half its size.
+    std::vector<tUroven> fUrovne;
+    std::vector<int32_t> fVzdy;   ///< positions answered always (no box, very large, outside the grid)
+    int64_t fNavic = 0;           ///< entries filed again since the grid was made
+    int64_t fVzdyPoStavbe = 0;    ///< fVzdy's size when the grid was made
+    /// Changed elements with the positions they were filed at (checked against the list before use).
+    std::vector<std::pair<const tObjektQv*, int32_t>> fZmenene;
+    std::vector<uint32_t> fZnacky;  ///< per position: the query that took it last
+    uint32_t fDotaz = 0;
+    std::vector<int32_t> fVysledek;
+};

@@ -1,0 +1,224 @@
+// The spatial index of an element list: after every kind of edit (an
+// element added at the end, inserted, deleted, moved, the order changed,
+// an undo and a redo) its answer for a set of rectangles holds every
+// element whose box meets the rectangle, in list order; and a drawing, the
+// click search and the rectangle selections of a fixture give the same
+// result with the index as without it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+#include "canvas/drawing_target.h"
+#include "document/plan_element.h"
+#include "document/project.h"
+#include "document/project_drawing.h"
+#include "document/project_services.h"
+#include "plantdb/project_plant_services.h"
+#include "support/fake_drawing_services.h"
+#include "support/fake_project_services.h"
+#include "support/fake_user_interaction.h"
+#include "support/recording_canvas.h"
+
+namespace {
+
+constexpr uint16_t kKodIndexCtverec = 60031;
+constexpr uint16_t kKodIndexBezBoxu = 60032;
+
+/// A square of side Strana with its lower left corner at the position,
+/// measured by the index from what it draws.
+class tIndexCtverec : public tPrvekPudorysu {
+public:
+    using tPrvekPudorysu::tPrvekPudorysu;
+    double Strana = 1;
+    void Zobraz(tPlatno& Kde, double ax, double ay, double) override {
+        Kde.UniCanvas->Rectangle(ax, ay, ax + Strana, ay + Strana);
+    }
+    double HowFar(double ax, double ay) override {
+        const double dx = std::max({X - ax, 0.0, ax - X - Strana}), dy = std::max({Y - ay, 0.0, ay - Y - Strana});
+        return dx * dx + dy * dy;
+    }
+    uint16_t WhoAmI(tWhoAmi*, tProjektZaklad*) const override { return kKodIndexCtverec; }
+};
+
+/// One that draws nothing the measuring sees (it draws only on a screen
+/// that is wide): never left out.
+class tIndexBezBoxu : public tIndexCtverec {
+public:
+    using tIndexCtverec::tIndexCtverec;
+    void Zobraz(tPlatno& Kde, double ax, double ay, double au) override {
+        if (Kde.fKX < 150) tIndexCtverec::Zobraz(Kde, ax, ay, au);
+    }
+    uint16_t WhoAmI(tWhoAmi*, tProjektZaklad*) const override { return kKodIndexBezBoxu; }
+};
+
+class SpatialIndex : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FakeProjekt().Instaluj();
+        FakeKresleni().Instaluj();
+        RegisterProjectPlantServices(nullptr);
+        RegisterElementFactory(kKodIndexCtverec, [](tProjektZaklad* p) -> std::unique_ptr<tObjektQv> {
+            return std::make_unique<tIndexCtverec>(p);
+        });
+        RegisterElementFactory(kKodIndexBezBoxu, [](tProjektZaklad* p) -> std::unique_ptr<tObjektQv> {
+            return std::make_unique<tIndexBezBoxu>(p);
+        });
+        std::mt19937 rnd(9);
+        std::uniform_real_distribution<double> poloha(0, 200), strana(0.1, 6);
+        for (int i = 0; i < 3000; ++i) Pridej(poloha(rnd), poloha(rnd), i % 500 == 7 ? 150 : strana(rnd), i % 97 == 0);
+    }
+    void TearDown() override {
+        tProstorovyIndex::Povolen() = true;
+        RegisterElementFactory(kKodIndexCtverec, nullptr);
+        RegisterElementFactory(kKodIndexBezBoxu, nullptr);
+        FakeKresleni().Odinstaluj();
+        FakeProjekt().Odinstaluj();
+    }
+
+    tIndexCtverec* Pridej(double x, double y, double s, bool bezBoxu = false) {
+        tIndexCtverec* e = bezBoxu ? new tIndexBezBoxu(&fP) : new tIndexCtverec(&fP);
+        e->X = x;
+        e->Y = y;
+        e->Strana = s;
+        bool ok = false;
+        fP.PridejPrvek(&fP.VsechnyPrvky, e, true, ok);
+        return e;
+    }
+
+    /// The index answers in ascending order and holds every element whose
+    /// current box meets each rectangle.
+    void OverOdpovedi(const char* krok) {
+        std::mt19937 rnd(4);
+        std::uniform_real_distribution<double> poloha(-20, 220), velikost(0, 40);
+        size_t odpovedi = 0;
+        for (int q = 0; q < 60; ++q) {
+            tBoundingBox r;
+            r.x1 = float(poloha(rnd));
+            r.y1 = float(poloha(rnd));
+            r.x2 = r.x1 + float(velikost(rnd));
+            r.y2 = r.y1 + float(velikost(rnd));
+            const std::vector<int32_t> a = fP.VsechnyPrvky.NajdiVOblasti(r);
+            ASSERT_TRUE(std::is_sorted(a.begin(), a.end())) << krok;
+            ASSERT_EQ(std::adjacent_find(a.begin(), a.end()), a.end()) << krok;
+            odpovedi += a.size();
+            for (int i = 0; i < fP.VsechnyPrvky.Count(); ++i) {
+                tObjektQv* p = fP.VsechnyPrvky[i];
+                if (p->BBox2DState == tBoundingBoxState::bbsNull) p->PripravBBox2D();
+                const bool potkava = p->BBox2DState != tBoundingBoxState::bbsReady || p->BBox2D.HasIntersection(r);
+                if (potkava)
+                    ASSERT_TRUE(std::binary_search(a.begin(), a.end(), i))
+                        << krok << ": element " << i << " missing from query " << q;
+            }
+        }
+        // and it does leave out what is far: on average a small part of the list
+        EXPECT_LT(odpovedi / 60, size_t(fP.VsechnyPrvky.Count() / 5)) << krok;
+    }
+
+    tProjekt fP;
+};
+
+TEST_F(SpatialIndex, AnswersEveryElementWhoseBoxMeetsTheRectangleAfterEachEdit) {
+    tPrvky& L = fP.VsechnyPrvky;
+    OverOdpovedi("built");
+    struct tKrok {
+        const char* nazev;
+        std::function<void()> zmena;
+    };
+    const std::vector<tKrok> kroky = {
+        {"added at the end", [&] { Pridej(10, 10, 2); }},
+        {"many added at the end",
+         [&] {
+             for (int i = 0; i < 1500; ++i) Pridej(i % 200, (i * 7) % 200, 1);
+         }},
+        {"inserted in the middle",
+         [&] {
+             auto* e = new tIndexCtverec(&fP);
+             e->X = 50, e->Y = 50;
+             L.Insert(5, e);
+         }},
+        {"moved far away",
+         [&] {
+             tObjektQv* e = L[100];
+             e->Changed(tTypZmeny::chZacinaMenit, 0, 0);
+             e->Move(400, -300);
+             e->Changed(tTypZmeny::chPresun, 0, 0);
+         }},
+        {"moved into a crowd",
+         [&] {
+             tObjektQv* e = L[200];
+             e->Move(100, 100);
+             e->Changed(tTypZmeny::chPresun, 0, 0);
+         }},
+        {"grown", [&] {
+             auto* e = static_cast<tIndexCtverec*>(L[300]);
+             e->Strana = 80;
+             e->Changed(tTypZmeny::chVlastnosti, 0, 0);
+         }},
+        {"deleted",
+         [&] {
+             tObjektQv* e = L[400];
+             L.Delete(400);
+             delete e;
+         }},
+        {"order changed", [&] { L.Move(10, 2000); }},
+        {"exchanged", [&] { L.Exchange(1, 3000); }},
+        {"backed up and moved",
+         [&] {
+             tObjektQv* e = L[500];
+             fP.Backup1(fP.StavPudorysu(), e);
+             e->Move(-50, -50);
+             e->Changed(tTypZmeny::chPresun, 0, 0);
+         }},
+        {"undone", [&] { fP.Undo(fP.StavPudorysu()); }},
+        {"redone", [&] { fP.Redo(fP.StavPudorysu()); }},
+    };
+    for (const tKrok& k : kroky) {
+        k.zmena();
+        OverOdpovedi(k.nazev);
+    }
+}
+
+TEST_F(SpatialIndex, DrawingAndSearchesAreTheSameWithoutTheIndex) {
+    auto vysledky = [this] {
+        QStringList r;
+        // a drawing of part of the plan
+        tPlatno kde;
+        tRecordingCanvas cv(&kde);
+        kde.UniCanvas = &cv;
+        kde.fKX = 10;
+        kde.fKY = -10;
+        kde.PosunX = 60;
+        kde.PosunY = 40;
+        kde.PlusY = 600;
+        kde.dpiX = kde.dpiY = 96;
+        bool prerusil = false;
+        fP.PrekresliNove(&kde, tCastiObrazu::coPozadi, QRect(0, 0, 800, 600), false, prerusil, nullptr, true, true,
+                         0, true, false);
+        r << cv.fCalls;
+        // clicks, and rectangles of whole and of touched elements
+        std::mt19937 rnd(12);
+        std::uniform_real_distribution<double> poloha(0, 200);
+        for (int i = 0; i < 50; ++i) {
+            int index = -1;
+            double d = 0;
+            const double x = poloha(rnd), y = poloha(rnd);
+            const bool nasel = fP.VsechnyPrvky.NajdiNejblizsi(x, y, 0.25, 0, true, nullptr, true, &fP, index, d, nullptr);
+            r << QStringLiteral("click %1 %2 %3").arg(nasel).arg(index).arg(d);
+            tVyber v;
+            fP.VsechnyPrvky.NajdiPrvkyVOblasti(x, y, x + 15, y + 10, true, nullptr, true, &fP, i % 2 == 1, &v);
+            QString s = QStringLiteral("rect");
+            for (tObjektQv* p : v) s += QStringLiteral(" %1").arg(p->IdPrvku());
+            r << s;
+        }
+        return r;
+    };
+    tProstorovyIndex::Povolen() = false;
+    const QStringList bez = vysledky();
+    tProstorovyIndex::Povolen() = true;
+    const QStringList s = vysledky();
+    ASSERT_GT(bez.size(), 150);
+    EXPECT_EQ(s, bez);
+}
+
+}  // namespace

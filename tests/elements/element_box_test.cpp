@@ -1,0 +1,148 @@
+// The 2D box of every element kind: for random elements of every registered
+// kind, placed at random in a project with a plant bank, everything the
+// element draws at three scales lies inside its box grown by what the plan
+// drawing adds to the view before it leaves elements out (one metre, 64
+// pixels, 20 millimetres). A kind whose box is too small would vanish from
+// the screen while part of it is in view.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "canvas/extent_canvas.h"
+#include "core/stream.h"
+#include "support/all_element_kinds.h"
+#include "document/element_list.h"
+#include "document/element_types.h"
+#include "document/project.h"
+#include "elements/plants/plant_test_support.h"
+
+namespace {
+
+/// A stream of made-up values from a seed: counts and lengths 1 to 3, flags
+/// and codes 1 or 2, numbers between -3 and 9, digits for text.
+class tNahodnyZaznamBoxu final : public tStream {
+public:
+    explicit tNahodnyZaznamBoxu(uint32_t seed) : fRnd(seed) {}
+    int64_t ReadSome(void* buffer, int64_t n) override {
+        auto* b = static_cast<uint8_t*>(buffer);
+        const int32_t maly = 1 + int32_t(fRnd() % 3);
+        switch (n) {
+            case 1: b[0] = uint8_t(1 + fRnd() % 2); break;
+            case 2: {
+                const int16_t v = int16_t(maly);
+                std::memcpy(b, &v, 2);
+                break;
+            }
+            case 4: std::memcpy(b, &maly, 4); break;
+            case 8: {
+                const double v = std::uniform_real_distribution<double>(-3, 9)(fRnd);
+                std::memcpy(b, &v, 8);
+                break;
+            }
+            default:
+                for (int64_t i = 0; i < n; ++i) b[i] = (i % 2) ? 0 : uint8_t('1' + fRnd() % 9);
+        }
+        fPozice += n;
+        return n;
+    }
+    void Write(const void*, int64_t) override { throw tStreamError(QStringLiteral("read only")); }
+    int64_t Position() const override { return fPozice; }
+    void SetPosition(int64_t p) override { fPozice = p; }
+    int64_t Size() const override { return int64_t(1) << 30; }
+
+private:
+    std::mt19937 fRnd;
+    int64_t fPozice = 0;
+};
+
+
+/// A view target at the scale, the whole plane in view.
+struct tMeritkoBoxu {
+    tPlatno kde;
+    tCanvasRozsahu cv{&kde};
+    explicit tMeritkoBoxu(double pxNaMetr, tProjektZaklad* pr) {
+        kde.UniCanvas = &cv;
+        kde.Projekt = pr;
+        kde.fKX = pxNaMetr;
+        kde.fKY = -pxNaMetr;
+        kde.fKoef = 96 / 25.4;
+        kde.dpiX = kde.dpiY = 96;
+        kde.Meritko = 100;
+        kde.LimX1 = kde.LimY1 = -1e6;
+        kde.LimX2 = kde.LimY2 = 1e6;
+        kde.BezierNLQ1 = 1 / (pxNaMetr * pxNaMetr);
+        kde.BezierNLQ0 = 9 / (pxNaMetr * pxNaMetr);
+        kde.Pozadi = 0xFFFFFF;
+        kde.RastrKrat = 1;
+    }
+};
+
+}  // namespace
+
+TEST(ElementBox, EveryKindDrawsInsideItsBoxAtEveryScale) {
+    const tVsechnyDruhyPrvku druhy;
+    plant_test::tZahrada g;
+    std::mt19937 rnd(3);
+    std::uniform_real_distribution<double> poloha(-40, 40);
+    int druhu = 0, sBoxem = 0;
+    for (uint32_t kod = 1; kod <= 0xFFFF; ++kod) {
+        if (!IsElementTypeRegistered(uint16_t(kod)) || !ElementTypeInfo(uint16_t(kod))) continue;
+        ++druhu;
+        bool maBox = false;
+        for (uint32_t seed = 1; seed <= 4; ++seed) {
+            SCOPED_TRACE(QStringLiteral("%1 (%2), seed %3")
+                             .arg(ElementKindDisplayName(int16_t(kod)))
+                             .arg(kod)
+                             .arg(seed)
+                             .toStdString());
+            std::unique_ptr<tObjektQv> vlastnik = CreateElementByType(uint16_t(kod), &g.pr);
+            tObjektQv* e = vlastnik.get();
+            // the first of each kind in its default shape, the others read from made-up records
+            if (seed == 1) {
+                e->VratitVychoziTvar();
+            } else {
+                tNahodnyZaznamBoxu z(seed * 7919 + kod);
+                try {
+                    e->Get(z);
+                } catch (...) {
+                    continue;  // a record this kind cannot take
+                }
+            }
+            bool ok = false;
+            g.pr.PridejPrvek(&g.pr.VsechnyPrvky, vlastnik.release(), true, ok);
+            e->Changed(tTypZmeny::chVlozil, 0, 0);
+            e->Move(poloha(rnd), poloha(rnd));
+            e->Changed(tTypZmeny::chPresun, 0, 0);
+            e->PripravBBox2D();
+            if (e->BBox2DState == tBoundingBoxState::bbsReady) {
+                maBox = true;
+                const tBoundingBox& b = e->BBox2D;
+                EXPECT_LE(b.x1, b.x2);
+                EXPECT_LE(b.y1, b.y2);
+                for (const double px : {8.0, 48.0, 400.0}) {
+                    tMeritkoBoxu m(px, &g.pr);
+                    e->Zobraz(m.kde, e->GetX(), e->GetY(), 0);
+                    if (!m.cv.NecoNakreslil()) continue;
+                    const double okraj = std::max({1.0, 64 / px, 20 / 25.4 * 96 / px});
+                    const tBoundingBox& r = m.cv.Rozsah();
+                    const bool uvnitr = r.x1 >= b.x1 - okraj && r.y1 >= b.y1 - okraj && r.x2 <= b.x2 + okraj &&
+                                        r.y2 <= b.y2 + okraj;
+                    EXPECT_TRUE(uvnitr) << "at " << px << " px/m the drawing " << r.x1 << " " << r.y1 << " " << r.x2
+                                        << " " << r.y2 << " leaves the box " << b.x1 << " " << b.y1 << " " << b.x2
+                                        << " " << b.y2 << " of the element at " << e->GetX() << " " << e->GetY();
+                }
+            }
+            g.pr.VsechnyPrvky.Remove(e);
+            delete e;
+        }
+        if (maBox) ++sBoxem;
+    }
+    EXPECT_GE(druhu, 40);
+    // Every kind that draws gives a box (the few that draw nothing on their
+    // own, such as junctions, are always drawn).
+    EXPECT_GE(sBoxem, druhu - 6) << sBoxem << " of " << druhu;
+}
