@@ -25,6 +25,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "bench/two_plant_bank.h"
 #include "canvas/drawing_target.h"
 #include "canvas/painter_canvas.h"
 #include "core/mapped_file_stream.h"
@@ -87,29 +88,8 @@ struct tProstrediVelkehoPlanu {
         RegisterProjectPlantServices(nullptr);
         Slozka = QDir::tempPath() + QStringLiteral("/florvane_large_plan_bench");
         QDir().mkpath(Slozka);
-        QByteArray b(10, '\0');
-        b[0] = 'D';
-        b[5] = char(6280 & 0xFF);
-        b[6] = char(6280 >> 8);
-        b[7] = char(305 & 0xFF);
-        b[8] = char(305 >> 8);
-        tDrevina strom;
-        NewDrevina(strom, 0, 0);
-        strom.Cislo = 1;
-        strom.Cha.Typ = 1;
-        strom.Cha.Sirka = 600;
-        strom.Cha.Vyska = 1200;
-        strom.Cha.Rust.fill(100);
-        tDrevina trvalka;
-        NewDrevina(trvalka, tDrevina::kTrvalka, 1);
-        trvalka.Cislo = 2;
-        b += strom.Bajty();
-        b += trvalka.Bajty();
         const QString cesta = Slozka + QStringLiteral("/Dreviny.dat");
-        QFile f(cesta);
-        f.open(QIODevice::WriteOnly);
-        f.write(b);
-        f.close();
+        ZapisBankuDvouRostlin(cesta);
         Sluzby.fBanka = std::make_unique<tDreviny>(cesta);
         InstalujSluzbyRostlin(&Sluzby);
     }

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <random>
 
+#include "bench/two_plant_bank.h"
 #include "canvas/drawing_target.h"
 #include "canvas/uni_canvas.h"
 #include "core/random_generator.h"
@@ -52,29 +53,8 @@ struct tPlan {
     tProjekt pr;
 
     tPlan() {
-        QByteArray b(10, '\0');
-        b[0] = 'D';
-        b[5] = char(6280 & 0xFF);
-        b[6] = char(6280 >> 8);
-        b[7] = char(305 & 0xFF);
-        b[8] = char(305 >> 8);
-        tDrevina strom;
-        NewDrevina(strom, 0, 0);
-        strom.Cislo = 1;
-        strom.Cha.Typ = 1;
-        strom.Cha.Sirka = 600;
-        strom.Cha.Vyska = 1200;
-        strom.Cha.Rust.fill(100);
-        tDrevina trvalka;
-        NewDrevina(trvalka, tDrevina::kTrvalka, 1);
-        trvalka.Cislo = 2;
-        b += strom.Bajty();
-        b += trvalka.Bajty();
         const QString cesta = dir.filePath(QStringLiteral("Dreviny.dat"));
-        QFile f(cesta);
-        f.open(QIODevice::WriteOnly);
-        f.write(b);
-        f.close();
+        ZapisBankuDvouRostlin(cesta);
         bank = std::make_unique<tDreviny>(cesta);
         fSluzby.fBanka = bank.get();
         InstalujSluzbyRostlin(&fSluzby);
