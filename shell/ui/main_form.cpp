@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <QFile>
 #include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -49,6 +50,7 @@
 #include "elements/built/ui/register_built_dialogs.h"
 #include "elements/plants/ui/plant_dialog.h"
 #include "elements/plants/ui/symbol_library_window.h"
+#include "elements/plants/ui/plant_overview_window.h"
 #include "geodata/ui/export_gis_form.h"
 #include "irrigation/ui/irrigation_element_dialogs.h"
 #include "irrigation/ui/utility_line_dialog.h"
@@ -225,6 +227,9 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     InstalujDialogyLegendy(fDialogyLegendy.get());
     fDialogyRozpoctu = std::make_unique<tDialogyRozpoctuUi>(this);
     InstalujDialogyRozpoctu(fDialogyRozpoctu.get());
+    fPrehledRostlin = std::make_unique<tOknoPrehleduRostlinUi>(
+        this, [] { return QDir(Slozky().Zakladni).filePath(QStringLiteral("Filtry")); });
+    InstalujOknoPrehleduRostlin(fPrehledRostlin.get());
     fCenikyRostlin = std::make_unique<tCenikyRostlinProgramu>();
     InstalujCenikyRostlinDialogu(fCenikyRostlin.get());
     fNahledSestav = std::make_unique<tNahledSestavUi>(this);
@@ -257,6 +262,7 @@ TMainForm::~TMainForm() {
     InstalujDialogyExportuPdf(nullptr);
     InstalujDialogyLegendy(nullptr);
     InstalujDialogyRozpoctu(nullptr);
+    InstalujOknoPrehleduRostlin(nullptr);
     if (CenikyRostlinDialogu() == fCenikyRostlin.get()) InstalujCenikyRostlinDialogu(nullptr);
     InstalujNahledSestav(nullptr);
     InstalujDialogyGeodat(nullptr);

@@ -51,14 +51,14 @@ struct tDruhOkna {
 const std::set<uint32_t>& KodyBezOperace() {
     static const std::set<uint32_t> kody = {1006, 1042, 1043, 1056, 1057, 1058, 1059, 1060, 1061, 1062, 1063,
                                             1066, 1067, 1068, 1069, 1070, 1071, 1079, 1080, 1091, 1092,
-                                            1105, 1107, 1108, 1109, 1111, 1112,
+                                            1105, 1107, 1108, 1111, 1112,
                                             1143, 1144, 1145, 1146, 1195, 1196, 1202, 1204};
     return kody;
 }
 
 /// Project commands whose dialog the program has not built yet.
 const std::set<uint32_t>& KodyDialoguNeniKDispozici() {
-    static const std::set<uint32_t> kody = {1034, 1038, 1088, 1090, 1103, 1120, 1121, 1165, 1192, 1193};
+    static const std::set<uint32_t> kody = {1034, 1038, 1088, 1090, 1103, 1109, 1120, 1121, 1165, 1192, 1193};
     return kody;
 }
 
