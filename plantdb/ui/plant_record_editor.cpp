@@ -1,0 +1,425 @@
+#include "plantdb/ui/plant_record_editor.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "core/ui/number_edits.h"
+#include "plantdb/plant_databank.h"
+#include "plantdb/record_display.h"
+#include "plantdb/record_editor_fields.h"
+#include "plantdb/ui/crown_outline_editor.h"
+#include "plantdb/ui/enlarged_shape_preview.h"
+#include "plantdb/ui/growth_curve_editor.h"
+#include "plantdb/user_notes.h"
+#include "plantdb/vector_plant_shapes.h"
+#include "platform/errors.h"
+#include "platform/user_interaction.h"
+
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+/// A box that its owner paints and that reports a click.
+class tKreslenyBox : public QWidget {
+public:
+    tKreslenyBox(const char* aJmeno, const char* aHint, QWidget* parent, std::function<void(QPainter&, QRect)> aKresli,
+                 std::function<void()> aKlik)
+        : QWidget(parent), fKresli(std::move(aKresli)), fKlik(std::move(aKlik)) {
+        setObjectName(QString::fromLatin1(aJmeno));
+        setToolTip(U(aHint));
+        setMinimumSize(110, 110);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        p.setPen(QColor(160, 160, 160));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        fKresli(p, rect().adjusted(4, 4, -4, -4));
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) fKlik();
+    }
+
+private:
+    std::function<void(QPainter&, QRect)> fKresli;
+    std::function<void()> fKlik;
+};
+
+QButtonGroup* Volby(QWidget* parent, QLayout* aKam, std::initializer_list<const char*> aPopisy, const char* aJmeno) {
+    auto* g = new QButtonGroup(parent);
+    g->setObjectName(QString::fromLatin1(aJmeno));
+    int i = 0;
+    for (const char* p : aPopisy) {
+        auto* b = new QRadioButton(U(p), parent);
+        g->addButton(b, i++);
+        aKam->addWidget(b);
+    }
+    return g;
+}
+
+void TriState(QCheckBox* c, uint8_t v) {
+    c->setCheckState(v == 1 ? Qt::Unchecked : v == 2 ? Qt::Checked : Qt::PartiallyChecked);
+}
+uint8_t TriState(const QCheckBox* c) {
+    return c->checkState() == Qt::Unchecked ? 1 : c->checkState() == Qt::Checked ? 2 : 0;
+}
+
+int16_t Centimetry(QLineEdit* e) { return int16_t(std::lround(EditFloat(e, true) * 100)); }
+bool StejneBajty(const tDrevina& a, const tDrevina& b) { return a.Bajty() == b.Bajty(); }
+
+}  // namespace
+
+TDreviny1Form::TDreviny1Form(tDreviny* aBanka, tVlastniUdajeORostlinach* aPoznamky, QWidget* parent)
+    : QDialog(parent), fBanka(aBanka), fPoznamky(aPoznamky) {
+    setObjectName(QStringLiteral("Dreviny1Form"));
+    setWindowTitle(U("Vlastnosti rostliny"));
+    resize(760, 560);
+    auto* hl = new QVBoxLayout(this);
+    auto* jmena = new QFormLayout;
+    auto edit = [this](const char* jmeno, int delka) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(jmeno));
+        e->setMaxLength(delka);
+        return e;
+    };
+    jmena->addRow(U("Vědecký název:"), dLat = edit("dLat", 50));
+    jmena->addRow(U("Národní název:"), dCes = edit("dCes", 50));
+    jmena->addRow(U("Autor:"), dAutor = edit("dAutor", 20));
+    hl->addLayout(jmena);
+
+    Pages = new QTabWidget(this);
+    pgZakladni = new QWidget(Pages);
+    pgZakladni->setObjectName(QStringLiteral("pgZakladni"));
+    auto* zg = new QGridLayout(pgZakladni);
+    auto* typBox = new QGroupBox(pgZakladni);
+    auto* typL = new QVBoxLayout(typBox);
+    zTyp = Volby(typBox, typL, {"&Jehličnan", "&Listnáč", "Jiná rostlina"}, "zTyp");
+    zTyp->button(2)->setToolTip(U("Tuto volbu použijte, pokud do databanky dřevin provizorně přidáváte např. trvalky"));
+    auto* vzrBox = new QGroupBox(pgZakladni);
+    auto* vzrL = new QVBoxLayout(vzrBox);
+    zVzrust = Volby(vzrBox, vzrL, {"Strom", "Keř", "Popínavá"}, "zVzrust");
+    auto* sortBox = new QGroupBox(U("Sortiment:"), pgZakladni);
+    auto* sortL = new QVBoxLayout(sortBox);
+    zSortiment = Volby(sortBox, sortL, {"základní", "běžný", "vzácný"}, "zSortiment");
+    zg->addWidget(typBox, 0, 0);
+    zg->addWidget(vzrBox, 0, 1);
+    zg->addWidget(sortBox, 0, 2);
+
+    auto* rozm = new QFormLayout;
+    auto cislo = [this](const char* jmeno) {
+        auto* e = new QLineEdit(pgZakladni);
+        e->setObjectName(QString::fromLatin1(jmeno));
+        e->setMaximumWidth(90);
+        return e;
+    };
+    zStalez = new QCheckBox(U("S&tálezelená r."), pgZakladni);
+    zStalez->setObjectName(QStringLiteral("zStalez"));
+    zStalez->setTristate(true);
+    rozm->addRow(zStalez);
+    rozm->addRow(U("Výška [m]:"), zVyska = cislo("zVyska"));
+    rozm->addRow(U("Šířka [m]:"), zSirka = cislo("zSirka"));
+    rozm->addRow(U("Věk [r]:"), zVek = cislo("zVek"));
+    rozm->addRow(U("Kvete od roku:"), zKveteOd = cislo("zKveteOd"));
+    rozm->addRow(U("Do:"), zMalyDo = cislo("zMalyDo"));
+    zg->addLayout(rozm, 1, 0);
+
+    auto* obrazky = new QHBoxLayout;
+    auto koruna = [this](bool dospela) {
+        return [this, dospela](QPainter& p, QRect r) {
+            DrawCrownOutline(dospela ? w.Cha.Koruna : w.Cha.Koruna0, r.left(), r.top(), r.right(), r.bottom(), 2, 4,
+                             &p);
+        };
+    };
+    pxKoruna0 =
+        new tKreslenyBox("pxKoruna0", "Tvar koruny v mládí", pgZakladni, koruna(false), [this] { UpravKorunu(false); });
+    pxKoruna1 = new tKreslenyBox("pxKoruna1", "Tvar koruny v dospělosti", pgZakladni, koruna(true),
+                                 [this] { UpravKorunu(true); });
+    pxRust = new tKreslenyBox(
+        "pxRust", "Růstová křivka", pgZakladni,
+        [this](QPainter& p, QRect r) {
+            QPen pero = p.pen();
+            pero.setWidth(std::max(1, int(std::lround(logicalDpiX() * 1.4 / 96))));
+            p.setPen(pero);
+            DrawGrowthCurveChart(w.Cha.Rust, p, r, 2, 7, 255, stari);  // no labels
+        },
+        [this] { UpravRust(); });
+    pxTvar = new tKreslenyBox(
+        "pxTvar", "Stará kresba", pgZakladni,
+        [this](QPainter& p, QRect r) {
+            const tVDFtvar* t = VDFtvary().DejTvar(w.Tva.Letni3D);
+            p.setPen(QColor(80, 80, 80));
+            p.drawText(
+                r, Qt::AlignCenter | Qt::TextWordWrap,
+                t && w.Tva.Letni3D ? U("Kresba č. %1\n(klepnutím zvětšit)").arg(w.Tva.Letni3D) : U("bez kresby"));
+        },
+        [this] { UkazVelkyTvar(); });
+    for (QWidget* b : {pxKoruna0, pxKoruna1, pxRust, pxTvar}) obrazky->addWidget(b);
+    zg->addLayout(obrazky, 1, 1, 1, 2);
+    zg->setRowStretch(2, 1);
+    Pages->addTab(pgZakladni, U("Základní vlastnosti"));
+
+    pgPoznamky = new QWidget(Pages);
+    pgPoznamky->setObjectName(QStringLiteral("pgPoznamky"));
+    auto* pl = new QVBoxLayout(pgPoznamky);
+    auto* popis = new QLabel(U("Zde můžete zapsat vlastní poznámky k rostlině. Tyto poznámky mohou být později "
+                               "tištěny spolu se seznamem rostlin."),
+                             pgPoznamky);
+    popis->setWordWrap(true);
+    pl->addWidget(popis);
+    ePopis = new QPlainTextEdit(pgPoznamky);
+    ePopis->setObjectName(QStringLiteral("ePopis"));
+    pl->addWidget(ePopis, 1);
+    Pages->addTab(pgPoznamky, U("Vlastní poznámky"));
+    hl->addWidget(Pages, 1);
+
+    auto* tl = new QHBoxLayout;
+    auto tlacitko = [this, tl](const char* jmeno, const char* text) {
+        auto* b = new QPushButton(U(text), this);
+        b->setObjectName(QString::fromLatin1(jmeno));
+        b->setAutoDefault(false);
+        tl->addWidget(b);
+        return b;
+    };
+    aPosunNahoru = tlacitko("aPosunNahoru", "&Předchozí rostlina");
+    aPosunDolu = tlacitko("aPosunDolu", "&Následující rostlina");
+    aVratitZmeny = tlacitko("aVratitZmeny", "Vrátit změny");
+    aVratitZmeny->setToolTip(U("Vzít zpět provedené změny"));
+    tl->addStretch(1);
+    aOk = tlacitko("aOk", "&OK");
+    aOk->setDefault(true);
+    aStorno = tlacitko("aStorno", "Storno");
+    hl->addLayout(tl);
+    connect(aPosunNahoru, &QPushButton::clicked, this, [this] { Potvrd(-1); });
+    connect(aPosunDolu, &QPushButton::clicked, this, [this] { Potvrd(1); });
+    connect(aOk, &QPushButton::clicked, this, [this] { Potvrd(0); });
+    connect(aStorno, &QPushButton::clicked, this, &QWidget::close);
+    connect(aVratitZmeny, &QPushButton::clicked, this, &TDreviny1Form::VratitZmeny);
+    for (QLineEdit* e : {zVyska, zSirka, zVek}) e->installEventFilter(this);
+}
+
+void TDreviny1Form::Nastav(tDrevina* ad, int aPoradiVDatabance, int aPolozkaZkopirovanaZPoradi,
+                           bool aUpravujemeNovouRostlinu) {
+    d = ad;
+    w = *ad;
+    kopie = w;
+    PoradiVDatabance = aPoradiVDatabance;
+    PolozkaZkopirovanaZPoradi = aPolozkaZkopirovanaZPoradi;
+    fUpravujemeNovouRostlinu = aUpravujemeNovouRostlinu;
+    const tVlastniUdajORostline* p =
+        fPoznamky ? fPoznamky->GetItem(PlantRecordGroup(w), int16_t(w.Cislo & 0x7FFF), int16_t(w.Zadal & 0x7FFF))
+                  : nullptr;
+    wPopis = p ? p->Popis : QString();
+    KopiePopis = wPopis;
+    JeDrevina = w.JeDrevina();
+    setWindowTitle(U("Vlastnosti rostliny (") + (JeDrevina ? U("dřevina") : U("trvalka/tráva")) + U(")"));
+    Pages->setTabVisible(Pages->indexOf(pgZakladni), JeDrevina);
+    Pages->setCurrentWidget(JeDrevina ? pgZakladni : pgPoznamky);
+    pgPoznamky->setEnabled(fPoznamky != nullptr);
+    aPosunNahoru->setEnabled(!fUpravujemeNovouRostlinu);
+    aPosunDolu->setEnabled(!fUpravujemeNovouRostlinu);
+    PosunVDatabance = 0;
+    fZavreno = false;
+    fNastaveno = true;
+    VyplnOvladace();
+}
+
+void TDreviny1Form::VyplnOvladace() {
+    const bool byl = fNastavuje;
+    fNastavuje = true;
+    dLat->setText(DrevinaLatinName(w));
+    dCes->setText(DrevinaNationalName(w));
+    dAutor->setText(DrevinaAuthor(w));
+    if (JeDrevina) {
+        DrevinaGrowthCurveAges(w, stari);
+        zTyp->button(TlacitkoTypu(w.Cha.Typ))->setChecked(true);
+        zVzrust->button(TlacitkoVzrustu(w.Cha.Vzrust))->setChecked(true);
+        zSortiment->button(PolozkaSortimentu(w.Cha.Sortiment))->setChecked(true);
+        TriState(zStalez, w.Cha.Stalezel);
+        zVyska->setText(QLocale().toString(w.Cha.Vyska / 100.0));
+        zSirka->setText(QLocale().toString(w.Cha.Sirka / 100.0));
+        zVek->setText(QString::number(w.Cha.Vek));
+        zKveteOd->setText(QString::number(w.Cha.KvetyOd));
+        zMalyDo->setText(QString::number(w.Cha.KorunaZlom));
+    }
+    ePopis->setPlainText(wPopis);
+    for (QWidget* b : {pxKoruna0, pxKoruna1, pxRust, pxTvar}) b->update();
+    fNastavuje = byl;
+}
+
+bool TDreviny1Form::Sesbirej(tDrevina& r) {
+    if (!fNastaveno || fNastavuje) return true;
+    try {
+        SetDrevinaLatinName(r, dLat->text().left(50));
+        SetDrevinaNationalName(r, dCes->text().left(50));
+        SetDrevinaAuthor(r, dAutor->text().left(20));
+        if (JeDrevina) {
+            r.Cha.Typ = KodTypu(zTyp->checkedId(), d->Cha.Typ);
+            r.Cha.Vzrust = KodVzrustu(zVzrust->checkedId(), d->Cha.Vzrust);
+            r.Cha.Sortiment = KodSortimentu(zSortiment->checkedId(), d->Cha.Sortiment);
+            r.Cha.Stalezel = TriState(zStalez);
+            r.Cha.Vyska = Centimetry(zVyska);
+            r.Cha.Sirka = Centimetry(zSirka);
+            r.Cha.Vek = int16_t(EditInteger(zVek, true));
+            r.Cha.KvetyOd = int16_t(EditInteger(zKveteOd, true));
+            r.Cha.KorunaZlom = int16_t(EditInteger(zMalyDo, true));
+        }
+    } catch (const tQuvError& e) {
+        ShowError(QString::fromUtf8(e.what()));
+        return false;
+    }
+    // trailing empty lines go, never the first line
+    QStringList radky = ePopis->toPlainText().split(QLatin1Char('\n'));
+    while (radky.size() > 1 && radky.last().trimmed().isEmpty()) radky.removeLast();
+    wPopis = radky.join(QLatin1Char('\n'));
+    return true;
+}
+
+bool TDreviny1Form::Zmeneno() {
+    tDrevina c = w;
+    if (!Sesbirej(c)) return true;
+    return !StejneBajty(c, *d);
+}
+
+bool TDreviny1Form::Uloz() {
+    tDrevina c = w;
+    if (!Sesbirej(c)) return false;
+    if (!StejneBajty(c, *d) || wPopis != KopiePopis) {
+        // The bank first: the caller's record and the note change only once it holds the record.
+        try {
+            fBanka->WStrom(PoradiVDatabance, c);
+        } catch (const std::exception& e) {
+            ShowError(QString::fromUtf8(e.what()));
+            return false;
+        }
+        *d = *fBanka->RStrom_P(PoradiVDatabance);
+        w = *d;
+        if (fPoznamky) {
+            const uint8_t skupina = PlantRecordGroup(w);
+            const int16_t cislo = int16_t(w.Cislo & 0x7FFF), zadal = int16_t(w.Zadal & 0x7FFF);
+            if (wPopis.trimmed().isEmpty()) {
+                fPoznamky->DeleteItem(skupina, cislo, zadal);
+            } else {
+                auto p = std::make_unique<tVlastniUdajORostline>();
+                p->Skupina = skupina;
+                p->Cislo = cislo;
+                p->Zadal = zadal;
+                p->Popis = wPopis;
+                fPoznamky->WriteItem(std::move(p));
+            }
+        }
+        KopiePopis = wPopis;
+    }
+    PolozkaZkopirovanaZPoradi = -1;
+    return true;
+}
+
+void TDreviny1Form::Potvrd(int aKrok) {
+    if (aKrok != 0 && fUpravujemeNovouRostlinu) return;
+    tDrevina c = w;
+    if (!Sesbirej(c)) return;
+    PosunVDatabance = aKrok;
+    if (StejneBajty(c, *d) && wPopis == KopiePopis) {
+        setResult(QDialog::Rejected);
+    } else {
+        if (!Uloz()) return;  // stays open; the record at d is as in the bank
+        setResult(QDialog::Accepted);
+    }
+    const int vysledek = result();
+    if (ZpracujKonec()) done(vysledek);
+}
+
+bool TDreviny1Form::ZpracujKonec() {
+    if (fZavreno) return true;
+    if (Zmeneno() && AskYesNoCancel(U("Opravdu chcete zrušit provedené změny?")) != 1) return false;
+    fUpravujemeNovouRostlinu = false;
+    fNastaveno = false;
+    fZavreno = true;
+    return true;
+}
+
+void TDreviny1Form::closeEvent(QCloseEvent* e) {
+    if (!ZpracujKonec()) {
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+}
+
+void TDreviny1Form::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    if ((e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown) && e->modifiers() == Qt::NoModifier &&
+        !ePopis->hasFocus()) {
+        Potvrd(e->key() == Qt::Key_PageUp ? -1 : 1);
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool TDreviny1Form::eventFilter(QObject* o, QEvent* e) {
+    // leaving a size edit takes the sizes and the age into the working copy
+    if (e->type() == QEvent::FocusOut && JeDrevina && fNastaveno && !fNastavuje) {
+        try {
+            w.Cha.Vek = int16_t(EditInteger(zVek, true));
+            tGrowthAges nove{};
+            DrevinaGrowthCurveAges(w, nove);
+            if (nove != stari) {
+                stari = nove;
+                pxRust->update();
+            }
+            w.Cha.Vyska = Centimetry(zVyska);
+            w.Cha.Sirka = Centimetry(zSirka);
+        } catch (const tQuvError&) {
+            // the number error is reported when the record is collected
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TDreviny1Form::VratitZmeny() {
+    if (AskYesNoCancel(U("Opravdu chcete vrátit všechny původní hodnoty?")) != 1) return;
+    w = kopie;
+    VyplnOvladace();
+}
+
+void TDreviny1Form::UpravKorunu(bool aDospela) {
+    TDrevinyTvarForm f(this);
+    tTvar& tvar = aDospela ? w.Cha.Koruna : w.Cha.Koruna0;
+    f.NASTAV(&tvar, aDospela ? w.Cha.Koruna0 : w.Cha.Koruna, w.Cha.Vyska, w.Cha.Sirka);
+    if (f.exec() == QDialog::Accepted) (aDospela ? pxKoruna1 : pxKoruna0)->update();
+}
+
+void TDreviny1Form::UpravRust() {
+    eventFilter(zVyska, std::make_unique<QFocusEvent>(QEvent::FocusOut).get());
+    TDrevinyRustForm f(this);
+    f.NASTAV(&w.Cha.Rust, w.Cha.Vyska, w.Cha.Sirka, w.Cha.Vek, stari);
+    if (f.exec() == QDialog::Accepted) pxRust->update();
+}
+
+void TDreviny1Form::UkazVelkyTvar() {
+    tVDFtvar* t = w.Tva.Letni3D ? VDFtvary().DejTvar(w.Tva.Letni3D) : nullptr;
+    if (!t) return;
+    TVzhledVelkyForm f(this);
+    f.Nastav(w.Cha.Koruna, t, w.Cha.Sirka / 100.0f, w.Cha.Vyska / 100.0f, w.Cha.kListy[5], w.Cha.Kura);
+    f.exec();
+}
