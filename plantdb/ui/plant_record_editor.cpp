@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,6 +23,7 @@
 #include "plantdb/plant_databank.h"
 #include "plantdb/record_display.h"
 #include "plantdb/record_editor_fields.h"
+#include "plantdb/record_value_lists.h"
 #include "plantdb/ui/crown_outline_editor.h"
 #include "plantdb/ui/enlarged_shape_preview.h"
 #include "plantdb/ui/growth_curve_editor.h"
@@ -175,6 +177,7 @@ TDreviny1Form::TDreviny1Form(tDreviny* aBanka, tVlastniUdajeORostlinach* aPoznam
     zg->addLayout(obrazky, 1, 1, 1, 2);
     zg->setRowStretch(2, 1);
     Pages->addTab(pgZakladni, U("Základní vlastnosti"));
+    VytvorStrankyDreviny();
 
     pgPoznamky = new QWidget(Pages);
     pgPoznamky->setObjectName(QStringLiteral("pgPoznamky"));
@@ -215,6 +218,166 @@ TDreviny1Form::TDreviny1Form(tDreviny* aBanka, tVlastniUdajeORostlinach* aPoznam
     for (QLineEdit* e : {zVyska, zSirka, zVek}) e->installEventFilter(this);
 }
 
+void TDreviny1Form::VytvorStrankyDreviny() {
+    // A list shows a code it has no item for as no choice and keeps it while nothing is chosen.
+    auto seznam = [this](QWidget* strana, QFormLayout* l, const char* jmeno, const QString& popis,
+                         const QStringList& hodnoty, std::function<uint8_t&(tDrevina&)> pole) {
+        auto* c = new QComboBox(strana);
+        c->setObjectName(QString::fromLatin1(jmeno));
+        c->addItems(hodnoty);
+        l->addRow(popis, c);
+        fPlneni.push_back([c, pole](const tDrevina& r) {
+            const uint8_t v = pole(const_cast<tDrevina&>(r));
+            c->setCurrentIndex(v < c->count() ? v : -1);
+        });
+        fSber.push_back([c, pole](tDrevina& r, const tDrevina& puvodni) {
+            pole(r) = c->currentIndex() < 0 ? pole(const_cast<tDrevina&>(puvodni)) : uint8_t(c->currentIndex());
+        });
+    };
+    auto trojstav = [this](QWidget* strana, QLayout* l, const char* jmeno, const QString& popis,
+                           std::function<uint8_t(const tDrevina&)> dej,
+                           std::function<void(tDrevina&, uint8_t)> nastav) {
+        auto* c = new QCheckBox(popis, strana);
+        c->setObjectName(QString::fromLatin1(jmeno));
+        c->setTristate(true);
+        l->addWidget(c);
+        fPlneni.push_back([c, dej](const tDrevina& r) { TriState(c, dej(r)); });
+        fSber.push_back([c, dej, nastav](tDrevina& r, const tDrevina&) {
+            // a code other than 0, 1, 2 shows grayed and stays while grayed
+            const uint8_t v = TriState(c);
+            if (v == 0 && dej(r) > 2) return;
+            nastav(r, v);
+        });
+    };
+    auto cislo = [this](QWidget* strana, QGridLayout* g, int radek, const char* popis, const char* jmenoOd,
+                        const char* jmenoDo, std::function<int16_t&(tDrevina&, bool)> pole, int nasobek) {
+        g->addWidget(new QLabel(U(popis), strana), radek, 0);
+        for (int k = 0; k < (jmenoDo ? 2 : 1); ++k) {
+            auto* e = new QLineEdit(strana);
+            e->setObjectName(QString::fromLatin1(k ? jmenoDo : jmenoOd));
+            e->setMaximumWidth(80);
+            g->addWidget(e, radek, 1 + k);
+            const bool doHodnota = k == 1;
+            fPlneni.push_back([e, pole, nasobek, doHodnota](const tDrevina& r) {
+                const int16_t v = pole(const_cast<tDrevina&>(r), doHodnota);
+                if (nasobek == 1)
+                    SetEditIntOrBlank(e, v);
+                else
+                    SetEditFloatOrBlank(e, v / double(nasobek));
+            });
+            fSber.push_back([e, pole, nasobek, doHodnota](tDrevina& r, const tDrevina&) {
+                pole(r, doHodnota) =
+                    nasobek == 1 ? int16_t(ControlIntOrZero(e)) : int16_t(std::lround(EditFloatOrZero(e) * nasobek));
+            });
+        }
+    };
+    auto bity = [this](QWidget* strana, QVBoxLayout* l, const tBitoveBoxy& b, std::function<uint8_t&(tDrevina&)> pole) {
+        auto* g = new QGroupBox(U(b.Popisek), strana);
+        auto* gl = new QVBoxLayout(g);
+        for (int k = 0; k < b.Boxy.size(); ++k) {
+            auto* c = new QCheckBox(b.Boxy[k], g);
+            c->setObjectName(QString::fromLatin1(b.Jmeno) + QString::number(k));
+            gl->addWidget(c);
+            const uint8_t bit = uint8_t(1u << k);
+            fPlneni.push_back(
+                [c, pole, bit](const tDrevina& r) { c->setChecked(pole(const_cast<tDrevina&>(r)) & bit); });
+            fSber.push_back([c, pole, bit](tDrevina& r, const tDrevina&) {
+                pole(r) = uint8_t(c->isChecked() ? pole(r) | bit : pole(r) & ~bit);
+            });
+        }
+        l->addWidget(g);
+    };
+
+    // "Stanovištní nároky"
+    pgStanoviste = new QWidget(Pages);
+    pgStanoviste->setObjectName(QStringLiteral("pgStanoviste"));
+    auto* sh = new QHBoxLayout(pgStanoviste);
+    auto* sv = new QVBoxLayout;
+    auto* sg = new QGridLayout;
+    cislo(
+        pgStanoviste, sg, 0, "Nadmořská výška:", "nNadmOd", "nNadmDo",
+        [](tDrevina& r, bool k) -> int16_t& { return k ? r.Nar.NadmDo : r.Nar.NadmOd; }, 1);
+    cislo(
+        pgStanoviste, sg, 1, "Prům. roční teplota:", "nTeplOd", "nTeplDo",
+        [](tDrevina& r, bool k) -> int16_t& { return k ? r.Nar.RocniTDo : r.Nar.RocniTOd; }, 100);
+    cislo(
+        pgStanoviste, sg, 2, "Minimální teplota:", "nMinTepl", nullptr,
+        [](tDrevina& r, bool) -> int16_t& { return r.Nar.MinT; }, 100);
+    cislo(
+        pgStanoviste, sg, 3, "Prům. roční srážky:", "nSrazOd", "nSrazDo",
+        [](tDrevina& r, bool k) -> int16_t& { return k ? r.Nar.RocniSDo : r.Nar.RocniSOd; }, 1);
+    cislo(
+        pgStanoviste, sg, 4, "Půdní reakce:", "nPhOd", "nPhDo",
+        [](tDrevina& r, bool k) -> int16_t& { return k ? r.Nar.PhDo : r.Nar.PhOd; }, 100);
+    sv->addLayout(sg);
+    auto* sf = new QFormLayout;
+    seznam(pgStanoviste, sf, "nVegOd", U("Vegetační stupeň od:"), HodnotySeznamu(tSeznamHodnot::VegSt),
+           [](tDrevina& r) -> uint8_t& { return r.Nar.VegStOd; });
+    seznam(pgStanoviste, sf, "nVegDo", U("do:"), HodnotySeznamu(tSeznamHodnot::VegSt),
+           [](tDrevina& r) -> uint8_t& { return r.Nar.VegStDo; });
+    seznam(pgStanoviste, sf, "nVapnik", U("Hodně vápníku:"), HodnotySeznamu(tSeznamHodnot::HodneCa),
+           [](tDrevina& r) -> uint8_t& { return r.Nar.HodneCa; });
+    seznam(pgStanoviste, sf, "nRez", U("Řez:"), HodnotySeznamu(tSeznamHodnot::Rez),
+           [](tDrevina& r) -> uint8_t& { return r.Nar.Rez; });
+    sv->addLayout(sf);
+    auto* sp = new QVBoxLayout;
+    trojstav(
+        pgStanoviste, sp, "nPrikryvka", U("Zimní přikrývka"), [](const tDrevina& r) { return r.Nar.ZimniPrikr; },
+        [](tDrevina& r, uint8_t v) { r.Nar.ZimniPrikr = v; });
+    sv->addLayout(sp);
+    sv->addStretch(1);
+    sh->addLayout(sv);
+    auto* b1 = new QVBoxLayout;
+    bity(pgStanoviste, b1, BoxySvetlo(), [](tDrevina& r) -> uint8_t& { return r.Nar.Svetlo; });
+    bity(pgStanoviste, b1, BoxyZiviny(), [](tDrevina& r) -> uint8_t& { return r.Nar.Ziviny; });
+    b1->addStretch(1);
+    auto* b2 = new QVBoxLayout;
+    bity(pgStanoviste, b2, BoxyPuda(), [](tDrevina& r) -> uint8_t& { return r.Nar.Puda; });
+    bity(pgStanoviste, b2, BoxyStanoviste(), [](tDrevina& r) -> uint8_t& { return r.Nar.Stanoviste; });
+    b2->addStretch(1);
+    sh->addLayout(b1);
+    sh->addLayout(b2);
+    Pages->addTab(pgStanoviste, U("Stanovištní nároky"));
+
+    // "Vlastnosti"
+    pgVlastnosti = new QWidget(Pages);
+    pgVlastnosti->setObjectName(QStringLiteral("pgVlastnosti"));
+    auto* vh = new QHBoxLayout(pgVlastnosti);
+    auto* vf = new QFormLayout;
+    auto* vb = new QVBoxLayout;
+    for (const tVlastnostPole& v : VlastnostiPole()) {
+        const auto pole = v.Pole;
+        if (v.MaSeznam)
+            seznam(pgVlastnosti, vf, v.Jmeno, U(v.Popisek), HodnotySeznamu(v.Seznam),
+                   [pole](tDrevina& r) -> uint8_t& { return r.Vla.*pole; });
+        else
+            trojstav(
+                pgVlastnosti, vb, v.Jmeno, U(v.Popisek), [pole](const tDrevina& r) { return r.Vla.*pole; },
+                [pole](tDrevina& r, uint8_t x) { r.Vla.*pole = x; });
+    }
+    vb->addStretch(1);
+    vh->addLayout(vf);
+    vh->addLayout(vb);
+    Pages->addTab(pgVlastnosti, U("Vlastnosti"));
+
+    // "Použití": 22 two-bit codes; the unused bits keep their value
+    pgPouziti = new QWidget(Pages);
+    pgPouziti->setObjectName(QStringLiteral("pgPouziti"));
+    auto* pg = new QGridLayout(pgPouziti);
+    auto* sloupce = new QHBoxLayout;
+    QVBoxLayout* sloupec = nullptr;
+    for (int i = 0; i < int(PouzitiPole().size()); ++i) {
+        if (i % 8 == 0) sloupce->addLayout(sloupec = new QVBoxLayout);
+        trojstav(
+            pgPouziti, sloupec, PouzitiPole()[size_t(i)].Jmeno, U(PouzitiPole()[size_t(i)].Popisek),
+            [i](const tDrevina& r) { return r.Pou.Dej(i); }, [i](tDrevina& r, uint8_t v) { r.Pou.Nastav(i, v); });
+    }
+    if (sloupec) sloupec->addStretch(1);
+    pg->addLayout(sloupce, 0, 0);
+    pg->setRowStretch(1, 1);
+    Pages->addTab(pgPouziti, U("Použití"));
+}
+
 void TDreviny1Form::Nastav(tDrevina* ad, int aPoradiVDatabance, int aPolozkaZkopirovanaZPoradi,
                            bool aUpravujemeNovouRostlinu) {
     d = ad;
@@ -230,7 +393,8 @@ void TDreviny1Form::Nastav(tDrevina* ad, int aPoradiVDatabance, int aPolozkaZkop
     KopiePopis = wPopis;
     JeDrevina = w.JeDrevina();
     setWindowTitle(U("Vlastnosti rostliny (") + (JeDrevina ? U("dřevina") : U("trvalka/tráva")) + U(")"));
-    Pages->setTabVisible(Pages->indexOf(pgZakladni), JeDrevina);
+    for (QWidget* strana : {pgZakladni, pgStanoviste, pgVlastnosti, pgPouziti})
+        Pages->setTabVisible(Pages->indexOf(strana), JeDrevina);
     Pages->setCurrentWidget(JeDrevina ? pgZakladni : pgPoznamky);
     pgPoznamky->setEnabled(fPoznamky != nullptr);
     aPosunNahoru->setEnabled(!fUpravujemeNovouRostlinu);
@@ -258,6 +422,7 @@ void TDreviny1Form::VyplnOvladace() {
         zVek->setText(QString::number(w.Cha.Vek));
         zKveteOd->setText(QString::number(w.Cha.KvetyOd));
         zMalyDo->setText(QString::number(w.Cha.KorunaZlom));
+        for (const auto& f : fPlneni) f(w);
     }
     ePopis->setPlainText(wPopis);
     for (QWidget* b : {pxKoruna0, pxKoruna1, pxRust, pxTvar}) b->update();
@@ -280,6 +445,7 @@ bool TDreviny1Form::Sesbirej(tDrevina& r) {
             r.Cha.Vek = int16_t(EditInteger(zVek, true));
             r.Cha.KvetyOd = int16_t(EditInteger(zKveteOd, true));
             r.Cha.KorunaZlom = int16_t(EditInteger(zMalyDo, true));
+            for (const auto& f : fSber) f(r, *d);
         }
     } catch (const tQuvError& e) {
         ShowError(QString::fromUtf8(e.what()));

@@ -6,6 +6,8 @@
 // own note. The record is written to the bank first; the caller's copy and
 // the note change only when that write succeeded.
 #include <QDialog>
+#include <functional>
+#include <vector>
 
 #include "plantdb/growth_curves.h"
 #include "plantdb/plant_record.h"
@@ -54,7 +56,7 @@ public:
 
     QLineEdit *dLat, *dCes, *dAutor;
     QTabWidget* Pages;
-    QWidget *pgZakladni, *pgPoznamky;
+    QWidget *pgZakladni, *pgStanoviste, *pgVlastnosti, *pgPouziti, *pgPoznamky;
     QButtonGroup *zTyp, *zVzrust, *zSortiment;
     QCheckBox* zStalez;
     QLineEdit *zVyska, *zSirka, *zVek, *zKveteOd, *zMalyDo;
@@ -68,7 +70,13 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void VytvorStrankyDreviny();
     bool ZpracujKonec();
+    /// The controls of the site, property and use pages: each fills from a
+    /// record and collects into one (the stored record given for the codes no
+    /// control names).
+    std::vector<std::function<void(const tDrevina&)>> fPlneni;
+    std::vector<std::function<void(tDrevina&, const tDrevina&)>> fSber;
     tDreviny* fBanka;
     tVlastniUdajeORostlinach* fPoznamky;
     bool fNastavuje = false;

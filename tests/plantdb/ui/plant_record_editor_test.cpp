@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -221,4 +222,43 @@ TEST(PlantRecordNumbers, ANewNumberIsFreeAndAboveWhatTheRepairHandsOut) {
     tDrevina d = TestPlant(0x7FFF, 0, "f");
     banka.WStrom(banka.PocetPolozekCelkem(), d);
     EXPECT_EQ(VolneCisloRostliny(banka), 1);  // the top is taken: the lowest free one
+}
+
+TEST_F(PlantRecordEditorTest, SitePropertyAndUsePagesKeepWhatTheyDoNotShow) {
+    tDrevina d = *fBanka->RStrom_P(1);
+    d.Nar.Svetlo = 0x80 | 2;  // a bit without a box
+    d.Nar.HodneCa = 9;        // a code beyond the list
+    d.Nar.PhOd = 550, d.Nar.PhDo = 720;
+    d.Nar.MinT = -2350;
+    d.Vla.OdEmise = 2;
+    d.Vla.Trnitost = 7;        // not a three-state code
+    d.Pou.p[5] = 0xF0 | 0x02;  // unused bit pairs of byte 5 set, "Vřesoviště" yes
+    d.Pou.p[6] = 0x5A;
+    fBanka->WStrom(1, d);
+    Otevri(1);
+    for (QWidget* strana : {fEditor->pgStanoviste, fEditor->pgVlastnosti, fEditor->pgPouziti}) {
+        fEditor->Pages->setCurrentWidget(strana);
+        QApplication::processEvents();
+        UlozSnimek(*fEditor, QStringLiteral("plant_record_editor_%1.png").arg(strana->objectName()));
+    }
+    EXPECT_FALSE(fEditor->Zmeneno());
+    EXPECT_EQ(fEditor->findChild<QLineEdit*>(QStringLiteral("nPhOd"))->text(), QLocale().toString(5.5));
+    EXPECT_EQ(fEditor->findChild<QComboBox*>(QStringLiteral("vEmise"))->currentIndex(), 2);
+    // one change on each page
+    fEditor->findChild<QCheckBox*>(QStringLiteral("nSvetlo2"))->setChecked(true);
+    fEditor->findChild<QComboBox*>(QStringLiteral("vEmise"))->setCurrentIndex(4);
+    fEditor->findChild<QCheckBox*>(QStringLiteral("pSolit"))->setCheckState(Qt::Checked);
+    fEditor->findChild<QLineEdit*>(QStringLiteral("nNadmDo"))->setText(QStringLiteral("800"));
+    fEditor->aOk->click();
+    ASSERT_EQ(fEditor->result(), QDialog::Accepted);
+    const tDrevina& z = *fBanka->RStrom_P(1);
+    EXPECT_EQ(z.Nar.Svetlo, 0x80 | 2 | 4);
+    EXPECT_EQ(z.Nar.HodneCa, 9);
+    EXPECT_EQ(z.Nar.MinT, -2350);
+    EXPECT_EQ(z.Nar.NadmDo, 800);
+    EXPECT_EQ(z.Vla.OdEmise, 4);
+    EXPECT_EQ(z.Vla.Trnitost, 7);
+    EXPECT_EQ(z.Pou.Dej(0), 2);
+    EXPECT_EQ(z.Pou.p[5], 0xF2);
+    EXPECT_EQ(z.Pou.p[6], 0x5A);
 }
