@@ -178,6 +178,7 @@ TDreviny1Form::TDreviny1Form(tDreviny* aBanka, tVlastniUdajeORostlinach* aPoznam
     zg->setRowStretch(2, 1);
     Pages->addTab(pgZakladni, U("Základní vlastnosti"));
     VytvorStrankyDreviny();
+    VytvorStrankyTrvalky();
 
     pgPoznamky = new QWidget(Pages);
     pgPoznamky->setObjectName(QStringLiteral("pgPoznamky"));
@@ -378,6 +379,100 @@ void TDreviny1Form::VytvorStrankyDreviny() {
     Pages->addTab(pgPouziti, U("Použití"));
 }
 
+void TDreviny1Form::VytvorStrankyTrvalky() {
+    pgTrvZakladni = new QWidget(Pages);
+    pgTrvZakladni->setObjectName(QStringLiteral("pgTrvZakladni"));
+    auto* th = new QHBoxLayout(pgTrvZakladni);
+    auto* tf = new QFormLayout;
+    auto seznam = [this, tf](const char* jmeno, const char* popis, tSeznamHodnot aSeznam,
+                             uint8_t tCharaktTrvalky::*pole) {
+        auto* c = new QComboBox(pgTrvZakladni);
+        c->setObjectName(QString::fromLatin1(jmeno));
+        c->addItems(HodnotySeznamu(aSeznam));
+        c->setMaximumWidth(260);
+        tf->addRow(U(popis), c);
+        fPlneniTrv.push_back([c, pole](const tDrevina& r) {
+            const uint8_t v = r.TrvCha.*pole;
+            c->setCurrentIndex(v < c->count() ? v : -1);
+        });
+        fSberTrv.push_back([c, pole](tDrevina& r, const tDrevina& puvodni) {
+            r.TrvCha.*pole = c->currentIndex() < 0 ? puvodni.TrvCha.*pole : uint8_t(c->currentIndex());
+        });
+    };
+    seznam("eTrvTyp", "Typ rostliny:", tSeznamHodnot::TrvTyp, &tCharaktTrvalky::Typ);
+    seznam("eTrvStalezel", "Olistění:", tSeznamHodnot::TrvStalezel, &tCharaktTrvalky::Stalezel);
+    auto cislo = [this, tf](const char* jmeno, const char* popis, int16_t tCharaktTrvalky::*pole, bool delka) {
+        auto* e = new QLineEdit(pgTrvZakladni);
+        e->setObjectName(QString::fromLatin1(jmeno));
+        e->setMaximumWidth(90);
+        tf->addRow(U(popis), e);
+        fPlneniTrv.push_back([e, pole, delka](const tDrevina& r) {
+            e->setText(delka ? QLocale().toString(r.TrvCha.*pole / 100.0) : QString::number(r.TrvCha.*pole));
+        });
+        fSberTrv.push_back([e, pole, delka](tDrevina& r, const tDrevina&) {
+            r.TrvCha.*pole = delka ? Centimetry(e) : int16_t(EditInteger(e, true));
+        });
+    };
+    cislo("eTrvVyskaOd", "Výška od [m]:", &tCharaktTrvalky::VyskaOd, true);
+    cislo("eTrvVyskaDo", "do:", &tCharaktTrvalky::VyskaDo, true);
+    cislo("eTrvKsMOd", "Počet ks/m2 od:", &tCharaktTrvalky::KsMOd, false);
+    cislo("eTrvKsMDo", "do:", &tCharaktTrvalky::KsMDo, false);
+    auto* puvod = new QLineEdit(pgTrvZakladni);
+    puvod->setObjectName(QStringLiteral("eTrvPuvod"));
+    puvod->setMaxLength(20);
+    puvod->setMaximumWidth(260);
+    tf->addRow(U("Původ:"), puvod);
+    fPlneniTrv.push_back([puvod](const tDrevina& r) { puvod->setText(DrevinaOrigin(r)); });
+    fSberTrv.push_back(
+        [puvod](tDrevina& r, const tDrevina&) { SetDrevinaOrigin(r, puvod->text().trimmed().left(20)); });
+    auto* kombinovat = new QCheckBox(U("Barvy kombinovat dohromady"), pgTrvZakladni);
+    kombinovat->setObjectName(QStringLiteral("eTrvKombinovatBarvy"));
+    kombinovat->setToolTip(
+        U("Pokud volbu necháte vypnutou, budete před zadáním rostliny do projektu dotázáni, "
+          "jakou barvu chcete použít"));
+    tf->addRow(kombinovat);
+    fPlneniTrv.push_back([kombinovat](const tDrevina& r) { kombinovat->setChecked(r.TrvCha.KvetyKombinovatBarvy); });
+    fSberTrv.push_back(
+        [kombinovat](tDrevina& r, const tDrevina&) { r.TrvCha.KvetyKombinovatBarvy = kombinovat->isChecked(); });
+    th->addLayout(tf);
+    auto* mesice = new QGroupBox(U("Kvete v měsících:"), pgTrvZakladni);
+    auto* ml = new QVBoxLayout(mesice);
+    static const char* const kMesice[12] = {"I. - leden",  "II. - únor",   "III. - březen",   "IV. - duben",
+                                            "V. - květen", "VI. - červen", "VII. - červenec", "VIII. - srpen",
+                                            "IX. - září",  "X. - říjen",   "XI. - listopad",  "XII. - prosinec"};
+    for (int m = 0; m < 12; ++m) {
+        auto* c = new QCheckBox(U(kMesice[m]), mesice);
+        c->setObjectName(QStringLiteral("eKvety%1").arg(m + 1, 2, 10, QLatin1Char('0')));
+        ml->addWidget(c);
+        fPlneniTrv.push_back([c, m](const tDrevina& r) { c->setChecked(r.TrvCha.KvetyMesice[size_t(m)]); });
+        fSberTrv.push_back([c, m](tDrevina& r, const tDrevina&) { r.TrvCha.KvetyMesice[size_t(m)] = c->isChecked(); });
+    }
+    th->addWidget(mesice);
+    Pages->addTab(pgTrvZakladni, U("Základní vlastnosti"));
+
+    pgTrvStanoviste = new QWidget(Pages);
+    pgTrvStanoviste->setObjectName(QStringLiteral("pgTrvStanoviste"));
+    auto* sl = new QGridLayout(pgTrvStanoviste);
+    // the woody groups G and GR stand before the first labelled group
+    std::vector<tSkupinaOkruhu> skupiny = {{"", 0}};
+    skupiny.insert(skupiny.end(), SkupinyOkruhu().begin(), SkupinyOkruhu().end());
+    for (size_t k = 0; k < skupiny.size(); ++k) {
+        auto* g = new QGroupBox(U(skupiny[k].Popisek), pgTrvStanoviste);
+        auto* gl = new QVBoxLayout(g);
+        const int konec = k + 1 < skupiny.size() ? skupiny[k + 1].Od : tStanovisteTrvalky::kPocet;
+        for (int i = skupiny[k].Od; i < konec; ++i) {
+            auto* c = new QCheckBox(tStanovisteTrvalky::Nazev(i), g);
+            c->setObjectName(QString::fromLatin1(JmenoOkruhu(i)));
+            gl->addWidget(c);
+            fPlneniTrv.push_back([c, i](const tDrevina& r) { c->setChecked(r.TrvStan.Okruh[size_t(i)]); });
+            fSberTrv.push_back([c, i](tDrevina& r, const tDrevina&) { r.TrvStan.Okruh[size_t(i)] = c->isChecked(); });
+        }
+        gl->addStretch(1);
+        sl->addWidget(g, int(k / 3), int(k % 3));
+    }
+    Pages->addTab(pgTrvStanoviste, U("Stanovištní okruhy"));
+}
+
 void TDreviny1Form::Nastav(tDrevina* ad, int aPoradiVDatabance, int aPolozkaZkopirovanaZPoradi,
                            bool aUpravujemeNovouRostlinu) {
     d = ad;
@@ -395,7 +490,8 @@ void TDreviny1Form::Nastav(tDrevina* ad, int aPoradiVDatabance, int aPolozkaZkop
     setWindowTitle(U("Vlastnosti rostliny (") + (JeDrevina ? U("dřevina") : U("trvalka/tráva")) + U(")"));
     for (QWidget* strana : {pgZakladni, pgStanoviste, pgVlastnosti, pgPouziti})
         Pages->setTabVisible(Pages->indexOf(strana), JeDrevina);
-    Pages->setCurrentWidget(JeDrevina ? pgZakladni : pgPoznamky);
+    for (QWidget* strana : {pgTrvZakladni, pgTrvStanoviste}) Pages->setTabVisible(Pages->indexOf(strana), !JeDrevina);
+    Pages->setCurrentWidget(JeDrevina ? pgZakladni : pgTrvZakladni);
     pgPoznamky->setEnabled(fPoznamky != nullptr);
     aPosunNahoru->setEnabled(!fUpravujemeNovouRostlinu);
     aPosunDolu->setEnabled(!fUpravujemeNovouRostlinu);
@@ -423,6 +519,8 @@ void TDreviny1Form::VyplnOvladace() {
         zKveteOd->setText(QString::number(w.Cha.KvetyOd));
         zMalyDo->setText(QString::number(w.Cha.KorunaZlom));
         for (const auto& f : fPlneni) f(w);
+    } else {
+        for (const auto& f : fPlneniTrv) f(w);
     }
     ePopis->setPlainText(wPopis);
     for (QWidget* b : {pxKoruna0, pxKoruna1, pxRust, pxTvar}) b->update();
@@ -446,6 +544,8 @@ bool TDreviny1Form::Sesbirej(tDrevina& r) {
             r.Cha.KvetyOd = int16_t(EditInteger(zKveteOd, true));
             r.Cha.KorunaZlom = int16_t(EditInteger(zMalyDo, true));
             for (const auto& f : fSber) f(r, *d);
+        } else {
+            for (const auto& f : fSberTrv) f(r, *d);
         }
     } catch (const tQuvError& e) {
         ShowError(QString::fromUtf8(e.what()));

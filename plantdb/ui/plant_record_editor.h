@@ -57,6 +57,7 @@ public:
     QLineEdit *dLat, *dCes, *dAutor;
     QTabWidget* Pages;
     QWidget *pgZakladni, *pgStanoviste, *pgVlastnosti, *pgPouziti, *pgPoznamky;
+    QWidget *pgTrvZakladni, *pgTrvStanoviste;
     QButtonGroup *zTyp, *zVzrust, *zSortiment;
     QCheckBox* zStalez;
     QLineEdit *zVyska, *zSirka, *zVek, *zKveteOd, *zMalyDo;
@@ -71,12 +72,16 @@ protected:
 
 private:
     void VytvorStrankyDreviny();
+    void VytvorStrankyTrvalky();
     bool ZpracujKonec();
     /// The controls of the site, property and use pages: each fills from a
     /// record and collects into one (the stored record given for the codes no
     /// control names).
     std::vector<std::function<void(const tDrevina&)>> fPlneni;
     std::vector<std::function<void(tDrevina&, const tDrevina&)>> fSber;
+    /// The same for the two perennial pages.
+    std::vector<std::function<void(const tDrevina&)>> fPlneniTrv;
+    std::vector<std::function<void(tDrevina&, const tDrevina&)>> fSberTrv;
     tDreviny* fBanka;
     tVlastniUdajeORostlinach* fPoznamky;
     bool fNastavuje = false;

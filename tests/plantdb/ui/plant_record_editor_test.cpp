@@ -19,6 +19,7 @@
 #include "core/atomic_save.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/record_editor_fields.h"
+#include "plantdb/record_value_lists.h"
 #include "plantdb/ui/crown_outline_editor.h"
 #include "plantdb/ui/growth_curve_editor.h"
 #include "plantdb/ui/plant_record_editor.h"
@@ -261,4 +262,36 @@ TEST_F(PlantRecordEditorTest, SitePropertyAndUsePagesKeepWhatTheyDoNotShow) {
     EXPECT_EQ(z.Pou.Dej(0), 2);
     EXPECT_EQ(z.Pou.p[5], 0xF2);
     EXPECT_EQ(z.Pou.p[6], 0x5A);
+}
+
+TEST_F(PlantRecordEditorTest, APerennialShowsItsOwnPagesAndKeepsItsDrawingAndColours) {
+    tDrevina t = TestPlant(9, 0, "Salvia nemorosa", "", tDrevina::kTrvalka);
+    t.TrvCha.Typ = 1;
+    t.TrvCha.VyskaOd = 30, t.TrvCha.VyskaDo = 50;
+    t.TrvCha.KsMOd = 5, t.TrvCha.KsMDo = 7;
+    t.TrvCha.KvetyBarvy = {12, 0, 0, 0, 0};
+    t.TrvCha.KvetyMesice[5] = true;
+    t.TrvStan.Okruh[0] = true;
+    t.TrvKresba.IdKresby = 77;
+    fBanka->WStrom(4, t);
+    Otevri(4);
+    EXPECT_FALSE(fEditor->Pages->isTabVisible(fEditor->Pages->indexOf(fEditor->pgZakladni)));
+    EXPECT_EQ(fEditor->Pages->currentWidget(), fEditor->pgTrvZakladni);
+    UlozSnimek(*fEditor, QStringLiteral("plant_record_editor_pgTrvZakladni.png"));
+    fEditor->Pages->setCurrentWidget(fEditor->pgTrvStanoviste);
+    QApplication::processEvents();
+    UlozSnimek(*fEditor, QStringLiteral("plant_record_editor_pgTrvStanoviste.png"));
+    EXPECT_FALSE(fEditor->Zmeneno());
+    EXPECT_TRUE(fEditor->findChild<QCheckBox*>(QStringLiteral("eKvety06"))->isChecked());
+    fEditor->findChild<QCheckBox*>(QStringLiteral("eKvety07"))->setChecked(true);
+    fEditor->findChild<QLineEdit*>(QStringLiteral("eTrvVyskaDo"))->setText(QLocale().toString(0.6));
+    fEditor->findChild<QCheckBox*>(QString::fromLatin1(JmenoOkruhu(16)))->setChecked(true);
+    fEditor->aOk->click();
+    const tDrevina& z = *fBanka->RStrom_P(4);
+    EXPECT_TRUE(z.TrvCha.KvetyMesice[6]);
+    EXPECT_EQ(z.TrvCha.VyskaDo, 60);
+    EXPECT_TRUE(z.TrvStan.Okruh[16]);
+    EXPECT_EQ(z.TrvCha.KvetyBarvy[0], 12);
+    EXPECT_EQ(z.TrvKresba.IdKresby, 77u);
+    EXPECT_EQ(z.TrvCha.Typ, 1);
 }
