@@ -27,6 +27,7 @@
 #include "plantdb/ui/crown_outline_editor.h"
 #include "plantdb/ui/enlarged_shape_preview.h"
 #include "plantdb/ui/growth_curve_editor.h"
+#include "plantdb/ui/own_plant_photos.h"
 #include "plantdb/user_notes.h"
 #include "plantdb/vector_plant_shapes.h"
 #include "platform/errors.h"
@@ -192,6 +193,12 @@ TDreviny1Form::TDreviny1Form(tDreviny* aBanka, tVlastniUdajeORostlinach* aPoznam
     ePopis->setObjectName(QStringLiteral("ePopis"));
     pl->addWidget(ePopis, 1);
     Pages->addTab(pgPoznamky, U("Vlastní poznámky"));
+    pgFotografie = new QWidget(Pages);
+    pgFotografie->setObjectName(QStringLiteral("pgFotografie"));
+    auto* fl = new QVBoxLayout(pgFotografie);
+    frVlastniFotka = new TfrVlastniFotkaFrame(pgFotografie);
+    fl->addWidget(frVlastniFotka);
+    Pages->addTab(pgFotografie, U("Vlastní fotografie"));
     hl->addWidget(Pages, 1);
 
     auto* tl = new QHBoxLayout;
@@ -486,6 +493,8 @@ void TDreviny1Form::Nastav(tDrevina* ad, int aPoradiVDatabance, int aPolozkaZkop
                   : nullptr;
     wPopis = p ? p->Popis : QString();
     KopiePopis = wPopis;
+    frVlastniFotka->NASTAV(PlantRecordGroup(w), int16_t(w.Cislo & 0x7FFF), int16_t(w.Zadal & 0x7FFF),
+                           DrevinaLatinName(w), DrevinaNationalName(w));
     JeDrevina = w.JeDrevina();
     setWindowTitle(U("Vlastnosti rostliny (") + (JeDrevina ? U("dřevina") : U("trvalka/tráva")) + U(")"));
     for (QWidget* strana : {pgZakladni, pgStanoviste, pgVlastnosti, pgPouziti})

@@ -57,7 +57,8 @@ public:
     QLineEdit *dLat, *dCes, *dAutor;
     QTabWidget* Pages;
     QWidget *pgZakladni, *pgStanoviste, *pgVlastnosti, *pgPouziti, *pgPoznamky;
-    QWidget *pgTrvZakladni, *pgTrvStanoviste;
+    QWidget *pgTrvZakladni, *pgTrvStanoviste, *pgFotografie;
+    class TfrVlastniFotkaFrame* frVlastniFotka;
     QButtonGroup *zTyp, *zVzrust, *zSortiment;
     QCheckBox* zStalez;
     QLineEdit *zVyska, *zSirka, *zVek, *zKveteOd, *zMalyDo;
