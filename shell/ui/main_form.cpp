@@ -228,7 +228,14 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     fDialogyRozpoctu = std::make_unique<tDialogyRozpoctuUi>(this);
     InstalujDialogyRozpoctu(fDialogyRozpoctu.get());
     fPrehledRostlin = std::make_unique<tOknoPrehleduRostlinUi>(
-        this, [] { return QDir(Slozky().Zakladni).filePath(QStringLiteral("Filtry")); });
+        this, [] { return QDir(Slozky().Zakladni).filePath(QStringLiteral("Filtry")); },
+        [this](iOknoProjektu* aOkno) {
+            for (TZobrazeniForm* f : Okna().SeznamOken())
+                if (static_cast<iOknoProjektu*>(&f->Pohled()) == aOkno) {
+                    Okna().Aktivuj(f);
+                    f->Pohled().UkazVybranePrvky();
+                }
+        });
     InstalujOknoPrehleduRostlin(fPrehledRostlin.get());
     fCenikyRostlin = std::make_unique<tCenikyRostlinProgramu>();
     InstalujCenikyRostlinDialogu(fCenikyRostlin.get());

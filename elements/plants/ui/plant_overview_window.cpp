@@ -396,6 +396,7 @@ void TRostlinyPrehledForm::UkazPrvky(bool aJenAktualni) {
     }
     pProjekt->SelectVyber(&vybrane, pOkno, true);
     pOkno->VyvolejPrekresleni(tCastiObrazu::coPrazdnaPlocha);
+    if (UkazVybraneVOkne) UkazVybraneVOkne(pOkno);
 }
 
 void TRostlinyPrehledForm::ZobrazAktualni() { UkazPrvky(true); }
@@ -444,6 +445,7 @@ void tOknoPrehleduRostlinUi::Otevri(tProjekt& aProjekt, iOknoProjektu* aOkno) co
         return;
     }
     auto* f = new TRostlinyPrehledForm(fSlozka ? fSlozka() : QString(), fHlavni);
+    f->UkazVybraneVOkne = fUkazVybrane;
     const tWaitCursor kurzor;
     f->Nastav(&aProjekt, aOkno);
     OknaPrehledu().insert(&aProjekt, f);

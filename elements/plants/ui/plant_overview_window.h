@@ -47,6 +47,8 @@ class TRostlinyPrehledForm : public QWidget {
     Q_OBJECT
 public:
     TRostlinyPrehledForm(const QString& aSlozkaFiltru, QWidget* parent = nullptr);
+    /// Brings the selected elements into the view window's sight (the main window's part).
+    std::function<void(iOknoProjektu*)> UkazVybraneVOkne;
     ~TRostlinyPrehledForm() override;
 
     /// Binds the window to a view window and its project and builds the list.
@@ -95,12 +97,15 @@ void ZavriPrehledRostlin(const tProjekt* aProjekt);
 /// The main window's part of the overview command.
 class tOknoPrehleduRostlinUi : public iOknoPrehleduRostlin {
 public:
-    /// aSlozkaFiltru gives the folder of the prepared name lists at each opening.
-    tOknoPrehleduRostlinUi(QWidget* aHlavni, std::function<QString()> aSlozkaFiltru)
-        : fHlavni(aHlavni), fSlozka(std::move(aSlozkaFiltru)) {}
+    /// aSlozkaFiltru gives the folder of the prepared name lists at each opening;
+    /// aUkazVybrane brings a view window's selection into sight.
+    tOknoPrehleduRostlinUi(QWidget* aHlavni, std::function<QString()> aSlozkaFiltru,
+                           std::function<void(iOknoProjektu*)> aUkazVybrane = {})
+        : fHlavni(aHlavni), fSlozka(std::move(aSlozkaFiltru)), fUkazVybrane(std::move(aUkazVybrane)) {}
     void Otevri(tProjekt& aProjekt, iOknoProjektu* aOkno) const override;
 
 private:
     QPointer<QWidget> fHlavni;
     std::function<QString()> fSlozka;
+    std::function<void(iOknoProjektu*)> fUkazVybrane;
 };

@@ -16,6 +16,7 @@
 #include "plantdb/plant_data.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/plant_record.h"
+#include "planview/ui/view_window.h"
 #include "shell/ui/project_window_manager.h"
 #include "shell/ui/running_main_window_fixture.h"
 #include "support/dialog_test_steps.h"
@@ -98,12 +99,16 @@ TEST_F(PlantOverviewMainWindow, FromTheMenuToTheFilteredListAndTheSelectedPlants
     ASSERT_EQ(okno->Grid->rowCount(), 2);
     EXPECT_EQ(okno->eProslo->text(), QStringLiteral("2 / 3"));
 
-    // "Zobrazit všechny" selects the two in the plan
+    // "Zobrazit všechny" selects the two in the plan and brings them into sight
+    tPohled& pohled = O().Okna().OknaProjektu(pr)[0]->Pohled();
+    pohled.Platno.PosunX = -50;
     okno->findChild<QPushButton*>(QStringLiteral("bZobrazitVsechny"))->click();
     Obnov();
     int vybrano = 0;
     for (int i = 0; i < pr.VsechnyPrvky.Count(); ++i) vybrano += pr.VsechnyPrvky[i]->Sel ? 1 : 0;
     EXPECT_EQ(vybrano, 2);
+    EXPECT_GT(pohled.Platno.PosunX, -5);  // centred on the two plants at 0 and 5 m
+    EXPECT_LT(pohled.Platno.PosunX, 10);
 
     // the command again raises the same window
     A("aRostlinyPrehled")->trigger();
