@@ -587,7 +587,9 @@ void TDbfDrevinyForm::aUpravitExecute() {
     int radek = AktRadek();
     for (;;) {
         const int i = fModel->Rostlina(radek);
-        // the project's small bank is not edited here
+        // the project's own small bank is not edited here
+        if (i >= fBanka->PocetPolozekCelkem())
+            ShowWarning(QString::fromUtf8("Rostlinu z vlastní databanky projektu zde není možné upravit."));
         if (i < 0 || i >= fBanka->PocetPolozekCelkem()) break;
         tDrevina z = *fBanka->RStrom_P(i);
         fEditor->Nastav(&z, i, -1, false);
