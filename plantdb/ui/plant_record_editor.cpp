@@ -27,6 +27,7 @@
 #include "plantdb/ui/crown_outline_editor.h"
 #include "plantdb/ui/enlarged_shape_preview.h"
 #include "plantdb/ui/growth_curve_editor.h"
+#include "plantdb/ui/month_colour_grid.h"
 #include "plantdb/ui/own_plant_photos.h"
 #include "plantdb/user_notes.h"
 #include "plantdb/vector_plant_shapes.h"
@@ -176,7 +177,34 @@ TDreviny1Form::TDreviny1Form(tDreviny* aBanka, tVlastniUdajeORostlinach* aPoznam
         [this] { UkazVelkyTvar(); });
     for (QWidget* b : {pxKoruna0, pxKoruna1, pxRust, pxTvar}) obrazky->addWidget(b);
     zg->addLayout(obrazky, 1, 1, 1, 2);
-    zg->setRowStretch(2, 1);
+
+    // the monthly colours, edited together in the colour grid
+    auto* mesice = new QFormLayout;
+    auto pasek = [this, mesice](const char* jmeno, const char* popis, tMesice tCharakt::*pole) {
+        auto* b = new tKreslenyBox(
+            jmeno, "", pgZakladni,
+            [this, pole](QPainter& p, QRect r) {
+                r = r.adjusted(-3, -3, 3, 3);
+                if (pole)
+                    PaintMonthColours(p, r, r, w.Cha.*pole);
+                else
+                    PaintMonthNumbers(p, r, r);
+            },
+            [this, pole] {
+                if (pole) UpravBarvyMesicu();
+            });
+        b->setMinimumSize(240, 20);
+        b->setMaximumHeight(20);
+        if (!pole) b->setCursor(Qt::ArrowCursor);
+        mesice->addRow(U(popis), b);
+        return b;
+    };
+    pxMesice = pasek("pxMesice", "", nullptr);
+    pxList = pasek("pxList", "Olistění:", &tCharakt::kListy);
+    pxKvet = pasek("pxKvet", "Květy:", &tCharakt::kKvety);
+    pxPlod = pasek("pxPlod", "Plody:", &tCharakt::kPlody);
+    zg->addLayout(mesice, 2, 1, 1, 2);
+    zg->setRowStretch(3, 1);
     Pages->addTab(pgZakladni, U("Základní vlastnosti"));
     VytvorStrankyDreviny();
     VytvorStrankyTrvalky();
@@ -532,7 +560,7 @@ void TDreviny1Form::VyplnOvladace() {
         for (const auto& f : fPlneniTrv) f(w);
     }
     ePopis->setPlainText(wPopis);
-    for (QWidget* b : {pxKoruna0, pxKoruna1, pxRust, pxTvar}) b->update();
+    for (QWidget* b : {pxKoruna0, pxKoruna1, pxRust, pxTvar, pxList, pxKvet, pxPlod}) b->update();
     fNastavuje = byl;
 }
 
@@ -682,6 +710,14 @@ void TDreviny1Form::UpravKorunu(bool aDospela) {
     tTvar& tvar = aDospela ? w.Cha.Koruna : w.Cha.Koruna0;
     f.NASTAV(&tvar, aDospela ? w.Cha.Koruna0 : w.Cha.Koruna, w.Cha.Vyska, w.Cha.Sirka);
     if (f.exec() == QDialog::Accepted) (aDospela ? pxKoruna1 : pxKoruna0)->update();
+}
+
+void TDreviny1Form::UpravBarvyMesicu() {
+    const tWaitCursor kurzor;
+    TDrevinyFrm2Form f(this);
+    f.Nastav(&w);
+    if (f.exec() == QDialog::Accepted)
+        for (QWidget* b : {pxList, pxKvet, pxPlod, pxTvar}) b->update();
 }
 
 void TDreviny1Form::UpravRust() {

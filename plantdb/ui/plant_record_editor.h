@@ -41,6 +41,8 @@ public:
     void VratitZmeny();
     void UpravKorunu(bool aDospela);
     void UpravRust();
+    /// The colour grid of the twelve months of leaves, flowers and fruit.
+    void UpravBarvyMesicu();
     void UkazVelkyTvar();
     void VyplnOvladace();
 
@@ -63,6 +65,7 @@ public:
     QCheckBox* zStalez;
     QLineEdit *zVyska, *zSirka, *zVek, *zKveteOd, *zMalyDo;
     QWidget *pxKoruna0, *pxKoruna1, *pxRust, *pxTvar;
+    QWidget *pxMesice, *pxList, *pxKvet, *pxPlod;
     QPlainTextEdit* ePopis;
     QPushButton *aPosunNahoru, *aPosunDolu, *aVratitZmeny, *aOk, *aStorno;
 

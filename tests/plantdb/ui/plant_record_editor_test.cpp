@@ -22,6 +22,7 @@
 #include "plantdb/record_value_lists.h"
 #include "plantdb/ui/crown_outline_editor.h"
 #include "plantdb/ui/growth_curve_editor.h"
+#include "plantdb/ui/month_colour_grid.h"
 #include "plantdb/ui/plant_record_editor.h"
 #include "plantdb/user_notes.h"
 #include "support/dialog_test_steps.h"
@@ -294,4 +295,24 @@ TEST_F(PlantRecordEditorTest, APerennialShowsItsOwnPagesAndKeepsItsDrawingAndCol
     EXPECT_EQ(z.TrvCha.KvetyBarvy[0], 12);
     EXPECT_EQ(z.TrvKresba.IdKresby, 77u);
     EXPECT_EQ(z.TrvCha.Typ, 1);
+}
+
+TEST_F(PlantRecordEditorTest, TheMonthlyColoursAreEditedInTheColourGrid) {
+    Otevri(0);
+    bool videno = false;
+    PriModalnimDialogu<TDrevinyFrm2Form>(
+        fCasovace,
+        [](TDrevinyFrm2Form& f) {
+            f.Radek(2)[4] = 37;  // flowers in May
+            f.aOKExecute();
+        },
+        videno);
+    QTest::mouseClick(fEditor->pxKvet, Qt::LeftButton);
+    ASSERT_TRUE(videno);
+    EXPECT_EQ(fEditor->w.Cha.kKvety[4], 37);
+    fEditor->aOk->click();
+    EXPECT_EQ(fBanka->RStrom_P(0)->Cha.kKvety[4], 37);
+    // the month header opens nothing
+    QTest::mouseClick(fEditor->pxMesice, Qt::LeftButton);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
