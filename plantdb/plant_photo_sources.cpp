@@ -1,5 +1,7 @@
 #include "plantdb/plant_photo_sources.h"
 
+#include <algorithm>
+
 #include "platform/user_interaction.h"
 
 QString NazevTypuFotky(tTypyFotek aTyp) {
@@ -16,6 +18,24 @@ void tPripojeneFotky::AddItem(const tFotka& aFotka) {
     auto f = std::make_unique<tFotka>(aFotka);
     f->Fotky = this;
     fFotky.push_back(std::move(f));
+}
+
+void tPripojeneFotky::DeleteItem(const tFotka* aFotka) {
+    const auto it = std::find_if(fFotky.begin(), fFotky.end(), [aFotka](const auto& f) { return f.get() == aFotka; });
+    if (it == fFotky.end()) return;
+    fFotky.erase(it);
+    Zmeneno = true;
+}
+
+void tPripojeneFotky::NastavVlastnosti(const tFotka* aFotka, const QString& aSoubor, const QString& aPopis,
+                                       tTypyFotek aTyp) {
+    for (auto& f : fFotky)
+        if (f.get() == aFotka) {
+            f->Soubor = aSoubor;
+            f->Popis = aPopis;
+            f->Typ = aTyp;
+            Zmeneno = true;
+        }
 }
 
 bool tPripojeneFotky::PatriKTaxonu(const tFotka& f, uint8_t aSkupina, uint16_t aCislo, uint16_t aZadal) const {

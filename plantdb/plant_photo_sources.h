@@ -42,6 +42,12 @@ public:
     /// Adds a photo (it is marked as the collection's own).
     void AddItem(const tFotka& aFotka);
     void Clear() { fFotky.clear(); }
+    /// Removes one of the collection's photos (the file stays); marks the collection changed.
+    void DeleteItem(const tFotka* aFotka);
+    /// Sets a photo's file, description and kind; marks the collection changed.
+    void NastavVlastnosti(const tFotka* aFotka, const QString& aSoubor, const QString& aPopis, tTypyFotek aTyp);
+    /// Changed since its file was read; its owner writes it.
+    bool Zmeneno = false;
 
     /// Appends the photos of the plant to the list (emptied first when
     /// asked); the list does not own them.

@@ -16,6 +16,7 @@
 #include "document/project_command_services.h"
 #include "dxf/dxf_export.h"
 #include "elements/plants/plant_element_support.h"
+#include "elements/plants/plant_overview.h"
 #include "geodata/gis_export.h"
 #include "layout/layout_commands.h"
 #include "layout/legend_commands.h"
@@ -165,7 +166,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1106, kVse, "NASTAVTEREN", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Deselect(c.O); NASTAVTEREN(d, c.O); }, kPovolitV},
     {1107, kP, "ImportInventarizace", nullptr, nullptr, kPovolitV | kPudorys},
     {1108, kVse, "InventarizaceZobraz", nullptr, nullptr, kPovolitV},
-    {1109, kVse, "RostlinyPrehled", nullptr, nullptr, kPovolitV},
+    {1109, kVse, "RostlinyPrehled", nullptr, [](tProjekt& d, tPrikazVOkne& c) { OtevriPrehledRostlin(d, c.O); }, kPovolitV},
     {1110, kVse, "UkazVybranePrvky", [](tPrikazVOkne& c) { c.Okno.UkazVybranePrvky(); }, nullptr, kPovolitS | kPudorys | kRozvrzeni | kTeren},
     {1111, kVse, "TEREN_NASTAVZOBRAZENIVYKOPU", PrepniZobrazeniTerenu, nullptr, 0},
     {1112, kVse, "TEREN_NASTAVZOBRAZENIVYKOPU", PrepniZobrazeniTerenu, nullptr, 0},

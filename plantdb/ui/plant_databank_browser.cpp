@@ -31,10 +31,12 @@
 #include "document/project.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/plant_index_list.h"
+#include "plantdb/record_editor_fields.h"
 #include "plantdb/small_bank.h"
 #include "plantdb/user_notes.h"
 #include "plantdb/ui/databank_filter_dialog.h"
 #include "plantdb/ui/plant_photo_strip.h"
+#include "plantdb/ui/plant_record_editor.h"
 #include "plantdb/ui/record_kind_choice.h"
 #include "platform/user_interaction.h"
 
@@ -153,7 +155,7 @@ private:
     int fPocet = 0;
 };
 
-TDbfDrevinyForm::TDbfDrevinyForm(tDreviny* aBanka, const tVlastniUdajeORostlinach* aPoznamky, QWidget* parent)
+TDbfDrevinyForm::TDbfDrevinyForm(tDreviny* aBanka, tVlastniUdajeORostlinach* aPoznamky, QWidget* parent)
     : QDialog(parent), fBanka(aBanka), fPoznamky(aPoznamky) {
     setWindowTitle(QStringLiteral("Databanka rostlin"));
     setModal(true);
@@ -581,8 +583,28 @@ void TDbfDrevinyForm::PoklepNaGrid() {
 
 void TDbfDrevinyForm::aUpravitExecute() {
     if (!aUpravit->isEnabled() || AktTaxon() < 0) return;
-    // The record editor is not part of the program yet.
-    ShowNotAvailable();
+    if (!fEditor) fEditor = new TDreviny1Form(fBanka, fPoznamky, this);
+    int radek = AktRadek();
+    for (;;) {
+        const int i = fModel->Rostlina(radek);
+        // the project's own small bank is not edited here
+        if (i >= fBanka->PocetPolozekCelkem())
+            ShowWarning(QString::fromUtf8("Rostlinu z vlastní databanky projektu zde není možné upravit."));
+        if (i < 0 || i >= fBanka->PocetPolozekCelkem()) break;
+        tDrevina z = *fBanka->RStrom_P(i);
+        fEditor->Nastav(&z, i, -1, false);
+        fEditor->exec();
+        const int krok = fEditor->PosunVDatabance;
+        NastavGrid();
+        const int pozice = fBanka->NajdiRostlinu(i);
+        radek = pozice >= 0 ? pozice : radek;
+        VyberRadek(radek);
+        if (krok == 0) break;
+        const int dalsi = std::clamp(radek + krok, 0, fModel->rowCount({}) - 1);
+        if (dalsi == radek) break;
+        radek = dalsi;
+        VyberRadek(radek);
+    }
     eHledat->selectAll();
     eHledat->setFocus();
 }
@@ -599,8 +621,27 @@ void TDbfDrevinyForm::aPridatExecute() {
     const tDrevina* zdroj = fModel->Zaznam(AktRadek());
     fVyberTypu->Nastav(zdroj ? DrevinaLatinName(*zdroj) : QString());
     if (fVyberTypu->exec() != QDialog::Accepted) return;
-    // The record editor that takes the new record is not part of the program yet.
-    ShowNotAvailable();
+    tDrevina z;
+    int zdrojovy = -1;
+    if (fVyberTypu->Vysledek == 0 && zdroj && AktTaxon() < fBanka->PocetPolozekCelkem()) {
+        z = *zdroj;
+        zdrojovy = AktTaxon();
+    } else {
+        z.TypPolozky = fVyberTypu->Vysledek == 2 ? tDrevina::kTrvalka : tDrevina::kDrevina;
+        z.Cha.Koruna = z.Cha.Koruna0 = DefaultCrownOutline();
+        z.Cha.Rust = StandardGrowthCurve();
+    }
+    // a number nobody holds, nor one that the repair of duplicates hands out
+    z.Cislo = VolneCisloRostliny(*fBanka);
+    z.Zadal = uint16_t(PlantDbSettings().usernr & 0x7FFF);
+    z.ZadalDne = TodayDateWord();
+    if (!fEditor) fEditor = new TDreviny1Form(fBanka, fPoznamky, this);
+    const int nova = fBanka->PocetPolozekCelkem();
+    fEditor->Nastav(&z, nova, zdrojovy, true);
+    if (fEditor->exec() == QDialog::Accepted && fBanka->PocetPolozekCelkem() > nova) {
+        NastavGrid();
+        NajdiTaxon(nova, true);
+    }
     eHledat->selectAll();
     eHledat->setFocus();
 }
@@ -669,7 +710,7 @@ namespace {
 std::unique_ptr<TDbfDrevinyForm> gProhlizec;
 }
 
-void InstalujDatabankuRostlin(tDreviny* aBanka, const tVlastniUdajeORostlinach* aPoznamky) {
+void InstalujDatabankuRostlin(tDreviny* aBanka, tVlastniUdajeORostlinach* aPoznamky) {
     gProhlizec.reset();
     InstalujUkazObrazkyRostliny(nullptr);
     if (aBanka) {

@@ -30,11 +30,13 @@ class TfrFotografieRostlinyFrame;
 /// TDbfDrevinyForm.
 class TDrevinyFiltrForm;
 
+class TDreviny1Form;
+
 class TDbfDrevinyForm : public QDialog {
     Q_OBJECT
 public:
     /// The bank (not owned) must outlive the window; the user notes may be nil.
-    explicit TDbfDrevinyForm(tDreviny* aBanka, const tVlastniUdajeORostlinach* aPoznamky = nullptr,
+    explicit TDbfDrevinyForm(tDreviny* aBanka, tVlastniUdajeORostlinach* aPoznamky = nullptr,
                              QWidget* parent = nullptr);
     ~TDbfDrevinyForm() override;
 
@@ -114,15 +116,16 @@ private:
     void aFiltrExecute(bool aDrevina);
 
     tDreviny* fBanka;
-    const tVlastniUdajeORostlinach* fPoznamky;
+    tVlastniUdajeORostlinach* fPoznamky;
     tModelSeznamuDrevin* fModel = nullptr;
     TDrevinyVyberTypuPolozkyForm* fVyberTypu = nullptr;
     TDrevinyFiltrForm* FiltrForm = nullptr;  ///< created on first use
+    TDreviny1Form* fEditor = nullptr;        ///< the record editor, created on first use
 };
 
 /// Installs the program's browser over the bank (nil removes it; the
 /// bank must outlive it); the start-up calls it once the bank is loaded.
-void InstalujDatabankuRostlin(tDreviny* aBanka, const tVlastniUdajeORostlinach* aPoznamky);
+void InstalujDatabankuRostlin(tDreviny* aBanka, tVlastniUdajeORostlinach* aPoznamky);
 /// The window of a plant's photos: its names above the photo strip (or a
 /// note that it has none).
 void UkazObrazky(const tDreviny* aBanka, const tDrevinyMale* aMala, int aRostlina, QWidget* aRodic);

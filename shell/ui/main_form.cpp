@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QFrame>
@@ -59,6 +60,7 @@
 #include "elements/plants/woody_plant_3d.h"
 #include "elements/plants/ui/plant_dialog.h"
 #include "elements/plants/ui/symbol_library_window.h"
+#include "elements/plants/ui/plant_overview_window.h"
 #include "geodata/ui/export_gis_form.h"
 #include "irrigation/ui/irrigation_element_dialogs.h"
 #include "irrigation/ui/utility_line_dialog.h"
@@ -289,6 +291,16 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     InstalujDialogyRozpoctu(fDialogyRozpoctu.get());
     fDialogyExportuDxf = std::make_unique<tDialogyExportuDxfUi>(this);
     InstalujDialogyExportuDxf(fDialogyExportuDxf.get());
+    fPrehledRostlin = std::make_unique<tOknoPrehleduRostlinUi>(
+        this, [] { return QDir(Slozky().Zakladni).filePath(QStringLiteral("Filtry")); },
+        [this](iOknoProjektu* aOkno) {
+            for (TZobrazeniForm* f : Okna().SeznamOken())
+                if (static_cast<iOknoProjektu*>(&f->Pohled()) == aOkno) {
+                    Okna().Aktivuj(f);
+                    f->Pohled().UkazVybranePrvky();
+                }
+        });
+    InstalujOknoPrehleduRostlin(fPrehledRostlin.get());
     fCenikyRostlin = std::make_unique<tCenikyRostlinProgramu>();
     InstalujCenikyRostlinDialogu(fCenikyRostlin.get());
     fNahledSestav = std::make_unique<tNahledSestavUi>(this);
@@ -345,6 +357,7 @@ TMainForm::~TMainForm() {
     InstalujDialogyLegendy(nullptr);
     InstalujDialogyRozpoctu(nullptr);
     InstalujDialogyExportuDxf(nullptr);
+    InstalujOknoPrehleduRostlin(nullptr);
     if (CenikyRostlinDialogu() == fCenikyRostlin.get()) InstalujCenikyRostlinDialogu(nullptr);
     InstalujNahledSestav(nullptr);
     InstalujDialogyGeodat(nullptr);

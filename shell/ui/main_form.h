@@ -37,6 +37,7 @@ class tDialogyRozvrzeniUi;
 class tDialogyLegendyUi;
 class tDialogyRozpoctuUi;
 class tDialogyExportuDxfUi;
+class tOknoPrehleduRostlinUi;
 class tCenikyRostlinProgramu;
 class tNahledSestavUi;
 class iDialogyPrikazu;
@@ -257,6 +258,7 @@ private:
     std::unique_ptr<tDialogyLegendyUi> fDialogyLegendy;      ///< the plant legend's windows, likewise
     std::unique_ptr<tDialogyRozpoctuUi> fDialogyRozpoctu;    ///< the budget window, likewise
     std::unique_ptr<tDialogyExportuDxfUi> fDialogyExportuDxf;  ///< the DXF exports' dialogs
+    std::unique_ptr<tOknoPrehleduRostlinUi> fPrehledRostlin;  ///< the plant overview window, likewise
     std::unique_ptr<tCenikyRostlinProgramu> fCenikyRostlin;  ///< the price lists of the plant dialogs
     std::unique_ptr<tNahledSestavUi> fNahledSestav;          ///< the reports' preview, likewise
     iDialogyPrikazu* fPredchoziDialogy = nullptr;   ///< put back when the window goes

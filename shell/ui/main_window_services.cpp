@@ -6,6 +6,7 @@
 #include "document/ui/element_dialog_base.h"
 #include "document/ui/hatching_by_flower_colour.h"
 #include "platform/user_interaction.h"
+#include "elements/plants/ui/plant_overview_window.h"
 #include "planview/ui/guide_line_dialogs.h"
 #include "planview/ui/project_dialogs.h"
 #include "planview/ui/view_window.h"
@@ -57,6 +58,7 @@ void tSluzbyHlavnihoOkna::ProjektZanika(tProjekt* aProjekt) {
     if (fOkno.InfoPrj == aProjekt) fOkno.InfoPrj = nullptr;
     ZavriOknoPodkladu(aProjekt);
     fOkno.ObnovenyProjektZanika(aProjekt);
+    ZavriPrehledRostlin(aProjekt);
 }
 void tSluzbyHlavnihoOkna::AktualizujZaznamyOken(tProjekt* aProjekt) { fOkno.Okna().AktualizujZaznamy(*aProjekt); }
 void tSluzbyHlavnihoOkna::PojmenujOkna(tProjekt* aProjekt) { fOkno.Okna().PojmenujOkna(*aProjekt); }

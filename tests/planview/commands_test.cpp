@@ -49,13 +49,13 @@ struct tDruhOkna {
 
 /// The codes whose operation belongs to a later part of the program.
 const std::set<uint32_t>& KodyBezOperace() {
-    static const std::set<uint32_t> kody = {1006, 1042, 1043, 1091, 1092, 1107, 1108, 1109, 1195, 1196};
+    static const std::set<uint32_t> kody = {1006, 1042, 1043, 1091, 1092, 1107, 1108, 1195, 1196};
     return kody;
 }
 
 /// Project commands whose dialog the program has not built yet.
 const std::set<uint32_t>& KodyDialoguNeniKDispozici() {
-    static const std::set<uint32_t> kody = {1034, 1038, 1088, 1090, 1103, 1105, 1120, 1121, 1165, 1192, 1193, 1202};
+    static const std::set<uint32_t> kody = {1034, 1038, 1088, 1090, 1103, 1105, 1109, 1120, 1121, 1165, 1192, 1193, 1202};
     return kody;
 }
 
