@@ -50,6 +50,7 @@
 #include "elements/plants/ui/plant_dialog.h"
 #include "elements/plants/ui/symbol_library_window.h"
 #include "geodata/ui/export_gis_form.h"
+#include "inventory/ui/inventory_dialogs_ui.h"
 #include "irrigation/ui/irrigation_element_dialogs.h"
 #include "irrigation/ui/utility_line_dialog.h"
 #include "irrigation/ui/sprinkler_catalogue_dialogs.h"
@@ -212,6 +213,8 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     InstalujDialogyPrikazu(fDialogy.get());
     static tDialogyGeodatUi dialogyGeodat;  // holds nothing: one for every window
     InstalujDialogyGeodat(&dialogyGeodat);
+    static tDialogyInventarizaceUi dialogyInventarizace;  // holds nothing: one for every window
+    InstalujDialogyInventarizace(&dialogyInventarizace);
     RegisterAnnotationDialogs();
     RegisterLayoutDialogs();
     RegisterView3DDialogs();
@@ -252,6 +255,7 @@ TMainForm::~TMainForm() {
     InstalujDialogyLegendy(nullptr);
     InstalujNahledSestav(nullptr);
     InstalujDialogyGeodat(nullptr);
+    InstalujDialogyInventarizace(nullptr);
     if (SwatchColourChooser() == fVyberBarvy) SetSwatchColourChooser(nullptr);
     SetMessageLogActiveWindow({});
     SetErrorLogger({});

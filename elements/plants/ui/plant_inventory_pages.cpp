@@ -103,31 +103,7 @@ QString SouradniceGps(double v, bool sirka) {
            FormatGpsCoordinate(std::fabs(v), 3);
 }
 
-/// Each number of the list converted, other items copied; ";" between them.
-QString PrevedSeznam(const QString& aText, const std::function<QString(double)>& aPrevod) {
-    QStringList vysledek;
-    for (const QString& polozka : aText.split(QLatin1Char(';'))) {
-        double x = 0;
-        const QString t = polozka.trimmed();
-        // either decimal mark is taken, whatever the user's format
-        QString u = t;
-        u.replace(QLatin1Char(','), QLatin1Char('.'));
-        vysledek << (!t.isEmpty() && TryStrToFloat(u, FixedNumberFormat(), x) ? aPrevod(x) : polozka);
-    }
-    return vysledek.join(QLatin1Char(';'));
-}
-
 }  // namespace
-
-QString TrunkCircumferencesToDiameters(const QString& aObvody) {
-    return PrevedSeznam(aObvody, [](double c) {
-        return FormatFloatValue(QStringLiteral("%.2f"), c / (100 * std::numbers::pi), UserNumberFormat());
-    });
-}
-
-QString TrunkDiametersToCircumferences(const QString& aPrumery) {
-    return PrevedSeznam(aPrumery, [](double d) { return QString::number(std::lround(d * 100 * std::numbers::pi)); });
-}
 
 TfrInventarizaceRostliny::TfrInventarizaceRostliny(QTabWidget* aPages, bool aZuzena) : QObject(aPages), fPages(aPages) {
     auto stranka = [this](const char* jmeno, const char* titulek) {
@@ -331,7 +307,7 @@ void TfrInventarizaceRostliny::eObvodKmeneChange() {
 }
 
 void TfrInventarizaceRostliny::ePrumerKmeneChange() {
-    PrevedKmen(ePrumerKmene, eObvodKmene, TrunkDiametersToCircumferences);
+    PrevedKmen(ePrumerKmene, eObvodKmene, [](const QString& t) { return TrunkDiametersToCircumferences(t); });
 }
 
 void TfrInventarizaceRostliny::NastavDataRostliny(const tRostlinaObj& a, const tRostlinaObj& k,
