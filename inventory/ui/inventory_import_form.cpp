@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -90,6 +91,7 @@ TImportInventarizaceForm::TImportInventarizaceForm(QWidget* parent) : TVzorBezPa
     eProtokol = new QPlainTextEdit(pcStranky);
     eProtokol->setReadOnly(true);
     eProtokol->setLineWrapMode(QPlainTextEdit::NoWrap);
+    eProtokol->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));  // the row numbers line up
     pcStranky->addTab(eProtokol, QStringLiteral("Protokol"));
     auto* ls = new QVBoxLayout(stranka);
     auto* uvod = new QLabel(U("Pro import je možné použít soubor MS Excel, ve kterém jsou uloženy názvy taxonů, rozměry a "
@@ -189,7 +191,7 @@ TImportInventarizaceForm::TImportInventarizaceForm(QWidget* parent) : TVzorBezPa
         auto* lb = new QLabel(U(text), fKrok3);
         NormalniPismo(lb);
         NormalniPismo(w);
-        lb->setWordWrap(true);
+        lb->setWordWrap(lb->text().size() > 40);  // the long questions wrap, the short labels stay whole
         l3->addRow(lb, w);
     };
     ePocetRadku = new QLabel(fKrok3);
