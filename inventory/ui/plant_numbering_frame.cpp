@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -75,23 +76,28 @@ TfrCislovaniUPrvkuFrame::TfrCislovaniUPrvkuFrame(QWidget* parent)
     eBarvaCary->SetCaption(U("Barva čáry"));
     eBarvaCary->SetSmiBezBarvy(true);
     eBarvaCary->PrepniDoBgra();
-    m->addWidget(eBarvaPisma, 2, 1, 1, 2);
-    m->addWidget(eBarvaCary, 3, 1, 1, 2);
+    auto* barvy = new QHBoxLayout;
+    for (tBarva* b : {eBarvaPisma, eBarvaCary}) {
+        b->setMinimumSize(150, 24);
+        barvy->addWidget(b);
+    }
+    barvy->addStretch(1);
+    m->addLayout(barvy, 2, 1, 1, 2);
     eVelikostPisma = new QLineEdit(g);
-    radek(4, "Velikost písma:", eVelikostPisma);
+    radek(3, "Velikost písma:", eVelikostPisma);
     ePismo = new QComboBox(g);
     ePismo->setEditable(true);
     ePismo->setMaxVisibleItems(20);
-    radek(5, "Písmo:", ePismo);
+    radek(4, "Písmo:", ePismo);
     const char* const styly[4] = {"Tučné písmo:", "Kurzíva:", "Podtržené:", "Škrtnuté:"};
     QComboBox** volby[4] = {&eTucne, &eKurziva, &ePodtrzene, &eSkrtnute};
     for (int i = 0; i < 4; ++i) {
         fObrazkyStylu[size_t(i)] = new QLabel(g);
-        m->addWidget(fObrazkyStylu[size_t(i)], 6 + i, 0);
+        m->addWidget(fObrazkyStylu[size_t(i)], 5 + i, 0);
         *volby[i] = new QComboBox(g);
         (*volby[i])->installEventFilter(this);
         FillNullableBooleanItems(*volby[i], false);
-        radek(6 + i, styly[i], *volby[i]);
+        radek(5 + i, styly[i], *volby[i]);
     }
 }
 
@@ -144,7 +150,9 @@ void TfrCislovaniUPrvkuFrame::Nastav(const tCislovaniRostlinUPrvku* a, const tCi
                                 : QString());
 }
 
-void TfrCislovaniUPrvkuFrame::NactiDoZaznamu(tCislovaniRostlinUPrvku& r) {
+void TfrCislovaniUPrvkuFrame::OverVelikostPisma() const { EditFloatOrZero(eVelikostPisma); }
+
+void TfrCislovaniUPrvkuFrame::NactiDoZaznamu(tCislovaniRostlinUPrvku& r) const {
     r.fZapnuto = eZapnuto->checkState() == Qt::Checked;
     r.fOznaceni = eOznaceni->text();
     r.fPismo = ePismo->currentText();
@@ -157,7 +165,7 @@ void TfrCislovaniUPrvkuFrame::NactiDoZaznamu(tCislovaniRostlinUPrvku& r) {
     r.fVelikostPisma = EditFloatOrZero(eVelikostPisma);
 }
 
-void TfrCislovaniUPrvkuFrame::ZapisNastaveniDoPrvku(tCislovaniRostlinUPrvku* aCil) {
+void TfrCislovaniUPrvkuFrame::ZapisNastaveniDoPrvku(tCislovaniRostlinUPrvku* aCil) const {
     if (!aCil) return;
     tCislovaniRostlinUPrvku r;
     NactiDoZaznamu(r);

@@ -28,7 +28,9 @@ public:
     void Nastav(const tCislovaniRostlinUPrvku* aData1, const tCislovaniRostlinUPrvku* aData2, bool aVicePrvku);
     /// Writes the frame into one element's settings; an unreadable size
     /// raises its message with the focus in the size edit.
-    void ZapisNastaveniDoPrvku(tCislovaniRostlinUPrvku* aCil);
+    void ZapisNastaveniDoPrvku(tCislovaniRostlinUPrvku* aCil) const;
+    /// The size edit reads as a number (empty is 0); otherwise its message, the focus in it.
+    void OverVelikostPisma() const;
 
     QCheckBox* eZapnuto = nullptr;
     QLineEdit* eOznaceni = nullptr;
@@ -45,7 +47,7 @@ protected:
     bool eventFilter(QObject* aObjekt, QEvent* aUdalost) override;
 
 private:
-    void NactiDoZaznamu(tCislovaniRostlinUPrvku& aCil);
+    void NactiDoZaznamu(tCislovaniRostlinUPrvku& aCil) const;
 
     bool fVicePrvku = false;
     std::unique_ptr<tCislovaniRostlinUPrvku> fPrvniNastaveni;

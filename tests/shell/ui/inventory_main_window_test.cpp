@@ -4,7 +4,7 @@
 // columns, adds the trees and shows the protocol; "Inventarizace..." lists
 // them, sorted by code once the user chooses so; a tree edited in the plan
 // shows its new code; the saved project gives back the trees and the sort
-// order. Opening a file that is not there warns and stays on the first step.
+// order and the label style given to two trees in their dialog. Opening a file that is not there warns and stays on the first step.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,10 +13,13 @@
 #include <QTemporaryDir>
 
 #include "elements/plants/register_plant_elements.h"
+#include "document/plant_numbering_settings.h"
 #include "elements/plants/single_plant.h"
+#include "elements/plants/ui/plant_dialog.h"
 #include "inventory/inventory_table.h"
 #include "inventory/ui/inventory_import_form.h"
 #include "inventory/ui/inventory_table_form.h"
+#include "inventory/ui/plant_numbering_frame.h"
 #include "plantdb/plant_data.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/project_plant_services.h"
@@ -144,6 +147,33 @@ TEST_F(InventoryMainWindowTest, ImportedTreesAreListedEditedAndSaved) {
         QTest::keyClick(&t, Qt::Key_Escape);
     });
 
+    // two trees edited in their dialog: a label style of their own; a font
+    // size that is no number keeps the dialog open and writes nothing
+    P().Deselect(&V());
+    for (tRostlina* s : Stromy())
+        if (s->r->InvKod == QStringLiteral("S1") || s->r->InvKod == QStringLiteral("S2")) P().Select(s, &V(), true);
+    Obnov();
+    bool dialog = false, otevrenyPriChybe = false;
+    PriModalnimDialogu<TRostlinaForm>(
+        fCasovace,
+        [&](TRostlinaForm& d) {
+            TfrCislovaniUPrvkuFrame& f = *d.frCislovaniUPrvku;
+            EXPECT_EQ(f.eTucne->count(), 4);  // several trees: "- neměnit -" first
+            f.eTucne->setCurrentIndex(f.eTucne->findText(QStringLiteral("Ano")));
+            f.eVelikostPisma->setText(QStringLiteral("x"));
+            QTest::mouseClick(d.OK, Qt::LeftButton);
+            otevrenyPriChybe = d.isVisible();
+            f.eVelikostPisma->setText(QStringLiteral("12"));
+            d.Pages->setCurrentWidget(d.pgCislovani);
+            UlozSnimek(d, QStringLiteral("plant_numbering_page.png"));
+            QTest::mouseClick(d.OK, Qt::LeftButton);
+        },
+        dialog);
+    A("aUpravitVlastnosti")->trigger();
+    Obnov();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(otevrenyPriChybe);
+
     const QString soubor = Slozky().Projekty + "inventura.prj";
     UlozAZavri(soubor);
     if (HasFatalFailure()) return;
@@ -152,6 +182,10 @@ TEST_F(InventoryMainWindowTest, ImportedTreesAreListedEditedAndSaved) {
     ASSERT_NE(O().AktivniProjekt(), nullptr);
     ASSERT_EQ(Stromy().size(), 30u);
     EXPECT_EQ(P().InventarizaceNastaveni.Razeni, 1);
+    int styly = 0;
+    for (tRostlina* s : Stromy())
+        if (s->r->KotaUpresneni->fTucne.IsTrue() && s->r->KotaUpresneni->fVelikostPisma == 12) ++styly;
+    EXPECT_EQ(styly, 2);
     Tabulka([](TInventarizaceZobrazForm& t) {
         EXPECT_EQ(t.eRazeni->currentIndex(), 1);
         ASSERT_EQ(t.Tabulka().Count(), 30);
