@@ -34,6 +34,7 @@
 #include "geodata/gps_text.h"
 #include "inventory/element_photos.h"
 #include "inventory/inventory_code_lists.h"
+#include "inventory/ui/inventory_choosers.h"
 #include "platform/errors.h"
 #include "platform/user_interaction.h"
 #include "plantdb/care_interventions.h"
@@ -58,6 +59,7 @@ QComboBox* Kody(QWidget* rodic, const char* jmeno, tInvStupnice stupnice) {
     TdmInventarizace::DejSeznam(stupnice, &radky, true);
     for (int i = 0; i < radky.size(); ++i) c->addItem(radky[i], i);
     SirkaVyberu(c);
+    SmazVyberKlavesouDelete(c);
     c->setCurrentIndex(-1);
     return c;
 }

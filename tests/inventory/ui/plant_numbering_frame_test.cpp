@@ -13,6 +13,7 @@
 
 #include "core/ui/colour_swatch.h"
 #include "document/plant_numbering_settings.h"
+#include "inventory/ui/inventory_choosers.h"
 #include "inventory/ui/nullable_combobox_util.h"
 #include "inventory/ui/plant_numbering_frame.h"
 #include "platform/errors.h"
@@ -112,4 +113,16 @@ TEST(PlantNumberingFrame, SameLabelEmptiedIsWrittenEmptyAndABadSizeStops) {
     f.eVelikostPisma->setText(QStringLiteral("velké"));
     EXPECT_THROW(f.ZapisNastaveniDoPrvku(&b), tQuvError);
     EXPECT_EQ(b.fOznaceni, QStringLiteral("S"));
+}
+
+TEST(InventoryChooser, DeleteClearsTheChoiceNotSetInAStyleChooser) {
+    QComboBox c;
+    c.addItems({QStringLiteral("-"), QStringLiteral("1"), QStringLiteral("2")});
+    SmazVyberKlavesouDelete(&c);
+    c.setCurrentIndex(0);  // "-" is a value: not set
+    QTest::keyClick(&c, Qt::Key_Delete);
+    EXPECT_EQ(c.currentIndex(), -1);  // no choice: each plant keeps its own
+    c.setCurrentIndex(2);
+    QTest::keyClick(&c, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(c.currentIndex(), 2);
 }
