@@ -555,15 +555,11 @@ void TfrInventarizaceRostliny::PotvrdFotky(tRostlinaObj& aCil) {
     std::sort(odstranit.rbegin(), odstranit.rend());
     for (int i : odstranit) {
         if (i >= s.Count()) continue;
+        // the file goes when the project is saved without it: Cancel and Undo still find it
         const QString nazev = s.GetItem(i)->NazevSouboru;
-        const bool posledni = fVsechny == nullptr || [&] {
-            int odkazu = 0;
-            for (tObjektQv* o : *fVsechny)
-                if (tRostlinneCasti* c = RostlinneCasti(o))
-                    odkazu += c->r->DejPocetOdkazuNaFotografiiKPrvku(nazev, true);
-            return odkazu <= 1;
-        }();
-        s.OdstranAVymazFotku(i, QDir(slozka).filePath(nazev), posledni);
+        if (QFileInfo(nazev).fileName() == nazev && nazev != QLatin1String("..") && !nazev.contains(QLatin1Char('\\')))
+            fProjekt->FotkyKOdstraneni << QDir(slozka).filePath(nazev);
+        s.OdstranAVymazFotku(i, QString(), false);
     }
     s.PrefixNazvu = tFotografieKPrvkuSeznam::ProcistiPrefix(DejPrefixFotografii(false));
     const QDateTime d = QDateTime::currentDateTime();
