@@ -467,6 +467,12 @@ public:
     tCislaRostlin CislaVlastni;
     tCislaRostlin Cisla;
     tInventarizaceNastaveni InventarizaceNastaveni;
+    /// Photo files taken off their elements since the last save (full
+    /// paths): a save deletes those no element of the project names any more,
+    /// so that Cancel and Undo before it still find them.
+    QStringList FotkyKOdstraneni;
+    /// Deletes the files of FotkyKOdstraneni that no element names, and empties it (done by every save).
+    void OdstranNepouziteFotky();
     tOznaceniZavlah OznaceniZavlah;
     tLegenda Legenda;
     tPodkladyProRozpocet_Nastaveni PodkladyRozpoctu;

@@ -1,8 +1,10 @@
 // Saving a project so that the previous file is never lost, and the
 // autosave copy written at an interval into the autosave folder.
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <utility>
 
 #include "core/atomic_save.h"
 #include "core/stream.h"
@@ -97,6 +99,22 @@ void tProjekt::ZapisNaDisk() {
     tWaitCursor kurzor;
     SaveFileAtomically(NazevSouboru, [this](tStream& s) { Put(s); });
     SetZmeneno(false);
+    OdstranNepouziteFotky();
+}
+
+void tProjekt::OdstranNepouziteFotky() {
+    const QStringList kandidati = std::exchange(FotkyKOdstraneni, {});
+    for (const QString& cesta : kandidati) {
+        const QString nazev = QFileInfo(cesta).fileName();
+        int odkazu = 0;
+        for (tObjektQv* o : VsechnyPrvky) {
+            tRostlinaObj* r = nullptr;
+            int pocet = 0;
+            o->DejRostlinu(r, pocet);  // a plant without its databank record keeps its photos too
+            if (r) odkazu += TabulkaRostlinProjektu().PocetOdkazuNaFotografii(r, nazev);
+        }
+        if (odkazu == 0 && QFileInfo(cesta).isFile()) QFile::remove(cesta);  // one that cannot go stays, silently
+    }
 }
 
 void tProjekt::AutoUloz(int32_t PoKolikaMinutach) {

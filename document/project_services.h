@@ -43,6 +43,8 @@ public:
     virtual std::shared_ptr<tPrevodRostlinRozhrani> Rozhrani(tPrevodDrevin& aPrevod) { return nullptr; }
     /// Whether the plant data leaves its element out of plant lists and the numbering.
     virtual bool VynechatZeSeznamu(const tRostlinaObj* aRostlina) { return false; }
+    /// How many photos attached to the plant name the file (case ignored).
+    virtual int PocetOdkazuNaFotografii(const tRostlinaObj* aRostlina, const QString& aNazevSouboru) { return 0; }
     /// The databank's side of the numbering order (names and categories).
     virtual tPoradiCislovaniRostlin PoradiCislovani(const tDrevinyMale* aMala) { return {}; }
     /// The name a plant's abbreviation is made of under the numbering

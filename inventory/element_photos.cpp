@@ -7,6 +7,7 @@
 #include <QImageWriter>
 #include <algorithm>
 
+#include "core/atomic_save.h"
 #include "core/file_version.h"
 #include "core/owned_records.h"
 #include "core/stream.h"
@@ -108,6 +109,12 @@ QString tFotografieKPrvkuSeznam::ProcistiPrefix(const QString& aPrefix) {
 void tFotografieKPrvkuSeznam::PridejAUlozFotku(const QString& aSlozka, const QImage& aBitmapa, double aDatum,
                                               const QString& aPopis) {
     if (JePrazdna(aBitmapa)) RaiseError(QString::fromUtf8(kPrazdnaFotografie));
+    PridejSoubor(aSlozka, [&aBitmapa](const QString& cesta) { tFotografieKPrvku::UlozJakoJpg(cesta, aBitmapa); },
+                 aDatum, aPopis);
+}
+
+void tFotografieKPrvkuSeznam::PridejSoubor(const QString& aSlozka, const std::function<void(const QString&)>& aZapis,
+                                          double aDatum, const QString& aPopis) {
     QString slozka = aSlozka.trimmed();
     while (slozka.size() > 1 && (slozka.endsWith(QLatin1Char('/')) || slozka.endsWith(QLatin1Char('\\'))))
         slozka.chop(1);
@@ -125,7 +132,7 @@ void tFotografieKPrvkuSeznam::PridejAUlozFotku(const QString& aSlozka, const QIm
 
     const QString cesta = slozka + nazev;
     try {
-        tFotografieKPrvku::UlozJakoJpg(cesta, aBitmapa);
+        aZapis(cesta);
         auto f = std::make_unique<tFotografieKPrvku>();
         f->CisloSouboru = n;
         f->Datum = aDatum;
@@ -141,13 +148,27 @@ void tFotografieKPrvkuSeznam::PridejAUlozFotku(const QString& aSlozka, const QIm
 void tFotografieKPrvkuSeznam::PridejAUlozFotku(const QString& aSlozka, const QString& aSouborJpg,
                                               double aDatum, const QString& aPopis) {
     QImage bitmapa;
+    QByteArray format;
     if (QFileInfo::exists(aSouborJpg)) {
         QImageReader r(aSouborJpg);
         r.setAutoTransform(true);
+        format = r.format();
         if (!r.read(&bitmapa)) RaiseError(r.errorString());
-        bitmapa = bitmapa.convertToFormat(QImage::Format_RGB888);
     }
-    PridejAUlozFotku(aSlozka, bitmapa, aDatum, aPopis);
+    if (JePrazdna(bitmapa)) RaiseError(QString::fromUtf8(kPrazdnaFotografie));
+    if (format != "jpeg") {
+        PridejAUlozFotku(aSlozka, bitmapa.convertToFormat(QImage::Format_RGB888), aDatum, aPopis);
+        return;
+    }
+    // A JPEG is taken as it is: encoding it again would cost its quality and its EXIF data.
+    PridejSoubor(
+        aSlozka,
+        [&aSouborJpg](const QString& cesta) {
+            QFile zdroj(aSouborJpg);
+            if (!zdroj.open(QIODevice::ReadOnly)) RaiseError(zdroj.errorString());
+            SaveFileAtomically(cesta, zdroj.readAll());
+        },
+        aDatum, aPopis);
 }
 
 void tFotografieKPrvkuSeznam::OdstranAVymazFotku(int aIndex, const QString& aCelaCesta, bool aOdstranitSoubor) {

@@ -6,6 +6,7 @@
 // may name one file; a file is deleted only when no other element names it.
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -67,8 +68,8 @@ public:
     /// missing) under the first free name of PrefixNazvu and appends its
     /// record. Nothing is appended and no file is left when it fails.
     void PridejAUlozFotku(const QString& aSlozka, const QImage& aBitmapa, double aDatum, const QString& aPopis);
-    /// The same for a JPEG file, loaded at full size with its orientation
-    /// applied and encoded again.
+    /// The same for a picture file: a JPEG is copied byte for byte (its
+    /// quality and EXIF data kept), another picture is encoded as a JPEG.
     void PridejAUlozFotku(const QString& aSlozka, const QString& aSouborJpg, double aDatum,
                           const QString& aPopis);
     /// Removes the record at the index when there is one; then, when asked
@@ -78,5 +79,8 @@ public:
     void OdstranAVymazFotku(int aIndex, const QString& aCelaCesta, bool aOdstranitSoubor);
 
 private:
+    /// Writes a new photo file under the first free name and appends its record; nothing is left when it fails.
+    void PridejSoubor(const QString& aSlozka, const std::function<void(const QString&)>& aZapis, double aDatum,
+                      const QString& aPopis);
     std::vector<std::unique_ptr<tFotografieKPrvku>> fFotky;
 };

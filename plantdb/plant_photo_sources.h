@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/shared_types.h"
+#include "plantdb/own_photo_files.h"
 
 /// The display name of a kind ("Různé" .. "Původ"); empty beyond them.
 QString NazevTypuFotky(tTypyFotek aTyp);
@@ -69,6 +70,8 @@ struct tZdrojeFotek {
     tPripojeneFotky Jehlicnany{QString::fromUtf8("Atlas jehličnanů")};
     bool PropojeniFotkyQuv = true;
     bool PropojeniJehlicnany = true;
+    /// The files the two collections of named photo files were read from.
+    tSouborFotek SouborVlastni, SouborQuv;
 };
 tZdrojeFotek& ZdrojeFotek();
 

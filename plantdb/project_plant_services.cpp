@@ -63,6 +63,10 @@ std::shared_ptr<tPrevodRostlinRozhrani> tTabulkaRostlinDatabanky::Rozhrani(tPrev
     return std::make_shared<tRozhraniTabulky>(aPrevod);
 }
 
+int tTabulkaRostlinDatabanky::PocetOdkazuNaFotografii(const tRostlinaObj* aRostlina, const QString& aNazevSouboru) {
+    return aRostlina ? aRostlina->DejPocetOdkazuNaFotografiiKPrvku(aNazevSouboru, true) : 0;
+}
+
 bool tTabulkaRostlinDatabanky::VynechatZeSeznamu(const tRostlinaObj* aRostlina) {
     return aRostlina && (aRostlina->Par & tRostlinaObj::kNezahrnovatDoSeznamu);
 }

@@ -19,6 +19,7 @@ public:
     void NajdiNoveIndexy(tPrevodDrevin& aPrevod) override;
     std::shared_ptr<tPrevodRostlinRozhrani> Rozhrani(tPrevodDrevin& aPrevod) override;
     bool VynechatZeSeznamu(const tRostlinaObj* aRostlina) override;
+    int PocetOdkazuNaFotografii(const tRostlinaObj* aRostlina, const QString& aNazevSouboru) override;
     tPoradiCislovaniRostlin PoradiCislovani(const tDrevinyMale* aMala) override;
     std::optional<QString> NazevProZkratku(int16_t aRost, const tCislovaniRostlin& aCislovani,
                                            const tDrevinyMale* aMala) override;

@@ -18,6 +18,7 @@
 #include "elements/plants/plant_element_support.h"
 #include "elements/plants/plant_overview.h"
 #include "geodata/gis_export.h"
+#include "inventory/inventory_dialogs.h"
 #include "layout/layout_commands.h"
 #include "layout/legend_commands.h"
 #include "layout/pdf_export.h"
@@ -164,8 +165,8 @@ const tPrikazTabulky kPrikazy[] = {
     {1104, kL, "AKTUALIZUJNAHLEDY_RT", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZrusNahledyPohleduVTisku(d); d.PrekresliVsechny(); }, kPovolitV | kRozvrzeni},
     {1105, kVse, "Export_Dxf", nullptr, [](tProjekt& d, tPrikazVOkne& c) { Export_Dxf(d, c.O); }, kPovolitV},
     {1106, kVse, "NASTAVTEREN", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Deselect(c.O); NASTAVTEREN(d, c.O); }, kPovolitV},
-    {1107, kP, "ImportInventarizace", nullptr, nullptr, kPovolitV | kPudorys},
-    {1108, kVse, "InventarizaceZobraz", nullptr, nullptr, kPovolitV},
+    {1107, kP, "ImportInventarizace", nullptr, [](tProjekt& d, tPrikazVOkne& c) { DialogyInventarizace().ImportInventarizace(d, c.O); }, kPovolitV | kPudorys},
+    {1108, kVse, "InventarizaceZobraz", nullptr, [](tProjekt& d, tPrikazVOkne&) { DialogyInventarizace().InventarizaceZobraz(d); }, kPovolitV},
     {1109, kVse, "RostlinyPrehled", nullptr, [](tProjekt& d, tPrikazVOkne& c) { OtevriPrehledRostlin(d, c.O); }, kPovolitV},
     {1110, kVse, "UkazVybranePrvky", [](tPrikazVOkne& c) { c.Okno.UkazVybranePrvky(); }, nullptr, kPovolitS | kPudorys | kRozvrzeni | kTeren},
     {1111, kVse, "TEREN_NASTAVZOBRAZENIVYKOPU", PrepniZobrazeniTerenu, nullptr, 0},

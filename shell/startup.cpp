@@ -10,6 +10,7 @@
 #include "canvas/polyline_draping.h"
 #include "canvas/user_textures.h"
 #include "core/ini_file.h"
+#include "plantdb/plant_photo_sources.h"
 #include "core/used_colours.h"
 #include "document/element_core_state.h"
 #include "document/element_hatching.h"
@@ -66,6 +67,29 @@
 #include "view3d/view3d_services.h"
 
 namespace {
+
+/// The folder of the program's photo set: "Directory" of "QuvFoto.ini" in the base folder, "Foto" by default.
+QString SlozkaFotekQuv() {
+    const QString zakladni = Slozky().Zakladni;
+    QString slozka = QStringLiteral("Foto");
+    try {
+        slozka = tIniFile::FromFile(QDir(zakladni).filePath(QStringLiteral("QuvFoto.ini")))
+                     .ReadString(QStringLiteral("Main"), QStringLiteral("Directory"), slozka);
+    } catch (const tQuvError&) {
+        // an ini file that cannot be read leaves the default folder
+    }
+    return JeAbsolutniCesta(slozka) ? slozka : QDir(zakladni).filePath(slozka);
+}
+
+/// The program's photo set and the user's own photos, each from one file.
+void NactiFotkyRostlin(const QString& aData) {
+    tZdrojeFotek& z = ZdrojeFotek();
+    const QDir zakladni(Slozky().Zakladni);
+    z.SouborQuv = NactiFotkyVlastni(z.Quv, QDir(aData).filePath(QStringLiteral("FotkyQuv.dat")),
+                                    zakladni.filePath(QStringLiteral("FotkyQuv.dat")), SlozkaFotekQuv());
+    z.SouborVlastni = NactiFotkyVlastni(z.Vlastni, QDir(aData).filePath(QStringLiteral("Fotky2.dat")),
+                                        zakladni.filePath(QStringLiteral("Fotky2.dat")), Slozky().Zakladni);
+}
 tProgramovaData gData;
 
 /// The plant elements' view of the program: the loaded databank and the
@@ -295,6 +319,7 @@ void NactiProgramovaData() {
     gData.Poznamky = std::make_unique<tVlastniUdajeORostlinach>();
     gData.Poznamky->Nacti(data + QStringLiteral("Poznamky.dat"));
     InstalujPoznamkyKRostlinam(gData.Poznamky.get());
+    NactiFotkyRostlin(data);
 
     // The built-in textures at their fixed indices; a product code that the
     // paving table lacks ends the start.
@@ -346,6 +371,9 @@ void NactiProgramovaData() {
 void ZapisUzivatelskaData() {
     const QString& data = Slozky().Data;
     if (data.isEmpty()) return;
+    tZdrojeFotek& z = ZdrojeFotek();
+    UlozFotkyVlastni(z.Quv, z.SouborQuv, QDir(data).filePath(QStringLiteral("FotkyQuv.dat")), SlozkaFotekQuv());
+    UlozFotkyVlastni(z.Vlastni, z.SouborVlastni, QDir(data).filePath(QStringLiteral("Fotky2.dat")), Slozky().Zakladni);
     if (gData.Poznamky && gData.Poznamky->Zmeneno()) gData.Poznamky->Zapis(data + QStringLiteral("Poznamky.dat"));
     PouziteMaterialy().TryToWrite(data + QStringLiteral("Materialy.dat"));
     UsedColours().TryToWrite(data + QStringLiteral("Barvy.dat"));

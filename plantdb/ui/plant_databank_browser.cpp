@@ -35,6 +35,7 @@
 #include "plantdb/small_bank.h"
 #include "plantdb/user_notes.h"
 #include "plantdb/ui/databank_filter_dialog.h"
+#include "plantdb/ui/image_viewer_form.h"
 #include "plantdb/ui/plant_photo_strip.h"
 #include "plantdb/ui/plant_record_editor.h"
 #include "plantdb/ui/record_kind_choice.h"
@@ -735,6 +736,17 @@ void UkazObrazky(const tDreviny* aBanka, const tDrevinyMale* aMala, int aRostlin
     pasek->Banka = aBanka;
     pasek->setMinimumSize(720, 240);
     l->addWidget(pasek, 1);
+    // a click on a photo shows it whole, below the window
+    pasek->Nastav(
+        [&okno](QLabel*, const tFotka* f) {
+            if (!f) return;
+            TProhlizecObrazkuForm prohlizec(&okno);
+            const QString sbirka = f->Fotky ? f->Fotky->Jmeno : QString();
+            prohlizec.Nastav(okno.frameGeometry().bottom() + 1, f->Soubor,
+                             f->Popis.isEmpty() ? sbirka : sbirka + QStringLiteral(" - ") + f->Popis);
+            prohlizec.exec();
+        },
+        {}, {}, false, false);
     auto* zadne = new QLabel(QString::fromUtf8("K této rostlině nejsou připojeny žádné fotografie."), &okno);
     l->addWidget(zadne);
     auto* zavrit = new QPushButton(QString::fromUtf8("&Zavřít"), &okno);

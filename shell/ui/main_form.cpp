@@ -62,6 +62,7 @@
 #include "elements/plants/ui/symbol_library_window.h"
 #include "elements/plants/ui/plant_overview_window.h"
 #include "geodata/ui/export_gis_form.h"
+#include "inventory/ui/inventory_dialogs_ui.h"
 #include "irrigation/ui/irrigation_element_dialogs.h"
 #include "irrigation/ui/utility_line_dialog.h"
 #include "irrigation/ui/sprinkler_catalogue_dialogs.h"
@@ -278,6 +279,8 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     InstalujDialogyPrikazu(fDialogy.get());
     static tDialogyGeodatUi dialogyGeodat;  // holds nothing: one for every window
     InstalujDialogyGeodat(&dialogyGeodat);
+    static tDialogyInventarizaceUi dialogyInventarizace;  // holds nothing: one for every window
+    InstalujDialogyInventarizace(&dialogyInventarizace);
     RegisterAnnotationDialogs();
     RegisterLayoutDialogs();
     RegisterView3DDialogs();
@@ -361,6 +364,7 @@ TMainForm::~TMainForm() {
     if (CenikyRostlinDialogu() == fCenikyRostlin.get()) InstalujCenikyRostlinDialogu(nullptr);
     InstalujNahledSestav(nullptr);
     InstalujDialogyGeodat(nullptr);
+    InstalujDialogyInventarizace(nullptr);
     if (SwatchColourChooser() == fVyberBarvy) SetSwatchColourChooser(nullptr);
     SetMessageLogActiveWindow({});
     SetErrorLogger({});

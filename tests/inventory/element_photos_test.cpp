@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include "core/code_pages.h"
@@ -196,15 +197,24 @@ TEST(ElementPhotos, FailedAddsLeaveNoRecordAndNoFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 2);  // bad.jpg, blocked
 }
 
-TEST(ElementPhotos, AddFromAJpegFileEncodesItAgain) {
+TEST(ElementPhotos, AddFromAJpegFileKeepsItsBytesAnOtherPictureBecomesAJpeg) {
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("source.jpeg"));
-    ASSERT_TRUE(Picture(10, 4).save(source, "jpeg"));
+    ASSERT_TRUE(Picture(10, 4).save(source, "jpeg", 97));
     tFotografieKPrvkuSeznam l;
     l.PrefixNazvu = QStringLiteral("B");
     l.PridejAUlozFotku(dir.filePath(QStringLiteral("out")), source, 1.0, QString());
     ASSERT_EQ(l.Count(), 1);
     EXPECT_EQ(QImage(dir.filePath(QStringLiteral("out/B_1.jpg"))).size(), QSize(10, 4));
+    QFile a(source), b(dir.filePath(QStringLiteral("out/B_1.jpg")));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll());  // quality and EXIF kept
+    const QString png = dir.filePath(QStringLiteral("plan.png"));
+    ASSERT_TRUE(Picture(6, 5).save(png, "png"));
+    l.PridejAUlozFotku(dir.filePath(QStringLiteral("out")), png, 1.0, QString());
+    QImageReader r(dir.filePath(QStringLiteral("out/B_2.jpg")));
+    EXPECT_EQ(r.format(), QByteArray("jpeg"));
+    EXPECT_EQ(r.size(), QSize(6, 5));
 }
 
 TEST(ElementPhotos, RemoveDropsTheRecordAndDeletesTheFileOnlyWhenAsked) {

@@ -49,7 +49,7 @@ struct tDruhOkna {
 
 /// The codes whose operation belongs to a later part of the program.
 const std::set<uint32_t>& KodyBezOperace() {
-    static const std::set<uint32_t> kody = {1006, 1042, 1043, 1091, 1092, 1107, 1108, 1195, 1196};
+    static const std::set<uint32_t> kody = {1006, 1042, 1043, 1091, 1092, 1195, 1196};
     return kody;
 }
 

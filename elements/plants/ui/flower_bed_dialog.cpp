@@ -42,6 +42,7 @@
 #include "elements/plants/ui/plant_drawing_choice_frames.h"
 #include "elements/plants/ui/plant_inventory_pages.h"
 #include "elements/plants/ui/plant_label_frame.h"
+#include "inventory/ui/plant_numbering_frame.h"
 #include "elements/plants/ui/price_frame.h"
 #include "platform/errors.h"
 #include "platform/user_interaction.h"
@@ -190,6 +191,9 @@ TZahonForm::TZahonForm(QWidget* parent) : TVecForm(parent), RostlinaPracovni(std
     auto* cislovani = new QVBoxLayout(pgCislovani);
     frKoty = new TfrKotyFrame(pgCislovani);
     cislovani->addWidget(frKoty);
+    frCislovaniUPrvku = new TfrCislovaniUPrvkuFrame(pgCislovani);
+    frCislovaniUPrvku->Init();
+    cislovani->addWidget(frCislovaniUPrvku);
     cislovani->addStretch(1);
     auto* cena = new QVBoxLayout(pgCena);
     frCena = new TfrCenaFrame(pgCena);
@@ -392,6 +396,7 @@ void TZahonForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     ShowCommonFlagCheck(eKontrolovat, tRostlinaObj::kKontrolovat, p1, p2, sedy, false);
     ShowCommonFlagCheck(eZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, p1, p2, sedy, true);
     frKoty->NastavZRostliny(r1, r2, sedy);
+    frCislovaniUPrvku->Nastav(r1.KotaUpresneni.get(), r2.KotaUpresneni.get(), sedy);
     frCena->NastavZRostliny(r1, r2);
     frMulc->Nastav(r1, r2);
     for (size_t i = 0; i < 2; ++i) {
@@ -425,6 +430,7 @@ void TZahonForm::PovolOvladaci() {
 }
 
 void TZahonForm::PrectiOvladace() {
+    frCislovaniUPrvku->OverVelikostPisma();  // before anything is written
     fVyska.reset();
     fKsNaM2.reset();
     fNadTerenem.reset();
@@ -464,6 +470,7 @@ void TZahonForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     ApplyCheckToFlags32(par, eZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, true);
     r.Par = int32_t(par);
     frKoty->ZapisDoRostliny(r);
+    frCislovaniUPrvku->ZapisNastaveniDoPrvku(r.KotaUpresneni.get());
     // The no-leader and no-underline flags only go with a label placed by hand.
     if (!(r.Par & tRostlinaObj::kVynesenaKota)) r.Kota.par &= uint8_t(~3u);
     frCena->ZapisDoRostliny(r);

@@ -25,6 +25,7 @@ class tTrackBar;
 class TfrCenaFrame;
 class TfrJednotliveRostlinyFrame;
 class TfrKotyFrame;
+class TfrCislovaniUPrvkuFrame;
 class TfrMulcovaniFrame;
 class TfrSrafovaniFrame;
 class TfrInventarizaceRostliny;
@@ -86,6 +87,7 @@ public:
     QComboBox* eSpeficikaceNakupovanychRostlin = nullptr;
     QCheckBox* eNeuvadetMnozstvi = nullptr;
     TfrKotyFrame* frKoty = nullptr;
+    TfrCislovaniUPrvkuFrame* frCislovaniUPrvku = nullptr;
     TfrCenaFrame* frCena = nullptr;
     TfrMulcovaniFrame* frMulc = nullptr;
     TfrSrafovaniFrame* frSrafovani = nullptr;

@@ -37,6 +37,7 @@
 #include "elements/plants/ui/plant_dialog_support.h"
 #include "elements/plants/ui/plant_inventory_pages.h"
 #include "elements/plants/ui/plant_label_frame.h"
+#include "inventory/ui/plant_numbering_frame.h"
 #include "elements/plants/ui/plant_symbol_frame.h"
 #include "elements/plants/ui/price_frame.h"
 #include "platform/errors.h"
@@ -147,6 +148,9 @@ TKvetinaForm::TKvetinaForm(QWidget* parent) : TVecForm(parent), RostlinaPracovni
     auto* cislovani = new QVBoxLayout(pgCislovani);
     frKoty = new TfrKotyFrame(pgCislovani);
     cislovani->addWidget(frKoty);
+    frCislovaniUPrvku = new TfrCislovaniUPrvkuFrame(pgCislovani);
+    frCislovaniUPrvku->Init();
+    cislovani->addWidget(frCislovaniUPrvku);
     eKotaVzdyDovnitr = new QCheckBox(QString::fromUtf8("Kóta vždy uvnitř značky"), pgCislovani);
     cislovani->addWidget(eKotaVzdyDovnitr);
     cislovani->addStretch(1);
@@ -280,6 +284,7 @@ void TKvetinaForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     ShowCommonFlagCheck(eZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, p1, p2, sedy, true);
     ShowCommonCheckEx(eKotaVzdyDovnitr, r1.KotaVzdyDovnitr, r2.KotaVzdyDovnitr, sedy, false);
     frKoty->NastavZRostliny(r1, r2, sedy);
+    frCislovaniUPrvku->Nastav(r1.KotaUpresneni.get(), r2.KotaUpresneni.get(), sedy);
     frCena->NastavZRostliny(r1, r2);
     frMulc->Nastav(r1, r2);
     if (spolecne([](const tKvetina& k) { return k.PrumerRostliny; }))
@@ -328,6 +333,7 @@ void TKvetinaForm::OKKvetinaClick() {
 }
 
 void TKvetinaForm::PrectiOvladace() {
+    frCislovaniUPrvku->OverVelikostPisma();  // before anything is written
     fVyska.reset();
     fPrumer.reset();
     fNadTerenem.reset();
@@ -362,6 +368,7 @@ void TKvetinaForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     ApplyCheckToFlags32(par, eZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, true);
     r.Par = int32_t(par);
     frKoty->ZapisDoRostliny(r);
+    frCislovaniUPrvku->ZapisNastaveniDoPrvku(r.KotaUpresneni.get());
     if (!(r.Par & tRostlinaObj::kVynesenaKota)) r.Kota.par &= uint8_t(~3u);
     if (!JeSedy(eKotaVzdyDovnitr)) r.KotaVzdyDovnitr = eKotaVzdyDovnitr->isChecked();
     frCena->ZapisDoRostliny(r);

@@ -20,6 +20,7 @@ class QTabWidget;
 class tBarva;
 class TfrCenaFrame;
 class TfrKotyFrame;
+class TfrCislovaniUPrvkuFrame;
 class TfrMulcovaniFrame;
 class TfrSrafovaniFrame;
 class TfrInventarizaceRostliny;
@@ -63,6 +64,7 @@ public:
     TZnackaRostlinyFrame* frZnacka = nullptr;
     QComboBox* eSpeficikaceNakupovanychRostlin = nullptr;
     TfrKotyFrame* frKoty = nullptr;
+    TfrCislovaniUPrvkuFrame* frCislovaniUPrvku = nullptr;
     QCheckBox* eKotaVzdyDovnitr = nullptr;
     TfrCenaFrame* frCena = nullptr;
     TfrMulcovaniFrame* frMulc = nullptr;

@@ -48,6 +48,7 @@
 #include "elements/plants/ui/plant_inventory_pages.h"
 #include "elements/plants/ui/plant_drawing_choice_frames.h"
 #include "elements/plants/ui/plant_label_frame.h"
+#include "inventory/ui/plant_numbering_frame.h"
 #include "elements/plants/ui/plant_symbol_frame.h"
 #include "elements/plants/ui/planting_dialogs.h"
 #include "elements/plants/ui/price_frame.h"
@@ -218,6 +219,9 @@ TRostlinaForm::TRostlinaForm(QWidget* parent) : TVecForm(parent), RostlinaPracov
     auto* cislovani = new QVBoxLayout(pgCislovani);
     frKoty = new TfrKotyFrame(pgCislovani);
     cislovani->addWidget(frKoty);
+    frCislovaniUPrvku = new TfrCislovaniUPrvkuFrame(pgCislovani);
+    frCislovaniUPrvku->Init();
+    cislovani->addWidget(frCislovaniUPrvku);
     eKotaPresKmen = VytvorBox(pgCislovani, "eKotaPresKmen", "Kóta přes značku kmene");
     eKotaVzdyDovnitr = VytvorBox(pgCislovani, "eKotaVzdyDovnitr", "Kóta vždy uvnitř značky");
     cislovani->addWidget(eKotaPresKmen);
@@ -497,6 +501,7 @@ void TRostlinaForm::NastavDataRostliny(const tRostlinaObj& aPrvni, const tRostli
     ShowCommonCheckEx(eKotaVzdyDovnitr, aPrvni.KotaVzdyDovnitr, aKombinovana.KotaVzdyDovnitr, sedy, false);
     aUpravitTvarKoruny->setEnabled(eVlastniTvar->checkState() == Qt::Checked && RostlinaPracovni->Tvar.Pocet >= 2);
     frKoty->NastavZRostliny(aPrvni, aKombinovana, sedy);
+    frCislovaniUPrvku->Nastav(aPrvni.KotaUpresneni.get(), aKombinovana.KotaUpresneni.get(), sedy);
     frCena->NastavZRostliny(aPrvni, aKombinovana);
     frMulc->Nastav(aPrvni, aKombinovana);
     pxTvar->update();
@@ -595,6 +600,7 @@ void TRostlinaForm::OKRostlinaClick() {
 }
 
 void TRostlinaForm::NactiDataRostliny() {
+    frCislovaniUPrvku->OverVelikostPisma();  // before anything is written
     fVek.reset();
     fKoef.reset();
     fKacet.reset();
@@ -644,6 +650,7 @@ void TRostlinaForm::ZapisDataRostliny(tRostlinaObj& aCil) const {
         if (aCil.Tvar.Pocet == 0) aCil.Par &= ~tRostlinaObj::kVlastniTvar;
     }
     frKoty->ZapisDoRostliny(aCil);
+    frCislovaniUPrvku->ZapisNastaveniDoPrvku(aCil.KotaUpresneni.get());
     frCena->ZapisDoRostliny(aCil);
     frMulc->ZapisDoRostliny(aCil, Jediny());
     frInventarizace->ZapisDataRostliny(aCil, Jediny());

@@ -24,6 +24,7 @@ class QTabWidget;
 class TfrCenaFrame;
 class TfrJednotliveRostlinyFrame;
 class TfrKotyFrame;
+class TfrCislovaniUPrvkuFrame;
 class TfrKreslitVe3dVyberFrame;
 class TfrMulcovaniFrame;
 class TfrSrafovaniFrame;
@@ -101,6 +102,7 @@ public:
     QComboBox* eSpeficikaceNakupovanychRostlin = nullptr;
 
     TfrKotyFrame* frKoty = nullptr;
+    TfrCislovaniUPrvkuFrame* frCislovaniUPrvku = nullptr;
     QCheckBox* eKotaPresKmen = nullptr;
     QCheckBox* eKotaVzdyDovnitr = nullptr;
     TfrCenaFrame* frCena = nullptr;

@@ -34,6 +34,7 @@
 #include "geodata/gps_text.h"
 #include "inventory/element_photos.h"
 #include "inventory/inventory_code_lists.h"
+#include "inventory/ui/inventory_choosers.h"
 #include "platform/errors.h"
 #include "platform/user_interaction.h"
 #include "plantdb/care_interventions.h"
@@ -58,6 +59,7 @@ QComboBox* Kody(QWidget* rodic, const char* jmeno, tInvStupnice stupnice) {
     TdmInventarizace::DejSeznam(stupnice, &radky, true);
     for (int i = 0; i < radky.size(); ++i) c->addItem(radky[i], i);
     SirkaVyberu(c);
+    SmazVyberKlavesouDelete(c);
     c->setCurrentIndex(-1);
     return c;
 }
@@ -103,31 +105,7 @@ QString SouradniceGps(double v, bool sirka) {
            FormatGpsCoordinate(std::fabs(v), 3);
 }
 
-/// Each number of the list converted, other items copied; ";" between them.
-QString PrevedSeznam(const QString& aText, const std::function<QString(double)>& aPrevod) {
-    QStringList vysledek;
-    for (const QString& polozka : aText.split(QLatin1Char(';'))) {
-        double x = 0;
-        const QString t = polozka.trimmed();
-        // either decimal mark is taken, whatever the user's format
-        QString u = t;
-        u.replace(QLatin1Char(','), QLatin1Char('.'));
-        vysledek << (!t.isEmpty() && TryStrToFloat(u, FixedNumberFormat(), x) ? aPrevod(x) : polozka);
-    }
-    return vysledek.join(QLatin1Char(';'));
-}
-
 }  // namespace
-
-QString TrunkCircumferencesToDiameters(const QString& aObvody) {
-    return PrevedSeznam(aObvody, [](double c) {
-        return FormatFloatValue(QStringLiteral("%.2f"), c / (100 * std::numbers::pi), UserNumberFormat());
-    });
-}
-
-QString TrunkDiametersToCircumferences(const QString& aPrumery) {
-    return PrevedSeznam(aPrumery, [](double d) { return QString::number(std::lround(d * 100 * std::numbers::pi)); });
-}
 
 TfrInventarizaceRostliny::TfrInventarizaceRostliny(QTabWidget* aPages, bool aZuzena) : QObject(aPages), fPages(aPages) {
     auto stranka = [this](const char* jmeno, const char* titulek) {
@@ -331,7 +309,7 @@ void TfrInventarizaceRostliny::eObvodKmeneChange() {
 }
 
 void TfrInventarizaceRostliny::ePrumerKmeneChange() {
-    PrevedKmen(ePrumerKmene, eObvodKmene, TrunkDiametersToCircumferences);
+    PrevedKmen(ePrumerKmene, eObvodKmene, [](const QString& t) { return TrunkDiametersToCircumferences(t); });
 }
 
 void TfrInventarizaceRostliny::NastavDataRostliny(const tRostlinaObj& a, const tRostlinaObj& k,
@@ -577,15 +555,11 @@ void TfrInventarizaceRostliny::PotvrdFotky(tRostlinaObj& aCil) {
     std::sort(odstranit.rbegin(), odstranit.rend());
     for (int i : odstranit) {
         if (i >= s.Count()) continue;
+        // the file goes when the project is saved without it: Cancel and Undo still find it
         const QString nazev = s.GetItem(i)->NazevSouboru;
-        const bool posledni = fVsechny == nullptr || [&] {
-            int odkazu = 0;
-            for (tObjektQv* o : *fVsechny)
-                if (tRostlinneCasti* c = RostlinneCasti(o))
-                    odkazu += c->r->DejPocetOdkazuNaFotografiiKPrvku(nazev, true);
-            return odkazu <= 1;
-        }();
-        s.OdstranAVymazFotku(i, QDir(slozka).filePath(nazev), posledni);
+        if (QFileInfo(nazev).fileName() == nazev && nazev != QLatin1String("..") && !nazev.contains(QLatin1Char('\\')))
+            fProjekt->FotkyKOdstraneni << QDir(slozka).filePath(nazev);
+        s.OdstranAVymazFotku(i, QString(), false);
     }
     s.PrefixNazvu = tFotografieKPrvkuSeznam::ProcistiPrefix(DejPrefixFotografii(false));
     const QDateTime d = QDateTime::currentDateTime();

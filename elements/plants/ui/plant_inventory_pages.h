@@ -19,6 +19,8 @@
 #include <optional>
 #include <vector>
 
+#include "inventory/inventory_table.h"
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -34,11 +36,6 @@ class tProjekt;
 class tRostlinaObj;
 class tRostlinaInventarizaceZasahy;
 class tFotografieKPrvkuSeznam;
-
-/// Each circumference in cm of a ";" list as a diameter in m ("%.2f"), and
-/// back (whole cm); items that are no numbers are copied.
-QString TrunkCircumferencesToDiameters(const QString& aObvody);
-QString TrunkDiametersToCircumferences(const QString& aPrumery);
 
 /// The four pages, added to the dialog's pager; or, reduced (flower beds and
 /// perennials), the one page "Inventarizace" with the code, the trunk and

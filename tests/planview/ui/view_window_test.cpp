@@ -217,7 +217,7 @@ TEST_F(OknoPohledu, DrawingErrorsAreShownInANoticeOnceTheRunIsOver) {
 
 TEST_F(OknoPohledu, ACommandWithoutItsOperationShowsAFadingNotice) {
     ASSERT_TRUE(fForm->window()->findChildren<TMizejiciHlaseniForm*>().isEmpty());
-    V().WmCommand(1107);  // the inventory import, not in the program yet
+    V().WmCommand(1091);  // the OpenGL information, not in the program yet
     const auto hlaseni = fForm->window()->findChildren<TMizejiciHlaseniForm*>();
     ASSERT_EQ(hlaseni.size(), 1);
     EXPECT_EQ(hlaseni[0]->eText->text(), QString::fromUtf8("Tato funkce zatím není k dispozici."));

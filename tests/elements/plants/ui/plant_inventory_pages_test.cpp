@@ -31,6 +31,7 @@
 #include "elements/plants/ui/plant_dialog.h"
 #include "elements/plants/ui/plant_inventory_pages.h"
 #include "inventory/element_photos.h"
+#include "plantdb/project_plant_services.h"
 #include "platform/errors.h"
 #include "plantdb/care_interventions.h"
 #include "plantdb/plant_data.h"
@@ -233,7 +234,8 @@ TEST_F(PlantInventoryPagesTest, PhotosNeedACodeAndReachTheElementOnlyOnOk) {
     EXPECT_TRUE(QFile::exists(Slozka().filePath(nazev)));
     EXPECT_FALSE(QDir(fDir.path()).exists(QStringLiteral("ven_1.jpg")));
 
-    // removing it is also done on OK only
+    // removing it is also done on OK only, and its file goes with the
+    // next save that no longer names it, so Undo before it still finds it
     TfrInventarizaceRostliny& r = Otevri(1);
     r.OdstranFotku(0);
     fDialog->reject();
@@ -241,7 +243,20 @@ TEST_F(PlantInventoryPagesTest, PhotosNeedACodeAndReachTheElementOnlyOnOk) {
     Otevri(1).OdstranFotku(0);
     ASSERT_TRUE(Ok());
     EXPECT_EQ(R(0).FotografieKPrvkuSeznam->Count(), 0);
+    EXPECT_TRUE(QFile::exists(Slozka().filePath(nazev)));
+    ASSERT_EQ(fZahrada.pr.FotkyKOdstraneni.size(), 1);
+    RegisterProjectPlantServices(nullptr);  // the plant table that counts the photos' names
+    auto vracena = std::make_unique<tFotografieKPrvku>();  // as Undo brings the record back
+    vracena->NazevSouboru = nazev;
+    R(0).FotografieKPrvkuSeznam->Add(std::move(vracena));
+    const QStringList kandidati = fZahrada.pr.FotkyKOdstraneni;
+    fZahrada.pr.OdstranNepouziteFotky();
+    EXPECT_TRUE(QFile::exists(Slozka().filePath(nazev)));
+    R(0).FotografieKPrvkuSeznam->Clear();
+    fZahrada.pr.FotkyKOdstraneni = kandidati;
+    fZahrada.pr.OdstranNepouziteFotky();
     EXPECT_FALSE(QFile::exists(Slozka().filePath(nazev)));
+    EXPECT_TRUE(fZahrada.pr.FotkyKOdstraneni.isEmpty());
 }
 
 }  // namespace

@@ -1,0 +1,195 @@
+#include "inventory/inventory_table.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+#include "core/excel_export.h"
+#include "core/number_format.h"
+#include "core/text_utils.h"
+#include "document/project.h"
+#include "elements/plants/plant_services.h"
+#include "geodata/jtsk_conversion.h"
+#include "inventory/inventory_code_lists.h"
+#include "plantdb/care_interventions.h"
+#include "plantdb/plant_data.h"
+#include "plantdb/plant_databank.h"
+#include "platform/user_interaction.h"
+
+namespace {
+
+/// Each number of the ";" list converted, other items copied.
+QString PrevedKmeny(const QString& aText, const std::function<QString(double)>& aPrevod) {
+    QStringList vysledek;
+    for (const QString& polozka : aText.split(QLatin1Char(';'))) {
+        double x = 0;
+        const QString t = polozka.trimmed();
+        // either decimal mark is taken, whatever the user's format
+        QString u = t;
+        u.replace(QLatin1Char(','), QLatin1Char('.'));
+        vysledek << (!t.isEmpty() && TryStrToFloat(u, FixedNumberFormat(), x) ? aPrevod(x) : polozka);
+    }
+    return vysledek.join(QLatin1Char(';'));
+}
+
+/// A line of a value list; a stored value beyond the list shows empty.
+QString RadekSeznamu(const QStringList& aSeznam, int aIndex) {
+    return aIndex >= 0 && aIndex < aSeznam.size() ? aSeznam[aIndex] : QString();
+}
+
+QString Hlavicka(int aSloupec) {
+    static const char* const kHlavicky[tRadkyInventarizace::kPocetSloupcu] = {
+        "Kód", "Vědecký název", "Národní název", "Výška [m]", "Šířka [m]", "Věk [r]", "Obvod kmene [cm]",
+        "Průměr kmene [m]", "Nasazení koruny [m]", "Průměr koruny [m]", "Fyziologické stáří",
+        "Sadovnická hodnota", "Didaktická hodnota", "Funkční význam", "Estetický význam", "Poškození",
+        "Provozní bezpečnost", "Zdravotní stav", "Zdravotní stav - poznámka", "Poznámka",
+        "Navrhované zásahy a ošetření", "Doporučený zásah", "GPS šířka", "GPS délka", "JTSK Y", "JTSK X",
+        "Nová výsadba"};
+    return QString::fromUtf8(kHlavicky[aSloupec]);
+}
+
+QString Pole(const tRadekInventarizace& r, int aSloupec) {
+    const QString* const pole[] = {&r.Kod, &r.Lat, &r.Ces, &r.Vyska, &r.Sirka, &r.Vek, &r.ObvodKmene,
+                                   &r.PrumerKmene, &r.NasazeniKoruny, &r.PrumerKorunyM, &r.FyziologickeStari,
+                                   &r.SadHodnota, &r.DidHodnota, &r.FunkcniVyznam, &r.EstetickyVyznam,
+                                   &r.Poskozeni, &r.ProvozniBezpecnost, &r.ZdravotniStav,
+                                   &r.ZdravotniStavPoznamka, &r.PoznamkaKInventarizaci, &r.Zasahy,
+                                   &r.DoporucenyZasah, &r.GpsPoziceSirka, &r.GpsPoziceDelka, &r.PoziceJtskY,
+                                   &r.PoziceJtskX};
+    return aSloupec == 26 ? YesNoText(r.NovaVysadba) : *pole[aSloupec];
+}
+
+void VyplnRadek(tRadekInventarizace& r, const tRostlinaObj& o, const tObjektQv& aPrvek, const tProjekt& aProjekt) {
+    const tNumberFormat f = UserNumberFormat();
+    r.Rost = o.Rost;
+    r.NovaVysadba = (o.Par & tRostlinaObj::kNovaVysadba) != 0;
+    r.Kod = o.InvKod;
+    if (const tDreviny* banka = SluzbyRostlin().Banka())
+        if (const tDrevina* d = banka->RStrom_P(o.Rost, aProjekt.DrevinyMaleProjektu())) {
+            r.Lat = DrevinaLatinName(*d);
+            r.Ces = DrevinaNationalName(*d);
+        }
+    r.Vyska = FormatFloatValue(QStringLiteral("%.2n"), o.Vyska / 100.0, f);
+    r.Sirka = FormatFloatValue(QStringLiteral("%.2n"), o.Sirka / 100.0, f);
+    r.Vek = QString::number(o.Vek);
+    r.ObvodKmene = o.ObvodKmene;
+    r.PrumerKmene = TrunkCircumferencesToDiameters(o.ObvodKmene);
+    r.NasazeniKoruny = o.NasazeniKoruny;
+    r.PrumerKorunyM = o.PrumerKorunyM;
+    r.FyziologickeStari = TdmInventarizace::DejZkratku(tInvStupnice::FyziologickeStari, o.FyziologickeStariKod);
+    r.FunkcniVyznam = TdmInventarizace::DejZkratku(tInvStupnice::FunkcniVyznam, o.FunkcniVyznamKod);
+    r.EstetickyVyznam = TdmInventarizace::DejZkratku(tInvStupnice::EstetickyVyznam, o.EstetickyVyznamKod);
+    r.ZdravotniStav = TdmInventarizace::DejZkratku(tInvStupnice::ZdravotniStav, o.ZdravotniStavKod);
+    r.SadHodnota = RadekSeznamu(yySadHodnoty(), o.SadHodnota);
+    r.DidHodnota = RadekSeznamu(yyDidHodnoty(), o.DidaktickaHodnota);
+    r.Poskozeni = JoinNonEmpty({o.PoskozeniKorenu ? QStringLiteral("A") : QString(),
+                                o.PoskozeniKmene ? QStringLiteral("B") : QString(),
+                                o.PoskozeniKoruny ? QStringLiteral("C") : QString()},
+                               QStringLiteral(", "));
+    r.ProvozniBezpecnost = o.ProvozniBezpecnost;
+    r.ZdravotniStavPoznamka = o.ZdravotniStavPoznamka;
+    r.PoznamkaKInventarizaci = o.PoznamkaKInventarizaci;
+    r.DoporucenyZasah = o.DoporucenyZasah;
+    QStringList zasahy;
+    if (o.Zasahy)
+        for (int i = 0; i < o.Zasahy->Count(); ++i) {
+            const tRostlinaInventarizaceZasah* z = o.Zasahy->GetItem(i);
+            QString zkratka, nazev, poznamka;
+            TdmInventarizace::PodrobnostiOZasahu(z->ZasahKod, zkratka, nazev, poznamka);
+            zasahy << zkratka + QStringLiteral(":\u00A0") +
+                          TdmInventarizace::DejZkratku(tInvStupnice::NalehavostZasahu, z->NalehavostZasahuKod);
+        }
+    r.Zasahy = zasahy.join(QStringLiteral(", "));
+    double sirka = o.GpsPoziceSirkaRucne, delka = o.GpsPoziceDelkaRucne;
+    if (o.GpsPoziceAutomaticky && (sirka == 0 || delka == 0))
+        aProjekt.DejGpsSouradnice(aPrvek.GetX(), aPrvek.GetY(), sirka, delka);
+    if (sirka != 0) r.GpsPoziceSirka = FormatFloatValue(QStringLiteral("%.7n"), sirka, f);
+    if (delka != 0) r.GpsPoziceDelka = FormatFloatValue(QStringLiteral("%.7n"), delka, f);
+    JtskPoint j;
+    if (sirka != 0 && delka != 0 && WgsToJtsk(sirka, delka, j)) {
+        r.PoziceJtskY = FormatFloatValue(QStringLiteral("%.3f"), -j.Y, f);
+        r.PoziceJtskX = FormatFloatValue(QStringLiteral("%.3f"), -j.X, f);
+    }
+}
+
+}  // namespace
+
+QString TrunkCircumferencesToDiameters(const QString& aObvody) {
+    return PrevedKmeny(aObvody, [](double c) {
+        return FormatFloatValue(QStringLiteral("%.2f"), c / (100 * std::numbers::pi), UserNumberFormat());
+    });
+}
+
+QString TrunkDiametersToCircumferences(const QString& aPrumery, int aDelitel) {
+    const double delitel = aDelitel > 0 ? aDelitel : 1;
+    return PrevedKmeny(aPrumery, [delitel](double d) {
+        return QString::number(int64_t(std::nearbyint(d * 100 * std::numbers::pi / delitel)));
+    });
+}
+
+int tRadekInventarizace::CompareWith_Nazev(const tRadekInventarizace& b) const {
+    if (const int c = Lat.compare(b.Lat)) return c;
+    if (const int c = Ces.compare(b.Ces)) return c;
+    return Kod.compare(b.Kod);
+}
+
+int tRadekInventarizace::CompareWith_Kod(const tRadekInventarizace& b) const {
+    if (const int c = CompareTextNatural(Kod, b.Kod)) return c;
+    return CompareWith_Nazev(b);
+}
+
+void tRadkyInventarizace::SestavInventarizaci(const tProjekt& aProjekt) {
+    fRadky.clear();
+    const bool noveVysadby = aProjekt.InventarizaceNastaveni.VcetneNoveVysadby;
+    for (tObjektQv* p : aProjekt.VsechnyPrvky) {
+        tRostlinaObj* o = nullptr;
+        int pocet = 0;
+        if (p->DejRostlinu(o, pocet) < 0 || !o) continue;
+        if (o->Par & tRostlinaObj::kNezahrnovatDoSeznamu) continue;
+        if ((o->Par & tRostlinaObj::kNovaVysadba) && !noveVysadby) continue;
+        auto r = std::make_unique<tRadekInventarizace>();
+        VyplnRadek(*r, *o, *p, aProjekt);
+        Pridej(std::move(r));
+    }
+    const bool podleKodu = aProjekt.InventarizaceNastaveni.Razeni == 1;
+    std::sort(fRadky.begin(), fRadky.end(), [podleKodu](const auto& a, const auto& b) {
+        return (podleKodu ? a->CompareWith_Kod(*b) : a->CompareWith_Nazev(*b)) < 0;
+    });
+}
+
+const tRadekInventarizace* tRadkyInventarizace::DejRadek(int aIndex) const {
+    return aIndex >= 0 && aIndex < Count() ? fRadky[size_t(aIndex)].get() : nullptr;
+}
+
+QString tRadkyInventarizace::DejHodnotu(int aRadek, int aSloupec) const {
+    if (aSloupec < 0 || aSloupec >= kPocetSloupcu) return {};
+    if (aRadek == -1) return Hlavicka(aSloupec);
+    const tRadekInventarizace* r = DejRadek(aRadek);
+    return r ? Pole(*r, aSloupec) : QString();
+}
+
+QString tRadkyInventarizace::DejText(bool IHlavicky) const {
+    QString text;
+    for (int r = IHlavicky ? -1 : 0; r < Count(); ++r) {
+        QStringList bunky;
+        for (int s = 0; s < kPocetSloupcu; ++s) bunky << DejHodnotu(r, s);
+        text += bunky.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+void tRadkyInventarizace::ExportXls(const QString& aSoubor) const {
+    tWaitCursor kurzor;
+    tRadekBunek zahlavi;
+    for (int s = 0; s < kPocetSloupcu; ++s) zahlavi.push_back(DejHodnotu(-1, s));
+    tExcelExport e(aSoubor, nullptr, kPocetSloupcu, QString(kPocetSloupcu, QLatin1Char('T')), zahlavi);
+    e.Pripoj();
+    for (int r = 0; r < Count(); ++r) {
+        tRadekBunek bunky;
+        for (int s = 0; s < kPocetSloupcu; ++s) bunky.push_back(DejHodnotu(r, s));
+        e.ZapisRadek(bunky);
+    }
+    e.Odpoj();
+}

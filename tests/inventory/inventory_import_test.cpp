@@ -1,0 +1,237 @@
+// The inventory import and table over a sheet the test writes: 30 trees
+// become 30 plants with their inventory values and positions, in one undo
+// step; rows with an error (no name, a name the bank lacks, a measuring
+// line the plan does not have, an unreadable coordinate, no position) are
+// reported and skipped, warnings keep the row. The table lists what the
+// plants hold, guards stored values beyond their lists, sorts codes
+// naturally and gives its text with CR LF lines.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "core/excel_export.h"
+#include "document/project.h"
+#include "elements/plants/group_planting.h"
+#include "elements/plants/row_planting.h"
+#include "elements/plants/single_plant.h"
+#include "geodata/position_services.h"
+#include "geodata/spreadsheet_reader.h"
+#include "inventory/inventory_import.h"
+#include "inventory/inventory_table.h"
+#include "plantdb/plant_data.h"
+#include "plantdb/plant_databank.h"
+#include "support/fake_command_services.h"
+#include "support/fake_plant_services.h"
+#include "support/inventory_sheet.h"
+#include "support/locale_guard.h"
+
+namespace {
+
+class InventoryImport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InstalujPrevodyGeodat();
+        fBanka = std::make_unique<tDreviny>(ZapisInventarniBanku(fDir.path()));
+        ASSERT_EQ(fBanka->PocetPolozekCelkem(), 5);
+        FakeRostliny().fBanka = fBanka.get();
+        InstalujSluzbyRostlin(&FakeRostliny());
+    }
+    void TearDown() override {
+        fP.reset();
+        InstalujSluzbyRostlin(nullptr);
+        FakeRostliny().fBanka = nullptr;
+        OdinstalujPrevodyGeodat();
+        FakePrikazy().Instaluj();
+    }
+    /// Imports the rows through a written sheet with the recognised columns,
+    /// changed by aUprav where the header lacks a column.
+    QStringList Importuj(const std::vector<tInventarniRadekListu>& aRadky,
+                         const std::function<void(tSloupceInventarizace&)>& aUprav = {}) {
+        const QString soubor = fDir.filePath(QStringLiteral("inventura.xlsx"));
+        EXPECT_TRUE(ZapisInventarniList(soubor, aRadky));
+        tExcelImport list(soubor);
+        list.Pripoj();
+        QStringList h;
+        list.NactiHodnoty(1, list.PocetSloupcu(), &h);
+        tSloupceInventarizace s = RozpoznejSloupce(h, fP->Vykres.JeGpsPoziceZadana());
+        EXPECT_TRUE(ImportInventarizaceLzeProvest(s, false));
+        if (aUprav) aUprav(s);
+        return ImportujInventarizaci(*fP, nullptr, list, s, {}, *fBanka);
+    }
+    template <class T = tObjektQv>
+    std::vector<T*> Prvky() {
+        std::vector<T*> v;
+        for (tObjektQv* o : fP->VsechnyPrvky)
+            if (auto* t = dynamic_cast<T*>(o)) v.push_back(t);
+        return v;
+    }
+
+    QTemporaryDir fDir;
+    std::unique_ptr<tDreviny> fBanka;
+    std::unique_ptr<tProjekt> fP = std::make_unique<tProjekt>();
+    tLocaleGuard fLocale{QLocale(QLocale::Czech, QLocale::Czechia)};
+};
+
+}  // namespace
+
+TEST_F(InventoryImport, ThirtyTreesBecomePlantsWithTheirValues) {
+    const QStringList protokol = Importuj(TricetStromu());
+    ASSERT_EQ(protokol.size(), 30) << protokol.join('\n').toStdString();
+    EXPECT_EQ(protokol[0], QString::fromUtf8("    2 - OK - Rostlina přidána (Acer platanoides -> Acer platanoides)"));
+    const auto stromy = Prvky<tRostlina>();
+    ASSERT_EQ(stromy.size(), 30u);
+    const tRostlina& s1 = *stromy[0];
+    EXPECT_EQ(s1.r->InvKod, QStringLiteral("S1"));
+    EXPECT_EQ(s1.r->ObvodKmene, QStringLiteral("64;80"));
+    EXPECT_EQ(s1.r->Vyska, 1500);  // the range 10 - 20
+    EXPECT_EQ(s1.r->Sirka, 450);
+    EXPECT_EQ(s1.r->Vek, 30);
+    EXPECT_EQ(s1.r->SadHodnota, 1);  // "5"
+    EXPECT_EQ(s1.r->ZdravotniStavPoznamka, QString::fromUtf8("suché větve v koruně"));
+    EXPECT_EQ(s1.r->PoznamkaKInventarizaci, QStringLiteral("strom 1"));
+    EXPECT_FALSE(s1.r->Par & tRostlinaObj::kNovaVysadba);
+    const tRostlina& s8 = *stromy[7];
+    EXPECT_DOUBLE_EQ(s8.X, 10.0);
+    EXPECT_DOUBLE_EQ(s8.Y, 10.0);
+    EXPECT_EQ(s8.r->SadHodnota, 3);  // "4"
+    EXPECT_EQ(s8.r->Vyska, 800);
+    // the table shows them, sorted by name, then code
+    tRadkyInventarizace t;
+    t.SestavInventarizaci(*fP);
+    ASSERT_EQ(t.Count(), 30);
+    EXPECT_EQ(t.DejHodnotu(0, 1), QStringLiteral("Acer platanoides"));
+    EXPECT_EQ(t.DejHodnotu(0, 0), QStringLiteral("S1"));
+    EXPECT_EQ(t.DejHodnotu(1, 0), QStringLiteral("S11"));  // ordinal order by name
+    EXPECT_EQ(t.DejHodnotu(0, 7), QStringLiteral("0,20;0,25"));
+    EXPECT_EQ(t.DejHodnotu(0, 3), QStringLiteral("15,00"));
+    EXPECT_EQ(t.DejHodnotu(0, 11), QStringLiteral("5"));
+    EXPECT_EQ(t.DejHodnotu(0, 26), QStringLiteral("Ne"));
+    fP->InventarizaceNastaveni.Razeni = 1;
+    t.SestavInventarizaci(*fP);
+    EXPECT_EQ(t.DejHodnotu(1, 0), QStringLiteral("S2"));  // S2 before S10
+    EXPECT_EQ(t.DejHodnotu(29, 0), QStringLiteral("S30"));
+}
+
+TEST_F(InventoryImport, BadRowsAreReportedAndSkipped) {
+    std::vector<tInventarniRadekListu> r = {InventarniStrom(0), InventarniStrom(1), InventarniStrom(2),
+                                            InventarniStrom(3), InventarniStrom(4), InventarniStrom(5),
+                                            InventarniStrom(6)};
+    r[1][1] = QVariant();                         // no name: not plant 0 of the bank
+    r[2][1] = QStringLiteral("Ginkgo biloba");    // not in the bank
+    r[3][8] = QStringLiteral("x");                // unreadable offset
+    r[4][8] = QVariant();                         // no position at all
+    r[4][9] = QVariant();
+    r[5][3] = QStringLiteral("x");                // height warning, row kept
+    r[6].resize(13);
+    r[6][12] = QStringLiteral("A1");              // a measuring line the plan lacks
+    const QStringList p =
+        Importuj(r, [](tSloupceInventarizace& s) { s[size_t(tPoleInventarizace::Primka)] = 13; });
+    const QStringList cekane = {
+        QString::fromUtf8("    2 - OK - Rostlina přidána (Acer platanoides -> Acer platanoides)"),
+        QString::fromUtf8("    3 - CHYBA - Chybí název taxonu"),
+        QString::fromUtf8("    4 - CHYBA - Název \"Ginkgo biloba\" nenalezen v databance"),
+        QString::fromUtf8("    5 - CHYBA - Špatně zadaná souřadnice X (kótování) \"x\""),
+        QString::fromUtf8("    5 - CHYBA - Chybí souřadnice i GPS pozice"),
+        QString::fromUtf8("    6 - CHYBA - Chybí souřadnice i GPS pozice"),
+        QString::fromUtf8("    7 - Upozornění: Nesprávně zadaná výška \"x\""),
+        QString::fromUtf8("    7 - OK - Rostlina přidána (Acer platanoides -> Acer platanoides)"),
+        QString::fromUtf8("    8 - CHYBA - Měřická přímka s označením \"A1\" nenalezena"),
+    };
+    EXPECT_EQ(p, cekane) << p.join('\n').toStdString();
+    EXPECT_EQ(Prvky<tRostlina>().size(), 2u);
+}
+
+TEST_F(InventoryImport, CountsAndAreasMakeRowsAndGroups) {
+    auto rada = InventarniStrom(0);
+    rada[8] = QStringLiteral("0;20");  // a line 20 m long through two points
+    rada[9] = QStringLiteral("5");
+    rada[10] = 5;
+    auto skupina = InventarniStrom(1);
+    skupina.resize(13);
+    skupina[12] = 100;  // an area around one point
+    const QStringList p =
+        Importuj({rada, skupina}, [](tSloupceInventarizace& s) { s[size_t(tPoleInventarizace::Plocha)] = 13; });
+    ASSERT_EQ(p.size(), 2) << p.join('\n').toStdString();
+    const auto rady = Prvky<tRadovaVysadba>();
+    ASSERT_EQ(rady.size(), 1u);
+    EXPECT_EQ(rady[0]->Spon, 500);  // 20 m over 5 plants
+    const auto skupiny = Prvky<tSkupina>();
+    ASSERT_EQ(skupiny.size(), 1u);
+    EXPECT_EQ(skupiny[0]->DejPocetBodu(0), 16);
+    EXPECT_NEAR(skupiny[0]->SpocitejPlochu(), 100, 3);  // a 16-gon of radius 5.64 m
+}
+
+TEST(InventoryNumbers, RangesAndTrunks) {
+    tLocaleGuard cesky{QLocale(QLocale::Czech, QLocale::Czechia)};
+    struct {
+        const char* text;
+        double mean;
+    } const pripady[] = {{"14", 14}, {"10 - 20", 15}, {"12 m", 12}, {"x", 0}, {"", 0}, {"2.5", 2.5}, {"1,5-2,5", 2}};
+    for (const auto& c : pripady) EXPECT_DOUBLE_EQ(CtiCisloCiRozpeti(QString::fromUtf8(c.text)), c.mean) << c.text;
+    EXPECT_EQ(TrunkCircumferencesToDiameters(QStringLiteral("64;80")), QStringLiteral("0,20;0,25"));
+    EXPECT_EQ(TrunkCircumferencesToDiameters(QStringLiteral("64;x")), QStringLiteral("0,20;x"));
+    EXPECT_EQ(TrunkDiametersToCircumferences(QStringLiteral("0,5")), QStringLiteral("157"));
+    EXPECT_EQ(TrunkDiametersToCircumferences(QStringLiteral("500"), 1000), QStringLiteral("157"));
+}
+
+TEST(InventorySheet, CellNames) {
+    EXPECT_EQ(tExcelImport::GetCellName(1, 1), QStringLiteral("A1"));
+    EXPECT_EQ(tExcelImport::GetCellName(26, 3), QStringLiteral("Z3"));
+    EXPECT_EQ(tExcelImport::GetCellName(27, 3), QStringLiteral("AA3"));
+    EXPECT_EQ(tExcelImport::GetCellName(702, 1), QStringLiteral("ZZ1"));
+    EXPECT_EQ(tExcelImport::GetCellName(800, 2), QStringLiteral("ZZ2"));
+    EXPECT_EQ(tExcelImport::GetCellName(0, 5), QStringLiteral("A5"));
+    EXPECT_EQ(tExcelImport::GetCellName(3, 7, true), QStringLiteral("$C$7"));
+}
+
+TEST(InventorySheet, ForeignFileIsRefusedInCzech) {
+    QTemporaryDir d;
+    const QString f = d.filePath(QStringLiteral("x.xlsx"));
+    WriteTestFile(f, QByteArray("PK\x03\x04 not a workbook"));
+    tExcelImport list(f);
+    try {
+        list.Pripoj();
+        FAIL();
+    } catch (const tQuvError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8("nelze načíst"))) << e.what();
+    }
+    EXPECT_EQ(list.PocetRadku(), 0);
+}
+
+TEST_F(InventoryImport, TableGuardsValuesAndFilters) {
+    auto* a = new tRostlina(fP.get());
+    a->r->Rost = 0;
+    a->r->Par &= ~tRostlinaObj::kNovaVysadba;
+    a->r->SadHodnota = 200;          // beyond its list
+    a->r->DidaktickaHodnota = 9;     // beyond its list
+    a->r->FyziologickeStariKod = 77;  // beyond its scale
+    a->r->PoskozeniKorenu = a->r->PoskozeniKoruny = true;
+    auto* nova = new tRostlina(fP.get());
+    nova->r->Rost = 1;  // new planting: only with the setting
+    auto* vynechana = new tRostlina(fP.get());
+    vynechana->r->Rost = 2;
+    vynechana->r->Par = tRostlinaObj::kNezahrnovatDoSeznamu;
+    for (auto* p : {a, nova, vynechana}) fP->VsechnyPrvky.Add(p, true);
+    tRadkyInventarizace t;
+    t.SestavInventarizaci(*fP);
+    ASSERT_EQ(t.Count(), 1);
+    EXPECT_EQ(t.DejHodnotu(0, 11), QString());
+    EXPECT_EQ(t.DejHodnotu(0, 12), QString());
+    EXPECT_EQ(t.DejHodnotu(0, 10), QString());
+    EXPECT_EQ(t.DejHodnotu(0, 15), QStringLiteral("A, C"));
+    EXPECT_EQ(t.DejHodnotu(0, 27), QString());
+    EXPECT_EQ(t.DejHodnotu(1, 0), QString());
+    EXPECT_EQ(t.DejHodnotu(-1, 26), QString::fromUtf8("Nová výsadba"));
+    fP->InventarizaceNastaveni.VcetneNoveVysadby = true;
+    t.SestavInventarizaci(*fP);
+    EXPECT_EQ(t.Count(), 2);
+    const QString text = t.DejText(true);
+    EXPECT_EQ(text.count(QStringLiteral("\r\n")), 3);
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8("Kód\tVědecký název\t")));
+    tProjekt prazdny;
+    t.SestavInventarizaci(prazdny);
+    EXPECT_EQ(t.DejText(true).count(QStringLiteral("\r\n")), 1);
+    EXPECT_EQ(t.DejText(false), QString());
+}
