@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/errors.h"
 #include "plantdb/vector_plant_shapes.h"
 #include "support/byte_builder.h"
 #include "support/fake_user_interaction.h"
