@@ -15,8 +15,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/errors.h"
 #include "plantdb/vector_plant_shapes.h"
+#include "platform/errors.h"
 #include "support/byte_builder.h"
 #include "support/fake_user_interaction.h"
 #include "support/file_bytes.h"
