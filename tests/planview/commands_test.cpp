@@ -113,7 +113,7 @@ TEST_F(Prikazy, LaterOperationsAreNamed) {
     struct {
         uint32_t Kod;
         const char* Operace;
-    } const pripady[] = {{1107, "ImportInventarizace"}, {1195, "NastavBarevneSchema"}};
+    } const pripady[] = {{1091, "OpenGl_Info"}, {1195, "NastavBarevneSchema"}};
     for (const auto& c : pripady) {
         O().fNedostupne.clear();
         O().WmCommand(c.Kod);
