@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ui/dock_panel.h"
 #include "document/element_root.h"
 #include "document/project.h"
 #include "document/project_view_window.h"
@@ -175,8 +176,8 @@ TfrPodkladyProRozpocetFrame::TfrPodkladyProRozpocetFrame(QWidget* parent) : QWid
     eTree->addAction(aZobrazit);
     eTree->addAction(aNajit);
 
-    auto* tl1 = new QHBoxLayout();
-    auto* tl2 = new QHBoxLayout();
+    auto* tl1 = fTlacitka1 = new QHBoxLayout();
+    auto* tl2 = fTlacitka2 = new QHBoxLayout();
     auto tlacitko = [this](QAction* a, QHBoxLayout* kam) {
         auto* b = new QPushButton(a->text(), this);
         b->setObjectName(QStringLiteral("btn") + a->text().remove(QChar(u'&')));
@@ -203,8 +204,6 @@ TfrPodkladyProRozpocetFrame::TfrPodkladyProRozpocetFrame(QWidget* parent) : QWid
         eTree->collapseAll();
         eTree->setFocus();
     });
-    // The bottom panel of the main window that would hold the docked window is not there.
-    connect(aDock, &QAction::triggered, this, [] { ShowNotAvailable(); });
     connect(aVykres, &QAction::triggered, this, [this] {
         if (QWidget* w = parentWidget() ? parentWidget()->parentWidget() : nullptr) w->activateWindow();
     });
@@ -475,6 +474,46 @@ TPodkladyProRozpocetForm::TPodkladyProRozpocetForm(QWidget* parent)
     frPodklady = new TfrPodkladyProRozpocetFrame(this);
     l->addWidget(frPodklady);
     resize(820, 560);
+    connect(frPodklady->aDock, &QAction::triggered, this, [this] { aDockExecute(); });
+    connect(frPodklady->Timer, &QTimer::timeout, this, [this] { PovolDock(); });
+}
+
+void TPodkladyProRozpocetForm::aDockExecute() {
+    iDokovaciPanel* panel = DokovaciPanel();
+    if (!panel) return ShowNotAvailable();
+    if (!Dokovan) {
+        if (panel->Dokovane() && panel->Dokovane() != this) {
+            ShowWarning(U("Jako panel může být zobrazeno nejvýše jedno okno."));
+            return;
+        }
+        OldR = geometry();
+        panel->Dokuj(this, std::min(height(), 240));
+        Dokovan = true;
+    } else {
+        if (parentWidget()) parentWidget()->window()->activateWindow();
+        panel->Uvolni(this, Qt::Tool | Qt::WindowStaysOnTopHint);
+        Dokovan = false;
+        setGeometry(OldR);
+        move(OldR.topLeft());
+        show();
+    }
+    NastavOkraje();
+    frPodklady->eTree->setFocus();
+}
+
+void TPodkladyProRozpocetForm::NastavOkraje() {
+    const int okraj = Dokovan ? 0 : 8;
+    layout()->setContentsMargins(okraj, okraj, okraj, okraj);
+    for (QHBoxLayout* t : {frPodklady->fTlacitka1, frPodklady->fTlacitka2}) {
+        QMargins m = t->contentsMargins();
+        m.setTop(Dokovan ? 0 : 16);
+        t->setContentsMargins(m);
+    }
+}
+
+void TPodkladyProRozpocetForm::PovolDock() {
+    const iDokovaciPanel* panel = DokovaciPanel();
+    frPodklady->aDock->setEnabled(Dokovan || (panel && !panel->Dokovane()));
 }
 
 TPodkladyProRozpocetForm::~TPodkladyProRozpocetForm() {
@@ -489,12 +528,13 @@ void TPodkladyProRozpocetForm::Nastav(tProjekt* aProjekt, iOknoProjektu* aOkno) 
 
 void TPodkladyProRozpocetForm::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    NastavOkraje();
     frPodklady->SestavStrom();
     frPodklady->eTree->setFocus();
 }
 
 void TPodkladyProRozpocetForm::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
+    if (e->key() == Qt::Key_Escape && !Dokovan) {  // a docked window stays with Esc
         close();
         return;
     }
@@ -502,6 +542,10 @@ void TPodkladyProRozpocetForm::keyPressEvent(QKeyEvent* e) {
 }
 
 void TPodkladyProRozpocetForm::closeEvent(QCloseEvent* e) {
+    if (Dokovan) {
+        if (iDokovaciPanel* panel = DokovaciPanel()) panel->Uvolni(this, Qt::Tool | Qt::WindowStaysOnTopHint);
+        Dokovan = false;
+    }
     if (tProjekt* p = frPodklady->Projekt) frPodklady->ZiskejParametry(p->PodkladyRozpoctu);
     QWidget::closeEvent(e);
 }

@@ -6,6 +6,7 @@
 // Modeless, on top, one per project; rebuilt when the project's operation
 // counter moves (polled every 100 ms).
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include "document/project_settings.h"
@@ -16,6 +17,7 @@
 
 class QAction;
 class QButtonGroup;
+class QHBoxLayout;
 class QCheckBox;
 class QRadioButton;
 class QTabWidget;
@@ -67,6 +69,7 @@ public:
     QTreeWidget* eTree = nullptr;
     QTimer* Timer = nullptr;
     QAction *aPridat, *aZobrazit, *aRozbalitVse, *aSbalitVse, *aDock, *aVykres, *aNajit, *aTiskFR, *aExcel, *aKopirovat;
+    QHBoxLayout *fTlacitka1 = nullptr, *fTlacitka2 = nullptr;  ///< the two bottom button panels
 
 private:
     /// The view window as signed in with the project (compared, never
@@ -83,13 +86,23 @@ public:
     ~TPodkladyProRozpocetForm() override;
     void Nastav(tProjekt* aProjekt, iOknoProjektu* aOkno);
     bool StejneOkno(iOknoProjektu* aOkno) const { return frPodklady->Okno == aOkno; }
+    /// Ctrl+D: into the main window's bottom panel, or floating again.
+    void aDockExecute();
 
     TfrPodkladyProRozpocetFrame* frPodklady = nullptr;
+    bool Dokovan = false;
+    QRect OldR;  ///< the floating window's place while it is docked
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    /// Spacing and margins of the floating or the docked window.
+    void NastavOkraje();
+    /// The dock action is offered while docked or while the panel is empty.
+    void PovolDock();
 };
 
 /// The project's budget window, when one is open.

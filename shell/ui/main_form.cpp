@@ -46,6 +46,7 @@
 #include "document/partial_read_mark.h"
 #include "document/project.h"
 #include "core/ui/colour_chooser.h"
+#include "core/ui/dock_panel.h"
 #include "elements/annotation/ui/free_text_dialog.h"
 #include "elements/annotation/ui/north_arrow_and_scale_bar_dialogs.h"
 #include "elements/built/ui/area_dialogs.h"
@@ -292,6 +293,8 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     InstalujDialogyLegendy(fDialogyLegendy.get());
     fDialogyRozpoctu = std::make_unique<tDialogyRozpoctuUi>(this);
     InstalujDialogyRozpoctu(fDialogyRozpoctu.get());
+    fDokovaciPanel = std::make_unique<tDolniDokovaciPanel>(this);
+    InstalujDokovaciPanel(fDokovaciPanel.get());
     fDialogyExportuDxf = std::make_unique<tDialogyExportuDxfUi>(this);
     InstalujDialogyExportuDxf(fDialogyExportuDxf.get());
     fPrehledRostlin = std::make_unique<tOknoPrehleduRostlinUi>(
@@ -359,6 +362,7 @@ TMainForm::~TMainForm() {
     InstalujDialogyExportuPdf(nullptr);
     InstalujDialogyLegendy(nullptr);
     InstalujDialogyRozpoctu(nullptr);
+    if (DokovaciPanel() == fDokovaciPanel.get()) InstalujDokovaciPanel(nullptr);
     InstalujDialogyExportuDxf(nullptr);
     InstalujOknoPrehleduRostlin(nullptr);
     if (CenikyRostlinDialogu() == fCenikyRostlin.get()) InstalujCenikyRostlinDialogu(nullptr);

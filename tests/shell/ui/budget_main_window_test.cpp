@@ -8,6 +8,7 @@
 // project and opened again; the changed price lists written at the end.
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDockWidget>
 #include <QFileDialog>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -356,5 +357,76 @@ TEST_F(BudgetMainWindow, TheWindowClosesWithItsViewWindowAndWithItsProject) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(okno.isNull());
     QTest::qWait(200);  // no timer of a freed window runs on
+    EXPECT_TRUE(FakeUser().fErrors.isEmpty()) << FakeUser().fErrors.join(QLatin1Char('\n')).toStdString();
+}
+
+// Ctrl+D docks the budget window into the main window's bottom panel, which
+// holds one window at most; a docked window stays with Esc, floats back to
+// its place and closes out of the panel with its project.
+TEST_F(BudgetMainWindow, TheWindowDocksIntoTheBottomPanelAndFloatsBack) {
+    Zahrada();
+    tProjekt& prvni = P();
+    A("aPodkladyProRozpocet")->trigger();
+    Obnov();
+    QPointer<TPodkladyProRozpocetForm> okno = OknoPodkladuProjektu(&prvni);
+    ASSERT_FALSE(okno.isNull());
+    auto* panel = O().findChild<QDockWidget*>(QStringLiteral("DockPanel"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    const QRect misto = okno->geometry();
+    okno->frPodklady->aDock->trigger();
+    Obnov();
+    EXPECT_TRUE(okno->Dokovan);
+    EXPECT_EQ(panel->widget(), okno.data());
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_FALSE(okno->isWindow());
+    EXPECT_LE(panel->height(), 240 + 20);
+    EXPECT_EQ(okno->layout()->contentsMargins(), QMargins());
+    QTest::keyClick(okno->frPodklady->eTree, Qt::Key_Escape);
+    Obnov();
+    ASSERT_FALSE(okno.isNull());  // docked, Esc does not close it
+
+    // a second project's window cannot dock while the panel is taken
+    A("aNovyProjekt")->trigger();
+    Obnov();
+    tProjekt& druhy = P();
+    ASSERT_NE(&druhy, &prvni);
+    A("aPodkladyProRozpocet")->trigger();
+    Obnov();
+    QPointer<TPodkladyProRozpocetForm> druhe = OknoPodkladuProjektu(&druhy);
+    ASSERT_FALSE(druhe.isNull());
+    QTest::qWait(250);  // the timer offers the dock action only while the panel is empty
+    EXPECT_FALSE(druhe->frPodklady->aDock->isEnabled());
+    EXPECT_TRUE(okno->frPodklady->aDock->isEnabled());
+    druhe->aDockExecute();
+    EXPECT_EQ(FakeUser().fWarnings.size(), 1);
+    EXPECT_TRUE(FakeUser().fWarnings.value(0).contains(QString::fromUtf8("nejvýše jedno okno")));
+    EXPECT_FALSE(druhe->Dokovan);
+    FakeUser().fWarnings.clear();
+
+    // floating again at its old place, with the window's margins
+    okno->frPodklady->aDock->trigger();
+    Obnov();
+    EXPECT_FALSE(okno->Dokovan);
+    EXPECT_TRUE(okno->isWindow());
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_EQ(panel->widget(), nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(okno->size(), misto.size());
+    EXPECT_EQ(okno->layout()->contentsMargins(), QMargins(8, 8, 8, 8));
+    QTest::qWait(250);
+    EXPECT_TRUE(druhe->frPodklady->aDock->isEnabled());
+
+    // docked and then closed with its project: the panel is empty and hidden
+    druhe->aDockExecute();
+    Obnov();
+    EXPECT_EQ(panel->widget(), druhe.data());
+    druhy.SetZmeneno(false);
+    A("aZavritProjekt")->trigger();
+    Obnov();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(druhe.isNull());
+    EXPECT_FALSE(panel->isVisible());
     EXPECT_TRUE(FakeUser().fErrors.isEmpty()) << FakeUser().fErrors.join(QLatin1Char('\n')).toStdString();
 }

@@ -1,0 +1,39 @@
+#include "core/ui/dock_panel.h"
+
+#include <QDockWidget>
+#include <QMainWindow>
+
+namespace {
+iDokovaciPanel* gPanel = nullptr;
+}  // namespace
+
+iDokovaciPanel* DokovaciPanel() { return gPanel; }
+void InstalujDokovaciPanel(iDokovaciPanel* aPanel) { gPanel = aPanel; }
+
+tDolniDokovaciPanel::tDolniDokovaciPanel(QMainWindow* aHlavni) : fHlavni(aHlavni), fPanel(new QDockWidget(aHlavni)) {
+    fPanel->setObjectName(QStringLiteral("DockPanel"));
+    fPanel->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    fPanel->setAllowedAreas(Qt::BottomDockWidgetArea);
+    fPanel->setTitleBarWidget(new QWidget(fPanel));
+    aHlavni->addDockWidget(Qt::BottomDockWidgetArea, fPanel);
+    fPanel->hide();
+}
+
+QWidget* tDolniDokovaciPanel::Dokovane() const { return fOkno.data(); }
+
+void tDolniDokovaciPanel::Dokuj(QWidget* aOkno, int aVyska) {
+    fOkno = aOkno;
+    aOkno->setWindowFlags(Qt::Widget);
+    fPanel->setWidget(aOkno);
+    aOkno->show();
+    fPanel->show();
+    fHlavni->resizeDocks({fPanel}, {aVyska}, Qt::Vertical);
+}
+
+void tDolniDokovaciPanel::Uvolni(QWidget* aOkno, Qt::WindowFlags aFlags) {
+    if (fOkno != aOkno) return;
+    fOkno = nullptr;
+    fPanel->setWidget(nullptr);          // out of the panel's layout (hidden)
+    aOkno->setParent(fHlavni, aFlags);  // a floating window again; the caller places and shows it
+    fPanel->hide();
+}

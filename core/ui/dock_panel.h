@@ -1,0 +1,39 @@
+#pragma once
+// The main window's bottom dock panel: a window of the program (the budget
+// window, later the plant overview) may sit in it instead of floating. It
+// holds at most one window and is hidden while it holds none.
+#include <QPointer>
+
+class QDockWidget;
+class QMainWindow;
+class QWidget;
+
+class iDokovaciPanel {
+public:
+    virtual ~iDokovaciPanel() = default;
+    /// The window docked in the panel, nil when it is empty.
+    virtual QWidget* Dokovane() const = 0;
+    /// Puts aOkno into the panel (filling it), aVyska pixels high, and shows it.
+    virtual void Dokuj(QWidget* aOkno, int aVyska) = 0;
+    /// Takes aOkno out of the panel as a hidden floating window of aFlags and hides the panel.
+    virtual void Uvolni(QWidget* aOkno, Qt::WindowFlags aFlags) = 0;
+};
+
+/// The panel of the main window; nil without one.
+iDokovaciPanel* DokovaciPanel();
+void InstalujDokovaciPanel(iDokovaciPanel* aPanel);
+
+/// The panel as a bottom dock area of a main window, without a title bar.
+class tDolniDokovaciPanel final : public iDokovaciPanel {
+public:
+    explicit tDolniDokovaciPanel(QMainWindow* aHlavni);
+    QWidget* Dokovane() const override;
+    void Dokuj(QWidget* aOkno, int aVyska) override;
+    void Uvolni(QWidget* aOkno, Qt::WindowFlags aFlags) override;
+    QDockWidget* Panel() const { return fPanel; }
+
+private:
+    QMainWindow* fHlavni;
+    QDockWidget* fPanel;
+    QPointer<QWidget> fOkno;
+};
