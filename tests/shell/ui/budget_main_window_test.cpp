@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QStandardPaths>
