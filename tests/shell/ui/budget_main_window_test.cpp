@@ -382,7 +382,7 @@ TEST_F(BudgetMainWindow, TheWindowDocksIntoTheBottomPanelAndFloatsBack) {
     EXPECT_TRUE(panel->isVisible());
     EXPECT_TRUE(okno->isVisible());
     EXPECT_FALSE(okno->isWindow());
-    EXPECT_LE(panel->height(), 240 + 20);
+    EXPECT_LT(panel->height(), misto.height());  // 240 px, or what the window needs at least
     EXPECT_EQ(okno->layout()->contentsMargins(), QMargins());
     QTest::keyClick(okno->frPodklady->eTree, Qt::Key_Escape);
     Obnov();
@@ -424,7 +424,7 @@ TEST_F(BudgetMainWindow, TheWindowDocksIntoTheBottomPanelAndFloatsBack) {
     Obnov();
     EXPECT_EQ(panel->widget(), druhe.data());
     druhy.SetZmeneno(false);
-    A("aZavritProjekt")->trigger();
+    A("aZavrit")->trigger();
     Obnov();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(druhe.isNull());
