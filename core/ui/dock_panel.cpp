@@ -15,7 +15,7 @@ tDolniDokovaciPanel::tDolniDokovaciPanel(QMainWindow* aHlavni) : fHlavni(aHlavni
     fPanel->setFeatures(QDockWidget::NoDockWidgetFeatures);
     fPanel->setAllowedAreas(Qt::BottomDockWidgetArea);
     fPanel->setTitleBarWidget(new QWidget(fPanel));
-    aHlavni->addDockWidget(Qt::BottomDockWidgetArea, fPanel);
+    aHlavni->addDockWidget(Qt::BottomDockWidgetArea, fPanel, Qt::Vertical);  // the whole width, below the others
     fPanel->hide();
 }
 
