@@ -3,6 +3,8 @@
 #include <QDockWidget>
 #include <QMainWindow>
 
+#include "platform/user_interaction.h"
+
 namespace {
 iDokovaciPanel* gPanel = nullptr;
 }  // namespace
@@ -36,4 +38,36 @@ void tDolniDokovaciPanel::Uvolni(QWidget* aOkno, Qt::WindowFlags aFlags) {
     fPanel->setWidget(nullptr);          // out of the panel's layout (hidden)
     aOkno->setParent(fHlavni, aFlags);  // a floating window again; the caller places and shows it
     fPanel->hide();
+}
+
+void tDokovani::Prepni(int aVyska) {
+    iDokovaciPanel* panel = DokovaciPanel();
+    if (!panel) return ShowNotAvailable();
+    if (fDokovan) {
+        fOkno->window()->activateWindow();  // the main window, which holds the panel
+        Uvolni(true);
+        return;
+    }
+    if (panel->Dokovane() && panel->Dokovane() != fOkno) {
+        ShowWarning(QString::fromUtf8("Jako panel může být zobrazeno nejvýše jedno okno."));
+        return;
+    }
+    fOldR = fOkno->geometry();
+    fFlags = fOkno->windowFlags();
+    panel->Dokuj(fOkno, aVyska);
+    fDokovan = true;
+}
+
+void tDokovani::Uvolni(bool aUkazat) {
+    if (!fDokovan) return;
+    fDokovan = false;
+    if (iDokovaciPanel* panel = DokovaciPanel()) panel->Uvolni(fOkno, fFlags);
+    fOkno->setGeometry(fOldR);
+    fOkno->move(fOldR.topLeft());
+    if (aUkazat) fOkno->show();
+}
+
+bool tDokovani::LzePrepnout() const {
+    const iDokovaciPanel* panel = DokovaciPanel();
+    return fDokovan || (panel && !panel->Dokovane());
 }

@@ -3,6 +3,7 @@
 // window, later the plant overview) may sit in it instead of floating. It
 // holds at most one window and is hidden while it holds none.
 #include <QPointer>
+#include <QRect>
 
 class QDockWidget;
 class QMainWindow;
@@ -36,4 +37,25 @@ private:
     QMainWindow* fHlavni;
     QDockWidget* fPanel;
     QPointer<QWidget> fOkno;
+};
+
+/// The docking of one window that may sit in the panel (Ctrl+D): docked, or
+/// floating at the place it had before it was docked.
+class tDokovani {
+public:
+    explicit tDokovani(QWidget* aOkno) : fOkno(aOkno) {}
+    bool Dokovan() const { return fDokovan; }
+    /// Docks the window aVyska pixels high, or floats it back to its place
+    /// and shows it; a window that finds the panel taken is warned.
+    void Prepni(int aVyska);
+    /// Floats a docked window again, shown or (before it closes) hidden.
+    void Uvolni(bool aUkazat);
+    /// The dock action is offered while docked or while the panel is empty.
+    bool LzePrepnout() const;
+
+private:
+    QWidget* fOkno;
+    Qt::WindowFlags fFlags;
+    bool fDokovan = false;
+    QRect fOldR;
 };

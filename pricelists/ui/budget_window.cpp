@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/ui/dock_panel.h"
 #include "document/element_root.h"
 #include "document/project.h"
 #include "document/project_view_window.h"
@@ -475,45 +474,26 @@ TPodkladyProRozpocetForm::TPodkladyProRozpocetForm(QWidget* parent)
     l->addWidget(frPodklady);
     resize(820, 560);
     connect(frPodklady->aDock, &QAction::triggered, this, [this] { aDockExecute(); });
-    connect(frPodklady->Timer, &QTimer::timeout, this, [this] { PovolDock(); });
+    // the dock action is offered while docked or while the panel is empty
+    connect(frPodklady->Timer, &QTimer::timeout, this,
+            [this] { frPodklady->aDock->setEnabled(Dokovani.LzePrepnout()); });
 }
 
 void TPodkladyProRozpocetForm::aDockExecute() {
-    iDokovaciPanel* panel = DokovaciPanel();
-    if (!panel) return ShowNotAvailable();
-    if (!Dokovan) {
-        if (panel->Dokovane() && panel->Dokovane() != this) {
-            ShowWarning(U("Jako panel může být zobrazeno nejvýše jedno okno."));
-            return;
-        }
-        OldR = geometry();
-        panel->Dokuj(this, std::min(height(), 240));
-        Dokovan = true;
-    } else {
-        if (parentWidget()) parentWidget()->window()->activateWindow();
-        panel->Uvolni(this, Qt::Tool | Qt::WindowStaysOnTopHint);
-        Dokovan = false;
-        setGeometry(OldR);
-        move(OldR.topLeft());
-        show();
-    }
+    Dokovani.Prepni(std::min(height(), 240));
     NastavOkraje();
     frPodklady->eTree->setFocus();
 }
 
 void TPodkladyProRozpocetForm::NastavOkraje() {
-    const int okraj = Dokovan ? 0 : 8;
+    const bool dokovan = Dokovani.Dokovan();
+    const int okraj = dokovan ? 0 : 8;
     layout()->setContentsMargins(okraj, okraj, okraj, okraj);
     for (QHBoxLayout* t : {frPodklady->fTlacitka1, frPodklady->fTlacitka2}) {
         QMargins m = t->contentsMargins();
-        m.setTop(Dokovan ? 0 : 16);
+        m.setTop(dokovan ? 0 : 16);
         t->setContentsMargins(m);
     }
-}
-
-void TPodkladyProRozpocetForm::PovolDock() {
-    const iDokovaciPanel* panel = DokovaciPanel();
-    frPodklady->aDock->setEnabled(Dokovan || (panel && !panel->Dokovane()));
 }
 
 TPodkladyProRozpocetForm::~TPodkladyProRozpocetForm() {
@@ -534,7 +514,7 @@ void TPodkladyProRozpocetForm::showEvent(QShowEvent* e) {
 }
 
 void TPodkladyProRozpocetForm::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape && !Dokovan) {  // a docked window stays with Esc
+    if (e->key() == Qt::Key_Escape && !Dokovani.Dokovan()) {  // a docked window stays with Esc
         close();
         return;
     }
@@ -542,10 +522,7 @@ void TPodkladyProRozpocetForm::keyPressEvent(QKeyEvent* e) {
 }
 
 void TPodkladyProRozpocetForm::closeEvent(QCloseEvent* e) {
-    if (Dokovan) {
-        if (iDokovaciPanel* panel = DokovaciPanel()) panel->Uvolni(this, Qt::Tool | Qt::WindowStaysOnTopHint);
-        Dokovan = false;
-    }
+    Dokovani.Uvolni(false);
     if (tProjekt* p = frPodklady->Projekt) frPodklady->ZiskejParametry(p->PodkladyRozpoctu);
     QWidget::closeEvent(e);
 }

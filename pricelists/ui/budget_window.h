@@ -6,9 +6,9 @@
 // Modeless, on top, one per project; rebuilt when the project's operation
 // counter moves (polled every 100 ms).
 #include <QPointer>
-#include <QRect>
 #include <QWidget>
 
+#include "core/ui/dock_panel.h"
 #include "document/project_settings.h"
 #include <functional>
 
@@ -90,8 +90,7 @@ public:
     void aDockExecute();
 
     TfrPodkladyProRozpocetFrame* frPodklady = nullptr;
-    bool Dokovan = false;
-    QRect OldR;  ///< the floating window's place while it is docked
+    tDokovani Dokovani{this};
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -101,8 +100,6 @@ protected:
 private:
     /// Spacing and margins of the floating or the docked window.
     void NastavOkraje();
-    /// The dock action is offered while docked or while the panel is empty.
-    void PovolDock();
 };
 
 /// The project's budget window, when one is open.

@@ -1,6 +1,8 @@
 #include "elements/plants/ui/plant_overview_window.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -268,6 +270,18 @@ TRostlinyPrehledForm::TRostlinyPrehledForm(const QString& aSlozkaFiltru, QWidget
         connect(b, &QPushButton::clicked, this, t.Akce);
         horni->addWidget(b);
     }
+    aDock = new QAction(U("Panel"), this);
+    aDock->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
+    aDock->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    aDock->setToolTip(U("Přepnout zobrazení (samostatné okno nebo panel)"));
+    addAction(aDock);
+    connect(aDock, &QAction::triggered, this, &TRostlinyPrehledForm::Dokuj);
+    auto* bDock = new QPushButton(aDock->text(), this);
+    bDock->setObjectName(QStringLiteral("bDock"));
+    bDock->setToolTip(aDock->toolTip());
+    connect(bDock, &QPushButton::clicked, aDock, &QAction::trigger);
+    connect(aDock, &QAction::changed, bDock, [this, bDock] { bDock->setEnabled(aDock->isEnabled()); });
+    horni->addWidget(bDock);
     auto* bZavrit = new QPushButton(U("Zavřít"), this);
     bZavrit->setObjectName(QStringLiteral("bZavrit"));
     connect(bZavrit, &QPushButton::clicked, this, &QWidget::close);
@@ -364,7 +378,31 @@ void TRostlinyPrehledForm::Sleduj() {
         close();
         return;
     }
+    aDock->setEnabled(Dokovani.LzePrepnout());
     if (pProjekt && pProjekt->CisloPosledniOperace != PosledniOp) Sestav();
+}
+
+void TRostlinyPrehledForm::Dokuj() {
+    // 170 pixels at 96 dpi, or the window's height when it is lower
+    Dokovani.Prepni(std::min(qRound(170 * logicalDpiY() / 96.0), height()));
+    Grid->setFocus();
+}
+
+void TRostlinyPrehledForm::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (Stavajici) return;
+    Stavajici = true;
+    // on a tall main window the overview docks itself once it is shown
+    const QWidget* hlavni = parentWidget() ? parentWidget()->window() : nullptr;
+    if (hlavni && hlavni->height() > 740 * logicalDpiY() / 96)
+        QTimer::singleShot(0, this, [this] {
+            if (!Dokovani.Dokovan() && Dokovani.LzePrepnout()) Dokuj();
+        });
+}
+
+void TRostlinyPrehledForm::closeEvent(QCloseEvent* e) {
+    Dokovani.Uvolni(false);
+    QWidget::closeEvent(e);
 }
 
 void TRostlinyPrehledForm::UkazDetaily() {

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/ui/dock_panel.h"
 #include "elements/plants/plant_overview.h"
 
 class QCheckBox;
@@ -17,6 +18,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QTableWidget;
+class QAction;
 class QTimer;
 class tRostlinyFiltr;
 
@@ -63,6 +65,8 @@ public:
     void ZobrazVsechny();
     void Kopirovat();
     void NastavitFiltr();
+    /// Ctrl+D: into the main window's bottom panel, or floating again.
+    void Dokuj();
 
     const tPrehledRostlinProjektu& Prehled() const { return fPrehled; }
 
@@ -70,9 +74,13 @@ public:
     QCheckBox* eFiltrovat;
     QLabel* eProslo;
     QLabel *lVek, *lObvod, *lSadHodnota, *lDidHodnota;
+    QAction* aDock;
+    tDokovani Dokovani{this};
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:
@@ -87,6 +95,7 @@ private:
     int32_t PosledniOp = -1;
     tPrehledRostlinProjektu fPrehled;
     QTimer* fTimer;
+    bool Stavajici = false;  ///< the first showing has happened
 };
 
 /// The overview window of a project, when one is open.

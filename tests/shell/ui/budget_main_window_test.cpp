@@ -377,7 +377,7 @@ TEST_F(BudgetMainWindow, TheWindowDocksIntoTheBottomPanelAndFloatsBack) {
     const QRect misto = okno->geometry();
     okno->frPodklady->aDock->trigger();
     Obnov();
-    EXPECT_TRUE(okno->Dokovan);
+    EXPECT_TRUE(okno->Dokovani.Dokovan());
     EXPECT_EQ(panel->widget(), okno.data());
     EXPECT_TRUE(panel->isVisible());
     EXPECT_TRUE(okno->isVisible());
@@ -403,13 +403,13 @@ TEST_F(BudgetMainWindow, TheWindowDocksIntoTheBottomPanelAndFloatsBack) {
     druhe->aDockExecute();
     EXPECT_EQ(FakeUser().fWarnings.size(), 1);
     EXPECT_TRUE(FakeUser().fWarnings.value(0).contains(QString::fromUtf8("nejvýše jedno okno")));
-    EXPECT_FALSE(druhe->Dokovan);
+    EXPECT_FALSE(druhe->Dokovani.Dokovan());
     FakeUser().fWarnings.clear();
 
     // floating again at its old place, with the window's margins
     okno->frPodklady->aDock->trigger();
     Obnov();
-    EXPECT_FALSE(okno->Dokovan);
+    EXPECT_FALSE(okno->Dokovani.Dokovan());
     EXPECT_TRUE(okno->isWindow());
     EXPECT_TRUE(okno->isVisible());
     EXPECT_EQ(panel->widget(), nullptr);
