@@ -3,7 +3,9 @@
 // project's plants, a second use raises the same window, its filter works
 // through the filter dialog's fields, "Zobrazit všechny" selects the listed
 // plants in the plan, and the window goes with its view window.
+#include <QAction>
 #include <QCheckBox>
+#include <QDockWidget>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -123,5 +125,57 @@ TEST_F(PlantOverviewMainWindow, FromTheMenuToTheFilteredListAndTheSelectedPlants
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTest::qWait(200);
     EXPECT_TRUE(okno.isNull());
+    EXPECT_TRUE(FakeUser().fErrors.isEmpty()) << FakeUser().fErrors.join(QLatin1Char('\n')).toStdString();
+}
+
+// On a main window taller than 740 pixels the overview docks itself into
+// the bottom panel when it first shows; Ctrl+D floats it and docks it again,
+// and closing it docked leaves the panel empty and hidden.
+TEST_F(PlantOverviewMainWindow, DocksItselfOnATallMainWindowAndFloatsWithCtrlD) {
+    Vloz(0, 1200, 0);
+    P().EndOp();
+    tProjekt& pr = P();
+    auto* panel = O().findChild<QDockWidget*>(QStringLiteral("DockPanel"));
+    ASSERT_NE(panel, nullptr);
+    auto otevri = [&] {
+        A("aRostlinyPrehled")->trigger();
+        Obnov();
+        QTest::qWait(50);  // the docking of the first showing is posted
+        Obnov();
+        return QPointer<TRostlinyPrehledForm>(PrehledRostlinProjektu(&pr));
+    };
+    O().showNormal();
+    O().resize(1000, 600);
+    Obnov();
+    QPointer<TRostlinyPrehledForm> okno = otevri();
+    ASSERT_FALSE(okno.isNull());
+    EXPECT_FALSE(okno->Dokovani.Dokovan());
+    EXPECT_FALSE(panel->isVisible());
+    okno->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(okno.isNull());
+
+    O().resize(1200, 900);
+    Obnov();
+    okno = otevri();
+    ASSERT_FALSE(okno.isNull());
+    EXPECT_TRUE(okno->Dokovani.Dokovan());
+    EXPECT_EQ(panel->widget(), okno.data());
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(okno->isWindow());
+    QTest::keyClick(okno->Grid, Qt::Key_D, Qt::ControlModifier);
+    Obnov();
+    EXPECT_FALSE(okno->Dokovani.Dokovan());
+    EXPECT_TRUE(okno->isWindow());
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_FALSE(panel->isVisible());
+    okno->aDock->trigger();
+    Obnov();
+    EXPECT_TRUE(okno->Dokovani.Dokovan());
+    okno->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(okno.isNull());
+    EXPECT_EQ(panel->widget(), nullptr);
+    EXPECT_FALSE(panel->isVisible());
     EXPECT_TRUE(FakeUser().fErrors.isEmpty()) << FakeUser().fErrors.join(QLatin1Char('\n')).toStdString();
 }
