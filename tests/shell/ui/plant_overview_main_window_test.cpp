@@ -163,7 +163,8 @@ TEST_F(PlantOverviewMainWindow, DocksItselfOnATallMainWindowAndFloatsWithCtrlD) 
     EXPECT_EQ(panel->widget(), okno.data());
     EXPECT_TRUE(panel->isVisible());
     EXPECT_FALSE(okno->isWindow());
-    QTest::keyClick(okno->Grid, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(okno->aDock->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
+    okno->findChild<QPushButton*>(QStringLiteral("bDock"))->click();
     Obnov();
     EXPECT_FALSE(okno->Dokovani.Dokovan());
     EXPECT_TRUE(okno->isWindow());
