@@ -129,9 +129,9 @@ TEST_F(PlantOverviewMainWindow, FromTheMenuToTheFilteredListAndTheSelectedPlants
 }
 
 // On a main window taller than 740 pixels the overview docks itself into
-// the bottom panel when it first shows; Ctrl+D floats it and docks it again,
+// the bottom panel when it first shows; its dock action (Ctrl+D) floats it and docks it again,
 // and closing it docked leaves the panel empty and hidden.
-TEST_F(PlantOverviewMainWindow, DocksItselfOnATallMainWindowAndFloatsWithCtrlD) {
+TEST_F(PlantOverviewMainWindow, DocksItselfOnATallMainWindowAndFloatsWithItsDockAction) {
     Vloz(0, 1200, 0);
     P().EndOp();
     tProjekt& pr = P();
