@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QBuffer>
 #include <QDataStream>
+#include <QDockWidget>
 #include <QImage>
 #include <QMdiSubWindow>
 #include <set>
@@ -164,6 +165,11 @@ TEST_F(MainWindowCommandsTest, EveryCommandAnswersWithItsOperationOrTheNotice) {
                     noveOkno = true;
                     w->close();
                 }
+            // or one that docked itself into the main window's bottom panel
+            if (auto* panel = O().findChild<QDockWidget*>(QStringLiteral("DockPanel")); panel && panel->widget()) {
+                noveOkno = true;
+                panel->widget()->close();
+            }
             Obnov();
             const bool hlaseni = Hlaseni().contains(kNeniKDispozici) || FakeUser().fNotices.contains(kNeniKDispozici);
             const bool odpoved = !zavirac.fTridy.isEmpty() || !FakeUser().fWarnings.isEmpty() ||
