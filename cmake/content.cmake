@@ -114,7 +114,7 @@ florvane_content_generator(shape_generator TARGET content_plantshapes
   ARGS ${_res}/plantshapes ${FLORVANE_BASE_DIR}/Textury INPUTS ${_shape_sources}
   COMMENT "Writing the delivered vector plant shapes")
 
-# The delivered sample price lists "Ceniky.dat" and specifications
+# The delivered sample price lists "Ceniky.dat" and delivery forms
 # "Specifikace.dat", written from the authored tables (plants by their row in
 # the plant table, which is their databank index).
 file(GLOB _price_list_tables CONFIGURE_DEPENDS ${_res}/pricelists/*.tsv)

@@ -1,7 +1,7 @@
 #pragma once
 // "Podklady pro rozpočet": the purchase list of a project, computed on
 // demand from its newly planted plants (rows of equal plant, price list,
-// specification, plan number and size, each priced from the price lists)
+// delivery form, plan number and size, each priced from the price lists)
 // and the totals of its mulching material, and its outputs as text and as a
 // spreadsheet.
 #include <QString>
@@ -101,7 +101,7 @@ private:
 
 /// The plant elements that enter a budget (new plantings), in the budget's
 /// row order: plant group (when asked), number or abbreviation (when sorted
-/// by number), Latin name, height, specification, element type, element id.
+/// by number), Latin name, height, delivery form, element type, element id.
 std::vector<tObjektQv*> RostlinyProRozpocet(tProjekt& aProjekt, bool aJenViditelne, bool aRaditSkupiny,
                                             bool aPodleCisla);
 

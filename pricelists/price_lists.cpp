@@ -101,7 +101,7 @@ QString DelkaKuluText(int aDelka, bool aSlovensky) {
     return aDelka >= 0 && aDelka < 8 ? DelkyKulu(aSlovensky)[size_t(aDelka)] : QStringLiteral("-");
 }
 
-// ---------------------------------------------------------------- specifications
+// ---------------------------------------------------------------- delivery forms
 
 void tSpecifikaceObj::Get(tStream& s, uint16_t aVerze) {
     if (aVerze > 4872) {

@@ -1,7 +1,7 @@
 #pragma once
-// The program's two catalogues for pricing plants: the specifications (how
+// The program's two catalogues for pricing plants: the delivery forms (how
 // a plant is supplied, with its waste percentage) and the price lists of the
-// suppliers, each with items that price one plant, specification and size
+// suppliers, each with items that price one plant, delivery form and size
 // range. Both are read once at start from the data folder ("Specifikace.dat",
 // "Ceniky.dat"), never lose an entry (plant data refer to them by number)
 // and are written back when they changed.
@@ -17,7 +17,7 @@ class tDreviny;
 /// One item of a price list: 18 bytes in the files, copied by value.
 struct tPolozkaCeniku {
     int16_t Rost = 0;      ///< plant index in the databank
-    int16_t Spec = 0;      ///< specification number
+    int16_t Spec = 0;      ///< delivery form number
     int16_t vOd = 0;       ///< size range in cm of plant height
     int16_t vDo = 0;
     int32_t Cena = 0;      ///< price per plant in hundredths
@@ -66,7 +66,7 @@ public:
     /// Removes all entries.
     void Clear();
     /// Replaces the content with the file. A missing file leaves the single
-    /// no-specification entry, marked to be written. A file that exists but
+    /// no-delivery-form entry, marked to be written. A file that exists but
     /// cannot be read (short, foreign, locked) leaves the same entry and
     /// marks the list damaged, not changed: it is not written over unless
     /// the user changes the list. Never raises.
@@ -110,11 +110,11 @@ public:
     void Nahrad(int i, const tPolozkaCeniku& aPolozka);
     void Clear();
     /// Sorts by the plants' Latin names (databank order), then the range,
-    /// then the specification's Zkratka.
+    /// then the delivery form's Zkratka.
     void Serad(const tDreviny* aBanka);
     /// The first item with these key fields; -1 when none.
     int Najdi(int16_t aRost, int16_t aSpec, int16_t avOd, int16_t avDo) const;
-    /// The last item of the plant and specification whose range holds the
+    /// The last item of the plant and delivery form whose range holds the
     /// height (any range with aIgnorovatVysku), copied to aPolozka; -1 when none.
     int Vyhledej(int16_t aRost, int16_t aSpec, int16_t aVyska, bool aIgnorovatVysku, tPolozkaCeniku& aPolozka) const;
 

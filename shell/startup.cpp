@@ -344,7 +344,7 @@ void NactiProgramovaData() {
     // The window and door archive of the textures folder; the loader reports what it cannot read.
     ArchivObjektuNaZdi().NactiZeSouboru(
         QDir(Slozky().Textury).filePath(QString::fromLatin1(tObjektyNaZdiArchiv::kSoubor)));
-    // The price lists and specifications; a damaged price-list file is
+    // The price lists and delivery forms; a damaged price-list file is
     // reported and kept from being written over.
     NastavSlozkuCeniku(data);
     NactiVolitelnySoubor(data + QString::fromLatin1(tCeniky::kSoubor), [] { NactiCenikyASpecifikace(); });

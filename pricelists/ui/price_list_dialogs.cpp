@@ -687,7 +687,7 @@ void TDbfCenikyForm::done(int r) {
     TVzorBezPaneluForm::done(r);
 }
 
-// ---------------------------------------------------------------- specifications
+// ---------------------------------------------------------------- delivery forms
 
 TSpecifikaceDetForm::TSpecifikaceDetForm(QWidget* parent) : TVzorBezPaneluOkForm(parent) {
     setObjectName(QStringLiteral("TSpecifikaceDetForm"));

@@ -1,9 +1,9 @@
 #pragma once
 // The windows in which the user keeps the price lists and the
-// specifications and picks a price-list item for a plant: the price-list
+// delivery forms and picks a price-list item for a plant: the price-list
 // browser "Ceníky rostlin", one price list "Ceník (name, short name)", the
-// price list's properties, one item, the specification list and one
-// specification.
+// price list's properties, one item, the delivery form list and one
+// delivery form.
 #include <QString>
 
 #include "core/ui/base_dialogs.h"

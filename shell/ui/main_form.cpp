@@ -427,7 +427,7 @@ void TMainForm::VytvorMenu() {
     });
     // The sprinkler catalogue in maintenance mode.
     Akce->NastavObsluhu(QStringLiteral("aDatabankaZavlahy"), [this] { OtevriKatalogPostrikovacu(this); });
-    // The price lists and the specifications of plants.
+    // The price lists and the delivery forms of plants.
     Akce->NastavObsluhu(QStringLiteral("aCeniky"), [this] { OtevriCenikyRostlin(this); });
     Akce->NastavObsluhu(QStringLiteral("aSpecifikace"), [this] { OtevriSpecifikaceRostlin(this); });
     // The trees of every databank plant with a model, computed in advance.

@@ -125,7 +125,7 @@ void DatoveSoubory() {
         k.Nazev = QStringLiteral("kontejner 2 l");
         k.Ztratne = 300;
         sp.Pridej(k);
-        Zapis("specifications", QStringLiteral("two_specifications.dat"), sp.Bajty());
+        Zapis("delivery_forms", QStringLiteral("two_delivery_forms.dat"), sp.Bajty());
         tCeniky c;
         auto cenik = std::make_unique<tCenik>();
         cenik->Jmeno = QStringLiteral("Školka");

@@ -1,4 +1,4 @@
-// The price lists and specifications: their files read and written byte for
+// The price lists and delivery forms: their files read and written byte for
 // byte, older version codes from hand-made records, the lookups, the sort,
 // and what a missing, damaged or locked file does (never written over).
 #include <gtest/gtest.h>
@@ -96,7 +96,7 @@ TEST_F(CenikyASpecifikace, BothFilesRoundTripByteForByte) {
     EXPECT_EQ(c2.Bajty(), cb);
 }
 
-TEST_F(CenikyASpecifikace, OlderSpecificationFilesByTheirVersionCodes) {
+TEST_F(CenikyASpecifikace, OlderDeliveryFormFilesByTheirVersionCodes) {
     // version word, sub-version byte, count word, entry form -> entries read
     struct tPripad {
         uint16_t verze;
@@ -192,7 +192,7 @@ TEST_F(CenikyASpecifikace, TheLastMatchingItemPricesAndPerennialsIgnoreTheHeight
     EXPECT_EQ(c.Count(), 3);
 }
 
-TEST_F(CenikyASpecifikace, SortingFollowsTheLatinNamesThenTheRangeThenTheSpecification) {
+TEST_F(CenikyASpecifikace, SortingFollowsTheLatinNamesThenTheRangeThenTheDeliveryForm) {
     QTemporaryDir d;
     const QString cesta = d.filePath(QStringLiteral("Dreviny.dat"));
     WriteTestFile(cesta, TestBankBytes({TestPlant(1, 0, "Tilia cordata"), TestPlant(2, 0, "Acer campestre"),
@@ -230,7 +230,7 @@ TEST_F(CenikyASpecifikace, AMissingFileIsWrittenAtTheEndADamagedOneNever) {
     c.UlozCeniky(Soubor("Ceniky.dat"));
     EXPECT_EQ(CtiSoubor(Soubor("Ceniky.dat")), QByteArray(4, '\0'));
 
-    // short, foreign or hostile specification files: the default entry, not written over
+    // short, foreign or hostile delivery form files: the default entry, not written over
     tSpecifikaceList dobry;
     tSpecifikaceObj o;
     o.Zkratka = QStringLiteral("K2"), o.Nazev = QStringLiteral("kontejner");

@@ -5,7 +5,7 @@
 // tells the user (the save's error reaches the exception boundary, or the
 // file's own warning is shown). Without a failure the same save replaces the
 // file. One row per file: the configuration, the key of its stored
-// password, the plant databank, the notes about plants, the specifications
+// password, the plant databank, the notes about plants, the delivery forms
 // and price lists of plants, the plan symbols,
 // the used colours, hatchings and materials, the user textures, the default
 // drawing settings, the project and its autosave copy, the window and door

@@ -1,11 +1,11 @@
 #pragma once
 // The garden of the budget tests: the five-plant test bank, three
-// specifications, one price list, limes at four heights (two of 220 cm, one
+// delivery forms, one price list, limes at four heights (two of 220 cm, one
 // of 280, and 400 and 450 cm, which no range of the price list holds), a
 // group of five dogwoods, a bed of 50 sages mulched with gravel, an
 // existing bed with the same gravel in capitals, an existing pine and a lime
 // mulched with bark, a paved area and a sprinkler. The program-wide
-// catalogues hold the test's specifications and price list while it lives.
+// catalogues hold the test's delivery forms and price list while it lives.
 #include "elements/built/paved_area.h"
 #include "elements/plants/flower_bed.h"
 #include "elements/plants/group_planting.h"

@@ -1,5 +1,5 @@
 // Build-time generator of the delivered sample price lists and
-// specifications: reads the authored tables in resources/pricelists/ and the
+// delivery forms: reads the authored tables in resources/pricelists/ and the
 // plant table resources/plantdb/plants.tsv (a plant's databank index is its
 // row there) and writes "Specifikace.dat" and "Ceniky.dat".
 //
@@ -48,19 +48,19 @@ int main(int argc, char** argv) {
         for (int i = 0; i < rostliny.Radky.size(); ++i) indexy.insert(Bunka(rostliny, rostliny.Radky[i], "botanical"), i);
 
         tSpecifikaceList spec;
-        const tTabulka ts = authored_table::Cti(zdroj + QStringLiteral("specifications.tsv"));
+        const tTabulka ts = authored_table::Cti(zdroj + QStringLiteral("delivery_forms.tsv"));
         for (const authored_table::tRadek& r : ts.Radky) {
             tSpecifikaceObj o;
             o.Zkratka = Bunka(ts, r, "zkratka");
             o.Nazev = Bunka(ts, r, "nazev");
             o.Ztratne = int16_t(std::lround(Cislo(Bunka(ts, r, "ztratne_pct"), o.Zkratka) * 100));
-            if (o.Zkratka.isEmpty() || o.Nazev.isEmpty() || o.Zkratka.size() > 8) Fail(ts.Jmeno + QStringLiteral(": bad specification"));
+            if (o.Zkratka.isEmpty() || o.Nazev.isEmpty() || o.Zkratka.size() > 8) Fail(ts.Jmeno + QStringLiteral(": bad delivery form"));
             spec.Pridej(o);
         }
         auto cisloSpecifikace = [&](const QString& z) {
             for (int i = 0; i < spec.Count(); ++i)
                 if (spec.Dej(i).Zkratka == z) return int16_t(i);
-            Fail(QStringLiteral("unknown specification ") + z);
+            Fail(QStringLiteral("unknown delivery form ") + z);
         };
 
         tCeniky ceniky;
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
 
         authored_table::Zapis(cil + QString::fromLatin1(tSpecifikaceList::kSoubor), spec.Bajty());
         authored_table::Zapis(cil + QString::fromLatin1(tCeniky::kSoubor), ceniky.Bajty());
-        std::printf("price_list_generator: %d specifications, %d price lists, %d items\n", spec.Count(), ceniky.Count(),
+        std::printf("price_list_generator: %d delivery forms, %d price lists, %d items\n", spec.Count(), ceniky.Count(),
                     int(radky.size()));
     });
 }

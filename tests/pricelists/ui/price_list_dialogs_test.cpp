@@ -1,6 +1,6 @@
 // The price-list dialogs: the item dialog's rules (stakes, swapped sizes,
 // bad numbers), the properties' limits, duplicates refused on adding and on
-// editing, selection mode positioned on the plant, the specification list,
+// editing, selection mode positioned on the plant, the delivery form list,
 // and screenshots of the browser and a price list.
 #include <gtest/gtest.h>
 
@@ -188,7 +188,7 @@ TEST_F(DialogyCeniku, SelectionModeChoosesAnItemOfThePlant) {
     EXPECT_EQ(vybIndex, 1);
 }
 
-TEST_F(DialogyCeniku, TheSpecificationListAddsAndEdits) {
+TEST_F(DialogyCeniku, TheDeliveryFormListAddsAndEdits) {
     TDbfSpecifikaceForm f;
     ASSERT_EQ(f.Grid->rowCount(), 3);
     EXPECT_EQ(f.Grid->item(1, 3)->text(), FormatFloatValue(QStringLiteral("%.2n %%"), 5, UserNumberFormat()));
@@ -208,5 +208,5 @@ TEST_F(DialogyCeniku, TheSpecificationListAddsAndEdits) {
     EXPECT_EQ(SeznamSpecifikaci().Dej(3).Ztratne, 10000);
     EXPECT_TRUE(SeznamSpecifikaci().Ulozit);
     EXPECT_EQ(f.Grid->currentRow(), 3);
-    UlozSnimek(f, QStringLiteral("specification_list.png"));
+    UlozSnimek(f, QStringLiteral("delivery_form_list.png"));
 }

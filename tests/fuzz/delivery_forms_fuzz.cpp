@@ -1,4 +1,4 @@
-// "Specifikace.dat": the user's specifications of plants (pot, root ball ...).
+// "Specifikace.dat": the user's delivery forms of plants (pot, root ball ...).
 #include "fuzz_support.h"
 #include "pricelists/price_lists.h"
 
