@@ -3,4 +3,4 @@
 # a fresh clone in another folder still hits; only the size is set here.
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
-JOBS="$(nproc 2>/dev/null || echo 2)"
+JOBS="${FLORVANE_JOBS:-$(nproc 2>/dev/null || echo 2)}"

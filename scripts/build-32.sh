@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Builds the program for 32-bit x86 and runs its tests there.
+#
+# Debian's i386 development packages cannot all be installed beside the
+# amd64 ones (some are not co-installable, and installing them would change
+# the whole machine), so the build runs inside an i386 Debian system folder
+# made once with debootstrap. Nothing outside that folder is changed.
+#
+#   scripts/build-32.sh            build, then run the tests
+#   scripts/build-32.sh --build    build only
+#   scripts/build-32.sh --shell    a shell in the i386 system folder
+#
+# FLORVANE_I386_ROOT names the system folder (default /var/cache/florvane/i386-root).
+# The sources are copied to its /src; the build tree is its /src/build/i386,
+# the compiler cache its /root/.ccache.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+SYSROOT="${FLORVANE_I386_ROOT:-/var/cache/florvane/i386-root}"
+MIRROR="${FLORVANE_DEBIAN_MIRROR:-http://deb.debian.org/debian}"
+SUITE=bookworm
+MODE="${1:-all}"
+
+# The same libraries as scripts/install-deps.sh, in their i386 builds, and
+# what the tests need to run without a display.
+PACKAGES=(
+  build-essential cmake ninja-build ccache pkg-config python3
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-svg-dev qt6-image-formats-plugins
+  libgl-dev libglu1-mesa-dev libgl1-mesa-dri libegl-dev
+  libfreeimage-dev libjpeg-dev libwebp-dev zlib1g-dev libemf2svg-dev
+  libmuparser-dev libpugixml-dev libzip-dev libcurl4-openssl-dev
+  libshp-dev libexiv2-dev libpoppler-qt6-dev libxlsxwriter-dev libfreexl-dev libfontconfig-dev
+  libgtest-dev libgmock-dev libnova-dev libproj-dev
+  xvfb xauth fonts-liberation2
+)
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+
+in_root() {
+  $SUDO env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
+    CCACHE_MAXSIZE="$CCACHE_MAXSIZE" chroot "$SYSROOT" /bin/bash -c "$1"
+}
+
+# 1. The system folder.
+if [ ! -x "$SYSROOT/usr/bin/apt-get" ]; then
+  if ! command -v debootstrap >/dev/null; then
+    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends debootstrap
+  fi
+  $SUDO mkdir -p "$SYSROOT"
+  echo "Making the i386 system folder $SYSROOT"
+  $SUDO debootstrap --arch=i386 --variant=minbase "$SUITE" "$SYSROOT" "$MIRROR" >/dev/null
+fi
+$SUDO cp /etc/resolv.conf "$SYSROOT/etc/resolv.conf" 2>/dev/null || true
+
+# 2. Its packages: apt runs only when one is missing.
+missing=$(in_root "for p in ${PACKAGES[*]}; do dpkg-query -W -f='\${Status}' \$p 2>/dev/null | grep -q 'install ok installed' || echo \$p; done")
+if [ -n "$missing" ]; then
+  echo "Installing in the i386 system folder:" $missing
+  in_root "export DEBIAN_FRONTEND=noninteractive; apt-get update -q >/dev/null && apt-get install -y -q --no-install-recommends $(echo $missing)"
+fi
+
+if [ "$MODE" = "--shell" ]; then
+  exec $SUDO chroot "$SYSROOT" /bin/bash
+fi
+
+# 3. The sources: the working tree's files (tracked and new, not ignored),
+# copied with their times so that an unchanged file is not compiled again;
+# files gone from the tree are removed from the copy.
+DEST="$SYSROOT/src"
+$SUDO mkdir -p "$DEST"
+cd "$ROOT"
+git ls-files -co --exclude-standard -z | $SUDO tar --null -T - -cf - | $SUDO tar -xpf - -C "$DEST"
+git ls-files -co --exclude-standard | sort >/tmp/florvane_i386_files.$$
+( cd "$DEST" && $SUDO find . -path ./build -prune -o -type f -print | sed 's|^\./||' | sort ) >/tmp/florvane_i386_copy.$$
+comm -13 /tmp/florvane_i386_files.$$ /tmp/florvane_i386_copy.$$ | while IFS= read -r f; do $SUDO rm -f "$DEST/$f"; done
+rm -f /tmp/florvane_i386_files.$$ /tmp/florvane_i386_copy.$$
+
+# 4. The build.
+start=$(date +%s)
+in_root "cd /src && cmake --preset i386 >/dev/null && cmake --build --preset i386 -j $JOBS"
+echo "32-bit build finished in $(( $(date +%s) - start )) s"
+[ "$MODE" = "--build" ] && exit 0
+
+# 5. The tests: the model and file-format test programs (the window tests
+# and the OpenGL ones need a desktop and run in the 64-bit build), then the
+# cross check of the files both builds write.
+start=$(date +%s)
+in_root "cd /src && ctest --test-dir build/i386 --output-on-failure -j $JOBS -E '_ui|_gl|include_order'"
+"$ROOT/scripts/cross-build-files.sh" "$SYSROOT"
+echo "32-bit tests finished in $(( $(date +%s) - start )) s"
