@@ -54,7 +54,8 @@ QByteArray ProjektSeVsemiDruhy() {
     tProjekt p;
     p.NazevSouboru = QStringLiteral("/projekty/Vsechny druhy.prj");
     p.Vykres.Sever = 12.5;
-    p.Vrstvy.AddNew()->Nazev = QStringLiteral("Stromy");
+    // made-up layer numbers go up to 3
+    for (const char* vrstva : {"Stromy", "Cesty", "Voda"}) p.Vrstvy.AddNew()->Nazev = QString::fromUtf8(vrstva);
     for (uint16_t kod : tVsechnyDruhyPrvku::Kody()) {
         std::unique_ptr<tObjektQv> e = CreateElementByType(kod, &p);
         tVymyslenyZaznam vymysleny;
