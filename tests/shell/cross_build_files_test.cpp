@@ -56,6 +56,9 @@ QByteArray ProjektSeVsemiDruhy() {
     p.Vykres.Sever = 12.5;
     // made-up layer numbers go up to 3
     for (const char* vrstva : {"Stromy", "Cesty", "Voda"}) p.Vrstvy.AddNew()->Nazev = QString::fromUtf8(vrstva);
+    // a plan window, which reading would add otherwise
+    p.fOkna.Okna.push_back(std::make_unique<tZaznamOkna>());
+    p.fOkna.Okna.back()->Okno.CisloOkna = 1;
     for (uint16_t kod : tVsechnyDruhyPrvku::Kody()) {
         std::unique_ptr<tObjektQv> e = CreateElementByType(kod, &p);
         tVymyslenyZaznam vymysleny;
@@ -67,6 +70,15 @@ QByteArray ProjektSeVsemiDruhy() {
     }
     return ProjektoveBajty(p);
 }
+
+QByteArray ProjektZnovu(const QByteArray& bytes);
+
+/// A project holding one element of every kind, each read from made-up
+/// bytes, so that every stored field of every kind is written. Opening
+/// puts some made-up values in order (a texture number of the old range, a
+/// flag the kind does not keep), so the file is the project as opened and
+/// saved again.
+QByteArray OtevrenyProjektSeVsemiDruhy() { return ProjektZnovu(ProjektSeVsemiDruhy()); }
 
 QByteArray ProjektZnovu(const QByteArray& bytes) {
     tProjekt p;
@@ -159,7 +171,7 @@ TEST_F(CrossBuildFiles, WrittenForTheOtherBuildOrReadFromIt) {
     if (zapis.isEmpty() && kontrola.isEmpty()) GTEST_SKIP() << "run by scripts/build-32.sh";
     if (!zapis.isEmpty()) {
         ASSERT_TRUE(QDir().mkpath(zapis));
-        Zapis(zapis + '/' + kProjektSouboru, ProjektSeVsemiDruhy());
+        Zapis(zapis + '/' + kProjektSouboru, OtevrenyProjektSeVsemiDruhy());
         Zapis(zapis + "/Config.dat", Konfigurace());
         Zapis(zapis + "/Vykres.dis", CacheVzorovehoVykresu());
         Zapis(zapis + "/Dreviny.dat", ReadFileBytes(BuildBasePath(QStringLiteral("Data/Dreviny.dat"))));
@@ -175,3 +187,4 @@ TEST_F(CrossBuildFiles, WrittenForTheOtherBuildOrReadFromIt) {
         StejneBajty(DatabankaZnovu(kontrola + "/Dreviny.dat"), ReadFileBytes(kontrola + "/Dreviny.dat"), "Dreviny.dat");
     }
 }
+
