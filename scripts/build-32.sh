@@ -10,6 +10,8 @@
 #   scripts/build-32.sh --build    build only
 #   scripts/build-32.sh --shell    a shell in the i386 system folder
 #
+# Exit code 3: this machine cannot make or enter the system folder.
+#
 # FLORVANE_I386_ROOT names the system folder (default /var/cache/florvane/i386-root).
 # The sources are copied to its /src; the build tree is its /src/build/i386,
 # the compiler cache its /root/.ccache.
@@ -49,7 +51,16 @@ if [ ! -x "$SYSROOT/usr/bin/apt-get" ]; then
   fi
   $SUDO mkdir -p "$SYSROOT"
   echo "Making the i386 system folder $SYSROOT"
-  $SUDO debootstrap --arch=i386 --variant=minbase "$SUITE" "$SYSROOT" "$MIRROR" >/dev/null
+  if ! $SUDO debootstrap --arch=i386 --variant=minbase "$SUITE" "$SYSROOT" "$MIRROR" >/tmp/florvane_debootstrap.log 2>&1; then
+    tail -5 /tmp/florvane_debootstrap.log
+    $SUDO rm -rf "$SYSROOT"
+    echo "The i386 system folder cannot be made on this machine."
+    exit 3
+  fi
+fi
+if ! in_root true; then
+  echo "The i386 system folder cannot be entered on this machine (chroot is not allowed)."
+  exit 3
 fi
 $SUDO cp /etc/resolv.conf "$SYSROOT/etc/resolv.conf" 2>/dev/null || true
 

@@ -386,7 +386,10 @@ void TfrInventarizaceRostliny::NastavZasahy(const tRostlinaInventarizaceZasahy* 
         // a number the catalogue does not know stays as it was stored
         if (zasah->findData(z->ZasahKod) < 0) zasah->addItem(QString::number(z->ZasahKod), int(z->ZasahKod));
         NastavKod(zasah, true, z->ZasahKod);
-        NastavKod(static_cast<QComboBox*>(frZasahy->cellWidget(i, 1)), true, z->NalehavostZasahuKod);
+        // an urgency beyond the scale shows no line and is written back as stored
+        auto* nalehavost = static_cast<QComboBox*>(frZasahy->cellWidget(i, 1));
+        NastavKod(nalehavost, true, z->NalehavostZasahuKod);
+        nalehavost->setProperty("ulozenyKod", int(z->NalehavostZasahuKod));
         frZasahy->item(i, 2)->setText(z->Poznamka);
     }
 }
@@ -398,7 +401,9 @@ void TfrInventarizaceRostliny::DejZasahy(tRostlinaInventarizaceZasahy& aCil) con
         if (kod < 0) continue;  // a row without an intervention chosen records nothing
         auto z = std::make_unique<tRostlinaInventarizaceZasah>();
         z->ZasahKod = int16_t(kod);
-        z->NalehavostZasahuKod = uint8_t(std::max(KodVyberu(static_cast<QComboBox*>(frZasahy->cellWidget(r, 1))), 0));
+        const auto* nalehavost = static_cast<QComboBox*>(frZasahy->cellWidget(r, 1));
+        const int zvolena = KodVyberu(nalehavost);
+        z->NalehavostZasahuKod = uint8_t(zvolena >= 0 ? zvolena : nalehavost->property("ulozenyKod").toInt());
         z->Poznamka = frZasahy->item(r, 2) ? frZasahy->item(r, 2)->text().trimmed() : QString();
         aCil.Add(std::move(z));
     }

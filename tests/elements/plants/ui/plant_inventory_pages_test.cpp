@@ -193,7 +193,7 @@ TEST_F(PlantInventoryPagesTest, CodeChoosersShowTheScalesAndInterventionsTheirCa
     EXPECT_EQ(R(0).Zasahy->GetItem(0)->ZasahKod, 123);
     EXPECT_EQ(R(0).Zasahy->GetItem(0)->NalehavostZasahuKod, 1);
     EXPECT_EQ(R(0).Zasahy->GetItem(1)->ZasahKod, 16);
-    EXPECT_EQ(R(0).Zasahy->GetItem(1)->NalehavostZasahuKod, 0);
+    EXPECT_EQ(R(0).Zasahy->GetItem(1)->NalehavostZasahuKod, 255);  // beyond the scale: kept
 }
 
 TEST_F(PlantInventoryPagesTest, LatitudeZeroShowsEmptyAndATypedZeroIsRefused) {
