@@ -192,7 +192,7 @@ private:
 /// One of the eight hatch styles of a colour material.
 class tVzorekSrafy : public QWidget {
 public:
-    tVzorekSrafy(TfrMaterialFrame* aFrame, int aStyl, QWidget* parent) : QWidget(parent), fFrame(aFrame), Styl(aStyl) {
+    tVzorekSrafy(TfrMaterialFrame* aFrame, int aStyl, QWidget* parent) : QWidget(parent), Styl(aStyl), fFrame(aFrame) {
         setFixedSize(44, 44);
         setCursor(Qt::PointingHandCursor);
     }

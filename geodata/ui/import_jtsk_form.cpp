@@ -52,7 +52,7 @@ QTableWidget* Tabulka(const QStringList& aHlavicka, QWidget* aRodic) {
 
 void Bunka(QTableWidget* t, int r, int c, const QString& aText, bool aVpravo, const QColor& aBarva = {}) {
     auto* i = new QTableWidgetItem(aText);
-    i->setTextAlignment(int(aVpravo ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    i->setTextAlignment((aVpravo ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     if (aBarva.isValid()) i->setForeground(aBarva);
     t->setItem(r, c, i);
 }
