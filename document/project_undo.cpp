@@ -1,6 +1,7 @@
 #include "document/project_undo.h"
 
 #include <QScopeGuard>
+#include <atomic>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -25,6 +26,11 @@ std::vector<int32_t> PoradiVSeznamu(const tPrvky& aPrvky, const tPrvky* aSeznam)
         if (it != kde.end()) poradi[size_t(it->second)] = i;
     }
     return poradi;
+}
+
+uint64_t DalsiPoradiZaznamu() {
+    static std::atomic<uint64_t> poradi{0};
+    return ++poradi;
 }
 
 /// Adds copies of the elements to the record's state before the operation,
@@ -59,7 +65,7 @@ QString tStavOknaUndo::DejTypOknaSlovne() const { return Info.DejTypOknaSlovne(N
 
 // ---- records ----
 
-tUndoZaznam::tUndoZaznam(tProjektZaklad* aProjekt) : PredOperaci(aProjekt, nullptr, nullptr) {}
+tUndoZaznam::tUndoZaznam(tProjektZaklad* aProjekt) : PredOperaci(aProjekt, nullptr, nullptr), Poradi(DalsiPoradiZaznamu()) {}
 
 tUndoZaznam::~tUndoZaznam() { PredOperaci.FreeObjectsAndClear(); }
 
@@ -250,18 +256,28 @@ tUndoKrok::tUndoKrok(tProjekt& aProjekt, iOknoProjektu* aOkno, bool aZaznamenat)
     fOkno = fP.StavOkna(aOkno);
     fP.Backup(fOkno, nullptr, nullptr, false);
     fZaznam = fP.UndoData.Get(fP.UndoData.Count() - 1);
+    fPoradiZaznamu = fZaznam->Poradi;
 }
 
 tUndoKrok::~tUndoKrok() { Zrus(); }
 
 void tUndoKrok::Zaloha(const tPrvky& aPrvky) {
-    if (fZaznam) PridejKopie(*fZaznam, aPrvky, fOkno.Prvky);
+    if (tUndoZaznam* z = ZaznamKroku()) PridejKopie(*z, aPrvky, fOkno.Prvky);
 }
 
 void tUndoKrok::PridejDalsi(std::function<void()> aZpet, std::function<void()> aZnovu) {
-    if (!fZaznam) return;
-    fZaznam->DalsiZpet = std::move(aZpet);
-    fZaznam->DalsiZnovu = std::move(aZnovu);
+    tUndoZaznam* z = ZaznamKroku();
+    if (!z) return;
+    z->DalsiZpet = std::move(aZpet);
+    z->DalsiZnovu = std::move(aZnovu);
+}
+
+tUndoZaznam* tUndoKrok::ZaznamKroku() const {
+    if (!fZaznam) return nullptr;
+    // the history may have been cleared since the step opened
+    for (int i = fP.UndoData.Count() - 1; i >= 0; --i)
+        if (fP.UndoData.Get(i)->Poradi == fPoradiZaznamu) return fP.UndoData.Get(i);
+    return nullptr;
 }
 
 void tUndoKrok::Potvrd() { Potvrd({}); }
@@ -285,5 +301,5 @@ bool tUndoKrok::JeNejnovejsi() const {
     // The step's record is the newest one unless the history was cleared
     // meanwhile; then there is nothing of this step left to close.
     const int n = fP.UndoData.Count();
-    return n > 0 && fP.UndoData.Get(n - 1) == fZaznam;
+    return n > 0 && fP.UndoData.Get(n - 1)->Poradi == fPoradiZaznamu;
 }

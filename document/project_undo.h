@@ -54,6 +54,9 @@ public:
     /// them.
     std::function<void()> DalsiZpet, DalsiZnovu;
     bool DalsiProvedeno = true;
+    /// Unique in the run: a step knows its record by it, since a record
+    /// made after the history was cleared may take a freed one's address.
+    const uint64_t Poradi;
 };
 
 /// The history: an owning list of records with the current position.

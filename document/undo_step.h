@@ -52,9 +52,13 @@ public:
 
 private:
     bool JeNejnovejsi() const;
+    /// The step's record while it is still in the history.
+    tUndoZaznam* ZaznamKroku() const;
 
     tProjekt& fP;
     tStavOknaUndo fOkno;
     /// The record this step opened (nil once closed, or when nothing is recorded).
     tUndoZaznam* fZaznam = nullptr;
+    /// The serial number of that record, which tells it from a later one at the same address.
+    uint64_t fPoradiZaznamu = 0;
 };

@@ -129,7 +129,13 @@ TEST_F(UndoStep, StepWhoseRecordWasClearedNeverDropsAnotherOne) {
     {
         tUndoKrok krok(fP, &fOkno);
         fP.VymazUndoRedo();  // e.g. the project was reloaded meanwhile
+        // the step's record is gone: its backups and extras go nowhere
+        krok.Zaloha(*Jen({a}));
+        krok.PridejDalsi([] {}, [] {});
+        // a record made now may take the freed record's address; the step
+        // still tells it from its own and leaves it
         fP.Backup1(fP.StavOkna(&fOkno), a);
     }
     EXPECT_EQ(fP.UndoData.Count(), 1);
+    EXPECT_FALSE(fP.UndoData.Get(0)->DalsiZpet);
 }
