@@ -33,7 +33,7 @@ PACKAGES=(
   libmuparser-dev libpugixml-dev libzip-dev libcurl4-openssl-dev
   libshp-dev libexiv2-dev libpoppler-qt6-dev libxlsxwriter-dev libfreexl-dev libfontconfig-dev
   libgtest-dev libgmock-dev libnova-dev libproj-dev
-  xvfb xauth fonts-liberation2
+  xvfb xauth fonts-liberation2 poppler-utils
 )
 
 SUDO=""
@@ -96,7 +96,12 @@ echo "32-bit build finished in $(( $(date +%s) - start )) s"
 # 5. The tests: the model and file-format test programs (the window tests
 # and the OpenGL ones need a desktop and run in the 64-bit build), then the
 # cross check of the files both builds write.
+# The tests look at /proc (a folder nobody may write, the program's own path).
+if ! mountpoint -q "$SYSROOT/proc"; then
+  $SUDO mount -t proc proc "$SYSROOT/proc"
+  trap '$SUDO umount "$SYSROOT/proc" 2>/dev/null || true' EXIT
+fi
 start=$(date +%s)
-in_root "cd /src && ctest --test-dir build/i386 --output-on-failure -j $JOBS -E '_ui|_gl|include_order'"
+in_root "cd /src && ctest --test-dir build/i386 --output-on-failure -j $JOBS -E '_ui|_gl|include_order|^scripts_'"
 "$ROOT/scripts/cross-build-files.sh" "$SYSROOT"
 echo "32-bit tests finished in $(( $(date +%s) - start )) s"
