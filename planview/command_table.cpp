@@ -150,7 +150,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1089, kVse, "EditUhel", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditUhel(d, c.O); }, kPovolitS},
     {1090, kT, "ImportJtsk", nullptr, [](tProjekt& d, tPrikazVOkne& c) { DialogyGeodat().ImportJtsk(d, c.O); }, kPovolitV | kTeren},
     // The OpenGL information belongs to the 3D windows, which are not in the program yet.
-    {1091, kVse, "OpenGl_Info", nullptr, nullptr, 0},
+    {1091, kVse, "OpenGl_Info", [](tPrikazVOkne& c) { if (!c.Okno.Ui->UkazInformaceOpenGl()) NeniKDispozici(c); }, nullptr, kPovolitV},
     {1092, kVse, "VytvorNoveOkno_Persp", [](tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno3D(true)) NeniKDispozici(c); }, nullptr, kPovolitV},
     {1093, kS, "tOtaceniPerspektiva", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = &tOtaceniPerspektiva::Vytvor; }, nullptr, kPovolitV | kPerspektiva},
     {1095, kA | kS, "NastavAxonometrii", [](tPrikazVOkne& c) { if (!c.Okno.Ui->NastavZobrazeni3D()) NeniKDispozici(c); }, nullptr, kPovolitV | kAxonometrie | kPerspektiva},

@@ -82,6 +82,9 @@ public:
     /// The light or dark colour scheme of this window kind; false when the
     /// program cannot change it.
     virtual bool NastavBarevneSchema(bool aSvetle) { return false; }
+    /// The OpenGL information window for this window; false when the
+    /// program cannot show it here.
+    virtual bool UkazInformaceOpenGl() { return false; }
     /// The scroll bars show the model's positions again.
     virtual void NastavPosuvniky() {}
     /// The scale chooser with the current scale; false on Cancel.

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QOpenGLContext>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -27,6 +28,8 @@
 #include "platform/exception_boundary.h"
 #include "platform/user_interaction.h"
 #include "canvas/canvas_settings.h"
+#include "canvas/gl_pixel_format.h"
+#include "canvas/ui/opengl_info_window.h"
 #include "view3d/large_rendering.h"
 #include "view3d/ui/image_size_dialog.h"
 #include "view3d/ui/view_dialogs.h"
@@ -250,6 +253,19 @@ bool TZobrazeni3DForm::Tiskni3D() {
         d.exec();
         if (!d.vyb_Zpet) return true;
     }
+}
+
+void TZobrazeni3DForm::NaplnInformaceOpenGl(TOpenGLInfoForm& aOkno) {
+    QOpenGLContext* kontext = GlBox ? GlBox->context() : nullptr;
+    if (!kontext) return;  // never shown: no context yet
+    GlBox->makeCurrent();
+    tOpenGlInfo info;
+    info.UsedPfd.ProOkno = true;
+    info.UsedPfd.DvojityBuffer = true;  // the widget draws off screen and shows the finished picture
+    DescribeGlPixelFormat(*kontext, info.UsedPfd);
+    GetOpenGlInfo(info);
+    GlBox->doneCurrent();
+    aOkno.Nastav(info);
 }
 
 bool TZobrazeni3DForm::NastavZobrazeni3D() {

@@ -74,4 +74,8 @@ public:
 
     void Invalidate() override;
     void NastavKurzor(tKurzor k) override;
+
+protected:
+    /// The view's context: its driver's facts and the pixel format it got.
+    void NaplnInformaceOpenGl(TOpenGLInfoForm& aOkno) override;
 };

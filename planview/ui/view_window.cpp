@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "canvas/ui/opengl_info_window.h"
 #include "canvas/canvas_settings.h"
 #include "canvas/painter_canvas.h"
 #include "canvas/painter_resources.h"
@@ -404,6 +405,13 @@ bool TZobrazeniForm::OtevriOknoRozvrzeni(tRozvrzeniTisku* aRozvrzeni) {
 bool TZobrazeniForm::VytvorNoveOkno3D(bool aPerspektiva) {
     iHlavniOknoPohledu* h = HlavniOknoPohledu();
     return h && h->VytvorNoveOkno3D(*this, aPerspektiva);
+}
+
+bool TZobrazeniForm::UkazInformaceOpenGl() {
+    TOpenGLInfoForm okno(window());
+    NaplnInformaceOpenGl(okno);
+    okno.exec();
+    return true;
 }
 
 bool TZobrazeniForm::NastavBarevneSchema(bool aSvetle) {

@@ -16,6 +16,7 @@ class QScrollBar;
 class QTimer;
 class QToolButton;
 class TZobrazeniForm;
+class TOpenGLInfoForm;
 class tRozvrzeniTisku;
 
 /// The paint box: mouse, wheel and paint events of the view.
@@ -137,6 +138,9 @@ public:
     bool OtevriOknoRozvrzeni(tRozvrzeniTisku* aRozvrzeni) override;
     bool VytvorNoveOkno3D(bool aPerspektiva) override;
     bool NastavBarevneSchema(bool aSvetle) override;
+    /// "Informace o OpenGL zobrazení", modal: a 3D window fills it with its
+    /// view's record (NaplnInformaceOpenGl), any other shows its notice.
+    bool UkazInformaceOpenGl() override;
     /// The layer chosen in the main window's layer box, through VybranaVrstvaBoxu.
     int VybranaVrstva() override;
     /// A short notice over the window that fades by itself.
@@ -151,6 +155,9 @@ protected:
     TZobrazeniForm(std::unique_ptr<tPohled> aPohled, QWidget* parent);
     /// Shows aBox in the paint box's place; the paint box stays hidden.
     void NahradPaintBox(QWidget* aBox);
+    /// Fills the OpenGL information window from the window's view: nothing
+    /// for a window that draws without OpenGL.
+    virtual void NaplnInformaceOpenGl(TOpenGLInfoForm& aOkno) {}
 
 private:
     friend class tPaintBox;

@@ -217,7 +217,7 @@ TEST_F(OknoPohledu, DrawingErrorsAreShownInANoticeOnceTheRunIsOver) {
 
 TEST_F(OknoPohledu, ACommandWithoutItsOperationShowsAFadingNotice) {
     ASSERT_TRUE(fForm->window()->findChildren<TMizejiciHlaseniForm*>().isEmpty());
-    V().WmCommand(1091);  // the OpenGL information, not in the program yet
+    V().WmCommand(1006);  // another plan window: there is no main window here to open it
     const auto hlaseni = fForm->window()->findChildren<TMizejiciHlaseniForm*>();
     ASSERT_EQ(hlaseni.size(), 1);
     EXPECT_EQ(hlaseni[0]->eText->text(), QString::fromUtf8("Tato funkce zatím není k dispozici."));
