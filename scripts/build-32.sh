@@ -97,8 +97,7 @@ echo "32-bit build finished in $(( $(date +%s) - start )) s"
 # and the OpenGL ones need a desktop and run in the 64-bit build), then the
 # cross check of the files both builds write.
 # The tests look at /proc (a folder nobody may write, the program's own path).
-if ! mountpoint -q "$SYSROOT/proc"; then
-  $SUDO mount -t proc proc "$SYSROOT/proc"
+if ! mountpoint -q "$SYSROOT/proc" && $SUDO mount -t proc proc "$SYSROOT/proc" 2>/dev/null; then
   trap '$SUDO umount "$SYSROOT/proc" 2>/dev/null || true' EXIT
 fi
 start=$(date +%s)

@@ -31,7 +31,7 @@ run64() {
     { cat /tmp/florvane_cross64.log; echo "the 64-bit build failed"; exit 1; }
 }
 run32() {
-  $SUDO env -i HOME=/tmp PATH=/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen "$@" \
+  $SUDO env -i HOME=/tmp PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen "$@" \
     chroot "$SYSROOT" /src/build/i386/tests/test_shell "$FILTER" >/tmp/florvane_cross32.log 2>&1 ||
     { cat /tmp/florvane_cross32.log; echo "the 32-bit build failed"; exit 1; }
 }
