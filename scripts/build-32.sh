@@ -68,7 +68,10 @@ $SUDO cp /etc/resolv.conf "$SYSROOT/etc/resolv.conf" 2>/dev/null || true
 missing=$(in_root "for p in ${PACKAGES[*]}; do dpkg-query -W -f='\${Status}' \$p 2>/dev/null | grep -q 'install ok installed' || echo \$p; done")
 if [ -n "$missing" ]; then
   echo "Installing in the i386 system folder:" $missing
-  in_root "export DEBIAN_FRONTEND=noninteractive; apt-get update -q >/dev/null && apt-get install -y -q --no-install-recommends $(echo $missing)"
+  if ! in_root "export DEBIAN_FRONTEND=noninteractive; apt-get update -q >/dev/null && apt-get install -y -q --no-install-recommends $(echo $missing)"; then
+    echo "The i386 packages cannot be installed in the system folder on this machine."
+    exit 3
+  fi
 fi
 
 if [ "$MODE" = "--shell" ]; then
