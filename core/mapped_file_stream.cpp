@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cstring>
 #include <fcntl.h>
@@ -81,12 +82,15 @@ void tMappedFileStream::Write(const void*, int64_t) {
 
 void tMappedFileStream::SetPosition(int64_t position) { Ukaz(position); }
 
-std::unique_ptr<tStream> OpenFileInMemory(const QString& fileName) {
-    try {
-        return std::make_unique<tMappedFileStream>(fileName);
-    } catch (const tStreamError&) {
+std::unique_ptr<tStream> OpenFileInMemory(const QString& fileName, int64_t aNejvetsi) {
+    if (QFileInfo(fileName).size() <= aNejvetsi) {
+        try {
+            return std::make_unique<tMappedFileStream>(fileName);
+        } catch (const tStreamError&) {
+        }
     }
-    tFileStream f(fileName, tFileStream::tMode::Read);
-    QByteArray vse = f.ReadBytes(f.Size());
+    auto f = std::make_unique<tFileStream>(fileName, tFileStream::tMode::Read);
+    if (f->Size() > aNejvetsi) return f;
+    QByteArray vse = f->ReadBytes(f->Size());
     return std::make_unique<tMemoryStream>(std::move(vse));
 }

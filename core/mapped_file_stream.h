@@ -4,6 +4,7 @@
 // readers take the memory stream's inline path and never ask the file
 // system how many bytes are left.
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 #include "core/stream.h"
@@ -36,7 +37,13 @@ private:
     int64_t fVraceno = 0;  ///< the pages before this offset were given back
 };
 
+/// The largest file OpenFileInMemory maps or holds whole: any in a 64-bit
+/// build; in a 32-bit build 256 MiB, since a larger one would take too much
+/// of the process's address space.
+inline constexpr int64_t kNejvetsiSouborVPameti = sizeof(void*) >= 8 ? INT64_MAX : int64_t(256) << 20;
+
 /// The whole file as a stream over memory: mapped, or read whole when the
-/// file cannot be mapped (a pipe, a file system without mappings). Throws
-/// tStreamError when the file cannot be opened or read.
-std::unique_ptr<tStream> OpenFileInMemory(const QString& fileName);
+/// file cannot be mapped (a pipe, a file system without mappings). A file
+/// larger than aNejvetsi is read as a file instead, a buffer at a time.
+/// Throws tStreamError when the file cannot be opened or read.
+std::unique_ptr<tStream> OpenFileInMemory(const QString& fileName, int64_t aNejvetsi = kNejvetsiSouborVPameti);

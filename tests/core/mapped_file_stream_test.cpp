@@ -1,6 +1,8 @@
 // Reading a whole file from memory: a mapped file reads the bytes it holds,
 // bounds its reads by its size, refuses writes; an empty file is an empty
-// stream; a missing file or a folder is refused with the file's error.
+// stream; a missing file or a folder is refused with the file's error; a
+// file over the size a build holds in memory is read as a file, with the
+// same bytes and bounds.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -62,4 +64,19 @@ TEST(MappedFileStream, ReadsAcrossItsWindowsAndBackAgain) {
     EXPECT_GT(soucet, 0);
     s->SetPosition(4093 * 7);  // back into pages given back: read again from the file
     EXPECT_EQ(s->ReadByte(), uint8_t(7));
+}
+
+TEST(MappedFileStream, AFileOverTheLimitIsReadAsAFileWithTheSameBytes) {
+    QTemporaryDir d;
+    QByteArray b;
+    for (int i = 0; i < 5000; ++i) b.append(char(i * 13));
+    const QString cesta = ZapisSouborMapy(d, "velky.prj", b);
+    const std::unique_ptr<tStream> s = OpenFileInMemory(cesta, 4096);
+    EXPECT_NE(dynamic_cast<tFileStream*>(s.get()), nullptr);
+    EXPECT_EQ(s->Size(), b.size());
+    s->SetPosition(4990);
+    EXPECT_THROW(s->ReadBytes(11), tStreamError);
+    s->SetPosition(100);
+    EXPECT_EQ(s->ReadBytes(4900), b.mid(100));
+    EXPECT_EQ(dynamic_cast<tFileStream*>(OpenFileInMemory(cesta, 5000).get()), nullptr);  // at the limit: in memory
 }
