@@ -111,6 +111,13 @@ tDxfReader::tDxfReader(const QString& aSoubor, tDxf* aParentDXF) : Dxf(aParentDX
         throw tDxfError(QStringLiteral("Soubor %1 je příliš velký (%2 B): načíst lze jen soubory menší než 2 GiB.")
                             .arg(aSoubor)
                             .arg(velikost));
+    // The drawing is parsed from one piece of memory; a 32-bit process has
+    // room for about 1 GiB of it beside everything else.
+    if (sizeof(void*) < 8 && velikost >= (qint64(1) << 30))
+        throw tDxfError(QStringLiteral("Soubor %1 je příliš velký (%2 B): 32bitová verze programu načte jen soubory "
+                                       "menší než 1 GiB.")
+                            .arg(aSoubor)
+                            .arg(velikost));
     if (velikost > 0) {
         uchar* m = fFile->map(0, velikost);
         if (!m) {
