@@ -105,6 +105,14 @@ const std::set<int32_t>& KodySDialogem() {
     return kody;
 }
 
+/// Codes that make an OpenGL context (the off-screen buffer test of the OpenGL
+/// information window): the driver they load is unloaded before the leak
+/// check of this program, so they are walked by the OpenGL window tests.
+const std::set<int32_t>& KodySOpenGl() {
+    static const std::set<int32_t> kody = {1091};
+    return kody;
+}
+
 TEST_F(MainWindowCommandsTest, EveryCommandAnswersWithItsOperationOrTheNotice) {
     const int posluchac = Clipboard().AddChangeListener([this] { ++fZmenySchranky; });
     const tClipboardFormat format = ClipboardFormat(QStringLiteral("Prvky Florvane"));
@@ -133,6 +141,7 @@ TEST_F(MainWindowCommandsTest, EveryCommandAnswersWithItsOperationOrTheNotice) {
             QAction* a = O().Akce->Akce(jmeno);
             ASSERT_NE(a, nullptr) << r.Jmeno;
             const int32_t kod = PrikazAkce(r, {}).Kod;
+            if (KodySOpenGl().count(kod)) continue;
             // A code of other window kinds only (terrain input, 3D settings): its
             // column is hidden in a plan and the plan view does not serve it.
             if (const uint8_t okna = OknaPrikazu(uint32_t(kod)); okna && !(okna & kP)) {
