@@ -90,9 +90,13 @@ git ls-files -co --exclude-standard | sort >/tmp/florvane_i386_files.$$
 comm -13 /tmp/florvane_i386_files.$$ /tmp/florvane_i386_copy.$$ | while IFS= read -r f; do $SUDO rm -f "$DEST/$f"; done
 rm -f /tmp/florvane_i386_files.$$ /tmp/florvane_i386_copy.$$
 
-# 4. The build.
+# 4. The build: the program and the test programs that run here (the
+# window and OpenGL tests run in the 64-bit build, so they are not built).
+TESTS_HERE='_ui|_gl|include_order|^scripts_'
 start=$(date +%s)
-in_root "cd /src && cmake --preset i386 >/dev/null && cmake --build --preset i386 -j $JOBS"
+in_root "cd /src && cmake --preset i386 >/dev/null"
+targets=$(in_root "cd /src && ctest --test-dir build/i386 -N -E '$TESTS_HERE'" | sed -n 's/^ *Test *#[0-9]*: \([a-z0-9_]*\)$/\1/p' | grep -E '^(test_|fuzz_replay_)' | tr '\n' ' ')
+in_root "cd /src && cmake --build --preset i386 -j $JOBS --target quv $targets"
 echo "32-bit build finished in $(( $(date +%s) - start )) s"
 [ "$MODE" = "--build" ] && exit 0
 
@@ -104,6 +108,6 @@ if ! mountpoint -q "$SYSROOT/proc" && $SUDO mount -t proc proc "$SYSROOT/proc" 2
   trap '$SUDO umount "$SYSROOT/proc" 2>/dev/null || true' EXIT
 fi
 start=$(date +%s)
-in_root "cd /src && ctest --test-dir build/i386 --output-on-failure -j $JOBS -E '_ui|_gl|include_order|^scripts_'"
+in_root "cd /src && ctest --test-dir build/i386 --output-on-failure -j $JOBS -E '$TESTS_HERE'"
 "$ROOT/scripts/cross-build-files.sh" "$SYSROOT"
 echo "32-bit tests finished in $(( $(date +%s) - start )) s"
