@@ -55,6 +55,14 @@ void tPasSestavy::Obdelnik(double x, double y, double w, double h, uint32_t barv
     Prvky.push_back(e);
 }
 
+void tPasSestavy::Obrazek(double x, double y, double w, double h, const QImage& obrazek) {
+    tPrvekPasu e;
+    e.Druh = tPrvekPasu::tDruh::Obrazek;
+    e.X = x, e.Y = y, e.Sirka = w, e.Vyska = h;
+    e.Obrazek = obrazek;
+    Prvky.push_back(e);
+}
+
 std::vector<std::vector<tUmisteniPasu>> tSestava::Stranky() const {
     std::vector<std::vector<tUmisteniPasu>> stranky(1);
     const double dno = VyskaStrankyMm - OkrajDoleMm - Paticka.Vyska;
@@ -99,6 +107,12 @@ void tSestava::KresliStranku(QPainter& p, const std::vector<tUmisteniPasu>& stra
             const QColor barva = QColor::fromRgb(QRgb(e.BarvaRgb));
             switch (e.Druh) {
                 case tPrvekPasu::tDruh::Obdelnik: p.fillRect(r, barva); break;
+                case tPrvekPasu::tDruh::Obrazek:
+                    if (!e.Obrazek.isNull()) {
+                        p.setRenderHint(QPainter::SmoothPixmapTransform);
+                        p.drawImage(r, e.Obrazek);
+                    }
+                    break;
                 case tPrvekPasu::tDruh::Cara:
                     p.setPen(QPen(barva, std::max(1.0, e.TloustkaMm * k)));
                     p.drawLine(r.topLeft(), r.topLeft() + QPointF(e.Sirka * k, e.Vyska * k));

@@ -1,10 +1,11 @@
 #pragma once
 // The program's small report layer: a report is a page set-up and bands of
 // fixed heights (a title on the first page, a header repeated on every page,
-// the body and a footer on every page) holding texts, lines and filled boxes
-// placed in millimetres. The report lays its bands out on pages and draws a
+// the body and a footer on every page) holding texts, lines, filled boxes and
+// pictures placed in millimetres. The report lays its bands out on pages and draws a
 // page on any painter: the preview's picture, a printer's page or a PDF
 // page. The preview and the print dialog are the ui's (InstalujNahledSestav).
+#include <QImage>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -14,7 +15,7 @@ class iTiskovaUloha;
 
 /// One thing drawn in a band; positions in millimetres from the band's top-left.
 struct tPrvekPasu {
-    enum class tDruh : uint8_t { Text, Cara, Obdelnik };
+    enum class tDruh : uint8_t { Text, Cara, Obdelnik, Obrazek };
     tDruh Druh = tDruh::Text;
     double X = 0, Y = 0, Sirka = 0, Vyska = 0;
     QString Text;              ///< "[Strana]" and "[Stran]" become the page number and count
@@ -24,6 +25,7 @@ struct tPrvekPasu {
     bool SvisleNaStred = false;
     uint32_t BarvaRgb = 0;    ///< text, line or fill colour as 0xRRGGBB
     double TloustkaMm = 0.2;  ///< line width
+    QImage Obrazek;           ///< the picture, scaled into its box
 };
 
 struct tPasSestavy {
@@ -36,6 +38,7 @@ struct tPasSestavy {
                      bool tucne = false);
     void Cara(double x1, double y1, double x2, double y2, double tloustka = 0.2);
     void Obdelnik(double x, double y, double w, double h, uint32_t barvaRgb);
+    void Obrazek(double x, double y, double w, double h, const QImage& obrazek);
 };
 
 /// Where a band lies on a page.

@@ -3,9 +3,13 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
+#include <cmath>
 
+#include "canvas/image_files.h"
 #include "document/project.h"
 #include "layout/plant_legend.h"
+#include "plantdb/plant_photo_sources.h"
 #include "plantdb/plant_record.h"
 #include "plantdb/user_notes.h"
 #include "platform/user_interaction.h"
@@ -26,7 +30,66 @@ QString U(const char* s) { return QString::fromUtf8(s); }
 /// "%2.0n": the number with thousands separators, no decimals.
 QString Pocet(int64_t n) { return QLocale().toString(qlonglong(n)); }
 
+/// Where the photo strip starts (the name column) and how wide it is.
+constexpr double kFotkyX = 26, kFotkySirka = 139;
+
 }  // namespace
+
+std::vector<const tFotka*> DejFotkyRostliny(const tDrevina& aRostlina, int16_t aRost, const tLegenda& aLeg,
+                                            int aLimit) {
+    std::vector<const tFotka*> f;
+    SeberFotkyRostliny(aRostlina, aLeg.FotoVlastni, aLeg.FotoQuv, aLeg.FotoJehlicnany, f);
+    const tTypyFotekSet typy = aLeg.DejPovoleneTypyFotek();
+    std::erase_if(f, [&](const tFotka* x) {
+        return aLeg.FotoPotlacitFotky.IndexOf(aRost, x->Soubor) >= 0 || int(x->Typ) > 15 || !typy.Contains(x->Typ) ||
+               !QFileInfo(x->Soubor).isFile();
+    });
+    if (aLimit > 0 && int(f.size()) > aLimit) f.resize(size_t(aLimit));
+    return f;
+}
+
+tPasSestavy PasFotek(const tLegenda& aLeg, const std::vector<const tFotka*>& aFotky) {
+    tPasSestavy pas;
+    pas.Vyska = 0;
+    const uint32_t limitFotek = aLeg.FotoTypLimitu == 1 ? aLeg.FotoMaxPocetFotek : 0;
+    const uint32_t limitRadku = aLeg.FotoTypLimitu == 2 ? aLeg.FotoMaxPocetRadku : 0;
+    const double vyska = aLeg.FotoVyskaMm;
+    // Decoded at 300 dots per inch of the printed height.
+    const int n = int(std::lround(vyska / 25.4 * 300));
+    double x = 0, y = 0, dno = 0;
+    uint32_t umisteno = 0, radku = 1;
+    for (const tFotka* f : aFotky) {
+        if (limitFotek > 0 && umisteno >= limitFotek) break;
+        QImage obr;
+        try {
+            obr = LoadImageFromFile(f->Soubor, -1, n).Bitmap;
+        } catch (const std::exception&) {
+            continue;  // a photo that cannot be read is left out
+        }
+        if (obr.isNull() || obr.height() <= 0 || n <= 0) continue;
+        const int w = int(int64_t(n) * obr.width() / obr.height());
+        if (w <= 0) continue;
+        obr = obr.scaled(w, n, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const double h = vyska - 1;
+        const double sirka = h * w / n;
+        if (x + sirka + 1 > kFotkySirka) {
+            if (limitRadku == 0 || radku < limitRadku) {
+                x = 0, y = dno, ++radku;
+            } else {
+                // The last row is full: a narrower photo may still fit, unless too little is left.
+                if (kFotkySirka - x < std::min(vyska / 2, 20.0)) break;
+                continue;
+            }
+        }
+        pas.Obdelnik(kFotkyX + x + 1, y + 1, sirka, h, 0x808080);
+        pas.Obrazek(kFotkyX + x, y, sirka, h, obr);
+        x += sirka + 2.5;
+        dno = y + h + 2.5;
+        ++umisteno;
+    }
+    pas.Vyska = dno;
+    return pas;
+}
 
 tSestava SestavaSeznamuRostlin(const tProjekt& aPr, const tLegenda& aLeg) {
     const bool sk = SestavaSlovensky();
@@ -130,12 +193,18 @@ tSestava SestavaSeznamuRostlin(const tProjekt& aPr, const tLegenda& aLeg) {
         pocty(polozka, 1, r->Nove, r->Stavajici, true);
         const bool nazev2 = aLeg.Nazvoslovi == tNazvosloviLegendy::nlOboji && !r->Ces.isEmpty();
         const QString poznamka = aLeg.TiskPoznamky ? DejPoznamkuKRostline(aPr, r->Rost) : QString();
-        polozka.DrzetSDalsim = nazev2 || !poznamka.isEmpty();
+        tPasSestavy fotky;
+        fotky.Vyska = 0;
+        if (aLeg.TisknoutFotky && d && aLeg.FotoPotlacitTaxony.IndexOf(r->Rost) < 0)
+            fotky = PasFotek(aLeg, DejFotkyRostliny(*d, r->Rost, aLeg,
+                                                    aLeg.FotoTypLimitu == 1 ? int(aLeg.FotoMaxPocetFotek) : 0));
+        const bool sFotkami = fotky.Vyska > 0;
+        polozka.DrzetSDalsim = nazev2 || !poznamka.isEmpty() || sFotkami;
         s.Telo.push_back(polozka);
         if (nazev2) {
             tPasSestavy p2;
             p2.Vyska = 4.5;
-            p2.DrzetSDalsim = !poznamka.isEmpty();
+            p2.DrzetSDalsim = !poznamka.isEmpty() || sFotkami;
             p2.Text(kNazev.X, 0, kNazev.W, 4.5, r->Ces).VelikostMm = Px(13);
             s.Telo.push_back(p2);
         }
@@ -145,8 +214,10 @@ tSestava SestavaSeznamuRostlin(const tProjekt& aPr, const tLegenda& aLeg) {
             tPrvekPasu& t = pp.Text(kNazev.X, 0, 139, 4, poznamka);
             t.VelikostMm = Px(12);
             t.Kurziva = true;
+            pp.DrzetSDalsim = sFotkami;
             s.Telo.push_back(pp);
         }
+        if (sFotkami) s.Telo.push_back(std::move(fotky));
     }
     if (!prvni && skupiny && soucty && !skupina.isEmpty()) soucet(skNove, skStav);
     if (soucty) {

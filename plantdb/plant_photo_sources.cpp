@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "plantdb/plant_record.h"
 #include "platform/user_interaction.h"
 
 QString NazevTypuFotky(tTypyFotek aTyp) {
@@ -59,6 +60,16 @@ int tPripojeneFotky::DejPocetFotografii(uint8_t aSkupina, uint16_t aCislo, uint1
 tZdrojeFotek& ZdrojeFotek() {
     static tZdrojeFotek z;
     return z;
+}
+
+void SeberFotkyRostliny(const tDrevina& aRostlina, bool aVlastni, bool aQuv, bool aJehlicnany,
+                        std::vector<const tFotka*>& aSeznam) {
+    const uint8_t skupina = PlantRecordGroup(aRostlina);
+    const uint16_t cislo = aRostlina.Cislo & 0x7FFF, zadal = aRostlina.Zadal & 0x7FFF;
+    tZdrojeFotek& z = ZdrojeFotek();
+    if (aVlastni) z.Vlastni.DejFotografie(skupina, cislo, zadal, aSeznam, false);
+    if (aQuv && z.PropojeniFotkyQuv) z.Quv.DejFotografie(skupina, cislo, zadal, aSeznam, false);
+    if (aJehlicnany && z.PropojeniJehlicnany) z.Jehlicnany.DejFotografie(skupina, cislo, zadal, aSeznam, false);
 }
 
 namespace {

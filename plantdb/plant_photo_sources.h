@@ -75,6 +75,13 @@ struct tZdrojeFotek {
 };
 tZdrojeFotek& ZdrojeFotek();
 
+class tDrevina;
+/// Appends the photos of a plant record from the allowed collections, in
+/// this order: the user's own photos, the program's set and the conifer
+/// atlas (each of the two only when it is linked in).
+void SeberFotkyRostliny(const tDrevina& aRostlina, bool aVlastni, bool aQuv, bool aJehlicnany,
+                        std::vector<const tFotka*>& aSeznam);
+
 class tDrevinyMale;
 /// Shows the photos of a plant (a bank index; the small bank resolves
 /// indexes beyond the bank): the handler the program installs with its

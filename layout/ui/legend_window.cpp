@@ -1,18 +1,26 @@
 #include "layout/ui/legend_window.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "document/project.h"
+#include "elements/plants/plant_services.h"
 #include "layout/legend_commands.h"
 #include "layout/plant_legend.h"
 #include "layout/plant_list_report.h"
 #include "layout/ui/legend_settings_dialog.h"
+#include "plantdb/plant_photo_sources.h"
+#include "plantdb/ui/plant_photo_strip.h"
 #include "platform/exception_boundary.h"
 
 namespace {
@@ -43,6 +51,19 @@ QTableWidgetItem* Bunka(const QString& text, Qt::Alignment zarovnani) {
 
 QString PocetNeboNic(int64_t n) { return n == 0 ? QString() : QString::number(n); }
 
+/// The mark over a photo kept out of the print: a red no-entry sign.
+QPixmap ZnackaBlokovaneFotky() {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(255, 255, 255, 170));
+    p.setPen(QPen(QColor(200, 0, 0), 4));
+    p.drawEllipse(QRectF(3, 3, 26, 26));
+    p.drawLine(QPointF(8, 24), QPointF(24, 8));
+    return pm;
+}
+
 }  // namespace
 
 TLegendaZobrazForm::TLegendaZobrazForm(QWidget* parent) : QDialog(parent) {
@@ -62,7 +83,31 @@ TLegendaZobrazForm::TLegendaZobrazForm(QWidget* parent) : QDialog(parent) {
     Mrizka->setColumnWidth(0, 70);
     Mrizka->setColumnWidth(1, 330);
     for (int c = 2; c < 6; ++c) Mrizka->setColumnWidth(c, 70);
-    l->addWidget(Mrizka);
+    Deleni = new QSplitter(Qt::Vertical, this);
+    Deleni->addWidget(Mrizka);
+    pFoto = new QWidget(Deleni);
+    pFoto->setObjectName(QStringLiteral("pFoto"));
+    auto* lf = new QVBoxLayout(pFoto);
+    lf->setContentsMargins(0, 4, 0, 0);
+    auto* popis = new QLabel(U("Kliknutím můžete zakázat/povolit tisk jednotlivých fotografií (tisk fotografií musí být "
+                               "celkově povolen ve Vlastnostech)."),
+                             pFoto);
+    popis->setWordWrap(true);
+    lf->addWidget(popis);
+    frFotky = new TfrFotografieRostlinyFrame(pFoto);
+    frFotky->setMinimumHeight(110);
+    lf->addWidget(frFotky, 1);
+    Deleni->addWidget(pFoto);
+    Deleni->setStretchFactor(0, 3);
+    Deleni->setStretchFactor(1, 1);
+    l->addWidget(Deleni, 1);
+    frFotky->Nastav([this](QLabel*, const tFotka* f) { KliknutiNaFotku(f); }, {},
+                    [this](QLabel* o, const tFotka* f) { NastavZnacku(o, f); }, false, true);
+    TimerFoto = new QTimer(this);
+    TimerFoto->setSingleShot(true);
+    TimerFoto->setInterval(20);
+    connect(TimerFoto, &QTimer::timeout, this, Guarded([this] { NactiFotky(); }));
+    connect(Mrizka, &QTableWidget::itemSelectionChanged, TimerFoto, qOverload<>(&QTimer::start));
 
     aVlastnosti = Akce(this, "&Vlastnosti...", "Nastavit vlastnosti seznamu rostlin");
     aTisk = Akce(this, "&Tisk...", "Vytisknout seznam rostlin  (nejprve se zobrazí náhled)");
@@ -78,11 +123,23 @@ TLegendaZobrazForm::TLegendaZobrazForm(QWidget* parent) : QDialog(parent) {
     auto* dole = new QHBoxLayout;
     for (QAction* a : {aVlastnosti, aTisk, aExcel, aKopirovat}) dole->addWidget(Tlacitko(this, a));
     dole->addStretch();
+    cbPanelFotek = new QCheckBox(U("Zobrazit panel fotografií"), this);
+    cbPanelFotek->setToolTip(U("Zobrazení panelu s fotografiemi. Pomocí panelu je možné povolit/zakázat tisk "
+                               "jednotlivých fotografií."));
+    cbPanelFotek->setChecked(true);
+    connect(cbPanelFotek, &QCheckBox::toggled, this, [this](bool on) {
+        pFoto->setVisible(on);
+        TimerFoto->start();
+    });
+    dole->addWidget(cbPanelFotek);
     dole->addWidget(Tlacitko(this, aZavrit));
     l->addLayout(dole);
 
     connect(aVlastnosti, &QAction::triggered, this, Guarded([this] {
-                if (Leg && Pr && UpravVlastnosti(*Leg, *Pr)) Aktualizuj();
+                if (Leg && Pr && UpravVlastnosti(*Leg, *Pr)) {
+                    Aktualizuj();
+                    TimerFoto->start();
+                }
             }));
     connect(aTisk, &QAction::triggered, this, Guarded([this] {
                 if (Leg && Pr) TiskSeznamuRostlin(*Pr, *Leg);
@@ -140,6 +197,49 @@ void TLegendaZobrazForm::Aktualizuj() {
     }
     const bool radky = n > 0;
     for (QAction* a : {aTisk, aExcel, aKopirovat}) a->setEnabled(radky);
+}
+
+int TLegendaZobrazForm::VybranaRostlina() const {
+    const int r = Mrizka->currentRow();
+    if (!Leg || r < 0 || r >= int(Leg->Radky.size()) || Mrizka->selectedItems().isEmpty()) return -1;
+    return Leg->Radky[size_t(r)]->Rost;
+}
+
+void TLegendaZobrazForm::NactiFotky() {
+    TimerFoto->stop();
+    const int rost = isVisible() && pFoto->isVisible() ? VybranaRostlina() : -1;
+    frFotky->Banka = SluzbyRostlin().Banka();
+    frFotky->NechNacistFotky(rost, Pr ? Pr->DrevinyMale.get() : nullptr, true, Leg && Leg->FotoVlastni,
+                             Leg && Leg->FotoQuv, Leg && Leg->FotoJehlicnany,
+                             Leg ? Leg->DejPovoleneTypyFotek() : tTypyFotekSet());
+}
+
+void TLegendaZobrazForm::KliknutiNaFotku(const tFotka* aFotka) {
+    const int rost = VybranaRostlina();
+    if (!aFotka || rost < 0 || !Leg) return;
+    if (Leg->FotoPotlacitFotky.IndexOf(int16_t(rost), aFotka->Soubor) >= 0)
+        Leg->FotoPotlacitFotky.Delete(int16_t(rost), aFotka->Soubor);
+    else
+        Leg->FotoPotlacitFotky.Add(int16_t(rost), aFotka->Soubor);
+    if (Pr) Pr->SetZmeneno(true);
+    ObnovZnackyFotek();
+}
+
+void TLegendaZobrazForm::NastavZnacku(QLabel* aZnacka, const tFotka* aFotka) {
+    const int rost = VybranaRostlina();
+    const bool blokovana =
+        Leg && rost >= 0 && aFotka && Leg->FotoPotlacitFotky.IndexOf(int16_t(rost), aFotka->Soubor) >= 0;
+    aZnacka->setPixmap(blokovana ? ZnackaBlokovaneFotky() : QPixmap());
+    aZnacka->setProperty("blokovana", blokovana);
+}
+
+void TLegendaZobrazForm::ObnovZnackyFotek() {
+    for (QLabel* o : frFotky->ImgOverlay()) NastavZnacku(o, frFotky->FotkaObrazku(o));
+}
+
+void TLegendaZobrazForm::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    TimerFoto->start();
 }
 
 void TLegendaZobrazForm::keyPressEvent(QKeyEvent* e) {

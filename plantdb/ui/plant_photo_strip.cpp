@@ -156,13 +156,7 @@ void TfrFotografieRostlinyFrame::ZacniNacitat(bool aVynutit) {
     } else {
         const tDrevina* d = Banka ? Banka->RStrom_P(fRostlina, fProjekt) : nullptr;
         if (!d) return;
-        const uint8_t skupina = PlantRecordGroup(*d);
-        const uint16_t cislo = d->Cislo & 0x7FFF, zadal = d->Zadal & 0x7FFF;
-        tZdrojeFotek& z = ZdrojeFotek();
-        if (fPovolitVlastni) z.Vlastni.DejFotografie(skupina, cislo, zadal, seznam, false);
-        if (fPovolitQuv && z.PropojeniFotkyQuv) z.Quv.DejFotografie(skupina, cislo, zadal, seznam, false);
-        if (fPovolitJehlicnany && z.PropojeniJehlicnany)
-            z.Jehlicnany.DejFotografie(skupina, cislo, zadal, seznam, false);
+        SeberFotkyRostliny(*d, fPovolitVlastni, fPovolitQuv, fPovolitJehlicnany, seznam);
     }
     if (!fPovoleneTypy.Empty())
         std::erase_if(seznam, [this](const tFotka* f) { return int(f->Typ) > 15 || !fPovoleneTypy.Contains(f->Typ); });
