@@ -3,7 +3,8 @@
 // "Seznam rostlin..." with its settings, the copy to the clipboard, the
 // spreadsheet and the printed plant list saved as PDF from its preview; the
 // numbering dialog; then a legend table inserted on a new print layout
-// sheet, exported to PDF with the sheet, saved and opened again.
+// sheet, exported to PDF with the sheet, saved and opened again; the photo
+// panel and the photos of the printed list.
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include "layout/layout_services.h"
 #include "layout/legend_table.h"
 #include "layout/plant_legend.h"
+#include "layout/plant_list_report.h"
 #include "layout/print_layout_sheet.h"
 #include "layout/ui/layout_dialog_services.h"
 #include "layout/ui/layout_properties_dialog.h"
@@ -33,10 +35,13 @@
 #include "layout/ui/plant_numbering_dialog.h"
 #include "plantdb/plant_data.h"
 #include "plantdb/plant_databank.h"
+#include "plantdb/plant_photo_sources.h"
 #include "plantdb/plant_record.h"
+#include "plantdb/ui/plant_photo_strip.h"
 #include "platform/clipboard.h"
 #include "shell/ui/running_main_window_fixture.h"
 #include "support/dialog_test_steps.h"
+#include "support/event_pump.h"
 #include "support/fake_plant_services.h"
 #include "support/fake_shell_open.h"
 #include "support/fake_user_interaction.h"
@@ -66,6 +71,7 @@ protected:
         ASSERT_NE(O().AktivniProjekt(), nullptr);
     }
     void TearDown() override {
+        ZdrojeFotek().Vlastni.Clear();
         tBeziciHlavniOknoTest::TearDown();
         InstalujSluzbyRostlin(nullptr);
         FakeRostliny().fBanka = nullptr;
@@ -334,4 +340,90 @@ TEST_F(LegendMainWindow, AGardenIsListedCopiedPrintedNumberedAndItsLegendPlacedO
     EXPECT_TRUE(t2->TisknoutRamecky);
     EXPECT_EQ(t2->PocetSloupcu, 5);
     EXPECT_EQ(P().CislaVlastni.Count(), 12);
+}
+
+// The photo panel under the grid: the selected plant's own photos load in
+// the strip; a click on one keeps it out of the printed list (its mark shows),
+// a click on a photo cell keeps a whole plant out; the printed list follows,
+// and the choices are saved with the project.
+TEST_F(LegendMainWindow, ThePhotoPanelKeepsASinglePhotoAndAPlantOutOfThePrintedList) {
+    const std::vector<int16_t> taxony = Taxony();
+    ASSERT_GE(taxony.size(), 2u);
+    Zahrada({taxony[0], taxony[1]});
+    const tDrevina* d = fDodana->RStrom_P(taxony[0]);
+    QStringList soubory;
+    for (int i = 0; i < 3; ++i) {
+        QImage obr(400, 300, QImage::Format_RGB32);
+        obr.fill(QColor::fromHsv(40 + 40 * i, 160, 200));
+        soubory << fDir.filePath(QStringLiteral("foto%1.png").arg(i));
+        ASSERT_TRUE(obr.save(soubory.back()));
+        tFotka f;
+        f.Soubor = soubory.back();
+        f.Typ = tTypyFotek::tfHabitus;
+        f.RostlinaSkupina = PlantRecordGroup(*d);
+        f.RostlinaCislo = d->Cislo & 0x7FFF;
+        f.RostlinaZadal = d->Zadal & 0x7FFF;
+        ZdrojeFotek().Vlastni.AddItem(f);
+    }
+    P().Legenda.TisknoutFotky = true;
+    auto obrazkuVSeznamu = [&] {
+        Sestav(P().Legenda, P(), nullptr);
+        size_t n = 0;
+        for (const tPasSestavy& p : SestavaSeznamuRostlin(P(), P().Legenda).Telo)
+            for (const tPrvekPasu& e : p.Prvky) n += e.Druh == tPrvekPasu::tDruh::Obrazek;
+        return n;
+    };
+    EXPECT_EQ(obrazkuVSeznamu(), 3u);
+
+    bool okno = false;
+    PriDialogu<TLegendaZobrazForm>(
+        [&](TLegendaZobrazForm& w) {
+            int radek = -1;
+            for (int r = 0; r < w.Mrizka->rowCount(); ++r)
+                if (P().Legenda.Radky[size_t(r)]->Rost == taxony[0]) radek = r;
+            ASSERT_GE(radek, 0);
+            w.Mrizka->selectRow(radek);
+            ASSERT_TRUE(ProcessEventsUntil([&] { return w.frFotky->ImgFotky().size() == 3; }, 10000));
+            ASSERT_EQ(w.frFotky->ImgOverlay().size(), 3u);
+            QLabel* druha = w.frFotky->ImgOverlay()[1];
+            QTest::mouseClick(druha, Qt::LeftButton);
+            EXPECT_EQ(P().Legenda.FotoPotlacitFotky.Count(), 1);
+            EXPECT_GE(P().Legenda.FotoPotlacitFotky.IndexOf(taxony[0], w.frFotky->FotkaObrazku(druha)->Soubor), 0);
+            EXPECT_TRUE(druha->property("blokovana").toBool());
+            EXPECT_FALSE(w.frFotky->ImgOverlay()[0]->property("blokovana").toBool());
+            UlozSnimek(w, QStringLiteral("legend_window_photos.png"));
+            // the other plant's photo cell keeps all its photos out
+            const int druhy = 1 - radek;
+            QTest::mouseClick(w.Mrizka->viewport(), Qt::LeftButton, {},
+                              w.Mrizka->visualItemRect(w.Mrizka->item(druhy, 5)).center());
+            EXPECT_GE(P().Legenda.FotoPotlacitTaxony.IndexOf(taxony[1]), 0);
+            // the panel hides with its check box
+            w.cbPanelFotek->setChecked(false);
+            EXPECT_FALSE(w.pFoto->isVisible());
+            w.aZavrit->trigger();
+        },
+        okno);
+    A("aSeznamRostlin")->trigger();
+    Obnov();
+    ASSERT_TRUE(okno);
+    EXPECT_EQ(obrazkuVSeznamu(), 2u);
+    const QString snimky = qEnvironmentVariable("FLORVANE_SCREENSHOTS");
+    if (!snimky.isEmpty() && !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+        const QString pdf = fDir.filePath(QStringLiteral("seznam_s_fotkami.pdf"));
+        SestavaSeznamuRostlin(P(), P().Legenda).UlozPdf(pdf);
+        RunOutsideProgram(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                                                       QStringLiteral("-singlefile"), pdf,
+                                                       snimky + QStringLiteral("/plant_list_photos_pdf")});
+    }
+
+    const QString prj = Slozky().Projekty + "fotky.prj";
+    UlozAZavri(prj);
+    O().FileOpen0(prj, false);
+    Obnov();
+    ASSERT_NE(O().AktivniProjekt(), nullptr);
+    ASSERT_EQ(P().Legenda.FotoPotlacitFotky.Count(), 1);
+    EXPECT_EQ(P().Legenda.FotoPotlacitFotky.GetItem(0).fSouborSFotografii.toLower(), soubory[1].toLower());
+    EXPECT_GE(P().Legenda.FotoPotlacitTaxony.IndexOf(taxony[1]), 0);
+    EXPECT_TRUE(P().Legenda.TisknoutFotky);
+    EXPECT_EQ(obrazkuVSeznamu(), 2u);
 }
