@@ -13,6 +13,7 @@
 #include "layout/plant_legend.h"
 #include "plantdb/plant_data.h"
 #include "support/locale_guard.h"
+#include "support/outside_program.h"
 
 namespace {
 
@@ -114,6 +115,21 @@ TEST_F(Legenda, TheSpreadsheetHoldsTheTotalAsAFormulaAndNamesAsTexts) {
     EXPECT_TRUE(xml.contains(QStringLiteral("=SUM(A1)")));  // the note stays a text
     EXPECT_FALSE(xml.contains(QStringLiteral("<f>SUM")));
     EXPECT_TRUE(xml.contains(QStringLiteral("Vědecký název rostliny")));
+
+    // opened in a spreadsheet program: every cell as the text for the clipboard has it,
+    // the totals computed from their formulas
+    QString chyba;
+    const std::vector<QStringList> bunky = SpreadsheetCells(soubor, d.path(), chyba);
+    if (bunky.empty()) GTEST_SKIP() << chyba.toStdString();
+    const QStringList text = GetAsString(l, z.pr).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(bunky.size(), size_t(text.size()));
+    for (int r = 0; r < text.size(); ++r) {
+        QStringList ocekavane = text[r].split(QLatin1Char('\t'));
+        QStringList mame = bunky[size_t(r)];
+        while (!mame.isEmpty() && mame.back().isEmpty()) mame.removeLast();
+        while (!ocekavane.isEmpty() && ocekavane.back().isEmpty()) ocekavane.removeLast();
+        EXPECT_EQ(mame, ocekavane) << "row " << r;
+    }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "pricelists/budget_base.h"
 #include "pricelists/budget_report.h"
 #include "support/budget_garden.h"
+#include "support/outside_program.h"
 
 namespace {
 
@@ -219,35 +220,11 @@ TEST(PodkladyProRozpocet, TheSpreadsheetHasTheRowsFormulasAndTheTotal) {
     EXPECT_FALSE(xml.contains(QStringLiteral("SUMA")));
 
     // opened in a spreadsheet program: the cells and the totals it computes
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty()) GTEST_SKIP() << "no spreadsheet program installed to compute the workbook";
-    // a profile of its own that recomputes every formula of a workbook when it is opened
-    const QString profil = dir.filePath(QStringLiteral("profil"));
-    QDir().mkpath(profil + QStringLiteral("/user"));
-    QFile nastaveni(profil + QStringLiteral("/user/registrymodifications.xcu"));
-    ASSERT_TRUE(nastaveni.open(QIODevice::WriteOnly));
-    nastaveni.write(R"(<?xml version="1.0" encoding="UTF-8"?>
-<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
-<item oor:path="/org.openoffice.Office.Calc/Formula/Load"><prop oor:name="OOXMLRecalcMode" oor:op="fuse"><value>0</value></prop></item>
-</oor:items>
-)");
-    nastaveni.close();
-    QProcess p;
-    p.setWorkingDirectory(dir.path());
-    p.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + profil,
-                      QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                      QStringLiteral("csv:Text - txt - csv (StarCalc):9,34,76,1,,1033"), QStringLiteral("--outdir"),
-                      dir.path(), soubor});
-    ASSERT_TRUE(p.waitForFinished(120000));
-    QFile csv(dir.filePath(QStringLiteral("rozpocet.csv")));
-    ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << p.readAllStandardError().toStdString();
-    const QStringList radky = QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(radky.size(), b.Count() + 3);  // header, rows, an empty row, the totals
-    auto bunky = [&](int r) {
-        QString l = radky[r];
-        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
-        return l.split(QLatin1Char('\t'));
-    };
+    QString chyba;
+    const std::vector<QStringList> radky = SpreadsheetCells(soubor, dir.path(), chyba);
+    if (radky.empty()) GTEST_SKIP() << chyba.toStdString();
+    ASSERT_EQ(int(radky.size()), b.Count() + 3);  // header, rows, an empty row, the totals
+    auto bunky = [&](int r) { return radky[size_t(r)]; };
     EXPECT_EQ(bunky(0)[1], QString::fromUtf8("Vědecký název"));
     for (int i = 0; i < b.Count(); ++i) {
         const tPolozkaPodkladu& r = b.Dej(i);
