@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -60,7 +61,13 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget* parent) : QDialog(parent) {
     grRozvrzeni->verticalHeader()->hide();
     grRozvrzeni->verticalHeader()->setDefaultSectionSize(18);
     const int sirky[7] = {50, 300, 64, 64, 64, 120, 64};
-    for (int i = 0; i < 7; ++i) grRozvrzeni->setColumnWidth(i, sirky[i] * logicalDpiX() / 96);
+    // never narrower than the heading: the desktop's font may be wider than the one the widths were made for
+    QFont tucne = grRozvrzeni->horizontalHeader()->font();
+    tucne.setBold(true);  // the style may draw headings bold
+    const QFontMetrics hm(tucne);
+    for (int i = 0; i < 7; ++i)
+        grRozvrzeni->setColumnWidth(i, std::max(sirky[i] * logicalDpiX() / 96,
+                                                hm.horizontalAdvance(grRozvrzeni->horizontalHeaderItem(i)->text()) + 16));
     l->addWidget(grRozvrzeni);
     auto* poznamka = new QLabel(
         U("Standardní formát nezohledňuje vlastnosti Vaší tiskárny - jedná se o formát, na který by se rozvržení "
