@@ -32,6 +32,8 @@ public:
     void SetItem(int i, std::unique_ptr<tRostlinaInventarizaceZasah> aZasah) { fZasahy[size_t(i)] = std::move(aZasah); }
     void Add(std::unique_ptr<tRostlinaInventarizaceZasah> aZasah) { fZasahy.push_back(std::move(aZasah)); }
     void Clear() { fZasahy.clear(); }
+    /// Removes (and frees) the item at the index.
+    void Delete(int i) { fZasahy.erase(fZasahy.begin() + i); }
 
     /// Clears, then appends a copy of each item; nothing for nullptr.
     void Assign(const tRostlinaInventarizaceZasahy* aZdroj);

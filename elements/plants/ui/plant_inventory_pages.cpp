@@ -15,7 +15,6 @@
 #include <QAbstractItemView>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -34,6 +33,7 @@
 #include "geodata/gps_text.h"
 #include "inventory/element_photos.h"
 #include "inventory/inventory_code_lists.h"
+#include "inventory/ui/interventions_frame.h"
 #include "inventory/ui/inventory_choosers.h"
 #include "platform/errors.h"
 #include "platform/user_interaction.h"
@@ -41,53 +41,6 @@
 #include "plantdb/plant_data.h"
 
 namespace {
-
-/// A chooser of the width of the page's other lists whose open list shows its lines whole.
-void SirkaVyberu(QComboBox* c) {
-    c->setMaximumWidth(260);
-    c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + 24);
-}
-
-/// A code chooser over an inventory scale: "-" (not set, code 0), then the
-/// rows of the scale, each line's index being its code; no line selected
-/// means no value.
-QComboBox* Kody(QWidget* rodic, const char* jmeno, tInvStupnice stupnice) {
-    auto* c = new QComboBox(rodic);
-    c->setObjectName(QString::fromLatin1(jmeno));
-    c->setMaxVisibleItems(20);
-    QStringList radky;
-    TdmInventarizace::DejSeznam(stupnice, &radky, true);
-    for (int i = 0; i < radky.size(); ++i) c->addItem(radky[i], i);
-    SirkaVyberu(c);
-    SmazVyberKlavesouDelete(c);
-    c->setCurrentIndex(-1);
-    return c;
-}
-
-/// The chooser of a care intervention: the catalogue grouped under its
-/// headers (which cannot be chosen), each item keeping its number.
-QComboBox* KatalogZasahu(QWidget* rodic) {
-    auto* c = new QComboBox(rodic);
-    c->setObjectName(QStringLiteral("eZasahKod"));
-    c->setMaxVisibleItems(20);
-    auto* model = qobject_cast<QStandardItemModel*>(c->model());
-    for (const tInvZasahKatalogu& z : TdmInventarizace::Katalog()) {
-        if (z.Cislo < 1) {
-            auto* hlavicka = new QStandardItem(z.Nazev);
-            hlavicka->setFlags(Qt::ItemIsEnabled);
-            QFont f = hlavicka->font();
-            f.setBold(true);
-            hlavicka->setFont(f);
-            model->appendRow(hlavicka);
-            continue;
-        }
-        c->addItem(QStringLiteral("%1 - %2").arg(z.Zkratka, z.Nazev), z.Cislo);
-        if (!z.Poznamka.isEmpty()) c->setItemData(c->count() - 1, z.Poznamka, Qt::ToolTipRole);
-    }
-    c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + 24);
-    c->setCurrentIndex(-1);
-    return c;
-}
 
 void NastavKod(QComboBox* c, bool spolecny, int kod) {
     if (c) c->setCurrentIndex(spolecny ? c->findData(kod) : -1);
@@ -163,11 +116,11 @@ TfrInventarizaceRostliny::TfrInventarizaceRostliny(QTabWidget* aPages, bool aZuz
         eDoporucenyZasah = VytvorEdit(p, "eDoporucenyZasah");
         f1->addRow(QString::fromUtf8("Doporučený zásah:"), eDoporucenyZasah);
     } else {
-        frFyziologickeStari = Kody(p, "frFyziologickeStari", tInvStupnice::FyziologickeStari);
+        frFyziologickeStari = VyberStupnice(p, "frFyziologickeStari", tInvStupnice::FyziologickeStari);
         f1->addRow(QString::fromUtf8("Fyziologické stáří:"), frFyziologickeStari);
-        frFunkcniVyznam = Kody(p, "frFunkcniVyznam", tInvStupnice::FunkcniVyznam);
+        frFunkcniVyznam = VyberStupnice(p, "frFunkcniVyznam", tInvStupnice::FunkcniVyznam);
         f1->addRow(QString::fromUtf8("Funkční význam:"), frFunkcniVyznam);
-        frEstetickyVyznam = Kody(p, "frEstetickyVyznam", tInvStupnice::EstetickyVyznam);
+        frEstetickyVyznam = VyberStupnice(p, "frEstetickyVyznam", tInvStupnice::EstetickyVyznam);
         f1->addRow(QString::fromUtf8("Estetický význam:"), frEstetickyVyznam);
     }
     ePoznamkaKInventarizaci = VytvorEdit(p, "ePoznamkaKInventarizaci");
@@ -193,7 +146,7 @@ void TfrInventarizaceRostliny::BudujDalsiStranky() {
     // ---- inventory II
     auto* f2 = new QFormLayout(pgInventarizace2);
     p = pgInventarizace2;
-    frZdravotniStav = Kody(p, "frZdravotniStav", tInvStupnice::ZdravotniStav);
+    frZdravotniStav = VyberStupnice(p, "frZdravotniStav", tInvStupnice::ZdravotniStav);
     f2->addRow(QString::fromUtf8("Zdravotní stav:"), frZdravotniStav);
     eZdravotniStav = VytvorEdit(p, "eZdravotniStav");
     f2->addRow(QString::fromUtf8("Poznámka ke zdravotnímu stavu:"), eZdravotniStav);
@@ -220,33 +173,8 @@ void TfrInventarizaceRostliny::BudujDalsiStranky() {
 
     // ---- care
     auto* v3 = new QVBoxLayout(pgOsetreni);
-    frZasahy = new QTableWidget(0, 3, pgOsetreni);
-    frZasahy->setObjectName(QStringLiteral("frZasahy"));
-    frZasahy->setHorizontalHeaderLabels(
-        {QString::fromUtf8("Zásah"), QString::fromUtf8("Naléhavost"), QString::fromUtf8("Poznámka")});
-    frZasahy->horizontalHeader()->setStretchLastSection(true);
-    frZasahy->setColumnWidth(0, 300);  // room for the abbreviation and the name
-    frZasahy->setColumnWidth(1, 150);
+    frZasahy = new TfrZasahyFrame(pgOsetreni);
     v3->addWidget(frZasahy, 1);
-    auto* tz = new QHBoxLayout;
-    bPridatZasah = new QPushButton(QString::fromUtf8("Přidat zásah"), pgOsetreni);
-    bOdstranitZasah = new QPushButton(QString::fromUtf8("Odstranit zásah"), pgOsetreni);
-    for (QPushButton* b : {bPridatZasah, bOdstranitZasah}) {
-        b->setAutoDefault(false);
-        tz->addWidget(b);
-    }
-    tz->addStretch(1);
-    v3->addLayout(tz);
-    connect(bPridatZasah, &QPushButton::clicked, this, [this] {
-        const int r = frZasahy->rowCount();
-        frZasahy->insertRow(r);
-        frZasahy->setCellWidget(r, 0, KatalogZasahu(frZasahy));
-        frZasahy->setCellWidget(r, 1, Kody(frZasahy, "eNalehavost", tInvStupnice::NalehavostZasahu));
-        frZasahy->setItem(r, 2, new QTableWidgetItem);
-    });
-    connect(bOdstranitZasah, &QPushButton::clicked, this, [this] {
-        if (frZasahy->currentRow() >= 0) frZasahy->removeRow(frZasahy->currentRow());
-    });
     auto* f3 = new QFormLayout;
     eDoporucenyZasah = VytvorEdit(pgOsetreni, "eDoporucenyZasah");
     f3->addRow(QString::fromUtf8("Poznámka k zásahu:"), eDoporucenyZasah);
@@ -376,38 +304,9 @@ void TfrInventarizaceRostliny::NastavDataRostliny(const tRostlinaObj& a, const t
     PovolOvladaci();
 }
 
-void TfrInventarizaceRostliny::NastavZasahy(const tRostlinaInventarizaceZasahy* aZasahy) {
-    frZasahy->setRowCount(0);
-    if (!aZasahy) return;
-    for (int i = 0; i < aZasahy->Count(); ++i) {
-        const tRostlinaInventarizaceZasah* z = aZasahy->GetItem(i);
-        bPridatZasah->click();
-        auto* zasah = static_cast<QComboBox*>(frZasahy->cellWidget(i, 0));
-        // a number the catalogue does not know stays as it was stored
-        if (zasah->findData(z->ZasahKod) < 0) zasah->addItem(QString::number(z->ZasahKod), int(z->ZasahKod));
-        NastavKod(zasah, true, z->ZasahKod);
-        // an urgency beyond the scale shows no line and is written back as stored
-        auto* nalehavost = static_cast<QComboBox*>(frZasahy->cellWidget(i, 1));
-        NastavKod(nalehavost, true, z->NalehavostZasahuKod);
-        nalehavost->setProperty("ulozenyKod", int(z->NalehavostZasahuKod));
-        frZasahy->item(i, 2)->setText(z->Poznamka);
-    }
-}
+void TfrInventarizaceRostliny::NastavZasahy(const tRostlinaInventarizaceZasahy* aZasahy) { frZasahy->Nastav(aZasahy); }
 
-void TfrInventarizaceRostliny::DejZasahy(tRostlinaInventarizaceZasahy& aCil) const {
-    aCil.Clear();
-    for (int r = 0; r < frZasahy->rowCount(); ++r) {
-        const int kod = KodVyberu(static_cast<QComboBox*>(frZasahy->cellWidget(r, 0)));
-        if (kod < 0) continue;  // a row without an intervention chosen records nothing
-        auto z = std::make_unique<tRostlinaInventarizaceZasah>();
-        z->ZasahKod = int16_t(kod);
-        const auto* nalehavost = static_cast<QComboBox*>(frZasahy->cellWidget(r, 1));
-        const int zvolena = KodVyberu(nalehavost);
-        z->NalehavostZasahuKod = uint8_t(zvolena >= 0 ? zvolena : nalehavost->property("ulozenyKod").toInt());
-        z->Poznamka = frZasahy->item(r, 2) ? frZasahy->item(r, 2)->text().trimmed() : QString();
-        aCil.Add(std::move(z));
-    }
-}
+void TfrInventarizaceRostliny::DejZasahy(tRostlinaInventarizaceZasahy& aCil) const { frZasahy->DejData(&aCil); }
 
 int TfrInventarizaceRostliny::PocetDuplicitKodu() {
     const QString kod = eInvKod->text().trimmed();
@@ -449,8 +348,6 @@ void TfrInventarizaceRostliny::PovolOvladaci() {
     fPages->setTabVisible(i, fJediny);
     SetEditsReadOnly({eInvKod}, MaFotografie());
     frZasahy->setEnabled(fJediny);
-    bPridatZasah->setEnabled(fJediny);
-    bOdstranitZasah->setEnabled(fJediny);
     bPridatFotku->setEnabled(fJediny && fProjekt);
     bOdstranitFotku->setEnabled(fJediny && !fFotky.empty());
 }

@@ -35,6 +35,7 @@ class tPrvky;
 class tProjekt;
 class tRostlinaObj;
 class tRostlinaInventarizaceZasahy;
+class TfrZasahyFrame;
 class tFotografieKPrvkuSeznam;
 
 /// The four pages, added to the dialog's pager; or, reduced (flower beds and
@@ -101,9 +102,7 @@ public:
     QLineEdit* eGpsSirka = nullptr;
     QLineEdit* eGpsDelka = nullptr;
     QCheckBox* eGpsPoziceAutomaticky = nullptr;
-    QTableWidget* frZasahy = nullptr;
-    QPushButton* bPridatZasah = nullptr;
-    QPushButton* bOdstranitZasah = nullptr;
+    TfrZasahyFrame* frZasahy = nullptr;
     QLineEdit* eDoporucenyZasah = nullptr;
     QListWidget* frFotografieKPrvku = nullptr;
     QPushButton* bPridatFotku = nullptr;

@@ -31,6 +31,7 @@
 #include "elements/plants/ui/plant_dialog.h"
 #include "elements/plants/ui/plant_inventory_pages.h"
 #include "inventory/element_photos.h"
+#include "inventory/ui/interventions_frame.h"
 #include "plantdb/project_plant_services.h"
 #include "platform/errors.h"
 #include "plantdb/care_interventions.h"
@@ -170,20 +171,20 @@ TEST_F(PlantInventoryPagesTest, CodeChoosersShowTheScalesAndInterventionsTheirCa
     EXPECT_EQ(p.frFyziologickeStari->currentText(), QStringLiteral("-"));
     EXPECT_EQ(p.frFyziologickeStari->itemText(1), QString::fromUtf8("1 - mladý jedinec ve stádiu aklimatizace"));
     EXPECT_EQ(p.frEstetickyVyznam->currentIndex(), -1);
-    ASSERT_EQ(p.frZasahy->rowCount(), 2);
-    const auto bunka = [&p](int r, int c) { return static_cast<QComboBox*>(p.frZasahy->cellWidget(r, c)); };
-    EXPECT_EQ(bunka(0, 0)->currentText(), QString::fromUtf8("S-STR - Instalace/oprava zastřešení dutiny"));
-    EXPECT_EQ(bunka(0, 1)->currentText(),
-              QString::fromUtf8("0 - zásahy s nutností okamžitého provedení - riziko z prodlení"));
-    EXPECT_EQ(bunka(1, 0)->currentText(), QStringLiteral("16"));
-    EXPECT_EQ(bunka(1, 1)->currentIndex(), -1);
+    QTableWidget* g = p.frZasahy->grZasahy;
+    ASSERT_EQ(g->rowCount(), 2);
+    EXPECT_EQ(g->item(0, 0)->text(), QStringLiteral("S-STR"));
+    EXPECT_EQ(g->item(0, 1)->text(), QStringLiteral("0"));  // the first urgency row's short code
+    EXPECT_EQ(g->item(0, 2)->text(), QString::fromUtf8("Instalace/oprava zastřešení dutiny"));
+    // a number the catalogue does not know, an urgency beyond the scale: empty cells
+    EXPECT_TRUE(g->item(1, 0)->text().isEmpty());
+    EXPECT_TRUE(g->item(1, 1)->text().isEmpty());
     fDialog->show();
     fDialog->Pages->setCurrentWidget(p.pgOsetreni);
     UlozSnimek(*fDialog, QStringLiteral("plant_dialog_care_page.png"));
     fDialog->Pages->setCurrentWidget(p.pgInventarizace1);
     UlozSnimek(*fDialog, QStringLiteral("plant_dialog_inventory_page.png"));
     fDialog->hide();
-    p.bPridatZasah->click();  // a row left without an intervention
     p.frFunkcniVyznam->setCurrentIndex(5);
     ASSERT_TRUE(Ok());
     EXPECT_EQ(R(0).ZdravotniStavKod, 3);
