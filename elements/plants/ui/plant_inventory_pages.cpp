@@ -33,6 +33,7 @@
 #include "geodata/gps_text.h"
 #include "inventory/element_photos.h"
 #include "inventory/inventory_code_lists.h"
+#include "inventory/ui/camera_window.h"
 #include "inventory/ui/interventions_frame.h"
 #include "inventory/ui/inventory_choosers.h"
 #include "platform/errors.h"
@@ -188,12 +189,27 @@ void TfrInventarizaceRostliny::BudujDalsiStranky() {
     auto* tf = new QHBoxLayout;
     bPridatFotku = new QPushButton(QString::fromUtf8("Připojit fotografie ze souboru..."), pgFotografieKPrvku);
     bOdstranitFotku = new QPushButton(QString::fromUtf8("Odstranit fotografii"), pgFotografieKPrvku);
-    for (QPushButton* b : {bPridatFotku, bOdstranitFotku}) {
+    bVyfotit = new QPushButton(QString::fromUtf8("Vyfotit..."), pgFotografieKPrvku);
+    bVyfotit->setToolTip(QString::fromUtf8("Vyfotit (máte-li v počítači k dispozici kameru / fotoaparát)"));
+    for (QPushButton* b : {bVyfotit, bPridatFotku, bOdstranitFotku}) {
         b->setAutoDefault(false);
         tf->addWidget(b);
     }
     tf->addStretch(1);
     v4->addLayout(tf);
+    Vyfotit = [this] {
+        TFotoaparatForm okno(fPages, QStringLiteral("SOFTWARE\\QUV\\Camera"));
+        return okno.exec() == QDialog::Accepted ? okno.PorizenaFotografie : QImage();
+    };
+    connect(bVyfotit, &QPushButton::clicked, this, [this] {
+        try {
+            DejPrefixFotografii(true);
+            const QImage f = Vyfotit();
+            if (!f.isNull()) PridejFotkuZKamery(f);
+        } catch (const std::exception& e) {
+            ShowWarning(QString::fromUtf8(e.what()));
+        }
+    });
     VyberSoubory = [this] {
         return QFileDialog::getOpenFileNames(fPages, QString::fromUtf8("Připojit fotografie"), QString(),
                                              QString::fromUtf8("Fotografie (*.jpg *.jpeg)"));
@@ -350,6 +366,7 @@ void TfrInventarizaceRostliny::PovolOvladaci() {
     frZasahy->setEnabled(fJediny);
     bPridatFotku->setEnabled(fJediny && fProjekt);
     bOdstranitFotku->setEnabled(fJediny && !fFotky.empty());
+    bVyfotit->setEnabled(fJediny && fProjekt);
 }
 
 void TfrInventarizaceRostliny::NactiDataRostliny() {
@@ -427,6 +444,18 @@ void TfrInventarizaceRostliny::PridejFotkuZeSouboru(const QString& aSoubor) {
     fFotky.push_back({-1, aSoubor, QFileInfo(aSoubor).fileName()});
     ZobrazFotky();
     PovolOvladaci();
+}
+
+void TfrInventarizaceRostliny::PridejFotkuZKamery(const QImage& aFotka) {
+    if (!fJediny || !fProjekt) return;
+    if (aFotka.width() < 1 || aFotka.height() < 1)
+        RaiseError(QString::fromUtf8("Ukládání fotografie se nepodařilo - fotografie je prázdná."));
+    if (!fFotkyZKamery) fFotkyZKamery = std::make_unique<QTemporaryDir>();
+    const QString soubor = fFotkyZKamery->filePath(
+        QStringLiteral("Fotografie %1.jpg").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss-zzz"))));
+    if (!aFotka.convertToFormat(QImage::Format_RGB888).save(soubor, "JPG", 85))
+        RaiseError(QString::fromUtf8("Fotografii nelze uložit do dočasné složky."));
+    PridejFotkuZeSouboru(soubor);
 }
 
 void TfrInventarizaceRostliny::OdstranFotku(int aIndex) {

@@ -12,7 +12,9 @@
 // Photos added or removed on the photo page reach the element only when
 // the dialog is confirmed; Cancel leaves the element's photos and files as
 // they were.
+#include <QImage>
 #include <QString>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -75,6 +77,8 @@ public:
     void ePrumerKmeneChange();
     /// Adds a photo from a file to the page (stored on OK).
     void PridejFotkuZeSouboru(const QString& aSoubor);
+    /// A photo taken with the camera, kept as a JPEG until the dialog's OK.
+    void PridejFotkuZKamery(const QImage& aFotka);
     void OdstranFotku(int aIndex);
 
     QWidget* pgInventarizace1 = nullptr;
@@ -109,6 +113,9 @@ public:
     QPushButton* bOdstranitFotku = nullptr;
     /// The files the user picks to attach (a file dialog; replaced in tests).
     std::function<QStringList()> VyberSoubory;
+    QPushButton* bVyfotit = nullptr;
+    /// The camera window: the photo taken, null when none.
+    std::function<QImage()> Vyfotit;
 
 private:
     void BudujDalsiStranky();
@@ -137,4 +144,6 @@ private:
     std::vector<tFotkaStranky> fFotky;
     std::vector<int> fOdstranene;
     std::unique_ptr<tFotografieKPrvkuSeznam> fPuvodniFotky;
+    /// Where camera photos wait for the dialog's OK.
+    std::unique_ptr<QTemporaryDir> fFotkyZKamery;
 };

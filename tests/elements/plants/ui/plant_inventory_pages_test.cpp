@@ -31,13 +31,16 @@
 #include "elements/plants/ui/plant_dialog.h"
 #include "elements/plants/ui/plant_inventory_pages.h"
 #include "inventory/element_photos.h"
+#include "inventory/ui/camera_window.h"
 #include "inventory/ui/interventions_frame.h"
 #include "plantdb/project_plant_services.h"
 #include "platform/errors.h"
 #include "plantdb/care_interventions.h"
 #include "plantdb/plant_data.h"
 #include "support/dialog_test_steps.h"
+#include "support/event_pump.h"
 #include "support/fake_user_interaction.h"
+#include "support/synthetic_camera.h"
 
 namespace {
 
@@ -258,6 +261,37 @@ TEST_F(PlantInventoryPagesTest, PhotosNeedACodeAndReachTheElementOnlyOnOk) {
     fZahrada.pr.OdstranNepouziteFotky();
     EXPECT_FALSE(QFile::exists(Slozka().filePath(nazev)));
     EXPECT_TRUE(fZahrada.pr.FotkyKOdstraneni.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// "Vyfotit...": the camera window opens over the photo page, its photo waits
+// for the dialog's OK and is then saved with the element's other photos.
+TEST_F(PlantInventoryPagesTest, APhotoFromTheCameraReachesTheElementOnOk) {
+    tSyntetickeKamery kamery = tSyntetickeKamery::Webkamera();
+    InstalujZdrojKamer(&kamery);
+    TfrInventarizaceRostliny& p = Otevri(1);
+    p.eInvKod->setText(QStringLiteral("B7"));
+    QObject casovace;
+    bool videno = false;
+    PriModalnimDialogu<TFotoaparatForm>(
+        casovace,
+        [](TFotoaparatForm& w) {
+            ASSERT_TRUE(ProcessEventsUntil([&] { return w.btnOk->isEnabled(); }, 5000));
+            w.btnOk->click();
+        },
+        videno);
+    p.bVyfotit->click();
+    InstalujZdrojKamer(nullptr);
+    ASSERT_TRUE(videno);
+    ASSERT_EQ(p.frFotografieKPrvku->count(), 1);
+    ASSERT_TRUE(Ok());
+    ASSERT_EQ(R(0).FotografieKPrvkuSeznam->Count(), 1);
+    const QString soubor = Slozka().filePath(R(0).FotografieKPrvkuSeznam->GetItem(0)->NazevSouboru);
+    QImage foto(soubor, "JPG");
+    EXPECT_EQ(foto.size(), QSize(640, 480));
 }
 
 }  // namespace
