@@ -12,6 +12,7 @@
 
 #include "core/shared_types.h"
 #include "plantdb/own_photo_files.h"
+#include "plantdb/photo_atlas_files.h"
 
 /// The display name of a kind ("Různé" .. "Původ"); empty beyond them.
 QString NazevTypuFotky(tTypyFotek aTyp);
@@ -72,6 +73,11 @@ struct tZdrojeFotek {
     bool PropojeniJehlicnany = true;
     /// The files the two collections of named photo files were read from.
     tSouborFotek SouborVlastni, SouborQuv;
+    /// The atlas's folders and photos, from which Jehlicnany is filled.
+    tAtlasJehlicnanu Atlas;
+    /// The two encyclopaedias: maples only, and all plants.
+    tEncyklopedie Ostrel{QStringLiteral("Keltaro: Ostrel"), QStringLiteral("Fotky3"), QStringLiteral("acer")};
+    tEncyklopedie Orvandis{QStringLiteral("Keltaro: Orvandis"), QStringLiteral("Fotky4"), QString()};
 };
 tZdrojeFotek& ZdrojeFotek();
 

@@ -89,6 +89,10 @@ void NactiFotkyRostlin(const QString& aData) {
                                     zakladni.filePath(QStringLiteral("FotkyQuv.dat")), SlozkaFotekQuv());
     z.SouborVlastni = NactiFotkyVlastni(z.Vlastni, QDir(aData).filePath(QStringLiteral("Fotky2.dat")),
                                         zakladni.filePath(QStringLiteral("Fotky2.dat")), Slozky().Zakladni);
+    z.Atlas.Nacti(aData);
+    z.Atlas.NaplnSbirku(z.Jehlicnany);
+    z.Ostrel.Nacti(aData, QString());
+    z.Orvandis.Nacti(aData, QString());
 }
 tProgramovaData gData;
 
@@ -374,6 +378,9 @@ void ZapisUzivatelskaData() {
     tZdrojeFotek& z = ZdrojeFotek();
     UlozFotkyVlastni(z.Quv, z.SouborQuv, QDir(data).filePath(QStringLiteral("FotkyQuv.dat")), SlozkaFotekQuv());
     UlozFotkyVlastni(z.Vlastni, z.SouborVlastni, QDir(data).filePath(QStringLiteral("Fotky2.dat")), Slozky().Zakladni);
+    z.Atlas.Uloz(data);
+    z.Ostrel.Uloz(data);
+    z.Orvandis.Uloz(data);
     if (gData.Poznamky && gData.Poznamky->Zmeneno()) gData.Poznamky->Zapis(data + QStringLiteral("Poznamky.dat"));
     PouziteMaterialy().TryToWrite(data + QStringLiteral("Materialy.dat"));
     UsedColours().TryToWrite(data + QStringLiteral("Barvy.dat"));

@@ -68,6 +68,7 @@
 #include "irrigation/ui/utility_line_dialog.h"
 #include "irrigation/ui/sprinkler_catalogue_dialogs.h"
 #include "plantdb/plant_databank.h"
+#include "plantdb/plant_photo_sources.h"
 #include "plantdb/ui/plant_databank_browser.h"
 #include "terrain/terrain_cut_fill.h"
 #include "terrain/terrain_model.h"
@@ -449,6 +450,17 @@ void TMainForm::VytvorMenu() {
     s.TextSouradnic = [this] { return xSouradnice ? xSouradnice->text() : QString(); };
     s.NastavGpsAktivni = [this](bool zapnuto) { NastavGpsAktivni(zapnuto); };
     s.UpravMenu = [this] { UpravMenu(); };  // the panels follow their switches at once
+    // the disc folders of the two plant encyclopaedias, kept with their collections
+    auto encyklopedie = [](const QString& k) -> tEncyklopedie& {
+        return k == QLatin1String("Ostrel") ? ZdrojeFotek().Ostrel : ZdrojeFotek().Orvandis;
+    };
+    s.SlozkaCdRom = [encyklopedie](const QString& k) { return encyklopedie(k).Adresar; };
+    s.NastavSlozkuCdRom = [encyklopedie](const QString& k, const QString& aSlozka) {
+        tEncyklopedie& e = encyklopedie(k);
+        if (e.Adresar == aSlozka) return;
+        e.Adresar = aSlozka;
+        e.Zmeneno = true;
+    };
     s.Plocha = fPlocha;
     NastavPrimeAkce(*Akce, *this, s);
     NaplnNabidkuJazyku(Akce->Jazyky, SouborProgramu());

@@ -22,6 +22,7 @@
 #include "inventory/ui/plant_numbering_frame.h"
 #include "plantdb/plant_data.h"
 #include "plantdb/plant_databank.h"
+#include "plantdb/plant_photo_sources.h"
 #include "plantdb/project_plant_services.h"
 #include "plantdb/ui/plant_databank_browser.h"
 #include "support/dialog_test_steps.h"
@@ -194,4 +195,21 @@ TEST_F(InventoryMainWindowTest, ImportedTreesAreListedEditedAndSaved) {
         EXPECT_EQ(t.Tabulka().DejHodnotu(0, 6), QStringLiteral("64;80"));
         QTest::mouseClick(t.bZavrit, Qt::LeftButton);
     });
+}
+
+// "CD-ROM Orvandis...": the folder typed in the main window becomes the
+// encyclopaedia's, whose pages a plant's name then leads to.
+TEST_F(InventoryMainWindowTest, TheEncyclopaediaFolderTypedInTheDataMenuIsKept) {
+    tEncyklopedie& e = ZdrojeFotek().Orvandis;
+    const QString puvodni = e.Adresar;
+    FakeUser().Reset();
+    FakeUser().fInputAnswers.push_back(QStringLiteral("/media/orvandis"));
+    A("aOrvandis")->trigger();
+    ASSERT_EQ(FakeUser().fInputs.size(), 1);
+    EXPECT_EQ(e.Adresar, QStringLiteral("/media/orvandis/"));
+    EXPECT_TRUE(e.Zmeneno);
+    EXPECT_EQ(e.DejHtmlSouborProDrevinu(QStringLiteral("Tilia cordata"), false),
+              QStringLiteral("/media/orvandis/orvandis/rody/tilia/tilia_cordata/tilia_cordata_ramy.htm"));
+    e.Adresar = puvodni;
+    e.Zmeneno = false;
 }
