@@ -27,6 +27,9 @@
 #include "elements/built/wall_object_archive.h"
 #include "geodata/cadastral_parcel.h"
 #include "geodata/position_services.h"
+#include "geodata/wms_capabilities.h"
+#include "geodata/wms_map_requests.h"
+#include "geodata/wms_servers.h"
 #include "irrigation/register_irrigation_elements.h"
 #include "irrigation/sprinkler_catalogue.h"
 #include "layout/layout_services.h"
@@ -108,9 +111,16 @@ iDialogyPrikazu gDialogyPrikazu;
 iTerenyPrikazu gTerenyPrikazu;
 // The same for the drawing: the underlays and the terrains, which the
 // program does not draw yet.
-/// The attached DXF drawings are drawn; WMS underlays answer as the default does.
+/// The WMS underlays and the attached DXF drawings are drawn.
 class tPodkladyKresleniProgramu final : public iPodkladyKresleni {
 public:
+    void BuildWmsGetMapRequests(tPlatno& Kde, tWmsPodklady& Podklady, int32_t Left, int32_t Top, int32_t SirkaPx,
+                                int32_t VyskaPx, double X, double Y, double Sirka, double Vyska, bool SmiPrerusit,
+                                bool& Prerusil, double Faktor) const override {
+        KresliWmsPodklady(Kde, Podklady, Left, Top, SirkaPx, VyskaPx, X, Y, Sirka, Vyska, SmiPrerusit, Prerusil,
+                          Faktor);
+    }
+    int32_t TiskWmsRozliseni() const override { return Config().TiskWmsRozliseni; }
     void ZobrazDxf(tPlatno& Kde, tDxfList& Dxf, bool Popredi, tPreruseniKresleni* Preruseni,
                    bool& Prerusil) const override {
         ZobrazPripojeneDxf(Kde, Dxf, Popredi, Preruseni, Prerusil);
@@ -310,6 +320,7 @@ void NactiProgramovaData() {
     InstalujSluzbyRostlin(&gSluzbyRostlin);
     InstalujDialogyPrikazu(&gDialogyPrikazu);
     InstalujPrevodyGeodat();
+    InstalujCteniWms();
     InstalujTerenyPrikazu(&gTerenyPrikazu);
     InstalujPodkladyKresleni(&gPodkladyKresleni);
     InstalujRozvrzeniKresleni(&SluzbaRozvrzeniKresleni());
@@ -366,6 +377,10 @@ void NactiProgramovaData() {
     VDFtvary().Nacti(Slozky().Textury);
     // The user's own plan symbols.
     UzivatelskeZnacky().Nacti(data + QStringLiteral("Znacky.dat"));
+    // The WMS servers: the delivered recommended ones and the user's own; a
+    // damaged or foreign list of the user's is never written over.
+    NastavSouborDoporucenychWmsServeru(QDir(Slozky().Zakladni).filePath(QStringLiteral("Data/WmsDoporucene.txt")));
+    VytvorWmsServery(data + QStringLiteral("WmsSrvrs.dat"));
 }
 
 void ZapisUzivatelskaData() {
@@ -380,6 +395,7 @@ void ZapisUzivatelskaData() {
     if (JadroPrvku().PouziteSrafy) JadroPrvku().PouziteSrafy->TryToWrite(data + QStringLiteral("Srafy.dat"));
     if (UzivatelskeZnacky().fZmenen) UzivatelskeZnacky().Zapis(data + QStringLiteral("Znacky.dat"));
     UlozZmeneneCenikyASpecifikace();
+    if (WmsServery()) WmsServery()->UlozPriUkonceni();
 }
 
 void OverSluzby() {
@@ -394,6 +410,9 @@ void OverSluzby() {
 }
 
 void UvolniProgramovaData() {
+    VytvorWmsServery(QString());
+    tWmsPodklad::CteciSchopnosti() = nullptr;
+    tWmsPodklad::TovarnaVrstev() = nullptr;
     InstalujVestaveneObrazky(nullptr);
     VlozeneObrazky().Clear();
     UkonciJednotkuPrvku();
