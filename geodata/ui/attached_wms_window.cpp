@@ -76,7 +76,7 @@ TPripojeneWmsFrmForm::TPripojeneWmsFrmForm(QWidget* parent) : QDialog(parent) {
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->setColumnWidth(0, 284);
-    Grid->setColumnWidth(1, 62);
+    Grid->setColumnWidth(1, 84);
     Grid->setColumnWidth(2, 353);
     Grid->horizontalHeader()->setStretchLastSection(true);
     Grid->setIconSize(QSize(16, 16));

@@ -5,7 +5,10 @@ file, and answers with what the program printed. Prints the port it
 listens on as the first line of its output, then serves until it is
 killed. Every request is appended to the log file when one is given.
 
-    wms_test_server.py <mapserv> <config file> [log file]
+    wms_test_server.py <mapserv> <config file> [log file] [version]
+
+With a version, a capabilities request is answered in that version, as an
+older server that knows no later one answers.
 """
 import http.server
 import os
@@ -16,6 +19,9 @@ import sys
 class Handler(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
         path, _, query = self.path.partition("?")
+        if version and "GETCAPABILITIES" in query.upper():
+            query = "&".join("VERSION=" + version if p.upper().startswith("VERSION=") else p
+                             for p in query.split("&"))
         if log:
             with open(log, "a") as f:
                 f.write(query + "\n")
@@ -45,7 +51,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
 
 mapserv, config = sys.argv[1], sys.argv[2]
-log = sys.argv[3] if len(sys.argv) > 3 else None
+log = sys.argv[3] if len(sys.argv) > 3 and sys.argv[3] else None
+version = sys.argv[4] if len(sys.argv) > 4 else None
 server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
 print(server.server_port, flush=True)
 server.serve_forever()
