@@ -172,6 +172,19 @@ bool tWmsVrstvy::ZapnuteVrstvyPodporujiEpsg102067() const {
 
 tWmsVrstvy* VrstvyWms(tWmsPodklad& aPodklad) { return dynamic_cast<tWmsVrstvy*>(aPodklad.Vrstvy()); }
 
+namespace {
+/// The encoding of an answer: its byte-order mark or declaration; without
+/// either, UTF-8 as XML says when the bytes are UTF-8, else the ANSI code page.
+int KodovaniOdpovedi(const QByteArray& aOdpoved) {
+    tMemoryStream s(aOdpoved.left(96));
+    const tXmlEncoding k = DetectXmlEncoding(s);
+    if (k.CodePage != kAnsiCodePage || k.FromDeclaration) return k.CodePage;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    (void)utf8.decode(aOdpoved);
+    return utf8.hasError() ? kAnsiCodePage : kUtf8CodePage;
+}
+}  // namespace
+
 QString NahledOdpovedi(const QByteArray& aOdpoved) {
     const qsizetype n = std::min<qsizetype>(aOdpoved.size(), 500);
     QByteArray b = aOdpoved.left(n);
@@ -180,10 +193,8 @@ QString NahledOdpovedi(const QByteArray& aOdpoved) {
         if (uint8_t(b[i]) <= 127) break;
         b[i] = ' ';
     }
-    tMemoryStream s(aOdpoved.left(96));
-    const tXmlEncoding kodovani = DetectXmlEncoding(s);
     QString nahled;
-    if (QStringDecoder d = DecoderForCodePage(kodovani.CodePage); d.isValid()) {
+    if (QStringDecoder d = DecoderForCodePage(KodovaniOdpovedi(aOdpoved)); d.isValid()) {
         nahled = d.decode(b);
         if (d.hasError()) nahled.clear();
     }
@@ -196,13 +207,11 @@ QString NahledOdpovedi(const QByteArray& aOdpoved) {
 namespace {
 
 void NactiDokument(tWmsPodklad& P, const QByteArray& odpoved, pugi::xml_document& doc) {
-    tMemoryStream s(odpoved);
-    const tXmlEncoding kodovani = DetectXmlEncoding(s);
-    if (kodovani.CodePage == kUtf8CodePage || kodovani.CodePage == kUtf16LeCodePage ||
-        kodovani.CodePage == kUtf16BeCodePage)
+    const int kodovani = KodovaniOdpovedi(odpoved);
+    if (kodovani == kUtf8CodePage || kodovani == kUtf16LeCodePage || kodovani == kUtf16BeCodePage)
         LoadXmlDocument(doc, odpoved);
     else {
-        QStringDecoder d = DecoderForCodePage(kodovani.CodePage);
+        QStringDecoder d = DecoderForCodePage(kodovani);
         if (!d.isValid()) RaiseError(QStringLiteral("Neznámé kódování odpovědi."));
         LoadXmlDocument(doc, QString(d.decode(odpoved)));
     }

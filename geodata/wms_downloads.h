@@ -43,3 +43,9 @@ public:
 /// downloads are not there yet.
 iStahovaniWms& StahovaniWms();
 void InstalujStahovaniWms(iStahovaniWms* aSluzba);
+
+/// Whether a downloaded answer may be kept as what it was asked for: a map
+/// tile must be a picture (PNG, JPEG, BMP or WEBP), not a service exception
+/// sent with status 200; a capabilities document must be XML. Other
+/// requests are always kept. Any thread.
+bool OdpovedWmsLzeUlozit(const QString& aUrl, const QByteArray& aTelo);

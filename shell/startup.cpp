@@ -30,6 +30,7 @@
 #include "geodata/wms_capabilities.h"
 #include "geodata/wms_map_requests.h"
 #include "geodata/wms_servers.h"
+#include "shell/wms_downloads_program.h"
 #include "irrigation/register_irrigation_elements.h"
 #include "irrigation/sprinkler_catalogue.h"
 #include "layout/layout_services.h"
@@ -379,6 +380,8 @@ void NactiProgramovaData() {
     UzivatelskeZnacky().Nacti(data + QStringLiteral("Znacky.dat"));
     // The WMS servers: the delivered recommended ones and the user's own; a
     // damaged or foreign list of the user's is never written over.
+    // The HTTP cache of downloaded files in the data folder, then the WMS servers.
+    VytvorHttpCacheProgramu(data + QStringLiteral("Http-c/"));
     NastavSouborDoporucenychWmsServeru(QDir(Slozky().Zakladni).filePath(QStringLiteral("Data/WmsDoporucene.txt")));
     VytvorWmsServery(data + QStringLiteral("WmsSrvrs.dat"));
 }
@@ -411,6 +414,7 @@ void OverSluzby() {
 
 void UvolniProgramovaData() {
     VytvorWmsServery(QString());
+    VytvorHttpCacheProgramu(QString());
     tWmsPodklad::CteciSchopnosti() = nullptr;
     tWmsPodklad::TovarnaVrstev() = nullptr;
     InstalujVestaveneObrazky(nullptr);

@@ -1,7 +1,5 @@
 #include "shell/ui/main_form.h"
 
-#include <QStandardPaths>
-
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -93,7 +91,6 @@
 #include "shell/ui/main_actions.h"
 #include "shell/ui/main_direct_actions.h"
 #include "shell/ui/main_window_services.h"
-#include "shell/ui/wms_downloads_qt.h"
 #include "shell/ui/auto_load_form.h"
 #include "shell/ui/settings_dialog.h"
 #include "shell/ui/welcome_screen.h"
@@ -300,14 +297,6 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     InstalujDokovaciPanel(fDokovaciPanel.get());
     fDialogyExportuDxf = std::make_unique<tDialogyExportuDxfUi>(this);
     InstalujDialogyExportuDxf(fDialogyExportuDxf.get());
-    fStahovaniWms = std::make_unique<tStahovaniWmsQt>(
-        [] {
-            const QString data = Slozky().Data.isEmpty()
-                                     ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
-                                     : Slozky().Data;
-            return QDir(data).filePath(QStringLiteral("Http-c"));
-        });
-    InstalujStahovaniWms(fStahovaniWms.get());
     fPrehledRostlin = std::make_unique<tOknoPrehleduRostlinUi>(
         this, [] { return QDir(Slozky().Zakladni).filePath(QStringLiteral("Filtry")); },
         [this](iOknoProjektu* aOkno) {
@@ -375,7 +364,6 @@ TMainForm::~TMainForm() {
     InstalujDialogyRozpoctu(nullptr);
     if (DokovaciPanel() == fDokovaciPanel.get()) InstalujDokovaciPanel(nullptr);
     InstalujDialogyExportuDxf(nullptr);
-    if (&StahovaniWms() == fStahovaniWms.get()) InstalujStahovaniWms(nullptr);
     InstalujOknoPrehleduRostlin(nullptr);
     if (CenikyRostlinDialogu() == fCenikyRostlin.get()) InstalujCenikyRostlinDialogu(nullptr);
     InstalujNahledSestav(nullptr);

@@ -260,7 +260,6 @@ private:
     std::unique_ptr<tDialogyRozpoctuUi> fDialogyRozpoctu;    ///< the budget window, likewise
     std::unique_ptr<tDolniDokovaciPanel> fDokovaciPanel;     ///< the bottom panel a window may dock into
     std::unique_ptr<tDialogyExportuDxfUi> fDialogyExportuDxf;  ///< the DXF exports' dialogs
-    std::unique_ptr<class tStahovaniWmsQt> fStahovaniWms;     ///< the WMS underlays' downloads
     std::unique_ptr<tOknoPrehleduRostlinUi> fPrehledRostlin;  ///< the plant overview window, likewise
     std::unique_ptr<tCenikyRostlinProgramu> fCenikyRostlin;  ///< the price lists of the plant dialogs
     std::unique_ptr<tNahledSestavUi> fNahledSestav;          ///< the reports' preview, likewise

@@ -323,3 +323,15 @@ TEST_F(MapoveDlazdice, ProjectedTilesAskTheTurnedBoxAndArePlacedTurnedBack) {
     ASSERT_EQ(fCanvas->fObrazky.size(), 1u);
     EXPECT_NEAR(fCanvas->fObrazky[0].uhel, 0, 1e-3);
 }
+
+TEST(WmsOdpovedi, OnlyPicturesAreKeptAsTilesAndOnlyXmlAsCapabilities) {
+    const QString mapa = QStringLiteral("http://a/wms?SERVICE=WMS&request=GetMap&LAYERS=x");
+    EXPECT_TRUE(OdpovedWmsLzeUlozit(mapa, Png(QColor(1, 2, 3))));
+    EXPECT_TRUE(OdpovedWmsLzeUlozit(mapa, QByteArray("\xFF\xD8\xFF\xE0rest")));
+    EXPECT_FALSE(OdpovedWmsLzeUlozit(mapa, QByteArray("<?xml version=\"1.0\"?><ServiceExceptionReport/>")));
+    EXPECT_FALSE(OdpovedWmsLzeUlozit(mapa, QByteArray()));
+    const QString schopnosti = QStringLiteral("http://a/wms?SERVICE=WMS&REQUEST=GetCapabilities");
+    EXPECT_TRUE(OdpovedWmsLzeUlozit(schopnosti, QByteArray("\xEF\xBB\xBF  <WMS_Capabilities/>")));
+    EXPECT_FALSE(OdpovedWmsLzeUlozit(schopnosti, QByteArray("Service unavailable")));
+    EXPECT_TRUE(OdpovedWmsLzeUlozit(QStringLiteral("http://a/jine"), QByteArray("cokoli")));
+}

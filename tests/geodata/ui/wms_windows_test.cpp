@@ -60,8 +60,8 @@ protected:
     }
     tWmsPodklad& Pridej(const QString& nazev) {
         auto p = std::make_unique<tWmsPodklad>();
-        p->Nazev = nazev;
         p->SetServer(QStringLiteral("http://") + nazev + QStringLiteral(".example/wms"));
+        p->Nazev = nazev;
         fP.PripojeneWms.Add(std::move(p));
         return *fP.PripojeneWms.GetItem(fP.PripojeneWms.Count() - 1);
     }

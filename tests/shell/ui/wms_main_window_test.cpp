@@ -23,7 +23,8 @@
 #include "geodata/wms_map_requests.h"
 #include "geodata/wms_servers.h"
 #include "running_main_window_fixture.h"
-#include "shell/ui/wms_downloads_qt.h"
+#include "net/cache/wms_cache.h"
+#include "shell/wms_downloads_program.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
 
@@ -60,6 +61,8 @@ protected:
         QDir().mkpath(Slozky().Data);
         NastavSouborDoporucenychWmsServeru(BuildBasePath(QStringLiteral("Data/WmsDoporucene.txt")));
         VytvorWmsServery(Slozky().Data + QStringLiteral("WmsSrvrs.dat"));
+        VytvorHttpCacheProgramu(Slozky().Data + QStringLiteral("Http-c/"));
+        WmsCacheProgramu().Clear();
         FakeUser().Reset();
         PripravMapu();
         SpustServer();
@@ -71,6 +74,8 @@ protected:
         }
         if (!fOkno) return;
         VytvorWmsServery(QString());
+        VytvorHttpCacheProgramu(QString());
+        WmsCacheProgramu().Clear();
         NastavSouborDoporucenychWmsServeru(QString());
         InstalujPodkladyKresleni(nullptr);
         tWmsPodklad::CteciSchopnosti() = nullptr;
@@ -199,7 +204,7 @@ TEST_P(WmsMainWindowTest, AnUnderlayIsAttachedDrawnCachedAndDrawnAgainWithoutThe
     EXPECT_EQ(verze, QStringLiteral("WMS ") + QLatin1String(GetParam().verze));
     // the map's own layer and its two layers, all switched on
     ASSERT_EQ(vrstvy.size(), 3) << vrstvy.join('|').toStdString();
-    EXPECT_EQ(vrstvy[0], QStringLiteral("Zkušební mapy zahrady +"));
+    EXPECT_EQ(vrstvy[0], QStringLiteral("Zkušební mapy zahrady; zahrada +"));
     EXPECT_EQ(vrstvy[1], QStringLiteral("Ortofoto; Letecký snímek +"));
     EXPECT_EQ(vrstvy[2], QStringLiteral("Cesty +"));
     EXPECT_EQ(radku, 1);
@@ -219,7 +224,7 @@ TEST_P(WmsMainWindowTest, AnUnderlayIsAttachedDrawnCachedAndDrawnAgainWithoutThe
     EXPECT_FALSE(p.ChybaVKomunikaci);
     // the tiles are on disk
     int souboru = 0;
-    for (QDirIterator i(Slozky().Data + QStringLiteral("Http-c"), {QStringLiteral("*.htc")}, QDir::Files,
+    for (QDirIterator i(Slozky().Data + QStringLiteral("Http-c"), {QStringLiteral("*.dat")}, QDir::Files,
                         QDirIterator::Subdirectories);
          i.hasNext(); i.next())
         ++souboru;
@@ -239,14 +244,11 @@ TEST_P(WmsMainWindowTest, AnUnderlayIsAttachedDrawnCachedAndDrawnAgainWithoutThe
     const QImage z = Obraz();
     EXPECT_EQ(Pocet(z, Zelena), zelenych);
     EXPECT_EQ(Pocet(z, Cervena), cervenych);
-    {
-        tStahovaniWmsQt jenDisk([] { return Slozky().Data + QStringLiteral("Http-c"); });
-        InstalujStahovaniWms(&jenDisk);
-        const QImage d = Obraz();
-        InstalujStahovaniWms(nullptr);
-        EXPECT_EQ(Pocet(d, Zelena), zelenych);
-        EXPECT_EQ(Pocet(d, Cervena), cervenych);
-    }
+    EXPECT_GT(WmsCacheProgramu().Pocet(), 0);
+    WmsCacheProgramu().Clear();
+    const QImage d = Obraz();
+    EXPECT_EQ(Pocet(d, Zelena), zelenych);
+    EXPECT_EQ(Pocet(d, Cervena), cervenych);
     EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << FakeUser().fWarnings.join('|').toStdString();
     EXPECT_EQ(QString::fromUtf8(log.readAll()).count(QStringLiteral("GetMap")), 0);
 }

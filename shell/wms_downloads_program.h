@@ -1,0 +1,23 @@
+#pragma once
+// The WMS underlays' downloads as the program makes them: the program-wide
+// HTTP cache (its per-server workers and "HTP" entries) and the memory
+// cache of decoded tiles.
+#include "geodata/wms_downloads.h"
+
+class tStahovaniWmsProgramu final : public iStahovaniWms {
+public:
+    bool StahniSoubor(const QString& aServer, const QString& aPozadavek, QByteArray& aData, tRezimHttpCache aRezim,
+                      double aPlatnostOnline, double aPlatnostOffline) override;
+    void ZajistiStazeniDoCache(const QString& aServer, const QString& aPozadavek, tRezimHttpCache aRezim,
+                               double aPlatnostOnline, double aPlatnostOffline) override;
+    void OdstranPolozku(const QString& aServer, const QString& aPozadavek) override;
+    int OdstranCacheServeru(const QString& aServer) override;
+    bool CacheExistuje() const override;
+    QImage DejPolozku(const QString& aKlic) override;
+    void ZkusPridatPolozku(const QString& aKlic, const QImage& aObrazek) override;
+};
+
+/// Creates the program-wide HTTP cache over the folder, with the check that
+/// keeps a WMS answer only when it is what was asked for, and installs the
+/// downloads of the underlays; an empty folder removes both.
+void VytvorHttpCacheProgramu(const QString& aSlozka);
