@@ -221,10 +221,12 @@ void KresliWmsPodklady(tPlatno& Kde, tWmsPodklady& Podklady, int32_t, int32_t, i
     for (int i = 0; i < Podklady.Count(); ++i) {
         tWmsPodklad& p = *Podklady.GetItem(i);
         if (!p.Zobrazovat2D) continue;
+        // a server that is tried again after a failed connection is told about once
+        const bool uzOznameno = p.Inicializovan && p.NeuspesneSpojeni;
         try {
             p.Inicializuj();
         } catch (const tQuvError& e) {
-            ShowWarning(e.Message());
+            if (!uzOznameno) ShowWarning(e.Message());
         }
         if (!p.Inicializovan) continue;
         if (p.MaxWidth > 0) tw = std::min(tw, p.MaxWidth);

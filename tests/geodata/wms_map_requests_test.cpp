@@ -18,6 +18,7 @@
 #include "geodata/utm_conversion.h"
 #include "geodata/wms_capabilities.h"
 #include "geodata/wms_map_requests.h"
+#include "support/fake_clock.h"
 #include "support/fake_user_interaction.h"
 #include "support/fake_wms_downloads.h"
 #include "support/recording_canvas.h"
@@ -334,4 +335,25 @@ TEST(WmsOdpovedi, OnlyPicturesAreKeptAsTilesAndOnlyXmlAsCapabilities) {
     EXPECT_TRUE(OdpovedWmsLzeUlozit(schopnosti, QByteArray("\xEF\xBB\xBF  <WMS_Capabilities/>")));
     EXPECT_FALSE(OdpovedWmsLzeUlozit(schopnosti, QByteArray("Service unavailable")));
     EXPECT_TRUE(OdpovedWmsLzeUlozit(QStringLiteral("http://a/jine"), QByteArray("cokoli")));
+}
+
+TEST_F(MapoveDlazdice, LayerNamesAreEncodedAndAnUnreachableServerIsToldOnce) {
+    QString xml = Schopnosti("1.3.0", "EPSG:4326", "<Format>image/png</Format>");
+    xml.replace(QStringLiteral("<Name>mapa a</Name>"), QStringLiteral("<Name>a&amp;b=c ď</Name>"));
+    Pridej(QStringLiteral("http://a.example/wms"), xml);
+    Kresli();
+    ASSERT_EQ(Mapy().size(), 1);
+    EXPECT_TRUE(Mapy()[0].contains(QStringLiteral("&LAYERS=a%26b%3Dc+%C4%8F&"))) << Mapy()[0].toStdString();
+
+    fPodklady.Clear();
+    FakeUser().Reset();  // the tile that could not be fetched
+    tWmsPodklad& p = Pridej(QStringLiteral("http://b.example/wms"), xml);
+    fSit.fOdpovedi.clear();
+    Kresli();
+    EXPECT_EQ(FakeUser().fWarnings.size(), 1);
+    FakeClock().Advance(tWmsPodklad::kOpakovaniCteniMs);
+    Kresli();  // tried again, not told again
+    EXPECT_EQ(fSit.fStazene.filter(QStringLiteral("b.example")).size(), 2);
+    EXPECT_EQ(FakeUser().fWarnings.size(), 1);
+    EXPECT_FALSE(p.Pripraven);
 }
