@@ -12,7 +12,6 @@
 #include <numbers>
 
 #include "canvas/drawing_target.h"
-#include "document/background_colours.h"
 #include "document/project_settings.h"
 #include "planview/grid_drawing.h"
 #include "support/recording_canvas.h"
@@ -125,8 +124,7 @@ TEST_F(KresleniRastru, PrintedLinesHaveTheirWidthAndACoarsePrintGrowsTheStep) {
     // plain lines in the print colour
     Kresli(1);
     ASSERT_FALSE(fCanvas->fCary.empty());
-    EXPECT_EQ(fCanvas->fCary[0].barva, ColourAgainstBackgroundBgra(fRastr.TiskBarvaBgra, fKde.Pozadi));
-    EXPECT_NE(fCanvas->fCary[0].barva, ColourAgainstBackgroundBgra(fRastr.BarvaBgra, fKde.Pozadi));
+    for (const tCara& c : fCanvas->fCary) EXPECT_EQ(c.barva & 0xFFFFFFu, 0x102030u);
     // a step of 0.01 m would be all lines: it grows tenfold to where a step of 1 m ends
     const size_t cary = fCanvas->fCary.size();
     fCanvas->fCary.clear();
