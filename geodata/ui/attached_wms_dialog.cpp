@@ -130,6 +130,21 @@ void PridejUzelXml(QTreeWidgetItem* rodic, QTreeWidget* strom, pugi::xml_node n)
 
 void NastavObrazek(QLabel* l, int i) { l->setPixmap(ObrazekWms(i)); }
 
+void PrevezmiServer(const TWmsServerDetForm& d, tWmsServerInfo& s) {
+    s.Nazev = d.fvyb_Nazev;
+    s.Adresa = d.fvyb_Adresa;
+    s.Poznamka = d.fvyb_Poznamka;
+}
+
+/// Saves the user's servers at once; a failure is shown and the list in memory keeps the change.
+void UlozServery(tWmsServeryInfo& u) {
+    try {
+        u.UlozDoSouboru();
+    } catch (const tQuvError& e) {
+        ShowError(e.Message());
+    }
+}
+
 }  // namespace
 
 ToPripojeneWmsForm::ToPripojeneWmsForm(QWidget* parent) : QDialog(parent) {
@@ -719,16 +734,8 @@ void ToPripojeneWmsForm::PridejServer() {
     if (!u) return;
     TWmsServerDetForm d(this);
     if (d.exec() == QDialog::Accepted) {
-        auto s = std::make_unique<tWmsServerInfo>();
-        s->Nazev = d.fvyb_Nazev;
-        s->Adresa = d.fvyb_Adresa;
-        s->Poznamka = d.fvyb_Poznamka;
-        u->Pridej(std::move(s));
-        try {
-            u->UlozDoSouboru();
-        } catch (const tQuvError& e) {
-            ShowError(e.Message());
-        }
+        PrevezmiServer(d, *u->Pridej(std::make_unique<tWmsServerInfo>()));
+        UlozServery(*u);
     }
     NaplnSeznamServeru();
 }
@@ -740,15 +747,9 @@ void ToPripojeneWmsForm::UpravServer() {
     TWmsServerDetForm d(this);
     d.Nastav(s->Nazev, s->Adresa, s->Poznamka);
     if (d.exec() == QDialog::Accepted) {
-        s->Nazev = d.fvyb_Nazev;
-        s->Adresa = d.fvyb_Adresa;
-        s->Poznamka = d.fvyb_Poznamka;
+        PrevezmiServer(d, *s);
         WmsServery()->Zmeneno();
-        try {
-            WmsServery()->UlozDoSouboru();
-        } catch (const tQuvError& e) {
-            ShowError(e.Message());
-        }
+        UlozServery(*WmsServery());
     }
     NaplnSeznamServeru();
 }
@@ -762,11 +763,7 @@ void ToPripojeneWmsForm::OdeberServer() {
         1)
         return;
     u->Odstran(s);
-    try {
-        u->UlozDoSouboru();
-    } catch (const tQuvError& e) {
-        ShowError(e.Message());
-    }
+    UlozServery(*u);
     NaplnSeznamServeru();
 }
 

@@ -134,6 +134,17 @@ protected:
     const QString kServer = QStringLiteral("http://mapy.example/wms?");
     const QString kPozadavek = QStringLiteral("SERVICE=WMS&VERSION=1.3.0&REQUEST=GetCapabilities");
     tFakeStahovaniWms fSit;
+
+    /// The message of the reading of the server's capabilities.
+    static QString Chyba(tWmsPodklad& p) {
+        try {
+            p.Inicializuj();
+        } catch (const tQuvError& e) {
+            return e.Message();
+        }
+        ADD_FAILURE() << "the reading did not fail";
+        return {};
+    }
 };
 
 TEST_F(CteniSchopnosti, ReadsTitleAddressVersionSizesFormatsAndLayers) {
@@ -177,13 +188,8 @@ TEST_F(CteniSchopnosti, AnEmptyAddressIsReadWithoutTheNetworkAndAForeignSchemeIs
 TEST_F(CteniSchopnosti, AServerThatCannotBeReachedIsTriedAgainAfterAPause) {
     tWmsPodklad p;
     p.SetServer(QStringLiteral("http://mapy.example/wms"));
-    try {
-        p.Inicializuj();
-        FAIL();
-    } catch (const tQuvError& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Nepodařilo se připojit k WMS serveru a získat informace o poskytovaných "
-                                              "mapách (požadavek: ") + kServer + kPozadavek + QStringLiteral(")."));
-    }
+    EXPECT_EQ(Chyba(p), QStringLiteral("Nepodařilo se připojit k WMS serveru a získat informace o poskytovaných "
+                                       "mapách (požadavek: ") + kServer + kPozadavek + QStringLiteral(")."));
     EXPECT_TRUE(p.Inicializovan);
     EXPECT_FALSE(p.Pripraven);
     p.Inicializuj();  // within the pause: nothing
@@ -199,15 +205,11 @@ TEST_F(CteniSchopnosti, AnAnswerThatIsNoDocumentShowsItsBeginningAndIsNotKept) {
     fSit.fOdpovedi[kServer + kPozadavek] = "<html><body>Chyba 500</body>";
     tWmsPodklad p;
     p.SetServer(QStringLiteral("http://mapy.example/wms"));
-    try {
-        p.Inicializuj();
-        FAIL();
-    } catch (const tQuvError& e) {
-        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Chyba \""))) << e.Message().toStdString();
-        EXPECT_TRUE(e.Message().endsWith(QStringLiteral("\" při zpracování informací o mapách.\r\rOdpověd WMS "
-                                                        "serveru:\r<html><body>Chyba 500</body>")))
-            << e.Message().toStdString();
-    }
+    const QString chyba = Chyba(p);
+    EXPECT_TRUE(chyba.startsWith(QStringLiteral("Chyba \""))) << chyba.toStdString();
+    EXPECT_TRUE(chyba.endsWith(QStringLiteral("\" při zpracování informací o mapách.\r\rOdpověd WMS "
+                                              "serveru:\r<html><body>Chyba 500</body>")))
+        << chyba.toStdString();
     EXPECT_EQ(fSit.fOdstranene, QStringList{kServer + kPozadavek});
     EXPECT_TRUE(p.Inicializovan);
     EXPECT_FALSE(p.Pripraven);
