@@ -14,7 +14,6 @@ tHttpCacheZdroj Zdroj(tRezimHttpCache r) {
     return tHttpCacheZdroj::HttpcJenCache;
 }
 
-std::unique_ptr<tHttpCache> gCache;
 tStahovaniWmsProgramu gStahovani;
 
 }  // namespace
@@ -53,14 +52,12 @@ void tStahovaniWmsProgramu::ZkusPridatPolozku(const QString& aKlic, const QImage
     WmsCacheProgramu().ZkusPridatPolozku(aKlic, aObrazek);
 }
 
-void VytvorHttpCacheProgramu(const QString& aSlozka) {
-    NastavHttpCacheProgramu(nullptr);
-    InstalujStahovaniWms(nullptr);
-    gCache.reset();
-    if (aSlozka.isEmpty()) return;
-    gCache = std::make_unique<tHttpCache>(aSlozka);
-    gCache->NastavKontroluOdpovedi(
+void InstalujStahovaniWmsProgramu(tHttpCache* aCache) {
+    if (!aCache) {
+        InstalujStahovaniWms(nullptr);
+        return;
+    }
+    aCache->NastavKontroluOdpovedi(
         [](const QString& aUrl, const tHttpResponse& aOdpoved) { return OdpovedWmsLzeUlozit(aUrl, aOdpoved.Body); });
-    NastavHttpCacheProgramu(gCache.get());
     InstalujStahovaniWms(&gStahovani);
 }

@@ -17,7 +17,8 @@ public:
     void ZkusPridatPolozku(const QString& aKlic, const QImage& aObrazek) override;
 };
 
-/// Creates the program-wide HTTP cache over the folder, with the check that
-/// keeps a WMS answer only when it is what was asked for, and installs the
-/// downloads of the underlays; an empty folder removes both.
-void VytvorHttpCacheProgramu(const QString& aSlozka);
+/// Gives the HTTP cache the check that keeps a WMS answer only when it is
+/// what was asked for, and installs the underlays' downloads over the
+/// program-wide cache; nullptr takes them out again.
+class tHttpCache;
+void InstalujStahovaniWmsProgramu(tHttpCache* aCache);

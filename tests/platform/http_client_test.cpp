@@ -30,20 +30,7 @@ tHttpOptions ShortLimits() {
     return o;
 }
 
-/// One server for the suite: starting python takes longer than the tests.
-class HttpClient : public testing::Test {
-protected:
-    static void SetUpTestSuite() { gServer = new tFaultHttpServer; }
-    static void TearDownTestSuite() {
-        delete gServer;
-        gServer = nullptr;
-    }
-    void SetUp() override {
-        if (!fServer.Runs()) GTEST_SKIP() << "python3 is needed for the loopback server";
-    }
-    static inline tFaultHttpServer* gServer = nullptr;
-    tFaultHttpServer& fServer = *gServer;
-};
+class HttpClient : public tFaultHttpServerTest {};
 
 }  // namespace
 
@@ -200,7 +187,7 @@ TEST_F(HttpClient, AProxyOfTheSettingsCarriesTheRequest) {
     EXPECT_TRUE(fServer.Hits().contains(QStringLiteral("http://mapy.example.invalid/echo")));
 }
 
-TEST(HttpClientTls, AnUntrustedCertificateIsRefused) {
+TEST(HttpClientTls, OnlyATrustedCertificateOverTls12OrLaterIsAccepted) {
     QTemporaryDir dir;
     const QString cert = dir.filePath(QStringLiteral("cert.pem"));
     const QString key = dir.filePath(QStringLiteral("key.pem"));
@@ -218,6 +205,15 @@ TEST(HttpClientTls, AnUntrustedCertificateIsRefused) {
     EXPECT_EQ(r.ErrorText, QString::fromUtf8("Zabezpečené spojení se serverem se nepodařilo ověřit."));
     // the plain port does not speak TLS: https there fails the handshake
     EXPECT_EQ(HttpGet(QStringLiteral("https://127.0.0.1:%1/ok").arg(server.Port()), ShortLimits()).Result,
+              tHttpResult::TlsFailed);
+    // trusted, the same server answers; over TLS older than 1.2 it is refused all the same
+    tHttpOptions o = ShortLimits();
+    o.TrustedCertificates = cert;
+    const tHttpResponse duvera = HttpGet(server.TlsUrl(QStringLiteral("/ok?size=7")), o);
+    EXPECT_TRUE(duvera.IsSuccess()) << duvera.ErrorText.toStdString();
+    EXPECT_EQ(duvera.Body, "/ok?siz");
+    if (server.OldTlsPort() == 0) GTEST_SKIP() << "the TLS library offers no TLS 1.1 server to refuse";
+    EXPECT_EQ(HttpGet(QStringLiteral("https://127.0.0.1:%1/ok").arg(server.OldTlsPort()), o).Result,
               tHttpResult::TlsFailed);
 }
 

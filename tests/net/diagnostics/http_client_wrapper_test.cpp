@@ -15,19 +15,7 @@
 
 namespace {
 
-class MyHttp : public testing::Test {
-protected:
-    static void SetUpTestSuite() { gServer = new tFaultHttpServer; }
-    static void TearDownTestSuite() {
-        delete gServer;
-        gServer = nullptr;
-    }
-    void SetUp() override {
-        if (!fServer.Runs()) GTEST_SKIP() << "python3 is needed for the loopback server";
-    }
-    static inline tFaultHttpServer* gServer = nullptr;
-    tFaultHttpServer& fServer = *gServer;
-};
+class MyHttp : public tFaultHttpServerTest {};
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include "geodata/wms_map_requests.h"
 #include "geodata/wms_servers.h"
 #include "running_main_window_fixture.h"
+#include "net/cache/http_cache.h"
 #include "net/cache/wms_cache.h"
 #include "shell/wms_downloads_program.h"
 #include "support/dialog_test_steps.h"
@@ -61,7 +62,10 @@ protected:
         QDir().mkpath(Slozky().Data);
         NastavSouborDoporucenychWmsServeru(BuildBasePath(QStringLiteral("Data/WmsDoporucene.txt")));
         VytvorWmsServery(Slozky().Data + QStringLiteral("WmsSrvrs.dat"));
-        VytvorHttpCacheProgramu(Slozky().Data + QStringLiteral("Http-c/"));
+        // the program's HTTP cache, as start-up makes it
+        fHttpCache = std::make_unique<tHttpCache>(Slozky().Data + QStringLiteral("Http-c"));
+        NastavHttpCacheProgramu(fHttpCache.get());
+        InstalujStahovaniWmsProgramu(fHttpCache.get());
         WmsCacheProgramu().Clear();
         FakeUser().Reset();
         PripravMapu();
@@ -74,7 +78,9 @@ protected:
         }
         if (!fOkno) return;
         VytvorWmsServery(QString());
-        VytvorHttpCacheProgramu(QString());
+        InstalujStahovaniWmsProgramu(nullptr);
+        NastavHttpCacheProgramu(nullptr);
+        fHttpCache.reset();
         WmsCacheProgramu().Clear();
         NastavSouborDoporucenychWmsServeru(QString());
         InstalujPodkladyKresleni(nullptr);
@@ -155,6 +161,7 @@ END
     static bool Cervena(QColor c) { return c.red() > 150 && c.green() < 90 && c.blue() < 90; }
 
     tKresleniWms fKresleni;
+    std::unique_ptr<tHttpCache> fHttpCache;
     QTemporaryDir fMapa;
     QProcess fServer;
     QString fAdresa;
