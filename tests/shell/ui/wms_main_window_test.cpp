@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QDirIterator>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -194,6 +195,11 @@ TEST_P(WmsMainWindowTest, AnUnderlayIsAttachedDrawnCachedAndDrawnAgainWithoutThe
                     UlozSnimek(d, snimek + QStringLiteral("layers.png"));
                     d.Pages->setCurrentWidget(d.pgServerInfo);
                     UlozSnimek(d, snimek + QStringLiteral("server.png"));
+                    d.Pages->setCurrentWidget(d.pgUpresneni);
+                    UlozSnimek(d, snimek + QStringLiteral("settings.png"));
+                    d.Pages->setCurrentWidget(d.pgWmsServer);
+                    d.eDoporuceneServery->setCurrentRow(1);
+                    UlozSnimek(d, snimek + QStringLiteral("servers.png"));
                     d.aOK->trigger();
                 },
                 dialog);
