@@ -106,6 +106,14 @@ florvane_content_generator(wall_object_archive_generator TARGET content_wall_obj
   INPUTS ${_res}/wall_objects/wall_objects.tsv OUTPUTS ${FLORVANE_BASE_DIR}/Textury/Onz1.dat
   COMMENT "Generating the delivered window and door archive")
 
+# The delivered list of recommended WMS servers "WmsDoporucene.txt" in the
+# data folder, written from the authored tables.
+florvane_content_generator(wms_server_list_generator TARGET content_wms_servers
+  SOURCES ${_tools}/wms/generate_server_list.cpp LINK florvane_model
+  ARGS ${_res}/wms/servers.tsv ${_res}/wms/notes.tsv ${FLORVANE_BASE_DIR}/Data/WmsDoporucene.txt
+  INPUTS ${_res}/wms/servers.tsv ${_res}/wms/notes.tsv OUTPUTS ${FLORVANE_BASE_DIR}/Data/WmsDoporucene.txt
+  COMMENT "Generating the delivered list of recommended WMS servers")
+
 # The delivered vector plant shapes: "TVARY.DAT" and the ".VDF" files it
 # names, written into the textures folder from their authored sources.
 file(GLOB _shape_sources CONFIGURE_DEPENDS ${_res}/plantshapes/*)

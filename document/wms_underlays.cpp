@@ -5,9 +5,28 @@
 #include "core/file_version.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
+#include "platform/clock.h"
 
 const char* const kWmsOrtofotoCuzkPuvodni = "http://geoportal.cuzk.cz/WMS_ORTOFOTO_PUB/WMService.aspx";
 const char* const kWmsOrtofotoCuzk = "https://ags.cuzk.cz/arcgis1/services/ORTOFOTO/MapServer/WMSServer";
+
+tWmsVersion::tWmsVersion(const QString& aVstup) {
+    QString zbytek = aVstup.trimmed();
+    int32_t* cisla[3] = {&Major, &Minor, &Release};
+    for (int i = 0; i < 3 && !zbytek.isEmpty(); ++i) {
+        const qsizetype tecka = zbytek.indexOf(QLatin1Char('.'));
+        const QString cast = tecka < 0 ? zbytek : zbytek.left(tecka);
+        bool ok = false;
+        const int32_t n = cast.toInt(&ok);
+        if (ok) *cisla[i] = n;
+        zbytek = tecka < 0 ? QString() : zbytek.mid(tecka + 1);
+    }
+}
+
+QString tWmsVersion::AsString() const {
+    if (Major == 0 && Minor == 0 && Release == 0) return {};
+    return QStringLiteral("%1.%2.%3").arg(Major).arg(Minor).arg(Release);
+}
 
 tWmsPodklad::tWmsPodklad() { Reset(); }
 
@@ -17,6 +36,7 @@ void tWmsPodklad::Reset() {
     if (fVrstvy) fVrstvy->Clear();
     Inicializovan = false;
     Pripraven = false;
+    NeuspesneSpojeni = false;
     PodporaPng = false;
     PodporaJpeg = false;
     PodporaExceptionInImage = false;
@@ -36,14 +56,23 @@ void tWmsPodklad::SetZapnuteVrstvy(const QString& aZapnuteVrstvy) {
 
 void tWmsPodklad::SetKryti(float aKryti) { fKryti = std::clamp(aKryti, 0.0f, 1.0f); }
 
+bool tWmsPodklad::SmiZkusitZnovu() const {
+    return Inicializovan && !Pripraven && NeuspesneSpojeni && MonotonicMs() - CasNeuspechuMs >= kOpakovaniCteniMs;
+}
+
 void tWmsPodklad::Inicializuj() {
-    if (Inicializovan || !CteciSchopnosti()) return;
+    if ((Inicializovan && !SmiZkusitZnovu()) || !CteciSchopnosti()) return;
     CteciSchopnosti()(*this);
 }
 
-tWmsVrstvyRozhrani* tWmsPodklad::Vrstvy() {
+tWmsVrstvyRozhrani* tWmsPodklad::VrstvyBezCteni() {
     if (!fVrstvy && TovarnaVrstev()) fVrstvy = TovarnaVrstev()();
-    if (!Inicializovan) Inicializuj();
+    return fVrstvy.get();
+}
+
+tWmsVrstvyRozhrani* tWmsPodklad::Vrstvy() {
+    VrstvyBezCteni();
+    Inicializuj();
     return fVrstvy.get();
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 class tStream;
@@ -17,10 +18,29 @@ class tStream;
 /// The image format asked of the server.
 enum class tWmsFormatDat : uint8_t { WmsAutomaticky = 0, WmsPng = 1, WmsJpeg = 2 };
 
-/// The WMS version of a server.
+/// The WMS version of a server; all three 0: no version known.
 struct tWmsVersion {
     int32_t Major = 0, Minor = 0, Release = 0;
+
+    tWmsVersion() = default;
+    tWmsVersion(int32_t aMajor, int32_t aMinor, int32_t aRelease) : Major(aMajor), Minor(aMinor), Release(aRelease) {}
+    /// A dotted text: up to three whole numbers, a part that is none gives 0,
+    /// missing parts are 0 ("1.3" is 1.3.0), parts after the third are ignored.
+    explicit tWmsVersion(const QString& aVstup);
+
+    bool IsVersion111() const { return *this == tWmsVersion(1, 1, 1); }
+    bool IsVersion130() const { return *this == tWmsVersion(1, 3, 0); }
+    /// 1.3.0 or any later version.
+    bool IsVersion130Up() const {
+        return Major > 1 || (Major == 1 && (Minor > 3 || (Minor == 3 && Release >= 0)));
+    }
+    /// "major.minor.patch"; empty when no version is known.
+    QString AsString() const;
+
     friend bool operator==(const tWmsVersion&, const tWmsVersion&) = default;
+    friend auto operator<=>(const tWmsVersion& a, const tWmsVersion& b) {
+        return std::tie(a.Major, a.Minor, a.Release) <=> std::tie(b.Major, b.Minor, b.Release);
+    }
 };
 
 /// The layer tree of a server's capabilities, as the underlay needs it.
@@ -76,9 +96,20 @@ public:
     bool Pripraven = false;
     /// Communication with the server is interrupted: only cached parts are drawn.
     bool ChybaVKomunikaci = false;
+    /// The last reading failed because the server could not be reached (not
+    /// because of what it answered), at this monotonic time: such a reading
+    /// is tried again after kOpakovaniCteniMs, so a passing outage does not
+    /// stick until the project is opened again.
+    bool NeuspesneSpojeni = false;
+    int64_t CasNeuspechuMs = 0;
+    static constexpr int64_t kOpakovaniCteniMs = 60 * 1000;
+    /// Read and failed to connect, and the pause before the next try is over.
+    bool SmiZkusitZnovu() const;
 
     /// The layer tree; reads the capabilities first when they were not read.
     tWmsVrstvyRozhrani* Vrstvy();
+    /// The layer tree as it is, without reading anything.
+    tWmsVrstvyRozhrani* VrstvyBezCteni();
     /// The GetMap address; reads the capabilities first.
     const QString& Url();
     /// Reads the capabilities through the registered reader (nothing when
@@ -111,6 +142,10 @@ public:
     tWmsPodklad* GetItem(int i) const { return fSeznam[size_t(i)].get(); }
     void Add(std::unique_ptr<tWmsPodklad> aPodklad);
     void Delete(int i) { fSeznam.erase(fSeznam.begin() + i); }
+    /// Exchanges two underlays of the list (indexes outside it: nothing).
+    void Prohod(int i, int j) {
+        if (i >= 0 && j >= 0 && i < Count() && j < Count()) std::swap(fSeznam[size_t(i)], fSeznam[size_t(j)]);
+    }
     void Clear() { fSeznam.clear(); }
 
     void Put(tStream& s) const;

@@ -20,9 +20,26 @@ constexpr int64_t kNejviceTecek = 1000000;
 }  // namespace
 
 void DrawGrid(tPlatno& Kde, const tRastrObj& Rastr, double Krok, double x1, double y1, double x2, double y2,
-              double) {
+              double MeritkoRastru) {
     if (!Kde.UniCanvas || Rastr.Zobr == 0 || !(Krok > 0)) return;
     tUniCanvas& c = *Kde.UniCanvas;
+    // On paper the dots and lines have their sizes in micrometres, and the
+    // step grows tenfold until they take no more than 30 % of it, so a
+    // coarse print never fills with grid.
+    const bool tisk = Kde.Tisk || Kde.AktRT;
+    const double meritko = MeritkoRastru > 0 ? MeritkoRastru : 100;
+    double r1 = -1, r2 = -1, w1 = 1, w2 = 1;
+    if (tisk && Rastr.Zobr == 1) {
+        r1 = Rastr.TiskPrumerTecek / 1e6 * meritko / 2;
+        r2 = Rastr.TiskPrumerTecek2 / 1e6 * meritko / 2;
+        const double r = std::max(r1, r2);
+        if (r >= 0)
+            for (int i = 0; i < 30 && 2 * r > 0.3 * Krok; ++i) Krok *= 10;
+    } else if (tisk) {
+        w1 = std::max(1.0, Kde.TransMonXDouble(Rastr.TiskTloustkaCaryMikron / 1e6 * meritko));
+        w2 = std::max(1.0, Kde.TransMonXDouble(Rastr.TiskTloustkaCary2Mikron / 1e6 * meritko));
+        for (int i = 0; i < 30 && Kde.TransPrjDouble(std::max(w1, w2)) > 0.3 * Krok; ++i) Krok *= 10;
+    }
     const double u = Rastr.OtoceniStupne * std::numbers::pi / 180;
     const double cs = std::cos(u), sn = std::sin(u);
     // The visible corners in grid coordinates (along and across the turned axes).
@@ -47,13 +64,15 @@ void DrawGrid(tPlatno& Kde, const tRastrObj& Rastr, double Krok, double x1, doub
     };
     const int kazda = Rastr.Odlisit == 1 ? 5 : Rastr.Odlisit == 2 ? 10 : 0;
     auto zvyraznena = [kazda](double i) { return kazda > 0 && std::fmod(std::fabs(i), kazda) == 0; };
-    const TColor barva = ColourAgainstBackgroundBgra(Kde.Tisk ? Rastr.TiskBarvaBgra : Rastr.BarvaBgra, Kde.Pozadi);
-    const TColor barva2 = ColourAgainstBackgroundBgra(Kde.Tisk ? Rastr.TiskBarva2Bgra : Rastr.Barva2Bgra, Kde.Pozadi);
+    const TColor barva = ColourAgainstBackgroundBgra(tisk ? Rastr.TiskBarvaBgra : Rastr.BarvaBgra, Kde.Pozadi);
+    const TColor barva2 = ColourAgainstBackgroundBgra(tisk ? Rastr.TiskBarva2Bgra : Rastr.Barva2Bgra, Kde.Pozadi);
 
     const float kryti = c.OpacityMultiply(std::clamp(Rastr.Kryti, 0.0f, 1.0f));
-    const auto zpet = qScopeGuard([&c, kryti] {
+    const auto zpet = qScopeGuard([&c, &Kde, kryti] {
         c.XXPen.SetStyle(tRPen::psSolid);
         c.SetOpacity(kryti);
+        c.Brush.SetStyle(tUniBrush::bsClear);
+        Kde.UseWide(0);
     });
     Kde.UseWide(0);
 
@@ -69,8 +88,16 @@ void DrawGrid(tPlatno& Kde, const tRastrObj& Rastr, double Krok, double x1, doub
                     if ((zvyraznena(i) && zvyraznena(j)) != (z == 1)) continue;
                     double x, y;
                     bod(i * Krok, j * Krok, x, y);
-                    if (z == 0) c.PointBuffered_Point(x, y);
-                    else c.PointBuffered_Point5(x, y);
+                    const double r = z == 0 ? r1 : r2;
+                    if (r >= 0) {
+                        // a round dot of its printed size
+                        c.Brush.SetColor(z == 0 ? barva : barva2);
+                        c.Brush.SetStyle(tUniBrush::bsSolid);
+                        c.Ellipse(x - r, y - r, x + r, y + r);
+                    } else if (z == 0)
+                        c.PointBuffered_Point(x, y);
+                    else
+                        c.PointBuffered_Point5(x, y);
                 }
             c.PointBuffered_Flush();
         }
@@ -80,6 +107,7 @@ void DrawGrid(tPlatno& Kde, const tRastrObj& Rastr, double Krok, double x1, doub
     // Plain lines first, the emphasised ones over them.
     for (int z = 0; z < 2; ++z) {
         c.XXPen.SetColor(z == 0 ? barva : barva2);
+        if (tisk) Kde.UseAbsWide(float(z == 0 ? w1 : w2));
         for (int64_t ki = 0; ki <= ni; ++ki) {
             const double i = i1 + double(ki);
             if (zvyraznena(i) != (z == 1)) continue;

@@ -6,7 +6,8 @@
 # The test-only peers: the DXF tests read our files with a second DXF library,
 # the geodata tests convert coordinates with PROJ and read shapefiles with
 # GDAL, and the spreadsheet tests open the written .xlsx files headless in a
-# spreadsheet program and compare the cells and the computed totals.
+# spreadsheet program and compare the cells and the computed totals; the WMS
+# tests serve generated maps from the map server's CGI program on loopback.
 set -euo pipefail
 
 PACKAGES=(
@@ -20,6 +21,7 @@ PACKAGES=(
   xvfb xauth fonts-liberation2 poppler-utils python3 python3-ezdxf
   cups printer-driver-cups-pdf
   proj-bin libproj-dev gdal-bin libreoffice-calc-nogui
+  cgi-mapserver mapserver-bin
 )
 # The fuzz build (scripts/fuzz.sh) also needs clang and its libFuzzer runtime.
 if [ "${FLORVANE_FUZZ_DEPS:-0}" = "1" ]; then

@@ -27,6 +27,10 @@
 #include "elements/built/wall_object_archive.h"
 #include "geodata/cadastral_parcel.h"
 #include "geodata/position_services.h"
+#include "geodata/wms_capabilities.h"
+#include "geodata/wms_map_requests.h"
+#include "geodata/wms_servers.h"
+#include "shell/wms_downloads_program.h"
 #include "irrigation/register_irrigation_elements.h"
 #include "irrigation/sprinkler_catalogue.h"
 #include "layout/layout_services.h"
@@ -123,9 +127,16 @@ iDialogyPrikazu gDialogyPrikazu;
 iTerenyPrikazu gTerenyPrikazu;
 // The same for the drawing: the underlays and the terrains, which the
 // program does not draw yet.
-/// The attached DXF drawings are drawn; WMS underlays answer as the default does.
+/// The WMS underlays and the attached DXF drawings are drawn.
 class tPodkladyKresleniProgramu final : public iPodkladyKresleni {
 public:
+    void BuildWmsGetMapRequests(tPlatno& Kde, tWmsPodklady& Podklady, int32_t Left, int32_t Top, int32_t SirkaPx,
+                                int32_t VyskaPx, double X, double Y, double Sirka, double Vyska, bool SmiPrerusit,
+                                bool& Prerusil, double Faktor) const override {
+        KresliWmsPodklady(Kde, Podklady, Left, Top, SirkaPx, VyskaPx, X, Y, Sirka, Vyska, SmiPrerusit, Prerusil,
+                          Faktor);
+    }
+    int32_t TiskWmsRozliseni() const override { return Config().TiskWmsRozliseni; }
     void ZobrazDxf(tPlatno& Kde, tDxfList& Dxf, bool Popredi, tPreruseniKresleni* Preruseni,
                    bool& Prerusil) const override {
         ZobrazPripojeneDxf(Kde, Dxf, Popredi, Preruseni, Prerusil);
@@ -325,6 +336,7 @@ void NactiProgramovaData() {
     InstalujSluzbyRostlin(&gSluzbyRostlin);
     InstalujDialogyPrikazu(&gDialogyPrikazu);
     InstalujPrevodyGeodat();
+    InstalujCteniWms();
     InstalujTerenyPrikazu(&gTerenyPrikazu);
     InstalujPodkladyKresleni(&gPodkladyKresleni);
     InstalujRozvrzeniKresleni(&SluzbaRozvrzeniKresleni());
@@ -386,6 +398,11 @@ void NactiProgramovaData() {
     gHttpCache = std::make_unique<tHttpCache>(data + QStringLiteral("Http-c"));
     gHttpCache->NastavVolbyStahovani(&VolbyStahovaniZKonfigurace);
     NastavHttpCacheProgramu(gHttpCache.get());
+    InstalujStahovaniWmsProgramu(gHttpCache.get());
+    // The WMS servers: the delivered recommended ones and the user's own; a
+    // damaged or foreign list of the user's is never written over.
+    NastavSouborDoporucenychWmsServeru(QDir(Slozky().Zakladni).filePath(QStringLiteral("Data/WmsDoporucene.txt")));
+    VytvorWmsServery(data + QStringLiteral("WmsSrvrs.dat"));
 }
 
 void ZapisUzivatelskaData() {
@@ -403,6 +420,7 @@ void ZapisUzivatelskaData() {
     if (JadroPrvku().PouziteSrafy) JadroPrvku().PouziteSrafy->TryToWrite(data + QStringLiteral("Srafy.dat"));
     if (UzivatelskeZnacky().fZmenen) UzivatelskeZnacky().Zapis(data + QStringLiteral("Znacky.dat"));
     UlozZmeneneCenikyASpecifikace();
+    if (WmsServery()) WmsServery()->UlozPriUkonceni();
 }
 
 void OverSluzby() {
@@ -417,6 +435,10 @@ void OverSluzby() {
 }
 
 void UvolniProgramovaData() {
+    VytvorWmsServery(QString());
+    tWmsPodklad::CteciSchopnosti() = nullptr;
+    tWmsPodklad::TovarnaVrstev() = nullptr;
+    InstalujStahovaniWmsProgramu(nullptr);
     // Waiting downloads are dropped and running ones stopped: the end is not held up by a server.
     NastavHttpCacheProgramu(nullptr);
     gHttpCache.reset();

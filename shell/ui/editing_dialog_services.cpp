@@ -3,6 +3,7 @@
 
 #include "document/project.h"
 #include "geodata/gis_export.h"
+#include "geodata/ui/attached_wms_window.h"
 #include "layout/ui/plant_numbering_dialog.h"
 #include "plantdb/ui/plant_databank_browser.h"
 #include "document/project_view_window.h"
@@ -127,6 +128,11 @@ bool tDialogyHlavnihoOkna::DialogNastaveni(tProjekt& aProjekt, iOknoProjektu* aO
             return d.exec() == QDialog::Accepted;
         }
         case 1152: return DialogyGeodat().ImportRuian(aProjekt, aOkno);
+        case 1124: {
+            TPripojeneWmsFrmForm d(&fOkno);
+            d.Nastav(&aProjekt, aOkno);
+            return d.exec() == QDialog::Accepted;
+        }
         case 1017: {
             TKategorieForm d(&fOkno);
             d.Nastav(&aProjekt, 0);

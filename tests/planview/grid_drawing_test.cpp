@@ -3,7 +3,9 @@
 // the plain ones in the second colour; a turned grid draws its lines along
 // its own axes through its origin; dots sit on the crossings, the emphasised
 // crossing as the emphasised dot; a grid too dense to see draws nothing; the
-// pen style and the opacity come back.
+// pen style and the opacity come back. In print, lines and dots take their
+// sizes on paper, dots of a given size are round, and the step grows until
+// they take no more than 30 % of it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -107,6 +109,44 @@ TEST_F(KresleniRastru, DotsOnTheCrossingsAndADenseGridDrawsNothing) {
     fRastr.Zobr = 3;
     Kresli(0.001);
     EXPECT_TRUE(fCanvas->fCary.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KresleniRastru, PrintedLinesHaveTheirWidthAndACoarsePrintGrowsTheStep) {
+    fKde.Tisk = true;
+    fRastr.TiskBarvaBgra = 0xFF102030u;
+    fRastr.Odlisit = 0;  // every line in the first colour
+    fRastr.TiskTloustkaCaryMikron = 500;  // 0.5 mm at 1:100 is 5 cm of plan
+    fRastr.TiskTloustkaCary2Mikron = 500;
+    // plain lines in the print colour
+    Kresli(1);
+    ASSERT_FALSE(fCanvas->fCary.empty());
+    for (const tCara& c : fCanvas->fCary) EXPECT_EQ(c.barva & 0xFFFFFFu, 0x102030u);
+    // a step of 0.01 m would be all lines: it grows tenfold to where a step of 1 m ends
+    const size_t cary = fCanvas->fCary.size();
+    fCanvas->fCary.clear();
+    Kresli(0.01);
+    EXPECT_EQ(fCanvas->fCary.size(), cary);
+}
+
+TEST_F(KresleniRastru, PrintedDotsAreRoundWhereTheirSizeIsGiven) {
+    fKde.Tisk = true;
+    fRastr.Zobr = 1;
+    fRastr.TiskPrumerTecek = 1000;   // 1 mm at 1:100: a radius of 5 cm
+    fRastr.TiskPrumerTecek2 = -1;    // the emphasised ones as points
+    Kresli();
+    int kruhy = 0, body = 0;
+    for (const QString& s : fCanvas->fCalls) {
+        kruhy += s.startsWith(QLatin1String("Ellipse "));
+        body += s.startsWith(QLatin1String("Point"));
+    }
+    EXPECT_EQ(kruhy, 15 * 3 - 3);
+    EXPECT_EQ(body, 3);
+    EXPECT_EQ(fCanvas->fCalls.filter(QStringLiteral("Ellipse -7.05,-1.05 -6.95,-0.95")).size(), 1)
+        << fCanvas->fCalls.join('\n').toStdString();
 }
 
 }  // namespace
