@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -183,7 +184,8 @@ void TImportPdfForm::aOtevritExecute() {
     d.setFileMode(QFileDialog::ExistingFile);
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setNameFilter(QString::fromUtf8("Soubory PDF (*.pdf *.PDF)"));
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) {
+    const int vysledek = d.exec();
+    if (vysledek != QDialog::Accepted || d.selectedFiles().isEmpty()) {
         activateWindow();
         return;
     }
@@ -193,7 +195,8 @@ void TImportPdfForm::aOtevritExecute() {
 void TImportPdfForm::OtevriSoubor(const QString& aSoubor) {
     {
         const tWaitCursor kurzor;
-        eSoubor->setText(aSoubor);
+        eSoubor->setText(QFileInfo(aSoubor).fileName());
+        eSoubor->setToolTip(aSoubor);
         Pdf.reset();
         AktualniNahled = -1;
         PotrebujiNahled = -2;
