@@ -11,6 +11,7 @@
 #include "geodata/position_services.h"
 #include "geodata/ui/gps_frame.h"
 #include "platform/location_source.h"
+#include "support/scripted_location_source.h"
 #include "support/fake_clipboard.h"
 #include "support/fake_shell_open.h"
 #include "support/fake_user_interaction.h"
@@ -18,15 +19,6 @@
 #include "geodata/gps_text.h"
 
 namespace gps_frame_ns {
-
-struct tSkriptovanyZdroj : tZdrojPolohy {
-    std::function<void(const tHlaseniPolohy&)> fPoloha;
-    bool Spust(std::function<void(const tHlaseniPolohy&)> aPoloha, std::function<void(int)>) override {
-        fPoloha = std::move(aPoloha);
-        return true;
-    }
-    void Zastav() override { fPoloha = nullptr; }
-};
 
 class GpsFrame : public testing::Test {
 protected:
@@ -94,7 +86,7 @@ TEST_F(GpsFrame, APastedPositionIsSplitAndABadLetterNamed) {
 
 TEST_F(GpsFrame, TheCurrentPositionComesFromTheComputersSource) {
     InstalujPrevodyGeodat();
-    tSkriptovanyZdroj zdroj;
+    tSkriptovanyZdrojPolohy zdroj;
     SetZdrojPolohy(&zdroj);
     tMyLocationObject poloha;
     AktualniPolohaProgramu() = &poloha;

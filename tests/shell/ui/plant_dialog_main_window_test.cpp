@@ -34,6 +34,7 @@
 #include "geodata/position_services.h"
 #include "geodata/ui/gps_frame.h"
 #include "platform/location_source.h"
+#include "support/scripted_location_source.h"
 
 #include "core/number_format.h"
 #include "core/stream.h"
@@ -817,20 +818,9 @@ TEST_F(PlantDialogMainWindowTest, ANewVectorSymbolDrawnFromThePlantDialogBecomes
     UzivatelskeZnacky().fZmenen = false;
 }
 
-namespace plant_dialog_gps_ns {
-struct tSkriptovanyZdroj : tZdrojPolohy {
-    std::function<void(const tHlaseniPolohy&)> fPoloha;
-    bool Spust(std::function<void(const tHlaseniPolohy&)> aPoloha, std::function<void(int)>) override {
-        fPoloha = std::move(aPoloha);
-        return true;
-    }
-    void Zastav() override { fPoloha = nullptr; }
-};
-}  // namespace plant_dialog_gps_ns
-
 TEST_F(PlantDialogMainWindowTest, TheTreesGpsFrameTakesTheComputersPositionFromItsSource) {
     InstalujPrevodyGeodat();
-    plant_dialog_gps_ns::tSkriptovanyZdroj zdroj;
+    tSkriptovanyZdrojPolohy zdroj;
     SetZdrojPolohy(&zdroj);
     A("aGpsPanel")->trigger();  // the GPS panel follows the computer's source
     Obnov();
