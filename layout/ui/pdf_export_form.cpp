@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "core/number_input.h"
+#include "core/raster_memory_limit.h"
 #include "core/ui/number_edits.h"
 #include "document/project.h"
 #include "document/project_services.h"
@@ -409,7 +410,9 @@ void TExportPdfForm::PrepocitejPamet() {
     const int64_t bajty = PametExportuPdf(SeznamRozvrzeni, o[0], o[1], o[2], o[3], PouzitRozliseni);
     ePametMB->setText(Cislo1(std::round(double(bajty) / 1e5) / 10));
     QPalette p = ePametMB->palette();
-    p.setColor(QPalette::WindowText, bajty > kCervenaPametBajtu ? QColor(Qt::red) : palette().color(QPalette::WindowText));
+    // red above a gigabyte, and above what this computer has available now
+    const bool moc = bajty > kCervenaPametBajtu || bajty > NejvetsiPametRastru();
+    p.setColor(QPalette::WindowText, moc ? QColor(Qt::red) : palette().color(QPalette::WindowText));
     ePametMB->setPalette(p);
 }
 

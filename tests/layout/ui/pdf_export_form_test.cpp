@@ -5,7 +5,9 @@
 // numbers and a margin that cannot be read keeping the dialog open.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,10 +15,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "core/raster_memory_limit.h"
 #include "document/project.h"
 #include "layout/layout_commands.h"
 #include "layout/print_layout_sheet.h"
 #include "layout/ui/pdf_export_form.h"
+#include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
 
 namespace pdf_export_form_ns {
@@ -68,6 +72,10 @@ TEST_F(ExportPdfForm, AnA4SheetWithTenMillimetresNeedsItsMemoryInRedBeyondAGigab
     EXPECT_EQ(fF.ePametMB->text(), MB(2603.8));
     EXPECT_EQ(fF.ePametMB->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_EQ(PametExportuPdf(Seznam(), 10, 10, 10, 10, 600), int64_t(5433) * 7488 * 4);
+    // a computer with less memory available sees the normal estimate in red too
+    const tOmezeniPametiRastru omezeni(100 * 1000 * 1000);
+    fF.ePouzitRozliseni->setCurrentText(QStringLiteral("600"));
+    EXPECT_EQ(fF.ePametMB->palette().color(QPalette::WindowText), QColor(Qt::red));
 }
 
 TEST_F(ExportPdfForm, TheMarginsAreTheLargestMinimumsOfLayoutsNotPrintingToTheEdge) {
@@ -138,6 +146,19 @@ TEST_F(ExportPdfForm, WithoutPdfATheInformationIsDisabledButStillHandedOver) {
     EXPECT_FALSE(m.vyb_VlozitPisma);
     EXPECT_FALSE(m.vyb_VlozitPismaJenPouzite);  // only with the fonts
     EXPECT_EQ(m.vyb_OkrajLevyMm, 5 * kMm4);
+}
+
+TEST_F(ExportPdfForm, TheShownDialogLooksRight) {
+    Rozvrzeni(QString::fromUtf8("Osazovací plán"), 420, 297);
+    Rozvrzeni(QString::fromUtf8("Detail jezírka"), 210, 297);
+    fF.Nastav(Seznam(), &fProjekt, false);
+    fF.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(fF.ePredmet->hasFocus());
+    KontrolaRozvrzeni(fF);
+    UlozSnimek(fF, QStringLiteral("pdf_export_form.png"));
+    fF.grab().save(QDir::temp().filePath(QStringLiteral("florvane_pdf_export_form.png")));
+    fF.reject();
 }
 
 TEST_F(ExportPdfForm, OneFilePerLayoutHidesTheSubjectAndDoesNotOpenTheFiles) {
