@@ -188,7 +188,7 @@ public:
     void Duplikovat(iOknoProjektu* okno);
     /// A PDF page rendered through its dialog, with the page's own size in
     /// millimetres; nullptr and 0, 0 when cancelled.
-    std::unique_ptr<QImage> NactiStrankuZPdf(double& aPuvodniSirkaMm, double& aPuvodniVyskaMm);
+    std::unique_ptr<QByteArray> NactiStrankuZPdf(double& aPuvodniSirkaMm, double& aPuvodniVyskaMm);
     /// Copies the elements of a layer into another layer, in place.
     void DuplikovatPrvkyVeVrstve(iOknoProjektu* Okno, tPrvky* aPrvky, int aPuvodniVrstva, int aNovaVrstva);
 

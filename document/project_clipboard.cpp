@@ -175,12 +175,12 @@ void tProjekt::DuplikovatPrvkyVeVrstve(iOknoProjektu* Okno, tPrvky* aPrvky, int 
     krok.Potvrd(nove);
 }
 
-std::unique_ptr<QImage> tProjekt::NactiStrankuZPdf(double& aPuvodniSirkaMm, double& aPuvodniVyskaMm) {
+std::unique_ptr<QByteArray> tProjekt::NactiStrankuZPdf(double& aPuvodniSirkaMm, double& aPuvodniVyskaMm) {
     aPuvodniSirkaMm = aPuvodniVyskaMm = 0;
     const tWaitCursor kurzor;
-    auto obrazek = std::make_unique<QImage>();
+    auto obrazek = std::make_unique<QByteArray>();
     double w = 0, h = 0;
-    if (!DialogyPrikazu().StrankaZPdf(*this, *obrazek, w, h)) return nullptr;
+    if (!DialogyPrikazu().StrankaZPdf(*this, *obrazek, w, h) || obrazek->isEmpty()) return nullptr;
     aPuvodniSirkaMm = w;
     aPuvodniVyskaMm = h;
     return obrazek;

@@ -49,7 +49,7 @@ bool iDialogyPrikazu::ZarovnaniVRozvrzeni(tZarovnaniVRozvrzeniHodnoty&) { return
 bool iDialogyPrikazu::UpravVodiciCaru(tVodiciCara&, tProjekt&) { return Nedostupne(); }
 bool iDialogyPrikazu::SrafovaniPodleBarvyKvetu(tProjekt&, TAlphaColor, float&, float&) { return Nedostupne(); }
 bool iDialogyPrikazu::DialogNastaveni(tProjekt&, iOknoProjektu*, int, bool&) { return Nedostupne(); }
-bool iDialogyPrikazu::StrankaZPdf(tProjekt&, QImage&, double&, double&) { return Nedostupne(); }
+bool iDialogyPrikazu::StrankaZPdf(tProjekt&, QByteArray&, double&, double&) { return Nedostupne(); }
 int16_t iDialogyPrikazu::VyberRostlinu(tProjekt&) {
     Nedostupne();
     return -1;

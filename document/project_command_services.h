@@ -143,9 +143,9 @@ public:
     /// changed something. The project settings dialog asks for the update of
     /// every element through aAktualizovatPrvky.
     virtual bool DialogNastaveni(tProjekt& aProjekt, iOknoProjektu* aOkno, int aKodPrikazu, bool& aAktualizovatPrvky);
-    /// "Vložení souboru ve formátu PDF": the rendered page and its own size
-    /// in millimetres.
-    virtual bool StrankaZPdf(tProjekt& aProjekt, QImage& aObrazek, double& aSirkaMm, double& aVyskaMm);
+    /// "Vložení souboru ve formátu PDF": the rendered page encoded as JPEG or
+    /// PNG and its own size in millimetres.
+    virtual bool StrankaZPdf(tProjekt& aProjekt, QByteArray& aObrazek, double& aSirkaMm, double& aVyskaMm);
     /// The plant the user picks in the databank browser; below 0 when cancelled.
     virtual int16_t VyberRostlinu(tProjekt& aProjekt);
     /// "Zadání čísla rostliny": the number of a plant, with a proposal. By

@@ -104,6 +104,8 @@ public:
     /// The configured folder of photos attached to elements (relative to the
     /// project's folder).
     virtual QString SlozkaFotografieKPrvku() const { return QStringLiteral("Fotografie"); }
+    /// The resolution the PDF export dialog starts with (dpi).
+    virtual int32_t PdfRozliseni() const { return 600; }
 };
 
 /// The installed services (or their defaults).

@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <cmath>
 
 #include "core/atomic_save.h"
@@ -62,6 +63,63 @@ bool OverRozliseniPdf(int32_t aDpi, QString& aChyba) {
     return false;
 }
 
+namespace {
+
+/// A PDF text string: UTF-16BE with its byte order mark, in hex.
+QByteArray TextPdf(const QString& aText) {
+    QByteArray b("<FEFF");
+    for (const QChar c : aText) b += QByteArray::number(c.unicode() | 0x10000, 16).mid(1).toUpper();
+    return b + '>';
+}
+
+}  // namespace
+
+bool DoplnInformaceDokumentu(QByteArray& aPdf, const tMoznostiExportuPdf& m) {
+    // The last cross-reference section and its trailer, as the writer ended the file.
+    const qsizetype start = aPdf.lastIndexOf("startxref");
+    const qsizetype trailer = aPdf.lastIndexOf("trailer");
+    if (start < 0 || trailer < 0 || trailer > start) return false;
+    bool ok = false;
+    const qint64 predchozi = aPdf.mid(start + 9, 24).trimmed().split('\n').value(0).trimmed().toLongLong(&ok);
+    if (!ok || predchozi <= 0 || predchozi >= trailer) return false;
+    const QByteArray slovnik = aPdf.mid(trailer, start - trailer);
+    const QRegularExpression velikost(QStringLiteral("/Size\\s+(\\d+)")), koren(QStringLiteral("/Root\\s+(\\d+\\s+\\d+)\\s+R"));
+    const QRegularExpressionMatch v = velikost.match(QString::fromLatin1(slovnik));
+    const QRegularExpressionMatch k = koren.match(QString::fromLatin1(slovnik));
+    if (!v.hasMatch() || !k.hasMatch()) return false;
+    const int cislo = v.captured(1).toInt(&ok);
+    if (!ok || cislo <= 0) return false;
+    const QRegularExpressionMatch id =
+        QRegularExpression(QStringLiteral("/ID\\s*\\[[^\\]]*\\]")).match(QString::fromLatin1(slovnik));
+    const QRegularExpressionMatch datum =
+        QRegularExpression(QStringLiteral("/CreationDate\\s*(\\([^)]*\\))")).match(QString::fromLatin1(aPdf.right(4096)));
+
+    QByteArray u;
+    if (!aPdf.endsWith('\n')) u += '\n';
+    const qint64 objekt = aPdf.size() + u.size();
+    u += QByteArray::number(cislo) + " 0 obj\n<<";
+    const auto pole = [&](const char* aKlic, const QString& aText) {
+        if (!aText.isEmpty()) u += QByteArray(" /") + aKlic + ' ' + TextPdf(aText);
+    };
+    pole("Title", m.vyb_Titul);
+    pole("Author", m.vyb_Autor);
+    pole("Subject", m.vyb_Predmet);
+    pole("Keywords", m.vyb_KlicovaSlova);
+    pole("Creator", QString::fromUtf8(kTvurcePdf));
+    pole("Producer", QString::fromUtf8(kTvurcePdf));
+    if (datum.hasMatch()) u += " /CreationDate " + datum.captured(1).toLatin1();
+    u += " >>\nendobj\n";
+    const qint64 xref = aPdf.size() + u.size();
+    u += "xref\n" + QByteArray::number(cislo) + " 1\n" + QByteArray::number(objekt).rightJustified(10, '0') +
+         " 00000 n \n";
+    u += "trailer\n<< /Size " + QByteArray::number(cislo + 1) + " /Root " + k.captured(1).toLatin1() + " R /Info " +
+         QByteArray::number(cislo) + " 0 R /Prev " + QByteArray::number(predchozi);
+    if (id.hasMatch()) u += ' ' + id.captured(0).toLatin1();
+    u += " >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    aPdf += u;
+    return true;
+}
+
 bool ZapisRozvrzeniDoPdf(const QString& aSoubor, const std::vector<tRozvrzeniTisku*>& aSeznam, tProjekt* pr,
                          const tMoznostiExportuPdf& m, QString& aChyba) {
     aChyba.clear();
@@ -110,6 +168,7 @@ bool ZapisRozvrzeniDoPdf(const QString& aSoubor, const std::vector<tRozvrzeniTis
             return false;
         }
     }
+    DoplnInformaceDokumentu(data, m);
     try {
         SaveFileAtomically(aSoubor, data, tZaloha::Bez);
     } catch (const std::exception& e) {

@@ -17,7 +17,7 @@ struct tMoznostiExportuPdf {
     tMm4 vyb_OkrajLevyMm = 10 * kMm4, vyb_OkrajHorniMm = 10 * kMm4;
     tMm4 vyb_OkrajPravyMm = 10 * kMm4, vyb_OkrajDolniMm = 10 * kMm4;
     bool vyb_JpgPouzit = false;
-    int32_t vyb_JpgKvalita = 90;
+    int32_t vyb_JpgKvalita = 85;
     bool vyb_VlozitPisma = true;
     bool vyb_VlozitPismaJenPouzite = true;
     bool vyb_PdfA = false;
@@ -41,6 +41,12 @@ void VelikostStrankyPdf(const tRozvrzeniTisku& rt, const tMoznostiExportuPdf& m,
 /// The resolution of the page output, or false with the message when it is
 /// beyond what the export can take.
 bool OverRozliseniPdf(int32_t aDpi, QString& aChyba);
+
+/// Gives a finished PDF the document information of the dialog (title,
+/// author, subject, keywords, creator) by an update appended to the file, as
+/// PDF readers take it; false, the bytes unchanged, when the file's end is
+/// not one the update can follow.
+bool DoplnInformaceDokumentu(QByteArray& aPdf, const tMoznostiExportuPdf& m);
 
 /// Writes the sheets as the pages of one PDF file; false with the message.
 bool ZapisRozvrzeniDoPdf(const QString& aSoubor, const std::vector<tRozvrzeniTisku*>& aSeznam, tProjekt* pr,

@@ -73,9 +73,9 @@ void tPohled::VlozPrvek(uint32_t aKod) {
             tProjekt* d = Projekt->Dokument();
             if (!d || !IsElementTypeRegistered(kodTypu)) break;
             double sirka = 0, vyska = 0;
-            std::unique_ptr<QImage> stranka = d->NactiStrankuZPdf(sirka, vyska);
+            std::unique_ptr<QByteArray> stranka = d->NactiStrankuZPdf(sirka, vyska);
             if (!stranka) return;  // cancelled: nothing is inserted
-            // The picture's dialog takes the page as a QImage.
+            // The picture's dialog keeps the encoded page as it is.
             parametry.TmpObject = std::move(*stranka);
             parametry.PuvodniSirkaMm = sirka;
             parametry.PuvodniVyskaMm = vyska;

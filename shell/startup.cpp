@@ -197,6 +197,7 @@ public:
     QString SlozkaProjektu() const override { return Slozky().Projekty; }
     QString SlozkaAutosave() const override { return Slozky().AutoSave; }
     QString SlozkaFotografieKPrvku() const override { return Config().Projekty_SlozkaFotografieKPrvku; }
+    int32_t PdfRozliseni() const override { return Config().PdfRozliseni; }
 };
 tNastaveniProjektuProgramu gNastaveniProjektu;
 

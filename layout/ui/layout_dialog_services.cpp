@@ -22,83 +22,6 @@
 #include "platform/shell_open.h"
 #include "platform/user_interaction.h"
 
-TExportPdfForm::TExportPdfForm(QWidget* aRodic) : QDialog(aRodic) {
-    setWindowTitle(QString::fromUtf8("Export do formátu .PDF"));
-    auto* hlavni = new QVBoxLayout(this);
-    auto* f = new QFormLayout;
-    const char* okraje[4] = {"Okraj v&levo [mm]:", "Okraj na&hoře [mm]:", "Okraj v&pravo [mm]:", "Okraj &dole [mm]:"};
-    for (int i = 0; i < 4; ++i) {
-        eOkraj[i] = new QLineEdit;
-        f->addRow(QString::fromUtf8(okraje[i]), eOkraj[i]);
-    }
-    ePouzitRozliseni = new QComboBox;
-    ePouzitRozliseni->setEditable(true);
-    for (const char* r : {"150", "300", "600", "1200"}) ePouzitRozliseni->addItem(QString::fromLatin1(r));
-    f->addRow(QString::fromUtf8("&Rozlišení [dpi]:"), ePouzitRozliseni);
-    eTitul = new QLineEdit;
-    eAutor = new QLineEdit;
-    ePredmet = new QLineEdit;
-    eKlicovaSlova = new QLineEdit;
-    f->addRow(QString::fromUtf8("&Titul:"), eTitul);
-    f->addRow(QString::fromUtf8("&Autor:"), eAutor);
-    f->addRow(QString::fromUtf8("Pře&dmět:"), ePredmet);
-    f->addRow(QString::fromUtf8("&Klíčová slova:"), eKlicovaSlova);
-    hlavni->addLayout(f);
-    ePdfA = new QCheckBox(QString::fromUtf8("Formát PDF/A-1"));
-    ePoExportuOtevrit = new QCheckBox(QString::fromUtf8("Po exportu &otevřít"));
-    hlavni->addWidget(ePdfA);
-    hlavni->addWidget(ePoExportuOtevrit);
-    auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    tlacitka->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Storno"));
-    connect(tlacitka, &QDialogButtonBox::accepted, this, [this] { OKClick(); });
-    connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    hlavni->addWidget(tlacitka);
-}
-
-void TExportPdfForm::Nastav(const tMoznostiExportuPdf& m) {
-    Moznosti = m;
-    const tMm4 o[4] = {m.vyb_OkrajLevyMm, m.vyb_OkrajHorniMm, m.vyb_OkrajPravyMm, m.vyb_OkrajDolniMm};
-    for (int i = 0; i < 4; ++i) eOkraj[i]->setText(QLocale().toString(Mm4NaMm(o[i]), 'g', 10));
-    ePouzitRozliseni->setCurrentText(QString::number(m.vyb_PouzitRozliseni));
-    eTitul->setText(m.vyb_Titul);
-    eAutor->setText(m.vyb_Autor);
-    ePredmet->setText(m.vyb_Predmet);
-    eKlicovaSlova->setText(m.vyb_KlicovaSlova);
-    ePdfA->setChecked(m.vyb_PdfA);
-    ePoExportuOtevrit->setChecked(m.vyb_PoExportuOtevrit);
-}
-
-void TExportPdfForm::OKClick() {
-    tMoznostiExportuPdf m = Moznosti;
-    tMm4* o[4] = {&m.vyb_OkrajLevyMm, &m.vyb_OkrajHorniMm, &m.vyb_OkrajPravyMm, &m.vyb_OkrajDolniMm};
-    for (int i = 0; i < 4; ++i) {
-        bool ok = eOkraj[i]->text().trimmed().isEmpty();
-        const double v = ok ? 0 : QLocale().toDouble(eOkraj[i]->text().trimmed(), &ok);
-        if (!ok || v < 0) {
-            ShowWarning(QString::fromUtf8("Hodnota (desetinné číslo) je chybně zadána."));
-            eOkraj[i]->setFocus();
-            return;
-        }
-        *o[i] = MmNaMm4(v);
-    }
-    bool ok = false;
-    m.vyb_PouzitRozliseni = ePouzitRozliseni->currentText().trimmed().toInt(&ok);
-    QString chyba;
-    if (!ok || !OverRozliseniPdf(m.vyb_PouzitRozliseni, chyba)) {
-        ShowWarning(ok ? chyba : QString::fromUtf8("Hodnota (celé číslo) je chybně zadána."));
-        ePouzitRozliseni->setFocus();
-        return;
-    }
-    m.vyb_Titul = eTitul->text();
-    m.vyb_Autor = eAutor->text();
-    m.vyb_Predmet = ePredmet->text();
-    m.vyb_KlicovaSlova = eKlicovaSlova->text();
-    m.vyb_PdfA = ePdfA->isChecked();
-    m.vyb_PoExportuOtevrit = ePoExportuOtevrit->isChecked();
-    Moznosti = m;
-    accept();
-}
-
 bool tDialogyRozvrzeniUi::VlastnostiRozvrzeni(tRozvrzeniTisku& aRozvrzeni, tProjekt& aProjekt, bool aNovy) const {
     TRozvrzeniTiskuForm f(fRodic);
     f.Nastav2(&aRozvrzeni, &aProjekt, aNovy);
@@ -146,10 +69,10 @@ bool tDialogyRozvrzeniUi::ObrazekRozvrzeni(tRozvrzeniTisku& aRozvrzeni, tProjekt
     return true;
 }
 
-bool tDialogyRozvrzeniUi::MoznostiExportu(const std::vector<tRozvrzeniTisku*>&, tProjekt&, bool,
-                                          tMoznostiExportuPdf& aMoznosti) const {
+bool tDialogyRozvrzeniUi::MoznostiExportu(const std::vector<tRozvrzeniTisku*>& aSeznam, tProjekt& aProjekt,
+                                          bool aViceRozvrzeniJednotlive, tMoznostiExportuPdf& aMoznosti) const {
     TExportPdfForm f(fRodic);
-    f.Nastav(aMoznosti);
+    f.Nastav(aSeznam, &aProjekt, aViceRozvrzeniJednotlive);
     if (f.exec() != QDialog::Accepted) return false;
     aMoznosti = f.Moznosti;
     return true;

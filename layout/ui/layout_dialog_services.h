@@ -5,31 +5,9 @@
 
 #include "layout/layout_commands.h"
 #include "layout/pdf_export.h"
+#include "layout/ui/pdf_export_form.h"
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
 class QWidget;
-
-/// "Export do formátu .PDF": margins, resolution and document information.
-class TExportPdfForm : public QDialog {
-    Q_OBJECT
-public:
-    explicit TExportPdfForm(QWidget* aRodic = nullptr);
-    void Nastav(const tMoznostiExportuPdf& m);
-    /// Reads every field; a bad number shows its message and keeps the dialog open.
-    void OKClick();
-    tMoznostiExportuPdf Moznosti;
-
-    QLineEdit* eOkraj[4] = {};  ///< left, top, right, bottom [mm]
-    QComboBox* ePouzitRozliseni = nullptr;
-    QLineEdit* eTitul = nullptr;
-    QLineEdit* eAutor = nullptr;
-    QLineEdit* ePredmet = nullptr;
-    QLineEdit* eKlicovaSlova = nullptr;
-    QCheckBox* ePdfA = nullptr;
-    QCheckBox* ePoExportuOtevrit = nullptr;
-};
 
 class tDialogyRozvrzeniUi final : public iDialogyRozvrzeni, public iDialogyExportuPdf {
 public:

@@ -4,6 +4,7 @@
 #include "document/project.h"
 #include "geodata/gis_export.h"
 #include "geodata/ui/attached_wms_window.h"
+#include "geodata/ui/import_pdf_form.h"
 #include "layout/ui/plant_numbering_dialog.h"
 #include "plantdb/ui/plant_databank_browser.h"
 #include "document/project_view_window.h"
@@ -217,4 +218,13 @@ void tDialogyHlavnihoOkna::UkazPoznamky(tProjekt& aProjekt) {
     TPoznamkyKProjektuForm d(&fOkno);
     d.Nastav(&aProjekt);
     d.exec();
+}
+
+bool tDialogyHlavnihoOkna::StrankaZPdf(tProjekt&, QByteArray& aObrazek, double& aSirkaMm, double& aVyskaMm) {
+    TImportPdfForm f(&fOkno);
+    if (f.exec() != QDialog::Accepted || f.vyb_Vystup.isEmpty()) return false;
+    aObrazek = f.vyb_Vystup;
+    aSirkaMm = f.vyb_PuvodniSirkaMm;
+    aVyskaMm = f.vyb_PuvodniVyskaMm;
+    return true;
 }

@@ -86,6 +86,8 @@ public:
     /// automatic joining of terrain points 1082 among them); the others answer as the default.
     bool DialogNastaveni(tProjekt& aProjekt, iOknoProjektu* aOkno, int aKodPrikazu, bool& aAktualizovatPrvky) override;
     int16_t VyberRostlinu(tProjekt& aProjekt) override;
+    /// "Vložení souboru ve formátu PDF" (geodata/ui/import_pdf_form.h).
+    bool StrankaZPdf(tProjekt& aProjekt, QByteArray& aObrazek, double& aSirkaMm, double& aVyskaMm) override;
 
 private:
     TMainForm& fOkno;

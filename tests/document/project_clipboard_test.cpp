@@ -310,14 +310,14 @@ TEST_F(ProjectClipboard, PdfPageComesFromItsDialog) {
     double w = 5, h = 5;
     EXPECT_EQ(fP.NactiStrankuZPdf(w, h), nullptr);  // no dialog: cancelled
     EXPECT_EQ(w, 0);
-    FakePrikazy().Skript.StrankaZPdf = [](tProjekt&, QImage& obr, double& sw, double& sh) {
-        obr = QImage(4, 3, QImage::Format_RGB32);
+    FakePrikazy().Skript.StrankaZPdf = [](tProjekt&, QByteArray& obr, double& sw, double& sh) {
+        obr = QByteArrayLiteral("\x89PNG page");
         sw = 210, sh = 297;
         return true;
     };
-    std::unique_ptr<QImage> obr = fP.NactiStrankuZPdf(w, h);
+    std::unique_ptr<QByteArray> obr = fP.NactiStrankuZPdf(w, h);
     ASSERT_NE(obr, nullptr);
-    EXPECT_EQ(obr->width(), 4);
+    EXPECT_EQ(*obr, QByteArrayLiteral("\x89PNG page"));
     EXPECT_EQ(w, 210);
     EXPECT_EQ(h, 297);
     EXPECT_EQ(FakeUser().fWaitDepth, 0);

@@ -382,8 +382,8 @@ TEST_F(Prikazy, APdfPageIsInsertedOnlyWhenItsDialogGivesOne) {
     } odregistruj;
     fUi.fOdpovedDialogu = -1;
     bool dat = false;
-    FakePrikazy().Skript.StrankaZPdf = [&](tProjekt&, QImage& obr, double& w, double& h) {
-        obr = QImage(4, 3, QImage::Format_RGB32);
+    FakePrikazy().Skript.StrankaZPdf = [&](tProjekt&, QByteArray& obr, double& w, double& h) {
+        obr = QByteArrayLiteral("\x89PNG page");
         w = 210;
         h = 297;
         return dat;

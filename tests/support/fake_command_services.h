@@ -33,7 +33,7 @@ public:
         std::function<bool(tVodiciCara&, tProjekt&)> UpravVodiciCaru;
         std::function<bool(tProjekt&, TAlphaColor, float&, float&)> SrafovaniPodleBarvyKvetu;
         std::function<bool(tProjekt&, iOknoProjektu*, int, bool&)> DialogNastaveni;
-        std::function<bool(tProjekt&, QImage&, double&, double&)> StrankaZPdf;
+        std::function<bool(tProjekt&, QByteArray&, double&, double&)> StrankaZPdf;
         std::function<int16_t(tProjekt&)> VyberRostlinu;
         std::function<bool(int32_t, QString&)> ZadejCisloRostliny;
         std::function<void(tProjekt&)> UkazPoznamky;
@@ -112,7 +112,7 @@ public:
     FAKE(iDialogyPrikazu, bool, SrafovaniPodleBarvyKvetu, (tProjekt& p, TAlphaColor b, float& k, float& w),
          (p, b, k, w))
     FAKE(iDialogyPrikazu, bool, DialogNastaveni, (tProjekt& p, iOknoProjektu* o, int k, bool& a), (p, o, k, a))
-    FAKE(iDialogyPrikazu, bool, StrankaZPdf, (tProjekt& p, QImage& i, double& w, double& h), (p, i, w, h))
+    FAKE(iDialogyPrikazu, bool, StrankaZPdf, (tProjekt& p, QByteArray& i, double& w, double& h), (p, i, w, h))
     FAKE(iDialogyPrikazu, int16_t, VyberRostlinu, (tProjekt& p), (p))
     FAKE(iDialogyPrikazu, bool, ZadejCisloRostliny, (int32_t n, QString& o), (n, o))
     FAKE_VOID(iDialogyPrikazu, UkazPoznamky, (tProjekt& p), (p))

@@ -390,6 +390,8 @@ void TObrazekVProjektuForm::showEvent(QShowEvent* e) {
         if (DalsiParametryPrvku->VlozitZeSchranky) frObrazek->VlozZeSchranky();
         if (const auto* img = std::any_cast<QImage>(&DalsiParametryPrvku->TmpObject))
             frObrazek->VlozGraphic(*img, DalsiParametryPrvku->PuvodniSirkaMm, DalsiParametryPrvku->PuvodniVyskaMm);
+        if (const auto* data = std::any_cast<QByteArray>(&DalsiParametryPrvku->TmpObject))
+            frObrazek->VlozGraphic(*data, DalsiParametryPrvku->PuvodniSirkaMm, DalsiParametryPrvku->PuvodniVyskaMm);
     }
     AktualizujPanelVzdalenosti();
     if (layout()) layout()->activate();

@@ -219,7 +219,12 @@ void TfrObrazekFrame::VlozZeSchranky() {
 
 void TfrObrazekFrame::VlozGraphic(const QImage& aObrazek, double aSirkaMm, double aVyskaMm) {
     if (aObrazek.isNull()) return;
-    fVlozenyObrazek.NastavRawData(tTypVlozenehoObrazku::tvoRastr, JakoPng(aObrazek));
+    VlozGraphic(JakoPng(aObrazek), aSirkaMm, aVyskaMm);
+}
+
+void TfrObrazekFrame::VlozGraphic(const QByteArray& aData, double aSirkaMm, double aVyskaMm) {
+    if (aData.isEmpty()) return;
+    fVlozenyObrazek.NastavRawData(tTypVlozenehoObrazku::tvoRastr, aData);
     fVlozenyObrazek.NastavPuvodniRozmery(int32_t(std::lround(aSirkaMm * 100)), int32_t(std::lround(aVyskaMm * 100)));
     fAktualizovatPriZavreni = true;
     Zmeneno();

@@ -30,6 +30,8 @@ public:
     /// A picture object handed over by the inserting code (a QImage), with
     /// its physical size in millimetres.
     void VlozGraphic(const QImage& aObrazek, double aSirkaMm, double aVyskaMm);
+    /// The same with a picture already encoded (JPEG or PNG), kept as it is.
+    void VlozGraphic(const QByteArray& aData, double aSirkaMm, double aVyskaMm);
     void SetAktualizovatPriZavreni(bool aHodnota) { fAktualizovatPriZavreni = aHodnota; }
     /// The file the user chose in the open dialog (aOtevrit does this after it).
     void OtevriSoubor(const QString& aSoubor);

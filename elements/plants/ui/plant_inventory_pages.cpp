@@ -22,6 +22,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "geodata/ui/gps_frame.h"
 #include "core/number_format.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/multi_selection_widgets.h"
@@ -159,11 +160,12 @@ void TfrInventarizaceRostliny::BudujDalsiStranky() {
     f2->addRow(QString::fromUtf8("Provozní bezpečnost:"), eProvozniBezpecnost);
     auto* gps = new QGroupBox(QString::fromUtf8("GPS souřadnice:"), p);
     gps->setObjectName(QStringLiteral("frGpsSouradnice"));
-    auto* lg = new QFormLayout(gps);
-    eGpsSirka = VytvorEdit(gps, "eGpsSirka", 200);
-    eGpsDelka = VytvorEdit(gps, "eGpsDelka", 200);
-    lg->addRow(QString::fromUtf8("Zeměpisná šířka:"), eGpsSirka);
-    lg->addRow(QString::fromUtf8("Zeměpisná délka:"), eGpsDelka);
+    auto* lg = new QVBoxLayout(gps);
+    frGps = new TfrGpsFrame(gps);
+    lg->addWidget(frGps);
+    // the dialog works with the frame's two edits directly
+    eGpsSirka = frGps->eGpsSirka;
+    eGpsDelka = frGps->eGpsDelka;
     f2->addRow(gps);
     eGpsPoziceAutomaticky =
         VytvorBox(p, "eGpsPoziceAutomaticky", "Nejsou-li GPS souřadnice zadané, určit je automaticky");

@@ -23,6 +23,7 @@
 
 #include "inventory/inventory_table.h"
 
+class TfrGpsFrame;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -103,6 +104,7 @@ public:
     QCheckBox* ePoskozeniKmene = nullptr;
     QCheckBox* ePoskozeniKoruny = nullptr;
     QLineEdit* eProvozniBezpecnost = nullptr;
+    TfrGpsFrame* frGps = nullptr;
     QLineEdit* eGpsSirka = nullptr;
     QLineEdit* eGpsDelka = nullptr;
     QCheckBox* eGpsPoziceAutomaticky = nullptr;

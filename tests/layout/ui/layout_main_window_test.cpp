@@ -217,6 +217,13 @@ TEST_F(LayoutMainWindow, ListSDvemaOblastmiSeveroukAMeritkemDoPdf) {
         vlastnik,
         [&](TExportPdfForm& d) {
             d.eTitul->setText(QString::fromUtf8("Návrh zahrady"));
+            // the dialog's choices reach the file: 10 mm around the sheet, the document information
+            for (QLineEdit* e : {d.eOkrajLevy, d.eOkrajHorni, d.eOkrajPravy, d.eOkrajDolni})
+                e->setText(QStringLiteral("10"));
+            d.eAutor->setText(QString::fromUtf8("Ing. Jana Kvítková"));
+            d.ePredmet->setText(QString::fromUtf8("Sadové úpravy"));
+            d.eKlicovaSlova->setPlainText(QString::fromUtf8("zahrada, výsadba"));
+            d.ePoExportuOtevrit->setChecked(false);
             PriModalnimDialogu<QFileDialog>(
                 vlastnik,
                 [&](QFileDialog& f) {
@@ -242,6 +249,10 @@ TEST_F(LayoutMainWindow, ListSDvemaOblastmiSeveroukAMeritkemDoPdf) {
         };
         EXPECT_TRUE(radek(QStringLiteral("^Page size:\\s+1191 x 842 pts"))) << info.toStdString();  // 420 x 297 mm
         EXPECT_TRUE(radek(QStringLiteral("^Creator:\\s+Florvane 6\\.28$"))) << info.toStdString();
+        EXPECT_TRUE(radek(QString::fromUtf8("^Title:\\s+Návrh zahrady$"))) << info.toStdString();
+        EXPECT_TRUE(radek(QString::fromUtf8("^Author:\\s+Ing. Jana Kvítková$"))) << info.toStdString();
+        EXPECT_TRUE(radek(QString::fromUtf8("^Subject:\\s+Sadové úpravy$"))) << info.toStdString();
+        EXPECT_TRUE(radek(QString::fromUtf8("^Keywords:\\s+zahrada, výsadba$"))) << info.toStdString();
         const QString t = RunOutsideProgram(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         EXPECT_TRUE(t.contains(QString::fromUtf8("Zahrada rodiny Novákových"))) << t.toStdString();
         for (const char* slovo : {"Ing. Jana Kvítková", "Zahrada Na Výsluní", "Sadové úpravy", "Investor",

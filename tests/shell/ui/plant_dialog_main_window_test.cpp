@@ -15,6 +15,8 @@
 // file and shows them again in the dialog; two beds with the same code as
 // a third warn of the duplicate.
 #include <QCheckBox>
+#include <QDir>
+#include <QToolButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
@@ -22,10 +24,17 @@
 #include <QRadioButton>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <cmath>
 
 #include "core/ui/colour_swatch.h"
+#include "elements/plants/ui/plant_inventory_pages.h"
+#include "geodata/gps_text.h"
+#include "geodata/position_services.h"
+#include "geodata/ui/gps_frame.h"
+#include "platform/location_source.h"
+#include "support/scripted_location_source.h"
 
 #include "core/number_format.h"
 #include "core/stream.h"
@@ -807,4 +816,61 @@ TEST_F(PlantDialogMainWindowTest, ANewVectorSymbolDrawnFromThePlantDialogBecomes
     EXPECT_NE(vlastni, standardni);
     UzivatelskeZnacky().clear();
     UzivatelskeZnacky().fZmenen = false;
+}
+
+TEST_F(PlantDialogMainWindowTest, TheTreesGpsFrameTakesTheComputersPositionFromItsSource) {
+    InstalujPrevodyGeodat();
+    tSkriptovanyZdrojPolohy zdroj;
+    SetZdrojPolohy(&zdroj);
+    A("aGpsPanel")->trigger();  // the GPS panel follows the computer's source
+    Obnov();
+    ASSERT_TRUE(zdroj.fPoloha);
+    tHlaseniPolohy h;
+    h.Sirka = 49.1951;
+    h.Delka = 16.6068;
+    h.Presnost = 5;
+    zdroj.fPoloha(h);
+    Obnov();
+    tRostlina* t = Strom(int16_t(Index("Tilia cordata")), 20, QStringLiteral("u kapličky"));
+    P().Deselect(&V());
+    P().Select(t, &V(), true);
+    Obnov();
+    bool videno = false;
+    QString sirka, delka;
+    PriDialogu<TRostlinaForm>(
+        [&](TRostlinaForm& d) {
+            ASSERT_NE(d.frInventarizace, nullptr);
+            TfrGpsFrame* gps = d.frInventarizace->frGps;
+            ASSERT_NE(gps, nullptr);
+            gps->bGpsAktualniPozice->click();
+            sirka = gps->eGpsSirka->text();
+            delka = gps->eGpsDelka->text();
+            if (QWidget* stranka = d.frInventarizace->pgInventarizace2) {
+                for (QWidget* w = stranka->parentWidget(); w; w = w->parentWidget())
+                    if (auto* karty = qobject_cast<QTabWidget*>(w)) {
+                        karty->setCurrentWidget(stranka);
+                        break;
+                    }
+                for (QWidget* w = stranka; w; w = w->parentWidget())
+                    if (auto* karty = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+                        karty->setCurrentWidget(w);
+                QApplication::processEvents();
+                UlozSnimek(d, QStringLiteral("plant_dialog_gps_frame.png"));
+                d.grab().save(QDir::temp().filePath(QStringLiteral("florvane_plant_gps_frame.png")));
+            }
+            QTest::mouseClick(d.OK, Qt::LeftButton);
+        },
+        videno);
+    A("aUpravitVlastnosti")->trigger();
+    Obnov();
+    A("aGpsPanel")->trigger();
+    Obnov();
+    SetZdrojPolohy(nullptr);
+    OdinstalujPrevodyGeodat();
+    ASSERT_TRUE(videno);
+    EXPECT_EQ(sirka, FormatGpsCoordinate(49.1951, 2) + QStringLiteral(" N"));
+    EXPECT_EQ(delka, FormatGpsCoordinate(16.6068, 2) + QStringLiteral(" E"));
+    EXPECT_NEAR(t->r->GpsPoziceSirkaRucne, 49.1951, 1e-6);
+    EXPECT_NEAR(t->r->GpsPoziceDelkaRucne, 16.6068, 1e-6);
+    EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << FakeUser().fWarnings.join(" | ").toStdString();
 }
