@@ -291,7 +291,7 @@ void TModelStromuForm::Vytvor() {
     auto* delic = new QSplitter(Qt::Horizontal, pHlavni);
     hlavni->addWidget(delic);
     auto* nastaveni = new QWidget(delic);
-    nastaveni->setMinimumWidth(417);
+    nastaveni->setMinimumWidth(470);
     nastaveni->setMaximumWidth(560);
     auto* sloupec = new QVBoxLayout(nastaveni);
     sloupec->setContentsMargins(4, 4, 4, 4);
@@ -373,13 +373,13 @@ void TModelStromuForm::Vytvor() {
     delic->addWidget(nastaveni);
     delic->addWidget(pNahled);
     delic->setStretchFactor(1, 1);
-    delic->setSizes({417, 800});
+    delic->setSizes({470, 800});
 
     // bottom panel
     auto* dolni = new QGridLayout;
     fDolniLayout->addLayout(dolni, 1);
     auto* napoveda = new QLabel(U("Levým tlačítkem můžete náhled posunout, pravým naklopit, kolečkem zvětšit/zmenšit."), pDolni);
-    dolni->addWidget(napoveda, 0, 0, 1, 4);
+    dolni->addWidget(napoveda, 0, 0, 1, 3);
     pUkoncil = new QLabel(pDolni);
     pUkoncil->setObjectName(QStringLiteral("pUkoncil"));
     pUkoncil->setToolTip(U("V kolika krocích byl výpočet dokončen?"));
@@ -402,7 +402,7 @@ void TModelStromuForm::Vytvor() {
     dolni->addWidget(eRostlinaNazev, 1, 1);
     dolni->addWidget(eRostlinaInfo, 1, 2);
     dolni->addWidget(eStavModelu, 1, 3);
-    dolni->addWidget(eCasVykresleni, 0, 4);
+    dolni->addWidget(eCasVykresleni, 0, 4, Qt::AlignRight);
     auto lista = [&](const char* popis, QLineEdit*& e, QSlider*& t, const char* je, const char* jt, int max, int r) {
         dolni->addWidget(new QLabel(U(popis), pDolni), r, 5);
         e = new QLineEdit(QStringLiteral("100"), pDolni);
@@ -486,6 +486,7 @@ QWidget* TModelStromuForm::VytvorStranku(int aStranka) {
         p.Edit = new QLineEdit(s);
         p.Edit->setObjectName(QLatin1String(jmeno));
         if (napoveda) p.Edit->setToolTip(U(napoveda));
+        p.Edit->setMinimumWidth(64);
         p.Edit->setMaximumWidth(90);
         if (vedle) {
             f->addWidget(new QLabel(QStringLiteral("x"), s), radek - 1, 2, Qt::AlignRight);
