@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSlider>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -24,7 +25,9 @@
 #include <QTimer>
 
 #include "canvas/texture_catalogue.h"
+#include "plantdb/plant_databank.h"
 #include "plantdb/plant_record.h"
+#include "plantdb/ui/plant_record_editor.h"
 #include "shell/builtin_textures.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
@@ -306,6 +309,53 @@ TEST_F(TreeModelEditorGl, ThePreviewShowsABroadleafTreeWithItsCrownAndGrid) {
         }
     EXPECT_LT(plnychMlady, plnych);
     f.reject();
+}
+
+TEST_F(TreeModelEditorGl, ThePlantRecordEditorOpensItForItsPlantAfterSavingItsChanges) {
+    PripravModel();
+    const QString cesta = fData.filePath(QStringLiteral("Dreviny.dat"));
+    WriteTestFile(cesta, TestBankBytes({fRostlina}));
+    tDreviny banka(cesta);
+    tDrevina zaznam = *banka.RStrom_P(0);
+    TDreviny1Form editor(&banka, nullptr);
+    editor.Nastav(&zaznam, 0, -1, false);
+    editor.show();
+    ASSERT_NE(editor.aModel3D, nullptr);
+    EXPECT_EQ(editor.aModel3D->toolTip(), U("Upravit či vytvořit 3D model rostliny"));
+    // a change not saved: "No" opens nothing
+    editor.zVyska->setText(QStringLiteral("20"));
+    FakeUser().fAnswers = {0};
+    bool videno = false;
+    {
+        QObject casovace;
+        PriModalnimDialogu<TModelStromuForm>(casovace, [](TModelStromuForm&) {}, videno);
+        QTest::mouseClick(editor.aModel3D, Qt::LeftButton);
+        EXPECT_FALSE(videno);
+    }
+    EXPECT_EQ(FakeUser().fQuestions.value(0),
+              U("Než budete pokračovat, musí být uloženy právě provedené změny. Mohu změny uložit?"));
+    // "Yes" saves the record, then the editor opens for it
+    FakeUser().Reset();
+    FakeUser().fAnswers = {1};
+    QString nazev, info;
+    bool jinaRostlina = true;
+    QObject casovace;
+    PriModalnimDialogu<TModelStromuForm>(
+        casovace,
+        [&](TModelStromuForm& f) {
+            nazev = f.eRostlinaNazev->text();
+            info = f.eRostlinaInfo->text();
+            jinaRostlina = f.aJinaRostlina->isEnabled();
+            f.reject();
+        },
+        videno);
+    QTest::mouseClick(editor.aModel3D, Qt::LeftButton);
+    EXPECT_TRUE(videno);
+    EXPECT_EQ(banka.RStrom_P(0)->Cha.Vyska, 2000);
+    EXPECT_EQ(nazev, QStringLiteral("Tilia cordata"));
+    EXPECT_TRUE(info.startsWith(U("Výška 20,00 m"))) << info.toStdString();
+    EXPECT_FALSE(jinaRostlina);
+    editor.close();
 }
 
 }  // namespace editor_modelu_gl_test
