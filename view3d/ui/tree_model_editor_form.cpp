@@ -1143,8 +1143,15 @@ void TModelStromuForm::KresliNahled(QPainter& p, const QRect& r) {
         *AktModelDefinice = d;
     }
     if (!GlPlatno) {
+        if (fBezOpenGL) {
+            // the warning came once; the preview stays empty
+            p.fillRect(r, pNahled->palette().color(QPalette::Window));
+            return;
+        }
         tWaitCursor kurzor;
+        fBezOpenGL = true;
         GlPlatno = std::make_unique<tGlCanvas>(r, 0);
+        fBezOpenGL = false;
     }
     tNahledModeluStromu n;
     n.Definice = AktModelDefinice.get();

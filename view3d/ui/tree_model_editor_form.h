@@ -226,6 +226,7 @@ private:
     QTimer* tmVypocet = nullptr;
     bool fProbihaVypocet = false;
     bool fZavirani = false;
+    bool fBezOpenGL = false;  ///< no OpenGL context could be made for the preview
     QImage fSnimek;
 };
 
