@@ -295,6 +295,12 @@ TEST_F(TreeModelEditorGl, ThePreviewShowsABroadleafTreeWithItsCrownAndGrid) {
     f.grab().save(Slozka() + QStringLiteral("/editor_foliage.png"));
     f.Stranky->setCurrentIndex(2);
     f.grab().save(Slozka() + QStringLiteral("/editor_attractors.png"));
+    f.Stranky->setCurrentIndex(0);
+    f.grab().save(Slozka() + QStringLiteral("/editor_textures.png"));
+    f.Stranky->setCurrentIndex(5);
+    f.grab().save(Slozka() + QStringLiteral("/editor_settings.png"));
+    f.Stranky->setCurrentIndex(1);
+    KontrolaRozvrzeni(f);
     // a younger tree is smaller in the preview
     f.aZobrazitKorunu->setChecked(false);
     f.aZobrazitMrizku->setChecked(false);

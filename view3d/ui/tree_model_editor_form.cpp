@@ -398,6 +398,8 @@ void TModelStromuForm::Vytvor() {
     eCasVykresleni = new QLabel(pDolni);
     eCasVykresleni->setObjectName(QStringLiteral("eCasVykresleni"));
     eCasVykresleni->setToolTip(U("Vykreslení jednoho snímku [ms]"));
+    eCasVykresleni->setMinimumWidth(80);
+    eCasVykresleni->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     dolni->addWidget(pUkoncil, 1, 0);
     dolni->addWidget(eRostlinaNazev, 1, 1);
     dolni->addWidget(eRostlinaInfo, 1, 2);
@@ -517,33 +519,33 @@ QWidget* TModelStromuForm::VytvorStranku(int aStranka) {
     switch (aStranka) {
         case 0: {  // Textury
             auto* kmen = new QGroupBox(U("Kmen"), s);
+            // a material group: the sample with its button and the check box "to be mended later"
+            auto skupina = [&](QGroupBox* g, TfrMaterialUkazkaFrame*& frame, tMaterial* m, const char* tlacitko,
+                               QCheckBox*& opravit, const char* jmeno, const char* text) {
+                auto* l = qobject_cast<QVBoxLayout*>(g->layout());
+                frame = new TfrMaterialUkazkaFrame(g);
+                frame->Nastav(m);
+                frame->Button1->setText(U(tlacitko));
+                frame->PoZmene = [this] { PozadujPrekresleni(); };
+                l->addWidget(frame);
+                opravit = new QCheckBox(U(text), g);
+                opravit->setObjectName(QLatin1String(jmeno));
+                l->addWidget(opravit);
+                f->addWidget(g, radek++, 0, 1, 4);
+            };
             auto* kl = new QVBoxLayout(kmen);
             ePouzitMaterialKmene = new QCheckBox(U("Pro zobrazení ve 3D použít zde zadaný materiál"), kmen);
             ePouzitMaterialKmene->setObjectName(QStringLiteral("ePouzitMaterialKmene"));
             ePouzitMaterialKmene->setToolTip(U("Pokud volbu vypnete, bude ve 3D použita barva kůry podle databanky"));
             kl->addWidget(ePouzitMaterialKmene);
-            matKmen = new TfrMaterialUkazkaFrame(kmen);
-            matKmen->Nastav(mKmen.get());
-            matKmen->Button1->setText(U("Kmen..."));
-            matKmen->PoZmene = [this] { PozadujPrekresleni(); };
-            kl->addWidget(matKmen);
-            eOpravitMaterialKmene = new QCheckBox(U("V budoucnu je třeba vzhled kmene ještě upravit"), kmen);
-            eOpravitMaterialKmene->setObjectName(QStringLiteral("eOpravitMaterialKmene"));
-            kl->addWidget(eOpravitMaterialKmene);
-            f->addWidget(kmen, radek++, 0, 1, 4);
+            skupina(kmen, matKmen, mKmen.get(), "Kmen...", eOpravitMaterialKmene, "eOpravitMaterialKmene",
+                    "V budoucnu je třeba vzhled kmene ještě upravit");
             par("Texturu opakovat max.:", "eTexturuKmeneOpakovatMax", "1-50", CeleCislo, 100, false,
                 FV_P(TexturuKmeneOpakovatMax), Cela, 1, 50);
             auto* listy = new QGroupBox(U("Olistění"), s);
-            auto* ll = new QVBoxLayout(listy);
-            matList = new TfrMaterialUkazkaFrame(listy);
-            matList->Nastav(mList.get());
-            matList->Button1->setText(U("Listy..."));
-            matList->PoZmene = [this] { PozadujPrekresleni(); };
-            ll->addWidget(matList);
-            eOpravitMaterialListu = new QCheckBox(U("V budoucnu je třeba vzhled olistění ještě upravit"), listy);
-            eOpravitMaterialListu->setObjectName(QStringLiteral("eOpravitMaterialListu"));
-            ll->addWidget(eOpravitMaterialListu);
-            f->addWidget(listy, radek++, 0, 1, 4);
+            new QVBoxLayout(listy);
+            skupina(listy, matList, mList.get(), "Listy...", eOpravitMaterialListu, "eOpravitMaterialListu",
+                    "V budoucnu je třeba vzhled olistění ještě upravit");
             popisek("Pokud v programu nenajdete texturu, která patří vybranému taxonu, zvolte prosím co nejpodobnější a "
                     "zapněte, že je třeba v budoucnu položku upravit.");
             for (QCheckBox* c : {ePouzitMaterialKmene, eOpravitMaterialKmene, eOpravitMaterialListu})
@@ -1189,7 +1191,7 @@ void TModelStromuForm::KresliNahled(QPainter& p, const QRect& r) {
     }
     p.drawImage(r.topLeft(), obraz);
     fSnimek = obraz;
-    if (n.CasVykresleniMs >= 0) eCasVykresleni->setText(QString::asprintf("%15.3f", n.CasVykresleniMs).trimmed());
+    if (n.CasVykresleniMs >= 0) eCasVykresleni->setText(QLocale().toString(n.CasVykresleniMs, 'f', 3));
 }
 
 QImage TModelStromuForm::SnimekNahledu() {
