@@ -156,9 +156,10 @@ TEST_F(TreeModelEditorGl, ClosingAsksOnlyAfterAGrowthParameterChanged) {
         f.reject();
         EXPECT_FALSE(f.isVisible());
         EXPECT_EQ(FakeUser().fQuestions.size(), c.Ptat ? 1 : 0) << (c.Edit ? c.Edit : "");
-        if (c.Ptat)
+        if (c.Ptat) {
             EXPECT_EQ(FakeUser().fQuestions.value(0),
                       U("Model rostliny byl změněn. Chcete jej uložit do databanky k rostlině Tilia cordata?"));
+        }
     }
     // Cancel keeps the window open; after a save nothing is asked
     TModelStromuForm f;

@@ -1061,8 +1061,9 @@ void TModelStromuForm::DokonciVypocet() {
     try {
         v = fVypocet.Vyzvedni();
     } catch (...) {
+        // shown by the exception boundary; not tried again by itself, or the
+        // same failure would come back every 400 ms
         AktModelPripravaJedince.reset();
-        PozadujPrepocet();
         throw;
     }
     AktModelPripravaJedince = std::move(v.Priprava);
