@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "canvas/texture_catalogue.h"
 #include "plantdb/plant_databank.h"
@@ -248,9 +249,18 @@ TEST_F(TreeModelEditorGl, AKeyPressStopsALongComputationWhileTheWindowAnswers) {
     EXPECT_FALSE(f.ePrubeh->isVisible());
     EXPECT_TRUE(f.tmObnov->isActive());  // a new computation once the input pauses
     f.tmObnov->stop();
-    f.Edit("eAtraktoryPocet")->setText(QStringLiteral("800"));
+    f.Edit("eAtraktoryPocet")->setText(QStringLiteral("20000"));
     f.Edit("ePrirustek")->setText(QStringLiteral("0,009"));
-    Dopocitej(f);
+    // the gauge follows the computation
+    int nejvic = 0;
+    t.restart();
+    while ((f.tmObnov->isActive() || f.ProbihaVypocet()) && t.elapsed() < 120000) {
+        if (f.ProbihaVypocet()) nejvic = std::max(nejvic, f.ePrubeh->value());
+        QApplication::processEvents();
+        QThread::msleep(2);
+    }
+    EXPECT_GT(nejvic, 0);
+    EXPECT_LE(nejvic, 1000);
     EXPECT_TRUE(f.pUkoncil->styleSheet().contains(QStringLiteral("#008000")));
     EXPECT_FALSE(f.eInfo->toPlainText().contains(U("přerušen")));
     f.reject();
@@ -275,6 +285,7 @@ TEST_F(TreeModelEditorGl, ThePreviewShowsABroadleafTreeWithItsCrownAndGrid) {
     f.aZobrazitOlisteni->setChecked(true);
     const QImage olisteny = f.SnimekNahledu();
     EXPECT_NE(holy, olisteny);
+    EXPECT_EQ(f.SnimekNahledu(), olisteny);  // the leaves lie the same in every frame
     // the trunk stands in the middle of the picture's lower part, the crown is wider above it
     const QRgb pozadi = olisteny.pixel(2, 2);
     auto sirka = [&](int y) {
@@ -315,6 +326,38 @@ TEST_F(TreeModelEditorGl, ThePreviewShowsABroadleafTreeWithItsCrownAndGrid) {
             plnychMlady += mlady.pixel(x, y) != pozadi;
         }
     EXPECT_LT(plnychMlady, plnych);
+    f.reject();
+}
+
+TEST_F(TreeModelEditorGl, TiltAndZoomStopAtTheirLimits) {
+    TModelStromuForm f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.aOtacetModel->setChecked(false);
+    QWidget* box = f.pxNahled;
+    auto tahni = [&](Qt::MouseButton b, QPoint od, QPoint kam) {
+        QTest::mousePress(box, b, {}, od);
+        QMouseEvent tah(QEvent::MouseMove, QPointF(kam), box->mapToGlobal(QPointF(kam)), Qt::NoButton, b, {});
+        QApplication::sendEvent(box, &tah);
+        QTest::mouseRelease(box, b, {}, kam);
+    };
+    tahni(Qt::RightButton, {100, 20}, {140, 180});
+    EXPECT_DOUBLE_EQ(f.NahledNaklon, 90);
+    EXPECT_DOUBLE_EQ(f.NahledOtoceni, 20);
+    tahni(Qt::RightButton, {100, 180}, {100, 20});
+    EXPECT_DOUBLE_EQ(f.NahledNaklon, 0);
+    tahni(Qt::LeftButton, {50, 50}, {80, 40});
+    EXPECT_EQ(f.PosunNahleduX, 30);
+    EXPECT_EQ(f.PosunNahleduY, -10);
+    EXPECT_EQ(f.focusWidget(), f.pNahled);
+    for (int i = 0; i < 40; ++i) f.aZvetsit->trigger();
+    EXPECT_DOUBLE_EQ(f.NahledZoom, 10);
+    for (int i = 0; i < 60; ++i) {
+        QWheelEvent kolo(QPointF(50, 50), box->mapToGlobal(QPointF(50, 50)), {}, QPoint(0, -120), Qt::NoButton, {},
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box, &kolo);
+    }
+    EXPECT_DOUBLE_EQ(f.NahledZoom, 0.1);
     f.reject();
 }
 

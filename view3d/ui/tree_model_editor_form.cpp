@@ -182,6 +182,11 @@ void tNahledModeluStromuBox::mouseMoveEvent(QMouseEvent* e) {
     fForm.PozadujPrekresleni();
 }
 
+void tNahledModeluStromuBox::wheelEvent(QWheelEvent* e) {
+    fForm.Kolecko(e->angleDelta().y());
+    e->accept();
+}
+
 void tNahledModeluStromuBox::mouseReleaseEvent(QMouseEvent* e) {
     mouseMoveEvent(e);
     fForm.TahneNahled = fForm.NaklapiNahled = false;
