@@ -326,6 +326,22 @@ TEST_F(TreeModelEditorGl, ThePreviewShowsABroadleafTreeWithItsCrownAndGrid) {
             plnychMlady += mlady.pixel(x, y) != pozadi;
         }
     EXPECT_LT(plnychMlady, plnych);
+    // at size 0 no tree is drawn, yet the axes and the metre grid show
+    f.aZobrazitKorunu->setChecked(true);
+    f.aZobrazitMrizku->setChecked(true);
+    f.tbZobrazitVelikost->setValue(0);
+    EXPECT_EQ(f.eZobrazitVelikost->text(), QStringLiteral("0"));
+    const QImage nic = f.SnimekNahledu();
+    int listu = 0, car = 0;
+    for (int y = 0; y < h; y += 2)
+        for (int x = 0; x < nic.width(); x += 2) {
+            const QColor c(nic.pixel(x, y));
+            if (nic.pixel(x, y) == pozadi) continue;
+            ++car;
+            listu += c.green() > c.red() + 30 && c.green() < 160;  // dark leaf green
+        }
+    EXPECT_GT(car, 100);
+    EXPECT_EQ(listu, 0);
     f.reject();
 }
 
