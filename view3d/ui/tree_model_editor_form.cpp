@@ -566,26 +566,22 @@ QWidget* TModelStromuForm::VytvorStranku(int aStranka) {
             par("Tloušťka kmene:", "eKmenyTloustka", "0,01-10", JakZadano, 6, true, FV_P(KmenyTloustka), Tloustka, -900,
                 900, 1, 5);
             {
-                auto ro = [&](QLineEdit*& e, const char* popis, const char* jmeno, const char* napoveda) {
+                // read-only boxes: the trunk as it will be shown, and the crown grid's fixed counts
+                auto ro = [&](const char* popis, const char* jmeno, const char* napoveda, const char* text) {
                     f->addWidget(new QLabel(U(popis), s), radek, 0);
-                    e = new QLineEdit(s);
-                    e->setObjectName(QLatin1String(jmeno));
+                    auto* e = new QLineEdit(QLatin1String(text), s);
+                    if (jmeno) e->setObjectName(QLatin1String(jmeno));
                     e->setReadOnly(true);
                     e->setToolTip(U(napoveda));
                     e->setMaximumWidth(90);
                     f->addWidget(e, radek++, 1);
+                    return e;
                 };
-                ro(eKmenMaxPrumer, "Zobrazený průměr:", "eKmenMaxPrumer", "Spočítaný průměr kmene tak, jak bude zobrazený");
-                ro(eKmenMaxObvod, "Zobrazený obvod:", "eKmenMaxObvod", "Spočítaný obvod kmene tak, jak bude zobrazený");
-            }
-            par("Náhodná chyba růstu [%]:", "eNahodnaChybaRustu", "0-90", Procenta, 3, true, FV_P(NahodnaChybaRustu));
-            for (auto [popis, hodnota] : {std::pair{"Počet pásů:", "25"}, {"Počet dílků:", "20"}}) {
-                f->addWidget(new QLabel(U(popis), s), radek, 0);
-                auto* e = new QLineEdit(QLatin1String(hodnota), s);
-                e->setReadOnly(true);
-                e->setToolTip(QStringLiteral("1-500"));
-                e->setMaximumWidth(90);
-                f->addWidget(e, radek++, 1);
+                eKmenMaxPrumer = ro("Zobrazený průměr:", "eKmenMaxPrumer", "Spočítaný průměr kmene tak, jak bude zobrazený", "");
+                eKmenMaxObvod = ro("Zobrazený obvod:", "eKmenMaxObvod", "Spočítaný obvod kmene tak, jak bude zobrazený", "");
+                par("Náhodná chyba růstu [%]:", "eNahodnaChybaRustu", "0-90", Procenta, 3, true, FV_P(NahodnaChybaRustu));
+                ro("Počet pásů:", nullptr, "1-500", "25");
+                ro("Počet dílků:", nullptr, "1-500", "20");
             }
             break;
         case 2:  // Atraktory
