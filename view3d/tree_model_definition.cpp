@@ -45,12 +45,18 @@ QString SlozkaDatModelu() {
     return SDelimiterem(s.SlozkaDat ? s.SlozkaDat() : NastaveniProjektu().SlozkaDat());
 }
 
-namespace {
 QString ZakladniSlozkaModelu() {
     const auto& s = SlozkyModeluStromu();
     return SDelimiterem(s.ZakladniSlozka ? s.ZakladniSlozka() : QString());
 }
-}  // namespace
+
+QString SouborModeluRostliny(uint16_t aZadal, uint16_t aCislo) {
+    const QString nazev = tModelStromuDefinice::NazevSouboruSModelem(aZadal, aCislo);
+    QString soubor = SlozkaDatModelu() + QStringLiteral("Modely01/") + nazev;
+    if (QFileInfo::exists(soubor)) return soubor;
+    soubor = ZakladniSlozkaModelu() + QStringLiteral("Modely00/") + nazev;
+    return QFileInfo::exists(soubor) ? soubor : QString();
+}
 
 tModelStromuDefinice::tModelStromuDefinice()
     : MaterialKmene(std::make_unique<tMaterial>()), MaterialListu(std::make_unique<tMaterial>()) {
@@ -281,10 +287,8 @@ bool tModelyStromuDefiniceCachePolozka::NactiZeSouboru(bool aVynutitNoveNacteni)
     using enum tModelyStromuDefiniceCacheStav;
     if (!aVynutitNoveNacteni && (Stav == msNeexistuje || Stav == msExistujeNacten)) return false;
     Definice.reset();
-    const QString nazev = tModelStromuDefinice::NazevSouboruSModelem(Zadal, Cislo);
-    QString soubor = SlozkaDatModelu() + QStringLiteral("Modely01/") + nazev;
-    if (!QFileInfo::exists(soubor)) soubor = ZakladniSlozkaModelu() + QStringLiteral("Modely00/") + nazev;
-    if (!QFileInfo::exists(soubor)) {
+    const QString soubor = SouborModeluRostliny(Zadal, Cislo);
+    if (soubor.isEmpty()) {
         Stav = msNeexistuje;
         return false;
     }
@@ -361,6 +365,11 @@ void tModelyStromuDefiniceCache::OdstranPolozku(uint16_t aZadal, uint16_t aCislo
     std::lock_guard<std::recursive_mutex> z(fZamek);
     const int i = NajdiPolozku(aZadal, aCislo, aProjekt);
     if (i >= 0) fPolozky.erase(fPolozky.begin() + i);
+}
+
+void tModelyStromuDefiniceCache::ZapomenRostlinu(uint16_t aZadal, uint16_t aCislo) {
+    std::lock_guard<std::recursive_mutex> z(fZamek);
+    std::erase_if(fPolozky, [&](const auto& p) { return p->Zadal == aZadal && p->Cislo == aCislo; });
 }
 
 void tModelyStromuDefiniceCache::Clear() {

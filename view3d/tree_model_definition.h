@@ -30,6 +30,11 @@ struct tSlozkyModeluStromu {
 tSlozkyModeluStromu& SlozkyModeluStromu();
 /// The data folder with a trailing delimiter (empty when none is known).
 QString SlozkaDatModelu();
+/// The base folder with a trailing delimiter (empty when none is known).
+QString ZakladniSlozkaModelu();
+/// The definition file of a plant: the user's in "Modely01", else the
+/// shipped one in "Modely00"; empty when neither exists.
+QString SouborModeluRostliny(uint16_t aZadal, uint16_t aCislo);
 
 #define FV_TREE_PARAM(Typ, Nazev, Vychozi, Min, Max)                                   \
 public:                                                                               \
@@ -164,6 +169,9 @@ public:
                                                           bool aNacist);
     tModelyStromuDefiniceCacheStav StavPolozky(uint16_t aZadal, uint16_t aCislo, const void* aProjekt, bool aNacist);
     void OdstranPolozku(uint16_t aZadal, uint16_t aCislo, const void* aProjekt);
+    /// Drops the items of a plant for every project, so the next lookup
+    /// reads its definition file again (after the editor saved it).
+    void ZapomenRostlinu(uint16_t aZadal, uint16_t aCislo);
     void PridejPolozku(std::unique_ptr<tModelyStromuDefiniceCachePolozka> aPolozka);
     int NajdiPolozku(uint16_t aZadal, uint16_t aCislo, const void* aProjekt) const;
     int Pocet() const { return static_cast<int>(fPolozky.size()); }

@@ -31,7 +31,9 @@
 #include "plantdb/ui/own_plant_photos.h"
 #include "plantdb/user_notes.h"
 #include "plantdb/vector_plant_shapes.h"
+#include "view3d/ui/tree_model_editor_form.h"
 #include "platform/errors.h"
+#include "platform/exception_boundary.h"
 #include "platform/user_interaction.h"
 
 namespace {
@@ -143,6 +145,12 @@ TDreviny1Form::TDreviny1Form(tDreviny* aBanka, tVlastniUdajeORostlinach* aPoznam
     rozm->addRow(U("Věk [r]:"), zVek = cislo("zVek"));
     rozm->addRow(U("Kvete od roku:"), zKveteOd = cislo("zKveteOd"));
     rozm->addRow(U("Do:"), zMalyDo = cislo("zMalyDo"));
+    aModel3D = new QPushButton(U("3D model"), pgZakladni);
+    aModel3D->setObjectName(QStringLiteral("aModel3D"));
+    aModel3D->setToolTip(U("Upravit či vytvořit 3D model rostliny"));
+    aModel3D->setAutoDefault(false);
+    connect(aModel3D, &QPushButton::clicked, this, Guarded([this] { Model3D(); }));
+    rozm->addRow(aModel3D);
     zg->addLayout(rozm, 1, 0);
 
     auto* obrazky = new QHBoxLayout;
@@ -593,6 +601,17 @@ bool TDreviny1Form::Sesbirej(tDrevina& r) {
     while (radky.size() > 1 && radky.last().trimmed().isEmpty()) radky.removeLast();
     wPopis = radky.join(QLatin1Char('\n'));
     return true;
+}
+
+void TDreviny1Form::Model3D() {
+    if (Zmeneno()) {
+        if (AskYesNoCancel(U("Než budete pokračovat, musí být uloženy právě provedené změny. Mohu změny uložit?")) != 1)
+            return;
+        if (!Uloz()) return;
+    }
+    TModelStromuForm f(this);
+    f.Nastav(d);
+    f.exec();
 }
 
 bool TDreviny1Form::Zmeneno() {

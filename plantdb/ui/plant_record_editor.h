@@ -39,6 +39,9 @@ public:
     /// Writes the record and the note when changed; false when the write failed (shown).
     bool Uloz();
     void VratitZmeny();
+    /// "3D model": saves the changes first (when the user agrees), then opens
+    /// the tree-model editor for the record.
+    void Model3D();
     void UpravKorunu(bool aDospela);
     void UpravRust();
     /// The colour grid of the twelve months of leaves, flowers and fruit.
@@ -68,6 +71,7 @@ public:
     QWidget *pxMesice, *pxList, *pxKvet, *pxPlod;
     QPlainTextEdit* ePopis;
     QPushButton *aPosunNahoru, *aPosunDolu, *aVratitZmeny, *aOk, *aStorno;
+    QPushButton* aModel3D = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

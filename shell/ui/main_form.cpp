@@ -110,6 +110,7 @@
 #include "net/cache/wms_cache.h"
 #include "layout/ui/layout_dialog_services.h"
 #include "view3d/ui/tree_model_batch_dialog.h"
+#include "view3d/ui/tree_model_editor_form.h"
 #include "view3d/ui/view_dialogs.h"
 #include "layout/ui/legend_window.h"
 #include "canvas/ui/report_preview.h"
@@ -432,6 +433,11 @@ void TMainForm::VytvorMenu() {
     // The price lists and the delivery forms of plants.
     Akce->NastavObsluhu(QStringLiteral("aCeniky"), [this] { OtevriCenikyRostlin(this); });
     Akce->NastavObsluhu(QStringLiteral("aSpecifikace"), [this] { OtevriSpecifikaceRostlin(this); });
+    // The tree-model editor without a plant; the views show a saved model at once.
+    Akce->NastavObsluhu(QStringLiteral("aModelStromu"), [this] {
+        OtevriEditorModeluStromu(this, AktivniProjekt(), Akce->Akce(u"aModelStromu")->icon());
+        for (tProjekt* p : Projekty()) p->PrekresliVsechny();
+    });
     // The trees of every databank plant with a model, computed in advance.
     Akce->NastavObsluhu(QStringLiteral("aModelStromuPriprava"),
                         [this] { OtevriPripravuModeluStromu(this, SluzbyRostlin().Banka(), SeminkoStromu3D()); });
