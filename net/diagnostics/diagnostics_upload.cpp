@@ -1,0 +1,105 @@
+#include "net/diagnostics/diagnostics_upload.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+#include <atomic>
+#include <stop_token>
+#include <thread>
+
+#include "core/stream.h"
+#include "net/diagnostics/computer_information.h"
+#include "platform/errors.h"
+#include "platform/http_client.h"
+#include "platform/main_thread_wait.h"
+#include "platform/settings_store.h"
+#include "platform/user_interaction.h"
+
+namespace {
+
+// The program's defaults of the two settings.
+const QString kVychoziServer = QStringLiteral("https://www.florvane.cz");
+const QString kVychoziKlic = QStringLiteral("zahradnipla628diagnostikapocit");
+
+QString Nastaveni(const char16_t* aHodnota, const QString& aVychozi) {
+    const std::optional<QString> v = SettingsStore().ReadString(QString::fromUtf16(kKlicDiagnostiky), QString::fromUtf16(aHodnota));
+    return v && !v->trimmed().isEmpty() ? v->trimmed() : aVychozi;
+}
+
+/// https anywhere, plain http only to this computer.
+bool BezpecnaAdresa(const QUrl& aUrl) {
+    if (!aUrl.isValid() || aUrl.host().isEmpty()) return false;
+    if (aUrl.scheme() == QLatin1String("https")) return true;
+    if (aUrl.scheme() != QLatin1String("http")) return false;
+    const QString h = aUrl.host().toLower();
+    return h == QLatin1String("localhost") || h == QLatin1String("::1") || QRegularExpression(QStringLiteral("^127(\\.\\d{1,3}){3}$")).match(h).hasMatch();
+}
+
+}  // namespace
+
+QString ServerDiagnostiky() {
+    QString s = Nastaveni(kHodnotaServerDiagnostiky, kVychoziServer);
+    while (s.endsWith(QLatin1Char('/'))) s.chop(1);
+    return s;
+}
+
+QString PristupovyKlicDiagnostiky() { return Nastaveni(kHodnotaKlicDiagnostiky, kVychoziKlic); }
+
+QString AdresaOdeslaniDiagnostiky() { return ServerDiagnostiky() + QStringLiteral("/zakaznik/diagnostika.php"); }
+
+bool OdesliDiagnostickaData(const QByteArray& aXml) {
+    const QString adresa = AdresaOdeslaniDiagnostiky();
+    if (!BezpecnaAdresa(QUrl(adresa)))
+        RaiseError(QStringLiteral("Diagnostické informace lze odeslat jen zabezpečeně (https); adresa serveru \"%1\" "
+                                  "to neumožňuje.")
+                       .arg(ServerDiagnostiky()));
+    tMultipartPart klic;
+    klic.Name = "QuvAuthorization";
+    klic.Data = PristupovyKlicDiagnostiky().toUtf8();
+    tMultipartPart soubor;
+    soubor.Name = "Soubor";
+    soubor.Data = aXml;
+    soubor.IsFile = true;
+    soubor.FileName = QStringLiteral("Data.xml");
+    soubor.ContentType = "text/xml";
+    const tMultipartBody telo = BuildMultipartBody({klic, soubor});
+
+    tHttpOptions volby;
+    volby.ConnectTimeout = std::chrono::milliseconds(30000);
+    volby.StallTimeout = std::chrono::milliseconds(30000);
+    volby.TotalTimeout = std::chrono::milliseconds(120000);
+    volby.MaxBodyBytes = 1 << 20;
+    volby.FollowRedirects = true;
+    volby.AcceptCompressed = false;
+    volby.Headers = {{"Accept-Charset", "utf-8"}};
+
+    // The request runs on a thread of its own while the main thread waits
+    // with the windows painting (no input reaches them meanwhile).
+    const tWaitCursor cekani;
+    std::stop_source zastavit;
+    volby.Stop = zastavit.get_token();
+    tMainThreadWake buzeni;
+    std::atomic<bool> hotovo{false};
+    tHttpResponse odpoved;
+    std::thread prenos([&] {
+        odpoved = HttpPost(adresa, telo.Body, telo.ContentType, volby);
+        hotovo = true;
+        buzeni.Ring();
+    });
+    if (!WaitOnMainThread([&] { return hotovo.load(); }, volby.TotalTimeout + std::chrono::seconds(5), &buzeni))
+        zastavit.request_stop();
+    prenos.join();
+    if (odpoved.Result != tHttpResult::Done)
+        RaiseError(QStringLiteral("Diagnostické informace se nepodařilo odeslat: %1").arg(odpoved.ErrorText));
+    if (!odpoved.IsSuccess())
+        RaiseError(QStringLiteral("Diagnostické informace se nepodařilo odeslat: server odpověděl chybou %1.")
+                       .arg(odpoved.StatusCode));
+    // the first byte of the answer; an empty answer counts as "0"
+    return !odpoved.Body.isEmpty() && odpoved.Body.at(0) == '1';
+}
+
+bool OdesliInformace(const tInformaceOPocitaci* aInfo) {
+    if (!aInfo) return false;
+    tMemoryStream xml;
+    aInfo->DejHodnotyXml(&xml);
+    return OdesliDiagnostickaData(xml.Data());
+}
