@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "elements/built/ui/builtin_picture_chooser.h"
 #include "net/cache/thumbnail_cache.h"
 #include "platform/clock.h"
 #include "support/fake_project_services.h"
@@ -159,6 +160,14 @@ TEST_F(MaleObrazky, WhatCannotBeMadeLeavesTheOutputAsItWas) {
     cache.DejMalyObrazek(o2, 32, puvodni);
     EXPECT_EQ(puvodni.get(), byl);
     EXPECT_EQ(ReadFileBytes(cesta), QByteArray("BM broken"));
+}
+
+TEST_F(MaleObrazky, ThePictureChoosersThumbnailsComeFromTheCache) {
+    const QString o = Obrazek("vestaveny.png", 300, 150, Qt::green);
+    const QImage nahled = NahledVestavenehoObrazku(o, 120);
+    EXPECT_EQ(nahled.size(), QSize(120, 60));
+    EXPECT_EQ(Miniatury().size(), 1);  // kept for the next run
+    EXPECT_GT(qGreen(nahled.pixel(60, 30)), 200);
 }
 
 // ---- the clean-up -------------------------------------------------------------
