@@ -46,6 +46,7 @@ def body_for(target, size):
 
 class Server(ThreadingHTTPServer):
     daemon_threads = True
+    request_queue_size = 128  # many workers connect at once
 
     def handle_error(self, request, client_address):
         pass  # a reset or a client that gave up: nothing to report

@@ -1,0 +1,12 @@
+#pragma once
+// The free memory of the computer, for caches that size themselves by it.
+#include <cstdint>
+
+struct tVolnaPamet {
+    int64_t Fyzicka = 0;     ///< physical memory available to programs, bytes
+    int64_t AdresniProstor = 0;  ///< address space left to this process, bytes
+};
+
+/// Read from the system now (/proc/meminfo "MemAvailable", the process's
+/// address-space limit less what it uses; no limit: the whole 47-bit space).
+tVolnaPamet VolnaPametPocitace();
