@@ -26,7 +26,10 @@ public:
     /// the error is thrown too.
     void Spust(std::function<void()> aPoKonci = {});
     /// The thread should stop at the next folder entry.
-    void ZadejUkonceni() { fUkoncit.store(true); }
+    void ZadejUkonceni() {
+        fUkoncit.store(true);
+        PriUkonceni();
+    }
     /// Waits until the thread has ended (nothing when it never started).
     void Pockej();
     /// ZadejUkonceni, then Pockej.
@@ -46,6 +49,9 @@ protected:
     virtual void Execute() = 0;
     /// True once a stop was asked for; Execute checks it between entries.
     bool Terminated() const { return fUkoncit.load(); }
+    /// Called with the stop request (any thread): passes it on to a
+    /// clean-up that keeps its own stop flag.
+    virtual void PriUkonceni() {}
 
 private:
     void Beh(std::function<void()> aPoKonci);

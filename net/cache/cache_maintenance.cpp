@@ -5,11 +5,13 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QStringList>
+#include <stdexcept>
 #include <optional>
 
 #include "core/atomic_save.h"
 #include "core/ini_file.h"
 #include "net/cache/cache_cleanup_thread.h"
+#include "net/cache/http_cache_cleanup.h"
 #include "net/cache/thumbnail_cache.h"
 #include "platform/clock.h"
 #include "platform/main_thread_dispatcher.h"
@@ -20,6 +22,24 @@ constexpr std::array kCache = {tCacheUdrzby::Http, tCacheUdrzby::Obrazky, tCache
 const QString kKlic = QStringLiteral("MinulyUklid");
 /// Thumbnails and snapshots older than two years go.
 constexpr int32_t kStariMiniaturDni = 730;
+
+/// The download cache's own clean-up run on the schedule's thread.
+class tUklidHttpCache final : public tUklidCacheVlakno {
+public:
+    tUklidHttpCache(const QString& aSlozka, int32_t aVelikostMB, int32_t aMaxStariDni)
+        : fUklid(aSlozka, aVelikostMB, aMaxStariDni) {}
+    ~tUklidHttpCache() override { StopAndWait(); }
+
+protected:
+    void Execute() override {
+        fUklid.Execute();
+        if (!fUklid.VseHotovo()) throw std::runtime_error("the download cache's clean-up did not complete");
+    }
+    void PriUkonceni() override { fUklid.Ukonci(); }
+
+private:
+    tHttpCacheUklid fUklid;
+};
 
 }  // namespace
 
@@ -163,7 +183,8 @@ void TdmUdrzba::VyridKonec(tCacheUdrzby aCache) {
 
 std::unique_ptr<tUklidCacheVlakno> TdmUdrzba::VytvorUklid(tCacheUdrzby aCache, const QString& aSlozka) {
     switch (aCache) {
-        case tCacheUdrzby::Http: return nullptr;
+        case tCacheUdrzby::Http:
+            return std::make_unique<tUklidHttpCache>(aSlozka, fNastaveni.HttpCacheVelikostMB(), fNastaveni.HttpCacheMaxStariDni());
         case tCacheUdrzby::Obrazky: return std::make_unique<tMaleObrazkyCacheUklid>(aSlozka, kStariMiniaturDni, false);
         case tCacheUdrzby::Snimky: return std::make_unique<tMaleObrazkyCacheUklid>(aSlozka, kStariMiniaturDni, true);
     }

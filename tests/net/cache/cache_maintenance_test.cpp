@@ -9,6 +9,7 @@
 // ini file keeps what else it holds.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -135,6 +136,27 @@ TEST_F(Udrzba, TheFirstStartWaitsFiveAndSixMinutesAndRecordsWhatWasDone) {
     EXPECT_FALSE(u.UklidExistuje(tCacheUdrzby::Obrazky));  // the finished one is freed
     Dorucit();
     EXPECT_TRUE(Zaznam("ModelStromuSnimkyCache").isValid());
+}
+
+TEST_F(Udrzba, TheDownloadCacheIsCleanedByItsOwnRulesOnItsSchedule) {
+    Slozka(tCacheUdrzby::Http);
+    const QString stary = fNastaveni.Data + "Http-c/server/stary.htp";
+    const QString novy = fNastaveni.Data + "Http-c/server/novy.htp";
+    for (const auto& [soubor, dni] : {std::pair{stary, 600}, std::pair{novy, 10}}) {
+        QDir().mkpath(QFileInfo(soubor).path());
+        ASSERT_TRUE(WriteFileBytes(soubor, "x"));
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.setFileTime(Now().addDays(-dni), QFileDevice::FileModificationTime);
+    }
+    TdmUdrzba u(fNastaveni);
+    FakeClock().SetNow(fNastaveni.Start.addSecs(301));
+    u.ProvedUdrzbu(false);
+    ASSERT_TRUE(u.UklidExistuje(tCacheUdrzby::Http));
+    Dorucit();
+    EXPECT_FALSE(QFile::exists(stary));  // older than the 500 days
+    EXPECT_TRUE(QFile::exists(novy));
+    EXPECT_TRUE(Zaznam("Http").isValid());
 }
 
 TEST_F(Udrzba, TheNextHttpCleanUpFollowsTheIntervalButNeverComesBeforeFiveMinutes) {
