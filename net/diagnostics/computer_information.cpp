@@ -19,7 +19,10 @@
 #include <limits>
 #include <optional>
 #include <pugixml.hpp>
+#include <cstring>
 #include <sstream>
+#include <type_traits>
+#include <variant>
 
 #include "canvas/gl_diagnostics_context.h"
 #include "core/random_generator.h"
@@ -36,6 +39,20 @@
 #ifndef GL_SHADING_LANGUAGE_VERSION
 #define GL_SHADING_LANGUAGE_VERSION 0x8B8C
 #endif
+
+/// One field of the report: its element, where it lives, and how the reader
+/// treats it (the format reads some fields only, and a missing text
+/// element empties the texts of some groups only).
+enum class tCteni : uint8_t { Necte, Cte, CteAPrazdniText };
+struct tPoleZpravy {
+    const char* Jmeno;
+    std::variant<uint16_t*, uint32_t*, int32_t*, int64_t*, bool*, QString*> Pole;
+    tCteni Cteni = tCteni::Cte;
+};
+struct tSkupinaZpravy {
+    const char* Jmeno;
+    std::vector<tPoleZpravy> Pole;
+};
 
 namespace {
 
@@ -152,6 +169,39 @@ void CtiBool(pugi::xml_node aSkupina, const char* aJmeno, bool& aPole) {
     if (!t) return;
     if (t->trimmed().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) aPole = true;
     if (t->trimmed().compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) aPole = false;
+}
+
+void ZapisPole(pugi::xml_node aSkupina, const tPoleZpravy& aPole) {
+    std::visit(
+        [&](auto* hodnota) {
+            using T = std::remove_pointer_t<decltype(hodnota)>;
+            if constexpr (std::is_same_v<T, QString>)
+                Pridej(aSkupina, aPole.Jmeno, *hodnota);
+            else if constexpr (std::is_same_v<T, bool>)
+                PridejBool(aSkupina, aPole.Jmeno, *hodnota);
+            else
+                Pridej(aSkupina, aPole.Jmeno, int64_t(*hodnota));
+        },
+        aPole.Pole);
+}
+
+void CtiPole(pugi::xml_node aSkupina, const tPoleZpravy& aPole) {
+    if (aPole.Cteni == tCteni::Necte) return;
+    std::visit(
+        [&](auto* hodnota) {
+            using T = std::remove_pointer_t<decltype(hodnota)>;
+            if constexpr (std::is_same_v<T, QString>) {
+                if (const std::optional<QString> t = Hodnota(aSkupina, aPole.Jmeno))
+                    *hodnota = *t;
+                else if (aPole.Cteni == tCteni::CteAPrazdniText)
+                    hodnota->clear();
+            } else if constexpr (std::is_same_v<T, bool>) {
+                CtiBool(aSkupina, aPole.Jmeno, *hodnota);
+            } else {
+                CtiCislo(aSkupina, aPole.Jmeno, *hodnota);
+            }
+        },
+        aPole.Pole);
 }
 
 }  // namespace
@@ -447,6 +497,44 @@ void tInformaceOPocitaci::PainterDeinicializace() {
 
 // ---- the report ---------------------------------------------------------------
 
+// The screens and the shading-language versions, which repeat, are written
+// and read apart.
+std::vector<tSkupinaZpravy> tInformaceOPocitaci::PoleZpravy(tInformaceOPocitaci& i) {
+    constexpr tCteni T = tCteni::CteAPrazdniText, N = tCteni::Necte;
+    return {
+        {"Cpu",
+         {{"CpuArchitektura", &i.fCpuArchitektura},
+          {"CpuArchitekturaText", &i.fCpuArchitekturaText, T},
+          {"CpuUroven", &i.fCpuUroven},
+          {"CpuRevize", &i.fCpuRevize},
+          {"CpuSse", &i.fCpuSse},
+          {"CpuPocet", &i.fCpuPocet},
+          {"CpuJmeno", &i.fCpuJmeno, T},
+          {"CpuIdentifikator", &i.fCpuIdentifikator, T}}},
+        {"Pamet", {{"PametFyzickaCelkem", &i.fPametFyzickaCelkem}, {"PametVirtualniCelkem", &i.fPametVirtualniCelkem}}},
+        {"Monitor", {}},
+        {"Windows",
+         {{"WindowsPlatform", &i.fWindowsPlatform},
+          {"WindowsMajorVersion", &i.fWindowsMajorVersion},
+          {"WindowsMinorVersion", &i.fWindowsMinorVersion},
+          {"WindowsBuildNumber", &i.fWindowsBuildNumber},
+          {"WindowsIs64bit", &i.fWindowsIs64bit},
+          {"WindowsJmeno", &i.fWindowsJmeno, T}}},
+        {"OpenGl",
+         {{"OpenGlVersion", &i.fOpenGlVersion, T},
+          {"OpenGlVendor", &i.fOpenGlVendor, T},
+          {"OpenGlRenderer", &i.fOpenGlRenderer, T},
+          {"OpenGlShadingLanguageVersion", &i.fOpenGlShadingLanguageVersion, T},
+          {"OpenGlMajorVersion", &i.fOpenGlMajorVersion},
+          {"OpenGlMinorVersion", &i.fOpenGlMinorVersion}}},
+        {"Direct2D",
+         {{"Direct2DPodporovano", &i.fPainterPodporovano},
+          {"DirectXVerze", &i.fPainterVerze, N},
+          {"Direct2DDeviceContext", &i.fPainterDeviceContext, N}}},
+        {"Produkt", {{"ProduktVerze", &i.fProduktVerze}, {"ProduktBits", &i.fProduktBits}}},
+    };
+}
+
 void tInformaceOPocitaci::DejHodnotyXml(tStream* aCil) const {
     if (!aCil) return;
     pugi::xml_document d;
@@ -455,63 +543,30 @@ void tInformaceOPocitaci::DejHodnotyXml(tStream* aCil) const {
     dekl.append_attribute("encoding") = "UTF-8";
     pugi::xml_node koren = d.append_child("Export");
     Pridej(koren, "Verze", 1);
-
-    pugi::xml_node cpu = koren.append_child("Cpu");
-    Pridej(cpu, "CpuArchitektura", fCpuArchitektura);
-    Pridej(cpu, "CpuArchitekturaText", fCpuArchitekturaText);
-    Pridej(cpu, "CpuUroven", fCpuUroven);
-    Pridej(cpu, "CpuRevize", fCpuRevize);
-    Pridej(cpu, "CpuSse", fCpuSse);
-    Pridej(cpu, "CpuPocet", fCpuPocet);
-    Pridej(cpu, "CpuJmeno", fCpuJmeno);
-    Pridej(cpu, "CpuIdentifikator", fCpuIdentifikator);
-
-    pugi::xml_node pamet = koren.append_child("Pamet");
-    Pridej(pamet, "PametFyzickaCelkem", fPametFyzickaCelkem);
-    Pridej(pamet, "PametVirtualniCelkem", fPametVirtualniCelkem);
-
-    pugi::xml_node monitor = koren.append_child("Monitor");
-    Pridej(monitor, "Pocet", int64_t(fMonitory.size()));
-    for (size_t i = 0; i < fMonitory.size(); ++i) {
-        const QByteArray jmeno = "Monitor" + QByteArray::number(qulonglong(i));
-        pugi::xml_node m = monitor.append_child(jmeno.constData());
-        PridejBool(m, "Primarni", fMonitory[i].Primarni);
-        Pridej(m, "Ppi", fMonitory[i].Ppi);
-        Pridej(m, "Sirka", fMonitory[i].Sirka);
-        Pridej(m, "Vyska", fMonitory[i].Vyska);
+    // the table points at the fields to read them too; writing only looks
+    for (const tSkupinaZpravy& g : PoleZpravy(const_cast<tInformaceOPocitaci&>(*this))) {
+        pugi::xml_node skupina = koren.append_child(g.Jmeno);
+        for (const tPoleZpravy& p : g.Pole) ZapisPole(skupina, p);
+        if (std::strcmp(g.Jmeno, "Monitor") == 0) {
+            Pridej(skupina, "Pocet", int64_t(fMonitory.size()));
+            for (size_t i = 0; i < fMonitory.size(); ++i) {
+                const QByteArray jmeno = "Monitor" + QByteArray::number(qulonglong(i));
+                pugi::xml_node m = skupina.append_child(jmeno.constData());
+                PridejBool(m, "Primarni", fMonitory[i].Primarni);
+                Pridej(m, "Ppi", fMonitory[i].Ppi);
+                Pridej(m, "Sirka", fMonitory[i].Sirka);
+                Pridej(m, "Vyska", fMonitory[i].Vyska);
+            }
+        }
+        if (std::strcmp(g.Jmeno, "OpenGl") == 0) {
+            pugi::xml_node glsl = skupina.append_child("OpenGlShadingLanguageVersions");
+            Pridej(glsl, "Pocet", fOpenGlShadingLanguageVersions.size());
+            for (qsizetype i = 0; i < fOpenGlShadingLanguageVersions.size(); ++i) {
+                const QByteArray jmeno = "OpenGlShadingLanguageVersions" + QByteArray::number(i);
+                Pridej(glsl, jmeno.constData(), fOpenGlShadingLanguageVersions[i]);
+            }
+        }
     }
-
-    pugi::xml_node sys = koren.append_child("Windows");
-    Pridej(sys, "WindowsPlatform", fWindowsPlatform);
-    Pridej(sys, "WindowsMajorVersion", fWindowsMajorVersion);
-    Pridej(sys, "WindowsMinorVersion", fWindowsMinorVersion);
-    Pridej(sys, "WindowsBuildNumber", fWindowsBuildNumber);
-    PridejBool(sys, "WindowsIs64bit", fWindowsIs64bit);
-    Pridej(sys, "WindowsJmeno", fWindowsJmeno);
-
-    pugi::xml_node gl = koren.append_child("OpenGl");
-    Pridej(gl, "OpenGlVersion", fOpenGlVersion);
-    Pridej(gl, "OpenGlVendor", fOpenGlVendor);
-    Pridej(gl, "OpenGlRenderer", fOpenGlRenderer);
-    Pridej(gl, "OpenGlShadingLanguageVersion", fOpenGlShadingLanguageVersion);
-    Pridej(gl, "OpenGlMajorVersion", fOpenGlMajorVersion);
-    Pridej(gl, "OpenGlMinorVersion", fOpenGlMinorVersion);
-    pugi::xml_node glsl = gl.append_child("OpenGlShadingLanguageVersions");
-    Pridej(glsl, "Pocet", fOpenGlShadingLanguageVersions.size());
-    for (qsizetype i = 0; i < fOpenGlShadingLanguageVersions.size(); ++i) {
-        const QByteArray jmeno = "OpenGlShadingLanguageVersions" + QByteArray::number(i);
-        Pridej(glsl, jmeno.constData(), fOpenGlShadingLanguageVersions[i]);
-    }
-
-    pugi::xml_node d2 = koren.append_child("Direct2D");
-    PridejBool(d2, "Direct2DPodporovano", fPainterPodporovano);
-    Pridej(d2, "DirectXVerze", fPainterVerze);
-    PridejBool(d2, "Direct2DDeviceContext", fPainterDeviceContext);
-
-    pugi::xml_node produkt = koren.append_child("Produkt");
-    Pridej(produkt, "ProduktVerze", fProduktVerze);
-    Pridej(produkt, "ProduktBits", fProduktBits);
-
     std::ostringstream text;
     d.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
     const std::string s = text.str();
@@ -531,44 +586,11 @@ void tInformaceOPocitaci::NactiHodnotyZXml(tStream* aZdroj) {
     int32_t verze = 0;
     CtiCislo(koren, "Verze", verze);
     if (verze < 0) return;
+    for (const tSkupinaZpravy& g : PoleZpravy(*this))
+        if (const pugi::xml_node skupina = FindXmlNodeByPath(koren, QString::fromLatin1(g.Jmeno)))
+            for (const tPoleZpravy& p : g.Pole) CtiPole(skupina, p);
 
-    if (const pugi::xml_node cpu = FindXmlNodeByPath(koren, QStringLiteral("Cpu"))) {
-        CtiCislo(cpu, "CpuArchitektura", fCpuArchitektura);
-        CtiText(cpu, "CpuArchitekturaText", fCpuArchitekturaText);
-        CtiCislo(cpu, "CpuUroven", fCpuUroven);
-        CtiCislo(cpu, "CpuRevize", fCpuRevize);
-        CtiCislo(cpu, "CpuSse", fCpuSse);
-        CtiCislo(cpu, "CpuPocet", fCpuPocet);
-        CtiText(cpu, "CpuJmeno", fCpuJmeno);
-        CtiText(cpu, "CpuIdentifikator", fCpuIdentifikator);
-    }
-    if (const pugi::xml_node pamet = FindXmlNodeByPath(koren, QStringLiteral("Pamet"))) {
-        CtiCislo(pamet, "PametFyzickaCelkem", fPametFyzickaCelkem);
-        CtiCislo(pamet, "PametVirtualniCelkem", fPametVirtualniCelkem);
-    }
-    if (const pugi::xml_node sys = FindXmlNodeByPath(koren, QStringLiteral("Windows"))) {
-        CtiCislo(sys, "WindowsPlatform", fWindowsPlatform);
-        CtiCislo(sys, "WindowsMajorVersion", fWindowsMajorVersion);
-        CtiCislo(sys, "WindowsMinorVersion", fWindowsMinorVersion);
-        CtiCislo(sys, "WindowsBuildNumber", fWindowsBuildNumber);
-        CtiBool(sys, "WindowsIs64bit", fWindowsIs64bit);
-        CtiText(sys, "WindowsJmeno", fWindowsJmeno);
-    }
-    if (const pugi::xml_node gl = FindXmlNodeByPath(koren, QStringLiteral("OpenGl"))) {
-        CtiText(gl, "OpenGlVersion", fOpenGlVersion);
-        CtiText(gl, "OpenGlVendor", fOpenGlVendor);
-        CtiText(gl, "OpenGlRenderer", fOpenGlRenderer);
-        CtiText(gl, "OpenGlShadingLanguageVersion", fOpenGlShadingLanguageVersion);
-        CtiCislo(gl, "OpenGlMajorVersion", fOpenGlMajorVersion);
-        CtiCislo(gl, "OpenGlMinorVersion", fOpenGlMinorVersion);
-    }
-    if (const pugi::xml_node d2 = FindXmlNodeByPath(koren, QStringLiteral("Direct2D")))
-        CtiBool(d2, "Direct2DPodporovano", fPainterPodporovano);
-    if (const pugi::xml_node produkt = FindXmlNodeByPath(koren, QStringLiteral("Produkt"))) {
-        if (const auto t = Hodnota(produkt, "ProduktVerze")) fProduktVerze = *t;
-        if (const auto t = Hodnota(produkt, "ProduktBits")) fProduktBits = *t;
-    }
-
+    // the screens by index, as many as the count says and as are there
     const pugi::xml_node monitor = FindXmlNodeByPath(koren, QStringLiteral("Monitor"));
     int32_t pocet = 0;
     if (monitor) CtiCislo(monitor, "Pocet", pocet);

@@ -21,6 +21,7 @@
 class QOpenGLContext;
 class QSurface;
 class tStream;
+struct tSkupinaZpravy;
 
 /// One screen of the desktop.
 struct tMonitorData {
@@ -138,6 +139,9 @@ public:
     void Podvrhni(const tPodvrh& p);
 
 private:
+    /// The plain fields of the report, in its order, for the writer and the reader.
+    static std::vector<tSkupinaZpravy> PoleZpravy(tInformaceOPocitaci& i);
+
     uint16_t fCpuArchitektura = 0;
     QString fCpuArchitekturaText;
     uint16_t fCpuUroven = 0;
