@@ -277,6 +277,16 @@ TEST(ZpravaOPocitaci, EachTwoDimensionalFrameMovesTheGraphOnePixel) {
             if (qGreen(prvni.pixel(x, y)) > 200 && qRed(prvni.pixel(x, y)) > 100) ++zelenych;
     EXPECT_GT(zelenych, 200);
     EXPECT_EQ(prvni.pixel(0, 0) & 0xFFFFFF, 0u);
+
+    // a restart (a screen of another density) goes on from the stored graph
+    tInformaceOPocitaci bezRestartu;
+    bezRestartu.PainterInicializace(QRect(0, 0, 200, 200));
+    for (int k = 0; k < 3; ++k) bezRestartu.PainterKrok();
+    i.PainterDeinicializace();
+    EXPECT_TRUE(i.PainterObraz().isNull());
+    i.PainterInicializace(QRect(0, 0, 200, 200));
+    i.PainterKrok();
+    EXPECT_EQ(i.PainterObraz(), bezRestartu.PainterObraz());
 }
 
 }  // namespace
