@@ -31,10 +31,11 @@ void tUklidCacheVlakno::Spust(std::function<void()> aPoKonci) {
     std::promise<int> priorita;
     std::future<int> vysledek = priorita.get_future();
     try {
-        fVlakno = std::thread([this, &priorita, aPoKonci = std::move(aPoKonci)]() mutable {
+        // the thread owns the promise: the caller may be gone from Spust as soon as it is set
+        fVlakno = std::thread([this, priorita = std::move(priorita), aPoKonci = std::move(aPoKonci)]() mutable {
             const int chyba = SnizPriorituVlakna() ? 0 : (errno ? errno : EPERM);
             if (chyba) fUkoncit.store(true);
-            priorita.set_value(chyba);  // the caller's promise is not touched after this
+            priorita.set_value(chyba);
             Beh(std::move(aPoKonci));
         });
     } catch (const std::system_error& e) {

@@ -22,6 +22,7 @@ constexpr std::array kCache = {tCacheUdrzby::Http, tCacheUdrzby::Obrazky, tCache
 const QString kKlic = QStringLiteral("MinulyUklid");
 /// Thumbnails and snapshots older than two years go.
 constexpr int32_t kStariMiniaturDni = 730;
+constexpr qint64 kNejvetsiIni = 1 << 20;
 
 /// The download cache's own clean-up run on the schedule's thread.
 class tUklidHttpCache final : public tUklidCacheVlakno {
@@ -141,13 +142,10 @@ void TdmUdrzba::Init() {
 void TdmUdrzba::NactiPristiUklid(tCacheUdrzby aCache) {
     QDateTime minuly;
     const QString soubor = SouborUdrzby();
-    if (!soubor.isEmpty() && QFileInfo::exists(soubor)) {
-        try {
-            minuly = CasZIni(tIniFile::FromFile(soubor).ReadString(SekceCache(aCache), kKlic));
-        } catch (const std::exception&) {
-            // unreadable: never cleaned
-        }
-    }
+    // a file that cannot be read, or one far larger than the three lines it
+    // holds, counts as never cleaned
+    if (QFile f(soubor); !soubor.isEmpty() && f.open(QIODevice::ReadOnly) && f.size() <= kNejvetsiIni)
+        minuly = CasZIni(tIniFile::FromBytes(f.readAll()).ReadString(SekceCache(aCache), kKlic));
     const QDateTime start = fNastaveni.ProgramSpusten();
     const QDateTime nejdrive = start.addSecs(aCache == tCacheUdrzby::Snimky ? 6 * 60 : 5 * 60);
     QDateTime dalsi;
@@ -165,7 +163,7 @@ void TdmUdrzba::ZaznamenejUklid(tCacheUdrzby aCache) {
     if (!soubor.isEmpty()) {
         try {
             QByteArray text;
-            if (QFile f(soubor); f.exists() && f.open(QIODevice::ReadOnly)) text = f.read(1 << 20);
+            if (QFile f(soubor); f.open(QIODevice::ReadOnly) && f.size() <= kNejvetsiIni) text = f.readAll();
             SaveFileAtomically(soubor, NastavHodnotuIni(text, SekceCache(aCache), kKlic, CasProIni(Now())), tZaloha::Bez);
         } catch (const std::exception&) {
             // not written: the next time is read from what the file holds
