@@ -164,6 +164,7 @@ tHttpResponse tCurlHttpClient::Send(const tHttpRequest& aRequest) {
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t.MaxBody));
     curl_easy_setopt(e, CURLOPT_USERAGENT, "Florvane/6.28");
     if (o.AcceptCompressed) curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    if (o.AllowCookies) curl_easy_setopt(e, CURLOPT_COOKIEFILE, "");  // in memory, for this request only
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &WriteBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &ReadHeader);

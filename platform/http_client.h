@@ -35,6 +35,7 @@ struct tHttpOptions {
     bool FollowRedirects = true;                      ///< to http and https addresses only
     int MaxRedirects = 8;
     bool AcceptCompressed = true;  ///< ask for and decode every encoding the client knows
+    bool AllowCookies = false;     ///< keep the cookies a server sets for the redirects of this request
     std::optional<tHttpProxy> Proxy;
     /// Basic credentials sent with the first request (empty name: none).
     QString UserName;

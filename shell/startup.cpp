@@ -32,6 +32,7 @@
 #include "layout/layout_services.h"
 #include "layout/plant_legend.h"
 #include "layout/print_layout_sheet.h"
+#include "net/cache/http_cache.h"
 #include "document/project_command_services.h"
 #include "document/project_services.h"
 #include "document/used_hatchings.h"
@@ -91,6 +92,16 @@ void NactiFotkyRostlin(const QString& aData) {
                                         zakladni.filePath(QStringLiteral("Fotky2.dat")), Slozky().Zakladni);
 }
 tProgramovaData gData;
+/// The program-wide HTTP cache, from the start's data files to the end.
+std::unique_ptr<tHttpCache> gHttpCache;
+
+/// The limits of the client and the proxy of the settings, read at each download.
+tHttpOptions VolbyStahovaniZKonfigurace() {
+    tHttpOptions o;
+    const tConfig& c = Config();
+    o.Proxy = ProxyZNastaveni(c.HttpProxyServer, c.HttpProxyPort, c.HttpProxyUser, c.HttpProxyPassword);
+    return o;
+}
 
 /// The plant elements' view of the program: the loaded databank and the
 /// configuration as it is now.
@@ -366,6 +377,11 @@ void NactiProgramovaData() {
     VDFtvary().Nacti(Slozky().Textury);
     // The user's own plan symbols.
     UzivatelskeZnacky().Nacti(data + QStringLiteral("Znacky.dat"));
+
+    // The HTTP cache after the user data files.
+    gHttpCache = std::make_unique<tHttpCache>(data + QStringLiteral("Http-c"));
+    gHttpCache->NastavVolbyStahovani(&VolbyStahovaniZKonfigurace);
+    NastavHttpCacheProgramu(gHttpCache.get());
 }
 
 void ZapisUzivatelskaData() {
@@ -394,6 +410,9 @@ void OverSluzby() {
 }
 
 void UvolniProgramovaData() {
+    // Waiting downloads are dropped and running ones stopped: the end is not held up by a server.
+    NastavHttpCacheProgramu(nullptr);
+    gHttpCache.reset();
     InstalujVestaveneObrazky(nullptr);
     VlozeneObrazky().Clear();
     UkonciJednotkuPrvku();

@@ -180,22 +180,19 @@ bool tHttpCache::NactiPolozkuCache(const QString& aSoubor, QString& aUrl, QStrin
     const int16_t verze = qFromLittleEndian<int16_t>(hlavicka + 4);
     const auto zbyva = [&] { return velikost - f.pos(); };
 
-    // Every length is checked against the bytes left before it is read.
-    int32_t lu = 0;
-    if (!CtiInt32(f, lu) || lu > zbyva()) return false;
-    QString url;
-    if (lu > 0) {
-        const QByteArray b = f.read(lu);
-        if (b.size() != lu) return false;
-        if (verze >= kVerzeSUrl) url = QString::fromUtf8(b);
-    }
-    int32_t lh = 0;
-    if (!CtiInt32(f, lh) || lh > zbyva()) return false;
-    QStringList hlavicky;
-    if (lh > 0) {
-        const QByteArray b = f.read(lh);
-        if (b.size() != lh) return false;
-        if (verze >= kVerzeSUrl && aHlavicka) hlavicky = QString::fromUtf8(b).split(QStringLiteral("\r\n"));
+    // Every length is checked against the bytes left before it is read; a
+    // length of 0 or below is an empty text.
+    const auto ctiText = [&](QByteArray& aBajty) {
+        int32_t delka = 0;
+        if (!CtiInt32(f, delka) || delka > zbyva()) return false;
+        aBajty = delka > 0 ? f.read(delka) : QByteArray();
+        return aBajty.size() == std::max(delka, 0);
+    };
+    QByteArray url, hlavicky;
+    if (!ctiText(url) || !ctiText(hlavicky)) return false;
+    if (verze < kVerzeSUrl) {  // older entries carry no texts worth reading
+        url.clear();
+        hlavicky.clear();
     }
     int32_t ld = 0;
     if (!CtiInt32(f, ld) || ld > zbyva() || ld < 0 || !aVystup) return false;
@@ -213,8 +210,8 @@ bool tHttpCache::NactiPolozkuCache(const QString& aSoubor, QString& aUrl, QStrin
         if (data.size() != ld) return false;
         *aVystup = std::move(data);
     }
-    aUrl = url;
-    if (aHlavicka) *aHlavicka = hlavicky;
+    aUrl = QString::fromUtf8(url);
+    if (aHlavicka) *aHlavicka = hlavicky.isEmpty() ? QStringList() : QString::fromUtf8(hlavicky).split(QStringLiteral("\r\n"));
     return true;
 }
 

@@ -169,6 +169,8 @@ tHttpCacheFrontaServery::~tHttpCacheFrontaServery() {
 }
 
 void tHttpCacheFrontaServery::PridejDoFronty(const QString& aServer, const QString& aPozadavek) {
+    // A queue made after the stop would run for ever after it: nothing is taken then.
+    if (fUkonceno) return;
     tHttpCacheFrontaServeru* f = Fronta(aServer);
     if (!f) {
         fFronty.push_back(std::make_unique<tHttpCacheFrontaServeru>(fHttpCache, fPredavka, aServer, fPocetVlaken));

@@ -137,6 +137,8 @@ public:
     tHttpCacheFrontaServery(const tHttpCacheFrontaServery&) = delete;
     tHttpCacheFrontaServery& operator=(const tHttpCacheFrontaServery&) = delete;
 
+    /// Adds the request to its server's queue, made when the server has none;
+    /// a stopped set takes nothing (a new queue would never be stopped).
     void PridejDoFronty(const QString& aServer, const QString& aPozadavek);
     /// Blocks the main thread until the request is finished, when its server
     /// has a queue that holds it. The finished workers are handed over

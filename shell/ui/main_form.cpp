@@ -109,6 +109,7 @@
 #include "shell/ui/project_window_manager.h"
 #include "layout/layout_commands.h"
 #include "layout/pdf_export.h"
+#include "net/cache/wms_cache.h"
 #include "layout/ui/layout_dialog_services.h"
 #include "view3d/ui/tree_model_batch_dialog.h"
 #include "view3d/ui/view_dialogs.h"
@@ -263,9 +264,8 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
         for (tProjekt* p : projekty) p->AnimaceStinuDalsiKrok(p == AktivniProjekt());
     }));
     fAnimaceStinu->Start(250);
-    // The WMS image cache's clean-up belongs to the download caches, which
-    // are not built yet: its tick finds nothing to do.
-    fSpravaCache = Clock().CreateTimer([] {});
+    // The decoded WMS tiles past their age or beyond the memory limit go.
+    fSpravaCache = Clock().CreateTimer([] { WmsCacheProgramu().ProvedUklid(); });
     fSpravaCache->Start(10000);
     fNastaveniUdrzby = std::make_unique<tNastaveniUdrzbyProgramu>();
     fDmUdrzba = std::make_unique<TdmUdrzba>(*fNastaveniUdrzby);

@@ -30,20 +30,7 @@ tHttpOptions ShortLimits() {
     return o;
 }
 
-/// One server for the suite: starting python takes longer than the tests.
-class HttpClient : public testing::Test {
-protected:
-    static void SetUpTestSuite() { gServer = new tFaultHttpServer; }
-    static void TearDownTestSuite() {
-        delete gServer;
-        gServer = nullptr;
-    }
-    void SetUp() override {
-        if (!fServer.Runs()) GTEST_SKIP() << "python3 is needed for the loopback server";
-    }
-    static inline tFaultHttpServer* gServer = nullptr;
-    tFaultHttpServer& fServer = *gServer;
-};
+class HttpClient : public tFaultHttpServerTest {};
 
 }  // namespace
 

@@ -6,9 +6,12 @@
 // project document's folders; the start-up check names every service that
 // nothing installed, in the error box and in the message log, and stops the
 // start; a configuration confirmed in the settings dialog reaches the
-// views, the drawing layer and the texture caches at once.
+// views, the drawing layer and the texture caches at once; the HTTP cache
+// lives on "Http-c" of the data folder from the data files to the end and
+// takes the proxy of the settings at each download.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -20,6 +23,7 @@
 #include "core/ini_file.h"
 #include "document/element_types.h"
 #include "document/project_services.h"
+#include "net/cache/http_cache.h"
 #include "elements/annotation/annotation_services.h"
 #include "elements/annotation/free_text.h"
 #include "platform/errors.h"
@@ -228,3 +232,25 @@ TEST_F(StartupTest, TheStartUpCheckNamesAServiceNobodyInstalledAndStops) {
 }
 
 }  // namespace
+
+TEST_F(StartupTest, TheHttpCacheLivesFromTheDataFilesToTheEnd) {
+    NactiKonfiguraciASlozky({});
+    ASSERT_TRUE(WriteFileBytes(Data() + "Dreviny.dat", TestBankBytes({TestPlant(1, 1, "Acer campestre", "javor babyka")})));
+    EXPECT_EQ(HttpCacheProgramu(), nullptr);
+    ASSERT_NO_THROW(NactiProgramovaData());
+    ASSERT_NE(HttpCacheProgramu(), nullptr);
+    EXPECT_EQ(HttpCacheProgramu()->HlavniSlozka(), Data() + "Http-c/");
+    EXPECT_TRUE(QFileInfo(Data() + "Http-c").isDir());
+    EXPECT_FALSE(HttpCacheProgramu()->VolbyStahovani().Proxy.has_value());
+    // a proxy set later counts for the next download
+    Config().HttpProxyServer = "proxy.firma.cz";
+    Config().HttpProxyPort = "osm";
+    Config().HttpProxyUser = "jan";
+    const tHttpOptions o = HttpCacheProgramu()->VolbyStahovani();
+    ASSERT_TRUE(o.Proxy.has_value());
+    EXPECT_EQ(o.Proxy->Host, "proxy.firma.cz");
+    EXPECT_EQ(o.Proxy->Port, 3128);
+    EXPECT_EQ(o.Proxy->UserName, "jan");
+    UvolniProgramovaData();
+    EXPECT_EQ(HttpCacheProgramu(), nullptr);
+}

@@ -2,6 +2,8 @@
 // The misbehaving loopback HTTP server of the download tests
 // (tests/support/fault_http_server.py), one process per fixture: slow
 // answers, stalls, resets, HTTP errors, truncated bodies, redirects.
+#include <gtest/gtest.h>
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -70,4 +72,20 @@ private:
     QProcess fProces;
     int fPort = 0;
     int fTlsPort = 0;
+};
+
+/// A fixture with one server for the whole suite (starting python takes
+/// longer than most tests); a test skips when python3 is missing.
+class tFaultHttpServerTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { gServer = new tFaultHttpServer; }
+    static void TearDownTestSuite() {
+        delete gServer;
+        gServer = nullptr;
+    }
+    void SetUp() override {
+        if (!fServer.Runs()) GTEST_SKIP() << "python3 is needed for the loopback server";
+    }
+    static inline tFaultHttpServer* gServer = nullptr;
+    tFaultHttpServer& fServer = *gServer;
 };

@@ -30,15 +30,11 @@ inline bool SetAgeDays(const QString& aCesta, double aDni) {
     return utime(aCesta.toLocal8Bit().constData(), &t) == 0;
 }
 
-class tHttpCacheFixture : public testing::Test {
+class tHttpCacheFixture : public tFaultHttpServerTest {
 protected:
-    static void SetUpTestSuite() { gServer = new tFaultHttpServer; }
-    static void TearDownTestSuite() {
-        delete gServer;
-        gServer = nullptr;
-    }
     void SetUp() override {
-        if (!fServer.Runs()) GTEST_SKIP() << "python3 is needed for the loopback server";
+        tFaultHttpServerTest::SetUp();
+        if (IsSkipped()) return;
         fCache = std::make_unique<tHttpCache>(fDir.filePath(QStringLiteral("Http-c")));
         fCache->NastavVolbyStahovani(&ShortDownloadLimits);
     }
@@ -52,8 +48,6 @@ protected:
         return n;
     }
 
-    static inline tFaultHttpServer* gServer = nullptr;
-    tFaultHttpServer& fServer = *gServer;
     QTemporaryDir fDir;
     std::unique_ptr<tHttpCache> fCache;
 };

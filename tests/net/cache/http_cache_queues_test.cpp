@@ -121,9 +121,14 @@ TEST_F(HttpCacheQueues, AStoppedQueueTakesNothing) {
     fCache->FrontaServery().UkonciCinnost(false);
     fCache->ZajistiStazeniDoCache(server, QStringLiteral("stop=2"), Z::HttpcAutomaticky, 14, 365);
     EXPECT_FALSE(fCache->FrontaServery().Fronta(server)->StavPozadavku(QStringLiteral("stop=2")).has_value());
+    // nor does a server that had no queue before the stop
+    const QString jiny = fServer.Url(QStringLiteral("/ok?other&"));
+    fCache->ZajistiStazeniDoCache(jiny, QStringLiteral("stop=3"), Z::HttpcAutomaticky, 14, 365);
+    EXPECT_EQ(fCache->FrontaServery().Fronta(jiny), nullptr);
     ASSERT_TRUE(FinishAll());
     EXPECT_TRUE(QFileInfo::exists(fCache->CestaKPolozce(server, QStringLiteral("stop=1"))));  // the running one finished
     EXPECT_EQ(HitsOf(QStringLiteral("stop=2")), 0);
+    EXPECT_EQ(HitsOf(QStringLiteral("stop=3")), 0);
 }
 
 TEST_F(HttpCacheQueues, TheEndStopsStalledDownloadsAtOnceAndDropsWaitingOnes) {

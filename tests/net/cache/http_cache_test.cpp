@@ -4,7 +4,8 @@
 // output alone; a fetch stores what it downloads and is found again in the
 // cache-only modes; the online and offline validities and the five minutes
 // of an empty answer hold; HTTP errors, stalls, resets and truncated bodies
-// against the loopback server leave no entry and end within their time-outs;
+// against the loopback server leave no entry and end within their time-outs
+// while the main thread sleeps;
 // an answer the caller's check refuses is not cached; a server's entries can
 // be removed.
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include "support/fault_http_server.h"
 #include "support/file_bytes.h"
 #include "support/http_cache_fixture.h"
+#include "support/thread_cpu_time.h"
 
 namespace {
 
@@ -209,8 +211,10 @@ TEST_F(HttpCache, FaultsOfTheServerLeaveNoEntryAndEndInTime) {
         const QString server = fServer.Url(QString::fromLatin1(cesta));
         QByteArray data("kept");
         const auto start = tSteady::now();
+        const double cpu = ThreadCpuSeconds();
         EXPECT_FALSE(fCache->StahniSoubor(server, QStringLiteral("tile=x"), data, Z::HttpcAutomaticky, 14, 365));
         EXPECT_LT(tSteady::now() - start, 3s);
+        EXPECT_LT(ThreadCpuSeconds() - cpu, 0.15) << "the main thread spun while the server stalled";
         EXPECT_TRUE(data.isEmpty());
         EXPECT_FALSE(QFileInfo::exists(fCache->CestaKPolozce(server, QStringLiteral("tile=x"))));
     }
