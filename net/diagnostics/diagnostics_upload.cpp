@@ -3,12 +3,15 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <atomic>
+#include <exception>
+#include <optional>
 #include <stop_token>
 #include <thread>
 
 #include "core/stream.h"
 #include "net/diagnostics/computer_information.h"
 #include "platform/errors.h"
+#include "net/diagnostics/http_client_wrapper.h"
 #include "platform/http_client.h"
 #include "platform/main_thread_wait.h"
 #include "platform/settings_store.h"
@@ -48,53 +51,49 @@ QString AdresaOdeslaniDiagnostiky() { return ServerDiagnostiky() + QStringLitera
 
 bool OdesliDiagnostickaData(const QByteArray& aXml) {
     const QString adresa = AdresaOdeslaniDiagnostiky();
+    const QString klic = PristupovyKlicDiagnostiky();
     if (!BezpecnaAdresa(QUrl(adresa)))
         RaiseError(QStringLiteral("Diagnostické informace lze odeslat jen zabezpečeně (https); adresa serveru \"%1\" "
                                   "to neumožňuje.")
                        .arg(ServerDiagnostiky()));
-    tMultipartPart klic;
-    klic.Name = "QuvAuthorization";
-    klic.Data = PristupovyKlicDiagnostiky().toUtf8();
-    tMultipartPart soubor;
-    soubor.Name = "Soubor";
-    soubor.Data = aXml;
-    soubor.IsFile = true;
-    soubor.FileName = QStringLiteral("Data.xml");
-    soubor.ContentType = "text/xml";
-    const tMultipartBody telo = BuildMultipartBody({klic, soubor});
-
-    tHttpOptions volby;
-    volby.ConnectTimeout = std::chrono::milliseconds(30000);
-    volby.StallTimeout = std::chrono::milliseconds(30000);
-    volby.TotalTimeout = std::chrono::milliseconds(120000);
-    volby.MaxBodyBytes = 1 << 20;
-    volby.FollowRedirects = true;
-    volby.AcceptCompressed = false;
-    volby.Headers = {{"Accept-Charset", "utf-8"}};
-
     // The request runs on a thread of its own while the main thread waits
     // with the windows painting (no input reaches them meanwhile).
     const tWaitCursor cekani;
     std::stop_source zastavit;
-    volby.Stop = zastavit.get_token();
+    tHttpOptions klient;
+    klient.Stop = zastavit.get_token();
+    klient.MaxBodyBytes = 1 << 20;
+    const QByteArray xml = aXml;
     tMainThreadWake buzeni;
     std::atomic<bool> hotovo{false};
-    tHttpResponse odpoved;
+    std::optional<tHttpResponse> odpoved;
+    std::exception_ptr chyba;
     std::thread prenos([&] {
-        odpoved = HttpPost(adresa, telo.Body, telo.ContentType, volby);
+        try {
+            odpoved = tMyHttp::OdesliHttpPostSeSoubory(&klient, adresa, QString(), {QStringLiteral("QuvAuthorization")},
+                                                       {klic}, {QStringLiteral("Soubor")}, {&xml},
+                                                       {QStringLiteral("Data.xml")});
+        } catch (...) {
+            chyba = std::current_exception();
+        }
         hotovo = true;
         buzeni.Ring();
     });
-    if (!WaitOnMainThread([&] { return hotovo.load(); }, volby.TotalTimeout + std::chrono::seconds(5), &buzeni))
-        zastavit.request_stop();
+    if (!WaitOnMainThread([&] { return hotovo.load(); }, std::chrono::minutes(3), &buzeni)) zastavit.request_stop();
     prenos.join();
-    if (odpoved.Result != tHttpResult::Done)
-        RaiseError(QStringLiteral("Diagnostické informace se nepodařilo odeslat: %1").arg(odpoved.ErrorText));
-    if (!odpoved.IsSuccess())
+    try {
+        if (chyba) std::rethrow_exception(chyba);
+    } catch (const tQuvError& e) {
+        RaiseError(QStringLiteral("Diagnostické informace se nepodařilo odeslat: %1").arg(e.Message()));
+    }
+    if (!odpoved || odpoved->Result != tHttpResult::Done)
+        RaiseError(QStringLiteral("Diagnostické informace se nepodařilo odeslat: %1")
+                       .arg(odpoved ? odpoved->ErrorText : HttpResultText(tHttpResult::Cancelled)));
+    if (!odpoved->IsSuccess())
         RaiseError(QStringLiteral("Diagnostické informace se nepodařilo odeslat: server odpověděl chybou %1.")
-                       .arg(odpoved.StatusCode));
+                       .arg(odpoved->StatusCode));
     // the first byte of the answer; an empty answer counts as "0"
-    return !odpoved.Body.isEmpty() && odpoved.Body.at(0) == '1';
+    return !odpoved->Body.isEmpty() && odpoved->Body.at(0) == '1';
 }
 
 bool OdesliInformace(const tInformaceOPocitaci* aInfo) {
