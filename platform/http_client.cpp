@@ -161,6 +161,8 @@ tHttpResponse tCurlHttpClient::Send(const tHttpRequest& aRequest) {
     curl_easy_setopt(e, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    const QByteArray duvere = o.TrustedCertificates.toLocal8Bit();
+    if (!duvere.isEmpty()) curl_easy_setopt(e, CURLOPT_CAINFO, duvere.constData());
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t.MaxBody));
     curl_easy_setopt(e, CURLOPT_USERAGENT, "Florvane/6.28");
     if (o.AcceptCompressed) curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");

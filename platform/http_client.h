@@ -36,6 +36,9 @@ struct tHttpOptions {
     int MaxRedirects = 8;
     bool AcceptCompressed = true;  ///< ask for and decode every encoding the client knows
     bool AllowCookies = false;     ///< keep the cookies a server sets for the redirects of this request
+    /// The certificates trusted instead of the system's (a PEM file); empty:
+    /// the system's. Verification itself is never turned off.
+    QString TrustedCertificates;
     std::optional<tHttpProxy> Proxy;
     /// Basic credentials sent with the first request (empty name: none).
     QString UserName;

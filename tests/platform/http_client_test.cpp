@@ -187,7 +187,7 @@ TEST_F(HttpClient, AProxyOfTheSettingsCarriesTheRequest) {
     EXPECT_TRUE(fServer.Hits().contains(QStringLiteral("http://mapy.example.invalid/echo")));
 }
 
-TEST(HttpClientTls, AnUntrustedCertificateIsRefused) {
+TEST(HttpClientTls, OnlyATrustedCertificateOverTls12OrLaterIsAccepted) {
     QTemporaryDir dir;
     const QString cert = dir.filePath(QStringLiteral("cert.pem"));
     const QString key = dir.filePath(QStringLiteral("key.pem"));
@@ -205,6 +205,15 @@ TEST(HttpClientTls, AnUntrustedCertificateIsRefused) {
     EXPECT_EQ(r.ErrorText, QString::fromUtf8("Zabezpečené spojení se serverem se nepodařilo ověřit."));
     // the plain port does not speak TLS: https there fails the handshake
     EXPECT_EQ(HttpGet(QStringLiteral("https://127.0.0.1:%1/ok").arg(server.Port()), ShortLimits()).Result,
+              tHttpResult::TlsFailed);
+    // trusted, the same server answers; over TLS older than 1.2 it is refused all the same
+    tHttpOptions o = ShortLimits();
+    o.TrustedCertificates = cert;
+    const tHttpResponse duvera = HttpGet(server.TlsUrl(QStringLiteral("/ok?size=7")), o);
+    EXPECT_TRUE(duvera.IsSuccess()) << duvera.ErrorText.toStdString();
+    EXPECT_EQ(duvera.Body, "/ok?siz");
+    if (server.OldTlsPort() == 0) GTEST_SKIP() << "the TLS library offers no TLS 1.1 server to refuse";
+    EXPECT_EQ(HttpGet(QStringLiteral("https://127.0.0.1:%1/ok").arg(server.OldTlsPort()), o).Result,
               tHttpResult::TlsFailed);
 }
 

@@ -20,13 +20,14 @@ public:
         fProces.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         fProces.start(QStringLiteral("python3"), args);
         if (!fProces.waitForStarted(10000)) return;
-        const int radku = aCertificate.isEmpty() ? 1 : 2;
+        const int radku = aCertificate.isEmpty() ? 1 : 3;
         for (int precteno = 0; precteno < radku && (fProces.canReadLine() || fProces.waitForReadyRead(10000));) {
             if (!fProces.canReadLine()) continue;
             const QByteArray radek = fProces.readLine().trimmed();
             ++precteno;
             if (radek.startsWith("PORT ")) fPort = radek.mid(5).toInt();
             if (radek.startsWith("TLSPORT ")) fTlsPort = radek.mid(8).toInt();
+            if (radek.startsWith("OLDTLSPORT ")) fOldTlsPort = radek.mid(11).toInt();
         }
     }
     ~tFaultHttpServer() {
@@ -46,6 +47,8 @@ public:
         return QStringLiteral("https://127.0.0.1:%1").arg(fTlsPort) + aPath;
     }
     int TlsPort() const { return fTlsPort; }
+    /// The port that speaks only TLS 1.0 and 1.1 (0 when none could be opened).
+    int OldTlsPort() const { return fOldTlsPort; }
     /// "http://127.0.0.1:<port>" followed by the path.
     QString Url(const QString& aPath = {}) const {
         return QStringLiteral("http://127.0.0.1:%1").arg(fPort) + aPath;
@@ -72,6 +75,7 @@ private:
     QProcess fProces;
     int fPort = 0;
     int fTlsPort = 0;
+    int fOldTlsPort = 0;
 };
 
 /// A fixture with one server for the whole suite (starting python takes

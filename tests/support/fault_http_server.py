@@ -4,7 +4,8 @@
 Started by a test (tests/support/fault_http_server.h); it prints "PORT <n>"
 on its first line and serves until its standard input closes (the test ends).
 With "--tls CERT KEY" it serves the same paths over TLS as well and prints
-"TLSPORT <n>" on the second line.
+"TLSPORT <n>" on the second line, and over TLS 1.0 and 1.1 only on the port
+of the third line "OLDTLSPORT <n>" (0 when the TLS library refuses them).
 
 Paths (the query gives the numbers):
   /ok?size=N&ms=M       200, N bytes (default 32) named after the full request, after M ms
@@ -29,6 +30,7 @@ import sys
 import threading
 import time
 import urllib.parse
+import warnings
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 LOCK = threading.Lock()
@@ -142,6 +144,7 @@ class Handler(BaseHTTPRequestHandler):
 
 
 def main():
+    warnings.filterwarnings("ignore", category=DeprecationWarning)  # the old TLS versions are the point
     server = Server(("127.0.0.1", 0), Handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     print("PORT %d" % server.server_address[1], flush=True)
@@ -152,6 +155,21 @@ def main():
         secure.socket = context.wrap_socket(secure.socket, server_side=True)
         threading.Thread(target=secure.serve_forever, daemon=True).start()
         print("TLSPORT %d" % secure.server_address[1], flush=True)
+        # the same over TLS 1.0 and 1.1 only, which clients must refuse
+        old = Server(("127.0.0.1", 0), Handler)
+        old_context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        old_port = 0
+        try:
+            old_context.set_ciphers("DEFAULT:@SECLEVEL=0")
+            old_context.minimum_version = ssl.TLSVersion.TLSv1
+            old_context.maximum_version = ssl.TLSVersion.TLSv1_1
+            old_context.load_cert_chain(sys.argv[2], sys.argv[3])
+            old.socket = old_context.wrap_socket(old.socket, server_side=True)
+            threading.Thread(target=old.serve_forever, daemon=True).start()
+            old_port = old.server_address[1]
+        except (ssl.SSLError, ValueError):
+            pass
+        print("OLDTLSPORT %d" % old_port, flush=True)
     sys.stdin.read()  # the test closes our input when it ends
     server.shutdown()
 
