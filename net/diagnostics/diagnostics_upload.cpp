@@ -14,19 +14,9 @@
 #include "net/diagnostics/http_client_wrapper.h"
 #include "platform/http_client.h"
 #include "platform/main_thread_wait.h"
-#include "platform/settings_store.h"
 #include "platform/user_interaction.h"
 
 namespace {
-
-// The program's defaults of the two settings.
-const QString kVychoziServer = QStringLiteral("https://www.florvane.cz");
-const QString kVychoziKlic = QStringLiteral("zahradnipla628diagnostikapocit");
-
-QString Nastaveni(const char16_t* aHodnota, const QString& aVychozi) {
-    const std::optional<QString> v = SettingsStore().ReadString(QString::fromUtf16(kKlicDiagnostiky), QString::fromUtf16(aHodnota));
-    return v && !v->trimmed().isEmpty() ? v->trimmed() : aVychozi;
-}
 
 /// https anywhere, plain http only to this computer.
 bool BezpecnaAdresa(const QUrl& aUrl) {
@@ -38,16 +28,6 @@ bool BezpecnaAdresa(const QUrl& aUrl) {
 }
 
 }  // namespace
-
-QString ServerDiagnostiky() {
-    QString s = Nastaveni(kHodnotaServerDiagnostiky, kVychoziServer);
-    while (s.endsWith(QLatin1Char('/'))) s.chop(1);
-    return s;
-}
-
-QString PristupovyKlicDiagnostiky() { return Nastaveni(kHodnotaKlicDiagnostiky, kVychoziKlic); }
-
-QString AdresaOdeslaniDiagnostiky() { return ServerDiagnostiky() + QStringLiteral("/zakaznik/diagnostika.php"); }
 
 bool OdesliDiagnostickaData(const QByteArray& aXml) {
     const QString adresa = AdresaOdeslaniDiagnostiky();
