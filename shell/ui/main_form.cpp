@@ -67,6 +67,8 @@
 #include "irrigation/ui/irrigation_element_dialogs.h"
 #include "irrigation/ui/utility_line_dialog.h"
 #include "irrigation/ui/sprinkler_catalogue_dialogs.h"
+#include "net/cache/cache_maintenance.h"
+#include "net/diagnostics/ui/computer_information_upload_form.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/plant_photo_sources.h"
 #include "plantdb/ui/plant_databank_browser.h"
@@ -85,6 +87,7 @@
 #include "platform/user_interaction.h"
 #include "shell/config.h"
 #include "shell/folders.h"
+#include "shell/maintenance_settings.h"
 #include "shell/message_log.h"
 #include "shell/single_instance.h"
 #include "shell/startup.h"
@@ -264,10 +267,11 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     }));
     fAnimaceStinu->Start(250);
     // The decoded WMS tiles past their age or beyond the memory limit go.
-    // The scheduled maintenance is not built yet: its tick finds nothing to do.
     fSpravaCache = Clock().CreateTimer([] { WmsCacheProgramu().ProvedUklid(); });
     fSpravaCache->Start(10000);
-    fUdrzba = Clock().CreateTimer([] {});
+    fNastaveniUdrzby = std::make_unique<tNastaveniUdrzbyProgramu>();
+    fDmUdrzba = std::make_unique<TdmUdrzba>(*fNastaveniUdrzby);
+    fUdrzba = Clock().CreateTimer([this] { fDmUdrzba->ProvedUdrzbu(false); });
     fUdrzba->Start(60000);
 
     fNabidniObnovu = [this](tNabidkyObnovy& nabidky) {
@@ -388,6 +392,10 @@ void TMainForm::VytvorMenu() {
         connect(RecFile[size_t(i)], &QAction::triggered, this, Guarded([this, i] { OtevriPosledni(i); }));
     Akce->NastavObsluhu(QStringLiteral("UlozKonfiguraci"), [this] { UlozKonfiguraciExecute(); });
     Akce->NastavObsluhu(QStringLiteral("aMoznosti"), [this] { aMoznostiExecute(); });
+    Akce->NastavObsluhu(QStringLiteral("aOdeslaniInformaciOPocitaci"), [this] {
+        TOdeslaniInformaciOPocitaciForm f(this);
+        f.exec();
+    });
     Akce->NastavObsluhu(QStringLiteral("aOtevritUkazku"), [this] { aOtevritUkazkuExecute(); });
     // The start panel: learning and testing open the plant quiz, which is not built yet.
     Akce->NastavObsluhu(QStringLiteral("aPrepinaciPanel"), [this] {
@@ -1119,7 +1127,9 @@ void TMainForm::aMoznostiExecute() {
         if (tDreviny* d = ProgramovaData().Dreviny.get(); d && int(d->AktJazyk()) != jazyk)
             d->ZmenJazykDatabanky(static_cast<tQuvJazyk>(jazyk));
     };
+    s.UklidCache = [this] { fDmUdrzba->ProvedUdrzbu(true); };
     s.PoZmeneKonfigurace = [this] {
+        fDmUdrzba->Init();  // the clean-up interval may have changed
         for (TZobrazeniForm* okno : fSpravce->SeznamOken()) okno->Pohled().PrepocitejPlatno(true);
         if (PosliPrikaz) PosliPrikaz(1097, 0);
         UpravMenu();
@@ -1139,6 +1149,10 @@ void TMainForm::UvodniObrazovkaPoStartu() {
     if (f.exec() != QDialog::Accepted) return;
     if (f.Vysledek == 1 && !JeSouborJizOtevren(f.VysledekSoubor, true)) FileOpen0(f.VysledekSoubor, false);
     if (f.Vysledek == 2) FileOpen0(QString(), false, f.VysledekData);
+}
+
+void TMainForm::NabidkaDiagnostikyPoStartu() {
+    if (TOdeslaniInformaciOPocitaciForm::JeNabidkaNaRade()) Akce->Proved(u"aOdeslaniInformaciOPocitaci");
 }
 
 void TMainForm::aOtevritUkazkuExecute() {

@@ -43,6 +43,8 @@ class tCenikyRostlinProgramu;
 class tNahledSestavUi;
 class iDialogyPrikazu;
 class tTimer;
+class TdmUdrzba;
+class tNastaveniUdrzbyProgramu;
 class tMyLocationObject;
 struct tMyLocationData;
 
@@ -145,6 +147,12 @@ public:
     /// After the first showing (the posted step): the welcome screen when it
     /// is due in this start, then what the user chose in it.
     void UvodniObrazovkaPoStartu();
+    /// After the first showing: the diagnostics window when "Diagnostika.dat"
+    /// says its offer is due ("Odeslání diagnostických informací").
+    void NabidkaDiagnostikyPoStartu();
+    /// The cache maintenance (the timer's every minute, the settings dialog's
+    /// clean-up at once).
+    TdmUdrzba& Udrzba() { return *fDmUdrzba; }
     /// "Otevřít ukázkový projekt...": the samples only; a chosen one opens.
     void aOtevritUkazkuExecute();
     /// The tool bars' icons for the density (0 or less: the window's monitor).
@@ -276,6 +284,8 @@ private:
     std::unique_ptr<tMyLocationObject> fPoloha;  ///< the current location behind the GPS panel
     std::unique_ptr<tTimer> fSpravaCache;   ///< clean-up of the WMS image cache (10 s)
     std::unique_ptr<tTimer> fUdrzba;        ///< the scheduled maintenance (60 s)
+    std::unique_ptr<tNastaveniUdrzbyProgramu> fNastaveniUdrzby;
+    std::unique_ptr<TdmUdrzba> fDmUdrzba;   ///< stops its clean-ups when the window goes
     bool InfoNew = false;
     tProjekt* InfoPrj = nullptr;
     QPointer<TZobrazeniForm> InfoOkno;

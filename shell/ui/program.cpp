@@ -89,7 +89,8 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
         okno.show();
         QTimer::singleShot(0, &okno, Guarded([&okno] {
             okno.PrvniZobrazeni();
-            // the welcome screen comes once the first showing has ended
+            // the diagnostics offer and then the welcome screen come once the first showing has ended
+            QTimer::singleShot(0, &okno, Guarded([&okno] { okno.NabidkaDiagnostikyPoStartu(); }));
             QTimer::singleShot(0, &okno, Guarded([&okno] { okno.UvodniObrazovkaPoStartu(); }));
         }));
         vysledek = QApplication::exec();

@@ -15,7 +15,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "canvas/image_object.h"
 #include "elements/built/builtin_pictures.h"
+#include "net/cache/thumbnail_cache.h"
 #include "platform/user_interaction.h"
 
 using vestavene_obrazky::tVlozenyObrazek;
@@ -43,8 +45,15 @@ QImage NahledVestavenehoObrazku(const QString& aSoubor, int aStrana) {
     const QString klic = aSoubor + QLatin1Char('|') + QString::number(aStrana);
     auto it = cache.find(klic);
     if (it != cache.end()) return *it;
-    QImage img(aSoubor);
-    if (!img.isNull()) img = img.scaled(aStrana, aStrana, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // the disk's thumbnail cache ("Img-c"), so the next run need not decode the originals
+    tFreeBitmap maly;
+    MaleObrazkyCache().DejMalyObrazek(aSoubor, aStrana, maly);
+    QImage img = maly ? FreeBitmapToImage(maly.get()) : QImage();
+    if (img.isNull()) {
+        // no data folder, or a picture only the image plugins read (a drawing)
+        img = QImage(aSoubor);
+        if (!img.isNull()) img = img.scaled(aStrana, aStrana, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
     cache.insert(klic, img);
     return img;
 }

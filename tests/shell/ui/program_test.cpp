@@ -36,6 +36,8 @@ protected:
         for (const char* d : {"bin", "Data", "Textury"}) QDir().mkpath(fBase + d);
         // the user has seen this version's news and turned the welcome screen off
         ASSERT_TRUE(WriteFileBytes(fBase + "Data/QUV.VER", "628\n"));
+        // and has answered the diagnostics offer for good (2999-12-31)
+        ASSERT_TRUE(WriteFileBytes(fBase + "Data/Diagnostika.dat", QByteArray::fromHex("b70b0c001f00")));
         SettingsStore().WriteBool("SOFTWARE\\QUV\\WelcomeScreen", "Enabled", false);
     }
     void TearDown() override { Slozky() = {}; }

@@ -1,0 +1,199 @@
+#include "net/cache/thumbnail_cache.h"
+
+#include <FreeImage.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+
+#include "core/atomic_save.h"
+#include "core/byte_utils.h"
+#include "document/project_services.h"
+#include "platform/clock.h"
+
+namespace {
+
+/// The largest side of a thumbnail, and the most pixels of an original the
+/// cache decodes: a hostile size or picture gives no thumbnail instead of
+/// gigabytes of memory.
+constexpr int32_t kNejvetsiMiniatura = 4096;
+constexpr int64_t kNejviceBoduOriginalu = int64_t(1) << 28;
+
+FREE_IMAGE_FORMAT FormatSouboru(const QByteArray& aJmeno) {
+    FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(aJmeno.constData(), 0);
+    if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(aJmeno.constData());
+    if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) return FIF_UNKNOWN;
+    return fif;
+}
+
+/// Loads a picture file; none when it cannot be read or is too large.
+tFreeBitmap NactiObrazek(const QString& aSoubor) {
+    const QByteArray jmeno = QFile::encodeName(aSoubor);
+    const FREE_IMAGE_FORMAT fif = FormatSouboru(jmeno);
+    if (fif == FIF_UNKNOWN) return nullptr;
+    if (FreeImage_FIFSupportsNoPixels(fif)) {
+        const tFreeBitmap hlavicka(FreeImage_Load(fif, jmeno.constData(), FIF_LOAD_NOPIXELS));
+        if (!hlavicka) return nullptr;
+        if (int64_t(FreeImage_GetWidth(hlavicka.get())) * FreeImage_GetHeight(hlavicka.get()) > kNejviceBoduOriginalu)
+            return nullptr;
+    }
+    return tFreeBitmap(FreeImage_Load(fif, jmeno.constData(), 0));
+}
+
+enum class tDruhPolozky : uint8_t { Zadna, Soubor, Slozka };
+struct tStavPolozky {
+    tDruhPolozky Druh = tDruhPolozky::Zadna;
+    QDateTime Zapsano;  ///< the entry's own last write (a link's, not its target's)
+};
+
+/// What a folder entry is, without following a symbolic link (a link counts
+/// as a file: it is deleted, never walked).
+tStavPolozky StavPolozky(const QString& aCesta) {
+    struct stat st {};
+    if (lstat(QFile::encodeName(aCesta).constData(), &st) != 0) return {};
+    tStavPolozky s;
+    s.Druh = S_ISDIR(st.st_mode) ? tDruhPolozky::Slozka : tDruhPolozky::Soubor;
+    s.Zapsano = QDateTime::fromMSecsSinceEpoch(int64_t(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
+    return s;
+}
+
+}  // namespace
+
+void tFreeImageUvolneni::operator()(FIBITMAP* b) const {
+    if (b) FreeImage_Unload(b);
+}
+
+int tMalyObrazekCache::Compare(const QString& aSoubor, int32_t aVelikost) const {
+    const int c = aSoubor.compare(fPuvodniSoubor, Qt::CaseSensitive);
+    if (c != 0) return c < 0 ? -1 : 1;
+    return aVelikost < fPozadovanaVelikost ? -1 : aVelikost > fPozadovanaVelikost ? 1 : 0;
+}
+
+double tMalyObrazekCache::DatumJakoCislo(const QDateTime& aCas) {
+    const QDateTime mistni = aCas.toLocalTime();
+    return double(QDate(1899, 12, 30).daysTo(mistni.date())) + double(mistni.time().msecsSinceStartOfDay()) / 86400000.0;
+}
+
+QString tMalyObrazekCache::DejNazevMiniatury(const QString& aSoubor, int32_t aVelikost) {
+    const QFileInfo info(aSoubor);
+    if (aSoubor.isEmpty() || !info.exists()) return {};
+    const QDateTime zmena = info.lastModified();
+    if (!zmena.isValid()) return {};
+    const double cislo = DatumJakoCislo(zmena);
+    uint64_t bity = 0;
+    std::memcpy(&bity, &cislo, sizeof bity);
+    QByteArray bajty(8, '\0');
+    for (int i = 0; i < 8; ++i) bajty[i] = char((bity >> (8 * i)) & 0xFF);  // memory order of the platform's double
+    const QString text = aSoubor + QLatin1Char('-') + BytesToHex(bajty, 8) + QLatin1Char('-') + QString::number(aVelikost);
+    return DigestToGroupedHex(Sha1OfBytes(text.toUtf8()));
+}
+
+QString tMalyObrazekCache::DejCestuKMiniature(const QString& aSoubor, int32_t aVelikost) {
+    const QString nazev = DejNazevMiniatury(aSoubor, aVelikost);
+    const QString data = NastaveniProjektu().SlozkaDat();
+    if (nazev.isEmpty() || data.isEmpty()) return {};
+    return QDir(data).filePath(QStringLiteral("Img-c/") + nazev + QStringLiteral(".bmp"));
+}
+
+void tMalyObrazekCache::VytvorSoubor(const QString& aCesta) const {
+    if (!QFileInfo(fPuvodniSoubor).isFile()) return;
+    const tFreeBitmap original = NactiObrazek(fPuvodniSoubor);
+    if (!original) return;
+    const int w = int(FreeImage_GetWidth(original.get())), h = int(FreeImage_GetHeight(original.get()));
+    if (w <= 0 || h <= 0) return;
+    // a smaller picture is enlarged; halves round to the even pixel
+    const double faktor = double(fPozadovanaVelikost) / double(std::max(w, h));
+    const int nw = std::max(1, int(std::nearbyint(w * faktor))), nh = std::max(1, int(std::nearbyint(h * faktor)));
+    const tFreeBitmap maly(FreeImage_Rescale(original.get(), nw, nh, FILTER_BICUBIC));
+    if (!maly) return;
+    FIMEMORY* pamet = FreeImage_OpenMemory(nullptr, 0);
+    if (!pamet) return;
+    QByteArray bajty;
+    if (FreeImage_SaveToMemory(FIF_BMP, maly.get(), pamet, 0)) {
+        BYTE* data = nullptr;
+        DWORD delka = 0;
+        if (FreeImage_AcquireMemory(pamet, &data, &delka)) bajty = QByteArray(reinterpret_cast<const char*>(data), qsizetype(delka));
+    }
+    FreeImage_CloseMemory(pamet);
+    if (bajty.isEmpty() || !QDir().mkpath(QFileInfo(aCesta).path())) return;
+    try {
+        SaveFileAtomically(aCesta, bajty, tZaloha::Bez);
+    } catch (const std::exception&) {
+        // no thumbnail file: the picture is made again the next run
+    }
+}
+
+FIBITMAP* tMalyObrazekCache::MalyObrazek() {
+    if (!fInicializovan) {
+        fInicializovan = true;  // each (file, size) is tried once per run
+        if (fPozadovanaVelikost > 0 && fPozadovanaVelikost <= kNejvetsiMiniatura) {
+            const QString cesta = DejCestuKMiniature(fPuvodniSoubor, fPozadovanaVelikost);
+            if (!cesta.isEmpty()) {
+                if (!QFileInfo::exists(cesta)) VytvorSoubor(cesta);
+                if (QFileInfo::exists(cesta))
+                    fMalyObrazek.reset(FreeImage_Load(FIF_BMP, QFile::encodeName(cesta).constData(), 0));
+            }
+        }
+    }
+    return fMalyObrazek.get();
+}
+
+void tMaleObrazkyCache::DejMalyObrazek(const QString& aPuvodniSoubor, int32_t aPozadovanaVelikost, tFreeBitmap& aVystup) {
+    if (aPozadovanaVelikost <= 0) {
+        aVystup.reset();
+        return;
+    }
+    const auto it = std::lower_bound(fPolozky.begin(), fPolozky.end(), 0, [&](const auto& p, int) {
+        return p->Compare(aPuvodniSoubor, aPozadovanaVelikost) > 0;  // the entry sorts before the key
+    });
+    tMalyObrazekCache* polozka = nullptr;
+    if (it != fPolozky.end() && (*it)->Compare(aPuvodniSoubor, aPozadovanaVelikost) == 0)
+        polozka = it->get();
+    else
+        polozka = fPolozky.insert(it, std::make_unique<tMalyObrazekCache>(aPuvodniSoubor, aPozadovanaVelikost))->get();
+    if (FIBITMAP* b = polozka->MalyObrazek())
+        if (FIBITMAP* kopie = FreeImage_Clone(b)) aVystup.reset(kopie);
+}
+
+tMaleObrazkyCache& MaleObrazkyCache() {
+    static tMaleObrazkyCache cache;
+    return cache;
+}
+
+tMaleObrazkyCacheUklid::tMaleObrazkyCacheUklid(const QString& aSlozka, int32_t aMaxStariDni, bool aMazatRekurzivne)
+    : fSlozka(aSlozka),
+      fMaxStariDni(std::clamp(aMaxStariDni, -1, 3650)),
+      fMazatRekurzivne(aMazatRekurzivne),
+      fDnesek(Now()) {
+    while (fSlozka.size() > 1 && fSlozka.endsWith(QLatin1Char('/'))) fSlozka.chop(1);
+}
+
+void tMaleObrazkyCacheUklid::Execute() {
+    // -1 puts the limit at tomorrow: every file goes
+    Projdi(fSlozka, fDnesek.addDays(-fMaxStariDni));
+}
+
+void tMaleObrazkyCacheUklid::Projdi(const QString& aSlozka, const QDateTime& aHranice) {
+    namespace fs = std::filesystem;
+    std::error_code chyba;
+    fs::directory_iterator it(fs::path(QFile::encodeName(aSlozka).toStdString()), chyba);
+    if (chyba) throw fs::filesystem_error("list", chyba);
+    for (const fs::directory_iterator konec; it != konec; it.increment(chyba)) {
+        if (Terminated()) return;
+        const fs::path cesta = it->path();
+        const QString jmeno = QFile::decodeName(QByteArray::fromStdString(cesta.string()));
+        const tStavPolozky stav = StavPolozky(jmeno);
+        if (stav.Druh == tDruhPolozky::Slozka) {
+            // a link is never followed: it could lead out of the cache
+            if (fMazatRekurzivne) Projdi(jmeno, aHranice);
+        } else if (stav.Druh != tDruhPolozky::Zadna && stav.Zapsano < aHranice) {
+            QFile::remove(jmeno);  // one that cannot be deleted stays
+        }
+    }
+    if (chyba) throw fs::filesystem_error("list", chyba);
+}
