@@ -18,6 +18,8 @@
 #include "elements/plants/plant_symbols.h"
 #include "plantdb/plant_data.h"
 #include "plantdb/plant_record.h"
+#include "view3d/vector_plant_drawings.h"
+#include "elements/plants/woody_plant_3d.h"
 
 void DrawPerennialGL(tPlatno& Kde, int aMesic, double sx, double sy, TAlphaColor aListy, TAlphaColor aKvety, bool,
                      const tDrevina* d, bool aZima) {
@@ -68,7 +70,24 @@ void tKvetina::Zobraz_GL(tPlatno& Kde) {
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glTranslated(X, NadTerenem + zaklad, -Y);
-    // vector drawings of perennials are not drawn yet: every perennial is its clump
+    // the plant's vector drawing standing upright and facing the viewer, in
+    // flower in its flowering months; a plant without one is a clump
+    if (const tVdf2Kresba* k = Vdf2Cache().DejKresbu(r->Rost, DejProjekt())) {
+        const bool kvete = !zima && d->TrvCha.KvetyMesice[size_t(std::clamp(mesic, 1, 12) - 1)];
+        if (const tVdf2Tvar* t = k->Cast(kvete ? tVdf2Kresba::cKvet : tVdf2Kresba::cOlisteni)) {
+            const double sw = t->MaxX - t->MinX, sh = t->MaxY - t->MinY;
+            if (sw > 0 && sh > 0) {
+                TurnBillboardToViewer(Kde, X, Y);
+                glScaled(f * D / sw, H * f / sh, 1);
+                glTranslated(-(t->MinX + t->MaxX) / 2, -t->MinY, 0);
+                k->GlVykresliBgra(kvete ? tVdf2Kresba::cKvet : tVdf2Kresba::cOlisteni,
+                                  BarvaListuBgra ? BarvaListuBgra : 0xFF3C8228u, BarvaKvetuBgra,
+                                  !Kde.Co.Contains(tZobrazitCast::zcStin));
+                glPopMatrix();
+                return;
+            }
+        }
+    }
     glTranslated(0, H * f / 2, 0);
     glScaled(f * D, H * f, f * D);
     glRotated(90, 1, 0, 0);
