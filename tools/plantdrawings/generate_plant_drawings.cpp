@@ -352,8 +352,8 @@ std::unique_ptr<tVdf2Tvar> NakresliTrvalku(const QString& zvyk, int listy, int k
                 const double t = j / 12.0, d = (1 - t) * 0.22 + 0.03;
                 const QPointF m = b + (c - b) * t;
                 const QPointF kolmo(std::cos(a) * d, -std::sin(a) * d);
-                s.List(odstiny[(i + j) % 3], m, m + kolmo, 0.25 * d);
-                s.List(odstiny[(i + j + 1) % 3], m, m - kolmo, 0.25 * d);
+                s.List(odstiny[(i + j) % 3], m, m + kolmo, 0.5);
+                s.List(odstiny[(i + j + 1) % 3], m, m - kolmo, 0.5);
             }
         }
     } else if (zvyk == QLatin1String("bulb")) {
