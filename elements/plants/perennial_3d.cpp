@@ -46,6 +46,24 @@ void DrawPerennialGL(tPlatno& Kde, int aMesic, double sx, double sy, TAlphaColor
     gluDeleteQuadric(q);
 }
 
+bool DrawPerennialDrawingGL(tPlatno& Kde, const tVdf2Kresba& aKresba, double x, double y, double aSirka,
+                            double aVyska, bool aKvete, TAlphaColor aListy, TAlphaColor aKvety) {
+    const int cast = aKvete ? tVdf2Kresba::cKvet : tVdf2Kresba::cOlisteni;
+    const tVdf2Tvar* t = aKresba.Cast(cast);
+    if (!t) return false;
+    const double sw = t->MaxX - t->MinX, sh = t->MaxY - t->MinY;
+    if (!(sw > 0) || !(sh > 0)) return false;
+    glPushMatrix();
+    TurnBillboardToViewer(Kde, x, y);
+    glScaled(aSirka / sw, aVyska / sh, 1);
+    glTranslated(-(t->MinX + t->MaxX) / 2, -t->MinY, 0);
+    // shadows take the current colour
+    aKresba.GlVykresliBgra(cast, aListy ? aListy : 0xFF3C8228u, aKvety ? aKvety : 0xFF3050E0u,
+                           !Kde.Co.Contains(tZobrazitCast::zcStin));
+    glPopMatrix();
+    return true;
+}
+
 void tKvetina::Zobraz_GL(tPlatno& Kde) {
     if (!Kde.Co.Contains(tZobrazitCast::zc3D) && !Kde.Co.Contains(tZobrazitCast::zcStin)) return;
     const auto [p, v, d, koruna] = KresleniRostliny(*this, *r);
@@ -74,18 +92,9 @@ void tKvetina::Zobraz_GL(tPlatno& Kde) {
     // flower in its flowering months; a plant without one is a clump
     if (const tVdf2Kresba* k = Vdf2Cache().DejKresbu(r->Rost, DejProjekt())) {
         const bool kvete = !zima && d->TrvCha.KvetyMesice[size_t(std::clamp(mesic, 1, 12) - 1)];
-        if (const tVdf2Tvar* t = k->Cast(kvete ? tVdf2Kresba::cKvet : tVdf2Kresba::cOlisteni)) {
-            const double sw = t->MaxX - t->MinX, sh = t->MaxY - t->MinY;
-            if (sw > 0 && sh > 0) {
-                TurnBillboardToViewer(Kde, X, Y);
-                glScaled(f * D / sw, H * f / sh, 1);
-                glTranslated(-(t->MinX + t->MaxX) / 2, -t->MinY, 0);
-                k->GlVykresliBgra(kvete ? tVdf2Kresba::cKvet : tVdf2Kresba::cOlisteni,
-                                  BarvaListuBgra ? BarvaListuBgra : 0xFF3C8228u, BarvaKvetuBgra,
-                                  !Kde.Co.Contains(tZobrazitCast::zcStin));
-                glPopMatrix();
-                return;
-            }
+        if (DrawPerennialDrawingGL(Kde, *k, X, Y, f * D, H * f, kvete, BarvaListuBgra, BarvaKvetuBgra)) {
+            glPopMatrix();
+            return;
         }
     }
     glTranslated(0, H * f / 2, 0);

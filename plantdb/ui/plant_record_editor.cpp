@@ -37,6 +37,7 @@
 #include "view3d/raster_plant_drawings.h"
 #include "view3d/ui/plant_drawing_pickers.h"
 #include "view3d/ui/raster_drawing_picker.h"
+#include "view3d/vector_plant_drawings.h"
 
 namespace {
 
@@ -654,6 +655,8 @@ bool TDreviny1Form::Uloz() {
         }
         *d = *fBanka->RStrom_P(PoradiVDatabance);
         w = *d;
+        // the 3D views find the plant's vector drawing anew
+        Vdf2Cache().OdstranPolozkyProRostlinu(PoradiVDatabance, nullptr);
         if (fPoznamky) {
             const uint8_t skupina = PlantRecordGroup(w);
             const int16_t cislo = int16_t(w.Cislo & 0x7FFF), zadal = int16_t(w.Zadal & 0x7FFF);
