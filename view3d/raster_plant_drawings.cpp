@@ -11,6 +11,7 @@
 #include "canvas/drawing_target.h"
 #include "canvas/gl_texture_cache.h"
 #include "canvas/tarvel_bitmap.h"
+#include "canvas/texture_generation.h"
 #include "core/stream.h"
 #include "platform/errors.h"
 #include "plantdb/plant_record.h"
@@ -412,24 +413,7 @@ bool tNovaKresbaCache::GlZobrazDrevinu(tPlatno* Kde, const tTvar& aTvarKoruny, f
         glPopAttrib();
         return false;
     }
-    glColor4f(1, 1, 1, 1);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFunc(GL_GREATER, 0.5f);
-    glDisable(GL_LIGHTING);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_TEXTURE_2D);
-    glDisable(GL_TEXTURE_GEN_S);
-    glDisable(GL_TEXTURE_GEN_T);
-    GLint rezim = GL_MODELVIEW;
-    glGetIntegerv(GL_MATRIX_MODE, &rezim);
-    glMatrixMode(GL_TEXTURE);
-    glLoadIdentity();
-    glMatrixMode(GLenum(rezim));
+    PrepareBillboardTextureGL();
 
     const double posun = p.KmenX - 0.5;
     auto X = [&](double x, double w, double pw) { return w * S * (x - posun) / Qmax / pw * p.Polomer; };

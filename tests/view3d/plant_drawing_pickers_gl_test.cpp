@@ -17,20 +17,12 @@
 #include "view3d/ui/drawing_picker_grid.h"
 #include "view3d/ui/plant_drawing_pickers.h"
 #include "view3d/vector_plant_drawings.h"
+#include "view3d/view3d_scene.h"
 
 namespace pickers_gl_test {
 
-int PocetBarvy(const QImage& o, QRgb c, int tol) {
-    int n = 0;
-    for (int y = 0; y < o.height(); ++y)
-        for (int x = 0; x < o.width(); ++x) {
-            const QRgb p = o.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(c)) <= tol && std::abs(qGreen(p) - qGreen(c)) <= tol &&
-                std::abs(qBlue(p) - qBlue(c)) <= tol)
-                ++n;
-        }
-    return n;
-}
+using view3d_test::PocetBarvy;
+
 
 void Obnov() {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();

@@ -37,18 +37,6 @@ int PocetRozdilnych(const QImage& a, const QImage& b, const QRect& r) {
     return n;
 }
 
-/// Pixels near a colour (each channel within the tolerance).
-int PocetBarvy(const QImage& o, QRgb c, int tol) {
-    int n = 0;
-    for (int y = 0; y < o.height(); ++y)
-        for (int x = 0; x < o.width(); ++x) {
-            const QRgb p = o.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(c)) <= tol && std::abs(qGreen(p) - qGreen(c)) <= tol &&
-                std::abs(qBlue(p) - qBlue(c)) <= tol)
-                ++n;
-        }
-    return n;
-}
 
 class PlantDrawings3D : public testing::Test {
 protected:

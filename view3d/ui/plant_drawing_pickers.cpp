@@ -252,17 +252,7 @@ QImage TVzhledKvetinyForm::NahledKresby(int i, QSize aVelikost, bool aVybrana) {
     if (!t || aVelikost.isEmpty()) return prazdny;
     if (!GlPlatno || GlPlatnoVelikost != aVelikost) {
         GlPlatno.reset();
-        auto p = std::make_unique<tGlOffscreenSurface>();
-        QSurfaceFormat f;
-        f.setRenderableType(QSurfaceFormat::OpenGL);
-        f.setProfile(QSurfaceFormat::CompatibilityProfile);
-        f.setVersion(2, 1);
-        f.setDepthBufferSize(24);
-        f.setStencilBufferSize(8);
-        if (p->Create(aVelikost, f, nullptr)) {
-            p->Deactivate();
-            GlPlatno = std::move(p);
-        }
+        GlPlatno = VytvorPovrchNahledu(aVelikost);
         GlPlatnoVelikost = aVelikost;
     }
     if (!GlPlatno || !GlPlatno->Activate()) return prazdny;
