@@ -139,3 +139,28 @@ TEST_F(PlantDrawings3D, ZeroBandWidthsDrawAFiniteBillboard) {
 }
 
 }  // namespace plant_drawings_gl_test
+
+namespace plant_drawings_gl_test {
+
+TEST_F(PlantDrawings3D, PlantsOfOneDrawingAndColoursShareOneUploadedTexture) {
+    tNovaKresbaCache* e = NoveKresbyCache().DejKresbu(1, true);
+    ASSERT_NE(e, nullptr);
+    MglTexturyCache().GenTextures();
+    tTvar o;
+    o.Pocet = 3;
+    o.x = {50, 100, 60, 0, 0};
+    o.y = {0, 40, 85, 0, 0};
+    const int pred = MglTexturyCache().Stat_PocetNahrati();
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(e->GlZobrazDrevinu(&k, o, 3, 2, 82, 0, 0, 130, false));
+    EXPECT_EQ(MglTexturyCache().Stat_PocetNahrati(), pred + 1);
+    // another leaf colour is another texture
+    EXPECT_TRUE(e->GlZobrazDrevinu(&k, o, 3, 2, 29, 0, 0, 130, false));
+    EXPECT_EQ(MglTexturyCache().Stat_PocetNahrati(), pred + 2);
+    // a wire-frame outline draws nothing and uploads nothing
+    k.Dratene3D_obrysy = true;
+    EXPECT_TRUE(e->GlZobrazDrevinu(&k, o, 3, 2, 12, 0, 0, 130, false));
+    EXPECT_EQ(MglTexturyCache().Stat_PocetNahrati(), pred + 2);
+    MglTexturyCache().DeleteTextures();
+}
+
+}  // namespace plant_drawings_gl_test
