@@ -73,6 +73,25 @@ tHsvPixelInt PosunBarvyVdf2(tHsvPixelInt z, const tVdf2Barva& b) {
 
 bool PlatnyRezimVdf2(int32_t r) { return r >= GL_POINTS && r <= GL_POLYGON; }
 
+void ProjdiDataVdf2(const QByteArray& aData, const std::function<void(int32_t)>& aSkupina,
+                    const std::function<void(int32_t, const float*, int32_t)>& aPrimitiv) {
+    tCtecDat c{aData};
+    std::vector<float> xy;
+    int32_t barva;
+    while (c.Int(barva) && barva != -1) {
+        aSkupina(barva);
+        int32_t rezim;
+        while (c.Int(rezim) && rezim != -1) {
+            int32_t pocet;
+            if (!c.Int(pocet) || pocet < 0 || int64_t(pocet) * 8 > c.d.size() - c.pos || !PlatnyRezimVdf2(rezim))
+                return;
+            xy.resize(size_t(pocet) * 2);
+            for (float& v : xy) c.Float(v);
+            aPrimitiv(rezim, xy.data(), pocet);
+        }
+    }
+}
+
 // ---- a part -----------------------------------------------------------------
 
 void tVdf2Tvar::LoadFromStream(tStream& s) {
@@ -123,33 +142,24 @@ void tVdf2Tvar::GlVykresli(TColor aListy, TColor aKvety, bool aNastavovatBarvu) 
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glEnableClientState(GL_VERTEX_ARRAY);
     std::vector<float> body;
-    tCtecDat c{Data};
-    int32_t barva;
-    // A group or primitive cut short by the end of the data ends the drawing.
-    while (c.Int(barva) && barva != -1) {
-        if (aNastavovatBarvu && barva >= 0 && size_t(barva) < barvy.size()) {
-            const TColor b = barvy[size_t(barva)];
-            glColor3ub(GLubyte(b), GLubyte(b >> 8), GLubyte(b >> 16));
-        }
-        int32_t rezim;
-        bool konec = false;
-        while (!konec && c.Int(rezim) && rezim != -1) {
-            int32_t pocet;
-            if (!c.Int(pocet) || pocet < 0 || int64_t(pocet) * 8 > c.d.size() - c.pos || !PlatnyRezimVdf2(rezim)) {
-                konec = true;
-                break;
+    ProjdiDataVdf2(
+        Data,
+        [&](int32_t barva) {
+            if (aNastavovatBarvu && barva >= 0 && size_t(barva) < barvy.size()) {
+                const TColor b = barvy[size_t(barva)];
+                glColor3ub(GLubyte(b), GLubyte(b >> 8), GLubyte(b >> 16));
             }
+        },
+        [&](int32_t rezim, const float* xy, int32_t pocet) {
             body.resize(size_t(pocet) * 3);
             for (int32_t i = 0; i < pocet; ++i) {
-                c.Float(body[size_t(3 * i)]);
-                c.Float(body[size_t(3 * i + 1)]);
+                body[size_t(3 * i)] = xy[2 * i];
+                body[size_t(3 * i + 1)] = xy[2 * i + 1];
                 body[size_t(3 * i + 2)] = 0;
             }
             glVertexPointer(3, GL_FLOAT, 0, body.data());
             glDrawArrays(GLenum(rezim), 0, pocet);
-        }
-        if (konec) break;
-    }
+        });
     glPopClientAttrib();
     glPopAttrib();
 }

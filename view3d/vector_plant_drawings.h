@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -54,6 +55,13 @@ tHsvPixelInt PosunBarvyVdf2(tHsvPixelInt aZaklad, const tVdf2Barva& aBarva);
 
 /// OpenGL primitive modes a drawing may use (points .. polygon).
 bool PlatnyRezimVdf2(int32_t aRezim);
+
+/// Walks a part's drawing data: aSkupina for each group's colour index,
+/// aPrimitiv for each primitive (mode, aPocet x, y pairs). A group or
+/// primitive cut short by the end of the data, a negative vertex count or a
+/// mode that is no primitive ends the walk.
+void ProjdiDataVdf2(const QByteArray& aData, const std::function<void(int32_t aBarva)>& aSkupina,
+                    const std::function<void(int32_t aRezim, const float* aXy, int32_t aPocet)>& aPrimitiv);
 
 /// One part of a drawing.
 class tVdf2Tvar {

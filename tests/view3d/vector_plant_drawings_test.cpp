@@ -244,3 +244,30 @@ TEST_F(Vd2Cache, DrawingsAreReadOnceAndKeptPerPlantAndProject) {
 }
 
 }  // namespace vd2_test
+
+namespace vd2_test {
+
+TEST(Vd2Drawing, TheDataWalkStopsAtACutOrForeignPrimitive) {
+    const QByteArray d = Cast()->Data;
+    auto pocty = [](const QByteArray& b) {
+        std::vector<int> v;
+        int skupin = 0;
+        ProjdiDataVdf2(
+            b, [&](int32_t) { ++skupin; }, [&](int32_t, const float*, int32_t n) { v.push_back(n); });
+        v.push_back(-skupin);
+        return v;
+    };
+    EXPECT_EQ(pocty(d), (std::vector<int>{3, 4, -2}));
+    // the quad's vertices cut short: the walk ends after the triangle
+    EXPECT_EQ(pocty(d.left(d.size() - 12)), (std::vector<int>{3, -2}));
+    // a vertex count beyond the data and a mode that is no primitive end it at once
+    QByteArray velky = d;
+    velky[8] = char(0x7F);
+    EXPECT_EQ(pocty(velky), (std::vector<int>{-1}));
+    QByteArray cizi = d;
+    cizi[4] = 42;
+    EXPECT_EQ(pocty(cizi), (std::vector<int>{-1}));
+    EXPECT_EQ(pocty(QByteArray()), (std::vector<int>{0}));
+}
+
+}  // namespace vd2_test
