@@ -135,7 +135,8 @@ void tNovaKresba::Clear() {
 
 void tNovaKresba::Nacti(const QString& aVstupniSoubor, int) {
     QFile f(aVstupniSoubor);
-    if (!f.open(QIODevice::ReadOnly)) throw tQuvError(QString::fromUtf8("Soubor %1 nelze otevřít.").arg(aVstupniSoubor));
+    if (!f.open(QIODevice::ReadOnly))
+        throw tQuvError(QString::fromUtf8("Soubor %1 nelze otevřít.").arg(aVstupniSoubor));
     QImage obr;
     if (!obr.loadFromData(f.readAll(), "PNG"))
         throw tQuvError(QString::fromUtf8("Soubor %1 není obrázek PNG.").arg(aVstupniSoubor));
@@ -214,7 +215,7 @@ void tNovaKresba::NormalizujOdstiny(std::initializer_list<int> aSlozky) {
 }
 
 tTarvelBitmap tNovaKresba::PripravBitmapuZeSlozek2(const tNovaKresbaPovoleneSlozky& aPovolene,
-                                                  const tNovaKresbaBarvySlozek& aBarvy) const {
+                                                   const tNovaKresbaBarvySlozek& aBarvy) const {
     tTarvelBitmap b(fSirka, fSirka, tTarvelRGBA::BlackTransparent());
     b.Init();
     bool prvni = true;
@@ -295,8 +296,7 @@ void tNovaKresba::PripravNahledProTvar2(const tTarvelBitmap& aKresbaBmp, const t
         const tTarvelRGBA* zdroj = aKresbaBmp.Data() + int64_t(Hs - 1 - sr) * Ws;
         tTarvelRGBA* cil = aNahled.GetScanline(Hn - 1 - r);
         for (int c = 0; c < Wn; ++c) {
-            const long sx =
-                Ws / 2 + std::lround(Ws * ((double(c - Wn / 2) / Wn) / u * pw - (0.5 - p.KmenX)));
+            const long sx = Ws / 2 + std::lround(Ws * ((double(c - Wn / 2) / Wn) / u * pw - (0.5 - p.KmenX)));
             if (sx >= 0 && sx < Ws) cil[c] = zdroj[sx];
         }
     }
@@ -360,7 +360,7 @@ QString tNovaKresbaCache::SestavHash(const tNovaKresbaPovoleneSlozky& aPovolene,
 }
 
 bool tNovaKresbaCache::GlNahrajTexturu(tPlatno& Kde, const tNovaKresbaPovoleneSlozky& aPovolene,
-                                      const tNovaKresbaBarvySlozek& aBarvy) {
+                                       const tNovaKresbaBarvySlozek& aBarvy) {
     NactiKresbu();
     if (!fOk) return false;
     const QString klic = SestavHash(aPovolene, aBarvy);

@@ -195,6 +195,5 @@ void BarvyNahleduKresby(const tDrevina& d, bool aListy, bool aKura, bool aKvety,
 /// an opaque background; nullptr when the record has no loadable drawing
 /// (perennials, number 0, a drawing that fails). aIdKresby below 0 takes the
 /// record's own drawing number.
-std::unique_ptr<tTarvelBitmap> NahledKresbyRostliny(const tDrevina& d, int32_t aIdKresby, int aStrana,
-                                                    bool aListy, bool aKura, bool aKvety, bool aPlody,
-                                                    TColor aPozadi);
+std::unique_ptr<tTarvelBitmap> NahledKresbyRostliny(const tDrevina& d, int32_t aIdKresby, int aStrana, bool aListy,
+                                                    bool aKura, bool aKvety, bool aPlody, TColor aPozadi);

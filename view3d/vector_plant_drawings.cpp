@@ -232,9 +232,9 @@ void tVdf2Kresba::GlVykresli(int a, uint8_t aBarvaListu, uint8_t aBarvaKvetu, bo
     GlVykresliBgra(a, ColourCodeBgra(aBarvaListu), ColourCodeBgra(aBarvaKvetu), aNastavovatBarvu);
 }
 
-void tVdf2Kresba::GlVykresliBgra(int a, TAlphaColor aBarvaListu, TAlphaColor aBarvaKvetu,
-                                 bool aNastavovatBarvu) const {
-    if (const tVdf2Tvar* t = Cast(a)) t->GlVykresli(BgraToColor(aBarvaListu), BgraToColor(aBarvaKvetu), aNastavovatBarvu);
+void tVdf2Kresba::GlVykresliBgra(int a, TAlphaColor aBarvaListu, TAlphaColor aBarvaKvetu, bool aNastavovatBarvu) const {
+    if (const tVdf2Tvar* t = Cast(a))
+        t->GlVykresli(BgraToColor(aBarvaListu), BgraToColor(aBarvaKvetu), aNastavovatBarvu);
 }
 
 // ---- the cache ----------------------------------------------------------
@@ -277,9 +277,8 @@ QString tVdf2Cache::NactiAlias(const QString& aPuvodniNazev) const {
 }
 
 QString tVdf2Cache::SouborKresby(const tDrevina& d) const {
-    const uint32_t cislo = d.TrvKresba.IdKresby != 0
-                               ? d.TrvKresba.IdKresby
-                               : (uint32_t(d.Zadal & 0x7FFF) << 16) | uint32_t(d.Cislo & 0x7FFF);
+    const uint32_t cislo = d.TrvKresba.IdKresby != 0 ? d.TrvKresba.IdKresby
+                                                     : (uint32_t(d.Zadal & 0x7FFF) << 16) | uint32_t(d.Cislo & 0x7FFF);
     const QString prvni = fSlozkaSKresbami + JmenoSouboru(cislo);
     if (JeSoubor(prvni)) return prvni;
     const QString lat = DrevinaLatinName(d);

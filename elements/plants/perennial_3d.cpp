@@ -46,8 +46,8 @@ void DrawPerennialGL(tPlatno& Kde, int aMesic, double sx, double sy, TAlphaColor
     gluDeleteQuadric(q);
 }
 
-bool DrawPerennialDrawingGL(tPlatno& Kde, const tVdf2Kresba& aKresba, double x, double y, double aSirka,
-                            double aVyska, bool aKvete, TAlphaColor aListy, TAlphaColor aKvety) {
+bool DrawPerennialDrawingGL(tPlatno& Kde, const tVdf2Kresba& aKresba, double x, double y, double aSirka, double aVyska,
+                            bool aKvete, TAlphaColor aListy, TAlphaColor aKvety) {
     const int cast = aKvete ? tVdf2Kresba::cKvet : tVdf2Kresba::cOlisteni;
     const tVdf2Tvar* t = aKresba.Cast(cast);
     if (!t) return false;

@@ -20,8 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     t->PracovniBarvy(0x00FF00, 0xFF00FF);
                     int64_t vrcholu = 0;
                     ProjdiDataVdf2(
-                        t->Data, [](int32_t) {},
-                        [&](int32_t, const float*, int32_t n) { vrcholu += n; });
+                        t->Data, [](int32_t) {}, [&](int32_t, const float*, int32_t n) { vrcholu += n; });
                 }
     });
     RunReader([&] {

@@ -23,7 +23,6 @@ namespace pickers_gl_test {
 
 using view3d_test::PocetBarvy;
 
-
 void Obnov() {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
 }

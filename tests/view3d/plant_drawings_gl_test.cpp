@@ -37,7 +37,6 @@ int PocetRozdilnych(const QImage& a, const QImage& b, const QRect& r) {
     return n;
 }
 
-
 class PlantDrawings3D : public testing::Test {
 protected:
     void SetUp() override {
@@ -46,8 +45,8 @@ protected:
         RegisterView3DServices(false);
         k.Projekt = &z.pr;
         z.banka.bank->ZapisJednimUlozenim([this] {
-            for (auto [i, kresba] : {std::pair{plant_test::kListnac, 12}, {plant_test::kKer, 1},
-                                     {plant_test::kJehlicnan, 11}}) {
+            for (auto [i, kresba] :
+                 {std::pair{plant_test::kListnac, 12}, {plant_test::kKer, 1}, {plant_test::kJehlicnan, 11}}) {
                 tDrevina d;
                 z.banka.bank->RStrom(i, d);
                 d.Tva.NovyLetni3D = uint8_t(kresba);

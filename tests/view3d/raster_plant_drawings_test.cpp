@@ -192,7 +192,7 @@ TEST(RasterDrawingPreview, FlowersAndFruitsBothComeFromTheFirstMonthFromJanuary)
     d.Cha.Kura = 130;
     d.Cha.kKvety[4] = 14;
     d.Cha.kKvety[5] = 20;
-    d.Cha.kPlody[2] = 41;   // a fruit colour kept over winter
+    d.Cha.kPlody[2] = 41;  // a fruit colour kept over winter
     d.Cha.kPlody[9] = 47;
     d.Cha.kPlody[11] = 48;
     tNovaKresbaPovoleneSlozky f;
@@ -323,8 +323,7 @@ TEST(DeliveredRasterDrawings, EveryDeliveredWoodyPlantHasARegisteredDrawing) {
             continue;
         }
         ++drevin;
-        EXPECT_NE(std::find(reg.begin(), reg.end(), d.Tva.NovyLetni3D), reg.end())
-            << DrevinaLatinName(d).toStdString();
+        EXPECT_NE(std::find(reg.begin(), reg.end(), d.Tva.NovyLetni3D), reg.end()) << DrevinaLatinName(d).toStdString();
     }
     EXPECT_GT(drevin, 500);
 }

@@ -61,7 +61,8 @@ std::unique_ptr<tVdf2Kresba> Cti(const QByteArray& b) {
     return k;
 }
 
-const QString kPoskozeny = QString::fromUtf8("Soubor ve formátu .vd2, který by měl obsahovat kresbu, je zřejmě poškozen.");
+const QString kPoskozeny =
+    QString::fromUtf8("Soubor ve formátu .vd2, který by měl obsahovat kresbu, je zřejmě poškozen.");
 
 TEST(Vd2File, ADrawingRoundTripsByteForByte) {
     tVdf2Kresba k;

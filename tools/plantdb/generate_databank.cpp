@@ -404,7 +404,8 @@ private:
             if (!raster.isEmpty()) v.Raster = raster.toInt(&ok);
             if (ok && (v.Raster < 0 || v.Raster > 255)) ok = false;
             if (ok && !vector.isEmpty()) v.Vector = vector.toUInt(&ok, 16);
-            if (!ok || (v.Raster && v.Vector)) Fail(t.Kde(r), QStringLiteral("one raster (1..255) or one vector drawing"));
+            if (!ok || (v.Raster && v.Vector))
+                Fail(t.Kde(r), QStringLiteral("one raster (1..255) or one vector drawing"));
             fDrawings.insert(id, v);
         }
     }

@@ -220,8 +220,7 @@ tNovaKresbaParametry ParametryRastru(const tRasterKresba& k) {
     // the bands never below a quarter of the radius: the rows at the crown's
     // top are not stretched beyond a few times their width
     for (int i = 0; i < tNovaKresbaParametry::kPocetSlotuPasu; ++i)
-        p.PasyKoruny[size_t(i)] =
-            float(k.Polomer * std::max(0.25, PolosirkaZvyku(k.Zvyk, i / 10.0)));
+        p.PasyKoruny[size_t(i)] = float(k.Polomer * std::max(0.25, PolosirkaZvyku(k.Zvyk, i / 10.0)));
     p.ObsahujeKmen = true;
     return p;
 }
@@ -296,7 +295,8 @@ struct tStavitel {
     }
     void Kruh(int barva, QPointF c, double r, int n = 12) {
         std::vector<QPointF> v{c};
-        for (int i = 0; i <= n; ++i) v.push_back(c + QPointF(std::cos(i * 2 * kPi / n) * r, std::sin(i * 2 * kPi / n) * r));
+        for (int i = 0; i <= n; ++i)
+            v.push_back(c + QPointF(std::cos(i * 2 * kPi / n) * r, std::sin(i * 2 * kPi / n) * r));
         Primitiv(barva, GL_TRIANGLE_FAN, v);
     }
     void Stonek(int barva, QPointF a, QPointF b, double w) {
@@ -326,7 +326,8 @@ std::unique_ptr<tVdf2Tvar> NakresliTrvalku(const QString& zvyk, int listy, int k
                                            bool aKvetouci) {
     tStavitel s;
     tNahoda n{seminko};
-    const int tmava = s.Barva(1, kZelena, 0, 10, -45), zakl = s.Barva(1, kZelena), svetla = s.Barva(2, kZelena, 600, -20, 35);
+    const int tmava = s.Barva(1, kZelena, 0, 10, -45), zakl = s.Barva(1, kZelena),
+              svetla = s.Barva(2, kZelena, 600, -20, 35);
     const int stonek = s.Barva(1, kStonek, 0, 0, -30);
     const int kvet = s.Barva(4, kKvet), kvetSvetly = s.Barva(4, kKvet, 0, -40, 30), stred = s.Barva(0, kStred);
     const int odstiny[] = {tmava, zakl, svetla};
@@ -385,7 +386,8 @@ std::unique_ptr<tVdf2Tvar> NakresliTrvalku(const QString& zvyk, int listy, int k
             for (int i = 0; i < kvety; ++i) {
                 const double a = n.Mezi(-1.1, 1.1);
                 const double r = polstar ? 0.05 : 0.09;
-                const QPointF c(std::sin(a) * sirka * 0.85, std::cos(a) * vyska * (polstar ? 1.0 : 1.25) + n.Mezi(0, 0.2));
+                const QPointF c(std::sin(a) * sirka * 0.85,
+                                std::cos(a) * vyska * (polstar ? 1.0 : 1.25) + n.Mezi(0, 0.2));
                 if (!polstar) s.Stonek(stonek, QPointF(c.x() * 0.4, 0.2), c, 0.012);
                 for (int j = 0; j < 5; ++j) {
                     const double b = j * 2 * kPi / 5 + i;

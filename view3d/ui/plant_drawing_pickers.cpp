@@ -57,8 +57,8 @@ TVzhledForm::TVzhledForm(QWidget* aRodic) : QDialog(aRodic) {
         p.fillRect(r, pozadi);
         if (const tVDFtvar* t = TvarBunky(i)) {
             tDrevinaVdfNahledDataObj n(const_cast<tVDFtvar*>(t), TvarKoruny, Sirka, Vyska, BarvaListu, BarvaKmene);
-            const uint32_t bgra = 0xFF000000u | uint32_t(pozadi.red()) << 16 | uint32_t(pozadi.green()) << 8 |
-                                  uint32_t(pozadi.blue());
+            const uint32_t bgra =
+                0xFF000000u | uint32_t(pozadi.red()) << 16 | uint32_t(pozadi.green()) << 8 | uint32_t(pozadi.blue());
             n.ZobrazNahled(p, r.adjusted(2, 2, -2, -2), bgra, GlPlatno, GlPlatnoSirka, GlPlatnoVyska);
         }
     };

@@ -23,7 +23,6 @@
 #include "view3d/ui/raster_drawing_picker.h"
 #include "view3d/vector_plant_drawings.h"
 
-
 namespace plant_drawing_pickers_test {
 
 class PlantDrawingPickersMainWindow : public tBeziciHlavniOknoTest {

@@ -59,4 +59,3 @@ TEST_F(PlantDrawingPickersMainWindow, ThePickerPreselectsTheCurrentDrawingAndReb
     EXPECT_TRUE(videl);
     EXPECT_EQ(Zaznam(0).Tva.NovyLetni3D, 12);  // set before the picker, kept after its cancel
 }
-
