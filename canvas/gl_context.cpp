@@ -223,3 +223,16 @@ void TPixelBuffer::Release() {
     fSurface.Release();
     m_isValid = false;
 }
+
+std::unique_ptr<tGlOffscreenSurface> VytvorPovrchNahledu(QSize aVelikost) {
+    auto platno = std::make_unique<tGlOffscreenSurface>();
+    QSurfaceFormat f;
+    f.setRenderableType(QSurfaceFormat::OpenGL);
+    f.setProfile(QSurfaceFormat::CompatibilityProfile);
+    f.setVersion(2, 1);
+    f.setDepthBufferSize(24);
+    f.setStencilBufferSize(8);
+    if (!platno->Create(aVelikost, f, nullptr)) return nullptr;
+    platno->Deactivate();
+    return platno;
+}

@@ -105,6 +105,11 @@ private:
     QPointer<QOpenGLContext> fOldRC;  ///< watched: its owner may free it meanwhile
 };
 
+/// A surface for a preview picture of the given size (OpenGL 2.1
+/// compatibility, depth and stencil), not left current; nullptr when none
+/// can be made.
+std::unique_ptr<tGlOffscreenSurface> VytvorPovrchNahledu(QSize aVelikost);
+
 /// An off-screen drawing buffer whose sides are powers of two, kept by its
 /// owner for several drawings.
 class TPixelBuffer {

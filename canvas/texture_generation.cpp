@@ -312,3 +312,24 @@ uint32_t BuildHatchPattern16(int32_t styl, TColor barva, TColor pozadi) {
 }
 
 const std::array<uint32_t, kTextura16 * kTextura16>& HatchPattern16() { return gVzor; }
+
+void PrepareBillboardTextureGL() {
+    glColor4ub(255, 255, 255, 255);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.5f);
+    glDisable(GL_LIGHTING);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_TEXTURE_2D);
+    glDisable(GL_TEXTURE_GEN_S);
+    glDisable(GL_TEXTURE_GEN_T);
+    GLint rezim = GL_MODELVIEW;
+    glGetIntegerv(GL_MATRIX_MODE, &rezim);
+    glMatrixMode(GL_TEXTURE);
+    glLoadIdentity();
+    glMatrixMode(GLenum(rezim));
+}

@@ -88,3 +88,10 @@ uint32_t BuildHatchPattern16(int32_t styl, TColor barva, TColor pozadi);
 const std::array<uint32_t, kTextura16 * kTextura16>& HatchPattern16();
 /// The 16 rows of a hatch style's mask, the leftmost pixel in the highest bit.
 std::array<uint16_t, kTextura16> HatchMask16(int32_t styl);
+
+/// The state of a picture standing in the scene (a plant billboard): the
+/// bound texture clamped, modulated by white, unfiltered, pixels of alpha
+/// 0.5 or less left out, no lighting, no coordinate generation, the texture
+/// matrix reset (the matrix mode kept). The caller pushes and pops the
+/// enable and texture attributes.
+void PrepareBillboardTextureGL();

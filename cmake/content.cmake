@@ -172,6 +172,15 @@ florvane_content_generator(tree_model_generator TARGET content_tree_models
   INPUTS ${_res}/treemodels/habits.tsv ${_res}/treemodels/assignment.tsv ${_res}/plantdb/plants.tsv
   COMMENT "Writing the delivered tree models")
 
+# The delivered plant drawings: the raster drawings of woody plants ("Vdn"
+# folders) and the vector drawings of perennials (".vd2"), painted into the
+# textures folder from their authored tables.
+file(GLOB _plant_drawing_tables CONFIGURE_DEPENDS ${_res}/plantdrawings/*.tsv)
+florvane_content_generator(plant_drawing_generator TARGET content_plant_drawings FAST
+  SOURCES ${_tools}/plantdrawings/generate_plant_drawings.cpp LINK florvane_model
+  ARGS ${_res}/plantdrawings ${FLORVANE_BASE_DIR}/Textury INPUTS ${_plant_drawing_tables}
+  COMMENT "Painting the delivered plant drawings")
+
 # The built-in pictures of people and animals: the authored SVG drawings
 # rendered into the "Obrazky" folder of the textures folder.
 file(GLOB _picture_drawings CONFIGURE_DEPENDS ${_res}/pictures/*.svg)

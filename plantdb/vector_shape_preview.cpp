@@ -32,17 +32,7 @@ void tDrevinaVdfNahledDataObj::ZobrazNahled(QPainter& aKde, const QRect& aCilRec
     if (!GlPlatno || GlPlatnoSirka != r.width() || GlPlatnoVyska != r.height()) {
         const tCursorHandle kurzor = BeginWaitCursor();
         GlPlatno.reset();
-        auto platno = std::make_unique<tGlOffscreenSurface>();
-        QSurfaceFormat f;
-        f.setRenderableType(QSurfaceFormat::OpenGL);
-        f.setProfile(QSurfaceFormat::CompatibilityProfile);
-        f.setVersion(2, 1);
-        f.setDepthBufferSize(24);
-        f.setStencilBufferSize(8);
-        if (platno->Create(r.size(), f, nullptr)) {
-            platno->Deactivate();
-            GlPlatno = std::move(platno);
-        }
+        GlPlatno = VytvorPovrchNahledu(r.size());
         GlPlatnoSirka = r.width();
         GlPlatnoVyska = r.height();
         RestoreCursor(kurzor);

@@ -67,6 +67,8 @@
 #include "shell/folders.h"
 #include "pricelists/price_lists.h"
 #include "shell/message_log.h"
+#include "view3d/raster_plant_drawings.h"
+#include "view3d/vector_plant_drawings.h"
 #include "view3d/saved_views.h"
 #include "view3d/tree_model_definition.h"
 #include "view3d/view3d_services.h"
@@ -294,6 +296,7 @@ void PouzijPotvrzenouKonfiguraci(std::unique_ptr<tConfig> aNova) {
     // a larger cache takes its limit at once too, keeping what it holds
     UpraveneTextury().SetMaxSize(c.LimitUpravenychTextur());
     if (jinaVelikostTextur || c.TexturyCacheSize < staraCache) UpraveneTextury().ClearAll();
+    NoveKresbyCache().SetNacitatVelikost(c.NoveKresbyVelikostPx());
     UlozKonfiguraciKdyzSeUklada();
 }
 
@@ -392,6 +395,11 @@ void NactiProgramovaData() {
     // the program runs without them.
     VDFtvary().Clear();
     VDFtvary().Nacti(Slozky().Textury);
+    // The raster drawings of woody plants and the vector drawings of
+    // perennials, both read from the textures folder on first use.
+    PripravNoveKresby(Slozky().Textury, Config().NoveKresbyVelikostPx());
+    Vdf2Cache().Clear();
+    Vdf2Cache().NastavSlozku(Slozky().Textury);
     // The user's own plan symbols.
     UzivatelskeZnacky().Nacti(data + QStringLiteral("Znacky.dat"));
 

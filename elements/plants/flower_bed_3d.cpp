@@ -26,6 +26,7 @@
 #include "elements/plants/plant_symbols.h"
 #include "plantdb/plant_data.h"
 #include "plantdb/plant_record.h"
+#include "view3d/vector_plant_drawings.h"
 
 namespace {
 constexpr int kSkvrny = 64;  // side of the speckle texture
@@ -106,7 +107,8 @@ void tZahon::Zobraz_GL(tPlatno& Kde) {
         return;
     }
     if (!(vyska > 0) || KsNaM2 <= 0) return;
-    // single plants: every one a generic clump (vector drawings are not drawn in 3D yet)
+    // single plants: every one the plant's vector drawing, or a clump without one
+    const tVdf2Kresba* kresba = r->Rost >= 0 ? Vdf2Cache().DejKresbu(r->Rost, DejProjekt()) : nullptr;
     const double sirka = KoeficientSirky(d) * koef;
     const double spon = 1 / std::sqrt(KsNaM2);
     const int32_t vahyListy = SoucetVahListy(), vahyKvety = SoucetVahKvety();
@@ -123,6 +125,10 @@ void tZahon::Zobraz_GL(tPlatno& Kde) {
         glPushMatrix();
         glTranslated(xx, h, -yy);
         const float velikost = float((1 - RandomReal() * 0.3) * vyska);
+        if (kresba && DrawPerennialDrawingGL(Kde, *kresba, xx, yy, sirka, velikost, kvete, listy, kvety)) {
+            glPopMatrix();
+            return;
+        }
         glTranslated(0, velikost / 2.0, 0);
         glScaled(sirka, velikost, sirka);
         glRotated(90, 1, 0, 0);

@@ -20,6 +20,12 @@ double PerennialSpringGrowth(const tDrevina* d, int month, bool evergreen);
 /// A perennial clump at the origin: a sphere of the leaf colour scaled by
 /// (sx, sx, sy) with flowers of the flower colour on its top (model -z) in
 /// the record's flowering months.
+class tVdf2Kresba;
+/// A perennial's vector drawing standing at the GL origin facing the viewer
+/// at plan point (x, y), aSirka wide and aVyska high (m), in flower or in leaf;
+/// false when the drawing has nothing to draw (the caller draws the clump).
+bool DrawPerennialDrawingGL(tPlatno& Kde, const tVdf2Kresba& aKresba, double x, double y, double aSirka, double aVyska,
+                            bool aKvete, TAlphaColor aListy, TAlphaColor aKvety);
 void DrawPerennialGL(tPlatno& Kde, int aMesic, double sx, double sy, TAlphaColor aListy, TAlphaColor aKvety, bool aOsvetlene,
                      const tDrevina* d, bool aZima);
 

@@ -18,6 +18,8 @@
 #include "elements/plants/plant_symbols.h"
 #include "plantdb/plant_data.h"
 #include "plantdb/plant_record.h"
+#include "view3d/vector_plant_drawings.h"
+#include "elements/plants/woody_plant_3d.h"
 
 void DrawPerennialGL(tPlatno& Kde, int aMesic, double sx, double sy, TAlphaColor aListy, TAlphaColor aKvety, bool,
                      const tDrevina* d, bool aZima) {
@@ -44,6 +46,24 @@ void DrawPerennialGL(tPlatno& Kde, int aMesic, double sx, double sy, TAlphaColor
     gluDeleteQuadric(q);
 }
 
+bool DrawPerennialDrawingGL(tPlatno& Kde, const tVdf2Kresba& aKresba, double x, double y, double aSirka, double aVyska,
+                            bool aKvete, TAlphaColor aListy, TAlphaColor aKvety) {
+    const int cast = aKvete ? tVdf2Kresba::cKvet : tVdf2Kresba::cOlisteni;
+    const tVdf2Tvar* t = aKresba.Cast(cast);
+    if (!t) return false;
+    const double sw = t->MaxX - t->MinX, sh = t->MaxY - t->MinY;
+    if (!(sw > 0) || !(sh > 0)) return false;
+    glPushMatrix();
+    TurnBillboardToViewer(Kde, x, y);
+    glScaled(aSirka / sw, aVyska / sh, 1);
+    glTranslated(-(t->MinX + t->MaxX) / 2, -t->MinY, 0);
+    // shadows take the current colour
+    aKresba.GlVykresliBgra(cast, aListy ? aListy : 0xFF3C8228u, aKvety ? aKvety : 0xFF3050E0u,
+                           !Kde.Co.Contains(tZobrazitCast::zcStin));
+    glPopMatrix();
+    return true;
+}
+
 void tKvetina::Zobraz_GL(tPlatno& Kde) {
     if (!Kde.Co.Contains(tZobrazitCast::zc3D) && !Kde.Co.Contains(tZobrazitCast::zcStin)) return;
     const auto [p, v, d, koruna] = KresleniRostliny(*this, *r);
@@ -68,7 +88,15 @@ void tKvetina::Zobraz_GL(tPlatno& Kde) {
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glTranslated(X, NadTerenem + zaklad, -Y);
-    // vector drawings of perennials are not drawn yet: every perennial is its clump
+    // the plant's vector drawing standing upright and facing the viewer, in
+    // flower in its flowering months; a plant without one is a clump
+    if (const tVdf2Kresba* k = Vdf2Cache().DejKresbu(r->Rost, DejProjekt())) {
+        const bool kvete = !zima && d->TrvCha.KvetyMesice[size_t(std::clamp(mesic, 1, 12) - 1)];
+        if (DrawPerennialDrawingGL(Kde, *k, X, Y, f * D, H * f, kvete, BarvaListuBgra, BarvaKvetuBgra)) {
+            glPopMatrix();
+            return;
+        }
+    }
     glTranslated(0, H * f / 2, 0);
     glScaled(f * D, H * f, f * D);
     glRotated(90, 1, 0, 0);

@@ -29,6 +29,7 @@
 #include "plantdb/plant_data.h"
 #include "plantdb/plant_record.h"
 #include "view3d/computed_tree_cache.h"
+#include "view3d/raster_plant_drawings.h"
 #include "view3d/tree_model_definition.h"
 #include "view3d/tree_model_drawing.h"
 
@@ -343,9 +344,24 @@ void DrawWoodyPlantGL(tPlatno& Kde, const tObjektQv& e, const tRostlinaObj& r, d
             mode = aFallbackMode;
         }
     }
-    // raster drawings and vector shapes are not drawn yet: their plants show as shaded crowns
-    (void)mode;
     const bool zima = JeZima(mesic);
+    if (mode == kr_NoveKresby) {
+        // the raster drawing on a billboard facing the viewer; a plant whose
+        // drawing cannot be had is drawn in the fallback look
+        if (tNovaKresbaCache* k = NoveKresbyCache().DejKresbu(d.Tva.NovyLetni3D, true)) {
+            const size_t m = size_t(std::clamp(mesic, 1, 12) - 1);
+            glPushMatrix();
+            TurnBillboardToViewer(Kde, x, y);
+            const bool ok = k->GlZobrazDrevinu(&Kde, koruna, h, w, d.Cha.kListy[m], d.Cha.kKvety[m], d.Cha.kPlody[m],
+                                               d.Cha.Kura, true);
+            glPopMatrix();
+            if (ok) {
+                glPopMatrix();
+                return;
+            }
+        }
+    }
+    // vector shapes are not drawn yet: their plants show as shaded crowns
     KresliKorunu3D(Kde, koruna, mesic, w / 2.0, h, !v || v->NLQ_D3, d, zima);
     glPopMatrix();
 }

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "canvas/tarvel_bitmap.h"
 #include "core/ui/number_edits.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/record_display.h"
@@ -35,6 +36,10 @@
 #include "platform/errors.h"
 #include "platform/exception_boundary.h"
 #include "platform/user_interaction.h"
+#include "view3d/raster_plant_drawings.h"
+#include "view3d/ui/plant_drawing_pickers.h"
+#include "view3d/ui/raster_drawing_picker.h"
+#include "view3d/vector_plant_drawings.h"
 
 namespace {
 
@@ -183,8 +188,38 @@ TDreviny1Form::TDreviny1Form(tDreviny* aBanka, tVlastniUdajeORostlinach* aPoznam
                 t && w.Tva.Letni3D ? U("Kresba č. %1\n(klepnutím zvětšit)").arg(w.Tva.Letni3D) : U("bez kresby"));
         },
         [this] { UkazVelkyTvar(); });
-    for (QWidget* b : {pxKoruna0, pxKoruna1, pxRust, pxTvar}) obrazky->addWidget(b);
+    pxNovaKresba = new tKreslenyBox(
+        "pxNovaKresba", "Nová kresba (klepnutím vybrat)", pgZakladni,
+        [this](QPainter& p, QRect r) {
+            // leaves and bark on the white of the box, as the plant shows in 3D
+            auto n = NahledKresbyRostliny(w, -1, std::max(1, std::min(r.width(), r.height()) - 4), true, true, false,
+                                          false, TColor(0xFFFFFF));
+            if (n) {
+                n->Draw(p, QRect(r.center().x() - n->Width() / 2, r.center().y() - n->Height() / 2, n->Width(),
+                                 n->Height()));
+            } else {
+                p.setPen(QColor(80, 80, 80));
+                p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, U("bez nové kresby"));
+            }
+        },
+        [this] { VyberNovouKresbu(); });
+    for (QWidget* b : {pxKoruna0, pxKoruna1, pxRust, pxTvar, pxNovaKresba}) obrazky->addWidget(b);
     zg->addLayout(obrazky, 1, 1, 1, 2);
+    auto* vzhled = new QHBoxLayout;
+    aNovaKresba = new QPushButton(U("Nová kresba..."), pgZakladni);
+    aNovaKresba->setObjectName(QStringLiteral("aNovaKresba"));
+    aNovaKresba->setToolTip(U("Vybrat novou kresbu rostliny pro prostorové zobrazení"));
+    aStaraKresba = new QPushButton(U("Stará kresba..."), pgZakladni);
+    aStaraKresba->setObjectName(QStringLiteral("aStaraKresba"));
+    aStaraKresba->setToolTip(U("Vybrat vzhled rostliny ze starých kreseb"));
+    for (QPushButton* b : {aNovaKresba, aStaraKresba}) {
+        b->setAutoDefault(false);
+        vzhled->addWidget(b);
+    }
+    vzhled->addStretch(1);
+    zg->addLayout(vzhled, 3, 1, 1, 2);
+    connect(aNovaKresba, &QPushButton::clicked, this, &TDreviny1Form::VyberNovouKresbu);
+    connect(aStaraKresba, &QPushButton::clicked, this, &TDreviny1Form::VyberStarouKresbu);
 
     // the monthly colours, edited together in the colour grid
     auto* mesice = new QFormLayout;
@@ -212,7 +247,7 @@ TDreviny1Form::TDreviny1Form(tDreviny* aBanka, tVlastniUdajeORostlinach* aPoznam
     pxKvet = pasek("pxKvet", "Květy:", &tCharakt::kKvety);
     pxPlod = pasek("pxPlod", "Plody:", &tCharakt::kPlody);
     zg->addLayout(mesice, 2, 1, 1, 2);
-    zg->setRowStretch(3, 1);
+    zg->setRowStretch(4, 1);
     Pages->addTab(pgZakladni, U("Základní vlastnosti"));
     VytvorStrankyDreviny();
     VytvorStrankyTrvalky();
@@ -474,6 +509,12 @@ void TDreviny1Form::VytvorStrankyTrvalky() {
         U("Pokud volbu necháte vypnutou, budete před zadáním rostliny do projektu dotázáni, "
           "jakou barvu chcete použít"));
     tf->addRow(kombinovat);
+    aVzhledKvetiny = new QPushButton(U("Vzhled květiny..."), pgTrvZakladni);
+    aVzhledKvetiny->setObjectName(QStringLiteral("aVzhledKvetiny"));
+    aVzhledKvetiny->setToolTip(U("Vybrat kresbu květiny pro prostorové zobrazení"));
+    aVzhledKvetiny->setAutoDefault(false);
+    tf->addRow(aVzhledKvetiny);
+    connect(aVzhledKvetiny, &QPushButton::clicked, this, &TDreviny1Form::VyberVzhledKvetiny);
     fPlneniTrv.push_back([kombinovat](const tDrevina& r) { kombinovat->setChecked(r.TrvCha.KvetyKombinovatBarvy); });
     fSberTrv.push_back(
         [kombinovat](tDrevina& r, const tDrevina&) { r.TrvCha.KvetyKombinovatBarvy = kombinovat->isChecked(); });
@@ -633,6 +674,8 @@ bool TDreviny1Form::Uloz() {
         }
         *d = *fBanka->RStrom_P(PoradiVDatabance);
         w = *d;
+        // the 3D views find the plant's vector drawing anew
+        Vdf2Cache().OdstranPolozkyProRostlinu(PoradiVDatabance, nullptr);
         if (fPoznamky) {
             const uint8_t skupina = PlantRecordGroup(w);
             const int16_t cislo = int16_t(w.Cislo & 0x7FFF), zadal = int16_t(w.Zadal & 0x7FFF);
@@ -744,6 +787,35 @@ void TDreviny1Form::UpravRust() {
     TDrevinyRustForm f(this);
     f.NASTAV(&w.Cha.Rust, w.Cha.Vyska, w.Cha.Sirka, w.Cha.Vek, stari);
     if (f.exec() == QDialog::Accepted) pxRust->update();
+}
+
+void TDreviny1Form::VyberNovouKresbu() {
+    // the picker is made once and kept; it shows the working copy with its current colours
+    if (!fVyberNoveKresby) fVyberNoveKresby = new TNoveKresbyVyberForm(this);
+    tDrevina nahled = w;
+    Sesbirej(nahled);
+    fVyberNoveKresby->Nastav(w.Tva.NovyLetni3D, -1, &nahled);
+    const int vysledek = fVyberNoveKresby->exec();
+    fVyberNoveKresby->Nastav(w.Tva.NovyLetni3D, -1, nullptr);
+    if (vysledek != QDialog::Accepted) return;
+    w.Tva.NovyLetni3D = uint8_t(std::clamp(fVyberNoveKresby->vyb_id, 0, 255));
+    pxNovaKresba->update();
+}
+
+void TDreviny1Form::VyberStarouKresbu() {
+    TVzhledForm f(this);
+    f.Nastav(w.Tva.Letni3D, w.Cha.Koruna, w.Cha.Sirka / 100.0f, w.Cha.Vyska / 100.0f, w.Cha.kListy[5], w.Cha.Kura);
+    if (f.exec() != QDialog::Accepted) return;
+    w.Tva.Letni3D = uint8_t(f.vyb_id);
+    pxTvar->update();
+}
+
+void TDreviny1Form::VyberVzhledKvetiny() {
+    TVzhledKvetinyForm f(this);
+    f.Nastav(w.TrvCha.BarvaOlisteni ? w.TrvCha.BarvaOlisteni : 2, w.TrvCha.KvetyBarvy[0] ? w.TrvCha.KvetyBarvy[0] : 14,
+             int32_t(tDreviny::IdKresbyTrvalek(w)));
+    if (f.exec() != QDialog::Accepted) return;
+    w.TrvKresba.IdKresby = uint32_t(f.VybralKresbu);
 }
 
 void TDreviny1Form::UkazVelkyTvar() {

@@ -18,6 +18,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class TNoveKresbyVyberForm;
 class tDreviny;
 class tVlastniUdajeORostlinach;
 
@@ -47,6 +48,11 @@ public:
     /// The colour grid of the twelve months of leaves, flowers and fruit.
     void UpravBarvyMesicu();
     void UkazVelkyTvar();
+    /// The pickers of the plant's look in 3D: the raster drawing and the old
+    /// vector shape of a woody plant, the vector drawing of a perennial.
+    void VyberNovouKresbu();
+    void VyberStarouKresbu();
+    void VyberVzhledKvetiny();
     void VyplnOvladace();
 
     tDrevina* d = nullptr;
@@ -67,7 +73,9 @@ public:
     QButtonGroup *zTyp, *zVzrust, *zSortiment;
     QCheckBox* zStalez;
     QLineEdit *zVyska, *zSirka, *zVek, *zKveteOd, *zMalyDo;
-    QWidget *pxKoruna0, *pxKoruna1, *pxRust, *pxTvar;
+    QWidget *pxKoruna0, *pxKoruna1, *pxRust, *pxTvar, *pxNovaKresba = nullptr;
+    QPushButton *aNovaKresba = nullptr, *aStaraKresba = nullptr, *aVzhledKvetiny = nullptr;
+    TNoveKresbyVyberForm* fVyberNoveKresby = nullptr;
     QWidget *pxMesice, *pxList, *pxKvet, *pxPlod;
     QPlainTextEdit* ePopis;
     QPushButton *aPosunNahoru, *aPosunDolu, *aVratitZmeny, *aOk, *aStorno;

@@ -40,6 +40,7 @@
 #include "support/fake_user_interaction.h"
 #include "support/file_bytes.h"
 #include "support/plant_bank_fixture.h"
+#include "view3d/raster_plant_drawings.h"
 
 namespace {
 
@@ -202,6 +203,22 @@ TEST_F(StartupTest, AConfirmedConfigurationTakesEffectAtOnce) {
     UpraveneTextury().SetMaxSize(8000000);
     Textury().Clear();
     PouzijPotvrzenouKonfiguraci(nullptr);  // nothing to take
+}
+
+TEST_F(StartupTest, TheDrawingSizeSettingSwitchesTheRasterDrawingsFolder) {
+    NactiKonfiguraciASlozky({});
+    PripravNoveKresby(fDir.path(), Config().NoveKresbyVelikostPx());
+    ASSERT_EQ(NoveKresbyCache().Count(), int(RegistrovaneNoveKresby().size()));
+    EXPECT_TRUE(NoveKresbyCache().Items(0)->SouborKresba().contains(QStringLiteral("/Vdn1024/n01.png")));
+    auto c = std::make_unique<tConfig>();
+    c->NoveKresbySize = 0;  // 256 pixels
+    c->AutoSaveCfg = false;
+    PouzijPotvrzenouKonfiguraci(std::move(c));
+    EXPECT_EQ(NoveKresbyCache().NacitatVelikost(), 256);
+    EXPECT_TRUE(NoveKresbyCache().Items(0)->SouborKresba().contains(QStringLiteral("/Vdn0256/n01.png")));
+    NoveKresbyCache().OdstranVse();
+    NoveKresbyCache().SetNacitatVelikost(1024);
+    NahradConfig(std::make_unique<tConfig>());
 }
 
 /// A service of the test alone.

@@ -29,17 +29,7 @@ constexpr int kSirkaObrazu = 320, kVyskaObrazu = 240;
 constexpr QRgb kDlazba = qRgb(0xD0, 0x30, 0x30);
 
 /// The pixels within tol of the colour in every channel.
-int Pocet(const QImage& o, QRgb c, int tol) {
-    int n = 0;
-    for (int y = 0; y < o.height(); ++y)
-        for (int x = 0; x < o.width(); ++x) {
-            const QRgb p = o.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(c)) <= tol && std::abs(qGreen(p) - qGreen(c)) <= tol &&
-                std::abs(qBlue(p) - qBlue(c)) <= tol)
-                ++n;
-        }
-    return n;
-}
+int Pocet(const QImage& o, QRgb c, int tol) { return view3d_test::PocetBarvy(o, c, tol); }
 
 class Terrain3D : public testing::Test {
 protected:

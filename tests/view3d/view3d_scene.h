@@ -4,7 +4,9 @@
 // stepping stones, a paved square, a raised paved terrace, a junction, a
 // drawn circle shown in 3D and a free text (which has no 3D form), in a
 // project whose shadows can be switched on for a summer afternoon.
+#include <QImage>
 #include <QSurfaceFormat>
+#include <cstdlib>
 
 #include "canvas/material.h"
 #include "document/project.h"
@@ -17,6 +19,19 @@
 #include "elements/plants/single_plant.h"
 
 namespace view3d_test {
+
+/// The pixels within tol of the colour in every channel.
+inline int PocetBarvy(const QImage& o, QRgb c, int tol) {
+    int n = 0;
+    for (int y = 0; y < o.height(); ++y)
+        for (int x = 0; x < o.width(); ++x) {
+            const QRgb p = o.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(c)) <= tol && std::abs(qGreen(p) - qGreen(c)) <= tol &&
+                std::abs(qBlue(p) - qBlue(c)) <= tol)
+                ++n;
+        }
+    return n;
+}
 
 /// Depth and stencil as the 3D windows ask for them.
 inline QSurfaceFormat Format3D() {

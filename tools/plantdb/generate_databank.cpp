@@ -20,6 +20,7 @@
 #include "core/code_pages.h"
 #include "plantdb/growth_curves.h"
 #include "plantdb/plant_record.h"
+#include "tools/common/authored_table.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ public:
         for (const QStringList& r : crowns.rows)
             fCrowns.insert(r[crowns.Col(QStringLiteral("name"))], ParseCrown(r[crowns.Col(QStringLiteral("points"))]));
         fPlants = ReadTable(folder + QStringLiteral("/plants.tsv"));
+        ReadDrawings(folder + QStringLiteral("/drawings.tsv"));
     }
 
     void Generate(const QString& out) {
@@ -84,6 +86,7 @@ public:
             if (fIds.contains(id)) Fail(fWhere, QStringLiteral("id %1 used twice").arg(id));
             fIds.insert(id);
             tDrevina d = Record(static_cast<uint16_t>(id));
+            SetDrawing(d, id);
             bank += d.Bajty();
             cs += NameEntry(d, Cell("czech"));
             sk += NameEntry(d, Cell("slovak").isEmpty() ? Cell("czech") : Cell("slovak"));
@@ -387,11 +390,46 @@ private:
         return e;
     }
 
+    /// The 3D drawing of each plant by its id: a raster drawing number of a
+    /// woody plant, a vector drawing number (hexadecimal) of a perennial.
+    void ReadDrawings(const QString& path) {
+        if (!QFile::exists(path)) return;
+        const authored_table::tTabulka t = authored_table::Cti(path);
+        for (const authored_table::tRadek& r : t.Radky) {
+            bool ok = true;
+            const int id = t.Bunka(r, "id").trimmed().toInt(&ok);
+            if (!ok || fDrawings.contains(id)) Fail(t.Kde(r), QStringLiteral("bad or repeated id"));
+            tDrawing v;
+            const QString raster = t.Bunka(r, "raster").trimmed(), vector = t.Bunka(r, "vector").trimmed();
+            if (!raster.isEmpty()) v.Raster = raster.toInt(&ok);
+            if (ok && (v.Raster < 0 || v.Raster > 255)) ok = false;
+            if (ok && !vector.isEmpty()) v.Vector = vector.toUInt(&ok, 16);
+            if (!ok || (v.Raster && v.Vector))
+                Fail(t.Kde(r), QStringLiteral("one raster (1..255) or one vector drawing"));
+            fDrawings.insert(id, v);
+        }
+    }
+    void SetDrawing(tDrevina& d, int id) const {
+        const auto it = fDrawings.constFind(id);
+        if (it == fDrawings.cend()) return;
+        if (d.JeTrvalka() ? it->Raster != 0 : it->Vector != 0)
+            Fail(fWhere, QStringLiteral("drawings.tsv gives a drawing of the other kind"));
+        if (d.JeTrvalka())
+            d.TrvKresba.IdKresby = it->Vector;
+        else
+            d.Tva.NovyLetni3D = static_cast<uint8_t>(it->Raster);
+    }
+
     static void Write(const QString& path, const QByteArray& bytes) {
         QSaveFile f(path);
         if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) Fail(path, f.errorString());
     }
 
+    struct tDrawing {
+        int Raster = 0;
+        uint32_t Vector = 0;
+    };
+    QHash<int, tDrawing> fDrawings;
     QSet<int> fIds;
     QHash<QString, uint8_t> fColours;
     QHash<QString, tTvar> fCrowns;
