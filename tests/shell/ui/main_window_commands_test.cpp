@@ -202,7 +202,7 @@ TEST_F(MainWindowCommandsTest, EveryCommandAnswersWithItsOperationOrTheNotice) {
         << "dialogs of the Edit, Element and Project menus not there: " << sDialogemNedostupne.join(", ").toStdString();
     // The walk covers the table: most actions are offered in a plan view.
     EXPECT_GT(provedeno, 80);
-    EXPECT_GT(nedostupne, 10);
+    EXPECT_GT(nedostupne, 3);  // the notice path is walked too (fewer as more gets built)
     EXPECT_GT(nenabizeno, 20);
 }
 
