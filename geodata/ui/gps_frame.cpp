@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "core/web_map_links.h"
-#include "document/project_command_services.h"
 #include "geodata/gps_text.h"
 #include "platform/clipboard.h"
 #include "platform/user_interaction.h"
@@ -67,15 +66,12 @@ TfrGpsFrame::TfrGpsFrame(QWidget* aRodic) : QWidget(aRodic) {
     auto* tl = new QHBoxLayout;
     bGpsVlozit = Tlacitko(pGps, "aGpsVlozit", "Vložit",
                           "Vložit GPS souřadnice; program se pokusí šířku a délku rozpoznat sám");
-    bGpsAktualniPozice = Tlacitko(pGps, "aGpsAktualniPozice", "Moje pozice",
-                                  "Vložit aktuální pozici počítače podle GPS (zapněte panel GPS)");
     bGpsUkazatGoogle = Tlacitko(pGps, "aGpsUkazatGoogle", "Mapy Google", "Ukázat pozici v Mapách Google");
     bGpsUkazatMapy = Tlacitko(pGps, "aGpsUkazatMapy", "Mapy.cz", "Ukázat pozici na Mapy.cz");
-    for (QToolButton* b : {bGpsVlozit, bGpsAktualniPozice, bGpsUkazatGoogle, bGpsUkazatMapy}) tl->addWidget(b);
+    for (QToolButton* b : {bGpsVlozit, bGpsUkazatGoogle, bGpsUkazatMapy}) tl->addWidget(b);
     tl->addStretch(1);
     g->addLayout(tl, 2, 0, 1, 2);
     connect(bGpsVlozit, &QToolButton::clicked, this, &TfrGpsFrame::aGpsVlozitExecute);
-    connect(bGpsAktualniPozice, &QToolButton::clicked, this, &TfrGpsFrame::aGpsAktualniPoziceExecute);
     connect(bGpsUkazatGoogle, &QToolButton::clicked, this, &TfrGpsFrame::aGpsUkazatGoogleExecute);
     connect(bGpsUkazatMapy, &QToolButton::clicked, this, &TfrGpsFrame::aGpsUkazatMapyExecute);
 }
@@ -106,14 +102,6 @@ void TfrGpsFrame::aGpsVlozitExecute() {
     } else if (!chyba.isEmpty()) {
         ShowWarning(chyba);
     }
-}
-
-void TfrGpsFrame::aGpsAktualniPoziceExecute() {
-    double sirka = 0, delka = 0;
-    // without a position the service says why
-    if (!PolohyPrikazu().DejAktualniGpsLocation(sirka, delka)) return;
-    if (!eGpsSirka->isReadOnly()) eGpsSirka->setText(Text(sirka, true));
-    if (!eGpsDelka->isReadOnly()) eGpsDelka->setText(Text(delka, false));
 }
 
 void TfrGpsFrame::aGpsUkazatGoogleExecute() {

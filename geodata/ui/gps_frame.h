@@ -20,13 +20,12 @@ public:
     bool ZapisDoHodnot(std::optional<double>& aSirka, std::optional<double>& aDelka) const;
 
     void aGpsVlozitExecute();
-    void aGpsAktualniPoziceExecute();
     void aGpsUkazatGoogleExecute();
     void aGpsUkazatMapyExecute();
 
     QWidget* pGps = nullptr;
     QLineEdit* eGpsSirka = nullptr;
     QLineEdit* eGpsDelka = nullptr;
-    QToolButton *bGpsVlozit = nullptr, *bGpsAktualniPozice = nullptr;
+    QToolButton* bGpsVlozit = nullptr;
     QToolButton *bGpsUkazatGoogle = nullptr, *bGpsUkazatMapy = nullptr;
 };

@@ -7,11 +7,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "core/current_location.h"
-#include "geodata/position_services.h"
 #include "geodata/ui/gps_frame.h"
-#include "platform/location_source.h"
-#include "support/scripted_location_source.h"
 #include "support/fake_clipboard.h"
 #include "support/fake_shell_open.h"
 #include "support/fake_user_interaction.h"
@@ -82,37 +78,6 @@ TEST_F(GpsFrame, APastedPositionIsSplitAndABadLetterNamed) {
     FakeClipboard().SetText(QStringLiteral("49.1;14.2;3"));
     fF.bGpsVlozit->click();
     EXPECT_EQ(FakeUser().fWarnings.size(), 1);  // no message for two semicolons
-}
-
-TEST_F(GpsFrame, TheCurrentPositionComesFromTheComputersSource) {
-    InstalujPrevodyGeodat();
-    tSkriptovanyZdrojPolohy zdroj;
-    SetZdrojPolohy(&zdroj);
-    tMyLocationObject poloha;
-    AktualniPolohaProgramu() = &poloha;
-    // before the source has reported: the warning, the edits stay
-    fF.eGpsSirka->setText(QStringLiteral("1"));
-    fF.bGpsAktualniPozice->click();
-    ASSERT_EQ(FakeUser().fWarnings.size(), 1);
-    EXPECT_TRUE(FakeUser().fWarnings[0].startsWith(QString::fromUtf8("Aktuální pozice podle GPS není k dispozici")));
-    EXPECT_EQ(fF.eGpsSirka->text(), QStringLiteral("1"));
-    poloha.SetActive(true);
-    ASSERT_TRUE(zdroj.fPoloha);
-    tHlaseniPolohy h;
-    h.Sirka = 50.001;
-    h.Delka = -14.25;
-    zdroj.fPoloha(h);
-    fF.bGpsAktualniPozice->click();
-    EXPECT_EQ(fF.eGpsSirka->text(), FormatGpsCoordinate(50.001, 2) + QStringLiteral(" N"));
-    EXPECT_EQ(fF.eGpsDelka->text(), FormatGpsCoordinate(14.25, 2) + QStringLiteral(" W"));
-    std::optional<double> s, d;
-    EXPECT_TRUE(fF.ZapisDoHodnot(s, d));
-    EXPECT_NEAR(*s, 50.001, 1e-9);
-    EXPECT_NEAR(*d, 14.25, 1e-9);  // a letter after the number does not turn the sign
-    poloha.SetActive(false);
-    AktualniPolohaProgramu() = nullptr;
-    SetZdrojPolohy(nullptr);
-    OdinstalujPrevodyGeodat();
 }
 
 TEST_F(GpsFrame, BothMapsOpenAtThePosition) {

@@ -34,7 +34,7 @@
 #include "geodata/position_services.h"
 #include "geodata/ui/gps_frame.h"
 #include "platform/location_source.h"
-#include "support/scripted_location_source.h"
+#include "support/fake_clipboard.h"
 
 #include "core/number_format.h"
 #include "core/stream.h"
@@ -818,19 +818,9 @@ TEST_F(PlantDialogMainWindowTest, ANewVectorSymbolDrawnFromThePlantDialogBecomes
     UzivatelskeZnacky().fZmenen = false;
 }
 
-TEST_F(PlantDialogMainWindowTest, TheTreesGpsFrameTakesTheComputersPositionFromItsSource) {
+TEST_F(PlantDialogMainWindowTest, TheTreesGpsFrameTakesAPastedPosition) {
     InstalujPrevodyGeodat();
-    tSkriptovanyZdrojPolohy zdroj;
-    SetZdrojPolohy(&zdroj);
-    A("aGpsPanel")->trigger();  // the GPS panel follows the computer's source
-    Obnov();
-    ASSERT_TRUE(zdroj.fPoloha);
-    tHlaseniPolohy h;
-    h.Sirka = 49.1951;
-    h.Delka = 16.6068;
-    h.Presnost = 5;
-    zdroj.fPoloha(h);
-    Obnov();
+    FakeClipboard().SetText(QStringLiteral("gps:49.1951N;16.6068E"));
     tRostlina* t = Strom(int16_t(Index("Tilia cordata")), 20, QStringLiteral("u kapličky"));
     P().Deselect(&V());
     P().Select(t, &V(), true);
@@ -842,7 +832,7 @@ TEST_F(PlantDialogMainWindowTest, TheTreesGpsFrameTakesTheComputersPositionFromI
             ASSERT_NE(d.frInventarizace, nullptr);
             TfrGpsFrame* gps = d.frInventarizace->frGps;
             ASSERT_NE(gps, nullptr);
-            gps->bGpsAktualniPozice->click();
+            gps->bGpsVlozit->click();
             sirka = gps->eGpsSirka->text();
             delka = gps->eGpsDelka->text();
             if (QWidget* stranka = d.frInventarizace->pgInventarizace2) {
@@ -863,13 +853,10 @@ TEST_F(PlantDialogMainWindowTest, TheTreesGpsFrameTakesTheComputersPositionFromI
         videno);
     A("aUpravitVlastnosti")->trigger();
     Obnov();
-    A("aGpsPanel")->trigger();
-    Obnov();
-    SetZdrojPolohy(nullptr);
     OdinstalujPrevodyGeodat();
     ASSERT_TRUE(videno);
-    EXPECT_EQ(sirka, FormatGpsCoordinate(49.1951, 2) + QStringLiteral(" N"));
-    EXPECT_EQ(delka, FormatGpsCoordinate(16.6068, 2) + QStringLiteral(" E"));
+    EXPECT_EQ(sirka, QStringLiteral("49.1951N"));
+    EXPECT_EQ(delka, QStringLiteral("16.6068E"));
     EXPECT_NEAR(t->r->GpsPoziceSirkaRucne, 49.1951, 1e-6);
     EXPECT_NEAR(t->r->GpsPoziceDelkaRucne, 16.6068, 1e-6);
     EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << FakeUser().fWarnings.join(" | ").toStdString();
