@@ -6,7 +6,6 @@
 #include <memory>
 #include <queue>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "core/plane_geometry.h"
@@ -40,6 +39,10 @@ public:
                     x2 = std::max(x2, b->X);
                     y2 = std::max(y2, b->Y);
                 }
+        // The crossing test's rounding grows with the square of the largest
+        // coordinate: below this (times the lengths' ratio) a side of a line is certain.
+        const double s = std::max({std::fabs(x1), std::fabs(y1), std::fabs(x2), std::fabs(y2), 1.0});
+        MezStrany = 1e-10 * s * s;
         const double w = std::max(x2 - x1, 1e-6), h = std::max(y2 - y1, 1e-6);
         // About two points per cell, at most 2048 cells a side.
         Krok = std::max({std::sqrt(2 * w * h / double(std::max<size_t>(aBody.size(), 1))), w / 2048, h / 2048});
@@ -52,11 +55,13 @@ public:
         for (const tBodTerenu* b : aBody) ++Zacatky[Bunka(b->X, b->Y) + 1];
         for (size_t k = 1; k <= nb; ++k) Zacatky[k] += Zacatky[k - 1];
         BodyVBunkach.resize(aBody.size());
+        XYZVBunkach.resize(aBody.size());
         std::vector<int32_t> plneni(Zacatky.begin(), Zacatky.end() - 1);
         ZMin.assign(nb, 1e300);
         ZMax.assign(nb, -1e300);
         for (size_t i = 0; i < aBody.size(); ++i) {
             const size_t c = Bunka(aBody[i]->X, aBody[i]->Y);
+            XYZVBunkach[size_t(plneni[c])] = {aBody[i]->X, aBody[i]->Y, aBody[i]->Z};
             BodyVBunkach[size_t(plneni[c]++)] = int32_t(i);
             ZMin[c] = std::min(ZMin[c], aBody[i]->Z);
             ZMax[c] = std::max(ZMax[c], aBody[i]->Z);
@@ -75,7 +80,8 @@ public:
         const int32_t i = int32_t(SeznamUsecek.size());
         SeznamUsecek.push_back(u);
         // the ends do not move during the run: the crossing test reads them here
-        KonceUsecek.push_back({u->Bod1->X, u->Bod1->Y, u->Bod2->X, u->Bod2->Y});
+        const double dx = std::fabs(u->Bod2->X - u->Bod1->X), dy = std::fabs(u->Bod2->Y - u->Bod1->Y);
+        KonceUsecek.push_back({u->Bod1->X, u->Bod1->Y, u->Bod2->X, u->Bod2->Y, 1 / std::max(dx, dy)});
         Znamky.push_back(0);
         ProjdiBunkyUsecky(u->Bod1->X, u->Bod1->Y, u->Bod2->X, u->Bod2->Y, [&](size_t c) {
             Usecky[c].push_back(i);
@@ -86,13 +92,20 @@ public:
 
     bool NejakaUseckaProtina(double x1, double y1, double x2, double y2, const tUseckaTerenu* aKrome) const override {
         ++Razitko;
+        const double ux = x2 - x1, uy = y2 - y1, du = std::fabs(ux) + std::fabs(uy);
         return ProjdiBunkyUsecky(x1, y1, x2, y2, [&](size_t c) {
             for (int32_t i : Usecky[c]) {
                 int32_t& z = Znamky[size_t(i)];
                 if (z == Razitko) continue;
                 z = Razitko;
+                const tKonce& k = KonceUsecek[size_t(i)];
+                // Both ends clearly on one side of the segment's line: the
+                // lines meet outside the edge, whatever the rounding of the
+                // exact test (its error stays far below this margin).
+                const double sp = ux * (k[1] - y1) - uy * (k[0] - x1), sq = ux * (k[3] - y1) - uy * (k[2] - x1);
+                if ((sp > 0) == (sq > 0) && std::min(std::fabs(sp), std::fabs(sq)) > MezStrany * (du * k[4] + 2))
+                    continue;
                 if (SeznamUsecek[size_t(i)] == aKrome) continue;
-                const std::array<double, 4>& k = KonceUsecek[size_t(i)];
                 if (UseckyTerenuSeProtinaji(x1, y1, x2, y2, k[0], k[1], k[2], k[3])) return true;
             }
             return false;
@@ -162,10 +175,16 @@ public:
     double X0 = 0, Y0 = 0, Krok = 1;
     int Nx = 1, Ny = 1;
     std::vector<int32_t> Zacatky, BodyVBunkach;
+    /// x, y, z of the points in the order of BodyVBunkach, close together
+    /// for the keys of a cell (points do not move during the run)
+    std::vector<std::array<double, 3>> XYZVBunkach;
     std::vector<double> ZMin, ZMax;
     std::vector<std::vector<int32_t>> Usecky;  ///< per cell, positions in SeznamUsecek
     std::vector<const tUseckaTerenu*> SeznamUsecek;
-    std::vector<std::array<double, 4>> KonceUsecek;  ///< x1, y1, x2, y2 of each edge in SeznamUsecek
+    /// x1, y1, x2, y2 of each edge in SeznamUsecek, and 1 / its larger extent along an axis
+    using tKonce = std::array<double, 5>;
+    std::vector<tKonce> KonceUsecek;
+    double MezStrany = 0;
     std::unordered_map<uint64_t, tUseckaTerenu*> PodleBodu;
     mutable std::vector<int32_t> Znamky;
     mutable int32_t Razitko = 0;
@@ -222,12 +241,12 @@ public:
 
     /// Whether the segment from the end V to the point crosses the far edge
     /// of a triangle at V (the test of the full walk, against that edge).
-    bool ZakrytBod(const tBodTerenu* V, const tBodTerenu* C) const {
+    bool ZakrytBod(const tBodTerenu* V, double cx, double cy) const {
         for (const tKlin& k : fKliny) {
             if (k.V != V) continue;
-            const double vx = C->X - V->X, vy = C->Y - V->Y;
+            const double vx = cx - V->X, vy = cy - V->Y;
             if (k.ux * vy - k.uy * vx < 0 || vx * k.wy - vy * k.wx < 0) continue;
-            if (k.hrana->ProtinaSeS(V->X, V->Y, C->X, C->Y)) return true;
+            if (k.hrana->ProtinaSeS(V->X, V->Y, cx, cy)) return true;
         }
         return false;
     }
@@ -401,12 +420,13 @@ struct tKlic {
 };
 
 /// The sort key of a candidate for the edge A-B.
-double KlicKandidata(const tBodTerenu* P, const tBodTerenu* A, const tBodTerenu* B, bool vrstevnice, double zm) {
-    const double da = (P->X - A->X) * (P->X - A->X) + (P->Y - A->Y) * (P->Y - A->Y);
-    const double db = (P->X - B->X) * (P->X - B->X) + (P->Y - B->Y) * (P->Y - B->Y);
+double KlicKandidata(double px, double py, double pz, const tBodTerenu* A, const tBodTerenu* B, bool vrstevnice,
+                     double zm) {
+    const double da = (px - A->X) * (px - A->X) + (py - A->Y) * (py - A->Y);
+    const double db = (px - B->X) * (px - B->X) + (py - B->Y) * (py - B->Y);
     double k = std::max(da, db);
     if (vrstevnice) {
-        const double g = 10 * std::fabs(P->Z - zm);
+        const double g = 10 * std::fabs(pz - zm);
         if (g > 0.1) k /= g;
     }
     return k;
@@ -450,7 +470,7 @@ public:
         PridejKruh(0);
     }
 
-    /// The next candidate, -1 when none is left.
+    /// The next candidate's place in the grid's cell order, -1 when none is left.
     int32_t Dalsi() {
         while (!fHalda.empty()) {
             std::pop_heap(fHalda.begin(), fHalda.end(), std::greater<>());
@@ -533,8 +553,9 @@ private:
 
     void OtevriBunku(size_t c) {
         for (int32_t k = fM.Zacatky[c]; k < fM.Zacatky[c + 1]; ++k) {
-            const int32_t i = fM.BodyVBunkach[size_t(k)];
-            Vloz(tPolozkaHaldy(KlicKandidata(fBody[size_t(i)], fA, fB, fVrstevnice, fZm), 1, i, i));
+            const std::array<double, 3>& p = fM.XYZVBunkach[size_t(k)];
+            Vloz(tPolozkaHaldy(KlicKandidata(p[0], p[1], p[2], fA, fB, fVrstevnice, fZm), 1, k,
+                               fM.BodyVBunkach[size_t(k)]));
         }
     }
 
@@ -614,10 +635,8 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
 
     // The open list as a heap by (squared length, order of joining).
     std::priority_queue<tOtevrena, std::vector<tOtevrena>, std::greater<>> halda;
-    std::unordered_set<tUseckaTerenu*> otevrene;
     int64_t poradi = 0;
     auto otevri = [&](tUseckaTerenu* u) {
-        otevrene.insert(u);
         halda.push({u->Delka2(), poradi++, u});
     };
     for (tObjektQv* p : aTeren.Prvky)
@@ -659,17 +678,13 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
     std::unique_ptr<tOmezeniKroku> omezeni;
     if (mrizka) omezeni = std::make_unique<tOmezeniKroku>(*mrizka);
     while (!halda.empty()) {
-        tUseckaTerenu* u = halda.top().u;
-        if (!otevrene.count(u)) {
-            halda.pop();
-            continue;
-        }
+        // Each edge is in the heap once: it leaves it for its step and goes
+        // back with the same key when it stays open.
+        const tOtevrena nejkratsi = halda.top();
+        halda.pop();
+        tUseckaTerenu* u = nejkratsi.u;
         u->SpocitejSousedy();
-        if ((u->Sousedi & 3) == 2) {
-            otevrene.erase(u);
-            halda.pop();
-            continue;
-        }
+        if ((u->Sousedi & 3) == 2) continue;
         ++aPrubeh.PocetKroku;
         tBodTerenu* A = u->Bod1;
         tBodTerenu* B = u->Bod2;
@@ -678,25 +693,26 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
         int32_t eAC = -1, eBC = -1;
         const int32_t iA = sousede.Index(A), iB = sousede.Index(B);
         if (omezeni) omezeni->Zacni(A, B, std::sqrt(u->Delka2()) / (2 * sinMin));
-        auto projde = [&](tBodTerenu* C, int32_t iC) {
+        // The point's coordinates come from the grid's compact copy where there is one.
+        auto projde = [&](tBodTerenu* C, int32_t iC, double cx, double cy) {
             if (C == A || C == B) return false;
             // each inner angle between a pi and (1 - a) pi
-            if (!VnitrniUhelVRozsahu(A->X - C->X, A->Y - C->Y, B->X - C->X, B->Y - C->Y, cosMinPi) ||
-                !VnitrniUhelVRozsahu(B->X - A->X, B->Y - A->Y, C->X - A->X, C->Y - A->Y, cosMinPi) ||
-                !VnitrniUhelVRozsahu(A->X - B->X, A->Y - B->Y, C->X - B->X, C->Y - B->Y, cosMinPi))
+            if (!VnitrniUhelVRozsahu(A->X - cx, A->Y - cy, B->X - cx, B->Y - cy, cosMinPi) ||
+                !VnitrniUhelVRozsahu(B->X - A->X, B->Y - A->Y, cx - A->X, cy - A->Y, cosMinPi) ||
+                !VnitrniUhelVRozsahu(A->X - B->X, A->Y - B->Y, cx - B->X, cy - B->Y, cosMinPi))
                 return false;
-            if (omezeni && (omezeni->ZakrytBod(A, C) || omezeni->ZakrytBod(B, C))) return false;
+            if (omezeni && (omezeni->ZakrytBod(A, cx, cy) || omezeni->ZakrytBod(B, cx, cy))) return false;
             // the grid's run reads the joining edge from the ends' lists of far points
             eAC = mrizka ? sousede.Usecka(A, iA, C) : A->DEJIDUSECKY(C->IdPrvku());
             eBC = mrizka ? sousede.Usecka(B, iB, C) : B->DEJIDUSECKY(C->IdPrvku());
             if (eAC >= 0 && eBC >= 0) return false;
             // Every test is a plain condition, so their order does not change
             // the result: a crossing refuses most of the points that get this far.
-            if (aTeren.NejakaUseckaProtina(A->X, A->Y, C->X, C->Y, nullptr)) return false;
-            if (aTeren.NejakaUseckaProtina(B->X, B->Y, C->X, C->Y, nullptr)) return false;
+            if (aTeren.NejakaUseckaProtina(A->X, A->Y, cx, cy, nullptr)) return false;
+            if (aTeren.NejakaUseckaProtina(B->X, B->Y, cx, cy, nullptr)) return false;
             // the angle to the nearest edge is bounded by the number a itself, in radians
-            if (sousede.UseckaPodUhlem(A, iA, C->X, C->Y, eAC, cosMin)) return false;
-            if (sousede.UseckaPodUhlem(B, iB, C->X, C->Y, eBC, cosMin)) return false;
+            if (sousede.UseckaPodUhlem(A, iA, cx, cy, eAC, cosMin)) return false;
+            if (sousede.UseckaPodUhlem(B, iB, cx, cy, eBC, cosMin)) return false;
             if (sousede.UseckaPodUhlem(C, iC, A->X, A->Y, eAC, cosMin)) return false;
             if (sousede.UseckaPodUhlem(C, iC, B->X, B->Y, eBC, cosMin)) return false;
             return true;
@@ -709,20 +725,25 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
             const double R = L / (2 * sinMin);
             tPoradiKandidatu poradiK(*mrizka, kandidati, A, B, aVolby.Vrstevnice, zm, 2 * R + L + mrizka->Krok, zMin,
                                      zMax, *omezeni, haldaKandidatu);
-            for (int32_t i = poradiK.Dalsi(); i >= 0; i = poradiK.Dalsi())
-                if (projde(kandidati[size_t(i)], i)) {
+            for (int32_t k = poradiK.Dalsi(); k >= 0; k = poradiK.Dalsi()) {
+                const int32_t i = mrizka->BodyVBunkach[size_t(k)];
+                const std::array<double, 3>& p = mrizka->XYZVBunkach[size_t(k)];
+                if (projde(kandidati[size_t(i)], i, p[0], p[1])) {
                     C = kandidati[size_t(i)];
                     iC = i;
                     break;
                 }
+            }
         } else {
             poradiVse.clear();
             for (size_t i = 0; i < kandidati.size(); ++i)
-                poradiVse.push_back({KlicKandidata(kandidati[i], A, B, aVolby.Vrstevnice, zm), int32_t(i)});
+                poradiVse.push_back(
+                    {KlicKandidata(kandidati[i]->X, kandidati[i]->Y, kandidati[i]->Z, A, B, aVolby.Vrstevnice, zm),
+                     int32_t(i)});
             std::sort(poradiVse.begin(), poradiVse.end(),
                       [](const tKlic& x, const tKlic& y) { return x.k != y.k ? x.k < y.k : x.pozice < y.pozice; });
             for (const tKlic& k : poradiVse)
-                if (projde(kandidati[size_t(k.pozice)], k.pozice)) {
+                if (const tBodTerenu* P = kandidati[size_t(k.pozice)]; projde(kandidati[size_t(k.pozice)], k.pozice, P->X, P->Y)) {
                     C = kandidati[size_t(k.pozice)];
                     iC = k.pozice;
                     break;
@@ -760,14 +781,12 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
                     otevri(n);
             }
             u->SpocitejSousedy();
-            if ((u->Sousedi & 3) == 2) {
+            if ((u->Sousedi & 3) == 2)
                 u->Sousedi |= 8;
-                otevrene.erase(u);
-            }
-        } else {
+            else
+                halda.push(nejkratsi);
+        } else
             u->Sousedi |= 8;
-            otevrene.erase(u);
-        }
         if (aPrubeh.Prerusit && aPrubeh.Prerusit()) return tVysledekPropojeni::vpPreruseno;
     }
     return tVysledekPropojeni::vpHotovo;
