@@ -66,7 +66,14 @@ public:
             ZMin[c] = std::min(ZMin[c], aBody[i]->Z);
             ZMax[c] = std::max(ZMax[c], aBody[i]->Z);
         }
+        // A grown network has about three edges per point, each in a few cells.
+        const size_t usecek = 3 * aBody.size() + 16;
+        SeznamUsecek.reserve(usecek);
+        KonceUsecek.reserve(usecek);
+        Znamky.reserve(usecek);
+        PodleBodu.reserve(usecek);
         Usecky.resize(nb);
+        for (std::vector<int32_t>& v : Usecky) v.reserve(16);
         for (tObjektQv* p : aTeren.Prvky)
             if (auto* u = dynamic_cast<tUseckaTerenu*>(p)) PridanaUsecka(u);
     }
@@ -458,6 +465,7 @@ public:
         fHalda.clear();
         fMx = (A->X + B->X) / 2;
         fMy = (A->Y + B->Y) / 2;
+        fL2 = (B->X - A->X) * (B->X - A->X) + (B->Y - A->Y) * (B->Y - A->Y);
         fCi = m.Sloupec(fMx);
         fCj = m.Radek(fMy);
         fMaxKruh = std::max({fCi, m.Nx - 1 - fCi, fCj, m.Ny - 1 - fCj});
@@ -525,10 +533,19 @@ private:
                 bunka(fCi + r, j);
             }
         }
-        // Every point of the next ring is at least r cells from the middle,
-        // and a key is never below the squared distance from the middle.
-        const double d = r * fM.Krok;
-        Vloz(tPolozkaHaldy(d * d / fDelitelKruhu * (1 - 1e-12), 2, r + 1, 0));
+        // Every point of the next rings lies beyond a side of the block of
+        // the rings so far (sides at the grid's border hold none beyond), and
+        // a key is never below the squared distance from the middle plus a
+        // quarter of the edge's square (the larger of the two distances to
+        // the ends is at least their mean).
+        double d = 1e300;
+        if (fCi - r > 0) d = std::min(d, fMx - (fM.X0 + (fCi - r) * fM.Krok));
+        if (fCi + r < fM.Nx - 1) d = std::min(d, fM.X0 + (fCi + r + 1) * fM.Krok - fMx);
+        if (fCj - r > 0) d = std::min(d, fMy - (fM.Y0 + (fCj - r) * fM.Krok));
+        if (fCj + r < fM.Ny - 1) d = std::min(d, fM.Y0 + (fCj + r + 1) * fM.Krok - fMy);
+        if (d == 1e300) return;  // no cell beyond
+        d = std::max(d, 0.0);
+        Vloz(tPolozkaHaldy((d * d + fL2 / 4) / fDelitelKruhu * (1 - 1e-12), 2, r + 1, 0));
     }
 
     static constexpr int kBlok = 8;
@@ -563,7 +580,7 @@ private:
     const std::vector<tBodTerenu*>& fBody;
     const tBodTerenu *fA, *fB;
     bool fVrstevnice;
-    double fZm, fMx = 0, fMy = 0;
+    double fZm, fMx = 0, fMy = 0, fL2 = 0;
     int fCi = 0, fCj = 0;
     int fMaxKruh = 0;
     double fDelitelKruhu = 1;
@@ -580,23 +597,42 @@ private:
 
 /// The first pair of valid points closer than 1e-4 m in both coordinates
 /// (each point against every point before it): the later one, or nullptr.
+/// Points are bucketed by squares of 1e-4 m in one flat table; a point with
+/// a coordinate that is not a number is close to none.
 tBodTerenu* PrilisBlizkyBod(const std::vector<tBodTerenu*>& body) {
-    std::unordered_map<int64_t, std::vector<int32_t>> bunky;
-    bunky.reserve(body.size() * 2);
-    auto klic = [](int64_t i, int64_t j) { return i * 0x1F3D5B79 + j; };
+    struct tPrihradka {
+        int64_t i = 0, j = 0;
+        int32_t prvni = -1;  ///< the last point put in, chained through dalsi
+    };
+    size_t velikost = 16;
+    while (velikost < 2 * body.size()) velikost *= 2;
+    std::vector<tPrihradka> tabulka(velikost);
+    std::vector<int32_t> dalsi(body.size(), -1);
+    auto ctverec = [](double v) {
+        const double f = std::floor(v / kBlizkeBody);
+        return int64_t(std::clamp(f, -4e18, 4e18));
+    };
+    auto misto = [&](int64_t i, int64_t j) {
+        size_t h = size_t((uint64_t(i) * 0x9E3779B97F4A7C15ull) ^ (uint64_t(j) * 0xC2B2AE3D27D4EB4Full));
+        h ^= h >> 29;
+        for (h &= velikost - 1;; h = (h + 1) & (velikost - 1))
+            if (tabulka[h].prvni < 0 || (tabulka[h].i == i && tabulka[h].j == j)) return h;
+    };
     for (size_t n = 0; n < body.size(); ++n) {
         const tBodTerenu* b = body[n];
-        const int64_t i = int64_t(std::floor(b->X / kBlizkeBody)), j = int64_t(std::floor(b->Y / kBlizkeBody));
+        if (!std::isfinite(b->X) || !std::isfinite(b->Y)) continue;
+        const int64_t i = ctverec(b->X), j = ctverec(b->Y);
         for (int64_t di = -1; di <= 1; ++di)
-            for (int64_t dj = -1; dj <= 1; ++dj) {
-                auto it = bunky.find(klic(i + di, j + dj));
-                if (it == bunky.end()) continue;
-                for (int32_t m : it->second)
+            for (int64_t dj = -1; dj <= 1; ++dj)
+                for (int32_t m = tabulka[misto(i + di, j + dj)].prvni; m >= 0; m = dalsi[size_t(m)])
                     if (std::fabs(body[size_t(m)]->X - b->X) < kBlizkeBody &&
                         std::fabs(body[size_t(m)]->Y - b->Y) < kBlizkeBody)
                         return body[n];
-            }
-        bunky[klic(i, j)].push_back(int32_t(n));
+        tPrihradka& p = tabulka[misto(i, j)];
+        p.i = i;
+        p.j = j;
+        dalsi[n] = p.prvni;
+        p.prvni = int32_t(n);
     }
     return nullptr;
 }
