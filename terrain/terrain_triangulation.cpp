@@ -216,6 +216,7 @@ public:
         fA = A;
         fB = B;
         fKlinyHotove = false;
+        fOkoliHotove = false;
         fKliny.clear();
         const double dx = B->X - A->X, dy = B->Y - A->Y, L = Delka(dx, dy);
         const double h = std::sqrt(std::max(R * R - L * L / 4, 0.0));
@@ -283,37 +284,69 @@ private:
                 if (!P || !Q) continue;
                 const tUseckaTerenu* h = fM.UseckaMezi(P->IdPrvku(), Q->IdPrvku());
                 if (!h || !h->Bod1 || !h->Bod2) continue;
-                tKlin k{V, P->X - V->X, P->Y - V->Y, Q->X - V->X, Q->Y - V->Y, 0, 0, 0, 0, 0, 0, 0, 0, h};
-                if (k.ux * k.wy - k.uy * k.wx < 0) {
-                    std::swap(P, Q);
-                    std::swap(k.ux, k.wx);
-                    std::swap(k.uy, k.wy);
-                }
-                k.lu = Delka(k.ux, k.uy);
-                k.lw = Delka(k.wx, k.wy);
-                k.px = P->X;
-                k.py = P->Y;
-                k.qx = Q->X;
-                k.qy = Q->Y;
-                k.lpq = Delka(Q->X - P->X, Q->Y - P->Y);
-                // Only triangles of some width give a crossing far from both ends of P-Q.
-                const double sinV = (k.ux * k.wy - k.uy * k.wx) / (k.lu * k.lw);
-                if (!(sinV > 1e-2) || !(k.lpq > 0) || k.lpq > 1e3 * std::min(k.lu, k.lw)) continue;
-                k.dV = ((Q->X - P->X) * (V->Y - P->Y) - (Q->Y - P->Y) * (V->X - P->X)) / k.lpq;
-                if (!(k.dV > 0)) continue;
-                fKliny.push_back(k);
+                PridejKlin(V, P->X, P->Y, Q->X, Q->Y, h);
             }
     }
+
+    /// The wedge of the end V beyond the edge h from P to Q (either way round).
+    void PridejKlin(const tBodTerenu* V, double px, double py, double qx, double qy, const tUseckaTerenu* h) {
+        tKlin k{V, px - V->X, py - V->Y, qx - V->X, qy - V->Y, 0, 0, 0, 0, 0, 0, 0, 0, h};
+        if (k.ux * k.wy - k.uy * k.wx < 0) {
+            std::swap(px, qx);
+            std::swap(py, qy);
+            std::swap(k.ux, k.wx);
+            std::swap(k.uy, k.wy);
+        }
+        k.lu = Delka(k.ux, k.uy);
+        k.lw = Delka(k.wx, k.wy);
+        k.px = px;
+        k.py = py;
+        k.qx = qx;
+        k.qy = qy;
+        k.lpq = Delka(qx - px, qy - py);
+        // Only triangles of some width give a crossing far from both ends of P-Q.
+        const double sinV = (k.ux * k.wy - k.uy * k.wx) / (k.lu * k.lw);
+        if (!(sinV > 1e-2) || !(k.lpq > 0) || k.lpq > 1e3 * std::min(k.lu, k.lw)) return;
+        k.dV = ((qx - px) * (V->Y - py) - (qy - py) * (V->X - px)) / k.lpq;
+        if (!(k.dV > 0)) return;
+        fKliny.push_back(k);
+    }
+
+public:
+    /// For a long search: every edge near an end (in the cells around it)
+    /// that does not meet that end screens a wedge behind it as well.
+    void PouzijKlinyOkoli() {
+        if (fOkoliHotove) return;
+        PouzijKliny();
+        fOkoliHotove = true;
+        for (const tBodTerenu* V : {fA, fB}) {
+            fBlizke.clear();
+            const int ci = fM.Sloupec(V->X), cj = fM.Radek(V->Y);
+            for (int j = std::max(cj - 1, 0); j <= std::min(cj + 1, fM.Ny - 1); ++j)
+                for (int i = std::max(ci - 1, 0); i <= std::min(ci + 1, fM.Nx - 1); ++i)
+                    for (int32_t e : fM.Usecky[size_t(j) * size_t(fM.Nx) + size_t(i)]) fBlizke.push_back(e);
+            std::sort(fBlizke.begin(), fBlizke.end());
+            fBlizke.erase(std::unique(fBlizke.begin(), fBlizke.end()), fBlizke.end());
+            for (int32_t e : fBlizke) {
+                const tUseckaTerenu* h = fM.SeznamUsecek[size_t(e)];
+                if (h->Bod1 == V || h->Bod2 == V) continue;
+                const auto& k = fM.KonceUsecek[size_t(e)];
+                PridejKlin(V, k[0], k[1], k[2], k[3], h);
+            }
+        }
+    }
+
+private:
 
     /// Inside the angle at V by 1e-3 rad at least and beyond P-Q by a
     /// thousandth of V's distance from it (but not absurdly far).
     static bool VKlinuSRezervou(const tKlin& k, double x, double y) {
         constexpr double m = 1e-3;
+        const double dK = -((k.qx - k.px) * (y - k.py) - (k.qy - k.py) * (x - k.px)) / k.lpq;
+        if (!(dK >= m * k.dV && dK <= 1e4 * k.dV)) return false;
         const double vx = x - k.V->X, vy = y - k.V->Y, lv = Delka(vx, vy);
         if (k.ux * vy - k.uy * vx < m * k.lu * lv) return false;
-        if (vx * k.wy - vy * k.wx < m * k.lw * lv) return false;
-        const double dK = -((k.qx - k.px) * (y - k.py) - (k.qy - k.py) * (x - k.px)) / k.lpq;
-        return dK >= m * k.dV && dK <= 1e4 * k.dV;
+        return !(vx * k.wy - vy * k.wx < m * k.lw * lv);
     }
 
     const tMrizkaPropojeni& fM;
@@ -321,6 +354,8 @@ private:
     std::array<double, 4> fStredy{};
     double fR2 = 0;
     bool fKlinyHotove = false;
+    bool fOkoliHotove = false;
+    std::vector<int32_t> fBlizke;
     std::vector<tKlin> fKliny;
 };
 
@@ -484,7 +519,10 @@ public:
             std::pop_heap(fHalda.begin(), fHalda.end(), std::greater<>());
             const tPolozkaHaldy p = fHalda.back();
             fHalda.pop_back();
-            if (p.druh == 1) return p.index;
+            if (p.druh == 1) {
+                ++fVraceno;
+                return p.index;
+            }
             if (p.druh == 0)
                 OtevriBunku(size_t(p.index));
             else
@@ -497,6 +535,7 @@ private:
     void PridejKruh(int r) {
         if (r > fMaxKruh) return;
         if (r >= 2) fOmezeni.PouzijKliny();
+        if (fVraceno >= kOkoli) fOmezeni.PouzijKlinyOkoli();
         if (r == kBlok && fBloky.empty()) {
             // A long search: blocks of cells are ruled out as a whole first.
             fPulBloku = fMaxKruh / kBlok + 1;
@@ -549,6 +588,9 @@ private:
     }
 
     static constexpr int kBlok = 8;
+    /// After this many refused points the edges around the ends screen cells too.
+    static constexpr int kOkoli = 16;
+    int fVraceno = 0;
 
     /// Whether the block of kBlok x kBlok cells holding the cell is ruled out
     /// as a whole (once blocks are in use).
