@@ -66,6 +66,16 @@ public:
             ZMin[c] = std::min(ZMin[c], aBody[i]->Z);
             ZMax[c] = std::max(ZMax[c], aBody[i]->Z);
         }
+        BNx = (Nx + kBlokZ - 1) / kBlokZ;
+        BNy = (Ny + kBlokZ - 1) / kBlokZ;
+        BlokZMin.assign(size_t(BNx) * size_t(BNy), 1e300);
+        BlokZMax.assign(size_t(BNx) * size_t(BNy), -1e300);
+        for (int j = 0; j < Ny; ++j)
+            for (int i = 0; i < Nx; ++i) {
+                const size_t c = size_t(j) * size_t(Nx) + size_t(i), b = size_t(j / kBlokZ) * size_t(BNx) + size_t(i / kBlokZ);
+                BlokZMin[b] = std::min(BlokZMin[b], ZMin[c]);
+                BlokZMax[b] = std::max(BlokZMax[b], ZMax[c]);
+            }
         // A grown network has about three edges per point, each in a few cells.
         const size_t usecek = 3 * aBody.size() + 16;
         SeznamUsecek.reserve(usecek);
@@ -185,7 +195,11 @@ public:
     /// x, y, z of the points in the order of BodyVBunkach, close together
     /// for the keys of a cell (points do not move during the run)
     std::vector<std::array<double, 3>> XYZVBunkach;
-    std::vector<double> ZMin, ZMax;
+    std::vector<double> ZMin, ZMax;  ///< per cell
+    /// The height range of blocks of kBlokZ x kBlokZ cells.
+    static constexpr int kBlokZ = 8;
+    int BNx = 1, BNy = 1;
+    std::vector<double> BlokZMin, BlokZMax;
     std::vector<std::vector<int32_t>> Usecky;  ///< per cell, positions in SeznamUsecek
     std::vector<const tUseckaTerenu*> SeznamUsecek;
     /// x1, y1, x2, y2 of each edge in SeznamUsecek, and 1 / its larger extent along an axis
@@ -507,7 +521,20 @@ public:
         // No point farther than the radius from the middle can pass the angle tests.
         fMaxKruh = std::min<double>(fMaxKruh, std::ceil(polomer / m.Krok) + 1);
         if (vrstevnice) {
-            const double gmax = 10 * std::max(std::fabs(zMax - zm), std::fabs(zMin - zm));
+            // the largest height difference a point of the rings can have, by blocks of cells
+            double gmax = 10 * std::max(std::fabs(zMax - zm), std::fabs(zMin - zm));
+            const int bi1 = std::max(fCi - fMaxKruh, 0) / m.kBlokZ, bi2 = std::min(fCi + fMaxKruh, m.Nx - 1) / m.kBlokZ;
+            const int bj1 = std::max(fCj - fMaxKruh, 0) / m.kBlokZ, bj2 = std::min(fCj + fMaxKruh, m.Ny - 1) / m.kBlokZ;
+            if ((bi2 - bi1 + 1) * (bj2 - bj1 + 1) < m.BNx * m.BNy) {
+                double v = 0;
+                for (int bj = bj1; bj <= bj2; ++bj)
+                    for (int bi = bi1; bi <= bi2; ++bi) {
+                        const size_t b = size_t(bj) * size_t(m.BNx) + size_t(bi);
+                        if (m.BlokZMin[b] > m.BlokZMax[b]) continue;  // no point
+                        v = std::max({v, std::fabs(m.BlokZMax[b] - zm), std::fabs(m.BlokZMin[b] - zm)});
+                    }
+                gmax = std::min(gmax, 10 * v);
+            }
             fDelitelKruhu = std::max(1.0, gmax);
         }
         PridejKruh(0);
@@ -755,6 +782,7 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
     tSousedeBodu sousede(kandidati);
     std::unique_ptr<tOmezeniKroku> omezeni;
     if (mrizka) omezeni = std::make_unique<tOmezeniKroku>(*mrizka);
+    std::vector<tUseckaTerenu*> nove;
     while (!halda.empty()) {
         // Each edge is in the heap once: it leaves it for its step and goes
         // back with the same key when it stays open.
@@ -829,7 +857,7 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
         }
 
         if (C) {
-            std::vector<tUseckaTerenu*> nove;
+            nove.clear();
             for (auto [P, e] : {std::pair{A, eAC}, std::pair{B, eBC}}) {
                 if (e >= 0) continue;
                 auto n = std::make_unique<tUseckaTerenu>(aTeren.Prvky.Projekt());
