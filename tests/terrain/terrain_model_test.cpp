@@ -14,6 +14,22 @@ using Teren = TerenFixture;
 
 constexpr double kPi = 3.14159265358979323846;
 
+/// 400 points at random places of a 50 m square, joined by the automatic
+/// triangulation from one edge, the triangles sorted for height queries.
+template <class FVyska>
+void NahodnaSit(tTeren& t, std::mt19937& g, FVyska vyska) {
+    std::uniform_real_distribution<double> u(0, 50);
+    for (int i = 0; i < 400; ++i) {
+        const double x = u(g), y = u(g);
+        TerenFixture::Bod(t, x, y, vyska(i));
+    }
+    auto body = TerenFixture::Prvky<tBodTerenu>(t);
+    TerenFixture::Usecka(t, body[0], body[1]);
+    tPrubehPropojeni pr;
+    ASSERT_EQ(PropojVsechnyBody(t, {}, pr), tVysledekPropojeni::vpHotovo);
+    t.SeradTrojuhelniky();
+}
+
 QByteArray Zapis(const tObjektQv& o) {
     tMemoryStream s;
     o.Put(s);
@@ -242,12 +258,7 @@ TEST_F(Teren, LimitsWithoutPointsAreTheWantedRange) {
 TEST_F(Teren, TheGridAnswersWhatTheSortedScanAnswers) {
     std::mt19937 g(4);
     std::uniform_real_distribution<double> u(0, 50);
-    for (int i = 0; i < 400; ++i) Bod(u(g), u(g), u(g) / 10);
-    auto body = Prvky<tBodTerenu>(*T);
-    Usecka(body[0], body[1]);
-    tPrubehPropojeni pr;
-    ASSERT_EQ(PropojVsechnyBody(*T, {}, pr), tVysledekPropojeni::vpHotovo);
-    T->SeradTrojuhelniky();
+    NahodnaSit(*T, g, [&](int) { return u(g) / 10; });
     tTeren& t = *T;
     for (int i = 0; i < 5000; ++i) {
         const double x = u(g), y = u(g);
@@ -269,13 +280,9 @@ TEST_F(Teren, TheGridAnswersWhatTheSortedScanAnswers) {
 TEST_F(Teren, HeightsAndHintsThroughTheGridAreThoseOfTheSortedScan) {
     std::mt19937 g(6);
     std::uniform_real_distribution<double> u(0, 50);
-    for (int i = 0; i < 400; ++i) Bod(u(g), u(g), std::sin(i * 0.7) * 3);
-    auto body = Prvky<tBodTerenu>(*T);
-    Usecka(body[0], body[1]);
-    tPrubehPropojeni pr;
-    ASSERT_EQ(PropojVsechnyBody(*T, {}, pr), tVysledekPropojeni::vpHotovo);
-    T->SeradTrojuhelniky();
+    NahodnaSit(*T, g, [](int i) { return std::sin(i * 0.7) * 3; });
     tTeren& t = *T;
+    const auto body = Prvky<tBodTerenu>(t);
     // a destroyed triangle leaves a hole in the sorted list that no query may answer
     auto troj = Prvky<tTrojuhelnikTerenu>(t);
     tTrojuhelnikTerenu* pryc = troj[troj.size() / 2];
