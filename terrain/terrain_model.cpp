@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/file_version.h"
 #include "core/palette.h"
@@ -127,6 +128,8 @@ void tMrizkaTrojuhelniku::Vytvor(const std::vector<tTrojuhelnikTerenu*>& aSeraze
         r.oy1 = t->Obalka.y1;
         r.ox2 = t->Obalka.x2;
         r.oy2 = t->Obalka.y2;
+        r.rovina = {t->Rovina.aa, t->Rovina.bb, t->Rovina.cc, t->Rovina.dd};
+        r.id = t->IdPrvku();
         if (t->Bodyp[0] && t->Bodyp[1] && t->Bodyp[2]) {
             for (int s = 0; s < 3; ++s) {
                 const tBodTerenu *a = t->Bodyp[size_t(s)], *b = t->Bodyp[size_t((s + 1) % 3)];
@@ -150,33 +153,53 @@ void tMrizkaTrojuhelniku::Vytvor(const std::vector<tTrojuhelnikTerenu*>& aSeraze
     fBunky.resize(size_t(fZacatky.back()));
     std::vector<int32_t> plneni(fZacatky.begin(), fZacatky.end() - 1);
     // Walking the positions downwards fills every cell in descending order.
+    constexpr float kNekonecno = std::numeric_limits<float>::infinity();
     for (size_t k = n; k-- > 0;) {
         const tTrojuhelnikTerenu* t = aSerazene[k];
         if (!t) continue;
         int i1, j1, i2, j2;
         rozsah(t->Obalka, i1, j1, i2, j2);
+        const tObalka& o = t->Obalka;
+        const tVBunce v{std::nextafter(float(o.x1), -kNekonecno), std::nextafter(float(o.y1), -kNekonecno),
+                        std::nextafter(float(o.x2), kNekonecno), std::nextafter(float(o.y2), kNekonecno),
+                        int32_t(k)};
         for (int j = j1; j <= j2; ++j)
-            for (int i = i1; i <= i2; ++i) fBunky[size_t(plneni[size_t(j) * size_t(fNx) + size_t(i)]++)] = int32_t(k);
+            for (int i = i1; i <= i2; ++i) fBunky[size_t(plneni[size_t(j) * size_t(fNx) + size_t(i)]++)] = v;
     }
 }
 
-tTrojuhelnikTerenu* tMrizkaTrojuhelniku::Najdi(double x, double y) const {
-    if (fBunky.empty() || !fSerazene) return nullptr;
+int32_t tMrizkaTrojuhelniku::NajdiPozici(double x, double y) const {
+    if (fBunky.empty() || !fSerazene) return -1;
     const double fi = (x - fX0) / fKrok, fj = (y - fY0) / fKrok;
     if (!(fi >= 0 && fj >= 0)) {
         // A point just below the box's edge can still lie on a triangle's border.
-        if (!(fi > -1e-9 && fj > -1e-9)) return nullptr;
+        if (!(fi > -1e-9 && fj > -1e-9)) return -1;
     }
     const int i = std::clamp(int(fi), 0, fNx - 1), j = std::clamp(int(fj), 0, fNy - 1);
-    if (fi > fNx + 1 || fj > fNy + 1) return nullptr;
+    if (fi > fNx + 1 || fj > fNy + 1) return -1;
     const size_t b = size_t(j) * size_t(fNx) + size_t(i);
     for (int32_t k = fZacatky[b]; k < fZacatky[b + 1]; ++k) {
-        const size_t pozice = size_t(fBunky[size_t(k)]);
+        const tVBunce& v = fBunky[size_t(k)];
+        // the cell's own copy of the envelope first, so that most entries cost no visit
+        if (!(x >= v.x1 && x <= v.x2 && y >= v.y1 && y <= v.y2)) continue;
+        const size_t pozice = size_t(v.pozice);
         const tRychlyTroj& r = fRychle[pozice];
         if (!(x >= r.ox1 && x <= r.ox2 && y >= r.oy1 && y <= r.oy2) || !r.Obsahuje(x, y)) continue;
-        if (tTrojuhelnikTerenu* t = (*fSerazene)[pozice]) return t;
+        if ((*fSerazene)[pozice]) return int32_t(pozice);
     }
-    return nullptr;
+    return -1;
+}
+
+tTrojuhelnikTerenu* tMrizkaTrojuhelniku::Najdi(double x, double y) const {
+    const int32_t p = NajdiPozici(x, y);
+    return p < 0 ? nullptr : Trojuhelnik(p);
+}
+
+bool tMrizkaTrojuhelniku::Vyska(int32_t aPozice, double x, double y, double& z) const {
+    const std::array<double, 4>& r = fRychle[size_t(aPozice)].rovina;
+    if (!(std::fabs(r[2]) > 1e-10)) return false;
+    z = (-r[0] * x - r[1] * y - r[3]) / r[2];
+    return std::isfinite(z);
 }
 
 bool tMrizkaTrojuhelniku::tRychlyTroj::Obsahuje(double x, double y) const {
@@ -189,12 +212,16 @@ bool tMrizkaTrojuhelniku::tRychlyTroj::Obsahuje(double x, double y) const {
     return true;
 }
 
-tTrojuhelnikTerenu* tMrizkaTrojuhelniku::NajdiUTrojuhelniku(int32_t aId, double x, double y) const {
-    if (!fSerazene || aId < 0 || size_t(aId) >= fPozicePodleId.size()) return nullptr;
+int32_t tMrizkaTrojuhelniku::PoziceUTrojuhelniku(int32_t aId, double x, double y) const {
+    if (!fSerazene || aId < 0 || size_t(aId) >= fPozicePodleId.size()) return -1;
     const int32_t pozice = fPozicePodleId[size_t(aId)];
-    if (pozice < 0 || !fRychle[size_t(pozice)].Obsahuje(x, y)) return nullptr;
-    tTrojuhelnikTerenu* t = (*fSerazene)[size_t(pozice)];
-    return t && t->IdPrvku() == aId ? t : nullptr;
+    if (pozice < 0 || !fRychle[size_t(pozice)].Obsahuje(x, y)) return -1;
+    return (*fSerazene)[size_t(pozice)] && fRychle[size_t(pozice)].id == aId ? pozice : -1;
+}
+
+tTrojuhelnikTerenu* tMrizkaTrojuhelniku::NajdiUTrojuhelniku(int32_t aId, double x, double y) const {
+    const int32_t p = PoziceUTrojuhelniku(aId, x, y);
+    return p < 0 ? nullptr : Trojuhelnik(p);
 }
 
 // ---- the terrain ----
@@ -463,18 +490,28 @@ tTrojuhelnikTerenu* tTeren::VeKteremTrojuhelnikuLezi(double x, double y, bool aS
     return nullptr;
 }
 
+bool tTeren::PoziceVMrizce(double x, double y, int32_t* LastTroj, int32_t& aPozice) const {
+    if (!fSerazeniPlatne || fMrizka.Prazdna()) return false;
+    if (!LastTroj || *LastTroj <= 0) {
+        aPozice = fMrizka.NajdiPozici(x, y);
+        if (LastTroj) *LastTroj = aPozice < 0 ? -1 : fMrizka.IdNa(aPozice);
+        return true;
+    }
+    // The hinted triangle from the table of the sorted list, without looking it up in the element list.
+    if (!fMrizka.MaTabulkuId()) return false;
+    aPozice = fMrizka.PoziceUTrojuhelniku(*LastTroj, x, y);
+    if (aPozice < 0) aPozice = fMrizka.NajdiPozici(x, y);
+    *LastTroj = aPozice < 0 ? -1 : fMrizka.IdNa(aPozice);
+    return true;
+}
+
 tTrojuhelnikTerenu* tTeren::ZjistiTrojuhelnik(double x, double y, int32_t* LastTroj, bool aSerazene, bool& Chyba) {
     Chyba = true;
     tTrojuhelnikTerenu* t = nullptr;
-    // The hinted triangle from the table of the sorted list, without looking it up in the element list.
-    if (LastTroj && *LastTroj > 0 && aSerazene && fSerazeniPlatne && !fMrizka.Prazdna()) {
-        t = fMrizka.NajdiUTrojuhelniku(*LastTroj, x, y);
-        if (!t && fMrizka.MaTabulkuId()) t = fMrizka.Najdi(x, y);
-        if (t || fMrizka.MaTabulkuId()) {
-            if (t) Chyba = false;
-            *LastTroj = t ? t->IdPrvku() : -1;
-            return t;
-        }
+    if (int32_t pozice = -1; aSerazene && PoziceVMrizce(x, y, LastTroj, pozice)) {
+        if (pozice < 0) return nullptr;
+        Chyba = false;
+        return fMrizka.Trojuhelnik(pozice);
     }
     if (LastTroj && *LastTroj > 0) {
         if (aSerazene)
@@ -492,6 +529,12 @@ tTrojuhelnikTerenu* tTeren::ZjistiTrojuhelnik(double x, double y, int32_t* LastT
 }
 
 double tTeren::ZjistiVysku(double x, double y, int32_t* LastTroj, bool aSerazene, bool& Chyba) {
+    // The grid keeps every triangle's plane beside its corners.
+    if (int32_t pozice = -1; aSerazene && PoziceVMrizce(x, y, LastTroj, pozice)) {
+        double z = 0;
+        Chyba = !(pozice >= 0 && fMrizka.Vyska(pozice, x, y, z));
+        return Chyba ? 0 : z;
+    }
     tTrojuhelnikTerenu* t = ZjistiTrojuhelnik(x, y, LastTroj, aSerazene, Chyba);
     if (!t) return 0;
     return t->ZjistiVysku(x, y, Chyba);

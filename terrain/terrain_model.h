@@ -76,6 +76,15 @@ public:
     tTrojuhelnikTerenu* NajdiUTrojuhelniku(int32_t aId, double x, double y) const;
     /// Whether every triangle's id is in the table NajdiUTrojuhelniku uses.
     bool MaTabulkuId() const { return !fPozicePodleId.empty(); }
+    /// As Najdi and NajdiUTrojuhelniku, giving the sorted position (-1 when none).
+    int32_t NajdiPozici(double x, double y) const;
+    int32_t PoziceUTrojuhelniku(int32_t aId, double x, double y) const;
+    tTrojuhelnikTerenu* Trojuhelnik(int32_t aPozice) const { return (*fSerazene)[size_t(aPozice)]; }
+    /// The id the triangle at the position had at sorting (the id tables are of that time too).
+    int32_t IdNa(int32_t aPozice) const { return fRychle[size_t(aPozice)].id; }
+    /// The height in the plane the triangle at the position had at sorting,
+    /// as tTrojuhelnikTerenu::ZjistiVysku gives it; false when it has none.
+    bool Vyska(int32_t aPozice, double x, double y, double& z) const;
 
 private:
     /// A triangle's corners and envelope as they were at sorting, side by
@@ -85,8 +94,16 @@ private:
     struct tRychlyTroj {
         std::array<double, 9> primky{};  ///< aa, bb, cc of the sides 0-1, 1-2, 2-0
         double ox1 = 0, oy1 = 0, ox2 = 0, oy2 = 0;
+        std::array<double, 4> rovina{};  ///< aa, bb, cc, dd of the triangle's plane
+        int32_t id = 0;
         bool platny = false;
         bool Obsahuje(double x, double y) const;
+    };
+    /// An entry of a cell: the triangle's envelope widened to floats (so
+    /// that a point outside it is outside the envelope) and its position.
+    struct tVBunce {
+        float x1, y1, x2, y2;
+        int32_t pozice;
     };
     std::vector<tRychlyTroj> fRychle;     ///< by sorted position
     std::vector<int32_t> fPozicePodleId;  ///< sorted position by id, -1 where none
@@ -94,7 +111,7 @@ private:
     int fNx = 0, fNy = 0;
     double fX0 = 0, fY0 = 0, fKrok = 1;
     std::vector<int32_t> fZacatky;  ///< fNx * fNy + 1 offsets into fBunky
-    std::vector<int32_t> fBunky;    ///< sorted positions, descending per cell
+    std::vector<tVBunce> fBunky;    ///< descending sorted positions per cell
     const std::vector<tTrojuhelnikTerenu*>* fSerazene = nullptr;
 };
 
@@ -243,6 +260,10 @@ public:
     std::unique_ptr<tTerenVykopy> Vykopy;
 
 private:
+    /// The sorted position of the triangle holding the point through the
+    /// grid, the hint first (-1 when none); false when the grid cannot answer.
+    bool PoziceVMrizce(double x, double y, int32_t* LastTroj, int32_t& aPozice) const;
+
     tMrizkaTrojuhelniku fMrizka;
     bool fSerazeniPlatne = false;
     bool fNulovyBodPredan = false;

@@ -6,7 +6,6 @@
 #include <memory>
 #include <queue>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "core/plane_geometry.h"
@@ -40,6 +39,10 @@ public:
                     x2 = std::max(x2, b->X);
                     y2 = std::max(y2, b->Y);
                 }
+        // The crossing test's rounding grows with the square of the largest
+        // coordinate: below this (times the lengths' ratio) a side of a line is certain.
+        const double s = std::max({std::fabs(x1), std::fabs(y1), std::fabs(x2), std::fabs(y2), 1.0});
+        MezStrany = 1e-10 * s * s;
         const double w = std::max(x2 - x1, 1e-6), h = std::max(y2 - y1, 1e-6);
         // About two points per cell, at most 2048 cells a side.
         Krok = std::max({std::sqrt(2 * w * h / double(std::max<size_t>(aBody.size(), 1))), w / 2048, h / 2048});
@@ -52,16 +55,35 @@ public:
         for (const tBodTerenu* b : aBody) ++Zacatky[Bunka(b->X, b->Y) + 1];
         for (size_t k = 1; k <= nb; ++k) Zacatky[k] += Zacatky[k - 1];
         BodyVBunkach.resize(aBody.size());
+        XYZVBunkach.resize(aBody.size());
         std::vector<int32_t> plneni(Zacatky.begin(), Zacatky.end() - 1);
         ZMin.assign(nb, 1e300);
         ZMax.assign(nb, -1e300);
         for (size_t i = 0; i < aBody.size(); ++i) {
             const size_t c = Bunka(aBody[i]->X, aBody[i]->Y);
+            XYZVBunkach[size_t(plneni[c])] = {aBody[i]->X, aBody[i]->Y, aBody[i]->Z};
             BodyVBunkach[size_t(plneni[c]++)] = int32_t(i);
             ZMin[c] = std::min(ZMin[c], aBody[i]->Z);
             ZMax[c] = std::max(ZMax[c], aBody[i]->Z);
         }
+        BNx = (Nx + kBlokZ - 1) / kBlokZ;
+        BNy = (Ny + kBlokZ - 1) / kBlokZ;
+        BlokZMin.assign(size_t(BNx) * size_t(BNy), 1e300);
+        BlokZMax.assign(size_t(BNx) * size_t(BNy), -1e300);
+        for (int j = 0; j < Ny; ++j)
+            for (int i = 0; i < Nx; ++i) {
+                const size_t c = size_t(j) * size_t(Nx) + size_t(i), b = size_t(j / kBlokZ) * size_t(BNx) + size_t(i / kBlokZ);
+                BlokZMin[b] = std::min(BlokZMin[b], ZMin[c]);
+                BlokZMax[b] = std::max(BlokZMax[b], ZMax[c]);
+            }
+        // A grown network has about three edges per point, each in a few cells.
+        const size_t usecek = 3 * aBody.size() + 16;
+        SeznamUsecek.reserve(usecek);
+        KonceUsecek.reserve(usecek);
+        Znamky.reserve(usecek);
+        PodleBodu.reserve(usecek);
         Usecky.resize(nb);
+        for (std::vector<int32_t>& v : Usecky) v.reserve(16);
         for (tObjektQv* p : aTeren.Prvky)
             if (auto* u = dynamic_cast<tUseckaTerenu*>(p)) PridanaUsecka(u);
     }
@@ -75,7 +97,8 @@ public:
         const int32_t i = int32_t(SeznamUsecek.size());
         SeznamUsecek.push_back(u);
         // the ends do not move during the run: the crossing test reads them here
-        KonceUsecek.push_back({u->Bod1->X, u->Bod1->Y, u->Bod2->X, u->Bod2->Y});
+        const double dx = std::fabs(u->Bod2->X - u->Bod1->X), dy = std::fabs(u->Bod2->Y - u->Bod1->Y);
+        KonceUsecek.push_back({u->Bod1->X, u->Bod1->Y, u->Bod2->X, u->Bod2->Y, 1 / std::max(dx, dy)});
         Znamky.push_back(0);
         ProjdiBunkyUsecky(u->Bod1->X, u->Bod1->Y, u->Bod2->X, u->Bod2->Y, [&](size_t c) {
             Usecky[c].push_back(i);
@@ -86,13 +109,20 @@ public:
 
     bool NejakaUseckaProtina(double x1, double y1, double x2, double y2, const tUseckaTerenu* aKrome) const override {
         ++Razitko;
+        const double ux = x2 - x1, uy = y2 - y1, du = std::fabs(ux) + std::fabs(uy);
         return ProjdiBunkyUsecky(x1, y1, x2, y2, [&](size_t c) {
             for (int32_t i : Usecky[c]) {
                 int32_t& z = Znamky[size_t(i)];
                 if (z == Razitko) continue;
                 z = Razitko;
+                const tKonce& k = KonceUsecek[size_t(i)];
+                // Both ends clearly on one side of the segment's line: the
+                // lines meet outside the edge, whatever the rounding of the
+                // exact test (its error stays far below this margin).
+                const double sp = ux * (k[1] - y1) - uy * (k[0] - x1), sq = ux * (k[3] - y1) - uy * (k[2] - x1);
+                if ((sp > 0) == (sq > 0) && std::min(std::fabs(sp), std::fabs(sq)) > MezStrany * (du * k[4] + 2))
+                    continue;
                 if (SeznamUsecek[size_t(i)] == aKrome) continue;
-                const std::array<double, 4>& k = KonceUsecek[size_t(i)];
                 if (UseckyTerenuSeProtinaji(x1, y1, x2, y2, k[0], k[1], k[2], k[3])) return true;
             }
             return false;
@@ -162,10 +192,20 @@ public:
     double X0 = 0, Y0 = 0, Krok = 1;
     int Nx = 1, Ny = 1;
     std::vector<int32_t> Zacatky, BodyVBunkach;
-    std::vector<double> ZMin, ZMax;
+    /// x, y, z of the points in the order of BodyVBunkach, close together
+    /// for the keys of a cell (points do not move during the run)
+    std::vector<std::array<double, 3>> XYZVBunkach;
+    std::vector<double> ZMin, ZMax;  ///< per cell
+    /// The height range of blocks of kBlokZ x kBlokZ cells.
+    static constexpr int kBlokZ = 8;
+    int BNx = 1, BNy = 1;
+    std::vector<double> BlokZMin, BlokZMax;
     std::vector<std::vector<int32_t>> Usecky;  ///< per cell, positions in SeznamUsecek
     std::vector<const tUseckaTerenu*> SeznamUsecek;
-    std::vector<std::array<double, 4>> KonceUsecek;  ///< x1, y1, x2, y2 of each edge in SeznamUsecek
+    /// x1, y1, x2, y2 of each edge in SeznamUsecek, and 1 / its larger extent along an axis
+    using tKonce = std::array<double, 5>;
+    std::vector<tKonce> KonceUsecek;
+    double MezStrany = 0;
     std::unordered_map<uint64_t, tUseckaTerenu*> PodleBodu;
     mutable std::vector<int32_t> Znamky;
     mutable int32_t Razitko = 0;
@@ -190,6 +230,7 @@ public:
         fA = A;
         fB = B;
         fKlinyHotove = false;
+        fOkoliHotove = false;
         fKliny.clear();
         const double dx = B->X - A->X, dy = B->Y - A->Y, L = Delka(dx, dy);
         const double h = std::sqrt(std::max(R * R - L * L / 4, 0.0));
@@ -222,12 +263,12 @@ public:
 
     /// Whether the segment from the end V to the point crosses the far edge
     /// of a triangle at V (the test of the full walk, against that edge).
-    bool ZakrytBod(const tBodTerenu* V, const tBodTerenu* C) const {
+    bool ZakrytBod(const tBodTerenu* V, double cx, double cy) const {
         for (const tKlin& k : fKliny) {
             if (k.V != V) continue;
-            const double vx = C->X - V->X, vy = C->Y - V->Y;
+            const double vx = cx - V->X, vy = cy - V->Y;
             if (k.ux * vy - k.uy * vx < 0 || vx * k.wy - vy * k.wx < 0) continue;
-            if (k.hrana->ProtinaSeS(V->X, V->Y, C->X, C->Y)) return true;
+            if (k.hrana->ProtinaSeS(V->X, V->Y, cx, cy)) return true;
         }
         return false;
     }
@@ -257,37 +298,69 @@ private:
                 if (!P || !Q) continue;
                 const tUseckaTerenu* h = fM.UseckaMezi(P->IdPrvku(), Q->IdPrvku());
                 if (!h || !h->Bod1 || !h->Bod2) continue;
-                tKlin k{V, P->X - V->X, P->Y - V->Y, Q->X - V->X, Q->Y - V->Y, 0, 0, 0, 0, 0, 0, 0, 0, h};
-                if (k.ux * k.wy - k.uy * k.wx < 0) {
-                    std::swap(P, Q);
-                    std::swap(k.ux, k.wx);
-                    std::swap(k.uy, k.wy);
-                }
-                k.lu = Delka(k.ux, k.uy);
-                k.lw = Delka(k.wx, k.wy);
-                k.px = P->X;
-                k.py = P->Y;
-                k.qx = Q->X;
-                k.qy = Q->Y;
-                k.lpq = Delka(Q->X - P->X, Q->Y - P->Y);
-                // Only triangles of some width give a crossing far from both ends of P-Q.
-                const double sinV = (k.ux * k.wy - k.uy * k.wx) / (k.lu * k.lw);
-                if (!(sinV > 1e-2) || !(k.lpq > 0) || k.lpq > 1e3 * std::min(k.lu, k.lw)) continue;
-                k.dV = ((Q->X - P->X) * (V->Y - P->Y) - (Q->Y - P->Y) * (V->X - P->X)) / k.lpq;
-                if (!(k.dV > 0)) continue;
-                fKliny.push_back(k);
+                PridejKlin(V, P->X, P->Y, Q->X, Q->Y, h);
             }
     }
+
+    /// The wedge of the end V beyond the edge h from P to Q (either way round).
+    void PridejKlin(const tBodTerenu* V, double px, double py, double qx, double qy, const tUseckaTerenu* h) {
+        tKlin k{V, px - V->X, py - V->Y, qx - V->X, qy - V->Y, 0, 0, 0, 0, 0, 0, 0, 0, h};
+        if (k.ux * k.wy - k.uy * k.wx < 0) {
+            std::swap(px, qx);
+            std::swap(py, qy);
+            std::swap(k.ux, k.wx);
+            std::swap(k.uy, k.wy);
+        }
+        k.lu = Delka(k.ux, k.uy);
+        k.lw = Delka(k.wx, k.wy);
+        k.px = px;
+        k.py = py;
+        k.qx = qx;
+        k.qy = qy;
+        k.lpq = Delka(qx - px, qy - py);
+        // Only triangles of some width give a crossing far from both ends of P-Q.
+        const double sinV = (k.ux * k.wy - k.uy * k.wx) / (k.lu * k.lw);
+        if (!(sinV > 1e-2) || !(k.lpq > 0) || k.lpq > 1e3 * std::min(k.lu, k.lw)) return;
+        k.dV = ((qx - px) * (V->Y - py) - (qy - py) * (V->X - px)) / k.lpq;
+        if (!(k.dV > 0)) return;
+        fKliny.push_back(k);
+    }
+
+public:
+    /// For a long search: every edge near an end (in the cells around it)
+    /// that does not meet that end screens a wedge behind it as well.
+    void PouzijKlinyOkoli() {
+        if (fOkoliHotove) return;
+        PouzijKliny();
+        fOkoliHotove = true;
+        for (const tBodTerenu* V : {fA, fB}) {
+            fBlizke.clear();
+            const int ci = fM.Sloupec(V->X), cj = fM.Radek(V->Y);
+            for (int j = std::max(cj - 1, 0); j <= std::min(cj + 1, fM.Ny - 1); ++j)
+                for (int i = std::max(ci - 1, 0); i <= std::min(ci + 1, fM.Nx - 1); ++i)
+                    for (int32_t e : fM.Usecky[size_t(j) * size_t(fM.Nx) + size_t(i)]) fBlizke.push_back(e);
+            std::sort(fBlizke.begin(), fBlizke.end());
+            fBlizke.erase(std::unique(fBlizke.begin(), fBlizke.end()), fBlizke.end());
+            for (int32_t e : fBlizke) {
+                const tUseckaTerenu* h = fM.SeznamUsecek[size_t(e)];
+                if (h->Bod1 == V || h->Bod2 == V) continue;
+                const auto& k = fM.KonceUsecek[size_t(e)];
+                PridejKlin(V, k[0], k[1], k[2], k[3], h);
+            }
+        }
+    }
+
+private:
 
     /// Inside the angle at V by 1e-3 rad at least and beyond P-Q by a
     /// thousandth of V's distance from it (but not absurdly far).
     static bool VKlinuSRezervou(const tKlin& k, double x, double y) {
         constexpr double m = 1e-3;
+        const double dK = -((k.qx - k.px) * (y - k.py) - (k.qy - k.py) * (x - k.px)) / k.lpq;
+        if (!(dK >= m * k.dV && dK <= 1e4 * k.dV)) return false;
         const double vx = x - k.V->X, vy = y - k.V->Y, lv = Delka(vx, vy);
         if (k.ux * vy - k.uy * vx < m * k.lu * lv) return false;
-        if (vx * k.wy - vy * k.wx < m * k.lw * lv) return false;
-        const double dK = -((k.qx - k.px) * (y - k.py) - (k.qy - k.py) * (x - k.px)) / k.lpq;
-        return dK >= m * k.dV && dK <= 1e4 * k.dV;
+        return !(vx * k.wy - vy * k.wx < m * k.lw * lv);
     }
 
     const tMrizkaPropojeni& fM;
@@ -295,6 +368,8 @@ private:
     std::array<double, 4> fStredy{};
     double fR2 = 0;
     bool fKlinyHotove = false;
+    bool fOkoliHotove = false;
+    std::vector<int32_t> fBlizke;
     std::vector<tKlin> fKliny;
 };
 
@@ -401,12 +476,13 @@ struct tKlic {
 };
 
 /// The sort key of a candidate for the edge A-B.
-double KlicKandidata(const tBodTerenu* P, const tBodTerenu* A, const tBodTerenu* B, bool vrstevnice, double zm) {
-    const double da = (P->X - A->X) * (P->X - A->X) + (P->Y - A->Y) * (P->Y - A->Y);
-    const double db = (P->X - B->X) * (P->X - B->X) + (P->Y - B->Y) * (P->Y - B->Y);
+double KlicKandidata(double px, double py, double pz, const tBodTerenu* A, const tBodTerenu* B, bool vrstevnice,
+                     double zm) {
+    const double da = (px - A->X) * (px - A->X) + (py - A->Y) * (py - A->Y);
+    const double db = (px - B->X) * (px - B->X) + (py - B->Y) * (py - B->Y);
     double k = std::max(da, db);
     if (vrstevnice) {
-        const double g = 10 * std::fabs(P->Z - zm);
+        const double g = 10 * std::fabs(pz - zm);
         if (g > 0.1) k /= g;
     }
     return k;
@@ -438,25 +514,42 @@ public:
         fHalda.clear();
         fMx = (A->X + B->X) / 2;
         fMy = (A->Y + B->Y) / 2;
+        fL2 = (B->X - A->X) * (B->X - A->X) + (B->Y - A->Y) * (B->Y - A->Y);
         fCi = m.Sloupec(fMx);
         fCj = m.Radek(fMy);
         fMaxKruh = std::max({fCi, m.Nx - 1 - fCi, fCj, m.Ny - 1 - fCj});
         // No point farther than the radius from the middle can pass the angle tests.
         fMaxKruh = std::min<double>(fMaxKruh, std::ceil(polomer / m.Krok) + 1);
         if (vrstevnice) {
-            const double gmax = 10 * std::max(std::fabs(zMax - zm), std::fabs(zMin - zm));
+            // the largest height difference a point of the rings can have, by blocks of cells
+            double gmax = 10 * std::max(std::fabs(zMax - zm), std::fabs(zMin - zm));
+            const int bi1 = std::max(fCi - fMaxKruh, 0) / m.kBlokZ, bi2 = std::min(fCi + fMaxKruh, m.Nx - 1) / m.kBlokZ;
+            const int bj1 = std::max(fCj - fMaxKruh, 0) / m.kBlokZ, bj2 = std::min(fCj + fMaxKruh, m.Ny - 1) / m.kBlokZ;
+            if ((bi2 - bi1 + 1) * (bj2 - bj1 + 1) < m.BNx * m.BNy) {
+                double v = 0;
+                for (int bj = bj1; bj <= bj2; ++bj)
+                    for (int bi = bi1; bi <= bi2; ++bi) {
+                        const size_t b = size_t(bj) * size_t(m.BNx) + size_t(bi);
+                        if (m.BlokZMin[b] > m.BlokZMax[b]) continue;  // no point
+                        v = std::max({v, std::fabs(m.BlokZMax[b] - zm), std::fabs(m.BlokZMin[b] - zm)});
+                    }
+                gmax = std::min(gmax, 10 * v);
+            }
             fDelitelKruhu = std::max(1.0, gmax);
         }
         PridejKruh(0);
     }
 
-    /// The next candidate, -1 when none is left.
+    /// The next candidate's place in the grid's cell order, -1 when none is left.
     int32_t Dalsi() {
         while (!fHalda.empty()) {
             std::pop_heap(fHalda.begin(), fHalda.end(), std::greater<>());
             const tPolozkaHaldy p = fHalda.back();
             fHalda.pop_back();
-            if (p.druh == 1) return p.index;
+            if (p.druh == 1) {
+                ++fVraceno;
+                return p.index;
+            }
             if (p.druh == 0)
                 OtevriBunku(size_t(p.index));
             else
@@ -469,6 +562,7 @@ private:
     void PridejKruh(int r) {
         if (r > fMaxKruh) return;
         if (r >= 2) fOmezeni.PouzijKliny();
+        if (fVraceno >= kOkoli) fOmezeni.PouzijKlinyOkoli();
         if (r == kBlok && fBloky.empty()) {
             // A long search: blocks of cells are ruled out as a whole first.
             fPulBloku = fMaxKruh / kBlok + 1;
@@ -505,13 +599,25 @@ private:
                 bunka(fCi + r, j);
             }
         }
-        // Every point of the next ring is at least r cells from the middle,
-        // and a key is never below the squared distance from the middle.
-        const double d = r * fM.Krok;
-        Vloz(tPolozkaHaldy(d * d / fDelitelKruhu * (1 - 1e-12), 2, r + 1, 0));
+        // Every point of the next rings lies beyond a side of the block of
+        // the rings so far (sides at the grid's border hold none beyond), and
+        // a key is never below the squared distance from the middle plus a
+        // quarter of the edge's square (the larger of the two distances to
+        // the ends is at least their mean).
+        double d = 1e300;
+        if (fCi - r > 0) d = std::min(d, fMx - (fM.X0 + (fCi - r) * fM.Krok));
+        if (fCi + r < fM.Nx - 1) d = std::min(d, fM.X0 + (fCi + r + 1) * fM.Krok - fMx);
+        if (fCj - r > 0) d = std::min(d, fMy - (fM.Y0 + (fCj - r) * fM.Krok));
+        if (fCj + r < fM.Ny - 1) d = std::min(d, fM.Y0 + (fCj + r + 1) * fM.Krok - fMy);
+        if (d == 1e300) return;  // no cell beyond
+        d = std::max(d, 0.0);
+        Vloz(tPolozkaHaldy((d * d + fL2 / 4) / fDelitelKruhu * (1 - 1e-12), 2, r + 1, 0));
     }
 
     static constexpr int kBlok = 8;
+    /// After this many refused points the edges around the ends screen cells too.
+    static constexpr int kOkoli = 16;
+    int fVraceno = 0;
 
     /// Whether the block of kBlok x kBlok cells holding the cell is ruled out
     /// as a whole (once blocks are in use).
@@ -533,8 +639,9 @@ private:
 
     void OtevriBunku(size_t c) {
         for (int32_t k = fM.Zacatky[c]; k < fM.Zacatky[c + 1]; ++k) {
-            const int32_t i = fM.BodyVBunkach[size_t(k)];
-            Vloz(tPolozkaHaldy(KlicKandidata(fBody[size_t(i)], fA, fB, fVrstevnice, fZm), 1, i, i));
+            const std::array<double, 3>& p = fM.XYZVBunkach[size_t(k)];
+            Vloz(tPolozkaHaldy(KlicKandidata(p[0], p[1], p[2], fA, fB, fVrstevnice, fZm), 1, k,
+                               fM.BodyVBunkach[size_t(k)]));
         }
     }
 
@@ -542,7 +649,7 @@ private:
     const std::vector<tBodTerenu*>& fBody;
     const tBodTerenu *fA, *fB;
     bool fVrstevnice;
-    double fZm, fMx = 0, fMy = 0;
+    double fZm, fMx = 0, fMy = 0, fL2 = 0;
     int fCi = 0, fCj = 0;
     int fMaxKruh = 0;
     double fDelitelKruhu = 1;
@@ -559,23 +666,42 @@ private:
 
 /// The first pair of valid points closer than 1e-4 m in both coordinates
 /// (each point against every point before it): the later one, or nullptr.
+/// Points are bucketed by squares of 1e-4 m in one flat table; a point with
+/// a coordinate that is not a number is close to none.
 tBodTerenu* PrilisBlizkyBod(const std::vector<tBodTerenu*>& body) {
-    std::unordered_map<int64_t, std::vector<int32_t>> bunky;
-    bunky.reserve(body.size() * 2);
-    auto klic = [](int64_t i, int64_t j) { return i * 0x1F3D5B79 + j; };
+    struct tPrihradka {
+        int64_t i = 0, j = 0;
+        int32_t prvni = -1;  ///< the last point put in, chained through dalsi
+    };
+    size_t velikost = 16;
+    while (velikost < 2 * body.size()) velikost *= 2;
+    std::vector<tPrihradka> tabulka(velikost);
+    std::vector<int32_t> dalsi(body.size(), -1);
+    auto ctverec = [](double v) {
+        const double f = std::floor(v / kBlizkeBody);
+        return int64_t(std::clamp(f, -4e18, 4e18));
+    };
+    auto misto = [&](int64_t i, int64_t j) {
+        size_t h = size_t((uint64_t(i) * 0x9E3779B97F4A7C15ull) ^ (uint64_t(j) * 0xC2B2AE3D27D4EB4Full));
+        h ^= h >> 29;
+        for (h &= velikost - 1;; h = (h + 1) & (velikost - 1))
+            if (tabulka[h].prvni < 0 || (tabulka[h].i == i && tabulka[h].j == j)) return h;
+    };
     for (size_t n = 0; n < body.size(); ++n) {
         const tBodTerenu* b = body[n];
-        const int64_t i = int64_t(std::floor(b->X / kBlizkeBody)), j = int64_t(std::floor(b->Y / kBlizkeBody));
+        if (!std::isfinite(b->X) || !std::isfinite(b->Y)) continue;
+        const int64_t i = ctverec(b->X), j = ctverec(b->Y);
         for (int64_t di = -1; di <= 1; ++di)
-            for (int64_t dj = -1; dj <= 1; ++dj) {
-                auto it = bunky.find(klic(i + di, j + dj));
-                if (it == bunky.end()) continue;
-                for (int32_t m : it->second)
+            for (int64_t dj = -1; dj <= 1; ++dj)
+                for (int32_t m = tabulka[misto(i + di, j + dj)].prvni; m >= 0; m = dalsi[size_t(m)])
                     if (std::fabs(body[size_t(m)]->X - b->X) < kBlizkeBody &&
                         std::fabs(body[size_t(m)]->Y - b->Y) < kBlizkeBody)
                         return body[n];
-            }
-        bunky[klic(i, j)].push_back(int32_t(n));
+        tPrihradka& p = tabulka[misto(i, j)];
+        p.i = i;
+        p.j = j;
+        dalsi[n] = p.prvni;
+        p.prvni = int32_t(n);
     }
     return nullptr;
 }
@@ -614,10 +740,8 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
 
     // The open list as a heap by (squared length, order of joining).
     std::priority_queue<tOtevrena, std::vector<tOtevrena>, std::greater<>> halda;
-    std::unordered_set<tUseckaTerenu*> otevrene;
     int64_t poradi = 0;
     auto otevri = [&](tUseckaTerenu* u) {
-        otevrene.insert(u);
         halda.push({u->Delka2(), poradi++, u});
     };
     for (tObjektQv* p : aTeren.Prvky)
@@ -658,18 +782,15 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
     tSousedeBodu sousede(kandidati);
     std::unique_ptr<tOmezeniKroku> omezeni;
     if (mrizka) omezeni = std::make_unique<tOmezeniKroku>(*mrizka);
+    std::vector<tUseckaTerenu*> nove;
     while (!halda.empty()) {
-        tUseckaTerenu* u = halda.top().u;
-        if (!otevrene.count(u)) {
-            halda.pop();
-            continue;
-        }
+        // Each edge is in the heap once: it leaves it for its step and goes
+        // back with the same key when it stays open.
+        const tOtevrena nejkratsi = halda.top();
+        halda.pop();
+        tUseckaTerenu* u = nejkratsi.u;
         u->SpocitejSousedy();
-        if ((u->Sousedi & 3) == 2) {
-            otevrene.erase(u);
-            halda.pop();
-            continue;
-        }
+        if ((u->Sousedi & 3) == 2) continue;
         ++aPrubeh.PocetKroku;
         tBodTerenu* A = u->Bod1;
         tBodTerenu* B = u->Bod2;
@@ -678,25 +799,26 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
         int32_t eAC = -1, eBC = -1;
         const int32_t iA = sousede.Index(A), iB = sousede.Index(B);
         if (omezeni) omezeni->Zacni(A, B, std::sqrt(u->Delka2()) / (2 * sinMin));
-        auto projde = [&](tBodTerenu* C, int32_t iC) {
+        // The point's coordinates come from the grid's compact copy where there is one.
+        auto projde = [&](tBodTerenu* C, int32_t iC, double cx, double cy) {
             if (C == A || C == B) return false;
             // each inner angle between a pi and (1 - a) pi
-            if (!VnitrniUhelVRozsahu(A->X - C->X, A->Y - C->Y, B->X - C->X, B->Y - C->Y, cosMinPi) ||
-                !VnitrniUhelVRozsahu(B->X - A->X, B->Y - A->Y, C->X - A->X, C->Y - A->Y, cosMinPi) ||
-                !VnitrniUhelVRozsahu(A->X - B->X, A->Y - B->Y, C->X - B->X, C->Y - B->Y, cosMinPi))
+            if (!VnitrniUhelVRozsahu(A->X - cx, A->Y - cy, B->X - cx, B->Y - cy, cosMinPi) ||
+                !VnitrniUhelVRozsahu(B->X - A->X, B->Y - A->Y, cx - A->X, cy - A->Y, cosMinPi) ||
+                !VnitrniUhelVRozsahu(A->X - B->X, A->Y - B->Y, cx - B->X, cy - B->Y, cosMinPi))
                 return false;
-            if (omezeni && (omezeni->ZakrytBod(A, C) || omezeni->ZakrytBod(B, C))) return false;
+            if (omezeni && (omezeni->ZakrytBod(A, cx, cy) || omezeni->ZakrytBod(B, cx, cy))) return false;
             // the grid's run reads the joining edge from the ends' lists of far points
             eAC = mrizka ? sousede.Usecka(A, iA, C) : A->DEJIDUSECKY(C->IdPrvku());
             eBC = mrizka ? sousede.Usecka(B, iB, C) : B->DEJIDUSECKY(C->IdPrvku());
             if (eAC >= 0 && eBC >= 0) return false;
             // Every test is a plain condition, so their order does not change
             // the result: a crossing refuses most of the points that get this far.
-            if (aTeren.NejakaUseckaProtina(A->X, A->Y, C->X, C->Y, nullptr)) return false;
-            if (aTeren.NejakaUseckaProtina(B->X, B->Y, C->X, C->Y, nullptr)) return false;
+            if (aTeren.NejakaUseckaProtina(A->X, A->Y, cx, cy, nullptr)) return false;
+            if (aTeren.NejakaUseckaProtina(B->X, B->Y, cx, cy, nullptr)) return false;
             // the angle to the nearest edge is bounded by the number a itself, in radians
-            if (sousede.UseckaPodUhlem(A, iA, C->X, C->Y, eAC, cosMin)) return false;
-            if (sousede.UseckaPodUhlem(B, iB, C->X, C->Y, eBC, cosMin)) return false;
+            if (sousede.UseckaPodUhlem(A, iA, cx, cy, eAC, cosMin)) return false;
+            if (sousede.UseckaPodUhlem(B, iB, cx, cy, eBC, cosMin)) return false;
             if (sousede.UseckaPodUhlem(C, iC, A->X, A->Y, eAC, cosMin)) return false;
             if (sousede.UseckaPodUhlem(C, iC, B->X, B->Y, eBC, cosMin)) return false;
             return true;
@@ -709,20 +831,25 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
             const double R = L / (2 * sinMin);
             tPoradiKandidatu poradiK(*mrizka, kandidati, A, B, aVolby.Vrstevnice, zm, 2 * R + L + mrizka->Krok, zMin,
                                      zMax, *omezeni, haldaKandidatu);
-            for (int32_t i = poradiK.Dalsi(); i >= 0; i = poradiK.Dalsi())
-                if (projde(kandidati[size_t(i)], i)) {
+            for (int32_t k = poradiK.Dalsi(); k >= 0; k = poradiK.Dalsi()) {
+                const int32_t i = mrizka->BodyVBunkach[size_t(k)];
+                const std::array<double, 3>& p = mrizka->XYZVBunkach[size_t(k)];
+                if (projde(kandidati[size_t(i)], i, p[0], p[1])) {
                     C = kandidati[size_t(i)];
                     iC = i;
                     break;
                 }
+            }
         } else {
             poradiVse.clear();
             for (size_t i = 0; i < kandidati.size(); ++i)
-                poradiVse.push_back({KlicKandidata(kandidati[i], A, B, aVolby.Vrstevnice, zm), int32_t(i)});
+                poradiVse.push_back(
+                    {KlicKandidata(kandidati[i]->X, kandidati[i]->Y, kandidati[i]->Z, A, B, aVolby.Vrstevnice, zm),
+                     int32_t(i)});
             std::sort(poradiVse.begin(), poradiVse.end(),
                       [](const tKlic& x, const tKlic& y) { return x.k != y.k ? x.k < y.k : x.pozice < y.pozice; });
             for (const tKlic& k : poradiVse)
-                if (projde(kandidati[size_t(k.pozice)], k.pozice)) {
+                if (const tBodTerenu* P = kandidati[size_t(k.pozice)]; projde(kandidati[size_t(k.pozice)], k.pozice, P->X, P->Y)) {
                     C = kandidati[size_t(k.pozice)];
                     iC = k.pozice;
                     break;
@@ -730,7 +857,7 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
         }
 
         if (C) {
-            std::vector<tUseckaTerenu*> nove;
+            nove.clear();
             for (auto [P, e] : {std::pair{A, eAC}, std::pair{B, eBC}}) {
                 if (e >= 0) continue;
                 auto n = std::make_unique<tUseckaTerenu>(aTeren.Prvky.Projekt());
@@ -760,14 +887,12 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
                     otevri(n);
             }
             u->SpocitejSousedy();
-            if ((u->Sousedi & 3) == 2) {
+            if ((u->Sousedi & 3) == 2)
                 u->Sousedi |= 8;
-                otevrene.erase(u);
-            }
-        } else {
+            else
+                halda.push(nejkratsi);
+        } else
             u->Sousedi |= 8;
-            otevrene.erase(u);
-        }
         if (aPrubeh.Prerusit && aPrubeh.Prerusit()) return tVysledekPropojeni::vpPreruseno;
     }
     return tVysledekPropojeni::vpHotovo;

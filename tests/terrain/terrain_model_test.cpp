@@ -14,6 +14,22 @@ using Teren = TerenFixture;
 
 constexpr double kPi = 3.14159265358979323846;
 
+/// 400 points at random places of a 50 m square, joined by the automatic
+/// triangulation from one edge, the triangles sorted for height queries.
+template <class FVyska>
+void NahodnaSit(tTeren& t, std::mt19937& g, FVyska vyska) {
+    std::uniform_real_distribution<double> u(0, 50);
+    for (int i = 0; i < 400; ++i) {
+        const double x = u(g), y = u(g);
+        TerenFixture::Bod(t, x, y, vyska(i));
+    }
+    auto body = TerenFixture::Prvky<tBodTerenu>(t);
+    TerenFixture::Usecka(t, body[0], body[1]);
+    tPrubehPropojeni pr;
+    ASSERT_EQ(PropojVsechnyBody(t, {}, pr), tVysledekPropojeni::vpHotovo);
+    t.SeradTrojuhelniky();
+}
+
 QByteArray Zapis(const tObjektQv& o) {
     tMemoryStream s;
     o.Put(s);
@@ -242,12 +258,7 @@ TEST_F(Teren, LimitsWithoutPointsAreTheWantedRange) {
 TEST_F(Teren, TheGridAnswersWhatTheSortedScanAnswers) {
     std::mt19937 g(4);
     std::uniform_real_distribution<double> u(0, 50);
-    for (int i = 0; i < 400; ++i) Bod(u(g), u(g), u(g) / 10);
-    auto body = Prvky<tBodTerenu>(*T);
-    Usecka(body[0], body[1]);
-    tPrubehPropojeni pr;
-    ASSERT_EQ(PropojVsechnyBody(*T, {}, pr), tVysledekPropojeni::vpHotovo);
-    T->SeradTrojuhelniky();
+    NahodnaSit(*T, g, [&](int) { return u(g) / 10; });
     tTeren& t = *T;
     for (int i = 0; i < 5000; ++i) {
         const double x = u(g), y = u(g);
@@ -264,6 +275,72 @@ TEST_F(Teren, TheGridAnswersWhatTheSortedScanAnswers) {
         }
         ASSERT_EQ(t.VeKteremTrojuhelnikuLezi(x, y, true), cekany) << x << " " << y;
     }
+}
+
+TEST_F(Teren, HeightsAndHintsThroughTheGridAreThoseOfTheSortedScan) {
+    std::mt19937 g(6);
+    std::uniform_real_distribution<double> u(0, 50);
+    NahodnaSit(*T, g, [](int i) { return std::sin(i * 0.7) * 3; });
+    tTeren& t = *T;
+    const auto body = Prvky<tBodTerenu>(t);
+    // a destroyed triangle leaves a hole in the sorted list that no query may answer
+    auto troj = Prvky<tTrojuhelnikTerenu>(t);
+    tTrojuhelnikTerenu* pryc = troj[troj.size() / 2];
+    const int32_t idPryc = pryc->IdPrvku();
+    const double px = (pryc->Bodyp[0]->X + pryc->Bodyp[1]->X + pryc->Bodyp[2]->X) / 3;
+    const double py = (pryc->Bodyp[0]->Y + pryc->Bodyp[1]->Y + pryc->Bodyp[2]->Y) / 3;
+    for (int i = 0; i < t.Prvky.Count(); ++i)
+        if (t.Prvky[i] == pryc) {
+            t.Prvky.Delete(i);
+            break;
+        }
+    delete pryc;
+
+    // what the hint, the downward scan of the sorted list and the triangle's own height answer
+    auto cekany = [&](double x, double y, int32_t hint) -> tTrojuhelnikTerenu* {
+        if (hint > 0)
+            if (tTrojuhelnikTerenu* h = t.TrojuhelnikySerazene.NajdiID(hint); h && h->BodJeUvnitr(x, y)) return h;
+        const auto& v = t.TrojuhelnikySerazene.Polozky;
+        for (size_t k = v.size(); k-- > 0;) {
+            if (!v[k]) continue;
+            const tObalka& o = v[k]->Obalka;
+            if (x >= o.x1 && x <= o.x2 && y >= o.y1 && y <= o.y2 && v[k]->BodJeUvnitr(x, y)) return v[k];
+        }
+        return nullptr;
+    };
+    struct tDotaz {
+        double x, y;
+        bool sHintem;
+    };
+    std::vector<tDotaz> dotazy;
+    for (int i = 0; i < 3000; ++i) dotazy.push_back({u(g), u(g), false});
+    for (int c = 0; c < 20; ++c)  // walks along lines, each query hinted by the one before
+        for (int k = 0; k < 200; ++k) dotazy.push_back({0.25 * k, 2.5 * c + 0.1, true});
+    for (tBodTerenu* b : body) dotazy.push_back({b->X, b->Y, true});  // on vertices
+    for (tUseckaTerenu* e : Prvky<tUseckaTerenu>(t))                  // on shared sides
+        dotazy.push_back({(e->Bod1->X + e->Bod2->X) / 2, (e->Bod1->Y + e->Bod2->Y) / 2, false});
+    dotazy.push_back({px, py, false});
+    dotazy.push_back({px, py, true});
+    int32_t hint = -1, nalezeno = 0;
+    for (const tDotaz& d : dotazy) {
+        int32_t h = d.sHintem ? hint : -1;
+        if (&d == &dotazy.back()) h = idPryc;
+        tTrojuhelnikTerenu* c = cekany(d.x, d.y, h);
+        bool chybaC = true;
+        const double zc = c ? c->ZjistiVysku(d.x, d.y, chybaC) : 0;
+        int32_t h2 = h;
+        bool chyba = false, chyba2 = false;
+        const double z = t.ZjistiVysku(d.x, d.y, &h, true, chyba);
+        ASSERT_EQ(t.ZjistiTrojuhelnik(d.x, d.y, &h2, true, chyba2), c) << d.x << " " << d.y;
+        ASSERT_EQ(chyba, chybaC) << d.x << " " << d.y;
+        ASSERT_EQ(z, zc) << d.x << " " << d.y;
+        ASSERT_EQ(h, c ? c->IdPrvku() : -1);
+        ASSERT_EQ(h2, h);
+        nalezeno += !chyba;
+        hint = h;
+    }
+    EXPECT_EQ(cekany(px, py, -1), nullptr);
+    EXPECT_GT(nalezeno, 3000);
 }
 
 // ---- the record ----
