@@ -115,6 +115,9 @@ void tEsriShp::NactiZeSouboru(const QString& aSoubor) {
 
 void tEsriShp::Get(const char* aData, qsizetype aDelka) {
     fShapes.clear();
+    fCaryCache.clear();
+    fCaryCachePripravena = false;
+    fCaryCachePocetCar = 0;
     ShapeType = 0;
     XMin = YMin = XMax = YMax = ZMin = ZMax = MMin = MMax = 0;
     ExtremyVyplneny = false;
@@ -123,12 +126,13 @@ void tEsriShp::Get(const char* aData, qsizetype aDelka) {
     double* rozsahy[] = {&XMin, &YMin, &XMax, &YMax, &ZMin, &ZMax, &MMin, &MMax};
     for (int i = 0; i < 8; ++i) *rozsahy[i] = qFromLittleEndian<double>(aData + 36 + 8 * i);
     ExtremyVyplneny = true;
-    qsizetype p = 100;
+    // 64-bit offsets: a hostile content length must not wrap round in a 32-bit build.
+    int64_t p = 100;
     for (int32_t poradi = 0; p + 12 <= aDelka; ++poradi) {
-        const qsizetype delka = 2 * qsizetype(qFromBigEndian<uint32_t>(aData + p + 4));
+        const int64_t delka = 2 * int64_t(qFromBigEndian<uint32_t>(aData + p + 4));
         const int32_t typ = qFromLittleEndian<int32_t>(aData + p + 8);
         // The record's content as far as the file holds it.
-        const qsizetype obsah = std::min(delka, aDelka - p - 8);
+        const qsizetype obsah = qsizetype(std::min<int64_t>(delka, aDelka - p - 8));
         if (auto tvar = VytvorTvarEsri(typ, poradi)) {
             tEsriCteni r(aData + p + 8, obsah);
             if (!tvar->Get(r)) RaiseError(kKonecSouboru);

@@ -127,6 +127,7 @@ bool tDialogyHlavnihoOkna::DialogNastaveni(tProjekt& aProjekt, iOknoProjektu* aO
             return d.exec() == QDialog::Accepted;
         }
         case 1152: return DialogyGeodat().ImportRuian(aProjekt, aOkno);
+        case 1164: return DialogyGeodat().PripojenePodkladyGis(aProjekt, aOkno);
         case 1017: {
             TKategorieForm d(&fOkno);
             d.Nastav(&aProjekt, 0);
