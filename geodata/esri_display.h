@@ -5,6 +5,7 @@
 // the shapes hand their height-bearing points to (the terrain import).
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 /// A 4 x 4 transform in the row-vector convention: (x, y, z, 1) times the
@@ -59,9 +60,10 @@ public:
     virtual uint32_t Count() const = 0;
     /// Takes over the point (the caller's pointer is left empty).
     virtual void PridejBod(std::unique_ptr<tEsriPoskytnutyBod>& aBod) = 0;
-    /// A new line of joined points starts: the points that follow, up to the
-    /// next start, are the vertices of one line in order.
+    /// A line of joined points starts: the points that follow, up to its
+    /// end, are the vertices of one line in order.
     virtual void ZacniCaru() {}
+    virtual void UkonciCaru() {}
     void PridejBodXYZ(double aX, double aY, double aZ);
 };
 
@@ -84,10 +86,13 @@ public:
     void Clear() override;
     uint32_t Count() const override { return uint32_t(fBody.size()); }
     void PridejBod(std::unique_ptr<tEsriPoskytnutyBod>& aBod) override;
-    void ZacniCaru() override { fZacatkyCar.push_back(uint32_t(fBody.size())); }
+    void ZacniCaru() override;
+    void UkonciCaru() override { fCaraOtevrena = false; }
 
     std::vector<tEsriPoskytnutyBod> fBody;
-    /// The index of the first point of each line; points before the first
-    /// start belong to no line.
-    std::vector<uint32_t> fZacatkyCar;
+    /// Each line as the range [first, end) of its points; other points belong to no line.
+    std::vector<std::pair<uint32_t, uint32_t>> fCary;
+
+private:
+    bool fCaraOtevrena = false;
 };

@@ -31,7 +31,8 @@ struct tCasti {
     int32_t Pocet() const { return int32_t(zacatky.size()); }
     int32_t Prvni(int32_t k) const { return k > 0 ? zacatky[size_t(k)] : 0; }
     int32_t Posledni(int32_t k) const {
-        return k + 1 < Pocet() ? zacatky[size_t(k) + 1] - 1 : int32_t(body.size()) - 1;
+        const int32_t konec = int32_t(body.size()) - 1;
+        return k + 1 < Pocet() ? std::min(zacatky[size_t(k) + 1] - 1, konec) : konec;
     }
     /// The point count of part k; 0 outside or for parts out of order.
     int32_t PocetBodu(int32_t k) const {
@@ -216,11 +217,18 @@ void tEsriPoskytnuteBodyJenInfo::PridejBod(std::unique_ptr<tEsriPoskytnutyBod>& 
 
 void tEsriPoskytnuteBody::Clear() {
     fBody.clear();
-    fZacatkyCar.clear();
+    fCary.clear();
+    fCaraOtevrena = false;
+}
+
+void tEsriPoskytnuteBody::ZacniCaru() {
+    fCary.emplace_back(uint32_t(fBody.size()), uint32_t(fBody.size()));
+    fCaraOtevrena = true;
 }
 
 void tEsriPoskytnuteBody::PridejBod(std::unique_ptr<tEsriPoskytnutyBod>& aBod) {
     fBody.push_back(*aBod);
+    if (fCaraOtevrena) fCary.back().second = uint32_t(fBody.size());
     aBod.reset();
 }
 
@@ -339,6 +347,7 @@ void tEsriPolylineZ::PoskytniBody(tEsriPoskytnuteBodyZaklad& aCil, const tEsriMa
     for (int32_t k = 0; k < c.Pocet(); ++k) {
         aCil.ZacniCaru();
         for (int32_t i = 0, n = c.PocetBodu(k); i < n; ++i) dej(*c.Bod(k, i));
+        aCil.UkonciCaru();
     }
 }
 

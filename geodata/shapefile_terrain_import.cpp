@@ -42,14 +42,11 @@ tVysledekImportuZShp ImportujTerenZeShp(tProjekt& aProjekt, iOknoProjektu* aOkno
     const auto pred = Snimek(aTeren);
     tUndoKrok krok(aProjekt, aOkno);
     const bool usecky = aVolby.ImportovatUsecky && !aVolby.VsechnyJenPomocne;
-    // Which points lie on a line (index -> the line's start), for the choice of lines only.
+    // Which points lie on a line, for the choice of lines only.
     std::vector<bool> naCare(body.fBody.size(), false);
-    for (size_t c = 0; c < body.fZacatkyCar.size(); ++c) {
-        const size_t od = body.fZacatkyCar[c];
-        const size_t po = c + 1 < body.fZacatkyCar.size() ? body.fZacatkyCar[c + 1] : body.fBody.size();
+    for (const auto& [od, po] : body.fCary)
         if (po > od + 1)
             for (size_t i = od; i < po; ++i) naCare[i] = true;
-    }
     std::map<std::pair<double, double>, tBodTerenu*> podleMista;
     std::vector<tBodTerenu*> bodyIndexu(body.fBody.size(), nullptr);
     try {
@@ -80,9 +77,7 @@ tVysledekImportuZShp ImportujTerenZeShp(tProjekt& aProjekt, iOknoProjektu* aOkno
             ++(p->Pomocny ? v.Pomocnych : v.Normalnich);
         }
         if (usecky)
-            for (size_t c = 0; c < body.fZacatkyCar.size(); ++c) {
-                const size_t od = body.fZacatkyCar[c];
-                const size_t po = c + 1 < body.fZacatkyCar.size() ? body.fZacatkyCar[c + 1] : body.fBody.size();
+            for (const auto& [od, po] : body.fCary) {
                 for (size_t i = od + 1; i < po; ++i) {
                     tBodTerenu *p = bodyIndexu[i - 1], *q = bodyIndexu[i];
                     if (!p || !q || p == q || p->Pomocny || q->Pomocny || !aTeren.MuzeUsecku(p, q)) continue;
