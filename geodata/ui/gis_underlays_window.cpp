@@ -51,7 +51,7 @@ TPripojeneGisFrmForm::TPripojeneGisFrmForm(QWidget* parent) : QDialog(parent) {
     Grid = new QTableWidget(1, 4, this);
     Grid->setHorizontalHeaderLabels({QStringLiteral("Poznámka"), QStringLiteral("Zobraz 2D"),
                                      QStringLiteral("Zobraz 3D"), QStringLiteral("Soubor s podkladem")});
-    const int sirky[] = {284, 62, 62, 353};
+    const int sirky[] = {284, 84, 84, 353};  // the yes/no columns as wide as their headers
     for (int i = 0; i < 4; ++i) Grid->setColumnWidth(i, sirky[i]);
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -59,7 +59,7 @@ TPripojeneGisFrmForm::TPripojeneGisFrmForm(QWidget* parent) : QDialog(parent) {
     Grid->verticalHeader()->hide();
     Grid->verticalHeader()->setDefaultSectionSize(20);
     Grid->setContextMenuPolicy(Qt::ActionsContextMenu);
-    Grid->setMinimumSize(790, 240);
+    Grid->setMinimumSize(830, 240);
     v->addWidget(Grid, 1);
     eStavGps = new QLabel(this);
     QFont tucne = eStavGps->font();

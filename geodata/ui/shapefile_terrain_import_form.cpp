@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "core/expression.h"
@@ -56,7 +57,7 @@ TImportTerenuZShpForm::TImportTerenuZShpForm(QWidget* parent) : TVzorBezPaneluFo
                        "terénní modelace projektu."),
         pHlavni);
     vysvetleni->setWordWrap(true);
-    g->addWidget(vysvetleni, 3, 0, 1, 2);
+    v->addWidget(vysvetleni);
 
     auto* obsah = new QGroupBox(QStringLiteral("Vybraný podklad obsahuje:"), pHlavni);
     auto* ho = new QHBoxLayout(obsah);
@@ -84,10 +85,7 @@ TImportTerenuZShpForm::TImportTerenuZShpForm(QWidget* parent) : TVzorBezPaneluFo
         QStringLiteral("Importovat všechny body jen jako pomocné body (vhodné tehdy, když nechcete, aby nové body "
                        "\"rozbily\" Váš model terénu)"),
         pHlavni);
-    for (QCheckBox* c : {eNuloveJenPomocne, eVsechnyJenPomocne}) {
-        c->setStyleSheet(QStringLiteral("QCheckBox { min-width: 600px; }"));
-        v->addWidget(c);
-    }
+    for (QCheckBox* c : {eNuloveJenPomocne, eVsechnyJenPomocne}) v->addWidget(c);
 
     auto* stat = new QGridLayout;
     v->addLayout(stat);
@@ -101,8 +99,8 @@ TImportTerenuZShpForm::TImportTerenuZShpForm(QWidget* parent) : TVzorBezPaneluFo
     stat->addWidget(ePocetBoduSVyskou, 0, 1);
     stat->addWidget(new QLabel(QStringLiteral("Počet bodů bez zadané výšky:"), pHlavni), 1, 0);
     stat->addWidget(ePocetBoduBezVysky, 1, 1);
-    stat->addWidget(new QLabel(QStringLiteral("Nejmenší:"), pHlavni), 2, 1);
-    stat->addWidget(new QLabel(QStringLiteral("Největší:"), pHlavni), 2, 2);
+    stat->addWidget(new QLabel(QStringLiteral("Nejmenší:"), pHlavni), 2, 1, Qt::AlignRight);
+    stat->addWidget(new QLabel(QStringLiteral("Největší:"), pHlavni), 2, 2, Qt::AlignRight);
     stat->addWidget(new QLabel(QStringLiteral("Výšky v podkladu:"), pHlavni), 3, 0);
     stat->addWidget(eAbsVyskaMin, 3, 1);
     stat->addWidget(eAbsVyskaMax, 3, 2);
@@ -113,6 +111,9 @@ TImportTerenuZShpForm::TImportTerenuZShpForm(QWidget* parent) : TVzorBezPaneluFo
         new QLabel(QStringLiteral("Import terénních modelací prosím spusťte z okna příslušného terénu."), pHlavni);
     eSpustitZTerenu->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
     v->addWidget(eSpustitZTerenu);
+
+    // The long choices stay whole on one line each.
+    setMinimumWidth(std::max(eVsechnyJenPomocne->sizeHint().width(), eNuloveJenPomocne->sizeHint().width()) + 40);
 
     aImportovat = new QAction(QStringLiteral("Importovat"), this);
     aImportovat->setShortcut(Qt::Key_F9);

@@ -114,8 +114,15 @@ TVlozenyPodkladShpForm::TVlozenyPodkladShpForm(QWidget* parent) : tFormularVazan
     eSoubor->setMinimumWidth(420);
     auto* radekSouboru = new QHBoxLayout;
     radekSouboru->addWidget(eSoubor);
-    radekSouboru->addWidget(Tlacitko(aNajitSoubor, w));
-    fSoubor->addRow(QStringLiteral("&Soubor s podkladem:"), radekSouboru);
+    // A button of its own: an action's text loses its "..." on a tool button.
+    auto* najit = new QPushButton(QStringLiteral("..."), w);
+    najit->setToolTip(aNajitSoubor->toolTip());
+    najit->setFixedWidth(34);
+    connect(najit, &QPushButton::clicked, aNajitSoubor, &QAction::trigger);
+    radekSouboru->addWidget(najit);
+    auto* popisekSouboru = new QLabel(QStringLiteral("&Soubor s podkladem:"), w);
+    popisekSouboru->setBuddy(eSoubor);
+    fSoubor->addRow(popisekSouboru, radekSouboru);
     ePoznamkaKPodkladu = new QLineEdit(w);
     fSoubor->addRow(QStringLiteral("&Poznámka k podkladu:"), ePoznamkaKPodkladu);
     frSymbolBodu = new TfrZobrazeniBoduFrame(w);
