@@ -7,6 +7,8 @@
 #include <QtEndian>
 #include <shapefil.h>
 
+#include <cstring>
+
 #include "core/code_pages.h"
 #include "geodata/gps_text.h"
 #include "platform/errors.h"
@@ -53,9 +55,26 @@ QByteArray TextDoDbf(QString aText, int32_t aKodovani) {
     return b;
 }
 
-QString TextZDbf(const char* aText, int32_t aKodovani) {
-    const QByteArray b(aText);
-    return aKodovani == tEsriShp::kodUtf8 ? QString::fromUtf8(b) : Windows1250ToString(b);
+QString TextZDbf(const char* aText, qsizetype aDelka, int32_t aKodovani) {
+    bool ascii = true;
+    for (qsizetype i = 0; i < aDelka && ascii; ++i) ascii = uchar(aText[i]) < 0x80;
+    if (ascii) return QString::fromLatin1(aText, aDelka);  // the same in every coding
+    return aKodovani == tEsriShp::kodUtf8 ? QString::fromUtf8(aText, aDelka) : Windows1250ToString(aText, aDelka);
+}
+
+/// A value the table marks as none, as the table library itself tells it.
+bool JeNull(char aTyp, const char* t) {
+    switch (aTyp) {
+        case 'N':
+        case 'F':
+            if (t[0] == '*') return true;
+            for (; *t; ++t)
+                if (*t != ' ') return false;
+            return true;
+        case 'D': return strncmp(t, "00000000", 8) == 0 || strcmp(t, " ") == 0 || strcmp(t, "0") == 0;
+        case 'L': return t[0] == '?';
+        default: return t[0] == '\0';
+    }
 }
 
 QByteArray BezMezer(const char* aSablona) {
@@ -309,6 +328,13 @@ bool tEsriShp::OtevriDbf() {
     if (!QFile::exists(dbf)) return false;
     fDbf = DBFOpen(QFile::encodeName(dbf).constData(), "rb");
     if (!fDbf) return false;
+    DBFHandle h = Dbf(fDbf);
+    for (int c = 0; c < DBFGetFieldCount(h); ++c) {
+        char nazev[12] = {};
+        DBFGetFieldInfo(h, c, nazev, nullptr, nullptr);
+        fDbfNazvy << QString::fromLatin1(nazev);
+        fDbfTypy.push_back(DBFGetNativeFieldType(h, c));
+    }
     fDbfChybaPriOtevirani = false;
     return true;
 }
@@ -319,12 +345,19 @@ QStringList tEsriShp::DejAtributyTvaru(const tEsriObject* aTvar) {
     DBFHandle h = Dbf(fDbf);
     const int radek = aTvar->fPoradiVSouboru;
     if (radek >= DBFGetRecordCount(h)) return cil;
-    for (int c = 0; c < DBFGetFieldCount(h); ++c) {
-        if (DBFIsAttributeNULL(h, radek, c)) continue;
-        char nazev[12] = {};
-        DBFGetFieldInfo(h, c, nazev, nullptr, nullptr);
-        const QString t = TextZDbf(DBFReadStringAttribute(h, radek, c), fDbfKodovani).trimmed();
-        if (!t.isEmpty()) cil << QString::fromLatin1(nazev) + QLatin1Char('\t') + t;
+    for (int c = 0; c < int(fDbfNazvy.size()); ++c) {
+        const char* t = DBFReadStringAttribute(h, radek, c);
+        if (!t || JeNull(fDbfTypy[size_t(c)], t)) continue;
+        // The value without the blanks a table pads its columns with.
+        const char* konec = t + strlen(t);
+        while (t < konec && uchar(*t) <= ' ') ++t;
+        while (konec > t && uchar(konec[-1]) <= ' ') --konec;
+        if (t == konec) continue;
+        QString r = fDbfNazvy[c];
+        r.reserve(r.size() + 1 + int(konec - t));
+        r += QLatin1Char('\t');
+        r += TextZDbf(t, qsizetype(konec - t), fDbfKodovani);
+        cil << r;
     }
     return cil;
 }

@@ -98,6 +98,8 @@ private:
     tEsriExport* fEsriExport = nullptr;
     QString fNactenoZeSouboru;
     void* fDbf = nullptr;  // the open table (shapelib's handle)
+    QStringList fDbfNazvy;       // the columns' names, read once when the table opens
+    std::vector<char> fDbfTypy;  // and their kinds (C, N, F, D, L ...)
     bool fDbfChybaPriOtevirani = false;
     int32_t fDbfKodovani = kodCp1250;
     double fMatrixPosunX = 0, fMatrixPosunY = 0, fMatrixPosunZ = 0, fMatrixRotace = 0;

@@ -44,6 +44,9 @@ public:
     tProjekt* Pr = nullptr;
     iOknoProjektu* Okno = nullptr;
 
+    /// Esc closes as "Zavřít" does: with OK when something changed.
+    void reject() override { done(Zmeneno ? Accepted : Rejected); }
+
 protected:
     void done(int r) override;
 
