@@ -171,6 +171,13 @@ double tVlozenyPodkladShp::HowFar(double ax, double ay) {
     return shp ? shp->HowFar(PosunX, PosunY, PosunZ, Rotace, ax, ay) : 1e20;
 }
 
+double tVlozenyPodkladShp::HowFarNejmene(double ax, double ay) {
+    tEsriShp* shp = ZajistiNacteniPodkladu();
+    if (!shp || shp->Count() == 0) return 0;
+    const auto p = PripravEsriZobrazeni();
+    return DolniMezVzdalenostiSqr(shp->DejObalku(p.get()), ax, ay);
+}
+
 int16_t tVlozenyPodkladShp::DejPocetCar() const {
     tEsriShp* shp = ZajistiNacteniPodkladu();
     return shp ? shp->DejPocetCar() : 0;

@@ -25,6 +25,9 @@ public:
     void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
     void Zobraz_GL(tPlatno& Kde) override;
     double HowFar(double ax, double ay) override;
+    /// The distance from the placed header ranges: a search far from the
+    /// underlay never walks its shapes.
+    double HowFarNejmene(double ax, double ay) override;
     int16_t DejPocetCar() const override;
     int32_t DejPocetBodu(int16_t cara) const override;
     tBodCary DejBodCary(int16_t cara, int32_t poradi) const override;

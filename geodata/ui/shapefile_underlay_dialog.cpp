@@ -225,8 +225,10 @@ TVlozenyPodkladShpForm::~TVlozenyPodkladShpForm() = default;
 void TVlozenyPodkladShpForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     Programove = true;
     tFormularVazanychPoli::Nastav(av, aOkno, aNovy);
-    Pr = Projekt;
     const auto t = PrvkyDruhu<tVlozenyPodkladShp>(v);
+    // Opened from the list window the dialog knows its project by the elements.
+    if (!Projekt && !t.empty()) Projekt = dynamic_cast<tProjekt*>(t.front()->DejProjekt());
+    Pr = Projekt;
     if (!t.empty()) {
         eSoubor->setText(VsechnyShodne(t, [](const tVlozenyPodkladShp& x) { return x.Soubor; }) ? t.front()->Soubor
                                                                                                 : QString());
