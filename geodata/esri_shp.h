@@ -65,8 +65,7 @@ public:
     /// The shapes' parts numbered across the file as lines (at most 32752).
     int16_t DejPocetCar();
     int32_t DejPocetBodu(int32_t aCara);
-    tBodCary DejBodCary(double aPosunX, double aPosunY, double aPosunZ, double aRotace, int32_t aCara,
-                        int32_t aPoradi);
+    tBodCary DejBodCary(double aPosunX, double aPosunY, double aPosunZ, double aRotace, int32_t aCara, int32_t aPoradi);
     int32_t DejTypCary(int32_t aCara);
     /// The shape that owns the line (and the line within it); none outside.
     const tEsriObject* TvarCary(int32_t aCara, int32_t* aCaraVTvaru = nullptr);

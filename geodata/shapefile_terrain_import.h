@@ -22,11 +22,11 @@ struct tStatistikaPodkladuShp {
 tStatistikaPodkladuShp StatistikaPodkladuShp(const tVlozenyPodkladShp& aPodklad);
 
 struct tVolbyImportuZShp {
-    bool ImportovatBody = true;     ///< every provided point
-    bool ImportovatUsecky = true;   ///< the lines' points and an edge along each segment
-    bool NuloveJenPomocne = true;   ///< a point without height becomes auxiliary with Z 0
-    bool VsechnyJenPomocne = false; ///< every point auxiliary (no edges then)
-    double VyskaNuly = 0;           ///< the altitude of the project's zero
+    bool ImportovatBody = true;      ///< every provided point
+    bool ImportovatUsecky = true;    ///< the lines' points and an edge along each segment
+    bool NuloveJenPomocne = true;    ///< a point without height becomes auxiliary with Z 0
+    bool VsechnyJenPomocne = false;  ///< every point auxiliary (no edges then)
+    double VyskaNuly = 0;            ///< the altitude of the project's zero
 };
 
 struct tVysledekImportuZShp {

@@ -19,9 +19,7 @@ bool GisZobrazitProjektu(const tPlatno& Kde) {
     return !p || p->PripojeneGisZobrazit;
 }
 
-TAlphaColor CtiBarvu(tStream& s) {
-    return LoadedFileVersion() < 5074 ? ReadPaletteColorFromStream(s) : s.ReadUInt32();
-}
+TAlphaColor CtiBarvu(tStream& s) { return LoadedFileVersion() < 5074 ? ReadPaletteColorFromStream(s) : s.ReadUInt32(); }
 }  // namespace
 
 tVlozenyPodkladShp::tVlozenyPodkladShp(tProjektZaklad* pr)
@@ -223,8 +221,7 @@ void tVlozenyPodkladShp::PripravBBox2D() {
 }
 
 void tVlozenyPodkladShp::PrichytKPrvku(const tPrichytavani* aPrichytavani, double PuvodniX, double PuvodniY,
-                                       double& NoveX, double& NoveY, double& MinVzdalenostSqr,
-                                       tPrichytavaniCil& Cil) {
+                                       double& NoveX, double& NoveY, double& MinVzdalenostSqr, tPrichytavaniCil& Cil) {
     if (Zobrazit2D)
         tPrvekPudorysu::PrichytKPrvku(aPrichytavani, PuvodniX, PuvodniY, NoveX, NoveY, MinVzdalenostSqr, Cil);
 }

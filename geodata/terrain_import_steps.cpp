@@ -33,4 +33,3 @@ void DokonciImport(tProjekt& aProjekt, tTeren& aTeren, tUndoKrok& aKrok,
     aTeren.ZjistiMeze();
     aProjekt.PrekresliVsechny();
 }
-

@@ -33,4 +33,3 @@ T* PridejDoTerenu(tProjekt& aProjekt, tTeren& aTeren, std::unique_ptr<T> aPrvek)
     p->Inicializace(&aProjekt);
     return p;
 }
-

@@ -69,9 +69,10 @@ TPripojeneGisFrmForm::TPripojeneGisFrmForm(QWidget* parent) : QDialog(parent) {
 
     aPridat = Akce(this, "&Přidat", "Přidat další podklad", Qt::Key_Insert);
     aOdstranit = Akce(this, "O&dstranit", "Odstranit odkaz na podklad", Qt::Key_Delete);
-    aNastavit = Akce(this, "&Nastavit", "Nastavit parametry (posun, barva...)", QKeySequence(Qt::CTRL | Qt::Key_Return));
-    aZobrazit2D = Akce(this, "Zo&brazit ve 2D A/N", "Přepnout, zda podklad bude či nebude zobrazován v půdorysu",
-                       Qt::Key_Space);
+    aNastavit =
+        Akce(this, "&Nastavit", "Nastavit parametry (posun, barva...)", QKeySequence(Qt::CTRL | Qt::Key_Return));
+    aZobrazit2D =
+        Akce(this, "Zo&brazit ve 2D A/N", "Přepnout, zda podklad bude či nebude zobrazován v půdorysu", Qt::Key_Space);
     aZobrazit3D = Akce(this, "Zobrazit ve 3D A/N", "Přepnout, zda podklad bude či nebude zobrazován ve 3D");
     aZobrazitVse2D = Akce(this, "Zobrazit ve 2D vš&echny", "Zobrazit v půdorysu všechny podklady");
     aNezobrazitNic2D = Akce(this, "Nezobrazovat ve 2D n&ic", "Nezobrazovat v půdorysu žádný podklad");
@@ -156,8 +157,9 @@ void TPripojeneGisFrmForm::Obnov() {
         bunka(r, 0, p ? QStringLiteral(" ") + p->PoznamkaKPodkladu : QString());
         bunka(r, 1, p ? QStringLiteral(" ") + anoNe(p->Zobrazit2D) : QString(), &sedy);
         bunka(r, 2, p ? QStringLiteral(" ") + anoNe(p->Zobrazit3D) : QString(), &sedy);
-        bunka(r, 3, p ? QStringLiteral(" ") + QFileInfo(p->Soubor).fileName() + QStringLiteral(" - ") + p->Soubor
-                      : QString());
+        bunka(
+            r, 3,
+            p ? QStringLiteral(" ") + QFileInfo(p->Soubor).fileName() + QStringLiteral(" - ") + p->Soubor : QString());
     }
 }
 

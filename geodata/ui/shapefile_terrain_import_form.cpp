@@ -208,8 +208,8 @@ void TImportTerenuZShpForm::ZobrazStatistiku() {
         }
     }
     const auto obrazek = [this](QLabel* l, bool ano) {
-        l->setPixmap(style()->standardIcon(ano ? QStyle::SP_DialogApplyButton : QStyle::SP_DialogCancelButton)
-                         .pixmap(16, 16));
+        l->setPixmap(
+            style()->standardIcon(ano ? QStyle::SP_DialogApplyButton : QStyle::SP_DialogCancelButton).pixmap(16, 16));
     };
     obrazek(eObsahujeBody, PoskytujeBody);
     obrazek(eObsahujeUsecky, PoskytujeUsecky);

@@ -35,7 +35,10 @@ QIcon ObrazekSymbolu(int aDruh, const QColor& aBarva) {
     const QPointF s(8, 8);
     const double h = 5;
     switch (aDruh) {
-        case 0: g.setBrush(aBarva); g.drawEllipse(s, 1.2, 1.2); break;
+        case 0:
+            g.setBrush(aBarva);
+            g.drawEllipse(s, 1.2, 1.2);
+            break;
         case 1: g.drawEllipse(s, h, h); break;
         case 2:
             g.drawLine(QPointF(s.x() - h, s.y()), QPointF(s.x() + h, s.y()));
@@ -46,7 +49,8 @@ QIcon ObrazekSymbolu(int aDruh, const QColor& aBarva) {
             g.drawLine(QPointF(s.x() - h, s.y() + h), QPointF(s.x() + h, s.y() - h));
             break;
         case 4: {
-            const QPointF t[] = {{s.x(), s.y() - h}, {s.x() + 0.866 * h, s.y() + 0.5 * h}, {s.x() - 0.866 * h, s.y() + 0.5 * h}};
+            const QPointF t[] = {
+                {s.x(), s.y() - h}, {s.x() + 0.866 * h, s.y() + 0.5 * h}, {s.x() - 0.866 * h, s.y() + 0.5 * h}};
             g.drawPolygon(t, 3);
             break;
         }
@@ -186,8 +190,8 @@ TVlozenyPodkladShpForm::TVlozenyPodkladShpForm(QWidget* parent) : tFormularVazan
     auto* t1 = new QLabel(QStringLiteral("Kladná čísla otočí podklad ve směru hodinových ručiček, záporná proti "
                                          "směru hodinových ručiček."),
                           otoceni);
-    auto* t2 = new QLabel(QStringLiteral("U podkladů v JTSK je vhodné použít doporučené otočení, aby byl sever nahoře."),
-                          otoceni);
+    auto* t2 = new QLabel(
+        QStringLiteral("U podkladů v JTSK je vhodné použít doporučené otočení, aby byl sever nahoře."), otoceni);
     t1->setWordWrap(true);
     t2->setWordWrap(true);
     fo->addWidget(t1, 2, 0, 1, 3);
@@ -197,9 +201,9 @@ TVlozenyPodkladShpForm::TVlozenyPodkladShpForm(QWidget* parent) : tFormularVazan
     auto* f2 = NovaSkupina(g, "Půdorys:", 3, 0);
     eZobrazit2D = PridejZaskrtnuti(f2, "Zobrazit v půdorysu", &tVlozenyPodkladShp::Zobrazit2D);
     eBarva2D = PridejBarvu(f2, "Barva v půdorysu", &tVlozenyPodkladShp::Barva2DBgra, true);
-    eSymbolBodu2DVelikostPx = PridejCele(f2, "Velikost symbolu bodů [px]:", &tVlozenyPodkladShp::SymbolBodu2DVelikostPx,
-                                         {0, 1000}, "Velikost symbolu v pixelech (nepodléhá změně měřítka)",
-                                         tCteni::Povinne);
+    eSymbolBodu2DVelikostPx =
+        PridejCele(f2, "Velikost symbolu bodů [px]:", &tVlozenyPodkladShp::SymbolBodu2DVelikostPx, {0, 1000},
+                   "Velikost symbolu v pixelech (nepodléhá změně měřítka)", tCteni::Povinne);
     auto* f3 = NovaSkupina(g, "3D zobrazení:", 3, 1);
     eZobrazit3D = PridejZaskrtnuti(f3, "Zobrazit ve 3D", &tVlozenyPodkladShp::Zobrazit3D);
     eBarva3D = PridejBarvu(f3, "Barva ve 3D", &tVlozenyPodkladShp::Barva3DBgra, true);
@@ -232,10 +236,9 @@ void TVlozenyPodkladShpForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy
     if (!t.empty()) {
         eSoubor->setText(VsechnyShodne(t, [](const tVlozenyPodkladShp& x) { return x.Soubor; }) ? t.front()->Soubor
                                                                                                 : QString());
-        ePoznamkaKPodkladu->setText(
-            VsechnyShodne(t, [](const tVlozenyPodkladShp& x) { return x.PoznamkaKPodkladu; })
-                ? t.front()->PoznamkaKPodkladu
-                : QString());
+        ePoznamkaKPodkladu->setText(VsechnyShodne(t, [](const tVlozenyPodkladShp& x) { return x.PoznamkaKPodkladu; })
+                                        ? t.front()->PoznamkaKPodkladu
+                                        : QString());
     }
     eZobrazit2D->setTristate(t.size() > 1);
     eZobrazit3D->setTristate(t.size() > 1);
@@ -371,10 +374,11 @@ void TVlozenyPodkladShpForm::PrectiOvladace() {
     if (PosunOdhadnutNaJtsk && eRotace->text().trimmed() != eRotaceDoporucena->text().trimmed()) {
         const QString d = eRotaceDoporucena->text().trimmed(), z = eRotace->text().trimmed();
         const int a = AskYesNoCancel(
-            QStringLiteral("Podle zadaného posunu se zdá, že podklad je v souřadném systému S-JTSK. Protože souřadný "
-                           "systém S-JTSK nemá sever nahoře, je doporučeno použít otočení podkladu o %1°, aby sever byl "
-                           "nahoře a mohli jste využít např. webové mapové služby. Vámi zadané otočení je %2°. Chcete "
-                           "raději použít doporučenou hodnotu %1°?")
+            QStringLiteral(
+                "Podle zadaného posunu se zdá, že podklad je v souřadném systému S-JTSK. Protože souřadný "
+                "systém S-JTSK nemá sever nahoře, je doporučeno použít otočení podkladu o %1°, aby sever byl "
+                "nahoře a mohli jste využít např. webové mapové služby. Vámi zadané otočení je %2°. Chcete "
+                "raději použít doporučenou hodnotu %1°?")
                 .arg(d, z));
         if (a < 0) throw tAbort();
         if (a == 1) eRotace->setText(eRotaceDoporucena->text());

@@ -59,7 +59,7 @@ TEST(ShapefilePlacement, AQuarterTurnClockwiseAboutTheShiftedOrigin) {
 
 TEST(ShapefileLines, PartsAreNumberedAcrossTheShapes) {
     tEsriShp shp;
-    shp.Pridej(Bod(0, 1, 2), true);                   // 1 line
+    shp.Pridej(Bod(0, 1, 2), true);                        // 1 line
     shp.Pridej(std::make_unique<tEsriPolyline>(1), true);  // no part: 0 lines
     shp.Pridej(Cara(2, {{{0, 0}, {1, 0}}, {{2, 0}, {3, 0}, {4, 0}}, {{5, 5}, {6, 6}}}), true);
     EXPECT_EQ(shp.DejPocetCar(), 4);
@@ -158,8 +158,11 @@ TEST(ShapefileDrawing, PointSymbolsAndDots) {
         QString prvni;
     };
     // 100 pixels a metre: 20 px is 0.2 m, a half size of 0.1.
-    const tPripad pripady[] = {{2, 20, "Line 0.9,2 1.1,2"}, {1, 20, "Ellipse 0.9,1.9 1.1,2.1"},
-                               {5, 20, "PolyLine 0.9,2.1 1.1,2.1"}, {2, 1, "Point 1,2"}, {0, 20, "Point 1,2"}};
+    const tPripad pripady[] = {{2, 20, "Line 0.9,2 1.1,2"},
+                               {1, 20, "Ellipse 0.9,1.9 1.1,2.1"},
+                               {5, 20, "PolyLine 0.9,2.1 1.1,2.1"},
+                               {2, 1, "Point 1,2"},
+                               {0, 20, "Point 1,2"}};
     for (const tPripad& c : pripady) {
         tRecordingTarget<> t;
         tEsriShp shp;
@@ -212,7 +215,8 @@ TEST(ShapefileUnderlay, AFileBefore5074HoldsPaletteColours) {
     b.U8(3).I32(5).F64(2).U8(0);
     const QByteArray zaznam(b);
     tVlozenyPodkladShp r;
-    ReadAtCode(5073, [&](tStream& s) { s.WriteBytes(zaznam); }, [&](tStream& s) { r.Get(s); });
+    ReadAtCode(
+        5073, [&](tStream& s) { s.WriteBytes(zaznam); }, [&](tStream& s) { r.Get(s); });
     EXPECT_EQ(r.Barva2DBgra, PaletaBgra[1]);
     EXPECT_EQ(r.Barva3DBgra, PaletaBgra[2]);
     EXPECT_EQ(r.Soubor, QStringLiteral("a.shp"));
@@ -270,7 +274,8 @@ TEST(ShapefileUnderlay, HiddenUnderlaysDrawNothingButTheProjectSwitchKeepsTheHit
     tRecordingTarget<> t;
     t.kde.Projekt = &p;
     e.Zobraz(t.kde, 0, 0, 0);
-    EXPECT_TRUE(t.cv.fCalls.filter(QStringLiteral("PolyLine 0,0 10,0")).size() == 1) << t.cv.fCalls.join('\n').toStdString();
+    EXPECT_TRUE(t.cv.fCalls.filter(QStringLiteral("PolyLine 0,0 10,0")).size() == 1)
+        << t.cv.fCalls.join('\n').toStdString();
     p.PripojeneGisZobrazit = false;
     t.cv.fCalls.clear();
     e.Zobraz(t.kde, 0, 0, 0);

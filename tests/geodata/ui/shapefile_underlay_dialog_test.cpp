@@ -44,8 +44,8 @@ TEST_F(ShapefileUnderlayDialog, AShiftInTheSJtskRangeProposesTheRotation) {
         const char *x, *y;
         bool jtsk;
     };
-    const tPripad pripady[] = {{"-740000", "-1050000", true}, {"-740000", "-900000", false},
-                               {"-100000", "-1050000", false}};
+    const tPripad pripady[] = {
+        {"-740000", "-1050000", true}, {"-740000", "-900000", false}, {"-100000", "-1050000", false}};
     for (const tPripad& c : pripady) {
         TVlozenyPodkladShpForm d;
         d.Nastav1(Podklad(0, 0), nullptr, false);
@@ -77,8 +77,8 @@ TEST_F(ShapefileUnderlayDialog, ConfirmingAnSJtskShiftAsksAboutTheRotationThenTh
     ASSERT_EQ(FakeUser().fQuestions.size(), 2);
     EXPECT_TRUE(FakeUser().fQuestions[0].startsWith(QStringLiteral("Podle zadaného posunu se zdá")));
     EXPECT_TRUE(FakeUser().fQuestions[1].startsWith(QStringLiteral("Pozemek dosud nemá vyplněnou GPS pozici.")));
-    EXPECT_EQ(d.result(), QDialog::Accepted) << FakeUser().fErrors.join('|').toStdString()
-                                             << FakeUser().fWarnings.join('|').toStdString();
+    EXPECT_EQ(d.result(), QDialog::Accepted)
+        << FakeUser().fErrors.join('|').toStdString() << FakeUser().fWarnings.join('|').toStdString();
     EXPECT_EQ(e->PosunX, -740000);
     EXPECT_NEAR(e->Rotace, d.eRotaceDoporucena->text().toDouble(), 1e-9);
     EXPECT_LT(e->Rotace, -5);

@@ -57,10 +57,10 @@ protected:
         f.close();
         const QString shp = fDir.filePath(QStringLiteral("gdal_cesta.shp"));
         QProcess o;
-        o.start(ogr2ogr, {QStringLiteral("-f"), QStringLiteral("ESRI Shapefile"), QStringLiteral("-lco"),
-                          QStringLiteral("ENCODING=UTF-8"), QStringLiteral("-oo"),
-                          QStringLiteral("GEOM_POSSIBLE_NAMES=WKT"), QStringLiteral("-oo"),
-                          QStringLiteral("KEEP_GEOM_COLUMNS=NO"), shp, csv});
+        o.start(ogr2ogr,
+                {QStringLiteral("-f"), QStringLiteral("ESRI Shapefile"), QStringLiteral("-lco"),
+                 QStringLiteral("ENCODING=UTF-8"), QStringLiteral("-oo"), QStringLiteral("GEOM_POSSIBLE_NAMES=WKT"),
+                 QStringLiteral("-oo"), QStringLiteral("KEEP_GEOM_COLUMNS=NO"), shp, csv});
         EXPECT_TRUE(o.waitForFinished(60000));
         EXPECT_EQ(o.exitCode(), 0) << o.readAllStandardError().toStdString();
         return shp;
@@ -153,8 +153,9 @@ TEST_F(GisUnderlaysMainWindowTest, SetsOfGdalAndOursAreAttachedDrawnListedAndSav
             Pridej(d, gdal, 0xFFE01010u, QStringLiteral("shapefile_underlay_dialog.png"));
             Pridej(d, nase, 0xFF1010E0u, QStringLiteral("shapefile_underlay_dialog_ours.png"));
             for (int r = 0; r < d.Grid->rowCount(); ++r)
-                radky << d.Grid->item(r, 0)->text().trimmed() + QLatin1Char('|') + d.Grid->item(r, 1)->text().trimmed() +
-                             QLatin1Char('|') + d.Grid->item(r, 3)->text().trimmed();
+                radky << d.Grid->item(r, 0)->text().trimmed() + QLatin1Char('|') +
+                             d.Grid->item(r, 1)->text().trimmed() + QLatin1Char('|') +
+                             d.Grid->item(r, 3)->text().trimmed();
             EXPECT_TRUE(d.aImportTerenu->isEnabled());
             KontrolaRozvrzeni(d);
             UlozSnimek(d, QStringLiteral("gis_underlays_window.png"));
