@@ -57,6 +57,7 @@ TPripojeneGisFrmForm::TPripojeneGisFrmForm(QWidget* parent) : QDialog(parent) {
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->verticalHeader()->hide();
+    Grid->horizontalHeader()->setStretchLastSection(true);
     Grid->verticalHeader()->setDefaultSectionSize(20);
     Grid->setContextMenuPolicy(Qt::ActionsContextMenu);
     Grid->setMinimumSize(830, 240);
