@@ -232,19 +232,8 @@ TEST_F(GisUnderlaysMainWindowTest, TheTerrainImportFromALineSetMakesPointsAndEdg
     P().PridejPrvek(&P().VsechnyPrvky, podklad, true, ok);
     ASSERT_TRUE(ok);
 
-    bool spravce = false, novy = false;
-    PriDialogu<TTerenNovyForm>(
-        [&](TTerenNovyForm& d) {
-            d.eNazev->setText(QStringLiteral("Zaměření"));
-            d.eNadmorskaVyskaNuly->setText(QStringLiteral("240"));
-            QTest::mouseClick(d.btnOk, Qt::LeftButton);
-        },
-        novy);
-    PriDialogu<TTerenCfgForm>([&](TTerenCfgForm& d) { QTest::mouseClick(d.bPridat, Qt::LeftButton); }, spravce);
-    A("aTeren")->trigger();
-    Obnov();
-    ASSERT_TRUE(novy && spravce);
-    ASSERT_EQ(V().TypOkna(), tTypOkna::toTeren);
+    NovyTerenZeSpravce(fCasovace, QStringLiteral("Zaměření"), QStringLiteral("240"));
+    if (HasFatalFailure()) return;
     auto* teren = dynamic_cast<tTeren*>(P().Teren[0]);
     ASSERT_NE(teren, nullptr);
 
