@@ -55,10 +55,14 @@ QByteArray TextDoDbf(QString aText, int32_t aKodovani) {
     return b;
 }
 
+bool JeAscii(const char* aText, qsizetype aDelka) {
+    for (qsizetype i = 0; i < aDelka; ++i)
+        if (uchar(aText[i]) >= 0x80) return false;
+    return true;
+}
+
 QString TextZDbf(const char* aText, qsizetype aDelka, int32_t aKodovani) {
-    bool ascii = true;
-    for (qsizetype i = 0; i < aDelka && ascii; ++i) ascii = uchar(aText[i]) < 0x80;
-    if (ascii) return QString::fromLatin1(aText, aDelka);  // the same in every coding
+    if (JeAscii(aText, aDelka)) return QString::fromLatin1(aText, aDelka);  // the same in every coding
     return aKodovani == tEsriShp::kodUtf8 ? QString::fromUtf8(aText, aDelka) : Windows1250ToString(aText, aDelka);
 }
 
@@ -345,6 +349,7 @@ QStringList tEsriShp::DejAtributyTvaru(const tEsriObject* aTvar) {
     DBFHandle h = Dbf(fDbf);
     const int radek = aTvar->fPoradiVSouboru;
     if (radek >= DBFGetRecordCount(h)) return cil;
+    cil.reserve(fDbfNazvy.size());
     for (int c = 0; c < int(fDbfNazvy.size()); ++c) {
         const char* t = DBFReadStringAttribute(h, radek, c);
         if (!t || JeNull(fDbfTypy[size_t(c)], t)) continue;
@@ -353,10 +358,15 @@ QStringList tEsriShp::DejAtributyTvaru(const tEsriObject* aTvar) {
         while (t < konec && uchar(*t) <= ' ') ++t;
         while (konec > t && uchar(konec[-1]) <= ' ') --konec;
         if (t == konec) continue;
-        QString r = fDbfNazvy[c];
-        r.reserve(r.size() + 1 + int(konec - t));
+        const qsizetype n = qsizetype(konec - t);
+        QString r;
+        r.reserve(fDbfNazvy[c].size() + 1 + n);
+        r += fDbfNazvy[c];
         r += QLatin1Char('\t');
-        r += TextZDbf(t, qsizetype(konec - t), fDbfKodovani);
+        if (JeAscii(t, n))
+            r += QLatin1StringView(t, n);  // the same in every coding, without a copy between
+        else
+            r += TextZDbf(t, n, fDbfKodovani);
         cil << r;
     }
     return cil;
