@@ -1,6 +1,7 @@
 // Shapefile reading of 10^5 polylines with 10^6 vertices and an attribute
 // table, through our reader and through the reference library's own
-// per-record loop over the same files; and the S-JTSK conversion per point,
+// per-record loop over the same files, the shapes alone and with every
+// row of the table; and the S-JTSK conversion per point,
 // forward and inverse, the forward being the inverse's baseline, and the
 // inverse of the reference projection library on the same points; and a
 // cadastral exchange file of about 100 MB read by the streaming reader, with
@@ -9,6 +10,7 @@
 #include <sys/resource.h>
 
 #include <QFile>
+#include <cstring>
 #include <QTemporaryDir>
 #include <shapefil.h>
 #if FLORVANE_MIT_PROJ
@@ -72,6 +74,52 @@ void BM_ShapefileLibraryLoop(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1000000);
 }
 BENCHMARK(BM_ShapefileLibraryLoop)->Unit(benchmark::kMillisecond);
+
+/// With the attributes: every shape's row of the table, as the element
+/// information reads it, through our container.
+void BM_ShapefileOurReaderWithAttributes(benchmark::State& state) {
+    const QString s = Sada();
+    for (auto _ : state) {
+        tEsriShp shp;
+        shp.NactiZeSouboru(s);
+        qsizetype znaku = 0;
+        for (int32_t i = 0; i < shp.Count(); ++i)
+            for (const QString& r : shp.DejAtributyTvaru(shp.Shapes(i))) znaku += r.size();
+        benchmark::DoNotOptimize(znaku);
+    }
+    state.SetItemsProcessed(state.iterations() * 1000000);
+}
+BENCHMARK(BM_ShapefileOurReaderWithAttributes)->Unit(benchmark::kMillisecond);
+
+/// The library's own loop over the shapes and every field of every row.
+void BM_ShapefileLibraryLoopWithAttributes(benchmark::State& state) {
+    const QByteArray s = Sada().toLocal8Bit();
+    QByteArray dbf = s;
+    dbf.chop(4);
+    dbf += ".dbf";
+    for (auto _ : state) {
+        SHPHandle h = SHPOpen(s.constData(), "rb");
+        DBFHandle t = DBFOpen(dbf.constData(), "rb");
+        int n = 0, typ = 0;
+        SHPGetInfo(h, &n, &typ, nullptr, nullptr);
+        const int sloupcu = DBFGetFieldCount(t);
+        long bodu = 0;
+        size_t znaku = 0;
+        for (int i = 0; i < n; ++i) {
+            SHPObject* o = SHPReadObject(h, i);
+            bodu += o->nVertices;
+            SHPDestroyObject(o);
+            for (int c = 0; c < sloupcu; ++c)
+                if (!DBFIsAttributeNULL(t, i, c)) znaku += strlen(DBFReadStringAttribute(t, i, c));
+        }
+        DBFClose(t);
+        SHPClose(h);
+        benchmark::DoNotOptimize(bodu);
+        benchmark::DoNotOptimize(znaku);
+    }
+    state.SetItemsProcessed(state.iterations() * 1000000);
+}
+BENCHMARK(BM_ShapefileLibraryLoopWithAttributes)->Unit(benchmark::kMillisecond);
 
 void BM_WgsToJtsk(benchmark::State& state) {
     double sirka = 48.5, delka = 12.5;

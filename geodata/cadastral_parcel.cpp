@@ -10,6 +10,7 @@
 #include "document/polyline_walker.h"
 #include "elements/annotation/annotation_services.h"
 #include "geodata/retired_raster_map.h"
+#include "geodata/shapefile_underlay.h"
 
 tRuianParcela::tRuianParcela(tProjektZaklad* pr) : tLomenice(pr) { VratitVychoziTvar(); }
 
@@ -60,5 +61,8 @@ void RegisterGeodataElements() {
     });
     RegisterElementFactory(kKodRuianParcela, [](tProjektZaklad* pr) -> std::unique_ptr<tObjektQv> {
         return std::make_unique<tRuianParcela>(pr);
+    });
+    RegisterElementFactory(kKodVlozenyPodkladShp, [](tProjektZaklad* pr) -> std::unique_ptr<tObjektQv> {
+        return std::make_unique<tVlozenyPodkladShp>(pr);
     });
 }

@@ -10,6 +10,10 @@
 #include <memory>
 #include <vector>
 
+#include "geodata/esri_display.h"
+
+class tPlatno;
+
 /// A point of a two-dimensional shape.
 struct tEsriBodXY {
     double x = 0, y = 0;
@@ -48,6 +52,26 @@ public:
     /// The shape's X and Y ranges; false for a shape without any.
     virtual bool DejExtremy(double& aMinX, double& aMaxX, double& aMinY, double& aMaxY) const { return false; }
 
+    // ---- placement, lines and drawing ----
+
+    /// A point symbol of the kind at (x, y) in plan units, half size h.
+    virtual void ZobrazSymbolBodu(tPlatno& Kde, uint8_t aDruh, double x, double y, double h) const;
+    /// Draws in the plan with p.Matrix; pen and colour are the caller's.
+    virtual void Zobraz(tPlatno& Kde, const tEsriZobrazeni& p) const {}
+    /// Draws in 3D with p.Matrix; the colour is the caller's.
+    virtual void Zobraz_GL(tPlatno& Kde, const tEsriZobrazeni& p) const {}
+    /// The squared distance of the plan point from the placed shape.
+    virtual double HowFar(double ax, double ay, const tEsriMatice& m) const { return 1e20; }
+    virtual int32_t DejPocetCar() const { return 0; }
+    virtual int32_t DejPocetBodu(int32_t aCara) const { return 0; }
+    /// The file point p of line k, (0, 0) outside.
+    virtual tEsriBodXY DejBodCary(int32_t aCara, int32_t aPoradi) const { return {}; }
+    virtual int32_t DejTypCary(int32_t aCara) const { return 0x7800; }
+    virtual bool ProImportPoskytujeBody() const { return false; }
+    virtual bool ProImportPoskytujeUsecky() const { return false; }
+    /// Hands the height-bearing points, placed by m, to the collector.
+    virtual void PoskytniBody(tEsriPoskytnuteBodyZaklad& aCil, const tEsriMatice& m) const {}
+
     /// Sets an attribute for the export (a later value replaces an earlier one).
     void PridejPolozkuTabulkyProExport(const QString& aNazev, const QVariant& aHodnota);
     const QMap<QString, QVariant>* PolozkyTabulkyProExport() const { return fPolozkyTabulkyProExport.get(); }
@@ -66,6 +90,12 @@ public:
     bool Get(tEsriCteni& r) override;
     void Put(QByteArray& b) const override;
     bool DejExtremy(double& aMinX, double& aMaxX, double& aMinY, double& aMaxY) const override;
+    void Zobraz(tPlatno& Kde, const tEsriZobrazeni& p) const override;
+    void Zobraz_GL(tPlatno& Kde, const tEsriZobrazeni& p) const override;
+    double HowFar(double ax, double ay, const tEsriMatice& m) const override;
+    int32_t DejPocetCar() const override { return 1; }
+    int32_t DejPocetBodu(int32_t aCara) const override { return aCara == 0 ? 1 : 0; }
+    tEsriBodXY DejBodCary(int32_t aCara, int32_t aPoradi) const override;
     double CoordX = 0, CoordY = 0;
 };
 
@@ -76,6 +106,13 @@ public:
     bool Get(tEsriCteni& r) override;
     void Put(QByteArray& b) const override;
     bool DejExtremy(double& aMinX, double& aMaxX, double& aMinY, double& aMaxY) const override;
+    void Zobraz(tPlatno& Kde, const tEsriZobrazeni& p) const override;
+    void Zobraz_GL(tPlatno& Kde, const tEsriZobrazeni& p) const override;
+    double HowFar(double ax, double ay, const tEsriMatice& m) const override;
+    int32_t DejPocetCar() const override;
+    int32_t DejPocetBodu(int32_t aCara) const override;
+    tEsriBodXY DejBodCary(int32_t aCara, int32_t aPoradi) const override;
+    int32_t DejTypCary(int32_t) const override { return 0x7008; }
     /// Appends one part; fewer than 2 points add nothing.
     void PridejBody(const std::vector<tEsriBodXY>& aBody);
     double XMin = 0, YMin = 0, XMax = 0, YMax = 0;
@@ -97,6 +134,16 @@ public:
     bool Get(tEsriCteni& r) override;
     void Put(QByteArray& b) const override;
     bool DejExtremy(double& aMinX, double& aMaxX, double& aMinY, double& aMaxY) const override;
+    void Zobraz(tPlatno& Kde, const tEsriZobrazeni& p) const override;
+    double HowFar(double ax, double ay, const tEsriMatice& m) const override;
+    int32_t DejPocetCar() const override;
+    int32_t DejPocetBodu(int32_t aCara) const override;
+    tEsriBodXY DejBodCary(int32_t aCara, int32_t aPoradi) const override;
+    int32_t DejTypCary(int32_t) const override { return 0x7008; }
+    bool ProImportPoskytujeBody() const override { return true; }
+    bool ProImportPoskytujeUsecky() const override { return true; }
+    /// Every vertex with its height, each part as one line.
+    void PoskytniBody(tEsriPoskytnuteBodyZaklad& aCil, const tEsriMatice& m) const override;
     void PridejBody(const std::vector<tEsriBodXYZM>& aBody);
     double XMin = 0, YMin = 0, XMax = 0, YMax = 0, ZMin = 0, ZMax = 0, MMin = 0, MMax = 0;
     int32_t NumParts = 0, NumPoints = 0;
@@ -111,6 +158,14 @@ public:
     bool Get(tEsriCteni& r) override;
     void Put(QByteArray& b) const override;
     bool DejExtremy(double& aMinX, double& aMaxX, double& aMinY, double& aMaxY) const override;
+    void Zobraz(tPlatno& Kde, const tEsriZobrazeni& p) const override;
+    double HowFar(double ax, double ay, const tEsriMatice& m) const override;
+    int32_t DejPocetCar() const override { return 1; }
+    int32_t DejPocetBodu(int32_t aCara) const override { return aCara == 0 ? NumPoints : 0; }
+    tEsriBodXY DejBodCary(int32_t aCara, int32_t aPoradi) const override;
+    bool ProImportPoskytujeBody() const override { return true; }
+    /// Every vertex with its height (surveyed points without lines).
+    void PoskytniBody(tEsriPoskytnuteBodyZaklad& aCil, const tEsriMatice& m) const override;
     /// Appends the vertices (at least one).
     void PridejBody(const std::vector<tEsriBodXYZM>& aBody);
     double XMin = 0, YMin = 0, XMax = 0, YMax = 0, ZMin = 0, ZMax = 0, MMin = 0, MMax = 0;

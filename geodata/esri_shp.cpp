@@ -7,6 +7,8 @@
 #include <QtEndian>
 #include <shapefil.h>
 
+#include <cstring>
+
 #include "core/code_pages.h"
 #include "geodata/gps_text.h"
 #include "platform/errors.h"
@@ -53,9 +55,30 @@ QByteArray TextDoDbf(QString aText, int32_t aKodovani) {
     return b;
 }
 
-QString TextZDbf(const char* aText, int32_t aKodovani) {
-    const QByteArray b(aText);
-    return aKodovani == tEsriShp::kodUtf8 ? QString::fromUtf8(b) : Windows1250ToString(b);
+bool JeAscii(const char* aText, qsizetype aDelka) {
+    for (qsizetype i = 0; i < aDelka; ++i)
+        if (uchar(aText[i]) >= 0x80) return false;
+    return true;
+}
+
+QString TextZDbf(const char* aText, qsizetype aDelka, int32_t aKodovani) {
+    if (JeAscii(aText, aDelka)) return QString::fromLatin1(aText, aDelka);  // the same in every coding
+    return aKodovani == tEsriShp::kodUtf8 ? QString::fromUtf8(aText, aDelka) : Windows1250ToString(aText, aDelka);
+}
+
+/// A value the table marks as none, as the table library itself tells it.
+bool JeNull(char aTyp, const char* t) {
+    switch (aTyp) {
+        case 'N':
+        case 'F':
+            if (t[0] == '*') return true;
+            for (; *t; ++t)
+                if (*t != ' ') return false;
+            return true;
+        case 'D': return strncmp(t, "00000000", 8) == 0 || strcmp(t, " ") == 0 || strcmp(t, "0") == 0;
+        case 'L': return t[0] == '?';
+        default: return t[0] == '\0';
+    }
 }
 
 QByteArray BezMezer(const char* aSablona) {
@@ -115,6 +138,9 @@ void tEsriShp::NactiZeSouboru(const QString& aSoubor) {
 
 void tEsriShp::Get(const char* aData, qsizetype aDelka) {
     fShapes.clear();
+    fCaryCache.clear();
+    fCaryCachePripravena = false;
+    fCaryCachePocetCar = 0;
     ShapeType = 0;
     XMin = YMin = XMax = YMax = ZMin = ZMax = MMin = MMax = 0;
     ExtremyVyplneny = false;
@@ -123,12 +149,13 @@ void tEsriShp::Get(const char* aData, qsizetype aDelka) {
     double* rozsahy[] = {&XMin, &YMin, &XMax, &YMax, &ZMin, &ZMax, &MMin, &MMax};
     for (int i = 0; i < 8; ++i) *rozsahy[i] = qFromLittleEndian<double>(aData + 36 + 8 * i);
     ExtremyVyplneny = true;
-    qsizetype p = 100;
+    // 64-bit offsets: a hostile content length must not wrap round in a 32-bit build.
+    int64_t p = 100;
     for (int32_t poradi = 0; p + 12 <= aDelka; ++poradi) {
-        const qsizetype delka = 2 * qsizetype(qFromBigEndian<uint32_t>(aData + p + 4));
+        const int64_t delka = 2 * int64_t(qFromBigEndian<uint32_t>(aData + p + 4));
         const int32_t typ = qFromLittleEndian<int32_t>(aData + p + 8);
         // The record's content as far as the file holds it.
-        const qsizetype obsah = std::min(delka, aDelka - p - 8);
+        const qsizetype obsah = qsizetype(std::min<int64_t>(delka, aDelka - p - 8));
         if (auto tvar = VytvorTvarEsri(typ, poradi)) {
             tEsriCteni r(aData + p + 8, obsah);
             if (!tvar->Get(r)) RaiseError(kKonecSouboru);
@@ -305,6 +332,13 @@ bool tEsriShp::OtevriDbf() {
     if (!QFile::exists(dbf)) return false;
     fDbf = DBFOpen(QFile::encodeName(dbf).constData(), "rb");
     if (!fDbf) return false;
+    DBFHandle h = Dbf(fDbf);
+    for (int c = 0; c < DBFGetFieldCount(h); ++c) {
+        char nazev[12] = {};
+        DBFGetFieldInfo(h, c, nazev, nullptr, nullptr);
+        fDbfNazvy << QString::fromLatin1(nazev);
+        fDbfTypy.push_back(DBFGetNativeFieldType(h, c));
+    }
     fDbfChybaPriOtevirani = false;
     return true;
 }
@@ -315,12 +349,25 @@ QStringList tEsriShp::DejAtributyTvaru(const tEsriObject* aTvar) {
     DBFHandle h = Dbf(fDbf);
     const int radek = aTvar->fPoradiVSouboru;
     if (radek >= DBFGetRecordCount(h)) return cil;
-    for (int c = 0; c < DBFGetFieldCount(h); ++c) {
-        if (DBFIsAttributeNULL(h, radek, c)) continue;
-        char nazev[12] = {};
-        DBFGetFieldInfo(h, c, nazev, nullptr, nullptr);
-        const QString t = TextZDbf(DBFReadStringAttribute(h, radek, c), fDbfKodovani).trimmed();
-        if (!t.isEmpty()) cil << QString::fromLatin1(nazev) + QLatin1Char('\t') + t;
+    cil.reserve(fDbfNazvy.size());
+    for (int c = 0; c < int(fDbfNazvy.size()); ++c) {
+        const char* t = DBFReadStringAttribute(h, radek, c);
+        if (!t || JeNull(fDbfTypy[size_t(c)], t)) continue;
+        // The value without the blanks a table pads its columns with.
+        const char* konec = t + strlen(t);
+        while (t < konec && uchar(*t) <= ' ') ++t;
+        while (konec > t && uchar(konec[-1]) <= ' ') --konec;
+        if (t == konec) continue;
+        const qsizetype n = qsizetype(konec - t);
+        QString r;
+        r.reserve(fDbfNazvy[c].size() + 1 + n);
+        r += fDbfNazvy[c];
+        r += QLatin1Char('\t');
+        if (JeAscii(t, n))
+            r += QLatin1StringView(t, n);  // the same in every coding, without a copy between
+        else
+            r += TextZDbf(t, n, fDbfKodovani);
+        cil << r;
     }
     return cil;
 }

@@ -8,9 +8,12 @@
 #include <memory>
 #include <vector>
 
+#include "core/bounding_boxes.h"
+#include "core/shared_types.h"
 #include "geodata/esri_shapes.h"
 
 class tEsriExport;
+class tPlatno;
 
 class tEsriShp {
 public:
@@ -48,6 +51,33 @@ public:
     /// table of a loaded file; empty without a table.
     QStringList DejAtributyTvaru(const tEsriObject* aTvar);
 
+    // ---- placement, lines and drawing ----
+
+    /// Builds the placement matrix unless it was built for these values.
+    void PrepareMatrix(double aPosunX, double aPosunY, double aPosunZ, double aRotace);
+    const tEsriMatice& GetPreparedMatrix() const { return fMatrix; }
+    /// Draws the shapes in the plan (pen and colour set by the caller); au
+    /// (radians) and ax, ay turn and shift the placed shapes further.
+    void Zobraz(tPlatno& Kde, tEsriZobrazeni* aParametry, double ax, double ay, double au);
+    void Zobraz_GL(tPlatno& Kde, tEsriZobrazeni* aParametry);
+    /// The squared distance from the plan point to the nearest placed shape; 1e20 for none.
+    double HowFar(double aPosunX, double aPosunY, double aPosunZ, double aRotace, double ax, double ay);
+    /// The shapes' parts numbered across the file as lines (at most 32752).
+    int16_t DejPocetCar();
+    int32_t DejPocetBodu(int32_t aCara);
+    tBodCary DejBodCary(double aPosunX, double aPosunY, double aPosunZ, double aRotace, int32_t aCara, int32_t aPoradi);
+    int32_t DejTypCary(int32_t aCara);
+    /// The shape that owns the line (and the line within it); none outside.
+    const tEsriObject* TvarCary(int32_t aCara, int32_t* aCaraVTvaru = nullptr);
+    /// The placed corners of the header's ranges; all zero without parameters.
+    tObalka DejObalku(const tEsriZobrazeni* aParametry);
+    /// Every shape's points, placed by aParametry.Matrix, into the collector.
+    void PoskytniBody(tEsriPoskytnuteBodyZaklad& aCil, const tEsriZobrazeni& aParametry) const;
+    bool ProImportPoskytujeBody() const;
+    bool ProImportPoskytujeUsecky() const;
+    /// The attribute lines of the shape that owns the line.
+    QStringList DejDoplnujiciInformace(int32_t aCara);
+
     /// The display text of a shape type, with its code in brackets.
     static QString DejNazevTypuTvaru(int32_t aTyp);
 
@@ -61,13 +91,22 @@ private:
     /// Writes the table into aSoubor; false when no listed name makes a column.
     bool ExportujDbf(const QString& aSoubor, const QStringList& aSeznamVlastnosti) const;
     bool OtevriDbf();
+    void PripravCaryCache();
 
     std::vector<std::unique_ptr<tEsriObject>> fShapes;
     tEsriExport* fEsriExport = nullptr;
     QString fNactenoZeSouboru;
     void* fDbf = nullptr;  // the open table (shapelib's handle)
+    QStringList fDbfNazvy;       // the columns' names, read once when the table opens
+    std::vector<char> fDbfTypy;  // and their kinds (C, N, F, D, L ...)
     bool fDbfChybaPriOtevirani = false;
     int32_t fDbfKodovani = kodCp1250;
+    double fMatrixPosunX = 0, fMatrixPosunY = 0, fMatrixPosunZ = 0, fMatrixRotace = 0;
+    tEsriMatice fMatrix;
+    /// Per shape, the number of lines before it; built on the first line query.
+    std::vector<int32_t> fCaryCache;
+    bool fCaryCachePripravena = false;
+    int32_t fCaryCachePocetCar = 0;
 };
 
 /// The projection texts written beside a shapefile.

@@ -36,6 +36,10 @@ bool iDialogyGeodat::ImportRuian(tProjekt&, iOknoProjektu*) {
     ShowNotAvailable();
     return false;
 }
+bool iDialogyGeodat::PripojenePodkladyGis(tProjekt&, iOknoProjektu*) {
+    ShowNotAvailable();
+    return false;
+}
 iDialogyGeodat& DialogyGeodat() { return gDialogy(); }
 void InstalujDialogyGeodat(iDialogyGeodat* aSluzba) { gDialogy.Instaluj(aSluzba); }
 

@@ -49,6 +49,8 @@ public:
     virtual void ExportJtsk(tProjekt& aProjekt, iOknoProjektu* aOkno);
     /// The cadastral parcels import; true after OK.
     virtual bool ImportRuian(tProjekt& aProjekt, iOknoProjektu* aOkno);
+    /// The list of the shapefile underlays; true when something changed.
+    virtual bool PripojenePodkladyGis(tProjekt& aProjekt, iOknoProjektu* aOkno);
 };
 iDialogyGeodat& DialogyGeodat();
 void InstalujDialogyGeodat(iDialogyGeodat* aSluzba);

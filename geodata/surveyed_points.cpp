@@ -17,6 +17,7 @@
 #include "document/project.h"
 #include "document/undo_step.h"
 #include "geodata/jtsk_conversion.h"
+#include "geodata/terrain_import_steps.h"
 #include "geodata/utm_conversion.h"
 #include "platform/errors.h"
 #include "terrain/terrain_model.h"
@@ -59,56 +60,6 @@ QStringList Polozky(QString aRadek, QChar aOddelovac, int aMax) {
 
 bool JeNazev(QXmlStreamReader& r, const char* aNazev) {
     return r.name().compare(QLatin1String(aNazev), Qt::CaseInsensitive) == 0;
-}
-
-/// Every new element of the terrain since the snapshot, in list order.
-std::vector<tObjektQv*> NovePrvky(const tTeren& aTeren, const std::unordered_set<const tObjektQv*>& aPred) {
-    std::vector<tObjektQv*> r;
-    for (tObjektQv* p : aTeren.Prvky)
-        if (!aPred.count(p)) r.push_back(p);
-    return r;
-}
-
-/// Takes every new element out again (last first) and frees it.
-void OdeberNove(tProjekt& aProjekt, tTeren& aTeren, const std::unordered_set<const tObjektQv*>& aPred) {
-    std::vector<tObjektQv*> nove = NovePrvky(aTeren, aPred);
-    for (auto it = nove.rbegin(); it != nove.rend(); ++it) {
-        aTeren.Prvky.Remove(*it);
-        while (aProjekt.Vyber.Remove(*it) >= 0) {
-        }
-        delete *it;
-    }
-    aTeren.ZneplatniSerazeni();
-}
-
-std::unordered_set<const tObjektQv*> Snimek(const tTeren& aTeren) {
-    std::unordered_set<const tObjektQv*> r;
-    for (const tObjektQv* p : aTeren.Prvky) r.insert(p);
-    return r;
-}
-
-/// Adds a new element to the terrain with a new id; a refusal throws.
-template <class T>
-T* PridejDoTerenu(tProjekt& aProjekt, tTeren& aTeren, std::unique_ptr<T> aPrvek) {
-    aPrvek->SetRodic(&aTeren.Prvky);
-    bool ok = false;
-    aProjekt.PridejPrvek(&aTeren.Prvky, aPrvek.get(), true, ok);
-    if (!ok) throw tQuvError(QStringLiteral("Prvek se nepodařilo přidat do modelace terénu."));
-    T* p = aPrvek.release();
-    p->Inicializace(&aProjekt);
-    return p;
-}
-
-/// The end shared by both imports: the step closed with the new elements,
-/// the zero altitude, the limits and the redraw.
-void DokonciImport(tProjekt& aProjekt, tTeren& aTeren, tUndoKrok& aKrok,
-                   const std::unordered_set<const tObjektQv*>& aPred) {
-    aKrok.Potvrd(NovePrvky(aTeren, aPred));
-    aProjekt.SetZmeneno(true);
-    aProjekt.EndOp();
-    aTeren.ZneplatniSerazeni();
-    aTeren.ZjistiMeze();
-    aProjekt.PrekresliVsechny();
 }
 
 /// The drawing's site position and zero altitude, undone and redone with the step.

@@ -21,6 +21,7 @@
 #include "document/project_view_window.h"
 #include "geodata/ui/export_jtsk_form.h"
 #include "geodata/ui/import_jtsk_form.h"
+#include "geodata/ui/gis_underlays_window.h"
 #include "geodata/ui/import_ruian_form.h"
 #include "terrain/terrain_model.h"
 #include "platform/user_interaction.h"
@@ -222,6 +223,12 @@ void tDialogyGeodatUi::ExportJtsk(tProjekt& aProjekt, iOknoProjektu* aOkno) {
 
 bool tDialogyGeodatUi::ImportRuian(tProjekt& aProjekt, iOknoProjektu* aOkno) {
     TImportRuianForm f(QApplication::activeWindow());
+    f.Nastav(&aProjekt, aOkno);
+    return f.exec() == QDialog::Accepted;
+}
+
+bool tDialogyGeodatUi::PripojenePodkladyGis(tProjekt& aProjekt, iOknoProjektu* aOkno) {
+    TPripojeneGisFrmForm f(QApplication::activeWindow());
     f.Nastav(&aProjekt, aOkno);
     return f.exec() == QDialog::Accepted;
 }

@@ -57,4 +57,5 @@ public:
     void ImportJtsk(tProjekt& aProjekt, iOknoProjektu* aOkno) override;
     void ExportJtsk(tProjekt& aProjekt, iOknoProjektu* aOkno) override;
     bool ImportRuian(tProjekt& aProjekt, iOknoProjektu* aOkno) override;
+    bool PripojenePodkladyGis(tProjekt& aProjekt, iOknoProjektu* aOkno) override;
 };

@@ -63,6 +63,7 @@
 #include "elements/plants/ui/symbol_library_window.h"
 #include "elements/plants/ui/plant_overview_window.h"
 #include "geodata/ui/export_gis_form.h"
+#include "geodata/ui/shapefile_underlay_dialog.h"
 #include "inventory/ui/inventory_dialogs_ui.h"
 #include "irrigation/ui/irrigation_element_dialogs.h"
 #include "irrigation/ui/utility_line_dialog.h"
@@ -290,6 +291,7 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     static tDialogyInventarizaceUi dialogyInventarizace;  // holds nothing: one for every window
     InstalujDialogyInventarizace(&dialogyInventarizace);
     RegisterAnnotationDialogs();
+    RegisterShapefileUnderlayDialog();
     RegisterLayoutDialogs();
     RegisterView3DDialogs();
     RegisterCrossSectionDialogs();

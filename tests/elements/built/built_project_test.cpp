@@ -109,7 +109,7 @@ namespace {
 class tCiziSite : public tTestBod {
 public:
     using tTestBod::tTestBod;
-    uint16_t WhoAmI(tWhoAmi*, tProjektZaklad*) const override { return 55; }
+    uint16_t WhoAmI(tWhoAmi*, tProjektZaklad*) const override { return 54; }  // a kind not built yet
 };
 
 QByteArray ObrazekTextury() {
@@ -255,7 +255,7 @@ TEST_F(BuiltProjectFile, AnElementKindNotBuiltYetOpensThePartReadAndNamesTheKind
     tMemoryStream vstup(soubor);
     r.Get(vstup, false);
     ASSERT_EQ(FakeUser().fQuestions.size(), 1);
-    EXPECT_TRUE(FakeUser().fQuestions[0].contains(QString::fromUtf8("„Vložený podklad SHP“ (kód: 55)")));
+    EXPECT_TRUE(FakeUser().fQuestions[0].contains(QString::fromUtf8("„Herní prvek - Velmaro“ (kód: 54)")));
     EXPECT_EQ(r.VsechnyPrvky.Count(), 1);  // the paved area before it
     EXPECT_TRUE(r.NactenNeuplne());
     EXPECT_EQ(r.SouborNeuplnehoNacteni, QStringLiteral("/home/zahradnik/Projekty/Zahrada.prj"));

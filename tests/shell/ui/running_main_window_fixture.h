@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -32,6 +34,8 @@
 #include "support/fake_command_services.h"
 #include "support/program_settings_guard.h"
 #include "main_window_fixture.h"
+#include "support/dialog_test_steps.h"
+#include "terrain/ui/terrain_manager_dialog.h"
 
 /// The text of the notice of a command whose operation is not built yet.
 inline const QString kNeniKDispozici = QString::fromUtf8("Tato funkce zatím není k dispozici.");
@@ -136,6 +140,25 @@ protected:
     void VyberKlikem(const tKresleniKruznice& k) {
         QTest::mouseClick(Box(), Qt::RightButton, {}, Pixel(k.X + k.Polomer, k.Y));
         Obnov();
+    }
+    /// A new terrain from the terrain manager ("aTeren"), named and with the
+    /// zero's altitude, its window open and active.
+    void NovyTerenZeSpravce(QObject& aCasovace, const QString& aNazev, const QString& aVyskaNuly) {
+        bool spravce = false, novy = false;
+        PriModalnimDialogu<TTerenNovyForm>(
+            aCasovace,
+            [&](TTerenNovyForm& d) {
+                d.eNazev->setText(aNazev);
+                d.eNadmorskaVyskaNuly->setText(aVyskaNuly);
+                QTest::mouseClick(d.btnOk, Qt::LeftButton);
+            },
+            novy);
+        PriModalnimDialogu<TTerenCfgForm>(
+            aCasovace, [&](TTerenCfgForm& d) { QTest::mouseClick(d.bPridat, Qt::LeftButton); }, spravce);
+        A("aTeren")->trigger();
+        Obnov();
+        ASSERT_TRUE(novy && spravce);
+        ASSERT_EQ(V().TypOkna(), tTypOkna::toTeren);
     }
     QStringList Hlaseni() {
         QStringList t;

@@ -47,21 +47,7 @@ protected:
         return n;
     }
     /// A new terrain from the manager, its window open and active.
-    void NovyTeren() {
-        bool spravce = false, novy = false;
-        PriDialogu<TTerenNovyForm>(
-            [&](TTerenNovyForm& d) {
-                d.eNazev->setText(QStringLiteral("Zaměření"));
-                d.eNadmorskaVyskaNuly->setText(QStringLiteral("200"));
-                QTest::mouseClick(d.btnOk, Qt::LeftButton);
-            },
-            novy);
-        PriDialogu<TTerenCfgForm>([&](TTerenCfgForm& d) { QTest::mouseClick(d.bPridat, Qt::LeftButton); }, spravce);
-        A("aTeren")->trigger();
-        Obnov();
-        ASSERT_TRUE(novy && spravce);
-        ASSERT_EQ(V().TypOkna(), tTypOkna::toTeren);
-    }
+    void NovyTeren() { NovyTerenZeSpravce(fCasovace, QStringLiteral("Zaměření"), QStringLiteral("200")); }
     static void Dalsi(QStackedWidget* aPages, const std::vector<TfrKrokyFrame*>& aKroky) {
         QTest::mouseClick(aKroky[size_t(aPages->currentIndex())]->Dalsi, Qt::LeftButton);
     }

@@ -1,0 +1,148 @@
+// The shapefile underlay dialog: a typed shift that looks like S-JTSK
+// proposes the rotation that puts north up; confirming it with rotation 0
+// asks about the rotation first and then about the site position; "Nastavit
+// posun" takes the middle of the extremes and the Z rule; two underlays with
+// different shifts leave the shift empty and refuse OK until one is typed.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "document/project.h"
+#include "geodata/cadastral_parcel.h"
+#include "geodata/jtsk_conversion.h"
+#include "geodata/ui/shapefile_underlay_dialog.h"
+#include "support/fake_user_interaction.h"
+#include "support/locale_guard.h"
+
+namespace {
+
+class ShapefileUnderlayDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterGeodataElements();
+        FakeUser().Reset();
+    }
+    tVlozenyPodkladShp* Podklad(double x, double y) {
+        auto* e = new tVlozenyPodkladShp(&fP);
+        e->PosunX = x;
+        e->PosunY = y;
+        bool ok = false;
+        fP.PridejPrvek(&fP.VsechnyPrvky, e, true, ok);
+        EXPECT_TRUE(ok);
+        return e;
+    }
+    tLocaleGuard fC{QLocale::c()};
+    tProjekt fP;
+};
+
+}  // namespace
+
+TEST_F(ShapefileUnderlayDialog, AShiftInTheSJtskRangeProposesTheRotation) {
+    struct tPripad {
+        const char *x, *y;
+        bool jtsk;
+    };
+    const tPripad pripady[] = {
+        {"-740000", "-1050000", true}, {"-740000", "-900000", false}, {"-100000", "-1050000", false}};
+    for (const tPripad& c : pripady) {
+        TVlozenyPodkladShpForm d;
+        d.Nastav1(Podklad(0, 0), nullptr, false);
+        d.ePosunX->setText(QString::fromLatin1(c.x));
+        d.ePosunY->setText(QString::fromLatin1(c.y));
+        EXPECT_EQ(d.PosunOdhadnutNaJtsk, c.jtsk) << c.x << " " << c.y;
+        EXPECT_EQ(d.aPrevzitDoporuceneOtoceni->isEnabled(), c.jtsk);
+        EXPECT_EQ(d.eRotaceDoporucena->text().isEmpty(), !c.jtsk);
+    }
+    TVlozenyPodkladShpForm d;
+    d.Nastav1(Podklad(0, 0), nullptr, false);
+    d.ePosunX->setText(QStringLiteral("-740000"));
+    d.ePosunY->setText(QStringLiteral("-1050000"));
+    JtskPoint b;
+    b.Y = 740000;
+    b.X = 1050000;
+    EXPECT_NEAR(d.eRotaceDoporucena->text().toDouble(), -JtskMeridianConvergence(b) * 57.29577951308232, 1e-5);
+}
+
+TEST_F(ShapefileUnderlayDialog, ConfirmingAnSJtskShiftAsksAboutTheRotationThenThePosition) {
+    tVlozenyPodkladShp* e = Podklad(0, 0);
+    TVlozenyPodkladShpForm d;
+    d.Nastav1(e, nullptr, false);
+    d.ePosunX->setText(QStringLiteral("-740000"));
+    d.ePosunY->setText(QStringLiteral("-1050000"));
+    d.eRotace->setText(QStringLiteral("0"));
+    FakeUser().fAnswers = {1, 1};
+    d.OKClick();
+    ASSERT_EQ(FakeUser().fQuestions.size(), 2);
+    EXPECT_TRUE(FakeUser().fQuestions[0].startsWith(QStringLiteral("Podle zadaného posunu se zdá")));
+    EXPECT_TRUE(FakeUser().fQuestions[1].startsWith(QStringLiteral("Pozemek dosud nemá vyplněnou GPS pozici.")));
+    EXPECT_EQ(d.result(), QDialog::Accepted)
+        << FakeUser().fErrors.join('|').toStdString() << FakeUser().fWarnings.join('|').toStdString();
+    EXPECT_EQ(e->PosunX, -740000);
+    EXPECT_NEAR(e->Rotace, d.eRotaceDoporucena->text().toDouble(), 1e-9);
+    EXPECT_LT(e->Rotace, -5);
+    double sirka = 0, delka = 0;
+    JtskPoint j;
+    j.Y = 740000;
+    j.X = 1050000;
+    ASSERT_TRUE(JtskToWgs(j, sirka, delka));
+    EXPECT_EQ(fP.Vykres.GpsPoziceSirka, sirka);
+    EXPECT_EQ(fP.Vykres.GpsPoziceDelka, delka);
+
+    // Cancel on the first question stays in the dialog and writes nothing.
+    tVlozenyPodkladShp* f = Podklad(0, 0);
+    TVlozenyPodkladShpForm d2;
+    d2.Nastav1(f, nullptr, false);
+    d2.ePosunX->setText(QStringLiteral("-740000"));
+    d2.ePosunY->setText(QStringLiteral("-1050000"));
+    FakeUser().fQuestions.clear();
+    FakeUser().fAnswers = {-1};
+    d2.OKClick();
+    EXPECT_EQ(FakeUser().fQuestions.size(), 1);
+    EXPECT_EQ(f->PosunX, 0);
+}
+
+TEST_F(ShapefileUnderlayDialog, TheShiftFromTheExtremes) {
+    struct tPripad {
+        double z0, z1;
+        const char* z;
+    };
+    for (const tPripad& c : {tPripad{0, 0, "0"}, tPripad{5, 15, "10"}, tPripad{-5, 15, "-5"}}) {
+        TVlozenyPodkladShpForm d;
+        d.Nastav1(Podklad(0, 0), nullptr, false);
+        d.TmpEsri = std::make_unique<tEsriShp>();
+        d.TmpEsri->XMin = 100.5, d.TmpEsri->XMax = 201.9;
+        d.TmpEsri->YMin = -300.2, d.TmpEsri->YMax = -100;
+        d.TmpEsri->ZMin = c.z0, d.TmpEsri->ZMax = c.z1;
+        d.aPosunPodleExtremu->trigger();
+        EXPECT_EQ(d.ePosunX->text(), QStringLiteral("151"));
+        EXPECT_EQ(d.ePosunY->text(), QStringLiteral("-200"));
+        EXPECT_EQ(d.ePosunZ->text(), QString::fromLatin1(c.z)) << c.z0 << " " << c.z1;
+    }
+}
+
+TEST_F(ShapefileUnderlayDialog, DifferentShiftsStayEmptyUntilOneIsTyped) {
+    tVlozenyPodkladShp* a = Podklad(10, 20);
+    tVlozenyPodkladShp* b = Podklad(30, 40);
+    a->Soubor = QStringLiteral("/a.shp");
+    b->Soubor = QStringLiteral("/b.shp");
+    tPrvky v;
+    v.Add(a, false);
+    v.Add(b, false);
+    TVlozenyPodkladShpForm d;
+    d.Nastav(v, nullptr, false);
+    EXPECT_TRUE(d.ePosunX->text().isEmpty());
+    EXPECT_TRUE(d.eSoubor->text().isEmpty());
+    d.OKClick();
+    EXPECT_EQ(FakeUser().fErrors, QStringList{QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")});
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    d.ePosunX->setText(QStringLiteral("5"));
+    d.ePosunY->setText(QStringLiteral("6"));
+    d.OKClick();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(a->PosunX, 5);
+    EXPECT_EQ(b->PosunY, 6);
+    EXPECT_EQ(a->Soubor, QStringLiteral("/a.shp"));
+    EXPECT_EQ(b->Soubor, QStringLiteral("/b.shp"));
+}
