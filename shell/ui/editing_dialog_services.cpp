@@ -129,15 +129,12 @@ bool tDialogyHlavnihoOkna::DialogNastaveni(tProjekt& aProjekt, iOknoProjektu* aO
             return d.exec() == QDialog::Accepted;
         }
         case 1152: return DialogyGeodat().ImportRuian(aProjekt, aOkno);
-<<<<<<< HEAD
         case 1124: {
             TPripojeneWmsFrmForm d(&fOkno);
             d.Nastav(&aProjekt, aOkno);
             return d.exec() == QDialog::Accepted;
         }
-=======
         case 1164: return DialogyGeodat().PripojenePodkladyGis(aProjekt, aOkno);
->>>>>>> h/shpunder
         case 1017: {
             TKategorieForm d(&fOkno);
             d.Nastav(&aProjekt, 0);
