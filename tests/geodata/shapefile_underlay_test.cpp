@@ -37,7 +37,7 @@ std::unique_ptr<tEsriPoint> Bod(int32_t aPoradi, double x, double y) {
     return b;
 }
 
-void Zapis(const QString& aSoubor, const QByteArray& aObsah) {
+void ZapisSouborSadyShp(const QString& aSoubor, const QByteArray& aObsah) {
     QFile f(aSoubor);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(aObsah);
@@ -244,7 +244,7 @@ TEST(ShapefileUnderlay, HostileOrMissingFilesShowNothing) {
                                   hlavicka + zaznam(0x7FFFFFFFu, 18, 0, 0x40000000)};
     for (int i = 0; i < int(std::size(soubory)); ++i) {
         const QString s = d.filePath(QStringLiteral("h%1.shp").arg(i));
-        Zapis(s, soubory[i]);
+        ZapisSouborSadyShp(s, soubory[i]);
         tVlozenyPodkladShp e;
         e.Soubor = s;
         EXPECT_EQ(e.DejPocetCar(), 0) << i;
