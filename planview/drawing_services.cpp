@@ -16,7 +16,7 @@ public:
     void ZobrazVodiciCaru(tPlatno& Kde, tVodiciCara& Cara) const override { ::ZobrazVodiciCaru(Cara, Kde); }
     void DrawGrid(tPlatno& Kde, const tRastrObj& Rastr, double Krok, double x1, double y1, double x2, double y2,
                   double MeritkoRastru) const override {
-        ::DrawGrid(Kde, Rastr, Krok, x1, y1, x2, y2, MeritkoRastru);
+        ::DrawProjectGrid(Kde, Rastr, Krok, x1, y1, x2, y2, MeritkoRastru);
     }
 };
 const tPomuckyPohledu gPomucky;
