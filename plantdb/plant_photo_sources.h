@@ -71,6 +71,9 @@ struct tZdrojeFotek {
     tPripojeneFotky Jehlicnany{QString::fromUtf8("Atlas jehličnanů")};
     bool PropojeniFotkyQuv = true;
     bool PropojeniJehlicnany = true;
+    /// The plant's pages of the two encyclopaedias are offered in the photo strip.
+    bool PropojeniOstrel = false;
+    bool PropojeniOrvandis = false;
     /// The files the two collections of named photo files were read from.
     tSouborFotek SouborVlastni, SouborQuv;
     /// The atlas's folders and photos, from which Jehlicnany is filled.

@@ -88,8 +88,19 @@ QString SlozkaFotekQuv() {
     return JeAbsolutniCesta(slozka) ? slozka : QDir(zakladni).filePath(slozka);
 }
 
+/// Which collections and encyclopaedia pages the photo strips offer, as the configuration says.
+void PropojFotkySNastavenim() {
+    tZdrojeFotek& z = ZdrojeFotek();
+    const tConfig& c = Config();
+    z.PropojeniFotkyQuv = c.Propojeni_FotkyQuv;
+    z.PropojeniJehlicnany = c.Propojeni_Jehlicnany;
+    z.PropojeniOstrel = c.Propojeni_Ostrel;
+    z.PropojeniOrvandis = c.Propojeni_Orvandis;
+}
+
 /// The program's photo set and the user's own photos, each from one file.
 void NactiFotkyRostlin(const QString& aData) {
+    PropojFotkySNastavenim();
     tZdrojeFotek& z = ZdrojeFotek();
     const QDir zakladni(Slozky().Zakladni);
     z.SouborQuv = NactiFotkyVlastni(z.Quv, QDir(aData).filePath(QStringLiteral("FotkyQuv.dat")),
@@ -291,6 +302,7 @@ void PouzijPotvrzenouKonfiguraci(std::unique_ptr<tConfig> aNova) {
     NahradConfig(std::move(aNova));
     const tConfig& c = Config();
     NastavPohledyZKonfigurace();
+    PropojFotkySNastavenim();
     const bool jinaVelikostTextur = c.TexturyMaxSize != staraVelikostTextur;
     if (jinaVelikostTextur && ExistujeKatalogTextur()) Textury().UvolniImg();
     // a larger cache takes its limit at once too, keeping what it holds

@@ -36,6 +36,7 @@
 #include "plantdb/user_notes.h"
 #include "plantdb/ui/databank_filter_dialog.h"
 #include "plantdb/ui/image_viewer_form.h"
+#include "plantdb/ui/plant_photo_strip_window.h"
 #include "plantdb/ui/plant_photo_strip.h"
 #include "plantdb/ui/plant_record_editor.h"
 #include "plantdb/ui/record_kind_choice.h"
@@ -179,9 +180,8 @@ TDbfDrevinyForm::TDbfDrevinyForm(tDreviny* aBanka, tVlastniUdajeORostlinach* aPo
     connect(aUpravit, &QAction::triggered, this, [this] { aUpravitExecute(); });
     connect(aPridat, &QAction::triggered, this, [this] { aPridatExecute(); });
     connect(aInformace, &QAction::triggered, this, [this] { aInformaceExecute(); });
-    // The photo viewer and the filter dialog are not part of the program yet.
     connect(aObrazky, &QAction::triggered, this, [this] {
-        if (aObrazky->isEnabled()) UkazObrazky(fBanka, pr ? pr->DrevinyMale.get() : nullptr, AktTaxon(), this);
+        if (aObrazky->isEnabled()) UkazListuObrazku(fBanka, pr ? pr->DrevinyMale.get() : nullptr, AktTaxon(), this);
     });
     connect(aFiltrDreviny, &QAction::triggered, this, [this] { aFiltrExecute(true); });
     connect(aFiltrTrvalky, &QAction::triggered, this, [this] { aFiltrExecute(false); });
@@ -763,6 +763,14 @@ void UkazObrazky(const tDreviny* aBanka, const tDrevinyMale* aMala, int aRostlin
         pasek->NechNacistFotky(aRostlina, aMala, true, true, true, true, tTypyFotekSet());
     });
     okno.exec();
+}
+
+void UkazListuObrazku(const tDreviny* aBanka, const tDrevinyMale* aMala, int aRostlina, QWidget* aRodic) {
+    const tDrevina* d = aBanka ? aBanka->RStrom_P(aRostlina, aMala) : nullptr;
+    if (aRostlina < 0 || aRostlina > 0x7FFF || !d) return;
+    TListaFotografiiForm lista(aBanka, aRodic);
+    lista.Nastav(aMala, aRostlina, true, nullptr);
+    lista.exec();
 }
 
 TDbfDrevinyForm* DbfDrevinyForm() { return gProhlizec.get(); }

@@ -129,6 +129,9 @@ void InstalujDatabankuRostlin(tDreviny* aBanka, tVlastniUdajeORostlinach* aPozna
 /// The window of a plant's photos: its names above the photo strip (or a
 /// note that it has none).
 void UkazObrazky(const tDreviny* aBanka, const tDrevinyMale* aMala, int aRostlina, QWidget* aRodic);
+/// The photo strip window of the plant, shown modally; it opens the first
+/// photo at once. Nothing for a plant whose number has the top bit set.
+void UkazListuObrazku(const tDreviny* aBanka, const tDrevinyMale* aMala, int aRostlina, QWidget* aRodic);
 /// The program's browser; nil without a bank.
 TDbfDrevinyForm* DbfDrevinyForm();
 /// The choice of a plant in the program's browser: its bank index, -1 when

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QAbstractItemView>
 #include <QListWidget>
 #include <QPushButton>
@@ -29,6 +30,7 @@
 #include "document/element_list.h"
 #include "document/project.h"
 #include "elements/plants/plant_element_support.h"
+#include "elements/plants/ui/element_photo_list.h"
 #include "elements/plants/ui/plant_data_merge.h"
 #include "elements/plants/ui/plant_dialog_support.h"
 #include "geodata/gps_text.h"
@@ -185,7 +187,7 @@ void TfrInventarizaceRostliny::BudujDalsiStranky() {
 
     // ---- photos
     auto* v4 = new QVBoxLayout(pgFotografieKPrvku);
-    frFotografieKPrvku = new QListWidget(pgFotografieKPrvku);
+    frFotografieKPrvku = new tSeznamFotekPrvku(pgFotografieKPrvku);
     frFotografieKPrvku->setObjectName(QStringLiteral("frFotografieKPrvku"));
     v4->addWidget(frFotografieKPrvku, 1);
     auto* tf = new QHBoxLayout;
@@ -470,8 +472,27 @@ void TfrInventarizaceRostliny::OdstranFotku(int aIndex) {
 
 void TfrInventarizaceRostliny::ZobrazFotky() {
     frFotografieKPrvku->clear();
-    for (const tFotkaStranky& f : fFotky)
-        frFotografieKPrvku->addItem(f.Puvodni >= 0 ? f.Nazev : QString::fromUtf8("%1 (připojí se po OK)").arg(f.Nazev));
+    const QString slozka = SlozkaFotografii();
+    for (const tFotkaStranky& f : fFotky) {
+        const QString text = f.Puvodni >= 0 ? f.Nazev : QString::fromUtf8("%1 (připojí se po OK)").arg(f.Nazev);
+        QStringList vlastnosti{text};
+        QString nadpis;
+        if (f.Puvodni >= 0 && fPuvodniFotky && f.Puvodni < fPuvodniFotky->Count()) {
+            const tFotografieKPrvku& z = *fPuvodniFotky->GetItem(f.Puvodni);
+            // days since 1899-12-30 in local time
+            const QDateTime d = QDateTime(QDate(1899, 12, 30), QTime(0, 0))
+                                    .addMSecs(qint64(std::llround(z.Datum * 86400000.0)));
+            const QString datum = QLocale().toString(d.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+                                  QLocale().toString(d.time(), QLocale::LongFormat);
+            vlastnosti << datum;
+            if (!z.Popis.isEmpty()) vlastnosti << z.Popis;
+            nadpis = datum + QLatin1Char(' ') + z.Popis;
+        } else {
+            nadpis = f.Nazev;
+        }
+        const QString soubor = f.Puvodni >= 0 ? QDir(slozka).filePath(f.Nazev) : f.Zdroj;
+        frFotografieKPrvku->PridejFotku(text, soubor, nadpis, vlastnosti);
+    }
 }
 
 void TfrInventarizaceRostliny::PotvrdFotky(tRostlinaObj& aCil) {

@@ -40,6 +40,7 @@ class tRostlinaObj;
 class tRostlinaInventarizaceZasahy;
 class TfrZasahyFrame;
 class tFotografieKPrvkuSeznam;
+class tSeznamFotekPrvku;
 
 /// The four pages, added to the dialog's pager; or, reduced (flower beds and
 /// perennials), the one page "Inventarizace" with the code, the trunk and
@@ -110,7 +111,7 @@ public:
     QCheckBox* eGpsPoziceAutomaticky = nullptr;
     TfrZasahyFrame* frZasahy = nullptr;
     QLineEdit* eDoporucenyZasah = nullptr;
-    QListWidget* frFotografieKPrvku = nullptr;
+    tSeznamFotekPrvku* frFotografieKPrvku = nullptr;
     QPushButton* bPridatFotku = nullptr;
     QPushButton* bOdstranitFotku = nullptr;
     /// The files the user picks to attach (a file dialog; replaced in tests).

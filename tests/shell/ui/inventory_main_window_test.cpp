@@ -10,12 +10,23 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "elements/plants/register_plant_elements.h"
 #include "document/plant_numbering_settings.h"
 #include "elements/plants/single_plant.h"
+#include "elements/plants/ui/element_photo_list.h"
 #include "elements/plants/ui/plant_dialog.h"
+#include "elements/plants/ui/plant_inventory_pages.h"
+#include "inventory/element_photos.h"
+#include "inventory/ui/camera_window.h"
+#include "plantdb/ui/image_viewer_form.h"
+#include "support/event_pump.h"
+#include "support/fake_shell_open.h"
+#include "support/synthetic_camera.h"
 #include "inventory/inventory_table.h"
 #include "inventory/ui/inventory_import_form.h"
 #include "inventory/ui/inventory_table_form.h"
@@ -71,6 +82,47 @@ protected:
         bool videno = false;
         PriModalnimDialogu<TInventarizaceZobrazForm>(fCasovace, std::move(aKrok), videno);
         A("aInventarizaceZobraz")->trigger();
+        Obnov();
+        EXPECT_TRUE(videno);
+    }
+
+    /// Imports the sheet through the main window's import, start to end.
+    void Importuj(const QString& aList) {
+        bool videno = false;
+        PriModalnimDialogu<TImportInventarizaceForm>(
+            fCasovace,
+            [&](TImportInventarizaceForm& d) {
+                d.eSoubor->setText(aList);
+                QTest::mouseClick(d.bOtevrit, Qt::LeftButton);
+                ASSERT_EQ(d.AktKrok, 2);
+                QTest::mouseClick(d.bImportovat, Qt::LeftButton);
+                EXPECT_EQ(d.AktKrok, 4);
+                QTest::mouseClick(d.bStorno, Qt::LeftButton);
+            },
+            videno);
+        A("aImportInventarizace")->trigger();
+        Obnov();
+        EXPECT_TRUE(videno);
+    }
+    tRostlina* Strom(const QString& aKod) {
+        for (tRostlina* s : Stromy())
+            if (s->r->InvKod == aKod) return s;
+        return nullptr;
+    }
+    /// Opens the tree's dialog from the main window on its photo page; aKrok works in it.
+    void DialogStromu(tRostlina* aStrom, std::function<void(TRostlinaForm&)> aKrok) {
+        P().Deselect(&V());
+        P().Select(aStrom, &V(), true);
+        Obnov();
+        bool videno = false;
+        PriModalnimDialogu<TRostlinaForm>(
+            fCasovace,
+            [&](TRostlinaForm& d) {
+                d.Pages->setCurrentWidget(d.frInventarizace->pgFotografieKPrvku);
+                aKrok(d);
+            },
+            videno);
+        A("aUpravitVlastnosti")->trigger();
         Obnov();
         EXPECT_TRUE(videno);
     }
@@ -212,4 +264,132 @@ TEST_F(InventoryMainWindowTest, TheEncyclopaediaFolderTypedInTheDataMenuIsKept) 
               QStringLiteral("/media/orvandis/orvandis/rody/tilia/tilia_cordata/tilia_cordata_ramy.htm"));
     e.Adresar = puvodni;
     e.Zmeneno = false;
+}
+
+// A surveyed inventory with photos: 30 trees imported from a sheet show in
+// the table; one edited shows its new code there and in the exported
+// workbook; a photo from a file and one from the camera are attached on the
+// tree's photo page, show as thumbnails, are saved with the project and are
+// there again, openable in the viewer, after it is reopened.
+TEST_F(InventoryMainWindowTest, AnInventoryWithPhotosIsImportedEditedExportedAndReopened) {
+    const QString list = fBankaDir.filePath(QStringLiteral("inventura.xlsx"));
+    ASSERT_TRUE(ZapisInventarniList(list, TricetStromu()));
+    Importuj(list);
+    ASSERT_EQ(Stromy().size(), 30u);
+    tRostlina* s7 = Strom(QStringLiteral("S7"));
+    ASSERT_NE(s7, nullptr);
+    s7->r->InvKod = QStringLiteral("S7a");
+
+    // the table shows the edit and exports it
+    FakeShellOpen().Reset();
+    Tabulka([](TInventarizaceZobrazForm& t) {
+        ASSERT_EQ(t.Grid->model()->rowCount(), 30);
+        t.resize(1400, 700);
+        UlozSnimek(t, QStringLiteral("inventory_photos_table.png"));
+        QTest::mouseClick(t.bExcel, Qt::LeftButton);
+        QTest::mouseClick(t.bZavrit, Qt::LeftButton);
+    });
+    ASSERT_EQ(FakeShellOpen().fOpened.size(), 1);
+    const QString sesit = FakeShellOpen().fOpened[0].toLocalFile();
+    ASSERT_TRUE(QFileInfo::exists(sesit)) << sesit.toStdString();
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (!python.isEmpty()) {
+        QProcess p;
+        p.start(python, {QStringLiteral("-c"),
+                         QStringLiteral("import sys,zipfile; print(zipfile.ZipFile(sys.argv[1]).read("
+                                        "'xl/sharedStrings.xml').decode())"),
+                         sesit});
+        ASSERT_TRUE(p.waitForFinished(20000));
+        const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_TRUE(xml.contains(QStringLiteral(">S7a<"))) << xml.left(400).toStdString();
+    }
+
+    // the project is saved first: its photos go beside it
+    const QString soubor = Slozky().Projekty + "inventura_fotky.prj";
+    UlozAZavri(soubor);
+    if (HasFatalFailure()) return;
+    O().FileOpen0(soubor, false);
+    Obnov();
+    ASSERT_NE(O().AktivniProjekt(), nullptr);
+
+    // a photo from a file and one from the camera on the tree's photo page
+    QImage foto(800, 600, QImage::Format_RGB32);
+    {
+        QPainter p(&foto);
+        p.fillRect(foto.rect(), QColor(170, 210, 240));
+        p.fillRect(QRect(0, 450, 800, 150), QColor(90, 160, 70));
+        p.fillRect(QRect(385, 300, 30, 170), QColor(110, 80, 50));
+        p.setBrush(QColor(40, 120, 40));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPoint(400, 230), 170, 150);
+    }
+    const QString zeSouboru = fBankaDir.filePath(QStringLiteral("lipa_S7.jpg"));
+    ASSERT_TRUE(foto.save(zeSouboru, "JPG"));
+    tSyntetickeKamery kamery = tSyntetickeKamery::Webkamera();
+    InstalujZdrojKamer(&kamery);
+    bool kamera = false;
+    DialogStromu(Strom(QStringLiteral("S7a")), [&](TRostlinaForm& d) {
+        TfrInventarizaceRostliny& f = *d.frInventarizace;
+        f.VyberSoubory = [&] { return QStringList{zeSouboru}; };
+        QTest::mouseClick(f.bPridatFotku, Qt::LeftButton);
+        PriModalnimDialogu<TFotoaparatForm>(
+            fCasovace,
+            [](TFotoaparatForm& w) {
+                ASSERT_TRUE(ProcessEventsUntil([&] { return w.btnOk->isEnabled(); }, 5000));
+                UlozSnimek(w, QStringLiteral("inventory_photos_camera.png"));
+                w.btnOk->click();
+            },
+            kamera);
+        QTest::mouseClick(f.bVyfotit, Qt::LeftButton);
+        EXPECT_EQ(f.frFotografieKPrvku->count(), 2);
+        UlozSnimek(d, QStringLiteral("inventory_photos_page_new.png"));
+        QTest::mouseClick(d.OK, Qt::LeftButton);
+    });
+    InstalujZdrojKamer(nullptr);
+    ASSERT_TRUE(kamera);
+    ASSERT_TRUE(Strom(QStringLiteral("S7a"))->r->FotografieKPrvkuSeznam);
+    ASSERT_EQ(Strom(QStringLiteral("S7a"))->r->FotografieKPrvkuSeznam->Count(), 2);
+    const QDir slozka(QFileInfo(soubor).absoluteDir().filePath(QStringLiteral("Fotografie")));
+    EXPECT_TRUE(slozka.exists(QStringLiteral("S7a_1.jpg")));
+    EXPECT_TRUE(slozka.exists(QStringLiteral("S7a_2.jpg")));
+
+    UlozAZavri(soubor);
+    if (HasFatalFailure()) return;
+    O().FileOpen0(soubor, false);
+    Obnov();
+    ASSERT_NE(O().AktivniProjekt(), nullptr);
+    ASSERT_EQ(Stromy().size(), 30u);
+    tRostlina* znovu = Strom(QStringLiteral("S7a"));
+    ASSERT_NE(znovu, nullptr);
+    ASSERT_TRUE(znovu->r->FotografieKPrvkuSeznam);
+    ASSERT_EQ(znovu->r->FotografieKPrvkuSeznam->Count(), 2);
+    bool prohlizec = false;
+    QString titulek;
+    DialogStromu(znovu, [&](TRostlinaForm& d) {
+        tSeznamFotekPrvku* l = d.frInventarizace->frFotografieKPrvku;
+        ASSERT_EQ(l->count(), 2);
+        d.resize(900, 700);
+        QApplication::processEvents();
+        UlozSnimek(d, QStringLiteral("inventory_photos_page.png"));
+        const tFotoCache& c = l->Delegat->fFotoCache;
+        const tFotoCachePolozka* prvni = c.Polozka(slozka.filePath(QStringLiteral("S7a_1.jpg")));
+        ASSERT_NE(prvni, nullptr);
+        EXPECT_EQ(prvni->fPuvodniSirka, 800);
+        EXPECT_FALSE(prvni->fBmp.isNull());
+        EXPECT_LE(prvni->fBmp.width(), 200);
+        PriModalnimDialogu<TProhlizecObrazkuForm>(
+            fCasovace,
+            [&](TProhlizecObrazkuForm& v) {
+                titulek = v.windowTitle();
+                UlozSnimek(v, QStringLiteral("inventory_photos_viewer.png"));
+                QTest::keyClick(&v, Qt::Key_Escape);
+            },
+            prohlizec);
+        l->setCurrentRow(0);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
+                          tFotkyPrvkuDelegat::BunkaFotky(l->visualItemRect(l->item(0))).center());
+        QTest::mouseClick(d.OK, Qt::LeftButton);
+    });
+    ASSERT_TRUE(prohlizec);
+    EXPECT_TRUE(titulek.contains(QStringLiteral(" (800 x 600, "))) << titulek.toStdString();
 }

@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "core/number_format.h"
@@ -28,6 +29,7 @@
 #include "elements/plants/plant_test_support.h"
 #include "elements/plants/register_plant_elements.h"
 #include "elements/plants/single_plant.h"
+#include "elements/plants/ui/element_photo_list.h"
 #include "elements/plants/ui/plant_dialog.h"
 #include "elements/plants/ui/plant_inventory_pages.h"
 #include "inventory/element_photos.h"
@@ -37,6 +39,7 @@
 #include "platform/errors.h"
 #include "plantdb/care_interventions.h"
 #include "plantdb/plant_data.h"
+#include "plantdb/ui/image_viewer_form.h"
 #include "support/dialog_test_steps.h"
 #include "support/event_pump.h"
 #include "support/fake_user_interaction.h"
@@ -292,6 +295,69 @@ TEST_F(PlantInventoryPagesTest, APhotoFromTheCameraReachesTheElementOnOk) {
     const QString soubor = Slozka().filePath(R(0).FotografieKPrvkuSeznam->GetItem(0)->NazevSouboru);
     QImage foto(soubor, "JPG");
     EXPECT_EQ(foto.size(), QSize(640, 480));
+}
+
+}  // namespace
+
+namespace {
+
+// The photo page's list shows each photo reduced to its cell, "Soubor chybí"
+// for a file that is gone, and a click on a selected row's photo opens it.
+TEST_F(PlantInventoryPagesTest, ThePhotoListShowsThumbnailsAndMissingFilesAndOpensAPhoto) {
+    TfrInventarizaceRostliny& p = Otevri(1);
+    p.eInvKod->setText(QStringLiteral("C3"));
+    p.PridejFotkuZeSouboru(Foto("a.jpg"));
+    p.PridejFotkuZeSouboru(Foto("b.jpg"));
+    ASSERT_TRUE(Ok());
+    ASSERT_EQ(R(0).FotografieKPrvkuSeznam->Count(), 2);
+    const QString chybi = Slozka().filePath(R(0).FotografieKPrvkuSeznam->GetItem(1)->NazevSouboru);
+    ASSERT_TRUE(QFile::remove(chybi));
+
+    TfrInventarizaceRostliny& q = Otevri(1);
+    fDialog->show();
+    if (auto* t = qobject_cast<QTabWidget*>(q.pgFotografieKPrvku->parentWidget()->parentWidget()))
+        t->setCurrentWidget(q.pgFotografieKPrvku);
+    tSeznamFotekPrvku* l = q.frFotografieKPrvku;
+    l->resize(640, 300);
+    const QImage obraz = l->viewport()->grab().toImage();
+    const tFotoCache& c = l->Delegat->fFotoCache;
+    const QString ma = Slozka().filePath(R(0).FotografieKPrvkuSeznam->GetItem(0)->NazevSouboru);
+    ASSERT_NE(c.Polozka(ma), nullptr);
+    ASSERT_FALSE(c.Polozka(ma)->fBmp.isNull());
+    EXPECT_LE(c.Polozka(ma)->fBmp.width(), 200);
+    EXPECT_LE(c.Polozka(ma)->fBmp.height(), 120);
+    ASSERT_NE(c.Polozka(chybi), nullptr);
+    EXPECT_TRUE(c.Polozka(chybi)->fBmp.isNull());
+    // the second row's photo cell has the red text, the first one's none
+    auto cervenych = [&](int radek) {
+        const QRect r = tFotkyPrvkuDelegat::BunkaFotky(l->visualItemRect(l->item(radek)));
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom() && y < obraz.height(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor b = obraz.pixelColor(x, y);
+                n += b.red() > 200 && b.green() < 60 && b.blue() < 60;
+            }
+        return n;
+    };
+    EXPECT_GT(cervenych(1), 10);
+    EXPECT_EQ(cervenych(0), 0);
+    obraz.save(QDir(fDir.path()).filePath(QStringLiteral("seznam_fotek.png")));
+
+    QObject casovace;
+    bool videno = false;
+    QString titulek;
+    PriModalnimDialogu<TProhlizecObrazkuForm>(
+        casovace,
+        [&](TProhlizecObrazkuForm& v) {
+            titulek = v.windowTitle();
+            v.reject();
+        },
+        videno);
+    l->setCurrentRow(0);
+    const QPoint bod = tFotkyPrvkuDelegat::BunkaFotky(l->visualItemRect(l->item(0))).center();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, bod);
+    ASSERT_TRUE(videno);
+    EXPECT_TRUE(titulek.contains(QStringLiteral("(40 x 30, "))) << titulek.toStdString();
 }
 
 }  // namespace
