@@ -11,6 +11,7 @@
 #include "core/text_utils.h"
 #include "document/project.h"
 #include "document/undo_step.h"
+#include "elements/annotation/surveying_baseline.h"
 #include "elements/plants/group_planting.h"
 #include "elements/plants/row_planting.h"
 #include "elements/plants/single_plant.h"
@@ -91,13 +92,26 @@ std::vector<QPointF> Sparuj(const std::vector<double>& a, const std::vector<doub
     return body;
 }
 
+/// A point of the row in plan coordinates: along the measuring line when the
+/// row has one, else as it stands.
+QPointF NaPlan(const tMerickaPrimka* aPrimka, QPointF aBod) {
+    if (!aPrimka) return aBod;
+    double x = aBod.x(), y = aBod.y();
+    aPrimka->Lokalni2Absolutni(x, y);
+    return {x, y};
+}
+
 /// The outline of a group given by fewer than three points and its area.
-std::vector<QPointF> ObrysSkupiny(const std::vector<QPointF>& b, double aPlocha, bool aRovnobezny) {
+/// b holds the points in plan coordinates, aLokalni the same points as the
+/// sheet gave them (offset and station along aPrimka when there is one).
+std::vector<QPointF> ObrysSkupiny(const std::vector<QPointF>& b, const std::vector<QPointF>& aLokalni,
+                                  const tMerickaPrimka* aPrimka, double aPlocha, bool aRovnobezny) {
     if (b.size() == 2 && std::hypot(b[1].x() - b[0].x(), b[1].y() - b[0].y()) > 0.05) {
-        const QPointF p0 = b[0], p1 = b[1];
+        // a rectangle parallel to the measuring line, made in its coordinates
+        const QPointF p0 = aLokalni[0], p1 = aLokalni[1];
         const double plochaObdelniku = std::fabs(p1.x() - p0.x()) * std::fabs(p1.y() - p0.y());
         if (aRovnobezny && plochaObdelniku >= 0.1 * aPlocha && plochaObdelniku <= 10 * aPlocha)
-            return {p0, {p1.x(), p0.y()}, p1, {p0.x(), p1.y()}};
+            return {b[0], NaPlan(aPrimka, {p1.x(), p0.y()}), b[1], NaPlan(aPrimka, {p0.x(), p1.y()})};
         const double d = std::hypot(p1.x() - p0.x(), p1.y() - p0.y());
         const QPointF n(-(p1.y() - p0.y()) / d, (p1.x() - p0.x()) / d);
         const double h = aPlocha / d / 2;
@@ -120,7 +134,8 @@ void VyplnCaru(tVysadbaLomenice& e, const std::vector<QPointF>& aBody) {
 /// The element of a row: a group with an area, a single plant for one
 /// point or a count below 2, else a row planting through the points.
 std::unique_ptr<tObjektQv> VytvorPrvek(tProjekt& P, const tRostlinaObj& aData, const tDrevina& aDrevina,
-                                       std::vector<QPointF> aBody, double aPlocha, int aPocet, bool aRovnobezny) {
+                                       std::vector<QPointF> aBody, const std::vector<QPointF>& aLokalni,
+                                       const tMerickaPrimka* aPrimka, double aPlocha, int aPocet, bool aRovnobezny) {
     const uint8_t vzrust = aDrevina.Cha.Vzrust;
     if (aPlocha > 0) {
         auto g = std::make_unique<tSkupina>(&P);
@@ -131,7 +146,7 @@ std::unique_ptr<tObjektQv> VytvorPrvek(tProjekt& P, const tRostlinaObj& aData, c
             g->Pokryv = true;
             g->r->OmezenaVyska = int16_t(std::min<int>(aDrevina.Cha.Vyska, 30));
         }
-        if (aBody.size() < 3) aBody = ObrysSkupiny(aBody, aPlocha, aRovnobezny);
+        if (aBody.size() < 3) aBody = ObrysSkupiny(aBody, aLokalni, aPrimka, aPlocha, aRovnobezny);
         VyplnCaru(*g, aBody);
         return g;
     }
@@ -237,9 +252,20 @@ QStringList ImportujInventarizaci(tProjekt& P, iOknoProjektu* aOkno, const tExce
     const bool gps = P.Vykres.JeGpsPoziceZadana();
     const double znamenko = aVolby.KladnaXVpravo ? 1 : -1;
     const tNumberFormat f = UserNumberFormat();
+    // The measuring lines the rows are placed along get the rows' points:
+    // the step backs them up first.
+    std::vector<tMerickaPrimka*> primky;
+    tVyber zalohaPrimek(&P, nullptr, nullptr);
+    for (tObjektQv* p : P.VsechnyPrvky)
+        if (auto* m = dynamic_cast<tMerickaPrimka*>(p)) {
+            primky.push_back(m);
+            zalohaPrimek.Add(m, false);
+        }
     P.Deselect(aOkno);
     tUndoKrok krok(P, aOkno);
+    if (!primky.empty()) krok.Zaloha(zalohaPrimek);
     std::vector<tObjektQv*> nove;
+    bool primkyZmeneny = false;
     for (int r = 0; r <= aList.PocetRadku() - 2; ++r) {
         const int radek = r + 2;
         tProtokolRadku pr(protokol, radek);
@@ -299,6 +325,8 @@ QStringList ImportujInventarizaci(tProjekt& P, iOknoProjektu* aOkno, const tExce
             delky = CtiSeznam(bunka(tPoleInventarizace::GpsDelka), 1, U("Špatně zadaná GPS délka \"%1\""), true, pr);
         }
         std::vector<QPointF> body = Sparuj(xs, ys);
+        std::vector<QPointF> lokalni;
+        tMerickaPrimka* primka = nullptr;
         const std::vector<QPointF> gpsBody = Sparuj(sirky, delky);
         if (body.empty() && gpsBody.empty()) pr.Chyba(U("Chybí souřadnice i GPS pozice"));
         // A row without a name is not a plant of the databank: it would
@@ -321,14 +349,26 @@ QStringList ImportujInventarizaci(tProjekt& P, iOknoProjektu* aOkno, const tExce
                 GpsDifferenceToMetres(P.Vykres.GpsPoziceSirka, P.Vykres.GpsPoziceDelka, g.x(), g.y(), vychod, sever);
                 body.emplace_back(vychod, sever);
             }
-        } else if (const QString primka = bunka(tPoleInventarizace::Primka); !primka.isEmpty()) {
-            // The plan keeps no measuring lines to place the points along:
-            // taking station and offset as plan coordinates would put the
-            // trees somewhere else without a word, so the row is refused.
-            pr.Chyba(U("Měřická přímka s označením \"%1\" nenalezena").arg(primka));
+        } else if (const QString nazevPrimky = bunka(tPoleInventarizace::Primka); !nazevPrimky.isEmpty()) {
+            const QString hledany = VelkaAZ(nazevPrimky);
+            for (tMerickaPrimka* m : primky)
+                if (VelkaAZ(m->Nazev.trimmed()) == hledany) {
+                    primka = m;
+                    break;
+                }
+            if (primka) {
+                lokalni = body;
+                for (QPointF& b : body) b = NaPlan(primka, b);
+            } else {
+                // Taking station and offset as plan coordinates would put the
+                // trees somewhere else without a word, so the row is refused.
+                pr.Chyba(U("Měřická přímka s označením \"%1\" nenalezena").arg(nazevPrimky));
+            }
         }
+        if (lokalni.empty()) lokalni = body;
         if (!pr.MaChybu()) {
-            std::unique_ptr<tObjektQv> prvek = VytvorPrvek(P, data, *drevina, body, plocha, pocet, aVolby.ObdelnikRovnobezny);
+            std::unique_ptr<tObjektQv> prvek =
+                VytvorPrvek(P, data, *drevina, body, lokalni, primka, plocha, pocet, aVolby.ObdelnikRovnobezny);
             prvek->Vrstva = int16_t(std::clamp(aVolby.Vrstva, 0, std::max(P.PocetVrstev() - 1, 0)));
             bool ok = false;
             tObjektQv* p = prvek.release();
@@ -341,9 +381,16 @@ QStringList ImportujInventarizaci(tProjekt& P, iOknoProjektu* aOkno, const tExce
                 delete p;
                 pr.Chyba(U("Chyba při přidávání rostliny do půdorysu"));
             }
+            if (primka) {
+                // the surveyed points stay on their line, named by the plant
+                for (const QPointF& l : lokalni) primka->PridejOrtoBod(l.x(), l.y(), DrevinaLatinName(*drevina));
+                primka->SeradBodyMerickePrimky();
+                primka->Changed(tTypZmeny::chPresunBodu, 0, 0);
+                primkyZmeneny = true;
+            }
         }
         if (aPrubeh) aPrubeh(r + 1);
     }
-    if (!nove.empty()) krok.Potvrd(nove);
+    if (!nove.empty() || primkyZmeneny) krok.Potvrd(nove);
     return protokol;
 }

@@ -1,6 +1,7 @@
 // The inventory import and table over a sheet the test writes: 30 trees
 // become 30 plants with their inventory values and positions, in one undo
-// step; rows with an error (no name, a name the bank lacks, a measuring
+// step; rows along a measuring line are placed by station and offset and
+// marked on it; rows with an error (no name, a name the bank lacks, a measuring
 // line the plan does not have, an unreadable coordinate, no position) are
 // reported and skipped, warnings keep the row. The table lists what the
 // plants hold, guards stored values beyond their lists, sorts codes
@@ -13,6 +14,7 @@
 
 #include "core/excel_export.h"
 #include "document/project.h"
+#include "elements/annotation/surveying_baseline.h"
 #include "elements/plants/group_planting.h"
 #include "elements/plants/row_planting.h"
 #include "elements/plants/single_plant.h"
@@ -22,6 +24,7 @@
 #include "inventory/inventory_table.h"
 #include "plantdb/plant_data.h"
 #include "plantdb/plant_databank.h"
+#include "support/all_element_kinds.h"
 #include "support/fake_command_services.h"
 #include "support/fake_plant_services.h"
 #include "support/inventory_sheet.h"
@@ -48,7 +51,8 @@ protected:
     /// Imports the rows through a written sheet with the recognised columns,
     /// changed by aUprav where the header lacks a column.
     QStringList Importuj(const std::vector<tInventarniRadekListu>& aRadky,
-                         const std::function<void(tSloupceInventarizace&)>& aUprav = {}) {
+                         const std::function<void(tSloupceInventarizace&)>& aUprav = {},
+                         const tVolbyImportuInventarizace& aVolby = {}) {
         const QString soubor = fDir.filePath(QStringLiteral("inventura.xlsx"));
         EXPECT_TRUE(ZapisInventarniList(soubor, aRadky));
         tExcelImport list(soubor);
@@ -58,7 +62,7 @@ protected:
         tSloupceInventarizace s = RozpoznejSloupce(h, fP->Vykres.JeGpsPoziceZadana());
         EXPECT_TRUE(ImportInventarizaceLzeProvest(s, false));
         if (aUprav) aUprav(s);
-        return ImportujInventarizaci(*fP, nullptr, list, s, {}, *fBanka);
+        return ImportujInventarizaci(*fP, nullptr, list, s, aVolby, *fBanka);
     }
     template <class T = tObjektQv>
     std::vector<T*> Prvky() {
@@ -141,6 +145,79 @@ TEST_F(InventoryImport, BadRowsAreReportedAndSkipped) {
     };
     EXPECT_EQ(p, cekane) << p.join('\n').toStdString();
     EXPECT_EQ(Prvky<tRostlina>().size(), 2u);
+}
+
+TEST_F(InventoryImport, RowsAlongAMeasuringLineArePlacedByStationAndOffsetAndMarkedOnTheLine) {
+    const tVsechnyDruhyPrvku druhy;  // the undo step copies the line through its record
+    // a line named "A1" from (10, 20) 30 m to the north
+    auto* osa = new tMerickaPrimka(fP.get());
+    osa->X = 10;
+    osa->Y = 20;
+    osa->KonecX = 0;
+    osa->KonecY = 30;
+    osa->Nazev = QStringLiteral(" A1 ");
+    bool ok = false;
+    fP->PridejPrvek(&fP->VsechnyPrvky, osa, true, ok);
+    ASSERT_TRUE(ok);
+    auto strom = InventarniStrom(0);
+    strom[8] = 2;  // 2 m to the right at station 5
+    strom[9] = 5;
+    strom.resize(14);
+    strom[12] = QStringLiteral("a1");  // only a to z are folded
+    auto skupina = InventarniStrom(1);
+    skupina[8] = QStringLiteral("0;10");  // two corners and an area: a rectangle along the line
+    skupina[9] = QStringLiteral("0;10");
+    skupina.resize(14);
+    skupina[12] = QStringLiteral("A1");
+    skupina[13] = 100;
+    auto jinde = InventarniStrom(2);
+    jinde.resize(14);
+    jinde[12] = QString::fromUtf8("Přímka");  // no line of that name
+    for (const bool vpravo : {true, false}) {
+        tVolbyImportuInventarizace volby;
+        volby.KladnaXVpravo = vpravo;
+        const QStringList p = Importuj(
+            {strom, skupina, jinde},
+            [](tSloupceInventarizace& s) {
+                s[size_t(tPoleInventarizace::Primka)] = 13;
+                s[size_t(tPoleInventarizace::Plocha)] = 14;
+            },
+            volby);
+        ASSERT_EQ(p.size(), 3) << p.join('\n').toStdString();
+        EXPECT_TRUE(p[2].contains(QString::fromUtf8("nenalezena"))) << p[2].toStdString();
+        const auto stromy = Prvky<tRostlina>();
+        ASSERT_EQ(stromy.size(), 1u);
+        EXPECT_NEAR(stromy[0]->X, vpravo ? 12 : 8, 1e-9);  // to the right of a line heading north is east
+        EXPECT_NEAR(stromy[0]->Y, 25, 1e-9);
+        const auto skupiny = Prvky<tSkupina>();
+        ASSERT_EQ(skupiny.size(), 1u);
+        ASSERT_EQ(skupiny[0]->DejPocetBodu(0), 4);
+        EXPECT_NEAR(skupiny[0]->SpocitejPlochu(), 100, 1e-6);
+        // the corners, in whichever turn the outline keeps them
+        const double strana = vpravo ? 20 : 0;
+        for (const auto& [cx, cy] : {std::pair{10.0, 20.0}, {strana, 20.0}, {strana, 30.0}, {10.0, 30.0}}) {
+            bool je = false;
+            for (int i = 0; i < 4; ++i) {
+                const tBodCary b = skupiny[0]->DejBodCary(0, i);
+                je |= std::hypot(skupiny[0]->X + b.v.xx - cx, skupiny[0]->Y + b.v.yy - cy) < 1e-9;
+            }
+            EXPECT_TRUE(je) << cx << "," << cy;
+        }
+        // the surveyed points are on the line, by station, named by the plant
+        ASSERT_EQ(osa->PocetBoduMerickePrimky(), 3);
+        EXPECT_DOUBLE_EQ(osa->DejBodMerickePrimky(0)->Y, 0);
+        EXPECT_DOUBLE_EQ(osa->DejBodMerickePrimky(1)->Y, 5);
+        EXPECT_DOUBLE_EQ(osa->DejBodMerickePrimky(1)->X, vpravo ? 2 : -2);
+        EXPECT_EQ(osa->DejBodMerickePrimky(1)->Poznamka, QStringLiteral("Acer platanoides"));
+        // one undo takes the plants and the line's points away
+        fP->Undo(fP->StavPudorysu());
+        EXPECT_TRUE(Prvky<tRostlina>().empty());
+        EXPECT_TRUE(Prvky<tSkupina>().empty());
+        const auto osy = Prvky<tMerickaPrimka>();
+        ASSERT_EQ(osy.size(), 1u);
+        osa = osy[0];
+        EXPECT_EQ(osa->PocetBoduMerickePrimky(), 0);
+    }
 }
 
 TEST_F(InventoryImport, CountsAndAreasMakeRowsAndGroups) {
