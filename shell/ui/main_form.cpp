@@ -69,6 +69,7 @@
 #include "irrigation/ui/sprinkler_catalogue_dialogs.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/plant_photo_sources.h"
+#include "plantdb/ui/atlas_photo_folders.h"
 #include "plantdb/ui/plant_databank_browser.h"
 #include "terrain/terrain_cut_fill.h"
 #include "terrain/terrain_model.h"
@@ -421,6 +422,8 @@ void TMainForm::VytvorMenu() {
         else
             ShowNotAvailable();
     });
+    // The photo folders of the conifer atlas.
+    Akce->NastavObsluhu(QStringLiteral("aAtlasJehlicnanu"), [this] { UpravAdresareAtlasu(this); });
     // The user's plan symbols; views show the library's changes at once.
     Akce->NastavObsluhu(QStringLiteral("aUzivatelskeZnacky"), [this] {
         if (!UkazUzivatelskeZnacky(this)) return;
