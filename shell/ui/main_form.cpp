@@ -71,6 +71,7 @@
 #include "plantdb/plant_photo_sources.h"
 #include "plantdb/ui/atlas_photo_folders.h"
 #include "plantdb/ui/plant_databank_browser.h"
+#include "plantdb/ui/recognition_test_window.h"
 #include "terrain/terrain_cut_fill.h"
 #include "terrain/terrain_model.h"
 #include "terrain/ui/cross_section_dialogs.h"
@@ -388,11 +389,13 @@ void TMainForm::VytvorMenu() {
     Akce->NastavObsluhu(QStringLiteral("UlozKonfiguraci"), [this] { UlozKonfiguraciExecute(); });
     Akce->NastavObsluhu(QStringLiteral("aMoznosti"), [this] { aMoznostiExecute(); });
     Akce->NastavObsluhu(QStringLiteral("aOtevritUkazku"), [this] { aOtevritUkazkuExecute(); });
-    // The start panel: learning and testing open the plant quiz, which is not built yet.
+    // The start panel: learning and testing open the plant recognition test.
     Akce->NastavObsluhu(QStringLiteral("aPrepinaciPanel"), [this] {
         TPrepinaciPanelForm f(this);
-        if (f.exec() == QDialog::Accepted && (f.vyb_Vysledek == 2 || f.vyb_Vysledek == 3)) ShowNotAvailable();
+        if (f.exec() == QDialog::Accepted && (f.vyb_Vysledek == 2 || f.vyb_Vysledek == 3))
+            OtevriPoznavaniRostlin(this, f.vyb_Vysledek == 3);
     });
+    Akce->NastavObsluhu(QStringLiteral("aPoznavaniRostlin"), [this] { OtevriPoznavaniRostlin(this, true); });
     Akce->NastavObsluhu(QStringLiteral("OProgramu"), [this] {
         auto* f = new TAboutForm(this);  // frees itself when closed
         f->exec();
