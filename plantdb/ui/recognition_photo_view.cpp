@@ -1,11 +1,12 @@
 #include "plantdb/ui/recognition_photo_view.h"
 
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+
+#include "core/number_format.h"
 
 tVelkeFoto::tVelkeFoto(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("imgVelkeFoto"));
@@ -47,7 +48,7 @@ void tVelkeFoto::PosunVelkeFoto(int dx, int dy) { Posunout(QPointF(dx * (width()
 
 QString tVelkeFoto::TextLupy() const {
     if (fObrazek.width() <= 0) return QStringLiteral("-");
-    return QLocale().toString(fMeritko * 100, 'f', 1) + QStringLiteral(" %");
+    return FormatFloatValue(QStringLiteral("%.1n %%"), fMeritko * 100, UserNumberFormat());
 }
 
 void tVelkeFoto::Posunout(QPointF d) {

@@ -27,6 +27,7 @@
 #include <algorithm>
 
 #include "canvas/image_files.h"
+#include "core/number_format.h"
 #include "platform/user_interaction.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/plant_photo_sources.h"
@@ -543,7 +544,8 @@ void TZkouseniForm::aStartExecute() {
 QString TZkouseniForm::NazvyRostliny(int aRostlina, const QString& aFormat) const {
     const tDrevina* d = fBanka && aRostlina >= 0 ? fBanka->RStrom_P(aRostlina) : nullptr;
     if (!d) return {};
-    return aFormat.arg(DrevinaLatinName(*d), DrevinaNationalName(*d));
+    QString t = aFormat;
+    return t.replace(QLatin1String("%1"), DrevinaLatinName(*d)).replace(QLatin1String("%2"), DrevinaNationalName(*d));
 }
 
 void TZkouseniForm::ZobrazHodnoceni(QLabel* aOdpoved, QLabel* aZnacka, bool aSpravne) const {
@@ -669,7 +671,7 @@ void TZkouseniForm::Vyhodnot() {
     const int pocet = int(VybraneRostliny.size());
     ZobrazPolozku();
     const double procenta = pocet > 0 ? spravne * 100.0 / pocet : 0;
-    const QString p = QLocale().toString(procenta, 'f', 1);
+    const QString p = FormatFloatValue(QStringLiteral("%.1n"), procenta, UserNumberFormat());
     pHodnoceniProcenta->setText(p + QStringLiteral(" %"));
     eObtiznostVysl->setNum(eObtiznost->value());
     ePocetVysl->setNum(pocet);
@@ -694,8 +696,8 @@ void TZkouseniForm::NastavStav() {
     const bool obrazek = Faze >= 1 && imgVelkeFoto->MaObrazek();
     for (QAction* a : {aZvetsit, aZmensit, aLupaAkorat, aLupa100, aPosunVlevo, aPosunVpravo, aPosunNahoru, aPosunDolu})
         a->setEnabled(obrazek);
-    aDalsiFotka->setEnabled(Faze >= 1 && frFotky->ImgFotky().size() > 1);
-    aPredchoziFotka->setEnabled(aDalsiFotka->isEnabled());
+    aDalsiFotka->setEnabled(Faze >= 1);  // the strip wraps round its thumbnails
+    aPredchoziFotka->setEnabled(Faze >= 1);
     aDalsiRostlina->setEnabled(Faze >= 1 && AktPolozka + 1 < int(VybraneRostliny.size()));
     aPredchoziRostlina->setEnabled(Faze >= 1 && AktPolozka > 0);
     aZadatTaxony->setEnabled(eJenZadaneTaxony->isChecked());
@@ -747,12 +749,13 @@ void TZkouseniForm::reject() {
 }
 
 void TZkouseniForm::closeEvent(QCloseEvent* e) {
-    if (MuzeZavrit()) {
-        tmOdpocetCasu->stop();
-        QDialog::closeEvent(e);
-    } else {
+    if (!MuzeZavrit()) {
         e->ignore();
+        return;
     }
+    tmOdpocetCasu->stop();
+    QDialog::reject();  // asked already
+    e->accept();
 }
 
 bool TZkouseniForm::eventFilter(QObject* o, QEvent* e) {
