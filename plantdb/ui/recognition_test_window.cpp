@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -532,6 +533,7 @@ void TZkouseniForm::aStartExecute() {
         return;
     }
     UmistiOkno();
+    Splitter->setSizes({std::max(height() - 170, 100), 130});
     NastavStav();
     imgVelkeFoto->setFocus();
     AktPolozka = 0;
@@ -550,9 +552,18 @@ QString TZkouseniForm::NazvyRostliny(int aRostlina, const QString& aFormat) cons
 
 void TZkouseniForm::ZobrazHodnoceni(QLabel* aOdpoved, QLabel* aZnacka, bool aSpravne) const {
     aOdpoved->setStyleSheet(aSpravne ? QStringLiteral("color: green") : QStringLiteral("color: red"));
-    aZnacka->setPixmap(style()
-                           ->standardIcon(aSpravne ? QStyle::SP_DialogApplyButton : QStyle::SP_DialogCancelButton)
-                           .pixmap(32, 32));
+    // the mark: a green tick for a right answer, a red cross for a wrong or missing one
+    QPixmap m(32, 32);
+    m.fill(Qt::transparent);
+    QPainter p(&m);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(aSpravne ? QColor(0, 150, 0) : QColor(210, 0, 0), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (aSpravne)
+        p.drawPolyline(QPolygonF({QPointF(5, 17), QPointF(13, 26), QPointF(27, 6)}));
+    else
+        p.drawLines({QLineF(7, 7, 25, 25), QLineF(25, 7, 7, 25)});
+    p.end();
+    aZnacka->setPixmap(m);
 }
 
 void TZkouseniForm::ZobrazPolozku() {

@@ -134,6 +134,9 @@ TEST_F(RecognitionTestMainWindow, ATestIsAnsweredEndedAndEvaluated) {
             EXPECT_TRUE(f.pUceni->isVisible());
             for (QRadioButton* r : f.fOdpovediRadio) EXPECT_FALSE(r->isEnabled());
             EXPECT_EQ(f.ePocetVysl->text(), QStringLiteral("3"));
+            EXPECT_EQ(f.eCasVysl->text(), QStringLiteral("10"));
+            EXPECT_FALSE(f.imgHodnoceniProhlizeni->pixmap().isNull());
+            Fotka(f);
             EXPECT_EQ(f.eProhlizeniZadani->text(), DrevinaLatinName(*fBanka->RStrom_P(f.VybraneRostliny[size_t(f.AktPolozka)])) +
                                                       QStringLiteral("  (") +
                                                       DrevinaNationalName(*fBanka->RStrom_P(f.VybraneRostliny[size_t(f.AktPolozka)])) +
