@@ -232,3 +232,42 @@ TEST_F(RecognitionTestMainWindow, SettingsThatMatchNoPlantSaySoAndStayOnTheSetti
     Obnov();
     ASSERT_TRUE(videno);
 }
+
+TEST_F(RecognitionTestMainWindow, ImmediateEvaluationShowsTheLastAnswerAndLocksIt) {
+    bool videno = false;
+    PriModalnimDialogu<TZkouseniForm>(
+        fCasovace,
+        [&](TZkouseniForm& f) {
+            f.eVyhodnotitOkamzite->setChecked(true);
+            f.ePocetVariant->setValue(2);
+            f.aStart->trigger();
+            ASSERT_EQ(f.Faze, 2);
+            ASSERT_TRUE(Fotka(f));
+            EXPECT_FALSE(f.pHodnoceniMinuleho->isVisible());
+            const std::vector<int>& v = f.Varianty[0];
+            const size_t spravny = v[0] == f.VybraneRostliny[0] ? 0 : 1;
+            f.fOdpovediRadio[spravny]->click();
+            f.aDalsiRostlina->trigger();
+            EXPECT_EQ(f.PosledniVyhodnoceny, 0);
+            EXPECT_TRUE(f.pHodnoceniMinuleho->isVisible());
+            EXPECT_FALSE(f.imgHodnoceni->pixmap().isNull());
+            EXPECT_EQ(f.eMinuleZadani->text(), f.eMinuleOdpoved->text());
+            // back on the answered item its answer can no longer be changed
+            EXPECT_TRUE(QTest::qWaitFor([&] { return f.ePozice->text() == QStringLiteral(" 2/3 "); }, 2000));
+            f.aPredchoziRostlina->trigger();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return f.ePozice->text() == QStringLiteral(" 1/3 "); }, 2000));
+            for (QRadioButton* r : f.fOdpovediRadio) EXPECT_FALSE(r->isEnabled());
+            EXPECT_TRUE(f.fOdpovediRadio[spravny]->isChecked());
+            // the time running out evaluates; unanswered items count as wrong
+            f.KonecZkouseni = QDateTime::currentDateTime().addSecs(-1);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return f.Faze == 3; }, 2000));
+            ASSERT_EQ(FakeUser().fWarnings.size(), 1);
+            EXPECT_TRUE(FakeUser().fWarnings[0].contains(QString::fromUtf8("Počet správných odpovědí: 1")));
+            FakeUser().fAnswers = {1};
+            f.close();
+        },
+        videno);
+    A("aPoznavaniRostlin")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno);
+}
