@@ -72,7 +72,9 @@
 #include "net/diagnostics/ui/computer_information_upload_form.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/plant_photo_sources.h"
+#include "plantdb/ui/atlas_photo_folders.h"
 #include "plantdb/ui/plant_databank_browser.h"
+#include "plantdb/ui/recognition_test_window.h"
 #include "terrain/terrain_cut_fill.h"
 #include "terrain/terrain_model.h"
 #include "terrain/ui/cross_section_dialogs.h"
@@ -399,11 +401,13 @@ void TMainForm::VytvorMenu() {
         f.exec();
     });
     Akce->NastavObsluhu(QStringLiteral("aOtevritUkazku"), [this] { aOtevritUkazkuExecute(); });
-    // The start panel: learning and testing open the plant quiz, which is not built yet.
+    // The start panel: learning and testing open the plant recognition test.
     Akce->NastavObsluhu(QStringLiteral("aPrepinaciPanel"), [this] {
         TPrepinaciPanelForm f(this);
-        if (f.exec() == QDialog::Accepted && (f.vyb_Vysledek == 2 || f.vyb_Vysledek == 3)) ShowNotAvailable();
+        if (f.exec() == QDialog::Accepted && (f.vyb_Vysledek == 2 || f.vyb_Vysledek == 3))
+            OtevriPoznavaniRostlin(this, f.vyb_Vysledek == 3);
     });
+    Akce->NastavObsluhu(QStringLiteral("aPoznavaniRostlin"), [this] { OtevriPoznavaniRostlin(this, true); });
     Akce->NastavObsluhu(QStringLiteral("OProgramu"), [this] {
         auto* f = new TAboutForm(this);  // frees itself when closed
         f->exec();
@@ -433,6 +437,8 @@ void TMainForm::VytvorMenu() {
         else
             ShowNotAvailable();
     });
+    // The photo folders of the conifer atlas.
+    Akce->NastavObsluhu(QStringLiteral("aAtlasJehlicnanu"), [this] { UpravAdresareAtlasu(this); });
     // The user's plan symbols; views show the library's changes at once.
     Akce->NastavObsluhu(QStringLiteral("aUzivatelskeZnacky"), [this] {
         if (!UkazUzivatelskeZnacky(this)) return;
