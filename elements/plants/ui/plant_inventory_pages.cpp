@@ -208,6 +208,7 @@ void TfrInventarizaceRostliny::BudujDalsiStranky() {
     connect(bVyfotit, &QPushButton::clicked, this, [this] {
         try {
             DejPrefixFotografii(true);
+            if (!ProjektUlozen()) return;
             const QImage f = Vyfotit();
             if (!f.isNull()) PridejFotkuZKamery(f);
         } catch (const std::exception& e) {
@@ -221,6 +222,7 @@ void TfrInventarizaceRostliny::BudujDalsiStranky() {
     connect(bPridatFotku, &QPushButton::clicked, this, [this] {
         try {
             DejPrefixFotografii(true);
+            if (!ProjektUlozen()) return;
             for (const QString& s : VyberSoubory()) PridejFotkuZeSouboru(s);
         } catch (const std::exception& e) {
             ShowWarning(QString::fromUtf8(e.what()));
@@ -440,6 +442,14 @@ QString TfrInventarizaceRostliny::SlozkaFotografii() const {
     const QString projekt =
         fProjekt->NazevSouboru.isEmpty() ? QDir::currentPath() : QFileInfo(fProjekt->NazevSouboru).absolutePath();
     return QDir(projekt).filePath(s);
+}
+
+bool TfrInventarizaceRostliny::ProjektUlozen() const {
+    // The photos go into a folder beside the project file.
+    if (fProjekt && !fProjekt->NazevSouboru.isEmpty()) return true;
+    ShowWarning(QString::fromUtf8("Než budete tuto funkci používat, projekt prosím uložte (aby byla k dispozici "
+                                  "informace o složce, ve které je projekt uložený)."));
+    return false;
 }
 
 void TfrInventarizaceRostliny::PridejFotkuZeSouboru(const QString& aSoubor) {

@@ -79,6 +79,8 @@ public:
     void ePrumerKmeneChange();
     /// Adds a photo from a file to the page (stored on OK).
     void PridejFotkuZeSouboru(const QString& aSoubor);
+    /// A project never saved has no folder for its photos: says so.
+    bool ProjektUlozen() const;
     /// A photo taken with the camera, kept as a JPEG until the dialog's OK.
     void PridejFotkuZKamery(const QImage& aFotka);
     void OdstranFotku(int aIndex);

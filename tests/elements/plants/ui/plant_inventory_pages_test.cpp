@@ -361,3 +361,30 @@ TEST_F(PlantInventoryPagesTest, ThePhotoListShowsThumbnailsAndMissingFilesAndOpe
 }
 
 }  // namespace
+
+namespace {
+
+// A project never saved has no folder for photos: both ways of adding one
+// say so before a file dialog or the camera opens, and nothing is added.
+TEST_F(PlantInventoryPagesTest, AProjectNeverSavedRefusesPhotosWithTheSaveMessage) {
+    fZahrada.pr.NazevSouboru.clear();
+    TfrInventarizaceRostliny& p = Otevri(1);
+    p.eInvKod->setText(QStringLiteral("D4"));
+    int otevreno = 0;
+    p.VyberSoubory = [&otevreno] {
+        ++otevreno;
+        return QStringList();
+    };
+    p.Vyfotit = [&otevreno] {
+        ++otevreno;
+        return QImage();
+    };
+    p.bPridatFotku->click();
+    p.bVyfotit->click();
+    EXPECT_EQ(otevreno, 0);
+    ASSERT_EQ(FakeUser().fWarnings.size(), 2);
+    EXPECT_TRUE(FakeUser().fWarnings[0].startsWith(QString::fromUtf8("Než budete tuto funkci používat, projekt prosím uložte")));
+    EXPECT_EQ(p.frFotografieKPrvku->count(), 0);
+}
+
+}  // namespace
