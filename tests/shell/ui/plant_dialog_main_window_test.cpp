@@ -606,6 +606,46 @@ TEST_F(PlantDialogMainWindowTest, ASiteCriterionOfTheBrowsersFilterNarrowsTheLis
     EXPECT_TRUE(vsechnyVeStinu);
 }
 
+TEST_F(PlantDialogMainWindowTest, TheDeliveredFernsAloneAreListedByThePerennialFilter) {
+    int ferns = 0;
+    for (int i = 0; i < fDodana->PocetPolozekCelkem(); ++i) {
+        const tDrevina& d = *fDodana->RStrom_P(i);
+        if (d.JeTrvalka() && d.TrvCha.Typ == 3) ++ferns;
+    }
+    ASSERT_GE(ferns, 40);
+    bool videno = false, filtr = false;
+    int vsech = 0, listovano = 0;
+    bool jenKapradiny = true;
+    PriDialogu<TDbfDrevinyForm>(
+        [&](TDbfDrevinyForm& b) {
+            vsech = b.DrGrid->model()->rowCount();
+            QTest::mouseClick(b.eZobrDreviny, Qt::LeftButton, {}, QPoint(4, b.eZobrDreviny->height() / 2));
+            PriDialogu<TDrevinyFiltrForm>(
+                [&](TDrevinyFiltrForm& f) {
+                    f.eTrvTyp[3]->setChecked(true);  // "Kapradina"
+                    QTest::mouseClick(TlacitkoSTextem(f, "&OK"), Qt::LeftButton);
+                },
+                filtr);
+            b.aFiltrTrvalky->trigger();
+            listovano = b.DrGrid->model()->rowCount();
+            for (int i = 0; i < fDodana->PocetPolozekAkt(); ++i) {
+                const tDrevina& d = *fDodana->RStrom_P(fDodana->UseKey()[size_t(i)]);
+                if (!d.JeTrvalka() || d.TrvCha.Typ != 3) jenKapradiny = false;
+            }
+            b.resize(1000, 640);
+            UlozSnimek(b, QStringLiteral("databank_ferns.png"));
+            QTest::mouseClick(b.btnOk, Qt::LeftButton);
+        },
+        videno);
+    A("aDatabankaRostlin")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno);
+    ASSERT_TRUE(filtr);
+    EXPECT_GE(vsech, 1500) << "the delivered bank";
+    EXPECT_EQ(listovano, ferns);
+    EXPECT_TRUE(jenKapradiny);
+}
+
 TEST_F(PlantDialogMainWindowTest, TheFlowerBedsInventoryPageIsSavedAndShownAgain) {
     bool prohlizec = false, dialog = false;
     QStringList stranky;
