@@ -17,6 +17,35 @@ void DrevinaGrowthCurveAges(const tDrevina& d, tGrowthAges& a) {
     for (int k = 1; k <= 5; ++k) a[4 + k] = static_cast<int16_t>(5 * s + k * (b - 5 * s) / 5);
 }
 
+tRust GrowthCurveForRate(tGrowthRate rate, int vek, int vyska) {
+    // The share of the final size follows 1 - (1 - t)^k over the life t = age / vek
+    // (a larger k grows more while young), and no year adds more than the
+    // rate's yearly increment, unless the plant could not reach its size so.
+    struct tTvar {
+        double k;
+        double prirustekCm;
+    };
+    static constexpr tTvar kTvary[] = {{2.6, 90}, {1.9, 45}, {1.4, 25}, {1.1, 8}};
+    const tTvar& t = kTvary[static_cast<int>(rate)];
+    tDrevina d;
+    d.Cha.Vek = static_cast<int16_t>(std::max(vek, 1));
+    tGrowthAges a;
+    DrevinaGrowthCurveAges(d, a);
+    const double vek1 = d.Cha.Vek, h = std::max(vyska, 1);
+    const double prirustek = std::max(t.prirustekCm, h / vek1);
+    tRust r{};
+    int predchozi = 0;
+    for (int i = 0; i < 10; ++i) {
+        const double podil = std::min(1.0, a[i] / vek1);
+        const double tvar = 1.0 - std::pow(1.0 - podil, t.k);
+        const double v = std::min(tvar, prirustek * a[i] / h);
+        predchozi = std::max(predchozi, static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 100)));
+        r[i] = static_cast<uint8_t>(predchozi);
+    }
+    r[9] = 100;
+    return r;
+}
+
 int DrevinaGrowthAtAge(const tDrevina& d, int age, bool ignoreProject, const tGrowthSettings* project) {
     if (!ignoreProject && project) {
         if (!project->Realna) return d.Cha.Vzrust != 0 ? 1000 : project->PomVelikost * 10;

@@ -20,6 +20,16 @@ struct tGrowthSettings {
 
 using tGrowthAges = std::array<int16_t, 10>;
 
+/// How fast a woody plant grows towards its final size: a pioneer tree puts
+/// on most of its height while young, a slow tree or a dwarf conifer gains
+/// its size evenly over its whole life.
+enum class tGrowthRate : uint8_t { Fast, Medium, Slow, VerySlow };
+
+/// The growth curve of a plant of the given rate that reaches its final
+/// height `vyska` (cm) at the age `vek` (years): percent of the final size at
+/// the ten ages of `DrevinaGrowthCurveAges`, never falling, 100 at full size.
+tRust GrowthCurveForRate(tGrowthRate rate, int vek, int vyska);
+
 void DrevinaGrowthCurveAges(const tDrevina& d, tGrowthAges& ages);
 /// Relative size in per mille; with settings given (and not ignored) they
 /// apply as the project's drawing would.

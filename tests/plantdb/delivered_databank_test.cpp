@@ -1,12 +1,15 @@
 // The delivered databank generated at build time: it opens without repairs,
-// holds several hundred real plants of every kind, every record reads back
-// to the same bytes, and the national-name files carry every plant.
+// holds some fifteen hundred real plants of every kind, every record reads back
+// to the same bytes, the national-name files carry every plant, and woody
+// plants grow along the curve of their growth rate.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
 
+#include "plantdb/growth_curves.h"
 #include "plantdb/plant_databank.h"
 #include "support/fake_user_interaction.h"
 #include "support/test_environment.h"
@@ -34,7 +37,7 @@ TEST(DeliveredDatabank, OpensCleanlyWithEveryKindOfPlant) {
         tDreviny bank(path);
         EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << qPrintable(FakeUser().fWarnings.join(QLatin1Char('\n')));
         EXPECT_EQ(bank.OpraveneDuplicity(), 0);
-        EXPECT_GE(bank.PocetPolozekCelkem(), 400);
+        EXPECT_GE(bank.PocetPolozekCelkem(), 1500);
         QSet<int> categories;
         QSet<QString> names;
         for (int i = 0; i < bank.PocetPolozekCelkem(); ++i) {
@@ -73,4 +76,37 @@ TEST(DeliveredDatabank, NationalNameFilesHoldEveryPlant) {
         EXPECT_EQ((names.size() - 10) % 255, 0) << file;
         EXPECT_EQ((names.size() - 10) / 255, n) << file;
     }
+}
+
+TEST(DeliveredDatabank, WoodyPlantsGrowAtTheRateOfTheirKind) {
+    const QByteArray bank = ReadAll(BuildBasePath(QStringLiteral("Data/Dreviny.dat")));
+    struct Case {
+        const char* latin;
+        tGrowthRate rate;
+    };
+    const Case cases[] = {
+        {"Betula pendula", tGrowthRate::Fast},
+        {"Tilia cordata", tGrowthRate::Medium},
+        {"Quercus robur", tGrowthRate::Slow},
+        {"Picea abies 'Little Gem'", tGrowthRate::VerySlow},
+    };
+    QList<tRust> curves;
+    int woody = 0;
+    for (qsizetype o = 10; o + 305 <= bank.size(); o += 305) {
+        const tDrevina d = tDrevina::ZBajtu(bank.mid(o, 305));
+        if (!d.JeDrevina()) continue;
+        ++woody;
+        const tRust& r = d.Cha.Rust;
+        EXPECT_EQ(r[9], 100) << qPrintable(DrevinaLatinName(d));
+        EXPECT_TRUE(std::is_sorted(r.begin(), r.end())) << qPrintable(DrevinaLatinName(d));
+        for (const Case& c : cases)
+            if (DrevinaLatinName(d) == QLatin1String(c.latin)) {
+                EXPECT_EQ(r, GrowthCurveForRate(c.rate, d.Cha.Vek, d.Cha.Vyska)) << c.latin;
+                curves << r;
+            }
+    }
+    EXPECT_GT(woody, 1000);
+    ASSERT_EQ(curves.size(), 4);
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j) EXPECT_NE(curves[i], curves[j]) << cases[i].latin << " and " << cases[j].latin;
 }

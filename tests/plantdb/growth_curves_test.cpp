@@ -104,3 +104,42 @@ TEST(GrowthCurves, ChartDrawsCurveAndAxes) {
             if (qGray(img.pixel(x, y)) < 200) ++dark;
     EXPECT_GT(dark, 100);
 }
+
+TEST(GrowthCurves, CurveOfEachGrowthRate) {
+    // A pioneer birch, an average lime, a slow oak and a dwarf spruce: each
+    // curve starts low, never falls and reaches 100 at the age of full size.
+    struct Case {
+        tGrowthRate rate;
+        int vek, vyska;
+        tRust curve;
+    };
+    const Case cases[] = {
+        {tGrowthRate::Fast, 40, 2000, {23, 45, 68, 84, 92, 96, 98, 99, 100, 100}},
+        {tGrowthRate::Medium, 80, 2000, {11, 22, 33, 42, 51, 68, 81, 91, 98, 100}},
+        {tGrowthRate::Slow, 150, 3000, {8, 17, 25, 33, 42, 58, 72, 84, 94, 100}},
+        {tGrowthRate::VerySlow, 30, 100, {7, 15, 22, 29, 36, 50, 64, 77, 89, 100}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GrowthCurveForRate(c.rate, c.vek, c.vyska), c.curve) << int(c.rate);
+}
+
+TEST(GrowthCurves, RateCurvesOrderTheSizeOfYoungPlants) {
+    // At every age the faster plant is at least as close to its final size,
+    // and a plant that must grow quickly to reach its height in time is not
+    // held back by the yearly increment of its rate.
+    for (const int vek : {8, 25, 60, 200}) {
+        const tRust f = GrowthCurveForRate(tGrowthRate::Fast, vek, 1500);
+        const tRust m = GrowthCurveForRate(tGrowthRate::Medium, vek, 1500);
+        const tRust s = GrowthCurveForRate(tGrowthRate::Slow, vek, 1500);
+        const tRust v = GrowthCurveForRate(tGrowthRate::VerySlow, vek, 1500);
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_GE(f[i], m[i]) << vek << " " << i;
+            EXPECT_GE(m[i], s[i]) << vek << " " << i;
+            EXPECT_GE(s[i], v[i]) << vek << " " << i;
+            if (i > 0) EXPECT_GE(v[i], v[i - 1]);
+        }
+        EXPECT_EQ(v[9], 100);
+    }
+    const tRust tall = GrowthCurveForRate(tGrowthRate::VerySlow, 10, 3000);
+    EXPECT_EQ(tall, (tRust{10, 20, 30, 40, 50, 60, 70, 80, 90, 100})) << "the increment cap gives way to the height";
+    EXPECT_EQ(GrowthCurveForRate(tGrowthRate::Slow, 0, 0)[0], 100) << "no age of full size: full size at once";
+}

@@ -2,7 +2,7 @@
 """Validates the authored plant databank table resources/plantdb/plants.tsv.
 
 Checks every row against the column rules in resources/plantdb/README.md:
-column count, required cells, allowed coded values, numeric ranges, colour
+column count, required cells (the growth rate of every woody plant), allowed coded values, numeric ranges, colour
 names, crown shape names, month lists, the form of the botanical
 name, text lengths in code page 1250 and unique botanical names.
 
@@ -16,7 +16,7 @@ import sys
 
 COLUMNS = (
     "id botanical author czech slovak group type growth evergreen native origin "
-    "height width age plants_m2 crown leaf flower fruit bark light moisture lime "
+    "height width age growth_rate plants_m2 crown leaf flower fruit bark light moisture lime "
     "uses habitats scent toxicity thorny pruning soil nutrients orn_leaf "
     "orn_flower orn_fruit orn_bark assortment flowers_from crown_young "
     "young_until combine_colours winter_cover roots suckering cut_tolerance "
@@ -35,6 +35,7 @@ PERENNIAL_TYPES = {"perennial", "grass", "bulb", "fern", "aquatic", "other"}
 # single-choice keys (cell holds one of them or is empty)
 CHOICES = {
     "growth": {"tree", "shrub", "climber"},
+    "growth_rate": {"fast", "medium", "slow", "very_slow"},
     "native": {"native", "naturalised", "alien", "hybrid"},
     "lime": {"needs", "tolerates", "avoids", "neutral"},
     "scent": {"fragrant", "none", "foul"},
@@ -85,7 +86,7 @@ DECIMALS = {
 }
 
 # columns a perennial row must leave empty, and those a woody row must leave empty
-WOODY_ONLY = ["growth", "width", "age", "crown", "fruit", "bark", "pruning", "soil",
+WOODY_ONLY = ["growth", "width", "age", "growth_rate", "crown", "fruit", "bark", "pruning", "soil",
               "nutrients", "orn_leaf", "orn_flower", "orn_fruit", "orn_bark",
               "assortment", "flowers_from", "crown_young", "young_until",
               "winter_cover", "roots", "suckering", "cut_tolerance", "emissions",
@@ -286,7 +287,7 @@ def check(folder):
             if r[c]:
                 errors.append(f"{where}: {c} is not used by a {'woody plant' if woody else 'perennial'}")
         if woody:
-            for c in ("growth", "height", "width"):
+            for c in ("growth", "height", "width", "growth_rate"):
                 if not r[c]:
                     errors.append(f"{where}: {c} is required for a woody plant")
         else:

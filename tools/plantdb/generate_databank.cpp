@@ -298,7 +298,7 @@ private:
         c.aKura = static_cast<uint8_t>(Int("orn_bark"));
         c.KvetyVune = Choice("scent", {"fragrant", "none", "foul"});
         c.KvetyOd = static_cast<int16_t>(Int("flowers_from"));
-        c.Rust = StandardGrowthCurve();
+        c.Rust = GrowthCurve();
 
         auto& n = d.Nar;
         n.NadmOd = static_cast<int16_t>(Int("alt_from"));
@@ -352,6 +352,13 @@ private:
                 }
             if (!found) Fail(fWhere, QStringLiteral("unknown use %1").arg(u));
         }
+    }
+
+    /// The curve of the row's growth rate, made from its final height and age.
+    tRust GrowthCurve() const {
+        const int rate = Choice("growth_rate", {"fast", "medium", "slow", "very_slow"});
+        if (rate == 0) return StandardGrowthCurve();
+        return GrowthCurveForRate(static_cast<tGrowthRate>(rate - 1), Int("age"), Int("height"));
     }
 
     static QByteArray BankHeader() {

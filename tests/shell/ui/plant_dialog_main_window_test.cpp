@@ -105,6 +105,42 @@ protected:
         RegisterProjectPlantServices(nullptr);
         fDodana.reset();
     }
+    struct tFiltrovani {
+        bool videno = false, filtr = false, vsechnyVyhovuji = true;
+        int pred = 0, po = 0;
+    };
+    /// Opens the databank browser from the Data menu, runs aPred, sets the
+    /// woody or perennial filter with aNastav and confirms it; tells the rows
+    /// listed before and after and whether every listed record passes aVyhovuje.
+    tFiltrovani FiltrujProhlizec(bool aDreviny, std::function<void(TDbfDrevinyForm&)> aPred,
+                                 std::function<void(TDrevinyFiltrForm&)> aNastav,
+                                 std::function<bool(const tDrevina&)> aVyhovuje, const QString& aSnimek = QString()) {
+        tFiltrovani v;
+        PriDialogu<TDbfDrevinyForm>(
+            [&](TDbfDrevinyForm& b) {
+                v.pred = b.DrGrid->model()->rowCount();
+                aPred(b);
+                PriDialogu<TDrevinyFiltrForm>(
+                    [&](TDrevinyFiltrForm& f) {
+                        aNastav(f);
+                        QTest::mouseClick(TlacitkoSTextem(f, "&OK"), Qt::LeftButton);
+                    },
+                    v.filtr);
+                (aDreviny ? b.aFiltrDreviny : b.aFiltrTrvalky)->trigger();
+                v.po = b.DrGrid->model()->rowCount();
+                for (int i = 0; i < fDodana->PocetPolozekAkt(); ++i)
+                    if (!aVyhovuje(*fDodana->RStrom_P(fDodana->UseKey()[size_t(i)]))) v.vsechnyVyhovuji = false;
+                if (!aSnimek.isEmpty()) {
+                    b.resize(1000, 640);
+                    UlozSnimek(b, aSnimek);
+                }
+                QTest::mouseClick(b.btnOk, Qt::LeftButton);
+            },
+            v.videno);
+        A("aDatabankaRostlin")->trigger();
+        Obnov();
+        return v;
+    }
     template <class D>
     void PriDialogu(std::function<void(D&)> aKrok, bool& aVideno) {
         PriModalnimDialogu<D>(fCasovace, std::move(aKrok), aVideno);
@@ -575,35 +611,38 @@ TEST_F(PlantDialogMainWindowTest, APerennialTakesItsColoursFromThePerennialAndCa
 }
 
 TEST_F(PlantDialogMainWindowTest, ASiteCriterionOfTheBrowsersFilterNarrowsTheList) {
-    bool videno = false, filtr = false;
-    int pred = 0, po = 0;
-    bool vsechnyVeStinu = true;
-    PriDialogu<TDbfDrevinyForm>(
-        [&](TDbfDrevinyForm& b) {
-            pred = b.DrGrid->model()->rowCount();
-            PriDialogu<TDrevinyFiltrForm>(
-                [&](TDrevinyFiltrForm& f) {
-                    f.Pages->setCurrentWidget(f.pgStanoviste);
-                    f.nSvetlo[2]->setChecked(true);  // "Stín"
-                    QTest::mouseClick(TlacitkoSTextem(f, "&OK"), Qt::LeftButton);
-                },
-                filtr);
-            b.aFiltrDreviny->trigger();
-            po = b.DrGrid->model()->rowCount();
-            for (int i = 0; i < fDodana->PocetPolozekAkt(); ++i) {
-                const tDrevina& d = *fDodana->RStrom_P(fDodana->UseKey()[size_t(i)]);
-                if (!d.JeTrvalka() && !(d.Nar.Svetlo & 4)) vsechnyVeStinu = false;
-            }
-            QTest::mouseClick(b.btnOk, Qt::LeftButton);
+    const tFiltrovani f = FiltrujProhlizec(
+        true, [](TDbfDrevinyForm&) {},
+        [](TDrevinyFiltrForm& f) {
+            f.Pages->setCurrentWidget(f.pgStanoviste);
+            f.nSvetlo[2]->setChecked(true);  // "Stín"
         },
-        videno);
-    A("aDatabankaRostlin")->trigger();
-    Obnov();
-    ASSERT_TRUE(videno);
-    ASSERT_TRUE(filtr);
-    EXPECT_GT(po, 0);
-    EXPECT_LT(po, pred);
-    EXPECT_TRUE(vsechnyVeStinu);
+        [](const tDrevina& d) { return d.JeTrvalka() || (d.Nar.Svetlo & 4); });
+    ASSERT_TRUE(f.videno);
+    ASSERT_TRUE(f.filtr);
+    EXPECT_GT(f.po, 0);
+    EXPECT_LT(f.po, f.pred);
+    EXPECT_TRUE(f.vsechnyVyhovuji);
+}
+
+TEST_F(PlantDialogMainWindowTest, TheDeliveredFernsAloneAreListedByThePerennialFilter) {
+    auto kapradina = [](const tDrevina& d) { return d.JeTrvalka() && d.TrvCha.Typ == 3; };
+    int ferns = 0;
+    for (int i = 0; i < fDodana->PocetPolozekCelkem(); ++i)
+        if (kapradina(*fDodana->RStrom_P(i))) ++ferns;
+    ASSERT_GE(ferns, 40);
+    const tFiltrovani f = FiltrujProhlizec(
+        false,
+        [](TDbfDrevinyForm& b) {
+            QTest::mouseClick(b.eZobrDreviny, Qt::LeftButton, {}, QPoint(4, b.eZobrDreviny->height() / 2));
+        },
+        [](TDrevinyFiltrForm& f) { f.eTrvTyp[3]->setChecked(true); },  // "Kapradina"
+        kapradina, QStringLiteral("databank_ferns.png"));
+    ASSERT_TRUE(f.videno);
+    ASSERT_TRUE(f.filtr);
+    EXPECT_GE(f.pred, 1500) << "the delivered bank";
+    EXPECT_EQ(f.po, ferns);
+    EXPECT_TRUE(f.vsechnyVyhovuji);
 }
 
 TEST_F(PlantDialogMainWindowTest, TheFlowerBedsInventoryPageIsSavedAndShownAgain) {
