@@ -187,10 +187,13 @@ TVlozenyPrvekDxfForm::TVlozenyPrvekDxfForm(QWidget* parent) : tFormularVazanychP
     tmObnovitSeznamVyrobku.setInterval(100);
     connect(&tmObnovitSeznamVyrobku, &QTimer::timeout, this, [this] { ObnovSeznamVyrobku(); });
     connect(eFiltr, &QLineEdit::textEdited, this, [this] { tmObnovitSeznamVyrobku.start(); });
-    connect(eIdVyrobku, &QListWidget::currentRowChanged, this, [this] {
+    // a product chosen by the keys, the mouse or the program
+    const auto zmenaVyrobku = [this] {
         ZobrazDetailVyrobku();
         AktualizujPosun();
-    });
+    };
+    connect(eIdVyrobku, &QListWidget::currentRowChanged, this, zmenaVyrobku);
+    connect(eIdVyrobku, &QListWidget::itemSelectionChanged, this, zmenaVyrobku);
     connect(eIdVyrobce, &QComboBox::currentIndexChanged, this, [this] { ZobrazDetailVyrobku(); });
     connect(aPredchoziVyrobek, &QAction::triggered, this, [this] { aPredchoziVyrobekExecute(); });
     connect(aDalsiVyrobek, &QAction::triggered, this, [this] { aDalsiVyrobekExecute(); });
@@ -252,6 +255,8 @@ void TVlozenyPrvekDxfForm::ZobrazDetailVyrobku() {
     const tDxfHotovyObjekt* o = NalezenyHotovyObjekt;
     eNazev->setText(o ? o->Nazev : QString());
     ePopis->setText(o ? o->Popis : QString());
+    eNazev->setCursorPosition(0);
+    ePopis->setCursorPosition(0);
     eVlastnosti->setPlainText(o ? QString(o->Podrobnosti).replace(QLatin1Char(';'), QLatin1Char('\n')) : QString());
     // the preview and the page of the catalogue's own product, never of a text the element brought
     eWebVyrobce->setText(o ? DxfHotoveObjekty().DejWebVyrobce(o->IdVyrobce, o->IdVyrobku) : QString());
