@@ -10,8 +10,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMap>
-#include <QPainter>
-#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 
@@ -30,51 +28,93 @@ namespace kg = katalog_geometrie;
 QString CisloSouboru(double v) { return QString::number(v, 'g', 10).replace(QLatin1Char('.'), QLatin1Char(',')); }
 
 /// The preview: the bodies seen from the front right and above, each face
-/// shaded by its slope, on white.
+/// shaded by its slope, hidden faces by a depth buffer, the edges between
+/// faces of different slope or depth darkened, on white; drawn at twice the
+/// size and scaled down.
 QImage Nahled(const std::vector<kg::tStena>& steny) {
-    constexpr int kW = 320, kH = 240;
-    QImage img(kW, kH, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    constexpr int kW = 640, kH = 480;
     const double rx[3] = {0.7071, 0.7071, 0}, ux[3] = {-0.4082, 0.4082, 0.8165}, hl[3] = {-0.5774, 0.5774, -0.5774};
-    auto promitni = [&](const std::array<double, 3>& p) {
-        return QPointF(p[0] * rx[0] + p[1] * rx[1], -(p[0] * ux[0] + p[1] * ux[1] + p[2] * ux[2]));
-    };
-    QRectF rozsah;
+    auto dot = [](const double* a, const std::array<double, 3>& p) { return a[0] * p[0] + a[1] * p[1] + a[2] * p[2]; };
+    double u1 = 1e300, u2 = -1e300, v1 = 1e300, v2 = -1e300, h1 = 1e300, h2 = -1e300;
     for (const auto& s : steny)
         for (const auto& p : s.Rohy) {
-            const QPointF q = promitni(p);
-            rozsah = rozsah.isNull() ? QRectF(q, QSizeF(1e-9, 1e-9)) : rozsah.united(QRectF(q, QSizeF(1e-9, 1e-9)));
+            u1 = std::min(u1, dot(rx, p)), u2 = std::max(u2, dot(rx, p));
+            v1 = std::min(v1, dot(ux, p)), v2 = std::max(v2, dot(ux, p));
+            h1 = std::min(h1, dot(hl, p)), h2 = std::max(h2, dot(hl, p));
         }
-    const double m = std::min((kW - 24) / rozsah.width(), (kH - 24) / rozsah.height());
-    const QPointF posun(kW / 2.0 - rozsah.center().x() * m, kH / 2.0 - rozsah.center().y() * m);
-    std::vector<std::pair<double, const kg::tStena*>> poradi;
-    for (const auto& s : steny) {
-        double h = 0;
-        for (const auto& p : s.Rohy) h += p[0] * hl[0] + p[1] * hl[1] + p[2] * hl[2];
-        poradi.push_back({h, &s});
-    }
-    std::stable_sort(poradi.begin(), poradi.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    for (const auto& [h, s] : poradi) {
-        QPolygonF poly;
-        for (const auto& r : s->Rohy) poly << promitni(r) * m + posun;
-        // the face's normal against a light from the upper left
-        const auto& a = s->Rohy[0];
-        const auto& b = s->Rohy[1];
-        const auto& c = s->Rohy[2];
-        const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]}, v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
-        double n[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+    const double m = std::min((kW - 48) / (u2 - u1), (kH - 48) / (v2 - v1));
+    const double ou = kW / 2.0 - (u1 + u2) / 2 * m, ov = kH / 2.0 + (v1 + v2) / 2 * m;
+    std::vector<float> hloubka(size_t(kW * kH), 1e30f);
+    std::vector<int> stena(size_t(kW * kH), -1);
+    std::vector<std::array<double, 3>> normaly;
+    std::vector<QRgb> barvy;
+    for (size_t i = 0; i < steny.size(); ++i) {
+        const auto& r = steny[i].Rohy;
+        const double a[3] = {r[1][0] - r[0][0], r[1][1] - r[0][1], r[1][2] - r[0][2]};
+        const double b[3] = {r[2][0] - r[0][0], r[2][1] - r[0][1], r[2][2] - r[0][2]};
+        std::array<double, 3> n{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
         const double l = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-        const double svetlo = l > 0 ? std::fabs(-0.3 * n[0] - 0.5 * n[1] + 0.8 * n[2]) / l : 1;
-        const QColor z = QColor::fromRgb(AciToColor(s->Barva, -1) & 0xFFFFFF);
-        const QColor barva = QColor::fromRgbF(z.blueF(), z.greenF(), z.redF());  // BGR to RGB
-        const double k = 0.55 + 0.45 * svetlo;
-        p.setBrush(QColor::fromRgbF(barva.redF() * k, barva.greenF() * k, barva.blueF() * k));
-        p.setPen(QPen(barva.darker(180), 0.6));
-        p.drawPolygon(poly);
+        for (double& x : n) x = l > 0 ? x / l : 0;
+        normaly.push_back(n);
+        const double svetlo = std::fabs(-0.35 * n[0] - 0.55 * n[1] + 0.76 * n[2]);
+        const TColor c = AciToColor(steny[i].Barva, -1);  // red in the lowest byte
+        const double k = 0.5 + 0.5 * svetlo;
+        barvy.push_back(qRgb(int((c & 0xFF) * k), int(((c >> 8) & 0xFF) * k), int(((c >> 16) & 0xFF) * k)));
+        double px[4], py[4], pz[4];
+        for (int j = 0; j < 4; ++j) {
+            px[j] = ou + dot(rx, r[size_t(j)]) * m;
+            py[j] = ov - dot(ux, r[size_t(j)]) * m;
+            pz[j] = dot(hl, r[size_t(j)]);
+        }
+        for (const auto& t : {std::array<int, 3>{0, 1, 2}, std::array<int, 3>{0, 2, 3}}) {
+            const double x0 = px[t[0]], y0 = py[t[0]], x1 = px[t[1]], y1 = py[t[1]], x2 = px[t[2]], y2 = py[t[2]];
+            const double d = (x1 - x0) * (y2 - y0) - (x2 - x0) * (y1 - y0);
+            if (std::fabs(d) < 1e-9) continue;
+            const int ax = std::max(0, int(std::floor(std::min({x0, x1, x2})))),
+                      bx = std::min(kW - 1, int(std::ceil(std::max({x0, x1, x2}))));
+            const int ay = std::max(0, int(std::floor(std::min({y0, y1, y2})))),
+                      by = std::min(kH - 1, int(std::ceil(std::max({y0, y1, y2}))));
+            for (int y = ay; y <= by; ++y)
+                for (int x = ax; x <= bx; ++x) {
+                    const double qx = x + 0.5, qy = y + 0.5;
+                    const double w1 = ((qx - x0) * (y2 - y0) - (x2 - x0) * (qy - y0)) / d;
+                    const double w2 = ((x1 - x0) * (qy - y0) - (qx - x0) * (y1 - y0)) / d;
+                    const double w0 = 1 - w1 - w2;
+                    if (w0 < -1e-9 || w1 < -1e-9 || w2 < -1e-9) continue;
+                    const float z = float(w0 * pz[t[0]] + w1 * pz[t[1]] + w2 * pz[t[2]]);
+                    const size_t o = size_t(y * kW + x);
+                    if (z < hloubka[o]) hloubka[o] = z, stena[o] = int(i);
+                }
+        }
     }
-    return img;
+    QImage img(kW, kH, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    const float skok = float((h2 - h1) * 0.03);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const size_t o = size_t(y * kW + x);
+            const int f = stena[o];
+            if (f < 0) continue;
+            QRgb c = barvy[size_t(f)];
+            // an edge: a neighbour of another slope, further away or empty
+            bool hrana = false;
+            for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{-1, 0}, std::pair{0, -1}}) {
+                const int sx = x + dx, sy = y + dy;
+                if (sx < 0 || sy < 0 || sx >= kW || sy >= kH) continue;
+                const size_t p = size_t(sy * kW + sx);
+                const int g = stena[p];
+                if (g < 0 || hloubka[p] - hloubka[o] > skok) {
+                    hrana = true;
+                } else if (g != f) {
+                    const auto& a = normaly[size_t(f)];
+                    const auto& b = normaly[size_t(g)];
+                    hrana |= std::fabs(a[0] * b[0] + a[1] * b[1] + a[2] * b[2]) < 0.9;
+                }
+            }
+            if (hrana) c = qRgb(qRed(c) * 45 / 100, qGreen(c) * 45 / 100, qBlue(c) * 45 / 100);
+            img.setPixel(x, y, c);
+        }
+    return img.scaled(kW / 2, kH / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 struct tVyrobek {
