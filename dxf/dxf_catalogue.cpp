@@ -288,22 +288,33 @@ QString tDxfHotoveObjekty::DejWebVyrobce(const QString& aIdVyrobce, const QStrin
     return v && v->WebVyrobce() ? v->WebVyrobce()->DejWebVyrobce(aIdVyrobku) : QString();
 }
 
-tDxf* tDxfHotoveObjekty::DejDxfPro2D(const tDxfHotovyObjekt* aObjekt, bool aZobrazitDopadovouPlochu,
-                                     tDxfLimitsWithSum& aLimits, bool* aChyba) {
-    aLimits.Clear();
+tDxf* tDxfHotoveObjekty::VykresVyrobku(const tDxfHotovyObjekt* aObjekt, const QString& aSoubor,
+                                       tDxfLimitsWithSum* aLimits, bool* aChyba) {
     if (aChyba) *aChyba = true;
     if (!aObjekt) return nullptr;
     tDxfInterniPolozkyJedenVyrobce* v = fVyrobci.NajdiVyrobce(aObjekt->IdVyrobce);
-    if (!v) return nullptr;
-    tDxfLimitsWithSum l;
-    tDxf* d = v->DejDxfProSoubor(aObjekt->IdVyrobku, aObjekt->Soubor2D, &l, aChyba);
-    if (!d) return nullptr;
-    const double k = aObjekt->Delitel2D != 0 ? aObjekt->Delitel2D : 1;
-    tDxfZobrazeni& z = d->pZobrazeni;
+    return v ? v->DejDxfProSoubor(aObjekt->IdVyrobku, aSoubor, aLimits, aChyba) : nullptr;
+}
+
+namespace {
+/// The drawing's units per metre (never 0) and its reference point moved to the origin in metres.
+double UmistiVykres(tDxfZobrazeni& z, double aDelitel, double x, double y) {
+    const double k = aDelitel != 0 ? aDelitel : 1;
     z.Delitel = k;
-    z.PosunX = aObjekt->RefBod2D_X / k;
-    z.PosunY = aObjekt->RefBod2D_Y / k;
-    z.Zobrazovat2D = true;
+    z.PosunX = x / k;
+    z.PosunY = y / k;
+    return k;
+}
+}  // namespace
+
+tDxf* tDxfHotoveObjekty::DejDxfPro2D(const tDxfHotovyObjekt* aObjekt, bool aZobrazitDopadovouPlochu,
+                                     tDxfLimitsWithSum& aLimits, bool* aChyba) {
+    aLimits.Clear();
+    tDxfLimitsWithSum l;
+    tDxf* d = VykresVyrobku(aObjekt, aObjekt ? aObjekt->Soubor2D : QString(), &l, aChyba);
+    if (!d) return nullptr;
+    const double k = UmistiVykres(d->pZobrazeni, aObjekt->Delitel2D, aObjekt->RefBod2D_X, aObjekt->RefBod2D_Y);
+    d->pZobrazeni.Zobrazovat2D = true;
     if (!aObjekt->VrstvaKoty2D.isEmpty()) d->Layers.SetVisibilityByName(Velka(aObjekt->VrstvaKoty2D), false);
     if (!aObjekt->VrstvaDopadovaPlocha2D.isEmpty())
         d->Layers.SetVisibilityByName(Velka(aObjekt->VrstvaDopadovaPlocha2D), aZobrazitDopadovouPlochu);
@@ -315,17 +326,10 @@ tDxf* tDxfHotoveObjekty::DejDxfPro2D(const tDxfHotovyObjekt* aObjekt, bool aZobr
 }
 
 tDxf* tDxfHotoveObjekty::DejDxfPro3D(const tDxfHotovyObjekt* aObjekt, bool* aChyba) {
-    if (aChyba) *aChyba = true;
-    if (!aObjekt) return nullptr;
-    tDxfInterniPolozkyJedenVyrobce* v = fVyrobci.NajdiVyrobce(aObjekt->IdVyrobce);
-    if (!v) return nullptr;
-    tDxf* d = v->DejDxfProSoubor(aObjekt->IdVyrobku, aObjekt->Soubor3D, nullptr, aChyba);
+    tDxf* d = VykresVyrobku(aObjekt, aObjekt ? aObjekt->Soubor3D : QString(), nullptr, aChyba);
     if (!d) return nullptr;
-    const double k = aObjekt->Delitel3D != 0 ? aObjekt->Delitel3D : 1;
     tDxfZobrazeni& z = d->pZobrazeni;
-    z.Delitel = k;
-    z.PosunX = aObjekt->RefBod3D_X / k;
-    z.PosunY = aObjekt->RefBod3D_Y / k;
+    const double k = UmistiVykres(z, aObjekt->Delitel3D, aObjekt->RefBod3D_X, aObjekt->RefBod3D_Y);
     z.PosunZ = aObjekt->RefBod3D_Z / k;
     z.Zobrazovat3D = true;
     z.PotlacitBarvy3D = false;

@@ -191,6 +191,11 @@ public:
     tDxfInterniPolozkyVsichniVyrobci fVyrobci;
 
 private:
+    /// The cached document of one of the product's drawings; nullptr without a
+    /// product, a registered manufacturer or a plain file name.
+    tDxf* VykresVyrobku(const tDxfHotovyObjekt* aObjekt, const QString& aSoubor, tDxfLimitsWithSum* aLimits,
+                        bool* aChyba);
+
     std::vector<std::unique_ptr<tDxfHotovyObjekt>> fObjekty;
 };
 
