@@ -106,6 +106,16 @@ florvane_content_generator(wall_object_archive_generator TARGET content_wall_obj
   INPUTS ${_res}/wall_objects/wall_objects.tsv OUTPUTS ${FLORVANE_BASE_DIR}/Textury/Onz1.dat
   COMMENT "Generating the delivered window and door archive")
 
+# The delivered catalogue of ready-made manufacturer products: per
+# manufacturer folder of the textures folder the product files, the 2D and
+# 3D drawings as DXF cache files and the preview pictures, written from the
+# authored table and the products' geometry descriptions.
+file(GLOB _dxf_catalogue_sources CONFIGURE_DEPENDS ${_res}/dxfcatalogue/products.tsv ${_res}/dxfcatalogue/geometry/*.txt)
+florvane_content_generator(dxf_catalogue_generator TARGET content_dxf_catalogue
+  SOURCES ${_tools}/dxfcatalogue/generate_catalogue.cpp ${_tools}/dxfcatalogue/catalogue_geometry.cpp LINK florvane_model
+  ARGS ${_res}/dxfcatalogue ${FLORVANE_BASE_DIR}/Textury INPUTS ${_dxf_catalogue_sources}
+  COMMENT "Generating the delivered catalogue of manufacturer products")
+
 # The delivered list of recommended WMS servers "WmsDoporucene.txt" in the
 # data folder, written from the authored tables.
 florvane_content_generator(wms_server_list_generator TARGET content_wms_servers

@@ -9,6 +9,7 @@
 #include "document/element_types.h"
 #include "document/polyline_walker.h"
 #include "elements/annotation/annotation_services.h"
+#include "geodata/catalogue_dxf_element.h"
 #include "geodata/retired_raster_map.h"
 #include "geodata/shapefile_underlay.h"
 
@@ -65,4 +66,5 @@ void RegisterGeodataElements() {
     RegisterElementFactory(kKodVlozenyPodkladShp, [](tProjektZaklad* pr) -> std::unique_ptr<tObjektQv> {
         return std::make_unique<tVlozenyPodkladShp>(pr);
     });
+    RegisterCatalogueDxfElements();
 }

@@ -3,7 +3,8 @@
 # Idempotent: when everything is present, apt is not touched at all. Only
 # real package names belong here: a virtual name (one that other packages
 # merely provide) never shows as installed, so apt would run at every start.
-# The test-only peers: the DXF tests read our files with a second DXF library,
+# The test-only peers: the DXF tests read our files with a second DXF library
+# and convert the project exports headless in a drawing program,
 # the geodata tests convert coordinates with PROJ and read shapefiles with
 # GDAL, and the spreadsheet tests open the written .xlsx files headless in a
 # spreadsheet program and compare the cells and the computed totals; the WMS
@@ -20,7 +21,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libnova-dev
   xvfb xauth fonts-liberation2 poppler-utils python3 python3-ezdxf
   cups printer-driver-cups-pdf
-  proj-bin libproj-dev gdal-bin libreoffice-calc-nogui
+  proj-bin libproj-dev gdal-bin libreoffice-calc-nogui libreoffice-draw-nogui
   cgi-mapserver mapserver-bin
 )
 # The fuzz build (scripts/fuzz.sh) also needs clang and its libFuzzer runtime.

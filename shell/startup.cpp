@@ -18,6 +18,7 @@
 #include "document/project_base.h"
 #include "document/project_drawing.h"
 #include "dxf/attached_dxf_drawing.h"
+#include "dxf/dxf_catalogue.h"
 #include "elements/annotation/annotation_services.h"
 #include "elements/annotation/element_unit_lifecycle.h"
 #include "elements/annotation/register_annotation_elements.h"
@@ -403,6 +404,8 @@ void NactiProgramovaData() {
     // file is reported by its reader and skipped.
     NactiStandardniSrafy(SrafovaniSeznam(), Slozky().Textury);
     NactiStandardniDruhyCar(DruhyCarSeznam(), Slozky().Textury);
+    // The manufacturers' catalogue of ready-made products in the textures folder.
+    NaplnKatalogVyrobku(Slozky().Textury);
     // The vector plant shapes of the 3D views; a missing list is reported and
     // the program runs without them.
     VDFtvary().Clear();
@@ -465,6 +468,7 @@ void UvolniProgramovaData() {
     gHttpCache.reset();
     InstalujVestaveneObrazky(nullptr);
     VlozeneObrazky().Clear();
+    VyprazdniKatalogVyrobku();
     UkonciJednotkuPrvku();
     InstalujSluzbyRostlin(nullptr);
     InstalujDialogyPrikazu(nullptr);

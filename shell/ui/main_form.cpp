@@ -41,6 +41,7 @@
 #include "core/stream.h"
 #include "core/text_utils.h"
 #include "document/element_types.h"
+#include "dxf/dxf_catalogue.h"
 #include "dxf/ui/dxf_export_dialogs.h"
 #include "document/plan_element.h"
 #include "document/partial_read_mark.h"
@@ -63,6 +64,7 @@
 #include "elements/plants/ui/symbol_library_window.h"
 #include "elements/plants/ui/plant_overview_window.h"
 #include "geodata/ui/export_gis_form.h"
+#include "geodata/ui/catalogue_dxf_element_dialog.h"
 #include "geodata/ui/shapefile_underlay_dialog.h"
 #include "inventory/ui/inventory_dialogs_ui.h"
 #include "irrigation/ui/irrigation_element_dialogs.h"
@@ -166,7 +168,14 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
         NeukazujNic();
         UpravMenu();
         ObnovStatus(nullptr);
+        OdstranZbytecneInterniDxfZCache();
     };
+    // the catalogue products of the open projects keep their drawings cached
+    NastavPouziteVyrobkyProjektu([this] {
+        QStringList l;
+        for (tProjekt* p : fSpravce->DejSeznamVsechProjektu()) p->DejPouziteVlozeneDxf(&l);
+        return l;
+    });
     // The view windows learn when they become the active one; commands go to it.
     connect(fPlocha, &QMdiArea::subWindowActivated, this, Guarded([this](QMdiSubWindow* w) {
                 auto* nove = w ? qobject_cast<TZobrazeniForm*>(w->widget()) : nullptr;
@@ -294,6 +303,7 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     InstalujDialogyInventarizace(&dialogyInventarizace);
     RegisterAnnotationDialogs();
     RegisterShapefileUnderlayDialog();
+    RegisterCatalogueDxfElementDialogs();
     RegisterLayoutDialogs();
     RegisterView3DDialogs();
     RegisterCrossSectionDialogs();
@@ -365,6 +375,7 @@ TMainForm::~TMainForm() {
     if (AktualniPolohaProgramu() == fPoloha.get()) AktualniPolohaProgramu() = nullptr;
     // The windows that go now report to nobody.
     if (HlavniOknoPohledu() == this) HlavniOknoPohledu() = nullptr;
+    NastavPouziteVyrobkyProjektu(nullptr);
     fSpravce.reset();  // the windows, and with them the projects
     InstalujOknoPrikazu(nullptr);
     InstalujHlavniOknoProjektu(nullptr);

@@ -297,7 +297,7 @@ TEST_F(KoncovyTest, AProjectOpenedInPartIsNotSavedOverItsFile) {
     M().FileOpen0(soubor, false);
     tSpravceOkenProjektu::DokonciZavirani();
     ASSERT_EQ(FakeUser().fQuestions.size(), 1);
-    EXPECT_TRUE(FakeUser().fQuestions[0].contains(QString::fromUtf8("„Herní prvek - Velmaro“")));
+    EXPECT_TRUE(FakeUser().fQuestions[0].contains(QStringLiteral("Neznámý prvek (kód: 63)")));
     ASSERT_TRUE(M().AktivniProjekt());
     EXPECT_EQ(P().VsechnyPrvky.Count(), 1);
 

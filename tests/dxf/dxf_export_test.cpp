@@ -3,7 +3,9 @@
 // reader (the layers of the project in order, and per element kind the
 // entities it becomes) and through an independent DXF library when the
 // system has it; a failed write leaves no file, and an existing file stays
-// as it was; the terrain gives its four layers with 3D entities.
+// as it was; the terrain gives its four layers with 3D entities. The same
+// project, its catalogue products included, converts without errors in a
+// drawing program of the system.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,6 +14,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <iostream>
@@ -23,16 +27,20 @@
 #include "document/layers.h"
 #include "document/project.h"
 #include "document/project_view_window.h"
+#include "dxf/dxf_catalogue.h"
 #include "dxf/dxf_document.h"
 #include "dxf/dxf_export.h"
 #include "dxf/dxf_hatch.h"
 #include "dxf/dxf_lines.h"
 #include "dxf/dxf_polylines.h"
 #include "dxf/dxf_texts.h"
+#include "geodata/catalogue_dxf_element.h"
 #include "geodata/jtsk_conversion.h"
+#include "platform/pdf_document.h"
 #include "support/all_element_kinds.h"
 #include "support/fake_user_interaction.h"
 #include "support/golden_text.h"
+#include "support/outside_program.h"
 #include "support/save_faults.h"
 #include "support/test_environment.h"
 #include "terrain/terrain_fixture.h"
@@ -235,6 +243,54 @@ TEST_F(DxfExportTest, AProjectOfEveryKindReadsBackInEachVersion) {
             EXPECT_EQ(e[QStringLiteral("type")].toString(), DruhEntityExportu(d.Entities.GetItem(i))) << i;
             EXPECT_EQ(e[QStringLiteral("layer")].toString(), d.Entities.GetItem(i)->LayerName()) << i;
         }
+    }
+}
+
+TEST_F(DxfExportTest, AProjectOfEveryKindConvertsInAnIndependentDrawingProgram) {
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) GTEST_SKIP() << "no drawing program (soffice) installed: the check is skipped";
+    const tVsechnyDruhyPrvku druhy;
+    // the catalogue products too, with drawings of the delivered catalogue
+    RegisterCatalogueDxfElements();
+    NaplnKatalogVyrobku(BuildBasePath(QStringLiteral("Textury")));
+    const auto uklid = qScopeGuard([] { VyprazdniKatalogVyrobku(); });
+    tProjekt P;
+    double x = 0;
+    int prvku = 0;
+    for (uint16_t kod : druhy.Kody())
+        if (tObjektQv* p = PridejDruh(P, kod, x += 20)) {
+            ++prvku;
+            if (auto* k = dynamic_cast<tVlozenyPrvekDxf*>(p)) {
+                k->IdVyrobku = kod == kKodVlozenyPrvekDxf_Velmaro ? QStringLiteral("VH-101") : QStringLiteral("B-LV18");
+                k->Changed(tTypZmeny::chVlastnosti, 0, 0);
+            }
+        }
+    ASSERT_GT(prvku, 17);
+    tOknoExportuDxf okno;
+    const QString profil = QStringLiteral("-env:UserInstallation=file://") + fSlozka.filePath(QStringLiteral("profil"));
+    for (const auto& [verze, nazev] : {std::pair{tDxfVersion::DxfR12, "R12"}, std::pair{tDxfVersion::DxfR13, "R13"},
+                                       std::pair{tDxfVersion::Dxf2004, "2004"}}) {
+        SCOPED_TRACE(nazev);
+        fDialogy.Soubor = fSlozka.filePath(QStringLiteral("vse_") + QLatin1String(nazev));
+        fDialogy.Verze = verze;
+        Export_Dxf(P, &okno);
+        const QString dxf = fDialogy.Soubor + QStringLiteral(".dxf");
+        ASSERT_TRUE(QFile::exists(dxf));
+        const QString vystup = RunOutsideProgram(
+            soffice, {profil, QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                      QStringLiteral("--outdir"), fSlozka.path(), dxf},
+            180000);
+        EXPECT_TRUE(vystup.contains(QStringLiteral("draw_pdf_Export"))) << vystup.toStdString();
+        // the converted sheet shows the drawing: dark strokes on white
+        QString chyba;
+        const auto pdf = tPdfDokument::Otevri(fDialogy.Soubor + QStringLiteral(".pdf"), chyba);
+        ASSERT_NE(pdf, nullptr) << chyba.toStdString();
+        ASSERT_EQ(pdf->PocetStranek(), 1);
+        const QImage stranka = pdf->VykresliStranku(0, 1200, 1700, false);
+        int tmavych = 0;
+        for (int py = 0; py < stranka.height(); ++py)
+            for (int px = 0; px < stranka.width(); ++px) tmavych += qGray(stranka.pixel(px, py)) < 128;
+        EXPECT_GT(tmavych, 500);
     }
 }
 

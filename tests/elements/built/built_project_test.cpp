@@ -109,7 +109,7 @@ namespace {
 class tCiziSite : public tTestBod {
 public:
     using tTestBod::tTestBod;
-    uint16_t WhoAmI(tWhoAmi*, tProjektZaklad*) const override { return 54; }  // a kind not built yet
+    uint16_t WhoAmI(tWhoAmi*, tProjektZaklad*) const override { return 63; }  // a kind this version does not know
 };
 
 QByteArray ObrazekTextury() {
@@ -246,7 +246,7 @@ TEST_F(BuiltProjectFile, EveryMaterialOfThePathKindsReportsItsUserTexture) {
     }
 }
 
-TEST_F(BuiltProjectFile, AnElementKindNotBuiltYetOpensThePartReadAndNamesTheKind) {
+TEST_F(BuiltProjectFile, AnElementKindNotKnownOpensThePartReadAndGivesItsCode) {
     const QByteArray soubor = Fixture("unknown_element_kind.prj", true);
     FakeUser().fAnswers = {1};
     tProjekt r;
@@ -255,7 +255,7 @@ TEST_F(BuiltProjectFile, AnElementKindNotBuiltYetOpensThePartReadAndNamesTheKind
     tMemoryStream vstup(soubor);
     r.Get(vstup, false);
     ASSERT_EQ(FakeUser().fQuestions.size(), 1);
-    EXPECT_TRUE(FakeUser().fQuestions[0].contains(QString::fromUtf8("„Herní prvek - Velmaro“ (kód: 54)")));
+    EXPECT_TRUE(FakeUser().fQuestions[0].contains(QStringLiteral("Neznámý prvek (kód: 63)")));
     EXPECT_EQ(r.VsechnyPrvky.Count(), 1);  // the paved area before it
     EXPECT_TRUE(r.NactenNeuplne());
     EXPECT_EQ(r.SouborNeuplnehoNacteni, QStringLiteral("/home/zahradnik/Projekty/Zahrada.prj"));
