@@ -6,7 +6,9 @@
 // show the garden over the ground under the sky. Saved and opened again, the
 // project brings back both windows with their views. Under a sky picture
 // the perspective shows its clouds. The shadow animation steps the time by
-// its step after each pause while a 3D window is open.
+// its step after each pause while a 3D window is open. A key pressed while
+// the perspective draws stops the drawing; the key turns the view and the
+// window draws the turned view to its end (a bare Shift stops nothing).
 #include <QDir>
 #include <QCheckBox>
 #include <QImage>
@@ -22,6 +24,8 @@
 #include "elements/built/paved_area.h"
 #include "elements/plants/register_plant_elements.h"
 #include "elements/plants/single_plant.h"
+#include "canvas/drawing_interruption.h"
+#include "document/project_drawing.h"
 #include "planview/ui/view_3d_window.h"
 #include "planview/view_3d.h"
 #include "plantdb/plant_databank.h"
@@ -268,6 +272,68 @@ TEST_F(View3DMainWindow, APerspectiveUnderTheSkyPictureShowsItsClouds) {
     NastaveniTextur().SlozkaTextur.clear();
     // the picture's shades of blue and its clouds, not one sky colour
     EXPECT_GT(PocetBarev(pohled.copy(0, 0, pohled.width(), pohled.height() / 3)), 3);
+}
+
+TEST_F(View3DMainWindow, AKeyPressStopsTheDrawingAndTheTurnedViewIsDrawnToItsEnd) {
+    // a wood of trees: the element pass looks for input every 8 elements
+    for (int i = 0; i < 64; ++i) {
+        auto* t = new tRostlina(&P());
+        t->r->Rost = 0;
+        t->X = -16 + (i % 8) * 4, t->Y = 2 + (i / 8) * 4;
+        Pridej(t);
+        t->Changed(tTypZmeny::chVlastnosti, 0, 0);
+    }
+    A("aNoveOknoPerspektiva")->trigger();
+    Obnov();
+    TZobrazeni3DForm* persp = Okno3D();
+    ASSERT_NE(persp, nullptr);
+    tParPerspektivaObj* p = persp->Pohled3D().Persp();
+    ASSERT_NE(p, nullptr);
+    p->StredX = 0, p->StredY = -24, p->StredZ = 1.7, p->Otoceni = 0;
+    Snimek("perspective_wood");
+    // every check of the drawing hands the event loop a moment; the key
+    // comes during the drawing's second pause
+    tPreruseniKresleni& kontrola = *persp->Preruseni();
+    kontrola.DelkaDavkyMs = 0;
+    tUlohaKresleni& uloha = persp->Uloha();
+    std::function<QEvent*()> klavesa;
+    int pauzy = 0;
+    kontrola.Odevzdej = [&] {
+        if (++pauzy == 2 && klavesa) {
+            QCoreApplication::postEvent(persp->GlBox, klavesa());
+            klavesa = nullptr;
+        }
+        QCoreApplication::processEvents();
+    };
+    auto dobehni = [&] {
+        for (int i = 0; i < 50 && (uloha.Bezi() || i < 5); ++i) Obnov();
+    };
+    auto stiskni = [&](int aKlavesa, Qt::KeyboardModifiers aMod) {
+        pauzy = 0;
+        klavesa = [=] { return new QKeyEvent(QEvent::KeyPress, aKlavesa, aMod); };
+        persp->Invalidate();
+        dobehni();
+    };
+    const int behu = uloha.PocetBehu(), preruseni = uloha.PocetPreruseni();
+    stiskni(Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(uloha.PocetPreruseni(), preruseni + 1);
+    EXPECT_GE(uloha.PocetBehu(), behu + 2);  // stopped, then drawn again
+    EXPECT_NEAR(p->Otoceni, 350, 1e-9);      // the key was handled after the stop
+    EXPECT_FALSE(persp->ChybaPriKresleni);
+    // what the window shows is the turned view drawn to its end
+    const QImage ukazany = persp->GlBox->grabFramebuffer();
+    const QImage cely = Snimek("perspective_wood_turned");
+    EXPECT_EQ(ukazany, cely);
+    // a bare modifier does not stop a drawing
+    const int predShiftem = uloha.PocetPreruseni();
+    stiskni(Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_EQ(uloha.PocetPreruseni(), predShiftem);
+    // nor does a drawing without any input stop
+    persp->Invalidate();
+    dobehni();
+    EXPECT_EQ(uloha.PocetPreruseni(), predShiftem);
+    EXPECT_EQ(persp->GlBox->grabFramebuffer(), cely);
+    kontrola.Odevzdej = [] { QCoreApplication::processEvents(); };
 }
 
 TEST_F(View3DMainWindow, TheShadowAnimationStepsTheTimeWhileA3DWindowIsOpen) {
