@@ -92,6 +92,17 @@ protected:
         ASSERT_TRUE(ok);
     }
     TZobrazeni3DForm* Okno3D() { return dynamic_cast<TZobrazeni3DForm*>(AktivniOkno); }
+    /// A new perspective window from the menu, its eye 24 m south of the
+    /// garden looking north; nullptr when none opened.
+    tParPerspektivaObj* OtevriPerspektivu() {
+        A("aNoveOknoPerspektiva")->trigger();
+        Obnov();
+        TZobrazeni3DForm* o = Okno3D();
+        tParPerspektivaObj* p = o ? o->Pohled3D().Persp() : nullptr;
+        EXPECT_NE(p, nullptr);
+        if (p) p->StredX = 0, p->StredY = -24, p->StredZ = 1.7, p->Otoceni = 0;
+        return p;
+    }
     /// The picture of the active 3D window, kept beside the test's files for a look.
     QImage Snimek(const char* aJmeno) {
         TZobrazeni3DForm* o = Okno3D();
@@ -260,13 +271,8 @@ TEST_F(View3DMainWindow, APerspectiveUnderTheSkyPictureShowsItsClouds) {
     NastaveniTextur().SlozkaTextur = BuildBasePath(QStringLiteral("Textury/"));
     P().Vykres.OblohaTyp = 1;
     P().Vykres.OblohaNebe = 7;
-    A("aNoveOknoPerspektiva")->trigger();
-    Obnov();
-    TZobrazeni3DForm* persp = Okno3D();
-    ASSERT_NE(persp, nullptr);
-    tParPerspektivaObj* p = persp->Pohled3D().Persp();
+    tParPerspektivaObj* p = OtevriPerspektivu();
     ASSERT_NE(p, nullptr);
-    p->StredX = 0, p->StredY = -24, p->StredZ = 1.7, p->Otoceni = 0;
     p->SetSklonPohledu(-20);
     const QImage pohled = Snimek("perspective_sky");
     NastaveniTextur().SlozkaTextur.clear();
@@ -283,13 +289,9 @@ TEST_F(View3DMainWindow, AKeyPressStopsTheDrawingAndTheTurnedViewIsDrawnToItsEnd
         Pridej(t);
         t->Changed(tTypZmeny::chVlastnosti, 0, 0);
     }
-    A("aNoveOknoPerspektiva")->trigger();
-    Obnov();
-    TZobrazeni3DForm* persp = Okno3D();
-    ASSERT_NE(persp, nullptr);
-    tParPerspektivaObj* p = persp->Pohled3D().Persp();
+    tParPerspektivaObj* p = OtevriPerspektivu();
     ASSERT_NE(p, nullptr);
-    p->StredX = 0, p->StredY = -24, p->StredZ = 1.7, p->Otoceni = 0;
+    TZobrazeni3DForm* persp = Okno3D();
     Snimek("perspective_wood");
     // every check of the drawing hands the event loop a moment; the key
     // comes during the drawing's second pause
