@@ -6,9 +6,10 @@
 // show the garden over the ground under the sky. Saved and opened again, the
 // project brings back both windows with their views. Under a sky picture
 // the perspective shows its clouds. The shadow animation steps the time by
-// its step after each pause while a 3D window is open. A key pressed while
-// the perspective draws stops the drawing; the key turns the view and the
-// window draws the turned view to its end (a bare Shift stops nothing).
+// its step after each pause while a 3D window is open. A key pressed or a
+// click while a 3D window draws stops the drawing; the key turns the view
+// and the window draws the turned view to its end (a bare Shift stops
+// nothing).
 #include <QDir>
 #include <QCheckBox>
 #include <QImage>
@@ -291,51 +292,74 @@ TEST_F(View3DMainWindow, AKeyPressStopsTheDrawingAndTheTurnedViewIsDrawnToItsEnd
     }
     tParPerspektivaObj* p = OtevriPerspektivu();
     ASSERT_NE(p, nullptr);
-    TZobrazeni3DForm* persp = Okno3D();
+    TZobrazeni3DForm* okno = Okno3D();
     Snimek("perspective_wood");
-    // every check of the drawing hands the event loop a moment; the key
+    // every check of the drawing hands the event loop a moment; the input
     // comes during the drawing's second pause
-    tPreruseniKresleni& kontrola = *persp->Preruseni();
-    kontrola.DelkaDavkyMs = 0;
-    tUlohaKresleni& uloha = persp->Uloha();
-    std::function<QEvent*()> klavesa;
+    std::function<std::vector<QEvent*>()> vstup;
     int pauzy = 0;
-    kontrola.Odevzdej = [&] {
-        if (++pauzy == 2 && klavesa) {
-            QCoreApplication::postEvent(persp->GlBox, klavesa());
-            klavesa = nullptr;
-        }
-        QCoreApplication::processEvents();
+    auto sleduj = [&](TZobrazeni3DForm* o) {
+        okno = o;
+        o->Preruseni()->DelkaDavkyMs = 0;
+        o->Preruseni()->Odevzdej = [&] {
+            if (++pauzy == 2 && vstup) {
+                for (QEvent* e : vstup()) QCoreApplication::postEvent(okno->GlBox, e);
+                vstup = nullptr;
+            }
+            QCoreApplication::processEvents();
+        };
     };
-    auto dobehni = [&] {
-        for (int i = 0; i < 50 && (uloha.Bezi() || i < 5); ++i) Obnov();
-    };
-    auto stiskni = [&](int aKlavesa, Qt::KeyboardModifiers aMod) {
+    sleduj(okno);
+    auto posli = [&](std::function<std::vector<QEvent*>()> aVstup) {
         pauzy = 0;
-        klavesa = [=] { return new QKeyEvent(QEvent::KeyPress, aKlavesa, aMod); };
-        persp->Invalidate();
-        dobehni();
+        vstup = std::move(aVstup);
+        okno->Invalidate();
+        for (int i = 0; i < 50 && (okno->Uloha().Bezi() || i < 5); ++i) Obnov();
     };
+    auto klavesa = [](int k, Qt::KeyboardModifiers m) {
+        return [=] { return std::vector<QEvent*>{new QKeyEvent(QEvent::KeyPress, k, m)}; };
+    };
+    tUlohaKresleni& uloha = okno->Uloha();
     const int behu = uloha.PocetBehu(), preruseni = uloha.PocetPreruseni();
-    stiskni(Qt::Key_Left, Qt::ControlModifier);
+    posli(klavesa(Qt::Key_Left, Qt::ControlModifier));
     EXPECT_EQ(uloha.PocetPreruseni(), preruseni + 1);
     EXPECT_GE(uloha.PocetBehu(), behu + 2);  // stopped, then drawn again
     EXPECT_NEAR(p->Otoceni, 350, 1e-9);      // the key was handled after the stop
-    EXPECT_FALSE(persp->ChybaPriKresleni);
+    EXPECT_FALSE(okno->ChybaPriKresleni);
     // what the window shows is the turned view drawn to its end
-    const QImage ukazany = persp->GlBox->grabFramebuffer();
+    const QImage ukazany = okno->GlBox->grabFramebuffer();
     const QImage cely = Snimek("perspective_wood_turned");
     EXPECT_EQ(ukazany, cely);
-    // a bare modifier does not stop a drawing
-    const int predShiftem = uloha.PocetPreruseni();
-    stiskni(Qt::Key_Shift, Qt::ShiftModifier);
-    EXPECT_EQ(uloha.PocetPreruseni(), predShiftem);
-    // nor does a drawing without any input stop
-    persp->Invalidate();
-    dobehni();
-    EXPECT_EQ(uloha.PocetPreruseni(), predShiftem);
-    EXPECT_EQ(persp->GlBox->grabFramebuffer(), cely);
-    kontrola.Odevzdej = [] { QCoreApplication::processEvents(); };
+    // a click stops it too; a bare modifier or no input at all does not
+    posli([] {
+        const QPointF m(50, 50);
+        return std::vector<QEvent*>{
+            new QMouseEvent(QEvent::MouseButtonPress, m, m, m, Qt::LeftButton, Qt::LeftButton, {}),
+            new QMouseEvent(QEvent::MouseButtonRelease, m, m, m, Qt::LeftButton, Qt::NoButton, {})};
+    });
+    EXPECT_EQ(uloha.PocetPreruseni(), preruseni + 2);
+    posli(klavesa(Qt::Key_Shift, Qt::ShiftModifier));
+    posli(nullptr);
+    EXPECT_EQ(uloha.PocetPreruseni(), preruseni + 2);
+    const QImage poKliknuti = okno->GlBox->grabFramebuffer();
+    EXPECT_EQ(poKliknuti, Snimek("perspective_wood_clicked"));
+    okno->Preruseni()->Odevzdej = [] { QCoreApplication::processEvents(); };
+
+    // the axonometry draws in its job as well
+    A("aNoveOknoAxonometrie")->trigger();
+    Obnov();
+    ASSERT_NE(Okno3D(), nullptr);
+    tParAxonometrieObj* a = Okno3D()->Pohled3D().Axon();
+    ASSERT_NE(a, nullptr);
+    sleduj(Okno3D());
+    const double otoceni = a->Otoceni;
+    const int preruseniAxon = okno->Uloha().PocetPreruseni();
+    posli(klavesa(Qt::Key_Right, Qt::ControlModifier));
+    EXPECT_EQ(okno->Uloha().PocetPreruseni(), preruseniAxon + 1);
+    EXPECT_NEAR(a->Otoceni, std::fmod(otoceni + 10, 360), 1e-9);
+    const QImage ukazanaAxonometrie = okno->GlBox->grabFramebuffer();
+    EXPECT_EQ(ukazanaAxonometrie, Snimek("axonometry_wood_turned"));
+    okno->Preruseni()->Odevzdej = [] { QCoreApplication::processEvents(); };
 }
 
 TEST_F(View3DMainWindow, TheShadowAnimationStepsTheTimeWhileA3DWindowIsOpen) {
