@@ -3,7 +3,8 @@
 // same tree), the batch precomputation of 16 trees with 1 to 8 workers
 // (baseline: 1 worker), and frames per second of 2,000 grown trees in the
 // perspective view as models and as snapshots (baseline: the empty garden).
-// The frames need a display with OpenGL (run it under xvfb-run).
+// The frames need a display with OpenGL (run it under xvfb-run); with
+// FLORVANE_BENCH_SNIMKY set to a folder their last pictures are saved there.
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <thread>
 
+#include "bench/frame_picture.h"
 #include "canvas/drawing_target.h"
 #include "canvas/gl_context.h"
 #include "canvas/texture_catalogue.h"
@@ -225,6 +227,7 @@ void Snimek(benchmark::State& state, bool aPlna, int aSnimkyOd) {
         Prekresli_GL_Persp(pr, k, r, r, r, p, false, prerusil, 24, nullptr, false);
         glFinish();
     }
+    UlozSnimekSceny(!aPlna ? "stromy_prazdna_zahrada" : aSnimkyOd ? "stromy_se_snimky" : "stromy_jen_modely", kW, kH);
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["trees"] = ModelyStromuJedinecCache().Pocet();
     state.counters["snapshots"] = SnapshotCache().Pocet();

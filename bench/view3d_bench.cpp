@@ -2,7 +2,9 @@
 // 2,000 trees and 500 paved areas and paths (250 of each) on 200 x 200 m,
 // with the sun's shadows off and on, beside the baseline of the same view of
 // an empty garden (ground and sky only). Frames per second = 1 / time.
-// Needs a display with OpenGL (run it under xvfb-run).
+// Needs a display with OpenGL (run it under xvfb-run). With
+// FLORVANE_BENCH_SNIMKY set to a folder, each scene's last frame is saved
+// there as a PNG to look at.
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -10,12 +12,14 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "bench/frame_picture.h"
 #include "canvas/drawing_target.h"
 #include "canvas/gl_context.h"
 #include "canvas/material.h"
 #include "document/project.h"
 #include "elements/built/path.h"
 #include "elements/built/paved_area.h"
+#include "elements/plants/plant_services.h"
 #include "elements/plants/single_plant.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/project_plant_services.h"
@@ -49,9 +53,16 @@ tGlOffscreenSurface* Povrch() {
     return p.get();
 }
 
+/// The plant elements' databank (without it no plant is drawn).
+struct tSluzbyZahrady : iSluzbyRostlin {
+    const tDreviny* b = nullptr;
+    const tDreviny* Banka() const override { return b; }
+};
+
 /// A bank of one tree with a crown and the garden, made once.
 struct tZahrada {
     QTemporaryDir dir;
+    tSluzbyZahrady sluzby;
     std::unique_ptr<tDreviny> banka;
     tProjekt plna, prazdna;
 
@@ -68,6 +79,8 @@ struct tZahrada {
         WriteTestFile(soubor, TestBankBytes({d}));
         banka = std::make_unique<tDreviny>(soubor);
         RegisterProjectPlantServices(banka.get());
+        sluzby.b = banka.get();
+        InstalujSluzbyRostlin(&sluzby);
         RegisterView3DServices(false);
         for (tProjekt* p : {&plna, &prazdna}) {
             p->Vykres.OblohaTyp = 0;
@@ -82,6 +95,7 @@ struct tZahrada {
             t->X = -100 + (i % 50) * 4 + (i / 50 % 2) * 2;
             t->Y = -100 + (i / 50) * 5;
             plna.PridejPrvek(&plna.VsechnyPrvky, t, true, ok);
+            t->Changed(tTypZmeny::chVlastnosti, 0, 0);  // its bounds, so the view does not cull it
         }
         for (int i = 0; i < 250; ++i) {
             auto* a = new tZpevnenaPlocha(&plna);
@@ -128,6 +142,7 @@ void Snimek(benchmark::State& state, bool aPlna, bool aStiny) {
         Prekresli_GL_Persp(pr, k, r, r, r, p, false, prerusil, 24, nullptr, false);
         glFinish();
     }
+    UlozSnimekSceny(!aPlna ? "prazdna_zahrada" : aStiny ? "se_stiny" : "bez_stinu", kW, kH);
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 

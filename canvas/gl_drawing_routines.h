@@ -51,6 +51,11 @@ TVector3d RaisedVector3d(const TVector3d& p, double h);
 /// Window coordinates (x, y from the viewport's bottom-left, depth) of a
 /// point with the current matrices and viewport.
 TVector3d ProjectToWindow(double x, double y, double z);
+/// True when the box (GL coordinates of the current modelview) lies wholly
+/// outside one side of the view volume of the current matrices, so nothing
+/// in it can show; never while a display list is compiled (a list is
+/// called later under other matrices).
+bool BoxOutsideView(double x0, double y0, double z0, double x1, double y1, double z1);
 /// Turns the modelview matrix about the vertical axis so that pictures that
 /// stand in the scene face the sun: by the sun's horizontal angle less the
 /// drawing's north direction (iSluzbyKresleni3D::UhelKeSlunci).

@@ -196,7 +196,7 @@ bool tPohled3D::Kolecko3D(int aDelta, Qt::KeyboardModifiers aMod) {
     return true;
 }
 
-void tPohled3D::Vykresli(const QRect& aRect, int aHloubka, bool& aPrerusil) {
+void tPohled3D::Vykresli(const QRect& aRect, int aHloubka, bool aSmiPrerusit, bool& aPrerusil) {
     VytvorPlatno3D();
     Platno.Projekt = Dokument;
     if (tParAxonometrieObj* a = Axon()) {
@@ -204,10 +204,11 @@ void tPohled3D::Vykresli(const QRect& aRect, int aHloubka, bool& aPrerusil) {
         const int sirkaObrazovky = obrazovka ? std::max(1, obrazovka->size().width()) : 1920;
         const double sirkaM = NastaveniKresleni().SirkaMonitoru / 1000 * aRect.width() / sirkaObrazovky;
         Platno.Meritko = a->Meritko();
-        Prekresli_GL_Axon(*Dokument, Platno, aRect, aRect, sirkaM, aRect, *a, false, aPrerusil, aHloubka, nullptr,
-                          false);
+        Prekresli_GL_Axon(*Dokument, Platno, aRect, aRect, sirkaM, aRect, *a, aSmiPrerusit, aPrerusil, aHloubka,
+                          nullptr, false);
     } else if (tParPerspektivaObj* p = Persp()) {
-        Prekresli_GL_Persp(*Dokument, Platno, aRect, aRect, aRect, *p, false, aPrerusil, aHloubka, nullptr, false);
+        Prekresli_GL_Persp(*Dokument, Platno, aRect, aRect, aRect, *p, aSmiPrerusit, aPrerusil, aHloubka, nullptr,
+                           false);
     }
 }
 

@@ -56,8 +56,10 @@ public:
     /// The wheel: the field of view with Ctrl, else walking by the scroll bars' steps.
     bool Kolecko3D(int aDelta, Qt::KeyboardModifiers aMod);
 
-    /// Draws the picture into the current GL context of the window's rectangle.
-    void Vykresli(const QRect& aRect, int aHloubka, bool& aPrerusil);
+    /// Draws the picture into the current GL context of the window's
+    /// rectangle; with aSmiPrerusit the target's interruption check may stop
+    /// it (aPrerusil is then set).
+    void Vykresli(const QRect& aRect, int aHloubka, bool aSmiPrerusit, bool& aPrerusil);
     /// The project remembers this window's view as its last one.
     void UlozJakoPosledni();
 

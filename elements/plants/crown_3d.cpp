@@ -3,10 +3,15 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <QByteArray>
+#include <QObject>
+#include <QOpenGLContext>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <utility>
 
 #include "canvas/drawing_target.h"
 #include "canvas/gl_colour_modes.h"
@@ -182,18 +187,195 @@ void PripravTexturuKoruny(int32_t S, TAlphaColor aTmava, TAlphaColor aStredni, T
     }
 }
 
-void NahrajTexturuKoruny(tPlatno&, int32_t S) {
+namespace {
+
+/// The crowns' object-linear texture coordinates.
+void NastavSouradniceTexturyKoruny() {
     static const GLfloat kS[] = {4132.15673828125f, 179.94529724121094f, 12.657859802246094f, 650.0f};
     static const GLfloat kT[] = {10.365400314331055f, 1791.6451416015625f, 3137.87890625f, 107.80000305175781f};
+    glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+    glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
+    glTexGenfv(GL_S, GL_OBJECT_PLANE, kS);
+    glTexGenfv(GL_T, GL_OBJECT_PLANE, kT);
+}
+
+/// What makes a crown texture: its arguments and the generator's state.
+struct tArgumentyTextury {
+    int32_t S;
+    TAlphaColor Tmava, Stredni, Zakladni, Svetla;
+    int32_t Podil, Plnost;
+    bool Kvety;
+    uint8_t TridaKvetu;
+    TAlphaColor BarvaKvetu;
+    bool Plody;
+    uint8_t TridaPlodu;
+    TAlphaColor BarvaPlodu;
+
+    void Priprav() const {
+        PripravTexturuKoruny(S, Tmava, Stredni, Zakladni, Svetla, Podil, Plnost, Kvety, TridaKvetu, BarvaKvetu, Plody,
+                             TridaPlodu, BarvaPlodu);
+    }
+    QByteArray Klic() const {
+        QByteArray k;
+        auto pridej = [&k](auto v) { k.append(reinterpret_cast<const char*>(&v), sizeof v); };
+        pridej(RandomSeed()), pridej(S), pridej(Tmava), pridej(Stredni), pridej(Zakladni), pridej(Svetla);
+        pridej(Podil), pridej(Plnost), pridej(Kvety), pridej(TridaKvetu), pridej(BarvaKvetu), pridej(Plody);
+        pridej(TridaPlodu), pridej(BarvaPlodu);
+        return k;
+    }
+};
+
+/// Crown textures and geometry kept per GL context from frame to frame:
+/// a crown of the same speckle (its arguments and the generator's state
+/// before it) or of the same outline is made once and then only bound or
+/// called. Uploading a texture per plant and frame made the driver finish
+/// the frame's work before each upload.
+struct tUlozenaTextura {
+    GLuint Jmeno = 0;
+    uint32_t SeminkoPo = 0;  ///< the generator's state after the speckle was drawn
+    int32_t Bajtu = 0;
+};
+struct tUlozeneKoruny {
+    std::map<std::pair<const void*, QByteArray>, tUlozenaTextura> Textury;
+    std::map<std::pair<const void*, QByteArray>, GLuint> Seznamy;
+    int64_t BajtuTextur = 0;
+};
+tUlozeneKoruny& UlozeneKoruny() {
+    // kept to the very end: a context may go after the program's statics
+    static auto* u = new tUlozeneKoruny;
+    return *u;
+}
+
+/// At most this many bytes of crown textures are kept; beyond it the
+/// current context's go and are made again as they are drawn.
+constexpr int64_t kNejvicBajtuTextur = 96 << 20;
+
+void ZapomenKontextKorun(const void* ctx) {
+    tUlozeneKoruny& u = UlozeneKoruny();
+    for (auto it = u.Textury.begin(); it != u.Textury.end();) {
+        if (it->first.first != ctx) {
+            ++it;
+            continue;
+        }
+        u.BajtuTextur -= it->second.Bajtu;
+        it = u.Textury.erase(it);
+    }
+    std::erase_if(u.Seznamy, [ctx](const auto& p) { return p.first.first == ctx; });
+}
+
+/// The current context, watched so that its textures and lists are
+/// forgotten with it; nullptr without one.
+QOpenGLContext* SledovanyKontext() {
+    QOpenGLContext* ctx = QOpenGLContext::currentContext();
+    if (!ctx) return nullptr;
+    if (ctx->property("florvane_koruny").isNull()) {
+        ctx->setProperty("florvane_koruny", true);
+        QObject::connect(ctx, &QOpenGLContext::aboutToBeDestroyed, [ctx] { ZapomenKontextKorun(ctx); });
+    }
+    return ctx;
+}
+
+/// Binds the crown texture of the arguments, made on first use in this
+/// context; the generator ends in the state the speckle leaves it in.
+/// False without a context.
+bool PouzijUlozenouTexturu(tPlatno& Kde, const tArgumentyTextury& a) {
+    QOpenGLContext* ctx = SledovanyKontext();
+    if (!ctx) return false;
+    tUlozeneKoruny& u = UlozeneKoruny();
+    auto klic = std::make_pair(static_cast<const void*>(ctx), a.Klic());
+    auto it = u.Textury.find(klic);
+    if (it != u.Textury.end() && glIsTexture(it->second.Jmeno)) {
+        glBindTexture(GL_TEXTURE_2D, it->second.Jmeno);
+        NastavSouradniceTexturyKoruny();
+        SetRandomSeed(it->second.SeminkoPo);
+        return true;
+    }
+    if (it != u.Textury.end()) {
+        u.BajtuTextur -= it->second.Bajtu;
+        u.Textury.erase(it);
+    }
+    const int32_t n = std::clamp(a.S, 1, 128);
+    if (u.BajtuTextur + 4 * n * n > kNejvicBajtuTextur) {
+        for (auto i = u.Textury.begin(); i != u.Textury.end();) {
+            if (i->first.first != ctx) {
+                ++i;
+                continue;
+            }
+            glDeleteTextures(1, &i->second.Jmeno);
+            u.BajtuTextur -= i->second.Bajtu;
+            i = u.Textury.erase(i);
+        }
+    }
+    tUlozenaTextura t;
+    glGenTextures(1, &t.Jmeno);
+    glBindTexture(GL_TEXTURE_2D, t.Jmeno);
+    a.Priprav();
+    NahrajTexturuKoruny(Kde, a.S);
+    t.SeminkoPo = RandomSeed();
+    t.Bajtu = 4 * n * n;
+    u.BajtuTextur += t.Bajtu;
+    u.Textury.emplace(std::move(klic), t);
+    return true;
+}
+
+/// Calls the display list of the geometry with the key, compiled from
+/// aKresli on first use in this context; without a context, or while a
+/// batch's list is being compiled (lists do not nest), draws it directly.
+template <class F>
+void KresliUlozeneTeleso(const QByteArray& aKlic, F&& aKresli) {
+    QOpenGLContext* ctx = StavTextury().KompilujeSeznam ? nullptr : SledovanyKontext();
+    if (!ctx) {
+        aKresli();
+        return;
+    }
+    tUlozeneKoruny& u = UlozeneKoruny();
+    auto klic = std::make_pair(static_cast<const void*>(ctx), aKlic);
+    auto it = u.Seznamy.find(klic);
+    if (it == u.Seznamy.end() || !glIsList(it->second)) {
+        GLuint seznam = glGenLists(1);
+        glNewList(seznam, GL_COMPILE);
+        aKresli();
+        glEndList();
+        it = u.Seznamy.insert_or_assign(std::move(klic), seznam).first;
+    }
+    glCallList(it->second);
+}
+
+/// The key bytes of plain values.
+template <class... T>
+QByteArray KlicZ(const T&... v) {
+    QByteArray k;
+    (k.append(reinterpret_cast<const char*>(&v), sizeof v), ...);
+    return k;
+}
+
+/// The crown texture of the arguments as the current texture: kept per
+/// context outside a batch, uploaded afresh inside one (once per size).
+/// Answers the texture bound before when it bound a kept one, else -1.
+GLint NastavTexturuKoruny(tPlatno& Kde, const tArgumentyTextury& a) {
+    tStavTextury& s = StavTextury();
+    if (!s.Davka) {
+        GLint predtim = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &predtim);
+        if (PouzijUlozenouTexturu(Kde, a)) return predtim;
+    }
+    if (!s.Davka || s.Nahrana < a.S) {
+        a.Priprav();
+        NahrajTexturuKoruny(Kde, a.S);
+        s.Nahrana = a.S;
+    }
+    return -1;
+}
+
+}  // namespace
+
+void NahrajTexturuKoruny(tPlatno&, int32_t S) {
     const int32_t n = std::clamp(S, 1, 128);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, n, n, 0, GL_RGBA, GL_UNSIGNED_BYTE, StavTextury().Buffer.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
-    glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
-    glTexGenfv(GL_S, GL_OBJECT_PLANE, kS);
-    glTexGenfv(GL_T, GL_OBJECT_PLANE, kT);
+    NastavSouradniceTexturyKoruny();
 }
 
 void ZacniDavku() {
@@ -216,23 +398,23 @@ void KresliTrvalku3D(tPlatno& Kde, int aMesic, TAlphaColor aBarva, TAlphaColor a
     OdstinyBarvy(aBarva, aZima, tmava, stredni, zakladni, svetla, podil);
     const int m = std::clamp(aMesic, 1, 12) - 1;
     if (aDrevina && !aDrevina->TrvCha.KvetyMesice[size_t(m)]) aBarvaKvetu = 0;
-    tStavTextury& s = StavTextury();
-    if (textura && (!s.Davka || s.Nahrana < kHrana)) {
-        PripravTexturuKoruny(kHrana, tmava, stredni, zakladni, svetla, podil, 0, !v || v->ZobrazitKvety, 2,
-                             aBarvaKvetu, false, 0, 0);
-        NahrajTexturuKoruny(Kde, kHrana);
-        s.Nahrana = kHrana;
-    }
+    const GLint predtim =
+        textura ? NastavTexturuKoruny(Kde, {kHrana, tmava, stredni, zakladni, svetla, podil, 0, !v || v->ZobrazitKvety,
+                                            2, aBarvaKvetu, false, 0, 0})
+                : -1;
     ZacniSeznamDavky();
     glPushAttrib(GL_ENABLE_BIT | GL_POLYGON_BIT | GL_CURRENT_BIT);
     NastavPovrch(Kde, textura, zakladni);
-    const std::unique_ptr<GLUquadric, decltype(&gluDeleteQuadric)> q(gluNewQuadric(), gluDeleteQuadric);
-    gluQuadricNormals(q.get(), GLU_SMOOTH);
-    gluQuadricTexture(q.get(), GL_TRUE);
-    gluSphere(q.get(), 0.5, 20, 10);
+    KresliUlozeneTeleso(KlicZ('s'), [] {
+        const std::unique_ptr<GLUquadric, decltype(&gluDeleteQuadric)> q(gluNewQuadric(), gluDeleteQuadric);
+        gluQuadricNormals(q.get(), GLU_SMOOTH);
+        gluQuadricTexture(q.get(), GL_TRUE);
+        gluSphere(q.get(), 0.5, 20, 10);
+    });
     UkonciPovrch(Kde, textura);
     glPopAttrib();
     UkonciSeznamDavky();
+    if (predtim >= 0) glBindTexture(GL_TEXTURE_2D, GLuint(predtim));
 }
 
 TAlphaColor BarvaZPalety(uint8_t aIndex) {
@@ -325,20 +507,21 @@ void KresliKorunu3D(tPlatno& Kde, const tTvar& aTvar, int aMesic, double aPolome
     if (ch.kListy[size_t(m)] == 0) zakladni = kura;  // bare branches: the crown in the bark's colour
     if (ch.kListy[size_t(m)] == 0) tmava = kura;
     const std::vector<TVector3f> p = ProfilKoruny(aTvar, float(aPolomer), float(aVyska), det.Deleni);
-    tStavTextury& stav = StavTextury();
-    if (textura && (!stav.Davka || stav.Nahrana < det.Hrana)) {
+    GLint predtim = -1;
+    if (textura) {
         const tVykres* v = NastaveniVykresu(Kde.Projekt);
-        PripravTexturuKoruny(det.Hrana, tmava, stredni, zakladni, svetla, podil, ch.Plnost, !v || v->ZobrazitKvety,
-                             ch.aKvety, BarvaZPalety(ch.kKvety[size_t(m)]), !v || v->ZobrazitPlody, ch.aPlody,
-                             BarvaZPalety(ch.kPlody[size_t(m)]));
-        NahrajTexturuKoruny(Kde, det.Hrana);
-        stav.Nahrana = det.Hrana;
+        predtim = NastavTexturuKoruny(Kde, {det.Hrana, tmava, stredni, zakladni, svetla, podil, ch.Plnost,
+                                            !v || v->ZobrazitKvety, ch.aKvety, BarvaZPalety(ch.kKvety[size_t(m)]),
+                                            !v || v->ZobrazitPlody, ch.aPlody, BarvaZPalety(ch.kPlody[size_t(m)])});
     }
     ZacniSeznamDavky();
     const bool obrysy = Kde.Dratene3D_obrysy;
     NastavPovrch(Kde, textura, zakladni);
     const int n = det.Dilky;
     if (p.size() >= 4) {
+        QByteArray klic = KlicZ('k', n);
+        klic.append(reinterpret_cast<const char*>(p.data()), qsizetype(p.size() * sizeof(TVector3f)));
+        KresliUlozeneTeleso(klic, [&] {
         std::vector<TVector3f> v0, n0, v1, n1;
         Prstenec(p, 1, n, v0, n0);
         glBegin(GL_TRIANGLE_FAN);
@@ -361,6 +544,7 @@ void KresliKorunu3D(tPlatno& Kde, const tTvar& aTvar, int aMesic, double aPolome
         glVertex3f(p.back().X, p.back().Y, p.back().Z);
         for (size_t j = v0.size(); j-- > 0;) glNormal3fv(&n0[j].X), glVertex3fv(&v0[j].X);
         glEnd();
+        });
     }
     if (textura) UkonciPovrch(Kde, true);
     const int posledni = std::clamp<int>(aTvar.Pocet, 1, 5) - 1;
@@ -368,13 +552,16 @@ void KresliKorunu3D(tPlatno& Kde, const tTvar& aTvar, int aMesic, double aPolome
         if (!obrysy) SetGlColourBgra(Kde, kura);
         const double r = std::sqrt(aPolomer * aPolomer + aVyska * aVyska) / 90;
         const double delka = aVyska * (100 - aTvar.y[size_t(posledni)]) / (100 - aTvar.y[0]);
-        const std::unique_ptr<GLUquadric, decltype(&gluDeleteQuadric)> q(gluNewQuadric(), gluDeleteQuadric);
-        gluQuadricNormals(q.get(), GLU_SMOOTH);
-        glPushMatrix();
-        glRotated(-90, 1, 0, 0);  // the quadric's cylinder runs along +z
-        gluCylinder(q.get(), r, r, delka, n, 1);
-        glPopMatrix();
+        KresliUlozeneTeleso(KlicZ('c', r, delka, n), [&] {
+            const std::unique_ptr<GLUquadric, decltype(&gluDeleteQuadric)> q(gluNewQuadric(), gluDeleteQuadric);
+            gluQuadricNormals(q.get(), GLU_SMOOTH);
+            glPushMatrix();
+            glRotated(-90, 1, 0, 0);  // the quadric's cylinder runs along +z
+            gluCylinder(q.get(), r, r, delka, n, 1);
+            glPopMatrix();
+        });
     }
     if (obrysy) glPopAttrib();
     UkonciSeznamDavky();
+    if (predtim >= 0) glBindTexture(GL_TEXTURE_2D, GLuint(predtim));
 }

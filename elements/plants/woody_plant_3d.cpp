@@ -318,6 +318,10 @@ void DrawWoodyPlantGL(tPlatno& Kde, const tObjektQv& e, const tRostlinaObj& r, d
     const float w0 = w;
     if (aMaxWidthCm > 0 && w > aMaxWidthCm / 100.0f) w = aMaxWidthCm / 100.0f;
     if (!(w > 0) || !(h > 0)) return;
+    // out of the view (or, in the shadow pass, its shadow out of it): nothing to draw;
+    // the box is generous for crowns, models and pictures wider than the record says
+    const double dosah = std::max(w, h);
+    if (BoxOutsideView(-dosah, aBaseHeight - 0.5, -dosah, dosah, aBaseHeight + 1.5 * h + 0.5, dosah)) return;
     const bool realna = v && v->Realna;
     const int stari = v ? v->Stari : 0;
     const tTvar& koruna = (r.Par & tRostlinaObj::kVlastniTvar)           ? r.Tvar

@@ -14,10 +14,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+#include <QOpenGLFramebufferObject>
+#include <QTimer>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "canvas/drawing_interruption.h"
 #include "core/ui/program_icons.h"
 #include "document/project.h"
 #include "planview/handlers_3d.h"
@@ -50,6 +54,28 @@ bool JeKlavesaKamery(const QKeyEvent* e) {
     return k == Qt::Key_PageUp || k == Qt::Key_PageDown || k == Qt::Key_Home || k == Qt::Key_End;
 }
 
+/// A 3D window is drawing: another one waits for its end (their drawings
+/// share the program's texture cache).
+bool gKresba3DBezi = false;
+
+/// The depth bits of the drawing framebuffer (depth 24, stencil 8).
+constexpr int kHloubkaKresby = 24;
+
+/// The colour of aZdroj onto the framebuffer aCil (0: the bound context's
+/// own), stretched to aVelikostCile; the scissor test does not cut it.
+void ZkopirujObraz(GLuint aZdroj, QSize aVelikostZdroje, GLuint aCil, QSize aVelikostCile) {
+    QOpenGLExtraFunctions* f = QOpenGLContext::currentContext()->extraFunctions();
+    const GLboolean nuzky = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    f->glBindFramebuffer(GL_READ_FRAMEBUFFER, aZdroj);
+    f->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, aCil);
+    f->glBlitFramebuffer(0, 0, aVelikostZdroje.width(), aVelikostZdroje.height(), 0, 0, aVelikostCile.width(),
+                         aVelikostCile.height(), GL_COLOR_BUFFER_BIT,
+                         aVelikostZdroje == aVelikostCile ? GL_NEAREST : GL_LINEAR);
+    f->glBindFramebuffer(GL_FRAMEBUFFER, aCil);
+    if (nuzky) glEnable(GL_SCISSOR_TEST);
+}
+
 }  // namespace
 
 tGlPaintBox3D::tGlPaintBox3D(TZobrazeni3DForm* aForm) : QOpenGLWidget(aForm), fForm(aForm) {
@@ -62,27 +88,23 @@ tGlPaintBox3D::tGlPaintBox3D(TZobrazeni3DForm* aForm) : QOpenGLWidget(aForm), fF
     setFocusPolicy(Qt::StrongFocus);
 }
 
+void tGlPaintBox3D::initializeGL() {
+    // the framebuffers belong to the context: they go with it (a window
+    // moved to another top level gets a new one and draws again)
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
+        makeCurrent();
+        fForm->UvolniObrazy();
+        doneCurrent();
+    });
+    fForm->Invalidate();
+}
+
 void tGlPaintBox3D::paintGL() {
-    if (fForm->ChybaPriKresleni) {
-        glClearColor(0.5f, 0.5f, 0.5f, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        return;
-    }
-    QElapsedTimer t;
-    t.start();
-    const qreal k = devicePixelRatioF();
-    const QRect r(0, 0, int(width() * k), int(height() * k));
-    bool prerusil = false;
-    try {
-        GLint hloubka = 24;
-        glGetIntegerv(GL_DEPTH_BITS, &hloubka);
-        fForm->Pohled3D().Vykresli(r, hloubka, prerusil);
-        glFinish();
-    } catch (...) {
-        fForm->ChybaPriKresleni = true;
-        HandleCurrentException();
-    }
-    fForm->PosledniKresleniS = t.elapsed() / 1000.0;
+    // the paint shows the finished picture; the drawing job makes it
+    if (!fForm->ChybaPriKresleni && fForm->UkazObraz()) return;
+    glClearColor(0.5f, 0.5f, 0.5f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (!fForm->ChybaPriKresleni) fForm->Invalidate();
 }
 
 void tGlPaintBox3D::resizeGL(int w, int h) {
@@ -90,6 +112,7 @@ void tGlPaintBox3D::resizeGL(int w, int h) {
     o.SirkaPx = w;
     o.VyskaPx = h;
     Guarded([&] { o.PrepocitejPlatno(false); })();
+    fForm->Invalidate();
 }
 
 bool tGlPaintBox3D::event(QEvent* e) {
@@ -124,7 +147,7 @@ void tGlPaintBox3D::PredejMys(QMouseEvent* e, int aCo) {
             o.Obsluha->MouseMove(e->modifiers(), x, y);
         else
             o.Obsluha->MouseUp(e->button(), e->modifiers(), x, y);
-        update();
+        fForm->Invalidate();
     })();
 }
 
@@ -147,7 +170,7 @@ void tGlPaintBox3D::wheelEvent(QWheelEvent* e) {
     })();
     if (pouzil) {
         e->accept();
-        update();
+        fForm->Invalidate();
     } else {
         e->ignore();
     }
@@ -161,7 +184,7 @@ void tGlPaintBox3D::keyPressEvent(QKeyEvent* e) {
         if (!pouzil) pouzil = o.KeyDown(e->key(), e->modifiers());
     })();
     if (pouzil)
-        update();
+        fForm->Invalidate();
     else
         QOpenGLWidget::keyPressEvent(e);
 }
@@ -174,10 +197,108 @@ TZobrazeni3DForm::TZobrazeni3DForm(iProjektPohledu* aProjekt, tProjekt* aDokumen
     NahradPaintBox(GlBox);
     disconnect(Centr, nullptr, this, nullptr);
     connect(Centr, &QToolButton::clicked, this, Guarded([this] { Pohled3D().CentrClick3D(); }));
+    // The window's job draws the picture in slices; a key or mouse press
+    // stops it, and it draws again once the input has been handled.
+    Uloha().Kresli = [this](tPreruseniKresleni& p) {
+        if (ChybaPriKresleni || !GlBox->isValid()) return false;
+        if (gKresba3DBezi) {
+            // another 3D window is in the middle of its drawing
+            QTimer::singleShot(10, this, [this] { Invalidate(); });
+            return false;
+        }
+        GlBox->makeCurrent();
+        const std::function<void()> odevzdej = p.Odevzdej;
+        p.Odevzdej = [this, odevzdej] {
+            GLint vp[4] = {};
+            glGetIntegerv(GL_VIEWPORT, vp);
+            if (odevzdej) odevzdej();
+            // other windows' paints may have taken the context meanwhile
+            GlBox->makeCurrent();
+            if (fKresba) fKresba->bind();
+            glViewport(vp[0], vp[1], vp[2], vp[3]);
+        };
+        const auto konec = qScopeGuard([&] {
+            p.Odevzdej = odevzdej;
+            GlBox->doneCurrent();
+        });
+        bool prerusil = false;
+        try {
+            prerusil = KresliObraz(&p);
+        } catch (...) {
+            ChybaPriKresleni = true;
+            GlBox->update();
+            HandleCurrentException();
+        }
+        return prerusil;
+    };
 }
 
 TZobrazeni3DForm::~TZobrazeni3DForm() {
     Guarded([this] { Pohled3D().UlozJakoPosledni(); })();
+    if (GlBox->context()) {
+        disconnect(GlBox->context(), nullptr, GlBox, nullptr);
+        GlBox->makeCurrent();
+        UvolniObrazy();
+        GlBox->doneCurrent();
+    }
+}
+
+bool TZobrazeni3DForm::KresliObraz(tPreruseniKresleni* aPreruseni) {
+    const qreal k = GlBox->devicePixelRatioF();
+    const QSize velikost(std::max(1, int(GlBox->width() * k)), std::max(1, int(GlBox->height() * k)));
+    if (!fKresba || fKresba->size() != velikost) {
+        fKresba.reset();
+        QOpenGLFramebufferObjectFormat f;
+        f.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+        f.setInternalTextureFormat(GL_RGBA8);
+        fKresba = std::make_unique<QOpenGLFramebufferObject>(velikost, f);
+        if (!fKresba->isValid()) {
+            fKresba.reset();
+            RaiseError(QString::fromUtf8("Pro obraz 3D pohledu (%1 × %2 bodů) nelze připravit paměť grafické karty.")
+                           .arg(velikost.width())
+                           .arg(velikost.height()));
+        }
+    }
+    fKresba->bind();
+    QElapsedTimer t;
+    t.start();
+    tPohled3D& o = Pohled3D();
+    bool prerusil = false;
+    {
+        gKresba3DBezi = true;
+        o.Platno.Preruseni = aPreruseni;
+        const auto konec = qScopeGuard([&o] {
+            o.Platno.Preruseni = nullptr;
+            gKresba3DBezi = false;
+        });
+        o.Vykresli(QRect(QPoint(0, 0), velikost), kHloubkaKresby, aPreruseni != nullptr, prerusil);
+        glFinish();
+    }
+    if (prerusil) return true;
+    if (!fObraz || fObraz->size() != velikost) {
+        fObraz.reset();
+        fObraz = std::make_unique<QOpenGLFramebufferObject>(velikost, QOpenGLFramebufferObject::NoAttachment,
+                                                            GL_TEXTURE_2D, GL_RGBA8);
+    }
+    ZkopirujObraz(fKresba->handle(), velikost, fObraz->handle(), velikost);
+    PosledniKresleniS = t.elapsed() / 1000.0;
+    GlBox->update();
+    return false;
+}
+
+bool TZobrazeni3DForm::UkazObraz() {
+    if (!fObraz || !fObraz->isValid()) return false;
+    const qreal k = GlBox->devicePixelRatioF();
+    const QSize velikost(std::max(1, int(GlBox->width() * k)), std::max(1, int(GlBox->height() * k)));
+    ZkopirujObraz(fObraz->handle(), fObraz->size(), GlBox->defaultFramebufferObject(), velikost);
+    // a picture of another size stands in until the new one is drawn
+    if (fObraz->size() != velikost) Invalidate();
+    return true;
+}
+
+void TZobrazeni3DForm::UvolniObrazy() {
+    fKresba.reset();
+    fObraz.reset();
 }
 
 tPohled3D& TZobrazeni3DForm::Pohled3D() { return static_cast<tPohled3D&>(Pohled()); }
@@ -188,7 +309,21 @@ void TZobrazeni3DForm::NastavVychoziObsluhu() {
         o.JePerspektiva() ? &tOtaceniPerspektiva::Vytvor : ObsluhaAxonometriePodleNastaveni(NastaveniPohledu().Leve3D);
 }
 
-QImage TZobrazeni3DForm::Snimek() { return GlBox->grabFramebuffer(); }
+QImage TZobrazeni3DForm::Snimek() {
+    if (!gKresba3DBezi && !ChybaPriKresleni && GlBox->isValid()) {
+        GlBox->makeCurrent();
+        const auto konec = qScopeGuard([this] { GlBox->doneCurrent(); });
+        Guarded([this] {
+            try {
+                KresliObraz(nullptr);
+            } catch (...) {
+                ChybaPriKresleni = true;
+                throw;
+            }
+        })();
+    }
+    return GlBox->grabFramebuffer();
+}
 
 bool TZobrazeni3DForm::ExportujObrazek() {
     tPohled3D& o = Pohled3D();
@@ -290,7 +425,7 @@ bool TZobrazeni3DForm::NastavZobrazeni3D() {
 }
 
 void TZobrazeni3DForm::Invalidate() {
-    if (GlBox) GlBox->update();
+    if (GlBox) Uloha().Spust();
 }
 
 void TZobrazeni3DForm::NastavKurzor(tKurzor k) {

@@ -3,7 +3,13 @@
 // is an OpenGL widget drawing the project in 3D; the mouse drives the 3D
 // handlers only, the keys turn, tilt and move the camera, the wheel zooms
 // the field of view or walks.
+//
+// The picture is drawn by the window's drawing job (as the plan's is) into
+// a framebuffer of the paint box's context, in slices: a key or mouse press
+// stops it, the input is handled and the job draws again. A finished picture
+// is copied into a second framebuffer, which the paint box shows.
 #include <QOpenGLWidget>
+#include <memory>
 
 #include "planview/ui/view_window.h"
 #include "view3d/exported_picture.h"
@@ -13,6 +19,8 @@ class tProjekt;
 class TZobrazeni3DForm;
 class TRozmerObrazkuForm;
 class QPrinter;
+class QOpenGLFramebufferObject;
+class tPreruseniKresleni;
 
 /// The OpenGL paint box of a 3D window.
 class tGlPaintBox3D : public QOpenGLWidget {
@@ -20,6 +28,7 @@ public:
     explicit tGlPaintBox3D(TZobrazeni3DForm* aForm);
 
 protected:
+    void initializeGL() override;
     void paintGL() override;
     void resizeGL(int w, int h) override;
     bool event(QEvent* e) override;
@@ -46,12 +55,12 @@ public:
     tGlPaintBox3D* GlBox = nullptr;
     /// A paint failed: the window draws nothing more.
     bool ChybaPriKresleni = false;
-    /// Seconds the last paint took.
+    /// Seconds the last finished drawing took.
     double PosledniKresleniS = 0;
 
     /// The kind's default left-button tool.
     void NastavVychoziObsluhu();
-    /// The picture as the window shows it now.
+    /// The picture of the view as it is now (drawn at once, to its end).
     QImage Snimek();
 
     /// The picture at the paint box's size into a JPG, BMP or PNG file chosen in the save dialog.
@@ -78,4 +87,19 @@ public:
 protected:
     /// The view's context: its driver's facts and the pixel format it got.
     void NaplnInformaceOpenGl(TOpenGLInfoForm& aOkno) override;
+
+private:
+    friend class tGlPaintBox3D;
+    /// One drawing into the drawing framebuffer with the paint box's context
+    /// current; aPreruseni (nullptr: none) may stop it. True when stopped.
+    /// A drawing that ran to its end becomes the shown picture.
+    bool KresliObraz(tPreruseniKresleni* aPreruseni);
+    /// Shows the last finished picture in the paint box's framebuffer
+    /// (stretched while the box has another size); false without one.
+    bool UkazObraz();
+    /// The framebuffers go (with the context current).
+    void UvolniObrazy();
+
+    std::unique_ptr<QOpenGLFramebufferObject> fKresba;  ///< what a drawing draws into
+    std::unique_ptr<QOpenGLFramebufferObject> fObraz;   ///< the last finished picture
 };

@@ -6,7 +6,10 @@
 // show the garden over the ground under the sky. Saved and opened again, the
 // project brings back both windows with their views. Under a sky picture
 // the perspective shows its clouds. The shadow animation steps the time by
-// its step after each pause while a 3D window is open.
+// its step after each pause while a 3D window is open. A key pressed or a
+// click while a 3D window draws stops the drawing; the key turns the view
+// and the window draws the turned view to its end (a bare Shift stops
+// nothing).
 #include <QDir>
 #include <QCheckBox>
 #include <QImage>
@@ -22,6 +25,8 @@
 #include "elements/built/paved_area.h"
 #include "elements/plants/register_plant_elements.h"
 #include "elements/plants/single_plant.h"
+#include "canvas/drawing_interruption.h"
+#include "document/project_drawing.h"
 #include "planview/ui/view_3d_window.h"
 #include "planview/view_3d.h"
 #include "plantdb/plant_databank.h"
@@ -88,6 +93,17 @@ protected:
         ASSERT_TRUE(ok);
     }
     TZobrazeni3DForm* Okno3D() { return dynamic_cast<TZobrazeni3DForm*>(AktivniOkno); }
+    /// A new perspective window from the menu, its eye 24 m south of the
+    /// garden looking north; nullptr when none opened.
+    tParPerspektivaObj* OtevriPerspektivu() {
+        A("aNoveOknoPerspektiva")->trigger();
+        Obnov();
+        TZobrazeni3DForm* o = Okno3D();
+        tParPerspektivaObj* p = o ? o->Pohled3D().Persp() : nullptr;
+        EXPECT_NE(p, nullptr);
+        if (p) p->StredX = 0, p->StredY = -24, p->StredZ = 1.7, p->Otoceni = 0;
+        return p;
+    }
     /// The picture of the active 3D window, kept beside the test's files for a look.
     QImage Snimek(const char* aJmeno) {
         TZobrazeni3DForm* o = Okno3D();
@@ -256,18 +272,94 @@ TEST_F(View3DMainWindow, APerspectiveUnderTheSkyPictureShowsItsClouds) {
     NastaveniTextur().SlozkaTextur = BuildBasePath(QStringLiteral("Textury/"));
     P().Vykres.OblohaTyp = 1;
     P().Vykres.OblohaNebe = 7;
-    A("aNoveOknoPerspektiva")->trigger();
-    Obnov();
-    TZobrazeni3DForm* persp = Okno3D();
-    ASSERT_NE(persp, nullptr);
-    tParPerspektivaObj* p = persp->Pohled3D().Persp();
+    tParPerspektivaObj* p = OtevriPerspektivu();
     ASSERT_NE(p, nullptr);
-    p->StredX = 0, p->StredY = -24, p->StredZ = 1.7, p->Otoceni = 0;
     p->SetSklonPohledu(-20);
     const QImage pohled = Snimek("perspective_sky");
     NastaveniTextur().SlozkaTextur.clear();
     // the picture's shades of blue and its clouds, not one sky colour
     EXPECT_GT(PocetBarev(pohled.copy(0, 0, pohled.width(), pohled.height() / 3)), 3);
+}
+
+TEST_F(View3DMainWindow, AKeyPressStopsTheDrawingAndTheTurnedViewIsDrawnToItsEnd) {
+    // a wood of trees: the element pass looks for input every 8 elements
+    for (int i = 0; i < 64; ++i) {
+        auto* t = new tRostlina(&P());
+        t->r->Rost = 0;
+        t->X = -16 + (i % 8) * 4, t->Y = 2 + (i / 8) * 4;
+        Pridej(t);
+        t->Changed(tTypZmeny::chVlastnosti, 0, 0);
+    }
+    tParPerspektivaObj* p = OtevriPerspektivu();
+    ASSERT_NE(p, nullptr);
+    TZobrazeni3DForm* okno = Okno3D();
+    Snimek("perspective_wood");
+    // every check of the drawing hands the event loop a moment; the input
+    // comes during the drawing's second pause
+    std::function<std::vector<QEvent*>()> vstup;
+    int pauzy = 0;
+    auto sleduj = [&](TZobrazeni3DForm* o) {
+        okno = o;
+        o->Preruseni()->DelkaDavkyMs = 0;
+        o->Preruseni()->Odevzdej = [&] {
+            if (++pauzy == 2 && vstup) {
+                for (QEvent* e : vstup()) QCoreApplication::postEvent(okno->GlBox, e);
+                vstup = nullptr;
+            }
+            QCoreApplication::processEvents();
+        };
+    };
+    sleduj(okno);
+    auto posli = [&](std::function<std::vector<QEvent*>()> aVstup) {
+        pauzy = 0;
+        vstup = std::move(aVstup);
+        okno->Invalidate();
+        for (int i = 0; i < 50 && (okno->Uloha().Bezi() || i < 5); ++i) Obnov();
+    };
+    auto klavesa = [](int k, Qt::KeyboardModifiers m) {
+        return [=] { return std::vector<QEvent*>{new QKeyEvent(QEvent::KeyPress, k, m)}; };
+    };
+    tUlohaKresleni& uloha = okno->Uloha();
+    const int behu = uloha.PocetBehu(), preruseni = uloha.PocetPreruseni();
+    posli(klavesa(Qt::Key_Left, Qt::ControlModifier));
+    EXPECT_EQ(uloha.PocetPreruseni(), preruseni + 1);
+    EXPECT_GE(uloha.PocetBehu(), behu + 2);  // stopped, then drawn again
+    EXPECT_NEAR(p->Otoceni, 350, 1e-9);      // the key was handled after the stop
+    EXPECT_FALSE(okno->ChybaPriKresleni);
+    // what the window shows is the turned view drawn to its end
+    const QImage ukazany = okno->GlBox->grabFramebuffer();
+    const QImage cely = Snimek("perspective_wood_turned");
+    EXPECT_EQ(ukazany, cely);
+    // a click stops it too; a bare modifier or no input at all does not
+    posli([] {
+        const QPointF m(50, 50);
+        return std::vector<QEvent*>{
+            new QMouseEvent(QEvent::MouseButtonPress, m, m, m, Qt::LeftButton, Qt::LeftButton, {}),
+            new QMouseEvent(QEvent::MouseButtonRelease, m, m, m, Qt::LeftButton, Qt::NoButton, {})};
+    });
+    EXPECT_EQ(uloha.PocetPreruseni(), preruseni + 2);
+    posli(klavesa(Qt::Key_Shift, Qt::ShiftModifier));
+    posli(nullptr);
+    EXPECT_EQ(uloha.PocetPreruseni(), preruseni + 2);
+    const QImage poKliknuti = okno->GlBox->grabFramebuffer();
+    EXPECT_EQ(poKliknuti, Snimek("perspective_wood_clicked"));
+    okno->Preruseni()->Odevzdej = [] { QCoreApplication::processEvents(); };
+
+    // the axonometry draws in its job as well
+    A("aNoveOknoAxonometrie")->trigger();
+    Obnov();
+    ASSERT_NE(Okno3D(), nullptr);
+    tParAxonometrieObj* a = Okno3D()->Pohled3D().Axon();
+    ASSERT_NE(a, nullptr);
+    sleduj(Okno3D());
+    const double otoceni = a->Otoceni;
+    const int preruseniAxon = okno->Uloha().PocetPreruseni();
+    posli(klavesa(Qt::Key_Right, Qt::ControlModifier));
+    EXPECT_EQ(okno->Uloha().PocetPreruseni(), preruseniAxon + 1);
+    EXPECT_NEAR(a->Otoceni, std::fmod(otoceni + 10, 360), 1e-9);
+    const QImage ukazanaAxonometrie = okno->GlBox->grabFramebuffer();
+    EXPECT_EQ(ukazanaAxonometrie, Snimek("axonometry_wood_turned"));
+    okno->Preruseni()->Odevzdej = [] { QCoreApplication::processEvents(); };
 }
 
 TEST_F(View3DMainWindow, TheShadowAnimationStepsTheTimeWhileA3DWindowIsOpen) {
