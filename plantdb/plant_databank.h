@@ -159,7 +159,8 @@ public:
     // ---- add-on files
     /// Appends the plants of a file of the add-on form that the bank lacks,
     /// while it holds fewer than the maximum.
-    void PridejRostlinyZeSouboru(const QString& fileName, int& pridano, int& existujicich);
+    /// vynechano: the plants of the file not looked at because the bank is full.
+    void PridejRostlinyZeSouboru(const QString& fileName, int& pridano, int& existujicich, int& vynechano);
 
     bool SmiDreviny = true, SmiTrvalky = true, SmiVlastni = true, SmiPuvodni = true;
     tDrevinaFiltr Filtr;

@@ -1,7 +1,10 @@
 // The plant record editor in the real main window: the Data menu's
 // "Databanka rostlin...", "Upravit..." on the current plant, a new height
 // and a new adult crown confirmed with OK; the bank file then holds the
-// change and every other record byte for byte as it was.
+// change and every other record byte for byte as it was; the origin, the
+// scent and the flowers' attractiveness typed on the same page go with it.
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "plantdb/plant_databank.h"
@@ -64,6 +67,9 @@ TEST_F(PlantRecordEditorMainWindow, FromTheDataMenuTheEditedRecordReachesTheFile
                 [&](TDreviny1Form& e) {
                     EXPECT_EQ(e.dLat->text(), QStringLiteral("Carpinus betulus"));
                     e.zVyska->setText(QStringLiteral("18"));
+                    e.zPuvod->setText(QStringLiteral("Evropa"));
+                    e.zAtrKvet->setCurrentIndex(2);  // "střední"
+                    e.zKvety->setCurrentIndex(1);    // "vonné"
                     PriModalnimDialogu<TDrevinyTvarForm>(
                         fCasovace,
                         [](TDrevinyTvarForm& f) {
@@ -92,4 +98,7 @@ TEST_F(PlantRecordEditorMainWindow, FromTheDataMenuTheEditedRecordReachesTheFile
     EXPECT_EQ(z.Cha.Vyska, 1800);
     EXPECT_FALSE(z.Cha.Koruna == DefaultCrownOutline());
     EXPECT_TRUE(z.Cha.Koruna0 == DefaultCrownOutline());
+    EXPECT_EQ(DrevinaOrigin(z), QStringLiteral("Evropa"));
+    EXPECT_EQ(z.Cha.aKvety, 2);
+    EXPECT_EQ(z.Cha.KvetyVune, 1);
 }
