@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/errors.h"
@@ -193,6 +194,13 @@ private:
     int fOpraveneDuplicity = 0;
     QString fDatovaSlozka;
     QCollator fCollator;
+    /// The collation keys of each record's two names, kept between sorts:
+    /// a sort computes keys only for the records whose names changed.
+    struct tKliceJmen {
+        std::array<uint8_t, 51> Lat{}, Ces{};
+        std::optional<QCollatorSortKey> KlicLat, KlicCes;
+    };
+    std::vector<tKliceJmen> fKliceJmen;
     bool fRaditCes = false;
     tRazeniDrevin fLatKey, fCesKey, fAktKey;
     const tRazeniDrevin* fUseKey = &fLatKey;

@@ -763,11 +763,12 @@ void TDreviny1Form::VytvorVzhledTrvalky() {
         auto* b = new tKreslenyBox(
             QStringLiteral("pxTrvalka%1").arg(i + 1).toLatin1().constData(), kCasti[i], g,
             [this, i](QPainter& p, QRect r) { KresliCastTrvalky(p, r, i + 1); }, [this] { VyberVzhledKvetiny(); });
-        b->setMinimumSize(150, 150);
+        b->setFixedSize(180, 180);  // the drawing's square view is not stretched
         pxTrvalka[size_t(i)] = b;
         gl->addWidget(new QLabel(QString::number(i + 1), g), 0, i, Qt::AlignHCenter);
         gl->addWidget(b, 1, i);
     }
+    gl->setColumnStretch(4, 1);
     vl->addWidget(g);
     auto* tl = new QHBoxLayout;
     aVzhledKvetiny = new QPushButton(U("Vybrat vlastní vzhled pro 3D"), pgTrvVzhled);

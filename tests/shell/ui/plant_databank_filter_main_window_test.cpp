@@ -8,17 +8,11 @@
 #include <QTableView>
 
 #include "core/ui/colour_swatch.h"
-#include "plantdb/plant_databank.h"
-#include "plantdb/plant_record.h"
 #include "plantdb/ui/databank_filter_dialog.h"
 #include "plantdb/ui/month_colour_grid.h"
-#include "plantdb/ui/plant_databank_browser.h"
-#include "plantdb/user_notes.h"
-#include "shell/ui/running_main_window_fixture.h"
+#include "shell/ui/plant_bank_main_window_fixture.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
-#include "support/file_bytes.h"
-#include "support/plant_bank_fixture.h"
 
 namespace {
 
@@ -28,7 +22,7 @@ QPushButton* OkFiltruDreviny(QWidget& w) {
     return nullptr;
 }
 
-class PlantDatabankFilterMainWindow : public tBeziciHlavniOknoTest {
+class PlantDatabankFilterMainWindow : public tHlavniOknoSBankouTest {
 protected:
     void SetUp() override {
         tBeziciHlavniOknoTest::SetUp();
@@ -56,15 +50,7 @@ protected:
             d.Cha.kKvety[6] = uint8_t(r.Cervenec);
             z.push_back(d);
         }
-        fCesta = fDir.filePath(QStringLiteral("Filtrovana.dat"));
-        WriteTestFile(fCesta, TestBankBytes(z));
-        fBanka = std::make_unique<tDreviny>(fCesta);
-        InstalujDatabankuRostlin(fBanka.get(), &fPoznamky);
-    }
-    void TearDown() override {
-        tBeziciHlavniOknoTest::TearDown();
-        InstalujDatabankuRostlin(nullptr, nullptr);
-        fBanka.reset();
+        InstalujBanku(z, QStringLiteral("Filtrovana.dat"));
     }
     static QStringList Sloupec(const TDbfDrevinyForm& b, int aSloupec) {
         QStringList t;
@@ -72,10 +58,6 @@ protected:
             t << b.DrGrid->model()->index(r, aSloupec).data().toString();
         return t;
     }
-    QString fCesta;
-    std::unique_ptr<tDreviny> fBanka;
-    tVlastniUdajeORostlinach fPoznamky;
-    QObject fCasovace;
 };
 
 }  // namespace

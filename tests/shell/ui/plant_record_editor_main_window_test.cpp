@@ -7,27 +7,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "plantdb/plant_databank.h"
-#include "plantdb/plant_record.h"
 #include "plantdb/ui/crown_outline_editor.h"
-#include "plantdb/ui/plant_databank_browser.h"
 #include "plantdb/ui/plant_record_editor.h"
-#include "plantdb/user_notes.h"
-#include "shell/ui/running_main_window_fixture.h"
+#include "shell/ui/plant_bank_main_window_fixture.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
-#include "support/file_bytes.h"
-#include "support/plant_bank_fixture.h"
 
 namespace {
 
-class PlantRecordEditorMainWindow : public tBeziciHlavniOknoTest {
+class PlantRecordEditorMainWindow : public tHlavniOknoSBankouTest {
 protected:
     void SetUp() override {
         tBeziciHlavniOknoTest::SetUp();
         if (HasFatalFailure()) return;
         FakeUser().Reset();
-        fCesta = fDir.filePath(QStringLiteral("Upravovana.dat"));  // the program keeps its own "Dreviny.dat" here
         std::vector<tDrevina> z;
         uint16_t c = 1;
         for (const char* n : {"Tilia cordata", "Carpinus betulus", "Fagus sylvatica"}) {
@@ -38,19 +31,9 @@ protected:
             d.Cha.Rust = StandardGrowthCurve();
             z.push_back(d);
         }
-        WriteTestFile(fCesta, TestBankBytes(z));
-        fBanka = std::make_unique<tDreviny>(fCesta);
-        InstalujDatabankuRostlin(fBanka.get(), &fPoznamky);
+        // the program keeps its own "Dreviny.dat" in the data folder
+        InstalujBanku(z, QStringLiteral("Upravovana.dat"));
     }
-    void TearDown() override {
-        tBeziciHlavniOknoTest::TearDown();
-        InstalujDatabankuRostlin(nullptr, nullptr);
-        fBanka.reset();
-    }
-    QString fCesta;
-    std::unique_ptr<tDreviny> fBanka;
-    tVlastniUdajeORostlinach fPoznamky;
-    QObject fCasovace;
 };
 
 }  // namespace
