@@ -18,9 +18,11 @@ constexpr int kPolozka3 = 32;  // the used part of an item of the drawing number
 
 }  // namespace
 
-void tDreviny::PridejRostlinyZeSouboru(const QString& fileName, int& pridano, int& existujicich) {
+void tDreviny::PridejRostlinyZeSouboru(const QString& fileName, int& pridano, int& existujicich,
+                                       int& vynechano) {
     pridano = 0;
     existujicich = 0;
+    vynechano = 0;
     QFile f(fileName);
     if (!f.exists()) return;
     if (!f.open(QIODevice::ReadOnly))
@@ -39,7 +41,8 @@ void tDreviny::PridejRostlinyZeSouboru(const QString& fileName, int& pridano, in
     const int64_t n = (f.size() - kVelikostHlavicky) / tDrevina::kVelikost;
     // The added plants reach the file in one save.
     ZapisJednimUlozenim([&] {
-        for (int64_t i = 0; i < n && PocetPolozekCelkem() < kMaxPocet; ++i) {
+        int64_t i = 0;
+        for (; i < n && PocetPolozekCelkem() < kMaxPocet; ++i) {
             const QByteArray bytes = f.read(tDrevina::kVelikost);
             if (bytes.size() != tDrevina::kVelikost)
                 RaiseError(QStringLiteral("Chyba čtení souboru \"%1\".").arg(fileName));
@@ -51,6 +54,7 @@ void tDreviny::PridejRostlinyZeSouboru(const QString& fileName, int& pridano, in
             WStrom(PocetPolozekCelkem(), d);
             ++pridano;
         }
+        vynechano = int(n - i);
     });
 }
 
@@ -61,12 +65,18 @@ void NabidniDreviny2(tDreviny& bank, const QString& baseFolder) {
                                       "do Vaší databanky. Má se doplnění provést (doporučeno)?")
                            .arg(file)) != 1)
         return;
-    int pridano = 0, existujicich = 0;
-    bank.PridejRostlinyZeSouboru(file, pridano, existujicich);
-    ShowWarning(QStringLiteral("Doplnění dokončeno.\nPočet přidaných rostlin: %1.\nPočet přeskočených, již "
-                               "existujících rostlin: %2")
-                    .arg(pridano)
-                    .arg(existujicich));
+    int pridano = 0, existujicich = 0, vynechano = 0;
+    bank.PridejRostlinyZeSouboru(file, pridano, existujicich, vynechano);
+    QString zprava = QStringLiteral("Doplnění dokončeno.\nPočet přidaných rostlin: %1.\nPočet přeskočených, již "
+                                    "existujících rostlin: %2")
+                         .arg(pridano)
+                         .arg(existujicich);
+    // a full bank stops the import: the user learns that plants were left out
+    if (vynechano > 0)
+        zprava += QStringLiteral("\nDatabanka je plná (nejvýše %1 rostlin), %2 rostlin ze souboru nebylo doplněno.")
+                      .arg(tDreviny::kMaxPocet)
+                      .arg(vynechano);
+    ShowWarning(zprava);
 }
 
 void CislaKreseb3(tDreviny& bank, const QString& baseFolder, const tZapisDoHlaseni& log) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/errors.h"
@@ -159,7 +160,8 @@ public:
     // ---- add-on files
     /// Appends the plants of a file of the add-on form that the bank lacks,
     /// while it holds fewer than the maximum.
-    void PridejRostlinyZeSouboru(const QString& fileName, int& pridano, int& existujicich);
+    /// vynechano: the plants of the file not looked at because the bank is full.
+    void PridejRostlinyZeSouboru(const QString& fileName, int& pridano, int& existujicich, int& vynechano);
 
     bool SmiDreviny = true, SmiTrvalky = true, SmiVlastni = true, SmiPuvodni = true;
     tDrevinaFiltr Filtr;
@@ -192,6 +194,13 @@ private:
     int fOpraveneDuplicity = 0;
     QString fDatovaSlozka;
     QCollator fCollator;
+    /// The collation keys of each record's two names, kept between sorts:
+    /// a sort computes keys only for the records whose names changed.
+    struct tKliceJmen {
+        std::array<uint8_t, 51> Lat{}, Ces{};
+        std::optional<QCollatorSortKey> KlicLat, KlicCes;
+    };
+    std::vector<tKliceJmen> fKliceJmen;
     bool fRaditCes = false;
     tRazeniDrevin fLatKey, fCesKey, fAktKey;
     const tRazeniDrevin* fUseKey = &fLatKey;

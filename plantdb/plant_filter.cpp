@@ -36,9 +36,13 @@ private:
     int fTolerance;
 };
 
-bool Words(const QString& filter, const QString& name) {
+/// The upper-cased words of a name filter, split once for a whole pass.
+QStringList FilterWords(const QString& filter) {
+    return filter.toUpper().trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+bool Words(const QStringList& words, const QString& name) {
     const QString n = name.toUpper();
-    const QStringList words = filter.toUpper().trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString& w : words)
         if (!n.contains(w)) return false;
     return true;
@@ -114,12 +118,22 @@ bool DrevinaFiltrNastaven(const tDrevinaFiltr& f) {
            !(f.TrvStan == tStanovisteTrvalky());
 }
 
-bool DrevinaSplnujeFiltr(const tDrevina& d, const tDrevinaFiltr& f) {
+namespace {
+
+/// The filter's test with its name words split beforehand; the names, the
+/// dearest part, are tested last.
+bool Splnuje(const tDrevina& d, const tDrevinaFiltr& f, const QStringList& lat, const QStringList& ces) {
     if (d.JeTrvalka() ? !f.AktivniTr : !f.AktivniDr) return true;
-    if (!f.Lat.isEmpty() && !Words(f.Lat, DrevinaLatinName(d))) return false;
-    if (!f.Ces.isEmpty() && !Words(f.Ces, DrevinaNationalName(d))) return false;
     const tTest t(f);
-    return d.JeTrvalka() ? Perennial(d, f, t) : Woody(d, f, t);
+    if (!(d.JeTrvalka() ? Perennial(d, f, t) : Woody(d, f, t))) return false;
+    if (!lat.isEmpty() && !Words(lat, DrevinaLatinName(d))) return false;
+    return ces.isEmpty() || Words(ces, DrevinaNationalName(d));
+}
+
+}  // namespace
+
+bool DrevinaSplnujeFiltr(const tDrevina& d, const tDrevinaFiltr& f) {
+    return Splnuje(d, f, FilterWords(f.Lat), FilterWords(f.Ces));
 }
 
 // ---- the bank's filter
@@ -133,8 +147,9 @@ bool tDreviny::SplnujeFiltr(int index) const {
 void tDreviny::Prefiltruj() {
     Filtrovane.fill(0);
     const int n = std::min(PocetPolozekCelkem(), kVelikostFiltrovanych * 8);
+    const QStringList lat = FilterWords(Filtr.Lat), ces = FilterWords(Filtr.Ces);
     for (int i = 0; i < n; ++i)
-        if (DrevinaSplnujeFiltr(*fList[i], Filtr)) Filtrovane[i / 8] |= uint8_t(1u << (i % 8));
+        if (Splnuje(*fList[i], Filtr, lat, ces)) Filtrovane[i / 8] |= uint8_t(1u << (i % 8));
 }
 
 void tDreviny::ZapniFiltr(const tDrevinaFiltr& filtr) {

@@ -101,7 +101,11 @@ QString NormalizeSearchText(const QString& text, bool sortedByNational) {
 
 // ---- the bank's index list
 
-void tDreviny::NastavRazeni() { fCollator = PlantCollator(AktJazyk()); }
+void tDreviny::NastavRazeni() {
+    fCollator = PlantCollator(AktJazyk());
+    fKliceJmen.clear();  // keys of another collation
+    fSeradit = true;
+}
 
 void tDreviny::Serad() {
     const int n = PocetPolozekCelkem();
@@ -112,24 +116,29 @@ void tDreviny::Serad() {
     fAktKey = fLatKey;
     fUseKey = &fLatKey;
 
-    // Collation keys once per record; comparing them is a byte comparison.
-    std::vector<QCollatorSortKey> lat, ces;
-    lat.reserve(static_cast<size_t>(n));
-    ces.reserve(static_cast<size_t>(n));
+    // Collation keys once per record and kept until its names change;
+    // comparing them is a byte comparison.
+    fKliceJmen.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
-        const QString l = LatinNameSortKey(DrevinaLatinName(*fList[i]));
-        lat.push_back(fCollator.sortKey(CollationText(l)));
-        ces.push_back(fCollator.sortKey(
-            CollationText(LatinNameSortKey(DrevinaNationalName(*fList[i])) + QLatin1Char('\t') + l)));
+        tKliceJmen& k = fKliceJmen[static_cast<size_t>(i)];
+        const tDrevina& d = *fList[i];
+        if (k.KlicLat && k.Lat == d.Lat_Win1250 && k.Ces == d.Ces_Win1250) continue;
+        const QString l = LatinNameSortKey(DrevinaLatinName(d));
+        k.KlicLat = fCollator.sortKey(CollationText(l));
+        k.KlicCes =
+            fCollator.sortKey(CollationText(LatinNameSortKey(DrevinaNationalName(d)) + QLatin1Char('\t') + l));
+        k.Lat = d.Lat_Win1250;
+        k.Ces = d.Ces_Win1250;
     }
-    auto by = [](const std::vector<QCollatorSortKey>& keys) {
-        return [&keys](int16_t a, int16_t b) {
-            const int c = keys[a].compare(keys[b]);
+    auto by = [this](bool ces) {
+        return [this, ces](int16_t a, int16_t b) {
+            const tKliceJmen &ka = fKliceJmen[size_t(a)], &kb = fKliceJmen[size_t(b)];
+            const int c = ces ? ka.KlicCes->compare(*kb.KlicCes) : ka.KlicLat->compare(*kb.KlicLat);
             return c != 0 ? c < 0 : a < b;
         };
     };
-    std::sort(fLatKey.begin(), fLatKey.begin() + n, by(lat));
-    std::sort(fCesKey.begin(), fCesKey.begin() + n, by(ces));
+    std::sort(fLatKey.begin(), fLatKey.begin() + n, by(false));
+    std::sort(fCesKey.begin(), fCesKey.begin() + n, by(true));
     fSeradit = false;
     // The sorted arrays replace the list; rebuild it so that the switches and
     // the filter keep applying to what the searches see.

@@ -1,25 +1,37 @@
 #include "plantdb/ui/plant_record_editor.h"
 
+#include <GL/gl.h>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "canvas/gl_context.h"
+#include "canvas/mixture_swatches.h"
 #include "canvas/tarvel_bitmap.h"
+#include "core/expression.h"
+#include "core/palette.h"
+#include "core/ui/colour_swatch.h"
 #include "core/ui/number_edits.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/record_display.h"
@@ -32,6 +44,8 @@
 #include "plantdb/ui/own_plant_photos.h"
 #include "plantdb/user_notes.h"
 #include "plantdb/vector_plant_shapes.h"
+#include "plantdb/vector_shape_preview.h"
+#include "view3d/tree_model_definition.h"
 #include "view3d/ui/tree_model_editor_form.h"
 #include "platform/errors.h"
 #include "platform/exception_boundary.h"
@@ -68,6 +82,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) fKlik();
     }
+    void contextMenuEvent(QContextMenuEvent* e) override {
+        if (Menu) Menu->exec(e->globalPos());
+    }
+
+public:
+    QMenu* Menu = nullptr;
 
 private:
     std::function<void(QPainter&, QRect)> fKresli;
@@ -155,8 +175,50 @@ TDreviny1Form::TDreviny1Form(tDreviny* aBanka, tVlastniUdajeORostlinach* aPoznam
     aModel3D->setToolTip(U("Upravit či vytvořit 3D model rostliny"));
     aModel3D->setAutoDefault(false);
     connect(aModel3D, &QPushButton::clicked, this, Guarded([this] { Model3D(); }));
-    rozm->addRow(aModel3D);
+    aModel3DOdstranit = new QPushButton(U("Odstranit 3D model"), pgZakladni);
+    aModel3DOdstranit->setObjectName(QStringLiteral("aModel3DOdstranit"));
+    aModel3DOdstranit->setToolTip(U("Odstranit 3D model (je možné použít jen u vlastních 3D modelů)"));
+    aModel3DOdstranit->setAutoDefault(false);
+    connect(aModel3DOdstranit, &QPushButton::clicked, this, Guarded([this] { OdstranModel3D(); }));
+    auto* modely = new QHBoxLayout;
+    modely->addWidget(aModel3D);
+    modely->addWidget(aModel3DOdstranit);
+    rozm->addRow(modely);
     zg->addLayout(rozm, 1, 0);
+
+    // origin, scent, attractiveness and bark
+    auto* puvod = new QFormLayout;
+    zPuvod = new QLineEdit(pgZakladni);
+    zPuvod->setObjectName(QStringLiteral("zPuvod"));
+    zPuvod->setMaxLength(20);
+    puvod->addRow(U("Původ:"), zPuvod);
+    zRost = PridejSeznam(pgZakladni, puvod, "zRost", U("Rostlina:"), HodnotySeznamu(tSeznamHodnot::Puvod2),
+                         [](tDrevina& r) -> uint8_t& { return r.Cha.Puvod2; });
+    zKvety = PridejSeznam(pgZakladni, puvod, "zKvety", U("Květy:"), HodnotySeznamu(tSeznamHodnot::KvetyVune),
+                          [](tDrevina& r) -> uint8_t& { return r.Cha.KvetyVune; });
+    auto* atr = new QGroupBox(U("Atraktivita:"), pgZakladni);
+    auto* atrL = new QFormLayout(atr);
+    zAtrList = PridejSeznam(atr, atrL, "zAtrList", U("listů:"), HodnotySeznamu(tSeznamHodnot::Atraktivita),
+                            [](tDrevina& r) -> uint8_t& { return r.Cha.aListy; });
+    zAtrKvet = PridejSeznam(atr, atrL, "zAtrKvet", U("květů:"), HodnotySeznamu(tSeznamHodnot::Atraktivita),
+                            [](tDrevina& r) -> uint8_t& { return r.Cha.aKvety; });
+    zAtrPlod = PridejSeznam(atr, atrL, "zAtrPlod", U("plodů:"), HodnotySeznamu(tSeznamHodnot::Atraktivita),
+                            [](tDrevina& r) -> uint8_t& { return r.Cha.aPlody; });
+    puvod->addRow(atr);
+    zKura = new tBarva(pgZakladni);
+    zKura->setObjectName(QStringLiteral("zKura"));
+    zKura->SetSmiBezBarvy(false);
+    zKura->setToolTip(U("Barva kůry (klepnutím změnit)"));
+    zKura->setMinimumWidth(80);
+    zKura->setMaximumWidth(80);
+    puvod->addRow(U("Kůra:"), zKura);
+    connect(zKura, &tBarva::OnChange, this, [this] {
+        if (fNastavuje || !fNastaveno) return;
+        w.Cha.Kura = zKura->Barva();
+        pxTvar->update();
+        pxNovaKresba->update();
+    });
+    zg->addLayout(puvod, 2, 0, 2, 1);
 
     auto* obrazky = new QHBoxLayout;
     auto koruna = [this](bool dospela) {
@@ -181,18 +243,23 @@ TDreviny1Form::TDreviny1Form(tDreviny* aBanka, tVlastniUdajeORostlinach* aPoznam
     pxTvar = new tKreslenyBox(
         "pxTvar", "Stará kresba", pgZakladni,
         [this](QPainter& p, QRect r) {
-            const tVDFtvar* t = VDFtvary().DejTvar(w.Tva.Letni3D);
-            p.setPen(QColor(80, 80, 80));
-            p.drawText(
-                r, Qt::AlignCenter | Qt::TextWordWrap,
-                t && w.Tva.Letni3D ? U("Kresba č. %1\n(klepnutím zvětšit)").arg(w.Tva.Letni3D) : U("bez kresby"));
+            const tDrevina c = AktualniStav();
+            tVDFtvar* t = c.Tva.Letni3D ? VDFtvary().DejTvar(c.Tva.Letni3D) : nullptr;
+            if (!t) {
+                p.setPen(QColor(80, 80, 80));
+                p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, U("bez kresby"));
+                return;
+            }
+            tDrevinaVdfNahledDataObj n(t, c.Cha.Koruna, c.Cha.Sirka / 100.0f, c.Cha.Vyska / 100.0f, c.Cha.kListy[5],
+                                       c.Cha.Kura);
+            n.ZobrazNahled(p, r, 0xFFFFFFFFu, GlPlatnoDreviny, GlPlatnoDrevinySirka, GlPlatnoDrevinyVyska);
         },
-        [this] { UkazVelkyTvar(); });
+        [this] { VyberStarouKresbu(); });
     pxNovaKresba = new tKreslenyBox(
         "pxNovaKresba", "Nová kresba (klepnutím vybrat)", pgZakladni,
         [this](QPainter& p, QRect r) {
             // leaves and bark on the white of the box, as the plant shows in 3D
-            auto n = NahledKresbyRostliny(w, -1, std::max(1, std::min(r.width(), r.height()) - 4), true, true, false,
+            auto n = NahledKresbyRostliny(AktualniStav(), -1, std::max(1, std::min(r.width(), r.height()) - 4), true, true, false,
                                           false, TColor(0xFFFFFF));
             if (n) {
                 n->Draw(p, QRect(r.center().x() - n->Width() / 2, r.center().y() - n->Height() / 2, n->Width(),
@@ -220,6 +287,34 @@ TDreviny1Form::TDreviny1Form(tDreviny* aBanka, tVlastniUdajeORostlinach* aPoznam
     zg->addLayout(vzhled, 3, 1, 1, 2);
     connect(aNovaKresba, &QPushButton::clicked, this, &TDreviny1Form::VyberNovouKresbu);
     connect(aStaraKresba, &QPushButton::clicked, this, &TDreviny1Form::VyberStarouKresbu);
+    auto akce = [this](QMenu* m, const char* jmeno, const char* text, void (TDreviny1Form::*co)()) {
+        auto* a = m->addAction(U(text));
+        a->setObjectName(QString::fromLatin1(jmeno));
+        connect(a, &QAction::triggered, this, co);
+        return a;
+    };
+    mStaraKresba = new QMenu(this);
+    mStaraKresba->setObjectName(QStringLiteral("mStaraKresba"));
+    aStaraKresbaVybrat = akce(mStaraKresba, "aStaraKresbaVybrat", "Vybrat jinou kresbu...",
+                              &TDreviny1Form::VyberStarouKresbu);
+    aStaraKresbaVelkeOkno = akce(mStaraKresba, "aStaraKresbaVelkeOkno", "Zobrazit &kresbu rostliny ve větším okně",
+                                 &TDreviny1Form::UkazVelkyTvar);
+    aStaraKresbaOdstranit =
+        akce(mStaraKresba, "aStaraKresbaOdstranit", "&Odstranit kresbu", &TDreviny1Form::OdstranStarouKresbu);
+    static_cast<tKreslenyBox*>(pxTvar)->Menu = mStaraKresba;
+    mNovaKresba = new QMenu(this);
+    mNovaKresba->setObjectName(QStringLiteral("mNovaKresba"));
+    aNovaKresbaVybrat =
+        akce(mNovaKresba, "aNovaKresbaVybrat", "Vybrat jinou kresbu...", &TDreviny1Form::VyberNovouKresbu);
+    aNovaKresbaOdstranit =
+        akce(mNovaKresba, "aNovaKresbaOdstranit", "&Odstranit kresbu", &TDreviny1Form::OdstranNovouKresbu);
+    static_cast<tKreslenyBox*>(pxNovaKresba)->Menu = mNovaKresba;
+    // typing a size shows the drawings at once at the new size
+    for (QLineEdit* e : {zVyska, zSirka})
+        connect(e, &QLineEdit::textEdited, this, [this] {
+            pxTvar->update();
+            pxNovaKresba->update();
+        });
 
     // the monthly colours, edited together in the colour grid
     auto* mesice = new QFormLayout;
@@ -295,23 +390,33 @@ TDreviny1Form::TDreviny1Form(tDreviny* aBanka, tVlastniUdajeORostlinach* aPoznam
     connect(aStorno, &QPushButton::clicked, this, &QWidget::close);
     connect(aVratitZmeny, &QPushButton::clicked, this, &TDreviny1Form::VratitZmeny);
     for (QLineEdit* e : {zVyska, zSirka, zVek}) e->installEventFilter(this);
+    LastPageDr = pgZakladni;
+    LastPageTr = pgTrvZakladni;
+}
+
+TDreviny1Form::~TDreviny1Form() = default;
+
+QComboBox* TDreviny1Form::PridejSeznam(QWidget* strana, QFormLayout* l, const char* jmeno, const QString& popis,
+                                       const QStringList& hodnoty, std::function<uint8_t&(tDrevina&)> pole) {
+    // A list shows a code it has no item for as no choice and keeps it while nothing is chosen.
+    auto* c = new QComboBox(strana);
+    c->setObjectName(QString::fromLatin1(jmeno));
+    c->addItems(hodnoty);
+    l->addRow(popis, c);
+    fPlneni.push_back([c, pole](const tDrevina& r) {
+        const uint8_t v = pole(const_cast<tDrevina&>(r));
+        c->setCurrentIndex(v < c->count() ? v : -1);
+    });
+    fSber.push_back([c, pole](tDrevina& r, const tDrevina& puvodni) {
+        pole(r) = c->currentIndex() < 0 ? pole(const_cast<tDrevina&>(puvodni)) : uint8_t(c->currentIndex());
+    });
+    return c;
 }
 
 void TDreviny1Form::VytvorStrankyDreviny() {
-    // A list shows a code it has no item for as no choice and keeps it while nothing is chosen.
     auto seznam = [this](QWidget* strana, QFormLayout* l, const char* jmeno, const QString& popis,
                          const QStringList& hodnoty, std::function<uint8_t&(tDrevina&)> pole) {
-        auto* c = new QComboBox(strana);
-        c->setObjectName(QString::fromLatin1(jmeno));
-        c->addItems(hodnoty);
-        l->addRow(popis, c);
-        fPlneni.push_back([c, pole](const tDrevina& r) {
-            const uint8_t v = pole(const_cast<tDrevina&>(r));
-            c->setCurrentIndex(v < c->count() ? v : -1);
-        });
-        fSber.push_back([c, pole](tDrevina& r, const tDrevina& puvodni) {
-            pole(r) = c->currentIndex() < 0 ? pole(const_cast<tDrevina&>(puvodni)) : uint8_t(c->currentIndex());
-        });
+        PridejSeznam(strana, l, jmeno, popis, hodnoty, std::move(pole));
     };
     auto trojstav = [this](QWidget* strana, QLayout* l, const char* jmeno, const QString& popis,
                            std::function<uint8_t(const tDrevina&)> dej,
@@ -503,21 +608,109 @@ void TDreviny1Form::VytvorStrankyTrvalky() {
     fPlneniTrv.push_back([puvod](const tDrevina& r) { puvod->setText(DrevinaOrigin(r)); });
     fSberTrv.push_back(
         [puvod](tDrevina& r, const tDrevina&) { SetDrevinaOrigin(r, puvod->text().trimmed().left(20)); });
-    auto* kombinovat = new QCheckBox(U("Barvy kombinovat dohromady"), pgTrvZakladni);
-    kombinovat->setObjectName(QStringLiteral("eTrvKombinovatBarvy"));
-    kombinovat->setToolTip(
+    // the colours of leaves and flowers and how they mix in 3D
+    auto barva = [this](const char* jmeno, const QString& popis, QWidget* rodic) {
+        auto* b = new tBarva(rodic);
+        b->setObjectName(QString::fromLatin1(jmeno));
+        b->SetSmiBezBarvy(true);
+        b->setToolTip(popis);
+        b->setMinimumWidth(44);
+        return b;
+    };
+    // a code of no colour shows as none; none is stored as 0 unless the record held 255
+    auto kod = [](const tBarva* b, uint8_t puvodni) -> uint8_t {
+        return b->Barva() != 255 ? b->Barva() : puvodni == 255 ? 255 : 0;
+    };
+    auto* barvy = new QGroupBox(U("Barvy:"), pgTrvZakladni);
+    auto* bl = new QGridLayout(barvy);
+    eTrvBarvaOlisteni = barva("eTrvBarvaOlisteni", U("Barva olistění"), barvy);
+    bl->addWidget(new QLabel(U("Barva olistění"), barvy), 0, 0);
+    bl->addWidget(eTrvBarvaOlisteni, 0, 1, Qt::AlignLeft);
+    fPlneniTrv.push_back([this](const tDrevina& r) {
+        eTrvBarvaOlisteni->SetBarva(r.TrvCha.BarvaOlisteni ? r.TrvCha.BarvaOlisteni : 255);
+    });
+    fSberTrv.push_back([this, kod](tDrevina& r, const tDrevina&) {
+        r.TrvCha.BarvaOlisteni = kod(eTrvBarvaOlisteni, r.TrvCha.BarvaOlisteni);
+    });
+    connect(eTrvBarvaOlisteni, &tBarva::OnChange, this, [this] {
+        if (fNastavuje) return;
+        pxVse->update();
+        for (QWidget* b : pxTrvalka) b->update();
+    });
+    auto* kvetyL = new QHBoxLayout;
+    for (int i = 0; i < 5; ++i) {
+        tBarva* b = eTrvBarva[size_t(i)] =
+            barva(QStringLiteral("eTrvBarva%1").arg(i).toLatin1().constData(), U("Barva %1").arg(i + 1), barvy);
+        kvetyL->addWidget(b);
+        fPlneniTrv.push_back([b, i](const tDrevina& r) {
+            const uint8_t k = r.TrvCha.KvetyBarvy[size_t(i)];
+            b->SetBarva(k ? k : 255);
+        });
+        fSberTrv.push_back([b, i, kod](tDrevina& r, const tDrevina&) {
+            r.TrvCha.KvetyBarvy[size_t(i)] = kod(b, r.TrvCha.KvetyBarvy[size_t(i)]);
+        });
+        connect(b, &tBarva::OnChange, this, [this, i] {
+            if (fNastavuje) return;
+            AktTrvBarva = i;
+            pxVse->update();
+            if (i == 0)
+                for (QWidget* x : pxTrvalka) x->update();
+        });
+    }
+    kvetyL->addStretch(1);
+    bl->addWidget(new QLabel(U("Barvy květů"), barvy), 1, 0);
+    bl->addLayout(kvetyL, 1, 1);
+    eTrvKombinovatBarvy = new QCheckBox(U("Barvy kombinovat dohromady"), barvy);
+    eTrvKombinovatBarvy->setObjectName(QStringLiteral("eTrvKombinovatBarvy"));
+    eTrvKombinovatBarvy->setToolTip(
         U("Pokud volbu necháte vypnutou, budete před zadáním rostliny do projektu dotázáni, "
           "jakou barvu chcete použít"));
-    tf->addRow(kombinovat);
-    aVzhledKvetiny = new QPushButton(U("Vzhled květiny..."), pgTrvZakladni);
-    aVzhledKvetiny->setObjectName(QStringLiteral("aVzhledKvetiny"));
-    aVzhledKvetiny->setToolTip(U("Vybrat kresbu květiny pro prostorové zobrazení"));
-    aVzhledKvetiny->setAutoDefault(false);
-    tf->addRow(aVzhledKvetiny);
-    connect(aVzhledKvetiny, &QPushButton::clicked, this, &TDreviny1Form::VyberVzhledKvetiny);
-    fPlneniTrv.push_back([kombinovat](const tDrevina& r) { kombinovat->setChecked(r.TrvCha.KvetyKombinovatBarvy); });
+    bl->addWidget(eTrvKombinovatBarvy, 2, 0, 1, 2);
+    fPlneniTrv.push_back([this](const tDrevina& r) { eTrvKombinovatBarvy->setChecked(r.TrvCha.KvetyKombinovatBarvy); });
     fSberTrv.push_back(
-        [kombinovat](tDrevina& r, const tDrevina&) { r.TrvCha.KvetyKombinovatBarvy = kombinovat->isChecked(); });
+        [this](tDrevina& r, const tDrevina&) { r.TrvCha.KvetyKombinovatBarvy = eTrvKombinovatBarvy->isChecked(); });
+    connect(eTrvKombinovatBarvy, &QCheckBox::clicked, this, [this] { pxVse->update(); });
+    bl->addWidget(new QLabel(U("Intenzita barev (použita pro 3D zobrazení):"), barvy), 3, 0, 1, 2);
+    auto* il = new QHBoxLayout;
+    il->addWidget(new QLabel(U("nízká"), barvy));
+    eTrvKvetyIntenzita = new QSlider(Qt::Horizontal, barvy);
+    eTrvKvetyIntenzita->setObjectName(QStringLiteral("eTrvKvetyIntenzita"));
+    eTrvKvetyIntenzita->setRange(-40, 60);
+    eTrvKvetyIntenzita->setPageStep(10);
+    eTrvKvetyIntenzita->setTickInterval(10);
+    eTrvKvetyIntenzita->setTickPosition(QSlider::TicksBelow);
+    il->addWidget(eTrvKvetyIntenzita, 1);
+    il->addWidget(new QLabel(U("vysoká"), barvy));
+    bl->addLayout(il, 4, 0, 1, 2);
+    fPlneniTrv.push_back([this](const tDrevina& r) { eTrvKvetyIntenzita->setValue(r.TrvCha.KvetyIntenzita); });
+    fSberTrv.push_back([this](tDrevina& r, const tDrevina&) {
+        // a stored value beyond the slider's range stays while the slider is not moved
+        const int v = eTrvKvetyIntenzita->value();
+        if (v != std::clamp<int>(r.TrvCha.KvetyIntenzita, -40, 60)) r.TrvCha.KvetyIntenzita = int8_t(v);
+    });
+    connect(eTrvKvetyIntenzita, &QSlider::valueChanged, this, [this] { pxVse->update(); });
+    pxVse = new tKreslenyBox(
+        "pxVse", "", barvy,
+        [this](QPainter& p, QRect r) {
+            std::array<uint8_t, 5> kvety{};
+            for (size_t i = 0; i < 5; ++i) kvety[i] = eTrvBarva[i]->Barva() == 255 ? 0 : eTrvBarva[i]->Barva();
+            const uint8_t listy = eTrvBarvaOlisteni->Barva() == 255 ? 0 : eTrvBarvaOlisteni->Barva();
+            std::vector<uint32_t> b;
+            std::vector<uint8_t> v;
+            BarvyNahleduTrvalky(listy, kvety, eTrvKombinovatBarvy->isChecked(), eTrvKvetyIntenzita->value(),
+                                AktTrvBarva, b, v);
+            BuildMixturePalette(b, v);
+            p.save();
+            p.translate(r.topLeft());
+            DrawMixtureRect(&p, QRect(QPoint(0, 0), r.size()));
+            p.restore();
+        },
+        [] {});
+    pxVse->setCursor(Qt::ArrowCursor);
+    pxVse->setMinimumSize(120, 60);
+    bl->addWidget(new QLabel(U("Náhled:"), barvy), 5, 0, Qt::AlignTop);
+    bl->addWidget(pxVse, 5, 1);
+    tf->addRow(barvy);
     th->addLayout(tf);
     auto* mesice = new QGroupBox(U("Kvete v měsících:"), pgTrvZakladni);
     auto* ml = new QVBoxLayout(mesice);
@@ -555,6 +748,99 @@ void TDreviny1Form::VytvorStrankyTrvalky() {
         sl->addWidget(g, int(k / 3), int(k % 3));
     }
     Pages->addTab(pgTrvStanoviste, U("Stanovištní okruhy"));
+    VytvorVzhledTrvalky();
+}
+
+void TDreviny1Form::VytvorVzhledTrvalky() {
+    pgTrvVzhled = new QWidget(Pages);
+    pgTrvVzhled->setObjectName(QStringLiteral("pgTrvVzhled"));
+    auto* vl = new QVBoxLayout(pgTrvVzhled);
+    auto* g = new QGroupBox(U("Kresba použitá pro 3D zobrazení:"), pgTrvVzhled);
+    auto* gl = new QGridLayout(g);
+    static const char* const kCasti[4] = {"Olistění", "Olistění, květní stonek, poupě",
+                                          "Olistění, květní stonek, květ", "Olistění, květní stonek, plod"};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new tKreslenyBox(
+            QStringLiteral("pxTrvalka%1").arg(i + 1).toLatin1().constData(), kCasti[i], g,
+            [this, i](QPainter& p, QRect r) { KresliCastTrvalky(p, r, i + 1); }, [this] { VyberVzhledKvetiny(); });
+        b->setFixedSize(180, 180);  // the drawing's square view is not stretched
+        pxTrvalka[size_t(i)] = b;
+        gl->addWidget(new QLabel(QString::number(i + 1), g), 0, i, Qt::AlignHCenter);
+        gl->addWidget(b, 1, i);
+    }
+    gl->setColumnStretch(4, 1);
+    vl->addWidget(g);
+    auto* tl = new QHBoxLayout;
+    aVzhledKvetiny = new QPushButton(U("Vybrat vlastní vzhled pro 3D"), pgTrvVzhled);
+    aVzhledKvetiny->setObjectName(QStringLiteral("aTrvalkyVybratVzhled"));
+    aTrvalkyOdstranitVzhled = new QPushButton(U("Odstranit vlastní vzhled pro 3D"), pgTrvVzhled);
+    aTrvalkyOdstranitVzhled->setObjectName(QStringLiteral("aTrvalkyOdstranitVzhled"));
+    for (QPushButton* b : {aVzhledKvetiny, aTrvalkyOdstranitVzhled}) {
+        b->setAutoDefault(false);
+        tl->addWidget(b);
+    }
+    tl->addStretch(1);
+    vl->addLayout(tl);
+    vl->addStretch(1);
+    connect(aVzhledKvetiny, &QPushButton::clicked, this, &TDreviny1Form::VyberVzhledKvetiny);
+    connect(aTrvalkyOdstranitVzhled, &QPushButton::clicked, this, &TDreviny1Form::OdstranVzhledKvetiny);
+    Pages->addTab(pgTrvVzhled, U("Vzhled ve 3D"));
+}
+
+void TDreviny1Form::KresliCastTrvalky(QPainter& p, QRect r, int aCast) {
+    const std::unique_ptr<tVdf2Kresba> k = Vdf2Cache().DejKresbuPrimo(int32_t(tDreviny::IdKresbyTrvalek(w)));
+    if (!k || r.isEmpty()) return;
+    if (!GlPlatnoTrvalky || GlPlatnoTrvalkyVelikost != r.size()) {
+        const tWaitCursor kurzor;
+        GlPlatnoTrvalky.reset();
+        GlPlatnoTrvalky = VytvorPovrchNahledu(r.size());
+        GlPlatnoTrvalkyVelikost = r.size();
+    }
+    if (!GlPlatnoTrvalky || !GlPlatnoTrvalky->Activate()) return;
+    glViewport(0, 0, r.width(), r.height());
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-1, 1, -0.5, 1.5, -5, 5);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    const TAlphaColor pozadi = PaletaBgra[194];
+    glClearColor(float((pozadi >> 16) & 0xFF) / 255, float((pozadi >> 8) & 0xFF) / 255, float(pozadi & 0xFF) / 255,
+                 1.0f);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    const uint8_t listy = eTrvBarvaOlisteni->Barva() == 255 ? 0 : eTrvBarvaOlisteni->Barva();
+    const uint8_t kvety = eTrvBarva[0]->Barva() == 255 ? 0 : eTrvBarva[0]->Barva();
+    k->GlVykresli(aCast, listy, kvety, true);
+    glFinish();
+    const QImage obr = GlReadColourImage(r.width(), r.height());
+    GlPlatnoTrvalky->Deactivate();
+    if (!obr.isNull()) p.drawImage(r.topLeft(), obr);
+}
+
+void TDreviny1Form::BarvyNahleduTrvalky(uint8_t aListy, const std::array<uint8_t, 5>& aKvety, bool aKombinovat,
+                                        int aIntenzita, int aAktBarva, std::vector<uint32_t>& aBarvy,
+                                        std::vector<uint8_t>& aVahy) {
+    // the leaves take what the flowers leave: a + b = 100
+    const int a = std::clamp(60 - aIntenzita, 0, 100), b = std::clamp(aIntenzita + 40, 0, 100);
+    aBarvy = {ColourCodeBgra(aListy), ColourCodeBgra(LighterColourCode(aListy))};
+    aVahy = {uint8_t(std::lround(a * 0.92)), uint8_t(std::lround(a * 0.08))};
+    if (aKombinovat) {
+        int pocet = 0;
+        for (uint8_t k : aKvety) pocet += k != 0;
+        for (uint8_t k : aKvety) {
+            aBarvy.push_back(ColourCodeBgra(k));
+            aVahy.push_back(k != 0 ? uint8_t(b / pocet) : 0);
+        }
+    } else {
+        uint8_t kvet = aKvety[0];
+        if (aAktBarva >= 1 && aAktBarva <= 4 && aKvety[size_t(aAktBarva)] != 0) kvet = aKvety[size_t(aAktBarva)];
+        aBarvy.push_back(ColourCodeBgra(kvet));
+        aVahy.push_back(uint8_t(b));
+    }
 }
 
 void TDreviny1Form::Nastav(tDrevina* ad, int aPoradiVDatabance, int aPolozkaZkopirovanaZPoradi,
@@ -576,15 +862,44 @@ void TDreviny1Form::Nastav(tDrevina* ad, int aPoradiVDatabance, int aPolozkaZkop
     setWindowTitle(U("Vlastnosti rostliny (") + (JeDrevina ? U("dřevina") : U("trvalka/tráva")) + U(")"));
     for (QWidget* strana : {pgZakladni, pgStanoviste, pgVlastnosti, pgPouziti})
         Pages->setTabVisible(Pages->indexOf(strana), JeDrevina);
-    for (QWidget* strana : {pgTrvZakladni, pgTrvStanoviste}) Pages->setTabVisible(Pages->indexOf(strana), !JeDrevina);
-    Pages->setCurrentWidget(JeDrevina ? pgZakladni : pgTrvZakladni);
+    for (QWidget* strana : {pgTrvZakladni, pgTrvStanoviste, pgTrvVzhled})
+        Pages->setTabVisible(Pages->indexOf(strana), !JeDrevina);
+    Pages->setCurrentWidget(JeDrevina ? LastPageDr : LastPageTr);
     pgPoznamky->setEnabled(fPoznamky != nullptr);
-    aPosunNahoru->setEnabled(!fUpravujemeNovouRostlinu);
-    aPosunDolu->setEnabled(!fUpravujemeNovouRostlinu);
     PosunVDatabance = 0;
+    AktTrvBarva = 0;
     fZavreno = false;
     fNastaveno = true;
     VyplnOvladace();
+    ObnovAkce();
+}
+
+void TDreviny1Form::ObnovAkce() {
+    aVzhledKvetiny->setEnabled(!JeDrevina);
+    aTrvalkyOdstranitVzhled->setEnabled(!JeDrevina && w.TrvKresba.IdKresby != 0);
+    aPosunNahoru->setEnabled(!fUpravujemeNovouRostlinu);
+    aPosunDolu->setEnabled(!fUpravujemeNovouRostlinu);
+    aModel3DOdstranit->setEnabled(d && QFileInfo::exists(SouborModelu3D()));
+}
+
+QString TDreviny1Form::SouborModelu3D() const {
+    return SlozkaDatModelu() + QStringLiteral("Modely01/") + tModelStromuDefinice::NazevSouboruSModelem(*d);
+}
+
+tDrevina TDreviny1Form::AktualniStav() {
+    // The pictures follow the typed size at once; reading it must neither
+    // rewrite the edit under the user's hands nor take the focus.
+    tDrevina c = w;
+    if (!JeDrevina || !fNastaveno || fNastavuje) return c;
+    try {
+        const int16_t vyska = int16_t(std::lround(EvaluateExpression(zVyska->text().trimmed()) * 100));
+        const int16_t sirka = int16_t(std::lround(EvaluateExpression(zSirka->text().trimmed()) * 100));
+        c.Cha.Vyska = vyska;
+        c.Cha.Sirka = sirka;
+    } catch (const tQuvError&) {
+        return w;
+    }
+    return c;
 }
 
 void TDreviny1Form::VyplnOvladace() {
@@ -604,13 +919,16 @@ void TDreviny1Form::VyplnOvladace() {
         zVek->setText(QString::number(w.Cha.Vek));
         zKveteOd->setText(QString::number(w.Cha.KvetyOd));
         zMalyDo->setText(QString::number(w.Cha.KorunaZlom));
+        zPuvod->setText(DrevinaOrigin(w));
+        zKura->SetBarva(w.Cha.Kura);
         for (const auto& f : fPlneni) f(w);
     } else {
         for (const auto& f : fPlneniTrv) f(w);
     }
     ePopis->setPlainText(wPopis);
-    for (QWidget* b : {pxKoruna0, pxKoruna1, pxRust, pxTvar, pxList, pxKvet, pxPlod}) b->update();
     fNastavuje = byl;
+    for (QWidget* b : {pxKoruna0, pxKoruna1, pxRust, pxTvar, pxNovaKresba, pxList, pxKvet, pxPlod, pxVse}) b->update();
+    for (QWidget* b : pxTrvalka) b->update();
 }
 
 bool TDreviny1Form::Sesbirej(tDrevina& r) {
@@ -629,6 +947,9 @@ bool TDreviny1Form::Sesbirej(tDrevina& r) {
             r.Cha.Vek = int16_t(EditInteger(zVek, true));
             r.Cha.KvetyOd = int16_t(EditInteger(zKveteOd, true));
             r.Cha.KorunaZlom = int16_t(EditInteger(zMalyDo, true));
+            // the origin is rewritten only when its text changed, so a stored text keeps its bytes
+            const QString puvod = zPuvod->text().left(20);
+            if (puvod != DrevinaOrigin(r)) SetDrevinaOrigin(r, puvod);
             for (const auto& f : fSber) f(r, *d);
         } else {
             for (const auto& f : fSberTrv) f(r, *d);
@@ -653,6 +974,7 @@ void TDreviny1Form::Model3D() {
     TModelStromuForm f(this);
     f.Nastav(d);
     f.exec();
+    ObnovAkce();
 }
 
 bool TDreviny1Form::Zmeneno() {
@@ -692,8 +1014,39 @@ bool TDreviny1Form::Uloz() {
         }
         KopiePopis = wPopis;
     }
-    PolozkaZkopirovanaZPoradi = -1;
+    KopirujModel3D();
     return true;
+}
+
+void TDreviny1Form::KopirujModel3D() {
+    // A record copied from a plant with its own 3D model gets that model
+    // under its own identity, at its first save only.
+    const int zdroj = PolozkaZkopirovanaZPoradi;
+    PolozkaZkopirovanaZPoradi = -1;
+    if (zdroj < 0 || zdroj >= fBanka->PocetPolozekCelkem()) return;
+    tDrevina puvodni;
+    fBanka->RStrom(zdroj, puvodni);
+    tModelyStromuDefiniceCachePolozka model(uint16_t(puvodni.Zadal & 0x7FFF), uint16_t(puvodni.Cislo & 0x7FFF),
+                                            nullptr);
+    try {
+        if (!model.NactiZeSouboru(false) || !model.Definice) return;
+        const QString slozka = SlozkaDatModelu() + QStringLiteral("Modely01");
+        if (!QDir().mkpath(slozka)) RaiseError(U("Nelze vytvořit složku \"%1\".").arg(slozka));
+        model.Definice->UlozDoSouboru(SouborModelu3D());
+    } catch (const tAbort&) {
+        // the model's reader has told the user already
+    } catch (const std::exception& e) {
+        ShowError(QString::fromUtf8(e.what()));
+    }
+    ObnovAkce();
+}
+
+void TDreviny1Form::OdstranModel3D() {
+    const QString soubor = SouborModelu3D();
+    if (!QFileInfo::exists(soubor)) return;
+    if (AskYesNoCancel(U("Opravdu chcete odstranit vlastní 3D model?")) != 1) return;
+    if (!QFile::remove(soubor)) ShowError(U("Soubor \"%1\" nelze odstranit.").arg(soubor));
+    ObnovAkce();
 }
 
 void TDreviny1Form::Potvrd(int aKrok) {
@@ -714,7 +1067,11 @@ void TDreviny1Form::Potvrd(int aKrok) {
 bool TDreviny1Form::ZpracujKonec() {
     if (fZavreno) return true;
     if (Zmeneno() && AskYesNoCancel(U("Opravdu chcete zrušit provedené změny?")) != 1) return false;
+    (JeDrevina ? LastPageDr : LastPageTr) = Pages->currentWidget();
     fUpravujemeNovouRostlinu = false;
+    GlPlatnoDreviny.reset();
+    GlPlatnoTrvalky.reset();
+    GlPlatnoDrevinySirka = GlPlatnoDrevinyVyska = 0;
     fNastaveno = false;
     fZavreno = true;
     return true;
@@ -765,13 +1122,17 @@ void TDreviny1Form::VratitZmeny() {
     if (AskYesNoCancel(U("Opravdu chcete vrátit všechny původní hodnoty?")) != 1) return;
     w = kopie;
     VyplnOvladace();
+    ObnovAkce();
 }
 
 void TDreviny1Form::UpravKorunu(bool aDospela) {
     TDrevinyTvarForm f(this);
     tTvar& tvar = aDospela ? w.Cha.Koruna : w.Cha.Koruna0;
     f.NASTAV(&tvar, aDospela ? w.Cha.Koruna0 : w.Cha.Koruna, w.Cha.Vyska, w.Cha.Sirka);
-    if (f.exec() == QDialog::Accepted) (aDospela ? pxKoruna1 : pxKoruna0)->update();
+    if (f.exec() != QDialog::Accepted) return;
+    (aDospela ? pxKoruna1 : pxKoruna0)->update();
+    if (aDospela)
+        for (QWidget* b : {pxTvar, pxNovaKresba}) b->update();
 }
 
 void TDreviny1Form::UpravBarvyMesicu() {
@@ -779,7 +1140,7 @@ void TDreviny1Form::UpravBarvyMesicu() {
     TDrevinyFrm2Form f(this);
     f.Nastav(&w);
     if (f.exec() == QDialog::Accepted)
-        for (QWidget* b : {pxList, pxKvet, pxPlod, pxTvar}) b->update();
+        for (QWidget* b : {pxList, pxKvet, pxPlod, pxTvar, pxNovaKresba}) b->update();
 }
 
 void TDreviny1Form::UpravRust() {
@@ -803,8 +1164,9 @@ void TDreviny1Form::VyberNovouKresbu() {
 }
 
 void TDreviny1Form::VyberStarouKresbu() {
+    const tDrevina c = AktualniStav();
     TVzhledForm f(this);
-    f.Nastav(w.Tva.Letni3D, w.Cha.Koruna, w.Cha.Sirka / 100.0f, w.Cha.Vyska / 100.0f, w.Cha.kListy[5], w.Cha.Kura);
+    f.Nastav(c.Tva.Letni3D, c.Cha.Koruna, c.Cha.Sirka / 100.0f, c.Cha.Vyska / 100.0f, c.Cha.kListy[5], c.Cha.Kura);
     if (f.exec() != QDialog::Accepted) return;
     w.Tva.Letni3D = uint8_t(f.vyb_id);
     pxTvar->update();
@@ -816,12 +1178,33 @@ void TDreviny1Form::VyberVzhledKvetiny() {
              int32_t(tDreviny::IdKresbyTrvalek(w)));
     if (f.exec() != QDialog::Accepted) return;
     w.TrvKresba.IdKresby = uint32_t(f.VybralKresbu);
+    ObnovAkce();
+    for (QWidget* b : pxTrvalka) b->update();
+}
+
+void TDreviny1Form::OdstranVzhledKvetiny() {
+    if (w.TrvKresba.IdKresby == 0) return;
+    if (AskYesNoCancel(U("Opravdu chcete odstranit přiřazený vzhled pro 3D?")) != 1) return;
+    w.TrvKresba.IdKresby = 0;
+    ObnovAkce();
+    for (QWidget* b : pxTrvalka) b->update();
+}
+
+void TDreviny1Form::OdstranStarouKresbu() {
+    w.Tva.Letni3D = 0;
+    pxTvar->update();
+}
+
+void TDreviny1Form::OdstranNovouKresbu() {
+    w.Tva.NovyLetni3D = 0;
+    pxNovaKresba->update();
 }
 
 void TDreviny1Form::UkazVelkyTvar() {
-    tVDFtvar* t = w.Tva.Letni3D ? VDFtvary().DejTvar(w.Tva.Letni3D) : nullptr;
+    const tDrevina c = AktualniStav();
+    tVDFtvar* t = c.Tva.Letni3D ? VDFtvary().DejTvar(c.Tva.Letni3D) : nullptr;
     if (!t) return;
     TVzhledVelkyForm f(this);
-    f.Nastav(w.Cha.Koruna, t, w.Cha.Sirka / 100.0f, w.Cha.Vyska / 100.0f, w.Cha.kListy[5], w.Cha.Kura);
+    f.Nastav(c.Cha.Koruna, t, c.Cha.Sirka / 100.0f, c.Cha.Vyska / 100.0f, c.Cha.kListy[5], c.Cha.Kura);
     f.exec();
 }

@@ -85,7 +85,8 @@ TEST_F(AddOns, AddsMissingPlantsUpToTheLimit) {
     ASSERT_EQ(FakeUser().fWarnings.size(), 1);
     EXPECT_EQ(FakeUser().fWarnings[0],
               QStringLiteral("Doplnění dokončeno.\nPočet přidaných rostlin: 10.\nPočet přeskočených, již existujících "
-                             "rostlin: 1"));
+                             "rostlin: 1\nDatabanka je plná (nejvýše 6000 rostlin), 10 rostlin ze souboru nebylo "
+                             "doplněno."));
     tDrevina d;
     bank.RStrom(5999, d);
     EXPECT_EQ(d.Cislo, 9009);
@@ -106,8 +107,9 @@ TEST_F(AddOns, OfferDeclinedOrDamagedAddsNothing) {
                                   QByteArray("D3\x1A") + AddOnPlants({TestPlant(2, 0, "b")}).mid(3)}) {
         FakeUser().Reset();
         WriteTestFile(Base("Dreviny2.dat"), bad);
-        int added = -1, existing = -1;
-        bank.PridejRostlinyZeSouboru(Base("Dreviny2.dat"), added, existing);
+        int added = -1, existing = -1, leftOut = -1;
+        bank.PridejRostlinyZeSouboru(Base("Dreviny2.dat"), added, existing, leftOut);
+        EXPECT_EQ(leftOut, 0);
         EXPECT_EQ(added, 0);
         ASSERT_EQ(FakeUser().fWarnings.size(), 1);
         EXPECT_TRUE(FakeUser().fWarnings[0].contains(QStringLiteral("je poškozený nebo v nekompatibilním formátu")));

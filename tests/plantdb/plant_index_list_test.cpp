@@ -134,6 +134,24 @@ TEST_F(PlantIndexList, SearchesSeeTheListAsShownAlsoAfterAWrite) {
     EXPECT_EQ(bank.NajdiRostlinu(8), -1);  // the perennial is switched off
 }
 
+TEST_F(PlantIndexList, ARenamedRecordIsSortedByItsNewNamesInBothOrders) {
+    Bank(Lindens());
+    tDreviny bank(fPath);
+    EXPECT_EQ(LatinOrder(bank).first(), QStringLiteral("Cornus mas"));  // sorted once: the keys are kept
+    tDrevina d;
+    bank.RStrom(6, d);  // Hedera helix
+    SetDrevinaLatinName(d, QStringLiteral("Viburnum opulus"));
+    SetDrevinaNationalName(d, QStringLiteral("kalina obecná"));
+    bank.WStrom(6, d);
+    const QStringList lat = LatinOrder(bank);
+    EXPECT_EQ(lat[1], QStringLiteral("Chamaecyparis lawsoniana"));
+    EXPECT_EQ(lat.last(), QStringLiteral("Viburnum opulus"));
+    bank.SetRaditCes(true);
+    tDrevina treti;
+    bank.RStrom(bank.UseKey()[2], treti);
+    EXPECT_EQ(DrevinaNationalName(treti), QStringLiteral("kalina obecná"));  // after "dřín", before "lípa"
+}
+
 TEST_F(PlantIndexList, PrefixAndWordSearch) {
     Bank(Lindens());
     tDreviny bank(fPath);

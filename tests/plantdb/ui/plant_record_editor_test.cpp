@@ -9,7 +9,11 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QSlider>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -17,7 +21,9 @@
 #include <gtest/gtest.h>
 
 #include "core/atomic_save.h"
+#include "core/ui/colour_swatch.h"
 #include "plantdb/plant_databank.h"
+#include "plantdb/record_display.h"
 #include "plantdb/record_editor_fields.h"
 #include "plantdb/record_value_lists.h"
 #include "plantdb/ui/crown_outline_editor.h"
@@ -30,6 +36,7 @@
 #include "support/file_bytes.h"
 #include "support/plant_bank_fixture.h"
 #include "support/save_faults.h"
+#include "view3d/tree_model_definition.h"
 
 namespace {
 
@@ -315,4 +322,204 @@ TEST_F(PlantRecordEditorTest, TheMonthlyColoursAreEditedInTheColourGrid) {
     // the month header opens nothing
     QTest::mouseClick(fEditor->pxMesice, Qt::LeftButton);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+namespace {
+
+/// The colour chooser that the swatches open: it always answers with one palette code.
+class tBarvaZEditoruRostliny : public tSwatchColourChooser {
+public:
+    explicit tBarvaZEditoruRostliny(uint8_t aKod) : fKod(aKod) { SetSwatchColourChooser(this); }
+    ~tBarvaZEditoruRostliny() override { SetSwatchColourChooser(nullptr); }
+    int VyberBarvuBgra(TAlphaColor&, bool) override { return 0; }
+    int VyberBarvu(uint8_t& barva, bool smiBezBarvy) override {
+        BezBarvy = smiBezBarvy;
+        barva = fKod;
+        return kSwatchChooserOk;
+    }
+    bool BezBarvy = true;
+
+private:
+    uint8_t fKod;
+};
+
+}  // namespace
+
+TEST_F(PlantRecordEditorTest, OriginScentAttractivenessAndBarkAreEditedAndUnlistedCodesStay) {
+    tDrevina d = *fBanka->RStrom_P(2);
+    SetDrevinaOrigin(d, QStringLiteral("jižní Evropa"));
+    d.Cha.Puvod2 = 2;
+    d.Cha.KvetyVune = 1;
+    d.Cha.aListy = 9;  // a code beyond the list
+    d.Cha.aKvety = 3;
+    d.Cha.Kura = 5;
+    fBanka->WStrom(2, d);
+    Otevri(2);
+    UlozSnimek(*fEditor, QStringLiteral("plant_record_editor_pgZakladni_woody.png"));
+    EXPECT_EQ(fEditor->zPuvod->text(), QStringLiteral("jižní Evropa"));
+    EXPECT_EQ(fEditor->zRost->currentText(), QStringLiteral("zdomácnělá"));
+    EXPECT_EQ(fEditor->zKvety->currentText(), QStringLiteral("vonné"));
+    EXPECT_EQ(fEditor->zAtrList->currentIndex(), -1);
+    EXPECT_EQ(fEditor->zAtrKvet->currentText(), QStringLiteral("vysoká"));
+    EXPECT_EQ(fEditor->zKura->Barva(), 5);
+    EXPECT_FALSE(fEditor->Zmeneno());
+
+    fEditor->zPuvod->setText(QStringLiteral("  Kavkaz, Malá Asie a severní Írán"));
+    fEditor->zKvety->setCurrentIndex(3);  // "páchnoucí"
+    fEditor->zAtrPlod->setCurrentIndex(2);
+    {
+        tBarvaZEditoruRostliny volba(41);
+        fEditor->zKura->Click();
+        EXPECT_FALSE(volba.BezBarvy);  // the bark always has a colour
+    }
+    EXPECT_EQ(fEditor->w.Cha.Kura, 41);
+    const QByteArray pred = Soubor();
+    fEditor->aOk->click();
+    ASSERT_EQ(fEditor->result(), QDialog::Accepted);
+    const tDrevina& z = *fBanka->RStrom_P(2);
+    EXPECT_EQ(DrevinaOrigin(z), QStringLiteral("  Kavkaz, Malá Asie a").left(20));
+    EXPECT_EQ(z.Cha.KvetyVune, 3);
+    EXPECT_EQ(z.Cha.aPlody, 2);
+    EXPECT_EQ(z.Cha.aListy, 9);
+    EXPECT_EQ(z.Cha.aKvety, 3);
+    EXPECT_EQ(z.Cha.Puvod2, 2);
+    EXPECT_EQ(z.Cha.Kura, 41);
+    const QByteArray po = Soubor();
+    for (int i : {0, 1, 3}) EXPECT_EQ(Zaznam(po, i), Zaznam(pred, i)) << i;
+}
+
+TEST_F(PlantRecordEditorTest, TheDrawingsMenusRemoveTheOldShapeAndTheNewDrawing) {
+    tDrevina d = *fBanka->RStrom_P(0);
+    d.Tva.Letni3D = 3;
+    d.Tva.NovyLetni3D = 5;
+    fBanka->WStrom(0, d);
+    Otevri(0);
+    ASSERT_NE(fEditor->mStaraKresba, nullptr);
+    EXPECT_EQ(fEditor->mStaraKresba->actions().size(), 3);
+    EXPECT_EQ(fEditor->mNovaKresba->actions().size(), 2);
+    fEditor->aStaraKresbaOdstranit->trigger();
+    EXPECT_EQ(fEditor->w.Tva.Letni3D, 0);
+    EXPECT_EQ(fEditor->w.Tva.NovyLetni3D, 5);
+    fEditor->aNovaKresbaOdstranit->trigger();
+    EXPECT_TRUE(fEditor->Zmeneno());
+    fEditor->aOk->click();
+    EXPECT_EQ(fBanka->RStrom_P(0)->Tva.Letni3D, 0);
+    EXPECT_EQ(fBanka->RStrom_P(0)->Tva.NovyLetni3D, 0);
+    // the large window of a shape that is not there opens nothing
+    Otevri(0);
+    fEditor->aStaraKresbaVelkeOkno->trigger();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(PerennialColourPreview, LeafAndFlowerSharesFollowTheIntensityAndTheChosenSwatch) {
+    const uint32_t listy = ColourCodeBgra(2), svetlejsi = ColourCodeBgra(LighterColourCode(2));
+    struct {
+        std::array<uint8_t, 5> Kvety;
+        bool Kombinovat;
+        int Intenzita, AktBarva;
+        std::vector<uint32_t> Barvy;
+        std::vector<uint8_t> Vahy;
+    } const pripady[] = {
+        // combined without a flower colour: the two leaf colours only
+        {{0, 0, 0, 0, 0}, true, 0, 0, {listy, svetlejsi, 0, 0, 0, 0, 0}, {55, 5, 0, 0, 0, 0, 0}},
+        // combined: the flowers' share split among the set swatches
+        {{14, 0, 30, 0, 0}, true, 10, 0, {listy, svetlejsi, ColourCodeBgra(14), 0, ColourCodeBgra(30), 0, 0},
+         {46, 4, 25, 0, 25, 0, 0}},
+        // single: the swatch changed last when it has a colour
+        {{14, 0, 30, 0, 0}, false, 60, 2, {listy, svetlejsi, ColourCodeBgra(30)}, {0, 0, 100}},
+        // single: else the first swatch
+        {{14, 0, 30, 0, 0}, false, -40, 3, {listy, svetlejsi, ColourCodeBgra(14)}, {92, 8, 0}},
+    };
+    for (const auto& c : pripady) {
+        std::vector<uint32_t> barvy;
+        std::vector<uint8_t> vahy;
+        TDreviny1Form::BarvyNahleduTrvalky(2, c.Kvety, c.Kombinovat, c.Intenzita, c.AktBarva, barvy, vahy);
+        EXPECT_EQ(barvy, c.Barvy) << c.Intenzita;
+        EXPECT_EQ(vahy, c.Vahy) << c.Intenzita;
+    }
+}
+
+TEST_F(PlantRecordEditorTest, APerennialsColoursAndIntensityAreEditedAndItsLookIn3DRemoved) {
+    tDrevina t = TestPlant(9, 0, "Salvia nemorosa", "", tDrevina::kTrvalka);
+    t.TrvCha.BarvaOlisteni = 2;
+    t.TrvCha.KvetyBarvy = {12, 0, 255, 0, 0};  // 255: no colour as well
+    t.TrvCha.KvetyIntenzita = 100;             // beyond the slider
+    t.TrvKresba.IdKresby = 77;
+    fBanka->WStrom(4, t);
+    Otevri(4);
+    EXPECT_FALSE(fEditor->Zmeneno());  // shown as it is stored
+    EXPECT_EQ(fEditor->eTrvBarva[0]->Barva(), 12);
+    EXPECT_TRUE(fEditor->eTrvBarva[1]->IsNoColour());
+    EXPECT_TRUE(fEditor->eTrvBarva[2]->IsNoColour());
+    EXPECT_EQ(fEditor->eTrvKvetyIntenzita->value(), 60);
+    {
+        tBarvaZEditoruRostliny volba(30);
+        fEditor->eTrvBarva[3]->Click();
+    }
+    EXPECT_EQ(fEditor->AktTrvBarva, 3);
+    fEditor->eTrvKvetyIntenzita->setValue(20);
+    fEditor->Pages->setCurrentWidget(fEditor->pgTrvVzhled);
+    QApplication::processEvents();
+    UlozSnimek(*fEditor, QStringLiteral("plant_record_editor_pgTrvVzhled.png"));
+    ASSERT_TRUE(fEditor->aTrvalkyOdstranitVzhled->isEnabled());
+    FakeUser().fAnswers = {0};
+    fEditor->aTrvalkyOdstranitVzhled->click();
+    EXPECT_EQ(fEditor->w.TrvKresba.IdKresby, 77u);  // No keeps the look
+    FakeUser().fAnswers = {1};
+    fEditor->aTrvalkyOdstranitVzhled->click();
+    ASSERT_EQ(FakeUser().fQuestions.size(), 2);
+    EXPECT_EQ(FakeUser().fQuestions[1], QStringLiteral("Opravdu chcete odstranit přiřazený vzhled pro 3D?"));
+    EXPECT_EQ(fEditor->w.TrvKresba.IdKresby, 0u);
+    EXPECT_FALSE(fEditor->aTrvalkyOdstranitVzhled->isEnabled());
+    fEditor->aOk->click();
+    const tDrevina& z = *fBanka->RStrom_P(4);
+    EXPECT_EQ(z.TrvCha.KvetyBarvy, (std::array<uint8_t, 5>{12, 0, 255, 30, 0}));
+    EXPECT_EQ(z.TrvCha.KvetyIntenzita, 20);
+    EXPECT_EQ(z.TrvCha.BarvaOlisteni, 2);
+    EXPECT_EQ(z.TrvKresba.IdKresby, 0u);
+    // the next perennial opens where the last one was left
+    Otevri(4);
+    EXPECT_EQ(fEditor->Pages->currentWidget(), fEditor->pgTrvVzhled);
+    Otevri(0);
+    EXPECT_EQ(fEditor->Pages->currentWidget(), fEditor->pgZakladni);
+}
+
+TEST_F(PlantRecordEditorTest, ACopyTakesItsSourcesOwn3DModelAtItsFirstSaveAndTheModelCanBeRemoved) {
+    QTemporaryDir data;
+    SlozkyModeluStromu().SlozkaDat = [&data] { return data.path() + QLatin1Char('/'); };
+    ASSERT_TRUE(QDir(data.path()).mkpath(QStringLiteral("Modely01")));
+    tModelStromuDefinice model;
+    model.SetKmenyPocet(3);
+    const QString zdroj = data.filePath(QStringLiteral("Modely01/") + tModelStromuDefinice::NazevSouboruSModelem(0, 2));
+    model.UlozDoSouboru(zdroj);
+
+    // a new record copied from record 1 (Quercus robur, number 2)
+    tDrevina novy = *fBanka->RStrom_P(1);
+    novy.Cislo = VolneCisloRostliny(*fBanka);
+    SetDrevinaLatinName(novy, QStringLiteral("Quercus robur 'Fastigiata'"));
+    fZaznam = novy;
+    fEditor->Nastav(&fZaznam, fBanka->PocetPolozekCelkem(), 1, true);
+    fEditor->show();
+    EXPECT_FALSE(fEditor->aPosunDolu->isEnabled());
+    EXPECT_FALSE(fEditor->aModel3DOdstranit->isEnabled());
+    fEditor->zVyska->setText(QStringLiteral("15"));
+    fEditor->aOk->click();
+    ASSERT_EQ(fEditor->result(), QDialog::Accepted);
+    ASSERT_EQ(fBanka->PocetPolozekCelkem(), 5);
+    const QString kopie = data.filePath(QStringLiteral("Modely01/") +
+                                        tModelStromuDefinice::NazevSouboruSModelem(0, fBanka->RStrom_P(4)->Cislo));
+    ASSERT_TRUE(QFileInfo::exists(kopie));
+    EXPECT_EQ(ReadFileBytes(kopie), ReadFileBytes(zdroj));
+
+    // the copy's own model is removed after the question
+    Otevri(4);
+    ASSERT_TRUE(fEditor->aModel3DOdstranit->isEnabled());
+    FakeUser().fAnswers = {1};
+    fEditor->aModel3DOdstranit->click();
+    EXPECT_EQ(FakeUser().fQuestions.value(0), QStringLiteral("Opravdu chcete odstranit vlastní 3D model?"));
+    EXPECT_FALSE(QFileInfo::exists(kopie));
+    EXPECT_FALSE(fEditor->aModel3DOdstranit->isEnabled());
+    EXPECT_TRUE(QFileInfo::exists(zdroj));
+    fEditor->close();
+    SlozkyModeluStromu() = {};
 }

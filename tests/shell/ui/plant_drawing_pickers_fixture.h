@@ -5,17 +5,11 @@
 #include <QDir>
 #include <QPushButton>
 
-#include "plantdb/plant_databank.h"
-#include "plantdb/plant_record.h"
-#include "plantdb/ui/plant_databank_browser.h"
 #include "plantdb/ui/plant_record_editor.h"
-#include "plantdb/user_notes.h"
 #include "plantdb/vector_plant_shapes.h"
-#include "shell/ui/running_main_window_fixture.h"
+#include "shell/ui/plant_bank_main_window_fixture.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
-#include "support/file_bytes.h"
-#include "support/plant_bank_fixture.h"
 #include "support/test_environment.h"
 #include "view3d/raster_plant_drawings.h"
 #include "view3d/ui/drawing_picker_grid.h"
@@ -25,7 +19,7 @@
 
 namespace plant_drawing_pickers_test {
 
-class PlantDrawingPickersMainWindow : public tBeziciHlavniOknoTest {
+class PlantDrawingPickersMainWindow : public tHlavniOknoSBankouTest {
 protected:
     void SetUp() override {
         tBeziciHlavniOknoTest::SetUp();
@@ -38,7 +32,6 @@ protected:
         Vdf2Cache().NastavSlozku(textury);
         VDFtvary().Clear();
         VDFtvary().Nacti(textury);
-        fCesta = fDir.filePath(QStringLiteral("Upravovana.dat"));
         tDrevina d = TestPlant(1, 0, "Cornus mas");
         d.Cha.Typ = 1;
         d.Cha.Vzrust = 1;
@@ -52,14 +45,10 @@ protected:
         tDrevina t = TestPlant(2, 0, "Salvia nemorosa", "", tDrevina::kTrvalka);
         t.TrvCha.BarvaOlisteni = 82;
         t.TrvCha.KvetyBarvy[0] = 170;
-        WriteTestFile(fCesta, TestBankBytes({d, t}));
-        fBanka = std::make_unique<tDreviny>(fCesta);
-        InstalujDatabankuRostlin(fBanka.get(), &fPoznamky);
+        InstalujBanku({d, t}, QStringLiteral("Upravovana.dat"));
     }
     void TearDown() override {
-        tBeziciHlavniOknoTest::TearDown();
-        InstalujDatabankuRostlin(nullptr, nullptr);
-        fBanka.reset();
+        tHlavniOknoSBankouTest::TearDown();
         NoveKresbyCache().OdstranVse();
         Vdf2Cache().Clear();
         VDFtvary().Clear();
@@ -92,10 +81,6 @@ protected:
     static void Uloz(QWidget& w, const char* jmeno) {
         w.grab().save(QDir::temp().filePath(QString::fromLatin1(jmeno)));
     }
-    QString fCesta;
-    std::unique_ptr<tDreviny> fBanka;
-    tVlastniUdajeORostlinach fPoznamky;
-    QObject fCasovace;
 };
 
 }  // namespace plant_drawing_pickers_test

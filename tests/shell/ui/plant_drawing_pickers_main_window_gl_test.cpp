@@ -4,6 +4,8 @@
 // bank file.
 #include "shell/ui/plant_drawing_pickers_fixture.h"
 
+#include <set>
+
 #include "elements/plants/plant_services.h"
 #include "elements/plants/register_plant_elements.h"
 #include "elements/plants/single_plant.h"
@@ -14,6 +16,18 @@
 #include "view3d/view_parameters.h"
 
 using namespace plant_drawing_pickers_test;
+
+namespace {
+
+/// The number of different colours of a picture (a drawn preview has many).
+int BarevVObrazku(const QImage& aObr) {
+    std::set<QRgb> barvy;
+    for (int y = 0; y < aObr.height(); y += 2)
+        for (int x = 0; x < aObr.width(); x += 2) barvy.insert(aObr.pixel(x, y));
+    return int(barvy.size());
+}
+
+}  // namespace
 
 TEST_F(PlantDrawingPickersMainWindow, TheOldVectorShapeIsChosenInTheShapePicker) {
     bool videl = false;
@@ -30,6 +44,10 @@ TEST_F(PlantDrawingPickersMainWindow, TheOldVectorShapeIsChosenInTheShapePicker)
             },
             videl);
         e.aStaraKresba->click();
+        // the preview draws the chosen shape
+        QApplication::processEvents();
+        UlozSnimek(e, QStringLiteral("plant_record_editor_old_shape_gl.png"));
+        EXPECT_GT(BarevVObrazku(e.pxTvar->grab().toImage()), 3);
     });
     EXPECT_TRUE(videl);
     EXPECT_NE(zvoleny, 0);
@@ -56,6 +74,12 @@ TEST_F(PlantDrawingPickersMainWindow, APerennialTakesTheVectorDrawingChosenInThe
             },
             videl);
         e.aVzhledKvetiny->click();
+        // the page of the look in 3D draws the chosen drawing's parts
+        e.Pages->setCurrentWidget(e.pgTrvVzhled);
+        QApplication::processEvents();
+        UlozSnimek(e, QStringLiteral("plant_record_editor_pgTrvVzhled_gl.png"));
+        EXPECT_TRUE(e.aTrvalkyOdstranitVzhled->isEnabled());
+        for (QWidget* b : e.pxTrvalka) EXPECT_GT(BarevVObrazku(b->grab().toImage()), 3) << b->objectName().toStdString();
     });
     EXPECT_TRUE(videl);
     EXPECT_EQ(Zaznam(1).TrvKresba.IdKresby, 0x80000004u);

@@ -5,6 +5,8 @@
 // background rebuilds the previews. The picker is saved as a picture.
 #include "shell/ui/plant_drawing_pickers_fixture.h"
 
+#include "core/ui/colour_swatch.h"
+
 using namespace plant_drawing_pickers_test;
 
 TEST_F(PlantDrawingPickersMainWindow, TheRasterDrawingChosenForAShrubReachesTheBank) {

@@ -1,30 +1,26 @@
 // The plant record editor in the real main window: the Data menu's
 // "Databanka rostlin...", "Upravit..." on the current plant, a new height
 // and a new adult crown confirmed with OK; the bank file then holds the
-// change and every other record byte for byte as it was.
+// change and every other record byte for byte as it was; the origin, the
+// scent and the flowers' attractiveness typed on the same page go with it.
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
-#include "plantdb/plant_databank.h"
-#include "plantdb/plant_record.h"
 #include "plantdb/ui/crown_outline_editor.h"
-#include "plantdb/ui/plant_databank_browser.h"
 #include "plantdb/ui/plant_record_editor.h"
-#include "plantdb/user_notes.h"
-#include "shell/ui/running_main_window_fixture.h"
+#include "shell/ui/plant_bank_main_window_fixture.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
-#include "support/file_bytes.h"
-#include "support/plant_bank_fixture.h"
 
 namespace {
 
-class PlantRecordEditorMainWindow : public tBeziciHlavniOknoTest {
+class PlantRecordEditorMainWindow : public tHlavniOknoSBankouTest {
 protected:
     void SetUp() override {
         tBeziciHlavniOknoTest::SetUp();
         if (HasFatalFailure()) return;
         FakeUser().Reset();
-        fCesta = fDir.filePath(QStringLiteral("Upravovana.dat"));  // the program keeps its own "Dreviny.dat" here
         std::vector<tDrevina> z;
         uint16_t c = 1;
         for (const char* n : {"Tilia cordata", "Carpinus betulus", "Fagus sylvatica"}) {
@@ -35,19 +31,9 @@ protected:
             d.Cha.Rust = StandardGrowthCurve();
             z.push_back(d);
         }
-        WriteTestFile(fCesta, TestBankBytes(z));
-        fBanka = std::make_unique<tDreviny>(fCesta);
-        InstalujDatabankuRostlin(fBanka.get(), &fPoznamky);
+        // the program keeps its own "Dreviny.dat" in the data folder
+        InstalujBanku(z, QStringLiteral("Upravovana.dat"));
     }
-    void TearDown() override {
-        tBeziciHlavniOknoTest::TearDown();
-        InstalujDatabankuRostlin(nullptr, nullptr);
-        fBanka.reset();
-    }
-    QString fCesta;
-    std::unique_ptr<tDreviny> fBanka;
-    tVlastniUdajeORostlinach fPoznamky;
-    QObject fCasovace;
 };
 
 }  // namespace
@@ -64,6 +50,9 @@ TEST_F(PlantRecordEditorMainWindow, FromTheDataMenuTheEditedRecordReachesTheFile
                 [&](TDreviny1Form& e) {
                     EXPECT_EQ(e.dLat->text(), QStringLiteral("Carpinus betulus"));
                     e.zVyska->setText(QStringLiteral("18"));
+                    e.zPuvod->setText(QStringLiteral("Evropa"));
+                    e.zAtrKvet->setCurrentIndex(2);  // "střední"
+                    e.zKvety->setCurrentIndex(1);    // "vonné"
                     PriModalnimDialogu<TDrevinyTvarForm>(
                         fCasovace,
                         [](TDrevinyTvarForm& f) {
@@ -92,4 +81,7 @@ TEST_F(PlantRecordEditorMainWindow, FromTheDataMenuTheEditedRecordReachesTheFile
     EXPECT_EQ(z.Cha.Vyska, 1800);
     EXPECT_FALSE(z.Cha.Koruna == DefaultCrownOutline());
     EXPECT_TRUE(z.Cha.Koruna0 == DefaultCrownOutline());
+    EXPECT_EQ(DrevinaOrigin(z), QStringLiteral("Evropa"));
+    EXPECT_EQ(z.Cha.aKvety, 2);
+    EXPECT_EQ(z.Cha.KvetyVune, 1);
 }
