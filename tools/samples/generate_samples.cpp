@@ -40,6 +40,7 @@
 #include "elements/built/register_built_elements.h"
 #include "elements/built/standing_picture.h"
 #include "elements/plants/plant_element_support.h"
+#include "elements/plants/plant_services.h"
 #include "elements/plants/register_plant_elements.h"
 #include "geodata/cadastral_parcel.h"
 #include "inventory/element_photos.h"
@@ -449,6 +450,7 @@ void tSestaveni::Dokonci() {
         if (auto* v = dynamic_cast<tPohledVTisku*>(p)) v->CisloPohledu = id;
         if (auto* s = dynamic_cast<tPrurezTerenemVTisku*>(p)) s->CisloPrurezuTerenem = id;
     }
+    Projekt.AktualizovatSeznamRostlin();
     Projekt.PrepocitejCislaRostlin();
 }
 
@@ -472,6 +474,16 @@ void Sestav(const QString& aSoubor, tSestaveni& u) {
     u.Projekt.NazevSouboru = u.Soubor;
 }
 
+/// The plant elements resolve their plants in the bank the generator reads.
+class tSluzbyBanky : public iSluzbyRostlin {
+public:
+    explicit tSluzbyBanky(const tDreviny& aBanka) : fBanka(aBanka) {}
+    const tDreviny* Banka() const override { return &fBanka; }
+
+private:
+    const tDreviny& fBanka;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -483,6 +495,8 @@ int main(int argc, char** argv) {
     try {
         const tDreviny banka(QString::fromLocal8Bit(argv[2]));
         RegisterProjectPlantServices(&banka);
+        tSluzbyBanky sluzby(banka);
+        InstalujSluzbyRostlin(&sluzby);
         RegisterAnnotationElements();
         RegisterLayoutElements();
         RegisterView3DElements();
@@ -508,6 +522,7 @@ int main(int argc, char** argv) {
         if (!out.open(QIODevice::WriteOnly)) Fail(QStringLiteral("cannot write ") + out.fileName());
         out.write(VytvorZip(polozky));
         if (!out.commit()) Fail(QStringLiteral("cannot write ") + out.fileName());
+        InstalujSluzbyRostlin(nullptr);
         RegisterProjectPlantServices(nullptr);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "sample_generator: %s\n", e.what());
