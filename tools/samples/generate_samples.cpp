@@ -34,6 +34,8 @@
 #include "elements/annotation/drawn_circle.h"
 #include "elements/annotation/drawn_line.h"
 #include "elements/annotation/free_text.h"
+#include "elements/annotation/north_arrow.h"
+#include "elements/annotation/scale_bar.h"
 #include "elements/annotation/picture_element.h"
 #include "elements/annotation/register_annotation_elements.h"
 #include "elements/annotation/title_block.h"
@@ -45,6 +47,7 @@
 #include "geodata/cadastral_parcel.h"
 #include "inventory/element_photos.h"
 #include "irrigation/register_irrigation_elements.h"
+#include "irrigation/utility_line.h"
 #include "layout/layout_print_area.h"
 #include "layout/layout_services.h"
 #include "layout/plan_print_areas.h"
@@ -206,6 +209,7 @@ private:
     tRozvrzeniTisku* fList = nullptr;
     tTeren* fTeren = nullptr;
     std::vector<tBodTerenu*> fBodyTerenu;
+    bool fZobrazitTeren = false;
     QHash<QString, int32_t> fJmena;  ///< named elements (print areas, views, sections) by their name
     /// Links to named elements resolved at the end: the element and the name.
     std::vector<std::tuple<tObjektQv*, QString, QString>> fOdkazy;
@@ -283,6 +287,12 @@ void tSestaveni::Radek(const QString& radek, const QString& kde) {
         Projekt.Stiny.Cas.Hodiny = int16_t(Cislo(c[2].section(QLatin1Char(':'), 0, 0), kde));
         Projekt.Stiny.Cas.Minuty = int16_t(Cislo(c[2].section(QLatin1Char(':'), 1, 1), kde));
         Projekt.Stiny.Akt = true;
+    } else if (co == QStringLiteral("zobrazit_teren")) {
+        // the contours in the plan and the terrain in 3D, the last terrain
+        // compared with the first for cut and fill
+        Projekt.Vykres.PrubehTerenuVrst = true;
+        Projekt.Vykres.Teren3D = true;
+        fZobrazitTeren = true;
     } else if (co == QStringLiteral("cisla_rostlin")) {
         Projekt.Cislovani.PovolitZobrazeni = true;
     } else {
@@ -309,6 +319,13 @@ void tSestaveni::Prvek(const QStringList& c, const QString& kde) {
             Volba(p, sloupec.left(rovnitko), sloupec.mid(rovnitko + 1), kde);
         } else if (auto* t = dynamic_cast<tVolnyText*>(p)) {
             t->Text = sloupec;
+        } else if (auto* k = dynamic_cast<tKotaVykresu*>(p)) {
+            // the two measured points and a point of the dimension line, relative to X, Y
+            const QStringList b = sloupec.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (b.size() != 3) Fail(kde + QStringLiteral(": a dimension takes three points"));
+            for (int j = 0; j < 3; ++j)
+                k->BodyKoty[size_t((j + 1) % 3)] = {Cislo(b[j].section(QLatin1Char(','), 0, 0), kde),
+                                                    Cislo(b[j].section(QLatin1Char(','), 1, 1), kde)};
         } else if (l) {
             // the vertices "x,y" of one point chain, relative to X, Y
             tLomenaCara* ch = l->Cara(int16_t(cara));
@@ -349,6 +366,8 @@ void tSestaveni::Volba(tObjektQv* p, const QString& klic, const QString& hodnota
             return;
         }
         if (klic == QStringLiteral("vek")) return void(r->r->Vek = int16_t(cislo()));
+        if (klic == QStringLiteral("sirka")) return void(r->r->Sirka = int16_t(std::lround(cislo() * 100)));
+        if (klic == QStringLiteral("vyska")) return void(r->r->Vyska = int16_t(std::lround(cislo() * 100)));
         if (klic == QStringLiteral("cenik")) return void(r->r->Cenik = uint8_t(cislo()));
         if (klic == QStringLiteral("stavajici")) return void(r->r->Par &= ~tRostlinaObj::kNovaVysadba);
         if (klic == QStringLiteral("inv")) return void(r->r->InvKod = hodnota);
@@ -411,6 +430,14 @@ void tSestaveni::Volba(tObjektQv* p, const QString& klic, const QString& hodnota
         if (klic.startsWith(QStringLiteral("pole")) && ok && pole >= 0 && pole < kPocetPoliPopisovehoPole)
             return void(b->BunkyObj.Bunka(pole, 2).Text = hodnota);
     }
+    if (auto* s = dynamic_cast<tSeverka*>(p); s && klic == QStringLiteral("prumer")) return void(s->Prumer = cislo());
+    if (auto* m = dynamic_cast<tMeritko*>(p); m && klic == QStringLiteral("meritko"))
+        return void(m->PouzitMeritko = cislo());
+    if (auto* s = dynamic_cast<tIngSite*>(p); s && klic == QStringLiteral("ochranne_pasmo")) {
+        s->StdOchrPasmo = false;
+        s->OchrPasmo = cislo();
+        return;
+    }
     if (auto* k = dynamic_cast<tKresleniKruznice*>(p); k && klic == QStringLiteral("polomer"))
         return void(k->Polomer = cislo());
     if (auto* k = dynamic_cast<tKresleniKruhovyOblouk*>(p)) {
@@ -449,6 +476,10 @@ void tSestaveni::Dokonci() {
         if (auto* o = dynamic_cast<tOblastTiskuVTisku*>(p)) o->CisloRamce = id;
         if (auto* v = dynamic_cast<tPohledVTisku*>(p)) v->CisloPohledu = id;
         if (auto* s = dynamic_cast<tPrurezTerenemVTisku*>(p)) s->CisloPrurezuTerenem = id;
+    }
+    if (fZobrazitTeren && Projekt.Teren.Count() > 0) {
+        Projekt.Vykres.AktTerenIndex = int16_t(Projekt.Teren.Count() - 1);
+        Projekt.Vykres.VychoziTerenIndex = 0;
     }
     Projekt.AktualizovatSeznamRostlin();
     Projekt.PrepocitejCislaRostlin();

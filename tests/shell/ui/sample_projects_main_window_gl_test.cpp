@@ -140,8 +140,7 @@ TEST_P(UkazkoveProjekty, OpensFromTheWelcomeScreenAndItsSheetsAndViewsExport) {
     // the whole design in the window
     A("aVybratVse")->trigger();
     A("aZobrazitVybrane")->trigger();
-    p.Deselect();
-    p.PrekresliVsechny();
+    A("aVybratNic")->trigger();
     Obnov();
     UlozSnimek(O(), QStringLiteral("sample_%1_plan.png").arg(znak));
 
