@@ -1,41 +1,24 @@
 #pragma once
-// Every element kind of the program registered for a test; the kinds that
-// were not registered before go again afterwards.
-#include <algorithm>
-#include <cstdint>
-#include <vector>
-
-#include "document/element_types.h"
+// Every element kind of the program registered, as the start does, for the
+// tests that open whole projects (the sample projects among them).
 #include "elements/annotation/register_annotation_elements.h"
 #include "elements/built/register_built_elements.h"
 #include "elements/plants/register_plant_elements.h"
+#include "geodata/cadastral_parcel.h"
 #include "irrigation/register_irrigation_elements.h"
+#include "layout/layout_services.h"
+#include "terrain/cross_section_elements.h"
+#include "terrain/register_terrain.h"
+#include "view3d/saved_views.h"
 
-class tVsechnyDruhyPrvku {
-public:
-    tVsechnyDruhyPrvku() {
-        for (uint32_t k = 1; k <= 0xFFFF; ++k)
-            if (IsElementTypeRegistered(uint16_t(k))) fPredtim.push_back(uint16_t(k));
-        RegisterAnnotationElements();
-        RegisterBuiltElements();
-        RegisterPlantElements();
-        RegisterIrrigationElements();
-    }
-    ~tVsechnyDruhyPrvku() {
-        for (uint32_t k = 1; k <= 0xFFFF; ++k)
-            if (std::find(fPredtim.begin(), fPredtim.end(), uint16_t(k)) == fPredtim.end())
-                RegisterElementFactory(uint16_t(k), nullptr);
-    }
-    tVsechnyDruhyPrvku(const tVsechnyDruhyPrvku&) = delete;
-    tVsechnyDruhyPrvku& operator=(const tVsechnyDruhyPrvku&) = delete;
-    /// The codes of the table that have a class, ascending.
-    static std::vector<uint16_t> Kody() {
-        std::vector<uint16_t> v;
-        for (uint32_t k = 1; k <= 0xFFFF; ++k)
-            if (IsElementTypeRegistered(uint16_t(k)) && ElementTypeInfo(uint16_t(k))) v.push_back(uint16_t(k));
-        return v;
-    }
-
-private:
-    std::vector<uint16_t> fPredtim;
-};
+inline void RegistrujVsechnyDruhyPrvku() {
+    RegisterAnnotationElements();
+    RegisterLayoutElements();
+    RegisterView3DElements();
+    RegisterBuiltElements();
+    RegisterPlantElements();
+    RegisterTerrainElements();
+    RegisterGeodataElements();
+    RegisterCrossSectionElements();
+    RegisterIrrigationElements();
+}

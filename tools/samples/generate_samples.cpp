@@ -370,6 +370,12 @@ void tSestaveni::Volba(tObjektQv* p, const QString& klic, const QString& hodnota
         if (klic == QStringLiteral("vyska")) return void(r->r->Vyska = int16_t(std::lround(cislo() * 100)));
         if (klic == QStringLiteral("cenik")) return void(r->r->Cenik = uint8_t(cislo()));
         if (klic == QStringLiteral("stavajici")) return void(r->r->Par &= ~tRostlinaObj::kNovaVysadba);
+        if (klic == QStringLiteral("kontrolovat")) {
+            // the plant takes part in the check of the protective zones, which the plan marks
+            r->r->Par |= tRostlinaObj::kKontrolovat;
+            Projekt.Vykres.OdlisitChybne = true;
+            return;
+        }
         if (klic == QStringLiteral("inv")) return void(r->r->InvKod = hodnota);
         if (klic == QStringLiteral("obvod")) return void(r->r->ObvodKmene = hodnota);
         if (klic == QStringLiteral("stav")) return void(r->r->ZdravotniStavKod = uint8_t(cislo()));
@@ -547,7 +553,9 @@ int main(int argc, char** argv) {
             polozky.emplace_back(u.Soubor, s.Data());
             polozky.emplace_back(u.Soubor.left(u.Soubor.size() - 4) + QStringLiteral(".txt"),
                                  StringToWindows1250(u.Popis));
-            for (auto& [soubor, data] : u.Fotky) polozky.emplace_back(QStringLiteral("Fotografie/") + soubor, data);
+            // the photos beside the project, in a folder of the sample's name
+            const QString slozka = u.Soubor.left(u.Soubor.size() - 4) + QLatin1Char('/');
+            for (auto& [soubor, data] : u.Fotky) polozky.emplace_back(slozka + soubor, data);
         }
         QSaveFile out(QString::fromLocal8Bit(argv[3]));
         if (!out.open(QIODevice::WriteOnly)) Fail(QStringLiteral("cannot write ") + out.fileName());

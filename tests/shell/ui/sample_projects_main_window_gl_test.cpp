@@ -14,9 +14,7 @@
 #include "document/element_types.h"
 #include "document/project_drawing.h"
 #include "elements/plants/plant_services.h"
-#include "elements/plants/register_plant_elements.h"
-#include "geodata/cadastral_parcel.h"
-#include "irrigation/register_irrigation_elements.h"
+#include "inventory/element_photos.h"
 #include "layout/layout_services.h"
 #include "layout/pdf_export.h"
 #include "layout/print_layout_sheet.h"
@@ -24,29 +22,15 @@
 #include "plantdb/project_plant_services.h"
 #include "shell/sample_projects.h"
 #include "shell/ui/welcome_screen.h"
+#include "support/all_element_kinds.h"
 #include "support/outside_program.h"
 #include "support/test_environment.h"
-#include "terrain/cross_section_elements.h"
-#include "terrain/register_terrain.h"
 #include "terrain/terrain_model.h"
 #include "view3d/saved_views.h"
 #include "view3d/view3d_services.h"
 #include "running_main_window_fixture.h"
 
 namespace {
-
-/// Every element kind of the program, registered as the start does.
-void RegistrujVsechnyDruhy() {
-    RegisterAnnotationElements();
-    RegisterLayoutElements();
-    RegisterView3DElements();
-    RegisterBuiltElements();
-    RegisterPlantElements();
-    RegisterTerrainElements();
-    RegisterGeodataElements();
-    RegisterCrossSectionElements();
-    RegisterIrrigationElements();
-}
 
 /// The kinds of the elements of a list and of the lists they hold (sheets, terrains).
 void SeberDruhy(const tPrvky& aPrvky, tProjekt& p, std::set<uint16_t>& aDruhy) {
@@ -86,10 +70,11 @@ public:
 class UkazkoveProjekty : public tBeziciHlavniOknoTest, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
-        RegistrujVsechnyDruhy();
+        RegistrujVsechnyDruhyPrvku();
         InstalujRozvrzeniKresleni(&SluzbaRozvrzeniKresleni());
         tBeziciHlavniOknoTest::SetUp();
         RegisterView3DServices(false);
+        Slozky().UzivatelLocal = fDir.filePath(QStringLiteral("local/"));
         // the delivered plant databank the samples refer to
         const QString cesta = fDir.filePath(QStringLiteral("dodana/Dreviny.dat"));
         QDir().mkpath(QFileInfo(cesta).path());
@@ -137,6 +122,15 @@ TEST_P(UkazkoveProjekty, OpensFromTheWelcomeScreenAndItsSheetsAndViewsExport) {
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(QStringLiteral(" | ")).toStdString();
     tProjekt& p = P();
     ASSERT_GT(p.VsechnyPrvky.Count(), 10) << jmeno.toStdString();
+    // the photos of the elements are in the folder the project names
+    int fotek = 0;
+    for (tObjektQv* e : p.VsechnyPrvky)
+        if (const tFotografieKPrvkuSeznam* f = e->DejFotografieKPrvkuSeznam())
+            for (int k = 0; k < f->Count(); ++k, ++fotek)
+                EXPECT_TRUE(QImage(QDir(p.SlozkaFotografieKPrvku).filePath(f->GetItem(k)->NazevSouboru)).width() > 0)
+                    << f->GetItem(k)->NazevSouboru.toStdString();
+    if (znak == QStringLiteral("G")) EXPECT_EQ(fotek, 6);  // the inventory: a photo of every assessed tree
+
     // the whole design in the window
     A("aVybratVse")->trigger();
     A("aZobrazitVybrane")->trigger();
@@ -183,7 +177,7 @@ TEST_P(UkazkoveProjekty, OpensFromTheWelcomeScreenAndItsSheetsAndViewsExport) {
 INSTANTIATE_TEST_SUITE_P(Ukazky, UkazkoveProjekty, testing::Range(0, 7));
 
 TEST(UkazkoveProjektyObsah, TheSevenSamplesHoldEveryRegisteredElementKind) {
-    RegistrujVsechnyDruhy();
+    RegistrujVsechnyDruhyPrvku();
     const tDreviny banka(BuildBasePath(QStringLiteral("Data/Dreviny.dat")));
     RegisterProjectPlantServices(&banka);
     ASSERT_EQ(Ukazky().size(), 7u);
