@@ -148,7 +148,8 @@ double Cislo(const QString& t, const QString& kde) {
 /// A photo of a tree of the inventory, painted here: sky, lawn, a trunk and
 /// a crown in the colours of the name, so that each tree has its own.
 QByteArray FotkaStromu(const QString& aPopis) {
-    const uint32_t h = qHash(aPopis, 7);
+    uint32_t h = 2166136261u;  // the same colours in every build
+    for (const QChar c : aPopis) h = (h ^ c.unicode()) * 16777619u;
     QImage img(480, 360, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
