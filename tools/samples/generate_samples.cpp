@@ -331,11 +331,13 @@ void tSestaveni::Prvek(const QStringList& c, const QString& kde) {
             // the vertices "x,y" of one point chain, relative to X, Y
             tLomenaCara* ch = l->Cara(int16_t(cara));
             if (!ch) Fail(kde + QStringLiteral(": the element has no outline %1").arg(cara));
+            // the vertices keep the kind of the element's own (a pond's are curved)
+            const uint8_t druhVrcholu = ch->Vrcholy.empty() ? 0 : ch->Vrcholy.front().zp;
             ch->Vrcholy.clear();
             for (const QString& bod : sloupec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
                 const QStringList xy = bod.split(QLatin1Char(','));
                 if (xy.size() != 2) Fail(kde + QStringLiteral(": bad vertex ") + bod);
-                ch->Vrcholy.push_back({Cislo(xy[0], kde), Cislo(xy[1], kde), 0});
+                ch->Vrcholy.push_back({Cislo(xy[0], kde), Cislo(xy[1], kde), druhVrcholu});
             }
             ++cara;
         } else {
