@@ -37,27 +37,22 @@
 #include "elements/annotation/north_arrow.h"
 #include "elements/annotation/scale_bar.h"
 #include "elements/annotation/picture_element.h"
-#include "elements/annotation/register_annotation_elements.h"
 #include "elements/annotation/title_block.h"
-#include "elements/built/register_built_elements.h"
 #include "elements/built/standing_picture.h"
 #include "elements/plants/plant_element_support.h"
 #include "elements/plants/plant_services.h"
-#include "elements/plants/register_plant_elements.h"
 #include "geodata/cadastral_parcel.h"
 #include "inventory/element_photos.h"
-#include "irrigation/register_irrigation_elements.h"
 #include "irrigation/utility_line.h"
 #include "layout/layout_print_area.h"
-#include "layout/layout_services.h"
 #include "layout/plan_print_areas.h"
 #include "layout/print_layout_sheet.h"
 #include "platform/zip_archive.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/plant_record.h"
 #include "plantdb/project_plant_services.h"
+#include "shell/element_kinds.h"
 #include "terrain/cross_section_elements.h"
-#include "terrain/register_terrain.h"
 #include "terrain/terrain_elements.h"
 #include "terrain/terrain_model.h"
 #include "terrain/terrain_triangulation.h"
@@ -70,71 +65,70 @@ namespace {
 
 /// The element kinds by the names the descriptions use.
 const QHash<QString, uint16_t>& Druhy() {
-    static const QHash<QString, uint16_t> d = {
-        {QStringLiteral("rostlina"), 1},
-        {QStringLiteral("kos"), 2},
-        {QStringLiteral("lampa"), 3},
-        {QStringLiteral("lavicka"), 4},
-        {QStringLiteral("stavba"), 5},
-        {QStringLiteral("piskoviste"), 6},
-        {QStringLiteral("cesta"), 7},
-        {QStringLiteral("popisove_pole"), 8},
-        {QStringLiteral("jezirko"), 9},
-        {QStringLiteral("kasna"), 10},
-        {QStringLiteral("severka"), 11},
-        {QStringLiteral("krizovatka"), 12},
-        {QStringLiteral("kolotoc"), 13},
-        {QStringLiteral("houpacka"), 14},
-        {QStringLiteral("prolezacka"), 15},
-        {QStringLiteral("skupina"), 16},
-        {QStringLiteral("site"), 17},
-        {QStringLiteral("potok"), 18},
-        {QStringLiteral("rada"), 19},
-        {QStringLiteral("plot"), 20},
-        {QStringLiteral("zahon"), 21},
-        {QStringLiteral("text"), 22},
-        {QStringLiteral("pohled_perspektiva"), 23},
-        {QStringLiteral("meritko"), 24},
-        {QStringLiteral("altan"), 25},
-        {QStringLiteral("pergola"), 26},
-        {QStringLiteral("trelaz"), 27},
-        {QStringLiteral("hranice"), 28},
-        {QStringLiteral("zpevnena_plocha"), 29},
-        {QStringLiteral("jina_stavba"), 30},
-        {QStringLiteral("palisada"), 31},
-        {QStringLiteral("podezdeny_plot"), 32},
-        {QStringLiteral("zidka"), 33},
-        {QStringLiteral("bazen"), 34},
-        {QStringLiteral("kamen"), 35},
-        {QStringLiteral("pohled_axonometrie"), 36},
-        {QStringLiteral("mustek"), 37},
-        {QStringLiteral("schody"), 38},
-        {QStringLiteral("mericka_primka"), 39},
-        {QStringLiteral("susak"), 40},
-        {QStringLiteral("kota"), 41},
-        {QStringLiteral("obrazek"), 42},
-        {QStringLiteral("kvetina"), 43},
-        {QStringLiteral("slunecnik"), 44},
-        {QStringLiteral("postrikovac"), 45},
-        {QStringLiteral("potrubi"), 46},
-        {QStringLiteral("spojka"), 47},
-        {QStringLiteral("praporek"), 48},
-        {QStringLiteral("obrazek_3d"), 49},
-        {QStringLiteral("legenda"), 50},
-        {QStringLiteral("prurez"), 51},
-        {QStringLiteral("prurez_v_tisku"), 52},
-        {QStringLiteral("parcela"), 53},
-        {QStringLiteral("podklad_shp"), 55},
-        {QStringLiteral("usecka"), 56},
-        {QStringLiteral("kruznice"), 57},
-        {QStringLiteral("krivka"), 58},
-        {QStringLiteral("oblouk"), 60},
-        {QStringLiteral("oblouk_pro_rostliny"), 61},
-        {QStringLiteral("srafovani_svahu"), 62},
-        {QStringLiteral("oblast_tisku_nepravidelna"), 893},
-        {QStringLiteral("pohled_v_tisku"), 894},
-        {QStringLiteral("oblast_v_tisku"), 899},
-        {QStringLiteral("oblast_tisku"), 900}};
+    static const QHash<QString, uint16_t> d = {{QStringLiteral("rostlina"), 1},
+                                               {QStringLiteral("kos"), 2},
+                                               {QStringLiteral("lampa"), 3},
+                                               {QStringLiteral("lavicka"), 4},
+                                               {QStringLiteral("stavba"), 5},
+                                               {QStringLiteral("piskoviste"), 6},
+                                               {QStringLiteral("cesta"), 7},
+                                               {QStringLiteral("popisove_pole"), 8},
+                                               {QStringLiteral("jezirko"), 9},
+                                               {QStringLiteral("kasna"), 10},
+                                               {QStringLiteral("severka"), 11},
+                                               {QStringLiteral("krizovatka"), 12},
+                                               {QStringLiteral("kolotoc"), 13},
+                                               {QStringLiteral("houpacka"), 14},
+                                               {QStringLiteral("prolezacka"), 15},
+                                               {QStringLiteral("skupina"), 16},
+                                               {QStringLiteral("site"), 17},
+                                               {QStringLiteral("potok"), 18},
+                                               {QStringLiteral("rada"), 19},
+                                               {QStringLiteral("plot"), 20},
+                                               {QStringLiteral("zahon"), 21},
+                                               {QStringLiteral("text"), 22},
+                                               {QStringLiteral("pohled_perspektiva"), 23},
+                                               {QStringLiteral("meritko"), 24},
+                                               {QStringLiteral("altan"), 25},
+                                               {QStringLiteral("pergola"), 26},
+                                               {QStringLiteral("trelaz"), 27},
+                                               {QStringLiteral("hranice"), 28},
+                                               {QStringLiteral("zpevnena_plocha"), 29},
+                                               {QStringLiteral("jina_stavba"), 30},
+                                               {QStringLiteral("palisada"), 31},
+                                               {QStringLiteral("podezdeny_plot"), 32},
+                                               {QStringLiteral("zidka"), 33},
+                                               {QStringLiteral("bazen"), 34},
+                                               {QStringLiteral("kamen"), 35},
+                                               {QStringLiteral("pohled_axonometrie"), 36},
+                                               {QStringLiteral("mustek"), 37},
+                                               {QStringLiteral("schody"), 38},
+                                               {QStringLiteral("mericka_primka"), 39},
+                                               {QStringLiteral("susak"), 40},
+                                               {QStringLiteral("kota"), 41},
+                                               {QStringLiteral("obrazek"), 42},
+                                               {QStringLiteral("kvetina"), 43},
+                                               {QStringLiteral("slunecnik"), 44},
+                                               {QStringLiteral("postrikovac"), 45},
+                                               {QStringLiteral("potrubi"), 46},
+                                               {QStringLiteral("spojka"), 47},
+                                               {QStringLiteral("praporek"), 48},
+                                               {QStringLiteral("obrazek_3d"), 49},
+                                               {QStringLiteral("legenda"), 50},
+                                               {QStringLiteral("prurez"), 51},
+                                               {QStringLiteral("prurez_v_tisku"), 52},
+                                               {QStringLiteral("parcela"), 53},
+                                               {QStringLiteral("podklad_shp"), 55},
+                                               {QStringLiteral("usecka"), 56},
+                                               {QStringLiteral("kruznice"), 57},
+                                               {QStringLiteral("krivka"), 58},
+                                               {QStringLiteral("oblouk"), 60},
+                                               {QStringLiteral("oblouk_pro_rostliny"), 61},
+                                               {QStringLiteral("srafovani_svahu"), 62},
+                                               {QStringLiteral("oblast_tisku_nepravidelna"), 893},
+                                               {QStringLiteral("pohled_v_tisku"), 894},
+                                               {QStringLiteral("oblast_v_tisku"), 899},
+                                               {QStringLiteral("oblast_tisku"), 900}};
     return d;
 }
 
@@ -242,8 +236,10 @@ void tSestaveni::Radek(const QString& radek, const QString& kde) {
         t->Nazev = c[1];
         for (int i = 2; i < c.size(); ++i) {
             const QString k = c[i].section(QLatin1Char('='), 0, 0), v = c[i].section(QLatin1Char('='), 1);
-            if (k == QStringLiteral("vrstevnice")) t->KrokVrstevnic = Cislo(v, kde);
-            else Fail(kde + QStringLiteral(": unknown terrain option ") + c[i]);
+            if (k == QStringLiteral("vrstevnice"))
+                t->KrokVrstevnic = Cislo(v, kde);
+            else
+                Fail(kde + QStringLiteral(": unknown terrain option ") + c[i]);
         }
         t->SetIdPrvku(Projekt.Teren.DejVolneIdPrvku());
         Projekt.Teren.Add(t, true);
@@ -353,11 +349,20 @@ void tSestaveni::Prvek(const QStringList& c, const QString& kde) {
 
 void tSestaveni::Volba(tObjektQv* p, const QString& klic, const QString& hodnota, const QString& kde) {
     const auto cislo = [&] { return Cislo(hodnota, kde); };
+    // "sirka" and "vyska" of elements that have a width and a height
+    const auto rozmer = [&](double& aSirka, double& aVyska) {
+        if (klic == QStringLiteral("sirka")) return aSirka = cislo(), true;
+        if (klic == QStringLiteral("vyska")) return aVyska = cislo(), true;
+        return false;
+    };
     if (klic == QStringLiteral("jmeno")) {
         // a name other lines refer to (print areas, views, sections)
-        if (auto* r = dynamic_cast<tRamec*>(p)) r->Nazev = hodnota;
-        else if (auto* v = dynamic_cast<tUlozenyPohled*>(p)) v->Jmeno = hodnota;
-        else if (auto* s = dynamic_cast<tPrurezTerenem*>(p)) s->Oznaceni = hodnota;
+        if (auto* r = dynamic_cast<tRamec*>(p))
+            r->Nazev = hodnota;
+        else if (auto* v = dynamic_cast<tUlozenyPohled*>(p))
+            v->Jmeno = hodnota;
+        else if (auto* s = dynamic_cast<tPrurezTerenem*>(p))
+            s->Oznaceni = hodnota;
         fOdkazy.emplace_back(p, QString(), hodnota);  // registered once the id is known
         return;
     }
@@ -385,10 +390,11 @@ void tSestaveni::Volba(tObjektQv* p, const QString& klic, const QString& hodnota
         if (klic == QStringLiteral("zasah")) return void(r->r->DoporucenyZasah = hodnota);
         if (klic == QStringLiteral("poznamka")) return void(r->r->PoznamkaKInventarizaci = hodnota);
         if (klic == QStringLiteral("fotka")) {
-            const QString jmeno = QStringLiteral("%1.jpg").arg(r->r->InvKod.isEmpty() ? QString::number(Fotky.size() + 1)
-                                                                                       : r->r->InvKod);
+            const QString jmeno =
+                QStringLiteral("%1.jpg").arg(r->r->InvKod.isEmpty() ? QString::number(Fotky.size() + 1) : r->r->InvKod);
             Fotky.emplace_back(jmeno, FotkaStromu(hodnota));
-            if (!r->r->FotografieKPrvkuSeznam) r->r->FotografieKPrvkuSeznam = std::make_unique<tFotografieKPrvkuSeznam>();
+            if (!r->r->FotografieKPrvkuSeznam)
+                r->r->FotografieKPrvkuSeznam = std::make_unique<tFotografieKPrvkuSeznam>();
             auto f = std::make_unique<tFotografieKPrvku>();
             f->CisloSouboru = int32_t(Fotky.size());
             f->Datum = 46900;  // a spring day of the survey
@@ -402,26 +408,20 @@ void tSestaveni::Volba(tObjektQv* p, const QString& klic, const QString& hodnota
         if (klic == QStringLiteral("velikost")) return void(t->Velikost = cislo());
         if (klic == QStringLiteral("tucne")) return void(t->Tucne = true);
     }
-    if (auto* r = dynamic_cast<tRamec*>(p)) {
-        if (klic == QStringLiteral("sirka")) return void(r->Sirka = cislo());
-        if (klic == QStringLiteral("vyska")) return void(r->Vyska = cislo());
-    }
+    if (auto* r = dynamic_cast<tRamec*>(p); r && rozmer(r->Sirka, r->Vyska)) return;
     if (auto* o = dynamic_cast<tOblastTiskuVTisku*>(p)) {
         if (klic == QStringLiteral("oblast")) return void(fOdkazy.emplace_back(p, klic, hodnota));
         if (klic == QStringLiteral("meritko")) return void(o->Meritko = cislo());
-        if (klic == QStringLiteral("sirka")) return void(o->SirkaMm = cislo());
-        if (klic == QStringLiteral("vyska")) return void(o->VyskaMm = cislo());
+        if (rozmer(o->SirkaMm, o->VyskaMm)) return;
     }
     if (auto* v = dynamic_cast<tPohledVTisku*>(p)) {
         if (klic == QStringLiteral("pohled")) return void(fOdkazy.emplace_back(p, klic, hodnota));
         if (klic == QStringLiteral("mesic")) return void(v->VlastniMesic = int16_t(cislo()));
-        if (klic == QStringLiteral("sirka")) return void(v->Sirka = cislo());
-        if (klic == QStringLiteral("vyska")) return void(v->Vyska = cislo());
+        if (rozmer(v->Sirka, v->Vyska)) return;
     }
     if (auto* s = dynamic_cast<tPrurezTerenemVTisku*>(p)) {
         if (klic == QStringLiteral("prurez")) return void(fOdkazy.emplace_back(p, klic, hodnota));
-        if (klic == QStringLiteral("sirka")) return void(s->Sirka = cislo());
-        if (klic == QStringLiteral("vyska")) return void(s->Vyska = cislo());
+        if (rozmer(s->Sirka, s->Vyska)) return;
     }
     if (auto* v = dynamic_cast<tPohledPerspektiva*>(p)) {
         if (klic == QStringLiteral("oko")) return void(v->DataPohledu.StredZ = cislo());
@@ -465,14 +465,14 @@ void tSestaveni::Volba(tObjektQv* p, const QString& klic, const QString& hodnota
             o->VlozenyObrazek.NastavRawData(tTypVlozenehoObrazku::tvoRastr, FotkaStromu(hodnota));
             return;
         }
-        if (klic == QStringLiteral("sirka")) return void(o->Sirka = cislo());
-        if (klic == QStringLiteral("vyska")) return void(o->Vyska = cislo());
+        if (rozmer(o->Sirka, o->Vyska)) return;
     }
     if (auto* o = dynamic_cast<tVlozenyObrazek3D*>(p); o && klic == QStringLiteral("obraz"))
         return void(o->ObrazekInterniId = int32_t(cislo()));
     if (auto* r = dynamic_cast<tRuianParcela*>(p); r && klic == QStringLiteral("cislo"))
         return void(r->CisloPozemku = hodnota);
-    Fail(kde + QStringLiteral(": unknown option %1 of %2").arg(klic, ElementKindDisplayName(int16_t(p->WhoAmI(nullptr, nullptr)))));
+    Fail(kde + QStringLiteral(": unknown option %1 of %2")
+                   .arg(klic, ElementKindDisplayName(int16_t(p->WhoAmI(nullptr, nullptr)))));
 }
 
 void tSestaveni::Dokonci() {
@@ -537,15 +537,7 @@ int main(int argc, char** argv) {
         RegisterProjectPlantServices(&banka);
         tSluzbyBanky sluzby(banka);
         InstalujSluzbyRostlin(&sluzby);
-        RegisterAnnotationElements();
-        RegisterLayoutElements();
-        RegisterView3DElements();
-        RegisterBuiltElements();
-        RegisterPlantElements();
-        RegisterTerrainElements();
-        RegisterGeodataElements();
-        RegisterCrossSectionElements();
-        RegisterIrrigationElements();
+        RegistrujVsechnyDruhyPrvku();
         const QDir slozka(QString::fromLocal8Bit(argv[1]));
         std::vector<std::pair<QString, QByteArray>> polozky;
         for (const QString& jmeno : slozka.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {

@@ -20,9 +20,9 @@
 #include "layout/print_layout_sheet.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/project_plant_services.h"
+#include "shell/element_kinds.h"
 #include "shell/sample_projects.h"
 #include "shell/ui/welcome_screen.h"
-#include "support/all_element_kinds.h"
 #include "support/outside_program.h"
 #include "support/test_environment.h"
 #include "terrain/terrain_model.h"
@@ -91,9 +91,7 @@ protected:
         RegisterProjectPlantServices(nullptr);
         InstalujRozvrzeniKresleni(nullptr);
     }
-    QStringList Zpravy() const {
-        return FakeUser().fWarnings + FakeUser().fErrors + FakeUser().fNotices;
-    }
+    QStringList Zpravy() const { return FakeUser().fWarnings + FakeUser().fErrors + FakeUser().fNotices; }
     std::unique_ptr<tDreviny> fDodana;
     tSluzbyDodaneBanky fSluzby;
 };
@@ -153,8 +151,9 @@ TEST_P(UkazkoveProjekty, OpensFromTheWelcomeScreenAndItsSheetsAndViewsExport) {
         ASSERT_TRUE(ZapisRozvrzeniDoPdf(pdf, {list}, &p, m, chyba)) << chyba.toStdString();
         if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) continue;
         const QString png = fDir.filePath(QStringLiteral("%1_%2").arg(znak).arg(r + 1));
-        RunOutsideProgram(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
-                                                      QStringLiteral("-singlefile"), pdf, png});
+        RunOutsideProgram(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
+                           QStringLiteral("-singlefile"), pdf, png});
         const QImage stranka(png + QStringLiteral(".png"));
         ASSERT_FALSE(stranka.isNull());
         EXPECT_GT(PocetBarevObrazu(stranka), 12) << "an empty sheet " << list->Nazev.toStdString();

@@ -1,6 +1,5 @@
-#pragma once
-// Every element kind of the program registered, as the start does, for the
-// tests that open whole projects (the sample projects among them).
+#include "shell/element_kinds.h"
+
 #include "elements/annotation/register_annotation_elements.h"
 #include "elements/built/register_built_elements.h"
 #include "elements/plants/register_plant_elements.h"
@@ -11,7 +10,7 @@
 #include "terrain/register_terrain.h"
 #include "view3d/saved_views.h"
 
-inline void RegistrujVsechnyDruhyPrvku() {
+void RegistrujVsechnyDruhyPrvku() {
     RegisterAnnotationElements();
     RegisterLayoutElements();
     RegisterView3DElements();
