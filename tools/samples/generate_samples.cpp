@@ -377,6 +377,7 @@ void tSestaveni::Volba(tObjektQv* p, const QString& klic, const QString& hodnota
         if (klic == QStringLiteral("sirka")) return void(r->r->Sirka = int16_t(std::lround(cislo() * 100)));
         if (klic == QStringLiteral("vyska")) return void(r->r->Vyska = int16_t(std::lround(cislo() * 100)));
         if (klic == QStringLiteral("cenik")) return void(r->r->Cenik = uint8_t(cislo()));
+        if (klic == QStringLiteral("spec")) return void(r->r->Spec = uint8_t(cislo()));
         if (klic == QStringLiteral("stavajici")) return void(r->r->Par &= ~tRostlinaObj::kNovaVysadba);
         if (klic == QStringLiteral("kontrolovat")) {
             // the plant takes part in the check of the protective zones, which the plan marks

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <set>
 
 #include "core/stream.h"
@@ -18,11 +20,14 @@
 #include "layout/layout_services.h"
 #include "layout/pdf_export.h"
 #include "layout/print_layout_sheet.h"
+#include "pricelists/budget_base.h"
+#include "pricelists/price_lists.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/project_plant_services.h"
 #include "shell/element_kinds.h"
 #include "shell/sample_projects.h"
 #include "shell/ui/welcome_screen.h"
+#include "support/all_element_kinds.h"
 #include "support/outside_program.h"
 #include "support/test_environment.h"
 #include "terrain/terrain_model.h"
@@ -70,7 +75,6 @@ public:
 class UkazkoveProjekty : public tBeziciHlavniOknoTest, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
-        RegistrujVsechnyDruhyPrvku();
         InstalujRozvrzeniKresleni(&SluzbaRozvrzeniKresleni());
         tBeziciHlavniOknoTest::SetUp();
         RegisterView3DServices(false);
@@ -92,6 +96,7 @@ protected:
         InstalujRozvrzeniKresleni(nullptr);
     }
     QStringList Zpravy() const { return FakeUser().fWarnings + FakeUser().fErrors + FakeUser().fNotices; }
+    tVsechnyDruhyPrvku fDruhy{&RegistrujVsechnyDruhyPrvku};
     std::unique_ptr<tDreviny> fDodana;
     tSluzbyDodaneBanky fSluzby;
 };
@@ -176,7 +181,7 @@ TEST_P(UkazkoveProjekty, OpensFromTheWelcomeScreenAndItsSheetsAndViewsExport) {
 INSTANTIATE_TEST_SUITE_P(Ukazky, UkazkoveProjekty, testing::Range(0, 7));
 
 TEST(UkazkoveProjektyObsah, TheSevenSamplesHoldEveryRegisteredElementKind) {
-    RegistrujVsechnyDruhyPrvku();
+    const tVsechnyDruhyPrvku registrovane(&RegistrujVsechnyDruhyPrvku);
     const tDreviny banka(BuildBasePath(QStringLiteral("Data/Dreviny.dat")));
     RegisterProjectPlantServices(&banka);
     ASSERT_EQ(Ukazky().size(), 7u);
@@ -199,6 +204,44 @@ TEST(UkazkoveProjektyObsah, TheSevenSamplesHoldEveryRegisteredElementKind) {
             << "element kind " << kod << " \"" << ElementKindDisplayName(int16_t(kod)).toStdString()
             << "\" is registered but no sample holds it: add one to a description in resources/samples/";
     }
+    RegisterProjectPlantServices(nullptr);
+}
+
+TEST(UkazkoveProjektyObsah, TheFrontGardenBudgetBaseFindsAPriceForEveryPlanting) {
+    const tVsechnyDruhyPrvku druhy(&RegistrujVsechnyDruhyPrvku);
+    const tDreviny banka(BuildBasePath(QStringLiteral("Data/Dreviny.dat")));
+    RegisterProjectPlantServices(&banka);
+    tSluzbyDodaneBanky sluzby;
+    sluzby.fBanka = &banka;
+    InstalujSluzbyRostlin(&sluzby);
+    // the delivered price lists and delivery forms
+    QTemporaryDir slozka;
+    for (const char* f : {"Ceniky.dat", "Specifikace.dat"})
+        ASSERT_TRUE(WriteFileBytes(slozka.filePath(QString::fromLatin1(f)),
+                                   ReadTestFile(BuildBasePath(QStringLiteral("Data/") + QString::fromLatin1(f)))));
+    NastavSlozkuCeniku(slozka.path() + QLatin1Char('/'));
+    ASSERT_NO_THROW(NactiCenikyASpecifikace());
+
+    const auto b = std::find_if(Ukazky().begin(), Ukazky().end(),
+                                [](const auto& u) { return u.Soubor == QString::fromUtf8("Ukázka B.prj"); });
+    ASSERT_NE(b, Ukazky().end());
+    tProjekt p;
+    tMemoryStream s(DataUkazky(ArchivUkazek(), b->PoradiVZipu));
+    p.Get(s, false);
+    tPolozkyPodkladu podklady;
+    podklady.Nastav(&p, p.PodkladyRozpoctu);
+    podklady.Priprav();
+    EXPECT_GE(podklady.Count(), 7);
+
+    for (int i = 0; i < podklady.Count(); ++i)
+        EXPECT_TRUE(podklady.Dej(i).Ocenen) << "plant number " << podklady.CisloText(podklady.Dej(i)).toStdString();
+
+    NastavSlozkuCeniku(QString());
+    Ceniky().Clear();
+    Ceniky().Ulozit = false;
+    SeznamSpecifikaci().NactiZBajtu(tSpecifikaceList().Bajty());
+    SeznamSpecifikaci().Ulozit = false;
+    InstalujSluzbyRostlin(nullptr);
     RegisterProjectPlantServices(nullptr);
 }
 

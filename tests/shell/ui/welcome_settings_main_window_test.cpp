@@ -34,6 +34,7 @@
 #include "shell/ui/start_switch_panel.h"
 #include "shell/ui/welcome_screen.h"
 #include "shell/ui/window_tab_bar.h"
+#include "support/all_element_kinds.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_settings_store.h"
 #include "support/fake_shell_open.h"
@@ -48,7 +49,7 @@ protected:
     void SetUp() override {
         fPuvodni = std::make_unique<tConfig>();
         fPuvodni->Assign(&Config());
-        RegistrujVsechnyDruhyPrvku();  // the samples hold every kind
+        fDruhy = std::make_unique<tVsechnyDruhyPrvku>(&RegistrujVsechnyDruhyPrvku);  // the samples hold every kind
         tBeziciHlavniOknoTest::SetUp();
         Slozky().UzivatelRoaming = fDir.path() + QStringLiteral("/roaming/");
         Slozky().Data = fDir.path() + QStringLiteral("/data/");
@@ -72,6 +73,7 @@ protected:
     QString SouborKonfigurace() const { return Slozky().UzivatelRoaming + QStringLiteral("Config.dat"); }
 
     std::unique_ptr<tConfig> fPuvodni;
+    std::unique_ptr<tVsechnyDruhyPrvku> fDruhy;
 };
 
 QByteArray ZaznamKonfigurace(const tConfig& c) {
