@@ -366,6 +366,12 @@ void tSestaveni::Volba(tObjektQv* p, const QString& klic, const QString& hodnota
         fOdkazy.emplace_back(p, QString(), hodnota);  // registered once the id is known
         return;
     }
+    if (auto* l = dynamic_cast<tLomenice*>(p); l && klic == QStringLiteral("zaobleni")) {
+        // the outline's vertices curved (1) or straight (0)
+        for (int16_t c = 0; c < l->DejPocetCar(); ++c)
+            for (tVrchol& v : l->Cara(c)->Vrcholy) v.zp = uint8_t(cislo() != 0);
+        return;
+    }
     if (auto* r = dynamic_cast<tRostlinneCasti*>(p)) {
         if (klic == QStringLiteral("rostlina")) {
             const int i = Drevina(hodnota);
@@ -376,6 +382,8 @@ void tSestaveni::Volba(tObjektQv* p, const QString& klic, const QString& hodnota
         if (klic == QStringLiteral("vek")) return void(r->r->Vek = int16_t(cislo()));
         if (klic == QStringLiteral("sirka")) return void(r->r->Sirka = int16_t(std::lround(cislo() * 100)));
         if (klic == QStringLiteral("vyska")) return void(r->r->Vyska = int16_t(std::lround(cislo() * 100)));
+        // the height the plant is kept at (a clipped hedge or topiary), which limits its width too
+        if (klic == QStringLiteral("omezit")) return void(r->r->OmezenaVyska = int16_t(std::lround(cislo() * 100)));
         if (klic == QStringLiteral("cenik")) return void(r->r->Cenik = uint8_t(cislo()));
         if (klic == QStringLiteral("spec")) return void(r->r->Spec = uint8_t(cislo()));
         if (klic == QStringLiteral("stavajici")) return void(r->r->Par &= ~tRostlinaObj::kNovaVysadba);
