@@ -21,13 +21,14 @@
 #include "layout/pdf_export.h"
 #include "layout/print_layout_sheet.h"
 #include "pricelists/budget_base.h"
-#include "pricelists/price_lists.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/project_plant_services.h"
 #include "shell/element_kinds.h"
 #include "shell/sample_projects.h"
 #include "shell/ui/welcome_screen.h"
 #include "support/all_element_kinds.h"
+#include "support/delivered_price_lists.h"
+#include "support/fake_plant_services.h"
 #include "support/outside_program.h"
 #include "support/test_environment.h"
 #include "terrain/terrain_model.h"
@@ -65,13 +66,6 @@ const std::vector<tUvodniObrazovkaUkazka>& Ukazky() {
     return u;
 }
 
-/// The plant elements resolve their plants in the delivered databank, as in the program.
-class tSluzbyDodaneBanky : public iSluzbyRostlin {
-public:
-    const tDreviny* Banka() const override { return fBanka; }
-    const tDreviny* fBanka = nullptr;
-};
-
 class UkazkoveProjekty : public tBeziciHlavniOknoTest, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
@@ -85,20 +79,21 @@ protected:
         ASSERT_TRUE(WriteFileBytes(cesta, ReadTestFile(BuildBasePath(QStringLiteral("Data/Dreviny.dat")))));
         fDodana = std::make_unique<tDreviny>(cesta);
         RegisterProjectPlantServices(fDodana.get());
-        fSluzby.fBanka = fDodana.get();
-        InstalujSluzbyRostlin(&fSluzby);
+        // the plant elements resolve their plants in it, as in the program
+        FakeRostliny().fBanka = fDodana.get();
+        InstalujSluzbyRostlin(&FakeRostliny());
         FakeUser().Reset();
     }
     void TearDown() override {
         tBeziciHlavniOknoTest::TearDown();
         InstalujSluzbyRostlin(nullptr);
+        FakeRostliny().fBanka = nullptr;
         RegisterProjectPlantServices(nullptr);
         InstalujRozvrzeniKresleni(nullptr);
     }
     QStringList Zpravy() const { return FakeUser().fWarnings + FakeUser().fErrors + FakeUser().fNotices; }
     tVsechnyDruhyPrvku fDruhy{&RegistrujVsechnyDruhyPrvku};
     std::unique_ptr<tDreviny> fDodana;
-    tSluzbyDodaneBanky fSluzby;
 };
 
 TEST_P(UkazkoveProjekty, OpensFromTheWelcomeScreenAndItsSheetsAndViewsExport) {
@@ -181,10 +176,10 @@ TEST_P(UkazkoveProjekty, OpensFromTheWelcomeScreenAndItsSheetsAndViewsExport) {
 INSTANTIATE_TEST_SUITE_P(Ukazky, UkazkoveProjekty, testing::Range(0, 7));
 
 TEST(UkazkoveProjektyObsah, TheSevenSamplesHoldEveryRegisteredElementKind) {
+    ASSERT_EQ(Ukazky().size(), 7u);
     const tVsechnyDruhyPrvku registrovane(&RegistrujVsechnyDruhyPrvku);
     const tDreviny banka(BuildBasePath(QStringLiteral("Data/Dreviny.dat")));
     RegisterProjectPlantServices(&banka);
-    ASSERT_EQ(Ukazky().size(), 7u);
     const QByteArray zip = ArchivUkazek();
     std::set<uint16_t> druhy;
     for (const tUvodniObrazovkaUkazka& u : Ukazky()) {
@@ -208,23 +203,17 @@ TEST(UkazkoveProjektyObsah, TheSevenSamplesHoldEveryRegisteredElementKind) {
 }
 
 TEST(UkazkoveProjektyObsah, TheFrontGardenBudgetBaseFindsAPriceForEveryPlanting) {
-    const tVsechnyDruhyPrvku druhy(&RegistrujVsechnyDruhyPrvku);
-    const tDreviny banka(BuildBasePath(QStringLiteral("Data/Dreviny.dat")));
-    RegisterProjectPlantServices(&banka);
-    tSluzbyDodaneBanky sluzby;
-    sluzby.fBanka = &banka;
-    InstalujSluzbyRostlin(&sluzby);
-    // the delivered price lists and delivery forms
-    QTemporaryDir slozka;
-    for (const char* f : {"Ceniky.dat", "Specifikace.dat"})
-        ASSERT_TRUE(WriteFileBytes(slozka.filePath(QString::fromLatin1(f)),
-                                   ReadTestFile(BuildBasePath(QStringLiteral("Data/") + QString::fromLatin1(f)))));
-    NastavSlozkuCeniku(slozka.path() + QLatin1Char('/'));
-    ASSERT_NO_THROW(NactiCenikyASpecifikace());
-
     const auto b = std::find_if(Ukazky().begin(), Ukazky().end(),
                                 [](const auto& u) { return u.Soubor == QString::fromUtf8("Ukázka B.prj"); });
     ASSERT_NE(b, Ukazky().end());
+    const tVsechnyDruhyPrvku druhy(&RegistrujVsechnyDruhyPrvku);
+    const tDreviny banka(BuildBasePath(QStringLiteral("Data/Dreviny.dat")));
+    RegisterProjectPlantServices(&banka);
+    FakeRostliny().fBanka = &banka;
+    InstalujSluzbyRostlin(&FakeRostliny());
+    QTemporaryDir slozka;
+    const tDodaneCeniky ceniky(slozka.path());
+
     tProjekt p;
     tMemoryStream s(DataUkazky(ArchivUkazek(), b->PoradiVZipu));
     p.Get(s, false);
@@ -236,12 +225,8 @@ TEST(UkazkoveProjektyObsah, TheFrontGardenBudgetBaseFindsAPriceForEveryPlanting)
     for (int i = 0; i < podklady.Count(); ++i)
         EXPECT_TRUE(podklady.Dej(i).Ocenen) << "plant number " << podklady.CisloText(podklady.Dej(i)).toStdString();
 
-    NastavSlozkuCeniku(QString());
-    Ceniky().Clear();
-    Ceniky().Ulozit = false;
-    SeznamSpecifikaci().NactiZBajtu(tSpecifikaceList().Bajty());
-    SeznamSpecifikaci().Ulozit = false;
     InstalujSluzbyRostlin(nullptr);
+    FakeRostliny().fBanka = nullptr;
     RegisterProjectPlantServices(nullptr);
 }
 
