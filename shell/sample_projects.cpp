@@ -1,11 +1,13 @@
 #include "shell/sample_projects.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
 
 #include "core/code_pages.h"
+#include "core/atomic_save.h"
 #include "platform/zip_archive.h"
 
 QByteArray ArchivUkazek() {
@@ -62,4 +64,22 @@ std::vector<tUvodniObrazovkaUkazka> SeznamUkazek(const QByteArray& aZip) {
 QByteArray DataUkazky(const QByteArray& aZip, int aPoradi) {
     const tZipArchiv zip(aZip);
     return zip.Cti(aPoradi);
+}
+
+int RozbalFotkyUkazky(const QByteArray& aZip, const QString& aSoubor, const QString& aSlozka) {
+    const tZipArchiv zip(aZip);
+    const QString predpona = QFileInfo(aSoubor).completeBaseName() + QLatin1Char('/');
+    int pocet = 0;
+    for (int i = 0; i < zip.Pocet(); ++i) {
+        const QString jmeno = zip.Jmeno(i);
+        if (!jmeno.startsWith(predpona)) continue;
+        const QString soubor = jmeno.mid(predpona.size());
+        if (soubor.isEmpty() || soubor.contains(QLatin1Char('/')) || soubor.contains(QLatin1Char('\\')) ||
+            soubor == QLatin1String("..") || soubor == QLatin1String("."))
+            continue;
+        if (pocet == 0) QDir().mkpath(aSlozka);
+        SaveFileAtomically(QDir(aSlozka).filePath(soubor), zip.Cti(i, qint64(16) << 20), tZaloha::Bez);
+        ++pocet;
+    }
+    return pocet;
 }

@@ -24,3 +24,9 @@ QByteArray ArchivUkazek();
 std::vector<tUvodniObrazovkaUkazka> SeznamUkazek(const QByteArray& aZip);
 /// The bytes of the entry aPoradi of the archive (raises when it cannot be read).
 QByteArray DataUkazky(const QByteArray& aZip, int aPoradi);
+/// Writes the photos of the sample aSoubor ("Ukázka G.prj"), the entries
+/// "Ukázka G/<file>" of the archive, into the folder aSlozka (created when
+/// missing); the sample's project names them as its element photos. Returns
+/// how many were written; raises when a file cannot be written. Entry names
+/// with further folders are skipped.
+int RozbalFotkyUkazky(const QByteArray& aZip, const QString& aSoubor, const QString& aSlozka);

@@ -31,6 +31,7 @@
 #include "geodata/wms_capabilities.h"
 #include "geodata/wms_map_requests.h"
 #include "geodata/wms_servers.h"
+#include "shell/element_kinds.h"
 #include "shell/wms_downloads_program.h"
 #include "irrigation/register_irrigation_elements.h"
 #include "irrigation/sprinkler_catalogue.h"
@@ -331,15 +332,7 @@ namespace {
 void NactiProgramovaData() {
     const QString& data = Slozky().Data;
     SpustJednotkuPrvku();
-    RegisterAnnotationElements();
-    RegisterLayoutElements();
-    RegisterView3DElements();
-    RegisterBuiltElements();
-    RegisterPlantElements();
-    RegisterTerrainElements();
-    RegisterGeodataElements();
-    RegisterCrossSectionElements();
-    RegisterIrrigationElements();
+    RegistrujVsechnyDruhyPrvku();
     RegisterAttachedDxf();
     InstalujSluzbyAnotaci(&gSluzbyAnotaci);
     InstalujSluzbyZnacek(&gSluzbyZnacek);

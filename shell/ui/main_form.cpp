@@ -102,6 +102,7 @@
 #include "shell/ui/main_window_services.h"
 #include "shell/ui/auto_load_form.h"
 #include "shell/ui/settings_dialog.h"
+#include "shell/sample_projects.h"
 #include "shell/ui/welcome_screen.h"
 #include "shell/ui/ui_translation.h"
 #include "shell/language_switch.h"
@@ -1167,7 +1168,7 @@ void TMainForm::UvodniObrazovkaPoStartu() {
     f.Nastav(true, true, true);
     if (f.exec() != QDialog::Accepted) return;
     if (f.Vysledek == 1 && !JeSouborJizOtevren(f.VysledekSoubor, true)) FileOpen0(f.VysledekSoubor, false);
-    if (f.Vysledek == 2) FileOpen0(QString(), false, f.VysledekData);
+    if (f.Vysledek == 2) OtevriUkazku(f);
 }
 
 void TMainForm::NabidkaDiagnostikyPoStartu() {
@@ -1177,7 +1178,21 @@ void TMainForm::NabidkaDiagnostikyPoStartu() {
 void TMainForm::aOtevritUkazkuExecute() {
     TUvodniObrazovkaForm f(this);
     f.Nastav(false, false, true);
-    if (f.exec() == QDialog::Accepted && f.Vysledek == 2) FileOpen0(QString(), false, f.VysledekData);
+    if (f.exec() == QDialog::Accepted && f.Vysledek == 2) OtevriUkazku(f);
+}
+
+void TMainForm::OtevriUkazku(const TUvodniObrazovkaForm& f) {
+    const tProjekt* pred = AktivniProjekt();
+    FileOpen0(QString(), false, f.VysledekData);
+    tProjekt* p = AktivniProjekt();
+    if (!p || p == pred || f.fUkazkyZip.isEmpty()) return;  // not opened
+    // The photos of the sample's elements go to a folder of the user's own,
+    // which the opened project names; they stay there when the user saves it.
+    const QString zaklad = !Slozky().UzivatelLocal.isEmpty() ? Slozky().UzivatelLocal : Slozky().Docasna;
+    if (zaklad.isEmpty()) return;
+    const QString slozka =
+        QDir(zaklad).filePath(QStringLiteral("Ukázky/") + QFileInfo(f.VysledekUkazka).completeBaseName());
+    if (RozbalFotkyUkazky(f.fUkazkyZip, f.VysledekUkazka, slozka) > 0) p->SlozkaFotografieKPrvku = slozka;
 }
 
 QString TMainForm::SouborVideneVerze() {

@@ -28,6 +28,7 @@ class QFrame;
 class QLabel;
 class QMdiArea;
 class TZalozkyOken;
+class TUvodniObrazovkaForm;
 class tProjekt;
 class tSpravceOkenProjektu;
 class tSluzbyHlavnihoOkna;
@@ -62,6 +63,8 @@ public:
     /// empty (a sample project); Obnova restores an autosave copy. Throws on
     /// failure, the half-read project freed.
     void FileOpen0(const QString& Soubor, bool Obnova, const QByteArray& NacistData = {});
+    /// Opens the sample the welcome screen chose, with the photos of its elements.
+    void OtevriUkazku(const TUvodniObrazovkaForm& f);
     /// True when a project of that file is open (after the warning
     /// "Soubor %s je již otevřen"); with Prepnout it comes to the front.
     bool JeSouborJizOtevren(const QString& aSoubor, bool Prepnout);

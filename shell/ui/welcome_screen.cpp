@@ -189,9 +189,10 @@ void TUvodniObrazovkaForm::showEvent(QShowEvent* e) {
             QPushButton* b = Polozka(QFileInfo(u.Soubor).fileName(), u.Popis.trimmed(), U("Otevřít ukázku"), 2);
             b->setProperty("Tag", u.PoradiVZipu);
             pridej(b->parentWidget());
-            connect(b, &QPushButton::clicked, this, Guarded([this, b] {
+            connect(b, &QPushButton::clicked, this, Guarded([this, b, soubor = u.Soubor] {
                         Vysledek = 2;
                         VysledekSoubor.clear();
+                        VysledekUkazka = soubor;
                         if (fUkazkyZip.isEmpty()) return;
                         VysledekData = DataUkazky(fUkazkyZip, b->property("Tag").toInt());
                         accept();

@@ -35,6 +35,8 @@ public:
     int Vysledek = 0;
     QString VysledekSoubor;
     QByteArray VysledekData;
+    /// The entry name of the chosen sample (for 2), whose photos the archive holds beside it.
+    QString VysledekUkazka;
 
     QByteArray fUkazkyZip;
     std::vector<tUvodniObrazovkaUkazka> fUkazkySeznam;

@@ -13,13 +13,18 @@
 
 class tVsechnyDruhyPrvku {
 public:
-    tVsechnyDruhyPrvku() {
+    tVsechnyDruhyPrvku()
+        : tVsechnyDruhyPrvku([] {
+              RegisterAnnotationElements();
+              RegisterBuiltElements();
+              RegisterPlantElements();
+              RegisterIrrigationElements();
+          }) {}
+    /// The kinds the function registers (the program's whole set: RegistrujVsechnyDruhyPrvku).
+    explicit tVsechnyDruhyPrvku(void (*aRegistruj)()) {
         for (uint32_t k = 1; k <= 0xFFFF; ++k)
             if (IsElementTypeRegistered(uint16_t(k))) fPredtim.push_back(uint16_t(k));
-        RegisterAnnotationElements();
-        RegisterBuiltElements();
-        RegisterPlantElements();
-        RegisterIrrigationElements();
+        aRegistruj();
     }
     ~tVsechnyDruhyPrvku() {
         for (uint32_t k = 1; k <= 0xFFFF; ++k)

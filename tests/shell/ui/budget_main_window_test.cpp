@@ -37,6 +37,7 @@
 #include "shell/ui/project_window_manager.h"
 #include "shell/ui/running_main_window_fixture.h"
 #include "support/dialog_test_steps.h"
+#include "support/delivered_price_lists.h"
 #include "support/fake_plant_services.h"
 #include "support/fake_user_interaction.h"
 #include "support/outside_program.h"
@@ -59,22 +60,15 @@ protected:
         FakeRostliny().fBanka = fDodana.get();
         InstalujSluzbyRostlin(&FakeRostliny());
         // the delivered catalogues, kept in the test's data folder
-        for (const char* f : {"Ceniky.dat", "Specifikace.dat"})
-            ASSERT_TRUE(WriteFileBytes(fDir.filePath(QString::fromLatin1(f)),
-                                       ReadTestFile(BuildBasePath(QStringLiteral("Data/") + QString::fromLatin1(f)))));
-        NastavSlozkuCeniku(fDir.path() + QLatin1Char('/'));
-        ASSERT_NO_THROW(NactiCenikyASpecifikace());
+        fCeniky = std::make_unique<tDodaneCeniky>(fDir.path());
+        if (HasFailure()) return;
         A("aNovyProjekt")->trigger();
         Obnov();
         ASSERT_NE(O().AktivniProjekt(), nullptr);
     }
     void TearDown() override {
         tBeziciHlavniOknoTest::TearDown();
-        NastavSlozkuCeniku(QString());
-        Ceniky().Clear();
-        Ceniky().Ulozit = false;
-        SeznamSpecifikaci().NactiZBajtu(tSpecifikaceList().Bajty());
-        SeznamSpecifikaci().Ulozit = false;
+        fCeniky.reset();
         InstalujSluzbyRostlin(nullptr);
         FakeRostliny().fBanka = nullptr;
         RegisterProjectPlantServices(nullptr);
@@ -137,6 +131,7 @@ protected:
         P().EndOp();
     }
     std::unique_ptr<tDreviny> fDodana;
+    std::unique_ptr<tDodaneCeniky> fCeniky;
     tRostlina* fNeoceneny = nullptr;
     QObject fCasovace;
 };

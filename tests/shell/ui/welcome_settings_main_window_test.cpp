@@ -23,7 +23,9 @@
 #include "core/stream.h"
 #include "core/ui/colour_swatch.h"
 #include "platform/errors.h"
+#include "shell/element_kinds.h"
 #include "shell/news.h"
+#include "shell/sample_projects.h"
 #include "shell/startup.h"
 #include "shell/ui/about_box.h"
 #include "shell/ui/colour_scheme_frame.h"
@@ -32,6 +34,7 @@
 #include "shell/ui/start_switch_panel.h"
 #include "shell/ui/welcome_screen.h"
 #include "shell/ui/window_tab_bar.h"
+#include "support/all_element_kinds.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_settings_store.h"
 #include "support/fake_shell_open.h"
@@ -46,6 +49,7 @@ protected:
     void SetUp() override {
         fPuvodni = std::make_unique<tConfig>();
         fPuvodni->Assign(&Config());
+        fDruhy = std::make_unique<tVsechnyDruhyPrvku>(&RegistrujVsechnyDruhyPrvku);  // the samples hold every kind
         tBeziciHlavniOknoTest::SetUp();
         Slozky().UzivatelRoaming = fDir.path() + QStringLiteral("/roaming/");
         Slozky().Data = fDir.path() + QStringLiteral("/data/");
@@ -69,6 +73,7 @@ protected:
     QString SouborKonfigurace() const { return Slozky().UzivatelRoaming + QStringLiteral("Config.dat"); }
 
     std::unique_ptr<tConfig> fPuvodni;
+    std::unique_ptr<tVsechnyDruhyPrvku> fDruhy;
 };
 
 QByteArray ZaznamKonfigurace(const tConfig& c) {
@@ -109,7 +114,11 @@ TEST_F(tUvodANastaveniTest, FirstStartShowsTheWelcomeScreenAndTheSampleOpens) {
     EXPECT_FALSE(texty.contains(QString::fromUtf8("Nedávno otevřené projekty")));
     // the sample replaced the empty new project
     ASSERT_EQ(O().Projekty().size(), 1u);
-    EXPECT_EQ(P().VsechnyPrvky.Count(), 9);
+    tProjekt ukazka;
+    tMemoryStream data(DataUkazky(ArchivUkazek(), SeznamUkazek(ArchivUkazek()).at(0).PoradiVZipu));
+    ukazka.Get(data, false);
+    EXPECT_EQ(P().VsechnyPrvky.Count(), ukazka.VsechnyPrvky.Count());
+    EXPECT_GT(ukazka.VsechnyPrvky.Count(), 20);
     // closing stored the unchecked box: the next start shows no screen
     EXPECT_EQ(SettingsStore().ReadBool(QString::fromLatin1(kKlicUvodniObrazovky), QStringLiteral("Enabled")), false);
     fOkno.reset();

@@ -1,0 +1,233 @@
+// The sample projects the program carries, as a user meets them: each opens
+// from the welcome screen's list in the real main window without a message,
+// its sheets export to PDF pages that show the plan, and its saved 3D views
+// render to pictures. Together the samples hold every element kind the
+// program registers.
+#include <QDir>
+#include <QImage>
+#include <QPushButton>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <set>
+
+#include "core/stream.h"
+#include "document/element_types.h"
+#include "document/project_drawing.h"
+#include "elements/plants/plant_services.h"
+#include "inventory/element_photos.h"
+#include "layout/layout_services.h"
+#include "layout/pdf_export.h"
+#include "layout/print_layout_sheet.h"
+#include "pricelists/budget_base.h"
+#include "plantdb/plant_databank.h"
+#include "plantdb/project_plant_services.h"
+#include "shell/element_kinds.h"
+#include "shell/sample_projects.h"
+#include "shell/ui/welcome_screen.h"
+#include "support/all_element_kinds.h"
+#include "support/delivered_price_lists.h"
+#include "support/fake_plant_services.h"
+#include "support/outside_program.h"
+#include "support/test_environment.h"
+#include "terrain/terrain_model.h"
+#include "view3d/saved_views.h"
+#include "view3d/view3d_services.h"
+#include "running_main_window_fixture.h"
+
+namespace {
+
+/// The kinds of the elements of a list and of the lists they hold (sheets, terrains).
+void SeberDruhy(const tPrvky& aPrvky, tProjekt& p, std::set<uint16_t>& aDruhy) {
+    for (tObjektQv* e : aPrvky) {
+        aDruhy.insert(e->WhoAmI(nullptr, &p));
+        if (auto* r = dynamic_cast<tRozvrzeniTisku*>(e)) SeberDruhy(r->Prvky, p, aDruhy);
+        if (auto* t = dynamic_cast<tTeren*>(e)) SeberDruhy(t->Prvky, p, aDruhy);
+    }
+}
+
+/// The number of different colours (to 4 bits) of a picture, sampled.
+int PocetBarevObrazu(const QImage& o) {
+    QSet<QRgb> b;
+    for (int y = 0; y < o.height(); y += 3)
+        for (int x = 0; x < o.width(); x += 3) b.insert(o.pixel(x, y) & 0xF0F0F0);
+    return int(b.size());
+}
+
+/// Saves a picture into the folder FLORVANE_SCREENSHOTS names.
+void UlozObraz(const QImage& aObraz, const QString& aSoubor) {
+    const QByteArray slozka = qgetenv("FLORVANE_SCREENSHOTS");
+    if (!slozka.isEmpty()) aObraz.save(QString::fromLocal8Bit(slozka) + QLatin1Char('/') + aSoubor);
+}
+
+const std::vector<tUvodniObrazovkaUkazka>& Ukazky() {
+    static const std::vector<tUvodniObrazovkaUkazka> u = SeznamUkazek(ArchivUkazek());
+    return u;
+}
+
+class UkazkoveProjekty : public tBeziciHlavniOknoTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        InstalujRozvrzeniKresleni(&SluzbaRozvrzeniKresleni());
+        tBeziciHlavniOknoTest::SetUp();
+        RegisterView3DServices(false);
+        Slozky().UzivatelLocal = fDir.filePath(QStringLiteral("local/"));
+        // the delivered plant databank the samples refer to
+        const QString cesta = fDir.filePath(QStringLiteral("dodana/Dreviny.dat"));
+        QDir().mkpath(QFileInfo(cesta).path());
+        ASSERT_TRUE(WriteFileBytes(cesta, ReadTestFile(BuildBasePath(QStringLiteral("Data/Dreviny.dat")))));
+        fDodana = std::make_unique<tDreviny>(cesta);
+        RegisterProjectPlantServices(fDodana.get());
+        // the plant elements resolve their plants in it, as in the program
+        FakeRostliny().fBanka = fDodana.get();
+        InstalujSluzbyRostlin(&FakeRostliny());
+        FakeUser().Reset();
+    }
+    void TearDown() override {
+        tBeziciHlavniOknoTest::TearDown();
+        InstalujSluzbyRostlin(nullptr);
+        FakeRostliny().fBanka = nullptr;
+        RegisterProjectPlantServices(nullptr);
+        InstalujRozvrzeniKresleni(nullptr);
+    }
+    QStringList Zpravy() const { return FakeUser().fWarnings + FakeUser().fErrors + FakeUser().fNotices; }
+    tVsechnyDruhyPrvku fDruhy{&RegistrujVsechnyDruhyPrvku};
+    std::unique_ptr<tDreviny> fDodana;
+};
+
+TEST_P(UkazkoveProjekty, OpensFromTheWelcomeScreenAndItsSheetsAndViewsExport) {
+    const int i = GetParam();
+    ASSERT_LT(size_t(i), Ukazky().size());
+    const QString jmeno = Ukazky()[size_t(i)].Soubor;
+    const QString znak = jmeno.mid(jmeno.size() - 5, 1);  // "A" of "Ukázka A.prj"
+    QObject vlastnik;
+    bool videno = false;
+    PriModalnimDialogu<TUvodniObrazovkaForm>(
+        vlastnik,
+        [&](TUvodniObrazovkaForm& f) {
+            int n = 0;
+            for (QPushButton* b : f.findChildren<QPushButton*>())
+                if (b->text() == QString::fromUtf8("Otevřít ukázku") && n++ == i) {
+                    b->click();
+                    break;
+                }
+        },
+        videno);
+    A("aOtevritUkazku")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno);
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(QStringLiteral(" | ")).toStdString();
+    tProjekt& p = P();
+    ASSERT_GT(p.VsechnyPrvky.Count(), 10) << jmeno.toStdString();
+    // the photos of the elements are in the folder the project names
+    int fotek = 0;
+    for (tObjektQv* e : p.VsechnyPrvky)
+        if (const tFotografieKPrvkuSeznam* f = e->DejFotografieKPrvkuSeznam())
+            for (int k = 0; k < f->Count(); ++k, ++fotek)
+                EXPECT_TRUE(QImage(QDir(p.SlozkaFotografieKPrvku).filePath(f->GetItem(k)->NazevSouboru)).width() > 0)
+                    << f->GetItem(k)->NazevSouboru.toStdString();
+    if (znak == QStringLiteral("G")) EXPECT_EQ(fotek, 6);  // the inventory: a photo of every assessed tree
+
+    // the whole design in the window
+    A("aVybratVse")->trigger();
+    A("aZobrazitVybrane")->trigger();
+    A("aVybratNic")->trigger();
+    Obnov();
+    UlozSnimek(O(), QStringLiteral("sample_%1_plan.png").arg(znak));
+
+    // every sheet: its window, and a PDF page that is not blank
+    ASSERT_GT(p.Rozvrzeni.Count(), 0);
+    for (int r = 0; r < p.Rozvrzeni.Count(); ++r) {
+        auto* list = dynamic_cast<tRozvrzeniTisku*>(p.Rozvrzeni[r]);
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(AktivniOkno->OtevriOknoRozvrzeni(list));
+        Obnov();
+        UlozSnimek(O(), QStringLiteral("sample_%1_sheet%2.png").arg(znak).arg(r + 1));
+        const QString pdf = fDir.filePath(QStringLiteral("%1_%2.pdf").arg(znak).arg(r + 1));
+        QString chyba;
+        tMoznostiExportuPdf m;
+        m.vyb_PouzitRozliseni = 150;
+        ASSERT_TRUE(ZapisRozvrzeniDoPdf(pdf, {list}, &p, m, chyba)) << chyba.toStdString();
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) continue;
+        const QString png = fDir.filePath(QStringLiteral("%1_%2").arg(znak).arg(r + 1));
+        RunOutsideProgram(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
+                           QStringLiteral("-singlefile"), pdf, png});
+        const QImage stranka(png + QStringLiteral(".png"));
+        ASSERT_FALSE(stranka.isNull());
+        EXPECT_GT(PocetBarevObrazu(stranka), 12) << "an empty sheet " << list->Nazev.toStdString();
+        UlozObraz(stranka, QStringLiteral("sample_%1_sheet%2_pdf.png").arg(znak).arg(r + 1));
+    }
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(QStringLiteral(" | ")).toStdString();
+
+    // every saved 3D view renders a picture with something in it
+    const std::vector<tUlozenyPohled*> pohledy = SeznamUlozenychPohledu(p.VsechnyPrvky);
+    ASSERT_FALSE(pohledy.empty());
+    for (size_t v = 0; v < pohledy.size(); ++v) {
+        QImage obraz(800, 500, QImage::Format_ARGB32);
+        obraz.fill(Qt::black);
+        pohledy[v]->Exportuj(p, obraz, false, false, 200, nullptr);
+        EXPECT_GT(PocetBarevObrazu(obraz), 12) << "a view looking at nothing: " << pohledy[v]->Jmeno.toStdString();
+        UlozObraz(obraz, QStringLiteral("sample_%1_view%2.png").arg(znak).arg(v + 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ukazky, UkazkoveProjekty, testing::Range(0, 7));
+
+TEST(UkazkoveProjektyObsah, TheSevenSamplesHoldEveryRegisteredElementKind) {
+    ASSERT_EQ(Ukazky().size(), 7u);
+    const tVsechnyDruhyPrvku registrovane(&RegistrujVsechnyDruhyPrvku);
+    const tDreviny banka(BuildBasePath(QStringLiteral("Data/Dreviny.dat")));
+    RegisterProjectPlantServices(&banka);
+    const QByteArray zip = ArchivUkazek();
+    std::set<uint16_t> druhy;
+    for (const tUvodniObrazovkaUkazka& u : Ukazky()) {
+        tProjekt p;
+        tMemoryStream s(DataUkazky(zip, u.PoradiVZipu));
+        p.Get(s, false);
+        SeberDruhy(p.VsechnyPrvky, p, druhy);
+        SeberDruhy(p.Rozvrzeni, p, druhy);
+        SeberDruhy(p.Teren, p, druhy);
+        EXPECT_GT(p.Rozvrzeni.Count(), 0) << u.Soubor.toStdString() << " has no sheet";
+    }
+    // The retired raster map is dropped by every project that is read: it cannot be shown.
+    constexpr uint16_t kVyrazeny = 902;
+    for (int kod = 1; kod <= 0xFFFF; ++kod) {
+        if (kod == kVyrazeny || !IsElementTypeRegistered(uint16_t(kod))) continue;
+        EXPECT_TRUE(druhy.count(uint16_t(kod)))
+            << "element kind " << kod << " \"" << ElementKindDisplayName(int16_t(kod)).toStdString()
+            << "\" is registered but no sample holds it: add one to a description in resources/samples/";
+    }
+    RegisterProjectPlantServices(nullptr);
+}
+
+TEST(UkazkoveProjektyObsah, TheFrontGardenBudgetBaseFindsAPriceForEveryPlanting) {
+    const auto b = std::find_if(Ukazky().begin(), Ukazky().end(),
+                                [](const auto& u) { return u.Soubor == QString::fromUtf8("Ukázka B.prj"); });
+    ASSERT_NE(b, Ukazky().end());
+    const tVsechnyDruhyPrvku druhy(&RegistrujVsechnyDruhyPrvku);
+    const tDreviny banka(BuildBasePath(QStringLiteral("Data/Dreviny.dat")));
+    RegisterProjectPlantServices(&banka);
+    FakeRostliny().fBanka = &banka;
+    InstalujSluzbyRostlin(&FakeRostliny());
+    QTemporaryDir slozka;
+    const tDodaneCeniky ceniky(slozka.path());
+
+    tProjekt p;
+    tMemoryStream s(DataUkazky(ArchivUkazek(), b->PoradiVZipu));
+    p.Get(s, false);
+    tPolozkyPodkladu podklady;
+    podklady.Nastav(&p, p.PodkladyRozpoctu);
+    podklady.Priprav();
+    EXPECT_GE(podklady.Count(), 7);
+
+    for (int i = 0; i < podklady.Count(); ++i)
+        EXPECT_TRUE(podklady.Dej(i).Ocenen) << "plant number " << podklady.CisloText(podklady.Dej(i)).toStdString();
+
+    InstalujSluzbyRostlin(nullptr);
+    FakeRostliny().fBanka = nullptr;
+    RegisterProjectPlantServices(nullptr);
+}
+
+}  // namespace
