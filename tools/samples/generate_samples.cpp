@@ -58,6 +58,7 @@
 #include "terrain/terrain_triangulation.h"
 #include "view3d/saved_views.h"
 #include "view3d/view_in_layout.h"
+#include "geodata/catalogue_dxf_element.h"
 
 namespace {
 
@@ -118,10 +119,12 @@ const QHash<QString, uint16_t>& Druhy() {
                                                {QStringLiteral("prurez"), 51},
                                                {QStringLiteral("prurez_v_tisku"), 52},
                                                {QStringLiteral("parcela"), 53},
+                                               {QStringLiteral("herni_prvek_velmaro"), 54},
                                                {QStringLiteral("podklad_shp"), 55},
                                                {QStringLiteral("usecka"), 56},
                                                {QStringLiteral("kruznice"), 57},
                                                {QStringLiteral("krivka"), 58},
+                                               {QStringLiteral("herni_prvek_brisko"), 59},
                                                {QStringLiteral("oblouk"), 60},
                                                {QStringLiteral("oblouk_pro_rostliny"), 61},
                                                {QStringLiteral("srafovani_svahu"), 62},
@@ -475,6 +478,12 @@ void tSestaveni::Volba(tObjektQv* p, const QString& klic, const QString& hodnota
             return;
         }
         if (rozmer(o->Sirka, o->Vyska)) return;
+    }
+    if (auto* k = dynamic_cast<tVlozenyPrvekDxf*>(p); k && klic == QStringLiteral("vyrobek")) {
+        // a product of the delivered catalogue: "<maker>/<product code>"
+        k->IdVyrobce = hodnota.section(QLatin1Char('/'), 0, 0);
+        k->IdVyrobku = hodnota.section(QLatin1Char('/'), 1);
+        return;
     }
     if (auto* o = dynamic_cast<tVlozenyObrazek3D*>(p); o && klic == QStringLiteral("obraz"))
         return void(o->ObrazekInterniId = int32_t(cislo()));
