@@ -29,6 +29,7 @@
 #include "shell/wms_downloads_program.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
+#include "support/test_environment.h"
 
 namespace {
 
