@@ -26,14 +26,13 @@
 #include <cmath>
 
 #include "canvas/line_width_text.h"
-#include "core/expression.h"
 #include "core/number_format.h"
 #include "core/text_utils.h"
 #include "core/ui/colour_swatch.h"
 #include "core/ui/number_edits.h"
 #include "document/project.h"
 #include "dxf/dxf_document.h"
-#include "geodata/jtsk_conversion.h"
+#include "geodata/ui/jtsk_shift.h"
 #include "platform/clipboard.h"
 #include "platform/errors.h"
 #include "platform/user_interaction.h"
@@ -432,16 +431,19 @@ void ToPripojeneDXFForm::done(int r) {
     TVzorBezPaneluOkForm::done(r);
 }
 
-double ToPripojeneDXFForm::Delitel() { return EditFloatOrZero(eDelitel); }
+bool ToPripojeneDXFForm::CtiDelitel(double& d) {
+    try {
+        d = EditFloatOrZero(eDelitel);
+        return true;
+    } catch (const std::exception& e) {
+        ShowError(ExceptionMessage(e));
+        return false;
+    }
+}
 
 void ToPripojeneDXFForm::ZobrazStatistiku() {
     double d = 0;
-    try {
-        d = Delitel();
-    } catch (const std::exception& e) {
-        ShowError(ExceptionMessage(e));
-        return;
-    }
+    if (!CtiDelitel(d)) return;
     const tDxfLimitsWithSum& l = AktLimits;
     auto popisek = [](QLabel* a, const QString& t) {
         a->setText(t);
@@ -467,12 +469,7 @@ void ToPripojeneDXFForm::PosunZeStatistiky(int aMetoda) {
         LimitZjisten = true;
     }
     double d = 0;
-    try {
-        d = Delitel();
-    } catch (const std::exception& e) {
-        ShowError(ExceptionMessage(e));
-        return;
-    }
+    if (!CtiDelitel(d)) return;
     if (!(d > 0)) return;
     const tDxfLimitsWithSum& l = AktLimits;
     auto zapis = [](QLineEdit* e, double v) { e->setText(FloatToStr(std::trunc(v))); };
@@ -498,36 +495,14 @@ void ToPripojeneDXFForm::PosunZeStatistiky(int aMetoda) {
 }
 
 void ToPripojeneDXFForm::RozpoznejJtsk() {
-    PosunOdhadnutNaJtsk = false;
-    PosunX = PosunY = 0;
     QString doporucena;
-    try {
-        PosunX = EvaluateExpression(ePosunX->text().trimmed());
-        PosunY = EvaluateExpression(ePosunY->text().trimmed());
-        if (PosunX > -910000 && PosunX < -170000 && PosunY > -1400000 && PosunY < -910000 && PosunY < PosunX) {
-            PosunOdhadnutNaJtsk = true;
-            JtskPoint b;
-            b.Y = -PosunX;
-            b.X = -PosunY;
-            const float stupne = float(-(double(JtskMeridianConvergence(b)) * 57.29577951308232));
-            doporucena = FormatFloatValue(QStringLiteral("%.10f"), double(stupne), UserNumberFormat());
-        }
-    } catch (const std::exception&) {
-        // an unfinished number is not a shift in S-JTSK
-    }
+    PosunOdhadnutNaJtsk = RozpoznejPosunJtsk(ePosunX->text(), ePosunY->text(), PosunX, PosunY, doporucena);
     eRotaceDoporucena->setText(doporucena);
     AktualizujAkce();
 }
 
 void ToPripojeneDXFForm::aPosunPodleGpsPoziceExecute() {
-    if (!aPosunPodleGpsPozice->isEnabled() || !Pr) return;
-    JtskPoint b;
-    if (!WgsToJtsk(Pr->Vykres.GpsPoziceSirka, Pr->Vykres.GpsPoziceDelka, b)) {
-        ShowWarning(QStringLiteral("Převod souřadnic z WGS-84 do JTSK se nezdařil."));
-        return;
-    }
-    ePosunX->setText(FormatFloatValue(QStringLiteral("%.2f"), -b.Y, UserNumberFormat()));
-    ePosunY->setText(FormatFloatValue(QStringLiteral("%.2f"), -b.X, UserNumberFormat()));
+    if (aPosunPodleGpsPozice->isEnabled() && Pr) PosunPodleGpsPozice(*Pr, ePosunX, ePosunY);
 }
 
 void ToPripojeneDXFForm::aNajitSouborExecute() {
@@ -678,38 +653,7 @@ void ToPripojeneDXFForm::Potvrd() {
     if (!DXF) return;
     btnOk->setFocus();
     try {
-        if (PosunOdhadnutNaJtsk && eRotace->text().trimmed() != eRotaceDoporucena->text().trimmed()) {
-            const QString d = eRotaceDoporucena->text().trimmed(), z = eRotace->text().trimmed();
-            const int a = AskYesNoCancel(
-                QStringLiteral("Podle zadaného posunu se zdá, že podklad je v souřadném systému S-JTSK. Protože "
-                               "souřadný systém S-JTSK nemá sever nahoře, je doporučeno použít otočení podkladu o "
-                               "%1°, aby sever byl nahoře a mohli jste využít např. webové mapové služby. Vámi "
-                               "zadané otočení je %2°. Chcete raději použít doporučenou hodnotu %1°?")
-                    .arg(d, z));
-            if (a < 0) return;
-            if (a == 1) eRotace->setText(eRotaceDoporucena->text());
-        }
-        if (PosunOdhadnutNaJtsk && Pr && !Pr->Vykres.JeGpsPoziceZadana()) {
-            const int a = AskYesNoCancel(QStringLiteral(
-                "Pozemek dosud nemá vyplněnou GPS pozici. U právě připojovaného podkladu jste zadali posun, který "
-                "vypadá jako S-JTSK souřadnice. Chcete podle tohoto posunu nastavit pozici pozemku, abyste mohli "
-                "např. využít webové mapové služby? (Pokud v budoucnu upravíte posun podkladu, nezapomeňte, už "
-                "ručně, nastavit pozici pozemku podle nového posunu!)"));
-            if (a < 0) return;
-            if (a == 1) {
-                JtskPoint b;
-                b.Y = -PosunX;
-                b.X = -PosunY;
-                double sirka = 0, delka = 0;
-                if (JtskToWgs(b, sirka, delka)) {
-                    Pr->Vykres.GpsPoziceSirka = sirka;
-                    Pr->Vykres.GpsPoziceDelka = delka;
-                    Pr->SetZmeneno(true);
-                } else {
-                    ShowWarning(QStringLiteral("Převod souřadnic z JTSK do WGS-84 se nezdařil."));
-                }
-            }
-        }
+        if (PosunOdhadnutNaJtsk && !PotvrdPosunJtsk(Pr, PosunX, PosunY, eRotace, eRotaceDoporucena->text())) return;
         tDxfZobrazeni z;
         z.Assign(DXF->pZobrazeni);
         z.Delitel = EditFloat(eDelitel, true);

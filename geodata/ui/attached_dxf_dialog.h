@@ -92,7 +92,8 @@ private:
     void VyplnHladiny(tPlneni aRezim);
     void AktualizujAkce();
     void Potvrd();
-    double Delitel();
+    /// The divisor as its edit says (empty: 0); a bad text is reported, false.
+    bool CtiDelitel(double& d);
 
     /// The ticks the user set, by layer name, kept across a reload.
     QStringList fZaskrtnute, fNezaskrtnute;
