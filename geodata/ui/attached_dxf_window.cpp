@@ -19,6 +19,7 @@
 #include "document/project_command_services.h"
 #include "dxf/dxf_document.h"
 #include "geodata/ui/attached_dxf_dialog.h"
+#include "geodata/ui/dxf_terrain_import_form.h"
 #include "geodata/ui/wms_pictures.h"
 #include "platform/clipboard.h"
 #include "platform/errors.h"
@@ -302,8 +303,16 @@ void TPripojeneDxfFrmForm::Vloz() {
 }
 
 void TPripojeneDxfFrmForm::ImportujTeren() {
-    if (!PodkladRadku(Vybrany())) return;
-    ShowNotAvailable();
+    if (!PrDxf || PrDxf->Count() == 0) return;
+    // it frees itself when it closes
+    auto* d = new TImportTerenuZDxfForm(this);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    {
+        const tWaitCursor kurzor;
+        d->Nastav(pr, Okno, PodkladRadku(Vybrany()));
+    }
+    d->exec();
+    done(QDialog::Accepted);
 }
 
 void TPripojeneDxfFrmForm::keyPressEvent(QKeyEvent* e) {

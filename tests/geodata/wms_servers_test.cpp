@@ -16,7 +16,7 @@ QByteArray Obsah(const QString& f) {
     QFile s(f);
     return s.open(QIODevice::ReadOnly) ? s.readAll() : QByteArray();
 }
-void Zapis(const QString& f, const QByteArray& b) {
+void ZapisSeznamServeru(const QString& f, const QByteArray& b) {
     QFile s(f);
     ASSERT_TRUE(s.open(QIODevice::WriteOnly));
     s.write(b);
@@ -65,7 +65,7 @@ TEST_F(SeznamServeru, WritesHeaderAndRecordsAndReadsThemBack) {
 }
 
 TEST_F(SeznamServeru, TheOldFormIsReadAndWrittenInTheCurrentOne) {
-    Zapis(fSoubor, QByteArray("WMS\x1A\xC0\x12\0\0\0\0\x01\0\0\0", 14) + QByteArray(2, 'x') + Text8("Z\xE1mek") +
+    ZapisSeznamServeru(fSoubor, QByteArray("WMS\x1A\xC0\x12\0\0\0\0\x01\0\0\0", 14) + QByteArray(2, 'x') + Text8("Z\xE1mek") +
                        Text8("http://a.example/wms") + Text8("pozn"));  // 4800
     tWmsServeryInfo s(fSoubor);
     ASSERT_EQ(s.Count(), 1);
@@ -89,7 +89,7 @@ TEST_F(SeznamServeru, AForeignOrDamagedFileIsNeverWrittenOverAtTheEnd) {
          1},
     };
     for (const auto& p : pripady) {
-        Zapis(fSoubor, p.obsah);
+        ZapisSeznamServeru(fSoubor, p.obsah);
         {
             tWmsServeryInfo s(fSoubor);
             EXPECT_EQ(s.Count(), p.precteno) << p.jak;

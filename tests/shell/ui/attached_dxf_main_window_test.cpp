@@ -3,8 +3,11 @@
 // file at once; a survey written by our DXF writer and one written by the
 // peer library (python3-ezdxf, skipped when missing) is attached under the
 // plan with a layer switched off, drawn at its shift, moved, scaled and
-// rotated with undo, saved and opened again with the same layer off.
+// rotated with undo, saved and opened again with the same layer off; the
+// list's terrain import takes the points of a drawing into a terrain.
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,10 +24,13 @@
 #include "dxf/dxf_lines.h"
 #include "geodata/ui/attached_dxf_dialog.h"
 #include "geodata/ui/attached_dxf_window.h"
+#include "geodata/ui/dxf_terrain_import_form.h"
 #include "planview/ui/transform_dialogs.h"
 #include "running_main_window_fixture.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
+#include "terrain/register_terrain.h"
+#include "terrain/terrain_model.h"
 
 namespace {
 
@@ -44,6 +50,7 @@ protected:
     void SetUp() override {
         tBeziciHlavniOknoTest::SetUp();
         RegisterAttachedDxf();
+        RegisterTerrainElements();
         InstalujPodkladyKresleni(&fKresleni);
         FakeUser().Reset();
     }
@@ -295,3 +302,65 @@ TEST_P(AttachedDxfMainWindowTest, ASurveyIsAttachedWithALayerOffMovedScaledRotat
 
 INSTANTIATE_TEST_SUITE_P(Writers, AttachedDxfMainWindowTest, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& i) { return i.param ? "Peer" : "Ours"; });
+
+TEST_F(AttachedDxfMainWindowTest, TheTerrainImportTakesTheSurveyedPointsOfTheChosenDrawing) {
+    tDxf v;
+    v.CreateStandardValues();
+    for (const tDxfVector& b : {tDxfVector{1000, 2000, 251.5}, tDxfVector{1010, 2000, 252}, tDxfVector{1005, 2010, 0}}) {
+        auto e = std::make_unique<tDxfPoint>(&v.Entities, &v);
+        e->Center = b;
+        v.Entities.Add(std::move(e));
+    }
+    const QString soubor = fDir.filePath(QStringLiteral("body.dxf"));
+    v.SaveToFile(soubor, tDxfVersion::Dxf2004);
+    auto d = std::make_unique<tDxf>();
+    d->pFile.Soubor = soubor;
+    d->pFile.Komentar = QStringLiteral("Výškopis");
+    d->pZobrazeni.PosunX = 1000;
+    d->pZobrazeni.PosunY = 2000;
+    P().PripojeneDXF.Add(std::move(d));
+
+    NovyTerenZeSpravce(fCasovace, QStringLiteral("Zaměření"), QStringLiteral("250"));
+    if (HasFatalFailure()) return;
+    auto* teren = dynamic_cast<tTeren*>(P().Teren[0]);
+    ASSERT_NE(teren, nullptr);
+
+    bool import = false;
+    QString sVyskou, bezVysky, zdroj;
+    PriDialogu<TImportTerenuZDxfForm>(
+        [&](TImportTerenuZDxfForm& f) {
+            sVyskou = f.ePocetBoduSVyskou->text();
+            bezVysky = f.ePocetBoduBezVysky->text();
+            zdroj = f.eDxf->currentText();
+            EXPECT_EQ(f.eTeren->text(), QStringLiteral("Zaměření"));
+            KontrolaRozvrzeni(f);
+            UlozSnimek(f, QStringLiteral("dxf_terrain_import.png"));
+            f.bImportovat->click();
+        },
+        import);
+    FakeUser().fWarnings.clear();
+    VSeznamu([](TPripojeneDxfFrmForm& w) {
+        w.Grid->selectRow(0);
+        w.aImportTerenu->trigger();
+    });
+    ASSERT_TRUE(import);
+    EXPECT_EQ(zdroj, QStringLiteral("Výškopis (%1)").arg(soubor));
+    EXPECT_EQ(sVyskou, QStringLiteral("2"));
+    EXPECT_EQ(bezVysky, QStringLiteral("1"));
+    EXPECT_EQ(FakeUser().fWarnings,
+              QStringList{QStringLiteral("Přidávání bodů do terénu \"Zaměření\" dokončeno. Počet přidaných normálních "
+                                         "bodů: 2, počet přidaných pomocných bodů: 1.")});
+    std::vector<tBodTerenu*> body;
+    for (tObjektQv* p : teren->Prvky)
+        if (auto* b = dynamic_cast<tBodTerenu*>(p)) body.push_back(b);
+    ASSERT_EQ(body.size(), 3u);
+    EXPECT_EQ(body[1]->X, 10);
+    EXPECT_DOUBLE_EQ(body[0]->Z, 1.5);
+    EXPECT_TRUE(body[2]->Pomocny);
+
+    A("aUndo")->trigger();
+    Obnov();
+    int zbylo = 0;
+    for (tObjektQv* p : teren->Prvky) zbylo += dynamic_cast<tBodTerenu*>(p) != nullptr;
+    EXPECT_EQ(zbylo, 0);
+}
