@@ -60,6 +60,8 @@ void tDxfZaznam::Get(tStream& s) {
     if (LoadedFileVersion() > 3324) pLastLayerVisibility = CtiText(s);
 }
 
+tDxfZaznam::~tDxfZaznam() = default;
+
 void tDxfZaznam::PrevezmiZaznam(const tDxfZaznam& aZaznam) {
     pZobrazeni.Assign(aZaznam.pZobrazeni);
     pFile = aZaznam.pFile;

@@ -58,7 +58,8 @@ public:
 /// The stored part of one attached drawing (also its clipboard record).
 class tDxfZaznam {
 public:
-    virtual ~tDxfZaznam() = default;
+    /// Out of line: the class's virtual table lives with its code.
+    virtual ~tDxfZaznam();
 
     tDxfZobrazeni pZobrazeni;
     tDxfFile pFile;

@@ -44,20 +44,7 @@ tVysledekImportuZShp ImportujTerenZDxf(tProjekt& aProjekt, iOknoProjektu* aOkno,
     tUndoKrok krok(aProjekt, aOkno);
     try {
         ProKazdyBod(aDxf, [&](const tDxfVector& b) {
-            const bool bezVysky = std::abs(b.z) <= kDxfBodBezVysky;
-            auto n = std::make_unique<tBodTerenu>(&aProjekt);
-            n->X = b.x;
-            n->Y = b.y;
-            n->Z = bezVysky ? 0 : b.z - aVolby.VyskaNuly;
-            if (aVolby.VsechnyJenPomocne) {
-                n->Pomocny = true;
-            } else if (aVolby.NuloveJenPomocne && bezVysky) {
-                n->Pomocny = true;
-                n->Z = 0;
-            }
-            tBodTerenu* p = PridejDoTerenu(aProjekt, aTeren, std::move(n));
-            p->Changed(tTypZmeny::chVlozil, 0, 0);
-            ++(p->Pomocny ? v.Pomocnych : v.Normalnich);
+            PridejBodImportu(aProjekt, aTeren, b.x, b.y, b.z, std::abs(b.z) <= kDxfBodBezVysky, aVolby, v);
         });
     } catch (const std::exception& e) {
         v.Chyba = ExceptionMessage(e);

@@ -160,14 +160,8 @@ ToPripojeneDXFForm::ToPripojeneDXFForm(QWidget* parent) : TVzorBezPaneluOkForm(p
     gj->addLayout(radekDelitele);
     gz->addWidget(jednotky, 1, 0);
 
-    auto* posun = new QGroupBox(QStringLiteral("Posun počátku:"), zakladni);
-    auto* fp = new QFormLayout(posun);
-    ePosunX = new QLineEdit(posun);
-    ePosunY = new QLineEdit(posun);
-    ePosunZ = new QLineEdit(posun);
-    fp->addRow(QStringLiteral("&X ="), ePosunX);
-    fp->addRow(QStringLiteral("&Y ="), ePosunY);
-    fp->addRow(QStringLiteral("&Z ="), ePosunZ);
+    QFormLayout* fp = nullptr;
+    auto* posun = SkupinaPosunu(zakladni, ePosunX, ePosunY, ePosunZ, fp);
     fp->addRow(TlacitkoAkce(aPosunPodleGpsPozice, posun));
     fp->addRow(TlacitkoAkce(aZmenitPoziciPozemku, posun));
     gz->addWidget(posun, 1, 1);

@@ -1,5 +1,7 @@
 #include "geodata/ui/jtsk_shift.h"
 
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QLineEdit>
 
 #include "core/expression.h"
@@ -7,6 +9,19 @@
 #include "document/project.h"
 #include "geodata/jtsk_conversion.h"
 #include "platform/user_interaction.h"
+
+QGroupBox* SkupinaPosunu(QWidget* aRodic, QLineEdit*& ePosunX, QLineEdit*& ePosunY, QLineEdit*& ePosunZ,
+                         QFormLayout*& aRadky) {
+    auto* posun = new QGroupBox(QStringLiteral("Posun počátku:"), aRodic);
+    aRadky = new QFormLayout(posun);
+    ePosunX = new QLineEdit(posun);
+    ePosunY = new QLineEdit(posun);
+    ePosunZ = new QLineEdit(posun);
+    aRadky->addRow(QStringLiteral("&X ="), ePosunX);
+    aRadky->addRow(QStringLiteral("&Y ="), ePosunY);
+    aRadky->addRow(QStringLiteral("&Z ="), ePosunZ);
+    return posun;
+}
 
 bool RozpoznejPosunJtsk(const QString& aX, const QString& aY, double& aPosunX, double& aPosunY, QString& aDoporucena) {
     aPosunX = aPosunY = 0;

@@ -5,8 +5,16 @@
 // recommended rotation, set the site's position from the shift).
 #include <QString>
 
+class QFormLayout;
+class QGroupBox;
 class QLineEdit;
+class QWidget;
 class tProjekt;
+
+/// The group "Posun počátku:" with the edits X, Y and Z; the caller adds its
+/// buttons to the returned form layout.
+QGroupBox* SkupinaPosunu(QWidget* aRodic, QLineEdit*& ePosunX, QLineEdit*& ePosunY, QLineEdit*& ePosunZ,
+                         QFormLayout*& aRadky);
 
 /// The texts of the two shift edits as expressions; a shift in S-JTSK (the
 /// strict bounds of the national grid) gives true and the recommended

@@ -142,14 +142,8 @@ TVlozenyPodkladShpForm::TVlozenyPodkladShpForm(QWidget* parent) : tFormularVazan
     auto* umisteni = new QGroupBox(QStringLiteral("Umístění připojeného podkladu [m]:"), w);
     g->addWidget(umisteni, 1, 0, 1, 2);
     auto* gu = new QGridLayout(umisteni);
-    auto* posun = new QGroupBox(QStringLiteral("Posun počátku:"), umisteni);
-    auto* fp = new QFormLayout(posun);
-    ePosunX = new QLineEdit(posun);
-    ePosunY = new QLineEdit(posun);
-    ePosunZ = new QLineEdit(posun);
-    fp->addRow(QStringLiteral("&X ="), ePosunX);
-    fp->addRow(QStringLiteral("&Y ="), ePosunY);
-    fp->addRow(QStringLiteral("&Z ="), ePosunZ);
+    QFormLayout* fp = nullptr;
+    auto* posun = SkupinaPosunu(umisteni, ePosunX, ePosunY, ePosunZ, fp);
     fp->addRow(Tlacitko(aPosunPodleGpsPozice, posun));
     gu->addWidget(posun, 0, 0);
     auto* extremy = new QGroupBox(QStringLiteral("Extrémy (min. a max.):"), umisteni);
