@@ -60,6 +60,14 @@ void tDxfZaznam::Get(tStream& s) {
     if (LoadedFileVersion() > 3324) pLastLayerVisibility = CtiText(s);
 }
 
+tDxfZaznam::~tDxfZaznam() = default;
+
+void tDxfZaznam::PrevezmiZaznam(const tDxfZaznam& aZaznam) {
+    pZobrazeni.Assign(aZaznam.pZobrazeni);
+    pFile = aZaznam.pFile;
+    pLastLayerVisibility = aZaznam.pLastLayerVisibility;
+}
+
 void tDxfList::Add(std::unique_ptr<tDxfZaznam> aDxf) {
     if (aDxf) fList.push_back(std::move(aDxf));
 }
@@ -95,4 +103,26 @@ void tDxfList::Get(tStream& s) {
 std::function<std::unique_ptr<tDxfZaznam>()>& tDxfList::Tovarna() {
     static std::function<std::unique_ptr<tDxfZaznam>()> f;
     return f;
+}
+
+QByteArray tDxfList::Zaznam() const {
+    tMemoryStream s;
+    Put(s);
+    return s.Data();
+}
+
+void tDxfList::ObnovZeZaznamu(const QByteArray& aZaznam) {
+    tDxfList novy;
+    {
+        tMemoryStream s(aZaznam);
+        novy.Get(s);
+    }
+    PovolitZobrazeni = novy.PovolitZobrazeni;
+    for (size_t i = 0; i < novy.fList.size(); ++i) {
+        if (i < fList.size() && fList[i]->pFile.Soubor == novy.fList[i]->pFile.Soubor) {
+            fList[i]->PrevezmiZaznam(*novy.fList[i]);
+            novy.fList[i] = std::move(fList[i]);
+        }
+    }
+    fList = std::move(novy.fList);
 }

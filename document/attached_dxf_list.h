@@ -4,6 +4,7 @@
 // file name and comment, the layer visibility last written). The DXF
 // library's drawing derives from tDxfZaznam and adds the loaded content;
 // it registers its factory so that the project reader creates full drawings.
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -57,7 +58,8 @@ public:
 /// The stored part of one attached drawing (also its clipboard record).
 class tDxfZaznam {
 public:
-    virtual ~tDxfZaznam() = default;
+    /// Out of line: the class's virtual table lives with its code.
+    virtual ~tDxfZaznam();
 
     tDxfZobrazeni pZobrazeni;
     tDxfFile pFile;
@@ -72,6 +74,9 @@ public:
     void Put(tStream& s) const;
     /// The visibility text is stored from code 3325 on.
     void Get(tStream& s);
+    /// Takes the stored part of another drawing of the same file (an undo
+    /// puts a drawing back as it was without reading its file again).
+    virtual void PrevezmiZaznam(const tDxfZaznam& aZaznam);
 };
 
 /// The project's attached DXF drawings; owns them.
@@ -90,6 +95,13 @@ public:
     void Put(tStream& s) const;
     /// The display byte from code 6197 on; clears, then reads each drawing.
     void Get(tStream& s);
+
+    /// The whole list record, as the project file holds it.
+    QByteArray Zaznam() const;
+    /// Puts the list back as the record says: a drawing of the same file at
+    /// the same place keeps its loaded content and takes the record's
+    /// settings and layer visibility, any other is made from the record.
+    void ObnovZeZaznamu(const QByteArray& aZaznam);
 
     /// Creates the drawings the reader fills; the DXF library sets it.
     static std::function<std::unique_ptr<tDxfZaznam>()>& Tovarna();

@@ -14,3 +14,6 @@ void RegisterAttachedDxf();
 /// behind them; a file that cannot be read is recorded among the target's
 /// drawing errors and the others are drawn.
 void ZobrazPripojeneDxf(tPlatno& Kde, tDxfList& Dxf, bool Popredi, tPreruseniKresleni* Preruseni, bool& Prerusil);
+/// Draws the attached drawings shown in 3D with OpenGL; a file that cannot be
+/// read is recorded among the target's drawing errors and the others are drawn.
+void ZobrazPripojeneDxf_GL(tPlatno& Kde, tDxfList& Dxf, tPreruseniKresleni* Preruseni, bool& Prerusil);

@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <cmath>
 #include <numbers>
@@ -347,6 +348,13 @@ void tDxf::DoplnHandlyPoNacteni() {
 void tDxf::LoadFromFile(const QString& aFile, QStringList* aNeznameEntity, bool ObnovitViditelnostVrstev) {
     Nacti(
         [&aFile, this]() -> std::unique_ptr<tDxfReader> {
+            // A name from a project or the clipboard may point anywhere: only
+            // a plain file is opened (a device or a pipe would never end).
+            const QFileInfo info(aFile);
+            if (!info.exists())
+                throw tDxfError(QStringLiteral("Soubor \"%1\" neexistuje.").arg(aFile));
+            if (!info.isFile())
+                throw tDxfError(QStringLiteral("\"%1\" není soubor s podkladem ve formátu DXF.").arg(aFile));
             char sentinel[DxfBinarySentinelLength] = {};
             {
                 QFile f(aFile);
@@ -607,4 +615,9 @@ void tDxf::InternalSaveToFile(const QString& aFileName, bool aCached) {
 
 QString tDxf::GetVisibilityString() const {
     return fLoaded ? Layers.GetVisibilityString() : pLastLayerVisibility;
+}
+
+void tDxf::PrevezmiZaznam(const tDxfZaznam& aZaznam) {
+    tDxfZaznam::PrevezmiZaznam(aZaznam);
+    if (fLoaded) Layers.UseVisibilityString(pLastLayerVisibility);
 }

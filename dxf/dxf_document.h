@@ -131,6 +131,8 @@ public:
     void InternalWrite(tDxfInternalWriter& w);
 
     QString GetVisibilityString() const override;
+    /// The stored part, and on a loaded drawing the layer visibility it names.
+    void PrevezmiZaznam(const tDxfZaznam& aZaznam) override;
 
 private:
     void NactiSekce(tDxfReader& r);

@@ -32,6 +32,24 @@ tStatistikaPodkladuShp StatistikaPodkladuShp(const tVlozenyPodkladShp& aPodklad)
     return s;
 }
 
+tBodTerenu* PridejBodImportu(tProjekt& aProjekt, tTeren& aTeren, double x, double y, double z, bool aBezVysky,
+                             const tVolbyImportuZShp& aVolby, tVysledekImportuZShp& aVysledek) {
+    auto n = std::make_unique<tBodTerenu>(&aProjekt);
+    n->X = x;
+    n->Y = y;
+    n->Z = aBezVysky ? 0 : z - aVolby.VyskaNuly;
+    if (aVolby.VsechnyJenPomocne) {
+        n->Pomocny = true;
+    } else if (aVolby.NuloveJenPomocne && aBezVysky) {
+        n->Pomocny = true;
+        n->Z = 0;
+    }
+    tBodTerenu* p = PridejDoTerenu(aProjekt, aTeren, std::move(n));
+    p->Changed(tTypZmeny::chVlozil, 0, 0);
+    ++(p->Pomocny ? aVysledek.Pomocnych : aVysledek.Normalnich);
+    return p;
+}
+
 tVysledekImportuZShp ImportujTerenZeShp(tProjekt& aProjekt, iOknoProjektu* aOkno, tTeren& aTeren,
                                         const tVlozenyPodkladShp& aPodklad, const tVolbyImportuZShp& aVolby) {
     tVysledekImportuZShp v;
@@ -59,22 +77,10 @@ tVysledekImportuZShp ImportujTerenZeShp(tProjekt& aProjekt, iOknoProjektu* aOkno
                 bodyIndexu[i] = it->second;  // a vertex shared by lines is one point
                 continue;
             }
-            const bool bezVysky = std::abs(b.Z) <= kBezVysky;
-            auto n = std::make_unique<tBodTerenu>(&aProjekt);
-            n->X = b.X;
-            n->Y = b.Y;
-            n->Z = bezVysky ? 0 : b.Z - aVolby.VyskaNuly;
-            if (aVolby.VsechnyJenPomocne) {
-                n->Pomocny = true;
-            } else if (aVolby.NuloveJenPomocne && bezVysky) {
-                n->Pomocny = true;
-                n->Z = 0;
-            }
-            tBodTerenu* p = PridejDoTerenu(aProjekt, aTeren, std::move(n));
-            p->Changed(tTypZmeny::chVlozil, 0, 0);
+            tBodTerenu* p =
+                PridejBodImportu(aProjekt, aTeren, b.X, b.Y, b.Z, std::abs(b.Z) <= kBezVysky, aVolby, v);
             podleMista.emplace(misto, p);
             bodyIndexu[i] = p;
-            ++(p->Pomocny ? v.Pomocnych : v.Normalnich);
         }
         if (usecky)
             for (const auto& [od, po] : body.fCary) {

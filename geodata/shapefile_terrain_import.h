@@ -37,6 +37,13 @@ struct tVysledekImportuZShp {
     QString Chyba;
 };
 
+class tBodTerenu;
+/// Adds one imported point to the terrain with a new id: Z = z − the zero's
+/// altitude, or 0 without a height; auxiliary as the options say; counted.
+/// A refusal of the terrain throws.
+tBodTerenu* PridejBodImportu(tProjekt& aProjekt, tTeren& aTeren, double x, double y, double z, bool aBezVysky,
+                             const tVolbyImportuZShp& aVolby, tVysledekImportuZShp& aVysledek);
+
 /// Adds the underlay's points to the terrain, placed as the underlay is:
 /// Z = z − the zero's altitude, or 0 for a point without height (|z| ≤ 1e-8).
 /// Points at the same place are made once. Edges join the consecutive

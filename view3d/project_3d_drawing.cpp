@@ -16,7 +16,7 @@
 #include "core/plane_geometry.h"
 #include "document/element_root.h"
 #include "document/project.h"
-#include "dxf/dxf_document.h"
+#include "dxf/attached_dxf_drawing.h"
 #include "platform/user_interaction.h"
 #include "view3d/sky_dome.h"
 #include "view3d/view_parameters.h"
@@ -92,11 +92,7 @@ void GL_DrawElementsPass(tProjekt& aProjekt, tPlatno& Kde, bool aObrys, tZobrazi
     if (aObrys) GL_OutlineMode(aProjekt, Kde, true);
     {
         tVratit<tZobrazitCasti> co(Kde.Co, aCo);
-        if (aProjekt.PripojeneDXF.PovolitZobrazeni) {
-            for (int i = 0; i < aProjekt.PripojeneDXF.Count() && !Prerusil; ++i)
-                if (auto* dxf = dynamic_cast<tDxf*>(aProjekt.PripojeneDXF.GetItem(i)))
-                    dxf->Zobraz_GL(Kde, aPreruseni, Prerusil);
-        }
+        ZobrazPripojeneDxf_GL(Kde, aProjekt.PripojeneDXF, aPreruseni, Prerusil);
         const tPrvky& prvky = aProjekt.VsechnyPrvky;
         const int n = prvky.Count();
         const int32_t maska = InterruptCheckMask(n);

@@ -2,9 +2,22 @@
 
 #include "document/commands/settings_dialogs.h"
 #include "document/project.h"
+#include "document/undo_step.h"
 
 void EditPodkladyDxf(tProjekt& P, iOknoProjektu* okno) {
-    if (OtevriDialogNastaveni(P, okno, 1081)) P.PrekresliVsechny();
+    const QByteArray pred = P.PripojeneDXF.Zaznam();
+    if (!OtevriDialogNastaveni(P, okno, 1081)) return;
+    // What the window changed (placement, display, layers, the list itself)
+    // is one undo step and a change of the project to be saved.
+    const QByteArray po = P.PripojeneDXF.Zaznam();
+    if (po != pred) {
+        tUndoKrok krok(P, okno);
+        krok.PridejDalsi([&P, pred] { P.PripojeneDXF.ObnovZeZaznamu(pred); },
+                         [&P, po] { P.PripojeneDXF.ObnovZeZaznamu(po); });
+        krok.Potvrd();
+        P.SetZmeneno(true);
+    }
+    P.PrekresliVsechny();
 }
 
 void EditPodkladyGis(tProjekt& P, iOknoProjektu* okno) {

@@ -17,7 +17,7 @@
 #include "core/ui/number_edits.h"
 #include "document/project.h"
 #include "document/ui/element_dialogs.h"
-#include "geodata/jtsk_conversion.h"
+#include "geodata/ui/jtsk_shift.h"
 #include "platform/errors.h"
 #include "platform/user_interaction.h"
 
@@ -142,14 +142,8 @@ TVlozenyPodkladShpForm::TVlozenyPodkladShpForm(QWidget* parent) : tFormularVazan
     auto* umisteni = new QGroupBox(QStringLiteral("Umístění připojeného podkladu [m]:"), w);
     g->addWidget(umisteni, 1, 0, 1, 2);
     auto* gu = new QGridLayout(umisteni);
-    auto* posun = new QGroupBox(QStringLiteral("Posun počátku:"), umisteni);
-    auto* fp = new QFormLayout(posun);
-    ePosunX = new QLineEdit(posun);
-    ePosunY = new QLineEdit(posun);
-    ePosunZ = new QLineEdit(posun);
-    fp->addRow(QStringLiteral("&X ="), ePosunX);
-    fp->addRow(QStringLiteral("&Y ="), ePosunY);
-    fp->addRow(QStringLiteral("&Z ="), ePosunZ);
+    QFormLayout* fp = nullptr;
+    auto* posun = SkupinaPosunu(umisteni, ePosunX, ePosunY, ePosunZ, fp);
     fp->addRow(Tlacitko(aPosunPodleGpsPozice, posun));
     gu->addWidget(posun, 0, 0);
     auto* extremy = new QGroupBox(QStringLiteral("Extrémy (min. a max.):"), umisteni);
@@ -322,23 +316,8 @@ void TVlozenyPodkladShpForm::ZobrazExtremy() {
 }
 
 void TVlozenyPodkladShpForm::ZmenilPosun() {
-    PosunOdhadnutNaJtsk = false;
-    PosunX = PosunY = 0;
     QString doporucena;
-    try {
-        PosunX = EvaluateExpression(ePosunX->text().trimmed());
-        PosunY = EvaluateExpression(ePosunY->text().trimmed());
-    } catch (const std::exception&) {
-        // an unfinished number: the reading ends here
-    }
-    if (PosunX > -910000 && PosunX < -170000 && PosunY > -1400000 && PosunY < -910000 && PosunY < PosunX) {
-        PosunOdhadnutNaJtsk = true;
-        JtskPoint b;
-        b.Y = -PosunX;
-        b.X = -PosunY;
-        const float stupne = float(double(JtskMeridianConvergence(b)) * 57.29577951308232);
-        doporucena = FormatFloatValue(QStringLiteral("%.10f"), -double(stupne), UserNumberFormat());
-    }
+    PosunOdhadnutNaJtsk = RozpoznejPosunJtsk(ePosunX->text(), ePosunY->text(), PosunX, PosunY, doporucena);
     eRotaceDoporucena->setText(doporucena);
     QPalette p = eRotaceDoporucena->palette();
     p.setColor(QPalette::Base, PosunOdhadnutNaJtsk ? QColor(Qt::green) : palette().color(QPalette::Base));
@@ -357,53 +336,15 @@ void TVlozenyPodkladShpForm::aPosunPodleExtremuExecute() {
 }
 
 void TVlozenyPodkladShpForm::aPosunPodleGpsPoziceExecute() {
-    if (!Pr) return;
-    JtskPoint b;
-    if (!WgsToJtsk(Pr->Vykres.GpsPoziceSirka, Pr->Vykres.GpsPoziceDelka, b)) {
-        ShowWarning(QStringLiteral("Převod souřadnic z WGS-84 do JTSK se nezdařil."));
-        return;
-    }
-    ePosunX->setText(FormatFloatValue(QStringLiteral("%.2f"), -b.Y, UserNumberFormat()));
-    ePosunY->setText(FormatFloatValue(QStringLiteral("%.2f"), -b.X, UserNumberFormat()));
+    if (Pr) PosunPodleGpsPozice(*Pr, ePosunX, ePosunY);
 }
 
 void TVlozenyPodkladShpForm::aPrevzitDoporuceneOtoceniExecute() { eRotace->setText(eRotaceDoporucena->text()); }
 
 void TVlozenyPodkladShpForm::PrectiOvladace() {
     if (OK) OK->setFocus();
-    if (PosunOdhadnutNaJtsk && eRotace->text().trimmed() != eRotaceDoporucena->text().trimmed()) {
-        const QString d = eRotaceDoporucena->text().trimmed(), z = eRotace->text().trimmed();
-        const int a = AskYesNoCancel(
-            QStringLiteral(
-                "Podle zadaného posunu se zdá, že podklad je v souřadném systému S-JTSK. Protože souřadný "
-                "systém S-JTSK nemá sever nahoře, je doporučeno použít otočení podkladu o %1°, aby sever byl "
-                "nahoře a mohli jste využít např. webové mapové služby. Vámi zadané otočení je %2°. Chcete "
-                "raději použít doporučenou hodnotu %1°?")
-                .arg(d, z));
-        if (a < 0) throw tAbort();
-        if (a == 1) eRotace->setText(eRotaceDoporucena->text());
-    }
-    if (PosunOdhadnutNaJtsk && Pr && !Pr->Vykres.JeGpsPoziceZadana()) {
-        const int a = AskYesNoCancel(QStringLiteral(
-            "Pozemek dosud nemá vyplněnou GPS pozici. U právě připojovaného podkladu jste zadali posun, který vypadá "
-            "jako S-JTSK souřadnice. Chcete podle tohoto posunu nastavit pozici pozemku, abyste mohli např. využít "
-            "webové mapové služby? (Pokud v budoucnu upravíte posun podkladu, nezapomeňte, už ručně, nastavit pozici "
-            "pozemku podle nového posunu!)"));
-        if (a < 0) throw tAbort();
-        if (a == 1) {
-            JtskPoint b;
-            b.Y = -PosunX;
-            b.X = -PosunY;
-            double sirka = 0, delka = 0;
-            if (JtskToWgs(b, sirka, delka)) {
-                Pr->Vykres.GpsPoziceSirka = sirka;
-                Pr->Vykres.GpsPoziceDelka = delka;
-                Pr->SetZmeneno(true);
-            } else {
-                ShowWarning(QStringLiteral("Převod souřadnic z JTSK do WGS-84 se nezdařil."));
-            }
-        }
-    }
+    if (PosunOdhadnutNaJtsk && !PotvrdPosunJtsk(Pr, PosunX, PosunY, eRotace, eRotaceDoporucena->text()))
+        throw tAbort();
     tFormularVazanychPoli::PrectiOvladace();
 }
 

@@ -3,6 +3,7 @@
 
 #include "document/project.h"
 #include "geodata/gis_export.h"
+#include "geodata/ui/attached_dxf_window.h"
 #include "geodata/ui/attached_wms_window.h"
 #include "geodata/ui/import_pdf_form.h"
 #include "layout/ui/plant_numbering_dialog.h"
@@ -135,6 +136,12 @@ bool tDialogyHlavnihoOkna::DialogNastaveni(tProjekt& aProjekt, iOknoProjektu* aO
             return d.exec() == QDialog::Accepted;
         }
         case 1164: return DialogyGeodat().PripojenePodkladyGis(aProjekt, aOkno);
+        case 1081: {
+            TPripojeneDxfFrmForm d(&fOkno);
+            d.Nastav(&aProjekt, aOkno);
+            d.exec();
+            return d.Zmeneno;
+        }
         case 1017: {
             TKategorieForm d(&fOkno);
             d.Nastav(&aProjekt, 0);

@@ -97,3 +97,27 @@ TEST(AttachedDxfList, FactoryAndExtract) {
     EXPECT_EQ(l.Count(), 1);
     EXPECT_EQ(l.Extract(prvni), nullptr);
 }
+
+TEST(AttachedDxfList, PutBackFromARecordKeepsADrawingOfTheSameFile) {
+    tDxfList l;
+    for (const char* f : {"a.dxf", "b.dxf"}) {
+        auto d = std::make_unique<tDxfZaznam>();
+        d->pFile.Soubor = QString::fromLatin1(f);
+        l.Add(std::move(d));
+    }
+    const QByteArray pred = l.Zaznam();
+    tDxfZaznam* a = l.GetItem(0);
+    a->pZobrazeni.Rotace = 30;
+    a->pLastLayerVisibility = "0\tStromy";
+    l.Extract(l.GetItem(1));
+    l.PovolitZobrazeni = false;
+
+    l.ObnovZeZaznamu(pred);
+    ASSERT_EQ(l.Count(), 2);
+    EXPECT_EQ(l.GetItem(0), a) << "the same drawing, its loaded content kept";
+    EXPECT_EQ(a->pZobrazeni.Rotace, 0);
+    EXPECT_EQ(a->pLastLayerVisibility, "");
+    EXPECT_EQ(l.GetItem(1)->pFile.Soubor, "b.dxf");
+    EXPECT_TRUE(l.PovolitZobrazeni);
+    EXPECT_EQ(l.Zaznam().toHex(), pred.toHex());
+}
