@@ -232,6 +232,7 @@ public:
         fKlinyHotove = false;
         fOkoliHotove = false;
         fKliny.clear();
+        fPosledniKlin = 0;
         const double dx = B->X - A->X, dy = B->Y - A->Y, L = Delka(dx, dy);
         const double h = std::sqrt(std::max(R * R - L * L / 4, 0.0));
         const double nx = L > 0 ? -dy / L : 0, ny = L > 0 ? dx / L : 0;
@@ -248,15 +249,15 @@ public:
         };
         if (d2(fStredy[0], fStredy[1]) > fR2 && d2(fStredy[2], fStredy[3]) > fR2) return true;
         if (!fKlinyHotove) return false;
-        const double rohy[4][2] = {{x1, y1}, {x2, y1}, {x1, y2}, {x2, y2}};
-        for (const tKlin& k : fKliny) {
-            bool vse = true;
-            for (const auto& r : rohy)
-                if (!VKlinuSRezervou(k, r[0], r[1])) {
-                    vse = false;
-                    break;
-                }
-            if (vse) return true;
+        // Neighbouring cells mostly lie in the same wedge: the one that ruled
+        // out the last cell is tried first.
+        const size_t n = fKliny.size();
+        for (size_t j = 0; j < n; ++j) {
+            const size_t i = j == 0 ? fPosledniKlin : j <= fPosledniKlin ? j - 1 : j;
+            if (i < n && BunkaVKlinu(fKliny[i], x1, y1, x2, y2)) {
+                fPosledniKlin = i;
+                return true;
+            }
         }
         return false;
     }
@@ -286,6 +287,7 @@ private:
         double lu, lw;          ///< their lengths
         double px, py, qx, qy, lpq, dV;
         const tUseckaTerenu* hrana;  ///< the edge P-Q
+        double nx, ny;               ///< the unit normal of P-Q away from V
     };
 
     void VytvorKliny() {
@@ -304,7 +306,7 @@ private:
 
     /// The wedge of the end V beyond the edge h from P to Q (either way round).
     void PridejKlin(const tBodTerenu* V, double px, double py, double qx, double qy, const tUseckaTerenu* h) {
-        tKlin k{V, px - V->X, py - V->Y, qx - V->X, qy - V->Y, 0, 0, 0, 0, 0, 0, 0, 0, h};
+        tKlin k{V, px - V->X, py - V->Y, qx - V->X, qy - V->Y, 0, 0, 0, 0, 0, 0, 0, 0, h, 0, 0};
         if (k.ux * k.wy - k.uy * k.wx < 0) {
             std::swap(px, qx);
             std::swap(py, qy);
@@ -323,6 +325,8 @@ private:
         if (!(sinV > 1e-2) || !(k.lpq > 0) || k.lpq > 1e3 * std::min(k.lu, k.lw)) return;
         k.dV = ((qx - px) * (V->Y - py) - (qy - py) * (V->X - px)) / k.lpq;
         if (!(k.dV > 0)) return;
+        k.nx = (qy - py) / k.lpq;
+        k.ny = -(qx - px) / k.lpq;
         fKliny.push_back(k);
     }
 
@@ -352,15 +356,27 @@ public:
 
 private:
 
-    /// Inside the angle at V by 1e-3 rad at least and beyond P-Q by a
-    /// thousandth of V's distance from it (but not absurdly far).
-    static bool VKlinuSRezervou(const tKlin& k, double x, double y) {
-        constexpr double m = 1e-3;
-        const double dK = -((k.qx - k.px) * (y - k.py) - (k.qy - k.py) * (x - k.px)) / k.lpq;
-        if (!(dK >= m * k.dV && dK <= 1e4 * k.dV)) return false;
+    static constexpr double kRezerva = 1e-3;
+
+    /// Whether the whole cell lies beyond P-Q by a thousandth of V's distance
+    /// from it (but not absurdly far) and its corners inside the angle at V
+    /// by 1e-3 rad at least. The distance beyond P-Q is linear, so its least
+    /// and largest values over the cell are at the corners its normal picks.
+    static bool BunkaVKlinu(const tKlin& k, double x1, double y1, double x2, double y2) {
+        const double dMin = k.nx * ((k.nx >= 0 ? x1 : x2) - k.px) + k.ny * ((k.ny >= 0 ? y1 : y2) - k.py);
+        if (!(dMin >= kRezerva * k.dV)) return false;
+        const double dMax = k.nx * ((k.nx >= 0 ? x2 : x1) - k.px) + k.ny * ((k.ny >= 0 ? y2 : y1) - k.py);
+        if (!(dMax <= 1e4 * k.dV)) return false;
+        const double rohy[4][2] = {{x1, y1}, {x2, y1}, {x1, y2}, {x2, y2}};
+        for (const auto& r : rohy)
+            if (!VUhluSRezervou(k, r[0], r[1])) return false;
+        return true;
+    }
+
+    static bool VUhluSRezervou(const tKlin& k, double x, double y) {
         const double vx = x - k.V->X, vy = y - k.V->Y, lv = Delka(vx, vy);
-        if (k.ux * vy - k.uy * vx < m * k.lu * lv) return false;
-        return !(vx * k.wy - vy * k.wx < m * k.lw * lv);
+        if (k.ux * vy - k.uy * vx < kRezerva * k.lu * lv) return false;
+        return !(vx * k.wy - vy * k.wx < kRezerva * k.lw * lv);
     }
 
     const tMrizkaPropojeni& fM;
@@ -371,6 +387,7 @@ private:
     bool fOkoliHotove = false;
     std::vector<int32_t> fBlizke;
     std::vector<tKlin> fKliny;
+    size_t fPosledniKlin = 0;  ///< the wedge that ruled out the last cell
 };
 
 /// The far points of every point's edges, in the order of its edge list,
