@@ -108,9 +108,16 @@ public:
     }
 
     bool NejakaUseckaProtina(double x1, double y1, double x2, double y2, const tUseckaTerenu* aKrome) const override {
+        return ProtinajiciUsecka(x1, y1, x2, y2, aKrome) >= 0;
+    }
+
+    /// The position in SeznamUsecek of an edge other than aKrome that the
+    /// segment crosses, -1 when none does.
+    int32_t ProtinajiciUsecka(double x1, double y1, double x2, double y2, const tUseckaTerenu* aKrome) const {
         ++Razitko;
         const double ux = x2 - x1, uy = y2 - y1, du = std::fabs(ux) + std::fabs(uy);
-        return ProjdiBunkyUsecky(x1, y1, x2, y2, [&](size_t c) {
+        int32_t nalezena = -1;
+        ProjdiBunkyUsecky(x1, y1, x2, y2, [&](size_t c) {
             for (int32_t i : Usecky[c]) {
                 int32_t& z = Znamky[size_t(i)];
                 if (z == Razitko) continue;
@@ -123,10 +130,14 @@ public:
                 if ((sp > 0) == (sq > 0) && std::min(std::fabs(sp), std::fabs(sq)) > MezStrany * (du * k[4] + 2))
                     continue;
                 if (SeznamUsecek[size_t(i)] == aKrome) continue;
-                if (UseckyTerenuSeProtinaji(x1, y1, x2, y2, k[0], k[1], k[2], k[3])) return true;
+                if (UseckyTerenuSeProtinaji(x1, y1, x2, y2, k[0], k[1], k[2], k[3])) {
+                    nalezena = i;
+                    return true;
+                }
             }
             return false;
         });
+        return nalezena;
     }
 
     static uint64_t KlicDvojice(int32_t p, int32_t q) {
@@ -217,7 +228,9 @@ public:
 ///   one of the two circles through its ends of radius L / (2 sin(a pi));
 /// - for a triangle V, P, Q at an end V of the edge, a point inside the
 ///   triangle's angle at V and beyond P-Q is joined to V only across the
-///   edge P-Q, so the crossing test refuses it.
+///   edge P-Q, so the crossing test refuses it;
+/// - an edge that refused a candidate in the step screens the wedge behind
+///   it seen from that end in the same way.
 /// Cells are ruled out only with a margin far above rounding, so that every
 /// point in them would fail the exact tests; single points are refused by
 /// the very crossing test the full walk would make, against that edge.
@@ -233,6 +246,7 @@ public:
         fOkoliHotove = false;
         fKliny.clear();
         fPosledniKlin = 0;
+        fNaucenych = 0;
         const double dx = B->X - A->X, dy = B->Y - A->Y, L = Delka(dx, dy);
         const double h = std::sqrt(std::max(R * R - L * L / 4, 0.0));
         const double nx = L > 0 ? -dy / L : 0, ny = L > 0 ? dx / L : 0;
@@ -262,6 +276,21 @@ public:
         return false;
     }
 
+    /// The span across the band lo .. hi (of y for a row, else of x) where
+    /// circle k (0 or 1) may meet a cell of the band, with the margin of
+    /// VynechBunku and more; false when it meets none.
+    bool UsekKruhu(int k, bool aRadek, double lo, double hi, double& od, double& po) const {
+        const double cx = fStredy[size_t(2 * k)], cy = fStredy[size_t(2 * k + 1)];
+        const double s = aRadek ? cy : cx, t = aRadek ? cx : cy;
+        const double d = std::max({lo - s, 0.0, s - hi});
+        const double zbytek = fR2 - d * d;
+        if (!(zbytek >= -1e-9 * fR2)) return false;
+        const double w = std::sqrt(std::max(zbytek, 0.0)) * (1 + 1e-9) + 1e-9 * (hi - lo);
+        od = t - w;
+        po = t + w;
+        return true;
+    }
+
     /// Whether the segment from the end V to the point crosses the far edge
     /// of a triangle at V (the test of the full walk, against that edge).
     bool ZakrytBod(const tBodTerenu* V, double cx, double cy) const {
@@ -272,6 +301,15 @@ public:
             if (k.hrana->ProtinaSeS(V->X, V->Y, cx, cy)) return true;
         }
         return false;
+    }
+
+    /// The edge at position e of the grid's list crosses the way from the end
+    /// V to a candidate: the points behind it, seen from V, are refused too.
+    void PridejZakryti(const tBodTerenu* V, int32_t e) {
+        if (fNaucenych >= kNaucenych) return;
+        ++fNaucenych;
+        const auto& k = fM.KonceUsecek[size_t(e)];
+        PridejKlin(V, k[0], k[1], k[2], k[3], fM.SeznamUsecek[size_t(e)]);
     }
 
     /// From now on the triangles at the ends rule out cells (once the search
@@ -388,6 +426,9 @@ private:
     std::vector<int32_t> fBlizke;
     std::vector<tKlin> fKliny;
     size_t fPosledniKlin = 0;  ///< the wedge that ruled out the last cell
+    /// Wedges behind edges that refused a candidate, at most so many in a step.
+    static constexpr int kNaucenych = 48;
+    int fNaucenych = 0;
 };
 
 /// The far points of every point's edges, in the order of its edge list,
@@ -607,14 +648,11 @@ private:
         if (r == 0)
             bunka(fCi, fCj);
         else {
-            for (int i = fCi - r; i <= fCi + r; ++i) {
-                bunka(i, fCj - r);
-                bunka(i, fCj + r);
-            }
-            for (int j = fCj - r + 1; j <= fCj + r - 1; ++j) {
-                bunka(fCi - r, j);
-                bunka(fCi + r, j);
-            }
+            // Only the cells of the ring that meet one of the two circles.
+            UsekyKruhu(true, fCj - r, fCi - r, fCi + r, [&](int i) { bunka(i, fCj - r); });
+            UsekyKruhu(true, fCj + r, fCi - r, fCi + r, [&](int i) { bunka(i, fCj + r); });
+            UsekyKruhu(false, fCi - r, fCj - r + 1, fCj + r - 1, [&](int j) { bunka(fCi - r, j); });
+            UsekyKruhu(false, fCi + r, fCj - r + 1, fCj + r - 1, [&](int j) { bunka(fCi + r, j); });
         }
         // Every point of the next rings lies beyond a side of the block of
         // the rings so far (sides at the grid's border hold none beyond), and
@@ -629,6 +667,34 @@ private:
         if (d == 1e300) return;  // no cell beyond
         d = std::max(d, 0.0);
         Vloz(tPolozkaHaldy((d * d + fL2 / 4) / fDelitelKruhu * (1 - 1e-12), 2, r + 1, 0));
+    }
+
+    /// Calls f for the cells from k1 to k2 of the row (aRadek) or column
+    /// number c that meet one of the two circles, each once, in ascending order.
+    template <class F>
+    void UsekyKruhu(bool aRadek, int c, int k1, int k2, F&& f) const {
+        const int n = aRadek ? fM.Ny : fM.Nx;
+        if (c < 0 || c >= n || k1 > k2) return;
+        const double lo = (aRadek ? fM.Y0 : fM.X0) + c * fM.Krok, hi = lo + fM.Krok;
+        const double z0 = aRadek ? fM.X0 : fM.Y0;
+        std::array<int, 4> u{1, 0, 1, 0};
+        for (int k = 0; k < 2; ++k) {
+            double od, po;
+            if (!fOmezeni.UsekKruhu(k, aRadek, lo, hi, od, po)) continue;
+            u[size_t(2 * k)] = std::max(k1, int(std::floor(std::max((od - z0) / fM.Krok, -1e9))));
+            u[size_t(2 * k + 1)] = std::min(k2, int(std::floor(std::min((po - z0) / fM.Krok, 1e9))));
+        }
+        if (u[0] > u[1]) std::swap_ranges(u.begin(), u.begin() + 2, u.begin() + 2);
+        if (u[2] <= u[3] && u[0] <= u[1]) {
+            if (u[2] < u[0]) std::swap_ranges(u.begin(), u.begin() + 2, u.begin() + 2);
+            if (u[2] <= u[1] + 1) {  // overlapping spans make one
+                u[1] = std::max(u[1], u[3]);
+                u[2] = 1;
+                u[3] = 0;
+            }
+        }
+        for (int i = u[0]; i <= u[1]; ++i) f(i);
+        for (int i = u[2]; i <= u[3]; ++i) f(i);
     }
 
     static constexpr int kBlok = 8;
@@ -831,8 +897,16 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
             if (eAC >= 0 && eBC >= 0) return false;
             // Every test is a plain condition, so their order does not change
             // the result: a crossing refuses most of the points that get this far.
-            if (aTeren.NejakaUseckaProtina(A->X, A->Y, cx, cy, nullptr)) return false;
-            if (aTeren.NejakaUseckaProtina(B->X, B->Y, cx, cy, nullptr)) return false;
+            if (mrizka) {
+                // an edge that blocks the way screens the points behind it for the rest of the step
+                for (const tBodTerenu* V : {A, B})
+                    if (const int32_t e = mrizka->ProtinajiciUsecka(V->X, V->Y, cx, cy, nullptr); e >= 0) {
+                        omezeni->PridejZakryti(V, e);
+                        return false;
+                    }
+            } else if (aTeren.NejakaUseckaProtina(A->X, A->Y, cx, cy, nullptr) ||
+                       aTeren.NejakaUseckaProtina(B->X, B->Y, cx, cy, nullptr))
+                return false;
             // the angle to the nearest edge is bounded by the number a itself, in radians
             if (sousede.UseckaPodUhlem(A, iA, cx, cy, eAC, cosMin)) return false;
             if (sousede.UseckaPodUhlem(B, iB, cx, cy, eBC, cosMin)) return false;
