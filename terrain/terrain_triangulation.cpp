@@ -432,20 +432,40 @@ private:
 };
 
 /// The far points of every point's edges, in the order of its edge list,
-/// for the angle to the nearest edge without looking the edges up by id
-/// again at every candidate. A point's entry is dropped when the run adds
-/// an edge to it.
+/// for the angle to the nearest edge and for closing triangles without
+/// looking the edges up by id again and again. The run's new edges go into
+/// a point's edge list at the place the clockwise sort would give them, and
+/// into its entry here at the same place.
 class tSousedeBodu {
 public:
     /// The valid points of the run get their lists by position; other
     /// points (auxiliary ends of the user's edges) by a table.
     explicit tSousedeBodu(const std::vector<tBodTerenu*>& aBody)
         : fSeznamy(aBody.size()), fPlatne(aBody.size(), false) {
-        fIndexy.reserve(aBody.size());
-        for (size_t i = 0; i < aBody.size(); ++i) fIndexy.emplace(aBody[i], int32_t(i));
+        int32_t idMin = INT32_MAX, idMax = INT32_MIN;
+        for (const tBodTerenu* b : aBody) {
+            idMin = std::min(idMin, b->IdPrvku());
+            idMax = std::max(idMax, b->IdPrvku());
+        }
+        // ids of a terrain are mostly dense: a table by id, else a hash table
+        if (!aBody.empty() && int64_t(idMax) - idMin < 8 * int64_t(aBody.size()) + 1024) {
+            fIdMin = idMin;
+            fPodleId.assign(size_t(int64_t(idMax) - idMin + 1), -1);
+            for (size_t i = 0; i < aBody.size(); ++i) fPodleId[size_t(aBody[i]->IdPrvku() - idMin)] = int32_t(i);
+        } else {
+            fIndexy.reserve(aBody.size());
+            for (size_t i = 0; i < aBody.size(); ++i) fIndexy.emplace(aBody[i], int32_t(i));
+        }
+        fBody = &aBody;
     }
     /// The point's position among the valid points, -1 for another point.
     int32_t Index(const tBodTerenu* b) const {
+        if (!fPodleId.empty()) {
+            const int64_t k = int64_t(b->IdPrvku()) - fIdMin;
+            if (k < 0 || k >= int64_t(fPodleId.size())) return -1;
+            const int32_t i = fPodleId[size_t(k)];
+            return i >= 0 && (*fBody)[size_t(i)] == b ? i : -1;
+        }
         auto it = fIndexy.find(b);
         return it == fIndexy.end() ? -1 : it->second;
     }
@@ -457,8 +477,8 @@ public:
     bool UseckaPodUhlem(const tBodTerenu* b, int32_t i, double px, double py, int32_t aIgnorovat, double aCosMez) {
         const double ux = px - b->X, uy = py - b->Y;
         const double du = std::sqrt(ux * ux + uy * uy);
-        for (const tSoused& s : Sousede(b, i)) {
-            if (s.id == aIgnorovat) continue;
+        for (const tSoused& s : Sousede(b, i).v) {
+            if (!s.s || s.id == aIgnorovat) continue;
             if (KosinusPodMezi(ux, uy, du, s.x - b->X, s.y - b->Y, aCosMez)) return true;
         }
         return false;
@@ -474,10 +494,48 @@ public:
     /// As tBodTerenu::DEJIDUSECKY: the first edge of the point's list that
     /// ends at c, -1 when none.
     int32_t Usecka(const tBodTerenu* b, int32_t i, const tBodTerenu* c) {
-        for (const tSoused& s : Sousede(b, i))
+        for (const tSoused& s : Sousede(b, i).v)
             if (s.s == c) return s.id;
         return -1;
     }
+
+    /// As tBodTerenu::PridejUseckuDoSeznamu with sorting, for the new edge
+    /// aId from the point b (at position i) to the point c.
+    void PridejUsecku(tBodTerenu* b, int32_t i, int32_t aId, tBodTerenu* c) {
+        tSeznam& l = Sousede(b, i);
+        const double uhel = VectorAngle(c->X - b->X, c->Y - b->Y);
+        if (!l.serazeny || !b->Rodic() || std::isnan(uhel)) {
+            b->PridejUseckuDoSeznamu(aId, true);
+            Zmenil(b, i);
+            return;
+        }
+        // The list is in descending order of angles already, so the stable
+        // sort puts the new edge after every edge of the same or larger angle.
+        size_t k = 0;
+        while (k < l.v.size() && l.v[k].uhel >= uhel) ++k;
+        b->SeznamHran.insert(b->SeznamHran.begin() + std::ptrdiff_t(k), aId);
+        l.v.insert(l.v.begin() + std::ptrdiff_t(k), tSoused{aId, c, c->X, c->Y, uhel});
+    }
+
+    /// As the closing walk of tUseckaTerenu::DoplnTrojuhelniky: the point
+    /// that closes the face left of P -> Q (Q at position iQ), nullptr when none.
+    tBodTerenu* Uzavira(const tBodTerenu* P, const tBodTerenu* Q, int32_t iQ) {
+        if (!P || !Q) return nullptr;
+        const tSeznam& l = Sousede(Q, iQ);
+        size_t k1 = 0;
+        while (k1 < l.v.size() && l.v[k1].s != P) ++k1;
+        if (k1 == l.v.size() || l.v.size() < 2) return nullptr;
+        const size_t k2 = (k1 + 1) % l.v.size();
+        const int32_t e1 = l.v[k1].id, e2 = l.v[k2].id;
+        tBodTerenu* C = l.v[k2].s;
+        if (e1 < 0 || e2 < 0 || !C) return nullptr;
+        const int32_t e3 = C->DEJIDUSECKYVLEVO(C->DEJINDEXUSECKY(e2));
+        if (e3 < 0) return nullptr;
+        const int32_t i3 = P->DEJINDEXUSECKY(e3);
+        if (i3 < 0 || P->DEJIDUSECKYVLEVO(i3) != e1) return nullptr;
+        return SignedDistancePointToLine(C->X, C->Y, P->X, P->Y, Q->X, Q->Y) > 0 ? C : nullptr;
+    }
+
     void Zmenil(const tBodTerenu* b, int32_t i) {
         if (i >= 0)
             fPlatne[size_t(i)] = false;
@@ -486,20 +544,45 @@ public:
     }
 
 private:
+    /// One entry of a point's edge list, at the same place.
     struct tSoused {
-        int32_t id;          ///< the edge
-        const tBodTerenu* s;  ///< its far point
-        double x, y;         ///< where that point stands (points do not move during the run)
+        int32_t id;     ///< the edge
+        tBodTerenu* s;  ///< its far point; nullptr when the edge or that point is not found
+        double x, y;          ///< where that point stands (points do not move during the run)
+        double uhel;          ///< the direction the clockwise sort gives the edge
     };
-    using tSeznam = std::vector<tSoused>;
+    struct tSeznam {
+        std::vector<tSoused> v;
+        /// The edge list is in the order the clockwise sort gives it.
+        bool serazeny = false;
+    };
     static void Napln(const tBodTerenu* b, tSeznam& aSeznam) {
-        aSeznam.clear();
-        if (tPrvky* r = b->Rodic())
-            for (int32_t id : b->SeznamHran)
-                if (auto* u = dynamic_cast<tUseckaTerenu*>(r->NajdiPrvek(id)))
-                    if (const tBodTerenu* s = u->DejDruhyBodp(b->IdPrvku())) aSeznam.push_back({id, s, s->X, s->Y});
+        aSeznam.v.clear();
+        tPrvky* r = b->Rodic();
+        if (!r) {
+            aSeznam.serazeny = false;
+            return;
+        }
+        for (int32_t id : b->SeznamHran) {
+            tSoused s{id, nullptr, 0, 0, 0};
+            // the direction as tBodTerenu::SeradHrany takes it
+            if (auto* u = dynamic_cast<tUseckaTerenu*>(r->NajdiPrvek(id))) {
+                s.s = u->DejDruhyBodp(b->IdPrvku());
+                const tBodTerenu* d = s.s ? s.s : dynamic_cast<const tBodTerenu*>(r->NajdiPrvek(u->DejDruhyBod(b->IdPrvku())));
+                if (d) s.uhel = VectorAngle(d->X - b->X, d->Y - b->Y);
+                if (s.s) {
+                    s.x = s.s->X;
+                    s.y = s.s->Y;
+                }
+            }
+            aSeznam.v.push_back(s);
+        }
+        aSeznam.serazeny = true;
+        for (size_t k = 0; k < aSeznam.v.size(); ++k)
+            if (std::isnan(aSeznam.v[k].uhel) || (k > 0 && aSeznam.v[k].uhel > aSeznam.v[k - 1].uhel))
+                aSeznam.serazeny = false;
     }
-    const tSeznam& Sousede(const tBodTerenu* b, int32_t i) {
+    tSeznam& Sousede(const tBodTerenu* b, int32_t i) {
         if (i >= 0) {
             if (!fPlatne[size_t(i)]) {
                 Napln(b, fSeznamy[size_t(i)]);
@@ -511,11 +594,42 @@ private:
         if (novy) Napln(b, it->second);
         return it->second;
     }
+    const std::vector<tBodTerenu*>* fBody = nullptr;
+    int32_t fIdMin = 0;
+    std::vector<int32_t> fPodleId;
     std::unordered_map<const tBodTerenu*, int32_t> fIndexy;
     std::vector<tSeznam> fSeznamy;
     std::vector<bool> fPlatne;
     std::unordered_map<const tBodTerenu*, tSeznam> fOstatni;
 };
+
+/// tUseckaTerenu::DoplnTrojuhelniky for a new edge of the run, its points at
+/// the positions i1 and i2: the same triangles in the same order, with the
+/// closing walk over the run's copies of the edge lists.
+void DoplnTrojuhelnikyBehu(tTeren& t, tUseckaTerenu* u, tSousedeBodu& sousede, int32_t i1, int32_t i2) {
+    tBodTerenu* P = u->Bod1;
+    tBodTerenu* Q = u->Bod2;
+    if (!P || !Q) {
+        u->DoplnTrojuhelniky();
+        return;
+    }
+    auto uzavri = [&](tBodTerenu* X, tBodTerenu* Y, int32_t iY) {
+        tBodTerenu* c = sousede.Uzavira(X, Y, iY);
+        if (!c || !t.TrojuhelnikJePrazdny(X, Y, c)) return;
+        const int32_t ic = c->IdPrvku();
+        for (const tTrojuhelnikTerenu* tr : P->Trojuhelniky)
+            if (tr->JsemToJa3(u->b1, u->b2, ic)) return;
+        auto n = std::make_unique<tTrojuhelnikTerenu>(t.Prvky.Projekt());
+        n->SetRodic(&t.Prvky);
+        n->MakeNew(X, Y, c);
+        n->SetIdPrvku(t.Prvky.DejVolneIdPrvku());
+        t.Prvky.Add(n.get(), true);
+        n.release();
+        t.ZneplatniSerazeni();
+    };
+    uzavri(P, Q, i2);
+    uzavri(Q, P, i1);
+}
 
 /// Whether the angle of the two vectors lies between a pi and (1 - a) pi,
 /// aCosMez the cosine of a pi: as the fractional part of the angle over pi
@@ -962,12 +1076,19 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
                 tUseckaTerenu* nu = n.release();
                 ++aPrubeh.PocetNovychUsecek;
                 if (aPrubeh.NovaUsecka) aPrubeh.NovaUsecka(nu);
-                if (mrizka) mrizka->PridanaUsecka(nu);
-                P->PridejUseckuDoSeznamu(nu->IdPrvku(), true);
-                C->PridejUseckuDoSeznamu(nu->IdPrvku(), true);
-                sousede.Zmenil(P, P == A ? iA : iB);
-                sousede.Zmenil(C, iC);
-                nu->DoplnTrojuhelniky();
+                const int32_t iP = P == A ? iA : iB;
+                if (mrizka) {
+                    mrizka->PridanaUsecka(nu);
+                    sousede.PridejUsecku(P, iP, nu->IdPrvku(), C);
+                    sousede.PridejUsecku(C, iC, nu->IdPrvku(), P);
+                    DoplnTrojuhelnikyBehu(aTeren, nu, sousede, iP, iC);
+                } else {
+                    P->PridejUseckuDoSeznamu(nu->IdPrvku(), true);
+                    C->PridejUseckuDoSeznamu(nu->IdPrvku(), true);
+                    sousede.Zmenil(P, iP);
+                    sousede.Zmenil(C, iC);
+                    nu->DoplnTrojuhelniky();
+                }
                 nove.push_back(nu);
             }
             for (tUseckaTerenu* n : nove) {
