@@ -81,7 +81,6 @@ public:
         SeznamUsecek.reserve(usecek);
         KonceUsecek.reserve(usecek);
         Znamky.reserve(usecek);
-        PodleBodu.reserve(usecek);
         Usecky.resize(nb);
         for (std::vector<int32_t>& v : Usecky) v.reserve(16);
         for (tObjektQv* p : aTeren.Prvky)
@@ -104,7 +103,6 @@ public:
             Usecky[c].push_back(i);
             return false;
         });
-        PodleBodu.emplace(KlicDvojice(u->b1, u->b2), u);
     }
 
     bool NejakaUseckaProtina(double x1, double y1, double x2, double y2, const tUseckaTerenu* aKrome) const override {
@@ -140,16 +138,6 @@ public:
         return nalezena;
     }
 
-    static uint64_t KlicDvojice(int32_t p, int32_t q) {
-        if (p > q) std::swap(p, q);
-        return (uint64_t(uint32_t(p)) << 32) | uint32_t(q);
-    }
-    /// Some edge between the two points, nullptr when there is none.
-    tUseckaTerenu* UseckaMezi(int32_t p, int32_t q) const {
-        auto it = PodleBodu.find(KlicDvojice(p, q));
-        return it == PodleBodu.end() ? nullptr : it->second;
-    }
-
     bool NejakyBodVTrojuhelniku(const tBodTerenu* p, const tBodTerenu* q, const tBodTerenu* r) const override {
         const int i1 = Sloupec(std::min({p->X, q->X, r->X})), i2 = Sloupec(std::max({p->X, q->X, r->X}));
         const int j1 = Radek(std::min({p->Y, q->Y, r->Y})), j2 = Radek(std::max({p->Y, q->Y, r->Y}));
@@ -157,9 +145,12 @@ public:
             for (int i = i1; i <= i2; ++i) {
                 const size_t c = size_t(j) * size_t(Nx) + size_t(i);
                 for (int32_t k = Zacatky[c]; k < Zacatky[c + 1]; ++k) {
+                    // the compact copy first: only points inside are looked at themselves
+                    const std::array<double, 3>& xyz = XYZVBunkach[size_t(k)];
+                    if (!PointInTriangle(xyz[0], xyz[1], p->X, p->Y, q->X, q->Y, r->X, r->Y)) continue;
                     const tBodTerenu* b = fBody[size_t(BodyVBunkach[size_t(k)])];
                     if (b == p || b == q || b == r || b->JeOdstranovan) continue;
-                    if (PointInTriangle(b->X, b->Y, p->X, p->Y, q->X, q->Y, r->X, r->Y)) return true;
+                    return true;
                 }
             }
         return false;
@@ -217,9 +208,190 @@ public:
     using tKonce = std::array<double, 5>;
     std::vector<tKonce> KonceUsecek;
     double MezStrany = 0;
-    std::unordered_map<uint64_t, tUseckaTerenu*> PodleBodu;
     mutable std::vector<int32_t> Znamky;
     mutable int32_t Razitko = 0;
+};
+
+/// The far points of every point's edges, in the order of its edge list,
+/// for the angle to the nearest edge and for closing triangles without
+/// looking the edges up by id again and again. The run's new edges go into
+/// a point's edge list at the place the clockwise sort would give them, and
+/// into its entry here at the same place.
+class tSousedeBodu {
+public:
+    /// The valid points of the run get their lists by position; other
+    /// points (auxiliary ends of the user's edges) by a table.
+    explicit tSousedeBodu(const std::vector<tBodTerenu*>& aBody)
+        : fSeznamy(aBody.size()), fPlatne(aBody.size(), false) {
+        int32_t idMin = INT32_MAX, idMax = INT32_MIN;
+        for (const tBodTerenu* b : aBody) {
+            idMin = std::min(idMin, b->IdPrvku());
+            idMax = std::max(idMax, b->IdPrvku());
+        }
+        // ids of a terrain are mostly dense: a table by id, else a hash table
+        if (!aBody.empty() && int64_t(idMax) - idMin < 8 * int64_t(aBody.size()) + 1024) {
+            fIdMin = idMin;
+            fPodleId.assign(size_t(int64_t(idMax) - idMin + 1), -1);
+            for (size_t i = 0; i < aBody.size(); ++i) fPodleId[size_t(aBody[i]->IdPrvku() - idMin)] = int32_t(i);
+        } else {
+            fIndexy.reserve(aBody.size());
+            for (size_t i = 0; i < aBody.size(); ++i) fIndexy.emplace(aBody[i], int32_t(i));
+        }
+        fBody = &aBody;
+    }
+    /// The point's position among the valid points, -1 for another point.
+    int32_t Index(const tBodTerenu* b) const {
+        if (!fPodleId.empty()) {
+            const int64_t k = int64_t(b->IdPrvku()) - fIdMin;
+            if (k < 0 || k >= int64_t(fPodleId.size())) return -1;
+            const int32_t i = fPodleId[size_t(k)];
+            return i >= 0 && (*fBody)[size_t(i)] == b ? i : -1;
+        }
+        auto it = fIndexy.find(b);
+        return it == fIndexy.end() ? -1 : it->second;
+    }
+    /// Whether tBodTerenu::DejUhelNejblizsiUsecky would be below the angle
+    /// whose cosine is aCosMez (below a right angle): some edge of the point
+    /// but the ignored one makes less than that angle with the way to the
+    /// point, or a way of no length (angle 0). The cosine is compared
+    /// instead of taking its arc cosine.
+    bool UseckaPodUhlem(const tBodTerenu* b, int32_t i, double px, double py, int32_t aIgnorovat, double aCosMez) {
+        const double ux = px - b->X, uy = py - b->Y;
+        const double du = std::sqrt(ux * ux + uy * uy);
+        for (const tSoused& s : Sousede(b, i).v) {
+            if (!s.s || s.id == aIgnorovat) continue;
+            if (KosinusPodMezi(ux, uy, du, s.x - b->X, s.y - b->Y, aCosMez)) return true;
+        }
+        return false;
+    }
+    /// Whether the angle of the two vectors (as AngleBetweenVectors takes it,
+    /// 0 for a vector of no length) is below the one of cosine aCosMez.
+    static bool KosinusPodMezi(double ux, double uy, double du, double wx, double wy, double aCosMez) {
+        const double delky = du * std::sqrt(wx * wx + wy * wy);
+        if (!(delky > 0) || !std::isfinite(delky)) return true;
+        const double c = (ux * wx + uy * wy) / delky;
+        return !(c <= aCosMez);
+    }
+    /// As tBodTerenu::DEJIDUSECKY: the first edge of the point's list that
+    /// ends at c, -1 when none.
+    int32_t Usecka(const tBodTerenu* b, int32_t i, const tBodTerenu* c) {
+        for (const tSoused& s : Sousede(b, i).v)
+            if (s.s == c) return s.id;
+        return -1;
+    }
+
+    /// As tBodTerenu::PridejUseckuDoSeznamu with sorting, for the new edge
+    /// aUsecka from the point b (at position i) to the point c.
+    void PridejUsecku(tBodTerenu* b, int32_t i, const tUseckaTerenu* aUsecka, tBodTerenu* c) {
+        const int32_t aId = aUsecka->IdPrvku();
+        tSeznam& l = Sousede(b, i);
+        const double uhel = VectorAngle(c->X - b->X, c->Y - b->Y);
+        if (!l.serazeny || !b->Rodic() || std::isnan(uhel)) {
+            b->PridejUseckuDoSeznamu(aId, true);
+            Zmenil(b, i);
+            return;
+        }
+        // The list is in descending order of angles already, so the stable
+        // sort puts the new edge after every edge of the same or larger angle.
+        size_t k = 0;
+        while (k < l.v.size() && l.v[k].uhel >= uhel) ++k;
+        b->SeznamHran.insert(b->SeznamHran.begin() + std::ptrdiff_t(k), aId);
+        l.v.insert(l.v.begin() + std::ptrdiff_t(k), tSoused{aId, c, aUsecka, c->X, c->Y, uhel});
+    }
+
+    /// As the closing walk of tUseckaTerenu::DoplnTrojuhelniky: the point
+    /// that closes the face left of P -> Q (Q at position iQ), nullptr when none.
+    tBodTerenu* Uzavira(const tBodTerenu* P, const tBodTerenu* Q, int32_t iQ) {
+        if (!P || !Q) return nullptr;
+        const tSeznam& l = Sousede(Q, iQ);
+        size_t k1 = 0;
+        while (k1 < l.v.size() && l.v[k1].s != P) ++k1;
+        if (k1 == l.v.size() || l.v.size() < 2) return nullptr;
+        const size_t k2 = (k1 + 1) % l.v.size();
+        const int32_t e1 = l.v[k1].id, e2 = l.v[k2].id;
+        tBodTerenu* C = l.v[k2].s;
+        if (e1 < 0 || e2 < 0 || !C) return nullptr;
+        const int32_t e3 = C->DEJIDUSECKYVLEVO(C->DEJINDEXUSECKY(e2));
+        if (e3 < 0) return nullptr;
+        const int32_t i3 = P->DEJINDEXUSECKY(e3);
+        if (i3 < 0 || P->DEJIDUSECKYVLEVO(i3) != e1) return nullptr;
+        return SignedDistancePointToLine(C->X, C->Y, P->X, P->Y, Q->X, Q->Y) > 0 ? C : nullptr;
+    }
+
+    /// The first edge of p's list that ends at q, nullptr when none.
+    const tUseckaTerenu* UseckaMezi(const tBodTerenu* p, const tBodTerenu* q) {
+        for (const tSoused& s : Sousede(p, Index(p)).v)
+            if (s.s == q) return s.u;
+        return nullptr;
+    }
+
+    void Zmenil(const tBodTerenu* b, int32_t i) {
+        if (i >= 0)
+            fPlatne[size_t(i)] = false;
+        else
+            fOstatni.erase(b);
+    }
+
+private:
+    /// One entry of a point's edge list, at the same place.
+    struct tSoused {
+        int32_t id;               ///< the edge
+        tBodTerenu* s;            ///< its far point; nullptr when the edge or that point is not found
+        const tUseckaTerenu* u;  ///< the edge itself where s is found
+        double x, y;          ///< where that point stands (points do not move during the run)
+        double uhel;          ///< the direction the clockwise sort gives the edge
+    };
+    struct tSeznam {
+        std::vector<tSoused> v;
+        /// The edge list is in the order the clockwise sort gives it.
+        bool serazeny = false;
+    };
+    static void Napln(const tBodTerenu* b, tSeznam& aSeznam) {
+        aSeznam.v.clear();
+        tPrvky* r = b->Rodic();
+        if (!r) {
+            aSeznam.serazeny = false;
+            return;
+        }
+        for (int32_t id : b->SeznamHran) {
+            tSoused s{id, nullptr, nullptr, 0, 0, 0};
+            // the direction as tBodTerenu::SeradHrany takes it
+            if (auto* u = dynamic_cast<tUseckaTerenu*>(r->NajdiPrvek(id))) {
+                s.s = u->DejDruhyBodp(b->IdPrvku());
+                const tBodTerenu* d = s.s ? s.s : dynamic_cast<const tBodTerenu*>(r->NajdiPrvek(u->DejDruhyBod(b->IdPrvku())));
+                if (d) s.uhel = VectorAngle(d->X - b->X, d->Y - b->Y);
+                if (s.s) {
+                    s.u = u;
+                    s.x = s.s->X;
+                    s.y = s.s->Y;
+                }
+            }
+            aSeznam.v.push_back(s);
+        }
+        aSeznam.serazeny = true;
+        for (size_t k = 0; k < aSeznam.v.size(); ++k)
+            if (std::isnan(aSeznam.v[k].uhel) || (k > 0 && aSeznam.v[k].uhel > aSeznam.v[k - 1].uhel))
+                aSeznam.serazeny = false;
+    }
+    tSeznam& Sousede(const tBodTerenu* b, int32_t i) {
+        if (i >= 0) {
+            if (!fPlatne[size_t(i)]) {
+                Napln(b, fSeznamy[size_t(i)]);
+                fPlatne[size_t(i)] = true;
+            }
+            return fSeznamy[size_t(i)];
+        }
+        auto [it, novy] = fOstatni.try_emplace(b);
+        if (novy) Napln(b, it->second);
+        return it->second;
+    }
+    const std::vector<tBodTerenu*>* fBody = nullptr;
+    int32_t fIdMin = 0;
+    std::vector<int32_t> fPodleId;
+    std::unordered_map<const tBodTerenu*, int32_t> fIndexy;
+    std::vector<tSeznam> fSeznamy;
+    std::vector<bool> fPlatne;
+    std::unordered_map<const tBodTerenu*, tSeznam> fOstatni;
 };
 
 /// What rules out whole cells of the grid for one step, so that a step
@@ -236,7 +408,7 @@ public:
 /// the very crossing test the full walk would make, against that edge.
 class tOmezeniKroku {
 public:
-    explicit tOmezeniKroku(const tMrizkaPropojeni& m) : fM(m) {}
+    tOmezeniKroku(const tMrizkaPropojeni& m, tSousedeBodu& s) : fM(m), fSousede(s) {}
 
     /// Starts a step at the edge A-B; R the radius of the circles.
     void Zacni(const tBodTerenu* A, const tBodTerenu* B, double R) {
@@ -336,7 +508,7 @@ private:
                 for (const tBodTerenu* b : tr->Bodyp)
                     if (b && b != V) (P ? Q : P) = b;
                 if (!P || !Q) continue;
-                const tUseckaTerenu* h = fM.UseckaMezi(P->IdPrvku(), Q->IdPrvku());
+                const tUseckaTerenu* h = fSousede.UseckaMezi(P, Q);
                 if (!h || !h->Bod1 || !h->Bod2) continue;
                 PridejKlin(V, P->X, P->Y, Q->X, Q->Y, h);
             }
@@ -418,6 +590,7 @@ private:
     }
 
     const tMrizkaPropojeni& fM;
+    tSousedeBodu& fSousede;
     const tBodTerenu *fA = nullptr, *fB = nullptr;
     std::array<double, 4> fStredy{};
     double fR2 = 0;
@@ -429,178 +602,6 @@ private:
     /// Wedges behind edges that refused a candidate, at most so many in a step.
     static constexpr int kNaucenych = 48;
     int fNaucenych = 0;
-};
-
-/// The far points of every point's edges, in the order of its edge list,
-/// for the angle to the nearest edge and for closing triangles without
-/// looking the edges up by id again and again. The run's new edges go into
-/// a point's edge list at the place the clockwise sort would give them, and
-/// into its entry here at the same place.
-class tSousedeBodu {
-public:
-    /// The valid points of the run get their lists by position; other
-    /// points (auxiliary ends of the user's edges) by a table.
-    explicit tSousedeBodu(const std::vector<tBodTerenu*>& aBody)
-        : fSeznamy(aBody.size()), fPlatne(aBody.size(), false) {
-        int32_t idMin = INT32_MAX, idMax = INT32_MIN;
-        for (const tBodTerenu* b : aBody) {
-            idMin = std::min(idMin, b->IdPrvku());
-            idMax = std::max(idMax, b->IdPrvku());
-        }
-        // ids of a terrain are mostly dense: a table by id, else a hash table
-        if (!aBody.empty() && int64_t(idMax) - idMin < 8 * int64_t(aBody.size()) + 1024) {
-            fIdMin = idMin;
-            fPodleId.assign(size_t(int64_t(idMax) - idMin + 1), -1);
-            for (size_t i = 0; i < aBody.size(); ++i) fPodleId[size_t(aBody[i]->IdPrvku() - idMin)] = int32_t(i);
-        } else {
-            fIndexy.reserve(aBody.size());
-            for (size_t i = 0; i < aBody.size(); ++i) fIndexy.emplace(aBody[i], int32_t(i));
-        }
-        fBody = &aBody;
-    }
-    /// The point's position among the valid points, -1 for another point.
-    int32_t Index(const tBodTerenu* b) const {
-        if (!fPodleId.empty()) {
-            const int64_t k = int64_t(b->IdPrvku()) - fIdMin;
-            if (k < 0 || k >= int64_t(fPodleId.size())) return -1;
-            const int32_t i = fPodleId[size_t(k)];
-            return i >= 0 && (*fBody)[size_t(i)] == b ? i : -1;
-        }
-        auto it = fIndexy.find(b);
-        return it == fIndexy.end() ? -1 : it->second;
-    }
-    /// Whether tBodTerenu::DejUhelNejblizsiUsecky would be below the angle
-    /// whose cosine is aCosMez (below a right angle): some edge of the point
-    /// but the ignored one makes less than that angle with the way to the
-    /// point, or a way of no length (angle 0). The cosine is compared
-    /// instead of taking its arc cosine.
-    bool UseckaPodUhlem(const tBodTerenu* b, int32_t i, double px, double py, int32_t aIgnorovat, double aCosMez) {
-        const double ux = px - b->X, uy = py - b->Y;
-        const double du = std::sqrt(ux * ux + uy * uy);
-        for (const tSoused& s : Sousede(b, i).v) {
-            if (!s.s || s.id == aIgnorovat) continue;
-            if (KosinusPodMezi(ux, uy, du, s.x - b->X, s.y - b->Y, aCosMez)) return true;
-        }
-        return false;
-    }
-    /// Whether the angle of the two vectors (as AngleBetweenVectors takes it,
-    /// 0 for a vector of no length) is below the one of cosine aCosMez.
-    static bool KosinusPodMezi(double ux, double uy, double du, double wx, double wy, double aCosMez) {
-        const double delky = du * std::sqrt(wx * wx + wy * wy);
-        if (!(delky > 0) || !std::isfinite(delky)) return true;
-        const double c = (ux * wx + uy * wy) / delky;
-        return !(c <= aCosMez);
-    }
-    /// As tBodTerenu::DEJIDUSECKY: the first edge of the point's list that
-    /// ends at c, -1 when none.
-    int32_t Usecka(const tBodTerenu* b, int32_t i, const tBodTerenu* c) {
-        for (const tSoused& s : Sousede(b, i).v)
-            if (s.s == c) return s.id;
-        return -1;
-    }
-
-    /// As tBodTerenu::PridejUseckuDoSeznamu with sorting, for the new edge
-    /// aId from the point b (at position i) to the point c.
-    void PridejUsecku(tBodTerenu* b, int32_t i, int32_t aId, tBodTerenu* c) {
-        tSeznam& l = Sousede(b, i);
-        const double uhel = VectorAngle(c->X - b->X, c->Y - b->Y);
-        if (!l.serazeny || !b->Rodic() || std::isnan(uhel)) {
-            b->PridejUseckuDoSeznamu(aId, true);
-            Zmenil(b, i);
-            return;
-        }
-        // The list is in descending order of angles already, so the stable
-        // sort puts the new edge after every edge of the same or larger angle.
-        size_t k = 0;
-        while (k < l.v.size() && l.v[k].uhel >= uhel) ++k;
-        b->SeznamHran.insert(b->SeznamHran.begin() + std::ptrdiff_t(k), aId);
-        l.v.insert(l.v.begin() + std::ptrdiff_t(k), tSoused{aId, c, c->X, c->Y, uhel});
-    }
-
-    /// As the closing walk of tUseckaTerenu::DoplnTrojuhelniky: the point
-    /// that closes the face left of P -> Q (Q at position iQ), nullptr when none.
-    tBodTerenu* Uzavira(const tBodTerenu* P, const tBodTerenu* Q, int32_t iQ) {
-        if (!P || !Q) return nullptr;
-        const tSeznam& l = Sousede(Q, iQ);
-        size_t k1 = 0;
-        while (k1 < l.v.size() && l.v[k1].s != P) ++k1;
-        if (k1 == l.v.size() || l.v.size() < 2) return nullptr;
-        const size_t k2 = (k1 + 1) % l.v.size();
-        const int32_t e1 = l.v[k1].id, e2 = l.v[k2].id;
-        tBodTerenu* C = l.v[k2].s;
-        if (e1 < 0 || e2 < 0 || !C) return nullptr;
-        const int32_t e3 = C->DEJIDUSECKYVLEVO(C->DEJINDEXUSECKY(e2));
-        if (e3 < 0) return nullptr;
-        const int32_t i3 = P->DEJINDEXUSECKY(e3);
-        if (i3 < 0 || P->DEJIDUSECKYVLEVO(i3) != e1) return nullptr;
-        return SignedDistancePointToLine(C->X, C->Y, P->X, P->Y, Q->X, Q->Y) > 0 ? C : nullptr;
-    }
-
-    void Zmenil(const tBodTerenu* b, int32_t i) {
-        if (i >= 0)
-            fPlatne[size_t(i)] = false;
-        else
-            fOstatni.erase(b);
-    }
-
-private:
-    /// One entry of a point's edge list, at the same place.
-    struct tSoused {
-        int32_t id;     ///< the edge
-        tBodTerenu* s;  ///< its far point; nullptr when the edge or that point is not found
-        double x, y;          ///< where that point stands (points do not move during the run)
-        double uhel;          ///< the direction the clockwise sort gives the edge
-    };
-    struct tSeznam {
-        std::vector<tSoused> v;
-        /// The edge list is in the order the clockwise sort gives it.
-        bool serazeny = false;
-    };
-    static void Napln(const tBodTerenu* b, tSeznam& aSeznam) {
-        aSeznam.v.clear();
-        tPrvky* r = b->Rodic();
-        if (!r) {
-            aSeznam.serazeny = false;
-            return;
-        }
-        for (int32_t id : b->SeznamHran) {
-            tSoused s{id, nullptr, 0, 0, 0};
-            // the direction as tBodTerenu::SeradHrany takes it
-            if (auto* u = dynamic_cast<tUseckaTerenu*>(r->NajdiPrvek(id))) {
-                s.s = u->DejDruhyBodp(b->IdPrvku());
-                const tBodTerenu* d = s.s ? s.s : dynamic_cast<const tBodTerenu*>(r->NajdiPrvek(u->DejDruhyBod(b->IdPrvku())));
-                if (d) s.uhel = VectorAngle(d->X - b->X, d->Y - b->Y);
-                if (s.s) {
-                    s.x = s.s->X;
-                    s.y = s.s->Y;
-                }
-            }
-            aSeznam.v.push_back(s);
-        }
-        aSeznam.serazeny = true;
-        for (size_t k = 0; k < aSeznam.v.size(); ++k)
-            if (std::isnan(aSeznam.v[k].uhel) || (k > 0 && aSeznam.v[k].uhel > aSeznam.v[k - 1].uhel))
-                aSeznam.serazeny = false;
-    }
-    tSeznam& Sousede(const tBodTerenu* b, int32_t i) {
-        if (i >= 0) {
-            if (!fPlatne[size_t(i)]) {
-                Napln(b, fSeznamy[size_t(i)]);
-                fPlatne[size_t(i)] = true;
-            }
-            return fSeznamy[size_t(i)];
-        }
-        auto [it, novy] = fOstatni.try_emplace(b);
-        if (novy) Napln(b, it->second);
-        return it->second;
-    }
-    const std::vector<tBodTerenu*>* fBody = nullptr;
-    int32_t fIdMin = 0;
-    std::vector<int32_t> fPodleId;
-    std::unordered_map<const tBodTerenu*, int32_t> fIndexy;
-    std::vector<tSeznam> fSeznamy;
-    std::vector<bool> fPlatne;
-    std::unordered_map<const tBodTerenu*, tSeznam> fOstatni;
 };
 
 /// tUseckaTerenu::DoplnTrojuhelniky for a new edge of the run, its points at
@@ -978,7 +979,7 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
     std::vector<tPolozkaHaldy> haldaKandidatu;
     tSousedeBodu sousede(kandidati);
     std::unique_ptr<tOmezeniKroku> omezeni;
-    if (mrizka) omezeni = std::make_unique<tOmezeniKroku>(*mrizka);
+    if (mrizka) omezeni = std::make_unique<tOmezeniKroku>(*mrizka, sousede);
     std::vector<tUseckaTerenu*> nove;
     while (!halda.empty()) {
         // Each edge is in the heap once: it leaves it for its step and goes
@@ -1079,8 +1080,8 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
                 const int32_t iP = P == A ? iA : iB;
                 if (mrizka) {
                     mrizka->PridanaUsecka(nu);
-                    sousede.PridejUsecku(P, iP, nu->IdPrvku(), C);
-                    sousede.PridejUsecku(C, iC, nu->IdPrvku(), P);
+                    sousede.PridejUsecku(P, iP, nu, C);
+                    sousede.PridejUsecku(C, iC, nu, P);
                     DoplnTrojuhelnikyBehu(aTeren, nu, sousede, iP, iC);
                 } else {
                     P->PridejUseckuDoSeznamu(nu->IdPrvku(), true);
