@@ -429,11 +429,21 @@ public:
 
     /// Whether no point of the cell can be the third point.
     bool VynechBunku(double x1, double y1, double x2, double y2) {
+        if (MimoKruhy(x1, y1, x2, y2)) return true;
+        return VKlinu(x1, y1, x2, y2);
+    }
+
+    /// Whether the box misses both circles.
+    bool MimoKruhy(double x1, double y1, double x2, double y2) const {
         auto d2 = [&](double cx, double cy) {
             const double ex = std::max({x1 - cx, 0.0, cx - x2}), ey = std::max({y1 - cy, 0.0, cy - y2});
             return ex * ex + ey * ey;
         };
-        if (d2(fStredy[0], fStredy[1]) > fR2 && d2(fStredy[2], fStredy[3]) > fR2) return true;
+        return d2(fStredy[0], fStredy[1]) > fR2 && d2(fStredy[2], fStredy[3]) > fR2;
+    }
+
+    /// Whether the box lies in one of the wedges (once they are in use).
+    bool VKlinu(double x1, double y1, double x2, double y2) {
         if (!fKlinyHotove) return false;
         // Neighbouring cells mostly lie in the same wedge: the one that ruled
         // out the last cell is tried first.
@@ -723,9 +733,14 @@ public:
                 ++fVraceno;
                 return p.index;
             }
-            if (p.druh == 0)
+            if (p.druh == 0) {
+                if (fVrstevnice) {
+                    const int i = p.index % fM.Nx, j = p.index / fM.Nx;
+                    const double bx1 = fM.X0 + i * fM.Krok, by1 = fM.Y0 + j * fM.Krok;
+                    if (fOmezeni.VKlinu(bx1, by1, bx1 + fM.Krok, by1 + fM.Krok)) continue;
+                }
                 OtevriBunku(size_t(p.index));
-            else
+            } else
                 PridejKruh(p.index);
         }
         return -1;
@@ -747,7 +762,10 @@ private:
             if (fM.Zacatky[c] == fM.Zacatky[c + 1] || BlokVynechan(i, j)) return;
             const double bx1 = fM.X0 + i * fM.Krok, by1 = fM.Y0 + j * fM.Krok;
             const double bx2 = bx1 + fM.Krok, by2 = by1 + fM.Krok;
-            if (fOmezeni.VynechBunku(bx1, by1, bx2, by2)) return;
+            // In contour mode most cells of the rings are never opened: the
+            // wedges are tried only when one comes to be.
+            if (fVrstevnice ? fOmezeni.MimoKruhy(bx1, by1, bx2, by2) : fOmezeni.VynechBunku(bx1, by1, bx2, by2))
+                return;
             auto d2 = [&](const tBodTerenu* P) {
                 const double dx = std::max({bx1 - P->X, 0.0, P->X - bx2});
                 const double dy = std::max({by1 - P->Y, 0.0, P->Y - by2});
