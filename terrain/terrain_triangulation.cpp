@@ -630,13 +630,7 @@ void DoplnTrojuhelnikyBehu(tTeren& t, tUseckaTerenu* u, tSousedeBodu& sousede, i
         const int32_t ic = c->IdPrvku();
         for (const tTrojuhelnikTerenu* tr : P->Trojuhelniky)
             if (tr->JsemToJa3(u->b1, u->b2, ic)) return;
-        auto n = std::make_unique<tTrojuhelnikTerenu>(t.Prvky.Projekt());
-        n->SetRodic(&t.Prvky);
-        n->MakeNew(X, Y, c);
-        n->SetIdPrvku(t.Prvky.DejVolneIdPrvku());
-        t.Prvky.Add(n.get(), true);
-        n.release();
-        t.ZneplatniSerazeni();
+        t.NovyTrojuhelnik([&](tTrojuhelnikTerenu& tr) { tr.MakeNew(X, Y, c); });
     };
     uzavri(P, Q, i2);
     uzavri(Q, P, i1);
