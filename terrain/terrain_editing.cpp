@@ -41,13 +41,7 @@ bool TrojuhelnikExistuje(const tTeren& t, int32_t p, int32_t q, int32_t r) {
 }
 
 void NovyTroj(tTeren& t, int32_t p, int32_t q, int32_t r) {
-    auto tr = std::make_unique<tTrojuhelnikTerenu>(t.Prvky.Projekt());
-    tr->SetRodic(&t.Prvky);
-    tr->MakeNew(p, q, r);
-    tr->SetIdPrvku(t.Prvky.DejVolneIdPrvku());
-    t.Prvky.Add(tr.get(), true);
-    tr.release();
-    t.ZneplatniSerazeni();
+    t.NovyTrojuhelnik([&](tTrojuhelnikTerenu& tr) { tr.MakeNew(p, q, r); });
 }
 
 /// Takes an element out of the terrain and the selection and frees it.
@@ -71,6 +65,16 @@ void Prekreslit(tTeren& t) {
 }
 
 }  // namespace
+
+void tTeren::NovyTrojuhelnik(const std::function<void(tTrojuhelnikTerenu&)>& aVrcholy) {
+    auto tr = std::make_unique<tTrojuhelnikTerenu>(Prvky.Projekt());
+    tr->SetRodic(&Prvky);
+    aVrcholy(*tr);
+    tr->SetIdPrvku(Prvky.DejVolneIdPrvku());
+    Prvky.Add(tr.get(), true);
+    tr.release();
+    ZneplatniSerazeni();
+}
 
 bool tUseckaTerenu::DoplnTrojuhelniky() {
     tTeren* t = DejTeren();

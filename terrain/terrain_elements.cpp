@@ -514,6 +514,16 @@ void tTrojuhelnikTerenu::MakeNew(int32_t p0, int32_t p1, int32_t p2) {
     DohledejBody();
 }
 
+void tTrojuhelnikTerenu::MakeNew(tBodTerenu* p0, tBodTerenu* p1, tBodTerenu* p2) {
+    OdregistrujZBodu();
+    Body = {p0->IdPrvku(), p1->IdPrvku(), p2->IdPrvku()};
+    Bodyp = {p0, p1, p2};
+    // as DohledejBody: a point that is there twice registers once
+    for (size_t i = 0; i < 3; ++i)
+        if (std::find(Bodyp.begin(), Bodyp.begin() + std::ptrdiff_t(i), Bodyp[i]) == Bodyp.begin() + std::ptrdiff_t(i))
+            Bodyp[i]->Trojuhelniky.push_back(this);
+}
+
 void tTrojuhelnikTerenu::OdregistrujZBodu() {
     for (tBodTerenu* b : Bodyp)
         if (b) {

@@ -175,6 +175,8 @@ public:
     void Oprav(bool& Opravil, bool& Odstranil) override;
 
     void MakeNew(int32_t p0, int32_t p1, int32_t p2);
+    /// The same for points already found in the triangle's list.
+    void MakeNew(tBodTerenu* p0, tBodTerenu* p1, tBodTerenu* p2);
     /// Resolves the point references and registers the triangle with its points.
     void DohledejBody();
     bool JsemToJa2(int32_t p, int32_t q) const { return ObsahujeVrchol(p) && ObsahujeVrchol(q); }

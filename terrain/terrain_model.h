@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -189,6 +190,9 @@ public:
     bool NejakaUseckaProtina(double x1, double y1, double x2, double y2, const tUseckaTerenu* aKrome) const;
     /// Whether no valid point other than the three lies inside or on the triangle.
     bool TrojuhelnikJePrazdny(const tBodTerenu* p, const tBodTerenu* q, const tBodTerenu* r) const;
+    /// A new triangle at the end of the list with a new id; aVrcholy gives
+    /// it its vertices once the list is its owner.
+    void NovyTrojuhelnik(const std::function<void(tTrojuhelnikTerenu&)>& aVrcholy);
 
     // fields in declaration order
     double fVykopMinZ = -0.1;

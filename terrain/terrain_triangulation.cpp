@@ -81,7 +81,6 @@ public:
         SeznamUsecek.reserve(usecek);
         KonceUsecek.reserve(usecek);
         Znamky.reserve(usecek);
-        PodleBodu.reserve(usecek);
         Usecky.resize(nb);
         for (std::vector<int32_t>& v : Usecky) v.reserve(16);
         for (tObjektQv* p : aTeren.Prvky)
@@ -104,13 +103,19 @@ public:
             Usecky[c].push_back(i);
             return false;
         });
-        PodleBodu.emplace(KlicDvojice(u->b1, u->b2), u);
     }
 
     bool NejakaUseckaProtina(double x1, double y1, double x2, double y2, const tUseckaTerenu* aKrome) const override {
+        return ProtinajiciUsecka(x1, y1, x2, y2, aKrome) >= 0;
+    }
+
+    /// The position in SeznamUsecek of an edge other than aKrome that the
+    /// segment crosses, -1 when none does.
+    int32_t ProtinajiciUsecka(double x1, double y1, double x2, double y2, const tUseckaTerenu* aKrome) const {
         ++Razitko;
         const double ux = x2 - x1, uy = y2 - y1, du = std::fabs(ux) + std::fabs(uy);
-        return ProjdiBunkyUsecky(x1, y1, x2, y2, [&](size_t c) {
+        int32_t nalezena = -1;
+        ProjdiBunkyUsecky(x1, y1, x2, y2, [&](size_t c) {
             for (int32_t i : Usecky[c]) {
                 int32_t& z = Znamky[size_t(i)];
                 if (z == Razitko) continue;
@@ -123,20 +128,14 @@ public:
                 if ((sp > 0) == (sq > 0) && std::min(std::fabs(sp), std::fabs(sq)) > MezStrany * (du * k[4] + 2))
                     continue;
                 if (SeznamUsecek[size_t(i)] == aKrome) continue;
-                if (UseckyTerenuSeProtinaji(x1, y1, x2, y2, k[0], k[1], k[2], k[3])) return true;
+                if (UseckyTerenuSeProtinaji(x1, y1, x2, y2, k[0], k[1], k[2], k[3])) {
+                    nalezena = i;
+                    return true;
+                }
             }
             return false;
         });
-    }
-
-    static uint64_t KlicDvojice(int32_t p, int32_t q) {
-        if (p > q) std::swap(p, q);
-        return (uint64_t(uint32_t(p)) << 32) | uint32_t(q);
-    }
-    /// Some edge between the two points, nullptr when there is none.
-    tUseckaTerenu* UseckaMezi(int32_t p, int32_t q) const {
-        auto it = PodleBodu.find(KlicDvojice(p, q));
-        return it == PodleBodu.end() ? nullptr : it->second;
+        return nalezena;
     }
 
     bool NejakyBodVTrojuhelniku(const tBodTerenu* p, const tBodTerenu* q, const tBodTerenu* r) const override {
@@ -146,9 +145,12 @@ public:
             for (int i = i1; i <= i2; ++i) {
                 const size_t c = size_t(j) * size_t(Nx) + size_t(i);
                 for (int32_t k = Zacatky[c]; k < Zacatky[c + 1]; ++k) {
+                    // the compact copy first: only points inside are looked at themselves
+                    const std::array<double, 3>& xyz = XYZVBunkach[size_t(k)];
+                    if (!PointInTriangle(xyz[0], xyz[1], p->X, p->Y, q->X, q->Y, r->X, r->Y)) continue;
                     const tBodTerenu* b = fBody[size_t(BodyVBunkach[size_t(k)])];
                     if (b == p || b == q || b == r || b->JeOdstranovan) continue;
-                    if (PointInTriangle(b->X, b->Y, p->X, p->Y, q->X, q->Y, r->X, r->Y)) return true;
+                    return true;
                 }
             }
         return false;
@@ -206,9 +208,190 @@ public:
     using tKonce = std::array<double, 5>;
     std::vector<tKonce> KonceUsecek;
     double MezStrany = 0;
-    std::unordered_map<uint64_t, tUseckaTerenu*> PodleBodu;
     mutable std::vector<int32_t> Znamky;
     mutable int32_t Razitko = 0;
+};
+
+/// The far points of every point's edges, in the order of its edge list,
+/// for the angle to the nearest edge and for closing triangles without
+/// looking the edges up by id again and again. The run's new edges go into
+/// a point's edge list at the place the clockwise sort would give them, and
+/// into its entry here at the same place.
+class tSousedeBodu {
+public:
+    /// The valid points of the run get their lists by position; other
+    /// points (auxiliary ends of the user's edges) by a table.
+    explicit tSousedeBodu(const std::vector<tBodTerenu*>& aBody)
+        : fSeznamy(aBody.size()), fPlatne(aBody.size(), false) {
+        int32_t idMin = INT32_MAX, idMax = INT32_MIN;
+        for (const tBodTerenu* b : aBody) {
+            idMin = std::min(idMin, b->IdPrvku());
+            idMax = std::max(idMax, b->IdPrvku());
+        }
+        // ids of a terrain are mostly dense: a table by id, else a hash table
+        if (!aBody.empty() && int64_t(idMax) - idMin < 8 * int64_t(aBody.size()) + 1024) {
+            fIdMin = idMin;
+            fPodleId.assign(size_t(int64_t(idMax) - idMin + 1), -1);
+            for (size_t i = 0; i < aBody.size(); ++i) fPodleId[size_t(aBody[i]->IdPrvku() - idMin)] = int32_t(i);
+        } else {
+            fIndexy.reserve(aBody.size());
+            for (size_t i = 0; i < aBody.size(); ++i) fIndexy.emplace(aBody[i], int32_t(i));
+        }
+        fBody = &aBody;
+    }
+    /// The point's position among the valid points, -1 for another point.
+    int32_t Index(const tBodTerenu* b) const {
+        if (!fPodleId.empty()) {
+            const int64_t k = int64_t(b->IdPrvku()) - fIdMin;
+            if (k < 0 || k >= int64_t(fPodleId.size())) return -1;
+            const int32_t i = fPodleId[size_t(k)];
+            return i >= 0 && (*fBody)[size_t(i)] == b ? i : -1;
+        }
+        auto it = fIndexy.find(b);
+        return it == fIndexy.end() ? -1 : it->second;
+    }
+    /// Whether tBodTerenu::DejUhelNejblizsiUsecky would be below the angle
+    /// whose cosine is aCosMez (below a right angle): some edge of the point
+    /// but the ignored one makes less than that angle with the way to the
+    /// point, or a way of no length (angle 0). The cosine is compared
+    /// instead of taking its arc cosine.
+    bool UseckaPodUhlem(const tBodTerenu* b, int32_t i, double px, double py, int32_t aIgnorovat, double aCosMez) {
+        const double ux = px - b->X, uy = py - b->Y;
+        const double du = std::sqrt(ux * ux + uy * uy);
+        for (const tSoused& s : Sousede(b, i).v) {
+            if (!s.s || s.id == aIgnorovat) continue;
+            if (KosinusPodMezi(ux, uy, du, s.x - b->X, s.y - b->Y, aCosMez)) return true;
+        }
+        return false;
+    }
+    /// Whether the angle of the two vectors (as AngleBetweenVectors takes it,
+    /// 0 for a vector of no length) is below the one of cosine aCosMez.
+    static bool KosinusPodMezi(double ux, double uy, double du, double wx, double wy, double aCosMez) {
+        const double delky = du * std::sqrt(wx * wx + wy * wy);
+        if (!(delky > 0) || !std::isfinite(delky)) return true;
+        const double c = (ux * wx + uy * wy) / delky;
+        return !(c <= aCosMez);
+    }
+    /// As tBodTerenu::DEJIDUSECKY: the first edge of the point's list that
+    /// ends at c, -1 when none.
+    int32_t Usecka(const tBodTerenu* b, int32_t i, const tBodTerenu* c) {
+        for (const tSoused& s : Sousede(b, i).v)
+            if (s.s == c) return s.id;
+        return -1;
+    }
+
+    /// As tBodTerenu::PridejUseckuDoSeznamu with sorting, for the new edge
+    /// aUsecka from the point b (at position i) to the point c.
+    void PridejUsecku(tBodTerenu* b, int32_t i, const tUseckaTerenu* aUsecka, tBodTerenu* c) {
+        const int32_t aId = aUsecka->IdPrvku();
+        tSeznam& l = Sousede(b, i);
+        const double uhel = VectorAngle(c->X - b->X, c->Y - b->Y);
+        if (!l.serazeny || !b->Rodic() || std::isnan(uhel)) {
+            b->PridejUseckuDoSeznamu(aId, true);
+            Zmenil(b, i);
+            return;
+        }
+        // The list is in descending order of angles already, so the stable
+        // sort puts the new edge after every edge of the same or larger angle.
+        size_t k = 0;
+        while (k < l.v.size() && l.v[k].uhel >= uhel) ++k;
+        b->SeznamHran.insert(b->SeznamHran.begin() + std::ptrdiff_t(k), aId);
+        l.v.insert(l.v.begin() + std::ptrdiff_t(k), tSoused{aId, c, aUsecka, c->X, c->Y, uhel});
+    }
+
+    /// As the closing walk of tUseckaTerenu::DoplnTrojuhelniky: the point
+    /// that closes the face left of P -> Q (Q at position iQ), nullptr when none.
+    tBodTerenu* Uzavira(const tBodTerenu* P, const tBodTerenu* Q, int32_t iQ) {
+        if (!P || !Q) return nullptr;
+        const tSeznam& l = Sousede(Q, iQ);
+        size_t k1 = 0;
+        while (k1 < l.v.size() && l.v[k1].s != P) ++k1;
+        if (k1 == l.v.size() || l.v.size() < 2) return nullptr;
+        const size_t k2 = (k1 + 1) % l.v.size();
+        const int32_t e1 = l.v[k1].id, e2 = l.v[k2].id;
+        tBodTerenu* C = l.v[k2].s;
+        if (e1 < 0 || e2 < 0 || !C) return nullptr;
+        const int32_t e3 = C->DEJIDUSECKYVLEVO(C->DEJINDEXUSECKY(e2));
+        if (e3 < 0) return nullptr;
+        const int32_t i3 = P->DEJINDEXUSECKY(e3);
+        if (i3 < 0 || P->DEJIDUSECKYVLEVO(i3) != e1) return nullptr;
+        return SignedDistancePointToLine(C->X, C->Y, P->X, P->Y, Q->X, Q->Y) > 0 ? C : nullptr;
+    }
+
+    /// The first edge of p's list that ends at q, nullptr when none.
+    const tUseckaTerenu* UseckaMezi(const tBodTerenu* p, const tBodTerenu* q) {
+        for (const tSoused& s : Sousede(p, Index(p)).v)
+            if (s.s == q) return s.u;
+        return nullptr;
+    }
+
+    void Zmenil(const tBodTerenu* b, int32_t i) {
+        if (i >= 0)
+            fPlatne[size_t(i)] = false;
+        else
+            fOstatni.erase(b);
+    }
+
+private:
+    /// One entry of a point's edge list, at the same place.
+    struct tSoused {
+        int32_t id;               ///< the edge
+        tBodTerenu* s;            ///< its far point; nullptr when the edge or that point is not found
+        const tUseckaTerenu* u;  ///< the edge itself where s is found
+        double x, y;          ///< where that point stands (points do not move during the run)
+        double uhel;          ///< the direction the clockwise sort gives the edge
+    };
+    struct tSeznam {
+        std::vector<tSoused> v;
+        /// The edge list is in the order the clockwise sort gives it.
+        bool serazeny = false;
+    };
+    static void Napln(const tBodTerenu* b, tSeznam& aSeznam) {
+        aSeznam.v.clear();
+        tPrvky* r = b->Rodic();
+        if (!r) {
+            aSeznam.serazeny = false;
+            return;
+        }
+        for (int32_t id : b->SeznamHran) {
+            tSoused s{id, nullptr, nullptr, 0, 0, 0};
+            // the direction as tBodTerenu::SeradHrany takes it
+            if (auto* u = dynamic_cast<tUseckaTerenu*>(r->NajdiPrvek(id))) {
+                s.s = u->DejDruhyBodp(b->IdPrvku());
+                const tBodTerenu* d = s.s ? s.s : dynamic_cast<const tBodTerenu*>(r->NajdiPrvek(u->DejDruhyBod(b->IdPrvku())));
+                if (d) s.uhel = VectorAngle(d->X - b->X, d->Y - b->Y);
+                if (s.s) {
+                    s.u = u;
+                    s.x = s.s->X;
+                    s.y = s.s->Y;
+                }
+            }
+            aSeznam.v.push_back(s);
+        }
+        aSeznam.serazeny = true;
+        for (size_t k = 0; k < aSeznam.v.size(); ++k)
+            if (std::isnan(aSeznam.v[k].uhel) || (k > 0 && aSeznam.v[k].uhel > aSeznam.v[k - 1].uhel))
+                aSeznam.serazeny = false;
+    }
+    tSeznam& Sousede(const tBodTerenu* b, int32_t i) {
+        if (i >= 0) {
+            if (!fPlatne[size_t(i)]) {
+                Napln(b, fSeznamy[size_t(i)]);
+                fPlatne[size_t(i)] = true;
+            }
+            return fSeznamy[size_t(i)];
+        }
+        auto [it, novy] = fOstatni.try_emplace(b);
+        if (novy) Napln(b, it->second);
+        return it->second;
+    }
+    const std::vector<tBodTerenu*>* fBody = nullptr;
+    int32_t fIdMin = 0;
+    std::vector<int32_t> fPodleId;
+    std::unordered_map<const tBodTerenu*, int32_t> fIndexy;
+    std::vector<tSeznam> fSeznamy;
+    std::vector<bool> fPlatne;
+    std::unordered_map<const tBodTerenu*, tSeznam> fOstatni;
 };
 
 /// What rules out whole cells of the grid for one step, so that a step
@@ -217,13 +400,15 @@ public:
 ///   one of the two circles through its ends of radius L / (2 sin(a pi));
 /// - for a triangle V, P, Q at an end V of the edge, a point inside the
 ///   triangle's angle at V and beyond P-Q is joined to V only across the
-///   edge P-Q, so the crossing test refuses it.
+///   edge P-Q, so the crossing test refuses it;
+/// - an edge that refused a candidate in the step screens the wedge behind
+///   it seen from that end in the same way.
 /// Cells are ruled out only with a margin far above rounding, so that every
 /// point in them would fail the exact tests; single points are refused by
 /// the very crossing test the full walk would make, against that edge.
 class tOmezeniKroku {
 public:
-    explicit tOmezeniKroku(const tMrizkaPropojeni& m) : fM(m) {}
+    tOmezeniKroku(const tMrizkaPropojeni& m, tSousedeBodu& s) : fM(m), fSousede(s) {}
 
     /// Starts a step at the edge A-B; R the radius of the circles.
     void Zacni(const tBodTerenu* A, const tBodTerenu* B, double R) {
@@ -232,6 +417,8 @@ public:
         fKlinyHotove = false;
         fOkoliHotove = false;
         fKliny.clear();
+        fPosledniKlin = 0;
+        fNaucenych = 0;
         const double dx = B->X - A->X, dy = B->Y - A->Y, L = Delka(dx, dy);
         const double h = std::sqrt(std::max(R * R - L * L / 4, 0.0));
         const double nx = L > 0 ? -dy / L : 0, ny = L > 0 ? dx / L : 0;
@@ -242,23 +429,48 @@ public:
 
     /// Whether no point of the cell can be the third point.
     bool VynechBunku(double x1, double y1, double x2, double y2) {
+        if (MimoKruhy(x1, y1, x2, y2)) return true;
+        return VKlinu(x1, y1, x2, y2);
+    }
+
+    /// Whether the box misses both circles.
+    bool MimoKruhy(double x1, double y1, double x2, double y2) const {
         auto d2 = [&](double cx, double cy) {
             const double ex = std::max({x1 - cx, 0.0, cx - x2}), ey = std::max({y1 - cy, 0.0, cy - y2});
             return ex * ex + ey * ey;
         };
-        if (d2(fStredy[0], fStredy[1]) > fR2 && d2(fStredy[2], fStredy[3]) > fR2) return true;
+        return d2(fStredy[0], fStredy[1]) > fR2 && d2(fStredy[2], fStredy[3]) > fR2;
+    }
+
+    /// Whether the box lies in one of the wedges (once they are in use).
+    bool VKlinu(double x1, double y1, double x2, double y2) {
         if (!fKlinyHotove) return false;
-        const double rohy[4][2] = {{x1, y1}, {x2, y1}, {x1, y2}, {x2, y2}};
-        for (const tKlin& k : fKliny) {
-            bool vse = true;
-            for (const auto& r : rohy)
-                if (!VKlinuSRezervou(k, r[0], r[1])) {
-                    vse = false;
-                    break;
-                }
-            if (vse) return true;
+        // Neighbouring cells mostly lie in the same wedge: the one that ruled
+        // out the last cell is tried first.
+        const size_t n = fKliny.size();
+        for (size_t j = 0; j < n; ++j) {
+            const size_t i = j == 0 ? fPosledniKlin : j <= fPosledniKlin ? j - 1 : j;
+            if (i < n && BunkaVKlinu(fKliny[i], x1, y1, x2, y2)) {
+                fPosledniKlin = i;
+                return true;
+            }
         }
         return false;
+    }
+
+    /// The span across the band lo .. hi (of y for a row, else of x) where
+    /// circle k (0 or 1) may meet a cell of the band, with the margin of
+    /// VynechBunku and more; false when it meets none.
+    bool UsekKruhu(int k, bool aRadek, double lo, double hi, double& od, double& po) const {
+        const double cx = fStredy[size_t(2 * k)], cy = fStredy[size_t(2 * k + 1)];
+        const double s = aRadek ? cy : cx, t = aRadek ? cx : cy;
+        const double d = std::max({lo - s, 0.0, s - hi});
+        const double zbytek = fR2 - d * d;
+        if (!(zbytek >= -1e-9 * fR2)) return false;
+        const double w = std::sqrt(std::max(zbytek, 0.0)) * (1 + 1e-9) + 1e-9 * (hi - lo);
+        od = t - w;
+        po = t + w;
+        return true;
     }
 
     /// Whether the segment from the end V to the point crosses the far edge
@@ -271,6 +483,15 @@ public:
             if (k.hrana->ProtinaSeS(V->X, V->Y, cx, cy)) return true;
         }
         return false;
+    }
+
+    /// The edge at position e of the grid's list crosses the way from the end
+    /// V to a candidate: the points behind it, seen from V, are refused too.
+    void PridejZakryti(const tBodTerenu* V, int32_t e) {
+        if (fNaucenych >= kNaucenych) return;
+        ++fNaucenych;
+        const auto& k = fM.KonceUsecek[size_t(e)];
+        PridejKlin(V, k[0], k[1], k[2], k[3], fM.SeznamUsecek[size_t(e)]);
     }
 
     /// From now on the triangles at the ends rule out cells (once the search
@@ -286,6 +507,7 @@ private:
         double lu, lw;          ///< their lengths
         double px, py, qx, qy, lpq, dV;
         const tUseckaTerenu* hrana;  ///< the edge P-Q
+        double nx, ny;               ///< the unit normal of P-Q away from V
     };
 
     void VytvorKliny() {
@@ -296,7 +518,7 @@ private:
                 for (const tBodTerenu* b : tr->Bodyp)
                     if (b && b != V) (P ? Q : P) = b;
                 if (!P || !Q) continue;
-                const tUseckaTerenu* h = fM.UseckaMezi(P->IdPrvku(), Q->IdPrvku());
+                const tUseckaTerenu* h = fSousede.UseckaMezi(P, Q);
                 if (!h || !h->Bod1 || !h->Bod2) continue;
                 PridejKlin(V, P->X, P->Y, Q->X, Q->Y, h);
             }
@@ -304,7 +526,7 @@ private:
 
     /// The wedge of the end V beyond the edge h from P to Q (either way round).
     void PridejKlin(const tBodTerenu* V, double px, double py, double qx, double qy, const tUseckaTerenu* h) {
-        tKlin k{V, px - V->X, py - V->Y, qx - V->X, qy - V->Y, 0, 0, 0, 0, 0, 0, 0, 0, h};
+        tKlin k{V, px - V->X, py - V->Y, qx - V->X, qy - V->Y, 0, 0, 0, 0, 0, 0, 0, 0, h, 0, 0};
         if (k.ux * k.wy - k.uy * k.wx < 0) {
             std::swap(px, qx);
             std::swap(py, qy);
@@ -323,6 +545,8 @@ private:
         if (!(sinV > 1e-2) || !(k.lpq > 0) || k.lpq > 1e3 * std::min(k.lu, k.lw)) return;
         k.dV = ((qx - px) * (V->Y - py) - (qy - py) * (V->X - px)) / k.lpq;
         if (!(k.dV > 0)) return;
+        k.nx = (qy - py) / k.lpq;
+        k.ny = -(qx - px) / k.lpq;
         fKliny.push_back(k);
     }
 
@@ -352,18 +576,31 @@ public:
 
 private:
 
-    /// Inside the angle at V by 1e-3 rad at least and beyond P-Q by a
-    /// thousandth of V's distance from it (but not absurdly far).
-    static bool VKlinuSRezervou(const tKlin& k, double x, double y) {
-        constexpr double m = 1e-3;
-        const double dK = -((k.qx - k.px) * (y - k.py) - (k.qy - k.py) * (x - k.px)) / k.lpq;
-        if (!(dK >= m * k.dV && dK <= 1e4 * k.dV)) return false;
+    static constexpr double kRezerva = 1e-3;
+
+    /// Whether the whole cell lies beyond P-Q by a thousandth of V's distance
+    /// from it (but not absurdly far) and its corners inside the angle at V
+    /// by 1e-3 rad at least. The distance beyond P-Q is linear, so its least
+    /// and largest values over the cell are at the corners its normal picks.
+    static bool BunkaVKlinu(const tKlin& k, double x1, double y1, double x2, double y2) {
+        const double dMin = k.nx * ((k.nx >= 0 ? x1 : x2) - k.px) + k.ny * ((k.ny >= 0 ? y1 : y2) - k.py);
+        if (!(dMin >= kRezerva * k.dV)) return false;
+        const double dMax = k.nx * ((k.nx >= 0 ? x2 : x1) - k.px) + k.ny * ((k.ny >= 0 ? y2 : y1) - k.py);
+        if (!(dMax <= 1e4 * k.dV)) return false;
+        const double rohy[4][2] = {{x1, y1}, {x2, y1}, {x1, y2}, {x2, y2}};
+        for (const auto& r : rohy)
+            if (!VUhluSRezervou(k, r[0], r[1])) return false;
+        return true;
+    }
+
+    static bool VUhluSRezervou(const tKlin& k, double x, double y) {
         const double vx = x - k.V->X, vy = y - k.V->Y, lv = Delka(vx, vy);
-        if (k.ux * vy - k.uy * vx < m * k.lu * lv) return false;
-        return !(vx * k.wy - vy * k.wx < m * k.lw * lv);
+        if (k.ux * vy - k.uy * vx < kRezerva * k.lu * lv) return false;
+        return !(vx * k.wy - vy * k.wx < kRezerva * k.lw * lv);
     }
 
     const tMrizkaPropojeni& fM;
+    tSousedeBodu& fSousede;
     const tBodTerenu *fA = nullptr, *fB = nullptr;
     std::array<double, 4> fStredy{};
     double fR2 = 0;
@@ -371,93 +608,33 @@ private:
     bool fOkoliHotove = false;
     std::vector<int32_t> fBlizke;
     std::vector<tKlin> fKliny;
+    size_t fPosledniKlin = 0;  ///< the wedge that ruled out the last cell
+    /// Wedges behind edges that refused a candidate, at most so many in a step.
+    static constexpr int kNaucenych = 48;
+    int fNaucenych = 0;
 };
 
-/// The far points of every point's edges, in the order of its edge list,
-/// for the angle to the nearest edge without looking the edges up by id
-/// again at every candidate. A point's entry is dropped when the run adds
-/// an edge to it.
-class tSousedeBodu {
-public:
-    /// The valid points of the run get their lists by position; other
-    /// points (auxiliary ends of the user's edges) by a table.
-    explicit tSousedeBodu(const std::vector<tBodTerenu*>& aBody)
-        : fSeznamy(aBody.size()), fPlatne(aBody.size(), false) {
-        fIndexy.reserve(aBody.size());
-        for (size_t i = 0; i < aBody.size(); ++i) fIndexy.emplace(aBody[i], int32_t(i));
+/// tUseckaTerenu::DoplnTrojuhelniky for a new edge of the run, its points at
+/// the positions i1 and i2: the same triangles in the same order, with the
+/// closing walk over the run's copies of the edge lists.
+void DoplnTrojuhelnikyBehu(tTeren& t, tUseckaTerenu* u, tSousedeBodu& sousede, int32_t i1, int32_t i2) {
+    tBodTerenu* P = u->Bod1;
+    tBodTerenu* Q = u->Bod2;
+    if (!P || !Q) {
+        u->DoplnTrojuhelniky();
+        return;
     }
-    /// The point's position among the valid points, -1 for another point.
-    int32_t Index(const tBodTerenu* b) const {
-        auto it = fIndexy.find(b);
-        return it == fIndexy.end() ? -1 : it->second;
-    }
-    /// Whether tBodTerenu::DejUhelNejblizsiUsecky would be below the angle
-    /// whose cosine is aCosMez (below a right angle): some edge of the point
-    /// but the ignored one makes less than that angle with the way to the
-    /// point, or a way of no length (angle 0). The cosine is compared
-    /// instead of taking its arc cosine.
-    bool UseckaPodUhlem(const tBodTerenu* b, int32_t i, double px, double py, int32_t aIgnorovat, double aCosMez) {
-        const double ux = px - b->X, uy = py - b->Y;
-        const double du = std::sqrt(ux * ux + uy * uy);
-        for (const tSoused& s : Sousede(b, i)) {
-            if (s.id == aIgnorovat) continue;
-            if (KosinusPodMezi(ux, uy, du, s.x - b->X, s.y - b->Y, aCosMez)) return true;
-        }
-        return false;
-    }
-    /// Whether the angle of the two vectors (as AngleBetweenVectors takes it,
-    /// 0 for a vector of no length) is below the one of cosine aCosMez.
-    static bool KosinusPodMezi(double ux, double uy, double du, double wx, double wy, double aCosMez) {
-        const double delky = du * std::sqrt(wx * wx + wy * wy);
-        if (!(delky > 0) || !std::isfinite(delky)) return true;
-        const double c = (ux * wx + uy * wy) / delky;
-        return !(c <= aCosMez);
-    }
-    /// As tBodTerenu::DEJIDUSECKY: the first edge of the point's list that
-    /// ends at c, -1 when none.
-    int32_t Usecka(const tBodTerenu* b, int32_t i, const tBodTerenu* c) {
-        for (const tSoused& s : Sousede(b, i))
-            if (s.s == c) return s.id;
-        return -1;
-    }
-    void Zmenil(const tBodTerenu* b, int32_t i) {
-        if (i >= 0)
-            fPlatne[size_t(i)] = false;
-        else
-            fOstatni.erase(b);
-    }
-
-private:
-    struct tSoused {
-        int32_t id;          ///< the edge
-        const tBodTerenu* s;  ///< its far point
-        double x, y;         ///< where that point stands (points do not move during the run)
+    auto uzavri = [&](tBodTerenu* X, tBodTerenu* Y, int32_t iY) {
+        tBodTerenu* c = sousede.Uzavira(X, Y, iY);
+        if (!c || !t.TrojuhelnikJePrazdny(X, Y, c)) return;
+        const int32_t ic = c->IdPrvku();
+        for (const tTrojuhelnikTerenu* tr : P->Trojuhelniky)
+            if (tr->JsemToJa3(u->b1, u->b2, ic)) return;
+        t.NovyTrojuhelnik([&](tTrojuhelnikTerenu& tr) { tr.MakeNew(X, Y, c); });
     };
-    using tSeznam = std::vector<tSoused>;
-    static void Napln(const tBodTerenu* b, tSeznam& aSeznam) {
-        aSeznam.clear();
-        if (tPrvky* r = b->Rodic())
-            for (int32_t id : b->SeznamHran)
-                if (auto* u = dynamic_cast<tUseckaTerenu*>(r->NajdiPrvek(id)))
-                    if (const tBodTerenu* s = u->DejDruhyBodp(b->IdPrvku())) aSeznam.push_back({id, s, s->X, s->Y});
-    }
-    const tSeznam& Sousede(const tBodTerenu* b, int32_t i) {
-        if (i >= 0) {
-            if (!fPlatne[size_t(i)]) {
-                Napln(b, fSeznamy[size_t(i)]);
-                fPlatne[size_t(i)] = true;
-            }
-            return fSeznamy[size_t(i)];
-        }
-        auto [it, novy] = fOstatni.try_emplace(b);
-        if (novy) Napln(b, it->second);
-        return it->second;
-    }
-    std::unordered_map<const tBodTerenu*, int32_t> fIndexy;
-    std::vector<tSeznam> fSeznamy;
-    std::vector<bool> fPlatne;
-    std::unordered_map<const tBodTerenu*, tSeznam> fOstatni;
-};
+    uzavri(P, Q, i2);
+    uzavri(Q, P, i1);
+}
 
 /// Whether the angle of the two vectors lies between a pi and (1 - a) pi,
 /// aCosMez the cosine of a pi: as the fractional part of the angle over pi
@@ -550,9 +727,14 @@ public:
                 ++fVraceno;
                 return p.index;
             }
-            if (p.druh == 0)
+            if (p.druh == 0) {
+                if (fVrstevnice) {
+                    const int i = p.index % fM.Nx, j = p.index / fM.Nx;
+                    const double bx1 = fM.X0 + i * fM.Krok, by1 = fM.Y0 + j * fM.Krok;
+                    if (fOmezeni.VKlinu(bx1, by1, bx1 + fM.Krok, by1 + fM.Krok)) continue;
+                }
                 OtevriBunku(size_t(p.index));
-            else
+            } else
                 PridejKruh(p.index);
         }
         return -1;
@@ -574,7 +756,10 @@ private:
             if (fM.Zacatky[c] == fM.Zacatky[c + 1] || BlokVynechan(i, j)) return;
             const double bx1 = fM.X0 + i * fM.Krok, by1 = fM.Y0 + j * fM.Krok;
             const double bx2 = bx1 + fM.Krok, by2 = by1 + fM.Krok;
-            if (fOmezeni.VynechBunku(bx1, by1, bx2, by2)) return;
+            // In contour mode most cells of the rings are never opened: the
+            // wedges are tried only when one comes to be.
+            if (fVrstevnice ? fOmezeni.MimoKruhy(bx1, by1, bx2, by2) : fOmezeni.VynechBunku(bx1, by1, bx2, by2))
+                return;
             auto d2 = [&](const tBodTerenu* P) {
                 const double dx = std::max({bx1 - P->X, 0.0, P->X - bx2});
                 const double dy = std::max({by1 - P->Y, 0.0, P->Y - by2});
@@ -590,14 +775,11 @@ private:
         if (r == 0)
             bunka(fCi, fCj);
         else {
-            for (int i = fCi - r; i <= fCi + r; ++i) {
-                bunka(i, fCj - r);
-                bunka(i, fCj + r);
-            }
-            for (int j = fCj - r + 1; j <= fCj + r - 1; ++j) {
-                bunka(fCi - r, j);
-                bunka(fCi + r, j);
-            }
+            // Only the cells of the ring that meet one of the two circles.
+            UsekyKruhu(true, fCj - r, fCi - r, fCi + r, [&](int i) { bunka(i, fCj - r); });
+            UsekyKruhu(true, fCj + r, fCi - r, fCi + r, [&](int i) { bunka(i, fCj + r); });
+            UsekyKruhu(false, fCi - r, fCj - r + 1, fCj + r - 1, [&](int j) { bunka(fCi - r, j); });
+            UsekyKruhu(false, fCi + r, fCj - r + 1, fCj + r - 1, [&](int j) { bunka(fCi + r, j); });
         }
         // Every point of the next rings lies beyond a side of the block of
         // the rings so far (sides at the grid's border hold none beyond), and
@@ -612,6 +794,34 @@ private:
         if (d == 1e300) return;  // no cell beyond
         d = std::max(d, 0.0);
         Vloz(tPolozkaHaldy((d * d + fL2 / 4) / fDelitelKruhu * (1 - 1e-12), 2, r + 1, 0));
+    }
+
+    /// Calls f for the cells from k1 to k2 of the row (aRadek) or column
+    /// number c that meet one of the two circles, each once, in ascending order.
+    template <class F>
+    void UsekyKruhu(bool aRadek, int c, int k1, int k2, F&& f) const {
+        const int n = aRadek ? fM.Ny : fM.Nx;
+        if (c < 0 || c >= n || k1 > k2) return;
+        const double lo = (aRadek ? fM.Y0 : fM.X0) + c * fM.Krok, hi = lo + fM.Krok;
+        const double z0 = aRadek ? fM.X0 : fM.Y0;
+        std::array<int, 4> u{1, 0, 1, 0};
+        for (int k = 0; k < 2; ++k) {
+            double od, po;
+            if (!fOmezeni.UsekKruhu(k, aRadek, lo, hi, od, po)) continue;
+            u[size_t(2 * k)] = std::max(k1, int(std::floor(std::max((od - z0) / fM.Krok, -1e9))));
+            u[size_t(2 * k + 1)] = std::min(k2, int(std::floor(std::min((po - z0) / fM.Krok, 1e9))));
+        }
+        if (u[0] > u[1]) std::swap_ranges(u.begin(), u.begin() + 2, u.begin() + 2);
+        if (u[2] <= u[3] && u[0] <= u[1]) {
+            if (u[2] < u[0]) std::swap_ranges(u.begin(), u.begin() + 2, u.begin() + 2);
+            if (u[2] <= u[1] + 1) {  // overlapping spans make one
+                u[1] = std::max(u[1], u[3]);
+                u[2] = 1;
+                u[3] = 0;
+            }
+        }
+        for (int i = u[0]; i <= u[1]; ++i) f(i);
+        for (int i = u[2]; i <= u[3]; ++i) f(i);
     }
 
     static constexpr int kBlok = 8;
@@ -781,7 +991,7 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
     std::vector<tPolozkaHaldy> haldaKandidatu;
     tSousedeBodu sousede(kandidati);
     std::unique_ptr<tOmezeniKroku> omezeni;
-    if (mrizka) omezeni = std::make_unique<tOmezeniKroku>(*mrizka);
+    if (mrizka) omezeni = std::make_unique<tOmezeniKroku>(*mrizka, sousede);
     std::vector<tUseckaTerenu*> nove;
     while (!halda.empty()) {
         // Each edge is in the heap once: it leaves it for its step and goes
@@ -814,8 +1024,16 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
             if (eAC >= 0 && eBC >= 0) return false;
             // Every test is a plain condition, so their order does not change
             // the result: a crossing refuses most of the points that get this far.
-            if (aTeren.NejakaUseckaProtina(A->X, A->Y, cx, cy, nullptr)) return false;
-            if (aTeren.NejakaUseckaProtina(B->X, B->Y, cx, cy, nullptr)) return false;
+            if (mrizka) {
+                // an edge that blocks the way screens the points behind it for the rest of the step
+                for (const tBodTerenu* V : {A, B})
+                    if (const int32_t e = mrizka->ProtinajiciUsecka(V->X, V->Y, cx, cy, nullptr); e >= 0) {
+                        omezeni->PridejZakryti(V, e);
+                        return false;
+                    }
+            } else if (aTeren.NejakaUseckaProtina(A->X, A->Y, cx, cy, nullptr) ||
+                       aTeren.NejakaUseckaProtina(B->X, B->Y, cx, cy, nullptr))
+                return false;
             // the angle to the nearest edge is bounded by the number a itself, in radians
             if (sousede.UseckaPodUhlem(A, iA, cx, cy, eAC, cosMin)) return false;
             if (sousede.UseckaPodUhlem(B, iB, cx, cy, eBC, cosMin)) return false;
@@ -871,12 +1089,19 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
                 tUseckaTerenu* nu = n.release();
                 ++aPrubeh.PocetNovychUsecek;
                 if (aPrubeh.NovaUsecka) aPrubeh.NovaUsecka(nu);
-                if (mrizka) mrizka->PridanaUsecka(nu);
-                P->PridejUseckuDoSeznamu(nu->IdPrvku(), true);
-                C->PridejUseckuDoSeznamu(nu->IdPrvku(), true);
-                sousede.Zmenil(P, P == A ? iA : iB);
-                sousede.Zmenil(C, iC);
-                nu->DoplnTrojuhelniky();
+                const int32_t iP = P == A ? iA : iB;
+                if (mrizka) {
+                    mrizka->PridanaUsecka(nu);
+                    sousede.PridejUsecku(P, iP, nu, C);
+                    sousede.PridejUsecku(C, iC, nu, P);
+                    DoplnTrojuhelnikyBehu(aTeren, nu, sousede, iP, iC);
+                } else {
+                    P->PridejUseckuDoSeznamu(nu->IdPrvku(), true);
+                    C->PridejUseckuDoSeznamu(nu->IdPrvku(), true);
+                    sousede.Zmenil(P, iP);
+                    sousede.Zmenil(C, iC);
+                    nu->DoplnTrojuhelniky();
+                }
                 nove.push_back(nu);
             }
             for (tUseckaTerenu* n : nove) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+
+#include "core/stream.h"
 
 #include "terrain_fixture.h"
 
@@ -153,26 +156,89 @@ struct tPripad {
     int n;
     uint32_t seed;
     bool vrstevnice;
+    double minUhel = 5.0;
+    bool vyhladit = false;
+    /// Steps of a first run stopped by the user before the whole run (0: none).
+    int preruseniPo = 0;
+    /// Auxiliary points among the valid ones.
+    bool pomocne = false;
 };
+
+/// Everything a run leaves in a terrain, in list order: the stored record of
+/// its elements and the references the elements keep in memory (each point's
+/// edge and triangle lists, each edge's triangles, each triangle's edges).
+std::string StavSite(tTeren& t) {
+    tMemoryStream s;
+    t.Prvky.Put(s, true);
+    std::string r(s.Data().constData(), size_t(s.Data().size()));
+    auto id = [](const tObjektQv* o) { return o ? std::to_string(o->IdPrvku()) : std::string("-"); };
+    for (tObjektQv* p : t.Prvky) {
+        r += "\n" + id(p) + ":";
+        if (auto* b = dynamic_cast<tBodTerenu*>(p)) {
+            for (int32_t e : b->SeznamHran) r += " e" + std::to_string(e);
+            for (const tTrojuhelnikTerenu* tr : b->Trojuhelniky) r += " t" + id(tr);
+        } else if (auto* u = dynamic_cast<tUseckaTerenu*>(p)) {
+            r += " " + id(u->Bod1) + " " + id(u->Bod2) + " s" + std::to_string(u->Sousedi);
+            for (const tTrojuhelnikTerenu* tr : u->SousedniTrojuhelniky) r += " t" + id(tr);
+        } else if (auto* tr = dynamic_cast<tTrojuhelnikTerenu*>(p)) {
+            for (const tBodTerenu* b : tr->Bodyp) r += " b" + id(b);
+            for (int i = 0; i < 3; ++i) r += " e" + id(tr->UseckyTrojuhelnika().GetItem(i));
+        }
+    }
+    return r;
+}
+
+/// Fills the terrain as Naplnit does, with every seventh point auxiliary when asked.
+std::vector<std::pair<int32_t, int32_t>> NaplnitPripad(tTeren& t, const tPripad& c) {
+    auto zlomy = Naplnit(t, c.sada, c.n, c.seed);
+    if (c.pomocne) {
+        int k = 0;
+        for (tBodTerenu* b : TerenFixture::Prvky<tBodTerenu>(t))
+            if (++k % 7 == 0 && b->SeznamHran.empty()) b->Pomocny = true;
+    }
+    return zlomy;
+}
 
 class TriangulaceSad : public TerenFixture, public ::testing::WithParamInterface<tPripad> {};
 
 TEST_P(TriangulaceSad, KeepsTheInvariantsAndTheGridsGiveThePlainResult) {
     const tPripad c = GetParam();
-    const auto zlomy = Naplnit(*T, c.sada, c.n, c.seed);
+    const auto zlomy = NaplnitPripad(*T, c);
     tTeren druhy(&P);
-    Naplnit(druhy, c.sada, c.n, c.seed);
+    NaplnitPripad(druhy, c);
     tVolbyPropojeni v;
     v.Vrstevnice = c.vrstevnice;
+    v.MinUhel = c.minUhel;
+    v.Vyhladit = c.vyhladit;
     tPrubehPropojeni p1, p2;
+    if (c.preruseniPo > 0) {
+        // a run stopped by the user leaves the same part of the network; the next run goes on from it
+        for (auto [t, indexy] : {std::pair{T, true}, std::pair{&druhy, false}}) {
+            tPrubehPropojeni p;
+            int kroku = 0;
+            p.Prerusit = [&] { return ++kroku >= c.preruseniPo; };
+            ASSERT_EQ(PropojVsechnyBody(*t, v, p, indexy), tVysledekPropojeni::vpPreruseno);
+            EXPECT_EQ(p.PocetKroku, c.preruseniPo);
+        }
+        EXPECT_EQ(StavSite(*T), StavSite(druhy));
+    }
+    std::vector<int32_t> nove1, nove2;
+    p1.NovaUsecka = [&](tUseckaTerenu* u) { nove1.push_back(u->IdPrvku()); };
+    p2.NovaUsecka = [&](tUseckaTerenu* u) { nove2.push_back(u->IdPrvku()); };
     ASSERT_EQ(PropojVsechnyBody(*T, v, p1, true), tVysledekPropojeni::vpHotovo);
     ASSERT_EQ(PropojVsechnyBody(druhy, v, p2, false), tVysledekPropojeni::vpHotovo);
     EXPECT_EQ(PorusenaPravidla(*T, zlomy), 0);
     EXPECT_EQ(Hrany(*T), Hrany(druhy));
     EXPECT_EQ(p1.PocetKroku, p2.PocetKroku);
+    EXPECT_EQ(p1.PocetNovychUsecek, p2.PocetNovychUsecek);
+    EXPECT_EQ(nove1, nove2);
+    EXPECT_EQ(int(nove1.size()), p1.PocetNovychUsecek);
     EXPECT_EQ(Prvky<tTrojuhelnikTerenu>(*T).size(), Prvky<tTrojuhelnikTerenu>(druhy).size());
+    // the same elements in the same order with the same ids, bytes and references
+    EXPECT_EQ(StavSite(*T), StavSite(druhy));
     // a dense network covers most of the hull: far more triangles than points
-    EXPECT_GT(Prvky<tTrojuhelnikTerenu>(*T).size(), size_t(c.n));
+    // (large smallest angles leave gaps)
+    EXPECT_GT(Prvky<tTrojuhelnikTerenu>(*T).size(), c.minUhel <= 12 ? size_t(c.n) : size_t(c.n) / 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,4 +247,12 @@ INSTANTIATE_TEST_SUITE_P(
                       tPripad{tSada::Shluky, 300, 3, false}, tPripad{tSada::Vrstevnice, 300, 5, false},
                       tPripad{tSada::Vrstevnice, 300, 9, true}, tPripad{tSada::Nahodna, 250, 11, true},
                       tPripad{tSada::Shluky, 700, 13, false}, tPripad{tSada::Nahodna, 700, 17, false},
-                      tPripad{tSada::Vrstevnice, 700, 19, true}));
+                      tPripad{tSada::Vrstevnice, 700, 19, true},
+                      // smallest angles, smoothing edges, stopped runs, auxiliary points
+                      tPripad{tSada::Nahodna, 400, 23, false, 0.0}, tPripad{tSada::Nahodna, 400, 29, false, 20.0, true},
+                      tPripad{tSada::Shluky, 400, 31, false, 1.0}, tPripad{tSada::Vrstevnice, 400, 37, true, 12.0},
+                      tPripad{tSada::Nahodna, 500, 41, false, 30.0, true},
+                      tPripad{tSada::Nahodna, 400, 43, false, 5.0, false, 150},
+                      tPripad{tSada::Vrstevnice, 400, 47, true, 5.0, true, 90},
+                      tPripad{tSada::Shluky, 400, 53, false, 5.0, false, 0, true},
+                      tPripad{tSada::Nahodna, 400, 59, true, 8.0, false, 60, true}));
