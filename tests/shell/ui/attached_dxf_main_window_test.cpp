@@ -87,7 +87,7 @@ protected:
     QString CiziZamereni() {
         const QString s = fDir.filePath(QStringLiteral("cizi_zamereni.dxf"));
         QProcess p;
-        p.start(QStringLiteral("python3"),
+        p.start(QStringLiteral("/usr/bin/python3"),  // Debian's, where python3-ezdxf is
                 {QStringLiteral("-c"),
                  QStringLiteral("import sys, ezdxf\n"
                                 "doc = ezdxf.new('R2010')\n"
@@ -163,7 +163,10 @@ TEST_P(AttachedDxfMainWindowTest, ASurveyIsAttachedWithALayerOffMovedScaledRotat
                 PriDialogu<ToPripojeneDXFForm>(
                     [&](ToPripojeneDXFForm& d) {
                         EXPECT_EQ(d.eSoubor->text(), soubor);
-                        for (int i = 0; i < d.eHladiny->count(); ++i) hladiny << d.eHladiny->item(i)->text();
+                        for (int i = 0; i < d.eHladiny->count(); ++i)
+                            // the peer library adds its own "Defpoints" layer
+                            if (!d.eHladiny->item(i)->text().startsWith(QStringLiteral("Defpoints ")))
+                                hladiny << d.eHladiny->item(i)->text();
                         EXPECT_NE(d.eX1->text(), QStringLiteral("*"));
                         d.aPosunDleExtremu->trigger();
                         EXPECT_EQ(d.ePosunX->text(), QStringLiteral("1005"));
@@ -284,6 +287,7 @@ TEST_P(AttachedDxfMainWindowTest, ASurveyIsAttachedWithALayerOffMovedScaledRotat
         d.btnStorno->click();
     });
     zaskrtnute.removeAll(QStringLiteral("0"));
+    zaskrtnute.removeAll(QStringLiteral("Defpoints"));  // the peer library's own layer
     EXPECT_EQ(zaskrtnute, (QStringList{QStringLiteral("Budovy"), QStringLiteral("Stromy")}));
     EXPECT_FALSE(P().Zmeneno()) << "Cancel changes nothing";
     V().NastavMeritko(200);
