@@ -442,6 +442,7 @@ void tSestaveni::Volba(tObjektQv* p, const QString& klic, const QString& hodnota
     }
     if (auto* v = dynamic_cast<tPohledAxonometrie*>(p)) {
         if (klic == QStringLiteral("nadhled")) return void(v->DataPohledu.SetNadhled(cislo()));
+        if (klic == QStringLiteral("otoceni")) return void(v->DataPohledu.Otoceni = cislo());
         if (klic == QStringLiteral("meritko")) return void(v->DataPohledu.SetMeritko(cislo()));
     }
     if (auto* b = dynamic_cast<tPopisovePole*>(p)) {
