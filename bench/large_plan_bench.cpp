@@ -109,8 +109,8 @@ double StranaPlanu(int n) { return std::sqrt(n / 0.25); }
 /// A new project of n mixed elements, the same for every run.
 std::unique_ptr<tProjekt> VytvorPlan(int n) {
     auto pr = std::make_unique<tProjekt>();
-    // The plants' check against protection zones walks the whole list for
-    // each plant: off while the plan is made.
+    // The plan has no utility lines: the plants' check against protective
+    // zones is off while it is made.
     pr->Vykres.OdlisitChybne = false;
     std::mt19937 rnd(11);
     const double strana = StranaPlanu(n);
