@@ -144,7 +144,9 @@ TEST(PlantDrawing, ProtectionZoneCheckFindsTheLinesNearThePlant) {
     // (a gas line, 1 m standard zone): a plant's check asks the plan's index
     // for what is near, and finds what the walk of the whole plan finds.
     plant_test::tZahrada g;
-    for (int i = 0; i < 400; ++i) g.Pridej<tRostlina>(kListnac, 200 + (i % 20) * 7, 200 + (i / 20) * 7);
+    g.pr.Vykres.OchrannaPasma.ZobrazitOchrannaPasma = false;  // the line draws no band its box would hold
+    // (plants all round the line, enough for the index to make its grid)
+    for (int i = 0; i < 1600; ++i) g.Pridej<tRostlina>(kListnac, -60 + (i % 40) * 5.5, -60 + (i / 40) * 5.5);
     auto* sit = new tIngSite(&g.pr);
     sit->OdstranCary();
     const tVrchol osa[2] = {{0, 0, 0}, {100, 0, 0}};
