@@ -10,7 +10,8 @@
 // - save: the project's save against a raw write + fsync of the same bytes;
 // - redraw at 1:100 (about 40 m in view on 1920 pixels), with nothing of the
 //   plan in view, and the whole plan in view;
-// - the click and hover hit test and one drag step at 1:100.
+// - the click and hover hit test and one drag step at 1:100, also as the
+//   view drags the selection over the cached picture of the rest.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -108,8 +109,8 @@ double StranaPlanu(int n) { return std::sqrt(n / 0.25); }
 /// A new project of n mixed elements, the same for every run.
 std::unique_ptr<tProjekt> VytvorPlan(int n) {
     auto pr = std::make_unique<tProjekt>();
-    // The plants' check against protection zones walks the whole list for
-    // each plant: off while the plan is made.
+    // The plan has no utility lines: the plants' check against protective
+    // zones is off while it is made.
     pr->Vykres.OdlisitChybne = false;
     std::mt19937 rnd(11);
     const double strana = StranaPlanu(n);
@@ -439,13 +440,8 @@ void BM_RectangleSelectionLargePlan(benchmark::State& state) {
 }
 BENCHMARK(BM_RectangleSelectionLargePlan)->Args({1000000, 0})->Args({1000000, 1})->Unit(benchmark::kMillisecond);
 
-/// One drag step at 1:100: an element moved by a few centimetres, told of
-/// the change, and the view redrawn from the elements on.
-void BM_DragStepLargePlan(benchmark::State& state) {
-    const int n = int(state.range(0));
-    tProjekt& P = OtevrenyPlan(n);
-    tPohledPlanu v = Pohled(0, n);
-    v.Prekresli(P);
+/// The element the drags take: the one nearest a point of the view at 1:100.
+tObjektQv* TazenyPrvek(tProjekt& P, int n) {
     const double strana = StranaPlanu(n);
     tObjektQv* tazeny = nullptr;
     double best = 1e20;
@@ -453,6 +449,17 @@ void BM_DragStepLargePlan(benchmark::State& state) {
         const double d = std::hypot(e->GetX() - strana / 2 - 20, e->GetY() - strana / 2 - 11);
         if (d < best) best = d, tazeny = e;
     }
+    return tazeny;
+}
+
+/// One drag step at 1:100: an element moved by a few centimetres, told of
+/// the change, and the view redrawn from the elements on.
+void BM_DragStepLargePlan(benchmark::State& state) {
+    const int n = int(state.range(0));
+    tProjekt& P = OtevrenyPlan(n);
+    tPohledPlanu v = Pohled(0, n);
+    v.Prekresli(P);
+    tObjektQv* tazeny = TazenyPrvek(P, n);
     double krok = 0.05;
     for (auto _ : state) {
         tazeny->Changed(tTypZmeny::chZacinaMenit, 0, 0);
@@ -463,5 +470,28 @@ void BM_DragStepLargePlan(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DragStepLargePlan)->Arg(1000000)->Unit(benchmark::kMillisecond)->MinTime(1);
+
+/// One step of the view's drag of the selection at 1:100: the selected
+/// element moved and the view redrawn from the selected elements on, over
+/// the cached picture of the others (told of the change when the drag ends).
+void BM_DragSelectionStepLargePlan(benchmark::State& state) {
+    const int n = int(state.range(0));
+    tProjekt& P = OtevrenyPlan(n);
+    tPohledPlanu v = Pohled(0, n);
+    tObjektQv* tazeny = TazenyPrvek(P, n);
+    tazeny->Sel = true;
+    P.Select(tazeny);
+    v.Prekresli(P, tCastiObrazu::coPrvkyVybrane);  // the cache of the others
+    double krok = 0.05;
+    for (auto _ : state) {
+        tazeny->Move(tazeny->GetX() + krok, tazeny->GetY());
+        krok = -krok;
+        v.Prekresli(P, tCastiObrazu::coPrvkyVybrane);
+    }
+    tazeny->Changed(tTypZmeny::chPresun, 0, 0);
+    tazeny->Sel = false;
+    P.Deselect();
+}
+BENCHMARK(BM_DragSelectionStepLargePlan)->Arg(1000000)->Unit(benchmark::kMillisecond)->MinTime(1);
 
 }  // namespace

@@ -79,10 +79,17 @@ void tCanvasRozsahu::DrawTextLayout(tUniCanvasTextLayout& l, TColor, double aXSc
     double vlevo = 0, vpravo = std::fabs(l.SirkaPole), nahore = 0, dole = std::fabs(l.VyskaPole);
     double okraj = 0;
     if (m.Ready) {
-        vlevo = std::min(vlevo, m.Left - l.X1);
-        vpravo = std::max(vpravo, m.Left - l.X1 + std::max(m.Width, m.WidthIncludingWhiteSpace));
-        nahore = std::min(nahore, l.Y1 - m.Top);
-        dole = std::max(dole, l.Y1 - m.Top + m.Height);
+        // The metrics stay where the text was laid out; the layout may have
+        // moved since (a text laid out at its origin and then placed).
+        double x0 = l.X1, y0 = l.Y1;
+        if (const auto* painter = dynamic_cast<const tUniCanvasTextLayout_Painter*>(&l)) {
+            x0 = painter->MetrikyX1();
+            y0 = painter->MetrikyY1();
+        }
+        vlevo = std::min(vlevo, m.Left - x0);
+        vpravo = std::max(vpravo, m.Left - x0 + std::max(m.Width, m.WidthIncludingWhiteSpace));
+        nahore = std::min(nahore, y0 - m.Top);
+        dole = std::max(dole, y0 - m.Top + m.Height);
         okraj = m.LineCount > 0 ? m.Height / m.LineCount / 2 : 0;
     }
     vlevo = vlevo * sx - okraj;

@@ -31,7 +31,7 @@ bool Kreslitelny(const QPointF& p) { return Kreslitelne(p.x()) && Kreslitelne(p.
 tUniCanvasTextLayout_Painter::tUniCanvasTextLayout_Painter(tPlatno* aPlatno, const tUniTextLayoutParams& p,
                                                            QPaintDevice* aDevice)
     : tUniCanvasTextLayout(aPlatno, p.x, p.y, p.BoxWidth, p.BoxHeight, p.Angle),
-      fTextLayout(QString(), QFont(), aDevice), fClip(p.Clip) {
+      fTextLayout(QString(), QFont(), aDevice), fClip(p.Clip), fMetrikyX1(p.x), fMetrikyY1(p.y) {
     const double aDpi = DpiZarizeni(aDevice);
     const tPlatno& k = *aPlatno;
     const double vyska = p.FontSize > 0 ? std::fabs(k.TransMonXSingle(p.FontSize)) : std::fabs(k.TransMonXSingle(0.01));

@@ -29,11 +29,15 @@ public:
     double BoxWidthPx() const { return fBoxW; }
     double BoxHeightPx() const { return fBoxH; }
     bool Clip() const { return fClip; }
+    /// The anchor the metrics were laid out at (they stay there when the layout moves).
+    double MetrikyX1() const { return fMetrikyX1; }
+    double MetrikyY1() const { return fMetrikyY1; }
 
 private:
     QTextLayout fTextLayout;
     double fBoxW = 0, fBoxH = 0;
     bool fClip = false;
+    double fMetrikyX1 = 0, fMetrikyY1 = 0;
     bool fPlatne = false;
 };
 

@@ -368,7 +368,25 @@ void tProjekt::VykresliCast(tPlatno& Kde, tCastiObrazu aCast, tZobrazovanyObsah 
         case tCastiObrazu::coPrvkyVybrane: {
             tPrvky& prvky = *PrvkyKVykresleni(Kde);
             tKontrolaPreruseni k(kontrola, prvky.Count(), Prerusil);
-            for (tObjektQv* p : prvky) {
+            // What lies away from the view puts nothing on it: only what is
+            // near, in list order (what has no box is always among it), and
+            // the project's selection wherever its boxes say it is (a drag
+            // moves the selection and tells it of the change at the end).
+            std::vector<int32_t> blizke = prvky.NajdiVOblasti(oblast);
+            const size_t blizkych = blizke.size();
+            for (tObjektQv* p : Vyber) {
+                if (!p || p->Rodic() != &prvky) continue;
+                const int32_t i = p->PoradiVIndexu >= 0 && p->PoradiVIndexu < prvky.Count() && prvky[p->PoradiVIndexu] == p
+                                      ? p->PoradiVIndexu
+                                      : prvky.IndexOf(p);
+                if (i >= 0) blizke.push_back(i);
+            }
+            if (blizke.size() > blizkych) {
+                std::sort(blizke.begin(), blizke.end());
+                blizke.erase(std::unique(blizke.begin(), blizke.end()), blizke.end());
+            }
+            for (int32_t i : blizke) {
+                tObjektQv* p = prvky[i];
                 if (!p->Sel || !p->JeViditelny(this, vid)) continue;
                 ZobrazNaPozici(Kde, p);
                 if (k.Pocitej()) return;

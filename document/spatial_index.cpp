@@ -57,6 +57,8 @@ void tProstorovyIndex::Zarad(int32_t aPozice, tObjektQv* p) {
         fVzdy.push_back(aPozice);
         return;
     }
+    if (fRamce.size() <= size_t(aPozice)) fRamce.resize(size_t(aPozice) + 1);
+    fRamce[size_t(aPozice)] = b;
     const double strana = std::max(double(b.x2 - b.x1), double(b.y2 - b.y1));
     size_t k = 0;
     while (k + 1 < fUrovne.size() && fUrovne[k].Krok * 2 < strana) ++k;
@@ -74,6 +76,7 @@ void tProstorovyIndex::Postav(const std::vector<tObjektQv*>& aPolozky) {
     fNavic = 0;
 
     fZnacky.assign(aPolozky.size(), 0);
+    fRamce.assign(aPolozky.size(), tBoundingBox());
     fDotaz = 0;
     // The extent of the rectangles; a cell holds a few elements on average.
     double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
@@ -114,6 +117,7 @@ void tProstorovyIndex::Postav(const std::vector<tObjektQv*>& aPolozky) {
     }
     for (int32_t i = 0; i < fPocet; ++i) Zarad(i, aPolozky[size_t(i)]);
     fVzdyPoStavbe = int64_t(fVzdy.size());
+    fPocetPriStavbe = fPocet;
     fPlatny = true;
 }
 
@@ -128,7 +132,12 @@ const std::vector<int32_t>& tProstorovyIndex::Najdi(const std::vector<tObjektQv*
     }
     if (fPlatny && n < fPocet) fPlatny = false;
     // Filed again many times over, or grown far beyond the grid: make it again.
-    if (fPlatny && (fNavic > 4096 + int64_t(fPocet) || int64_t(fVzdy.size()) > fVzdyPoStavbe + 1024 + int64_t(n) / 16))
+    // The count to compare with is the one the grid was made for: the grid's
+    // cells are sized for it, and a list grown one element at a time (a
+    // plan made in bulk) must get finer cells as it grows, or every query
+    // answers more and more of it.
+    if (fPlatny &&
+        (fNavic > 4096 + fPocetPriStavbe || int64_t(fVzdy.size()) > fVzdyPoStavbe + 1024 + int64_t(n) / 16))
         fPlatny = false;
     // A changed element that is not where it was filed (a list that does not
     // own it moved it): make it again.
@@ -171,7 +180,15 @@ const std::vector<int32_t>& tProstorovyIndex::Najdi(const std::vector<tObjektQv*
             u.Rozsah(fX0, fY0, aOblast, c1, r1, c2, r2);
             for (int32_t r = r1; r <= r2; ++r)
                 for (int32_t c = c1; c <= c2; ++c)
-                    for (int32_t i : u.Bunky[size_t(r) * size_t(u.Sloupcu) + size_t(c)]) vezmi(i);
+                    for (int32_t i : u.Bunky[size_t(r) * size_t(u.Sloupcu) + size_t(c)]) {
+                        // A cell is larger than what is filed in it: only
+                        // what meets the rectangle by the rectangle it was
+                        // last filed under (a moved element's old entry
+                        // answers by its new one).
+                        const tBoundingBox& b = fRamce[size_t(i)];
+                        if (b.x1 <= aOblast.x2 && b.x2 >= aOblast.x1 && b.y1 <= aOblast.y2 && b.y2 >= aOblast.y1)
+                            vezmi(i);
+                    }
         }
     }
     // A large answer is put in order by one pass over the marks.

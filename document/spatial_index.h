@@ -64,8 +64,10 @@ private:
     std::vector<int32_t> fVzdy;   ///< positions answered always (no box, very large, outside the grid)
     int64_t fNavic = 0;           ///< entries filed again since the grid was made
     int64_t fVzdyPoStavbe = 0;    ///< fVzdy's size when the grid was made
+    int64_t fPocetPriStavbe = 0;  ///< the list's length when the grid was made
     /// Changed elements with the positions they were filed at (checked against the list before use).
     std::vector<std::pair<const tObjektQv*, int32_t>> fZmenene;
+    std::vector<tBoundingBox> fRamce;  ///< per position: the rectangle it was last filed under
     std::vector<uint32_t> fZnacky;  ///< per position: the query that took it last
     uint32_t fDotaz = 0;
     std::vector<int32_t> fVysledek;

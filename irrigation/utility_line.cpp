@@ -96,6 +96,15 @@ void tIngSite::Changed(tTypZmeny TypZmeny, double dx, double dy) {
 
 // ---- the protective zone ----
 
+void tIngSite::PripravBBox2D() {
+    tLomenice::PripravBBox2D();
+    // A zone of the standard width is reached by the plants' check growing
+    // its search by the widest standard zone (the widths may change without
+    // the lines hearing of it); a width of its own is held in the box.
+    if (BBox2DState == tBoundingBoxState::bbsReady && !StdOchrPasmo && OchrPasmo > 0 && std::isfinite(OchrPasmo))
+        BBox2D.Enlarge(float(OchrPasmo));
+}
+
 double tIngSite::OchrannePasmo(const tProjektZaklad* aProjekt) const {
     const tVykres* v = NastaveniVykresu(aProjekt);
     if (StdOchrPasmo && v) return v->OchrannaPasma.DejSirkuPasma(Typ);

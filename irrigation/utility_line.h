@@ -22,6 +22,9 @@ public:
     uint16_t WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const override;
     /// Marks the deletion and has the project check its plants again.
     void Changed(tTypZmeny TypZmeny, double dx, double dy) override;
+    /// What it draws, and a zone of its own width around it: the plants'
+    /// check asks the list's index for the lines near a plant.
+    void PripravBBox2D() override;
     /// The kind from the old file's element subtype, the overhead flag from version 210.
     void ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) override;
 

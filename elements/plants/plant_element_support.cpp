@@ -1,5 +1,8 @@
 #include "elements/plants/plant_element_support.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "canvas/drawing_target.h"
 #include "core/shared_types.h"
 #include "elements/built/built_services.h"
@@ -67,16 +70,36 @@ void ZkontrolujRostlinu(tObjektQv& e, tRostlinaObj& r, tPrvky* aSite, const std:
     if ((r.Par & tRostlinaObj::kKontrolovat) && v && v->OdlisitChybne) {
         bool a = false;
         e.tObjektQv::Zkontroluj(pr, nullptr, a, Chyba);
-        tPrvky* site = aSite ? aSite : pr ? pr->VsechnyPrvkyProjektu() : nullptr;
-        if (!Chyba && site)
-            for (const tObjektQv* p : *site) {
-                const auto* s = dynamic_cast<const IOchrannePasmo*>(p);
-                if (s && (aObrys ? s->PorusujeOchrannePasmo(pr, *aObrys)
-                                 : s->PorusujeOchrannePasmo(pr, e.GetX(), e.GetY()))) {
+        auto porusuje = [&](const tObjektQv* p) {
+            const auto* s = dynamic_cast<const IOchrannePasmo*>(p);
+            return s && (aObrys ? s->PorusujeOchrannePasmo(pr, *aObrys)
+                                : s->PorusujeOchrannePasmo(pr, e.GetX(), e.GetY()));
+        };
+        if (!Chyba && aSite) {
+            for (const tObjektQv* p : *aSite)
+                if (porusuje(p)) {
                     Chyba = true;
                     break;
                 }
-            }
+        } else if (!Chyba && pr && pr->VsechnyPrvkyProjektu()) {
+            // Only the lines near the plant: its place or outline grown by
+            // the widest standard zone (a line's own width is in its box).
+            tPrvky& vse = *pr->VsechnyPrvkyProjektu();
+            tBoundingBox okoli;
+            okoli.SetPoint(float(e.GetX()), float(e.GetY()));
+            if (aObrys)
+                for (const tBod& b : *aObrys) okoli.AddPoint(float(b.xx), float(b.yy));
+            double pasmo = 0;
+            for (int k = 1; k <= tOchrannaPasma::kPocet; ++k)
+                pasmo = std::max(pasmo, v->OchrannaPasma.DejSirkuPasma(k));
+            okoli.Enlarge(float((std::isfinite(pasmo) ? std::min(pasmo, 1e6) : 1e6) + 0.01));
+            const std::vector<int32_t> blizke = vse.NajdiVOblasti(okoli);
+            for (int32_t i : blizke)
+                if (porusuje(vse[i])) {
+                    Chyba = true;
+                    break;
+                }
+        }
     }
     if (Chyba != PuvodneChyba) {
         if (Chyba)

@@ -6,6 +6,7 @@
 // result with the index as without it.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <functional>
 #include <random>
 
@@ -177,6 +178,76 @@ TEST_F(SpatialIndex, AnswersEveryElementWhoseBoxMeetsTheRectangleAfterEachEdit) 
         k.zmena();
         OverOdpovedi(k.nazev);
     }
+}
+
+TEST_F(SpatialIndex, AListGrownOneElementAtATimeAnswersWhatIsNear) {
+    // A plan made in bulk: an element added, then a search near it (a path
+    // looking for a junction to join), many thousand times over. The grid
+    // must grow finer with the list, or every search answers more of it.
+    tPrvky& L = fP.VsechnyPrvky;
+    std::mt19937 rnd(21);
+    std::uniform_real_distribution<double> poloha(0, 2000);
+    size_t posledni = 0;
+    for (int i = 0; i < 40000; ++i) {
+        const double x = poloha(rnd), y = poloha(rnd);
+        Pridej(x, y, 1);
+        tBoundingBox r;
+        r.x1 = float(x - 5);
+        r.y1 = float(y - 5);
+        r.x2 = float(x + 5);
+        r.y2 = float(y + 5);
+        const size_t n = L.NajdiVOblasti(r).size();
+        if (i >= 39000) posledni += n;
+    }
+    // 0.01 elements a square metre: a search of 10 x 10 m meets one or two,
+    // and the large squares of the fixture; far fewer than the list holds.
+    EXPECT_LT(posledni / 1000, size_t(40)) << posledni / 1000;
+}
+
+TEST_F(SpatialIndex, SelectedElementsDrawTheSamePictureWithoutTheIndex) {
+    // Some selected, drawn after the others; one of them far beyond the
+    // view, and the view drags the selection: the elements move and hear of
+    // it only at the end, so their boxes still tell where they were.
+    tPrvky& L = fP.VsechnyPrvky;
+    for (int i = 0; i < L.Count(); i += 37) {
+        L[i]->Sel = true;
+        fP.Select(L[i]);
+    }
+    tIndexCtverec* daleko = Pridej(1500, 1500, 4);
+    daleko->Sel = true;
+    fP.Select(daleko);
+    auto obraz = [this] {
+        QImage img(400, 300, QImage::Format_ARGB32_Premultiplied);
+        tPlatno kde;
+        kde.PripravProPainter(&img, img.rect(), true, false);
+        kde.fKX = 5;
+        kde.fKY = -5;
+        kde.PosunX = 60;
+        kde.PosunY = 40;
+        kde.PlusX = 0;
+        kde.PlusY = 300;
+        kde.TransPrjXy(0, 300, kde.LimX1, kde.LimY1);
+        kde.TransPrjXy(400, 0, kde.LimX2, kde.LimY2);
+        bool prerusil = false;
+        kde.UniCanvas->BeginDraw();
+        kde.UniCanvas->Clear(0xFFFFFFFFu);
+        fP.PrekresliNove(&kde, tCastiObrazu::coPozadi, img.rect(), false, prerusil, nullptr, true, true, 0, true,
+                         false);
+        kde.UniCanvas->EndDraw();
+        return img;
+    };
+    auto porovnej = [&](const char* krok) {
+        tProstorovyIndex::Povolen() = false;
+        const QImage bez = obraz();
+        tProstorovyIndex::Povolen() = true;
+        EXPECT_EQ(obraz(), bez) << krok;
+        return bez;
+    };
+    const QImage pred = porovnej("selected");
+    for (int i = 0; i < L.Count(); i += 37) L[i]->Move(L[i]->GetX() + 3, L[i]->GetY() - 2);
+    daleko->Move(100, 60);  // into the view
+    const QImage po = porovnej("dragged");
+    EXPECT_NE(po, pred);
 }
 
 TEST_F(SpatialIndex, DrawingAndSearchesAreTheSameWithoutTheIndex) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -146,3 +147,37 @@ TEST(ElementBox, EveryKindDrawsInsideItsBoxAtEveryScale) {
     // own, such as junctions, are always drawn).
     EXPECT_GE(sBoxem, druhu - 6) << sBoxem << " of " << druhu;
 }
+
+namespace {
+
+TEST(ElementBox, AnElementFarFromTheOriginHasItsBoxWhereItIs) {
+    // A text laid out at the origin and then put at its place once measured
+    // the whole way from the origin: every search and drawing anywhere
+    // between had it among what is near.
+    const tVsechnyDruhyPrvku druhy;
+    plant_test::tZahrada g;
+    int meril = 0;
+    for (uint32_t kod = 1; kod <= 0xFFFF; ++kod) {
+        if (!IsElementTypeRegistered(uint16_t(kod)) || !ElementTypeInfo(uint16_t(kod))) continue;
+        SCOPED_TRACE(QStringLiteral("%1 (%2)").arg(ElementKindDisplayName(int16_t(kod))).arg(kod).toStdString());
+        std::unique_ptr<tObjektQv> vlastnik = CreateElementByType(uint16_t(kod), &g.pr);
+        tObjektQv* e = vlastnik.get();
+        e->VratitVychoziTvar();
+        bool ok = false;
+        g.pr.PridejPrvek(&g.pr.VsechnyPrvky, vlastnik.release(), true, ok);
+        e->Changed(tTypZmeny::chVlozil, 0, 0);
+        e->Move(1500, 1200);
+        e->Changed(tTypZmeny::chPresun, 0, 0);
+        e->PripravBBox2D();
+        if (e->BBox2DState == tBoundingBoxState::bbsReady && std::fabs(e->GetX() - 1500) < 100) {
+            ++meril;
+            EXPECT_GT(e->BBox2D.x1, 1000) << e->BBox2D.x1 << " " << e->BBox2D.y1;
+            EXPECT_GT(e->BBox2D.y1, 700) << e->BBox2D.x1 << " " << e->BBox2D.y1;
+        }
+        g.pr.VsechnyPrvky.Remove(e);
+        delete e;
+    }
+    EXPECT_GE(meril, 30);
+}
+
+}  // namespace

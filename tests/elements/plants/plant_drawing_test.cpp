@@ -17,6 +17,7 @@
 #include "elements/plants/plant_test_support.h"
 #include "elements/plants/row_planting.h"
 #include "elements/plants/single_plant.h"
+#include "irrigation/utility_line.h"
 
 using namespace plant_test;
 
@@ -136,6 +137,52 @@ TEST(PlantDrawing, ProtectionZoneFaultFollowsTheChecks) {
     EXPECT_TRUE(t->r->Par & tRostlinaObj::kKontrolaSelhala);  // deleting runs no check
     t->Changed(tTypZmeny::chPresun, 1, 0);
     EXPECT_FALSE(t->r->Par & tRostlinaObj::kKontrolaSelhala);  // moving does: the stale fault goes
+}
+
+TEST(PlantDrawing, ProtectionZoneCheckFindsTheLinesNearThePlant) {
+    // A plan of many plants and one utility line along y = 0 from 0 to 100 m
+    // (a gas line, 1 m standard zone): a plant's check asks the plan's index
+    // for what is near, and finds what the walk of the whole plan finds.
+    plant_test::tZahrada g;
+    g.pr.Vykres.OchrannaPasma.ZobrazitOchrannaPasma = false;  // the line draws no band its box would hold
+    // (plants all round the line, enough for the index to make its grid)
+    for (int i = 0; i < 1600; ++i) g.Pridej<tRostlina>(kListnac, -60 + (i % 40) * 5.5, -60 + (i / 40) * 5.5);
+    auto* sit = new tIngSite(&g.pr);
+    sit->OdstranCary();
+    const tVrchol osa[2] = {{0, 0, 0}, {100, 0, 0}};
+    sit->VytvorCaru(2, osa, 0xF001);
+    sit->Typ = 3;
+    bool ok = false;
+    g.pr.PridejPrvek(&g.pr.VsechnyPrvky, sit, true, ok);
+    sit->Changed(tTypZmeny::chVlastnosti, 0, 0);
+    struct tPripad {
+        double x, y;
+        double standard, vlastni;  ///< the standard gas zone; the line's own width (0: the standard)
+        bool chyba;
+    };
+    const tPripad pripady[] = {
+        {50, 0.8, 1, 0, true},
+        {50, 1.2, 1, 0, false},
+        {-0.5, -0.5, 1, 0, true},  // beyond the end
+        {50, 2.4, 2.5, 0, true},   // the standard widened without the line hearing of it
+        {50, 4, 1, 5, true},       // far beyond its vertices: its own width
+        {50, 6, 1, 5, false},
+    };
+    for (const bool index : {true, false}) {
+        tProstorovyIndex::Povolen() = index;
+        for (const tPripad& c : pripady) {
+            g.pr.Vykres.OchrannaPasma.NastavSirkuPasma(3, c.standard);
+            sit->StdOchrPasmo = c.vlastni == 0;
+            sit->OchrPasmo = c.vlastni;
+            sit->Changed(tTypZmeny::chVlastnosti, 0, 0);
+            auto* t = g.Pridej<tRostlina>(kListnac, c.x, c.y);
+            t->r->Par |= tRostlinaObj::kKontrolovat;
+            t->Changed(tTypZmeny::chPresun, 0, 0);
+            EXPECT_EQ(bool(t->r->Par & tRostlinaObj::kKontrolaSelhala), c.chyba)
+                << c.x << " " << c.y << " index " << index;
+        }
+    }
+    tProstorovyIndex::Povolen() = true;
 }
 
 TEST(PlantDrawing, PlantingGridEndsFarFromItsOrigin) {
