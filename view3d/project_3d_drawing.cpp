@@ -17,6 +17,7 @@
 #include "document/element_root.h"
 #include "document/project.h"
 #include "dxf/dxf_document.h"
+#include "elements/plants/crown_3d.h"
 #include "platform/user_interaction.h"
 #include "view3d/sky_dome.h"
 #include "view3d/view_parameters.h"
@@ -92,6 +93,7 @@ void GL_DrawElementsPass(tProjekt& aProjekt, tPlatno& Kde, bool aObrys, tZobrazi
     if (aObrys) GL_OutlineMode(aProjekt, Kde, true);
     {
         tVratit<tZobrazitCasti> co(Kde.Co, aCo);
+        const tOdlozeneKmeny kmeny;  // the trees' trunks after all crowns
         if (aProjekt.PripojeneDXF.PovolitZobrazeni) {
             for (int i = 0; i < aProjekt.PripojeneDXF.Count() && !Prerusil; ++i)
                 if (auto* dxf = dynamic_cast<tDxf*>(aProjekt.PripojeneDXF.GetItem(i)))

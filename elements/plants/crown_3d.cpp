@@ -349,6 +349,79 @@ QByteArray KlicZ(const T&... v) {
     return k;
 }
 
+/// A trunk waiting for the end of the pass: where it stands (the modelview
+/// matrix), its colour as it goes to GL, and its cylinder.
+struct tOdlozenyKmen {
+    std::array<GLfloat, 16> Matice;
+    std::array<GLubyte, 4> Barva;
+    double Polomer, Delka;
+    int Dilky;
+};
+struct tOdkladaniKmenu {
+    int Hloubka = 0;
+    std::vector<tOdlozenyKmen> Kmeny;
+    /// The switches of the first deferred trunk, set again for them all.
+    std::array<GLboolean, 6> Stav{};
+};
+tOdkladaniKmenu& OdkladaniKmenu() {
+    static tOdkladaniKmenu o;
+    return o;
+}
+constexpr std::array<GLenum, 6> kSpinaceKmenu = {GL_LIGHTING, GL_CULL_FACE, GL_BLEND, GL_NORMALIZE, GL_FOG,
+                                                 GL_COLOR_MATERIAL};
+
+void KresliKmen(double r, double delka, int n) {
+    KresliUlozeneTeleso(KlicZ('c', r, delka, n), [&] {
+        const std::unique_ptr<GLUquadric, decltype(&gluDeleteQuadric)> q(gluNewQuadric(), gluDeleteQuadric);
+        gluQuadricNormals(q.get(), GLU_SMOOTH);
+        glPushMatrix();
+        glRotated(-90, 1, 0, 0);  // the quadric's cylinder runs along +z
+        gluCylinder(q.get(), r, r, delka, n, 1);
+        glPopMatrix();
+    });
+}
+
+/// Keeps the trunk for the end of the pass when trunks are deferred now
+/// (not in a batch, whose list holds the whole plant, nor without a context).
+bool OdlozKmen(const tPlatno& Kde, TAlphaColor aKura, double r, double delka, int n) {
+    tOdkladaniKmenu& o = OdkladaniKmenu();
+    const tStavTextury& s = StavTextury();
+    if (o.Hloubka == 0 || s.Davka || s.KompilujeSeznam || !QOpenGLContext::currentContext()) return false;
+    tOdlozenyKmen k{};
+    glGetFloatv(GL_MODELVIEW_MATRIX, k.Matice.data());
+    const TAlphaColor c = GlColourThroughTransform(Kde, aKura);
+    k.Barva = {GLubyte(c >> 16), GLubyte(c >> 8), GLubyte(c), GLubyte(c >> 24)};
+    k.Polomer = r, k.Delka = delka, k.Dilky = n;
+    if (o.Kmeny.empty())
+        for (size_t i = 0; i < kSpinaceKmenu.size(); ++i) o.Stav[i] = glIsEnabled(kSpinaceKmenu[i]);
+    o.Kmeny.push_back(k);
+    return true;
+}
+
+void NakresliOdlozeneKmeny() {
+    tOdkladaniKmenu& o = OdkladaniKmenu();
+    if (o.Kmeny.empty()) return;
+    // the trunks' colour stays current, as after a trunk drawn in its turn:
+    // a colour restored from the stack would not reach the colour material
+    glPushAttrib(GL_ENABLE_BIT);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_TEXTURE_GEN_S);
+    glDisable(GL_TEXTURE_GEN_T);
+    glDisable(GL_ALPHA_TEST);
+    for (size_t i = 0; i < kSpinaceKmenu.size(); ++i)
+        o.Stav[i] ? glEnable(kSpinaceKmenu[i]) : glDisable(kSpinaceKmenu[i]);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    for (const tOdlozenyKmen& k : o.Kmeny) {
+        glLoadMatrixf(k.Matice.data());
+        glColor4ubv(k.Barva.data());
+        KresliKmen(k.Polomer, k.Delka, k.Dilky);
+    }
+    glPopMatrix();
+    glPopAttrib();
+    o.Kmeny.clear();
+}
+
 /// The crown texture of the arguments as the current texture: kept per
 /// context outside a batch, uploaded afresh inside one (once per size).
 /// Answers the texture bound before when it bound a kept one, else -1.
@@ -376,6 +449,12 @@ void NahrajTexturuKoruny(tPlatno&, int32_t S) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     NastavSouradniceTexturyKoruny();
+}
+
+tOdlozeneKmeny::tOdlozeneKmeny() { ++OdkladaniKmenu().Hloubka; }
+
+tOdlozeneKmeny::~tOdlozeneKmeny() {
+    if (--OdkladaniKmenu().Hloubka == 0) NakresliOdlozeneKmeny();
 }
 
 void ZacniDavku() {
@@ -549,17 +628,12 @@ void KresliKorunu3D(tPlatno& Kde, const tTvar& aTvar, int aMesic, double aPolome
     if (textura) UkonciPovrch(Kde, true);
     const int posledni = std::clamp<int>(aTvar.Pocet, 1, 5) - 1;
     if (aTvar.Pocet > 0 && aTvar.y[size_t(posledni)] >= 1 && aTvar.y[0] < 100) {
-        if (!obrysy) SetGlColourBgra(Kde, kura);
         const double r = std::sqrt(aPolomer * aPolomer + aVyska * aVyska) / 90;
         const double delka = aVyska * (100 - aTvar.y[size_t(posledni)]) / (100 - aTvar.y[0]);
-        KresliUlozeneTeleso(KlicZ('c', r, delka, n), [&] {
-            const std::unique_ptr<GLUquadric, decltype(&gluDeleteQuadric)> q(gluNewQuadric(), gluDeleteQuadric);
-            gluQuadricNormals(q.get(), GLU_SMOOTH);
-            glPushMatrix();
-            glRotated(-90, 1, 0, 0);  // the quadric's cylinder runs along +z
-            gluCylinder(q.get(), r, r, delka, n, 1);
-            glPopMatrix();
-        });
+        if (obrysy || !OdlozKmen(Kde, kura, r, delka, n)) {
+            if (!obrysy) SetGlColourBgra(Kde, kura);
+            KresliKmen(r, delka, n);
+        }
     }
     if (obrysy) glPopAttrib();
     UkonciSeznamDavky();

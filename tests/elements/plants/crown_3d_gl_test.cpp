@@ -7,6 +7,7 @@
 #include <GL/gl.h>
 #include <QImage>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "canvas/drawing_target.h"
@@ -104,4 +105,54 @@ TEST(Crown3D, APerennialIsASphereInItsColour) {
     });
     EXPECT_EQ(o.pixel(80, 80) | 0xFF000000u, 0xFF30A030u);
     EXPECT_EQ(o.pixel(2, 2) | 0xFF000000u, 0xFFFFFFFFu);
+}
+
+namespace {
+
+/// Two lit trees side by side, the second nearer and overlapping the first,
+/// then a plain blue square at the bottom left in the colour current before them; with aOdlozit the trunks wait
+/// for the end of the pass.
+QImage KresliDvaStromy(tGlOffscreenSurface& s, bool aOdlozit) {
+    const tDrevina d = Listnac();
+    return KresliRostlinu(s, [&](tPlatno& k) {
+        glEnable(GL_LIGHTING);
+        glEnable(GL_LIGHT0);
+        glEnable(GL_COLOR_MATERIAL);
+        glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+        glColor4ub(90, 90, 220, 255);
+        {
+            std::optional<tOdlozeneKmeny> kmeny;
+            if (aOdlozit) kmeny.emplace();
+            SetRandomSeed(5);
+            for (const double x : {-0.6, 0.6}) {
+                glPushMatrix();
+                glTranslated(x, 0, x);
+                KresliKorunu3D(k, d.Cha.Koruna, 6, 1.0, 3.6, true, d, false);
+                glPopMatrix();
+            }
+        }
+        glColor4ub(90, 90, 220, 255);
+        glNormal3f(0, 0, 1);
+        glBegin(GL_QUADS);
+        glVertex3f(-2, 0, 5), glVertex3f(-1.6, 0, 5), glVertex3f(-1.6, 0.4, 5), glVertex3f(-2, 0.4, 5);
+        glEnd();
+        glDisable(GL_COLOR_MATERIAL);
+        glDisable(GL_LIGHTING);
+    });
+}
+
+}  // namespace
+
+TEST(Crown3D, TrunksDrawnAfterAllCrownsGiveTheSamePicture) {
+    tGlOffscreenSurface s;
+    ASSERT_TRUE(s.Create(QSize(160, 160), FormatKoruny(), nullptr));
+    const QImage hned = KresliDvaStromy(s, false);
+    const QImage potom = KresliDvaStromy(s, true);
+    EXPECT_EQ(hned, potom);
+    if (const QString slozka = qEnvironmentVariable("FLORVANE_SCREENSHOTS"); !slozka.isEmpty())
+        potom.save(slozka + QStringLiteral("/crown_3d_trunks_after_crowns.png"));
+    // the trunk shows below the crown, and the colour after the trunks reaches the lighting
+    EXPECT_GE(Barvy(potom, QRect(100, 150, 8, 1)).size(), 2u);
+    const QRgb ctverec = potom.pixel(4, 156);
+    EXPECT_GT(qBlue(ctverec), qRed(ctverec) + 60);
 }
