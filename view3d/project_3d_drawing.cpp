@@ -93,7 +93,7 @@ void GL_DrawElementsPass(tProjekt& aProjekt, tPlatno& Kde, bool aObrys, tZobrazi
     if (aObrys) GL_OutlineMode(aProjekt, Kde, true);
     {
         tVratit<tZobrazitCasti> co(Kde.Co, aCo);
-        const tOdlozeneKmeny kmeny;  // the trees' trunks after all crowns
+        const tOdlozenaTelesa telesa;  // the trees' crowns and trunks at the end of the pass
         if (aProjekt.PripojeneDXF.PovolitZobrazeni) {
             for (int i = 0; i < aProjekt.PripojeneDXF.Count() && !Prerusil; ++i)
                 if (auto* dxf = dynamic_cast<tDxf*>(aProjekt.PripojeneDXF.GetItem(i)))

@@ -38,17 +38,17 @@ void PripravTexturuKoruny(int32_t S, TAlphaColor aTmava, TAlphaColor aStredni, T
 void NahrajTexturuKoruny(tPlatno& Kde, int32_t S);
 /// n 32-bit pixels copied with their first and third byte swapped.
 void PrevedBgraNaRgba(const uint32_t* aZdroj, uint32_t* aCil, int32_t n);
-/// While one lives (outermost), the trunks of the crowns go to a list and
-/// are all drawn when it ends, after the crowns: one switch from the
-/// textured crowns to the plain trunks per pass instead of one per tree.
-/// Crowns and trunks are opaque (the crowns' holes alpha-tested), so with the
-/// depth test the picture is the same in either order.
-class tOdlozeneKmeny {
+/// While one lives (outermost), the crowns and trunks of woody plants wait
+/// and are all drawn when it ends: the speckled crowns in one texturing
+/// state, then the plain ones, then the trunks, instead of switching for
+/// every tree. Crowns and trunks are opaque (the crowns' holes alpha-tested),
+/// so with the depth test the picture is the same in any order.
+class tOdlozenaTelesa {
 public:
-    tOdlozeneKmeny();
-    ~tOdlozeneKmeny();
-    tOdlozeneKmeny(const tOdlozeneKmeny&) = delete;
-    tOdlozeneKmeny& operator=(const tOdlozeneKmeny&) = delete;
+    tOdlozenaTelesa();
+    ~tOdlozenaTelesa();
+    tOdlozenaTelesa(const tOdlozenaTelesa&) = delete;
+    tOdlozenaTelesa& operator=(const tOdlozenaTelesa&) = delete;
 };
 /// Plants of one kind drawn one after another: the first compiles its
 /// drawing and the others replay it.

@@ -1,7 +1,8 @@
 // The simple 3D crown in a real context: a large crown is drawn with its
 // speckle texture (several shades, holes through which the background
 // shows), a small one in one plain colour; in a batch the second plant
-// replays the first one's drawing; a perennial is a sphere in its colour.
+// replays the first one's drawing; a perennial is a sphere in its colour;
+// crowns and trunks drawn at the end of a pass look as drawn in their turn.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
@@ -109,7 +110,8 @@ TEST(Crown3D, APerennialIsASphereInItsColour) {
 
 namespace {
 
-/// Two lit trees side by side, the second nearer and overlapping the first,
+/// Two lit trees side by side, the second nearer and overlapping the first, a
+/// small plain one beside them,
 /// then a plain blue square at the bottom left in the colour current before them; with aOdlozit the trunks wait
 /// for the end of the pass.
 QImage KresliDvaStromy(tGlOffscreenSurface& s, bool aOdlozit) {
@@ -121,16 +123,23 @@ QImage KresliDvaStromy(tGlOffscreenSurface& s, bool aOdlozit) {
         glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
         glColor4ub(90, 90, 220, 255);
         {
-            std::optional<tOdlozeneKmeny> kmeny;
+            std::optional<tOdlozenaTelesa> kmeny;
             if (aOdlozit) kmeny.emplace();
             SetRandomSeed(5);
-            for (const double x : {-0.6, 0.6}) {
+            glMatrixMode(GL_TEXTURE);
+            glScalef(2, 3, 1);  // the speckle as some element left the texture matrix
+            glMatrixMode(GL_MODELVIEW);
+            for (const double x : {-0.6, 0.6, 1.7}) {
                 glPushMatrix();
                 glTranslated(x, 0, x);
-                KresliKorunu3D(k, d.Cha.Koruna, 6, 1.0, 3.6, true, d, false);
+                const double r = x > 1 ? 0.05 : 1.0;  // the last one small and plain
+                KresliKorunu3D(k, d.Cha.Koruna, 6, r, r * 3.6, true, d, false);
                 glPopMatrix();
             }
         }
+        glMatrixMode(GL_TEXTURE);
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
         glColor4ub(90, 90, 220, 255);
         glNormal3f(0, 0, 1);
         glBegin(GL_QUADS);
@@ -143,7 +152,7 @@ QImage KresliDvaStromy(tGlOffscreenSurface& s, bool aOdlozit) {
 
 }  // namespace
 
-TEST(Crown3D, TrunksDrawnAfterAllCrownsGiveTheSamePicture) {
+TEST(Crown3D, CrownsAndTrunksWaitingForTheEndOfThePassGiveTheSamePicture) {
     tGlOffscreenSurface s;
     ASSERT_TRUE(s.Create(QSize(160, 160), FormatKoruny(), nullptr));
     const QImage hned = KresliDvaStromy(s, false);
@@ -153,6 +162,7 @@ TEST(Crown3D, TrunksDrawnAfterAllCrownsGiveTheSamePicture) {
         potom.save(slozka + QStringLiteral("/crown_3d_trunks_after_crowns.png"));
     // the trunk shows below the crown, and the colour after the trunks reaches the lighting
     EXPECT_GE(Barvy(potom, QRect(100, 150, 8, 1)).size(), 2u);
+    EXPECT_GE(Barvy(potom, QRect(144, 148, 8, 12)).size(), 2u);
     const QRgb ctverec = potom.pixel(4, 156);
     EXPECT_GT(qBlue(ctverec), qRed(ctverec) + 60);
 }
