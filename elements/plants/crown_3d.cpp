@@ -275,6 +275,8 @@ QOpenGLContext* SledovanyKontext() {
     return ctx;
 }
 
+void NakresliOdlozenaTelesa();
+
 /// The crown texture of the arguments, made on first use in this context,
 /// bound when aSvazat (else the binding stays as it was); the generator ends
 /// in the state the speckle leaves it in. 0 without a context.
@@ -300,6 +302,7 @@ GLuint PouzijUlozenouTexturu(tPlatno& Kde, const tArgumentyTextury& a, bool aSva
     }
     const int32_t n = std::clamp(a.S, 1, 128);
     if (u.BajtuTextur + 4 * n * n > kNejvicBajtuTextur) {
+        NakresliOdlozenaTelesa();  // waiting crowns still name the textures that go now
         for (auto i = u.Textury.begin(); i != u.Textury.end();) {
             if (i->first.first != ctx) {
                 ++i;
@@ -386,6 +389,7 @@ struct tStavTeles {
 };
 struct tOdkladaniTeles {
     int Hloubka = 0;
+    const QOpenGLContext* Kontext = nullptr;  ///< whose lists and textures wait
     std::vector<tOdlozeneTeleso> Koruny, Kmeny;
     tStavTeles Stav;
 
@@ -423,14 +427,19 @@ void NastavStavTeles(const tStavTeles& s) {
 /// the whole plant, nor without a context).
 bool OdkladajiSeTelesa() {
     const tStavTextury& s = StavTextury();
-    return OdkladaniTeles().Hloubka > 0 && !s.Davka && !s.KompilujeSeznam && QOpenGLContext::currentContext();
+    const tOdkladaniTeles& o = OdkladaniTeles();
+    const QOpenGLContext* ctx = QOpenGLContext::currentContext();
+    return o.Hloubka > 0 && !s.Davka && !s.KompilujeSeznam && ctx && (o.Prazdne() || ctx == o.Kontext);
 }
 
 /// Keeps the body's list in aKam with the current matrices and the colour.
 void OdlozTeleso(std::vector<tOdlozeneTeleso>& aKam, const tPlatno& Kde, TAlphaColor aBarva, GLuint aSeznam,
                  GLuint aTextura) {
     tOdkladaniTeles& o = OdkladaniTeles();
-    if (o.Prazdne()) ZachytStavTeles(o.Stav);
+    if (o.Prazdne()) {
+        ZachytStavTeles(o.Stav);
+        o.Kontext = QOpenGLContext::currentContext();
+    }
     tOdlozeneTeleso t{};
     glGetFloatv(GL_MODELVIEW_MATRIX, t.Matice.data());
     if (aTextura) glGetFloatv(GL_TEXTURE_MATRIX, t.MaticeTextury.data());
@@ -469,6 +478,10 @@ bool OdlozKmen(const tPlatno& Kde, TAlphaColor aKura, double r, double delka, in
 void NakresliOdlozenaTelesa() {
     tOdkladaniTeles& o = OdkladaniTeles();
     if (o.Prazdne()) return;
+    if (QOpenGLContext::currentContext() != o.Kontext) {  // their lists and textures are not here
+        o.Koruny.clear(), o.Kmeny.clear();
+        return;
+    }
     // the bodies' last colour stays current, as after a body drawn in its
     // turn: a colour restored from the stack would not reach the colour material
     glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT);

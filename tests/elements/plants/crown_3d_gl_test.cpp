@@ -166,3 +166,24 @@ TEST(Crown3D, CrownsAndTrunksWaitingForTheEndOfThePassGiveTheSamePicture) {
     const QRgb ctverec = potom.pixel(4, 156);
     EXPECT_GT(qBlue(ctverec), qRed(ctverec) + 60);
 }
+
+TEST(Crown3D, WaitingCrownsKeepTheirSpecklesWhenTheKeptTexturesOverflow) {
+    tGlOffscreenSurface s;
+    ASSERT_TRUE(s.Create(QSize(160, 160), FormatKoruny(), nullptr));
+    const tDrevina d = Listnac();
+    // more speckles of 64 x 64 than the textures kept per context hold: the
+    // first ones go while their crowns still wait (the first crown drawn wins
+    // the depth test where all stand in one place)
+    auto kresli = [&](bool aOdlozit) {
+        return KresliRostlinu(s, [&](tPlatno& k) {
+            std::optional<tOdlozenaTelesa> telesa;
+            if (aOdlozit) telesa.emplace();
+            for (uint32_t i = 0; i < 6300; ++i) {
+                SetRandomSeed(1000 + i);
+                KresliKorunu3D(k, d.Cha.Koruna, 6, 1.5, 3.6, true, d, false);
+            }
+        });
+    };
+    const QImage hned = kresli(false);
+    EXPECT_EQ(kresli(true), hned);
+}
