@@ -17,6 +17,7 @@
 #include "document/element_root.h"
 #include "document/project.h"
 #include "dxf/attached_dxf_drawing.h"
+#include "elements/plants/crown_3d.h"
 #include "platform/user_interaction.h"
 #include "view3d/sky_dome.h"
 #include "view3d/view_parameters.h"
@@ -92,6 +93,7 @@ void GL_DrawElementsPass(tProjekt& aProjekt, tPlatno& Kde, bool aObrys, tZobrazi
     if (aObrys) GL_OutlineMode(aProjekt, Kde, true);
     {
         tVratit<tZobrazitCasti> co(Kde.Co, aCo);
+        const tOdlozenaTelesa telesa;  // the trees' crowns and trunks at the end of the pass
         ZobrazPripojeneDxf_GL(Kde, aProjekt.PripojeneDXF, aPreruseni, Prerusil);
         const tPrvky& prvky = aProjekt.VsechnyPrvky;
         const int n = prvky.Count();

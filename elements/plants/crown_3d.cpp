@@ -275,27 +275,34 @@ QOpenGLContext* SledovanyKontext() {
     return ctx;
 }
 
-/// Binds the crown texture of the arguments, made on first use in this
-/// context; the generator ends in the state the speckle leaves it in.
-/// False without a context.
-bool PouzijUlozenouTexturu(tPlatno& Kde, const tArgumentyTextury& a) {
+void NakresliOdlozenaTelesa();
+
+/// The crown texture of the arguments, made on first use in this context,
+/// bound when aSvazat (else the binding stays as it was); the generator ends
+/// in the state the speckle leaves it in. 0 without a context.
+GLuint PouzijUlozenouTexturu(tPlatno& Kde, const tArgumentyTextury& a, bool aSvazat = true) {
     QOpenGLContext* ctx = SledovanyKontext();
-    if (!ctx) return false;
+    if (!ctx) return 0;
     tUlozeneKoruny& u = UlozeneKoruny();
     auto klic = std::make_pair(static_cast<const void*>(ctx), a.Klic());
     auto it = u.Textury.find(klic);
     if (it != u.Textury.end() && glIsTexture(it->second.Jmeno)) {
-        glBindTexture(GL_TEXTURE_2D, it->second.Jmeno);
-        NastavSouradniceTexturyKoruny();
+        if (aSvazat) {
+            glBindTexture(GL_TEXTURE_2D, it->second.Jmeno);
+            NastavSouradniceTexturyKoruny();
+        }
         SetRandomSeed(it->second.SeminkoPo);
-        return true;
+        return it->second.Jmeno;
     }
+    GLint predtim = 0;
+    if (!aSvazat) glGetIntegerv(GL_TEXTURE_BINDING_2D, &predtim);
     if (it != u.Textury.end()) {
         u.BajtuTextur -= it->second.Bajtu;
         u.Textury.erase(it);
     }
     const int32_t n = std::clamp(a.S, 1, 128);
     if (u.BajtuTextur + 4 * n * n > kNejvicBajtuTextur) {
+        NakresliOdlozenaTelesa();  // waiting crowns still name the textures that go now
         for (auto i = u.Textury.begin(); i != u.Textury.end();) {
             if (i->first.first != ctx) {
                 ++i;
@@ -315,19 +322,23 @@ bool PouzijUlozenouTexturu(tPlatno& Kde, const tArgumentyTextury& a) {
     t.Bajtu = 4 * n * n;
     u.BajtuTextur += t.Bajtu;
     u.Textury.emplace(std::move(klic), t);
-    return true;
+    if (!aSvazat) glBindTexture(GL_TEXTURE_2D, GLuint(predtim));
+    return t.Jmeno;
 }
 
 /// Calls the display list of the geometry with the key, compiled from
 /// aKresli on first use in this context; without a context, or while a
 /// batch's list is being compiled (lists do not nest), draws it directly.
 template <class F>
-void KresliUlozeneTeleso(const QByteArray& aKlic, F&& aKresli) {
+void KresliUlozeneTeleso(const QByteArray& aKlic, F&& aKresli);
+
+/// The display list of the geometry with the key, compiled from aKresli on
+/// first use in this context; 0 without a context or while a batch's list
+/// is being compiled (lists do not nest).
+template <class F>
+GLuint SeznamTelesa(const QByteArray& aKlic, F&& aKresli) {
     QOpenGLContext* ctx = StavTextury().KompilujeSeznam ? nullptr : SledovanyKontext();
-    if (!ctx) {
-        aKresli();
-        return;
-    }
+    if (!ctx) return 0;
     tUlozeneKoruny& u = UlozeneKoruny();
     auto klic = std::make_pair(static_cast<const void*>(ctx), aKlic);
     auto it = u.Seznamy.find(klic);
@@ -338,7 +349,15 @@ void KresliUlozeneTeleso(const QByteArray& aKlic, F&& aKresli) {
         glEndList();
         it = u.Seznamy.insert_or_assign(std::move(klic), seznam).first;
     }
-    glCallList(it->second);
+    return it->second;
+}
+
+template <class F>
+void KresliUlozeneTeleso(const QByteArray& aKlic, F&& aKresli) {
+    if (const GLuint seznam = SeznamTelesa(aKlic, aKresli))
+        glCallList(seznam);
+    else
+        aKresli();
 }
 
 /// The key bytes of plain values.
@@ -347,6 +366,166 @@ QByteArray KlicZ(const T&... v) {
     QByteArray k;
     (k.append(reinterpret_cast<const char*>(&v), sizeof v), ...);
     return k;
+}
+
+/// A crown or trunk waiting for the end of the pass: where it stands (the
+/// modelview matrix), its colour as it goes to GL and its display list; a
+/// speckled crown also its texture and the texture matrix.
+struct tOdlozeneTeleso {
+    std::array<GLfloat, 16> Matice;
+    std::array<GLfloat, 16> MaticeTextury;
+    std::array<GLubyte, 4> Barva;
+    GLuint Seznam = 0, Textura = 0;
+};
+/// The switches and lighting the first waiting body met, set again for all.
+constexpr std::array<GLenum, 10> kSpinaceTeles = {GL_LIGHTING,   GL_CULL_FACE,    GL_BLEND,      GL_NORMALIZE,
+                                                  GL_FOG,        GL_COLOR_MATERIAL, GL_DEPTH_TEST, GL_STENCIL_TEST,
+                                                  GL_CLIP_PLANE0, GL_CLIP_PLANE1};
+struct tStavTeles {
+    std::array<GLboolean, kSpinaceTeles.size()> Zapnuto{};
+    GLint ProstrediTextury = GL_MODULATE;
+    std::array<std::array<GLfloat, 4>, 4> Material{};  ///< front and back specular and emission
+    std::array<GLfloat, 2> Lesk{};
+};
+struct tOdkladaniTeles {
+    int Hloubka = 0;
+    const QOpenGLContext* Kontext = nullptr;  ///< whose lists and textures wait
+    std::vector<tOdlozeneTeleso> Koruny, Kmeny;
+    tStavTeles Stav;
+
+    bool Prazdne() const { return Koruny.empty() && Kmeny.empty(); }
+};
+tOdkladaniTeles& OdkladaniTeles() {
+    static tOdkladaniTeles o;
+    return o;
+}
+
+void ZachytStavTeles(tStavTeles& s) {
+    for (size_t i = 0; i < kSpinaceTeles.size(); ++i) s.Zapnuto[i] = glIsEnabled(kSpinaceTeles[i]);
+    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &s.ProstrediTextury);
+    for (int i = 0; i < 2; ++i) {
+        const GLenum strana = i == 0 ? GL_FRONT : GL_BACK;
+        glGetMaterialfv(strana, GL_SPECULAR, s.Material[size_t(2 * i)].data());
+        glGetMaterialfv(strana, GL_EMISSION, s.Material[size_t(2 * i + 1)].data());
+        glGetMaterialfv(strana, GL_SHININESS, &s.Lesk[size_t(i)]);
+    }
+}
+
+void NastavStavTeles(const tStavTeles& s) {
+    for (size_t i = 0; i < kSpinaceTeles.size(); ++i)
+        s.Zapnuto[i] ? glEnable(kSpinaceTeles[i]) : glDisable(kSpinaceTeles[i]);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, s.ProstrediTextury);
+    for (int i = 0; i < 2; ++i) {
+        const GLenum strana = i == 0 ? GL_FRONT : GL_BACK;
+        glMaterialfv(strana, GL_SPECULAR, s.Material[size_t(2 * i)].data());
+        glMaterialfv(strana, GL_EMISSION, s.Material[size_t(2 * i + 1)].data());
+        glMaterialf(strana, GL_SHININESS, s.Lesk[size_t(i)]);
+    }
+}
+
+/// Bodies wait for the end of the pass now (not in a batch, whose list holds
+/// the whole plant, nor without a context).
+bool OdkladajiSeTelesa() {
+    const tStavTextury& s = StavTextury();
+    const tOdkladaniTeles& o = OdkladaniTeles();
+    const QOpenGLContext* ctx = QOpenGLContext::currentContext();
+    return o.Hloubka > 0 && !s.Davka && !s.KompilujeSeznam && ctx && (o.Prazdne() || ctx == o.Kontext);
+}
+
+/// Keeps the body's list in aKam with the current matrices and the colour.
+void OdlozTeleso(std::vector<tOdlozeneTeleso>& aKam, const tPlatno& Kde, TAlphaColor aBarva, GLuint aSeznam,
+                 GLuint aTextura) {
+    tOdkladaniTeles& o = OdkladaniTeles();
+    if (o.Prazdne()) {
+        ZachytStavTeles(o.Stav);
+        o.Kontext = QOpenGLContext::currentContext();
+    }
+    tOdlozeneTeleso t{};
+    glGetFloatv(GL_MODELVIEW_MATRIX, t.Matice.data());
+    if (aTextura) glGetFloatv(GL_TEXTURE_MATRIX, t.MaticeTextury.data());
+    const TAlphaColor c = GlColourThroughTransform(Kde, aBarva);
+    t.Barva = {GLubyte(c >> 16), GLubyte(c >> 8), GLubyte(c), GLubyte(c >> 24)};
+    t.Seznam = aSeznam, t.Textura = aTextura;
+    aKam.push_back(t);
+}
+
+QByteArray KlicKmene(double r, double delka, int n) { return KlicZ('c', r, delka, n); }
+
+void KresliValecKmene(double r, double delka, int n) {
+    const std::unique_ptr<GLUquadric, decltype(&gluDeleteQuadric)> q(gluNewQuadric(), gluDeleteQuadric);
+    gluQuadricNormals(q.get(), GLU_SMOOTH);
+    glPushMatrix();
+    glRotated(-90, 1, 0, 0);  // the quadric's cylinder runs along +z
+    gluCylinder(q.get(), r, r, delka, n, 1);
+    glPopMatrix();
+}
+
+void KresliKmen(double r, double delka, int n) {
+    KresliUlozeneTeleso(KlicKmene(r, delka, n), [&] { KresliValecKmene(r, delka, n); });
+}
+
+/// Keeps the trunk for the end of the pass when bodies wait now.
+bool OdlozKmen(const tPlatno& Kde, TAlphaColor aKura, double r, double delka, int n) {
+    if (!OdkladajiSeTelesa()) return false;
+    const GLuint seznam = SeznamTelesa(KlicKmene(r, delka, n), [&] { KresliValecKmene(r, delka, n); });
+    if (!seznam) return false;
+    OdlozTeleso(OdkladaniTeles().Kmeny, Kde, aKura, seznam, 0);
+    return true;
+}
+
+/// The waiting speckled crowns in one texturing state, then the plain ones,
+/// then the trunks, each in the order they came.
+void NakresliOdlozenaTelesa() {
+    tOdkladaniTeles& o = OdkladaniTeles();
+    if (o.Prazdne()) return;
+    if (QOpenGLContext::currentContext() != o.Kontext) {  // their lists and textures are not here
+        o.Koruny.clear(), o.Kmeny.clear();
+        return;
+    }
+    // the bodies' last colour stays current, as after a body drawn in its
+    // turn: a colour restored from the stack would not reach the colour material
+    glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT);
+    NastavStavTeles(o.Stav);
+    glMatrixMode(GL_TEXTURE);
+    glPushMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    const GLfloat* maticeTextury = nullptr;
+    auto kresli = [&](const tOdlozeneTeleso& t) {
+        if (t.Textura) {
+            if (!maticeTextury || !std::equal(t.MaticeTextury.begin(), t.MaticeTextury.end(), maticeTextury)) {
+                glMatrixMode(GL_TEXTURE);
+                glLoadMatrixf(t.MaticeTextury.data());
+                glMatrixMode(GL_MODELVIEW);
+                maticeTextury = t.MaticeTextury.data();
+            }
+            glBindTexture(GL_TEXTURE_2D, t.Textura);
+        }
+        glLoadMatrixf(t.Matice.data());
+        glColor4ubv(t.Barva.data());
+        glCallList(t.Seznam);
+    };
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.5f);
+    NastavSouradniceTexturyKoruny();
+    glEnable(GL_TEXTURE_GEN_S);
+    glEnable(GL_TEXTURE_GEN_T);
+    glEnable(GL_TEXTURE_2D);
+    for (const tOdlozeneTeleso& t : o.Koruny)
+        if (t.Textura) kresli(t);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_TEXTURE_GEN_S);
+    glDisable(GL_TEXTURE_GEN_T);
+    glDisable(GL_ALPHA_TEST);
+    for (const tOdlozeneTeleso& t : o.Koruny)
+        if (!t.Textura) kresli(t);
+    for (const tOdlozeneTeleso& t : o.Kmeny) kresli(t);
+    glMatrixMode(GL_TEXTURE);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glPopAttrib();
+    o.Koruny.clear(), o.Kmeny.clear();
 }
 
 /// The crown texture of the arguments as the current texture: kept per
@@ -376,6 +555,12 @@ void NahrajTexturuKoruny(tPlatno&, int32_t S) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     NastavSouradniceTexturyKoruny();
+}
+
+tOdlozenaTelesa::tOdlozenaTelesa() { ++OdkladaniTeles().Hloubka; }
+
+tOdlozenaTelesa::~tOdlozenaTelesa() {
+    if (--OdkladaniTeles().Hloubka == 0) NakresliOdlozenaTelesa();
 }
 
 void ZacniDavku() {
@@ -507,21 +692,25 @@ void KresliKorunu3D(tPlatno& Kde, const tTvar& aTvar, int aMesic, double aPolome
     if (ch.kListy[size_t(m)] == 0) zakladni = kura;  // bare branches: the crown in the bark's colour
     if (ch.kListy[size_t(m)] == 0) tmava = kura;
     const std::vector<TVector3f> p = ProfilKoruny(aTvar, float(aPolomer), float(aVyska), det.Deleni);
-    GLint predtim = -1;
-    if (textura) {
-        const tVykres* v = NastaveniVykresu(Kde.Projekt);
-        predtim = NastavTexturuKoruny(Kde, {det.Hrana, tmava, stredni, zakladni, svetla, podil, ch.Plnost,
-                                            !v || v->ZobrazitKvety, ch.aKvety, BarvaZPalety(ch.kKvety[size_t(m)]),
-                                            !v || v->ZobrazitPlody, ch.aPlody, BarvaZPalety(ch.kPlody[size_t(m)])});
-    }
-    ZacniSeznamDavky();
+    const tVykres* v = NastaveniVykresu(Kde.Projekt);
+    const tArgumentyTextury argumenty{det.Hrana,
+                                      tmava,
+                                      stredni,
+                                      zakladni,
+                                      svetla,
+                                      podil,
+                                      ch.Plnost,
+                                      !v || v->ZobrazitKvety,
+                                      ch.aKvety,
+                                      BarvaZPalety(ch.kKvety[size_t(m)]),
+                                      !v || v->ZobrazitPlody,
+                                      ch.aPlody,
+                                      BarvaZPalety(ch.kPlody[size_t(m)])};
     const bool obrysy = Kde.Dratene3D_obrysy;
-    NastavPovrch(Kde, textura, zakladni);
     const int n = det.Dilky;
-    if (p.size() >= 4) {
-        QByteArray klic = KlicZ('k', n);
-        klic.append(reinterpret_cast<const char*>(p.data()), qsizetype(p.size() * sizeof(TVector3f)));
-        KresliUlozeneTeleso(klic, [&] {
+    QByteArray klic = KlicZ('k', n);
+    klic.append(reinterpret_cast<const char*>(p.data()), qsizetype(p.size() * sizeof(TVector3f)));
+    auto teleso = [&] {
         std::vector<TVector3f> v0, n0, v1, n1;
         Prstenec(p, 1, n, v0, n0);
         glBegin(GL_TRIANGLE_FAN);
@@ -544,23 +733,32 @@ void KresliKorunu3D(tPlatno& Kde, const tTvar& aTvar, int aMesic, double aPolome
         glVertex3f(p.back().X, p.back().Y, p.back().Z);
         for (size_t j = v0.size(); j-- > 0;) glNormal3fv(&n0[j].X), glVertex3fv(&v0[j].X);
         glEnd();
-        });
-    }
-    if (textura) UkonciPovrch(Kde, true);
-    const int posledni = std::clamp<int>(aTvar.Pocet, 1, 5) - 1;
-    if (aTvar.Pocet > 0 && aTvar.y[size_t(posledni)] >= 1 && aTvar.y[0] < 100) {
-        if (!obrysy) SetGlColourBgra(Kde, kura);
+    };
+    auto kmen = [&] {
+        const int posledni = std::clamp<int>(aTvar.Pocet, 1, 5) - 1;
+        if (aTvar.Pocet <= 0 || aTvar.y[size_t(posledni)] < 1 || aTvar.y[0] >= 100) return;
         const double r = std::sqrt(aPolomer * aPolomer + aVyska * aVyska) / 90;
         const double delka = aVyska * (100 - aTvar.y[size_t(posledni)]) / (100 - aTvar.y[0]);
-        KresliUlozeneTeleso(KlicZ('c', r, delka, n), [&] {
-            const std::unique_ptr<GLUquadric, decltype(&gluDeleteQuadric)> q(gluNewQuadric(), gluDeleteQuadric);
-            gluQuadricNormals(q.get(), GLU_SMOOTH);
-            glPushMatrix();
-            glRotated(-90, 1, 0, 0);  // the quadric's cylinder runs along +z
-            gluCylinder(q.get(), r, r, delka, n, 1);
-            glPopMatrix();
-        });
+        if (obrysy || !OdlozKmen(Kde, kura, r, delka, n)) {
+            if (!obrysy) SetGlColourBgra(Kde, kura);
+            KresliKmen(r, delka, n);
+        }
+    };
+    // in a pass the crown waits with its list and its kept texture
+    if (!obrysy && p.size() >= 4 && OdkladajiSeTelesa()) {
+        if (const GLuint seznam = SeznamTelesa(klic, teleso)) {
+            const GLuint tex = textura ? PouzijUlozenouTexturu(Kde, argumenty, false) : 0;
+            OdlozTeleso(OdkladaniTeles().Koruny, Kde, tex ? 0xFFFFFFFFu : zakladni, seznam, tex);
+            kmen();
+            return;
+        }
     }
+    const GLint predtim = textura ? NastavTexturuKoruny(Kde, argumenty) : -1;
+    ZacniSeznamDavky();
+    NastavPovrch(Kde, textura, zakladni);
+    if (p.size() >= 4) KresliUlozeneTeleso(klic, teleso);
+    if (textura) UkonciPovrch(Kde, true);
+    kmen();
     if (obrysy) glPopAttrib();
     UkonciSeznamDavky();
     if (predtim >= 0) glBindTexture(GL_TEXTURE_2D, GLuint(predtim));

@@ -38,6 +38,18 @@ void PripravTexturuKoruny(int32_t S, TAlphaColor aTmava, TAlphaColor aStredni, T
 void NahrajTexturuKoruny(tPlatno& Kde, int32_t S);
 /// n 32-bit pixels copied with their first and third byte swapped.
 void PrevedBgraNaRgba(const uint32_t* aZdroj, uint32_t* aCil, int32_t n);
+/// While one lives (outermost), the crowns and trunks of woody plants wait
+/// and are all drawn when it ends: the speckled crowns in one texturing
+/// state, then the plain ones, then the trunks, instead of switching for
+/// every tree. Crowns and trunks are opaque (the crowns' holes alpha-tested),
+/// so with the depth test the picture is the same in any order.
+class tOdlozenaTelesa {
+public:
+    tOdlozenaTelesa();
+    ~tOdlozenaTelesa();
+    tOdlozenaTelesa(const tOdlozenaTelesa&) = delete;
+    tOdlozenaTelesa& operator=(const tOdlozenaTelesa&) = delete;
+};
 /// Plants of one kind drawn one after another: the first compiles its
 /// drawing and the others replay it.
 void ZacniDavku();

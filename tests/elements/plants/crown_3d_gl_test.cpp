@@ -1,12 +1,14 @@
 // The simple 3D crown in a real context: a large crown is drawn with its
 // speckle texture (several shades, holes through which the background
 // shows), a small one in one plain colour; in a batch the second plant
-// replays the first one's drawing; a perennial is a sphere in its colour.
+// replays the first one's drawing; a perennial is a sphere in its colour;
+// crowns and trunks drawn at the end of a pass look as drawn in their turn.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
 #include <QImage>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "canvas/drawing_target.h"
@@ -104,4 +106,84 @@ TEST(Crown3D, APerennialIsASphereInItsColour) {
     });
     EXPECT_EQ(o.pixel(80, 80) | 0xFF000000u, 0xFF30A030u);
     EXPECT_EQ(o.pixel(2, 2) | 0xFF000000u, 0xFFFFFFFFu);
+}
+
+namespace {
+
+/// Two lit trees side by side, the second nearer and overlapping the first, a
+/// small plain one beside them,
+/// then a plain blue square at the bottom left in the colour current before them; with aOdlozit the trunks wait
+/// for the end of the pass.
+QImage KresliDvaStromy(tGlOffscreenSurface& s, bool aOdlozit) {
+    const tDrevina d = Listnac();
+    return KresliRostlinu(s, [&](tPlatno& k) {
+        glEnable(GL_LIGHTING);
+        glEnable(GL_LIGHT0);
+        glEnable(GL_COLOR_MATERIAL);
+        glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+        glColor4ub(90, 90, 220, 255);
+        {
+            std::optional<tOdlozenaTelesa> kmeny;
+            if (aOdlozit) kmeny.emplace();
+            SetRandomSeed(5);
+            glMatrixMode(GL_TEXTURE);
+            glScalef(2, 3, 1);  // the speckle as some element left the texture matrix
+            glMatrixMode(GL_MODELVIEW);
+            for (const double x : {-0.6, 0.6, 1.7}) {
+                glPushMatrix();
+                glTranslated(x, 0, x);
+                const double r = x > 1 ? 0.05 : 1.0;  // the last one small and plain
+                KresliKorunu3D(k, d.Cha.Koruna, 6, r, r * 3.6, true, d, false);
+                glPopMatrix();
+            }
+        }
+        glMatrixMode(GL_TEXTURE);
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glColor4ub(90, 90, 220, 255);
+        glNormal3f(0, 0, 1);
+        glBegin(GL_QUADS);
+        glVertex3f(-2, 0, 5), glVertex3f(-1.6, 0, 5), glVertex3f(-1.6, 0.4, 5), glVertex3f(-2, 0.4, 5);
+        glEnd();
+        glDisable(GL_COLOR_MATERIAL);
+        glDisable(GL_LIGHTING);
+    });
+}
+
+}  // namespace
+
+TEST(Crown3D, CrownsAndTrunksWaitingForTheEndOfThePassGiveTheSamePicture) {
+    tGlOffscreenSurface s;
+    ASSERT_TRUE(s.Create(QSize(160, 160), FormatKoruny(), nullptr));
+    const QImage hned = KresliDvaStromy(s, false);
+    const QImage potom = KresliDvaStromy(s, true);
+    EXPECT_EQ(hned, potom);
+    if (const QString slozka = qEnvironmentVariable("FLORVANE_SCREENSHOTS"); !slozka.isEmpty())
+        potom.save(slozka + QStringLiteral("/crown_3d_trunks_after_crowns.png"));
+    // the trunk shows below the crown, and the colour after the trunks reaches the lighting
+    EXPECT_GE(Barvy(potom, QRect(100, 150, 8, 1)).size(), 2u);
+    EXPECT_GE(Barvy(potom, QRect(144, 148, 8, 12)).size(), 2u);
+    const QRgb ctverec = potom.pixel(4, 156);
+    EXPECT_GT(qBlue(ctverec), qRed(ctverec) + 60);
+}
+
+TEST(Crown3D, WaitingCrownsKeepTheirSpecklesWhenTheKeptTexturesOverflow) {
+    tGlOffscreenSurface s;
+    ASSERT_TRUE(s.Create(QSize(160, 160), FormatKoruny(), nullptr));
+    const tDrevina d = Listnac();
+    // more speckles of 64 x 64 than the textures kept per context hold: the
+    // first ones go while their crowns still wait (the first crown drawn wins
+    // the depth test where all stand in one place)
+    auto kresli = [&](bool aOdlozit) {
+        return KresliRostlinu(s, [&](tPlatno& k) {
+            std::optional<tOdlozenaTelesa> telesa;
+            if (aOdlozit) telesa.emplace();
+            for (uint32_t i = 0; i < 6300; ++i) {
+                SetRandomSeed(1000 + i);
+                KresliKorunu3D(k, d.Cha.Koruna, 6, 1.5, 3.6, true, d, false);
+            }
+        });
+    };
+    const QImage hned = kresli(false);
+    EXPECT_EQ(kresli(true), hned);
 }
