@@ -23,6 +23,7 @@
 #include <memory>
 #include <random>
 #include <cstring>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "bench/two_plant_bank.h"
@@ -201,6 +202,18 @@ double SpickaOtevreni(const QString& soubor) {
     return double(spicka - pred) / 1024.0;
 }
 
+/// The heap the opened project holds: bytes in use after the opening less
+/// before it, per element.
+double HaldaNaPrvek(const QString& soubor) {
+    const auto vHalde = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return double(m.uordblks + m.hblkhd);
+    };
+    const double pred = vHalde();
+    auto p = OtevriPlan(soubor);
+    return (vHalde() - pred) / std::max(1, p->VsechnyPrvky.Count());
+}
+
 void BM_OpenLargePlan(benchmark::State& state) {
     const int n = int(state.range(0));
     const QString soubor = SouborPlanu(n);
@@ -226,6 +239,8 @@ void BM_OpenLargePlan(benchmark::State& state) {
     const double spicka = SpickaOtevreni(soubor);
     state.counters["peak_MB"] = spicka;
     state.counters["peak_ratio"] = spicka / mb;
+    state.counters["heap_B_per_element"] = HaldaNaPrvek(soubor);
+    state.counters["file_B_per_element"] = 1e6 * mb / n;
 }
 BENCHMARK(BM_OpenLargePlan)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <chrono>
 #include <random>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "canvas/uni_canvas.h"
 #include "core/random_generator.h"
 #include "elements/plants/fractal_symbol.h"
+#include "elements/plants/symbol_image_cache.h"
 
 namespace {
 
@@ -92,17 +94,27 @@ void BM_FractalTreesPainter(benchmark::State& state) {
     NastavMeritko(k);
     tFraktalniZnacka z;
     tUniCanvas& cv = *k.UniCanvas;
-    for (auto _ : state) {
+    const auto prekresli = [&] {
         cv.BeginDraw();
         cv.Clear(0xFFFFFFFFu);
         cv.XXPen.SetColor(0x008000);
         Nakresli(k, z, state.range(0) != 0);
         cv.EndDraw();
         benchmark::DoNotOptimize(img.constBits());
-    }
+    };
+    // the first redraw prepares what later ones reuse, as the plan window's first paint does
+    tObrazkyZnacek::Programu().Vyprazdni();
+    tObrazkyZnacek::Povolen() = state.range(1) != 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    prekresli();
+    state.counters["first_ms"] = 1000 * std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    for (auto _ : state) prekresli();
+    state.counters["cache_MB"] = double(tObrazkyZnacek::Programu().Bajtu()) / 1e6;
+    tObrazkyZnacek::Povolen() = true;
 }
 
 }  // namespace
 
 BENCHMARK(BM_FractalTreesBranching)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(BM_FractalTreesPainter)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1);
+// arguments: careful drawing, pictures of the symbols kept
+BENCHMARK(BM_FractalTreesPainter)->Args({0, 1})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond)->MinTime(1);
