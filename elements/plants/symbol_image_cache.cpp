@@ -53,7 +53,7 @@ bool tObrazkyZnacek::Nakresli(tPlatno& kde, double sx, double sy, double aPolome
                               const std::function<void(tPlatno&)>& aKresli) {
     if (!Povolen() || kde.Tisk || !(aPolomerPx >= kNejmensiPolomerPx) || aPolomerPx > kNejvetsiPolomerPx) return false;
     auto* cv = dynamic_cast<tQuvPainterCanvas*>(kde.UniCanvas);
-    if (!cv || cv->Opacity() != 1.0f || cv->DrawingToCache()) return false;
+    if (!cv || cv->Opacity() != 1.0f) return false;
     QPainter* cil = cv->RenderTarget();
     if (!cil || !cil->isActive() || !cil->device() || cil->device()->devType() != QInternal::Image ||
         cil->opacity() != 1.0 || cil->compositionMode() != QPainter::CompositionMode_SourceOver ||
