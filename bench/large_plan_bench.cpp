@@ -69,14 +69,6 @@ double Sekund(std::chrono::steady_clock::time_point od) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - od).count();
 }
 
-/// The plant elements' view of the program: a bank of one broadleaf tree
-/// and one perennial, so that plants are drawn.
-class tSluzbyRostlinVelkehoPlanu final : public iSluzbyRostlin {
-public:
-    const tDreviny* Banka() const override { return fBanka.get(); }
-    std::unique_ptr<tDreviny> fBanka;
-};
-
 /// Everything the plans share: the registered kinds, the bank, the folder
 /// of the files (kept between runs: the million takes a while to make).
 struct tProstrediVelkehoPlanu {
@@ -95,7 +87,7 @@ struct tProstrediVelkehoPlanu {
         InstalujSluzbyRostlin(&Sluzby);
     }
     QString Slozka;
-    tSluzbyRostlinVelkehoPlanu Sluzby;
+    tSluzbyDvouRostlin Sluzby;
 };
 
 tProstrediVelkehoPlanu& Prostredi() {

@@ -69,14 +69,6 @@ const std::vector<tVectorD2>& Polohy() {
     return p;
 }
 
-/// The plant elements' view of the program: a bank of one broadleaf tree
-/// and one perennial.
-class tSluzbyRostlinZnacek final : public iSluzbyRostlin {
-public:
-    const tDreviny* Banka() const override { return fBanka.get(); }
-    std::unique_ptr<tDreviny> fBanka;
-};
-
 /// 1,000 flower beds of perennials spread over the view, in a project.
 struct tZahony {
     tZahony() {
@@ -98,7 +90,7 @@ struct tZahony {
             prvky.push_back(std::move(e));
         }
     }
-    tSluzbyRostlinZnacek sluzby;
+    tSluzbyDvouRostlin sluzby;
     std::unique_ptr<tProjekt> projekt = std::make_unique<tProjekt>();
     std::vector<std::unique_ptr<tObjektQv>> prvky;
 };
