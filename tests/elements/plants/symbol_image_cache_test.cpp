@@ -1,6 +1,6 @@
 // Careful drawing of fractal trees through the pictures of the symbols kept
 // between redraws, against the same trees drawn branch by branch: the same
-// picture (each channel within 12 levels, at most 0.5 % of the pixels more
+// picture (each channel within 6 levels, at most 0.1 % of the pixels more
 // than 2 levels apart; the picture is placed to 1/64 pixel and its coverage
 // rounded once), the random state left as the direct drawing leaves it, and
 // the memory bound kept. The 4 outermost pixels of the view are not
@@ -74,8 +74,8 @@ std::pair<int, int> Rozdil(const QImage& a, const QImage& b) {
 
 void OcekavejStejnyObraz(const QImage& primo, const QImage& zObrazku) {
     const auto [nejvic, pixelu] = Rozdil(primo, zObrazku);
-    EXPECT_LE(nejvic, 12);
-    EXPECT_LE(pixelu, kSirka * kVyska / 200);
+    EXPECT_LE(nejvic, 6);
+    EXPECT_LE(pixelu, kSirka * kVyska / 1000);
 }
 
 class SymbolImageCache : public ::testing::Test {
