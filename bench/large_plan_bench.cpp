@@ -24,6 +24,7 @@
 #include <memory>
 #include <random>
 #include <cstring>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "bench/two_plant_bank.h"
@@ -69,14 +70,6 @@ double Sekund(std::chrono::steady_clock::time_point od) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - od).count();
 }
 
-/// The plant elements' view of the program: a bank of one broadleaf tree
-/// and one perennial, so that plants are drawn.
-class tSluzbyRostlinVelkehoPlanu final : public iSluzbyRostlin {
-public:
-    const tDreviny* Banka() const override { return fBanka.get(); }
-    std::unique_ptr<tDreviny> fBanka;
-};
-
 /// Everything the plans share: the registered kinds, the bank, the folder
 /// of the files (kept between runs: the million takes a while to make).
 struct tProstrediVelkehoPlanu {
@@ -95,7 +88,7 @@ struct tProstrediVelkehoPlanu {
         InstalujSluzbyRostlin(&Sluzby);
     }
     QString Slozka;
-    tSluzbyRostlinVelkehoPlanu Sluzby;
+    tSluzbyDvouRostlin Sluzby;
 };
 
 tProstrediVelkehoPlanu& Prostredi() {
@@ -202,6 +195,18 @@ double SpickaOtevreni(const QString& soubor) {
     return double(spicka - pred) / 1024.0;
 }
 
+/// The heap the opened project holds: bytes in use after the opening less
+/// before it, per element.
+double HaldaNaPrvek(const QString& soubor) {
+    const auto vHalde = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return double(m.uordblks + m.hblkhd);
+    };
+    const double pred = vHalde();
+    auto p = OtevriPlan(soubor);
+    return (vHalde() - pred) / std::max(1, p->VsechnyPrvky.Count());
+}
+
 void BM_OpenLargePlan(benchmark::State& state) {
     const int n = int(state.range(0));
     const QString soubor = SouborPlanu(n);
@@ -227,6 +232,8 @@ void BM_OpenLargePlan(benchmark::State& state) {
     const double spicka = SpickaOtevreni(soubor);
     state.counters["peak_MB"] = spicka;
     state.counters["peak_ratio"] = spicka / mb;
+    state.counters["heap_B_per_element"] = HaldaNaPrvek(soubor);
+    state.counters["file_B_per_element"] = 1e6 * mb / n;
 }
 BENCHMARK(BM_OpenLargePlan)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

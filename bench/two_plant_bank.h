@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QString>
 
+#include <memory>
+
+#include "elements/plants/plant_services.h"
 #include "plantdb/plant_databank.h"
 
 inline void ZapisBankuDvouRostlin(const QString& aCesta) {
@@ -29,3 +32,11 @@ inline void ZapisBankuDvouRostlin(const QString& aCesta) {
     QFile f(aCesta);
     if (f.open(QIODevice::WriteOnly)) f.write(b);
 }
+
+/// The plant elements' view of the program: the bank written above, so that
+/// plants are drawn.
+class tSluzbyDvouRostlin final : public iSluzbyRostlin {
+public:
+    const tDreviny* Banka() const override { return fBanka.get(); }
+    std::unique_ptr<tDreviny> fBanka;
+};

@@ -10,6 +10,7 @@
 #include "core/random_generator.h"
 #include "core/stream.h"
 #include "elements/plants/symbol_centre_mark.h"
+#include "elements/plants/symbol_image_cache.h"
 
 namespace {
 // Files below this version code have no branching probability: every branch forks.
@@ -150,7 +151,25 @@ void tFraktalniZnacka::Zobraz(tPlatno& kde, double sx, double sy, double koef, b
     c.Brush.SetColor(c.XXPen.GetColor());
     c.Brush.SetStyle(tUniBrush::bsSolid);
     c.XXPen.SetWidth(1);
+    // a careful drawing of many trees at one scale puts each tree's picture on again
+    if (NLQ) {
+        QByteArray popis;
+        popis.reserve(96);
+        for (int16_t v : {Plochost, Ztenceni, Tloustka, Vetve, Urovne, Vidlice, Vidlice2, Rozvetveni, Nahoda})
+            popis.append(reinterpret_cast<const char*>(&v), sizeof v);
+        for (double v : {VlastniKoef, R, double(T), zacatek})
+            popis.append(reinterpret_cast<const char*>(&v), sizeof v);
+        popis.append(char(Otaceni));
+        if (tObrazkyZnacek::Programu().Nakresli(kde, sx, sy, std::fabs(kde.TransMonXDouble(R + T)), popis, [&](tPlatno& k) {
+                KresliVetve(k, sx, sy, L, T, NLQ, zacatek);
+            }))
+            return;
+    }
+    KresliVetve(kde, sx, sy, L, T, NLQ, zacatek);
+}
 
+void tFraktalniZnacka::KresliVetve(tPlatno& kde, double sx, double sy, double L, float T, bool NLQ,
+                                   double zacatek) const {
     tParametryVetveni p = ParametryVetveni();
     p.NLQ = NLQ;
     p.MinDelka = float(kde.TransPrj(NLQ ? 1 : 5));

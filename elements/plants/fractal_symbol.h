@@ -47,6 +47,8 @@ private:
     double DelkaPrvniVetve(double R) const;
     int16_t PocetVetvi() const;
     int16_t PocetUrovni() const;
+    /// The branches from (sx, sy): first branch L long and T thick, turned by zacatek.
+    void KresliVetve(tPlatno& kde, double sx, double sy, double L, float T, bool NLQ, double zacatek) const;
     void KresliVetev(double x, double y, float a, float f, float l, float t, const tParametryVetveni& p, int n,
                      int m) const;
 };
