@@ -166,9 +166,8 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     fSpravce = std::make_unique<tSpravceOkenProjektu>(fPlocha);
     fSpravce->VybranaVrstva = [this] { return Akce && Akce->eVrstvy ? Akce->eVrstvy->VybranaVrstva() : -1; };
     fSpravce->PoZavreniOkna = [this] {
-        NeukazujNic();
         UpravMenu();
-        ObnovStatus(nullptr);
+        UkazStavAktivnihoOkna();
         OdstranZbytecneInterniDxfZCache();
     };
     // the catalogue products of the open projects keep their drawings cached
@@ -901,8 +900,7 @@ void TMainForm::ZavriAktivniProjekt() {
     } catch (const tAbort&) {
         return;
     }
-    NeukazujNic();
-    ObnovStatus(nullptr);
+    UkazStavAktivnihoOkna();
 }
 
 bool TMainForm::PrijmiPredani(uint64_t aKod, const QByteArray& aBlok) {
@@ -995,6 +993,17 @@ void TMainForm::UkazStavOkna(TZobrazeniForm& aOkno) {
     UkazCas(p);
     if (p) UkazZmeneno(p->Zmeneno());
     ObnovStatus(p, &aOkno);
+}
+
+void TMainForm::UkazStavAktivnihoOkna() {
+    // Another window may have become the active one before the closed one went
+    // (opening a project closes the untouched empty one): its state stays shown.
+    if (TZobrazeniForm* o = AktivniOknoPlochy()) {
+        UkazStavOkna(*o);
+        return;
+    }
+    NeukazujNic();
+    ObnovStatus(nullptr);
 }
 
 bool TMainForm::GpsPanelViditelny() const { return pGpsPanel && pGpsPanel->isVisible(); }

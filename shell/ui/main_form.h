@@ -105,6 +105,8 @@ public:
     // ---- status bar
     /// Scale, grid, age, month, time and modified of the window, then the info panel.
     void UkazStavOkna(TZobrazeniForm& aOkno) override;
+    /// After a window closed: the state of the window active now, or nothing.
+    void UkazStavAktivnihoOkna();
     bool GpsPanelViditelny() const override;
     bool VytvorNoveOkno_Pudorys(TZobrazeniForm& aOkno) override;
     bool OtevriOknoRozvrzeni(TZobrazeniForm& aOkno, tRozvrzeniTisku* aRozvrzeni) override;

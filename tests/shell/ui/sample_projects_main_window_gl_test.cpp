@@ -120,6 +120,11 @@ TEST_P(UkazkoveProjekty, OpensFromTheWelcomeScreenAndItsSheetsAndViewsExport) {
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(QStringLiteral(" | ")).toStdString();
     tProjekt& p = P();
     ASSERT_GT(p.VsechnyPrvky.Count(), 10) << jmeno.toStdString();
+    // the untouched empty project made way for the sample; the status bar tells of the sample's window
+    EXPECT_EQ(O().xMeritko->text(), V().TextMeritka());
+    EXPECT_TRUE(O().xMeritko->text().startsWith(QStringLiteral("M 1:"))) << O().xMeritko->text().toStdString();
+    EXPECT_EQ(O().xRastr->text(), V().TextRastru());
+    EXPECT_FALSE(O().xMesic->text().isEmpty());
     // the photos of the elements are in the folder the project names
     int fotek = 0;
     for (tObjektQv* e : p.VsechnyPrvky)
