@@ -29,6 +29,7 @@
 #include "document/plan_element.h"
 #include "document/polyline_element.h"
 #include "document/project.h"
+#include "document/project_windows.h"
 #include "elements/annotation/drawing_dimension.h"
 #include "elements/annotation/drawn_arc.h"
 #include "elements/annotation/drawn_circle.h"
@@ -51,6 +52,7 @@
 #include "plantdb/plant_databank.h"
 #include "plantdb/plant_record.h"
 #include "plantdb/project_plant_services.h"
+#include "planview/view.h"
 #include "shell/element_kinds.h"
 #include "terrain/cross_section_elements.h"
 #include "terrain/terrain_elements.h"
@@ -188,6 +190,8 @@ public:
 
     void Radek(const QString& radek, const QString& kde);
     void Dokonci();
+    /// The plan window record that shows the whole design.
+    void PudorysCelehoNavrhu();
 
 private:
     tPrvky& Cil() { return fList ? fList->Prvky : static_cast<tPrvky&>(Projekt.VsechnyPrvky); }
@@ -511,6 +515,27 @@ void tSestaveni::Dokonci() {
     }
     Projekt.AktualizovatSeznamRostlin();
     Projekt.PrepocitejCislaRostlin();
+    PudorysCelehoNavrhu();
+}
+
+void tSestaveni::PudorysCelehoNavrhu() {
+    // The sample opens with its whole design in the plan window: about
+    // 1250 x 620 pixels of a 96 dpi screen, at the next standard scale.
+    const tObalka o = Projekt.VsechnyPrvky.DejObalkuVsech();
+    auto z = std::make_unique<tZaznamOkna>();
+    z->StavOkna = 2;
+    z->Okno.CisloOkna = 1;
+    z->Okno.PosunX = (o.x1 + o.x2) / 2;
+    z->Okno.PosunY = (o.y1 + o.y2) / 2;
+    const double pixeluNaMetr = 96 / 0.0254;
+    const double potreba = std::max((o.x2 - o.x1) / 1250, (o.y2 - o.y1) / 620) * pixeluNaMetr;
+    z->Okno.Meritko = kStandardniMeritka[21];
+    for (double m : kStandardniMeritka)
+        if (m >= potreba) {
+            z->Okno.Meritko = m;
+            break;
+        }
+    Projekt.fOkna.Okna.push_back(std::move(z));
 }
 
 int32_t tSestaveni::IdPodleJmena(const QString& jmeno, const QString& kde) const {
