@@ -135,13 +135,10 @@ public:
 };
 tSluzbyRostlinProgramu gSluzbyRostlin;
 
-// The subsystems the program does not have yet (the dialogs of the commands,
-// the terrain model): their services answer as the interfaces' defaults do,
-// a dialog with the notice that it is not there yet.
+// Until the main window installs the command dialogs, a command's dialog
+// answers as the interface's default does: with the notice that it is not
+// there yet. The terrain model installs its own services with its element kinds.
 iDialogyPrikazu gDialogyPrikazu;
-iTerenyPrikazu gTerenyPrikazu;
-// The same for the drawing: the underlays and the terrains, which the
-// program does not draw yet.
 /// The WMS underlays and the attached DXF drawings are drawn.
 class tPodkladyKresleniProgramu final : public iPodkladyKresleni {
 public:
@@ -158,8 +155,6 @@ public:
     }
 };
 const tPodkladyKresleniProgramu gPodkladyKresleni;
-const iTerenyKresleni gTerenyKresleni;
-iTrojuhelnikyTerenu gTrojuhelnikyTerenu;
 
 /// The annotation elements' view of the program: the configured fonts as
 /// they are now, and the plant names of the loaded databank.
@@ -347,11 +342,8 @@ void NactiProgramovaData() {
     InstalujDialogyPrikazu(&gDialogyPrikazu);
     InstalujPrevodyGeodat();
     InstalujCteniWms();
-    InstalujTerenyPrikazu(&gTerenyPrikazu);
     InstalujPodkladyKresleni(&gPodkladyKresleni);
     InstalujRozvrzeniKresleni(&SluzbaRozvrzeniKresleni());
-    InstalujTerenyKresleni(&gTerenyKresleni);
-    InstalujTrojuhelnikyTerenu(&gTrojuhelnikyTerenu);
 
     gData.Poznamky = std::make_unique<tVlastniUdajeORostlinach>();
     gData.Poznamky->Nacti(data + QStringLiteral("Poznamky.dat"));

@@ -21,6 +21,9 @@
 #include "canvas/user_textures.h"
 #include "core/code_pages.h"
 #include "core/ini_file.h"
+#include "canvas/polyline_draping.h"
+#include "document/project_command_services.h"
+#include "document/project_drawing.h"
 #include "document/element_types.h"
 #include "document/project_services.h"
 #include "net/cache/http_cache.h"
@@ -40,6 +43,7 @@
 #include "support/fake_user_interaction.h"
 #include "support/file_bytes.h"
 #include "support/plant_bank_fixture.h"
+#include "terrain/terrain_model.h"
 #include "view3d/raster_plant_drawings.h"
 
 namespace {
@@ -270,4 +274,20 @@ TEST_F(StartupTest, TheHttpCacheLivesFromTheDataFilesToTheEnd) {
     EXPECT_EQ(o.Proxy->UserName, "jan");
     UvolniProgramovaData();
     EXPECT_EQ(HttpCacheProgramu(), nullptr);
+}
+
+TEST_F(StartupTest, TheTerrainModelAnswersForTheTerrainsOfTheStartedProgram) {
+    // The start must leave the terrain's own services in place: the plan
+    // draws terrains through them and the terrain commands ask them.
+    NactiKonfiguraciASlozky({});
+    ASSERT_TRUE(WriteFileBytes(Data() + "Dreviny.dat", TestBankBytes({TestPlant(1, 1, "Acer campestre", "javor babyka")})));
+    ASSERT_NO_THROW(NactiProgramovaData());
+    FakeUser().Reset();
+    tTeren t;
+    EXPECT_EQ(TerenyKresleni().Teren(&t), &t);
+    EXPECT_EQ(TerenyKresleni().PrvkyTerenu(&t), &t.Prvky);
+    TerenyPrikazu().NastavZadavaniTerenu(&t, 2);
+    EXPECT_EQ(TerenyPrikazu().ZadavaniTerenu(&t), 2);
+    EXPECT_NE(typeid(TrojuhelnikyTerenu()), typeid(iTrojuhelnikyTerenu));
+    EXPECT_TRUE(FakeUser().fNotices.isEmpty()) << FakeUser().fNotices.join(" | ").toStdString();
 }
