@@ -13,6 +13,9 @@
 //   stored file name and the windows' placement aside); one
 //   with an element kind not built yet opens in part and is never saved over
 //   its file.
+// - Every sample project opens from the samples' screen of the started
+//   program and is drawn in the plan and in both 3D windows without a
+//   message: every service of the drawing is the real one.
 // - With FLORVANE_SCREENSHOT set to a folder, the plan with a tree, a path
 //   and a paved area is saved there in the light and the dark scheme.
 #include <QApplication>
@@ -38,6 +41,7 @@
 #include "document/project.h"
 #include "document/project_services.h"
 #include "plantdb/ui/plant_databank_browser.h"
+#include "planview/ui/view_3d_window.h"
 #include "planview/ui/view_window.h"
 #include "platform/opengl_windows.h"
 #include "planview/view.h"
@@ -48,6 +52,8 @@
 #include "shell/ui/main_form.h"
 #include "core/ui/program_icons.h"
 #include "shell/ui/project_window_manager.h"
+#include "shell/ui/welcome_screen.h"
+#include "support/dialog_test_steps.h"
 #include "support/event_pump.h"
 #include "support/fake_clock.h"
 #include "support/fake_user_interaction.h"
@@ -342,6 +348,44 @@ TEST_F(KoncovyTest, AProjectOpenedInPartIsNotSavedOverItsFile) {
 
 // Not a check: with FLORVANE_SCREENSHOT set to a folder, the plan with a
 // tree, a path and a paved area in both colour schemes.
+TEST_F(KoncovyTest, EverySampleOpensAndIsDrawnInThePlanAndIn3DWithoutAMessage) {
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        FakeUser().Reset();
+        QObject vlastnik;
+        bool videno = false;
+        PriModalnimDialogu<TUvodniObrazovkaForm>(
+            vlastnik,
+            [&](TUvodniObrazovkaForm& f) {
+                int n = 0;
+                for (QPushButton* b : f.findChildren<QPushButton*>())
+                    if (b->text() == QString::fromUtf8("Otevřít ukázku") && n++ == i) {
+                        b->click();
+                        break;
+                    }
+            },
+            videno);
+        Akce(u"aOtevritUkazku")->trigger();
+        ASSERT_TRUE(videno);
+        Dokresli();
+        tProjekt& p = P();
+        ASSERT_GT(p.VsechnyPrvky.Count(), 10);
+        EXPECT_TRUE(M().xMeritko->text().startsWith(QStringLiteral("M 1:")));
+        for (const char16_t* okno : {u"aNoveOknoAxonometrie", u"aNoveOknoPerspektiva"}) {
+            Akce(okno)->trigger();
+            QApplication::processEvents();
+            auto* o = dynamic_cast<TZobrazeni3DForm*>(Okno());
+            ASSERT_NE(o, nullptr);
+            EXPECT_FALSE(o->Snimek().isNull());  // a whole drawing of the view
+        }
+        EXPECT_EQ(V().TypOkna(), tTypOkna::toPerspektiva);
+        const QStringList zpravy = FakeUser().fWarnings + FakeUser().fErrors + FakeUser().fNotices;
+        EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(QStringLiteral(" | ")).toStdString();
+        p.Zaviram_Neukladat = true;
+        M().ZavriAktivniProjekt();
+    }
+}
+
 TEST_F(KoncovyTest, Screenshots) {
     const QString kam = qEnvironmentVariable("FLORVANE_SCREENSHOT");
     if (kam.isEmpty()) GTEST_SKIP();
