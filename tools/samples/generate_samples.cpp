@@ -190,7 +190,8 @@ public:
 
     void Radek(const QString& radek, const QString& kde);
     void Dokonci();
-    /// The plan window record that shows the whole design.
+    /// The plan window record that shows the whole design, and the 3D views
+    /// new windows start from.
     void PudorysCelehoNavrhu();
 
 private:
@@ -535,6 +536,16 @@ void tSestaveni::PudorysCelehoNavrhu() {
             z->Okno.Meritko = m;
             break;
         }
+    // New 3D windows start from the project's last 3D views: the axonometry
+    // over the middle of the design at the plan's scale, the walk from a
+    // point south of it looking north at eye height.
+    Projekt.LastAxonDataObj.StredX = z->Okno.PosunX;
+    Projekt.LastAxonDataObj.StredY = z->Okno.PosunY;
+    Projekt.LastAxonDataObj.SetMeritko(z->Okno.Meritko);
+    Projekt.LastPerspDataObj.StredX = z->Okno.PosunX;
+    Projekt.LastPerspDataObj.StredY = o.y1 - 0.5 * (o.y2 - o.y1);
+    Projekt.LastPerspDataObj.StredZ = 1.7;
+    Projekt.LastPerspDataObj.Otoceni = 0;
     Projekt.fOkna.Okna.push_back(std::move(z));
 }
 
