@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include <QHash>
+#include <QOpenGLContext>
 #include <QScopeGuard>
 #include <cmath>
 #include <numbers>
@@ -58,14 +60,34 @@ void MaticeKvadriky(double sx, double sy, double r) {
     });
 }
 
+}  // namespace
+
+GLuint OkamzitaTextura() {
+    QOpenGLContext* c = QOpenGLContext::currentContext();
+    if (!c) return 0;
+    static QHash<QOpenGLContext*, GLuint> textury;
+    if (const auto it = textury.constFind(c); it != textury.constEnd()) return *it;
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    textury.insert(c, t);
+    // a context made later at the same address must get an object of its own
+    QObject::connect(c, &QOpenGLContext::aboutToBeDestroyed, c, [c] {
+        const GLuint t = textury.take(c);
+        if (t && QOpenGLContext::currentContext() == c) glDeleteTextures(1, &t);
+    }, Qt::DirectConnection);
+    return t;
+}
+
+namespace {
+
 double KvadrikaK(double k) {
     const double kk = k * GlTextureScale;
     return kk == 0 ? 1 : kk;
 }
 
-/// Repeat wrapping on the default texture object, with the given filters.
+/// Repeat wrapping on the context's own texture object, with the given filters.
 void PripravVychoziTexturu() {
-    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindTexture(GL_TEXTURE_2D, OkamzitaTextura());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);

@@ -1,4 +1,5 @@
 #pragma once
+#include <GL/gl.h>
 // How a texture lies on the faces of a 3D element: the texture state that a
 // material sets before its surface is drawn (scale, aspect, rotation), the
 // generation planes of the s and t coordinates for walls, the ground, general
@@ -31,6 +32,14 @@ extern bool GlTexturesOff;
 /// generation on. Otherwise all of it off with the alpha test, and the
 /// rotation back to 0.
 void EnableTexturing(bool zapnout);
+
+/// The texture object of the current OpenGL context that takes the pictures
+/// loaded for one drawing at a time (the hatch patterns, the sky's tiles),
+/// made on first use and forgotten with its context; 0 without a context.
+/// The default object 0 is never loaded: the driver keeps it in the state its
+/// contexts share, and a picture loaded into it after another context had
+/// gone brought the software driver down.
+GLuint OkamzitaTextura();
 
 /// The s and t planes of the object-linear generation, each along the plan
 /// direction (dx, dy) of a wall (t vertical) or of the ground (t turned 90

@@ -66,7 +66,7 @@ void tObloha::mglPriprav(int AktX, int AktY, int TotalX, int TotalY) const {
         std::copy_n(z, size_t(w) * 3, dil.scanLine(r));
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindTexture(GL_TEXTURE_2D, OkamzitaTextura());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, w, h, 0, GL_RGB, GL_UNSIGNED_BYTE, dil.constBits());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
@@ -103,6 +103,7 @@ void tSkyDome::Draw(tPlatno&, double aSirka, double aVyska, const tObloha* aOblo
     glDepthMask(GL_FALSE);
     glColor3ub(255, 255, 255);
     if (obl.IsPrepared()) {
+        glBindTexture(GL_TEXTURE_2D, OkamzitaTextura());  // the tiles are loaded into it one by one
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);

@@ -373,16 +373,18 @@ TEST_F(KoncovyTest, EverySampleOpensAndIsDrawnInThePlanAndIn3DWithoutAMessage) {
         EXPECT_TRUE(M().xMeritko->text().startsWith(QStringLiteral("M 1:")));
         for (const char16_t* okno : {u"aNoveOknoAxonometrie", u"aNoveOknoPerspektiva"}) {
             Akce(okno)->trigger();
-            QApplication::processEvents();
             auto* o = dynamic_cast<TZobrazeni3DForm*>(Okno());
             ASSERT_NE(o, nullptr);
-            EXPECT_FALSE(o->Snimek().isNull());  // a whole drawing of the view
+            // the window's own drawing job draws the view whole
+            ASSERT_TRUE(ProcessEventsUntil([&] { return !o->Uloha().Bezi() && o->PosledniKresleniS > 0; }));
         }
         EXPECT_EQ(V().TypOkna(), tTypOkna::toPerspektiva);
         const QStringList zpravy = FakeUser().fWarnings + FakeUser().fErrors + FakeUser().fNotices;
         EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join(QStringLiteral(" | ")).toStdString();
+        // closed as the user closes it, from the program's event loop
         p.Zaviram_Neukladat = true;
-        M().ZavriAktivniProjekt();
+        QTimer::singleShot(0, fOkno.get(), [this] { M().ZavriAktivniProjekt(); });
+        ASSERT_TRUE(ProcessEventsUntil([&] { return M().Projekty().empty(); }));
     }
 }
 
