@@ -20,6 +20,7 @@
 #include "core/random_generator.h"
 #include "document/drawing_settings.h"
 #include "document/project_base.h"
+#include "elements/plants/crown_shadow.h"
 #include "plantdb/plant_record.h"
 
 namespace {
@@ -56,12 +57,11 @@ void Prstenec(const std::vector<TVector3f>& p, size_t k, int n, std::vector<TVec
     const TVector3f t1 = Jednotkovy(p[k - 1].Y - p[k].Y, -(p[k - 1].X - p[k].X));
     const TVector3f t2 = Jednotkovy(-(p[k + 1].Y - p[k].Y), p[k + 1].X - p[k].X);
     const TVector3f m = Jednotkovy(t1.X + t2.X, t1.Y + t2.Y);
-    v.clear(), nn.clear();
+    BodyPrstenceKoruny(p, k, n, v);
+    nn.clear();
     for (int j = 0; j <= n; ++j) {
         const double a = -double(j % n) / n * 2 * M_PI;
-        const float c = float(std::cos(a)), s = float(std::sin(a));
-        v.push_back({p[k].X * c, p[k].Y, p[k].X * s});
-        nn.push_back({m.X * c, m.Y, m.X * s});
+        nn.push_back({m.X * float(std::cos(a)), m.Y, m.X * float(std::sin(a))});
     }
 }
 
@@ -238,6 +238,10 @@ struct tUlozenaTextura {
 struct tUlozeneKoruny {
     std::map<std::pair<const void*, QByteArray>, tUlozenaTextura> Textury;
     std::map<std::pair<const void*, QByteArray>, GLuint> Seznamy;
+    /// The shadow outlines of crown bodies by the body and the sun's rays;
+    /// empty for a body without one (drawn whole). Plain vertices, the same
+    /// in every context.
+    std::map<QByteArray, std::vector<TVector3f>> ObrysyStinu;
     int64_t BajtuTextur = 0;
 };
 tUlozeneKoruny& UlozeneKoruny() {
@@ -376,6 +380,7 @@ struct tOdlozeneTeleso {
     std::array<GLfloat, 16> MaticeTextury;
     std::array<GLubyte, 4> Barva;
     GLuint Seznam = 0, Textura = 0;
+    const std::vector<TVector3f>* Obrys = nullptr;  ///< a shadow outline instead of a list
 };
 /// The switches and lighting the first waiting body met, set again for all.
 constexpr std::array<GLenum, 10> kSpinaceTeles = {GL_LIGHTING,   GL_CULL_FACE,    GL_BLEND,      GL_NORMALIZE,
@@ -390,10 +395,10 @@ struct tStavTeles {
 struct tOdkladaniTeles {
     int Hloubka = 0;
     const QOpenGLContext* Kontext = nullptr;  ///< whose lists and textures wait
-    std::vector<tOdlozeneTeleso> Koruny, Kmeny;
+    std::vector<tOdlozeneTeleso> Koruny, Kmeny, Stiny;  ///< Stiny: crown outlines in the shadow mask
     tStavTeles Stav;
 
-    bool Prazdne() const { return Koruny.empty() && Kmeny.empty(); }
+    bool Prazdne() const { return Koruny.empty() && Kmeny.empty() && Stiny.empty(); }
 };
 tOdkladaniTeles& OdkladaniTeles() {
     static tOdkladaniTeles o;
@@ -464,6 +469,70 @@ void KresliKmen(double r, double delka, int n) {
     KresliUlozeneTeleso(KlicKmene(r, delka, n), [&] { KresliValecKmene(r, delka, n); });
 }
 
+/// At most this many shadow outlines are kept; beyond it (the sun has moved
+/// many times) they go and are made again as they are drawn.
+constexpr size_t kNejvicObrysuStinu = 4096;
+
+/// The shadow outline of the crown body (its key, profile and slices) along
+/// the rays the current modelview flattens the scene along; nullptr when the
+/// body has none (it is not convex, or the matrix does not flatten): then
+/// the body itself is drawn. The outline is made of the body's own
+/// vertices, so it lands on the pixels the body would.
+const std::vector<TVector3f>* ObrysStinu(const QByteArray& aKlic, const std::vector<TVector3f>& p, int n) {
+    GLdouble m[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, m);
+    TVector3d smer;
+    if (!SmerZplosteni(m, smer)) return nullptr;
+    // the rays to about 1e-5 (the view's own rounding is far below)
+    QByteArray klic = aKlic;
+    for (const double c : {smer.X, smer.Y, smer.Z}) {
+        const auto q = int32_t(std::lround(c * 1e5));
+        klic.append(reinterpret_cast<const char*>(&q), sizeof q);
+    }
+    tUlozeneKoruny& u = UlozeneKoruny();
+    auto it = u.ObrysyStinu.find(klic);
+    if (it == u.ObrysyStinu.end()) {
+        if (u.ObrysyStinu.size() >= kNejvicObrysuStinu) {
+            NakresliOdlozenaTelesa();  // waiting outlines still point into them
+            u.ObrysyStinu.clear();
+        }
+        it = u.ObrysyStinu.emplace(std::move(klic), ObrysStinuKoruny(p, n, smer)).first;
+    }
+    return it->second.empty() ? nullptr : &it->second;
+}
+
+/// The waiting shadow outlines as triangles in one array: each outline's
+/// fan taken through its own modelview here (the flattening is the same for
+/// all), then drawn at once; the outline's turn depends on the side the
+/// ground is seen from, so neither side is culled.
+void NakresliObrysyStinu(const std::vector<tOdlozeneTeleso>& aStiny) {
+    if (aStiny.empty()) return;
+    std::vector<std::array<GLfloat, 4>> v;
+    std::vector<GLuint> trojuhelniky;
+    for (const tOdlozeneTeleso& t : aStiny) {
+        const GLfloat* m = t.Matice.data();
+        const auto prvni = GLuint(v.size());
+        for (const TVector3f& b : *t.Obrys) {
+            std::array<GLfloat, 4> x;
+            for (size_t r = 0; r < 4; ++r)
+                x[r] = GLfloat(double(m[r]) * b.X + double(m[4 + r]) * b.Y + double(m[8 + r]) * b.Z + m[12 + r]);
+            v.push_back(x);
+        }
+        // the fan's triangles: its first corner with each pair of the others
+        for (auto i = prvni + 1; i + 1 < GLuint(v.size()); ++i) trojuhelniky.insert(trojuhelniky.end(), {prvni, i, i + 1});
+    }
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glDisable(GL_CULL_FACE);
+    glLoadIdentity();
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glVertexPointer(4, GL_FLOAT, 0, v.data());
+    glDrawElements(GL_TRIANGLES, GLsizei(trojuhelniky.size()), GL_UNSIGNED_INT, trojuhelniky.data());
+    glPopClientAttrib();
+}
+
 /// Keeps the trunk for the end of the pass when bodies wait now.
 bool OdlozKmen(const tPlatno& Kde, TAlphaColor aKura, double r, double delka, int n) {
     if (!OdkladajiSeTelesa()) return false;
@@ -479,7 +548,7 @@ void NakresliOdlozenaTelesa() {
     tOdkladaniTeles& o = OdkladaniTeles();
     if (o.Prazdne()) return;
     if (QOpenGLContext::currentContext() != o.Kontext) {  // their lists and textures are not here
-        o.Koruny.clear(), o.Kmeny.clear();
+        o.Koruny.clear(), o.Kmeny.clear(), o.Stiny.clear();
         return;
     }
     // the bodies' last colour stays current, as after a body drawn in its
@@ -520,12 +589,13 @@ void NakresliOdlozenaTelesa() {
     for (const tOdlozeneTeleso& t : o.Koruny)
         if (!t.Textura) kresli(t);
     for (const tOdlozeneTeleso& t : o.Kmeny) kresli(t);
+    NakresliObrysyStinu(o.Stiny);
     glMatrixMode(GL_TEXTURE);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
     glPopAttrib();
-    o.Koruny.clear(), o.Kmeny.clear();
+    o.Koruny.clear(), o.Kmeny.clear(), o.Stiny.clear();
 }
 
 /// The crown texture of the arguments as the current texture: kept per
@@ -575,7 +645,8 @@ void UkonciDavku() { StavTextury().Davka = false; }
 void KresliTrvalku3D(tPlatno& Kde, int aMesic, TAlphaColor aBarva, TAlphaColor aBarvaKvetu, bool aTexturovat,
                      const tDrevina* aDrevina, bool aZima) {
     const tVykres* v = NastaveniVykresu(Kde.Projekt);
-    const bool textura = aTexturovat && !Kde.Dratene3D_obrysy && !Kde.TexturyBarvou;
+    const bool textura =
+        aTexturovat && !Kde.Dratene3D_obrysy && !Kde.TexturyBarvou && !Kde.Co.Contains(tZobrazitCast::zcStin);
     constexpr int32_t kHrana = 64;
     if (PrehrajDavku(textura, kHrana)) return;
     TAlphaColor tmava, stredni, zakladni, svetla;
@@ -683,7 +754,9 @@ void KresliKorunu3D(tPlatno& Kde, const tTvar& aTvar, int aMesic, double aPolome
     const int m = std::clamp(aMesic, 1, 12) - 1;
     const double velikost = PromitnutaVelikostKoruny(aPolomer, aVyska);
     const tDetail det = DetailPodleVelikosti(velikost);
-    const bool textura = aTexturovat && velikost > 12 && !Kde.Dratene3D_obrysy && !Kde.TexturyBarvou;
+    // the shadow mask takes no texture: a crown's shadow is whole
+    const bool stin = Kde.Co.Contains(tZobrazitCast::zcStin);
+    const bool textura = aTexturovat && velikost > 12 && !Kde.Dratene3D_obrysy && !Kde.TexturyBarvou && !stin;
     if (PrehrajDavku(textura, det.Hrana)) return;
     TAlphaColor tmava, stredni, zakladni, svetla;
     int32_t podil = ch.Svetlost;
@@ -746,6 +819,13 @@ void KresliKorunu3D(tPlatno& Kde, const tTvar& aTvar, int aMesic, double aPolome
     };
     // in a pass the crown waits with its list and its kept texture
     if (!obrysy && p.size() >= 4 && OdkladajiSeTelesa()) {
+        // in the shadow mask its outline alone
+        if (const std::vector<TVector3f>* obrys = stin ? ObrysStinu(klic, p, n) : nullptr) {
+            OdlozTeleso(OdkladaniTeles().Stiny, Kde, zakladni, 0, 0);
+            OdkladaniTeles().Stiny.back().Obrys = obrys;
+            kmen();
+            return;
+        }
         if (const GLuint seznam = SeznamTelesa(klic, teleso)) {
             const GLuint tex = textura ? PouzijUlozenouTexturu(Kde, argumenty, false) : 0;
             OdlozTeleso(OdkladaniTeles().Koruny, Kde, tex ? 0xFFFFFFFFu : zakladni, seznam, tex);
