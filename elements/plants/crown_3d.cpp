@@ -238,10 +238,10 @@ struct tUlozenaTextura {
 struct tUlozeneKoruny {
     std::map<std::pair<const void*, QByteArray>, tUlozenaTextura> Textury;
     std::map<std::pair<const void*, QByteArray>, GLuint> Seznamy;
-    /// The shadow outlines of crown bodies by the body and the sun's rays;
-    /// empty for a body without one (drawn whole). Plain vertices, the same
-    /// in every context.
-    std::map<QByteArray, std::vector<TVector3f>> ObrysyStinu;
+    /// The shadow outlines of crown bodies by the body and the sun's rays
+    /// (empty for a body without one, drawn whole) and the trunks' sides by
+    /// their keys: plain vertices, the same in every context.
+    std::map<QByteArray, tSitStinu> ObrysyStinu;
     int64_t BajtuTextur = 0;
 };
 tUlozeneKoruny& UlozeneKoruny() {
@@ -380,7 +380,7 @@ struct tOdlozeneTeleso {
     std::array<GLfloat, 16> MaticeTextury;
     std::array<GLubyte, 4> Barva;
     GLuint Seznam = 0, Textura = 0;
-    const std::vector<TVector3f>* Obrys = nullptr;  ///< a shadow outline instead of a list
+    const tSitStinu* Sit = nullptr;  ///< in the shadow mask: the mesh instead of a list
 };
 /// The switches and lighting the first waiting body met, set again for all.
 constexpr std::array<GLenum, 10> kSpinaceTeles = {GL_LIGHTING,   GL_CULL_FACE,    GL_BLEND,      GL_NORMALIZE,
@@ -395,10 +395,13 @@ struct tStavTeles {
 struct tOdkladaniTeles {
     int Hloubka = 0;
     const QOpenGLContext* Kontext = nullptr;  ///< whose lists and textures wait
-    std::vector<tOdlozeneTeleso> Koruny, Kmeny, Stiny;  ///< Stiny: crown outlines in the shadow mask
+    std::vector<tOdlozeneTeleso> Koruny, Kmeny;
+    std::vector<tOdlozeneTeleso> Obrysy, PlasteKmenu;  ///< in the shadow mask
+
     tStavTeles Stav;
 
-    bool Prazdne() const { return Koruny.empty() && Kmeny.empty() && Stiny.empty(); }
+    bool Prazdne() const { return Koruny.empty() && Kmeny.empty() && Obrysy.empty() && PlasteKmenu.empty(); }
+    void Vyprazdni() { Koruny.clear(), Kmeny.clear(), Obrysy.clear(), PlasteKmenu.clear(); }
 };
 tOdkladaniTeles& OdkladaniTeles() {
     static tOdkladaniTeles o;
@@ -469,16 +472,29 @@ void KresliKmen(double r, double delka, int n) {
     KresliUlozeneTeleso(KlicKmene(r, delka, n), [&] { KresliValecKmene(r, delka, n); });
 }
 
-/// At most this many shadow outlines are kept; beyond it (the sun has moved
+/// At most this many shadow meshes are kept; beyond it (the sun has moved
 /// many times) they go and are made again as they are drawn.
-constexpr size_t kNejvicObrysuStinu = 4096;
+constexpr size_t kNejvicSitiStinu = 4096;
+
+/// The kept shadow mesh of the key, made by aUdelej on first use.
+template <class F>
+const tSitStinu& SitStinu(QByteArray aKlic, F&& aUdelej) {
+    tUlozeneKoruny& u = UlozeneKoruny();
+    auto it = u.ObrysyStinu.find(aKlic);
+    if (it != u.ObrysyStinu.end()) return it->second;
+    if (u.ObrysyStinu.size() >= kNejvicSitiStinu) {
+        NakresliOdlozenaTelesa();  // waiting bodies still point into them
+        u.ObrysyStinu.clear();
+    }
+    return u.ObrysyStinu.emplace(std::move(aKlic), aUdelej()).first->second;
+}
 
 /// The shadow outline of the crown body (its key, profile and slices) along
 /// the rays the current modelview flattens the scene along; nullptr when the
 /// body has none (it is not convex, or the matrix does not flatten): then
 /// the body itself is drawn. The outline is made of the body's own
 /// vertices, so it lands on the pixels the body would.
-const std::vector<TVector3f>* ObrysStinu(const QByteArray& aKlic, const std::vector<TVector3f>& p, int n) {
+const tSitStinu* ObrysStinu(const QByteArray& aKlic, const std::vector<TVector3f>& p, int n) {
     GLdouble m[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, m);
     TVector3d smer;
@@ -489,40 +505,28 @@ const std::vector<TVector3f>* ObrysStinu(const QByteArray& aKlic, const std::vec
         const auto q = int32_t(std::lround(c * 1e5));
         klic.append(reinterpret_cast<const char*>(&q), sizeof q);
     }
-    tUlozeneKoruny& u = UlozeneKoruny();
-    auto it = u.ObrysyStinu.find(klic);
-    if (it == u.ObrysyStinu.end()) {
-        if (u.ObrysyStinu.size() >= kNejvicObrysuStinu) {
-            NakresliOdlozenaTelesa();  // waiting outlines still point into them
-            u.ObrysyStinu.clear();
-        }
-        it = u.ObrysyStinu.emplace(std::move(klic), ObrysStinuKoruny(p, n, smer)).first;
-    }
-    return it->second.empty() ? nullptr : &it->second;
+    const tSitStinu& s = SitStinu(std::move(klic), [&] { return VejirObrysu(ObrysStinuKoruny(p, n, smer)); });
+    return s.Prazdna() ? nullptr : &s;
 }
 
-/// The waiting shadow outlines as triangles in one array: each outline's
-/// fan taken through its own modelview here (the flattening is the same for
-/// all), then drawn at once; the outline's turn depends on the side the
-/// ground is seen from, so neither side is culled.
-void NakresliObrysyStinu(const std::vector<tOdlozeneTeleso>& aStiny) {
-    if (aStiny.empty()) return;
+/// The waiting meshes of the shadow mask in one draw: each taken through its
+/// own modelview here (the flattening is the same for all).
+void NakresliSiteStinu(const std::vector<tOdlozeneTeleso>& aTelesa) {
+    if (aTelesa.empty()) return;
     std::vector<std::array<GLfloat, 4>> v;
     std::vector<GLuint> trojuhelniky;
-    for (const tOdlozeneTeleso& t : aStiny) {
+    for (const tOdlozeneTeleso& t : aTelesa) {
         const GLfloat* m = t.Matice.data();
         const auto prvni = GLuint(v.size());
-        for (const TVector3f& b : *t.Obrys) {
+        for (const TVector3f& b : t.Sit->Body) {
             std::array<GLfloat, 4> x;
             for (size_t r = 0; r < 4; ++r)
                 x[r] = GLfloat(double(m[r]) * b.X + double(m[4 + r]) * b.Y + double(m[8 + r]) * b.Z + m[12 + r]);
             v.push_back(x);
         }
-        // the fan's triangles: its first corner with each pair of the others
-        for (auto i = prvni + 1; i + 1 < GLuint(v.size()); ++i) trojuhelniky.insert(trojuhelniky.end(), {prvni, i, i + 1});
+        for (const uint32_t i : t.Sit->Trojuhelniky) trojuhelniky.push_back(prvni + i);
     }
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-    glDisable(GL_CULL_FACE);
     glLoadIdentity();
     glEnableClientState(GL_VERTEX_ARRAY);
     glDisableClientState(GL_NORMAL_ARRAY);
@@ -536,6 +540,12 @@ void NakresliObrysyStinu(const std::vector<tOdlozeneTeleso>& aStiny) {
 /// Keeps the trunk for the end of the pass when bodies wait now.
 bool OdlozKmen(const tPlatno& Kde, TAlphaColor aKura, double r, double delka, int n) {
     if (!OdkladajiSeTelesa()) return false;
+    if (Kde.Co.Contains(tZobrazitCast::zcStin)) {
+        const tSitStinu& plast = SitStinu(KlicKmene(r, delka, n), [&] { return PlastKmene(r, delka, n); });
+        OdlozTeleso(OdkladaniTeles().PlasteKmenu, Kde, aKura, 0, 0);
+        OdkladaniTeles().PlasteKmenu.back().Sit = &plast;
+        return true;
+    }
     const GLuint seznam = SeznamTelesa(KlicKmene(r, delka, n), [&] { KresliValecKmene(r, delka, n); });
     if (!seznam) return false;
     OdlozTeleso(OdkladaniTeles().Kmeny, Kde, aKura, seznam, 0);
@@ -548,7 +558,7 @@ void NakresliOdlozenaTelesa() {
     tOdkladaniTeles& o = OdkladaniTeles();
     if (o.Prazdne()) return;
     if (QOpenGLContext::currentContext() != o.Kontext) {  // their lists and textures are not here
-        o.Koruny.clear(), o.Kmeny.clear(), o.Stiny.clear();
+        o.Vyprazdni();
         return;
     }
     // the bodies' last colour stays current, as after a body drawn in its
@@ -589,13 +599,17 @@ void NakresliOdlozenaTelesa() {
     for (const tOdlozeneTeleso& t : o.Koruny)
         if (!t.Textura) kresli(t);
     for (const tOdlozeneTeleso& t : o.Kmeny) kresli(t);
-    NakresliObrysyStinu(o.Stiny);
+    // in the shadow mask: the trunks' sides culled as their bodies are; an
+    // outline's turn depends on the side the ground is seen from, so neither is
+    NakresliSiteStinu(o.PlasteKmenu);
+    glDisable(GL_CULL_FACE);
+    NakresliSiteStinu(o.Obrysy);
     glMatrixMode(GL_TEXTURE);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
     glPopAttrib();
-    o.Koruny.clear(), o.Kmeny.clear(), o.Stiny.clear();
+    o.Vyprazdni();
 }
 
 /// The crown texture of the arguments as the current texture: kept per
@@ -820,9 +834,9 @@ void KresliKorunu3D(tPlatno& Kde, const tTvar& aTvar, int aMesic, double aPolome
     // in a pass the crown waits with its list and its kept texture
     if (!obrysy && p.size() >= 4 && OdkladajiSeTelesa()) {
         // in the shadow mask its outline alone
-        if (const std::vector<TVector3f>* obrys = stin ? ObrysStinu(klic, p, n) : nullptr) {
-            OdlozTeleso(OdkladaniTeles().Stiny, Kde, zakladni, 0, 0);
-            OdkladaniTeles().Stiny.back().Obrys = obrys;
+        if (const tSitStinu* obrys = stin ? ObrysStinu(klic, p, n) : nullptr) {
+            OdlozTeleso(OdkladaniTeles().Obrysy, Kde, zakladni, 0, 0);
+            OdkladaniTeles().Obrysy.back().Sit = obrys;
             kmen();
             return;
         }

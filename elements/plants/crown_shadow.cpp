@@ -115,3 +115,36 @@ std::vector<TVector3f> ObrysStinuKoruny(const std::vector<TVector3f>& aProfil, i
     for (size_t i = 0; i + 1 < k; ++i) vysledek.push_back(obrys[i].Vrchol);
     return vysledek;
 }
+
+tSitStinu VejirObrysu(std::vector<TVector3f> aObrys) {
+    tSitStinu s;
+    for (uint32_t i = 1; i + 1 < aObrys.size(); ++i) s.Trojuhelniky.insert(s.Trojuhelniky.end(), {0, i, i + 1});
+    s.Body = std::move(aObrys);
+    return s;
+}
+
+tSitStinu PlastKmene(double r, double aDelka, int n) {
+    tSitStinu s;
+    if (n < 3) return s;
+    // the body's cylinder runs along its own z (x = r sin, y = r cos) and is
+    // turned up: its (x, y, z) stands at (x, z, -y)
+    const auto h = float(aDelka);
+    for (int i = 0; i < n; ++i) {
+        const double a = 2 * M_PI * i / n;
+        const float x = float(r) * float(std::sin(a)), y = float(r) * float(std::cos(a));
+        s.Body.push_back({x, 0, -y});
+        s.Body.push_back({x, h, -y});
+    }
+    for (uint32_t i = 0; i < uint32_t(n); ++i) {
+        const uint32_t a = 2 * i, b = 2 * ((i + 1) % uint32_t(n));
+        // outwards: the turn of (a, b, b + 1) against the radius at a
+        const TVector3f &p = s.Body[a], &q = s.Body[b], &t = s.Body[b + 1];
+        const double ux = q.X - p.X, uy = q.Y - p.Y, uz = q.Z - p.Z, vx = t.X - p.X, vy = t.Y - p.Y, vz = t.Z - p.Z;
+        const double nx = uy * vz - uz * vy, nz = ux * vy - uy * vx;
+        if (nx * (p.X + q.X) + nz * (p.Z + q.Z) >= 0)
+            s.Trojuhelniky.insert(s.Trojuhelniky.end(), {a, b, b + 1, a, b + 1, a + 1});
+        else
+            s.Trojuhelniky.insert(s.Trojuhelniky.end(), {a, b + 1, b, a, a + 1, b + 1});
+    }
+    return s;
+}

@@ -5,8 +5,11 @@
 // rays is exactly the convex outline of its flattened vertices. The shadow
 // mask needs only that outline (some dozens of the body's own vertices)
 // instead of the hundreds of triangles of the body, and the outline depends
-// only on the body and the direction of the rays, not on the view.
+// only on the body and the direction of the rays, not on the view. A trunk
+// goes into the mask as its side, like its body, but with the other shadows
+// in one draw.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "core/vectors_matrices.h"
@@ -26,3 +29,18 @@ bool SmerZplosteni(const double aMatice[16], TVector3d& aSmer);
 /// as the squeezed body. Empty when the body is not convex or has no rings,
 /// or the direction is zero.
 std::vector<TVector3f> ObrysStinuKoruny(const std::vector<TVector3f>& aProfil, int n, const TVector3d& aSmer);
+
+/// Triangles over the vertices of a mesh, three indices each.
+struct tSitStinu {
+    std::vector<TVector3f> Body;
+    std::vector<uint32_t> Trojuhelniky;
+    bool Prazdna() const { return Trojuhelniky.empty(); }
+};
+
+/// The outline as the triangles of a fan from its first vertex.
+tSitStinu VejirObrysu(std::vector<TVector3f> aObrys);
+
+/// The side of a trunk as its body has it: an open cylinder of radius r and
+/// n slices standing on the origin up to the length, its triangles turned
+/// counter-clockwise to the outside.
+tSitStinu PlastKmene(double r, double aDelka, int n);
