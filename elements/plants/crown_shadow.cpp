@@ -95,9 +95,8 @@ std::vector<TVector3f> ObrysStinuKoruny(const std::vector<TVector3f>& aProfil, i
         for (int j = 0; j < n; ++j) pridej(prstenec[size_t(j)]);
     }
     pridej(aProfil.back());
-    std::sort(body.begin(), body.end(), [](const tBodObrysu& a, const tBodObrysu& b) {
-        return a.u < b.u || (a.u == b.u && a.v < b.v);
-    });
+    std::sort(body.begin(), body.end(),
+              [](const tBodObrysu& a, const tBodObrysu& b) { return a.u < b.u || (a.u == b.u && a.v < b.v); });
     // the convex outline by its lower and upper chains; points on a side are left out
     std::vector<tBodObrysu> obrys(2 * body.size());
     size_t k = 0;

@@ -128,8 +128,8 @@ TEST(CrownShadowMask, OutlinesAndTrunkSidesSetTheSamePixelsAsTheBodies) {
             const std::vector<uint8_t> obrysy = MaskaStinu(k, sl, true);
             const int n = Zastinenych(tela);
             EXPECT_GT(n, 200) << k.Nazev << " " << sl.Vyska << " " << sl.Azimut;
-            EXPECT_TRUE(obrysy == tela) << k.Nazev << " " << sl.Vyska << " " << sl.Azimut << ": "
-                                        << Zastinenych(obrysy) << " pixels against " << n;
+            EXPECT_TRUE(obrysy == tela) << k.Nazev << " " << sl.Vyska << " " << sl.Azimut << ": " << Zastinenych(obrysy)
+                                        << " pixels against " << n;
         }
 }
 

@@ -58,7 +58,7 @@ TEST(CrownShadow, TheRaysAreReadFromAViewTimesTheFlattening) {
         EXPECT_NEAR(std::abs(cos), 1, 1e-9) << l[0] << " " << l[1] << " " << l[2];
     }
     TVector3d smer;
-    EXPECT_FALSE(SmerZplosteni(Pohled(0.7, 0.3).data(), smer));                                // squeezes nothing
+    EXPECT_FALSE(SmerZplosteni(Pohled(0.7, 0.3).data(), smer));                                 // squeezes nothing
     EXPECT_FALSE(SmerZplosteni(Krat(Pohled(0.7, 0.3), Zplosteni({1, 9, 2, 1})).data(), smer));  // from a near light
 }
 
