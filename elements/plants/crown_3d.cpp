@@ -20,6 +20,7 @@
 #include "core/random_generator.h"
 #include "document/drawing_settings.h"
 #include "document/project_base.h"
+#include "elements/plants/crown_shadow.h"
 #include "plantdb/plant_record.h"
 
 namespace {
@@ -56,12 +57,11 @@ void Prstenec(const std::vector<TVector3f>& p, size_t k, int n, std::vector<TVec
     const TVector3f t1 = Jednotkovy(p[k - 1].Y - p[k].Y, -(p[k - 1].X - p[k].X));
     const TVector3f t2 = Jednotkovy(-(p[k + 1].Y - p[k].Y), p[k + 1].X - p[k].X);
     const TVector3f m = Jednotkovy(t1.X + t2.X, t1.Y + t2.Y);
-    v.clear(), nn.clear();
+    BodyPrstenceKoruny(p, k, n, v);
+    nn.clear();
     for (int j = 0; j <= n; ++j) {
         const double a = -double(j % n) / n * 2 * M_PI;
-        const float c = float(std::cos(a)), s = float(std::sin(a));
-        v.push_back({p[k].X * c, p[k].Y, p[k].X * s});
-        nn.push_back({m.X * c, m.Y, m.X * s});
+        nn.push_back({m.X * float(std::cos(a)), m.Y, m.X * float(std::sin(a))});
     }
 }
 
@@ -238,6 +238,10 @@ struct tUlozenaTextura {
 struct tUlozeneKoruny {
     std::map<std::pair<const void*, QByteArray>, tUlozenaTextura> Textury;
     std::map<std::pair<const void*, QByteArray>, GLuint> Seznamy;
+    /// The shadow outlines of crown bodies by the body and the sun's rays
+    /// (empty for a body without one, drawn whole) and the trunks' sides by
+    /// their keys: plain vertices, the same in every context.
+    std::map<QByteArray, tSitStinu> ObrysyStinu;
     int64_t BajtuTextur = 0;
 };
 tUlozeneKoruny& UlozeneKoruny() {
@@ -376,6 +380,7 @@ struct tOdlozeneTeleso {
     std::array<GLfloat, 16> MaticeTextury;
     std::array<GLubyte, 4> Barva;
     GLuint Seznam = 0, Textura = 0;
+    const tSitStinu* Sit = nullptr;  ///< in the shadow mask: the mesh instead of a list
 };
 /// The switches and lighting the first waiting body met, set again for all.
 constexpr std::array<GLenum, 10> kSpinaceTeles = {GL_LIGHTING,   GL_CULL_FACE,    GL_BLEND,      GL_NORMALIZE,
@@ -391,9 +396,12 @@ struct tOdkladaniTeles {
     int Hloubka = 0;
     const QOpenGLContext* Kontext = nullptr;  ///< whose lists and textures wait
     std::vector<tOdlozeneTeleso> Koruny, Kmeny;
+    std::vector<tOdlozeneTeleso> Obrysy, PlasteKmenu;  ///< in the shadow mask
+
     tStavTeles Stav;
 
-    bool Prazdne() const { return Koruny.empty() && Kmeny.empty(); }
+    bool Prazdne() const { return Koruny.empty() && Kmeny.empty() && Obrysy.empty() && PlasteKmenu.empty(); }
+    void Vyprazdni() { Koruny.clear(), Kmeny.clear(), Obrysy.clear(), PlasteKmenu.clear(); }
 };
 tOdkladaniTeles& OdkladaniTeles() {
     static tOdkladaniTeles o;
@@ -464,9 +472,80 @@ void KresliKmen(double r, double delka, int n) {
     KresliUlozeneTeleso(KlicKmene(r, delka, n), [&] { KresliValecKmene(r, delka, n); });
 }
 
+/// At most this many shadow meshes are kept; beyond it (the sun has moved
+/// many times) they go and are made again as they are drawn.
+constexpr size_t kNejvicSitiStinu = 4096;
+
+/// The kept shadow mesh of the key, made by aUdelej on first use.
+template <class F>
+const tSitStinu& SitStinu(QByteArray aKlic, F&& aUdelej) {
+    tUlozeneKoruny& u = UlozeneKoruny();
+    auto it = u.ObrysyStinu.find(aKlic);
+    if (it != u.ObrysyStinu.end()) return it->second;
+    if (u.ObrysyStinu.size() >= kNejvicSitiStinu) {
+        NakresliOdlozenaTelesa();  // waiting bodies still point into them
+        u.ObrysyStinu.clear();
+    }
+    return u.ObrysyStinu.emplace(std::move(aKlic), aUdelej()).first->second;
+}
+
+/// The shadow outline of the crown body (its key, profile and slices) along
+/// the rays the current modelview flattens the scene along; nullptr when the
+/// body has none (it is not convex, or the matrix does not flatten): then
+/// the body itself is drawn. The outline is made of the body's own
+/// vertices, so it lands on the pixels the body would.
+const tSitStinu* ObrysStinu(const QByteArray& aKlic, const std::vector<TVector3f>& p, int n) {
+    GLdouble m[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, m);
+    TVector3d smer;
+    if (!SmerZplosteni(m, smer)) return nullptr;
+    // the rays to about 1e-5 (the view's own rounding is far below)
+    QByteArray klic = aKlic;
+    for (const double c : {smer.X, smer.Y, smer.Z}) {
+        const auto q = int32_t(std::lround(c * 1e5));
+        klic.append(reinterpret_cast<const char*>(&q), sizeof q);
+    }
+    const tSitStinu& s = SitStinu(std::move(klic), [&] { return VejirObrysu(ObrysStinuKoruny(p, n, smer)); });
+    return s.Prazdna() ? nullptr : &s;
+}
+
+/// The waiting meshes of the shadow mask in one draw: each taken through its
+/// own modelview here (the flattening is the same for all).
+void NakresliSiteStinu(const std::vector<tOdlozeneTeleso>& aTelesa) {
+    if (aTelesa.empty()) return;
+    std::vector<std::array<GLfloat, 4>> v;
+    std::vector<GLuint> trojuhelniky;
+    for (const tOdlozeneTeleso& t : aTelesa) {
+        const GLfloat* m = t.Matice.data();
+        const auto prvni = GLuint(v.size());
+        for (const TVector3f& b : t.Sit->Body) {
+            std::array<GLfloat, 4> x;
+            for (size_t r = 0; r < 4; ++r)
+                x[r] = GLfloat(double(m[r]) * b.X + double(m[4 + r]) * b.Y + double(m[8 + r]) * b.Z + m[12 + r]);
+            v.push_back(x);
+        }
+        for (const uint32_t i : t.Sit->Trojuhelniky) trojuhelniky.push_back(prvni + i);
+    }
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glLoadIdentity();
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glVertexPointer(4, GL_FLOAT, 0, v.data());
+    glDrawElements(GL_TRIANGLES, GLsizei(trojuhelniky.size()), GL_UNSIGNED_INT, trojuhelniky.data());
+    glPopClientAttrib();
+}
+
 /// Keeps the trunk for the end of the pass when bodies wait now.
 bool OdlozKmen(const tPlatno& Kde, TAlphaColor aKura, double r, double delka, int n) {
     if (!OdkladajiSeTelesa()) return false;
+    if (Kde.Co.Contains(tZobrazitCast::zcStin)) {
+        const tSitStinu& plast = SitStinu(KlicKmene(r, delka, n), [&] { return PlastKmene(r, delka, n); });
+        OdlozTeleso(OdkladaniTeles().PlasteKmenu, Kde, aKura, 0, 0);
+        OdkladaniTeles().PlasteKmenu.back().Sit = &plast;
+        return true;
+    }
     const GLuint seznam = SeznamTelesa(KlicKmene(r, delka, n), [&] { KresliValecKmene(r, delka, n); });
     if (!seznam) return false;
     OdlozTeleso(OdkladaniTeles().Kmeny, Kde, aKura, seznam, 0);
@@ -479,7 +558,7 @@ void NakresliOdlozenaTelesa() {
     tOdkladaniTeles& o = OdkladaniTeles();
     if (o.Prazdne()) return;
     if (QOpenGLContext::currentContext() != o.Kontext) {  // their lists and textures are not here
-        o.Koruny.clear(), o.Kmeny.clear();
+        o.Vyprazdni();
         return;
     }
     // the bodies' last colour stays current, as after a body drawn in its
@@ -520,12 +599,17 @@ void NakresliOdlozenaTelesa() {
     for (const tOdlozeneTeleso& t : o.Koruny)
         if (!t.Textura) kresli(t);
     for (const tOdlozeneTeleso& t : o.Kmeny) kresli(t);
+    // in the shadow mask: the trunks' sides culled as their bodies are; an
+    // outline's turn depends on the side the ground is seen from, so neither is
+    NakresliSiteStinu(o.PlasteKmenu);
+    glDisable(GL_CULL_FACE);
+    NakresliSiteStinu(o.Obrysy);
     glMatrixMode(GL_TEXTURE);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
     glPopAttrib();
-    o.Koruny.clear(), o.Kmeny.clear();
+    o.Vyprazdni();
 }
 
 /// The crown texture of the arguments as the current texture: kept per
@@ -575,7 +659,8 @@ void UkonciDavku() { StavTextury().Davka = false; }
 void KresliTrvalku3D(tPlatno& Kde, int aMesic, TAlphaColor aBarva, TAlphaColor aBarvaKvetu, bool aTexturovat,
                      const tDrevina* aDrevina, bool aZima) {
     const tVykres* v = NastaveniVykresu(Kde.Projekt);
-    const bool textura = aTexturovat && !Kde.Dratene3D_obrysy && !Kde.TexturyBarvou;
+    const bool textura =
+        aTexturovat && !Kde.Dratene3D_obrysy && !Kde.TexturyBarvou && !Kde.Co.Contains(tZobrazitCast::zcStin);
     constexpr int32_t kHrana = 64;
     if (PrehrajDavku(textura, kHrana)) return;
     TAlphaColor tmava, stredni, zakladni, svetla;
@@ -683,7 +768,9 @@ void KresliKorunu3D(tPlatno& Kde, const tTvar& aTvar, int aMesic, double aPolome
     const int m = std::clamp(aMesic, 1, 12) - 1;
     const double velikost = PromitnutaVelikostKoruny(aPolomer, aVyska);
     const tDetail det = DetailPodleVelikosti(velikost);
-    const bool textura = aTexturovat && velikost > 12 && !Kde.Dratene3D_obrysy && !Kde.TexturyBarvou;
+    // the shadow mask takes no texture: a crown's shadow is whole
+    const bool stin = Kde.Co.Contains(tZobrazitCast::zcStin);
+    const bool textura = aTexturovat && velikost > 12 && !Kde.Dratene3D_obrysy && !Kde.TexturyBarvou && !stin;
     if (PrehrajDavku(textura, det.Hrana)) return;
     TAlphaColor tmava, stredni, zakladni, svetla;
     int32_t podil = ch.Svetlost;
@@ -746,6 +833,13 @@ void KresliKorunu3D(tPlatno& Kde, const tTvar& aTvar, int aMesic, double aPolome
     };
     // in a pass the crown waits with its list and its kept texture
     if (!obrysy && p.size() >= 4 && OdkladajiSeTelesa()) {
+        // in the shadow mask its outline alone
+        if (const tSitStinu* obrys = stin ? ObrysStinu(klic, p, n) : nullptr) {
+            OdlozTeleso(OdkladaniTeles().Obrysy, Kde, zakladni, 0, 0);
+            OdkladaniTeles().Obrysy.back().Sit = obrys;
+            kmen();
+            return;
+        }
         if (const GLuint seznam = SeznamTelesa(klic, teleso)) {
             const GLuint tex = textura ? PouzijUlozenouTexturu(Kde, argumenty, false) : 0;
             OdlozTeleso(OdkladaniTeles().Koruny, Kde, tex ? 0xFFFFFFFFu : zakladni, seznam, tex);

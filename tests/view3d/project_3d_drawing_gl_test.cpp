@@ -127,6 +127,46 @@ TEST_F(Project3D, TheAfternoonSunCastsShadowsToTheNorthEast) {
     EXPECT_EQ(se.pixel(Pixel(-13, -9)), bez.pixel(Pixel(-13, -9)));
 }
 
+TEST_F(Project3D, TheShadowIsWholeAndFollowsTheHourAndTheCrown) {
+    const QImage bez = Shora();
+    // the pixels a shadow darkens, their count and their mean column
+    auto stiny = [&](const QImage& se, QRect r, double& sx) {
+        int n = 0;
+        sx = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (Odstin(se.pixel(x, y)) + 30 < Odstin(bez.pixel(x, y))) sx += x, ++n;
+        sx /= std::max(n, 1);
+        return n;
+    };
+    z.ZapniStiny();
+    const QImage odpoledne = Shora();
+    // the broadleaf tree's shadow beside its crown is dark throughout: no speckle holes
+    const QPoint strom = Pixel(-4, 3);
+    double sx = 0;
+    const QRect vedle(strom + QPoint(26, -18), QSize(9, 9));
+    EXPECT_EQ(stiny(odpoledne, vedle, sx), 81);
+    // in the morning the shadows fall to the west of the trees
+    const QRect vse(0, 0, kSirka, kVyska);
+    double odpoledneX = 0, ranoX = 0;
+    const int odpoledneN = stiny(odpoledne, vse, odpoledneX);
+    z.pr.Stiny.Cas.Hodiny = 9;
+    const int ranoN = stiny(Shora(), vse, ranoX);
+    ASSERT_GT(odpoledneN, 300);
+    ASSERT_GT(ranoN, 300);
+    EXPECT_LT(ranoX, odpoledneX - 40);
+    // a tree grown to half its size casts a smaller shadow, and back as it was
+    tRostlina* t = nullptr;
+    for (tObjektQv* p : z.pr.VsechnyPrvky)
+        if (auto* r = dynamic_cast<tRostlina*>(p); r && r->X == -4) t = r;
+    ASSERT_NE(t, nullptr);
+    const auto puvodne = t->r->KoeficientRustu;
+    t->r->KoeficientRustu = 50;
+    EXPECT_LT(stiny(Shora(), vse, sx), ranoN * 9 / 10);
+    t->r->KoeficientRustu = puvodne;
+    EXPECT_EQ(stiny(Shora(), vse, sx), ranoN);
+}
+
 TEST_F(Project3D, WireOutlinesDrawDarkEdges) {
     auto tmave = [](const QImage& o) {
         int n = 0;
