@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMdiArea>
+#include <QTimer>
 #include <algorithm>
 
 #include "document/element_core_state.h"
@@ -49,6 +50,15 @@ void tRamOkna::closeEvent(QCloseEvent* e) {
     }
     QMdiSubWindow::closeEvent(e);
     if (e->isAccepted()) fSpravce.OknoZavreno(this);
+}
+
+bool tRamOkna::event(QEvent* e) {
+    if (e->type() == QEvent::DeferredDelete && fForm && fForm->Uloha().Bezi()) {
+        fForm->Uloha().Preruseni().PoznamenejVstup();  // it stops at its next check
+        QTimer::singleShot(0, this, [this] { deleteLater(); });
+        return true;
+    }
+    return QMdiSubWindow::event(e);
 }
 
 // ---------------------------------------------------------------- manager

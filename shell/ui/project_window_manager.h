@@ -35,6 +35,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    /// A view draws in slices and lets the events through between them: a
+    /// frame closed meanwhile goes once the drawing has stopped, never from
+    /// under it.
+    bool event(QEvent* e) override;
 
 private:
     tSpravceOkenProjektu& fSpravce;

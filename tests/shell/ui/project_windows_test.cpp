@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -32,6 +34,7 @@
 #include "shell/ui/main_form.h"
 #include "shell/ui/project_window_manager.h"
 #include "support/fake_user_interaction.h"
+#include "support/event_pump.h"
 #include "support/file_bytes.h"
 #include "support/plant_bank_fixture.h"
 #include "support/test_elements.h"
@@ -356,6 +359,34 @@ TEST_F(ProjectWindowsTest, TheLastWindowOfAProjectAsksAndFreesIt) {
     FakeUser().fAnswers = {kNe};
     EXPECT_TRUE(Ram(Okna()[0])->close());
     Dokonci();
+    EXPECT_TRUE(M().Projekty().empty());
+}
+
+TEST_F(ProjectWindowsTest, AWindowClosedWhileItDrawsGoesWhenTheDrawingHasStopped) {
+    // A drawing hands the events on between its slices; a close that comes
+    // in meanwhile (a timer, the window system) must not take the window and
+    // its project from under the drawing.
+    tProjekt* p = M().AktivniProjekt();
+    p->Zaviram_Neukladat = true;
+    TZobrazeniForm* okno = Okna()[0];
+    QPointer<QMdiSubWindow> ram = Ram(okno);
+    bool prerusena = false;
+    double meritko = 0;
+    bool zavreno = false;
+    okno->Uloha().Kresli = [&, okno](tPreruseniKresleni& aPreruseni) {
+        if (std::exchange(zavreno, true)) return false;
+        QTimer::singleShot(0, ram.data(), [&] { ram->close(); });
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();  // what the slices do
+        Dokonci();
+        meritko = okno->Pohled().Meritko();  // the window and its project are still there
+        prerusena = aPreruseni.Zkontroluj();
+        return false;
+    };
+    okno->Uloha().Spust();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return ram.isNull(); }));
+    EXPECT_GT(meritko, 0);
+    EXPECT_TRUE(prerusena);  // told to stop at once
+    EXPECT_TRUE(Okna().empty());
     EXPECT_TRUE(M().Projekty().empty());
 }
 
