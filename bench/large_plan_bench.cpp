@@ -11,13 +11,16 @@
 // - redraw at 1:100 (about 40 m in view on 1920 pixels), with nothing of the
 //   plan in view, and the whole plan in view;
 // - the click and hover hit test and one drag step at 1:100, also as the
-//   view drags the selection over the cached picture of the rest.
+//   view drags the selection over the cached picture of the rest, and as
+//   the user drags an element in the program's plan window (mouse events,
+//   the window's drawing job and its paint).
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <chrono>
 #include <map>
@@ -28,11 +31,13 @@
 #include <unistd.h>
 
 #include "bench/two_plant_bank.h"
+#include "canvas/canvas_settings.h"
 #include "canvas/drawing_target.h"
 #include "canvas/painter_canvas.h"
 #include "core/mapped_file_stream.h"
 #include "core/random_generator.h"
 #include "core/stream.h"
+#include "document/project_base.h"
 #include "document/element_types.h"
 #include "document/project.h"
 #include "document/project_drawing.h"
@@ -48,6 +53,12 @@
 #include "elements/plants/plant_services.h"
 #include "elements/plants/register_plant_elements.h"
 #include "elements/plants/single_plant.h"
+#include "planview/drag_state.h"
+#include "planview/drawing_services.h"
+#include "planview/interaction_handlers.h"
+#include "planview/project_view_adapter.h"
+#include "planview/ui/view_window.h"
+#include "planview/view_settings_config.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/project_plant_services.h"
 #include "platform/heap_settings.h"
@@ -60,9 +71,9 @@ void ZajistiAplikaci() {
     static int argc = 1;
     static char name[] = "large_plan_bench";
     static char* argv[] = {name, nullptr};
-    if (!qGuiApp) {
+    if (!qApp) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QGuiApplication(argc, argv);
+        new QApplication(argc, argv);
     }
 }
 
@@ -500,5 +511,90 @@ void BM_DragSelectionStepLargePlan(benchmark::State& state) {
     P.Deselect();
 }
 BENCHMARK(BM_DragSelectionStepLargePlan)->Arg(1000000)->Unit(benchmark::kMillisecond)->MinTime(1);
+
+/// The element the user drags in the window: the tree nearest the point
+/// the other drags take (a press on its centre grabs it).
+tObjektQv* TazenyStrom(tProjekt& P, int n) {
+    const double strana = StranaPlanu(n);
+    tObjektQv* tazeny = nullptr;
+    double best = 1e20;
+    for (tObjektQv* e : P.VsechnyPrvky) {
+        if (e->WhoAmI(nullptr, nullptr) != kKodRostlina) continue;
+        const double d = std::hypot(e->GetX() - strana / 2 - 20, e->GetY() - strana / 2 - 11);
+        if (d < best) best = d, tazeny = e;
+    }
+    return tazeny;
+}
+
+/// One step of a drag as the user does it in the program's plan window at
+/// 1:100 (1920 x 1080 pixels): the element selected, the left button
+/// pressed on it, then each step a mouse move of two pixels (there and back)
+/// handed to the window, whose drawing job draws the view and whose paint
+/// shows it; the time of a step is from the move to the painted picture.
+void BM_WindowDragStepLargePlan(benchmark::State& state) {
+    const int n = int(state.range(0));
+    tProjekt& P = OtevrenyPlan(n);
+    RegisterPlanViewServices();
+    NastaveniPohledu().SirkaObrazovkyPx = kW;
+    NastaveniKresleni().SirkaMonitoru = 400;  // 48 pixels a metre at 1:100, as the other views
+    tObjektQv* tazeny = TazenyStrom(P, n);
+    tProjektPohledu pp(P);
+    {
+        TZobrazeniForm okno(&pp, &P.VsechnyPrvky);
+        okno.show();
+        QApplication::processEvents();
+        okno.resize(okno.width() - okno.PaintBox->width() + kW, okno.height() - okno.PaintBox->height() + kH);
+        QApplication::processEvents();
+        tPohled& v = okno.Pohled();
+        v.NovaObsluha = &tObsluhaObdelnikovyVyber::Vytvor;
+        v.Okno.Meritko = 100;
+        v.Platno.PosunX = tazeny->GetX();
+        v.Platno.PosunY = tazeny->GetY();
+        v.PrepocitejPlatno(true);
+        const auto dokresli = [&] {
+            do QApplication::processEvents();
+            while (okno.Uloha().Bezi() || v.PrekreslitOdCasti != tCastiObrazu::coPopredi);
+            QApplication::processEvents();  // the paint of the finished picture
+        };
+        const auto mys = [&](QEvent::Type t, QPointF p, Qt::MouseButton b, Qt::MouseButtons drzi) {
+            QMouseEvent e(t, p, okno.PaintBox->mapToGlobal(p), b, drzi, Qt::NoModifier);
+            QApplication::sendEvent(okno.PaintBox, &e);
+        };
+        dokresli();
+        pp.Select(tazeny, &v, true);
+        dokresli();
+        double px, py;
+        v.PixelZBodu(tazeny->GetX(), tazeny->GetY(), px, py);
+        const QPointF stisk(px, py);
+        mys(QEvent::MouseButtonPress, stisk, Qt::LeftButton, Qt::LeftButton);
+        // beyond the few pixels a press may wander before it drags
+        mys(QEvent::MouseMove, stisk + QPointF(20, 0), Qt::NoButton, Qt::LeftButton);
+        dokresli();
+        if (Tazeni().Tahne != tTypTazeni::taTahne || !Tazeni().Pohnul) {
+            state.SkipWithError("the press did not grab the tree");
+            return;
+        }
+        const int behu = okno.Uloha().PocetBehu();
+        double krok = 2;  // there and back
+        for (auto _ : state) {
+            mys(QEvent::MouseMove, stisk + QPointF(20 + krok, 0), Qt::NoButton, Qt::LeftButton);
+            dokresli();
+            krok = 2 - krok;
+        }
+        state.counters["redraws_per_step"] = double(okno.Uloha().PocetBehu() - behu) / double(state.iterations());
+        // the tree goes back where it was
+        mys(QEvent::MouseMove, stisk, Qt::NoButton, Qt::LeftButton);
+        mys(QEvent::MouseButtonRelease, stisk, Qt::LeftButton, Qt::NoButton);
+        dokresli();
+        // FLORVANE_BENCH_PICTURES=folder keeps the window's picture after the drag
+        if (const QByteArray kam = qgetenv("FLORVANE_BENCH_PICTURES"); !kam.isEmpty())
+            okno.PaintBox->grab().save(QStringLiteral("%1/window_drag_%2.png").arg(QString::fromLocal8Bit(kam)).arg(n));
+        pp.Deselect(&v);
+        dokresli();
+    }
+    InstalujPomuckyKresleni(nullptr);
+    InstalujSluzbyPrvku(nullptr);
+}
+BENCHMARK(BM_WindowDragStepLargePlan)->Arg(1000000)->Unit(benchmark::kMillisecond)->MinTime(1);
 
 }  // namespace
