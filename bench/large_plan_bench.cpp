@@ -551,9 +551,12 @@ void BM_WindowDragStepLargePlan(benchmark::State& state) {
         v.Platno.PosunX = tazeny->GetX();
         v.Platno.PosunY = tazeny->GetY();
         v.PrepocitejPlatno(true);
-        const auto dokresli = [&] {
+        const auto dokonciUlohu = [&] {
             do QApplication::processEvents();
             while (okno.Uloha().Bezi() || v.PrekreslitOdCasti != tCastiObrazu::coPopredi);
+        };
+        const auto dokresli = [&] {
+            dokonciUlohu();
             QApplication::processEvents();  // the paint of the finished picture
         };
         const auto mys = [&](QEvent::Type t, QPointF p, Qt::MouseButton b, Qt::MouseButtons drzi) {
@@ -576,11 +579,22 @@ void BM_WindowDragStepLargePlan(benchmark::State& state) {
         }
         const int behu = okno.Uloha().PocetBehu();
         double krok = 2;  // there and back
+        double T[3] = {0, 0, 0};  // the mouse move handled, the drawing job, the paint
         for (auto _ : state) {
+            auto t0 = std::chrono::steady_clock::now();
             mys(QEvent::MouseMove, stisk + QPointF(20 + krok, 0), Qt::NoButton, Qt::LeftButton);
-            dokresli();
+            T[0] += Sekund(t0);
+            t0 = std::chrono::steady_clock::now();
+            dokonciUlohu();
+            T[1] += Sekund(t0);
+            t0 = std::chrono::steady_clock::now();
+            QApplication::processEvents();
+            T[2] += Sekund(t0);
             krok = 2 - krok;
         }
+        state.counters["move_ms"] = 1000 * T[0] / state.iterations();
+        state.counters["job_ms"] = 1000 * T[1] / state.iterations();
+        state.counters["paint_ms"] = 1000 * T[2] / state.iterations();
         state.counters["redraws_per_step"] = double(okno.Uloha().PocetBehu() - behu) / double(state.iterations());
         // the tree goes back where it was
         mys(QEvent::MouseMove, stisk, Qt::NoButton, Qt::LeftButton);

@@ -704,6 +704,11 @@ void tQuvPainterCanvas::DeleteCache() {
 
 // ---- clip ----
 
+void tQuvPainterCanvas::OrizniPruchod(const QRect& aOblast) {
+    VyprazdniCary();
+    if (fRenderTarget && fRenderTarget->isActive()) fRenderTarget->setClipRect(aOblast, Qt::IntersectClip);
+}
+
 void tQuvPainterCanvas::ClipSet(const tArrayOfDoublePoint& Body) {
     VyprazdniCary();
     tUniCanvas::ClipSet(Body);

@@ -142,6 +142,10 @@ public:
     /// image object draws through this). Returns the number of tiles drawn.
     int DrawTiledImage(const QImage& Bitmap, double x1, double y1, double Sirka, double Vyska, double UhelRad);
 
+    /// Keeps the rest of this pass inside a rectangle of the device (a
+    /// redraw of part of a window); the pass's end lifts it.
+    void OrizniPruchod(const QRect& aOblast);
+
     void ClipSet(const tArrayOfDoublePoint& Body) override;
     void ClipReset() override;
     bool VyhlazovaniNastavit(bool aHodnota) override;
