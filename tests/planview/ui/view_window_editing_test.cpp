@@ -17,8 +17,8 @@
 //   element went and keeps the background where it was;
 // - a step of a drag (move, turn, vertex, two elements at once) redraws only
 //   the pixels the selection covered and covers, and that picture equals
-//   the whole window drawn again, pixel for pixel (grid in front, guide
-//   lines, a text and a paved area around);
+//   the whole window drawn again, pixel for pixel (a wide pen, grid in
+//   front, guide lines, a text and a paved area around);
 // - the grabbed window (grid, elements with y growing upwards, the selected
 //   one in the selection colour, half-transparent guide lines, anti-aliased)
 //   matches its reference picture within a small tolerance.
@@ -225,9 +225,10 @@ TEST_F(EditaceVOkne, ADragStepRedrawsOnlyWhereTheSelectionWasAndIsAndEqualsTheWh
     P().Rastr.Zobr = 1;
     P().Rastr.Velikost = 1;
     P().Rastr.ZobrazitVPopredi = true;
+    P().Vykres.SilneCaryObr = true;
     Plocha(-4, 2);
     Kruh(3, 1, 1.5);
-    Usecka(-6, -4, 2, -3);
+    Usecka(-6, -4, 2, -3)->CaraBgra.Tloustka = 12;  // a wide pen
     auto* text = new tVolnyText(fP.get());
     text->X = -5;
     text->Y = -1;
@@ -266,13 +267,20 @@ TEST_F(EditaceVOkne, ADragStepRedrawsOnlyWhereTheSelectionWasAndIsAndEqualsTheWh
             EXPECT_FALSE(V().PrekreslitOblast.isNull());
             EXPECT_NE(V().PrekreslitOblast & okno, okno);
             Dokresli();
+            // The whole window over the same cached picture of the others
+            // (the first step of a drag makes it; the later ones draw over it).
             const QImage krok = fForm->Obraz().copy();
-            V().VyvolejPrekresleni(tCastiObrazu::coPozadi);
+            V().VyvolejPrekresleni(tCastiObrazu::coPrvkyVybrane);
             Dokresli();
             EXPECT_EQ(RozdilnychPixelu(krok, fForm->Obraz()), 0);
         }
         Pust(c.kroky.back(), c.tlacitko);
         Dokresli();
+        // and as a redraw from nothing draws it
+        const QImage konec = fForm->Obraz().copy();
+        V().VyvolejPrekresleni(tCastiObrazu::coPozadi);
+        Dokresli();
+        EXPECT_EQ(RozdilnychPixelu(konec, fForm->Obraz()), 0);
         V().WmCommand(kUndo);
         Dokresli();
     }
