@@ -593,12 +593,14 @@ void BM_RectangleSelectionLargePlan(benchmark::State& state) {
 }
 BENCHMARK(BM_RectangleSelectionLargePlan)->Args({1000000, 0})->Args({1000000, 1})->Unit(benchmark::kMillisecond);
 
-/// The element the drags take: the one nearest a point of the view at 1:100.
-tObjektQv* TazenyPrvek(tProjekt& P, int n) {
+/// The element the drags take: the one nearest a point of the view at 1:100
+/// (of the kind given, 0: of any kind).
+tObjektQv* TazenyPrvek(tProjekt& P, int n, uint16_t aKod = 0) {
     const double strana = StranaPlanu(n);
     tObjektQv* tazeny = nullptr;
     double best = 1e20;
     for (tObjektQv* e : P.VsechnyPrvky) {
+        if (aKod != 0 && e->WhoAmI(nullptr, nullptr) != aKod) continue;
         const double d = std::hypot(e->GetX() - strana / 2 - 20, e->GetY() - strana / 2 - 11);
         if (d < best) best = d, tazeny = e;
     }
@@ -651,20 +653,6 @@ void BM_DragSelectionStepLargePlan(benchmark::State& state) {
 }
 BENCHMARK(BM_DragSelectionStepLargePlan)->Arg(1000000)->Unit(benchmark::kMillisecond)->MinTime(1);
 
-/// The element the user drags in the window: the tree nearest the point
-/// the other drags take (a press on its centre grabs it).
-tObjektQv* TazenyStrom(tProjekt& P, int n) {
-    const double strana = StranaPlanu(n);
-    tObjektQv* tazeny = nullptr;
-    double best = 1e20;
-    for (tObjektQv* e : P.VsechnyPrvky) {
-        if (e->WhoAmI(nullptr, nullptr) != kKodRostlina) continue;
-        const double d = std::hypot(e->GetX() - strana / 2 - 20, e->GetY() - strana / 2 - 11);
-        if (d < best) best = d, tazeny = e;
-    }
-    return tazeny;
-}
-
 /// One step of a drag as the user does it in the program's plan window at
 /// 1:100 (1920 x 1080 pixels): the element selected, the left button
 /// pressed on it, then each step a mouse move of two pixels (there and back)
@@ -676,7 +664,7 @@ void BM_WindowDragStepLargePlan(benchmark::State& state) {
     RegisterPlanViewServices();
     NastaveniPohledu().SirkaObrazovkyPx = kW;
     NastaveniKresleni().SirkaMonitoru = 400;  // 48 pixels a metre at 1:100, as the other views
-    tObjektQv* tazeny = TazenyStrom(P, n);
+    tObjektQv* tazeny = TazenyPrvek(P, n, kKodRostlina);  // a press on a tree's centre grabs it
     tProjektPohledu pp(P);
     {
         TZobrazeniForm okno(&pp, &P.VsechnyPrvky);
