@@ -32,7 +32,7 @@ struct tRozlozenyText {
 /// empty again once it holds kNejvice texts.
 class tRozlozeneTexty {
 public:
-    static constexpr int kNejvice = 16384;
+    static constexpr int kNejvice = 4096;  // a few megabytes
     struct tKlic {
         QString Text, Rodina;
         double Vyska, SirkaPole, VyskaPole, Rozestup, Dpi;
