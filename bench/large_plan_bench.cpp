@@ -10,14 +10,20 @@
 // - save: the project's save against a raw write + fsync of the same bytes;
 // - redraw at 1:100 (about 40 m in view on 1920 pixels), with nothing of the
 //   plan in view, and the whole plan in view;
-// - the click and hover hit test and one drag step at 1:100, also as the
-//   view drags the selection over the cached picture of the rest.
+// - the click and hover hit test at 1:100, an element changed in place and
+//   the view drawn again, a step of the view's drag of the selection over
+//   the cached picture of the rest, and a step of the drag of a tree as the
+//   user does it in the program's plan window (mouse events, the window's
+//   drawing job and its paint);
+// - the whole plan in view against the same primitives drawn with bare
+//   painter calls (same pens, brushes, shapes and texts, in the same order).
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <chrono>
 #include <map>
@@ -28,11 +34,15 @@
 #include <unistd.h>
 
 #include "bench/two_plant_bank.h"
+#include "canvas/canvas_settings.h"
 #include "canvas/drawing_target.h"
 #include "canvas/painter_canvas.h"
+#include "canvas/painter_resources.h"
+#include "core/colour_conversions.h"
 #include "core/mapped_file_stream.h"
 #include "core/random_generator.h"
 #include "core/stream.h"
+#include "document/project_base.h"
 #include "document/element_types.h"
 #include "document/project.h"
 #include "document/project_drawing.h"
@@ -48,6 +58,12 @@
 #include "elements/plants/plant_services.h"
 #include "elements/plants/register_plant_elements.h"
 #include "elements/plants/single_plant.h"
+#include "planview/drag_state.h"
+#include "planview/drawing_services.h"
+#include "planview/interaction_handlers.h"
+#include "planview/project_view_adapter.h"
+#include "planview/ui/view_window.h"
+#include "planview/view_settings_config.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/project_plant_services.h"
 #include "platform/heap_settings.h"
@@ -60,9 +76,9 @@ void ZajistiAplikaci() {
     static int argc = 1;
     static char name[] = "large_plan_bench";
     static char* argv[] = {name, nullptr};
-    if (!qGuiApp) {
+    if (!qApp) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QGuiApplication(argc, argv);
+        new QApplication(argc, argv);
     }
 }
 
@@ -348,32 +364,132 @@ BENCHMARK(BM_FirstPaintLargePlan)->Arg(100000)->Arg(1000000)->Unit(benchmark::kM
 
 /// The same primitives as the whole-plan view drawn with bare painter calls:
 /// what the project's drawing of the whole plan is measured against. The
-/// elements' own drawing into a recording-free canvas gives the primitives.
+/// elements draw once onto a canvas that records each primitive in device
+/// pixels with the pen and brush it was drawn with, and each text with its
+/// font, lines and colour; the benchmark then draws them in the same order
+/// with plain painter calls (a pen or brush set only when it changes, lines
+/// of one pen in one call, as the program's canvas batches them).
 class tSberPrimitiv final : public tUniCanvas {
 public:
-    explicit tSberPrimitiv(tPlatno* p) : tUniCanvas(p) {}
-    std::vector<QLineF> fCary;
-    std::vector<QPolygonF> fPolygony;
-    void Line(double x1, double y1, double x2, double y2) override { fCary.push_back({Dev(x1, y1), Dev(x2, y2)}); }
-    void Ellipse(double x1, double y1, double x2, double y2) override {
-        fPolygony.push_back(QPolygonF(QRectF(Dev(x1, y1), Dev(x2, y2))));
+    enum class tDruh : uint8_t { Cary, Lomena, Mnohouhelnik, Elipsa, Oblouk, Text };
+    struct tZaznam {
+        tDruh Druh;
+        uint32_t Pero, Stetec;
+        uint32_t Od, Pocet;  // lines, points or text lines
+        QRectF Obdelnik;     // ellipse, arc
+        double Zacatek = 0, Rozsah = 0;
+    };
+    struct tRadekTextu {
+        QString Text;
+        QFont Pismo;
+        QPointF Pata;
+        QColor Barva;
+        QPointF Otoceni;  // the pivot
+        double Uhel = 0;
+    };
+    explicit tSberPrimitiv(tPlatno* p) : tUniCanvas(p) {
+        XXPen.OnChange = [this] { fPeroPlati = false; };
+        Brush.OnChange = [this] { fStetecPlati = false; };
     }
-    void Arc(double, double, double, double, double, double) override {}
+    std::vector<tZaznam> fZaznamy;
+    std::vector<QLineF> fCary;
+    std::vector<QPointF> fBody;
+    std::vector<tRadekTextu> fTexty;
+    std::vector<QPen> fPera;
+    std::vector<QBrush> fStetce;
+
+    void Line(double x1, double y1, double x2, double y2) override {
+        PridejCaru(QLineF(Dev(x1, y1), Dev(x2, y2)));
+    }
+    void Ellipse(double x1, double y1, double x2, double y2) override {
+        const QPointF c = Dev((x1 + x2) / 2, (y1 + y2) / 2);
+        const double rx = std::fabs((x2 - x1) / 2 * Platno()->fKX), ry = std::fabs((y2 - y1) / 2 * Platno()->fKY);
+        tZaznam& z = Novy(tDruh::Elipsa);
+        z.Obdelnik = QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
+    }
+    void Arc(double cx, double cy, double rx, double ry, double a0, double a1) override {
+        const QPointF c = Dev(cx, cy);
+        rx = std::fabs(rx * Platno()->fKX), ry = std::fabs(ry * Platno()->fKY);
+        tZaznam& z = Novy(tDruh::Oblouk);
+        z.Obdelnik = QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
+        double sweep = a1 - a0;
+        if (sweep < 0) sweep += 2 * M_PI;
+        z.Zacatek = a0 * 180 / M_PI;
+        z.Rozsah = sweep * 180 / M_PI;
+    }
     void PolyLine(const tVectorD2* b, int32_t n) override {
-        for (int32_t i = 1; i < n; ++i) fCary.push_back({Dev(b[i - 1].X, b[i - 1].Y), Dev(b[i].X, b[i].Y)});
+        if (!b || n < 2) return;
+        if (Pero().widthF() > 1.5) {  // a wide pen: one polyline with its joins
+            tZaznam& z = Novy(tDruh::Lomena);
+            z.Od = uint32_t(fBody.size());
+            for (int32_t i = 0; i < n; ++i) fBody.push_back(Dev(b[i].X, b[i].Y));
+            z.Pocet = uint32_t(n);
+            return;
+        }
+        for (int32_t i = 1; i < n; ++i) PridejCaru(QLineF(Dev(b[i - 1].X, b[i - 1].Y), Dev(b[i].X, b[i].Y)));
     }
     void Polygon(const tVectorD2* b, int32_t n) override {
-        QPolygonF p;
-        for (int32_t i = 0; i < n; ++i) p << Dev(b[i].X, b[i].Y);
-        fPolygony.push_back(p);
+        if (!b || n < 3) return;
+        tZaznam& z = Novy(tDruh::Mnohouhelnik);
+        z.Od = uint32_t(fBody.size());
+        for (int32_t i = 0; i < n; ++i) fBody.push_back(Dev(b[i].X, b[i].Y));
+        z.Pocet = uint32_t(n);
     }
     void PolygonWithHoles(const std::vector<const tVectorD2*>& b, const std::vector<int32_t>& n) override {
-        for (size_t i = 0; i < b.size(); ++i) Polygon(b[i], n[i]);
+        for (size_t i = 0; i < b.size() && i < n.size(); ++i) Polygon(b[i], n[i]);
     }
-    void Point(double, double) override {}
+    void Point(double x, double y) override { PridejCaru(QLineF(Dev(x, y), Dev(x, y) + QPointF(1, 0))); }
     void Point5(double, double) override {}
-    std::unique_ptr<tUniCanvasTextLayout> CreateTextLayout(const tUniTextLayoutParams&) override { return nullptr; }
-    void DrawTextLayout(tUniCanvasTextLayout&, TColor, double) override {}
+    std::unique_ptr<tUniCanvasTextLayout> CreateTextLayout(const tUniTextLayoutParams& p) override {
+        return std::make_unique<tUniCanvasTextLayout_Painter>(Platno(), p, &fZarizeni);
+    }
+    void DrawTextLayout(tUniCanvasTextLayout& aTextLayout, TColor Barva, double) override {
+        auto* l = dynamic_cast<tUniCanvasTextLayout_Painter*>(&aTextLayout);
+        if (!l) return;
+        const QPointF o = Dev(l->X1, l->Y1);
+        tZaznam& z = Novy(tDruh::Text);
+        z.Od = uint32_t(fTexty.size());
+        const QTextLayout& t = l->TextLayout();
+        for (int i = 0; i < t.lineCount(); ++i) {
+            const QTextLine r = t.lineAt(i);
+            fTexty.push_back({t.text().mid(r.textStart(), r.textLength()), t.font(),
+                              o + r.position() + QPointF(0, r.ascent()), BgraToQColor(ColorToBgra(Barva)), o,
+                              -l->UhelRad * 180 / M_PI});
+        }
+        z.Pocet = uint32_t(fTexty.size()) - z.Od;
+    }
+
+    /// Draws what was recorded, in its order.
+    void Nakresli(QPainter& p) const {
+        uint32_t pero = UINT32_MAX, stetec = UINT32_MAX;
+        for (const tZaznam& z : fZaznamy) {
+            if (z.Pero != pero) p.setPen(fPera[pero = z.Pero]);
+            if (z.Stetec != stetec) p.setBrush(fStetce[stetec = z.Stetec]);
+            switch (z.Druh) {
+                case tDruh::Cary: p.drawLines(fCary.data() + z.Od, int(z.Pocet)); break;
+                case tDruh::Lomena: p.drawPolyline(fBody.data() + z.Od, int(z.Pocet)); break;
+                case tDruh::Mnohouhelnik: p.drawPolygon(fBody.data() + z.Od, int(z.Pocet), Qt::OddEvenFill); break;
+                case tDruh::Elipsa: p.drawEllipse(z.Obdelnik); break;
+                case tDruh::Oblouk: p.drawArc(z.Obdelnik, int(z.Zacatek * 16), int(z.Rozsah * 16)); break;
+                case tDruh::Text:
+                    for (uint32_t i = z.Od; i < z.Od + z.Pocet; ++i) {
+                        const tRadekTextu& t = fTexty[i];
+                        p.setFont(t.Pismo);
+                        p.setPen(t.Barva);
+                        if (t.Uhel != 0) {
+                            p.save();
+                            p.translate(t.Otoceni);
+                            p.rotate(t.Uhel);
+                            p.translate(-t.Otoceni);
+                        }
+                        p.drawText(t.Pata, t.Text);
+                        if (t.Uhel != 0) p.restore();
+                    }
+                    pero = UINT32_MAX;
+                    break;
+            }
+        }
+    }
 
 private:
     QPointF Dev(double x, double y) const {
@@ -381,6 +497,36 @@ private:
         Platno()->TransMonXyDouble(x, y, dx, dy);
         return {dx, dy};
     }
+    const QPen& Pero() {
+        if (!fPeroPlati) {
+            fPera.push_back(MakeDevicePen(XXPen, XXPen.GetColorBgra()));
+            fPeroPlati = true;
+        }
+        return fPera.back();
+    }
+    tZaznam& Novy(tDruh d) {
+        Pero();
+        if (!fStetecPlati) {
+            fStetce.push_back(Brush.GetStyle() == tUniBrush::bsClear
+                                  ? QBrush(Qt::NoBrush)
+                                  : QBrush(BgraToQColor(ColorToBgraWithOpacity(Brush.GetColor(), 1))));
+            fStetecPlati = true;
+        }
+        fZaznamy.push_back({d, uint32_t(fPera.size() - 1), uint32_t(fStetce.size() - 1), 0, 0, {}, 0, 0});
+        return fZaznamy.back();
+    }
+    void PridejCaru(const QLineF& c) {
+        Pero();
+        if (fZaznamy.empty() || fZaznamy.back().Druh != tDruh::Cary || !fPeroPlati || !fStetecPlati ||
+            fZaznamy.back().Pero != fPera.size() - 1) {
+            tZaznam& z = Novy(tDruh::Cary);
+            z.Od = uint32_t(fCary.size());
+        }
+        fCary.push_back(c);
+        ++fZaznamy.back().Pocet;
+    }
+    bool fPeroPlati = false, fStetecPlati = false;
+    QImage fZarizeni{1, 1, QImage::Format_ARGB32_Premultiplied};  // texts laid out at the screen's resolution
 };
 
 void BM_BarePainterWholePlan(benchmark::State& state) {
@@ -388,10 +534,8 @@ void BM_BarePainterWholePlan(benchmark::State& state) {
     tProjekt& P = OtevrenyPlan(n);
     tPohledPlanu v = Pohled(2, n);
     tPlatno sber;
-    sber.fKX = v.k.fKX, sber.fKY = v.k.fKY, sber.PlusX = v.k.PlusX, sber.PlusY = v.k.PlusY;
-    sber.PosunX = v.k.PosunX, sber.PosunY = v.k.PosunY;
+    sber.Assign(&v.k);
     sber.LimX1 = v.k.LimX1, sber.LimY1 = v.k.LimY1, sber.LimX2 = v.k.LimX2, sber.LimY2 = v.k.LimY2;
-    sber.BezierNLQ0 = v.k.BezierNLQ0, sber.BezierNLQ1 = v.k.BezierNLQ1;
     tSberPrimitiv cv(&sber);
     sber.UniCanvas = &cv;
     for (tObjektQv* e : P.VsechnyPrvky) e->Zobraz(sber, e->GetX(), e->GetY(), 0);
@@ -399,16 +543,18 @@ void BM_BarePainterWholePlan(benchmark::State& state) {
     for (auto _ : state) {
         QPainter p(&v.img);
         p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
         p.fillRect(v.img.rect(), Qt::white);
-        p.setPen(QPen(Qt::black, 1));
-        p.setBrush(QColor(0xA0, 0xE0, 0xA0));
-        for (const QPolygonF& q : cv.fPolygony) p.drawPolygon(q);
-        p.drawLines(cv.fCary.data(), int(cv.fCary.size()));
+        cv.Nakresli(p);
         p.end();
         benchmark::DoNotOptimize(v.img.constBits());
     }
+    if (const QByteArray kam = qgetenv("FLORVANE_BENCH_PICTURES"); !kam.isEmpty())
+        v.img.save(QStringLiteral("%1/bare_%2.png").arg(QString::fromLocal8Bit(kam)).arg(n));
     state.counters["lines"] = double(cv.fCary.size());
-    state.counters["polygons"] = double(cv.fPolygony.size());
+    state.counters["shapes"] = double(cv.fZaznamy.size());
+    state.counters["text_lines"] = double(cv.fTexty.size());
+    state.counters["pens"] = double(cv.fPera.size());
 }
 BENCHMARK(BM_BarePainterWholePlan)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->MinTime(1);
 
@@ -447,20 +593,26 @@ void BM_RectangleSelectionLargePlan(benchmark::State& state) {
 }
 BENCHMARK(BM_RectangleSelectionLargePlan)->Args({1000000, 0})->Args({1000000, 1})->Unit(benchmark::kMillisecond);
 
-/// The element the drags take: the one nearest a point of the view at 1:100.
-tObjektQv* TazenyPrvek(tProjekt& P, int n) {
+/// The element the drags take: the one nearest a point of the view at 1:100
+/// (of the kind given, 0: of any kind).
+tObjektQv* TazenyPrvek(tProjekt& P, int n, uint16_t aKod = 0) {
     const double strana = StranaPlanu(n);
     tObjektQv* tazeny = nullptr;
     double best = 1e20;
     for (tObjektQv* e : P.VsechnyPrvky) {
+        if (aKod != 0 && e->WhoAmI(nullptr, nullptr) != aKod) continue;
         const double d = std::hypot(e->GetX() - strana / 2 - 20, e->GetY() - strana / 2 - 11);
         if (d < best) best = d, tazeny = e;
     }
     return tazeny;
 }
 
-/// One drag step at 1:100: an element moved by a few centimetres, told of
-/// the change, and the view redrawn from the elements on.
+/// An element that is not selected changed in place at 1:100 (moved by a
+/// few centimetres and told of the change), and the view redrawn from the
+/// elements on: what an edit of the plan outside a drag costs. The user's
+/// drag goes the other way (the selection over the cached picture of the
+/// others): BM_DragSelectionStepLargePlan and, in the program's window,
+/// BM_WindowDragStepLargePlan.
 void BM_DragStepLargePlan(benchmark::State& state) {
     const int n = int(state.range(0));
     tProjekt& P = OtevrenyPlan(n);
@@ -500,5 +652,90 @@ void BM_DragSelectionStepLargePlan(benchmark::State& state) {
     P.Deselect();
 }
 BENCHMARK(BM_DragSelectionStepLargePlan)->Arg(1000000)->Unit(benchmark::kMillisecond)->MinTime(1);
+
+/// One step of a drag as the user does it in the program's plan window at
+/// 1:100 (1920 x 1080 pixels): the element selected, the left button
+/// pressed on it, then each step a mouse move of two pixels (there and back)
+/// handed to the window, whose drawing job draws the view and whose paint
+/// shows it; the time of a step is from the move to the painted picture.
+void BM_WindowDragStepLargePlan(benchmark::State& state) {
+    const int n = int(state.range(0));
+    tProjekt& P = OtevrenyPlan(n);
+    RegisterPlanViewServices();
+    NastaveniPohledu().SirkaObrazovkyPx = kW;
+    NastaveniKresleni().SirkaMonitoru = 400;  // 48 pixels a metre at 1:100, as the other views
+    tObjektQv* tazeny = TazenyPrvek(P, n, kKodRostlina);  // a press on a tree's centre grabs it
+    tProjektPohledu pp(P);
+    {
+        TZobrazeniForm okno(&pp, &P.VsechnyPrvky);
+        okno.show();
+        QApplication::processEvents();
+        okno.resize(okno.width() - okno.PaintBox->width() + kW, okno.height() - okno.PaintBox->height() + kH);
+        QApplication::processEvents();
+        tPohled& v = okno.Pohled();
+        v.NovaObsluha = &tObsluhaObdelnikovyVyber::Vytvor;
+        v.Okno.Meritko = 100;
+        v.Platno.PosunX = tazeny->GetX();
+        v.Platno.PosunY = tazeny->GetY();
+        v.PrepocitejPlatno(true);
+        const auto dokonciUlohu = [&] {
+            do QApplication::processEvents();
+            while (okno.Uloha().Bezi() || v.PrekreslitOdCasti != tCastiObrazu::coPopredi);
+        };
+        const auto dokresli = [&] {
+            dokonciUlohu();
+            QApplication::processEvents();  // the paint of the finished picture
+        };
+        const auto mys = [&](QEvent::Type t, QPointF p, Qt::MouseButton b, Qt::MouseButtons drzi) {
+            QMouseEvent e(t, p, okno.PaintBox->mapToGlobal(p), b, drzi, Qt::NoModifier);
+            QApplication::sendEvent(okno.PaintBox, &e);
+        };
+        dokresli();
+        pp.Select(tazeny, &v, true);
+        dokresli();
+        double px, py;
+        v.PixelZBodu(tazeny->GetX(), tazeny->GetY(), px, py);
+        const QPointF stisk(px, py);
+        mys(QEvent::MouseButtonPress, stisk, Qt::LeftButton, Qt::LeftButton);
+        // beyond the few pixels a press may wander before it drags
+        mys(QEvent::MouseMove, stisk + QPointF(20, 0), Qt::NoButton, Qt::LeftButton);
+        dokresli();
+        if (Tazeni().Tahne != tTypTazeni::taTahne || !Tazeni().Pohnul) {
+            state.SkipWithError("the press did not grab the tree");
+            return;
+        }
+        const int behu = okno.Uloha().PocetBehu();
+        double krok = 2;  // there and back
+        double T[3] = {0, 0, 0};  // the mouse move handled, the drawing job, the paint
+        for (auto _ : state) {
+            auto t0 = std::chrono::steady_clock::now();
+            mys(QEvent::MouseMove, stisk + QPointF(20 + krok, 0), Qt::NoButton, Qt::LeftButton);
+            T[0] += Sekund(t0);
+            t0 = std::chrono::steady_clock::now();
+            dokonciUlohu();
+            T[1] += Sekund(t0);
+            t0 = std::chrono::steady_clock::now();
+            QApplication::processEvents();
+            T[2] += Sekund(t0);
+            krok = 2 - krok;
+        }
+        state.counters["move_ms"] = 1000 * T[0] / state.iterations();
+        state.counters["job_ms"] = 1000 * T[1] / state.iterations();
+        state.counters["paint_ms"] = 1000 * T[2] / state.iterations();
+        state.counters["redraws_per_step"] = double(okno.Uloha().PocetBehu() - behu) / double(state.iterations());
+        // the tree goes back where it was
+        mys(QEvent::MouseMove, stisk, Qt::NoButton, Qt::LeftButton);
+        mys(QEvent::MouseButtonRelease, stisk, Qt::LeftButton, Qt::NoButton);
+        dokresli();
+        // FLORVANE_BENCH_PICTURES=folder keeps the window's picture after the drag
+        if (const QByteArray kam = qgetenv("FLORVANE_BENCH_PICTURES"); !kam.isEmpty())
+            okno.PaintBox->grab().save(QStringLiteral("%1/window_drag_%2.png").arg(QString::fromLocal8Bit(kam)).arg(n));
+        pp.Deselect(&v);
+        dokresli();
+    }
+    InstalujPomuckyKresleni(nullptr);
+    InstalujSluzbyPrvku(nullptr);
+}
+BENCHMARK(BM_WindowDragStepLargePlan)->Arg(1000000)->Unit(benchmark::kMillisecond)->MinTime(1);
 
 }  // namespace

@@ -14,6 +14,7 @@ tCanvasRozsahu::tCanvasRozsahu(tPlatno* aPlatno) : tUniCanvas(aPlatno), fZarizen
 
 void tCanvasRozsahu::Pridej(double x, double y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return;
+    if ((XXPen.GetStyle() & 0x0F) != tRPen::psClear) fNejsirsiPero = std::max(fNejsirsiPero, XXPen.GetWidth());
     if (fPrazdny) {
         fRozsah.SetPoint(float(x), float(y));
         fPrazdny = false;

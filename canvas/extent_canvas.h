@@ -15,11 +15,18 @@ public:
     explicit tCanvasRozsahu(tPlatno* aPlatno);
 
     /// Forgets what was drawn.
-    void Reset() { fPrazdny = true; }
+    void Reset() {
+        fPrazdny = true;
+        fNejsirsiPero = 0;
+    }
     /// Whether anything was drawn since the reset.
     bool NecoNakreslil() const { return !fPrazdny; }
     /// The rectangle of what was drawn (only when something was).
     const tBoundingBox& Rozsah() const { return fRozsah; }
+    /// The widest pen (device pixels) that outlined anything since the reset:
+    /// strokes reach past the gathered outline by up to five of its widths
+    /// (mitred corners).
+    float NejsirsiPero() const { return fNejsirsiPero; }
 
     void Line(double x1, double y1, double x2, double y2) override;
     void LineTrimmed(double x1, double y1, double x2, double y2) override { Line(x1, y1, x2, y2); }
@@ -60,6 +67,7 @@ private:
 
     tBoundingBox fRozsah;
     bool fPrazdny = true;
+    float fNejsirsiPero = 0;
     QImage fZarizeni;  ///< the device texts are laid out for (screen resolution)
 };
 

@@ -28,16 +28,34 @@ bool Kreslitelny(const QPointF& p) { return Kreslitelne(p.x()) && Kreslitelne(p.
 
 // ---- text layout ----
 
-tUniCanvasTextLayout_Painter::tUniCanvasTextLayout_Painter(tPlatno* aPlatno, const tUniTextLayoutParams& p,
-                                                           QPaintDevice* aDevice)
-    : tUniCanvasTextLayout(aPlatno, p.x, p.y, p.BoxWidth, p.BoxHeight, p.Angle),
-      fTextLayout(QString(), QFont(), aDevice), fClip(p.Clip), fMetrikyX1(p.x), fMetrikyY1(p.y) {
-    const double aDpi = DpiZarizeni(aDevice);
-    const tPlatno& k = *aPlatno;
-    const double vyska = p.FontSize > 0 ? std::fabs(k.TransMonXSingle(p.FontSize)) : std::fabs(k.TransMonXSingle(0.01));
-    fBoxW = std::fabs(k.TransMonXSingle(p.BoxWidth));
-    fBoxH = std::fabs(k.TransMonYSingle(p.BoxHeight));
+size_t tRozlozeneTexty::tHash::operator()(const tKlic& k) const {
+    size_t h = qHash(k.Text);
+    const auto pridej = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    pridej(qHash(k.Rodina));
+    for (double d : {k.Vyska, k.SirkaPole, k.VyskaPole, k.Rozestup, k.Dpi}) pridej(std::hash<double>()(d));
+    pridej(size_t(k.Zarovnani) | size_t(k.ZarovnaniSvisle) << 4 | size_t(k.Zalamovani) << 8 | size_t(k.Tucne) << 16 |
+           size_t(k.Kurziva) << 17 | size_t(k.Podtrzene) << 18 | size_t(k.Preskrtnute) << 19);
+    return h;
+}
 
+std::shared_ptr<const tRozlozenyText> tRozlozeneTexty::Najdi(const tKlic& k) const {
+    const auto it = fTexty.find(k);
+    return it == fTexty.end() ? nullptr : it->second;
+}
+
+void tRozlozeneTexty::Pridej(const tKlic& k, std::shared_ptr<const tRozlozenyText> t) {
+    if (int(fTexty.size()) >= kNejvice) fTexty.clear();
+    fTexty.emplace(k, std::move(t));
+}
+
+namespace {
+
+/// Lays the text out in device pixels: lines broken to the box width when
+/// asked, aligned in it, the block placed vertically in the box.
+std::shared_ptr<const tRozlozenyText> RozlozText(const tUniTextLayoutParams& p, QPaintDevice* aDevice, double aDpi,
+                                                  double vyska, double aBoxW, double aBoxH) {
+    auto v = std::make_shared<tRozlozenyText>();
+    QTextLayout& layout = v->Rozvrzeni;
     TRPainterFont font;
     font.SetName(p.FontFamily.isEmpty() ? QStringLiteral("Arial") : p.FontFamily);
     font.SetHeight(float(vyska));
@@ -49,7 +67,7 @@ tUniCanvasTextLayout_Painter::tUniCanvasTextLayout_Painter(tPlatno* aPlatno, con
     const double radek = vyska * p.LineSpacing;
 
     QTextOption o;
-    const bool zalamovat = p.Zalamovani != zlNezalamovat && fBoxW > 0;
+    const bool zalamovat = p.Zalamovani != zlNezalamovat && aBoxW > 0;
     switch (p.Zalamovani) {
         case zlNezalamovat: o.setWrapMode(QTextOption::NoWrap); break;
         case zlNouzove: o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere); break;
@@ -63,57 +81,90 @@ tUniCanvasTextLayout_Painter::tUniCanvasTextLayout_Painter(tPlatno* aPlatno, con
     text.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     text.replace(QLatin1Char('\r'), QChar::LineSeparator);
-    fTextLayout.setText(text);
-    fTextLayout.setFont(aDevice ? QFont(f, aDevice) : f);  // sized for the device
-    fTextLayout.setTextOption(o);
-    fTextLayout.setCacheEnabled(true);
+    layout.setText(text);
+    layout.setFont(aDevice ? QFont(f, aDevice) : f);  // sized for the device
+    layout.setTextOption(o);
+    layout.setCacheEnabled(true);
 
-    fTextLayout.beginLayout();
+    layout.beginLayout();
     int n = 0;
     for (;;) {
-        QTextLine line = fTextLayout.createLine();
+        QTextLine line = layout.createLine();
         if (!line.isValid()) break;
-        line.setLineWidth(zalamovat ? fBoxW : 1e7);
+        line.setLineWidth(zalamovat ? aBoxW : 1e7);
         const double w = line.naturalTextWidth();
         double x = 0;
         if (!doBloku) {
-            const double volno = fBoxW - w;
+            const double volno = aBoxW - w;
             if (p.HorizontalAlignment == 1) x = volno / 2;
             else if (p.HorizontalAlignment == 2) x = volno;
         }
         line.setPosition(QPointF(x, n * radek + baseline - line.ascent()));
         ++n;
     }
-    fTextLayout.endLayout();
+    layout.endLayout();
 
     // Vertical placement of the whole block in the box.
     const double celkem = n * radek;
     double dy = 0;
-    if (p.VerticalAlignment == 1) dy = fBoxH - celkem;
-    else if (p.VerticalAlignment == 2) dy = (fBoxH - celkem) / 2;
+    if (p.VerticalAlignment == 1) dy = aBoxH - celkem;
+    else if (p.VerticalAlignment == 2) dy = (aBoxH - celkem) / 2;
     double vlevo = 1e300, sirka = 0, sirkaSMezerami = 0;
-    for (int i = 0; i < fTextLayout.lineCount(); ++i) {
-        QTextLine line = fTextLayout.lineAt(i);
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        QTextLine line = layout.lineAt(i);
         line.setPosition(line.position() + QPointF(0, dy));
         vlevo = std::min(vlevo, line.naturalTextRect().left());
         // A justified line is stretched over the box; the last line of a
         // paragraph and a line ending at a line break keep their own width.
         const int konec = line.textStart() + line.textLength();
-        const bool roztazena = doBloku && i + 1 < fTextLayout.lineCount() && konec > 0 &&
+        const bool roztazena = doBloku && i + 1 < layout.lineCount() && konec > 0 &&
                                text.at(konec - 1) != QChar::LineSeparator;
         sirka = std::max(sirka, roztazena ? std::max(line.width(), line.naturalTextWidth()) : line.naturalTextWidth());
         sirkaSMezerami = std::max(sirkaSMezerami, double(line.horizontalAdvance()));
     }
     if (n == 0) vlevo = 0;
+    v->Vlevo = vlevo;
+    v->Dy = dy;
+    v->Sirka = sirka;
+    v->SirkaSMezerami = sirkaSMezerami;
+    v->Celkem = celkem;
+    v->Radku = n;
+    return v;
+}
+
+}  // namespace
+
+tUniCanvasTextLayout_Painter::tUniCanvasTextLayout_Painter(tPlatno* aPlatno, const tUniTextLayoutParams& p,
+                                                           QPaintDevice* aDevice, tRozlozeneTexty* aRozlozene)
+    : tUniCanvasTextLayout(aPlatno, p.x, p.y, p.BoxWidth, p.BoxHeight, p.Angle),
+      fClip(p.Clip), fMetrikyX1(p.x), fMetrikyY1(p.y) {
+    const double aDpi = DpiZarizeni(aDevice);
+    const tPlatno& k = *aPlatno;
+    const double vyska = p.FontSize > 0 ? std::fabs(k.TransMonXSingle(p.FontSize)) : std::fabs(k.TransMonXSingle(0.01));
+    fBoxW = std::fabs(k.TransMonXSingle(p.BoxWidth));
+    fBoxH = std::fabs(k.TransMonYSingle(p.BoxHeight));
+    if (aRozlozene) {
+        const tRozlozeneTexty::tKlic klic{p.Text, p.FontFamily, vyska, fBoxW, fBoxH, p.LineSpacing, aDpi,
+                                          p.HorizontalAlignment, p.VerticalAlignment, p.Zalamovani, p.Bold,
+                                          p.Italic, p.Underline, p.StrikeOut};
+        fRozlozeni = aRozlozene->Najdi(klic);
+        if (!fRozlozeni) {
+            fRozlozeni = RozlozText(p, aDevice, aDpi, vyska, fBoxW, fBoxH);
+            aRozlozene->Pridej(klic, fRozlozeni);
+        }
+    } else {
+        fRozlozeni = RozlozText(p, aDevice, aDpi, vyska, fBoxW, fBoxH);
+    }
+    const tRozlozenyText& r = *fRozlozeni;
     fPlatne = true;
     fMetrics.Clear();
     // Pixels to plan units: x along the x factor, y signed so that it goes down in the plan.
-    fMetrics.Left = X1 + k.TransPrjDouble(vlevo);
-    fMetrics.Top = Y1 + k.TransPrjYSingle(float(dy));
-    fMetrics.Width = std::fabs(k.TransPrjDouble(sirka));
-    fMetrics.WidthIncludingWhiteSpace = std::fabs(k.TransPrjDouble(sirkaSMezerami));
-    fMetrics.Height = std::fabs(k.TransPrjYSingle(float(celkem)));
-    fMetrics.LineCount = n;
+    fMetrics.Left = X1 + k.TransPrjDouble(r.Vlevo);
+    fMetrics.Top = Y1 + k.TransPrjYSingle(float(r.Dy));
+    fMetrics.Width = std::fabs(k.TransPrjDouble(r.Sirka));
+    fMetrics.WidthIncludingWhiteSpace = std::fabs(k.TransPrjDouble(r.SirkaSMezerami));
+    fMetrics.Height = std::fabs(k.TransPrjYSingle(float(r.Celkem)));
+    fMetrics.LineCount = r.Radku;
     fMetrics.Ready = true;
 }
 
@@ -481,7 +532,7 @@ std::unique_ptr<tUniCanvasTextLayout> tQuvPainterCanvas::CreateTextLayout(const 
     if (!(p.FontSize > 0) || !Kreslitelne(p.FontSize) || !std::isfinite(p.x) || !std::isfinite(p.y) ||
         !std::isfinite(p.Angle))
         return nullptr;
-    return std::make_unique<tUniCanvasTextLayout_Painter>(fPlatno, p, fDevice);
+    return std::make_unique<tUniCanvasTextLayout_Painter>(fPlatno, p, fDevice, &fRozlozeneTexty);
 }
 
 void tQuvPainterCanvas::DrawTextLayout(tUniCanvasTextLayout& aTextLayout, TColor Barva, double aXScale) {
@@ -703,6 +754,11 @@ void tQuvPainterCanvas::DeleteCache() {
 }
 
 // ---- clip ----
+
+void tQuvPainterCanvas::OrizniPruchod(const QRect& aOblast) {
+    VyprazdniCary();
+    if (fRenderTarget && fRenderTarget->isActive()) fRenderTarget->setClipRect(aOblast, Qt::IntersectClip);
+}
 
 void tQuvPainterCanvas::ClipSet(const tArrayOfDoublePoint& Body) {
     VyprazdniCary();

@@ -12,20 +12,56 @@
 #include <QTextLayout>
 #include <array>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "canvas/painter_resources.h"
 #include "canvas/uni_canvas.h"
 
+/// A text laid out in device pixels: the lines placed relative to the box's
+/// top-left corner, and what the metrics are made from.
+struct tRozlozenyText {
+    QTextLayout Rozvrzeni;
+    double Vlevo = 0, Dy = 0, Sirka = 0, SirkaSMezerami = 0, Celkem = 0;
+    int Radku = 0;
+};
+
+/// The texts a canvas laid out, by what their layout depends on (text, font,
+/// size in pixels, box, breaking, alignment, spacing, resolution): a view
+/// drawn again lays out none of the texts it drew before. Bounded: it starts
+/// empty again once it holds kNejvice texts.
+class tRozlozeneTexty {
+public:
+    static constexpr int kNejvice = 4096;  // a few megabytes
+    struct tKlic {
+        QString Text, Rodina;
+        double Vyska, SirkaPole, VyskaPole, Rozestup, Dpi;
+        int Zarovnani, ZarovnaniSvisle, Zalamovani;
+        bool Tucne, Kurziva, Podtrzene, Preskrtnute;
+        bool operator==(const tKlic&) const = default;
+    };
+    std::shared_ptr<const tRozlozenyText> Najdi(const tKlic& k) const;
+    void Pridej(const tKlic& k, std::shared_ptr<const tRozlozenyText> t);
+    int Pocet() const { return int(fTexty.size()); }
+
+private:
+    struct tHash {
+        size_t operator()(const tKlic& k) const;
+    };
+    std::unordered_map<tKlic, std::shared_ptr<const tRozlozenyText>, tHash> fTexty;
+};
+
 /// A text laid out with the painter's text engine in device pixels.
 class tUniCanvasTextLayout_Painter : public tUniCanvasTextLayout {
 public:
-    /// Laid out for the device it will be drawn on (its resolution sizes the font).
-    tUniCanvasTextLayout_Painter(tPlatno* aPlatno, const tUniTextLayoutParams& p, QPaintDevice* aDevice);
+    /// Laid out for the device it will be drawn on (its resolution sizes the
+    /// font); a text already in aRozlozene is taken from there.
+    tUniCanvasTextLayout_Painter(tPlatno* aPlatno, const tUniTextLayoutParams& p, QPaintDevice* aDevice,
+                                 tRozlozeneTexty* aRozlozene = nullptr);
     tUniCanvasTextMetrics Metrics() override;
 
     /// The laid-out lines, positioned relative to the box's top-left corner (pixels).
-    QTextLayout& TextLayout() { return fTextLayout; }
+    const QTextLayout& TextLayout() const { return fRozlozeni->Rozvrzeni; }
     double BoxWidthPx() const { return fBoxW; }
     double BoxHeightPx() const { return fBoxH; }
     bool Clip() const { return fClip; }
@@ -34,7 +70,7 @@ public:
     double MetrikyY1() const { return fMetrikyY1; }
 
 private:
-    QTextLayout fTextLayout;
+    std::shared_ptr<const tRozlozenyText> fRozlozeni;
     double fBoxW = 0, fBoxH = 0;
     bool fClip = false;
     double fMetrikyX1 = 0, fMetrikyY1 = 0;
@@ -142,6 +178,10 @@ public:
     /// image object draws through this). Returns the number of tiles drawn.
     int DrawTiledImage(const QImage& Bitmap, double x1, double y1, double Sirka, double Vyska, double UhelRad);
 
+    /// Keeps the rest of this pass inside a rectangle of the device (a
+    /// redraw of part of a window); the pass's end lifts it.
+    void OrizniPruchod(const QRect& aOblast);
+
     void ClipSet(const tArrayOfDoublePoint& Body) override;
     void ClipReset() override;
     bool VyhlazovaniNastavit(bool aHodnota) override;
@@ -195,4 +235,5 @@ private:
     std::vector<tClipData> fClipStack;
     std::vector<QPointF> fBody;              ///< scratch of converted points
     std::vector<QLineF> fDavkaCar;           ///< segments of the current pen not drawn yet
+    tRozlozeneTexty fRozlozeneTexty;
 };

@@ -59,6 +59,15 @@ void tProstorovyIndex::Zarad(int32_t aPozice, tObjektQv* p) {
     }
     if (fRamce.size() <= size_t(aPozice)) fRamce.resize(size_t(aPozice) + 1);
     fRamce[size_t(aPozice)] = b;
+    if (fVseMa) {
+        fVse.x1 = std::min(fVse.x1, b.x1);
+        fVse.y1 = std::min(fVse.y1, b.y1);
+        fVse.x2 = std::max(fVse.x2, b.x2);
+        fVse.y2 = std::max(fVse.y2, b.y2);
+    } else {
+        fVse = b;
+        fVseMa = true;
+    }
     const double strana = std::max(double(b.x2 - b.x1), double(b.y2 - b.y1));
     size_t k = 0;
     while (k + 1 < fUrovne.size() && fUrovne[k].Krok * 2 < strana) ++k;
@@ -74,6 +83,7 @@ void tProstorovyIndex::Postav(const std::vector<tObjektQv*>& aPolozky) {
     fZmenene.clear();
     fVzdy.clear();
     fNavic = 0;
+    fVseMa = false;
 
     fZnacky.assign(aPolozky.size(), 0);
     fRamce.assign(aPolozky.size(), tBoundingBox());
@@ -167,6 +177,15 @@ const std::vector<int32_t>& tProstorovyIndex::Najdi(const std::vector<tObjektQv*
         ++fNavic;
     }
 
+    // A rectangle over everything filed in the cells: every element (what
+    // no element's box meets may be answered too), in order, without
+    // walking the cells.
+    if (fVseMa && aOblast.x1 <= fVse.x1 && aOblast.y1 <= fVse.y1 && aOblast.x2 >= fVse.x2 && aOblast.y2 >= fVse.y2) {
+        fVysledek.reserve(size_t(n));
+        for (int32_t i = 0; i < n; ++i)
+            if (aPolozky[size_t(i)]) fVysledek.push_back(i);
+        return fVysledek;
+    }
     auto vezmi = [this](int32_t i) {
         if (fZnacky[size_t(i)] == fDotaz) return;
         fZnacky[size_t(i)] = fDotaz;

@@ -68,6 +68,8 @@ private:
     /// Changed elements with the positions they were filed at (checked against the list before use).
     std::vector<std::pair<const tObjektQv*, int32_t>> fZmenene;
     std::vector<tBoundingBox> fRamce;  ///< per position: the rectangle it was last filed under
+    tBoundingBox fVse;                 ///< the rectangles filed in the cells since the grid was made, together
+    bool fVseMa = false;               ///< whether any was
     std::vector<uint32_t> fZnacky;  ///< per position: the query that took it last
     uint32_t fDotaz = 0;
     std::vector<int32_t> fVysledek;

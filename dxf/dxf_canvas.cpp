@@ -217,7 +217,7 @@ std::unique_ptr<tUniCanvasTextLayout> tDxfCanvas::CreateTextLayout(const tUniTex
 void tDxfCanvas::DrawTextLayout(tUniCanvasTextLayout& aTextLayout, TColor Barva, double) {
     auto* L = dynamic_cast<tUniCanvasTextLayout_DXF*>(&aTextLayout);
     if (!L || L->Text.isEmpty() || !fPlatno) return;
-    QTextLayout& tl = L->TextLayout();
+    const QTextLayout& tl = L->TextLayout();
     const QString text = tl.text();
     const double F = L->FontHeight;
     double dy = 0;

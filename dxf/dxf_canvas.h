@@ -20,7 +20,7 @@ class tUniCanvasTextLayout_DXF : public tUniCanvasTextLayout {
 public:
     tUniCanvasTextLayout_DXF(tPlatno* aPlatno, const tUniTextLayoutParams& p);
     tUniCanvasTextMetrics Metrics() override { return fRozvrzeni.Metrics(); }
-    QTextLayout& TextLayout() { return fRozvrzeni.TextLayout(); }
+    const QTextLayout& TextLayout() const { return fRozvrzeni.TextLayout(); }
 
     QString Text, FontName;
     double FontHeight = 0;

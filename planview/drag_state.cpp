@@ -18,6 +18,19 @@ constexpr double kMalyKrok = 1e-12;
 tPrvky& VyberCile(tPohled* aOkno) { return aOkno->Projekt->Vyber(); }
 }  // namespace
 
+template <class F>
+void tTazeni::ZmenVyber(F aZmena) {
+    if (!fRozsahZnam) fRozsahZnam = Zdroj->ZmerVyber(fRozsahVyberu);
+    const bool predZnam = fRozsahZnam;
+    const tRozsahVyberu pred = fRozsahVyberu;
+    aZmena();
+    fRozsahZnam = predZnam && Zdroj->ZmerVyber(fRozsahVyberu);
+    if (fRozsahZnam)
+        Zdroj->VyvolejPrekresleniVyberu(tCastiObrazu::coPrvkyVybrane, pred, fRozsahVyberu);
+    else
+        Zdroj->VyvolejPrekresleni(tCastiObrazu::coPrvkyVybrane);
+}
+
 tTazeni& Tazeni() {
     static tTazeni tazeni;
     return tazeni;
@@ -26,16 +39,18 @@ tTazeni& Tazeni() {
 void tTazeni::PresunZacal(double aStartX, double aStartY) {
     fStartX = fLastX = aStartX;
     fStartY = fLastY = aStartY;
+    fRozsahZnam = false;
 }
 
 void tTazeni::PresunProbiha(double ax, double ay) {
     const double dx = ax - fLastX;
     const double dy = ay - fLastY;
     if (std::fabs(dx) <= kMalyKrok && std::fabs(dy) <= kMalyKrok) return;
-    for (tObjektQv* p : VyberCile(Cil)) p->Move(p->GetX() + dx, p->GetY() + dy);
+    ZmenVyber([&] {
+        for (tObjektQv* p : VyberCile(Cil)) p->Move(p->GetX() + dx, p->GetY() + dy);
+    });
     fLastX = ax;
     fLastY = ay;
-    Zdroj->VyvolejPrekresleni(tCastiObrazu::coPrvkyVybrane);
 }
 
 void tTazeni::PresunDokoncen() { DokoncilZmenu(uint8_t(tTypZmeny::chPresun)); }
@@ -44,6 +59,7 @@ void tTazeni::OtaceniZacalo(double aStartX, double aStartY, double aStartU) {
     fStartX = fLastX = aStartX;
     fStartY = fLastY = aStartY;
     fStartU = fLastU = aStartU;
+    fRozsahZnam = false;
 }
 
 double tTazeni::DejUhelOtoceni(double dx, double dy) {
@@ -60,11 +76,12 @@ void tTazeni::OtaceniProbiha(double ax, double ay, Qt::KeyboardModifiers aShift)
         a = (std::nearbyint((a * 180 / M_PI - g) / 15) * 15 + g) * M_PI / 180;
     }
     if (std::fabs(a - fLastU) <= kMalyKrok) return;
-    for (tObjektQv* p : VyberCile(Cil)) p->XXRotate(fStartX, fStartY, a - fLastU, false);
+    ZmenVyber([&] {
+        for (tObjektQv* p : VyberCile(Cil)) p->XXRotate(fStartX, fStartY, a - fLastU, false);
+    });
     fLastX = ax;
     fLastY = ay;
     fLastU = a;
-    Zdroj->VyvolejPrekresleni(tCastiObrazu::coPrvkyVybrane);
 }
 
 void tTazeni::OtaceniDokonceno() { DokoncilZmenu(uint8_t(tTypZmeny::chRotace)); }
@@ -77,6 +94,7 @@ void tTazeni::PresunBoduZacal(tObjektQv* aPrvek, int32_t aPrvekCara, int32_t aPr
     PrvekCara = aPrvekCara;
     PrvekBod = aPrvekBod;
     PrvekBod_old = aPrvek->DejBodCary(int16_t(aPrvekCara), aPrvekBod).v;
+    fRozsahZnam = false;
 }
 
 void tTazeni::PresunBoduProbiha(double ax, double ay, Qt::KeyboardModifiers aShift) {
@@ -87,10 +105,9 @@ void tTazeni::PresunBoduProbiha(double ax, double ay, Qt::KeyboardModifiers aShi
     novy.yy = ay - Prvek->GetY();
     RotatePoint(novy.xx, novy.yy, -Prvek->GetU());
     novy.zp = Prvek->DejBodCary(int16_t(PrvekCara), PrvekBod).v.zp;
-    Prvek->ZmenBodCary(int16_t(PrvekCara), PrvekBod, aShift, novy);
+    ZmenVyber([&] { Prvek->ZmenBodCary(int16_t(PrvekCara), PrvekBod, aShift, novy); });
     fLastX = ax;
     fLastY = ay;
-    Zdroj->VyvolejPrekresleni(tCastiObrazu::coPrvkyVybrane);
 }
 
 void tTazeni::PresunBoduDokoncen() {
@@ -145,6 +162,7 @@ void tTazeni::Zobraz(tPlatno& Kde) const {
 }
 
 void tTazeni::Reset() {
+    fRozsahZnam = false;
     Tahne = tTypTazeni::taNic;
     Pohnul = false;
     Prvek = nullptr;

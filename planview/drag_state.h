@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/shared_types.h"
+#include "planview/view.h"
 
 class tObjektQv;
 class tPlatno;
@@ -59,6 +60,16 @@ public:
     void Zobraz(tPlatno& Kde) const;
     /// Ends whatever drag runs: no drag afterwards.
     void Reset();
+
+private:
+    /// Changes the selection and has the source window redraw the pixels
+    /// the selection covered and covers now (the whole window when the
+    /// selection cannot be measured).
+    template <class F>
+    void ZmenVyber(F aZmena);
+    /// What the selection drew after the last step (measured in the source window).
+    tRozsahVyberu fRozsahVyberu;
+    bool fRozsahZnam = false;
 };
 
 /// The program-wide drag state.

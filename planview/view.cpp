@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "canvas/canvas_settings.h"
+#include "canvas/extent_canvas.h"
 #include "canvas/uni_canvas.h"
 #include "document/drawing_settings.h"
 #include "document/element_list.h"
@@ -343,7 +344,63 @@ void tPohled::VyvolejPrekresleni(tCastiObrazu aOd) {
     };
     const int iAkt = poradi(PrekreslitOdCasti);
     if (iAkt < 0 || poradi(aOd) < iAkt) PrekreslitOdCasti = aOd;
+    PrekreslitOblast = QRect();
     Ui->Invalidate();
+}
+
+void tPohled::VyvolejPrekresleniVyberu(tCastiObrazu aOd, const tRozsahVyberu& aPred, const tRozsahVyberu& aPo) {
+    // The device rectangle of both, grown by what strokes reach past their
+    // outline (mitred corners: five pen widths) and the anti-aliased fringe.
+    QRect oblast;
+    for (const tRozsahVyberu* r : {&aPred, &aPo}) {
+        if (r->Prazdny) continue;
+        double x1, y1, x2, y2;
+        Platno.TransMonXyDouble(r->Oblast.x1, r->Oblast.y1, x1, y1);
+        Platno.TransMonXyDouble(r->Oblast.x2, r->Oblast.y2, x2, y2);
+        const double okraj = std::ceil(5 * std::max(0.0f, r->Pero)) + 3;
+        const double l = std::min(x1, x2) - okraj, t = std::min(y1, y2) - okraj;
+        const double p = std::max(x1, x2) + okraj, b = std::max(y1, y2) + okraj;
+        const double mez = 1e6;  // far beyond any window
+        oblast |= QRect(QPoint(int(std::floor(std::clamp(l, -mez, mez))), int(std::floor(std::clamp(t, -mez, mez)))),
+                        QPoint(int(std::ceil(std::clamp(p, -mez, mez))), int(std::ceil(std::clamp(b, -mez, mez)))));
+    }
+    oblast &= QRect(0, 0, std::max(SirkaPx, 1), std::max(VyskaPx, 1));
+    if (oblast.isEmpty()) return;  // nothing of it in view, before or after
+    // Nothing waits, or only pixels of earlier steps: those and these.
+    const bool nicNeceka = PrekreslitOdCasti == tCastiObrazu::coPopredi;
+    const QRect cekajici = PrekreslitOblast;
+    const bool castecne = nicNeceka || !cekajici.isNull();
+    VyvolejPrekresleni(aOd);
+    if (castecne) PrekreslitOblast = nicNeceka ? oblast : cekajici | oblast;
+}
+
+bool tPohled::ZmerVyber(tRozsahVyberu& aRozsah) {
+    // Beyond this many elements two measurings a step cost more than the
+    // redraw of the whole window they would spare.
+    constexpr int kNejvicePrvku = 1000;
+    aRozsah = {};
+    if (!Projekt) return false;
+    const tPrvky& vyber = Projekt->Vyber();
+    if (vyber.Count() > kNejvicePrvku) return false;
+    tCanvasRozsahu mereni(&Platno);
+    tUniCanvas* puvodni = Platno.UniCanvas;
+    const qsizetype chyb = Platno.ChybyPriVykreslovani.size();
+    bool ok = true;
+    Platno.UniCanvas = &mereni;
+    try {
+        for (tObjektQv* p : vyber)
+            if (p) p->Zobraz(Platno, p->GetX(), p->GetY(), 0);
+    } catch (...) {
+        ok = false;
+    }
+    Platno.UniCanvas = puvodni;
+    // What the measuring reported is for the real drawing to report.
+    while (Platno.ChybyPriVykreslovani.size() > chyb) Platno.ChybyPriVykreslovani.removeLast();
+    if (!ok) return false;
+    aRozsah.Prazdny = !mereni.NecoNakreslil();
+    if (!aRozsah.Prazdny) aRozsah.Oblast = mereni.Rozsah();
+    aRozsah.Pero = mereni.NejsirsiPero();
+    return true;
 }
 
 void tPohled::Prekresli() {
@@ -353,6 +410,7 @@ void tPohled::Prekresli() {
 
 void tPohled::PrekresleniHotovo() {
     PrekreslitOdCasti = tCastiObrazu::coPopredi;
+    PrekreslitOblast = QRect();
     Dokreslit = false;
     SETSYNC();
 }

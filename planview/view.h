@@ -6,6 +6,7 @@
 // The window form owns one and feeds it its size and its input as small
 // event records; everything the model wants of the form goes through
 // iOknoPohleduUi. Tests drive it without a window.
+#include <QRect>
 #include <QString>
 #include <Qt>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "canvas/drawing_target.h"
+#include "core/bounding_boxes.h"
 #include "core/shared_types.h"
 #include "document/project_drawing.h"
 #include "document/project_view_window.h"
@@ -29,6 +31,14 @@ struct tDalsiParametryPrvku;
 
 /// A handler kind: creates the handler of the window (the window's next tool).
 using tObsluhaClass = std::unique_ptr<tObsluha> (*)(tPohled& aRodic);
+
+/// Where the selection draws in a view: the plan rectangle of what it drew
+/// and the widest pen (pixels) it drew with; empty when it drew nothing.
+struct tRozsahVyberu {
+    tBoundingBox Oblast;
+    float Pero = 0;
+    bool Prazdny = true;
+};
 
 /// One mouse event as the view sees it: where (paint-box pixels and the
 /// plan point there), which button changed, which are held, which keys.
@@ -158,6 +168,9 @@ public:
     /// The parts this window kind draws, in drawing order.
     std::vector<tCastiObrazu> Casti;
     tCastiObrazu PrekreslitOdCasti = tCastiObrazu::coPrazdnaPlocha;
+    /// The pixels of the window that the pending redraw must draw again; a
+    /// null rectangle: the whole window.
+    QRect PrekreslitOblast;
     bool Dokreslit = false;
     int32_t PosledniPrekresleniPri = 0;
 
@@ -212,6 +225,14 @@ public:
     /// Redraw from a part on; the earliest part requested wins, a part not
     /// in the window's list forces a full redraw.
     void VyvolejPrekresleni(tCastiObrazu aOd) override;
+    /// The same for the pixels that the selection covered before and covers
+    /// after a step of a drag (the rest of the picture stays as it is); a
+    /// request of the whole window pending or arriving later wins.
+    void VyvolejPrekresleniVyberu(tCastiObrazu aOd, const tRozsahVyberu& aPred, const tRozsahVyberu& aPo);
+    /// Measures what the selection draws in this view (its elements drawn
+    /// once onto a canvas that only gathers extents); false when the
+    /// selection is too large to measure at every step.
+    bool ZmerVyber(tRozsahVyberu& aRozsah);
     void Prekresli();
     /// After a paint that was not interrupted.
     void PrekresleniHotovo();

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "canvas/ui/opengl_info_window.h"
@@ -38,6 +39,27 @@
 #include "platform/sliced_jobs.h"
 
 
+namespace {
+
+/// Puts a rectangle of the picture drawn into the finished one (of the same
+/// size; the finished one is made anew otherwise). The two never share
+/// their pixels, so the next drawing does not copy the whole picture first.
+void PrevezmiObraz(const QImage& aKresba, QImage& aObraz, const QRect& aOblast) {
+    if (aObraz.size() != aKresba.size() || aObraz.format() != aKresba.format()) {
+        aObraz = aKresba.copy();
+        return;
+    }
+    const QRect r = aOblast & aKresba.rect();
+    if (r.isEmpty()) return;
+    const int bajtu = aKresba.depth() / 8;
+    const size_t delka = size_t(r.width()) * size_t(bajtu);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        std::memcpy(aObraz.scanLine(y) + size_t(r.left()) * size_t(bajtu),
+                    aKresba.constScanLine(y) + size_t(r.left()) * size_t(bajtu), delka);
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- paint box
 
 tPaintBox::tPaintBox(TZobrazeniForm* aForm) : QWidget(aForm), fForm(aForm) {
@@ -46,16 +68,17 @@ tPaintBox::tPaintBox(TZobrazeniForm* aForm) : QWidget(aForm), fForm(aForm) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void tPaintBox::paintEvent(QPaintEvent*) {
+void tPaintBox::paintEvent(QPaintEvent* e) {
     // The paint only shows what the drawing job finished; the job draws the
     // tool's feedback over the cache picture of the scene, so a moving rubber
     // band repaints only its own parts.
     QPainter p(this);
     const QImage& obraz = fForm->fObraz;
+    const QRect r = e->rect();
     if (obraz.width() < width() || obraz.height() < height())
-        p.fillRect(rect(), QColor::fromRgba(
-                               NastaveniKresleni().DejBarevneSchema(fForm->fPohled->TypOkna()).BarvaPlochyBgra));
-    p.drawImage(0, 0, obraz);
+        p.fillRect(r, QColor::fromRgba(
+                          NastaveniKresleni().DejBarevneSchema(fForm->fPohled->TypOkna()).BarvaPlochyBgra));
+    p.drawImage(r.topLeft(), obraz, r);
 }
 
 void tPaintBox::resizeEvent(QResizeEvent* e) {
@@ -277,6 +300,19 @@ bool TZobrazeniForm::Kresli(tPreruseniKresleni& aPreruseni) {
     Kde.ChybyPriVykreslovani.clear();
     Kde.Preruseni = &aPreruseni;
     tUniCanvas* c = Kde.UniCanvas;
+    // Part of the window only, when the last picture is whole and the parts
+    // before the changed one are in the cache as they were drawn: the rest
+    // of the picture stays, and the project draws only what lies near.
+    QRect oblast = o.PrekreslitOblast & fPlocha.rect();
+    auto* malir = dynamic_cast<tQuvPainterCanvas*>(c);
+    {
+        const auto it = std::find(o.Casti.begin(), o.Casti.end(), o.PrekreslitOdCasti);
+        const bool cacheJakByla = it != o.Casti.end() && it - o.Casti.begin() >= 2 && c->CacheContent() == *(it - 1);
+        if (o.PrekreslitOblast.isNull() || oblast.isEmpty() || !malir || !cacheJakByla ||
+            fObraz.size() != fPlocha.size())
+            oblast = fPlocha.rect();
+    }
+    const bool castecne = oblast != fPlocha.rect();
     bool prerusil = false;
     {
         c->BeginDraw();
@@ -284,9 +320,10 @@ bool TZobrazeniForm::Kresli(tPreruseniKresleni& aPreruseni) {
             if (Kde.UniCanvas) Kde.UniCanvas->EndDraw();
             Kde.Preruseni = nullptr;
         });
+        if (castecne) malir->OrizniPruchod(oblast);
         c->VyhlazovaniNastavit(NastaveniKresleni().Vyhlazovani2D);
         c->Clear(NastaveniKresleni().DejBarevneSchema(o.TypOkna()).BarvaPlochyBgra);
-        const QRect rect = fPlocha.rect();
+        const QRect rect = oblast;
         switch (o.TypOkna()) {
             case tTypOkna::toRozvrzeniTisku:
                 dokument->PrekresliRTNove(&Kde, o.PrekreslitOdCasti, rect,
@@ -304,10 +341,13 @@ bool TZobrazeniForm::Kresli(tPreruseniKresleni& aPreruseni) {
     }
     // Interrupted: the job starts again from the same part once the input is handled.
     if (prerusil) return true;
-    fObraz = fPlocha;
+    PrevezmiObraz(fPlocha, fObraz, oblast);
     o.PrekresleniHotovo();
     fChyby = Kde.ChybyPriVykreslovani.TextProZobrazeni();
-    PaintBox->update();
+    if (castecne)
+        PaintBox->update(oblast);
+    else
+        PaintBox->update();
     return false;
 }
 

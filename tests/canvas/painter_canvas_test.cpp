@@ -410,6 +410,57 @@ TEST(PainterCanvas, TextLayoutsInTheirBox) {
     EXPECT_DOUBLE_EQ(l->Metrics().Top, m.Top);
 }
 
+TEST(PainterCanvas, AKeptLayoutServesOnlyTheSameTextFontAndBox) {
+    // Each case changes one thing of a text the canvas laid out before: its
+    // layout must be the one a canvas that never saw the first text makes.
+    tUniTextLayoutParams zaklad;
+    zaklad.x = 10, zaklad.y = 90, zaklad.BoxWidth = 120, zaklad.BoxHeight = 80, zaklad.FontSize = 16;
+    zaklad.Text = QStringLiteral("jedna dva tři čtyři pět šest");
+    zaklad.FontFamily = QStringLiteral("Arial");
+    zaklad.Zalamovani = zlZalamovat;
+    struct tPripad {
+        const char* co;
+        std::function<void(tUniTextLayoutParams&)> zmen;
+    } pripady[] = {
+        {"the same", [](tUniTextLayoutParams&) {}},
+        {"moved", [](tUniTextLayoutParams& p) { p.x += 7.5, p.y -= 3; }},
+        {"text", [](tUniTextLayoutParams& p) { p.Text += QStringLiteral(" sedm"); }},
+        {"size", [](tUniTextLayoutParams& p) { p.FontSize = 12; }},
+        {"family", [](tUniTextLayoutParams& p) { p.FontFamily = QStringLiteral("Courier New"); }},
+        {"bold", [](tUniTextLayoutParams& p) { p.Bold = true; }},
+        {"italic", [](tUniTextLayoutParams& p) { p.Italic = true; }},
+        {"box width", [](tUniTextLayoutParams& p) { p.BoxWidth = 70; }},
+        {"box height", [](tUniTextLayoutParams& p) { p.BoxHeight = 60, p.VerticalAlignment = 1; }},
+        {"across", [](tUniTextLayoutParams& p) { p.HorizontalAlignment = 2; }},
+        {"down", [](tUniTextLayoutParams& p) { p.VerticalAlignment = 2; }},
+        {"breaking", [](tUniTextLayoutParams& p) { p.Zalamovani = zlNezalamovat; }},
+        {"spacing", [](tUniTextLayoutParams& p) { p.LineSpacing = 1.5; }},
+    };
+    for (const tPripad& c : pripady) {
+        SCOPED_TRACE(c.co);
+        tUniTextLayoutParams p = zaklad;
+        c.zmen(p);
+        tKresba znal(200, 100), novy(200, 100);
+        znal.cv->DrawTextLayout(*znal.cv->CreateTextLayout(zaklad), 0, 1);
+        znal.cv->Clear(0xFFFFFFFFu);
+        auto a = znal.cv->CreateTextLayout(p);
+        auto b = novy.cv->CreateTextLayout(p);
+        ASSERT_TRUE(a && b);
+        const tUniCanvasTextMetrics ma = a->Metrics(), mb = b->Metrics();
+        EXPECT_EQ(ma.LineCount, mb.LineCount);
+        EXPECT_DOUBLE_EQ(ma.Left, mb.Left);
+        EXPECT_DOUBLE_EQ(ma.Top, mb.Top);
+        EXPECT_DOUBLE_EQ(ma.Width, mb.Width);
+        EXPECT_DOUBLE_EQ(ma.WidthIncludingWhiteSpace, mb.WidthIncludingWhiteSpace);
+        EXPECT_DOUBLE_EQ(ma.Height, mb.Height);
+        znal.cv->DrawTextLayout(*a, 0, 1);
+        novy.cv->DrawTextLayout(*b, 0, 1);
+        znal.cv->EndDraw();
+        novy.cv->EndDraw();
+        EXPECT_EQ(znal.img, novy.img);
+    }
+}
+
 TEST(PainterResources, DevicePens) {
     tRPen pen;
     pen.SetStyle(tRPen::psUserStyle);

@@ -146,6 +146,66 @@ TEST_F(Pohled, TheEarliestRequestedPartWinsAndAnUnknownPartRedrawsAll) {
     EXPECT_EQ(O().PrekreslitOdCasti, tCastiObrazu::coObsluha);
 }
 
+/// A measured selection covering the plan rectangle, drawn with a pen of the width.
+tRozsahVyberu RozsahVObdelniku(float x1, float y1, float x2, float y2, float aPero) {
+    tRozsahVyberu r;
+    r.Oblast.x1 = x1, r.Oblast.y1 = y1, r.Oblast.x2 = x2, r.Oblast.y2 = y2;
+    r.Pero = aPero;
+    r.Prazdny = false;
+    return r;
+}
+
+TEST_F(Pohled, ADragStepRedrawsWhereTheSelectionWasAndIsUnlessTheWholeWindowWaits) {
+    // 800 x 600 pixels, 48 a metre, the plan's origin in the middle (400, 300).
+    const tRozsahVyberu pred = RozsahVObdelniku(0, 0, 1, 1, 1), po = RozsahVObdelniku(2, 0, 3, 1, 1);
+    const tRozsahVyberu nic;  // drew nothing
+    const tRozsahVyberu mimo = RozsahVObdelniku(100, 100, 101, 101, 1);  // beyond the window
+    const tRozsahVyberu siroke = RozsahVObdelniku(0, 0, 1, 1, 4);
+    // a stroke reaches five pen widths past the outline, the fringe 3 more pixels
+    const QRect obe(QPoint(400 - 8, 300 - 48 - 8), QPoint(400 + 3 * 48 + 8, 300 + 8));
+    struct tPripad {
+        const char* co;
+        bool celeCeka;  // a redraw of the whole window waits already
+        tRozsahVyberu a, b;
+        QRect oblast;   // null: the whole window
+        bool vyvolano;
+    } pripady[] = {
+        {"both places", false, pred, po, obe, true},
+        {"the whole window waits", true, pred, po, QRect(), true},
+        {"drew nothing before", false, nic, po, QRect(QPoint(400 + 96 - 8, 300 - 48 - 8), QPoint(400 + 144 + 8, 308)), true},
+        {"a wide pen", false, siroke, siroke, QRect(QPoint(400 - 23, 300 - 48 - 23), QPoint(400 + 48 + 23, 300 + 23)), true},
+        {"out of view", false, mimo, mimo, QRect(), false},
+        {"cut to the window", false, RozsahVObdelniku(-100, 0, 1, 1, 1), pred,
+         QRect(QPoint(0, 300 - 48 - 8), QPoint(400 + 48 + 8, 300 + 8)), true},
+    };
+    for (const tPripad& c : pripady) {
+        SCOPED_TRACE(c.co);
+        O().PrekresleniHotovo();
+        if (c.celeCeka) O().VyvolejPrekresleni(tCastiObrazu::coPrvkyNevybrane);
+        const int invalidaci = fUi.fInvalidace;
+        O().VyvolejPrekresleniVyberu(tCastiObrazu::coPrvkyVybrane, c.a, c.b);
+        EXPECT_EQ(fUi.fInvalidace > invalidaci, c.vyvolano);
+        if (c.vyvolano) {
+            EXPECT_EQ(O().PrekreslitOdCasti,
+                      c.celeCeka ? tCastiObrazu::coPrvkyNevybrane : tCastiObrazu::coPrvkyVybrane);
+        }
+        EXPECT_EQ(O().PrekreslitOblast, c.oblast);
+    }
+    // A later step adds its pixels; a later request of the whole window wins.
+    O().PrekresleniHotovo();
+    O().VyvolejPrekresleniVyberu(tCastiObrazu::coPrvkyVybrane, pred, pred);
+    O().VyvolejPrekresleniVyberu(tCastiObrazu::coPrvkyVybrane, po, po);
+    EXPECT_EQ(O().PrekreslitOblast, obe);
+    O().VyvolejPrekresleni(tCastiObrazu::coObsluha);
+    EXPECT_TRUE(O().PrekreslitOblast.isNull());
+    EXPECT_EQ(O().PrekreslitOdCasti, tCastiObrazu::coPrvkyVybrane);
+    O().VyvolejPrekresleniVyberu(tCastiObrazu::coPrvkyVybrane, pred, pred);
+    EXPECT_TRUE(O().PrekreslitOblast.isNull());
+    // The finished picture ends the request.
+    O().PrekresleniHotovo();
+    EXPECT_TRUE(O().PrekreslitOblast.isNull());
+}
+
 TEST_F(Pohled, ShowingOneSelectedElementNeverZoomsInBeyondTheStandardScale) {
     tTestBod* a = Bod(50, 40);
     Vyber(a);

@@ -15,6 +15,10 @@
 //   guide lines, else to the crossing of guide lines or a line;
 // - the job draws the moved selection: the finished image changes where the
 //   element went and keeps the background where it was;
+// - a step of a drag (move, turn, vertex, two elements at once) redraws only
+//   the pixels the selection covered and covers, and that picture equals
+//   the whole window drawn again, pixel for pixel (a wide pen, grid in
+//   front, guide lines, a text and a paved area around);
 // - the grabbed window (grid, elements with y growing upwards, the selected
 //   one in the selection colour, half-transparent guide lines, anti-aliased)
 //   matches its reference picture within a small tolerance.
@@ -28,6 +32,7 @@
 #include "document/guide_lines.h"
 #include "elements/annotation/drawn_circle.h"
 #include "elements/annotation/drawn_line.h"
+#include "elements/annotation/free_text.h"
 #include "elements/annotation/register_annotation_elements.h"
 #include "elements/built/paved_area.h"
 #include "elements/built/register_built_elements.h"
@@ -205,6 +210,80 @@ TEST_F(EditaceVOkne, TheJobDrawsTheMovedSelection) {
     Dokresli();
     EXPECT_NE(fForm->Obraz().pixel(novyObrys), pozadi);
     EXPECT_EQ(fForm->Obraz().pixel(staryObrys), pozadi);
+}
+
+/// Pixels in which two pictures of one size differ.
+int RozdilnychPixelu(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+TEST_F(EditaceVOkne, ADragStepRedrawsOnlyWhereTheSelectionWasAndIsAndEqualsTheWholeWindowDrawnAgain) {
+    P().Rastr.Zobr = 1;
+    P().Rastr.Velikost = 1;
+    P().Rastr.ZobrazitVPopredi = true;
+    P().Vykres.SilneCaryObr = true;
+    Plocha(-4, 2);
+    Kruh(3, 1, 1.5);
+    Usecka(-6, -4, 2, -3)->CaraBgra.Tloustka = 12;  // a wide pen
+    auto* text = new tVolnyText(fP.get());
+    text->X = -5;
+    text->Y = -1;
+    text->Text = QStringLiteral("Lípa srdčitá");
+    Pridej(text);
+    VodiciCara(0, 0, -1);
+    static_cast<tVodiciCaraSikmaPrimka*>(VodiciCara(2, 0, 0))->Uhel = 30;
+    V().PrepocitejPlatno(true);
+    Dokresli();
+    const QRect okno = fForm->Obraz().rect();
+
+    // the elements by their places in the drawing order (undo swaps in copies)
+    const int kruh = 1, usecka = 2, napis = 3;
+    struct tPripad {
+        const char* co;
+        std::vector<int> vyber;
+        Qt::MouseButton tlacitko;
+        QPoint stisk;
+        std::vector<QPoint> kroky;
+    } pripady[] = {
+        {"a move", {kruh}, Qt::LeftButton, Pixel(4.5, 1), {Pixel(5, 1), Pixel(5.5, 0.5), Pixel(6.25, -1)}},
+        {"a turn", {usecka}, Qt::MiddleButton, Pixel(0, 3), {Pixel(-1, 3), Pixel(-2, 2.5), Pixel(-3, 1)}},
+        {"a vertex", {usecka}, Qt::LeftButton, Pixel(2, -3), {Pixel(3, -2), Pixel(4, -1.5), Pixel(5, 0)}},
+        {"two elements", {kruh, napis}, Qt::LeftButton, Pixel(4.5, 1), {Pixel(4, 2), Pixel(3, 3)}},
+    };
+    for (const tPripad& c : pripady) {
+        SCOPED_TRACE(c.co);
+        fPP->Deselect(&V());
+        for (int i : c.vyber) fPP->Select(P().VsechnyPrvky.Items(i), &V(), true);
+        Dokresli();
+        Stiskni(c.stisk, c.tlacitko);
+        for (const QPoint& kam : c.kroky) {
+            Tahni(kam, c.tlacitko);
+            ASSERT_TRUE(Tazeni().Pohnul);
+            // only part of the window is asked for
+            EXPECT_FALSE(V().PrekreslitOblast.isNull());
+            EXPECT_NE(V().PrekreslitOblast & okno, okno);
+            Dokresli();
+            // The whole window over the same cached picture of the others
+            // (the first step of a drag makes it; the later ones draw over it).
+            const QImage krok = fForm->Obraz().copy();
+            V().VyvolejPrekresleni(tCastiObrazu::coPrvkyVybrane);
+            Dokresli();
+            EXPECT_EQ(RozdilnychPixelu(krok, fForm->Obraz()), 0);
+        }
+        Pust(c.kroky.back(), c.tlacitko);
+        Dokresli();
+        // and as a redraw from nothing draws it
+        const QImage konec = fForm->Obraz().copy();
+        V().VyvolejPrekresleni(tCastiObrazu::coPozadi);
+        Dokresli();
+        EXPECT_EQ(RozdilnychPixelu(konec, fForm->Obraz()), 0);
+        V().WmCommand(kUndo);
+        Dokresli();
+    }
 }
 
 TEST_F(EditaceVOkne, AMiddleDragTurnsToTheMouseWithShiftInFifteenDegreeSteps) {
