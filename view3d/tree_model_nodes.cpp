@@ -1,5 +1,6 @@
 #include "view3d/tree_model_nodes.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "core/byte_utils.h"
@@ -241,11 +242,20 @@ void tModelStromuUzly::PosunUzluZpet(float RodicX, float RodicY, float RodicZ, f
 
 // ---- individual ----
 
-tModelStromuJedinec::tModelStromuJedinec() : fKoren(std::make_unique<tModelStromuUzly>()) {}
+tModelStromuJedinec::tModelStromuJedinec() : fKoren(std::make_unique<tModelStromuUzly>()) {
+    static std::atomic<uint64_t> poradi{0};
+    fPoradi = ++poradi;
+}
 tModelStromuJedinec::~tModelStromuJedinec() = default;
 
-void tModelStromuJedinec::Clear() { fKoren->Clear(); }
-void tModelStromuJedinec::PridejUzelKeKoreni(tModelStromuUzel* aUzel) { fKoren->PridejUzel(aUzel); }
+void tModelStromuJedinec::Clear() {
+    fKoren->Clear();
+    Zmenen();
+}
+void tModelStromuJedinec::PridejUzelKeKoreni(tModelStromuUzel* aUzel) {
+    fKoren->PridejUzel(aUzel);
+    Zmenen();
+}
 
 void tModelStromuJedinec::Put(tStream& s) const {
     s.WriteInt32(1);
@@ -264,6 +274,7 @@ void tModelStromuJedinec::Get(tStream& s) {
     AktualniSirkaMetru = s.ReadSingle();
     AktualniVyskaMetru = s.ReadSingle();
     AktualniDelitelVelikosti = s.ReadSingle();
+    Zmenen();
     fKoren->Get(s);
 }
 
@@ -297,16 +308,19 @@ void tModelStromuJedinec::NastavVelikost(float D, float k, float M) {
         fKoren->SpocitejCelkovyPrumer(0.001f, k, M);
     }
     MinulaVelikost = M;
+    Zmenen();
 }
 
 void tModelStromuJedinec::PosunUzluZpet(float OKolik, bool NejprveRodice) {
     fKoren->PosunUzluZpet(0, 0, 0, OKolik, NejprveRodice);
+    Zmenen();
 }
 
 bool tModelStromuJedinec::OptimalizujBlizkePotomky(float L) {
     bool zmena = false;
     for (tModelStromuUzel* u : fKoren->fUzly)
         if (u->OptimalizujBlizkePotomky(L)) zmena = true;
+    if (zmena) Zmenen();
     return zmena;
 }
 
@@ -314,5 +328,6 @@ bool tModelStromuJedinec::OptimalizujRovneUseky(float C) {
     bool zmena = false;
     for (tModelStromuUzel* u : fKoren->fUzly)
         if (u->OptimalizujRovneUseky(C)) zmena = true;
+    if (zmena) Zmenen();
     return zmena;
 }

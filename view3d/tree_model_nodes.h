@@ -115,6 +115,14 @@ public:
     /// One vertex per node, between the caller's glBegin and glEnd.
     void GlVykresliUzlyFast() const;
 
+    /// Tells the drawings that keep this tree's geometry that its nodes
+    /// changed; the operations above call it themselves.
+    void Zmenen() { ++fZmeny; }
+    /// Identity for the kept drawings: unique for the run (an address may
+    /// be taken again by another tree) and the count of changes.
+    uint64_t Poradi() const { return fPoradi; }
+    uint64_t PocetZmen() const { return fZmeny; }
+
     std::unique_ptr<tModelStromuUzly> fKoren;
     uint32_t fVerze = 1;
     uint32_t Seminko = 0;
@@ -122,6 +130,9 @@ public:
     tTvar AktualniTvarKoruny;
     float AktualniDelitelVelikosti = 1.0f;
     float MinulaVelikost = -1.0f;
+
+private:
+    uint64_t fPoradi = 0, fZmeny = 0;
 };
 
 /// The 11 bytes of a crown outline as the files hold them.
