@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "canvas/gl_drawing_routines.h"
+
 namespace {
 
 thread_local tZaznamGeometrie* gAktivni = nullptr;
@@ -67,18 +69,41 @@ uint32_t tZaznamGeometrie::Index(const tZaznamenanyVrchol& v) {
     return uint32_t(fVrcholy.size() - 1);
 }
 
+void tZaznamGeometrie::PridejDoUseku(uint32_t i) {
+    tUsekGeometrie& u = fUseky.back();
+    fIndexy.push_back(i);
+    ++u.Pocet;
+    u.MinVrchol = std::min(u.MinVrchol, i);
+    u.MaxVrchol = std::max(u.MaxVrchol, i);
+    const tZaznamenanyVrchol& v = fVrcholy[i];
+    u.Min = {std::min(u.Min[0], v.X), std::min(u.Min[1], v.Y), std::min(u.Min[2], v.Z)};
+    u.Max = {std::max(u.Max[0], v.X), std::max(u.Max[1], v.Y), std::max(u.Max[2], v.Z)};
+}
+
+std::vector<tUsekGeometrie> tZaznamGeometrie::Useky() const {
+    std::vector<tUsekGeometrie> u;
+    for (const tUsekGeometrie& x : fUseky)
+        if (x.Pocet > 0) u.push_back(x);
+    return u;
+}
+
 void tZaznamGeometrie::End() {
     if (!fUvnitr) return;
     fUvnitr = false;
     const std::vector<tZaznamenanyVrchol>& p = fPrimitivum;
     const size_t n = p.size();
+    // a primitive goes whole into one run; a full run makes way for the next
+    if (fUseky.empty() || fUseky.back().Pocet >= 3 * kTrojuhelnikuUseku) {
+        fUseky.emplace_back();
+        fUseky.back().Prvni = uint32_t(fIndexy.size());
+    }
     auto tri = [&](size_t a, size_t b, size_t c) {
-        fIndexy.push_back(Index(p[a]));
-        fIndexy.push_back(Index(p[b]));
-        fIndexy.push_back(Index(p[c]));
+        PridejDoUseku(Index(p[a]));
+        PridejDoUseku(Index(p[b]));
+        PridejDoUseku(Index(p[c]));
     };
-    // the triangles GL makes of each kind, in its vertex order: the same
-    // pixels as the immediate drawing
+    // the triangles the driver makes of each kind in a display list, in its
+    // vertex order: the same pixels
     switch (fRezim) {
         case GL_TRIANGLES:
             for (size_t i = 0; i + 2 < n; i += 3) tri(i, i + 1, i + 2);
@@ -122,12 +147,14 @@ bool tBufferGeometrie::Nahraj(const tZaznamGeometrie& z) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, GLuint(predE));
     fBajtu = bv + bi;
     fPocetVrcholu = uint32_t(z.Vrcholy().size());
+    fUseky = z.Useky();
     return true;
 }
 
 bool tBufferGeometrie::Platny() const { return fPrazdny || (fVrcholy && glIsBuffer(fVrcholy) && glIsBuffer(fIndexy)); }
 
-void tBufferGeometrie::Vykresli() const {
+void tBufferGeometrie::Vykresli(const std::array<double, 16>* aKlip) const {
+    fVykreslenychUseku = 0;
     if (fVrcholy && fPocetIndexu > 0) {
         glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
         GLint predA = 0, predE = 0;
@@ -153,7 +180,36 @@ void tBufferGeometrie::Vykresli() const {
         } else {
             glDisableClientState(GL_TEXTURE_COORD_ARRAY);
         }
-        glDrawRangeElements(GL_TRIANGLES, 0, fPocetVrcholu - 1, fPocetIndexu, GL_UNSIGNED_INT, nullptr);
+        if (!aKlip) {
+            glDrawRangeElements(GL_TRIANGLES, 0, fPocetVrcholu - 1, fPocetIndexu, GL_UNSIGNED_INT, nullptr);
+            fVykreslenychUseku = int(fUseky.size());
+        } else {
+            // neighbouring runs in view go in one call
+            size_t i = 0;
+            while (i < fUseky.size()) {
+                auto mimo = [&](const tUsekGeometrie& u) {
+                    // a little larger: GL transforms in single precision
+                    const double o = 1e-3 * std::max({double(u.Max[0]) - u.Min[0], double(u.Max[1]) - u.Min[1],
+                                                      double(u.Max[2]) - u.Min[2]}) +
+                                     1e-6;
+                    return BoxOutsideClip(*aKlip, u.Min[0] - o, u.Min[1] - o, u.Min[2] - o, u.Max[0] + o,
+                                          u.Max[1] + o, u.Max[2] + o);
+                };
+                if (mimo(fUseky[i])) {
+                    ++i;
+                    continue;
+                }
+                const tUsekGeometrie& prvni = fUseky[i];
+                uint32_t pocet = 0, mn = 0xFFFFFFFFu, mx = 0;
+                for (; i < fUseky.size() && !mimo(fUseky[i]); ++i) {
+                    pocet += fUseky[i].Pocet;
+                    mn = std::min(mn, fUseky[i].MinVrchol), mx = std::max(mx, fUseky[i].MaxVrchol);
+                    ++fVykreslenychUseku;
+                }
+                glDrawRangeElements(GL_TRIANGLES, mn, mx, GLsizei(pocet), GL_UNSIGNED_INT,
+                                    reinterpret_cast<const void*>(size_t(prvni.Prvni) * sizeof(uint32_t)));
+            }
+        }
         glBindBuffer(GL_ARRAY_BUFFER, GLuint(predA));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, GLuint(predE));
         glPopClientAttrib();

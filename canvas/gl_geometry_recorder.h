@@ -5,13 +5,23 @@
 // (through the small immediate-mode functions below); the recorded quads,
 // quad strips and triangles become one indexed triangle list (each
 // distinct vertex once), which a kept buffer draws with one call. The
-// triangles and their vertex order are those GL makes of the immediate
-// drawing, so the picture is the same.
+// triangles and their vertex order are those the driver makes of the same
+// primitives compiled into a display list, so the picture is the one the
+// kept display lists gave.
 #include <GL/gl.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+/// A run of the recorded triangles with the box of their vertices, so that
+/// a run wholly outside the view can be left out.
+struct tUsekGeometrie {
+    uint32_t Prvni = 0, Pocet = 0;  ///< indices
+    uint32_t MinVrchol = 0xFFFFFFFFu, MaxVrchol = 0;
+    std::array<float, 3> Min{1e30f, 1e30f, 1e30f}, Max{-1e30f, -1e30f, -1e30f};
+};
 
 struct tZaznamenanyVrchol {
     float S = 0, T = 0;
@@ -35,6 +45,9 @@ public:
 
     const std::vector<tZaznamenanyVrchol>& Vrcholy() const { return fVrcholy; }
     const std::vector<uint32_t>& Indexy() const { return fIndexy; }
+    /// The runs of about kTrojuhelnikuUseku triangles each, in order (whole primitives).
+    std::vector<tUsekGeometrie> Useky() const;
+    static constexpr uint32_t kTrojuhelnikuUseku = 1024;
     /// The texture coordinate and normal of the last vertex given (GL's
     /// current values after the immediate drawing).
     const tZaznamenanyVrchol& Posledni() const { return fAktualni; }
@@ -52,12 +65,14 @@ public:
 
 private:
     uint32_t Index(const tZaznamenanyVrchol& v);
+    void PridejDoUseku(uint32_t i);
 
     GLenum fRezim = 0;
     bool fUvnitr = false, fMaPosledni = false, fSTexturou = false, fSNormalou = false, fCelistvy = true;
     tZaznamenanyVrchol fAktualni;
     std::vector<tZaznamenanyVrchol> fPrimitivum, fVrcholy;
     std::vector<uint32_t> fIndexy;
+    std::vector<tUsekGeometrie> fUseky;
     std::vector<uint32_t> fTabulka;  ///< open hashing of the distinct vertices (index + 1, 0 free)
     tZaznamGeometrie* fPredchozi = nullptr;
 };
@@ -100,8 +115,11 @@ public:
     /// Uploads the recording; false when it is not whole or GL gave no buffers.
     bool Nahraj(const tZaznamGeometrie& z);
     /// Draws the triangles with the current state and leaves GL's current
-    /// texture coordinate and normal as the immediate drawing would.
-    void Vykresli() const;
+    /// texture coordinate and normal as the immediate drawing would; with a
+    /// clip matrix (ClipMatrixOfView) the runs wholly outside it are left out.
+    void Vykresli(const std::array<double, 16>* aKlip = nullptr) const;
+    /// Runs drawn by the last drawing (for the tests).
+    int PocetVykreslenychUseku() const { return fVykreslenychUseku; }
     /// Frees the buffers (the context they were made in must be current).
     void Uvolni();
     /// Drops the names without freeing them (their context has gone).
@@ -115,6 +133,8 @@ private:
     GLuint fVrcholy = 0, fIndexy = 0;
     int32_t fPocetIndexu = 0;
     uint32_t fPocetVrcholu = 0;
+    std::vector<tUsekGeometrie> fUseky;
+    mutable int fVykreslenychUseku = 0;
     size_t fBajtu = 0;
     bool fPrazdny = false;
     bool fMaPosledni = false, fSTexturou = false, fSNormalou = false;

@@ -300,6 +300,21 @@ QByteArray tModelStromuJedinec::SpocitejHash(uint32_t aSeminko, int32_t aPomerSt
     return Sha1OfBytes(m.Data());
 }
 
+namespace {
+
+/// Nodes above the size limit (and all below them) without a diameter, as
+/// read from a file: the branch starts towards them take it, so without
+/// this a tree would draw after its previous drawing scale.
+void BezPrumeruNad(tModelStromuUzly& l, float M, bool aNad) {
+    for (tModelStromuUzel* u : l.fUzly) {
+        const bool nad = aNad || !(u->Velikost <= M);
+        if (nad) u->Prumer = 0;
+        if (u->Potomci()) BezPrumeruNad(*u->Potomci(), M, nad);
+    }
+}
+
+}  // namespace
+
 void tModelStromuJedinec::NastavVelikost(float D, float k, float M) {
     if (AktualniDelitelVelikosti != 0) {
         const float b = fKoren->SpocitejCelkovyPrumer(1.0f, k, M);
@@ -307,6 +322,7 @@ void tModelStromuJedinec::NastavVelikost(float D, float k, float M) {
     } else {
         fKoren->SpocitejCelkovyPrumer(0.001f, k, M);
     }
+    BezPrumeruNad(*fKoren, M, false);
     MinulaVelikost = M;
     Zmenen();
 }

@@ -103,7 +103,10 @@ public:
     static int32_t SpocitejPomerStran(float aSirka, float aVyska);
     static QByteArray SpocitejHash(uint32_t aSeminko, int32_t aPomerStran, const tTvar& aTvarKoruny);
 
-    /// The drawing scale: the root list's combined diameter becomes aAktualniPrumerKmene / divisor.
+    /// The drawing scale: the root list's combined diameter becomes
+    /// aAktualniPrumerKmene / divisor; nodes above the size limit are left
+    /// without a diameter (as read from a file), so the tree looks the same
+    /// whatever scale it was drawn at before.
     void NastavVelikost(float aAktualniPrumerKmene, float aSpojovaniVetviKoeficient, float aNovaVelikost);
     void PosunUzluZpet(float OKolik, bool NejprveRodice);
     bool OptimalizujBlizkePotomky(float aMocninaLimituVzdalenosti);

@@ -217,7 +217,8 @@ tGeometrieStromu* DejGeometrii(const tKlicGeometrie& klic) {
 
 /// The geometry made by aKresli, recorded into b once, then drawn from it.
 template <class F>
-void KresliZBufferu(const void* ctx, tGeometrieStromu& g, tBufferGeometrie& b, bool& aMa, F&& aKresli) {
+void KresliZBufferu(const void* ctx, tGeometrieStromu& g, tBufferGeometrie& b, bool& aMa,
+                    const std::array<double, 16>* aKlip, F&& aKresli) {
     if (!aMa) {
         {
             tZaznamGeometrie z;
@@ -231,7 +232,7 @@ void KresliZBufferu(const void* ctx, tGeometrieStromu& g, tBufferGeometrie& b, b
         GeometrieStromu().BajtuKontextu[ctx] += b.Bajtu();
         UvolniNadLimit(ctx, &g);
     }
-    b.Vykresli();
+    b.Vykresli(aKlip);
 }
 
 }  // namespace
@@ -292,6 +293,9 @@ void KresliModelStromuGL(tPlatno& Kde, const tModelStromuDefinice& def, const tM
     glPushMatrix();
     glRotated(uhel, 0, 1, 0);
     glScalef(s, s, s);
+    // parts of the kept geometry wholly outside the view are left out
+    std::array<double, 16> klip;
+    const std::array<double, 16>* orez = geo && ClipMatrixOfView(klip) ? &klip : nullptr;
     glPushAttrib(GL_ENABLE_BIT);
     glEnable(GL_NORMALIZE);
     if (def.PouzitMaterialKmene && def.MaterialKmene) {
@@ -305,7 +309,7 @@ void KresliModelStromuGL(tPlatno& Kde, const tModelStromuDefinice& def, const tM
     }
     tGeneralizedCylinders3D::PripravVykresleni();
     if (geo) {
-        KresliZBufferu(ctx, *geo, geo->Vetve, geo->MaVetve, vetve);
+        KresliZBufferu(ctx, *geo, geo->Vetve, geo->MaVetve, orez, vetve);
     } else {
         vetve();
     }
@@ -325,7 +329,7 @@ void KresliModelStromuGL(tPlatno& Kde, const tModelStromuDefinice& def, const tM
         glEnable(GL_ALPHA_TEST);
         glAlphaFunc(GL_GREATER, 0.5f);
         if (geo) {
-            KresliZBufferu(ctx, *geo, geo->Listy, geo->MaListy, listyGeometrie);
+            KresliZBufferu(ctx, *geo, geo->Listy, geo->MaListy, orez, listyGeometrie);
         } else {
             listyGeometrie();
         }
