@@ -221,8 +221,7 @@ bool ClipMatrixOfView(std::array<double, 16>& c) {
     return true;
 }
 
-bool BoxOutsideClip(const std::array<double, 16>& c, double x0, double y0, double z0, double x1, double y1,
-                    double z1) {
+bool BoxOutsideClip(const std::array<double, 16>& c, double x0, double y0, double z0, double x1, double y1, double z1) {
     // the bits of the six sides (x < -w, x > w, y ..., z ...) every corner is outside of
     unsigned vsechny = 0x3F;
     for (int r = 0; r < 8 && vsechny; ++r) {

@@ -20,9 +20,7 @@ uint32_t HashVrcholu(const tZaznamenanyVrchol& v) {
     return h ^ (h >> 15);
 }
 
-bool StejneBity(const tZaznamenanyVrchol& a, const tZaznamenanyVrchol& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+bool StejneBity(const tZaznamenanyVrchol& a, const tZaznamenanyVrchol& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
 
@@ -164,7 +162,8 @@ void tBufferGeometrie::Vykresli(const std::array<double, 16>* aKlip) const {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, fIndexy);
         constexpr GLsizei krok = sizeof(tZaznamenanyVrchol);
         const auto posun = [](size_t b) { return reinterpret_cast<const void*>(b); };
-        for (GLenum a : {GL_COLOR_ARRAY, GL_INDEX_ARRAY, GL_EDGE_FLAG_ARRAY, GL_FOG_COORD_ARRAY, GL_SECONDARY_COLOR_ARRAY})
+        for (GLenum a :
+             {GL_COLOR_ARRAY, GL_INDEX_ARRAY, GL_EDGE_FLAG_ARRAY, GL_FOG_COORD_ARRAY, GL_SECONDARY_COLOR_ARRAY})
             glDisableClientState(a);
         glEnableClientState(GL_VERTEX_ARRAY);
         glVertexPointer(3, GL_FLOAT, krok, posun(offsetof(tZaznamenanyVrchol, X)));
@@ -192,8 +191,8 @@ void tBufferGeometrie::Vykresli(const std::array<double, 16>* aKlip) const {
                     const double o = 1e-3 * std::max({double(u.Max[0]) - u.Min[0], double(u.Max[1]) - u.Min[1],
                                                       double(u.Max[2]) - u.Min[2]}) +
                                      1e-6;
-                    return BoxOutsideClip(*aKlip, u.Min[0] - o, u.Min[1] - o, u.Min[2] - o, u.Max[0] + o,
-                                          u.Max[1] + o, u.Max[2] + o);
+                    return BoxOutsideClip(*aKlip, u.Min[0] - o, u.Min[1] - o, u.Min[2] - o, u.Max[0] + o, u.Max[1] + o,
+                                          u.Max[2] + o);
                 };
                 if (mimo(fUseky[i])) {
                     ++i;

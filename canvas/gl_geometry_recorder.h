@@ -80,24 +80,34 @@ private:
 /// Immediate-mode calls that go to the active recorder, else to GL.
 namespace zaznam_gl {
 inline void Begin(GLenum m) {
-    if (tZaznamGeometrie* z = tZaznamGeometrie::Aktivni()) z->Begin(m);
-    else glBegin(m);
+    if (tZaznamGeometrie* z = tZaznamGeometrie::Aktivni())
+        z->Begin(m);
+    else
+        glBegin(m);
 }
 inline void End() {
-    if (tZaznamGeometrie* z = tZaznamGeometrie::Aktivni()) z->End();
-    else glEnd();
+    if (tZaznamGeometrie* z = tZaznamGeometrie::Aktivni())
+        z->End();
+    else
+        glEnd();
 }
 inline void TexCoord(float s, float t) {
-    if (tZaznamGeometrie* z = tZaznamGeometrie::Aktivni()) z->TexCoord(s, t);
-    else glTexCoord2f(s, t);
+    if (tZaznamGeometrie* z = tZaznamGeometrie::Aktivni())
+        z->TexCoord(s, t);
+    else
+        glTexCoord2f(s, t);
 }
 inline void Normal(float x, float y, float z) {
-    if (tZaznamGeometrie* r = tZaznamGeometrie::Aktivni()) r->Normal(x, y, z);
-    else glNormal3f(x, y, z);
+    if (tZaznamGeometrie* r = tZaznamGeometrie::Aktivni())
+        r->Normal(x, y, z);
+    else
+        glNormal3f(x, y, z);
 }
 inline void Vertex(float x, float y, float z) {
-    if (tZaznamGeometrie* r = tZaznamGeometrie::Aktivni()) r->Vertex(x, y, z);
-    else glVertex3f(x, y, z);
+    if (tZaznamGeometrie* r = tZaznamGeometrie::Aktivni())
+        r->Vertex(x, y, z);
+    else
+        glVertex3f(x, y, z);
 }
 }  // namespace zaznam_gl
 

@@ -324,7 +324,7 @@ void tModelStromuJedinec::NastavVelikost(float D, float k, float M) {
     }
     BezPrumeruNad(*fKoren, M, false);
     MinulaVelikost = M;
-    Zmenen();
+    fMeritko = {D, k, M, AktualniDelitelVelikosti};
 }
 
 void tModelStromuJedinec::PosunUzluZpet(float OKolik, bool NejprveRodice) {

@@ -6,6 +6,7 @@
 // of a grown tree: order from the branch end, sizes, pipe-model diameters,
 // shifting nodes towards their parents and merging or removing nodes.
 #include <QByteArray>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -122,9 +123,12 @@ public:
     /// changed; the operations above call it themselves.
     void Zmenen() { ++fZmeny; }
     /// Identity for the kept drawings: unique for the run (an address may
-    /// be taken again by another tree) and the count of changes.
+    /// be taken again by another tree), the count of changes of the nodes,
+    /// and the arguments of the last drawing scale (trunk diameter,
+    /// exponent, size limit, divisor), which alone give the diameters.
     uint64_t Poradi() const { return fPoradi; }
     uint64_t PocetZmen() const { return fZmeny; }
+    const std::array<float, 4>& MeritkoPrumeru() const { return fMeritko; }
 
     std::unique_ptr<tModelStromuUzly> fKoren;
     uint32_t fVerze = 1;
@@ -136,6 +140,7 @@ public:
 
 private:
     uint64_t fPoradi = 0, fZmeny = 0;
+    std::array<float, 4> fMeritko{-1, -1, -1, -1};
 };
 
 /// The 11 bytes of a crown outline as the files hold them.

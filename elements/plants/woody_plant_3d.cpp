@@ -12,9 +12,9 @@
 
 #include "canvas/drawing_target.h"
 #include "canvas/generalized_cylinders.h"
-#include "canvas/gl_geometry_recorder.h"
 #include "canvas/gl_colour_modes.h"
 #include "canvas/gl_drawing_routines.h"
+#include "canvas/gl_geometry_recorder.h"
 #include "canvas/material.h"
 #include "canvas/texture_generation.h"
 #include "core/plane_geometry.h"
@@ -122,14 +122,17 @@ namespace {
 /// a tree of one model, size and colour is the same geometry wherever it
 /// stands, so it is built once and drawn from then on (trees sharing one
 /// computed tree share its buffers, placed by their own matrices). The key
-/// holds all the geometry depends on: the computed tree's identity and
-/// change count, the size limit and scale, the cross-section, the texture
-/// width round the trunk and the leaf parameters taken from the definition.
+/// holds all the geometry depends on: the computed tree's identity, the
+/// changes of its nodes and its drawing scale (two plants of one computed
+/// tree at other sizes each find theirs), the size limit and scale, the
+/// cross-section, the texture width round the trunk and the leaf
+/// parameters taken from the definition.
 /// Materials and textures are set outside the buffers, so they follow
 /// their changes by themselves.
 struct tKlicGeometrie {
     const void* Kontext;
     uint64_t Jedinec, ZmenyJedince;
+    std::array<float, 4> MeritkoPrumeru;
     float Velikost, Meritko, TexturaSirka;
     int Profil;
     bool Listy;
@@ -256,20 +259,20 @@ void KresliModelStromuGL(tPlatno& Kde, const tModelStromuDefinice& def, const tM
     vl.MaxVelikost = g;
     if (olisteni) def.NastavVykreslovaniListu(vl, s);
     const void* ctx = QOpenGLContext::currentContext();
-    const tKlicGeometrie klic{ctx,
-                              j.Poradi(),
-                              j.PocetZmen(),
-                              g,
-                              s,
-                              texturaSirka,
-                              aProfil,
-                              olisteni,
-                              {vl.MinVelikostProOlisteni, vl.RozestupOlisteni, vl.VelikostOlisteni,
-                               vl.OsaListuZplosteniVodorovnych, vl.OsaListuSvisleZaklad, vl.OsaListuSvisleRozptyl,
-                               vl.OsaListuSmerVetveZaklad, vl.OsaListuSmerVetveRozptyl, vl.NormalaListuSmerVetveZaklad,
-                               vl.NormalaListuSmerVetveRozptyl, vl.NormalaListuSvisleZaklad,
-                               vl.NormalaListuSvisleRozptyl, vl.NormalaListuOdKmeneZaklad,
-                               vl.NormalaListuOdKmeneRozptyl}};
+    const tKlicGeometrie klic{
+        ctx,
+        j.Poradi(),
+        j.PocetZmen(),
+        j.MeritkoPrumeru(),
+        g,
+        s,
+        texturaSirka,
+        aProfil,
+        olisteni,
+        {vl.MinVelikostProOlisteni, vl.RozestupOlisteni, vl.VelikostOlisteni, vl.OsaListuZplosteniVodorovnych,
+         vl.OsaListuSvisleZaklad, vl.OsaListuSvisleRozptyl, vl.OsaListuSmerVetveZaklad, vl.OsaListuSmerVetveRozptyl,
+         vl.NormalaListuSmerVetveZaklad, vl.NormalaListuSmerVetveRozptyl, vl.NormalaListuSvisleZaklad,
+         vl.NormalaListuSvisleRozptyl, vl.NormalaListuOdKmeneZaklad, vl.NormalaListuOdKmeneRozptyl}};
     tGeometrieStromu* geo = DejGeometrii(klic);
     auto vetve = [&] {
         tGeneralizedCylinders3D valce(true);

@@ -202,6 +202,14 @@ TEST_F(TreeModelsGl, KeptTreeGeometryFollowsItsTreeItsDefinitionAndItsTextures) 
     j.NastavVelikost(0.45f, d.SpojovaniVetviKoeficient(), 100);
     QImage predtim = KresliListnac(d, j, 100, QStringLiteral("kept_tree_before"));
     ASSERT_EQ(UlozenaGeometrieStromu().Pocet, 1);
+    // another plant of this computed tree with a thicker trunk, drawn by turns with this one: one geometry each
+    for (int i = 0; i < 2; ++i)
+        for (const float prumer : {0.7f, 0.45f}) {
+            j.NastavVelikost(prumer, d.SpojovaniVetviKoeficient(), 100);
+            KresliListnac(d, j, 100, QStringLiteral("kept_tree_turns"));
+        }
+    EXPECT_EQ(UlozenaGeometrieStromu().Pocet, 2);
+    EXPECT_EQ(KresliListnac(d, j, 100, QStringLiteral("kept_tree_turns")), predtim);
     struct tZmena {
         const char* Nazev;
         std::function<void()> Zmen;

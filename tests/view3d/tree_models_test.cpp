@@ -232,10 +232,12 @@ TEST(TreeNodes, TheDrawingScaleGivesTheSameDiametersWhateverScaleCameBefore) {
         auto cerstvy = jedinec(), predtimVetsi = jedinec();
         cerstvy->NastavVelikost(0.4f, 2, mensi);
         predtimVetsi->NastavVelikost(0.9f, 2.5f, 100);
-        const uint64_t zmen = predtimVetsi->PocetZmen();
+        const auto meritko = predtimVetsi->MeritkoPrumeru();
         predtimVetsi->NastavVelikost(0.4f, 2, mensi);
         EXPECT_EQ(prumery(*predtimVetsi), prumery(*cerstvy)) << mensi;
-        EXPECT_GT(predtimVetsi->PocetZmen(), zmen);  // the kept drawings see the change
+        // the kept drawings see the change, and the same scale again as the same
+        EXPECT_NE(predtimVetsi->MeritkoPrumeru(), meritko);
+        EXPECT_EQ(predtimVetsi->MeritkoPrumeru(), cerstvy->MeritkoPrumeru());
         EXPECT_NE(cerstvy->Poradi(), predtimVetsi->Poradi());
     }
 }
