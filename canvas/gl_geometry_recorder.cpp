@@ -96,6 +96,11 @@ void tZaznamGeometrie::End() {
         fUseky.back().Prvni = uint32_t(fIndexy.size());
     }
     auto tri = [&](size_t a, size_t b, size_t c) {
+        // a triangle with two corners in one place covers no pixel: left out
+        auto stejne = [](const tZaznamenanyVrchol& u, const tZaznamenanyVrchol& v) {
+            return u.X == v.X && u.Y == v.Y && u.Z == v.Z;
+        };
+        if (stejne(p[a], p[b]) || stejne(p[b], p[c]) || stejne(p[a], p[c])) return;
         PridejDoUseku(Index(p[a]));
         PridejDoUseku(Index(p[b]));
         PridejDoUseku(Index(p[c]));

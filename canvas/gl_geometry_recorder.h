@@ -4,7 +4,8 @@
 // tube builder and the leaves send their vertices to it instead of to GL
 // (through the small immediate-mode functions below); the recorded quads,
 // quad strips and triangles become one indexed triangle list (each
-// distinct vertex once), which a kept buffer draws with one call. The
+// distinct vertex once; triangles with two corners in one place, which
+// cover no pixel, left out), which a kept buffer draws with one call. The
 // triangles and their vertex order are those the driver makes of the same
 // primitives compiled into a display list, so the picture is the one the
 // kept display lists gave.

@@ -73,6 +73,12 @@ void KresliGeometrii() {
         zaznam_gl::TexCoord(1, 0);
         zaznam_gl::Vertex(x + 0.09f, y - 0.02f, -0.07f);
     }
+    // a quad with two corners in one place: of its two triangles one covers pixels
+    zaznam_gl::Normal(0, 1, 0);
+    zaznam_gl::Vertex(0.2f, 0.9f, 0.1f);
+    zaznam_gl::Vertex(0.2f, 0.9f, 0.1f);
+    zaznam_gl::Vertex(0.4f, 1.1f, 0.1f);
+    zaznam_gl::Vertex(0.3f, 1.0f, 0.2f);
     zaznam_gl::End();
 }
 

@@ -73,6 +73,20 @@ TEST(GeometryRecorder, KeepsEachDistinctVertexOnceAndBitForBit) {
     EXPECT_EQ(velky.Indexy().size(), size_t(6 * 9999));
 }
 
+TEST(GeometryRecorder, LeavesOutTrianglesWithTwoCornersInOnePlace) {
+    // a strip closing to a point (a branch tip): its last ring's corners meet
+    tZaznamGeometrie z;
+    zaznam_gl::Begin(GL_QUAD_STRIP);
+    for (int i = 0; i < 6; ++i) {
+        zaznam_gl::Normal(float(i), 1, 0);  // other normals, one place
+        zaznam_gl::Vertex(i < 4 ? float(i) : 9.0f, i < 4 ? float(i % 2) : 9.0f, 0);
+    }
+    zaznam_gl::End();
+    // (2,0,3), (0,1,3) stay; (4,2,5) and (2,3,5) have their corners 4 and 5 in one place
+    EXPECT_EQ(z.Indexy().size(), 6u);
+    EXPECT_EQ(z.Vrcholy().size(), 4u);
+}
+
 TEST(GeometryRecorder, AKindItDoesNotKeepMakesTheRecordingUnfit) {
     for (const GLenum m : {GLenum(GL_LINES), GLenum(GL_TRIANGLE_FAN), GLenum(GL_POINTS), GLenum(GL_POLYGON)}) {
         tZaznamGeometrie z;
