@@ -59,13 +59,15 @@ TEST(GeometryRecorder, KeepsEachDistinctVertexOnceAndBitForBit) {
     // +0 and -0 are different bits, so different vertices (as GL would draw them)
     tZaznamGeometrie n;
     zaznam_gl::Begin(GL_TRIANGLES);
-    zaznam_gl::Vertex(0.0f, 0, 0);
-    zaznam_gl::Vertex(-0.0f, 0, 0);
-    zaznam_gl::Vertex(0.0f, 0, 0);
+    for (const float nula : {0.0f, -0.0f}) {
+        zaznam_gl::Vertex(nula, 0, 0);
+        zaznam_gl::Vertex(1, 0, 0);
+        zaznam_gl::Vertex(0, 1, 0);
+    }
     zaznam_gl::End();
-    EXPECT_EQ(n.Vrcholy().size(), 2u);
+    EXPECT_EQ(n.Vrcholy().size(), 4u);
     EXPECT_FALSE(n.STexturou());
-    EXPECT_EQ(n.Indexy(), (std::vector<uint32_t>{0, 1, 0}));
+    EXPECT_EQ(n.Indexy(), (std::vector<uint32_t>{0, 1, 2, 3, 1, 2}));
     // many vertices keep the table in order
     tZaznamGeometrie velky;
     Zaznamenej(velky, GL_QUAD_STRIP, 20000);
@@ -82,9 +84,10 @@ TEST(GeometryRecorder, LeavesOutTrianglesWithTwoCornersInOnePlace) {
         zaznam_gl::Vertex(i < 4 ? float(i) : 9.0f, i < 4 ? float(i % 2) : 9.0f, 0);
     }
     zaznam_gl::End();
-    // (2,0,3), (0,1,3) stay; (4,2,5) and (2,3,5) have their corners 4 and 5 in one place
-    EXPECT_EQ(z.Indexy().size(), 6u);
-    EXPECT_EQ(z.Vrcholy().size(), 4u);
+    // (2,0,3), (0,1,3) and (2,3,5) stay; (4,2,5) has its corners 4 and 5 in one place
+    std::vector<uint32_t> poradi;
+    for (const uint32_t i : z.Indexy()) poradi.push_back(uint32_t(z.Vrcholy()[i].Nx));
+    EXPECT_EQ(poradi, (std::vector<uint32_t>{2, 0, 3, 0, 1, 3, 2, 3, 5}));
 }
 
 TEST(GeometryRecorder, AKindItDoesNotKeepMakesTheRecordingUnfit) {
