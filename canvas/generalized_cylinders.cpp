@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "canvas/gl_geometry_recorder.h"
 #include "canvas/gl_transform_snapshot.h"
 
 namespace {
@@ -149,20 +150,20 @@ void tGeneralizedCylinders3D::VykresliUsek() {
     const int32_t N = fTvar.PocetBodu();
     if (N == 0) return;
     float s = 0;
-    glBegin(GL_QUAD_STRIP);
+    zaznam_gl::Begin(GL_QUAD_STRIP);
     for (int32_t k = 0; k <= N; ++k) {
         const tBodFlt p = fTvar.Body()[k % N];
         for (const bool predni : {true, false}) {
             const TVector3f off = Posun(predni, p.xx, p.yy);
             const TVector3f n = Vector3fNormalized(off);
-            if (fTexturaMapovat) glTexCoord2f(s, predni ? TexturaVyska2 : TexturaVyska1);
-            glNormal3f(n.X, n.Y, n.Z);
+            if (fTexturaMapovat) zaznam_gl::TexCoord(s, predni ? TexturaVyska2 : TexturaVyska1);
+            zaznam_gl::Normal(n.X, n.Y, n.Z);
             const TVector3f v = (predni ? Bod2 : Bod1) + off;
-            glVertex3f(v.X, v.Y, v.Z);
+            zaznam_gl::Vertex(v.X, v.Y, v.Z);
         }
         s += fTexturaSirka / float(N);
     }
-    glEnd();
+    zaznam_gl::End();
 }
 
 tGeneralizedCylinders3DMereni::tGeneralizedCylinders3DMereni(bool aZjednodusenyPocatek)

@@ -204,7 +204,7 @@ TVector3d ProjectToWindow(double x, double y, double z) {
     return okno;
 }
 
-bool BoxOutsideView(double x0, double y0, double z0, double x1, double y1, double z1) {
+bool ClipMatrixOfView(std::array<double, 16>& c) {
     GLint seznam = 0;
     glGetIntegerv(GL_LIST_INDEX, &seznam);
     if (seznam != 0) return false;
@@ -212,19 +212,22 @@ bool BoxOutsideView(double x0, double y0, double z0, double x1, double y1, doubl
     glGetDoublev(GL_MODELVIEW_MATRIX, m);
     glGetDoublev(GL_PROJECTION_MATRIX, p);
     // clip = P * M (column-major)
-    double c[16];
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j) {
             double s = 0;
             for (int k = 0; k < 4; ++k) s += p[k * 4 + i] * m[j * 4 + k];
-            c[j * 4 + i] = s;
+            c[size_t(j * 4 + i)] = s;
         }
+    return true;
+}
+
+bool BoxOutsideClip(const std::array<double, 16>& c, double x0, double y0, double z0, double x1, double y1, double z1) {
     // the bits of the six sides (x < -w, x > w, y ..., z ...) every corner is outside of
     unsigned vsechny = 0x3F;
     for (int r = 0; r < 8 && vsechny; ++r) {
         const double x = r & 1 ? x1 : x0, y = r & 2 ? y1 : y0, z = r & 4 ? z1 : z0;
         double v[4];
-        for (int i = 0; i < 4; ++i) v[i] = c[i] * x + c[4 + i] * y + c[8 + i] * z + c[12 + i];
+        for (size_t i = 0; i < 4; ++i) v[i] = c[i] * x + c[4 + i] * y + c[8 + i] * z + c[12 + i];
         unsigned mimo = 0;
         for (int i = 0; i < 3; ++i) {
             if (v[i] < -v[3]) mimo |= 1u << (2 * i);
@@ -233,6 +236,11 @@ bool BoxOutsideView(double x0, double y0, double z0, double x1, double y1, doubl
         vsechny &= mimo;
     }
     return vsechny != 0;
+}
+
+bool BoxOutsideView(double x0, double y0, double z0, double x1, double y1, double z1) {
+    std::array<double, 16> c;
+    return ClipMatrixOfView(c) && BoxOutsideClip(c, x0, y0, z0, x1, y1, z1);
 }
 
 double SunElevationOfView(const tPlatno& Kde) { return gSluzby ? gSluzby->VyskaSlunce(Kde) : -1; }

@@ -9,6 +9,7 @@
 // mode as it found them; the colours and texture planes it sets stay. In
 // wire-outline mode (Kde.Dratene3D_obrysy) faces show only their outer edges
 // and no colours or texture planes are set.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -56,6 +57,11 @@ TVector3d ProjectToWindow(double x, double y, double z);
 /// in it can show; never while a display list is compiled (a list is
 /// called later under other matrices).
 bool BoxOutsideView(double x0, double y0, double z0, double x1, double y1, double z1);
+/// The clip matrix (projection times modelview, column-major) of the current
+/// matrices; false while a display list is compiled (nothing may be left out then).
+bool ClipMatrixOfView(std::array<double, 16>& c);
+/// Whether the box lies wholly beyond one side of the clip volume of c.
+bool BoxOutsideClip(const std::array<double, 16>& c, double x0, double y0, double z0, double x1, double y1, double z1);
 /// Turns the modelview matrix about the vertical axis so that pictures that
 /// stand in the scene face the sun: by the sun's horizontal angle less the
 /// drawing's north direction (iSluzbyKresleni3D::UhelKeSlunci).

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "canvas/generalized_cylinders.h"
+#include "canvas/gl_geometry_recorder.h"
 #include "core/palette.h"
 #include "core/random_generator.h"
 #include "core/vectors_matrices.h"
@@ -56,7 +57,7 @@ void ListyNaUsecce(const TVector3f& A, const TVector3f& B, tModelStromuVykreslov
     const float cg = std::cos(g), sg = std::sin(g);
     const float f = v.OsaListuZplosteniVodorovnych;
     float t = o;
-    glBegin(GL_QUADS);
+    zaznam_gl::Begin(GL_QUADS);
     for (; t <= L; t += rozestup) {
         const TVector3f Q = Vector3fAdd(A, TVector3f{d.X * (t / L), d.Y * (t / L), d.Z * (t / L)});
         TVector3f q{Q.X, 0, Q.Z};
@@ -83,18 +84,18 @@ void ListyNaUsecce(const TVector3f& A, const TVector3f& B, tModelStromuVykreslov
         if (Vector3fLength(h) > 0) h = Vector3fNormalized(h);
         Vector3fScale(h, Vector3fLength(a) / 2);
         const TVector3f T = Vector3fAdd(Q, a);
-        glNormal3f(n.X, n.Y, n.Z);
-        glTexCoord2f(1, 1);
-        glVertex3f(T.X + h.X, T.Y + h.Y, T.Z + h.Z);
-        glTexCoord2f(0, 1);
-        glVertex3f(T.X - h.X, T.Y - h.Y, T.Z - h.Z);
-        glTexCoord2f(0, 0);
-        glVertex3f(Q.X - h.X, Q.Y - h.Y, Q.Z - h.Z);
-        glTexCoord2f(1, 0);
-        glVertex3f(Q.X + h.X, Q.Y + h.Y, Q.Z + h.Z);
+        zaznam_gl::Normal(n.X, n.Y, n.Z);
+        zaznam_gl::TexCoord(1, 1);
+        zaznam_gl::Vertex(T.X + h.X, T.Y + h.Y, T.Z + h.Z);
+        zaznam_gl::TexCoord(0, 1);
+        zaznam_gl::Vertex(T.X - h.X, T.Y - h.Y, T.Z - h.Z);
+        zaznam_gl::TexCoord(0, 0);
+        zaznam_gl::Vertex(Q.X - h.X, Q.Y - h.Y, Q.Z - h.Z);
+        zaznam_gl::TexCoord(1, 0);
+        zaznam_gl::Vertex(Q.X + h.X, Q.Y + h.Y, Q.Z + h.Z);
         ++v.PocetListu;
     }
-    glEnd();
+    zaznam_gl::End();
     // where the next segment's first leaf goes
     o = t - L;
 }

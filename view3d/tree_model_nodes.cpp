@@ -1,5 +1,6 @@
 #include "view3d/tree_model_nodes.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "core/byte_utils.h"
@@ -241,11 +242,20 @@ void tModelStromuUzly::PosunUzluZpet(float RodicX, float RodicY, float RodicZ, f
 
 // ---- individual ----
 
-tModelStromuJedinec::tModelStromuJedinec() : fKoren(std::make_unique<tModelStromuUzly>()) {}
+tModelStromuJedinec::tModelStromuJedinec() : fKoren(std::make_unique<tModelStromuUzly>()) {
+    static std::atomic<uint64_t> poradi{0};
+    fPoradi = ++poradi;
+}
 tModelStromuJedinec::~tModelStromuJedinec() = default;
 
-void tModelStromuJedinec::Clear() { fKoren->Clear(); }
-void tModelStromuJedinec::PridejUzelKeKoreni(tModelStromuUzel* aUzel) { fKoren->PridejUzel(aUzel); }
+void tModelStromuJedinec::Clear() {
+    fKoren->Clear();
+    Zmenen();
+}
+void tModelStromuJedinec::PridejUzelKeKoreni(tModelStromuUzel* aUzel) {
+    fKoren->PridejUzel(aUzel);
+    Zmenen();
+}
 
 void tModelStromuJedinec::Put(tStream& s) const {
     s.WriteInt32(1);
@@ -264,6 +274,7 @@ void tModelStromuJedinec::Get(tStream& s) {
     AktualniSirkaMetru = s.ReadSingle();
     AktualniVyskaMetru = s.ReadSingle();
     AktualniDelitelVelikosti = s.ReadSingle();
+    Zmenen();
     fKoren->Get(s);
 }
 
@@ -289,6 +300,21 @@ QByteArray tModelStromuJedinec::SpocitejHash(uint32_t aSeminko, int32_t aPomerSt
     return Sha1OfBytes(m.Data());
 }
 
+namespace {
+
+/// Nodes above the size limit (and all below them) without a diameter, as
+/// read from a file: the branch starts towards them take it, so without
+/// this a tree would draw after its previous drawing scale.
+void BezPrumeruNad(tModelStromuUzly& l, float M, bool aNad) {
+    for (tModelStromuUzel* u : l.fUzly) {
+        const bool nad = aNad || !(u->Velikost <= M);
+        if (nad) u->Prumer = 0;
+        if (u->Potomci()) BezPrumeruNad(*u->Potomci(), M, nad);
+    }
+}
+
+}  // namespace
+
 void tModelStromuJedinec::NastavVelikost(float D, float k, float M) {
     if (AktualniDelitelVelikosti != 0) {
         const float b = fKoren->SpocitejCelkovyPrumer(1.0f, k, M);
@@ -296,17 +322,21 @@ void tModelStromuJedinec::NastavVelikost(float D, float k, float M) {
     } else {
         fKoren->SpocitejCelkovyPrumer(0.001f, k, M);
     }
+    BezPrumeruNad(*fKoren, M, false);
     MinulaVelikost = M;
+    fMeritko = {D, k, M, AktualniDelitelVelikosti};
 }
 
 void tModelStromuJedinec::PosunUzluZpet(float OKolik, bool NejprveRodice) {
     fKoren->PosunUzluZpet(0, 0, 0, OKolik, NejprveRodice);
+    Zmenen();
 }
 
 bool tModelStromuJedinec::OptimalizujBlizkePotomky(float L) {
     bool zmena = false;
     for (tModelStromuUzel* u : fKoren->fUzly)
         if (u->OptimalizujBlizkePotomky(L)) zmena = true;
+    if (zmena) Zmenen();
     return zmena;
 }
 
@@ -314,5 +344,6 @@ bool tModelStromuJedinec::OptimalizujRovneUseky(float C) {
     bool zmena = false;
     for (tModelStromuUzel* u : fKoren->fUzly)
         if (u->OptimalizujRovneUseky(C)) zmena = true;
+    if (zmena) Zmenen();
     return zmena;
 }

@@ -6,6 +6,7 @@
 // of a grown tree: order from the branch end, sizes, pipe-model diameters,
 // shifting nodes towards their parents and merging or removing nodes.
 #include <QByteArray>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -103,7 +104,10 @@ public:
     static int32_t SpocitejPomerStran(float aSirka, float aVyska);
     static QByteArray SpocitejHash(uint32_t aSeminko, int32_t aPomerStran, const tTvar& aTvarKoruny);
 
-    /// The drawing scale: the root list's combined diameter becomes aAktualniPrumerKmene / divisor.
+    /// The drawing scale: the root list's combined diameter becomes
+    /// aAktualniPrumerKmene / divisor; nodes above the size limit are left
+    /// without a diameter (as read from a file), so the tree looks the same
+    /// whatever scale it was drawn at before.
     void NastavVelikost(float aAktualniPrumerKmene, float aSpojovaniVetviKoeficient, float aNovaVelikost);
     void PosunUzluZpet(float OKolik, bool NejprveRodice);
     bool OptimalizujBlizkePotomky(float aMocninaLimituVzdalenosti);
@@ -115,6 +119,17 @@ public:
     /// One vertex per node, between the caller's glBegin and glEnd.
     void GlVykresliUzlyFast() const;
 
+    /// Tells the drawings that keep this tree's geometry that its nodes
+    /// changed; the operations above call it themselves.
+    void Zmenen() { ++fZmeny; }
+    /// Identity for the kept drawings: unique for the run (an address may
+    /// be taken again by another tree), the count of changes of the nodes,
+    /// and the arguments of the last drawing scale (trunk diameter,
+    /// exponent, size limit, divisor), which alone give the diameters.
+    uint64_t Poradi() const { return fPoradi; }
+    uint64_t PocetZmen() const { return fZmeny; }
+    const std::array<float, 4>& MeritkoPrumeru() const { return fMeritko; }
+
     std::unique_ptr<tModelStromuUzly> fKoren;
     uint32_t fVerze = 1;
     uint32_t Seminko = 0;
@@ -122,6 +137,10 @@ public:
     tTvar AktualniTvarKoruny;
     float AktualniDelitelVelikosti = 1.0f;
     float MinulaVelikost = -1.0f;
+
+private:
+    uint64_t fPoradi = 0, fZmeny = 0;
+    std::array<float, 4> fMeritko{-1, -1, -1, -1};
 };
 
 /// The 11 bytes of a crown outline as the files hold them.

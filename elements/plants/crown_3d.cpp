@@ -15,6 +15,8 @@
 
 #include "canvas/drawing_target.h"
 #include "canvas/gl_colour_modes.h"
+#include "canvas/gl_texture_cache.h"
+#include "canvas/texture_generation.h"
 #include "core/hsv.h"
 #include "core/palette.h"
 #include "core/random_generator.h"
@@ -392,16 +394,29 @@ struct tStavTeles {
     std::array<std::array<GLfloat, 4>, 4> Material{};  ///< front and back specular and emission
     std::array<GLfloat, 2> Lesk{};
 };
+/// A tree's snapshot picture waiting for the end of the pass: its key and
+/// picture (bound through the texture cache when drawn), where it stands
+/// and the corners of its quad.
+struct tOdlozenyObrazek {
+    std::array<GLfloat, 16> Matice;
+    QByteArray Klic;
+    QImage Obrazek;
+    tPlatno* Kde = nullptr;
+    double Sirka = 0, Dole = 0, Nahore = 0;
+};
 struct tOdkladaniTeles {
     int Hloubka = 0;
     const QOpenGLContext* Kontext = nullptr;  ///< whose lists and textures wait
     std::vector<tOdlozeneTeleso> Koruny, Kmeny;
     std::vector<tOdlozeneTeleso> Obrysy, PlasteKmenu;  ///< in the shadow mask
+    std::vector<tOdlozenyObrazek> Obrazky;
 
     tStavTeles Stav;
 
-    bool Prazdne() const { return Koruny.empty() && Kmeny.empty() && Obrysy.empty() && PlasteKmenu.empty(); }
-    void Vyprazdni() { Koruny.clear(), Kmeny.clear(), Obrysy.clear(), PlasteKmenu.clear(); }
+    bool Prazdne() const {
+        return Koruny.empty() && Kmeny.empty() && Obrysy.empty() && PlasteKmenu.empty() && Obrazky.empty();
+    }
+    void Vyprazdni() { Koruny.clear(), Kmeny.clear(), Obrysy.clear(), PlasteKmenu.clear(), Obrazky.clear(); }
 };
 tOdkladaniTeles& OdkladaniTeles() {
     static tOdkladaniTeles o;
@@ -440,14 +455,19 @@ bool OdkladajiSeTelesa() {
     return o.Hloubka > 0 && !s.Davka && !s.KompilujeSeznam && ctx && (o.Prazdne() || ctx == o.Kontext);
 }
 
-/// Keeps the body's list in aKam with the current matrices and the colour.
-void OdlozTeleso(std::vector<tOdlozeneTeleso>& aKam, const tPlatno& Kde, TAlphaColor aBarva, GLuint aSeznam,
-                 GLuint aTextura) {
+/// The first body or picture to wait gives the state all are drawn in.
+void ZacniOdkladat() {
     tOdkladaniTeles& o = OdkladaniTeles();
     if (o.Prazdne()) {
         ZachytStavTeles(o.Stav);
         o.Kontext = QOpenGLContext::currentContext();
     }
+}
+
+/// Keeps the body's list in aKam with the current matrices and the colour.
+void OdlozTeleso(std::vector<tOdlozeneTeleso>& aKam, const tPlatno& Kde, TAlphaColor aBarva, GLuint aSeznam,
+                 GLuint aTextura) {
+    ZacniOdkladat();
     tOdlozeneTeleso t{};
     glGetFloatv(GL_MODELVIEW_MATRIX, t.Matice.data());
     if (aTextura) glGetFloatv(GL_TEXTURE_MATRIX, t.MaticeTextury.data());
@@ -552,8 +572,38 @@ bool OdlozKmen(const tPlatno& Kde, TAlphaColor aKura, double r, double delka, in
     return true;
 }
 
-/// The waiting speckled crowns in one texturing state, then the plain ones,
-/// then the trunks, each in the order they came.
+/// The waiting pictures, those of one snapshot after one another under one
+/// binding of its texture, each in the billboard state (as drawn in its
+/// turn: the current colour and texture coordinate come back afterwards).
+void NakresliOdlozeneObrazky(std::vector<tOdlozenyObrazek>& aObrazky) {
+    if (aObrazky.empty()) return;
+    std::stable_sort(aObrazky.begin(), aObrazky.end(),
+                     [](const tOdlozenyObrazek& a, const tOdlozenyObrazek& b) { return a.Klic < b.Klic; });
+    glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT);
+    for (size_t i = 0; i < aObrazky.size();) {
+        const tOdlozenyObrazek& prvni = aObrazky[i];
+        MglTexturyCache().PouzijTexturu_ModelStromuSnimky(*prvni.Kde, prvni.Klic, prvni.Obrazek);
+        PrepareBillboardTextureGL();
+        for (; i < aObrazky.size() && aObrazky[i].Klic == prvni.Klic; ++i) {
+            const tOdlozenyObrazek& t = aObrazky[i];
+            glLoadMatrixf(t.Matice.data());
+            glBegin(GL_TRIANGLE_FAN);
+            glTexCoord2f(0, 0);
+            glVertex3d(t.Sirka, -t.Dole, 0);
+            glTexCoord2f(0, 1);
+            glVertex3d(t.Sirka, t.Nahore, 0);
+            glTexCoord2f(1, 1);
+            glVertex3d(-t.Sirka, t.Nahore, 0);
+            glTexCoord2f(1, 0);
+            glVertex3d(-t.Sirka, -t.Dole, 0);
+            glEnd();
+        }
+    }
+    glPopAttrib();
+}
+
+/// The waiting pictures, then the speckled crowns in one texturing state,
+/// then the plain ones, then the trunks, each in the order they came.
 void NakresliOdlozenaTelesa() {
     tOdkladaniTeles& o = OdkladaniTeles();
     if (o.Prazdne()) return;
@@ -584,6 +634,7 @@ void NakresliOdlozenaTelesa() {
         glColor4ubv(t.Barva.data());
         glCallList(t.Seznam);
     };
+    NakresliOdlozeneObrazky(o.Obrazky);
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GREATER, 0.5f);
     NastavSouradniceTexturyKoruny();
@@ -642,6 +693,18 @@ void NahrajTexturuKoruny(tPlatno&, int32_t S) {
 }
 
 tOdlozenaTelesa::tOdlozenaTelesa() { ++OdkladaniTeles().Hloubka; }
+
+bool OdlozObrazekStromu(tPlatno& Kde, const QByteArray& aKlic, const QImage& aObrazek, double aSirka, double aDole,
+                        double aNahore) {
+    if (!OdkladajiSeTelesa()) return false;
+    ZacniOdkladat();
+    tOdlozenyObrazek t;
+    glGetFloatv(GL_MODELVIEW_MATRIX, t.Matice.data());
+    t.Klic = aKlic, t.Obrazek = aObrazek, t.Kde = &Kde;
+    t.Sirka = aSirka, t.Dole = aDole, t.Nahore = aNahore;
+    OdkladaniTeles().Obrazky.push_back(std::move(t));
+    return true;
+}
 
 tOdlozenaTelesa::~tOdlozenaTelesa() {
     if (--OdkladaniTeles().Hloubka == 0) NakresliOdlozenaTelesa();

@@ -4,6 +4,8 @@
 // trunk below it, and a perennial as a small sphere; the level of detail
 // follows the crown's size on the screen. The plant stands on the origin of
 // the current modelview frame, y up, units metres.
+#include <QByteArray>
+#include <QImage>
 #include <cstdint>
 #include <vector>
 
@@ -50,6 +52,13 @@ public:
     tOdlozenaTelesa(const tOdlozenaTelesa&) = delete;
     tOdlozenaTelesa& operator=(const tOdlozenaTelesa&) = delete;
 };
+/// While bodies wait: keeps a tree's snapshot billboard for the end of the
+/// pass (its picture is opaque where drawn, holes alpha-tested): the quad
+/// from (w, -dole) to (-w, nahore) in the current modelview frame, the
+/// picture bound through the texture cache by its key. False when nothing
+/// waits now (the caller draws it at once).
+bool OdlozObrazekStromu(tPlatno& Kde, const QByteArray& aKlic, const QImage& aObrazek, double aSirka, double aDole,
+                        double aNahore);
 /// Plants of one kind drawn one after another: the first compiles its
 /// drawing and the others replay it.
 void ZacniDavku();

@@ -16,6 +16,7 @@
 #include "canvas/texture_generation.h"
 #include "core/byte_utils.h"
 #include "core/stream.h"
+#include "elements/plants/crown_3d.h"
 #include "elements/plants/woody_plant_3d.h"
 #include "plantdb/growth_curves.h"
 #include "view3d/computed_tree_cache.h"
@@ -359,6 +360,12 @@ void tModelStromuSnimek::GlZobraz(tPlatno& Kde, double h, double e, int A) const
     }
     const double c = fBazeKmeneY + fVyskaVObrazku / 2;
     const double dole = s * c, nahore = s * (1 - c);
+    glPushMatrix();
+    glTranslated(0, h / 2, 0);
+    glRotated(-e, 1, 0, 0);
+    const bool odlozen = OdlozObrazekStromu(Kde, fHash, fObrazek, hw, dole, nahore);
+    glPopMatrix();
+    if (odlozen) return;
     glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT);
     MglTexturyCache().PouzijTexturu_ModelStromuSnimky(Kde, fHash, fObrazek);
     PrepareBillboardTextureGL();

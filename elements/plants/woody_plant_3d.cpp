@@ -7,12 +7,14 @@
 #include <QOpenGLContext>
 #include <array>
 #include <map>
+#include <memory>
 #include <cmath>
 
 #include "canvas/drawing_target.h"
 #include "canvas/generalized_cylinders.h"
 #include "canvas/gl_colour_modes.h"
 #include "canvas/gl_drawing_routines.h"
+#include "canvas/gl_geometry_recorder.h"
 #include "canvas/material.h"
 #include "canvas/texture_generation.h"
 #include "core/plane_geometry.h"
@@ -116,54 +118,162 @@ int ViewElevationForTree(const tPlatno& Kde, double x, double y, double aBaseHei
 
 namespace {
 
-/// Compiled branches and leaves of a drawn tree, per GL context: a tree of
-/// one model, size and colour is the same geometry wherever it stands, so
-/// it is built once and called from then on. The materials are set outside
-/// the lists (their texture names change from frame to frame).
+/// Branches and leaves of a drawn tree kept in GL buffers, per GL context:
+/// a tree of one model, size and colour is the same geometry wherever it
+/// stands, so it is built once and drawn from then on (trees sharing one
+/// computed tree share its buffers, placed by their own matrices). The key
+/// holds all the geometry depends on: the computed tree's identity, the
+/// changes of its nodes and its drawing scale (two plants of one computed
+/// tree at other sizes each find theirs), the size limit and scale, the
+/// cross-section, the texture width round the trunk and the leaf
+/// parameters taken from the definition.
+/// Materials and textures are set outside the buffers, so they follow
+/// their changes by themselves.
 struct tKlicGeometrie {
     const void* Kontext;
-    const void* Jedinec;
-    float Velikost, Meritko;
+    uint64_t Jedinec, ZmenyJedince;
+    std::array<float, 4> MeritkoPrumeru;
+    float Velikost, Meritko, TexturaSirka;
     int Profil;
     bool Listy;
+    std::array<float, 14> ParametryListu;
     auto operator<=>(const tKlicGeometrie&) const = default;
 };
 struct tGeometrieStromu {
-    GLuint Vetve = 0, Listy = 0;
+    tBufferGeometrie Vetve, Listy;
+    bool MaVetve = false, MaListy = false;
+    uint64_t Pouzito = 0;
+    size_t Bajtu() const { return Vetve.Bajtu() + Listy.Bajtu(); }
 };
-std::map<tKlicGeometrie, tGeometrieStromu>& GeometrieStromu() {
+struct tUlozeneGeometrie {
+    std::map<tKlicGeometrie, std::unique_ptr<tGeometrieStromu>> Polozky;
+    std::map<const void*, size_t> BajtuKontextu;
+    uint64_t Hodiny = 0;
+    size_t Limit = size_t(256) << 20;
+};
+tUlozeneGeometrie& GeometrieStromu() {
     // kept to the very end: a context may go after the program's statics
-    static auto* m = new std::map<tKlicGeometrie, tGeometrieStromu>;
+    static auto* m = new tUlozeneGeometrie;
     return *m;
 }
 
 void ZapomenKontext(const void* ctx) {
-    auto& m = GeometrieStromu();
-    for (auto it = m.begin(); it != m.end();) it = it->first.Kontext == ctx ? m.erase(it) : std::next(it);
+    tUlozeneGeometrie& u = GeometrieStromu();
+    const bool soucasny = QOpenGLContext::currentContext() == ctx;
+    for (auto it = u.Polozky.begin(); it != u.Polozky.end();) {
+        if (it->first.Kontext != ctx) {
+            ++it;
+            continue;
+        }
+        for (tBufferGeometrie* b : {&it->second->Vetve, &it->second->Listy}) soucasny ? b->Uvolni() : b->Zapomen();
+        it = u.Polozky.erase(it);
+    }
+    u.BajtuKontextu.erase(ctx);
+}
+
+/// Frees the least recently drawn geometry of the current context until its
+/// buffers fit the limit again (the one in use now stays).
+void UvolniNadLimit(const void* ctx, const tGeometrieStromu* aPouzita) {
+    tUlozeneGeometrie& u = GeometrieStromu();
+    size_t& bajtu = u.BajtuKontextu[ctx];
+    while (bajtu > u.Limit) {
+        auto nejstarsi = u.Polozky.end();
+        for (auto it = u.Polozky.begin(); it != u.Polozky.end(); ++it)
+            if (it->first.Kontext == ctx && it->second.get() != aPouzita &&
+                (nejstarsi == u.Polozky.end() || it->second->Pouzito < nejstarsi->second->Pouzito))
+                nejstarsi = it;
+        if (nejstarsi == u.Polozky.end()) return;
+        bajtu -= std::min(bajtu, nejstarsi->second->Bajtu());
+        nejstarsi->second->Vetve.Uvolni();
+        nejstarsi->second->Listy.Uvolni();
+        u.Polozky.erase(nejstarsi);
+    }
+}
+
+/// The kept geometry of the key in the current context (made empty when new
+/// or when its buffers went), or none without a context.
+tGeometrieStromu* DejGeometrii(const tKlicGeometrie& klic) {
+    if (!klic.Kontext) return nullptr;
+    tUlozeneGeometrie& u = GeometrieStromu();
+    auto it = u.Polozky.find(klic);
+    if (it != u.Polozky.end() && ((it->second->MaVetve && !it->second->Vetve.Platny()) ||
+                                  (it->second->MaListy && !it->second->Listy.Platny()))) {
+        // deleted behind our back (a context that shares its names went)
+        size_t& bajtu = u.BajtuKontextu[klic.Kontext];
+        bajtu -= std::min(bajtu, it->second->Bajtu());
+        it->second->Vetve.Zapomen();
+        it->second->Listy.Zapomen();
+        u.Polozky.erase(it);
+        it = u.Polozky.end();
+    }
+    if (it == u.Polozky.end()) {
+        if (!u.BajtuKontextu.contains(klic.Kontext)) {
+            auto* ctx = static_cast<QOpenGLContext*>(const_cast<void*>(klic.Kontext));
+            QObject::connect(ctx, &QOpenGLContext::aboutToBeDestroyed, [ctx] { ZapomenKontext(ctx); });
+            u.BajtuKontextu[klic.Kontext] = 0;
+        }
+        it = u.Polozky.emplace(klic, std::make_unique<tGeometrieStromu>()).first;
+    }
+    it->second->Pouzito = ++u.Hodiny;
+    return it->second.get();
+}
+
+/// The geometry made by aKresli, recorded into b once, then drawn from it.
+template <class F>
+void KresliZBufferu(const void* ctx, tGeometrieStromu& g, tBufferGeometrie& b, bool& aMa,
+                    const std::array<double, 16>* aKlip, F&& aKresli) {
+    if (!aMa) {
+        {
+            tZaznamGeometrie z;
+            aKresli();
+            aMa = b.Nahraj(z);
+        }
+        if (!aMa) {
+            aKresli();  // not kept: drawn as it comes
+            return;
+        }
+        GeometrieStromu().BajtuKontextu[ctx] += b.Bajtu();
+        UvolniNadLimit(ctx, &g);
+    }
+    b.Vykresli(aKlip);
 }
 
 }  // namespace
 
+tUlozenaGeometrieStromu UlozenaGeometrieStromu() {
+    tUlozenaGeometrieStromu v;
+    const void* ctx = QOpenGLContext::currentContext();
+    for (const auto& [k, g] : GeometrieStromu().Polozky)
+        if (k.Kontext == ctx) ++v.Pocet, v.Bajtu += g->Bajtu();
+    return v;
+}
+
+size_t& LimitGeometrieStromu() { return GeometrieStromu().Limit; }
+
 void KresliModelStromuGL(tPlatno& Kde, const tModelStromuDefinice& def, const tModelStromuJedinec& j, float s, float g,
                          double uhel, uint8_t kura, uint8_t listy, int hc, int wc, int aProfil) {
     const bool olisteni = listy != 0 && !Kde.Dratene3D_obrysy;
-    QOpenGLContext* ctx = QOpenGLContext::currentContext();
-    const tKlicGeometrie klic{ctx, &j, g, s, aProfil, olisteni};
-    tGeometrieStromu* geo = nullptr;
-    if (ctx) {
-        auto& m = GeometrieStromu();
-        auto it = m.find(klic);
-        if (it != m.end() && !glIsList(it->second.Vetve)) {
-            m.erase(it);
-            it = m.end();
-        }
-        if (it == m.end()) {
-            if (std::none_of(m.begin(), m.end(), [ctx](const auto& p) { return p.first.Kontext == ctx; }))
-                QObject::connect(ctx, &QOpenGLContext::aboutToBeDestroyed, [ctx] { ZapomenKontext(ctx); });
-            it = m.emplace(klic, tGeometrieStromu{}).first;
-        }
-        geo = &it->second;
-    }
+    const long opakovani = std::lround(DrevinaSizeFactor(hc, wc) * 3.14159265358979 * 50);
+    const float texturaSirka = float(std::clamp<long>(opakovani, 1, def.TexturuKmeneOpakovatMax()));
+    tModelStromuVykreslovani vl;
+    vl.MaxVelikost = g;
+    if (olisteni) def.NastavVykreslovaniListu(vl, s);
+    const void* ctx = QOpenGLContext::currentContext();
+    const tKlicGeometrie klic{
+        ctx,
+        j.Poradi(),
+        j.PocetZmen(),
+        j.MeritkoPrumeru(),
+        g,
+        s,
+        texturaSirka,
+        aProfil,
+        olisteni,
+        {vl.MinVelikostProOlisteni, vl.RozestupOlisteni, vl.VelikostOlisteni, vl.OsaListuZplosteniVodorovnych,
+         vl.OsaListuSvisleZaklad, vl.OsaListuSvisleRozptyl, vl.OsaListuSmerVetveZaklad, vl.OsaListuSmerVetveRozptyl,
+         vl.NormalaListuSmerVetveZaklad, vl.NormalaListuSmerVetveRozptyl, vl.NormalaListuSvisleZaklad,
+         vl.NormalaListuSvisleRozptyl, vl.NormalaListuOdKmeneZaklad, vl.NormalaListuOdKmeneRozptyl}};
+    tGeometrieStromu* geo = DejGeometrii(klic);
     auto vetve = [&] {
         tGeneralizedCylinders3D valce(true);
         tDynAxyFlt profil;
@@ -172,23 +282,23 @@ void KresliModelStromuGL(tPlatno& Kde, const tModelStromuDefinice& def, const tM
             profil.LineTo(float(0.5 * std::cos(a)), float(0.5 * std::sin(a)));
         }
         valce.PouzijTvar(profil);
-        const long opakovani = std::lround(DrevinaSizeFactor(hc, wc) * 3.14159265358979 * 50);
-        valce.SetTexturaSirka(float(std::clamp<long>(opakovani, 1, def.TexturuKmeneOpakovatMax())));
+        valce.SetTexturaSirka(texturaSirka);
         tModelStromuVykreslovani v;
         v.Cylindry = &valce;
         v.MaxVelikost = g;
         j.GlVykresli(v);
     };
     auto listyGeometrie = [&] {
-        tModelStromuVykreslovani v;
-        v.MaxVelikost = g;
-        def.NastavVykreslovaniListu(v, s);
+        tModelStromuVykreslovani v = vl;
         const tRandomSeedScope seminko(11);
         j.GlVykresliOlisteni(v);
     };
     glPushMatrix();
     glRotated(uhel, 0, 1, 0);
     glScalef(s, s, s);
+    // parts of the kept geometry wholly outside the view are left out
+    std::array<double, 16> klip;
+    const std::array<double, 16>* orez = geo && ClipMatrixOfView(klip) ? &klip : nullptr;
     glPushAttrib(GL_ENABLE_BIT);
     glEnable(GL_NORMALIZE);
     if (def.PouzitMaterialKmene && def.MaterialKmene) {
@@ -202,13 +312,7 @@ void KresliModelStromuGL(tPlatno& Kde, const tModelStromuDefinice& def, const tM
     }
     tGeneralizedCylinders3D::PripravVykresleni();
     if (geo) {
-        if (!geo->Vetve) {
-            geo->Vetve = glGenLists(1);
-            glNewList(geo->Vetve, GL_COMPILE);
-            vetve();
-            glEndList();
-        }
-        glCallList(geo->Vetve);
+        KresliZBufferu(ctx, *geo, geo->Vetve, geo->MaVetve, orez, vetve);
     } else {
         vetve();
     }
@@ -228,13 +332,7 @@ void KresliModelStromuGL(tPlatno& Kde, const tModelStromuDefinice& def, const tM
         glEnable(GL_ALPHA_TEST);
         glAlphaFunc(GL_GREATER, 0.5f);
         if (geo) {
-            if (!geo->Listy) {
-                geo->Listy = glGenLists(1);
-                glNewList(geo->Listy, GL_COMPILE);
-                listyGeometrie();
-                glEndList();
-            }
-            glCallList(geo->Listy);
+            KresliZBufferu(ctx, *geo, geo->Listy, geo->MaListy, orez, listyGeometrie);
         } else {
             listyGeometrie();
         }

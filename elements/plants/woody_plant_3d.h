@@ -5,6 +5,7 @@
 // the viewer), a raster drawing, a vector shape, or a shaded crown of
 // revolution. It stands on the current GL origin, sized by its age and
 // coloured by the displayed month.
+#include <cstddef>
 #include <cstdint>
 
 #include "core/shared_types.h"
@@ -55,3 +56,13 @@ void DrawWoodyPlantGL(tPlatno& Kde, const tObjektQv& e, const tRostlinaObj& r, d
 void KresliModelStromuGL(tPlatno& Kde, const tModelStromuDefinice& aDefinice, const tModelStromuJedinec& aJedinec,
                          float aMeritko, float aVelikost, double aUhel, uint8_t aKura, uint8_t aListy, int aVyskaCm,
                          int aSirkaCm, int aProfil);
+
+/// The tree geometry kept in GL buffers for the current context.
+struct tUlozenaGeometrieStromu {
+    int Pocet = 0;
+    size_t Bajtu = 0;
+};
+tUlozenaGeometrieStromu UlozenaGeometrieStromu();
+/// The most bytes of tree geometry kept per context (256 MB); the least
+/// recently drawn trees give theirs up first.
+size_t& LimitGeometrieStromu();

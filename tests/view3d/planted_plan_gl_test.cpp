@@ -1,19 +1,25 @@
 // A planted garden in the perspective view with the delivered tree habits:
 // lindens, pines and dogwoods as grown tree models, young ones small; the
-// same garden with every tree as its snapshot picture, and the snapshot
-// files read back byte for byte.
+// same garden with every tree as its snapshot picture, the snapshot files
+// read back byte for byte, and snapshot pictures waiting for the end of the
+// pass looking as drawn in their turn.
 #include <gtest/gtest.h>
+
+#include <GL/glu.h>
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <optional>
+#include <tuple>
 
 #include "canvas/drawing_target.h"
 #include "canvas/gl_context.h"
 #include "canvas/gl_texture_cache.h"
 #include "canvas/texture_catalogue.h"
 #include "core/random_generator.h"
+#include "elements/plants/crown_3d.h"
 #include "elements/plants/flower_bed.h"
 #include "elements/plants/group_planting.h"
 #include "elements/plants/perennial.h"
@@ -211,6 +217,49 @@ TEST_F(PlantedPlanGl, TreesStandAsTheirModelsAndAsSnapshotsThatReloadByteForByte
     SnapshotCache().Clear();
     Perspektiva(QStringLiteral("tree_plan_snapshots_again"));
     for (int i = 0; i < SnapshotCache().Pocet(); ++i) EXPECT_FALSE(SnapshotCache().GetItem(i)->Vykresleno);
+}
+
+TEST_F(PlantedPlanGl, SnapshotsWaitingForTheEndOfThePassLookAsDrawnInTheirTurn) {
+    NastaveniStromu3D().SnimkyMistoModeluOdVelikosti = 100000;
+    Perspektiva(QStringLiteral("tree_plan_snapshots"));
+    ASSERT_GE(SnapshotCache().Pocet(), 2);
+    const tModelStromuSnimek* a = SnapshotCache().GetItem(0);
+    const tModelStromuSnimek* b = SnapshotCache().GetItem(1);
+    // three pictures of two snapshots, nearer ones drawn first and last
+    auto kresli = [&](bool aCekat) {
+        glViewport(0, 0, kSirkaVysadby, kVyskaVysadby);
+        glClearColor(0.7f, 0.8f, 0.95f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        gluPerspective(50, double(kSirkaVysadby) / kVyskaVysadby, 0.5, 100);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        gluLookAt(0, 2, 14, 0, 3, 0, 0, 1, 0);
+        glEnable(GL_DEPTH_TEST);
+        std::optional<tOdlozenaTelesa> cekani;
+        if (aCekat) cekani.emplace();
+        const std::tuple<const tModelStromuSnimek*, double, double> obrazky[] = {{a, -2, 3}, {b, 1.5, -2}, {a, 3.5, 1}};
+        for (const auto& [s, x, zz] : obrazky) {
+            glPushMatrix();
+            glTranslated(x, 0, zz);
+            s->GlZobraz(k, 6, 20, 80);
+            glPopMatrix();
+        }
+        glFinish();
+        const QImage pred = GlReadColourImage(kSirkaVysadby, kVyskaVysadby);
+        cekani.reset();
+        glFinish();
+        return std::pair(pred, GlReadColourImage(kSirkaVysadby, kVyskaVysadby));
+    };
+    const QImage hned = kresli(false).second;
+    const auto [cekajici, potom] = kresli(true);
+    EXPECT_EQ(potom, hned);
+    EXPECT_NE(cekajici, hned);  // nothing was drawn before the pass ended
+    int pozadi = 0;
+    for (int y = 0; y < cekajici.height(); ++y)
+        for (int x = 0; x < cekajici.width(); ++x) pozadi += cekajici.pixel(x, y) == cekajici.pixel(0, 0);
+    EXPECT_EQ(pozadi, cekajici.width() * cekajici.height());
 }
 
 TEST_F(PlantedPlanGl, FlowerBedsLookTheSameInEveryDrawingAndLeaveTheProgramSeedAlone) {

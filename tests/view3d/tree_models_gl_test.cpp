@@ -1,6 +1,7 @@
 // Tree models drawn off screen: five delivered habits at three ages side by
 // side (a young tree is small and only the inner part of its model), and the
-// snapshot of a tree read back from its file.
+// tree geometry kept in GL buffers following the tree, its definition and
+// textures, within its limit.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 
 #include "canvas/drawing_target.h"
 #include "canvas/gl_context.h"
@@ -121,6 +123,20 @@ protected:
     static float DrevinaSizeFactorTestu(double vyskaCm, double sirkaCm) {
         return float(std::sqrt(vyskaCm / 100 * vyskaCm / 100 + sirkaCm / 100 * sirkaCm / 100) / 50.0);
     }
+    /// A fresh context in place of the one drawn into so far.
+    void NovyKontext() {
+        MglTexturyCache().DeleteTextures();
+        fObjekt.reset();
+        fObjekt = std::make_unique<tObjektOpengl>(kSirkaStromu, kVyskaStromu, true, false, false);
+        ASSERT_TRUE(fObjekt->Pripraveno());
+        MglTexturyCache().GenTextures();
+    }
+    /// The grown broadleaf tree (its computed tree as it is now) drawn close.
+    QImage KresliListnac(const tModelStromuDefinice& d, const tModelStromuJedinec& j, float g, const QString& nazev) {
+        Scena(40, 4, 7);
+        KresliModelStromuGL(k, d, j, 18, g, 30, 240, 71, 1800, 1300, 4);
+        return Precti(nazev);
+    }
     QImage Precti(const QString& nazev) {
         glFinish();
         QImage o = GlReadColourImage(kSirkaStromu, kVyskaStromu);
@@ -174,4 +190,70 @@ TEST_F(TreeModelsGl, FiveHabitsAtThreeAgesLookTheirPartAndGrowWithAge) {
         EXPECT_LT(mlady, stredni) << z.Zvyk;
         EXPECT_LT(stredni, dospely) << z.Zvyk;
     }
+}
+
+TEST_F(TreeModelsGl, KeptTreeGeometryFollowsItsTreeItsDefinitionAndItsTextures) {
+    tModelStromuDefinice& d = fZvyky.at(QStringLiteral("broadleaf"));
+    const QByteArray hash = d.Hash();
+    auto* polozka = ModelyStromuJedinecCache().DejPolozku(d, hash, 1, 72, KorunaZTabulky("40,0;90,20;100,60;60,80"), true);
+    ASSERT_NE(polozka, nullptr);
+    tModelStromuJedinec& j = *polozka->Jedinec();
+    j.AktualniDelitelVelikosti = 18;
+    j.NastavVelikost(0.45f, d.SpojovaniVetviKoeficient(), 100);
+    QImage predtim = KresliListnac(d, j, 100, QStringLiteral("kept_tree_before"));
+    ASSERT_EQ(UlozenaGeometrieStromu().Pocet, 1);
+    // another plant of this computed tree with a thicker trunk, drawn by turns with this one: one geometry each
+    for (int i = 0; i < 2; ++i)
+        for (const float prumer : {0.7f, 0.45f}) {
+            j.NastavVelikost(prumer, d.SpojovaniVetviKoeficient(), 100);
+            KresliListnac(d, j, 100, QStringLiteral("kept_tree_turns"));
+        }
+    EXPECT_EQ(UlozenaGeometrieStromu().Pocet, 2);
+    EXPECT_EQ(KresliListnac(d, j, 100, QStringLiteral("kept_tree_turns")), predtim);
+    struct tZmena {
+        const char* Nazev;
+        std::function<void()> Zmen;
+    };
+    const tZmena zmeny[] = {
+        {"leaf size", [&] { d.SetVelikostListuMetry(0.8f); }},
+        {"leaf texture", [&] { d.MaterialListu->SetTextInt(213); }},
+        {"trunk texture repeats", [&] { d.SetTexturuKmeneOpakovatMax(1); }},
+        {"trunk diameters", [&] { j.NastavVelikost(0.9f, d.SpojovaniVetviKoeficient(), 100); }},
+    };
+    for (const tZmena& z : zmeny) {
+        z.Zmen();
+        ASSERT_EQ(d.Hash(), hash) << z.Nazev;  // the same computed tree stays
+        const QImage drzena = KresliListnac(d, j, 100, QStringLiteral("kept_tree_kept"));
+        NovyKontext();
+        EXPECT_EQ(UlozenaGeometrieStromu().Pocet, 0) << z.Nazev;  // nothing of the context that went
+        const QImage cerstva = KresliListnac(d, j, 100, QStringLiteral("kept_tree_fresh"));
+        EXPECT_NE(drzena, predtim) << z.Nazev;  // the change shows
+        EXPECT_EQ(drzena, cerstva) << z.Nazev;  // as drawn from nothing kept
+        predtim = drzena;
+    }
+}
+
+TEST_F(TreeModelsGl, KeptTreeGeometryStaysWithinItsLimit) {
+    const tModelStromuDefinice& d = fZvyky.at(QStringLiteral("broadleaf"));
+    auto* polozka = ModelyStromuJedinecCache().DejPolozku(d, d.Hash(), 1, 72, KorunaZTabulky("40,0;90,20;100,60;60,80"), true);
+    ASSERT_NE(polozka, nullptr);
+    tModelStromuJedinec& j = *polozka->Jedinec();
+    j.AktualniDelitelVelikosti = 18;
+    j.NastavVelikost(0.45f, d.SpojovaniVetviKoeficient(), 100);
+    std::vector<QImage> bezLimitu;
+    for (const float g : {40.0f, 70.0f, 100.0f}) bezLimitu.push_back(KresliListnac(d, j, g, QStringLiteral("kept_tree_limit")));
+    const tUlozenaGeometrieStromu tri = UlozenaGeometrieStromu();
+    EXPECT_EQ(tri.Pocet, 3);
+    NovyKontext();
+    const size_t limit = LimitGeometrieStromu();
+    LimitGeometrieStromu() = tri.Bajtu / 2;  // room for about one of them
+    size_t i = 0;
+    for (const float g : {40.0f, 70.0f, 100.0f, 40.0f}) {
+        EXPECT_EQ(KresliListnac(d, j, g, QStringLiteral("kept_tree_limit")), bezLimitu[i++ % 3]) << g;
+        const tUlozenaGeometrieStromu u = UlozenaGeometrieStromu();
+        EXPECT_GE(u.Pocet, 1) << g;  // the tree just drawn keeps its own
+        EXPECT_TRUE(u.Bajtu <= LimitGeometrieStromu() || u.Pocet == 1) << g << ": " << u.Pocet << " trees, " << u.Bajtu;
+        EXPECT_LT(u.Pocet, 3) << g;
+    }
+    LimitGeometrieStromu() = limit;
 }

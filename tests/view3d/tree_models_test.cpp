@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <memory>
 
 #include "canvas/material.h"
 #include "core/byte_utils.h"
@@ -201,6 +202,44 @@ TEST(TreeNodes, ChainOrdersSizesAndThePipeModel) {
     // the combined diameter of two tips of 3 and 4 by exponent 2
     double s = std::exp(2 * std::log(3.0)) + std::exp(2 * std::log(4.0));
     EXPECT_NEAR(std::exp(std::log(s) / 2), 5.0, 1e-6);
+}
+
+TEST(TreeNodes, TheDrawingScaleGivesTheSameDiametersWhateverScaleCameBefore) {
+    // a fork: a trunk of four nodes whose top has a second, short branch
+    auto jedinec = [] {
+        auto j = std::make_unique<tModelStromuJedinec>();
+        tModelStromuUzelVystavba* kmen = Retez(4);
+        tModelStromuUzel* vrchol = kmen->Potomci()->DejUzel(0)->Potomci()->DejUzel(0);
+        vrchol->PridejUzel(new tModelStromuUzelVystavba(1, 0, 2.5f));
+        j->PridejUzelKeKoreni(kmen);
+        j->Koren().NastavPoradiOdKonce();
+        j->Koren().DopocitejVelikost(0);
+        return j;
+    };
+    auto prumery = [](const tModelStromuJedinec& j) {
+        std::vector<float> v;
+        std::vector<const tModelStromuUzel*> cekajici{j.Koren().DejUzel(0)};
+        while (!cekajici.empty()) {
+            const tModelStromuUzel* u = cekajici.back();
+            cekajici.pop_back();
+            v.push_back(u->Prumer);
+            if (u->Potomci())
+                for (const tModelStromuUzel* c : u->Potomci()->fUzly) cekajici.push_back(c);
+        }
+        return v;
+    };
+    for (const float mensi : {30.0f, 60.0f}) {
+        auto cerstvy = jedinec(), predtimVetsi = jedinec();
+        cerstvy->NastavVelikost(0.4f, 2, mensi);
+        predtimVetsi->NastavVelikost(0.9f, 2.5f, 100);
+        const auto meritko = predtimVetsi->MeritkoPrumeru();
+        predtimVetsi->NastavVelikost(0.4f, 2, mensi);
+        EXPECT_EQ(prumery(*predtimVetsi), prumery(*cerstvy)) << mensi;
+        // the kept drawings see the change, and the same scale again as the same
+        EXPECT_NE(predtimVetsi->MeritkoPrumeru(), meritko);
+        EXPECT_EQ(predtimVetsi->MeritkoPrumeru(), cerstvy->MeritkoPrumeru());
+        EXPECT_NE(cerstvy->Poradi(), predtimVetsi->Poradi());
+    }
 }
 
 TEST(TreeNodes, CloseChildrenMergeAndStraightRunsShorten) {

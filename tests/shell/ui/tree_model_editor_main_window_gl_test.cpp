@@ -192,6 +192,8 @@ TEST_F(TreeModelEditorMainWindow, ATunedModelIsSavedAndTheLindenInThePlanGrowsAn
 
     const QImage po = Snimek3D("plan_after");
     EXPECT_NE(po, pred);
+    // drawn again from what the view keeps of the tree: the same picture
+    EXPECT_EQ(Snimek3D("plan_after_again"), po);
     // the view now draws the saved definition's tree
     auto* polozka = ModelyStromuDefiniceCache().DejPolozkuBezChyby(d.Zadal & 0x7FFF, d.Cislo & 0x7FFF, &P(), true);
     ASSERT_NE(polozka, nullptr);
