@@ -2,7 +2,8 @@
 // of the plan window with its drawing, as the program itself reports it
 // (FLORVANE_MERENI_STARTU, shell/ui/start_probe.h), then it closes. Every
 // run starts with private HOME and XDG folders; the first run is a first
-// start, the later ones find the settings of the run before.
+// start (with the news of this version already seen), the later ones find
+// the settings of the run before.
 // - BM_StartDoPrvnihoVykresleni: the start with a new, empty project;
 // - BM_StartSVelkymProjektem/n: the start with the n-element plan of the
 //   large-plan benchmarks given on the command line, each run beside a start
@@ -12,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -19,6 +21,7 @@
 #include <ctime>
 
 #include "bench/large_plan_file.h"
+#include "shell/news.h"
 
 namespace {
 
@@ -39,6 +42,10 @@ QString Program() {
 class tStartProgramu {
 public:
     tStartProgramu() {
+        // The news window of a first start waits for the user: the news
+        // count as seen, as after a user's first start.
+        const QString videna = QFileInfo(Program()).dir().filePath(QStringLiteral("../Data/QUV.VER"));
+        if (PrectiVidenouVerzi(videna) < kVerzeNovinek) ZapisVidenouVerzi(videna, kVerzeNovinek);
         fEnv = QProcessEnvironment::systemEnvironment();
         fEnv.insert(QStringLiteral("HOME"), fDomov.path());
         for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
@@ -52,20 +59,33 @@ public:
     }
 
     /// Milliseconds from the launch to the first paint; a negative value
-    /// with the reason in aChyba when the run failed.
+    /// with the reason in aChyba when the run failed. The program closes
+    /// itself after its first paint; an opened project that asks to be saved
+    /// (a plan without windows gets one, which changes it) is ended once it
+    /// has reported.
     double Spust(const QStringList& aParametry, QByteArray& aChyba) {
         QProcess p;
         fEnv.insert(QStringLiteral("FLORVANE_MERENI_STARTU"), QString::number(MonotonniNs()));
         p.setProcessEnvironment(fEnv);
         p.start(Program(), aParametry);
+        QString vystup;
+        const auto zprava = [&] { return vystup.indexOf(QStringLiteral("prvni vykresleni ")); };
+        QElapsedTimer t;
+        t.start();
+        while (zprava() < 0 || !vystup.endsWith(QLatin1Char('\n'))) {
+            if (p.state() == QProcess::NotRunning || t.elapsed() > 60000) break;
+            p.waitForReadyRead(100);
+            vystup += QString::fromLocal8Bit(p.readAllStandardOutput());
+        }
+        if (!aParametry.isEmpty() && zprava() >= 0) p.kill();
         if (!p.waitForFinished(60000)) {
             p.kill();
             p.waitForFinished();
             aChyba = "the program did not end within 60 s";
             return -1;
         }
-        const QString vystup = QString::fromLocal8Bit(p.readAllStandardOutput());
-        const qsizetype i = vystup.indexOf(QStringLiteral("prvni vykresleni "));
+        vystup += QString::fromLocal8Bit(p.readAllStandardOutput());
+        const qsizetype i = zprava();
         if (i < 0) {
             aChyba = "no first paint reported: " + p.readAllStandardError();
             return -1;
