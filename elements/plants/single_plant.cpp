@@ -108,7 +108,7 @@ TAlphaColor tRostlina::DejHlavniBarvuKveteniBgra(tProjektZaklad*) {
 }
 
 void tRostlina::Zkontroluj(tProjektZaklad*, tPrvky* VybranePrvky, bool& PuvodneChyba, bool& Chyba) {
-    ZkontrolujRostlinu(*this, *r, VybranePrvky, nullptr, PuvodneChyba, Chyba);
+    ZkontrolujRostlinu(*this, *r, VybranePrvky, {}, PuvodneChyba, Chyba);
 }
 
 int tRostlina::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) {
