@@ -1,7 +1,8 @@
 #pragma once
-// Whether an element's kind implements an interface, asked of the language
-// once per kind and then remembered: the answer depends on the kind alone,
-// and a list of a million elements asks it of each of them.
+// Whether an element's kind implements an interface (or derives from a
+// class), asked of the language once per kind and then remembered: the
+// answer depends on the kind alone, and the opening of a plan of a million
+// elements asks it of each of them.
 #include <typeinfo>
 #include <utility>
 #include <vector>

@@ -67,7 +67,8 @@ public:
     tKota Kota;
     /// Angle of the label text, radians.
     double KotaUhel;
-    /// The element's own label style (always present).
+    /// The element's own label style; nullptr while it is the default one
+    /// (switched on, nothing set), which most plants keep.
     std::unique_ptr<tCislovaniRostlinUPrvku> KotaUpresneni;
     bool KotaPresKmen;
     bool KotaVzdyDovnitr;
@@ -94,6 +95,7 @@ public:
     uint8_t ZdravotniStavKod;
     QString ZdravotniStavPoznamka;
     QString PoznamkaKInventarizaci;
+    /// nullptr: no interventions.
     std::unique_ptr<tRostlinaInventarizaceZasahy> Zasahy;
     QString DoporucenyZasah;
     /// Without GPS coordinates entered, they follow the plant's position.
@@ -110,14 +112,27 @@ public:
     /// Radius of the mulched circle around a single plant, m.
     double MulcovaniPolomer;
     QString MulcovaniNazevMaterialu;
+    /// nullptr while it is the default one (built-in texture 74).
     std::unique_ptr<tMaterial> MulcovaniMaterial;
 
+    /// nullptr: no photos.
     std::unique_ptr<tFotografieKPrvkuSeznam> FotografieKPrvkuSeznam;
+
+    // The parts above that most plants keep at their defaults are made on
+    // the first change: a plan of a million plants holds only its own.
+    /// The label style (the default one when the plant has none of its own).
+    const tCislovaniRostlinUPrvku& DejKotaUpresneni() const;
+    /// The plant's own label style, made from the default one when it has none.
+    tCislovaniRostlinUPrvku& KotaUpresneniProZapis();
+    const tMaterial& DejMulcovaniMaterial() const;
+    tMaterial& MulcovaniMaterialProZapis();
+    tRostlinaInventarizaceZasahy& ZasahyProZapis();
+    tFotografieKPrvkuSeznam& FotografieProZapis();
 
     /// The defaults of a new plant: no plant, age 2, linked sizes, a new
     /// checked planting, the standard price list, built-in mulch texture 74,
     /// no interventions and photos, the label style override switched on
-    /// with nothing set.
+    /// with nothing set (the parts made on the first change go).
     void Vynuluj();
     /// Copies everything, the owned objects as deep copies; nothing for nullptr.
     void Assign(const tRostlinaObj* aZdroj);
