@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/sparse_text.h"
 #include "plantdb/care_interventions.h"
 #include "plantdb/label_position.h"
 #include "plantdb/plant_record.h"
@@ -63,7 +64,7 @@ public:
     tTvar Tvar;
     /// The number label states no quantity.
     bool NeuvadetMnozstvi;
-    QString SpeficikaceNakupovanychRostlin;
+    tRidkyText SpeficikaceNakupovanychRostlin;
     tKota Kota;
     /// Angle of the label text, radians.
     double KotaUhel;
@@ -73,14 +74,15 @@ public:
     bool KotaPresKmen;
     bool KotaVzdyDovnitr;
 
-    // Tree inventory
-    QString InvKod;
+    // Tree inventory (the texts most plants leave empty take the room of a
+    // pointer each)
+    tRidkyText InvKod;
     /// Trunk circumference in cm, several trunks separated by ";".
-    QString ObvodKmene;
+    tRidkyText ObvodKmene;
     /// Height of the crown base, m.
-    QString NasazeniKoruny;
+    tRidkyText NasazeniKoruny;
     /// Crown diameter, m.
-    QString PrumerKorunyM;
+    tRidkyText PrumerKorunyM;
     uint8_t FyziologickeStariKod;
     /// Horticultural value: index into "- ? -", "5", "4,5" ... "1" (0 not assessed).
     uint8_t SadHodnota;
@@ -91,13 +93,13 @@ public:
     bool PoskozeniKorenu;
     bool PoskozeniKmene;
     bool PoskozeniKoruny;
-    QString ProvozniBezpecnost;
+    tRidkyText ProvozniBezpecnost;
     uint8_t ZdravotniStavKod;
-    QString ZdravotniStavPoznamka;
-    QString PoznamkaKInventarizaci;
+    tRidkyText ZdravotniStavPoznamka;
+    tRidkyText PoznamkaKInventarizaci;
     /// nullptr: no interventions.
     std::unique_ptr<tRostlinaInventarizaceZasahy> Zasahy;
-    QString DoporucenyZasah;
+    tRidkyText DoporucenyZasah;
     /// Without GPS coordinates entered, they follow the plant's position.
     bool GpsPoziceAutomaticky;
     /// Degrees entered by hand; 0 = not entered.
@@ -111,7 +113,7 @@ public:
     int16_t MulcovaniTloustka;
     /// Radius of the mulched circle around a single plant, m.
     double MulcovaniPolomer;
-    QString MulcovaniNazevMaterialu;
+    tRidkyText MulcovaniNazevMaterialu;
     /// nullptr while it is the default one (built-in texture 74).
     std::unique_ptr<tMaterial> MulcovaniMaterial;
 

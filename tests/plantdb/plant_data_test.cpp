@@ -143,7 +143,7 @@ void WriteRecordAt(tStream& s, uint16_t code, const tRostlinaObj& o) {
     if (code >= 4803) {
         str(o.InvKod);
     } else {
-        QByteArray field = StringToWindows1250(o.InvKod).leftJustified(10, '#', true);
+        QByteArray field = StringToWindows1250(o.InvKod.Text()).leftJustified(10, '#', true);
         s.WriteByte(uint8_t(std::min<qsizetype>(o.InvKod.size(), 10)));
         s.WriteBytes(field);
     }
@@ -488,7 +488,7 @@ TEST(PlantData, InventoryCodeOfOldFilesIsAFixedElevenByteField) {
                 s.WriteBytes(b);
             },
             [&](tStream& s) { r.Get(s); });
-        EXPECT_EQ(r.InvKod, o.InvKod.left(std::min<int>(length, 10))) << int(length);
+        EXPECT_EQ(r.InvKod, o.InvKod.Text().left(std::min<int>(length, 10))) << int(length);
         EXPECT_EQ(r.Cenik, o.Cenik);
     }
 }
