@@ -1,12 +1,13 @@
 // A plan of a town park: 100,000 or 1,000,000 mixed elements of the
-// program's own kinds (trees, perennials, group plantings, flower beds,
-// paths, paved areas, free texts, dimensions, drawn lines) spread over
-// 2 x 2 km at a density of 0.25 per square metre for the million.
+// program's own kinds (bench/large_plan_file.h) spread over 2 x 2 km for the
+// million.
 //
 // Each benchmark carries its baseline from the same run in its counters:
 // - open: the project read from its file against a raw read of the same
 //   bytes into memory ("ratio"), and the memory the opening took at its
-//   peak against the file size ("peak_ratio", measured in a child process);
+//   peak against the file size ("peak_ratio": the highest resident memory of
+//   a fresh process of this program while it opens the file, less what it
+//   held before, see SpickaOtevreni);
 // - save: the project's save against a raw write + fsync of the same bytes;
 // - redraw at 1:100 (about 40 m in view on 1920 pixels), with nothing of the
 //   plan in view, and the whole plan in view;
@@ -25,14 +26,15 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProcess>
 #include <chrono>
-#include <map>
-#include <memory>
-#include <random>
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <malloc.h>
 #include <unistd.h>
 
+#include "bench/large_plan_file.h"
 #include "bench/two_plant_bank.h"
 #include "canvas/canvas_settings.h"
 #include "canvas/drawing_target.h"
@@ -86,84 +88,33 @@ double Sekund(std::chrono::steady_clock::time_point od) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - od).count();
 }
 
-/// Everything the plans share: the registered kinds, the bank, the folder
-/// of the files (kept between runs: the million takes a while to make).
-struct tProstrediVelkehoPlanu {
-    tProstrediVelkehoPlanu() {
-        NastavHalduProgramu();
-        ZajistiAplikaci();
-        RegisterAnnotationElements();
-        RegisterBuiltElements();
-        RegisterPlantElements();
-        RegisterProjectPlantServices(nullptr);
-        Slozka = QDir::tempPath() + QStringLiteral("/florvane_large_plan_bench");
-        QDir().mkpath(Slozka);
-        const QString cesta = Slozka + QStringLiteral("/Dreviny.dat");
-        ZapisBankuDvouRostlin(cesta);
-        Sluzby.fBanka = std::make_unique<tDreviny>(cesta);
-        InstalujSluzbyRostlin(&Sluzby);
-    }
-    QString Slozka;
-    tSluzbyDvouRostlin Sluzby;
-};
+std::unique_ptr<tProjekt> OtevriPlan(const QString& soubor);
+long StavKb(const char* klic);
+/// The variable that makes this program measure the opening of the named
+/// file in a fresh process instead of running the benchmarks.
+constexpr char kMereniSpicky[] = "FLORVANE_BENCH_OPEN_PEAK";
 
 tProstrediVelkehoPlanu& Prostredi() {
-    static tProstrediVelkehoPlanu p;
+    ZajistiAplikaci();  // the drag in the plan window needs the widgets
+    const QByteArray mereni = qgetenv(kMereniSpicky);
+    // the measuring process opens a bank of its own: the bank is locked while open
+    static tProstrediVelkehoPlanu p(mereni.isEmpty() ? QStringLiteral("Dreviny.dat")
+                                                     : QStringLiteral("DrevinyMereniSpicky.dat"));
+    if (!mereni.isEmpty()) {
+        // prints the peak (MB) the opening took above the resident memory
+        // before it and ends before any benchmark runs
+        const long pred = StavKb("VmRSS:");
+        auto projekt = OtevriPlan(QString::fromLocal8Bit(mereni));
+        const long spicka = StavKb("VmHWM:");
+        std::printf("%.3f\n", double(spicka - pred) / 1024.0);
+        std::fflush(stdout);
+        _exit(0);
+    }
     return p;
 }
 
-/// Side of the square plan for n elements: 0.25 elements per square metre.
-double StranaPlanu(int n) { return std::sqrt(n / 0.25); }
-
-/// A new project of n mixed elements, the same for every run.
-std::unique_ptr<tProjekt> VytvorPlan(int n) {
-    auto pr = std::make_unique<tProjekt>();
-    // The plan has no utility lines: the plants' check against protective
-    // zones is off while it is made.
-    pr->Vykres.OdlisitChybne = false;
-    std::mt19937 rnd(11);
-    const double strana = StranaPlanu(n);
-    std::uniform_real_distribution<double> poloha(0, strana), d(-3, 3);
-    static const uint16_t kDruhy[10] = {kKodRostlina, kKodRostlina,      kKodRostlina,  kKodKvetina,
-                                        kKodKvetina,  kKodSkupina,       kKodZahon,     kKodCesta,
-                                        kKodVolnyText, kKodKresleniUsecka};
-    bool ok = false;
-    for (int i = 0; i < n; ++i) {
-        uint16_t kod = kDruhy[i % 10];
-        // every other path a paved area, every other drawn line a dimension
-        if (kod == kKodCesta && (i / 10) % 2) kod = kKodZpevnenaPlocha;
-        if (kod == kKodKresleniUsecka && (i / 10) % 2) kod = kKodKotaVykresu;
-        std::unique_ptr<tObjektQv> e = CreateElementByType(kod, pr.get());
-        e->VratitVychoziTvar();
-        if (auto* r = dynamic_cast<tRostlina*>(e.get())) r->r->Rost = 0;
-        if (auto* k = dynamic_cast<tKvetina*>(e.get())) k->r->Rost = 1;
-        if (auto* z = dynamic_cast<tZahon*>(e.get())) z->r->Rost = 1;
-        if (auto* s = dynamic_cast<tSkupina*>(e.get())) s->r->Rost = 0;
-        if (auto* t = dynamic_cast<tVolnyText*>(e.get())) t->Text = QStringLiteral("Tilia cordata %1").arg(i % 997);
-        e->Move(poloha(rnd), poloha(rnd));
-        tObjektQv* p = e.release();
-        pr->PridejPrvek(&pr->VsechnyPrvky, p, true, ok);
-        p->Changed(tTypZmeny::chVlastnosti, 0, 0);
-    }
-    pr->Vykres.OdlisitChybne = true;
-    return pr;
-}
-
 /// The file of the n-element plan, made once and kept in the folder.
-QString SouborPlanu(int n) {
-    const QString soubor = Prostredi().Slozka + QStringLiteral("/Plan%1.prj").arg(n);
-    if (!QFile::exists(soubor)) {
-        auto pr = VytvorPlan(n);
-        tMemoryStream s;
-        pr->Put(s);
-        QFile f(soubor + QStringLiteral(".tmp"));
-        f.open(QIODevice::WriteOnly);
-        f.write(s.Data());
-        f.close();
-        QFile::rename(soubor + QStringLiteral(".tmp"), soubor);
-    }
-    return soubor;
-}
+QString SouborPlanu(int n) { return SouborVelkehoPlanu(Prostredi().Slozka, n); }
 
 QByteArray CtiSoubor(const QString& jmeno) {
     QFile f(jmeno);
@@ -199,16 +150,18 @@ long StavKb(const char* klic) {
     return 0;
 }
 
-/// The peak memory (MB) that opening the file takes above what was resident
-/// before: the peak is reset first (clear_refs 5).
+/// The peak memory (MB) that opening the file takes above what a fresh
+/// process held before: this program started again to open it alone (a
+/// process that opened plans before keeps their freed heap resident).
 double SpickaOtevreni(const QString& soubor) {
-    QFile c(QStringLiteral("/proc/self/clear_refs"));
-    if (!c.open(QIODevice::WriteOnly) || c.write("5") != 1) return -1;
-    c.close();
-    const long pred = StavKb("VmRSS:");
-    auto p = OtevriPlan(soubor);
-    const long spicka = StavKb("VmHWM:");
-    return double(spicka - pred) / 1024.0;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kMereniSpicky), soubor);
+    p.setProcessEnvironment(env);
+    // any benchmark starts the measurement (Prostredi)
+    p.start(QStringLiteral("/proc/self/exe"), {QStringLiteral("--benchmark_filter=BM_OpenLargePlan")});
+    if (!p.waitForFinished(600000) || p.exitCode() != 0) return -1;
+    return QString::fromLatin1(p.readAllStandardOutput()).trimmed().split(QLatin1Char('\n')).last().toDouble();
 }
 
 /// The heap the opened project holds: bytes in use after the opening less

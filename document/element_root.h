@@ -15,6 +15,7 @@
 
 #include "core/bounding_boxes.h"
 #include "core/shared_types.h"
+#include "core/sparse_text.h"
 #include "document/line_style.h"
 
 class tStream;
@@ -306,7 +307,7 @@ public:
     int16_t Vrstva = 0;
     bool Sel = false;                ///< selected (not stored)
     tObalka Obalka;
-    QString KomentarKPrvku;
+    tRidkyText KomentarKPrvku;  ///< most elements have none
     tBoundingBox BBox2D;
     tBoundingBoxState BBox2DState = tBoundingBoxState::bbsNull;
     /// The element's position in its owner list as that list's spatial index last filed it.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QScopeGuard>
 #include <cmath>
+#include <limits>
 #include <cstring>
 
 #include "canvas/drawing_target.h"
@@ -270,13 +271,23 @@ double tLomenice::HowFarNejmene(double ax, double ay) {
     return prvni ? 0 : DolniMezVzdalenostiSqr(o, lx, ly);
 }
 
-double tLomenice::SpocitejPlochu() {
+namespace {
+
+/// The area of lines [aOd, aPo) walked into one sum; curves flattened with
+/// the tolerance (infinite: their bare chords).
+double PlochaCar(const std::vector<tLomenaCara>& aCary, size_t aOd, size_t aPo, double aTolerance) {
     tVypocetPlochy p;
-    for (const tLomenaCara& l : fCary)
+    for (size_t c = aOd; c < aPo; ++c) {
+        const tLomenaCara& l = aCary[c];
         WalkPolyline(nullptr, &p, 0, 0, 0, 0, l.PocetVrcholu(), l.Vrcholy.data(), l.tCary, 0, false, false,
-                     LineSegmentToArea, 0);
+                     LineSegmentToArea, aTolerance);
+    }
     return p.DEJPLOCHU();
 }
+
+}  // namespace
+
+double tLomenice::SpocitejPlochu() { return PlochaCar(fCary, 0, fCary.size(), 0); }
 
 double tLomenice::SpocitejDelku(bool) {
     tVypocetDelky d;
@@ -287,9 +298,22 @@ double tLomenice::SpocitejDelku(bool) {
     return d.DEJDELKU();
 }
 
+bool tLomenice::ZapornaPlochaCar(size_t aOd, size_t aPo) const {
+    aPo = std::min(aPo, fCary.size());
+    tMezePlochyKrivek meze;
+    for (size_t c = aOd; c < aPo; ++c)
+        PridejMezePlochyKrivek(fCary[c].PocetVrcholu(), fCary[c].Vrcholy.data(), fCary[c].tCary, meze);
+    const double chordy = PlochaCar(fCary, aOd, aPo, std::numeric_limits<double>::infinity());
+    // far above what rounding moves a sum of points of that size by
+    const double zaokrouhleni = 1e-8 * meze.Meritko * meze.Meritko;
+    if (chordy + meze.Dolni > zaokrouhleni) return false;
+    if (chordy + meze.Horni < -zaokrouhleni) return true;
+    return PlochaCar(fCary, aOd, aPo, 0) < 0;
+}
+
 void tLomenice::OpravSmer() {
     if (fCary.empty() || !(fCary.front().tCary & tTypCaryLomenice::Uzavrena)) return;
-    if (SpocitejPlochu() >= 0) return;
+    if (!ZapornaPlocha()) return;
     tProjektZaklad* pr = DejProjekt();
     const auto prekresli = qScopeGuard([pr] {
         if (pr) pr->VyvolejPrekresleniVsech(tCastiObrazu::coPrvkyVybrane);

@@ -91,6 +91,10 @@ public:
     /// Called by OpravSmer after it reversed the outlines (a mirror, an old
     /// clockwise file): what refers to line 0's sides by number follows them.
     virtual void PoObraceniObrysu() {}
+    /// Whether SpocitejPlochu is below 0 (what OpravSmer turns), told without
+    /// flattening the curves where that cannot change the sign. A kind with
+    /// its own SpocitejPlochu gives its own answer.
+    virtual bool ZapornaPlocha() { return ZapornaPlochaCar(0, fCary.size()); }
 
     // line management
     /// The line's vertices; nullptr for a line that does not exist.
@@ -107,6 +111,11 @@ public:
     tLomenaCara* Cara(int16_t c) { return c >= 0 && c < DejPocetCar() ? &fCary[size_t(c)] : nullptr; }
 
 protected:
+    /// Whether the area of lines [aOd, aPo) walked into one sum is below 0:
+    /// the bare chords with the bounds of what the curves add decide it, the
+    /// flattened walk where they do not.
+    bool ZapornaPlochaCar(size_t aOd, size_t aPo) const;
+
     std::vector<tLomenaCara> fCary;
 
 private:

@@ -1,5 +1,6 @@
 #include "document/polyline_walker.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "canvas/drawing_target.h"
@@ -16,18 +17,14 @@ struct tTransform {
 
 }  // namespace
 
-void WalkPolyline(tPlatno* Kde, void* Ctx, int FirstIndex, double dx, double dy, double Angle, int Count,
-                  const tVrchol* Points, int Kind, double Offset, bool Reverse, bool Fine,
-                  tSegmentCallback Callback, double Tolerance) {
-    if (Count <= 0 || !Points) return;
-    std::vector<tVrchol> offset;
-    if (Reverse || Offset != 0) {
-        offset = OffsetPolyline(Points, Count, Kind, Offset, Reverse);
-        Points = offset.data();
-    }
-    if (Tolerance <= 0) Tolerance = Kde ? (Fine ? Kde->BezierNLQ1 : Kde->BezierNLQ0) : 0.0001;
+namespace {
 
-    const tTransform T{std::cos(Angle), std::sin(Angle), dx, dy};
+/// The pieces of a vertex line in the order WalkPolyline gives them: straight
+/// segments (aUsek: line position, start, end) and quadratic curves (aKrivka:
+/// line position, start, control point, end), every point through T.
+template <class tUsek, class tKrivka>
+void ProjdiKusy(const tTransform& T, int Count, const tVrchol* Points, int Kind, tUsek&& aUsek,
+                tKrivka&& aKrivka) {
     const bool closed = Count > 2 && (Kind & 8) != 0;
     const int last = Count - 1;
 
@@ -56,7 +53,7 @@ void WalkPolyline(tPlatno* Kde, void* Ctx, int FirstIndex, double dx, double dy,
     while (i < Count) {
         const tBod Q = T(Points[i]);
         if (Points[i].zp == 0 || (!closed && i == last)) {
-            Callback(Kde, Ctx, FirstIndex + l, C.xx, C.yy, Q.xx, Q.yy);
+            aUsek(l, C, Q);
             C = Q;
         } else {
             tBod E;
@@ -71,13 +68,58 @@ void WalkPolyline(tPlatno* Kde, void* Ctx, int FirstIndex, double dx, double dy,
             } else {
                 E = S;  // the last point of a closed line: back to the start
             }
-            FlattenQuadraticBezier(Kde, Ctx, FirstIndex + l, C.xx, C.yy, Q.xx, Q.yy, E.xx, E.yy, Tolerance,
-                                   Callback);
+            aKrivka(l, C, Q, E);
             C = E;
         }
         l = i;
         ++i;
     }
+}
+
+}  // namespace
+
+void WalkPolyline(tPlatno* Kde, void* Ctx, int FirstIndex, double dx, double dy, double Angle, int Count,
+                  const tVrchol* Points, int Kind, double Offset, bool Reverse, bool Fine,
+                  tSegmentCallback Callback, double Tolerance) {
+    if (Count <= 0 || !Points) return;
+    std::vector<tVrchol> offset;
+    if (Reverse || Offset != 0) {
+        offset = OffsetPolyline(Points, Count, Kind, Offset, Reverse);
+        Points = offset.data();
+    }
+    if (Tolerance <= 0) Tolerance = Kde ? (Fine ? Kde->BezierNLQ1 : Kde->BezierNLQ0) : 0.0001;
+    ProjdiKusy(
+        tTransform{std::cos(Angle), std::sin(Angle), dx, dy}, Count, Points, Kind,
+        [&](int l, const tBod& C, const tBod& Q) { Callback(Kde, Ctx, FirstIndex + l, C.xx, C.yy, Q.xx, Q.yy); },
+        [&](int l, const tBod& C, const tBod& Q, const tBod& E) {
+            FlattenQuadraticBezier(Kde, Ctx, FirstIndex + l, C.xx, C.yy, Q.xx, Q.yy, E.xx, E.yy, Tolerance,
+                                   Callback);
+        });
+}
+
+void PridejMezePlochyKrivek(int Count, const tVrchol* Points, int Kind, tMezePlochyKrivek& aMeze) {
+    if (Count <= 0 || !Points) return;
+    // Halving a curve puts the chords' sum off by half its control
+    // triangle's, and each half's triangle is an eighth of the whole, of the
+    // same sense: however far the curve is halved, the chords' sum moves
+    // from the bare chord by between 0 and 2/3 of the control triangle's.
+    const auto usek = [](const tBod& a, const tBod& b) { return (b.xx - a.xx) * (b.yy + a.yy); };
+    const auto meritko = [&aMeze](const tBod& b) {
+        aMeze.Meritko = std::max({aMeze.Meritko, std::fabs(b.xx), std::fabs(b.yy)});
+    };
+    ProjdiKusy(
+        tTransform{1, 0, 0, 0}, Count, Points, Kind,
+        [&](int, const tBod& C, const tBod& Q) {
+            meritko(C);
+            meritko(Q);
+        },
+        [&](int, const tBod& C, const tBod& Q, const tBod& E) {
+            meritko(C);
+            meritko(Q);
+            meritko(E);
+            const double t = 2.0 / 3.0 * (usek(C, Q) + usek(Q, E) + usek(E, C)) / 2;
+            (t < 0 ? aMeze.Dolni : aMeze.Horni) += t;
+        });
 }
 
 std::vector<tVrchol> OffsetPolyline(const tVrchol* Points, int Count, int Kind, double Dist, bool Reverse) {

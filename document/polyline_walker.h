@@ -21,6 +21,17 @@ void WalkPolyline(tPlatno* Kde, void* Ctx, int FirstIndex, double dx, double dy,
                   const tVrchol* Points, int Kind, double Offset, bool Reverse, bool Fine,
                   tSegmentCallback Callback, double Tolerance);
 
+/// How far the area a walk of lines sums (tVypocetPlochy, no turn or move)
+/// can lie from the sum of the same walk with every curve taken as its bare
+/// chord, whatever the tolerance: Dolni (0 or less) and Horni (0 or more)
+/// added up over the curves of the lines given to PridejMezePlochyKrivek;
+/// Meritko the largest coordinate they hold (for the rounding).
+struct tMezePlochyKrivek {
+    double Dolni = 0, Horni = 0, Meritko = 0;
+};
+/// Adds the curves of a vertex line (as WalkPolyline walks it) to the bounds.
+void PridejMezePlochyKrivek(int Count, const tVrchol* Points, int Kind, tMezePlochyKrivek& aMeze);
+
 /// A copy of the line moved by Dist to its left (negative: right), reversed
 /// when asked. A vertex where the line turns back on itself stays in place.
 std::vector<tVrchol> OffsetPolyline(const tVrchol* Points, int Count, int Kind, double Dist, bool Reverse);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/element_kind_interface.h"
 #include "document/irrigation_interfaces.h"
 #include "document/partial_read_mark.h"
 #include "document/project_services.h"
@@ -159,7 +160,7 @@ int32_t tProjekt::ZkontrolujVsechnyPrvky() {
     // The utility lines with a protective zone, gathered once for all elements.
     tPrvky site(this, nullptr, nullptr);
     for (tObjektQv* p : VsechnyPrvky)
-        if (dynamic_cast<const IOchrannePasmo*>(p)) site.Add(p, false);
+        if (PrvekMaRozhrani<IOchrannePasmo>(*p)) site.Add(p, false);
     int32_t chybnych = 0;
     bool zmena = false, viditelnaZmena = false;
     for (tObjektQv* p : VsechnyPrvky) {

@@ -3,6 +3,7 @@
 // numbers kept and the others handed out from the first number on.
 #include <unordered_set>
 
+#include "document/element_kind_interface.h"
 #include "document/plan_element.h"
 #include "document/project.h"
 #include "document/project_services.h"
@@ -27,7 +28,7 @@ void tProjekt::PrepocitejCislaRostlin() {
         int pocet = 0;
         const int rost = p->DejRostlinu(rostlina, pocet);
         // The type test after the cheap one: most elements hold no plant.
-        if (rost < 0 || !dynamic_cast<tPrvekPudorysu*>(p)) continue;
+        if (rost < 0 || !PrvekMaRozhrani<tPrvekPudorysu>(*p)) continue;
         if (TabulkaRostlinProjektu().VynechatZeSeznamu(rostlina)) continue;
         const bool vis = p->JeViditelny(this, nullptr);
         const int32_t i = Cisla.NajdiPoradi_Nesetrideno(int16_t(rost));

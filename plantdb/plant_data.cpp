@@ -1,5 +1,7 @@
 #include "plantdb/plant_data.h"
 
+#include <cstring>
+
 #include "canvas/material.h"
 #include "core/file_version.h"
 #include "core/multi_selection.h"
@@ -52,14 +54,110 @@ T KombinujBity(T aCil, T aPrvni, T aDalsi) {
 
 QString CtiText(tStream& s) { return ReadStringFromStream(s, LoadedFileHasAnsiStrings()); }
 
+const tCislovaniRostlinUPrvku& VychoziKotaUpresneni() {
+    static const tCislovaniRostlinUPrvku v = [] {
+        tCislovaniRostlinUPrvku c;
+        c.fZapnuto = true;
+        return c;
+    }();
+    return v;
+}
+
+const tMaterial& VychoziMaterialMulce() {
+    static const tMaterial v = [] {
+        tMaterial m;
+        m.SetTextInt(kTexturaMulce);
+        return m;
+    }();
+    return v;
+}
+
+const tRostlinaInventarizaceZasahy& ZadneZasahy() {
+    static const tRostlinaInventarizaceZasahy v;
+    return v;
+}
+
+const tFotografieKPrvkuSeznam& ZadneFotografie() {
+    static const tFotografieKPrvkuSeznam v;
+    return v;
+}
+
+/// The part, made as a copy of the default when there is none.
+template <class T>
+T& CastProZapis(std::unique_ptr<T>& aCast, const T& aVychozi) {
+    if (!aCast) {
+        aCast = std::make_unique<T>();
+        aCast->Assign(&aVychozi);
+    }
+    return *aCast;
+}
+
+/// The bytes the default part writes.
+template <class T>
+QByteArray BajtyCasti(const T& aVychozi) {
+    tMemoryStream m;
+    aVychozi.Put(m);
+    return m.Data();
+}
+
+/// Reads a part that most plants keep at its default: in a file of this
+/// version the default's own bytes leave the part unmade (nullptr); any
+/// other record makes it from the default and reads it. A part of an older
+/// file is read into a copy of the default; aPrazdna tells a read part that
+/// is no different from none.
+template <class T, class tPrazdna>
+void CtiCast(tStream& s, std::unique_ptr<T>& aCast, const T& aVychozi, const QByteArray& aBajtyVychozi,
+             tPrazdna aPrazdna) {
+    if (LoadedFileVersion() == kCurrentFileVersionCode) {
+        const int64_t n = aBajtyVychozi.size();
+        char bajty[64];
+        if (n <= int64_t(sizeof bajty) && s.BytesLeft() >= n) {
+            const int64_t pozice = s.Position();
+            s.Read(bajty, n);
+            if (std::memcmp(bajty, aBajtyVychozi.constData(), size_t(n)) == 0) {
+                aCast.reset();
+                return;
+            }
+            s.SetPosition(pozice);
+        }
+    }
+    aCast.reset();
+    CastProZapis(aCast, aVychozi).Get(s);
+    if (aPrazdna(*aCast)) aCast.reset();
+}
+
+/// Copies a part of another plant (none: the default).
+template <class T>
+void PrevezmiCast(std::unique_ptr<T>& aCast, const std::unique_ptr<T>& aZdroj, const T& aVychozi) {
+    if (!aZdroj) {
+        aCast.reset();
+        return;
+    }
+    CastProZapis(aCast, aVychozi).Assign(aZdroj.get());
+}
+
 }  // namespace
 
-tRostlinaObj::tRostlinaObj()
-    : KotaUpresneni(std::make_unique<tCislovaniRostlinUPrvku>()),
-      Zasahy(std::make_unique<tRostlinaInventarizaceZasahy>()),
-      MulcovaniMaterial(std::make_unique<tMaterial>()),
-      FotografieKPrvkuSeznam(std::make_unique<tFotografieKPrvkuSeznam>()) {
-    Vynuluj();
+tRostlinaObj::tRostlinaObj() { Vynuluj(); }
+
+const tCislovaniRostlinUPrvku& tRostlinaObj::DejKotaUpresneni() const {
+    return KotaUpresneni ? *KotaUpresneni : VychoziKotaUpresneni();
+}
+
+tCislovaniRostlinUPrvku& tRostlinaObj::KotaUpresneniProZapis() {
+    return CastProZapis(KotaUpresneni, VychoziKotaUpresneni());
+}
+
+const tMaterial& tRostlinaObj::DejMulcovaniMaterial() const {
+    return MulcovaniMaterial ? *MulcovaniMaterial : VychoziMaterialMulce();
+}
+
+tMaterial& tRostlinaObj::MulcovaniMaterialProZapis() { return CastProZapis(MulcovaniMaterial, VychoziMaterialMulce()); }
+
+tRostlinaInventarizaceZasahy& tRostlinaObj::ZasahyProZapis() { return CastProZapis(Zasahy, ZadneZasahy()); }
+
+tFotografieKPrvkuSeznam& tRostlinaObj::FotografieProZapis() {
+    return CastProZapis(FotografieKPrvkuSeznam, ZadneFotografie());
 }
 
 tRostlinaObj::~tRostlinaObj() = default;
@@ -80,8 +178,7 @@ void tRostlinaObj::Vynuluj() {
     SpeficikaceNakupovanychRostlin.clear();
     Kota.Vynuluj();
     KotaUhel = 0;
-    KotaUpresneni->Vynuluj();
-    KotaUpresneni->fZapnuto = true;
+    KotaUpresneni.reset();
     KotaPresKmen = false;
     KotaVzdyDovnitr = false;
 
@@ -101,7 +198,7 @@ void tRostlinaObj::Vynuluj() {
     ZdravotniStavKod = 0;
     ZdravotniStavPoznamka.clear();
     PoznamkaKInventarizaci.clear();
-    Zasahy->Clear();
+    Zasahy.reset();
     DoporucenyZasah.clear();
     GpsPoziceAutomaticky = true;
     GpsPoziceSirkaRucne = 0;
@@ -113,10 +210,8 @@ void tRostlinaObj::Vynuluj() {
     MulcovaniTloustka = 0;
     MulcovaniPolomer = 0;
     MulcovaniNazevMaterialu.clear();
-    const tMaterial novy;
-    MulcovaniMaterial->Assign(&novy);
-    MulcovaniMaterial->SetTextInt(kTexturaMulce);
-    FotografieKPrvkuSeznam->Clear();
+    MulcovaniMaterial.reset();
+    FotografieKPrvkuSeznam.reset();
 }
 
 void tRostlinaObj::Assign(const tRostlinaObj* aZdroj) {
@@ -137,7 +232,7 @@ void tRostlinaObj::Assign(const tRostlinaObj* aZdroj) {
     SpeficikaceNakupovanychRostlin = z.SpeficikaceNakupovanychRostlin;
     Kota = z.Kota;
     KotaUhel = z.KotaUhel;
-    KotaUpresneni->Assign(z.KotaUpresneni.get());
+    PrevezmiCast(KotaUpresneni, z.KotaUpresneni, VychoziKotaUpresneni());
     KotaPresKmen = z.KotaPresKmen;
     KotaVzdyDovnitr = z.KotaVzdyDovnitr;
 
@@ -157,7 +252,7 @@ void tRostlinaObj::Assign(const tRostlinaObj* aZdroj) {
     ZdravotniStavKod = z.ZdravotniStavKod;
     ZdravotniStavPoznamka = z.ZdravotniStavPoznamka;
     PoznamkaKInventarizaci = z.PoznamkaKInventarizaci;
-    Zasahy->Assign(z.Zasahy.get());
+    PrevezmiCast(Zasahy, z.Zasahy, ZadneZasahy());
     DoporucenyZasah = z.DoporucenyZasah;
     GpsPoziceAutomaticky = z.GpsPoziceAutomaticky;
     GpsPoziceSirkaRucne = z.GpsPoziceSirkaRucne;
@@ -168,8 +263,8 @@ void tRostlinaObj::Assign(const tRostlinaObj* aZdroj) {
     MulcovaniTloustka = z.MulcovaniTloustka;
     MulcovaniPolomer = z.MulcovaniPolomer;
     MulcovaniNazevMaterialu = z.MulcovaniNazevMaterialu;
-    MulcovaniMaterial->Assign(z.MulcovaniMaterial.get());
-    FotografieKPrvkuSeznam->Assign(z.FotografieKPrvkuSeznam.get());
+    PrevezmiCast(MulcovaniMaterial, z.MulcovaniMaterial, VychoziMaterialMulce());
+    PrevezmiCast(FotografieKPrvkuSeznam, z.FotografieKPrvkuSeznam, ZadneFotografie());
 }
 
 void tRostlinaObj::Kombinuj(const tRostlinaObj& aPrvni, const tRostlinaObj& aDalsi) {
@@ -216,11 +311,11 @@ void tRostlinaObj::Kombinuj(const tRostlinaObj& aPrvni, const tRostlinaObj& aDal
     KombinujHodnotu(GpsPoziceSirkaRucne, p.GpsPoziceSirkaRucne, d.GpsPoziceSirkaRucne);
     KombinujHodnotu(GpsPoziceDelkaRucne, p.GpsPoziceDelkaRucne, d.GpsPoziceDelkaRucne);
 
-    KotaUpresneni->Kombinuj(*p.KotaUpresneni, *d.KotaUpresneni);
+    KotaUpresneniProZapis().Kombinuj(p.DejKotaUpresneni(), d.DejKotaUpresneni());
     Par = KombinujBity(Par, p.Par, d.Par);
     Kota.par = KombinujBity(Kota.par, p.Kota.par, d.Kota.par);
     if (JinyTvar(p.Tvar, d.Tvar)) Tvar.Pocet = 0;
-    MulcovaniMaterial->Kombinuj(d.MulcovaniMaterial.get());
+    MulcovaniMaterialProZapis().Kombinuj(&d.DejMulcovaniMaterial());
 }
 
 void tRostlinaObj::Put(tStream& s) const {
@@ -236,7 +331,7 @@ void tRostlinaObj::Put(tStream& s) const {
     s.WriteByte(KoeficientRustu);
     if (Par & kVynesenaKota) Kota.Put(s);
     s.WriteDouble(KotaUhel);
-    KotaUpresneni->Put(s);
+    DejKotaUpresneni().Put(s);
     s.WriteBool(KotaPresKmen);
     s.WriteBool(KotaVzdyDovnitr);
     WriteStringToStream(s, PoznamkaKInventarizaci);
@@ -255,7 +350,7 @@ void tRostlinaObj::Put(tStream& s) const {
     WriteStringToStream(s, ZdravotniStavPoznamka);
     WriteStringToStream(s, DoporucenyZasah);
     WriteStringToStream(s, MulcovaniNazevMaterialu);
-    MulcovaniMaterial->Put(s);
+    DejMulcovaniMaterial().Put(s);
     WriteStringToStream(s, PrumerKorunyM);
     s.WriteByte(FyziologickeStariKod);
     s.WriteByte(FunkcniVyznamKod);
@@ -268,11 +363,17 @@ void tRostlinaObj::Put(tStream& s) const {
     s.WriteBool(GpsPoziceAutomaticky);
     s.WriteDouble(GpsPoziceSirkaRucne);
     s.WriteDouble(GpsPoziceDelkaRucne);
-    Zasahy->Put(s);
-    FotografieKPrvkuSeznam->Put(s);
+    (Zasahy ? *Zasahy : ZadneZasahy()).Put(s);
+    (FotografieKPrvkuSeznam ? *FotografieKPrvkuSeznam : ZadneFotografie()).Put(s);
 }
 
 void tRostlinaObj::Get(tStream& s) {
+    static const QByteArray kBajtyKoty = BajtyCasti(VychoziKotaUpresneni());
+    static const QByteArray kBajtyMaterialu = BajtyCasti(VychoziMaterialMulce());
+    static const QByteArray kBajtyZasahu = BajtyCasti(ZadneZasahy());
+    static const QByteArray kBajtyFotografii = BajtyCasti(ZadneFotografie());
+    const auto nikdy = [](const auto&) { return false; };
+    const auto prazdny = [](const auto& c) { return c.Count() == 0; };
     Vynuluj();
     const uint16_t v = LoadedFileVersion();
     Rost = s.ReadInt16();
@@ -288,7 +389,7 @@ void tRostlinaObj::Get(tStream& s) {
     if (KoeficientRustu == 0) KoeficientRustu = 100;  // not set
     if (Par & kVynesenaKota) Kota.Get(s);
     if (v >= 5041) KotaUhel = s.ReadDouble();
-    if (v >= 6146) KotaUpresneni->Get(s);
+    if (v >= 6146) CtiCast(s, KotaUpresneni, VychoziKotaUpresneni(), kBajtyKoty, nikdy);
     if (v >= 6193) KotaPresKmen = s.ReadBool();
     if (v >= 6194) KotaVzdyDovnitr = s.ReadBool();
     PoznamkaKInventarizaci = CtiText(s);
@@ -312,7 +413,7 @@ void tRostlinaObj::Get(tStream& s) {
         DoporucenyZasah = CtiText(s);
     }
     if (v >= 4571) MulcovaniNazevMaterialu = CtiText(s);
-    if (v >= 4573) MulcovaniMaterial->Get(s);
+    if (v >= 4573) CtiCast(s, MulcovaniMaterial, VychoziMaterialMulce(), kBajtyMaterialu, nikdy);
     if (v >= 4804) {
         PrumerKorunyM = CtiText(s);
         FyziologickeStariKod = s.ReadByte();
@@ -328,9 +429,9 @@ void tRostlinaObj::Get(tStream& s) {
     if (v >= 4804) {
         GpsPoziceSirkaRucne = s.ReadDouble();
         GpsPoziceDelkaRucne = s.ReadDouble();
-        Zasahy->Get(s);
+        CtiCast(s, Zasahy, ZadneZasahy(), kBajtyZasahu, prazdny);
     }
-    if (v >= 6177) FotografieKPrvkuSeznam->Get(s);
+    if (v >= 6177) CtiCast(s, FotografieKPrvkuSeznam, ZadneFotografie(), kBajtyFotografii, prazdny);
 }
 
 void tRostlinaObj::OldGet(tStream& s, const tImportInfo& ii) {
@@ -353,5 +454,7 @@ void tRostlinaObj::OldGet(tStream& s, const tImportInfo& ii) {
 
 int32_t tRostlinaObj::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru,
                                                       bool aIgnorovatVelikostPismen) const {
-    return FotografieKPrvkuSeznam->DejPocetOdkazuNaFotografiiKPrvku(aNazevSouboru, aIgnorovatVelikostPismen);
+    return FotografieKPrvkuSeznam
+               ? FotografieKPrvkuSeznam->DejPocetOdkazuNaFotografiiKPrvku(aNazevSouboru, aIgnorovatVelikostPismen)
+               : 0;
 }

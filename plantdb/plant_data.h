@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/sparse_text.h"
 #include "plantdb/care_interventions.h"
 #include "plantdb/label_position.h"
 #include "plantdb/plant_record.h"
@@ -63,23 +64,25 @@ public:
     tTvar Tvar;
     /// The number label states no quantity.
     bool NeuvadetMnozstvi;
-    QString SpeficikaceNakupovanychRostlin;
+    tRidkyText SpeficikaceNakupovanychRostlin;
     tKota Kota;
     /// Angle of the label text, radians.
     double KotaUhel;
-    /// The element's own label style (always present).
+    /// The element's own label style; nullptr while it is the default one
+    /// (switched on, nothing set), which most plants keep.
     std::unique_ptr<tCislovaniRostlinUPrvku> KotaUpresneni;
     bool KotaPresKmen;
     bool KotaVzdyDovnitr;
 
-    // Tree inventory
-    QString InvKod;
+    // Tree inventory (the texts most plants leave empty take the room of a
+    // pointer each)
+    tRidkyText InvKod;
     /// Trunk circumference in cm, several trunks separated by ";".
-    QString ObvodKmene;
+    tRidkyText ObvodKmene;
     /// Height of the crown base, m.
-    QString NasazeniKoruny;
+    tRidkyText NasazeniKoruny;
     /// Crown diameter, m.
-    QString PrumerKorunyM;
+    tRidkyText PrumerKorunyM;
     uint8_t FyziologickeStariKod;
     /// Horticultural value: index into "- ? -", "5", "4,5" ... "1" (0 not assessed).
     uint8_t SadHodnota;
@@ -90,12 +93,13 @@ public:
     bool PoskozeniKorenu;
     bool PoskozeniKmene;
     bool PoskozeniKoruny;
-    QString ProvozniBezpecnost;
+    tRidkyText ProvozniBezpecnost;
     uint8_t ZdravotniStavKod;
-    QString ZdravotniStavPoznamka;
-    QString PoznamkaKInventarizaci;
+    tRidkyText ZdravotniStavPoznamka;
+    tRidkyText PoznamkaKInventarizaci;
+    /// nullptr: no interventions.
     std::unique_ptr<tRostlinaInventarizaceZasahy> Zasahy;
-    QString DoporucenyZasah;
+    tRidkyText DoporucenyZasah;
     /// Without GPS coordinates entered, they follow the plant's position.
     bool GpsPoziceAutomaticky;
     /// Degrees entered by hand; 0 = not entered.
@@ -109,15 +113,28 @@ public:
     int16_t MulcovaniTloustka;
     /// Radius of the mulched circle around a single plant, m.
     double MulcovaniPolomer;
-    QString MulcovaniNazevMaterialu;
+    tRidkyText MulcovaniNazevMaterialu;
+    /// nullptr while it is the default one (built-in texture 74).
     std::unique_ptr<tMaterial> MulcovaniMaterial;
 
+    /// nullptr: no photos.
     std::unique_ptr<tFotografieKPrvkuSeznam> FotografieKPrvkuSeznam;
+
+    // The parts above that most plants keep at their defaults are made on
+    // the first change: a plan of a million plants holds only its own.
+    /// The label style (the default one when the plant has none of its own).
+    const tCislovaniRostlinUPrvku& DejKotaUpresneni() const;
+    /// The plant's own label style, made from the default one when it has none.
+    tCislovaniRostlinUPrvku& KotaUpresneniProZapis();
+    const tMaterial& DejMulcovaniMaterial() const;
+    tMaterial& MulcovaniMaterialProZapis();
+    tRostlinaInventarizaceZasahy& ZasahyProZapis();
+    tFotografieKPrvkuSeznam& FotografieProZapis();
 
     /// The defaults of a new plant: no plant, age 2, linked sizes, a new
     /// checked planting, the standard price list, built-in mulch texture 74,
     /// no interventions and photos, the label style override switched on
-    /// with nothing set.
+    /// with nothing set (the parts made on the first change go).
     void Vynuluj();
     /// Copies everything, the owned objects as deep copies; nothing for nullptr.
     void Assign(const tRostlinaObj* aZdroj);

@@ -313,6 +313,10 @@ void tPlocha0::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     if (Sel) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
 }
 
+bool tPlocha0::ZapornaPlocha() {
+    return fCary.size() <= 1 ? tLomenice::ZapornaPlocha() : ZapornaPlochaCar(1, fCary.size());
+}
+
 double tPlocha0::SpocitejPlochu() {
     if (fCary.size() <= 1) return tLomenice::SpocitejPlochu();
     tVypocetPlochy a;

@@ -34,6 +34,7 @@ public:
     void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
     /// Area and perimeter of the boundary with chords across the mouths.
     double SpocitejPlochu() override;
+    bool ZapornaPlocha() override;
     double SpocitejDelku(bool ProstaDelka) override;
     void PripravBBox2D() override { PripravBBoxZCar2D(true); }
     tSrafovaniVPudoryseObj* DejSrafovani() override { return Srafovani.get(); }

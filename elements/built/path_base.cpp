@@ -317,6 +317,8 @@ void tKomunikace0::VykresliSrafy(tPlatno& Kde, int16_t, int16_t, tSrafovaniVPudo
     VyplnSrafovanim(*sr, Kde, b, this, Sel);
 }
 
+bool tKomunikace0::ZapornaPlocha() { return SpocitejPlochu() < 0; }
+
 double tKomunikace0::SpocitejPlochu() {
     std::vector<tVectorD2> b;
     DejCelyObrys(nullptr, b);

@@ -91,6 +91,7 @@ public:
     void VykresliSrafy(tPlatno& Kde, int16_t CaraMin, int16_t CaraMax, tSrafovaniVPudoryseObj* sr) override;
     /// Area of the whole outline with its extensions into areas.
     double SpocitejPlochu() override;
+    bool ZapornaPlocha() override;
     /// ProstaDelka: the polyline's length (the axis in axis mode); otherwise the outline's perimeter.
     double SpocitejDelku(bool ProstaDelka) override;
 

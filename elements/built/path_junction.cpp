@@ -178,6 +178,8 @@ double tKrizovatka::HowFar(double ax, double ay) {
     return tLomenice::HowFar(ax, ay);
 }
 
+bool tKrizovatka::ZapornaPlocha() { return SpocitejPlochu() < 0; }
+
 double tKrizovatka::SpocitejPlochu() { return -tLomenice::SpocitejPlochu(); }
 
 void tKrizovatka::Changed(tTypZmeny TypZmeny, double dx, double dy) {

@@ -43,6 +43,7 @@ public:
     void Zobraz_GL(tPlatno& Kde) override;
     /// The lines run counter-clockwise: the polyline's area with its sign reversed.
     double SpocitejPlochu() override;
+    bool ZapornaPlocha() override;
     void VykresliSrafy(tPlatno& Kde, int16_t CaraMin, int16_t CaraMax, tSrafovaniVPudoryseObj* sr) override;
     tSrafovaniVPudoryseObj* DejSrafovani() override { return Srafovani.get(); }
     /// The user texture of the surface material, for the project file being written.

@@ -63,7 +63,7 @@ void tZahon::Zobraz_GL(tPlatno& Kde) {
         OrientGroundBufferUp(b);
     }
     if (mulc > 0 && b.PocetBodu() >= 3) {
-        PrepareMulchMaterialGL(Kde, r->MulcovaniMaterial.get());
+        PrepareMulchMaterialGL(Kde, &r->DejMulcovaniMaterial());
         tmglDynAxyz_D m = b;
         DrawGroundAreaGL(Kde, m, mulc);
         EnableTexturing(false);

@@ -75,7 +75,7 @@ void tKvetina::Zobraz_GL(tPlatno& Kde) {
         zaklad += 0.01;
     }
     if (r->MulcovaniTloustka > 0) {
-        PrepareMulchMaterialGL(Kde, r->MulcovaniMaterial.get());
+        PrepareMulchMaterialGL(Kde, &r->DejMulcovaniMaterial());
         DrawGroundDiscGL(Kde, X, Y, r->MulcovaniTloustka / 1000.0, r->MulcovaniPolomer);
         EnableTexturing(false);
     }

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "canvas/drawing_target.h"
 #include "core/shared_types.h"
 #include "elements/built/built_services.h"
 #include "document/drawing_settings.h"
+#include "document/element_kind_interface.h"
 #include "document/element_list.h"
 #include "document/element_root.h"
 #include "document/irrigation_interfaces.h"
@@ -61,8 +63,8 @@ void VelikostRostliny(const tObjektQv& e, const tDrevina& d, const tRostlinaObj&
     DrevinaSizeAtAge(d, r.Vek, r.Vyska, r.Sirka, r.OmezenaVyska, r.KoeficientRustu, s ? &g : nullptr, vyska, sirka);
 }
 
-void ZkontrolujRostlinu(tObjektQv& e, tRostlinaObj& r, tPrvky* aSite, const std::vector<tBod>* aObrys,
-                        bool& PuvodneChyba, bool& Chyba) {
+void ZkontrolujRostlinu(tObjektQv& e, tRostlinaObj& r, tPrvky* aSite,
+                        const std::function<std::vector<tBod>()>& aObrys, bool& PuvodneChyba, bool& Chyba) {
     PuvodneChyba = r.Par & tRostlinaObj::kKontrolaSelhala;
     Chyba = false;
     tProjektZaklad* pr = e.DejProjekt();
@@ -70,10 +72,17 @@ void ZkontrolujRostlinu(tObjektQv& e, tRostlinaObj& r, tPrvky* aSite, const std:
     if ((r.Par & tRostlinaObj::kKontrolovat) && v && v->OdlisitChybne) {
         bool a = false;
         e.tObjektQv::Zkontroluj(pr, nullptr, a, Chyba);
+        std::optional<std::vector<tBod>> obrys;
+        const auto dejObrys = [&]() -> const std::vector<tBod>* {
+            if (!aObrys) return nullptr;
+            if (!obrys) obrys = aObrys();
+            return &*obrys;
+        };
         auto porusuje = [&](const tObjektQv* p) {
+            if (!PrvekMaRozhrani<IOchrannePasmo>(*p)) return false;
             const auto* s = dynamic_cast<const IOchrannePasmo*>(p);
-            return s && (aObrys ? s->PorusujeOchrannePasmo(pr, *aObrys)
-                                : s->PorusujeOchrannePasmo(pr, e.GetX(), e.GetY()));
+            const std::vector<tBod>* o = dejObrys();
+            return s && (o ? s->PorusujeOchrannePasmo(pr, *o) : s->PorusujeOchrannePasmo(pr, e.GetX(), e.GetY()));
         };
         if (!Chyba && aSite) {
             for (const tObjektQv* p : *aSite)
@@ -87,8 +96,8 @@ void ZkontrolujRostlinu(tObjektQv& e, tRostlinaObj& r, tPrvky* aSite, const std:
             tPrvky& vse = *pr->VsechnyPrvkyProjektu();
             tBoundingBox okoli;
             okoli.SetPoint(float(e.GetX()), float(e.GetY()));
-            if (aObrys)
-                for (const tBod& b : *aObrys) okoli.AddPoint(float(b.xx), float(b.yy));
+            if (const std::vector<tBod>* o = dejObrys())
+                for (const tBod& b : *o) okoli.AddPoint(float(b.xx), float(b.yy));
             double pasmo = 0;
             for (int k = 1; k <= tOchrannaPasma::kPocet; ++k)
                 pasmo = std::max(pasmo, v->OchrannaPasma.DejSirkuPasma(k));

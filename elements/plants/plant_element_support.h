@@ -4,6 +4,7 @@
 // the placed number label exposed as one extra point chain, the plant
 // table's conversion of its plant reference, and the text search that also
 // looks at inventory codes.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -48,10 +49,11 @@ void VelikostRostliny(const tObjektQv& e, const tDrevina& d, const tRostlinaObj&
 /// The protection-zone check of a plant element: when the plant takes part
 /// in the check and the drawing marks faulty plants, every utility line of
 /// the list (of all the project's elements when none is given) is asked
-/// whether the plant's point, or its outline when given, breaks its zone.
-/// The fault bit follows the result.
-void ZkontrolujRostlinu(tObjektQv& e, tRostlinaObj& r, tPrvky* aSite, const std::vector<tBod>* aObrys,
-                        bool& PuvodneChyba, bool& Chyba);
+/// whether the plant's point, or its outline when aObrys gives one, breaks
+/// its zone. The outline is made only when there is a line to ask. The
+/// fault bit follows the result.
+void ZkontrolujRostlinu(tObjektQv& e, tRostlinaObj& r, tPrvky* aSite,
+                        const std::function<std::vector<tBod>()>& aObrys, bool& PuvodneChyba, bool& Chyba);
 
 struct tWhoAmi;
 class tPrvky;

@@ -37,7 +37,7 @@ QString PlantLabelText(const tProjektZaklad* projekt, const tRostlinaObj& r, con
     }
     cislo += suffix;
     const QString& inv = r.InvKod;
-    QString s = r.KotaUpresneni && r.KotaUpresneni->fZapnuto ? r.KotaUpresneni->fOznaceni : QString();
+    QString s = r.DejKotaUpresneni().fZapnuto ? r.DejKotaUpresneni().fOznaceni : QString();
     if (s.isEmpty()) s = style.fOznaceni;
     int vlozit = -1;
     for (int i = 0; i < s.size(); ++i) {
@@ -102,7 +102,7 @@ void DrawPlantLabel(tPlatno& Kde, const tProjektZaklad* projekt, bool selected, 
         else
             st.Assign((r.Par & tRostlinaObj::kNovaVysadba) ? &c->CislovaniNove : &c->CislovaniStavajici);
     }
-    st.UpravPodleCislovaniUPrvku(r.KotaUpresneni.get());
+    st.UpravPodleCislovaniUPrvku(&r.DejKotaUpresneni());
     if (std::nearbyint(std::abs(st.fVelikostPisma * Kde.fKY)) < 2) return;
     const tZnacka* zn = r.Znacka >= 1 ? UzivatelskeZnacky().NajdiZnacku(r.Znacka) : nullptr;
     const bool dovnitr = !zn || zn->KotovatDovnitr;

@@ -145,7 +145,7 @@ void tSkupina::Zobraz_GL(tPlatno& Kde) {
         ObrysDoBufferu(*this, b);
         if (b.PocetBodu() < 3) return;
         if (r->MulcovaniTloustka > 0) {
-            PrepareMulchMaterialGL(Kde, r->MulcovaniMaterial.get());
+            PrepareMulchMaterialGL(Kde, &r->DejMulcovaniMaterial());
             tmglDynAxyz_D m = b;
             DrawGroundAreaGL(Kde, m, r->MulcovaniTloustka / 1000.0);
             EnableTexturing(false);
@@ -180,7 +180,7 @@ void tRadovaVysadba::Zobraz_GL(tPlatno& Kde) {
     }
     if (r->MulcovaniTloustka < 1) return;
     // the mulch: a disc under every plant of an avenue spaced wide enough, else a strip along the axis
-    PrepareMulchMaterialGL(Kde, r->MulcovaniMaterial.get());
+    PrepareMulchMaterialGL(Kde, &r->DejMulcovaniMaterial());
     const double t = r->MulcovaniTloustka / 1000.0, R = r->MulcovaniPolomer;
     const tNadTerenemGL nad(NadTerenem);
     if (Typ == 1 && Spon * 0.01 >= 2 * R) {

@@ -115,14 +115,17 @@ TAlphaColor tVysadbaLomenice::DejHlavniBarvuKveteniBgra(tProjektZaklad*) {
 
 void tVysadbaLomenice::Zkontroluj(tProjektZaklad*, tPrvky* VybranePrvky, bool& PuvodneChyba, bool& Chyba) {
     // The outline at the stored position, curves flattened.
-    std::vector<tBodFlt> body;
-    if (!fCary.empty())
-        WalkPolyline(nullptr, &body, 0, X, Y, Uhel, fCary.front().PocetVrcholu(), fCary.front().Vrcholy.data(),
-                     fCary.front().tCary, 0, false, true, LineSegmentToBuffer, 0);
-    std::vector<tBod> obrys;
-    obrys.reserve(body.size());
-    for (const tBodFlt& b : body) obrys.push_back({b.xx, b.yy});
-    ZkontrolujRostlinu(*this, *r, VybranePrvky, &obrys, PuvodneChyba, Chyba);
+    const auto obrys = [this] {
+        std::vector<tBodFlt> body;
+        if (!fCary.empty())
+            WalkPolyline(nullptr, &body, 0, X, Y, Uhel, fCary.front().PocetVrcholu(), fCary.front().Vrcholy.data(),
+                         fCary.front().tCary, 0, false, true, LineSegmentToBuffer, 0);
+        std::vector<tBod> o;
+        o.reserve(body.size());
+        for (const tBodFlt& b : body) o.push_back({b.xx, b.yy});
+        return o;
+    };
+    ZkontrolujRostlinu(*this, *r, VybranePrvky, obrys, PuvodneChyba, Chyba);
 }
 
 int tVysadbaLomenice::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) {

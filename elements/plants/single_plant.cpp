@@ -108,7 +108,7 @@ TAlphaColor tRostlina::DejHlavniBarvuKveteniBgra(tProjektZaklad*) {
 }
 
 void tRostlina::Zkontroluj(tProjektZaklad*, tPrvky* VybranePrvky, bool& PuvodneChyba, bool& Chyba) {
-    ZkontrolujRostlinu(*this, *r, VybranePrvky, nullptr, PuvodneChyba, Chyba);
+    ZkontrolujRostlinu(*this, *r, VybranePrvky, {}, PuvodneChyba, Chyba);
 }
 
 int tRostlina::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) {
@@ -130,7 +130,7 @@ void tRostlina::Zobraz_GL(tPlatno& Kde) {
         zaklad += 0.01;
     }
     if (r->MulcovaniTloustka > 0) {
-        PrepareMulchMaterialGL(Kde, r->MulcovaniMaterial.get());
+        PrepareMulchMaterialGL(Kde, &r->DejMulcovaniMaterial());
         DrawGroundDiscGL(Kde, X, Y, r->MulcovaniTloustka / 1000.0, r->MulcovaniPolomer);
         EnableTexturing(false);
     }

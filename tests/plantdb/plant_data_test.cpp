@@ -60,10 +60,10 @@ void Fill(tRostlinaObj& o) {
     o.Kota.par = tKota::kBezPodtrzeni;
     o.Kota.Zarovnani = 3;
     o.KotaUhel = 0.5;
-    o.KotaUpresneni->fZapnuto = true;
-    o.KotaUpresneni->fOznaceni = QStringLiteral("*!");
-    o.KotaUpresneni->fTucne.SetBoolean(true);
-    o.KotaUpresneni->fVelikostPisma = 0.8;
+    o.KotaUpresneniProZapis().fZapnuto = true;
+    o.KotaUpresneniProZapis().fOznaceni = QStringLiteral("*!");
+    o.KotaUpresneniProZapis().fTucne.SetBoolean(true);
+    o.KotaUpresneniProZapis().fVelikostPisma = 0.8;
     o.KotaPresKmen = true;
     o.KotaVzdyDovnitr = true;
     o.InvKod = QStringLiteral("BK-017");
@@ -82,8 +82,8 @@ void Fill(tRostlinaObj& o) {
     o.ZdravotniStavKod = 7;
     o.ZdravotniStavPoznamka = QString::fromUtf8("hniloba kmene");
     o.PoznamkaKInventarizaci = QString::fromUtf8("u plotu");
-    o.Zasahy->Add(Zasah(4, 2, "zdravotní řez"));
-    o.Zasahy->Add(Zasah(-2, 9, ""));
+    o.ZasahyProZapis().Add(Zasah(4, 2, "zdravotní řez"));
+    o.ZasahyProZapis().Add(Zasah(-2, 9, ""));
     o.DoporucenyZasah = QString::fromUtf8("redukční řez");
     o.GpsPoziceAutomaticky = false;
     o.GpsPoziceSirkaRucne = 49.1951;
@@ -93,14 +93,14 @@ void Fill(tRostlinaObj& o) {
     o.MulcovaniTloustka = 80;
     o.MulcovaniPolomer = 0.6;
     o.MulcovaniNazevMaterialu = QString::fromUtf8("štěpka");
-    o.MulcovaniMaterial->SetTextInt(12);
-    o.MulcovaniMaterial->Odstin = 30;
+    o.MulcovaniMaterialProZapis().SetTextInt(12);
+    o.MulcovaniMaterialProZapis().Odstin = 30;
     auto f = std::make_unique<tFotografieKPrvku>();
     f->CisloSouboru = 2;
     f->Datum = 46000.25;
     f->Popis = QStringLiteral("habitus");
     f->NazevSouboru = QStringLiteral("BK-017_2.jpg");
-    o.FotografieKPrvkuSeznam->Add(std::move(f));
+    o.FotografieProZapis().Add(std::move(f));
 }
 
 // --- hand-made records of older files ----------------------------------------
@@ -128,7 +128,7 @@ void WriteRecordAt(tStream& s, uint16_t code, const tRostlinaObj& o) {
         if (code >= 6191) s.WriteByte(o.Kota.Zarovnani);
     }
     if (code >= 5041) s.WriteDouble(o.KotaUhel);
-    if (code >= 6146) o.KotaUpresneni->Put(s);
+    if (code >= 6146) o.DejKotaUpresneni().Put(s);
     if (code >= 6193) s.WriteBool(o.KotaPresKmen);
     if (code >= 6194) s.WriteBool(o.KotaVzdyDovnitr);
     str(o.PoznamkaKInventarizaci);
@@ -143,7 +143,7 @@ void WriteRecordAt(tStream& s, uint16_t code, const tRostlinaObj& o) {
     if (code >= 4803) {
         str(o.InvKod);
     } else {
-        QByteArray field = StringToWindows1250(o.InvKod).leftJustified(10, '#', true);
+        QByteArray field = StringToWindows1250(o.InvKod.Text()).leftJustified(10, '#', true);
         s.WriteByte(uint8_t(std::min<qsizetype>(o.InvKod.size(), 10)));
         s.WriteBytes(field);
     }
@@ -161,7 +161,7 @@ void WriteRecordAt(tStream& s, uint16_t code, const tRostlinaObj& o) {
         str(o.DoporucenyZasah);
     }
     if (code >= 4571) str(o.MulcovaniNazevMaterialu);
-    if (code >= 4573) o.MulcovaniMaterial->Put(s);  // a texture: the same bytes from 3631 on
+    if (code >= 4573) o.DejMulcovaniMaterial().Put(s);  // a texture: the same bytes from 3631 on
     if (code >= 4804) {
         str(o.PrumerKorunyM);
         s.WriteByte(o.FyziologickeStariKod);
@@ -177,14 +177,17 @@ void WriteRecordAt(tStream& s, uint16_t code, const tRostlinaObj& o) {
     if (code >= 4804) {
         s.WriteDouble(o.GpsPoziceSirkaRucne);
         s.WriteDouble(o.GpsPoziceDelkaRucne);
-        s.WriteInt32(o.Zasahy->Count());
-        for (int i = 0; i < o.Zasahy->Count(); ++i) {
-            s.WriteInt16(o.Zasahy->GetItem(i)->ZasahKod);
-            s.WriteByte(o.Zasahy->GetItem(i)->NalehavostZasahuKod);
-            str(o.Zasahy->GetItem(i)->Poznamka);
+        const tRostlinaInventarizaceZasahy zadne;
+        const tRostlinaInventarizaceZasahy& z = o.Zasahy ? *o.Zasahy : zadne;
+        s.WriteInt32(z.Count());
+        for (int i = 0; i < z.Count(); ++i) {
+            s.WriteInt16(z.GetItem(i)->ZasahKod);
+            s.WriteByte(z.GetItem(i)->NalehavostZasahuKod);
+            str(z.GetItem(i)->Poznamka);
         }
     }
-    if (code >= 6177) o.FotografieKPrvkuSeznam->Put(s);
+    const tFotografieKPrvkuSeznam zadneFotky;
+    if (code >= 6177) (o.FotografieKPrvkuSeznam ? *o.FotografieKPrvkuSeznam : zadneFotky).Put(s);
 }
 
 /// What a file of that code gives for the filled object: the fields it
@@ -194,7 +197,7 @@ void ExpectedAt(uint16_t code, tRostlinaObj& e) {
     if (code < 6277) e.SvazatHodnoty = d.SvazatHodnoty;
     if (code < 6191) e.Kota.Zarovnani = 0;
     if (code < 5041) e.KotaUhel = d.KotaUhel;
-    if (code < 6146) e.KotaUpresneni->Assign(d.KotaUpresneni.get());
+    if (code < 6146) e.KotaUpresneniProZapis().Assign(&d.DejKotaUpresneni());
     if (code < 6193) e.KotaPresKmen = d.KotaPresKmen;
     if (code < 6194) e.KotaVzdyDovnitr = d.KotaVzdyDovnitr;
     if (code < 4703) e.NeuvadetMnozstvi = d.NeuvadetMnozstvi;
@@ -211,7 +214,7 @@ void ExpectedAt(uint16_t code, tRostlinaObj& e) {
         e.DoporucenyZasah.clear();
     }
     if (code < 4571) e.MulcovaniNazevMaterialu.clear();
-    if (code < 4573) e.MulcovaniMaterial->Assign(d.MulcovaniMaterial.get());
+    if (code < 4573) e.MulcovaniMaterialProZapis().Assign(&d.DejMulcovaniMaterial());
     if (code < 4804) {
         e.PrumerKorunyM.clear();
         e.FyziologickeStariKod = e.FunkcniVyznamKod = e.EstetickyVyznamKod = e.ZdravotniStavKod = 0;
@@ -251,15 +254,18 @@ TEST(PlantData, Defaults) {
     EXPECT_EQ(o.Kota.y2, 2);
     EXPECT_EQ(o.Kota.par, 0);
     EXPECT_EQ(o.Kota.Zarovnani, 0);
-    EXPECT_TRUE(o.KotaUpresneni->fZapnuto);
-    EXPECT_TRUE(o.KotaUpresneni->fTucne.IsNull());
-    EXPECT_EQ(o.KotaUpresneni->fVelikostPisma, 0);
+    EXPECT_TRUE(o.DejKotaUpresneni().fZapnuto);
+    EXPECT_TRUE(o.DejKotaUpresneni().fTucne.IsNull());
+    EXPECT_EQ(o.DejKotaUpresneni().fVelikostPisma, 0);
     EXPECT_TRUE(o.GpsPoziceAutomaticky);
     EXPECT_EQ(o.Cenik, 0);
-    EXPECT_EQ(o.MulcovaniMaterial->Typ, tTypMaterialu::tmTextInt);
-    EXPECT_EQ(o.MulcovaniMaterial->TextInt, 74);
-    EXPECT_EQ(o.Zasahy->Count(), 0);
-    EXPECT_EQ(o.FotografieKPrvkuSeznam->Count(), 0);
+    EXPECT_EQ(o.DejMulcovaniMaterial().Typ, tTypMaterialu::tmTextInt);
+    EXPECT_EQ(o.DejMulcovaniMaterial().TextInt, 74);
+    // a new plant holds none of the parts most plants keep at their defaults
+    EXPECT_EQ(o.KotaUpresneni, nullptr);
+    EXPECT_EQ(o.MulcovaniMaterial, nullptr);
+    EXPECT_EQ(o.Zasahy, nullptr);
+    EXPECT_EQ(o.FotografieKPrvkuSeznam, nullptr);
 
     // the configured standard price list, when there is one
     for (auto [std, cenik] : {std::pair<int16_t, uint8_t>{3, 3}, {0, 0}, {-1, 0}}) {
@@ -277,9 +283,9 @@ TEST(PlantData, Defaults) {
 TEST(PlantData, RecordOfANewPlant) {
     const tRostlinaObj o;
     tMemoryStream labelStyle;
-    o.KotaUpresneni->Put(labelStyle);
+    o.DejKotaUpresneni().Put(labelStyle);
     tMemoryStream material;
-    o.MulcovaniMaterial->Put(material);
+    o.DejMulcovaniMaterial().Put(material);
     const QByteArray expected = tByteBuilder()
                                     .I16(-1).I16(2).I16(0).I16(0).U8(1).I32(3).I16(0).I16(-1).I16(0).U8(100)
                                     .F64(0).Bytes(labelStyle.Data()).U8(0).U8(0).I32(0)
@@ -355,7 +361,7 @@ TEST(PlantData, MergeTakesEveryDifferingValueOfTheNextPlant) {
         {"KotaUhel", [](tRostlinaObj& o) { o.KotaUhel = -0.5; }},
         {"KotaPresKmen", [](tRostlinaObj& o) { o.KotaPresKmen = false; }},
         {"KotaVzdyDovnitr", [](tRostlinaObj& o) { o.KotaVzdyDovnitr = false; }},
-        {"KotaUpresneni", [](tRostlinaObj& o) { o.KotaUpresneni->fPismo = "Liberation Sans"; }},
+        {"KotaUpresneni", [](tRostlinaObj& o) { o.KotaUpresneniProZapis().fPismo = "Liberation Sans"; }},
         {"InvKod", [](tRostlinaObj& o) { o.InvKod = "bk-017"; }},
         {"ObvodKmene", [](tRostlinaObj& o) { o.ObvodKmene = "64"; }},
         {"NasazeniKoruny", [](tRostlinaObj& o) { o.NasazeniKoruny = "3"; }},
@@ -482,7 +488,7 @@ TEST(PlantData, InventoryCodeOfOldFilesIsAFixedElevenByteField) {
                 s.WriteBytes(b);
             },
             [&](tStream& s) { r.Get(s); });
-        EXPECT_EQ(r.InvKod, o.InvKod.left(std::min<int>(length, 10))) << int(length);
+        EXPECT_EQ(r.InvKod, o.InvKod.Text().left(std::min<int>(length, 10))) << int(length);
         EXPECT_EQ(r.Cenik, o.Cenik);
     }
 }
@@ -596,4 +602,73 @@ TEST(PlantData, PhotoReferencesAreCountedInTheAttachedList) {
     Fill(o);
     EXPECT_EQ(o.DejPocetOdkazuNaFotografiiKPrvku(QStringLiteral("bk-017_2.JPG"), true), 1);
     EXPECT_EQ(o.DejPocetOdkazuNaFotografiiKPrvku(QStringLiteral("bk-017_2.JPG"), false), 0);
+}
+
+// A plan of many plants holds only the parts a plant changed: read from a
+// record of this version, a part at its default stays unmade, a changed one
+// is made, and both come back byte for byte; a part made for a change starts
+// from the default.
+TEST(PlantData, PartsAtTheirDefaultsStayUnmadeAfterReading) {
+    struct tPripad {
+        const char* nazev;
+        std::function<void(tRostlinaObj&)> zmen;
+        bool styl, material, zasahy, fotky;
+    };
+    const tPripad pripady[] = {
+        {"nothing changed", [](tRostlinaObj&) {}, false, false, false, false},
+        {"label style", [](tRostlinaObj& o) { o.KotaUpresneniProZapis().fOznaceni = QStringLiteral("[*]"); }, true,
+         false, false, false},
+        {"label style off", [](tRostlinaObj& o) { o.KotaUpresneniProZapis().fZapnuto = false; }, true, false, false,
+         false},
+        {"mulch texture", [](tRostlinaObj& o) { o.MulcovaniMaterialProZapis().SetTextInt(12); }, false, true, false,
+         false},
+        {"mulch colour", [](tRostlinaObj& o) { o.MulcovaniMaterialProZapis().SetBarvaBgra(0xFF336699u, 0, 0); },
+         false, true, false, false},
+        {"intervention", [](tRostlinaObj& o) { o.ZasahyProZapis().Add(Zasah(4, 2, "řez")); }, false, false, true,
+         false},
+        {"photo",
+         [](tRostlinaObj& o) {
+             auto f = std::make_unique<tFotografieKPrvku>();
+             f->NazevSouboru = QStringLiteral("a_1.jpg");
+             o.FotografieProZapis().Add(std::move(f));
+         },
+         false, false, false, true},
+        {"parts made and left at their defaults",
+         [](tRostlinaObj& o) {
+             o.KotaUpresneniProZapis();
+             o.MulcovaniMaterialProZapis();
+             o.ZasahyProZapis();
+             o.FotografieProZapis();
+         },
+         false, false, false, false},
+        {"everything", [](tRostlinaObj& o) { Fill(o); }, true, true, true, true},
+    };
+    for (const tPripad& p : pripady) {
+        tRostlinaObj o;
+        p.zmen(o);
+        const QByteArray bajty = Bytes(o);
+        tMemoryStream s(bajty);
+        tRostlinaObj r;
+        Fill(r);  // what was there before goes
+        r.Get(s);
+        EXPECT_EQ(s.BytesLeft(), 0) << p.nazev;
+        EXPECT_EQ(Bytes(r).toHex(), bajty.toHex()) << p.nazev;
+        EXPECT_EQ(r.KotaUpresneni != nullptr, p.styl) << p.nazev;
+        EXPECT_EQ(r.MulcovaniMaterial != nullptr, p.material) << p.nazev;
+        EXPECT_EQ(r.Zasahy != nullptr, p.zasahy) << p.nazev;
+        EXPECT_EQ(r.FotografieKPrvkuSeznam != nullptr, p.fotky) << p.nazev;
+
+        tRostlinaObj kopie;
+        kopie.Assign(&r);
+        EXPECT_EQ(Bytes(kopie).toHex(), bajty.toHex()) << p.nazev;
+        EXPECT_EQ(kopie.MulcovaniMaterial != nullptr, p.material) << p.nazev;
+    }
+
+    tRostlinaObj o;
+    o.MulcovaniMaterialProZapis().Odstin = 7;
+    EXPECT_EQ(o.DejMulcovaniMaterial().TextInt, 74);
+    EXPECT_TRUE(o.KotaUpresneniProZapis().fZapnuto);
+    o.Vynuluj();
+    EXPECT_EQ(o.MulcovaniMaterial, nullptr);
+    EXPECT_EQ(o.DejMulcovaniMaterial().Odstin, 0);
 }

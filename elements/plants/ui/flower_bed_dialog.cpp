@@ -396,7 +396,7 @@ void TZahonForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     ShowCommonFlagCheck(eKontrolovat, tRostlinaObj::kKontrolovat, p1, p2, sedy, false);
     ShowCommonFlagCheck(eZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, p1, p2, sedy, true);
     frKoty->NastavZRostliny(r1, r2, sedy);
-    frCislovaniUPrvku->Nastav(r1.KotaUpresneni.get(), r2.KotaUpresneni.get(), sedy);
+    frCislovaniUPrvku->Nastav(&r1.DejKotaUpresneni(), &r2.DejKotaUpresneni(), sedy);
     frCena->NastavZRostliny(r1, r2);
     frMulc->Nastav(r1, r2);
     for (size_t i = 0; i < 2; ++i) {
@@ -470,7 +470,7 @@ void TZahonForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     ApplyCheckToFlags32(par, eZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, true);
     r.Par = int32_t(par);
     frKoty->ZapisDoRostliny(r);
-    frCislovaniUPrvku->ZapisNastaveniDoPrvku(r.KotaUpresneni.get());
+    frCislovaniUPrvku->ZapisNastaveniDoPrvku(&r.KotaUpresneniProZapis());
     // The no-leader and no-underline flags only go with a label placed by hand.
     if (!(r.Par & tRostlinaObj::kVynesenaKota)) r.Kota.par &= uint8_t(~3u);
     frCena->ZapisDoRostliny(r);

@@ -288,7 +288,7 @@ void TfrMulcovaniFrame::Nastav(const tRostlinaObj& aPrvni, const tRostlinaObj& a
     const QString n = nazev ? aPrvni.MulcovaniNazevMaterialu : QString();
     eMulcovaniNazevMaterialu->setCurrentIndex(n.isEmpty() ? -1 : eMulcovaniNazevMaterialu->findText(n));
     eMulcovaniNazevMaterialu->setEditText(n);
-    mMulcovaciMaterial->Assign(aKombinovana.MulcovaniMaterial.get());
+    mMulcovaciMaterial->Assign(&aKombinovana.DejMulcovaniMaterial());
     MatMulcovani->Prekresli();
     Programove = false;
 }
@@ -305,7 +305,7 @@ void TfrMulcovaniFrame::ZapisDoRostliny(tRostlinaObj& aRostlina, bool aJediny) c
     const QString nazev = NazevMaterialu();
     if (!nazev.isEmpty() || aJediny) aRostlina.MulcovaniNazevMaterialu = nazev;
     if (mMulcovaciMaterial->Typ != tTypMaterialu::tmNezadany)
-        aRostlina.MulcovaniMaterial->Assign(mMulcovaciMaterial.get());
+        aRostlina.MulcovaniMaterialProZapis().Assign(mMulcovaciMaterial.get());
 }
 
 QString TfrMulcovaniFrame::NazevMaterialu() const { return eMulcovaniNazevMaterialu->currentText().trimmed(); }

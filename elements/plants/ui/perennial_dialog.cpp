@@ -284,7 +284,7 @@ void TKvetinaForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     ShowCommonFlagCheck(eZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, p1, p2, sedy, true);
     ShowCommonCheckEx(eKotaVzdyDovnitr, r1.KotaVzdyDovnitr, r2.KotaVzdyDovnitr, sedy, false);
     frKoty->NastavZRostliny(r1, r2, sedy);
-    frCislovaniUPrvku->Nastav(r1.KotaUpresneni.get(), r2.KotaUpresneni.get(), sedy);
+    frCislovaniUPrvku->Nastav(&r1.DejKotaUpresneni(), &r2.DejKotaUpresneni(), sedy);
     frCena->NastavZRostliny(r1, r2);
     frMulc->Nastav(r1, r2);
     if (spolecne([](const tKvetina& k) { return k.PrumerRostliny; }))
@@ -368,7 +368,7 @@ void TKvetinaForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     ApplyCheckToFlags32(par, eZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, true);
     r.Par = int32_t(par);
     frKoty->ZapisDoRostliny(r);
-    frCislovaniUPrvku->ZapisNastaveniDoPrvku(r.KotaUpresneni.get());
+    frCislovaniUPrvku->ZapisNastaveniDoPrvku(&r.KotaUpresneniProZapis());
     if (!(r.Par & tRostlinaObj::kVynesenaKota)) r.Kota.par &= uint8_t(~3u);
     if (!JeSedy(eKotaVzdyDovnitr)) r.KotaVzdyDovnitr = eKotaVzdyDovnitr->isChecked();
     frCena->ZapisDoRostliny(r);

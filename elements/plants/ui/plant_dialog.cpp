@@ -501,7 +501,7 @@ void TRostlinaForm::NastavDataRostliny(const tRostlinaObj& aPrvni, const tRostli
     ShowCommonCheckEx(eKotaVzdyDovnitr, aPrvni.KotaVzdyDovnitr, aKombinovana.KotaVzdyDovnitr, sedy, false);
     aUpravitTvarKoruny->setEnabled(eVlastniTvar->checkState() == Qt::Checked && RostlinaPracovni->Tvar.Pocet >= 2);
     frKoty->NastavZRostliny(aPrvni, aKombinovana, sedy);
-    frCislovaniUPrvku->Nastav(aPrvni.KotaUpresneni.get(), aKombinovana.KotaUpresneni.get(), sedy);
+    frCislovaniUPrvku->Nastav(&aPrvni.DejKotaUpresneni(), &aKombinovana.DejKotaUpresneni(), sedy);
     frCena->NastavZRostliny(aPrvni, aKombinovana);
     frMulc->Nastav(aPrvni, aKombinovana);
     pxTvar->update();
@@ -650,7 +650,7 @@ void TRostlinaForm::ZapisDataRostliny(tRostlinaObj& aCil) const {
         if (aCil.Tvar.Pocet == 0) aCil.Par &= ~tRostlinaObj::kVlastniTvar;
     }
     frKoty->ZapisDoRostliny(aCil);
-    frCislovaniUPrvku->ZapisNastaveniDoPrvku(aCil.KotaUpresneni.get());
+    frCislovaniUPrvku->ZapisNastaveniDoPrvku(&aCil.KotaUpresneniProZapis());
     frCena->ZapisDoRostliny(aCil);
     frMulc->ZapisDoRostliny(aCil, Jediny());
     frInventarizace->ZapisDataRostliny(aCil, Jediny());

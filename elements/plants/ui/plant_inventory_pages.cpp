@@ -396,7 +396,7 @@ void TfrInventarizaceRostliny::NactiDataRostliny() {
 }
 
 void TfrInventarizaceRostliny::ZapisDataRostliny(tRostlinaObj& c, bool aJediny) const {
-    const auto text = [aJediny](QLineEdit* e, QString& cil) {
+    const auto text = [aJediny](QLineEdit* e, tRidkyText& cil) {
         if (!e) return;
         const QString t = e->text().trimmed();
         if (aJediny || !t.isEmpty()) cil = t;

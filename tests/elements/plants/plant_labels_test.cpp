@@ -30,7 +30,7 @@ struct tCislovani {
         p.Cislovani.DruhCislovani = 1;
         p.Cisla.PridejPolozku(3, 12);
         r.Rost = 3;
-        r.KotaUpresneni->fZapnuto = false;
+        r.KotaUpresneniProZapis().fZapnuto = false;
     }
     QString Text(const QString& oznaceni, const QString& pripona = {}) {
         st.fOznaceni = oznaceni;
@@ -47,10 +47,10 @@ TEST(PlantLabels, DesignationStars) {
     EXPECT_EQ(c.Text(QStringLiteral("**")), QStringLiteral("*"));
     EXPECT_EQ(c.Text(QStringLiteral("*"), QStringLiteral("/25")), QStringLiteral("12/25"));
     // the element's own designation when its override is on
-    c.r.KotaUpresneni->fZapnuto = true;
-    c.r.KotaUpresneni->fOznaceni = QStringLiteral("[*]");
+    c.r.KotaUpresneniProZapis().fZapnuto = true;
+    c.r.KotaUpresneniProZapis().fOznaceni = QStringLiteral("[*]");
     EXPECT_EQ(c.Text(QStringLiteral("*")), QStringLiteral("[12]"));
-    c.r.KotaUpresneni->fZapnuto = false;
+    c.r.KotaUpresneniProZapis().fZapnuto = false;
     c.r.Rost = 4;  // not numbered
     EXPECT_EQ(c.Text(QStringLiteral("*")), QStringLiteral("?"));
 }

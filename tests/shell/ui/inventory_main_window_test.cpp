@@ -237,7 +237,7 @@ TEST_F(InventoryMainWindowTest, ImportedTreesAreListedEditedAndSaved) {
     EXPECT_EQ(P().InventarizaceNastaveni.Razeni, 1);
     int styly = 0;
     for (tRostlina* s : Stromy())
-        if (s->r->KotaUpresneni->fTucne.IsTrue() && s->r->KotaUpresneni->fVelikostPisma == 12) ++styly;
+        if (s->r->DejKotaUpresneni().fTucne.IsTrue() && s->r->DejKotaUpresneni().fVelikostPisma == 12) ++styly;
     EXPECT_EQ(styly, 2);
     Tabulka([](TInventarizaceZobrazForm& t) {
         EXPECT_EQ(t.eRazeni->currentIndex(), 1);

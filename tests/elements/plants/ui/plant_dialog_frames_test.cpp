@@ -97,7 +97,7 @@ TEST_F(PlantFramesTest, MulchFillsFromOnePlantAndLeavesWhatDiffersEmpty) {
     // Only the third differs in thickness, name and material: those stay empty.
     R(2).MulcovaniTloustka = 70;
     R(2).MulcovaniNazevMaterialu = QString::fromUtf8("štěrk");
-    R(2).MulcovaniMaterial->SetTextInt(104);
+    R(2).MulcovaniMaterialProZapis().SetTextInt(104);
     const tSloucenaRostlina s(fVyber);
     f.Nastav(s.Prvni(), s.Kombinovana());
     EXPECT_TRUE(f.eMulcovaniTloustka->text().isEmpty());
@@ -112,8 +112,8 @@ TEST_F(PlantFramesTest, MulchFillsFromOnePlantAndLeavesWhatDiffersEmpty) {
     EXPECT_EQ(R(0).MulcovaniTloustka, 50);
     EXPECT_EQ(R(2).MulcovaniTloustka, 70);
     EXPECT_EQ(R(2).MulcovaniNazevMaterialu, QString::fromUtf8("štěrk"));
-    EXPECT_EQ(R(2).MulcovaniMaterial->TextInt, 104);
-    EXPECT_EQ(R(0).MulcovaniMaterial->TextInt, 74);
+    EXPECT_EQ(R(2).DejMulcovaniMaterial().TextInt, 104);
+    EXPECT_EQ(R(0).DejMulcovaniMaterial().TextInt, 74);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(R(i).MulcovaniPolomer, 1.0);
 
     // A typed thickness goes to all three, rounded to whole millimetres.

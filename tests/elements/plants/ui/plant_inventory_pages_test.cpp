@@ -49,6 +49,11 @@ namespace {
 
 using plant_test::tZahrada;
 
+/// A plant without a photo list has no photos.
+int PocetFotekRostliny(const tRostlinaObj& r) {
+    return r.FotografieKPrvkuSeznam ? r.FotografieKPrvkuSeznam->Count() : 0;
+}
+
 QString Dva(double v) { return FormatFloatValue(QStringLiteral("%.2f"), v, UserNumberFormat()); }
 
 class tOknoPrvku : public iOknoProjektu {
@@ -140,7 +145,7 @@ TEST_F(PlantInventoryPagesTest, OnlyAnUnselectedPlantWithTheCodeInOtherCaseIsADu
 TEST_F(PlantInventoryPagesTest, TwoPlantsHideThePhotosKeepInterventionsAndCodesWhenEmpty) {
     R(0).InvKod = QStringLiteral("A1");
     R(1).InvKod = QStringLiteral("A2");
-    R(0).Zasahy->Add(std::make_unique<tRostlinaInventarizaceZasah>());
+    R(0).ZasahyProZapis().Add(std::make_unique<tRostlinaInventarizaceZasah>());
     R(0).PoskozeniKmene = true;
     TfrInventarizaceRostliny& p = Otevri(2);
     EXPECT_FALSE(fDialog->Pages->isTabVisible(fDialog->Pages->indexOf(p.pgFotografieKPrvku)));
@@ -167,11 +172,11 @@ TEST_F(PlantInventoryPagesTest, CodeChoosersShowTheScalesAndInterventionsTheirCa
     auto z = std::make_unique<tRostlinaInventarizaceZasah>();
     z->ZasahKod = 123;
     z->NalehavostZasahuKod = 1;
-    R(0).Zasahy->Add(std::move(z));
+    R(0).ZasahyProZapis().Add(std::move(z));
     auto neznamy = std::make_unique<tRostlinaInventarizaceZasah>();
     neznamy->ZasahKod = 16;
     neznamy->NalehavostZasahuKod = 255;
-    R(0).Zasahy->Add(std::move(neznamy));
+    R(0).ZasahyProZapis().Add(std::move(neznamy));
     TfrInventarizaceRostliny& p = Otevri(1);
     EXPECT_EQ(p.frZdravotniStav->currentText(), QString::fromUtf8("3 - výrazně zhoršený"));
     EXPECT_EQ(p.frFyziologickeStari->currentText(), QStringLiteral("-"));
@@ -228,14 +233,14 @@ TEST_F(PlantInventoryPagesTest, PhotosNeedACodeAndReachTheElementOnlyOnOk) {
     EXPECT_EQ(p.frFotografieKPrvku->count(), 1);
     EXPECT_TRUE(p.eInvKod->isReadOnly());
     fDialog->reject();
-    EXPECT_EQ(R(0).FotografieKPrvkuSeznam->Count(), 0);
+    EXPECT_EQ(PocetFotekRostliny(R(0)), 0);
     EXPECT_FALSE(Slozka().exists());
 
     TfrInventarizaceRostliny& q = Otevri(1);
     q.eInvKod->setText(QStringLiteral("../../ven"));
     q.PridejFotkuZeSouboru(Foto("a.jpg"));
     ASSERT_TRUE(Ok());
-    ASSERT_EQ(R(0).FotografieKPrvkuSeznam->Count(), 1);
+    ASSERT_EQ(PocetFotekRostliny(R(0)), 1);
     const QString nazev = R(0).FotografieKPrvkuSeznam->GetItem(0)->NazevSouboru;
     EXPECT_FALSE(nazev.contains(QLatin1Char('/')) || nazev.contains(QLatin1Char('\\'))) << nazev.toStdString();
     EXPECT_TRUE(QFile::exists(Slozka().filePath(nazev)));
@@ -246,20 +251,20 @@ TEST_F(PlantInventoryPagesTest, PhotosNeedACodeAndReachTheElementOnlyOnOk) {
     TfrInventarizaceRostliny& r = Otevri(1);
     r.OdstranFotku(0);
     fDialog->reject();
-    EXPECT_EQ(R(0).FotografieKPrvkuSeznam->Count(), 1);
+    EXPECT_EQ(PocetFotekRostliny(R(0)), 1);
     Otevri(1).OdstranFotku(0);
     ASSERT_TRUE(Ok());
-    EXPECT_EQ(R(0).FotografieKPrvkuSeznam->Count(), 0);
+    EXPECT_EQ(PocetFotekRostliny(R(0)), 0);
     EXPECT_TRUE(QFile::exists(Slozka().filePath(nazev)));
     ASSERT_EQ(fZahrada.pr.FotkyKOdstraneni.size(), 1);
     RegisterProjectPlantServices(nullptr);  // the plant table that counts the photos' names
     auto vracena = std::make_unique<tFotografieKPrvku>();  // as Undo brings the record back
     vracena->NazevSouboru = nazev;
-    R(0).FotografieKPrvkuSeznam->Add(std::move(vracena));
+    R(0).FotografieProZapis().Add(std::move(vracena));
     const QStringList kandidati = fZahrada.pr.FotkyKOdstraneni;
     fZahrada.pr.OdstranNepouziteFotky();
     EXPECT_TRUE(QFile::exists(Slozka().filePath(nazev)));
-    R(0).FotografieKPrvkuSeznam->Clear();
+    R(0).FotografieProZapis().Clear();
     fZahrada.pr.FotkyKOdstraneni = kandidati;
     fZahrada.pr.OdstranNepouziteFotky();
     EXPECT_FALSE(QFile::exists(Slozka().filePath(nazev)));
@@ -291,7 +296,7 @@ TEST_F(PlantInventoryPagesTest, APhotoFromTheCameraReachesTheElementOnOk) {
     ASSERT_TRUE(videno);
     ASSERT_EQ(p.frFotografieKPrvku->count(), 1);
     ASSERT_TRUE(Ok());
-    ASSERT_EQ(R(0).FotografieKPrvkuSeznam->Count(), 1);
+    ASSERT_EQ(PocetFotekRostliny(R(0)), 1);
     const QString soubor = Slozka().filePath(R(0).FotografieKPrvkuSeznam->GetItem(0)->NazevSouboru);
     QImage foto(soubor, "JPG");
     EXPECT_EQ(foto.size(), QSize(640, 480));
@@ -309,7 +314,7 @@ TEST_F(PlantInventoryPagesTest, ThePhotoListShowsThumbnailsAndMissingFilesAndOpe
     p.PridejFotkuZeSouboru(Foto("a.jpg"));
     p.PridejFotkuZeSouboru(Foto("b.jpg"));
     ASSERT_TRUE(Ok());
-    ASSERT_EQ(R(0).FotografieKPrvkuSeznam->Count(), 2);
+    ASSERT_EQ(PocetFotekRostliny(R(0)), 2);
     const QString chybi = Slozka().filePath(R(0).FotografieKPrvkuSeznam->GetItem(1)->NazevSouboru);
     ASSERT_TRUE(QFile::remove(chybi));
 

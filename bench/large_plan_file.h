@@ -1,0 +1,118 @@
+#pragma once
+// The plan of a town park the large-plan benchmarks share: 100,000 or
+// 1,000,000 mixed elements of the program's own kinds (trees, perennials,
+// group plantings, flower beds, paths, paved areas, free texts, dimensions,
+// drawn lines) spread at a density of 0.25 per square metre, made once and
+// kept as a project file in the folder "florvane_large_plan_bench" of the
+// temporary folder (the million takes a while to make).
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <cmath>
+#include <memory>
+#include <random>
+
+#include "bench/two_plant_bank.h"
+#include "core/stream.h"
+#include "document/element_types.h"
+#include "document/project.h"
+#include "elements/annotation/drawing_dimension.h"
+#include "elements/annotation/drawn_line.h"
+#include "elements/annotation/free_text.h"
+#include "elements/annotation/register_annotation_elements.h"
+#include "elements/built/path_base.h"
+#include "elements/built/register_built_elements.h"
+#include "elements/plants/flower_bed.h"
+#include "elements/plants/group_planting.h"
+#include "elements/plants/perennial.h"
+#include "elements/plants/plant_services.h"
+#include "elements/plants/register_plant_elements.h"
+#include "elements/plants/single_plant.h"
+#include "plantdb/plant_databank.h"
+#include "plantdb/project_plant_services.h"
+#include "platform/heap_settings.h"
+
+inline void ZajistiAplikaciVelkehoPlanu() {
+    static int argc = 1;
+    static char name[] = "large_plan_bench";
+    static char* argv[] = {name, nullptr};
+    if (!qGuiApp) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QGuiApplication(argc, argv);
+    }
+}
+
+/// Everything the plans share: the registered kinds, the bank (in a file of
+/// the given name: a process that measures alongside the benchmark opens its
+/// own, the bank being locked while open), the folder of the files.
+struct tProstrediVelkehoPlanu {
+    explicit tProstrediVelkehoPlanu(const QString& aBanka = QStringLiteral("Dreviny.dat")) {
+        NastavHalduProgramu();
+        ZajistiAplikaciVelkehoPlanu();
+        RegisterAnnotationElements();
+        RegisterBuiltElements();
+        RegisterPlantElements();
+        RegisterProjectPlantServices(nullptr);
+        Slozka = QDir::tempPath() + QStringLiteral("/florvane_large_plan_bench");
+        QDir().mkpath(Slozka);
+        const QString cesta = Slozka + QLatin1Char('/') + aBanka;
+        ZapisBankuDvouRostlin(cesta);
+        Sluzby.fBanka = std::make_unique<tDreviny>(cesta);
+        InstalujSluzbyRostlin(&Sluzby);
+    }
+    QString Slozka;
+    tSluzbyDvouRostlin Sluzby;
+};
+
+/// Side of the square plan for n elements: 0.25 elements per square metre.
+inline double StranaPlanu(int n) { return std::sqrt(n / 0.25); }
+
+/// A new project of n mixed elements, the same for every run.
+inline std::unique_ptr<tProjekt> VytvorPlan(int n) {
+    auto pr = std::make_unique<tProjekt>();
+    // The plan has no utility lines: the plants' check against protective
+    // zones is off while it is made.
+    pr->Vykres.OdlisitChybne = false;
+    std::mt19937 rnd(11);
+    const double strana = StranaPlanu(n);
+    std::uniform_real_distribution<double> poloha(0, strana), d(-3, 3);
+    static const uint16_t kDruhy[10] = {kKodRostlina, kKodRostlina,      kKodRostlina,  kKodKvetina,
+                                        kKodKvetina,  kKodSkupina,       kKodZahon,     kKodCesta,
+                                        kKodVolnyText, kKodKresleniUsecka};
+    bool ok = false;
+    for (int i = 0; i < n; ++i) {
+        uint16_t kod = kDruhy[i % 10];
+        // every other path a paved area, every other drawn line a dimension
+        if (kod == kKodCesta && (i / 10) % 2) kod = kKodZpevnenaPlocha;
+        if (kod == kKodKresleniUsecka && (i / 10) % 2) kod = kKodKotaVykresu;
+        std::unique_ptr<tObjektQv> e = CreateElementByType(kod, pr.get());
+        e->VratitVychoziTvar();
+        if (auto* r = dynamic_cast<tRostlina*>(e.get())) r->r->Rost = 0;
+        if (auto* k = dynamic_cast<tKvetina*>(e.get())) k->r->Rost = 1;
+        if (auto* z = dynamic_cast<tZahon*>(e.get())) z->r->Rost = 1;
+        if (auto* s = dynamic_cast<tSkupina*>(e.get())) s->r->Rost = 0;
+        if (auto* t = dynamic_cast<tVolnyText*>(e.get())) t->Text = QStringLiteral("Tilia cordata %1").arg(i % 997);
+        e->Move(poloha(rnd), poloha(rnd));
+        tObjektQv* p = e.release();
+        pr->PridejPrvek(&pr->VsechnyPrvky, p, true, ok);
+        p->Changed(tTypZmeny::chVlastnosti, 0, 0);
+    }
+    pr->Vykres.OdlisitChybne = true;
+    return pr;
+}
+
+/// The file of the n-element plan in aSlozka, made once and kept.
+inline QString SouborVelkehoPlanu(const QString& aSlozka, int n) {
+    const QString soubor = aSlozka + QStringLiteral("/Plan%1.prj").arg(n);
+    if (!QFile::exists(soubor)) {
+        auto pr = VytvorPlan(n);
+        tMemoryStream s;
+        pr->Put(s);
+        QFile f(soubor + QStringLiteral(".tmp"));
+        f.open(QIODevice::WriteOnly);
+        f.write(s.Data());
+        f.close();
+        QFile::rename(soubor + QStringLiteral(".tmp"), soubor);
+    }
+    return soubor;
+}
