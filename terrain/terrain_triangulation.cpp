@@ -630,7 +630,9 @@ void DoplnTrojuhelnikyBehu(tTeren& t, tUseckaTerenu* u, tSousedeBodu& sousede, i
         const int32_t ic = c->IdPrvku();
         for (const tTrojuhelnikTerenu* tr : P->Trojuhelniky)
             if (tr->JsemToJa3(u->b1, u->b2, ic)) return;
-        t.NovyTrojuhelnik([&](tTrojuhelnikTerenu& tr) { tr.MakeNew(X, Y, c); });
+        // one captured reference fits the function object without an allocation
+        tBodTerenu* const vrcholy[3] = {X, Y, c};
+        t.NovyTrojuhelnik([&vrcholy](tTrojuhelnikTerenu& tr) { tr.MakeNew(vrcholy[0], vrcholy[1], vrcholy[2]); });
     };
     uzavri(P, Q, i2);
     uzavri(Q, P, i1);
