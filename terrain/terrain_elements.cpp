@@ -587,31 +587,51 @@ double tTrojuhelnikTerenu::ZjistiVysku(double x, double y, bool& Chyba) {
 }
 
 bool tTrojuhelnikTerenu::ZasahujeDoObdelnika(double x1, double y1, double x2, double y2) const {
-    // Sutherland-Hodgman clipping of the cached vertices by the four sides.
-    std::vector<tBod> poly = {
-        {BodyCache[0].xx, BodyCache[0].yy}, {BodyCache[1].xx, BodyCache[1].yy}, {BodyCache[2].xx, BodyCache[2].yy}};
-    auto orizni = [&](auto uvnitr, auto prusecik) {
-        std::vector<tBod> out;
-        for (size_t i = 0; i < poly.size(); ++i) {
-            const tBod& a = poly[i];
-            const tBod& b = poly[(i + 1) % poly.size()];
-            const bool ia = uvnitr(a), ib = uvnitr(b);
-            if (ia) out.push_back(a);
-            if (ia != ib) out.push_back(prusecik(a, b));
+    // Sutherland-Hodgman clipping of the cached vertices by the four sides,
+    // in two buffers that take turns (no allocation: cut and fill asks this
+    // of every triangle in every cell). A side at most doubles the vertices.
+    constexpr size_t kMist = 3 << 4;
+    double bx[2][kMist], by[2][kMist];
+    size_t n = 3;
+    int cur = 0;
+    for (size_t i = 0; i < 3; ++i) {
+        bx[0][i] = BodyCache[i].xx;
+        by[0][i] = BodyCache[i].yy;
+    }
+    // aOsaX: the side x = v, else y = v; aNad: the inside is at or above v
+    auto orizni = [&](bool aOsaX, bool aNad, double v) {
+        const double *px = bx[cur], *py = by[cur];
+        double *ox = bx[1 - cur], *oy = by[1 - cur];
+        auto uvnitr = [&](size_t i) {
+            const double s = aOsaX ? px[i] : py[i];
+            return aNad ? s >= v : s <= v;
+        };
+        size_t m = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const size_t j = (i + 1) % n;
+            const bool ia = uvnitr(i), ib = uvnitr(j);
+            if (ia) {
+                ox[m] = px[i];
+                oy[m++] = py[i];
+            }
+            if (ia != ib) {
+                if (aOsaX) {
+                    ox[m] = v;
+                    oy[m++] = py[i] + (py[j] - py[i]) * (v - px[i]) / (px[j] - px[i]);
+                } else {
+                    ox[m] = px[i] + (px[j] - px[i]) * (v - py[i]) / (py[j] - py[i]);
+                    oy[m++] = v;
+                }
+            }
         }
-        poly.swap(out);
+        n = m;
+        cur = 1 - cur;
     };
-    auto naX = [](double x) {
-        return [x](const tBod& a, const tBod& b) { return tBod{x, a.yy + (b.yy - a.yy) * (x - a.xx) / (b.xx - a.xx)}; };
-    };
-    auto naY = [](double y) {
-        return [y](const tBod& a, const tBod& b) { return tBod{a.xx + (b.xx - a.xx) * (y - a.yy) / (b.yy - a.yy), y}; };
-    };
-    orizni([&](const tBod& p) { return p.xx >= x1; }, naX(x1));
-    if (!poly.empty()) orizni([&](const tBod& p) { return p.xx <= x2; }, naX(x2));
-    if (!poly.empty()) orizni([&](const tBod& p) { return p.yy >= y1; }, naY(y1));
-    if (!poly.empty()) orizni([&](const tBod& p) { return p.yy <= y2; }, naY(y2));
-    return poly.size() > 2;
+    orizni(true, true, x1);
+    if (n > 0) orizni(true, false, x2);
+    if (n > 0) orizni(false, true, y1);
+    if (n > 0) orizni(false, false, y2);
+    return n > 2;
 }
 
 const tVektorF& tTrojuhelnikTerenu::Normala() {

@@ -630,7 +630,9 @@ void DoplnTrojuhelnikyBehu(tTeren& t, tUseckaTerenu* u, tSousedeBodu& sousede, i
         const int32_t ic = c->IdPrvku();
         for (const tTrojuhelnikTerenu* tr : P->Trojuhelniky)
             if (tr->JsemToJa3(u->b1, u->b2, ic)) return;
-        t.NovyTrojuhelnik([&](tTrojuhelnikTerenu& tr) { tr.MakeNew(X, Y, c); });
+        // one captured reference fits the function object without an allocation
+        tBodTerenu* const vrcholy[3] = {X, Y, c};
+        t.NovyTrojuhelnik([&vrcholy](tTrojuhelnikTerenu& tr) { tr.MakeNew(vrcholy[0], vrcholy[1], vrcholy[2]); });
     };
     uzavri(P, Q, i2);
     uzavri(Q, P, i1);
@@ -686,9 +688,11 @@ class tPoradiKandidatu {
 public:
     tPoradiKandidatu(const tMrizkaPropojeni& m, const std::vector<tBodTerenu*>& body, const tBodTerenu* A,
                      const tBodTerenu* B, bool vrstevnice, double zm, double polomer, double zMin, double zMax,
-                     tOmezeniKroku& omezeni, std::vector<tPolozkaHaldy>& halda)
-        : fM(m), fBody(body), fA(A), fB(B), fVrstevnice(vrstevnice), fZm(zm), fOmezeni(omezeni), fHalda(halda) {
+                     tOmezeniKroku& omezeni, std::vector<tPolozkaHaldy>& halda, std::vector<double>& rozdilyKruhu)
+        : fM(m), fBody(body), fA(A), fB(B), fVrstevnice(vrstevnice), fZm(zm), fRozdilyKruhu(rozdilyKruhu),
+          fOmezeni(omezeni), fHalda(halda) {
         fHalda.clear();
+        fRozdilyKruhu.clear();
         fMx = (A->X + B->X) / 2;
         fMy = (A->Y + B->Y) / 2;
         fL2 = (B->X - A->X) * (B->X - A->X) + (B->Y - A->Y) * (B->Y - A->Y);
@@ -786,14 +790,64 @@ private:
         // a key is never below the squared distance from the middle plus a
         // quarter of the edge's square (the larger of the two distances to
         // the ends is at least their mean).
+        const double d = VzdalenostZa(r);
+        if (d == 1e300) return;  // no cell beyond
+        double mez = (d * d + fL2 / 4) / fDelitelKruhu;
+        if (fVrstevnice) mez = std::max(mez, MezKruhuVrstevnic(r + 1, mez));
+        Vloz(tPolozkaHaldy(mez * (1 - 1e-12), 2, r + 1, 0));
+    }
+
+    /// How far from the middle the cells beyond ring r begin at least (the
+    /// nearest side of the block of rings 0 to r with cells beyond it);
+    /// 1e300 when there are none.
+    double VzdalenostZa(int r) const {
         double d = 1e300;
         if (fCi - r > 0) d = std::min(d, fMx - (fM.X0 + (fCi - r) * fM.Krok));
         if (fCi + r < fM.Nx - 1) d = std::min(d, fM.X0 + (fCi + r + 1) * fM.Krok - fMx);
         if (fCj - r > 0) d = std::min(d, fMy - (fM.Y0 + (fCj - r) * fM.Krok));
         if (fCj + r < fM.Ny - 1) d = std::min(d, fM.Y0 + (fCj + r + 1) * fM.Krok - fMy);
-        if (d == 1e300) return;  // no cell beyond
-        d = std::max(d, 0.0);
-        Vloz(tPolozkaHaldy((d * d + fL2 / 4) / fDelitelKruhu * (1 - 1e-12), 2, r + 1, 0));
+        return d == 1e300 ? d : std::max(d, 0.0);
+    }
+
+    /// In contour mode, a lower bound of the keys in the rings from q on
+    /// that divides each ring's distance by the largest height difference
+    /// of its own cells, not of the whole reach: the key of a point far away
+    /// but near the edge's height is large. aMez bounds the same keys by
+    /// the whole reach's difference; a further ring whose distance alone,
+    /// so divided, reaches the least bound so far cannot lower it.
+    double MezKruhuVrstevnic(int q, double aMez) {
+        double nejmensi = 1e300;
+        for (int r = q; r <= fMaxKruh; ++r) {
+            const double d = VzdalenostZa(r - 1);
+            if (d == 1e300) break;
+            const double zaklad = d * d + fL2 / 4;
+            if (r > q && zaklad / fDelitelKruhu >= nejmensi) break;
+            nejmensi = std::min(nejmensi, zaklad / std::max(1.0, RozdilKruhu(r)));
+            if (nejmensi <= aMez) return aMez;
+        }
+        return nejmensi;
+    }
+
+    /// Ten times the largest height difference from the edge's mean height
+    /// of the points in ring r (kept for the step: rings are asked again).
+    double RozdilKruhu(int r) {
+        if (size_t(r) < fRozdilyKruhu.size() && fRozdilyKruhu[size_t(r)] >= 0) return fRozdilyKruhu[size_t(r)];
+        double v = 0;
+        auto bunka = [&](int i, int j) {
+            const size_t c = size_t(j) * size_t(fM.Nx) + size_t(i);
+            if (fM.ZMin[c] > fM.ZMax[c]) return;  // no point
+            v = std::max({v, std::fabs(fM.ZMax[c] - fZm), std::fabs(fM.ZMin[c] - fZm)});
+        };
+        const int i1 = std::max(fCi - r, 0), i2 = std::min(fCi + r, fM.Nx - 1);
+        const int j1 = std::max(fCj - r + 1, 0), j2 = std::min(fCj + r - 1, fM.Ny - 1);
+        for (int j : {fCj - r, fCj + r})
+            if (j >= 0 && j < fM.Ny)
+                for (int i = i1; i <= i2; ++i) bunka(i, j);
+        for (int i : {fCi - r, fCi + r})
+            if (i >= 0 && i < fM.Nx)
+                for (int j = j1; j <= j2; ++j) bunka(i, j);
+        if (size_t(r) >= fRozdilyKruhu.size()) fRozdilyKruhu.resize(size_t(r) + 1, -1);
+        return fRozdilyKruhu[size_t(r)] = 10 * v;
     }
 
     /// Calls f for the cells from k1 to k2 of the row (aRadek) or column
@@ -863,6 +917,7 @@ private:
     int fCi = 0, fCj = 0;
     int fMaxKruh = 0;
     double fDelitelKruhu = 1;
+    std::vector<double>& fRozdilyKruhu;  ///< per ring, -1 not yet known
     tOmezeniKroku& fOmezeni;
     std::vector<int8_t> fBloky;  ///< per block around the middle: -1 not tested, 0 kept, 1 ruled out
     int fPulBloku = 0;
@@ -989,6 +1044,7 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
     }
     std::vector<tKlic> poradiVse;
     std::vector<tPolozkaHaldy> haldaKandidatu;
+    std::vector<double> rozdilyKruhu;
     tSousedeBodu sousede(kandidati);
     std::unique_ptr<tOmezeniKroku> omezeni;
     if (mrizka) omezeni = std::make_unique<tOmezeniKroku>(*mrizka, sousede);
@@ -1048,7 +1104,7 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
             const double L = std::sqrt(u->Delka2());
             const double R = L / (2 * sinMin);
             tPoradiKandidatu poradiK(*mrizka, kandidati, A, B, aVolby.Vrstevnice, zm, 2 * R + L + mrizka->Krok, zMin,
-                                     zMax, *omezeni, haldaKandidatu);
+                                     zMax, *omezeni, haldaKandidatu, rozdilyKruhu);
             for (int32_t k = poradiK.Dalsi(); k >= 0; k = poradiK.Dalsi()) {
                 const int32_t i = mrizka->BodyVBunkach[size_t(k)];
                 const std::array<double, 3>& p = mrizka->XYZVBunkach[size_t(k)];

@@ -126,6 +126,28 @@ TEST(VykopyKlin, ChangesWithinTheToleranceAreNotSplit) {
     EXPECT_EQ(k.PocetBodu, 3);
 }
 
+TEST(VykopyTrojuhelnik, MeetsARectangleWhenItsClippedPartHasAnArea) {
+    tTrojuhelnikTerenu tr(nullptr);
+    tr.BodyCache = {tBod3{0, 0, 0}, tBod3{10, 0, 0}, tBod3{0, 10, 0}};
+    struct tPripadObdelnika {
+        double x1, y1, x2, y2;
+        bool zasahuje;
+    };
+    const tPripadObdelnika pripady[] = {
+        {1, 1, 2, 2, true},        // inside the triangle
+        {-5, -5, 20, 20, true},    // around the whole triangle
+        {4, 4, 8, 8, true},        // over the long side
+        {6, 6, 8, 8, false},       // beyond the long side, inside the triangle's box
+        {11, 0, 12, 5, false},     // beside it
+        {-3, -3, -1, 12, false},   // on the other side
+        {-1, 2, 1, 3, true},       // across the left side
+        {2, -1, 3, 1e-9, true},    // a sliver along the bottom side
+    };
+    for (const tPripadObdelnika& p : pripady)
+        EXPECT_EQ(tr.ZasahujeDoObdelnika(p.x1, p.y1, p.x2, p.y2), p.zasahuje)
+            << p.x1 << " " << p.y1 << " " << p.x2 << " " << p.y2;
+}
+
 TEST_F(VykopyTest, ManyTrianglesAroundOneVertexDoNotSplitTheQuadtreeWithoutEnd) {
     // A fan of 40 triangles around the origin: every cell around it, however
     // small, is reached by more than ten of them.

@@ -255,4 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
                       tPripad{tSada::Nahodna, 400, 43, false, 5.0, false, 150},
                       tPripad{tSada::Vrstevnice, 400, 47, true, 5.0, true, 90},
                       tPripad{tSada::Shluky, 400, 53, false, 5.0, false, 0, true},
-                      tPripad{tSada::Nahodna, 400, 59, true, 8.0, false, 60, true}));
+                      tPripad{tSada::Nahodna, 400, 59, true, 8.0, false, 60, true},
+                      // contour mode over heights that vary from ring to ring of cells, with
+                      // circles that reach far (small angles) or over the whole set (0 degrees)
+                      tPripad{tSada::Shluky, 500, 61, true}, tPripad{tSada::Vrstevnice, 500, 67, true, 1.0},
+                      tPripad{tSada::Nahodna, 400, 71, true, 0.0}, tPripad{tSada::Shluky, 400, 73, true, 0.0}));
