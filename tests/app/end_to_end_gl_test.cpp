@@ -54,6 +54,7 @@
 #include "shell/ui/project_window_manager.h"
 #include "shell/ui/welcome_screen.h"
 #include "support/dialog_test_steps.h"
+#include "support/sample_project_steps.h"
 #include "support/event_pump.h"
 #include "support/fake_clock.h"
 #include "support/fake_user_interaction.h"
@@ -352,20 +353,7 @@ TEST_F(KoncovyTest, EverySampleOpensAndIsDrawnInThePlanAndIn3DWithoutAMessage) {
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(i);
         FakeUser().Reset();
-        QObject vlastnik;
-        bool videno = false;
-        PriModalnimDialogu<TUvodniObrazovkaForm>(
-            vlastnik,
-            [&](TUvodniObrazovkaForm& f) {
-                int n = 0;
-                for (QPushButton* b : f.findChildren<QPushButton*>())
-                    if (b->text() == QString::fromUtf8("Otevřít ukázku") && n++ == i) {
-                        b->click();
-                        break;
-                    }
-            },
-            videno);
-        Akce(u"aOtevritUkazku")->trigger();
+        const bool videno = OtevriUkazku(*Akce(u"aOtevritUkazku"), i);
         ASSERT_TRUE(videno);
         Dokresli();
         tProjekt& p = P();

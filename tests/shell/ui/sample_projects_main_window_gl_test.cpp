@@ -30,6 +30,7 @@
 #include "support/delivered_price_lists.h"
 #include "support/fake_plant_services.h"
 #include "support/outside_program.h"
+#include "support/sample_project_steps.h"
 #include "support/test_environment.h"
 #include "terrain/terrain_model.h"
 #include "view3d/saved_views.h"
@@ -101,20 +102,7 @@ TEST_P(UkazkoveProjekty, OpensFromTheWelcomeScreenAndItsSheetsAndViewsExport) {
     ASSERT_LT(size_t(i), Ukazky().size());
     const QString jmeno = Ukazky()[size_t(i)].Soubor;
     const QString znak = jmeno.mid(jmeno.size() - 5, 1);  // "A" of "Ukázka A.prj"
-    QObject vlastnik;
-    bool videno = false;
-    PriModalnimDialogu<TUvodniObrazovkaForm>(
-        vlastnik,
-        [&](TUvodniObrazovkaForm& f) {
-            int n = 0;
-            for (QPushButton* b : f.findChildren<QPushButton*>())
-                if (b->text() == QString::fromUtf8("Otevřít ukázku") && n++ == i) {
-                    b->click();
-                    break;
-                }
-        },
-        videno);
-    A("aOtevritUkazku")->trigger();
+    const bool videno = OtevriUkazku(*A("aOtevritUkazku"), i);
     Obnov();
     ASSERT_TRUE(videno);
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(QStringLiteral(" | ")).toStdString();
