@@ -156,7 +156,7 @@ std::vector<tStena> StenyBezRutin() {
             const double dx = w[0] - u[0], dz = w[2] - u[2], l = std::hypot(dx, dz);
             const double sx = dx / l, sz = dz / l;
             const GLdouble ps[4] = {sx, 0, sz, 0};
-            const GLdouble pt[4] = {zeme ? sz : 0, zeme ? 0 : 1, zeme ? -sx : 0, 0};
+            const GLdouble pt[4] = {zeme ? sz : 0, zeme ? 0.0 : 1.0, zeme ? -sx : 0, 0};
             std::copy(ps, ps + 4, s.s);
             std::copy(pt, pt + 4, s.t);
             const std::array<GLfloat, 3>* v[4] = {&a, &bb, &c, &d};

@@ -152,8 +152,6 @@ std::optional<QString> Hodnota(pugi::xml_node aSkupina, const char* aJmeno) {
     if (!n) return std::nullopt;
     return XmlNodeValue(n, QString());
 }
-/// A text field: a missing element empties it.
-void CtiText(pugi::xml_node aSkupina, const char* aJmeno, QString& aPole) { aPole = Hodnota(aSkupina, aJmeno).value_or(QString()); }
 /// A number field: one that is missing or not a number of the field's range stays.
 template <typename T>
 void CtiCislo(pugi::xml_node aSkupina, const char* aJmeno, T& aPole) {
