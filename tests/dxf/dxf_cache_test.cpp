@@ -29,8 +29,6 @@ void ZCache(tDxf& d, const QByteArray& b) {
     d.InternalRead(r);
 }
 
-QByteArray Hex(const char* h) { return QByteArray::fromHex(h); }
-
 }  // namespace
 
 TEST(DxfCache, PackedIntegers) {

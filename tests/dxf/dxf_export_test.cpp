@@ -378,9 +378,9 @@ TEST_F(DxfTerrainExportTest, TheTerrainGivesItsFourLayersWith3DEntities) {
             EXPECT_EQ(e->Color, 256);
             const QString druh = DruhEntityExportu(e);
             const int vrstva = d.Layers.IndexOf(e->Layer);
-            if (druh == QStringLiteral("POINT")) EXPECT_EQ(vrstva, 0);
-            if (druh == QStringLiteral("3DFACE")) EXPECT_EQ(vrstva, 3);
-            if (druh == QStringLiteral("LINE")) EXPECT_TRUE(vrstva == 1 || vrstva == 2);
+            if (druh == QStringLiteral("POINT")) { EXPECT_EQ(vrstva, 0); }
+            if (druh == QStringLiteral("3DFACE")) { EXPECT_EQ(vrstva, 3); }
+            if (druh == QStringLiteral("LINE")) { EXPECT_TRUE(vrstva == 1 || vrstva == 2); }
         }
         if (p.Body) {
             const auto* bod = dynamic_cast<const tDxfPoint*>(d.Entities.GetItem(0));

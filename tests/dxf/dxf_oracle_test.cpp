@@ -108,8 +108,9 @@ void Porovnej(const tDxfEntity* e, const QJsonObject& o, const QString& kde) {
     const QString typ = o[QStringLiteral("type")].toString();
     ASSERT_EQ(Typ(e), typ) << kde.toStdString();
     EXPECT_EQ(e->LayerName(), o[QStringLiteral("layer")].toString()) << kde.toStdString() << " " << typ.toStdString();
-    if (typ != QLatin1String("HATCH") && typ != QLatin1String("MESH") && typ != QLatin1String("INSERT"))
+    if (typ != QLatin1String("HATCH") && typ != QLatin1String("MESH") && typ != QLatin1String("INSERT")) {
         EXPECT_EQ(e->Color, o[QStringLiteral("color")].toInt()) << kde.toStdString() << " " << typ.toStdString();
+    }
     const QJsonArray body = o[QStringLiteral("points")].toArray();
     const std::vector<tDxfVector> nase = Body(e);
     if (!body.isEmpty()) {
@@ -121,10 +122,10 @@ void Porovnej(const tDxfEntity* e, const QJsonObject& o, const QString& kde) {
             EXPECT_NEAR(nase[size_t(i)].z, p[2].toDouble(), 1e-6) << kde.toStdString() << " " << typ.toStdString();
         }
     }
-    if (auto* x = dynamic_cast<const tDxfCircle*>(e)) EXPECT_NEAR(x->Radius, o[QStringLiteral("radius")].toDouble(), 1e-6);
+    if (auto* x = dynamic_cast<const tDxfCircle*>(e)) { EXPECT_NEAR(x->Radius, o[QStringLiteral("radius")].toDouble(), 1e-6); }
     // the peer keeps the control codes of a text; the program decodes them on reading
-    if (auto* x = dynamic_cast<const tDxfText*>(e)) EXPECT_EQ(x->Text, DecodeDxfText(o[QStringLiteral("text")].toString()));
-    if (auto* x = dynamic_cast<const tDxfMtext*>(e)) EXPECT_EQ(x->Text, DecodeDxfText(o[QStringLiteral("text")].toString()));
+    if (auto* x = dynamic_cast<const tDxfText*>(e)) { EXPECT_EQ(x->Text, DecodeDxfText(o[QStringLiteral("text")].toString())); }
+    if (auto* x = dynamic_cast<const tDxfMtext*>(e)) { EXPECT_EQ(x->Text, DecodeDxfText(o[QStringLiteral("text")].toString())); }
     if (auto* x = dynamic_cast<const tDxfSpline*>(e)) {
         EXPECT_EQ(x->Degree, o[QStringLiteral("degree")].toInt());
         EXPECT_EQ(int(x->KnotValues.size()), o[QStringLiteral("knots")].toArray().size());
@@ -230,10 +231,11 @@ TEST_P(DxfOracle, OurWriterReadsBackInThePeer) {
                     const QJsonObject eo = entity[j++].toObject();
                     EXPECT_EQ(eo[QStringLiteral("type")].toString(),
                               k == dxfMtext ? QStringLiteral("TEXT") : QStringLiteral("POLYLINE"));
-                    if (k == dxfMtext)
+                    if (k == dxfMtext) {
                         EXPECT_EQ(eo[QStringLiteral("text")].toString(),
                                   ParseMtextFormatting(static_cast<tDxfMtext*>(e)->Text).Text.replace(QLatin1Char('\r'),
                                                                                                      QLatin1Char(' ')));
+                    }
                     continue;
                 }
             }

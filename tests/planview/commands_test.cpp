@@ -101,8 +101,9 @@ TEST_F(Prikazy, EveryCodeIsRoutedInTheKindsItServesAndEndsTheOperation) {
                 EXPECT_TRUE(O().fNedostupne.empty()) << k << " " << O().fNedostupne[0].second.toStdString();
             }
             // A project command whose dialog is not built says so through the user interaction.
-            if (slouzi && KodyDialoguNeniKDispozici().count(k))
+            if (slouzi && KodyDialoguNeniKDispozici().count(k)) {
                 EXPECT_EQ(FakeUser().fNotices, QStringList{NotAvailableText()}) << k;
+            }
             Tazeni().Reset();
             O().Obsluha.reset();
         }
