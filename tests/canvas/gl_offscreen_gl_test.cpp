@@ -401,7 +401,7 @@ TEST_F(GlOffscreen, DriverFactsOfTheContext) {
     EXPECT_TRUE(IsGlVersionAtLeast(info.VerzeMajor, info.VerzeMinor));
     EXPECT_FALSE(IsGlVersionAtLeast(info.VerzeMajor, info.VerzeMinor + 1));
     EXPECT_FALSE(IsGlVersionAtLeast(info.VerzeMajor + 1, 0));
-    if (IsGlVersionAtLeast(4, 3)) EXPECT_FALSE(info.GlslSeznam.isEmpty());
+    if (IsGlVersionAtLeast(4, 3)) { EXPECT_FALSE(info.GlslSeznam.isEmpty()); }
     EXPECT_FALSE(info.GlslSeznam.startsWith(QStringLiteral(", ")));
     // Mesa's llvmpipe is the software renderer, and so the pixel format says
     EXPECT_EQ(o.UsedPfd.Softwarove, IsSoftwareGlRenderer(info.Renderer));

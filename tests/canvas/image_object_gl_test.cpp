@@ -82,7 +82,7 @@ protected:
                     ++spatne;
             }
         EXPECT_EQ(spatne, 0);
-        if (pruhledny) EXPECT_GT(prusvitne, 0);
+        if (pruhledny) { EXPECT_GT(prusvitne, 0); }
     }
 
     static constexpr int kW = 250, kH = 150;

@@ -107,9 +107,10 @@ protected:
                 tObjektQv* p = fP.VsechnyPrvky[i];
                 if (p->BBox2DState == tBoundingBoxState::bbsNull) p->PripravBBox2D();
                 const bool potkava = p->BBox2DState != tBoundingBoxState::bbsReady || p->BBox2D.HasIntersection(r);
-                if (potkava)
+                if (potkava) {
                     ASSERT_TRUE(std::binary_search(a.begin(), a.end(), i))
                         << krok << ": element " << i << " missing from query " << q;
+                }
             }
         }
         // and it does leave out what is far: on average a small part of the list

@@ -129,7 +129,7 @@ TEST_F(LayoutRecords, BranyVerziListu) {
         EXPECT_EQ(r.Poradi, code > 6170 ? 4 : 0) << code;
         EXPECT_EQ(r.Oznaceno, code > 6171) << code;
         EXPECT_EQ(r.BarevneOdliseni, code > 6088 ? 9 : 255) << code;
-        if (code >= 5079) EXPECT_EQ(r.RamecekBarvaBgra, 0xFF112233u) << code;
+        if (code >= 5079) { EXPECT_EQ(r.RamecekBarvaBgra, 0xFF112233u) << code; }
     }
 }
 

@@ -135,7 +135,7 @@ TEST(GrowthCurves, RateCurvesOrderTheSizeOfYoungPlants) {
             EXPECT_GE(f[i], m[i]) << vek << " " << i;
             EXPECT_GE(m[i], s[i]) << vek << " " << i;
             EXPECT_GE(s[i], v[i]) << vek << " " << i;
-            if (i > 0) EXPECT_GE(v[i], v[i - 1]);
+            if (i > 0) { EXPECT_GE(v[i], v[i - 1]); }
         }
         EXPECT_EQ(v[9], 100);
     }

@@ -143,7 +143,7 @@ TEST_F(CenikyASpecifikace, OlderDeliveryFormFilesByTheirVersionCodes) {
         ASSERT_EQ(l.Count(), p.ocekavano) << p.verze;
         EXPECT_EQ(l.Dej(1).Zkratka, QString::fromUtf8("Ž1")) << p.verze;
         EXPECT_EQ(l.Dej(1).Ztratne, 1) << p.verze;
-        if (p.forma == 0) EXPECT_EQ(l.Dej(1).Nazev, QStringLiteral("abc"));
+        if (p.forma == 0) { EXPECT_EQ(l.Dej(1).Nazev, QStringLiteral("abc")); }
     }
 }
 

@@ -151,7 +151,7 @@ TEST_F(DeliveredTextures, EverySlotIsFilledButTheEmptyOnes) {
         EXPECT_EQ(t->ID().InterniTexturaId(), i);
         EXPECT_FALSE(t->Nazev().isEmpty()) << i;
         const bool klasicka = (i <= 201) || (i >= 303 && i <= 735);
-        if (klasicka || i >= 882) EXPECT_TRUE(kategorie.count(t->Kategorie())) << i << " " << t->Kategorie().toStdString();
+        if (klasicka || i >= 882) { EXPECT_TRUE(kategorie.count(t->Kategorie())) << i << " " << t->Kategorie().toStdString(); }
         if (klasicka) {
             EXPECT_TRUE(t->Soubor().endsWith(".bmp")) << i;
             EXPECT_EQ(t->OrigSirkaM(), t->OrigVyskaM()) << i;

@@ -189,7 +189,7 @@ TEST_F(MaterialChooser, ProductPagesOpenOnlyAsWebLinks) {
         ASSERT_TRUE(d.MatFrame->aZobrazitWeboveStranky->isEnabled());
         d.MatFrame->aZobrazitWeboveStranky->trigger();
         EXPECT_EQ(FakeShellOpen().fOpened.size(), p.otevrena ? 1 : 0);
-        if (p.otevrena) EXPECT_EQ(FakeShellOpen().fOpened.value(0), QUrl(QString::fromLatin1(p.url)));
+        if (p.otevrena) { EXPECT_EQ(FakeShellOpen().fOpened.value(0), QUrl(QString::fromLatin1(p.url))); }
         EXPECT_EQ(FakeUser().fWarnings.size(), p.otevrena ? 0 : 1);
     }
     Textury().Dej(kPrvni)->SetUrl(QString());

@@ -110,11 +110,12 @@ TEST_F(UserTextureDialog, RefusedPicturesAndFields) {
         tDefiniceVlastniTextury d;
         const int r = Pridej(Obrazek(QString("p%1x%2.png").arg(p.w).arg(p.h), p.w, p.h), "N", "1", d);
         EXPECT_EQ(r == QDialog::Accepted, p.prijat);
-        if (!p.prijat)
+        if (!p.prijat) {
             EXPECT_EQ(FakeUser().fWarnings.value(0),
                       QString::fromUtf8("Šířka (%1) i výška (%2) textury v pixelech musí být v rozmezí od 8 do 8192.")
                           .arg(p.w)
                           .arg(p.h));
+        }
     }
     tDefiniceVlastniTextury prazdna;
     EXPECT_EQ(Pridej(Obrazek("a.png", 16, 16), "", "1", prazdna), QDialog::Rejected);

@@ -78,9 +78,9 @@ TEST(BuiltResizeFlip, AMirroredOutlineKeepsItsPositiveOrientation) {
         const double plocha = e->SpocitejPlochu();
         e->PreklopPrvekVodorovne(0, 0);
         EXPECT_EQ(e->X, -3) << kod;
-        if (uzavrena) EXPECT_NEAR(e->SpocitejPlochu(), plocha, 1e-9) << kod;
+        if (uzavrena) { EXPECT_NEAR(e->SpocitejPlochu(), plocha, 1e-9) << kod; }
         e->PreklopPrvekSvisle(0, 1);
-        if (uzavrena) EXPECT_NEAR(e->SpocitejPlochu(), plocha, 1e-9) << kod;
+        if (uzavrena) { EXPECT_NEAR(e->SpocitejPlochu(), plocha, 1e-9) << kod; }
         EXPECT_GE(e->SpocitejPlochu(), 0) << kod;
     }
 }

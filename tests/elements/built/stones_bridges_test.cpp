@@ -243,7 +243,7 @@ TEST(Stairs, TheStrideRuleGivesTheSteps) {
         EXPECT_EQ(plan.Stupnu, p.stupnu) << p.delka << " " << p.konec;
         EXPECT_EQ(plan.Podest, p.podest) << p.delka << " " << p.konec;
         EXPECT_NEAR(plan.Vyska, p.vyska, 1e-9);
-        if (p.stupnice >= 0) EXPECT_NEAR(plan.Stupnice, p.stupnice, 1e-6);
+        if (p.stupnice >= 0) { EXPECT_NEAR(plan.Stupnice, p.stupnice, 1e-6); }
         // the builder hands out one segment per step and landing, the level climbing to the end
         int segmentu = 0;
         double posledni = -1;

@@ -54,7 +54,7 @@ TEST_F(GpsFrame, OnlyChangedEditsAreWrittenBack) {
         std::optional<double> s = p.predSirka, d = p.predDelka;
         EXPECT_EQ(fF.ZapisDoHodnot(s, d), p.zapsano) << p.sirka;
         EXPECT_EQ(s.has_value(), p.poSirka.has_value()) << p.sirka;
-        if (s && p.poSirka) EXPECT_NEAR(*s, *p.poSirka, 1e-12) << p.sirka;
+        if (s && p.poSirka) { EXPECT_NEAR(*s, *p.poSirka, 1e-12) << p.sirka; }
         EXPECT_EQ(d, p.poDelka) << p.sirka;
     }
 }

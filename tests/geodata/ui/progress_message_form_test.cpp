@@ -17,8 +17,9 @@ TEST(ProgressMessage, ShownNotClosedByTheUserFreedByTheCaller) {
     EXPECT_TRUE(f->isVisible());
     EXPECT_FALSE(f->isModal());
     EXPECT_TRUE(f->eText->text().startsWith(QStringLiteral("Probíhá export")));
-    if (QScreen* s = QApplication::primaryScreen())
+    if (QScreen* s = QApplication::primaryScreen()) {
         EXPECT_LE((f->geometry().center() - s->availableGeometry().center()).manhattanLength(), 4);
+    }
     f->NastavText(QStringLiteral("(3 z 10)"));
     EXPECT_EQ(f->eText->text(), QStringLiteral("(3 z 10)"));
     EXPECT_FALSE(f->close());

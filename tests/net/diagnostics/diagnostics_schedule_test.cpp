@@ -28,7 +28,7 @@ TEST(PlanDiagnostiky, WhatCountsAsDue) {
                              tPripad{"tomorrow", QByteArray::fromHex("e8070300" "0b00"), false},
                              tPripad{"never", QByteArray::fromHex("b70b0c00" "1f00"), false}}) {
         QFile::remove(soubor);
-        if (!p.Obsah.isEmpty()) ASSERT_TRUE(WriteFileBytes(soubor, p.Obsah));
+        if (!p.Obsah.isEmpty()) { ASSERT_TRUE(WriteFileBytes(soubor, p.Obsah)); }
         tInformaceOPocitaciNastaveni n;
         n.NaplanujPristiOdeslani(ted.addYears(5));  // reading starts from nothing
         n.NactiNastaveni(soubor);

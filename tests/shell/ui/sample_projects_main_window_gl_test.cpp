@@ -116,11 +116,12 @@ TEST_P(UkazkoveProjekty, OpensFromTheWelcomeScreenAndItsSheetsAndViewsExport) {
     // the photos of the elements are in the folder the project names
     int fotek = 0;
     for (tObjektQv* e : p.VsechnyPrvky)
-        if (const tFotografieKPrvkuSeznam* f = e->DejFotografieKPrvkuSeznam())
+        if (const tFotografieKPrvkuSeznam* f = e->DejFotografieKPrvkuSeznam()) {
             for (int k = 0; k < f->Count(); ++k, ++fotek)
                 EXPECT_TRUE(QImage(QDir(p.SlozkaFotografieKPrvku).filePath(f->GetItem(k)->NazevSouboru)).width() > 0)
                     << f->GetItem(k)->NazevSouboru.toStdString();
-    if (znak == QStringLiteral("G")) EXPECT_EQ(fotek, 6);  // the inventory: a photo of every assessed tree
+        }
+    if (znak == QStringLiteral("G")) { EXPECT_EQ(fotek, 6); }  // the inventory: a photo of every assessed tree
 
     // the whole design in the window
     A("aVybratVse")->trigger();

@@ -595,10 +595,12 @@ TEST_F(PlantFramesTest, EveryFrameShownAtItsSizeHoldsItsControlsWhole) {
             const QRect g(c->mapTo(w, QPoint(0, 0)), c->size());
             EXPECT_TRUE(r.contains(g)) << jmeno << " " << c->metaObject()->className() << " "
                                         << c->objectName().toStdString();
-            if (auto* l = qobject_cast<QLabel*>(c))
+            if (auto* l = qobject_cast<QLabel*>(c)) {
                 EXPECT_GE(l->width(), l->minimumSizeHint().width()) << jmeno << " " << l->text().toStdString();
-            if (auto* b = qobject_cast<QAbstractButton*>(c))
+            }
+            if (auto* b = qobject_cast<QAbstractButton*>(c)) {
                 EXPECT_GE(b->width(), b->minimumSizeHint().width()) << jmeno << " " << b->text().toStdString();
+            }
         }
         if (!slozka.isEmpty()) {
             QDir().mkpath(slozka);
