@@ -149,7 +149,8 @@ struct tUlozeneGeometrie {
     std::map<tKlicGeometrie, std::unique_ptr<tGeometrieStromu>> Polozky;
     std::map<const void*, size_t> BajtuKontextu;
     uint64_t Hodiny = 0;
-    size_t Limit = size_t(256) << 20;
+    /// Per context; a 32-bit program keeps less of its address space for it.
+    size_t Limit = sizeof(void*) >= 8 ? size_t(256) << 20 : size_t(64) << 20;
 };
 tUlozeneGeometrie& GeometrieStromu() {
     // kept to the very end: a context may go after the program's statics
