@@ -112,10 +112,13 @@ std::vector<QPointF> ObrysSkupiny(const std::vector<QPointF>& b, const std::vect
         const double plochaObdelniku = std::fabs(p1.x() - p0.x()) * std::fabs(p1.y() - p0.y());
         if (aRovnobezny && plochaObdelniku >= 0.1 * aPlocha && plochaObdelniku <= 10 * aPlocha)
             return {b[0], NaPlan(aPrimka, {p1.x(), p0.y()}), b[1], NaPlan(aPrimka, {p0.x(), p1.y()})};
-        const double d = std::hypot(p1.x() - p0.x(), p1.y() - p0.y());
-        const QPointF n(-(p1.y() - p0.y()) / d, (p1.x() - p0.x()) / d);
+        // else a strip of the area along the two points; the line's frame is
+        // the plan's turned and moved, so the strip is made in the plan's
+        const QPointF a = b[0], c = b[1];
+        const double d = std::hypot(c.x() - a.x(), c.y() - a.y());
+        const QPointF n(-(c.y() - a.y()) / d, (c.x() - a.x()) / d);
         const double h = aPlocha / d / 2;
-        return {p0 - h * n, p0 + h * n, p1 + h * n, p1 - h * n};
+        return {a - h * n, a + h * n, c + h * n, c - h * n};
     }
     std::vector<QPointF> o;
     const double r = std::sqrt(aPlocha / std::numbers::pi);
@@ -253,19 +256,14 @@ QStringList ImportujInventarizaci(tProjekt& P, iOknoProjektu* aOkno, const tExce
     const double znamenko = aVolby.KladnaXVpravo ? 1 : -1;
     const tNumberFormat f = UserNumberFormat();
     // The measuring lines the rows are placed along get the rows' points:
-    // the step backs them up first.
+    // the step backs up each line before its first point.
     std::vector<tMerickaPrimka*> primky;
-    tVyber zalohaPrimek(&P, nullptr, nullptr);
     for (tObjektQv* p : P.VsechnyPrvky)
-        if (auto* m = dynamic_cast<tMerickaPrimka*>(p)) {
-            primky.push_back(m);
-            zalohaPrimek.Add(m, false);
-        }
+        if (auto* m = dynamic_cast<tMerickaPrimka*>(p)) primky.push_back(m);
     P.Deselect(aOkno);
     tUndoKrok krok(P, aOkno);
-    if (!primky.empty()) krok.Zaloha(zalohaPrimek);
     std::vector<tObjektQv*> nove;
-    bool primkyZmeneny = false;
+    std::vector<tMerickaPrimka*> zmenenePrimky;
     for (int r = 0; r <= aList.PocetRadku() - 2; ++r) {
         const int radek = r + 2;
         tProtokolRadku pr(protokol, radek);
@@ -377,20 +375,27 @@ QStringList ImportujInventarizaci(tProjekt& P, iOknoProjektu* aOkno, const tExce
                 p->Changed(tTypZmeny::chPresunBodu, 0, 0);
                 nove.push_back(p);
                 pr.Ok(U("Rostlina přidána (%1 -> %2)").arg(nazev, DrevinaLatinName(*drevina)));
+                if (primka) {
+                    // the surveyed points stay on their line, named by the plant
+                    if (std::find(zmenenePrimky.begin(), zmenenePrimky.end(), primka) == zmenenePrimky.end()) {
+                        tVyber zaloha(&P, nullptr, nullptr);
+                        zaloha.Add(primka, false);
+                        krok.Zaloha(zaloha);
+                        zmenenePrimky.push_back(primka);
+                    }
+                    for (const QPointF& l : lokalni) primka->PridejOrtoBod(l.x(), l.y(), DrevinaLatinName(*drevina));
+                }
             } else {
                 delete p;
                 pr.Chyba(U("Chyba při přidávání rostliny do půdorysu"));
             }
-            if (primka) {
-                // the surveyed points stay on their line, named by the plant
-                for (const QPointF& l : lokalni) primka->PridejOrtoBod(l.x(), l.y(), DrevinaLatinName(*drevina));
-                primka->SeradBodyMerickePrimky();
-                primka->Changed(tTypZmeny::chPresunBodu, 0, 0);
-                primkyZmeneny = true;
-            }
         }
         if (aPrubeh) aPrubeh(r + 1);
     }
-    if (!nove.empty() || primkyZmeneny) krok.Potvrd(nove);
+    for (tMerickaPrimka* m : zmenenePrimky) {
+        m->SeradBodyMerickePrimky();
+        m->Changed(tTypZmeny::chPresunBodu, 0, 0);
+    }
+    if (!nove.empty()) krok.Potvrd(nove);
     return protokol;
 }

@@ -64,6 +64,27 @@ protected:
         if (aUprav) aUprav(s);
         return ImportujInventarizaci(*fP, nullptr, list, s, aVolby, *fBanka);
     }
+    /// A measuring line named " A1 " from (10, 20) 30 m to the north.
+    tMerickaPrimka* PridejOsuA1() {
+        auto* osa = new tMerickaPrimka(fP.get());
+        osa->X = 10;
+        osa->Y = 20;
+        osa->KonecX = 0;
+        osa->KonecY = 30;
+        osa->Nazev = QStringLiteral(" A1 ");
+        bool ok = false;
+        fP->PridejPrvek(&fP->VsechnyPrvky, osa, true, ok);
+        EXPECT_TRUE(ok);
+        return osa;
+    }
+    /// Whether the group's outline has a corner at (aX, aY).
+    static bool MaRoh(const tSkupina& aSkupina, double aX, double aY) {
+        for (int i = 0; i < aSkupina.DejPocetBodu(0); ++i) {
+            const tBodCary b = aSkupina.DejBodCary(0, i);
+            if (std::hypot(aSkupina.X + b.v.xx - aX, aSkupina.Y + b.v.yy - aY) < 1e-9) return true;
+        }
+        return false;
+    }
     template <class T = tObjektQv>
     std::vector<T*> Prvky() {
         std::vector<T*> v;
@@ -149,16 +170,7 @@ TEST_F(InventoryImport, BadRowsAreReportedAndSkipped) {
 
 TEST_F(InventoryImport, RowsAlongAMeasuringLineArePlacedByStationAndOffsetAndMarkedOnTheLine) {
     const tVsechnyDruhyPrvku druhy;  // the undo step copies the line through its record
-    // a line named "A1" from (10, 20) 30 m to the north
-    auto* osa = new tMerickaPrimka(fP.get());
-    osa->X = 10;
-    osa->Y = 20;
-    osa->KonecX = 0;
-    osa->KonecY = 30;
-    osa->Nazev = QStringLiteral(" A1 ");
-    bool ok = false;
-    fP->PridejPrvek(&fP->VsechnyPrvky, osa, true, ok);
-    ASSERT_TRUE(ok);
+    tMerickaPrimka* osa = PridejOsuA1();
     auto strom = InventarniStrom(0);
     strom[8] = 2;  // 2 m to the right at station 5
     strom[9] = 5;
@@ -195,14 +207,8 @@ TEST_F(InventoryImport, RowsAlongAMeasuringLineArePlacedByStationAndOffsetAndMar
         EXPECT_NEAR(skupiny[0]->SpocitejPlochu(), 100, 1e-6);
         // the corners, in whichever turn the outline keeps them
         const double strana = vpravo ? 20 : 0;
-        for (const auto& [cx, cy] : {std::pair{10.0, 20.0}, {strana, 20.0}, {strana, 30.0}, {10.0, 30.0}}) {
-            bool je = false;
-            for (int i = 0; i < 4; ++i) {
-                const tBodCary b = skupiny[0]->DejBodCary(0, i);
-                je |= std::hypot(skupiny[0]->X + b.v.xx - cx, skupiny[0]->Y + b.v.yy - cy) < 1e-9;
-            }
-            EXPECT_TRUE(je) << cx << "," << cy;
-        }
+        for (const auto& [cx, cy] : {std::pair{10.0, 20.0}, {strana, 20.0}, {strana, 30.0}, {10.0, 30.0}})
+            EXPECT_TRUE(MaRoh(*skupiny[0], cx, cy)) << cx << "," << cy;
         // the surveyed points are on the line, by station, named by the plant
         ASSERT_EQ(osa->PocetBoduMerickePrimky(), 3);
         EXPECT_DOUBLE_EQ(osa->DejBodMerickePrimky(0)->Y, 0);
@@ -216,6 +222,39 @@ TEST_F(InventoryImport, RowsAlongAMeasuringLineArePlacedByStationAndOffsetAndMar
         const auto osy = Prvky<tMerickaPrimka>();
         ASSERT_EQ(osy.size(), 1u);
         osa = osy[0];
+        EXPECT_EQ(osa->PocetBoduMerickePrimky(), 0);
+    }
+}
+
+TEST_F(InventoryImport, AGroupOfTwoPointsAlongAMeasuringLineWithoutARectangleIsAStripAlongTheLine) {
+    const tVsechnyDruhyPrvku druhy;
+    tMerickaPrimka* osa = PridejOsuA1();
+    auto skupina = InventarniStrom(1);
+    skupina[8] = QStringLiteral("2;2");  // 2 m to the right at stations 0 and 10: no rectangle
+    skupina[9] = QStringLiteral("0;10");
+    skupina.resize(14);
+    skupina[12] = QStringLiteral("A1");
+    skupina[13] = 40;
+    for (const bool rovnobezny : {true, false}) {
+        tVolbyImportuInventarizace volby;
+        volby.ObdelnikRovnobezny = rovnobezny;
+        const QStringList p = Importuj(
+            {skupina},
+            [](tSloupceInventarizace& s) {
+                s[size_t(tPoleInventarizace::Primka)] = 13;
+                s[size_t(tPoleInventarizace::Plocha)] = 14;
+            },
+            volby);
+        ASSERT_EQ(p.size(), 1) << p.join('\n').toStdString();
+        const auto skupiny = Prvky<tSkupina>();
+        ASSERT_EQ(skupiny.size(), 1u);
+        EXPECT_NEAR(skupiny[0]->SpocitejPlochu(), 40, 1e-6);
+        // the line's points in the plan are (12, 20) and (12, 30): a strip 4 m wide
+        for (const auto& [cx, cy] : {std::pair{10.0, 20.0}, {14.0, 20.0}, {14.0, 30.0}, {10.0, 30.0}})
+            EXPECT_TRUE(MaRoh(*skupiny[0], cx, cy)) << cx << "," << cy;
+        EXPECT_EQ(osa->PocetBoduMerickePrimky(), 2);
+        fP->Undo(fP->StavPudorysu());
+        osa = Prvky<tMerickaPrimka>().at(0);
         EXPECT_EQ(osa->PocetBoduMerickePrimky(), 0);
     }
 }
