@@ -283,7 +283,11 @@ ToPripojeneDXFForm::ToPripojeneDXFForm(QWidget* parent) : TVzorBezPaneluOkForm(p
     connect(aPosunPodleGpsPozice, &QAction::triggered, this, [this] { aPosunPodleGpsPoziceExecute(); });
     connect(aZmenitPoziciPozemku, &QAction::triggered, this, [this] {
         if (!aZmenitPoziciPozemku->isEnabled() || !Pr) return;
-        if (Pr->Vykres.NabidniNastaveniPoziceJtsk(QString(), -PosunX, -PosunY)) AktualizujAkce();
+        // the shift holds the S-JTSK position negated, as the offer takes it
+        if (Pr->Vykres.NabidniNastaveniPoziceJtsk(QString(), PosunX, PosunY)) {
+            Pr->SetZmeneno(true);
+            AktualizujAkce();
+        }
     });
     connect(aPrevzitDoporuceneOtoceni, &QAction::triggered, this, [this] {
         if (aPrevzitDoporuceneOtoceni->isEnabled()) eRotace->setText(eRotaceDoporucena->text());
@@ -530,6 +534,7 @@ void ToPripojeneDXFForm::Nacti(const QString& aSoubor, bool aObnovitViditelnost)
             AktualizujAkce();
         });
         fNacitalo = true;
+        fNactenySoubor = aSoubor;
         DXF->Clear();
         try {
             DXF->LoadFromFile(aSoubor, &nezname, aObnovitViditelnost);
@@ -672,8 +677,9 @@ void ToPripojeneDXFForm::Potvrd() {
         return;
     }
     const QString soubor = eSoubor->text().trimmed();
-    // A file named but not loaded here: the drawing reads it when it is drawn.
-    if (soubor != DXF->pFile.Soubor && !fNacitalo) DXF->Clear();
+    // A file named but not the one the drawing holds: the drawing reads it
+    // when it is drawn.
+    if (soubor != (fNacitalo ? fNactenySoubor : DXF->pFile.Soubor)) DXF->Clear();
     DXF->pFile.Soubor = soubor;
     DXF->pFile.Komentar = eKomentar->text();
     for (int i = 0; i < eHladiny->count(); ++i) {

@@ -97,7 +97,9 @@ private:
 
     /// The ticks the user set, by layer name, kept across a reload.
     QStringList fZaskrtnute, fNezaskrtnute;
-    /// The drawing was loaded in the dialog; the visibility it had before.
+    /// The drawing was loaded in the dialog, from which file; the visibility
+    /// it had before.
     bool fNacitalo = false;
+    QString fNactenySoubor;
     QString fViditelnostPred;
 };

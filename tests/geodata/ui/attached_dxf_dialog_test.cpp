@@ -27,6 +27,8 @@
 #include "document/project.h"
 #include "dxf/dxf_document.h"
 #include "dxf/dxf_lines.h"
+#include "geodata/jtsk_conversion.h"
+#include "geodata/position_services.h"
 #include "geodata/ui/attached_dxf_dialog.h"
 #include "geodata/ui/attached_dxf_window.h"
 #include "platform/clipboard.h"
@@ -161,6 +163,46 @@ TEST_F(AttachedDxfDialog, OkWritesPlacementAndDisplayAndATinyDivisorBecomesOne) 
     EXPECT_TRUE(z.PotlacitBarvy2D);
     EXPECT_EQ(z.MinTloustkaCary2D, 6);
     EXPECT_EQ(d.pFile.Komentar, QStringLiteral("s"));
+}
+
+TEST_F(AttachedDxfDialog, OkAfterTypingAnotherPathThanTheFileLoadedHereKeepsNoneOfItsContent) {
+    const QString nacteny = VykresSVrstvami(fSlozka, QStringLiteral("b.dxf"), {"Kanalizace"});
+    const QString napsany = VykresSVrstvami(fSlozka, QStringLiteral("c.dxf"), {"Stromy", "Vrstevnice"});
+    tDxf d;
+    auto f = Dialog(d, true, nacteny);
+    f->aNajitSoubor->trigger();
+    ASSERT_TRUE(d.Loaded());
+    f->eSoubor->setText(napsany);
+    f->btnOk->click();
+    ASSERT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(d.pFile.Soubor, napsany);
+    EXPECT_FALSE(d.Loaded()) << "the drawing reads the typed file when it is drawn, not the one loaded";
+    d.NeedLoadedFile();
+    EXPECT_EQ(d.Layers.Count(), 3);
+    EXPECT_GE(d.Layers.GetLayerNr(QStringLiteral("Vrstevnice")), 0);
+}
+
+TEST_F(AttachedDxfDialog, AShiftThatLooksLikeSJtskSetsTheSitesGpsPositionAndChangesTheProject) {
+    InstalujPrevodyGeodat();
+    const QString soubor = VykresSVrstvami(fSlozka, QStringLiteral("s.dxf"), {"Stromy"});
+    tDxf d;
+    auto f = Dialog(d, true, soubor);
+    f->aNajitSoubor->trigger();
+    const JtskPoint b{740000, 1045000};  // in Prague
+    f->ePosunX->setText(QStringLiteral("-740000"));
+    f->ePosunY->setText(QStringLiteral("-1045000"));
+    ASSERT_TRUE(f->aZmenitPoziciPozemku->isEnabled());
+    fP.SetZmeneno(false);
+    FakeUser().fAnswers = {1};
+    f->aZmenitPoziciPozemku->trigger();
+    EXPECT_TRUE(FakeUser().fErrors.isEmpty()) << FakeUser().fErrors.join(QLatin1Char('|')).toStdString();
+    double sirka = 0, delka = 0;
+    ASSERT_TRUE(JtskToWgs(b, sirka, delka));
+    EXPECT_NEAR(fP.Vykres.GpsPoziceSirka, sirka, 1e-6);
+    EXPECT_NEAR(fP.Vykres.GpsPoziceDelka, delka, 1e-6);
+    EXPECT_NEAR(fP.Vykres.GpsPoziceSirka, 50.08, 0.05);
+    EXPECT_TRUE(fP.Zmeneno());
+    OdinstalujPrevodyGeodat();
 }
 
 TEST_F(AttachedDxfDialog, CancellingTheFirstFileChoiceOfANewDrawingCancelsTheDialog) {
