@@ -7,6 +7,7 @@
 
 #include <GL/gl.h>
 
+#include <QDir>
 #include <QImage>
 
 #include "canvas/drawing_target.h"
@@ -117,7 +118,9 @@ TEST_F(Terrain3D, AnObliqueViewShowsTheWallsAndTheDrapedPavingAsBefore) {
     t->KrokVrstevnic = 1;
     t->Zobrazit3D.ZobrazitUsecky = true;
     const QImage o = Pohled(30, 30);
-    o.save(QStringLiteral("terrain_3d_oblique.png"));
+    const QString slozka = QDir::tempPath() + QStringLiteral("/florvane_view3d");
+    QDir().mkpath(slozka);
+    o.save(slozka + QStringLiteral("/terrain_3d_oblique.png"));
     EXPECT_TRUE(MatchesReference(o, QStringLiteral("view3d/terrain_draped_paving.png"), 12, 300));
     // the paving shows also at a low angle (it lies on the surface, not under it)
     EXPECT_GT(Pocet(o, kDlazba, 60), 100);
