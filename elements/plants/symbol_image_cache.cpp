@@ -61,15 +61,12 @@ bool tObrazkyZnacek::Nakresli(tPlatno& kde, double sx, double sy, double aPolome
         return false;
     const double cx = (sx - kde.PosunX) * kde.fKX + kde.PlusX, cy = (sy - kde.PosunY) * kde.fKY + kde.PlusY;
     if (!std::isfinite(cx) || !std::isfinite(cy) || std::fabs(cx) > 1e7 || std::fabs(cy) > 1e7) return false;
-    if (kde.fKX != fMeritkoX || kde.fKY != fMeritkoY) {
-        Vyprazdni();
-        fMeritkoX = kde.fKX;
-        fMeritkoY = kde.fKY;
-    }
     const double ix = std::floor(cx), iy = std::floor(cy);
     const auto zlomek = [](double v) { return int16_t(std::lround((v - std::floor(v)) * kZlomkuPixelu)); };
     QByteArray klic = aPopis;
     Pripoj(klic, RandomSeed());
+    Pripoj(klic, kde.fKX);
+    Pripoj(klic, kde.fKY);
     Pripoj(klic, cv->AntiAliasing());
     Pripoj(klic, zlomek(cx));
     Pripoj(klic, zlomek(cy));

@@ -7,8 +7,9 @@
 // random state its drawing starts from (the plant's seed), its size, angle
 // and colour, the scale, the anti-aliasing and the position of the symbol's
 // centre within its pixel (to 1/64 pixel). A symbol, colour or size that
-// changes simply asks for another picture; a change of scale empties the
-// cache. The least recently used pictures go when the memory bound is met.
+// changes simply asks for another picture, and so does another scale: two
+// plan windows at their own scales, drawn in turn, both copy their pictures.
+// The least recently used pictures go when the memory bound is met.
 // Used on the main thread only.
 #include <QByteArray>
 #include <QHash>
@@ -65,7 +66,6 @@ private:
     QHash<QByteArray, std::list<tPolozka>::iterator> fPodleKlice;
     int64_t fBajtu = 0;
     int64_t fMez = kVychoziMez;
-    double fMeritkoX = 0, fMeritkoY = 0;
     int64_t fZasahu = 0, fMinuti = 0;
     std::vector<uint32_t> fPracovni;  ///< the picture being drawn or put on, premultiplied ARGB
     uint32_t fTabulka[256] = {};      ///< the premultiplied colour per coverage

@@ -1,5 +1,6 @@
 // Careful drawing of fractal trees through the pictures of the symbols kept
-// between redraws, against the same trees drawn branch by branch: the same
+// between redraws (of one view, or of two at their own scales in turn),
+// against the same trees drawn branch by branch: the same
 // picture (each channel within 6 levels, at most 0.1 % of the pixels more
 // than 2 levels apart; the picture is placed to 1/64 pixel and its coverage
 // rounded once), the random state left as the direct drawing leaves it, and
@@ -117,10 +118,22 @@ TEST_F(SymbolImageCache, ColourScaleAndSymbolChangesGiveTheirOwnPicture) {
     z.Urovne = 9;
     z.UpravKoef();
     OcekavejStejnyObraz(s.Nakresli(z, 0x008000, false), s.Nakresli(z, 0x008000, true));
-    // another scale empties the cache first
+    // another scale has its own pictures
     tStromy v(14);
     OcekavejStejnyObraz(v.Nakresli(z, 0x008000, false), v.Nakresli(z, 0x008000, true));
-    EXPECT_LE(tObrazkyZnacek::Programu().Pocet(), int(v.polohy.size()));
+}
+
+TEST_F(SymbolImageCache, TwoViewsAtTheirOwnScalesDrawnInTurnBothCopyTheirPictures) {
+    tStromy a(10), b(14);
+    tFraktalniZnacka z;
+    const QImage primoA = a.Nakresli(z, 0x008000, false), primoB = b.Nakresli(z, 0x008000, false);
+    a.Nakresli(z, 0x008000, true);
+    b.Nakresli(z, 0x008000, true);
+    const int64_t minuti = tObrazkyZnacek::Programu().Minuti();
+    const QImage znovuA = a.Nakresli(z, 0x008000, true), znovuB = b.Nakresli(z, 0x008000, true);
+    EXPECT_EQ(tObrazkyZnacek::Programu().Minuti(), minuti) << "neither redraw draws a tree again";
+    OcekavejStejnyObraz(primoA, znovuA);
+    OcekavejStejnyObraz(primoB, znovuB);
 }
 
 TEST_F(SymbolImageCache, MemoryBoundKeepsTheMostRecentPictures) {
