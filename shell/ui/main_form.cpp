@@ -1184,6 +1184,11 @@ void TMainForm::NabidkaDiagnostikyPoStartu() {
     if (TOdeslaniInformaciOPocitaciForm::JeNabidkaNaRade()) Akce->Proved(u"aOdeslaniInformaciOPocitaci");
 }
 
+void TMainForm::NabidkyPoStartu() {
+    NabidkaDiagnostikyPoStartu();
+    UvodniObrazovkaPoStartu();
+}
+
 void TMainForm::aOtevritUkazkuExecute() {
     TUvodniObrazovkaForm f(this);
     f.Nastav(false, false, true);

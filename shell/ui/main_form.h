@@ -155,6 +155,11 @@ public:
     /// After the first showing: the diagnostics window when "Diagnostika.dat"
     /// says its offer is due ("Odeslání diagnostických informací").
     void NabidkaDiagnostikyPoStartu();
+    /// After the first showing (the posted step): the diagnostics offer, and
+    /// only once it has been answered the welcome screen, so the two never
+    /// stand over each other and a project chosen on the welcome screen is
+    /// drawn with no window left open above it.
+    void NabidkyPoStartu();
     /// The cache maintenance (the timer's every minute, the settings dialog's
     /// clean-up at once).
     TdmUdrzba& Udrzba() { return *fDmUdrzba; }

@@ -90,8 +90,7 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
         QTimer::singleShot(0, &okno, Guarded([&okno] {
             okno.PrvniZobrazeni();
             // the diagnostics offer and then the welcome screen come once the first showing has ended
-            QTimer::singleShot(0, &okno, Guarded([&okno] { okno.NabidkaDiagnostikyPoStartu(); }));
-            QTimer::singleShot(0, &okno, Guarded([&okno] { okno.UvodniObrazovkaPoStartu(); }));
+            QTimer::singleShot(0, &okno, Guarded([&okno] { okno.NabidkyPoStartu(); }));
         }));
         vysledek = QApplication::exec();
     } catch (...) {

@@ -513,6 +513,8 @@ void tSestaveni::Dokonci() {
     if (fZobrazitTeren && Projekt.Teren.Count() > 0) {
         Projekt.Vykres.AktTerenIndex = int16_t(Projekt.Teren.Count() - 1);
         Projekt.Vykres.VychoziTerenIndex = 0;
+        // its terrain window opens on the cut and fill against the first
+        if (fTeren) fTeren->Zobrazit2D.ZobrazitVykopy = true;
     }
     Projekt.AktualizovatSeznamRostlin();
     Projekt.PrepocitejCislaRostlin();

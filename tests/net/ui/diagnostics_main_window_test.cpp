@@ -18,6 +18,7 @@
 #include "net/diagnostics/ui/computer_information_upload_form.h"
 #include "platform/settings_store.h"
 #include "shell/ui/running_main_window_fixture.h"
+#include "shell/ui/welcome_screen.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
 #include "../diagnostics/diagnostics_test_server.h"
@@ -174,6 +175,26 @@ TEST_F(DiagnostikaHlavniOkno, WithNoPlanTheStartOffersTheWindow) {
     EXPECT_TRUE(videno);
     EXPECT_FALSE(QFile::exists(Plan()));  // closed without a choice: offered again next time
     EXPECT_TRUE(TOdeslaniInformaciOPocitaciForm::JeNabidkaNaRade());
+}
+
+TEST_F(DiagnostikaHlavniOkno, TheStartAsksForDiagnosticsBeforeTheWelcomeScreen) {
+    // each modal window as it comes up, with whatever other dialog is shown then
+    QStringList poradi;
+    QTimer hlidac;
+    hlidac.setInterval(5);
+    QObject::connect(&hlidac, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible()) return;
+        QString zaznam = QString::fromLatin1(w->metaObject()->className());
+        for (QDialog* d : O().findChildren<QDialog*>())
+            if (d != w && d->isVisible()) zaznam += QStringLiteral(" over ") + QString::fromLatin1(d->metaObject()->className());
+        poradi << zaznam;
+        static_cast<QDialog*>(w)->reject();
+    });
+    hlidac.start();
+    O().NabidkyPoStartu();
+    EXPECT_EQ(poradi, QStringList({QStringLiteral("TOdeslaniInformaciOPocitaciForm"), QStringLiteral("TUvodniObrazovkaForm")}))
+        << poradi.join(QStringLiteral("; ")).toStdString();
 }
 
 }  // namespace
