@@ -135,10 +135,9 @@ public:
 };
 tSluzbyRostlinProgramu gSluzbyRostlin;
 
-// Until the main window installs the command dialogs, a command's dialog
-// answers as the interface's default does: with the notice that it is not
-// there yet. The terrain model installs its own services with its element kinds.
-iDialogyPrikazu gDialogyPrikazu;
+// The command dialogs are the main window's: it installs them when it is
+// made, before the program data are read, so the start installs none over
+// them. The terrain model installs its own services with its element kinds.
 /// The WMS underlays and the attached DXF drawings are drawn.
 class tPodkladyKresleniProgramu final : public iPodkladyKresleni {
 public:
@@ -339,7 +338,6 @@ void NactiProgramovaData() {
                                                DoplnkyZeSlozky(Slozky().Zakladni, &WriteMessageLog));
     RegisterProjectPlantServices(gData.Dreviny.get());
     InstalujSluzbyRostlin(&gSluzbyRostlin);
-    InstalujDialogyPrikazu(&gDialogyPrikazu);
     InstalujPrevodyGeodat();
     InstalujCteniWms();
     InstalujPodkladyKresleni(&gPodkladyKresleni);

@@ -276,6 +276,19 @@ TEST_F(StartupTest, TheHttpCacheLivesFromTheDataFilesToTheEnd) {
     EXPECT_EQ(HttpCacheProgramu(), nullptr);
 }
 
+TEST_F(StartupTest, TheStartLeavesTheMainWindowsCommandDialogsInPlace) {
+    // The program makes its main window, which installs the command dialogs,
+    // before it reads the program data: reading them must not put the
+    // not-available answers back over the dialogs.
+    NactiKonfiguraciASlozky({});
+    ASSERT_TRUE(WriteFileBytes(Data() + "Dreviny.dat", TestBankBytes({TestPlant(1, 1, "Acer campestre", "javor babyka")})));
+    iDialogyPrikazu dialogyOkna;
+    InstalujDialogyPrikazu(&dialogyOkna);
+    ASSERT_NO_THROW(NactiProgramovaData());
+    EXPECT_EQ(&DialogyPrikazu(), &dialogyOkna);
+    UvolniProgramovaData();
+}
+
 TEST_F(StartupTest, TheTerrainModelAnswersForTheTerrainsOfTheStartedProgram) {
     // The start must leave the terrain's own services in place: the plan
     // draws terrains through them and the terrain commands ask them.
