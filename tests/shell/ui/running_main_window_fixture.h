@@ -33,32 +33,10 @@
 #include "support/fake_clock.h"
 #include "support/fake_command_services.h"
 #include "support/program_settings_guard.h"
+#include "action_walk.h"
 #include "main_window_fixture.h"
 #include "support/dialog_test_steps.h"
 #include "terrain/ui/terrain_manager_dialog.h"
-
-/// The text of the notice of a command whose operation is not built yet.
-inline const QString kNeniKDispozici = QString::fromUtf8("Tato funkce zatím není k dispozici.");
-
-/// Closes every modal dialog that comes up (accepted or rejected) and notes its class.
-class tZaviracDialogu : public QObject {
-public:
-    explicit tZaviracDialogu(bool aPrijmout) : fPrijmout(aPrijmout) {
-        fCasovac.setInterval(5);
-        QObject::connect(&fCasovac, &QTimer::timeout, this, [this] {
-            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!d) return;
-            fTridy << QString::fromLatin1(d->metaObject()->className());
-            fPrijmout ? d->accept() : d->reject();
-        });
-        fCasovac.start();
-    }
-    QStringList fTridy;
-
-private:
-    bool fPrijmout;
-    QTimer fCasovac;
-};
 
 /// The real main window after its first showing, shown at 1280 x 860 with
 /// the plan window of its new project active, the program's element kinds
