@@ -12,11 +12,13 @@
 #include <QDataStream>
 #include <QDialog>
 #include <QDockWidget>
+#include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
 #include <QToolBar>
+#include <functional>
 #include <vector>
 
 #include "core/stream.h"
@@ -74,6 +76,7 @@ struct tOdezvaAkce {
     QStringList Varovani, Chyby, Otazky, Vstupy;
     int Pipnuti = 0;
     int Otevreno = 0;  ///< files and links handed to the desktop
+    bool Nabizena = true;  ///< a visible control, a menu or a key of the window offers it
 
     /// Anything the user could see or find changed.
     bool NecoUdelala() const {
@@ -129,8 +132,15 @@ public:
     /// Triggers the action and notes how it answered; every modal window,
     /// popup and new window it brought up is closed again (rejected).
     tOdezvaAkce Spust(QAction& aAkce, int32_t aKod) {
+        const bool nabizena = Nabizena(aAkce);
+        tOdezvaAkce o = Spust(aAkce.objectName(), aKod, [&aAkce] { aAkce.trigger(); });
+        o.Nabizena = nabizena;
+        return o;
+    }
+    /// Runs aKlik (a click on a control) named aJmeno and notes how it answered.
+    tOdezvaAkce Spust(const QString& aJmeno, int32_t aKod, const std::function<void()>& aKlik) {
         tOdezvaAkce o;
-        o.Akce = aAkce.objectName();
+        o.Akce = aJmeno;
         o.Kod = aKod;
         for (TMizejiciHlaseniForm* h : Hlaseni()) delete h;
         FakeUser().Reset();
@@ -140,10 +150,15 @@ public:
         const QWidgetList oknaPred = QApplication::topLevelWidgets();
         {
             tZaviracDialogu zavirac(false);
-            aAkce.trigger();
+            aKlik();
             o.Zmena = Otisk() != pred;  // a redraw request is seen before the job runs
             Obnov();
             o.Okna = zavirac.fTridy;
+        }
+        // a popup menu waits for no loop of its own: it is still open here
+        while (QWidget* m = QApplication::activePopupWidget()) {
+            o.Okna << QString::fromLatin1(m->metaObject()->className());
+            m->close();
         }
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && !oknaPred.contains(w) && w->windowType() != Qt::ToolTip &&
@@ -167,6 +182,20 @@ public:
         o.Pipnuti = FakeUser().fBeeps;
         o.Otevreno = int(FakeShellOpen().fOpened.size());
         return o;
+    }
+
+    /// A menu holds the action, a visible tool bar or button carries it, or
+    /// a key of the main window sends it.
+    static bool Nabizena(const QAction& aAkce) {
+        for (QObject* o : aAkce.associatedObjects()) {
+            if (qobject_cast<QMenu*>(o)) return true;
+            if (qobject_cast<QMainWindow*>(o)) {
+                if (!aAkce.shortcuts().isEmpty()) return true;
+            } else if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisible()) {
+                return true;
+            }
+        }
+        return false;
     }
 
     /// The fading notices shown anywhere.

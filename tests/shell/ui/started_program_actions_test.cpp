@@ -13,15 +13,18 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "document/element_list.h"
+#include "document/project_command_services.h"
 #include "elements/annotation/drawn_circle.h"
+#include "elements/plants/single_plant.h"
 #include "geodata/shapefile_terrain_import.h"
 #include "layout/ui/layout_properties_dialog.h"
 #include "planview/command_codes.h"
 #include "shell/main_action_table.h"
 #include "support/dialog_test_steps.h"
-#include "terrain/terrain_elements.h"
+#include "terrain/terrain_model.h"
 #include "terrain/ui/terrain_manager_dialog.h"
 #include "action_walk.h"
 #include "started_program_fixture.h"
@@ -66,6 +69,8 @@ tVysledekChodu Projdi(TMainForm& aOkno, const std::function<void()>& aPriprav) {
         (Koncove().contains(j) ? koncova : jmena) << j;
     }
     for (const tPolozkaMenu& p : PrimePolozkyMenu()) jmena << QString::fromLatin1(p.Jmeno);
+    // the status bar's and the info panel's controls: "@" and the control's name
+    for (const tKlikOvladaciho& k : KlikyOvladacich()) jmena << QStringLiteral("@") + QString::fromLatin1(k.Ovladaci);
     for (const QString& j : Koncove())
         if (koncova.contains(j)) jmena << j;
 
@@ -84,6 +89,21 @@ tVysledekChodu Projdi(TMainForm& aOkno, const std::function<void()>& aPriprav) {
         if (aPriprav) aPriprav();
         aOkno.UpravMenu();
         tChodAkci::Obnov();
+        if (jmeno.startsWith(QLatin1Char('@'))) {
+            const QString ovladaci = jmeno.mid(1);
+            auto* w = aOkno.findChild<QWidget*>(ovladaci);
+            if (!w || !w->isVisible() || !w->isEnabled()) {
+                ++v.Nepovolene;
+                continue;
+            }
+            for (const bool dvojklik : {false, true})
+                if (const tKlikOvladaciho* k = NajdiKlikOvladaciho(ovladaci, dvojklik))
+                    v.Odezvy.push_back(chod.Spust(jmeno, k->Kod, [w, dvojklik] {
+                        if (dvojklik) QTest::mouseDClick(w, Qt::LeftButton);
+                        else QTest::mouseClick(w, Qt::LeftButton);
+                    }));
+            continue;
+        }
         QAction* a = aOkno.Akce->Akce(jmeno);
         if (!a) {
             ADD_FAILURE() << "no action " << jmeno.toStdString();
@@ -114,6 +134,7 @@ std::string Zprava(const tVysledekChodu& v) {
         if (!o.Vstupy.isEmpty()) co << QStringLiteral("input");
         if (o.Pipnuti) co << QStringLiteral("beep");
         if (o.Otevreno) co << QStringLiteral("opened");
+        if (!o.Nabizena) co << QStringLiteral("(not offered)");
         radky << QStringLiteral("  %1: %2").arg(o.Popis(), co.isEmpty() ? QStringLiteral("SILENT") : co.join(", "));
     }
     return radky.join(QLatin1Char('\n')).toStdString();
@@ -151,7 +172,8 @@ protected:
         for (const tOdezvaAkce& o : v.Odezvy) {
             if (!o.Chyby.isEmpty()) chyby << o.Popis() + QStringLiteral(": ") + o.Chyby.join(QLatin1Char('|'));
             if (o.NeniKDispozici && !aNeniPostaveno.count(o.Akce)) nedostupne << o.Popis();
-            if (!o.NecoUdelala() && !aBezCile.count(o.Akce)) tiche << o.Popis();
+            // an action that no visible control, menu or key offers may have nothing to do here
+            if (!o.NecoUdelala() && o.Nabizena && !aBezCile.count(o.Akce)) tiche << o.Popis();
         }
         EXPECT_TRUE(chyby.isEmpty()) << "errors: " << chyby.join(", ").toStdString();
         EXPECT_TRUE(nedostupne.isEmpty()) << "not available although built: " << nedostupne.join(", ").toStdString();
@@ -160,9 +182,146 @@ protected:
     }
 };
 
+/// A circle and a plant of the bank, both selected; nothing else in the
+/// plan, nothing to undo, no guide lines, no tool forced.
+void DvaVybranePrvky() {
+    tProjekt& p = *AktivniOkno->Pohled().Projekt->Dokument();
+    tPohled& v = AktivniOkno->Pohled();
+    p.Deselect(&v);
+    p.BodPrvek = nullptr;
+    p.VymazUndoRedo();
+    p.VsechnyPrvky.FreeObjectsAndClear();
+    p.VodiciCary.Clear();
+    auto* k = new tKresleniKruznice(&p);
+    k->X = 6;
+    k->Polomer = 2;
+    auto* r = new tRostlina(&p);
+    r->r->Rost = 0;
+    for (tObjektQv* e : std::initializer_list<tObjektQv*>{k, r}) {
+        bool ok = false;
+        p.PridejPrvek(&p.VsechnyPrvky, e, true, ok);
+        ASSERT_TRUE(ok);
+        e->Changed(tTypZmeny::chVlastnosti, 0, 0);
+        p.Select(e, &v, true);
+    }
+    p.VynutitTypAkce = tTypAkce::aNic;
+}
+
+/// A new terrain from the terrain manager, with three points, its window active.
+void MalyTeren(TMainForm& aOkno) {
+    QObject casovace;
+    bool spravce = false, novy = false;
+    PriModalnimDialogu<TTerenNovyForm>(
+        casovace,
+        [](TTerenNovyForm& d) {
+            d.eNazev->setText(QStringLiteral("Svah"));
+            d.eNadmorskaVyskaNuly->setText(QStringLiteral("250"));
+            QTest::mouseClick(d.btnOk, Qt::LeftButton);
+        },
+        novy);
+    PriModalnimDialogu<TTerenCfgForm>(
+        casovace, [](TTerenCfgForm& d) { QTest::mouseClick(d.bPridat, Qt::LeftButton); }, spravce);
+    aOkno.Akce->Akce(u"aTeren")->trigger();
+    tChodAkci::Obnov();
+    ASSERT_TRUE(spravce && novy);
+    ASSERT_NE(AktivniOkno, nullptr);
+    ASSERT_EQ(AktivniOkno->Pohled().TypOkna(), tTypOkna::toTeren);
+    auto* t = dynamic_cast<tTeren*>(AktivniOkno->Pohled().TerenOkna());
+    ASSERT_NE(t, nullptr);
+    tProjekt& p = *aOkno.AktivniProjekt();
+    tVolbyImportuZShp volby;
+    volby.VyskaNuly = 250;
+    tVysledekImportuZShp vysledek;
+    for (const auto& [x, y, z] : {std::tuple{0.0, 0.0, 251.0}, {8.0, 0.0, 252.0}, {0.0, 6.0, 253.0}})
+        PridejBodImportu(p, *t, x, y, z, false, volby, vysledek);
+    ASSERT_EQ(vysledek.Normalnich, 3);
+    tChodAkci::Obnov();
+}
+
+/// A new print layout ("Nové rozvržení tisku..."), its window active.
+void NoveRozvrzeni(TMainForm& aOkno) {
+    QObject casovace;
+    bool list = false;
+    PriModalnimDialogu<TRozvrzeniTiskuForm>(casovace, [](TRozvrzeniTiskuForm& d) { d.OKClick(); }, list);
+    aOkno.Akce->Akce(u"aRTNove")->trigger();
+    tChodAkci::Obnov();
+    ASSERT_TRUE(list);
+    ASSERT_NE(AktivniOkno, nullptr);
+    ASSERT_TRUE(AktivniOkno->Pohled().JeRozvrzeni());
+}
+
+/// Actions that rightly change nothing in the walked window, with why; the
+/// common ones and those of the window's case.
+std::map<QString, const char*> BezCile(std::initializer_list<std::pair<const char*, const char*>> aPripadu) {
+    std::map<QString, const char*> m = {
+        {QStringLiteral("aSouradnySystemLokalni"), "the local system is on already"},
+        {QStringLiteral("aOchrannaPasmaZkontrolovat"), "no engineering networks to check against"},
+        {QStringLiteral("aObsluhaMereniVzdalenosti"), "measuring is the left button's mode already"},
+        {QStringLiteral("OknoUsporadatIkony"), "no minimised view window"}};
+    for (const auto& [akce, proc] : aPripadu) m.emplace(QString::fromLatin1(akce), proc);
+    return m;
+}
+
 TEST_F(StartedProgramActionsTest, InThePlanOfTheNewProject) {
     const tVysledekChodu v = Chod({}, {});
-    Over(v, {}, {}, 100);
+    Over(v, {},
+         BezCile({{"aVybratVse", "nothing to select"},
+                  {"aVybratPracovni", "nothing to select"},
+                  {"OknoDlazdiceVodorovne", "one view window, tiled already"}}),
+         150);
+}
+
+TEST_F(StartedProgramActionsTest, InAPlanWithTwoSelectedElements) {
+    const tVysledekChodu v = Chod({}, DvaVybranePrvky);
+    Over(v, {},
+         BezCile({{"aVybratVse", "everything is selected already"},
+                  {"aVybratPracovni", "everything is selected already"},
+                  {"aPrvekVymazatBod", "no line with an active vertex"},
+                  {"aPrvekBodOblouk", "no line with an active vertex"},
+                  {"aPrvekBodVrchol", "no line with an active vertex"},
+                  {"aPrvekNuzky", "no line with an active vertex"},
+                  {"OknoDlazdiceVodorovne", "one view window, tiled already"}}),
+         150);
+}
+
+TEST_F(StartedProgramActionsTest, InTheWindowOfASmallTerrain) {
+    const tVysledekChodu v = Chod(MalyTeren, {});
+    Over(v, {}, BezCile({}), 100);
+}
+
+TEST_F(StartedProgramActionsTest, InAPrintLayoutWindow) {
+    const tVysledekChodu v = Chod(NoveRozvrzeni, {});
+    Over(v, {},
+         BezCile({{"aVybratVse", "an empty sheet"},
+                  {"aVybratPracovni", "an empty sheet"},
+                  {"aPozadiSvetle", "a layout's background is light already"}}),
+         100);
+}
+
+TEST_F(StartedProgramActionsTest, TheWalkSeesTheNoticeOfADialogThatIsNotThere) {
+    // As when the start put the interface's defaults over the main window's
+    // dialogs: the settings dialogs then answer with the notice, and the walk says so.
+    Banka();
+    std::vector<tOdezvaAkce> odezvy;
+    SpustSKrokem([&](TMainForm& okno) {
+        iDialogyPrikazu& dialogyOkna = DialogyPrikazu();
+        iDialogyPrikazu vychozi;
+        InstalujDialogyPrikazu(&vychozi);
+        {
+            tChodAkci chod(okno);
+            for (const char* j : {"aVrstvy", "aRastr", "aTeren", "aInfoProjektu", "aNastaveniProjektu"}) {
+                const QString jmeno = QString::fromLatin1(j);
+                odezvy.push_back(chod.Spust(*okno.Akce->Akce(jmeno), NajdiAkciHlavnihoOkna(jmeno)->Kod));
+            }
+        }
+        InstalujDialogyPrikazu(&dialogyOkna);
+        for (tProjekt* p : okno.Projekty()) p->SetZmeneno(false);
+    });
+    ASSERT_EQ(odezvy.size(), 5u);
+    for (const tOdezvaAkce& o : odezvy) {
+        EXPECT_TRUE(o.NeniKDispozici) << o.Popis().toStdString();
+        EXPECT_TRUE(o.Okna.isEmpty()) << o.Popis().toStdString();
+    }
 }
 
 }  // namespace
