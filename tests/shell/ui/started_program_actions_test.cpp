@@ -25,8 +25,7 @@
 #include "shell/main_action_table.h"
 #include "support/dialog_test_steps.h"
 #include "terrain/terrain_model.h"
-#include "terrain/ui/terrain_manager_dialog.h"
-#include "action_walk.h"
+#include "running_main_window_fixture.h"
 #include "started_program_fixture.h"
 
 namespace {
@@ -209,21 +208,8 @@ void DvaVybranePrvky() {
 
 /// A new terrain from the terrain manager, with three points, its window active.
 void MalyTeren(TMainForm& aOkno) {
-    QObject casovace;
-    bool spravce = false, novy = false;
-    PriModalnimDialogu<TTerenNovyForm>(
-        casovace,
-        [](TTerenNovyForm& d) {
-            d.eNazev->setText(QStringLiteral("Svah"));
-            d.eNadmorskaVyskaNuly->setText(QStringLiteral("250"));
-            QTest::mouseClick(d.btnOk, Qt::LeftButton);
-        },
-        novy);
-    PriModalnimDialogu<TTerenCfgForm>(
-        casovace, [](TTerenCfgForm& d) { QTest::mouseClick(d.bPridat, Qt::LeftButton); }, spravce);
-    aOkno.Akce->Akce(u"aTeren")->trigger();
+    ASSERT_TRUE(NovyTerenZeSpravce(*aOkno.Akce->Akce(u"aTeren"), QStringLiteral("Svah"), QStringLiteral("250")));
     tChodAkci::Obnov();
-    ASSERT_TRUE(spravce && novy);
     ASSERT_NE(AktivniOkno, nullptr);
     ASSERT_EQ(AktivniOkno->Pohled().TypOkna(), tTypOkna::toTeren);
     auto* t = dynamic_cast<tTeren*>(AktivniOkno->Pohled().TerenOkna());
