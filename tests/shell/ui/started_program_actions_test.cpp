@@ -1,12 +1,11 @@
 // Every action of the main window, run in the started program (RunFlorvane,
 // with the services its own start installs, not a test's) in the plan window
 // of the new project, in that plan with two selected elements, in the window
-// of a small terrain and in a print layout window: an action whose operation
-// the program has answers with it, never with the notice "Tato funkce zatím
-// není k dispozici." (only the functions listed as not built do), none ends
-// in an error box, and none is silent unless its window has nothing for it
-// to work on. The actions that end the program or print are left out, and
-// the ones that close the walked window come last.
+// of a small terrain and in a print layout window: each answers with its
+// operation, none with the notice "Tato funkce zatím není k dispozici." (every
+// operation they reach is built) or an error box, and none is silent unless
+// its window has nothing for it to work on. The actions that end the program, print or make an OpenGL
+// context are left out, and the ones that close the walked window come last.
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -30,9 +29,13 @@
 
 namespace {
 
-/// The actions a walk leaves out: the end of the program, and printing.
+/// The actions a walk leaves out: the end of the program, printing, and the
+/// OpenGL information, whose off-screen buffer test loads the driver that is
+/// unloaded before the leak check of this program (the OpenGL window tests
+/// walk it).
 const std::set<QString>& Vynechane() {
-    static const std::set<QString> a = {QStringLiteral("aKonec"), QStringLiteral("aTisk")};
+    static const std::set<QString> a = {QStringLiteral("aKonec"), QStringLiteral("aTisk"),
+                                        QStringLiteral("aOpenGLInfo")};
     return a;
 }
 
@@ -162,20 +165,18 @@ protected:
     }
 
     /// Checks the walk against what the program has: no action gives an
-    /// error box; the notice comes only from the functions not built
-    /// (aNeniPostaveno); an action is silent only when listed in aBezCile.
-    static void Over(const tVysledekChodu& v, const std::map<QString, const char*>& aNeniPostaveno,
-                     const std::map<QString, const char*>& aBezCile, int aNejmeneAkci) {
+    /// error box or the notice; an action is silent only when listed in aBezCile.
+    static void Over(const tVysledekChodu& v, const std::map<QString, const char*>& aBezCile, int aNejmeneAkci) {
         SCOPED_TRACE(Zprava(v));
         QStringList chyby, nedostupne, tiche;
         for (const tOdezvaAkce& o : v.Odezvy) {
             if (!o.Chyby.isEmpty()) chyby << o.Popis() + QStringLiteral(": ") + o.Chyby.join(QLatin1Char('|'));
-            if (o.NeniKDispozici && !aNeniPostaveno.count(o.Akce)) nedostupne << o.Popis();
+            if (o.NeniKDispozici) nedostupne << o.Popis();
             // an action that no visible control, menu or key offers may have nothing to do here
             if (!o.NecoUdelala() && o.Nabizena && !aBezCile.count(o.Akce)) tiche << o.Popis();
         }
         EXPECT_TRUE(chyby.isEmpty()) << "errors: " << chyby.join(", ").toStdString();
-        EXPECT_TRUE(nedostupne.isEmpty()) << "not available although built: " << nedostupne.join(", ").toStdString();
+        EXPECT_TRUE(nedostupne.isEmpty()) << "not available: " << nedostupne.join(", ").toStdString();
         EXPECT_TRUE(tiche.isEmpty()) << "silent: " << tiche.join(", ").toStdString();
         EXPECT_GE(int(v.Odezvy.size()), aNejmeneAkci);
     }
@@ -250,7 +251,7 @@ std::map<QString, const char*> BezCile(std::initializer_list<std::pair<const cha
 
 TEST_F(StartedProgramActionsTest, InThePlanOfTheNewProject) {
     const tVysledekChodu v = Chod({}, {});
-    Over(v, {},
+    Over(v,
          BezCile({{"aVybratVse", "nothing to select"},
                   {"aVybratPracovni", "nothing to select"},
                   {"OknoDlazdiceVodorovne", "one view window, tiled already"}}),
@@ -259,7 +260,7 @@ TEST_F(StartedProgramActionsTest, InThePlanOfTheNewProject) {
 
 TEST_F(StartedProgramActionsTest, InAPlanWithTwoSelectedElements) {
     const tVysledekChodu v = Chod({}, DvaVybranePrvky);
-    Over(v, {},
+    Over(v,
          BezCile({{"aVybratVse", "everything is selected already"},
                   {"aVybratPracovni", "everything is selected already"},
                   {"aPrvekVymazatBod", "no line with an active vertex"},
@@ -272,12 +273,12 @@ TEST_F(StartedProgramActionsTest, InAPlanWithTwoSelectedElements) {
 
 TEST_F(StartedProgramActionsTest, InTheWindowOfASmallTerrain) {
     const tVysledekChodu v = Chod(MalyTeren, {});
-    Over(v, {}, BezCile({}), 100);
+    Over(v, BezCile({}), 100);
 }
 
 TEST_F(StartedProgramActionsTest, InAPrintLayoutWindow) {
     const tVysledekChodu v = Chod(NoveRozvrzeni, {});
-    Over(v, {},
+    Over(v,
          BezCile({{"aVybratVse", "an empty sheet"},
                   {"aVybratPracovni", "an empty sheet"},
                   {"aPozadiSvetle", "a layout's background is light already"}}),
