@@ -76,7 +76,10 @@ struct tOdezvaAkce {
     QStringList Varovani, Chyby, Otazky, Vstupy;
     int Pipnuti = 0;
     int Otevreno = 0;  ///< files and links handed to the desktop
-    bool Nabizena = true;  ///< a visible control, a menu or a key of the window offers it
+    /// A visible control, a menu or a key of the main window offers it; a
+    /// view's key walked on its own counts as not offered (whether the
+    /// window has a use for it is left to the key tests).
+    bool Nabizena = true;
 
     /// Anything the user could see or find changed.
     bool NecoUdelala() const {

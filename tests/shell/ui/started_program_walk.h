@@ -3,6 +3,7 @@
 // with the services its own start installs): the fixture that starts it,
 // opens the window to walk, runs every action enabled there and checks the
 // answers, shared by the walks with and without OpenGL windows.
+#include <QKeySequence>
 #include <QMdiSubWindow>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -19,9 +20,10 @@
 /// The actions every walk leaves out: the end of the program, and printing.
 inline std::set<QString> VynechaneVzdy() { return {QStringLiteral("aKonec"), QStringLiteral("aTisk")}; }
 
-/// The actions that close the walked window or its project: run last.
+/// The actions that close the walked window or its project: run last (the
+/// project is modified by then, so "Zavřít" only asks).
 inline const QStringList& Koncove() {
-    static const QStringList a = {QStringLiteral("a3DOff"), QStringLiteral("aZavrit")};
+    static const QStringList a = {QStringLiteral("aZavrit"), QStringLiteral("a3DOff")};
     return a;
 }
 
@@ -32,9 +34,10 @@ struct tVysledekChodu {
     QString Okno;        ///< the walked window's caption
 };
 
-/// Runs every action of the table, every direct menu item and every control
-/// of the status bar and the info panel that is enabled in the active view
-/// window of the running main window, but those in aVynechane. Before each
+/// Runs every action of the table, every direct menu item, every control of
+/// the status bar and the info panel and the keys of the views that are
+/// enabled in the active view window of the running main window, but the
+/// actions in aVynechane. Before each
 /// one the walked window is active again (windows an earlier action opened
 /// are closed) and aPriprav sets up its project.
 inline tVysledekChodu Projdi(TMainForm& aOkno, const std::function<void()>& aPriprav,
@@ -55,8 +58,13 @@ inline tVysledekChodu Projdi(TMainForm& aOkno, const std::function<void()>& aPri
     for (const tPolozkaMenu& p : PrimePolozkyMenu()) jmena << QString::fromLatin1(p.Jmeno);
     // the status bar's and the info panel's controls: "@" and the control's name
     for (const tKlikOvladaciho& k : KlikyOvladacich()) jmena << QStringLiteral("@") + QString::fromLatin1(k.Ovladaci);
+    // the keys of the view windows and of the main window: "#" and the key
+    for (const char* k : {"Home", "End", "Left", "Right", "Up", "Down", "F4", "F5", "F8", "R", "T", "P", "B", "I",
+                          "Q", "W", "E", "S", "D", "X", "Y", "U", "V", "N", "H", "O", "G"})
+        jmena << QStringLiteral("#") + QString::fromLatin1(k);
     for (const QString& j : Koncove())
         if (koncova.contains(j)) jmena << j;
+    jmena << QStringLiteral("#F9");  // closes a 3D window as "a3DOff" does
 
     for (const QString& jmeno : jmena) {
         if (!prochazene) break;  // a closing action ended the walk
@@ -68,11 +76,24 @@ inline tVysledekChodu Projdi(TMainForm& aOkno, const std::function<void()>& aPri
             if (QMdiSubWindow* ram = aOkno.Okna().RamOkna(f)) ram->close();
         }
         tSpravceOkenProjektu::DokonciZavirani();
+        if (!prochazene) break;  // closed by the last action, gone now
         aOkno.Okna().Aktivuj(prochazene);
         tChodAkci::Obnov();
         if (aPriprav) aPriprav();
         aOkno.UpravMenu();
         tChodAkci::Obnov();
+        if (jmeno.startsWith(QLatin1Char('#'))) {
+            // A key that the window has no use for is rightly silent: keys are
+            // held to the notice and the error box only.
+            const QKeySequence klavesa(jmeno.mid(1));
+            QWidget* cil = prochazene->PaintBox ? static_cast<QWidget*>(prochazene->PaintBox) : prochazene.data();
+            tOdezvaAkce o = chod.Spust(jmeno, 0, [cil, klavesa] {
+                QTest::keyClick(cil, Qt::Key(klavesa[0].key()), klavesa[0].keyboardModifiers());
+            });
+            o.Nabizena = false;
+            v.Odezvy.push_back(o);
+            continue;
+        }
         if (jmeno.startsWith(QLatin1Char('@'))) {
             const QString ovladaci = jmeno.mid(1);
             auto* w = aOkno.findChild<QWidget*>(ovladaci);
