@@ -15,6 +15,16 @@ uint8_t DruhOknaMenu(tTypOkna aTyp) {
     return kPudorys;
 }
 
+tZadavaniTerenuMenu ZadavaniTerenuMenu(tZadavaniTerenu aZadavani) {
+    switch (aZadavani) {
+    case tZadavaniTerenu::ztBod: return tZadavaniTerenuMenu::Bod;
+    case tZadavaniTerenu::ztUseckaHrana: return tZadavaniTerenuMenu::UseckaHrana;
+    case tZadavaniTerenu::ztUseckaOblouk: return tZadavaniTerenuMenu::UseckaOblouk;
+    case tZadavaniTerenu::ztNic: break;
+    }
+    return tZadavaniTerenuMenu::Jine;
+}
+
 void NactiFaktaProjektu(tFaktaOvladacich& aFakta, tTypOkna aTyp, const tProjekt& aProjekt) {
     const int vybrano = aProjekt.Vyber.Count();
     aFakta.Okno = {true, DruhOknaMenu(aTyp), vybrano >= 1, vybrano >= 2};

@@ -5,6 +5,7 @@
 
 class tProjekt;
 enum class tTypOkna : uint8_t;
+enum class tZadavaniTerenu : uint8_t;
 
 /// The kind bit of a view kind.
 uint8_t DruhOknaMenu(tTypOkna aTyp);
@@ -12,3 +13,5 @@ uint8_t DruhOknaMenu(tTypOkna aTyp);
 /// that kind showing aProjekt; the view's own facts (sheet, handler,
 /// terrain) and the main window's switches are left to the caller.
 void NactiFaktaProjektu(tFaktaOvladacich& aFakta, tTypOkna aTyp, const tProjekt& aProjekt);
+/// The check mark of the terrain tools for the input mode of the window's terrain.
+tZadavaniTerenuMenu ZadavaniTerenuMenu(tZadavaniTerenu aZadavani);

@@ -72,6 +72,9 @@ tStavOvladacich NastavOvladaciPrvky(tMainActions& aAkce, const tPohled* aPohled,
                                  z->ZobrazitPrechody,     z->ZobrazitVrstevnice, z->ZobrazitMrizku, z->ZobrazitVykopy,
                                  z->ZobrazitVyskuBodu,    z->ZobrazitPoznamkuBodu};
         }
+        // the input mode of a terrain window's terrain checks its tool
+        if (const auto* t = dynamic_cast<const tTeren*>(const_cast<tPohled&>(*aPohled).TerenOkna()))  // only read
+            f.ZadavaniTerenu = ZadavaniTerenuMenu(t->Zadavani);
     }
     if (aAkce.ObsahSchranky) f.Schranka = aAkce.ObsahSchranky();
     auto zaskrtnuta = [&aAkce](QStringView aJmeno) {

@@ -113,18 +113,24 @@ void NastavPrimeAkce(tMainActions& aAkce, QMainWindow& aOkno, tSluzbyPrimychAkci
             if (s->NastavSlozkuCdRom) s->NastavSlozkuCdRom(kolekce, SlozkaSOddelovacem(text));
         });
     }
-    // The user guide: pages of the base folder's "Napoveda", in the browser.
-    for (const auto& [akce, stranka] : {std::pair{"NapovedaObsah", "index.html"}, std::pair{"NapovedaRejstrik", "rejstrik.html"},
-                                         std::pair{"NapovedaJakPouzivat", "jak_pouzivat.html"}}) {
-        const QString soubor = QStringLiteral("Napoveda/") + QString::fromLatin1(stranka);
-        aAkce.NastavObsluhu(QString::fromLatin1(akce), [s, soubor] {
+    // The user guide (pages of the base folder's "Napoveda", in the browser)
+    // and the handbook "quv.pdf" of the base folder; one that cannot be
+    // opened is said so, never left without an answer.
+    const struct {
+        const char* Akce;
+        const char* Soubor;
+        const char* Zprava;
+    } dokumenty[] = {{"NapovedaObsah", "Napoveda/index.html", "Nápovědu %1 se nepodařilo otevřít."},
+                     {"NapovedaRejstrik", "Napoveda/rejstrik.html", "Nápovědu %1 se nepodařilo otevřít."},
+                     {"NapovedaJakPouzivat", "Napoveda/jak_pouzivat.html", "Nápovědu %1 se nepodařilo otevřít."},
+                     {"aPriruckaPDF", "quv.pdf", "Příručku %1 se nepodařilo otevřít."}};
+    for (const auto& d : dokumenty) {
+        const QString soubor = QString::fromLatin1(d.Soubor), zprava = QString::fromUtf8(d.Zprava);
+        aAkce.NastavObsluhu(QString::fromLatin1(d.Akce), [s, soubor, zprava] {
             const QString cesta = s->ZakladniSlozka ? QDir(s->ZakladniSlozka()).filePath(soubor) : QString();
-            if (!ShellOpen(cesta)) ShowWarning(QString::fromUtf8("Nápovědu %1 se nepodařilo otevřít.").arg(cesta));
+            if (!ShellOpen(cesta)) ShowWarning(zprava.arg(cesta));
         });
     }
-    aAkce.NastavObsluhu(QStringLiteral("aPriruckaPDF"), [s] {
-        if (s->ZakladniSlozka) ShellOpen(QDir(s->ZakladniSlozka()).filePath(QStringLiteral("quv.pdf")));
-    });
 
     // The top dock: every top tool bar whose own switch is on.
     QAction* horni = aAkce.Akce(u"HorniPanelIkon");

@@ -324,7 +324,7 @@ TEST_F(AttachedDxfMainWindowTest, TheTerrainImportTakesTheSurveyedPointsOfTheCho
     d->pZobrazeni.PosunY = 2000;
     P().PripojeneDXF.Add(std::move(d));
 
-    NovyTerenZeSpravce(fCasovace, QStringLiteral("Zaměření"), QStringLiteral("250"));
+    NovyTerenZeSpravce(QStringLiteral("Zaměření"), QStringLiteral("250"));
     if (HasFatalFailure()) return;
     auto* teren = dynamic_cast<tTeren*>(P().Teren[0]);
     ASSERT_NE(teren, nullptr);

@@ -232,7 +232,7 @@ TEST_F(GisUnderlaysMainWindowTest, TheTerrainImportFromALineSetMakesPointsAndEdg
     P().PridejPrvek(&P().VsechnyPrvky, podklad, true, ok);
     ASSERT_TRUE(ok);
 
-    NovyTerenZeSpravce(fCasovace, QStringLiteral("Zaměření"), QStringLiteral("240"));
+    NovyTerenZeSpravce(QStringLiteral("Zaměření"), QStringLiteral("240"));
     if (HasFatalFailure()) return;
     auto* teren = dynamic_cast<tTeren*>(P().Teren[0]);
     ASSERT_NE(teren, nullptr);

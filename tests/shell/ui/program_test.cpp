@@ -25,27 +25,11 @@
 #include "support/file_bytes.h"
 #include "support/plant_bank_fixture.h"
 #include "support/program_settings_guard.h"
+#include "started_program_fixture.h"
 
 namespace {
 
-class ProgramTest : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(fDir.isValid());
-        fBase = fDir.path() + "/inst/";
-        for (const char* d : {"bin", "Data", "Textury"}) QDir().mkpath(fBase + d);
-        // the user has seen this version's news and turned the welcome screen off
-        ASSERT_TRUE(WriteFileBytes(fBase + "Data/QUV.VER", "628\n"));
-        // and has answered the diagnostics offer for good (2999-12-31)
-        ASSERT_TRUE(WriteFileBytes(fBase + "Data/Diagnostika.dat", QByteArray::fromHex("b70b0c001f00")));
-        SettingsStore().WriteBool("SOFTWARE\\QUV\\WelcomeScreen", "Enabled", false);
-    }
-    void TearDown() override { Slozky() = {}; }
-    // a run sets them from its configuration (the monitor's width, which the plan's zoom follows)
-    tZachovaneNastaveniProgramu fNastaveni;
-    QTemporaryDir fDir;
-    QString fBase;
-};
+using ProgramTest = tSpustenyProgramTest;
 
 TEST_F(ProgramTest, WithoutAPlantDatabankTheStartEnds) {
     bool okno = false;
@@ -58,30 +42,20 @@ TEST_F(ProgramTest, WithoutAPlantDatabankTheStartEnds) {
 }
 
 TEST_F(ProgramTest, TheMainWindowComesUpAndClosingEndsTheRun) {
-    ASSERT_TRUE(WriteFileBytes(fBase + "Data/Dreviny.dat", TestBankBytes({TestPlant(1, 1, "Tilia cordata")})));
+    Banka();
     QString titulek, zrusit, hledatV;
     size_t projektu = 0;
     QStringList chybi{QStringLiteral("not looked at")};
     const tDreviny* banka = nullptr;
-    // waits, turn by turn of the event loop, for the end of the first showing
-    std::function<void()> zavri = [&] {
-        TMainForm* okno = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* m = qobject_cast<TMainForm*>(w)) okno = m;
-        if (!okno || !okno->PlneInicializovano()) {
-            QTimer::singleShot(1, zavri);
-            return;
-        }
-        titulek = okno->windowTitle();
-        projektu = okno->Projekty().size();
-        chybi = NeinstalovaneSluzby();
-        banka = SluzbyRostlin().Banka();
-        zrusit = QCoreApplication::translate("QPlatformTheme", "Cancel");
-        hledatV = QCoreApplication::translate("QFileDialog", "Look in:");
-        okno->close();
-    };
-    QTimer::singleShot(0, zavri);
-    EXPECT_EQ(RunFlorvane(fBase + "bin", {}), 0);
+    EXPECT_EQ(SpustSKrokem([&](TMainForm& okno) {
+                  titulek = okno.windowTitle();
+                  projektu = okno.Projekty().size();
+                  chybi = NeinstalovaneSluzby();
+                  banka = SluzbyRostlin().Banka();
+                  zrusit = QCoreApplication::translate("QPlatformTheme", "Cancel");
+                  hledatV = QCoreApplication::translate("QFileDialog", "Look in:");
+              }),
+              0);
     // the maximised plan window of the new project shows its caption in the frame's
     EXPECT_EQ(titulek, QString::fromUtf8("Florvane - [Projekt 1 - půdorys]"));
     EXPECT_EQ(projektu, 1u);
@@ -120,7 +94,7 @@ TEST_F(ProgramTest, TheDesktopEntryIsInstalledOnRequestWithoutAWindow) {
 namespace {
 
 TEST_F(ProgramTest, TheStartProbeEndsTheRunAtTheFirstPaintOfThePlan) {
-    ASSERT_TRUE(WriteFileBytes(fBase + "Data/Dreviny.dat", TestBankBytes({TestPlant(1, 1, "Tilia cordata")})));
+    Banka();
     qputenv("FLORVANE_MERENI_STARTU", "0");
     bool vyprselo = false;
     // a guard only: the probe closes the window long before

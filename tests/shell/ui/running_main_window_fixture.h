@@ -33,32 +33,30 @@
 #include "support/fake_clock.h"
 #include "support/fake_command_services.h"
 #include "support/program_settings_guard.h"
+#include "action_walk.h"
 #include "main_window_fixture.h"
 #include "support/dialog_test_steps.h"
 #include "terrain/ui/terrain_manager_dialog.h"
 
-/// The text of the notice of a command whose operation is not built yet.
-inline const QString kNeniKDispozici = QString::fromUtf8("Tato funkce zatím není k dispozici.");
-
-/// Closes every modal dialog that comes up (accepted or rejected) and notes its class.
-class tZaviracDialogu : public QObject {
-public:
-    explicit tZaviracDialogu(bool aPrijmout) : fPrijmout(aPrijmout) {
-        fCasovac.setInterval(5);
-        QObject::connect(&fCasovac, &QTimer::timeout, this, [this] {
-            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!d) return;
-            fTridy << QString::fromLatin1(d->metaObject()->className());
-            fPrijmout ? d->accept() : d->reject();
-        });
-        fCasovac.start();
-    }
-    QStringList fTridy;
-
-private:
-    bool fPrijmout;
-    QTimer fCasovac;
-};
+/// A new terrain made in the terrain manager that aTeren ("Modelace
+/// terénu...") opens: named, with the zero's altitude; its window is then
+/// the active one. False unless both dialogs came up.
+inline bool NovyTerenZeSpravce(QAction& aTeren, const QString& aNazev, const QString& aVyskaNuly) {
+    QObject casovace;
+    bool spravce = false, novy = false;
+    PriModalnimDialogu<TTerenNovyForm>(
+        casovace,
+        [&](TTerenNovyForm& d) {
+            d.eNazev->setText(aNazev);
+            d.eNadmorskaVyskaNuly->setText(aVyskaNuly);
+            QTest::mouseClick(d.btnOk, Qt::LeftButton);
+        },
+        novy);
+    PriModalnimDialogu<TTerenCfgForm>(
+        casovace, [](TTerenCfgForm& d) { QTest::mouseClick(d.bPridat, Qt::LeftButton); }, spravce);
+    aTeren.trigger();
+    return novy && spravce;
+}
 
 /// The real main window after its first showing, shown at 1280 x 860 with
 /// the plan window of its new project active, the program's element kinds
@@ -143,21 +141,9 @@ protected:
     }
     /// A new terrain from the terrain manager ("aTeren"), named and with the
     /// zero's altitude, its window open and active.
-    void NovyTerenZeSpravce(QObject& aCasovace, const QString& aNazev, const QString& aVyskaNuly) {
-        bool spravce = false, novy = false;
-        PriModalnimDialogu<TTerenNovyForm>(
-            aCasovace,
-            [&](TTerenNovyForm& d) {
-                d.eNazev->setText(aNazev);
-                d.eNadmorskaVyskaNuly->setText(aVyskaNuly);
-                QTest::mouseClick(d.btnOk, Qt::LeftButton);
-            },
-            novy);
-        PriModalnimDialogu<TTerenCfgForm>(
-            aCasovace, [&](TTerenCfgForm& d) { QTest::mouseClick(d.bPridat, Qt::LeftButton); }, spravce);
-        A("aTeren")->trigger();
+    void NovyTerenZeSpravce(const QString& aNazev, const QString& aVyskaNuly) {
+        ASSERT_TRUE(::NovyTerenZeSpravce(*A("aTeren"), aNazev, aVyskaNuly));
         Obnov();
-        ASSERT_TRUE(novy && spravce);
         ASSERT_EQ(V().TypOkna(), tTypOkna::toTeren);
     }
     QStringList Hlaseni() {

@@ -47,7 +47,7 @@ protected:
         return n;
     }
     /// A new terrain from the manager, its window open and active.
-    void NovyTeren() { NovyTerenZeSpravce(fCasovace, QStringLiteral("Zaměření"), QStringLiteral("200")); }
+    void NovyTeren() { NovyTerenZeSpravce(QStringLiteral("Zaměření"), QStringLiteral("200")); }
     static void Dalsi(QStackedWidget* aPages, const std::vector<TfrKrokyFrame*>& aKroky) {
         QTest::mouseClick(aKroky[size_t(aPages->currentIndex())]->Dalsi, Qt::LeftButton);
     }

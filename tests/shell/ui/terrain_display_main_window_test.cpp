@@ -25,27 +25,12 @@ protected:
         tBeziciHlavniOknoTest::SetUp();
         RegisterTerrainElements();
     }
-    QObject fCasovace;
 };
 
 }  // namespace
 
 TEST_F(tZobrazeniTerenuTest, TheSwitchesChangeTheTerrainOfTheWindowsKind) {
-    bool spravce = false, novy = false;
-    PriModalnimDialogu<TTerenNovyForm>(
-        fCasovace,
-        [](TTerenNovyForm& d) {
-            d.eNazev->setText(QStringLiteral("Svah"));
-            d.eNadmorskaVyskaNuly->setText(QStringLiteral("250"));
-            QTest::mouseClick(d.btnOk, Qt::LeftButton);
-        },
-        novy);
-    PriModalnimDialogu<TTerenCfgForm>(
-        fCasovace, [](TTerenCfgForm& d) { QTest::mouseClick(d.bPridat, Qt::LeftButton); }, spravce);
-    A("aTeren")->trigger();
-    Obnov();
-    ASSERT_TRUE(novy);
-    ASSERT_EQ(V().TypOkna(), tTypOkna::toTeren);
+    NovyTerenZeSpravce(QStringLiteral("Svah"), QStringLiteral("250"));
     auto* t = dynamic_cast<tTeren*>(V().TerenOkna());
     ASSERT_NE(t, nullptr);
 

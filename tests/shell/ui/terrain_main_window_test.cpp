@@ -1,7 +1,8 @@
 // A terrain typed in the running main window: the manager creates it and
 // opens its window, three points are clicked in with their heights, two
-// edges are drawn and the automatic closing makes the triangle; the plan
-// shows it; saved and opened again the terrain and its window come back.
+// edges are drawn (each tool checked while its mode is on) and the automatic
+// closing makes the triangle; the plan shows it; saved and opened again the
+// terrain and its window come back.
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -93,6 +94,7 @@ TEST_F(TerrainMainWindowTest, ATerrainTypedByPointsAndEdgesIsShownSavedAndOpened
     A("aTerenBod")->trigger();
     Obnov();
     EXPECT_EQ(t->Zadavani, tZadavaniTerenu::ztBod);
+    EXPECT_TRUE(A("aTerenBod")->isChecked());  // the tool shows the mode
     Bod(0, 0, QStringLiteral("1"));
     Bod(8, 0, QStringLiteral("2"));
     Bod(0, 6, QStringLiteral("3"));
@@ -102,6 +104,8 @@ TEST_F(TerrainMainWindowTest, ATerrainTypedByPointsAndEdgesIsShownSavedAndOpened
     A("aTerenUseckaHrana")->trigger();
     Obnov();
     EXPECT_EQ(t->Zadavani, tZadavaniTerenu::ztUseckaHrana);
+    EXPECT_TRUE(A("aTerenUseckaHrana")->isChecked());
+    EXPECT_FALSE(A("aTerenBod")->isChecked());
     Tah(0, 0, 8, 0);
     Tah(8, 0, 0, 6);
     EXPECT_EQ(Pocet<tUseckaTerenu>(*t), 2);

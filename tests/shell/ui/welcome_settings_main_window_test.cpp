@@ -6,7 +6,8 @@
 // writes "Config.dat" whose other fields stay byte for byte, and after a
 // restart over the same folders the setting holds; a bad number keeps the
 // dialog open with nothing changed. The About box names the version and
-// opens its folders; the news show once per version. The start panel and
+// opens its folders; the news show once per version; the help pages and the
+// handbook open through the desktop, or say that they could not. The start panel and
 // the direct actions not built yet say so.
 #include <QCheckBox>
 #include <QComboBox>
@@ -361,6 +362,19 @@ TEST_F(tUvodANastaveniTest, HelpOpensTheUserGuideInTheBrowser) {
                     .contains(QString::fromUtf8("Automatické ukládání")));
     Slozky().Zakladni = fDir.path() + QStringLiteral("/nic/");  // no guide there: said so
     A("NapovedaObsah")->trigger();
+    EXPECT_EQ(FakeUser().fWarnings.size(), 1);
+    // the handbook likewise: opened where it lies, and said so where it does not
+    FakeUser().fWarnings.clear();
+    FakeShellOpen().fOpened.clear();
+    A("aPriruckaPDF")->trigger();
+    ASSERT_EQ(FakeUser().fWarnings.size(), 1);
+    EXPECT_TRUE(FakeUser().fWarnings[0].contains(QStringLiteral("/nic/quv.pdf")));
+    EXPECT_TRUE(FakeShellOpen().fOpened.isEmpty());
+    QDir().mkpath(Slozky().Zakladni);
+    ASSERT_TRUE(WriteFileBytes(Slozky().Zakladni + QStringLiteral("quv.pdf"), "%PDF-1.4\n"));
+    A("aPriruckaPDF")->trigger();
+    ASSERT_EQ(FakeShellOpen().fOpened.size(), 1);
+    EXPECT_EQ(FakeShellOpen().fOpened[0].toLocalFile(), Slozky().Zakladni + QStringLiteral("quv.pdf"));
     EXPECT_EQ(FakeUser().fWarnings.size(), 1);
 }
 
