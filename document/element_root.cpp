@@ -369,6 +369,34 @@ void tObjektQv::PripravBBoxZKresleni() {
     BBox2DState = tBoundingBoxState::bbsReady;
 }
 
+bool tObjektQv::ZmerHrube(const std::function<void(tPlatno&)>& aKresli, tBoundingBox& aRamec) {
+    // As PripravBBoxZKresleni, on a target of its own (one element's rough
+    // box may be asked while another's box is measured).
+    static tPlatnoRozsahu* mereni = new tPlatnoRozsahu(true);
+    static bool meri = false;
+    if (meri) return false;
+    meri = true;
+    tPlatno& k = mereni->Kde;
+    k.Projekt = DejProjekt();
+    mereni->Canvas.Reset();
+    bool ok = true;
+    try {
+        aKresli(k);
+    } catch (...) {
+        ok = false;
+    }
+    k.ChybyPriVykreslovani.clear();
+    k.Projekt = nullptr;
+    meri = false;
+    if (!ok || !mereni->Canvas.NecoNakreslil()) return false;
+    aRamec = mereni->Canvas.Rozsah();
+    return true;
+}
+
+bool tObjektQv::HrubyBBoxZKresleni(tBoundingBox& aRamec) {
+    return ZmerHrube([this](tPlatno& k) { Zobraz(k, GetX(), GetY(), 0); }, aRamec);
+}
+
 // ---- vertex markers ----
 
 void tObjektQv::ZobrazBodCary(tPlatno& Kde, int16_t Cara, int32_t Bod, double ax, double ay, double au) {
