@@ -231,10 +231,8 @@ TEST_F(ProgramTest, APlanGivenOnTheCommandLineIsDrawnWholeAtTheFirstPaint) {
         znovu = form.Obraz().copy();
         tProstorovyIndex::Povolen() = true;
         pr->SetZmeneno(false);
-        QTimer::singleShot(0, [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* m = qobject_cast<TMainForm*>(w)) m->close();
-        });
+        QWidget* hlavni = form.window();
+        QTimer::singleShot(0, hlavni, [hlavni] { hlavni->close(); });
     };
     qApp->installEventFilter(&hlidac);
     EXPECT_EQ(RunFlorvane(fBase + "bin", {soubor}), 0);
