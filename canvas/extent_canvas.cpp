@@ -176,14 +176,32 @@ void tCanvasRozsahu::Pridej(double x, double y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return;
     if ((XXPen.GetStyle() & 0x0F) != tRPen::psClear) fNejsirsiPero = std::max(fNejsirsiPero, XXPen.GetWidth());
     if (fPrazdny) {
-        fRozsah.SetPoint(float(x), float(y));
+        fPrvniX = float(x);
+        fPrvniY = float(y);
         fPrazdny = false;
         return;
     }
-    fRozsah.x1 = std::min(fRozsah.x1, std::nextafter(float(x), -INFINITY));
-    fRozsah.y1 = std::min(fRozsah.y1, std::nextafter(float(y), -INFINITY));
-    fRozsah.x2 = std::max(fRozsah.x2, std::nextafter(float(x), INFINITY));
-    fRozsah.y2 = std::max(fRozsah.y2, std::nextafter(float(y), INFINITY));
+    if (!fDalsich) {
+        fMinX = fMaxX = x;
+        fMinY = fMaxY = y;
+        fDalsich = true;
+        return;
+    }
+    fMinX = std::min(fMinX, x);
+    fMinY = std::min(fMinY, y);
+    fMaxX = std::max(fMaxX, x);
+    fMaxY = std::max(fMaxY, y);
+}
+
+const tBoundingBox& tCanvasRozsahu::Rozsah() const {
+    fRozsah.SetPoint(fPrvniX, fPrvniY);
+    if (fDalsich) {
+        fRozsah.x1 = std::min(fRozsah.x1, std::nextafter(float(fMinX), -INFINITY));
+        fRozsah.y1 = std::min(fRozsah.y1, std::nextafter(float(fMinY), -INFINITY));
+        fRozsah.x2 = std::max(fRozsah.x2, std::nextafter(float(fMaxX), INFINITY));
+        fRozsah.y2 = std::max(fRozsah.y2, std::nextafter(float(fMaxY), INFINITY));
+    }
+    return fRozsah;
 }
 
 void tCanvasRozsahu::PridejObdelnik(double x1, double y1, double Sirka, double Vyska, double UhelRad) {

@@ -26,12 +26,13 @@ public:
     /// Forgets what was drawn.
     void Reset() {
         fPrazdny = true;
+        fDalsich = false;
         fNejsirsiPero = 0;
     }
     /// Whether anything was drawn since the reset.
     bool NecoNakreslil() const { return !fPrazdny; }
     /// The rectangle of what was drawn (only when something was).
-    const tBoundingBox& Rozsah() const { return fRozsah; }
+    const tBoundingBox& Rozsah() const;
     /// The widest pen (device pixels) that outlined anything since the reset:
     /// strokes reach past the gathered outline by up to five of its widths
     /// (mitred corners).
@@ -74,7 +75,12 @@ private:
     /// Vyska down, turned about that corner.
     void PridejObdelnik(double x1, double y1, double Sirka, double Vyska, double UhelRad);
 
-    tBoundingBox fRozsah;
+    // The first point as it is, the later ones one step of a float outwards
+    // (kept in doubles and stepped once when asked: the same rectangle).
+    mutable tBoundingBox fRozsah;
+    float fPrvniX = 0, fPrvniY = 0;
+    double fMinX = 0, fMinY = 0, fMaxX = 0, fMaxY = 0;
+    bool fDalsich = false;
     bool fPrazdny = true;
     bool fOdhadTextu = false;
     float fNejsirsiPero = 0;

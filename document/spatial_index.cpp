@@ -55,19 +55,18 @@ bool tProstorovyIndex::Vlastni(const tObjektQv* p) const {
 
 void tProstorovyIndex::Zarad(int32_t aPozice, tObjektQv* p) {
     if (!p) return;
-    tBoundingBox b;
-    bool hruby = false;
-    const bool ma = Vlastni(p) && Ramec(p, b, hruby);
-    Zarad(aPozice, p, ma, b, hruby);
-}
-
-void tProstorovyIndex::Zarad(int32_t aPozice, tObjektQv* p, bool aMaRamec, const tBoundingBox& b, bool aHruby) {
-    if (!p) return;
     if (!Vlastni(p)) {
         fVzdy.push_back(aPozice);
         return;
     }
     p->PoradiVIndexu = aPozice;
+    tBoundingBox b;
+    bool hruby = false;
+    const bool ma = Ramec(p, b, hruby);
+    Zarad(aPozice, ma, b, hruby);
+}
+
+void tProstorovyIndex::Zarad(int32_t aPozice, bool aMaRamec, const tBoundingBox& b, bool aHruby) {
     if (fRamce.size() <= size_t(aPozice)) {
         fRamce.resize(size_t(aPozice) + 1);
         fHrube.resize(size_t(aPozice) + 1, 0);
@@ -120,15 +119,22 @@ void tProstorovyIndex::Postav(const std::vector<tObjektQv*>& aPolozky) {
     fDotaz = 0;
     // The rectangles (kept for filing) and their extent; a cell holds a few
     // elements on average.
-    std::vector<uint8_t> maRamec(aPolozky.size(), 0);
+    // per position: no element, one answered always, one filed under its rectangle
+    enum : uint8_t { kNic, kVzdy, kSRamcem };
+    std::vector<uint8_t> maRamec(aPolozky.size(), kNic);
     double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
     int32_t sRamcem = 0;
     for (size_t i = 0; i < aPolozky.size(); ++i) {
         tObjektQv* p = aPolozky[i];
+        if (!p) continue;
+        // the only pass that touches the elements: what the filing needs is kept
+        maRamec[i] = kVzdy;
+        if (!Vlastni(p)) continue;
+        p->PoradiVIndexu = int32_t(i);
         tBoundingBox& b = fRamce[i];
         bool hruby = false;
-        if (!p || !Vlastni(p) || !Ramec(p, b, hruby)) continue;
-        maRamec[i] = 1;
+        if (!Ramec(p, b, hruby)) continue;
+        maRamec[i] = kSRamcem;
         fHrube[i] = hruby;
         x1 = std::min(x1, double(b.x1));
         y1 = std::min(y1, double(b.y1));
@@ -167,7 +173,7 @@ void tProstorovyIndex::Postav(const std::vector<tObjektQv*>& aPolozky) {
         for (size_t k = 0; k < fUrovne.size(); ++k) pocty[k].assign(fUrovne[k].Bunky.size(), 0);
         for (size_t i = 0; i < aPolozky.size(); ++i) {
             const tBoundingBox& b = fRamce[i];
-            if (!maRamec[i] || !VMrizce(b)) continue;
+            if (maRamec[i] != kSRamcem || !VMrizce(b)) continue;
             const size_t k = Uroven(b);
             const tUroven& u = fUrovne[k];
             int32_t c1, r1, c2, r2;
@@ -180,8 +186,9 @@ void tProstorovyIndex::Postav(const std::vector<tObjektQv*>& aPolozky) {
                 if (pocty[k][c] > 0) fUrovne[k].Bunky[c].reserve(size_t(pocty[k][c]));
     }
     for (int32_t i = 0; i < fPocet; ++i) {
+        if (maRamec[size_t(i)] == kNic) continue;
         const tBoundingBox b = fRamce[size_t(i)];
-        Zarad(i, aPolozky[size_t(i)], maRamec[size_t(i)] != 0, b, fHrube[size_t(i)] != 0);
+        Zarad(i, maRamec[size_t(i)] == kSRamcem, b, fHrube[size_t(i)] != 0);
     }
     fVzdyPoStavbe = int64_t(fVzdy.size());
     fPocetPriStavbe = fPocet;

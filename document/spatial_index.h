@@ -55,8 +55,9 @@ private:
         void Rozsah(double x0, double y0, const tBoundingBox& b, int32_t& c1, int32_t& r1, int32_t& c2,
                     int32_t& r2) const;
     };
-    /// Files the element at the position under the rectangle already found.
-    void Zarad(int32_t aPozice, tObjektQv* p, bool aMaRamec, const tBoundingBox& aRamec, bool aHruby);
+    /// Files the position of an element this list owns under the rectangle
+    /// found for it (always answered without one).
+    void Zarad(int32_t aPozice, bool aMaRamec, const tBoundingBox& aRamec, bool aHruby);
     /// The grid an element of that rectangle goes to, and whether the grids hold it.
     size_t Uroven(const tBoundingBox& b) const;
     bool VMrizce(const tBoundingBox& b) const;
