@@ -280,11 +280,19 @@ const std::vector<int32_t>& tProstorovyIndex::Najdi(const std::vector<tObjektQv*
                         // what meets the rectangle by the rectangle it was
                         // last filed under (a moved element's old entry
                         // answers by its new one), or by its own box once a
-                        // drawing has measured it.
-                        if (fHrube[size_t(i)]) Zpresni(i, aPolozky[size_t(i)]);
+                        // drawing has measured it (which the rough one holds:
+                        // what the rough one misses is not looked at).
                         const tBoundingBox& b = fRamce[size_t(i)];
-                        if (b.x1 <= aOblast.x2 && b.x2 >= aOblast.x1 && b.y1 <= aOblast.y2 && b.y2 >= aOblast.y1)
-                            vezmi(i);
+                        const auto potkava = [&] {
+                            return b.x1 <= aOblast.x2 && b.x2 >= aOblast.x1 && b.y1 <= aOblast.y2 &&
+                                   b.y2 >= aOblast.y1;
+                        };
+                        if (!potkava()) continue;
+                        if (fHrube[size_t(i)]) {
+                            Zpresni(i, aPolozky[size_t(i)]);
+                            if (!fHrube[size_t(i)] && !potkava()) continue;
+                        }
+                        vezmi(i);
                     }
         }
     }
