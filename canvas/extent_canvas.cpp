@@ -23,7 +23,8 @@ struct tSirkyZnaku {
 };
 
 const tSirkyZnaku& SirkyZnaku(const QString& aRodina, bool aTucne, bool aKurziva, QPaintDevice* aZarizeni) {
-    // The painter's own choice of family and size: a line 1000 pixels high.
+    // The painter's own choice of family and size: a line 1000 pixels high
+    // (main thread only, as the painter's font data).
     static std::unordered_map<QString, std::unique_ptr<tSirkyZnaku>> tabulky;
     static const tSirkyZnaku* posledni = nullptr;
     static QString posledniRodina;

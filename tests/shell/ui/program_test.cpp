@@ -211,8 +211,9 @@ TEST_F(ProgramTest, APlanGivenOnTheCommandLineIsDrawnWholeAtTheFirstPaint) {
         std::function<void(TZobrazeniForm&)> Hotovo;
         bool eventFilter(QObject* o, QEvent* e) override {
             if (!Hotovo || e->type() != QEvent::Paint) return false;
-            auto* form = qobject_cast<TZobrazeniForm*>(static_cast<QWidget*>(o)->parentWidget());
-            if (!qobject_cast<tPaintBox*>(o) || !form || form->Obraz().isNull()) return false;
+            auto* box = qobject_cast<tPaintBox*>(o);
+            auto* form = box ? qobject_cast<TZobrazeniForm*>(box->parentWidget()) : nullptr;
+            if (!form || form->Obraz().isNull()) return false;
             std::exchange(Hotovo, nullptr)(*form);
             return false;
         }
