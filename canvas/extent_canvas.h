@@ -4,6 +4,14 @@
 // (texts laid out as the painter lays them out, so their size is the size on
 // the screen). Elements without a box of their own measure themselves by
 // drawing onto it once after each change.
+//
+// Asked to estimate texts, it lays out none whose characters the font
+// gives the widths of: such a text is bounded from the widths of its
+// characters (kerning and rounding allowed for), its lines from its
+// breaks, and what the canvas gathers for it holds what it would gather for
+// the laid-out text. Its metrics keep that text's alignment, so a drawing
+// that places things by them places them the same way, the text's part
+// only larger.
 #include <QImage>
 
 #include "canvas/drawing_target.h"
@@ -12,17 +20,19 @@
 
 class tCanvasRozsahu final : public tUniCanvas {
 public:
-    explicit tCanvasRozsahu(tPlatno* aPlatno);
+    /// aOdhadTextu: texts are estimated (above), not laid out, where they can be.
+    explicit tCanvasRozsahu(tPlatno* aPlatno, bool aOdhadTextu = false);
 
     /// Forgets what was drawn.
     void Reset() {
         fPrazdny = true;
+        fDalsich = false;
         fNejsirsiPero = 0;
     }
     /// Whether anything was drawn since the reset.
     bool NecoNakreslil() const { return !fPrazdny; }
     /// The rectangle of what was drawn (only when something was).
-    const tBoundingBox& Rozsah() const { return fRozsah; }
+    const tBoundingBox& Rozsah() const;
     /// The widest pen (device pixels) that outlined anything since the reset:
     /// strokes reach past the gathered outline by up to five of its widths
     /// (mitred corners).
@@ -65,20 +75,26 @@ private:
     /// Vyska down, turned about that corner.
     void PridejObdelnik(double x1, double y1, double Sirka, double Vyska, double UhelRad);
 
-    tBoundingBox fRozsah;
+    // The first point as it is, the later ones one step of a float outwards
+    // (kept in doubles and stepped once when asked: the same rectangle).
+    mutable tBoundingBox fRozsah;
+    float fPrvniX = 0, fPrvniY = 0;
+    double fMinX = 0, fMinY = 0, fMaxX = 0, fMaxY = 0;
+    bool fDalsich = false;
     bool fPrazdny = true;
+    bool fOdhadTextu = false;
     float fNejsirsiPero = 0;
     QImage fZarizeni;  ///< the device texts are laid out for (screen resolution)
 };
 
 /// A drawing target for measuring: the canvas above at 200 pixels a metre
 /// (what a drawing sizes in pixels comes out small), the whole plane in view
-/// and no window.
+/// and no window; with aOdhadTextu its texts are estimated.
 class tPlatnoRozsahu {
 public:
-    tPlatnoRozsahu();
+    explicit tPlatnoRozsahu(bool aOdhadTextu = false);
     tPlatnoRozsahu(const tPlatnoRozsahu&) = delete;
     tPlatnoRozsahu& operator=(const tPlatnoRozsahu&) = delete;
     tPlatno Kde;
-    tCanvasRozsahu Canvas{&Kde};
+    tCanvasRozsahu Canvas;
 };

@@ -344,29 +344,54 @@ void tObjektQv::VymazBBox2D() {
     if (fRodic) fRodic->ZmenilBBoxPrvku(this);
 }
 
-void tObjektQv::PripravBBoxZKresleni() {
-    // One measuring target for the program (main thread only); an element
-    // drawn while another is being measured (a part of its owner) gets no box.
-    static tPlatnoRozsahu* mereni = new tPlatnoRozsahu;
-    static bool meri = false;
-    BBox2DState = tBoundingBoxState::bbsUnableToCompute;
-    if (meri) return;
-    meri = true;
-    tPlatno& k = mereni->Kde;
-    k.Projekt = DejProjekt();
-    mereni->Canvas.Reset();
+namespace {
+
+/// The rectangle of what aKresli draws for the project onto the measuring
+/// target; false when it draws nothing or fails, or when the target is
+/// measuring already (an element drawn while another is being measured, a
+/// part of its owner, is not measured).
+bool ZmerNaPlatne(tPlatnoRozsahu& aMereni, bool& aMeri, tProjektZaklad* aProjekt,
+                  const std::function<void(tPlatno&)>& aKresli, tBoundingBox& aRamec) {
+    if (aMeri) return false;
+    aMeri = true;
+    tPlatno& k = aMereni.Kde;
+    k.Projekt = aProjekt;
+    aMereni.Canvas.Reset();
     bool ok = true;
     try {
-        Zobraz(k, GetX(), GetY(), 0);
+        aKresli(k);
     } catch (...) {
         ok = false;
     }
     k.ChybyPriVykreslovani.clear();
     k.Projekt = nullptr;
-    meri = false;
-    if (!ok || !mereni->Canvas.NecoNakreslil()) return;
-    BBox2D = mereni->Canvas.Rozsah();
-    BBox2DState = tBoundingBoxState::bbsReady;
+    aMeri = false;
+    if (!ok || !aMereni.Canvas.NecoNakreslil()) return false;
+    aRamec = aMereni.Canvas.Rozsah();
+    return true;
+}
+
+}  // namespace
+
+void tObjektQv::PripravBBoxZKresleni() {
+    // One measuring target for the program (main thread only).
+    static tPlatnoRozsahu* mereni = new tPlatnoRozsahu;
+    static bool meri = false;
+    BBox2DState = tBoundingBoxState::bbsUnableToCompute;  // also while it draws
+    if (ZmerNaPlatne(*mereni, meri, DejProjekt(), [this](tPlatno& k) { Zobraz(k, GetX(), GetY(), 0); }, BBox2D))
+        BBox2DState = tBoundingBoxState::bbsReady;
+}
+
+bool tObjektQv::ZmerHrube(const std::function<void(tPlatno&)>& aKresli, tBoundingBox& aRamec) {
+    // A target of its own: one element's rough box may be asked while
+    // another's box is measured.
+    static tPlatnoRozsahu* mereni = new tPlatnoRozsahu(true);
+    static bool meri = false;
+    return ZmerNaPlatne(*mereni, meri, DejProjekt(), aKresli, aRamec);
+}
+
+bool tObjektQv::HrubyBBoxZKresleni(tBoundingBox& aRamec) {
+    return ZmerHrube([this](tPlatno& k) { Zobraz(k, GetX(), GetY(), 0); }, aRamec);
 }
 
 // ---- vertex markers ----

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <Qt>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "core/bounding_boxes.h"
@@ -252,6 +253,12 @@ public:
     /// tells the owner list, whose spatial index then places the element again.
     virtual void PripravBBox2D() { PripravBBoxZKresleni(); }
     virtual void VymazBBox2D();
+    /// A rectangle that holds the box PripravBBox2D would give, found without
+    /// laying out texts or walking fine curves. While the box is not
+    /// prepared, the spatial index files the element under it, so that only
+    /// what lies near a view measures what it draws. False when the kind
+    /// knows none cheaper than its box (the index then prepares the box).
+    virtual bool HrubyBBox2D(tBoundingBox& aRamec) { return false; }
     /// Does the element match a text search (comment, purchase note)?
     virtual bool VyhovujeHledani(const tNajitTextData& aHledani);
     /// How often the element refers to a photo file, and its photo list.
@@ -289,6 +296,12 @@ public:
     /// The box of what the element draws at its place (on a canvas that only
     /// measures); unable to compute when it draws nothing or fails.
     void PripravBBoxZKresleni();
+    /// The rectangle of what aKresli draws onto the measuring target whose
+    /// texts are bounded rather than laid out (tCanvasRozsahu's estimate);
+    /// false when it draws nothing or fails.
+    bool ZmerHrube(const std::function<void(tPlatno&)>& aKresli, tBoundingBox& aRamec);
+    /// ZmerHrube of the element's own drawing at its place.
+    bool HrubyBBoxZKresleni(tBoundingBox& aRamec);
 
     // snapping and coordinates
     void PrichytKPrvku_BodVlozeni(double PuvodniX, double PuvodniY, double& NoveX, double& NoveY,

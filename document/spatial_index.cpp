@@ -10,13 +10,18 @@ bool& tProstorovyIndex::Povolen() {
     return povolen;
 }
 
-bool tProstorovyIndex::Ramec(tObjektQv* p, tBoundingBox& aRamec) {
-    if (p->BBox2DState == tBoundingBoxState::bbsNull) p->PripravBBox2D();
-    if (p->BBox2DState != tBoundingBoxState::bbsReady) return false;
+bool tProstorovyIndex::Ramec(tObjektQv* p, tBoundingBox& aRamec, bool& aHruby) {
+    // An element not measured yet is filed under its rough box where its
+    // kind has one: only what a query finds near then measures what it draws.
+    aHruby = p->BBox2DState == tBoundingBoxState::bbsNull && p->HrubyBBox2D(aRamec);
+    if (!aHruby) {
+        if (p->BBox2DState == tBoundingBoxState::bbsNull) p->PripravBBox2D();
+        if (p->BBox2DState != tBoundingBoxState::bbsReady) return false;
+        aRamec = p->BBox2D;
+    }
     // The box, and the position and the vertices (what snapping and the hit
     // tests measure to, which the drawing need not cover: a curve's control
     // points, an insertion point).
-    aRamec = p->BBox2D;
     aRamec.AddPoint(float(p->GetX()), float(p->GetY()));
     for (int16_t c = 0; c < p->DejPocetCar(); ++c)
         for (int32_t i = 0, n = p->DejPocetBodu(c); i < n; ++i) {
@@ -42,23 +47,38 @@ void tProstorovyIndex::tUroven::Rozsah(double x0, double y0, const tBoundingBox&
     r2 = radek(b.y2);
 }
 
-void tProstorovyIndex::Zarad(int32_t aPozice, tObjektQv* p) {
-    tBoundingBox b;
-    if (!p) return;
+bool tProstorovyIndex::Vlastni(const tObjektQv* p) const {
     // One that another list owns (or none): this list does not hear of its
     // changes, so it is answered always.
-    if (static_cast<const void*>(p->Rodic()) != fSeznam) {
+    return static_cast<const void*>(p->Rodic()) == fSeznam;
+}
+
+void tProstorovyIndex::Zarad(int32_t aPozice, tObjektQv* p) {
+    if (!p) return;
+    if (!Vlastni(p)) {
         fVzdy.push_back(aPozice);
         return;
     }
     p->PoradiVIndexu = aPozice;
+    tBoundingBox b;
+    bool hruby = false;
+    const bool ma = Ramec(p, b, hruby);
+    Zarad(aPozice, ma, b, hruby);
+}
+
+void tProstorovyIndex::Zarad(int32_t aPozice, bool aMaRamec, const tBoundingBox& b, bool aHruby) {
+    if (fRamce.size() <= size_t(aPozice)) {
+        fRamce.resize(size_t(aPozice) + 1);
+        fHrube.resize(size_t(aPozice) + 1, 0);
+    }
+    fHrube[size_t(aPozice)] = 0;
     // Outside the grids or without a box: always.
-    if (fUrovne.empty() || !Ramec(p, b) || b.x1 < fX0 || b.y1 < fY0 || b.x2 > fX0 + fSirka || b.y2 > fY0 + fVyska) {
+    if (!aMaRamec || !VMrizce(b)) {
         fVzdy.push_back(aPozice);
         return;
     }
-    if (fRamce.size() <= size_t(aPozice)) fRamce.resize(size_t(aPozice) + 1);
     fRamce[size_t(aPozice)] = b;
+    fHrube[size_t(aPozice)] = aHruby;
     if (fVseMa) {
         fVse.x1 = std::min(fVse.x1, b.x1);
         fVse.y1 = std::min(fVse.y1, b.y1);
@@ -68,14 +88,22 @@ void tProstorovyIndex::Zarad(int32_t aPozice, tObjektQv* p) {
         fVse = b;
         fVseMa = true;
     }
-    const double strana = std::max(double(b.x2 - b.x1), double(b.y2 - b.y1));
-    size_t k = 0;
-    while (k + 1 < fUrovne.size() && fUrovne[k].Krok * 2 < strana) ++k;
-    tUroven& u = fUrovne[k];
+    tUroven& u = fUrovne[Uroven(b)];
     int32_t c1, r1, c2, r2;
     u.Rozsah(fX0, fY0, b, c1, r1, c2, r2);
     for (int32_t r = r1; r <= r2; ++r)
         for (int32_t c = c1; c <= c2; ++c) u.Bunky[size_t(r) * size_t(u.Sloupcu) + size_t(c)].push_back(aPozice);
+}
+
+size_t tProstorovyIndex::Uroven(const tBoundingBox& b) const {
+    const double strana = std::max(double(b.x2 - b.x1), double(b.y2 - b.y1));
+    size_t k = 0;
+    while (k + 1 < fUrovne.size() && fUrovne[k].Krok * 2 < strana) ++k;
+    return k;
+}
+
+bool tProstorovyIndex::VMrizce(const tBoundingBox& b) const {
+    return !fUrovne.empty() && b.x1 >= fX0 && b.y1 >= fY0 && b.x2 <= fX0 + fSirka && b.y2 <= fY0 + fVyska;
 }
 
 void tProstorovyIndex::Postav(const std::vector<tObjektQv*>& aPolozky) {
@@ -87,13 +115,27 @@ void tProstorovyIndex::Postav(const std::vector<tObjektQv*>& aPolozky) {
 
     fZnacky.assign(aPolozky.size(), 0);
     fRamce.assign(aPolozky.size(), tBoundingBox());
+    fHrube.assign(aPolozky.size(), 0);
     fDotaz = 0;
-    // The extent of the rectangles; a cell holds a few elements on average.
+    // The rectangles (kept for filing) and their extent; a cell holds a few
+    // elements on average.
+    // per position: no element, one answered always, one filed under its rectangle
+    enum : uint8_t { kNic, kVzdy, kSRamcem };
+    std::vector<uint8_t> maRamec(aPolozky.size(), kNic);
     double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
     int32_t sRamcem = 0;
-    for (tObjektQv* p : aPolozky) {
-        tBoundingBox b;
-        if (!p || !Ramec(p, b)) continue;
+    for (size_t i = 0; i < aPolozky.size(); ++i) {
+        tObjektQv* p = aPolozky[i];
+        if (!p) continue;
+        // the only pass that touches the elements: what the filing needs is kept
+        maRamec[i] = kVzdy;
+        if (!Vlastni(p)) continue;
+        p->PoradiVIndexu = int32_t(i);
+        tBoundingBox& b = fRamce[i];
+        bool hruby = false;
+        if (!Ramec(p, b, hruby)) continue;
+        maRamec[i] = kSRamcem;
+        fHrube[i] = hruby;
         x1 = std::min(x1, double(b.x1));
         y1 = std::min(y1, double(b.y1));
         x2 = std::max(x2, double(b.x2));
@@ -125,10 +167,44 @@ void tProstorovyIndex::Postav(const std::vector<tObjektQv*>& aPolozky) {
             krok *= 4;
         }
     }
-    for (int32_t i = 0; i < fPocet; ++i) Zarad(i, aPolozky[size_t(i)]);
+    // Each cell made as large as what it takes at once.
+    {
+        std::vector<std::vector<int32_t>> pocty(fUrovne.size());
+        for (size_t k = 0; k < fUrovne.size(); ++k) pocty[k].assign(fUrovne[k].Bunky.size(), 0);
+        for (size_t i = 0; i < aPolozky.size(); ++i) {
+            const tBoundingBox& b = fRamce[i];
+            if (maRamec[i] != kSRamcem || !VMrizce(b)) continue;
+            const size_t k = Uroven(b);
+            const tUroven& u = fUrovne[k];
+            int32_t c1, r1, c2, r2;
+            u.Rozsah(fX0, fY0, b, c1, r1, c2, r2);
+            for (int32_t r = r1; r <= r2; ++r)
+                for (int32_t c = c1; c <= c2; ++c) ++pocty[k][size_t(r) * size_t(u.Sloupcu) + size_t(c)];
+        }
+        for (size_t k = 0; k < fUrovne.size(); ++k)
+            for (size_t c = 0; c < pocty[k].size(); ++c)
+                if (pocty[k][c] > 0) fUrovne[k].Bunky[c].reserve(size_t(pocty[k][c]));
+    }
+    for (int32_t i = 0; i < fPocet; ++i) {
+        if (maRamec[size_t(i)] == kNic) continue;
+        const tBoundingBox b = fRamce[size_t(i)];
+        Zarad(i, maRamec[size_t(i)] == kSRamcem, b, fHrube[size_t(i)] != 0);
+    }
     fVzdyPoStavbe = int64_t(fVzdy.size());
     fPocetPriStavbe = fPocet;
     fPlatny = true;
+}
+
+void tProstorovyIndex::Zpresni(int32_t aPozice, tObjektQv* p) {
+    // Still the element filed here (the list's order is as the grid knows it).
+    if (p->BBox2DState == tBoundingBoxState::bbsNull) return;
+    fHrube[size_t(aPozice)] = 0;
+    tBoundingBox b;
+    bool hruby = false;
+    if (Ramec(p, b, hruby))
+        fRamce[size_t(aPozice)] = b;
+    else
+        fVzdy.push_back(aPozice);  // what cannot be measured is drawn always
 }
 
 const std::vector<int32_t>& tProstorovyIndex::Najdi(const std::vector<tObjektQv*>& aPolozky,
@@ -203,10 +279,20 @@ const std::vector<int32_t>& tProstorovyIndex::Najdi(const std::vector<tObjektQv*
                         // A cell is larger than what is filed in it: only
                         // what meets the rectangle by the rectangle it was
                         // last filed under (a moved element's old entry
-                        // answers by its new one).
+                        // answers by its new one), or by its own box once a
+                        // drawing has measured it (which the rough one holds:
+                        // what the rough one misses is not looked at).
                         const tBoundingBox& b = fRamce[size_t(i)];
-                        if (b.x1 <= aOblast.x2 && b.x2 >= aOblast.x1 && b.y1 <= aOblast.y2 && b.y2 >= aOblast.y1)
-                            vezmi(i);
+                        const auto potkava = [&] {
+                            return b.x1 <= aOblast.x2 && b.x2 >= aOblast.x1 && b.y1 <= aOblast.y2 &&
+                                   b.y2 >= aOblast.y1;
+                        };
+                        if (!potkava()) continue;
+                        if (fHrube[size_t(i)]) {
+                            Zpresni(i, aPolozky[size_t(i)]);
+                            if (!fHrube[size_t(i)] && !potkava()) continue;
+                        }
+                        vezmi(i);
                     }
         }
     }

@@ -10,7 +10,10 @@
 // told of a change) are filed again under their new box at the next query;
 // their old entries stay until the grid is made again and are answered as
 // near, which is allowed. Elements whose box cannot be computed are always
-// answered.
+// answered. An element whose box is not prepared yet is filed under its
+// kind's rough box (tObjektQv::HrubyBBox2D, which holds the box) when there
+// is one, and answers by its box once a drawing has prepared it: a plan
+// opened and shown at one place measures only what lies near that place.
 #include <cstdint>
 #include <vector>
 
@@ -52,8 +55,20 @@ private:
         void Rozsah(double x0, double y0, const tBoundingBox& b, int32_t& c1, int32_t& r1, int32_t& c2,
                     int32_t& r2) const;
     };
-    /// The rectangle the element is filed under; false for one without a box.
-    static bool Ramec(tObjektQv* p, tBoundingBox& aRamec);
+    /// Files the position of an element this list owns under the rectangle
+    /// found for it (always answered without one).
+    void Zarad(int32_t aPozice, bool aMaRamec, const tBoundingBox& aRamec, bool aHruby);
+    /// The grid an element of that rectangle goes to, and whether the grids hold it.
+    size_t Uroven(const tBoundingBox& b) const;
+    bool VMrizce(const tBoundingBox& b) const;
+    /// Whether this list owns the element (hears of its changes).
+    bool Vlastni(const tObjektQv* p) const;
+    /// The rectangle the element is filed under: its box, or its rough box
+    /// (aHruby) while the box is not prepared; false for one without a box.
+    static bool Ramec(tObjektQv* p, tBoundingBox& aRamec, bool& aHruby);
+    /// An entry filed under a rough box takes the element's box once that is
+    /// prepared (or is answered always when it cannot be).
+    void Zpresni(int32_t aPozice, tObjektQv* p);
 
     const void* fSeznam;
     bool fPlatny = false;
@@ -68,6 +83,7 @@ private:
     /// Changed elements with the positions they were filed at (checked against the list before use).
     std::vector<std::pair<const tObjektQv*, int32_t>> fZmenene;
     std::vector<tBoundingBox> fRamce;  ///< per position: the rectangle it was last filed under
+    std::vector<uint8_t> fHrube;       ///< per position: filed under a rough box (its box not prepared then)
     tBoundingBox fVse;                 ///< the rectangles filed in the cells since the grid was made, together
     bool fVseMa = false;               ///< whether any was
     std::vector<uint32_t> fZnacky;  ///< per position: the query that took it last

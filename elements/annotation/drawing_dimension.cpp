@@ -310,6 +310,12 @@ uint16_t tKotaVykresu::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
     return kKodKotaVykresu;
 }
 
+bool tKotaVykresu::HrubyBBox2D(tBoundingBox& aRamec) {
+    const bool delkova = Druh >= 0 && Druh <= 3;
+    if (!delkova && KotovaciCara) return false;
+    return HrubyBBoxZKresleni(aRamec);
+}
+
 void tKotaVykresu::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     tUniCanvas* cv = Kde.UniCanvas;
     if (!cv) return;

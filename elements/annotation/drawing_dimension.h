@@ -23,6 +23,9 @@ public:
     /// Only from another dimension; the terrain hint is not copied.
     void Assign(const tObjektQv* source) override;
     void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
+    /// Drawn with the text bounded (not for a point dimension with its
+    /// line along the text, which the text's laid-out height places).
+    bool HrubyBBox2D(tBoundingBox& aRamec) override;
     double HowFar(double ax, double ay) override;
     int16_t DejPocetCar() const override { return 1; }
     /// P0, P1 for the point kinds, P0, P1, P2 for the distance kinds.

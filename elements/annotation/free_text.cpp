@@ -454,6 +454,17 @@ void tVolnyText::UlozMinulyText() const {
     MinulyTextUlozeny() = std::move(kopie);
 }
 
+bool tVolnyText::HrubyBBox2D(tBoundingBox& aRamec) {
+    // The drawing sets the tight frame from what it lays out: the estimate's
+    // frame is not the text's.
+    const bool pripravena = HraniceTextuPripravena;
+    const tDoublePoints4 hranice = HraniceTextu;
+    const bool ok = HrubyBBoxZKresleni(aRamec);
+    HraniceTextuPripravena = pripravena;
+    HraniceTextu = hranice;
+    return ok;
+}
+
 void tVolnyText::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     tUniCanvas* cv = Kde.UniCanvas;
     if (!cv) return;

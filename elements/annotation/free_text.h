@@ -22,6 +22,8 @@ public:
     /// Only from another free text; the tight-frame cache is not copied.
     void Assign(const tObjektQv* source) override;
     void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
+    /// Drawn with the text bounded; the tight frame stays as it was.
+    bool HrubyBBox2D(tBoundingBox& aRamec) override;
     double HowFar(double ax, double ay) override;
     /// The box and the leader in the text's coordinates, the tight frame in the plan's.
     double HowFarNejmene(double ax, double ay) override;

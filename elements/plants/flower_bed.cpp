@@ -198,6 +198,21 @@ void tZahon::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     }
 }
 
+bool tZahon::HrubyBBox2D(tBoundingBox& aRamec) {
+    if (fCary.empty()) return false;
+    return ZmerHrube(
+        [this](tPlatno& Kde) {
+            const tProjektZaklad* p = DejProjekt();
+            const double ax = GetX(), ay = GetY();
+            // The outline, its hatching and its plants' marks (0.05 m).
+            PolozBodyObrysu(Kde, ax, ay, Uhel, 0, false, 0.05);
+            if (Kde.PovolitCislovaniRostlin && r->Rost >= 0 && CislujeRostliny(p) && !SkrytaKota())
+                DrawPlantLabel(Kde, p, Sel, *r, PerennialKindCode(p, *r, true), ax, ay, ax, ay, Uhel, 0,
+                               TextMnozstvi(p), false);
+        },
+        aRamec);
+}
+
 uint16_t tZahon::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
     if (info) {
         const tProjektZaklad* p = DejProjekt();

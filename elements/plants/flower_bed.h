@@ -19,6 +19,8 @@ public:
     void Get(tStream& s) override;
     void Assign(const tObjektQv* source) override;
     void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
+    /// The outline, the label bounded.
+    bool HrubyBBox2D(tBoundingBox& aRamec) override;
     /// The bed in 3D: clumps of its colours or a slab (flower_bed_3d.cpp).
     void Zobraz_GL(tPlatno& Kde) override;
     /// The width factor of one plant of the record (nullptr: none) in 3D.

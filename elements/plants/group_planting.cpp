@@ -159,6 +159,26 @@ void tSkupina::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     }
 }
 
+bool tSkupina::HrubyBBox2D(tBoundingBox& aRamec) {
+    if (fCary.empty()) return false;
+    return ZmerHrube(
+        [this](tPlatno& Kde) {
+            const auto [p, v, d, koruna] = KresleniRostliny(*this, *r);
+            if (!d) return;
+            const double ax = GetX(), ay = GetY();
+            // The outline, its hatching and its plants' marks (0.05 m); the
+            // cloud's arcs over chords of at most 0.3 m along the outline moved
+            // off it, each as far from its chord as the chord is long.
+            const bool jehlicnan = d->Cha.Typ == 0;
+            PolozBodyObrysu(Kde, ax, ay, Uhel, 0, false, 0.05);
+            PolozBodyObrysu(Kde, ax, ay, Uhel, jehlicnan ? 0.075 : -0.075, !jehlicnan, 0.3);
+            if (Kde.PovolitCislovaniRostlin && CislujeRostliny(p) && !SkrytaKota())
+                DrawPlantLabel(Kde, p, Sel, *r, PlantKindCode(p, *d, *r, false), ax, ay, ax, ay, Uhel, 0,
+                               TextMnozstvi(p), false);
+        },
+        aRamec);
+}
+
 uint16_t tSkupina::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
     if (info) {
         InfoDreviny(*this, *r, *info);

@@ -16,6 +16,8 @@ public:
     void Get(tStream& s) override;
     void Assign(const tObjektQv* source) override;
     void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
+    /// The outline and the cloud's reach around it, the label bounded.
+    bool HrubyBBox2D(tBoundingBox& aRamec) override;
     /// Its plants in 3D (planting_3d.cpp).
     void Zobraz_GL(tPlatno& Kde) override;
     void VratitVychoziTvar() override;

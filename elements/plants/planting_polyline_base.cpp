@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "canvas/drawing_target.h"
+#include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "plantdb/flowering_overview.h"
 #include "core/stream.h"
@@ -91,6 +93,23 @@ int32_t tVysadbaLomenice::ZaokrouhliPocet(double aPocet) const {
     const double v = vykres ? std::nearbyint(vykres->ZaokrouhlovaniRostlin.Zaokrouhli(aPocet)) : aPocet;
     if (!std::isfinite(v) || v < 0 || v > std::numeric_limits<int32_t>::max()) return 0;
     return int32_t(v);
+}
+
+void tVysadbaLomenice::PolozBodyObrysu(tPlatno& Kde, double x, double y, double angle, double aOdsazeni,
+                                       bool aObracene, double aOkraj) const {
+    if (fCary.empty() || !Kde.UniCanvas) return;
+    const tLomenaCara& l = fCary[0];
+    std::vector<tVrchol> posunute;
+    const tVrchol* body = l.Vrcholy.data();
+    if (aOdsazeni != 0 || aObracene) {
+        posunute = OffsetPolyline(body, l.PocetVrcholu(), l.tCary, aOdsazeni, aObracene);
+        body = posunute.data();
+    }
+    const double c = std::cos(angle), s = std::sin(angle);
+    for (int32_t i = 0; i < l.PocetVrcholu(); ++i) {
+        const double px = x + body[i].xx * c - body[i].yy * s, py = y + body[i].xx * s + body[i].yy * c;
+        Kde.UniCanvas->Line(px - aOkraj, py - aOkraj, px + aOkraj, py + aOkraj);
+    }
 }
 
 std::vector<tVectorD2> tVysadbaLomenice::ObrysVPudorysu(tPlatno* Kde, double x, double y, double angle,

@@ -3,7 +3,9 @@
 // an undo and a redo) its answer for a set of rectangles holds every
 // element whose box meets the rectangle, in list order; and a drawing, the
 // click search and the rectangle selections of a fixture give the same
-// result with the index as without it.
+// result with the index as without it. A third of the fixture's squares
+// have rough boxes: a query measures only those whose rough box it meets,
+// and one measured answers by its box from then on.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -25,6 +27,7 @@ namespace {
 
 constexpr uint16_t kKodIndexCtverec = 60031;
 constexpr uint16_t kKodIndexBezBoxu = 60032;
+constexpr uint16_t kKodIndexHruby = 60033;
 
 /// A square of side Strana with its lower left corner at the position,
 /// measured by the index from what it draws.
@@ -53,6 +56,24 @@ public:
     uint16_t WhoAmI(tWhoAmi*, tProjektZaklad*) const override { return kKodIndexBezBoxu; }
 };
 
+/// A square whose rough box is the square grown by Rezerva (and, when
+/// Prazdny, one that draws nothing the measuring sees).
+class tIndexHruby : public tIndexCtverec {
+public:
+    using tIndexCtverec::tIndexCtverec;
+    double Rezerva = 3;
+    bool Prazdny = false;
+    void Zobraz(tPlatno& Kde, double ax, double ay, double au) override {
+        if (!Prazdny || Kde.fKX < 150) tIndexCtverec::Zobraz(Kde, ax, ay, au);
+    }
+    bool HrubyBBox2D(tBoundingBox& b) override {
+        b.SetPoint(float(X - Rezerva), float(Y - Rezerva));
+        b.AddPoint(float(X + Strana + Rezerva), float(Y + Strana + Rezerva));
+        return true;
+    }
+    uint16_t WhoAmI(tWhoAmi*, tProjektZaklad*) const override { return kKodIndexHruby; }
+};
+
 class SpatialIndex : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -65,20 +86,25 @@ protected:
         RegisterElementFactory(kKodIndexBezBoxu, [](tProjektZaklad* p) -> std::unique_ptr<tObjektQv> {
             return std::make_unique<tIndexBezBoxu>(p);
         });
+        RegisterElementFactory(kKodIndexHruby, [](tProjektZaklad* p) -> std::unique_ptr<tObjektQv> {
+            return std::make_unique<tIndexHruby>(p);
+        });
         std::mt19937 rnd(9);
         std::uniform_real_distribution<double> poloha(0, 200), strana(0.1, 6);
-        for (int i = 0; i < 3000; ++i) Pridej(poloha(rnd), poloha(rnd), i % 500 == 7 ? 150 : strana(rnd), i % 97 == 0);
+        for (int i = 0; i < 3000; ++i)
+            Pridej(poloha(rnd), poloha(rnd), i % 500 == 7 ? 150 : strana(rnd), i % 97 == 0, i % 3 == 1);
     }
     void TearDown() override {
         tProstorovyIndex::Povolen() = true;
         RegisterElementFactory(kKodIndexCtverec, nullptr);
         RegisterElementFactory(kKodIndexBezBoxu, nullptr);
+        RegisterElementFactory(kKodIndexHruby, nullptr);
         FakeKresleni().Odinstaluj();
         FakeProjekt().Odinstaluj();
     }
 
-    tIndexCtverec* Pridej(double x, double y, double s, bool bezBoxu = false) {
-        tIndexCtverec* e = bezBoxu ? new tIndexBezBoxu(&fP) : new tIndexCtverec(&fP);
+    tIndexCtverec* Pridej(double x, double y, double s, bool bezBoxu = false, bool hruby = false) {
+        tIndexCtverec* e = bezBoxu ? new tIndexBezBoxu(&fP) : hruby ? new tIndexHruby(&fP) : new tIndexCtverec(&fP);
         e->X = x;
         e->Y = y;
         e->Strana = s;
@@ -179,6 +205,74 @@ TEST_F(SpatialIndex, AnswersEveryElementWhoseBoxMeetsTheRectangleAfterEachEdit) 
         k.zmena();
         OverOdpovedi(k.nazev);
     }
+}
+
+TEST_F(SpatialIndex, AQueryMeasuresOnlyWhatItsRoughBoxesMeetAndThenAnswersByTheBox) {
+    tPrvky& L = fP.VsechnyPrvky;
+    int hrubych = 0;
+    for (tObjektQv* p : L) hrubych += p->WhoAmI(nullptr, nullptr) == kKodIndexHruby;
+    ASSERT_GT(hrubych, 900);
+    tBoundingBox r;
+    r.SetPoint(100, 100);
+    r.AddPoint(110, 104);
+    const std::vector<int32_t> a = L.NajdiVOblasti(r);
+    // The squares of rough boxes are not measured to be filed ...
+    int zmerenych = 0;
+    for (tObjektQv* p : L)
+        zmerenych += p->WhoAmI(nullptr, nullptr) == kKodIndexHruby && p->BBox2DState != tBoundingBoxState::bbsNull;
+    EXPECT_EQ(zmerenych, 0);
+    // ... and the answer holds every one whose rough box meets the rectangle.
+    std::vector<int32_t> meziHrubymi;
+    for (int i = 0; i < L.Count(); ++i) {
+        auto* h = dynamic_cast<tIndexHruby*>(L[i]);
+        tBoundingBox b;
+        if (h && h->HrubyBBox2D(b) && b.HasIntersection(r)) {
+            EXPECT_TRUE(std::binary_search(a.begin(), a.end(), i)) << i;
+            meziHrubymi.push_back(i);
+        }
+    }
+    ASSERT_FALSE(meziHrubymi.empty());
+
+    // Measured, one answers by its box: a rectangle that meets only the room
+    // its rough box gave finds it no longer (beside the fixture's squares,
+    // inside the grid's room for more).
+    auto* h = Pridej(205, 205, 1, false, true);
+    auto* prazdny = static_cast<tIndexHruby*>(Pridej(215, 200, 1, false, true));
+    prazdny->Prazdny = true;
+    tBoundingBox vedle;
+    vedle.SetPoint(207.5f, 207.5f);
+    vedle.AddPoint(208, 208);
+    auto najde = [&](tObjektQv* p, const tBoundingBox& kde) {
+        const std::vector<int32_t> n = L.NajdiVOblasti(kde);
+        return std::binary_search(n.begin(), n.end(), L.IndexOf(p));
+    };
+    EXPECT_TRUE(najde(h, vedle));  // not measured: near by its rough box
+    h->PripravBBox2D();
+    EXPECT_FALSE(najde(h, vedle));
+    tBoundingBox naNem;
+    naNem.SetPoint(205.5f, 205.5f);
+    naNem.AddPoint(205.6f, 205.6f);
+    EXPECT_TRUE(najde(h, naNem));
+    // one that cannot be measured is answered everywhere once it is known
+    tBoundingBox daleko;
+    daleko.SetPoint(-10, -10);
+    daleko.AddPoint(-9, -9);
+    EXPECT_FALSE(najde(prazdny, daleko));
+    prazdny->PripravBBox2D();
+    ASSERT_EQ(prazdny->BBox2DState, tBoundingBoxState::bbsUnableToCompute);
+    tBoundingBox uNej;
+    uNej.SetPoint(214, 199);
+    uNej.AddPoint(217, 202);
+    EXPECT_TRUE(najde(prazdny, uNej));
+    EXPECT_TRUE(najde(prazdny, daleko));
+    // moved, it is filed under its rough box again until measured
+    h->Move(212, 212);
+    h->Changed(tTypZmeny::chPresun, 0, 0);
+    tBoundingBox uNoveho;
+    uNoveho.SetPoint(214.5f, 214.5f);
+    uNoveho.AddPoint(215, 215);
+    EXPECT_TRUE(najde(h, uNoveho));
+    EXPECT_FALSE(najde(h, naNem));
 }
 
 TEST_F(SpatialIndex, AListGrownOneElementAtATimeAnswersWhatIsNear) {

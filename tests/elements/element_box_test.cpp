@@ -3,7 +3,10 @@
 // element draws at three scales lies inside its box grown by what the plan
 // drawing adds to the view before it leaves elements out (one metre, 64
 // pixels, 20 millimetres). A kind whose box is too small would vanish from
-// the screen while part of it is in view.
+// the screen while part of it is in view. A kind's rough box (what the
+// spatial index files an element under before its box is measured) holds
+// that box, also with the plant labels of an active numbering drawn, and
+// for plantings whose outlines give the cloud no room to spare.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <set>
 #include <vector>
 
 #include "canvas/extent_canvas.h"
@@ -19,6 +23,10 @@
 #include "document/element_list.h"
 #include "document/element_types.h"
 #include "document/project.h"
+#include "elements/annotation/drawing_dimension.h"
+#include "elements/annotation/free_text.h"
+#include "elements/plants/flower_bed.h"
+#include "elements/plants/group_planting.h"
 #include "elements/plants/plant_test_support.h"
 
 namespace {
@@ -84,12 +92,18 @@ struct tMeritkoBoxu {
 
 }  // namespace
 
-TEST(ElementBox, EveryKindDrawsInsideItsBoxAtEveryScale) {
+class ElementBox : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ElementBox, EveryKindDrawsInsideItsBoxAtEveryScale) {
     const tVsechnyDruhyPrvku druhy;
     plant_test::tZahrada g;
+    // with an active numbering the plantings draw their labels
+    g.pr.Cislovani.PovolitZobrazeni = GetParam();
+    g.pr.Cislovani.DruhCislovani = GetParam() ? 1 : 0;
     std::mt19937 rnd(3);
     std::uniform_real_distribution<double> poloha(-40, 40);
     int druhu = 0, sBoxem = 0;
+    std::set<uint32_t> sHrubym;
     for (uint32_t kod = 1; kod <= 0xFFFF; ++kod) {
         if (!IsElementTypeRegistered(uint16_t(kod)) || !ElementTypeInfo(uint16_t(kod))) continue;
         ++druhu;
@@ -118,7 +132,23 @@ TEST(ElementBox, EveryKindDrawsInsideItsBoxAtEveryScale) {
             e->Changed(tTypZmeny::chVlozil, 0, 0);
             e->Move(poloha(rnd), poloha(rnd));
             e->Changed(tTypZmeny::chPresun, 0, 0);
+            tBoundingBox hruby;
+            const tBoundingBoxState predtim = e->BBox2DState;
+            const bool maHruby = e->HrubyBBox2D(hruby);
+            // the rough box leaves the element as it was (not measured)
+            EXPECT_EQ(e->BBox2DState, predtim);
+            e->VymazBBox2D();
             e->PripravBBox2D();
+            if (maHruby && e->BBox2DState == tBoundingBoxState::bbsReady) {
+                sHrubym.insert(kod);
+                const tBoundingBox& b = e->BBox2D;
+                EXPECT_TRUE(hruby.x1 <= b.x1 && hruby.y1 <= b.y1 && hruby.x2 >= b.x2 && hruby.y2 >= b.y2)
+                    << "the rough box " << hruby.x1 << " " << hruby.y1 << " " << hruby.x2 << " " << hruby.y2
+                    << " leaves out part of the box " << b.x1 << " " << b.y1 << " " << b.x2 << " " << b.y2;
+                // and is no more than a rough one: not the whole plane
+                EXPECT_LT(hruby.x2 - hruby.x1, 1000);
+                EXPECT_LT(hruby.y2 - hruby.y1, 1000);
+            }
             if (e->BBox2DState == tBoundingBoxState::bbsReady) {
                 maBox = true;
                 const tBoundingBox& b = e->BBox2D;
@@ -146,11 +176,16 @@ TEST(ElementBox, EveryKindDrawsInsideItsBoxAtEveryScale) {
     // Every kind that draws gives a box (the few that draw nothing on their
     // own, such as junctions, are always drawn).
     EXPECT_GE(sBoxem, druhu - 6) << sBoxem << " of " << druhu;
+    // the kinds whose boxes take the longest to measure have rough ones
+    for (const uint16_t k : {kKodSkupina, kKodZahon, kKodVolnyText, kKodKotaVykresu})
+        EXPECT_TRUE(sHrubym.count(k)) << k;
 }
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutLabels, ElementBox, ::testing::Bool());
 
 namespace {
 
-TEST(ElementBox, AnElementFarFromTheOriginHasItsBoxWhereItIs) {
+TEST(ElementBoxPlace, AnElementFarFromTheOriginHasItsBoxWhereItIs) {
     // A text laid out at the origin and then put at its place once measured
     // the whole way from the origin: every search and drawing anywhere
     // between had it among what is near.
@@ -178,6 +213,55 @@ TEST(ElementBox, AnElementFarFromTheOriginHasItsBoxWhereItIs) {
         delete e;
     }
     EXPECT_GE(meril, 30);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ElementBoxPlace, PlantingsWithSharpOutlinesKeepTheirCloudsAndLabelsInTheirRoughBoxes) {
+    // Outlines of straight sides (their own points, no curve to give room),
+    // sharp corners where the cloud's offset swings out, a conifer's and a
+    // broadleaf's cloud (offset to either side), turned, with and without
+    // the numbering's labels.
+    const std::vector<std::vector<tVrchol>> obrysy = {
+        {{0, 0, 0}, {6, 0, 0}, {6, 4, 0}, {0, 4, 0}},
+        {{0, 0, 0}, {10, 0.4, 0}, {0, 0.8, 0}},
+        {{0, 0, 0}, {3, 5, 0}, {6, 0, 0}, {9, 5, 0}, {12, 0, 0}, {6, -1, 0}},
+    };
+    plant_test::tZahrada g;
+    int porovnano = 0;
+    for (const bool cislovani : {false, true}) {
+        g.pr.Cislovani.PovolitZobrazeni = cislovani;
+        g.pr.Cislovani.DruhCislovani = cislovani ? 1 : 0;
+        for (size_t o = 0; o < obrysy.size(); ++o)
+            for (const int16_t rost : {int16_t(0), int16_t(1)})
+                for (const bool zahon : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << "outline " << o << ", plant " << rost << ", bed " << zahon
+                                                    << ", numbering " << cislovani);
+                    tVysadbaLomenice* e = zahon ? static_cast<tVysadbaLomenice*>(g.Pridej<tZahon>(rost, 20, -7))
+                                                : g.Pridej<tSkupina>(rost, 20, -7);
+                    e->OdstranCary();
+                    e->VytvorCaru(int32_t(obrysy[o].size()), obrysy[o].data(), 0xF00B);
+                    e->Uhel = 0.4 * double(o);
+                    e->Changed(tTypZmeny::chVlastnosti, 0, 0);
+                    tBoundingBox hruby;
+                    ASSERT_TRUE(e->HrubyBBox2D(hruby));
+                    e->VymazBBox2D();
+                    e->PripravBBox2D();
+                    ASSERT_EQ(e->BBox2DState, tBoundingBoxState::bbsReady);
+                    const tBoundingBox& b = e->BBox2D;
+                    EXPECT_TRUE(hruby.x1 <= b.x1 && hruby.y1 <= b.y1 && hruby.x2 >= b.x2 && hruby.y2 >= b.y2)
+                        << "the rough box " << hruby.x1 << " " << hruby.y1 << " " << hruby.x2 << " " << hruby.y2
+                        << " leaves out part of the box " << b.x1 << " " << b.y1 << " " << b.x2 << " " << b.y2;
+                    // and stays near it: the cloud's reach and a little more
+                    EXPECT_LT(b.x1 - hruby.x1 + hruby.x2 - b.x2, 1.5);
+                    ++porovnano;
+                    g.pr.VsechnyPrvky.Remove(e);
+                    delete e;
+                }
+    }
+    EXPECT_EQ(porovnano, 24);
 }
 
 }  // namespace

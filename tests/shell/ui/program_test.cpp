@@ -5,16 +5,31 @@
 // window, every service between the layers installed (the plant elements
 // see the databank), and closing it ends the run with 0, after writing the window
 // placement and the user data; with the start probe the run ends by itself
-// once the plan window has painted its drawing. During the run Qt's own
-// texts are Czech (Slovak with the Slovak report language).
+// once the plan window has painted its drawing. A plan given on the command
+// line is drawn whole at the first paint (the same picture as the same view
+// drawn with every element measured), though what lies away from the view
+// is not measured for it. During the run Qt's own texts are Czech (Slovak
+// with the Slovak report language).
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QScopeGuard>
 #include <QTranslator>
+#include <random>
 #include <gtest/gtest.h>
 
+#include "core/stream.h"
+#include "document/project.h"
+#include "document/spatial_index.h"
+#include "elements/annotation/drawing_dimension.h"
+#include "elements/annotation/free_text.h"
+#include "elements/plants/flower_bed.h"
+#include "elements/plants/group_planting.h"
 #include "elements/plants/plant_services.h"
+#include "plantdb/plant_databank.h"
+#include "plantdb/project_plant_services.h"
+#include "planview/ui/view_window.h"
 #include "platform/installed_services.h"
 #include "platform/settings_store.h"
 #include "shell/folders.h"
@@ -109,6 +124,105 @@ TEST_F(ProgramTest, TheStartProbeEndsTheRunAtTheFirstPaintOfThePlan) {
     EXPECT_EQ(RunFlorvane(fBase + "bin", {}), 0);
     qunsetenv("FLORVANE_MERENI_STARTU");
     EXPECT_FALSE(vyprselo);
+}
+
+TEST_F(ProgramTest, APlanGivenOnTheCommandLineIsDrawnWholeAtTheFirstPaint) {
+    ASSERT_TRUE(WriteFileBytes(fBase + "Data/Dreviny.dat", TestBankBytes({TestPlant(1, 1, "Tilia cordata")})));
+    // Texts, dimensions, group plantings and flower beds with their labels
+    // all around the origin, many reaching into the view from outside it.
+    const QString soubor = fDir.path() + "/Plan.prj";
+    {
+        // the plan's plant table is written through the bank's services
+        const tDreviny banka(fBase + "Data/Dreviny.dat");
+        RegisterProjectPlantServices(&banka);
+        const auto zpet = qScopeGuard([] { RegisterProjectPlantServices(nullptr); });
+        tProjekt pr;
+        pr.Cislovani.PovolitZobrazeni = true;
+        pr.Cislovani.DruhCislovani = 1;
+        std::mt19937 rnd(5);
+        std::uniform_real_distribution<double> poloha(-45, 45), uhel(-1, 1);
+        for (int i = 0; i < 800; ++i) {
+            tObjektQv* e = nullptr;
+            switch (i % 4) {
+                case 0: {
+                    auto* t = new tVolnyText(&pr);
+                    // most of them longer than their box, on lines of their own
+                    t->Text = QStringLiteral("Tilia cordata 'Greenspire' %1\nvýsadba 2026").arg(i);
+                    t->Velikost = 0.5 + i % 7 * 0.3;
+                    t->Zalomit = i % 5 == 0;
+                    t->MaxSirka = 6;
+                    t->ZarovnaniX = uint8_t(i % 3);
+                    e = t;
+                    break;
+                }
+                case 1: {
+                    auto* k = new tKotaVykresu(&pr);
+                    k->BodyKoty = {{{0, 2}, {-4, 0}, {5, 1}, {0, 0}}};
+                    e = k;
+                    break;
+                }
+                case 2: e = new tSkupina(&pr); break;
+                default: e = new tZahon(&pr); break;
+            }
+            if (auto* v = dynamic_cast<tVysadbaLomenice*>(e)) v->r->Rost = 0;
+            e->Move(poloha(rnd), poloha(rnd));
+            if (auto* pe = dynamic_cast<tPrvekPudorysu*>(e)) pe->Uhel = uhel(rnd);
+            bool ok = false;
+            pr.PridejPrvek(&pr.VsechnyPrvky, e, true, ok);
+            e->Changed(tTypZmeny::chVlastnosti, 0, 0);
+        }
+        tMemoryStream s;
+        pr.Put(s);
+        ASSERT_TRUE(WriteFileBytes(soubor, s.Data()));
+    }
+    // At the first paint of the plan's drawing: its picture, how many
+    // elements it measured, and the same view drawn again with every
+    // element measured and the index off.
+    QImage prvni, znovu;
+    int nezmerenych = -1, prvku = 0;
+    class tPrvniObraz : public QObject {
+    public:
+        std::function<void(TZobrazeniForm&)> Hotovo;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (!Hotovo || e->type() != QEvent::Paint) return false;
+            auto* box = qobject_cast<tPaintBox*>(o);
+            auto* form = box ? qobject_cast<TZobrazeniForm*>(box->parentWidget()) : nullptr;
+            if (!form || form->Obraz().isNull()) return false;
+            std::exchange(Hotovo, nullptr)(*form);
+            return false;
+        }
+    } hlidac;
+    hlidac.Hotovo = [&](TZobrazeniForm& form) {
+        prvni = form.Obraz().copy();
+        tProjekt* pr = form.Pohled().Projekt->Dokument();
+        prvku = pr->VsechnyPrvky.Count();
+        nezmerenych = 0;
+        for (tObjektQv* p : pr->VsechnyPrvky) nezmerenych += p->BBox2DState == tBoundingBoxState::bbsNull;
+        tProstorovyIndex::Povolen() = false;
+        for (tObjektQv* p : pr->VsechnyPrvky) p->PripravBBox2D();
+        form.Pohled().PrekreslitOdCasti = tCastiObrazu::coPozadi;
+        form.Pohled().PrekreslitOblast = QRect();
+        form.PrekresliObsah();
+        znovu = form.Obraz().copy();
+        tProstorovyIndex::Povolen() = true;
+        pr->SetZmeneno(false);
+        QWidget* hlavni = form.window();
+        QTimer::singleShot(0, hlavni, [hlavni] { hlavni->close(); });
+    };
+    qApp->installEventFilter(&hlidac);
+    EXPECT_EQ(RunFlorvane(fBase + "bin", {soubor}), 0);
+    qApp->removeEventFilter(&hlidac);
+    ASSERT_EQ(prvku, 800);
+    ASSERT_FALSE(prvni.isNull());
+    EXPECT_EQ(prvni, znovu);
+    // the view shows part of the plan, and what lies away from it was left unmeasured
+    EXPECT_GT(nezmerenych, 100);
+    EXPECT_LT(nezmerenych, 800);
+    int kresby = 0;
+    const QRgb pozadi = prvni.pixel(0, 0);
+    for (int y = 0; y < prvni.height(); y += 2)
+        for (int x = 0; x < prvni.width(); x += 2) kresby += prvni.pixel(x, y) != pozadi;
+    EXPECT_GT(kresby, 1000);
 }
 
 }  // namespace
