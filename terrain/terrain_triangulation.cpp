@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <memory_resource>
 #include <queue>
 #include <unordered_map>
 #include <vector>
@@ -291,8 +292,9 @@ struct tTrojSite {
 };
 
 struct tUzelSite {
-    std::vector<tKonecHrany> hrany;  ///< the edge list, clockwise as the sort leaves it
-    std::vector<int32_t> troj;       ///< the triangles the point is a vertex of, in the order they registered
+    explicit tUzelSite(std::pmr::memory_resource* r) : hrany(r), troj(r) {}
+    std::pmr::vector<tKonecHrany> hrany;  ///< the edge list, clockwise as the sort leaves it
+    std::pmr::vector<int32_t> troj;       ///< the triangles the point is a vertex of, in the order they registered
     bool serazeny = true;  ///< the list is in the order the clockwise sort gives it, no direction undefined
     bool zmenen = false;
 };
@@ -315,7 +317,8 @@ public:
         Odstranovan.resize(size_t(PocetPlatnych));
         for (int32_t i = 0; i < PocetPlatnych; ++i) Odstranovan[size_t(i)] = kandidati[size_t(i)]->JeOdstranovan;
         IndexujBody();
-        U.resize(Prvky.size());
+        U.reserve(Prvky.size());
+        for (size_t i = 0; i < Prvky.size(); ++i) U.emplace_back(&fPamet);
 
         std::vector<tUseckaTerenu*> usecky;
         std::vector<tTrojuhelnikTerenu*> trojuhelniky;
@@ -362,7 +365,7 @@ public:
 
     /// tBodTerenu::DEJIDUSECKY: the first entry of b's list that ends at c, -1 when none.
     int32_t Vstup(int32_t b, int32_t c) const {
-        const std::vector<tKonecHrany>& h = U[size_t(b)].hrany;
+        const std::pmr::vector<tKonecHrany>& h = U[size_t(b)].hrany;
         for (size_t k = 0; k < h.size(); ++k)
             if (h[k].s == c) return int32_t(k);
         return -1;
@@ -440,7 +443,7 @@ public:
     /// The closing walk of tUseckaTerenu::DoplnTrojuhelniky (TER_UZAVREN):
     /// the point that closes the face left of p -> q, -1 when none.
     int32_t Uzavira(int32_t p, int32_t q) const {
-        const std::vector<tKonecHrany>& lq = U[size_t(q)].hrany;
+        const std::pmr::vector<tKonecHrany>& lq = U[size_t(q)].hrany;
         const int32_t k1 = Vstup(q, p);
         if (k1 < 0 || lq.size() < 2) return -1;
         const tKonecHrany& e2 = lq[(size_t(k1) + 1) % lq.size()];
@@ -520,6 +523,9 @@ public:
     std::vector<tBodSite> B;
     int32_t PocetPlatnych = 0;
     std::vector<uint8_t> Odstranovan;  ///< per valid point: being deleted, not counted as inside a triangle
+    /// The lists of the points and the grid's cells live in this arena: they
+    /// only grow during a run and are freed together.
+    mutable std::pmr::monotonic_buffer_resource fPamet;
     std::vector<tUzelSite> U;
     std::vector<tHranaSite> E;
     std::vector<tTrojSite> T;
@@ -531,7 +537,7 @@ private:
     /// The id of the entry after the one of the edge id e in b's list
     /// (DEJIDUSECKYVLEVO of DEJINDEXUSECKY), -1 when none.
     int32_t Nasleduje(int32_t b, int32_t e) const {
-        const std::vector<tKonecHrany>& h = U[size_t(b)].hrany;
+        const std::pmr::vector<tKonecHrany>& h = U[size_t(b)].hrany;
         if (h.size() < 2) return -1;
         for (size_t k = 0; k < h.size(); ++k)
             if (h[k].id == e) return h[(k + 1) % h.size()].id;
@@ -558,7 +564,7 @@ private:
         u.serazeny = JeSerazeny(u.hrany);
     }
 
-    static bool JeSerazeny(const std::vector<tKonecHrany>& h) {
+    static bool JeSerazeny(const std::pmr::vector<tKonecHrany>& h) {
         for (size_t k = 0; k < h.size(); ++k)
             if (std::isnan(h[k].uhel) || (k > 0 && h[k].uhel > h[k - 1].uhel)) return false;
         return true;
@@ -569,7 +575,8 @@ private:
         const tBodTerenu* b = Prvky[size_t(i)];
         tUzelSite& u = U[size_t(i)];
         tPrvky* r = b->Rodic();
-        u.hrany.reserve(b->SeznamHran.size());
+        // room for a grown network's edges and triangles at once: the arena does not reuse what a list leaves behind
+        u.hrany.reserve(std::max<size_t>(b->SeznamHran.size() + 4, 8));
         for (int32_t id : b->SeznamHran) {
             tKonecHrany k{id, -1, -1, 0};
             if (auto* h = r ? dynamic_cast<tUseckaTerenu*>(r->NajdiPrvek(id)) : nullptr) {
@@ -585,7 +592,7 @@ private:
             u.hrany.push_back(k);
         }
         u.serazeny = JeSerazeny(u.hrany);
-        u.troj.reserve(b->Trojuhelniky.size());
+        u.troj.reserve(std::max<size_t>(b->Trojuhelniky.size() + 4, 8));
         for (const tTrojuhelnikTerenu* tr : b->Trojuhelniky)
             if (const int32_t t = NajdiTroj(tr); t >= 0) u.troj.push_back(t);
     }
@@ -698,7 +705,8 @@ public:
         const size_t usecek = 3 * size_t(n) + aSit.E.size() + 16;
         KonceUsecek.reserve(usecek);
         Znamky.reserve(usecek);
-        Usecky.resize(nb);
+        Usecky.reserve(nb);
+        for (size_t c = 0; c < nb; ++c) Usecky.emplace_back(&aSit.fPamet);
         for (size_t e = 0; e < aSit.E.size(); ++e) PridanaUsecka(int32_t(e));
     }
 
@@ -825,7 +833,7 @@ public:
     static constexpr int kBlokZ = 8;
     int BNx = 1, BNy = 1;
     std::vector<double> BlokZMin, BlokZMax;
-    std::vector<std::vector<int32_t>> Usecky;  ///< per cell, edges of the network
+    std::vector<std::pmr::vector<int32_t>> Usecky;  ///< per cell, edges of the network
     /// x1, y1, x2, y2 of each edge of the network, and 1 / its larger extent along an axis
     using tKonce = std::array<double, 5>;
     std::vector<tKonce> KonceUsecek;
@@ -845,7 +853,7 @@ public:
         fKlinyHotove = false;
         fOkoliHotove = false;
         fKliny.clear();
-        fPosledniKlin = 0;
+        fBinyHotove = false;
         fNaucenych = 0;
         const double dx = B->X - A->X, dy = B->Y - A->Y, L = Delka(dx, dy);
         const double h = std::sqrt(std::max(R * R - L * L / 4, 0.0));
@@ -873,17 +881,44 @@ public:
     /// Whether the box lies in one of the wedges (once they are in use).
     bool VKlinu(double x1, double y1, double x2, double y2) {
         if (!fKlinyHotove) return false;
-        // Neighbouring cells mostly lie in the same wedge: the one that ruled
-        // out the last cell is tried first.
-        const size_t n = fKliny.size();
-        for (size_t j = 0; j < n; ++j) {
-            const size_t i = j == 0 ? fPosledniKlin : j <= fPosledniKlin ? j - 1 : j;
-            if (i < n && BunkaVKlinu(fKliny[i], x1, y1, x2, y2)) {
-                fPosledniKlin = i;
-                return true;
+        // A wedge that holds the box holds its centre's direction: only the
+        // wedges of that direction's bin are tried.
+        if (!fBinyHotove) {
+            fBinyHotove = true;
+            for (auto& b : fBiny) b.clear();
+            for (size_t i = 0; i < fKliny.size(); ++i) ZaradKlin(i);
+        }
+        const double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
+        for (int v = 0; v < 2; ++v) {
+            const tBodSite* V = v == 0 ? fA : fB;
+            const double pu = PseudoUhel(cx - V->X, cy - V->Y);
+            if (!(pu >= 0 && pu < 4)) return false;
+            for (int32_t i : fBiny[size_t(v * kBinu + std::min(int(pu * (kBinu / 4)), kBinu - 1))]) {
+                if (BunkaVKlinu(fKliny[size_t(i)], x1, y1, x2, y2)) return true;
             }
         }
         return false;
+    }
+
+    /// A direction's place on [0, 4), rising with its angle as atan2 does
+    /// from the x axis counter-clockwise, without trigonometry; NaN for (0, 0).
+    static double PseudoUhel(double x, double y) {
+        if (y >= 0) return x >= 0 ? y / (x + y) : 1 - x / (y - x);
+        return x < 0 ? 2 - y / (-x - y) : 3 + x / (x - y);
+    }
+
+    /// Files wedge i in the bins of its end that its angle spans.
+    void ZaradKlin(size_t i) {
+        const tKlin& k = fKliny[i];
+        const int v = k.V == fA ? 0 : 1;
+        const double p1 = PseudoUhel(k.ux, k.uy), p2 = PseudoUhel(k.wx, k.wy);
+        if (!(p1 >= 0 && p1 < 4 && p2 >= 0 && p2 < 4)) return;  // no cell is in it (BunkaVKlinu keeps a margin)
+        const int b1 = std::min(int(p1 * (kBinu / 4)), kBinu - 1), b2 = std::min(int(p2 * (kBinu / 4)), kBinu - 1);
+        // counter-clockwise from the first side to the second
+        for (int b = b1;; b = (b + 1) % kBinu) {
+            fBiny[size_t(v * kBinu + b)].push_back(int32_t(i));
+            if (b == b2) break;
+        }
     }
 
     /// The span across the band lo .. hi (of y for a row, else of x) where
@@ -981,6 +1016,7 @@ private:
         k.nx = (qy - py) / k.lpq;
         k.ny = -(qx - px) / k.lpq;
         fKliny.push_back(k);
+        if (fBinyHotove) ZaradKlin(fKliny.size() - 1);
     }
 
 public:
@@ -1027,7 +1063,8 @@ private:
     }
 
     static bool VUhluSRezervou(const tKlin& k, double x, double y) {
-        const double vx = x - k.V->X, vy = y - k.V->Y, lv = Delka(vx, vy);
+        const double vx = x - k.V->X, vy = y - k.V->Y;
+        const double lv = Delka(vx, vy);
         if (k.ux * vy - k.uy * vx < kRezerva * k.lu * lv) return false;
         return !(vx * k.wy - vy * k.wx < kRezerva * k.lw * lv);
     }
@@ -1041,7 +1078,11 @@ private:
     bool fOkoliHotove = false;
     std::vector<int32_t> fBlizke;
     std::vector<tKlin> fKliny;
-    size_t fPosledniKlin = 0;  ///< the wedge that ruled out the last cell
+    /// The wedges by the direction from their end, in bins of the pseudo-angle
+    /// (first those of A, then those of B); made when cells are first screened.
+    static constexpr int kBinu = 64;
+    std::array<std::vector<int32_t>, 2 * kBinu> fBiny;
+    bool fBinyHotove = false;
     /// Wedges behind edges that refused a candidate, at most so many in a step.
     static constexpr int kNaucenych = 48;
     int fNaucenych = 0;
@@ -1067,9 +1108,10 @@ struct tPolozkaHaldy {
 class tPoradiKandidatu {
 public:
     tPoradiKandidatu(const tMrizkaPropojeni& m, const tBodSite* A, const tBodSite* B, bool vrstevnice, double zm, double polomer, double zMin, double zMax,
-                     tOmezeniKroku& omezeni, std::vector<tPolozkaHaldy>& halda, std::vector<double>& rozdilyKruhu)
+                     tOmezeniKroku& omezeni, std::vector<tPolozkaHaldy>& halda, std::vector<double>& rozdilyKruhu,
+                     std::vector<tKlic>& zbytek)
         : fM(m), fA(A), fB(B), fVrstevnice(vrstevnice), fZm(zm), fRozdilyKruhu(rozdilyKruhu),
-          fOmezeni(omezeni), fHalda(halda) {
+          fOmezeni(omezeni), fHalda(halda), fZbytek(zbytek) {
         fHalda.clear();
         fRozdilyKruhu.clear();
         fMx = (A->X + B->X) / 2;
@@ -1097,7 +1139,55 @@ public:
             }
             fDelitelKruhu = std::max(1.0, gmax);
         }
-        PridejKruh(0);
+    }
+
+    /// Starts the lazy search at the middle's cell.
+    /// Starts the lazy search: at the middle's cell, or after the points
+    /// Blizke gave, with the rest of its rings' points and the rings beyond.
+    void Zacni() {
+        if (fBlizkeQ < 0) {
+            PridejKruh(0);
+            return;
+        }
+        for (const tKlic& k : fZbytek) Vloz(tPolozkaHaldy(k.k, 1, k.pozice, fM.BodyVBunkach[size_t(k.pozice)]));
+        if (fBlizkeMez < 1e300) Vloz(tPolozkaHaldy(fBlizkeMez, 2, fBlizkeQ + 1, 0));
+    }
+
+    /// The points of the rings 0 to q (of the cells that meet the circles)
+    /// whose keys lie below the least key any point beyond them can have,
+    /// by key and position: the order the lazy search gives them first, all
+    /// at once without a heap of cells. The other points of those rings are
+    /// kept for Zacni.
+    void Blizke(int q, std::vector<tKlic>& aBlizke) {
+        aBlizke.clear();
+        fZbytek.clear();
+        q = std::max(0, std::min(q, fMaxKruh));
+        double mez = 1e300;
+        if (const double d = VzdalenostZa(q); d != 1e300 && q < fMaxKruh) {
+            mez = (d * d + fL2 / 4) / fDelitelKruhu;
+            if (fVrstevnice) mez = std::max(mez, MezKruhuVrstevnic(q + 1, mez));
+            mez *= 1 - 1e-12;
+        }
+        const int i1 = std::max(fCi - q, 0), i2 = std::min(fCi + q, fM.Nx - 1);
+        const int j1 = std::max(fCj - q, 0), j2 = std::min(fCj + q, fM.Ny - 1);
+        for (int j = j1; j <= j2; ++j)
+            for (int i = i1; i <= i2; ++i) {
+                const size_t c = size_t(j) * size_t(fM.Nx) + size_t(i);
+                if (fM.Zacatky[c] == fM.Zacatky[c + 1]) continue;
+                const double bx1 = fM.X0 + i * fM.Krok, by1 = fM.Y0 + j * fM.Krok;
+                const double bx2 = bx1 + fM.Krok, by2 = by1 + fM.Krok;
+                if (fOmezeni.MimoKruhy(bx1, by1, bx2, by2)) continue;
+                for (int32_t k = fM.Zacatky[c]; k < fM.Zacatky[c + 1]; ++k) {
+                    const std::array<double, 3>& p = fM.XYZVBunkach[size_t(k)];
+                    const double klic = KlicKandidata(p[0], p[1], p[2], fA, fB, fVrstevnice, fZm);
+                    (klic < mez ? aBlizke : fZbytek).push_back({klic, k});
+                }
+            }
+        fBlizkeQ = q;
+        fBlizkeMez = mez;
+        std::sort(aBlizke.begin(), aBlizke.end(), [&](const tKlic& x, const tKlic& y) {
+            return x.k != y.k ? x.k < y.k : fM.BodyVBunkach[size_t(x.pozice)] < fM.BodyVBunkach[size_t(y.pozice)];
+        });
     }
 
     /// The next candidate's place in the grid's cell order, -1 when none is left.
@@ -1128,7 +1218,7 @@ private:
         if (r > fMaxKruh) return;
         if (r >= 2) fOmezeni.PouzijKliny();
         if (fVraceno >= kOkoli) fOmezeni.PouzijKlinyOkoli();
-        if (r == kBlok && fBloky.empty()) {
+        if (r >= kBlok && fBloky.empty()) {
             // A long search: blocks of cells are ruled out as a whole first.
             fPulBloku = fMaxKruh / kBlok + 1;
             fBloky.assign(size_t(2 * fPulBloku + 1) * size_t(2 * fPulBloku + 1), -1);
@@ -1300,6 +1390,11 @@ private:
     std::vector<int8_t> fBloky;  ///< per block around the middle: -1 not tested, 0 kept, 1 ruled out
     int fPulBloku = 0;
     std::vector<tPolozkaHaldy>& fHalda;  ///< a heap by std::greater
+    /// The points of Blizke's rings it did not give, and its last ring and
+    /// bound (-1 before Blizke).
+    std::vector<tKlic>& fZbytek;
+    int fBlizkeQ = -1;
+    double fBlizkeMez = 1e300;
 
     void Vloz(const tPolozkaHaldy& p) {
         fHalda.push_back(p);
@@ -1307,12 +1402,10 @@ private:
     }
 };
 
-tVysledekPropojeni PropojSiti(tTeren& aTeren, const tVolbyPropojeni& aVolby, const tZacatekBehu& z,
-                              tPrubehPropojeni& aPrubeh) {
-    tSitBehu sit(aTeren, z.Kandidati);
-    tMrizkaPropojeni mrizka(sit);
-    tOmezeniKroku omezeni(mrizka, sit);
-
+/// The growth itself, on the network: step after step at the shortest open
+/// edge until none is left or the user stops the run.
+tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKroku& omezeni, const tZacatekBehu& z,
+                           tPrubehPropojeni& aPrubeh) {
     std::vector<tOtevrena<int32_t>> halda;
     halda.reserve(sit.E.size() + 3 * z.Kandidati.size());
     int64_t poradi = 0;
@@ -1338,8 +1431,9 @@ tVysledekPropojeni PropojSiti(tTeren& aTeren, const tVolbyPropojeni& aVolby, con
     }
     std::vector<tPolozkaHaldy> haldaKandidatu;
     std::vector<double> rozdilyKruhu;
+    std::vector<tKlic> blizke, zbytek;
+    double kruhPrijatych = 1;
     std::array<int32_t, 2> nove{};
-    auto beh = [&] {
     while (!halda.empty()) {
         // Each edge is in the heap once: it leaves it for its step and goes
         // back with the same key when it stays open.
@@ -1388,17 +1482,37 @@ tVysledekPropojeni PropojSiti(tTeren& aTeren, const tVolbyPropojeni& aVolby, con
 
         int32_t iC = -1;
         tPoradiKandidatu poradiK(mrizka, A, B, z.Vrstevnice, zm, 2 * R + L + mrizka.Krok, zMin, zMax, omezeni,
-                                 haldaKandidatu, rozdilyKruhu);
-        for (int32_t k = poradiK.Dalsi(); k >= 0; k = poradiK.Dalsi()) {
-            const int32_t i = mrizka.BodyVBunkach[size_t(k)];
-            const std::array<double, 3>& p = mrizka.XYZVBunkach[size_t(k)];
+                                 haldaKandidatu, rozdilyKruhu, zbytek);
+        // Most steps end among the nearest points, taken at once with the
+        // triangles at the ends screening what lies behind them; the lazy
+        // search goes on past them only when none passes. How many rings
+        // follows the edge's length and how far the last steps had to go.
+        omezeni.PouzijKliny();
+        poradiK.Blizke(std::max(int(std::ceil(L / mrizka.Krok)), int(kruhPrijatych + 0.5)), blizke);
+        for (const tKlic& b : blizke) {
+            const int32_t i = mrizka.BodyVBunkach[size_t(b.pozice)];
+            const std::array<double, 3>& p = mrizka.XYZVBunkach[size_t(b.pozice)];
             if (projde(i, p[0], p[1])) {
                 iC = i;
                 break;
             }
         }
+        const bool dlouhy = iC < 0;
+        if (iC < 0) {
+            poradiK.Zacni();
+            for (int32_t k = poradiK.Dalsi(); k >= 0; k = poradiK.Dalsi()) {
+                const int32_t i = mrizka.BodyVBunkach[size_t(k)];
+                const std::array<double, 3>& p = mrizka.XYZVBunkach[size_t(k)];
+                if (projde(i, p[0], p[1])) {
+                    iC = i;
+                    break;
+                }
+            }
+        }
 
         if (iC >= 0) {
+            // steps that went past the nearest rings ask for more of them
+            kruhPrijatych = dlouhy ? std::min(kruhPrijatych + 0.5, 8.0) : std::max(kruhPrijatych - 0.05, 1.0);
             size_t novych = 0;
             for (auto [P, k] : {std::pair{iA, kAC}, std::pair{iB, kBC}}) {
                 if (k >= 0) continue;
@@ -1428,11 +1542,17 @@ tVysledekPropojeni PropojSiti(tTeren& aTeren, const tVolbyPropojeni& aVolby, con
         if (aPrubeh.Prerusit && aPrubeh.Prerusit()) return tVysledekPropojeni::vpPreruseno;
     }
     return tVysledekPropojeni::vpHotovo;
-    };
+}
+
+tVysledekPropojeni PropojSiti(tTeren& aTeren, const tVolbyPropojeni& aVolby, const tZacatekBehu& z,
+                              tPrubehPropojeni& aPrubeh) {
+    tSitBehu sit(aTeren, z.Kandidati);
+    tMrizkaPropojeni mrizka(sit);
+    tOmezeniKroku omezeni(mrizka, sit);
     // What was built stays, also when the run is stopped or fails.
     tVysledekPropojeni v;
     try {
-        v = beh();
+        v = RostSit(sit, mrizka, omezeni, z, aPrubeh);
     } catch (...) {
         sit.Predej(aVolby, aPrubeh);
         throw;
