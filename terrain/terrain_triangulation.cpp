@@ -853,6 +853,7 @@ public:
         fKlinyHotove = false;
         fOkoliHotove = false;
         fKliny.clear();
+        fTrojHrany = {-1, -1};
         fBinyHotove = false;
         fNaucenych = 0;
         const double dx = B->X - A->X, dy = B->Y - A->Y, L = Delka(dx, dy);
@@ -963,6 +964,15 @@ public:
         if (!fKlinyHotove) VytvorKliny();
     }
 
+    /// The triangles on the edge itself screen single points at once (the
+    /// points on the covered side mostly lie behind them).
+    void PouzijKlinyHrany(const std::array<int32_t, 2>& aTroj) {
+        fTrojHrany = aTroj;
+        for (int32_t t : aTroj)
+            if (t >= 0)
+                for (const tBodSite* V : {fA, fB}) KlinTrojuhelniku(V, t);
+    }
+
 private:
     struct tKlin {
         const tBodSite* V;
@@ -975,21 +985,24 @@ private:
 
     void VytvorKliny() {
         fKlinyHotove = true;
-        for (const tBodSite* V : {fA, fB}) {
-            const int32_t iV = int32_t(V - fSit.B.data());
-            for (int32_t t : fSit.U[size_t(iV)].troj) {
-                int32_t P = -1, Q = -1;
-                for (int32_t b : fSit.T[size_t(t)].v)
-                    if (b >= 0 && b != iV) (P >= 0 ? Q : P) = b;
-                if (P < 0 || Q < 0) continue;
-                const int32_t k = fSit.Vstup(P, Q);
-                if (k < 0) continue;
-                const int32_t h = fSit.U[size_t(P)].hrany[size_t(k)].e;
-                if (h < 0) continue;
-                const tBodSite &p = fSit.B[size_t(P)], &q = fSit.B[size_t(Q)];
-                PridejKlin(V, p.X, p.Y, q.X, q.Y, h);
-            }
-        }
+        for (const tBodSite* V : {fA, fB})
+            for (int32_t t : fSit.U[size_t(V - fSit.B.data())].troj)
+                if (t != fTrojHrany[0] && t != fTrojHrany[1]) KlinTrojuhelniku(V, t);
+    }
+
+    /// The wedge of the end V beyond the far side of its triangle t.
+    void KlinTrojuhelniku(const tBodSite* V, int32_t t) {
+        const int32_t iV = int32_t(V - fSit.B.data());
+        int32_t P = -1, Q = -1;
+        for (int32_t b : fSit.T[size_t(t)].v)
+            if (b >= 0 && b != iV) (P >= 0 ? Q : P) = b;
+        if (P < 0 || Q < 0) return;
+        const int32_t k = fSit.Vstup(P, Q);
+        if (k < 0) return;
+        const int32_t h = fSit.U[size_t(P)].hrany[size_t(k)].e;
+        if (h < 0) return;
+        const tBodSite &p = fSit.B[size_t(P)], &q = fSit.B[size_t(Q)];
+        PridejKlin(V, p.X, p.Y, q.X, q.Y, h);
     }
 
     /// The wedge of the end V beyond the edge h from P to Q (either way round).
@@ -1078,6 +1091,7 @@ private:
     bool fOkoliHotove = false;
     std::vector<int32_t> fBlizke;
     std::vector<tKlin> fKliny;
+    std::array<int32_t, 2> fTrojHrany{-1, -1};  ///< the triangles on the edge, whose wedges are made already
     /// The wedges by the direction from their end, in bins of the pseudo-angle
     /// (first those of A, then those of B); made when cells are first screened.
     static constexpr int kBinu = 64;
@@ -1444,6 +1458,7 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
         sit.SpocitejSousedy(u);
         if ((sit.E[size_t(u)].sousedi & 3) == 2) continue;
         ++aPrubeh.PocetKroku;
+        const size_t trojuhelniku = sit.T.size();
         const int32_t iA = sit.E[size_t(u)].b1, iB = sit.E[size_t(u)].b2;
         const tBodSite* A = &sit.B[size_t(iA)];
         const tBodSite* B = &sit.B[size_t(iB)];
@@ -1484,10 +1499,10 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
         tPoradiKandidatu poradiK(mrizka, A, B, z.Vrstevnice, zm, 2 * R + L + mrizka.Krok, zMin, zMax, omezeni,
                                  haldaKandidatu, rozdilyKruhu, zbytek);
         // Most steps end among the nearest points, taken at once with the
-        // triangles at the ends screening what lies behind them; the lazy
+        // triangles on the edge screening what lies behind them; the lazy
         // search goes on past them only when none passes. How many rings
         // follows the edge's length and how far the last steps had to go.
-        omezeni.PouzijKliny();
+        omezeni.PouzijKlinyHrany(sit.E[size_t(u)].tr);
         poradiK.Blizke(std::max(int(std::ceil(L / mrizka.Krok)), int(kruhPrijatych + 0.5)), blizke);
         for (const tKlic& b : blizke) {
             const int32_t i = mrizka.BodyVBunkach[size_t(b.pozice)];
@@ -1532,7 +1547,8 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
                 else
                     otevri(nove[k]);
             }
-            sit.SpocitejSousedy(u);
+            // without a new triangle the recount would find what the one at the start of the step found
+            if (sit.T.size() > trojuhelniku) sit.SpocitejSousedy(u);
             if ((sit.E[size_t(u)].sousedi & 3) == 2)
                 sit.E[size_t(u)].sousedi |= 8;
             else
