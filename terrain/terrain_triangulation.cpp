@@ -21,23 +21,35 @@ constexpr double kBlizkeBody = 1e-4;
 /// (cheaper than std::hypot, which guards against overflow).
 inline double Delka(double x, double y) { return std::sqrt(x * x + y * y); }
 
-/// Whether the angle of the two vectors lies between a pi and (1 - a) pi,
-/// aCosMez the cosine of a pi: as the fractional part of the angle over pi
+/// Whether the angle of the two vectors (du and dw their lengths) lies
+/// between a pi and (1 - a) pi, aCosMez the cosine of a pi: as the fractional part of the angle over pi
 /// is tested, with the cosine compared instead of its arc cosine (a vector
 /// of no length gives angle 0, which fails).
-bool VnitrniUhelVRozsahu(double ux, double uy, double wx, double wy, double aCosMez) {
-    const double delky = std::sqrt(ux * ux + uy * uy) * std::sqrt(wx * wx + wy * wy);
+bool VnitrniUhelVRozsahu(double ux, double uy, double du, double wx, double wy, double dw, double aCosMez) {
+    const double delky = du * dw;
     if (!(delky > 0) || !std::isfinite(delky)) return false;
     const double c = (ux * wx + uy * wy) / delky;
     return std::fabs(c) <= aCosMez;
 }
 
+/// Whether the three inner angles of the triangle A, B, C (at C, at A and
+/// at B) lie between a pi and (1 - a) pi. The lengths of the sides are the
+/// same numbers whichever way round a side is taken.
+bool VnitrniUhly(double ax, double ay, double bx, double by, double cx, double cy, double aCosMez) {
+    const double ab = std::sqrt((bx - ax) * (bx - ax) + (by - ay) * (by - ay));
+    const double ac = std::sqrt((ax - cx) * (ax - cx) + (ay - cy) * (ay - cy));
+    const double bc = std::sqrt((bx - cx) * (bx - cx) + (by - cy) * (by - cy));
+    return VnitrniUhelVRozsahu(ax - cx, ay - cy, ac, bx - cx, by - cy, bc, aCosMez) &&
+           VnitrniUhelVRozsahu(bx - ax, by - ay, ab, cx - ax, cy - ay, ac, aCosMez) &&
+           VnitrniUhelVRozsahu(ax - bx, ay - by, ab, cx - bx, cy - by, bc, aCosMez);
+}
+
 /// Whether the angle of the two vectors (as AngleBetweenVectors takes it,
-/// 0 for a vector of no length) is below the one of cosine aCosMez, du the
-/// length of the first: tBodTerenu::DejUhelNejblizsiUsecky below the bound,
+/// 0 for a vector of no length) is below the one of cosine aCosMez, du and
+/// dw their lengths: tBodTerenu::DejUhelNejblizsiUsecky below the bound,
 /// with the cosine compared instead of taking its arc cosine.
-bool KosinusPodMezi(double ux, double uy, double du, double wx, double wy, double aCosMez) {
-    const double delky = du * std::sqrt(wx * wx + wy * wy);
+bool KosinusPodMezi(double ux, double uy, double du, double wx, double wy, double dw, double aCosMez) {
+    const double delky = du * dw;
     if (!(delky > 0) || !std::isfinite(delky)) return true;
     const double c = (ux * wx + uy * wy) / delky;
     return !(c <= aCosMez);
@@ -131,7 +143,8 @@ public:
         const double du = std::sqrt(ux * ux + uy * uy);
         for (const tSoused& s : Sousede(b)) {
             if (s.id == aIgnorovat) continue;
-            if (KosinusPodMezi(ux, uy, du, s.x - b->X, s.y - b->Y, aCosMez)) return true;
+            const double wx = s.x - b->X, wy = s.y - b->Y;
+            if (KosinusPodMezi(ux, uy, du, wx, wy, std::sqrt(wx * wx + wy * wy), aCosMez)) return true;
         }
         return false;
     }
@@ -183,10 +196,7 @@ tVysledekPropojeni PropojPlne(tTeren& aTeren, const tVolbyPropojeni& aVolby, con
         auto projde = [&](tBodTerenu* C) {
             if (C == A || C == B) return false;
             // each inner angle between a pi and (1 - a) pi
-            if (!VnitrniUhelVRozsahu(A->X - C->X, A->Y - C->Y, B->X - C->X, B->Y - C->Y, z.cosMinPi) ||
-                !VnitrniUhelVRozsahu(B->X - A->X, B->Y - A->Y, C->X - A->X, C->Y - A->Y, z.cosMinPi) ||
-                !VnitrniUhelVRozsahu(A->X - B->X, A->Y - B->Y, C->X - B->X, C->Y - B->Y, z.cosMinPi))
-                return false;
+            if (!VnitrniUhly(A->X, A->Y, B->X, B->Y, C->X, C->Y, z.cosMinPi)) return false;
             eAC = A->DEJIDUSECKY(C->IdPrvku());
             eBC = B->DEJIDUSECKY(C->IdPrvku());
             if (eAC >= 0 && eBC >= 0) return false;
@@ -268,6 +278,8 @@ struct tKonecHrany {
     int32_t e;    ///< the edge in the network; -1 when the id finds no edge
     int32_t s;    ///< its far point; -1 when the edge does not end here or that point is not found
     double uhel;  ///< the direction the clockwise sort gives the entry
+    /// the way to the far point (where there is one) and its length
+    double dx = 0, dy = 0, d = 0;
 };
 
 /// An edge slot of a triangle that holds an element outside the network.
@@ -379,8 +391,7 @@ public:
         const double du = std::sqrt(ux * ux + uy * uy);
         for (const tKonecHrany& h : U[size_t(b)].hrany) {
             if (h.s < 0 || h.id == aIgnorovat) continue;
-            const tBodSite& S = B[size_t(h.s)];
-            if (KosinusPodMezi(ux, uy, du, S.X - V.X, S.Y - V.Y, aCosMez)) return true;
+            if (KosinusPodMezi(ux, uy, du, h.dx, h.dy, h.d, aCosMez)) return true;
         }
         return false;
     }
@@ -549,7 +560,8 @@ private:
         tUzelSite& u = U[size_t(b)];
         u.zmenen = true;
         const tBodSite &V = B[size_t(b)], &S = B[size_t(c)];
-        const tKonecHrany n{E[size_t(e)].id, e, c, VectorAngle(S.X - V.X, S.Y - V.Y)};
+        tKonecHrany n{E[size_t(e)].id, e, c, VectorAngle(S.X - V.X, S.Y - V.Y)};
+        Smer(n, V);
         if (u.serazeny && !std::isnan(n.uhel)) {
             // in descending order of angles already: the stable sort puts the
             // new edge after every edge of the same or larger angle
@@ -562,6 +574,13 @@ private:
         std::stable_sort(u.hrany.begin(), u.hrany.end(),
                          [](const tKonecHrany& x, const tKonecHrany& y) { return x.uhel > y.uhel; });
         u.serazeny = JeSerazeny(u.hrany);
+    }
+
+    void Smer(tKonecHrany& k, const tBodSite& V) const {
+        const tBodSite& S = B[size_t(k.s)];
+        k.dx = S.X - V.X;
+        k.dy = S.Y - V.Y;
+        k.d = std::sqrt(k.dx * k.dx + k.dy * k.dy);
     }
 
     static bool JeSerazeny(const std::pmr::vector<tKonecHrany>& h) {
@@ -588,6 +607,7 @@ private:
                 if (d) k.uhel = VectorAngle(d->X - b->X, d->Y - b->Y);
                 // an edge the network does not know (an id twice) is looked up as no edge
                 if (k.e < 0) k.s = -1;
+                if (k.s >= 0) Smer(k, B[size_t(i)]);
             }
             u.hrany.push_back(k);
         }
@@ -1471,10 +1491,7 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
         auto projde = [&](int32_t iC, double cx, double cy) {
             if (iC == iA || iC == iB) return false;
             // each inner angle between a pi and (1 - a) pi
-            if (!VnitrniUhelVRozsahu(A->X - cx, A->Y - cy, B->X - cx, B->Y - cy, z.cosMinPi) ||
-                !VnitrniUhelVRozsahu(B->X - A->X, B->Y - A->Y, cx - A->X, cy - A->Y, z.cosMinPi) ||
-                !VnitrniUhelVRozsahu(A->X - B->X, A->Y - B->Y, cx - B->X, cy - B->Y, z.cosMinPi))
-                return false;
+            if (!VnitrniUhly(A->X, A->Y, B->X, B->Y, cx, cy, z.cosMinPi)) return false;
             if (omezeni.ZakrytBod(A, cx, cy) || omezeni.ZakrytBod(B, cx, cy)) return false;
             kAC = sit.Vstup(iA, iC);
             kBC = sit.Vstup(iB, iC);
