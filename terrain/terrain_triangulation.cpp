@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <exception>
 #include <memory>
 #include <memory_resource>
 #include <queue>
@@ -22,9 +23,9 @@ constexpr double kBlizkeBody = 1e-4;
 inline double Delka(double x, double y) { return std::sqrt(x * x + y * y); }
 
 /// Whether the angle of the two vectors (du and dw their lengths) lies
-/// between a pi and (1 - a) pi, aCosMez the cosine of a pi: as the fractional part of the angle over pi
-/// is tested, with the cosine compared instead of its arc cosine (a vector
-/// of no length gives angle 0, which fails).
+/// between a pi and (1 - a) pi, aCosMez the cosine of a pi: as the
+/// fractional part of the angle over pi is tested, with the cosine compared
+/// instead of its arc cosine (a vector of no length gives angle 0, which fails).
 bool VnitrniUhelVRozsahu(double ux, double uy, double du, double wx, double wy, double dw, double aCosMez) {
     const double delky = du * dw;
     if (!(delky > 0) || !std::isfinite(delky)) return false;
@@ -152,8 +153,8 @@ public:
 
 private:
     struct tSoused {
-        int32_t id;    ///< the edge
-        double x, y;   ///< where its far point stands
+        int32_t id;   ///< the edge
+        double x, y;  ///< where its far point stands
     };
     const std::vector<tSoused>& Sousede(const tBodTerenu* b) {
         auto [it, novy] = fSeznamy.try_emplace(b);
@@ -213,8 +214,7 @@ tVysledekPropojeni PropojPlne(tTeren& aTeren, const tVolbyPropojeni& aVolby, con
         poradiVse.clear();
         for (size_t i = 0; i < kandidati.size(); ++i)
             poradiVse.push_back(
-                {KlicKandidata(kandidati[i]->X, kandidati[i]->Y, kandidati[i]->Z, A, B, z.Vrstevnice, zm),
-                 int32_t(i)});
+                {KlicKandidata(kandidati[i]->X, kandidati[i]->Y, kandidati[i]->Z, A, B, z.Vrstevnice, zm), int32_t(i)});
         std::sort(poradiVse.begin(), poradiVse.end(),
                   [](const tKlic& x, const tKlic& y) { return x.k != y.k ? x.k < y.k : x.pozice < y.pozice; });
         tBodTerenu* C = nullptr;
@@ -342,11 +342,12 @@ public:
         // a grown network has about three edges and two triangles per point
         E.reserve(usecky.size() + 3 * size_t(PocetPlatnych) + 16);
         T.reserve(trojuhelniky.size() + 2 * size_t(PocetPlatnych) + 16);
-        for (tUseckaTerenu* u : usecky) E.push_back({Index(u->Bod1), Index(u->Bod2), u->IdPrvku(), {-1, -1},
-                                                     u->Sousedi, false, u});
-        for (tTrojuhelnikTerenu* tr : trojuhelniky)
-            T.push_back({{Index(tr->Bodyp[0]), Index(tr->Bodyp[1]), Index(tr->Bodyp[2])}, tr->IdPrvku(), {-1, -1, -1},
-                         false, tr});
+        for (tUseckaTerenu* u : usecky)
+            E.push_back({Index(u->Bod1), Index(u->Bod2), u->IdPrvku(), {-1, -1}, u->Sousedi, false, u});
+        for (tTrojuhelnikTerenu* tr : trojuhelniky) {
+            T.push_back({{Index(tr->Bodyp[0]), Index(tr->Bodyp[1]), Index(tr->Bodyp[2])}, tr->IdPrvku()});
+            T.back().prvek = tr;
+        }
         fUseckyPodleId = PodleId(usecky);
         fTrojPodleId = PodleId(trojuhelniky);
         // (an edge's triangles are written back only when the run recounts them)
@@ -476,7 +477,8 @@ public:
     /// Makes the run's new elements in the order of creation with the ids
     /// reserved for them and writes back what the run changed: the edge
     /// lists of the points, the neighbour bits and triangles of the edges,
-    /// the edge slots of the triangles.
+    /// the edge slots of the triangles. Should making an element fail, what
+    /// was made stays, consistent with its points, and the error goes on.
     void Predej(const tVolbyPropojeni& aVolby, tPrubehPropojeni& aPrubeh) {
         tPrvky& seznam = fTeren.Prvky;
         tProjektZaklad* projekt = seznam.Projekt();
@@ -485,49 +487,57 @@ public:
             for (int32_t b : T[t].v) ++novychTroj[size_t(b)];
         for (size_t i = 0; i < Prvky.size(); ++i)
             if (novychTroj[i]) Prvky[i]->Trojuhelniky.reserve(Prvky[i]->Trojuhelniky.size() + novychTroj[i]);
-        for (int32_t k : Poradi) {
-            if (k >= 0) {
-                tHranaSite& h = E[size_t(k)];
-                auto n = std::make_unique<tUseckaTerenu>(projekt);
-                n->b1 = Prvky[size_t(h.b1)]->IdPrvku();
-                n->b2 = Prvky[size_t(h.b2)]->IdPrvku();
-                n->Vyhladit = aVolby.Vyhladit;
-                n->SetIdPrvku(h.id);
-                n->SetRodic(&seznam);
-                // what Inicializace resolves
-                n->Bod1 = Prvky[size_t(h.b1)];
-                n->Bod2 = Prvky[size_t(h.b2)];
-                seznam.Add(n.get(), true);
-                h.prvek = n.release();
-                ++aPrubeh.PocetNovychUsecek;
-                if (aPrubeh.NovaUsecka) aPrubeh.NovaUsecka(h.prvek);
-            } else {
-                tTrojSite& t = T[size_t(~k)];
-                auto n = std::make_unique<tTrojuhelnikTerenu>(projekt);
-                n->SetRodic(&seznam);
-                n->MakeNew(Prvky[size_t(t.v[0])], Prvky[size_t(t.v[1])], Prvky[size_t(t.v[2])]);
-                n->SetIdPrvku(t.id);
-                seznam.Add(n.get(), true);
-                t.prvek = n.release();
+        std::exception_ptr chyba;
+        try {
+            for (int32_t k : Poradi) {
+                if (k >= 0) {
+                    tHranaSite& h = E[size_t(k)];
+                    auto n = std::make_unique<tUseckaTerenu>(projekt);
+                    n->b1 = Prvky[size_t(h.b1)]->IdPrvku();
+                    n->b2 = Prvky[size_t(h.b2)]->IdPrvku();
+                    n->Vyhladit = aVolby.Vyhladit;
+                    n->SetIdPrvku(h.id);
+                    n->SetRodic(&seznam);
+                    // what Inicializace resolves
+                    n->Bod1 = Prvky[size_t(h.b1)];
+                    n->Bod2 = Prvky[size_t(h.b2)];
+                    seznam.Add(n.get(), true);
+                    h.prvek = n.release();
+                    ++aPrubeh.PocetNovychUsecek;
+                    if (aPrubeh.NovaUsecka) aPrubeh.NovaUsecka(h.prvek);
+                } else {
+                    tTrojSite& t = T[size_t(~k)];
+                    auto n = std::make_unique<tTrojuhelnikTerenu>(projekt);
+                    n->SetRodic(&seznam);
+                    n->MakeNew(Prvky[size_t(t.v[0])], Prvky[size_t(t.v[1])], Prvky[size_t(t.v[2])]);
+                    n->SetIdPrvku(t.id);
+                    seznam.Add(n.get(), true);
+                    t.prvek = n.release();
+                }
             }
+        } catch (...) {
+            chyba = std::current_exception();
         }
         for (tHranaSite& h : E) {
-            if (!h.zmenena) continue;
+            if (!h.zmenena || !h.prvek) continue;
             h.prvek->Sousedi = h.sousedi;
             for (size_t k = 0; k < 2; ++k)
                 h.prvek->SousedniTrojuhelniky[k] = h.tr[k] >= 0 ? T[size_t(h.tr[k])].prvek : nullptr;
         }
         for (size_t t = 0; t < T.size(); ++t)
-            if (T[t].zmenen || t >= size_t(PrvniNovyTroj))
+            if ((T[t].zmenen || t >= size_t(PrvniNovyTroj)) && T[t].prvek)
                 for (int k = 0; k < 3; ++k)
-                    if (const int32_t e = T[t].hrany[size_t(k)]; e >= 0)
+                    if (const int32_t e = T[t].hrany[size_t(k)]; e >= 0 && E[size_t(e)].prvek)
                         T[t].prvek->UseckyTrojuhelnika().SetItem(k, E[size_t(e)].prvek);
         for (size_t i = 0; i < Prvky.size(); ++i)
             if (U[i].zmenen) {
                 std::vector<int32_t>& s = Prvky[i]->SeznamHran;
-                s.resize(U[i].hrany.size());
-                for (size_t k = 0; k < s.size(); ++k) s[k] = U[i].hrany[k].id;
+                s.clear();
+                s.reserve(U[i].hrany.size());
+                for (const tKonecHrany& h : U[i].hrany)
+                    if (h.e < 0 || E[size_t(h.e)].prvek) s.push_back(h.id);
             }
+        if (chyba) std::rethrow_exception(chyba);
     }
 
     std::vector<tBodTerenu*> Prvky;
@@ -603,7 +613,8 @@ private:
                 if (k.e < 0 || E[size_t(k.e)].prvek != h) k.e = -1;
                 const tBodTerenu* s = h->DejDruhyBodp(b->IdPrvku());
                 k.s = Index(s);
-                const tBodTerenu* d = s ? s : dynamic_cast<const tBodTerenu*>(r->NajdiPrvek(h->DejDruhyBod(b->IdPrvku())));
+                const tBodTerenu* d =
+                    s ? s : dynamic_cast<const tBodTerenu*>(r->NajdiPrvek(h->DejDruhyBod(b->IdPrvku())));
                 if (d) k.uhel = VectorAngle(d->X - b->X, d->Y - b->Y);
                 // an edge the network does not know (an id twice) is looked up as no edge
                 if (k.e < 0) k.s = -1;
@@ -718,7 +729,8 @@ public:
         BlokZMax.assign(size_t(BNx) * size_t(BNy), -1e300);
         for (int j = 0; j < Ny; ++j)
             for (int i = 0; i < Nx; ++i) {
-                const size_t c = size_t(j) * size_t(Nx) + size_t(i), b = size_t(j / kBlokZ) * size_t(BNx) + size_t(i / kBlokZ);
+                const size_t c = size_t(j) * size_t(Nx) + size_t(i),
+                             b = size_t(j / kBlokZ) * size_t(BNx) + size_t(i / kBlokZ);
                 BlokZMin[b] = std::min(BlokZMin[b], ZMin[c]);
                 BlokZMax[b] = std::max(BlokZMax[b], ZMax[c]);
             }
@@ -1000,7 +1012,7 @@ private:
         double lu, lw;          ///< their lengths
         double px, py, qx, qy, lpq, dV;
         int32_t hrana;  ///< the edge P-Q
-        double nx, ny;               ///< the unit normal of P-Q away from V
+        double nx, ny;  ///< the unit normal of P-Q away from V
     };
 
     void VytvorKliny() {
@@ -1077,7 +1089,6 @@ public:
     }
 
 private:
-
     static constexpr double kRezerva = 1e-3;
 
     /// Whether the whole cell lies beyond P-Q by a thousandth of V's distance
@@ -1141,11 +1152,18 @@ struct tPolozkaHaldy {
 /// only when no unopened cell can hold a smaller key.
 class tPoradiKandidatu {
 public:
-    tPoradiKandidatu(const tMrizkaPropojeni& m, const tBodSite* A, const tBodSite* B, bool vrstevnice, double zm, double polomer, double zMin, double zMax,
-                     tOmezeniKroku& omezeni, std::vector<tPolozkaHaldy>& halda, std::vector<double>& rozdilyKruhu,
-                     std::vector<tKlic>& zbytek)
-        : fM(m), fA(A), fB(B), fVrstevnice(vrstevnice), fZm(zm), fRozdilyKruhu(rozdilyKruhu),
-          fOmezeni(omezeni), fHalda(halda), fZbytek(zbytek) {
+    tPoradiKandidatu(const tMrizkaPropojeni& m, const tBodSite* A, const tBodSite* B, bool vrstevnice, double zm,
+                     double polomer, double zMin, double zMax, tOmezeniKroku& omezeni,
+                     std::vector<tPolozkaHaldy>& halda, std::vector<double>& rozdilyKruhu, std::vector<tKlic>& zbytek)
+        : fM(m),
+          fA(A),
+          fB(B),
+          fVrstevnice(vrstevnice),
+          fZm(zm),
+          fRozdilyKruhu(rozdilyKruhu),
+          fOmezeni(omezeni),
+          fHalda(halda),
+          fZbytek(zbytek) {
         fHalda.clear();
         fRozdilyKruhu.clear();
         fMx = (A->X + B->X) / 2;
@@ -1265,8 +1283,7 @@ private:
             const double bx2 = bx1 + fM.Krok, by2 = by1 + fM.Krok;
             // In contour mode most cells of the rings are never opened: the
             // wedges are tried only when one comes to be.
-            if (fVrstevnice ? fOmezeni.MimoKruhy(bx1, by1, bx2, by2) : fOmezeni.VynechBunku(bx1, by1, bx2, by2))
-                return;
+            if (fVrstevnice ? fOmezeni.MimoKruhy(bx1, by1, bx2, by2) : fOmezeni.VynechBunku(bx1, by1, bx2, by2)) return;
             auto d2 = [&](const tBodSite* P) {
                 const double dx = std::max({bx1 - P->X, 0.0, P->X - bx2});
                 const double dy = std::max({by1 - P->Y, 0.0, P->Y - by2});

@@ -370,8 +370,7 @@ TEST_P(TriangulaceZpet, OneUndoStepTakesTheWholeRunBack) {
     p.NovaUsecka = [&](tUseckaTerenu* u) { P.BACKUP_DOPLNJEDEN(u); };
     int kroku = 0;
     if (preruseni) p.Prerusit = [&] { return ++kroku >= preruseni; };
-    ASSERT_EQ(PropojVsechnyBody(*T, {}, p),
-              preruseni ? tVysledekPropojeni::vpPreruseno : tVysledekPropojeni::vpHotovo);
+    ASSERT_EQ(PropojVsechnyBody(*T, {}, p), preruseni ? tVysledekPropojeni::vpPreruseno : tVysledekPropojeni::vpHotovo);
     ASSERT_GT(p.PocetNovychUsecek, 20);
     EXPECT_EQ(P.UndoData.Count(), 1);
 
