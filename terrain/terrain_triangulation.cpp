@@ -789,6 +789,17 @@ public:
                 const double sp = ux * (k[1] - y1) - uy * (k[0] - x1), sq = ux * (k[3] - y1) - uy * (k[2] - x1);
                 if ((sp > 0) == (sq > 0) && std::min(std::fabs(sp), std::fabs(sq)) > MezStrany * (du * k[4] + 2))
                     continue;
+                // An edge with an end at an end of the segment meets its line there. The exact
+                // test's rounding moves that meeting point by about 1e-16 s^2 L / |det| (s the
+                // largest coordinate, L the longer length, det the other end's side number),
+                // far less than a millionth of the segment while the other end is clearly off
+                // the line: such an edge is not crossed.
+                if ((k[0] == x1 && k[1] == y1) || (k[0] == x2 && k[1] == y2) || (k[2] == x1 && k[3] == y1) ||
+                    (k[2] == x2 && k[3] == y2)) {
+                    const double de = std::fabs(k[2] - k[0]) + std::fabs(k[3] - k[1]);
+                    if (std::max(std::fabs(sp), std::fabs(sq)) > 100 * MezStrany * (std::max(du, de) / du + 1))
+                        continue;
+                }
                 if (UseckyTerenuSeProtinaji(x1, y1, x2, y2, k[0], k[1], k[2], k[3])) {
                     nalezena = i;
                     return true;
