@@ -816,12 +816,13 @@ public:
         const tBodSite &p = fSit.B[size_t(ip)], &q = fSit.B[size_t(iq)], &r = fSit.B[size_t(ir)];
         const int i1 = Sloupec(std::min({p.X, q.X, r.X})), i2 = Sloupec(std::max({p.X, q.X, r.X}));
         const int j1 = Radek(std::min({p.Y, q.Y, r.Y})), j2 = Radek(std::max({p.Y, q.Y, r.Y}));
+        const tTrojuhelnikBodu troj(p.X, p.Y, q.X, q.Y, r.X, r.Y);
         for (int j = j1; j <= j2; ++j)
             for (int i = i1; i <= i2; ++i) {
                 const size_t c = size_t(j) * size_t(Nx) + size_t(i);
                 for (int32_t k = Zacatky[c]; k < Zacatky[c + 1]; ++k) {
                     const std::array<double, 3>& xyz = XYZVBunkach[size_t(k)];
-                    if (!PointInTriangle(xyz[0], xyz[1], p.X, p.Y, q.X, q.Y, r.X, r.Y)) continue;
+                    if (!troj.Obsahuje(xyz[0], xyz[1])) continue;
                     const int32_t b = BodyVBunkach[size_t(k)];
                     if (b == ip || b == iq || b == ir || fSit.Odstranovan[size_t(b)]) continue;
                     return true;
