@@ -292,6 +292,7 @@ struct tHranaSite {
     uint8_t sousedi = 0;
     bool zmenena = false;            ///< its neighbours were recounted in the run
     tUseckaTerenu* prvek = nullptr;  ///< the element (the run's new edges get one at the hand-over)
+    uint32_t trojB1 = UINT32_MAX;    ///< how many triangles its start point had at the last recount
 };
 
 struct tTrojSite {
@@ -418,11 +419,19 @@ public:
             if (pocet == 2) break;
         }
         u.sousedi = uint8_t(pocet);
+        u.trojB1 = uint32_t(U[size_t(u.b1)].troj.size());
         if (pocet == 1) {
             const auto& v = T[size_t(u.tr[0])].v;
             if ((u.b1 == v[0] && u.b2 == v[2]) || (u.b1 == v[1] && u.b2 == v[0]) || (u.b1 == v[2] && u.b2 == v[1]))
                 u.sousedi += 4;
         }
+    }
+
+    /// Whether a recount could find other triangles than the last one: the
+    /// triangles with both ends are among those of the start point, which only get more.
+    bool MoznaZmena(int32_t e) const {
+        const tHranaSite& u = E[size_t(e)];
+        return u.b1 < 0 || u.trojB1 != U[size_t(u.b1)].troj.size();
     }
 
     double Delka2(int32_t e) const {
@@ -1504,10 +1513,9 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
         const tOtevrena<int32_t> nejkratsi = halda.back();
         halda.pop_back();
         const int32_t u = nejkratsi.u;
-        sit.SpocitejSousedy(u);
+        if (sit.MoznaZmena(u)) sit.SpocitejSousedy(u);
         if ((sit.E[size_t(u)].sousedi & 3) == 2) continue;
         ++aPrubeh.PocetKroku;
-        const size_t trojuhelniku = sit.T.size();
         const int32_t iA = sit.E[size_t(u)].b1, iB = sit.E[size_t(u)].b2;
         const tBodSite* A = &sit.B[size_t(iA)];
         const tBodSite* B = &sit.B[size_t(iB)];
@@ -1593,8 +1601,7 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
                 else
                     otevri(nove[k]);
             }
-            // without a new triangle the recount would find what the one at the start of the step found
-            if (sit.T.size() > trojuhelniku) sit.SpocitejSousedy(u);
+            if (sit.MoznaZmena(u)) sit.SpocitejSousedy(u);
             if ((sit.E[size_t(u)].sousedi & 3) == 2)
                 sit.E[size_t(u)].sousedi |= 8;
             else
