@@ -747,7 +747,8 @@ public:
         KonceUsecek.reserve(usecek);
         Znamky.reserve(usecek);
         Usecky.reserve(nb);
-        for (size_t c = 0; c < nb; ++c) Usecky.emplace_back(&aSit.fPamet);
+        // a grown network files about a dozen edges in a cell
+        for (size_t c = 0; c < nb; ++c) Usecky.emplace_back(&aSit.fPamet).reserve(12);
         for (size_t e = 0; e < aSit.E.size(); ++e) PridanaUsecka(int32_t(e));
     }
 
