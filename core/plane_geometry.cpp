@@ -453,6 +453,23 @@ bool PointInTriangle(double px, double py, double x1, double y1, double x2, doub
            SignedDistancePointToLine(px, py, x3, y3, x1, y1) >= 0;
 }
 
+tTrojuhelnikBodu::tTrojuhelnikBodu(double x1, double y1, double x2, double y2, double x3, double y3) {
+    const double v[3][2] = {{x1, y1}, {x2, y2}, {x3, y3}};
+    for (size_t i = 0; i < 3; ++i) {
+        tStrana& s = fStrany[i];
+        LineThroughTwoPoints(v[i][0], v[i][1], v[(i + 1) % 3][0], v[(i + 1) % 3][1], s.aa, s.bb, s.cc);
+        s.zadna = s.aa == 0 && s.bb == 0;
+        s.n = std::sqrt(s.aa * s.aa + s.bb * s.bb);
+    }
+}
+
+bool tTrojuhelnikBodu::Obsahuje(double px, double py) const {
+    // as SignedDistancePointToLineEquation, with the normal's length kept
+    for (const tStrana& s : fStrany)
+        if (!s.zadna && !((s.aa * px + s.bb * py + s.cc) / s.n >= 0)) return false;
+    return true;
+}
+
 bool IsBeyondSegmentEnd(double ax, double ay, double bx, double by, double px, double py) {
     return (bx - ax) * (px - bx) + (by - ay) * (py - by) > 0;
 }

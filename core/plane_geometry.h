@@ -16,6 +16,7 @@
 //   kNotNear (1e10) for a point that is not near, kSearchStart (1e20) to start
 //   minimum searches; lines are parallel when their determinant is within
 //   kParallelEps of 0.
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -138,6 +139,20 @@ double DistancePointToBoxOutline(double w, double h, double px, double py);
 double DistancePointToRectOutline(double x1, double y1, double x2, double y2, double px, double py);
 /// True inside or on the border of a counter-clockwise triangle.
 bool PointInTriangle(double px, double py, double x1, double y1, double x2, double y2, double x3, double y3);
+/// PointInTriangle for many points of one triangle: its side lines are
+/// worked out once, and every answer is the one PointInTriangle gives.
+class tTrojuhelnikBodu {
+public:
+    tTrojuhelnikBodu(double x1, double y1, double x2, double y2, double x3, double y3);
+    bool Obsahuje(double px, double py) const;
+
+private:
+    struct tStrana {
+        double aa, bb, cc, n;  ///< the line and the length of its normal
+        bool zadna;            ///< aa = bb = 0: the distance counts as 0
+    };
+    std::array<tStrana, 3> fStrany;
+};
 /// True when P lies past B, seen from A.
 bool IsBeyondSegmentEnd(double ax, double ay, double bx, double by, double px, double py);
 double TriangleArea(double x1, double y1, double x2, double y2, double x3, double y3);

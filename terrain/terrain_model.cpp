@@ -610,7 +610,6 @@ int32_t tTeren::NajdiBod(double x, double y, tBodTerenu*& aBod, double& aVzdalen
 }
 
 bool tTeren::NejakaUseckaProtina(double x1, double y1, double x2, double y2, const tUseckaTerenu* aKrome) const {
-    if (PracovniIndexy) return PracovniIndexy->NejakaUseckaProtina(x1, y1, x2, y2, aKrome);
     for (tObjektQv* p : Prvky)
         if (auto* u = dynamic_cast<tUseckaTerenu*>(p); u && u != aKrome && u->ProtinaSeS(x1, y1, x2, y2)) return true;
     return false;
@@ -618,7 +617,6 @@ bool tTeren::NejakaUseckaProtina(double x1, double y1, double x2, double y2, con
 
 bool tTeren::TrojuhelnikJePrazdny(const tBodTerenu* p, const tBodTerenu* q, const tBodTerenu* r) const {
     if (!p || !q || !r) return true;
-    if (PracovniIndexy) return !PracovniIndexy->NejakyBodVTrojuhelniku(p, q, r);
     for (tObjektQv* o : Prvky) {
         auto* b = dynamic_cast<tBodTerenu*>(o);
         if (!b || b == p || b == q || b == r || b->Pomocny || b->JeOdstranovan) continue;

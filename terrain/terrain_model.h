@@ -244,19 +244,6 @@ public:
     tObalka CelkovaObalkaTrojuhelniku;
     double StaryNulovyBod = -1.0;
 
-    /// Spatial helpers of a long operation (the automatic triangulation):
-    /// when set, the emptiness and crossing tests ask them instead of
-    /// walking the whole list. They answer exactly what the walks answer.
-    class iPracovniIndexy {
-    public:
-        virtual ~iPracovniIndexy() = default;
-        virtual bool NejakaUseckaProtina(double x1, double y1, double x2, double y2,
-                                         const tUseckaTerenu* aKrome) const = 0;
-        virtual bool NejakyBodVTrojuhelniku(const tBodTerenu* p, const tBodTerenu* q, const tBodTerenu* r) const = 0;
-        virtual void PridanaUsecka(tUseckaTerenu* u) = 0;
-    };
-    iPracovniIndexy* PracovniIndexy = nullptr;
-
     /// The view whose input may stop the next 3D drawing (cleared by it).
     tPreruseniKresleni* HandlePreruseni = nullptr;
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <exception>
 #include <memory>
+#include <memory_resource>
 #include <queue>
 #include <unordered_map>
 #include <vector>
@@ -20,51 +22,715 @@ constexpr double kBlizkeBody = 1e-4;
 /// (cheaper than std::hypot, which guards against overflow).
 inline double Delka(double x, double y) { return std::sqrt(x * x + y * y); }
 
-/// A regular grid over the valid points (fixed) and the edges (growing).
-class tMrizkaPropojeni : public tTeren::iPracovniIndexy {
+/// Whether the angle of the two vectors (du and dw their lengths) lies
+/// between a pi and (1 - a) pi, aCosMez the cosine of a pi: as the
+/// fractional part of the angle over pi is tested, with the cosine compared
+/// instead of its arc cosine (a vector of no length gives angle 0, which fails).
+bool VnitrniUhelVRozsahu(double ux, double uy, double du, double wx, double wy, double dw, double aCosMez) {
+    const double delky = du * dw;
+    if (!(delky > 0) || !std::isfinite(delky)) return false;
+    const double c = (ux * wx + uy * wy) / delky;
+    return std::fabs(c) <= aCosMez;
+}
+
+/// Whether the three inner angles of the triangle A, B, C (at C, at A and
+/// at B) lie between a pi and (1 - a) pi. The lengths of the sides are the
+/// same numbers whichever way round a side is taken.
+bool VnitrniUhly(double ax, double ay, double bx, double by, double cx, double cy, double aCosMez) {
+    const double ab = std::sqrt((bx - ax) * (bx - ax) + (by - ay) * (by - ay));
+    const double ac = std::sqrt((ax - cx) * (ax - cx) + (ay - cy) * (ay - cy));
+    const double bc = std::sqrt((bx - cx) * (bx - cx) + (by - cy) * (by - cy));
+    return VnitrniUhelVRozsahu(ax - cx, ay - cy, ac, bx - cx, by - cy, bc, aCosMez) &&
+           VnitrniUhelVRozsahu(bx - ax, by - ay, ab, cx - ax, cy - ay, ac, aCosMez) &&
+           VnitrniUhelVRozsahu(ax - bx, ay - by, ab, cx - bx, cy - by, bc, aCosMez);
+}
+
+/// Whether the angle of the two vectors (as AngleBetweenVectors takes it,
+/// 0 for a vector of no length) is below the one of cosine aCosMez, du and
+/// dw their lengths: tBodTerenu::DejUhelNejblizsiUsecky below the bound,
+/// with the cosine compared instead of taking its arc cosine.
+bool KosinusPodMezi(double ux, double uy, double du, double wx, double wy, double dw, double aCosMez) {
+    const double delky = du * dw;
+    if (!(delky > 0) || !std::isfinite(delky)) return true;
+    const double c = (ux * wx + uy * wy) / delky;
+    return !(c <= aCosMez);
+}
+
+/// The sort key of a candidate for the edge A-B.
+template <class tBod>
+double KlicKandidata(double px, double py, double pz, const tBod* A, const tBod* B, bool vrstevnice, double zm) {
+    const double da = (px - A->X) * (px - A->X) + (py - A->Y) * (py - A->Y);
+    const double db = (px - B->X) * (px - B->X) + (py - B->Y) * (py - B->Y);
+    double k = std::max(da, db);
+    if (vrstevnice) {
+        const double g = 10 * std::fabs(pz - zm);
+        if (g > 0.1) k /= g;
+    }
+    return k;
+}
+
+/// An open edge: the open list is a heap by (squared length, order of
+/// joining), which picks what the list's scan picks.
+template <class tHrana>
+struct tOtevrena {
+    double d2;
+    int64_t poradi;
+    tHrana u;
+    bool operator>(const tOtevrena& o) const { return d2 != o.d2 ? d2 > o.d2 : poradi > o.poradi; }
+};
+
+/// The first pair of valid points closer than 1e-4 m in both coordinates
+/// (each point against every point before it): the later one, or nullptr.
+/// Points are bucketed by squares of 1e-4 m in one flat table; a point with
+/// a coordinate that is not a number is close to none.
+tBodTerenu* PrilisBlizkyBod(const std::vector<tBodTerenu*>& body) {
+    struct tPrihradka {
+        int64_t i = 0, j = 0;
+        int32_t prvni = -1;  ///< the last point put in, chained through dalsi
+    };
+    size_t velikost = 16;
+    while (velikost < 2 * body.size()) velikost *= 2;
+    std::vector<tPrihradka> tabulka(velikost);
+    std::vector<int32_t> dalsi(body.size(), -1);
+    auto ctverec = [](double v) {
+        const double f = std::floor(v / kBlizkeBody);
+        return int64_t(std::clamp(f, -4e18, 4e18));
+    };
+    auto misto = [&](int64_t i, int64_t j) {
+        size_t h = size_t((uint64_t(i) * 0x9E3779B97F4A7C15ull) ^ (uint64_t(j) * 0xC2B2AE3D27D4EB4Full));
+        h ^= h >> 29;
+        for (h &= velikost - 1;; h = (h + 1) & (velikost - 1))
+            if (tabulka[h].prvni < 0 || (tabulka[h].i == i && tabulka[h].j == j)) return h;
+    };
+    for (size_t n = 0; n < body.size(); ++n) {
+        const tBodTerenu* b = body[n];
+        if (!std::isfinite(b->X) || !std::isfinite(b->Y)) continue;
+        const int64_t i = ctverec(b->X), j = ctverec(b->Y);
+        for (int64_t di = -1; di <= 1; ++di)
+            for (int64_t dj = -1; dj <= 1; ++dj)
+                for (int32_t m = tabulka[misto(i + di, j + dj)].prvni; m >= 0; m = dalsi[size_t(m)])
+                    if (std::fabs(body[size_t(m)]->X - b->X) < kBlizkeBody &&
+                        std::fabs(body[size_t(m)]->Y - b->Y) < kBlizkeBody)
+                        return body[n];
+        tPrihradka& p = tabulka[misto(i, j)];
+        p.i = i;
+        p.j = j;
+        dalsi[n] = p.prvni;
+        p.prvni = int32_t(n);
+    }
+    return nullptr;
+}
+
+/// What every run shares before its first step: the parameters, the valid
+/// points in list order and the open edges in list order (every edge
+/// recounts its neighbours; one with two triangles is finished).
+struct tZacatekBehu {
+    bool Vrstevnice = false;
+    double a = 0, cosMinPi = 1, cosMin = 1, sinMin = 0;
+    std::vector<tBodTerenu*> Kandidati;
+    std::vector<tUseckaTerenu*> Otevrene;
+};
+
+// ---- the plain run: every point sorted and every edge walked at every step ----
+
+/// The far points of the points' edges for the angle to the nearest edge
+/// in the plain run, read again from the elements after a point's list changed.
+class tUhlyBodu {
 public:
-    tMrizkaPropojeni(const std::vector<tBodTerenu*>& aBody, tTeren& aTeren) : fBody(aBody) {
-        double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
-        for (const tBodTerenu* b : aBody) {
-            x1 = std::min(x1, b->X);
-            y1 = std::min(y1, b->Y);
-            x2 = std::max(x2, b->X);
-            y2 = std::max(y2, b->Y);
+    /// Whether tBodTerenu::DejUhelNejblizsiUsecky would be below the angle
+    /// whose cosine is aCosMez (below a right angle).
+    bool UseckaPodUhlem(const tBodTerenu* b, double px, double py, int32_t aIgnorovat, double aCosMez) {
+        const double ux = px - b->X, uy = py - b->Y;
+        const double du = std::sqrt(ux * ux + uy * uy);
+        for (const tSoused& s : Sousede(b)) {
+            if (s.id == aIgnorovat) continue;
+            const double wx = s.x - b->X, wy = s.y - b->Y;
+            if (KosinusPodMezi(ux, uy, du, wx, wy, std::sqrt(wx * wx + wy * wy), aCosMez)) return true;
         }
-        for (tObjektQv* p : aTeren.Prvky)
-            if (auto* u = dynamic_cast<tUseckaTerenu*>(p); u && u->Bod1 && u->Bod2)
-                for (const tBodTerenu* b : {u->Bod1, u->Bod2}) {
-                    x1 = std::min(x1, b->X);
-                    y1 = std::min(y1, b->Y);
-                    x2 = std::max(x2, b->X);
-                    y2 = std::max(y2, b->Y);
+        return false;
+    }
+    void Zmenil(const tBodTerenu* b) { fSeznamy.erase(b); }
+
+private:
+    struct tSoused {
+        int32_t id;   ///< the edge
+        double x, y;  ///< where its far point stands
+    };
+    const std::vector<tSoused>& Sousede(const tBodTerenu* b) {
+        auto [it, novy] = fSeznamy.try_emplace(b);
+        if (novy && b->Rodic())
+            for (int32_t id : b->SeznamHran)
+                if (auto* u = dynamic_cast<tUseckaTerenu*>(b->Rodic()->NajdiPrvek(id)))
+                    if (const tBodTerenu* d = u->DejDruhyBodp(b->IdPrvku())) it->second.push_back({id, d->X, d->Y});
+        return it->second;
+    }
+    std::unordered_map<const tBodTerenu*, std::vector<tSoused>> fSeznamy;
+};
+
+struct tKlic {
+    double k;
+    int32_t pozice;
+};
+
+tVysledekPropojeni PropojPlne(tTeren& aTeren, const tVolbyPropojeni& aVolby, const tZacatekBehu& z,
+                              tPrubehPropojeni& aPrubeh) {
+    const std::vector<tBodTerenu*>& kandidati = z.Kandidati;
+    std::priority_queue<tOtevrena<tUseckaTerenu*>, std::vector<tOtevrena<tUseckaTerenu*>>, std::greater<>> halda;
+    int64_t poradi = 0;
+    auto otevri = [&](tUseckaTerenu* u) { halda.push({u->Delka2(), poradi++, u}); };
+    for (tUseckaTerenu* u : z.Otevrene) otevri(u);
+    tUhlyBodu uhly;
+    std::vector<tKlic> poradiVse;
+    std::vector<tUseckaTerenu*> nove;
+    while (!halda.empty()) {
+        const tOtevrena<tUseckaTerenu*> nejkratsi = halda.top();
+        halda.pop();
+        tUseckaTerenu* u = nejkratsi.u;
+        u->SpocitejSousedy();
+        if ((u->Sousedi & 3) == 2) continue;
+        ++aPrubeh.PocetKroku;
+        tBodTerenu* A = u->Bod1;
+        tBodTerenu* B = u->Bod2;
+        const double zm = (A->Z + B->Z) / 2;
+
+        int32_t eAC = -1, eBC = -1;
+        auto projde = [&](tBodTerenu* C) {
+            if (C == A || C == B) return false;
+            // each inner angle between a pi and (1 - a) pi
+            if (!VnitrniUhly(A->X, A->Y, B->X, B->Y, C->X, C->Y, z.cosMinPi)) return false;
+            eAC = A->DEJIDUSECKY(C->IdPrvku());
+            eBC = B->DEJIDUSECKY(C->IdPrvku());
+            if (eAC >= 0 && eBC >= 0) return false;
+            if (aTeren.NejakaUseckaProtina(A->X, A->Y, C->X, C->Y, nullptr) ||
+                aTeren.NejakaUseckaProtina(B->X, B->Y, C->X, C->Y, nullptr))
+                return false;
+            // the angle to the nearest edge is bounded by the number a itself, in radians
+            return !uhly.UseckaPodUhlem(A, C->X, C->Y, eAC, z.cosMin) &&
+                   !uhly.UseckaPodUhlem(B, C->X, C->Y, eBC, z.cosMin) &&
+                   !uhly.UseckaPodUhlem(C, A->X, A->Y, eAC, z.cosMin) &&
+                   !uhly.UseckaPodUhlem(C, B->X, B->Y, eBC, z.cosMin);
+        };
+
+        poradiVse.clear();
+        for (size_t i = 0; i < kandidati.size(); ++i)
+            poradiVse.push_back(
+                {KlicKandidata(kandidati[i]->X, kandidati[i]->Y, kandidati[i]->Z, A, B, z.Vrstevnice, zm), int32_t(i)});
+        std::sort(poradiVse.begin(), poradiVse.end(),
+                  [](const tKlic& x, const tKlic& y) { return x.k != y.k ? x.k < y.k : x.pozice < y.pozice; });
+        tBodTerenu* C = nullptr;
+        for (const tKlic& k : poradiVse)
+            if (projde(kandidati[size_t(k.pozice)])) {
+                C = kandidati[size_t(k.pozice)];
+                break;
+            }
+
+        if (C) {
+            nove.clear();
+            for (auto [P, e] : {std::pair{A, eAC}, std::pair{B, eBC}}) {
+                if (e >= 0) continue;
+                auto n = std::make_unique<tUseckaTerenu>(aTeren.Prvky.Projekt());
+                n->b1 = P->IdPrvku();
+                n->b2 = C->IdPrvku();
+                n->Vyhladit = aVolby.Vyhladit;
+                n->SetRodic(&aTeren.Prvky);
+                n->Inicializace(aTeren.Prvky.Projekt());
+                n->SetIdPrvku(aTeren.Prvky.DejVolneIdPrvku());
+                aTeren.Prvky.Add(n.get(), true);
+                tUseckaTerenu* nu = n.release();
+                ++aPrubeh.PocetNovychUsecek;
+                if (aPrubeh.NovaUsecka) aPrubeh.NovaUsecka(nu);
+                P->PridejUseckuDoSeznamu(nu->IdPrvku(), true);
+                C->PridejUseckuDoSeznamu(nu->IdPrvku(), true);
+                uhly.Zmenil(P);
+                uhly.Zmenil(C);
+                nu->DoplnTrojuhelniky();
+                nove.push_back(nu);
+            }
+            for (tUseckaTerenu* n : nove) {
+                n->SpocitejSousedy();
+                if ((n->Sousedi & 3) == 2)
+                    n->Sousedi |= 8;
+                else
+                    otevri(n);
+            }
+            u->SpocitejSousedy();
+            if ((u->Sousedi & 3) == 2)
+                u->Sousedi |= 8;
+            else
+                halda.push(nejkratsi);
+        } else
+            u->Sousedi |= 8;
+        if (aPrubeh.Prerusit && aPrubeh.Prerusit()) return tVysledekPropojeni::vpPreruseno;
+    }
+    return tVysledekPropojeni::vpHotovo;
+}
+
+// ---- the fast run: the network grown in flat arrays and handed over at the end ----
+
+/// Where a point of the run stands (points do not move during a run).
+struct tBodSite {
+    double X, Y, Z;
+};
+
+/// An entry of a point's edge list, at the same place as in the element's list.
+struct tKonecHrany {
+    int32_t id;   ///< the edge's element id
+    int32_t e;    ///< the edge in the network; -1 when the id finds no edge
+    int32_t s;    ///< its far point; -1 when the edge does not end here or that point is not found
+    double uhel;  ///< the direction the clockwise sort gives the entry
+    /// the way to the far point (where there is one) and its length
+    double dx = 0, dy = 0, d = 0;
+};
+
+/// An edge slot of a triangle that holds an element outside the network.
+constexpr int32_t kCiziHrana = -2;
+
+struct tHranaSite {
+    int32_t b1, b2;  ///< its points; -1 when not found
+    int32_t id;
+    std::array<int32_t, 2> tr{-1, -1};  ///< the adjacent triangles
+    uint8_t sousedi = 0;
+    bool zmenena = false;            ///< its neighbours were recounted in the run
+    tUseckaTerenu* prvek = nullptr;  ///< the element (the run's new edges get one at the hand-over)
+    uint32_t trojB1 = UINT32_MAX;    ///< how many triangles its start point had at the last recount
+};
+
+struct tTrojSite {
+    std::array<int32_t, 3> v;  ///< the vertices in order; -1 when not found
+    int32_t id;
+    std::array<int32_t, 3> hrany{-1, -1, -1};  ///< the edge slots: an edge, -1 empty, or kCiziHrana
+    bool zmenen = false;
+    tTrojuhelnikTerenu* prvek = nullptr;
+    bool MaVrchol(int32_t b) const { return v[0] == b || v[1] == b || v[2] == b; }
+};
+
+struct tUzelSite {
+    explicit tUzelSite(std::pmr::memory_resource* r) : hrany(r), troj(r) {}
+    std::pmr::vector<tKonecHrany> hrany;  ///< the edge list, clockwise as the sort leaves it
+    std::pmr::vector<int32_t> troj;       ///< the triangles the point is a vertex of, in the order they registered
+    bool serazeny = true;  ///< the list is in the order the clockwise sort gives it, no direction undefined
+    bool zmenen = false;
+};
+
+/// The terrain's points, edges and triangles as indices: the run works on
+/// these and does exactly what the element operations would do to the
+/// elements; the hand-over then makes the new elements with the ids the run
+/// reserved, in the order of creation, and writes back every list, count and
+/// reference the run changed. The valid points come first in list order (the
+/// candidates' positions), then the other points.
+class tSitBehu {
+public:
+    tSitBehu(tTeren& t, const std::vector<tBodTerenu*>& kandidati) : fTeren(t) {
+        Prvky = kandidati;
+        PocetPlatnych = int32_t(kandidati.size());
+        for (tObjektQv* o : t.Prvky)
+            if (auto* b = dynamic_cast<tBodTerenu*>(o); b && b->Pomocny) Prvky.push_back(b);
+        B.reserve(Prvky.size());
+        for (const tBodTerenu* b : Prvky) B.push_back({b->X, b->Y, b->Z});
+        Odstranovan.resize(size_t(PocetPlatnych));
+        for (int32_t i = 0; i < PocetPlatnych; ++i) Odstranovan[size_t(i)] = kandidati[size_t(i)]->JeOdstranovan;
+        IndexujBody();
+        U.reserve(Prvky.size());
+        for (size_t i = 0; i < Prvky.size(); ++i) U.emplace_back(&fPamet);
+
+        std::vector<tUseckaTerenu*> usecky;
+        std::vector<tTrojuhelnikTerenu*> trojuhelniky;
+        for (tObjektQv* o : t.Prvky)
+            if (auto* u = dynamic_cast<tUseckaTerenu*>(o))
+                usecky.push_back(u);
+            else if (auto* tr = dynamic_cast<tTrojuhelnikTerenu*>(o))
+                trojuhelniky.push_back(tr);
+        // a grown network has about three edges and two triangles per point
+        E.reserve(usecky.size() + 3 * size_t(PocetPlatnych) + 16);
+        T.reserve(trojuhelniky.size() + 2 * size_t(PocetPlatnych) + 16);
+        for (tUseckaTerenu* u : usecky)
+            E.push_back({Index(u->Bod1), Index(u->Bod2), u->IdPrvku(), {-1, -1}, u->Sousedi, false, u});
+        for (tTrojuhelnikTerenu* tr : trojuhelniky) {
+            T.push_back({{Index(tr->Bodyp[0]), Index(tr->Bodyp[1]), Index(tr->Bodyp[2])}, tr->IdPrvku()});
+            T.back().prvek = tr;
+        }
+        fUseckyPodleId = PodleId(usecky);
+        fTrojPodleId = PodleId(trojuhelniky);
+        // (an edge's triangles are written back only when the run recounts them)
+        for (size_t i = 0; i < T.size(); ++i) {
+            for (int k = 0; k < 3; ++k)
+                if (tUseckaTerenu* u = trojuhelniky[i]->UseckyTrojuhelnika().GetItem(k)) {
+                    const int32_t e = NajdiUsecku(u->IdPrvku());
+                    T[i].hrany[size_t(k)] = e >= 0 && E[size_t(e)].prvek == u ? e : kCiziHrana;
                 }
+        }
+        for (size_t i = 0; i < Prvky.size(); ++i) NaplnUzel(int32_t(i));
+        PrvniNovaHrana = int32_t(E.size());
+        PrvniNovyTroj = int32_t(T.size());
+    }
+
+    /// The point's position in the network, -1 for none.
+    int32_t Index(const tBodTerenu* b) const {
+        if (!b) return -1;
+        if (!fPodleId.empty()) {
+            const int64_t k = int64_t(b->IdPrvku()) - fIdMin;
+            if (k < 0 || k >= int64_t(fPodleId.size())) return -1;
+            const int32_t i = fPodleId[size_t(k)];
+            return i >= 0 && Prvky[size_t(i)] == b ? i : -1;
+        }
+        auto it = fIndexy.find(b);
+        return it == fIndexy.end() ? -1 : it->second;
+    }
+
+    /// tBodTerenu::DEJIDUSECKY: the first entry of b's list that ends at c, -1 when none.
+    int32_t Vstup(int32_t b, int32_t c) const {
+        const std::pmr::vector<tKonecHrany>& h = U[size_t(b)].hrany;
+        for (size_t k = 0; k < h.size(); ++k)
+            if (h[k].s == c) return int32_t(k);
+        return -1;
+    }
+
+    /// Whether tBodTerenu::DejUhelNejblizsiUsecky of b toward (px, py),
+    /// ignoring the edge id aIgnorovat, is below the angle of cosine aCosMez.
+    bool UseckaPodUhlem(int32_t b, double px, double py, int32_t aIgnorovat, double aCosMez) const {
+        const tBodSite& V = B[size_t(b)];
+        const double ux = px - V.X, uy = py - V.Y;
+        const double du = std::sqrt(ux * ux + uy * uy);
+        for (const tKonecHrany& h : U[size_t(b)].hrany) {
+            if (h.s < 0 || h.id == aIgnorovat) continue;
+            if (KosinusPodMezi(ux, uy, du, h.dx, h.dy, h.d, aCosMez)) return true;
+        }
+        return false;
+    }
+
+    /// tUseckaTerenu::SpocitejSousedy.
+    void SpocitejSousedy(int32_t e) {
+        tHranaSite& u = E[size_t(e)];
+        u.sousedi = 0;
+        u.tr = {-1, -1};
+        u.zmenena = true;
+        if (u.b1 < 0 || u.b2 < 0) return;  // such edges take no part in a run
+        int pocet = 0;
+        for (int32_t t : U[size_t(u.b1)].troj) {
+            tTrojSite& tr = T[size_t(t)];
+            if (!tr.MaVrchol(u.b1) || !tr.MaVrchol(u.b2)) continue;
+            u.tr[size_t(pocet++)] = t;
+            // tUseckyTrojuhelnika::PridejUsecku: into the first empty slot unless held
+            if (std::find(tr.hrany.begin(), tr.hrany.end(), e) == tr.hrany.end())
+                if (auto it = std::find(tr.hrany.begin(), tr.hrany.end(), -1); it != tr.hrany.end()) {
+                    *it = e;
+                    tr.zmenen = true;
+                }
+            if (pocet == 2) break;
+        }
+        u.sousedi = uint8_t(pocet);
+        u.trojB1 = uint32_t(U[size_t(u.b1)].troj.size());
+        if (pocet == 1) {
+            const auto& v = T[size_t(u.tr[0])].v;
+            if ((u.b1 == v[0] && u.b2 == v[2]) || (u.b1 == v[1] && u.b2 == v[0]) || (u.b1 == v[2] && u.b2 == v[1]))
+                u.sousedi += 4;
+        }
+    }
+
+    /// Whether a recount could find other triangles than the last one: the
+    /// triangles with both ends are among those of the start point, which only get more.
+    bool MoznaZmena(int32_t e) const {
+        const tHranaSite& u = E[size_t(e)];
+        return u.b1 < 0 || u.trojB1 != U[size_t(u.b1)].troj.size();
+    }
+
+    double Delka2(int32_t e) const {
+        const tBodSite &p = B[size_t(E[size_t(e)].b1)], &q = B[size_t(E[size_t(e)].b2)];
+        const double dx = q.X - p.X, dy = q.Y - p.Y;
+        return dx * dx + dy * dy;
+    }
+
+    /// A new edge from P to C with the next free id, put into both points'
+    /// lists where the clockwise sort puts it; the triangles are closed by the caller.
+    int32_t NovaHrana(int32_t P, int32_t C) {
+        const int32_t e = int32_t(E.size());
+        E.push_back({P, C, fTeren.Prvky.DejVolneIdPrvku()});
+        Poradi.push_back(e);
+        PridejDoSeznamu(P, e, C);
+        PridejDoSeznamu(C, e, P);
+        return e;
+    }
+
+    /// A new triangle with the next free id, registered with its points.
+    void NovyTroj(int32_t p, int32_t q, int32_t r) {
+        const int32_t t = int32_t(T.size());
+        T.push_back({{p, q, r}, fTeren.Prvky.DejVolneIdPrvku()});
+        Poradi.push_back(~t);
+        for (int32_t b : {p, q, r})
+            if (std::find(U[size_t(b)].troj.begin(), U[size_t(b)].troj.end(), t) == U[size_t(b)].troj.end())
+                U[size_t(b)].troj.push_back(t);
+    }
+
+    /// The closing walk of tUseckaTerenu::DoplnTrojuhelniky (TER_UZAVREN):
+    /// the point that closes the face left of p -> q, -1 when none.
+    int32_t Uzavira(int32_t p, int32_t q) const {
+        const std::pmr::vector<tKonecHrany>& lq = U[size_t(q)].hrany;
+        const int32_t k1 = Vstup(q, p);
+        if (k1 < 0 || lq.size() < 2) return -1;
+        const tKonecHrany& e2 = lq[(size_t(k1) + 1) % lq.size()];
+        const int32_t c = e2.e >= 0 ? e2.s : -1;
+        if (c < 0) return -1;
+        const int32_t e3 = Nasleduje(c, e2.id);
+        if (e3 < 0 || Nasleduje(p, e3) != lq[size_t(k1)].id) return -1;
+        const tBodSite &C = B[size_t(c)], &P = B[size_t(p)], &Q = B[size_t(q)];
+        return SignedDistancePointToLine(C.X, C.Y, P.X, P.Y, Q.X, Q.Y) > 0 ? c : -1;
+    }
+
+    /// tTrojuhelnikExistuje: a triangle of p's has the three points.
+    bool TrojExistuje(int32_t p, int32_t q, int32_t r) const {
+        for (int32_t t : U[size_t(p)].troj)
+            if (T[size_t(t)].MaVrchol(p) && T[size_t(t)].MaVrchol(q) && T[size_t(t)].MaVrchol(r)) return true;
+        return false;
+    }
+
+    /// Makes the run's new elements in the order of creation with the ids
+    /// reserved for them and writes back what the run changed: the edge
+    /// lists of the points, the neighbour bits and triangles of the edges,
+    /// the edge slots of the triangles. Should making an element fail, what
+    /// was made stays, consistent with its points, and the error goes on.
+    void Predej(const tVolbyPropojeni& aVolby, tPrubehPropojeni& aPrubeh) {
+        tPrvky& seznam = fTeren.Prvky;
+        tProjektZaklad* projekt = seznam.Projekt();
+        std::vector<uint32_t> novychTroj(Prvky.size(), 0);
+        for (size_t t = size_t(PrvniNovyTroj); t < T.size(); ++t)
+            for (int32_t b : T[t].v) ++novychTroj[size_t(b)];
+        for (size_t i = 0; i < Prvky.size(); ++i)
+            if (novychTroj[i]) Prvky[i]->Trojuhelniky.reserve(Prvky[i]->Trojuhelniky.size() + novychTroj[i]);
+        std::exception_ptr chyba;
+        try {
+            for (int32_t k : Poradi) {
+                if (k >= 0) {
+                    tHranaSite& h = E[size_t(k)];
+                    auto n = std::make_unique<tUseckaTerenu>(projekt);
+                    n->b1 = Prvky[size_t(h.b1)]->IdPrvku();
+                    n->b2 = Prvky[size_t(h.b2)]->IdPrvku();
+                    n->Vyhladit = aVolby.Vyhladit;
+                    n->SetIdPrvku(h.id);
+                    n->SetRodic(&seznam);
+                    // what Inicializace resolves
+                    n->Bod1 = Prvky[size_t(h.b1)];
+                    n->Bod2 = Prvky[size_t(h.b2)];
+                    seznam.Add(n.get(), true);
+                    h.prvek = n.release();
+                    ++aPrubeh.PocetNovychUsecek;
+                    if (aPrubeh.NovaUsecka) aPrubeh.NovaUsecka(h.prvek);
+                } else {
+                    tTrojSite& t = T[size_t(~k)];
+                    auto n = std::make_unique<tTrojuhelnikTerenu>(projekt);
+                    n->SetRodic(&seznam);
+                    n->MakeNew(Prvky[size_t(t.v[0])], Prvky[size_t(t.v[1])], Prvky[size_t(t.v[2])]);
+                    n->SetIdPrvku(t.id);
+                    seznam.Add(n.get(), true);
+                    t.prvek = n.release();
+                }
+            }
+        } catch (...) {
+            chyba = std::current_exception();
+        }
+        for (tHranaSite& h : E) {
+            if (!h.zmenena || !h.prvek) continue;
+            h.prvek->Sousedi = h.sousedi;
+            for (size_t k = 0; k < 2; ++k)
+                h.prvek->SousedniTrojuhelniky[k] = h.tr[k] >= 0 ? T[size_t(h.tr[k])].prvek : nullptr;
+        }
+        for (size_t t = 0; t < T.size(); ++t)
+            if ((T[t].zmenen || t >= size_t(PrvniNovyTroj)) && T[t].prvek)
+                for (int k = 0; k < 3; ++k)
+                    if (const int32_t e = T[t].hrany[size_t(k)]; e >= 0 && E[size_t(e)].prvek)
+                        T[t].prvek->UseckyTrojuhelnika().SetItem(k, E[size_t(e)].prvek);
+        for (size_t i = 0; i < Prvky.size(); ++i)
+            if (U[i].zmenen) {
+                std::vector<int32_t>& s = Prvky[i]->SeznamHran;
+                s.clear();
+                s.reserve(U[i].hrany.size());
+                for (const tKonecHrany& h : U[i].hrany)
+                    if (h.e < 0 || E[size_t(h.e)].prvek) s.push_back(h.id);
+            }
+        if (chyba) std::rethrow_exception(chyba);
+    }
+
+    std::vector<tBodTerenu*> Prvky;
+    std::vector<tBodSite> B;
+    int32_t PocetPlatnych = 0;
+    std::vector<uint8_t> Odstranovan;  ///< per valid point: being deleted, not counted as inside a triangle
+    /// The lists of the points and the grid's cells live in this arena: they
+    /// only grow during a run and are freed together.
+    mutable std::pmr::monotonic_buffer_resource fPamet;
+    std::vector<tUzelSite> U;
+    std::vector<tHranaSite> E;
+    std::vector<tTrojSite> T;
+    int32_t PrvniNovaHrana = 0, PrvniNovyTroj = 0;
+    /// The new edges (their index) and triangles (the complement of theirs) in the order of creation.
+    std::vector<int32_t> Poradi;
+
+private:
+    /// The id of the entry after the one of the edge id e in b's list
+    /// (DEJIDUSECKYVLEVO of DEJINDEXUSECKY), -1 when none.
+    int32_t Nasleduje(int32_t b, int32_t e) const {
+        const std::pmr::vector<tKonecHrany>& h = U[size_t(b)].hrany;
+        if (h.size() < 2) return -1;
+        for (size_t k = 0; k < h.size(); ++k)
+            if (h[k].id == e) return h[(k + 1) % h.size()].id;
+        return -1;
+    }
+
+    /// tBodTerenu::PridejUseckuDoSeznamu with sorting, for the edge e from b to c.
+    void PridejDoSeznamu(int32_t b, int32_t e, int32_t c) {
+        tUzelSite& u = U[size_t(b)];
+        u.zmenen = true;
+        const tBodSite &V = B[size_t(b)], &S = B[size_t(c)];
+        tKonecHrany n{E[size_t(e)].id, e, c, VectorAngle(S.X - V.X, S.Y - V.Y)};
+        Smer(n, V);
+        if (u.serazeny && !std::isnan(n.uhel)) {
+            // in descending order of angles already: the stable sort puts the
+            // new edge after every edge of the same or larger angle
+            size_t k = 0;
+            while (k < u.hrany.size() && u.hrany[k].uhel >= n.uhel) ++k;
+            u.hrany.insert(u.hrany.begin() + std::ptrdiff_t(k), n);
+            return;
+        }
+        u.hrany.push_back(n);
+        std::stable_sort(u.hrany.begin(), u.hrany.end(),
+                         [](const tKonecHrany& x, const tKonecHrany& y) { return x.uhel > y.uhel; });
+        u.serazeny = JeSerazeny(u.hrany);
+    }
+
+    void Smer(tKonecHrany& k, const tBodSite& V) const {
+        const tBodSite& S = B[size_t(k.s)];
+        k.dx = S.X - V.X;
+        k.dy = S.Y - V.Y;
+        k.d = std::sqrt(k.dx * k.dx + k.dy * k.dy);
+    }
+
+    static bool JeSerazeny(const std::pmr::vector<tKonecHrany>& h) {
+        for (size_t k = 0; k < h.size(); ++k)
+            if (std::isnan(h[k].uhel) || (k > 0 && h[k].uhel > h[k - 1].uhel)) return false;
+        return true;
+    }
+
+    /// The point's edge list as tBodTerenu::SeradHrany and the lookups see it.
+    void NaplnUzel(int32_t i) {
+        const tBodTerenu* b = Prvky[size_t(i)];
+        tUzelSite& u = U[size_t(i)];
+        tPrvky* r = b->Rodic();
+        // room for a grown network's edges and triangles at once: the arena does not reuse what a list leaves behind
+        u.hrany.reserve(std::max<size_t>(b->SeznamHran.size() + 4, 8));
+        for (int32_t id : b->SeznamHran) {
+            tKonecHrany k{id, -1, -1, 0};
+            if (auto* h = r ? dynamic_cast<tUseckaTerenu*>(r->NajdiPrvek(id)) : nullptr) {
+                k.e = NajdiUsecku(id);
+                if (k.e < 0 || E[size_t(k.e)].prvek != h) k.e = -1;
+                const tBodTerenu* s = h->DejDruhyBodp(b->IdPrvku());
+                k.s = Index(s);
+                const tBodTerenu* d =
+                    s ? s : dynamic_cast<const tBodTerenu*>(r->NajdiPrvek(h->DejDruhyBod(b->IdPrvku())));
+                if (d) k.uhel = VectorAngle(d->X - b->X, d->Y - b->Y);
+                // an edge the network does not know (an id twice) is looked up as no edge
+                if (k.e < 0) k.s = -1;
+                if (k.s >= 0) Smer(k, B[size_t(i)]);
+            }
+            u.hrany.push_back(k);
+        }
+        u.serazeny = JeSerazeny(u.hrany);
+        u.troj.reserve(std::max<size_t>(b->Trojuhelniky.size() + 4, 8));
+        for (const tTrojuhelnikTerenu* tr : b->Trojuhelniky)
+            if (const int32_t t = NajdiTroj(tr); t >= 0) u.troj.push_back(t);
+    }
+
+    void IndexujBody() {
+        int32_t idMin = INT32_MAX, idMax = INT32_MIN;
+        for (const tBodTerenu* b : Prvky) {
+            idMin = std::min(idMin, b->IdPrvku());
+            idMax = std::max(idMax, b->IdPrvku());
+        }
+        // ids of a terrain are mostly dense: a table by id, else a hash table
+        if (!Prvky.empty() && int64_t(idMax) - idMin < 8 * int64_t(Prvky.size()) + 1024) {
+            fIdMin = idMin;
+            fPodleId.assign(size_t(int64_t(idMax) - idMin + 1), -1);
+            bool jedinecna = true;
+            for (size_t i = 0; i < Prvky.size(); ++i) {
+                int32_t& v = fPodleId[size_t(Prvky[i]->IdPrvku() - idMin)];
+                jedinecna = jedinecna && v < 0;
+                v = int32_t(i);
+            }
+            if (jedinecna) return;
+            fPodleId.clear();
+        }
+        fIndexy.reserve(Prvky.size());
+        for (size_t i = 0; i < Prvky.size(); ++i) fIndexy.emplace(Prvky[i], int32_t(i));
+    }
+
+    template <class tPrvek>
+    static std::vector<std::pair<int32_t, int32_t>> PodleId(const std::vector<tPrvek*>& v) {
+        std::vector<std::pair<int32_t, int32_t>> r(v.size());
+        for (size_t i = 0; i < v.size(); ++i) r[i] = {v[i]->IdPrvku(), int32_t(i)};
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+    static int32_t Najdi(const std::vector<std::pair<int32_t, int32_t>>& v, int32_t id) {
+        auto it = std::lower_bound(v.begin(), v.end(), std::pair{id, INT32_MIN});
+        return it != v.end() && it->first == id ? it->second : -1;
+    }
+    int32_t NajdiUsecku(int32_t id) const { return Najdi(fUseckyPodleId, id); }
+    int32_t NajdiTroj(const tTrojuhelnikTerenu* tr) const {
+        if (!tr) return -1;
+        const int32_t t = Najdi(fTrojPodleId, tr->IdPrvku());
+        return t >= 0 && T[size_t(t)].prvek == tr ? t : -1;
+    }
+
+    tTeren& fTeren;
+    int32_t fIdMin = 0;
+    std::vector<int32_t> fPodleId;
+    std::unordered_map<const tBodTerenu*, int32_t> fIndexy;
+    std::vector<std::pair<int32_t, int32_t>> fUseckyPodleId, fTrojPodleId;
+};
+
+/// A regular grid over the valid points (fixed) and the edges (growing) of
+/// the network.
+class tMrizkaPropojeni {
+public:
+    explicit tMrizkaPropojeni(const tSitBehu& aSit) : fSit(aSit) {
+        const int32_t n = aSit.PocetPlatnych;
+        double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+        auto zahrn = [&](const tBodSite& b) {
+            x1 = std::min(x1, b.X);
+            y1 = std::min(y1, b.Y);
+            x2 = std::max(x2, b.X);
+            y2 = std::max(y2, b.Y);
+        };
+        for (int32_t i = 0; i < n; ++i) zahrn(aSit.B[size_t(i)]);
+        for (const tHranaSite& h : aSit.E)
+            if (h.b1 >= 0 && h.b2 >= 0) {
+                zahrn(aSit.B[size_t(h.b1)]);
+                zahrn(aSit.B[size_t(h.b2)]);
+            }
         // The crossing test's rounding grows with the square of the largest
         // coordinate: below this (times the lengths' ratio) a side of a line is certain.
         const double s = std::max({std::fabs(x1), std::fabs(y1), std::fabs(x2), std::fabs(y2), 1.0});
         MezStrany = 1e-10 * s * s;
         const double w = std::max(x2 - x1, 1e-6), h = std::max(y2 - y1, 1e-6);
         // About two points per cell, at most 2048 cells a side.
-        Krok = std::max({std::sqrt(2 * w * h / double(std::max<size_t>(aBody.size(), 1))), w / 2048, h / 2048});
+        Krok = std::max({std::sqrt(2 * w * h / double(std::max(n, 1))), w / 2048, h / 2048});
         Nx = std::clamp(int(w / Krok) + 1, 1, 2049);
         Ny = std::clamp(int(h / Krok) + 1, 1, 2049);
         X0 = x1;
         Y0 = y1;
         const size_t nb = size_t(Nx) * size_t(Ny);
         Zacatky.assign(nb + 1, 0);
-        for (const tBodTerenu* b : aBody) ++Zacatky[Bunka(b->X, b->Y) + 1];
+        for (int32_t i = 0; i < n; ++i) ++Zacatky[Bunka(aSit.B[size_t(i)].X, aSit.B[size_t(i)].Y) + 1];
         for (size_t k = 1; k <= nb; ++k) Zacatky[k] += Zacatky[k - 1];
-        BodyVBunkach.resize(aBody.size());
-        XYZVBunkach.resize(aBody.size());
+        BodyVBunkach.resize(size_t(n));
+        XYZVBunkach.resize(size_t(n));
         std::vector<int32_t> plneni(Zacatky.begin(), Zacatky.end() - 1);
         ZMin.assign(nb, 1e300);
         ZMax.assign(nb, -1e300);
-        for (size_t i = 0; i < aBody.size(); ++i) {
-            const size_t c = Bunka(aBody[i]->X, aBody[i]->Y);
-            XYZVBunkach[size_t(plneni[c])] = {aBody[i]->X, aBody[i]->Y, aBody[i]->Z};
-            BodyVBunkach[size_t(plneni[c]++)] = int32_t(i);
-            ZMin[c] = std::min(ZMin[c], aBody[i]->Z);
-            ZMax[c] = std::max(ZMax[c], aBody[i]->Z);
+        for (int32_t i = 0; i < n; ++i) {
+            const tBodSite& b = aSit.B[size_t(i)];
+            const size_t c = Bunka(b.X, b.Y);
+            XYZVBunkach[size_t(plneni[c])] = {b.X, b.Y, b.Z};
+            BodyVBunkach[size_t(plneni[c]++)] = i;
+            ZMin[c] = std::min(ZMin[c], b.Z);
+            ZMax[c] = std::max(ZMax[c], b.Z);
         }
         BNx = (Nx + kBlokZ - 1) / kBlokZ;
         BNy = (Ny + kBlokZ - 1) / kBlokZ;
@@ -72,46 +738,52 @@ public:
         BlokZMax.assign(size_t(BNx) * size_t(BNy), -1e300);
         for (int j = 0; j < Ny; ++j)
             for (int i = 0; i < Nx; ++i) {
-                const size_t c = size_t(j) * size_t(Nx) + size_t(i), b = size_t(j / kBlokZ) * size_t(BNx) + size_t(i / kBlokZ);
+                const size_t c = size_t(j) * size_t(Nx) + size_t(i),
+                             b = size_t(j / kBlokZ) * size_t(BNx) + size_t(i / kBlokZ);
                 BlokZMin[b] = std::min(BlokZMin[b], ZMin[c]);
                 BlokZMax[b] = std::max(BlokZMax[b], ZMax[c]);
             }
-        // A grown network has about three edges per point, each in a few cells.
-        const size_t usecek = 3 * aBody.size() + 16;
-        SeznamUsecek.reserve(usecek);
+        const size_t usecek = 3 * size_t(n) + aSit.E.size() + 16;
         KonceUsecek.reserve(usecek);
         Znamky.reserve(usecek);
-        Usecky.resize(nb);
-        for (std::vector<int32_t>& v : Usecky) v.reserve(16);
-        for (tObjektQv* p : aTeren.Prvky)
-            if (auto* u = dynamic_cast<tUseckaTerenu*>(p)) PridanaUsecka(u);
+        Usecky.reserve(nb);
+        // a grown network files about a dozen edges in a cell
+        for (size_t c = 0; c < nb; ++c) Usecky.emplace_back(&aSit.fPamet).reserve(12);
+        for (size_t e = 0; e < aSit.E.size(); ++e) PridanaUsecka(int32_t(e));
     }
 
     int Sloupec(double x) const { return std::clamp(int(std::floor((x - X0) / Krok)), 0, Nx - 1); }
     int Radek(double y) const { return std::clamp(int(std::floor((y - Y0) / Krok)), 0, Ny - 1); }
     size_t Bunka(double x, double y) const { return size_t(Radek(y)) * size_t(Nx) + size_t(Sloupec(x)); }
 
-    void PridanaUsecka(tUseckaTerenu* u) override {
-        if (!u->Bod1 || !u->Bod2) return;
-        const int32_t i = int32_t(SeznamUsecek.size());
-        SeznamUsecek.push_back(u);
-        // the ends do not move during the run: the crossing test reads them here
-        const double dx = std::fabs(u->Bod2->X - u->Bod1->X), dy = std::fabs(u->Bod2->Y - u->Bod1->Y);
-        KonceUsecek.push_back({u->Bod1->X, u->Bod1->Y, u->Bod2->X, u->Bod2->Y, 1 / std::max(dx, dy)});
+    /// Files the edge e of the network (edges come in the network's order;
+    /// one without both points is filed in no cell).
+    void PridanaUsecka(int32_t e) {
+        const tHranaSite& h = fSit.E[size_t(e)];
         Znamky.push_back(0);
-        ProjdiBunkyUsecky(u->Bod1->X, u->Bod1->Y, u->Bod2->X, u->Bod2->Y, [&](size_t c) {
-            Usecky[c].push_back(i);
+        if (h.b1 < 0 || h.b2 < 0) {
+            KonceUsecek.push_back({0, 0, 0, 0, 0});
+            return;
+        }
+        const tBodSite &p = fSit.B[size_t(h.b1)], &q = fSit.B[size_t(h.b2)];
+        // the ends do not move during the run: the crossing test reads them here
+        const double dx = std::fabs(q.X - p.X), dy = std::fabs(q.Y - p.Y);
+        KonceUsecek.push_back({p.X, p.Y, q.X, q.Y, 1 / std::max(dx, dy)});
+        ProjdiBunkyUsecky(p.X, p.Y, q.X, q.Y, [&](size_t c) {
+            Usecky[c].push_back(e);
             return false;
         });
     }
 
-    bool NejakaUseckaProtina(double x1, double y1, double x2, double y2, const tUseckaTerenu* aKrome) const override {
-        return ProtinajiciUsecka(x1, y1, x2, y2, aKrome) >= 0;
+    /// tUseckaTerenu::ProtinaSeS of the edge e.
+    bool Protina(int32_t e, double x1, double y1, double x2, double y2) const {
+        if (fSit.E[size_t(e)].b1 < 0 || fSit.E[size_t(e)].b2 < 0) return false;
+        const tKonce& k = KonceUsecek[size_t(e)];
+        return UseckyTerenuSeProtinaji(x1, y1, x2, y2, k[0], k[1], k[2], k[3]);
     }
 
-    /// The position in SeznamUsecek of an edge other than aKrome that the
-    /// segment crosses, -1 when none does.
-    int32_t ProtinajiciUsecka(double x1, double y1, double x2, double y2, const tUseckaTerenu* aKrome) const {
+    /// An edge that the segment crosses, -1 when none does.
+    int32_t ProtinajiciUsecka(double x1, double y1, double x2, double y2) const {
         ++Razitko;
         const double ux = x2 - x1, uy = y2 - y1, du = std::fabs(ux) + std::fabs(uy);
         int32_t nalezena = -1;
@@ -127,7 +799,17 @@ public:
                 const double sp = ux * (k[1] - y1) - uy * (k[0] - x1), sq = ux * (k[3] - y1) - uy * (k[2] - x1);
                 if ((sp > 0) == (sq > 0) && std::min(std::fabs(sp), std::fabs(sq)) > MezStrany * (du * k[4] + 2))
                     continue;
-                if (SeznamUsecek[size_t(i)] == aKrome) continue;
+                // An edge with an end at an end of the segment meets its line there. The exact
+                // test's rounding moves that meeting point by about 1e-16 s^2 L / |det| (s the
+                // largest coordinate, L the longer length, det the other end's side number),
+                // far less than a millionth of the segment while the other end is clearly off
+                // the line: such an edge is not crossed.
+                if ((k[0] == x1 && k[1] == y1) || (k[0] == x2 && k[1] == y2) || (k[2] == x1 && k[3] == y1) ||
+                    (k[2] == x2 && k[3] == y2)) {
+                    const double de = std::fabs(k[2] - k[0]) + std::fabs(k[3] - k[1]);
+                    if (std::max(std::fabs(sp), std::fabs(sq)) > 100 * MezStrany * (std::max(du, de) / du + 1))
+                        continue;
+                }
                 if (UseckyTerenuSeProtinaji(x1, y1, x2, y2, k[0], k[1], k[2], k[3])) {
                     nalezena = i;
                     return true;
@@ -138,18 +820,21 @@ public:
         return nalezena;
     }
 
-    bool NejakyBodVTrojuhelniku(const tBodTerenu* p, const tBodTerenu* q, const tBodTerenu* r) const override {
-        const int i1 = Sloupec(std::min({p->X, q->X, r->X})), i2 = Sloupec(std::max({p->X, q->X, r->X}));
-        const int j1 = Radek(std::min({p->Y, q->Y, r->Y})), j2 = Radek(std::max({p->Y, q->Y, r->Y}));
+    /// Whether a valid point other than the three, not being deleted, lies
+    /// inside or on the triangle p, q, r.
+    bool NejakyBodVTrojuhelniku(int32_t ip, int32_t iq, int32_t ir) const {
+        const tBodSite &p = fSit.B[size_t(ip)], &q = fSit.B[size_t(iq)], &r = fSit.B[size_t(ir)];
+        const int i1 = Sloupec(std::min({p.X, q.X, r.X})), i2 = Sloupec(std::max({p.X, q.X, r.X}));
+        const int j1 = Radek(std::min({p.Y, q.Y, r.Y})), j2 = Radek(std::max({p.Y, q.Y, r.Y}));
+        const tTrojuhelnikBodu troj(p.X, p.Y, q.X, q.Y, r.X, r.Y);
         for (int j = j1; j <= j2; ++j)
             for (int i = i1; i <= i2; ++i) {
                 const size_t c = size_t(j) * size_t(Nx) + size_t(i);
                 for (int32_t k = Zacatky[c]; k < Zacatky[c + 1]; ++k) {
-                    // the compact copy first: only points inside are looked at themselves
                     const std::array<double, 3>& xyz = XYZVBunkach[size_t(k)];
-                    if (!PointInTriangle(xyz[0], xyz[1], p->X, p->Y, q->X, q->Y, r->X, r->Y)) continue;
-                    const tBodTerenu* b = fBody[size_t(BodyVBunkach[size_t(k)])];
-                    if (b == p || b == q || b == r || b->JeOdstranovan) continue;
+                    if (!troj.Obsahuje(xyz[0], xyz[1])) continue;
+                    const int32_t b = BodyVBunkach[size_t(k)];
+                    if (b == ip || b == iq || b == ir || fSit.Odstranovan[size_t(b)]) continue;
                     return true;
                 }
             }
@@ -190,21 +875,20 @@ public:
         }
     }
 
-    const std::vector<tBodTerenu*>& fBody;
+    const tSitBehu& fSit;
     double X0 = 0, Y0 = 0, Krok = 1;
     int Nx = 1, Ny = 1;
     std::vector<int32_t> Zacatky, BodyVBunkach;
     /// x, y, z of the points in the order of BodyVBunkach, close together
-    /// for the keys of a cell (points do not move during the run)
+    /// for the keys of a cell
     std::vector<std::array<double, 3>> XYZVBunkach;
     std::vector<double> ZMin, ZMax;  ///< per cell
     /// The height range of blocks of kBlokZ x kBlokZ cells.
     static constexpr int kBlokZ = 8;
     int BNx = 1, BNy = 1;
     std::vector<double> BlokZMin, BlokZMax;
-    std::vector<std::vector<int32_t>> Usecky;  ///< per cell, positions in SeznamUsecek
-    std::vector<const tUseckaTerenu*> SeznamUsecek;
-    /// x1, y1, x2, y2 of each edge in SeznamUsecek, and 1 / its larger extent along an axis
+    std::vector<std::pmr::vector<int32_t>> Usecky;  ///< per cell, edges of the network
+    /// x1, y1, x2, y2 of each edge of the network, and 1 / its larger extent along an axis
     using tKonce = std::array<double, 5>;
     std::vector<tKonce> KonceUsecek;
     double MezStrany = 0;
@@ -212,212 +896,19 @@ public:
     mutable int32_t Razitko = 0;
 };
 
-/// The far points of every point's edges, in the order of its edge list,
-/// for the angle to the nearest edge and for closing triangles without
-/// looking the edges up by id again and again. The run's new edges go into
-/// a point's edge list at the place the clockwise sort would give them, and
-/// into its entry here at the same place.
-class tSousedeBodu {
-public:
-    /// The valid points of the run get their lists by position; other
-    /// points (auxiliary ends of the user's edges) by a table.
-    explicit tSousedeBodu(const std::vector<tBodTerenu*>& aBody)
-        : fSeznamy(aBody.size()), fPlatne(aBody.size(), false) {
-        int32_t idMin = INT32_MAX, idMax = INT32_MIN;
-        for (const tBodTerenu* b : aBody) {
-            idMin = std::min(idMin, b->IdPrvku());
-            idMax = std::max(idMax, b->IdPrvku());
-        }
-        // ids of a terrain are mostly dense: a table by id, else a hash table
-        if (!aBody.empty() && int64_t(idMax) - idMin < 8 * int64_t(aBody.size()) + 1024) {
-            fIdMin = idMin;
-            fPodleId.assign(size_t(int64_t(idMax) - idMin + 1), -1);
-            for (size_t i = 0; i < aBody.size(); ++i) fPodleId[size_t(aBody[i]->IdPrvku() - idMin)] = int32_t(i);
-        } else {
-            fIndexy.reserve(aBody.size());
-            for (size_t i = 0; i < aBody.size(); ++i) fIndexy.emplace(aBody[i], int32_t(i));
-        }
-        fBody = &aBody;
-    }
-    /// The point's position among the valid points, -1 for another point.
-    int32_t Index(const tBodTerenu* b) const {
-        if (!fPodleId.empty()) {
-            const int64_t k = int64_t(b->IdPrvku()) - fIdMin;
-            if (k < 0 || k >= int64_t(fPodleId.size())) return -1;
-            const int32_t i = fPodleId[size_t(k)];
-            return i >= 0 && (*fBody)[size_t(i)] == b ? i : -1;
-        }
-        auto it = fIndexy.find(b);
-        return it == fIndexy.end() ? -1 : it->second;
-    }
-    /// Whether tBodTerenu::DejUhelNejblizsiUsecky would be below the angle
-    /// whose cosine is aCosMez (below a right angle): some edge of the point
-    /// but the ignored one makes less than that angle with the way to the
-    /// point, or a way of no length (angle 0). The cosine is compared
-    /// instead of taking its arc cosine.
-    bool UseckaPodUhlem(const tBodTerenu* b, int32_t i, double px, double py, int32_t aIgnorovat, double aCosMez) {
-        const double ux = px - b->X, uy = py - b->Y;
-        const double du = std::sqrt(ux * ux + uy * uy);
-        for (const tSoused& s : Sousede(b, i).v) {
-            if (!s.s || s.id == aIgnorovat) continue;
-            if (KosinusPodMezi(ux, uy, du, s.x - b->X, s.y - b->Y, aCosMez)) return true;
-        }
-        return false;
-    }
-    /// Whether the angle of the two vectors (as AngleBetweenVectors takes it,
-    /// 0 for a vector of no length) is below the one of cosine aCosMez.
-    static bool KosinusPodMezi(double ux, double uy, double du, double wx, double wy, double aCosMez) {
-        const double delky = du * std::sqrt(wx * wx + wy * wy);
-        if (!(delky > 0) || !std::isfinite(delky)) return true;
-        const double c = (ux * wx + uy * wy) / delky;
-        return !(c <= aCosMez);
-    }
-    /// As tBodTerenu::DEJIDUSECKY: the first edge of the point's list that
-    /// ends at c, -1 when none.
-    int32_t Usecka(const tBodTerenu* b, int32_t i, const tBodTerenu* c) {
-        for (const tSoused& s : Sousede(b, i).v)
-            if (s.s == c) return s.id;
-        return -1;
-    }
-
-    /// As tBodTerenu::PridejUseckuDoSeznamu with sorting, for the new edge
-    /// aUsecka from the point b (at position i) to the point c.
-    void PridejUsecku(tBodTerenu* b, int32_t i, const tUseckaTerenu* aUsecka, tBodTerenu* c) {
-        const int32_t aId = aUsecka->IdPrvku();
-        tSeznam& l = Sousede(b, i);
-        const double uhel = VectorAngle(c->X - b->X, c->Y - b->Y);
-        if (!l.serazeny || !b->Rodic() || std::isnan(uhel)) {
-            b->PridejUseckuDoSeznamu(aId, true);
-            Zmenil(b, i);
-            return;
-        }
-        // The list is in descending order of angles already, so the stable
-        // sort puts the new edge after every edge of the same or larger angle.
-        size_t k = 0;
-        while (k < l.v.size() && l.v[k].uhel >= uhel) ++k;
-        b->SeznamHran.insert(b->SeznamHran.begin() + std::ptrdiff_t(k), aId);
-        l.v.insert(l.v.begin() + std::ptrdiff_t(k), tSoused{aId, c, aUsecka, c->X, c->Y, uhel});
-    }
-
-    /// As the closing walk of tUseckaTerenu::DoplnTrojuhelniky: the point
-    /// that closes the face left of P -> Q (Q at position iQ), nullptr when none.
-    tBodTerenu* Uzavira(const tBodTerenu* P, const tBodTerenu* Q, int32_t iQ) {
-        if (!P || !Q) return nullptr;
-        const tSeznam& l = Sousede(Q, iQ);
-        size_t k1 = 0;
-        while (k1 < l.v.size() && l.v[k1].s != P) ++k1;
-        if (k1 == l.v.size() || l.v.size() < 2) return nullptr;
-        const size_t k2 = (k1 + 1) % l.v.size();
-        const int32_t e1 = l.v[k1].id, e2 = l.v[k2].id;
-        tBodTerenu* C = l.v[k2].s;
-        if (e1 < 0 || e2 < 0 || !C) return nullptr;
-        const int32_t e3 = C->DEJIDUSECKYVLEVO(C->DEJINDEXUSECKY(e2));
-        if (e3 < 0) return nullptr;
-        const int32_t i3 = P->DEJINDEXUSECKY(e3);
-        if (i3 < 0 || P->DEJIDUSECKYVLEVO(i3) != e1) return nullptr;
-        return SignedDistancePointToLine(C->X, C->Y, P->X, P->Y, Q->X, Q->Y) > 0 ? C : nullptr;
-    }
-
-    /// The first edge of p's list that ends at q, nullptr when none.
-    const tUseckaTerenu* UseckaMezi(const tBodTerenu* p, const tBodTerenu* q) {
-        for (const tSoused& s : Sousede(p, Index(p)).v)
-            if (s.s == q) return s.u;
-        return nullptr;
-    }
-
-    void Zmenil(const tBodTerenu* b, int32_t i) {
-        if (i >= 0)
-            fPlatne[size_t(i)] = false;
-        else
-            fOstatni.erase(b);
-    }
-
-private:
-    /// One entry of a point's edge list, at the same place.
-    struct tSoused {
-        int32_t id;               ///< the edge
-        tBodTerenu* s;            ///< its far point; nullptr when the edge or that point is not found
-        const tUseckaTerenu* u;  ///< the edge itself where s is found
-        double x, y;          ///< where that point stands (points do not move during the run)
-        double uhel;          ///< the direction the clockwise sort gives the edge
-    };
-    struct tSeznam {
-        std::vector<tSoused> v;
-        /// The edge list is in the order the clockwise sort gives it.
-        bool serazeny = false;
-    };
-    static void Napln(const tBodTerenu* b, tSeznam& aSeznam) {
-        aSeznam.v.clear();
-        tPrvky* r = b->Rodic();
-        if (!r) {
-            aSeznam.serazeny = false;
-            return;
-        }
-        for (int32_t id : b->SeznamHran) {
-            tSoused s{id, nullptr, nullptr, 0, 0, 0};
-            // the direction as tBodTerenu::SeradHrany takes it
-            if (auto* u = dynamic_cast<tUseckaTerenu*>(r->NajdiPrvek(id))) {
-                s.s = u->DejDruhyBodp(b->IdPrvku());
-                const tBodTerenu* d = s.s ? s.s : dynamic_cast<const tBodTerenu*>(r->NajdiPrvek(u->DejDruhyBod(b->IdPrvku())));
-                if (d) s.uhel = VectorAngle(d->X - b->X, d->Y - b->Y);
-                if (s.s) {
-                    s.u = u;
-                    s.x = s.s->X;
-                    s.y = s.s->Y;
-                }
-            }
-            aSeznam.v.push_back(s);
-        }
-        aSeznam.serazeny = true;
-        for (size_t k = 0; k < aSeznam.v.size(); ++k)
-            if (std::isnan(aSeznam.v[k].uhel) || (k > 0 && aSeznam.v[k].uhel > aSeznam.v[k - 1].uhel))
-                aSeznam.serazeny = false;
-    }
-    tSeznam& Sousede(const tBodTerenu* b, int32_t i) {
-        if (i >= 0) {
-            if (!fPlatne[size_t(i)]) {
-                Napln(b, fSeznamy[size_t(i)]);
-                fPlatne[size_t(i)] = true;
-            }
-            return fSeznamy[size_t(i)];
-        }
-        auto [it, novy] = fOstatni.try_emplace(b);
-        if (novy) Napln(b, it->second);
-        return it->second;
-    }
-    const std::vector<tBodTerenu*>* fBody = nullptr;
-    int32_t fIdMin = 0;
-    std::vector<int32_t> fPodleId;
-    std::unordered_map<const tBodTerenu*, int32_t> fIndexy;
-    std::vector<tSeznam> fSeznamy;
-    std::vector<bool> fPlatne;
-    std::unordered_map<const tBodTerenu*, tSeznam> fOstatni;
-};
-
-/// What rules out whole cells of the grid for one step, so that a step
-/// that finds no third point need not test every point in reach:
-/// - a point that sees the edge under at least the smallest angle lies in
-///   one of the two circles through its ends of radius L / (2 sin(a pi));
-/// - for a triangle V, P, Q at an end V of the edge, a point inside the
-///   triangle's angle at V and beyond P-Q is joined to V only across the
-///   edge P-Q, so the crossing test refuses it;
-/// - an edge that refused a candidate in the step screens the wedge behind
-///   it seen from that end in the same way.
-/// Cells are ruled out only with a margin far above rounding, so that every
-/// point in them would fail the exact tests; single points are refused by
-/// the very crossing test the full walk would make, against that edge.
 class tOmezeniKroku {
 public:
-    tOmezeniKroku(const tMrizkaPropojeni& m, tSousedeBodu& s) : fM(m), fSousede(s) {}
+    tOmezeniKroku(const tMrizkaPropojeni& m, const tSitBehu& s) : fM(m), fSit(s) {}
 
     /// Starts a step at the edge A-B; R the radius of the circles.
-    void Zacni(const tBodTerenu* A, const tBodTerenu* B, double R) {
+    void Zacni(const tBodSite* A, const tBodSite* B, double R) {
         fA = A;
         fB = B;
         fKlinyHotove = false;
         fOkoliHotove = false;
         fKliny.clear();
-        fPosledniKlin = 0;
+        fTrojHrany = {-1, -1};
+        fBinyHotove = false;
         fNaucenych = 0;
         const double dx = B->X - A->X, dy = B->Y - A->Y, L = Delka(dx, dy);
         const double h = std::sqrt(std::max(R * R - L * L / 4, 0.0));
@@ -445,17 +936,44 @@ public:
     /// Whether the box lies in one of the wedges (once they are in use).
     bool VKlinu(double x1, double y1, double x2, double y2) {
         if (!fKlinyHotove) return false;
-        // Neighbouring cells mostly lie in the same wedge: the one that ruled
-        // out the last cell is tried first.
-        const size_t n = fKliny.size();
-        for (size_t j = 0; j < n; ++j) {
-            const size_t i = j == 0 ? fPosledniKlin : j <= fPosledniKlin ? j - 1 : j;
-            if (i < n && BunkaVKlinu(fKliny[i], x1, y1, x2, y2)) {
-                fPosledniKlin = i;
-                return true;
+        // A wedge that holds the box holds its centre's direction: only the
+        // wedges of that direction's bin are tried.
+        if (!fBinyHotove) {
+            fBinyHotove = true;
+            for (auto& b : fBiny) b.clear();
+            for (size_t i = 0; i < fKliny.size(); ++i) ZaradKlin(i);
+        }
+        const double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
+        for (int v = 0; v < 2; ++v) {
+            const tBodSite* V = v == 0 ? fA : fB;
+            const double pu = PseudoUhel(cx - V->X, cy - V->Y);
+            if (!(pu >= 0 && pu < 4)) return false;
+            for (int32_t i : fBiny[size_t(v * kBinu + std::min(int(pu * (kBinu / 4)), kBinu - 1))]) {
+                if (BunkaVKlinu(fKliny[size_t(i)], x1, y1, x2, y2)) return true;
             }
         }
         return false;
+    }
+
+    /// A direction's place on [0, 4), rising with its angle as atan2 does
+    /// from the x axis counter-clockwise, without trigonometry; NaN for (0, 0).
+    static double PseudoUhel(double x, double y) {
+        if (y >= 0) return x >= 0 ? y / (x + y) : 1 - x / (y - x);
+        return x < 0 ? 2 - y / (-x - y) : 3 + x / (x - y);
+    }
+
+    /// Files wedge i in the bins of its end that its angle spans.
+    void ZaradKlin(size_t i) {
+        const tKlin& k = fKliny[i];
+        const int v = k.V == fA ? 0 : 1;
+        const double p1 = PseudoUhel(k.ux, k.uy), p2 = PseudoUhel(k.wx, k.wy);
+        if (!(p1 >= 0 && p1 < 4 && p2 >= 0 && p2 < 4)) return;  // no cell is in it (BunkaVKlinu keeps a margin)
+        const int b1 = std::min(int(p1 * (kBinu / 4)), kBinu - 1), b2 = std::min(int(p2 * (kBinu / 4)), kBinu - 1);
+        // counter-clockwise from the first side to the second
+        for (int b = b1;; b = (b + 1) % kBinu) {
+            fBiny[size_t(v * kBinu + b)].push_back(int32_t(i));
+            if (b == b2) break;
+        }
     }
 
     /// The span across the band lo .. hi (of y for a row, else of x) where
@@ -475,23 +993,23 @@ public:
 
     /// Whether the segment from the end V to the point crosses the far edge
     /// of a triangle at V (the test of the full walk, against that edge).
-    bool ZakrytBod(const tBodTerenu* V, double cx, double cy) const {
+    bool ZakrytBod(const tBodSite* V, double cx, double cy) const {
         for (const tKlin& k : fKliny) {
             if (k.V != V) continue;
             const double vx = cx - V->X, vy = cy - V->Y;
             if (k.ux * vy - k.uy * vx < 0 || vx * k.wy - vy * k.wx < 0) continue;
-            if (k.hrana->ProtinaSeS(V->X, V->Y, cx, cy)) return true;
+            if (fM.Protina(k.hrana, V->X, V->Y, cx, cy)) return true;
         }
         return false;
     }
 
     /// The edge at position e of the grid's list crosses the way from the end
     /// V to a candidate: the points behind it, seen from V, are refused too.
-    void PridejZakryti(const tBodTerenu* V, int32_t e) {
+    void PridejZakryti(const tBodSite* V, int32_t e) {
         if (fNaucenych >= kNaucenych) return;
         ++fNaucenych;
         const auto& k = fM.KonceUsecek[size_t(e)];
-        PridejKlin(V, k[0], k[1], k[2], k[3], fM.SeznamUsecek[size_t(e)]);
+        PridejKlin(V, k[0], k[1], k[2], k[3], e);
     }
 
     /// From now on the triangles at the ends rule out cells (once the search
@@ -500,32 +1018,49 @@ public:
         if (!fKlinyHotove) VytvorKliny();
     }
 
+    /// The triangles on the edge itself screen single points at once (the
+    /// points on the covered side mostly lie behind them).
+    void PouzijKlinyHrany(const std::array<int32_t, 2>& aTroj) {
+        fTrojHrany = aTroj;
+        for (int32_t t : aTroj)
+            if (t >= 0)
+                for (const tBodSite* V : {fA, fB}) KlinTrojuhelniku(V, t);
+    }
+
 private:
     struct tKlin {
-        const tBodTerenu* V;
+        const tBodSite* V;
         double ux, uy, wx, wy;  ///< V to P and V to Q, counter-clockwise
         double lu, lw;          ///< their lengths
         double px, py, qx, qy, lpq, dV;
-        const tUseckaTerenu* hrana;  ///< the edge P-Q
-        double nx, ny;               ///< the unit normal of P-Q away from V
+        int32_t hrana;  ///< the edge P-Q
+        double nx, ny;  ///< the unit normal of P-Q away from V
     };
 
     void VytvorKliny() {
         fKlinyHotove = true;
-        for (const tBodTerenu* V : {fA, fB})
-            for (const tTrojuhelnikTerenu* tr : V->Trojuhelniky) {
-                const tBodTerenu *P = nullptr, *Q = nullptr;
-                for (const tBodTerenu* b : tr->Bodyp)
-                    if (b && b != V) (P ? Q : P) = b;
-                if (!P || !Q) continue;
-                const tUseckaTerenu* h = fSousede.UseckaMezi(P, Q);
-                if (!h || !h->Bod1 || !h->Bod2) continue;
-                PridejKlin(V, P->X, P->Y, Q->X, Q->Y, h);
-            }
+        for (const tBodSite* V : {fA, fB})
+            for (int32_t t : fSit.U[size_t(V - fSit.B.data())].troj)
+                if (t != fTrojHrany[0] && t != fTrojHrany[1]) KlinTrojuhelniku(V, t);
+    }
+
+    /// The wedge of the end V beyond the far side of its triangle t.
+    void KlinTrojuhelniku(const tBodSite* V, int32_t t) {
+        const int32_t iV = int32_t(V - fSit.B.data());
+        int32_t P = -1, Q = -1;
+        for (int32_t b : fSit.T[size_t(t)].v)
+            if (b >= 0 && b != iV) (P >= 0 ? Q : P) = b;
+        if (P < 0 || Q < 0) return;
+        const int32_t k = fSit.Vstup(P, Q);
+        if (k < 0) return;
+        const int32_t h = fSit.U[size_t(P)].hrany[size_t(k)].e;
+        if (h < 0) return;
+        const tBodSite &p = fSit.B[size_t(P)], &q = fSit.B[size_t(Q)];
+        PridejKlin(V, p.X, p.Y, q.X, q.Y, h);
     }
 
     /// The wedge of the end V beyond the edge h from P to Q (either way round).
-    void PridejKlin(const tBodTerenu* V, double px, double py, double qx, double qy, const tUseckaTerenu* h) {
+    void PridejKlin(const tBodSite* V, double px, double py, double qx, double qy, int32_t h) {
         tKlin k{V, px - V->X, py - V->Y, qx - V->X, qy - V->Y, 0, 0, 0, 0, 0, 0, 0, 0, h, 0, 0};
         if (k.ux * k.wy - k.uy * k.wx < 0) {
             std::swap(px, qx);
@@ -548,6 +1083,7 @@ private:
         k.nx = (qy - py) / k.lpq;
         k.ny = -(qx - px) / k.lpq;
         fKliny.push_back(k);
+        if (fBinyHotove) ZaradKlin(fKliny.size() - 1);
     }
 
 public:
@@ -557,7 +1093,7 @@ public:
         if (fOkoliHotove) return;
         PouzijKliny();
         fOkoliHotove = true;
-        for (const tBodTerenu* V : {fA, fB}) {
+        for (const tBodSite* V : {fA, fB}) {
             fBlizke.clear();
             const int ci = fM.Sloupec(V->X), cj = fM.Radek(V->Y);
             for (int j = std::max(cj - 1, 0); j <= std::min(cj + 1, fM.Ny - 1); ++j)
@@ -566,16 +1102,15 @@ public:
             std::sort(fBlizke.begin(), fBlizke.end());
             fBlizke.erase(std::unique(fBlizke.begin(), fBlizke.end()), fBlizke.end());
             for (int32_t e : fBlizke) {
-                const tUseckaTerenu* h = fM.SeznamUsecek[size_t(e)];
-                if (h->Bod1 == V || h->Bod2 == V) continue;
+                const int32_t iV = int32_t(V - fSit.B.data());
+                if (fSit.E[size_t(e)].b1 == iV || fSit.E[size_t(e)].b2 == iV) continue;
                 const auto& k = fM.KonceUsecek[size_t(e)];
-                PridejKlin(V, k[0], k[1], k[2], k[3], h);
+                PridejKlin(V, k[0], k[1], k[2], k[3], e);
             }
         }
     }
 
 private:
-
     static constexpr double kRezerva = 1e-3;
 
     /// Whether the whole cell lies beyond P-Q by a thousandth of V's distance
@@ -594,78 +1129,31 @@ private:
     }
 
     static bool VUhluSRezervou(const tKlin& k, double x, double y) {
-        const double vx = x - k.V->X, vy = y - k.V->Y, lv = Delka(vx, vy);
+        const double vx = x - k.V->X, vy = y - k.V->Y;
+        const double lv = Delka(vx, vy);
         if (k.ux * vy - k.uy * vx < kRezerva * k.lu * lv) return false;
         return !(vx * k.wy - vy * k.wx < kRezerva * k.lw * lv);
     }
 
     const tMrizkaPropojeni& fM;
-    tSousedeBodu& fSousede;
-    const tBodTerenu *fA = nullptr, *fB = nullptr;
+    const tSitBehu& fSit;
+    const tBodSite *fA = nullptr, *fB = nullptr;
     std::array<double, 4> fStredy{};
     double fR2 = 0;
     bool fKlinyHotove = false;
     bool fOkoliHotove = false;
     std::vector<int32_t> fBlizke;
     std::vector<tKlin> fKliny;
-    size_t fPosledniKlin = 0;  ///< the wedge that ruled out the last cell
+    std::array<int32_t, 2> fTrojHrany{-1, -1};  ///< the triangles on the edge, whose wedges are made already
+    /// The wedges by the direction from their end, in bins of the pseudo-angle
+    /// (first those of A, then those of B); made when cells are first screened.
+    static constexpr int kBinu = 64;
+    std::array<std::vector<int32_t>, 2 * kBinu> fBiny;
+    bool fBinyHotove = false;
     /// Wedges behind edges that refused a candidate, at most so many in a step.
     static constexpr int kNaucenych = 48;
     int fNaucenych = 0;
 };
-
-/// tUseckaTerenu::DoplnTrojuhelniky for a new edge of the run, its points at
-/// the positions i1 and i2: the same triangles in the same order, with the
-/// closing walk over the run's copies of the edge lists.
-void DoplnTrojuhelnikyBehu(tTeren& t, tUseckaTerenu* u, tSousedeBodu& sousede, int32_t i1, int32_t i2) {
-    tBodTerenu* P = u->Bod1;
-    tBodTerenu* Q = u->Bod2;
-    if (!P || !Q) {
-        u->DoplnTrojuhelniky();
-        return;
-    }
-    auto uzavri = [&](tBodTerenu* X, tBodTerenu* Y, int32_t iY) {
-        tBodTerenu* c = sousede.Uzavira(X, Y, iY);
-        if (!c || !t.TrojuhelnikJePrazdny(X, Y, c)) return;
-        const int32_t ic = c->IdPrvku();
-        for (const tTrojuhelnikTerenu* tr : P->Trojuhelniky)
-            if (tr->JsemToJa3(u->b1, u->b2, ic)) return;
-        // one captured reference fits the function object without an allocation
-        tBodTerenu* const vrcholy[3] = {X, Y, c};
-        t.NovyTrojuhelnik([&vrcholy](tTrojuhelnikTerenu& tr) { tr.MakeNew(vrcholy[0], vrcholy[1], vrcholy[2]); });
-    };
-    uzavri(P, Q, i2);
-    uzavri(Q, P, i1);
-}
-
-/// Whether the angle of the two vectors lies between a pi and (1 - a) pi,
-/// aCosMez the cosine of a pi: as the fractional part of the angle over pi
-/// is tested, with the cosine compared instead of its arc cosine (a vector
-/// of no length gives angle 0, which fails).
-bool VnitrniUhelVRozsahu(double ux, double uy, double wx, double wy, double aCosMez) {
-    const double delky = std::sqrt(ux * ux + uy * uy) * std::sqrt(wx * wx + wy * wy);
-    if (!(delky > 0) || !std::isfinite(delky)) return false;
-    const double c = (ux * wx + uy * wy) / delky;
-    return std::fabs(c) <= aCosMez;
-}
-
-struct tKlic {
-    double k;
-    int32_t pozice;
-};
-
-/// The sort key of a candidate for the edge A-B.
-double KlicKandidata(double px, double py, double pz, const tBodTerenu* A, const tBodTerenu* B, bool vrstevnice,
-                     double zm) {
-    const double da = (px - A->X) * (px - A->X) + (py - A->Y) * (py - A->Y);
-    const double db = (px - B->X) * (px - B->X) + (py - B->Y) * (py - B->Y);
-    double k = std::max(da, db);
-    if (vrstevnice) {
-        const double g = 10 * std::fabs(pz - zm);
-        if (g > 0.1) k /= g;
-    }
-    return k;
-}
 
 /// An entry of the candidates' heap.
 struct tPolozkaHaldy {
@@ -686,11 +1174,18 @@ struct tPolozkaHaldy {
 /// only when no unopened cell can hold a smaller key.
 class tPoradiKandidatu {
 public:
-    tPoradiKandidatu(const tMrizkaPropojeni& m, const std::vector<tBodTerenu*>& body, const tBodTerenu* A,
-                     const tBodTerenu* B, bool vrstevnice, double zm, double polomer, double zMin, double zMax,
-                     tOmezeniKroku& omezeni, std::vector<tPolozkaHaldy>& halda, std::vector<double>& rozdilyKruhu)
-        : fM(m), fBody(body), fA(A), fB(B), fVrstevnice(vrstevnice), fZm(zm), fRozdilyKruhu(rozdilyKruhu),
-          fOmezeni(omezeni), fHalda(halda) {
+    tPoradiKandidatu(const tMrizkaPropojeni& m, const tBodSite* A, const tBodSite* B, bool vrstevnice, double zm,
+                     double polomer, double zMin, double zMax, tOmezeniKroku& omezeni,
+                     std::vector<tPolozkaHaldy>& halda, std::vector<double>& rozdilyKruhu, std::vector<tKlic>& zbytek)
+        : fM(m),
+          fA(A),
+          fB(B),
+          fVrstevnice(vrstevnice),
+          fZm(zm),
+          fRozdilyKruhu(rozdilyKruhu),
+          fOmezeni(omezeni),
+          fHalda(halda),
+          fZbytek(zbytek) {
         fHalda.clear();
         fRozdilyKruhu.clear();
         fMx = (A->X + B->X) / 2;
@@ -718,7 +1213,55 @@ public:
             }
             fDelitelKruhu = std::max(1.0, gmax);
         }
-        PridejKruh(0);
+    }
+
+    /// Starts the lazy search at the middle's cell.
+    /// Starts the lazy search: at the middle's cell, or after the points
+    /// Blizke gave, with the rest of its rings' points and the rings beyond.
+    void Zacni() {
+        if (fBlizkeQ < 0) {
+            PridejKruh(0);
+            return;
+        }
+        for (const tKlic& k : fZbytek) Vloz(tPolozkaHaldy(k.k, 1, k.pozice, fM.BodyVBunkach[size_t(k.pozice)]));
+        if (fBlizkeMez < 1e300) Vloz(tPolozkaHaldy(fBlizkeMez, 2, fBlizkeQ + 1, 0));
+    }
+
+    /// The points of the rings 0 to q (of the cells that meet the circles)
+    /// whose keys lie below the least key any point beyond them can have,
+    /// by key and position: the order the lazy search gives them first, all
+    /// at once without a heap of cells. The other points of those rings are
+    /// kept for Zacni.
+    void Blizke(int q, std::vector<tKlic>& aBlizke) {
+        aBlizke.clear();
+        fZbytek.clear();
+        q = std::max(0, std::min(q, fMaxKruh));
+        double mez = 1e300;
+        if (const double d = VzdalenostZa(q); d != 1e300 && q < fMaxKruh) {
+            mez = (d * d + fL2 / 4) / fDelitelKruhu;
+            if (fVrstevnice) mez = std::max(mez, MezKruhuVrstevnic(q + 1, mez));
+            mez *= 1 - 1e-12;
+        }
+        const int i1 = std::max(fCi - q, 0), i2 = std::min(fCi + q, fM.Nx - 1);
+        const int j1 = std::max(fCj - q, 0), j2 = std::min(fCj + q, fM.Ny - 1);
+        for (int j = j1; j <= j2; ++j)
+            for (int i = i1; i <= i2; ++i) {
+                const size_t c = size_t(j) * size_t(fM.Nx) + size_t(i);
+                if (fM.Zacatky[c] == fM.Zacatky[c + 1]) continue;
+                const double bx1 = fM.X0 + i * fM.Krok, by1 = fM.Y0 + j * fM.Krok;
+                const double bx2 = bx1 + fM.Krok, by2 = by1 + fM.Krok;
+                if (fOmezeni.MimoKruhy(bx1, by1, bx2, by2)) continue;
+                for (int32_t k = fM.Zacatky[c]; k < fM.Zacatky[c + 1]; ++k) {
+                    const std::array<double, 3>& p = fM.XYZVBunkach[size_t(k)];
+                    const double klic = KlicKandidata(p[0], p[1], p[2], fA, fB, fVrstevnice, fZm);
+                    (klic < mez ? aBlizke : fZbytek).push_back({klic, k});
+                }
+            }
+        fBlizkeQ = q;
+        fBlizkeMez = mez;
+        std::sort(aBlizke.begin(), aBlizke.end(), [&](const tKlic& x, const tKlic& y) {
+            return x.k != y.k ? x.k < y.k : fM.BodyVBunkach[size_t(x.pozice)] < fM.BodyVBunkach[size_t(y.pozice)];
+        });
     }
 
     /// The next candidate's place in the grid's cell order, -1 when none is left.
@@ -749,7 +1292,7 @@ private:
         if (r > fMaxKruh) return;
         if (r >= 2) fOmezeni.PouzijKliny();
         if (fVraceno >= kOkoli) fOmezeni.PouzijKlinyOkoli();
-        if (r == kBlok && fBloky.empty()) {
+        if (r >= kBlok && fBloky.empty()) {
             // A long search: blocks of cells are ruled out as a whole first.
             fPulBloku = fMaxKruh / kBlok + 1;
             fBloky.assign(size_t(2 * fPulBloku + 1) * size_t(2 * fPulBloku + 1), -1);
@@ -762,9 +1305,8 @@ private:
             const double bx2 = bx1 + fM.Krok, by2 = by1 + fM.Krok;
             // In contour mode most cells of the rings are never opened: the
             // wedges are tried only when one comes to be.
-            if (fVrstevnice ? fOmezeni.MimoKruhy(bx1, by1, bx2, by2) : fOmezeni.VynechBunku(bx1, by1, bx2, by2))
-                return;
-            auto d2 = [&](const tBodTerenu* P) {
+            if (fVrstevnice ? fOmezeni.MimoKruhy(bx1, by1, bx2, by2) : fOmezeni.VynechBunku(bx1, by1, bx2, by2)) return;
+            auto d2 = [&](const tBodSite* P) {
                 const double dx = std::max({bx1 - P->X, 0.0, P->X - bx2});
                 const double dy = std::max({by1 - P->Y, 0.0, P->Y - by2});
                 return dx * dx + dy * dy;
@@ -910,8 +1452,7 @@ private:
     }
 
     const tMrizkaPropojeni& fM;
-    const std::vector<tBodTerenu*>& fBody;
-    const tBodTerenu *fA, *fB;
+    const tBodSite *fA, *fB;
     bool fVrstevnice;
     double fZm, fMx = 0, fMy = 0, fL2 = 0;
     int fCi = 0, fCj = 0;
@@ -922,6 +1463,11 @@ private:
     std::vector<int8_t> fBloky;  ///< per block around the middle: -1 not tested, 0 kept, 1 ruled out
     int fPulBloku = 0;
     std::vector<tPolozkaHaldy>& fHalda;  ///< a heap by std::greater
+    /// The points of Blizke's rings it did not give, and its last ring and
+    /// bound (-1 before Blizke).
+    std::vector<tKlic>& fZbytek;
+    int fBlizkeQ = -1;
+    double fBlizkeMez = 1e300;
 
     void Vloz(const tPolozkaHaldy& p) {
         fHalda.push_back(p);
@@ -929,54 +1475,161 @@ private:
     }
 };
 
-/// The first pair of valid points closer than 1e-4 m in both coordinates
-/// (each point against every point before it): the later one, or nullptr.
-/// Points are bucketed by squares of 1e-4 m in one flat table; a point with
-/// a coordinate that is not a number is close to none.
-tBodTerenu* PrilisBlizkyBod(const std::vector<tBodTerenu*>& body) {
-    struct tPrihradka {
-        int64_t i = 0, j = 0;
-        int32_t prvni = -1;  ///< the last point put in, chained through dalsi
+/// The growth itself, on the network: step after step at the shortest open
+/// edge until none is left or the user stops the run.
+tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKroku& omezeni, const tZacatekBehu& z,
+                           tPrubehPropojeni& aPrubeh) {
+    std::vector<tOtevrena<int32_t>> halda;
+    halda.reserve(sit.E.size() + 3 * z.Kandidati.size());
+    int64_t poradi = 0;
+    auto vloz = [&](const tOtevrena<int32_t>& o) {
+        halda.push_back(o);
+        std::push_heap(halda.begin(), halda.end(), std::greater<>());
     };
-    size_t velikost = 16;
-    while (velikost < 2 * body.size()) velikost *= 2;
-    std::vector<tPrihradka> tabulka(velikost);
-    std::vector<int32_t> dalsi(body.size(), -1);
-    auto ctverec = [](double v) {
-        const double f = std::floor(v / kBlizkeBody);
-        return int64_t(std::clamp(f, -4e18, 4e18));
-    };
-    auto misto = [&](int64_t i, int64_t j) {
-        size_t h = size_t((uint64_t(i) * 0x9E3779B97F4A7C15ull) ^ (uint64_t(j) * 0xC2B2AE3D27D4EB4Full));
-        h ^= h >> 29;
-        for (h &= velikost - 1;; h = (h + 1) & (velikost - 1))
-            if (tabulka[h].prvni < 0 || (tabulka[h].i == i && tabulka[h].j == j)) return h;
-    };
-    for (size_t n = 0; n < body.size(); ++n) {
-        const tBodTerenu* b = body[n];
-        if (!std::isfinite(b->X) || !std::isfinite(b->Y)) continue;
-        const int64_t i = ctverec(b->X), j = ctverec(b->Y);
-        for (int64_t di = -1; di <= 1; ++di)
-            for (int64_t dj = -1; dj <= 1; ++dj)
-                for (int32_t m = tabulka[misto(i + di, j + dj)].prvni; m >= 0; m = dalsi[size_t(m)])
-                    if (std::fabs(body[size_t(m)]->X - b->X) < kBlizkeBody &&
-                        std::fabs(body[size_t(m)]->Y - b->Y) < kBlizkeBody)
-                        return body[n];
-        tPrihradka& p = tabulka[misto(i, j)];
-        p.i = i;
-        p.j = j;
-        dalsi[n] = p.prvni;
-        p.prvni = int32_t(n);
+    auto otevri = [&](int32_t e) { vloz({sit.Delka2(e), poradi++, e}); };
+    {
+        // the open edges come in list order, as the network's edges do
+        size_t k = 0;
+        for (size_t e = 0; e < sit.E.size() && k < z.Otevrene.size(); ++e)
+            if (sit.E[e].prvek == z.Otevrene[k]) {
+                otevri(int32_t(e));
+                ++k;
+            }
     }
-    return nullptr;
+
+    double zMin = 1e300, zMax = -1e300;
+    for (int32_t i = 0; i < sit.PocetPlatnych; ++i) {
+        zMin = std::min(zMin, sit.B[size_t(i)].Z);
+        zMax = std::max(zMax, sit.B[size_t(i)].Z);
+    }
+    std::vector<tPolozkaHaldy> haldaKandidatu;
+    std::vector<double> rozdilyKruhu;
+    std::vector<tKlic> blizke, zbytek;
+    double kruhPrijatych = 1;
+    std::array<int32_t, 2> nove{};
+    while (!halda.empty()) {
+        // Each edge is in the heap once: it leaves it for its step and goes
+        // back with the same key when it stays open.
+        std::pop_heap(halda.begin(), halda.end(), std::greater<>());
+        const tOtevrena<int32_t> nejkratsi = halda.back();
+        halda.pop_back();
+        const int32_t u = nejkratsi.u;
+        if (sit.MoznaZmena(u)) sit.SpocitejSousedy(u);
+        if ((sit.E[size_t(u)].sousedi & 3) == 2) continue;
+        ++aPrubeh.PocetKroku;
+        const int32_t iA = sit.E[size_t(u)].b1, iB = sit.E[size_t(u)].b2;
+        const tBodSite* A = &sit.B[size_t(iA)];
+        const tBodSite* B = &sit.B[size_t(iB)];
+        const double zm = (A->Z + B->Z) / 2;
+        const double L = std::sqrt(nejkratsi.d2);
+        const double R = L / (2 * z.sinMin);
+        omezeni.Zacni(A, B, R);
+
+        int32_t kAC = -1, kBC = -1;  // the entries of A-C and B-C in A's and B's lists
+        auto projde = [&](int32_t iC, double cx, double cy) {
+            if (iC == iA || iC == iB) return false;
+            // each inner angle between a pi and (1 - a) pi
+            if (!VnitrniUhly(A->X, A->Y, B->X, B->Y, cx, cy, z.cosMinPi)) return false;
+            if (omezeni.ZakrytBod(A, cx, cy) || omezeni.ZakrytBod(B, cx, cy)) return false;
+            kAC = sit.Vstup(iA, iC);
+            kBC = sit.Vstup(iB, iC);
+            if (kAC >= 0 && kBC >= 0) return false;
+            // Every test is a plain condition, so their order does not change
+            // the result: a crossing refuses most of the points that get this far.
+            // An edge that blocks the way screens the points behind it for the rest of the step.
+            for (const tBodSite* V : {A, B})
+                if (const int32_t e = mrizka.ProtinajiciUsecka(V->X, V->Y, cx, cy); e >= 0) {
+                    omezeni.PridejZakryti(V, e);
+                    return false;
+                }
+            const int32_t eAC = kAC >= 0 ? sit.U[size_t(iA)].hrany[size_t(kAC)].id : -1;
+            const int32_t eBC = kBC >= 0 ? sit.U[size_t(iB)].hrany[size_t(kBC)].id : -1;
+            // the angle to the nearest edge is bounded by the number a itself, in radians
+            return !sit.UseckaPodUhlem(iA, cx, cy, eAC, z.cosMin) && !sit.UseckaPodUhlem(iB, cx, cy, eBC, z.cosMin) &&
+                   !sit.UseckaPodUhlem(iC, A->X, A->Y, eAC, z.cosMin) &&
+                   !sit.UseckaPodUhlem(iC, B->X, B->Y, eBC, z.cosMin);
+        };
+
+        int32_t iC = -1;
+        tPoradiKandidatu poradiK(mrizka, A, B, z.Vrstevnice, zm, 2 * R + L + mrizka.Krok, zMin, zMax, omezeni,
+                                 haldaKandidatu, rozdilyKruhu, zbytek);
+        // Most steps end among the nearest points, taken at once with the
+        // triangles on the edge screening what lies behind them; the lazy
+        // search goes on past them only when none passes. How many rings
+        // follows the edge's length and how far the last steps had to go.
+        omezeni.PouzijKlinyHrany(sit.E[size_t(u)].tr);
+        poradiK.Blizke(std::max(int(std::ceil(L / mrizka.Krok)), int(kruhPrijatych + 0.5)), blizke);
+        for (const tKlic& b : blizke) {
+            const int32_t i = mrizka.BodyVBunkach[size_t(b.pozice)];
+            const std::array<double, 3>& p = mrizka.XYZVBunkach[size_t(b.pozice)];
+            if (projde(i, p[0], p[1])) {
+                iC = i;
+                break;
+            }
+        }
+        const bool dlouhy = iC < 0;
+        if (iC < 0) {
+            poradiK.Zacni();
+            for (int32_t k = poradiK.Dalsi(); k >= 0; k = poradiK.Dalsi()) {
+                const int32_t i = mrizka.BodyVBunkach[size_t(k)];
+                const std::array<double, 3>& p = mrizka.XYZVBunkach[size_t(k)];
+                if (projde(i, p[0], p[1])) {
+                    iC = i;
+                    break;
+                }
+            }
+        }
+
+        if (iC >= 0) {
+            // steps that went past the nearest rings ask for more of them
+            kruhPrijatych = dlouhy ? std::min(kruhPrijatych + 0.5, 8.0) : std::max(kruhPrijatych - 0.05, 1.0);
+            size_t novych = 0;
+            for (auto [P, k] : {std::pair{iA, kAC}, std::pair{iB, kBC}}) {
+                if (k >= 0) continue;
+                const int32_t n = sit.NovaHrana(P, iC);
+                mrizka.PridanaUsecka(n);
+                // tUseckaTerenu::DoplnTrojuhelniky of the new edge P -> C
+                for (auto [X, Y] : {std::pair{P, iC}, std::pair{iC, P}})
+                    if (const int32_t c = sit.Uzavira(X, Y);
+                        c >= 0 && !mrizka.NejakyBodVTrojuhelniku(X, Y, c) && !sit.TrojExistuje(P, iC, c))
+                        sit.NovyTroj(X, Y, c);
+                nove[novych++] = n;
+            }
+            for (size_t k = 0; k < novych; ++k) {
+                sit.SpocitejSousedy(nove[k]);
+                if ((sit.E[size_t(nove[k])].sousedi & 3) == 2)
+                    sit.E[size_t(nove[k])].sousedi |= 8;
+                else
+                    otevri(nove[k]);
+            }
+            if (sit.MoznaZmena(u)) sit.SpocitejSousedy(u);
+            if ((sit.E[size_t(u)].sousedi & 3) == 2)
+                sit.E[size_t(u)].sousedi |= 8;
+            else
+                vloz(nejkratsi);
+        } else
+            sit.E[size_t(u)].sousedi |= 8;
+        if (aPrubeh.Prerusit && aPrubeh.Prerusit()) return tVysledekPropojeni::vpPreruseno;
+    }
+    return tVysledekPropojeni::vpHotovo;
 }
 
-struct tOtevrena {
-    double d2;
-    int64_t poradi;
-    tUseckaTerenu* u;
-    bool operator>(const tOtevrena& o) const { return d2 != o.d2 ? d2 > o.d2 : poradi > o.poradi; }
-};
+tVysledekPropojeni PropojSiti(tTeren& aTeren, const tVolbyPropojeni& aVolby, const tZacatekBehu& z,
+                              tPrubehPropojeni& aPrubeh) {
+    tSitBehu sit(aTeren, z.Kandidati);
+    tMrizkaPropojeni mrizka(sit);
+    tOmezeniKroku omezeni(mrizka, sit);
+    // What was built stays, also when the run is stopped or fails.
+    tVysledekPropojeni v;
+    try {
+        v = RostSit(sit, mrizka, omezeni, z, aPrubeh);
+    } catch (...) {
+        sit.Predej(aVolby, aPrubeh);
+        throw;
+    }
+    sit.Predej(aVolby, aPrubeh);
+    return v;
+}
 
 }  // namespace
 
@@ -996,185 +1649,30 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
     if (usecek == 0) return tVysledekPropojeni::vpZadnaUsecka;
     if (bodu < 3) return tVysledekPropojeni::vpMaloBodu;
 
-    const double M = std::clamp(aVolby.MinUhel, 0.1, 60.0);
-    const double a = M / 180;
-
-    std::vector<tBodTerenu*> kandidati;
+    tZacatekBehu z;
+    z.Vrstevnice = aVolby.Vrstevnice;
+    z.a = std::clamp(aVolby.MinUhel, 0.1, 60.0) / 180;
+    // Points that see A-B under at least the smallest angle lie within two
+    // circles through A and B of radius L / (2 sin(a pi)).
+    z.sinMin = std::sin(z.a * kPi);
+    z.cosMinPi = std::cos(z.a * kPi);
+    z.cosMin = std::cos(z.a);
     for (tObjektQv* p : aTeren.Prvky)
-        if (auto* bod = dynamic_cast<tBodTerenu*>(p); bod && !bod->Pomocny) kandidati.push_back(bod);
-
-    // The open list as a heap by (squared length, order of joining).
-    std::priority_queue<tOtevrena, std::vector<tOtevrena>, std::greater<>> halda;
-    int64_t poradi = 0;
-    auto otevri = [&](tUseckaTerenu* u) {
-        halda.push({u->Delka2(), poradi++, u});
-    };
+        if (auto* bod = dynamic_cast<tBodTerenu*>(p); bod && !bod->Pomocny) z.Kandidati.push_back(bod);
     for (tObjektQv* p : aTeren.Prvky)
         if (auto* u = dynamic_cast<tUseckaTerenu*>(p)) {
             u->DohledejBody();
             u->SpocitejSousedy();
             if ((u->Sousedi & 3) == 2)
                 u->Sousedi |= 8;
-            else
-                otevri(u);
+            else if (u->Bod1 && u->Bod2)  // an edge without both points takes no part
+                z.Otevrene.push_back(u);
         }
+    if ((aPrubeh.PrilisBlizky = PrilisBlizkyBod(z.Kandidati))) return tVysledekPropojeni::vpPrilisBlizkeBody;
 
-    if ((aPrubeh.PrilisBlizky = PrilisBlizkyBod(kandidati))) return tVysledekPropojeni::vpPrilisBlizkeBody;
-
-    std::unique_ptr<tMrizkaPropojeni> mrizka;
-    if (aIndexy) mrizka = std::make_unique<tMrizkaPropojeni>(kandidati, aTeren);
-    aTeren.PracovniIndexy = mrizka.get();
     struct tUklid {
         tTeren& t;
-        ~tUklid() {
-            t.PracovniIndexy = nullptr;
-            t.ZneplatniSerazeni();
-        }
+        ~tUklid() { t.ZneplatniSerazeni(); }
     } uklid{aTeren};
-
-    // Points that see A-B under at least the smallest angle lie within two
-    // circles through A and B of radius L / (2 sin(a pi)).
-    const double sinMin = std::sin(a * kPi);
-    const double cosMinPi = std::cos(a * kPi), cosMin = std::cos(a);
-
-    double zMin = 1e300, zMax = -1e300;
-    for (const tBodTerenu* k : kandidati) {
-        zMin = std::min(zMin, k->Z);
-        zMax = std::max(zMax, k->Z);
-    }
-    std::vector<tKlic> poradiVse;
-    std::vector<tPolozkaHaldy> haldaKandidatu;
-    std::vector<double> rozdilyKruhu;
-    tSousedeBodu sousede(kandidati);
-    std::unique_ptr<tOmezeniKroku> omezeni;
-    if (mrizka) omezeni = std::make_unique<tOmezeniKroku>(*mrizka, sousede);
-    std::vector<tUseckaTerenu*> nove;
-    while (!halda.empty()) {
-        // Each edge is in the heap once: it leaves it for its step and goes
-        // back with the same key when it stays open.
-        const tOtevrena nejkratsi = halda.top();
-        halda.pop();
-        tUseckaTerenu* u = nejkratsi.u;
-        u->SpocitejSousedy();
-        if ((u->Sousedi & 3) == 2) continue;
-        ++aPrubeh.PocetKroku;
-        tBodTerenu* A = u->Bod1;
-        tBodTerenu* B = u->Bod2;
-        const double zm = (A->Z + B->Z) / 2;
-
-        int32_t eAC = -1, eBC = -1;
-        const int32_t iA = sousede.Index(A), iB = sousede.Index(B);
-        if (omezeni) omezeni->Zacni(A, B, std::sqrt(u->Delka2()) / (2 * sinMin));
-        // The point's coordinates come from the grid's compact copy where there is one.
-        auto projde = [&](tBodTerenu* C, int32_t iC, double cx, double cy) {
-            if (C == A || C == B) return false;
-            // each inner angle between a pi and (1 - a) pi
-            if (!VnitrniUhelVRozsahu(A->X - cx, A->Y - cy, B->X - cx, B->Y - cy, cosMinPi) ||
-                !VnitrniUhelVRozsahu(B->X - A->X, B->Y - A->Y, cx - A->X, cy - A->Y, cosMinPi) ||
-                !VnitrniUhelVRozsahu(A->X - B->X, A->Y - B->Y, cx - B->X, cy - B->Y, cosMinPi))
-                return false;
-            if (omezeni && (omezeni->ZakrytBod(A, cx, cy) || omezeni->ZakrytBod(B, cx, cy))) return false;
-            // the grid's run reads the joining edge from the ends' lists of far points
-            eAC = mrizka ? sousede.Usecka(A, iA, C) : A->DEJIDUSECKY(C->IdPrvku());
-            eBC = mrizka ? sousede.Usecka(B, iB, C) : B->DEJIDUSECKY(C->IdPrvku());
-            if (eAC >= 0 && eBC >= 0) return false;
-            // Every test is a plain condition, so their order does not change
-            // the result: a crossing refuses most of the points that get this far.
-            if (mrizka) {
-                // an edge that blocks the way screens the points behind it for the rest of the step
-                for (const tBodTerenu* V : {A, B})
-                    if (const int32_t e = mrizka->ProtinajiciUsecka(V->X, V->Y, cx, cy, nullptr); e >= 0) {
-                        omezeni->PridejZakryti(V, e);
-                        return false;
-                    }
-            } else if (aTeren.NejakaUseckaProtina(A->X, A->Y, cx, cy, nullptr) ||
-                       aTeren.NejakaUseckaProtina(B->X, B->Y, cx, cy, nullptr))
-                return false;
-            // the angle to the nearest edge is bounded by the number a itself, in radians
-            if (sousede.UseckaPodUhlem(A, iA, cx, cy, eAC, cosMin)) return false;
-            if (sousede.UseckaPodUhlem(B, iB, cx, cy, eBC, cosMin)) return false;
-            if (sousede.UseckaPodUhlem(C, iC, A->X, A->Y, eAC, cosMin)) return false;
-            if (sousede.UseckaPodUhlem(C, iC, B->X, B->Y, eBC, cosMin)) return false;
-            return true;
-        };
-
-        tBodTerenu* C = nullptr;
-        int32_t iC = -1;
-        if (mrizka) {
-            const double L = std::sqrt(u->Delka2());
-            const double R = L / (2 * sinMin);
-            tPoradiKandidatu poradiK(*mrizka, kandidati, A, B, aVolby.Vrstevnice, zm, 2 * R + L + mrizka->Krok, zMin,
-                                     zMax, *omezeni, haldaKandidatu, rozdilyKruhu);
-            for (int32_t k = poradiK.Dalsi(); k >= 0; k = poradiK.Dalsi()) {
-                const int32_t i = mrizka->BodyVBunkach[size_t(k)];
-                const std::array<double, 3>& p = mrizka->XYZVBunkach[size_t(k)];
-                if (projde(kandidati[size_t(i)], i, p[0], p[1])) {
-                    C = kandidati[size_t(i)];
-                    iC = i;
-                    break;
-                }
-            }
-        } else {
-            poradiVse.clear();
-            for (size_t i = 0; i < kandidati.size(); ++i)
-                poradiVse.push_back(
-                    {KlicKandidata(kandidati[i]->X, kandidati[i]->Y, kandidati[i]->Z, A, B, aVolby.Vrstevnice, zm),
-                     int32_t(i)});
-            std::sort(poradiVse.begin(), poradiVse.end(),
-                      [](const tKlic& x, const tKlic& y) { return x.k != y.k ? x.k < y.k : x.pozice < y.pozice; });
-            for (const tKlic& k : poradiVse)
-                if (const tBodTerenu* P = kandidati[size_t(k.pozice)]; projde(kandidati[size_t(k.pozice)], k.pozice, P->X, P->Y)) {
-                    C = kandidati[size_t(k.pozice)];
-                    iC = k.pozice;
-                    break;
-                }
-        }
-
-        if (C) {
-            nove.clear();
-            for (auto [P, e] : {std::pair{A, eAC}, std::pair{B, eBC}}) {
-                if (e >= 0) continue;
-                auto n = std::make_unique<tUseckaTerenu>(aTeren.Prvky.Projekt());
-                n->b1 = P->IdPrvku();
-                n->b2 = C->IdPrvku();
-                n->Vyhladit = aVolby.Vyhladit;
-                n->SetRodic(&aTeren.Prvky);
-                n->Inicializace(aTeren.Prvky.Projekt());
-                n->SetIdPrvku(aTeren.Prvky.DejVolneIdPrvku());
-                aTeren.Prvky.Add(n.get(), true);
-                tUseckaTerenu* nu = n.release();
-                ++aPrubeh.PocetNovychUsecek;
-                if (aPrubeh.NovaUsecka) aPrubeh.NovaUsecka(nu);
-                const int32_t iP = P == A ? iA : iB;
-                if (mrizka) {
-                    mrizka->PridanaUsecka(nu);
-                    sousede.PridejUsecku(P, iP, nu, C);
-                    sousede.PridejUsecku(C, iC, nu, P);
-                    DoplnTrojuhelnikyBehu(aTeren, nu, sousede, iP, iC);
-                } else {
-                    P->PridejUseckuDoSeznamu(nu->IdPrvku(), true);
-                    C->PridejUseckuDoSeznamu(nu->IdPrvku(), true);
-                    sousede.Zmenil(P, iP);
-                    sousede.Zmenil(C, iC);
-                    nu->DoplnTrojuhelniky();
-                }
-                nove.push_back(nu);
-            }
-            for (tUseckaTerenu* n : nove) {
-                n->SpocitejSousedy();
-                if ((n->Sousedi & 3) == 2)
-                    n->Sousedi |= 8;
-                else
-                    otevri(n);
-            }
-            u->SpocitejSousedy();
-            if ((u->Sousedi & 3) == 2)
-                u->Sousedi |= 8;
-            else
-                halda.push(nejkratsi);
-        } else
-            u->Sousedi |= 8;
-        if (aPrubeh.Prerusit && aPrubeh.Prerusit()) return tVysledekPropojeni::vpPreruseno;
-    }
-    return tVysledekPropojeni::vpHotovo;
+    return aIndexy ? PropojSiti(aTeren, aVolby, z, aPrubeh) : PropojPlne(aTeren, aVolby, z, aPrubeh);
 }

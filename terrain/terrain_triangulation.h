@@ -2,9 +2,12 @@
 // The automatic triangulation of a terrain: a network grown from the edges
 // the user drew, always at the shortest edge that still lacks a triangle,
 // joining it to the first suitable point in the order of distance (or of
-// height difference in contour mode). Grids over the points and the edges
-// find the candidates in that same order and answer the crossing and
-// emptiness tests exactly as walking every point and edge would.
+// height difference in contour mode). The run grows the network in flat
+// arrays of points, edges and triangles, with grids over the points and the
+// edges that find the candidates in that same order and answer the crossing
+// and emptiness tests exactly as walking every point and edge would, and then
+// makes the new elements at once, in the order and with the ids that a run
+// on the elements gives them.
 #include <cstdint>
 #include <functional>
 
@@ -29,7 +32,9 @@ enum class tVysledekPropojeni : uint8_t {
 struct tPrubehPropojeni {
     /// Asked once per step; true stops the run.
     std::function<bool()> Prerusit;
-    /// Told of every edge the run adds (already in the terrain's list).
+    /// Told of every edge the run adds (already in the terrain's list), in
+    /// the order the run made them; the run over the grids makes them all
+    /// at its end, also when it was stopped.
     std::function<void(tUseckaTerenu*)> NovaUsecka;
     /// The later point of the first pair that is too close (vpPrilisBlizkeBody).
     tBodTerenu* PrilisBlizky = nullptr;

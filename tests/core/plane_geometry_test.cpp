@@ -9,6 +9,7 @@
 #include <cmath>
 #include <array>
 #include <numbers>
+#include <random>
 #include <tuple>
 
 #include "core/plane_geometry.h"
@@ -628,4 +629,44 @@ TEST(PlaneGeometry, IntegerHelpers) {
     EXPECT_TRUE(IsPowerOfTwo(64));
     EXPECT_FALSE(IsPowerOfTwo(96));
     EXPECT_TRUE(IsPowerOfTwo(0x80000000u));
+}
+
+TEST(PlaneGeometry, TriangleOfManyPointsAnswersAsPointInTriangle) {
+    // Triangles of both orientations, thin ones and ones with two corners in
+    // one place, far from the origin; points near the corners and on the sides.
+    std::mt19937 g(7);
+    std::uniform_real_distribution<double> u(-1, 1);
+    int uvnitr = 0;
+    for (int t = 0; t < 400; ++t) {
+        const double ox = 1e5 * u(g), oy = 1e5 * u(g), m = t % 4 == 0 ? 1e-3 : 10;
+        double x[3], y[3];
+        for (int k = 0; k < 3; ++k) {
+            x[k] = ox + m * u(g);
+            y[k] = oy + 10 * u(g);
+        }
+        if (t % 7 == 0) {
+            x[2] = x[1];
+            y[2] = y[1];
+        }
+        const tTrojuhelnikBodu troj(x[0], y[0], x[1], y[1], x[2], y[2]);
+        for (int i = 0; i < 60; ++i) {
+            double px, py;
+            if (i < 20) {  // a point on a side
+                const int k = i % 3;
+                const double s = u(g) * 0.5 + 0.5;
+                px = x[k] + s * (x[(k + 1) % 3] - x[k]);
+                py = y[k] + s * (y[(k + 1) % 3] - y[k]);
+            } else if (i < 26) {  // a corner
+                px = x[i % 3];
+                py = y[i % 3];
+            } else {
+                px = ox + 12 * u(g);
+                py = oy + 12 * u(g);
+            }
+            const bool v = PointInTriangle(px, py, x[0], y[0], x[1], y[1], x[2], y[2]);
+            EXPECT_EQ(troj.Obsahuje(px, py), v) << t << " " << i;
+            uvnitr += v;
+        }
+    }
+    EXPECT_GT(uvnitr, 1000);
 }

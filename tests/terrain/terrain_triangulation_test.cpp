@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/stream.h"
+#include "document/command_fixture.h"
 
 #include "terrain_fixture.h"
 
@@ -260,3 +261,131 @@ INSTANTIATE_TEST_SUITE_P(
                       // circles that reach far (small angles) or over the whole set (0 degrees)
                       tPripad{tSada::Shluky, 500, 61, true}, tPripad{tSada::Vrstevnice, 500, 67, true, 1.0},
                       tPripad{tSada::Nahodna, 400, 71, true, 0.0}, tPripad{tSada::Shluky, 400, 73, true, 0.0}));
+
+namespace {
+
+/// A start the run has to read as the elements give it: each case spoils a
+/// terrain of valid points and hand-drawn edges in one way that a loaded
+/// file can show.
+enum class tVada {
+    NeserazenySeznam,   ///< a point's edge list not in clockwise order
+    CiziIdVSeznamu,     ///< a point's edge list holds an id that finds no edge
+    UseckaKPomocnemu,   ///< an edge ends at an auxiliary point
+    UseckaBezBodu,      ///< an edge refers to a point that is not there
+    HotoveTrojuhelniky  ///< triangles and finished edges from a stopped run, then a stray mark
+};
+
+/// Points in a 60 m square and a fan of hand-drawn edges around the first
+/// point, then the case's spoiling; the same for the same seed.
+void NaplnitSVadou(tTeren& t, tVada vada, uint32_t seed) {
+    std::mt19937 g(seed);
+    std::uniform_real_distribution<double> u(0, 60);
+    std::vector<tBodTerenu*> body;
+    for (int i = 0; i < 220; ++i) {
+        const double x = u(g), y = u(g);
+        body.push_back(TerenFixture::Bod(t, x, y, 0.1 * x - 0.05 * y));
+    }
+    for (size_t i = 1; i <= 4; ++i)
+        if (t.MuzeUsecku(body[0], body[i])) TerenFixture::Usecka(t, body[0], body[i]);
+    switch (vada) {
+        case tVada::NeserazenySeznam:
+            ASSERT_GE(body[0]->SeznamHran.size(), 3u);
+            std::reverse(body[0]->SeznamHran.begin(), body[0]->SeznamHran.end());
+            break;
+        case tVada::CiziIdVSeznamu:
+            body[0]->SeznamHran.insert(body[0]->SeznamHran.begin() + 1, 99999);
+            body[5]->SeznamHran.push_back(99998);
+            break;
+        case tVada::UseckaKPomocnemu:
+            TerenFixture::Usecka(t, body[6], body[7]);
+            body[7]->Pomocny = true;
+            break;
+        case tVada::UseckaBezBodu: {
+            tUseckaTerenu* e = TerenFixture::Usecka(t, body[8], body[9]);
+            e->b2 = 88888;
+            e->DohledejBody();
+            break;
+        }
+        case tVada::HotoveTrojuhelniky: {
+            tPrubehPropojeni p;
+            int kroku = 0;
+            p.Prerusit = [&] { return ++kroku >= 40; };
+            PropojVsechnyBody(t, {}, p, false);
+            // a mark of a finished edge in a file is recounted by the next run
+            for (tObjektQv* o : t.Prvky)
+                if (auto* e = dynamic_cast<tUseckaTerenu*>(o)) e->Sousedi |= 8;
+            break;
+        }
+    }
+}
+
+class TriangulaceVad : public TerenFixture, public ::testing::WithParamInterface<tVada> {};
+
+TEST_P(TriangulaceVad, TheNetworkReadsTheStartAsTheElementsGiveIt) {
+    tTeren druhy(&P);
+    NaplnitSVadou(*T, GetParam(), 5);
+    NaplnitSVadou(druhy, GetParam(), 5);
+    ASSERT_EQ(StavSite(*T), StavSite(druhy));
+    // a stop midway, then the rest of the run
+    for (int preruseni : {25, 0}) {
+        tPrubehPropojeni p1, p2;
+        int k1 = 0, k2 = 0;
+        if (preruseni) {
+            p1.Prerusit = [&] { return ++k1 >= preruseni; };
+            p2.Prerusit = [&] { return ++k2 >= preruseni; };
+        }
+        std::vector<int32_t> nove1, nove2;
+        p1.NovaUsecka = [&](tUseckaTerenu* u) { nove1.push_back(u->IdPrvku()); };
+        p2.NovaUsecka = [&](tUseckaTerenu* u) { nove2.push_back(u->IdPrvku()); };
+        const tVysledekPropojeni v1 = PropojVsechnyBody(*T, {}, p1, true);
+        EXPECT_EQ(v1, PropojVsechnyBody(druhy, {}, p2, false));
+        EXPECT_EQ(v1, preruseni ? tVysledekPropojeni::vpPreruseno : tVysledekPropojeni::vpHotovo);
+        EXPECT_EQ(p1.PocetKroku, p2.PocetKroku);
+        EXPECT_EQ(nove1, nove2);
+        EXPECT_EQ(StavSite(*T), StavSite(druhy));
+    }
+    EXPECT_GT(Prvky<tTrojuhelnikTerenu>(*T).size(), 200u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vady, TriangulaceVad,
+                         ::testing::Values(tVada::NeserazenySeznam, tVada::CiziIdVSeznamu, tVada::UseckaKPomocnemu,
+                                           tVada::UseckaBezBodu, tVada::HotoveTrojuhelniky));
+
+/// What one undo step of a run is made of, as the terrain window records it:
+/// the step opened before the run, each new edge added to it.
+class TriangulaceZpet : public TerenFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TriangulaceZpet, OneUndoStepTakesTheWholeRunBack) {
+    const int preruseni = GetParam();
+    NaplnitPripad(*T, tPripad{tSada::Shluky, 300, 83, false});
+    tTestOkno okno(&T->Prvky, tTypOkna::toTeren);
+    std::vector<int32_t> pred;
+    std::vector<std::vector<int32_t>> seznamyPred;
+    for (tObjektQv* o : T->Prvky) pred.push_back(o->IdPrvku());
+    for (tBodTerenu* b : Prvky<tBodTerenu>(*T)) seznamyPred.push_back(b->SeznamHran);
+    const size_t trojuhelnikuPred = Prvky<tTrojuhelnikTerenu>(*T).size();
+
+    P.Backup(P.StavOkna(&okno), nullptr, nullptr, false);
+    tPrubehPropojeni p;
+    p.NovaUsecka = [&](tUseckaTerenu* u) { P.BACKUP_DOPLNJEDEN(u); };
+    int kroku = 0;
+    if (preruseni) p.Prerusit = [&] { return ++kroku >= preruseni; };
+    ASSERT_EQ(PropojVsechnyBody(*T, {}, p), preruseni ? tVysledekPropojeni::vpPreruseno : tVysledekPropojeni::vpHotovo);
+    ASSERT_GT(p.PocetNovychUsecek, 20);
+    EXPECT_EQ(P.UndoData.Count(), 1);
+
+    P.Undo(P.StavOkna(&okno));
+    std::vector<int32_t> po;
+    std::vector<std::vector<int32_t>> seznamyPo;
+    for (tObjektQv* o : T->Prvky) po.push_back(o->IdPrvku());
+    for (tBodTerenu* b : Prvky<tBodTerenu>(*T)) seznamyPo.push_back(b->SeznamHran);
+    EXPECT_EQ(po, pred);
+    EXPECT_EQ(seznamyPo, seznamyPred);
+    EXPECT_EQ(Prvky<tTrojuhelnikTerenu>(*T).size(), trojuhelnikuPred);
+    for (tBodTerenu* b : Prvky<tBodTerenu>(*T)) EXPECT_EQ(b->Trojuhelniky.size(), 0u);
+}
+
+// a stopped run and a whole one
+INSTANTIATE_TEST_SUITE_P(Behy, TriangulaceZpet, ::testing::Values(70, 0));
+
+}  // namespace
