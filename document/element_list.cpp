@@ -7,6 +7,7 @@
 #include <limits>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "core/stream.h"
 #include "document/element_types.h"
@@ -521,14 +522,14 @@ void tPrvkyOptimalizovane::UkonciHromadnePridavani() {
             precislovane = true;
         }
     if (precislovane) std::stable_sort(fSerazenySeznam.begin(), fSerazenySeznam.end(), mensi);
-    std::vector<tPolozkaIndexu> nove;
-    nove.reserve(fHromadnePridane.size());
-    // The ids kept at adding serve unless one changed since (or was 0 then,
-    // which tells nobody when it changes): reading every element again is
-    // what a large read would spend its time on here.
-    for (const tPolozkaIndexu& e : fHromadnePridane)
-        nove.push_back({fHromadneZmenaId || e.id == 0 ? e.prvek->IdPrvku() : e.id, e.prvek});
-    fHromadnePridane.clear();
+    // The entries of the bulk become the new ones in place (a copy would
+    // add their size to the peak of a large read) and the bulk keeps no
+    // memory afterwards. The ids kept at adding serve unless one changed
+    // since (or was 0 then, which tells nobody when it changes): reading
+    // every element again is what a large read would spend its time on here.
+    std::vector<tPolozkaIndexu> nove = std::exchange(fHromadnePridane, {});
+    for (tPolozkaIndexu& e : nove)
+        if (fHromadneZmenaId || e.id == 0) e.id = e.prvek->IdPrvku();
     if (!std::is_sorted(nove.begin(), nove.end(), mensi)) std::stable_sort(nove.begin(), nove.end(), mensi);
     nove.erase(std::unique(nove.begin(), nove.end(),
                            [](const tPolozkaIndexu& a, const tPolozkaIndexu& b) { return a.id == b.id; }),

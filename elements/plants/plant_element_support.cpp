@@ -28,6 +28,42 @@ const tDrevina* ZaznamRostliny(const tObjektQv& e, int16_t aRost) {
     return b->RStrom_P(aRost, p ? p->DrevinyMaleProjektu() : nullptr);
 }
 
+const tSrafovaniVPudoryseObj& tSrafovaniRostliny::Vychozi() {
+    static const tSrafovaniVPudoryseObj vychozi;
+    return vychozi;
+}
+
+tSrafovaniVPudoryseObj* tSrafovaniRostliny::ProZapis() {
+    if (!fVlastni) fVlastni = std::make_unique<tSrafovaniVPudoryseObj>();
+    return fVlastni.get();
+}
+
+tSrafovaniVPudoryseObj* tSrafovaniRostliny::KKresleni() {
+    if (fVlastni) return fVlastni.get();
+    thread_local tSrafovaniVPudoryseObj kopie;
+    kopie.Nuluj();
+    return &kopie;
+}
+
+void tSrafovaniRostliny::Get(tStream& s) {
+    if (fVlastni) {
+        fVlastni->Get(s);
+        if (fVlastni->JeVychozi()) fVlastni.reset();
+        return;
+    }
+    tSrafovaniVPudoryseObj precteno;
+    precteno.Get(s);
+    if (!precteno.JeVychozi()) fVlastni = std::make_unique<tSrafovaniVPudoryseObj>(std::move(precteno));
+}
+
+void tSrafovaniRostliny::Assign(const tSrafovaniRostliny& aZdroj) {
+    if (&aZdroj == this) return;
+    if (aZdroj.fVlastni)
+        ProZapis()->Assign(aZdroj.fVlastni.get());
+    else
+        fVlastni.reset();
+}
+
 bool tRostlinneCasti::InvKodVyhovuje(const tNajitTextData& h) const {
     return h.HledatInventarizacniKody && h.VyhovujeHledani(r->InvKod);
 }
@@ -44,7 +80,7 @@ bool tRostlinneCasti::PrevezmiRostlinneCasti(const tObjektQv& aJa, const tObjekt
     const auto* z = dynamic_cast<const tRostlinneCasti*>(aZdroj);
     if (!z || aZdroj->WhoAmI(nullptr, nullptr) != aJa.WhoAmI(nullptr, nullptr)) return false;
     r->Assign(z->r.get());
-    Srafovani->Assign(z->Srafovani.get());
+    Srafovani.Assign(z->Srafovani);
     return true;
 }
 

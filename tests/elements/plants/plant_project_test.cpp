@@ -90,7 +90,7 @@ struct tUkazkovaZahrada : tZahrada {
         for (int16_t i = 0; i < 5; ++i) pr.Cisla.PridejPolozku(i, i + 1);
         Pridej<tRostlina>(kJehlicnan, -6, 4);
         auto* lipa = Pridej<tRostlina>(kListnac, 0, 4);
-        lipa->Srafovani->NastavPlnouBarvu(0xFFA0D0A0u, 1.0f);
+        lipa->Srafovani.ProZapis()->NastavPlnouBarvu(0xFFA0D0A0u, 1.0f);
         Pridej<tRostlina>(kListnac, 6, 4)->r->Znacka = 1;
         Pridej<tRostlina>(kKer, -6, -1)->r->Znacka = 2;
         auto* obr = Pridej<tRostlina>(kListnac, 0, -1);
@@ -121,7 +121,7 @@ struct tUkazkovaZahrada : tZahrada {
         auto* zahon = Pridej<tZahon>(kTrvalka, 9, -9);
         zahon->JednotliveRostliny = 5;
         zahon->KsNaM2 = 2;
-        zahon->Srafovani->NastavPlnouBarvu(0xFF60C080u, 0.6f);
+        zahon->Srafovani.ProZapis()->NastavPlnouBarvu(0xFF60C080u, 0.6f);
         zahon->Changed(tTypZmeny::chVlastnosti, 0, 0);
     }
 };
