@@ -438,10 +438,23 @@ tObalka tPrvky::DejObalkuVsech() {
 
 // ---- after loading ----
 
+std::vector<tObjektQv*> tPrvky::PrevedRostlinyANajdiNeplatne(tPrevodDrevin* PrevodDrevin) {
+    std::vector<tObjektQv*> neplatne;
+    for (tObjektQv* p : fPolozky) {
+        p->PrevedRostliny(PrevodDrevin);
+        if (p->DejRostlinu() == -3) neplatne.push_back(p);
+    }
+    return neplatne;
+}
+
 void tPrvky::OdstranNeplatneRostliny() {
     std::vector<tObjektQv*> neplatne;
     for (tObjektQv* p : fPolozky)
         if (p->DejRostlinu() == -3) neplatne.push_back(p);
+    OdstranNeplatneRostliny(neplatne);
+}
+
+void tPrvky::OdstranNeplatneRostliny(const std::vector<tObjektQv*>& neplatne) {
     if (neplatne.empty()) return;
     const QString otazka =
         QStringLiteral("Otevíraný výkres obsahuje rostliny, které nejsou ve Vaší databance. Doporučujeme tyto "
@@ -455,8 +468,8 @@ void tPrvky::OdstranNeplatneRostliny() {
     }
 }
 
-void tPrvky::Oprav() {
-    bool opravil = true;
+bool tPrvky::Oprav() {
+    bool opravil = true, odstranil = false;
     while (opravil) {
         opravil = false;
         for (int i = 0; i < Count(); ++i) {
@@ -466,11 +479,12 @@ void tPrvky::Oprav() {
             if (odstranit) {
                 Remove(p);
                 delete p;
-                opravil = true;
+                opravil = odstranil = true;
                 break;
             }
         }
     }
+    return odstranil;
 }
 
 // ---- the list with an id index ----

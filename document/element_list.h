@@ -170,9 +170,15 @@ public:
 
     /// Offers to remove plants that are not in the user's databank.
     void OdstranNeplatneRostliny();
+    /// The same for the elements found so (by PrevedRostlinyANajdiNeplatne),
+    /// which are still in the list.
+    void OdstranNeplatneRostliny(const std::vector<tObjektQv*>& aNeplatne);
+    /// PrevedRostliny, gathering in the same pass the elements whose plant is
+    /// then not in the user's databank (one walk over a large plan, not two).
+    std::vector<tObjektQv*> PrevedRostlinyANajdiNeplatne(tPrevodDrevin* PrevodDrevin);
     /// Repeats repair passes until one changes nothing; removes and frees
-    /// the elements that ask for it.
-    void Oprav();
+    /// the elements that ask for it. Whether it removed any.
+    bool Oprav();
 
     // ---- searches ----
 
