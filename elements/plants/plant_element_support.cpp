@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "canvas/drawing_target.h"
+#include "core/file_version.h"
 #include "core/shared_types.h"
+#include "core/stream.h"
 #include "elements/built/built_services.h"
 #include "document/drawing_settings.h"
 #include "document/element_kind_interface.h"
@@ -46,6 +48,18 @@ tSrafovaniVPudoryseObj* tSrafovaniRostliny::KKresleni() {
 }
 
 void tSrafovaniRostliny::Get(tStream& s) {
+    // A record of the current version that holds the default's own bytes is
+    // passed over (all its fields are in it, so it is the default whatever
+    // the hatching was).
+    static const QByteArray kVychoziBajty = [] {
+        tMemoryStream m;
+        Vychozi().Put(m);
+        return m.Data();
+    }();
+    if (LoadedFileVersion() == kCurrentFileVersionCode && s.PreskocShodne(kVychoziBajty.constData(), kVychoziBajty.size())) {
+        fVlastni.reset();
+        return;
+    }
     if (fVlastni) {
         fVlastni->Get(s);
         if (fVlastni->JeVychozi()) fVlastni.reset();
