@@ -68,7 +68,9 @@ TEST_P(MappedFileStreamWindows, ReadsAcrossItsWindowsAndBackAgain) {
     EXPECT_EQ(s.Position(), okno + 5000);
     EXPECT_EQ(s.ReadBytes(okno + 1000), b.mid(okno + 5000, okno + 1000));  // a read longer than a window
     s.SetPosition(okno - 2);
-    EXPECT_EQ(s.ReadInt32(), *reinterpret_cast<const int32_t*>(b.constData() + okno - 2));  // a value cut by the edge
+    int32_t hodnota = 0;
+    std::memcpy(&hodnota, b.constData() + okno - 2, 4);
+    EXPECT_EQ(s.ReadInt32(), hodnota);  // a value cut by the edge
     qsizetype i = s.Position(), rozdilu = 0;
     while (s.BytesLeft() >= 8) {  // the rest in small reads
         int64_t v = 0;
