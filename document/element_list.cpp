@@ -440,7 +440,9 @@ tObalka tPrvky::DejObalkuVsech() {
 
 std::vector<tObjektQv*> tPrvky::PrevedRostlinyANajdiNeplatne(tPrevodDrevin* PrevodDrevin) {
     std::vector<tObjektQv*> neplatne;
-    for (tObjektQv* p : fPolozky) {
+    for (size_t i = 0; i < fPolozky.size(); ++i) {
+        PripravDalsi(int(i));
+        tObjektQv* p = fPolozky[i];
         p->PrevedRostliny(PrevodDrevin);
         if (p->DejRostlinu() == -3) neplatne.push_back(p);
     }

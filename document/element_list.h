@@ -91,6 +91,13 @@ public:
         fProstor.Zneplatni();
     }
     int Count() const { return int(fPolozky.size()); }
+    /// Asks the memory for the element a few places after aIndex: a walk
+    /// over a large list that touches each element once otherwise waits for
+    /// each of them to come from memory.
+    void PripravDalsi(int aIndex) const {
+        const size_t i = size_t(aIndex) + 8;
+        if (i < fPolozky.size()) __builtin_prefetch(fPolozky[i]);
+    }
     tObjektQv* FirstItem() const { return fPolozky.empty() ? nullptr : fPolozky.front(); }
     tObjektQv* LastItem() const { return fPolozky.empty() ? nullptr : fPolozky.back(); }
     tObjektQv* PosledniPrvek() const { return LastItem(); }

@@ -294,9 +294,10 @@ void tProjekt::PoNacteni() {
     const auto sbirejSite = [&](tObjektQv* p) {
         if (PrvekMaRozhrani<IOchrannePasmo>(*p)) kontrola.Site.Add(p, false);
     };
-    for (tObjektQv* p : VsechnyPrvky) {
-        p->Inicializace(this);
-        sbirejSite(p);
+    for (int i = 0, n = VsechnyPrvky.Count(); i < n; ++i) {
+        VsechnyPrvky.PripravDalsi(i);
+        VsechnyPrvky[i]->Inicializace(this);
+        sbirejSite(VsechnyPrvky[i]);
     }
     // The elements inside print layouts and terrains are initialised by
     // those objects' own lists once they exist.

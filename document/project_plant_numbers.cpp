@@ -54,7 +54,10 @@ void tProjekt::PrepocitejCislaRostlin(const std::function<void(tObjektQv*)>& aKa
             if (vis) c->PocetViditelnych += pocet;
         }
     };
-    for (tObjektQv* p : VsechnyPrvky) {
+    const int n = VsechnyPrvky.Count();
+    for (int i = 0; i < n; ++i) {
+        VsechnyPrvky.PripravDalsi(i);
+        tObjektQv* p = VsechnyPrvky[i];
         pocitej(p);
         if (aKazdyPrvek) aKazdyPrvek(p);
     }
