@@ -5,9 +5,7 @@
 
 #include "core/stream.h"
 
-namespace {
-thread_local uint16_t tLoadedVersion = kCurrentFileVersionCode;
-}
+thread_local constinit uint16_t LoadedFileVersionOfThread = kCurrentFileVersionCode;
 
 uint16_t FileVersionCode(uint16_t version, uint8_t subVersion) {
     if (version < 330 || (version == 330 && subVersion == 0)) return version;
@@ -17,17 +15,11 @@ uint16_t FileVersionCode(uint16_t version, uint8_t subVersion) {
     return code > 0xFFFF ? uint16_t(0xFFFF) : uint16_t(code);
 }
 
-uint16_t LoadedFileVersion() { return tLoadedVersion; }
-
 void SetLoadedFileVersion(uint16_t version, uint8_t subVersion) {
-    tLoadedVersion = FileVersionCode(version, subVersion);
+    LoadedFileVersionOfThread = FileVersionCode(version, subVersion);
 }
 
 void ResetLoadedFileVersion() { SetLoadedFileVersion(kCurrentFileVersion, kCurrentFileSubVersion); }
-
-bool IsAnsiStringVersion(uint16_t code) { return code < kFirstUnicodeStringVersionCode; }
-
-bool LoadedFileHasAnsiStrings() { return IsAnsiStringVersion(LoadedFileVersion()); }
 
 bool tFileHeader::HasSignature(const char* letters) const {
     return signature.size() == 3 && std::strlen(letters) == 3 && std::memcmp(signature.constData(), letters, 3) == 0 &&
@@ -64,4 +56,4 @@ tLoadedFileVersionScope::tLoadedFileVersionScope(uint16_t version, uint8_t subVe
 tLoadedFileVersionScope::tLoadedFileVersionScope(const tFileHeader& header)
     : tLoadedFileVersionScope(header.version, header.subVersion) {}
 
-tLoadedFileVersionScope::~tLoadedFileVersionScope() { tLoadedVersion = fPrevious; }
+tLoadedFileVersionScope::~tLoadedFileVersionScope() { LoadedFileVersionOfThread = fPrevious; }

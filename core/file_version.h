@@ -24,15 +24,20 @@ inline constexpr uint16_t kFirstUnicodeStringVersionCode = 4900;
 /// The code of version v with sub-version s by the rule above.
 uint16_t FileVersionCode(uint16_t version, uint8_t subVersion);
 
+/// The value behind LoadedFileVersion (set through SetLoadedFileVersion and
+/// tLoadedFileVersionScope only). Inline: every gated field of a large file
+/// asks for it.
+extern thread_local constinit uint16_t LoadedFileVersionOfThread;
+
 /// The version code of the file this thread is reading (6280 otherwise).
-uint16_t LoadedFileVersion();
+inline uint16_t LoadedFileVersion() { return LoadedFileVersionOfThread; }
 void SetLoadedFileVersion(uint16_t version, uint8_t subVersion);
 /// Back to the current code 6280.
 void ResetLoadedFileVersion();
 /// True for codes of files with 8-bit strings (below 4900).
-bool IsAnsiStringVersion(uint16_t code);
+inline bool IsAnsiStringVersion(uint16_t code) { return code < kFirstUnicodeStringVersionCode; }
 /// IsAnsiStringVersion(LoadedFileVersion()): the flag for ReadStringFromStream.
-bool LoadedFileHasAnsiStrings();
+inline bool LoadedFileHasAnsiStrings() { return IsAnsiStringVersion(LoadedFileVersion()); }
 
 /// The 10-byte header: three signature letters, 0x1A, UInt16 version,
 /// Byte sub-version, three zero bytes.

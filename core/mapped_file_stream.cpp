@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -12,67 +12,109 @@
 
 #include "core/stream_errors.h"
 
+// The 64-bit file calls (mmap64, pread64, fstat64) keep offsets of files
+// over 2 GiB right in a 32-bit build as well.
+
 namespace {
 
 [[noreturn]] void NelzeOtevrit(const QString& fileName) {
     throw tStreamError(QStringLiteral("Soubor \"%1\" nelze otevřít.").arg(QDir::toNativeSeparators(fileName)));
 }
 
-}  // namespace
-
-tMappedFileStream::tMappedFileStream(const QString& fileName) {
-    const QByteArray cesta = QFile::encodeName(fileName);
-    const int fd = ::open(cesta.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) NelzeOtevrit(fileName);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        NelzeOtevrit(fileName);
-    }
-    if (st.st_size > 0) {
-        void* m = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-        if (m == MAP_FAILED) {
-            ::close(fd);
-            NelzeOtevrit(fileName);
-        }
-        ::madvise(m, size_t(st.st_size), MADV_SEQUENTIAL);
-        fMapa = m;
-    }
-    ::close(fd);  // the mapping keeps the file
-    fVelikost = st.st_size;
-    Ukaz(0);
+[[noreturn]] void ChybaCteni(const QString& fileName) {
+    throw tStreamError(QStringLiteral("Chyba čtení souboru \"%1\": %2")
+                           .arg(QDir::toNativeSeparators(fileName), QString::fromLocal8Bit(std::strerror(errno))));
 }
 
-namespace {
-
-constexpr int64_t kOkno = int64_t(32) << 20;
-
 }  // namespace
+
+tMappedFileStream::tMappedFileStream(const QString& fileName, bool aMapovat, int64_t aOkno) : fJmeno(fileName) {
+    fStranka = std::max<int64_t>(::sysconf(_SC_PAGESIZE), 1);
+    fDelkaOkna = std::max<int64_t>((aOkno + fStranka - 1) / fStranka, 1) * fStranka;
+    const QByteArray cesta = QFile::encodeName(fileName);
+    fFd = ::open(cesta.constData(), O_RDONLY | O_CLOEXEC | O_LARGEFILE);
+    if (fFd < 0) NelzeOtevrit(fileName);
+    struct stat64 st {};
+    if (::fstat64(fFd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        Zavri();
+        NelzeOtevrit(fileName);
+    }
+    fVelikost = st.st_size;
+    fMapuje = aMapovat;
+    try {
+        Ukaz(0);
+    } catch (...) {
+        Zavri();
+        throw;
+    }
+}
+
+void tMappedFileStream::Zavri() {
+    if (fMapa) ::munmap(fMapa, fDelkaMapy);
+    fMapa = nullptr;
+    if (fFd >= 0) ::close(fFd);
+    fFd = -1;
+}
+
+tMappedFileStream::~tMappedFileStream() { Zavri(); }
 
 void tMappedFileStream::Ukaz(int64_t position) {
     position = std::clamp<int64_t>(position, 0, fVelikost);
-    const int64_t stranka = std::max<int64_t>(::sysconf(_SC_PAGESIZE), 1);
-    const int64_t okno = position / stranka * stranka;
-    // Reading on: the pages before the new window go back to the system.
-    if (fMapa && okno > fVraceno && okno >= fOkno) {
-        ::madvise(static_cast<char*>(fMapa) + fVraceno, size_t(okno - fVraceno), MADV_DONTNEED);
-        fVraceno = okno;
+    const int64_t konecOkna = fOkno + fMemSize;
+    // The window shown holds the position (or ends where the file does).
+    if (fMem && position >= fOkno && (position < konecOkna || position == fVelikost)) {
+        fMemPos = position - fOkno;
+        return;
+    }
+    // The window before goes back to the system as the next one is shown.
+    if (fMapa) ::munmap(fMapa, fDelkaMapy);
+    fMapa = nullptr;
+    fMem = nullptr;
+    fMemSize = 0;
+    const int64_t okno = position / fStranka * fStranka;
+    const int64_t delka = std::min(fDelkaOkna, fVelikost - okno);
+    fOkno = position;
+    fMemPos = 0;
+    if (position == fVelikost) return;  // at the end: no window
+    if (fMapuje) {
+        void* m = ::mmap64(nullptr, size_t(delka), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fFd, okno);
+        if (m != MAP_FAILED) {
+            fMapa = m;
+            fDelkaMapy = size_t(delka);
+            fMem = static_cast<const char*>(m);
+        } else {
+            fMapuje = false;  // a file system that maps no files: the windows are read
+        }
+    }
+    if (!fMapuje) {
+        if (!fBuffer) fBuffer = std::make_unique<char[]>(size_t(fDelkaOkna));
+        int64_t precteno = 0;
+        while (precteno < delka) {
+            const ssize_t r = ::pread64(fFd, fBuffer.get() + precteno, size_t(delka - precteno), okno + precteno);
+            if (r < 0 && errno == EINTR) continue;
+            if (r < 0) ChybaCteni(fJmeno);
+            if (r == 0) throw tStreamError(ReadBeyondEndMessage());  // the file became shorter
+            precteno += r;
+        }
+        fMem = fBuffer.get();
     }
     fOkno = okno;
-    fMem = fMapa ? static_cast<const char*>(fMapa) + okno : nullptr;
-    fMemSize = std::min(kOkno, fVelikost - okno);
+    fMemSize = delka;
     fMemPos = position - okno;
 }
 
-tMappedFileStream::~tMappedFileStream() {
-    if (fMapa) ::munmap(fMapa, size_t(fVelikost));
-}
-
 int64_t tMappedFileStream::ReadSome(void* buffer, int64_t n) {
-    const int64_t pozice = Position();
-    n = std::clamp<int64_t>(n, 0, fVelikost - pozice);
-    if (n > 0) std::memcpy(buffer, static_cast<const char*>(fMapa) + pozice, size_t(n));
-    Ukaz(pozice + n);
+    n = std::clamp<int64_t>(n, 0, fVelikost - Position());
+    auto* cil = static_cast<char*>(buffer);
+    int64_t zbyva = n;
+    while (zbyva > 0) {
+        if (fMemPos >= fMemSize) Ukaz(Position());
+        const int64_t kus = std::min(zbyva, fMemSize - fMemPos);
+        std::memcpy(cil, fMem + fMemPos, size_t(kus));
+        fMemPos += kus;
+        cil += kus;
+        zbyva -= kus;
+    }
     return n;
 }
 
@@ -82,15 +124,11 @@ void tMappedFileStream::Write(const void*, int64_t) {
 
 void tMappedFileStream::SetPosition(int64_t position) { Ukaz(position); }
 
-std::unique_ptr<tStream> OpenFileInMemory(const QString& fileName, int64_t aNejvetsi) {
-    if (QFileInfo(fileName).size() <= aNejvetsi) {
-        try {
-            return std::make_unique<tMappedFileStream>(fileName);
-        } catch (const tStreamError&) {
-        }
+std::unique_ptr<tStream> OpenFileInMemory(const QString& fileName) {
+    try {
+        return std::make_unique<tMappedFileStream>(fileName);
+    } catch (const tStreamError&) {
     }
-    auto f = std::make_unique<tFileStream>(fileName, tFileStream::tMode::Read);
-    if (f->Size() > aNejvetsi) return f;
-    QByteArray vse = f->ReadBytes(f->Size());
-    return std::make_unique<tMemoryStream>(std::move(vse));
+    // No regular file: the file stream reads it, or says why it cannot.
+    return std::make_unique<tFileStream>(fileName, tFileStream::tMode::Read);
 }

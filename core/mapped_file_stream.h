@@ -1,22 +1,30 @@
 #pragma once
-// Reading a whole file from memory: the file mapped into the address space
-// (or, where it cannot be mapped, read whole into a buffer), so that the
-// readers take the memory stream's inline path and never ask the file
-// system how many bytes are left.
+// Reading a file from memory a window at a time: the readers take the
+// memory stream's inline path and never ask the file system how many bytes
+// are left, and a file of any size holds at most one window of memory (and
+// of address space, which a 32-bit build has little of).
 #include <QString>
 #include <cstdint>
 #include <memory>
 
 #include "core/stream.h"
 
-/// A read-only stream over a file mapped into memory. The readers see one
-/// window of it at a time; the pages of the windows read past are given back,
-/// so a large file is never resident whole (a move back reads them again).
+/// A read-only stream over a regular file seen through one window of it at
+/// a time: the window is mapped into memory or, where the file cannot be
+/// mapped, read into a buffer the stream keeps. Moving past the window shows
+/// the next one; the one before goes back to the system (a move back reads
+/// it again).
 class tMappedFileStream final : public tStream {
 public:
-    /// Maps the file; throws tStreamError with the file name when it cannot
-    /// be opened or mapped.
-    explicit tMappedFileStream(const QString& fileName);
+    /// Bytes of the file a window holds: a multiple of any page size.
+    static constexpr int64_t kOkno = int64_t(4) << 20;
+
+    /// Opens the file and shows its first window, mapped unless aMapovat is
+    /// false or the file cannot be mapped (then read). A window holds aOkno
+    /// bytes, made a whole number of pages. Throws tStreamError with the
+    /// file name when the file cannot be opened, is not a regular file, or
+    /// cannot be read.
+    explicit tMappedFileStream(const QString& fileName, bool aMapovat = true, int64_t aOkno = kOkno);
     ~tMappedFileStream() override;
     tMappedFileStream(const tMappedFileStream&) = delete;
     tMappedFileStream& operator=(const tMappedFileStream&) = delete;
@@ -26,24 +34,28 @@ public:
     int64_t Position() const override { return fOkno + fMemPos; }
     void SetPosition(int64_t position) override;
     int64_t Size() const override { return fVelikost; }
+    /// Whether the windows are mapped (false: read into the buffer).
+    bool Mapuje() const { return fMapuje; }
 
 private:
-    /// Shows the window that holds the position.
+    /// Shows the window that holds the position (its page onwards).
     void Ukaz(int64_t position);
+    void Zavri();
 
-    void* fMapa = nullptr;
+    QString fJmeno;
+    int fFd = -1;
+    bool fMapuje = false;
+    void* fMapa = nullptr;       ///< the mapped window
+    size_t fDelkaMapy = 0;
+    std::unique_ptr<char[]> fBuffer;  ///< the window read, when not mapped
+    int64_t fDelkaOkna = kOkno;
+    int64_t fStranka = 4096;
     int64_t fVelikost = 0;
-    int64_t fOkno = 0;     ///< file offset of the window's first byte
-    int64_t fVraceno = 0;  ///< the pages before this offset were given back
+    int64_t fOkno = 0;  ///< file offset of the window's first byte
 };
 
-/// The largest file OpenFileInMemory maps or holds whole: any in a 64-bit
-/// build; in a 32-bit build 256 MiB, since a larger one would take too much
-/// of the process's address space.
-inline constexpr int64_t kNejvetsiSouborVPameti = sizeof(void*) >= 8 ? INT64_MAX : int64_t(256) << 20;
-
-/// The whole file as a stream over memory: mapped, or read whole when the
-/// file cannot be mapped (a pipe, a file system without mappings). A file
-/// larger than aNejvetsi is read as a file instead, a buffer at a time.
-/// Throws tStreamError when the file cannot be opened or read.
-std::unique_ptr<tStream> OpenFileInMemory(const QString& fileName, int64_t aNejvetsi = kNejvetsiSouborVPameti);
+/// The file as a stream over memory: a regular file through the windows of
+/// tMappedFileStream, whatever its size; anything else (a pipe, a device) as
+/// a file read through the file system. Throws tStreamError when the file
+/// cannot be opened.
+std::unique_ptr<tStream> OpenFileInMemory(const QString& fileName);

@@ -19,6 +19,23 @@ void tStream::ReadSlow(void* buffer, int64_t n) {
     if (ReadSome(buffer, n) != n) throw tStreamError(ReadBeyondEndMessage());
 }
 
+bool tStream::PreskocShodnePomalu(const void* bytes, int64_t n) {
+    if (n < 0 || n > BytesLeft()) return false;
+    const int64_t pozice = Position();
+    // a few bytes at a time: a stream over a file has no window to look into
+    char kus[256];
+    for (int64_t hotovo = 0; hotovo < n;) {
+        const int64_t k = std::min<int64_t>(n - hotovo, int64_t(sizeof kus));
+        Read(kus, k);
+        if (std::memcmp(kus, static_cast<const char*>(bytes) + hotovo, size_t(k)) != 0) {
+            SetPosition(pozice);
+            return false;
+        }
+        hotovo += k;
+    }
+    return true;
+}
+
 void tStream::Skip(int64_t n) {
     int64_t target = Position() + n;
     if (target < 0) target = 0;

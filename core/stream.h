@@ -44,6 +44,17 @@ public:
         }
         ReadSlow(buffer, n);
     }
+    /// Moves past the next n bytes when they are these bytes (true);
+    /// otherwise (other bytes, fewer left) the position stays. Streams over
+    /// memory take an inline path without a virtual call.
+    bool PreskocShodne(const void* bytes, int64_t n) {
+        if (fMem && n >= 0 && n <= fMemSize - fMemPos) {
+            if (std::memcmp(fMem + fMemPos, bytes, static_cast<size_t>(n)) != 0) return false;
+            fMemPos += n;
+            return true;
+        }
+        return PreskocShodnePomalu(bytes, n);
+    }
     /// Moves n bytes on from the current position (n may be negative); the
     /// position never passes the end.
     void Skip(int64_t n);
@@ -97,6 +108,7 @@ protected:
 
 private:
     void ReadSlow(void* buffer, int64_t n);
+    bool PreskocShodnePomalu(const void* bytes, int64_t n);
 };
 
 /// A stream over memory; the buffer grows as it is written.

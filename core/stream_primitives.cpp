@@ -26,7 +26,9 @@ QString ReadShortField(tStream& s, int capacity, bool kamenicky) {
 
 void WriteStringToStream(tStream& s, const QString& text) {
     s.WriteInt32(static_cast<int32_t>(text.size()));
-    s.Write(text.utf16(), int64_t(text.size()) * 2);
+    // the characters as they are (utf16() would copy a string that does not
+    // own its characters, a literal, just to end it with a null)
+    s.Write(text.constData(), int64_t(text.size()) * 2);
 }
 
 QString ReadStringFromStream(tStream& s, bool ansi) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -45,6 +46,16 @@ void tSrafovaniVPudoryseObj::Nuluj() {
     PodlozeniVlastniBarva = false;
     PodlozeniBarvaBgra = kBarvaCerna;
     PodlozeniKryti = 1.0f;
+}
+
+bool tSrafovaniVPudoryseObj::JeVychozi() const {
+    static const tSrafovaniVPudoryseObj vychozi;
+    const auto stejne = [](auto a, auto b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    return Typ == vychozi.Typ && NazevSrafy.isEmpty() && Cara == vychozi.Cara &&
+           stejne(UhelSrafDeg, vychozi.UhelSrafDeg) && stejne(Meritko, vychozi.Meritko) &&
+           VlastniBarva == vychozi.VlastniBarva && BarvaBgra == vychozi.BarvaBgra && stejne(Kryti, vychozi.Kryti) &&
+           PodlozeniPouzit == vychozi.PodlozeniPouzit && PodlozeniVlastniBarva == vychozi.PodlozeniVlastniBarva &&
+           PodlozeniBarvaBgra == vychozi.PodlozeniBarvaBgra && stejne(PodlozeniKryti, vychozi.PodlozeniKryti);
 }
 
 void tSrafovaniVPudoryseObj::Assign(const tSrafovaniVPudoryseObj* aZdroj) {

@@ -45,6 +45,9 @@ public:
 
     /// The defaults: nothing, scale 1, width code 1, opaque black, full coverage.
     void Nuluj();
+    /// Every field as Nuluj sets it, numbers bit for bit (so that a record
+    /// holding one is written again with the same bytes).
+    bool JeVychozi() const;
     /// Copies every field; nothing for nullptr.
     void Assign(const tSrafovaniVPudoryseObj* aZdroj);
 

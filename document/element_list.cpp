@@ -7,6 +7,7 @@
 #include <limits>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "core/stream.h"
 #include "document/element_types.h"
@@ -437,10 +438,25 @@ tObalka tPrvky::DejObalkuVsech() {
 
 // ---- after loading ----
 
+std::vector<tObjektQv*> tPrvky::PrevedRostlinyANajdiNeplatne(tPrevodDrevin* PrevodDrevin) {
+    std::vector<tObjektQv*> neplatne;
+    for (size_t i = 0; i < fPolozky.size(); ++i) {
+        PripravDalsi(int(i));
+        tObjektQv* p = fPolozky[i];
+        p->PrevedRostliny(PrevodDrevin);
+        if (p->DejRostlinu() == -3) neplatne.push_back(p);
+    }
+    return neplatne;
+}
+
 void tPrvky::OdstranNeplatneRostliny() {
     std::vector<tObjektQv*> neplatne;
     for (tObjektQv* p : fPolozky)
         if (p->DejRostlinu() == -3) neplatne.push_back(p);
+    OdstranNeplatneRostliny(neplatne);
+}
+
+void tPrvky::OdstranNeplatneRostliny(const std::vector<tObjektQv*>& neplatne) {
     if (neplatne.empty()) return;
     const QString otazka =
         QStringLiteral("Otevíraný výkres obsahuje rostliny, které nejsou ve Vaší databance. Doporučujeme tyto "
@@ -454,8 +470,8 @@ void tPrvky::OdstranNeplatneRostliny() {
     }
 }
 
-void tPrvky::Oprav() {
-    bool opravil = true;
+bool tPrvky::Oprav() {
+    bool opravil = true, odstranil = false;
     while (opravil) {
         opravil = false;
         for (int i = 0; i < Count(); ++i) {
@@ -465,11 +481,12 @@ void tPrvky::Oprav() {
             if (odstranit) {
                 Remove(p);
                 delete p;
-                opravil = true;
+                opravil = odstranil = true;
                 break;
             }
         }
     }
+    return odstranil;
 }
 
 // ---- the list with an id index ----
@@ -521,14 +538,14 @@ void tPrvkyOptimalizovane::UkonciHromadnePridavani() {
             precislovane = true;
         }
     if (precislovane) std::stable_sort(fSerazenySeznam.begin(), fSerazenySeznam.end(), mensi);
-    std::vector<tPolozkaIndexu> nove;
-    nove.reserve(fHromadnePridane.size());
-    // The ids kept at adding serve unless one changed since (or was 0 then,
-    // which tells nobody when it changes): reading every element again is
-    // what a large read would spend its time on here.
-    for (const tPolozkaIndexu& e : fHromadnePridane)
-        nove.push_back({fHromadneZmenaId || e.id == 0 ? e.prvek->IdPrvku() : e.id, e.prvek});
-    fHromadnePridane.clear();
+    // The entries of the bulk become the new ones in place (a copy would
+    // add their size to the peak of a large read) and the bulk keeps no
+    // memory afterwards. The ids kept at adding serve unless one changed
+    // since (or was 0 then, which tells nobody when it changes): reading
+    // every element again is what a large read would spend its time on here.
+    std::vector<tPolozkaIndexu> nove = std::exchange(fHromadnePridane, {});
+    for (tPolozkaIndexu& e : nove)
+        if (fHromadneZmenaId || e.id == 0) e.id = e.prvek->IdPrvku();
     if (!std::is_sorted(nove.begin(), nove.end(), mensi)) std::stable_sort(nove.begin(), nove.end(), mensi);
     nove.erase(std::unique(nove.begin(), nove.end(),
                            [](const tPolozkaIndexu& a, const tPolozkaIndexu& b) { return a.id == b.id; }),

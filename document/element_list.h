@@ -91,6 +91,13 @@ public:
         fProstor.Zneplatni();
     }
     int Count() const { return int(fPolozky.size()); }
+    /// Asks the memory for the element a few places after aIndex: a walk
+    /// over a large list that touches each element once otherwise waits for
+    /// each of them to come from memory.
+    void PripravDalsi(int aIndex) const {
+        const size_t i = size_t(aIndex) + 8;
+        if (i < fPolozky.size()) __builtin_prefetch(fPolozky[i]);
+    }
     tObjektQv* FirstItem() const { return fPolozky.empty() ? nullptr : fPolozky.front(); }
     tObjektQv* LastItem() const { return fPolozky.empty() ? nullptr : fPolozky.back(); }
     tObjektQv* PosledniPrvek() const { return LastItem(); }
@@ -170,9 +177,15 @@ public:
 
     /// Offers to remove plants that are not in the user's databank.
     void OdstranNeplatneRostliny();
+    /// The same for the elements found so (by PrevedRostlinyANajdiNeplatne),
+    /// which are still in the list.
+    void OdstranNeplatneRostliny(const std::vector<tObjektQv*>& aNeplatne);
+    /// PrevedRostliny, gathering in the same pass the elements whose plant is
+    /// then not in the user's databank (one walk over a large plan, not two).
+    std::vector<tObjektQv*> PrevedRostlinyANajdiNeplatne(tPrevodDrevin* PrevodDrevin);
     /// Repeats repair passes until one changes nothing; removes and frees
-    /// the elements that ask for it.
-    void Oprav();
+    /// the elements that ask for it. Whether it removed any.
+    bool Oprav();
 
     // ---- searches ----
 

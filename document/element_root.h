@@ -316,15 +316,17 @@ public:
     static double DolniMezVzdalenostiSqr(const tObalka& aObalka, double ax, double ay);
 
     // ---- fields ----
+    // (ordered so that the small ones fill the gaps: every element of a
+    // large plan pays for padding)
     std::unique_ptr<tObjektQvTmpData> DocasnaData;
     int16_t Vrstva = 0;
     bool Sel = false;                ///< selected (not stored)
+    /// The element's position in its owner list as that list's spatial index last filed it.
+    int32_t PoradiVIndexu = -1;
     tObalka Obalka;
     tRidkyText KomentarKPrvku;  ///< most elements have none
     tBoundingBox BBox2D;
     tBoundingBoxState BBox2DState = tBoundingBoxState::bbsNull;
-    /// The element's position in its owner list as that list's spatial index last filed it.
-    int32_t PoradiVIndexu = -1;
 
 protected:
     /// Repairs a layer index the project does not have to layer 0 (for good).

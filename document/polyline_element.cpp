@@ -81,18 +81,25 @@ void tLomenice::Assign(const tObjektQv* source) {
 
 void tLomenice::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
-    OdstranCary();
+    // The lines are read into the ones the element has, in their memory (a
+    // new element's default outline is replaced without an allocation); a
+    // record that fails leaves no lines, as if they were removed first.
+    auto bezCar = qScopeGuard([this] { OdstranCary(); });
     const int16_t pocet = s.ReadInt16();
     if (pocet < 0) ChybnyZaznam("záporný počet čar");
     if (int64_t(pocet) * kHlavickaCaryBajtu > s.BytesLeft()) ChybnyZaznam("počet čar přesahuje záznam");
-    std::vector<tLomenaCara> cary(static_cast<size_t>(pocet));
+    // (made anew, to the count exactly, where the memory there is does not fit)
+    if (size_t(pocet) > fCary.capacity() || fCary.capacity() > 2 * size_t(pocet) + 2) std::vector<tLomenaCara>().swap(fCary);
+    fCary.resize(static_cast<size_t>(pocet));
     char buf[kBlokVrcholu * kVrcholBajtu];
-    for (tLomenaCara& c : cary) {
+    for (tLomenaCara& c : fCary) {
         const int32_t n = s.ReadInt32();
         c.tCary = s.ReadInt32();
         c.Shift1 = FiniteOr(s.ReadDouble(), 0, kNejvetsiSouradnice);
         c.Shift2 = FiniteOr(s.ReadDouble(), 0, kNejvetsiSouradnice);
         if (n < 0 || int64_t(n) * kVrcholBajtu > s.BytesLeft()) ChybnyZaznam("počet vrcholů přesahuje záznam");
+        if (size_t(n) > c.Vrcholy.capacity() || c.Vrcholy.capacity() > 2 * size_t(n) + 8)
+            std::vector<tVrchol>().swap(c.Vrcholy);
         c.Vrcholy.resize(size_t(n));
         for (int32_t od = 0; od < n; od += kBlokVrcholu) {
             const int32_t k = std::min(kBlokVrcholu, n - od);
@@ -106,7 +113,7 @@ void tLomenice::Get(tStream& s) {
             }
         }
     }
-    fCary = std::move(cary);
+    bezCar.dismiss();
 }
 
 void tLomenice::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {

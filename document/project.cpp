@@ -158,23 +158,27 @@ void tProjekt::DejNazvySekciZavlah(QStringList& aKam, bool aPridejDefinovaneSekc
 
 int32_t tProjekt::ZkontrolujVsechnyPrvky() {
     // The utility lines with a protective zone, gathered once for all elements.
-    tPrvky site(this, nullptr, nullptr);
+    tKontrolaPrvku k(this);
     for (tObjektQv* p : VsechnyPrvky)
-        if (PrvekMaRozhrani<IOchrannePasmo>(*p)) site.Add(p, false);
-    int32_t chybnych = 0;
-    bool zmena = false, viditelnaZmena = false;
-    for (tObjektQv* p : VsechnyPrvky) {
-        bool puvodneChyba = false, chyba = false;
-        p->Zkontroluj(this, &site, puvodneChyba, chyba);
-        if (puvodneChyba != chyba) {
-            zmena = true;
-            if (!viditelnaZmena && p->JeViditelny(this, nullptr)) viditelnaZmena = true;
-        }
-        if (chyba) ++chybnych;
+        if (PrvekMaRozhrani<IOchrannePasmo>(*p)) k.Site.Add(p, false);
+    for (tObjektQv* p : VsechnyPrvky) ZkontrolujPrvek(p, k);
+    return DokonciKontrolu(k);
+}
+
+void tProjekt::ZkontrolujPrvek(tObjektQv* p, tKontrolaPrvku& k) {
+    bool puvodneChyba = false, chyba = false;
+    p->Zkontroluj(this, &k.Site, puvodneChyba, chyba);
+    if (puvodneChyba != chyba) {
+        k.Zmena = true;
+        if (!k.ViditelnaZmena && p->JeViditelny(this, nullptr)) k.ViditelnaZmena = true;
     }
-    if (zmena) SetZmeneno(true);
-    if (viditelnaZmena) VyvolejPrekresleniVsech(tCastiObrazu::coPrvkyNevybrane);
-    return chybnych;
+    if (chyba) ++k.Chybnych;
+}
+
+int32_t tProjekt::DokonciKontrolu(const tKontrolaPrvku& k) {
+    if (k.Zmena) SetZmeneno(true);
+    if (k.ViditelnaZmena) VyvolejPrekresleniVsech(tCastiObrazu::coPrvkyNevybrane);
+    return k.Chybnych;
 }
 
 bool tProjekt::VrstvaViditelna(int aVrstva) const {

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -269,8 +270,10 @@ public:
 
     // ---- plant numbers (project_plant_numbers.cpp) ----
 
-    /// Recomputes Cisla from the plants of the plan elements.
-    void PrepocitejCislaRostlin();
+    /// Recomputes Cisla from the plants of the plan elements. aKazdyPrvek,
+    /// when given, is called for every element on the same walk, after its
+    /// plants are counted (the opening checks each element there).
+    void PrepocitejCislaRostlin(const std::function<void(tObjektQv*)>& aKazdyPrvek = {});
     /// The numbering order of this project (databank names and categories).
     tPoradiCislovaniRostlin PoradiCislovani();
     /// Sorts a numbering list in the numbering order of this project.
@@ -526,6 +529,19 @@ private:
     tPrvky* PrvkyKVykresleni(tPlatno& Kde);
     void NactiTelo(tStream& s, bool Obnova);
     void PoNacteni();
+    /// A check of every element (ZkontrolujVsechnyPrvky) in its parts, so
+    /// that the opening can check each element on a walk that does more.
+    struct tKontrolaPrvku {
+        explicit tKontrolaPrvku(tProjekt* aProjekt) : Site(aProjekt, nullptr, nullptr) {}
+        /// The utility lines with a protective zone, gathered before any check.
+        tPrvky Site;
+        int32_t Chybnych = 0;
+        bool Zmena = false, ViditelnaZmena = false;
+    };
+    void ZkontrolujPrvek(tObjektQv* p, tKontrolaPrvku& k);
+    /// Marks the project modified (and redraws) after a changed fault state;
+    /// the number of faulty elements.
+    int32_t DokonciKontrolu(const tKontrolaPrvku& k);
     void ZapisNaDisk();
     /// The window's element list, the plan elements without a window.
     tPrvky* PrvkyOkna(iOknoProjektu* aOkno);

@@ -9,6 +9,8 @@
 #include "core/file_version.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
+#include "document/element_kind_interface.h"
+#include "document/irrigation_interfaces.h"
 #include "document/old_project_import.h"
 #include "document/project.h"
 #include "document/project_services.h"
@@ -208,6 +210,10 @@ void tProjekt::NactiTelo(tStream& s, bool Obnova) {
     }
 
     Rozvrzeni.FreeObjectsAndClear();
+    // The plants not in the databank, found while their references are
+    // converted (the conversion comes with the later items).
+    std::vector<tObjektQv*> neplatne;
+    bool prevedeno = false;
     try {
         if (kod > 221) Rozvrzeni.Get(s);  // 12
         if (kod > 223) Teren.Get(s);      // 13
@@ -243,7 +249,8 @@ void tProjekt::NactiTelo(tStream& s, bool Obnova) {
         if (kod > 236) prevod.Nacti(s);                       // 32
         if (Vykres.VlastniTexturyUlozit && kod > 4033) NactiPouziteTextury(VlastniTextury, s);  // 33
         prevod.NajdiNoveIndexy();
-        VsechnyPrvky.PrevedRostliny(prevod.Get());
+        neplatne = VsechnyPrvky.PrevedRostlinyANajdiNeplatne(prevod.Get());
+        prevedeno = true;
         if (tPrevodRostlinRozhrani* r = prevod.Rozhrani()) Legenda.PrevedRostliny(*r);
         CaryObj.Nuluj();
         if (kod > 254) CaryObj.Get(s, 0, -1);                     // 34
@@ -270,19 +277,41 @@ void tProjekt::NactiTelo(tStream& s, bool Obnova) {
                               e))
             throw;
     }
-    VsechnyPrvky.OdstranNeplatneRostliny();
+    if (prevedeno)
+        VsechnyPrvky.OdstranNeplatneRostliny(neplatne);
+    else
+        VsechnyPrvky.OdstranNeplatneRostliny();
 }
 
 void tProjekt::PoNacteni() {
-    for (tObjektQv* p : VsechnyPrvky) p->Inicializace(this);
+    // A large plan is walked as few times as its steps allow: each walk
+    // takes its time bringing the elements from memory, not in the steps.
+    // The initialisation gathers the utility lines for the check on its
+    // walk (again when a repair removed elements); the plant numbers are
+    // counted, each element checked and its plant list updated on one walk,
+    // as the numbers count nothing that the check or the update changes.
+    tKontrolaPrvku kontrola(this);
+    const auto sbirejSite = [&](tObjektQv* p) {
+        if (PrvekMaRozhrani<IOchrannePasmo>(*p)) kontrola.Site.Add(p, false);
+    };
+    for (int i = 0, n = VsechnyPrvky.Count(); i < n; ++i) {
+        VsechnyPrvky.PripravDalsi(i);
+        VsechnyPrvky[i]->Inicializace(this);
+        sbirejSite(VsechnyPrvky[i]);
+    }
     // The elements inside print layouts and terrains are initialised by
     // those objects' own lists once they exist.
-    VsechnyPrvky.Oprav();
+    if (VsechnyPrvky.Oprav()) {
+        kontrola.Site.Clear();
+        for (tObjektQv* p : VsechnyPrvky) sbirejSite(p);
+    }
     Rozvrzeni.Oprav();
     Teren.Oprav();
-    PrepocitejCislaRostlin();
-    ZkontrolujVsechnyPrvky();
-    VsechnyPrvky.AktualizovatSeznamRostlin();
+    PrepocitejCislaRostlin([&](tObjektQv* p) {
+        ZkontrolujPrvek(p, kontrola);
+        p->AktualizovatSeznamRostlin();
+    });
+    DokonciKontrolu(kontrola);
     // A project always has a plan window.
     const bool maPudorys = std::any_of(fOkna.Okna.begin(), fOkna.Okna.end(), [](const auto& z) {
         return z->Okno.Info.fTypOkna == tTypOkna::toPudorys;

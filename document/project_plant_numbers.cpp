@@ -2,6 +2,7 @@
 // the plan uses and how many, in the numbering order, with the user's fixed
 // numbers kept and the others handed out from the first number on.
 #include <unordered_set>
+#include <vector>
 
 #include "document/element_kind_interface.h"
 #include "document/plan_element.h"
@@ -20,19 +21,24 @@ tPoradiCislovaniRostlin tProjekt::PoradiCislovani() {
 
 void tProjekt::SeradCislaRostlin(tCislaRostlin& aSeznam) { aSeznam.SeradProCislovani(PoradiCislovani()); }
 
-void tProjekt::PrepocitejCislaRostlin() {
+void tProjekt::PrepocitejCislaRostlin(const std::function<void(tObjektQv*)>& aKazdyPrvek) {
     Cisla.Clear();
     CislaVlastni.SeradPodleRostliny();
-    for (tObjektQv* p : VsechnyPrvky) {
+    iTabulkaRostlinProjektu& tabulka = TabulkaRostlinProjektu();
+    // The entry of each plant in Cisla by its number (-1: none yet), in
+    // place of a search through the entries for each of a plan's plants.
+    std::vector<int32_t> poradi(size_t(1) << 16, -1);
+    const auto pocitej = [&](tObjektQv* p) {
         tRostlinaObj* rostlina = nullptr;
         int pocet = 0;
         const int rost = p->DejRostlinu(rostlina, pocet);
         // The type test after the cheap one: most elements hold no plant.
-        if (rost < 0 || !PrvekMaRozhrani<tPrvekPudorysu>(*p)) continue;
-        if (TabulkaRostlinProjektu().VynechatZeSeznamu(rostlina)) continue;
+        if (rost < 0 || !PrvekMaRozhrani<tPrvekPudorysu>(*p)) return;
+        if (tabulka.VynechatZeSeznamu(rostlina)) return;
         const bool vis = p->JeViditelny(this, nullptr);
-        const int32_t i = Cisla.NajdiPoradi_Nesetrideno(int16_t(rost));
+        int32_t& i = poradi[uint16_t(int16_t(rost))];
         if (i < 0) {
+            i = Cisla.Count();
             tCisloRostlinyObj nova;
             const int32_t vlastni = Cislovani.VlastniCislovani ? CislaVlastni.NajdiPoradi_Setrideno(int16_t(rost)) : -1;
             if (vlastni >= 0)
@@ -47,6 +53,13 @@ void tProjekt::PrepocitejCislaRostlin() {
             c->PocetCelkem += pocet;
             if (vis) c->PocetViditelnych += pocet;
         }
+    };
+    const int n = VsechnyPrvky.Count();
+    for (int i = 0; i < n; ++i) {
+        VsechnyPrvky.PripravDalsi(i);
+        tObjektQv* p = VsechnyPrvky[i];
+        pocitej(p);
+        if (aKazdyPrvek) aKazdyPrvek(p);
     }
     SeradCislaRostlin(Cisla);
     // Handed-out numbers pass over the numbers fixed by hand, so that no two

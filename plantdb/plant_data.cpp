@@ -52,7 +52,12 @@ T KombinujBity(T aCil, T aPrvni, T aDalsi) {
     return T((aCil & ~rozdil) | (aDalsi & rozdil));
 }
 
-QString CtiText(tStream& s) { return ReadStringFromStream(s, LoadedFileHasAnsiStrings()); }
+QString CtiText(tStream& s) {
+    // most of a plant's texts are empty: their zero length is passed over here
+    static constexpr char kPrazdny[4] = {};
+    if (s.PreskocShodne(kPrazdny, 4)) return {};
+    return ReadStringFromStream(s, LoadedFileHasAnsiStrings());
+}
 
 const tCislovaniRostlinUPrvku& VychoziKotaUpresneni() {
     static const tCislovaniRostlinUPrvku v = [] {
@@ -108,18 +113,9 @@ QByteArray BajtyCasti(const T& aVychozi) {
 template <class T, class tPrazdna>
 void CtiCast(tStream& s, std::unique_ptr<T>& aCast, const T& aVychozi, const QByteArray& aBajtyVychozi,
              tPrazdna aPrazdna) {
-    if (LoadedFileVersion() == kCurrentFileVersionCode) {
-        const int64_t n = aBajtyVychozi.size();
-        char bajty[64];
-        if (n <= int64_t(sizeof bajty) && s.BytesLeft() >= n) {
-            const int64_t pozice = s.Position();
-            s.Read(bajty, n);
-            if (std::memcmp(bajty, aBajtyVychozi.constData(), size_t(n)) == 0) {
-                aCast.reset();
-                return;
-            }
-            s.SetPosition(pozice);
-        }
+    if (LoadedFileVersion() == kCurrentFileVersionCode && s.PreskocShodne(aBajtyVychozi.constData(), aBajtyVychozi.size())) {
+        aCast.reset();
+        return;
     }
     aCast.reset();
     CastProZapis(aCast, aVychozi).Get(s);

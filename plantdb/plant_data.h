@@ -42,6 +42,9 @@ public:
     tRostlinaObj(const tRostlinaObj&) = delete;
     tRostlinaObj& operator=(const tRostlinaObj&) = delete;
 
+    // (The fields are ordered so that the small ones fill the gaps between
+    // the large ones: a plan of a million plants pays for every gap.)
+
     /// Plant reference: a bank index, 20000 and above the project's small
     /// bank, negative no plant.
     int16_t Rost;
@@ -50,8 +53,6 @@ public:
     /// Height and width in cm at that age as entered; 0 = from the growth curve.
     int16_t Vyska;
     int16_t Sirka;
-    /// Age, height and width are linked by the growth curve.
-    bool SvazatHodnoty;
     int32_t Par;
     /// Symbol of the symbol library (1 and above); below 1 the standard symbol.
     int16_t Znacka;
@@ -59,6 +60,8 @@ public:
     int16_t Kacet;
     /// Maximum height in cm; 0 not limited.
     int16_t OmezenaVyska;
+    /// Age, height and width are linked by the growth curve.
+    bool SvazatHodnoty;
     /// Growth coefficient in percent.
     uint8_t KoeficientRustu;
     tTvar Tvar;
@@ -76,13 +79,6 @@ public:
 
     // Tree inventory (the texts most plants leave empty take the room of a
     // pointer each)
-    tRidkyText InvKod;
-    /// Trunk circumference in cm, several trunks separated by ";".
-    tRidkyText ObvodKmene;
-    /// Height of the crown base, m.
-    tRidkyText NasazeniKoruny;
-    /// Crown diameter, m.
-    tRidkyText PrumerKorunyM;
     uint8_t FyziologickeStariKod;
     /// Horticultural value: index into "- ? -", "5", "4,5" ... "1" (0 not assessed).
     uint8_t SadHodnota;
@@ -93,24 +89,32 @@ public:
     bool PoskozeniKorenu;
     bool PoskozeniKmene;
     bool PoskozeniKoruny;
-    tRidkyText ProvozniBezpecnost;
     uint8_t ZdravotniStavKod;
+    /// Without GPS coordinates entered, they follow the plant's position.
+    bool GpsPoziceAutomaticky;
+    // (two of the prices here, where they fill a gap)
+    uint8_t Cenik;
+    uint8_t Spec;
+    /// Mulch thickness in mm; 0 no mulch.
+    int16_t MulcovaniTloustka;
+    tRidkyText InvKod;
+    /// Trunk circumference in cm, several trunks separated by ";".
+    tRidkyText ObvodKmene;
+    /// Height of the crown base, m.
+    tRidkyText NasazeniKoruny;
+    /// Crown diameter, m.
+    tRidkyText PrumerKorunyM;
+    tRidkyText ProvozniBezpecnost;
     tRidkyText ZdravotniStavPoznamka;
     tRidkyText PoznamkaKInventarizaci;
     /// nullptr: no interventions.
     std::unique_ptr<tRostlinaInventarizaceZasahy> Zasahy;
     tRidkyText DoporucenyZasah;
-    /// Without GPS coordinates entered, they follow the plant's position.
-    bool GpsPoziceAutomaticky;
     /// Degrees entered by hand; 0 = not entered.
     double GpsPoziceSirkaRucne;
     double GpsPoziceDelkaRucne;
 
     // Prices and mulch
-    uint8_t Cenik;
-    uint8_t Spec;
-    /// Mulch thickness in mm; 0 no mulch.
-    int16_t MulcovaniTloustka;
     /// Radius of the mulched circle around a single plant, m.
     double MulcovaniPolomer;
     tRidkyText MulcovaniNazevMaterialu;

@@ -82,7 +82,7 @@ void tZahon::Get(tStream& s) {
         JednotliveRostliny = s.ReadInt8();
     }
     if (v >= 4110) Pokryv = s.ReadBool();
-    if (v >= 4811) Srafovani->Get(s);
+    if (v >= 4811) Srafovani.Get(s);
 }
 
 void tZahon::Assign(const tObjektQv* source) {
@@ -183,7 +183,7 @@ void tZahon::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     PripravPeroRostliny(*this, Kde, p, *r, kod);
     if (SmiSrafovat(*Srafovani, Kde, Sel)) {
         tObnovaKryti kryti(c, SrafyVybranychPrvku().SrafyVybranychPrvkuKryti(), Sel);
-        VykresliSrafy(Kde, 0, 0, Srafovani.get());
+        VykresliSrafy(Kde, 0, 0, Srafovani.KKresleni());
     }
     c.Brush.SetStyle(tUniBrush::bsClear);
     const tLomenaCara& l = fCary[0];

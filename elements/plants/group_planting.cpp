@@ -50,7 +50,7 @@ void tSkupina::Get(tStream& s) {
     if (v >= 3613) JednoduchyObrys = s.ReadBool();
     if (v >= 4004) Kreslit = tKresleniRostlin(s.ReadByte());
     if (v >= 4105) JednotliveRostliny = s.ReadInt8();
-    if (v >= 4812) Srafovani->Get(s);
+    if (v >= 4812) Srafovani.Get(s);
 }
 
 void tSkupina::Assign(const tObjektQv* source) {
@@ -136,7 +136,7 @@ void tSkupina::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     if (SmiSrafovat(*Srafovani, Kde, Sel)) {
         if (jednoduse) {
             tObnovaKryti kryti(c, SrafyVybranychPrvku().SrafyVybranychPrvkuKryti(), Sel);
-            VykresliSrafy(Kde, 0, 0, Srafovani.get());
+            VykresliSrafy(Kde, 0, 0, Srafovani.KKresleni());
         } else {
             std::vector<tVectorD2> b;
             mrak(&b);

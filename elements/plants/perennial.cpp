@@ -69,7 +69,7 @@ void tKvetina::Get(tStream& s) {
     }
     Stalezeleny = s.ReadBool();
     if (LoadedFileVersion() > 4001) PrumerRostliny = s.ReadDouble();  // older files: from the record
-    if (LoadedFileVersion() > 5096) Srafovani->Get(s);               // older files: no hatching
+    if (LoadedFileVersion() > 5096) Srafovani.Get(s);               // older files: no hatching
 }
 
 void tKvetina::Assign(const tObjektQv* source) {
@@ -104,7 +104,7 @@ void tKvetina::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     const double D = DejPrumerRostliny(d);
     if (r->Znacka > 0) {
         DrawPlantSymbol(this, r->Znacka, Kde, ax, ay, D, Uhel + au, *d, kod, true, !v || v->NLQ_Pudorys,
-                        Srafovani.get(), !Sel);
+                        Srafovani.KKresleni(), !Sel);
     } else {
         if (SmiSrafovat(*Srafovani, Kde, Sel)) {
             tDynAxyF k;

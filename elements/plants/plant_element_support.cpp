@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "canvas/drawing_target.h"
+#include "core/file_version.h"
 #include "core/shared_types.h"
+#include "core/stream.h"
 #include "elements/built/built_services.h"
 #include "document/drawing_settings.h"
 #include "document/element_kind_interface.h"
@@ -28,6 +30,54 @@ const tDrevina* ZaznamRostliny(const tObjektQv& e, int16_t aRost) {
     return b->RStrom_P(aRost, p ? p->DrevinyMaleProjektu() : nullptr);
 }
 
+const tSrafovaniVPudoryseObj& tSrafovaniRostliny::Vychozi() {
+    static const tSrafovaniVPudoryseObj vychozi;
+    return vychozi;
+}
+
+tSrafovaniVPudoryseObj* tSrafovaniRostliny::ProZapis() {
+    if (!fVlastni) fVlastni = std::make_unique<tSrafovaniVPudoryseObj>();
+    return fVlastni.get();
+}
+
+tSrafovaniVPudoryseObj* tSrafovaniRostliny::KKresleni() {
+    if (fVlastni) return fVlastni.get();
+    thread_local tSrafovaniVPudoryseObj kopie;
+    kopie.Nuluj();
+    return &kopie;
+}
+
+void tSrafovaniRostliny::Get(tStream& s) {
+    // A record of the current version that holds the default's own bytes is
+    // passed over (all its fields are in it, so it is the default whatever
+    // the hatching was).
+    static const QByteArray kVychoziBajty = [] {
+        tMemoryStream m;
+        Vychozi().Put(m);
+        return m.Data();
+    }();
+    if (LoadedFileVersion() == kCurrentFileVersionCode && s.PreskocShodne(kVychoziBajty.constData(), kVychoziBajty.size())) {
+        fVlastni.reset();
+        return;
+    }
+    if (fVlastni) {
+        fVlastni->Get(s);
+        if (fVlastni->JeVychozi()) fVlastni.reset();
+        return;
+    }
+    tSrafovaniVPudoryseObj precteno;
+    precteno.Get(s);
+    if (!precteno.JeVychozi()) fVlastni = std::make_unique<tSrafovaniVPudoryseObj>(std::move(precteno));
+}
+
+void tSrafovaniRostliny::Assign(const tSrafovaniRostliny& aZdroj) {
+    if (&aZdroj == this) return;
+    if (aZdroj.fVlastni)
+        ProZapis()->Assign(aZdroj.fVlastni.get());
+    else
+        fVlastni.reset();
+}
+
 bool tRostlinneCasti::InvKodVyhovuje(const tNajitTextData& h) const {
     return h.HledatInventarizacniKody && h.VyhovujeHledani(r->InvKod);
 }
@@ -44,7 +94,7 @@ bool tRostlinneCasti::PrevezmiRostlinneCasti(const tObjektQv& aJa, const tObjekt
     const auto* z = dynamic_cast<const tRostlinneCasti*>(aZdroj);
     if (!z || aZdroj->WhoAmI(nullptr, nullptr) != aJa.WhoAmI(nullptr, nullptr)) return false;
     r->Assign(z->r.get());
-    Srafovani->Assign(z->Srafovani.get());
+    Srafovani.Assign(z->Srafovani);
     return true;
 }
 

@@ -16,6 +16,7 @@
 class tObjektQv;
 class tPrevodDrevin;
 class tPrvky;
+class tStream;
 struct tDrevina;
 struct tNajitTextData;
 
@@ -23,10 +24,51 @@ struct tNajitTextData;
 /// project's small bank; nullptr when neither holds it (or no databank).
 const tDrevina* ZaznamRostliny(const tObjektQv& e, int16_t aRost);
 
+/// The plant data a plant element holds in itself (a plan of a million
+/// plants saves an allocation and a jump in memory per plant), reached as
+/// through the pointer it once was.
+class tRostlinaVPrvku {
+public:
+    tRostlinaObj* operator->() { return &fData; }
+    const tRostlinaObj* operator->() const { return &fData; }
+    tRostlinaObj& operator*() { return fData; }
+    const tRostlinaObj& operator*() const { return fData; }
+    tRostlinaObj* get() { return &fData; }
+    const tRostlinaObj* get() const { return &fData; }
+
+private:
+    tRostlinaObj fData;
+};
+
+/// A plant element's hatching, made on its first change: a plant that keeps
+/// the default one (as most plants of a plan do) holds none.
+class tSrafovaniRostliny {
+public:
+    /// The plant's hatching: its own, or the default one.
+    const tSrafovaniVPudoryseObj& operator*() const { return fVlastni ? *fVlastni : Vychozi(); }
+    const tSrafovaniVPudoryseObj* operator->() const { return &**this; }
+    /// The plant's own hatching, made from the default one on the first call.
+    tSrafovaniVPudoryseObj* ProZapis();
+    /// The hatching for a drawing, which may change it for a moment and put
+    /// it back: the plant's own, or a fresh copy of the default one.
+    tSrafovaniVPudoryseObj* KKresleni();
+    bool Vlastni() const { return fVlastni != nullptr; }
+
+    void Put(tStream& s) const { (**this).Put(s); }
+    /// Reads the record over the hatching as it is; a record that leaves the
+    /// default values leaves nothing made (or the own one dropped).
+    void Get(tStream& s);
+    void Assign(const tSrafovaniRostliny& aZdroj);
+
+private:
+    static const tSrafovaniVPudoryseObj& Vychozi();
+    std::unique_ptr<tSrafovaniVPudoryseObj> fVlastni;
+};
+
 /// The owned parts of a plant element.
 struct tRostlinneCasti {
-    std::unique_ptr<tRostlinaObj> r = std::make_unique<tRostlinaObj>();
-    std::unique_ptr<tSrafovaniVPudoryseObj> Srafovani = std::make_unique<tSrafovaniVPudoryseObj>();
+    tRostlinaVPrvku r;
+    tSrafovaniRostliny Srafovani;
     tTrCache Tr;
 
     bool MaVynesenouKotu() const { return r->Par & tRostlinaObj::kVynesenaKota; }

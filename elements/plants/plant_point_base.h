@@ -32,7 +32,7 @@ public:
     int DejRostlinu(tRostlinaObj*& Rostlina, int& Pocet) override;
     /// The mulched circle around the plant.
     void DejVlastnostiMulce(QString& Material, double& Plocha, double& Objem) override;
-    tSrafovaniVPudoryseObj* DejSrafovani() override { return Srafovani.get(); }
+    tSrafovaniVPudoryseObj* DejSrafovani() override { return Srafovani.ProZapis(); }
     bool VyhovujeHledani(const tNajitTextData& aHledani) override;
     QString DejNakupniSpecifikaci() const override { return r->SpeficikaceNakupovanychRostlin; }
     /// The databank's pictures of the plant.

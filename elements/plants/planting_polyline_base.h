@@ -33,7 +33,7 @@ public:
     void DejRostlinyKPrevodu(tPrevodDrevin* p) override { PridejKPrevodu(p); }
     void PrevedRostliny(tPrevodDrevin* p) override { Preved(p); }
     int DejRostlinu(tRostlinaObj*& Rostlina, int& Pocet) override;
-    tSrafovaniVPudoryseObj* DejSrafovani() override { return Srafovani.get(); }
+    tSrafovaniVPudoryseObj* DejSrafovani() override { return Srafovani.ProZapis(); }
     bool VyhovujeHledani(const tNajitTextData& aHledani) override;
     QString DejNakupniSpecifikaci() const override { return r->SpeficikaceNakupovanychRostlin; }
     /// The polyline's second pass of the oldest format, then the plant data's.

@@ -89,7 +89,7 @@ void tRadovaVysadba::Get(tStream& s) {
     if (v >= 3613) JednoduchyObrys = s.ReadBool();
     if (v >= 4004) Kreslit = tKresleniRostlin(s.ReadByte());
     if (v >= 4104) JednotliveRostliny = s.ReadInt8();
-    if (v >= 4813) Srafovani->Get(s);
+    if (v >= 4813) Srafovani.Get(s);
 }
 
 void tRadovaVysadba::Assign(const tObjektQv* source) {
@@ -217,7 +217,7 @@ void tRadovaVysadba::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     const tLomenaCara& l = fCary[0];
     if (Typ == 1) {
         PoziceRostlin(&Kde, ax, ay, uhel, Sel && nlq, [&, d = d, koruna = koruna](double x, double y) {
-            DrawPlantSymbol(this, r->Znacka, Kde, x, y, w, 0, *d, kod, koruna, nlq, Srafovani.get(), !Sel);
+            DrawPlantSymbol(this, r->Znacka, Kde, x, y, w, 0, *d, kod, koruna, nlq, Srafovani.KKresleni(), !Sel);
         });
     } else if (Typ >= 2 && Typ <= 4 && l.PocetVrcholu() >= 2) {
         KresliPas(Kde, ax, ay, uhel, w, nlq, *d);

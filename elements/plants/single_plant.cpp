@@ -38,7 +38,7 @@ void tRostlina::Put(tStream& s) const {
 void tRostlina::Get(tStream& s) {
     tBodovaRostlina::Get(s);
     if (LoadedFileVersion() > 4002) Kreslit = tKresleniRostlin(s.ReadByte());  // older files: by the project
-    if (LoadedFileVersion() > 6179) Srafovani->Get(s);                           // older files: no hatching
+    if (LoadedFileVersion() > 6179) Srafovani.Get(s);                           // older files: no hatching
 }
 
 void tRostlina::Assign(const tObjektQv* source) {
@@ -60,7 +60,7 @@ void tRostlina::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     float vyska = 0, sirka = 0;
     VelikostRostliny(*this, *d, *r, vyska, sirka);
     DrawPlantSymbol(this, r->Znacka, Kde, ax, ay, sirka, Uhel + au, *d, kod, koruna, !v || v->NLQ_Pudorys,
-                    Srafovani.get(), !Sel);
+                    Srafovani.KKresleni(), !Sel);
     if (Kde.PovolitCislovaniRostlin && CislujeRostliny(p) && !SkrytaKota())
         DrawPlantLabel(Kde, p, Sel, *r, kod, ax, ay, ax, ay, Uhel + au, sirka, QString(), false);
     if (Sel && MaVynesenouKotu()) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);

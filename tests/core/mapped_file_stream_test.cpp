@@ -1,13 +1,15 @@
-// Reading a whole file from memory: a mapped file reads the bytes it holds,
-// bounds its reads by its size, refuses writes; an empty file is an empty
-// stream; a missing file or a folder is refused with the file's error; a
-// file over the size a build holds in memory is read as a file, with the
-// same bytes and bounds.
+// Reading a file from memory a window at a time: the stream reads the bytes
+// the file holds, bounds its reads by its size, refuses writes; an empty file
+// is an empty stream; a missing file or a folder is refused with the file's
+// error; reads across the edges of windows, longer than a window and back
+// into windows given back give the file's bytes, whether the windows are
+// mapped or read; what is no regular file is read as a file.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstring>
 
 #include "core/mapped_file_stream.h"
 
@@ -50,33 +52,51 @@ TEST(MappedFileStream, EmptyMissingAndFolder) {
     EXPECT_THROW(OpenFileInMemory(d.path()), tStreamError);
 }
 
-TEST(MappedFileStream, ReadsAcrossItsWindowsAndBackAgain) {
+// Both ways of showing a window: mapped, and read into the stream's buffer.
+class MappedFileStreamWindows : public ::testing::TestWithParam<bool> {};
+
+TEST_P(MappedFileStreamWindows, ReadsAcrossItsWindowsAndBackAgain) {
     QTemporaryDir d;
-    QByteArray b(40 << 20, '\0');
+    const int64_t okno = tMappedFileStream::kOkno;
+    QByteArray b(qsizetype(2 * okno + 12345), '\0');
     for (qsizetype i = 0; i < b.size(); i += 4093) b[i] = char(i / 4093);
-    const std::unique_ptr<tStream> s = OpenFileInMemory(ZapisSouborMapy(d, "velky.prj", b));
-    const int64_t hranice = int64_t(32) << 20;
-    s->SetPosition(hranice - 5000);
-    EXPECT_EQ(s->ReadBytes(10000), b.mid(hranice - 5000, 10000));  // over the end of the first window
-    EXPECT_EQ(s->Position(), hranice + 5000);
-    int64_t soucet = 0;
-    while (s->BytesLeft() >= 8) soucet += s->ReadInt64() != 0;  // the rest in small reads
-    EXPECT_GT(soucet, 0);
-    s->SetPosition(4093 * 7);  // back into pages given back: read again from the file
-    EXPECT_EQ(s->ReadByte(), uint8_t(7));
+    tMappedFileStream s(ZapisSouborMapy(d, "velky.prj", b), GetParam());
+    EXPECT_EQ(s.Mapuje(), GetParam());
+    EXPECT_EQ(s.Size(), b.size());
+    s.SetPosition(okno - 5000);
+    EXPECT_EQ(s.ReadBytes(10000), b.mid(okno - 5000, 10000));  // over the end of the first window
+    EXPECT_EQ(s.Position(), okno + 5000);
+    EXPECT_EQ(s.ReadBytes(okno + 1000), b.mid(okno + 5000, okno + 1000));  // a read longer than a window
+    s.SetPosition(okno - 2);
+    int32_t hodnota = 0;
+    std::memcpy(&hodnota, b.constData() + okno - 2, 4);
+    EXPECT_EQ(s.ReadInt32(), hodnota);  // a value cut by the edge
+    qsizetype i = s.Position(), rozdilu = 0;
+    while (s.BytesLeft() >= 8) {  // the rest in small reads
+        int64_t v = 0;
+        std::memcpy(&v, b.constData() + i, 8);
+        rozdilu += s.ReadInt64() != v;
+        i += 8;
+    }
+    EXPECT_EQ(rozdilu, 0);
+    EXPECT_EQ(s.ReadBytes(s.BytesLeft()), b.right(b.size() - i));
+    EXPECT_EQ(s.BytesLeft(), 0);
+    EXPECT_THROW(s.ReadByte(), tStreamError);
+    s.SetPosition(4093 * 7);  // back into a window given back: shown again
+    EXPECT_EQ(s.ReadByte(), uint8_t(7));
+    s.SetPosition(b.size());
+    EXPECT_EQ(s.Position(), b.size());
+    EXPECT_THROW(s.ReadByte(), tStreamError);
+    s.SetPosition(b.size() - 1);
+    EXPECT_EQ(s.ReadByte(), uint8_t(b.back()));
 }
 
-TEST(MappedFileStream, AFileOverTheLimitIsReadAsAFileWithTheSameBytes) {
-    QTemporaryDir d;
-    QByteArray b;
-    for (int i = 0; i < 5000; ++i) b.append(char(i * 13));
-    const QString cesta = ZapisSouborMapy(d, "velky.prj", b);
-    const std::unique_ptr<tStream> s = OpenFileInMemory(cesta, 4096);
+INSTANTIATE_TEST_SUITE_P(MappedAndRead, MappedFileStreamWindows, ::testing::Bool());
+
+TEST(MappedFileStream, AFileThatIsNoRegularFileIsReadAsAFile) {
+    // A stream of bytes without a size (a device here): read by the file
+    // stream through the file system, never mapped.
+    const std::unique_ptr<tStream> s = OpenFileInMemory(QStringLiteral("/dev/zero"));
     EXPECT_NE(dynamic_cast<tFileStream*>(s.get()), nullptr);
-    EXPECT_EQ(s->Size(), b.size());
-    s->SetPosition(4990);
-    EXPECT_THROW(s->ReadBytes(11), tStreamError);
-    s->SetPosition(100);
-    EXPECT_EQ(s->ReadBytes(4900), b.mid(100));
-    EXPECT_EQ(dynamic_cast<tFileStream*>(OpenFileInMemory(cesta, 5000).get()), nullptr);  // at the limit: in memory
+    EXPECT_THROW(tMappedFileStream(QStringLiteral("/dev/zero")), tStreamError);
 }

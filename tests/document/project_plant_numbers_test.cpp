@@ -4,11 +4,15 @@
 // from the first number on; abbreviations cut each word to its letter count
 // and resolve clashes by lengthening, then by replacing the last letter;
 // names differing only by apostrophes do not clash; plants not in the
-// databank keep their abbreviation.
+// databank keep their abbreviation. Many plants interleaved are each
+// counted under their own number, and the walk that counts them visits
+// every element once, in list order, for what the caller does on it.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
+#include <set>
+#include <vector>
 
 #include "document/project.h"
 #include "document/project_services.h"
@@ -98,6 +102,41 @@ TEST_F(ProjectPlantNumbers, CountsPerPlantWithVisiblePlantsApart) {
     std::vector<int32_t> cisla{Cislo(4)->Cislo, Cislo(7)->Cislo};
     std::sort(cisla.begin(), cisla.end());
     EXPECT_EQ(cisla, (std::vector<int32_t>{10, 11}));
+}
+
+TEST_F(ProjectPlantNumbers, ManyPlantsInterleavedAreEachCountedOnceAndEveryElementIsWalkedInOrder) {
+    // plant numbers over the whole range (the small bank's from 20000 on),
+    // interleaved, some on the hidden layer, some with a number fixed by hand
+    const std::vector<int> rostliny = {0, 1, 2, 999, 20000, 20001, 32767, 5, 4, 3};
+    std::map<int, std::pair<int, int>> ocekavane;  // plant -> (all, visible)
+    std::vector<const tObjektQv*> poradi;
+    for (int i = 0; i < 3000; ++i) {
+        const int rost = i % 7 == 6 ? -1 : rostliny[size_t((i * 7 + i / 13) % int(rostliny.size()))];
+        const int pocet = 1 + i % 4, vrstva = i % 5 == 0 ? 1 : 0;
+        poradi.push_back(Pridej(rost, pocet, vrstva));
+        if (rost < 0) continue;
+        ocekavane[rost].first += pocet;
+        if (vrstva == 0) ocekavane[rost].second += pocet;
+    }
+    fP.Cislovani.VlastniCislovani = true;
+    fP.CislaVlastni.PridejPolozku(999, 77);
+    fP.CislaVlastni.PridejPolozku(20001, 5);
+    std::vector<const tObjektQv*> prosle;
+    fP.PrepocitejCislaRostlin([&](tObjektQv* p) { prosle.push_back(p); });
+    EXPECT_EQ(prosle, poradi);
+    ASSERT_EQ(fP.Cisla.Count(), int(ocekavane.size()));
+    std::set<int32_t> cisla;
+    for (const auto& [rost, pocty] : ocekavane) {
+        SCOPED_TRACE(rost);
+        const tCisloRostlinyObj* c = Cislo(rost);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->PocetCelkem, pocty.first);
+        EXPECT_EQ(c->PocetViditelnych, pocty.second);
+        cisla.insert(c->Cislo);
+    }
+    EXPECT_EQ(cisla.size(), ocekavane.size());  // no two plants share a number
+    EXPECT_EQ(Cislo(999)->Cislo, 77);
+    EXPECT_EQ(Cislo(20001)->Cislo, 5);
 }
 
 TEST_F(ProjectPlantNumbers, PlantsLeftOutOfListsGetNoNumberAndAreNotCounted) {

@@ -1,6 +1,9 @@
-// A ".prj" file opened as the main window opens it, then saved again.
+// A ".prj" file opened as the main window opens it (from the file, a window
+// at a time: here windows of a page, so that records cross their edges;
+// mapped, or read where the input's size is odd), then saved again.
 #include <memory>
 
+#include "core/mapped_file_stream.h"
 #include "core/stream.h"
 #include "document/project.h"
 #include "fuzz_support.h"
@@ -11,8 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     p->NazevSouboru = FuzzFolder() + QStringLiteral("Fuzz.prj");
     p->ZadalNazevSouboru = true;
     p->Loading = true;
+    const QString soubor = WriteFuzzFile(QStringLiteral("Otevreny.prj"), data, size);
     RunReader([&] {
-        tMemoryStream s(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+        tMappedFileStream s(soubor, size % 2 == 0, 4096);
         p->Get(s, false);
         p->Loading = false;
         tMemoryStream ulozeno;

@@ -416,7 +416,7 @@ void TZahonForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
             HideTrackBarSlider(eKvetyV[i]);
     }
     std::vector<const tSrafovaniVPudoryseObj*> srafy;
-    for (tZahon* z : t) srafy.push_back(z->Srafovani.get());
+    for (tZahon* z : t) srafy.push_back(&*z->Srafovani);
     frSrafovani->NastavZVyberu(srafy);
     frInventarizace->NastavDataRostliny(r1, r2, nullptr, v, Okno ? Okno->Prvky() : nullptr, Projekt);
     Programove = bylo;
@@ -484,7 +484,7 @@ void TZahonForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
         if (eKvety[i]->BarvaBgra() != 0) z->BarvyKvetuBgra[i] = eKvety[i]->BarvaBgra();
         if (eKvetyV[i]->SliderVisible()) z->KvetyV[i] = uint8_t(eKvetyV[i]->value());
     }
-    frSrafovani->ZapisNastaveniDoPrvku(z->Srafovani.get());
+    frSrafovani->ZapisNastaveniDoPrvku(z->Srafovani.ProZapis());
 }
 
 void TZahonForm::PoZapisu() { frMulc->ZapamatujMaterial(); }

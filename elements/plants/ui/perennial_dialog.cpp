@@ -294,7 +294,7 @@ void TKvetinaForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     eBarvaKvetu->SetBarvaBgra(spolecne([](const tKvetina& k) { return k.BarvaKvetuBgra; }) ? a.BarvaKvetuBgra : 0);
     eBarvaListu->SetBarvaBgra(spolecne([](const tKvetina& k) { return k.BarvaListuBgra; }) ? a.BarvaListuBgra : 0);
     std::vector<const tSrafovaniVPudoryseObj*> srafy;
-    for (tKvetina* k : t) srafy.push_back(k->Srafovani.get());
+    for (tKvetina* k : t) srafy.push_back(&*k->Srafovani);
     frSrafovani->NastavZVyberu(srafy);
     frInventarizace->NastavDataRostliny(r1, r2, nullptr, v, Okno ? Okno->Prvky() : nullptr, Projekt);
     PovolOvladaci();
@@ -378,7 +378,7 @@ void TKvetinaForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     if (eBarvaListu->BarvaBgra() != 0) k->BarvaListuBgra = eBarvaListu->BarvaBgra();
     if (!JeSedy(eStalezeleny)) k->Stalezeleny = eStalezeleny->isChecked();
     if (fPrumer) k->PrumerRostliny = *fPrumer;
-    frSrafovani->ZapisNastaveniDoPrvku(k->Srafovani.get());
+    frSrafovani->ZapisNastaveniDoPrvku(k->Srafovani.ProZapis());
 }
 
 void TKvetinaForm::PoZapisu() { frMulc->ZapamatujMaterial(); }

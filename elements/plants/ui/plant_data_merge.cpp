@@ -11,7 +11,7 @@ tSloucenaRostlina::tSloucenaRostlina(const tPrvky& aVyber)
     : fPrvni(std::make_unique<tRostlinaObj>()), fKombinovana(std::make_unique<tRostlinaObj>()) {
     for (tObjektQv* p : aVyber) {
         const tRostlinneCasti* c = RostlinneCasti(p);
-        if (!c || !c->r) continue;
+        if (!c) continue;
         if (fPocet++ == 0) {
             fPrvni->Assign(c->r.get());
             fKombinovana->Assign(c->r.get());

@@ -424,7 +424,7 @@ void TRostlinaForm::NastavSpolecne() {
     std::vector<tPrvekPudorysu*> t = PrvkyDruhu<tPrvekPudorysu>(v);
     std::vector<const tSrafovaniVPudoryseObj*> srafy;
     for (tObjektQv* p : *v)
-        if (tRostlinneCasti* c = RostlinneCasti(p)) srafy.push_back(c->Srafovani.get());
+        if (tRostlinneCasti* c = RostlinneCasti(p)) srafy.push_back(&*c->Srafovani);
     if (t.empty()) return;
     if (VsechnyShodne(t, [](const tPrvekPudorysu& p) { return p.NadTerenem; }))
         SetEditFloatOrBlank(eNadTerenem, t.front()->NadTerenem);
@@ -662,7 +662,7 @@ void TRostlinaForm::ZapisSpolecne(tObjektQv& aPrvek) const {
         if (Vyplneno(eKomentarKPrvku->text()) || Jediny()) p->KomentarKPrvku = eKomentarKPrvku->text();
     }
     frKreslit->ZapisDoPrvku(aPrvek);
-    if (tRostlinneCasti* c = RostlinneCasti(&aPrvek)) frSrafovani->ZapisNastaveniDoPrvku(c->Srafovani.get());
+    if (tRostlinneCasti* c = RostlinneCasti(&aPrvek)) frSrafovani->ZapisNastaveniDoPrvku(c->Srafovani.ProZapis());
 }
 
 void TRostlinaForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {

@@ -5,10 +5,14 @@
 // nor a band, an avenue no marks, a clipped hedge is limited to its width,
 // a climber row is 8 cm wide, a one-point hedge has no band; a bed without
 // a plant has no label. A stale protection-zone fault is cleared by the
-// next change but not by deleting. The planting grid ends far from its
+// next change but not by deleting, and opening a plan checks every plant
+// against its utility lines. The planting grid ends far from its
 // origin: a column step too small to move a summed position, and row
 // numbers beyond an int.
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 #include "elements/plants/flower_bed.h"
 #include "elements/plants/group_planting.h"
@@ -17,7 +21,12 @@
 #include "elements/plants/plant_test_support.h"
 #include "elements/plants/row_planting.h"
 #include "elements/plants/single_plant.h"
+#include "geodata/cadastral_parcel.h"
+#include "geodata/retired_raster_map.h"
+#include "irrigation/register_irrigation_elements.h"
 #include "irrigation/utility_line.h"
+#include "plantdb/project_plant_services.h"
+#include "support/all_element_kinds.h"
 
 using namespace plant_test;
 
@@ -183,6 +192,64 @@ TEST(PlantDrawing, ProtectionZoneCheckFindsTheLinesNearThePlant) {
         }
     }
     tProstorovyIndex::Povolen() = true;
+}
+
+TEST(PlantDrawing, OpeningAPlanChecksEveryPlantAgainstItsUtilityLines) {
+    // A plan whose stored faults are all wrong: opened, each plant holds the
+    // fault its place gives it (a tree and a group near a gas line, a tree
+    // far from it with a stale fault), the project is marked modified, and
+    // an attached map at the start of the list is gone (the repairs remove
+    // it before the lines are asked).
+    const tVsechnyDruhyPrvku druhy([] {
+        RegisterPlantElements();
+        RegisterIrrigationElements();
+        RegisterGeodataElements();
+    });
+    plant_test::tZahrada g;
+    RegisterProjectPlantServices(g.banka.bank.get());
+    g.pr.Vykres.OchrannaPasma.ZobrazitOchrannaPasma = false;
+    g.pr.fOkna.Okna.push_back(std::make_unique<tZaznamOkna>());  // a plan window, which reading would add
+    g.pr.fOkna.Okna.back()->Okno.CisloOkna = 1;
+    g.pr.VsechnyPrvky.Add(new tPripojenaMapa(&g.pr), true);
+    auto* sit = new tIngSite(&g.pr);
+    sit->OdstranCary();
+    const tVrchol osa[2] = {{0, 0, 0}, {100, 0, 0}};
+    sit->VytvorCaru(2, osa, 0xF001);
+    sit->Typ = 3;  // gas: a 1 m zone
+    bool ok = false;
+    g.pr.PridejPrvek(&g.pr.VsechnyPrvky, sit, true, ok);
+    sit->Changed(tTypZmeny::chVlastnosti, 0, 0);
+    struct tPripad {
+        tRostlinneCasti* c;
+        bool chyba;
+    };
+    const std::vector<tPripad> pripady = {
+        {g.Pridej<tRostlina>(kListnac, 50, 0.5), true},
+        {g.Pridej<tRostlina>(kListnac, 50, 30), false},
+        {g.Pridej<tSkupina>(kKer, 20, 2), true},  // its outline reaches the zone, its place does not
+        {g.Pridej<tRostlina>(kListnac, -30, -30), false},
+    };
+    for (const tPripad& p : pripady) {
+        p.c->r->Par |= tRostlinaObj::kKontrolovat;
+        if (p.chyba)
+            p.c->r->Par &= ~tRostlinaObj::kKontrolaSelhala;
+        else
+            p.c->r->Par |= tRostlinaObj::kKontrolaSelhala;
+    }
+    tMemoryStream s;
+    g.pr.Put(s);
+    s.SetPosition(0);
+    tProjekt r;
+    r.Get(s, false);
+    ASSERT_EQ(r.VsechnyPrvky.Count(), 1 + int(pripady.size()));
+    EXPECT_EQ(r.VsechnyPrvky[0]->WhoAmI(nullptr, nullptr), sit->WhoAmI(nullptr, nullptr));
+    for (size_t i = 0; i < pripady.size(); ++i) {
+        auto* c = dynamic_cast<tRostlinneCasti*>(r.VsechnyPrvky[int(i) + 1]);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(bool(c->r->Par & tRostlinaObj::kKontrolaSelhala), pripady[i].chyba) << i;
+    }
+    EXPECT_TRUE(r.Zmeneno());
+    RegisterProjectPlantServices(nullptr);
 }
 
 TEST(PlantDrawing, PlantingGridEndsFarFromItsOrigin) {

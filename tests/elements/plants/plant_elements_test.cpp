@@ -6,11 +6,17 @@
 // density; a bad spacing or density never divides by zero or hangs. The
 // grid rows stay horizontal, the columns follow the stored position. The
 // bed's colour mixture, the perennial's diameter and spring growth, the
-// text of flowering months, the info texts and the placed-label line.
+// text of flowering months, the info texts and the placed-label line. A
+// plant holds a hatching of its own only while it differs from the default
+// (read, copied or drawn, the record stays the same).
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/palette.h"
 #include "core/stream.h"
@@ -76,7 +82,7 @@ TEST(PlantElements, RecordsWriteAndReadBackByteIdentical) {
     tRostlina a;
     a.r->Rost = 2;
     a.Kreslit = tKresleniRostlin::kr_3dModely;
-    a.Srafovani->NastavPlneSrafovani();
+    a.Srafovani.ProZapis()->NastavPlneSrafovani();
     tKvetina k;
     k.r->Rost = 3;
     k.BarvaKvetuBgra = 0xFF1020F0;
@@ -113,6 +119,48 @@ TEST(PlantElements, RecordsWriteAndReadBackByteIdentical) {
         const QByteArray b = Zapis(*e);
         std::unique_ptr<tObjektQv> n = Precti(e->WhoAmI(nullptr, nullptr), 6280, b);
         EXPECT_EQ(Zapis(*n).toHex(), b.toHex()) << e->WhoAmI(nullptr, nullptr);
+    }
+}
+
+TEST(PlantElements, AHatchingIsHeldOnlyWhereItIsNotTheDefault) {
+    // What a plant's own hatching changes from the default one, down to the
+    // sign of a zero; nullptr: none of its own, or one set back to the default.
+    const std::vector<std::pair<const char*, std::function<void(tSrafovaniVPudoryseObj&)>>> pripady = {
+        {"none", nullptr},
+        {"full fill", [](tSrafovaniVPudoryseObj& h) { h.NastavPlneSrafovani(); }},
+        {"negative zero angle", [](tSrafovaniVPudoryseObj& h) { h.UhelSrafDeg = -0.0; }},
+        {"pattern name", [](tSrafovaniVPudoryseObj& h) { h.NazevSrafy = QStringLiteral("QUV2"); }},
+        {"backing colour", [](tSrafovaniVPudoryseObj& h) { h.PodlozeniBarvaBgra = 0xFF112233u; }},
+        {"coverage", [](tSrafovaniVPudoryseObj& h) { h.Kryti = 0.5f; }},
+        {"set back to the default", [](tSrafovaniVPudoryseObj& h) { h.Nuluj(); }},
+    };
+    RegisterPlantElements();
+    for (const uint16_t kod : {kKodRostlina, kKodKvetina, kKodSkupina, kKodRadovaVysadba, kKodZahon}) {
+        const QByteArray vychozi = Zapis(*CreateElementByType(kod, nullptr));
+        for (const auto& [nazev, zmena] : pripady) {
+            SCOPED_TRACE(std::string(nazev) + " of kind " + std::to_string(kod));
+            std::unique_ptr<tObjektQv> e = CreateElementByType(kod, nullptr);
+            auto* c = dynamic_cast<tRostlinneCasti*>(e.get());
+            ASSERT_NE(c, nullptr);
+            EXPECT_FALSE(c->Srafovani.Vlastni());
+            EXPECT_EQ(c->Srafovani->Typ, tSrafovaniVPudoryseObj::kZadne);
+            if (zmena) zmena(*c->Srafovani.ProZapis());
+            const QByteArray b = Zapis(*e);
+            const bool jine = b != vychozi;
+            EXPECT_EQ(jine, std::string(nazev) != "none" && std::string(nazev) != "set back to the default");
+            std::unique_ptr<tObjektQv> n = Precti(kod, 6280, b);
+            auto* nc = dynamic_cast<tRostlinneCasti*>(n.get());
+            EXPECT_EQ(nc->Srafovani.Vlastni(), jine);
+            EXPECT_EQ(Zapis(*n).toHex(), b.toHex());
+            // a copy holds one where its source does
+            std::unique_ptr<tObjektQv> kopie = CreateElementByType(kod, nullptr);
+            kopie->Assign(n.get());
+            EXPECT_EQ(dynamic_cast<tRostlinneCasti*>(kopie.get())->Srafovani.Vlastni(), jine);
+            EXPECT_EQ(Zapis(*kopie).toHex(), b.toHex());
+            // the drawing's copy of the default makes none
+            EXPECT_EQ(nc->Srafovani.KKresleni()->JeVychozi(), !jine);
+            EXPECT_EQ(nc->Srafovani.Vlastni(), jine);
+        }
     }
 }
 

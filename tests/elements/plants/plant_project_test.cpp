@@ -1,7 +1,8 @@
 // A garden of plant elements together: single trees and shrubs with the
 // built-in symbols and with vector, fractal and picture symbols of the
 // symbol library, a perennial, an avenue, a hedge, a group and a flower bed,
-// all numbered. The project saves and reopens byte-identical; the recorded
+// all numbered. The project saves and reopens byte-identical, also read
+// from its file through windows of a page (a cut file fails cleanly); the recorded
 // drawing calls of its plan are pinned in a golden file and its picture in a
 // reference image; drawing it twice gives the same calls (the random parts
 // are seeded from the positions).
@@ -10,8 +11,10 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include "canvas/painter_canvas.h"
+#include "core/mapped_file_stream.h"
 #include "core/random_generator.h"
 #include "core/stream.h"
 #include "document/project_services.h"
@@ -33,6 +36,7 @@
 #include "support/reference_image.h"
 #include "support/test_environment.h"
 #include "support/fake_plant_services.h"
+#include "support/fake_user_interaction.h"
 
 using namespace plant_test;
 
@@ -90,7 +94,7 @@ struct tUkazkovaZahrada : tZahrada {
         for (int16_t i = 0; i < 5; ++i) pr.Cisla.PridejPolozku(i, i + 1);
         Pridej<tRostlina>(kJehlicnan, -6, 4);
         auto* lipa = Pridej<tRostlina>(kListnac, 0, 4);
-        lipa->Srafovani->NastavPlnouBarvu(0xFFA0D0A0u, 1.0f);
+        lipa->Srafovani.ProZapis()->NastavPlnouBarvu(0xFFA0D0A0u, 1.0f);
         Pridej<tRostlina>(kListnac, 6, 4)->r->Znacka = 1;
         Pridej<tRostlina>(kKer, -6, -1)->r->Znacka = 2;
         auto* obr = Pridej<tRostlina>(kListnac, 0, -1);
@@ -121,7 +125,7 @@ struct tUkazkovaZahrada : tZahrada {
         auto* zahon = Pridej<tZahon>(kTrvalka, 9, -9);
         zahon->JednotliveRostliny = 5;
         zahon->KsNaM2 = 2;
-        zahon->Srafovani->NastavPlnouBarvu(0xFF60C080u, 0.6f);
+        zahon->Srafovani.ProZapis()->NastavPlnouBarvu(0xFF60C080u, 0.6f);
         zahon->Changed(tTypZmeny::chVlastnosti, 0, 0);
     }
 };
@@ -163,6 +167,58 @@ TEST(PlantProject, SaveAndReopenIsByteIdentical) {
     tMemoryStream u(prvni);
     potreti.Get(u, false);
     EXPECT_EQ(uloz(potreti).toHex(), prvni.toHex());
+    RegisterProjectPlantServices(nullptr);
+}
+
+TEST(PlantProject, ReadFromItsFileThroughSmallWindowsItIsTheSameProjectAndACutFileFails) {
+    // The file read a page at a time (each record crosses windows, and the
+    // windows read past are given back), mapped and read: the project saves
+    // the same bytes. The file cut anywhere fails cleanly with every
+    // question cancelled.
+    RegisterPlantElements();
+    tUkazkovaZahrada g;
+    RegisterProjectPlantServices(g.banka.bank.get());
+    // trees with inventory texts, so that the file spans several pages
+    for (int i = 0; i < 60; ++i)
+        g.Pridej<tRostlina>(kListnac, i, 20)->r->InvKod = QStringLiteral("INV-%1-lípa srdčitá").arg(i);
+    auto uloz = [](tProjekt& p) {
+        tMemoryStream s;
+        p.Put(s);
+        return s.Data();
+    };
+    const QByteArray bajty = [&] {
+        tProjekt znovu;
+        tMemoryStream t(uloz(g.pr));
+        znovu.Get(t, false);
+        return uloz(znovu);
+    }();
+    QTemporaryDir dir;
+    const auto zapis = [&](const QByteArray& b) {
+        const QString soubor = dir.filePath(QStringLiteral("Zahrada.prj"));
+        QFile f(soubor);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(b);
+        return soubor;
+    };
+    const QString soubor = zapis(bajty);
+    ASSERT_GT(bajty.size(), 3 * 4096);
+    for (const bool mapovat : {true, false}) {
+        SCOPED_TRACE(mapovat ? "mapped" : "read");
+        tMappedFileStream s(soubor, mapovat, 4096);
+        ASSERT_EQ(s.Mapuje(), mapovat);
+        tProjekt p;
+        p.Get(s, false);
+        EXPECT_TRUE(uloz(p) == bajty);
+    }
+    for (int rez = 0; rez < bajty.size(); rez += 97) {
+        const QString kratky = zapis(bajty.left(rez));
+        for (const bool mapovat : {true, false}) {
+            FakeUser().Reset();  // every question is cancelled
+            tMappedFileStream s(kratky, mapovat, 4096);
+            tProjekt p;
+            EXPECT_ANY_THROW(p.Get(s, false)) << "cut at " << rez;
+        }
+    }
     RegisterProjectPlantServices(nullptr);
 }
 
