@@ -22,7 +22,7 @@ struct tPripad {
     int Zalamovani = zlNezalamovat;
     double Rozestup = 1;
     double Uhel = 0;
-    QString Pismo;
+    QString Pismo = QString();
     bool Tucne = false, Kurziva = false;
     double Meritko = 1;  ///< the horizontal scale the text is drawn with
 };
@@ -111,10 +111,10 @@ TEST(ExtentCanvasEstimate, HoldsTheLaidOutTextAndKeepsItsAlignment) {
         EXPECT_GE(e.Top, m.Top - eps);
         EXPECT_LE(e.Top - e.Height, m.Top - m.Height + eps);
         const bool doBloku = c.Vodorovne == 3 && c.Zalamovani != zlNezalamovat && c.Sirka != 0;
-        if (!doBloku && c.Vodorovne == 1) EXPECT_NEAR(e.Left + e.Width / 2, m.Left + m.Width / 2, eps);
-        if (!doBloku && c.Vodorovne == 2) EXPECT_NEAR(e.Left + e.Width, m.Left + m.Width, eps);
-        if (c.Svisle == 1) EXPECT_NEAR(e.Top - e.Height, m.Top - m.Height, eps);
-        if (c.Svisle == 2) EXPECT_NEAR(e.Top - e.Height / 2, m.Top - m.Height / 2, eps);
+        if (!doBloku && c.Vodorovne == 1) { EXPECT_NEAR(e.Left + e.Width / 2, m.Left + m.Width / 2, eps); }
+        if (!doBloku && c.Vodorovne == 2) { EXPECT_NEAR(e.Left + e.Width, m.Left + m.Width, eps); }
+        if (c.Svisle == 1) { EXPECT_NEAR(e.Top - e.Height, m.Top - m.Height, eps); }
+        if (c.Svisle == 2) { EXPECT_NEAR(e.Top - e.Height / 2, m.Top - m.Height / 2, eps); }
     }
 }
 
