@@ -32,6 +32,7 @@
 #include "support/outside_program.h"
 #include "support/sample_project_steps.h"
 #include "support/test_environment.h"
+#include "terrain/terrain_cut_fill.h"
 #include "terrain/terrain_model.h"
 #include "view3d/saved_views.h"
 #include "view3d/view3d_services.h"
@@ -194,6 +195,33 @@ TEST(UkazkoveProjektyObsah, TheSevenSamplesHoldEveryRegisteredElementKind) {
             << "\" is registered but no sample holds it: add one to a description in resources/samples/";
     }
     RegisterProjectPlantServices(nullptr);
+}
+
+TEST(UkazkoveProjektyObsah, TheRockGardenShowsTheCutAndFillOfItsDesignedTerrain) {
+    // "výkopy a násypy" in its description: the designed terrain is the
+    // active one, compared with the original ground, and its terrain window
+    // opens on the cut and fill, which has volumes to show.
+    const auto c = std::find_if(Ukazky().begin(), Ukazky().end(),
+                                [](const auto& u) { return u.Soubor == QString::fromUtf8("Ukázka C.prj"); });
+    ASSERT_NE(c, Ukazky().end());
+    const tVsechnyDruhyPrvku druhy(&RegistrujVsechnyDruhyPrvku);
+    const tDreviny banka(BuildBasePath(QStringLiteral("Data/Dreviny.dat")));
+    RegisterProjectPlantServices(&banka);
+    const auto bezBanky = qScopeGuard([] { RegisterProjectPlantServices(nullptr); });
+    tProjekt p;
+    tMemoryStream s(DataUkazky(ArchivUkazek(), c->PoradiVZipu));
+    p.Get(s, false);
+    ASSERT_EQ(p.Teren.Count(), 2);
+    ASSERT_EQ(p.Vykres.AktTerenIndex, 1);
+    ASSERT_EQ(p.Vykres.VychoziTerenIndex, 0);
+    auto* navrzeny = dynamic_cast<tTeren*>(p.Teren[1]);
+    ASSERT_NE(navrzeny, nullptr);
+    EXPECT_TRUE(navrzeny->Zobrazit2D.ZobrazitVykopy);
+    tTerenVykopy vykopy(navrzeny);
+    vykopy.Priprav(&p);
+    ASSERT_TRUE(vykopy.fPripraveno);
+    EXPECT_GT(vykopy.fVysledky_Odkop, 1.0);
+    EXPECT_GT(vykopy.fVysledky_Nasyp, 1.0);
 }
 
 TEST(UkazkoveProjektyObsah, TheFrontGardenBudgetBaseFindsAPriceForEveryPlanting) {
