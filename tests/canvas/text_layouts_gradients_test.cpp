@@ -68,23 +68,27 @@ TEST(TextLayouts, BoxOfAText) {
 
 namespace {
 
-/// Every back-end that lays texts out, each on a target of 200 pixels per metre.
+/// Every back-end that lays texts out, each on a target of 200 pixels per
+/// metre, and the DXF canvas also on a target whose y grows up as the plan's
+/// does (1000 units per metre), as the DXF export sets its target up.
 struct tCanvasySTexty {
     QImage img{8, 8, QImage::Format_ARGB32_Premultiplied};
-    tPlatno malir, zaznam, dxf;
+    tPlatno malir, zaznam, dxf, dxfExport;
     tPlatnoRozsahu rozvrzeny{false}, odhadnuty{true};
     tRecordingCanvas zaznamCv{&zaznam};
     tDxf dokument;
-    tDxfCanvas dxfCv{&dokument, &dxf};
+    tDxfCanvas dxfCv{&dokument, &dxf}, dxfExportCv{&dokument, &dxfExport};
     tCanvasySTexty() {
         malir.PripravProPainter(&img, img.rect(), true, false);
         zaznam.UniCanvas = &zaznamCv;
         zaznamCv.fPevnePismo = true;
         dxf.UniCanvas = &dxfCv;
+        dxfExport.UniCanvas = &dxfExportCv;
         for (tPlatno* k : {&malir, &zaznam, &dxf}) {
             k->fKX = 200;
             k->fKY = -200;
         }
+        dxfExport.fKX = dxfExport.fKY = 1000;
     }
     struct tCanvas {
         const char* Nazev;
@@ -95,7 +99,8 @@ struct tCanvasySTexty {
                 {"extent", &rozvrzeny.Canvas},
                 {"extent, estimating", &odhadnuty.Canvas},
                 {"recording", &zaznamCv},
-                {"DXF", &dxfCv}};
+                {"DXF", &dxfCv},
+                {"DXF, y up", &dxfExportCv}};
     }
 };
 
