@@ -158,9 +158,10 @@ tUniCanvasTextLayout_Painter::tUniCanvasTextLayout_Painter(tPlatno* aPlatno, con
     const tRozlozenyText& r = *fRozlozeni;
     fPlatne = true;
     fMetrics.Clear();
-    // Pixels to plan units: x along the x factor, y signed so that it goes down in the plan.
+    // Pixels to plan units: x along the x factor, y signed so that it goes
+    // down in the plan also on a target whose y grows up (the DXF export's).
     fMetrics.Left = X1 + k.TransPrjDouble(r.Vlevo);
-    fMetrics.Top = Y1 + k.TransPrjYSingle(float(r.Dy));
+    fMetrics.Top = Y1 - std::copysign(k.TransPrjYSingle(float(r.Dy)), r.Dy);
     fMetrics.Width = std::fabs(k.TransPrjDouble(r.Sirka));
     fMetrics.WidthIncludingWhiteSpace = std::fabs(k.TransPrjDouble(r.SirkaSMezerami));
     fMetrics.Height = std::fabs(k.TransPrjYSingle(float(r.Celkem)));

@@ -220,6 +220,11 @@ void tDxfCanvas::DrawTextLayout(tUniCanvasTextLayout& aTextLayout, TColor Barva,
     const QTextLayout& tl = L->TextLayout();
     const QString text = tl.text();
     const double F = L->FontHeight;
+    // A text in a box of some height stands in it as the layout put its
+    // lines there (the block's top below the anchor by the metrics); a text
+    // without one stands on its anchor (bottom) or hangs from it.
+    const tUniCanvasTextMetrics m = L->Metrics();
+    const bool vBoxu = L->VyskaPole != 0 && m.Ready && (L->AlignY == 1 || L->AlignY == 2);
     double dy = 0;
     for (int i = 0; i < tl.lineCount(); ++i) {
         const QTextLine line = tl.lineAt(i);
@@ -239,7 +244,7 @@ void tDxfCanvas::DrawTextLayout(tUniCanvasTextLayout& aTextLayout, TColor Barva,
                 x = L->X1 + L->SirkaPole;
                 e->JustHor = 2;
             }
-            double y = L->AlignY == 1 ? L->Y1 + h : L->Y1;
+            double y = vBoxu ? L->Y1 + (m.Top - L->MetrikyY1()) : (L->AlignY == 1 ? L->Y1 + h : L->Y1);
             e->JustVert = 3;
             e->Height = F;
             e->Text = L->Underline ? QStringLiteral("%%u") + s : s;

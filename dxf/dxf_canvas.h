@@ -21,6 +21,8 @@ public:
     tUniCanvasTextLayout_DXF(tPlatno* aPlatno, const tUniTextLayoutParams& p);
     tUniCanvasTextMetrics Metrics() override { return fRozvrzeni.Metrics(); }
     const QTextLayout& TextLayout() const { return fRozvrzeni.TextLayout(); }
+    /// The anchor the metrics were laid out at (the layout may have moved since).
+    double MetrikyY1() const { return fRozvrzeni.MetrikyY1(); }
 
     QString Text, FontName;
     double FontHeight = 0;

@@ -401,9 +401,9 @@ void tKotaVykresu::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     }
     if (KotovaciCara) {
         if (!delkova) {
-            if (m.Ready) {
+            if (m.Ready) {  // the metrics are plan positions: the line goes under the text as drawn
                 const double d = ZarovnaniVertikalni == 1 ? -OdsazeniTextu : m.Height + OdsazeniTextu;
-                cv->Line(A.xx + m.Left, A.yy + m.Top - d, A.xx + m.Left + m.Width, A.yy + m.Top - d);
+                cv->Line(m.Left, m.Top - d, m.Left + m.Width, m.Top - d);
             }
         } else {
             cara(posun(k1, dirX, dirY, r1), posun(k2, -dirX, -dirY, r2));

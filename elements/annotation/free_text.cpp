@@ -501,22 +501,25 @@ void tVolnyText::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     std::unique_ptr<tUniCanvasTextLayout> layout = cv->CreateTextLayout(p);
     HraniceTextuPripravena = false;
     if (layout) {
+        // The metrics are plan positions of the text laid out at the origin
+        // (before its turn): less the origin, its offsets in the box.
         const tUniCanvasTextMetrics m = layout->Metrics();
+        const double left = m.Left - p.x, top = m.Top - p.y;
         double hx = pad, vy = pad;
         if (ZarovnaniX == 1)
-            hx = m.Ready ? (MaxSirka - m.Width) / 2 - m.Left : 0;
+            hx = m.Ready ? (MaxSirka - m.Width) / 2 - left : 0;
         else if (ZarovnaniX == 2)
-            hx = m.Ready ? MaxSirka - pad - m.Width - m.Left : 0;
+            hx = m.Ready ? MaxSirka - pad - m.Width - left : 0;
         if (ZarovnaniY == 1)
-            vy = m.Ready ? MaxVyska - pad - m.Height + m.Top : 0;
+            vy = m.Ready ? MaxVyska - pad - m.Height + top : 0;
         else if (ZarovnaniY == 2)
-            vy = m.Ready ? (MaxVyska - m.Height) / 2 + m.Top : 0;
+            vy = m.Ready ? (MaxVyska - m.Height) / 2 + top : 0;
         const tVectorD2 poloha = bod(hx, -vy);
         layout->MoveTo(poloha.X, poloha.Y);
 
         if (m.Ready) {
-            const double x1 = hx + m.Left - pad, x2 = hx + m.Left + m.Width + pad;
-            const double y1 = -vy + m.Top + pad, y2 = -vy + m.Top - m.Height - pad;
+            const double x1 = hx + left - pad, x2 = hx + left + m.Width + pad;
+            const double y1 = -vy + top + pad, y2 = -vy + top - m.Height - pad;
             HraniceTextu = {bod(x1, y1), bod(x2, y1), bod(x2, y2), bod(x1, y2)};
             HraniceTextuPripravena = true;
         }

@@ -198,8 +198,10 @@ void tMeritko::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
         std::unique_ptr<tUniCanvasTextLayout> l = cv->CreateTextLayout(p);
         if (!l) return 0.0;
         cv->DrawTextLayout(*l, cv->XXPen.GetColor(), 1);
+        // The metrics are plan positions of the text before its turn: its
+        // right edge lies that far from the anchor along the bar.
         const tUniCanvasTextMetrics m = l->Metrics();
-        return m.Ready ? m.Left + m.Width : 0.0;
+        return m.Ready ? m.Left + m.Width - p.x : 0.0;
     };
     for (int32_t i = n; i >= 0 && cisel < kNejviceCisel; --i) {  // nor formatted beyond them
         if (i % 5 != 0 && i != n) continue;

@@ -1,16 +1,27 @@
 // Text layouts and gradients: moving a layout with rotation turns the point
 // about the centre first (angle 0: a plain move); the box of a text is drawn
 // on the target's canvas and leaves the brush clear, the pen solid and the
-// opacity 1; the colour ramp interpolates with halves rounded to even and
-// clamps at its ends; an empty ramp is an error.
+// opacity 1; every canvas that lays texts out gives metrics that are plan
+// positions (the anchor plus the text's place in its box, before the turn),
+// wherever the anchor is and however the text is turned; the colour ramp
+// interpolates with halves rounded to even and clamps at its ends; an empty
+// ramp is an error.
 #include <gtest/gtest.h>
 
 #include "support/qt_printers.h"
 
+#include <QImage>
+#include <cmath>
+#include <map>
 #include <numbers>
 #include <stdexcept>
+#include <string>
 
 #include "canvas/drawing_target.h"
+#include "canvas/extent_canvas.h"
+#include "canvas/painter_canvas.h"
+#include "dxf/dxf_canvas.h"
+#include "dxf/dxf_document.h"
 #include "support/recording_canvas.h"
 
 namespace {
@@ -53,6 +64,98 @@ TEST(TextLayouts, BoxOfAText) {
     l.Zobraz(0, true, 0, true, 1);
     EXPECT_EQ(cv.fCalls.size(), 1);  // metrics not ready: nothing
     k.UniCanvas = nullptr;
+}
+
+namespace {
+
+/// Every back-end that lays texts out, each on a target of 200 pixels per
+/// metre, and the DXF canvas also on a target whose y grows up as the plan's
+/// does (1000 units per metre), as the DXF export sets its target up.
+struct tCanvasySTexty {
+    QImage img{8, 8, QImage::Format_ARGB32_Premultiplied};
+    tPlatno malir, zaznam, dxf, dxfExport;
+    tPlatnoRozsahu rozvrzeny{false}, odhadnuty{true};
+    tRecordingCanvas zaznamCv{&zaznam};
+    tDxf dokument;
+    tDxfCanvas dxfCv{&dokument, &dxf}, dxfExportCv{&dokument, &dxfExport};
+    tCanvasySTexty() {
+        malir.PripravProPainter(&img, img.rect(), true, false);
+        zaznam.UniCanvas = &zaznamCv;
+        zaznamCv.fPevnePismo = true;
+        dxf.UniCanvas = &dxfCv;
+        dxfExport.UniCanvas = &dxfExportCv;
+        for (tPlatno* k : {&malir, &zaznam, &dxf}) {
+            k->fKX = 200;
+            k->fKY = -200;
+        }
+        dxfExport.fKX = dxfExport.fKY = 1000;
+    }
+    struct tCanvas {
+        const char* Nazev;
+        tUniCanvas* Cv;
+    };
+    std::vector<tCanvas> Vsechny() {
+        return {{"painter", malir.UniCanvas},
+                {"extent", &rozvrzeny.Canvas},
+                {"extent, estimating", &odhadnuty.Canvas},
+                {"recording", &zaznamCv},
+                {"DXF", &dxfCv},
+                {"DXF, y up", &dxfExportCv}};
+    }
+};
+
+}  // namespace
+
+TEST(TextLayouts, MetricsArePlanPositionsOnEveryCanvas) {
+    tCanvasySTexty c;
+    constexpr double kSirka = 6, kVyska = 3;
+    const double tolX = 2.0 / 200;  // two pixels: the engine's glyph edges
+    struct tUmisteni {
+        double x, y, uhel;
+    };
+    const tUmisteni umisteni[] = {{0, 0, 0}, {1234.5, -678.25, 0}, {-52000.75, 31000.5, 0.7}, {0, 0, -2.4}};
+    std::map<std::pair<int, int>, std::pair<double, double>> malirove;  // the painter's offsets by alignment
+    for (const tCanvasySTexty::tCanvas& cv : c.Vsechny()) {
+        for (int h = 0; h <= 2; ++h)
+            for (int v = 0; v <= 2; ++v) {
+                SCOPED_TRACE(std::string(cv.Nazev) + ", alignment " + std::to_string(h) + "," + std::to_string(v));
+                double vlevo0 = 0, nahore0 = 0;
+                for (size_t i = 0; i < std::size(umisteni); ++i) {
+                    const tUmisteni& u = umisteni[i];
+                    tUniTextLayoutParams p = TextLayoutAt(u.x, u.y, 0.5, u.uhel, h, v, QStringLiteral("Arial"),
+                                                          QStringLiteral("Acer campestre"));
+                    p.BoxWidth = kSirka;
+                    p.BoxHeight = kVyska;
+                    std::unique_ptr<tUniCanvasTextLayout> l = cv.Cv->CreateTextLayout(p);
+                    ASSERT_TRUE(l);
+                    const tUniCanvasTextMetrics m = l->Metrics();
+                    ASSERT_TRUE(m.Ready);
+                    ASSERT_GT(m.Width, 0);
+                    ASSERT_GT(m.Height, 0);
+                    // the text's place in its box, from the anchor: x right, y up
+                    const double vlevo = m.Left - u.x, nahore = m.Top - u.y;
+                    const double volnoX = kSirka - m.Width, volnoY = kVyska - m.Height;
+                    EXPECT_NEAR(vlevo, h == 0 ? 0 : (h == 1 ? volnoX / 2 : volnoX), tolX) << u.x;
+                    EXPECT_NEAR(nahore, v == 0 ? 0 : -(v == 1 ? volnoY : volnoY / 2), 1e-5) << u.x;
+                    // the same wherever the anchor is and however the text is turned
+                    if (i == 0) {
+                        vlevo0 = vlevo, nahore0 = nahore;
+                    } else {
+                        EXPECT_NEAR(vlevo, vlevo0, 1e-6) << u.x;
+                        EXPECT_NEAR(nahore, nahore0, 1e-6) << u.x;
+                    }
+                }
+                // the back-ends that lay texts out with the painter's engine place them as it does
+                const std::pair<double, double> o{vlevo0, nahore0};
+                const std::pair<int, int> zarovnani{h, v};
+                if (cv.Cv == c.malir.UniCanvas) {
+                    malirove[zarovnani] = o;
+                } else if (cv.Cv == &c.rozvrzeny.Canvas || cv.Cv == &c.dxfCv) {
+                    EXPECT_NEAR(o.first, malirove[zarovnani].first, 1e-9);
+                    EXPECT_NEAR(o.second, malirove[zarovnani].second, 1e-9);
+                }
+            }
+    }
 }
 
 TEST(Gradients, ColourRamp) {

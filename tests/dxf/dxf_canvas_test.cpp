@@ -8,6 +8,8 @@
 #include <cmath>
 #include <numbers>
 
+#include <QLocale>
+
 #include "canvas/drawing_target.h"
 #include "dxf/dxf_canvas.h"
 #include "dxf/dxf_document.h"
@@ -15,6 +17,9 @@
 #include "dxf/dxf_lines.h"
 #include "dxf/dxf_polylines.h"
 #include "dxf/dxf_texts.h"
+#include "elements/annotation/drawing_dimension.h"
+#include "elements/annotation/free_text.h"
+#include "support/locale_guard.h"
 
 namespace {
 
@@ -181,6 +186,56 @@ TEST_F(DxfCanvasTest, ATwoLineTextGivesOneTextPerLine) {
     EXPECT_FALSE(t1->StyleName.isEmpty());
     p.FontSize = 0;
     EXPECT_EQ(cv.CreateTextLayout(p), nullptr);
+}
+
+TEST_F(DxfCanvasTest, PlacedByTheirTextsFarFromTheOrigin) {
+    // The export's target has y growing up as the plan's does: what an
+    // element places by its text's metrics lands by the text all the same.
+    tLocaleGuard en(QLocale(QLocale::English, QLocale::UnitedStates));
+    constexpr double X = 744000, Y = 643000;
+    tKotaVykresu k;
+    k.Druh = 4;  // the point's x, the text above the line
+    k.X = X;
+    k.Y = Y;
+    k.BodyKoty[0] = {3, 2};
+    k.BodyKoty[1] = {0, 0};
+    k.VynaseciCara1 = false;
+    k.Zobraz(this->k, X, Y, 0);
+    tVolnyText t;  // right and bottom in a box of 8 x 3
+    t.Text = QStringLiteral("Habr");
+    t.MaxSirka = 8;
+    t.MaxVyska = 3;
+    t.ZarovnaniX = 2;
+    t.ZarovnaniY = 1;
+    t.Zobraz(this->k, X, Y - 10, 0);
+    std::vector<tDxfLine*> cary;
+    std::vector<tDxfText*> texty;
+    for (int i = 0; i < d.Entities.Count(); ++i) {
+        if (auto* c = dynamic_cast<tDxfLine*>(d.Entities.GetItem(i))) cary.push_back(c);
+        if (auto* x = dynamic_cast<tDxfText*>(d.Entities.GetItem(i))) texty.push_back(x);
+    }
+    ASSERT_EQ(cary.size(), 1u);
+    ASSERT_EQ(texty.size(), 2u);
+    // the dimension's line at the height of its point, from where its text starts
+    const tDxfLine& c = *cary[0];
+    EXPECT_NEAR(c.St.y, Y + 2, 1e-6);
+    EXPECT_NEAR(c.En.y, Y + 2, 1e-6);
+    EXPECT_NEAR(c.St.x, X + 3, 0.01);
+    EXPECT_GT(c.En.x - c.St.x, 1.5);  // "744003" of 0.75 m
+    EXPECT_NEAR(texty[0]->St.x, X + 3, 0.01);
+    EXPECT_GT(texty[0]->St.y, Y + 2);
+    EXPECT_LT(texty[0]->St.y, Y + 2 + k.VelikostPisma);
+    // the free text's frame and text inside its box, at its bottom right
+    ASSERT_TRUE(t.HraniceTextuPripravena);
+    for (const tVectorD2& b : t.HraniceTextu) {
+        EXPECT_GE(b.Y, Y - 10 - t.MaxVyska - 1e-6);
+        EXPECT_LE(b.Y, Y - 10 + 1e-6);
+    }
+    EXPECT_NEAR(t.HraniceTextu[2].Y, Y - 10 - t.MaxVyska, 1e-6);
+    EXPECT_NEAR(t.HraniceTextu[2].X, X + t.MaxSirka, 1e-6);
+    EXPECT_NEAR(texty[1]->En.x, X + t.MaxSirka - t.Odsazeni(), 1e-6);
+    EXPECT_GT(texty[1]->En.y, Y - 10 - t.MaxVyska);
+    EXPECT_LT(texty[1]->En.y, Y - 10 - t.MaxVyska + t.Velikost + t.Odsazeni());
 }
 
 TEST_F(DxfCanvasTest, WhatItWritesReadsBackInEveryVersion) {

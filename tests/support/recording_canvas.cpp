@@ -56,12 +56,26 @@ void tRecordingCanvas::PolygonWithHoles(const std::vector<const tVectorD2*>& b, 
 void tRecordingCanvas::Point(double x, double y) { fCalls << QStringLiteral("Point %1,%2").arg(N(x), N(y)); }
 void tRecordingCanvas::Point5(double x, double y) { fCalls << QStringLiteral("Point5 %1,%2").arg(N(x), N(y)); }
 
+tPevnyTextLayout::tPevnyTextLayout(tPlatno* aPlatno, const tUniTextLayoutParams& p)
+    : tUniCanvasTextLayout(aPlatno, p.x, p.y, p.BoxWidth, p.BoxHeight, p.Angle) {
+    const double w = 0.5 * p.FontSize * double(p.Text.size()), h = p.FontSize;
+    const int zx = p.HorizontalAlignment, zy = p.VerticalAlignment;
+    fMetrics.Ready = true;
+    fMetrics.Width = fMetrics.WidthIncludingWhiteSpace = w;
+    fMetrics.Height = h;
+    fMetrics.LineCount = 1;
+    fMetrics.Left = p.x + (zx == 1 ? (p.BoxWidth - w) / 2 : (zx == 2 ? p.BoxWidth - w : 0));
+    fMetrics.Top = p.y - (zy == 1 ? p.BoxHeight - h : (zy == 2 ? (p.BoxHeight - h) / 2 : 0));
+}
+
 std::unique_ptr<tUniCanvasTextLayout> tRecordingCanvas::CreateTextLayout(const tUniTextLayoutParams& p) {
+    if (fPevnePismo && !(p.FontSize > 0)) return nullptr;
     fCalls << QStringLiteral("Text '%1' at %2,%3 box %4x%5 size %6 angle %7 align %8,%9 '%10'")
                   .arg(p.Text, N(p.x), N(p.y), N(p.BoxWidth), N(p.BoxHeight), N(p.FontSize), N(p.Angle))
                   .arg(p.HorizontalAlignment)
                   .arg(p.VerticalAlignment)
                   .arg(p.FontFamily);
+    if (fPevnePismo) return std::make_unique<tPevnyTextLayout>(fPlatno, p);
     return std::make_unique<tUniCanvasTextLayout>(fPlatno, p.x, p.y, p.BoxWidth, p.BoxHeight, p.Angle);
 }
 void tRecordingCanvas::DrawTextLayout(tUniCanvasTextLayout& l, TColor Barva, double aXScale) {

@@ -3,9 +3,20 @@
 // call, with the values the call depends on (pen and brush state where it
 // matters). Golden tests compare these lines. Numbers are written with up to
 // six significant digits so that the lines are stable across compilers.
+// Texts have no metrics unless the canvas is asked to lay them out in a
+// fixed-pitch font, whose metrics are plan positions as every canvas's are.
 #include <QStringList>
 
 #include "canvas/uni_canvas.h"
+
+/// A text laid out in a fixed-pitch font: each character half the size wide,
+/// one line as high as the size, placed in its box by the alignment codes.
+/// Its metrics are plan positions: the anchor plus the text's offset in the
+/// box (before the layout's rotation), as every canvas gives them.
+class tPevnyTextLayout : public tUniCanvasTextLayout {
+public:
+    tPevnyTextLayout(tPlatno* aPlatno, const tUniTextLayoutParams& p);
+};
 
 class tRecordingCanvas : public tUniCanvas {
 public:
@@ -21,6 +32,9 @@ public:
     /// List such fills in fVyplne only, leaving them out of fCalls.
     bool fVyplneStranou = false;
     QStringList fVyplne;
+    /// Lay texts out as tPevnyTextLayout (with metrics); a size of 0 or
+    /// less then gives no layout, as on the drawing canvases.
+    bool fPevnePismo = false;
 
     static QString N(double v);
 

@@ -37,32 +37,15 @@
 namespace {
 
 
-/// A laid-out text of a fixed-pitch font: each character 0.5 of the size
-/// wide, one line as high as the size, placed in its box by the codes.
-class tPevnyLayout : public tUniCanvasTextLayout {
-public:
-    explicit tPevnyLayout(tPlatno* k, const tUniTextLayoutParams& p)
-        : tUniCanvasTextLayout(k, p.x, p.y, p.BoxWidth, p.BoxHeight, p.Angle) {
-        const double w = 0.5 * p.FontSize * double(p.Text.size()), h = p.FontSize;
-        fMetrics.Ready = true;
-        fMetrics.Width = fMetrics.WidthIncludingWhiteSpace = w;
-        fMetrics.Height = h;
-        fMetrics.LineCount = 1;
-        fMetrics.Left = p.HorizontalAlignment == 1 ? (p.BoxWidth - w) / 2 : (p.HorizontalAlignment == 2 ? p.BoxWidth - w : 0);
-        fMetrics.Top = p.VerticalAlignment == 1 ? -(p.BoxHeight - h) : (p.VerticalAlignment == 2 ? -(p.BoxHeight - h) / 2 : 0);
-    }
-};
-
-/// The recording canvas with text metrics; no layout for a size of 0 or less.
+/// The recording canvas with fixed-pitch text metrics, or without metrics at all.
 class tCanvasSMetrikami : public tRecordingCanvas {
 public:
-    using tRecordingCanvas::tRecordingCanvas;
+    explicit tCanvasSMetrikami(tPlatno* k) : tRecordingCanvas(k) { fPevnePismo = true; }
     bool fMetriky = true;
     std::unique_ptr<tUniCanvasTextLayout> CreateTextLayout(const tUniTextLayoutParams& p) override {
-        if (!(p.FontSize > 0)) return nullptr;
-        tRecordingCanvas::CreateTextLayout(p);
-        if (!fMetriky) return std::make_unique<tUniCanvasTextLayout>(fPlatno, p.x, p.y, p.BoxWidth, p.BoxHeight, p.Angle);
-        return std::make_unique<tPevnyLayout>(fPlatno, p);
+        std::unique_ptr<tUniCanvasTextLayout> l = tRecordingCanvas::CreateTextLayout(p);
+        if (!l || fMetriky) return l;
+        return std::make_unique<tUniCanvasTextLayout>(fPlatno, p.x, p.y, p.BoxWidth, p.BoxHeight, p.Angle);
     }
 };
 
