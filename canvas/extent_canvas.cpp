@@ -4,8 +4,11 @@
 #include <cmath>
 #include <numbers>
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QThread>
 #include <array>
+#include <mutex>
 #include <unordered_map>
 
 #include "canvas/painter_canvas.h"
@@ -22,18 +25,29 @@ struct tSirkyZnaku {
     std::array<float, kZnaku> NaVysku{};
 };
 
+/// Thrown where a worker would need what only the main thread may do (a
+/// text laid out, a font's table made); the measuring catches it and fails.
+struct tJenHlavniVlakno {};
+
 const tSirkyZnaku& SirkyZnaku(const QString& aRodina, bool aTucne, bool aKurziva, QPaintDevice* aZarizeni) {
-    // The painter's own choice of family and size: a line 1000 pixels high
-    // (main thread only, as the painter's font data).
+    // The painter's own choice of family and size: a line 1000 pixels high.
+    // A table is made on the main thread only (the painter's font data) and
+    // never changes after; workers read the tables made so far.
+    static std::mutex zamek;
     static std::unordered_map<QString, std::unique_ptr<tSirkyZnaku>> tabulky;
-    static const tSirkyZnaku* posledni = nullptr;
-    static QString posledniRodina;
-    static bool posledniTucne = false, posledniKurziva = false;
+    thread_local const tSirkyZnaku* posledni = nullptr;
+    thread_local QString posledniRodina;
+    thread_local bool posledniTucne = false, posledniKurziva = false;
     if (posledni && aTucne == posledniTucne && aKurziva == posledniKurziva && aRodina == posledniRodina)
         return *posledni;
     const QString klic = aRodina.toCaseFolded() + QLatin1Char(aTucne ? '1' : '0') + QLatin1Char(aKurziva ? '1' : '0');
+    const std::lock_guard zamceno(zamek);
     std::unique_ptr<tSirkyZnaku>& t = tabulky[klic];
     if (!t) {
+        if (!MeriTextyNaTomtoVlakne()) {
+            tabulky.erase(klic);
+            throw tJenHlavniVlakno();
+        }
         t = std::make_unique<tSirkyZnaku>();
         constexpr double kVyska = 1000;
         TRPainterFont font;
@@ -249,6 +263,7 @@ void tCanvasRozsahu::FillRotatedRect(double StredX, double StredY, double x1, do
 std::unique_ptr<tUniCanvasTextLayout> tCanvasRozsahu::CreateTextLayout(const tUniTextLayoutParams& p) {
     if (fOdhadTextu)
         if (std::unique_ptr<tOdhadnutyText> o = OdhadniText(*fPlatno, p, &fZarizeni)) return o;
+    if (!MeriTextyNaTomtoVlakne()) throw tJenHlavniVlakno();
     return std::make_unique<tUniCanvasTextLayout_Painter>(fPlatno, p, &fZarizeni);
 }
 
@@ -299,6 +314,11 @@ void tCanvasRozsahu::DrawBitmapDirect(const QImage*, float CilX1, float CilY1, f
     const double r = std::hypot(x2 - x1, y2 - y1);
     Pridej(x1 - r, y1 - r);
     Pridej(x1 + r, y1 + r);
+}
+
+bool MeriTextyNaTomtoVlakne() {
+    const QCoreApplication* a = QCoreApplication::instance();
+    return !a || QThread::currentThread() == a->thread();
 }
 
 tPlatnoRozsahu::tPlatnoRozsahu(bool aOdhadTextu) : Canvas(&Kde, aOdhadTextu) {

@@ -87,6 +87,12 @@ private:
     QImage fZarizeni;  ///< the device texts are laid out for (screen resolution)
 };
 
+/// Whether this thread may lay texts out: the painter's font data are the
+/// main thread's. On another thread (the spatial index's workers, which
+/// ask rough boxes) a text that cannot be estimated fails the measuring
+/// instead, and the main thread measures that element.
+bool MeriTextyNaTomtoVlakne();
+
 /// A drawing target for measuring: the canvas above at 200 pixels a metre
 /// (what a drawing sizes in pixels comes out small), the whole plane in view
 /// and no window; with aOdhadTextu its texts are estimated.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -122,8 +123,18 @@ QString FormatGeneral(double value, int precision, const tNumberFormat& f) {
 }  // namespace
 
 tNumberFormat UserNumberFormat() {
+    // The separators are asked of the locale only when it is another than the
+    // last one: a large plan's dimensions ask for them tens of thousands of
+    // times, and a locale answers far slower than it compares.
+    struct tPosledni {
+        QLocale Locale;
+        tNumberFormat Format;
+    };
+    thread_local std::optional<tPosledni> posledni;
     const QLocale locale;
-    return {locale.decimalPoint(), locale.groupSeparator()};
+    if (!posledni || posledni->Locale != locale)
+        posledni = tPosledni{locale, {locale.decimalPoint(), locale.groupSeparator()}};
+    return posledni->Format;
 }
 
 const tNumberFormat& FixedNumberFormat() {

@@ -13,7 +13,8 @@ struct tNumberFormat {
     QString thousandsSeparator;
 };
 
-/// The separators of the user's locale (the default QLocale).
+/// The separators of the user's locale (the default QLocale, followed when it
+/// changes; the last one's separators are kept per thread).
 tNumberFormat UserNumberFormat();
 /// "." as decimal and a space as thousands separator, made once.
 const tNumberFormat& FixedNumberFormat();

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "canvas/drawing_target.h"
@@ -384,10 +385,18 @@ void tObjektQv::PripravBBoxZKresleni() {
 
 bool tObjektQv::ZmerHrube(const std::function<void(tPlatno&)>& aKresli, tBoundingBox& aRamec) {
     // A target of its own: one element's rough box may be asked while
-    // another's box is measured.
-    static tPlatnoRozsahu* mereni = new tPlatnoRozsahu(true);
-    static bool meri = false;
-    return ZmerNaPlatne(*mereni, meri, DejProjekt(), aKresli, aRamec);
+    // another's box is measured. The main thread keeps one for the program;
+    // a worker of the spatial index has its own, gone with the worker (it
+    // estimates texts only: MeriTextyNaTomtoVlakne).
+    if (MeriTextyNaTomtoVlakne()) {
+        static tPlatnoRozsahu* mereni = new tPlatnoRozsahu(true);
+        static bool meri = false;
+        return ZmerNaPlatne(*mereni, meri, DejProjekt(), aKresli, aRamec);
+    }
+    thread_local std::unique_ptr<tPlatnoRozsahu> mereniVlakna;
+    thread_local bool meriVlakno = false;
+    if (!mereniVlakna) mereniVlakna = std::make_unique<tPlatnoRozsahu>(true);
+    return ZmerNaPlatne(*mereniVlakna, meriVlakno, DejProjekt(), aKresli, aRamec);
 }
 
 bool tObjektQv::HrubyBBoxZKresleni(tBoundingBox& aRamec) {

@@ -1,13 +1,21 @@
 #include "document/spatial_index.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <sched.h>
+#include <thread>
 
 #include "document/element_root.h"
 
 bool& tProstorovyIndex::Povolen() {
     static bool povolen = true;
     return povolen;
+}
+
+int& tProstorovyIndex::Vlaken() {
+    static int vlaken = 0;
+    return vlaken;
 }
 
 bool tProstorovyIndex::Ramec(tObjektQv* p, tBoundingBox& aRamec, bool& aHruby) {
@@ -19,6 +27,10 @@ bool tProstorovyIndex::Ramec(tObjektQv* p, tBoundingBox& aRamec, bool& aHruby) {
         if (p->BBox2DState != tBoundingBoxState::bbsReady) return false;
         aRamec = p->BBox2D;
     }
+    return DoplnRamec(p, aRamec);
+}
+
+bool tProstorovyIndex::DoplnRamec(tObjektQv* p, tBoundingBox& aRamec) {
     // The box, and the position and the vertices (what snapping and the hit
     // tests measure to, which the drawing need not cover: a curve's control
     // points, an insertion point).
@@ -106,6 +118,47 @@ bool tProstorovyIndex::VMrizce(const tBoundingBox& b) const {
     return !fUrovne.empty() && b.x1 >= fX0 && b.y1 >= fY0 && b.x2 <= fX0 + fSirka && b.y2 <= fY0 + fVyska;
 }
 
+void tProstorovyIndex::HrubeRamceNaVlaknech(const std::vector<tObjektQv*>& aPolozky, std::vector<uint8_t>& aHotovo) {
+    const size_t n = aPolozky.size();
+    int vlaken = Vlaken();
+    if (vlaken == 0) {
+        cpu_set_t mnozina;
+        CPU_ZERO(&mnozina);
+        const int jader = sched_getaffinity(0, sizeof mnozina, &mnozina) == 0 ? CPU_COUNT(&mnozina) : 1;
+        vlaken = n >= kVlaknaOd ? std::clamp(jader, 1, 4) : 1;
+    }
+    if (vlaken <= 1 || n == 0) return;
+    aHotovo.assign(n, 0);
+    // Batches taken in turn: the kinds that take long are spread over the list.
+    constexpr size_t kDavka = 512;
+    std::atomic<size_t> dalsi{0};
+    const auto prace = [&] {
+        for (size_t od; (od = dalsi.fetch_add(kDavka, std::memory_order_relaxed)) < n;)
+            for (size_t i = od, konec = std::min(n, od + kDavka); i < konec; ++i) {
+                tObjektQv* p = aPolozky[i];
+                // read only: the main thread changes no element meanwhile
+                if (!p || !Vlastni(p) || p->BBox2DState != tBoundingBoxState::bbsNull) continue;
+                try {
+                    tBoundingBox b;
+                    if (p->HrubyBBox2D(b)) {
+                        fRamce[i] = b;
+                        aHotovo[i] = 1;
+                    }
+                } catch (...) {
+                    // the main thread finds it again, and meets the failure as before
+                }
+            }
+    };
+    std::vector<std::thread> pracovnici;
+    try {
+        for (int k = 1; k < vlaken; ++k) pracovnici.emplace_back(prace);
+    } catch (const std::system_error&) {
+        // no more threads to be had: the ones there are do it
+    }
+    prace();
+    for (std::thread& t : pracovnici) t.join();
+}
+
 void tProstorovyIndex::Postav(const std::vector<tObjektQv*>& aPolozky) {
     fPocet = int32_t(aPolozky.size());
     fZmenene.clear();
@@ -124,6 +177,8 @@ void tProstorovyIndex::Postav(const std::vector<tObjektQv*>& aPolozky) {
     std::vector<uint8_t> maRamec(aPolozky.size(), kNic);
     double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
     int32_t sRamcem = 0;
+    std::vector<uint8_t> hrubyPredem;
+    HrubeRamceNaVlaknech(aPolozky, hrubyPredem);
     for (size_t i = 0; i < aPolozky.size(); ++i) {
         tObjektQv* p = aPolozky[i];
         if (!p) continue;
@@ -132,8 +187,8 @@ void tProstorovyIndex::Postav(const std::vector<tObjektQv*>& aPolozky) {
         if (!Vlastni(p)) continue;
         p->PoradiVIndexu = int32_t(i);
         tBoundingBox& b = fRamce[i];
-        bool hruby = false;
-        if (!Ramec(p, b, hruby)) continue;
+        bool hruby = !hrubyPredem.empty() && hrubyPredem[i] != 0;
+        if (hruby ? !DoplnRamec(p, b) : !Ramec(p, b, hruby)) continue;
         maRamec[i] = kSRamcem;
         fHrube[i] = hruby;
         x1 = std::min(x1, double(b.x1));

@@ -15,6 +15,7 @@
 // is one, and answers by its box once a drawing has prepared it: a plan
 // opened and shown at one place measures only what lies near that place.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "core/bounding_boxes.h"
@@ -29,6 +30,11 @@ public:
 
     /// Off: every query answers every position (tests compare both ways).
     static bool& Povolen();
+    /// Threads that find the rough boxes when the grid is made: 0 the
+    /// machine's (up to 4, for lists of at least kVlaknaOd elements), 1 the
+    /// main thread alone; the grid is the same either way.
+    static int& Vlaken();
+    static constexpr size_t kVlaknaOd = 16384;
 
     /// The list's order or content changed: the grid is made again on the
     /// next query.
@@ -42,6 +48,12 @@ public:
     const std::vector<int32_t>& Najdi(const std::vector<tObjektQv*>& aPolozky, const tBoundingBox& aOblast);
 
     bool Platny() const { return fPlatny; }
+    /// The rectangle the position was last filed under and whether it was
+    /// a rough box (an empty one for a position answered always).
+    std::pair<tBoundingBox, bool> Zarazeni(int32_t aPozice) const {
+        if (aPozice < 0 || size_t(aPozice) >= fRamce.size()) return {};
+        return {fRamce[size_t(aPozice)], fHrube[size_t(aPozice)] != 0};
+    }
 
 private:
     void Postav(const std::vector<tObjektQv*>& aPolozky);
@@ -66,6 +78,17 @@ private:
     /// The rectangle the element is filed under: its box, or its rough box
     /// (aHruby) while the box is not prepared; false for one without a box.
     static bool Ramec(tObjektQv* p, tBoundingBox& aRamec, bool& aHruby);
+    /// The rest of Ramec for an element whose rectangle holds its box or
+    /// rough box: its position and vertices added; false when not finite.
+    static bool DoplnRamec(tObjektQv* p, tBoundingBox& aRamec);
+    /// The rough boxes of the list's elements not measured yet, found on
+    /// several threads before the grid is made (kinds whose rough box
+    /// estimates what it draws take most of a large plan's first paint):
+    /// per position 1 where fRamce holds one. Only HrubyBBox2D runs on the
+    /// workers; an element whose rough box fails there (a text that must be
+    /// laid out, which only the main thread may do) is left to the main
+    /// thread. Nothing for one thread.
+    void HrubeRamceNaVlaknech(const std::vector<tObjektQv*>& aPolozky, std::vector<uint8_t>& aHotovo);
     /// An entry filed under a rough box takes the element's box once that is
     /// prepared (or is answered always when it cannot be).
     void Zpresni(int32_t aPozice, tObjektQv* p);

@@ -23,6 +23,7 @@
 #include "shell/ui/qt_translations.h"
 #include "shell/ui/ui_translation.h"
 #include "shell/language_switch.h"
+#include "shell/project_memory_warmup.h"
 #include "shell/ui/start_probe.h"
 
 namespace {
@@ -67,6 +68,11 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
     if (!instance.CheckSingleInstance(true, kKodPredaniParametru, BlokParametru(parametry))) return 0;
 
     NactiKonfiguraciASlozky(parametry);
+    // The plans named on the command line find the memory for their
+    // elements ready when they are read.
+    QStringList plany;
+    for (const QString& nazev : NazvyProjektuZParametru(parametry)) plany << AbsoluteFileName(nazev, Slozky().Projekty);
+    const tPametProProjekty pamet(PametProNacteni(plany));
     QApplication::setApplicationDisplayName(QStringLiteral("Florvane"));
     // the desktop matches the windows with the installed entry "quv.desktop"
     QGuiApplication::setDesktopFileName(QStringLiteral("quv"));

@@ -1,11 +1,14 @@
 // Number text in the user's format (tried with a comma and a full-stop
 // locale) and in the fixed format: parsing accepts only plain numbers,
 // the general form has 15 significant digits without trailing zeros, and
-// FormatWithDot always gives "." without thousands separators.
+// FormatWithDot always gives "." without thousands separators. The user's
+// format follows every change of the locale, on any thread, also after it
+// was asked many times in one.
 #include <gtest/gtest.h>
 
 #include <QLocale>
 #include <cmath>
+#include <thread>
 
 #include "core/number_format.h"
 #include "support/locale_guard.h"
@@ -14,6 +17,31 @@
 TEST(NumberFormat, FixedFormatSeparators) {
     EXPECT_EQ(FixedNumberFormat().decimalSeparator, QStringLiteral("."));
     EXPECT_EQ(FixedNumberFormat().thousandsSeparator, QStringLiteral(" "));
+}
+
+TEST(NumberFormat, UserFormatFollowsTheLocale) {
+    struct Case {
+        QLocale Locale;
+        const char16_t* Decimal;
+    };
+    // each change of the separators, and back
+    const Case cases[] = {{QLocale(QLocale::Czech, QLocale::CzechRepublic), u","},
+                          {QLocale(QLocale::English, QLocale::UnitedStates), u"."},
+                          {QLocale(QLocale::German, QLocale::Germany), u","},
+                          {QLocale(QLocale::English, QLocale::UnitedStates), u"."}};
+    for (const Case& c : cases) {
+        tLocaleGuard scope(c.Locale);
+        for (int i = 0; i < 3; ++i) {
+            const tNumberFormat f = UserNumberFormat();
+            EXPECT_EQ(f.decimalSeparator, QString::fromUtf16(c.Decimal)) << c.Locale.name().toStdString();
+            EXPECT_EQ(f.thousandsSeparator, c.Locale.groupSeparator()) << c.Locale.name().toStdString();
+        }
+        EXPECT_EQ(FloatToStr(2.5), QStringLiteral("2") + QString::fromUtf16(c.Decimal) + QStringLiteral("5"));
+        // a worker keeps its own last format, and sees the same change
+        QString naVlakne;
+        std::thread([&] { naVlakne = UserNumberFormat().decimalSeparator; }).join();
+        EXPECT_EQ(naVlakne, QString::fromUtf16(c.Decimal));
+    }
 }
 
 TEST(NumberFormat, StrToFloatTrimmedInACommaLocale) {

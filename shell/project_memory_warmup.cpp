@@ -1,0 +1,62 @@
+#include "shell/project_memory_warmup.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <cstdlib>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+/// The heap is grown in blocks below the size it maps on its own.
+constexpr size_t kKus = size_t(8) << 20;
+/// The pages are asked for in steps, so a stop is heard soon.
+constexpr size_t kKrok = size_t(2) << 20;
+}  // namespace
+
+tPametProProjekty::tPametProProjekty(int64_t aBajtu) {
+    const size_t bajtu = size_t(std::clamp<int64_t>(aBajtu, 0, kNejvic));
+    if (bajtu == 0) return;
+    char* pred = static_cast<char*>(sbrk(0));
+    std::vector<void*> kusy;
+    for (size_t m = 0; m < bajtu; m += kKus) kusy.push_back(std::malloc(kKus));
+    // the blocks go back to the heap's top, which keeps them
+    for (auto it = kusy.rbegin(); it != kusy.rend(); ++it) std::free(*it);
+    char* po = static_cast<char*>(sbrk(0));
+    if (pred == reinterpret_cast<char*>(-1) || po <= pred) return;
+    fPripraveno = po - pred;
+    fVlakno = std::thread([this, pred] { PripravStranky(pred, size_t(fPripraveno), fKonec); });
+}
+
+tPametProProjekty::~tPametProProjekty() {
+    fKonec = true;
+    Pockej();
+}
+
+void tPametProProjekty::Pockej() {
+    if (fVlakno.joinable()) fVlakno.join();
+}
+
+bool PripravStranky(void* aOd, size_t aBajtu, const std::atomic<bool>& aKonec) {
+#ifdef MADV_POPULATE_WRITE
+    const uintptr_t strana = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t od = (reinterpret_cast<uintptr_t>(aOd) + strana - 1) & ~(strana - 1);
+    const uintptr_t do_ = (reinterpret_cast<uintptr_t>(aOd) + aBajtu) & ~(strana - 1);
+    for (uintptr_t a = od; a < do_ && !aKonec.load(std::memory_order_relaxed); a += kKrok)
+        // a part given back to the system meanwhile ends it
+        if (madvise(reinterpret_cast<void*>(a), std::min<uintptr_t>(kKrok, do_ - a), MADV_POPULATE_WRITE) != 0)
+            return false;
+    return true;
+#else
+    return false;
+#endif
+}
+
+int64_t PametProNacteni(const QStringList& aSoubory) {
+    int64_t bajtu = 0;
+    for (const QString& s : aSoubory) {
+        const QFileInfo f(s);
+        if (f.isFile()) bajtu += f.size() * 5 / 2;
+    }
+    return bajtu;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Memory for the projects named on the command line, made ready beside the
+// start. Reading a large plan takes its elements' memory from the heap page
+// by page, and each first touch of a page waits for the system to provide
+// it: for a plan of 100,000 elements that is a good part of the reading.
+// While the main thread makes the main window and reads the program's data,
+// a worker asks the system for those pages at once (MADV_POPULATE_WRITE,
+// which leaves what the pages hold as it is, so the main thread may already
+// use them), and the reading finds them there.
+//
+// The heap is grown on the main thread (its own arena, the one the reading
+// takes from) by about what the files' elements will take, and given back
+// to the heap's free top at once; the heap keeps that much for reuse
+// (NastavHalduProgramu, set by main()).
+#include <QStringList>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <thread>
+
+class tPametProProjekty {
+public:
+    /// Grows the heap by aBajtu (at most kNejvic) and starts the worker
+    /// that provides its pages; nothing for 0.
+    explicit tPametProProjekty(int64_t aBajtu);
+    /// Stops the worker and waits for it.
+    ~tPametProProjekty();
+    tPametProProjekty(const tPametProProjekty&) = delete;
+    tPametProProjekty& operator=(const tPametProProjekty&) = delete;
+
+    /// What the heap was grown by (0 where it could not be).
+    int64_t Pripraveno() const { return fPripraveno; }
+    /// Waits for the worker (the tests).
+    void Pockej();
+
+    /// More than this is not prepared: the heap hands back what its free top
+    /// holds beyond 128 MiB, and a larger plan takes its time anyway.
+    static constexpr int64_t kNejvic = int64_t(96) << 20;
+
+private:
+    std::atomic<bool> fKonec{false};
+    std::thread fVlakno;
+    int64_t fPripraveno = 0;
+};
+
+/// Asks the system for the pages of [aOd, aOd + aBajtu) (whole pages
+/// inside it) without changing what they hold, in steps until aKonec is set;
+/// false when the system does not provide them (a range not mapped, a
+/// system without the request).
+bool PripravStranky(void* aOd, size_t aBajtu, const std::atomic<bool>& aKonec);
+
+/// About what opening the files and their first drawing take from the heap:
+/// two and a half times their size (a plan's elements take a little less
+/// than twice, its spatial index and first drawing the rest); what is no
+/// file counts nothing.
+int64_t PametProNacteni(const QStringList& aSoubory);

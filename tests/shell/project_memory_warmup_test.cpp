@@ -1,0 +1,99 @@
+// The memory made ready for the plans on the command line: the pages of a
+// range are provided without a change of what they hold (a page the main
+// thread wrote meanwhile keeps it), a stop is heard, a range that is not
+// mapped is refused; the heap is grown by what the files will take (two and
+// a half times their size, at most the limit) and the memory the start then
+// takes from it needs no page of its own from the system.
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/heap_settings.h"
+#include "shell/project_memory_warmup.h"
+
+namespace {
+
+/// Pages of the range that are resident.
+size_t Rezidentnich(void* aOd, size_t aBajtu) {
+    const size_t strana = size_t(sysconf(_SC_PAGESIZE));
+    std::vector<unsigned char> v((aBajtu + strana - 1) / strana);
+    if (mincore(aOd, aBajtu, v.data()) != 0) return 0;
+    size_t n = 0;
+    for (unsigned char c : v) n += c & 1;
+    return n;
+}
+
+long MensichVypadku() {
+    rusage r{};
+    getrusage(RUSAGE_THREAD, &r);
+    return r.ru_minflt;
+}
+
+TEST(ProjectMemoryWarmup, ProvidesPagesAndKeepsTheirContent) {
+    const size_t strana = size_t(sysconf(_SC_PAGESIZE));
+    const size_t bajtu = 64 * strana;
+    auto* m = static_cast<unsigned char*>(mmap(nullptr, bajtu, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(m, MAP_FAILED);
+    std::memset(m + 5 * strana + 7, 0xA5, 3 * strana);  // written before: kept
+    std::atomic<bool> konec{false};
+    if (!PripravStranky(m, bajtu, konec)) GTEST_SKIP() << "the system provides no pages on request";
+    EXPECT_EQ(Rezidentnich(m, bajtu), 64u);
+    for (size_t i = 0; i < bajtu; ++i)
+        ASSERT_EQ(m[i], i >= 5 * strana + 7 && i < 8 * strana + 7 ? 0xA5 : 0) << i;
+
+    // a stop before the first step provides nothing; what is not mapped is refused
+    munmap(m, bajtu);
+    m = static_cast<unsigned char*>(mmap(nullptr, bajtu, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    konec = true;
+    EXPECT_TRUE(PripravStranky(m, bajtu, konec));
+    EXPECT_EQ(Rezidentnich(m, bajtu), 0u);
+    munmap(m, bajtu);
+    konec = false;
+    EXPECT_FALSE(PripravStranky(m, bajtu, konec));
+}
+
+TEST(ProjectMemoryWarmup, EstimateFromTheFiles) {
+    QTemporaryDir d;
+    const QString a = d.filePath("a.prj"), b = d.filePath("b.prj");
+    for (const auto& [soubor, velikost] : {std::pair{a, 1000}, std::pair{b, 234}}) {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(velikost, 'x'));
+    }
+    struct tPripad {
+        QStringList Soubory;
+        int64_t Bajtu;
+    };
+    for (const tPripad& p : {tPripad{{}, 0}, tPripad{{a}, 2500}, tPripad{{a, b}, 3085},
+                             tPripad{{a, d.filePath("chybi.prj"), d.path()}, 2500}})
+        EXPECT_EQ(PametProNacteni(p.Soubory), p.Bajtu) << p.Soubory.join(' ').toStdString();
+    const tPametProProjekty nic(0);
+    EXPECT_EQ(nic.Pripraveno(), 0);
+}
+
+TEST(ProjectMemoryWarmup, HeapGrownAndItsPagesReady) {
+    NastavHalduProgramu();
+    tPametProProjekty pamet(int64_t(24) << 20);
+    if (pamet.Pripraveno() == 0) GTEST_SKIP() << "the heap grows elsewhere (a sanitizer's allocator)";
+    EXPECT_GE(pamet.Pripraveno(), int64_t(24) << 20);
+    EXPECT_LE(pamet.Pripraveno(), tPametProProjekty::kNejvic + (int64_t(8) << 20));
+    pamet.Pockej();
+    // the blocks the reading takes come from the ready top: almost no page to wait for
+    const long pred = MensichVypadku();
+    std::vector<std::unique_ptr<char[]>> bloky;
+    for (int i = 0; i < 16 * 1024; ++i) {
+        bloky.emplace_back(new char[1000]);
+        std::memset(bloky.back().get(), 1, 1000);
+    }
+    EXPECT_LT(MensichVypadku() - pred, 400);  // 4000 pages without the warm-up
+    const tPametProProjekty mnoho(int64_t(1) << 40);
+    EXPECT_LE(mnoho.Pripraveno(), tPametProProjekty::kNejvic + (int64_t(8) << 20));
+}
+
+}  // namespace
