@@ -1309,17 +1309,21 @@ public:
     /// can pass, bounded at the end A or else at B; aStredy and aR2 are the
     /// circles of the step (every point that passes lies in them). False
     /// when neither end bounds them.
-    bool Kandidati(int32_t iA, int32_t iB, const std::array<double, 4>& aStredy, double aR2,
+    bool Kandidati(int32_t iA, int32_t iB, int32_t aHrana, const std::array<double, 4>& aStredy, double aR2,
                    std::vector<int32_t>& aMista) {
         aMista.clear();
         // every point that passes lies within the circles, which pass through V
         const double R = std::sqrt(aR2);
         fDosah = 2 * R * (1 + 1e-9);
-        for (int32_t iV : {iA, iB})
-            if (Obejdi(iV)) {
+        for (int32_t iV : {iA, iB}) {
+            const tObchuzka o = Obejdi(iV, aHrana);
+            if (o == tObchuzka::Ohranicena) {
                 Posbirej(iV, aStredy, R, aMista);
                 return true;
             }
+            // a face beside the edge too large from one end is so from the other
+            if (o == tObchuzka::VelkaStena) return false;
+        }
         return false;
     }
 
@@ -1341,8 +1345,15 @@ private:
     static constexpr int kNejvicHran = 12;
     static constexpr double kEps = 2.220446049250313e-16;
 
-    /// Walks every gap of V; false when one is not bounded as needed.
-    bool Obejdi(int32_t iV) {
+    enum class tObchuzka : uint8_t {
+        Ohranicena,  ///< every gap of V is bounded as needed
+        Neohranicena,
+        VelkaStena,  ///< the walk of a face beside the step's edge did not come back soon enough
+    };
+
+    /// Walks every gap of V, first the two beside the edge aHrana (one is
+    /// the open side, the likeliest to be unbounded).
+    tObchuzka Obejdi(int32_t iV, int32_t aHrana) {
         const tBodSite& V = fSit.B[size_t(iV)];
         fSmery.clear();
         fRohy.clear();
@@ -1350,27 +1361,33 @@ private:
         for (const tKonecHrany& h : fSit.U[size_t(iV)].hrany) {
             if (h.s < 0) continue;  // the angle test does not see it either
             const double u = std::atan2(h.dy, h.dx);
-            if (!std::isfinite(u)) return false;
+            if (!std::isfinite(u)) return tObchuzka::Neohranicena;
             fSmery.push_back({u, &h});
         }
-        if (fSmery.empty()) return false;
+        const size_t n = fSmery.size();
+        if (n == 0) return tObchuzka::Neohranicena;
         std::sort(fSmery.begin(), fSmery.end(), [](const tSmer& x, const tSmer& y) { return x.uhel < y.uhel; });
-        for (size_t i = 0; i < fSmery.size(); ++i) {
+        size_t j = 0;
+        while (j < n && fSmery[j].h->e != aHrana) ++j;
+        if (j == n) j = 0;
+        for (size_t k = 0; k < n; ++k) {
+            // j, the one before j, then the others in order
+            const size_t i = k == 0 ? j : k == 1 ? (j + n - 1) % n : (j + k - 1) % n;
             const tSmer& d1 = fSmery[i];
-            const tSmer& d2 = fSmery[(i + 1) % fSmery.size()];
-            const double mezera = fSmery.size() == 1      ? 2 * kPi
-                                  : i + 1 < fSmery.size() ? d2.uhel - d1.uhel
-                                                          : d2.uhel - d1.uhel + 2 * kPi;
-            if (!(mezera >= 0)) return false;
+            const tSmer& d2 = fSmery[(i + 1) % n];
+            const double mezera = n == 1 ? 2 * kPi : i + 1 < n ? d2.uhel - d1.uhel : d2.uhel - d1.uhel + 2 * kPi;
+            if (!(mezera >= 0)) return tObchuzka::Neohranicena;
             // no direction in it is the smallest angle away from both sides
             if (mezera < 1.9 * fA) continue;
-            if (!Mezera(iV, V, d1, d2, mezera)) return false;
+            bool dlouha = false;
+            if (!Mezera(iV, V, d1, d2, mezera, dlouha))
+                return dlouha && k < 2 ? tObchuzka::VelkaStena : tObchuzka::Neohranicena;
         }
-        return true;
+        return tObchuzka::Ohranicena;
     }
 
     /// The gap of V counter-clockwise from d1 to d2: its walk, checked.
-    bool Mezera(int32_t iV, const tBodSite& V, const tSmer& d1, const tSmer& d2, double mezera) {
+    bool Mezera(int32_t iV, const tBodSite& V, const tSmer& d1, const tSmer& d2, double mezera, bool& aDlouha) {
         // the face to the left of V -> d1, walked back to V
         const size_t od = fRohy.size();
         fRohy.push_back({V.X, V.Y, 0});
@@ -1384,7 +1401,10 @@ private:
                 if (e != d2.h->e) return false;
                 break;
             }
-            if (krok >= kNejvicHran) return false;
+            if (krok >= kNejvicHran) {
+                aDlouha = true;
+                return false;
+            }
             const auto& h = fSit.U[size_t(y)].hrany;
             size_t k = 0;
             while (k < h.size() && h[k].e != e) ++k;
@@ -1449,6 +1469,7 @@ private:
             y1 -= mn.okraj;
             x2 += mn.okraj;
             y2 += mn.okraj;
+            const bool konvexni = Konvexni(mn);
             const int i1 = fM.Sloupec(x1), i2 = fM.Sloupec(x2), j1 = fM.Radek(y1), j2 = fM.Radek(y2);
             for (int j = j1; j <= j2; ++j)
                 for (int i = i1; i <= i2; ++i) {
@@ -1456,7 +1477,9 @@ private:
                     for (int32_t k = fM.Zacatky[c]; k < fM.Zacatky[c + 1]; ++k) {
                         const std::array<double, 3>& p = fM.XYZVBunkach[size_t(k)];
                         if (!(p[0] >= x1 && p[0] <= x2 && p[1] >= y1 && p[1] <= y2)) continue;
-                        if (Uvnitr(mn, p[0], p[1]) || BlizkoObvodu(mn, p[0], p[1])) aMista.push_back(k);
+                        if (konvexni ? UvnitrKonvexniho(mn, p[0], p[1])
+                                     : Uvnitr(mn, p[0], p[1]) || BlizkoObvodu(mn, p[0], p[1]))
+                            aMista.push_back(k);
                     }
                 }
             // the cones past the corners (not those along an edge of V, where the angle test refuses)
@@ -1509,6 +1532,35 @@ private:
         return Delka(vx - t * ux, vy - t * uy);
     }
 
+    /// Whether the polygon is convex (every corner on the left of every side
+    /// or on its line); fStrany then holds the sides' lines.
+    bool Konvexni(const tMnohouhelnik& mn) const {
+        fStrany.clear();
+        for (size_t i = mn.od; i < mn.po; ++i) {
+            const tRoh &P = fRohy[i], &Q = fRohy[i + 1];
+            const double d = Delka(Q.x - P.x, Q.y - P.y);
+            if (!(d > 0)) return false;
+            const double nx = -(Q.y - P.y) / d, ny = (Q.x - P.x) / d;
+            fStrany.push_back({nx, ny, nx * P.x + ny * P.y});
+        }
+        for (size_t i = 0; i < fStrany.size(); ++i)
+            for (size_t k = mn.od; k < mn.po; ++k) {
+                if (k == mn.od + i || k == mn.od + i + 1) continue;
+                const std::array<double, 3>& l = fStrany[i];
+                if (!(l[0] * fRohy[k].x + l[1] * fRohy[k].y - l[2] >= 0)) return false;
+            }
+        return true;
+    }
+
+    /// For a convex polygon: whether the point lies within twice the margin
+    /// of the left side of every side's line (which holds every point inside
+    /// or within the margin of it).
+    bool UvnitrKonvexniho(const tMnohouhelnik& mn, double px, double py) const {
+        for (const std::array<double, 3>& l : fStrany)
+            if (!(l[0] * px + l[1] * py - l[2] >= -2 * mn.okraj)) return false;
+        return true;
+    }
+
     /// Whether the point lies inside the polygon (odd crossings).
     bool Uvnitr(const tMnohouhelnik& mn, double px, double py) const {
         bool uvnitr = false;
@@ -1538,6 +1590,7 @@ private:
     std::vector<tSmer> fSmery;
     std::vector<tRoh> fRohy;
     std::vector<tMnohouhelnik> fMnohouhelniky;
+    mutable std::vector<std::array<double, 3>> fStrany;  ///< the unit normal to the left and its offset, per side
 };
 
 /// An entry of the candidates' heap.
@@ -1961,7 +2014,7 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
         bool omezene = false;
         if (iC < 0) {
             // the faces around an end may leave only a few points to try
-            omezene = oblast.Kandidati(iA, iB, omezeni.Stredy(), omezeni.R2(), mista);
+            omezene = oblast.Kandidati(iA, iB, u, omezeni.Stredy(), omezeni.R2(), mista);
             if (omezene) {
                 const double mez = poradiK.MezBlizkych();
                 vybrane.clear();
