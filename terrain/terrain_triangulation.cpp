@@ -317,9 +317,11 @@ struct tUzelSite {
 /// Makes the objects of the run's new edges and triangles beside the growth,
 /// on a second thread, in the order of creation: the growth writes what each
 /// is (ends, id) into blocks that never move, the maker reads up to the
-/// count the growth has published. Nothing of the terrain's list is touched
-/// there: the hand-over adds the objects to it in order. Should the maker
-/// fail (memory), it stops and the hand-over makes the rest itself.
+/// count the growth has published. Nothing that exists is touched there (the
+/// Esc test lets the window draw meanwhile): the hand-over registers the
+/// triangles with their points and adds the objects to the terrain's list in
+/// order. Should the maker fail (memory), it stops and the hand-over makes
+/// the rest itself.
 class tVyrobaPrvku {
 public:
     struct tZaznam {
@@ -381,7 +383,9 @@ public:
         return fHotove[k];
     }
 
-    /// The object of the edge or triangle, with its points, id and owner.
+    /// The object of the edge or triangle, with its id and owner; an edge
+    /// also with its points (a triangle gets them at the hand-over, which
+    /// registers it with them).
     static std::unique_ptr<tObjektQv> Vyrob(tProjektZaklad* aProjekt, tPrvky& aSeznam,
                                             const std::vector<tBodTerenu*>& aBody, bool aVyhladit, const tZaznam& z) {
         if (z.b[2] < 0) {
@@ -398,7 +402,6 @@ public:
         }
         auto t = std::make_unique<tTrojuhelnikTerenu>(aProjekt);
         t->SetRodic(&aSeznam);
-        t->MakeNew(aBody[size_t(z.b[0])], aBody[size_t(z.b[1])], aBody[size_t(z.b[2])]);
         t->SetIdPrvku(z.id);
         return t;
     }
@@ -622,6 +625,11 @@ public:
         tPrvky& seznam = fTeren.Prvky;
         tProjektZaklad* projekt = seznam.Projekt();
         if (Vyroba) Vyroba->Ukonci();
+        std::vector<uint32_t> novychTroj(Prvky.size(), 0);
+        for (size_t t = size_t(PrvniNovyTroj); t < T.size(); ++t)
+            for (int32_t b : T[t].v) ++novychTroj[size_t(b)];
+        for (size_t i = 0; i < Prvky.size(); ++i)
+            if (novychTroj[i]) Prvky[i]->Trojuhelniky.reserve(Prvky[i]->Trojuhelniky.size() + novychTroj[i]);
         std::exception_ptr chyba;
         try {
             for (size_t poradi = 0; poradi < Poradi.size(); ++poradi) {
@@ -631,6 +639,11 @@ public:
                     n = tVyrobaPrvku::Vyrob(projekt, seznam, Prvky, aVolby.Vyhladit,
                                             k >= 0 ? tVyrobaPrvku::tZaznam{E[size_t(k)].id, {E[size_t(k)].b1, E[size_t(k)].b2, -1}}
                                                    : tVyrobaPrvku::tZaznam{T[size_t(~k)].id, T[size_t(~k)].v});
+                if (k < 0) {
+                    const tTrojSite& t = T[size_t(~k)];
+                    static_cast<tTrojuhelnikTerenu*>(n.get())->MakeNew(Prvky[size_t(t.v[0])], Prvky[size_t(t.v[1])],
+                                                                       Prvky[size_t(t.v[2])]);
+                }
                 seznam.Add(n.get(), true);
                 if (k >= 0) {
                     tUseckaTerenu* u = static_cast<tUseckaTerenu*>(n.release());
