@@ -435,10 +435,10 @@ private:
     tPrvky& fSeznam;
     bool fVyhladit;
     std::vector<std::unique_ptr<tZaznam[]>> fBloky;
-    size_t fZapsano = 0;                ///< the growth's own count
-    bool fZastaveno = false;            ///< nothing more is recorded
-    std::atomic<size_t> fStav{0};       ///< the count published, with kKonec at the end
-    std::vector<tObjektQv*> fHotove;    ///< the maker's, read after it ended
+    size_t fZapsano = 0;              ///< the growth's own count
+    bool fZastaveno = false;          ///< nothing more is recorded
+    std::atomic<size_t> fStav{0};     ///< the count published, with kKonec at the end
+    std::vector<tObjektQv*> fHotove;  ///< the maker's, read after it ended
     size_t fPrevzato = 0;
     std::thread fVlakno;
 };
@@ -636,9 +636,10 @@ public:
                 const int32_t k = Poradi[poradi];
                 std::unique_ptr<tObjektQv> n(Vyroba ? Vyroba->Prevezmi(poradi) : nullptr);
                 if (!n)
-                    n = tVyrobaPrvku::Vyrob(projekt, seznam, Prvky, aVolby.Vyhladit,
-                                            k >= 0 ? tVyrobaPrvku::tZaznam{E[size_t(k)].id, {E[size_t(k)].b1, E[size_t(k)].b2, -1}}
-                                                   : tVyrobaPrvku::tZaznam{T[size_t(~k)].id, T[size_t(~k)].v});
+                    n = tVyrobaPrvku::Vyrob(
+                        projekt, seznam, Prvky, aVolby.Vyhladit,
+                        k >= 0 ? tVyrobaPrvku::tZaznam{E[size_t(k)].id, {E[size_t(k)].b1, E[size_t(k)].b2, -1}}
+                               : tVyrobaPrvku::tZaznam{T[size_t(~k)].id, T[size_t(~k)].v});
                 if (k < 0) {
                     const tTrojSite& t = T[size_t(~k)];
                     static_cast<tTrojuhelnikTerenu*>(n.get())->MakeNew(Prvky[size_t(t.v[0])], Prvky[size_t(t.v[1])],
@@ -1352,7 +1353,9 @@ private:
     };
     struct tRoh {
         double x, y;
-        double rho;  ///< for the edge from here to the next corner: how near its ends the crossing test may let a segment through
+        /// for the edge from here to the next corner: how near its ends the
+        /// crossing test may let a segment through
+        double rho;
     };
 
     static constexpr int kNejvicHran = 12;
@@ -1453,6 +1456,11 @@ private:
             chybaMax = std::max(chybaMax, chyba);
             dMin = std::min(dMin, dUsecka);
         }
+        // every corner far from V beside the slack at it (its cone is thin)
+        for (size_t i = od + 1; i < po; ++i)
+            if (!(Delka(fRohy[i].x - V.X, fRohy[i].y - V.Y) >
+                  4 * std::max({fRohy[i - 1].rho, fRohy[i].rho, zaokrouhleni})))
+                return false;
         const tMnohouhelnik mn{od, po, 4e-6 * fDosah + 4 * chybaMax + zaokrouhleni};
         // a point just off V inside the gap must lie inside the polygon
         const tRoh &P1 = fRohy[od + 1], &Pk = fRohy[po - 1];
@@ -1501,7 +1509,7 @@ private:
                 const tRoh& W = fRohy[i];
                 const double wx = W.x - V.X, wy = W.y - V.Y, dW = Delka(wx, wy);
                 const double ux = wx / dW, uy = wy / dW;
-                // (the walk's checks keep every corner far beyond rho from V)
+                // (the walk keeps every corner beyond 4 rho from V)
                 const double alfa = rho / std::sqrt(dW * dW - rho * rho);
                 const double volno = 0.9 * fA - 2 * alfa;
                 bool podelHrany = false;

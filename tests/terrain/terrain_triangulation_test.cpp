@@ -258,7 +258,7 @@ TEST_P(TriangulaceSad, KeepsTheInvariantsAndTheGridsGiveThePlainResult) {
     EXPECT_EQ(StavSite(*T), StavSite(druhy));
     // a dense network covers most of the hull: far more triangles than points
     // (large smallest angles leave gaps)
-    EXPECT_GT(Prvky<tTrojuhelnikTerenu>(*T).size(), daleko ? size_t(c.n) / 4
+    EXPECT_GT(Prvky<tTrojuhelnikTerenu>(*T).size(), daleko            ? size_t(c.n) / 4
                                                     : c.minUhel <= 12 ? size_t(c.n)
                                                                       : size_t(c.n) / 4);
 }
