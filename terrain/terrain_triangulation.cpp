@@ -1635,7 +1635,7 @@ class tPoradiKandidatu {
 public:
     tPoradiKandidatu(const tMrizkaPropojeni& m, const tBodSite* A, const tBodSite* B, bool vrstevnice, double zm,
                      double polomer, double zMin, double zMax, tOmezeniKroku& omezeni,
-                     std::vector<tPolozkaHaldy>& halda, std::vector<double>& rozdilyKruhu, std::vector<tKlic>& zbytek)
+                     std::vector<tPolozkaHaldy>& halda, std::vector<double>& rozdilyKruhu)
         : fM(m),
           fA(A),
           fB(B),
@@ -1643,8 +1643,7 @@ public:
           fZm(zm),
           fRozdilyKruhu(rozdilyKruhu),
           fOmezeni(omezeni),
-          fHalda(halda),
-          fZbytek(zbytek) {
+          fHalda(halda) {
         fHalda.clear();
         fRozdilyKruhu.clear();
         fMx = (A->X + B->X) / 2;
@@ -1682,18 +1681,20 @@ public:
             PridejKruh(0);
             return;
         }
-        for (const tKlic& k : fZbytek) Vloz(tPolozkaHaldy(k.k, 1, k.pozice, fM.BodyVBunkach[size_t(k.pozice)]));
-        if (fBlizkeMez < 1e300) Vloz(tPolozkaHaldy(fBlizkeMez, 2, fBlizkeQ + 1, 0));
+        const double mez = fBlizkeMez;
+        BodyBlizkych(fBlizkeQ, [&](double klic, int32_t k) {
+            if (!(klic < mez)) Vloz(tPolozkaHaldy(klic, 1, k, fM.BodyVBunkach[size_t(k)]));
+        });
+        if (mez < 1e300) Vloz(tPolozkaHaldy(mez, 2, fBlizkeQ + 1, 0));
     }
 
     /// The points of the rings 0 to q (of the cells that meet the circles)
     /// whose keys lie below the least key any point beyond them can have,
     /// by key and position: the order the lazy search gives them first, all
-    /// at once without a heap of cells. The other points of those rings are
-    /// kept for Zacni.
+    /// at once without a heap of cells. Zacni takes the other points of
+    /// those rings again when the search goes on.
     void Blizke(int q, std::vector<tKlic>& aBlizke) {
         aBlizke.clear();
-        fZbytek.clear();
         q = std::max(0, std::min(q, fMaxKruh));
         double mez = 1e300;
         if (const double d = VzdalenostZa(q); d != 1e300 && q < fMaxKruh) {
@@ -1701,21 +1702,9 @@ public:
             if (fVrstevnice) mez = std::max(mez, MezKruhuVrstevnic(q + 1, mez));
             mez *= 1 - 1e-12;
         }
-        const int i1 = std::max(fCi - q, 0), i2 = std::min(fCi + q, fM.Nx - 1);
-        const int j1 = std::max(fCj - q, 0), j2 = std::min(fCj + q, fM.Ny - 1);
-        for (int j = j1; j <= j2; ++j)
-            for (int i = i1; i <= i2; ++i) {
-                const size_t c = size_t(j) * size_t(fM.Nx) + size_t(i);
-                if (fM.Zacatky[c] == fM.Zacatky[c + 1]) continue;
-                const double bx1 = fM.X0 + i * fM.Krok, by1 = fM.Y0 + j * fM.Krok;
-                const double bx2 = bx1 + fM.Krok, by2 = by1 + fM.Krok;
-                if (fOmezeni.MimoKruhy(bx1, by1, bx2, by2)) continue;
-                for (int32_t k = fM.Zacatky[c]; k < fM.Zacatky[c + 1]; ++k) {
-                    const std::array<double, 3>& p = fM.XYZVBunkach[size_t(k)];
-                    const double klic = KlicKandidata(p[0], p[1], p[2], fA, fB, fVrstevnice, fZm);
-                    (klic < mez ? aBlizke : fZbytek).push_back({klic, k});
-                }
-            }
+        BodyBlizkych(q, [&](double klic, int32_t k) {
+            if (klic < mez) aBlizke.push_back({klic, k});
+        });
         fBlizkeQ = q;
         fBlizkeMez = mez;
         std::sort(aBlizke.begin(), aBlizke.end(), [&](const tKlic& x, const tKlic& y) {
@@ -1750,6 +1739,26 @@ public:
     }
 
 private:
+    /// Calls f with the key and the place of every point of the rings 0 to
+    /// q, in the cells that meet the circles.
+    template <class F>
+    void BodyBlizkych(int q, F&& f) const {
+        const int i1 = std::max(fCi - q, 0), i2 = std::min(fCi + q, fM.Nx - 1);
+        const int j1 = std::max(fCj - q, 0), j2 = std::min(fCj + q, fM.Ny - 1);
+        for (int j = j1; j <= j2; ++j)
+            for (int i = i1; i <= i2; ++i) {
+                const size_t c = size_t(j) * size_t(fM.Nx) + size_t(i);
+                if (fM.Zacatky[c] == fM.Zacatky[c + 1]) continue;
+                const double bx1 = fM.X0 + i * fM.Krok, by1 = fM.Y0 + j * fM.Krok;
+                const double bx2 = bx1 + fM.Krok, by2 = by1 + fM.Krok;
+                if (fOmezeni.MimoKruhy(bx1, by1, bx2, by2)) continue;
+                for (int32_t k = fM.Zacatky[c]; k < fM.Zacatky[c + 1]; ++k) {
+                    const std::array<double, 3>& p = fM.XYZVBunkach[size_t(k)];
+                    f(KlicKandidata(p[0], p[1], p[2], fA, fB, fVrstevnice, fZm), k);
+                }
+            }
+    }
+
     void PridejKruh(int r) {
         if (r > fMaxKruh) return;
         if (r >= 2) fOmezeni.PouzijKliny();
@@ -1925,9 +1934,7 @@ private:
     std::vector<int8_t> fBloky;  ///< per block around the middle: -1 not tested, 0 kept, 1 ruled out
     int fPulBloku = 0;
     std::vector<tPolozkaHaldy>& fHalda;  ///< a heap by std::greater
-    /// The points of Blizke's rings it did not give, and its last ring and
-    /// bound (-1 before Blizke).
-    std::vector<tKlic>& fZbytek;
+    /// Blizke's last ring and bound (-1 before Blizke).
     int fBlizkeQ = -1;
     double fBlizkeMez = 1e300;
 
@@ -1966,7 +1973,7 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
     }
     std::vector<tPolozkaHaldy> haldaKandidatu;
     std::vector<double> rozdilyKruhu;
-    std::vector<tKlic> blizke, zbytek, vybrane;
+    std::vector<tKlic> blizke, vybrane;
     std::vector<int32_t> mista;
     tOblastKroku oblast(mrizka, sit, z.a);
     double kruhPrijatych = 1;
@@ -2016,7 +2023,7 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
 
         int32_t iC = -1;
         tPoradiKandidatu poradiK(mrizka, A, B, z.Vrstevnice, zm, 2 * R + L + mrizka.Krok, zMin, zMax, omezeni,
-                                 haldaKandidatu, rozdilyKruhu, zbytek);
+                                 haldaKandidatu, rozdilyKruhu);
         // Most steps end among the nearest points, taken at once with the
         // triangles on the edge screening what lies behind them; the lazy
         // search goes on past them only when none passes. How many rings
