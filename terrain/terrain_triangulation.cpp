@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <exception>
 #include <memory>
 #include <memory_resource>
 #include <queue>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -312,6 +314,135 @@ struct tUzelSite {
     bool zmenen = false;
 };
 
+/// Makes the objects of the run's new edges and triangles beside the growth,
+/// on a second thread, in the order of creation: the growth writes what each
+/// is (ends, id) into blocks that never move, the maker reads up to the
+/// count the growth has published. Nothing that exists is touched there (the
+/// Esc test lets the window draw meanwhile): the hand-over registers the
+/// triangles with their points and adds the objects to the terrain's list in
+/// order. Should the maker fail (memory), it stops and the hand-over makes
+/// the rest itself.
+class tVyrobaPrvku {
+public:
+    struct tZaznam {
+        int32_t id;
+        std::array<int32_t, 3> b;  ///< the ends of an edge (b[2] < 0) or the vertices of a triangle
+    };
+
+    tVyrobaPrvku(const std::vector<tBodTerenu*>& aBody, tPrvky& aSeznam, bool aVyhladit, size_t aOdhad)
+        : fBody(aBody), fSeznam(aSeznam), fVyhladit(aVyhladit) {
+        fBloky.resize(aOdhad / kBlok + 1);
+        try {
+            fVlakno = std::thread([this] { Vyrabej(); });
+        } catch (...) {
+            fBloky.clear();  // no thread: the hand-over makes everything
+        }
+    }
+    ~tVyrobaPrvku() {
+        Ukonci();
+        for (size_t k = fPrevzato; k < fHotove.size(); ++k) delete fHotove[k];
+    }
+    tVyrobaPrvku(const tVyrobaPrvku&) = delete;
+    tVyrobaPrvku& operator=(const tVyrobaPrvku&) = delete;
+
+    /// Records the next new element (the growth's thread).
+    void Zapis(const tZaznam& z) {
+        const size_t n = fZapsano;
+        if (fZastaveno) return;
+        if (!fVlakno.joinable() || n / kBlok >= fBloky.size()) {
+            fZastaveno = true;  // the hand-over makes this one and the rest
+            return;
+        }
+        if (!fBloky[n / kBlok]) {
+            try {
+                fBloky[n / kBlok] = std::make_unique<tZaznam[]>(kBlok);
+            } catch (...) {
+                fZastaveno = true;
+                return;
+            }
+        }
+        fBloky[n / kBlok][n % kBlok] = z;
+        fZapsano = n + 1;
+        fStav.store(fZapsano, std::memory_order_release);
+        if (fZapsano % 256 == 0) fStav.notify_one();
+    }
+
+    /// Waits for the maker; from then on Prevezmi hands out what it made.
+    void Ukonci() {
+        if (!fVlakno.joinable()) return;
+        fStav.store(fZapsano | kKonec, std::memory_order_release);
+        fStav.notify_one();
+        fVlakno.join();
+    }
+
+    /// The object made for the element number k of the run (in the order of
+    /// creation), taken over by the caller; nullptr when it was not made.
+    tObjektQv* Prevezmi(size_t k) {
+        if (k >= fHotove.size()) return nullptr;
+        fPrevzato = k + 1;
+        return fHotove[k];
+    }
+
+    /// The object of the edge or triangle, with its id and owner; an edge
+    /// also with its points (a triangle gets them at the hand-over, which
+    /// registers it with them).
+    static std::unique_ptr<tObjektQv> Vyrob(tProjektZaklad* aProjekt, tPrvky& aSeznam,
+                                            const std::vector<tBodTerenu*>& aBody, bool aVyhladit, const tZaznam& z) {
+        if (z.b[2] < 0) {
+            auto u = std::make_unique<tUseckaTerenu>(aProjekt);
+            u->b1 = aBody[size_t(z.b[0])]->IdPrvku();
+            u->b2 = aBody[size_t(z.b[1])]->IdPrvku();
+            u->Vyhladit = aVyhladit;
+            u->SetIdPrvku(z.id);
+            u->SetRodic(&aSeznam);
+            // what Inicializace resolves
+            u->Bod1 = aBody[size_t(z.b[0])];
+            u->Bod2 = aBody[size_t(z.b[1])];
+            return u;
+        }
+        auto t = std::make_unique<tTrojuhelnikTerenu>(aProjekt);
+        t->SetRodic(&aSeznam);
+        t->SetIdPrvku(z.id);
+        return t;
+    }
+
+private:
+    static constexpr size_t kBlok = 4096;
+    static constexpr size_t kKonec = size_t(1) << (sizeof(size_t) * 8 - 1);
+
+    void Vyrabej() {
+        tProjektZaklad* projekt = fSeznam.Projekt();
+        size_t hotovo = 0;
+        try {
+            fHotove.reserve(fBloky.size() * kBlok);
+            for (;;) {
+                const size_t stav = fStav.load(std::memory_order_acquire);
+                const size_t n = stav & ~kKonec;
+                for (; hotovo < n; ++hotovo) {
+                    auto o = Vyrob(projekt, fSeznam, fBody, fVyhladit, fBloky[hotovo / kBlok][hotovo % kBlok]);
+                    fHotove.push_back(o.get());  // (room reserved)
+                    o.release();
+                }
+                if (stav & kKonec) return;
+                fStav.wait(stav, std::memory_order_acquire);
+            }
+        } catch (...) {
+            // what is made so far stays; the hand-over makes the rest
+        }
+    }
+
+    const std::vector<tBodTerenu*>& fBody;
+    tPrvky& fSeznam;
+    bool fVyhladit;
+    std::vector<std::unique_ptr<tZaznam[]>> fBloky;
+    size_t fZapsano = 0;              ///< the growth's own count
+    bool fZastaveno = false;          ///< nothing more is recorded
+    std::atomic<size_t> fStav{0};     ///< the count published, with kKonec at the end
+    std::vector<tObjektQv*> fHotove;  ///< the maker's, read after it ended
+    size_t fPrevzato = 0;
+    std::thread fVlakno;
+};
+
 /// The terrain's points, edges and triangles as indices: the run works on
 /// these and does exactly what the element operations would do to the
 /// elements; the hand-over then makes the new elements with the ids the run
@@ -446,6 +577,7 @@ public:
         const int32_t e = int32_t(E.size());
         E.push_back({P, C, fTeren.Prvky.DejVolneIdPrvku()});
         Poradi.push_back(e);
+        if (Vyroba) Vyroba->Zapis({E.back().id, {P, C, -1}});
         PridejDoSeznamu(P, e, C);
         PridejDoSeznamu(C, e, P);
         return e;
@@ -456,6 +588,7 @@ public:
         const int32_t t = int32_t(T.size());
         T.push_back({{p, q, r}, fTeren.Prvky.DejVolneIdPrvku()});
         Poradi.push_back(~t);
+        if (Vyroba) Vyroba->Zapis({T.back().id, {p, q, r}});
         for (int32_t b : {p, q, r})
             if (std::find(U[size_t(b)].troj.begin(), U[size_t(b)].troj.end(), t) == U[size_t(b)].troj.end())
                 U[size_t(b)].troj.push_back(t);
@@ -491,6 +624,7 @@ public:
     void Predej(const tVolbyPropojeni& aVolby, tPrubehPropojeni& aPrubeh) {
         tPrvky& seznam = fTeren.Prvky;
         tProjektZaklad* projekt = seznam.Projekt();
+        if (Vyroba) Vyroba->Ukonci();
         std::vector<uint32_t> novychTroj(Prvky.size(), 0);
         for (size_t t = size_t(PrvniNovyTroj); t < T.size(); ++t)
             for (int32_t b : T[t].v) ++novychTroj[size_t(b)];
@@ -498,31 +632,27 @@ public:
             if (novychTroj[i]) Prvky[i]->Trojuhelniky.reserve(Prvky[i]->Trojuhelniky.size() + novychTroj[i]);
         std::exception_ptr chyba;
         try {
-            for (int32_t k : Poradi) {
-                if (k >= 0) {
-                    tHranaSite& h = E[size_t(k)];
-                    auto n = std::make_unique<tUseckaTerenu>(projekt);
-                    n->b1 = Prvky[size_t(h.b1)]->IdPrvku();
-                    n->b2 = Prvky[size_t(h.b2)]->IdPrvku();
-                    n->Vyhladit = aVolby.Vyhladit;
-                    n->SetIdPrvku(h.id);
-                    n->SetRodic(&seznam);
-                    // what Inicializace resolves
-                    n->Bod1 = Prvky[size_t(h.b1)];
-                    n->Bod2 = Prvky[size_t(h.b2)];
-                    seznam.Add(n.get(), true);
-                    h.prvek = n.release();
-                    ++aPrubeh.PocetNovychUsecek;
-                    if (aPrubeh.NovaUsecka) aPrubeh.NovaUsecka(h.prvek);
-                } else {
-                    tTrojSite& t = T[size_t(~k)];
-                    auto n = std::make_unique<tTrojuhelnikTerenu>(projekt);
-                    n->SetRodic(&seznam);
-                    n->MakeNew(Prvky[size_t(t.v[0])], Prvky[size_t(t.v[1])], Prvky[size_t(t.v[2])]);
-                    n->SetIdPrvku(t.id);
-                    seznam.Add(n.get(), true);
-                    t.prvek = n.release();
+            for (size_t poradi = 0; poradi < Poradi.size(); ++poradi) {
+                const int32_t k = Poradi[poradi];
+                std::unique_ptr<tObjektQv> n(Vyroba ? Vyroba->Prevezmi(poradi) : nullptr);
+                if (!n)
+                    n = tVyrobaPrvku::Vyrob(
+                        projekt, seznam, Prvky, aVolby.Vyhladit,
+                        k >= 0 ? tVyrobaPrvku::tZaznam{E[size_t(k)].id, {E[size_t(k)].b1, E[size_t(k)].b2, -1}}
+                               : tVyrobaPrvku::tZaznam{T[size_t(~k)].id, T[size_t(~k)].v});
+                if (k < 0) {
+                    const tTrojSite& t = T[size_t(~k)];
+                    static_cast<tTrojuhelnikTerenu*>(n.get())->MakeNew(Prvky[size_t(t.v[0])], Prvky[size_t(t.v[1])],
+                                                                       Prvky[size_t(t.v[2])]);
                 }
+                seznam.Add(n.get(), true);
+                if (k >= 0) {
+                    tUseckaTerenu* u = static_cast<tUseckaTerenu*>(n.release());
+                    E[size_t(k)].prvek = u;
+                    ++aPrubeh.PocetNovychUsecek;
+                    if (aPrubeh.NovaUsecka) aPrubeh.NovaUsecka(u);
+                } else
+                    T[size_t(~k)].prvek = static_cast<tTrojuhelnikTerenu*>(n.release());
             }
         } catch (...) {
             chyba = std::current_exception();
@@ -562,6 +692,8 @@ public:
     int32_t PrvniNovaHrana = 0, PrvniNovyTroj = 0;
     /// The new edges (their index) and triangles (the complement of theirs) in the order of creation.
     std::vector<int32_t> Poradi;
+    /// Makes their objects beside the growth, when given.
+    tVyrobaPrvku* Vyroba = nullptr;
 
 private:
     /// The id of the entry after the one of the edge id e in b's list
@@ -708,6 +840,7 @@ public:
         // coordinate: below this (times the lengths' ratio) a side of a line is certain.
         const double s = std::max({std::fabs(x1), std::fabs(y1), std::fabs(x2), std::fabs(y2), 1.0});
         MezStrany = 1e-10 * s * s;
+        Meritko = s;
         const double w = std::max(x2 - x1, 1e-6), h = std::max(y2 - y1, 1e-6);
         // About two points per cell, at most 2048 cells a side.
         Krok = std::max({std::sqrt(2 * w * h / double(std::max(n, 1))), w / 2048, h / 2048});
@@ -721,6 +854,7 @@ public:
         for (size_t k = 1; k <= nb; ++k) Zacatky[k] += Zacatky[k - 1];
         BodyVBunkach.resize(size_t(n));
         XYZVBunkach.resize(size_t(n));
+        PoziceBodu.resize(size_t(n));
         std::vector<int32_t> plneni(Zacatky.begin(), Zacatky.end() - 1);
         ZMin.assign(nb, 1e300);
         ZMax.assign(nb, -1e300);
@@ -728,6 +862,7 @@ public:
             const tBodSite& b = aSit.B[size_t(i)];
             const size_t c = Bunka(b.X, b.Y);
             XYZVBunkach[size_t(plneni[c])] = {b.X, b.Y, b.Z};
+            PoziceBodu[size_t(i)] = plneni[c];
             BodyVBunkach[size_t(plneni[c]++)] = i;
             ZMin[c] = std::min(ZMin[c], b.Z);
             ZMax[c] = std::max(ZMax[c], b.Z);
@@ -846,7 +981,12 @@ public:
     /// its second; stops when f answers true and then answers true itself.
     template <class F>
     bool ProjdiBunkyUsecky(double x1, double y1, double x2, double y2, F&& f) const {
-        const double e = Krok * 1e-6;
+        return ProjdiBunkyUsecky(x1, y1, x2, y2, Krok * 1e-6, f);
+    }
+
+    /// The same with the slack e: every cell within e of the segment along both axes.
+    template <class F>
+    bool ProjdiBunkyUsecky(double x1, double y1, double x2, double y2, double e, F&& f) const {
         const bool nahoru = y2 >= y1, doprava = x2 >= x1;
         const int jz = Radek(nahoru ? y1 - e : y1 + e), jk = Radek(nahoru ? y2 + e : y2 - e);
         for (int j = jz;; j += nahoru ? 1 : -1) {
@@ -879,6 +1019,7 @@ public:
     double X0 = 0, Y0 = 0, Krok = 1;
     int Nx = 1, Ny = 1;
     std::vector<int32_t> Zacatky, BodyVBunkach;
+    std::vector<int32_t> PoziceBodu;  ///< per valid point, its place in BodyVBunkach
     /// x, y, z of the points in the order of BodyVBunkach, close together
     /// for the keys of a cell
     std::vector<std::array<double, 3>> XYZVBunkach;
@@ -892,6 +1033,7 @@ public:
     using tKonce = std::array<double, 5>;
     std::vector<tKonce> KonceUsecek;
     double MezStrany = 0;
+    double Meritko = 1;  ///< the largest coordinate's magnitude, at least 1
     mutable std::vector<int32_t> Znamky;
     mutable int32_t Razitko = 0;
 };
@@ -917,6 +1059,10 @@ public:
         fStredy = {mx + nx * h, my + ny * h, mx - nx * h, my - ny * h};
         fR2 = R * (1 + 1e-6) * R * (1 + 1e-6);
     }
+
+    /// The circles' centres and their squared radius with the margin.
+    const std::array<double, 4>& Stredy() const { return fStredy; }
+    double R2() const { return fR2; }
 
     /// Whether no point of the cell can be the third point.
     bool VynechBunku(double x1, double y1, double x2, double y2) {
@@ -1155,6 +1301,319 @@ private:
     int fNaucenych = 0;
 };
 
+/// The points that can still be the third point when the nearest gave none,
+/// bounded by the faces around one end V of the edge. A new edge from V
+/// leaves it in a gap between two of V's edges, at least the smallest angle
+/// away from both (the angle test), into the face there. When the walk
+/// around that face (at each point the next edge clockwise, as the closing
+/// of triangles walks) comes back to V along the other edge of the gap within
+/// a few edges, a segment from V to a point outside the walk's polygon must
+/// leave the polygon somewhere: inside one of its edges, which the crossing
+/// test then reports (the walk is checked to keep that test's tolerances and
+/// rounding away from V and from such a crossing), or close to one of its
+/// corners. So a point that can pass with a new edge at V lies in such a
+/// polygon, within a margin of it, or in the thin cone from V past one of its
+/// corners; with an edge that exists it is V's neighbour. The places are
+/// given only when every gap of V is bounded so.
+class tOblastKroku {
+public:
+    tOblastKroku(const tMrizkaPropojeni& m, const tSitBehu& s, double a) : fM(m), fSit(s), fA(a) {}
+
+    /// Puts into aMista the places (in the grid's order) of the points that
+    /// can pass, bounded at the end A or else at B; aStredy and aR2 are the
+    /// circles of the step (every point that passes lies in them). False
+    /// when neither end bounds them.
+    bool Kandidati(int32_t iA, int32_t iB, int32_t aHrana, const std::array<double, 4>& aStredy, double aR2,
+                   std::vector<int32_t>& aMista) {
+        aMista.clear();
+        // every point that passes lies within the circles, which pass through V
+        const double R = std::sqrt(aR2);
+        fDosah = 2 * R * (1 + 1e-9);
+        for (int32_t iV : {iA, iB}) {
+            const tObchuzka o = Obejdi(iV, aHrana);
+            if (o == tObchuzka::Ohranicena) {
+                Posbirej(iV, aStredy, R, aMista);
+                return true;
+            }
+            // a face beside the edge too large from one end is so from the other
+            if (o == tObchuzka::VelkaStena) return false;
+        }
+        return false;
+    }
+
+private:
+    struct tSmer {
+        double uhel;
+        const tKonecHrany* h;
+    };
+    /// A walk's polygon: its corners at od .. po of fRohy (the last is V again).
+    struct tMnohouhelnik {
+        size_t od, po;
+        double okraj;  ///< how near its outline a point counts as on it
+    };
+    struct tRoh {
+        double x, y;
+        /// for the edge from here to the next corner: how near its ends the
+        /// crossing test may let a segment through
+        double rho;
+    };
+
+    static constexpr int kNejvicHran = 12;
+    static constexpr double kEps = 2.220446049250313e-16;
+
+    enum class tObchuzka : uint8_t {
+        Ohranicena,  ///< every gap of V is bounded as needed
+        Neohranicena,
+        VelkaStena,  ///< the walk of a face beside the step's edge did not come back soon enough
+    };
+
+    /// Walks every gap of V, first the two beside the edge aHrana (one is
+    /// the open side, the likeliest to be unbounded).
+    tObchuzka Obejdi(int32_t iV, int32_t aHrana) {
+        const tBodSite& V = fSit.B[size_t(iV)];
+        fSmery.clear();
+        fRohy.clear();
+        fMnohouhelniky.clear();
+        for (const tKonecHrany& h : fSit.U[size_t(iV)].hrany) {
+            if (h.s < 0) continue;  // the angle test does not see it either
+            const double u = std::atan2(h.dy, h.dx);
+            if (!std::isfinite(u)) return tObchuzka::Neohranicena;
+            fSmery.push_back({u, &h});
+        }
+        const size_t n = fSmery.size();
+        if (n == 0) return tObchuzka::Neohranicena;
+        std::sort(fSmery.begin(), fSmery.end(), [](const tSmer& x, const tSmer& y) { return x.uhel < y.uhel; });
+        size_t j = 0;
+        while (j < n && fSmery[j].h->e != aHrana) ++j;
+        if (j == n) j = 0;
+        for (size_t k = 0; k < n; ++k) {
+            // j, the one before j, then the others in order
+            const size_t i = k == 0 ? j : k == 1 ? (j + n - 1) % n : (j + k - 1) % n;
+            const tSmer& d1 = fSmery[i];
+            const tSmer& d2 = fSmery[(i + 1) % n];
+            const double mezera = n == 1 ? 2 * kPi : i + 1 < n ? d2.uhel - d1.uhel : d2.uhel - d1.uhel + 2 * kPi;
+            if (!(mezera >= 0)) return tObchuzka::Neohranicena;
+            // no direction in it is the smallest angle away from both sides
+            if (mezera < 1.9 * fA) continue;
+            bool dlouha = false;
+            if (!Mezera(iV, V, d1, d2, mezera, dlouha))
+                return dlouha && k < 2 ? tObchuzka::VelkaStena : tObchuzka::Neohranicena;
+        }
+        return tObchuzka::Ohranicena;
+    }
+
+    /// The gap of V counter-clockwise from d1 to d2: its walk, checked.
+    bool Mezera(int32_t iV, const tBodSite& V, const tSmer& d1, const tSmer& d2, double mezera, bool& aDlouha) {
+        // the face to the left of V -> d1, walked back to V
+        const size_t od = fRohy.size();
+        fRohy.push_back({V.X, V.Y, 0});
+        int32_t x = iV, e = d1.h->e, y = d1.h->s;
+        for (int krok = 0;; ++krok) {
+            const tHranaSite& he = fSit.E[size_t(e)];
+            if (!((he.b1 == x && he.b2 == y) || (he.b1 == y && he.b2 == x))) return false;
+            const tBodSite& Y = fSit.B[size_t(y)];
+            fRohy.push_back({Y.X, Y.Y, 0});
+            if (y == iV) {
+                if (e != d2.h->e) return false;
+                break;
+            }
+            if (krok >= kNejvicHran) {
+                aDlouha = true;
+                return false;
+            }
+            const auto& h = fSit.U[size_t(y)].hrany;
+            size_t k = 0;
+            while (k < h.size() && h[k].e != e) ++k;
+            if (k == h.size()) return false;
+            const tKonecHrany& n = h[k + 1 < h.size() ? k + 1 : 0];
+            if (n.e < 0 || n.s < 0) return false;
+            x = y;
+            e = n.e;
+            y = n.s;
+        }
+        const size_t po = fRohy.size() - 1, m = po - od;  // m edges
+        if (m < 3) return false;
+        const double s = fM.Meritko;
+        const double zaokrouhleni = 1e3 * kEps * s;
+        // the edges that do not meet V: far from V, not nearly along a
+        // segment from V, long enough for the test's parameters
+        double chybaMax = 0, dMin = 1e300;
+        for (size_t i = od + 1; i + 1 < po; ++i) {
+            tRoh& P = fRohy[i];
+            const tRoh& Q = fRohy[i + 1];
+            const double qx = Q.x - P.x, qy = Q.y - P.y, vx = V.X - P.x, vy = V.Y - P.y;
+            const double delka = Delka(qx, qy);
+            if (!(delka > 1e-4)) return false;
+            const double dPrimka = std::fabs(qx * vy - qy * vx) / delka;
+            const double t = std::clamp((qx * vx + qy * vy) / (delka * delka), 0.0, 1.0);
+            const double dUsecka = Delka(vx - t * qx, vy - t * qy);
+            if (!(dPrimka > 0) || !(dUsecka > 0)) return false;
+            // how far the crossing test's point of intersection may be off
+            const double chyba = 32 * kEps * (s * s * (1 / delka + 1 / dUsecka) + s) * fDosah / dPrimka;
+            if (!(dUsecka >= 1e-5 * fDosah + 4 * chyba)) return false;
+            if (!(delka * dPrimka >= 1e-4 + 16 * kEps * s * (fDosah + delka))) return false;
+            P.rho = 2e-6 * delka + 4 * chyba + zaokrouhleni;
+            chybaMax = std::max(chybaMax, chyba);
+            dMin = std::min(dMin, dUsecka);
+        }
+        // every corner far from V beside the slack at it (its cone is thin)
+        for (size_t i = od + 1; i < po; ++i)
+            if (!(Delka(fRohy[i].x - V.X, fRohy[i].y - V.Y) >
+                  4 * std::max({fRohy[i - 1].rho, fRohy[i].rho, zaokrouhleni})))
+                return false;
+        const tMnohouhelnik mn{od, po, 4e-6 * fDosah + 4 * chybaMax + zaokrouhleni};
+        // a point just off V inside the gap must lie inside the polygon
+        const tRoh &P1 = fRohy[od + 1], &Pk = fRohy[po - 1];
+        const double r = 0.5 * std::min({dMin, Delka(P1.x - V.X, P1.y - V.Y), Delka(Pk.x - V.X, Pk.y - V.Y)});
+        const double u = d1.uhel + mezera / 2;
+        if (!(r * std::sin(std::min(mezera / 2, kPi / 2)) > 1e4 * zaokrouhleni)) return false;
+        if (!Uvnitr(mn, V.X + r * std::cos(u), V.Y + r * std::sin(u))) return false;
+        fMnohouhelniky.push_back(mn);
+        return true;
+    }
+
+    /// The points of the polygons of V, near their outlines and in the cones past their corners, and V's neighbours.
+    void Posbirej(int32_t iV, const std::array<double, 4>& aStredy, double R, std::vector<int32_t>& aMista) const {
+        const tBodSite& V = fSit.B[size_t(iV)];
+        for (const tKonecHrany& h : fSit.U[size_t(iV)].hrany)
+            if (h.s >= 0 && h.s < fSit.PocetPlatnych) aMista.push_back(fM.PoziceBodu[size_t(h.s)]);
+        const double zaokrouhleni = 1e3 * kEps * fM.Meritko;
+        for (const tMnohouhelnik& mn : fMnohouhelniky) {
+            double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+            for (size_t i = mn.od; i < mn.po; ++i) {
+                x1 = std::min(x1, fRohy[i].x);
+                y1 = std::min(y1, fRohy[i].y);
+                x2 = std::max(x2, fRohy[i].x);
+                y2 = std::max(y2, fRohy[i].y);
+            }
+            x1 -= mn.okraj;
+            y1 -= mn.okraj;
+            x2 += mn.okraj;
+            y2 += mn.okraj;
+            const bool konvexni = Konvexni(mn);
+            const int i1 = fM.Sloupec(x1), i2 = fM.Sloupec(x2), j1 = fM.Radek(y1), j2 = fM.Radek(y2);
+            for (int j = j1; j <= j2; ++j)
+                for (int i = i1; i <= i2; ++i) {
+                    const size_t c = size_t(j) * size_t(fM.Nx) + size_t(i);
+                    for (int32_t k = fM.Zacatky[c]; k < fM.Zacatky[c + 1]; ++k) {
+                        const std::array<double, 3>& p = fM.XYZVBunkach[size_t(k)];
+                        if (!(p[0] >= x1 && p[0] <= x2 && p[1] >= y1 && p[1] <= y2)) continue;
+                        if (konvexni ? UvnitrKonvexniho(mn, p[0], p[1])
+                                     : Uvnitr(mn, p[0], p[1]) || BlizkoObvodu(mn, p[0], p[1]))
+                            aMista.push_back(k);
+                    }
+                }
+            // the cones past the corners (not those along an edge of V, where the angle test refuses)
+            for (size_t i = mn.od + 1; i < mn.po; ++i) {
+                const double rho = std::max({fRohy[i - 1].rho, fRohy[i].rho, zaokrouhleni});
+                const tRoh& W = fRohy[i];
+                const double wx = W.x - V.X, wy = W.y - V.Y, dW = Delka(wx, wy);
+                const double ux = wx / dW, uy = wy / dW;
+                // (the walk keeps every corner beyond 4 rho from V)
+                const double alfa = rho / std::sqrt(dW * dW - rho * rho);
+                const double volno = 0.9 * fA - 2 * alfa;
+                bool podelHrany = false;
+                if (volno > 0) {
+                    const double cosVolno = std::cos(volno);
+                    for (const tSmer& d : fSmery)
+                        if ((d.h->dx * ux + d.h->dy * uy) / d.h->d > cosVolno) {
+                            podelHrany = true;
+                            break;
+                        }
+                }
+                if (podelHrany) continue;
+                // how far the cone reaches into the circles
+                double T = 0;
+                for (int k = 0; k < 2; ++k) {
+                    const double cx = aStredy[size_t(2 * k)] - V.X, cy = aStredy[size_t(2 * k + 1)] - V.Y;
+                    const double dc = Delka(cx, cy);
+                    const double g = cx * ux + cy * uy + dc * alfa * 1.01;
+                    T = std::max(T, g + std::sqrt(std::max(g * g + R * R - dc * dc, 0.0)));
+                }
+                T = T * (1 + 1e-9) + 1e-9 * R;
+                const double od = dW - rho;
+                if (!(T > od)) continue;
+                const double e = T * alfa * 1.01 + rho + zaokrouhleni;
+                const double mez = rho * (1 + 1e-6) + zaokrouhleni;
+                fM.ProjdiBunkyUsecky(V.X + od * ux, V.Y + od * uy, V.X + T * ux, V.Y + T * uy, e, [&](size_t c) {
+                    for (int32_t k = fM.Zacatky[c]; k < fM.Zacatky[c + 1]; ++k) {
+                        const std::array<double, 3>& p = fM.XYZVBunkach[size_t(k)];
+                        if (VzdalenostOdUsecky(W.x, W.y, V.X, V.Y, p[0], p[1]) <= mez) aMista.push_back(k);
+                    }
+                    return false;
+                });
+            }
+        }
+    }
+
+    static double VzdalenostOdUsecky(double px, double py, double ax, double ay, double bx, double by) {
+        const double ux = bx - ax, uy = by - ay, vx = px - ax, vy = py - ay;
+        const double d2 = ux * ux + uy * uy;
+        const double t = d2 > 0 ? std::clamp((ux * vx + uy * vy) / d2, 0.0, 1.0) : 0.0;
+        return Delka(vx - t * ux, vy - t * uy);
+    }
+
+    /// Whether the polygon is convex (every corner on the left of every side
+    /// or on its line); fStrany then holds the sides' lines.
+    bool Konvexni(const tMnohouhelnik& mn) const {
+        fStrany.clear();
+        for (size_t i = mn.od; i < mn.po; ++i) {
+            const tRoh &P = fRohy[i], &Q = fRohy[i + 1];
+            const double d = Delka(Q.x - P.x, Q.y - P.y);
+            if (!(d > 0)) return false;
+            const double nx = -(Q.y - P.y) / d, ny = (Q.x - P.x) / d;
+            fStrany.push_back({nx, ny, nx * P.x + ny * P.y});
+        }
+        for (size_t i = 0; i < fStrany.size(); ++i)
+            for (size_t k = mn.od; k < mn.po; ++k) {
+                if (k == mn.od + i || k == mn.od + i + 1) continue;
+                const std::array<double, 3>& l = fStrany[i];
+                if (!(l[0] * fRohy[k].x + l[1] * fRohy[k].y - l[2] >= 0)) return false;
+            }
+        return true;
+    }
+
+    /// For a convex polygon: whether the point lies within twice the margin
+    /// of the left side of every side's line (which holds every point inside
+    /// or within the margin of it).
+    bool UvnitrKonvexniho(const tMnohouhelnik& mn, double px, double py) const {
+        for (const std::array<double, 3>& l : fStrany)
+            if (!(l[0] * px + l[1] * py - l[2] >= -2 * mn.okraj)) return false;
+        return true;
+    }
+
+    /// Whether the point lies inside the polygon (odd crossings).
+    bool Uvnitr(const tMnohouhelnik& mn, double px, double py) const {
+        bool uvnitr = false;
+        for (size_t i = mn.od; i < mn.po; ++i) {
+            const tRoh &P = fRohy[i], &Q = fRohy[i + 1];
+            if ((P.y > py) != (Q.y > py) && px < (Q.x - P.x) * (py - P.y) / (Q.y - P.y) + P.x) uvnitr = !uvnitr;
+        }
+        return uvnitr;
+    }
+
+    bool BlizkoObvodu(const tMnohouhelnik& mn, double px, double py) const {
+        for (size_t i = mn.od; i < mn.po; ++i) {
+            const tRoh &P = fRohy[i], &Q = fRohy[i + 1];
+            // far from the edge's box: far from the edge
+            if (px < std::min(P.x, Q.x) - mn.okraj || px > std::max(P.x, Q.x) + mn.okraj ||
+                py < std::min(P.y, Q.y) - mn.okraj || py > std::max(P.y, Q.y) + mn.okraj)
+                continue;
+            if (!(VzdalenostOdUsecky(px, py, P.x, P.y, Q.x, Q.y) > mn.okraj)) return true;
+        }
+        return false;
+    }
+
+    const tMrizkaPropojeni& fM;
+    const tSitBehu& fSit;
+    double fA;
+    double fDosah = 0;
+    std::vector<tSmer> fSmery;
+    std::vector<tRoh> fRohy;
+    std::vector<tMnohouhelnik> fMnohouhelniky;
+    mutable std::vector<std::array<double, 3>> fStrany;  ///< the unit normal to the left and its offset, per side
+};
+
 /// An entry of the candidates' heap.
 struct tPolozkaHaldy {
     tPolozkaHaldy(double aK, int aDruh, int32_t aIndex, int32_t aPoradi)
@@ -1176,7 +1635,7 @@ class tPoradiKandidatu {
 public:
     tPoradiKandidatu(const tMrizkaPropojeni& m, const tBodSite* A, const tBodSite* B, bool vrstevnice, double zm,
                      double polomer, double zMin, double zMax, tOmezeniKroku& omezeni,
-                     std::vector<tPolozkaHaldy>& halda, std::vector<double>& rozdilyKruhu, std::vector<tKlic>& zbytek)
+                     std::vector<tPolozkaHaldy>& halda, std::vector<double>& rozdilyKruhu)
         : fM(m),
           fA(A),
           fB(B),
@@ -1184,8 +1643,7 @@ public:
           fZm(zm),
           fRozdilyKruhu(rozdilyKruhu),
           fOmezeni(omezeni),
-          fHalda(halda),
-          fZbytek(zbytek) {
+          fHalda(halda) {
         fHalda.clear();
         fRozdilyKruhu.clear();
         fMx = (A->X + B->X) / 2;
@@ -1223,18 +1681,20 @@ public:
             PridejKruh(0);
             return;
         }
-        for (const tKlic& k : fZbytek) Vloz(tPolozkaHaldy(k.k, 1, k.pozice, fM.BodyVBunkach[size_t(k.pozice)]));
-        if (fBlizkeMez < 1e300) Vloz(tPolozkaHaldy(fBlizkeMez, 2, fBlizkeQ + 1, 0));
+        const double mez = fBlizkeMez;
+        BodyBlizkych(fBlizkeQ, [&](double klic, int32_t k) {
+            if (!(klic < mez)) Vloz(tPolozkaHaldy(klic, 1, k, fM.BodyVBunkach[size_t(k)]));
+        });
+        if (mez < 1e300) Vloz(tPolozkaHaldy(mez, 2, fBlizkeQ + 1, 0));
     }
 
     /// The points of the rings 0 to q (of the cells that meet the circles)
     /// whose keys lie below the least key any point beyond them can have,
     /// by key and position: the order the lazy search gives them first, all
-    /// at once without a heap of cells. The other points of those rings are
-    /// kept for Zacni.
+    /// at once without a heap of cells. Zacni takes the other points of
+    /// those rings again when the search goes on.
     void Blizke(int q, std::vector<tKlic>& aBlizke) {
         aBlizke.clear();
-        fZbytek.clear();
         q = std::max(0, std::min(q, fMaxKruh));
         double mez = 1e300;
         if (const double d = VzdalenostZa(q); d != 1e300 && q < fMaxKruh) {
@@ -1242,27 +1702,18 @@ public:
             if (fVrstevnice) mez = std::max(mez, MezKruhuVrstevnic(q + 1, mez));
             mez *= 1 - 1e-12;
         }
-        const int i1 = std::max(fCi - q, 0), i2 = std::min(fCi + q, fM.Nx - 1);
-        const int j1 = std::max(fCj - q, 0), j2 = std::min(fCj + q, fM.Ny - 1);
-        for (int j = j1; j <= j2; ++j)
-            for (int i = i1; i <= i2; ++i) {
-                const size_t c = size_t(j) * size_t(fM.Nx) + size_t(i);
-                if (fM.Zacatky[c] == fM.Zacatky[c + 1]) continue;
-                const double bx1 = fM.X0 + i * fM.Krok, by1 = fM.Y0 + j * fM.Krok;
-                const double bx2 = bx1 + fM.Krok, by2 = by1 + fM.Krok;
-                if (fOmezeni.MimoKruhy(bx1, by1, bx2, by2)) continue;
-                for (int32_t k = fM.Zacatky[c]; k < fM.Zacatky[c + 1]; ++k) {
-                    const std::array<double, 3>& p = fM.XYZVBunkach[size_t(k)];
-                    const double klic = KlicKandidata(p[0], p[1], p[2], fA, fB, fVrstevnice, fZm);
-                    (klic < mez ? aBlizke : fZbytek).push_back({klic, k});
-                }
-            }
+        BodyBlizkych(q, [&](double klic, int32_t k) {
+            if (klic < mez) aBlizke.push_back({klic, k});
+        });
         fBlizkeQ = q;
         fBlizkeMez = mez;
         std::sort(aBlizke.begin(), aBlizke.end(), [&](const tKlic& x, const tKlic& y) {
             return x.k != y.k ? x.k < y.k : fM.BodyVBunkach[size_t(x.pozice)] < fM.BodyVBunkach[size_t(y.pozice)];
         });
     }
+
+    /// Below this key Blizke gave every point that can pass.
+    double MezBlizkych() const { return fBlizkeMez; }
 
     /// The next candidate's place in the grid's cell order, -1 when none is left.
     int32_t Dalsi() {
@@ -1288,6 +1739,26 @@ public:
     }
 
 private:
+    /// Calls f with the key and the place of every point of the rings 0 to
+    /// q, in the cells that meet the circles.
+    template <class F>
+    void BodyBlizkych(int q, F&& f) const {
+        const int i1 = std::max(fCi - q, 0), i2 = std::min(fCi + q, fM.Nx - 1);
+        const int j1 = std::max(fCj - q, 0), j2 = std::min(fCj + q, fM.Ny - 1);
+        for (int j = j1; j <= j2; ++j)
+            for (int i = i1; i <= i2; ++i) {
+                const size_t c = size_t(j) * size_t(fM.Nx) + size_t(i);
+                if (fM.Zacatky[c] == fM.Zacatky[c + 1]) continue;
+                const double bx1 = fM.X0 + i * fM.Krok, by1 = fM.Y0 + j * fM.Krok;
+                const double bx2 = bx1 + fM.Krok, by2 = by1 + fM.Krok;
+                if (fOmezeni.MimoKruhy(bx1, by1, bx2, by2)) continue;
+                for (int32_t k = fM.Zacatky[c]; k < fM.Zacatky[c + 1]; ++k) {
+                    const std::array<double, 3>& p = fM.XYZVBunkach[size_t(k)];
+                    f(KlicKandidata(p[0], p[1], p[2], fA, fB, fVrstevnice, fZm), k);
+                }
+            }
+    }
+
     void PridejKruh(int r) {
         if (r > fMaxKruh) return;
         if (r >= 2) fOmezeni.PouzijKliny();
@@ -1463,9 +1934,7 @@ private:
     std::vector<int8_t> fBloky;  ///< per block around the middle: -1 not tested, 0 kept, 1 ruled out
     int fPulBloku = 0;
     std::vector<tPolozkaHaldy>& fHalda;  ///< a heap by std::greater
-    /// The points of Blizke's rings it did not give, and its last ring and
-    /// bound (-1 before Blizke).
-    std::vector<tKlic>& fZbytek;
+    /// Blizke's last ring and bound (-1 before Blizke).
     int fBlizkeQ = -1;
     double fBlizkeMez = 1e300;
 
@@ -1504,7 +1973,9 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
     }
     std::vector<tPolozkaHaldy> haldaKandidatu;
     std::vector<double> rozdilyKruhu;
-    std::vector<tKlic> blizke, zbytek;
+    std::vector<tKlic> blizke, vybrane;
+    std::vector<int32_t> mista;
+    tOblastKroku oblast(mrizka, sit, z.a);
     double kruhPrijatych = 1;
     std::array<int32_t, 2> nove{};
     while (!halda.empty()) {
@@ -1552,7 +2023,7 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
 
         int32_t iC = -1;
         tPoradiKandidatu poradiK(mrizka, A, B, z.Vrstevnice, zm, 2 * R + L + mrizka.Krok, zMin, zMax, omezeni,
-                                 haldaKandidatu, rozdilyKruhu, zbytek);
+                                 haldaKandidatu, rozdilyKruhu);
         // Most steps end among the nearest points, taken at once with the
         // triangles on the edge screening what lies behind them; the lazy
         // search goes on past them only when none passes. How many rings
@@ -1568,7 +2039,36 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
             }
         }
         const bool dlouhy = iC < 0;
+        bool omezene = false;
         if (iC < 0) {
+            // the faces around an end may leave only a few points to try
+            omezene = oblast.Kandidati(iA, iB, u, omezeni.Stredy(), omezeni.R2(), mista);
+            if (omezene) {
+                const double mez = poradiK.MezBlizkych();
+                vybrane.clear();
+                for (int32_t k : mista) {
+                    const std::array<double, 3>& p = mrizka.XYZVBunkach[size_t(k)];
+                    // (a key that is not a number belongs to a point that passes no test)
+                    if (const double klic = KlicKandidata(p[0], p[1], p[2], A, B, z.Vrstevnice, zm); klic >= mez)
+                        vybrane.push_back({klic, k});
+                }
+                std::sort(vybrane.begin(), vybrane.end(), [&](const tKlic& x, const tKlic& y) {
+                    return x.k != y.k ? x.k < y.k
+                                      : mrizka.BodyVBunkach[size_t(x.pozice)] < mrizka.BodyVBunkach[size_t(y.pozice)];
+                });
+                vybrane.erase(std::unique(vybrane.begin(), vybrane.end(),
+                                          [](const tKlic& x, const tKlic& y) { return x.pozice == y.pozice; }),
+                              vybrane.end());
+                for (const tKlic& b : vybrane) {
+                    const std::array<double, 3>& p = mrizka.XYZVBunkach[size_t(b.pozice)];
+                    if (projde(mrizka.BodyVBunkach[size_t(b.pozice)], p[0], p[1])) {
+                        iC = mrizka.BodyVBunkach[size_t(b.pozice)];
+                        break;
+                    }
+                }
+            }
+        }
+        if (iC < 0 && !omezene) {
             poradiK.Zacni();
             for (int32_t k = poradiK.Dalsi(); k >= 0; k = poradiK.Dalsi()) {
                 const int32_t i = mrizka.BodyVBunkach[size_t(k)];
@@ -1614,9 +2114,19 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
     return tVysledekPropojeni::vpHotovo;
 }
 
+/// From this many valid points on a run makes its objects on a second thread.
+constexpr int32_t kVyrobaOd = 200;
+
 tVysledekPropojeni PropojSiti(tTeren& aTeren, const tVolbyPropojeni& aVolby, const tZacatekBehu& z,
                               tPrubehPropojeni& aPrubeh) {
     tSitBehu sit(aTeren, z.Kandidati);
+    // a run of some size makes its objects on a second thread meanwhile
+    std::unique_ptr<tVyrobaPrvku> vyroba;
+    if (sit.PocetPlatnych >= kVyrobaOd) {
+        vyroba = std::make_unique<tVyrobaPrvku>(sit.Prvky, aTeren.Prvky, aVolby.Vyhladit,
+                                                5 * size_t(sit.PocetPlatnych) + 4096);
+        sit.Vyroba = vyroba.get();
+    }
     tMrizkaPropojeni mrizka(sit);
     tOmezeniKroku omezeni(mrizka, sit);
     // What was built stays, also when the run is stopped or fails.
