@@ -124,6 +124,12 @@ public:
         return c >= 0 && c < DejPocetCar() ? &fCary[size_t(c)] : nullptr;
     }
 
+private:
+    /// OpravSmerPoPrecteni turned the outlines and nothing changed them
+    /// since: the next Inicializace leaves them (and forgets it). (First of
+    /// the fields: it takes the room the plan element leaves at its end.)
+    bool fSmerOpraven = false;
+
 protected:
     /// Whether the area of lines [aOd, aPo) walked into one sum is below 0:
     /// the bare chords with the bounds of what the curves add decide it, the
@@ -133,10 +139,6 @@ protected:
     std::vector<tLomenaCara> fCary;
 
 private:
-    /// OpravSmerPoPrecteni turned the outlines and nothing changed them
-    /// since: the next Inicializace leaves them (and forgets it).
-    bool fSmerOpraven = false;
-
     /// The point in element-local coordinates.
     tBod NaLokalni(double x, double y) const;
 };
