@@ -3,8 +3,9 @@
 // million.
 //
 // Each benchmark carries its baseline from the same run in its counters:
-// - open: the project read from its file against a raw read of the same
-//   bytes into memory ("ratio"), and the memory the opening took at its
+// - open: the project read from its file against the fastest raw read of
+//   the same bytes into memory ("ratio"; the raw reads into a new and into
+//   an already touched buffer are counters of their own), and the memory the opening took at its
 //   peak against the file size ("peak_ratio": the highest resident memory of
 //   a fresh process of this program while it opens the file, less what it
 //   held before, see SpickaOtevreni);
@@ -31,7 +32,9 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <fcntl.h>
 #include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include "bench/large_plan_file.h"
@@ -176,27 +179,90 @@ double HaldaNaPrvek(const QString& soubor) {
     return (vHalde() - pred) / std::max(1, p->VsechnyPrvky.Count());
 }
 
+/// The file's bytes read into memory at aKam (room for the whole file) with
+/// plain reads; the bytes read.
+qint64 CtiDo(const QString& jmeno, char* aKam, qint64 aMisto) {
+    const int fd = ::open(QFile::encodeName(jmeno).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    qint64 n = 0;
+    while (n < aMisto) {
+        const ssize_t r = ::read(fd, aKam + n, size_t(aMisto - n));
+        if (r <= 0) break;
+        n += r;
+    }
+    ::close(fd);
+    return n;
+}
+
+/// The fastest plain read of the file's bytes into memory, each way taken a
+/// few times: into a buffer allocated for the read (as a program reads a
+/// file whole: pages the heap may first have to take from the system) and
+/// into a buffer whose pages were touched before (what the copy from the
+/// file's cache costs alone). Keeps the best of each in ms.
+struct tSurovaCteni {
+    double Novy = 1e30, Dotceny = 1e30;
+    double Nejlepsi() const { return std::min(Novy, Dotceny); }
+
+    explicit tSurovaCteni(qint64 aVelikost) : fVelikost(aVelikost) {
+        // outside the heap, so that it changes nothing of what the opening finds there
+        void* m = mmap(nullptr, size_t(fVelikost), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        fDotceny = m == MAP_FAILED ? nullptr : static_cast<char*>(m);
+        if (fDotceny) std::memset(fDotceny, 1, size_t(fVelikost));
+    }
+    ~tSurovaCteni() {
+        if (fDotceny) munmap(fDotceny, size_t(fVelikost));
+    }
+    tSurovaCteni(const tSurovaCteni&) = delete;
+    tSurovaCteni& operator=(const tSurovaCteni&) = delete;
+
+    void Mer(const QString& soubor, int aKolikrat) {
+        for (int i = 0; i < aKolikrat; ++i) {
+            auto t0 = std::chrono::steady_clock::now();
+            {
+                QByteArray b = CtiSoubor(soubor);
+                benchmark::DoNotOptimize(b.data());
+            }
+            Novy = std::min(Novy, 1000 * Sekund(t0));
+            if (!fDotceny) continue;
+            t0 = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(CtiDo(soubor, fDotceny, fVelikost));
+            benchmark::ClobberMemory();
+            Dotceny = std::min(Dotceny, 1000 * Sekund(t0));
+        }
+    }
+
+private:
+    qint64 fVelikost;
+    char* fDotceny = nullptr;
+};
+
 void BM_OpenLargePlan(benchmark::State& state) {
     const int n = int(state.range(0));
     const QString soubor = SouborPlanu(n);
-    double surove = 0, projekt = 0;
+    tSurovaCteni surove(QFile(soubor).size());
+    double projekt = 0, nejlepsi = 1e30;
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        QByteArray b = CtiSoubor(soubor);
-        benchmark::DoNotOptimize(b.data());
-        surove += Sekund(t0);
-        t0 = std::chrono::steady_clock::now();
+        state.PauseTiming();
+        surove.Mer(soubor, 3);
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
         auto p = OtevriPlan(soubor);
         benchmark::DoNotOptimize(p->VsechnyPrvky.Count());
-        projekt += Sekund(t0);
+        const double t = Sekund(t0);
+        projekt += t;
+        nejlepsi = std::min(nejlepsi, t);
         state.PauseTiming();
         p.reset();
         state.ResumeTiming();
     }
     const double mb = double(QFile(soubor).size()) / 1e6;
-    state.counters["raw_ms"] = 1000 * surove / double(state.iterations());
+    // the opening's mean against the fastest raw read: the honest ratio
+    state.counters["raw_fresh_ms"] = surove.Novy;
+    state.counters["raw_touched_ms"] = surove.Dotceny;
+    state.counters["raw_ms"] = surove.Nejlepsi();
     state.counters["project_ms"] = 1000 * projekt / double(state.iterations());
-    state.counters["ratio"] = projekt / surove;
+    state.counters["project_best_ms"] = 1000 * nejlepsi;
+    state.counters["ratio"] = 1000 * projekt / double(state.iterations()) / surove.Nejlepsi();
     state.counters["file_MB"] = mb;
     const double spicka = SpickaOtevreni(soubor);
     state.counters["peak_MB"] = spicka;
@@ -204,7 +270,9 @@ void BM_OpenLargePlan(benchmark::State& state) {
     state.counters["heap_B_per_element"] = HaldaNaPrvek(soubor);
     state.counters["file_B_per_element"] = 1e6 * mb / n;
 }
-BENCHMARK(BM_OpenLargePlan)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+// more rounds of the smaller plan, whose times vary more
+BENCHMARK(BM_OpenLargePlan)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_OpenLargePlan)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_SaveLargePlan(benchmark::State& state) {
     const int n = int(state.range(0));

@@ -10,9 +10,11 @@
 #include <utility>
 
 #include "core/stream.h"
+#include "document/element_kind_interface.h"
 #include "document/element_types.h"
 #include "document/irrigation_interfaces.h"
 #include "document/layers.h"
+#include "document/polyline_element.h"
 #include "document/project_settings.h"
 #include "platform/user_interaction.h"
 
@@ -198,7 +200,7 @@ void tPrvky::Put(tStream& Stream, bool ZapsatChranene) const {
     }
 }
 
-void tPrvky::Get(tStream& Stream) {
+void tPrvky::Get(tStream& Stream, bool aPredInicializaci) {
     // Every entry takes at least its two code bytes.
     const int32_t pocet = Stream.ReadCount(2);
     int32_t docasneId = kPrvniDocasneId;
@@ -226,6 +228,9 @@ void tPrvky::Get(tStream& Stream) {
             if (kod == 0) continue;
             std::unique_ptr<tObjektQv> prvek = CreateElementByType(kod, fProjekt);
             prvek->Get(Stream);  // on failure the element is freed here and never added
+            // its lines are in the cache now, not on the walks after the opening
+            if (aPredInicializaci && PrvekMaRozhrani<tLomenice>(*prvek))
+                static_cast<tLomenice*>(prvek.get())->OpravSmerPoPrecteni();
             if (prvek->IdPrvku() <= 0) {
                 if (docasneId == std::numeric_limits<int32_t>::max())
                     throw tStreamError(QStringLiteral("Příliš mnoho prvků bez čísla."));
@@ -475,6 +480,7 @@ bool tPrvky::Oprav() {
     while (opravil) {
         opravil = false;
         for (int i = 0; i < Count(); ++i) {
+            PripravDalsi(i);
             tObjektQv* p = fPolozky[size_t(i)];
             bool odstranit = false;
             p->Oprav(opravil, odstranit);

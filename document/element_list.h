@@ -74,8 +74,11 @@ public:
     /// Appends the elements read. A record that is cut short or damaged, or an
     /// unknown type code, ends the read with its error; the elements read in
     /// full before it stay in the list with valid ids, the element being read
-    /// is freed and never added.
-    void Get(tStream& Stream);
+    /// is freed and never added. aPredInicializaci: every element read is
+    /// initialised next (the opening of a project), so a polyline's outlines
+    /// are turned as its record is read, while its lines are in the cache
+    /// (tLomenice::OpravSmerPoPrecteni); any other read leaves them as read.
+    void Get(tStream& Stream, bool aPredInicializaci = false);
 
     // ---- ownership ----
 
@@ -96,7 +99,11 @@ public:
     /// each of them to come from memory.
     void PripravDalsi(int aIndex) const {
         const size_t i = size_t(aIndex) + 8;
-        if (i < fPolozky.size()) __builtin_prefetch(fPolozky[i]);
+        if (i >= fPolozky.size()) return;
+        // the root and the first fields of the kind (a polyline's lines, a
+        // plant's data): what the walks of the opening read
+        const char* p = reinterpret_cast<const char*>(fPolozky[i]);
+        for (int radek = 0; radek < 4; ++radek) __builtin_prefetch(p + 64 * radek);
     }
     tObjektQv* FirstItem() const { return fPolozky.empty() ? nullptr : fPolozky.front(); }
     tObjektQv* LastItem() const { return fPolozky.empty() ? nullptr : fPolozky.back(); }

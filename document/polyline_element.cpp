@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <cstring>
+#include <utility>
 
 #include "canvas/drawing_target.h"
 #include "core/plane_geometry.h"
@@ -76,10 +77,14 @@ void tLomenice::Put(tStream& s) const {
 void tLomenice::Assign(const tObjektQv* source) {
     if (!source) return;
     tPrvekPudorysu::Assign(source);
-    if (const auto* l = dynamic_cast<const tLomenice*>(source)) fCary = l->fCary;
+    if (const auto* l = dynamic_cast<const tLomenice*>(source)) {
+        fCary = l->fCary;
+        fSmerOpraven = false;
+    }
 }
 
 void tLomenice::Get(tStream& s) {
+    fSmerOpraven = false;
     tPrvekPudorysu::Get(s);
     // The lines are read into the ones the element has, in their memory (a
     // new element's default outline is replaced without an allocation); a
@@ -194,6 +199,7 @@ tVrchol* tLomenice::DejUkazatelNaVrcholy(int16_t Cara) {
 
 void tLomenice::VytvorCaru(int32_t nPocetVrcholu, const tVrchol* nVrcholy, int32_t TypCary) {
     if (nPocetVrcholu < 1) return;
+    fSmerOpraven = false;
     tLomenaCara c;
     c.tCary = TypCary;
     c.Vrcholy.assign(nVrcholy, nVrcholy + nPocetVrcholu);
@@ -202,6 +208,7 @@ void tLomenice::VytvorCaru(int32_t nPocetVrcholu, const tVrchol* nVrcholy, int32
 
 void tLomenice::OdstranCaru(int16_t Cara, bool iZaznam) {
     if (Cara < 0 || Cara >= PocetVlastnichCar()) return;
+    fSmerOpraven = false;
     if (iZaznam)
         fCary.erase(fCary.begin() + Cara);
     else
@@ -209,6 +216,7 @@ void tLomenice::OdstranCaru(int16_t Cara, bool iZaznam) {
 }
 
 void tLomenice::OdstranCary() {
+    fSmerOpraven = false;
     fCary.clear();
     fCary.shrink_to_fit();
 }
@@ -220,10 +228,17 @@ void tLomenice::PripravObalku() {
 
 void tLomenice::Inicializace(tProjektZaklad* pr) {
     tPrvekPudorysu::Inicializace(pr);
+    if (!std::exchange(fSmerOpraven, false)) OpravSmer();
+}
+
+void tLomenice::OpravSmerPoPrecteni() {
+    if (!SmerZeZaznamu()) return;
     OpravSmer();
+    fSmerOpraven = true;
 }
 
 void tLomenice::Changed(tTypZmeny TypZmeny, double dx, double dy) {
+    fSmerOpraven = false;
     tPrvekPudorysu::Changed(TypZmeny, dx, dy);
     OpravSmer();
 }

@@ -106,9 +106,29 @@ public:
     void OdstranCary();
     /// Turns closed outlines so that their area is 0 or more.
     void OpravSmer();
+    /// Called by the list that read the element's record whole for an
+    /// opening (the initialisation follows), before the element has an
+    /// owner, while its lines are still in the cache: turns the
+    /// outlines as Inicializace would where their sense follows from the
+    /// record alone, so that the initialisation after the opening of a large
+    /// plan does not bring every outline from memory again.
+    void OpravSmerPoPrecteni();
+    /// Whether the sense of the outlines follows from the element's own
+    /// record. A kind whose area takes in other elements (a path's ends run
+    /// on into the areas it joins) answers false: Inicializace turns it.
+    virtual bool SmerZeZaznamu() const { return true; }
 
     const std::vector<tLomenaCara>& Cary() const { return fCary; }
-    tLomenaCara* Cara(int16_t c) { return c >= 0 && c < DejPocetCar() ? &fCary[size_t(c)] : nullptr; }
+    tLomenaCara* Cara(int16_t c) {
+        fSmerOpraven = false;
+        return c >= 0 && c < DejPocetCar() ? &fCary[size_t(c)] : nullptr;
+    }
+
+private:
+    /// OpravSmerPoPrecteni turned the outlines and nothing changed them
+    /// since: the next Inicializace leaves them (and forgets it). (First of
+    /// the fields: it takes the room the plan element leaves at its end.)
+    bool fSmerOpraven = false;
 
 protected:
     /// Whether the area of lines [aOd, aPo) walked into one sum is below 0:

@@ -196,7 +196,7 @@ void tProjekt::NactiTelo(tStream& s, bool Obnova) {
     Vyber.Clear();
     VsechnyPrvky.FreeObjectsAndClear();
     try {
-        VsechnyPrvky.Get(s);  // 11
+        VsechnyPrvky.Get(s, true);  // 11, initialised by PoNacteni
     } catch (const tAbort&) {
         throw;
     } catch (const std::exception& e) {

@@ -92,6 +92,9 @@ public:
     /// Area of the whole outline with its extensions into areas.
     double SpocitejPlochu() override;
     bool ZapornaPlocha() override;
+    /// The outline runs on into the areas the ends join: known once the
+    /// list holds them.
+    bool SmerZeZaznamu() const override { return false; }
     /// ProstaDelka: the polyline's length (the axis in axis mode); otherwise the outline's perimeter.
     double SpocitejDelku(bool ProstaDelka) override;
 

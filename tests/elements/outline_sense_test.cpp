@@ -1,13 +1,17 @@
 // The sense of closed outlines: every kind with vertex lines tells whether
 // its area is below zero (what turning its outlines to a sense relies on)
 // exactly as its area says, for outlines of straight and curved pieces of
-// every size, near-zero areas, crossing outlines and holes among them.
+// every size, near-zero areas, crossing outlines and holes among them; and
+// an outline turned as a list reads it ends as the initialisation alone
+// would turn it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <vector>
 
+#include "core/stream.h"
 #include "document/element_kind_interface.h"
 #include "document/element_types.h"
 #include "document/irrigation_interfaces.h"
@@ -103,4 +107,73 @@ TEST(OutlineSense, AKindsInterfacesAreRememberedAsTheLanguageTellsThem) {
         }
     EXPECT_GT(pasem, 0);  // the utility lines
     EXPECT_GT(pudorysnych, pasem);
+}
+
+// A list that reads an element's record for an opening turns its outlines
+// right away (the lines are in memory then, not on the walk after the
+// opening), and the initialisation after the opening leaves them: they end as the lines of
+// the element read alone and initialised in its list, for every kind with
+// vertex lines and outlines of either sense. Lines changed between the read
+// and the initialisation (set anew, or one turned through Cara) are turned
+// by the initialisation as the lines of an element read alone would be.
+TEST(OutlineSense, AListReadTurnsOutlinesAsTheInitialisationAlone) {
+    const tVsechnyDruhyPrvku druhy;
+    const auto cary = [](const tObjektQv* e) {
+        std::vector<std::vector<std::pair<double, double>>> v;
+        for (const tLomenaCara& c : dynamic_cast<const tLomenice*>(e)->Cary()) {
+            v.emplace_back();
+            for (const tVrchol& b : c.Vrcholy) v.back().push_back({double(b.xx), double(b.yy)});
+        }
+        return v;
+    };
+    enum tCesta { Otevreni, NoveCary, ObracenaCara };
+    int otocenych = 0, pripadu = 0;
+    for (uint16_t kod : tVsechnyDruhyPrvku::Kody()) {
+        for (int obrys : {0, 1, 2, 6}) {
+            tProjekt zdroj;
+            std::unique_ptr<tObjektQv> e = CreateElementByType(kod, &zdroj);
+            auto* l = dynamic_cast<tLomenice*>(e.get());
+            if (!l) break;
+            NastavObrysy(*l, PevneObrysy(obrys));
+            zdroj.VsechnyPrvky.Add(e.release(), true);
+            tMemoryStream s;
+            zdroj.VsechnyPrvky.Put(s, true);
+            // the element read alone from its record (after the count and its
+            // code), with aLines in place of its own when given, initialised in its list
+            const auto samotny = [&](tProjekt& pr, const tObjektQv* aCary) {
+                s.SetPosition(int64_t(sizeof(int32_t) + sizeof(uint16_t)));
+                std::unique_ptr<tObjektQv> r = CreateElementByType(kod, &pr);
+                r->Get(s);
+                if (aCary) r->Assign(aCary);
+                tObjektQv* q = r.get();
+                pr.VsechnyPrvky.Add(r.release(), true);
+                q->Inicializace(&pr);
+                return cary(q);
+            };
+            tProjekt alone;
+            const auto zeZaznamu = samotny(alone, nullptr);
+            otocenych += zeZaznamu != cary(zdroj.VsechnyPrvky[0]);
+
+            for (tCesta cesta : {Otevreni, NoveCary, ObracenaCara}) {
+                tProjekt pr;
+                s.SetPosition(0);
+                pr.VsechnyPrvky.Get(s, true);
+                ASSERT_EQ(pr.VsechnyPrvky.Count(), 1);
+                auto* p = dynamic_cast<tLomenice*>(pr.VsechnyPrvky[0]);
+                if (cesta == NoveCary) NastavObrysy(*p, PevneObrysy(obrys));
+                if (cesta == ObracenaCara) {
+                    std::vector<tVrchol>& v = p->Cara(0)->Vrcholy;
+                    std::reverse(v.begin(), v.end());
+                }
+                tProjekt jinak;
+                const auto ocekavane = cesta == Otevreni ? zeZaznamu : samotny(jinak, p);
+                p->Inicializace(&pr);
+                EXPECT_EQ(cary(p), ocekavane) << ElementKindDisplayName(int16_t(kod)).toStdString() << " (" << kod
+                                              << "), outline " << obrys << ", way " << int(cesta);
+                ++pripadu;
+            }
+        }
+    }
+    EXPECT_GT(otocenych, 10);  // the clockwise outlines were turned
+    EXPECT_GT(pripadu, 100);
 }
