@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <sched.h>
 #include <thread>
+
+#include <QThread>
 
 #include "document/element_root.h"
 
@@ -121,12 +122,8 @@ bool tProstorovyIndex::VMrizce(const tBoundingBox& b) const {
 void tProstorovyIndex::HrubeRamceNaVlaknech(const std::vector<tObjektQv*>& aPolozky, std::vector<uint8_t>& aHotovo) {
     const size_t n = aPolozky.size();
     int vlaken = Vlaken();
-    if (vlaken == 0) {
-        cpu_set_t mnozina;
-        CPU_ZERO(&mnozina);
-        const int jader = sched_getaffinity(0, sizeof mnozina, &mnozina) == 0 ? CPU_COUNT(&mnozina) : 1;
-        vlaken = n >= kVlaknaOd ? std::clamp(jader, 1, 4) : 1;
-    }
+    // the processors the program may run on (Qt counts those of its affinity)
+    if (vlaken == 0) vlaken = n >= kVlaknaOd ? std::clamp(QThread::idealThreadCount(), 1, 4) : 1;
     if (vlaken <= 1 || n == 0) return;
     aHotovo.assign(n, 0);
     // Batches taken in turn: the kinds that take long are spread over the list.
