@@ -24,8 +24,13 @@ tPametProProjekty::tPametProProjekty(int64_t aBajtu) {
     for (auto it = kusy.rbegin(); it != kusy.rend(); ++it) std::free(*it);
     char* po = static_cast<char*>(sbrk(0));
     if (pred == reinterpret_cast<char*>(-1) || po <= pred) return;
-    fPripraveno = po - pred;
-    fVlakno = std::thread([this, pred] { PripravStranky(pred, size_t(fPripraveno), fKonec); });
+    // the first blocks may take the free top the heap already had, below
+    // where it ended: what is ready starts at the lowest block inside it
+    char* od = pred;
+    for (void* k : kusy)
+        if (char* c = static_cast<char*>(k); c != nullptr && c < od && c + kKus <= po) od = c;
+    fPripraveno = po - od;
+    fVlakno = std::thread([this, od] { PripravStranky(od, size_t(fPripraveno), fKonec); });
 }
 
 tPametProProjekty::~tPametProProjekty() {
