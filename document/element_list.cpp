@@ -518,6 +518,11 @@ void tPrvkyOptimalizovane::AddToIdIndex(tObjektQv* element) {
         return;
     }
     const int32_t id = element->IdPrvku();
+    // New elements take ids above every other: they go at the end without a search.
+    if (fSerazenySeznam.empty() || fSerazenySeznam.back().id < id) {
+        fSerazenySeznam.push_back({id, element});
+        return;
+    }
     auto it = std::lower_bound(fSerazenySeznam.begin(), fSerazenySeznam.end(), id,
                                [](const tPolozkaIndexu& p, int32_t i) { return p.id < i; });
     if (it != fSerazenySeznam.end() && it->id == id) return;

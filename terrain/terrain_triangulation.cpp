@@ -317,11 +317,11 @@ struct tUzelSite {
 /// Makes the objects of the run's new edges and triangles beside the growth,
 /// on a second thread, in the order of creation: the growth writes what each
 /// is (ends, id) into blocks that never move, the maker reads up to the
-/// count the growth has published. Nothing that exists is touched there (the
-/// Esc test lets the window draw meanwhile): the hand-over registers the
-/// triangles with their points and adds the objects to the terrain's list in
-/// order. Should the maker fail (memory), it stops and the hand-over makes
-/// the rest itself.
+/// count the growth has published. Nothing that exists is changed there (the
+/// Esc test lets the window draw meanwhile; the points' ids are only read):
+/// the hand-over adds the objects to the terrain's list in order and
+/// registers the triangles with their points. Should the maker fail
+/// (memory), it stops and the hand-over makes the rest itself.
 class tVyrobaPrvku {
 public:
     struct tZaznam {
@@ -383,9 +383,9 @@ public:
         return fHotove[k];
     }
 
-    /// The object of the edge or triangle, with its id and owner; an edge
-    /// also with its points (a triangle gets them at the hand-over, which
-    /// registers it with them).
+    /// The object of the edge or triangle, with its id, owner and points (what
+    /// MakeNew gives a triangle but the registration with its points, which
+    /// is the hand-over's).
     static std::unique_ptr<tObjektQv> Vyrob(tProjektZaklad* aProjekt, tPrvky& aSeznam,
                                             const std::vector<tBodTerenu*>& aBody, bool aVyhladit, const tZaznam& z) {
         if (z.b[2] < 0) {
@@ -403,6 +403,10 @@ public:
         auto t = std::make_unique<tTrojuhelnikTerenu>(aProjekt);
         t->SetRodic(&aSeznam);
         t->SetIdPrvku(z.id);
+        for (size_t i = 0; i < 3; ++i) {
+            t->Bodyp[i] = aBody[size_t(z.b[i])];
+            t->Body[i] = t->Bodyp[i]->IdPrvku();
+        }
         return t;
     }
 
@@ -609,6 +613,12 @@ public:
         return SignedDistancePointToLine(C.X, C.Y, P.X, P.Y, Q.X, Q.Y) > 0 ? c : -1;
     }
 
+    /// The vertex k is not one of the vertices before it: a triangle with a
+    /// point twice registers with it once.
+    static bool JinyVrchol(const std::array<int32_t, 3>& v, size_t k) {
+        return std::find(v.begin(), v.begin() + std::ptrdiff_t(k), v[k]) == v.begin() + std::ptrdiff_t(k);
+    }
+
     /// tTrojuhelnikExistuje: a triangle of p's has the three points.
     bool TrojExistuje(int32_t p, int32_t q, int32_t r) const {
         for (int32_t t : U[size_t(p)].troj)
@@ -625,11 +635,19 @@ public:
         tPrvky& seznam = fTeren.Prvky;
         tProjektZaklad* projekt = seznam.Projekt();
         if (Vyroba) Vyroba->Ukonci();
-        std::vector<uint32_t> novychTroj(Prvky.size(), 0);
+        // The new triangles of each point, in the order of creation, one run
+        // per point (offsets from the counts): the points are then registered
+        // with them point by point rather than scattered triangle by triangle.
+        std::vector<uint32_t> odTroj(Prvky.size() + 1, 0);
         for (size_t t = size_t(PrvniNovyTroj); t < T.size(); ++t)
-            for (int32_t b : T[t].v) ++novychTroj[size_t(b)];
-        for (size_t i = 0; i < Prvky.size(); ++i)
-            if (novychTroj[i]) Prvky[i]->Trojuhelniky.reserve(Prvky[i]->Trojuhelniky.size() + novychTroj[i]);
+            for (size_t k = 0; k < 3; ++k)
+                if (JinyVrchol(T[t].v, k)) ++odTroj[size_t(T[t].v[k]) + 1];
+        for (size_t i = 0; i < Prvky.size(); ++i) {
+            if (const uint32_t n = odTroj[i + 1]) Prvky[i]->Trojuhelniky.reserve(Prvky[i]->Trojuhelniky.size() + n);
+            odTroj[i + 1] += odTroj[i];
+        }
+        std::vector<tTrojuhelnikTerenu*> trojBodu(odTroj.back());
+        std::vector<uint32_t> dalsi(odTroj.begin(), odTroj.end() - 1);
         std::exception_ptr chyba;
         try {
             for (size_t poradi = 0; poradi < Poradi.size(); ++poradi) {
@@ -640,11 +658,6 @@ public:
                         projekt, seznam, Prvky, aVolby.Vyhladit,
                         k >= 0 ? tVyrobaPrvku::tZaznam{E[size_t(k)].id, {E[size_t(k)].b1, E[size_t(k)].b2, -1}}
                                : tVyrobaPrvku::tZaznam{T[size_t(~k)].id, T[size_t(~k)].v});
-                if (k < 0) {
-                    const tTrojSite& t = T[size_t(~k)];
-                    static_cast<tTrojuhelnikTerenu*>(n.get())->MakeNew(Prvky[size_t(t.v[0])], Prvky[size_t(t.v[1])],
-                                                                       Prvky[size_t(t.v[2])]);
-                }
                 seznam.Add(n.get(), true);
                 if (k >= 0) {
                     tUseckaTerenu* u = static_cast<tUseckaTerenu*>(n.release());
@@ -657,6 +670,15 @@ public:
         } catch (...) {
             chyba = std::current_exception();
         }
+        // MakeNew's registration, of the triangles made (a prefix in the
+        // order of creation when making one failed); all room was taken before.
+        for (size_t t = size_t(PrvniNovyTroj); t < T.size() && T[t].prvek; ++t)
+            for (size_t k = 0; k < 3; ++k)
+                if (JinyVrchol(T[t].v, k)) trojBodu[dalsi[size_t(T[t].v[k])]++] = T[t].prvek;
+        for (size_t i = 0; i < Prvky.size(); ++i)
+            if (dalsi[i] > odTroj[i])
+                Prvky[i]->Trojuhelniky.insert(Prvky[i]->Trojuhelniky.end(), trojBodu.begin() + odTroj[i],
+                                              trojBodu.begin() + dalsi[i]);
         for (tHranaSite& h : E) {
             if (!h.zmenena || !h.prvek) continue;
             h.prvek->Sousedi = h.sousedi;

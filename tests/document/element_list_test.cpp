@@ -380,6 +380,21 @@ TEST_F(ElementList, RemoveItemsInListTakesOneOccurrencePerEntry) {
     EXPECT_EQ(dvakrat.Count(), 1);
 }
 
+TEST_F(ElementList, AddingOneByOneIndexesTheFirstOfEachIdInAnyOrder) {
+    // ascending ids go to the end of the index without a search; a lower id,
+    // a repeated one and one below all still find their place
+    tVlastnenePrvkyOptimalizovane l;
+    for (int32_t id : {3, 7, 5, 7, 9, 1, 9}) l.Add(Bod(id), true);
+    EXPECT_EQ(l.IdIndexCount(), 5);
+    EXPECT_EQ(l.NajdiPrvek(1), l[5]);
+    EXPECT_EQ(l.NajdiPrvek(3), l[0]);
+    EXPECT_EQ(l.NajdiPrvek(5), l[2]);
+    EXPECT_EQ(l.NajdiPrvek(7), l[1]);
+    EXPECT_EQ(l.NajdiPrvek(9), l[4]);
+    EXPECT_EQ(l.NajdiPrvek(4), nullptr);
+    EXPECT_EQ(l.IndexOf(l[3]), -1);  // the second 7 is not indexed
+}
+
 TEST_F(ElementList, RenumberingOnReadingKeepsTheIdIndexRight) {
     tVlastnenePrvkyOptimalizovane l;
     l.Add(Bod(kPrvniDocasneId + 1), true);  // already there, in the temporary range

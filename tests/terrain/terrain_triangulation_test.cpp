@@ -182,15 +182,16 @@ struct tPripad {
 };
 
 /// Everything a run leaves in a terrain, in list order: the stored record of
-/// its elements and the references the elements keep in memory (each point's
-/// edge and triangle lists, each edge's triangles, each triangle's edges).
+/// its elements, the references the elements keep in memory (each point's
+/// edge and triangle lists, each edge's triangles, each triangle's edges)
+/// and whether the list's id index finds each element.
 std::string StavSite(tTeren& t) {
     tMemoryStream s;
     t.Prvky.Put(s, true);
     std::string r(s.Data().constData(), size_t(s.Data().size()));
     auto id = [](const tObjektQv* o) { return o ? std::to_string(o->IdPrvku()) : std::string("-"); };
     for (tObjektQv* p : t.Prvky) {
-        r += "\n" + id(p) + ":";
+        r += "\n" + id(p) + (t.Prvky.NajdiPrvek(p->IdPrvku()) == p ? ":" : "?:");
         if (auto* b = dynamic_cast<tBodTerenu*>(p)) {
             for (int32_t e : b->SeznamHran) r += " e" + std::to_string(e);
             for (const tTrojuhelnikTerenu* tr : b->Trojuhelniky) r += " t" + id(tr);
