@@ -7,6 +7,7 @@
 #include "core/mapped_file_stream.h"
 #include "document/project.h"
 #include "platform/main_thread_dispatcher.h"
+#include "shell/project_memory_warmup.h"
 
 bool& tCteniPredem::Povoleno() {
     static bool povoleno = true;
@@ -31,6 +32,9 @@ tCteniPredem::tCteniPredem(const QString& aSoubor) : fSoubor(aSoubor) {
 tCteniPredem::~tCteniPredem() { Zahod(); }
 
 void tCteniPredem::Precti() {
+    // the elements' memory comes from this thread's own heap: a little less
+    // than twice the file's size, its pages asked for while the reading goes
+    const tPametProProjekty pamet(QFileInfo(fSoubor).size() * 2, tPametProProjekty::tHaldaVlakna{});
     std::unique_ptr<tProjekt> projekt;
     tVysledek vysledek = tVysledek::Chyba;
     {

@@ -71,10 +71,12 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
 
     NactiKonfiguraciASlozky(parametry);
     // The plans named on the command line find the memory for their
-    // elements ready when they are read.
+    // elements ready when they are read: the first, read ahead on a worker,
+    // in the worker's own heap (tCteniPredem), the others in the main one.
     QStringList plany;
     for (const QString& nazev : NazvyProjektuZParametru(parametry)) plany << AbsoluteFileName(nazev, Slozky().Projekty);
-    const tPametProProjekty pamet(PametProNacteni(plany));
+    const bool cistPredem = !plany.isEmpty() && tCteniPredem::Povoleno();
+    const tPametProProjekty pamet(PametProNacteni(plany.mid(cistPredem ? 1 : 0)));
     QApplication::setApplicationDisplayName(QStringLiteral("Florvane"));
     // the desktop matches the windows with the installed entry "quv.desktop"
     QGuiApplication::setDesktopFileName(QStringLiteral("quv"));
@@ -99,7 +101,7 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
     int vysledek = 1;
     try {
         NactiProgramovaData();
-        if (!plany.isEmpty() && tCteniPredem::Povoleno()) predem = std::make_unique<tCteniPredem>(plany.front());
+        if (cistPredem) predem = std::make_unique<tCteniPredem>(plany.front());
         okno = std::make_unique<TMainForm>(parametry);
         okno->NastavCteniPredem(predem.get());
         TMainForm* o = okno.get();
