@@ -6,6 +6,7 @@
 // the interface's own default answers (a dialog: the notice that the
 // function is not there yet).
 #include <QStringList>
+#include <atomic>
 
 /// One checked service, as the start-up check sees it.
 class tKontrolovanaSluzba {
@@ -33,13 +34,18 @@ class tSluzba final : public tKontrolovanaSluzba {
 public:
     explicit tSluzba(const char* aNazev) : tKontrolovanaSluzba(aNazev) {}
     /// The installed implementation, or the default.
-    tRozhrani& operator()() const { return fInstalovana ? *fInstalovana : fVychozi; }
+    tRozhrani& operator()() const {
+        tRozhrani* s = fInstalovana.load(std::memory_order_acquire);
+        return s ? *s : fVychozi;
+    }
     /// Installs an implementation (not owned); nullptr puts the default back.
-    void Instaluj(tRozhrani* aSluzba) { fInstalovana = aSluzba; }
-    bool Instalovana() const override { return fInstalovana != nullptr; }
+    void Instaluj(tRozhrani* aSluzba) { fInstalovana.store(aSluzba, std::memory_order_release); }
+    bool Instalovana() const override { return fInstalovana.load(std::memory_order_acquire) != nullptr; }
 
 private:
-    tRozhrani* fInstalovana = nullptr;
+    /// A worker reading a project ahead asks the services while the main
+    /// thread installs those of the main window.
+    std::atomic<tRozhrani*> fInstalovana{nullptr};
     mutable tVychozi fVychozi;
 };
 

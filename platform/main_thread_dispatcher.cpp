@@ -38,6 +38,26 @@ tMainThreadDispatcher* gDispatcher = nullptr;
 void SetMainThreadDispatcher(tMainThreadDispatcher* dispatcher) { gDispatcher = dispatcher; }
 tMainThreadDispatcher& MainThreadDispatcher() { return gDispatcher ? *gDispatcher : gHeadless; }
 
-void PostToMainThread(std::function<void()> call) { MainThreadDispatcher().Post(std::move(call)); }
-void SendToMainThread(std::function<void()> call) { MainThreadDispatcher().Send(std::move(call)); }
+namespace {
+thread_local tBezHlavnihoVlakna* tBezHlavnihoVlaknaZde = nullptr;
+}
+
+tBezHlavnihoVlakna::tBezHlavnihoVlakna() : fPredchozi(tBezHlavnihoVlaknaZde) { tBezHlavnihoVlaknaZde = this; }
+tBezHlavnihoVlakna::~tBezHlavnihoVlakna() { tBezHlavnihoVlaknaZde = fPredchozi; }
+bool tBezHlavnihoVlakna::NaTomtoVlakne() { return tBezHlavnihoVlaknaZde != nullptr; }
+void tBezHlavnihoVlakna::OdmitniVRozsahu() {
+    tBezHlavnihoVlakna* rozsah = tBezHlavnihoVlaknaZde;
+    if (!rozsah) return;
+    rozsah->fOdmitnuto = true;
+    throw tPotrebaHlavnihoVlakna();
+}
+
+void PostToMainThread(std::function<void()> call) {
+    tBezHlavnihoVlakna::OdmitniVRozsahu();
+    MainThreadDispatcher().Post(std::move(call));
+}
+void SendToMainThread(std::function<void()> call) {
+    tBezHlavnihoVlakna::OdmitniVRozsahu();
+    MainThreadDispatcher().Send(std::move(call));
+}
 bool IsMainThread() { return MainThreadDispatcher().IsMainThread(); }

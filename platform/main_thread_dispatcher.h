@@ -28,6 +28,38 @@ public:
 void SetMainThreadDispatcher(tMainThreadDispatcher* dispatcher);
 tMainThreadDispatcher& MainThreadDispatcher();
 
+/// Thrown on a thread that works without the main thread (tBezHlavnihoVlakna)
+/// where its work would send or post a call there: a question, a message, a
+/// log line. Not a std::exception, so that no handler of failures takes it
+/// for one; the work is then done again on the main thread.
+struct tPotrebaHlavnihoVlakna {};
+
+/// While it lives, this thread's calls for the main thread (and so every
+/// user interaction of platform/user_interaction.h) are refused: they throw
+/// tPotrebaHlavnihoVlakna and the refusal is remembered, also when someone
+/// caught the exception. A worker that does on its own what the main thread
+/// would do later (a project read ahead) learns so that its result differs
+/// from the main thread's and leaves it.
+class tBezHlavnihoVlakna {
+public:
+    tBezHlavnihoVlakna();
+    ~tBezHlavnihoVlakna();
+    tBezHlavnihoVlakna(const tBezHlavnihoVlakna&) = delete;
+    tBezHlavnihoVlakna& operator=(const tBezHlavnihoVlakna&) = delete;
+    /// Whether a call was refused while this scope lived.
+    bool Odmitnuto() const { return fOdmitnuto; }
+    /// Whether the calling thread is inside such a scope.
+    static bool NaTomtoVlakne();
+    /// Refuses on the calling thread when it is inside a scope (throws
+    /// tPotrebaHlavnihoVlakna); nothing otherwise. For what reaches the
+    /// user other than through the dispatcher (the message log).
+    static void OdmitniVRozsahu();
+
+private:
+    bool fOdmitnuto = false;
+    tBezHlavnihoVlakna* fPredchozi;
+};
+
 void PostToMainThread(std::function<void()> call);
 void SendToMainThread(std::function<void()> call);
 bool IsMainThread();

@@ -9,6 +9,7 @@
 #include "core/code_pages.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
+#include "platform/main_thread_dispatcher.h"
 #include "shell/folders.h"
 
 namespace {
@@ -43,6 +44,8 @@ QString MessageLogLine(const QDateTime& aKdy, const QString& aId, const QString&
 }
 
 void WriteMessageLog(const QString& aText) {
+    // a project read ahead on a worker leaves its lines to the main thread's read
+    tBezHlavnihoVlakna::OdmitniVRozsahu();
     const QString& data = Slozky().Data;
     if (data.isEmpty()) return;
     std::optional<QString> okno;

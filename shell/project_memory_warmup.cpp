@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -29,8 +30,36 @@ tPametProProjekty::tPametProProjekty(int64_t aBajtu) {
     char* od = pred;
     for (void* k : kusy)
         if (char* c = static_cast<char*>(k); c != nullptr && c < od && c + kKus <= po) od = c;
-    fPripraveno = po - od;
-    fVlakno = std::thread([this, od] { PripravStranky(od, size_t(fPripraveno), fKonec); });
+    Spust(od, po - od);
+}
+
+tPametProProjekty::tPametProProjekty(int64_t aBajtu, tHaldaVlakna) {
+    const size_t bajtu = size_t(std::clamp<int64_t>(aBajtu, 0, kNejvicVlakna));
+    if (bajtu == 0) return;
+    std::vector<void*> kusy;
+    for (size_t m = 0; m < bajtu; m += kKus) kusy.push_back(std::malloc(kKus));
+    // One after the other from the top of the thread's heap; back to it, which
+    // keeps them (a heap gives back its top only beyond the trim threshold).
+    uintptr_t od = UINTPTR_MAX, po = 0;
+    bool souvisle = true;
+    for (void* k : kusy) {
+        const auto a = reinterpret_cast<uintptr_t>(k);
+        souvisle = souvisle && k != nullptr && (po == 0 || (a > po - kKus && a <= po + 64));
+        od = std::min(od, a);
+        po = std::max(po, a + kKus);
+    }
+    for (auto it = kusy.rbegin(); it != kusy.rend(); ++it) std::free(*it);
+    // blocks from elsewhere (the heap was another thread's, with holes of its own) are left alone
+    if (souvisle && po > od) Spust(reinterpret_cast<char*>(od), int64_t(po - od));
+}
+
+void tPametProProjekty::Spust(char* aOd, int64_t aBajtu) {
+    fPripraveno = aBajtu;
+    try {
+        fVlakno = std::thread([this, aOd] { PripravStranky(aOd, size_t(fPripraveno), fKonec); });
+    } catch (const std::system_error&) {
+        // no thread: the pages come as they are touched
+    }
 }
 
 tPametProProjekty::~tPametProProjekty() {

@@ -11,7 +11,9 @@
 // The heap is grown on the main thread (its own arena, the one the reading
 // takes from) by about what the files' elements will take, and given back
 // to the heap's free top at once; the heap keeps that much for reuse
-// (NastavHalduProgramu, set by main()).
+// (NastavHalduProgramu, set by main()). A plan read ahead on a worker
+// (tCteniPredem) takes its memory from the worker's own heap instead: the
+// worker grows that one (tHaldaVlakna) before it reads.
 #include <QStringList>
 #include <atomic>
 #include <cstddef>
@@ -23,6 +25,11 @@ public:
     /// Grows the heap by aBajtu (at most kNejvic) and starts the worker
     /// that provides its pages; nothing for 0.
     explicit tPametProProjekty(int64_t aBajtu);
+    /// The calling thread's own heap instead of the main one (a worker's,
+    /// which glibc keeps apart from the main thread's): grown by aBajtu, at
+    /// most kNejvicVlakna, which one heap of a thread holds.
+    struct tHaldaVlakna {};
+    tPametProProjekty(int64_t aBajtu, tHaldaVlakna);
     /// Stops the worker and waits for it.
     ~tPametProProjekty();
     tPametProProjekty(const tPametProProjekty&) = delete;
@@ -36,8 +43,13 @@ public:
     /// More than this is not prepared: the heap hands back what its free top
     /// holds beyond 128 MiB, and a larger plan takes its time anyway.
     static constexpr int64_t kNejvic = int64_t(96) << 20;
+    /// A thread's heap is at most 64 MiB, its own records at its start.
+    static constexpr int64_t kNejvicVlakna = int64_t(56) << 20;
 
 private:
+    /// Starts the worker on [aOd, aOd + aBajtu).
+    void Spust(char* aOd, int64_t aBajtu);
+
     std::atomic<bool> fKonec{false};
     std::thread fVlakno;
     int64_t fPripraveno = 0;

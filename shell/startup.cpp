@@ -43,6 +43,7 @@
 #include "document/project_services.h"
 #include "document/used_hatchings.h"
 #include "platform/errors.h"
+#include "platform/main_thread_dispatcher.h"
 #include "platform/installed_services.h"
 #include "platform/user_interaction.h"
 #include "canvas/canvas_settings.h"
@@ -214,7 +215,15 @@ tNastaveniProjektuProgramu gNastaveniProjektu;
 class tTexturyProjektuProgramu final : public iTexturyProjektu {
 public:
     const tDefiniceVlastnichTextur* ProgramoveTextury() override { return gData.VlastniTextury.get(); }
-    void DoplnDoTextur(const tDefiniceVlastnichTextur& aVlastni) override { aVlastni.DoplnDoTextur(); }
+    void DoplnDoTextur(const tDefiniceVlastnichTextur& aVlastni) override {
+        // The catalogue is the main thread's. A project read ahead on a
+        // worker is new, so it has nothing there: one without textures of its
+        // own leaves the catalogue as it is, one with them is read again on
+        // the main thread.
+        if (tBezHlavnihoVlakna::NaTomtoVlakne() && aVlastni.Projekt() && aVlastni.Count() == 0) return;
+        tBezHlavnihoVlakna::OdmitniVRozsahu();
+        aVlastni.DoplnDoTextur();
+    }
 };
 tTexturyProjektuProgramu gTexturyProjektu;
 }  // namespace

@@ -94,6 +94,7 @@
 #include "shell/folders.h"
 #include "shell/maintenance_settings.h"
 #include "shell/message_log.h"
+#include "shell/project_preread.h"
 #include "shell/single_instance.h"
 #include "shell/startup.h"
 #include "shell/ui/main_control_state_apply.h"
@@ -139,18 +140,22 @@ const QString kKlicUvodu = QStringLiteral("SOFTWARE\\QUV\\WelcomeScreen");
 
 QDate DatumVydaniProgramu() { return QDate::fromString(QStringLiteral(FLORVANE_RELEASE_DATE), Qt::ISODate); }
 
-TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
-    : QMainWindow(parent), fParametry(std::move(aParametry)) {
-    setWindowTitle(QStringLiteral("Florvane"));
-    resize(1024, 768);
-
-    // Failures that reach the event loop are shown and logged from now on.
+void TMainForm::ZapisujSelhaniDoHlaseni() {
     SetErrorLogger([](const QString& text) { WriteMessageLog(text); });
     SetMessageLogActiveWindow([]() -> std::optional<QString> {
         const QWidget* w = QApplication::activeWindow();
         if (!w) return std::nullopt;
         return w->windowTitle();
     });
+}
+
+TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
+    : QMainWindow(parent), fParametry(std::move(aParametry)) {
+    setWindowTitle(QStringLiteral("Florvane"));
+    resize(1024, 768);
+
+    // Failures that reach the event loop are shown and logged from now on.
+    ZapisujSelhaniDoHlaseni();
 
     // The tab bar of the view windows stands above the MDI area (shown as
     // the configuration asks, see UpravMenu).
@@ -772,6 +777,9 @@ void TMainForm::PrvniZobrazeni() {
     VarovaniPriStartu();
     fPlneInicializovano = true;
     ObnovStatus(nullptr);
+    // what was read ahead and not opened (autosaved copies restored instead) goes
+    if (fCteniPredem) fCteniPredem->Zahod();
+    fCteniPredem = nullptr;
 }
 
 void TMainForm::OtevriParametry() {
@@ -830,13 +838,17 @@ void TMainForm::FileOpen0(const QString& Soubor, bool Obnova, const QByteArray& 
     if (NacistData.isEmpty() && (Soubor.isEmpty() || !QFileInfo(Soubor).isFile()))
         RaiseError(QString::fromUtf8("Soubor %1 nebyl nalezen.").arg(Soubor));
     tWaitCursor kurzor;
-    auto projekt = std::make_unique<tProjekt>();
+    // the plan of the command line may have been read ahead already
+    std::unique_ptr<tProjekt> projekt =
+        fCteniPredem && !Obnova && NacistData.isEmpty() ? fCteniPredem->Vezmi(Soubor) : nullptr;
+    const bool predem = projekt != nullptr;
+    if (!predem) projekt = std::make_unique<tProjekt>();
     ++PocetNovychProjektu;
-    projekt->NazevSouboru = Soubor.isEmpty() ? QStringLiteral("Projekt %1").arg(PocetNovychProjektu) : Soubor;
-    projekt->ZadalNazevSouboru = !Soubor.isEmpty();
-    projekt->SetZmeneno(Soubor.isEmpty());
-    projekt->Loading = true;
-    {
+    if (!predem) {
+        projekt->NazevSouboru = Soubor.isEmpty() ? QStringLiteral("Projekt %1").arg(PocetNovychProjektu) : Soubor;
+        projekt->ZadalNazevSouboru = !Soubor.isEmpty();
+        projekt->SetZmeneno(Soubor.isEmpty());
+        projekt->Loading = true;
         std::unique_ptr<tStream> zdroj;
         if (!Soubor.isEmpty()) {
             // The whole file from memory (mapped), whatever its size.

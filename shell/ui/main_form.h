@@ -30,6 +30,7 @@ class QMdiArea;
 class TZalozkyOken;
 class TUvodniObrazovkaForm;
 class tProjekt;
+class tCteniPredem;
 class tSpravceOkenProjektu;
 class tSluzbyHlavnihoOkna;
 class TVyberBarvyForm;
@@ -57,8 +58,16 @@ public:
     explicit TMainForm(QStringList aParametry = {}, QWidget* parent = nullptr);
     ~TMainForm() override;
 
+    /// The failures shown at the exception boundary go to the message log,
+    /// with the active window's caption (set by the window; the start sets
+    /// it before its loaders too); the window's end stops it.
+    static void ZapisujSelhaniDoHlaseni();
     /// The first showing; run once, as the first step of the event loop.
+    /// What was read ahead and not opened by then is freed.
     void PrvniZobrazeni();
+    /// The plan of the command line read ahead (not owned; it outlives the
+    /// first showing): its opening takes the project from it.
+    void NastavCteniPredem(tCteniPredem* aCteni) { fCteniPredem = aCteni; }
     /// Opens a project from the file, or from the bytes when the name is
     /// empty (a sample project); Obnova restores an autosave copy. Throws on
     /// failure, the half-read project freed.
@@ -268,6 +277,7 @@ private:
     TZobrazeniForm* AktivniOknoPlochy() const;
 
     QStringList fParametry;
+    tCteniPredem* fCteniPredem = nullptr;
     QMdiArea* fPlocha = nullptr;
     TZalozkyOken* fZalozky = nullptr;
     std::unique_ptr<tSpravceOkenProjektu> fSpravce;

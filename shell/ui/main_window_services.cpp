@@ -5,6 +5,7 @@
 #include "document/project.h"
 #include "document/ui/element_dialog_base.h"
 #include "document/ui/hatching_by_flower_colour.h"
+#include "platform/main_thread_dispatcher.h"
 #include "platform/user_interaction.h"
 #include "elements/plants/ui/plant_overview_window.h"
 #include "planview/ui/guide_line_dialogs.h"
@@ -42,27 +43,48 @@ void tSluzbyHlavnihoOkna::UkazCas(tProjekt* aProjekt) { fOkno.UkazCas(aProjekt);
 void tSluzbyHlavnihoOkna::UkazStari(tProjekt* aProjekt) { fOkno.UkazStari(aProjekt); }
 int tSluzbyHlavnihoOkna::DesMistaSouradnic() { return Config().DesMistaSouradnic; }
 
+// A project read ahead on a worker (tBezHlavnihoVlakna) has no window yet:
+// the state it shows is shown again when the main thread takes it, and
+// anything else it asks of the main window makes the main thread read it.
 bool tSluzbyHlavnihoOkna::DejNazevProUlozeni(const QString& aSlozka, const QString& aNazev, QString& aZvoleny) {
+    tBezHlavnihoVlakna::OdmitniVRozsahu();
     return fOkno.fDialogUlozeni ? fOkno.fDialogUlozeni(aSlozka, aNazev, aZvoleny)
                                 : iHlavniOknoProjektu::DejNazevProUlozeni(aSlozka, aNazev, aZvoleny);
 }
-void tSluzbyHlavnihoOkna::PridejDoPoslednich(const QString& aSoubor) { fOkno.RecentFiles().InsertFile(aSoubor); }
-void tSluzbyHlavnihoOkna::ZobrazStav(tProjekt* aProjekt) { fOkno.UkazZmeneno(aProjekt && aProjekt->Zmeneno()); }
+void tSluzbyHlavnihoOkna::PridejDoPoslednich(const QString& aSoubor) {
+    tBezHlavnihoVlakna::OdmitniVRozsahu();
+    fOkno.RecentFiles().InsertFile(aSoubor);
+}
+void tSluzbyHlavnihoOkna::ZobrazStav(tProjekt* aProjekt) {
+    if (tBezHlavnihoVlakna::NaTomtoVlakne()) return;
+    fOkno.UkazZmeneno(aProjekt && aProjekt->Zmeneno());
+}
 // Every end of an operation, and every change of the selection, shows the
 // state of the active view in the controls and the panels.
 void tSluzbyHlavnihoOkna::KonecOperace(tProjekt* aProjekt) {
+    if (tBezHlavnihoVlakna::NaTomtoVlakne()) return;
     fOkno.ObnovStatus(aProjekt, fOkno.OknoProjektu(aProjekt));
     fOkno.UpravMenu();
 }
 void tSluzbyHlavnihoOkna::ProjektZanika(tProjekt* aProjekt) {
+    tBezHlavnihoVlakna::OdmitniVRozsahu();
     if (fOkno.InfoPrj == aProjekt) fOkno.InfoPrj = nullptr;
     ZavriOknoPodkladu(aProjekt);
     fOkno.ObnovenyProjektZanika(aProjekt);
     ZavriPrehledRostlin(aProjekt);
 }
-void tSluzbyHlavnihoOkna::AktualizujZaznamyOken(tProjekt* aProjekt) { fOkno.Okna().AktualizujZaznamy(*aProjekt); }
-void tSluzbyHlavnihoOkna::PojmenujOkna(tProjekt* aProjekt) { fOkno.Okna().PojmenujOkna(*aProjekt); }
-void tSluzbyHlavnihoOkna::ZavriOkna(tProjekt* aProjekt) { fOkno.Okna().ZavriOkna(*aProjekt); }
+void tSluzbyHlavnihoOkna::AktualizujZaznamyOken(tProjekt* aProjekt) {
+    tBezHlavnihoVlakna::OdmitniVRozsahu();
+    fOkno.Okna().AktualizujZaznamy(*aProjekt);
+}
+void tSluzbyHlavnihoOkna::PojmenujOkna(tProjekt* aProjekt) {
+    tBezHlavnihoVlakna::OdmitniVRozsahu();
+    fOkno.Okna().PojmenujOkna(*aProjekt);
+}
+void tSluzbyHlavnihoOkna::ZavriOkna(tProjekt* aProjekt) {
+    tBezHlavnihoVlakna::OdmitniVRozsahu();
+    fOkno.Okna().ZavriOkna(*aProjekt);
+}
 
 bool tDialogyHlavnihoOkna::UpravVodiciCaru(tVodiciCara& aCara, tProjekt& aProjekt) {
     std::unique_ptr<TVodiciCaraForm> f = DejFormularProEditaci(aCara, &fOkno);

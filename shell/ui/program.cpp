@@ -23,7 +23,9 @@
 #include "shell/ui/qt_translations.h"
 #include "shell/ui/ui_translation.h"
 #include "shell/language_switch.h"
+#include "shell/message_log.h"
 #include "shell/project_memory_warmup.h"
+#include "shell/project_preread.h"
 #include "shell/ui/start_probe.h"
 
 namespace {
@@ -69,10 +71,12 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
 
     NactiKonfiguraciASlozky(parametry);
     // The plans named on the command line find the memory for their
-    // elements ready when they are read.
+    // elements ready when they are read: the first, read ahead on a worker,
+    // in the worker's own heap (tCteniPredem), the others in the main one.
     QStringList plany;
     for (const QString& nazev : NazvyProjektuZParametru(parametry)) plany << AbsoluteFileName(nazev, Slozky().Projekty);
-    const tPametProProjekty pamet(PametProNacteni(plany));
+    const bool cistPredem = !plany.isEmpty() && tCteniPredem::Povoleno();
+    const tPametProProjekty pamet(PametProNacteni(plany.mid(cistPredem ? 1 : 0)));
     QApplication::setApplicationDisplayName(QStringLiteral("Florvane"));
     // the desktop matches the windows with the installed entry "quv.desktop"
     QGuiApplication::setDesktopFileName(QStringLiteral("quv"));
@@ -82,21 +86,36 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
     tFiltrNapovedy napoveda;
     qApp->installEventFilter(&napoveda);
 
-    TMainForm okno(parametry);
-    instance.SetReceiver([&okno](uint64_t kod, const QByteArray& blok) { return okno.PrijmiPredani(kod, blok); });
-    SledujPrvniVykresleni(okno);
+    // The program's data (the element kinds, the plant bank, the textures)
+    // come before the main window: the plan named first on the command line
+    // is read with them on a worker while the main window is made, and its
+    // opening then takes the project read (tCteniPredem). The loaders'
+    // failures are logged as the main window logs those of the event loop.
+    TMainForm::ZapisujSelhaniDoHlaseni();
+    const auto bezHlaseni = qScopeGuard([] {
+        SetErrorLogger({});
+        SetMessageLogActiveWindow({});
+    });
+    std::unique_ptr<tCteniPredem> predem;
+    std::unique_ptr<TMainForm> okno;
     int vysledek = 1;
     try {
         NactiProgramovaData();
+        if (cistPredem) predem = std::make_unique<tCteniPredem>(plany.front());
+        okno = std::make_unique<TMainForm>(parametry);
+        okno->NastavCteniPredem(predem.get());
+        TMainForm* o = okno.get();
+        instance.SetReceiver([o](uint64_t kod, const QByteArray& blok) { return o->PrijmiPredani(kod, blok); });
+        SledujPrvniVykresleni(*o);
         InstalujDatabankuRostlin(ProgramovaData().Dreviny.get(), ProgramovaData().Poznamky.get());
         OverSluzby();  // a service nobody installed ends the start here, not in the user's hands
         NactiIkonyOken();
-        okno.ZkusZobrazitNovinky();
-        okno.show();
-        QTimer::singleShot(0, &okno, Guarded([&okno] {
-            okno.PrvniZobrazeni();
+        o->ZkusZobrazitNovinky();
+        o->show();
+        QTimer::singleShot(0, o, Guarded([o] {
+            o->PrvniZobrazeni();
             // the diagnostics offer and then the welcome screen come once the first showing has ended
-            QTimer::singleShot(0, &okno, Guarded([&okno] { okno.NabidkyPoStartu(); }));
+            QTimer::singleShot(0, o, Guarded([o] { o->NabidkyPoStartu(); }));
         }));
         vysledek = QApplication::exec();
     } catch (...) {

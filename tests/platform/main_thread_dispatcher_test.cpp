@@ -3,7 +3,8 @@
 // only when the call has finished, carrying its failure back to the worker;
 // a send on the main thread runs at once; a posted call's failure ends at the
 // exception boundary. The fake keeps the same contract with a queue the test
-// runs.
+// runs. A worker inside tBezHlavnihoVlakna has every call for the main
+// thread refused (nothing reaches the user) and the refusal remembered.
 #include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -128,4 +129,53 @@ TEST(FakeMainThreadDispatcher, IsInstalledForTheTestRun) {
     EXPECT_FALSE(ran);
     FakeDispatcher().RunPending();
     EXPECT_TRUE(ran);
+}
+
+TEST(WorkWithoutTheMainThread, EveryCallForTheMainThreadIsRefusedAndRemembered) {
+    FakeUser().Reset();
+    FakeDispatcher().RunPending();
+    struct tVysledek {
+        bool Varovani = false, Otazka = false, Poslano = false, Zprava = false, Odmitnuto = false, Uvnitr = false,
+             Venku = true;
+    } v;
+    std::thread worker([&] {
+        {
+            tBezHlavnihoVlakna bez;
+            v.Uvnitr = tBezHlavnihoVlakna::NaTomtoVlakne();
+            try {
+                ShowWarning(QStringLiteral("never shown"));
+            } catch (const tPotrebaHlavnihoVlakna&) {
+                v.Varovani = true;
+            }
+            try {
+                AskYesNoCancel(QStringLiteral("never asked"));
+            } catch (const tPotrebaHlavnihoVlakna&) {
+                v.Otazka = true;
+            }
+            try {
+                PostToMainThread([] {});
+            } catch (const tPotrebaHlavnihoVlakna&) {
+                v.Poslano = true;
+            }
+            // a reader that swallows every failure still leaves the mark
+            try {
+                tBezHlavnihoVlakna::OdmitniVRozsahu();
+            } catch (...) {
+                v.Zprava = true;
+            }
+            v.Odmitnuto = bez.Odmitnuto();
+        }
+        // out of the scope the calls are carried over again
+        v.Venku = tBezHlavnihoVlakna::NaTomtoVlakne();
+        tBezHlavnihoVlakna::OdmitniVRozsahu();
+        PostToMainThread([] { ShowNotice(QStringLiteral("posted")); });
+    });
+    worker.join();
+    EXPECT_TRUE(v.Varovani && v.Otazka && v.Poslano && v.Zprava && v.Odmitnuto);
+    EXPECT_TRUE(v.Uvnitr);
+    EXPECT_FALSE(v.Venku);
+    EXPECT_TRUE(FakeUser().fWarnings.isEmpty());
+    EXPECT_TRUE(FakeUser().fQuestions.isEmpty());
+    EXPECT_EQ(FakeDispatcher().RunPending(), 1);
+    EXPECT_EQ(FakeUser().fNotices, QStringList{QStringLiteral("posted")});
 }

@@ -3,7 +3,8 @@
 // thread wrote meanwhile keeps it), a stop is heard, a range that is not
 // mapped is refused; the heap is grown by what the files will take (two and
 // a half times their size, at most the limit) and the memory the start then
-// takes from it needs no page of its own from the system.
+// takes from it needs no page of its own from the system; a worker's own
+// heap likewise.
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include "platform/heap_settings.h"
@@ -77,13 +80,19 @@ TEST(ProjectMemoryWarmup, EstimateFromTheFiles) {
     EXPECT_EQ(nic.Pripraveno(), 0);
 }
 
-TEST(ProjectMemoryWarmup, HeapGrownAndItsPagesReady) {
-    NastavHalduProgramu();
-    tPametProProjekty pamet(int64_t(24) << 20);
-    if (pamet.Pripraveno() == 0) GTEST_SKIP() << "the heap grows elsewhere (a sanitizer's allocator)";
-    EXPECT_GE(pamet.Pripraveno(), int64_t(24) << 20);
-    EXPECT_LE(pamet.Pripraveno(), tPametProProjekty::kNejvic + (int64_t(8) << 20));
-    pamet.Pockej();
+/// Grows the main heap, or the calling thread's own one, and checks that the
+/// blocks taken next need almost no page of their own; false when the heap
+/// grows elsewhere (a sanitizer's allocator).
+bool HaldaPripravena(bool aVlakna) {
+    std::optional<tPametProProjekty> pamet;
+    if (aVlakna)
+        pamet.emplace(int64_t(24) << 20, tPametProProjekty::tHaldaVlakna{});
+    else
+        pamet.emplace(int64_t(24) << 20);
+    if (pamet->Pripraveno() == 0) return false;
+    EXPECT_GE(pamet->Pripraveno(), int64_t(24) << 20);
+    EXPECT_LE(pamet->Pripraveno(), tPametProProjekty::kNejvic + (int64_t(8) << 20));
+    pamet->Pockej();
     // the blocks the reading takes come from the ready top: almost no page to wait for
     const long pred = MensichVypadku();
     std::vector<std::unique_ptr<char[]>> bloky;
@@ -92,8 +101,26 @@ TEST(ProjectMemoryWarmup, HeapGrownAndItsPagesReady) {
         std::memset(bloky.back().get(), 1, 1000);
     }
     EXPECT_LT(MensichVypadku() - pred, 400);  // 4000 pages without the warm-up
+    return true;
+}
+
+TEST(ProjectMemoryWarmup, HeapGrownAndItsPagesReady) {
+    NastavHalduProgramu();
+    if (!HaldaPripravena(false)) GTEST_SKIP() << "the heap grows elsewhere (a sanitizer's allocator)";
     const tPametProProjekty mnoho(int64_t(1) << 40);
     EXPECT_LE(mnoho.Pripraveno(), tPametProProjekty::kNejvic + (int64_t(8) << 20));
+}
+
+TEST(ProjectMemoryWarmup, AWorkersOwnHeapGrownAndItsPagesReady) {
+    NastavHalduProgramu();
+    bool pripravena = false;
+    int64_t mnoho = 0;
+    std::thread([&] {
+        pripravena = HaldaPripravena(true);
+        mnoho = tPametProProjekty(int64_t(1) << 40, tPametProProjekty::tHaldaVlakna{}).Pripraveno();
+    }).join();
+    if (!pripravena) GTEST_SKIP() << "the heap grows elsewhere (a sanitizer's allocator)";
+    EXPECT_LE(mnoho, tPametProProjekty::kNejvicVlakna + (int64_t(8) << 20));
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "platform/installed_services.h"
 #include "platform/settings_store.h"
 #include "shell/folders.h"
+#include "shell/project_preread.h"
 #include "shell/ui/main_form.h"
 #include "shell/ui/program.h"
 #include "shell/ui/qt_translations.h"
@@ -41,6 +42,7 @@
 #include "support/plant_bank_fixture.h"
 #include "support/program_settings_guard.h"
 #include "started_program_fixture.h"
+#include "started_program_plan.h"
 
 namespace {
 
@@ -127,54 +129,10 @@ TEST_F(ProgramTest, TheStartProbeEndsTheRunAtTheFirstPaintOfThePlan) {
 }
 
 TEST_F(ProgramTest, APlanGivenOnTheCommandLineIsDrawnWholeAtTheFirstPaint) {
-    ASSERT_TRUE(WriteFileBytes(fBase + "Data/Dreviny.dat", TestBankBytes({TestPlant(1, 1, "Tilia cordata")})));
-    // Texts, dimensions, group plantings and flower beds with their labels
-    // all around the origin, many reaching into the view from outside it.
+    Banka();
     const QString soubor = fDir.path() + "/Plan.prj";
-    {
-        // the plan's plant table is written through the bank's services
-        const tDreviny banka(fBase + "Data/Dreviny.dat");
-        RegisterProjectPlantServices(&banka);
-        const auto zpet = qScopeGuard([] { RegisterProjectPlantServices(nullptr); });
-        tProjekt pr;
-        pr.Cislovani.PovolitZobrazeni = true;
-        pr.Cislovani.DruhCislovani = 1;
-        std::mt19937 rnd(5);
-        std::uniform_real_distribution<double> poloha(-45, 45), uhel(-1, 1);
-        for (int i = 0; i < 800; ++i) {
-            tObjektQv* e = nullptr;
-            switch (i % 4) {
-                case 0: {
-                    auto* t = new tVolnyText(&pr);
-                    // most of them longer than their box, on lines of their own
-                    t->Text = QStringLiteral("Tilia cordata 'Greenspire' %1\nvýsadba 2026").arg(i);
-                    t->Velikost = 0.5 + i % 7 * 0.3;
-                    t->Zalomit = i % 5 == 0;
-                    t->MaxSirka = 6;
-                    t->ZarovnaniX = uint8_t(i % 3);
-                    e = t;
-                    break;
-                }
-                case 1: {
-                    auto* k = new tKotaVykresu(&pr);
-                    k->BodyKoty = {{{0, 2}, {-4, 0}, {5, 1}, {0, 0}}};
-                    e = k;
-                    break;
-                }
-                case 2: e = new tSkupina(&pr); break;
-                default: e = new tZahon(&pr); break;
-            }
-            if (auto* v = dynamic_cast<tVysadbaLomenice*>(e)) v->r->Rost = 0;
-            e->Move(poloha(rnd), poloha(rnd));
-            if (auto* pe = dynamic_cast<tPrvekPudorysu*>(e)) pe->Uhel = uhel(rnd);
-            bool ok = false;
-            pr.PridejPrvek(&pr.VsechnyPrvky, e, true, ok);
-            e->Changed(tTypZmeny::chVlastnosti, 0, 0);
-        }
-        tMemoryStream s;
-        pr.Put(s);
-        ASSERT_TRUE(WriteFileBytes(soubor, s.Data()));
-    }
+    ZapisPlanKolemPocatku(fBase + "Data/Dreviny.dat", soubor, 800);
+    const int prevzato = tCteniPredem::Prevzato();
     // At the first paint of the plan's drawing: its picture, how many
     // elements it measured, and the same view drawn again with every
     // element measured and the index off.
@@ -213,6 +171,8 @@ TEST_F(ProgramTest, APlanGivenOnTheCommandLineIsDrawnWholeAtTheFirstPaint) {
     EXPECT_EQ(RunFlorvane(fBase + "bin", {soubor}), 0);
     qApp->removeEventFilter(&hlidac);
     ASSERT_EQ(prvku, 800);
+    // read on a worker while the main window was made
+    EXPECT_EQ(tCteniPredem::Prevzato(), prevzato + 1);
     ASSERT_FALSE(prvni.isNull());
     EXPECT_EQ(prvni, znovu);
     // the view shows part of the plan, and what lies away from it was left unmeasured

@@ -40,7 +40,7 @@ protected:
     /// Runs the program; once its main window has ended the first showing
     /// (checked turn by turn of the event loop), aKrok gets it, and then the
     /// window is closed (aKrok may have closed it itself). The exit code.
-    int SpustSKrokem(std::function<void(TMainForm&)> aKrok) {
+    int SpustSKrokem(std::function<void(TMainForm&)> aKrok, const QStringList& aParametry = {}) {
         std::function<void()> cekej = [&] {
             TMainForm* okno = nullptr;
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -53,7 +53,7 @@ protected:
             if (okno->isVisible()) okno->close();
         };
         QTimer::singleShot(0, cekej);
-        return RunFlorvane(fBase + "bin", {});
+        return RunFlorvane(fBase + "bin", aParametry);
     }
 
     // a run sets them from its configuration (the monitor's width, which the plan's zoom follows)

@@ -1,0 +1,95 @@
+#include "shell/project_preread.h"
+
+#include <QFileInfo>
+#include <atomic>
+#include <system_error>
+
+#include "core/mapped_file_stream.h"
+#include "document/project.h"
+#include "platform/main_thread_dispatcher.h"
+#include "shell/project_memory_warmup.h"
+
+bool& tCteniPredem::Povoleno() {
+    static bool povoleno = true;
+    return povoleno;
+}
+
+namespace {
+std::atomic<int> gPrevzato{0};
+}
+
+int tCteniPredem::Prevzato() { return gPrevzato.load(); }
+
+tCteniPredem::tCteniPredem(const QString& aSoubor) : fSoubor(aSoubor) {
+    if (fSoubor.isEmpty() || !QFileInfo(fSoubor).isFile()) return;
+    try {
+        fVlakno = std::thread([this] { Precti(); });
+    } catch (const std::system_error&) {
+        // no thread to be had: the main thread reads it
+    }
+}
+
+tCteniPredem::~tCteniPredem() { Zahod(); }
+
+void tCteniPredem::Precti() {
+    // the elements' memory comes from this thread's own heap: a little less
+    // than twice the file's size, its pages asked for while the reading goes
+    const tPametProProjekty pamet(QFileInfo(fSoubor).size() * 2, tPametProProjekty::tHaldaVlakna{});
+    std::unique_ptr<tProjekt> projekt;
+    tVysledek vysledek = tVysledek::Chyba;
+    {
+        tBezHlavnihoVlakna bez;
+        try {
+            // as the opening makes a project of a named file and reads it
+            projekt = std::make_unique<tProjekt>();
+            projekt->NazevSouboru = fSoubor;
+            projekt->ZadalNazevSouboru = true;
+            projekt->SetZmeneno(false);
+            projekt->Loading = true;
+            std::unique_ptr<tStream> zdroj = OpenFileInMemory(fSoubor);
+            projekt->Get(*zdroj, false);
+            vysledek = tVysledek::Precteno;
+        } catch (const tPotrebaHlavnihoVlakna&) {
+            vysledek = tVysledek::PotrebaHlavnihoVlakna;
+        } catch (...) {
+            // the main thread reads it again and meets the failure as before
+        }
+        // also where the reading caught the refusal and went on
+        if (bez.Odmitnuto()) vysledek = tVysledek::PotrebaHlavnihoVlakna;
+    }
+    // the main thread frees it (its end tells the main window)
+    fProjekt = std::move(projekt);
+    fVysledek = vysledek;
+}
+
+void tCteniPredem::Pockej() {
+    if (fVlakno.joinable()) fVlakno.join();
+}
+
+tCteniPredem::tVysledek tCteniPredem::Vysledek() {
+    Pockej();
+    return fVysledek;
+}
+
+void tCteniPredem::Uvolni(std::unique_ptr<tProjekt> aProjekt) {
+    if (!aProjekt) return;
+    // a file the user did not open is not put among his recent files
+    aProjekt->ZadalNazevSouboru = false;
+    aProjekt.reset();
+}
+
+std::unique_ptr<tProjekt> tCteniPredem::Vezmi(const QString& aSoubor) {
+    Pockej();
+    if (!fProjekt || aSoubor != fSoubor) return nullptr;
+    if (fVysledek != tVysledek::Precteno) {
+        Uvolni(std::move(fProjekt));
+        return nullptr;
+    }
+    ++gPrevzato;
+    return std::move(fProjekt);
+}
+
+void tCteniPredem::Zahod() {
+    Pockej();
+    Uvolni(std::move(fProjekt));
+}
