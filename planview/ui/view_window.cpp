@@ -244,6 +244,8 @@ void TZobrazeniForm::Get(const tZaznamOkna& aZaznam) {
     if (aZaznam.StavOkna == 1) w->showMinimized();
     else if (aZaznam.StavOkna == 2) w->showMaximized();
     fPohled->NactiZeZaznamu(aZaznam.Okno);
+    // a window made active before its record was read showed the scale it had then
+    if (AktivniOkno == this) UkazStav();
 }
 
 void TZobrazeniForm::FormActivate() {
