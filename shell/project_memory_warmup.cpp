@@ -33,28 +33,22 @@ tPametProProjekty::tPametProProjekty(int64_t aBajtu) {
     Spust(od, po - od);
 }
 
-tPametProProjekty::tPametProProjekty(int64_t aBajtu, tHaldaVlakna) {
+tPametProProjekty::tPametProProjekty(int64_t aBajtu, tHaldaVlakna aHalda) {
     const size_t bajtu = size_t(std::clamp<int64_t>(aBajtu, 0, kNejvicVlakna));
     if (bajtu == 0) return;
     std::vector<void*> kusy;
     for (size_t m = 0; m < bajtu; m += kKus) kusy.push_back(std::malloc(kKus));
     // One after the other from the top of the thread's heap; back to it, which
     // keeps them (a heap gives back its top only beyond the trim threshold).
-    uintptr_t od = UINTPTR_MAX, po = 0;
-    bool souvisle = true;
-    for (void* k : kusy) {
-        const auto a = reinterpret_cast<uintptr_t>(k);
-        souvisle = souvisle && k != nullptr && (po == 0 || (a > po - kKus && a <= po + 64));
-        od = std::min(od, a);
-        po = std::max(po, a + kKus);
-    }
+    const auto [od, po] = RozsahBloku(kusy, kKus);
     for (auto it = kusy.rbegin(); it != kusy.rend(); ++it) std::free(*it);
-    // blocks from elsewhere (the heap was another thread's, with holes of its own) are left alone
-    if (souvisle && po > od) Spust(reinterpret_cast<char*>(od), int64_t(po - od));
+    if (po > od) Spust(reinterpret_cast<char*>(od), int64_t(po - od), aHalda.Pomocnik);
 }
 
-void tPametProProjekty::Spust(char* aOd, int64_t aBajtu) {
+void tPametProProjekty::Spust(char* aOd, int64_t aBajtu, bool aPomocnik) {
     fPripraveno = aBajtu;
+    fOd = aOd;
+    if (!aPomocnik) return;
     try {
         fVlakno = std::thread([this, aOd] { PripravStranky(aOd, size_t(fPripraveno), fKonec); });
     } catch (const std::system_error&) {
@@ -84,6 +78,19 @@ bool PripravStranky(void* aOd, size_t aBajtu, const std::atomic<bool>& aKonec) {
 #else
     return false;
 #endif
+}
+
+std::pair<uintptr_t, uintptr_t> RozsahBloku(const std::vector<void*>& aKusy, size_t aKus) {
+    uintptr_t od = UINTPTR_MAX, po = 0;
+    for (void* k : aKusy) {
+        const auto a = reinterpret_cast<uintptr_t>(k);
+        // another thread of the same heap may have taken small blocks between
+        // them; blocks from elsewhere (a heap with holes of its own) are left alone
+        if (k == nullptr || (po != 0 && (a < po || a > po + kMezeraBloku))) return {0, 0};
+        od = std::min(od, a);
+        po = a + aKus;
+    }
+    return po > od ? std::pair{od, po} : std::pair<uintptr_t, uintptr_t>{0, 0};
 }
 
 int64_t PametProNacteni(const QStringList& aSoubory) {

@@ -1,6 +1,7 @@
 #include "shell/project_preread.h"
 
 #include <QFileInfo>
+#include <QThread>
 #include <atomic>
 #include <system_error>
 
@@ -32,9 +33,14 @@ tCteniPredem::tCteniPredem(const QString& aSoubor) : fSoubor(aSoubor) {
 tCteniPredem::~tCteniPredem() { Zahod(); }
 
 void tCteniPredem::Precti() {
-    // the elements' memory comes from this thread's own heap: a little less
-    // than twice the file's size, its pages asked for while the reading goes
-    const tPametProProjekty pamet(QFileInfo(fSoubor).size() * 2, tPametProProjekty::tHaldaVlakna{});
+    // The elements' memory comes from this thread's own heap: a little less
+    // than twice the file's size, its pages asked for while the reading goes,
+    // by a helper when there is a processor for it beside the main thread
+    // and this one, and by the main thread once it waits for the reading.
+    const tPametProProjekty pamet(QFileInfo(fSoubor).size() * 2,
+                                  tPametProProjekty::tHaldaVlakna{QThread::idealThreadCount() > 2});
+    fStrankyBajtu.store(pamet.Pripraveno(), std::memory_order_relaxed);
+    fStrankyOd.store(pamet.Od(), std::memory_order_release);
     std::unique_ptr<tProjekt> projekt;
     tVysledek vysledek = tVysledek::Chyba;
     {
@@ -57,13 +63,18 @@ void tCteniPredem::Precti() {
         // also where the reading caught the refusal and went on
         if (bez.Odmitnuto()) vysledek = tVysledek::PotrebaHlavnihoVlakna;
     }
+    fCteniSkoncilo.store(true, std::memory_order_relaxed);
     // the main thread frees it (its end tells the main window)
     fProjekt = std::move(projekt);
     fVysledek = vysledek;
 }
 
 void tCteniPredem::Pockej() {
-    if (fVlakno.joinable()) fVlakno.join();
+    if (!fVlakno.joinable()) return;
+    // Waiting, the main thread provides the pages the reading takes next.
+    if (char* od = fStrankyOd.load(std::memory_order_acquire))
+        PripravStranky(od, size_t(fStrankyBajtu.load(std::memory_order_relaxed)), fCteniSkoncilo);
+    fVlakno.join();
 }
 
 tCteniPredem::tVysledek tCteniPredem::Vysledek() {

@@ -12,6 +12,8 @@
 // instead, or ended early) is freed on the main thread without a trace: it
 // is not put among the recent files.
 #include <QString>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <thread>
 
@@ -52,6 +54,12 @@ private:
     static void Uvolni(std::unique_ptr<tProjekt> aProjekt);
 
     QString fSoubor;
+    /// The worker's heap grown for the reading: the pages the main thread
+    /// provides while it waits (from, bytes; from is set last), until the
+    /// reading has ended.
+    std::atomic<char*> fStrankyOd{nullptr};
+    std::atomic<int64_t> fStrankyBajtu{0};
+    std::atomic<bool> fCteniSkoncilo{false};
     std::thread fVlakno;
     std::unique_ptr<tProjekt> fProjekt;  ///< the worker's, once it ended
     tVysledek fVysledek = tVysledek::Nic;

@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
 #include <optional>
 #include <thread>
@@ -59,6 +60,30 @@ TEST(ProjectMemoryWarmup, ProvidesPagesAndKeepsTheirContent) {
     munmap(m, bajtu);
     konec = false;
     EXPECT_FALSE(PripravStranky(m, bajtu, konec));
+}
+
+TEST(ProjectMemoryWarmup, RangeOfTheBlocksTakenOneAfterTheOther) {
+    constexpr size_t kus = size_t(8) << 20, hlava = 16;
+    const uintptr_t z = uintptr_t(1) << 32;
+    auto at = [](uintptr_t a) { return reinterpret_cast<void*>(a); };
+    struct tPripad {
+        const char* Co;
+        std::vector<void*> Kusy;
+        std::pair<uintptr_t, uintptr_t> Rozsah;
+    };
+    const uintptr_t b = z + kus + hlava, c = b + kus + 96;  // another thread's small block before c
+    const tPripad pripady[] = {
+        {"none", {}, {0, 0}},
+        {"one", {at(z)}, {z, z + kus}},
+        {"headers between", {at(z), at(b), at(b + kus + hlava)}, {z, b + 2 * kus + hlava}},
+        {"small blocks of others between", {at(z), at(b), at(c)}, {z, c + kus}},
+        {"a gap up to the limit", {at(z), at(z + kus + kMezeraBloku)}, {z, z + 2 * kus + kMezeraBloku}},
+        {"a wider gap", {at(z), at(z + kus + kMezeraBloku + 1)}, {0, 0}},
+        {"one below the one before", {at(b), at(z)}, {0, 0}},
+        {"overlapping", {at(z), at(z + kus - 1)}, {0, 0}},
+        {"one missing", {at(z), nullptr, at(b)}, {0, 0}},
+    };
+    for (const tPripad& p : pripady) EXPECT_EQ(RozsahBloku(p.Kusy, kus), p.Rozsah) << p.Co;
 }
 
 TEST(ProjectMemoryWarmup, EstimateFromTheFiles) {
@@ -109,6 +134,40 @@ TEST(ProjectMemoryWarmup, HeapGrownAndItsPagesReady) {
     if (!HaldaPripravena(false)) GTEST_SKIP() << "the heap grows elsewhere (a sanitizer's allocator)";
     const tPametProProjekty mnoho(int64_t(1) << 40);
     EXPECT_LE(mnoho.Pripraveno(), tPametProProjekty::kNejvic + (int64_t(8) << 20));
+}
+
+TEST(ProjectMemoryWarmup, AWorkersOwnHeapWhosePagesAnotherThreadProvides) {
+    NastavHalduProgramu();
+    // the worker grows its heap without a helper; this thread provides the
+    // pages, as the main thread does while it waits for a reading
+    std::atomic<char*> od{nullptr};
+    std::atomic<int64_t> bajtu{0};
+    std::atomic<bool> narostla{false}, pripraveno{false}, konec{false};
+    long vypadky = -1;
+    std::thread pracovnik([&] {
+        const tPametProProjekty pamet(int64_t(24) << 20, tPametProProjekty::tHaldaVlakna{false});
+        bajtu = pamet.Pripraveno();
+        od = pamet.Od();
+        narostla = true;
+        while (!pripraveno) std::this_thread::yield();
+        if (bajtu == 0) return;
+        const long pred = MensichVypadku();
+        std::vector<std::unique_ptr<char[]>> bloky;
+        for (int i = 0; i < 16 * 1024; ++i) {
+            bloky.emplace_back(new char[1000]);
+            std::memset(bloky.back().get(), 1, 1000);
+        }
+        vypadky = MensichVypadku() - pred;
+    });
+    while (!narostla) std::this_thread::yield();
+    if (bajtu > 0) {
+        EXPECT_TRUE(PripravStranky(od, size_t(bajtu), konec));
+    }
+    pripraveno = true;
+    pracovnik.join();
+    if (bajtu == 0) GTEST_SKIP() << "the heap grows elsewhere (a sanitizer's allocator)";
+    EXPECT_GE(bajtu, int64_t(24) << 20);
+    EXPECT_LT(vypadky, 400);  // 4000 pages without them
 }
 
 TEST(ProjectMemoryWarmup, AWorkersOwnHeapGrownAndItsPagesReady) {
