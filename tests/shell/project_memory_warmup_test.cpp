@@ -64,7 +64,7 @@ TEST(ProjectMemoryWarmup, ProvidesPagesAndKeepsTheirContent) {
 
 TEST(ProjectMemoryWarmup, RangeOfTheBlocksTakenOneAfterTheOther) {
     constexpr size_t kus = size_t(8) << 20, hlava = 16;
-    const uintptr_t z = uintptr_t(1) << 32;
+    const uintptr_t z = uintptr_t(1) << 28;  // within a 32-bit address space too
     auto at = [](uintptr_t a) { return reinterpret_cast<void*>(a); };
     struct tPripad {
         const char* Co;
