@@ -495,6 +495,30 @@ bool tPrvky::Oprav() {
     return odstranil;
 }
 
+bool tPrvky::InicializujAOprav(tProjektZaklad* aProjekt, const std::function<void(tObjektQv*)>& aKazdy) {
+    bool opravil = false;
+    tObjektQv* odstranit = nullptr;
+    for (int i = 0, n = Count(); i < n; ++i) {
+        PripravDalsi(i);
+        tObjektQv* p = fPolozky[size_t(i)];
+        p->Inicializace(aProjekt);
+        if (aKazdy) aKazdy(p);
+        if (odstranit) continue;
+        bool ano = false;
+        p->Oprav(opravil, ano);
+        if (ano) odstranit = p;
+    }
+    if (!odstranit && !opravil) return false;
+    // Oprav's pass would go on from the start after a removal, and again
+    // after a pass that repaired
+    const bool odstranil = odstranit != nullptr;
+    if (odstranil) {
+        Remove(odstranit);
+        delete odstranit;
+    }
+    return Oprav() || odstranil;
+}
+
 // ---- the list with an id index ----
 
 int tPrvkyOptimalizovane::FindIdIndexPosition(int32_t id) const {

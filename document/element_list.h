@@ -193,6 +193,15 @@ public:
     /// Repeats repair passes until one changes nothing; removes and frees
     /// the elements that ask for it. Whether it removed any.
     bool Oprav();
+    /// What an opening does first to its elements: Inicializace(aProjekt)
+    /// for each, then aKazdy (nullptr: nothing), and on the same walk the
+    /// first repair pass of Oprav (an element's repair reads only itself,
+    /// and no initialisation reads what another element's repair changes).
+    /// The pass stops repairing at the first element that asks to be
+    /// removed, as Oprav's pass does; Oprav's further passes follow when
+    /// that pass repaired or removed anything. Whether any element was
+    /// removed (aKazdy then saw elements no longer in the list).
+    bool InicializujAOprav(tProjektZaklad* aProjekt, const std::function<void(tObjektQv*)>& aKazdy);
 
     // ---- searches ----
 

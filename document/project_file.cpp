@@ -286,22 +286,18 @@ void tProjekt::NactiTelo(tStream& s, bool Obnova) {
 void tProjekt::PoNacteni() {
     // A large plan is walked as few times as its steps allow: each walk
     // takes its time bringing the elements from memory, not in the steps.
-    // The initialisation gathers the utility lines for the check on its
-    // walk (again when a repair removed elements); the plant numbers are
+    // The initialisation gathers the utility lines for the check and makes
+    // the first repair pass on its walk (the lines gathered again when a
+    // repair removed elements); the plant numbers are
     // counted, each element checked and its plant list updated on one walk,
     // as the numbers count nothing that the check or the update changes.
     tKontrolaPrvku kontrola(this);
     const auto sbirejSite = [&](tObjektQv* p) {
         if (PrvekMaRozhrani<IOchrannePasmo>(*p)) kontrola.Site.Add(p, false);
     };
-    for (int i = 0, n = VsechnyPrvky.Count(); i < n; ++i) {
-        VsechnyPrvky.PripravDalsi(i);
-        VsechnyPrvky[i]->Inicializace(this);
-        sbirejSite(VsechnyPrvky[i]);
-    }
     // The elements inside print layouts and terrains are initialised by
     // those objects' own lists once they exist.
-    if (VsechnyPrvky.Oprav()) {
+    if (VsechnyPrvky.InicializujAOprav(this, sbirejSite)) {
         kontrola.Site.Clear();
         for (tObjektQv* p : VsechnyPrvky) sbirejSite(p);
     }

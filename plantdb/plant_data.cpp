@@ -370,8 +370,18 @@ void tRostlinaObj::Get(tStream& s) {
     static const QByteArray kBajtyFotografii = BajtyCasti(ZadneFotografie());
     const auto nikdy = [](const auto&) { return false; };
     const auto prazdny = [](const auto& c) { return c.Count() == 0; };
-    Vynuluj();
     const uint16_t v = LoadedFileVersion();
+    // A record of the current version holds every field but the label's
+    // place and the crown outline, which only their flags bring: those two
+    // are reset, the rest is read over (a plant read is mostly a new one,
+    // reset by its constructor already). An older record lacks later
+    // fields, which take their defaults.
+    if (v == kCurrentFileVersionCode) {
+        Kota.Vynuluj();
+        Tvar = tTvar();
+    } else {
+        Vynuluj();
+    }
     Rost = s.ReadInt16();
     Vek = s.ReadInt16();
     Vyska = s.ReadInt16();

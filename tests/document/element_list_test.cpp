@@ -7,6 +7,7 @@
 // never allocates from a hostile count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "core/file_version.h"
@@ -470,6 +471,82 @@ TEST_F(ElementList, RepairPassesUntilNothingChanges) {
     EXPECT_EQ(l.Count(), 2);
     EXPECT_EQ(a->fOprav, 0);
     EXPECT_EQ(l[1]->IdPrvku(), 3);
+}
+
+namespace {
+
+/// An element that counts its initialisations and its repair calls; it
+/// repairs itself as often as its plant element is told to.
+class tPocitanyOpravovany : public tTestRostlina {
+public:
+    using tTestRostlina::tTestRostlina;
+    void Inicializace(tProjektZaklad* pr) override {
+        tTestRostlina::Inicializace(pr);
+        ++fInicializaci;
+    }
+    void Oprav(bool& Opravil, bool& Odstranil) override {
+        ++fOprav;
+        tTestRostlina::Oprav(Opravil, Odstranil);
+    }
+    int fInicializaci = 0;
+    /// Oprav's calls.
+    int fOprav = 0;
+};
+
+}  // namespace
+
+// The opening's walk that initialises and makes the first repair pass ends
+// as the initialisation walk followed by Oprav: the same elements stay, each
+// initialised once and repaired as often, and the same removal is told.
+TEST_F(ElementList, InitialisingAndRepairingOnOneWalkEndsAsTwoWalks) {
+    struct tPripad {
+        const char* nazev;
+        std::vector<int> opravy;      // repairs each element asks for
+        std::vector<int> odstranit;   // positions that ask to be removed
+    };
+    const std::vector<tPripad> pripady = {
+        {"nothing to do", {0, 0, 0, 0}, {}},
+        {"one repair", {0, 2, 0, 0}, {}},
+        {"removal first", {0, 0, 0, 0}, {0}},
+        {"removal in the middle after a repair", {1, 0, 0, 3}, {2}},
+        {"removal last", {0, 0, 1, 0}, {3}},
+        {"two removals", {0, 1, 0, 0, 0}, {1, 3}},
+        {"every element removed", {0, 0, 0}, {0, 1, 2}},
+    };
+    for (const tPripad& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        const auto napln = [&](tVlastnenePrvky& l) {
+            for (size_t i = 0; i < c.opravy.size(); ++i) {
+                auto* p = new tPocitanyOpravovany(nullptr);
+                p->SetIdPrvku(int32_t(i) + 1);
+                p->tTestRostlina::fOprav = c.opravy[i];
+                p->fOdstranit = std::find(c.odstranit.begin(), c.odstranit.end(), int(i)) != c.odstranit.end();
+                l.Add(p, true);
+            }
+        };
+        tVlastnenePrvky dve, jedna;
+        napln(dve);
+        napln(jedna);
+        for (tObjektQv* p : dve) p->Inicializace(nullptr);
+        const bool odstranilDve = dve.Oprav();
+        std::vector<int32_t> videne;
+        const bool odstranilJedna =
+            jedna.InicializujAOprav(nullptr, [&](tObjektQv* p) { videne.push_back(p->IdPrvku()); });
+
+        EXPECT_EQ(odstranilJedna, odstranilDve);
+        EXPECT_EQ(odstranilJedna, !c.odstranit.empty());
+        EXPECT_EQ(videne.size(), c.opravy.size());
+        for (size_t i = 0; i < videne.size(); ++i) EXPECT_EQ(videne[i], int32_t(i) + 1);
+        ASSERT_EQ(jedna.Count(), dve.Count());
+        for (int i = 0; i < jedna.Count(); ++i) {
+            auto* a = static_cast<tPocitanyOpravovany*>(jedna[i]);
+            auto* b = static_cast<tPocitanyOpravovany*>(dve[i]);
+            EXPECT_EQ(a->IdPrvku(), b->IdPrvku());
+            EXPECT_EQ(a->fInicializaci, 1);
+            EXPECT_EQ(a->fOprav, b->fOprav) << a->IdPrvku();
+            EXPECT_EQ(a->tTestRostlina::fOprav, 0);
+        }
+    }
 }
 
 TEST_F(ElementList, DamagedRecordsNeverCrashOrLeaveHalfElements) {

@@ -6,12 +6,15 @@
 // crown outline are stored only when their Par bits say so, every older
 // layout is read from hand-made bytes with absent fields at their defaults,
 // the oldest format's tail follows its presence bits, and hostile counts of
-// interventions and photos are refused.
+// interventions and photos are refused; a record read over a plant that
+// held other values leaves what a new plant reads.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "canvas/material.h"
 #include "core/code_pages.h"
@@ -310,6 +313,50 @@ TEST(PlantData, FilledRecordRoundTripsAndCutsAreRefused) {
     tRostlinaObj o;
     Fill(o);
     ExpectRoundTripAndCuts(o);
+}
+
+// A record of the current version read over a plant that held other values
+// (a whole record, and the label and crown outline that only their bits
+// bring) leaves the plant as one read into a new plant.
+TEST(PlantData, RecordReadOverAnotherPlantGivesWhatANewPlantReads) {
+    const auto bezKotyATvaru = [](tRostlinaObj& o) {
+        Fill(o);
+        o.Par &= ~(tRostlinaObj::kVynesenaKota | tRostlinaObj::kVlastniTvar);
+    };
+    const std::vector<std::pair<const char*, std::function<void(tRostlinaObj&)>>> zdroje = {
+        {"a new plant", [](tRostlinaObj&) {}},
+        {"every field set", Fill},
+        {"every field but the label and the outline", bezKotyATvaru},
+        {"only the label placed", [](tRostlinaObj& o) { o.Par |= tRostlinaObj::kVynesenaKota; }},
+    };
+    for (const auto& [nazev, napln] : zdroje) {
+        SCOPED_TRACE(nazev);
+        tRostlinaObj zdroj;
+        napln(zdroj);
+        const QByteArray zaznam = Bytes(zdroj);
+        tRostlinaObj nova;
+        {
+            tMemoryStream m(zaznam);
+            nova.Get(m);
+        }
+        tRostlinaObj prepsana;
+        Fill(prepsana);
+        {
+            tMemoryStream m(zaznam);
+            prepsana.Get(m);
+            EXPECT_EQ(m.BytesLeft(), 0);
+        }
+        EXPECT_EQ(Bytes(prepsana).toHex(), zaznam.toHex());
+        EXPECT_EQ(Bytes(nova).toHex(), zaznam.toHex());
+        // what the record holds only behind its bits
+        EXPECT_EQ(prepsana.Tvar, nova.Tvar);
+        EXPECT_EQ(prepsana.Kota.x1, nova.Kota.x1);
+        EXPECT_EQ(prepsana.Kota.y1, nova.Kota.y1);
+        EXPECT_EQ(prepsana.Kota.x2, nova.Kota.x2);
+        EXPECT_EQ(prepsana.Kota.y2, nova.Kota.y2);
+        EXPECT_EQ(prepsana.Kota.par, nova.Kota.par);
+        EXPECT_EQ(prepsana.Kota.Zarovnani, nova.Kota.Zarovnani);
+    }
 }
 
 TEST(PlantData, AssignMakesDeepCopies) {
