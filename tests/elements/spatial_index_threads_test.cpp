@@ -22,7 +22,9 @@
 #include "elements/built/path_base.h"
 #include "elements/plants/flower_bed.h"
 #include "elements/plants/group_planting.h"
+#include "elements/plants/perennial.h"
 #include "elements/plants/plant_test_support.h"
+#include "elements/plants/single_plant.h"
 #include "support/all_element_kinds.h"
 
 namespace {
@@ -34,13 +36,15 @@ void NaplnPark(plant_test::tZahrada& g, int n, bool aCislovani) {
     g.pr.Vykres.OdlisitChybne = false;
     std::mt19937 rnd(5);
     std::uniform_real_distribution<double> poloha(0, 150);
-    static const uint16_t kDruhy[] = {kKodVolnyText, kKodKotaVykresu, kKodSkupina, kKodZahon,
-                                      kKodCesta,     kKodKresleniUsecka, kKodVolnyText};
+    static const uint16_t kDruhy[] = {kKodVolnyText, kKodKotaVykresu,    kKodSkupina,   kKodZahon, kKodCesta,
+                                      kKodRostlina,  kKodKresleniUsecka, kKodVolnyText, kKodKvetina};
     for (int i = 0; i < n; ++i) {
         std::unique_ptr<tObjektQv> e = CreateElementByType(kDruhy[i % std::size(kDruhy)], &g.pr);
         e->VratitVychoziTvar();
         if (auto* s = dynamic_cast<tSkupina*>(e.get())) s->r->Rost = plant_test::kListnac;
         if (auto* z = dynamic_cast<tZahon*>(e.get())) z->r->Rost = plant_test::kTrvalka;
+        if (auto* r = dynamic_cast<tRostlina*>(e.get())) r->r->Rost = plant_test::kListnac;
+        if (auto* k = dynamic_cast<tKvetina*>(e.get())) k->r->Rost = plant_test::kTrvalka;
         if (auto* t = dynamic_cast<tVolnyText*>(e.get())) {
             switch (i % 5) {
                 case 0: t->Text = QStringLiteral("Tilia cordata %1").arg(i); break;
@@ -115,7 +119,7 @@ TEST_P(SpatialIndexThreads, TheGridMadeOnSeveralThreadsIsTheMainThreadsOwn) {
         EXPECT_EQ(a[i]->BBox2DState, b[i]->BBox2DState);
         hrubych += hb;
     }
-    // the texts, dimensions and plantings go by their rough boxes
+    // the texts, dimensions, plantings and plants go by their rough boxes
     EXPECT_GT(hrubych, kPrvku / 2);
     for (const tBoundingBox& q : dotazy) EXPECT_EQ(ia.Najdi(a, q), ib.Najdi(b, q));
 }
