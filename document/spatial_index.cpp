@@ -14,10 +14,13 @@ namespace {
 /// How far ahead the first pass asks for the elements' memory.
 constexpr size_t kPredem = 8;
 
-/// Asks for the first bytes of the element (its kind, its owner, its place).
+/// Asks for the first bytes of the element: its kind, its box and owner
+/// (beyond the first line), and the first fields of its kind.
 void Predem(const tObjektQv* p) {
-    __builtin_prefetch(p);
-    __builtin_prefetch(reinterpret_cast<const char*>(p) + 64);
+    const char* b = reinterpret_cast<const char*>(p);
+    __builtin_prefetch(b);
+    __builtin_prefetch(b + 64);
+    __builtin_prefetch(b + 128);
 }
 
 }  // namespace
@@ -429,9 +432,9 @@ const std::vector<int32_t>& tProstorovyIndex::Najdi(const std::vector<tObjektQv*
         // element's old entry answers by its new one), or by its own box
         // once a drawing has measured it (which the rough one holds: what
         // the rough one misses is not looked at).
-        const auto zkus = [&](int32_t i) {
+        const auto zkus = [&](int32_t i) __attribute__((always_inline)) {
             const tBoundingBox& b = fRamce[size_t(i)];
-            const auto potkava = [&] {
+            const auto potkava = [&]() __attribute__((always_inline)) {
                 return b.x1 <= aOblast.x2 && b.x2 >= aOblast.x1 && b.y1 <= aOblast.y2 && b.y2 >= aOblast.y1;
             };
             if (!potkava()) return;

@@ -43,6 +43,7 @@ public:
     TAlphaColor DejHlavniBarvuKveteniBgra(tProjektZaklad*) override { return BarvaKvetuBgra; }
     /// Adds the plant to the flowering overview.
     void ZapisBarvyKveteni(tPrehledKveteni* PrehledKveteni, bool aSmiDreviny, bool aSmiTrvalky) override;
+    void PripravBBox2D() override { PripravBBoxOkoli(30); }
 
     /// The clump's diameter in metres: the own one, else from the record's
     /// planting density and heights.
@@ -52,7 +53,4 @@ public:
     TAlphaColor BarvaListuBgra = 0;
     bool Stalezeleny = false;
     double PrumerRostliny = 0;
-
-protected:
-    double PolovinaOkoli() const override { return 30; }
 };

@@ -56,16 +56,11 @@ bool tBodovaRostlina::VyhovujeHledani(const tNajitTextData& aHledani) {
     return tPrvekPudorysu::VyhovujeHledani(aHledani) || InvKodVyhovuje(aHledani);
 }
 
-void tBodovaRostlina::PripravBBox2D() {
-    HrubyBBox2D(BBox2D);
+void tBodovaRostlina::PripravBBoxOkoli(double aPolovina) {
+    BBox2D.Clear();
+    BBox2D.SetPoint(float(X - aPolovina), float(Y - aPolovina));
+    BBox2D.AddPoint(float(X + aPolovina), float(Y + aPolovina));
     BBox2DState = tBoundingBoxState::bbsReady;
-}
-
-bool tBodovaRostlina::HrubyBBox2D(tBoundingBox& aRamec) {
-    const double polovina = PolovinaOkoli();
-    aRamec.SetPoint(float(X - polovina), float(Y - polovina));
-    aRamec.AddPoint(float(X + polovina), float(Y + polovina));
-    return true;
 }
 
 void tBodovaRostlina::UkazFoto(tProjektZaklad* aProjekt) {

@@ -37,13 +37,8 @@ public:
     QString DejNakupniSpecifikaci() const override { return r->SpeficikaceNakupovanychRostlin; }
     /// The databank's pictures of the plant.
     void UkazFoto(tProjektZaklad* aProjekt) override;
-    /// The 2D box: the square of the kind's half-side around the position.
-    void PripravBBox2D() override;
-    /// The same square, found without preparing the box: the spatial index
-    /// of a large plan finds it on its workers.
-    bool HrubyBBox2D(tBoundingBox& aRamec) override;
 
 protected:
-    /// Half the side of the kind's square.
-    virtual double PolovinaOkoli() const = 0;
+    /// The 2D box: the square of the half-side around the position.
+    void PripravBBoxOkoli(double aPolovina);
 };

@@ -27,11 +27,9 @@ public:
     /// Adds the plant to the flowering overview.
     void ZapisBarvyKveteni(tPrehledKveteni* PrehledKveteni, bool aSmiDreviny, bool aSmiTrvalky) override;
     void Zkontroluj(tProjektZaklad* aProjekt, tPrvky* VybranePrvky, bool& PuvodneChyba, bool& Chyba) override;
+    void PripravBBox2D() override { PripravBBoxOkoli(50); }
     int DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) override;
     tFotografieKPrvkuSeznam* DejFotografieKPrvkuSeznam() override { return r->FotografieKPrvkuSeznam.get(); }
 
     tKresleniRostlin Kreslit = tKresleniRostlin::kr_DleNastaveni;
-
-protected:
-    double PolovinaOkoli() const override { return 50; }
 };

@@ -2,7 +2,8 @@
 // several threads: the grid it makes is the same as the main thread's alone
 // (each position filed under the same rectangle, as rough or measured, each
 // element left measured or not as before, every query answered alike), for
-// the kinds with rough boxes among the others, with and without the plant
+// the kinds with rough boxes among the others (which the main thread files
+// after the workers), with and without the plant
 // labels of a numbering, and with texts a worker cannot estimate (characters
 // beyond the estimated ones, fonts of a few pixels), which the main thread
 // then lays out.
@@ -119,7 +120,7 @@ TEST_P(SpatialIndexThreads, TheGridMadeOnSeveralThreadsIsTheMainThreadsOwn) {
         EXPECT_EQ(a[i]->BBox2DState, b[i]->BBox2DState);
         hrubych += hb;
     }
-    // the texts, dimensions, plantings and plants go by their rough boxes
+    // the texts, dimensions and plantings go by their rough boxes
     EXPECT_GT(hrubych, kPrvku / 2);
     for (const tBoundingBox& q : dotazy) EXPECT_EQ(ia.Najdi(a, q), ib.Najdi(b, q));
 }
