@@ -383,6 +383,63 @@ void BM_FirstPaintLargePlan(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstPaintLargePlan)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+/// The first paint's spatial index alone: the opened plan's first query of
+/// the view at 1:100, which makes the grid (the rough boxes on the threads
+/// the benchmark's cores allow, or on the main thread alone), against the
+/// rough boxes found one by one on the main thread ("rough_ms", the boxes of
+/// kinds without one prepared instead) and their time per element of the
+/// slowest kinds.
+void BM_IndexBuildLargePlan(benchmark::State& state) {
+    const int n = int(state.range(0));
+    const QString soubor = SouborPlanu(n);
+    const int vlaken = tProstorovyIndex::Vlaken();
+    tProstorovyIndex::Vlaken() = int(state.range(1));
+    double hrube = 0;
+    std::map<uint16_t, std::pair<double, int>> druhy;  // per kind: seconds, elements
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto p = OtevriPlan(soubor);
+        const tPohledPlanu v = Pohled(0, n);
+        tBoundingBox r;
+        r.SetPoint(float(v.k.LimX1), float(v.k.LimY1));
+        r.AddPoint(float(v.k.LimX2), float(v.k.LimY2));
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(p->VsechnyPrvky.NajdiVOblasti(r).size());
+        state.PauseTiming();
+        auto q = OtevriPlan(soubor);
+        const auto t0 = std::chrono::steady_clock::now();
+        for (tObjektQv* e : q->VsechnyPrvky) {
+            const auto t1 = std::chrono::steady_clock::now();
+            tBoundingBox b;
+            // a kind without a rough box prepares its box on the main thread
+            if (!e->HrubyBBox2D(b)) e->PripravBBox2D();
+            auto& [s, pocet] = druhy[e->WhoAmI(nullptr, nullptr)];
+            s += Sekund(t1);
+            ++pocet;
+        }
+        hrube += Sekund(t0);
+        p.reset();
+        q.reset();
+        state.ResumeTiming();
+    }
+    tProstorovyIndex::Vlaken() = vlaken;
+    state.counters["rough_ms"] = 1000 * hrube / double(state.iterations());
+    const std::pair<uint16_t, const char*> sledovane[] = {
+        {kKodVolnyText, "text"},  {kKodKotaVykresu, "dimension"}, {kKodSkupina, "group"},
+        {kKodZahon, "bed"},       {kKodCesta, "path"},            {kKodZpevnenaPlocha, "paved_area"},
+        {kKodKresleniUsecka, "line"}, {kKodRostlina, "plant"},    {kKodKvetina, "perennial"}};
+    for (const auto& [kod, nazev] : sledovane)
+        if (const auto& [s, pocet] = druhy[kod]; pocet > 0)
+            state.counters[std::string("rough_ns_") + nazev] = 1e9 * s / pocet;
+}
+// arguments: elements, threads of the rough boxes (0 the machine's, 1 the main thread alone)
+BENCHMARK(BM_IndexBuildLargePlan)
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Args({1000000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
 /// The same primitives as the whole-plan view drawn with bare painter calls:
 /// what the project's drawing of the whole plan is measured against. The
 /// elements draw once onto a canvas that records each primitive in device

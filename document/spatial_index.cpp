@@ -9,6 +9,22 @@
 
 #include "document/element_root.h"
 
+namespace {
+
+/// How far ahead the first pass asks for the elements' memory.
+constexpr size_t kPredem = 8;
+
+/// Asks for the first bytes of the element: its kind, its box and owner
+/// (beyond the first line), and the first fields of its kind.
+void Predem(const tObjektQv* p) {
+    const char* b = reinterpret_cast<const char*>(p);
+    __builtin_prefetch(b);
+    __builtin_prefetch(b + 64);
+    __builtin_prefetch(b + 128);
+}
+
+}  // namespace
+
 bool& tProstorovyIndex::Povolen() {
     static bool povolen = true;
     return povolen;
@@ -34,12 +50,21 @@ bool tProstorovyIndex::Ramec(tObjektQv* p, tBoundingBox& aRamec, bool& aHruby) {
 bool tProstorovyIndex::DoplnRamec(tObjektQv* p, tBoundingBox& aRamec) {
     // The box, and the position and the vertices (what snapping and the hit
     // tests measure to, which the drawing need not cover: a curve's control
-    // points, an insertion point).
-    aRamec.AddPoint(float(p->GetX()), float(p->GetY()));
-    for (int16_t c = 0; c < p->DejPocetCar(); ++c)
-        for (int32_t i = 0, n = p->DejPocetBodu(c); i < n; ++i) {
-            const tBod b = p->DejAbsBodCary(c, i);
-            aRamec.AddPoint(float(b.xx), float(b.yy));
+    // points, an insertion point). The vertices as DejAbsBodCary gives
+    // them, the element's place and turn asked once.
+    const double x = p->GetX(), y = p->GetY(), u = p->GetU();
+    aRamec.AddPoint(float(x), float(y));
+    const double c = u == 0 ? 1 : std::cos(u), s = u == 0 ? 0 : std::sin(u);
+    for (int16_t k = 0, car = p->DejPocetCar(); k < car; ++k)
+        for (int32_t i = 0, n = p->DejPocetBodu(k); i < n; ++i) {
+            const tVrchol v = p->DejBodCary(k, i).v;
+            double bx = v.xx, by = v.yy;
+            if (u != 0) {
+                const double nx = bx * c - by * s, ny = by * c + bx * s;
+                bx = nx;
+                by = ny;
+            }
+            aRamec.AddPoint(float(bx + x), float(by + y));
         }
     return std::isfinite(aRamec.x1) && std::isfinite(aRamec.y1) && std::isfinite(aRamec.x2) &&
            std::isfinite(aRamec.y2);
@@ -52,12 +77,16 @@ void tProstorovyIndex::ZmenilBox(tObjektQv* aPrvek) {
 
 void tProstorovyIndex::tUroven::Rozsah(double x0, double y0, const tBoundingBox& b, int32_t& c1, int32_t& r1,
                                        int32_t& c2, int32_t& r2) const {
-    auto sloupec = [&](double x) { return int32_t(std::clamp(std::floor((x - x0) / Krok), 0.0, double(Sloupcu - 1))); };
-    auto radek = [&](double y) { return int32_t(std::clamp(std::floor((y - y0) / Krok), 0.0, double(Radku - 1))); };
-    c1 = sloupec(b.x1);
-    c2 = sloupec(b.x2);
-    r1 = radek(b.y1);
-    r2 = radek(b.y2);
+    // Rising with the coordinate (the same for the filing and the queries),
+    // so a rectangle and a query that meet have a cell in common.
+    const auto bunka = [](double d, int32_t n) {
+        if (!(d > 0)) return int32_t(0);  // and what is not a number
+        return d >= double(n - 1) ? n - 1 : int32_t(d);
+    };
+    c1 = bunka((double(b.x1) - x0) * NaKrok, Sloupcu);
+    c2 = bunka((double(b.x2) - x0) * NaKrok, Sloupcu);
+    r1 = bunka((double(b.y1) - y0) * NaKrok, Radku);
+    r2 = bunka((double(b.y2) - y0) * NaKrok, Radku);
 }
 
 bool tProstorovyIndex::Vlastni(const tObjektQv* p) const {
@@ -101,11 +130,17 @@ void tProstorovyIndex::Zarad(int32_t aPozice, bool aMaRamec, const tBoundingBox&
         fVse = b;
         fVseMa = true;
     }
-    tUroven& u = fUrovne[Uroven(b)];
+    const tUroven& u = fUrovne[Uroven(b)];
     int32_t c1, r1, c2, r2;
     u.Rozsah(fX0, fY0, b, c1, r1, c2, r2);
+    // into the cells' chains of what was filed since the grid was made
+    if (fPosledniDalsi.empty()) fPosledniDalsi.assign(fZacatky.size() - 1, -1);
     for (int32_t r = r1; r <= r2; ++r)
-        for (int32_t c = c1; c <= c2; ++c) u.Bunky[size_t(r) * size_t(u.Sloupcu) + size_t(c)].push_back(aPozice);
+        for (int32_t c = c1; c <= c2; ++c) {
+            int32_t& posledni = fPosledniDalsi[size_t(u.Prvni + r * u.Sloupcu + c)];
+            fDalsi.push_back({aPozice, posledni});
+            posledni = int32_t(fDalsi.size() - 1);
+        }
 }
 
 size_t tProstorovyIndex::Uroven(const tBoundingBox& b) const {
@@ -119,129 +154,199 @@ bool tProstorovyIndex::VMrizce(const tBoundingBox& b) const {
     return !fUrovne.empty() && b.x1 >= fX0 && b.y1 >= fY0 && b.x2 <= fX0 + fSirka && b.y2 <= fY0 + fVyska;
 }
 
-void tProstorovyIndex::HrubeRamceNaVlaknech(const std::vector<tObjektQv*>& aPolozky, std::vector<uint8_t>& aHotovo) {
+void tProstorovyIndex::tRozsahPruchodu::Pridej(const tBoundingBox& b, int32_t aKolik) {
+    if (Pocet == 0) {
+        Ramec = b;
+    } else {
+        Ramec.x1 = std::min(Ramec.x1, b.x1);
+        Ramec.y1 = std::min(Ramec.y1, b.y1);
+        Ramec.x2 = std::max(Ramec.x2, b.x2);
+        Ramec.y2 = std::max(Ramec.y2, b.y2);
+    }
+    Pocet += aKolik;
+}
+
+void tProstorovyIndex::PrvniPruchod(const std::vector<tObjektQv*>& aPolozky, size_t aOd, size_t aDo, bool aHlavni,
+                                     tStav* aStav, tRozsahPruchodu& aRozsah) {
+    for (size_t i = aOd; i < aDo; ++i) {
+        // the elements ahead asked from memory meanwhile: most take less
+        // than the wait for their first bytes
+        if (i + kPredem < aDo) Predem(aPolozky[i + kPredem]);
+        tObjektQv* p = aPolozky[i];
+        tStav& stav = aStav[i];
+        stav = p ? kVzdy : kNic;
+        if (!p || !Vlastni(p)) continue;
+        tBoundingBox& b = fRamce[i];
+        bool hruby = false;
+        if (aHlavni) {
+            p->PoradiVIndexu = int32_t(i);
+            if (!Ramec(p, b, hruby)) continue;
+        } else {
+            // read only: no element changes meanwhile (the position kept in
+            // the element is the index's own)
+            stav = kNaHlavnim;
+            if (p->BBox2DState != tBoundingBoxState::bbsNull) continue;
+            try {
+                if (!p->HrubyBBox2D(b)) continue;
+                hruby = true;
+                p->PoradiVIndexu = int32_t(i);
+                stav = kVzdy;
+                if (!DoplnRamec(p, b)) continue;
+            } catch (...) {
+                // the main thread finds it again, and meets the failure as before
+                stav = kNaHlavnim;
+                continue;
+            }
+        }
+        stav = kSRamcem;
+        fHrube[i] = hruby;
+        aRozsah.Pridej(b);
+    }
+}
+
+void tProstorovyIndex::PrvniPruchod(const std::vector<tObjektQv*>& aPolozky, tStav* aStav, tRozsahPruchodu& aRozsah) {
     const size_t n = aPolozky.size();
     int vlaken = Vlaken();
     // the processors the program may run on (Qt counts those of its affinity)
     if (vlaken == 0) vlaken = n >= kVlaknaOd ? std::clamp(QThread::idealThreadCount(), 1, 4) : 1;
-    if (vlaken <= 1 || n == 0) return;
-    aHotovo.assign(n, 0);
-    // Batches taken in turn: the kinds that take long are spread over the list.
+    if (vlaken <= 1 || n == 0) {
+        PrvniPruchod(aPolozky, 0, n, true, aStav, aRozsah);
+        return;
+    }
+    // Batches taken in turn: the kinds that take long are spread over the
+    // list. Each thread gathers its own extent, on a line of its own.
     constexpr size_t kDavka = 512;
     std::atomic<size_t> dalsi{0};
-    const auto prace = [&] {
+    struct alignas(64) tCast {
+        tRozsahPruchodu Rozsah;
+    };
+    std::vector<tCast> casti(static_cast<size_t>(vlaken));
+    const auto prace = [&](tCast* aCast) {
         for (size_t od; (od = dalsi.fetch_add(kDavka, std::memory_order_relaxed)) < n;)
-            for (size_t i = od, konec = std::min(n, od + kDavka); i < konec; ++i) {
-                tObjektQv* p = aPolozky[i];
-                // read only: the main thread changes no element meanwhile
-                if (!p || !Vlastni(p) || p->BBox2DState != tBoundingBoxState::bbsNull) continue;
-                try {
-                    tBoundingBox b;
-                    if (p->HrubyBBox2D(b)) {
-                        fRamce[i] = b;
-                        aHotovo[i] = 1;
-                    }
-                } catch (...) {
-                    // the main thread finds it again, and meets the failure as before
-                }
-            }
+            PrvniPruchod(aPolozky, od, std::min(n, od + kDavka), false, aStav, aCast->Rozsah);
     };
     std::vector<std::thread> pracovnici;
     try {
-        for (int k = 1; k < vlaken; ++k) pracovnici.emplace_back(prace);
+        for (int k = 1; k < vlaken; ++k) pracovnici.emplace_back(prace, &casti[size_t(k)]);
     } catch (const std::system_error&) {
         // no more threads to be had: the ones there are do it
     }
-    prace();
+    prace(&casti[0]);
     for (std::thread& t : pracovnici) t.join();
+    for (const tCast& c : casti)
+        if (c.Rozsah.Pocet > 0) aRozsah.Pridej(c.Rozsah.Ramec, c.Rozsah.Pocet);
+    // What only the main thread may do, in list order.
+    std::vector<size_t> zbyva;
+    for (size_t i = 0; i < n; ++i)
+        if (aStav[i] == kNaHlavnim) zbyva.push_back(i);
+    for (size_t k = 0; k < zbyva.size(); ++k) {
+        if (k + kPredem < zbyva.size()) Predem(aPolozky[zbyva[k + kPredem]]);
+        PrvniPruchod(aPolozky, zbyva[k], zbyva[k] + 1, true, aStav, aRozsah);
+    }
 }
 
 void tProstorovyIndex::Postav(const std::vector<tObjektQv*>& aPolozky) {
-    fPocet = int32_t(aPolozky.size());
+    const size_t n = aPolozky.size();
+    fPocet = int32_t(n);
     fZmenene.clear();
     fVzdy.clear();
     fNavic = 0;
     fVseMa = false;
-
-    fZnacky.assign(aPolozky.size(), 0);
-    fRamce.assign(aPolozky.size(), tBoundingBox());
-    fHrube.assign(aPolozky.size(), 0);
+    fPosledniDalsi.clear();
+    fDalsi.clear();
+    fRamce.assign(n, tBoundingBox());
+    fHrube.assign(n, 0);
     fDotaz = 0;
-    // The rectangles (kept for filing) and their extent; a cell holds a few
-    // elements on average.
-    // per position: no element, one answered always, one filed under its rectangle
-    enum : uint8_t { kNic, kVzdy, kSRamcem };
-    std::vector<uint8_t> maRamec(aPolozky.size(), kNic);
-    double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
-    int32_t sRamcem = 0;
-    std::vector<uint8_t> hrubyPredem;
-    HrubeRamceNaVlaknech(aPolozky, hrubyPredem);
-    for (size_t i = 0; i < aPolozky.size(); ++i) {
-        tObjektQv* p = aPolozky[i];
-        if (!p) continue;
-        // the only pass that touches the elements: what the filing needs is kept
-        maRamec[i] = kVzdy;
-        if (!Vlastni(p)) continue;
-        p->PoradiVIndexu = int32_t(i);
-        tBoundingBox& b = fRamce[i];
-        bool hruby = !hrubyPredem.empty() && hrubyPredem[i] != 0;
-        if (hruby ? !DoplnRamec(p, b) : !Ramec(p, b, hruby)) continue;
-        maRamec[i] = kSRamcem;
-        fHrube[i] = hruby;
-        x1 = std::min(x1, double(b.x1));
-        y1 = std::min(y1, double(b.y1));
-        x2 = std::max(x2, double(b.x2));
-        y2 = std::max(y2, double(b.y2));
-        ++sRamcem;
-    }
+
+    // The rectangles (kept for filing) and their extent.
+    std::vector<tStav> stav(n);
+    tRozsahPruchodu rozsah;
+    PrvniPruchod(aPolozky, stav.data(), rozsah);
+
+    // The grids over the extent, with room around it for what is added or
+    // moved later; their cells numbered one grid after another.
     fUrovne.clear();
-    if (sRamcem > 0) {
-        // Room around the extent for what is added or moved later.
-        const double sirka = std::max(x2 - x1, 1.0), vyska = std::max(y2 - y1, 1.0);
+    size_t bunek = 0;
+    if (rozsah.Pocet > 0) {
+        const double sirka = std::max(double(rozsah.Ramec.x2) - rozsah.Ramec.x1, 1.0),
+                     vyska = std::max(double(rozsah.Ramec.y2) - rozsah.Ramec.y1, 1.0);
         const double okraj = std::max(sirka, vyska) / 8;
-        fX0 = x1 - okraj;
-        fY0 = y1 - okraj;
+        fX0 = rozsah.Ramec.x1 - okraj;
+        fY0 = rozsah.Ramec.y1 - okraj;
         fSirka = sirka + 2 * okraj;
         fVyska = vyska + 2 * okraj;
         // The finest cells hold a few elements on average; each grid above
         // has cells four times the side, up to one cell for everything.
-        double krok = std::max({std::sqrt(fSirka * fVyska / std::max(sRamcem / 4, 1)), std::max(fSirka, fVyska) / 2048,
-                                1e-3});
+        double krok = std::max({std::sqrt(fSirka * fVyska / std::max(rozsah.Pocet / 4, 1)),
+                                std::max(fSirka, fVyska) / 2048, 1e-3});
         for (;;) {
             tUroven u;
             u.Krok = krok;
+            u.NaKrok = 1 / krok;
             u.Sloupcu = std::max(1, int32_t(std::ceil(fSirka / krok)));
             u.Radku = std::max(1, int32_t(std::ceil(fVyska / krok)));
-            u.Bunky.resize(size_t(u.Sloupcu) * size_t(u.Radku));
+            u.Prvni = int32_t(bunek);
+            bunek += size_t(u.Sloupcu) * size_t(u.Radku);
             const bool posledni = u.Sloupcu == 1 && u.Radku == 1;
-            fUrovne.push_back(std::move(u));
+            fUrovne.push_back(u);
             if (posledni) break;
             krok *= 4;
         }
+        fVse = rozsah.Ramec;
+        fVseMa = true;
     }
-    // Each cell made as large as what it takes at once.
-    {
-        std::vector<std::vector<int32_t>> pocty(fUrovne.size());
-        for (size_t k = 0; k < fUrovne.size(); ++k) pocty[k].assign(fUrovne[k].Bunky.size(), 0);
-        for (size_t i = 0; i < aPolozky.size(); ++i) {
-            const tBoundingBox& b = fRamce[i];
-            if (maRamec[i] != kSRamcem || !VMrizce(b)) continue;
-            const size_t k = Uroven(b);
-            const tUroven& u = fUrovne[k];
-            int32_t c1, r1, c2, r2;
-            u.Rozsah(fX0, fY0, b, c1, r1, c2, r2);
-            for (int32_t r = r1; r <= r2; ++r)
-                for (int32_t c = c1; c <= c2; ++c) ++pocty[k][size_t(r) * size_t(u.Sloupcu) + size_t(c)];
+
+    // The cells in two passes: how many each takes, then the positions in
+    // their places. The cell of a rectangle in one cell is kept between the
+    // passes in the query marks (made zero again after).
+    constexpr uint32_t kMimo = UINT32_MAX, kVice = UINT32_MAX - 1;
+    fZnacky.resize(n);
+    uint32_t* bunka = fZnacky.data();
+    fZacatky.assign(bunek + 1, 0);
+    int32_t* pocty = fZacatky.data();
+    for (size_t i = 0; i < n; ++i) {
+        bunka[i] = kMimo;
+        if (stav[i] == kNic) continue;
+        const tBoundingBox& b = fRamce[i];
+        if (stav[i] != kSRamcem || !VMrizce(b)) {
+            // answered always: filed under nothing
+            fRamce[i] = tBoundingBox();
+            fHrube[i] = 0;
+            fVzdy.push_back(int32_t(i));
+            continue;
         }
-        for (size_t k = 0; k < fUrovne.size(); ++k)
-            for (size_t c = 0; c < pocty[k].size(); ++c)
-                if (pocty[k][c] > 0) fUrovne[k].Bunky[c].reserve(size_t(pocty[k][c]));
+        const tUroven& u = fUrovne[Uroven(b)];
+        int32_t c1, r1, c2, r2;
+        u.Rozsah(fX0, fY0, b, c1, r1, c2, r2);
+        if (c1 == c2 && r1 == r2) {
+            bunka[i] = uint32_t(u.Prvni + r1 * u.Sloupcu + c1);
+            ++pocty[bunka[i]];
+            continue;
+        }
+        bunka[i] = kVice;
+        for (int32_t r = r1; r <= r2; ++r)
+            for (int32_t c = c1; c <= c2; ++c) ++pocty[u.Prvni + r * u.Sloupcu + c];
     }
-    for (int32_t i = 0; i < fPocet; ++i) {
-        if (maRamec[size_t(i)] == kNic) continue;
-        const tBoundingBox b = fRamce[size_t(i)];
-        Zarad(i, maRamec[size_t(i)] == kSRamcem, b, fHrube[size_t(i)] != 0);
+    // each cell's count becomes where it ends ...
+    int64_t celkem = 0;
+    for (size_t k = 0; k < bunek; ++k) pocty[k] = int32_t(celkem += pocty[k]);
+    pocty[bunek] = int32_t(celkem);
+    fPozice.resize(size_t(celkem));
+    // ... and, filled from the last position back, where it starts
+    for (size_t i = n; i-- > 0;) {
+        if (bunka[i] == kMimo) continue;
+        if (bunka[i] != kVice) {
+            fPozice[size_t(--pocty[bunka[i]])] = int32_t(i);
+            continue;
+        }
+        const tBoundingBox& b = fRamce[i];
+        const tUroven& u = fUrovne[Uroven(b)];
+        int32_t c1, r1, c2, r2;
+        u.Rozsah(fX0, fY0, b, c1, r1, c2, r2);
+        for (int32_t r = r1; r <= r2; ++r)
+            for (int32_t c = c1; c <= c2; ++c) fPozice[size_t(--pocty[u.Prvni + r * u.Sloupcu + c])] = int32_t(i);
     }
+    std::fill(fZnacky.begin(), fZnacky.end(), 0u);
     fVzdyPoStavbe = int64_t(fVzdy.size());
     fPocetPriStavbe = fPocet;
     fPlatny = true;
@@ -322,30 +427,36 @@ const std::vector<int32_t>& tProstorovyIndex::Najdi(const std::vector<tObjektQv*
     for (int32_t i : fVzdy) vezmi(i);
     if (!fUrovne.empty() && aOblast.x2 >= fX0 && aOblast.y2 >= fY0 && aOblast.x1 <= fX0 + fSirka &&
         aOblast.y1 <= fY0 + fVyska) {
+        // A cell is larger than what is filed in it: only what meets the
+        // rectangle by the rectangle it was last filed under (a moved
+        // element's old entry answers by its new one), or by its own box
+        // once a drawing has measured it (which the rough one holds: what
+        // the rough one misses is not looked at).
+        const auto zkus = [&](int32_t i) __attribute__((always_inline)) {
+            const tBoundingBox& b = fRamce[size_t(i)];
+            const auto potkava = [&]() __attribute__((always_inline)) {
+                return b.x1 <= aOblast.x2 && b.x2 >= aOblast.x1 && b.y1 <= aOblast.y2 && b.y2 >= aOblast.y1;
+            };
+            if (!potkava()) return;
+            if (fHrube[size_t(i)]) {
+                Zpresni(i, aPolozky[size_t(i)]);
+                if (!fHrube[size_t(i)] && !potkava()) return;
+            }
+            vezmi(i);
+        };
         for (const tUroven& u : fUrovne) {
             int32_t c1, r1, c2, r2;
             u.Rozsah(fX0, fY0, aOblast, c1, r1, c2, r2);
-            for (int32_t r = r1; r <= r2; ++r)
-                for (int32_t c = c1; c <= c2; ++c)
-                    for (int32_t i : u.Bunky[size_t(r) * size_t(u.Sloupcu) + size_t(c)]) {
-                        // A cell is larger than what is filed in it: only
-                        // what meets the rectangle by the rectangle it was
-                        // last filed under (a moved element's old entry
-                        // answers by its new one), or by its own box once a
-                        // drawing has measured it (which the rough one holds:
-                        // what the rough one misses is not looked at).
-                        const tBoundingBox& b = fRamce[size_t(i)];
-                        const auto potkava = [&] {
-                            return b.x1 <= aOblast.x2 && b.x2 >= aOblast.x1 && b.y1 <= aOblast.y2 &&
-                                   b.y2 >= aOblast.y1;
-                        };
-                        if (!potkava()) continue;
-                        if (fHrube[size_t(i)]) {
-                            Zpresni(i, aPolozky[size_t(i)]);
-                            if (!fHrube[size_t(i)] && !potkava()) continue;
-                        }
-                        vezmi(i);
-                    }
+            for (int32_t r = r1; r <= r2; ++r) {
+                // a row's cells follow each other: one run of positions
+                const int32_t prvni = u.Prvni + r * u.Sloupcu + c1, posledni = u.Prvni + r * u.Sloupcu + c2;
+                for (int32_t j = fZacatky[size_t(prvni)], k = fZacatky[size_t(posledni) + 1]; j < k; ++j)
+                    zkus(fPozice[size_t(j)]);
+                if (!fPosledniDalsi.empty())
+                    for (int32_t g = prvni; g <= posledni; ++g)
+                        for (int32_t e = fPosledniDalsi[size_t(g)]; e >= 0; e = fDalsi[size_t(e)].Predchozi)
+                            zkus(fDalsi[size_t(e)].Pozice);
+            }
         }
     }
     // A large answer is put in order by one pass over the marks.

@@ -61,11 +61,16 @@ private:
     void Zarad(int32_t aPozice, tObjektQv* p);
     /// One grid of the hierarchy: each has cells four times the side of the one below.
     struct tUroven {
-        double Krok = 1;
+        double Krok = 1, NaKrok = 1;  ///< the cells' side and its inverse
         int32_t Sloupcu = 0, Radku = 0;
-        std::vector<std::vector<int32_t>> Bunky;  ///< per cell: positions
+        int32_t Prvni = 0;  ///< its first cell among the cells of all grids
         void Rozsah(double x0, double y0, const tBoundingBox& b, int32_t& c1, int32_t& r1, int32_t& c2,
                     int32_t& r2) const;
+    };
+    /// An entry filed since the grid was made, in a chain per cell.
+    struct tDalsi {
+        int32_t Pozice;
+        int32_t Predchozi;  ///< the cell's entry filed before it, -1 for none
     };
     /// Files the position of an element this list owns under the rectangle
     /// found for it (always answered without one).
@@ -81,14 +86,33 @@ private:
     /// The rest of Ramec for an element whose rectangle holds its box or
     /// rough box: its position and vertices added; false when not finite.
     static bool DoplnRamec(tObjektQv* p, tBoundingBox& aRamec);
-    /// The rough boxes of the list's elements not measured yet, found on
-    /// several threads before the grid is made (kinds whose rough box
-    /// estimates what it draws take most of a large plan's first paint):
-    /// per position 1 where fRamce holds one. Only HrubyBBox2D runs on the
-    /// workers; an element whose rough box fails there (a text that must be
-    /// laid out, which only the main thread may do) is left to the main
-    /// thread. Nothing for one thread.
-    void HrubeRamceNaVlaknech(const std::vector<tObjektQv*>& aPolozky, std::vector<uint8_t>& aHotovo);
+    /// What the making of the grid found for a position.
+    enum tStav : uint8_t {
+        kNic,       ///< no element
+        kVzdy,      ///< answered always
+        kSRamcem,   ///< filed under its rectangle (fRamce)
+        kNaHlavnim  ///< left to the main thread
+    };
+    /// The extent of the rectangles a pass found, and how many it found.
+    struct tRozsahPruchodu {
+        tBoundingBox Ramec;
+        int32_t Pocet = 0;
+        void Pridej(const tBoundingBox& b, int32_t aKolik = 1);
+    };
+    /// The first pass over the positions [aOd, aDo) when the grid is made:
+    /// each one's state and rectangle, and the extent of the rectangles
+    /// found. On the main thread alone (aHlavni) an element gets its
+    /// rectangle as Ramec gives it; on the workers, and on the main thread
+    /// while they run, only what reads the elements: the rough box
+    /// (HrubyBBox2D) with the position and the vertices; all else (a box to
+    /// prepare, a rough box that failed there) is left to the main thread.
+    void PrvniPruchod(const std::vector<tObjektQv*>& aPolozky, size_t aOd, size_t aDo, bool aHlavni, tStav* aStav,
+                      tRozsahPruchodu& aRozsah);
+    /// PrvniPruchod over the whole list: on several threads for a large one
+    /// (kinds whose rough box estimates what it draws take most of a large
+    /// plan's first paint), then what was left to the main thread; the grid
+    /// is the one the main thread would make alone.
+    void PrvniPruchod(const std::vector<tObjektQv*>& aPolozky, tStav* aStav, tRozsahPruchodu& aRozsah);
     /// An entry filed under a rough box takes the element's box once that is
     /// prepared (or is answered always when it cannot be).
     void Zpresni(int32_t aPozice, tObjektQv* p);
@@ -99,6 +123,15 @@ private:
     double fX0 = 0, fY0 = 0, fSirka = 0, fVyska = 0;  ///< the area the grids cover
     /// An element goes to the finest grid whose cells are at least half its size.
     std::vector<tUroven> fUrovne;
+    /// The cells of all grids as made: the positions of cell k are
+    /// fPozice[fZacatky[k] .. fZacatky[k + 1]), in ascending order (cells of
+    /// a row follow each other, so a row's run of cells is one range).
+    std::vector<int32_t> fZacatky;
+    std::vector<int32_t> fPozice;
+    /// What was filed since the grid was made: per cell its last entry in
+    /// fDalsi (-1 none), made on the first such filing.
+    std::vector<int32_t> fPosledniDalsi;
+    std::vector<tDalsi> fDalsi;
     std::vector<int32_t> fVzdy;   ///< positions answered always (no box, very large, outside the grid)
     int64_t fNavic = 0;           ///< entries filed again since the grid was made
     int64_t fVzdyPoStavbe = 0;    ///< fVzdy's size when the grid was made

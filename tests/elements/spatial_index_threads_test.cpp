@@ -2,7 +2,8 @@
 // several threads: the grid it makes is the same as the main thread's alone
 // (each position filed under the same rectangle, as rough or measured, each
 // element left measured or not as before, every query answered alike), for
-// the kinds with rough boxes among the others, with and without the plant
+// the kinds with rough boxes among the others (which the main thread files
+// after the workers), with and without the plant
 // labels of a numbering, and with texts a worker cannot estimate (characters
 // beyond the estimated ones, fonts of a few pixels), which the main thread
 // then lays out.
@@ -22,7 +23,9 @@
 #include "elements/built/path_base.h"
 #include "elements/plants/flower_bed.h"
 #include "elements/plants/group_planting.h"
+#include "elements/plants/perennial.h"
 #include "elements/plants/plant_test_support.h"
+#include "elements/plants/single_plant.h"
 #include "support/all_element_kinds.h"
 
 namespace {
@@ -34,13 +37,15 @@ void NaplnPark(plant_test::tZahrada& g, int n, bool aCislovani) {
     g.pr.Vykres.OdlisitChybne = false;
     std::mt19937 rnd(5);
     std::uniform_real_distribution<double> poloha(0, 150);
-    static const uint16_t kDruhy[] = {kKodVolnyText, kKodKotaVykresu, kKodSkupina, kKodZahon,
-                                      kKodCesta,     kKodKresleniUsecka, kKodVolnyText};
+    static const uint16_t kDruhy[] = {kKodVolnyText, kKodKotaVykresu,    kKodSkupina,   kKodZahon, kKodCesta,
+                                      kKodRostlina,  kKodKresleniUsecka, kKodVolnyText, kKodKvetina};
     for (int i = 0; i < n; ++i) {
         std::unique_ptr<tObjektQv> e = CreateElementByType(kDruhy[i % std::size(kDruhy)], &g.pr);
         e->VratitVychoziTvar();
         if (auto* s = dynamic_cast<tSkupina*>(e.get())) s->r->Rost = plant_test::kListnac;
         if (auto* z = dynamic_cast<tZahon*>(e.get())) z->r->Rost = plant_test::kTrvalka;
+        if (auto* r = dynamic_cast<tRostlina*>(e.get())) r->r->Rost = plant_test::kListnac;
+        if (auto* k = dynamic_cast<tKvetina*>(e.get())) k->r->Rost = plant_test::kTrvalka;
         if (auto* t = dynamic_cast<tVolnyText*>(e.get())) {
             switch (i % 5) {
                 case 0: t->Text = QStringLiteral("Tilia cordata %1").arg(i); break;
