@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QThread>
 #include <atomic>
+#include <chrono>
 #include <system_error>
 
 #include "core/mapped_file_stream.h"
@@ -21,7 +22,8 @@ std::atomic<int> gPrevzato{0};
 
 int tCteniPredem::Prevzato() { return gPrevzato.load(); }
 
-tCteniPredem::tCteniPredem(const QString& aSoubor) : fSoubor(aSoubor) {
+tCteniPredem::tCteniPredem(const QString& aSoubor)
+    : fSoubor(aSoubor), fPomocnik(QThread::idealThreadCount() > 2) {
     if (fSoubor.isEmpty() || !QFileInfo(fSoubor).isFile()) return;
     try {
         fVlakno = std::thread([this] { Precti(); });
@@ -36,11 +38,12 @@ void tCteniPredem::Precti() {
     // The elements' memory comes from this thread's own heap: a little less
     // than twice the file's size, its pages asked for while the reading goes,
     // by a helper when there is a processor for it beside the main thread
-    // and this one, and by the main thread once it waits for the reading.
-    const tPametProProjekty pamet(QFileInfo(fSoubor).size() * 2,
-                                  tPametProProjekty::tHaldaVlakna{QThread::idealThreadCount() > 2});
+    // and this one, else by the main thread before it makes the main window
+    // (PripravPamet), and by the main thread once it waits for the reading.
+    const tPametProProjekty pamet(QFileInfo(fSoubor).size() * 2, tPametProProjekty::tHaldaVlakna{fPomocnik});
     fStrankyBajtu.store(pamet.Pripraveno(), std::memory_order_relaxed);
-    fStrankyOd.store(pamet.Od(), std::memory_order_release);
+    fStrankyOd.store(pamet.Od(), std::memory_order_relaxed);
+    fHaldaNarostla.store(true, std::memory_order_release);
     std::unique_ptr<tProjekt> projekt;
     tVysledek vysledek = tVysledek::Chyba;
     {
@@ -72,9 +75,21 @@ void tCteniPredem::Precti() {
 void tCteniPredem::Pockej() {
     if (!fVlakno.joinable()) return;
     // Waiting, the main thread provides the pages the reading takes next.
-    if (char* od = fStrankyOd.load(std::memory_order_acquire))
-        PripravStranky(od, size_t(fStrankyBajtu.load(std::memory_order_relaxed)), fCteniSkoncilo);
+    char* od = fHaldaNarostla.load(std::memory_order_acquire) ? fStrankyOd.load(std::memory_order_relaxed) : nullptr;
+    if (od != nullptr) PripravStranky(od, size_t(fStrankyBajtu.load(std::memory_order_relaxed)), fCteniSkoncilo);
     fVlakno.join();
+}
+
+void tCteniPredem::PripravPamet() {
+    if (fPomocnik || !fVlakno.joinable()) return;
+    // the heap is grown within a fraction of a millisecond of the worker's start
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+    while (!fHaldaNarostla.load(std::memory_order_acquire) && !fCteniSkoncilo.load(std::memory_order_relaxed) &&
+           std::chrono::steady_clock::now() < limit)
+        std::this_thread::yield();
+    if (!fHaldaNarostla.load(std::memory_order_acquire)) return;
+    if (char* od = fStrankyOd.load(std::memory_order_relaxed))
+        PripravStranky(od, size_t(fStrankyBajtu.load(std::memory_order_relaxed)), fCteniSkoncilo);
 }
 
 tCteniPredem::tVysledek tCteniPredem::Vysledek() {

@@ -35,6 +35,12 @@ public:
     std::unique_ptr<tProjekt> Vezmi(const QString& aSoubor);
     /// Frees what was read ahead and not taken (waits for the worker).
     void Zahod();
+    /// Where no helper of the worker asks for the pages its reading takes
+    /// (two processors), asks for them on the calling thread now, waiting a
+    /// moment for the worker to have grown its heap: the reading, which is
+    /// the start's longer path, then meets them ready from its beginning,
+    /// and the main window made after it is still ready before the reading.
+    void PripravPamet();
 
     /// What the worker did with the file (waits for it; the tests): read,
     /// left to the main thread for what only that may do, failed, or
@@ -54,11 +60,15 @@ private:
     static void Uvolni(std::unique_ptr<tProjekt> aProjekt);
 
     QString fSoubor;
+    /// Whether a helper of the worker asks for the reading's pages (more
+    /// than two processors free for the program).
+    bool fPomocnik = false;
     /// The worker's heap grown for the reading: the pages the main thread
-    /// provides while it waits (from, bytes; from is set last), until the
-    /// reading has ended.
+    /// provides (from, bytes; nullptr and 0 where it did not grow), set
+    /// before fHaldaNarostla, until the reading has ended.
     std::atomic<char*> fStrankyOd{nullptr};
     std::atomic<int64_t> fStrankyBajtu{0};
+    std::atomic<bool> fHaldaNarostla{false};
     std::atomic<bool> fCteniSkoncilo{false};
     std::thread fVlakno;
     std::unique_ptr<tProjekt> fProjekt;  ///< the worker's, once it ended

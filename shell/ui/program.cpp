@@ -101,7 +101,10 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
     int vysledek = 1;
     try {
         NactiProgramovaData();
-        if (cistPredem) predem = std::make_unique<tCteniPredem>(plany.front());
+        if (cistPredem) {
+            predem = std::make_unique<tCteniPredem>(plany.front());
+            predem->PripravPamet();
+        }
         okno = std::make_unique<TMainForm>(parametry);
         okno->NastavCteniPredem(predem.get());
         TMainForm* o = okno.get();

@@ -112,6 +112,7 @@ TEST_F(ProgramPrereadTest, WhatTheWorkerWouldHaveToAskIsLeftToTheMainThreadAndAP
                   FakeUser().fAnswers = {1};
                   {
                       tCteniPredem predem(plan);
+                      predem.PripravPamet();  // the pages asked for beside the reading change nothing of it
                       dobry = predem.Vysledek();
                       // another file is not it; never taken, it is freed at the end
                       jinyNazev = predem.Vezmi(fDir.path() + "/Jiny.prj") != nullptr;
