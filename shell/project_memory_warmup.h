@@ -13,9 +13,10 @@
 // to the heap's free top at once; the heap keeps that much for reuse
 // (NastavHalduProgramu, set by main()). A plan read ahead on a worker
 // (tCteniPredem) takes its memory from the worker's own heap instead: the
-// worker grows that one (tHaldaVlakna) before it reads, and its pages are
-// asked for by the main thread while it waits for the reading (and by a
-// helper of their own from the start when a processor is free for it).
+// worker grows that one (tHaldaVlakna) before it reads; its pages are asked
+// for by a helper of their own when a processor is free for it, else by the
+// main thread before it makes the main window, and by the main thread while
+// it waits for the reading.
 #include <QStringList>
 #include <atomic>
 #include <cstddef>

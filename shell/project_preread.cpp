@@ -41,8 +41,8 @@ void tCteniPredem::Precti() {
     // and this one, else by the main thread before it makes the main window
     // (PripravPamet), and by the main thread once it waits for the reading.
     const tPametProProjekty pamet(QFileInfo(fSoubor).size() * 2, tPametProProjekty::tHaldaVlakna{fPomocnik});
-    fStrankyBajtu.store(pamet.Pripraveno(), std::memory_order_relaxed);
-    fStrankyOd.store(pamet.Od(), std::memory_order_relaxed);
+    fStrankyBajtu = pamet.Pripraveno();
+    fStrankyOd = pamet.Od();
     fHaldaNarostla.store(true, std::memory_order_release);
     std::unique_ptr<tProjekt> projekt;
     tVysledek vysledek = tVysledek::Chyba;
@@ -75,9 +75,13 @@ void tCteniPredem::Precti() {
 void tCteniPredem::Pockej() {
     if (!fVlakno.joinable()) return;
     // Waiting, the main thread provides the pages the reading takes next.
-    char* od = fHaldaNarostla.load(std::memory_order_acquire) ? fStrankyOd.load(std::memory_order_relaxed) : nullptr;
-    if (od != nullptr) PripravStranky(od, size_t(fStrankyBajtu.load(std::memory_order_relaxed)), fCteniSkoncilo);
+    PripravStrankyCteni();
     fVlakno.join();
+}
+
+void tCteniPredem::PripravStrankyCteni() {
+    if (fHaldaNarostla.load(std::memory_order_acquire) && fStrankyOd != nullptr)
+        PripravStranky(fStrankyOd, size_t(fStrankyBajtu), fCteniSkoncilo);
 }
 
 void tCteniPredem::PripravPamet() {
@@ -87,9 +91,7 @@ void tCteniPredem::PripravPamet() {
     while (!fHaldaNarostla.load(std::memory_order_acquire) && !fCteniSkoncilo.load(std::memory_order_relaxed) &&
            std::chrono::steady_clock::now() < limit)
         std::this_thread::yield();
-    if (!fHaldaNarostla.load(std::memory_order_acquire)) return;
-    if (char* od = fStrankyOd.load(std::memory_order_relaxed))
-        PripravStranky(od, size_t(fStrankyBajtu.load(std::memory_order_relaxed)), fCteniSkoncilo);
+    PripravStrankyCteni();
 }
 
 tCteniPredem::tVysledek tCteniPredem::Vysledek() {

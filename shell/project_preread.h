@@ -57,6 +57,9 @@ private:
     /// The worker's reading.
     void Precti();
     void Pockej();
+    /// Asks on the calling thread for the pages of the worker's grown heap
+    /// (none before it has grown) until the reading ends.
+    void PripravStrankyCteni();
     static void Uvolni(std::unique_ptr<tProjekt> aProjekt);
 
     QString fSoubor;
@@ -64,10 +67,11 @@ private:
     /// than two processors free for the program).
     bool fPomocnik = false;
     /// The worker's heap grown for the reading: the pages the main thread
-    /// provides (from, bytes; nullptr and 0 where it did not grow), set
-    /// before fHaldaNarostla, until the reading has ended.
-    std::atomic<char*> fStrankyOd{nullptr};
-    std::atomic<int64_t> fStrankyBajtu{0};
+    /// provides (from, bytes; nullptr and 0 where it did not grow), written
+    /// by the worker before it sets fHaldaNarostla and read only after it,
+    /// until the reading has ended.
+    char* fStrankyOd = nullptr;
+    int64_t fStrankyBajtu = 0;
     std::atomic<bool> fHaldaNarostla{false};
     std::atomic<bool> fCteniSkoncilo{false};
     std::thread fVlakno;
