@@ -39,11 +39,15 @@ protected:
         });
         soubor->start();
         // The page dialog's step once its file is open (the file dialog comes right after it shows).
+        // The dialog may be the active one again before the file dialog's loop has
+        // returned and the file is read, so the step waits for the file; should it
+        // never open, the step runs after a while and reports why.
         auto* casovac = new QTimer(&fVlastnik);
         casovac->setInterval(5);
         QObject::connect(casovac, &QTimer::timeout, casovac, [this, casovac, aKrok] {
             auto* d = qobject_cast<TImportPdfForm*>(QApplication::activeModalWidget());
-            if (!d || (!d->Pdf && !fSouborVyber)) return;
+            if (!d) return;
+            if (!d->Pdf && (!fSouborVyber || ++fTikuBezSouboru < 200)) return;
             casovac->stop();
             fStrankaVyber = true;
             aKrok(*d);
@@ -53,6 +57,7 @@ protected:
     }
     QObject fVlastnik;
     bool fSouborVyber = false, fStrankaVyber = false;
+    int fTikuBezSouboru = 0;
 };
 
 TEST_F(PdfPageMainWindowTest, APageBecomesAPictureInThePlanAndStaysInTheProject) {
