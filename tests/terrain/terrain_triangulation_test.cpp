@@ -248,7 +248,9 @@ TEST_P(TriangulaceSad, KeepsTheInvariantsAndTheGridsGiveThePlainResult) {
     // far from the origin the crossing test's own rounding lets edges touch
     // across and leaves gaps: there only the two runs' equality holds
     const bool daleko = c.sada == tSada::Daleko;
-    if (!daleko) EXPECT_EQ(PorusenaPravidla(*T, zlomy), 0);
+    if (!daleko) {
+        EXPECT_EQ(PorusenaPravidla(*T, zlomy), 0);
+    }
     EXPECT_EQ(Hrany(*T), Hrany(druhy));
     EXPECT_EQ(p1.PocetKroku, p2.PocetKroku);
     EXPECT_EQ(p1.PocetNovychUsecek, p2.PocetNovychUsecek);
