@@ -187,8 +187,13 @@ void tProstorovyIndex::PrvniPruchod(const std::vector<tObjektQv*>& aPolozky, siz
             stav = kNaHlavnim;
             if (p->BBox2DState != tBoundingBoxState::bbsNull) continue;
             try {
-                if (!p->HrubyBBox2D(b)) continue;
-                hruby = true;
+                // the box itself where the kind computes it from what the
+                // element holds (the main thread would prepare that one),
+                // else the rough one
+                if (!p->BBox2DBezPripravy(b)) {
+                    if (!p->HrubyBBox2D(b)) continue;
+                    hruby = true;
+                }
                 p->PoradiVIndexu = int32_t(i);
                 stav = kVzdy;
                 if (!DoplnRamec(p, b)) continue;

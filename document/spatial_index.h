@@ -103,9 +103,10 @@ private:
     /// each one's state and rectangle, and the extent of the rectangles
     /// found. On the main thread alone (aHlavni) an element gets its
     /// rectangle as Ramec gives it; on the workers, and on the main thread
-    /// while they run, only what reads the elements: the rough box
-    /// (HrubyBBox2D) with the position and the vertices; all else (a box to
-    /// prepare, a rough box that failed there) is left to the main thread.
+    /// while they run, only what reads the elements: the box a kind computes
+    /// without preparing it (BBox2DBezPripravy) or the rough box
+    /// (HrubyBBox2D), with the position and the vertices; all else (a box to
+    /// measure, a rough box that failed there) is left to the main thread.
     void PrvniPruchod(const std::vector<tObjektQv*>& aPolozky, size_t aOd, size_t aDo, bool aHlavni, tStav* aStav,
                       tRozsahPruchodu& aRozsah);
     /// PrvniPruchod over the whole list: on several threads for a large one
