@@ -26,6 +26,7 @@
 #include "document/element_types.h"
 #include "document/project.h"
 #include "elements/annotation/drawing_dimension.h"
+#include "elements/annotation/drawn_line.h"
 #include "elements/annotation/free_text.h"
 #include "elements/plants/flower_bed.h"
 #include "elements/plants/group_planting.h"
@@ -192,7 +193,7 @@ TEST_P(ElementBox, EveryKindDrawsInsideItsBoxAtEveryScale) {
     // own, such as junctions, are always drawn).
     EXPECT_GE(sBoxem, druhu - 6) << sBoxem << " of " << druhu;
     // the kinds whose boxes take the longest to measure have rough ones
-    for (const uint16_t k : {kKodSkupina, kKodZahon, kKodVolnyText, kKodKotaVykresu})
+    for (const uint16_t k : {kKodSkupina, kKodZahon, kKodVolnyText, kKodKotaVykresu, kKodKresleniUsecka})
         EXPECT_TRUE(sHrubym.count(k)) << k;
     // the plants that stand at a point and the areas compute theirs on the index's workers
     for (const uint16_t k : {kKodRostlina, kKodKvetina, kKodZpevnenaPlocha}) EXPECT_TRUE(bezPripravy.count(k)) << k;
