@@ -309,36 +309,49 @@ void tObjektQv::PripravObalkuZBodu() {
         }
 }
 
-void tObjektQv::PripravBBoxZCar2D(bool aResetovatBBox) {
-    const int16_t n = DejPocetCar();
-    if (n <= 0) {
-        if (aResetovatBBox) BBox2DState = tBoundingBoxState::bbsUnableToCompute;
-        return;
-    }
+namespace {
+
+/// Adds the points of the element's lines to aRamec (set by the first point
+/// when aPrvni); false when there was no point.
+bool PridejBodyCar(const tObjektQv& aPrvek, tBoundingBox& aRamec, bool aPrvni) {
     constexpr int32_t kKus = 2048;
     std::vector<tBodFlt> body;
     std::vector<tSinglePoint> kus;
-    bool prvni = aResetovatBBox;
-    for (int16_t c = 0; c < n; ++c) {
-        const int32_t m = DejPocetBodu(c);
+    bool prvni = aPrvni, neco = false;
+    for (int16_t c = 0, n = aPrvek.DejPocetCar(); c < n; ++c) {
+        const int32_t m = aPrvek.DejPocetBodu(c);
         for (int32_t od = 0; od < m; od += kKus) {
             const int32_t pocet = std::min(kKus, m - od);
             if (int32_t(body.size()) < pocet) {
                 body.resize(size_t(pocet));
                 kus.resize(size_t(pocet));
             }
-            DejAbsBodyCaryF(c, od, pocet, body.data());
+            aPrvek.DejAbsBodyCaryF(c, od, pocet, body.data());
             for (int32_t i = 0; i < pocet; ++i) kus[size_t(i)] = {body[size_t(i)].xx, body[size_t(i)].yy};
             if (prvni) {
-                BBox2D.SetPoints2F(kus.data(), pocet);
+                aRamec.SetPoints2F(kus.data(), pocet);
                 prvni = false;
             } else {
-                BBox2D.AddPoints2F(kus.data(), pocet);
+                aRamec.AddPoints2F(kus.data(), pocet);
             }
+            neco = true;
         }
     }
+    return neco;
+}
+
+}  // namespace
+
+void tObjektQv::PripravBBoxZCar2D(bool aResetovatBBox) {
+    if (DejPocetCar() <= 0) {
+        if (aResetovatBBox) BBox2DState = tBoundingBoxState::bbsUnableToCompute;
+        return;
+    }
+    PridejBodyCar(*this, BBox2D, aResetovatBBox);
     BBox2DState = tBoundingBoxState::bbsReady;
 }
+
+bool tObjektQv::BBoxZCar2D(tBoundingBox& aRamec) const { return PridejBodyCar(*this, aRamec, true); }
 
 void tObjektQv::VymazBBox2D() {
     BBox2DState = tBoundingBoxState::bbsNull;

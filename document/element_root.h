@@ -259,6 +259,11 @@ public:
     /// what lies near a view measures what it draws. False when the kind
     /// knows none cheaper than its box (the index then prepares the box).
     virtual bool HrubyBBox2D(tBoundingBox& aRamec) { return false; }
+    /// The box PripravBBox2D prepares, computed from what the element holds
+    /// without preparing it, so that a worker of the spatial index may ask
+    /// it while the main thread does other work. False for a kind whose box
+    /// is measured from its drawing (or where it would not be ready).
+    virtual bool BBox2DBezPripravy(tBoundingBox& aRamec) const { return false; }
     /// Does the element match a text search (comment, purchase note)?
     virtual bool VyhovujeHledani(const tNajitTextData& aHledani);
     /// How often the element refers to a photo file, and its photo list.
@@ -293,6 +298,8 @@ public:
     void DejBodyCaryF(int16_t Cara, int32_t PrvniBod, int32_t PocetBodu, tBodFlt* Cil) const;
     void DejAbsBodyCaryF(int16_t Cara, int32_t PrvniBod, int32_t PocetBodu, tBodFlt* Cil) const;
     void PripravBBoxZCar2D(bool aResetovatBBox);
+    /// The box PripravBBoxZCar2D(true) prepares, into aRamec; false without a point.
+    bool BBoxZCar2D(tBoundingBox& aRamec) const;
     /// The box of what the element draws at its place (on a canvas that only
     /// measures); unable to compute when it draws nothing or fails.
     void PripravBBoxZKresleni();

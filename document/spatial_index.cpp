@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <thread>
 
 #include <QThread>
@@ -187,8 +188,13 @@ void tProstorovyIndex::PrvniPruchod(const std::vector<tObjektQv*>& aPolozky, siz
             stav = kNaHlavnim;
             if (p->BBox2DState != tBoundingBoxState::bbsNull) continue;
             try {
-                if (!p->HrubyBBox2D(b)) continue;
-                hruby = true;
+                // the box itself where the kind computes it from what the
+                // element holds (the main thread would prepare that one),
+                // else the rough one
+                if (!p->BBox2DBezPripravy(b)) {
+                    if (!p->HrubyBBox2D(b)) continue;
+                    hruby = true;
+                }
                 p->PoradiVIndexu = int32_t(i);
                 stav = kVzdy;
                 if (!DoplnRamec(p, b)) continue;
@@ -204,11 +210,29 @@ void tProstorovyIndex::PrvniPruchod(const std::vector<tObjektQv*>& aPolozky, siz
     }
 }
 
+int tProstorovyIndex::PocetVlaken(size_t n) {
+    const int vlaken = Vlaken();
+    if (vlaken != 0) return vlaken;
+    // the processors the program may run on (Qt counts those of its affinity)
+    return n >= kVlaknaOd ? std::clamp(QThread::idealThreadCount(), 1, 4) : 1;
+}
+
+void tProstorovyIndex::NaVlaknech(int aVlaken, const std::function<void(int)>& aPrace) {
+    std::vector<std::thread> pracovnici;
+    int spusteno = 1;
+    try {
+        for (; spusteno < aVlaken; ++spusteno) pracovnici.emplace_back(aPrace, spusteno);
+    } catch (const std::system_error&) {
+        // no more threads to be had: the calling one does the rest
+    }
+    aPrace(0);
+    for (int k = spusteno; k < aVlaken; ++k) aPrace(k);
+    for (std::thread& t : pracovnici) t.join();
+}
+
 void tProstorovyIndex::PrvniPruchod(const std::vector<tObjektQv*>& aPolozky, tStav* aStav, tRozsahPruchodu& aRozsah) {
     const size_t n = aPolozky.size();
-    int vlaken = Vlaken();
-    // the processors the program may run on (Qt counts those of its affinity)
-    if (vlaken == 0) vlaken = n >= kVlaknaOd ? std::clamp(QThread::idealThreadCount(), 1, 4) : 1;
+    const int vlaken = PocetVlaken(n);
     if (vlaken <= 1 || n == 0) {
         PrvniPruchod(aPolozky, 0, n, true, aStav, aRozsah);
         return;
@@ -221,18 +245,11 @@ void tProstorovyIndex::PrvniPruchod(const std::vector<tObjektQv*>& aPolozky, tSt
         tRozsahPruchodu Rozsah;
     };
     std::vector<tCast> casti(static_cast<size_t>(vlaken));
-    const auto prace = [&](tCast* aCast) {
+    // (with fewer threads to be had, the ones there are take every batch)
+    NaVlaknech(vlaken, [&](int k) {
         for (size_t od; (od = dalsi.fetch_add(kDavka, std::memory_order_relaxed)) < n;)
-            PrvniPruchod(aPolozky, od, std::min(n, od + kDavka), false, aStav, aCast->Rozsah);
-    };
-    std::vector<std::thread> pracovnici;
-    try {
-        for (int k = 1; k < vlaken; ++k) pracovnici.emplace_back(prace, &casti[size_t(k)]);
-    } catch (const std::system_error&) {
-        // no more threads to be had: the ones there are do it
-    }
-    prace(&casti[0]);
-    for (std::thread& t : pracovnici) t.join();
+            PrvniPruchod(aPolozky, od, std::min(n, od + kDavka), false, aStav, casti[size_t(k)].Rozsah);
+    });
     for (const tCast& c : casti)
         if (c.Rozsah.Pocet > 0) aRozsah.Pridej(c.Rozsah.Ramec, c.Rozsah.Pocet);
     // What only the main thread may do, in list order.
@@ -298,45 +315,87 @@ void tProstorovyIndex::Postav(const std::vector<tObjektQv*>& aPolozky) {
 
     // The cells in two passes: how many each takes, then the positions in
     // their places. The cell of a rectangle in one cell is kept between the
-    // passes in the query marks (made zero again after).
-    constexpr uint32_t kMimo = UINT32_MAX, kVice = UINT32_MAX - 1;
+    // passes in the query marks (made zero again after). A large list is
+    // cut in parts, one per thread: each counts its part's entries per cell,
+    // and then puts them in the cell's places after those of the parts
+    // before it, so the cells are the ones a single pass makes.
     fZnacky.resize(n);
     uint32_t* bunka = fZnacky.data();
     fZacatky.assign(bunek + 1, 0);
     int32_t* pocty = fZacatky.data();
-    for (size_t i = 0; i < n; ++i) {
-        bunka[i] = kMimo;
-        if (stav[i] == kNic) continue;
+    const int casti = bunek > 0 ? int(std::min<size_t>(size_t(std::max(PocetVlaken(n), 1)), n)) : 1;
+    int64_t celkem = 0;
+    if (casti <= 1) {
+        SpoctiBunky(0, n, stav.data(), bunka, pocty, fVzdy);
+        // each cell's count becomes where it ends ...
+        for (size_t k = 0; k < bunek; ++k) pocty[k] = int32_t(celkem += pocty[k]);
+        pocty[bunek] = int32_t(celkem);
+        fPozice.resize(size_t(celkem));
+        // ... and, filled from the last position back, where it starts
+        RozmistiPozice(0, n, bunka, pocty);
+    } else {
+        const auto od = [&](int k) { return n * size_t(k) / size_t(casti); };
+        std::vector<std::vector<int32_t>> pocet(static_cast<size_t>(casti));
+        std::vector<std::vector<int32_t>> vzdy(static_cast<size_t>(casti));
+        NaVlaknech(casti, [&](int k) {
+            pocet[size_t(k)].assign(bunek, 0);
+            SpoctiBunky(od(k), od(k + 1), stav.data(), bunka, pocet[size_t(k)].data(), vzdy[size_t(k)]);
+        });
+        for (const std::vector<int32_t>& v : vzdy) fVzdy.insert(fVzdy.end(), v.begin(), v.end());
+        // each part's count becomes where its entries of the cell end: below
+        // those of the parts after it
+        for (size_t k = 0; k < bunek; ++k) {
+            for (const std::vector<int32_t>& p : pocet) celkem += p[k];
+            int32_t konec = int32_t(celkem);
+            for (size_t c = pocet.size(); c-- > 0;) {
+                const int32_t m = pocet[c][k];
+                pocet[c][k] = konec;
+                konec -= m;
+            }
+            pocty[k] = konec;
+        }
+        pocty[bunek] = int32_t(celkem);
+        fPozice.resize(size_t(celkem));
+        NaVlaknech(casti, [&](int k) { RozmistiPozice(od(k), od(k + 1), bunka, pocet[size_t(k)].data()); });
+    }
+    std::fill(fZnacky.begin(), fZnacky.end(), 0u);
+    fVzdyPoStavbe = int64_t(fVzdy.size());
+    fPocetPriStavbe = fPocet;
+    fPlatny = true;
+}
+
+void tProstorovyIndex::SpoctiBunky(size_t aOd, size_t aDo, const tStav* aStav, uint32_t* aBunka, int32_t* aPocty,
+                                   std::vector<int32_t>& aVzdy) {
+    for (size_t i = aOd; i < aDo; ++i) {
+        aBunka[i] = kMimo;
+        if (aStav[i] == kNic) continue;
         const tBoundingBox& b = fRamce[i];
-        if (stav[i] != kSRamcem || !VMrizce(b)) {
+        if (aStav[i] != kSRamcem || !VMrizce(b)) {
             // answered always: filed under nothing
             fRamce[i] = tBoundingBox();
             fHrube[i] = 0;
-            fVzdy.push_back(int32_t(i));
+            aVzdy.push_back(int32_t(i));
             continue;
         }
         const tUroven& u = fUrovne[Uroven(b)];
         int32_t c1, r1, c2, r2;
         u.Rozsah(fX0, fY0, b, c1, r1, c2, r2);
         if (c1 == c2 && r1 == r2) {
-            bunka[i] = uint32_t(u.Prvni + r1 * u.Sloupcu + c1);
-            ++pocty[bunka[i]];
+            aBunka[i] = uint32_t(u.Prvni + r1 * u.Sloupcu + c1);
+            ++aPocty[aBunka[i]];
             continue;
         }
-        bunka[i] = kVice;
+        aBunka[i] = kVice;
         for (int32_t r = r1; r <= r2; ++r)
-            for (int32_t c = c1; c <= c2; ++c) ++pocty[u.Prvni + r * u.Sloupcu + c];
+            for (int32_t c = c1; c <= c2; ++c) ++aPocty[u.Prvni + r * u.Sloupcu + c];
     }
-    // each cell's count becomes where it ends ...
-    int64_t celkem = 0;
-    for (size_t k = 0; k < bunek; ++k) pocty[k] = int32_t(celkem += pocty[k]);
-    pocty[bunek] = int32_t(celkem);
-    fPozice.resize(size_t(celkem));
-    // ... and, filled from the last position back, where it starts
-    for (size_t i = n; i-- > 0;) {
-        if (bunka[i] == kMimo) continue;
-        if (bunka[i] != kVice) {
-            fPozice[size_t(--pocty[bunka[i]])] = int32_t(i);
+}
+
+void tProstorovyIndex::RozmistiPozice(size_t aOd, size_t aDo, const uint32_t* aBunka, int32_t* aKonce) {
+    for (size_t i = aDo; i-- > aOd;) {
+        if (aBunka[i] == kMimo) continue;
+        if (aBunka[i] != kVice) {
+            fPozice[size_t(--aKonce[aBunka[i]])] = int32_t(i);
             continue;
         }
         const tBoundingBox& b = fRamce[i];
@@ -344,12 +403,8 @@ void tProstorovyIndex::Postav(const std::vector<tObjektQv*>& aPolozky) {
         int32_t c1, r1, c2, r2;
         u.Rozsah(fX0, fY0, b, c1, r1, c2, r2);
         for (int32_t r = r1; r <= r2; ++r)
-            for (int32_t c = c1; c <= c2; ++c) fPozice[size_t(--pocty[u.Prvni + r * u.Sloupcu + c])] = int32_t(i);
+            for (int32_t c = c1; c <= c2; ++c) fPozice[size_t(--aKonce[u.Prvni + r * u.Sloupcu + c])] = int32_t(i);
     }
-    std::fill(fZnacky.begin(), fZnacky.end(), 0u);
-    fVzdyPoStavbe = int64_t(fVzdy.size());
-    fPocetPriStavbe = fPocet;
-    fPlatny = true;
 }
 
 void tProstorovyIndex::Zpresni(int32_t aPozice, tObjektQv* p) {

@@ -15,6 +15,7 @@
 // is one, and answers by its box once a drawing has prepared it: a plan
 // opened and shown at one place measures only what lies near that place.
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -103,9 +104,10 @@ private:
     /// each one's state and rectangle, and the extent of the rectangles
     /// found. On the main thread alone (aHlavni) an element gets its
     /// rectangle as Ramec gives it; on the workers, and on the main thread
-    /// while they run, only what reads the elements: the rough box
-    /// (HrubyBBox2D) with the position and the vertices; all else (a box to
-    /// prepare, a rough box that failed there) is left to the main thread.
+    /// while they run, only what reads the elements: the box a kind computes
+    /// without preparing it (BBox2DBezPripravy) or the rough box
+    /// (HrubyBBox2D), with the position and the vertices; all else (a box to
+    /// measure, a rough box that failed there) is left to the main thread.
     void PrvniPruchod(const std::vector<tObjektQv*>& aPolozky, size_t aOd, size_t aDo, bool aHlavni, tStav* aStav,
                       tRozsahPruchodu& aRozsah);
     /// PrvniPruchod over the whole list: on several threads for a large one
@@ -113,6 +115,22 @@ private:
     /// plan's first paint), then what was left to the main thread; the grid
     /// is the one the main thread would make alone.
     void PrvniPruchod(const std::vector<tObjektQv*>& aPolozky, tStav* aStav, tRozsahPruchodu& aRozsah);
+    /// The threads a list of n elements is indexed on (Vlaken, or the
+    /// machine's for a large list).
+    static int PocetVlaken(size_t n);
+    /// aPrace(k) for every k below aVlaken, 0 on the calling thread and the
+    /// others each on a thread of its own (or after it, with no thread to be had).
+    static void NaVlaknech(int aVlaken, const std::function<void(int)>& aPrace);
+    /// The cell of a position in the first pass of the filing: none, more than one, or that one.
+    static constexpr uint32_t kMimo = UINT32_MAX, kVice = UINT32_MAX - 1;
+    /// The filing's first pass over [aOd, aDo): each position's cell into
+    /// aBunka (kMimo, kVice or the one), its cells' counts added to aPocty,
+    /// the positions answered always to aVzdy (their rectangles forgotten).
+    void SpoctiBunky(size_t aOd, size_t aDo, const tStav* aStav, uint32_t* aBunka, int32_t* aPocty,
+                     std::vector<int32_t>& aVzdy);
+    /// The second, from the last position of [aOd, aDo) back: each put in its
+    /// cells' places just below aKonce (which moves down).
+    void RozmistiPozice(size_t aOd, size_t aDo, const uint32_t* aBunka, int32_t* aKonce);
     /// An entry filed under a rough box takes the element's box once that is
     /// prepared (or is answered always when it cannot be).
     void Zpresni(int32_t aPozice, tObjektQv* p);

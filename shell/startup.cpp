@@ -333,6 +333,11 @@ namespace {
 }  // namespace
 
 void NactiProgramovaData() {
+    NactiDataProCteni();
+    NactiDataKresleni();
+}
+
+void NactiDataProCteni() {
     const QString& data = Slozky().Data;
     SpustJednotkuPrvku();
     RegistrujVsechnyDruhyPrvku();
@@ -391,7 +396,10 @@ void NactiProgramovaData() {
     NactiVolitelnySoubor(barvy, [&] { UsedColours().TryToRead(barvy); });
     const QString srafy = data + QStringLiteral("Srafy.dat");
     NactiVolitelnySoubor(srafy, [&] { JadroPrvku().PouziteSrafy->TryToRead(srafy); });
+}
 
+void NactiDataKresleni() {
+    const QString& data = Slozky().Data;
     // The hatch patterns and line types of the textures folder; a damaged
     // file is reported by its reader and skipped.
     NactiStandardniSrafy(SrafovaniSeznam(), Slozky().Textury);

@@ -41,10 +41,21 @@ void NastavPohledyZKonfigurace();
 /// writes "Config.dat" when the configuration is saved automatically. The
 /// view windows' own step is the dialog's. Nothing for nullptr.
 void PouzijPotvrzenouKonfiguraci(std::unique_ptr<tConfig> aNova);
-/// The data of the start, in order. A plant databank that cannot be opened
-/// is shown and raised (the start ends); an optional file that is damaged is
-/// reported and skipped.
+/// The data of the start, in order: NactiDataProCteni, then
+/// NactiDataKresleni. A plant databank that cannot be opened is shown and
+/// raised (the start ends); an optional file that is damaged is reported and
+/// skipped.
 void NactiProgramovaData();
+/// The first part, all that reading a project takes: the element kinds and
+/// the services, the plant bank, the user notes and photos, the textures,
+/// the catalogues and lists the elements refer to.
+void NactiDataProCteni();
+/// The rest, which no reading of a project touches (the drawing, the 3D
+/// views and the downloads take it): the hatch patterns, the line types, the
+/// manufacturers' catalogue, the vector plant shapes, the plant drawings, the
+/// user's plan symbols, the HTTP cache and the WMS servers. The start reads
+/// the plan of its command line ahead meanwhile.
+void NactiDataKresleni();
 /// What the close writes: changed user notes, and the used materials,
 /// colours and hatchings every time.
 void ZapisUzivatelskaData();

@@ -21,6 +21,7 @@ public:
     /// After the dialog the closed bit of every line follows Uzavrit.
     void Changed(tTypZmeny TypZmeny, double dx, double dy) override;
     void PripravBBox2D() override { PripravBBoxZCar2D(true); }
+    bool BBox2DBezPripravy(tBoundingBox& aRamec) const override { return BBoxZCar2D(aRamec); }
     tSrafovaniVPudoryseObj* DejSrafovani() override { return &Srafovani; }
     uint16_t WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const override;
     /// "Křivka (plocha)" for a hatched curve of more than 2 points, else "Křivka (hranice)".

@@ -32,6 +32,9 @@ public:
     double HowFarNejmene(double ax, double ay) override;
     uint16_t WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const override;
     void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
+    /// Its drawing on the measuring target of the calling thread: a segment
+    /// and its end marks, as a dimension draws them, no text.
+    bool HrubyBBox2D(tBoundingBox& aRamec) override { return HrubyBBoxZKresleni(aRamec); }
     void Zobraz_GL(tPlatno& Kde) override;
 
     /// Gives the segment a new length about its midpoint (heights unchanged).

@@ -37,6 +37,7 @@ public:
     bool ZapornaPlocha() override;
     double SpocitejDelku(bool ProstaDelka) override;
     void PripravBBox2D() override { PripravBBoxZCar2D(true); }
+    bool BBox2DBezPripravy(tBoundingBox& aRamec) const override { return BBoxZCar2D(aRamec); }
     tSrafovaniVPudoryseObj* DejSrafovani() override { return Srafovani.get(); }
     /// The user texture of the surface material, for the project file being written.
     void DejExterniTextury(tVlastniTexturyPouziteVProjektu* PouziteExtTextury) override;

@@ -30,6 +30,7 @@ public:
     void PoObraceniObrysu() override;
     tSrafovaniVPudoryseObj* DejSrafovani() override { return Srafovani.get(); }
     void PripravBBox2D() override { PripravBBoxZCar2D(true); }
+    bool BBox2DBezPripravy(tBoundingBox& aRamec) const override { return BBoxZCar2D(aRamec); }
 
     double Vyska = 2.5;
     double SklonStrechy = 35;

@@ -44,6 +44,7 @@ public:
     /// Adds the plant to the flowering overview.
     void ZapisBarvyKveteni(tPrehledKveteni* PrehledKveteni, bool aSmiDreviny, bool aSmiTrvalky) override;
     void PripravBBox2D() override { PripravBBoxOkoli(30); }
+    bool BBox2DBezPripravy(tBoundingBox& aRamec) const override { return BBoxOkoli(30, aRamec); }
 
     /// The clump's diameter in metres: the own one, else from the record's
     /// planting density and heights.

@@ -57,10 +57,15 @@ bool tBodovaRostlina::VyhovujeHledani(const tNajitTextData& aHledani) {
 }
 
 void tBodovaRostlina::PripravBBoxOkoli(double aPolovina) {
-    BBox2D.Clear();
-    BBox2D.SetPoint(float(X - aPolovina), float(Y - aPolovina));
-    BBox2D.AddPoint(float(X + aPolovina), float(Y + aPolovina));
+    BBoxOkoli(aPolovina, BBox2D);
     BBox2DState = tBoundingBoxState::bbsReady;
+}
+
+bool tBodovaRostlina::BBoxOkoli(double aPolovina, tBoundingBox& aRamec) const {
+    aRamec.Clear();
+    aRamec.SetPoint(float(X - aPolovina), float(Y - aPolovina));
+    aRamec.AddPoint(float(X + aPolovina), float(Y + aPolovina));
+    return true;
 }
 
 void tBodovaRostlina::UkazFoto(tProjektZaklad* aProjekt) {

@@ -41,4 +41,6 @@ public:
 protected:
     /// The 2D box: the square of the half-side around the position.
     void PripravBBoxOkoli(double aPolovina);
+    /// That square into aRamec, the element left as it is.
+    bool BBoxOkoli(double aPolovina, tBoundingBox& aRamec) const;
 };

@@ -28,6 +28,7 @@ public:
     void ZapisBarvyKveteni(tPrehledKveteni* PrehledKveteni, bool aSmiDreviny, bool aSmiTrvalky) override;
     void Zkontroluj(tProjektZaklad* aProjekt, tPrvky* VybranePrvky, bool& PuvodneChyba, bool& Chyba) override;
     void PripravBBox2D() override { PripravBBoxOkoli(50); }
+    bool BBox2DBezPripravy(tBoundingBox& aRamec) const override { return BBoxOkoli(50, aRamec); }
     int DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) override;
     tFotografieKPrvkuSeznam* DejFotografieKPrvkuSeznam() override { return r->FotografieKPrvkuSeznam.get(); }
 

@@ -88,9 +88,10 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
 
     // The program's data (the element kinds, the plant bank, the textures)
     // come before the main window: the plan named first on the command line
-    // is read with them on a worker while the main window is made, and its
-    // opening then takes the project read (tCteniPredem). The loaders'
-    // failures are logged as the main window logs those of the event loop.
+    // is read on a worker as soon as what its reading takes is loaded, while
+    // the rest of the data and the main window are made, and its opening
+    // then takes the project read (tCteniPredem). The loaders' failures are
+    // logged as the main window logs those of the event loop.
     TMainForm::ZapisujSelhaniDoHlaseni();
     const auto bezHlaseni = qScopeGuard([] {
         SetErrorLogger({});
@@ -100,11 +101,10 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
     std::unique_ptr<TMainForm> okno;
     int vysledek = 1;
     try {
-        NactiProgramovaData();
-        if (cistPredem) {
-            predem = std::make_unique<tCteniPredem>(plany.front());
-            predem->PripravPamet();
-        }
+        NactiDataProCteni();
+        if (cistPredem) predem = std::make_unique<tCteniPredem>(plany.front());
+        NactiDataKresleni();
+        if (predem) predem->PripravPamet();
         okno = std::make_unique<TMainForm>(parametry);
         okno->NastavCteniPredem(predem.get());
         TMainForm* o = okno.get();

@@ -6,7 +6,9 @@
 // the screen while part of it is in view. A kind's rough box (what the
 // spatial index files an element under before its box is measured) holds
 // that box, also with the plant labels of an active numbering drawn, and
-// for plantings whose outlines give the cloud no room to spare.
+// for plantings whose outlines give the cloud no room to spare. A kind that
+// computes its box without preparing it (what the index's workers ask)
+// gives exactly the box it prepares, and leaves the element unmeasured.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,9 +26,12 @@
 #include "document/element_types.h"
 #include "document/project.h"
 #include "elements/annotation/drawing_dimension.h"
+#include "elements/annotation/drawn_line.h"
 #include "elements/annotation/free_text.h"
 #include "elements/plants/flower_bed.h"
 #include "elements/plants/group_planting.h"
+#include "elements/plants/perennial.h"
+#include "elements/plants/single_plant.h"
 #include "elements/plants/plant_test_support.h"
 
 namespace {
@@ -103,7 +108,7 @@ TEST_P(ElementBox, EveryKindDrawsInsideItsBoxAtEveryScale) {
     std::mt19937 rnd(3);
     std::uniform_real_distribution<double> poloha(-40, 40);
     int druhu = 0, sBoxem = 0;
-    std::set<uint32_t> sHrubym;
+    std::set<uint32_t> sHrubym, bezPripravy;
     for (uint32_t kod = 1; kod <= 0xFFFF; ++kod) {
         if (!IsElementTypeRegistered(uint16_t(kod)) || !ElementTypeInfo(uint16_t(kod))) continue;
         ++druhu;
@@ -138,7 +143,18 @@ TEST_P(ElementBox, EveryKindDrawsInsideItsBoxAtEveryScale) {
             // the rough box leaves the element as it was (not measured)
             EXPECT_EQ(e->BBox2DState, predtim);
             e->VymazBBox2D();
+            tBoundingBox spocteny;
+            const bool maSpocteny = e->BBox2DBezPripravy(spocteny);
+            EXPECT_EQ(e->BBox2DState, tBoundingBoxState::bbsNull);
             e->PripravBBox2D();
+            if (maSpocteny) {
+                bezPripravy.insert(kod);
+                ASSERT_EQ(e->BBox2DState, tBoundingBoxState::bbsReady);
+                const tBoundingBox& b = e->BBox2D;
+                EXPECT_TRUE(spocteny.x1 == b.x1 && spocteny.y1 == b.y1 && spocteny.x2 == b.x2 && spocteny.y2 == b.y2)
+                    << "the box computed " << spocteny.x1 << " " << spocteny.y1 << " " << spocteny.x2 << " "
+                    << spocteny.y2 << " is not the prepared one " << b.x1 << " " << b.y1 << " " << b.x2 << " " << b.y2;
+            }
             if (maHruby && e->BBox2DState == tBoundingBoxState::bbsReady) {
                 sHrubym.insert(kod);
                 const tBoundingBox& b = e->BBox2D;
@@ -177,8 +193,10 @@ TEST_P(ElementBox, EveryKindDrawsInsideItsBoxAtEveryScale) {
     // own, such as junctions, are always drawn).
     EXPECT_GE(sBoxem, druhu - 6) << sBoxem << " of " << druhu;
     // the kinds whose boxes take the longest to measure have rough ones
-    for (const uint16_t k : {kKodSkupina, kKodZahon, kKodVolnyText, kKodKotaVykresu})
+    for (const uint16_t k : {kKodSkupina, kKodZahon, kKodVolnyText, kKodKotaVykresu, kKodKresleniUsecka})
         EXPECT_TRUE(sHrubym.count(k)) << k;
+    // the plants that stand at a point and the areas compute theirs on the index's workers
+    for (const uint16_t k : {kKodRostlina, kKodKvetina, kKodZpevnenaPlocha}) EXPECT_TRUE(bezPripravy.count(k)) << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutLabels, ElementBox, ::testing::Bool());

@@ -1,5 +1,6 @@
-// The spatial index of a large plan finds its elements' rough boxes on
-// several threads: the grid it makes is the same as the main thread's alone
+// The spatial index of a large plan finds its elements' rough boxes and
+// files them in the cells on several threads: the grid it makes is the same
+// as the main thread's alone
 // (each position filed under the same rectangle, as rough or measured, each
 // element left measured or not as before, every query answered alike), for
 // the kinds with rough boxes among the others (which the main thread files

@@ -8,7 +8,10 @@
 // start; a configuration confirmed in the settings dialog reaches the
 // views, the drawing layer and the texture caches at once; the HTTP cache
 // lives on "Http-c" of the data folder from the data files to the end and
-// takes the proxy of the settings at each download.
+// takes the proxy of the settings at each download. A project of every
+// element kind reads the same with the first part of the data alone (what
+// the start loads before it reads the plan of its command line ahead) as
+// with all of it.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +28,7 @@
 #include "document/project_command_services.h"
 #include "document/project_drawing.h"
 #include "document/element_types.h"
+#include "document/project.h"
 #include "document/project_services.h"
 #include "net/cache/http_cache.h"
 #include "elements/annotation/annotation_services.h"
@@ -42,6 +46,7 @@
 #include "shell/startup.h"
 #include "support/fake_user_interaction.h"
 #include "support/file_bytes.h"
+#include "support/all_element_kinds.h"
 #include "support/plant_bank_fixture.h"
 #include "terrain/terrain_model.h"
 #include "view3d/raster_plant_drawings.h"
@@ -274,6 +279,46 @@ TEST_F(StartupTest, TheHttpCacheLivesFromTheDataFilesToTheEnd) {
     EXPECT_EQ(o.Proxy->UserName, "jan");
     UvolniProgramovaData();
     EXPECT_EQ(HttpCacheProgramu(), nullptr);
+}
+
+TEST_F(StartupTest, AProjectOfEveryKindReadsTheSameBeforeTheDrawingDataAsAfter) {
+    NactiKonfiguraciASlozky({});
+    ASSERT_TRUE(WriteFileBytes(Data() + "Dreviny.dat", TestBankBytes({TestPlant(1, 1, "Acer campestre", "javor babyka")})));
+    ASSERT_NO_THROW(NactiDataProCteni());
+    QByteArray zapsano;
+    {
+        tProjekt pr;
+        int druhu = 0;
+        for (const uint16_t kod : tVsechnyDruhyPrvku::Kody()) {
+            std::unique_ptr<tObjektQv> e = CreateElementByType(kod, &pr);
+            if (!e) continue;
+            e->VratitVychoziTvar();
+            e->Move(druhu % 7, druhu / 7);
+            bool ok = false;
+            pr.PridejPrvek(&pr.VsechnyPrvky, e.release(), true, ok);
+            ++druhu;
+        }
+        ASSERT_GE(druhu, 40);
+        tMemoryStream s;
+        pr.Put(s);
+        zapsano = s.Data();
+    }
+    // read as the start reads the plan of its command line, and written again
+    const auto precti = [&] {
+        FakeUser().Reset();
+        tProjekt pr;
+        pr.Loading = true;
+        tMemoryStream s(zapsano);
+        pr.Get(s, false);
+        EXPECT_EQ(FakeUser().fWarnings + FakeUser().fQuestions + FakeUser().fErrors, QStringList());
+        tMemoryStream z;
+        pr.Put(z);
+        return z.Data();
+    };
+    const QByteArray predKreslenim = precti();
+    ASSERT_NO_THROW(NactiDataKresleni());
+    EXPECT_EQ(precti(), predKreslenim);
+    UvolniProgramovaData();
 }
 
 TEST_F(StartupTest, TheStartLeavesTheMainWindowsCommandDialogsInPlace) {
