@@ -341,6 +341,52 @@ void tCesta::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     if (Sel) tKomunikace0::Zobraz(Kde, ax, ay, au);
 }
 
+bool tCesta::HrubyBBox2D(tBoundingBox& aRamec) {
+    if (fCary.empty()) return false;
+    const double ax = GetX(), ay = GetY();
+    auto cara = [&](tPlatno& Kde, const tLomenaCara& l, double posun, bool obracene) {
+        WalkPolyline(&Kde, nullptr, 0, ax, ay, Uhel, l.PocetVrcholu(), l.Vrcholy.data(), l.tCary, posun, obracene,
+                     true, LineSegmentToCanvas, 0);
+    };
+    const tLomenaCara& osa = fCary.front();
+    // The hatching fills the outline the sides close, its corners found in
+    // single precision: a millimetre around them. Each stone lies on a piece
+    // of the axis no longer than a step, moved off it by its row and its
+    // offset, and reaches its size around that.
+    double okraj = 0.001;
+    if (Typ != kSouvisla)
+        okraj += std::fabs(SlapVyoseni) / 2 + (SlapPocetRad - 1) / 2.0 * std::fabs(SlapRoztecRad) +
+                 std::max(std::fabs(SlapSirka), std::fabs(SlapDelka));
+    if (!std::isfinite(okraj)) return false;
+    const bool ok = ZmerHrube(
+        [&](tPlatno& Kde) {
+            if (Typ != kSouvisla) {
+                cara(Kde, osa, 0, false);
+            } else if (DveStrany) {
+                for (const tLomenaCara& l : fCary) cara(Kde, l, 0, false);
+            } else {
+                cara(Kde, osa, Sirka / 2, false);
+                cara(Kde, osa, -Sirka / 2, true);
+            }
+        },
+        aRamec);
+    if (!ok) return false;
+    // the sides of a joined end run on to the boundary of the area
+    tProdlouzeniKomunikace p;
+    DEJPRODLOUZENI(p, kKodZpevnenaPlocha);
+    for (const tProdlouzeniHrany& h : p)
+        if (h.Prodlouzeno) {
+            aRamec.AddPoint(float(h.x1), float(h.y1));
+            aRamec.AddPoint(float(h.x2), float(h.y2));
+        }
+    const float d = float(okraj);
+    aRamec.x1 -= d;
+    aRamec.y1 -= d;
+    aRamec.x2 += d;
+    aRamec.y2 += d;
+    return true;
+}
+
 // ---- joins ----
 
 void tCesta::OpravNapojeni(uint8_t ko1, uint8_t ko2, bool SmiPripojit) {

@@ -45,6 +45,11 @@ public:
     void Changed(tTypZmeny TypZmeny, double dx, double dy) override;
     uint16_t WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const override;
     void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
+    /// The box of the sides (of the axis grown by the stones' reach) and of
+    /// their runs into the joined areas, found without the hatching; it reads
+    /// only the path and the areas it is joined to (the spatial index's
+    /// workers ask it).
+    bool HrubyBBox2D(tBoundingBox& aRamec) override;
     void Zobraz_GL(tPlatno& Kde) override;
     /// Stepping stones refuse every join.
     bool PripojitKeKrizovatce(uint8_t kon, tKrizovatka* kri) override;

@@ -193,7 +193,8 @@ TEST_P(ElementBox, EveryKindDrawsInsideItsBoxAtEveryScale) {
     // own, such as junctions, are always drawn).
     EXPECT_GE(sBoxem, druhu - 6) << sBoxem << " of " << druhu;
     // the kinds whose boxes take the longest to measure have rough ones
-    for (const uint16_t k : {kKodSkupina, kKodZahon, kKodVolnyText, kKodKotaVykresu, kKodKresleniUsecka})
+    for (const uint16_t k :
+         {kKodSkupina, kKodZahon, kKodVolnyText, kKodKotaVykresu, kKodKresleniUsecka, kKodCesta})
         EXPECT_TRUE(sHrubym.count(k)) << k;
     // the plants that stand at a point and the areas compute theirs on the index's workers
     for (const uint16_t k : {kKodRostlina, kKodKvetina, kKodZpevnenaPlocha}) EXPECT_TRUE(bezPripravy.count(k)) << k;

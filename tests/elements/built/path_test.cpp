@@ -6,7 +6,8 @@
 // 3353, height from 4012, rows from 6252, a step below 0.1 read as 0.1) and
 // cut records refused; joins to junctions and paved areas decided by the
 // nearer partner, refused for stones, flagged ends and partners behind the
-// end; degenerate paths give finite values.
+// end; degenerate paths give finite values; the rough box holds what every
+// shape draws, joined or not.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -50,6 +51,18 @@ std::vector<tSlapak> StredyNaOseY(const tCesta& c, int kusu) {
             r.push_back({sx, sy});
         }
     return r;
+}
+
+/// Whether the rough box holds the measured one, with at most aNavic
+/// metres more on its four sides together.
+testing::AssertionResult DrziBox(const tBoundingBox& h, const tBoundingBox& b, double aNavic) {
+    if (!(h.x1 <= b.x1 && h.y1 <= b.y1 && h.x2 >= b.x2 && h.y2 >= b.y2))
+        return testing::AssertionFailure() << "the rough box " << h.x1 << " " << h.y1 << " " << h.x2 << " " << h.y2
+                                           << " leaves out part of the box " << b.x1 << " " << b.y1 << " " << b.x2
+                                           << " " << b.y2;
+    const double navic = b.x1 - h.x1 + h.x2 - b.x2 + b.y1 - h.y1 + h.y2 - b.y2;
+    if (navic >= aNavic) return testing::AssertionFailure() << "the rough box is " << navic << " m larger";
+    return testing::AssertionSuccess();
 }
 
 }  // namespace
@@ -621,4 +634,72 @@ TEST(Path, OldestFormatRecord) {
     d.ImportZeStareVerze_Get(a2, ii);
     EXPECT_EQ(a2.BytesLeft(), 0);
     EXPECT_EQ(d.SlapSirka, 0.5);
+}
+
+TEST(Path, RoughBoxHoldsTheMeasuredBoxOfEveryShapeAndTheRunsIntoJoinedAreas) {
+    // The index's workers file a path under its rough box until a drawing
+    // measures it: the sides with their mitres, the stones around the axis.
+    struct tPripad {
+        const char* nazev;
+        std::vector<tVrchol> osa;
+        uint8_t typ;
+        bool dveStrany;
+        int32_t rad;
+        double uhel;
+    };
+    const std::vector<tVrchol> ostry = {{0, 0, 0}, {8, 0.5, 0}, {0, 1, 0}};  // the mitre swings far out
+    const std::vector<tVrchol> oblouky = {{0, 0, 0}, {4, 3, 1}, {8, 0, 1}, {12, 4, 0}};
+    const tPripad pripady[] = {
+        {"straight", {{0, 0, 0}, {0, 3, 0}}, tCesta::kSouvisla, false, 1, 0},
+        {"sharp corner", ostry, tCesta::kSouvisla, false, 1, 0.3},
+        {"curves", oblouky, tCesta::kSouvisla, false, 1, 0},
+        {"two edges", oblouky, tCesta::kSouvisla, true, 1, 0.7},
+        {"rectangular stones in rows", ostry, tCesta::kObdelnikove, false, 3, 0.3},
+        {"round stones", oblouky, tCesta::kKulate, false, 1, 0},
+        {"irregular stones", oblouky, tCesta::kNepravidelne, false, 2, 1.1},
+    };
+    for (const bool srafy : {false, true})
+        for (const tPripad& p : pripady) {
+            SCOPED_TRACE(testing::Message() << p.nazev << (srafy ? ", hatched" : ""));
+            tZahrada g;
+            tCesta* c = g.Pridej<tCesta>();
+            c->OdstranCary();
+            c->VytvorCaru(int32_t(p.osa.size()), p.osa.data(), 0xF003);
+            c->Sirka = 1.4;
+            c->X = 20;
+            c->Y = -7;
+            c->Uhel = p.uhel;
+            if (p.dveStrany) c->ZMENASTRAN(true);
+            c->Typ = p.typ;
+            c->SlapPocetRad = p.rad;
+            if (srafy) c->Srafovani->NastavPlneSrafovani();
+            c->Changed(tTypZmeny::chVlastnosti, 0, 0);
+            tBoundingBox hruby;
+            ASSERT_TRUE(c->HrubyBBox2D(hruby));
+            EXPECT_EQ(c->BBox2DState, tBoundingBoxState::bbsNull);
+            c->PripravBBox2D();
+            ASSERT_EQ(c->BBox2DState, tBoundingBoxState::bbsReady);
+            // the sides are the box; the stones' reach is a few stones at most
+            EXPECT_TRUE(DrziBox(hruby, c->BBox2D, p.typ == tCesta::kSouvisla ? 0.01 : 8.0));
+        }
+    // joined at both ends, its sides (and the hatching) run on to the areas' boundaries
+    for (const bool srafy : {false, true}) {
+        SCOPED_TRACE(srafy ? "joined, hatched" : "joined");
+        tZahrada g;
+        g.Plocha(0, 0);
+        g.Plocha(-9, 1);
+        tCesta* c = g.Cesta({{-7, 0.5}, {-2, 0}}, 1.2);
+        if (srafy) c->Srafovani->NastavPlneSrafovani();
+        c->Changed(tTypZmeny::chVlastnosti, 0, 0);
+        ASSERT_NE(c->kr[0], 0);
+        ASSERT_NE(c->kr[1], 0);
+        tBoundingBox hruby;
+        ASSERT_TRUE(c->HrubyBBox2D(hruby));
+        c->PripravBBox2D();
+        ASSERT_EQ(c->BBox2DState, tBoundingBoxState::bbsReady);
+        EXPECT_TRUE(DrziBox(hruby, c->BBox2D, 0.01));
+        // the runs into the areas reach past the axis' ends
+        EXPECT_LT(c->BBox2D.x1, -7.4);
+        EXPECT_GT(c->BBox2D.x2, -1.6);
+    }
 }
