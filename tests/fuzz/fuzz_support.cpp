@@ -51,6 +51,13 @@ public:
     QString SlozkaAutosave() const override { return Autosave; }
 };
 
+/// The run's home folder: removed at the end of the run (the state that
+/// uses it is never freed).
+QTemporaryDir& FuzzDir() {
+    static QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/florvane-fuzz-XXXXXX")};
+    return dir;
+}
+
 struct tFuzzState {
     tFuzzState() {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -75,7 +82,7 @@ struct tFuzzState {
     int Argc = 1;
     char Name[8] = "fuzz";
     char* Argv[2] = {Name, nullptr};
-    QTemporaryDir Dir{QDir::tempPath() + QStringLiteral("/florvane-fuzz-XXXXXX")};
+    QTemporaryDir& Dir = FuzzDir();
     std::unique_ptr<QGuiApplication> App;
     QString Folder;
     tFuzzFolders Nastaveni;
