@@ -156,6 +156,13 @@ std::vector<tVrchol> OffsetPolyline(const tVrchol* Points, int Count, int Kind, 
     return r;
 }
 
+tBoundingBox tRozsahBodu::Ramec(double aOkraj) const {
+    tBoundingBox b;
+    b.SetPoint(std::nextafter(float(x1 - aOkraj), -INFINITY), std::nextafter(float(y1 - aOkraj), -INFINITY));
+    b.AddPoint(std::nextafter(float(x2 + aOkraj), INFINITY), std::nextafter(float(y2 + aOkraj), INFINITY));
+    return b;
+}
+
 void ExtendPolylineEnds(tVrchol* Points, int Count, double Dist, bool First, bool Last) {
     if (Count < 2) return;
     // the vertices are packed: their coordinates go through aligned copies

@@ -343,47 +343,39 @@ void tCesta::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
 
 bool tCesta::HrubyBBox2D(tBoundingBox& aRamec) {
     if (fCary.empty()) return false;
-    const double ax = GetX(), ay = GetY();
-    auto cara = [&](tPlatno& Kde, const tLomenaCara& l, double posun, bool obracene) {
-        WalkPolyline(&Kde, nullptr, 0, ax, ay, Uhel, l.PocetVrcholu(), l.Vrcholy.data(), l.tCary, posun, obracene,
-                     true, LineSegmentToCanvas, 0);
-    };
+    // The box of the lines' points: a walk through them, its curves
+    // included, stays inside them.
+    const double c = std::cos(Uhel), s = std::sin(Uhel), ax = GetX(), ay = GetY();
+    tRozsahBodu r;
+    const auto bod = [&](double bx, double by) { r.Pridej(ax + bx * c - by * s, ay + bx * s + by * c); };
     const tLomenaCara& osa = fCary.front();
     // The hatching fills the outline the sides close, its corners found in
     // single precision: a millimetre around them. Each stone lies on a piece
     // of the axis no longer than a step, moved off it by its row and its
     // offset, and reaches its size around that.
     double okraj = 0.001;
-    if (Typ != kSouvisla)
+    if (Typ != kSouvisla) {
+        for (const tVrchol& v : osa.Vrcholy) bod(v.xx, v.yy);
         okraj += std::fabs(SlapVyoseni) / 2 + (SlapPocetRad - 1) / 2.0 * std::fabs(SlapRoztecRad) +
                  std::max(std::fabs(SlapSirka), std::fabs(SlapDelka));
-    if (!std::isfinite(okraj)) return false;
-    const bool ok = ZmerHrube(
-        [&](tPlatno& Kde) {
-            if (Typ != kSouvisla) {
-                cara(Kde, osa, 0, false);
-            } else if (DveStrany) {
-                for (const tLomenaCara& l : fCary) cara(Kde, l, 0, false);
-            } else {
-                cara(Kde, osa, Sirka / 2, false);
-                cara(Kde, osa, -Sirka / 2, true);
-            }
-        },
-        aRamec);
-    if (!ok) return false;
+    } else if (DveStrany) {
+        for (const tLomenaCara& l : fCary)
+            for (const tVrchol& v : l.Vrcholy) bod(v.xx, v.yy);
+    } else {
+        for (const double strana : {Sirka / 2, -Sirka / 2})
+            ProjdiVrcholyPosunu(osa.Vrcholy.data(), osa.PocetVrcholu(), osa.tCary, strana, bod);
+        okraj += 1e-6 * std::fabs(Sirka);
+    }
     // the sides of a joined end run on to the boundary of the area
     tProdlouzeniKomunikace p;
     DEJPRODLOUZENI(p, kKodZpevnenaPlocha);
     for (const tProdlouzeniHrany& h : p)
         if (h.Prodlouzeno) {
-            aRamec.AddPoint(float(h.x1), float(h.y1));
-            aRamec.AddPoint(float(h.x2), float(h.y2));
+            r.Pridej(h.x1, h.y1);
+            r.Pridej(h.x2, h.y2);
         }
-    const float d = float(okraj);
-    aRamec.x1 -= d;
-    aRamec.y1 -= d;
-    aRamec.x2 += d;
-    aRamec.y2 += d;
+    if (r.Prazdny() || !std::isfinite(okraj)) return false;
+    aRamec = r.Ramec(okraj);
     return true;
 }
 

@@ -96,20 +96,17 @@ int32_t tVysadbaLomenice::ZaokrouhliPocet(double aPocet) const {
 }
 
 void tVysadbaLomenice::PolozBodyObrysu(tPlatno& Kde, double x, double y, double angle, double aOdsazeni,
-                                       bool aObracene, double aOkraj) const {
+                                       bool, double aOkraj) const {
     if (fCary.empty() || !Kde.UniCanvas) return;
     const tLomenaCara& l = fCary[0];
-    std::vector<tVrchol> posunute;
-    const tVrchol* body = l.Vrcholy.data();
-    if (aOdsazeni != 0 || aObracene) {
-        posunute = OffsetPolyline(body, l.PocetVrcholu(), l.tCary, aOdsazeni, aObracene);
-        body = posunute.data();
-    }
     const double c = std::cos(angle), s = std::sin(angle);
-    for (int32_t i = 0; i < l.PocetVrcholu(); ++i) {
-        const double px = x + body[i].xx * c - body[i].yy * s, py = y + body[i].xx * s + body[i].yy * c;
-        Kde.UniCanvas->Line(px - aOkraj, py - aOkraj, px + aOkraj, py + aOkraj);
-    }
+    tRozsahBodu r;
+    ProjdiVrcholyPosunu(l.Vrcholy.data(), l.PocetVrcholu(), l.tCary, aOdsazeni,
+                        [&](double bx, double by) { r.Pridej(x + bx * c - by * s, y + bx * s + by * c); });
+    if (r.Prazdny()) return;
+    // the mitres found to two millionths of the offset, a millimetre around
+    const double o = aOkraj + 0.001 + 2e-6 * std::fabs(aOdsazeni);
+    Kde.UniCanvas->Line(r.x1 - o, r.y1 - o, r.x2 + o, r.y2 + o);
 }
 
 std::vector<tVectorD2> tVysadbaLomenice::ObrysVPudorysu(tPlatno* Kde, double x, double y, double angle,

@@ -71,10 +71,12 @@ protected:
     void MulcPlochy(double aPlocha, QString& Material, double& Plocha, double& Objem);
     /// The label text suffix: "/" and the count unless quantities are hidden.
     QString TextMnozstvi(const tProjektZaklad* p) const;
-    /// Puts the first line's points (curve points too: a curve walked through
-    /// them stays inside them), moved off the line by aOdsazeni as the walker
-    /// moves them, turned by angle and placed at (x, y) as the drawing places
-    /// them, onto the target's canvas, each grown by aOkraj to every side.
+    /// Puts the box of the first line's points (curve points too: a curve
+    /// walked through them stays inside them), moved off the line by
+    /// aOdsazeni as the walker moves them (and where they come from), turned
+    /// by angle and placed at (x, y) as the drawing places them, grown by
+    /// aOkraj to every side, onto the target's canvas (the direction of the
+    /// walk, aObracene, leaves the points where they are).
     void PolozBodyObrysu(tPlatno& Kde, double x, double y, double angle, double aOdsazeni, bool aObracene,
                          double aOkraj) const;
 };

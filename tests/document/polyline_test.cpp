@@ -88,6 +88,28 @@ TEST(PolylineWalker, OffsetAndAccumulators) {
     const tVrchol vlasenka[] = {{0, 0, 0}, {10, 0, 0}, {0, 0, 0}};
     EXPECT_EQ(double(OffsetPolyline(vlasenka, 3, 0, 1, false)[1].xx), 10);  // a hairpin vertex stays
 
+    // The offset's vertices found without angles are OffsetPolyline's, also
+    // at a hairpin, a repeated vertex, vertical sides and a closed line.
+    const std::vector<std::vector<tVrchol>> cary = {
+        {{0, 0, 0}, {10, 0, 0}, {0, 0, 0}},
+        {{0, 0, 0}, {0, 5, 0}, {0, 5, 0}, {3, 9, 1}, {-2, 4, 0}},
+        {{0, 0, 0}, {8, 0.5, 0}, {0, 1, 0}, {4, -6, 0}},
+        {{1, 1, 0}},
+    };
+    for (const auto& cara : cary)
+        for (const int druh : {0, 8})
+            for (const double posun : {0.075, -1.5}) {
+                const auto presne = OffsetPolyline(cara.data(), int(cara.size()), druh, posun, false);
+                std::vector<tBod> body;
+                ProjdiVrcholyPosunu(cara.data(), int(cara.size()), druh, posun,
+                                    [&](double x, double y) { body.push_back({x, y}); });
+                for (const tVrchol& v : presne) {
+                    double nejblizsi = 1e9;
+                    for (const tBod& b : body) nejblizsi = std::min(nejblizsi, std::hypot(b.xx - v.xx, b.yy - v.yy));
+                    EXPECT_LT(nejblizsi, 2e-6 * std::fabs(posun)) << v.xx << " " << v.yy << " kind " << druh;
+                }
+            }
+
     tVypocetPlochy a;
     const tVrchol ctverec[] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
     WalkPolyline(nullptr, &a, 0, 0, 0, 0, 4, ctverec, 8, 0, false, false, LineSegmentToArea, 0);

@@ -638,7 +638,8 @@ TEST(Path, OldestFormatRecord) {
 
 TEST(Path, RoughBoxHoldsTheMeasuredBoxOfEveryShapeAndTheRunsIntoJoinedAreas) {
     // The index's workers file a path under its rough box until a drawing
-    // measures it: the sides with their mitres, the stones around the axis.
+    // measures it: the sides' points with their mitres, the stones around the
+    // axis.
     struct tPripad {
         const char* nazev;
         std::vector<tVrchol> osa;
@@ -646,17 +647,20 @@ TEST(Path, RoughBoxHoldsTheMeasuredBoxOfEveryShapeAndTheRunsIntoJoinedAreas) {
         bool dveStrany;
         int32_t rad;
         double uhel;
+        double navic;  ///< how much larger the rough box may be, its four sides together
     };
     const std::vector<tVrchol> ostry = {{0, 0, 0}, {8, 0.5, 0}, {0, 1, 0}};  // the mitre swings far out
     const std::vector<tVrchol> oblouky = {{0, 0, 0}, {4, 3, 1}, {8, 0, 1}, {12, 4, 0}};
     const tPripad pripady[] = {
-        {"straight", {{0, 0, 0}, {0, 3, 0}}, tCesta::kSouvisla, false, 1, 0},
-        {"sharp corner", ostry, tCesta::kSouvisla, false, 1, 0.3},
-        {"curves", oblouky, tCesta::kSouvisla, false, 1, 0},
-        {"two edges", oblouky, tCesta::kSouvisla, true, 1, 0.7},
-        {"rectangular stones in rows", ostry, tCesta::kObdelnikove, false, 3, 0.3},
-        {"round stones", oblouky, tCesta::kKulate, false, 1, 0},
-        {"irregular stones", oblouky, tCesta::kNepravidelne, false, 2, 1.1},
+        {"straight", {{0, 0, 0}, {0, 3, 0}}, tCesta::kSouvisla, false, 1, 0, 0.01},
+        {"sharp corner", ostry, tCesta::kSouvisla, false, 1, 0.3, 0.01},
+        // a curve's box is its control points'
+        {"curves", oblouky, tCesta::kSouvisla, false, 1, 0, 1},
+        {"two edges", oblouky, tCesta::kSouvisla, true, 1, 0.7, 1},
+        // the stones' reach is a few stones at most
+        {"rectangular stones in rows", ostry, tCesta::kObdelnikove, false, 3, 0.3, 8},
+        {"round stones", oblouky, tCesta::kKulate, false, 1, 0, 8},
+        {"irregular stones", oblouky, tCesta::kNepravidelne, false, 2, 1.1, 8},
     };
     for (const bool srafy : {false, true})
         for (const tPripad& p : pripady) {
@@ -679,8 +683,7 @@ TEST(Path, RoughBoxHoldsTheMeasuredBoxOfEveryShapeAndTheRunsIntoJoinedAreas) {
             EXPECT_EQ(c->BBox2DState, tBoundingBoxState::bbsNull);
             c->PripravBBox2D();
             ASSERT_EQ(c->BBox2DState, tBoundingBoxState::bbsReady);
-            // the sides are the box; the stones' reach is a few stones at most
-            EXPECT_TRUE(DrziBox(hruby, c->BBox2D, p.typ == tCesta::kSouvisla ? 0.01 : 8.0));
+            EXPECT_TRUE(DrziBox(hruby, c->BBox2D, p.navic));
         }
     // joined at both ends, its sides (and the hatching) run on to the areas' boundaries
     for (const bool srafy : {false, true}) {
