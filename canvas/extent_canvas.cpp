@@ -220,7 +220,12 @@ const tBoundingBox& tCanvasRozsahu::Rozsah() const {
 }
 
 void tCanvasRozsahu::PridejObdelnik(double x1, double y1, double Sirka, double Vyska, double UhelRad) {
-    const double c = std::cos(UhelRad), s = std::sin(UhelRad);
+    if (Sirka == 0 && Vyska == 0 && std::isfinite(UhelRad)) {
+        Pridej(x1, y1);  // a point, whatever its angle
+        return;
+    }
+    // most texts and their boxes stand upright: cos 0 and sin 0 without asking
+    const double c = UhelRad == 0 ? 1 : std::cos(UhelRad), s = UhelRad == 0 ? 0 : std::sin(UhelRad);
     const double rohy[4][2] = {{0, 0}, {Sirka, 0}, {Sirka, -Vyska}, {0, -Vyska}};
     for (const auto& r : rohy) Pridej(x1 + r[0] * c - r[1] * s, y1 + r[0] * s + r[1] * c);
 }
@@ -300,7 +305,7 @@ void tCanvasRozsahu::DrawTextLayout(tUniCanvasTextLayout& l, TColor, double aXSc
     nahore -= okraj;
     dole += okraj;
     PridejObdelnik(l.X1, l.Y1, 0, 0, 0);
-    const double c = std::cos(l.UhelRad), s = std::sin(l.UhelRad);
+    const double c = l.UhelRad == 0 ? 1 : std::cos(l.UhelRad), s = l.UhelRad == 0 ? 0 : std::sin(l.UhelRad);
     const double rohy[4][2] = {{vlevo, -nahore}, {vpravo, -nahore}, {vpravo, -dole}, {vlevo, -dole}};
     for (const auto& r : rohy) Pridej(l.X1 + r[0] * c - r[1] * s, l.Y1 + r[0] * s + r[1] * c);
 }

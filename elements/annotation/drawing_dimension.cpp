@@ -1,6 +1,7 @@
 #include "elements/annotation/drawing_dimension.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -257,7 +258,13 @@ QString tKotaVykresu::ZkratkaJednotky() const {
 QString tKotaVykresu::DejTextKoty() const {
     const tNumberFormat nf = UserNumberFormat();
     const int mist = std::clamp<int>(PocetDesetinnychMist, 0, kMaxDesetinnychMist);
-    const QString format = QStringLiteral("%.%1n").arg(mist);
+    // made once per number of places: a large plan's dimensions ask for it tens of thousands of times
+    static const auto formaty = [] {
+        std::array<QString, kMaxDesetinnychMist + 1> f;
+        for (int i = 0; i <= kMaxDesetinnychMist; ++i) f[size_t(i)] = QStringLiteral("%.%1n").arg(i);
+        return f;
+    }();
+    const QString& format = formaty[size_t(mist)];
     QString text;
     for (int i = 0; i < DejPocetHodnot(); ++i) {
         QString h = FormatFloatValue(format, HodnotaKoty(i, true), nf);
