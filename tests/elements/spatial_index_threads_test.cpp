@@ -4,7 +4,7 @@
 // (each position filed under the same rectangle, as rough or measured, each
 // element left measured or not as before, every query answered alike), for
 // the kinds with rough boxes among the others (which the main thread files
-// after the workers), with and without the plant
+// after the workers), paths joined to paved areas among them, with and without the plant
 // labels of a numbering, and with texts a worker cannot estimate (characters
 // beyond the estimated ones, fonts of a few pixels), which the main thread
 // then lays out.
@@ -38,8 +38,8 @@ void NaplnPark(plant_test::tZahrada& g, int n, bool aCislovani) {
     g.pr.Vykres.OdlisitChybne = false;
     std::mt19937 rnd(5);
     std::uniform_real_distribution<double> poloha(0, 150);
-    static const uint16_t kDruhy[] = {kKodVolnyText, kKodKotaVykresu,    kKodSkupina,   kKodZahon, kKodCesta,
-                                      kKodRostlina,  kKodKresleniUsecka, kKodVolnyText, kKodKvetina};
+    static const uint16_t kDruhy[] = {kKodVolnyText, kKodKotaVykresu,    kKodSkupina,   kKodZahon,   kKodCesta,
+                                      kKodRostlina,  kKodKresleniUsecka, kKodVolnyText, kKodKvetina, kKodZpevnenaPlocha};
     for (int i = 0; i < n; ++i) {
         std::unique_ptr<tObjektQv> e = CreateElementByType(kDruhy[i % std::size(kDruhy)], &g.pr);
         e->VratitVychoziTvar();
@@ -121,8 +121,14 @@ TEST_P(SpatialIndexThreads, TheGridMadeOnSeveralThreadsIsTheMainThreadsOwn) {
         EXPECT_EQ(a[i]->BBox2DState, b[i]->BBox2DState);
         hrubych += hb;
     }
-    // the texts, dimensions and plantings go by their rough boxes
+    // the texts, dimensions, plantings and paths go by their rough boxes
     EXPECT_GT(hrubych, kPrvku / 2);
+    // paths joined to paved areas, whose rough boxes read those areas on the workers
+    int napojenych = 0;
+    for (tObjektQv* e : b)
+        if (const auto* c = dynamic_cast<const tKomunikace0*>(e); c && e->WhoAmI(nullptr, nullptr) == kKodCesta)
+            napojenych += c->kr[0] != 0 || c->kr[1] != 0;
+    EXPECT_GT(napojenych, 10);
     for (const tBoundingBox& q : dotazy) EXPECT_EQ(ia.Najdi(a, q), ib.Najdi(b, q));
 }
 
