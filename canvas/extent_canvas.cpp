@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <numbers>
 
 #include <QCoreApplication>
@@ -219,13 +220,19 @@ const tBoundingBox& tCanvasRozsahu::Rozsah() const {
     return fRozsah;
 }
 
+namespace {
+
+/// cos and sin of an angle; most texts and their boxes stand upright, and
+/// take cos 0 and sin 0 without asking.
+std::pair<double, double> CosSin(double aUhel) {
+    if (aUhel == 0) return {1, 0};
+    return {std::cos(aUhel), std::sin(aUhel)};
+}
+
+}  // namespace
+
 void tCanvasRozsahu::PridejObdelnik(double x1, double y1, double Sirka, double Vyska, double UhelRad) {
-    if (Sirka == 0 && Vyska == 0 && std::isfinite(UhelRad)) {
-        Pridej(x1, y1);  // a point, whatever its angle
-        return;
-    }
-    // most texts and their boxes stand upright: cos 0 and sin 0 without asking
-    const double c = UhelRad == 0 ? 1 : std::cos(UhelRad), s = UhelRad == 0 ? 0 : std::sin(UhelRad);
+    const auto [c, s] = CosSin(UhelRad);
     const double rohy[4][2] = {{0, 0}, {Sirka, 0}, {Sirka, -Vyska}, {0, -Vyska}};
     for (const auto& r : rohy) Pridej(x1 + r[0] * c - r[1] * s, y1 + r[0] * s + r[1] * c);
 }
@@ -304,8 +311,8 @@ void tCanvasRozsahu::DrawTextLayout(tUniCanvasTextLayout& l, TColor, double aXSc
     vpravo = vpravo * sx + okraj;
     nahore -= okraj;
     dole += okraj;
-    PridejObdelnik(l.X1, l.Y1, 0, 0, 0);
-    const double c = l.UhelRad == 0 ? 1 : std::cos(l.UhelRad), s = l.UhelRad == 0 ? 0 : std::sin(l.UhelRad);
+    Pridej(l.X1, l.Y1);
+    const auto [c, s] = CosSin(l.UhelRad);
     const double rohy[4][2] = {{vlevo, -nahore}, {vpravo, -nahore}, {vpravo, -dole}, {vlevo, -dole}};
     for (const auto& r : rohy) Pridej(l.X1 + r[0] * c - r[1] * s, l.Y1 + r[0] * s + r[1] * c);
 }

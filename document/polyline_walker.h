@@ -180,7 +180,8 @@ void ProjdiVrcholyPosunu(const tVrchol* Points, int Count, int Kind, double Dist
         // turn is below 0.05 (its square below 0.0025).
         const double sx = dovnitr.xx + ven.xx, sy = dovnitr.yy + ven.yy;
         const double jednaPlusCos = 1 + dovnitr.xx * ven.xx + dovnitr.yy * ven.yy;
-        if (jednaPlusCos / 2 >= 0.0025 * (1 - 1e-6)) aBod(P.xx - Dist * sy / jednaPlusCos, P.yy + Dist * sx / jednaPlusCos);
+        if (jednaPlusCos / 2 >= 0.0025 * (1 - 1e-6))
+            aBod(P.xx - Dist * sy / jednaPlusCos, P.yy + Dist * sx / jednaPlusCos);
         dovnitr = ven;
     }
 }

@@ -205,7 +205,7 @@ bool tZahon::HrubyBBox2D(tBoundingBox& aRamec) {
             const tProjektZaklad* p = DejProjekt();
             const double ax = GetX(), ay = GetY();
             // The outline, its hatching and its plants' marks (0.05 m).
-            PolozBodyObrysu(Kde, ax, ay, Uhel, 0, false, 0.05);
+            PolozBodyObrysu(Kde, ax, ay, Uhel, 0, 0.05);
             if (Kde.PovolitCislovaniRostlin && r->Rost >= 0 && CislujeRostliny(p) && !SkrytaKota())
                 DrawPlantLabel(Kde, p, Sel, *r, PerennialKindCode(p, *r, true), ax, ay, ax, ay, Uhel, 0,
                                TextMnozstvi(p), false);

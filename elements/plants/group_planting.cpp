@@ -170,8 +170,8 @@ bool tSkupina::HrubyBBox2D(tBoundingBox& aRamec) {
             // cloud's arcs over chords of at most 0.3 m along the outline moved
             // off it, each as far from its chord as the chord is long.
             const bool jehlicnan = d->Cha.Typ == 0;
-            PolozBodyObrysu(Kde, ax, ay, Uhel, 0, false, 0.05);
-            PolozBodyObrysu(Kde, ax, ay, Uhel, jehlicnan ? 0.075 : -0.075, !jehlicnan, 0.3);
+            PolozBodyObrysu(Kde, ax, ay, Uhel, 0, 0.05);
+            PolozBodyObrysu(Kde, ax, ay, Uhel, jehlicnan ? 0.075 : -0.075, 0.3);
             if (Kde.PovolitCislovaniRostlin && CislujeRostliny(p) && !SkrytaKota())
                 DrawPlantLabel(Kde, p, Sel, *r, PlantKindCode(p, *d, *r, false), ax, ay, ax, ay, Uhel, 0,
                                TextMnozstvi(p), false);

@@ -96,7 +96,7 @@ int32_t tVysadbaLomenice::ZaokrouhliPocet(double aPocet) const {
 }
 
 void tVysadbaLomenice::PolozBodyObrysu(tPlatno& Kde, double x, double y, double angle, double aOdsazeni,
-                                       bool, double aOkraj) const {
+                                       double aOkraj) const {
     if (fCary.empty() || !Kde.UniCanvas) return;
     const tLomenaCara& l = fCary[0];
     const double c = std::cos(angle), s = std::sin(angle);

@@ -73,12 +73,11 @@ protected:
     QString TextMnozstvi(const tProjektZaklad* p) const;
     /// Puts the box of the first line's points (curve points too: a curve
     /// walked through them stays inside them), moved off the line by
-    /// aOdsazeni as the walker moves them (and where they come from), turned
-    /// by angle and placed at (x, y) as the drawing places them, grown by
-    /// aOkraj to every side, onto the target's canvas (the direction of the
-    /// walk, aObracene, leaves the points where they are).
-    void PolozBodyObrysu(tPlatno& Kde, double x, double y, double angle, double aOdsazeni, bool aObracene,
-                         double aOkraj) const;
+    /// aOdsazeni as the walker moves them (and where they come from; the
+    /// direction of the walk leaves them where they are), turned by angle and
+    /// placed at (x, y) as the drawing places them, grown by aOkraj to every
+    /// side, onto the target's canvas.
+    void PolozBodyObrysu(tPlatno& Kde, double x, double y, double angle, double aOdsazeni, double aOkraj) const;
 };
 
 /// One stretch of a grid row inside an outline: row number k, from x1 to x2 at y.
