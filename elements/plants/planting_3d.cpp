@@ -112,8 +112,9 @@ void KresliRostlinyVysadby(tPlatno& Kde, const tObjektQv& e, const tRostlinaObj&
                            double aNadTerenem, int aOmezSirkaCm,
                            const std::function<void(const std::function<void(double, double)>&)>& aPozice) {
     if (!Kde.Co.Contains(tZobrazitCast::zc3D) && !Kde.Co.Contains(tZobrazitCast::zcStin)) return;
-    const auto [p, v, d, koruna] = KresleniRostliny(e, r);
-    if (!d || JeVykacena(p, r)) return;
+    const auto [p, v, dp, koruna] = KresleniRostliny(e, r);
+    if (!dp || JeVykacena(p, r)) return;
+    const auto* d = dp;  // a plain name the drawing lambda below can capture
     PrepareGlColourMode(Kde, 0, false);
     const tKresleniRostlin projekt = v ? v->KreslitSkupiny : tKresleniRostlin::kr_Stinovane;
     const tKresleniRostlin rezim = EffectivePlantDrawing(Kde, aKreslit, projekt);

@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
             radky.push_back({cenik, nazev, p});
         }
         // each price list in the Latin-name order of its plants, smaller sizes first
-        QCollator c(QLocale(QLocale::Czech));
+        QCollator c{QLocale(QLocale::Czech)};
         std::stable_sort(radky.begin(), radky.end(), [&](const tRadek& a, const tRadek& b) {
             if (const int n = c.compare(a.Nazev, b.Nazev)) return n < 0;
             if (a.P.vOd != b.P.vOd) return a.P.vOd < b.P.vOd;
