@@ -62,7 +62,8 @@ public:
         // its own permissions and no link of the stale one is written through.
         ::unlink(fPath.constData());
         int err = Injected(tSaveStep::CreateTemp);
-        fFd = err ? -1 : ::open(fPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        // read and write: a writer may read back what it has written
+        fFd = err ? -1 : ::open(fPath.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (!err && fFd < 0) err = errno;
         if (err) Fail(fSaveName, QStringLiteral("dočasný soubor nelze vytvořit"), err);
     }

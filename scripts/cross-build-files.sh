@@ -6,7 +6,7 @@
 #
 #   scripts/cross-build-files.sh [i386 system folder]
 #
-# The 64-bit side is the debug build (built here when missing); the 32-bit
+# The 64-bit side is the debug build (brought up to date here); the 32-bit
 # side the build scripts/build-32.sh made in the system folder.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -15,10 +15,10 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
 cd "$ROOT"
-if [ ! -x build/debug/tests/test_shell ]; then
-  cmake --preset debug >/dev/null
-  cmake --build --preset debug -j "$JOBS" --target test_shell
-fi
+# Built every time: the build tool does nothing when the program is newer
+# than its sources, and an older one would compare stale files.
+cmake --preset debug >/dev/null
+cmake --build --preset debug -j "$JOBS" --target test_shell
 FILTER=--gtest_filter=CrossBuildFiles.*
 out64="$(mktemp -d)"
 out32="$SYSROOT/tmp/cross32"
@@ -38,13 +38,7 @@ run32() {
 
 run64 FLORVANE_CROSS_WRITE="$out64"
 run32 FLORVANE_CROSS_WRITE=/tmp/cross32
-if ! diff -r "$out64" "$out32"; then
-  for f in "$out64"/*; do
-    cmp "$f" "$out32/$(basename "$f")" || true
-  done
-  echo "the 32-bit and the 64-bit build wrote different files"
-  exit 1
-fi
+"$ROOT/scripts/compare-build-files.sh" "$out64" "$out32"
 $SUDO cp -r "$out64" "$SYSROOT/tmp/cross64"
 run64 FLORVANE_CROSS_CHECK="$out32"
 run32 FLORVANE_CROSS_CHECK=/tmp/cross64

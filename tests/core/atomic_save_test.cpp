@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <functional>
 #include <sys/stat.h>
 #include <vector>
@@ -216,4 +217,36 @@ TEST(AtomicSave, AFolderThatDoesNotExistIsReportedInCzech) {
     } catch (const tQuvError& e) {
         EXPECT_TRUE(ExceptionMessage(e).contains(QStringLiteral("složka neexistuje"))) << e.what();
     }
+}
+
+// A save past 2 GiB keeps its positions: the writer's stream moves and reads
+// back beyond the 32-bit offsets (the 32-bit build included).
+TEST(AtomicSave, AWritersFileMayPassTwoGibibytes) {
+    QTemporaryDir dir;
+    const int64_t kDvaGiB = int64_t(1) << 31;
+    std::error_code chyba;
+    const auto misto = std::filesystem::space(dir.path().toStdString(), chyba);
+    if (chyba || misto.available < uint64_t(3) * uint64_t(kDvaGiB) / 2)
+        GTEST_SKIP() << "less than 3 GiB free for a file of over 2 GiB";
+    const QString f = dir.filePath(QStringLiteral("velky.prj"));
+    const QByteArray blok(16 << 20, '\0');
+    SaveFileAtomically(f, [&](tStream& s) {
+        for (int i = 0; i < 128; ++i) s.WriteBytes(blok);  // 2 GiB
+        s.WriteBytes(QByteArray(4 << 20, '\0'));
+        s.SetPosition(kDvaGiB + 5);
+        s.WriteBytes("znak");
+        s.SetPosition(kDvaGiB + 5);
+        char zpet[4] = {};
+        EXPECT_EQ(s.ReadSome(zpet, 4), 4);
+        EXPECT_EQ(QByteArray(zpet, 4), QByteArray("znak"));
+        s.SetPosition(s.Size());
+        s.WriteBytes("konec");
+    }, tZaloha::Bez);
+    QFile file(f);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.size(), kDvaGiB + (4 << 20) + 5);
+    ASSERT_TRUE(file.seek(kDvaGiB + 5));
+    EXPECT_EQ(file.read(4), QByteArray("znak"));
+    ASSERT_TRUE(file.seek(file.size() - 5));
+    EXPECT_EQ(file.read(5), QByteArray("konec"));
 }
