@@ -18,6 +18,12 @@ namespace {
 constexpr double kDvePi = 6.283185307179586;
 constexpr double kStupnuNaRadian = 57.29577951308232;
 
+/// An angle in [0, 2π).
+double VRozsahuKruhu(double a) {
+    a = std::fmod(a, kDvePi);
+    return a < 0 ? a + kDvePi : a;
+}
+
 }  // namespace
 
 // ---- text layout ----
@@ -128,18 +134,65 @@ void tDxfCanvas::Triangle3D(double x1, double y1, double z1, double x2, double y
     Pridej(std::move(e));
 }
 
+void tDxfCanvas::PridejElipsu(const tDxfVector& aStred, tDxfVector aOsa, double aPomer, double aOd, double aDo,
+                              TColor aBarva) {
+    if (!std::isfinite(aPomer) || !std::isfinite(aOd) || !std::isfinite(aDo)) return;
+    aPomer = std::fabs(aPomer);
+    const bool cela = std::fabs(aDo - aOd) >= kDvePi - 1e-12;
+    // A drawing file wants the major axis to be the longer one, so the ratio
+    // never exceeds 1: when the other axis is longer, it (the first turned a
+    // quarter anticlockwise, scaled by the ratio) becomes the major one and
+    // the parameters move back by a quarter turn, which leaves every point of
+    // the curve where it was.
+    if (aPomer > 1) {
+        aOsa = {-aOsa.y * aPomer, aOsa.x * aPomer, 0};
+        aPomer = 1 / aPomer;
+        aOd -= kDvePi / 4;
+        aDo -= kDvePi / 4;
+    }
+    const double delka = std::hypot(aOsa.x, aOsa.y);
+    if (!(delka > 0)) return;  // no extent: nothing to draw
+    if (aPomer < 1e-6) {
+        // flat: the curve runs along its major axis between the extremes of the cosine over the arc
+        const double konec = cela ? aOd + kDvePi : aOd + VRozsahuKruhu(aDo - aOd);
+        double od = std::min(std::cos(aOd), std::cos(konec)), po = std::max(std::cos(aOd), std::cos(konec));
+        const auto obsahuje = [&](double uhel) {  // an angle uhel + 2kπ lies on the arc
+            return std::ceil((aOd - uhel) / kDvePi) * kDvePi + uhel <= konec;
+        };
+        if (obsahuje(0)) po = 1;
+        if (obsahuje(kDvePi / 2)) od = -1;
+        auto l = std::make_unique<tDxfLine>(&fDxf->Entities, fDxf);
+        Hlavicka(*l, aBarva);
+        l->St = {aStred.x + aOsa.x * od, aStred.y + aOsa.y * od, 0};
+        l->En = {aStred.x + aOsa.x * po, aStred.y + aOsa.y * po, 0};
+        Pridej(std::move(l));
+        return;
+    }
+    auto e = std::make_unique<tDxfEllipse>(&fDxf->Entities, fDxf);
+    Hlavicka(*e, aBarva);
+    e->Center = aStred;
+    e->MajorAxis = aOsa;
+    e->Ratio = aPomer;
+    // parameters in [0, 2π), a whole ellipse from 0 to 2π
+    e->StartAngle = cela ? 0 : VRozsahuKruhu(aOd);
+    e->EndAngle = cela ? kDvePi : VRozsahuKruhu(aDo);
+    Pridej(std::move(e));
+}
+
 void tDxfCanvas::Arc(double CenterX, double CenterY, double RadiusX, double RadiusY, double StartAngle,
                      double EndAngle) {
-    auto e = std::make_unique<tDxfEllipse>(&fDxf->Entities, fDxf);
-    Hlavicka(*e, XXPen.GetColor());
-    UpravSouradnice(CenterX, CenterY, e->Center.x, e->Center.y);
+    tDxfVector stred;
+    UpravSouradnice(CenterX, CenterY, stred.x, stred.y);
     double ax = 0, ay = 0;
+    if (RadiusX == 0) {
+        // no x radius: the axis along y is the only one the arc has
+        UpravSouradnice(CenterX, CenterY + RadiusY, ax, ay);
+        PridejElipsu(stred, {ax - stred.x, ay - stred.y, 0}, 0, StartAngle - kDvePi / 4, EndAngle - kDvePi / 4,
+                     XXPen.GetColor());
+        return;
+    }
     UpravSouradnice(CenterX + RadiusX, CenterY, ax, ay);
-    e->MajorAxis = {ax - e->Center.x, ay - e->Center.y, 0};
-    e->Ratio = RadiusX == 0 ? 1 : RadiusY / RadiusX;
-    e->StartAngle = StartAngle;
-    e->EndAngle = EndAngle;
-    Pridej(std::move(e));
+    PridejElipsu(stred, {ax - stred.x, ay - stred.y, 0}, RadiusY / RadiusX, StartAngle, EndAngle, XXPen.GetColor());
 }
 
 void tDxfCanvas::Ellipse(double x1, double y1, double x2, double y2) {
@@ -156,16 +209,14 @@ void tDxfCanvas::Ellipse(double x1, double y1, double x2, double y2) {
         Pridej(std::move(e));
         return;
     }
-    auto e = std::make_unique<tDxfEllipse>(&fDxf->Entities, fDxf);
-    Hlavicka(*e, XXPen.GetColor());
-    e->Center = {cx, cy, 0};
     double mx, my;
+    if (w == 0) {
+        UpravSouradnice((x1 + x2) / 2, y2, mx, my);
+        PridejElipsu({cx, cy, 0}, {mx - cx, my - cy, 0}, 0, 0, kDvePi, XXPen.GetColor());
+        return;
+    }
     UpravSouradnice(x2, (y1 + y2) / 2, mx, my);
-    e->MajorAxis = {mx - cx, my - cy, 0};
-    e->Ratio = w == 0 ? 1 : h / w;
-    e->StartAngle = 0;
-    e->EndAngle = kDvePi;
-    Pridej(std::move(e));
+    PridejElipsu({cx, cy, 0}, {mx - cx, my - cy, 0}, h / w, 0, kDvePi, XXPen.GetColor());
 }
 
 void tDxfCanvas::PolyLine(const tVectorD2* Body, int32_t PocetBodu) {

@@ -10,6 +10,7 @@
 
 #include "canvas/painter_canvas.h"
 #include "canvas/uni_canvas.h"
+#include "dxf/dxf_transforms.h"
 
 class tDxf;
 class tDxfEntity;
@@ -80,6 +81,11 @@ private:
     /// Layer, colours and opacity of a new entity; the caller appends it.
     void Hlavicka(tDxfEntity& e, TColor aBarva) const;
     void Pridej(std::unique_ptr<tDxfEntity> e);
+    /// An ellipse or its arc in drawing coordinates: the centre, the axis
+    /// drawn first, the other axis's length over the first's and the arc's
+    /// parameters; a flat one (no width) goes as the line it covers.
+    void PridejElipsu(const tDxfVector& aStred, tDxfVector aOsa, double aPomer, double aOd, double aDo,
+                      TColor aBarva);
     void ObnovPriznaky();
 
     tDxf* fDxf;

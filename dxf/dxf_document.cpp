@@ -407,7 +407,9 @@ QByteArray tDxf::SaveToBytes(tDxfVersion aDxfVersion) {
     };
     try {
         if (aDxfVersion <= tDxfVersion::DxfR12) {
+            // the text styles too: every TEXT names its style
             tabulka(Layers);
+            tabulka(Styles);
         } else {
             for (tDxfObject* t : std::initializer_list<tDxfObject*>{&VPorts, &LTypes, &Layers, &Styles, &Views, &Ucss,
                                                                      &AppIds, &DimStyles, &BlockRecords})

@@ -502,14 +502,21 @@ void tDxfBlockRecords::Save(tDxfWriter& w) {
 
 void tDxfDictionary::Save(tDxfWriter& w) {
     w.WriteString(0, QStringLiteral("DICTIONARY"));
-    tDxfObject::Save(w);
+    // the owner is the dictionary naming this one, not the list that keeps it
+    if (Handle != 0) w.TryWriteHandle(5, Handle);
+    w.TryWriteHandle(330, Owner);
     w.TryWriteSubclassMarker("AcDbDictionary");
     if (!Name.isEmpty()) w.WriteString(3, Name);
     if (HandleOfEntryObject != 0) w.TryWriteHandle(350, HandleOfEntryObject);
 }
 
 void tDxfDictionaries::Save(tDxfWriter& w) {
-    for (auto& d : fList) d->Save(w);
+    for (auto& d : fList) {
+        d->Owner = 0;
+        for (auto& o : fList)
+            if (o != d && d->Handle != 0 && o->HandleOfEntryObject == d->Handle) d->Owner = o->Handle;
+        d->Save(w);
+    }
 }
 
 void tDxfDictionaries::CreateStandardDictionaries() {

@@ -236,6 +236,8 @@ public:
     using tDxfObject::tDxfObject;
     QString Name;
     uint64_t HandleOfEntryObject = 0;
+    /// The dictionary that holds this one as its entry; 0 for the root dictionary.
+    uint64_t Owner = 0;
     void Save(tDxfWriter& w) override;
 };
 

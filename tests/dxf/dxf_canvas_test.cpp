@@ -60,21 +60,90 @@ TEST_F(DxfCanvasTest, EllipseBoxesBecomeCirclesOrEllipses) {
     cv.Ellipse(0, 0, 2, 3);
     auto* e = Posledni<tDxfEllipse>();
     ASSERT_NE(e, nullptr);
-    EXPECT_DOUBLE_EQ(e->Ratio, 1.5);
-    EXPECT_DOUBLE_EQ(e->MajorAxis.x, 1);
-    EXPECT_DOUBLE_EQ(e->MajorAxis.y, 0);
+    // taller than wide: the major axis is the vertical one and the ratio below 1
+    EXPECT_DOUBLE_EQ(e->Ratio, 2.0 / 3);
+    EXPECT_NEAR(e->MajorAxis.x, 0, 1e-15);
+    EXPECT_DOUBLE_EQ(e->MajorAxis.y, 1.5);
     EXPECT_DOUBLE_EQ(e->Center.x, 1);
     EXPECT_DOUBLE_EQ(e->Center.y, 1.5);
+    EXPECT_EQ(e->StartAngle, 0);
     EXPECT_DOUBLE_EQ(e->EndAngle, 2 * std::numbers::pi);
+    cv.Ellipse(0, 0, 4, 1);
+    e = Posledni<tDxfEllipse>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_DOUBLE_EQ(e->Ratio, 0.25);
+    EXPECT_DOUBLE_EQ(e->MajorAxis.x, 2);
 }
 
-TEST_F(DxfCanvasTest, ArcWithoutRadiusXHasRatioOne) {
+namespace {
+
+/// The point of a drawing file's ellipse at parameter t: its minor axis is
+/// the major one turned a quarter anticlockwise and scaled by the ratio.
+std::pair<double, double> BodElipsy(const tDxfEllipse& e, double t) {
+    return {e.Center.x + e.MajorAxis.x * std::cos(t) - e.MajorAxis.y * e.Ratio * std::sin(t),
+            e.Center.y + e.MajorAxis.y * std::cos(t) + e.MajorAxis.x * e.Ratio * std::sin(t)};
+}
+
+}  // namespace
+
+TEST_F(DxfCanvasTest, ArcsKeepTheirPointsWithTheMajorAxisTheLongerOne) {
+    const double pi = std::numbers::pi;
+    const struct {
+        double Rx, Ry, Od, Do;
+    } oblouky[] = {{2, 1, 0.3, 2.0},       {1, 2, 0.3, 2.0},  {1, 3, -1.0, 0.5}, {0.5, 4, 5.5, 6.5},
+                   {3, 0.25, pi, 1.5 * pi}, {1, 2, 0, 2 * pi}, {2, 5, 1.2, 1.3}};
+    for (const auto& o : oblouky) {
+        SCOPED_TRACE(testing::Message() << o.Rx << " x " << o.Ry << " from " << o.Od << " to " << o.Do);
+        cv.Arc(10, 20, o.Rx, o.Ry, o.Od, o.Do);
+        auto* e = Posledni<tDxfEllipse>();
+        ASSERT_NE(e, nullptr);
+        EXPECT_LE(e->Ratio, 1);
+        EXPECT_GT(e->Ratio, 0);
+        EXPECT_NEAR(std::hypot(e->MajorAxis.x, e->MajorAxis.y), std::max(o.Rx, o.Ry), 1e-12);
+        EXPECT_GE(e->StartAngle, 0);
+        EXPECT_LT(e->StartAngle, 2 * pi);
+        EXPECT_GE(e->EndAngle, 0);
+        EXPECT_LE(e->EndAngle, 2 * pi);
+        double beh = e->EndAngle - e->StartAngle;
+        if (beh <= 0) beh += 2 * pi;
+        EXPECT_NEAR(beh, o.Do - o.Od, 1e-12) << "the arc sweeps as far as it was asked";
+        const bool cela = o.Do - o.Od >= 2 * pi;
+        for (const double f : {0.0, 0.25, 0.5, 1.0}) {
+            const double t = o.Od + (o.Do - o.Od) * f;
+            const double px = 10 + o.Rx * std::cos(t), py = 20 + o.Ry * std::sin(t);
+            // on the file's ellipse ...
+            const double mx = e->MajorAxis.x, my = e->MajorAxis.y, m2 = mx * mx + my * my;
+            const double u = ((px - 10) * mx + (py - 20) * my) / m2;
+            const double v = (-(px - 10) * my + (py - 20) * mx) / (m2 * e->Ratio);
+            EXPECT_NEAR(u * u + v * v, 1, 1e-12) << f;
+            if (cela) continue;
+            // ... at the parameter that sweeps as far
+            const auto [x, y] = BodElipsy(*e, e->StartAngle + beh * f);
+            EXPECT_NEAR(x, px, 1e-12) << f;
+            EXPECT_NEAR(y, py, 1e-12) << f;
+        }
+    }
+}
+
+TEST_F(DxfCanvasTest, AFlatArcIsTheLineItCovers) {
     cv.Arc(1, 1, 0, 2, 0.5, 1.5);
-    auto* e = Posledni<tDxfEllipse>();
-    ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->Ratio, 1);
-    EXPECT_EQ(e->StartAngle, 0.5);
-    EXPECT_EQ(e->EndAngle, 1.5);
+    auto* l = Posledni<tDxfLine>();
+    ASSERT_NE(l, nullptr);
+    EXPECT_NEAR(l->St.x, 1, 1e-12);
+    EXPECT_NEAR(l->En.x, 1, 1e-12);
+    EXPECT_NEAR(l->St.y, 1 + 2 * std::sin(0.5), 1e-12);
+    EXPECT_NEAR(l->En.y, 1 + 2 * std::sin(1.5), 1e-12);
+    cv.Arc(1, 1, 0, 2, 0.5, 2.0);
+    l = Posledni<tDxfLine>();
+    ASSERT_NE(l, nullptr);
+    EXPECT_NEAR(l->En.y, 3, 1e-12) << "the top of the ellipse lies on the arc";
+    const int pred = d.Entities.Count();
+    cv.Arc(1, 1, 0, 0, 0, 1);  // no extent at all
+    EXPECT_EQ(d.Entities.Count(), pred);
+    cv.Ellipse(0, 0, 0, 3);
+    l = Posledni<tDxfLine>();
+    ASSERT_NE(l, nullptr);
+    EXPECT_NEAR(std::fabs(l->En.y - l->St.y), 3, 1e-12);
 }
 
 TEST_F(DxfCanvasTest, PolygonsBecomeHatchesOrOutlines) {

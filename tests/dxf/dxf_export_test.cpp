@@ -225,6 +225,14 @@ TEST_F(DxfExportTest, AProjectOfEveryKindReadsBackInEachVersion) {
         ASSERT_TRUE(pr.waitForFinished(120000));
         ASSERT_EQ(pr.exitCode(), 0) << pr.readAllStandardError().toStdString();
         const QJsonObject o = QJsonDocument::fromJson(pr.readAllStandardOutput()).object();
+        // it reads the file strictly and its audit finds nothing to fix
+        QProcess au;
+        au.start(python, {TestDataPath(QStringLiteral("dxf/oracle.py")), QStringLiteral("audit"), soubor});
+        ASSERT_TRUE(au.waitForFinished(120000));
+        ASSERT_EQ(au.exitCode(), 0) << au.readAllStandardError().toStdString();
+        const QJsonObject audit = QJsonDocument::fromJson(au.readAllStandardOutput()).object();
+        EXPECT_EQ(audit[QStringLiteral("fixes")].toInt(-1) + audit[QStringLiteral("errors")].toInt(-1), 0)
+            << QJsonDocument(audit).toJson().toStdString();
         // that library reads R13 as 2000
         EXPECT_EQ(o[QStringLiteral("version")].toString(),
                   c.Verze == tDxfVersion::DxfR13 ? QStringLiteral("AC1015") : QString::fromUtf8(c.AcadVer));

@@ -1,6 +1,8 @@
 // Drawings written by an independent DXF library (R12, 2000, 2007, 2018,
 // ASCII and binary) are read to the content that library reports, and what
-// our writer writes reads back there with the same content.
+// our writer writes reads back there with the same content. Every kind of
+// entity the DXF canvas writes passes that library's audit with nothing to
+// fix, and its ellipses and arcs end where the plan's do.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,7 +13,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
+#include <numbers>
 
+#include "canvas/drawing_target.h"
+#include "dxf/dxf_canvas.h"
 #include "dxf/dxf_document.h"
 #include "dxf/dxf_hatch.h"
 #include "dxf/dxf_lines.h"
@@ -255,3 +260,73 @@ TEST_P(DxfOracle, OurWriterReadsBackInThePeer) {
 INSTANTIATE_TEST_SUITE_P(Versions, DxfOracle,
                          testing::Values("R12_ascii", "R12_binary", "2000_ascii", "2000_binary", "2007_ascii",
                                          "2007_binary", "2018_ascii", "2018_binary"));
+
+TEST(DxfCanvasOracle, EveryKindTheCanvasWritesPassesTheAuditAndKeepsItsGeometry) {
+    if (Python().isEmpty()) GTEST_SKIP() << "the peer DXF library (python3-ezdxf) is not installed";
+    const double pi = std::numbers::pi;
+    const struct {
+        double Rx, Ry, Od, Do;
+    } oblouky[] = {{2, 1, 0.3, 2.0}, {1, 2, 0.3, 2.0}, {1, 3, -1.0, 0.5}, {0.5, 4, 5.5, 6.5}, {3, 0.25, pi, 1.5 * pi}};
+    for (tDxfVersion verze : {tDxfVersion::DxfR12, tDxfVersion::Dxf2000, tDxfVersion::Dxf2018}) {
+        SCOPED_TRACE(int(verze));
+        tDxf d;
+        d.CreateStandardValues();
+        d.Layers.CreateLayer0();
+        d.Header.SetDxfVersion(verze);
+        tPlatno k;
+        k.fKX = k.fKY = 1000;
+        k.LimX1 = k.LimY1 = -1e6;
+        k.LimX2 = k.LimY2 = 1e6;
+        tDxfCanvas cv(&d, &k);
+        k.UniCanvas = &cv;
+        const tVectorD2 obrys[] = {{0, 0}, {4, 0}, {4, 3}, {0, 3}};
+        cv.Line(0, 0, 10, 5);
+        cv.Point(1, 2);
+        cv.PolyLine(obrys, 4);
+        cv.Brush.SetStyle(tUniBrush::bsSolid);
+        cv.Polygon(obrys, 4);
+        cv.Brush.SetStyle(tUniBrush::bsClear);
+        cv.Polygon(obrys, 4);
+        cv.Line3D(0, 0, 1, 2, 2, 3);
+        cv.Triangle3D(0, 0, 0, 1, 0, 1, 0, 1, 2);
+        cv.Ellipse(20, 0, 22, 2);  // a circle
+        cv.Ellipse(30, 0, 34, 2);  // wider than tall
+        cv.Ellipse(40, 0, 42, 6);  // taller than wide
+        auto L = cv.CreateTextLayout(
+            TextLayoutAt(5, 10, 0.5, 0, 0, 0, QStringLiteral("Liberation Sans"), QStringLiteral("Lípa\nsrdčitá")));
+        ASSERT_NE(L, nullptr);
+        cv.DrawTextLayout(*L, 0x000000, 1);
+        const int prvniOblouk = d.Entities.Count();
+        for (const auto& o : oblouky) cv.Arc(50, 10, o.Rx, o.Ry, o.Od, o.Do);
+        QTemporaryDir dir;
+        const QString soubor = dir.filePath(QStringLiteral("platno.dxf"));
+        d.SaveToFile(soubor, verze);
+
+        const QJsonObject a = QJsonDocument::fromJson(Oracle({QStringLiteral("audit"), soubor})).object();
+        EXPECT_EQ(a[QStringLiteral("fixes")].toInt(-1), 0) << QJsonDocument(a).toJson().toStdString();
+        EXPECT_EQ(a[QStringLiteral("errors")].toInt(-1), 0) << QJsonDocument(a).toJson().toStdString();
+        if (verze < tDxfVersion::DxfR13) continue;  // no ELLIPSE there: a polyline of its points
+
+        const QJsonArray entity = Dump(soubor)[QStringLiteral("entities")].toArray();
+        ASSERT_EQ(entity.size(), d.Entities.Count());
+        for (int i = 0; i < int(std::size(oblouky)); ++i) {
+            const auto& o = oblouky[i];
+            const QJsonObject e = entity[prvniOblouk + i].toObject();
+            SCOPED_TRACE(i);
+            ASSERT_EQ(e[QStringLiteral("type")].toString(), QStringLiteral("ELLIPSE"));
+            EXPECT_LE(e[QStringLiteral("ratio")].toDouble(), 1);
+            const QJsonArray osa = e[QStringLiteral("points")].toArray()[1].toArray();
+            EXPECT_NEAR(std::hypot(osa[0].toDouble(), osa[1].toDouble()), std::max(o.Rx, o.Ry), 1e-6);
+            const QJsonArray konce = e[QStringLiteral("ends")].toArray();
+            for (int j = 0; j < 2; ++j) {
+                const double t = j == 0 ? o.Od : o.Do;
+                const QJsonArray b = konce[j].toArray();
+                EXPECT_NEAR(b[0].toDouble(), 50 + o.Rx * std::cos(t), 1e-5) << j;
+                EXPECT_NEAR(b[1].toDouble(), 10 + o.Ry * std::sin(t), 1e-5) << j;
+            }
+        }
+        int elips = 0;
+        for (const auto& e : entity) elips += e.toObject()[QStringLiteral("type")].toString() == QStringLiteral("ELLIPSE");
+        EXPECT_EQ(elips, 2 + int(std::size(oblouky))) << "the two ellipses and every arc";
+    }
+}

@@ -5,6 +5,8 @@
                        binary, into DIR and prints their names
   oracle.py dump FILE  prints a JSON summary of a drawing: layers, blocks and
                        per entity its kind, layer and defining values
+  oracle.py audit FILE reads a drawing strictly and audits it: prints the
+                       fixes and errors the audit found as JSON
 """
 import json
 import math
@@ -96,6 +98,7 @@ def entity(e):
         d["radius"] = round(e.dxf.radius, 6)
         if t == "ARC":
             d["angles"] = [round(e.dxf.start_angle, 6), round(e.dxf.end_angle, 6)]
+            d["ends"] = [v(e.start_point), v(e.end_point)]
     elif t == "POINT":
         d["points"] = [v(e.dxf.location)]
     elif t in ("SOLID", "3DFACE"):
@@ -114,6 +117,8 @@ def entity(e):
     elif t == "ELLIPSE":
         d["points"] = [v(e.dxf.center), v(e.dxf.major_axis)]
         d["ratio"] = round(e.dxf.ratio, 6)
+        d["params"] = [round(e.dxf.start_param, 9), round(e.dxf.end_param, 9)]
+        d["ends"] = [v(e.start_point), v(e.end_point)]
     elif t == "SPLINE":
         d["points"] = [v(p) for p in e.control_points]
         d["knots"] = [round(k, 6) for k in e.knots]
@@ -148,8 +153,18 @@ def dump(name):
     json.dump(out, sys.stdout, ensure_ascii=False, indent=1)
 
 
+def audit(name):
+    doc = ezdxf.readfile(name)  # strict: a structure it cannot read fails here
+    auditor = doc.audit()
+    json.dump({"fixes": len(auditor.fixes), "errors": len(auditor.errors),
+               "messages": [str(m.message) for m in list(auditor.fixes) + list(auditor.errors)]},
+              sys.stdout, ensure_ascii=False, indent=1)
+
+
 if __name__ == "__main__":
     if sys.argv[1] == "make":
         make(sys.argv[2])
+    elif sys.argv[1] == "audit":
+        audit(sys.argv[2])
     else:
         dump(sys.argv[2])
