@@ -2,6 +2,7 @@
 
 #include "document/element_root.h"
 #include "document/line_style.h"
+#include "document/polyline_walker.h"
 #include "document/project.h"
 #include "document/project_command_services.h"
 
@@ -31,17 +32,41 @@ bool EsriBod(const tEsriExport& aCil, const tObjektQv& aPrvek, tProjektZaklad* a
     return PolohyPrikazu().MetresToGpsPosition(s0, d0, x, y, aBod.y, aBod.x);
 }
 
+namespace {
+
+/// The walk's points, each once: a segment's start is the last one's end.
+void SegmentDoBodu(tPlatno*, void* Ctx, int, double x1, double y1, double x2, double y2) {
+    auto* b = static_cast<std::vector<tBod>*>(Ctx);
+    if (b->empty() || b->back().xx != x1 || b->back().yy != y1) b->push_back({x1, y1});
+    b->push_back({x2, y2});
+}
+
+}  // namespace
+
 bool EsriBodyCary(const tEsriExport& aCil, const tObjektQv& aPrvek, tProjektZaklad* aProjekt,
                   std::vector<tEsriBodXY>& aBody, int aMinimum) {
     aBody.clear();
-    if (aPrvek.DejPocetCar() <= 0 || aPrvek.DejPocetBodu(0) < aMinimum) return false;
-    for (int32_t i = 0; i < aPrvek.DejPocetBodu(0); ++i) {
-        const tBod b = aPrvek.DejAbsBodCary(0, i);
+    const int32_t n = aPrvek.DejPocetCar() > 0 ? aPrvek.DejPocetBodu(0) : 0;
+    if (n <= 0 || n < aMinimum) return false;
+    std::vector<tVrchol> vrcholy(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) vrcholy[size_t(i)] = aPrvek.DejBodCary(0, i).v;
+    std::vector<tBod> body;
+    WalkPolyline(nullptr, &body, 0, 0, 0, 0, n, vrcholy.data(), aPrvek.DejTypCary(0), 0, false, true, SegmentDoBodu,
+                 0.0001);
+    if (body.empty()) body.push_back({vrcholy[0].xx, vrcholy[0].yy});  // a single vertex
+    aBody.reserve(body.size());
+    for (const tBod& b : body) {
+        const tBod a = aPrvek.DejAbsSouradnice(b.xx, b.yy);
         tEsriBodXY e;
-        if (!EsriBod(aCil, aPrvek, aProjekt, b.xx, b.yy, e)) return false;
+        if (!EsriBod(aCil, aPrvek, aProjekt, a.xx, a.yy, e)) return false;
         aBody.push_back(e);
     }
     return true;
+}
+
+void UzavriKruh(std::vector<tEsriBodXY>& aBody) {
+    if (!aBody.empty() && (aBody.back().x != aBody.front().x || aBody.back().y != aBody.front().y))
+        aBody.push_back(aBody.front());
 }
 
 void PridejBarvuAVrstvu(tEsriObject& aTvar, const tObjektQv& aPrvek, tProjektZaklad* aProjekt) {

@@ -32,10 +32,14 @@ private:
 /// when the project has no site position or a conversion fails.
 bool EsriBod(const tEsriExport& aCil, const tObjektQv& aPrvek, tProjektZaklad* aProjekt, double x, double y,
              tEsriBodXY& aBod);
-/// The element's points of its first chain, converted; false when any fails
-/// or the chain has fewer than aMinimum points.
+/// The element's first chain walked at its position and angle with its curves
+/// flattened (tolerance 0.0001), converted: a closed chain as a ring that ends
+/// where it starts. False when any conversion fails or the chain has fewer
+/// than aMinimum vertices.
 bool EsriBodyCary(const tEsriExport& aCil, const tObjektQv& aPrvek, tProjektZaklad* aProjekt,
                   std::vector<tEsriBodXY>& aBody, int aMinimum);
+/// Ends the points where they start, unless they already do.
+void UzavriKruh(std::vector<tEsriBodXY>& aBody);
 /// "Barva" (R·65536 + G·256 + B, when the element has its own line colour)
 /// and "Vrstva" (the layer's name, when the layer exists).
 void PridejBarvuAVrstvu(tEsriObject& aTvar, const tObjektQv& aPrvek, tProjektZaklad* aProjekt);

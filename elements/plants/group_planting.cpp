@@ -211,7 +211,7 @@ void tSkupina::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
 void tSkupina::ExportujDoEsri(tEsriExport& aCil, tProjektZaklad* aProjekt) {
     std::vector<tEsriBodXY> body;
     if (!EsriBodyCary(aCil, *this, aProjekt, body, 3)) return;
-    body.push_back(body.front());  // a ring ends where it starts
+    UzavriKruh(body);  // a ring ends where it starts
     tEsriShp* shp = aCil.DejShp(DejNazevProEsri(), true);
     auto tvar = std::make_unique<tEsriPolygon>(shp->Count());
     tvar->PridejBody(body);
