@@ -294,6 +294,25 @@ bool PrevedBod(const tPrevodBodu& aPrevod, double y, double x, double z, double&
            GpsDifferenceToMetres(aPrevod.Sirka0, aPrevod.Delka0, sirka, delka, aX, aY);
 }
 
+bool RozsahPrevedenychBodu(const tPrevodBodu& aPrevod, const std::vector<tJtskBodObj>& aBody,
+                           tRozsahImportu& aRozsah) {
+    aRozsah = {};
+    bool nejaky = false;
+    for (const tJtskBodObj& b : aBody) {
+        double v[3];
+        if (!PrevedBod(aPrevod, b.y, b.x, b.z, v[0], v[1], v[2])) {
+            ++aRozsah.Vynechanych;
+            continue;
+        }
+        for (int i = 0; i < 3; ++i) {
+            aRozsah.Min[i] = nejaky ? std::min(aRozsah.Min[i], v[i]) : v[i];
+            aRozsah.Max[i] = nejaky ? std::max(aRozsah.Max[i], v[i]) : v[i];
+        }
+        nejaky = true;
+    }
+    return nejaky;
+}
+
 bool PocatekPodlePozice(double aSirka0, double aDelka0, int aSigVodorovne, int aSigSvisle, double& aVodorovne,
                         double& aSvisle) {
     if (aSirka0 == 0 || aDelka0 == 0) return false;

@@ -89,6 +89,15 @@ struct tPrevodBodu {
 /// One point (file values y, x, z) in plan metres; false when it lies
 /// outside the S-JTSK area or the site's frame.
 bool PrevedBod(const tPrevodBodu& aPrevod, double y, double x, double z, double& aX, double& aY, double& aZ);
+/// The box the import gives the points (plan X, Y and height, as PrevedBod
+/// places each one, those it cannot place left out): what the import will
+/// make. False when no point can be placed.
+struct tRozsahImportu {
+    double Min[3] = {0, 0, 0}, Max[3] = {0, 0, 0};
+    int Vynechanych = 0;
+};
+bool RozsahPrevedenychBodu(const tPrevodBodu& aPrevod, const std::vector<tJtskBodObj>& aBody,
+                           tRozsahImportu& aRozsah);
 /// The site position in the file's own convention: −Sig·Y and −Sig·X of the
 /// site in S-JTSK. False without a position or outside the area.
 bool PocatekPodlePozice(double aSirka0, double aDelka0, int aSigVodorovne, int aSigSvisle, double& aVodorovne,

@@ -539,24 +539,14 @@ void TImportJtskForm::UkazPrevedeneMeze(bool aTise) {
     QLabel* const stitky[] = {nMinX, nMaxX, nMinY, nMaxY, nMinZ, nMaxZ};
     for (QLabel* l : stitky) l->setText(QStringLiteral("-"));
     try {
-        const tPrevodBodu p = PrectiNastaveni();
-        const double rohy[4][3] = {{Meze.MinY, Meze.MinX, Meze.MinZ},
-                                   {Meze.MinY, Meze.MaxX, Meze.MinZ},
-                                   {Meze.MaxY, Meze.MinX, Meze.MaxZ},
-                                   {Meze.MaxY, Meze.MaxX, Meze.MaxZ}};
-        double mn[3] = {1e300, 1e300, 1e300}, mx[3] = {-1e300, -1e300, -1e300};
-        for (const auto& r : rohy) {
-            double v[3];
-            if (!PrevedBod(p, r[0], r[1], r[2], v[0], v[1], v[2]))
-                RaiseError(QStringLiteral("Body leží mimo oblast systému JTSK."));
-            for (int i = 0; i < 3; ++i) {
-                mn[i] = std::min(mn[i], v[i]);
-                mx[i] = std::max(mx[i], v[i]);
-            }
-        }
+        // every point as the import will place it: with the meridian
+        // convergence the corners of the file's box are no guide
+        tRozsahImportu r;
+        if (!RozsahPrevedenychBodu(PrectiNastaveni(), Body, r))
+            RaiseError(QStringLiteral("Body leží mimo oblast systému JTSK."));
         for (int i = 0; i < 3; ++i) {
-            stitky[2 * i]->setText(Tri(mn[i]));
-            stitky[2 * i + 1]->setText(Tri(mx[i]));
+            stitky[2 * i]->setText(Tri(r.Min[i]));
+            stitky[2 * i + 1]->setText(Tri(r.Max[i]));
         }
     } catch (const tQuvError&) {
         if (!aTise) throw;

@@ -2,15 +2,17 @@
 // import reads a general DMT point list with its connections, page by page,
 // and makes points, edges and the triangle in one undo step; the export
 // writes them back as a point list with the same values; saved and opened
-// again they are there.
+// again they are there. The preview's ranges are those of the points made.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
 
+#include "geodata/jtsk_conversion.h"
 #include "geodata/position_services.h"
 #include "geodata/ui/export_jtsk_form.h"
 #include "geodata/ui/import_jtsk_form.h"
@@ -150,4 +152,66 @@ TEST_F(SurveyedPointsMainWindowTest, ImportedPointsAreOneUndoStepAreSavedAndExpo
     ASSERT_TRUE(Teren());
     ASSERT_EQ(Pocet<tBodTerenu>(), 3);
     EXPECT_EQ(Pocet<tTrojuhelnikTerenu>(), 1);
+}
+
+namespace {
+
+/// A number as the wizard shows it (Czech decimal comma, spaces between thousands).
+double CisloStitku(const QLabel* l) {
+    QString t = l->text();
+    t.remove(QLatin1Char(' ')).remove(QChar(0xA0)).remove(QChar(0x202F)).replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    EXPECT_TRUE(ok) << l->text().toStdString();
+    return v;
+}
+
+}  // namespace
+
+// Points surveyed in S-JTSK in a project with its site position: the page
+// before the last shows the ranges the points will have in the plan, turned
+// by the meridian convergence, and they are the ranges of what the import makes.
+TEST_F(SurveyedPointsMainWindowTest, ThePreviewShowsTheRangesOfTheImportedPoints) {
+    JtskPoint stred;
+    stred.Y = 742825;
+    stred.X = 1043020;
+    ASSERT_TRUE(JtskToWgs(stred, P().Vykres.GpsPoziceSirka, P().Vykres.GpsPoziceDelka));
+    NovyTeren();
+    const QString body = fDir.filePath(QStringLiteral("zamereni.txt"));
+    // a diamond of points, 50 m by 40 m, in positive S-JTSK values (Y, X, height): no point at
+    // a corner of the file's box
+    Napis(body,
+          "1 742825 1043000 250.0\n2 742850 1043020 251.0\n3 742825 1043040 252.5\n"
+          "4 742800 1043020 250.5\n5 742825 1043020 253.0\n");
+    bool videno = false;
+    double nahled[6] = {};
+    int stranka = 0;
+    PriDialogu<TImportJtskForm>(
+        [&](TImportJtskForm& d) {
+            d.eSoubor->setText(body);
+            Dalsi(d.Pages, d.Kroky);
+            Dalsi(d.Pages, d.Kroky);  // the default columns
+            Dalsi(d.Pages, d.Kroky);  // found to be S-JTSK: placed through the site position
+            stranka = d.Stranka();
+            const QLabel* stitky[] = {d.nMinX, d.nMaxX, d.nMinY, d.nMaxY, d.nMinZ, d.nMaxZ};
+            for (int i = 0; i < 6; ++i) nahled[i] = CisloStitku(stitky[i]);
+            Dalsi(d.Pages, d.Kroky);
+            Dalsi(d.Pages, d.Kroky);  // Dokončit
+        },
+        videno);
+    A("aImportJtsk")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno);
+    EXPECT_EQ(stranka, 4);
+    ASSERT_EQ(Pocet<tBodTerenu>(), 5);
+    double mn[3] = {1e300, 1e300, 1e300}, mx[3] = {-1e300, -1e300, -1e300};
+    for (tObjektQv* p : Teren()->Prvky)
+        if (auto* b = dynamic_cast<tBodTerenu*>(p)) {
+            const double v[3] = {b->X, b->Y, b->Z};
+            for (int i = 0; i < 3; ++i) mn[i] = std::min(mn[i], v[i]), mx[i] = std::max(mx[i], v[i]);
+        }
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(nahled[2 * i], mn[i], 0.0005) << "minimum " << i;
+        EXPECT_NEAR(nahled[2 * i + 1], mx[i], 0.0005) << "maximum " << i;
+    }
 }
