@@ -81,6 +81,7 @@ tSouborFotek NactiFotkyVlastni(tPripojeneFotky& aFotky, const QString& aDataSoub
                                const QString& aSlozkaFotek) {
     tSouborFotek stav;
     aFotky.Clear();
+    aFotky.Zmeneno = false;
     const QString soubor = QFileInfo::exists(aDataSoubor) ? aDataSoubor : aZakladniSoubor;
     if (!QFileInfo::exists(soubor)) return stav;  // nothing yet: an empty collection
     stav.Nacteny = soubor;
@@ -97,7 +98,7 @@ tSouborFotek NactiFotkyVlastni(tPripojeneFotky& aFotky, const QString& aDataSoub
     try {
         CtiFotkyVlastni(aFotky, bajty, aSlozkaFotek);
     } catch (const tQuvError& e) {
-        stav.Ulozit = true;  // our own file, damaged: written anew with what could be read
+        aFotky.Zmeneno = true;  // our own file, damaged: written anew with what could be read
         ShowWarning(QString::fromUtf8("Nemohu otevřít soubor s fotografiemi rostlin (%1). Před ukončením programu bude "
                                       "automaticky vytvořen nový soubor.")
                         .arg(QString::fromUtf8(e.what())));
@@ -105,9 +106,9 @@ tSouborFotek NactiFotkyVlastni(tPripojeneFotky& aFotky, const QString& aDataSoub
     return stav;
 }
 
-bool UlozFotkyVlastni(const tPripojeneFotky& aFotky, tSouborFotek& aStav, const QString& aDataSoubor,
+bool UlozFotkyVlastni(tPripojeneFotky& aFotky, tSouborFotek& aStav, const QString& aDataSoubor,
                       const QString& aSlozkaFotek) {
-    if (!aStav.Ulozit || aDataSoubor.isEmpty()) return true;
+    if (!aFotky.Zmeneno || aDataSoubor.isEmpty()) return true;
     if (aStav.Cizi && QFileInfo(aDataSoubor) == QFileInfo(aStav.Nacteny)) {
         ShowWarning(QString::fromUtf8("Fotografie rostlin nelze uložit: soubor \"%1\" není seznamem fotografií rostlin a "
                                       "program jej nepřepíše.")
@@ -120,7 +121,7 @@ bool UlozFotkyVlastni(const tPripojeneFotky& aFotky, tSouborFotek& aStav, const 
         ShowWarning(QString::fromUtf8(e.what()));
         return false;
     }
-    aStav.Ulozit = false;
+    aFotky.Zmeneno = false;
     aStav.Nacteny = aDataSoubor;
     aStav.Cizi = false;
     return true;

@@ -15,11 +15,11 @@
 
 class tPripojeneFotky;
 
-/// Where the collection's state between load and save is kept.
+/// The file a collection was read from, kept between load and save (the
+/// collection's own Zmeneno says whether it is written at exit).
 struct tSouborFotek {
-    QString Nacteny;      ///< the file read (empty: none)
-    bool Ulozit = false;  ///< the collection changed: written at exit
-    bool Cizi = false;    ///< the file is of another kind: it is never written
+    QString Nacteny;    ///< the file read (empty: none)
+    bool Cizi = false;  ///< the file is of another kind: it is never written
 };
 
 /// The photos of the bytes; throws tQuvError (Czech) for a foreign or damaged file, the photos read so far kept.
@@ -28,9 +28,11 @@ QByteArray BajtyFotekVlastnich(const tPripojeneFotky& aFotky, const QString& aSl
 
 /// Loads from aDataSoubor when it exists, else from aZakladniSoubor; a
 /// missing file is an empty collection; a damaged one warns, keeps what was
-/// read and is written anew at exit; a foreign one warns and stays as it is.
+/// read and marks the collection changed, so it is written anew at exit; a
+/// foreign one warns and stays as it is.
 tSouborFotek NactiFotkyVlastni(tPripojeneFotky& aFotky, const QString& aDataSoubor, const QString& aZakladniSoubor,
                                const QString& aSlozkaFotek);
-/// Saves to aDataSoubor when the collection changed and its file is not foreign; false with a warning on failure.
-bool UlozFotkyVlastni(const tPripojeneFotky& aFotky, tSouborFotek& aStav, const QString& aDataSoubor,
+/// Saves to aDataSoubor when the collection changed (Zmeneno, cleared by a
+/// save) and its file is not foreign; false with a warning on failure.
+bool UlozFotkyVlastni(tPripojeneFotky& aFotky, tSouborFotek& aStav, const QString& aDataSoubor,
                       const QString& aSlozkaFotek);

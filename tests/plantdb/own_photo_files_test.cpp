@@ -82,7 +82,7 @@ TEST(OwnPhotoFiles, OneFolderBothWays) {
     tSouborFotek stav = NactiFotkyVlastni(f, vDatech, vZakladu, {});
     ASSERT_EQ(f.Count(), 1);
     f.AddItem(FotkaSbirky(QStringLiteral("/b.jpg"), "moje", 2, tTypyFotek::tfRuzne));
-    stav.Ulozit = true;
+    f.Zmeneno = true;  // as the own-photo frame marks it
     ASSERT_TRUE(UlozFotkyVlastni(f, stav, vDatech, {}));
     // the next start reads what was saved, though the base folder still holds its file
     tPripojeneFotky g(QStringLiteral("g"), true);
@@ -107,7 +107,7 @@ TEST(OwnPhotoFiles, ForeignFileIsNeverWrittenOverDamagedOneIsRenewed) {
     EXPECT_EQ(f.Count(), 0);
     ASSERT_EQ(FakeUser().fWarnings.size(), 1);
     EXPECT_TRUE(FakeUser().fWarnings[0].contains(QString::fromUtf8("nepřepíše")));
-    stav.Ulozit = true;  // even after a change, the file stays as it is
+    f.Zmeneno = true;  // even after a change, the file stays as it is
     EXPECT_FALSE(UlozFotkyVlastni(f, stav, soubor, {}));
     EXPECT_EQ(SouborSbirky(soubor), cizi);
 
@@ -120,7 +120,7 @@ TEST(OwnPhotoFiles, ForeignFileIsNeverWrittenOverDamagedOneIsRenewed) {
     FakeUser().Reset();
     stav = NactiFotkyVlastni(g, soubor, {}, {});
     EXPECT_EQ(g.Count(), 1);
-    EXPECT_TRUE(stav.Ulozit);
+    EXPECT_TRUE(g.Zmeneno);
     ASSERT_EQ(FakeUser().fWarnings.size(), 1);
     EXPECT_TRUE(FakeUser().fWarnings[0].startsWith(QString::fromUtf8("Nemohu otevřít soubor s fotografiemi rostlin (")));
     EXPECT_TRUE(UlozFotkyVlastni(g, stav, soubor, {}));

@@ -9,8 +9,15 @@
 // line is drawn whole at the first paint (the same picture as the same view
 // drawn with every element measured), though what lies away from the view
 // is not measured for it. During the run Qt's own texts are Czech (Slovak
-// with the Slovak report language).
+// with the Slovak report language). The user's own photos of a databank
+// plant are written at the end and are there at the next start.
+#include <QAction>
 #include <QApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -28,6 +35,10 @@
 #include "elements/plants/group_planting.h"
 #include "elements/plants/plant_services.h"
 #include "plantdb/plant_databank.h"
+#include "plantdb/plant_photo_sources.h"
+#include "plantdb/ui/own_plant_photos.h"
+#include "plantdb/ui/plant_databank_browser.h"
+#include "plantdb/ui/plant_record_editor.h"
 #include "plantdb/project_plant_services.h"
 #include "planview/ui/view_window.h"
 #include "platform/installed_services.h"
@@ -37,6 +48,7 @@
 #include "shell/ui/main_form.h"
 #include "shell/ui/program.h"
 #include "shell/ui/qt_translations.h"
+#include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
 #include "support/file_bytes.h"
 #include "support/plant_bank_fixture.h"
@@ -196,4 +208,70 @@ TEST(QtTranslations, CzechOrSlovakAfterTheReportLanguage) {
         EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:")) << kod;
     }
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+}
+
+// The user's own photos of a databank plant outlive the program: a photo
+// attached on the record editor's page "Vlastní fotografie" is written to
+// "Fotky2.dat" in the data folder at the clean end, and the next start shows
+// it on the same page with its description.
+TEST_F(ProgramTest, OwnPhotosOfADatabankPlantSurviveARestart) {
+    Banka();
+    const QString fotka = fDir.filePath(QStringLiteral("lipa.png"));
+    QImage o(120, 80, QImage::Format_RGB32);
+    o.fill(QColor(70, 130, 50));
+    ASSERT_TRUE(o.save(fotka));
+    QObject casovace;
+    // Opens the record editor of the bank's plant from the databank browser and hands its photo page to aKrok.
+    const auto naStrance = [&](std::function<void(TfrVlastniFotkaFrame&)> aKrok) {
+        return [&casovace, aKrok](TMainForm& okno) {
+            bool prohlizec = false, editor = false;
+            PriModalnimDialogu<TDbfDrevinyForm>(
+                casovace,
+                [&](TDbfDrevinyForm& b) {
+                    PriModalnimDialogu<TDreviny1Form>(
+                        casovace,
+                        [&](TDreviny1Form& e) {
+                            aKrok(*e.frVlastniFotka);
+                            e.aStorno->click();  // the photos are the collection's, kept whatever the editor ends with
+                        },
+                        editor);
+                    b.aUpravit->trigger();
+                    b.btnStorno->click();
+                },
+                prohlizec);
+            okno.findChild<QAction*>(QStringLiteral("aDatabankaRostlin"))->trigger();
+            EXPECT_TRUE(prohlizec);
+            EXPECT_TRUE(editor);
+        };
+    };
+    EXPECT_EQ(SpustSKrokem(naStrance([&](TfrVlastniFotkaFrame& f) {
+                  bool dialog = false;
+                  PriModalnimDialogu<ToVlastniFotkaForm>(
+                      casovace,
+                      [&](ToVlastniFotkaForm& d) {
+                          d.eSoubor->setText(fotka);
+                          d.ePopis->setText(QString::fromUtf8("Alej u zámku, květen"));
+                          d.btnOk->click();
+                      },
+                      dialog);
+                  f.aPridat->click();
+                  EXPECT_TRUE(dialog);
+                  EXPECT_NE(f.Grid->item(0, 1), nullptr) << "listed at once";
+              })),
+              0);
+    EXPECT_TRUE(QFile::exists(fBase + "Data/Fotky2.dat"));
+    ZdrojeFotek().Vlastni.Clear();  // nothing carried over in memory
+
+    QString popis, soubor;
+    int radku = 0;
+    EXPECT_EQ(SpustSKrokem(naStrance([&](TfrVlastniFotkaFrame& f) {
+                  radku = f.Grid->rowCount();
+                  popis = f.Grid->item(0, 1) ? f.Grid->item(0, 1)->text() : QString();
+                  soubor = f.Grid->item(0, 2) ? f.Grid->item(0, 2)->text() : QString();
+              })),
+              0);
+    EXPECT_EQ(radku, 1);
+    EXPECT_EQ(popis, QString::fromUtf8("Alej u zámku, květen"));
+    EXPECT_EQ(QFileInfo(soubor), QFileInfo(fotka));
+    ZdrojeFotek().Vlastni.Clear();
 }
