@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/date_text.h"
 #include "shell/folders.h"
 
 tNabidkyObnovy NajdiAutoSaveKopie(const QString& aSlozka) {
@@ -12,7 +13,7 @@ tNabidkyObnovy NajdiAutoSaveKopie(const QString& aSlozka) {
     const QFileInfoList soubory =
         slozka.entryInfoList({QStringLiteral("*.!prj")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
     for (const QFileInfo& f : soubory) {
-        const QString kdy = f.lastModified().toString(QStringLiteral("d. M. yyyy H:mm:ss"));
+        const QString kdy = TextDataACasu(f.lastModified());
         nabidky.push_back({aSlozka + f.fileName() + QStringLiteral(" * (") + kdy + QLatin1Char(')'), true});
     }
     return nabidky;

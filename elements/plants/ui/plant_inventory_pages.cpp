@@ -24,6 +24,7 @@
 #include <numbers>
 
 #include "geodata/ui/gps_frame.h"
+#include "core/date_text.h"
 #include "core/number_format.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/multi_selection_widgets.h"
@@ -439,14 +440,16 @@ QString TfrInventarizaceRostliny::SlozkaFotografii() const {
     const QString s =
         fProjekt->SlozkaFotografieKPrvku.isEmpty() ? QStringLiteral("Fotografie") : fProjekt->SlozkaFotografieKPrvku;
     if (QDir::isAbsolutePath(s)) return s;
-    const QString projekt =
-        fProjekt->NazevSouboru.isEmpty() ? QDir::currentPath() : QFileInfo(fProjekt->NazevSouboru).absolutePath();
-    return QDir(projekt).filePath(s);
+    // a project never saved has no folder yet: its photos have nowhere to go
+    if (!QDir::isAbsolutePath(fProjekt->NazevSouboru)) return {};
+    return QDir(QFileInfo(fProjekt->NazevSouboru).absolutePath()).filePath(s);
 }
 
 bool TfrInventarizaceRostliny::ProjektUlozen() const {
-    // The photos go into a folder beside the project file.
-    if (fProjekt && !fProjekt->NazevSouboru.isEmpty()) return true;
+    // The photos go into a folder beside the project file. A new project has
+    // only its bare name ("Projekt 1") until it is saved; a recovered one
+    // keeps the full name of the file it came from.
+    if (fProjekt && QDir::isAbsolutePath(fProjekt->NazevSouboru)) return true;
     ShowWarning(QString::fromUtf8("Než budete tuto funkci používat, projekt prosím uložte (aby byla k dispozici "
                                   "informace o složce, ve které je projekt uložený)."));
     return false;
@@ -474,7 +477,25 @@ void TfrInventarizaceRostliny::PridejFotkuZKamery(const QImage& aFotka) {
 
 void TfrInventarizaceRostliny::OdstranFotku(int aIndex) {
     if (aIndex < 0 || aIndex >= int(fFotky.size())) return;
-    if (fFotky[size_t(aIndex)].Puvodni >= 0) fOdstranene.push_back(fFotky[size_t(aIndex)].Puvodni);
+    const tFotkaStranky& f = fFotky[size_t(aIndex)];
+    if (f.Puvodni >= 0 && fProjekt) {
+        // the element's own photo: the file goes with it unless other elements name it too
+        const QString slozka = fProjekt->SlozkaFotografieKPrvku.isEmpty() ? QStringLiteral("Fotografie")
+                                                                          : fProjekt->SlozkaFotografieKPrvku;
+        const QString relativni = slozka + QLatin1Char('/') + f.Nazev;
+        const int odkazu = fProjekt->VsechnyPrvky.DejPocetOdkazuNaFotografiiKPrvku(f.Nazev, true);
+        const QString otazka =
+            odkazu > 1 ? QString::fromUtf8("Opravdu chcete odstranit fotografii \"%1\" od vybraného prvku?\n\nSoubor "
+                                           "nebude odstraněn z disku, protože na něj odkazují další prvky (celkem %2).")
+                             .arg(relativni)
+                             .arg(odkazu - 1)
+                       : QString::fromUtf8("Opravdu chcete odstranit fotografii od vybraného prvku a zároveň smazat "
+                                           "soubor \"%1\", ve kterém je fotografie uložena?\n\nSmazání souboru s "
+                                           "fotografií z disku není možné vrátit funkcí Zpět.")
+                             .arg(relativni);
+        if (AskYesNoCancel(otazka) != 1) return;
+    }
+    if (f.Puvodni >= 0) fOdstranene.push_back(f.Puvodni);
     fFotky.erase(fFotky.begin() + aIndex);
     ZobrazFotky();
     PovolOvladaci();
@@ -489,11 +510,7 @@ void TfrInventarizaceRostliny::ZobrazFotky() {
         QString nadpis;
         if (f.Puvodni >= 0 && fPuvodniFotky && f.Puvodni < fPuvodniFotky->Count()) {
             const tFotografieKPrvku& z = *fPuvodniFotky->GetItem(f.Puvodni);
-            // days since 1899-12-30 in local time
-            const QDateTime d = QDateTime(QDate(1899, 12, 30), QTime(0, 0))
-                                    .addMSecs(qint64(std::llround(z.Datum * 86400000.0)));
-            const QString datum = QLocale().toString(d.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-                                  QLocale().toString(d.time(), QLocale::LongFormat);
+            const QString datum = TextDataACasu(DnyNaDatumACas(z.Datum));
             vlastnosti << datum;
             if (!z.Popis.isEmpty()) vlastnosti << z.Popis;
             nadpis = datum + QLatin1Char(' ') + z.Popis;
@@ -511,6 +528,7 @@ void TfrInventarizaceRostliny::PotvrdFotky(tRostlinaObj& aCil) {
                      std::none_of(fFotky.begin(), fFotky.end(), [](const tFotkaStranky& f) { return f.Puvodni < 0; })))
         return;
     if (!fProjekt) return;  // the photo page adds nothing without a project
+    if (SlozkaFotografii().isEmpty()) return;  // nor into a project that has no folder yet
     if (!aCil.FotografieKPrvkuSeznam) aCil.FotografieKPrvkuSeznam = std::make_unique<tFotografieKPrvkuSeznam>();
     tFotografieKPrvkuSeznam& s = *aCil.FotografieKPrvkuSeznam;
     const QString slozka = SlozkaFotografii();

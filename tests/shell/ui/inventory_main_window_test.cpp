@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -392,4 +393,84 @@ TEST_F(InventoryMainWindowTest, AnInventoryWithPhotosIsImportedEditedExportedAnd
     });
     ASSERT_TRUE(prohlizec);
     EXPECT_TRUE(titulek.contains(QStringLiteral(" (800 x 600, "))) << titulek.toStdString();
+}
+
+// A new project has no folder for photos until it is saved: attaching one
+// says so and opens no file dialog, and nothing lands in the working folder.
+// Once saved, the photo is attached beside the project; removing it asks
+// first (No keeps it), and the list shows its date in Czech.
+TEST_F(InventoryMainWindowTest, PhotosWaitForTheFirstSaveAndRemovingOneAsks) {
+    const QString list = fBankaDir.filePath(QStringLiteral("inventura.xlsx"));
+    ASSERT_TRUE(ZapisInventarniList(list, TricetStromu()));
+    Importuj(list);
+    ASSERT_NE(Strom(QStringLiteral("S7")), nullptr);
+    QImage foto(320, 240, QImage::Format_RGB32);
+    foto.fill(QColor(90, 150, 60));
+    const QString zeSouboru = fBankaDir.filePath(QStringLiteral("lipa.jpg"));
+    ASSERT_TRUE(foto.save(zeSouboru, "JPG"));
+    const QStringList predtim = QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    FakeUser().Reset();
+    int dialogu = 0;
+    DialogStromu(Strom(QStringLiteral("S7")), [&](TRostlinaForm& d) {
+        TfrInventarizaceRostliny& f = *d.frInventarizace;
+        f.VyberSoubory = [&] {
+            ++dialogu;
+            return QStringList{zeSouboru};
+        };
+        QTest::mouseClick(f.bPridatFotku, Qt::LeftButton);
+        EXPECT_EQ(f.frFotografieKPrvku->count(), 0);
+        QTest::mouseClick(d.OK, Qt::LeftButton);
+    });
+    EXPECT_EQ(dialogu, 0);
+    ASSERT_EQ(FakeUser().fWarnings.size(), 1);
+    EXPECT_TRUE(FakeUser().fWarnings[0].startsWith(QString::fromUtf8("Než budete tuto funkci používat, projekt prosím uložte")));
+    EXPECT_FALSE(Strom(QStringLiteral("S7"))->r->FotografieKPrvkuSeznam &&
+                 Strom(QStringLiteral("S7"))->r->FotografieKPrvkuSeznam->Count() > 0);
+
+    const QString soubor = Slozky().Projekty + "nova_inventura.prj";
+    UlozAZavri(soubor);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), predtim)
+        << "nothing of the project in the working folder";
+    O().FileOpen0(soubor, false);
+    Obnov();
+    ASSERT_NE(O().AktivniProjekt(), nullptr);
+    DialogStromu(Strom(QStringLiteral("S7")), [&](TRostlinaForm& d) {
+        TfrInventarizaceRostliny& f = *d.frInventarizace;
+        f.VyberSoubory = [&] { return QStringList{zeSouboru}; };
+        QTest::mouseClick(f.bPridatFotku, Qt::LeftButton);
+        QTest::mouseClick(d.OK, Qt::LeftButton);
+    });
+    const QString cil = QFileInfo(soubor).absoluteDir().filePath(QStringLiteral("Fotografie/S7_1.jpg"));
+    ASSERT_TRUE(QFileInfo::exists(cil));
+
+    FakeUser().Reset();
+    FakeUser().fAnswers = {0, 1};  // No, then Yes
+    QString nadpis;
+    int poNe = -1, poAno = -1;
+    DialogStromu(Strom(QStringLiteral("S7")), [&](TRostlinaForm& d) {
+        tSeznamFotekPrvku* l = d.frInventarizace->frFotografieKPrvku;
+        ASSERT_EQ(l->count(), 1);
+        nadpis = l->item(0)->data(kRoleFotkaNadpis).toString();
+        l->setCurrentRow(0);
+        QTest::mouseClick(d.frInventarizace->bOdstranitFotku, Qt::LeftButton);
+        poNe = l->count();
+        QTest::mouseClick(d.frInventarizace->bOdstranitFotku, Qt::LeftButton);
+        poAno = l->count();
+        QTest::mouseClick(d.OK, Qt::LeftButton);
+    });
+    EXPECT_EQ(poNe, 1);
+    EXPECT_EQ(poAno, 0);
+    ASSERT_EQ(FakeUser().fQuestions.size(), 2);
+    EXPECT_EQ(FakeUser().fQuestions[0],
+              QString::fromUtf8("Opravdu chcete odstranit fotografii od vybraného prvku a zároveň smazat soubor "
+                                "\"Fotografie/S7_1.jpg\", ve kterém je fotografie uložena?\n\nSmazání souboru s "
+                                "fotografií z disku není možné vrátit funkcí Zpět."));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,2}\\. \\d{1,2}\\. \\d{4} \\d{1,2}:\\d{2}:\\d{2}"))
+                    .match(nadpis)
+                    .hasMatch())
+        << nadpis.toStdString();
+    UlozAZavri(soubor);
+    EXPECT_FALSE(QFileInfo::exists(cil)) << "the file goes with the save that no longer names it";
 }

@@ -248,6 +248,7 @@ TEST_F(PlantInventoryPagesTest, PhotosNeedACodeAndReachTheElementOnlyOnOk) {
 
     // removing it is also done on OK only, and its file goes with the
     // next save that no longer names it, so Undo before it still finds it
+    FakeUser().fAnswers = {1, 1};  // Yes to the question before each removal
     TfrInventarizaceRostliny& r = Otevri(1);
     r.OdstranFotku(0);
     fDialog->reject();
@@ -372,7 +373,8 @@ namespace {
 // A project never saved has no folder for photos: both ways of adding one
 // say so before a file dialog or the camera opens, and nothing is added.
 TEST_F(PlantInventoryPagesTest, AProjectNeverSavedRefusesPhotosWithTheSaveMessage) {
-    fZahrada.pr.NazevSouboru.clear();
+    fZahrada.pr.NazevSouboru = QStringLiteral("Projekt 1");  // as a new project is named until its first save
+    fZahrada.pr.ZadalNazevSouboru = false;
     TfrInventarizaceRostliny& p = Otevri(1);
     p.eInvKod->setText(QStringLiteral("D4"));
     int otevreno = 0;
