@@ -103,12 +103,19 @@ void ToVlastniFotkaForm::ObnovNahled() {
     ProvedenoNacteni = true;
     NacteniOK = false;
     const QString soubor = eSoubor->text().trimmed();
-    if (!soubor.isEmpty() && QFileInfo::exists(soubor)) {
-        const tNactenyObrazek o = LoadImageFromFile(soubor, imgNahled->width(), imgNahled->height());
-        if (!o.Bitmap.isNull()) {
-            imgNahled->setPixmap(
-                QPixmap::fromImage(o.Bitmap.scaled(imgNahled->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-            NacteniOK = true;
+    // Only a plain file is tried, and a failure only leaves the preview
+    // empty: the text passes through folders and half-typed names as the
+    // user types, and no message may take the keys that follow.
+    if (!soubor.isEmpty() && QFileInfo(soubor).isFile()) {
+        try {
+            const tNactenyObrazek o = LoadImageFromFile(soubor, imgNahled->width(), imgNahled->height());
+            if (!o.Bitmap.isNull()) {
+                imgNahled->setPixmap(QPixmap::fromImage(
+                    o.Bitmap.scaled(imgNahled->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+                NacteniOK = true;
+            }
+        } catch (...) {
+            NacteniOK = false;
         }
     }
     if (!NacteniOK) imgNahled->clear();

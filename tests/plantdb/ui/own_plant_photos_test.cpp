@@ -2,7 +2,8 @@
 // list with nothing to edit, adding (an empty file name keeps the dialog
 // open, a missing file is stored after a Yes, a cancelled new photo is
 // dropped), editing, removing after the question (the file stays), and
-// photos belonging to the plant by group, number and author.
+// photos belonging to the plant by group, number and author; typing a path
+// says nothing on the way.
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "plantdb/plant_photo_sources.h"
@@ -127,4 +129,35 @@ TEST_F(OwnPlantPhotos, AddEditAndRemoveALink) {
     EXPECT_EQ(ZdrojeFotek().Vlastni.GetItem(0).RostlinaSkupina, 10);
     EXPECT_TRUE(QFile::exists(fObrazek));
     EXPECT_FALSE(fFrame.aOdstranit->isEnabled());
+}
+
+// Typing the file's path passes through folders, half-typed names and a
+// damaged picture: none of them says a word (the keys that follow must
+// reach the edit), the preview stays empty, and the whole name shows it.
+TEST_F(OwnPlantPhotos, TypingAPathShowsNoMessagesOnTheWay) {
+    const QString poskozeny = fDir.filePath(QStringLiteral("poskozeny.jpg"));
+    {
+        QFile f(poskozeny);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\xFF\xD8\xFF\xE0 not a picture at all");
+    }
+    bool videno = false, prazdny = false, nahled = false;
+    PriModalnimDialogu<ToVlastniFotkaForm>(
+        fCasovace,
+        [&](ToVlastniFotkaForm& d) {
+            d.eSoubor->clear();
+            QTest::keyClicks(d.eSoubor, poskozeny);
+            prazdny = !d.NacteniOK;
+            d.eSoubor->clear();
+            QTest::keyClicks(d.eSoubor, fObrazek);
+            nahled = d.NacteniOK;
+            d.btnStorno->click();
+        },
+        videno);
+    fFrame.aPridat->click();
+    ASSERT_TRUE(videno);
+    EXPECT_TRUE(prazdny);
+    EXPECT_TRUE(nahled);
+    EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << FakeUser().fWarnings.join('|').toStdString();
+    EXPECT_TRUE(FakeUser().fErrors.isEmpty()) << FakeUser().fErrors.join('|').toStdString();
 }
