@@ -447,7 +447,12 @@ public:
     QString SouborNeuplnehoNacteni;
     bool NactenNeuplne() const { return !DuvodNeuplnehoNacteni.isEmpty(); }
     tProjektSlozky Slozky;
+    /// The name of the element photos' folder beside the project file.
     QString SlozkaFotografieKPrvku;
+    /// Where the photos of a project not saved yet are kept (a sample's,
+    /// unpacked into the user's folder); not stored. The first save takes
+    /// them beside the file (project_photo_folder.h).
+    QString SlozkaFotografiiNeulozeneho;
 
     tPrvkyOptimalizovane VsechnyPrvky;
     tPrvky Rozvrzeni;

@@ -8,6 +8,7 @@
 
 #include "core/atomic_save.h"
 #include "core/stream.h"
+#include "document/project_photo_folder.h"
 #include "document/project.h"
 #include "document/partial_read_mark.h"
 #include "document/project_services.h"
@@ -78,9 +79,11 @@ bool tProjekt::Uloz(bool SaveAs) {
                 OznamJenProCteni(zvoleny);
                 continue;
             }
+            const QString fotky = SlozkaFotografiiProjektu(*this);
             NazevSouboru = zvoleny;
             ZadalNazevSouboru = true;
             okno.PojmenujOkna(this);
+            PrenesFotografieProjektu(*this, fotky);  // the photos go with the project to its new place
         } else if (JenProCteni(NazevSouboru)) {
             OznamJenProCteni(NazevSouboru);
             ptatSe = true;

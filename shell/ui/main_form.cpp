@@ -1213,12 +1213,13 @@ void TMainForm::OtevriUkazku(const TUvodniObrazovkaForm& f) {
     tProjekt* p = AktivniProjekt();
     if (!p || p == pred || f.fUkazkyZip.isEmpty()) return;  // not opened
     // The photos of the sample's elements go to a folder of the user's own,
-    // which the opened project names; they stay there when the user saves it.
+    // where the project finds them until it is saved: the save takes them
+    // beside the file, so the saved project carries its photos.
     const QString zaklad = !Slozky().UzivatelLocal.isEmpty() ? Slozky().UzivatelLocal : Slozky().Docasna;
     if (zaklad.isEmpty()) return;
     const QString slozka =
         QDir(zaklad).filePath(QStringLiteral("Ukázky/") + QFileInfo(f.VysledekUkazka).completeBaseName());
-    if (RozbalFotkyUkazky(f.fUkazkyZip, f.VysledekUkazka, slozka) > 0) p->SlozkaFotografieKPrvku = slozka;
+    if (RozbalFotkyUkazky(f.fUkazkyZip, f.VysledekUkazka, slozka) > 0) p->SlozkaFotografiiNeulozeneho = slozka;
 }
 
 QString TMainForm::SouborVideneVerze() {

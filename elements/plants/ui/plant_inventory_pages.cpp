@@ -30,6 +30,7 @@
 #include "core/ui/multi_selection_widgets.h"
 #include "document/element_list.h"
 #include "document/project.h"
+#include "document/project_photo_folder.h"
 #include "elements/plants/plant_element_support.h"
 #include "elements/plants/ui/element_photo_list.h"
 #include "elements/plants/ui/plant_data_merge.h"
@@ -436,13 +437,7 @@ void TfrInventarizaceRostliny::ZapisDataRostliny(tRostlinaObj& c, bool aJediny) 
 }
 
 QString TfrInventarizaceRostliny::SlozkaFotografii() const {
-    if (!fProjekt) return {};
-    const QString s =
-        fProjekt->SlozkaFotografieKPrvku.isEmpty() ? QStringLiteral("Fotografie") : fProjekt->SlozkaFotografieKPrvku;
-    if (QDir::isAbsolutePath(s)) return s;
-    // a project never saved has no folder yet: its photos have nowhere to go
-    if (!QDir::isAbsolutePath(fProjekt->NazevSouboru)) return {};
-    return QDir(QFileInfo(fProjekt->NazevSouboru).absolutePath()).filePath(s);
+    return fProjekt ? SlozkaFotografiiProjektu(*fProjekt) : QString();
 }
 
 bool TfrInventarizaceRostliny::ProjektUlozen() const {

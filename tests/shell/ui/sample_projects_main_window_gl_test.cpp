@@ -2,7 +2,8 @@
 // from the welcome screen's list in the real main window without a message,
 // its sheets export to PDF pages that show the plan, and its saved 3D views
 // render to pictures. Together the samples hold every element kind the
-// program registers.
+// program registers. A sample saved under a name of the user's carries its
+// photos beside it.
 #include <QDir>
 #include <QImage>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 
 #include "core/stream.h"
 #include "document/element_types.h"
+#include "document/project_photo_folder.h"
 #include "document/project_drawing.h"
 #include "elements/plants/plant_services.h"
 #include "inventory/element_photos.h"
@@ -119,7 +121,7 @@ TEST_P(UkazkoveProjekty, OpensFromTheWelcomeScreenAndItsSheetsAndViewsExport) {
     for (tObjektQv* e : p.VsechnyPrvky)
         if (const tFotografieKPrvkuSeznam* f = e->DejFotografieKPrvkuSeznam()) {
             for (int k = 0; k < f->Count(); ++k, ++fotek)
-                EXPECT_TRUE(QImage(QDir(p.SlozkaFotografieKPrvku).filePath(f->GetItem(k)->NazevSouboru)).width() > 0)
+                EXPECT_TRUE(QImage(QDir(SlozkaFotografiiProjektu(p)).filePath(f->GetItem(k)->NazevSouboru)).width() > 0)
                     << f->GetItem(k)->NazevSouboru.toStdString();
         }
     if (znak == QStringLiteral("G")) { EXPECT_EQ(fotek, 6); }  // the inventory: a photo of every assessed tree
@@ -253,3 +255,47 @@ TEST(UkazkoveProjektyObsah, TheFrontGardenBudgetBaseFindsAPriceForEveryPlanting)
 }
 
 }  // namespace
+
+namespace {
+
+/// The photo files the project's elements name that can be read as pictures from its photo folder.
+int CitelnychFotek(tProjekt& p) {
+    int n = 0;
+    for (tObjektQv* e : p.VsechnyPrvky)
+        if (const tFotografieKPrvkuSeznam* f = e->DejFotografieKPrvkuSeznam())
+            for (int k = 0; k < f->Count(); ++k)
+                n += QImage(QDir(SlozkaFotografiiProjektu(p)).filePath(f->GetItem(k)->NazevSouboru)).width() > 0;
+    return n;
+}
+
+using UkazkaSFotkami = UkazkoveProjekty;
+
+}  // namespace
+
+// The inventory sample saved as the user's own project takes its photos
+// beside the file under the folder's plain name: opened again after the
+// sample's unpacked photos are gone, every photo is still there.
+TEST_F(UkazkaSFotkami, SavedUnderANewNameItCarriesItsPhotos) {
+    int g = -1;
+    for (size_t i = 0; i < Ukazky().size(); ++i)
+        if (Ukazky()[i].Soubor.endsWith(QStringLiteral("G.prj"))) g = int(i);
+    ASSERT_GE(g, 0);
+    ASSERT_TRUE(OtevriUkazku(*A("aOtevritUkazku"), g));
+    Obnov();
+    const QString rozbalene = SlozkaFotografiiProjektu(P());
+    ASSERT_TRUE(rozbalene.startsWith(Slozky().UzivatelLocal)) << rozbalene.toStdString();
+    ASSERT_EQ(CitelnychFotek(P()), 6);
+
+    const QString soubor = fDir.filePath(QStringLiteral("moje/Inventura parku.prj"));
+    QDir().mkpath(QFileInfo(soubor).path());
+    UlozAZavri(soubor);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << FakeUser().fWarnings.join('|').toStdString();
+    ASSERT_TRUE(QDir(rozbalene).removeRecursively());
+
+    O().FileOpen0(soubor, false);
+    Obnov();
+    EXPECT_EQ(P().SlozkaFotografieKPrvku, QStringLiteral("Fotografie")) << "a plain name beside the file";
+    EXPECT_EQ(SlozkaFotografiiProjektu(P()), fDir.filePath(QStringLiteral("moje/Fotografie")));
+    EXPECT_EQ(CitelnychFotek(P()), 6);
+}
