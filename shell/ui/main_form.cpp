@@ -99,6 +99,7 @@
 #include "shell/startup.h"
 #include "shell/ui/main_control_state_apply.h"
 #include "shell/ui/main_actions.h"
+#include "shell/ui/help_key.h"
 #include "shell/ui/main_direct_actions.h"
 #include "shell/ui/main_window_services.h"
 #include "shell/ui/auto_load_form.h"
@@ -191,6 +192,9 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
         if (AktivniOkno) AktivniOkno->Pohled().WmCommand(uint32_t(aKod), aParametr);
     };
     VytvorMenu();
+    // F1 opens the guide's page of the window or dialog it is pressed in
+    fKlavesaNapovedy = std::make_unique<tKlavesaNapovedy>([] { return Slozky().Zakladni; });
+    qApp->installEventFilter(fKlavesaNapovedy.get());
     // hidden surfaces for print and export stay below the screen less the caption and menu
     NastaveniKresleni().VyskaTitulkuAMenuPx =
         style()->pixelMetric(QStyle::PM_TitleBarHeight) + menuBar()->sizeHint().height();
