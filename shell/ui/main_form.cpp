@@ -408,6 +408,7 @@ TMainForm::~TMainForm() {
 void TMainForm::VytvorMenu() {
     // The actions, menus and tool bars of the window; commands go to the active view.
     Akce = new tMainActions(this);
+    Akce->NastavTitulekAtlasu(ZdrojeFotek().Jehlicnany.Jmeno);  // "CD-ROM %1..."
     Akce->PosliPrikaz = [this](int32_t aKod, int32_t aParametr) {
         if (PosliPrikaz) PosliPrikaz(aKod, aParametr);
     };

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "plantdb/plant_photo_sources.h"
 #include "shell/main_action_table.h"
 
 namespace {
@@ -70,10 +71,14 @@ QString BezAmpersandu(QString s) {
 bool Polozka(const QString& jmeno, QString& titulek, QString& klavesy, QString& napoveda) {
     if (const tAkceHlavnihoOkna* a = NajdiAkciHlavnihoOkna(jmeno)) {
         titulek = BezAmpersandu(TitulekAkce(*a));
+        // the one caption the main window completes: the conifer atlas's name
+        if (jmeno == QLatin1String("aAtlasJehlicnanu")) titulek = titulek.arg(ZdrojeFotek().Jehlicnany.Jmeno);
+        if (titulek.contains(QLatin1Char('%'))) Chyba(QStringLiteral("caption of %1 is incomplete").arg(jmeno));
         QStringList k;
         for (const QKeySequence& z : ZkratkyAkce(*a)) k << z.toString(QKeySequence::PortableText);
         klavesy = k.join(QStringLiteral(", "));
         napoveda = NapovedaAkce(*a);
+        if (jmeno == QLatin1String("aAtlasJehlicnanu")) napoveda = napoveda.arg(ZdrojeFotek().Jehlicnany.Jmeno);
         return true;
     }
     if (const tPolozkaMenu* p = NajdiPrimouPolozku(jmeno)) {
@@ -325,8 +330,10 @@ void Prirucka(const std::vector<tStranka>& stranky, const QString& slozkaObrazku
     d.documentLayout()->setPaintDevice(&w);
     const QSizeF strana = w.pageLayout().paintRectPixels(w.resolution()).size();
     d.setPageSize(strana);
-    // a screenshot at its size on a screen of 96 pixels per inch, at most as wide as the text
-    const int kSirkaObrazku = int(strana.width());
+    // a picture's size is given at 96 pixels per inch (the layout scales it to the writer's):
+    // a screenshot at its size on such a screen, at most as wide as the text and half a sheet high
+    const double naPixelObrazovky = 96.0 / w.resolution();
+    const double nejvicSirka = strana.width() * naPixelObrazovky, nejvicVyska = strana.height() * naPixelObrazovky / 2;
     static const QRegularExpression obrazek(QStringLiteral("<img src=\"(obrazky/[^\"]+)\""));
     for (const tStranka& s : stranky) {
         QString telo = s.Telo;
@@ -335,7 +342,8 @@ void Prirucka(const std::vector<tStranka>& stranky, const QString& slozkaObrazku
             QImage img(QDir(slozkaObrazku).filePath(cesta.mid(8)));
             if (img.isNull()) Chyba(QStringLiteral("picture %1 unreadable").arg(cesta));
             d.addResource(QTextDocument::ImageResource, QUrl(cesta), img);
-            const int sirka = std::min(kSirkaObrazku, img.width() * w.resolution() / 96);
+            const double mira = std::min({1.0, nejvicSirka / img.width(), nejvicVyska / img.height()});
+            const int sirka = int(img.width() * mira);
             telo.replace(QStringLiteral("<img src=\"%1\"").arg(cesta), QStringLiteral("<img width=\"%1\" src=\"%2\"").arg(sirka).arg(cesta));
         }
         // every chapter on a new sheet; links between pages mean nothing on paper

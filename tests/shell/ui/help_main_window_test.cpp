@@ -187,6 +187,15 @@ TEST(HelpGuide, EveryHelpContextOfTheProgramHasAPageAndTheHandbookIsBuilt) {
     EXPECT_GT(tmavych, 500);  // text is on the page
 }
 
+TEST_F(HelpMainWindowTest, TheGuideNamesTheMenuItemsAsTheWindowShowsThem) {
+    // the one caption the window completes reads the same in the window and in the guide
+    const QString atlas = A("aAtlasJehlicnanu")->text();
+    EXPECT_EQ(atlas, QString::fromUtf8("CD-ROM Atlas jehličnanů..."));
+    const QString rostliny = QString::fromUtf8(ReadFileBytes(BuildBasePath(QStringLiteral("Napoveda/rostliny.html"))));
+    EXPECT_TRUE(rostliny.contains(QStringLiteral("<td>") + atlas.toHtmlEscaped() + QStringLiteral("</td>")));
+    EXPECT_FALSE(rostliny.contains(QStringLiteral("%1")));
+}
+
 TEST_F(HelpMainWindowTest, TheHelpMenuOpensTheBuiltHandbook) {
     A("aPriruckaPDF")->trigger();
     ASSERT_EQ(FakeShellOpen().fOpened.size(), 1);
