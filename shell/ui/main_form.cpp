@@ -925,7 +925,10 @@ bool TMainForm::PrijmiPredani(uint64_t aKod, const QByteArray& aBlok) {
     o.PlneInicializovano = [this] { return fPlneInicializovano; };
     o.SlozkaProjektu = Slozky().Projekty;
     o.JeSouborJizOtevren = [this](const QString& s) { return JeSouborJizOtevren(s, true); };
-    o.Otevri = [this](const QString& s) { FileOpen0(s, false); };
+    o.Otevri = [this](const QString& s) {
+        fUvod = false;  // a project handed over during the start needs no welcome screen after it
+        FileOpen0(s, false);
+    };
     o.DoPopredi = [this] {
         if (isMinimized())
             showNormal();
