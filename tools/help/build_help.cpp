@@ -123,6 +123,7 @@ QString Akce(const QString& jmeno) {
                                   (*p == '@' && jmeno == QLatin1String(TlacitkoVychoziAkce(QString::fromLatin1(p + 1))))))
                 kde = QString::fromUtf8(kPanely[int(l.Oblast)]);
     QString nazev = titulek.isEmpty() ? napoveda : titulek;
+    if (nazev.isEmpty()) Chyba(QStringLiteral("action %1 has neither caption nor hint to name it by").arg(jmeno));
     if (kde.isEmpty()) {
         // an item of a button's drop-down menu: the button is named by its hint
         for (const tRozlozeni& m : PopupMenu()) {
