@@ -17,7 +17,7 @@ run() {  # test executable, gtest filter
 run test_shell_ui 'tUvodANastaveniTest.*:TerrainMainWindowTest.*:FenceAndPathDialogsMainWindowTest.Inserted*:PlantDatabankFilterMainWindow.*:BudgetMainWindow.From*:IrrigationGardenTest.*:InventoryMainWindowTest.Imported*:*AttachedDxfMainWindowTest.ASurvey*'
 run test_layout_ui 'LayoutMainWindow.List*:ExportPdfForm.TheShownDialogLooksRight:LegendMainWindow.ThePhotoPanel*'
 xvfb-run -a -s "-screen 0 1920x1080x24" env FLORVANE_SCREENSHOTS="$dir" LP_NUM_THREADS=2 ASAN_OPTIONS=detect_leaks=0 \
-  "$tests/test_shell_ui_gl" --gtest_filter='*UkazkoveProjekty.OpensFromTheWelcomeScreen*' >/dev/null
+  "$tests/test_shell_ui_gl" --gtest_filter='*UkazkoveProjekty.OpensFromTheWelcomeScreen*:SavedViewsMainWindow.APerspective*' >/dev/null
 out=resources/help/obrazky
 mkdir -p "$out"
 while read -r from to; do
@@ -37,5 +37,6 @@ budget_window.png podklady_pro_rozpocet.png
 irrigation_garden.png zavlahy.png
 inventory_table.png inventarizace.png
 settings_pgRuzne.png nastaveni.png
+saved_views_window.png pohledy.png
 LIST
 echo "pictures in $out"
