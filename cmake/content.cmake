@@ -29,8 +29,6 @@ endfunction()
 
 florvane_copy_resources(Srafy Textury/Srafy)
 florvane_copy_resources(Cary Textury/Cary)
-# the user guide the Help menu opens in the browser
-florvane_copy_resources(help Napoveda)
 
 # A generator of delivered content in tools/: the executable NAME built from
 # SOURCES (linked to LINK) runs with ARGS and makes OUTPUTS from INPUTS, under
@@ -198,3 +196,13 @@ florvane_content_generator(picture_renderer TARGET content_pictures
   SOURCES ${_tools}/pictures/render_pictures.cpp LINK Qt6::Gui Qt6::Svg
   ARGS ${_res}/pictures ${FLORVANE_BASE_DIR}/Textury/Obrazky INPUTS ${_picture_drawings}
   COMMENT "Rendering the built-in pictures")
+
+# The user guide: its pages written in resources/help become the HTML help of
+# the base folder's "Napoveda" (with the table of help contexts F1 reads) and
+# the handbook "quv.pdf"; menu items and keys come from the action table.
+file(GLOB _help_sources CONFIGURE_DEPENDS ${_res}/help/*.md ${_res}/help/*.tsv ${_res}/help/*.css ${_res}/help/obrazky/*.png)
+florvane_content_generator(help_builder TARGET content_help
+  SOURCES ${_tools}/help/build_help.cpp LINK florvane_model
+  ARGS ${_res}/help ${FLORVANE_BASE_DIR} INPUTS ${_help_sources}
+  OUTPUTS ${FLORVANE_BASE_DIR}/quv.pdf ${FLORVANE_BASE_DIR}/Napoveda/index.html ${FLORVANE_BASE_DIR}/Napoveda/kontexty.txt
+  COMMENT "Building the user guide and the handbook quv.pdf")

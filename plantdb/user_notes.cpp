@@ -1,9 +1,15 @@
 #include "plantdb/user_notes.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include "core/atomic_save.h"
 #include "core/file_version.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
+#include "platform/clock.h"
+#include "platform/errors.h"
 #include "platform/user_interaction.h"
 #include "plantdb/plant_record.h"
 
@@ -53,6 +59,7 @@ void tVlastniUdajeORostlinach::DeleteItem(uint8_t aSkupina, int16_t aCislo, int1
 
 void tVlastniUdajeORostlinach::Nacti(const QString& fileName) {
     Vymaz();
+    fPoskozeny.clear();
     try {
         tFileStream s(fileName, tFileStream::tMode::Read);
         const tFileHeader h = ReadFileHeader(s);
@@ -79,10 +86,33 @@ void tVlastniUdajeORostlinach::Nacti(const QString& fileName) {
                                    "ukončením programu bude automaticky vytvořen nový soubor.")
                         .arg(ExceptionMessage(e)));
         fZmeneno = true;
+        // a file that is there but cannot be read whole holds what the user wrote
+        if (QFileInfo(fileName).isFile()) fPoskozeny = fileName;
     }
 }
 
+QString tVlastniUdajeORostlinach::DatovanaKopie(const QString& fileName, const QDateTime& aCas) {
+    const QFileInfo f(fileName);
+    const QString pripona = f.suffix().isEmpty() ? QString() : QLatin1Char('.') + f.suffix();
+    return f.dir().filePath(f.completeBaseName() + QStringLiteral("-poskozeny-") +
+                            aCas.toString(QStringLiteral("yyyy-MM-dd-HHmmss")) + pripona);
+}
+
 void tVlastniUdajeORostlinach::Zapis(const QString& fileName) {
+    fUschovanaKopie.clear();
+    if (!fPoskozeny.isEmpty() && QFileInfo(fPoskozeny) == QFileInfo(fileName) && QFileInfo(fileName).isFile()) {
+        // a second damaged file within the same second gets a number of its own
+        const QFileInfo zaklad(DatovanaKopie(fileName, Now()));
+        QString kopie = zaklad.filePath();
+        for (int i = 2; QFileInfo::exists(kopie); ++i)
+            kopie = zaklad.dir().filePath(zaklad.completeBaseName() + QStringLiteral("-%1.").arg(i) + zaklad.suffix());
+        if (!QFile::copy(fileName, kopie))
+            RaiseError(QString::fromUtf8("Poškozený soubor s poznámkami o rostlinách \"%1\" se nepodařilo uschovat "
+                                         "jako \"%2\"; nový soubor proto nebyl zapsán.")
+                           .arg(fileName, kopie));
+        fUschovanaKopie = kopie;
+        fPoskozeny.clear();
+    }
     tMemoryStream s;
     s.WriteBytes(QByteArray("VOR\x1A", 4));
     s.WriteUInt16(kVerze);

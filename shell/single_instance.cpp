@@ -64,3 +64,21 @@ bool PrijmiPredani(uint64_t aKod, const QByteArray& aBlok, const tObsluhaPredani
     if (aObsluha.DoPopredi) aObsluha.DoPopredi();
     return true;
 }
+
+bool tPrijemPredani::Prijmi(uint64_t aKod, const QByteArray& aBlok) {
+    if (aKod != kKodPredaniParametru) return false;
+    fBloky.push_back(aBlok);
+    return true;
+}
+
+void tPrijemPredani::Vyrid(const std::function<bool(uint64_t aKod, const QByteArray& aBlok)>& aPrijmi) {
+    while (!fBloky.empty()) {
+        // taken off first: a dialog of the opening may let the next hand-over in
+        const QByteArray blok = std::move(fBloky.front());
+        fBloky.pop_front();
+        if (!aPrijmi(kKodPredaniParametru, blok)) {
+            fBloky.push_front(blok);
+            return;
+        }
+    }
+}

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <deque>
 #include <functional>
 
 inline constexpr uint64_t kKodPredaniParametru = 0x6D2AC478;
@@ -37,3 +38,22 @@ struct tObsluhaPredani {
 /// program forward and answers true. Answers false, doing nothing, for
 /// another code or before the first showing has ended.
 bool PrijmiPredani(uint64_t aKod, const QByteArray& aBlok, const tObsluhaPredani& aObsluha);
+
+/// The running instance's side of the hand-over. A block with the program's
+/// code is taken at once, so the sender learns that it was taken, and kept
+/// until the main window can open its names: one handed over while the
+/// program is still starting is opened when the first showing has ended.
+class tPrijemPredani {
+public:
+    /// True for the program's code (the block is kept), false otherwise.
+    bool Prijmi(uint64_t aKod, const QByteArray& aBlok);
+    /// Hands the kept blocks, in the order they came, to aPrijmi (the main
+    /// window's PrijmiPredani); a block it refuses, and those after it, stay
+    /// kept. A block that arrives meanwhile (opening can show a dialog) is
+    /// handed over in the same walk.
+    void Vyrid(const std::function<bool(uint64_t aKod, const QByteArray& aBlok)>& aPrijmi);
+    bool Prazdny() const { return fBloky.empty(); }
+
+private:
+    std::deque<QByteArray> fBloky;
+};

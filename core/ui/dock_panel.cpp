@@ -1,7 +1,11 @@
 #include "core/ui/dock_panel.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QDockWidget>
 #include <QMainWindow>
+
+#include "core/ui/program_icons.h"
 
 #include "platform/user_interaction.h"
 
@@ -56,6 +60,7 @@ void tDokovani::Prepni(int aVyska) {
     fFlags = fOkno->windowFlags();
     panel->Dokuj(fOkno, aVyska);
     fDokovan = true;
+    UkazStav();
 }
 
 void tDokovani::Uvolni(bool aUkazat) {
@@ -65,6 +70,20 @@ void tDokovani::Uvolni(bool aUkazat) {
     fOkno->setGeometry(fOldR);
     fOkno->move(fOldR.topLeft());
     if (aUkazat) fOkno->show();
+    UkazStav();
+}
+
+void tDokovani::PripojAkci(QAction* aAkce, QAbstractButton* aTlacitko) {
+    fAkce = aAkce;
+    fTlacitko = aTlacitko;
+    if (fTlacitko) fTlacitko->setText(QString());
+    UkazStav();
+}
+
+void tDokovani::UkazStav() {
+    const QIcon ikona = IkonaAkce(fDokovan ? QStringLiteral("dock-docked") : QStringLiteral("dock-float"));
+    if (fAkce) fAkce->setIcon(ikona);
+    if (fTlacitko) fTlacitko->setIcon(ikona);
 }
 
 bool tDokovani::LzePrepnout() const {

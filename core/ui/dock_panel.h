@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QRect>
 
+class QAbstractButton;
+class QAction;
 class QDockWidget;
 class QMainWindow;
 class QWidget;
@@ -52,9 +54,18 @@ public:
     void Uvolni(bool aUkazat);
     /// The dock action is offered while docked or while the panel is empty.
     bool LzePrepnout() const;
+    /// The window's dock action and its button show the picture of the
+    /// state the action leads from: floating ("dock-float") or docked
+    /// ("dock-docked"); the button shows the picture only, the text stays
+    /// the action's name and hint.
+    void PripojAkci(QAction* aAkce, QAbstractButton* aTlacitko);
 
 private:
+    void UkazStav();
+
     QWidget* fOkno;
+    QPointer<QAction> fAkce;
+    QPointer<QAbstractButton> fTlacitko;
     Qt::WindowFlags fFlags;
     bool fDokovan = false;
     QRect fOldR;

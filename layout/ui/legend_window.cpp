@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/ui/program_icons.h"
 #include "document/project.h"
 #include "elements/plants/plant_services.h"
 #include "layout/legend_commands.h"
@@ -192,7 +193,13 @@ void TLegendaZobrazForm::Aktualizuj() {
         Mrizka->setItem(i, 3, Bunka(PocetNeboNic(r.Stavajici), Qt::AlignRight));
         Mrizka->setItem(i, 4, Bunka(PocetNeboNic(r.Celkem()), Qt::AlignRight));
         const bool potlacena = Leg->FotoPotlacitTaxony.IndexOf(r.Rost) >= 0;
-        Mrizka->setItem(i, 5, Bunka(Leg->TisknoutFotky ? (potlacena ? U("—") : U("✓")) : QString(), Qt::AlignHCenter));
+        // the camera while the plant's photos are printed, crossed out while they are kept out
+        QTableWidgetItem* foto = Bunka(QString(), Qt::AlignHCenter);
+        if (Leg->TisknoutFotky) {
+            foto->setIcon(IkonaAkce(potlacena ? QStringLiteral("photo-blocked") : QStringLiteral("camera")));
+            foto->setToolTip(potlacena ? U("Fotografie rostliny se netisknou") : U("Fotografie rostliny se tisknou"));
+        }
+        Mrizka->setItem(i, 5, foto);
         Mrizka->setRowHeight(i, vyskaRadku);
     }
     const bool radky = n > 0;

@@ -160,6 +160,7 @@ private:
 TDbfDrevinyForm::TDbfDrevinyForm(tDreviny* aBanka, tVlastniUdajeORostlinach* aPoznamky, QWidget* parent)
     : QDialog(parent), fBanka(aBanka), fPoznamky(aPoznamky) {
     setWindowTitle(QStringLiteral("Databanka rostlin"));
+    setProperty("HelpContext", 8);
     setModal(true);
     auto akce = [this](const char* text, const char* napoveda) {
         auto* a = new QAction(QString::fromUtf8(text), this);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
@@ -13,6 +14,7 @@
 
 #include "core/atomic_save.h"
 #include "core/code_pages.h"
+#include "core/ui/program_icons.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/plant_photo_sources.h"
 #include "plantdb/ui/image_viewer_form.h"
@@ -22,6 +24,17 @@
 namespace {
 constexpr uint8_t kAtlas = 0, kOstrel = 1, kVlastni = 2, kOrvandis = 3, kQuv = 4;
 constexpr int kObrazekZavrit = 11, kObrazekOstrel = 12, kObrazekOrvandis = 13;
+
+/// The pictures of the strip's buttons: the nine photo kinds (in the order
+/// of tTypyFotek), previous and next, close, and the two encyclopaedias' pages.
+QIcon IkonaTlacitka(int aObrazek) {
+    static const char* const kIkony[] = {"photo-various", "photo-habit",   "photo-twig",  "photo-buds",
+                                         "photo-leaf",    "photo-flower",  "photo-fruit", "photo-bark",
+                                         "photo-origin",  "earlier",       "later",       "strip-close",
+                                         "encyclopedia-maples", "encyclopedia"};
+    if (aObrazek < 0 || aObrazek >= int(std::size(kIkony))) return {};
+    return IkonaAkce(QString::fromLatin1(kIkony[aObrazek]));
+}
 
 const char* const kSablona =
     "<html><head><link rel=\"stylesheet\" href=\"$PATH$css/klice.css\" type=\"text/css\"><title>$TITLE$</title>"
@@ -55,7 +68,7 @@ TListaFotografiiForm::TListaFotografiiForm(const tDreviny* aBanka, QWidget* pare
     l->setContentsMargins(3, 3, 3, 3);
     ToolBar = new QToolBar(this);
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
-    ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     ToolBar->setMovable(false);
     l->addWidget(ToolBar);
     auto* zavrit = new QAction(this);
@@ -106,7 +119,7 @@ void TListaFotografiiForm::SestavListu() {
     int posledniAlbum = -1;
     bool tlacitkoOdDelice = false;
     auto pridej = [this](int aObrazek, const QString& aText, const QString& aHint, int aTag) {
-        auto* a = new QAction(aText, ToolBar);
+        auto* a = new QAction(IkonaTlacitka(aObrazek), aText, ToolBar);
         a->setToolTip(aHint);
         a->setData(aObrazek);
         a->setProperty("tag", aTag);

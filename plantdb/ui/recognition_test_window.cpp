@@ -118,6 +118,15 @@ QWidget* TZkouseniForm::VytvorNastaveni() {
     eFotoJehlicnany = new QCheckBox(ZdrojeFotek().Jehlicnany.Jmeno, gFoto);
     eFotoQuv->setChecked(ZdrojeFotek().PropojeniFotkyQuv);
     eFotoJehlicnany->setChecked(ZdrojeFotek().PropojeniJehlicnany);
+    // a collection with no photo is not offered, and says why
+    const std::pair<QCheckBox*, const tPripojeneFotky*> sbirky[] = {{eFotoQuv, &ZdrojeFotek().Quv},
+                                                                     {eFotoJehlicnany, &ZdrojeFotek().Jehlicnany}};
+    for (const auto& [box, sbirka] : sbirky) {
+        if (sbirka->Count() > 0) continue;
+        box->setChecked(false);
+        box->setEnabled(false);
+        box->setToolTip(S("Tato sbírka fotografií není nainstalována (neobsahuje žádnou fotografii)."));
+    }
     lf->addWidget(eFotoQuv, 0, 0);
     lf->addWidget(eFotoJehlicnany, 0, 1);
     for (int i = 0; i < 9; ++i) {
@@ -508,6 +517,13 @@ void TZkouseniForm::PridejOdpoved() {
 
 void TZkouseniForm::aStartExecute() {
     if (Faze != 0) return;
+    if (ZdrojeFotek().Quv.Count() == 0 && ZdrojeFotek().Jehlicnany.Count() == 0) {
+        // nothing the settings could change: said as it is
+        ShowWarning(S("Poznávání rostlin pracuje s fotografiemi rostlin, ale žádné nejsou nainstalovány: program "
+                      "nemá fotografie Florvane ani fotografie atlasu jehličnanů. Po jejich instalaci a propojení "
+                      "(Nástroje – Možnosti – Propojení) bude možné se učit i zkoušet."));
+        return;
+    }
     Faze = eRezimVyuka->isChecked() ? 1 : 2;
     const tNastaveniZkouseni n = Nastaveni();
     if (Faze == 2) {

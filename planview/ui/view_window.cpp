@@ -224,6 +224,10 @@ void TZobrazeniForm::VytvorJmenoOkna(const QString& aNazevZobrazeneho) {
     Ram()->setWindowTitle(fPohled->VytvorJmenoOkna(aNazevZobrazeneho));
     // The icon of the view's kind goes with its caption (and to the tab bar).
     Ram()->setWindowIcon(IkonaOkna(fPohled->TypOkna()));
+    // F1 opens the guide's page of the view's kind
+    static constexpr int kKontexty[] = {145, 128, 120, 208, 217};  // plan, layout, terrain, axonometry, perspective
+    const auto typ = size_t(fPohled->TypOkna());
+    if (typ < std::size(kKontexty)) setProperty("HelpContext", kKontexty[typ]);
 }
 
 void TZobrazeniForm::Put(tZaznamOkna& aZaznam) const {

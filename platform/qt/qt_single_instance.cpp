@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QVariant>
 #include <QtEndian>
 
 #include "platform/exception_boundary.h"
@@ -41,8 +42,8 @@ bool tQuvSingleInstance::CheckSingleInstance(bool aPoslat, uint64_t aKod, const 
             s.connectToServer(fNazev);
             if (s.waitForConnected(kCasPripojeniMs)) {
                 s.abort();
-                if (aPoslat) SendCommandLine(fNazev, aKod, aBlok);  // the answer does not matter
-                return false;
+                // a hand-over that was not taken leaves this start to open its files itself
+                return aPoslat && !SendCommandLine(fNazev, aKod, aBlok);
             }
         }
         if (Listen()) return true;
@@ -73,12 +74,23 @@ bool tQuvSingleInstance::Listen() {
 void tQuvSingleInstance::NovePripojeni() {
     while (QLocalSocket* s = fServer->nextPendingConnection()) {
         connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-        // a peer that never completes its block is not kept waiting for
+        // a peer that never completes its block or its confirmation is not kept waiting for
         QTimer::singleShot(kCasOdpovediMs, s, [s] {
             if (!s->property("hotovo").toBool()) s->abort();
         });
         connect(s, &QLocalSocket::readyRead, s, Guarded([this, s] {
                     if (s->property("hotovo").toBool()) return;
+                    if (s->property("odpovezeno").toBool()) {
+                        // the sender's confirmation: only now is the block ours
+                        char potvrzeni = 0;
+                        if (s->read(&potvrzeni, 1) != 1) return;
+                        s->setProperty("hotovo", true);
+                        const uint64_t kod = s->property("kod").toULongLong();
+                        const QByteArray blok = s->property("blok").toByteArray();
+                        s->disconnectFromServer();
+                        if (potvrzeni == 1 && fPrijemce) fPrijemce(kod, blok);
+                        return;
+                    }
                     if (s->bytesAvailable() < kHlavicka) return;
                     const QByteArray h = s->peek(kHlavicka);
                     const uint64_t kod = qFromLittleEndian<quint64>(h.constData());
@@ -90,16 +102,18 @@ void tQuvSingleInstance::NovePripojeni() {
                     if (s->bytesAvailable() < kHlavicka + int64_t(delka)) return;
                     s->read(kHlavicka);
                     const QByteArray blok = s->read(delka);
-                    s->setProperty("hotovo", true);
-                    const QPointer<QLocalSocket> hlidany(s);
-                    const bool odpoved = fPrijemce && fPrijemce(kod, blok);
-                    // the sender may have given up waiting meanwhile (opening
-                    // the projects can show dialogs)
-                    if (hlidany && s->state() == QLocalSocket::ConnectedState) {
-                        s->write(odpoved ? "\x01" : "\x00", 1);
+                    if (!fPrijemce) {
+                        s->setProperty("hotovo", true);
+                        s->write("\x00", 1);
                         s->flush();
                         s->disconnectFromServer();
+                        return;
                     }
+                    s->setProperty("odpovezeno", true);
+                    s->setProperty("kod", QVariant::fromValue<qulonglong>(kod));
+                    s->setProperty("blok", blok);
+                    s->write("\x01", 1);
+                    s->flush();
                 }));
     }
 }
@@ -117,5 +131,9 @@ bool tQuvSingleInstance::SendCommandLine(const QString& aNazev, uint64_t aKod, c
     if (!s.waitForBytesWritten(kCasPripojeniMs)) return false;
     if (!s.waitForReadyRead(aCasOdpovediMs)) return false;
     char odpoved = 0;
-    return s.read(&odpoved, 1) == 1 && odpoved == 1;
+    if (s.read(&odpoved, 1) != 1 || odpoved != 1) return false;
+    // Confirmed, the block is the running instance's to open; a sender that
+    // gave up before the answer never confirms, and opens its files itself.
+    s.write("\x01", 1);
+    return s.waitForBytesWritten(kCasPripojeniMs);
 }

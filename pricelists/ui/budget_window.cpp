@@ -474,6 +474,7 @@ TPodkladyProRozpocetForm::TPodkladyProRozpocetForm(QWidget* parent)
     l->addWidget(frPodklady);
     resize(820, 560);
     connect(frPodklady->aDock, &QAction::triggered, this, [this] { aDockExecute(); });
+    Dokovani.PripojAkci(frPodklady->aDock, frPodklady->findChild<QPushButton*>(QStringLiteral("btnPanel")));
     // the dock action is offered while docked or while the panel is empty
     connect(frPodklady->Timer, &QTimer::timeout, this,
             [this] { frPodklady->aDock->setEnabled(Dokovani.LzePrepnout()); });

@@ -1,7 +1,6 @@
 #include "shell/ui/main_direct_actions.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMainWindow>
@@ -12,8 +11,8 @@
 #include <memory>
 
 #include "platform/clipboard.h"
-#include "platform/shell_open.h"
 #include "platform/user_interaction.h"
+#include "shell/help_pages.h"
 #include "shell/ui/main_actions.h"
 
 namespace {
@@ -116,21 +115,17 @@ void NastavPrimeAkce(tMainActions& aAkce, QMainWindow& aOkno, tSluzbyPrimychAkci
     // The user guide (pages of the base folder's "Napoveda", in the browser)
     // and the handbook "quv.pdf" of the base folder; one that cannot be
     // opened is said so, never left without an answer.
-    const struct {
-        const char* Akce;
-        const char* Soubor;
-        const char* Zprava;
-    } dokumenty[] = {{"NapovedaObsah", "Napoveda/index.html", "Nápovědu %1 se nepodařilo otevřít."},
-                     {"NapovedaRejstrik", "Napoveda/rejstrik.html", "Nápovědu %1 se nepodařilo otevřít."},
-                     {"NapovedaJakPouzivat", "Napoveda/jak_pouzivat.html", "Nápovědu %1 se nepodařilo otevřít."},
-                     {"aPriruckaPDF", "quv.pdf", "Příručku %1 se nepodařilo otevřít."}};
-    for (const auto& d : dokumenty) {
-        const QString soubor = QString::fromLatin1(d.Soubor), zprava = QString::fromUtf8(d.Zprava);
-        aAkce.NastavObsluhu(QString::fromLatin1(d.Akce), [s, soubor, zprava] {
-            const QString cesta = s->ZakladniSlozka ? QDir(s->ZakladniSlozka()).filePath(soubor) : QString();
-            if (!ShellOpen(cesta)) ShowWarning(zprava.arg(cesta));
+    const std::pair<const char*, const char*> stranky[] = {{"NapovedaObsah", "index.html"},
+                                                           {"NapovedaRejstrik", "rejstrik.html"},
+                                                           {"NapovedaJakPouzivat", "jak_pouzivat.html"}};
+    for (const auto& [akce, stranka] : stranky) {
+        const QString soubor = QString::fromLatin1(stranka);
+        aAkce.NastavObsluhu(QString::fromLatin1(akce), [s, soubor] {
+            OtevriNapovedu(s->ZakladniSlozka ? s->ZakladniSlozka() : QString(), soubor);
         });
     }
+    aAkce.NastavObsluhu(QStringLiteral("aPriruckaPDF"),
+                        [s] { OtevriPrirucku(s->ZakladniSlozka ? s->ZakladniSlozka() : QString()); });
 
     // The top dock: every top tool bar whose own switch is on.
     QAction* horni = aAkce.Akce(u"HorniPanelIkon");

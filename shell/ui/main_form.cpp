@@ -99,6 +99,7 @@
 #include "shell/startup.h"
 #include "shell/ui/main_control_state_apply.h"
 #include "shell/ui/main_actions.h"
+#include "shell/ui/help_key.h"
 #include "shell/ui/main_direct_actions.h"
 #include "shell/ui/main_window_services.h"
 #include "shell/ui/auto_load_form.h"
@@ -191,6 +192,9 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
         if (AktivniOkno) AktivniOkno->Pohled().WmCommand(uint32_t(aKod), aParametr);
     };
     VytvorMenu();
+    // F1 opens the guide's page of the window or dialog it is pressed in
+    fKlavesaNapovedy = std::make_unique<tKlavesaNapovedy>([] { return Slozky().Zakladni; });
+    qApp->installEventFilter(fKlavesaNapovedy.get());
     // hidden surfaces for print and export stay below the screen less the caption and menu
     NastaveniKresleni().VyskaTitulkuAMenuPx =
         style()->pixelMetric(QStyle::PM_TitleBarHeight) + menuBar()->sizeHint().height();
@@ -404,6 +408,7 @@ TMainForm::~TMainForm() {
 void TMainForm::VytvorMenu() {
     // The actions, menus and tool bars of the window; commands go to the active view.
     Akce = new tMainActions(this);
+    Akce->NastavTitulekAtlasu(ZdrojeFotek().Jehlicnany.Jmeno);  // "CD-ROM %1..."
     Akce->PosliPrikaz = [this](int32_t aKod, int32_t aParametr) {
         if (PosliPrikaz) PosliPrikaz(aKod, aParametr);
     };
@@ -920,7 +925,10 @@ bool TMainForm::PrijmiPredani(uint64_t aKod, const QByteArray& aBlok) {
     o.PlneInicializovano = [this] { return fPlneInicializovano; };
     o.SlozkaProjektu = Slozky().Projekty;
     o.JeSouborJizOtevren = [this](const QString& s) { return JeSouborJizOtevren(s, true); };
-    o.Otevri = [this](const QString& s) { FileOpen0(s, false); };
+    o.Otevri = [this](const QString& s) {
+        fUvod = false;  // a project handed over during the start needs no welcome screen after it
+        FileOpen0(s, false);
+    };
     o.DoPopredi = [this] {
         if (isMinimized())
             showNormal();

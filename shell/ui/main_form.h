@@ -39,6 +39,7 @@ class tDialogyRozvrzeniUi;
 class tDialogyLegendyUi;
 class tDialogyRozpoctuUi;
 class tDolniDokovaciPanel;
+class tKlavesaNapovedy;
 class tDialogyExportuDxfUi;
 class tOknoPrehleduRostlinUi;
 class tCenikyRostlinProgramu;
@@ -287,6 +288,7 @@ private:
     std::unique_ptr<tDialogyLegendyUi> fDialogyLegendy;      ///< the plant legend's windows, likewise
     std::unique_ptr<tDialogyRozpoctuUi> fDialogyRozpoctu;    ///< the budget window, likewise
     std::unique_ptr<tDolniDokovaciPanel> fDokovaciPanel;     ///< the bottom panel a window may dock into
+    std::unique_ptr<tKlavesaNapovedy> fKlavesaNapovedy;      ///< F1 in every window, while the window lives
     std::unique_ptr<tDialogyExportuDxfUi> fDialogyExportuDxf;  ///< the DXF exports' dialogs
     std::unique_ptr<tOknoPrehleduRostlinUi> fPrehledRostlin;  ///< the plant overview window, likewise
     std::unique_ptr<tCenikyRostlinProgramu> fCenikyRostlin;  ///< the price lists of the plant dialogs

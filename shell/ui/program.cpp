@@ -65,9 +65,24 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
         UkonciJadroPrvku();
     });
 
-    // A second start hands its command line over and ends.
+    // A second start hands its command line over and ends; one whose
+    // hand-over was not taken goes on and opens its files itself.
     tQuvSingleInstance instance(tQuvSingleInstance::DefaultName());
     if (!instance.CheckSingleInstance(true, kKodPredaniParametru, BlokParametru(parametry))) return 0;
+    // What later starts hand over is kept from now on and opened once the
+    // main window has ended its first showing (a start can take a while, and
+    // its boxes let the hand-overs in).
+    tPrijemPredani predani;
+    TMainForm* hlavni = nullptr;
+    const auto vyrid = [&predani, &hlavni] {
+        if (hlavni) predani.Vyrid([&hlavni](uint64_t kod, const QByteArray& blok) { return hlavni->PrijmiPredani(kod, blok); });
+    };
+    instance.SetReceiver([&predani, &hlavni, vyrid](uint64_t kod, const QByteArray& blok) {
+        if (!predani.Prijmi(kod, blok)) return false;
+        if (hlavni) QTimer::singleShot(0, hlavni, Guarded(vyrid));
+        return true;
+    });
+    const auto bezPredani = qScopeGuard([&instance] { instance.SetReceiver({}); });
 
     NactiKonfiguraciASlozky(parametry);
     // The plans named on the command line find the memory for their
@@ -108,15 +123,16 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
         okno = std::make_unique<TMainForm>(parametry);
         okno->NastavCteniPredem(predem.get());
         TMainForm* o = okno.get();
-        instance.SetReceiver([o](uint64_t kod, const QByteArray& blok) { return o->PrijmiPredani(kod, blok); });
         SledujPrvniVykresleni(*o);
         InstalujDatabankuRostlin(ProgramovaData().Dreviny.get(), ProgramovaData().Poznamky.get());
         OverSluzby();  // a service nobody installed ends the start here, not in the user's hands
         NactiIkonyOken();
         o->ZkusZobrazitNovinky();
         o->show();
-        QTimer::singleShot(0, o, Guarded([o] {
+        QTimer::singleShot(0, o, Guarded([o, &hlavni, vyrid] {
             o->PrvniZobrazeni();
+            hlavni = o;
+            vyrid();  // what was handed over during the start
             // the diagnostics offer and then the welcome screen come once the first showing has ended
             QTimer::singleShot(0, o, Guarded([o] { o->NabidkyPoStartu(); }));
         }));
@@ -125,6 +141,6 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
         // a loader failed: shown and logged, the main window never comes up
         HandleCurrentException();
     }
-    instance.SetReceiver({});
+    hlavni = nullptr;
     return vysledek;
 }

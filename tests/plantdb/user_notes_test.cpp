@@ -1,13 +1,16 @@
 // User notes: the file round-trips, keys are (group, number, user), a
 // missing or foreign file is reported once and written anew, old files with
-// 8-bit texts read, and no note is dropped however many the file holds.
+// 8-bit texts read, and no note is dropped however many the file holds; a
+// damaged file is kept under a dated name before it is written anew.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "core/stream.h"
 #include "plantdb/user_notes.h"
+#include "support/fake_clock.h"
 #include "support/fake_user_interaction.h"
 
 namespace {
@@ -23,6 +26,10 @@ QByteArray ReadWholeFile(const QString& path) {
     QFile f(path);
     f.open(QIODevice::ReadOnly);
     return f.readAll();
+}
+bool WriteWholeFile(const QString& path, const QByteArray& bajty) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bajty) == bajty.size();
 }
 }  // namespace
 
@@ -130,4 +137,56 @@ TEST(UserNotes, HostileCountIsReportedNotAllocated) {
     notes.Nacti(path);
     EXPECT_EQ(notes.Count(), 0);
     EXPECT_EQ(FakeUser().fWarnings.size(), 1);
+}
+
+TEST(UserNotes, ADamagedFileIsKeptUnderADatedNameBeforeItIsWrittenAnew) {
+    FakeUser().Reset();
+    FakeClock().SetNow(QDateTime(QDate(2026, 12, 28), QTime(7, 6, 30)));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Poznamky.dat"));
+    {
+        tVlastniUdajeORostlinach a;
+        for (int i = 1; i <= 3; ++i) a.WriteItem(Note(0, int16_t(i), 1, QStringLiteral("poznámka %1").arg(i)));
+        a.Zapis(path);
+    }
+    // the file breaks off in the second note: the first is read, the warning shown
+    QByteArray bajty = ReadWholeFile(path);
+    bajty.chop(30);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bajty);
+    }
+    tVlastniUdajeORostlinach b;
+    b.Nacti(path);
+    EXPECT_EQ(b.Count(), 1);
+    ASSERT_EQ(FakeUser().fWarnings.size(), 1);
+    EXPECT_TRUE(FakeUser().fWarnings[0].startsWith(QString::fromUtf8("Soubor s vlastními poznámkami o rostlinách nemohl být otevřen (")));
+    ASSERT_TRUE(b.Zmeneno());
+    // the rewrite keeps the damaged file first, byte for byte, beside it
+    b.Zapis(path);
+    const QString kopie = dir.filePath(QStringLiteral("Poznamky-poskozeny-2026-12-28-070630.dat"));
+    EXPECT_EQ(b.UschovanaKopie(), kopie);
+    EXPECT_EQ(ReadWholeFile(kopie), bajty);
+    tVlastniUdajeORostlinach c;
+    c.Nacti(path);
+    EXPECT_EQ(c.Count(), 1);
+    // once written whole, later writes keep no more copies; a second damage
+    // in the same second gets a name of its own
+    c.WriteItem(Note(0, 9, 1, QStringLiteral("další")));
+    c.Zapis(path);
+    EXPECT_TRUE(c.UschovanaKopie().isEmpty());
+    ASSERT_TRUE(WriteWholeFile(path, QByteArray("VOR\x1A\x74\x02\0\0\0\0\x05\0\0\0\0", 15)));
+    c.Nacti(path);
+    c.Zapis(path);
+    EXPECT_EQ(c.UschovanaKopie(), dir.filePath(QStringLiteral("Poznamky-poskozeny-2026-12-28-070630-2.dat")));
+    // a missing file is no damaged one: nothing to keep
+    const QString chybi = dir.filePath(QStringLiteral("jiny/Poznamky.dat"));
+    QDir().mkpath(dir.filePath(QStringLiteral("jiny")));
+    tVlastniUdajeORostlinach d;
+    d.Nacti(chybi);
+    d.Zapis(chybi);
+    EXPECT_TRUE(d.UschovanaKopie().isEmpty());
+    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("jiny"))).entryList({"*poskozeny*"}, QDir::Files).isEmpty());
+    FakeClock().Reset();
 }

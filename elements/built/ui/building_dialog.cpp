@@ -26,7 +26,7 @@ TStavbaForm::TStavbaForm(QWidget* parent)
       MaterialPodbiti(std::make_unique<tMaterial>()),
       MaterialPodlahy(std::make_unique<tMaterial>()) {
     setWindowTitle(QStringLiteral("Stavba"));
-    setProperty("helpContext", 168);
+    setProperty("HelpContext", 168);
     auto* mrizka = new QGridLayout;
     auto* rozmery = new QGroupBox(QString::fromUtf8("Rozměry:"), pHlavni);
     auto* f = new QFormLayout(rozmery);

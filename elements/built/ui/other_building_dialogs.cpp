@@ -48,7 +48,7 @@ TJinaStavbaForm::TJinaStavbaForm(QWidget* parent)
       MaterialPodbiti(std::make_unique<tMaterial>()),
       MaterialPodlahy(std::make_unique<tMaterial>()) {
     setWindowTitle(QString::fromUtf8("Jiná stavba"));
-    setProperty("helpContext", 65);
+    setProperty("HelpContext", 65);
     auto* mrizka = new QGridLayout;
     auto* rozmery = new QGroupBox(QString::fromUtf8("Rozměry:"), pHlavni);
     auto* f = new QFormLayout(rozmery);
@@ -153,7 +153,7 @@ TAltanForm::TAltanForm(QWidget* parent)
       MaterialStrechy(std::make_unique<tMaterial>()),
       MaterialPodlahy(std::make_unique<tMaterial>()) {
     setWindowTitle(QString::fromUtf8("Altán"));
-    setProperty("helpContext", 1);
+    setProperty("HelpContext", 1);
     auto* mrizka = new QGridLayout;
     auto* rozmery = new QGroupBox(QString::fromUtf8("Rozměry:"), pHlavni);
     auto* f = new QFormLayout(rozmery);

@@ -21,7 +21,7 @@ tBarva* PridejBarvuPergoly(QFormLayout* f, const char* popisek) {
 
 TPergolaForm::TPergolaForm(QWidget* parent) : tFormularVazanychPoli(parent) {
     setWindowTitle(QStringLiteral("Pergola"));
-    setProperty("helpContext", 101);
+    setProperty("HelpContext", 101);
     auto* g = new QGroupBox(QString::fromUtf8("Pergola:"), pHlavni);
     auto* f = new QFormLayout(g);
     eVyska = PridejEditDoFormulare(f, "&Výška pergoly:");

@@ -281,6 +281,7 @@ TRostlinyPrehledForm::TRostlinyPrehledForm(const QString& aSlozkaFiltru, QWidget
     bDock->setToolTip(aDock->toolTip());
     connect(bDock, &QPushButton::clicked, aDock, &QAction::trigger);
     connect(aDock, &QAction::changed, bDock, [this, bDock] { bDock->setEnabled(aDock->isEnabled()); });
+    Dokovani.PripojAkci(aDock, bDock);
     horni->addWidget(bDock);
     auto* bZavrit = new QPushButton(U("Zavřít"), this);
     bZavrit->setObjectName(QStringLiteral("bZavrit"));

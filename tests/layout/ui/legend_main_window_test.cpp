@@ -18,6 +18,7 @@
 #include <QTableWidget>
 
 #include "canvas/ui/report_preview.h"
+#include "core/ui/program_icons.h"
 #include "elements/plants/perennial.h"
 #include "elements/plants/plant_services.h"
 #include "elements/plants/register_plant_elements.h"
@@ -397,6 +398,10 @@ TEST_F(LegendMainWindow, ThePhotoPanelKeepsASinglePhotoAndAPlantOutOfThePrintedL
             QTest::mouseClick(w.Mrizka->viewport(), Qt::LeftButton, {},
                               w.Mrizka->visualItemRect(w.Mrizka->item(druhy, 5)).center());
             EXPECT_GE(P().Legenda.FotoPotlacitTaxony.IndexOf(taxony[1]), 0);
+            // its cell shows the crossed-out camera, the other one the camera
+            EXPECT_EQ(w.Mrizka->item(druhy, 5)->icon().cacheKey(), IkonaAkce(QStringLiteral("photo-blocked")).cacheKey());
+            EXPECT_EQ(w.Mrizka->item(radek, 5)->icon().cacheKey(), IkonaAkce(QStringLiteral("camera")).cacheKey());
+            EXPECT_TRUE(w.Mrizka->item(druhy, 5)->text().isEmpty());
             // the panel hides with its check box
             w.cbPanelFotek->setChecked(false);
             EXPECT_FALSE(w.pFoto->isVisible());

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -104,6 +105,14 @@ TEST_F(PlantPhotoStripWindowTest, EntriesComeInAlbumOrderWithDividersAndTheClose
         QStringLiteral("Informace z CD-ROM Ostrel"), QStringLiteral("|"), QStringLiteral("Informace z CD-ROM Orvandis"),
         QStringLiteral("|"), QString::fromUtf8("Zavřít lištu s obrázky")};
     EXPECT_EQ(Napovedy(l), ocekavane);
+    // every button shows a picture of its own kind
+    QList<qint64> obrazky;
+    for (QAction* a : l.ToolBar->actions())
+        if (!a->isSeparator()) {
+            EXPECT_FALSE(a->icon().isNull()) << a->toolTip().toStdString();
+            obrazky << a->icon().cacheKey();
+        }
+    EXPECT_EQ(QSet<qint64>(obrazky.begin(), obrazky.end()).size(), obrazky.size());
     // the pages stay away when their links are off, and so do the linked sets
     z.PropojeniOstrel = z.PropojeniOrvandis = z.PropojeniFotkyQuv = false;
     l.Nastav(nullptr, Index("Acer campestre"), false, nullptr);

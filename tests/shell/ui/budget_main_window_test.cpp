@@ -13,10 +13,12 @@
 #include <QLayout>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include "core/ui/program_icons.h"
 #include "canvas/ui/report_preview.h"
 #include "elements/built/paved_area.h"
 #include "elements/plants/flower_bed.h"
@@ -370,8 +372,17 @@ TEST_F(BudgetMainWindow, TheWindowDocksIntoTheBottomPanelAndFloatsBack) {
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->isVisible());
     const QRect misto = okno->geometry();
+    // the dock button shows the picture of the state, no text
+    auto* tlacitko = okno->frPodklady->findChild<QPushButton*>(QStringLiteral("btnPanel"));
+    ASSERT_NE(tlacitko, nullptr);
+    const auto ukazuje = [tlacitko](const char* ikona) {
+        const QIcon i = IkonaAkce(QString::fromLatin1(ikona));
+        return tlacitko->text().isEmpty() && !i.isNull() && tlacitko->icon().cacheKey() == i.cacheKey();
+    };
+    EXPECT_TRUE(ukazuje("dock-float"));
     okno->frPodklady->aDock->trigger();
     Obnov();
+    EXPECT_TRUE(ukazuje("dock-docked"));
     EXPECT_TRUE(okno->Dokovani.Dokovan());
     EXPECT_EQ(panel->widget(), okno.data());
     EXPECT_TRUE(panel->isVisible());
@@ -405,6 +416,7 @@ TEST_F(BudgetMainWindow, TheWindowDocksIntoTheBottomPanelAndFloatsBack) {
     okno->frPodklady->aDock->trigger();
     Obnov();
     EXPECT_FALSE(okno->Dokovani.Dokovan());
+    EXPECT_TRUE(ukazuje("dock-float"));
     EXPECT_TRUE(okno->isWindow());
     EXPECT_TRUE(okno->isVisible());
     EXPECT_EQ(panel->widget(), nullptr);

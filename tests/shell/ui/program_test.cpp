@@ -24,6 +24,8 @@
 #include <QScopeGuard>
 #include <QTranslator>
 #include <random>
+#include <thread>
+#include <atomic>
 #include <gtest/gtest.h>
 
 #include "core/stream.h"
@@ -48,6 +50,9 @@
 #include "shell/ui/main_form.h"
 #include "shell/ui/program.h"
 #include "shell/ui/qt_translations.h"
+#include "platform/qt/qt_single_instance.h"
+#include "shell/single_instance.h"
+#include "shell/ui/news_window.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
 #include "support/file_bytes.h"
@@ -103,6 +108,46 @@ TEST_F(ProgramTest, TheMainWindowComesUpAndClosingEndsTheRun) {
     EXPECT_TRUE(QFile::exists(fBase + "Data/Poznamky.dat"));
     // a plain start installs nothing into the user's desktop
     EXPECT_FALSE(QDir(qEnvironmentVariable("XDG_DATA_HOME") + "/mime/packages").exists());
+}
+
+TEST_F(ProgramTest, AFileHandedOverWhileTheProgramStartsIsOpenedOnceItHasStarted) {
+    Banka();
+    const QString soubor = fDir.path() + "/Zahrada.prj";
+    ZapisPlanKolemPocatku(fBase + "Data/Dreviny.dat", soubor, 10);
+    // the first start stops in its news box (a version of the news not seen yet)
+    ASSERT_TRUE(WriteFileBytes(fBase + "Data/QUV.VER", "1\n"));
+    QObject vlastnik;
+    bool videno = false, predano = false, pripravenoPriPredani = true;
+    PriModalnimDialogu<TNovinkyForm>(
+        vlastnik,
+        [&](TNovinkyForm& f) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* m = qobject_cast<TMainForm*>(w)) pripravenoPriPredani = m->PlneInicializovano();
+            // a second start while the box is up
+            std::atomic<bool> hotovo = false;
+            std::thread druhy([&] {
+                tQuvSingleInstance i(tQuvSingleInstance::DefaultName());
+                predano = !i.CheckSingleInstance(true, kKodPredaniParametru, BlokParametru({soubor}));
+                hotovo = true;
+            });
+            while (!hotovo) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            druhy.join();
+            f.accept();
+        },
+        videno);
+    QStringList otevrene;
+    EXPECT_EQ(SpustSKrokem([&](TMainForm& okno) {
+                  for (tProjekt* p : okno.Projekty()) {
+                      otevrene << p->NazevSouboru;
+                      p->SetZmeneno(false);  // the opening converts the test plan's plants
+                  }
+              }),
+              0);
+    ASSERT_TRUE(videno);
+    EXPECT_FALSE(pripravenoPriPredani);
+    EXPECT_TRUE(predano);  // the second start learned that its file was taken, and ended
+    // the untouched new project made way for it
+    EXPECT_EQ(otevrene, QStringList(soubor));
 }
 
 TEST_F(ProgramTest, TheDesktopEntryIsInstalledOnRequestWithoutAWindow) {

@@ -1,7 +1,8 @@
 // The plant recognition test from the real main window: a timed test over
 // a small databank with photos the test makes, answered, ended and
 // evaluated; learning from the start panel with both names, the large
-// photo fitted and zoomed, and the photos of a plant stepped through.
+// photo fitted and zoomed, and the photos of a plant stepped through;
+// without any photo installed the window says so.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QImage>
@@ -225,6 +226,30 @@ TEST_F(RecognitionTestMainWindow, SettingsThatMatchNoPlantSaySoAndStayOnTheSetti
             EXPECT_EQ(FakeUser().fWarnings,
                       QStringList{QString::fromUtf8("Bohužel nebyly nalezeny žádné rostliny, které by splnily Vaše "
                                                     "podmínky. Prosím zadejte podmínky jinak.")});
+            f.close();
+        },
+        videno);
+    A("aPoznavaniRostlin")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno);
+}
+
+TEST_F(RecognitionTestMainWindow, WithoutAnyPhotosInstalledTheWindowSaysSo) {
+    // as delivered: neither the program's photo set nor the conifer atlas is there
+    ZdrojeFotek().Quv.Clear();
+    bool videno = false;
+    PriModalnimDialogu<TZkouseniForm>(
+        fCasovace,
+        [&](TZkouseniForm& f) {
+            for (QCheckBox* c : {f.eFotoQuv, f.eFotoJehlicnany}) {
+                EXPECT_FALSE(c->isEnabled());
+                EXPECT_FALSE(c->isChecked());
+                EXPECT_TRUE(c->toolTip().contains(QString::fromUtf8("není nainstalována")));
+            }
+            f.aStart->trigger();
+            EXPECT_EQ(f.Faze, 0);
+            ASSERT_EQ(FakeUser().fWarnings.size(), 1);
+            EXPECT_TRUE(FakeUser().fWarnings[0].contains(QString::fromUtf8("žádné nejsou nainstalovány")));
             f.close();
         },
         videno);

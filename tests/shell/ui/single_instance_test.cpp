@@ -5,7 +5,10 @@
 // the value after "/C" taken as names), warns about an open project instead
 // of opening it, stops at the first that fails, comes to the front and
 // answers 1; before its first showing or for another code it answers 0; a
-// sender whose receiver does not answer gives up after its time-out.
+// sender whose receiver does not answer gives up after its time-out. What is
+// handed over before the main window is ready is kept and opened, in order,
+// once it is; a hand-over not taken (or given up on) leaves the second start
+// to open its files itself, and is never opened by the running one as well.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -71,6 +74,8 @@ TEST(SingleInstance, ASecondStartHandsItsFilesToTheRunningOne) {
         return druhy.CheckSingleInstance(true, kKodPredaniParametru, BlokParametru(parametry));
     });
     EXPECT_FALSE(jeBezici);
+    // the confirmation reaches the running side after the sender has ended
+    for (int i = 0; i < 400 && z.doPopredi == 0; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     EXPECT_EQ(z.otevreno, QStringList({"/prj/a.prj", "/abs/b.prj", "/prj/cfg", "/prj/-x", "/prj/c.prj"}));
     EXPECT_EQ(FakeUser().fWarnings, QStringList(QString::fromUtf8("Soubor /prj/open.prj je již otevřen")));
     EXPECT_EQ(z.doPopredi, 1);
@@ -95,6 +100,59 @@ TEST(SingleInstance, AnswersAndRefusals) {
     EXPECT_TRUE(PrijmiPredani(kKodPredaniParametru, QByteArray("d\0.\0x", 5), o));
     EXPECT_EQ(z.otevreno.last(), "/prj/d.");
     EXPECT_TRUE(z.otevreno.size() == 2);
+}
+
+TEST(SingleInstance, HandOversKeptDuringTheStartAreOpenedInOrderOnceItHasEnded) {
+    tZaznam z;
+    z.pripraven = false;
+    tPrijemPredani prijem;
+    EXPECT_FALSE(prijem.Prijmi(0x12345678, BlokParametru({"x.prj"})));
+    EXPECT_TRUE(prijem.Prijmi(kKodPredaniParametru, BlokParametru({"a.prj"})));
+    EXPECT_TRUE(prijem.Prijmi(kKodPredaniParametru, BlokParametru({"b.prj", "c.prj"})));
+    const auto vyrid = [&] { prijem.Vyrid([&](uint64_t k, const QByteArray& b) { return PrijmiPredani(k, b, z.Obsluha()); }); };
+    vyrid();  // still starting: nothing is opened, nothing is lost
+    EXPECT_TRUE(z.otevreno.isEmpty());
+    EXPECT_FALSE(prijem.Prazdny());
+    z.pripraven = true;
+    vyrid();
+    EXPECT_EQ(z.otevreno, QStringList({"/prj/a.prj", "/prj/b.prj", "/prj/c.prj"}));
+    EXPECT_EQ(z.doPopredi, 2);
+    EXPECT_TRUE(prijem.Prazdny());
+}
+
+TEST(SingleInstance, AHandOverNotTakenLeavesTheSecondStartToOpenItsFilesItself) {
+    QTemporaryDir dir;
+    const QString nazev = dir.path() + "/quv-test";
+    tQuvSingleInstance bezici(nazev);
+    ASSERT_TRUE(bezici.CheckSingleInstance(true, kKodPredaniParametru, BlokParametru({})));
+    // no receiver yet: the second start goes on, without becoming the running instance
+    bool dale = NaPozadi([&] {
+        tQuvSingleInstance druhy(nazev);
+        const bool d = druhy.CheckSingleInstance(true, kKodPredaniParametru, BlokParametru({"a.prj"}));
+        return d && !druhy.Listening();
+    });
+    EXPECT_TRUE(dale);
+    // with one, the block is taken and the second start ends
+    QList<QByteArray> prijato;
+    bezici.SetReceiver([&](uint64_t, const QByteArray& blok) {
+        prijato << blok;
+        return true;
+    });
+    dale = NaPozadi([&] {
+        tQuvSingleInstance druhy(nazev);
+        return druhy.CheckSingleInstance(true, kKodPredaniParametru, BlokParametru({"b.prj"}));
+    });
+    EXPECT_FALSE(dale);
+    for (int i = 0; i < 400 && prijato.isEmpty(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(prijato, QList<QByteArray>({BlokParametru({"b.prj"})}));
+    // a sender that gave up before the answer (the running side busy) never
+    // confirms: its block is not taken later, since that start opens it itself
+    bool odpoved = true;
+    std::thread s([&] { odpoved = tQuvSingleInstance::SendCommandLine(nazev, kKodPredaniParametru, BlokParametru({"c.prj"}), 200); });
+    s.join();
+    EXPECT_FALSE(odpoved);
+    for (int i = 0; i < 40; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(prijato.size(), 1);
 }
 
 TEST(SingleInstance, TheSenderGivesUpWhenNobodyAnswers) {
