@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 
 #include "document/project.h"
 #include "elements/annotation/annotation_test_support.h"
@@ -17,6 +19,7 @@
 #include "layout/layout_print_area.h"
 #include "layout/layout_services.h"
 #include "layout/pdf_export.h"
+#include "layout/plan_print_areas.h"
 #include "layout/print_layout_sheet.h"
 #include "support/painter_pages.h"
 #include "support/qt_printers.h"
@@ -122,6 +125,110 @@ TEST_F(ExportPdf, ObrovskeRozliseniSeOdmitneSeZpravou) {
     EXPECT_FALSE(ZapisRozvrzeniDoPdf(soubor, {a}, &fProjekt, m, chyba));
     EXPECT_TRUE(chyba.contains(QStringLiteral("10000")));
     EXPECT_FALSE(QFile::exists(soubor));
+}
+
+}  // namespace
+
+namespace {
+
+/// A sheet of the size with a print area of a plan area that fills most of it
+/// at the scale, framed in black; the print area's plan size in metres.
+struct tListSOblasti {
+    tRozvrzeniTisku* List = nullptr;
+    tOblastTiskuVTisku* Oblast = nullptr;
+    double SirkaM = 0, VyskaM = 0;
+};
+
+class ExportPdfOblasti : public ExportPdf {
+protected:
+    tListSOblasti ListSOblasti(double w, double h, double aMeritko) {
+        tListSOblasti v;
+        auto* ramec = new tRamec(&fProjekt);
+        // whole metres, so the area's size on the sheet is a round length
+        v.SirkaM = std::floor(w * 0.7 * aMeritko / 1000);
+        v.VyskaM = std::floor(h * 0.7 * aMeritko / 1000);
+        ramec->X = 3;
+        ramec->Y = 50;
+        ramec->Sirka = v.SirkaM;
+        ramec->Vyska = v.VyskaM;
+        ramec->SetIdPrvku(++fPosledniId);
+        fProjekt.VsechnyPrvky.Add(ramec, true);
+        v.List = new tRozvrzeniTisku(&fProjekt);
+        v.List->Sirka = MmNaMm4(w);
+        v.List->Vyska = MmNaMm4(h);
+        v.List->TisknoutRamecek = false;
+        v.List->TisknoutHraniceA4 = false;
+        v.List->PresahZnacky = false;
+        fProjekt.Rozvrzeni.Add(v.List, true);
+        v.Oblast = new tOblastTiskuVTisku(&fProjekt);
+        v.List->Prvky.Add(v.Oblast, true);
+        v.Oblast->CisloRamce = ramec->IdPrvku();
+        v.Oblast->Meritko = aMeritko;
+        // the area's bottom left corner 10 mm off the sheet's
+        v.Oblast->X = -w / 2 + 10;
+        v.Oblast->Y = -h / 2 + 10 + v.VyskaM * 1000 / aMeritko;
+        v.Oblast->Changed(tTypZmeny::chNovy, 0, 0);
+        return v;
+    }
+    int32_t fPosledniId = 100;
+};
+
+TEST_F(ExportPdfOblasti, RamecekOblastiJeUzavrenyStrankaMaVelikostListuSOkrajiADelkaSedi) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) GTEST_SKIP() << "pdftoppm is not installed";
+    struct tPripad {
+        const char* Nazev;
+        double w, h;
+    };
+    const tPripad listy[] = {{"A4", 210, 297}, {"A3", 420, 297}, {"A1", 841, 594}};
+    const double meritka[] = {100, 150, 200};
+    const int dpi = 72;
+    for (const tPripad& l : listy)
+        for (const double m : meritka) {
+            SCOPED_TRACE(std::string(l.Nazev) + " 1:" + std::to_string(int(m)));
+            const tListSOblasti p = ListSOblasti(l.w, l.h, m);
+            const QString soubor = fSlozka.filePath(QStringLiteral("%1_%2.pdf").arg(l.Nazev).arg(int(m)));
+            tMoznostiExportuPdf moznosti;
+            moznosti.vyb_OkrajLevyMm = 12 * kMm4;
+            moznosti.vyb_OkrajHorniMm = 8 * kMm4;
+            moznosti.vyb_OkrajPravyMm = 6 * kMm4;
+            moznosti.vyb_OkrajDolniMm = 14 * kMm4;
+            QString chyba;
+            ASSERT_TRUE(ZapisRozvrzeniDoPdf(soubor, {p.List}, &fProjekt, moznosti, chyba)) << chyba.toStdString();
+            const QSizeF pt = PdfPageSizePts(soubor);
+            EXPECT_NEAR(pt.width(), std::lround((l.w + 18) / 25.4 * 72), 0.6);
+            EXPECT_NEAR(pt.height(), std::lround((l.h + 22) / 25.4 * 72), 0.6);
+            const QImage obraz = RenderPdfPage(soubor, dpi);
+            ASSERT_FALSE(obraz.isNull());
+            // the frame's edges on the page: the sheet at the left and top margins
+            const double px = dpi / 25.4;
+            const double wMm = p.SirkaM * 1000 / m, hMm = p.VyskaM * 1000 / m;
+            const double x1 = (12 + 10) * px, x2 = (12 + 10 + wMm) * px;
+            const double y2 = (8 + l.h - 10) * px, y1 = (8 + l.h - 10 - hMm) * px;
+            const auto tmavy = [&](double x, double y) {
+                for (int d = -2; d <= 2; ++d) {
+                    const int xi = int(std::lround(x)), yi = int(std::lround(y));
+                    if (qGray(obraz.pixel(std::clamp(xi + (x == x1 || x == x2 ? d : 0), 0, obraz.width() - 1),
+                                          std::clamp(yi + (y == y1 || y == y2 ? d : 0), 0, obraz.height() - 1))) < 128)
+                        return true;
+                }
+                return false;
+            };
+            for (double t = 0.1; t < 0.95; t += 0.1) {
+                EXPECT_TRUE(tmavy(x1 + t * (x2 - x1), y1)) << "top edge at " << t;
+                EXPECT_TRUE(tmavy(x1 + t * (x2 - x1), y2)) << "bottom edge at " << t;
+                EXPECT_TRUE(tmavy(x1, y1 + t * (y2 - y1))) << "left edge at " << t;
+                EXPECT_TRUE(tmavy(x2, y1 + t * (y2 - y1))) << "right edge at " << t;
+            }
+            // the frame's width, a whole number of metres at the scale, measured across its middle
+            const int y = int(std::lround((y1 + y2) / 2));
+            int levy = -1, pravy = -1;
+            for (int x = 0; x < obraz.width(); ++x)
+                if (qGray(obraz.pixel(x, y)) < 128) {
+                    if (levy < 0) levy = x;
+                    pravy = x;
+                }
+            EXPECT_NEAR((pravy - levy) / px, wMm, 0.8);
+        }
 }
 
 }  // namespace
