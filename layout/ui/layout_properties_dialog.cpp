@@ -16,7 +16,9 @@
 #include <QVBoxLayout>
 
 #include "document/project.h"
+#include "document/ui/layer_dialogs.h"
 #include "layout/print_layout_sheet.h"
+#include "platform/exception_boundary.h"
 #include "platform/user_interaction.h"
 
 namespace {
@@ -157,11 +159,7 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget* aRodic) : QDialog(aRodic) {
     vv->addWidget(aVrstvy);
     connect(eVrstvyGlobalni, &QRadioButton::clicked, this, [this] { AktualizujOvladace(); });
     connect(eVrstvyIndividualni, &QRadioButton::clicked, this, [this] { AktualizujOvladace(); });
-    // The layer manager on the sheet's own set comes with the layer dialogs of the sheets.
-    connect(aVrstvy, &QPushButton::clicked, this, [this] {
-        ShowNotAvailable();
-        ObnovitNahledy = true;
-    });
+    connect(aVrstvy, &QPushButton::clicked, this, Guarded([this] { UpravViditelnostVrstev(); }));
     hlavni->addWidget(vrstvy);
 
     auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -198,6 +196,19 @@ void TRozvrzeniTiskuForm::Nastav2(tRozvrzeniTisku* aRT, tProjekt* aProjekt, bool
     fPuvodniVrstvyPouzit = fRT->ViditelneVrstvyPouzit;
     fProgramove = false;
     AktualizujOvladace();
+}
+
+void TRozvrzeniTiskuForm::UpravViditelnostVrstev() {
+    if (!fProjekt) return;
+    TVrstvyForm d(this);
+    {
+        tWaitCursor cekej;
+        d.Nastav(fProjekt, nullptr, false, false, -1, &fVrstvy,
+                 QString::fromUtf8("Rozvržení tisku \"%1\"").arg(eNazev->text()));
+    }
+    d.exec();
+    // the previews of 3D views follow the layers, whatever the user did there
+    ObnovitNahledy = true;
 }
 
 tMm4 TRozvrzeniTiskuForm::Lenient(QLineEdit* e) const {

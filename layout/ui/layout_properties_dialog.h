@@ -33,6 +33,8 @@ public:
     void NaSirku();
     void ProhoditRozmery();
     void PrepniRezervu();
+    /// The layer manager on the dialog's working copy of the sheet's layers.
+    void UpravViditelnostVrstev();
     /// The format buttons, orientation and margin fields as the texts say.
     void AktualizujOvladace();
 
@@ -67,7 +69,11 @@ private:
     tMm4 Lenient(QLineEdit* e) const;
     tRozvrzeniTisku* fRT = nullptr;
     tProjekt* fProjekt = nullptr;
+public:
+    /// The working copy of the sheet's layer visibility, written on OK.
     tViditelnostVrstev fVrstvy;
+
+private:
     bool fPuvodniVrstvyPouzit = false;
     bool fProgramove = false;
 };

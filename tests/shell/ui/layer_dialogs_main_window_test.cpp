@@ -20,7 +20,7 @@
 #include "layout/print_layout_sheet.h"
 #include "layout/ui/layout_manager_window.h"
 #include "planview/ui/layer_checklist.h"
-#include "planview/ui/layer_dialogs.h"
+#include "document/ui/layer_dialogs.h"
 #include "planview/ui/line_dialogs.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
