@@ -4,8 +4,11 @@
 // the disk when the resolution is refused.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -16,6 +19,7 @@
 #include "document/project.h"
 #include "elements/annotation/annotation_test_support.h"
 #include "elements/annotation/free_text.h"
+#include "elements/annotation/picture_element.h"
 #include "layout/layout_print_area.h"
 #include "layout/layout_services.h"
 #include "layout/pdf_export.h"
@@ -229,6 +233,67 @@ TEST_F(ExportPdfOblasti, RamecekOblastiJeUzavrenyStrankaMaVelikostListuSOkrajiAD
                 }
             EXPECT_NEAR((pravy - levy) / px, wMm, 0.8);
         }
+}
+
+}  // namespace
+
+namespace {
+
+/// The lines of pdfimages' list after its two heading lines.
+QStringList ObrazkyPdf(const QString& aSoubor) {
+    QStringList radky = RunOutsideProgram(QStringLiteral("pdfimages"), {QStringLiteral("-list"), aSoubor})
+                            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return radky.mid(2);
+}
+
+TEST_F(ExportPdf, ObrazkyJakoJpgJenNaPreniAPismaVlozenaJenPouziteZnaky) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty())
+        GTEST_SKIP() << "pdfimages or pdffonts is not installed";
+    tRozvrzeniTisku* r = List("Zahrada Horákových", 210, 297);
+    // a photo-like picture on the sheet: a colour gradient
+    QImage foto(96, 64, QImage::Format_RGB32);
+    for (int y = 0; y < foto.height(); ++y)
+        for (int x = 0; x < foto.width(); ++x) foto.setPixel(x, y, qRgb(x * 2, y * 3, 128));
+    QByteArray png;
+    QBuffer b(&png);
+    b.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(foto.save(&b, "PNG"));
+    auto* obrazek = new tObrazekVProjektu(&fProjekt);
+    obrazek->VlozenyObrazek.NastavRawData(tTypVlozenehoObrazku::tvoRastr, png);
+    obrazek->Sirka = 60;
+    obrazek->Vyska = 40;
+    obrazek->Y = 60;
+    r->Prvky.Add(obrazek, true);
+    for (const bool jpg : {false, true}) {
+        SCOPED_TRACE(jpg ? "JPEG" : "lossless");
+        const QString soubor = fSlozka.filePath(jpg ? QStringLiteral("jpg.pdf") : QStringLiteral("bez.pdf"));
+        tMoznostiExportuPdf m;
+        m.vyb_JpgPouzit = jpg;
+        QString chyba;
+        ASSERT_TRUE(ZapisRozvrzeniDoPdf(soubor, {r}, &fProjekt, m, chyba)) << chyba.toStdString();
+        const QStringList obrazky = ObrazkyPdf(soubor);
+        ASSERT_FALSE(obrazky.isEmpty());
+        for (const QString& o : obrazky) {
+            // page num type width height color comp bpc enc ...
+            const QStringList sloupce = o.simplified().split(QLatin1Char(' '));
+            ASSERT_GT(sloupce.size(), 8) << o.toStdString();
+            if (sloupce[2] != QStringLiteral("image")) continue;  // a soft mask
+            EXPECT_EQ(sloupce[8], jpg ? QStringLiteral("jpeg") : QStringLiteral("image")) << o.toStdString();
+        }
+        // every font embedded ("emb" yes): the writer keeps only the glyphs used, so the
+        // whole file stays far below one font's file (a text face is some 300 KB and more)
+        const QStringList fonty = RunOutsideProgram(QStringLiteral("pdffonts"), {soubor})
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                      .mid(2);
+        ASSERT_FALSE(fonty.isEmpty());
+        for (const QString& f : fonty)
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("\\s+yes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*$"))
+                            .match(f)
+                            .hasMatch())
+                << f.toStdString();
+        EXPECT_LT(QFileInfo(soubor).size(), 120 * 1024);
+    }
 }
 
 }  // namespace
