@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/ui/form_helpers.h"
 #include "document/project.h"
 #include "document/ui/layer_dialogs.h"
 #include "layout/print_layout_sheet.h"
@@ -54,9 +55,9 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget* aRodic) : QDialog(aRodic) {
     auto* rg = new QGridLayout(rozmery);
     eSirka = new QLineEdit;
     eVyska = new QLineEdit;
-    rg->addWidget(new QLabel(QString::fromUtf8("&Šířka čistého formátu:")), 0, 0);
+    rg->addWidget(LabelFor(QString::fromUtf8("&Šířka čistého formátu:"), eSirka), 0, 0);
     rg->addWidget(eSirka, 0, 1);
-    rg->addWidget(new QLabel(QString::fromUtf8("&Výška čistého formátu:")), 1, 0);
+    rg->addWidget(LabelFor(QString::fromUtf8("&Výška čistého formátu:"), eVyska), 1, 0);
     rg->addWidget(eVyska, 1, 1);
     auto* formaty = new QHBoxLayout;
     auto* skupina = new QButtonGroup(this);
@@ -107,26 +108,31 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget* aRodic) : QDialog(aRodic) {
     hlavni->addWidget(znacky);
 
     auto* okraje = new QGroupBox(QString::fromUtf8("Minimální velikost okrajů [mm]:"));
-    auto* og = new QGridLayout(okraje);
+    auto* ov = new QVBoxLayout(okraje);
+    auto* og = new QGridLayout;
+    ov->addLayout(og);
     eMinHorni = new QLineEdit;
     eMinDolni = new QLineEdit;
     eMinLevy = new QLineEdit;
     eMinPravy = new QLineEdit;
-    og->addWidget(new QLabel(QString::fromUtf8("Na&hoře:")), 0, 0);
+    og->addWidget(LabelFor(QString::fromUtf8("Na&hoře:"), eMinHorni), 0, 0);
     og->addWidget(eMinHorni, 0, 1);
-    og->addWidget(new QLabel(QString::fromUtf8("&Dole:")), 0, 2);
+    og->addWidget(LabelFor(QString::fromUtf8("&Dole:"), eMinDolni), 0, 2);
     og->addWidget(eMinDolni, 0, 3);
-    og->addWidget(new QLabel(QString::fromUtf8("V&levo:")), 1, 0);
+    og->addWidget(LabelFor(QString::fromUtf8("V&levo:"), eMinLevy), 1, 0);
     og->addWidget(eMinLevy, 1, 1);
-    og->addWidget(new QLabel(QString::fromUtf8("V&pravo:")), 1, 2);
+    og->addWidget(LabelFor(QString::fromUtf8("V&pravo:"), eMinPravy), 1, 2);
     og->addWidget(eMinPravy, 1, 3);
     auto* pozn = new QLabel(QString::fromUtf8(
         "Zadejte, jak daleko od hrany papíru se má tisknout. Pokud zadáte menší okraje, než umí vaše tiskárna, okraje "
         "se tiskárně automaticky přizpůsobí, aby žádná část výkresu nechyběla. Výchozí hodnota je 5 mm."));
+    // Below the grid, in a box layout that gives a wrapped text the height of its lines (a grid
+    // cell spanning columns leaves it one line high, cutting the note off).
     pozn->setWordWrap(true);
-    og->addWidget(pozn, 2, 0, 1, 4);
+    pozn->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    ov->addWidget(pozn);
     eAzKeKrajum = new QCheckBox(QString::fromUtf8("&Ignorovat skutečné okraje tiskárny, tisknout až k hraně papíru"));
-    og->addWidget(eAzKeKrajum, 3, 0, 1, 4);
+    ov->addWidget(eAzKeKrajum);
     connect(eAzKeKrajum, &QCheckBox::clicked, this, [this] { AktualizujOvladace(); });
     hlavni->addWidget(okraje);
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -595,6 +596,36 @@ TEST_F(LayoutVrstvyMainWindow, ViditelnostVrstevZObouDialoguBarvyOblastiASrafova
         cervena |= qRed(c) > 180 && qGreen(c) < 100 && qBlue(c) < 100;
     }
     EXPECT_TRUE(cervena);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayoutMainWindow, DialogRozvrzeniUkazujeMnemotechnikuAPoznamkuCelou) {
+    bool videno = false;
+    QObject vlastnik;
+    PriModalnimDialogu<TRozvrzeniTiskuForm>(
+        vlastnik,
+        [&](TRozvrzeniTiskuForm& d) {
+            // no label shows its "&": each mnemonic focuses its field
+            EXPECT_TRUE(PopiskySAmpersandem(d).isEmpty()) << PopiskySAmpersandem(d).join(", ").toStdString();
+            QTest::keyClick(&d, Qt::Key_P, Qt::AltModifier);  // V&pravo:
+            EXPECT_TRUE(d.eMinPravy->hasFocus());
+            // the note under the margins gets the height of all its lines
+            QLabel* pozn = nullptr;
+            for (QLabel* l : d.findChildren<QLabel*>())
+                if (l->text().startsWith(QStringLiteral("Zadejte"))) pozn = l;
+            ASSERT_NE(pozn, nullptr);
+            EXPECT_GE(pozn->height(), pozn->heightForWidth(pozn->width()));
+            EXPECT_GT(pozn->height(), 2 * pozn->fontMetrics().height());
+            KontrolaRozvrzeni(d);
+            d.reject();
+        },
+        videno);
+    A("aRTNove")->trigger();
+    Obnov();
+    EXPECT_TRUE(videno);
 }
 
 }  // namespace
