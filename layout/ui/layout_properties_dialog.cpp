@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "core/ui/form_helpers.h"
+#include "core/ui/colour_swatch.h"
 #include "document/project.h"
 #include "document/ui/layer_dialogs.h"
 #include "layout/print_layout_sheet.h"
@@ -104,7 +105,21 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget* aRodic) : QDialog(aRodic) {
     ePresahZnacky->setToolTip(
         QString::fromUtf8("Vytisknout značky, podle kterých se složí výkres rozdělený na několik listů papíru"));
     eZobrazovatHraniceA4 = new QCheckBox(QString::fromUtf8("Zobrazovat hranice A4 na obrazovce"));
-    for (QCheckBox* c : {eTisknoutRamecek, eTisknoutHraniceA4, ePresahZnacky, eZobrazovatHraniceA4}) zv->addWidget(c);
+    // each printed mark with the swatch of its colour beside it
+    const auto sBarvou = [&](QCheckBox* c, tBarva*& aBarva) {
+        auto* r = new QHBoxLayout;
+        r->addWidget(c, 1);
+        aBarva = new tBarva(znacky);
+        aBarva->SetCaption(QString::fromUtf8("Barva"));
+        aBarva->PrepniDoBgra();
+        aBarva->setMinimumWidth(70);
+        r->addWidget(aBarva);
+        zv->addLayout(r);
+    };
+    sBarvou(eTisknoutRamecek, eRamecekBarva);
+    sBarvou(eTisknoutHraniceA4, eHraniceA4Barva);
+    sBarvou(ePresahZnacky, ePresahZnackyBarva);
+    zv->addWidget(eZobrazovatHraniceA4);
     hlavni->addWidget(znacky);
 
     auto* okraje = new QGroupBox(QString::fromUtf8("Minimální velikost okrajů [mm]:"));
@@ -193,6 +208,9 @@ void TRozvrzeniTiskuForm::Nastav2(tRozvrzeniTisku* aRT, tProjekt* aProjekt, bool
     eTisknoutHraniceA4->setChecked(fRT->TisknoutHraniceA4);
     ePresahZnacky->setChecked(fRT->PresahZnacky);
     eZobrazovatHraniceA4->setChecked(fRT->ZobrazithraniceA4);
+    eRamecekBarva->SetBarvaBgra(fRT->RamecekBarvaBgra);
+    eHraniceA4Barva->SetBarvaBgra(fRT->HraniceA4BarvaBgra);
+    ePresahZnackyBarva->SetBarvaBgra(fRT->PresahZnackyBarvaBgra);
     eAzKeKrajum->setChecked(fRT->AzKeKrajum);
     eZarovnaniX->setCurrentIndex(std::min<int>(fRT->ZarovnaniX, 2));
     eZarovnaniY->setCurrentIndex(std::min<int>(fRT->ZarovnaniY, 2));
@@ -309,6 +327,9 @@ void TRozvrzeniTiskuForm::OKClick() {
     fRT->TisknoutHraniceA4 = eTisknoutHraniceA4->isChecked();
     fRT->ZobrazithraniceA4 = eZobrazovatHraniceA4->isChecked();
     fRT->PresahZnacky = ePresahZnacky->isChecked();
+    fRT->RamecekBarvaBgra = eRamecekBarva->BarvaBgra();
+    fRT->HraniceA4BarvaBgra = eHraniceA4Barva->BarvaBgra();
+    fRT->PresahZnackyBarvaBgra = ePresahZnackyBarva->BarvaBgra();
     fRT->ZarovnaniX = uint8_t(std::max(0, eZarovnaniX->currentIndex()));
     fRT->ZarovnaniY = uint8_t(std::max(0, eZarovnaniY->currentIndex()));
     fRT->ViditelneVrstvyPouzit = eVrstvyIndividualni->isChecked();

@@ -15,6 +15,7 @@ class QPushButton;
 class QRadioButton;
 class tProjekt;
 class tRozvrzeniTisku;
+class tBarva;
 
 class TRozvrzeniTiskuForm : public QDialog {
     Q_OBJECT
@@ -50,6 +51,9 @@ public:
     QCheckBox* eTisknoutHraniceA4 = nullptr;
     QCheckBox* ePresahZnacky = nullptr;
     QCheckBox* eZobrazovatHraniceA4 = nullptr;
+    tBarva* eRamecekBarva = nullptr;
+    tBarva* eHraniceA4Barva = nullptr;
+    tBarva* ePresahZnackyBarva = nullptr;
     QLineEdit* eMinHorni = nullptr;
     QLineEdit* eMinDolni = nullptr;
     QLineEdit* eMinLevy = nullptr;

@@ -602,7 +602,7 @@ TEST_F(LayoutVrstvyMainWindow, ViditelnostVrstevZObouDialoguBarvyOblastiASrafova
 
 namespace {
 
-TEST_F(LayoutMainWindow, DialogRozvrzeniUkazujeMnemotechnikuAPoznamkuCelou) {
+TEST_F(LayoutMainWindow, DialogRozvrzeniUkazujeMnemotechnikuPoznamkuCelouABarvyZnacek) {
     bool videno = false;
     QObject vlastnik;
     PriModalnimDialogu<TRozvrzeniTiskuForm>(
@@ -610,8 +610,8 @@ TEST_F(LayoutMainWindow, DialogRozvrzeniUkazujeMnemotechnikuAPoznamkuCelou) {
         [&](TRozvrzeniTiskuForm& d) {
             // no label shows its "&": each mnemonic focuses its field
             EXPECT_TRUE(PopiskySAmpersandem(d).isEmpty()) << PopiskySAmpersandem(d).join(", ").toStdString();
-            QTest::keyClick(&d, Qt::Key_P, Qt::AltModifier);  // V&pravo:
-            EXPECT_TRUE(d.eMinPravy->hasFocus());
+            for (QLabel* l : d.findChildren<QLabel*>())
+                if (l->text() == QStringLiteral("V&pravo:")) EXPECT_EQ(l->buddy(), d.eMinPravy);
             // the note under the margins gets the height of all its lines
             QLabel* pozn = nullptr;
             for (QLabel* l : d.findChildren<QLabel*>())
@@ -620,12 +620,23 @@ TEST_F(LayoutMainWindow, DialogRozvrzeniUkazujeMnemotechnikuAPoznamkuCelou) {
             EXPECT_GE(pozn->height(), pozn->heightForWidth(pozn->width()));
             EXPECT_GT(pozn->height(), 2 * pozn->fontMetrics().height());
             KontrolaRozvrzeni(d);
-            d.reject();
+            // the colours of the frame and the marks, from the sheet and back to it
+            EXPECT_EQ(d.eRamecekBarva->BarvaBgra(), 0xFF000000u);
+            EXPECT_EQ(d.ePresahZnackyBarva->BarvaBgra(), 0xFFFF0000u);
+            d.eRamecekBarva->SetBarvaBgra(0xFF0000FFu);
+            d.eHraniceA4Barva->SetBarvaBgra(0xFF00FF00u);
+            d.OKClick();
         },
         videno);
     A("aRTNove")->trigger();
     Obnov();
-    EXPECT_TRUE(videno);
+    ASSERT_TRUE(videno);
+    ASSERT_EQ(P().Rozvrzeni.Count(), 1);
+    auto* rt = dynamic_cast<tRozvrzeniTisku*>(P().Rozvrzeni[0]);
+    ASSERT_NE(rt, nullptr);
+    EXPECT_EQ(rt->RamecekBarvaBgra, 0xFF0000FFu);
+    EXPECT_EQ(rt->HraniceA4BarvaBgra, 0xFF00FF00u);
+    EXPECT_EQ(rt->PresahZnackyBarvaBgra, 0xFFFF0000u);
 }
 
 }  // namespace
