@@ -323,3 +323,30 @@ TEST(NastaveniCary, MixedValuesTheScaleLimitsAndObnovit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LayerDialogsMainWindowTest, ALayersUpravitCaruOpensTheLineDialogThroughTheMainWindow) {
+    Priprav();
+    TVrstvyForm d(&O());
+    d.Nastav(&P(), &V(), false, true, -1, nullptr, QString());
+    // the layer dialog's "Upravit čáru..." opens the line dialog on the layer's line
+    TVrstvaForm v(&P(), &d);
+    v.Nastav(P().Vrstvy[1]);
+    bool cara = false;
+    PriModalnimDialogu<TNastaveniCaryForm>(
+        O(),
+        [](TNastaveniCaryForm& f) {
+            f.NastavBarvu(0xFF00FF00);
+            f.aOKExecute();
+        },
+        cara);
+    FakeUser().fNotices.clear();
+    v.bUpravitCaru->click();
+    Obnov();
+    EXPECT_TRUE(cara);
+    EXPECT_TRUE(FakeUser().fNotices.isEmpty());
+    EXPECT_EQ(v.TmpVrstva.CaraBgra.BarvaBgra, 0xFF00FF00u);
+}
+
+}  // namespace
