@@ -25,7 +25,9 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "document/area_hatching.h"
 #include "elements/annotation/free_text.h"
+#include "elements/built/paved_area.h"
 #include "elements/annotation/north_arrow.h"
 #include "elements/annotation/scale_bar.h"
 #include "elements/annotation/title_block.h"
@@ -510,6 +512,18 @@ TEST_F(LayoutVrstvyMainWindow, ViditelnostVrstevZObouDialoguBarvyOblastiASrafova
     // two circles of 2 m: one in the first layer, one in the shrubs' layer
     Kruh(5, 10, 2, 0);
     Kruh(15, 10, 2, kere);
+    // a paved square of the shrubs' layer, hatched solid green: plan (12, 14) to (16, 18)
+    auto* dlazba = new tZpevnenaPlocha(&P());
+    dlazba->X = 12;
+    dlazba->Y = 14;
+    dlazba->Vrstva = int16_t(kere);
+    dlazba->Cara(0)->Vrcholy = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {0, 0, 0}};
+    dlazba->Srafovani->Typ = tSrafovaniVPudoryseObj::kPlne;
+    dlazba->Srafovani->VlastniBarva = true;
+    dlazba->Srafovani->BarvaBgra = 0xFF00C000;
+    bool pridano = false;
+    P().PridejPrvek(&P().VsechnyPrvky, dlazba, true, pridano);
+    ASSERT_TRUE(pridano);
     ASSERT_NE(OblastVPudorysu(QStringLiteral("Zahrada"), 0, 20, 20, 20), nullptr);
 
     // an A4 sheet whose own layers hide the shrubs, set in the layout dialog's layer manager
@@ -585,6 +599,12 @@ TEST_F(LayoutVrstvyMainWindow, ViditelnostVrstevZObouDialoguBarvyOblastiASrafova
     ASSERT_FALSE(s.isNull());
     EXPECT_FALSE(kruhA(s));
     EXPECT_TRUE(kruhB(s));
+    // the paved square's middle, plan (14, 16): no hatching in this area, its background
+    const auto dlazbaZelena = [&](const QImage& aStranka) {
+        const QRgb c = Barva(aStranka, -95 + 140, 120 - 40);
+        return qGreen(c) > 150 && qRed(c) < 100 && qBlue(c) < 100;
+    };
+    EXPECT_FALSE(dlazbaZelena(s));
     // the background inside, the red frame line on the area's left edge
     const QRgb uvnitr = Barva(s, -95 + 100, 120 - 50);
     EXPECT_GT(qRed(uvnitr), 200);
@@ -596,6 +616,9 @@ TEST_F(LayoutVrstvyMainWindow, ViditelnostVrstevZObouDialoguBarvyOblastiASrafova
         cervena |= qRed(c) > 180 && qGreen(c) < 100 && qBlue(c) < 100;
     }
     EXPECT_TRUE(cervena);
+    // with the project's hatching again the square is green
+    a->TisknoutSrafovaniVlastni = false;
+    EXPECT_TRUE(dlazbaZelena(ExportujAVykresli(QStringLiteral("srafovani_projektu"))));
 }
 
 }  // namespace
