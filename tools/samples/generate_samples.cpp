@@ -47,6 +47,7 @@
 #include "geodata/cadastral_parcel.h"
 #include "inventory/element_photos.h"
 #include "irrigation/utility_line.h"
+#include "layout/legend_table.h"
 #include "layout/layout_print_area.h"
 #include "layout/plan_print_areas.h"
 #include "layout/print_layout_sheet.h"
@@ -466,6 +467,19 @@ void tSestaveni::Volba(tObjektQv* p, const QString& klic, const QString& hodnota
             return void(b->BunkyObj.Bunka(pole, 2).Text = hodnota);
     }
     if (auto* s = dynamic_cast<tSeverka*>(p); s && klic == QStringLiteral("prumer")) return void(s->Prumer = cislo());
+    if (auto* l = dynamic_cast<tVlozenaLegenda*>(p); l && klic == QStringLiteral("sloupce")) {
+        // the column kinds shown, in their order: "1,2,3,5,6"
+        l->PovoleneSloupce.fill(false);
+        for (const QString& d : hodnota.split(QLatin1Char(','))) {
+            bool ok = false;
+            const int druh = d.trimmed().toInt(&ok);
+            if (!ok || druh < 1 || druh > int(l->PovoleneSloupce.size()))
+                Fail(kde + QStringLiteral(": no column kind ") + d);
+            l->PovoleneSloupce[size_t(druh - 1)] = true;
+        }
+        l->PripravObsahSloupcu();
+        return;
+    }
     if (auto* m = dynamic_cast<tMeritko*>(p); m && klic == QStringLiteral("meritko"))
         return void(m->PouzitMeritko = cislo());
     if (auto* s = dynamic_cast<tIngSite*>(p); s && klic == QStringLiteral("ochranne_pasmo")) {
