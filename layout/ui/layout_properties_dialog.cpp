@@ -112,7 +112,7 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget* aRodic) : QDialog(aRodic) {
         aBarva = new tBarva(znacky);
         aBarva->SetCaption(QString::fromUtf8("Barva"));
         aBarva->PrepniDoBgra();
-        aBarva->setMinimumWidth(70);
+        aBarva->setMinimumSize(70, 21);
         r->addWidget(aBarva);
         zv->addLayout(r);
     };

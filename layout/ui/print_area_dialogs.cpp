@@ -152,18 +152,22 @@ TOblastTiskuForm::TOblastTiskuForm(QWidget* parent) : TVecForm(parent) {
     eTisknoutWms = new QCheckBox(QString::fromUtf8("Tisknout mapové podklady WMS"), pHlavni);
     eTisknoutDxf = new QCheckBox(QString::fromUtf8("Tisknout podklady DXF"), pHlavni);
     eTisknoutCislovaniRostlin = new QCheckBox(QString::fromUtf8("Tisknout číslování rostlin"), pHlavni);
-    for (QCheckBox* c : {eTisknoutRamecek, eTisknoutRastr, eTisknoutWms, eTisknoutDxf, eTisknoutCislovaniRostlin})
+    // the frame's check box with the swatch of its colour beside it
+    auto* ramecek = new QHBoxLayout;
+    ramecek->addWidget(eTisknoutRamecek, 1);
+    eBarvaRamecku = new tBarva(pHlavni);
+    ramecek->addWidget(eBarvaRamecku);
+    fHlavniLayout->addLayout(ramecek);
+    for (QCheckBox* c : {eTisknoutRastr, eTisknoutWms, eTisknoutDxf, eTisknoutCislovaniRostlin})
         fHlavniLayout->addWidget(c);
     eObsahPudorys = new QRadioButton(QString::fromUtf8("půdorys"), pHlavni);
     eObsahTeren = new QRadioButton(QString::fromUtf8("modelace terénu"), pHlavni);
     fHlavniLayout->addWidget(eObsahPudorys);
     fHlavniLayout->addWidget(eObsahTeren);
 
-    eBarvaRamecku = new tBarva(pHlavni);
     eBarvaRamecku->SetCaption(QString::fromUtf8("&Barva rámečku"));
     eBarvaRamecku->PrepniDoBgra();
-    eBarvaRamecku->setMinimumWidth(120);
-    fHlavniLayout->addWidget(eBarvaRamecku, 0, Qt::AlignLeft);
+    eBarvaRamecku->setMinimumSize(120, 21);
     connect(eTisknoutRamecek, &QCheckBox::clicked, this, [this] {
         // a frame switched on without a colour gets black, as if the user chose it
         if (eTisknoutRamecek->checkState() == Qt::Checked && eBarvaRamecku->IsNoColour()) {
@@ -178,7 +182,7 @@ TOblastTiskuForm::TOblastTiskuForm(QWidget* parent) : TVecForm(parent) {
     ePozadiBarva->SetCaption(QString::fromUtf8("Barva pozadí"));
     ePozadiBarva->PrepniDoBgra();
     ePozadiBarva->SetSmiBezBarvy(true);
-    ePozadiBarva->setMinimumWidth(120);
+    ePozadiBarva->setMinimumSize(120, 21);
     pl->addWidget(ePozadiBarva);
     pl->addStretch();
     fHlavniLayout->addWidget(pozadi);

@@ -582,6 +582,9 @@ TEST_F(LayoutVrstvyMainWindow, ViditelnostVrstevZObouDialoguBarvyOblastiASrafova
             d.ePozadiBarva->SetZmenil(true);
             d.eSrafovaniIndividualni->click();
             d.eSrafovaniIndividualniHodnota->setCheckState(Qt::Unchecked);
+            // the swatches keep their height in the tall dialog
+            for (QWidget* b : {static_cast<QWidget*>(d.eBarvaRamecku), static_cast<QWidget*>(d.ePozadiBarva)})
+                EXPECT_GE(b->height(), 21);
             UlozSnimek(d, QStringLiteral("layout_print_area_dialog.png"));
             d.OKClick();
         },
