@@ -38,6 +38,8 @@ int iDialogyPrikazu::DialogPrvku(tProjekt&, iOknoProjektu*, uint16_t, tPrvky&) {
 }
 bool iDialogyPrikazu::DialogCary(tProjekt&, tCaraBgra&) { return Nedostupne(); }
 bool iDialogyPrikazu::VyberVrstvu(tProjekt&, int, int&) { return Nedostupne(); }
+bool iDialogyPrikazu::DialogCaryVrstvy(tProjekt&, tCaraBgra&) { return Nedostupne(); }
+bool iDialogyPrikazu::ViditelnostRozvrzeni(tProjekt&, tViditelnostVrstev&) { return Nedostupne(); }
 bool iDialogyPrikazu::ZmenaVelikosti(double&) { return Nedostupne(); }
 bool iDialogyPrikazu::ZmenaVelikostiPrvku(tProjekt&, const tPrvky&, tZmenaVelikostiPrvkuHodnoty&) {
     return Nedostupne();

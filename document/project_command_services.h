@@ -120,6 +120,11 @@ public:
     virtual int DialogPrvku(tProjekt& aProjekt, iOknoProjektu* aOkno, uint16_t aKod, tPrvky& aPrvky);
     /// "Tloušťka, barva a typ čáry".
     virtual bool DialogCary(tProjekt& aProjekt, tCaraBgra& aCara);
+    /// The line of a layer in "Tloušťka, barva a typ čáry" (by category, no line scale).
+    virtual bool DialogCaryVrstvy(tProjekt& aProjekt, tCaraBgra& aCara);
+    /// The layer visibility of a print layout the user picks in the layout manager; false
+    /// on Cancel and, after its warning, for a layout that shows the project's layers.
+    virtual bool ViditelnostRozvrzeni(tProjekt& aProjekt, tViditelnostVrstev& aViditelnost);
     /// "Vrstvy" in choosing mode: the layer marked, the layer chosen.
     virtual bool VyberVrstvu(tProjekt& aProjekt, int aOznacena, int& aVybrana);
     /// "Změna velikosti vybraných prvků": percent.

@@ -414,31 +414,35 @@ void tOblastTiskuVTisku::KresliObsah(tPlatno& Kde, const tRozmery& r, double ax,
     vlastni.PovoleneSrafovani = TisknoutSrafovaniVlastni ? TisknoutSrafovani : projekt->Vykres.ZobrazeneSrafovaniXXX;
 
     // The outline is in sheet millimetres: clip while the sheet's target maps them.
-    cv.ClipSet(PrevedBodyDoRozvrzeni(r.R->DejBodyHranice(), r.W, r.H, r.w, r.h, ax, ay));
-    const auto orez = qScopeGuard([&cv] { cv.ClipReset(); });
-    cv.SetPlatno(&vlastni);
-    const auto platno = qScopeGuard([&cv, &Kde] { cv.SetPlatno(&Kde); });
+    const tArrayOfDoublePoint obrys = PrevedBodyDoRozvrzeni(r.R->DejBodyHranice(), r.W, r.H, r.w, r.h, ax, ay);
+    {
+        cv.ClipSet(obrys);
+        const auto orez = qScopeGuard([&cv] { cv.ClipReset(); });
+        cv.SetPlatno(&vlastni);
+        const auto platno = qScopeGuard([&cv, &Kde] { cv.SetPlatno(&Kde); });
 
-    bool prerusil = false;
-    if (Obsah == 1) {
-        const int idx = projekt->Vykres.AktTerenIndex;
-        if (idx >= 0 && idx < projekt->Teren.Count()) {
-            if (tTeren* ter = TerenyKresleni().Teren(projekt->Teren[idx])) {
-                vlastni.KreslitTeren = true;
-                projekt->PrekresliTerenNove(&vlastni, tCastiObrazu::coPozadi, obdelnik, ter, false, prerusil, vid,
-                                            Sel || !TisknoutWms, Sel || !TisknoutDxf, r.m, !TisknoutRastr, false);
+        bool prerusil = false;
+        if (Obsah == 1) {
+            const int idx = projekt->Vykres.AktTerenIndex;
+            if (idx >= 0 && idx < projekt->Teren.Count()) {
+                if (tTeren* ter = TerenyKresleni().Teren(projekt->Teren[idx])) {
+                    vlastni.KreslitTeren = true;
+                    projekt->PrekresliTerenNove(&vlastni, tCastiObrazu::coPozadi, obdelnik, ter, false, prerusil,
+                                                vid, Sel || !TisknoutWms, Sel || !TisknoutDxf, r.m, !TisknoutRastr,
+                                                false);
+                }
             }
+        } else {
+            projekt->PrekresliNove(&vlastni, tCastiObrazu::coPozadi, obdelnik, false, prerusil, vid,
+                                   Sel || !TisknoutWms, Sel || !TisknoutDxf, r.m, !TisknoutRastr, false);
         }
-    } else {
-        projekt->PrekresliNove(&vlastni, tCastiObrazu::coPozadi, obdelnik, false, prerusil, vid, Sel || !TisknoutWms,
-                               Sel || !TisknoutDxf, r.m, !TisknoutRastr, false);
     }
     if (Kde.Tisk && BarvaRameckuBgra != 0) {
-        // in sheet millimetres again for the frame line
-        cv.SetPlatno(&Kde);
+        // The frame line outside the outline's clip (the sheet's still holds): clipped to the outline
+        // it kept only its inner half, which a viewer rounds away on the right and bottom edges.
         cv.Brush.SetStyle(tUniBrush::bsClear);
         cv.XXPen.SetColor(ColourAgainstBackgroundBgra(BarvaRameckuBgra, Kde.Pozadi));
         cv.XXPen.SetWidth(sirkaPera);
-        KresliUzavreny(cv, PrevedBodyDoRozvrzeni(r.R->DejBodyHranice(), r.W, r.H, r.w, r.h, ax, ay));
+        KresliUzavreny(cv, obrys);
     }
 }

@@ -1,5 +1,7 @@
 #include "layout/legend_table.h"
 
+#include <QTextBoundaryFinder>
+
 #include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
@@ -51,22 +53,56 @@ const char* const kRimske[12] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII
 
 bool MaAlfu(uint32_t bgra) { return (bgra >> 24) != 0; }
 
-/// A text on one line in a field, cut where the field ends.
+/// A text on one line in a field, cut at a character boundary where the field ends.
 void Text(tUniCanvas& cv, double x, double y, double w, double h, double s, const QString& pismo, const QString& text,
           int zarovnani, bool tucne, bool orizni, TColor barva) {
     if (text.isEmpty() || s <= 0) return;
     tUniTextLayoutParams p = TextLayoutAt(x, y, s, 0, std::min(zarovnani, 2), 0, pismo, text, tucne);
     p.BoxWidth = std::max(w, 0.0);
     p.BoxHeight = h;
-    p.Clip = orizni;
     p.Zalamovani = zlNezalamovat;
-    if (std::unique_ptr<tUniCanvasTextLayout> l = cv.CreateTextLayout(p)) cv.DrawTextLayout(*l, barva, 1);
+    p.Clip = orizni;
+    std::unique_ptr<tUniCanvasTextLayout> l = cv.CreateTextLayout(p);
+    if (!l) return;
+    if (const tUniCanvasTextMetrics m = l->Metrics(); orizni && m.Ready && m.Width > p.BoxWidth) {
+        p.Text = TextDoSirky(cv, p, p.BoxWidth);
+        if (p.Text.isEmpty() || !(l = cv.CreateTextLayout(p))) return;
+    }
+    cv.DrawTextLayout(*l, barva, 1);
 }
 
 /// The months in which the plant flowers, from its record.
 tMesiceBoolean MesiceKveteni(const tPrehledKveteniZaznam& z) { return z.DejMesiceKveteni(); }
 
 }  // namespace
+
+QString TextDoSirky(tUniCanvas& cv, const tUniTextLayoutParams& p, double aSirka) {
+    const auto sirka = [&](const QString& t) {
+        tUniTextLayoutParams q = p;
+        q.Text = t;
+        q.BoxWidth = 0;
+        q.Clip = false;
+        const std::unique_ptr<tUniCanvasTextLayout> l = cv.CreateTextLayout(q);
+        const tUniCanvasTextMetrics m = l ? l->Metrics() : tUniCanvasTextMetrics{};
+        return m.Ready ? m.Width : -1.0;
+    };
+    const double cela = sirka(p.Text);
+    if (cela < 0 || cela <= aSirka) return p.Text;  // fits, or the canvas measures no texts
+    // the character boundaries (a letter with its accents is one character)
+    std::vector<qsizetype> hranice;
+    QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, p.Text);
+    for (qsizetype i = f.toNextBoundary(); i > 0 && i < p.Text.size(); i = f.toNextBoundary()) hranice.push_back(i);
+    // the longest start that fits
+    size_t od = 0, po = hranice.size();
+    while (od < po) {
+        const size_t stred = (od + po + 1) / 2;
+        if (sirka(p.Text.left(hranice[stred - 1])) <= aSirka)
+            od = stred;
+        else
+            po = stred - 1;
+    }
+    return od == 0 ? QString() : p.Text.left(hranice[od - 1]);
+}
 
 tVlozenaLegenda::tVlozenaLegenda(tProjektZaklad* pr) : tPrvekPudorysu(pr) {
     const bool sk = SluzbyAnotaci().JazykSestavy() == 1;

@@ -14,8 +14,16 @@
 
 inline constexpr uint16_t kKodVlozenaLegenda = 50;
 
+class QString;
 class tProjekt;
+class tUniCanvas;
 class tViditelnostVrstev;
+struct tUniTextLayoutParams;
+
+/// The longest start of the text of p, cut at a character boundary, that the
+/// canvas lays out within aSirka on one line; the whole text when it fits or
+/// when the canvas measures no texts.
+QString TextDoSirky(tUniCanvas& cv, const tUniTextLayoutParams& p, double aSirka);
 
 /// One part of the table (a block of lines).
 struct tVlozenaLegendaCast {

@@ -149,6 +149,8 @@ bool ZapisRozvrzeniDoPdf(const QString& aSoubor, const std::vector<tRozvrzeniTis
                     aChyba = QString::fromUtf8("Soubor PDF nelze vytvořit.");
                     return false;
                 }
+                // Pictures go in as JPEG only when asked; otherwise losslessly compressed.
+                malir.setRenderHint(QPainter::LosslessImageRendering, !m.vyb_JpgPouzit);
             } else {
                 pdf.setPageSize(velikost(rt));
                 if (!pdf.newPage()) {

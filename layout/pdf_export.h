@@ -12,7 +12,9 @@ class tProjekt;
 class tRozvrzeniTisku;
 class iOknoProjektu;
 
-/// The options of the export dialog.
+/// The options of the export dialog. The PDF writer embeds every font that
+/// allows it, only the characters used, and writes JPEG pictures at its own
+/// quality: the dialog shows those three options fixed.
 struct tMoznostiExportuPdf {
     tMm4 vyb_OkrajLevyMm = 10 * kMm4, vyb_OkrajHorniMm = 10 * kMm4;
     tMm4 vyb_OkrajPravyMm = 10 * kMm4, vyb_OkrajDolniMm = 10 * kMm4;
@@ -25,6 +27,9 @@ struct tMoznostiExportuPdf {
     bool vyb_PoExportuOtevrit = false;
     int32_t vyb_PouzitRozliseni = 600;
 };
+
+/// The quality at which the PDF writer compresses JPEG pictures (it takes no other).
+inline constexpr int32_t kKvalitaJpgPdf = 94;
 
 /// The creator the files name.
 inline constexpr const char* kTvurcePdf = "Florvane 6.28";

@@ -60,6 +60,12 @@ void SetLabelLengthUnit(QLabel* label, bool millimetres) {
     if (label) label->setText(LabelWithLengthUnit(label->text(), millimetres));
 }
 
+QLabel* LabelFor(const QString& aText, QWidget* aBuddy, QWidget* aParent) {
+    auto* l = new QLabel(aText, aParent);
+    l->setBuddy(aBuddy);
+    return l;
+}
+
 void RestartTimer(QTimer* timer) {
     if (timer) timer->start();
 }

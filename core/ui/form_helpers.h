@@ -1,8 +1,9 @@
 #pragma once
 // Small helpers of the program's forms: the icon from the action that opened
 // a form, a form as wide as its table, read-only edits, the length unit of a
-// label, and restarting a timer.
+// label, a label whose mnemonic focuses its control, and restarting a timer.
 #include <QList>
+#include <QString>
 
 class QLabel;
 class QObject;
@@ -25,6 +26,10 @@ void SetEditsReadOnly(const QList<QWidget*>& controls, bool readOnly);
 
 /// Rewrites the label's caption to end with "[mm]" or "[m]".
 void SetLabelLengthUnit(QLabel* label, bool millimetres);
+
+/// A label of aText whose "&" letter focuses aBuddy (a label without a buddy
+/// shows the "&" itself); for form rows whose field is a layout of controls.
+QLabel* LabelFor(const QString& aText, QWidget* aBuddy, QWidget* aParent = nullptr);
 
 /// Starts the timer's interval again; a null timer is ignored.
 void RestartTimer(QTimer* timer);

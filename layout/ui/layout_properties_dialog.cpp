@@ -15,8 +15,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/ui/form_helpers.h"
+#include "core/ui/colour_swatch.h"
 #include "document/project.h"
+#include "document/ui/layer_dialogs.h"
 #include "layout/print_layout_sheet.h"
+#include "platform/exception_boundary.h"
 #include "platform/user_interaction.h"
 
 namespace {
@@ -52,9 +56,9 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget* aRodic) : QDialog(aRodic) {
     auto* rg = new QGridLayout(rozmery);
     eSirka = new QLineEdit;
     eVyska = new QLineEdit;
-    rg->addWidget(new QLabel(QString::fromUtf8("&Šířka čistého formátu:")), 0, 0);
+    rg->addWidget(LabelFor(QString::fromUtf8("&Šířka čistého formátu:"), eSirka), 0, 0);
     rg->addWidget(eSirka, 0, 1);
-    rg->addWidget(new QLabel(QString::fromUtf8("&Výška čistého formátu:")), 1, 0);
+    rg->addWidget(LabelFor(QString::fromUtf8("&Výška čistého formátu:"), eVyska), 1, 0);
     rg->addWidget(eVyska, 1, 1);
     auto* formaty = new QHBoxLayout;
     auto* skupina = new QButtonGroup(this);
@@ -101,30 +105,49 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget* aRodic) : QDialog(aRodic) {
     ePresahZnacky->setToolTip(
         QString::fromUtf8("Vytisknout značky, podle kterých se složí výkres rozdělený na několik listů papíru"));
     eZobrazovatHraniceA4 = new QCheckBox(QString::fromUtf8("Zobrazovat hranice A4 na obrazovce"));
-    for (QCheckBox* c : {eTisknoutRamecek, eTisknoutHraniceA4, ePresahZnacky, eZobrazovatHraniceA4}) zv->addWidget(c);
+    // each printed mark with the swatch of its colour beside it
+    const auto sBarvou = [&](QCheckBox* c, tBarva*& aBarva) {
+        auto* r = new QHBoxLayout;
+        r->addWidget(c, 1);
+        aBarva = new tBarva(znacky);
+        aBarva->SetCaption(QString::fromUtf8("Barva"));
+        aBarva->PrepniDoBgra();
+        aBarva->setMinimumSize(70, 21);
+        r->addWidget(aBarva);
+        zv->addLayout(r);
+    };
+    sBarvou(eTisknoutRamecek, eRamecekBarva);
+    sBarvou(eTisknoutHraniceA4, eHraniceA4Barva);
+    sBarvou(ePresahZnacky, ePresahZnackyBarva);
+    zv->addWidget(eZobrazovatHraniceA4);
     hlavni->addWidget(znacky);
 
     auto* okraje = new QGroupBox(QString::fromUtf8("Minimální velikost okrajů [mm]:"));
-    auto* og = new QGridLayout(okraje);
+    auto* ov = new QVBoxLayout(okraje);
+    auto* og = new QGridLayout;
+    ov->addLayout(og);
     eMinHorni = new QLineEdit;
     eMinDolni = new QLineEdit;
     eMinLevy = new QLineEdit;
     eMinPravy = new QLineEdit;
-    og->addWidget(new QLabel(QString::fromUtf8("Na&hoře:")), 0, 0);
+    og->addWidget(LabelFor(QString::fromUtf8("Na&hoře:"), eMinHorni), 0, 0);
     og->addWidget(eMinHorni, 0, 1);
-    og->addWidget(new QLabel(QString::fromUtf8("&Dole:")), 0, 2);
+    og->addWidget(LabelFor(QString::fromUtf8("&Dole:"), eMinDolni), 0, 2);
     og->addWidget(eMinDolni, 0, 3);
-    og->addWidget(new QLabel(QString::fromUtf8("V&levo:")), 1, 0);
+    og->addWidget(LabelFor(QString::fromUtf8("V&levo:"), eMinLevy), 1, 0);
     og->addWidget(eMinLevy, 1, 1);
-    og->addWidget(new QLabel(QString::fromUtf8("V&pravo:")), 1, 2);
+    og->addWidget(LabelFor(QString::fromUtf8("V&pravo:"), eMinPravy), 1, 2);
     og->addWidget(eMinPravy, 1, 3);
     auto* pozn = new QLabel(QString::fromUtf8(
         "Zadejte, jak daleko od hrany papíru se má tisknout. Pokud zadáte menší okraje, než umí vaše tiskárna, okraje "
         "se tiskárně automaticky přizpůsobí, aby žádná část výkresu nechyběla. Výchozí hodnota je 5 mm."));
+    // Below the grid, in a box layout that gives a wrapped text the height of its lines (a grid
+    // cell spanning columns leaves it one line high, cutting the note off).
     pozn->setWordWrap(true);
-    og->addWidget(pozn, 2, 0, 1, 4);
+    pozn->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    ov->addWidget(pozn);
     eAzKeKrajum = new QCheckBox(QString::fromUtf8("&Ignorovat skutečné okraje tiskárny, tisknout až k hraně papíru"));
-    og->addWidget(eAzKeKrajum, 3, 0, 1, 4);
+    ov->addWidget(eAzKeKrajum);
     connect(eAzKeKrajum, &QCheckBox::clicked, this, [this] { AktualizujOvladace(); });
     hlavni->addWidget(okraje);
 
@@ -157,11 +180,7 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget* aRodic) : QDialog(aRodic) {
     vv->addWidget(aVrstvy);
     connect(eVrstvyGlobalni, &QRadioButton::clicked, this, [this] { AktualizujOvladace(); });
     connect(eVrstvyIndividualni, &QRadioButton::clicked, this, [this] { AktualizujOvladace(); });
-    // The layer manager on the sheet's own set comes with the layer dialogs of the sheets.
-    connect(aVrstvy, &QPushButton::clicked, this, [this] {
-        ShowNotAvailable();
-        ObnovitNahledy = true;
-    });
+    connect(aVrstvy, &QPushButton::clicked, this, Guarded([this] { UpravViditelnostVrstev(); }));
     hlavni->addWidget(vrstvy);
 
     auto* tlacitka = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -189,6 +208,9 @@ void TRozvrzeniTiskuForm::Nastav2(tRozvrzeniTisku* aRT, tProjekt* aProjekt, bool
     eTisknoutHraniceA4->setChecked(fRT->TisknoutHraniceA4);
     ePresahZnacky->setChecked(fRT->PresahZnacky);
     eZobrazovatHraniceA4->setChecked(fRT->ZobrazithraniceA4);
+    eRamecekBarva->SetBarvaBgra(fRT->RamecekBarvaBgra);
+    eHraniceA4Barva->SetBarvaBgra(fRT->HraniceA4BarvaBgra);
+    ePresahZnackyBarva->SetBarvaBgra(fRT->PresahZnackyBarvaBgra);
     eAzKeKrajum->setChecked(fRT->AzKeKrajum);
     eZarovnaniX->setCurrentIndex(std::min<int>(fRT->ZarovnaniX, 2));
     eZarovnaniY->setCurrentIndex(std::min<int>(fRT->ZarovnaniY, 2));
@@ -198,6 +220,19 @@ void TRozvrzeniTiskuForm::Nastav2(tRozvrzeniTisku* aRT, tProjekt* aProjekt, bool
     fPuvodniVrstvyPouzit = fRT->ViditelneVrstvyPouzit;
     fProgramove = false;
     AktualizujOvladace();
+}
+
+void TRozvrzeniTiskuForm::UpravViditelnostVrstev() {
+    if (!fProjekt) return;
+    TVrstvyForm d(this);
+    {
+        tWaitCursor cekej;
+        d.Nastav(fProjekt, nullptr, false, false, -1, &fVrstvy,
+                 QString::fromUtf8("Rozvržení tisku \"%1\"").arg(eNazev->text()));
+    }
+    d.exec();
+    // the previews of 3D views follow the layers, whatever the user did there
+    ObnovitNahledy = true;
 }
 
 tMm4 TRozvrzeniTiskuForm::Lenient(QLineEdit* e) const {
@@ -292,6 +327,9 @@ void TRozvrzeniTiskuForm::OKClick() {
     fRT->TisknoutHraniceA4 = eTisknoutHraniceA4->isChecked();
     fRT->ZobrazithraniceA4 = eZobrazovatHraniceA4->isChecked();
     fRT->PresahZnacky = ePresahZnacky->isChecked();
+    fRT->RamecekBarvaBgra = eRamecekBarva->BarvaBgra();
+    fRT->HraniceA4BarvaBgra = eHraniceA4Barva->BarvaBgra();
+    fRT->PresahZnackyBarvaBgra = ePresahZnackyBarva->BarvaBgra();
     fRT->ZarovnaniX = uint8_t(std::max(0, eZarovnaniX->currentIndex()));
     fRT->ZarovnaniY = uint8_t(std::max(0, eZarovnaniY->currentIndex()));
     fRT->ViditelneVrstvyPouzit = eVrstvyIndividualni->isChecked();

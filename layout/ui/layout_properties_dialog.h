@@ -15,6 +15,7 @@ class QPushButton;
 class QRadioButton;
 class tProjekt;
 class tRozvrzeniTisku;
+class tBarva;
 
 class TRozvrzeniTiskuForm : public QDialog {
     Q_OBJECT
@@ -33,6 +34,8 @@ public:
     void NaSirku();
     void ProhoditRozmery();
     void PrepniRezervu();
+    /// The layer manager on the dialog's working copy of the sheet's layers.
+    void UpravViditelnostVrstev();
     /// The format buttons, orientation and margin fields as the texts say.
     void AktualizujOvladace();
 
@@ -48,6 +51,9 @@ public:
     QCheckBox* eTisknoutHraniceA4 = nullptr;
     QCheckBox* ePresahZnacky = nullptr;
     QCheckBox* eZobrazovatHraniceA4 = nullptr;
+    tBarva* eRamecekBarva = nullptr;
+    tBarva* eHraniceA4Barva = nullptr;
+    tBarva* ePresahZnackyBarva = nullptr;
     QLineEdit* eMinHorni = nullptr;
     QLineEdit* eMinDolni = nullptr;
     QLineEdit* eMinLevy = nullptr;
@@ -67,7 +73,11 @@ private:
     tMm4 Lenient(QLineEdit* e) const;
     tRozvrzeniTisku* fRT = nullptr;
     tProjekt* fProjekt = nullptr;
+public:
+    /// The working copy of the sheet's layer visibility, written on OK.
     tViditelnostVrstev fVrstvy;
+
+private:
     bool fPuvodniVrstvyPouzit = false;
     bool fProgramove = false;
 };

@@ -205,6 +205,14 @@ TExportPdfForm::TExportPdfForm(QWidget* aRodic) : TVzorBezPaneluForm(aRodic) {
         "Zapněte, pokud se mají do PDF vložit jen ty znaky z písma, které jsou použité; necháte-li volbu vypnutou, "
         "vloží se celé písmo se všemi znaky (někdy se tím vyřeší problémy u písem, která neobsahují všechny běžné "
         "znaky)."));
+    // The PDF writer embeds every font that allows it, always only the characters used.
+    eVlozitPisma->setEnabled(false);
+    eVlozitPisma->setToolTip(QString::fromUtf8(
+        "Písma se do PDF vkládají vždy: zapisovač PDF programu neumí soubor bez vložených písem. Písmo, jehož "
+        "licence vložení nedovoluje, se do PDF zapíše jako křivky."));
+    eVlozitPismaJenPouzite->setEnabled(false);
+    eVlozitPismaJenPouzite->setToolTip(QString::fromUtf8(
+        "Vkládají se vždy jen použité znaky: zapisovač PDF programu neumí vložit celé písmo."));
     gn->addWidget(eVlozitPisma);
     auto* odsazeni = new QHBoxLayout;
     odsazeni->addSpacing(20);
@@ -237,7 +245,12 @@ TExportPdfForm::TExportPdfForm(QWidget* aRodic) : TVzorBezPaneluForm(aRodic) {
     gn->addWidget(eJpgPouzit);
     auto* fj = new QFormLayout;
     eJpgKvalita = Edit(gNastaveni, "eJpgKvalita");
-    eJpgKvalita->setText(QStringLiteral("85"));
+    // The PDF writer compresses JPEG pictures at its own fixed quality.
+    eJpgKvalita->setText(QString::number(kKvalitaJpgPdf));
+    eJpgKvalita->setEnabled(false);
+    eJpgKvalita->setToolTip(QString::fromUtf8("Zapisovač PDF programu ukládá obrázky ve formátu JPG vždy s kvalitou "
+                                              "%1; jinou kvalitu nastavit neumí.")
+                                .arg(kKvalitaJpgPdf));
     eJpgKvalita->setMaximumWidth(60);
     auto* lKvalita = new QLabel(
         QString::fromUtf8("Kvalita JPG (1 - 100; vyšší hodnota = kvalitnější výstup, větší soubor):"), gNastaveni);
@@ -346,7 +359,6 @@ void TExportPdfForm::NastavStavy() {
     ePredmet->setEnabled(pdfA && !ViceRozvrzeniJednotlive);
     ePredmet->setVisible(!ViceRozvrzeniJednotlive);
     lPredmet->setVisible(!ViceRozvrzeniJednotlive);
-    eVlozitPismaJenPouzite->setEnabled(eVlozitPisma->isChecked());
     bExport->setEnabled(!SeznamRozvrzeni.empty());
     bPoradiPredchozi->setEnabled(AktualniRozvrzeni > 0);
     bPoradiNasledujici->setEnabled(AktualniRozvrzeni < int(SeznamRozvrzeni.size()) - 1);

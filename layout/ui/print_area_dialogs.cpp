@@ -9,15 +9,21 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHBoxLayout>
 #include <QLocale>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/ui/colour_swatch.h"
 #include "document/project.h"
 #include "document/ui/element_dialogs.h"
+#include "document/ui/layer_dialogs.h"
 #include "layout/layout_print_area.h"
 #include "layout/plan_print_areas.h"
 #include "platform/errors.h"
+#include "platform/exception_boundary.h"
+#include "platform/user_interaction.h"
 
 namespace {
 
@@ -46,6 +52,22 @@ void Zaskrtnuti(QCheckBox* c, bool shodne, bool hodnota) {
 
 void Priznak(QCheckBox* c, bool& pole) {
     if (c->checkState() != Qt::PartiallyChecked) pole = c->checkState() == Qt::Checked;
+}
+
+/// Two exclusive radio buttons: the one of the shared value checked, neither with mixed values.
+void Volba(QRadioButton* aNe, QRadioButton* aAno, bool shodne, bool hodnota) {
+    aNe->setAutoExclusive(false);
+    aAno->setAutoExclusive(false);
+    aNe->setChecked(shodne && !hodnota);
+    aAno->setChecked(shodne && hodnota);
+    aNe->setAutoExclusive(true);
+    aAno->setAutoExclusive(true);
+}
+
+/// The choice of two radio buttons, unchanged when neither is checked.
+void Volba(QRadioButton* aNe, QRadioButton* aAno, bool& pole) {
+    if (aNe->isChecked()) pole = false;
+    if (aAno->isChecked()) pole = true;
 }
 
 }  // namespace
@@ -130,12 +152,67 @@ TOblastTiskuForm::TOblastTiskuForm(QWidget* parent) : TVecForm(parent) {
     eTisknoutWms = new QCheckBox(QString::fromUtf8("Tisknout mapové podklady WMS"), pHlavni);
     eTisknoutDxf = new QCheckBox(QString::fromUtf8("Tisknout podklady DXF"), pHlavni);
     eTisknoutCislovaniRostlin = new QCheckBox(QString::fromUtf8("Tisknout číslování rostlin"), pHlavni);
-    for (QCheckBox* c : {eTisknoutRamecek, eTisknoutRastr, eTisknoutWms, eTisknoutDxf, eTisknoutCislovaniRostlin})
+    // the frame's check box with the swatch of its colour beside it
+    auto* ramecek = new QHBoxLayout;
+    ramecek->addWidget(eTisknoutRamecek, 1);
+    eBarvaRamecku = new tBarva(pHlavni);
+    ramecek->addWidget(eBarvaRamecku);
+    fHlavniLayout->addLayout(ramecek);
+    for (QCheckBox* c : {eTisknoutRastr, eTisknoutWms, eTisknoutDxf, eTisknoutCislovaniRostlin})
         fHlavniLayout->addWidget(c);
     eObsahPudorys = new QRadioButton(QString::fromUtf8("půdorys"), pHlavni);
     eObsahTeren = new QRadioButton(QString::fromUtf8("modelace terénu"), pHlavni);
     fHlavniLayout->addWidget(eObsahPudorys);
     fHlavniLayout->addWidget(eObsahTeren);
+
+    eBarvaRamecku->SetCaption(QString::fromUtf8("&Barva rámečku"));
+    eBarvaRamecku->PrepniDoBgra();
+    eBarvaRamecku->setMinimumSize(120, 21);
+    connect(eTisknoutRamecek, &QCheckBox::clicked, this, [this] {
+        // a frame switched on without a colour gets black, as if the user chose it
+        if (eTisknoutRamecek->checkState() == Qt::Checked && eBarvaRamecku->IsNoColour()) {
+            eBarvaRamecku->SetBarvaBgra(0xFF000000);
+            eBarvaRamecku->SetZmenil(true);
+        }
+    });
+
+    auto* pozadi = new QGroupBox(QString::fromUtf8("Pozadí:"), pHlavni);
+    auto* pl = new QHBoxLayout(pozadi);
+    ePozadiBarva = new tBarva(pozadi);
+    ePozadiBarva->SetCaption(QString::fromUtf8("Barva pozadí"));
+    ePozadiBarva->PrepniDoBgra();
+    ePozadiBarva->SetSmiBezBarvy(true);
+    ePozadiBarva->setMinimumSize(120, 21);
+    pl->addWidget(ePozadiBarva);
+    pl->addStretch();
+    fHlavniLayout->addWidget(pozadi);
+
+    auto* vrstvy = new QGroupBox(QString::fromUtf8("Vrstvy:"), pHlavni);
+    auto* vl = new QVBoxLayout(vrstvy);
+    eVrstvyGlobalni = new QRadioButton(QString::fromUtf8("použít podle rozvržení nebo projektu"), vrstvy);
+    eVrstvyIndividualni =
+        new QRadioButton(QString::fromUtf8("nastavit viditelnost vrstev pro tuto oblast tisku"), vrstvy);
+    aVrstvy = new QPushButton(QString::fromUtf8("Viditelnost vrstev..."), vrstvy);
+    aVrstvy->setToolTip(QString::fromUtf8("Nastavit viditelnost vrstev"));
+    vl->addWidget(eVrstvyGlobalni);
+    vl->addWidget(eVrstvyIndividualni);
+    vl->addWidget(aVrstvy, 0, Qt::AlignLeft);
+    fHlavniLayout->addWidget(vrstvy);
+    for (QRadioButton* b : {eVrstvyGlobalni, eVrstvyIndividualni})
+        connect(b, &QRadioButton::toggled, this, [this] { AktualizujVrstvy(); });
+    connect(aVrstvy, &QPushButton::clicked, this, Guarded([this] { UpravViditelnostVrstev(); }));
+
+    auto* srafy = new QGroupBox(QString::fromUtf8("Šrafování:"), pHlavni);
+    auto* sl = new QVBoxLayout(srafy);
+    eSrafovaniGlobalni = new QRadioButton(QString::fromUtf8("použít podle projektu"), srafy);
+    eSrafovaniIndividualni = new QRadioButton(QString::fromUtf8("nastavit pro tuto oblast tisku"), srafy);
+    eSrafovaniIndividualniHodnota = new QCheckBox(QString::fromUtf8("Tisknout šrafování"), srafy);
+    eSrafovaniIndividualniHodnota->setContentsMargins(20, 0, 0, 0);
+    sl->addWidget(eSrafovaniGlobalni);
+    sl->addWidget(eSrafovaniIndividualni);
+    sl->addWidget(eSrafovaniIndividualniHodnota);
+    fHlavniLayout->addWidget(srafy);
+    connect(eSrafovaniIndividualni, &QRadioButton::toggled, eSrafovaniIndividualniHodnota, &QWidget::setEnabled);
     for (QLineEdit* e : {eMeritko, eSirkaMm, eVyskaMm})
         connect(e, &QLineEdit::textChanged, this, [this] { PrepocitejVysledky(); });
     connect(eRamec, &QComboBox::currentIndexChanged, this, [this] { PrepocitejVysledky(); });
@@ -183,8 +260,41 @@ void TOblastTiskuForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
                a.TisknoutCislovaniRostlin);
     if (VsechnyShodne(o, [](const tOblastTiskuVTisku& x) { return x.Obsah; }))
         (a.Obsah == 1 ? eObsahTeren : eObsahPudorys)->setChecked(true);
+    // a shared frame colour is shown; with mixed colours the swatch shows none
+    eBarvaRamecku->SetBarvaBgra(
+        VsechnyShodne(o, [](const tOblastTiskuVTisku& x) { return x.BarvaRameckuBgra; }) ? a.BarvaRameckuBgra : 0);
+    eBarvaRamecku->SetZmenil(false);
+    ePozadiBarva->SetBarvaBgra(
+        VsechnyShodne(o, [](const tOblastTiskuVTisku& x) { return x.PozadiBarvaBgra; }) ? a.PozadiBarvaBgra : 0);
+    ePozadiBarva->SetZmenil(false);
+    fVrstvy.Assign(&a.ViditelneVrstvy);
+    Volba(eVrstvyGlobalni, eVrstvyIndividualni,
+          VsechnyShodne(o, [](const tOblastTiskuVTisku& x) { return x.ViditelneVrstvyPouzit; }),
+          a.ViditelneVrstvyPouzit);
+    Volba(eSrafovaniGlobalni, eSrafovaniIndividualni,
+          VsechnyShodne(o, [](const tOblastTiskuVTisku& x) { return x.TisknoutSrafovaniVlastni; }),
+          a.TisknoutSrafovaniVlastni);
+    Zaskrtnuti(eSrafovaniIndividualniHodnota,
+               VsechnyShodne(o, [](const tOblastTiskuVTisku& x) { return x.TisknoutSrafovani >= 0; }),
+               a.TisknoutSrafovani >= 0);
+    eSrafovaniIndividualniHodnota->setEnabled(!eSrafovaniGlobalni->isChecked());
+    AktualizujVrstvy();
     xVysledek->setVisible(!VicePrvku());
     PrepocitejVysledky();
+}
+
+void TOblastTiskuForm::AktualizujVrstvy() {
+    aVrstvy->setEnabled(!eVrstvyGlobalni->isChecked() && !VicePrvku());
+}
+
+void TOblastTiskuForm::UpravViditelnostVrstev() {
+    if (!Projekt || VicePrvku()) return;
+    TVrstvyForm d(this);
+    {
+        tWaitCursor cekej;
+        d.Nastav(Projekt, nullptr, false, false, -1, &fVrstvy, QString::fromUtf8("Oblast tisku"));
+    }
+    d.exec();
 }
 
 void TOblastTiskuForm::PrepocitejVysledky() {
@@ -235,9 +345,17 @@ void TOblastTiskuForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
         const bool ramecek = eTisknoutRamecek->checkState() == Qt::Checked;
         if (!ramecek)
             o->BarvaRameckuBgra = 0;
+        else if (eBarvaRamecku->Zmenil() && !eBarvaRamecku->IsNoColour())
+            o->BarvaRameckuBgra = eBarvaRamecku->BarvaBgra();
         else if (o->BarvaRameckuBgra == 0)
             o->BarvaRameckuBgra = 0xFF000000;
     }
+    if (ePozadiBarva->Zmenil()) o->PozadiBarvaBgra = ePozadiBarva->BarvaBgra();
+    Volba(eVrstvyGlobalni, eVrstvyIndividualni, o->ViditelneVrstvyPouzit);
+    if (!VicePrvku()) o->ViditelneVrstvy.Assign(&fVrstvy);
+    Volba(eSrafovaniGlobalni, eSrafovaniIndividualni, o->TisknoutSrafovaniVlastni);
+    if (eSrafovaniIndividualniHodnota->checkState() != Qt::PartiallyChecked)
+        o->TisknoutSrafovani = eSrafovaniIndividualniHodnota->checkState() == Qt::Checked ? 0 : -1;
     Priznak(eTisknoutRastr, o->TisknoutRastr);
     Priznak(eTisknoutWms, o->TisknoutWms);
     Priznak(eTisknoutDxf, o->TisknoutDxf);

@@ -5,10 +5,13 @@
 #include <QString>
 #include <vector>
 
+#include "document/layers.h"
 #include "document/ui/element_dialog_base.h"
 
 class QButtonGroup;
 class QCheckBox;
+class QPushButton;
+class tBarva;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -57,6 +60,22 @@ public:
     QCheckBox* eTisknoutCislovaniRostlin = nullptr;
     QRadioButton* eObsahPudorys = nullptr;
     QRadioButton* eObsahTeren = nullptr;
+    tBarva* eBarvaRamecku = nullptr;
+    tBarva* ePozadiBarva = nullptr;
+    QRadioButton* eVrstvyGlobalni = nullptr;
+    QRadioButton* eVrstvyIndividualni = nullptr;
+    QPushButton* aVrstvy = nullptr;
+    QRadioButton* eSrafovaniGlobalni = nullptr;
+    QRadioButton* eSrafovaniIndividualni = nullptr;
+    QCheckBox* eSrafovaniIndividualniHodnota = nullptr;
+    /// The working copy of the first area's layer visibility, written on OK
+    /// when one area is edited.
+    tViditelnostVrstev fVrstvy;
+
+    /// The layer manager on the working copy ("Viditelnost vrstev...").
+    void UpravViditelnostVrstev();
+    /// The layer button as the layer choice and the number of areas allow.
+    void AktualizujVrstvy();
 
 protected:
     void PrectiOvladace() override;

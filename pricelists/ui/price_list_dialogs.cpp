@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ui/form_helpers.h"
 #include "core/excel_export.h"
 #include "core/expression.h"
 #include "core/number_format.h"
@@ -205,7 +206,7 @@ TCenikPolozkaForm::TCenikPolozkaForm(QWidget* parent) : TVzorBezPaneluOkForm(par
     const tSpecifikaceList& s = SeznamSpecifikaci();
     for (int i = 0; i < s.Count(); ++i) eSpecifikace->addItem(s.Dej(i).Zkratka + U(" - ") + s.Dej(i).Nazev, i);
     f1->addRow(U("&Taxon:"), eTaxon);
-    f1->addRow(U("&Velikost [cm]:"), velikost);
+    f1->addRow(LabelFor(U("&Velikost [cm]:"), eOd), velikost);
     f1->addRow(U("&Specifikace:"), eSpecifikace);
     l->addWidget(g1);
 

@@ -1,11 +1,16 @@
 // The main window's editing and project dialogs, as the commands open them.
+#include <QApplication>
 #include <QListWidget>
+#include <memory>
 
 #include "document/project.h"
+#include "platform/user_interaction.h"
 #include "geodata/gis_export.h"
 #include "geodata/ui/attached_dxf_window.h"
 #include "geodata/ui/attached_wms_window.h"
 #include "geodata/ui/import_pdf_form.h"
+#include "layout/print_layout_sheet.h"
+#include "layout/ui/layout_manager_window.h"
 #include "layout/ui/plant_numbering_dialog.h"
 #include "plantdb/ui/plant_databank_browser.h"
 #include "document/project_view_window.h"
@@ -13,7 +18,7 @@
 #include "planview/ui/element_list_dialog.h"
 #include "planview/ui/grid_dialog.h"
 #include "planview/ui/layer_checklist.h"
-#include "planview/ui/layer_dialogs.h"
+#include "document/ui/layer_dialogs.h"
 #include "planview/ui/line_dialogs.h"
 #include "planview/ui/project_dialogs.h"
 #include "planview/ui/project_display_dialogs.h"
@@ -220,6 +225,32 @@ bool tDialogyHlavnihoOkna::DialogCary(tProjekt&, tCaraBgra& aCara) {
     TNastaveniCaryForm d(&fOkno);
     d.Nastav(&aCara, true, true, true);
     return d.exec() == QDialog::Accepted;
+}
+
+bool tDialogyHlavnihoOkna::DialogCaryVrstvy(tProjekt&, tCaraBgra& aCara) {
+    TNastaveniCaryForm d(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &fOkno);
+    d.Nastav(&aCara, false, true, false);
+    return d.exec() == QDialog::Accepted;
+}
+
+bool tDialogyHlavnihoOkna::ViditelnostRozvrzeni(tProjekt& aProjekt, tViditelnostVrstev& aViditelnost) {
+    std::unique_ptr<TRozvrzeniForm> f;
+    {
+        tWaitCursor cekej;
+        f = std::make_unique<TRozvrzeniForm>(nullptr);
+        f->Nastav(&aProjekt, true);
+    }
+    if (f->exec() != QDialog::Accepted) return false;
+    const int32_t vybrane = f->vyb_Rozvrzeni;
+    if (vybrane < 0 || vybrane >= aProjekt.Rozvrzeni.Count()) return false;
+    const auto* rt = dynamic_cast<const tRozvrzeniTisku*>(aProjekt.Rozvrzeni.Items(vybrane));
+    if (!rt) return false;
+    if (!rt->ViditelneVrstvyPouzit)
+        ShowWarningAndAbort(
+            "Vybrané rozvržení tisku nemá nastaveno, které vrstvy jsou viditelné (používá nastavení platné pro "
+            "celý projekt).");
+    aViditelnost.Assign(&rt->ViditelneVrstvy);
+    return true;
 }
 
 void tDialogyHlavnihoOkna::UkazPoznamky(tProjekt& aProjekt) {

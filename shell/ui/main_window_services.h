@@ -78,6 +78,9 @@ public:
                         tVyberKategorieVysledek& aVysledek) override;
     /// "Tloušťka, barva a typ čáry" for the selection's combined style.
     bool DialogCary(tProjekt& aProjekt, tCaraBgra& aCara) override;
+    bool DialogCaryVrstvy(tProjekt& aProjekt, tCaraBgra& aCara) override;
+    /// The layout manager in pick mode (layout/ui/layout_manager_window.h).
+    bool ViditelnostRozvrzeni(tProjekt& aProjekt, tViditelnostVrstev& aViditelnost) override;
     /// "Poznámky k projektu".
     void UkazPoznamky(tProjekt& aProjekt) override;
     /// The layer manager choosing a layer.

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/ui/form_helpers.h"
 #include "core/number_format.h"
 #include "core/ui/focus_and_keys.h"
 #include "core/ui/multi_selection_widgets.h"
@@ -44,7 +45,7 @@ TBodTerenuForm::TBodTerenuForm(QWidget* parent) : TVecForm(parent) {
     auto* vyska = new QHBoxLayout();
     vyska->addWidget(eVyska);
     vyska->addWidget(eAkt);
-    f->addRow(QStringLiteral("&Výška:"), vyska);
+    f->addRow(LabelFor(QStringLiteral("&Výška:"), eVyska), vyska);
     auto* cislo = new QHBoxLayout();
     cislo->addWidget(eCisloBodu);
     cislo->addWidget(new QLabel(QStringLiteral("(např. podle geodetického zaměření)"), g));

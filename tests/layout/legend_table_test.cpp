@@ -11,6 +11,10 @@
 #include "elements/plants/plant_test_support.h"
 #include "elements/plants/single_plant.h"
 #include "layout/legend_table.h"
+#include "canvas/drawing_target.h"
+#include "canvas/uni_canvas.h"
+#include "support/painter_pages.h"
+#include <QImage>
 #include "support/record_round_trip.h"
 
 namespace {
@@ -188,6 +192,38 @@ TEST_F(LegendTableLayout, GroupCaptionsFollowTheNumberingByGroups) {
     ++z.pr.CisloPosledniOperace;
     kde.Kresli(*t);
     EXPECT_NEAR(t->Casti[0].SpocitanaVyska, 6.4 + 2.5 + 5 * 4.8, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LegendTableCells, ALongNameIsCutAtACharacterBoundaryWhereTheFieldEnds) {
+    QImage obraz(400, 100, QImage::Format_RGB32);
+    tPlatno k;
+    PripravNaZarizeni(k, &obraz, obraz.rect(), 10);  // ten pixels a millimetre
+    ASSERT_NE(k.UniCanvas, nullptr);
+    tUniCanvas& cv = *k.UniCanvas;
+    cv.BeginDraw();
+    const QString jmeno = QString::fromUtf8("Chamaecyparis lawsoniana 'Ellwoodii'");
+    const tUniTextLayoutParams p = TextLayoutAt(0, 10, 4, 0, 0, 0, QStringLiteral("Liberation Sans"), jmeno);
+    const auto sirka = [&](const QString& t) {
+        tUniTextLayoutParams q = p;
+        q.Text = t;
+        return cv.CreateTextLayout(q)->Metrics().Width;
+    };
+    EXPECT_EQ(TextDoSirky(cv, p, 1000), jmeno);  // it fits whole
+    // a field a little wider than "Chamaecyparis la": that start, and one more letter would not fit
+    const double w = sirka(QStringLiteral("Chamaecyparis la")) + 0.05;
+    const QString cast = TextDoSirky(cv, p, w);
+    EXPECT_EQ(cast, QStringLiteral("Chamaecyparis la"));
+    EXPECT_GT(sirka(jmeno.left(cast.size() + 1)), w);
+    // a letter with its combining accent stays whole
+    tUniTextLayoutParams a = p;
+    a.Text = QString::fromUtf8("A\u0301BCD");
+    const double wa = sirka(QString::fromUtf8("A")) + 0.01;
+    EXPECT_EQ(TextDoSirky(cv, a, wa), QString::fromUtf8("A\u0301"));
+    cv.EndDraw();
 }
 
 }  // namespace

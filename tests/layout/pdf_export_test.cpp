@@ -4,19 +4,26 @@
 // the disk when the resolution is refused.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 
 #include "document/project.h"
 #include "elements/annotation/annotation_test_support.h"
 #include "elements/annotation/free_text.h"
+#include "elements/annotation/picture_element.h"
 #include "layout/layout_print_area.h"
 #include "layout/layout_services.h"
 #include "layout/pdf_export.h"
+#include "layout/plan_print_areas.h"
 #include "layout/print_layout_sheet.h"
 #include "support/painter_pages.h"
 #include "support/qt_printers.h"
@@ -122,6 +129,171 @@ TEST_F(ExportPdf, ObrovskeRozliseniSeOdmitneSeZpravou) {
     EXPECT_FALSE(ZapisRozvrzeniDoPdf(soubor, {a}, &fProjekt, m, chyba));
     EXPECT_TRUE(chyba.contains(QStringLiteral("10000")));
     EXPECT_FALSE(QFile::exists(soubor));
+}
+
+}  // namespace
+
+namespace {
+
+/// A sheet of the size with a print area of a plan area that fills most of it
+/// at the scale, framed in black; the print area's plan size in metres.
+struct tListSOblasti {
+    tRozvrzeniTisku* List = nullptr;
+    tOblastTiskuVTisku* Oblast = nullptr;
+    double SirkaM = 0, VyskaM = 0;
+};
+
+class ExportPdfOblasti : public ExportPdf {
+protected:
+    tListSOblasti ListSOblasti(double w, double h, double aMeritko) {
+        tListSOblasti v;
+        auto* ramec = new tRamec(&fProjekt);
+        // whole metres, so the area's size on the sheet is a round length
+        v.SirkaM = std::floor(w * 0.7 * aMeritko / 1000);
+        v.VyskaM = std::floor(h * 0.7 * aMeritko / 1000);
+        ramec->X = 3;
+        ramec->Y = 50;
+        ramec->Sirka = v.SirkaM;
+        ramec->Vyska = v.VyskaM;
+        ramec->SetIdPrvku(++fPosledniId);
+        fProjekt.VsechnyPrvky.Add(ramec, true);
+        v.List = new tRozvrzeniTisku(&fProjekt);
+        v.List->Sirka = MmNaMm4(w);
+        v.List->Vyska = MmNaMm4(h);
+        v.List->TisknoutRamecek = false;
+        v.List->TisknoutHraniceA4 = false;
+        v.List->PresahZnacky = false;
+        fProjekt.Rozvrzeni.Add(v.List, true);
+        v.Oblast = new tOblastTiskuVTisku(&fProjekt);
+        v.List->Prvky.Add(v.Oblast, true);
+        v.Oblast->CisloRamce = ramec->IdPrvku();
+        v.Oblast->Meritko = aMeritko;
+        // the area's bottom left corner 10 mm off the sheet's
+        v.Oblast->X = -w / 2 + 10;
+        v.Oblast->Y = -h / 2 + 10 + v.VyskaM * 1000 / aMeritko;
+        v.Oblast->Changed(tTypZmeny::chNovy, 0, 0);
+        return v;
+    }
+    int32_t fPosledniId = 100;
+};
+
+TEST_F(ExportPdfOblasti, RamecekOblastiJeUzavrenyStrankaMaVelikostListuSOkrajiADelkaSedi) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) GTEST_SKIP() << "pdftoppm is not installed";
+    struct tPripad {
+        const char* Nazev;
+        double w, h;
+    };
+    const tPripad listy[] = {{"A4", 210, 297}, {"A3", 420, 297}, {"A1", 841, 594}};
+    const double meritka[] = {100, 150, 200};
+    const int dpi = 72;
+    for (const tPripad& l : listy)
+        for (const double m : meritka) {
+            SCOPED_TRACE(std::string(l.Nazev) + " 1:" + std::to_string(int(m)));
+            const tListSOblasti p = ListSOblasti(l.w, l.h, m);
+            const QString soubor = fSlozka.filePath(QStringLiteral("%1_%2.pdf").arg(l.Nazev).arg(int(m)));
+            tMoznostiExportuPdf moznosti;
+            moznosti.vyb_OkrajLevyMm = 12 * kMm4;
+            moznosti.vyb_OkrajHorniMm = 8 * kMm4;
+            moznosti.vyb_OkrajPravyMm = 6 * kMm4;
+            moznosti.vyb_OkrajDolniMm = 14 * kMm4;
+            QString chyba;
+            ASSERT_TRUE(ZapisRozvrzeniDoPdf(soubor, {p.List}, &fProjekt, moznosti, chyba)) << chyba.toStdString();
+            const QSizeF pt = PdfPageSizePts(soubor);
+            EXPECT_NEAR(pt.width(), std::lround((l.w + 18) / 25.4 * 72), 0.6);
+            EXPECT_NEAR(pt.height(), std::lround((l.h + 22) / 25.4 * 72), 0.6);
+            const QImage obraz = RenderPdfPage(soubor, dpi);
+            ASSERT_FALSE(obraz.isNull());
+            // the frame's edges on the page: the sheet at the left and top margins
+            const double px = dpi / 25.4;
+            const double wMm = p.SirkaM * 1000 / m, hMm = p.VyskaM * 1000 / m;
+            const double x1 = (12 + 10) * px, x2 = (12 + 10 + wMm) * px;
+            const double y2 = (8 + l.h - 10) * px, y1 = (8 + l.h - 10 - hMm) * px;
+            const auto tmavy = [&](double x, double y) {
+                for (int d = -2; d <= 2; ++d) {
+                    const int xi = int(std::lround(x)), yi = int(std::lround(y));
+                    if (qGray(obraz.pixel(std::clamp(xi + (x == x1 || x == x2 ? d : 0), 0, obraz.width() - 1),
+                                          std::clamp(yi + (y == y1 || y == y2 ? d : 0), 0, obraz.height() - 1))) < 128)
+                        return true;
+                }
+                return false;
+            };
+            for (double t = 0.1; t < 0.95; t += 0.1) {
+                EXPECT_TRUE(tmavy(x1 + t * (x2 - x1), y1)) << "top edge at " << t;
+                EXPECT_TRUE(tmavy(x1 + t * (x2 - x1), y2)) << "bottom edge at " << t;
+                EXPECT_TRUE(tmavy(x1, y1 + t * (y2 - y1))) << "left edge at " << t;
+                EXPECT_TRUE(tmavy(x2, y1 + t * (y2 - y1))) << "right edge at " << t;
+            }
+            // the frame's width, a whole number of metres at the scale, measured across its middle
+            const int y = int(std::lround((y1 + y2) / 2));
+            int levy = -1, pravy = -1;
+            for (int x = 0; x < obraz.width(); ++x)
+                if (qGray(obraz.pixel(x, y)) < 128) {
+                    if (levy < 0) levy = x;
+                    pravy = x;
+                }
+            EXPECT_NEAR((pravy - levy) / px, wMm, 0.8);
+        }
+}
+
+}  // namespace
+
+namespace {
+
+/// The lines of pdfimages' list after its two heading lines.
+QStringList ObrazkyPdf(const QString& aSoubor) {
+    QStringList radky = RunOutsideProgram(QStringLiteral("pdfimages"), {QStringLiteral("-list"), aSoubor})
+                            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return radky.mid(2);
+}
+
+TEST_F(ExportPdf, ObrazkyJakoJpgJenNaPreniAPismaVlozenaJenPouziteZnaky) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty())
+        GTEST_SKIP() << "pdfimages or pdffonts is not installed";
+    tRozvrzeniTisku* r = List("Zahrada Horákových", 210, 297);
+    // a photo-like picture on the sheet: a colour gradient
+    QImage foto(96, 64, QImage::Format_RGB32);
+    for (int y = 0; y < foto.height(); ++y)
+        for (int x = 0; x < foto.width(); ++x) foto.setPixel(x, y, qRgb(x * 2, y * 3, 128));
+    QByteArray png;
+    QBuffer b(&png);
+    b.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(foto.save(&b, "PNG"));
+    auto* obrazek = new tObrazekVProjektu(&fProjekt);
+    obrazek->VlozenyObrazek.NastavRawData(tTypVlozenehoObrazku::tvoRastr, png);
+    obrazek->Sirka = 60;
+    obrazek->Vyska = 40;
+    obrazek->Y = 60;
+    r->Prvky.Add(obrazek, true);
+    for (const bool jpg : {false, true}) {
+        SCOPED_TRACE(jpg ? "JPEG" : "lossless");
+        const QString soubor = fSlozka.filePath(jpg ? QStringLiteral("jpg.pdf") : QStringLiteral("bez.pdf"));
+        tMoznostiExportuPdf m;
+        m.vyb_JpgPouzit = jpg;
+        QString chyba;
+        ASSERT_TRUE(ZapisRozvrzeniDoPdf(soubor, {r}, &fProjekt, m, chyba)) << chyba.toStdString();
+        const QStringList obrazky = ObrazkyPdf(soubor);
+        ASSERT_FALSE(obrazky.isEmpty());
+        for (const QString& o : obrazky) {
+            // page num type width height color comp bpc enc ...
+            const QStringList sloupce = o.simplified().split(QLatin1Char(' '));
+            ASSERT_GT(sloupce.size(), 8) << o.toStdString();
+            if (sloupce[2] != QStringLiteral("image")) continue;  // a soft mask
+            EXPECT_EQ(sloupce[8], jpg ? QStringLiteral("jpeg") : QStringLiteral("image")) << o.toStdString();
+        }
+        // every font embedded ("emb" yes): the writer keeps only the glyphs used, so the
+        // whole file stays far below one font's file (a text face is some 300 KB and more)
+        const QStringList fonty = RunOutsideProgram(QStringLiteral("pdffonts"), {soubor})
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                      .mid(2);
+        ASSERT_FALSE(fonty.isEmpty());
+        for (const QString& f : fonty)
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("\\s+yes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*$"))
+                            .match(f)
+                            .hasMatch())
+                << f.toStdString();
+        EXPECT_LT(QFileInfo(soubor).size(), 120 * 1024);
+    }
 }
 
 }  // namespace

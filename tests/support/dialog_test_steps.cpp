@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QTextDocument>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,18 @@ void KontrolaRozvrzeni(QWidget& aOkno) {
             EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
         }
     }
+}
+
+QStringList PopiskySAmpersandem(QWidget& aOkno) {
+    QStringList v;
+    for (QLabel* l : aOkno.findChildren<QLabel*>()) {
+        if (l->buddy() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text())) continue;
+        QString t = l->text();
+        t.replace(QStringLiteral("&&"), QString());
+        if (t.contains(QLatin1Char('&')))
+            v << QStringLiteral("%1: %2").arg(QString::fromLatin1(aOkno.metaObject()->className()), l->text());
+    }
+    return v;
 }
 
 void UlozSnimek(QWidget& aOkno, const QString& aSoubor) {

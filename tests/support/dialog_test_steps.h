@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 
@@ -47,6 +48,10 @@ protected:
 /// Every visible control of the shown window lies inside it and no label
 /// (without word wrap) is narrower than its text.
 void KontrolaRozvrzeni(QWidget& aOkno);
+/// The labels of the window that show a literal "&": a mnemonic without the
+/// buddy that takes it (plain-text labels; "&&" is an ampersand on purpose),
+/// each as "class: text".
+QStringList PopiskySAmpersandem(QWidget& aOkno);
 /// Saves the window's picture as aSoubor in the folder FLORVANE_SCREENSHOTS
 /// names; nothing when it is not set.
 void UlozSnimek(QWidget& aOkno, const QString& aSoubor);

@@ -22,6 +22,8 @@
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "core/code_pages.h"
 #include "core/stream.h"
@@ -45,6 +47,7 @@
 #include "geodata/cadastral_parcel.h"
 #include "inventory/element_photos.h"
 #include "irrigation/utility_line.h"
+#include "layout/legend_table.h"
 #include "layout/layout_print_area.h"
 #include "layout/plan_print_areas.h"
 #include "layout/print_layout_sheet.h"
@@ -315,13 +318,15 @@ void tSestaveni::Prvek(const QStringList& c, const QString& kde) {
     p->Y = Cislo(c[3], kde);
     p->Uhel = Cislo(c[4], kde) * M_PI / 180;
     int cara = 0;
+    std::vector<std::pair<QString, QString>> volby;
     for (int i = 5; i < c.size(); ++i) {
         const QString sloupec = c[i].trimmed();
         if (sloupec.isEmpty()) continue;
         auto* l = dynamic_cast<tLomenice*>(p);
         const int rovnitko = sloupec.indexOf(QLatin1Char('='));
         if (rovnitko > 0 && !sloupec.left(rovnitko).contains(QLatin1Char(' '))) {
-            Volba(p, sloupec.left(rovnitko), sloupec.mid(rovnitko + 1), kde);
+            volby.emplace_back(sloupec.left(rovnitko), sloupec.mid(rovnitko + 1));
+            Volba(p, volby.back().first, volby.back().second, kde);
         } else if (auto* t = dynamic_cast<tVolnyText*>(p)) {
             t->Text = sloupec;
         } else if (auto* k = dynamic_cast<tKotaVykresu*>(p)) {
@@ -352,6 +357,10 @@ void tSestaveni::Prvek(const QStringList& c, const QString& kde) {
     tObjektQv* e = prvek.get();
     Cil().Add(prvek.release(), true);
     e->Changed(tTypZmeny::chNovy, 0, 0);
+    // A new element on a sheet takes the sheet's sizes (a north arrow 30 mm across): what the
+    // description gives stands over them.
+    if (fList)
+        for (const auto& [klic, hodnota] : volby) Volba(e, klic, hodnota, kde);
     if (dynamic_cast<tUlozenyPohled*>(e)) e->Changed(tTypZmeny::chRotace, 0, 0);
 }
 
@@ -458,6 +467,19 @@ void tSestaveni::Volba(tObjektQv* p, const QString& klic, const QString& hodnota
             return void(b->BunkyObj.Bunka(pole, 2).Text = hodnota);
     }
     if (auto* s = dynamic_cast<tSeverka*>(p); s && klic == QStringLiteral("prumer")) return void(s->Prumer = cislo());
+    if (auto* l = dynamic_cast<tVlozenaLegenda*>(p); l && klic == QStringLiteral("sloupce")) {
+        // the column kinds shown, in their order: "1,2,3,5,6"
+        l->PovoleneSloupce.fill(false);
+        for (const QString& d : hodnota.split(QLatin1Char(','))) {
+            bool ok = false;
+            const int druh = d.trimmed().toInt(&ok);
+            if (!ok || druh < 1 || druh > int(l->PovoleneSloupce.size()))
+                Fail(kde + QStringLiteral(": no column kind ") + d);
+            l->PovoleneSloupce[size_t(druh - 1)] = true;
+        }
+        l->PripravObsahSloupcu();
+        return;
+    }
     if (auto* m = dynamic_cast<tMeritko*>(p); m && klic == QStringLiteral("meritko"))
         return void(m->PouzitMeritko = cislo());
     if (auto* s = dynamic_cast<tIngSite*>(p); s && klic == QStringLiteral("ochranne_pasmo")) {

@@ -97,13 +97,15 @@ TPohledyForm::TPohledyForm(QWidget* parent) : QDialog(parent) {
     hlavni->addWidget(novy);
 
     auto* existujici = new QHBoxLayout;
-    existujici->addWidget(new QLabel(QString::fromUtf8("E&xistující pohledy:"), this));
+    auto* lExistujici = new QLabel(QString::fromUtf8("E&xistující pohledy:"), this);
+    existujici->addWidget(lExistujici);
     existujici->addStretch();
     existujici->addWidget(Tlacitko(this, aZmenit));
     hlavni->addLayout(existujici);
 
     auto* stred = new QHBoxLayout;
     Grid = new QTableWidget(this);
+    lExistujici->setBuddy(Grid);
     Grid->setColumnCount(3);
     Grid->setHorizontalHeaderLabels(
         {QString::fromUtf8("Číslo"), QString::fromUtf8("Typ"), QString::fromUtf8("Jméno pohledu")});

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ui/form_helpers.h"
 #include "core/expression.h"
 #include "core/hsv.h"
 #include "core/number_format.h"
@@ -76,7 +77,7 @@ TKvetinaForm::TKvetinaForm(QWidget* parent) : TVecForm(parent), RostlinaPracovni
     auto* vyska = new QHBoxLayout;
     vyska->addWidget(eVyska);
     vyska->addWidget(eVyskaInfo);
-    f->addRow(QString::fromUtf8("&Výška květiny:"), vyska);
+    f->addRow(LabelFor(QString::fromUtf8("&Výška květiny:"), eVyska), vyska);
     ePrumerRostliny = new QLineEdit(pgObecne);
     ePrumerRostliny->setObjectName(QStringLiteral("ePrumerRostliny"));
     ePrumerRostliny->setMaximumWidth(80);

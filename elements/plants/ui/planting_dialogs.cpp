@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "core/ui/form_helpers.h"
 #include "core/expression.h"
 #include "core/number_format.h"
 #include "core/number_input.h"
@@ -173,7 +174,7 @@ TRadovaVysadbaForm::TRadovaVysadbaForm(QWidget* parent) : TVysadbaFormBase(paren
     spon->addWidget(new QLabel(QStringLiteral("ks/m:"), pgObecne));
     spon->addWidget(eSpon2);
     spon->addStretch(1);
-    f->addRow(QString::fromUtf8("&Spon:"), spon);
+    f->addRow(LabelFor(QString::fromUtf8("&Spon:"), eSpon), spon);
     f->addRow(QString::fromUtf8("Šířka stříhaného živého plotu:"), eOmezSirka);
     Panel3->addLayout(f);
     Panel3->addStretch(1);
@@ -276,7 +277,7 @@ TSkupinaForm::TSkupinaForm(QWidget* parent) : TVysadbaFormBase(parent) {
     spon->addWidget(new QLabel(QStringLiteral("ks/m2:"), pgObecne));
     spon->addWidget(eSpon2);
     spon->addStretch(1);
-    f->addRow(QString::fromUtf8("&Spon:"), spon);
+    f->addRow(LabelFor(QString::fromUtf8("&Spon:"), eSpon), spon);
     auto* vzor = new QHBoxLayout;
     vzor->addWidget(eTroj1);
     vzor->addWidget(eTroj0);

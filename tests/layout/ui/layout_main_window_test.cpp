@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -24,7 +25,9 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "document/area_hatching.h"
 #include "elements/annotation/free_text.h"
+#include "elements/built/paved_area.h"
 #include "elements/annotation/north_arrow.h"
 #include "elements/annotation/scale_bar.h"
 #include "elements/annotation/title_block.h"
@@ -37,6 +40,10 @@
 #include "layout/ui/layout_print_dialog.h"
 #include "layout/ui/layout_properties_dialog.h"
 #include "layout/ui/print_area_dialogs.h"
+#include "core/ui/colour_swatch.h"
+#include "document/ui/layer_dialogs.h"
+#include "layout/ui/pdf_export_form.h"
+#include "support/painter_pages.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
 #include "shell/ui/running_main_window_fixture.h"
@@ -437,6 +444,225 @@ TEST_F(LayoutMainWindow, TiskNaPdfTiskarnuCups) {
     EXPECT_GT(tmave, 200);
     EXPECT_LT(cervene, 20);
     QFile::remove(novy);
+}
+
+}  // namespace
+
+namespace {
+
+class LayoutVrstvyMainWindow : public LayoutMainWindow {
+protected:
+    /// The sheet to PDF through the export dialog, margins 0; its page rendered at 50 dpi.
+    QImage ExportujAVykresli(const QString& aNazev) {
+        const QString pdf = fDir.filePath(aNazev + QStringLiteral(".pdf"));
+        QFile::remove(pdf);
+        bool videno = false, soubor = false;
+        QObject vlastnik;
+        PriModalnimDialogu<TExportPdfForm>(
+            vlastnik,
+            [&](TExportPdfForm& d) {
+                for (QLineEdit* e : {d.eOkrajLevy, d.eOkrajHorni, d.eOkrajPravy, d.eOkrajDolni})
+                    e->setText(QStringLiteral("0"));
+                d.ePoExportuOtevrit->setChecked(false);
+                PriModalnimDialogu<QFileDialog>(
+                    vlastnik,
+                    [&](QFileDialog& f) {
+                        f.selectFile(pdf);
+                        QMetaObject::invokeMethod(&f, "accept");
+                    },
+                    soubor);
+                d.OKClick();
+            },
+            videno);
+        A("aExportPdf")->trigger();
+        Obnov();
+        EXPECT_TRUE(videno && soubor && QFileInfo::exists(pdf));
+        return RenderPdfPage(pdf, 50);
+    }
+    /// The colour of the page at a point of the A4 sheet (mm from its centre, y up).
+    static QRgb Barva(const QImage& aStranka, double x, double y) {
+        return aStranka.pixel(int(std::lround((105 + x) * 50 / 25.4)), int(std::lround((148.5 - y) * 50 / 25.4)));
+    }
+    /// Something dark drawn within a millimetre of the point.
+    static bool Tmavy(const QImage& aStranka, double x, double y) {
+        for (double dx = -1; dx <= 1; dx += 0.5)
+            for (double dy = -1; dy <= 1; dy += 0.5)
+                if (qGray(Barva(aStranka, x + dx, y + dy)) < 140) return true;
+        return false;
+    }
+};
+
+TEST_F(LayoutVrstvyMainWindow, ViditelnostVrstevZObouDialoguBarvyOblastiASrafovaniDoPdf) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) GTEST_SKIP() << "pdftoppm is not installed";
+    while (P().Vrstvy.Count() > 1) P().Vrstvy.Delete(P().Vrstvy.Count() - 1);
+    P().Vrstvy.AddNew()->Nazev = QString::fromUtf8("Keře");
+    const int kere = P().Vrstvy.Count() - 1;
+    // the layer manager of a dialog: every layer shown but the shrubs', or only the shrubs'
+    const auto JenVrstvaKeru = [&](QObject& aVlastnik, const QString& aTitulek, bool aOstatni, bool& aVideno) {
+        PriModalnimDialogu<TVrstvyForm>(
+            aVlastnik,
+            [&, aTitulek, aOstatni](TVrstvyForm& v) {
+                EXPECT_TRUE(v.windowTitle().contains(aTitulek));
+                v.aHromadneExecute(true, aOstatni);
+                v.ZmenZobrazeni(kere);
+                v.aOKExecute();
+            },
+            aVideno);
+    };
+    // two circles of 2 m: one in the first layer, one in the shrubs' layer
+    Kruh(5, 10, 2, 0);
+    Kruh(15, 10, 2, kere);
+    // a paved square of the shrubs' layer, hatched solid green: plan (12, 14) to (16, 18)
+    auto* dlazba = new tZpevnenaPlocha(&P());
+    dlazba->X = 12;
+    dlazba->Y = 14;
+    dlazba->Vrstva = int16_t(kere);
+    dlazba->Cara(0)->Vrcholy = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {0, 0, 0}};
+    dlazba->Srafovani->Typ = tSrafovaniVPudoryseObj::kPlne;
+    dlazba->Srafovani->VlastniBarva = true;
+    dlazba->Srafovani->BarvaBgra = 0xFF00C000;
+    bool pridano = false;
+    P().PridejPrvek(&P().VsechnyPrvky, dlazba, true, pridano);
+    ASSERT_TRUE(pridano);
+    ASSERT_NE(OblastVPudorysu(QStringLiteral("Zahrada"), 0, 20, 20, 20), nullptr);
+
+    // an A4 sheet whose own layers hide the shrubs, set in the layout dialog's layer manager
+    bool videno = false, vrstvy = false;
+    QObject vlastnik;
+    PriModalnimDialogu<TRozvrzeniTiskuForm>(
+        vlastnik,
+        [&](TRozvrzeniTiskuForm& d) {
+            d.eSirka->setText(QStringLiteral("210"));
+            d.eVyska->setText(QStringLiteral("297"));
+            d.eVrstvyIndividualni->click();
+            EXPECT_TRUE(d.aVrstvy->isEnabled());
+            JenVrstvaKeru(vlastnik, QStringLiteral("Rozvržení tisku"), true, vrstvy);
+            d.aVrstvy->click();
+            d.OKClick();
+        },
+        videno);
+    A("aRTNove")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno && vrstvy);
+    auto* rt = dynamic_cast<tRozvrzeniTisku*>(P().Rozvrzeni[0]);
+    ASSERT_NE(rt, nullptr);
+    EXPECT_TRUE(rt->ViditelneVrstvyPouzit);
+    EXPECT_TRUE(rt->ViditelneVrstvy.JeViditelna(0));
+    EXPECT_FALSE(rt->ViditelneVrstvy.JeViditelna(kere));
+
+    // the print area at 1:100: 200 x 200 mm, its corner 95 mm left of and 120 mm above the centre
+    tOblastTiskuVTisku* a = OblastNaListu(0, 100);
+    ASSERT_NE(a, nullptr);
+    a->X = -95;
+    a->Y = 120;
+    V().VyvolejPrekresleni(tCastiObrazu::coPrazdnaPlocha);
+    Obnov();
+    // the circles' right points: (7, 10) and (17, 10) m of the plan
+    const auto kruhA = [&](const QImage& s) { return Tmavy(s, -95 + 70, 120 - 100); };
+    const auto kruhB = [&](const QImage& s) { return Tmavy(s, -95 + 170, 120 - 100); };
+    QImage s = ExportujAVykresli(QStringLiteral("vrstvy_listu"));
+    ASSERT_FALSE(s.isNull());
+    EXPECT_TRUE(kruhA(s));
+    EXPECT_FALSE(kruhB(s));
+
+    // the area's own layers (only the shrubs), a red frame, a yellow background, no hatching
+    P().Select(a, &V(), true);
+    bool oblast = false, vrstvyOblasti = false;
+    PriModalnimDialogu<TOblastTiskuForm>(
+        vlastnik,
+        [&](TOblastTiskuForm& d) {
+            EXPECT_FALSE(d.aVrstvy->isEnabled());
+            d.eVrstvyIndividualni->click();
+            EXPECT_TRUE(d.aVrstvy->isEnabled());
+            JenVrstvaKeru(vlastnik, QStringLiteral("Oblast tisku"), false, vrstvyOblasti);
+            d.aVrstvy->click();
+            d.eBarvaRamecku->SetBarvaBgra(0xFFFF0000);
+            d.eBarvaRamecku->SetZmenil(true);
+            d.ePozadiBarva->SetBarvaBgra(0xFFFFFF00);
+            d.ePozadiBarva->SetZmenil(true);
+            d.eSrafovaniIndividualni->click();
+            d.eSrafovaniIndividualniHodnota->setCheckState(Qt::Unchecked);
+            // the swatches keep their height in the tall dialog
+            for (QWidget* b : {static_cast<QWidget*>(d.eBarvaRamecku), static_cast<QWidget*>(d.ePozadiBarva)})
+                EXPECT_GE(b->height(), 21);
+            UlozSnimek(d, QStringLiteral("layout_print_area_dialog.png"));
+            d.OKClick();
+        },
+        oblast);
+    A("aUpravitVlastnosti")->trigger();
+    Obnov();
+    ASSERT_TRUE(oblast && vrstvyOblasti);
+    EXPECT_TRUE(a->ViditelneVrstvyPouzit);
+    EXPECT_EQ(a->BarvaRameckuBgra, 0xFFFF0000u);
+    EXPECT_EQ(a->PozadiBarvaBgra, 0xFFFFFF00u);
+    EXPECT_TRUE(a->TisknoutSrafovaniVlastni);
+    EXPECT_EQ(a->TisknoutSrafovani, -1);
+    P().Deselect(&V());
+    s = ExportujAVykresli(QStringLiteral("vrstvy_oblasti"));
+    ASSERT_FALSE(s.isNull());
+    EXPECT_FALSE(kruhA(s));
+    EXPECT_TRUE(kruhB(s));
+    // the paved square's middle, plan (14, 16): no hatching in this area, its background
+    const auto dlazbaZelena = [&](const QImage& aStranka) {
+        const QRgb c = Barva(aStranka, -95 + 140, 120 - 40);
+        return qGreen(c) > 150 && qRed(c) < 100 && qBlue(c) < 100;
+    };
+    EXPECT_FALSE(dlazbaZelena(s));
+    // the background inside, the red frame line on the area's left edge
+    const QRgb uvnitr = Barva(s, -95 + 100, 120 - 50);
+    EXPECT_GT(qRed(uvnitr), 200);
+    EXPECT_GT(qGreen(uvnitr), 200);
+    EXPECT_LT(qBlue(uvnitr), 80);
+    bool cervena = false;
+    for (double dx = -1; dx <= 1; dx += 0.25) {
+        const QRgb c = Barva(s, -95 + dx, 120 - 100);
+        cervena |= qRed(c) > 180 && qGreen(c) < 100 && qBlue(c) < 100;
+    }
+    EXPECT_TRUE(cervena);
+    // with the project's hatching again the square is green
+    a->TisknoutSrafovaniVlastni = false;
+    EXPECT_TRUE(dlazbaZelena(ExportujAVykresli(QStringLiteral("srafovani_projektu"))));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayoutMainWindow, DialogRozvrzeniUkazujeMnemotechnikuPoznamkuCelouABarvyZnacek) {
+    bool videno = false;
+    QObject vlastnik;
+    PriModalnimDialogu<TRozvrzeniTiskuForm>(
+        vlastnik,
+        [&](TRozvrzeniTiskuForm& d) {
+            // no label shows its "&": each mnemonic focuses its field
+            EXPECT_TRUE(PopiskySAmpersandem(d).isEmpty()) << PopiskySAmpersandem(d).join(", ").toStdString();
+            for (QLabel* l : d.findChildren<QLabel*>())
+                if (l->text() == QStringLiteral("V&pravo:")) EXPECT_EQ(l->buddy(), d.eMinPravy);
+            // the note under the margins gets the height of all its lines
+            QLabel* pozn = nullptr;
+            for (QLabel* l : d.findChildren<QLabel*>())
+                if (l->text().startsWith(QStringLiteral("Zadejte"))) pozn = l;
+            ASSERT_NE(pozn, nullptr);
+            EXPECT_GE(pozn->height(), pozn->heightForWidth(pozn->width()));
+            EXPECT_GT(pozn->height(), 2 * pozn->fontMetrics().height());
+            KontrolaRozvrzeni(d);
+            // the colours of the frame and the marks, from the sheet and back to it
+            EXPECT_EQ(d.eRamecekBarva->BarvaBgra(), 0xFF000000u);
+            EXPECT_EQ(d.ePresahZnackyBarva->BarvaBgra(), 0xFFFF0000u);
+            d.eRamecekBarva->SetBarvaBgra(0xFF0000FFu);
+            d.eHraniceA4Barva->SetBarvaBgra(0xFF00FF00u);
+            d.OKClick();
+        },
+        videno);
+    A("aRTNove")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno);
+    ASSERT_EQ(P().Rozvrzeni.Count(), 1);
+    auto* rt = dynamic_cast<tRozvrzeniTisku*>(P().Rozvrzeni[0]);
+    ASSERT_NE(rt, nullptr);
+    EXPECT_EQ(rt->RamecekBarvaBgra, 0xFF0000FFu);
+    EXPECT_EQ(rt->HraniceA4BarvaBgra, 0xFF00FF00u);
+    EXPECT_EQ(rt->PresahZnackyBarvaBgra, 0xFFFF0000u);
 }
 
 }  // namespace

@@ -128,10 +128,15 @@ TEST_F(ExportPdfForm, WithoutPdfATheInformationIsDisabledButStillHandedOver) {
     fF.ePdfA->click();
     for (QWidget* w : std::initializer_list<QWidget*>{fF.eTitul, fF.eAutor, fF.ePredmet, fF.eKlicovaSlova})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-    fF.eVlozitPisma->click();
-    EXPECT_FALSE(fF.eVlozitPismaJenPouzite->isEnabled());
+    // what the PDF writer cannot change is shown fixed, disabled, with the reason in its hint
+    for (QWidget* w : std::initializer_list<QWidget*>{fF.eVlozitPisma, fF.eVlozitPismaJenPouzite, fF.eJpgKvalita}) {
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        EXPECT_TRUE(w->toolTip().contains(QString::fromUtf8("neumí"))) << w->objectName().toStdString();
+    }
+    EXPECT_TRUE(fF.eVlozitPisma->isChecked());
+    EXPECT_TRUE(fF.eVlozitPismaJenPouzite->isChecked());
+    EXPECT_EQ(fF.eJpgKvalita->text(), QStringLiteral("94"));
     fF.ePouzitRozliseni->setCurrentText(QStringLiteral("abc"));
-    fF.eJpgKvalita->setText(QStringLiteral("500"));
     fF.eJpgPouzit->click();
     fF.aExportExecute();
     ASSERT_EQ(fF.result(), QDialog::Accepted);
@@ -141,10 +146,10 @@ TEST_F(ExportPdfForm, WithoutPdfATheInformationIsDisabledButStillHandedOver) {
     EXPECT_EQ(m.vyb_Predmet, QString::fromUtf8("Plán"));
     EXPECT_EQ(m.vyb_KlicovaSlova, QString::fromUtf8("zahrada, výsadba"));
     EXPECT_EQ(m.vyb_PouzitRozliseni, 600);
-    EXPECT_EQ(m.vyb_JpgKvalita, 100);
+    EXPECT_EQ(m.vyb_JpgKvalita, 94);
     EXPECT_TRUE(m.vyb_JpgPouzit);
-    EXPECT_FALSE(m.vyb_VlozitPisma);
-    EXPECT_FALSE(m.vyb_VlozitPismaJenPouzite);  // only with the fonts
+    EXPECT_TRUE(m.vyb_VlozitPisma);
+    EXPECT_TRUE(m.vyb_VlozitPismaJenPouzite);
     EXPECT_EQ(m.vyb_OkrajLevyMm, 5 * kMm4);
 }
 

@@ -33,6 +33,7 @@
 #include "support/event_pump.h"
 #include "support/fake_clock.h"
 #include "support/fake_shell_open.h"
+#include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
 
 /// The text of the notice of a command whose operation is not built yet.
@@ -53,12 +54,15 @@ public:
             QWidget* w = QApplication::activeModalWidget();
             if (!w) return;
             fTridy << QString::fromLatin1(w->metaObject()->className());
+            fAmpersandy << PopiskySAmpersandem(*w);
             if (auto* d = qobject_cast<QDialog*>(w)) fPrijmout ? d->accept() : d->reject();
             else w->close();
         });
         fCasovac.start();
     }
     QStringList fTridy;
+    /// Labels of those windows that show a literal "&".
+    QStringList fAmpersandy;
 
 private:
     bool fPrijmout;
@@ -74,6 +78,7 @@ struct tOdezvaAkce {
     bool NoveOkno = false;        ///< a modeless window came up or docked
     bool Zmena = false;           ///< the project, view, windows, panels or marks changed
     QStringList Varovani, Chyby, Otazky, Vstupy;
+    QStringList Ampersandy;  ///< labels of its windows showing a literal "&"
     int Pipnuti = 0;
     int Otevreno = 0;  ///< files and links handed to the desktop
     /// A visible control, a menu or a key of the main window offers it; a
@@ -157,6 +162,7 @@ public:
             o.Zmena = Otisk() != pred;  // a redraw request is seen before the job runs
             Obnov();
             o.Okna = zavirac.fTridy;
+            o.Ampersandy = zavirac.fAmpersandy;
         }
         // a popup menu waits for no loop of its own: it is still open here
         while (QWidget* m = QApplication::activePopupWidget()) {
@@ -167,11 +173,13 @@ public:
             if (w->isVisible() && !oknaPred.contains(w) && w->windowType() != Qt::ToolTip &&
                 !qobject_cast<TMizejiciHlaseniForm*>(w)) {
                 o.NoveOkno = true;
+                o.Ampersandy << PopiskySAmpersandem(*w);
                 w->close();
             }
         // a window that docked itself into the main window's bottom panel
         if (auto* panel = fOkno.findChild<QDockWidget*>(QStringLiteral("DockPanel")); panel && panel->widget()) {
             o.NoveOkno = true;
+            o.Ampersandy << PopiskySAmpersandem(*panel->widget());
             panel->widget()->close();
         }
         Obnov();

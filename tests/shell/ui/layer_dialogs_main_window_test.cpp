@@ -20,7 +20,7 @@
 #include "layout/print_layout_sheet.h"
 #include "layout/ui/layout_manager_window.h"
 #include "planview/ui/layer_checklist.h"
-#include "planview/ui/layer_dialogs.h"
+#include "document/ui/layer_dialogs.h"
 #include "planview/ui/line_dialogs.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
@@ -320,6 +320,33 @@ TEST(NastaveniCary, MixedValuesTheScaleLimitsAndObnovit) {
     g.eTypCaryMeritko->setCurrentText("5000000");
     g.aOKExecute();
     EXPECT_FLOAT_EQ(v.TypCaryMeritko, 1000000.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayerDialogsMainWindowTest, ALayersUpravitCaruOpensTheLineDialogThroughTheMainWindow) {
+    Priprav();
+    TVrstvyForm d(&O());
+    d.Nastav(&P(), &V(), false, true, -1, nullptr, QString());
+    // the layer dialog's "Upravit čáru..." opens the line dialog on the layer's line
+    TVrstvaForm v(&P(), &d);
+    v.Nastav(P().Vrstvy[1]);
+    bool cara = false;
+    PriModalnimDialogu<TNastaveniCaryForm>(
+        O(),
+        [](TNastaveniCaryForm& f) {
+            f.NastavBarvu(0xFF00FF00);
+            f.aOKExecute();
+        },
+        cara);
+    FakeUser().fNotices.clear();
+    v.bUpravitCaru->click();
+    Obnov();
+    EXPECT_TRUE(cara);
+    EXPECT_TRUE(FakeUser().fNotices.isEmpty());
+    EXPECT_EQ(v.TmpVrstva.CaraBgra.BarvaBgra, 0xFF00FF00u);
 }
 
 }  // namespace

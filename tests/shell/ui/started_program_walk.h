@@ -172,8 +172,10 @@ protected:
     /// error box or the notice; an action is silent only when listed in aBezCile.
     static void Over(const tVysledekChodu& v, const std::map<QString, const char*>& aBezCile, int aNejmeneAkci) {
         SCOPED_TRACE(Zprava(v));
-        QStringList chyby, nedostupne, tiche;
+        QStringList chyby, nedostupne, tiche, ampersandy;
         for (const tOdezvaAkce& o : v.Odezvy) {
+            for (const QString& a : o.Ampersandy)
+                if (!ampersandy.contains(a)) ampersandy << a;
             if (!o.Chyby.isEmpty()) chyby << o.Popis() + QStringLiteral(": ") + o.Chyby.join(QLatin1Char('|'));
             if (o.NeniKDispozici) nedostupne << o.Popis();
             // an action that no visible control, menu or key offers may have nothing to do here
@@ -182,6 +184,8 @@ protected:
         EXPECT_TRUE(chyby.isEmpty()) << "errors: " << chyby.join(", ").toStdString();
         EXPECT_TRUE(nedostupne.isEmpty()) << "not available: " << nedostupne.join(", ").toStdString();
         EXPECT_TRUE(tiche.isEmpty()) << "silent: " << tiche.join(", ").toStdString();
+        // a mnemonic needs the buddy that takes it, else the label shows the "&"
+        EXPECT_TRUE(ampersandy.isEmpty()) << "labels showing \"&\": " << ampersandy.join(", ").toStdString();
         EXPECT_GE(int(v.Odezvy.size()), aNejmeneAkci);
     }
 };

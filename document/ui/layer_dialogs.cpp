@@ -1,4 +1,4 @@
-#include "planview/ui/layer_dialogs.h"
+#include "document/ui/layer_dialogs.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,12 +27,9 @@
 #include "document/project.h"
 #include "document/project_command_services.h"
 #include "document/project_view_window.h"
-#include "layout/print_layout_sheet.h"
-#include "layout/ui/layout_manager_window.h"
 #include "platform/errors.h"
 #include "platform/exception_boundary.h"
 #include "platform/user_interaction.h"
-#include "planview/ui/line_dialogs.h"
 
 namespace {
 
@@ -82,9 +79,7 @@ TVrstvaForm::TVrstvaForm(tProjekt* aProjekt, QWidget* parent) : TVzorBezPaneluOk
     bUpravitCaru = new QPushButton(U("&Upravit čáru..."), pHlavni);
     l->addWidget(bUpravitCaru, 0, Qt::AlignLeft);
     connect(bUpravitCaru, &QPushButton::clicked, this, Guarded([this] {
-                TNastaveniCaryForm f(this);
-                f.Nastav(&TmpVrstva.CaraBgra, false, true, false);
-                f.exec();
+                if (fProjekt) DialogyPrikazu().DialogCaryVrstvy(*fProjekt, TmpVrstva.CaraBgra);
             }));
     NastavPotvrzeni(Guarded([this] { aOKExecute(); }));
 }
@@ -667,23 +662,10 @@ void TVrstvyForm::aHromadneExecute(bool aZobrazeni, bool aZapnout) {
 
 void TVrstvyForm::aZobrazeniPodleRozvrzeniExecute() {
     if (!SmiMenitZobrazeni) return;
-    std::unique_ptr<TRozvrzeniForm> f;
-    {
-        tWaitCursor cekej;
-        f = std::make_unique<TRozvrzeniForm>(nullptr);
-        f->Nastav(pr, true);
-    }
-    if (f->exec() != QDialog::Accepted) return;
-    const int32_t vybrane = f->vyb_Rozvrzeni;
-    if (vybrane < 0 || vybrane >= pr->Rozvrzeni.Count()) return;
-    const auto* rt = dynamic_cast<const tRozvrzeniTisku*>(pr->Rozvrzeni.Items(vybrane));
-    if (!rt) return;
-    if (!rt->ViditelneVrstvyPouzit)
-        ShowWarningAndAbort(
-            "Vybrané rozvržení tisku nemá nastaveno, které vrstvy jsou viditelné (používá nastavení platné pro "
-            "celý projekt).");
+    tViditelnostVrstev vrstvy;
+    if (!DialogyPrikazu().ViditelnostRozvrzeni(*pr, vrstvy)) return;
     for (int i = 0; i < pr->Vrstvy.Count(); ++i) {
-        const bool vis = rt->ViditelneVrstvy.JeViditelna(i);
+        const bool vis = vrstvy.JeViditelna(i);
         if (ViditelnostVrstev)
             TempViditelnostVrstev.NastavViditelnost(i, vis);
         else
