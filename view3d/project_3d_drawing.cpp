@@ -27,6 +27,8 @@ namespace {
 const iTeren3D kBezTerenu;
 const iTeren3D* gTeren3D = &kBezTerenu;
 bool gShadowPass = false;
+/// The plan width a perspective picture is taken to cover when its curves are flattened.
+constexpr double kSirkaPerspektivyM = 50;
 
 /// Puts a value back when the scope ends, also on an exception.
 template <class T>
@@ -314,6 +316,15 @@ void GL_NastavMlhu(const tMlhaObj* aMlha, int aKoef) {
     glEnable(GL_FOG);
 }
 
+/// Curves of the plan (a path's rounded end, a round pond) are flattened to one pixel of the
+/// whole picture, so a window and an exported picture of the same size draw the same chords,
+/// whatever the drawing target was set up for before.
+void NastavPresnostKrivek3D(tPlatno& Kde, double aMetruNaPixel) {
+    if (!(aMetruNaPixel > 0) || !std::isfinite(aMetruNaPixel)) aMetruNaPixel = 0.01;
+    Kde.BezierNLQ1 = aMetruNaPixel * aMetruNaPixel;
+    Kde.BezierNLQ0 = 9 * aMetruNaPixel * aMetruNaPixel;
+}
+
 void GL_ZakladniNastaveni(tProjekt& aProjekt, tPlatno& Kde, tSlunce& aSlunce, uint8_t aClipPlanes, int aRezim) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -416,6 +427,7 @@ void Prekresli_GL_Axon(tProjekt& aProjekt, tPlatno& Kde, const QRect& aGlRect, c
     const double w = aTotalSirkaM * Kde.Meritko;
     const double tw = std::max(aTotalRect.width(), 1), th = std::max(aTotalRect.height(), 1);
     const double a = th / tw;
+    NastavPresnostKrivek3D(Kde, w / tw);
     const double far = DepthFar(aHloubka, 500);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -481,6 +493,7 @@ void Prekresli_GL_Persp(tProjekt& aProjekt, tPlatno& Kde, const QRect& aGlRect, 
     const double h = Persp.Horizont() / 100;
     const double far = DepthFar(aHloubka, 1000);
     const double twd = tw > 0 ? tw : 1, thd = th > 0 ? th : 1;
+    NastavPresnostKrivek3D(Kde, kSirkaPerspektivyM / twd);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glFrustum(((aAktRect.left() - aTotalRect.left()) / twd - 0.5) * t,

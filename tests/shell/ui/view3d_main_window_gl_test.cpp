@@ -11,6 +11,7 @@
 // and the window draws the turned view to its end (a bare Shift stops
 // nothing).
 #include <QDir>
+#include <QFile>
 #include <QCheckBox>
 #include <QImage>
 #include <QRadioButton>
@@ -23,6 +24,7 @@
 #include "elements/annotation/free_text.h"
 #include "elements/built/path.h"
 #include "elements/built/paved_area.h"
+#include "elements/built/water.h"
 #include "elements/plants/register_plant_elements.h"
 #include "elements/plants/single_plant.h"
 #include "canvas/drawing_interruption.h"
@@ -360,6 +362,74 @@ TEST_F(View3DMainWindow, AKeyPressStopsTheDrawingAndTheTurnedViewIsDrawnToItsEnd
     const QImage ukazanaAxonometrie = okno->GlBox->grabFramebuffer();
     EXPECT_EQ(ukazanaAxonometrie, Snimek("axonometry_wood_turned"));
     okno->Preruseni()->Odevzdej = [] { QCoreApplication::processEvents(); };
+}
+
+/// Share of the pixels of two pictures of one size whose colours differ by more than a JPEG's or a
+/// line's rounding would.
+double PodilRuznych(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.isNull()) return 1;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    int64_t ruznych = 0;
+    for (int r = 0; r < x.height(); ++r)
+        for (int c = 0; c < x.width(); ++c) {
+            const QRgb p = x.pixel(c, r), q = y.pixel(c, r);
+            if (std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q))}) > 48)
+                ++ruznych;
+        }
+    return double(ruznych) / (double(x.width()) * x.height());
+}
+
+TEST_F(View3DMainWindow, TheExportedPictureEqualsTheWindowsFrameAtItsSize) {
+    // a path bending at its end and a round pond: their curves must be drawn alike in both
+    auto* c = new tCesta(&P());
+    const tVrchol osa[4] = {{-12, 6, 0}, {-4, 6, 0}, {0, 6, 1}, {0, 10, 0}};
+    c->OdstranCary();
+    c->VytvorCaru(4, osa, 0xF003);
+    c->Sirka = 2.5;
+    c->Material->SetBarvaBgra(0xFFC05030u, 0, 0);
+    Pridej(c);
+    auto* jezirko = new tJezirko(&P());
+    jezirko->X = 8, jezirko->Y = 8;
+    jezirko->ZmenVelikost(2.5, false);
+    Pridej(jezirko);
+    const QString obrazek = fDir.path() + QStringLiteral("/stejny.png");
+    for (const char* akce : {"aNoveOknoAxonometrie", "aNoveOknoPerspektiva"}) {
+        SCOPED_TRACE(akce);
+        A(akce)->trigger();
+        Obnov();
+        TZobrazeni3DForm* okno = Okno3D();
+        ASSERT_NE(okno, nullptr);
+        if (tParPerspektivaObj* p = okno->Pohled3D().Persp())
+            p->StredX = 0, p->StredY = -20, p->StredZ = 6, p->Otoceni = 0, p->SetSklonPohledu(15);
+        const QImage ramec = Snimek(akce);
+        okno->fDialogExportu = [&](QString& s) {
+            s = obrazek;
+            return true;
+        };
+        okno->fDialogRozmeru = [](TRozmerObrazkuForm&) { return true; };  // the window's size
+        QFile::remove(obrazek);
+        A("aExportObrazku")->trigger();
+        Obnov();
+        const QImage vyvezeny(obrazek);
+        ASSERT_EQ(vyvezeny.size(), ramec.size());
+        vyvezeny.save(QDir::tempPath() + QStringLiteral("/florvane_view3d/") + QLatin1String(akce) +
+                      QStringLiteral("_export.png"));
+        EXPECT_LT(PodilRuznych(ramec, vyvezeny), 0.003);
+        // a picture twice as large shows the same scene, only finer
+        okno->fDialogRozmeru = [&](TRozmerObrazkuForm& d) {
+            d.xSirka->setValue(2 * ramec.width());
+            d.xVyska->setValue(2 * ramec.height());
+            return true;
+        };
+        A("aExportObrazku")->trigger();
+        Obnov();
+        const QImage velky(obrazek);
+        ASSERT_EQ(velky.size(), 2 * ramec.size());
+        EXPECT_LT(PodilRuznych(ramec, velky.scaled(ramec.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
+                  0.02);
+        okno->fInfoObrazku.Nastaveno = false;
+    }
 }
 
 TEST_F(View3DMainWindow, TheShadowAnimationStepsTheTimeWhileA3DWindowIsOpen) {
