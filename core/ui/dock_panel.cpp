@@ -1,7 +1,10 @@
 #include "core/ui/dock_panel.h"
 
+#include <QApplication>
 #include <QDockWidget>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include "platform/user_interaction.h"
 
@@ -25,6 +28,9 @@ QWidget* tDolniDokovaciPanel::Dokovane() const { return fOkno.data(); }
 
 void tDolniDokovaciPanel::Dokuj(QWidget* aOkno, int aVyska) {
     fOkno = aOkno;
+    // a docked window freed without being taken out first leaves no empty band under the views
+    QObject::disconnect(fKonecOkna);
+    fKonecOkna = QObject::connect(aOkno, &QObject::destroyed, fPanel, &QWidget::hide);
     aOkno->setWindowFlags(Qt::Widget);
     fPanel->setWidget(aOkno);
     aOkno->show();
@@ -34,6 +40,13 @@ void tDolniDokovaciPanel::Dokuj(QWidget* aOkno, int aVyska) {
 
 void tDolniDokovaciPanel::Uvolni(QWidget* aOkno, Qt::WindowFlags aFlags) {
     if (fOkno != aOkno) return;
+    QObject::disconnect(fKonecOkna);
+    // The focus goes back to the active view window, never on along the focus chain to
+    // another project's window, which would then take the commands.
+    if (aOkno->isAncestorOf(QApplication::focusWidget()))
+        if (auto* plocha = fHlavni->findChild<QMdiArea*>())
+            if (QMdiSubWindow* aktivni = plocha->activeSubWindow())
+                (aktivni->widget() ? aktivni->widget() : aktivni)->setFocus(Qt::OtherFocusReason);
     fOkno = nullptr;
     fPanel->setWidget(nullptr);          // out of the panel's layout (hidden)
     aOkno->setParent(fHlavni, aFlags);  // a floating window again; the caller places and shows it

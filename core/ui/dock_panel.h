@@ -2,6 +2,7 @@
 // The main window's bottom dock panel: a window of the program (the budget
 // window, later the plant overview) may sit in it instead of floating. It
 // holds at most one window and is hidden while it holds none.
+#include <QObject>
 #include <QPointer>
 #include <QRect>
 
@@ -37,6 +38,7 @@ private:
     QMainWindow* fHlavni;
     QDockWidget* fPanel;
     QPointer<QWidget> fOkno;
+    QMetaObject::Connection fKonecOkna;  ///< hides the panel when its window is freed
 };
 
 /// The docking of one window that may sit in the panel (Ctrl+D): docked, or

@@ -12,7 +12,11 @@
 // and I toggle the forced action, G moves to the GPS position only while
 // the GPS panel is shown; the layer box follows the display order
 // and shows the working layer in red, the selection's layer in green; a
-// change of the clipboard refreshes the paste action.
+// change of the clipboard refreshes the paste action. A rectangle dragged
+// (right to left: what it touches) in the mouth of an L-shaped path or drawn
+// line picks neither, one across an arm picks it. The ends of a dimension
+// dragged next to two corners of a plot boundary snap to the corners, so it
+// reads the boundary's 20 m.
 #include <QAction>
 #include <QFileInfo>
 #include <QLocale>
@@ -39,7 +43,11 @@
 #include "document/project_command_services.h"
 #include "elements/annotation/register_annotation_elements.h"
 #include "elements/annotation/drawn_circle.h"
+#include "elements/annotation/drawn_curve.h"
 #include "elements/annotation/free_text.h"
+#include "elements/annotation/drawing_dimension.h"
+#include "elements/built/path.h"
+#include "elements/built/trellis.h"
 #include "elements/built/register_built_elements.h"
 #include "planview/drawing_services.h"
 #include "planview/interaction_handlers.h"
@@ -407,3 +415,80 @@ TEST_F(MainWindowWiringTest, Screenshot) {
 }
 
 }  // namespace
+
+TEST_F(MainWindowWiringTest, ARectangleInTheMouthOfAnLPicksOnlyWhatItTouches) {
+    // an L-shaped drawn line and an L-shaped path, both open: their ends are never joined
+    auto* cara = new tKresleniKrivka(&P());
+    const tVrchol l[3] = {{0, 10, 0}, {0, 0, 0}, {10, 0, 0}};
+    cara->OdstranCary();
+    cara->VytvorCaru(3, l, 0xF003);
+    auto* cesta = new tCesta(&P());
+    const tVrchol osa[3] = {{20, 10, 0}, {20, 0, 0}, {30, 0, 0}};
+    cesta->OdstranCary();
+    cesta->VytvorCaru(3, osa, 0xF003);
+    cesta->Sirka = 1;
+    for (tObjektQv* e : {static_cast<tObjektQv*>(cara), static_cast<tObjektQv*>(cesta)}) {
+        bool ok = false;
+        P().PridejPrvek(&P().VsechnyPrvky, e, true, ok);
+        ASSERT_TRUE(ok);
+    }
+    V().NastavMeritko(200);
+    V().Platno.PosunX = 15, V().Platno.PosunY = 5;
+    V().PrepocitejPlatno(true);
+    Obnov();
+    A("aObsluhaObdelnikovyVyber")->trigger();
+    Obnov();
+    auto obdelnik = [&](double x1, double y1, double x2, double y2) {
+        P().Deselect();
+        Obnov();
+        Tah(x2, y2, x1, y1);  // from right to left: everything the rectangle touches
+        return std::pair{cara->Sel, cesta->Sel};
+    };
+    // in the mouths, where the closing chords would run
+    EXPECT_EQ(obdelnik(4, 4, 6, 6), std::pair(false, false));
+    EXPECT_EQ(obdelnik(24, 4, 26, 6), std::pair(false, false));
+    // across the arms
+    EXPECT_EQ(obdelnik(-1, 4, 1, 6), std::pair(true, false));
+    EXPECT_EQ(obdelnik(24, -2, 26, 2), std::pair(false, true));
+}
+
+TEST_F(MainWindowWiringTest, ADimensionDraggedOntoTwoBoundaryCornersSnapsToThem) {
+    auto* hranice = new tHranice(&P());
+    const tVrchol rohy[4] = {{0, 0, 0}, {20, 0, 0}, {20, 18, 0}, {0, 18, 0}};
+    hranice->OdstranCary();
+    hranice->VytvorCaru(4, rohy, 0xF00B);
+    auto* kota = new tKotaVykresu(&P());
+    kota->X = 10, kota->Y = -4;
+    for (tObjektQv* e : {static_cast<tObjektQv*>(hranice), static_cast<tObjektQv*>(kota)}) {
+        bool ok = false;
+        P().PridejPrvek(&P().VsechnyPrvky, e, true, ok);
+        ASSERT_TRUE(ok);
+    }
+    V().NastavMeritko(250);
+    V().Platno.PosunX = 10, V().Platno.PosunY = 6;
+    V().PrepocitejPlatno(true);
+    Obnov();
+    A("aObsluhaObdelnikovyVyber")->trigger();
+    P().Select(kota, &V(), true);
+    Obnov();
+    ASSERT_TRUE(kota->Sel);
+    // each end dropped a little inside the boundary, nearer to one side than to the corner
+    auto tahni = [&](int aBod, double x, double y) {
+        const tBod z = kota->DejAbsBodCary(0, aBod);
+        Tah(z.xx, z.yy, x, y);
+    };
+    const double px = 1 / V().Platno.fKX;  // a pixel in metres
+    tahni(1, 3 * px, 1.5 * px);
+    tahni(2, 20 - 3 * px, 1.5 * px);
+    const tBod a = kota->DejAbsBodCary(0, 1), b = kota->DejAbsBodCary(0, 2);
+    EXPECT_NEAR(a.xx, 0, 1e-9);
+    EXPECT_NEAR(a.yy, 0, 1e-9);
+    EXPECT_NEAR(b.xx, 20, 1e-9);
+    EXPECT_NEAR(b.yy, 0, 1e-9);
+    EXPECT_NEAR(kota->HodnotaKoty(0, false), 20, 1e-9);
+    EXPECT_TRUE(kota->DejTextKoty().startsWith(QStringLiteral("20"))) << kota->DejTextKoty().toStdString();
+    // away from the corners the ends still snap to the side
+    tahni(2, 12, 1.5 * px);
+    EXPECT_NEAR(kota->DejAbsBodCary(0, 2).yy, 0, 1e-9);
+    EXPECT_NEAR(kota->DejAbsBodCary(0, 2).xx, 12, 2 * px);
+}
