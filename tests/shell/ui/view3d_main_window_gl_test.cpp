@@ -44,6 +44,7 @@
 #include "support/dialog_test_steps.h"
 #include "running_main_window_fixture.h"
 #include "support/fake_plant_services.h"
+#include "support/reference_image.h"
 #include "support/test_environment.h"
 #include "elements/plants/plant_services.h"
 
@@ -428,7 +429,7 @@ TEST_F(View3DMainWindow, TheExportedPictureEqualsTheWindowsFrameAtItsSize) {
         ASSERT_EQ(vyvezeny.size(), ramec.size());
         vyvezeny.save(QDir::tempPath() + QStringLiteral("/florvane_view3d/") + QLatin1String(akce) +
                       QStringLiteral("_export.png"));
-        EXPECT_LT(PodilRuznych(ramec, vyvezeny), 0.003);
+        EXPECT_TRUE(ImagesMatch(ramec, vyvezeny, QString::fromLatin1(akce), 48, ramec.width() * ramec.height() / 300));
         // a picture twice as large shows the same scene, only finer
         okno->fDialogRozmeru = [&](TRozmerObrazkuForm& d) {
             d.xSirka->setValue(2 * ramec.width());
