@@ -71,16 +71,17 @@ TEST(TextLayouts, TheBoxGivesBackTheOpacitySetBeforeIt) {
     QImage obraz(20, 20, QImage::Format_ARGB32_Premultiplied);
     obraz.fill(Qt::transparent);
     tPlatno k;
-    k.QuickInit(20, 20, 10, 10, 0, 20);
-    k.PripravProPainter(&obraz, obraz.rect(), false, false);
+    k.PripravProPainter(&obraz, obraz.rect(), true, false);  // a pixel a metre, y up from the bottom
     tLayoutSRozmery l(&k, 0, 0, 0, 0, 0);
     tUniCanvas& cv = *k.UniCanvas;
+    cv.BeginDraw();
     cv.SetOpacity(0.4f);
     l.Zobraz(0x00FF00, true, 0x0000FF, true, 0.8f);
     EXPECT_FLOAT_EQ(cv.Opacity(), 0.4f);
     cv.Brush.SetColor(0x0000FF);
     cv.Brush.SetStyle(tUniBrush::bsSolid);
     cv.FillRectangle(12, 12, 18, 18);
+    cv.EndDraw();
     k.UvolniUniCanvas();
     const QColor c = obraz.pixelColor(15, 5);  // plan (15, 15): y grows up
     EXPECT_NEAR(c.alphaF(), 0.4, 0.02);
