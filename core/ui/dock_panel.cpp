@@ -26,11 +26,32 @@ tDolniDokovaciPanel::tDolniDokovaciPanel(QMainWindow* aHlavni) : fHlavni(aHlavni
 
 QWidget* tDolniDokovaciPanel::Dokovane() const { return fOkno.data(); }
 
+void tDolniDokovaciPanel::Skryj() {
+    fPanel->hide();
+    // The panels that shared the bottom with it get their own heights back: the main window
+    // would hand its room to them, an empty band under the views.
+    QList<QDockWidget*> panely;
+    QList<int> vysky;
+    for (const auto& [panel, vyska] : fVyskyOstatnich)
+        if (panel && panel->isVisible()) panely << panel.data(), vysky << vyska;
+    fVyskyOstatnich.clear();
+    if (!panely.isEmpty()) fHlavni->resizeDocks(panely, vysky, Qt::Vertical);
+}
+
 void tDolniDokovaciPanel::Dokuj(QWidget* aOkno, int aVyska) {
+    if (!fOkno) {
+        fVyskyOstatnich.clear();
+        for (QDockWidget* d : fHlavni->findChildren<QDockWidget*>())
+            if (d != fPanel && d->isVisible() && fHlavni->dockWidgetArea(d) == Qt::BottomDockWidgetArea)
+                fVyskyOstatnich.emplace_back(d, d->height());
+    }
     fOkno = aOkno;
     // a docked window freed without being taken out first leaves no empty band under the views
     QObject::disconnect(fKonecOkna);
-    fKonecOkna = QObject::connect(aOkno, &QObject::destroyed, fPanel, &QWidget::hide);
+    fKonecOkna = QObject::connect(aOkno, &QObject::destroyed, fPanel, [this] {
+        fOkno = nullptr;
+        Skryj();
+    });
     aOkno->setWindowFlags(Qt::Widget);
     fPanel->setWidget(aOkno);
     aOkno->show();
@@ -50,7 +71,7 @@ void tDolniDokovaciPanel::Uvolni(QWidget* aOkno, Qt::WindowFlags aFlags) {
     fOkno = nullptr;
     fPanel->setWidget(nullptr);          // out of the panel's layout (hidden)
     aOkno->setParent(fHlavni, aFlags);  // a floating window again; the caller places and shows it
-    fPanel->hide();
+    Skryj();
 }
 
 void tDokovani::Prepni(int aVyska) {

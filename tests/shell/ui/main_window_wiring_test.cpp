@@ -439,7 +439,7 @@ TEST_F(MainWindowWiringTest, ARectangleInTheMouthOfAnLPicksOnlyWhatItTouches) {
     A("aObsluhaObdelnikovyVyber")->trigger();
     Obnov();
     auto obdelnik = [&](double x1, double y1, double x2, double y2) {
-        P().Deselect();
+        P().Deselect(&V());
         Obnov();
         Tah(x2, y2, x1, y1);  // from right to left: everything the rectangle touches
         return std::pair{cara->Sel, cesta->Sel};

@@ -2,7 +2,7 @@
 // vyhledávání..." of the Project menu opens the window over the active
 // project's plants, a second use raises the same window, its filter works
 // through the filter dialog's fields, "Zobrazit všechny" selects the listed
-// plants in the plan, and the window goes with its view window. With two
+// plants in the plan, and the window goes with the last view window. With two
 // projects the overview, docked, follows the active window's project; closed
 // or gone with its project it leaves no empty band, and the commands still
 // reach the active window's project.
@@ -121,13 +121,23 @@ TEST_F(PlantOverviewMainWindow, FromTheMenuToTheFilteredListAndTheSelectedPlants
     Obnov();
     EXPECT_EQ(PrehledRostlinProjektu(&pr), okno.data());
 
-    // it goes with its view window
+    // its view window closed, it follows the window that becomes active, the start's empty
+    // project; it goes with the last view window
     const std::vector<TZobrazeniForm*> okna = O().Okna().OknaProjektu(pr);
     ASSERT_EQ(okna.size(), 1u);
     pr.SetZmeneno(false);
     EXPECT_TRUE(O().Okna().RamOkna(okna[0])->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTest::qWait(200);
+    while (tProjekt* zbyly = O().AktivniProjekt()) {
+        ASSERT_FALSE(okno.isNull());
+        EXPECT_EQ(PrehledRostlinProjektu(zbyly), okno.data());
+        EXPECT_EQ(okno->Grid->rowCount(), 0);
+        zbyly->SetZmeneno(false);
+        O().ZavriAktivniProjekt();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(200);
+    }
     EXPECT_TRUE(okno.isNull());
     EXPECT_TRUE(FakeUser().fErrors.isEmpty()) << FakeUser().fErrors.join(QLatin1Char('\n')).toStdString();
 }
@@ -211,7 +221,7 @@ TEST_F(PlantOverviewMainWindow, WithTwoProjectsTheDockedOverviewFollowsTheActive
         Obnov();
         EXPECT_TRUE(okno.isNull());
         EXPECT_FALSE(panel->isVisible());
-        EXPECT_EQ(plocha->height(), vyskaPlochy);
+        EXPECT_GE(plocha->height(), vyskaPlochy);  // (the windows' tab bar goes with the last window)
     };
     EXPECT_EQ(okno->Grid->rowCount(), 2);
     EXPECT_LT(plocha->height(), vyskaPlochy);
@@ -250,14 +260,16 @@ TEST_F(PlantOverviewMainWindow, WithTwoProjectsTheDockedOverviewFollowsTheActive
     QTest::keyClick(okno->Grid, Qt::Key_Escape);
     bezPanelu();
     EXPECT_EQ(O().AktivniProjekt(), &b);
-    a.Deselect();
+    a.Deselect(&O().Okna().OknaProjektu(a)[0]->Pohled());
+    ASSERT_FALSE(a.VsechnyPrvky[0]->Sel);
     A("aVybratVse")->trigger();
     Obnov();
     EXPECT_TRUE(b.VsechnyPrvky[0]->Sel);
     EXPECT_FALSE(a.VsechnyPrvky[0]->Sel);
     EXPECT_FALSE(a.VsechnyPrvky[1]->Sel);
 
-    // docked over the second project, which is closed: the panel goes with it
+    // docked over the second project, which is closed: the panel follows the window that
+    // becomes active, and goes, leaving no band, with the last project
     A("aRostlinyPrehled")->trigger();
     Obnov();
     QTest::qWait(50);
@@ -269,7 +281,17 @@ TEST_F(PlantOverviewMainWindow, WithTwoProjectsTheDockedOverviewFollowsTheActive
     ASSERT_TRUE(panel->isVisible());
     b.SetZmeneno(false);
     O().ZavriAktivniProjekt();
+    tSpravceOkenProjektu::DokonciZavirani();
+    Obnov();
+    ASSERT_NE(O().AktivniProjekt(), nullptr);
+    EXPECT_EQ(PrehledRostlinProjektu(O().AktivniProjekt()), okno.data());
+    EXPECT_EQ(okno->Grid->rowCount(), O().AktivniProjekt() == &a ? 2 : 0);
+    while (tProjekt* zbyly = O().AktivniProjekt()) {
+        zbyly->SetZmeneno(false);
+        O().ZavriAktivniProjekt();
+        tSpravceOkenProjektu::DokonciZavirani();
+        Obnov();
+    }
     bezPanelu();
-    EXPECT_EQ(O().AktivniProjekt(), &a);
     EXPECT_TRUE(FakeUser().fErrors.isEmpty()) << FakeUser().fErrors.join(QLatin1Char('\n')).toStdString();
 }
