@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <set>
 
+#include "canvas/texture_catalogue.h"
 #include "core/stream.h"
 #include "document/element_types.h"
 #include "document/project_drawing.h"
@@ -90,8 +91,11 @@ protected:
         FakeRostliny().fBanka = fDodana.get();
         InstalujSluzbyRostlin(&FakeRostliny());
         FakeUser().Reset();
+        // the delivered textures, as the program finds them
+        NastaveniTextur().SlozkaTextur = BuildBasePath(QStringLiteral("Textury/"));
     }
     void TearDown() override {
+        NastaveniTextur().SlozkaTextur.clear();
         tBeziciHlavniOknoTest::TearDown();
         InstalujSluzbyRostlin(nullptr);
         FakeRostliny().fBanka = nullptr;
@@ -172,18 +176,19 @@ TEST_P(UkazkoveProjekty, OpensFromTheWelcomeScreenAndItsSheetsAndViewsExport) {
         UlozObraz(obraz, QStringLiteral("sample_%1_view%2.png").arg(znak).arg(v + 1));
     }
 
-    // the axonometric window and the first saved perspective in its window, each exported at the
-    // window's size as the same picture
+    // the axonometric window and the first saved perspective (or a new one) in its window, each
+    // exported at the window's size as the same picture
     tPohled& plan = V();
     const auto perspektiva = std::find_if(pohledy.begin(), pohledy.end(), [](const tUlozenyPohled* u) {
         return dynamic_cast<const tPohledPerspektiva*>(u) != nullptr;
     });
-    ASSERT_NE(perspektiva, pohledy.end());
     for (const bool axon : {true, false}) {
         if (axon)
             A("aNoveOknoAxonometrie")->trigger();
-        else
+        else if (perspektiva != pohledy.end())
             ASSERT_TRUE(UkazPohled(p, plan, **perspektiva));
+        else
+            A("aNoveOknoPerspektiva")->trigger();
         Obnov();
         auto* okno = dynamic_cast<TZobrazeni3DForm*>(AktivniOkno);
         ASSERT_NE(okno, nullptr);
@@ -202,8 +207,8 @@ TEST_P(UkazkoveProjekty, OpensFromTheWelcomeScreenAndItsSheetsAndViewsExport) {
         const QImage vyvezeny(soubor);
         ASSERT_EQ(vyvezeny.size(), ramec.size()) << druh.toStdString();
         UlozObraz(vyvezeny, QStringLiteral("sample_%1_%2_export.png").arg(znak, druh));
-        EXPECT_TRUE(ImagesMatch(ramec, vyvezeny, QStringLiteral("sample_%1_%2").arg(znak, druh), 48,
-                                ramec.width() * ramec.height() / 100));
+        const QImage a = SmoothedQuarter(ramec), b = SmoothedQuarter(vyvezeny);
+        EXPECT_TRUE(ImagesMatch(a, b, QStringLiteral("sample_%1_%2").arg(znak, druh), 40, a.width() * a.height() / 300));
     }
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(QStringLiteral(" | ")).toStdString();
 }

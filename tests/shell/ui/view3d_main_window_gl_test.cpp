@@ -398,13 +398,6 @@ double PodilRuznych(const QImage& a, const QImage& b) {
     return double(ruznych) / (double(x.width()) * x.height());
 }
 
-/// The picture at a quarter of its size, smoothed: the crowns' speckles, drawn anew for every
-/// picture, average out, the outlines of what is drawn stay.
-QImage Hladky(const QImage& a) {
-    return a.scaled(std::max(1, a.width() / 4), std::max(1, a.height() / 4), Qt::IgnoreAspectRatio,
-                    Qt::SmoothTransformation);
-}
-
 TEST_F(View3DMainWindow, TheExportedPictureEqualsTheWindowsFrameAtItsSize) {
     // a path bending at its end and a round pond: their curves must be drawn alike in both
     auto* c = new tCesta(&P());
@@ -436,8 +429,8 @@ TEST_F(View3DMainWindow, TheExportedPictureEqualsTheWindowsFrameAtItsSize) {
         ASSERT_EQ(vyvezeny.size(), ramec.size());
         vyvezeny.save(QDir::tempPath() + QStringLiteral("/florvane_view3d/") + QLatin1String(akce) +
                       QStringLiteral("_export.png"));
-        EXPECT_TRUE(ImagesMatch(Hladky(ramec), Hladky(vyvezeny), QString::fromLatin1(akce), 40,
-                                Hladky(ramec).width() * Hladky(ramec).height() / 300));
+        EXPECT_TRUE(ImagesMatch(SmoothedQuarter(ramec), SmoothedQuarter(vyvezeny), QString::fromLatin1(akce), 40,
+                                SmoothedQuarter(ramec).width() * SmoothedQuarter(ramec).height() / 300));
         // a picture twice as large shows the same scene, only finer
         okno->fDialogRozmeru = [&](TRozmerObrazkuForm& d) {
             d.xSirka->setValue(2 * ramec.width());
@@ -448,7 +441,7 @@ TEST_F(View3DMainWindow, TheExportedPictureEqualsTheWindowsFrameAtItsSize) {
         Obnov();
         const QImage velky(obrazek);
         ASSERT_EQ(velky.size(), 2 * ramec.size());
-        EXPECT_LT(PodilRuznych(Hladky(ramec), Hladky(velky.scaled(ramec.size(), Qt::IgnoreAspectRatio,
+        EXPECT_LT(PodilRuznych(SmoothedQuarter(ramec), SmoothedQuarter(velky.scaled(ramec.size(), Qt::IgnoreAspectRatio,
                                                                    Qt::SmoothTransformation))),
                   0.01);
         okno->fInfoObrazku.Nastaveno = false;
