@@ -16,7 +16,9 @@
 // (right to left: what it touches) in the mouth of an L-shaped path or drawn
 // line picks neither, one across an arm picks it. The ends of a dimension
 // dragged next to two corners of a plot boundary snap to the corners, so it
-// reads the boundary's 20 m.
+// reads the boundary's 20 m. A path, a paved area and a pond with a hatch
+// chosen are filled in the plan, selected too, until the hatching switch
+// turns hatching off.
 #include <QAction>
 #include <QFileInfo>
 #include <QLocale>
@@ -37,6 +39,7 @@
 
 #include "canvas/canvas_settings.h"
 #include "document/element_list.h"
+#include "document/area_hatching.h"
 #include "document/guide_lines.h"
 #include "document/layers.h"
 #include "document/project.h"
@@ -47,6 +50,8 @@
 #include "elements/annotation/free_text.h"
 #include "elements/annotation/drawing_dimension.h"
 #include "elements/built/path.h"
+#include "elements/built/paved_area.h"
+#include "elements/built/water.h"
 #include "elements/built/trellis.h"
 #include "elements/built/register_built_elements.h"
 #include "planview/drawing_services.h"
@@ -491,4 +496,47 @@ TEST_F(MainWindowWiringTest, ADimensionDraggedOntoTwoBoundaryCornersSnapsToThem)
     tahni(2, 12, 1.5 * px);
     EXPECT_NEAR(kota->DejAbsBodCary(0, 2).yy, 0, 1e-9);
     EXPECT_NEAR(kota->DejAbsBodCary(0, 2).xx, 12, 2 * px);
+}
+
+TEST_F(MainWindowWiringTest, AreasWithAHatchChosenAreFilledInThePlanUntilHatchingIsSwitchedOff) {
+    auto* cesta = new tCesta(&P());
+    const tVrchol osa[2] = {{-4, 0, 0}, {4, 0, 0}};
+    cesta->OdstranCary();
+    cesta->VytvorCaru(2, osa, 0xF003);
+    cesta->Sirka = 2;
+    auto* plocha = new tZpevnenaPlocha(&P());
+    plocha->X = 10;
+    auto* jezirko = new tJezirko(&P());
+    jezirko->X = 20;
+    const std::pair<tObjektQv*, double> prvky[] = {{cesta, 0}, {plocha, 10}, {jezirko, 20}};
+    for (const auto& [e, x] : prvky) {
+        ASSERT_NE(e->DejSrafovani(), nullptr);
+        e->DejSrafovani()->NastavPlnouBarvuRGB(40, 90, 200, 1);
+        bool ok = false;
+        P().PridejPrvek(&P().VsechnyPrvky, e, true, ok);
+        ASSERT_TRUE(ok);
+    }
+    V().NastavMeritko(200);
+    V().Platno.PosunX = 10, V().Platno.PosunY = 0;
+    V().PrepocitejPlatno(true);
+    Obnov();
+    auto vyplneno = [&](double x) {
+        AktivniOkno->Invalidate();
+        Obnov();
+        const QColor c = Box()->grab().toImage().pixelColor(Pixel(x, 0));
+        return c.red() < 200 || c.green() < 200;  // not the white ground
+    };
+    for (const auto& [e, x] : prvky) EXPECT_TRUE(vyplneno(x)) << x;
+    A("aVybratVse")->trigger();
+    Obnov();
+    for (const auto& [e, x] : prvky) EXPECT_TRUE(vyplneno(x)) << "selected " << x;
+    A("aVybratNic")->trigger();
+    ASSERT_TRUE(A("aZobrazeniSrafovani")->isChecked());
+    A("aZobrazeniSrafovani")->trigger();
+    Obnov();
+    EXPECT_LT(P().Vykres.ZobrazeneSrafovaniXXX, 0);
+    for (const auto& [e, x] : prvky) EXPECT_FALSE(vyplneno(x)) << "hatching off " << x;
+    A("aZobrazeniSrafovani")->trigger();
+    Obnov();
+    for (const auto& [e, x] : prvky) EXPECT_TRUE(vyplneno(x)) << "hatching on again " << x;
 }
