@@ -37,7 +37,10 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "support/test_environment.h"
+
 #include "canvas/canvas_settings.h"
+#include "canvas/hatch_patterns.h"
 #include "document/element_list.h"
 #include "document/area_hatching.h"
 #include "document/guide_lines.h"
@@ -508,16 +511,34 @@ TEST_F(MainWindowWiringTest, AreasWithAHatchChosenAreFilledInThePlanUntilHatchin
     plocha->X = 10;
     auto* jezirko = new tJezirko(&P());
     jezirko->X = 20;
-    const std::pair<tObjektQv*, double> prvky[] = {{cesta, 0}, {plocha, 10}, {jezirko, 20}};
+    // and a paved area with a pattern of the delivered library, laid under in colour
+    const bool nacist = SrafovaniSeznam().Count() == 0;
+    if (nacist) NactiStandardniSrafy(SrafovaniSeznam(), BuildBasePath(QStringLiteral("Textury/")));
+    const auto knihovna = qScopeGuard([nacist] {
+        if (nacist) SrafovaniSeznam().Clear();
+    });
+    ASSERT_GT(SrafovaniSeznam().Count(), 0);
+    auto* vzorem = new tZpevnenaPlocha(&P());
+    vzorem->X = 30;
+    const std::pair<tObjektQv*, double> prvky[] = {{cesta, 0}, {plocha, 10}, {jezirko, 20}, {vzorem, 30}};
     for (const auto& [e, x] : prvky) {
         ASSERT_NE(e->DejSrafovani(), nullptr);
         e->DejSrafovani()->NastavPlnouBarvuRGB(40, 90, 200, 1);
+        if (e == vzorem) {
+            tSrafovaniVPudoryseObj& s = *e->DejSrafovani();
+            s.Typ = tSrafovaniVPudoryseObj::kVzor;
+            s.NazevSrafy = SrafovaniSeznam().GetItem(0)->Jmeno();
+            s.PodlozeniPouzit = true;
+            s.PodlozeniKryti = 1;
+            s.PodlozeniVlastniBarva = true;
+            s.PodlozeniBarvaBgra = 0xFF2060C0u;
+        }
         bool ok = false;
         P().PridejPrvek(&P().VsechnyPrvky, e, true, ok);
         ASSERT_TRUE(ok);
     }
     V().NastavMeritko(200);
-    V().Platno.PosunX = 10, V().Platno.PosunY = 0;
+    V().Platno.PosunX = 15, V().Platno.PosunY = 0;
     V().PrepocitejPlatno(true);
     Obnov();
     auto vyplneno = [&](double x) {
