@@ -148,7 +148,8 @@ void GL_DrawShadows(tProjekt& aProjekt, tPlatno& Kde, tSlunce& aSlunce, const tM
         return;
     }
     GL_NastavMlhu(aMlha, 64);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // the shade darkens the colours only: the picture stays opaque, in a window's framebuffer too
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glStencilFunc(GL_LESS, 0, 1);
     glColor4ub(0, 0, 0, 64);
@@ -163,6 +164,7 @@ void GL_DrawShadows(tProjekt& aProjekt, tPlatno& Kde, tSlunce& aSlunce, const tM
     glVertex3f(1000, 0, -1000);
     glEnd();
     glDisable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glPopMatrix();
     glDepthMask(GL_TRUE);
     glDisable(GL_STENCIL_TEST);

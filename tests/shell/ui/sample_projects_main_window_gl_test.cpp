@@ -25,6 +25,7 @@
 #include "pricelists/budget_base.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/project_plant_services.h"
+#include "shell/builtin_textures.h"
 #include "shell/element_kinds.h"
 #include "shell/sample_projects.h"
 #include "shell/ui/welcome_screen.h"
@@ -91,8 +92,9 @@ protected:
         FakeRostliny().fBanka = fDodana.get();
         InstalujSluzbyRostlin(&FakeRostliny());
         FakeUser().Reset();
-        // the delivered textures, as the program finds them
+        // the delivered textures, as the program finds them (the catalogue takes the folder set as it fills)
         NastaveniTextur().SlozkaTextur = BuildBasePath(QStringLiteral("Textury/"));
+        NaplnVestaveneTextury();
     }
     void TearDown() override {
         NastaveniTextur().SlozkaTextur.clear();
