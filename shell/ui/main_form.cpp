@@ -187,7 +187,7 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
                 if (AktivniOkno && AktivniOkno != nove) AktivniOkno->FormDeactivate();
                 if (nove) nove->FormActivate();
                 // the plant overview lists the plants of the active window's project
-                if (nove) PrehledRostlinNaAktivniOkno(fSpravce->ProjektOkna(nove), &nove->Pohled());
+                if (nove && fSpravce) PrehledRostlinNaAktivniOkno(fSpravce->ProjektOkna(nove), &nove->Pohled());
             }));
     PosliPrikaz = [](int32_t aKod, int32_t aParametr) {
         if (AktivniOkno) AktivniOkno->Pohled().WmCommand(uint32_t(aKod), aParametr);
