@@ -39,18 +39,25 @@ void tTestCanvas::Point(double x1, double y1) {
     fJeUvnitr = x1 >= fX1 && x1 <= fX2 && y1 >= fY1 && y1 <= fY2;
 }
 
-void tTestCanvas::PolyLine(const tVectorD2* Body, int32_t PocetBodu) {
-    if (fJeUvnitr || !Body) return;
-    for (int32_t i = 0; i < PocetBodu && !fJeUvnitr; ++i) {
+void tTestCanvas::TestujRetez(const tVectorD2* Body, int32_t PocetBodu, bool aUzavreny) {
+    if (fJeUvnitr || !Body || PocetBodu <= 0) return;
+    if (PocetBodu == 1) {
+        TestujUsecku(Body[0].X, Body[0].Y, Body[0].X, Body[0].Y);
+        return;
+    }
+    // An open line is tested along the segments it draws only: a chord from its last point back to
+    // the first is never drawn, so a rectangle in the mouth of an L or a U does not touch it.
+    const int32_t usecek = aUzavreny ? PocetBodu : PocetBodu - 1;
+    for (int32_t i = 0; i < usecek && !fJeUvnitr; ++i) {
         const tVectorD2& a = Body[i];
         const tVectorD2& b = Body[i + 1 < PocetBodu ? i + 1 : 0];
         TestujUsecku(a.X, a.Y, b.X, b.Y);
     }
 }
 
-void tTestCanvas::Polygon(const tVectorD2* Body, int32_t PocetBodu) {
-    if (PocetBodu > 0) PolyLine(Body, PocetBodu);
-}
+void tTestCanvas::PolyLine(const tVectorD2* Body, int32_t PocetBodu) { TestujRetez(Body, PocetBodu, false); }
+
+void tTestCanvas::Polygon(const tVectorD2* Body, int32_t PocetBodu) { TestujRetez(Body, PocetBodu, true); }
 
 void tTestCanvas::Ellipse(double x1, double y1, double x2, double y2) {
     if (fJeUvnitr) return;

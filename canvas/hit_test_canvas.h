@@ -35,6 +35,8 @@ public:
     void DrawTextLayout(tUniCanvasTextLayout&, TColor, double) override {}
 
 private:
+    void TestujRetez(const tVectorD2* Body, int32_t PocetBodu, bool aUzavreny);
+
     double fX1, fY1, fX2, fY2;
     bool fJeUvnitr = false;
 };

@@ -23,8 +23,10 @@ void tUniCanvasTextLayout::Zobraz(TColor aBarvaVyplne, bool aVyplnit, TColor aBa
     const tUniCanvasTextMetrics m = Metrics();
     if (!m.Ready || !fPlatno || !fPlatno->UniCanvas) return;
     tUniCanvas& cv = *fPlatno->UniCanvas;
-    const auto obnova = qScopeGuard([&cv] {
-        cv.SetOpacity(1);
+    // what is drawn after the box keeps the opacity it had before it (a label in a half-opaque group)
+    const float predtim = cv.Opacity();
+    const auto obnova = qScopeGuard([&cv, predtim] {
+        cv.SetOpacity(predtim);
         cv.Brush.SetStyle(tUniBrush::bsClear);
         cv.XXPen.SetStyle(tRPen::psSolid);
     });

@@ -53,7 +53,9 @@ void tProjekt::PrichytKPrvkum(iOknoProjektu* AktOkno, double PuvodniX, double Pu
     const tViditelnostVrstev* vv = AktOkno->ViditelneVrstvy();
     tPrvky& prvky = *AktOkno->Prvky();
     const std::vector<int32_t> blizke = prvky.NajdiVOblasti(OkoliPrichyceni(PuvodniX, PuvodniY, MinVzdalenostSqr));
-    for (int32_t i : blizke)
-        if (tObjektQv* p = prvky[i]; p && !p->Sel && p->JeViditelny(this, vv))
-            p->PrichytKPrvku(&Prichytavani, PuvodniX, PuvodniY, NoveX, NoveY, MinVzdalenostSqr, Cil);
+    NabidniCilePrichyceni(Prichytavani, Cil, [&](const tPrichytavani& aNastaveni) {
+        for (int32_t i : blizke)
+            if (tObjektQv* p = prvky[i]; p && !p->Sel && p->JeViditelny(this, vv))
+                p->PrichytKPrvku(&aNastaveni, PuvodniX, PuvodniY, NoveX, NoveY, MinVzdalenostSqr, Cil);
+    });
 }

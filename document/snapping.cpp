@@ -27,6 +27,19 @@ void tPrichytavani::Get(tStream& s) {
     fPrichytavatCaru = s.ReadBool();
 }
 
+void NabidniCilePrichyceni(const tPrichytavani& aNastaveni, const tPrichytavaniCil& aCil,
+                           const std::function<void(const tPrichytavani&)>& aNabidni) {
+    tPrichytavani body(aNastaveni);
+    body.SetPrichytavatCaru(false);
+    aNabidni(body);
+    if (aCil != tPrichytavaniCil::pcNic || !aNastaveni.PrichytavatCaru()) return;
+    tPrichytavani cary(aNastaveni);
+    cary.SetPrichytavatVrcholy(false);
+    cary.SetPrichytavatOblouky(false);
+    cary.SetPrichytavatBodyVlozeni(false);
+    aNabidni(cary);
+}
+
 void tObjektQv::PrichytKPrvku_BodVlozeni(double PuvodniX, double PuvodniY, double& NoveX, double& NoveY,
                                          double& MinVzdalenostSqr, tPrichytavaniCil& Cil) const {
     const double x = GetX(), y = GetY();

@@ -4,6 +4,7 @@
 // Each element answers through tObjektQv::PrichytKPrvku whether it offers a
 // target nearer than the best found so far.
 #include <cstdint>
+#include <functional>
 
 class tStream;
 
@@ -42,3 +43,10 @@ private:
     bool fPrichytavatBodyVlozeni = true;
     bool fPrichytavatCaru = true;
 };
+
+/// Offers the snapping targets in two rounds through aNabidni: insertion points, vertices and curve
+/// points first; points on segments only when none of those lies within the catch radius (aCil is
+/// still pcNic after the first round). A corner within reach is thus caught whichever of its two
+/// sides lies nearer to the pointer.
+void NabidniCilePrichyceni(const tPrichytavani& aNastaveni, const tPrichytavaniCil& aCil,
+                           const std::function<void(const tPrichytavani&)>& aNabidni);

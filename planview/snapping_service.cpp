@@ -41,11 +41,13 @@ void tSluzbaPrichytavani::KPrvkum(double aPuvodniX, double aPuvodniY, double& aN
     // Only what lies within the snapping distance can be snapped to.
     const tBoundingBox okoli = OkoliPrichyceni(aPuvodniX, aPuvodniY, aMinVzdalenostSqr);
     const std::vector<int32_t> blizke = fOkno.Prvky->NajdiVOblasti(okoli);
-    for (int32_t i : blizke) {
-        tObjektQv* p = (*fOkno.Prvky)[i];
-        if (p->Sel || !p->JeViditelny(projekt, nullptr)) continue;
-        p->PrichytKPrvku(&nastaveni, aPuvodniX, aPuvodniY, aNoveX, aNoveY, aMinVzdalenostSqr, aCil);
-    }
+    NabidniCilePrichyceni(nastaveni, aCil, [&](const tPrichytavani& aNastaveni) {
+        for (int32_t i : blizke) {
+            tObjektQv* p = (*fOkno.Prvky)[i];
+            if (p->Sel || !p->JeViditelny(projekt, nullptr)) continue;
+            p->PrichytKPrvku(&aNastaveni, aPuvodniX, aPuvodniY, aNoveX, aNoveY, aMinVzdalenostSqr, aCil);
+        }
+    });
 }
 
 bool tSluzbaPrichytavani::PriTazeni(double& x, double& y, bool aAlt) const {

@@ -152,7 +152,12 @@ void tPohled::PrepocitejPlatno(bool aPrekreslit) {
     Platno.Projekt = Projekt ? Projekt->Zaklad() : nullptr;
     // Thick lines and the colour modes follow the drawing settings of the
     // project shown; a view with no project keeps the defaults.
-    if (const tVykres* vykres = NastaveniVykresu(Platno.Projekt)) Platno.Vykres = vykres->ProPlatno();
+    if (const tVykres* vykres = NastaveniVykresu(Platno.Projekt)) {
+        Platno.Vykres = vykres->ProPlatno();
+        // the switches of hatching and of textures drawn as colours
+        Platno.PovoleneSrafovani = vykres->ZobrazeneSrafovaniXXX;
+        Platno.TexturyBarvou = vykres->TexturyBarvou;
+    }
     Platno.NastavBarvyBgra2(TypOkna(), 0);
 
     Platno.RastrKrat = 1;

@@ -31,6 +31,7 @@ void VykresliVelke_GL(tProjekt& aProjekt, QImage& aCil, int aPlusX, int aPlusY, 
     k.Projekt = &aProjekt;
     k.Tisk = true;
     k.fKoef = 300 / 25.4;
+    k.TexturyBarvou = aProjekt.Vykres.TexturyBarvou;  // as the windows draw them
     auto* axon = dynamic_cast<tParAxonometrieObj*>(&aPar3D);
     auto* persp = dynamic_cast<tParPerspektivaObj*>(&aPar3D);
     if (axon) {

@@ -27,6 +27,8 @@ namespace {
 const iTeren3D kBezTerenu;
 const iTeren3D* gTeren3D = &kBezTerenu;
 bool gShadowPass = false;
+/// The plan width a perspective picture is taken to cover when its curves are flattened.
+constexpr double kSirkaPerspektivyM = 50;
 
 /// Puts a value back when the scope ends, also on an exception.
 template <class T>
@@ -146,7 +148,8 @@ void GL_DrawShadows(tProjekt& aProjekt, tPlatno& Kde, tSlunce& aSlunce, const tM
         return;
     }
     GL_NastavMlhu(aMlha, 64);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // the shade darkens the colours only: the picture stays opaque, in a window's framebuffer too
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glStencilFunc(GL_LESS, 0, 1);
     glColor4ub(0, 0, 0, 64);
@@ -161,6 +164,7 @@ void GL_DrawShadows(tProjekt& aProjekt, tPlatno& Kde, tSlunce& aSlunce, const tM
     glVertex3f(1000, 0, -1000);
     glEnd();
     glDisable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glPopMatrix();
     glDepthMask(GL_TRUE);
     glDisable(GL_STENCIL_TEST);
@@ -314,6 +318,15 @@ void GL_NastavMlhu(const tMlhaObj* aMlha, int aKoef) {
     glEnable(GL_FOG);
 }
 
+/// Curves of the plan (a path's rounded end, a round pond) are flattened to one pixel of the
+/// whole picture, so a window and an exported picture of the same size draw the same chords,
+/// whatever the drawing target was set up for before.
+void NastavPresnostKrivek3D(tPlatno& Kde, double aMetruNaPixel) {
+    if (!(aMetruNaPixel > 0) || !std::isfinite(aMetruNaPixel)) aMetruNaPixel = 0.01;
+    Kde.BezierNLQ1 = aMetruNaPixel * aMetruNaPixel;
+    Kde.BezierNLQ0 = 9 * aMetruNaPixel * aMetruNaPixel;
+}
+
 void GL_ZakladniNastaveni(tProjekt& aProjekt, tPlatno& Kde, tSlunce& aSlunce, uint8_t aClipPlanes, int aRezim) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -416,6 +429,7 @@ void Prekresli_GL_Axon(tProjekt& aProjekt, tPlatno& Kde, const QRect& aGlRect, c
     const double w = aTotalSirkaM * Kde.Meritko;
     const double tw = std::max(aTotalRect.width(), 1), th = std::max(aTotalRect.height(), 1);
     const double a = th / tw;
+    NastavPresnostKrivek3D(Kde, w / tw);
     const double far = DepthFar(aHloubka, 500);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -481,6 +495,7 @@ void Prekresli_GL_Persp(tProjekt& aProjekt, tPlatno& Kde, const QRect& aGlRect, 
     const double h = Persp.Horizont() / 100;
     const double far = DepthFar(aHloubka, 1000);
     const double twd = tw > 0 ? tw : 1, thd = th > 0 ? th : 1;
+    NastavPresnostKrivek3D(Kde, kSirkaPerspektivyM / twd);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glFrustum(((aAktRect.left() - aTotalRect.left()) / twd - 0.5) * t,

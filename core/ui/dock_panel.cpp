@@ -2,8 +2,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDockWidget>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include "core/ui/program_icons.h"
 
@@ -27,8 +30,32 @@ tDolniDokovaciPanel::tDolniDokovaciPanel(QMainWindow* aHlavni) : fHlavni(aHlavni
 
 QWidget* tDolniDokovaciPanel::Dokovane() const { return fOkno.data(); }
 
+void tDolniDokovaciPanel::Skryj() {
+    fPanel->hide();
+    // The panels that shared the bottom with it get their own heights back: the main window
+    // would hand its room to them, an empty band under the views.
+    QList<QDockWidget*> panely;
+    QList<int> vysky;
+    for (const auto& [panel, vyska] : fVyskyOstatnich)
+        if (panel && panel->isVisible()) panely << panel.data(), vysky << vyska;
+    fVyskyOstatnich.clear();
+    if (!panely.isEmpty()) fHlavni->resizeDocks(panely, vysky, Qt::Vertical);
+}
+
 void tDolniDokovaciPanel::Dokuj(QWidget* aOkno, int aVyska) {
+    if (!fOkno) {
+        fVyskyOstatnich.clear();
+        for (QDockWidget* d : fHlavni->findChildren<QDockWidget*>())
+            if (d != fPanel && d->isVisible() && fHlavni->dockWidgetArea(d) == Qt::BottomDockWidgetArea)
+                fVyskyOstatnich.emplace_back(d, d->height());
+    }
     fOkno = aOkno;
+    // a docked window freed without being taken out first leaves no empty band under the views
+    QObject::disconnect(fKonecOkna);
+    fKonecOkna = QObject::connect(aOkno, &QObject::destroyed, fPanel, [this] {
+        fOkno = nullptr;
+        Skryj();
+    });
     aOkno->setWindowFlags(Qt::Widget);
     fPanel->setWidget(aOkno);
     aOkno->show();
@@ -38,10 +65,17 @@ void tDolniDokovaciPanel::Dokuj(QWidget* aOkno, int aVyska) {
 
 void tDolniDokovaciPanel::Uvolni(QWidget* aOkno, Qt::WindowFlags aFlags) {
     if (fOkno != aOkno) return;
+    QObject::disconnect(fKonecOkna);
+    // The focus goes back to the active view window, never on along the focus chain to
+    // another project's window, which would then take the commands.
+    if (aOkno->isAncestorOf(QApplication::focusWidget()))
+        if (auto* plocha = fHlavni->findChild<QMdiArea*>())
+            if (QMdiSubWindow* aktivni = plocha->activeSubWindow())
+                (aktivni->widget() ? aktivni->widget() : aktivni)->setFocus(Qt::OtherFocusReason);
     fOkno = nullptr;
     fPanel->setWidget(nullptr);          // out of the panel's layout (hidden)
     aOkno->setParent(fHlavni, aFlags);  // a floating window again; the caller places and shows it
-    fPanel->hide();
+    Skryj();
 }
 
 void tDokovani::Prepni(int aVyska) {

@@ -2,8 +2,12 @@
 // The main window's bottom dock panel: a window of the program (the budget
 // window, later the plant overview) may sit in it instead of floating. It
 // holds at most one window and is hidden while it holds none.
+#include <QDockWidget>
+#include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <utility>
+#include <vector>
 
 class QAbstractButton;
 class QAction;
@@ -36,9 +40,14 @@ public:
     QDockWidget* Panel() const { return fPanel; }
 
 private:
+    /// Hides the panel and gives the other bottom panels the heights they had before it showed.
+    void Skryj();
+
     QMainWindow* fHlavni;
     QDockWidget* fPanel;
     QPointer<QWidget> fOkno;
+    QMetaObject::Connection fKonecOkna;  ///< hides the panel when its window is freed
+    std::vector<std::pair<QPointer<QDockWidget>, int>> fVyskyOstatnich;  ///< bottom panels before it showed
 };
 
 /// The docking of one window that may sit in the panel (Ctrl+D): docked, or

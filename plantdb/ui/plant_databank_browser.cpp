@@ -651,7 +651,7 @@ void TDbfDrevinyForm::aPridatExecute() {
 void TDbfDrevinyForm::aInformaceExecute() {
     const tDrevina* d = fModel->Zaznam(AktRadek());
     if (!d) return;
-    ShowWarning(QString::fromUtf8("Zadal uživatel č. %1\rdne %2\r\rZměnil uživatel č. %3\rdne %4\r\rInterní číslo: %5")
+    ShowWarning(QString::fromUtf8("Zadal uživatel č. %1\ndne %2\n\nZměnil uživatel č. %3\ndne %4\n\nInterní číslo: %5")
                     .arg(d->Zadal & 0x7FFF)
                     .arg(DosDateToText(d->ZadalDne))
                     .arg(d->Zmenil & 0x7FFF)

@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLabel>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/atomic_save.h"
 #include "core/code_pages.h"
@@ -153,8 +155,20 @@ void TListaFotografiiForm::SestavListu() {
         if (b) tlacitkoOdDelice = true;
     }
     if (tlacitkoOdDelice) ToolBar->addSeparator();
+    if (fSeznam.empty()) {
+        // nothing to show: the strip says so rather than standing as a lone button
+        auto* zadne = new QLabel(QString::fromUtf8("K této rostlině nejsou připojeny žádné fotografie."), ToolBar);
+        zadne->setObjectName(QStringLiteral("lZadneFotky"));
+        zadne->setContentsMargins(6, 0, 12, 0);
+        ToolBar->addWidget(zadne);
+        ToolBar->addSeparator();
+    }
     pridej(kObrazekZavrit, QString::fromUtf8("Zavřít"), QString::fromUtf8("Zavřít lištu s obrázky"), -1);
     adjustSize();
+    // wide enough for the whole caption with the plant's names, as the title bar shows it
+    const int titulek = fontMetrics().horizontalAdvance(windowTitle()) + 160;
+    setMinimumWidth(std::max({titulek, 360, sizeHint().width()}));
+    resize(std::max(width(), minimumWidth()), height());
     setFixedHeight(sizeHint().height());
 }
 

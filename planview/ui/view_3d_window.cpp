@@ -344,7 +344,8 @@ bool TZobrazeni3DForm::ExportujObrazek() {
                 const QScreen* s = QGuiApplication::primaryScreen();
                 const int sirkaObrazovky = s ? s->size().width() : 1920;
                 const double m = NastaveniKresleni().SirkaMonitoru * a->Meritko() / sirkaObrazovky / 1000;
-                Export_GL(*o.Dokument, kopie, obraz, sirkaObrazovky * m, bile, false, nullptr);
+                // the picture covers what the window shows, at any size the user chose
+                Export_GL(*o.Dokument, kopie, obraz, zadani.Sirka * m, bile, false, nullptr);
             } else if (const tParPerspektivaObj* p = o.Persp()) {
                 tParPerspektivaObj kopie;
                 kopie.Assign(p);

@@ -1,9 +1,11 @@
 #include "platform/qt/qt_user_interaction.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QWidget>
 #include <algorithm>
 
@@ -11,10 +13,25 @@ namespace {
 
 QWidget* Owner() { return QApplication::activeWindow(); }
 
+/// Room for the whole caption: a box of a few short lines is otherwise narrower than its title bar
+/// needs, and the window manager shortens the caption in the middle.
+void MistoProTitulek(QMessageBox& aBox) {
+    auto* mrizka = qobject_cast<QGridLayout*>(aBox.layout());
+    if (!mrizka) return;
+    QString titulek = aBox.windowTitle();
+    const QString program = QGuiApplication::applicationDisplayName();
+    if (!program.isEmpty() && titulek != program) titulek += QStringLiteral(" — ") + program;
+    // the title bar's buttons and margins beside the text
+    const int sirka = aBox.fontMetrics().horizontalAdvance(titulek) + 160;
+    mrizka->addItem(new QSpacerItem(sirka, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), mrizka->rowCount(), 0, 1,
+                    mrizka->columnCount());
+}
+
 int Ask(const QString& caption, const QString& text, QMessageBox::StandardButtons buttons,
         QMessageBox::StandardButton def, QMessageBox::Icon icon = QMessageBox::NoIcon) {
     QMessageBox box(icon, caption, text, buttons, Owner());
     box.setDefaultButton(def);
+    MistoProTitulek(box);
     return box.exec();
 }
 

@@ -187,6 +187,8 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
                 auto* nove = w ? qobject_cast<TZobrazeniForm*>(w->widget()) : nullptr;
                 if (AktivniOkno && AktivniOkno != nove) AktivniOkno->FormDeactivate();
                 if (nove) nove->FormActivate();
+                // the plant overview lists the plants of the active window's project
+                if (nove && fSpravce) PrehledRostlinNaAktivniOkno(fSpravce->ProjektOkna(nove), &nove->Pohled());
             }));
     PosliPrikaz = [](int32_t aKod, int32_t aParametr) {
         if (AktivniOkno) AktivniOkno->Pohled().WmCommand(uint32_t(aKod), aParametr);
@@ -460,6 +462,7 @@ void TMainForm::VytvorMenu() {
     });
     // The photo folders of the conifer atlas.
     Akce->NastavObsluhu(QStringLiteral("aAtlasJehlicnanu"), [this] { UpravAdresareAtlasu(this); });
+    Akce->NastavTitulekAtlasu(ZdrojeFotek().Jehlicnany.Jmeno);
     // The user's plan symbols; views show the library's changes at once.
     Akce->NastavObsluhu(QStringLiteral("aUzivatelskeZnacky"), [this] {
         if (!UkazUzivatelskeZnacky(this)) return;

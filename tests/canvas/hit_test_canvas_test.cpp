@@ -22,7 +22,8 @@ TEST(HitTestCanvas, Primitives) {
     tTestCanvas t(2, 2, 0, 0, &k);  // corners in any order
     k.UniCanvas = &t;
     const std::vector<tVectorD2> kolem = {{-1, -1}, {3, -1}, {3, 3}, {-1, 3}};
-    const std::vector<tVectorD2> otevrena = {{-1, 1}, {-1, 5}, {3, 5}, {3, 1}};  // closing chord crosses
+    const std::vector<tVectorD2> otevrena = {{-1, 1}, {-1, 5}, {3, 5}, {3, 1}};  // a U around the rectangle
+    const std::vector<tVectorD2> elko = {{-1, -1}, {3, -1}, {3, 3}};             // an L around two sides
     const std::vector<tVectorD2> mimo = {{5, 5}, {6, 5}, {6, 6}};
     const struct {
         const char* name;
@@ -37,7 +38,17 @@ TEST(HitTestCanvas, Primitives) {
         {"segment outside", [&] { t.Line(-1, 3, 3, 3); }, false},
         {"polygon around", [&] { t.Polygon(kolem.data(), 4); }, false},
         {"polygon outside", [&] { t.Polygon(mimo.data(), 3); }, false},
-        {"open polyline, closing chord", [&] { t.PolyLine(otevrena.data(), 4); }, true},
+        {"open polyline, the chord it never draws", [&] { t.PolyLine(otevrena.data(), 4); }, false},
+        {"open L around the rectangle", [&] { t.PolyLine(elko.data(), 3); }, false},
+        {"the same points as a polygon", [&] { t.Polygon(otevrena.data(), 4); }, true},
+        {"open polyline, last segment through", [&] {
+             const tVectorD2 b[3] = {{5, 5}, {5, 1}, {-1, 1}};
+             t.PolyLine(b, 3);
+         }, true},
+        {"one point inside", [&] {
+             const tVectorD2 b[1] = {{1, 1}};
+             t.PolyLine(b, 1);
+         }, true},
         {"rectangle outline around", [&] { t.Rectangle(-1, -1, 3, 3); }, false},
         {"rectangle outline crossing", [&] { t.Rectangle(1, 1, 3, 3); }, true},
         {"filled rectangle around", [&] { t.FillRectangle(-1, -1, 3, 3); }, false},

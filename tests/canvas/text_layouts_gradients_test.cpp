@@ -1,7 +1,7 @@
 // Text layouts and gradients: moving a layout with rotation turns the point
 // about the centre first (angle 0: a plain move); the box of a text is drawn
 // on the target's canvas and leaves the brush clear, the pen solid and the
-// opacity 1; every canvas that lays texts out gives metrics that are plan
+// opacity it had before; every canvas that lays texts out gives metrics that are plan
 // positions (the anchor plus the text's place in its box, before the turn),
 // wherever the anchor is and however the text is turned; the colour ramp
 // interpolates with halves rounded to even and clamps at its ends; an empty
@@ -64,6 +64,27 @@ TEST(TextLayouts, BoxOfAText) {
     l.Zobraz(0, true, 0, true, 1);
     EXPECT_EQ(cv.fCalls.size(), 1);  // metrics not ready: nothing
     k.UniCanvas = nullptr;
+}
+
+TEST(TextLayouts, TheBoxGivesBackTheOpacitySetBeforeIt) {
+    // a label inside a half-opaque group: what the group draws after it stays half-opaque
+    QImage obraz(20, 20, QImage::Format_ARGB32_Premultiplied);
+    obraz.fill(Qt::transparent);
+    tPlatno k;
+    k.PripravProPainter(&obraz, obraz.rect(), true, false);  // a pixel a metre, y up from the bottom
+    tLayoutSRozmery l(&k, 0, 0, 0, 0, 0);
+    tUniCanvas& cv = *k.UniCanvas;
+    cv.BeginDraw();
+    cv.SetOpacity(0.4f);
+    l.Zobraz(0x00FF00, true, 0x0000FF, true, 0.8f);
+    EXPECT_FLOAT_EQ(cv.Opacity(), 0.4f);
+    cv.Brush.SetColor(0x0000FF);
+    cv.Brush.SetStyle(tUniBrush::bsSolid);
+    cv.FillRectangle(12, 12, 18, 18);
+    cv.EndDraw();
+    k.UvolniUniCanvas();
+    const QColor c = obraz.pixelColor(15, 5);  // plan (15, 15): y grows up
+    EXPECT_NEAR(c.alphaF(), 0.4, 0.02);
 }
 
 namespace {

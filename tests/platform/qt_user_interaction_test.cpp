@@ -1,10 +1,11 @@
 // The Qt user interaction: each question maps the pressed button to the
 // documented number (Escape counts as "anything else"), the boxes carry the
-// documented captions and icons, and the wait cursor nests on the
+// documented captions and icons and are wide enough for the whole caption, and the wait cursor nests on the
 // override-cursor stack: a handle restores exactly its own depth, leaves
 // others' override cursors alone, and EndWaitCursor clears only ours.
 #include <QApplication>
 #include <QCursor>
+#include <QFontMetrics>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -66,6 +67,9 @@ TEST(QtUserInteraction, BoxesCarryTheirCaptionsAndIcons) {
     EXPECT_EQ(warning.fText, QStringLiteral("Soubor nelze otevřít."));
     EXPECT_EQ(warning.fIcon, QMessageBox::NoIcon);
     EXPECT_EQ(warning.fButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    // a box of short lines is wide enough for its whole caption with the program's name
+    const QString titulek = QStringLiteral("Upozornění — ") + QGuiApplication::applicationDisplayName();
+    EXPECT_GT(warning.fWidth, QFontMetrics(QApplication::font()).horizontalAdvance(titulek) + 100);
 
     tModalAnswer error;
     AnswerNextMessageBox(QMessageBox::Ok, error);

@@ -17,6 +17,7 @@ void AnswerWhenShown(QMessageBox::StandardButton button, tModalAnswer* record, i
     record->fText = box->text();
     record->fIcon = box->icon();
     record->fButtons = box->standardButtons();
+    record->fWidth = box->width();
     record->fSeen = true;
     if (button == QMessageBox::NoButton)
         QTest::keyClick(box, Qt::Key_Escape);

@@ -10,6 +10,7 @@ struct tModalAnswer {
     QString fText;
     QMessageBox::Icon fIcon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons fButtons;
+    int fWidth = 0;  ///< the box's width as shown
     bool fSeen = false;
 };
 

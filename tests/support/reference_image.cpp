@@ -1,5 +1,7 @@
 #include "support/reference_image.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 #include <cstdlib>
@@ -75,4 +77,9 @@ testing::AssertionResult ImagesMatch(const QImage& a, const QImage& b, const QSt
                                        << budget << ", worst " << r.Worst << ", first at " << r.FirstX << ","
                                        << r.FirstY << "); drawn: " << SaveFailed(ia, name + "_a.png").toStdString()
                                        << ", " << SaveFailed(ib, name + "_b.png").toStdString();
+}
+
+QImage SmoothedQuarter(const QImage& image) {
+    return image.scaled(std::max(1, image.width() / 4), std::max(1, image.height() / 4), Qt::IgnoreAspectRatio,
+                        Qt::SmoothTransformation);
 }

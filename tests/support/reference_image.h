@@ -18,3 +18,6 @@ testing::AssertionResult MatchesReference(const QImage& image, const QString& re
 /// tests/failed/ as name + "_a.png" and "_b.png".
 testing::AssertionResult ImagesMatch(const QImage& a, const QImage& b, const QString& name, int tolerance,
                                      int budget = 0);
+/// The picture at a quarter of its size, smoothed: noise drawn anew for every picture (the speckles
+/// of shaded tree crowns) averages out, the outlines of what is drawn stay.
+QImage SmoothedQuarter(const QImage& image);

@@ -338,8 +338,14 @@ TRostlinyPrehledForm::~TRostlinyPrehledForm() {
 }
 
 void TRostlinyPrehledForm::Nastav(tProjekt* aProjekt, iOknoProjektu* aOkno) {
+    // one overview for the program: it lists the plants of the project it is bound to now
+    for (auto it = OknaPrehledu().begin(); it != OknaPrehledu().end();)
+        it = it.value() == this || it.value().isNull() ? OknaPrehledu().erase(it) : std::next(it);
+    if (aProjekt) OknaPrehledu().insert(aProjekt, this);
+    const bool jinyProjekt = pProjekt != aProjekt;
     pProjekt = aProjekt;
     pOkno = aOkno;
+    if (jinyProjekt) Grid->setCurrentCell(-1, -1);
     Sestav();
     fTimer->start();
 }
@@ -472,11 +478,31 @@ TRostlinyPrehledForm* PrehledRostlinProjektu(const tProjekt* aProjekt) {
 }
 
 void ZavriPrehledRostlin(const tProjekt* aProjekt) {
-    if (TRostlinyPrehledForm* f = PrehledRostlinProjektu(aProjekt)) delete f;
+    if (TRostlinyPrehledForm* f = PrehledRostlinProjektu(aProjekt)) {
+        f->Dokovani.Uvolni(false);  // a docked overview leaves no empty panel behind
+        delete f;
+    }
+}
+
+namespace {
+
+/// The overview, whichever project it lists now.
+TRostlinyPrehledForm* OtevrenyPrehled() {
+    for (const QPointer<TRostlinyPrehledForm>& f : OknaPrehledu())
+        if (f) return f.data();
+    return nullptr;
+}
+
+}  // namespace
+
+void PrehledRostlinNaAktivniOkno(tProjekt* aProjekt, iOknoProjektu* aOkno) {
+    TRostlinyPrehledForm* f = OtevrenyPrehled();
+    if (!f || !aProjekt || !aOkno || f->StejneOkno(aOkno)) return;
+    f->Nastav(aProjekt, aOkno);
 }
 
 void tOknoPrehleduRostlinUi::Otevri(tProjekt& aProjekt, iOknoProjektu* aOkno) const {
-    if (TRostlinyPrehledForm* f = PrehledRostlinProjektu(&aProjekt)) {
+    if (TRostlinyPrehledForm* f = OtevrenyPrehled()) {
         if (!f->StejneOkno(aOkno)) f->Nastav(&aProjekt, aOkno);
         f->show();
         f->raise();
@@ -487,6 +513,5 @@ void tOknoPrehleduRostlinUi::Otevri(tProjekt& aProjekt, iOknoProjektu* aOkno) co
     f->UkazVybraneVOkne = fUkazVybrane;
     const tWaitCursor kurzor;
     f->Nastav(&aProjekt, aOkno);
-    OknaPrehledu().insert(&aProjekt, f);
     f->show();
 }

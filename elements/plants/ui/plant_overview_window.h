@@ -1,6 +1,6 @@
 #pragma once
-// "Přehled rostlin použitých v projektu": a modeless tool window over one
-// project's plant elements (filtered by the project's plant filter), which
+// "Přehled rostlin použitých v projektu": a modeless tool window (one for the
+// program, following the active view window) over one project's plant elements (filtered by the project's plant filter), which
 // follows the project's changes, selects the listed elements in the plan and
 // copies the list; and "Nastavení filtru rostlin", the dialog of that filter.
 #include <QDialog>
@@ -102,6 +102,9 @@ private:
 TRostlinyPrehledForm* PrehledRostlinProjektu(const tProjekt* aProjekt);
 /// Closes and frees the project's overview window; the project calls it as it goes.
 void ZavriPrehledRostlin(const tProjekt* aProjekt);
+/// The overview follows the active view window: another project's window made active
+/// binds it to that window and lists that project's plants.
+void PrehledRostlinNaAktivniOkno(tProjekt* aProjekt, iOknoProjektu* aOkno);
 
 /// The main window's part of the overview command.
 class tOknoPrehleduRostlinUi : public iOknoPrehleduRostlin {

@@ -1,7 +1,7 @@
 // The photo strip window: the plant's own photos, the program's set and the
 // atlas come as buttons in that order with dividers between albums, then the
-// encyclopaedia pages and the close button; a plant with nothing shows only
-// the close button and opens nothing; a default photo not among the entries
+// encyclopaedia pages and the close button; a plant with nothing says it has
+// no photos in a window wide enough for it and its caption, and opens nothing; a default photo not among the entries
 // opens the first entry; a photo opens in the image viewer below the strip
 // and closing the viewer closes the strip; a page opens in the page viewer,
 // an Orvandis page through the frameset page; a missing page warns.
@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -119,13 +120,21 @@ TEST_F(PlantPhotoStripWindowTest, EntriesComeInAlbumOrderWithDividersAndTheClose
     EXPECT_EQ(l.SeznamFotekZRuznychAlb().size(), 2u);
 }
 
-TEST_F(PlantPhotoStripWindowTest, APlantWithNothingShowsOnlyTheCloseButtonAndOpensNothing) {
+TEST_F(PlantPhotoStripWindowTest, APlantWithNothingSaysItHasNoPhotosAndOpensNothing) {
     TListaFotografiiForm l(fBanka.get());
     l.Nastav(nullptr, Index("Tilia cordata"), true, nullptr);
-    EXPECT_EQ(Napovedy(l), QStringList{QString::fromUtf8("Zavřít lištu s obrázky")});
+    EXPECT_EQ(Napovedy(l), (QStringList{QString(), QStringLiteral("|"), QString::fromUtf8("Zavřít lištu s obrázky")}));
+    auto* zadne = l.findChild<QLabel*>(QStringLiteral("lZadneFotky"));
+    ASSERT_NE(zadne, nullptr);
+    EXPECT_EQ(zadne->text(), QString::fromUtf8("K této rostlině nejsou připojeny žádné fotografie."));
     EXPECT_EQ(l.PrvniTlacitko, nullptr);
     l.show();
     QTest::qWait(20);
+    // a usable window, wide enough for the notice and the whole caption with the plant's names
+    EXPECT_TRUE(zadne->isVisible());
+    EXPECT_GE(l.width(), zadne->sizeHint().width() + l.Tlacitka().back()->width());
+    EXPECT_GE(l.width(), l.fontMetrics().horizontalAdvance(l.windowTitle()) + 100);
+    EXPECT_GE(l.height(), 30);
     EXPECT_EQ(l.f1, nullptr);
     EXPECT_EQ(l.f2, nullptr);
     l.Tlacitka().back()->click();

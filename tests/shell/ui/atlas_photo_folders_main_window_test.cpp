@@ -1,5 +1,5 @@
 // The conifer atlas's photo folders from the Data menu of the real main
-// window: after OK the atlas's photos are found in their new folder and the
+// window (the menu item names the atlas): after OK the atlas's photos are found in their new folder and the
 // list is marked for writing at exit; Cancel leaves everything as it was.
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,6 +63,8 @@ protected:
 }  // namespace
 
 TEST_F(AtlasPhotoFoldersMainWindow, OkMovesTheAtlasPhotosToTheNewFolderAndMarksTheListChanged) {
+    // the Data menu names the atlas
+    EXPECT_EQ(A("aAtlasJehlicnanu")->text(), QString::fromUtf8("CD-ROM Atlas jehličnanů..."));
     Uprav(true);
     const tAtlasJehlicnanu& a = ZdrojeFotek().Atlas;
     EXPECT_TRUE(a.Zmeneno);

@@ -12,7 +12,13 @@
 // and I toggle the forced action, G moves to the GPS position only while
 // the GPS panel is shown; the layer box follows the display order
 // and shows the working layer in red, the selection's layer in green; a
-// change of the clipboard refreshes the paste action.
+// change of the clipboard refreshes the paste action. A rectangle dragged
+// (right to left: what it touches) in the mouth of an L-shaped path or drawn
+// line picks neither, one across an arm picks it. The ends of a dimension
+// dragged next to two corners of a plot boundary snap to the corners, so it
+// reads the boundary's 20 m. A path, a paved area and a pond with a hatch
+// chosen are filled in the plan, selected too, until the hatching switch
+// turns hatching off.
 #include <QAction>
 #include <QFileInfo>
 #include <QLocale>
@@ -31,15 +37,25 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "support/test_environment.h"
+
 #include "canvas/canvas_settings.h"
+#include "canvas/hatch_patterns.h"
 #include "document/element_list.h"
+#include "document/area_hatching.h"
 #include "document/guide_lines.h"
 #include "document/layers.h"
 #include "document/project.h"
 #include "document/project_command_services.h"
 #include "elements/annotation/register_annotation_elements.h"
 #include "elements/annotation/drawn_circle.h"
+#include "elements/annotation/drawn_curve.h"
 #include "elements/annotation/free_text.h"
+#include "elements/annotation/drawing_dimension.h"
+#include "elements/built/path.h"
+#include "elements/built/paved_area.h"
+#include "elements/built/water.h"
+#include "elements/built/trellis.h"
 #include "elements/built/register_built_elements.h"
 #include "planview/drawing_services.h"
 #include "planview/interaction_handlers.h"
@@ -407,3 +423,141 @@ TEST_F(MainWindowWiringTest, Screenshot) {
 }
 
 }  // namespace
+
+TEST_F(MainWindowWiringTest, ARectangleInTheMouthOfAnLPicksOnlyWhatItTouches) {
+    // an L-shaped drawn line and an L-shaped path, both open: their ends are never joined
+    auto* cara = new tKresleniKrivka(&P());
+    const tVrchol l[3] = {{0, 10, 0}, {0, 0, 0}, {10, 0, 0}};
+    cara->OdstranCary();
+    cara->VytvorCaru(3, l, 0xF003);
+    auto* cesta = new tCesta(&P());
+    const tVrchol osa[3] = {{20, 10, 0}, {20, 0, 0}, {30, 0, 0}};
+    cesta->OdstranCary();
+    cesta->VytvorCaru(3, osa, 0xF003);
+    cesta->Sirka = 1;
+    for (tObjektQv* e : {static_cast<tObjektQv*>(cara), static_cast<tObjektQv*>(cesta)}) {
+        bool ok = false;
+        P().PridejPrvek(&P().VsechnyPrvky, e, true, ok);
+        ASSERT_TRUE(ok);
+    }
+    V().NastavMeritko(200);
+    V().Platno.PosunX = 15, V().Platno.PosunY = 5;
+    V().PrepocitejPlatno(true);
+    Obnov();
+    A("aObsluhaObdelnikovyVyber")->trigger();
+    Obnov();
+    auto obdelnik = [&](double x1, double y1, double x2, double y2) {
+        P().Deselect(&V());
+        Obnov();
+        Tah(x2, y2, x1, y1);  // from right to left: everything the rectangle touches
+        return std::pair{cara->Sel, cesta->Sel};
+    };
+    // in the mouths, where the closing chords would run
+    EXPECT_EQ(obdelnik(4, 4, 6, 6), std::pair(false, false));
+    EXPECT_EQ(obdelnik(24, 4, 26, 6), std::pair(false, false));
+    // across the arms
+    EXPECT_EQ(obdelnik(-1, 4, 1, 6), std::pair(true, false));
+    EXPECT_EQ(obdelnik(24, -2, 26, 2), std::pair(false, true));
+}
+
+TEST_F(MainWindowWiringTest, ADimensionDraggedOntoTwoBoundaryCornersSnapsToThem) {
+    auto* hranice = new tHranice(&P());
+    const tVrchol rohy[4] = {{0, 0, 0}, {20, 0, 0}, {20, 18, 0}, {0, 18, 0}};
+    hranice->OdstranCary();
+    hranice->VytvorCaru(4, rohy, 0xF00B);
+    auto* kota = new tKotaVykresu(&P());
+    kota->X = 10, kota->Y = -4;
+    for (tObjektQv* e : {static_cast<tObjektQv*>(hranice), static_cast<tObjektQv*>(kota)}) {
+        bool ok = false;
+        P().PridejPrvek(&P().VsechnyPrvky, e, true, ok);
+        ASSERT_TRUE(ok);
+    }
+    V().NastavMeritko(250);
+    V().Platno.PosunX = 10, V().Platno.PosunY = 6;
+    V().PrepocitejPlatno(true);
+    Obnov();
+    A("aObsluhaObdelnikovyVyber")->trigger();
+    P().Select(kota, &V(), true);
+    Obnov();
+    ASSERT_TRUE(kota->Sel);
+    // each end dropped a little inside the boundary, nearer to one side than to the corner
+    auto tahni = [&](int aBod, double x, double y) {
+        const tBod z = kota->DejAbsBodCary(0, aBod);
+        Tah(z.xx, z.yy, x, y);
+    };
+    const double px = 1 / V().Platno.fKX;  // a pixel in metres
+    tahni(1, 3 * px, 1.5 * px);
+    tahni(2, 20 - 3 * px, 1.5 * px);
+    const tBod a = kota->DejAbsBodCary(0, 1), b = kota->DejAbsBodCary(0, 2);
+    EXPECT_NEAR(a.xx, 0, 1e-9);
+    EXPECT_NEAR(a.yy, 0, 1e-9);
+    EXPECT_NEAR(b.xx, 20, 1e-9);
+    EXPECT_NEAR(b.yy, 0, 1e-9);
+    EXPECT_NEAR(kota->HodnotaKoty(0, false), 20, 1e-9);
+    EXPECT_TRUE(kota->DejTextKoty().startsWith(QStringLiteral("20"))) << kota->DejTextKoty().toStdString();
+    // away from the corners the ends still snap to the side
+    tahni(2, 12, 1.5 * px);
+    EXPECT_NEAR(kota->DejAbsBodCary(0, 2).yy, 0, 1e-9);
+    EXPECT_NEAR(kota->DejAbsBodCary(0, 2).xx, 12, 2 * px);
+}
+
+TEST_F(MainWindowWiringTest, AreasWithAHatchChosenAreFilledInThePlanUntilHatchingIsSwitchedOff) {
+    auto* cesta = new tCesta(&P());
+    const tVrchol osa[2] = {{-4, 0, 0}, {4, 0, 0}};
+    cesta->OdstranCary();
+    cesta->VytvorCaru(2, osa, 0xF003);
+    cesta->Sirka = 2;
+    auto* plocha = new tZpevnenaPlocha(&P());
+    plocha->X = 10;
+    auto* jezirko = new tJezirko(&P());
+    jezirko->X = 20;
+    // and a paved area with a pattern of the delivered library, laid under in colour
+    const bool nacist = SrafovaniSeznam().Count() == 0;
+    if (nacist) NactiStandardniSrafy(SrafovaniSeznam(), BuildBasePath(QStringLiteral("Textury/")));
+    const auto knihovna = qScopeGuard([nacist] {
+        if (nacist) SrafovaniSeznam().Clear();
+    });
+    ASSERT_GT(SrafovaniSeznam().Count(), 0);
+    auto* vzorem = new tZpevnenaPlocha(&P());
+    vzorem->X = 30;
+    const std::pair<tObjektQv*, double> prvky[] = {{cesta, 0}, {plocha, 10}, {jezirko, 20}, {vzorem, 30}};
+    for (const auto& [e, x] : prvky) {
+        ASSERT_NE(e->DejSrafovani(), nullptr);
+        e->DejSrafovani()->NastavPlnouBarvuRGB(40, 90, 200, 1);
+        if (e == vzorem) {
+            tSrafovaniVPudoryseObj& s = *e->DejSrafovani();
+            s.Typ = tSrafovaniVPudoryseObj::kVzor;
+            s.NazevSrafy = SrafovaniSeznam().GetItem(0)->Jmeno();
+            s.PodlozeniPouzit = true;
+            s.PodlozeniKryti = 1;
+            s.PodlozeniVlastniBarva = true;
+            s.PodlozeniBarvaBgra = 0xFF2060C0u;
+        }
+        bool ok = false;
+        P().PridejPrvek(&P().VsechnyPrvky, e, true, ok);
+        ASSERT_TRUE(ok);
+    }
+    V().NastavMeritko(200);
+    V().Platno.PosunX = 15, V().Platno.PosunY = 0;
+    V().PrepocitejPlatno(true);
+    Obnov();
+    auto vyplneno = [&](double x) {
+        AktivniOkno->Invalidate();
+        Obnov();
+        const QColor c = Box()->grab().toImage().pixelColor(Pixel(x, 0));
+        return c.red() < 200 || c.green() < 200;  // not the white ground
+    };
+    for (const auto& [e, x] : prvky) EXPECT_TRUE(vyplneno(x)) << x;
+    A("aVybratVse")->trigger();
+    Obnov();
+    for (const auto& [e, x] : prvky) EXPECT_TRUE(vyplneno(x)) << "selected " << x;
+    A("aVybratNic")->trigger();
+    ASSERT_TRUE(A("aZobrazeniSrafovani")->isChecked());
+    A("aZobrazeniSrafovani")->trigger();
+    Obnov();
+    EXPECT_LT(P().Vykres.ZobrazeneSrafovaniXXX, 0);
+    for (const auto& [e, x] : prvky) EXPECT_FALSE(vyplneno(x)) << "hatching off " << x;
+    A("aZobrazeniSrafovani")->trigger();
+    Obnov();
+    for (const auto& [e, x] : prvky) EXPECT_TRUE(vyplneno(x)) << "hatching on again " << x;
+}

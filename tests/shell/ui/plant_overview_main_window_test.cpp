@@ -2,11 +2,15 @@
 // vyhledávání..." of the Project menu opens the window over the active
 // project's plants, a second use raises the same window, its filter works
 // through the filter dialog's fields, "Zobrazit všechny" selects the listed
-// plants in the plan, and the window goes with its view window.
+// plants in the plan, and the window goes with the last view window. With two
+// projects the overview, docked, follows the active window's project; closed
+// or gone with its project it leaves no empty band, and the commands still
+// reach the active window's project.
 #include <QAction>
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -117,13 +121,23 @@ TEST_F(PlantOverviewMainWindow, FromTheMenuToTheFilteredListAndTheSelectedPlants
     Obnov();
     EXPECT_EQ(PrehledRostlinProjektu(&pr), okno.data());
 
-    // it goes with its view window
+    // its view window closed, it follows the window that becomes active, the start's empty
+    // project; it goes with the last view window
     const std::vector<TZobrazeniForm*> okna = O().Okna().OknaProjektu(pr);
     ASSERT_EQ(okna.size(), 1u);
     pr.SetZmeneno(false);
     EXPECT_TRUE(O().Okna().RamOkna(okna[0])->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTest::qWait(200);
+    while (tProjekt* zbyly = O().AktivniProjekt()) {
+        ASSERT_FALSE(okno.isNull());
+        EXPECT_EQ(PrehledRostlinProjektu(zbyly), okno.data());
+        EXPECT_EQ(okno->Grid->rowCount(), 0);
+        zbyly->SetZmeneno(false);
+        O().ZavriAktivniProjekt();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(200);
+    }
     EXPECT_TRUE(okno.isNull());
     EXPECT_TRUE(FakeUser().fErrors.isEmpty()) << FakeUser().fErrors.join(QLatin1Char('\n')).toStdString();
 }
@@ -178,5 +192,106 @@ TEST_F(PlantOverviewMainWindow, DocksItselfOnATallMainWindowAndFloatsWithItsDock
     EXPECT_TRUE(okno.isNull());
     EXPECT_EQ(panel->widget(), nullptr);
     EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(FakeUser().fErrors.isEmpty()) << FakeUser().fErrors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(PlantOverviewMainWindow, WithTwoProjectsTheDockedOverviewFollowsTheActiveWindow) {
+    Vloz(0, 1200, 0);
+    Vloz(1, 400, 5);
+    P().EndOp();
+    tProjekt& a = P();
+    O().showNormal();
+    O().resize(1200, 900);
+    Obnov();
+    auto* plocha = O().findChild<QMdiArea*>();
+    ASSERT_NE(plocha, nullptr);
+    const int vyskaPlochy = plocha->height();
+    auto* panel = O().findChild<QDockWidget*>(QStringLiteral("DockPanel"));
+    ASSERT_NE(panel, nullptr);
+    A("aRostlinyPrehled")->trigger();
+    Obnov();
+    QTest::qWait(50);  // the docking of the first showing is posted
+    Obnov();
+    QPointer<TRostlinyPrehledForm> okno = PrehledRostlinProjektu(&a);
+    ASSERT_FALSE(okno.isNull());
+    ASSERT_TRUE(okno->Dokovani.Dokovan());
+    // the overview gone, the views have their whole height again
+    auto bezPanelu = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Obnov();
+        EXPECT_TRUE(okno.isNull());
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_GE(plocha->height(), vyskaPlochy);  // (the windows' tab bar goes with the last window)
+    };
+    EXPECT_EQ(okno->Grid->rowCount(), 2);
+    EXPECT_LT(plocha->height(), vyskaPlochy);
+
+    // a second project, its window active: the panel lists its one plant
+    A("aNovyProjekt")->trigger();
+    Obnov();
+    tProjekt& b = P();
+    ASSERT_NE(&b, &a);
+    Vloz(2, 150, 3);
+    b.EndOp();
+    Obnov();
+    QTest::qWait(150);  // the overview's watch
+    EXPECT_EQ(PrehledRostlinProjektu(&b), okno.data());
+    EXPECT_EQ(PrehledRostlinProjektu(&a), nullptr);
+    ASSERT_EQ(okno->Grid->rowCount(), 1);
+    EXPECT_EQ(okno->Grid->item(0, 1)->text(), QStringLiteral("Hydrangea arborescens"));
+    // back to the first project's window and its two plants
+    O().Okna().Aktivuj(O().Okna().OknaProjektu(a)[0]);
+    Obnov();
+    EXPECT_EQ(O().AktivniProjekt(), &a);
+    EXPECT_EQ(PrehledRostlinProjektu(&a), okno.data());
+    EXPECT_EQ(okno->Grid->rowCount(), 2);
+    // "Zobrazit všechny" selects in the active window's project only
+    okno->findChild<QPushButton*>(QStringLiteral("bZobrazitVsechny"))->click();
+    Obnov();
+    EXPECT_EQ(O().AktivniProjekt(), &a);
+    EXPECT_TRUE(a.VsechnyPrvky[0]->Sel);
+    EXPECT_FALSE(b.VsechnyPrvky[0]->Sel);
+
+    // the second project again; closing the panel from its grid leaves no band, and the
+    // next command goes to the second project
+    O().Okna().Aktivuj(O().Okna().OknaProjektu(b)[0]);
+    Obnov();
+    okno->Grid->setFocus();
+    QTest::keyClick(okno->Grid, Qt::Key_Escape);
+    bezPanelu();
+    EXPECT_EQ(O().AktivniProjekt(), &b);
+    a.Deselect(&O().Okna().OknaProjektu(a)[0]->Pohled());
+    ASSERT_FALSE(a.VsechnyPrvky[0]->Sel);
+    A("aVybratVse")->trigger();
+    Obnov();
+    EXPECT_TRUE(b.VsechnyPrvky[0]->Sel);
+    EXPECT_FALSE(a.VsechnyPrvky[0]->Sel);
+    EXPECT_FALSE(a.VsechnyPrvky[1]->Sel);
+
+    // docked over the second project, which is closed: the panel follows the window that
+    // becomes active, and goes, leaving no band, with the last project
+    A("aRostlinyPrehled")->trigger();
+    Obnov();
+    QTest::qWait(50);
+    Obnov();
+    okno = PrehledRostlinProjektu(&b);
+    ASSERT_FALSE(okno.isNull());
+    if (!okno->Dokovani.Dokovan()) okno->aDock->trigger();
+    Obnov();
+    ASSERT_TRUE(panel->isVisible());
+    b.SetZmeneno(false);
+    O().ZavriAktivniProjekt();
+    tSpravceOkenProjektu::DokonciZavirani();
+    Obnov();
+    ASSERT_NE(O().AktivniProjekt(), nullptr);
+    EXPECT_EQ(PrehledRostlinProjektu(O().AktivniProjekt()), okno.data());
+    EXPECT_EQ(okno->Grid->rowCount(), O().AktivniProjekt() == &a ? 2 : 0);
+    while (tProjekt* zbyly = O().AktivniProjekt()) {
+        zbyly->SetZmeneno(false);
+        O().ZavriAktivniProjekt();
+        tSpravceOkenProjektu::DokonciZavirani();
+        Obnov();
+    }
+    bezPanelu();
     EXPECT_TRUE(FakeUser().fErrors.isEmpty()) << FakeUser().fErrors.join(QLatin1Char('\n')).toStdString();
 }

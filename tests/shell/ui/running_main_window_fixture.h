@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -122,6 +123,17 @@ protected:
         double px = 0, py = 0;
         V().PixelZBodu(x, y, px, py);
         return QPoint(qRound(px), qRound(py));
+    }
+    /// A left-button drag on the active window from one plan point to another, in four moves.
+    void Tah(double x1, double y1, double x2, double y2) {
+        QTest::mousePress(Box(), Qt::LeftButton, {}, Pixel(x1, y1));
+        for (int k = 1; k <= 4; ++k) {
+            const QPoint p = Pixel(x1 + (x2 - x1) * k / 4, y1 + (y2 - y1) * k / 4);
+            QMouseEvent tah(QEvent::MouseMove, p, Box()->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(Box(), &tah);
+        }
+        QTest::mouseRelease(Box(), Qt::LeftButton, {}, Pixel(x2, y2));
+        Obnov();
     }
     tKresleniKruznice* Kruh(double x, double y, double r, int aVrstva = 0) {
         auto* k = new tKresleniKruznice(&P());

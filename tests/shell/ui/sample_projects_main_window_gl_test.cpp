@@ -1,7 +1,8 @@
 // The sample projects the program carries, as a user meets them: each opens
 // from the welcome screen's list in the real main window without a message,
 // its sheets export to PDF pages that show the plan, and its saved 3D views
-// render to pictures. Together the samples hold every element kind the
+// render to pictures; its axonometric window and a saved perspective in its
+// window export the pictures they show. Together the samples hold every element kind the
 // program registers. A sample saved under a name of the user's carries its
 // photos beside it.
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <set>
 
+#include "canvas/texture_catalogue.h"
 #include "core/stream.h"
 #include "document/element_types.h"
 #include "document/project_photo_folder.h"
@@ -25,6 +27,7 @@
 #include "pricelists/budget_base.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/project_plant_services.h"
+#include "shell/builtin_textures.h"
 #include "shell/element_kinds.h"
 #include "shell/sample_projects.h"
 #include "shell/ui/welcome_screen.h"
@@ -32,12 +35,16 @@
 #include "support/delivered_price_lists.h"
 #include "support/fake_plant_services.h"
 #include "support/outside_program.h"
+#include "support/reference_image.h"
 #include "support/sample_project_steps.h"
 #include "support/test_environment.h"
 #include "terrain/terrain_cut_fill.h"
 #include "terrain/terrain_model.h"
 #include "view3d/saved_views.h"
+#include "view3d/ui/image_size_dialog.h"
 #include "view3d/view3d_services.h"
+#include "planview/ui/view_3d_window.h"
+#include "planview/view_3d.h"
 #include "running_main_window_fixture.h"
 
 namespace {
@@ -87,8 +94,12 @@ protected:
         FakeRostliny().fBanka = fDodana.get();
         InstalujSluzbyRostlin(&FakeRostliny());
         FakeUser().Reset();
+        // the delivered textures, as the program finds them (the catalogue takes the folder set as it fills)
+        NastaveniTextur().SlozkaTextur = BuildBasePath(QStringLiteral("Textury/"));
+        NaplnVestaveneTextury();
     }
     void TearDown() override {
+        NastaveniTextur().SlozkaTextur.clear();
         tBeziciHlavniOknoTest::TearDown();
         InstalujSluzbyRostlin(nullptr);
         FakeRostliny().fBanka = nullptr;
@@ -168,6 +179,42 @@ TEST_P(UkazkoveProjekty, OpensFromTheWelcomeScreenAndItsSheetsAndViewsExport) {
         EXPECT_GT(PocetBarevObrazu(obraz), 12) << "a view looking at nothing: " << pohledy[v]->Jmeno.toStdString();
         UlozObraz(obraz, QStringLiteral("sample_%1_view%2.png").arg(znak).arg(v + 1));
     }
+
+    // the axonometric window and the first saved perspective (or a new one) in its window, each
+    // exported at the window's size as the same picture
+    tPohled& plan = V();
+    const auto perspektiva = std::find_if(pohledy.begin(), pohledy.end(), [](const tUlozenyPohled* u) {
+        return dynamic_cast<const tPohledPerspektiva*>(u) != nullptr;
+    });
+    for (const bool axon : {true, false}) {
+        if (axon)
+            A("aNoveOknoAxonometrie")->trigger();
+        else if (perspektiva != pohledy.end())
+            ASSERT_TRUE(UkazPohled(p, plan, **perspektiva));
+        else
+            A("aNoveOknoPerspektiva")->trigger();
+        Obnov();
+        auto* okno = dynamic_cast<TZobrazeni3DForm*>(AktivniOkno);
+        ASSERT_NE(okno, nullptr);
+        const QString druh = axon ? QStringLiteral("axonometry") : QStringLiteral("perspective");
+        const QImage ramec = okno->Snimek();
+        UlozSnimek(O(), QStringLiteral("sample_%1_%2.png").arg(znak, druh));
+        EXPECT_GT(PocetBarevObrazu(ramec), 12) << druh.toStdString();
+        const QString soubor = fDir.filePath(QStringLiteral("%1_%2.png").arg(znak, druh));
+        okno->fDialogExportu = [&](QString& s) {
+            s = soubor;
+            return true;
+        };
+        okno->fDialogRozmeru = [](TRozmerObrazkuForm&) { return true; };
+        A("aExportObrazku")->trigger();
+        Obnov();
+        const QImage vyvezeny(soubor);
+        ASSERT_EQ(vyvezeny.size(), ramec.size()) << druh.toStdString();
+        UlozObraz(vyvezeny, QStringLiteral("sample_%1_%2_export.png").arg(znak, druh));
+        const QImage a = SmoothedQuarter(ramec), b = SmoothedQuarter(vyvezeny);
+        EXPECT_TRUE(ImagesMatch(a, b, QStringLiteral("sample_%1_%2").arg(znak, druh), 40, a.width() * a.height() / 300));
+    }
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(QStringLiteral(" | ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ukazky, UkazkoveProjekty, testing::Range(0, 7));

@@ -51,16 +51,6 @@ protected:
         Obnov();
         EXPECT_TRUE(videno);
     }
-    void Tah(double x1, double y1, double x2, double y2) {
-        QTest::mousePress(Box(), Qt::LeftButton, {}, Pixel(x1, y1));
-        for (int k = 1; k <= 4; ++k) {
-            const QPoint p = Pixel(x1 + (x2 - x1) * k / 4, y1 + (y2 - y1) * k / 4);
-            QMouseEvent tah(QEvent::MouseMove, p, Box()->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(Box(), &tah);
-        }
-        QTest::mouseRelease(Box(), Qt::LeftButton, {}, Pixel(x2, y2));
-        Obnov();
-    }
     QObject fCasovace;
 };
 

@@ -9,8 +9,12 @@
 // its step after each pause while a 3D window is open. A key pressed or a
 // click while a 3D window draws stops the drawing; the key turns the view
 // and the window draws the turned view to its end (a bare Shift stops
-// nothing).
+// nothing). An exported picture of the window's size equals the window's
+// frame (a path bending at its end and a round pond drawn alike). A terrain
+// with 3 m of relief, typed in its window and switched on for 3D, stands in
+// both 3D windows after saving and opening again.
 #include <QDir>
+#include <QFile>
 #include <QCheckBox>
 #include <QImage>
 #include <QRadioButton>
@@ -23,6 +27,7 @@
 #include "elements/annotation/free_text.h"
 #include "elements/built/path.h"
 #include "elements/built/paved_area.h"
+#include "elements/built/water.h"
 #include "elements/plants/register_plant_elements.h"
 #include "elements/plants/single_plant.h"
 #include "canvas/drawing_interruption.h"
@@ -33,8 +38,13 @@
 #include "view3d/ui/image_size_dialog.h"
 #include "view3d/view3d_services.h"
 #include "view3d/view_parameters.h"
+#include "terrain/register_terrain.h"
+#include "terrain/terrain_model.h"
+#include "terrain/ui/terrain_point_dialogs.h"
+#include "support/dialog_test_steps.h"
 #include "running_main_window_fixture.h"
 #include "support/fake_plant_services.h"
+#include "support/reference_image.h"
 #include "support/test_environment.h"
 #include "elements/plants/plant_services.h"
 
@@ -121,6 +131,16 @@ protected:
         for (int y = 0; y < o.height(); y += 3)
             for (int x = 0; x < o.width(); x += 3) b.insert(o.pixel(x, y) & 0xF8F8F8);
         return int(b.size());
+    }
+    /// A new 3D window from the menu; a perspective's eye south of the garden, aVyska high,
+    /// looking north tilted down by aSklon degrees.
+    TZobrazeni3DForm* Otevri3D(const char* aAkce, double aVyska, double aSklon) {
+        A(aAkce)->trigger();
+        Obnov();
+        TZobrazeni3DForm* o = Okno3D();
+        if (tParPerspektivaObj* p = o ? o->Pohled3D().Persp() : nullptr)
+            p->StredX = 0, p->StredY = -24, p->StredZ = aVyska, p->Otoceni = 0, p->SetSklonPohledu(aSklon);
+        return o;
     }
     void Klavesa(int k, Qt::KeyboardModifiers m = {}) {
         QTest::keyClick(Okno3D()->GlBox, Qt::Key(k), m);
@@ -360,6 +380,137 @@ TEST_F(View3DMainWindow, AKeyPressStopsTheDrawingAndTheTurnedViewIsDrawnToItsEnd
     const QImage ukazanaAxonometrie = okno->GlBox->grabFramebuffer();
     EXPECT_EQ(ukazanaAxonometrie, Snimek("axonometry_wood_turned"));
     okno->Preruseni()->Odevzdej = [] { QCoreApplication::processEvents(); };
+}
+
+/// Share of the pixels of two pictures of one size whose colours differ by more than a JPEG's or a
+/// line's rounding would.
+double PodilRuznych(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.isNull()) return 1;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    int64_t ruznych = 0;
+    for (int r = 0; r < x.height(); ++r)
+        for (int c = 0; c < x.width(); ++c) {
+            const QRgb p = x.pixel(c, r), q = y.pixel(c, r);
+            if (std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q))}) > 48)
+                ++ruznych;
+        }
+    return double(ruznych) / (double(x.width()) * x.height());
+}
+
+TEST_F(View3DMainWindow, TheExportedPictureEqualsTheWindowsFrameAtItsSize) {
+    // a path bending at its end and a round pond: their curves must be drawn alike in both
+    auto* c = new tCesta(&P());
+    const tVrchol osa[4] = {{-12, 6, 0}, {-4, 6, 0}, {0, 6, 1}, {0, 10, 0}};
+    c->OdstranCary();
+    c->VytvorCaru(4, osa, 0xF003);
+    c->Sirka = 2.5;
+    c->Material->SetBarvaBgra(0xFFC05030u, 0, 0);
+    Pridej(c);
+    auto* jezirko = new tJezirko(&P());
+    jezirko->X = 8, jezirko->Y = 8;
+    jezirko->ZmenVelikost(2.5, false);
+    Pridej(jezirko);
+    const QString obrazek = fDir.path() + QStringLiteral("/stejny.png");
+    for (const char* akce : {"aNoveOknoAxonometrie", "aNoveOknoPerspektiva"}) {
+        SCOPED_TRACE(akce);
+        TZobrazeni3DForm* okno = Otevri3D(akce, 6, 15);
+        ASSERT_NE(okno, nullptr);
+        const QImage ramec = Snimek(akce);
+        okno->fDialogExportu = [&](QString& s) {
+            s = obrazek;
+            return true;
+        };
+        okno->fDialogRozmeru = [](TRozmerObrazkuForm&) { return true; };  // the window's size
+        QFile::remove(obrazek);
+        A("aExportObrazku")->trigger();
+        Obnov();
+        const QImage vyvezeny(obrazek);
+        ASSERT_EQ(vyvezeny.size(), ramec.size());
+        vyvezeny.save(QDir::tempPath() + QStringLiteral("/florvane_view3d/") + QLatin1String(akce) +
+                      QStringLiteral("_export.png"));
+        EXPECT_TRUE(ImagesMatch(SmoothedQuarter(ramec), SmoothedQuarter(vyvezeny), QString::fromLatin1(akce), 40,
+                                SmoothedQuarter(ramec).width() * SmoothedQuarter(ramec).height() / 300));
+        // a picture twice as large shows the same scene, only finer
+        okno->fDialogRozmeru = [&](TRozmerObrazkuForm& d) {
+            d.xSirka->setValue(2 * ramec.width());
+            d.xVyska->setValue(2 * ramec.height());
+            return true;
+        };
+        A("aExportObrazku")->trigger();
+        Obnov();
+        const QImage velky(obrazek);
+        ASSERT_EQ(velky.size(), 2 * ramec.size());
+        EXPECT_LT(PodilRuznych(SmoothedQuarter(ramec), SmoothedQuarter(velky.scaled(ramec.size(), Qt::IgnoreAspectRatio,
+                                                                   Qt::SmoothTransformation))),
+                  0.01);
+        okno->fInfoObrazku.Nastaveno = false;
+    }
+}
+
+TEST_F(View3DMainWindow, ATerrainWithReliefSwitchedOnStandsIn3DAfterSavingAndOpeningAgain) {
+    RegisterTerrainElements();
+    // a terrain typed in its window: three points, the middle one 3 m high, and the three edges
+    NovyTerenZeSpravce(QStringLiteral("Svah"), QStringLiteral("250"));
+    ASSERT_EQ(P().Teren.Count(), 1);
+    QObject casovace;
+    auto bod = [&](double x, double y, const char* vyska) {
+        bool videno = false;
+        PriModalnimDialogu<TBodTerenuForm>(
+            casovace,
+            [&](TBodTerenuForm& d) {
+                d.eVyska->setText(QString::fromLatin1(vyska));
+                QTest::mouseClick(d.OK, Qt::LeftButton);
+            },
+            videno);
+        QTest::mouseClick(Box(), Qt::LeftButton, {}, Pixel(x, y));
+        Obnov();
+        EXPECT_TRUE(videno);
+    };
+    A("aTerenBod")->trigger();
+    Obnov();
+    bod(-16, -12, "0");
+    bod(16, -12, "0");
+    bod(0, 14, "3");
+    A("aTerenUseckaHrana")->trigger();
+    Obnov();
+    Tah(-16, -12, 16, -12);
+    Tah(16, -12, 0, 14);
+    Tah(0, 14, -16, -12);
+    auto* teren = dynamic_cast<tTeren*>(P().Teren[0]);
+    ASSERT_NE(teren, nullptr);
+    int trojuhelniku = 0;
+    for (tObjektQv* p : teren->Prvky) trojuhelniku += dynamic_cast<tTrojuhelnikTerenu*>(p) != nullptr;
+    ASSERT_EQ(trojuhelniku, 1);
+    // "terrain in 3D" on the terrain tool bar
+    if (!P().Vykres.Teren3D) A("aTerenUkazTeren")->trigger();
+    Obnov();
+    ASSERT_TRUE(P().Vykres.Teren3D);
+    EXPECT_TRUE(A("aTerenUkazTeren")->isChecked());
+
+    const QString soubor = fDir.path() + QStringLiteral("/svah.prj");
+    UlozAZavri(soubor);
+    O().FileOpen0(soubor, false);
+    Obnov();
+    ASSERT_NE(O().AktivniProjekt(), nullptr);
+    EXPECT_TRUE(P().Vykres.Teren3D);
+    EXPECT_EQ(P().Vykres.AktTerenIndex, 0);
+    ASSERT_EQ(P().Teren.Count(), 1);
+    for (const char* akce : {"aNoveOknoAxonometrie", "aNoveOknoPerspektiva"}) {
+        SCOPED_TRACE(akce);
+        TZobrazeni3DForm* okno = Otevri3D(akce, 1.7, 5);
+        ASSERT_NE(okno, nullptr);
+        // the terrain's own colours stand where the flat ground was
+        const QImage sTerenem = Snimek((std::string(akce) + "_terrain").c_str());
+        P().Vykres.Teren3D = false;
+        okno->Invalidate();
+        const QImage bezTerenu = Snimek((std::string(akce) + "_flat").c_str());
+        P().Vykres.Teren3D = true;
+        EXPECT_GT(PodilRuznych(sTerenem, bezTerenu), 0.05);
+        // switched on again, the terrain is back
+        okno->Invalidate();
+        EXPECT_EQ(Snimek((std::string(akce) + "_terrain_again").c_str()), sTerenem);
+    }
 }
 
 TEST_F(View3DMainWindow, TheShadowAnimationStepsTheTimeWhileA3DWindowIsOpen) {
