@@ -462,7 +462,6 @@ void TMainForm::VytvorMenu() {
     });
     // The photo folders of the conifer atlas.
     Akce->NastavObsluhu(QStringLiteral("aAtlasJehlicnanu"), [this] { UpravAdresareAtlasu(this); });
-    Akce->NastavTitulekAtlasu(ZdrojeFotek().Jehlicnany.Jmeno);
     // The user's plan symbols; views show the library's changes at once.
     Akce->NastavObsluhu(QStringLiteral("aUzivatelskeZnacky"), [this] {
         if (!UkazUzivatelskeZnacky(this)) return;
