@@ -7,13 +7,16 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/text_translation.h"
+
 namespace {
 
 QWidget* Owner() { return QApplication::activeWindow(); }
 
+// The texts and captions go through the interface translation in force.
 int Ask(const QString& caption, const QString& text, QMessageBox::StandardButtons buttons,
         QMessageBox::StandardButton def, QMessageBox::Icon icon = QMessageBox::NoIcon) {
-    QMessageBox box(icon, caption, text, buttons, Owner());
+    QMessageBox box(icon, PrelozenyText(caption), PrelozenyText(text), buttons, Owner());
     box.setDefaultButton(def);
     return box.exec();
 }
@@ -55,7 +58,8 @@ int tQtUserInteraction::AskRetryCancel(const QString& question) {
 
 bool tQtUserInteraction::InputQuery(const QString& caption, const QString& prompt, QString& value) {
     bool ok = false;
-    const QString text = QInputDialog::getText(Owner(), caption, prompt, QLineEdit::Normal, value, &ok);
+    const QString text =
+        QInputDialog::getText(Owner(), PrelozenyText(caption), PrelozenyText(prompt), QLineEdit::Normal, value, &ok);
     if (ok) value = text;
     return ok;
 }
