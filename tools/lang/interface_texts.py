@@ -134,6 +134,8 @@ def texts_of_file(path, rel):
         czech = any(c in CZECH_LETTERS for c in text)
         if not re.search(r'\s', text) and re.search(r'/$|^:/|\\|\.[A-Za-z]{2,4}$', text):
             continue  # a folder, a resource, a file name
+        if re.search(r'\{[^}]*:[^}]*\}', text):
+            continue  # a style sheet
         message = MESSAGE_CALL.search(before[-160:]) is not None
         if not window and not message:
             continue
