@@ -134,7 +134,7 @@ def texts_of_file(path, rel):
         czech = any(c in CZECH_LETTERS for c in text)
         if not re.search(r'\s', text) and re.search(r'/$|^:/|\\|\.[A-Za-z]{2,4}$', text):
             continue  # a folder, a resource, a file name
-        if re.search(r'\{[^}]*:[^}]*\}', text):
+        if re.search(r'\{[^}]*:[^}]*\}|^[a-z-]+: *#', text):
             continue  # a style sheet
         message = MESSAGE_CALL.search(before[-160:]) is not None
         if not window and not message:
