@@ -6,11 +6,12 @@
   interface_texts.py check ROOT LANGDIR    fails when a listed text has no line or a line is malformed
   interface_texts.py join LANGDIR OUT      joins the table's pieces (LANGDIR/*.tsv) into the module
 
-A text is a C++ string literal (adjacent literals joined) of a window folder
-(any ".../ui/" folder and platform/qt) or one handed to a message
-(ShowWarning, ShowError, Ask..., InputQuery, ShowNotice, RaiseError) anywhere,
-that holds a Czech letter, or that reads as words and is handed to a text
-setter. In the table a line is "Czech text" TAB "Slovak text"; a line break
+A text is a C++ string literal (adjacent literals joined) that holds a Czech
+letter (anywhere but in the reports and letter tables), or that reads as words
+in a window folder (any ".../ui/" folder and platform/qt) and is handed to a
+text setter or is a capitalised caption, or that is handed to a message
+(ShowWarning, ShowError, Ask..., InputQuery, ShowNotice, RaiseError), or a
+caption or hint of the main window's action table. In the table a line is "Czech text" TAB "Slovak text"; a line break
 in a text is written "\\n", a TAB "\\t", a backslash "\\\\".
 """
 import os
@@ -30,8 +31,20 @@ TEXT_SETTER = re.compile(r'\b(?:setText|setWindowTitle|setToolTip|setStatusTip|s
                          r'setPrefix|setSuffix|setSpecialValueText|QLabel|QPushButton|QCheckBox|QRadioButton|'
                          r'QGroupBox|QToolButton|QAction|QMenu|Popisek|Tlacitko|Zaskrtavatko|Skupina|'
                          r'Polozka|Titulek|Napis|Nadpis|Text)\b')
-SKIP_LINE = re.compile(r'setObjectName|findChild|objectName|property\(|setProperty|QSettings|Klic|#include|'
+SKIP_LINE = re.compile(r'setObjectName|findChild|objectName|property\(|setProperty|QSettings|SettingsStore|Klic|#include|'
                        r'qDebug|qWarning|Q_ASSERT|static_assert|\bLog\(')
+# a capitalised word or words in a window: a caption ("Barva", "Zarovnat doleva")
+CAPTION = re.compile(r'^&?[A-ZÁ-Ž][a-zá-ž&]+(\s+\S+)*$')
+# names in windows that are no texts: fonts, keys, names of a service's values
+NOT_TEXTS = {'Arial', 'Liberation Sans', 'Sans', 'Generic', 'Generic accelerated', 'Set', 'Latitude', 'Longitude',
+             'Altitude', 'Accuracy', 'Stop', 'Ins', 'Del', 'Space', 'Win', 'Address', 'City', 'Country', 'Creator'}
+# files of the model whose texts reach no window: letter tables, the reports
+# (written in the report language, which has a Slovak variant of its own)
+NOT_INTERFACE = {'geodata/gps_text.cpp', 'pricelists/budget_report.cpp', 'layout/plant_list_report.cpp',
+                 'layout/legend_table.cpp', 'layout/plant_legend.cpp', 'pricelists/irrigation_report.cpp',
+                 'pricelists/flowering_report.cpp'}
+# the main window's actions: object name, menu, caption, hint, ...
+ACTION_ROW = re.compile(r'^\s*\{"a\w+",')
 WORDS = re.compile(r'[A-Za-zÀ-ž]{2,}')
 IDENT = re.compile(r'^[A-Za-z_][A-Za-z0-9_]*$')
 
@@ -117,6 +130,12 @@ def texts_of_file(path, rel):
         code = strip_comments(f.read())
     window = is_window_file(rel)
     found = []
+    if rel.endswith('main_action_table.cpp'):
+        for n, line in enumerate(code.split('\n'), 1):
+            if ACTION_ROW.match(line):
+                fields = [unescape(x.group(1)) for x in LITERAL.finditer(line)]
+                found += [(t, n) for t in fields[2:4] if t.strip()]
+        return found
     for m in re.finditer(ADJACENT.pattern + '|' + LITERAL.pattern, code):
         start = m.start()
         line_start = code.rfind('\n', 0, start) + 1
@@ -137,9 +156,12 @@ def texts_of_file(path, rel):
         if re.search(r'\{[^}]*:[^}]*\}|^[a-z-]+: *#', text):
             continue  # a style sheet
         message = MESSAGE_CALL.search(before[-160:]) is not None
-        if not window and not message:
+        if not window and not message and not czech:
             continue
-        if czech or (TEXT_SETTER.search(line) and reads_as_words(text)) or (message and reads_as_words(text)):
+        if text in NOT_TEXTS:
+            continue
+        if czech or (message and reads_as_words(text)) or (
+                window and reads_as_words(text) and (TEXT_SETTER.search(line) or CAPTION.match(text))):
             found.append((text, code.count('\n', 0, start) + 1))
     return found
 
@@ -156,7 +178,8 @@ def source_files(root):
             for fn in sorted(files):
                 if fn.endswith(('.cpp', '.h')):
                     p = os.path.join(base, fn)
-                    yield p, os.path.relpath(p, root)
+                    if os.path.relpath(p, root) not in NOT_INTERFACE:
+                        yield p, os.path.relpath(p, root)
 
 
 def all_texts(root):
