@@ -162,7 +162,12 @@ def texts_of_file(path, rel):
             continue
         if czech or (message and reads_as_words(text)) or (
                 window and reads_as_words(text) and (TEXT_SETTER.search(line) or CAPTION.match(text))):
-            found.append((text, code.count('\n', 0, start) + 1))
+            n = code.count('\n', 0, start) + 1
+            if '\t' in text and '\n' not in text:
+                # a record of a code list: its fields are shown one by one
+                found += [(f, n) for f in text.split('\t') if any(c in CZECH_LETTERS for c in f)]
+            else:
+                found.append((text, n))
     return found
 
 
