@@ -8,18 +8,19 @@ namespace {
 
 constexpr qsizetype kMaxPamet = 50000;
 
-bool MaPismena(const QString& s) {
-    int pismen = 0;
-    for (QChar c : s)
-        if (c.isLetter() && ++pismen >= 2) return true;
-    return false;
-}
-
 /// A trailing part a text keeps untranslated around its core.
 qsizetype DelkaKonce(const QString& s) {
     for (const char* konec : {"...", ":", " *", "*", "…", "?", "!", "."})
         if (s.endsWith(QLatin1String(konec)) && s.size() > qsizetype(strlen(konec))) return qsizetype(strlen(konec));
     return 0;
+}
+
+/// A text without its mnemonic and its trailing "...".
+QString Holy(QString aText) {
+    aText.remove(QLatin1Char('&'));
+    if (aText.endsWith(QLatin1String("..."))) aText.chop(3);
+    else if (aText.endsWith(QChar(0x2026))) aText.chop(1);
+    return aText;
 }
 
 std::shared_ptr<const tTabulkaPrekladu>& VPlatnosti() {
@@ -29,31 +30,59 @@ std::shared_ptr<const tTabulkaPrekladu>& VPlatnosti() {
 
 }  // namespace
 
+std::vector<tTabulkaPrekladu::tMisto> tTabulkaPrekladu::Mista(const QString& aText) {
+    // "%1" ... "%9", a format's conversion ("%d", "%.2f", "%.2n", "%s": the k-th
+    // of them numbered 10 + k in both texts) and its "%%"
+    static const QRegularExpression misto(QStringLiteral("%(?:([1-9])|%|[-+0#]*\\d*(?:\\.\\d+)?[dfsgiuxn])"));
+    std::vector<tMisto> v;
+    int formatu = 0;
+    for (auto i = misto.globalMatch(aText); i.hasNext();) {
+        const QRegularExpressionMatch m = i.next();
+        const int cislo = m.capturedLength(1) ? m.captured(1).toInt() : m.captured() == QLatin1String("%%") ? 0 : 10 + formatu++;
+        v.push_back({m.capturedStart(), m.capturedLength(), cislo});
+    }
+    return v;
+}
+
 void tTabulkaPrekladu::Pridej(const QString& aCesky, const QString& aPreklad) {
     if (aCesky.isEmpty() || aPreklad.isEmpty()) return;
     fPresne.insert(aCesky, aPreklad);
     fPreklady.insert(aPreklad);
-    static const QRegularExpression misto(QStringLiteral("%([1-9])"));
-    if (!aCesky.contains(misto)) return;
+    // the text as an action's tip shows it: no mnemonic, no "..."
+    if (const QString holy = Holy(aCesky); holy != aCesky && !fHole.contains(holy)) {
+        fHole.insert(holy, Holy(aPreklad));
+        fPreklady.insert(Holy(aPreklad));
+    }
+    const std::vector<tMisto> mista = Mista(aCesky);
+    if (mista.empty()) return;
     tVzor v;
+    v.Printf = std::any_of(mista.begin(), mista.end(), [](const tMisto& m) { return m.Cislo > 9; });
     QString vyraz = QStringLiteral("^");
-    qsizetype od = 0;
-    for (auto m = misto.globalMatch(aCesky); m.hasNext();) {
-        const QRegularExpressionMatch z = m.next();
-        const QString pevne = aCesky.mid(od, z.capturedStart() - od);
-        vyraz += QRegularExpression::escape(pevne) + QStringLiteral("(.*?)");
+    QString pevne;  // the fixed text since the last placeholder
+    qsizetype od = 0, pismen = 0;
+    const auto uzavri = [&] {
+        vyraz += QRegularExpression::escape(pevne);
         v.Pevne += pevne.size();
         if (pevne.size() > v.Opora.size()) v.Opora = pevne;
-        v.Cisla.push_back(z.captured(1).toInt());
-        od = z.capturedEnd();
+        for (QChar c : pevne) pismen += c.isLetter();
+        pevne.clear();
+    };
+    for (const tMisto& m : mista) {
+        pevne += aCesky.mid(od, m.Od - od);
+        od = m.Od + m.Delka;
+        if (m.Cislo == 0) {  // "%%" of a format: a "%" in the text
+            if (v.Printf) pevne += QLatin1Char('%');
+            else pevne += QStringLiteral("%%");
+            continue;
+        }
+        uzavri();
+        vyraz += QStringLiteral("(.*?)");
+        v.Cisla.push_back(m.Cislo);
     }
-    const QString zbytek = aCesky.mid(od);
-    vyraz += QRegularExpression::escape(zbytek) + QStringLiteral("$");
-    v.Pevne += zbytek.size();
-    if (zbytek.size() > v.Opora.size()) v.Opora = zbytek;
-    QString pevne = aCesky;
-    pevne.remove(misto);
-    if (!MaPismena(pevne)) return;  // "%1 (%2)" would match anything
+    pevne += aCesky.mid(od);
+    uzavri();
+    vyraz += QStringLiteral("$");
+    if (v.Cisla.empty() || pismen < 2) return;  // "%1 (%2)" would match anything
     v.Vyraz = QRegularExpression(vyraz, QRegularExpression::DotMatchesEverythingOption);
     v.Preklad = aPreklad;
     // the most specific first
@@ -62,9 +91,8 @@ void tTabulkaPrekladu::Pridej(const QString& aCesky, const QString& aPreklad) {
 }
 
 QString tTabulkaPrekladu::Preloz(const QString& aText) const {
-    if (aText.isEmpty() || fPresne.isEmpty()) return aText;
+    if (aText.isEmpty() || fPresne.isEmpty() || fPreklady.contains(aText)) return aText;
     if (const auto i = fPresne.constFind(aText); i != fPresne.cend()) return *i;
-    if (fPreklady.contains(aText)) return aText;
     QMutexLocker zamek(&fZamek);
     if (const auto i = fPamet.constFind(aText); i != fPamet.cend()) return *i;
     zamek.unlock();
@@ -76,9 +104,8 @@ QString tTabulkaPrekladu::Preloz(const QString& aText) const {
 }
 
 QString tTabulkaPrekladu::PrelozNove(const QString& aText, int aHloubka) const {
-    if (aText.isEmpty() || aHloubka > 4) return aText;
+    if (aText.isEmpty() || aHloubka > 4 || fPreklady.contains(aText)) return aText;
     if (const auto i = fPresne.constFind(aText); i != fPresne.cend()) return *i;
-    if (fPreklady.contains(aText)) return aText;
     // white space around the text
     qsizetype z = 0, k = aText.size();
     while (z < k && aText[z].isSpace()) ++z;
@@ -114,6 +141,15 @@ QString tTabulkaPrekladu::PrelozNove(const QString& aText, int aHloubka) const {
         bez.remove(QLatin1Char('&'));
         if (const auto i = fPresne.constFind(bez); i != fPresne.cend()) return *i;
     }
+    // a text of the table as a tip shows it ("Uložit jako" of "Uložit j&ako...")
+    if (const auto i = fHole.constFind(aText); i != fHole.cend()) return *i;
+    // an item of a numbered list ("1. Základní vrstva")
+    static const QRegularExpression cislovani(QStringLiteral("^(\\d+[.)]\\s+)(\\S.*)$"),
+                                              QRegularExpression::DotMatchesEverythingOption);
+    if (const QRegularExpressionMatch m = cislovani.match(aText); m.hasMatch()) {
+        const QString zbytek = m.captured(2);
+        if (const QString p = PrelozNove(zbytek, aHloubka + 1); p != zbytek) return m.captured(1) + p;
+    }
     return aText;
 }
 
@@ -122,24 +158,21 @@ QString tTabulkaPrekladu::PodleVzoru(const QString& aText) const {
         if (!v.Opora.isEmpty() && !aText.contains(v.Opora)) continue;
         const QRegularExpressionMatch m = v.Vyraz.match(aText);
         if (!m.hasMatch()) continue;
-        QString p = v.Preklad;
         // the values as they were filled in (a Czech word among them translated)
-        QString hodnoty[10];
+        QHash<int, QString> hodnoty;
         for (size_t i = 0; i < v.Cisla.size(); ++i) {
             const QString h = m.captured(int(i) + 1);
-            const QString pres = fPresne.value(h);
-            hodnoty[v.Cisla[i]] = pres.isNull() ? h : pres;
+            hodnoty.insert(v.Cisla[i], fPresne.value(h, h));
         }
         QString vysledek;
-        for (qsizetype i = 0; i < p.size(); ++i) {
-            if (p[i] == QLatin1Char('%') && i + 1 < p.size() && p[i + 1] >= QLatin1Char('1') && p[i + 1] <= QLatin1Char('9')) {
-                vysledek += hodnoty[p[i + 1].unicode() - '0'];
-                ++i;
-            } else {
-                vysledek += p[i];
-            }
+        qsizetype od = 0;
+        for (const tMisto& z : Mista(v.Preklad)) {
+            vysledek += v.Preklad.mid(od, z.Od - od);
+            od = z.Od + z.Delka;
+            if (z.Cislo == 0) vysledek += v.Printf ? QStringLiteral("%") : QStringLiteral("%%");
+            else vysledek += hodnoty.value(z.Cislo);
         }
-        return vysledek;
+        return vysledek + v.Preklad.mid(od);
     }
     return QString();
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The translation table of the interface texts: Czech text -> translated
 // text. A text the table has as it stands is translated at once; otherwise
-// a line of the table with placeholders (%1 ... %9) matches a text with the
-// values filled in, a text is translated without its trailing colon or
-// "...", and a text of several lines line by line. The table in force is
-// program-wide; without one every text stays as it is.
+// a line of the table with placeholders (%1 ... %9, or a format's %d, %.2f
+// ...) matches a text with the values filled in, and a text is translated
+// without its trailing colon or "...", as an action's tip shows it (no
+// mnemonic, no "..."), as an item of a numbered list without its number,
+// and line by line. The table in force is program-wide; without one every
+// text stays as it is.
 #include <QHash>
 #include <QMutex>
 #include <QRegularExpression>
@@ -25,17 +27,26 @@ public:
     qsizetype Pocet() const { return fPresne.size(); }
 
 private:
+    /// A placeholder of a text: "%1" ... "%9" (its number), a format's
+    /// conversion ("%.2f": 10 + its order) or "%%" (0).
+    struct tMisto {
+        qsizetype Od = 0, Delka = 0;
+        int Cislo = 0;
+    };
+    static std::vector<tMisto> Mista(const QString& aText);
     struct tVzor {
         QRegularExpression Vyraz;
         QString Preklad;
         QString Opora;        ///< the longest fixed part: a text without it cannot match
         qsizetype Pevne = 0;  ///< the length of the fixed parts (the longer, the more specific)
         std::vector<int> Cisla;  ///< the placeholder number of each capture
+        bool Printf = false;     ///< the line is a format: its "%%" is a "%"
     };
     QString PrelozNove(const QString& aText, int aHloubka) const;
     QString PodleVzoru(const QString& aText) const;
     QHash<QString, QString> fPresne;
     QSet<QString> fPreklady;  ///< the translated texts: never translated again
+    QHash<QString, QString> fHole;  ///< the texts without mnemonic and "...", as tips show them
     std::vector<tVzor> fVzory;
     mutable QHash<QString, QString> fPamet;
     mutable QMutex fZamek;

@@ -31,20 +31,25 @@ TEXT_SETTER = re.compile(r'\b(?:setText|setWindowTitle|setToolTip|setStatusTip|s
                          r'setPrefix|setSuffix|setSpecialValueText|QLabel|QPushButton|QCheckBox|QRadioButton|'
                          r'QGroupBox|QToolButton|QAction|QMenu|Popisek|Tlacitko|Zaskrtavatko|Skupina|'
                          r'Polozka|Titulek|Napis|Nadpis|Text)\b')
-SKIP_LINE = re.compile(r'setObjectName|findChild|objectName|property\(|setProperty|QSettings|SettingsStore|Klic|#include|'
+SKIP_LINE = re.compile(r'setObjectName|findChild|objectName|property\(|setProperty|QSettings|SettingsStore|#include|'
                        r'qDebug|qWarning|Q_ASSERT|static_assert|\bLog\(')
 # a capitalised word or words in a window: a caption ("Barva", "Zarovnat doleva")
 CAPTION = re.compile(r'^&?[A-ZÁ-Ž][a-zá-ž&]+(\s+\S+)*$')
 # names in windows that are no texts: fonts, keys, names of a service's values
 NOT_TEXTS = {'Arial', 'Liberation Sans', 'Sans', 'Generic', 'Generic accelerated', 'Set', 'Latitude', 'Longitude',
-             'Altitude', 'Accuracy', 'Stop', 'Ins', 'Del', 'Space', 'Win', 'Address', 'City', 'Country', 'Creator'}
+             'Altitude', 'Accuracy', 'Stop', 'Ins', 'Del', 'Space', 'Win', 'Address', 'City', 'Country', 'Creator',
+             'Maximized', 'Left', 'Top', 'Width', 'Height'}
 # files of the model whose texts reach no window: letter tables, the reports
 # (written in the report language, which has a Slovak variant of its own)
 NOT_INTERFACE = {'geodata/gps_text.cpp', 'pricelists/budget_report.cpp', 'layout/plant_list_report.cpp',
                  'layout/legend_table.cpp', 'layout/plant_legend.cpp', 'pricelists/irrigation_report.cpp',
                  'pricelists/flowering_report.cpp'}
-# the main window's actions: object name, menu, caption, hint, ...
-ACTION_ROW = re.compile(r'^\s*\{"a\w+",')
+# the main window's actions: object name, menu, caption, hint, ...; its
+# menus, tool bars and panels: name, caption, ...
+ACTION_ROW = re.compile(r'^\s*\{"\w+", tSeznamAkci::')
+OTHER_ROW = re.compile(r'^\s*\{"\w+", "')
+# "%1" ... "%9" and a format's conversions ("%d", "%.2f", "%.2n")
+PLACEHOLDER = re.compile(r'%(?:[1-9]|[-+0#]*\d*(?:\.\d+)?[dfsgiuxn])')
 WORDS = re.compile(r'[A-Za-zÀ-ž]{2,}')
 IDENT = re.compile(r'^[A-Za-z_][A-Za-z0-9_]*$')
 
@@ -132,9 +137,11 @@ def texts_of_file(path, rel):
     found = []
     if rel.endswith('main_action_table.cpp'):
         for n, line in enumerate(code.split('\n'), 1):
+            fields = [unescape(x.group(1)) for x in LITERAL.finditer(line)]
             if ACTION_ROW.match(line):
-                fields = [unescape(x.group(1)) for x in LITERAL.finditer(line)]
                 found += [(t, n) for t in fields[2:4] if t.strip()]
+            elif OTHER_ROW.match(line) and reads_as_words(fields[1]):
+                found.append((fields[1], n))
         return found
     for m in re.finditer(ADJACENT.pattern + '|' + LITERAL.pattern, code):
         start = m.start()
@@ -216,13 +223,18 @@ def read_table(langdir):
                     continue
                 if cs in table and table[cs] != sk:
                     problems.append(f'{fn}:{n}: {escape(cs)!r} again with another text')
-                if sorted(re.findall(r'%\d', cs)) != sorted(re.findall(r'%\d', sk)):
+                if sorted(PLACEHOLDER.findall(cs)) != sorted(PLACEHOLDER.findall(sk)):
                     problems.append(f'{fn}:{n}: the placeholders differ: {raw!r}')
                 if cs.count('&') != sk.count('&') and '&&' not in cs:
                     problems.append(f'{fn}:{n}: the mnemonic differs: {raw!r}')
                 if any(c in ONLY_CZECH for c in sk):
                     problems.append(f'{fn}:{n}: a Czech letter in the Slovak text: {raw!r}')
                 table[cs] = sk
+    # a Slovak text is never translated again: it must not be a Czech text
+    # that the table translates otherwise
+    slovak = set(table.values())
+    problems += [f'{escape(cs)!r} is a Slovak text of another line' for cs, sk in table.items()
+                 if cs != sk and cs in slovak]
     return table, problems
 
 

@@ -1,0 +1,236 @@
+// The whole interface in Slovak: with the Slovak module chosen, the real
+// main window starts again and every text a user sees is Slovak: the menus
+// and their items, the tool bars' buttons and their tips, the status bar,
+// and seven dialogs opened from the window's own actions (the program's
+// settings, the project's settings, the layers, a path, a fence, a new
+// print layout and its PDF export), each of their pages shown in turn, with
+// the buttons of Qt's own boxes from Qt's Slovak translation. A text counts
+// as Czech when it holds a letter only Czech has (ě ř ů), when the table has
+// it as a Czech text with another Slovak one, or when a word of it with a
+// Czech diacritic is in no Slovak text of the table.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocumentFragment>
+#include <QToolBar>
+#include <QTranslator>
+
+#include "elements/built/ui/fence_dialogs.h"
+#include "elements/built/ui/path_dialogs.h"
+#include "layout/layout_services.h"
+#include "layout/ui/layout_properties_dialog.h"
+#include "layout/ui/pdf_export_form.h"
+#include "planview/ui/drawing_settings_dialog.h"
+#include "planview/ui/layer_dialogs.h"
+#include "platform/text_translation.h"
+#include "shell/language_switch.h"
+#include "shell/ui/qt_translations.h"
+#include "shell/ui/settings_dialog.h"
+#include "shell/ui/ui_translation.h"
+#include "support/dialog_test_steps.h"
+#include "support/fake_user_interaction.h"
+#include "support/test_environment.h"
+#include "running_main_window_fixture.h"
+
+namespace {
+
+/// The Slovak words of the table's translations.
+QSet<QString> SlovenskaSlova(const QHash<QString, QString>& aPreklady) {
+    static const QRegularExpression mezi(QStringLiteral("[^\\p{L}]+"));
+    QSet<QString> slova;
+    for (const QString& t : aPreklady) {
+        QString bez = t;
+        bez.remove(QLatin1Char('&'));
+        for (const QString& s : bez.split(mezi, Qt::SkipEmptyParts)) slova.insert(s);
+    }
+    return slova;
+}
+
+class tSlovenskeRozhraniTest : public tBeziciHlavniOknoTest {
+protected:
+    void SetUp() override {
+        RegisterLayoutElements();
+        InstalujRozvrzeniKresleni(&SluzbaRozvrzeniKresleni());
+        fPuvodniProgram = SouborProgramu();
+        tBeziciHlavniOknoTest::SetUp();
+        if (HasFatalFailure()) return;
+        // the Slovak module beside the program, chosen at an earlier start
+        SouborProgramu() = BuildBasePath(QStringLiteral("bin/quv"));
+        UlozJazyk(SouborProgramu(), QStringLiteral("SK"));
+        fPreklady = NactiPreklady(SouborProgramu(), QStringLiteral("SK"));
+        ASSERT_GT(fPreklady.size(), 4000);
+        fSlova = SlovenskaSlova(fPreklady);
+        // the start again: the language, Qt's own texts, the main window
+        fOkno.reset();
+        ASSERT_TRUE(NastavJazykProgramu(SouborProgramu()));
+        ASSERT_TRUE(NactiPrekladyQt(1, fPrekladQt)) << "qt6-translations-l10n installed?";
+        NoveHlavniOkno();
+        ASSERT_NE(O().AktivniProjekt(), nullptr);
+        FakeUser().Reset();
+    }
+    void TearDown() override {
+        QCoreApplication::removeTranslator(&fPrekladQt);
+        UlozJazyk(SouborProgramu(), QString());
+        tBeziciHlavniOknoTest::TearDown();
+        SouborProgramu() = fPuvodniProgram;
+        NastavJazykProgramu(SouborProgramu());  // nothing stored: the built-in texts
+        InstalujRozvrzeniKresleni(nullptr);
+    }
+
+    /// Why aText is Czech ("" when it is not).
+    QString ProcCesky(const QString& aText) const {
+        static const QRegularExpression jenCeske(QString::fromUtf8("[ěřůĚŘŮ]"));
+        static const QRegularExpression ceskaDiakritika(QString::fromUtf8("[áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ]"));
+        static const QRegularExpression mezi(QStringLiteral("[^\\p{L}]+"));
+        if (aText.contains(jenCeske)) return QStringLiteral("a Czech letter");
+        if (const QString sk = fPreklady.value(aText); !sk.isNull() && sk != aText) return "untranslated: " + sk;
+        QString bez = aText;
+        bez.remove(QLatin1Char('&'));
+        for (const QString& s : bez.split(mezi, Qt::SkipEmptyParts))
+            if (s.contains(ceskaDiakritika) && !fSlova.contains(s)) return "the word " + s;
+        return QString();
+    }
+    void Pridej(const QString& aKde, const QString& aText) {
+        QString t = aText;
+        if (Qt::mightBeRichText(t)) t = QTextDocumentFragment::fromHtml(t).toPlainText();
+        if (t.trimmed().isEmpty()) return;
+        ++fPocet;
+        if (const QString proc = ProcCesky(t); !proc.isEmpty()) fCeske << aKde + ": \"" + t + "\" (" + proc + ")";
+    }
+    void Akce(const QString& aKde, const QList<QAction*>& aAkce) {
+        for (QAction* a : aAkce) {
+            if (a->isSeparator() || !a->isVisible()) continue;
+            Pridej(aKde, a->text());
+            Pridej(aKde + " (tip)", a->toolTip());
+            if (QMenu* m = a->menu()) Akce(aKde + " > " + a->text(), m->actions());
+        }
+    }
+    /// The texts of aOkno's visible widgets.
+    void Okno(QWidget& aOkno) {
+        const QString kde = aOkno.metaObject()->className();
+        Pridej(kde, aOkno.windowTitle());
+        for (QWidget* w : aOkno.findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(&aOkno)) continue;
+            const QString k = kde + "/" + (w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName());
+            if (auto* l = qobject_cast<QLabel*>(w)) Pridej(k, l->text());
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) Pridej(k, b->text());
+            if (auto* g = qobject_cast<QGroupBox*>(w)) Pridej(k, g->title());
+            if (auto* t = qobject_cast<QTabBar*>(w))
+                for (int i = 0; i < t->count(); ++i) Pridej(k, t->tabText(i));
+            if (auto* c = qobject_cast<QComboBox*>(w); c && !c->isEditable())
+                for (int i = 0; i < c->count(); ++i) Pridej(k, c->itemText(i));
+            if (auto* e = qobject_cast<QLineEdit*>(w)) Pridej(k, e->placeholderText());
+            if (auto* h = qobject_cast<QHeaderView*>(w); h && h->model())
+                for (int i = 0; i < h->count(); ++i) Pridej(k, h->model()->headerData(i, h->orientation()).toString());
+            Pridej(k + " (tip)", w->toolTip());
+        }
+    }
+    /// Every page of every tab of the dialog, in turn.
+    void Dialog(QDialog& d) {
+        UlozSnimek(d, QStringLiteral("slovak_%1.png").arg(QString::fromLatin1(d.metaObject()->className())));
+        Okno(d);
+        for (QTabWidget* t : d.findChildren<QTabWidget*>()) {
+            for (int i = 0; i < t->count(); ++i) {
+                t->setCurrentIndex(i);
+                QApplication::processEvents();
+                Okno(d);
+            }
+        }
+        ++fDialogu;
+    }
+    template <class D>
+    void Otevri(const char* aAkce) {
+        bool videno = false;
+        QObject vlastnik;
+        PriModalnimDialogu<D>(vlastnik, [this](D& d) { Dialog(d); }, videno);
+        A(aAkce)->trigger();
+        Obnov();
+        EXPECT_TRUE(videno) << aAkce;
+    }
+
+    QString fPuvodniProgram;
+    QHash<QString, QString> fPreklady;
+    QSet<QString> fSlova;
+    QTranslator fPrekladQt;
+    QStringList fCeske;
+    int fPocet = 0, fDialogu = 0;
+};
+
+}  // namespace
+
+TEST_F(tSlovenskeRozhraniTest, NoCzechTextInTheMainWindowAndItsDialogs) {
+    // the main window: menus, tool bars, the status bar
+    Akce(QStringLiteral("menu"), O().menuBar()->actions());
+    for (QToolBar* l : O().findChildren<QToolBar*>())
+        if (l->isVisibleTo(&O())) Akce("toolbar " + l->windowTitle(), l->actions());
+    Okno(*O().statusBar());
+    EXPECT_EQ(O().menuBar()->actions().value(0)->text(), QString::fromUtf8("&Súbor"));
+    UlozSnimek(O(), QStringLiteral("slovak_main_window.png"));
+    const int hlavniOkno = fPocet;
+
+    Otevri<TConfigForm>("aMoznosti");
+    Otevri<TNastaveniForm>("aNastaveniProjektu");
+    Otevri<TVrstvyForm>("aVrstvy");
+    Otevri<TCestaForm>("aKomunikace");
+    Otevri<TPlotForm>("mOploceni");
+    // a new print layout: its properties, then its PDF export
+    bool videno = false;
+    QObject vlastnik;
+    PriModalnimDialogu<TRozvrzeniTiskuForm>(
+        vlastnik,
+        [this](TRozvrzeniTiskuForm& d) {
+            Dialog(d);
+            d.OKClick();
+        },
+        videno);
+    A("aRTNove")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno);
+    Otevri<TExportPdfForm>("aExportPdf");
+    EXPECT_EQ(fDialogu, 7);
+    EXPECT_GT(hlavniOkno, 300);
+    EXPECT_GT(fPocet, hlavniOkno + 500);
+    EXPECT_TRUE(fCeske.isEmpty()) << fCeske.size() << " of " << fPocet << " texts are Czech:\n"
+                                  << fCeske.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(tSlovenskeRozhraniTest, QtsOwnButtonsAndTheMessagesInSlovak) {
+    // a question of the program in Qt's own box: the text from the table
+    // with its value, the buttons Qt's Slovak translation leaves in English
+    // from the table too
+    QMessageBox box(QMessageBox::Question, QString(),
+                    PrelozenyText(QString::fromUtf8("Projekt »%1« není uložen. Chcete jej uložit?").arg("zahrada")),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    box.show();
+    QApplication::processEvents();
+    EXPECT_EQ(box.text(), QString::fromUtf8("Projekt »zahrada« nie je uložený. Chcete ho uložiť?"));
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QString::fromUtf8("&Áno"));
+    EXPECT_EQ(box.button(QMessageBox::No)->text(), QStringLiteral("&Nie"));
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QString::fromUtf8("Zrušiť"));
+    box.close();
+    // Qt's own file dialog from Qt's Slovak translation
+    QFileDialog f(nullptr, QString::fromUtf8("Otevření výkresu"));
+    f.setOption(QFileDialog::DontUseNativeDialog);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Otvorenie výkresu"));
+    QStringList ceske;
+    for (QWidget* w : f.findChildren<QWidget*>())
+        if (auto* l = qobject_cast<QLabel*>(w); l && w->isVisibleTo(&f) && !ProcCesky(l->text()).isEmpty()) ceske << l->text();
+    EXPECT_TRUE(ceske.isEmpty()) << ceske.join(", ").toStdString();
+    f.close();
+}
