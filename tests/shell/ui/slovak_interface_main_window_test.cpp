@@ -119,8 +119,10 @@ protected:
             if (QMenu* m = a->menu()) Akce(aKde + " > " + a->text(), m->actions());
         }
     }
-    /// The texts of aOkno's visible widgets.
+    /// The texts of aOkno's visible widgets, as the user sees them: painted.
     void Okno(QWidget& aOkno) {
+        aOkno.repaint();
+        QApplication::processEvents();
         const QString kde = aOkno.metaObject()->className();
         Pridej(kde, aOkno.windowTitle());
         for (QWidget* w : aOkno.findChildren<QWidget*>()) {
