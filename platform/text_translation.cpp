@@ -150,6 +150,26 @@ QString tTabulkaPrekladu::PrelozNove(const QString& aText, int aHloubka) const {
         const QString zbytek = m.captured(2);
         if (const QString p = PrelozNove(zbytek, aHloubka + 1); p != zbytek) return m.captured(1) + p;
     }
+    // a text joined of parts ("Projekt 1 - půdorys", "Florvane - [%1]"), part by part
+    static const QRegularExpression oddelovac(QStringLiteral("\\s+-\\s+|\\s*[\\[\\]]\\s*|[:;,]\\s+"));
+    if (aText.contains(oddelovac)) {
+        QString vysledek;
+        bool zmena = false;
+        qsizetype od = 0;
+        const auto cast = [&](const QString& c) {
+            const QString p = PrelozNove(c, aHloubka + 1);
+            zmena |= p != c;
+            vysledek += p;
+        };
+        for (auto i = oddelovac.globalMatch(aText); i.hasNext();) {
+            const QRegularExpressionMatch m = i.next();
+            cast(aText.mid(od, m.capturedStart() - od));
+            vysledek += m.captured();
+            od = m.capturedEnd();
+        }
+        cast(aText.mid(od));
+        if (zmena) return vysledek;
+    }
     return aText;
 }
 

@@ -5,7 +5,8 @@
 // ...) matches a text with the values filled in, and a text is translated
 // without its trailing colon or "...", as an action's tip shows it (no
 // mnemonic, no "..."), as an item of a numbered list without its number,
-// and line by line. The table in force is program-wide; without one every
+// line by line, and part by part (parts joined by " - ", brackets, ": ",
+// ", ", "; "). The table in force is program-wide; without one every
 // text stays as it is.
 #include <QHash>
 #include <QMutex>

@@ -5,7 +5,7 @@
 // too; the most specific line wins; a text is translated without its
 // trailing colon or "...", line by line, around its white space and as it
 // reads without its mnemonic, as a tip shows it (no mnemonic, no "...") and
-// as an item of a numbered list; a translation is never translated again, and
+// as an item of a numbered list, and part by part; a translation is never translated again, and
 // without a table every text stays.
 #include <gtest/gtest.h>
 #include <memory>
@@ -60,6 +60,8 @@ TEST(TextTranslation, TextsOfTheTableAndOfItsPatterns) {
         {"Uložit jako", "Uložiť ako"},  // the tip of "Uložit j&ako..."
         {"1. Barva", "1. Farba"},
         {"12) Šířka:", "12) Šírka:"},
+        {"Florvane - [Projekt 1 - Šířka]", "Florvane - [Projekt 1 - Šírka]"},
+        {"Barva, Šířka: 5", "Farba, Šírka: 5"},
         // a translation stays, whatever the table says of the same text
         {"Ker", "Ker"},
         {"Uložiť", "Uložiť"},
