@@ -48,6 +48,11 @@ void tTabulkaPrekladu::Pridej(const QString& aCesky, const QString& aPreklad) {
     if (aCesky.isEmpty() || aPreklad.isEmpty()) return;
     fPresne.insert(aCesky, aPreklad);
     fPreklady.insert(aPreklad);
+    // a text with a line break or a space at its end is shown without it, too
+    if (const QString cs = aCesky.trimmed(); cs != aCesky && !cs.isEmpty() && !fPresne.contains(cs)) {
+        fPresne.insert(cs, aPreklad.trimmed());
+        fPreklady.insert(aPreklad.trimmed());
+    }
     // the text as an action's tip shows it: no mnemonic, no "..."
     if (const QString holy = Holy(aCesky); holy != aCesky && !fHole.contains(holy)) {
         fHole.insert(holy, Holy(aPreklad));
@@ -127,8 +132,7 @@ QString tTabulkaPrekladu::PrelozNove(const QString& aText, int aHloubka) const {
         }
         if (zmena) return radky.join(QLatin1Char('\n'));
     }
-    const QString vzor = PodleVzoru(aText);
-    if (!vzor.isNull()) return vzor;
+    if (const QString vzor = PodleVzoru(aText, aHloubka); !vzor.isNull() && vzor != aText) return vzor;
     // the core without its trailing colon, "..." and the like
     if (const qsizetype d = DelkaKonce(aText)) {
         const QString jadro = aText.left(aText.size() - d);
@@ -173,7 +177,7 @@ QString tTabulkaPrekladu::PrelozNove(const QString& aText, int aHloubka) const {
     return aText;
 }
 
-QString tTabulkaPrekladu::PodleVzoru(const QString& aText) const {
+QString tTabulkaPrekladu::PodleVzoru(const QString& aText, int aHloubka) const {
     for (const tVzor& v : fVzory) {
         if (!v.Opora.isEmpty() && !aText.contains(v.Opora)) continue;
         const QRegularExpressionMatch m = v.Vyraz.match(aText);
@@ -182,7 +186,7 @@ QString tTabulkaPrekladu::PodleVzoru(const QString& aText) const {
         QHash<int, QString> hodnoty;
         for (size_t i = 0; i < v.Cisla.size(); ++i) {
             const QString h = m.captured(int(i) + 1);
-            hodnoty.insert(v.Cisla[i], fPresne.value(h, h));
+            hodnoty.insert(v.Cisla[i], PrelozNove(h, aHloubka + 1));
         }
         QString vysledek;
         qsizetype od = 0;

@@ -44,7 +44,7 @@ private:
         bool Printf = false;     ///< the line is a format: its "%%" is a "%"
     };
     QString PrelozNove(const QString& aText, int aHloubka) const;
-    QString PodleVzoru(const QString& aText) const;
+    QString PodleVzoru(const QString& aText, int aHloubka) const;
     QHash<QString, QString> fPresne;
     QSet<QString> fPreklady;  ///< the translated texts: never translated again
     QHash<QString, QString> fHole;  ///< the texts without mnemonic and "...", as tips show them

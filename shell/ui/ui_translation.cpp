@@ -10,12 +10,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QActionEvent>
-#include <QDockWidget>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMdiSubWindow>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -52,8 +50,8 @@ void PrelozZahlavi(QHeaderView* h) {
 
 /// The widget's own texts (its children come with their own events).
 void PrelozJeden(QWidget* w) {
-    if (w->isWindow() || qobject_cast<QDockWidget*>(w) || qobject_cast<QMdiSubWindow*>(w))
-        if (const QString t = Prelozeno(w->windowTitle()); t != w->windowTitle()) w->setWindowTitle(t);
+    // a window's title, and a view's, which its frame in the window area and its tab show
+    if (const QString t = Prelozeno(w->windowTitle()); t != w->windowTitle()) w->setWindowTitle(t);
     if (auto* l = qobject_cast<QLabel*>(w)) {
         if (const QString t = Prelozeno(l->text()); t != l->text()) l->setText(t);
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {

@@ -26,6 +26,8 @@ std::shared_ptr<tTabulkaPrekladu> Tabulka() {
         {"Soubor %1 nelze otevřít.", "Súbor %1 nemožno otvoriť."},
         {"Naozaj %2 z %1", "Naozaj %1 z %2"},
         {"Chcete odstranit %1?", "Chcete odstrániť %1?"},
+        {"Projekt %1", "Projekt %1"},
+        {"Funkce tlačítka:\n", "Funkcia tlačidla:\n"},
         {"Délka %.2f, počet kůlů: %d", "Dĺžka %.2f, počet kolov: %d"},
         {"Krytí %.1f %% plochy", "Krytie %.1f %% plochy"},
         {"%1 (%2)", "%1 (%2)"},  // no letters: never a pattern
@@ -48,6 +50,8 @@ TEST(TextTranslation, TextsOfTheTableAndOfItsPatterns) {
         {"Soubor a.prj nelze otevřít.", "Súbor a.prj nemožno otvoriť."},
         {"Naozaj B z A", "Naozaj A z B"},  // the translation's own order
         {"Chcete odstranit Barva?", "Chcete odstrániť Farba?"},
+        {"Projekt 1 - Šířka", "Projekt 1 - Šírka"},  // a value translated as any text
+        {"Funkce tlačítka:\nUložit", "Funkcia tlačidla:\nUložiť"},
         // a format's conversions and its "%%"
         {"Délka 2.50, počet kůlů: 7", "Dĺžka 2.50, počet kolov: 7"},
         {"Krytí 30.0 % plochy", "Krytie 30.0 % plochy"},

@@ -1,6 +1,7 @@
 // The whole interface in Slovak: with the Slovak module chosen, the real
 // main window starts again and every text a user sees is Slovak: the menus
-// and their items, the tool bars' buttons and their tips, the status bar,
+// and their items, the tool bars' buttons and their tips, the window tabs,
+// the panels and the status bar,
 // and seven dialogs opened from the window's own actions (the program's
 // settings, the project's settings, the layers, a path, a fence, a new
 // print layout and its PDF export), each of their pages shown in turn, with
@@ -126,7 +127,8 @@ protected:
         const QString kde = aOkno.metaObject()->className();
         Pridej(kde, aOkno.windowTitle());
         for (QWidget* w : aOkno.findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(&aOkno)) continue;
+            // the layer box shows the project's own layer names (data)
+            if (!w->isVisibleTo(&aOkno) || w->objectName() == QLatin1String("eVrstvy")) continue;
             const QString k = kde + "/" + (w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName());
             if (auto* l = qobject_cast<QLabel*>(w)) Pridej(k, l->text());
             if (auto* b = qobject_cast<QAbstractButton*>(w)) Pridej(k, b->text());
@@ -179,7 +181,7 @@ TEST_F(tSlovenskeRozhraniTest, NoCzechTextInTheMainWindowAndItsDialogs) {
     Akce(QStringLiteral("menu"), O().menuBar()->actions());
     for (QToolBar* l : O().findChildren<QToolBar*>())
         if (l->isVisibleTo(&O())) Akce("toolbar " + l->windowTitle(), l->actions());
-    Okno(*O().statusBar());
+    Okno(O());  // the tool bars' boxes, the window tabs, the status bar, the panels
     EXPECT_EQ(O().menuBar()->actions().value(0)->text(), QString::fromUtf8("&Súbor"));
     UlozSnimek(O(), QStringLiteral("slovak_main_window.png"));
     const int hlavniOkno = fPocet;
