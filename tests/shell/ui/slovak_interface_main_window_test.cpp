@@ -8,7 +8,9 @@
 // the buttons of Qt's own boxes from Qt's Slovak translation. A text counts
 // as Czech when it holds a letter only Czech has (ě ř ů), when the table has
 // it as a Czech text with another Slovak one, or when a word of it with a
-// Czech diacritic is in no Slovak text of the table.
+// Czech diacritic is a word of the table's Czech texts and of none of its
+// Slovak ones. Every kind of element inserted from its action shows its
+// property dialog in Slovak too.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -27,8 +29,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
+#include <iostream>
 
 #include "elements/built/ui/fence_dialogs.h"
 #include "elements/built/ui/path_dialogs.h"
@@ -39,6 +43,7 @@
 #include "planview/ui/layer_dialogs.h"
 #include "platform/text_translation.h"
 #include "shell/language_switch.h"
+#include "shell/main_action_table.h"
 #include "shell/ui/qt_translations.h"
 #include "shell/ui/settings_dialog.h"
 #include "shell/ui/ui_translation.h"
@@ -49,11 +54,11 @@
 
 namespace {
 
-/// The Slovak words of the table's translations.
-QSet<QString> SlovenskaSlova(const QHash<QString, QString>& aPreklady) {
+/// The words of the texts.
+QSet<QString> Slova(const QList<QString>& aTexty) {
     static const QRegularExpression mezi(QStringLiteral("[^\\p{L}]+"));
     QSet<QString> slova;
-    for (const QString& t : aPreklady) {
+    for (const QString& t : aTexty) {
         QString bez = t;
         bez.remove(QLatin1Char('&'));
         for (const QString& s : bez.split(mezi, Qt::SkipEmptyParts)) slova.insert(s);
@@ -74,7 +79,8 @@ protected:
         UlozJazyk(SouborProgramu(), QStringLiteral("SK"));
         fPreklady = NactiPreklady(SouborProgramu(), QStringLiteral("SK"));
         ASSERT_GT(fPreklady.size(), 4000);
-        fSlova = SlovenskaSlova(fPreklady);
+        fSlovenskaSlova = Slova(fPreklady.values());
+        fCeskaSlova = Slova(fPreklady.keys()) - fSlovenskaSlova;
         // the start again: the language, Qt's own texts, the main window
         fOkno.reset();
         ASSERT_TRUE(NastavJazykProgramu(SouborProgramu()));
@@ -102,7 +108,7 @@ protected:
         QString bez = aText;
         bez.remove(QLatin1Char('&'));
         for (const QString& s : bez.split(mezi, Qt::SkipEmptyParts))
-            if (s.contains(ceskaDiakritika) && !fSlova.contains(s)) return "the word " + s;
+            if (s.contains(ceskaDiakritika) && fCeskaSlova.contains(s)) return "the Czech word " + s;
         return QString();
     }
     void Pridej(const QString& aKde, const QString& aText) {
@@ -168,7 +174,7 @@ protected:
 
     QString fPuvodniProgram;
     QHash<QString, QString> fPreklady;
-    QSet<QString> fSlova;
+    QSet<QString> fSlovenskaSlova, fCeskaSlova;
     QTranslator fPrekladQt;
     QStringList fCeske;
     int fPocet = 0, fDialogu = 0;
@@ -208,6 +214,39 @@ TEST_F(tSlovenskeRozhraniTest, NoCzechTextInTheMainWindowAndItsDialogs) {
     EXPECT_EQ(fDialogu, 7);
     EXPECT_GT(hlavniOkno, 300);
     EXPECT_GT(fPocet, hlavniOkno + 500);
+    EXPECT_TRUE(fCeske.isEmpty()) << fCeske.size() << " of " << fPocet << " texts are Czech:\n"
+                                  << fCeske.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(tSlovenskeRozhraniTest, EveryElementsDialogInSlovak) {
+    // every kind of element inserted from its action: its property dialog
+    // (and whatever else comes up first) looked at page by page, then cancelled
+    QObject vlastnik;
+    QStringList videne;
+    auto* casovac = new QTimer(&vlastnik);
+    casovac->setInterval(5);
+    QObject::connect(casovac, &QTimer::timeout, casovac, [&] {
+        if (QWidget* m = QApplication::activePopupWidget()) m->close();
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible()) return;
+        videne << QString::fromLatin1(d->metaObject()->className());
+        Dialog(*d);
+        d->reject();
+    });
+    casovac->start();
+    int akci = 0;
+    for (const tAkceHlavnihoOkna& a : AkceHlavnihoOkna()) {
+        if (a.Druh != tDruhAkce::Prikaz || a.Kod < 1999 || a.Kod > 2069) continue;
+        QAction* akce = O().Akce->Akce(QString::fromLatin1(a.Jmeno));
+        if (!akce || !akce->isEnabled()) continue;
+        akce->trigger();
+        Obnov();
+        ++akci;
+    }
+    EXPECT_GT(akci, 40);
+    videne.removeDuplicates();
+    EXPECT_GT(videne.size(), 30) << videne.join(", ").toStdString();
+    std::cout << videne.size() << " dialogs: " << videne.join(", ").toStdString() << "\n";
     EXPECT_TRUE(fCeske.isEmpty()) << fCeske.size() << " of " << fPocet << " texts are Czech:\n"
                                   << fCeske.join(QLatin1Char('\n')).toStdString();
 }
