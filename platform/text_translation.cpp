@@ -154,8 +154,8 @@ QString tTabulkaPrekladu::PrelozNove(const QString& aText, int aHloubka) const {
         const QString zbytek = m.captured(2);
         if (const QString p = PrelozNove(zbytek, aHloubka + 1); p != zbytek) return m.captured(1) + p;
     }
-    // a text joined of parts ("Projekt 1 - půdorys", "Florvane - [%1]"), part by part
-    static const QRegularExpression oddelovac(QStringLiteral("\\s+-\\s+|\\s*[\\[\\]]\\s*|[:;,]\\s+"));
+    // a text joined of parts ("Projekt 1 - půdorys", "Florvane - [%1]", "%1 (nadpis pole)"), part by part
+    static const QRegularExpression oddelovac(QStringLiteral("\\s+-\\s+|\\s*[\\[\\]()]\\s*|[:;,]\\s+"));
     if (aText.contains(oddelovac)) {
         QString vysledek;
         bool zmena = false;

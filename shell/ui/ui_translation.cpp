@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <memory>
 
+#include "core/ui/colour_swatch.h"
 #include "platform/exception_boundary.h"
 #include "platform/text_translation.h"
 #include "platform/user_interaction.h"
@@ -78,6 +79,8 @@ void PrelozJeden(QWidget* w) {
         PrelozZahlavi(h);
     } else if (auto* m = qobject_cast<QMenu*>(w)) {
         if (const QString t = Prelozeno(m->title()); t != m->title()) m->setTitle(t);
+    } else if (auto* b = qobject_cast<tBarva*>(w)) {
+        if (const QString t = Prelozeno(b->Caption()); t != b->Caption()) b->SetCaption(t);
     }
     if (const QString t = Prelozeno(w->toolTip()); t != w->toolTip()) w->setToolTip(t);
     if (const QString t = Prelozeno(w->statusTip()); t != w->statusTip()) w->setStatusTip(t);
@@ -97,7 +100,8 @@ public:
         switch (e->type()) {
             case QEvent::Paint:
                 if (!qobject_cast<QLabel*>(w) && !qobject_cast<QAbstractButton*>(w) && !qobject_cast<QGroupBox*>(w) &&
-                    !qobject_cast<QTabBar*>(w) && !qobject_cast<QComboBox*>(w) && !qobject_cast<QHeaderView*>(w))
+                    !qobject_cast<QTabBar*>(w) && !qobject_cast<QComboBox*>(w) && !qobject_cast<QHeaderView*>(w) &&
+                    !qobject_cast<tBarva*>(w))
                     break;
                 [[fallthrough]];
             case QEvent::Polish:

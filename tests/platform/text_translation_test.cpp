@@ -66,6 +66,7 @@ TEST(TextTranslation, TextsOfTheTableAndOfItsPatterns) {
         {"12) Šířka:", "12) Šírka:"},
         {"Florvane - [Projekt 1 - Šířka]", "Florvane - [Projekt 1 - Šírka]"},
         {"Barva, Šířka: 5", "Farba, Šírka: 5"},
+        {"Autoriz. proj. (Šířka)", "Autoriz. proj. (Šírka)"},
         // a translation stays, whatever the table says of the same text
         {"Ker", "Ker"},
         {"Uložiť", "Uložiť"},

@@ -34,6 +34,7 @@
 #include <QTranslator>
 #include <iostream>
 
+#include "core/ui/colour_swatch.h"
 #include "elements/built/ui/fence_dialogs.h"
 #include "elements/built/ui/path_dialogs.h"
 #include "layout/layout_services.h"
@@ -144,6 +145,7 @@ protected:
             if (auto* c = qobject_cast<QComboBox*>(w); c && !c->isEditable())
                 for (int i = 0; i < c->count(); ++i) Pridej(k, c->itemText(i));
             if (auto* e = qobject_cast<QLineEdit*>(w)) Pridej(k, e->placeholderText());
+            if (auto* b = qobject_cast<tBarva*>(w)) Pridej(k, b->Caption());
             if (auto* h = qobject_cast<QHeaderView*>(w); h && h->model())
                 for (int i = 0; i < h->count(); ++i) Pridej(k, h->model()->headerData(i, h->orientation()).toString());
             Pridej(k + " (tip)", w->toolTip());
