@@ -48,6 +48,9 @@ void tTabulkaPrekladu::Pridej(const QString& aCesky, const QString& aPreklad) {
     if (aCesky.isEmpty() || aPreklad.isEmpty()) return;
     fPresne.insert(aCesky, aPreklad);
     fPreklady.insert(aPreklad);
+    // a part the program appends to another text (" primární", " (chyba při načítání)")
+    if (aCesky.size() > 3 && aCesky[0].isSpace() && !aCesky.trimmed().isEmpty() && !aCesky.contains(QLatin1Char('%')))
+        fKonce.push_back(aCesky);
     // a text with a line break or a space at its end is shown without it, too
     if (const QString cs = aCesky.trimmed(); cs != aCesky && !cs.isEmpty() && !fPresne.contains(cs)) {
         fPresne.insert(cs, aPreklad.trimmed());
@@ -145,6 +148,10 @@ QString tTabulkaPrekladu::PrelozNove(const QString& aText, int aHloubka) const {
         bez.remove(QLatin1Char('&'));
         if (const auto i = fPresne.constFind(bez); i != fPresne.cend()) return *i;
     }
+    // a text that ends with a part the table has ("... 100 % primární")
+    for (const QString& konec : fKonce)
+        if (aText.endsWith(konec) && aText.size() > konec.size())
+            return PrelozNove(aText.left(aText.size() - konec.size()), aHloubka + 1) + fPresne.value(konec);
     // a text of the table as a tip shows it ("Uložit jako" of "Uložit j&ako...")
     if (const auto i = fHole.constFind(aText); i != fHole.cend()) return *i;
     // an item of a numbered list ("1. Základní vrstva")

@@ -5,6 +5,7 @@
 // ...) matches a text with the values filled in, and a text is translated
 // without its trailing colon or "...", as an action's tip shows it (no
 // mnemonic, no "..."), as an item of a numbered list without its number,
+// with an appended part the table has (a line beginning with a space),
 // line by line, and part by part (parts joined by " - ", brackets, ": ",
 // ", ", "; "). The table in force is program-wide; without one every
 // text stays as it is.
@@ -48,6 +49,7 @@ private:
     QHash<QString, QString> fPresne;
     QSet<QString> fPreklady;  ///< the translated texts: never translated again
     QHash<QString, QString> fHole;  ///< the texts without mnemonic and "...", as tips show them
+    std::vector<QString> fKonce;    ///< the texts beginning with a space: parts appended to others
     std::vector<tVzor> fVzory;
     mutable QHash<QString, QString> fPamet;
     mutable QMutex fZamek;

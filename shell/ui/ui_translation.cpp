@@ -2,21 +2,24 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionEvent>
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
-#include <QActionEvent>
-#include <QDoubleSpinBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProxyStyle>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyleFactory>
+#include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTabWidget>
 #include <memory>
@@ -87,10 +90,36 @@ void PrelozJeden(QWidget* w) {
     for (QAction* a : w->actions()) PrelozAkci(a);
 }
 
+/// Draws the headers of tables and trees with their texts translated: a
+/// model's header texts are the model's own, often not to be set.
+class tStylPrekladu : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement aPrvek, const QStyleOption* aVolba, QPainter* aKreslic,
+                     const QWidget* aOkno) const override {
+        if (const auto* z = qstyleoption_cast<const QStyleOptionHeader*>(aVolba)) {
+            QStyleOptionHeader p = *z;
+            p.text = Prelozeno(z->text);
+            QProxyStyle::drawControl(aPrvek, &p, aKreslic, aOkno);
+            return;
+        }
+        QProxyStyle::drawControl(aPrvek, aVolba, aKreslic, aOkno);
+    }
+    QSize sizeFromContents(ContentsType aDruh, const QStyleOption* aVolba, const QSize& aVelikost,
+                           const QWidget* aOkno) const override {
+        if (const auto* z = qstyleoption_cast<const QStyleOptionHeader*>(aVolba)) {
+            QStyleOptionHeader p = *z;
+            p.text = Prelozeno(z->text);
+            return QProxyStyle::sizeFromContents(aDruh, &p, aVelikost, aOkno);
+        }
+        return QProxyStyle::sizeFromContents(aDruh, aVolba, aVelikost, aOkno);
+    }
+};
+
 /// Translates every widget when it is first polished and shown, and again
 /// when a text of it changes: a changed title, an action changed or added,
-/// a label or a button painted with a new text, a tool tip or a status
-/// tip about to show. The translations are never translated again, so a
+/// a label or a button painted with a new text or laid out anew, a header
+/// painted, a tool tip or a status tip about to show. The translations are never translated again, so a
 /// text set twice settles at once.
 class tPrekladacUi : public QObject {
 public:
@@ -98,7 +127,19 @@ public:
         if (!o->isWidgetType()) return QObject::eventFilter(o, e);
         auto* w = static_cast<QWidget*>(o);
         switch (e->type()) {
+            case QEvent::LayoutRequest:
+                // a text set while the window is up changes the layout: the
+                // texts in it then, also those scrolled out of sight (the
+                // main window's status texts are painted, which is enough)
+                if (!qobject_cast<QMainWindow*>(w))
+                    for (QWidget* d : w->findChildren<QWidget*>())
+                        if (qobject_cast<QLabel*>(d) || qobject_cast<QAbstractButton*>(d) || qobject_cast<QGroupBox*>(d) ||
+                            qobject_cast<tBarva*>(d))
+                            PrelozJeden(d);
+                break;
             case QEvent::Paint:
+                // a header paints on its viewport
+                if (auto* h = qobject_cast<QHeaderView*>(w->parentWidget()); h && h->viewport() == w) PrelozZahlavi(h);
                 if (!qobject_cast<QLabel*>(w) && !qobject_cast<QAbstractButton*>(w) && !qobject_cast<QGroupBox*>(w) &&
                     !qobject_cast<QTabBar*>(w) && !qobject_cast<QComboBox*>(w) && !qobject_cast<QHeaderView*>(w) &&
                     !qobject_cast<tBarva*>(w))
@@ -140,14 +181,20 @@ bool NastavJazykProgramu(const QString& aProgram) {
     for (auto i = preklady.cbegin(); i != preklady.cend(); ++i) tabulka->Pridej(i.key(), i.value());
     NastavPrekladTextu(tabulka);
     static std::unique_ptr<tPrekladacUi> prekladac;
+    static QString puvodniStyl;
     if (tabulka->Prazdna()) {
-        if (prekladac) qApp->removeEventFilter(prekladac.get());
+        if (prekladac) {
+            qApp->removeEventFilter(prekladac.get());
+            QApplication::setStyle(QStyleFactory::create(puvodniStyl));
+        }
         prekladac.reset();
         return false;
     }
     if (!prekladac) {
         prekladac = std::make_unique<tPrekladacUi>();
         qApp->installEventFilter(prekladac.get());
+        puvodniStyl = QApplication::style()->name();
+        QApplication::setStyle(new tStylPrekladu(QStyleFactory::create(puvodniStyl)));
     }
     return true;
 }

@@ -27,6 +27,7 @@ std::shared_ptr<tTabulkaPrekladu> Tabulka() {
         {"Naozaj %2 z %1", "Naozaj %1 z %2"},
         {"Chcete odstranit %1?", "Chcete odstrániť %1?"},
         {"Projekt %1", "Projekt %1"},
+        {" primární", " primárny"},
         {"Funkce tlačítka:\n", "Funkcia tlačidla:\n"},
         {"Délka %.2f, počet kůlů: %d", "Dĺžka %.2f, počet kolov: %d"},
         {"Krytí %.1f %% plochy", "Krytie %.1f %% plochy"},
@@ -67,6 +68,7 @@ TEST(TextTranslation, TextsOfTheTableAndOfItsPatterns) {
         {"Florvane - [Projekt 1 - Šířka]", "Florvane - [Projekt 1 - Šírka]"},
         {"Barva, Šířka: 5", "Farba, Šírka: 5"},
         {"Autoriz. proj. (Šířka)", "Autoriz. proj. (Šírka)"},
+        {"800 x 600 @ 100 % primární", "800 x 600 @ 100 % primárny"},
         // a translation stays, whatever the table says of the same text
         {"Ker", "Ker"},
         {"Uložiť", "Uložiť"},

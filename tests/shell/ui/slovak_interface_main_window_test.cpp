@@ -10,7 +10,8 @@
 // it as a Czech text with another Slovak one, or when a word of it with a
 // Czech diacritic is a word of the table's Czech texts and of none of its
 // Slovak ones. Every kind of element inserted from its action shows its
-// property dialog in Slovak too.
+// property dialog in Slovak too, and so does every window and dialog of the
+// main menu (tables' headers looked at as painted).
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -21,6 +22,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPaintEngine>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -32,7 +34,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
-#include <iostream>
 
 #include "core/ui/colour_swatch.h"
 #include "elements/built/ui/fence_dialogs.h"
@@ -66,6 +67,43 @@ QSet<QString> Slova(const QList<QString>& aTexty) {
     }
     return slova;
 }
+
+/// A paint device that keeps the texts drawn on it: what a widget shows as
+/// it paints itself, whatever its model or its own painting holds.
+class tZachycenyText : public QPaintDevice {
+public:
+    explicit tZachycenyText(QSize aVelikost) : fVelikost(aVelikost) {}
+    QPaintEngine* paintEngine() const override { return &fStroj; }
+    QStringList Texty() const { return fStroj.fTexty; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+            case PdmWidth: return fVelikost.width();
+            case PdmHeight: return fVelikost.height();
+            case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+            case PdmDepth: return 32;
+            case PdmDevicePixelRatio: return 1;
+            case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+            default: return fVelikost.width() / 4;
+        }
+    }
+
+private:
+    class tStroj : public QPaintEngine {
+    public:
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF&, const QTextItem& aText) override { fTexty << aText.text(); }
+        Type type() const override { return QPaintEngine::User; }
+        QStringList fTexty;
+    };
+    QSize fVelikost;
+    mutable tStroj fStroj;
+};
 
 class tSlovenskeRozhraniTest : public tBeziciHlavniOknoTest {
 protected:
@@ -115,7 +153,8 @@ protected:
     void Pridej(const QString& aKde, const QString& aText) {
         QString t = aText;
         if (Qt::mightBeRichText(t)) t = QTextDocumentFragment::fromHtml(t).toPlainText();
-        if (t.trimmed().isEmpty()) return;
+        // a file's name is the user's data ("Ukázka A.prj" of the samples too)
+        if (t.trimmed().isEmpty() || t.endsWith(QLatin1String(".prj"))) return;
         ++fPocet;
         if (const QString proc = ProcCesky(t); !proc.isEmpty()) fCeske << aKde + ": \"" + t + "\" (" + proc + ")";
     }
@@ -146,8 +185,13 @@ protected:
                 for (int i = 0; i < c->count(); ++i) Pridej(k, c->itemText(i));
             if (auto* e = qobject_cast<QLineEdit*>(w)) Pridej(k, e->placeholderText());
             if (auto* b = qobject_cast<tBarva*>(w)) Pridej(k, b->Caption());
-            if (auto* h = qobject_cast<QHeaderView*>(w); h && h->model())
-                for (int i = 0; i < h->count(); ++i) Pridej(k, h->model()->headerData(i, h->orientation()).toString());
+            if (auto* h = qobject_cast<QHeaderView*>(w)) {
+                // as painted: the model has its own texts
+                tZachycenyText kresba(h->size());
+                h->render(&kresba);
+                fZahlavi += int(kresba.Texty().size());
+                for (const QString& t : kresba.Texty()) Pridej(k, t);
+            }
             Pridej(k + " (tip)", w->toolTip());
         }
     }
@@ -164,6 +208,7 @@ protected:
         }
         ++fDialogu;
     }
+    QStringList Projdi(const std::function<bool(const tAkceHlavnihoOkna&)>& aVybrat);
     template <class D>
     void Otevri(const char* aAkce) {
         bool videno = false;
@@ -179,7 +224,7 @@ protected:
     QSet<QString> fSlovenskaSlova, fCeskaSlova;
     QTranslator fPrekladQt;
     QStringList fCeske;
-    int fPocet = 0, fDialogu = 0;
+    int fPocet = 0, fDialogu = 0, fZahlavi = 0;
 };
 
 }  // namespace
@@ -220,9 +265,10 @@ TEST_F(tSlovenskeRozhraniTest, NoCzechTextInTheMainWindowAndItsDialogs) {
                                   << fCeske.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST_F(tSlovenskeRozhraniTest, EveryElementsDialogInSlovak) {
-    // every kind of element inserted from its action: its property dialog
-    // (and whatever else comes up first) looked at page by page, then cancelled
+/// Runs the main window's actions that aVybrat picks: every modal dialog
+/// that comes up is looked at page by page and cancelled, every new window
+/// looked at and closed. The classes of the dialogs and windows seen.
+QStringList tSlovenskeRozhraniTest::Projdi(const std::function<bool(const tAkceHlavnihoOkna&)>& aVybrat) {
     QObject vlastnik;
     QStringList videne;
     auto* casovac = new QTimer(&vlastnik);
@@ -236,19 +282,43 @@ TEST_F(tSlovenskeRozhraniTest, EveryElementsDialogInSlovak) {
         d->reject();
     });
     casovac->start();
-    int akci = 0;
     for (const tAkceHlavnihoOkna& a : AkceHlavnihoOkna()) {
-        if (a.Druh != tDruhAkce::Prikaz || a.Kod < 1999 || a.Kod > 2069) continue;
         QAction* akce = O().Akce->Akce(QString::fromLatin1(a.Jmeno));
-        if (!akce || !akce->isEnabled()) continue;
+        if (!aVybrat(a) || !akce || !akce->isEnabled()) continue;
+        const QWidgetList pred = QApplication::topLevelWidgets();
         akce->trigger();
         Obnov();
-        ++akci;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (pred.contains(w) || !w->isVisible() || w->inherits("QMenu")) continue;
+            videne << QString::fromLatin1(w->metaObject()->className());
+            Okno(*w);
+            w->close();
+        }
+        Obnov();
     }
-    EXPECT_GT(akci, 40);
     videne.removeDuplicates();
+    return videne;
+}
+
+TEST_F(tSlovenskeRozhraniTest, EveryElementsDialogInSlovak) {
+    // every kind of element inserted from its action: its property dialog
+    // (and whatever else comes up first)
+    const QStringList videne =
+        Projdi([](const tAkceHlavnihoOkna& a) { return a.Druh == tDruhAkce::Prikaz && a.Kod >= 1999 && a.Kod <= 2069; });
     EXPECT_GT(videne.size(), 30) << videne.join(", ").toStdString();
-    std::cout << videne.size() << " dialogs: " << videne.join(", ").toStdString() << "\n";
+    EXPECT_TRUE(fCeske.isEmpty()) << fCeske.size() << " of " << fPocet << " texts are Czech:\n"
+                                  << fCeske.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(tSlovenskeRozhraniTest, TheMainMenusWindowsAndDialogsInSlovak) {
+    // every item of the main menu but those that end the program, print,
+    // make an OpenGL context or open a view in 3D
+    static const QRegularExpression vynechat(QStringLiteral("Konec|Tisk|OpenGL|3D|Axonometri|Perspektiv|Zavrit"));
+    const QStringList videne = Projdi([](const tAkceHlavnihoOkna& a) {
+        return a.Seznam == tSeznamAkci::alHlavniMenu && !QString::fromLatin1(a.Jmeno).contains(vynechat);
+    });
+    EXPECT_GT(videne.size(), 50) << videne.join(", ").toStdString();
+    EXPECT_GT(fZahlavi, 50);  // the tables' headers as painted
     EXPECT_TRUE(fCeske.isEmpty()) << fCeske.size() << " of " << fPocet << " texts are Czech:\n"
                                   << fCeske.join(QLatin1Char('\n')).toStdString();
 }
