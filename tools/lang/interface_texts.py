@@ -168,7 +168,8 @@ def texts_of_file(path, rel):
         if text in NOT_TEXTS:
             continue
         if czech or (message and reads_as_words(text)) or (
-                window and reads_as_words(text) and (TEXT_SETTER.search(line) or CAPTION.match(text))):
+                window and ((reads_as_words(text) and (TEXT_SETTER.search(line) or CAPTION.match(text))) or
+                           (TEXT_SETTER.search(line) and re.fullmatch(r'[a-z]{3,}', text)))):
             n = code.count('\n', 0, start) + 1
             if '\t' in text and '\n' not in text:
                 # a record of a code list: its fields are shown one by one
