@@ -312,8 +312,11 @@ TEST_F(tSlovenskeRozhraniTest, EveryElementsDialogInSlovak) {
 
 TEST_F(tSlovenskeRozhraniTest, TheMainMenusWindowsAndDialogsInSlovak) {
     // every item of the main menu but those that end the program, print,
-    // make an OpenGL context or open a view in 3D
-    static const QRegularExpression vynechat(QStringLiteral("Konec|Tisk|OpenGL|3D|Axonometri|Perspektiv|Zavrit"));
+    // make an OpenGL context (the driver is unloaded before the leak check:
+    // the OpenGL information, the computer's report, the tree models) or
+    // open a view in 3D
+    static const QRegularExpression vynechat(
+        QStringLiteral("Konec|Tisk|OpenGL|InformaciOPocitaci|ModelStromu|3D|Axonometri|Perspektiv|Zavrit"));
     const QStringList videne = Projdi([](const tAkceHlavnihoOkna& a) {
         return a.Seznam == tSeznamAkci::alHlavniMenu && !QString::fromLatin1(a.Jmeno).contains(vynechat);
     });
