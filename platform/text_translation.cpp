@@ -59,7 +59,6 @@ void tTabulkaPrekladu::Pridej(const QString& aCesky, const QString& aPreklad) {
     // the text as an action's tip shows it: no mnemonic, no "..."
     if (const QString holy = Holy(aCesky); holy != aCesky && !fHole.contains(holy)) {
         fHole.insert(holy, Holy(aPreklad));
-        fPreklady.insert(Holy(aPreklad));
     }
     const std::vector<tMisto> mista = Mista(aCesky);
     if (mista.empty()) return;
@@ -112,7 +111,7 @@ QString tTabulkaPrekladu::Preloz(const QString& aText) const {
 }
 
 QString tTabulkaPrekladu::PrelozNove(const QString& aText, int aHloubka) const {
-    if (aText.isEmpty() || aHloubka > 4 || fPreklady.contains(aText)) return aText;
+    if (aText.isEmpty() || aHloubka > 8 || fPreklady.contains(aText)) return aText;
     if (const auto i = fPresne.constFind(aText); i != fPresne.cend()) return *i;
     // white space around the text
     qsizetype z = 0, k = aText.size();
@@ -163,23 +162,11 @@ QString tTabulkaPrekladu::PrelozNove(const QString& aText, int aHloubka) const {
     }
     // a text joined of parts ("Projekt 1 - půdorys", "Florvane - [%1]", "%1 (nadpis pole)"), part by part
     static const QRegularExpression oddelovac(QStringLiteral("\\s+-\\s+|\\s*[\\[\\]()]\\s*|[:;,]\\s+"));
-    if (aText.contains(oddelovac)) {
-        QString vysledek;
-        bool zmena = false;
-        qsizetype od = 0;
-        const auto cast = [&](const QString& c) {
-            const QString p = PrelozNove(c, aHloubka + 1);
-            zmena |= p != c;
-            vysledek += p;
-        };
-        for (auto i = oddelovac.globalMatch(aText); i.hasNext();) {
-            const QRegularExpressionMatch m = i.next();
-            cast(aText.mid(od, m.capturedStart() - od));
-            vysledek += m.captured();
-            od = m.capturedEnd();
-        }
-        cast(aText.mid(od));
-        if (zmena) return vysledek;
+    // (the first part, then the rest as a whole: "5 - negativní, esteticky nefunkční")
+    if (const QRegularExpressionMatch m = oddelovac.match(aText); m.hasMatch()) {
+        const QString prvni = aText.left(m.capturedStart()), zbytek = aText.mid(m.capturedEnd());
+        const QString p1 = PrelozNove(prvni, aHloubka + 1), p2 = PrelozNove(zbytek, aHloubka + 1);
+        if (p1 != prvni || p2 != zbytek) return p1 + m.captured() + p2;
     }
     return aText;
 }

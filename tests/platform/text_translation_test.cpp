@@ -26,6 +26,7 @@ std::shared_ptr<tTabulkaPrekladu> Tabulka() {
         {"Soubor %1 nelze otevřít.", "Súbor %1 nemožno otvoriť."},
         {"Naozaj %2 z %1", "Naozaj %1 z %2"},
         {"Chcete odstranit %1?", "Chcete odstrániť %1?"},
+        {"velmi nízký, bez významu", "veľmi nízky, bez významu"},
         {"Projekt %1", "Projekt %1"},
         {" primární", " primárny"},
         {"Funkce tlačítka:\n", "Funkcia tlačidla:\n"},
@@ -67,6 +68,7 @@ TEST(TextTranslation, TextsOfTheTableAndOfItsPatterns) {
         {"12) Šířka:", "12) Šírka:"},
         {"Florvane - [Projekt 1 - Šířka]", "Florvane - [Projekt 1 - Šírka]"},
         {"Barva, Šířka: 5", "Farba, Šírka: 5"},
+        {"5 - velmi nízký, bez významu", "5 - veľmi nízky, bez významu"},  // the rest as a whole
         {"Autoriz. proj. (Šířka)", "Autoriz. proj. (Šírka)"},
         {"800 x 600 @ 100 % primární", "800 x 600 @ 100 % primárny"},
         // a translation stays, whatever the table says of the same text

@@ -1,17 +1,16 @@
 // The whole interface in Slovak: with the Slovak module chosen, the real
 // main window starts again and every text a user sees is Slovak: the menus
 // and their items, the tool bars' buttons and their tips, the window tabs,
-// the panels and the status bar,
-// and seven dialogs opened from the window's own actions (the program's
-// settings, the project's settings, the layers, a path, a fence, a new
-// print layout and its PDF export), each of their pages shown in turn, with
-// the buttons of Qt's own boxes from Qt's Slovak translation. A text counts
-// as Czech when it holds a letter only Czech has (ě ř ů), when the table has
-// it as a Czech text with another Slovak one, or when a word of it with a
-// Czech diacritic is a word of the table's Czech texts and of none of its
-// Slovak ones. Every kind of element inserted from its action shows its
-// property dialog in Slovak too, and so does every window and dialog of the
-// main menu (tables' headers looked at as painted).
+// the panels and the status bar; seven dialogs opened from the window's own
+// actions (the program's settings, the project's settings, the layers, a
+// path, a fence, a new print layout and its PDF export), each of their
+// pages shown in turn; the property dialog of every element kind inserted
+// from its action and a tree's dialog; every window and dialog of the main
+// menu (tables' headers looked at as painted); and Qt's own boxes. A text
+// counts as Czech when it holds a letter only Czech has (ě ř ů), when the
+// table has it as a Czech text with another Slovak one, or when a word of
+// it with a Czech diacritic is a word of the table's Czech texts and of
+// none of its Slovak ones.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -26,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStatusBar>
 #include <QTabBar>
@@ -38,6 +38,9 @@
 #include "core/ui/colour_swatch.h"
 #include "elements/built/ui/fence_dialogs.h"
 #include "elements/built/ui/path_dialogs.h"
+#include "elements/plants/register_plant_elements.h"
+#include "elements/plants/single_plant.h"
+#include "elements/plants/ui/plant_dialog.h"
 #include "layout/layout_services.h"
 #include "layout/ui/layout_properties_dialog.h"
 #include "layout/ui/pdf_export_form.h"
@@ -50,6 +53,7 @@
 #include "shell/ui/settings_dialog.h"
 #include "shell/ui/ui_translation.h"
 #include "support/dialog_test_steps.h"
+#include "support/fake_plant_services.h"
 #include "support/fake_user_interaction.h"
 #include "support/test_environment.h"
 #include "running_main_window_fixture.h"
@@ -322,6 +326,30 @@ TEST_F(tSlovenskeRozhraniTest, TheMainMenusWindowsAndDialogsInSlovak) {
     });
     EXPECT_GT(videne.size(), 50) << videne.join(", ").toStdString();
     EXPECT_GT(fZahlavi, 50);  // the tables' headers as painted
+    EXPECT_TRUE(fCeske.isEmpty()) << fCeske.size() << " of " << fPocet << " texts are Czech:\n"
+                                  << fCeske.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(tSlovenskeRozhraniTest, ThePlantDialogInSlovak) {
+    // a tree of the bank edited from the plan: every page of its dialog
+    RegisterPlantElements();
+    FakeRostliny().fBanka = fBanka.get();
+    InstalujSluzbyRostlin(&FakeRostliny());
+    const auto konec = qScopeGuard([] {
+        InstalujSluzbyRostlin(nullptr);
+        FakeRostliny().fBanka = nullptr;
+    });
+    auto* strom = new tRostlina(&P());
+    strom->r->Rost = 0;
+    strom->r->Vek = 10;
+    bool ok = false;
+    P().PridejPrvek(&P().VsechnyPrvky, strom, true, ok);
+    ASSERT_TRUE(ok);
+    P().Select(strom, &V(), true);
+    Obnov();
+    Otevri<TRostlinaForm>("aUpravitVlastnosti");
+    EXPECT_EQ(fDialogu, 1);
+    EXPECT_GT(fPocet, 150);
     EXPECT_TRUE(fCeske.isEmpty()) << fCeske.size() << " of " << fPocet << " texts are Czech:\n"
                                   << fCeske.join(QLatin1Char('\n')).toStdString();
 }
