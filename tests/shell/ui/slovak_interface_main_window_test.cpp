@@ -5,7 +5,7 @@
 // actions (the program's settings, the project's settings, the layers, a
 // path, a fence, a new print layout and its PDF export), each of their
 // pages shown in turn; the property dialog of every element kind inserted
-// from its action and a tree's dialog; every window and dialog of the main
+// from its action, a tree's dialog and the databank's browser; every window and dialog of the main
 // menu (tables' headers looked at as painted); and Qt's own boxes. A text
 // counts as Czech when it holds a letter only Czech has (ě ř ů), when the
 // table has it as a Czech text with another Slovak one, or when a word of
@@ -44,6 +44,7 @@
 #include "layout/layout_services.h"
 #include "layout/ui/layout_properties_dialog.h"
 #include "layout/ui/pdf_export_form.h"
+#include "plantdb/ui/plant_databank_browser.h"
 #include "planview/ui/drawing_settings_dialog.h"
 #include "planview/ui/layer_dialogs.h"
 #include "platform/text_translation.h"
@@ -330,7 +331,7 @@ TEST_F(tSlovenskeRozhraniTest, TheMainMenusWindowsAndDialogsInSlovak) {
                                   << fCeske.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST_F(tSlovenskeRozhraniTest, ThePlantDialogInSlovak) {
+TEST_F(tSlovenskeRozhraniTest, ThePlantDialogAndTheDatabankInSlovak) {
     // a tree of the bank edited from the plan: every page of its dialog
     RegisterPlantElements();
     FakeRostliny().fBanka = fBanka.get();
@@ -350,6 +351,13 @@ TEST_F(tSlovenskeRozhraniTest, ThePlantDialogInSlovak) {
     Otevri<TRostlinaForm>("aUpravitVlastnosti");
     EXPECT_EQ(fDialogu, 1);
     EXPECT_GT(fPocet, 150);
+    // the databank's browser and its filters
+    InstalujDatabankuRostlin(fBanka.get(), nullptr);
+    const auto bezBanky = qScopeGuard([] { InstalujDatabankuRostlin(nullptr, nullptr); });
+    const QStringList videne = Projdi([](const tAkceHlavnihoOkna& a) {
+        return QByteArray(a.Jmeno) == "aDatabankaRostlin";
+    });
+    EXPECT_TRUE(videne.contains(QStringLiteral("TDbfDrevinyForm"))) << videne.join(", ").toStdString();
     EXPECT_TRUE(fCeske.isEmpty()) << fCeske.size() << " of " << fPocet << " texts are Czech:\n"
                                   << fCeske.join(QLatin1Char('\n')).toStdString();
 }
