@@ -165,10 +165,16 @@ add_custom_command(OUTPUT ${_samples_zip}
 set_source_files_properties(${_samples_zip} PROPERTIES GENERATED TRUE QT_RESOURCE_ALIAS Ukazky)
 qt_add_resources(florvane_ui florvane_samples PREFIX /rcdata BASE ${CMAKE_BINARY_DIR}/samples FILES ${_samples_zip})
 
-# The Slovak translation module beside the program ("quv.SK").
+# The Slovak translation module beside the program ("quv.SK"), joined from
+# the table's pieces (resources/lang/sk/*.tsv: the Czech text, a TAB, the
+# Slovak text), which are checked on the way.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+file(GLOB _slovak_pieces CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/lang/sk/*.tsv)
 add_custom_command(OUTPUT ${FLORVANE_BASE_DIR}/bin/quv.SK
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/resources/lang/quv.SK ${FLORVANE_BASE_DIR}/bin/quv.SK
-  DEPENDS ${CMAKE_SOURCE_DIR}/resources/lang/quv.SK VERBATIM)
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/lang/interface_texts.py join
+          ${CMAKE_SOURCE_DIR}/resources/lang/sk ${FLORVANE_BASE_DIR}/bin/quv.SK
+  DEPENDS ${_slovak_pieces} ${CMAKE_SOURCE_DIR}/tools/lang/interface_texts.py
+  COMMENT "Joining the Slovak texts" VERBATIM)
 add_custom_target(content_languages DEPENDS ${FLORVANE_BASE_DIR}/bin/quv.SK)
 add_dependencies(florvane_content content_languages)
 

@@ -26,6 +26,23 @@ QString JmenoHodnoty(const QString& aProgram) {
     return QFileInfo(aProgram).absoluteFilePath().replace(QLatin1Char('/'), QLatin1Char('|'));
 }
 
+/// A text of the module as it is written there: a line break as "\n", a
+/// TAB as "\\t", a backslash doubled.
+QString BezUnikovychZnaku(const QString& aText) {
+    if (!aText.contains(QLatin1Char('\\'))) return aText;
+    QString t;
+    t.reserve(aText.size());
+    for (qsizetype i = 0; i < aText.size(); ++i) {
+        if (aText[i] != QLatin1Char('\\') || i + 1 == aText.size()) {
+            t += aText[i];
+            continue;
+        }
+        const QChar z = aText[++i];
+        t += z == QLatin1Char('n') ? QChar(QLatin1Char('\n')) : z == QLatin1Char('t') ? QChar(QLatin1Char('\t')) : z == QLatin1Char('r') ? QChar(QLatin1Char('\r')) : z;
+    }
+    return t;
+}
+
 }  // namespace
 
 QString& SouborProgramu() {
@@ -74,7 +91,7 @@ QHash<QString, QString> NactiPreklady(const QString& aProgram, const QString& aK
         if (tab <= 0) continue;
         QString preklad = radek.mid(tab + 1);
         if (preklad.endsWith(QLatin1Char('\r'))) preklad.chop(1);
-        if (!preklad.isEmpty()) preklady.insert(radek.left(tab), preklad);
+        if (!preklad.isEmpty()) preklady.insert(BezUnikovychZnaku(radek.left(tab)), BezUnikovychZnaku(preklad));
     }
     return preklady;
 }

@@ -2,7 +2,8 @@
 // The language of the program's texts: a translation module next to the
 // program file (its name with the extension replaced by a language code,
 // "quv.SK") holds the translated texts as lines "Czech text" TAB
-// "translation". The user's choice is kept per user in the settings under
+// "translation" (a line break in a text written "\n", a TAB "\t", a
+// backslash doubled). The user's choice is kept per user in the settings under
 // "SOFTWARE\QUV\Locales", in the value named by the program file's full
 // path (an empty code: the built-in Czech texts); it takes effect at the
 // next start.

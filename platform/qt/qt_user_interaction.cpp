@@ -9,9 +9,13 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/text_translation.h"
+
 namespace {
 
 QWidget* Owner() { return QApplication::activeWindow(); }
+
+// The texts and captions go through the interface translation in force.
 
 /// Room for the whole caption: a box of a few short lines is otherwise narrower than its title bar
 /// needs, and the window manager shortens the caption in the middle.
@@ -29,7 +33,7 @@ void MistoProTitulek(QMessageBox& aBox) {
 
 int Ask(const QString& caption, const QString& text, QMessageBox::StandardButtons buttons,
         QMessageBox::StandardButton def, QMessageBox::Icon icon = QMessageBox::NoIcon) {
-    QMessageBox box(icon, caption, text, buttons, Owner());
+    QMessageBox box(icon, PrelozenyText(caption), PrelozenyText(text), buttons, Owner());
     box.setDefaultButton(def);
     MistoProTitulek(box);
     return box.exec();
@@ -72,7 +76,8 @@ int tQtUserInteraction::AskRetryCancel(const QString& question) {
 
 bool tQtUserInteraction::InputQuery(const QString& caption, const QString& prompt, QString& value) {
     bool ok = false;
-    const QString text = QInputDialog::getText(Owner(), caption, prompt, QLineEdit::Normal, value, &ok);
+    const QString text =
+        QInputDialog::getText(Owner(), PrelozenyText(caption), PrelozenyText(prompt), QLineEdit::Normal, value, &ok);
     if (ok) value = text;
     return ok;
 }

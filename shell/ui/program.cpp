@@ -95,9 +95,12 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
     QApplication::setApplicationDisplayName(QStringLiteral("Florvane"));
     // the desktop matches the windows with the installed entry "quv.desktop"
     QGuiApplication::setDesktopFileName(QStringLiteral("quv"));
-    QTranslator prekladQt;
-    NactiPrekladyQt(Config().JazykSestavy, prekladQt);
     NastavJazykProgramu(SouborProgramu());  // the user's language of the texts, chosen at an earlier start
+    // Qt's own texts (the buttons of the messages, the file dialogs) in the
+    // interface's language when it is Slovak, else in the report language
+    QTranslator prekladQt;
+    NactiPrekladyQt(UlozenyJazyk(SouborProgramu()).startsWith(QLatin1String("SK")) ? 1 : Config().JazykSestavy,
+                    prekladQt);
     tFiltrNapovedy napoveda;
     qApp->installEventFilter(&napoveda);
 

@@ -1,7 +1,8 @@
 #pragma once
 // Qt's own texts (file dialogs, standard buttons, context menus of edits)
-// in the program's language: Czech, or Slovak when the configuration's
-// report language is Slovak. The translations come with the system's Qt.
+// in the program's language: Czech, or Slovak when the interface or the
+// configuration's report language is Slovak (the start picks it). The
+// translations come with the system's Qt.
 class QTranslator;
 
 /// Loads "qtbase_cs" (aJazykSestavy 1: "qtbase_sk") from Qt's translation

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt/qt_user_interaction.h"
+#include "platform/text_translation.h"
 #include "support/modal_answer.h"
 
 namespace {
@@ -88,6 +89,26 @@ TEST(QtUserInteraction, BoxesCarryTheirCaptionsAndIcons) {
     ui.AskYesNoCancel(QStringLiteral("Uložit?"));
     EXPECT_TRUE(plain.fCaption.isEmpty());
     EXPECT_EQ(plain.fIcon, QMessageBox::NoIcon);
+}
+
+TEST(QtUserInteraction, BoxesShowTheTranslationInForce) {
+    auto tabulka = std::make_shared<tTabulkaPrekladu>();
+    tabulka->Pridej(QString::fromUtf8("Upozornění"), QStringLiteral("Upozornenie"));
+    tabulka->Pridej(QString::fromUtf8("Soubor %1 nelze otevřít."), QString::fromUtf8("Súbor %1 nemožno otvoriť."));
+    tabulka->Pridej(QString::fromUtf8("Název:"), QString::fromUtf8("Názov:"));
+    NastavPrekladTextu(tabulka);
+    tQtUserInteraction ui;
+    tModalAnswer warning;
+    AnswerNextMessageBox(QMessageBox::Ok, warning);
+    ui.ShowWarning(QString::fromUtf8("Soubor zahrada.prj nelze otevřít."));
+    EXPECT_EQ(warning.fCaption, QStringLiteral("Upozornenie"));
+    EXPECT_EQ(warning.fText, QString::fromUtf8("Súbor zahrada.prj nemožno otvoriť."));
+    NastavPrekladTextu(nullptr);
+    tModalAnswer czech;
+    AnswerNextMessageBox(QMessageBox::Ok, czech);
+    ui.ShowWarning(QString::fromUtf8("Soubor zahrada.prj nelze otevřít."));
+    EXPECT_EQ(czech.fCaption, QString::fromUtf8("Upozornění"));
+    EXPECT_EQ(czech.fText, QString::fromUtf8("Soubor zahrada.prj nelze otevřít."));
 }
 
 TEST(QtUserInteraction, WaitCursorsNestAndRestoreTheirOwnDepth) {

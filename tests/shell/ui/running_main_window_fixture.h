@@ -71,12 +71,7 @@ protected:
         RegisterPlanViewServices();
         // The left button's mode of a new window comes from the configuration, as at start.
         fLevePudorys = std::exchange(NastaveniPohledu().LevePudorys, Config().LevePudorys);
-        fOkno = std::make_unique<TMainForm>();
-        fOkno->PrvniZobrazeni();
-        fOkno->setWindowState(Qt::WindowNoState);
-        fOkno->show();
-        fOkno->resize(1280, 860);
-        Obnov();
+        NoveHlavniOkno();
         ASSERT_NE(AktivniOkno, nullptr);
         ASSERT_NE(O().AktivniProjekt(), nullptr);
     }
@@ -90,6 +85,17 @@ protected:
         tHlavniOknoTest::TearDown();
     }
 
+    /// A new main window in place of the old one, as at a start: shown
+    /// after its first showing at 1280 x 860.
+    void NoveHlavniOkno() {
+        fOkno.reset();
+        fOkno = std::make_unique<TMainForm>();
+        fOkno->PrvniZobrazeni();
+        fOkno->setWindowState(Qt::WindowNoState);
+        fOkno->show();
+        fOkno->resize(1280, 860);
+        Obnov();
+    }
     TMainForm& O() { return *fOkno; }
     tProjekt& P() { return *O().AktivniProjekt(); }
     tPohled& V() { return AktivniOkno->Pohled(); }
