@@ -5,8 +5,10 @@
 #include <numeric>
 
 #include "core/file_version.h"
+#include "core/number_format.h"
 #include "core/plane_geometry.h"
 #include "core/stream.h"
+#include "core/stream_errors.h"
 #include "core/stream_primitives.h"
 #include "document/drawing_settings.h"
 #include "document/element_list.h"
@@ -19,7 +21,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 /// The number of a Double in the program's fixed "%f" form.
-QString Cislo6(double v) { return QString::asprintf("%f", v); }
+QString Cislo6(double v) { return FormatCisla(QString::fromUtf8("%f"), {v}); }
 
 }  // namespace
 
@@ -143,7 +145,7 @@ void tBodTerenu::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
     Z = ii.Souradnice(s.ReadInt16());
     Pomocny = s.ReadBool();
     const int n = s.ReadInt16();
-    if (n < 0 || int64_t(n) * 2 > s.Size() - s.Position()) throw tStreamError("Reading beyond the end of the stream.");
+    if (n < 0 || int64_t(n) * 2 > s.Size() - s.Position()) throw tStreamError(ReadBeyondEndMessage());
     SeznamHran.resize(size_t(n));
     for (int32_t& id : SeznamHran) id = s.ReadInt16() + 10000;
 }

@@ -11,9 +11,19 @@ namespace {
 
 QWidget* Owner() { return QApplication::activeWindow(); }
 
+/// The program's messages break their lines with carriage returns, a pair of
+/// them between paragraphs; Qt's boxes break lines only at line feeds.
+QString LineBreaks(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
 int Ask(const QString& caption, const QString& text, QMessageBox::StandardButtons buttons,
         QMessageBox::StandardButton def, QMessageBox::Icon icon = QMessageBox::NoIcon) {
-    QMessageBox box(icon, caption, text, buttons, Owner());
+    QMessageBox box(icon, caption, LineBreaks(text), buttons, Owner());
+    // a file name or a server's answer in a message is shown as it is, never as markup
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(def);
     return box.exec();
 }
@@ -55,7 +65,7 @@ int tQtUserInteraction::AskRetryCancel(const QString& question) {
 
 bool tQtUserInteraction::InputQuery(const QString& caption, const QString& prompt, QString& value) {
     bool ok = false;
-    const QString text = QInputDialog::getText(Owner(), caption, prompt, QLineEdit::Normal, value, &ok);
+    const QString text = QInputDialog::getText(Owner(), caption, LineBreaks(prompt), QLineEdit::Normal, value, &ok);
     if (ok) value = text;
     return ok;
 }

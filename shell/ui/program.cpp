@@ -8,6 +8,7 @@
 #include <QTranslator>
 #include <cstdio>
 
+#include "core/number_format.h"
 #include "core/ui/program_icons.h"
 #include "document/element_core_state.h"
 #include "platform/errors.h"
@@ -82,6 +83,7 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
     QGuiApplication::setDesktopFileName(QStringLiteral("quv"));
     QTranslator prekladQt;
     NactiPrekladyQt(Config().JazykSestavy, prekladQt);
+    NastavFormatCiselProgramu(Config().JazykSestavy == 1);
     NastavJazykProgramu(SouborProgramu());  // the user's language of the texts, chosen at an earlier start
     tFiltrNapovedy napoveda;
     qApp->installEventFilter(&napoveda);

@@ -5,6 +5,8 @@
 // others' override cursors alone, and EndWaitCursor clears only ours.
 #include <QApplication>
 #include <QCursor>
+#include <QMessageBox>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -84,6 +86,37 @@ TEST(QtUserInteraction, BoxesCarryTheirCaptionsAndIcons) {
     ui.AskYesNoCancel(QStringLiteral("Uložit?"));
     EXPECT_TRUE(plain.fCaption.isEmpty());
     EXPECT_EQ(plain.fIcon, QMessageBox::NoIcon);
+}
+
+TEST(QtUserInteraction, CarriageReturnsOfTheMessagesBreakTheirLines) {
+    tQtUserInteraction ui;
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"Rozvržení je prázdné.\r\rPřidejte pohled.", "Rozvržení je prázdné.\n\nPřidejte pohled."},
+        {"Počet rozvržení: 2\rPočet souborů: 2", "Počet rozvržení: 2\nPočet souborů: 2"},
+        {"Řádek\r\ndruhý", "Řádek\ndruhý"},
+        {"Soubor <a.prj> & b", "Soubor <a.prj> & b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        tModalAnswer seen;
+        AnswerNextMessageBox(QMessageBox::Ok, seen);
+        ui.ShowWarning(QString::fromUtf8(c.text));
+        EXPECT_EQ(seen.fText, QString::fromUtf8(c.shown));
+    }
+    // shown as plain text: a line break is a line break, a "<" stays a "<"
+    QMessageBox* box = nullptr;
+    QTimer::singleShot(0, [&] {
+        box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box) {
+            EXPECT_EQ(box->textFormat(), Qt::PlainText);
+            box->accept();
+        }
+    });
+    ui.ShowError(QStringLiteral("a\r\rb"));
+    EXPECT_NE(box, nullptr);
 }
 
 TEST(QtUserInteraction, WaitCursorsNestAndRestoreTheirOwnDepth) {
