@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -183,6 +184,7 @@ void tExcelExport::Odpoj() {
         fNazev + QStringLiteral(" ") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss")),
         QStringLiteral(".xlsx"));
     UlozXlsx(fList, soubor);
+    QFile::setPermissions(soubor, QFile::ReadOwner | QFile::WriteOwner);
     fUlozeno = soubor;
     if (!ShellOpen(soubor))
         RaiseError(QStringLiteral("Tabulka je uložena v souboru \"%1\", žádný tabulkový program ji však neotevřel.")

@@ -2,6 +2,7 @@
 // narrows the list by kind, height and flowering month, and the list is
 // sorted by the scientific and by the national name in Czech order ("ch"
 // after "h").
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
