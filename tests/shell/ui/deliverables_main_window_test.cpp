@@ -17,8 +17,6 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
-#include <pwd.h>
-#include <unistd.h>
 
 #include "canvas/ui/report_preview.h"
 #include "core/number_format.h"
@@ -37,6 +35,7 @@
 #include "running_main_window_fixture.h"
 #include "shell/element_kinds.h"
 #include "support/all_element_kinds.h"
+#include "support/cups_pdf_printer.h"
 #include "support/delivered_price_lists.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_plant_services.h"
@@ -330,13 +329,8 @@ TEST_F(DeliverablesMainWindow, TheSamplesTablesReadInTheSpreadsheetProgramAsThei
 
 TEST_F(DeliverablesMainWindow, TheIrrigationReportOfSampleAFillsItsColumnsAndPrintsItsPages) {
     Ukazka(kUkazkaA);
-    const bool cups = !QStandardPaths::findExecutable(QStringLiteral("lpstat")).isEmpty() &&
-                      RunOutsideProgram(QStringLiteral("lpstat"), {QStringLiteral("-p"), QStringLiteral("PDF")})
-                          .contains(QStringLiteral("PDF"));
-    const passwd* uzivatel = getpwuid(getuid());
-    ASSERT_NE(uzivatel, nullptr);
-    const QDir vystup(QString::fromLocal8Bit(uzivatel->pw_dir) + QStringLiteral("/PDF"));
-    const QStringList pred = vystup.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    const bool cups = MaPdfTiskarnuCups();
+    const tVystupPdfTiskarny vystup;
     auto text = [](QTableWidget* g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); };
     bool okno = false, nahled = false, tisk = false;
     int stranek = 0;
@@ -411,17 +405,8 @@ TEST_F(DeliverablesMainWindow, TheIrrigationReportOfSampleAFillsItsColumnsAndPri
     if (!cups)
         GTEST_SKIP() << "no CUPS PDF printer here (printer-driver-cups-pdf and cups, started by scripts/test.sh)";
     ASSERT_TRUE(tisk);
-    QString novy;
-    for (int i = 0; i < 120 && novy.isEmpty(); ++i) {
-        QTest::qWait(500);
-        for (const QString& f : vystup.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time))
-            if (!pred.contains(f)) {
-                novy = vystup.filePath(f);
-                break;
-            }
-    }
-    ASSERT_FALSE(novy.isEmpty()) << "the CUPS PDF printer wrote nothing into " << vystup.path().toStdString();
-    QTest::qWait(1000);  // the printer writes the file in one go; let it finish
+    const QString novy = vystup.NovySoubor();
+    ASSERT_FALSE(novy.isEmpty()) << "the CUPS PDF printer wrote nothing into " << vystup.Slozka().path().toStdString();
     const QString info = RunOutsideProgram(QStringLiteral("pdfinfo"), {novy});
     const QRegularExpressionMatch m =
         QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption).match(info);
