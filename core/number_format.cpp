@@ -1,6 +1,7 @@
 #include "core/number_format.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -294,10 +295,16 @@ QString FormatCisla(const QString& format, std::initializer_list<double> values)
             throw tConversionError(QStringLiteral("Neplatný formát čísla \"%1\".").arg(format));
         const QString konverze = format.mid(i, j - i + 1);
         const double v = *hodnota++;
-        if (format[j] == u'd')
+        if (format[j] == u'd') {
             out += QString::number(qlonglong(v));
-        else
-            out += FormatFloatValue(konverze, v, f);
+        } else {
+            QString cislo = FormatFloatValue(konverze, v, f);
+            // a value that rounds to zero is shown without a sign
+            if (cislo.startsWith(u'-') &&
+                !std::any_of(cislo.begin(), cislo.end(), [](QChar z) { return z.isDigit() && z != u'0'; }))
+                cislo.remove(0, 1);
+            out += cislo;
+        }
         i = j;
     }
     return out;

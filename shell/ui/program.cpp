@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QLocale>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QTranslator>
@@ -83,7 +84,10 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
     QGuiApplication::setDesktopFileName(QStringLiteral("quv"));
     QTranslator prekladQt;
     NactiPrekladyQt(Config().JazykSestavy, prekladQt);
+    // (the locale before comes back when the run ends: a test runs the program more than once)
+    const QLocale jinyFormat;
     NastavFormatCiselProgramu(Config().JazykSestavy == 1);
+    const auto formatZpet = qScopeGuard([jinyFormat] { QLocale::setDefault(jinyFormat); });
     NastavJazykProgramu(SouborProgramu());  // the user's language of the texts, chosen at an earlier start
     tFiltrNapovedy napoveda;
     qApp->installEventFilter(&napoveda);
