@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 QString ReadBeyondEndMessage() {
-    return QString::fromUtf8("Data končí dříve, než mají (soubor je zkrácený nebo poškozený).");
+    return QString::fromUtf8("Soubor je zkrácený nebo poškozený: data končí dříve, než mají.");
 }
 
 int64_t tStream::BytesLeft() const {
