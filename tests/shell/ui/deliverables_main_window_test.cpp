@@ -2,12 +2,15 @@
 // the budget bases, the flowering overview and the inventory of the sample
 // projects sent to the spreadsheet program, read back by the system's
 // spreadsheet program without recomputing (as a program that shows the stored
-// values does) and compared with what the windows show; the inventory table
+// values does) and compared with what the windows show; the printed plant
+// list against the legend window; the budget's preview above the budget
+// window and Esc closing that window; the inventory table
 // of sample G and the irrigation report of sample A with the values of their
 // plants and sprinklers; the irrigation report printed to the CUPS PDF queue.
 // Numbers are in the program's Czech format, as the program sets it at start.
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -126,6 +129,7 @@ TEST_F(DeliverablesMainWindow, TheSamplesTablesReadInTheSpreadsheetProgramAsThei
     // Sample B: the legend window and its sheet
     Ukazka(kUkazkaB);
     std::vector<QStringList> legenda;
+    const QString pdfSeznam = fDir.filePath(QStringLiteral("seznam.pdf"));
     bool okno = false;
     PriDialogu<TLegendaZobrazForm>(
         [&](TLegendaZobrazForm& w) {
@@ -136,6 +140,22 @@ TEST_F(DeliverablesMainWindow, TheSamplesTablesReadInTheSpreadsheetProgramAsThei
             }
             w.resize(760, 520);
             UlozSnimek(w, QStringLiteral("deliverables_legend_window.png"));
+            // the printed plant list, saved as PDF from its preview
+            bool nahled = false, soubor = false;
+            PriDialogu<TNahledSestavyForm>(
+                [&](TNahledSestavyForm& n) {
+                    PriDialogu<QFileDialog>(
+                        [&](QFileDialog& f) {
+                            f.selectFile(pdfSeznam);
+                            QMetaObject::invokeMethod(&f, "accept");
+                        },
+                        soubor);
+                    EXPECT_TRUE(n.UlozitPdf());
+                    n.accept();
+                },
+                nahled);
+            w.aTisk->trigger();
+            EXPECT_TRUE(soubor);
             w.aExcel->trigger();
             w.aZavrit->trigger();
         },
@@ -145,6 +165,29 @@ TEST_F(DeliverablesMainWindow, TheSamplesTablesReadInTheSpreadsheetProgramAsThei
     ASSERT_TRUE(okno);
     ASSERT_GE(legenda.size(), 3u);
     const QString xlsLegenda = PosledniTabulka("Legenda");
+    // the plant list: each row's numbers as the window has them, and the grand total
+    int vsech = 0, novych = 0, stavajicich = 0;
+    for (const QStringList& r : legenda) vsech += r[4].toInt(), novych += r[2].toInt(), stavajicich += r[3].toInt();
+    const auto pocet = [](const QString& v) { return v.isEmpty() ? QStringLiteral("-") : v; };
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        const QString t =
+            RunOutsideProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfSeznam, QStringLiteral("-")});
+        for (const QStringList& r : legenda) {
+            const QString lat = r[1].section(QLatin1Char('\n'), 0, 0);
+            const QRegularExpression radek(QStringLiteral("^\\s*%1\\s+%2\\s+%3\\s+%4\\s+%5\\s*$")
+                                               .arg(QRegularExpression::escape(r[0]), QRegularExpression::escape(lat),
+                                                    pocet(r[2]), pocet(r[3]), r[4]),
+                                           QRegularExpression::MultilineOption);
+            EXPECT_TRUE(radek.match(t).hasMatch()) << lat.toStdString() << "\n" << t.toStdString();
+        }
+        EXPECT_TRUE(
+            QRegularExpression(
+                QString::fromUtf8("Celkový součet:\\s+%1\\s+%2\\s+%3\\s*$").arg(novych).arg(stavajicich).arg(vsech),
+                QRegularExpression::MultilineOption)
+                .match(t)
+                .hasMatch())
+            << t.toStdString();
+    }
 
     // the budget bases of sample B: the window's copy is what it shows
     A("aPodkladyProRozpocet")->trigger();
