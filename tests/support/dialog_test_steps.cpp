@@ -1,6 +1,7 @@
 #include "support/dialog_test_steps.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -22,4 +23,14 @@ void UlozSnimek(QWidget& aOkno, const QString& aSoubor) {
     if (slozka.isEmpty()) return;
     QDir().mkpath(slozka);
     aOkno.grab().save(slozka + QLatin1Char('/') + aSoubor);
+}
+
+void PriDialoguSouboru(QObject& aVlastnik, const QString& aSoubor, bool& aVideno) {
+    PriModalnimDialogu<QFileDialog>(
+        aVlastnik,
+        [aSoubor](QFileDialog& f) {
+            f.selectFile(aSoubor);
+            QMetaObject::invokeMethod(&f, "accept");
+        },
+        aVideno);
 }

@@ -144,12 +144,7 @@ TEST_F(DeliverablesMainWindow, TheSamplesTablesReadInTheSpreadsheetProgramAsThei
             bool nahled = false, soubor = false;
             PriDialogu<TNahledSestavyForm>(
                 [&](TNahledSestavyForm& n) {
-                    PriDialogu<QFileDialog>(
-                        [&](QFileDialog& f) {
-                            f.selectFile(pdfSeznam);
-                            QMetaObject::invokeMethod(&f, "accept");
-                        },
-                        soubor);
+                    PriDialoguSouboru(fCasovace, pdfSeznam, soubor);
                     EXPECT_TRUE(n.UlozitPdf());
                     n.accept();
                 },
