@@ -8,12 +8,13 @@ namespace {
 
 /// The printer a message names; without one the system has no printer at all.
 QString ChybaTiskarny(const QPrinter& aTiskarna, const char* aZprava) {
-    if (aTiskarna.outputFormat() == QPrinter::NativeFormat && aTiskarna.printerName().isEmpty())
+    if (aTiskarna.printerName().isEmpty() && aTiskarna.outputFileName().isEmpty())
         return QString::fromUtf8(
             "V systému není nastavená žádná tiskárna. Přidejte tiskárnu v nastavení systému, "
             "nebo sestavu uložte do souboru PDF.");
-    const QString nazev = aTiskarna.printerName().isEmpty() ? aTiskarna.outputFileName() : aTiskarna.printerName();
-    return QString::fromUtf8(aZprava).arg(nazev);
+    const QString zprava = QString::fromUtf8(aZprava);
+    if (!zprava.contains(QStringLiteral("%1"))) return zprava;
+    return zprava.arg(aTiskarna.printerName().isEmpty() ? aTiskarna.outputFileName() : aTiskarna.printerName());
 }
 
 }  // namespace
@@ -46,8 +47,7 @@ tPopisTiskarny tQtTiskovaUloha::Popis() const { return PopisTiskarny(fTiskarna);
 QPainter* tQtTiskovaUloha::ZacniUlohu(const QString& aNazev, double aSirkaMm, double aVyskaMm, int32_t aDpi) {
     fChyba.clear();
     if (!fTiskarna.isValid()) {
-        fChyba = fTiskarna.printerName().isEmpty() ? ChybaTiskarny(fTiskarna, "")
-                                                   : QString::fromUtf8("Tiskárna není k dispozici.");
+        fChyba = ChybaTiskarny(fTiskarna, "Tiskárna není k dispozici.");
         return nullptr;
     }
     fTiskarna.setDocName(aNazev);

@@ -9,8 +9,9 @@
 #include "platform/qt/qt_print_job.h"
 
 TEST(QtPrintJob, WithoutAPrinterTheMessageSaysThereIsNone) {
-    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "this system has a printer";
     QPrinter tiskarna(QPrinter::HighResolution);
+    // what the print dialog leaves on a system without printers
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) tiskarna.setPrinterName(QString());
     tQtTiskovaUloha uloha(tiskarna);
     EXPECT_EQ(uloha.ZacniUlohu(QStringLiteral("Sestava"), 210, 297, 300), nullptr);
     const QString chyba = uloha.PopisChyby();
