@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -53,13 +54,13 @@ struct tProstrediVelkehoPlanu {
         RegisterBuiltElements();
         RegisterPlantElements();
         RegisterProjectPlantServices(nullptr);
-        Slozka = QDir::tempPath() + QStringLiteral("/florvane_large_plan_bench");
-        QDir().mkpath(Slozka);
+        Slozka = fDocasna.path();
         const QString cesta = Slozka + QLatin1Char('/') + aBanka;
         ZapisBankuDvouRostlin(cesta);
         Sluzby.fBanka = std::make_unique<tDreviny>(cesta);
         InstalujSluzbyRostlin(&Sluzby);
     }
+    QTemporaryDir fDocasna;  // of this process alone
     QString Slozka;
     tSluzbyDvouRostlin Sluzby;
 };

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QTemporaryDir>
 #include <chrono>
 #include <random>
 #include <vector>
@@ -74,8 +75,7 @@ struct tZahony {
     tZahony() {
         RegisterPlantElements();
         RegisterProjectPlantServices(nullptr);
-        const QString slozka = QDir::tempPath() + QStringLiteral("/florvane_plan_symbols_bench");
-        QDir().mkpath(slozka);
+        const QString slozka = fDocasna.path();
         ZapisBankuDvouRostlin(slozka + QStringLiteral("/Dreviny.dat"));
         sluzby.fBanka = std::make_unique<tDreviny>(slozka + QStringLiteral("/Dreviny.dat"));
         InstalujSluzbyRostlin(&sluzby);
@@ -90,6 +90,7 @@ struct tZahony {
             prvky.push_back(std::move(e));
         }
     }
+    QTemporaryDir fDocasna;  // of this process alone
     tSluzbyDvouRostlin sluzby;
     std::unique_ptr<tProjekt> projekt = std::make_unique<tProjekt>();
     std::vector<std::unique_ptr<tObjektQv>> prvky;

@@ -161,6 +161,7 @@ add_custom_command(OUTPUT ${_samples_zip}
           $<TARGET_FILE:sample_generator> ${CMAKE_SOURCE_DIR}/resources/samples
           ${FLORVANE_BASE_DIR}/Data/Dreviny.dat ${_samples_zip}
   DEPENDS sample_generator ${_sample_descriptions} ${FLORVANE_BASE_DIR}/Data/Dreviny.dat
+          ${FLORVANE_BASE_DIR}/Data/Zavlahy1.dat
   COMMENT "Building the sample projects" VERBATIM)
 set_source_files_properties(${_samples_zip} PROPERTIES GENERATED TRUE QT_RESOURCE_ALIAS Ukazky)
 qt_add_resources(florvane_ui florvane_samples PREFIX /rcdata BASE ${CMAKE_BINARY_DIR}/samples FILES ${_samples_zip})

@@ -2,11 +2,12 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <algorithm>
 
 #include "platform/errors.h"
+#include "platform/private_folder.h"
 #include "platform/shell_open.h"
 
 namespace {
@@ -63,10 +64,11 @@ QString tExcelExport::GetCellName(int xx, int yy, bool abs) const {
     return abs ? QStringLiteral("$%1$%2").arg(sloupec, radek) : sloupec + radek;
 }
 
-void tExcelExport::ZapisVzorec(int xx, int yy, const QString& aVzorec) {
+void tExcelExport::ZapisVzorec(int xx, int yy, const QString& aVzorec, double aVysledek) {
     tXlsxBunka& b = Bunka(xx, yy);
     b.Hodnota = VzorecProSesit(aVzorec);
     b.Vzorec = true;
+    b.Vysledek = aVysledek;
 }
 
 tXlsxBunka& tExcelExport::Bunka(int xx, int yy) { return fList.Bunky[{Radek(yy), std::max(1, xx)}]; }
@@ -172,15 +174,17 @@ void tExcelExport::Odpoj() {
         fUlozeno = fSoubor;
         return;
     }
-    // Shown to the user: a new file in the temporary folder, opened by the
-    // desktop's spreadsheet program.
-    QDir slozka(QStandardPaths::writableLocation(QStandardPaths::TempLocation));
-    slozka.mkpath(QStringLiteral("florvane"));
-    slozka.cd(QStringLiteral("florvane"));
-    const QString soubor =
-        slozka.filePath(QStringLiteral("Tabulka %1.xlsx")
-                            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss-zzz"))));
+    // Shown to the user: a new file in a folder of the user's own, named
+    // after what it holds, opened by the desktop's spreadsheet program.
+    const QString slozka = SoukromaSlozka(QStringLiteral("Tabulky"));
+    if (slozka.isEmpty())
+        RaiseError(QStringLiteral("Nelze vytvořit složku pro tabulky v uživatelské složce mezipaměti."));
+    const QString soubor = VolnyNazevSouboru(
+        slozka,
+        fNazev + QStringLiteral(" ") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss")),
+        QStringLiteral(".xlsx"));
     UlozXlsx(fList, soubor);
+    QFile::setPermissions(soubor, QFile::ReadOwner | QFile::WriteOwner);
     fUlozeno = soubor;
     if (!ShellOpen(soubor))
         RaiseError(QStringLiteral("Tabulka je uložena v souboru \"%1\", žádný tabulkový program ji však neotevřel.")

@@ -2,8 +2,8 @@
 // Sending a table to the user's spreadsheet program: a header row, then data
 // rows one at a time, column formats, fills, borders and widths, kept in
 // memory and written as a workbook at the end, either to the file the caller
-// names or to a new file in the temporary folder that the desktop then opens
-// in its spreadsheet program.
+// names or to a new file in a folder of the user's own that the desktop then
+// opens in its spreadsheet program.
 #include <QString>
 #include <QVariant>
 #include <vector>
@@ -39,10 +39,12 @@ public:
     /// One cell; a negative yy is the current row; a colour other than 0 fills it.
     void ZapisBunku(int xx, int yy, const QString& aHodnota, TAlphaColor aBarvaBunky = 0);
     void ZapisBunku(int xx, int yy, int aHodnota, TAlphaColor aBarvaBunky = 0);
-    /// A formula in one cell ("=D2+E2", "=SUMA(K2:K9)"); the function names
-    /// of the user's language are turned into the workbook's own. Texts
-    /// written any other way stay texts, also when they begin with "=".
-    void ZapisVzorec(int xx, int yy, const QString& aVzorec);
+    /// A formula in one cell ("=D2+E2", "=SUMA(K2:K9)") with the value it
+    /// gives, which the workbook keeps for the programs that show it without
+    /// computing; the function names of the user's language are turned into
+    /// the workbook's own. Texts written any other way stay texts, also when
+    /// they begin with "=".
+    void ZapisVzorec(int xx, int yy, const QString& aVzorec, double aVysledek);
     void OhranicBunku(int xx, int yy, TAlphaColor aBarvaRamecku, bool aNahore, bool aDole, bool aVlevo, bool aVpravo,
                       int aTloustka);
     void NastavSirkuSloupcu(int aSloupecOd, int aSloupecDo, double aSirka);
@@ -64,7 +66,10 @@ public:
     void SetPriZavreniAutoSirkySloupcu(bool a) { fPriZavreniAutoSirkySloupcu = a; }
     /// The sheet as it stands (for the tests and for callers that check it).
     const tXlsxList& List() const { return fList; }
-    /// The file written by the last Odpoj (the temporary one when shown).
+    /// What the table holds ("Legenda", "Inventarizace"): the name of the
+    /// file a shown workbook is written to, in a folder of the user's own.
+    void NastavNazev(const QString& aNazev) { fNazev = aNazev; }
+    /// The file written by the last Odpoj.
     const QString& UlozenySoubor() const { return fUlozeno; }
 
 private:
@@ -82,4 +87,5 @@ private:
     tXlsxList fList;
     std::vector<int> fTucneRadky;
     QString fUlozeno;
+    QString fNazev = QStringLiteral("Tabulka");
 };

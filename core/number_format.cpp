@@ -1,6 +1,7 @@
 #include "core/number_format.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -121,6 +122,11 @@ QString FormatGeneral(double value, int precision, const tNumberFormat& f) {
 }
 
 }  // namespace
+
+void NastavFormatCiselProgramu(bool aSlovensky) {
+    QLocale::setDefault(aSlovensky ? QLocale(QLocale::Slovak, QLocale::Slovakia)
+                                   : QLocale(QLocale::Czech, QLocale::CzechRepublic));
+}
 
 tNumberFormat UserNumberFormat() {
     // The separators are asked of the locale only when it is another than the
@@ -266,4 +272,40 @@ QString FormatWithDot(const QString& format, double value) {
     if (!user.decimalSeparator.isEmpty() && user.decimalSeparator != QStringLiteral("."))
         s.replace(user.decimalSeparator, QStringLiteral("."));
     return s;
+}
+
+QString FormatCisla(const QString& format, std::initializer_list<double> values) {
+    const tNumberFormat f = UserNumberFormat();
+    QString out;
+    auto hodnota = values.begin();
+    const qsizetype n = format.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (format[i] != u'%') {
+            out += format[i];
+            continue;
+        }
+        if (i + 1 < n && format[i + 1] == u'%') {
+            out += u'%';
+            ++i;
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < n && (format[j].isDigit() || format[j] == u'.' || format[j] == u'-')) ++j;
+        if (j >= n || hodnota == values.end())
+            throw tConversionError(QStringLiteral("Neplatný formát čísla \"%1\".").arg(format));
+        const QString konverze = format.mid(i, j - i + 1);
+        const double v = *hodnota++;
+        if (format[j] == u'd') {
+            out += QString::number(qlonglong(v));
+        } else {
+            QString cislo = FormatFloatValue(konverze, v, f);
+            // a value that rounds to zero is shown without a sign
+            if (cislo.startsWith(u'-') &&
+                !std::any_of(cislo.begin(), cislo.end(), [](QChar z) { return z.isDigit() && z != u'0'; }))
+                cislo.remove(0, 1);
+            out += cislo;
+        }
+        i = j;
+    }
+    return out;
 }

@@ -4,6 +4,7 @@
 // separators (UserNumberFormat); exchange formats that need a full stop (hatch
 // patterns, number codes inside DXF texts) use FixedNumberFormat.
 #include <QString>
+#include <initializer_list>
 
 #include "platform/errors.h"
 
@@ -16,6 +17,11 @@ struct tNumberFormat {
 /// The separators of the user's locale (the default QLocale, followed when it
 /// changes; the last one's separators are kept per thread).
 tNumberFormat UserNumberFormat();
+/// The program speaks Czech (Slovak when its language is Slovak, aSlovensky)
+/// whatever the system's locale is: the default QLocale becomes that one, so
+/// every number the program shows or prints is written "35 152,00" and dates
+/// and currency follow it. Called once at start.
+void NastavFormatCiselProgramu(bool aSlovensky);
 /// "." as decimal and a space as thousands separator, made once.
 const tNumberFormat& FixedNumberFormat();
 
@@ -55,3 +61,7 @@ QString FloatToStr(double value);
 QString FormatWithDot(const QString& format, double value);
 /// The same formatting in a given number format, separators kept.
 QString FormatFloatValue(const QString& format, double value, const tNumberFormat& numberFormat);
+/// A text with several numbers for the user ("plocha %.2f m², obvod %.2f m"):
+/// each conversion (f, e, g, n as in FormatFloatValue, d for a whole number)
+/// takes the next value, in the user's number format.
+QString FormatCisla(const QString& format, std::initializer_list<double> values);

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <unistd.h>
 
-QString ReadBeyondEndMessage() { return QStringLiteral("Reading beyond the end of the stream."); }
+QString ReadBeyondEndMessage() {
+    return QString::fromUtf8("Soubor je zkrácený nebo poškozený: data končí dříve, než mají.");
+}
 
 int64_t tStream::BytesLeft() const {
     const int64_t left = Size() - Position();

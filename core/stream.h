@@ -34,7 +34,7 @@ public:
     virtual int64_t Size() const = 0;
 
     int64_t BytesLeft() const;
-    /// Reads exactly n bytes; throws "Reading beyond the end of the stream."
+    /// Reads exactly n bytes; throws the read-beyond-the-end error (ReadBeyondEndMessage)
     /// Streams over memory take an inline path without a virtual call.
     void Read(void* buffer, int64_t n) {
         if (fMem && n > 0 && n <= fMemSize - fMemPos) {

@@ -3,6 +3,6 @@
 // readers of the stored forms.
 #include <QString>
 
-/// "Reading beyond the end of the stream.": a read past the end, also a
-/// stored count or length that does not fit in the bytes left.
+/// A read past the end, also a stored count or length that does not fit in
+/// the bytes left: the Czech text the user reads in the message of the file.
 QString ReadBeyondEndMessage();

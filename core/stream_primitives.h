@@ -9,7 +9,7 @@
 //   byte array    Int32 count, then count bytes
 // Readers never trust a stored length: one that does not fit in the bytes
 // left throws tStreamError before anything is allocated, and a length field
-// that is itself cut off throws "Reading beyond the end of the stream.".
+// that is itself cut off throws the read-beyond-the-end error (ReadBeyondEndMessage).
 #include <QByteArray>
 #include <QString>
 #include <cstdint>

@@ -105,7 +105,7 @@ void UlozXlsx(const tXlsxList& aList, const QString& aSoubor) {
         } else if (v.typeId() == QMetaType::QString) {
             const QByteArray u = v.toString().toUtf8();
             if (b.Vzorec && u.startsWith('=') && u.size() > 1)
-                worksheet_write_formula(list, r, c, u.constData(), f);
+                worksheet_write_formula_num(list, r, c, u.constData(), f, b.Vysledek);
             else
                 worksheet_write_string(list, r, c, u.constData(), f);
         } else {

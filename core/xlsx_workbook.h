@@ -14,6 +14,9 @@ struct tXlsxBunka {
     /// Hodnota is a formula (a text beginning with "=", English function
     /// names); any other text is written as the text it is.
     bool Vzorec = false;
+    /// The formula's value, stored with it for the programs that show a
+    /// workbook without computing it again.
+    double Vysledek = 0;
     uint32_t Vypln = 0;  ///< fill as 0xRRGGBB; 0 none (black fills are not used)
     bool MaVypln = false;
     bool Tucne = false;

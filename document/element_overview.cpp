@@ -126,6 +126,7 @@ void tSeznamVsechPrvku::ExportDoExcelu(const QString& aSoubor) {
     tRadekBunek zahlavi;
     for (const char* t : kZahlaviSeznamuVsechPrvku) zahlavi.push_back(QString::fromUtf8(t));
     tExcelExport e(aSoubor, nullptr, 15, QStringLiteral("T......TTTT..TT"), zahlavi);
+    e.NastavNazev(QString::fromUtf8("Seznam prvků"));
     e.Pripoj();
     e.SetPriZavreniAutoSirkySloupcu(true);
     const auto cislo = [](double v) { return QVariant(v); };

@@ -1,6 +1,7 @@
 #include "dxf/group_codes.h"
 
 #include <QSaveFile>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -341,8 +342,17 @@ void tDxfAsciiReader::ReadNextValue() {
     const auto r = std::from_chars(a, b, kod);
     if (r.ec != std::errc() || r.ptr != b || a == b || kod < INT16_MIN || kod > INT16_MAX) {
         fPtr -= 0;  // the position stays after the offending pair
-        throw tDxfError(QStringLiteral("„%1“ není platná celočíselná hodnota")
-                            .arg(Decode(std::string_view(ks, size_t(std::min<int32_t>(kn, 80))))));
+        // A short word of plain characters is named, so the user can find it;
+        // anything else (the bytes of a file that is no drawing at all) is
+        // not echoed into the message.
+        const std::string_view slovo(a, size_t(b - a));
+        const bool citelne = !slovo.empty() && slovo.size() <= 24 &&
+                             std::all_of(slovo.begin(), slovo.end(), [](char z) { return z >= 32 && z < 127; });
+        if (!citelne)
+            throw tDxfError(
+                QString::fromUtf8("Soubor není výkres ve formátu DXF: místo kódu skupiny obsahuje "
+                                  "nečitelná data."));
+        throw tDxfError(QStringLiteral("„%1“ není platná celočíselná hodnota").arg(Decode(slovo)));
     }
     fGroupCode = int16_t(kod);
     fKind = DxfValueKind(kod);

@@ -14,6 +14,7 @@
 #include "geodata/jtsk_conversion.h"
 #include "inventory/inventory_code_lists.h"
 #include "plantdb/care_interventions.h"
+#include "plantdb/growth_curves.h"
 #include "plantdb/plant_data.h"
 #include "plantdb/plant_databank.h"
 #include "platform/user_interaction.h"
@@ -66,13 +67,23 @@ void VyplnRadek(tRadekInventarizace& r, const tRostlinaObj& o, const tObjektQv& 
     r.Rost = o.Rost;
     r.NovaVysadba = (o.Par & tRostlinaObj::kNovaVysadba) != 0;
     r.Kod = o.InvKod;
-    if (const tDreviny* banka = SluzbyRostlin().Banka())
-        if (const tDrevina* d = banka->RStrom_P(o.Rost, aProjekt.DrevinyMaleProjektu())) {
-            r.Lat = DrevinaLatinName(*d);
-            r.Ces = DrevinaNationalName(*d);
-        }
-    r.Vyska = FormatFloatValue(QStringLiteral("%.2n"), o.Vyska / 100.0, f);
-    r.Sirka = FormatFloatValue(QStringLiteral("%.2n"), o.Sirka / 100.0, f);
+    const tDreviny* banka = SluzbyRostlin().Banka();
+    const tDrevina* d = banka ? banka->RStrom_P(o.Rost, aProjekt.DrevinyMaleProjektu()) : nullptr;
+    if (d) {
+        r.Lat = DrevinaLatinName(*d);
+        r.Ces = DrevinaNationalName(*d);
+    }
+    // A size not entered (0) is the one the plant has at its age by its growth
+    // curve, as the plan draws it; a measured one is the stored one.
+    double vyska = o.Vyska / 100.0, sirka = o.Sirka / 100.0;
+    if (d && (o.Vyska <= 0 || o.Sirka <= 0)) {
+        float v = 0, s = 0;
+        DrevinaSizeAtAge(*d, o.Vek, o.Vyska, o.Sirka, o.OmezenaVyska, o.KoeficientRustu, nullptr, v, s);
+        if (o.Vyska <= 0) vyska = v;
+        if (o.Sirka <= 0) sirka = s;
+    }
+    r.Vyska = FormatFloatValue(QStringLiteral("%.2n"), vyska, f);
+    r.Sirka = FormatFloatValue(QStringLiteral("%.2n"), sirka, f);
     r.Vek = QString::number(o.Vek);
     r.ObvodKmene = o.ObvodKmene;
     r.PrumerKmene = TrunkCircumferencesToDiameters(o.ObvodKmene);
@@ -102,13 +113,13 @@ void VyplnRadek(tRadekInventarizace& r, const tRostlinaObj& o, const tObjektQv& 
                           TdmInventarizace::DejZkratku(tInvStupnice::NalehavostZasahu, z->NalehavostZasahuKod);
         }
     r.Zasahy = zasahy.join(QStringLiteral(", "));
-    double sirka = o.GpsPoziceSirkaRucne, delka = o.GpsPoziceDelkaRucne;
-    if (o.GpsPoziceAutomaticky && (sirka == 0 || delka == 0))
-        aProjekt.DejGpsSouradnice(aPrvek.GetX(), aPrvek.GetY(), sirka, delka);
-    if (sirka != 0) r.GpsPoziceSirka = FormatFloatValue(QStringLiteral("%.7n"), sirka, f);
-    if (delka != 0) r.GpsPoziceDelka = FormatFloatValue(QStringLiteral("%.7n"), delka, f);
+    double sirkaGps = o.GpsPoziceSirkaRucne, delkaGps = o.GpsPoziceDelkaRucne;
+    if (o.GpsPoziceAutomaticky && (sirkaGps == 0 || delkaGps == 0))
+        aProjekt.DejGpsSouradnice(aPrvek.GetX(), aPrvek.GetY(), sirkaGps, delkaGps);
+    if (sirkaGps != 0) r.GpsPoziceSirka = FormatFloatValue(QStringLiteral("%.7n"), sirkaGps, f);
+    if (delkaGps != 0) r.GpsPoziceDelka = FormatFloatValue(QStringLiteral("%.7n"), delkaGps, f);
     JtskPoint j;
-    if (sirka != 0 && delka != 0 && WgsToJtsk(sirka, delka, j)) {
+    if (sirkaGps != 0 && delkaGps != 0 && WgsToJtsk(sirkaGps, delkaGps, j)) {
         r.PoziceJtskY = FormatFloatValue(QStringLiteral("%.3f"), -j.Y, f);
         r.PoziceJtskX = FormatFloatValue(QStringLiteral("%.3f"), -j.X, f);
     }
@@ -185,6 +196,7 @@ void tRadkyInventarizace::ExportXls(const QString& aSoubor) const {
     tRadekBunek zahlavi;
     for (int s = 0; s < kPocetSloupcu; ++s) zahlavi.push_back(DejHodnotu(-1, s));
     tExcelExport e(aSoubor, nullptr, kPocetSloupcu, QString(kPocetSloupcu, QLatin1Char('T')), zahlavi);
+    e.NastavNazev(QStringLiteral("Inventarizace"));
     e.Pripoj();
     for (int r = 0; r < Count(); ++r) {
         tRadekBunek bunky;

@@ -233,6 +233,7 @@ void ExportXls(const tLegenda& aLeg, const tProjekt& aPr, const QString& aSoubor
     const bool zkratky = aPr.Cislovani.PouzivatZkratky;
     if (zkratky) typy[0] = QLatin1Char('T');
     tExcelExport e(aSoubor, nullptr, int(hlavicka.size()), typy, hlavicka);
+    e.NastavNazev(QStringLiteral("Legenda"));
     e.Pripoj();
     for (const auto& r : aLeg.Radky) {
         tRadekBunek b;
@@ -264,7 +265,8 @@ void ExportXls(const tLegenda& aLeg, const tProjekt& aPr, const QString& aSoubor
         e.ZapisRadek(b);
         e.ZapisVzorec(
             6, radek,
-            QLatin1Char('=') + e.GetCellName(4, radek, false) + QLatin1Char('+') + e.GetCellName(5, radek, false));
+            QLatin1Char('=') + e.GetCellName(4, radek, false) + QLatin1Char('+') + e.GetCellName(5, radek, false),
+            double(r->Nove) + double(r->Stavajici));
     }
     e.Odpoj();
 }

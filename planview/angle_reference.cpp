@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "core/number_format.h"
 #include "core/plane_geometry.h"
 #include "document/element_list.h"
 #include "document/plan_element.h"
@@ -93,7 +94,8 @@ void AddAngleImage(QList<QImage>& aSeznam, QSize aVelikost, const QFont& aFont, 
     {
         QPainter p(&obr);
         p.setFont(aFont);
-        const QString text = QString::asprintf("%.1f", UhelDoKruhu(aUhelRad * 180 / M_PI)) + QChar(0x00B0);
+        const QString text =
+            FormatCisla(QString::fromUtf8("%.1f"), {UhelDoKruhu(aUhelRad * 180 / M_PI)}) + QChar(0x00B0);
         const QFontMetrics fm(aFont);
         const int tw = fm.horizontalAdvance(text), th = fm.height();
         int x = (w - tw) / 2;

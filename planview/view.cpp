@@ -450,7 +450,7 @@ QString tPohled::TextMeritka() const {
     if (TypOkna() == tTypOkna::toPerspektiva) return QString();
     const double m = Okno.Meritko;
     const int desetin = std::fabs(m - std::nearbyint(m)) <= 0.01 ? 0 : 2;
-    return QStringLiteral("M 1:") + QString::number(m, 'f', desetin);
+    return QStringLiteral("M 1:") + FormatCisla(desetin ? QStringLiteral("%.2f") : QStringLiteral("%.0f"), {m});
 }
 
 QString tPohled::TextRastru() const {

@@ -256,8 +256,10 @@ void ExportPodkladuDoExcelu(const tPolozkyPodkladu& aPodklady, const QString& aS
     tExcelExport e(aSoubor, nullptr, 11, QStringLiteral("NTTTTNTNNNN"),
                    {U("Číslo"), U("Vědecký název"), U("Národní název"), U("Velikost"), U("Specifikace"), U("Počet"),
                     U("Ceník"), U("Jedn. cena"), U("Cena celkem"), U("Jedn. hmotnost"), U("Hmotnost celkem")});
+    e.NastavNazev(U("Podklady pro rozpočet"));
     e.Pripoj();
     const tSpecifikaceList& spec = SeznamSpecifikaci();
+    double cena = 0, hmotnost = 0;
     for (int i = 0; i < aPodklady.Count(); ++i) {
         const tPolozkaPodkladu& r = aPodklady.Dej(i);
         const tDrevina* d = aPodklady.Zaznam(r);
@@ -275,8 +277,14 @@ void ExportPodkladuDoExcelu(const tPolozkyPodkladu& aPodklady, const QString& aS
             b[9] = r.ZCeniku.Hmotnost / 10.0;
         }
         e.ZapisRadek(b);
-        e.ZapisVzorec(9, y, QStringLiteral("=%1*%2").arg(e.GetCellName(6, y, false), e.GetCellName(8, y, false)));
-        e.ZapisVzorec(11, y, QStringLiteral("=%1*%2").arg(e.GetCellName(6, y, false), e.GetCellName(10, y, false)));
+        const double radkuCena = b[5].toDouble() * b[7].toDouble();
+        const double radkuHmotnost = b[5].toDouble() * b[9].toDouble();
+        cena += radkuCena;
+        hmotnost += radkuHmotnost;
+        e.ZapisVzorec(9, y, QStringLiteral("=%1*%2").arg(e.GetCellName(6, y, false), e.GetCellName(8, y, false)),
+                      radkuCena);
+        e.ZapisVzorec(11, y, QStringLiteral("=%1*%2").arg(e.GetCellName(6, y, false), e.GetCellName(10, y, false)),
+                      radkuHmotnost);
     }
     const int posledni = e.AktRadek() - 1;
     e.DalsiRadek();
@@ -284,7 +292,7 @@ void ExportPodkladuDoExcelu(const tPolozkyPodkladu& aPodklady, const QString& aS
     e.RadekTucne();
     e.ZapisBunku(2, y, U("Součet"));
     // the workbook's own function name, whatever the user's language
-    e.ZapisVzorec(9, y, QStringLiteral("=SUM(I2:%1)").arg(e.GetCellName(9, posledni, false)));
-    e.ZapisVzorec(11, y, QStringLiteral("=SUM(K2:%1)").arg(e.GetCellName(11, posledni, false)));
+    e.ZapisVzorec(9, y, QStringLiteral("=SUM(I2:%1)").arg(e.GetCellName(9, posledni, false)), cena);
+    e.ZapisVzorec(11, y, QStringLiteral("=SUM(K2:%1)").arg(e.GetCellName(11, posledni, false)), hmotnost);
     e.Odpoj();
 }

@@ -148,6 +148,7 @@ void ExportPrehleduKveteni(const tPrehledKveteni& P, const tPrehledKveteni_Nasta
     tRadekBunek hlavicka;
     for (const QString& h : t.Hlavicka) hlavicka.push_back(h);
     tExcelExport e(aSoubor, nullptr, int(t.Hlavicka.size()), typy, hlavicka);
+    e.NastavNazev(QString::fromUtf8("Přehled kvetení"));
     e.Pripoj();
     for (const auto& radek : t.Radky) {
         const int y = e.AktRadek();

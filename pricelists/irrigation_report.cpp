@@ -15,6 +15,9 @@ struct tSloupec {
     int Zarovnani;
 };
 
+/// "Celkem:" of a footer, wide enough for its bold text; the sums stand right of it.
+constexpr tSloupec kPopisSouctu{0, 20, 0};
+
 QString Cislo(const char* format, double v) {
     return FormatFloatValue(QString::fromLatin1(format), v, UserNumberFormat());
 }
@@ -83,7 +86,8 @@ tSestava SestavaZavlah(const tSouhrnyZavlah& S, const tOznaceniZavlah* o) {
 
     // sprinklers
     Nadpis(s, T("Postřikovače", "Postrekovače"));
-    const tSloupec bPocet{10, 14, 2}, bSekce{27, 30, 0}, bVyrobce{59, 34, 0}, bModel{95, 45, 0}, bCena{140, 18, 2},
+    // the model's name is the longest text of a row: it takes the room
+    const tSloupec bPocet{10, 14, 2}, bSekce{27, 24, 0}, bVyrobce{53, 26, 0}, bModel{81, 59, 0}, bCena{140, 18, 2},
         bCelkem{160, 20, 2};
     Hlavicka(s, {{bPocet, U("Počet")},
                  {bSekce, T("Sekce", "Sekcia")},
@@ -113,7 +117,7 @@ tSestava SestavaZavlah(const tSouhrnyZavlah& S, const tOznaceniZavlah* o) {
     tPasSestavy f1;
     f1.Vyska = 6;
     f1.Cara(0, 0.5, kSirka, 0.5);
-    Bunka(f1, {0, 9, 0}, T("Celkem:", "Celkom:"), true);
+    Bunka(f1, kPopisSouctu, T("Celkem:", "Celkom:"), true);
     Bunka(f1, bPocet, QString::number(kusu), true);
     Bunka(f1, bCelkem, Cislo("%.2n", cena), true);
     s.Telo.push_back(f1);
@@ -139,7 +143,7 @@ tSestava SestavaZavlah(const tSouhrnyZavlah& S, const tOznaceniZavlah* o) {
     tPasSestavy f2;
     f2.Vyska = 6;
     f2.Cara(0, 0.5, kSirka, 0.5);
-    Bunka(f2, {0, 9, 0}, T("Celkem:", "Celkom:"), true);
+    Bunka(f2, kPopisSouctu, T("Celkem:", "Celkom:"), true);
     Bunka(f2, pDelka, Cislo("%.1n", delka), true);
     s.Telo.push_back(f2);
 
@@ -167,7 +171,7 @@ tSestava SestavaZavlah(const tSouhrnyZavlah& S, const tOznaceniZavlah* o) {
     tPasSestavy f3;
     f3.Vyska = 6;
     f3.Cara(0, 0.5, kSirka, 0.5);
-    Bunka(f3, {0, 9, 0}, U("Celkem:"), true);
+    Bunka(f3, kPopisSouctu, U("Celkem:"), true);
     Bunka(f3, sPrutok, Cislo("%.3n", prutok), true);
     Bunka(f3, sPocet, QString::number(postrikovacu), true);
     Bunka(f3, sDelka, Cislo("%.1n", delkaSekci), true);

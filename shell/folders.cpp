@@ -9,6 +9,7 @@
 
 #include "core/ini_file.h"
 #include "platform/errors.h"
+#include "platform/private_folder.h"
 #include "platform/user_interaction.h"
 #include "shell/config.h"
 
@@ -159,11 +160,13 @@ void SetUpProgramFolders(const QString& aSlozkaProgramu) {
     gSlozky = {};
     if (!programu.cdUp()) programu = QDir(aSlozkaProgramu);  // a program in the root
     gSlozky.Zakladni = SDelimiterem(programu.absolutePath());
-    gSlozky.Docasna = SDelimiterem(QFileInfo(QDir::tempPath()).canonicalFilePath());
-    if (gSlozky.Docasna.isEmpty()) gSlozky.Docasna = SDelimiterem(QDir::tempPath());
     gSlozky.SpolecnaData = SystemovaSlozka(QStandardPaths::GenericDataLocation, true);
     gSlozky.UzivatelRoaming = SystemovaSlozka(QStandardPaths::GenericConfigLocation, true);
     gSlozky.UzivatelLocal = SystemovaSlozka(QStandardPaths::GenericDataLocation, true);
+    // The temporary folder is the user's own: the autosave falls back to it,
+    // and a fixed name in the shared one could be another user's link.
+    gSlozky.Docasna = SoukromaSlozka(QString::fromUtf8("Dočasné"));
+    if (gSlozky.Docasna.isEmpty()) gSlozky.Docasna = gSlozky.UzivatelLocal;
     const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     gSlozky.Dokumenty = dokumenty.isEmpty() ? gSlozky.Zakladni : SDelimiterem(dokumenty);
 }

@@ -8,7 +8,8 @@
 //
 // The system folders map to: common and local application data
 // $XDG_DATA_HOME/QUV, roaming application data $XDG_CONFIG_HOME/QUV,
-// documents the XDG documents folder, temporary QDir::tempPath().
+// documents the XDG documents folder, temporary a folder of the user's own below the cache
+// folder (SoukromaSlozka).
 #include <QString>
 #include <QStringList>
 

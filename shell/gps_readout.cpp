@@ -1,7 +1,8 @@
 #include "shell/gps_readout.h"
+#include "core/number_format.h"
 
 QString TextPresnostiGps(double aPolomerChyby) {
-    return QStringLiteral("± ") + QString::asprintf("%.1f m", aPolomerChyby);
+    return QStringLiteral("± ") + FormatCisla(QString::fromUtf8("%.1f m"), {aPolomerChyby});
 }
 
 QColor BarvaPresnostiGps(double aPolomerChyby) {

@@ -10,6 +10,7 @@
 #include "canvas/drawing_target.h"
 #include "canvas/text_layouts_gradients.h"
 #include "canvas/uni_canvas.h"
+#include "core/number_format.h"
 #include "core/plane_geometry.h"
 #include "core/rounding.h"
 #include "document/background_colours.h"
@@ -46,7 +47,7 @@ void KresliTextyBodu(tPlatno& Kde, const tTeren& t, const tBodTerenu& b, bool sC
                      TColor barva) {
     const tTerenZobrazit& z = t.Zobrazit2D;
     if (z.ZobrazitVyskuBodu && (!kontrolovatVelikost || Kde.TransMonXDouble(t.VyskyVelikost) > 2)) {
-        QString s = QString::asprintf("%.2f", b.Z);
+        QString s = FormatCisla(QString::fromUtf8("%.2f"), {b.Z});
         if (t.VyskyVsechnaVelka) s = s.toUpper();
         KresliText(Kde, b.X, b.Y + t.VyskyVelikost / 4, t.VyskyVelikost, 2, t.VyskyPismo, s, t.VyskyTucne,
                    t.VyskyKurziva, t.VyskyPodtrzene, t.VyskySkrtnute, barva);

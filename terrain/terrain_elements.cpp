@@ -5,8 +5,10 @@
 #include <numeric>
 
 #include "core/file_version.h"
+#include "core/number_format.h"
 #include "core/plane_geometry.h"
 #include "core/stream.h"
+#include "core/stream_errors.h"
 #include "core/stream_primitives.h"
 #include "document/drawing_settings.h"
 #include "document/element_list.h"
@@ -19,7 +21,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 /// The number of a Double in the program's fixed "%f" form.
-QString Cislo6(double v) { return QString::asprintf("%f", v); }
+QString Cislo6(double v) { return FormatCisla(QString::fromUtf8("%.6f"), {v}); }
 
 }  // namespace
 
@@ -143,7 +145,7 @@ void tBodTerenu::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
     Z = ii.Souradnice(s.ReadInt16());
     Pomocny = s.ReadBool();
     const int n = s.ReadInt16();
-    if (n < 0 || int64_t(n) * 2 > s.Size() - s.Position()) throw tStreamError("Reading beyond the end of the stream.");
+    if (n < 0 || int64_t(n) * 2 > s.Size() - s.Position()) throw tStreamError(ReadBeyondEndMessage());
     SeznamHran.resize(size_t(n));
     for (int32_t& id : SeznamHran) id = s.ReadInt16() + 10000;
 }
@@ -365,13 +367,13 @@ uint16_t tUseckaTerenu::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
         const double dz = std::fabs(z1 - z2);
         if (L > 0) {
             const double sklon = dz / L * 100, uhel = std::atan2(dz, L) * 180 / kPi;
-            info->Info2 = QStringLiteral("Vzdálenost = %1 m, rozdíl výšek = %2 m, sklon = %3 %, úhel = %4°")
-                              .arg(QString::number(L, 'f', 2), QString::number(dz, 'f', 2),
-                                   QString::number(sklon, 'f', 2), QString::number(uhel, 'f', 2));
+            info->Info2 = FormatCisla(
+                QString::fromUtf8("Vzdálenost = %.2f m, rozdíl výšek = %.2f m, sklon = %.2f %%, úhel = %.2f°"),
+                {L, dz, sklon, uhel});
         } else
             // A zero-length edge has no slope; it says so instead of printing NaN.
-            info->Info2 = QStringLiteral("Vzdálenost = 0.00 m, rozdíl výšek = %1 m, sklon a úhel nelze určit")
-                              .arg(QString::number(dz, 'f', 2));
+            info->Info2 = FormatCisla(
+                QString::fromUtf8("Vzdálenost = %.2f m, rozdíl výšek = %.2f m, sklon a úhel nelze určit"), {0.0, dz});
     }
     return kKodUseckaTerenu;
 }

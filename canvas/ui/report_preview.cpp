@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -116,7 +117,12 @@ bool TNahledSestavyForm::Tisk() {
 }
 
 void tNahledSestavUi::Zobraz(const tSestava& aSestava) const {
-    TNahledSestavyForm f(aSestava, fRodic);
+    // The preview belongs to the window it was asked from (the budget window,
+    // the irrigation report) and so stays above it: a window that keeps
+    // itself on top would otherwise cover the preview and its buttons.
+    QWidget* rodic = QApplication::activeWindow() ? QApplication::activeWindow() : fRodic;
+    TNahledSestavyForm f(aSestava, rodic);
+    if (rodic && (rodic->windowFlags() & Qt::WindowStaysOnTopHint)) f.setWindowFlag(Qt::WindowStaysOnTopHint);
     f.setWindowState(f.windowState() | Qt::WindowMaximized);
     f.exec();
 }

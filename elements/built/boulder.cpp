@@ -18,6 +18,7 @@
 #include "canvas/texture_generation.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
+#include "core/number_format.h"
 #include "core/random_generator.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
@@ -133,7 +134,7 @@ uint16_t tKamen::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
     if (info) {
         info->Kat = 10;
         info->KKat = 55;
-        info->Info1 = QString::asprintf("Výška %.2f", Vyska);
+        info->Info1 = FormatCisla(QString::fromUtf8("Výška %.2f"), {Vyska});
     }
     return kKodKamen;
 }

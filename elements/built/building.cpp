@@ -14,6 +14,7 @@
 #include "canvas/texture_generation.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
+#include "core/number_format.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
 #include "document/element_hatching.h"
@@ -137,8 +138,8 @@ uint16_t tStavba::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
         info->Kat = 5;
         info->KKat = 16;
         auto* ja = const_cast<tStavba*>(this);
-        info->Info1 = QString::asprintf("plocha %.2f m²", ja->SpocitejPlochu()) + QStringLiteral(", ") +
-                      QString::asprintf("obvod %.2f m", ja->SpocitejDelku(false));
+        info->Info1 = FormatCisla(QString::fromUtf8("plocha %.2f m²"), {ja->SpocitejPlochu()}) + QStringLiteral(", ") +
+                      FormatCisla(QString::fromUtf8("obvod %.2f m"), {ja->SpocitejDelku(false)});
         info->Info2 = QString::asprintf("Objekty na stěnách: %d", ObjektyNaZdi->Count());
     }
     return kKodStavba;

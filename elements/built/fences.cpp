@@ -15,6 +15,7 @@
 #include "canvas/texture_generation.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
+#include "core/number_format.h"
 #include "core/palette.h"
 #include "core/plane_geometry.h"
 #include "core/stream.h"
@@ -355,8 +356,8 @@ uint16_t tPlot::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
     if (info) {
         info->Kat = 7;
         info->KKat = 33;
-        info->Info1 = QString::asprintf("Výška %.2f, šířka pole %.2f", Vyska, SirkaPole);
-        info->Info2 = QString::asprintf("délka %.2f m", const_cast<tPlot*>(this)->SpocitejDelku(true));
+        info->Info1 = FormatCisla(QString::fromUtf8("Výška %.2f, šířka pole %.2f"), {Vyska, SirkaPole});
+        info->Info2 = FormatCisla(QString::fromUtf8("délka %.2f m"), {const_cast<tPlot*>(this)->SpocitejDelku(true)});
     }
     return kKodPlot;
 }

@@ -14,6 +14,7 @@
 #include "canvas/texture_generation.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
+#include "core/number_format.h"
 #include "core/plane_geometry.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
@@ -136,12 +137,12 @@ uint16_t tZidka::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
         info->Kat = 7;
         info->KKat = 46;
         if (VyskaNaZacatku != VyskaNaKonci)
-            info->Info1 = QString::asprintf("Výška %.2f - %.2f, šířka %.2f, sklon L=%.2f, P=%.2f", VyskaNaZacatku,
-                                            VyskaNaKonci, Sirka, SklonL, SklonP);
+            info->Info1 = FormatCisla(QString::fromUtf8("Výška %.2f - %.2f, šířka %.2f, sklon L=%.2f, P=%.2f"),
+                                      {VyskaNaZacatku, VyskaNaKonci, Sirka, SklonL, SklonP});
         else
-            info->Info1 = QString::asprintf("Výška %.2f, šířka %.2f, sklon L=%.2f, P=%.2f", VyskaNaZacatku, Sirka,
-                                            SklonL, SklonP);
-        info->Info2 = QString::asprintf("délka %.2f m", const_cast<tZidka*>(this)->SpocitejDelku(true));
+            info->Info1 = FormatCisla(QString::fromUtf8("Výška %.2f, šířka %.2f, sklon L=%.2f, P=%.2f"),
+                                      {VyskaNaZacatku, Sirka, SklonL, SklonP});
+        info->Info2 = FormatCisla(QString::fromUtf8("délka %.2f m"), {const_cast<tZidka*>(this)->SpocitejDelku(true)});
     }
     return kKodZidka;
 }

@@ -9,6 +9,7 @@
 #include "canvas/material.h"
 #include "canvas/texture_generation.h"
 #include "core/file_version.h"
+#include "core/number_format.h"
 #include "core/stream.h"
 #include "document/import_info.h"
 #include "elements/built/building.h"
@@ -96,8 +97,8 @@ uint16_t tAltan::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
         info->Kat = 5;
         info->KKat = 37;
         auto* ja = const_cast<tAltan*>(this);
-        info->Info1 = QString::asprintf("plocha %.2f m²", ja->SpocitejPlochu()) + QStringLiteral(", ") +
-                      QString::asprintf("obvod %.2f m", ja->SpocitejDelku(false));
+        info->Info1 = FormatCisla(QString::fromUtf8("plocha %.2f m²"), {ja->SpocitejPlochu()}) + QStringLiteral(", ") +
+                      FormatCisla(QString::fromUtf8("obvod %.2f m"), {ja->SpocitejDelku(false)});
     }
     return kKodAltan;
 }

@@ -10,6 +10,7 @@
 #include "canvas/shape_drawing.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
+#include "core/number_format.h"
 #include "core/plane_geometry.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
@@ -126,8 +127,8 @@ uint16_t tJinaStavba::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
         const auto f = [&l](double d) { return l.toString(d, 'f', 2); };
         info->Info1 =
             QString::fromUtf8("Délka %1, šířka %2, výšky %3 a %4").arg(f(Delka), f(Sirka), f(Vyska1), f(Vyska2));
-        info->Info2 = QString::asprintf("plocha %.2f m²", Sirka * Delka) + QStringLiteral(", ") +
-                      QString::asprintf("obvod %.2f m", 2 * (Sirka + Delka));
+        info->Info2 = FormatCisla(QString::fromUtf8("plocha %.2f m²"), {Sirka * Delka}) + QStringLiteral(", ") +
+                      FormatCisla(QString::fromUtf8("obvod %.2f m"), {2 * (Sirka + Delka)});
     }
     return kKodJinaStavba;
 }

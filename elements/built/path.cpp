@@ -15,6 +15,7 @@
 #include "canvas/texture_generation.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
+#include "core/number_format.h"
 #include "core/random_generator.h"
 #include "core/read_values.h"
 #include "core/stream.h"
@@ -199,9 +200,11 @@ uint16_t tCesta::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
         if (Typ != kSouvisla)
             info->Info1 = QString::asprintf("Počet šlapáků: %d", int(DejPocetSlapaku()));
         else
-            info->Info1 = QString::asprintf("plocha %.2f m²", ja->SpocitejPlochu()) + QStringLiteral(", ") +
-                          QString::asprintf("obvod %.2f m", ja->SpocitejDelku(false));
-        if (Typ != kSouvisla || !DveStrany) info->Info2 = QString::asprintf("délka %.2f m", ja->SpocitejDelku(true));
+            info->Info1 = FormatCisla(QString::fromUtf8("plocha %.2f m²"), {ja->SpocitejPlochu()}) +
+                          QStringLiteral(", ") +
+                          FormatCisla(QString::fromUtf8("obvod %.2f m"), {ja->SpocitejDelku(false)});
+        if (Typ != kSouvisla || !DveStrany)
+            info->Info2 = FormatCisla(QString::fromUtf8("délka %.2f m"), {ja->SpocitejDelku(true)});
     }
     return kKodCesta;
 }

@@ -10,6 +10,7 @@
 #include "canvas/point_buffers.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
+#include "core/number_format.h"
 #include "core/plane_geometry.h"
 #include "core/rounding.h"
 #include "core/stream.h"
@@ -110,8 +111,8 @@ uint16_t tKrizovatka::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
         info->KKat = 22;
         auto* ja = const_cast<tKrizovatka*>(this);
         info->Info1 = QString::asprintf("Počet připojených cest: %d", int(Cesty.size()));
-        info->Info2 = QString::asprintf("plocha %.2f m²", ja->SpocitejPlochu()) + QStringLiteral(", ") +
-                      QString::asprintf("obvod %.2f m", ja->SpocitejDelku(false));
+        info->Info2 = FormatCisla(QString::fromUtf8("plocha %.2f m²"), {ja->SpocitejPlochu()}) + QStringLiteral(", ") +
+                      FormatCisla(QString::fromUtf8("obvod %.2f m"), {ja->SpocitejDelku(false)});
     }
     return kKodKrizovatka;
 }

@@ -5,6 +5,7 @@
 #include "canvas/material.h"
 #include "canvas/point_buffers.h"
 #include "core/file_version.h"
+#include "core/number_format.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "document/project_base.h"
@@ -53,8 +54,8 @@ uint16_t tZpevnenaPlocha::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
         info->Kat = 3;
         info->KKat = 41;
         auto* ja = const_cast<tZpevnenaPlocha*>(this);
-        info->Info1 = QString::asprintf("plocha %.2f m²", ja->SpocitejPlochu()) + QStringLiteral(", ") +
-                      QString::asprintf("obvod %.2f m", ja->SpocitejDelku(false));
+        info->Info1 = FormatCisla(QString::fromUtf8("plocha %.2f m²"), {ja->SpocitejPlochu()}) + QStringLiteral(", ") +
+                      FormatCisla(QString::fromUtf8("obvod %.2f m"), {ja->SpocitejDelku(false)});
     }
     return kKodZpevnenaPlocha;
 }

@@ -10,6 +10,7 @@
 #include "canvas/material.h"
 #include "canvas/texture_generation.h"
 #include "canvas/uni_canvas.h"
+#include "core/number_format.h"
 #include "core/stream.h"
 #include "document/import_info.h"
 #include "document/polyline_walker.h"
@@ -65,8 +66,8 @@ uint16_t tPergola::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
         info->Kat = 5;
         info->KKat = 38;
         auto* ja = const_cast<tPergola*>(this);
-        info->Info1 = QString::asprintf("plocha %.2f m²", ja->SpocitejPlochu()) + QStringLiteral(", ") +
-                      QString::asprintf("obvod %.2f m", ja->SpocitejDelku(false));
+        info->Info1 = FormatCisla(QString::fromUtf8("plocha %.2f m²"), {ja->SpocitejPlochu()}) + QStringLiteral(", ") +
+                      FormatCisla(QString::fromUtf8("obvod %.2f m"), {ja->SpocitejDelku(false)});
     }
     return kKodPergola;
 }

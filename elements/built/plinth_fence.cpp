@@ -5,6 +5,7 @@
 #include "canvas/drawing_target.h"
 #include "canvas/material.h"
 #include "core/file_version.h"
+#include "core/number_format.h"
 #include "core/plane_geometry.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
@@ -197,7 +198,7 @@ uint16_t tPodezdenyPlot::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
     if (info) {
         info->Kat = 7;
         info->KKat = 45;
-        info->Info1 = QString::asprintf("Výška %.2f, šířka pole %.2f", VyskaPole, SirkaPole);
+        info->Info1 = FormatCisla(QString::fromUtf8("Výška %.2f, šířka pole %.2f"), {VyskaPole, SirkaPole});
     }
     return kKodPodezdenyPlot;
 }

@@ -5,6 +5,7 @@
 #include "canvas/drawing_target.h"
 #include "canvas/material.h"
 #include "core/file_version.h"
+#include "core/number_format.h"
 #include "core/stream.h"
 #include "elements/built/built_services.h"
 #include "elements/built/water.h"
@@ -67,8 +68,8 @@ uint16_t tPiskoviste::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
         info->Kat = 9;
         info->KKat = 17;
         auto* ja = const_cast<tPiskoviste*>(this);
-        info->Info1 = QString::asprintf("plocha %.2f m²", ja->SpocitejPlochu()) + QStringLiteral(", ") +
-                      QString::asprintf("obvod %.2f m", ja->SpocitejDelku(false));
+        info->Info1 = FormatCisla(QString::fromUtf8("plocha %.2f m²"), {ja->SpocitejPlochu()}) + QStringLiteral(", ") +
+                      FormatCisla(QString::fromUtf8("obvod %.2f m"), {ja->SpocitejDelku(false)});
     }
     return kKodPiskoviste;
 }

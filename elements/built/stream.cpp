@@ -9,6 +9,7 @@
 #include "canvas/point_buffers.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
+#include "core/number_format.h"
 #include "document/area_hatching.h"
 #include "document/element_hatching.h"
 #include "document/element_list.h"
@@ -35,9 +36,9 @@ uint16_t tPotok::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
         info->Kat = 4;
         info->KKat = 32;
         auto* ja = const_cast<tPotok*>(this);
-        info->Info1 = QString::asprintf("plocha %.2f m²", ja->SpocitejPlochu()) + QStringLiteral(", ") +
-                      QString::asprintf("obvod %.2f m", ja->SpocitejDelku(false));
-        if (!DveStrany) info->Info2 = QString::asprintf("délka %.2f m", ja->SpocitejDelku(true));
+        info->Info1 = FormatCisla(QString::fromUtf8("plocha %.2f m²"), {ja->SpocitejPlochu()}) + QStringLiteral(", ") +
+                      FormatCisla(QString::fromUtf8("obvod %.2f m"), {ja->SpocitejDelku(false)});
+        if (!DveStrany) info->Info2 = FormatCisla(QString::fromUtf8("délka %.2f m"), {ja->SpocitejDelku(true)});
     }
     return kKodPotok;
 }

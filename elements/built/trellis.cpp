@@ -17,6 +17,7 @@
 #include "canvas/texture_generation.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
+#include "core/number_format.h"
 #include "core/palette.h"
 #include "core/plane_geometry.h"
 #include "core/stream.h"
@@ -212,8 +213,8 @@ uint16_t tHranice::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
         info->KKat = 40;
         auto* ja = const_cast<tHranice*>(this);
         info->Info1 = Jmeno;
-        info->Info2 = QString::asprintf("plocha %.2f m²", ja->SpocitejPlochu()) + QStringLiteral(", ") +
-                      QString::asprintf("obvod %.2f m", ja->SpocitejDelku(true));
+        info->Info2 = FormatCisla(QString::fromUtf8("plocha %.2f m²"), {ja->SpocitejPlochu()}) + QStringLiteral(", ") +
+                      FormatCisla(QString::fromUtf8("obvod %.2f m"), {ja->SpocitejDelku(true)});
     }
     return kKodHranice;
 }

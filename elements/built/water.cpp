@@ -12,6 +12,7 @@
 #include "canvas/texture_generation.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
+#include "core/number_format.h"
 #include "core/stream.h"
 #include "document/import_info.h"
 #include "document/polyline_walker.h"
@@ -35,8 +36,8 @@ void ObrysDoBufferu(const tLomenice& e, tmglDynAxyz_D& b, double aPosun) {
 
 /// Area and perimeter as the info panel shows them for closed outlines.
 QString PlochaAObvod(tLomenice& e) {
-    return QString::asprintf("plocha %.2f m²", e.SpocitejPlochu()) + QStringLiteral(", ") +
-           QString::asprintf("obvod %.2f m", e.SpocitejDelku(false));
+    return FormatCisla(QString::fromUtf8("plocha %.2f m²"), {e.SpocitejPlochu()}) + QStringLiteral(", ") +
+           FormatCisla(QString::fromUtf8("obvod %.2f m"), {e.SpocitejDelku(false)});
 }
 
 }  // namespace

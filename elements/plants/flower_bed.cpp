@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "canvas/drawing_target.h"
+#include "core/number_format.h"
 #include "plantdb/flowering_overview.h"
 #include "canvas/mixture_swatches.h"
 #include "canvas/opacity_guard.h"
@@ -226,9 +227,9 @@ uint16_t tZahon::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
             info->KKat = PlantKindCode(p, *d, *r, true);
         }
         auto* ja = const_cast<tZahon*>(this);
-        info->Info2 = QString::asprintf("plocha %.2f m²", PlochaZahonu) + QStringLiteral(", ") +
+        info->Info2 = FormatCisla(QString::fromUtf8("plocha %.2f m²"), {PlochaZahonu}) + QStringLiteral(", ") +
                       QString::asprintf("%d rostlin", PocetRostlin) + QStringLiteral("; ") +
-                      QString::asprintf("obvod %.2f m", ja->SpocitejDelku(false));
+                      FormatCisla(QString::fromUtf8("obvod %.2f m"), {ja->SpocitejDelku(false)});
     }
     return kKodZahon;
 }

@@ -8,6 +8,7 @@
 #include "canvas/opacity_guard.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
+#include "core/number_format.h"
 #include "core/stream.h"
 #include "core/text_utils.h"
 #include "document/element_hatching.h"
@@ -183,9 +184,9 @@ uint16_t tSkupina::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
     if (info) {
         InfoDreviny(*this, *r, *info);
         auto* ja = const_cast<tSkupina*>(this);
-        info->Info2 = QString::asprintf("plocha %.2f m²", PlochaSkupiny) + QStringLiteral(", ") +
+        info->Info2 = FormatCisla(QString::fromUtf8("plocha %.2f m²"), {PlochaSkupiny}) + QStringLiteral(", ") +
                       QString::asprintf("%d rostlin", PocetRostlin) + QStringLiteral("; ") +
-                      QString::asprintf("obvod %.2f m", ja->SpocitejDelku(false));
+                      FormatCisla(QString::fromUtf8("obvod %.2f m"), {ja->SpocitejDelku(false)});
     }
     return kKodSkupina;
 }

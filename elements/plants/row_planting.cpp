@@ -7,6 +7,7 @@
 #include "canvas/patterned_line.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
+#include "core/number_format.h"
 #include "core/plane_geometry.h"
 #include "core/stream.h"
 #include "core/text_utils.h"
@@ -243,8 +244,8 @@ uint16_t tRadovaVysadba::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
     if (info) {
         InfoDreviny(*this, *r, *info);
         auto* ja = const_cast<tRadovaVysadba*>(this);
-        info->Info2 = QString::asprintf("délka %.2f m", ja->SpocitejDelku(false)) + QStringLiteral(", ") +
-                      QString::asprintf("%d rostlin", PocetRostlin);
+        info->Info2 = FormatCisla(QString::fromUtf8("délka %.2f m"), {ja->SpocitejDelku(false)}) +
+                      QStringLiteral(", ") + QString::asprintf("%d rostlin", PocetRostlin);
     }
     return kKodRadovaVysadba;
 }

@@ -21,6 +21,8 @@
 #include "plantdb/plant_photo_sources.h"
 #include "plantdb/ui/image_viewer_form.h"
 #include "plantdb/ui/page_viewer_form.h"
+#include "platform/errors.h"
+#include "platform/private_folder.h"
 #include "platform/user_interaction.h"
 
 namespace {
@@ -57,7 +59,12 @@ QString SestavOrvandisStranku(const QString& aAdresar, const QString& aStranka) 
 }
 
 QString ZapisOrvandisStranku(const QString& aAdresar, const QString& aStranka) {
-    const QString soubor = QDir(QDir::tempPath()).filePath(QStringLiteral("Quv2Orvandis.html"));
+    // in a folder of the user's own: a page under a fixed name in the shared
+    // temporary folder could be replaced by another user's link
+    const QString slozka = SoukromaSlozka(QString::fromUtf8("Stránky"));
+    if (slozka.isEmpty())
+        RaiseError(QString::fromUtf8("Nelze vytvořit složku pro stránku v uživatelské složce mezipaměti."));
+    const QString soubor = QDir(slozka).filePath(QStringLiteral("Quv2Orvandis.html"));
     SaveFileAtomically(soubor, StringToWindows1250(SestavOrvandisStranku(aAdresar, aStranka)));
     return soubor;
 }

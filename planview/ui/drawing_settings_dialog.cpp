@@ -697,9 +697,9 @@ void TNastaveniForm::ObnovJtsk() {
         eKonvergenceJtsk->clear();
         return;
     }
-    eSouradniceJtsk->setText(QString::asprintf("Y=%.3f  X=%.3f", -b.Y, -b.X));
+    eSouradniceJtsk->setText(FormatCisla(QString::fromUtf8("Y=%.3f  X=%.3f"), {-b.Y, -b.X}));
     const float k = float(JtskMeridianConvergence(b) * 57.29577951308232);
-    eKonvergenceJtsk->setText(QString::asprintf("%.10f", double(-k)));
+    eKonvergenceJtsk->setText(FormatCisla(QString::fromUtf8("%.10f"), {double(-k)}));
 }
 
 void TNastaveniForm::ZmenaStranky() {

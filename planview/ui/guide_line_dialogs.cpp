@@ -184,7 +184,7 @@ void TVodiciCaraSikmaPrimkaForm::NastavUhelZTlacitka(int i) {
         if (!PodlePrvku.UhlyPlatne[i - 2]) return;
         v = PodlePrvku.UhlyRad[i - 2] * 180 / M_PI;
     }
-    eUhel->setText(QString::asprintf("%g", UhelDoKruhu(v)));
+    eUhel->setText(FormatCisla(QString::fromUtf8("%.6g"), {UhelDoKruhu(v)}));
     eUhel->selectAll();
     eUhel->setFocus();
 }

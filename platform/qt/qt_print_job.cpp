@@ -4,6 +4,21 @@
 #include <QPrinter>
 #include <cmath>
 
+namespace {
+
+/// The printer a message names; without one the system has no printer at all.
+QString ChybaTiskarny(const QPrinter& aTiskarna, const char* aZprava) {
+    if (aTiskarna.printerName().isEmpty() && aTiskarna.outputFileName().isEmpty())
+        return QString::fromUtf8(
+            "V systému není nastavená žádná tiskárna. Přidejte tiskárnu v nastavení systému, "
+            "nebo sestavu uložte do souboru PDF.");
+    const QString zprava = QString::fromUtf8(aZprava);
+    if (!zprava.contains(QStringLiteral("%1"))) return zprava;
+    return zprava.arg(aTiskarna.printerName().isEmpty() ? aTiskarna.outputFileName() : aTiskarna.printerName());
+}
+
+}  // namespace
+
 tQtTiskovaUloha::tQtTiskovaUloha(QPrinter& aTiskarna) : fTiskarna(aTiskarna) {}
 
 tQtTiskovaUloha::~tQtTiskovaUloha() {
@@ -32,7 +47,7 @@ tPopisTiskarny tQtTiskovaUloha::Popis() const { return PopisTiskarny(fTiskarna);
 QPainter* tQtTiskovaUloha::ZacniUlohu(const QString& aNazev, double aSirkaMm, double aVyskaMm, int32_t aDpi) {
     fChyba.clear();
     if (!fTiskarna.isValid()) {
-        fChyba = QString::fromUtf8("Tiskárna není k dispozici.");
+        fChyba = ChybaTiskarny(fTiskarna, "Tiskárna není k dispozici.");
         return nullptr;
     }
     fTiskarna.setDocName(aNazev);
@@ -44,7 +59,7 @@ QPainter* tQtTiskovaUloha::ZacniUlohu(const QString& aNazev, double aSirkaMm, do
     fTiskarna.setPageOrientation(o);
     fTiskarna.setPageSize(velikost);
     if (!fMalir.begin(&fTiskarna)) {
-        fChyba = QString::fromUtf8("Tiskárna \"%1\" odmítla tiskovou úlohu.").arg(fTiskarna.printerName());
+        fChyba = ChybaTiskarny(fTiskarna, "Tiskárna \"%1\" odmítla tiskovou úlohu.");
         return nullptr;
     }
     return &fMalir;
@@ -52,13 +67,13 @@ QPainter* tQtTiskovaUloha::ZacniUlohu(const QString& aNazev, double aSirkaMm, do
 
 bool tQtTiskovaUloha::DalsiStranka() {
     if (fTiskarna.newPage() && fMalir.isActive()) return true;
-    fChyba = QString::fromUtf8("Tiskárna \"%1\" nepřijala další stránku.").arg(fTiskarna.printerName());
+    fChyba = ChybaTiskarny(fTiskarna, "Tiskárna \"%1\" nepřijala další stránku.");
     return false;
 }
 
 bool tQtTiskovaUloha::DokonciUlohu() {
     if (fMalir.isActive() && fMalir.end() && fTiskarna.printerState() != QPrinter::Error) return true;
-    fChyba = QString::fromUtf8("Tiskárna \"%1\" úlohu nedokončila.").arg(fTiskarna.printerName());
+    fChyba = ChybaTiskarny(fTiskarna, "Tiskárna \"%1\" úlohu nedokončila.");
     return false;
 }
 

@@ -15,6 +15,14 @@ namespace {
 
 QWidget* Owner() { return QApplication::activeWindow(); }
 
+/// The program's messages break their lines with carriage returns, a pair of
+/// them between paragraphs; Qt's boxes break lines only at line feeds.
+QString LineBreaks(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
 // The texts and captions go through the interface translation in force.
 
 /// Room for the whole caption: a box of a few short lines is otherwise narrower than its title bar
@@ -33,7 +41,9 @@ void MistoProTitulek(QMessageBox& aBox) {
 
 int Ask(const QString& caption, const QString& text, QMessageBox::StandardButtons buttons,
         QMessageBox::StandardButton def, QMessageBox::Icon icon = QMessageBox::NoIcon) {
-    QMessageBox box(icon, PrelozenyText(caption), PrelozenyText(text), buttons, Owner());
+    QMessageBox box(icon, PrelozenyText(caption), PrelozenyText(LineBreaks(text)), buttons, Owner());
+    // a file name or a server's answer in a message is shown as it is, never as markup
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(def);
     MistoProTitulek(box);
     return box.exec();
@@ -76,8 +86,8 @@ int tQtUserInteraction::AskRetryCancel(const QString& question) {
 
 bool tQtUserInteraction::InputQuery(const QString& caption, const QString& prompt, QString& value) {
     bool ok = false;
-    const QString text =
-        QInputDialog::getText(Owner(), PrelozenyText(caption), PrelozenyText(prompt), QLineEdit::Normal, value, &ok);
+    const QString text = QInputDialog::getText(Owner(), PrelozenyText(caption), PrelozenyText(LineBreaks(prompt)),
+                                               QLineEdit::Normal, value, &ok);
     if (ok) value = text;
     return ok;
 }

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QShortcut>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -473,6 +474,12 @@ TPodkladyProRozpocetForm::TPodkladyProRozpocetForm(QWidget* parent)
     frPodklady = new TfrPodkladyProRozpocetFrame(this);
     l->addWidget(frPodklady);
     resize(820, 560);
+    // Esc closes the window wherever its focus is (the tree keeps no Esc to
+    // itself then); docked in the main window it stays
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, this, [this] {
+        if (!Dokovani.Dokovan()) close();
+    });
     connect(frPodklady->aDock, &QAction::triggered, this, [this] { aDockExecute(); });
     Dokovani.PripojAkci(frPodklady->aDock, frPodklady->findChild<QPushButton*>(QStringLiteral("btnPanel")));
     // the dock action is offered while docked or while the panel is empty

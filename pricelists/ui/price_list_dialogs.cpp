@@ -433,6 +433,7 @@ void TCenikForm::aExportExcelExecute(const QString& aSoubor) {
     tExcelExport e(aSoubor, nullptr, 8, QStringLiteral("TTTNNNNT"),
                    {U("Název"), U("Velikost"), U("Specifikace"), U("Cena"), U("Jáma"), U("Hmotnost"), U("Počet kůlů"),
                     U("Délka kůlů")});
+    e.NastavNazev(windowTitle());
     e.Pripoj();
     const tSpecifikaceList& spec = SeznamSpecifikaci();
     for (int i = 0; Data && i < Data->Count(); ++i) {

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QLocale>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
 
+#include "core/number_format.h"
 #include "core/ui/program_icons.h"
 #include "document/element_core_state.h"
 #include "platform/errors.h"
@@ -98,9 +100,14 @@ int RunFlorvane(const QString& aSlozkaProgramu, const QStringList& aParametry) {
     NastavJazykProgramu(SouborProgramu());  // the user's language of the texts, chosen at an earlier start
     // Qt's own texts (the buttons of the messages, the file dialogs) in the
     // interface's language when it is Slovak, else in the report language
+    const bool slovensky = UlozenyJazyk(SouborProgramu()).startsWith(QLatin1String("SK"));
     QTranslator prekladQt;
-    NactiPrekladyQt(UlozenyJazyk(SouborProgramu()).startsWith(QLatin1String("SK")) ? 1 : Config().JazykSestavy,
-                    prekladQt);
+    NactiPrekladyQt(slovensky ? 1 : Config().JazykSestavy, prekladQt);
+    // Numbers in the interface's language (the locale before comes back when
+    // the run ends: a test runs the program more than once).
+    const QLocale jinyFormat;
+    NastavFormatCiselProgramu(slovensky);
+    const auto formatZpet = qScopeGuard([jinyFormat] { QLocale::setDefault(jinyFormat); });
     tFiltrNapovedy napoveda;
     qApp->installEventFilter(&napoveda);
 

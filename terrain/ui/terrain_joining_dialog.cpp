@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "core/number_format.h"
 #include "document/project.h"
 #include "document/project_view_window.h"
 #include "platform/user_interaction.h"
@@ -135,7 +136,8 @@ void PropojVsechnyBodyVOkne(tProjekt& aProjekt, iOknoProjektu* aOkno, QWidget* a
     const tVysledekPropojeni v = PropojVsechnyBody(*t, volby, prubeh);
     if (v == tVysledekPropojeni::vpPrilisBlizkeBody && prubeh.PrilisBlizky) {
         aProjekt.Select(prubeh.PrilisBlizky);
-        ShowWarning(QString::asprintf("Výkres obsahuje body, které jsou příliš blízko sebe (méně než %.6f m).", 1e-4));
+        ShowWarning(FormatCisla(
+            QString::fromUtf8("Výkres obsahuje body, které jsou příliš blízko sebe (méně než %.6f m)."), {1e-4}));
     }
     aProjekt.SetZmeneno(true);
     RestoreCursor(kurzor);

@@ -22,7 +22,7 @@
 
 namespace {
 
-QString Cislo6g(double v) { return QString::asprintf("%.6g", v); }
+QString Cislo6g(double v) { return FormatCisla(QString::fromUtf8("%.6g"), {v}); }
 
 }  // namespace
 

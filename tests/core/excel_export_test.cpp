@@ -2,6 +2,7 @@
 // the cells a short row does not cover, fills and bold rows, fitted widths,
 // and the workbook written atomically as a zip container.
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -9,6 +10,8 @@
 
 #include "core/excel_export.h"
 #include "platform/errors.h"
+#include "platform/private_folder.h"
+#include "support/fake_shell_open.h"
 
 namespace {
 
@@ -79,7 +82,7 @@ TEST(ExcelExport, DataTextsStayTextsAndFormulasUseTheWorkbooksNames) {
     tExcelExport e(soubor, nullptr, 3, QStringLiteral("TNN"), {});
     e.Pripoj();
     e.ZapisRadek({QStringLiteral("=HYPERLINK(\"x\")"), 2, 3});
-    e.ZapisVzorec(3, 2, QStringLiteral("=suma(B1:C1)+ZAOKROUHLIT(B1;0)"));
+    e.ZapisVzorec(3, 2, QStringLiteral("=suma(B1:C1)+ZAOKROUHLIT(B1;0)"), 7);
     e.ZapisBunku(1, 3, QStringLiteral("=1+1"));
     const auto& l = e.List();
     EXPECT_FALSE(l.Bunky.at({1, 1}).Vzorec);
@@ -96,9 +99,32 @@ TEST(ExcelExport, DataTextsStayTextsAndFormulasUseTheWorkbooksNames) {
                      soubor});
     ASSERT_TRUE(p.waitForFinished(20000));
     const QString xml = QString::fromUtf8(p.readAllStandardOutput());
-    EXPECT_TRUE(xml.contains(QStringLiteral("<f>SUM(B1:C1)")));
+    // stored with its value for programs that show the workbook without computing
+    EXPECT_TRUE(xml.contains(QStringLiteral("<f>SUM(B1:C1)+ROUND(B1;0)</f><v>7</v>"))) << xml.toStdString();
     EXPECT_FALSE(xml.contains(QStringLiteral("<f>HYPERLINK")));
     EXPECT_FALSE(xml.contains(QStringLiteral("<f>1+1")));
+}
+
+TEST(ExcelExport, AShownTableGoesToAFolderOfTheUsersOwnUnderWhatItHolds) {
+    FakeShellOpen().Reset();
+    tExcelExport e(QString(), nullptr, 1, QStringLiteral("T"), {QStringLiteral("A")});
+    e.NastavNazev(QStringLiteral("Inventarizace"));
+    e.Pripoj();
+    e.Odpoj();
+    const QFileInfo soubor(e.UlozenySoubor());
+    EXPECT_TRUE(soubor.isFile());
+    EXPECT_EQ(soubor.absolutePath() + QLatin1Char('/'), SoukromaSlozka(QStringLiteral("Tabulky")));
+    EXPECT_TRUE(soubor.fileName().startsWith(QStringLiteral("Inventarizace 20"))) << soubor.fileName().toStdString();
+    EXPECT_EQ(soubor.suffix(), QStringLiteral("xlsx"));
+    ASSERT_EQ(FakeShellOpen().fOpened.size(), 1);
+    EXPECT_EQ(FakeShellOpen().fOpened[0].toLocalFile(), soubor.absoluteFilePath());
+    // a second table of the same second takes a name of its own
+    tExcelExport druha(QString(), nullptr, 1, QStringLiteral("T"), {QStringLiteral("A")});
+    druha.NastavNazev(QStringLiteral("Inventarizace"));
+    druha.Pripoj();
+    druha.Odpoj();
+    EXPECT_NE(druha.UlozenySoubor(), e.UlozenySoubor());
+    FakeShellOpen().Reset();
 }
 
 TEST(ExcelExport, AHeaderOfTheSingleNumberOneWritesNothing) {

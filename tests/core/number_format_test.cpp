@@ -118,3 +118,27 @@ TEST(NumberFormat, FormatFloatValueKeepsTheFormatsSeparators) {
     EXPECT_THROW(FormatFloatValue(QStringLiteral("%d"), 1, czech), tConversionError);
     EXPECT_THROW(FormatFloatValue(QStringLiteral("50%"), 1, czech), tConversionError);
 }
+
+TEST(NumberFormat, TheProgramWritesCzechOrSlovakNumbersWhateverTheSystemsLocale) {
+    const tLocaleGuard c(QLocale::c());
+    for (const bool slovensky : {false, true}) {
+        SCOPED_TRACE(slovensky);
+        NastavFormatCiselProgramu(slovensky);
+        EXPECT_EQ(QLocale().language(), slovensky ? QLocale::Slovak : QLocale::Czech);
+        // the survey table's coordinates and the budget's prices
+        EXPECT_EQ(FormatFloatValue(QStringLiteral("%.3n"), 742805.838, UserNumberFormat()),
+                  QString::fromUtf8("742\u00A0805,838"));
+        EXPECT_EQ(FormatFloatValue(QStringLiteral("%.2n"), 690, UserNumberFormat()), QStringLiteral("690,00"));
+        EXPECT_EQ(QLocale().currencySymbol(), slovensky ? QStringLiteral("€") : QString::fromUtf8("Kč"));
+    }
+}
+
+TEST(NumberFormat, FormatCislaTakesAValuePerConversion) {
+    const tLocaleGuard c(QLocale(QLocale::Czech));
+    EXPECT_EQ(FormatCisla(QString::fromUtf8("plocha %.2f m², obvod %.2f m"), {12.5, 14}),
+              QString::fromUtf8("plocha 12,50 m², obvod 14,00 m"));
+    EXPECT_EQ(FormatCisla(QStringLiteral("%d x %.1f %%"), {3, 0.26}), QStringLiteral("3 x 0,3 %"));
+    EXPECT_EQ(FormatCisla(QStringLiteral("Y=%.3f  X=%.3f"), {-742805.8381, 1043210.5}),
+              QStringLiteral("Y=-742805,838  X=1043210,500"));
+    EXPECT_THROW(FormatCisla(QStringLiteral("%.2f %.2f"), {1}), tConversionError);
+}

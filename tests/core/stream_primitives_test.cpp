@@ -1,8 +1,8 @@
 // Stored forms of strings and arrays: exact bytes of both string forms, short
 // string fields always consume their full capacity, resized records leave the
 // stream at the stored end, and hostile or truncated input gives tStreamError
-// (never a crash or a huge allocation), "Reading beyond the end of the
-// stream." when the length field itself is cut off; the old palette byte.
+// (never a crash or a huge allocation), the Czech read-beyond-the-end message
+// when the length field itself is cut off; the old palette byte.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "core/palette.h"
+#include "core/stream_errors.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 
@@ -69,7 +70,7 @@ TEST(StreamStrings, NonPositiveLengthReadsEmptyAndConsumesOnlyTheLength) {
 }
 
 TEST(StreamStrings, TruncatedOrHostileLengthsThrow) {
-    const QString beyondEnd = QStringLiteral("Reading beyond the end of the stream.");
+    const QString beyondEnd = ReadBeyondEndMessage();
     struct Case {
         const char* hex;
         bool ansi;

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "core/stream.h"
+#include "core/stream_errors.h"
 
 TEST(Stream, ScalarsAreLittleEndianWithoutPadding) {
     tMemoryStream s;
@@ -49,7 +50,7 @@ TEST(Stream, HostileCountIsRefusedBeforeAllocation) {
         ADD_FAILURE() << "a count beyond the bytes left was taken";
     } catch (const tStreamError& e) {
         // the user sees the stream's own message, not a new text
-        EXPECT_EQ(e.Message(), QStringLiteral("Reading beyond the end of the stream."));
+        EXPECT_EQ(e.Message(), ReadBeyondEndMessage());
     }
     s.SetPosition(0);
     EXPECT_EQ(s.ReadCount(0), 0x7FFFFFFF);  // item size 0: caller checks itself

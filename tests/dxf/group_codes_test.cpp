@@ -133,6 +133,30 @@ TEST(DxfAsciiReader, GroupCodeThatIsNoNumberFailsTheLoadWithPosition) {
     EXPECT_FALSE(d.Loaded());
 }
 
+TEST(DxfAsciiReader, RandomBytesAreNotEchoedInTheMessage) {
+    // bytes that are no text where the first group code should be
+    std::string s = "\x89\x01\xfe\x07garbage\x1b[2J\nLINE\n0\nEOF\n";
+    tDxf d;
+    try {
+        d.LoadFromMemory(s.data(), int64_t(s.size()));
+        FAIL() << "no error";
+    } catch (const tDxfError& e) {
+        EXPECT_TRUE(e.Message().contains(QString::fromUtf8("není výkres ve formátu DXF"))) << e.Message().toStdString();
+        EXPECT_FALSE(e.Message().contains(QStringLiteral("garbage"))) << e.Message().toStdString();
+        EXPECT_FALSE(e.Message().contains(QChar(0x1b)));
+    }
+    // a readable wrong code is still named, so the user can find it
+    const std::string t = "0\nSECTION\nxx\nLINE\n";
+    try {
+        tDxf d2;
+        d2.LoadFromMemory(t.data(), int64_t(t.size()));
+        FAIL() << "no error";
+    } catch (const tDxfError& e) {
+        EXPECT_TRUE(e.Message().contains(QString::fromUtf8("„xx“ není platná celočíselná hodnota")))
+            << e.Message().toStdString();
+    }
+}
+
 namespace {
 
 std::string Binarni(bool dvoubajtove, const std::vector<std::pair<int, std::string>>& pary) {

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFontMetrics>
+#include <QMessageBox>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -109,6 +111,37 @@ TEST(QtUserInteraction, BoxesShowTheTranslationInForce) {
     ui.ShowWarning(QString::fromUtf8("Soubor zahrada.prj nelze otevřít."));
     EXPECT_EQ(czech.fCaption, QString::fromUtf8("Upozornění"));
     EXPECT_EQ(czech.fText, QString::fromUtf8("Soubor zahrada.prj nelze otevřít."));
+}
+
+TEST(QtUserInteraction, CarriageReturnsOfTheMessagesBreakTheirLines) {
+    tQtUserInteraction ui;
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"Rozvržení je prázdné.\r\rPřidejte pohled.", "Rozvržení je prázdné.\n\nPřidejte pohled."},
+        {"Počet rozvržení: 2\rPočet souborů: 2", "Počet rozvržení: 2\nPočet souborů: 2"},
+        {"Řádek\r\ndruhý", "Řádek\ndruhý"},
+        {"Soubor <a.prj> & b", "Soubor <a.prj> & b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        tModalAnswer seen;
+        AnswerNextMessageBox(QMessageBox::Ok, seen);
+        ui.ShowWarning(QString::fromUtf8(c.text));
+        EXPECT_EQ(seen.fText, QString::fromUtf8(c.shown));
+    }
+    // shown as plain text: a line break is a line break, a "<" stays a "<"
+    QMessageBox* box = nullptr;
+    QTimer::singleShot(0, [&] {
+        box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box) {
+            EXPECT_EQ(box->textFormat(), Qt::PlainText);
+            box->accept();
+        }
+    });
+    ui.ShowError(QStringLiteral("a\r\rb"));
+    EXPECT_NE(box, nullptr);
 }
 
 TEST(QtUserInteraction, WaitCursorsNestAndRestoreTheirOwnDepth) {

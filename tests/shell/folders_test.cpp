@@ -9,10 +9,12 @@
 // "-c x".
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "core/ini_file.h"
+#include "platform/private_folder.h"
 #include "shell/config.h"
 #include "shell/folders.h"
 #include "support/fake_user_interaction.h"
@@ -115,6 +117,11 @@ TEST_F(FoldersTest, AnAutosaveFolderThatCannotBeMadeFallsBackToTheTemporaryFolde
     fConfig.Slozka_AutoSave = soubor + "/Autosave";  // below a plain file
     Start();
     EXPECT_EQ(Slozky().AutoSave, Slozky().Docasna);
+    // a folder of the user's own, not the temporary folder every user can write
+    EXPECT_EQ(Slozky().Docasna, SoukromaSlozka(QString::fromUtf8("Dočasné")));
+    EXPECT_NE(QDir(Slozky().Docasna).absolutePath(), QDir(QDir::tempPath()).absolutePath());
+    EXPECT_EQ(QFileInfo(Slozky().Docasna).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
+              QFile::Permissions());
     ASSERT_FALSE(FakeUser().fWarnings.isEmpty());
     EXPECT_TRUE(FakeUser().fWarnings.last().contains(QString::fromUtf8("automatické ukládání")));
 }

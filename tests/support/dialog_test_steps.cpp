@@ -1,6 +1,7 @@
 #include "support/dialog_test_steps.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QTextDocument>
 #include <QWidget>
@@ -35,4 +36,14 @@ void UlozSnimek(QWidget& aOkno, const QString& aSoubor) {
     if (slozka.isEmpty()) return;
     QDir().mkpath(slozka);
     aOkno.grab().save(slozka + QLatin1Char('/') + aSoubor);
+}
+
+void PriDialoguSouboru(QObject& aVlastnik, const QString& aSoubor, bool& aVideno) {
+    PriModalnimDialogu<QFileDialog>(
+        aVlastnik,
+        [aSoubor](QFileDialog& f) {
+            f.selectFile(aSoubor);
+            QMetaObject::invokeMethod(&f, "accept");
+        },
+        aVideno);
 }

@@ -34,6 +34,9 @@ void PriModalnimDialogu(QObject& aVlastnik, std::function<void(D&)> aKrok, bool&
     casovac->start();
 }
 
+/// Answers the next file dialog with aSoubor, as the user choosing it would.
+void PriDialoguSouboru(QObject& aVlastnik, const QString& aSoubor, bool& aVideno);
+
 /// The property dialog F whose write fails on the second element, after it
 /// wrote into it.
 template <class F>

@@ -20,46 +20,64 @@ inline QString RunOutsideProgram(const QString& program, const QStringList& args
 #include <QFileInfo>
 #include <QStandardPaths>
 
-/// A workbook opened by the spreadsheet program of the system and saved as
-/// text: its first sheet's rows, each a list of cells as the program shows
-/// them (formulas computed on opening). Empty with aChyba set when there is
-/// no such program or it fails. aSlozka holds its profile and the text file.
-inline std::vector<QStringList> SpreadsheetCells(const QString& aSesit, const QString& aSlozka, QString& aChyba) {
+/// Workbooks opened by the spreadsheet program of the system and saved as
+/// text, all in one start of it (it is slow to start): per workbook its first
+/// sheet's rows, each a list of cells as the program shows them. The program
+/// does not compute the formulas again: it shows the values the workbook
+/// stores, as a program that does not recalculate on opening would. Empty
+/// with aChyba set when there is no such program or it fails. aSlozka holds
+/// its profile and the text files.
+inline std::vector<std::vector<QStringList>> SpreadsheetsCells(const QStringList& aSesity, const QString& aSlozka,
+                                                               QString& aChyba) {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty()) {
         aChyba = QStringLiteral("no spreadsheet program installed to open the workbook");
         return {};
     }
-    // a profile of its own that recomputes every formula of a workbook when it is opened
+    // a profile of its own that never recomputes the formulas of a workbook it opens
     const QString profil = aSlozka + QStringLiteral("/profil");
     QDir().mkpath(profil + QStringLiteral("/user"));
     QFile nastaveni(profil + QStringLiteral("/user/registrymodifications.xcu"));
     if (nastaveni.open(QIODevice::WriteOnly)) {
         nastaveni.write(R"(<?xml version="1.0" encoding="UTF-8"?>
 <oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
-<item oor:path="/org.openoffice.Office.Calc/Formula/Load"><prop oor:name="OOXMLRecalcMode" oor:op="fuse"><value>0</value></prop></item>
+<item oor:path="/org.openoffice.Office.Calc/Formula/Load"><prop oor:name="OOXMLRecalcMode" oor:op="fuse"><value>1</value></prop></item>
 </oor:items>
 )");
         nastaveni.close();
     }
+    const QString vystup = aSlozka + QStringLiteral("/csv");
+    QDir().mkpath(vystup);
     QProcess p;
     p.setWorkingDirectory(aSlozka);
-    p.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + profil, QStringLiteral("--headless"),
-                      QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):9,34,76,1,,1033"),
-                      QStringLiteral("--outdir"), aSlozka, aSesit});
-    if (!p.waitForFinished(120000)) {
+    p.start(soffice, QStringList{QStringLiteral("-env:UserInstallation=file://") + profil, QStringLiteral("--headless"),
+                                 QStringLiteral("--convert-to"),
+                                 QStringLiteral("csv:Text - txt - csv (StarCalc):9,34,76,1,,1033"),
+                                 QStringLiteral("--outdir"), vystup} +
+                         aSesity);
+    if (!p.waitForFinished(180000)) {
         aChyba = QStringLiteral("the spreadsheet program did not end");
         return {};
     }
-    QFile csv(aSlozka + QLatin1Char('/') + QFileInfo(aSesit).completeBaseName() + QStringLiteral(".csv"));
-    if (!csv.open(QIODevice::ReadOnly)) {
-        aChyba = QString::fromUtf8(p.readAllStandardError());
-        return {};
+    std::vector<std::vector<QStringList>> sesity;
+    for (const QString& sesit : aSesity) {
+        QFile csv(vystup + QLatin1Char('/') + QFileInfo(sesit).completeBaseName() + QStringLiteral(".csv"));
+        if (!csv.open(QIODevice::ReadOnly)) {
+            aChyba = QStringLiteral("%1 was not converted: %2").arg(sesit, QString::fromUtf8(p.readAllStandardError()));
+            return {};
+        }
+        std::vector<QStringList> radky;
+        for (QString l : QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+            radky.push_back(l.split(QLatin1Char('\t')));
+        }
+        sesity.push_back(std::move(radky));
     }
-    std::vector<QStringList> radky;
-    for (QString l : QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
-        radky.push_back(l.split(QLatin1Char('\t')));
-    }
-    return radky;
+    return sesity;
+}
+
+/// One workbook as SpreadsheetsCells reads it.
+inline std::vector<QStringList> SpreadsheetCells(const QString& aSesit, const QString& aSlozka, QString& aChyba) {
+    std::vector<std::vector<QStringList>> v = SpreadsheetsCells({aSesit}, aSlozka, aChyba);
+    return v.empty() ? std::vector<QStringList>{} : std::move(v[0]);
 }

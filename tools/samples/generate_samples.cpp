@@ -6,7 +6,8 @@
 //
 //   sample_generator <descriptions folder> <plant databank> <output archive>
 //
-// The projects refer to the delivered plant databank, as every project does.
+// The projects refer to the delivered plant databank, as every project does;
+// their sprinklers are models of the delivered sprinkler catalogue beside it.
 // The language of the descriptions is explained at the top of ukazka_a.txt.
 //
 // The archive is the same byte for byte for the same descriptions.
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -46,6 +48,10 @@
 #include "elements/plants/plant_services.h"
 #include "geodata/cadastral_parcel.h"
 #include "inventory/element_photos.h"
+#include "inventory/inventory_code_lists.h"
+#include "irrigation/irrigation_pipe.h"
+#include "irrigation/sprinkler.h"
+#include "irrigation/sprinkler_catalogue.h"
 #include "irrigation/utility_line.h"
 #include "layout/legend_table.h"
 #include "layout/layout_print_area.h"
@@ -201,6 +207,7 @@ private:
     tPrvky& Cil() { return fList ? fList->Prvky : static_cast<tPrvky&>(Projekt.VsechnyPrvky); }
     void Prvek(const QStringList& c, const QString& kde);
     void Volba(tObjektQv* p, const QString& klic, const QString& hodnota, const QString& kde);
+    static void PostrikovacZKatalogu(tZavlahaPostrikovac& z, const QString& aVyrobek, const QString& kde);
     int32_t IdPodleJmena(const QString& jmeno, const QString& kde) const;
 
     /// The bank index of the plant of that Latin name, -1 when none.
@@ -295,6 +302,12 @@ void tSestaveni::Radek(const QString& radek, const QString& kde) {
         Projekt.Stiny.Cas.Hodiny = int16_t(Cislo(c[2].section(QLatin1Char(':'), 0, 0), kde));
         Projekt.Stiny.Cas.Minuty = int16_t(Cislo(c[2].section(QLatin1Char(':'), 1, 1), kde));
         Projekt.Stiny.Akt = true;
+    } else if (co == QStringLiteral("sekce") && c.size() >= 3) {
+        // an irrigation section and its colour (RRGGBB) in the project's irrigation labelling
+        bool ok = false;
+        const uint32_t rgb = c[2].toUInt(&ok, 16);
+        if (!ok || c[2].size() != 6) Fail(kde + QStringLiteral(": a section colour is six hex digits"));
+        Projekt.OznaceniZavlah.PridejBarvuSekce(c[1], 0xFF000000u | rgb);
     } else if (co == QStringLiteral("zobrazit_teren")) {
         // the contours in the plan and the terrain in 3D, the last terrain
         // compared with the first for cut and fill
@@ -415,6 +428,28 @@ void tSestaveni::Volba(tObjektQv* p, const QString& klic, const QString& hodnota
         if (klic == QStringLiteral("stav")) return void(r->r->ZdravotniStavKod = uint8_t(cislo()));
         if (klic == QStringLiteral("zasah")) return void(r->r->DoporucenyZasah = hodnota);
         if (klic == QStringLiteral("poznamka")) return void(r->r->PoznamkaKInventarizaci = hodnota);
+        // the assessment of the inventory: the garden and didactic values as
+        // the texts of their lists, the scales by their codes
+        auto vSeznamu = [&](const QStringList& seznam) {
+            const qsizetype i = seznam.indexOf(hodnota);
+            if (i < 1) Fail(kde + QStringLiteral(": no value ") + hodnota + QStringLiteral(" in the list of ") + klic);
+            return uint8_t(i);
+        };
+        if (klic == QStringLiteral("sad")) return void(r->r->SadHodnota = vSeznamu(yySadHodnoty()));
+        if (klic == QStringLiteral("did")) return void(r->r->DidaktickaHodnota = vSeznamu(yyDidHodnoty()));
+        if (klic == QStringLiteral("fyz")) return void(r->r->FyziologickeStariKod = uint8_t(cislo()));
+        if (klic == QStringLiteral("funkcni")) return void(r->r->FunkcniVyznamKod = uint8_t(cislo()));
+        if (klic == QStringLiteral("esteticky")) return void(r->r->EstetickyVyznamKod = uint8_t(cislo()));
+        if (klic == QStringLiteral("nasazeni")) return void(r->r->NasazeniKoruny = hodnota);
+        if (klic == QStringLiteral("koruna")) return void(r->r->PrumerKorunyM = hodnota);
+        if (klic == QStringLiteral("bezpecnost")) return void(r->r->ProvozniBezpecnost = hodnota);
+        if (klic == QStringLiteral("stav_poznamka")) return void(r->r->ZdravotniStavPoznamka = hodnota);
+        if (klic == QStringLiteral("poskozeni")) {
+            r->r->PoskozeniKorenu = hodnota.contains(QLatin1Char('A'));
+            r->r->PoskozeniKmene = hodnota.contains(QLatin1Char('B'));
+            r->r->PoskozeniKoruny = hodnota.contains(QLatin1Char('C'));
+            return;
+        }
         if (klic == QStringLiteral("fotka")) {
             const QString jmeno =
                 QStringLiteral("%1.jpg").arg(r->r->InvKod.isEmpty() ? QString::number(Fotky.size() + 1) : r->r->InvKod);
@@ -429,6 +464,16 @@ void tSestaveni::Volba(tObjektQv* p, const QString& klic, const QString& hodnota
             r->r->FotografieKPrvkuSeznam->Add(std::move(f));
             return;
         }
+    }
+    if (auto* z = dynamic_cast<tZavlahaPostrikovac*>(p)) {
+        if (klic == QStringLiteral("model")) return PostrikovacZKatalogu(*z, hodnota, kde);
+        if (klic == QStringLiteral("sekce")) return void(z->Sekce = hodnota);
+        if (klic == QStringLiteral("uhel")) return void(z->UhelPostrikovace = cislo());
+        if (klic == QStringLiteral("polomer")) return void(z->Polomer = cislo());
+    }
+    if (auto* z = dynamic_cast<tZavlahaPotrubi0*>(p)) {
+        if (klic == QStringLiteral("sekce")) return void(z->Sekce = hodnota);
+        if (klic == QStringLiteral("prumer")) return void(z->PrumerPotrubi = cislo());
     }
     if (auto* t = dynamic_cast<tVolnyText*>(p)) {
         if (klic == QStringLiteral("velikost")) return void(t->Velikost = cislo());
@@ -519,6 +564,38 @@ void tSestaveni::Volba(tObjektQv* p, const QString& klic, const QString& hodnota
         return void(r->CisloPozemku = hodnota);
     Fail(kde + QStringLiteral(": unknown option %1 of %2")
                    .arg(klic, ElementKindDisplayName(int16_t(p->WhoAmI(nullptr, nullptr)))));
+}
+
+void tSestaveni::PostrikovacZKatalogu(tZavlahaPostrikovac& z, const QString& aVyrobek, const QString& kde) {
+    // "<maker>/<model>" of the delivered catalogue, taken over as the
+    // sprinkler dialog takes a chosen entry
+    const QString vyrobce = aVyrobek.section(QLatin1Char('/'), 0, 0), model = aVyrobek.section(QLatin1Char('/'), 1);
+    const tZavlahyDbPostrikovac* k = nullptr;
+    for (int i = 0; i < ZavlahyDb().Count() && !k; ++i)
+        if (ZavlahyDb()[i]->fVyrobce == vyrobce && ZavlahyDb()[i]->fModel == model) k = ZavlahyDb()[i];
+    if (!k) Fail(kde + QStringLiteral(": the sprinkler catalogue has no ") + aVyrobek);
+    z.Vyrobce = k->fVyrobce;
+    z.Model = k->fModel;
+    z.Popis = k->fPopis;
+    z.Typ = k->fTyp;
+    z.Zavit = k->fZavit;
+    auto prevezmi = [](double& aKam, double h) {
+        if (h >= 0) aKam = h;
+    };
+    prevezmi(z.PolomerOd, k->fPolomerOd);
+    prevezmi(z.PolomerDo, k->fPolomerDo);
+    prevezmi(z.Polomer, k->Polomer());
+    prevezmi(z.UhelOd, k->fUhelOd);
+    prevezmi(z.UhelDo, k->fUhelDo);
+    prevezmi(z.UhelPostrikovace, std::max(k->fUhelOd, k->fUhelDo));
+    prevezmi(z.Sirka, k->fSirka);
+    prevezmi(z.Delka, k->fDelka);
+    z.Tlak = std::max(k->fTlakOd, k->fTlakDo);
+    z.Prutok = std::max(k->fPrutokOd, k->fPrutokDo);
+    z.Vysuv = std::max(k->fVysuvOd, k->fVysuvDo);
+    prevezmi(z.PrumerPotrubi, k->fPrumerPotrubi);
+    z.Cena = k->fCena;
+    z.ZkontrolujDataPodleLimitu();
 }
 
 void tSestaveni::Dokonci() {
@@ -613,6 +690,10 @@ int main(int argc, char** argv) {
     }
     try {
         const tDreviny banka(QString::fromLocal8Bit(argv[2]));
+        // the delivered sprinkler catalogue beside the bank, for the samples' sprinklers
+        ZavlahyDb().Nacti(QFileInfo(QString::fromLocal8Bit(argv[2]))
+                              .dir()
+                              .filePath(QString::fromLatin1(tZavlahyDbPostrikovace::kSoubor)));
         RegisterProjectPlantServices(&banka);
         tSluzbyBanky sluzby(banka);
         InstalujSluzbyRostlin(&sluzby);

@@ -93,7 +93,7 @@ TEST(OtherBuilding, InfoInACzechLocaleAndLines) {
     EXPECT_EQ(j.WhoAmI(&w, nullptr), 30);
     EXPECT_EQ(w.KKat, 42);
     EXPECT_EQ(w.Info1, QString::fromUtf8("Délka 6,00, šířka 1,50, výšky 0,50 a 0,65"));
-    EXPECT_EQ(w.Info2, QString::fromUtf8("plocha 9.00 m², obvod 15.00 m"));
+    EXPECT_EQ(w.Info2, QString::fromUtf8("plocha 9,00 m², obvod 15,00 m"));  // one format in both lines
     EXPECT_EQ(j.DejPocetCar(), 2);
     j.Typ = 2;  // no roof: only the walls' outline
     EXPECT_EQ(j.DejPocetCar(), 1);

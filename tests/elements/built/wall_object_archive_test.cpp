@@ -11,6 +11,7 @@
 
 #include "canvas/material.h"
 #include "core/file_version.h"
+#include "core/stream_errors.h"
 #include "core/stream.h"
 #include "elements/built/wall_object_archive.h"
 #include "elements/built/wall_objects.h"
@@ -130,8 +131,7 @@ TEST_F(WallObjectArchiveTest, AFileCutInsideAnEntryIsReportedKeepsWhatCameBefore
         EXPECT_TRUE(FakeUser().fWarnings[0].startsWith(
             QString::fromUtf8("Při načítání archivu oken, dveří atd. ze souboru %1 došlo k chybě: ").arg(Soubor())))
             << p.co;
-        EXPECT_TRUE(FakeUser().fWarnings[0].contains(QStringLiteral("Reading beyond the end of the stream.")))
-            << FakeUser().fWarnings[0].toStdString();
+        EXPECT_TRUE(FakeUser().fWarnings[0].contains(ReadBeyondEndMessage())) << FakeUser().fWarnings[0].toStdString();
         EXPECT_TRUE(a.Poskozeny());
         EXPECT_EQ(LoadedFileVersion(), kCurrentFileVersionCode);
         EXPECT_THROW(a.ZapisDoSouboru(Soubor()), tQuvError) << p.co;

@@ -22,8 +22,6 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <numbers>
-#include <pwd.h>
-#include <unistd.h>
 
 #include "document/area_hatching.h"
 #include "elements/annotation/free_text.h"
@@ -47,6 +45,7 @@
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
 #include "shell/ui/running_main_window_fixture.h"
+#include "support/cups_pdf_printer.h"
 #include "support/outside_program.h"
 
 namespace {
@@ -337,8 +336,7 @@ TEST_F(LayoutMainWindow, PrazdnyListSeNetiskne) {
 }
 
 TEST_F(LayoutMainWindow, TiskNaPdfTiskarnuCups) {
-    if (QStandardPaths::findExecutable(QStringLiteral("lpstat")).isEmpty() ||
-        !RunOutsideProgram(QStringLiteral("lpstat"), {QStringLiteral("-p"), QStringLiteral("PDF")}).contains(QStringLiteral("PDF")))
+    if (!MaPdfTiskarnuCups())
         GTEST_SKIP() << "no CUPS PDF printer here (printer-driver-cups-pdf and cups, started by scripts/test.sh)";
     // an A4 sheet on its side with the plan at 1:100 and a title block
     Kruh(5, 5, 2);
@@ -378,11 +376,7 @@ TEST_F(LayoutMainWindow, TiskNaPdfTiskarnuCups) {
     ASSERT_TRUE(blok->Sel);  // the new block is selected: printing unselects it
 
     // printed through the print dialog to the CUPS PDF queue
-    // the CUPS PDF printer writes into the user's own home, whatever the test's HOME is
-    const passwd* uzivatel = getpwuid(getuid());
-    ASSERT_NE(uzivatel, nullptr);
-    const QDir vystup(QString::fromLocal8Bit(uzivatel->pw_dir) + QStringLiteral("/PDF"));
-    const QStringList pred = vystup.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    const tVystupPdfTiskarny vystup;
     bool tiskVideno = false;
     PriModalnimDialogu<TTiskPudorysuForm>(
         vlastnik,
@@ -398,17 +392,8 @@ TEST_F(LayoutMainWindow, TiskNaPdfTiskarnuCups) {
     Obnov();
     ASSERT_TRUE(tiskVideno);
     EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << FakeUser().fWarnings.join(" | ").toStdString();
-    QString novy;
-    for (int i = 0; i < 120 && novy.isEmpty(); ++i) {
-        QTest::qWait(500);
-        for (const QString& f : vystup.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time))
-            if (!pred.contains(f)) {
-                novy = vystup.filePath(f);
-                break;
-            }
-    }
-    ASSERT_FALSE(novy.isEmpty()) << "the CUPS PDF printer wrote nothing into " << vystup.path().toStdString();
-    QTest::qWait(1000);  // the printer writes the file in one go; let it finish
+    const QString novy = vystup.NovySoubor();
+    ASSERT_FALSE(novy.isEmpty()) << "the CUPS PDF printer wrote nothing into " << vystup.Slozka().path().toStdString();
     const QString info = RunOutsideProgram(QStringLiteral("pdfinfo"), {novy});
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^Page size:\\s+(595 x 842|842 x 595) pts"),
                                    QRegularExpression::MultilineOption)

@@ -175,12 +175,7 @@ TEST_F(LegendMainWindow, AGardenIsListedCopiedPrintedNumberedAndItsLegendPlacedO
                 [&](TNahledSestavyForm& n) {
                     EXPECT_GE(n.PocetStranek(), 1);
                     UlozSnimek(n, QStringLiteral("plant_list_preview.png"));
-                    PriDialogu<QFileDialog>(
-                        [&](QFileDialog& f) {
-                            f.selectFile(pdfSeznam);
-                            QMetaObject::invokeMethod(&f, "accept");
-                        },
-                        soubor);
+                    PriDialoguSouboru(fCasovace, pdfSeznam, soubor);
                     EXPECT_TRUE(n.UlozitPdf());
                 },
                 nahled);
@@ -297,12 +292,7 @@ TEST_F(LegendMainWindow, AGardenIsListedCopiedPrintedNumberedAndItsLegendPlacedO
     bool exportVideno = false, souborVideno = false;
     PriDialogu<TExportPdfForm>(
         [&](TExportPdfForm& d) {
-            PriDialogu<QFileDialog>(
-                [&](QFileDialog& f) {
-                    f.selectFile(pdf);
-                    QMetaObject::invokeMethod(&f, "accept");
-                },
-                souborVideno);
+            PriDialoguSouboru(fCasovace, pdf, souborVideno);
             d.OKClick();
         },
         exportVideno);

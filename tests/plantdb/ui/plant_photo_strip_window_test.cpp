@@ -23,6 +23,7 @@
 #include "plantdb/ui/image_viewer_form.h"
 #include "plantdb/ui/page_viewer_form.h"
 #include "plantdb/ui/plant_photo_strip_window.h"
+#include "platform/private_folder.h"
 #include "support/fake_user_interaction.h"
 #include "support/plant_bank_fixture.h"
 
@@ -184,7 +185,8 @@ TEST_F(PlantPhotoStripWindowTest, AnOrvandisPageOpensThroughTheFramesetPageAndAM
     l.PrvniTlacitko->click();
     ASSERT_NE(l.f2, nullptr);
     EXPECT_EQ(l.f2->ZobrazenySoubor(), stranka);
-    QFile ramy(QDir(QDir::tempPath()).filePath(QStringLiteral("Quv2Orvandis.html")));
+    // in a folder of the user's own, not in the shared temporary folder
+    QFile ramy(QDir(SoukromaSlozka(QString::fromUtf8("Stránky"))).filePath(QStringLiteral("Quv2Orvandis.html")));
     ASSERT_TRUE(ramy.open(QIODevice::ReadOnly));
     const QString text = Windows1250ToString(ramy.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("src=\"") + stranka + QStringLiteral("\"")));

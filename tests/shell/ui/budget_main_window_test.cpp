@@ -249,12 +249,7 @@ TEST_F(BudgetMainWindow, FromTheMenusToThePricedReportTheSheetAndTheSavedProject
         [&](TNahledSestavyForm& n) {
             EXPECT_EQ(n.PocetStranek(), 1);
             UlozSnimek(n, QStringLiteral("budget_report_preview.png"));
-            PriDialogu<QFileDialog>(
-                [&](QFileDialog& f) {
-                    f.selectFile(pdf);
-                    QMetaObject::invokeMethod(&f, "accept");
-                },
-                soubor);
+            PriDialoguSouboru(fCasovace, pdf, soubor);
             EXPECT_TRUE(n.UlozitPdf());
         },
         nahled);

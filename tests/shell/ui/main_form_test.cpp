@@ -10,6 +10,7 @@
 // the program running; the window placement and recent files are written.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -226,6 +227,34 @@ TEST_F(MainFormTest, OpeningAFileReplacesTheUntouchedNewProject) {
     okno.close();
     // the named project enters the recent files as it closes
     EXPECT_EQ(okno.RecentFiles(), QStringList(soubor));
+}
+
+TEST_F(MainFormTest, ATruncatedProjectIsReportedInCzech) {
+    const QString cely = Slozky().Projekty + "cely.prj", zkraceny = Slozky().Projekty + "zkraceny.prj";
+    {
+        tProjekt p;
+        p.fOkna.Okna.push_back(std::make_unique<tZaznamOkna>());
+        tFileStream f(cely, tFileStream::tMode::Create);
+        p.Put(f);
+    }
+    QFile f(cely);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bajty = f.readAll();
+    ASSERT_TRUE(WriteFileBytes(zkraceny, bajty.left(bajty.size() / 2)));
+    TMainForm okno;
+    okno.PrvniZobrazeni();
+    FakeUser().Reset();
+    // what the error display shows of an open that failed
+    QString zpravy;
+    try {
+        okno.FileOpen0(zkraceny, false);
+    } catch (const tQuvError& e) {
+        zpravy = e.Message();
+    }
+    zpravy += (FakeUser().fWarnings + FakeUser().fErrors).join(QLatin1Char('\n'));
+    EXPECT_TRUE(zpravy.contains(QString::fromUtf8("zkrácený nebo poškozený"))) << zpravy.toStdString();
+    EXPECT_FALSE(zpravy.contains(QStringLiteral("Reading beyond"))) << zpravy.toStdString();
+    EXPECT_FALSE(zpravy.contains(QStringLiteral("stream"))) << zpravy.toStdString();
 }
 
 TEST_F(MainFormTest, TheStoredPlacementComesBack) {
