@@ -46,7 +46,7 @@
 #include "layout/ui/pdf_export_form.h"
 #include "plantdb/ui/plant_databank_browser.h"
 #include "planview/ui/drawing_settings_dialog.h"
-#include "planview/ui/layer_dialogs.h"
+#include "document/ui/layer_dialogs.h"
 #include "platform/text_translation.h"
 #include "shell/language_switch.h"
 #include "shell/main_action_table.h"
