@@ -70,10 +70,10 @@
 #include "shell/folders.h"
 #include "pricelists/price_lists.h"
 #include "shell/message_log.h"
-#include "view3d/raster_plant_drawings.h"
-#include "view3d/vector_plant_drawings.h"
+#include "plantlook/raster_plant_drawings.h"
+#include "plantlook/vector_plant_drawings.h"
 #include "view3d/saved_views.h"
-#include "view3d/tree_model_definition.h"
+#include "plantlook/tree_model_definition.h"
 #include "view3d/view3d_services.h"
 
 namespace {

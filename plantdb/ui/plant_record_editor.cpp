@@ -45,15 +45,15 @@
 #include "plantdb/user_notes.h"
 #include "plantdb/vector_plant_shapes.h"
 #include "plantdb/vector_shape_preview.h"
-#include "view3d/tree_model_definition.h"
-#include "view3d/ui/tree_model_editor_form.h"
+#include "plantlook/tree_model_definition.h"
+#include "plantlook/ui/tree_model_editor_form.h"
 #include "platform/errors.h"
 #include "platform/exception_boundary.h"
 #include "platform/user_interaction.h"
-#include "view3d/raster_plant_drawings.h"
-#include "view3d/ui/plant_drawing_pickers.h"
-#include "view3d/ui/raster_drawing_picker.h"
-#include "view3d/vector_plant_drawings.h"
+#include "plantlook/raster_plant_drawings.h"
+#include "plantlook/ui/plant_drawing_pickers.h"
+#include "plantlook/ui/raster_drawing_picker.h"
+#include "plantlook/vector_plant_drawings.h"
 
 namespace {
 

@@ -36,7 +36,7 @@
 #include "support/file_bytes.h"
 #include "support/plant_bank_fixture.h"
 #include "support/save_faults.h"
-#include "view3d/tree_model_definition.h"
+#include "plantlook/tree_model_definition.h"
 
 namespace {
 

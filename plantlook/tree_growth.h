@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "plantdb/plant_record.h"
-#include "view3d/tree_model_nodes.h"
+#include "plantlook/tree_model_nodes.h"
 
 class tModelStromuDefinice;
 class tModelStromuUzelVystavba;

@@ -1,4 +1,4 @@
-#include "view3d/tree_model_drawing.h"
+#include "plantlook/tree_model_drawing.h"
 
 #include <GL/gl.h>
 
@@ -9,8 +9,8 @@
 #include "core/palette.h"
 #include "core/random_generator.h"
 #include "core/vectors_matrices.h"
-#include "view3d/tree_growth.h"
-#include "view3d/tree_model_nodes.h"
+#include "plantlook/tree_growth.h"
+#include "plantlook/tree_model_nodes.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "view3d/tree_model_batch.h"
+#include "plantlook/tree_model_batch.h"
 
 #include <QStorageInfo>
 #include <mutex>
 
 #include "platform/errors.h"
-#include "view3d/computed_tree_cache.h"
-#include "view3d/tree_model_definition.h"
-#include "view3d/tree_model_warnings.h"
+#include "plantlook/computed_tree_cache.h"
+#include "plantlook/tree_model_definition.h"
+#include "plantlook/tree_model_warnings.h"
 
 tVypocetThread::tVypocetThread(std::shared_mutex& aZamek, const tDrevina& aDrevina, bool aKorunuVMladi,
                                int32_t aSeminko)

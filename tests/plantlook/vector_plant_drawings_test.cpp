@@ -16,7 +16,7 @@
 #include "support/fake_plant_services.h"
 #include "support/plant_bank_fixture.h"
 #include "support/test_environment.h"
-#include "view3d/vector_plant_drawings.h"
+#include "plantlook/vector_plant_drawings.h"
 
 namespace vd2_test {
 

@@ -1,4 +1,4 @@
-#include "view3d/tree_model_definition.h"
+#include "plantlook/tree_model_definition.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,8 +14,8 @@
 #include "document/project_services.h"
 #include "platform/errors.h"
 #include "plantdb/plant_record.h"
-#include "view3d/tree_model_drawing.h"
-#include "view3d/tree_model_warnings.h"
+#include "plantlook/tree_model_drawing.h"
+#include "plantlook/tree_model_warnings.h"
 
 namespace {
 

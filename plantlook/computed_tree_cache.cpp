@@ -1,4 +1,4 @@
-#include "view3d/computed_tree_cache.h"
+#include "plantlook/computed_tree_cache.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,8 +10,8 @@
 #include "core/byte_utils.h"
 #include "core/stream.h"
 #include "platform/errors.h"
-#include "view3d/tree_model_definition.h"
-#include "view3d/tree_model_warnings.h"
+#include "plantlook/tree_model_definition.h"
+#include "plantlook/tree_model_warnings.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "view3d/tree_growth.h"
+#include "plantlook/tree_growth.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -6,7 +6,7 @@
 #include <limits>
 #include <numbers>
 
-#include "view3d/tree_model_definition.h"
+#include "plantlook/tree_model_definition.h"
 
 namespace {
 

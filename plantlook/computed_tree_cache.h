@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "plantdb/plant_record.h"
-#include "view3d/tree_growth.h"
-#include "view3d/tree_model_nodes.h"
+#include "plantlook/tree_growth.h"
+#include "plantlook/tree_model_nodes.h"
 
 class tModelStromuDefinice;
 

@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "view3d/tree_model_definition.h"
+#include "plantlook/tree_model_definition.h"
 
 /// Sets one property of the definition by its name from text; false for an
 /// unknown name or a value that is not a number. Materials take a built-in

@@ -1,4 +1,4 @@
-#include "view3d/ui/tree_model_editor_form.h"
+#include "plantlook/ui/tree_model_editor_form.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,9 +46,9 @@
 #include "plantdb/plant_databank.h"
 #include "plantdb/ui/plant_databank_browser.h"
 #include "elements/plants/plant_services.h"
-#include "view3d/tree_growth.h"
-#include "view3d/tree_model_definition.h"
-#include "view3d/tree_model_nodes.h"
+#include "plantlook/tree_growth.h"
+#include "plantlook/tree_model_definition.h"
+#include "plantlook/tree_model_nodes.h"
 
 namespace {
 

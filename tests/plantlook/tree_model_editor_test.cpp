@@ -9,10 +9,10 @@
 #include <QThread>
 #include <chrono>
 
-#include "view3d/tree_growth.h"
-#include "view3d/tree_model_definition.h"
-#include "view3d/tree_model_editor.h"
-#include "view3d/tree_model_nodes.h"
+#include "plantlook/tree_growth.h"
+#include "plantlook/tree_model_definition.h"
+#include "plantlook/tree_model_editor.h"
+#include "plantlook/tree_model_nodes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/ui/base_dialogs.h"
-#include "view3d/tree_model_batch.h"
+#include "plantlook/tree_model_batch.h"
 
 class QLabel;
 class QPlainTextEdit;

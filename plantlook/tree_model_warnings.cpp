@@ -1,4 +1,4 @@
-#include "view3d/tree_model_warnings.h"
+#include "plantlook/tree_model_warnings.h"
 
 #include <mutex>
 

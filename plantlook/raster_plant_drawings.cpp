@@ -1,4 +1,4 @@
-#include "view3d/raster_plant_drawings.h"
+#include "plantlook/raster_plant_drawings.h"
 
 #include <GL/gl.h>
 

@@ -1,4 +1,4 @@
-#include "view3d/ui/drawing_picker_grid.h"
+#include "plantlook/ui/drawing_picker_grid.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

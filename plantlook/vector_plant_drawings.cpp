@@ -1,4 +1,4 @@
-#include "view3d/vector_plant_drawings.h"
+#include "plantlook/vector_plant_drawings.h"
 
 #include <GL/gl.h>
 

@@ -14,9 +14,9 @@
 #include "plantdb/plant_record.h"
 #include "plantdb/vector_plant_shapes.h"
 #include "support/test_environment.h"
-#include "view3d/ui/drawing_picker_grid.h"
-#include "view3d/ui/plant_drawing_pickers.h"
-#include "view3d/vector_plant_drawings.h"
+#include "plantlook/ui/drawing_picker_grid.h"
+#include "plantlook/ui/plant_drawing_pickers.h"
+#include "plantlook/vector_plant_drawings.h"
 #include "view3d/view3d_scene.h"
 
 namespace pickers_gl_test {

@@ -1,4 +1,4 @@
-#include "view3d/ui/raster_drawing_picker.h"
+#include "plantlook/ui/raster_drawing_picker.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -16,8 +16,8 @@
 #include "elements/plants/plant_services.h"
 #include "platform/user_interaction.h"
 #include "plantdb/plant_databank.h"
-#include "view3d/raster_plant_drawings.h"
-#include "view3d/ui/drawing_picker_grid.h"
+#include "plantlook/raster_plant_drawings.h"
+#include "plantlook/ui/drawing_picker_grid.h"
 
 namespace {
 

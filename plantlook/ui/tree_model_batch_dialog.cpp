@@ -1,4 +1,4 @@
-#include "view3d/ui/tree_model_batch_dialog.h"
+#include "plantlook/ui/tree_model_batch_dialog.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>
@@ -11,7 +11,7 @@
 
 #include "platform/user_interaction.h"
 #include "plantdb/plant_databank.h"
-#include "view3d/tree_model_definition.h"
+#include "plantlook/tree_model_definition.h"
 
 namespace {
 QLabel* TucnyStitek(QWidget* rodic) {

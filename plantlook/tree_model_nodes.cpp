@@ -1,4 +1,4 @@
-#include "view3d/tree_model_nodes.h"
+#include "plantlook/tree_model_nodes.h"
 
 #include <atomic>
 #include <cmath>

@@ -13,7 +13,7 @@
 #include "plantdb/plant_record.h"
 #include "support/plant_bank_fixture.h"
 #include "support/test_environment.h"
-#include "view3d/raster_plant_drawings.h"
+#include "plantlook/raster_plant_drawings.h"
 
 namespace raster_drawings_test {
 

@@ -17,7 +17,7 @@
 
 #include "core/ui/base_dialogs.h"
 #include "plantdb/plant_record.h"
-#include "view3d/tree_model_editor.h"
+#include "plantlook/tree_model_editor.h"
 
 class QAction;
 class QIcon;

@@ -1,4 +1,4 @@
-#include "view3d/tree_model_editor.h"
+#include "plantlook/tree_model_editor.h"
 
 #include <GL/gl.h>
 
@@ -17,10 +17,10 @@
 #include "core/palette.h"
 #include "core/random_generator.h"
 #include "plantdb/growth_curves.h"
-#include "view3d/tree_growth.h"
-#include "view3d/tree_model_definition.h"
-#include "view3d/tree_model_drawing.h"
-#include "view3d/tree_model_nodes.h"
+#include "plantlook/tree_growth.h"
+#include "plantlook/tree_model_definition.h"
+#include "plantlook/tree_model_drawing.h"
+#include "plantlook/tree_model_nodes.h"
 
 namespace {
 

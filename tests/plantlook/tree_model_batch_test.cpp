@@ -9,10 +9,10 @@
 #include <QThread>
 
 #include "elements/plants/plant_test_support.h"
-#include "view3d/computed_tree_cache.h"
-#include "view3d/tree_model_batch.h"
-#include "view3d/tree_model_definition.h"
-#include "view3d/tree_model_warnings.h"
+#include "plantlook/computed_tree_cache.h"
+#include "plantlook/tree_model_batch.h"
+#include "plantlook/tree_model_definition.h"
+#include "plantlook/tree_model_warnings.h"
 
 namespace davka_test {
 

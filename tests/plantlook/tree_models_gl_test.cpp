@@ -23,8 +23,8 @@
 #include "elements/plants/woody_plant_3d.h"
 #include "shell/builtin_textures.h"
 #include "support/test_environment.h"
-#include "view3d/computed_tree_cache.h"
-#include "view3d/tree_model_habits.h"
+#include "plantlook/computed_tree_cache.h"
+#include "plantlook/tree_model_habits.h"
 
 namespace stromy_gl_test {
 

@@ -1,4 +1,4 @@
-#include "view3d/tree_model_habits.h"
+#include "plantlook/tree_model_habits.h"
 
 #include <QFile>
 #include <QStringList>

@@ -12,9 +12,9 @@
 
 #include "support/plant_bank_fixture.h"
 #include "support/test_environment.h"
-#include "view3d/raster_plant_drawings.h"
-#include "view3d/ui/drawing_picker_grid.h"
-#include "view3d/ui/raster_drawing_picker.h"
+#include "plantlook/raster_plant_drawings.h"
+#include "plantlook/ui/drawing_picker_grid.h"
+#include "plantlook/ui/raster_drawing_picker.h"
 
 namespace raster_picker_test {
 

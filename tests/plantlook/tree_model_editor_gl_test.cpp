@@ -35,12 +35,12 @@
 #include "support/locale_guard.h"
 #include "support/plant_bank_fixture.h"
 #include "support/test_environment.h"
-#include "view3d/computed_tree_cache.h"
-#include "view3d/tree_growth.h"
-#include "view3d/tree_model_definition.h"
-#include "view3d/tree_model_editor.h"
-#include "view3d/tree_model_habits.h"
-#include "view3d/ui/tree_model_editor_form.h"
+#include "plantlook/computed_tree_cache.h"
+#include "plantlook/tree_growth.h"
+#include "plantlook/tree_model_definition.h"
+#include "plantlook/tree_model_editor.h"
+#include "plantlook/tree_model_habits.h"
+#include "plantlook/ui/tree_model_editor_form.h"
 
 namespace editor_modelu_gl_test {
 

@@ -1,4 +1,4 @@
-#include "view3d/ui/plant_drawing_pickers.h"
+#include "plantlook/ui/plant_drawing_pickers.h"
 
 #include <GL/gl.h>
 
@@ -22,8 +22,8 @@
 #include "plantdb/ui/enlarged_shape_preview.h"
 #include "plantdb/vector_plant_shapes.h"
 #include "plantdb/vector_shape_preview.h"
-#include "view3d/ui/drawing_picker_grid.h"
-#include "view3d/vector_plant_drawings.h"
+#include "plantlook/ui/drawing_picker_grid.h"
+#include "plantlook/vector_plant_drawings.h"
 
 namespace {
 
