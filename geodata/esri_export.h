@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "geodata/esri_shp.h"
+#include "core/esri_shp.h"
 
 class tObjektQv;
 class tProjektZaklad;

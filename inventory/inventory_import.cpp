@@ -15,7 +15,7 @@
 #include "elements/plants/group_planting.h"
 #include "elements/plants/row_planting.h"
 #include "elements/plants/single_plant.h"
-#include "geodata/gps_text.h"
+#include "core/gps_text.h"
 #include "geodata/spreadsheet_reader.h"
 #include "geodata/utm_conversion.h"
 #include "inventory/inventory_code_lists.h"

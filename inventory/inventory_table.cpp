@@ -11,7 +11,7 @@
 #include "core/text_utils.h"
 #include "document/project.h"
 #include "elements/plants/plant_services.h"
-#include "geodata/jtsk_conversion.h"
+#include "core/jtsk_conversion.h"
 #include "inventory/inventory_code_lists.h"
 #include "plantdb/care_interventions.h"
 #include "plantdb/plant_data.h"

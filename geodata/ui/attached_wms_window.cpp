@@ -16,7 +16,7 @@
 
 #include "document/project.h"
 #include "document/project_command_services.h"
-#include "geodata/gps_text.h"
+#include "core/gps_text.h"
 #include "geodata/ui/attached_wms_dialog.h"
 #include "geodata/ui/wms_pictures.h"
 #include "geodata/wms_capabilities.h"

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "document/project.h"
-#include "geodata/gps_text.h"
+#include "core/gps_text.h"
 #include "geodata/shapefile_underlay.h"
 #include "geodata/ui/shapefile_terrain_import_form.h"
 #include "geodata/ui/shapefile_underlay_dialog.h"

@@ -17,7 +17,7 @@
 #include "core/ui/colour_swatch.h"
 #include "core/ui/number_edits.h"
 #include "document/plant_numbering_settings.h"
-#include "inventory/ui/nullable_combobox_util.h"
+#include "core/ui/nullable_combobox_util.h"
 
 namespace {
 

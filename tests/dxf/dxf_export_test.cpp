@@ -35,7 +35,7 @@
 #include "dxf/dxf_polylines.h"
 #include "dxf/dxf_texts.h"
 #include "geodata/catalogue_dxf_element.h"
-#include "geodata/jtsk_conversion.h"
+#include "core/jtsk_conversion.h"
 #include "platform/pdf_document.h"
 #include "support/all_element_kinds.h"
 #include "support/fake_user_interaction.h"

@@ -11,7 +11,7 @@
 #include "document/project.h"
 #include "geodata/cadastral_parcel.h"
 #include "geodata/cadastre_vfr.h"
-#include "geodata/jtsk_conversion.h"
+#include "core/jtsk_conversion.h"
 #include "platform/errors.h"
 #include "support/locale_guard.h"
 

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 
 #include "document/project.h"
-#include "geodata/jtsk_conversion.h"
+#include "core/jtsk_conversion.h"
 #include "geodata/surveyed_points.h"
 #include "geodata/utm_conversion.h"
 #include "support/locale_guard.h"

@@ -23,7 +23,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "geodata/ui/gps_frame.h"
+#include "core/ui/gps_frame.h"
 #include "core/number_format.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/multi_selection_widgets.h"
@@ -33,7 +33,7 @@
 #include "elements/plants/ui/element_photo_list.h"
 #include "elements/plants/ui/plant_data_merge.h"
 #include "elements/plants/ui/plant_dialog_support.h"
-#include "geodata/gps_text.h"
+#include "core/gps_text.h"
 #include "inventory/element_photos.h"
 #include "inventory/inventory_code_lists.h"
 #include "inventory/ui/camera_window.h"

@@ -30,9 +30,9 @@
 
 #include "core/ui/colour_swatch.h"
 #include "elements/plants/ui/plant_inventory_pages.h"
-#include "geodata/gps_text.h"
+#include "core/gps_text.h"
 #include "geodata/position_services.h"
-#include "geodata/ui/gps_frame.h"
+#include "core/ui/gps_frame.h"
 #include "platform/location_source.h"
 #include "support/fake_clipboard.h"
 

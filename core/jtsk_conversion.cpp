@@ -1,4 +1,4 @@
-#include "geodata/jtsk_conversion.h"
+#include "core/jtsk_conversion.h"
 
 #include <cmath>
 

@@ -10,7 +10,7 @@
 
 #include "core/bounding_boxes.h"
 #include "core/shared_types.h"
-#include "geodata/esri_shapes.h"
+#include "core/esri_shapes.h"
 
 class tEsriExport;
 class tPlatno;

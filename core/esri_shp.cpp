@@ -1,4 +1,4 @@
-#include "geodata/esri_shp.h"
+#include "core/esri_shp.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "core/code_pages.h"
-#include "geodata/gps_text.h"
+#include "core/gps_text.h"
 #include "platform/errors.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
-#include "geodata/esri_shp.h"
+#include "core/esri_shp.h"
 #include "platform/errors.h"
 
 namespace {

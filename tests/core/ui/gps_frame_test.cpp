@@ -7,12 +7,12 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "geodata/ui/gps_frame.h"
+#include "core/ui/gps_frame.h"
 #include "support/fake_clipboard.h"
 #include "support/fake_shell_open.h"
 #include "support/fake_user_interaction.h"
 #include "core/web_map_links.h"
-#include "geodata/gps_text.h"
+#include "core/gps_text.h"
 
 namespace gps_frame_ns {
 

@@ -4,7 +4,7 @@
 // their marks), the split of a pasted text, and the diacritics table.
 #include <gtest/gtest.h>
 
-#include "geodata/gps_text.h"
+#include "core/gps_text.h"
 #include "support/locale_guard.h"
 
 namespace {

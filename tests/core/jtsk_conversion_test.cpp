@@ -8,8 +8,8 @@
 
 #include <cmath>
 
-#include "geodata/jtsk_conversion.h"
-#include "proj_oracle.h"
+#include "core/jtsk_conversion.h"
+#include "geodata/proj_oracle.h"
 
 namespace {
 

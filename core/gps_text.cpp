@@ -1,4 +1,4 @@
-#include "geodata/gps_text.h"
+#include "core/gps_text.h"
 
 #include <QHash>
 #include <cmath>

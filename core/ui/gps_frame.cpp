@@ -1,4 +1,4 @@
-#include "geodata/ui/gps_frame.h"
+#include "core/ui/gps_frame.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "core/web_map_links.h"
-#include "geodata/gps_text.h"
+#include "core/gps_text.h"
 #include "platform/clipboard.h"
 #include "platform/user_interaction.h"
 

@@ -1,4 +1,4 @@
-#include "geodata/ui/progress_message_form.h"
+#include "core/ui/progress_message_form.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "inventory/ui/nullable_combobox_util.h"
+#include "core/ui/nullable_combobox_util.h"
 
 #include <QComboBox>
 

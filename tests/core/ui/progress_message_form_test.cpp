@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "geodata/ui/progress_message_form.h"
+#include "core/ui/progress_message_form.h"
 
 TEST(ProgressMessage, ShownNotClosedByTheUserFreedByTheCaller) {
     auto f = THlaseniOPrubehuForm::ZobrazHlaseniADejFormular(

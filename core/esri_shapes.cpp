@@ -1,4 +1,4 @@
-#include "geodata/esri_shapes.h"
+#include "core/esri_shapes.h"
 
 #include <QtEndian>
 #include <algorithm>

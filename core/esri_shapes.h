@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "geodata/esri_display.h"
+#include "core/esri_display.h"
 
 class tPlatno;
 
