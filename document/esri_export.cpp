@@ -1,4 +1,4 @@
-#include "geodata/esri_export.h"
+#include "document/esri_export.h"
 
 #include "document/element_root.h"
 #include "document/line_style.h"
