@@ -18,7 +18,7 @@
 #include "core/gps_text.h"
 #include "geodata/spreadsheet_reader.h"
 #include "geodata/utm_conversion.h"
-#include "inventory/inventory_code_lists.h"
+#include "plantsurvey/inventory_code_lists.h"
 #include "inventory/inventory_table.h"
 #include "plantdb/plant_data.h"
 #include "plantdb/plant_databank.h"

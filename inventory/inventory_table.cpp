@@ -12,7 +12,7 @@
 #include "document/project.h"
 #include "elements/plants/plant_services.h"
 #include "core/jtsk_conversion.h"
-#include "inventory/inventory_code_lists.h"
+#include "plantsurvey/inventory_code_lists.h"
 #include "plantdb/care_interventions.h"
 #include "plantdb/plant_data.h"
 #include "plantdb/plant_databank.h"

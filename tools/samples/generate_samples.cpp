@@ -43,7 +43,7 @@
 #include "elements/plants/plant_element_support.h"
 #include "elements/plants/plant_services.h"
 #include "geodata/cadastral_parcel.h"
-#include "inventory/element_photos.h"
+#include "plantdb/element_photos.h"
 #include "irrigation/utility_line.h"
 #include "layout/layout_print_area.h"
 #include "layout/plan_print_areas.h"

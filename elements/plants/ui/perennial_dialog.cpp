@@ -37,7 +37,7 @@
 #include "elements/plants/ui/plant_dialog_support.h"
 #include "elements/plants/ui/plant_inventory_pages.h"
 #include "elements/plants/ui/plant_label_frame.h"
-#include "inventory/ui/plant_numbering_frame.h"
+#include "document/ui/plant_numbering_frame.h"
 #include "elements/plants/ui/plant_symbol_frame.h"
 #include "elements/plants/ui/price_frame.h"
 #include "platform/errors.h"

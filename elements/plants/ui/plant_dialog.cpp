@@ -48,7 +48,7 @@
 #include "elements/plants/ui/plant_inventory_pages.h"
 #include "elements/plants/ui/plant_drawing_choice_frames.h"
 #include "elements/plants/ui/plant_label_frame.h"
-#include "inventory/ui/plant_numbering_frame.h"
+#include "document/ui/plant_numbering_frame.h"
 #include "elements/plants/ui/plant_symbol_frame.h"
 #include "elements/plants/ui/planting_dialogs.h"
 #include "elements/plants/ui/price_frame.h"

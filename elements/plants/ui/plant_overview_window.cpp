@@ -32,7 +32,7 @@
 #include "document/project.h"
 #include "document/project_view_window.h"
 #include "elements/plants/plant_services.h"
-#include "inventory/inventory_code_lists.h"
+#include "plantsurvey/inventory_code_lists.h"
 #include "plantdb/plant_data.h"
 #include "platform/clipboard.h"
 #include "platform/errors.h"

@@ -16,7 +16,7 @@
 #include "document/element_types.h"
 #include "document/project_drawing.h"
 #include "elements/plants/plant_services.h"
-#include "inventory/element_photos.h"
+#include "plantdb/element_photos.h"
 #include "layout/layout_services.h"
 #include "layout/pdf_export.h"
 #include "layout/print_layout_sheet.h"

@@ -1,4 +1,4 @@
-#include "inventory/ui/plant_numbering_frame.h"
+#include "document/ui/plant_numbering_frame.h"
 
 #include <QCheckBox>
 #include <QComboBox>

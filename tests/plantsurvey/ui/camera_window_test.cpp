@@ -7,8 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "inventory/camera_capture.h"
-#include "inventory/ui/camera_window.h"
+#include "plantsurvey/camera_capture.h"
+#include "plantsurvey/ui/camera_window.h"
 #include "platform/settings_store.h"
 #include "support/dialog_test_steps.h"
 #include "support/event_pump.h"

@@ -6,7 +6,7 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
-#include "inventory/camera_capture.h"
+#include "plantsurvey/camera_capture.h"
 #include "support/event_pump.h"
 #include "support/synthetic_camera.h"
 

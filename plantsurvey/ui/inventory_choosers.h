@@ -4,7 +4,7 @@
 // chosen means no value, so the plants being edited keep their own. The
 // Delete key empties the choice, unlike the yes/no choosers, where it means
 // "not set".
-#include "inventory/inventory_code_lists.h"
+#include "plantsurvey/inventory_code_lists.h"
 
 class QComboBox;
 class QWidget;

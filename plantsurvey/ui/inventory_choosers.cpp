@@ -1,4 +1,4 @@
-#include "inventory/ui/inventory_choosers.h"
+#include "plantsurvey/ui/inventory_choosers.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "inventory/element_photos.h"
+#include "plantdb/element_photos.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 // code, and the catalogue is grouped into six headers with their items.
 #include <gtest/gtest.h>
 
-#include "inventory/inventory_code_lists.h"
+#include "plantsurvey/inventory_code_lists.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "inventory/ui/interventions_frame.h"
+#include "plantsurvey/ui/interventions_frame.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "inventory/inventory_code_lists.h"
-#include "inventory/ui/intervention_dialog.h"
+#include "plantsurvey/inventory_code_lists.h"
+#include "plantsurvey/ui/intervention_dialog.h"
 #include "platform/exception_boundary.h"
 #include "platform/user_interaction.h"
 

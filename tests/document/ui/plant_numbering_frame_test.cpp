@@ -13,9 +13,9 @@
 
 #include "core/ui/colour_swatch.h"
 #include "document/plant_numbering_settings.h"
-#include "inventory/ui/inventory_choosers.h"
+#include "plantsurvey/ui/inventory_choosers.h"
 #include "core/ui/nullable_combobox_util.h"
-#include "inventory/ui/plant_numbering_frame.h"
+#include "document/ui/plant_numbering_frame.h"
 #include "platform/errors.h"
 
 namespace {

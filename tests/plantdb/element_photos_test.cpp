@@ -15,7 +15,7 @@
 
 #include "core/code_pages.h"
 #include "core/stream.h"
-#include "inventory/element_photos.h"
+#include "plantdb/element_photos.h"
 #include "support/byte_builder.h"
 #include "support/record_round_trip.h"
 

@@ -11,9 +11,9 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-#include "inventory/ui/intervention_dialog.h"
-#include "inventory/ui/interventions_frame.h"
-#include "inventory/ui/inventory_choosers.h"
+#include "plantsurvey/ui/intervention_dialog.h"
+#include "plantsurvey/ui/interventions_frame.h"
+#include "plantsurvey/ui/inventory_choosers.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
 

@@ -1,4 +1,4 @@
-#include "inventory/inventory_code_lists.h"
+#include "plantsurvey/inventory_code_lists.h"
 
 #include <span>
 

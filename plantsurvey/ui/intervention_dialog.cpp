@@ -1,4 +1,4 @@
-#include "inventory/ui/intervention_dialog.h"
+#include "plantsurvey/ui/intervention_dialog.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -8,8 +8,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "inventory/inventory_code_lists.h"
-#include "inventory/ui/inventory_choosers.h"
+#include "plantsurvey/inventory_code_lists.h"
+#include "plantsurvey/ui/inventory_choosers.h"
 
 namespace {
 QString U(const char* s) { return QString::fromUtf8(s); }

@@ -1,4 +1,4 @@
-#include "inventory/ui/camera_window.h"
+#include "plantsurvey/ui/camera_window.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "inventory/camera_capture.h"
+#include "plantsurvey/camera_capture.h"
 #include "platform/exception_boundary.h"
 #include "platform/settings_store.h"
 

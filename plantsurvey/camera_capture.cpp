@@ -1,4 +1,4 @@
-#include "inventory/camera_capture.h"
+#include "plantsurvey/camera_capture.h"
 
 #include <QtEndian>
 #include <algorithm>
