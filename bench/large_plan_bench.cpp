@@ -60,7 +60,7 @@
 #include "elements/plants/flower_bed.h"
 #include "elements/plants/group_planting.h"
 #include "elements/plants/perennial.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "elements/plants/register_plant_elements.h"
 #include "elements/plants/single_plant.h"
 #include "planview/drag_state.h"

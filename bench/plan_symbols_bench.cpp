@@ -21,7 +21,7 @@
 #include "document/project.h"
 #include "elements/plants/flower_bed.h"
 #include "elements/plants/fractal_symbol.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "elements/plants/register_plant_elements.h"
 #include "plantdb/project_plant_services.h"
 #include "elements/plants/symbol_image_cache.h"

@@ -19,7 +19,7 @@
 #include "canvas/texture_catalogue.h"
 #include "core/byte_utils.h"
 #include "document/project.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "elements/plants/single_plant.h"
 #include "elements/plants/tree_snapshots.h"
 #include "elements/plants/woody_plant_3d.h"

@@ -19,7 +19,7 @@
 #include "document/project.h"
 #include "elements/built/path.h"
 #include "elements/built/paved_area.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "elements/plants/single_plant.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/project_plant_services.h"

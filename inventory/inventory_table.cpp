@@ -10,7 +10,7 @@
 #include "core/number_format.h"
 #include "core/text_utils.h"
 #include "document/project.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "core/jtsk_conversion.h"
 #include "plantsurvey/inventory_code_lists.h"
 #include "plantdb/care_interventions.h"

@@ -10,7 +10,7 @@
 
 #include "core/stream.h"
 #include "document/project_base.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/plant_record.h"
 

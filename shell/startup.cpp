@@ -48,7 +48,7 @@
 #include "platform/user_interaction.h"
 #include "canvas/canvas_settings.h"
 #include "document/guide_lines.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "elements/plants/register_plant_elements.h"
 #include "elements/plants/symbol_library.h"
 #include "elements/plants/symbol_services.h"

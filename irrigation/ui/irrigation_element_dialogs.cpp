@@ -19,7 +19,7 @@
 #include "core/ui/number_edits.h"
 #include "document/project.h"
 #include "document/ui/element_dialogs.h"
-#include "elements/plants/ui/plant_label_frame.h"
+#include "plantdb/ui/plant_label_frame.h"
 #include "irrigation/coupling.h"
 #include "irrigation/irrigation_pipe.h"
 #include "irrigation/sprinkler.h"

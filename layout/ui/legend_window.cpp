@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "document/project.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "layout/legend_commands.h"
 #include "layout/plant_legend.h"
 #include "layout/plant_list_report.h"

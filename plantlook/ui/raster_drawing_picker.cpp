@@ -13,7 +13,7 @@
 
 #include "canvas/tarvel_bitmap.h"
 #include "core/ui/colour_swatch.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "platform/user_interaction.h"
 #include "plantdb/plant_databank.h"
 #include "plantlook/raster_plant_drawings.h"

@@ -45,7 +45,7 @@
 #include "plantdb/growth_curves.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/ui/plant_databank_browser.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "plantlook/tree_growth.h"
 #include "plantlook/tree_model_definition.h"
 #include "plantlook/tree_model_nodes.h"

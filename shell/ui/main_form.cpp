@@ -58,7 +58,7 @@
 #include "elements/built/ui/building_dialog.h"
 #include "elements/built/ui/plant_arch_dialog.h"
 #include "elements/built/ui/register_built_dialogs.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "elements/plants/woody_plant_3d.h"
 #include "elements/plants/ui/plant_dialog.h"
 #include "elements/plants/ui/symbol_library_window.h"

@@ -41,7 +41,7 @@
 #include "elements/annotation/title_block.h"
 #include "elements/built/standing_picture.h"
 #include "elements/plants/plant_element_support.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "geodata/cadastral_parcel.h"
 #include "plantdb/element_photos.h"
 #include "irrigation/utility_line.h"

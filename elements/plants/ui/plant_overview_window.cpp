@@ -31,7 +31,7 @@
 #include "document/element_list.h"
 #include "document/project.h"
 #include "document/project_view_window.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "plantsurvey/inventory_code_lists.h"
 #include "plantdb/plant_data.h"
 #include "platform/clipboard.h"

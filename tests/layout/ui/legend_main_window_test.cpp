@@ -19,7 +19,7 @@
 
 #include "canvas/ui/report_preview.h"
 #include "elements/plants/perennial.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "elements/plants/register_plant_elements.h"
 #include "elements/plants/single_plant.h"
 #include "layout/layout_services.h"

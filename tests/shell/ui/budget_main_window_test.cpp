@@ -21,7 +21,7 @@
 #include "elements/built/paved_area.h"
 #include "elements/plants/flower_bed.h"
 #include "elements/plants/perennial.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "elements/plants/register_plant_elements.h"
 #include "elements/plants/single_plant.h"
 #include "irrigation/register_irrigation_elements.h"

@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "elements/plants/register_plant_elements.h"
 #include "elements/plants/single_plant.h"
 #include "planview/ui/view_3d_window.h"

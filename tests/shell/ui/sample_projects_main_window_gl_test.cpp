@@ -15,7 +15,7 @@
 #include "core/stream.h"
 #include "document/element_types.h"
 #include "document/project_drawing.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "plantdb/element_photos.h"
 #include "layout/layout_services.h"
 #include "layout/pdf_export.h"

@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas/texture_catalogue.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "elements/plants/register_plant_elements.h"
 #include "elements/plants/single_plant.h"
 #include "elements/plants/tree_snapshots.h"

@@ -36,7 +36,7 @@
 #include "running_main_window_fixture.h"
 #include "support/fake_plant_services.h"
 #include "support/test_environment.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "elements/plants/ui/plant_label_frame.h"
+#include "plantdb/ui/plant_label_frame.h"
 
 #include <QAction>
 #include <QCheckBox>

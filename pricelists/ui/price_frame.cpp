@@ -1,4 +1,4 @@
-#include "elements/plants/ui/price_frame.h"
+#include "pricelists/ui/price_frame.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -14,7 +14,7 @@
 #include "core/expression.h"
 #include "core/number_format.h"
 #include "document/project.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "platform/errors.h"
 #include "platform/user_interaction.h"
 #include "plantdb/plant_data.h"

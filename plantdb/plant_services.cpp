@@ -1,4 +1,4 @@
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 
 #include "platform/installed_services.h"
 
