@@ -20,6 +20,7 @@
 #include "geodata/utm_conversion.h"
 #include "plantsurvey/inventory_code_lists.h"
 #include "inventory/inventory_table.h"
+#include "plantsurvey/trunk_measures.h"
 #include "plantdb/plant_data.h"
 #include "plantdb/plant_databank.h"
 

@@ -28,6 +28,7 @@
 #include "support/fake_shell_open.h"
 #include "support/synthetic_camera.h"
 #include "inventory/inventory_table.h"
+#include "plantsurvey/trunk_measures.h"
 #include "inventory/ui/inventory_import_form.h"
 #include "inventory/ui/inventory_table_form.h"
 #include "document/ui/plant_numbering_frame.h"
