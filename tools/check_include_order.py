@@ -8,15 +8,17 @@ include each other):
     core
     canvas
     document
-    elements/*, plantdb, terrain, layout, view3d, irrigation, pricelists,
-        dxf, geodata, net, inventory
+    the feature folders, each a rank of its own, lowest first:
+        net, plantdb, plantlook, plantsurvey, irrigation, pricelists,
+        elements/*, terrain, layout, dxf, geodata, inventory, view3d
     planview
     shell
 
-Above every model folder come the ui folders (<folder>/ui/, and platform/qt/
-as the ui folder of platform), and above them app/. A ui folder may include
-its own model folder and lower ones, and its own ui folder and the ui folders
-of lower layers; app/ may include anything.
+A feature folder may include only the feature folders ranked below it, so two
+of them never include each other. Above every model folder come the ui folders
+(<folder>/ui/, and platform/qt/ as the ui folder of platform), and above them
+app/. A ui folder may include its own model folder and lower ones, and its own
+ui folder and the ui folders of lower layers; app/ may include anything.
 
 Usage: check_include_order.py SOURCE_ROOT    lists each include going up; fails on any
        check_include_order.py --self-test    checks the rule against a table of cases
@@ -30,8 +32,20 @@ MODEL_LAYERS = [
     ["core"],
     ["canvas"],
     ["document"],
-    ["elements", "plantdb", "terrain", "layout", "view3d", "irrigation", "pricelists", "dxf", "geodata", "net",
-     "inventory"],
+    # the feature folders, one rank each: a folder looks only down this list
+    ["net"],
+    ["plantdb"],
+    ["plantlook"],
+    ["plantsurvey"],
+    ["irrigation"],
+    ["pricelists"],
+    ["elements"],
+    ["terrain"],
+    ["layout"],
+    ["dxf"],
+    ["geodata"],
+    ["inventory"],
+    ["view3d"],
     ["planview"],
     ["shell"],
 ]
@@ -56,8 +70,15 @@ def place(path):
     return ("ui" if is_ui else "model", rank)
 
 
+# Includes refused whatever the layers say: (folder of the including file, included file).
+FORBIDDEN = []
+
+
 def allowed(including, included):
     """True when the file `including` may include `included` (paths relative to the root)."""
+    including, included = including.replace("\\", "/"), included.replace("\\", "/")
+    if any(including.startswith(folder) and included == name for folder, name in FORBIDDEN):
+        return False
     a, b = place(including), place(included)
     if a is None or b is None:
         return True
@@ -134,6 +155,32 @@ CASES = [
     ("app/main.cpp", "shell/ui/program.h", True),
     ("shell/ui/program.cpp", "app/main.h", False),
     ("tests/core/stream_test.cpp", "shell/ui/main_form.h", True),
+    # the feature folders' ranks: down is allowed, up and sideways-back are not
+    ("elements/plants/woody_plant_3d.cpp", "plantlook/tree_model_drawing.h", True),
+    ("plantlook/tree_growth.cpp", "elements/plants/single_plant.h", False),
+    ("plantlook/tree_growth.cpp", "plantdb/plant_record.h", True),
+    ("plantdb/plant_data.cpp", "plantlook/tree_model_definition.h", False),
+    ("plantdb/ui/plant_record_editor.cpp", "plantlook/ui/tree_model_editor_form.h", False),
+    ("plantlook/ui/record_editor_looks_ui.cpp", "plantdb/ui/record_editor_looks.h", True),
+    ("elements/plants/ui/plant_dialog.cpp", "plantsurvey/ui/interventions_frame.h", True),
+    ("plantsurvey/ui/interventions_frame.cpp", "elements/plants/ui/plant_dialog.h", False),
+    ("elements/plants/ui/plant_dialog.cpp", "pricelists/ui/price_frame.h", True),
+    ("pricelists/budget_base.cpp", "elements/plants/single_plant.h", False),
+    ("pricelists/irrigation_report.h", "irrigation/irrigation_summaries.h", True),
+    ("irrigation/irrigation_summaries.cpp", "pricelists/budget_base.h", False),
+    ("dxf/dxf_export.cpp", "terrain/terrain_model.h", True),
+    ("dxf/dxf_export.cpp", "geodata/gis_export.h", False),
+    ("geodata/catalogue_dxf_element.cpp", "dxf/dxf_catalogue.h", True),
+    ("inventory/inventory_import.cpp", "geodata/spreadsheet_reader.h", True),
+    ("geodata/surveyed_points.cpp", "inventory/inventory_table.h", False),
+    ("view3d/project_3d_drawing.cpp", "layout/print_layout_sheet.h", True),
+    ("layout/print_layout_sheet.cpp", "view3d/view_in_layout.h", False),
+    ("elements/plants/plant_labels.cpp", "net/cache/thumbnail_cache.h", True),
+    ("net/cache/thumbnail_cache.cpp", "plantdb/plant_record.h", False),
+    ("elements/plants/ui/plant_dialog.cpp", "view3d/ui/view_dialogs.h", False),
+    ("view3d/ui/view_dialogs.cpp", "elements/plants/ui/plant_dialog.h", True),
+    ("planview/view.cpp", "view3d/project_3d_drawing.h", True),
+    ("view3d/project_3d_drawing.cpp", "planview/view.h", False),
 ]
 
 

@@ -119,6 +119,7 @@
 #include "layout/pdf_export.h"
 #include "net/cache/wms_cache.h"
 #include "layout/ui/layout_dialog_services.h"
+#include "plantlook/ui/record_editor_looks_ui.h"
 #include "plantlook/ui/tree_model_batch_dialog.h"
 #include "plantlook/ui/tree_model_editor_form.h"
 #include "view3d/ui/view_dialogs.h"
@@ -306,6 +307,8 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     InstalujDialogyGeodat(&dialogyGeodat);
     static tDialogyInventarizaceUi dialogyInventarizace;  // holds nothing: one for every window
     InstalujDialogyInventarizace(&dialogyInventarizace);
+    static tVzhledRostlinEditoruUi vzhledRostlin;  // holds nothing: one for every window
+    InstalujVzhledRostlinEditoru(&vzhledRostlin);
     RegisterAnnotationDialogs();
     RegisterShapefileUnderlayDialog();
     RegisterCatalogueDxfElementDialogs();
@@ -396,6 +399,7 @@ TMainForm::~TMainForm() {
     InstalujNahledSestav(nullptr);
     InstalujDialogyGeodat(nullptr);
     InstalujDialogyInventarizace(nullptr);
+    InstalujVzhledRostlinEditoru(nullptr);
     if (SwatchColourChooser() == fVyberBarvy) SetSwatchColourChooser(nullptr);
     SetMessageLogActiveWindow({});
     SetErrorLogger({});

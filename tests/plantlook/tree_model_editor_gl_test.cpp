@@ -31,6 +31,7 @@
 #include "plantdb/ui/plant_record_editor.h"
 #include "shell/builtin_textures.h"
 #include "support/dialog_test_steps.h"
+#include "support/record_editor_looks_guard.h"
 #include "support/fake_user_interaction.h"
 #include "support/locale_guard.h"
 #include "support/plant_bank_fixture.h"
@@ -383,6 +384,7 @@ TEST_F(TreeModelEditorGl, ThePlantRecordEditorOpensItForItsPlantAfterSavingItsCh
     WriteTestFile(cesta, TestBankBytes({fRostlina}));
     tDreviny banka(cesta);
     tDrevina zaznam = *banka.RStrom_P(0);
+    const tVzhledRostlinEditoruGuard vzhled;
     TDreviny1Form editor(&banka, nullptr);
     editor.Nastav(&zaznam, 0, -1, false);
     editor.show();

@@ -32,6 +32,7 @@
 #include "plantdb/ui/plant_record_editor.h"
 #include "plantdb/user_notes.h"
 #include "support/dialog_test_steps.h"
+#include "support/record_editor_looks_guard.h"
 #include "support/fake_user_interaction.h"
 #include "support/file_bytes.h"
 #include "support/plant_bank_fixture.h"
@@ -72,6 +73,7 @@ protected:
         QApplication::processEvents();
     }
 
+    tVzhledRostlinEditoruGuard fVzhled;
     QTemporaryDir fDir;
     QString fCesta;
     std::unique_ptr<tDreviny> fBanka;
