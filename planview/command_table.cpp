@@ -16,7 +16,7 @@
 #include "document/project_command_services.h"
 #include "dxf/dxf_export.h"
 #include "elements/plants/plant_element_support.h"
-#include "elements/plants/plant_overview.h"
+#include "inventory/plant_overview.h"
 #include "geodata/gis_export.h"
 #include "inventory/inventory_dialogs.h"
 #include "layout/layout_commands.h"

@@ -62,7 +62,7 @@
 #include "elements/plants/woody_plant_3d.h"
 #include "elements/plants/ui/plant_dialog.h"
 #include "elements/plants/ui/symbol_library_window.h"
-#include "elements/plants/ui/plant_overview_window.h"
+#include "inventory/ui/plant_overview_window.h"
 #include "geodata/ui/export_gis_form.h"
 #include "geodata/ui/catalogue_dxf_element_dialog.h"
 #include "geodata/ui/shapefile_underlay_dialog.h"

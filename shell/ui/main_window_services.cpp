@@ -7,7 +7,7 @@
 #include "document/ui/hatching_by_flower_colour.h"
 #include "platform/main_thread_dispatcher.h"
 #include "platform/user_interaction.h"
-#include "elements/plants/ui/plant_overview_window.h"
+#include "inventory/ui/plant_overview_window.h"
 #include "planview/ui/guide_line_dialogs.h"
 #include "planview/ui/project_dialogs.h"
 #include "planview/ui/view_window.h"

@@ -14,7 +14,7 @@
 #include "plantdb/plant_services.h"
 #include "elements/plants/register_plant_elements.h"
 #include "elements/plants/single_plant.h"
-#include "elements/plants/ui/plant_overview_window.h"
+#include "inventory/ui/plant_overview_window.h"
 #include "plantdb/plant_data.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/plant_record.h"
