@@ -1,4 +1,4 @@
-#include "elements/plants/plant_overview.h"
+#include "inventory/plant_overview.h"
 
 #include <QCollator>
 #include <QLocale>

@@ -20,6 +20,9 @@ of them never include each other. Above every model folder come the ui folders
 app/. A ui folder may include its own model folder and lower ones, and its own
 ui folder and the ui folders of lower layers; app/ may include anything.
 
+The model files of elements/ see their project only through its base: none
+of them includes document/project.h.
+
 Usage: check_include_order.py SOURCE_ROOT    lists each include going up; fails on any
        check_include_order.py --self-test    checks the rule against a table of cases
 """
@@ -71,14 +74,19 @@ def place(path):
 
 
 # Includes refused whatever the layers say: (folder of the including file, included file).
-FORBIDDEN = []
+# The model files of elements/ see their project only as tProjektZaklad and the
+# installed services (their dialogs still take the whole project).
+FORBIDDEN = [
+    ("elements/", "document/project.h"),
+]
 
 
 def allowed(including, included):
     """True when the file `including` may include `included` (paths relative to the root)."""
     including, included = including.replace("\\", "/"), included.replace("\\", "/")
     if any(including.startswith(folder) and included == name for folder, name in FORBIDDEN):
-        return False
+        if place(including)[0] == "model":
+            return False
     a, b = place(including), place(included)
     if a is None or b is None:
         return True
@@ -123,7 +131,9 @@ def upward_includes(root):
                         continue
                     included = resolve(root, including, m.group(1))
                     if included and not allowed(including, included):
-                        found.append(f"{including}:{number}: includes {included}, which is above it")
+                        why = "which elements see only as tProjektZaklad" if included == "document/project.h" \
+                            else "which is above it"
+                        found.append(f"{including}:{number}: includes {included}, {why}")
     return found
 
 
@@ -141,6 +151,11 @@ CASES = [
     ("document/project.cpp", "document/ui/element_dialogs.h", False),
     ("shell/config.cpp", "core/ui/track_bar.h", False),
     ("planview/ui/view_window.cpp", "planview/view.h", True),
+    # element models see the project as tProjektZaklad, never as tProjekt
+    ("elements/built/garden_wall.cpp", "document/project.h", False),
+    ("elements/plants/woody_plant_3d.h", "document/project.h", False),
+    ("elements/built/garden_wall.cpp", "document/project_base.h", True),
+    ("terrain/terrain_model.cpp", "document/project.h", True),
     ("planview/ui/view_window.cpp", "document/ui/element_dialogs.h", True),
     ("planview/ui/view_window.cpp", "core/ui/vanishing_notice.h", True),
     ("planview/ui/view_window.cpp", "shell/ui/main_form.h", False),

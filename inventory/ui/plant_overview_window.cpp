@@ -1,4 +1,4 @@
-#include "elements/plants/ui/plant_overview_window.h"
+#include "inventory/ui/plant_overview_window.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "core/ui/dock_panel.h"
-#include "elements/plants/plant_overview.h"
+#include "inventory/plant_overview.h"
 
 class QCheckBox;
 class QComboBox;

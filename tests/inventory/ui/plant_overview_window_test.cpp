@@ -18,10 +18,10 @@
 #include <functional>
 
 #include "elements/plants/group_planting.h"
-#include "elements/plants/plant_overview.h"
+#include "inventory/plant_overview.h"
 #include "elements/plants/row_planting.h"
 #include "elements/plants/single_plant.h"
-#include "elements/plants/ui/plant_overview_window.h"
+#include "inventory/ui/plant_overview_window.h"
 #include "plantdb/plant_data.h"
 #include "platform/clipboard.h"
 #include "support/fake_clipboard.h"
