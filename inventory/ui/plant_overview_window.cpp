@@ -37,6 +37,7 @@
 #include "platform/clipboard.h"
 #include "platform/errors.h"
 #include "platform/user_interaction.h"
+#include "platform/sliced_jobs.h"
 
 namespace {
 
@@ -328,7 +329,7 @@ TRostlinyPrehledForm::TRostlinyPrehledForm(const QString& aSlozkaFiltru, QWidget
     connect(Grid, &QTableWidget::cellDoubleClicked, this, [this] { ZobrazAktualni(); });
     fTimer = new QTimer(this);
     fTimer->setInterval(100);
-    connect(fTimer, &QTimer::timeout, this, &TRostlinyPrehledForm::Sleduj);
+    connect(fTimer, &QTimer::timeout, this, WaitingForSlicedJobs([this] { Sleduj(); }));
 }
 
 TRostlinyPrehledForm::~TRostlinyPrehledForm() {

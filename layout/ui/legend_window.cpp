@@ -22,6 +22,7 @@
 #include "plantdb/plant_photo_sources.h"
 #include "plantdb/ui/plant_photo_strip.h"
 #include "platform/exception_boundary.h"
+#include "platform/sliced_jobs.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TLegendaZobrazForm::TLegendaZobrazForm(QWidget* parent) : QDialog(parent) {
     TimerFoto = new QTimer(this);
     TimerFoto->setSingleShot(true);
     TimerFoto->setInterval(20);
-    connect(TimerFoto, &QTimer::timeout, this, Guarded([this] { NactiFotky(); }));
+    connect(TimerFoto, &QTimer::timeout, this, Guarded(WaitingForSlicedJobs([this] { NactiFotky(); })));
     connect(Mrizka, &QTableWidget::itemSelectionChanged, TimerFoto, qOverload<>(&QTimer::start));
 
     aVlastnosti = Akce(this, "&Vlastnosti...", "Nastavit vlastnosti seznamu rostlin");

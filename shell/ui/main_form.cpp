@@ -271,10 +271,10 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     // A tick that falls due while a view draws waits for the end of the run.
     fAutoUkladani = Clock().CreateTimer(WaitingForSlicedJobs([this] { AutoUkladaniTimer(); }));
     fAutoUkladani->Start(60000);
-    fInfo = Clock().CreateTimer([this] {
+    fInfo = Clock().CreateTimer(WaitingForSlicedJobs([this] {
         fInfo->Stop();
         ObnovInfoPanel();
-    });
+    }));
     // each project steps its own animation when its pause is over
     fAnimaceStinu = Clock().CreateTimer(WaitingForSlicedJobs([this] {
         std::vector<tProjekt*> projekty;
