@@ -36,6 +36,10 @@
 
 namespace {
 
+/// The two print commands that the general print command hands on to, each written once in its row.
+constexpr uint32_t kPrikazTiskRozvrzeni = 1033;
+constexpr uint32_t kPrikazTisk3D = 1050;
+
 QString ZpravaTiskPudorysu() {
     return QString::fromUtf8(
                "Půdorys ani modelace terénu není možné tisknout přímo - nejprve musíte do půdorysu umístit prvek "
@@ -51,8 +55,8 @@ void NeniKDispozici(tPrikazVOkne& c) { c.Okno.OperaceNeniKDispozici(c.Kod, Najdi
 /// Print goes to the layout's or the 3D view's own print; a plan or a terrain is not printed directly.
 void Tisk(tPrikazVOkne& c) {
     const tTypOkna typ = c.Okno.TypOkna();
-    if (typ == tTypOkna::toRozvrzeniTisku) c.Okno.WmCommand(1033);
-    else if (typ == tTypOkna::toAxonometrie || typ == tTypOkna::toPerspektiva) c.Okno.WmCommand(1050);
+    if (typ == tTypOkna::toRozvrzeniTisku) c.Okno.WmCommand(kPrikazTiskRozvrzeni);
+    else if (typ == tTypOkna::toAxonometrie || typ == tTypOkna::toPerspektiva) c.Okno.WmCommand(kPrikazTisk3D);
     else c.Okno.Ui->Varovani(ZpravaTiskPudorysu());
 }
 
@@ -94,7 +98,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1030, kVse, "ZmenNastaveni", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenNastaveni(d, int(c.Kod), c.O); c.Okno.Ui->UkazStav(); }, 0},
     {1031, kVse, "VytvorNoveOkno_RT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (tRozvrzeniTisku* rt = NoveRozvrzeni(d)) c.Okno.Ui->OtevriOknoRozvrzeni(rt); }, kPovolitV},
     {1032, kL, "Edit_RT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { Edit_RT(d, c.O); }, kPovolitV | kRozvrzeni},
-    {1033, kL, "Tisk_RT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { Tisk_RT(d, c.O, false); }, 0},
+    {kPrikazTiskRozvrzeni, kL, "Tisk_RT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { Tisk_RT(d, c.O, false); }, 0},
     {1034, kVse, "PRACE_RT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (tRozvrzeniTisku* rt = PRACE_RT(d)) c.Okno.Ui->OtevriOknoRozvrzeni(rt); }, kPovolitV},
     {1036, kVse, "Edit_Teren", nullptr, [](tProjekt& d, tPrikazVOkne& c) { Edit_Teren(d, c.O); }, 0},
     {1038, kVse, "ZobrazLegendu", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZobrazLegendu(d); }, kPovolitV},
@@ -108,7 +112,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1047, kVse, "ZmenDatum", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZmenDatum(d, 0, -1); }, kPovolitV},
     {1048, kVse, "ZmenNastaveni", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenNastaveni(d, int(c.Kod), c.O); c.Okno.Ui->UkazStav(); }, 0},
     {1049, kVse, "Tisk", &Tisk, nullptr, kPovolitV},
-    {1050, kA | kS, "Tisk_3D", [](tPrikazVOkne& c) { if (!c.Okno.Ui->Tiskni3D()) NeniKDispozici(c); }, nullptr, 0},
+    {kPrikazTisk3D, kA | kS, "Tisk_3D", [](tPrikazVOkne& c) { if (!c.Okno.Ui->Tiskni3D()) NeniKDispozici(c); }, nullptr, 0},
     {1051, kVse, "Zavri okno", [](tPrikazVOkne& c) { c.Okno.Ui->Zavri(); }, nullptr, 0},
     {1052, kVse, "InfoOProjektu", nullptr, [](tProjekt& d, tPrikazVOkne&) { InfoOProjektu(d); }, kPovolitV},
     {1053, kVse, "NastavStiny", nullptr, [](tProjekt& d, tPrikazVOkne&) { NastavStiny(d); }, kPovolitV},
