@@ -6,7 +6,7 @@
 #include "document/project_base.h"
 #include "elements/built/built_services.h"
 #include "view3d/project_3d_drawing.h"
-#include "view3d/sun_position.h"
+#include "core/sun_position.h"
 #include "view3d/terrain_3d.h"
 #include "view3d/view_parameters.h"
 

@@ -23,7 +23,7 @@
 #include "terrain/terrain_triangulation.h"
 #include "view3d/project_3d_drawing.h"
 #include "view3d/sky_dome.h"
-#include "view3d/sun_position.h"
+#include "core/sun_position.h"
 #include "view3d/view3d_services.h"
 #include "view3d/view_parameters.h"
 #include "support/reference_image.h"

@@ -17,7 +17,7 @@
 
 #include "core/palette.h"
 #include "document/project.h"
-#include "view3d/sun_position.h"
+#include "core/sun_position.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "document/drawing_settings.h"
 #include "document/project_sun.h"
-#include "view3d/sun_position.h"
+#include "core/sun_position.h"
 
 #if __has_include(<libnova/solar.h>)
 #include <libnova/julian_day.h>

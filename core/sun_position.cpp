@@ -1,4 +1,4 @@
-#include "view3d/sun_position.h"
+#include "core/sun_position.h"
 
 #include <algorithm>
 #include <cmath>
