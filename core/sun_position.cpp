@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/project_sun.h"
-
 namespace {
 
 constexpr double kStupenRad = 57.295779513;
@@ -42,7 +40,7 @@ int DnyOdRovnodennosti(int aDen, int aMesic) {
     return PoradiDne2000(d, m) - PoradiDne2000(22, 3);
 }
 
-double SunPositionAt(double aSirka, int aDen, int aMesic, double aMinuty, tSlunce& aSlunce) {
+double SunPositionAt(double aSirka, int aDen, int aMesic, double aMinuty, double& aHorUhel) {
     const double fi = aSirka / kStupenRad;
     const double delta = Deklinace(aDen, aMesic);
     const double h = (aMinuty - 720) * 2 * M_PI / 1440;
@@ -54,8 +52,7 @@ double SunPositionAt(double aSirka, int aDen, int aMesic, double aMinuty, tSlunc
     double c = 0;
     if (std::cos(a) != 0) c = (std::sin(fi) * std::cos(delta) * cosH - std::cos(fi) * std::sin(delta)) / std::cos(a);
     c = std::clamp(c, -1.0, 1.0);
-    aSlunce.VerUhel = a;
-    aSlunce.HorUhel = aMinuty > 720 ? -std::acos(c) : std::acos(c);
+    aHorUhel = aMinuty > 720 ? -std::acos(c) : std::acos(c);
     return a;
 }
 
@@ -93,10 +90,4 @@ double SolarToClockMinutes(int aCasovySystem, double aDelka, int aLetniCas, int 
         e += 60;
     }
     return e;
-}
-
-void InstalujAstronomiiSlunce() {
-    tAstronomieSlunce& a = AstronomieSlunce();
-    a.SolarToClockMinutes = SolarToClockMinutes;
-    a.SunPositionAt = SunPositionAt;
 }

@@ -66,16 +66,15 @@ TEST(SunPosition, ClockOffsets) {
 }
 
 TEST(SunPosition, NoonAltitudeAndMorningSide) {
-    tSlunce s;
+    double hor = 1;
     // equinox noon: 90° less the latitude, in the south
-    const double a = SunPositionAt(50, 22, 3, 720, s);
+    const double a = SunPositionAt(50, 22, 3, 720, hor);
     EXPECT_NEAR(a, 40 * kStupen, 1e-6);
-    EXPECT_NEAR(s.VerUhel, a, 0);
-    EXPECT_NEAR(s.HorUhel, 0, 1e-6);
-    SunPositionAt(50, 21, 6, 9 * 60, s);
-    EXPECT_GT(s.HorUhel, 0);  // before noon: east of south
-    SunPositionAt(50, 21, 6, 15 * 60, s);
-    EXPECT_LT(s.HorUhel, 0);
+    EXPECT_NEAR(hor, 0, 1e-6);
+    SunPositionAt(50, 21, 6, 9 * 60, hor);
+    EXPECT_GT(hor, 0);  // before noon: east of south
+    SunPositionAt(50, 21, 6, 15 * 60, hor);
+    EXPECT_LT(hor, 0);
     // day and month out of range are clamped to the year 2000
     EXPECT_EQ(DnyOdRovnodennosti(40, 2), DnyOdRovnodennosti(29, 2));
     EXPECT_EQ(DnyOdRovnodennosti(22, 3), 0);
@@ -88,12 +87,12 @@ TEST(SunPosition, AtThePoleNoTwilightAndTheDirectionStaysDefined) {
     TwilightHourAngles(90, 21, 6, h, je);
     EXPECT_FALSE(je[0] || je[1] || je[2] || je[3]);
     EXPECT_EQ(h, (std::array<double, 4>{1, 2, 3, 4}));
-    tSlunce s;
-    const double a = SunPositionAt(90, 21, 6, 600, s);
+    double hor = -1;
+    const double a = SunPositionAt(90, 21, 6, 600, hor);
     EXPECT_NEAR(a, 0.4090930563260309 * std::sin(2 * M_PI * 91 / 365), 1e-9);
-    EXPECT_TRUE(std::isfinite(s.HorUhel));
-    EXPECT_GE(s.HorUhel, 0);
-    EXPECT_LE(s.HorUhel, M_PI);
+    EXPECT_TRUE(std::isfinite(hor));
+    EXPECT_GE(hor, 0);
+    EXPECT_LE(hor, M_PI);
 }
 
 TEST(SunPosition, PolarDayHasNoSunriseAndPolarNightNoDaylight) {
@@ -107,8 +106,7 @@ TEST(SunPosition, PolarDayHasNoSunriseAndPolarNightNoDaylight) {
     EXPECT_TRUE(je[3]);
 }
 
-TEST(SunPosition, TheProjectSunUsesTheInstalledModel) {
-    InstalujAstronomiiSlunce();
+TEST(SunPosition, TheProjectSunUsesTheModel) {
     tVykres v;
     v.AktDen = 21, v.AktMesic = 6, v.Sever = 0;
     tStiny st = tStiny::Vychozi();
@@ -131,8 +129,8 @@ TEST(SunPosition, PragueOnTheSolsticesAgreesWithTheReferenceLibrary) {
         const int pasmo = mesic == 6 ? 2 : 1;  // summer or winter clock
         for (int hodina = 8; hodina <= 16; hodina += 2) {
             const double posun = SolarToClockMinutes(2, delka, 0, 21, mesic);
-            tSlunce s;
-            const double vyska = SunPositionAt(sirka, 21, mesic, hodina * 60 - posun, s);
+            double hor = 0;
+            const double vyska = SunPositionAt(sirka, 21, mesic, hodina * 60 - posun, hor);
             ln_date d{2000, mesic, 21, hodina - pasmo, 0, 0};
             const double jd = ln_get_julian_day(&d);
             ln_equ_posn equ;
@@ -141,7 +139,7 @@ TEST(SunPosition, PragueOnTheSolsticesAgreesWithTheReferenceLibrary) {
             ln_get_hrz_from_equ(&equ, &misto, jd, &hrz);
             EXPECT_NEAR(vyska / kStupen, hrz.alt, 1.0) << hodina << ":00 on 21." << mesic;
             // the library counts the azimuth from the south towards the west
-            double rozdil = std::fmod(-s.HorUhel / kStupen - hrz.az + 720, 360);
+            double rozdil = std::fmod(-hor / kStupen - hrz.az + 720, 360);
             if (rozdil > 180) rozdil -= 360;
             EXPECT_NEAR(rozdil, 0, 1.0) << hodina << ":00 on 21." << mesic;
         }
