@@ -50,7 +50,7 @@ QString ZpravaTiskPudorysu() {
 
 bool Axon(const tPrikazVOkne& c) { return c.Okno.TypOkna() == tTypOkna::toAxonometrie; }
 
-void NeniKDispozici(tPrikazVOkne& c) { c.Okno.OperaceNeniKDispozici(c.Kod, NajdiPrikaz(c.Kod)->Operace); }
+void ShowNotAvailable(tPrikazVOkne& c) { c.Okno.ShowNotAvailable(c.Kod, NajdiPrikaz(c.Kod)->Operace); }
 
 /// Print goes to the layout's or the 3D view's own print; a plan or a terrain is not printed directly.
 void Tisk(tPrikazVOkne& c) {
@@ -72,7 +72,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1003, kVse, "ZvetsiMeritko", [](tPrikazVOkne& c) { c.Okno.ZvetsiMeritko(); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren | kAxonometrie},
     {1004, kVse, "ZmensiMeritko", [](tPrikazVOkne& c) { c.Okno.ZmensiMeritko(); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren | kAxonometrie},
     {1005, kVse, "ZmenRastr", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenRastr(d); c.Okno.Ui->UkazStav(); }, kPovolitV},
-    {1006, kVse, "VytvorNoveOkno_Pudorys", [](tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno_Pudorys()) NeniKDispozici(c); }, nullptr, kPovolitV},
+    {1006, kVse, "VytvorNoveOkno_Pudorys", [](tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno_Pudorys()) ShowNotAvailable(c); }, nullptr, kPovolitV},
     {1007, kVse, "VyberMeritko", [](tPrikazVOkne& c) { c.Okno.VyberMeritko(); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren | kAxonometrie},
     {1008, kVse, "EDIT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EDIT(d, c.O); }, kPovolitS},
     {1009, kVse, "Maximalizuj", [](tPrikazVOkne& c) { c.Okno.Ui->Maximalizuj(); }, nullptr, 0},
@@ -104,15 +104,15 @@ const tPrikazTabulky kPrikazy[] = {
     {1038, kVse, "ZobrazLegendu", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZobrazLegendu(d); }, kPovolitV},
     {1039, kVse, "EditVrstva", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditVrstva(d, c.O); }, kPovolitS},
     {1041, k2D, "Duplikovat", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Duplikovat(c.O); }, kPovolitS | kPudorys | kRozvrzeni | kTeren},
-    {1042, kP | kT, "UkazPohled", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno3D(d.LastPerspektiva)) NeniKDispozici(c); }, 0},
-    {1043, kVse, "VytvorNoveOkno_Axon", [](tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno3D(false)) NeniKDispozici(c); }, nullptr, kPovolitV},
+    {1042, kP | kT, "UkazPohled", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno3D(d.LastPerspektiva)) ShowNotAvailable(c); }, 0},
+    {1043, kVse, "VytvorNoveOkno_Axon", [](tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno3D(false)) ShowNotAvailable(c); }, nullptr, kPovolitV},
     {1044, kVse, "ZmenDatum", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZmenDatum(d, 1, 0); }, kPovolitV},
     {1045, kVse, "ZmenDatum", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZmenDatum(d, -1, 0); }, kPovolitV},
     {1046, kVse, "ZmenDatum", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZmenDatum(d, 0, 1); }, kPovolitV},
     {1047, kVse, "ZmenDatum", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZmenDatum(d, 0, -1); }, kPovolitV},
     {1048, kVse, "ZmenNastaveni", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenNastaveni(d, int(c.Kod), c.O); c.Okno.Ui->UkazStav(); }, 0},
     {1049, kVse, "Tisk", &Tisk, nullptr, kPovolitV},
-    {kPrikazTisk3D, kA | kS, "Tisk_3D", [](tPrikazVOkne& c) { if (!c.Okno.Ui->Tiskni3D()) NeniKDispozici(c); }, nullptr, 0},
+    {kPrikazTisk3D, kA | kS, "Tisk_3D", [](tPrikazVOkne& c) { if (!c.Okno.Ui->Tiskni3D()) ShowNotAvailable(c); }, nullptr, 0},
     {1051, kVse, "Zavri okno", [](tPrikazVOkne& c) { c.Okno.Ui->Zavri(); }, nullptr, 0},
     {1052, kVse, "InfoOProjektu", nullptr, [](tProjekt& d, tPrikazVOkne&) { InfoOProjektu(d); }, kPovolitV},
     {1053, kVse, "NastavStiny", nullptr, [](tProjekt& d, tPrikazVOkne&) { NastavStiny(d); }, kPovolitV},
@@ -145,7 +145,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1080, kVse, "TEREN_NASTAVZOBRAZENITERENU", PrepniZobrazeniTerenu, nullptr, 0},
     {1081, kVse, "EditPodkladyDxf", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditPodkladyDxf(d, c.O); }, kPovolitV},
     {1082, kT, "PropojVsechnyBody", nullptr, [](tProjekt& d, tPrikazVOkne& c) { OtevriDialogNastaveni(d, c.O, 1082); }, 0},
-    {1083, kA | kS | kL, "ExportObrazku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (c.Okno.JeRozvrzeni()) ExportObrazku_RT(d, c.O); else if (!c.Okno.Ui->ExportujObrazek()) NeniKDispozici(c); }, kPovolitV | kRozvrzeni | kAxonometrie | kPerspektiva},
+    {1083, kA | kS | kL, "ExportObrazku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (c.Okno.JeRozvrzeni()) ExportObrazku_RT(d, c.O); else if (!c.Okno.Ui->ExportujObrazek()) ShowNotAvailable(c); }, kPovolitV | kRozvrzeni | kAxonometrie | kPerspektiva},
     {1084, kVse, "tZmenaMeritka", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = Axon(c) ? &tZmenaMeritkaAxonometrie::Vytvor : &tZmenaMeritka::Vytvor; }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren | kAxonometrie},
     {1085, k2D, "tMereniVzdalenosti", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = &tMereniVzdalenosti::Vytvor; }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1086, kVse, "tPosunVykresu", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = Axon(c) ? &tPosunVykresuAxonometrie::Vytvor : &tPosunVykresu::Vytvor; }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren | kAxonometrie},
@@ -154,10 +154,10 @@ const tPrikazTabulky kPrikazy[] = {
     {1089, kVse, "EditUhel", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditUhel(d, c.O); }, kPovolitS},
     {1090, kT, "ImportJtsk", nullptr, [](tProjekt& d, tPrikazVOkne& c) { DialogyGeodat().ImportJtsk(d, c.O); }, kPovolitV | kTeren},
     // The OpenGL information belongs to the 3D windows, which are not in the program yet.
-    {1091, kVse, "OpenGl_Info", [](tPrikazVOkne& c) { if (!c.Okno.Ui->UkazInformaceOpenGl()) NeniKDispozici(c); }, nullptr, kPovolitV},
-    {1092, kVse, "VytvorNoveOkno_Persp", [](tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno3D(true)) NeniKDispozici(c); }, nullptr, kPovolitV},
+    {1091, kVse, "OpenGl_Info", [](tPrikazVOkne& c) { if (!c.Okno.Ui->UkazInformaceOpenGl()) ShowNotAvailable(c); }, nullptr, kPovolitV},
+    {1092, kVse, "VytvorNoveOkno_Persp", [](tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno3D(true)) ShowNotAvailable(c); }, nullptr, kPovolitV},
     {1093, kS, "tOtaceniPerspektiva", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = &tOtaceniPerspektiva::Vytvor; }, nullptr, kPovolitV | kPerspektiva},
-    {1095, kA | kS, "NastavAxonometrii", [](tPrikazVOkne& c) { if (!c.Okno.Ui->NastavZobrazeni3D()) NeniKDispozici(c); }, nullptr, kPovolitV | kAxonometrie | kPerspektiva},
+    {1095, kA | kS, "NastavAxonometrii", [](tPrikazVOkne& c) { if (!c.Okno.Ui->NastavZobrazeni3D()) ShowNotAvailable(c); }, nullptr, kPovolitV | kAxonometrie | kPerspektiva},
     // A layout window inserts a saved view on its sheet instead.
     {1096, kVse, "ZmenPohledy", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (c.Okno.JeRozvrzeni()) c.Okno.WmCommand(2038); else ZmenPohledy(d, c.O); }, 0},
     {1097, kVse, "NastavOvladaciPrvky", [](tPrikazVOkne& c) { c.Okno.Ui->ObnovOvladaciPrvky(); }, nullptr, 0},
@@ -256,8 +256,8 @@ const tPrikazTabulky kPrikazy[] = {
     // The category dialog belongs to a later part of the program.
     {1193, kVse, "Select_PodleKategorie", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Select_PodleKategorie(c.O); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1194, kVse, "ZobrazSeznamVsechPrvku", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZobrazSeznamVsechPrvku(d); }, kPovolitV},
-    {1195, kVse, "NastavBarevneSchema", [](tPrikazVOkne& c) { if (!c.Okno.Ui->NastavBarevneSchema(false)) NeniKDispozici(c); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
-    {1196, kVse, "NastavBarevneSchema", [](tPrikazVOkne& c) { if (!c.Okno.Ui->NastavBarevneSchema(true)) NeniKDispozici(c); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1195, kVse, "NastavBarevneSchema", [](tPrikazVOkne& c) { if (!c.Okno.Ui->NastavBarevneSchema(false)) ShowNotAvailable(c); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1196, kVse, "NastavBarevneSchema", [](tPrikazVOkne& c) { if (!c.Okno.Ui->NastavBarevneSchema(true)) ShowNotAvailable(c); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1197, kVse, "OtocSrafy", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.OtocSrafy(c.O, 15); }, kPovolitS | kPudorys | kRozvrzeni},
     {1198, kVse, "ZmenOtoceniSraf", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZmenOtoceniSraf(c.O); }, kPovolitS | kPudorys | kRozvrzeni},
     {1199, kVse, "Select_StejneSrafovane", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Select_StejneSrafovane(c.O); }, kPovolitS | kPudorys | kRozvrzeni},
@@ -284,7 +284,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1603, kVse, "ZmenBody", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZmenBody(c.O, 1); }, kPovolitS | kPudorys | kRozvrzeni},
     {1604, kVse, "ZmenBody", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZmenBody(c.O, 0); }, kPovolitS | kPudorys | kRozvrzeni},
     {1605, kVse, "ZmenVelikostPrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenVelikostPrvku(d, c.O); }, kPovolitS | kPudorys | kRozvrzeni},
-    {1606, kVse, "FOTO_POHLED", nullptr, [](tProjekt& d, tPrikazVOkne& c) { tObjektQv* p = d.Vyber.LastItem(); if (dynamic_cast<tRostlinneCasti*>(p)) p->UkazFoto(&d); else if (auto* v = dynamic_cast<tUlozenyPohled*>(p)) { if (!UkazPohled(d, c.Okno, *v)) NeniKDispozici(c); } else if (p) NeniKDispozici(c); }, kPovolitS | kPudorys},
+    {1606, kVse, "FOTO_POHLED", nullptr, [](tProjekt& d, tPrikazVOkne& c) { tObjektQv* p = d.Vyber.LastItem(); if (dynamic_cast<tRostlinneCasti*>(p)) p->UkazFoto(&d); else if (auto* v = dynamic_cast<tUlozenyPohled*>(p)) { if (!UkazPohled(d, c.Okno, *v)) ShowNotAvailable(c); } else if (p) ShowNotAvailable(c); }, kPovolitS | kPudorys},
     {1607, kVse, "MnohoUhelnik", nullptr, [](tProjekt& d, tPrikazVOkne& c) { MnohoUhelnik(d, c.O); }, kPovolitS | kPudorys | kRozvrzeni},
     {1608, kVse, "RozdeleniPrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.RozdeleniPrvku(c.O); }, kPovolitS | kPudorys | kRozvrzeni},
     {1609, kVse, "PretoceniPrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PretoceniPrvku(c.O); }, kPovolitS | kPudorys | kRozvrzeni},

@@ -460,8 +460,7 @@ void OverSluzby() {
 
 void UvolniProgramovaData() {
     VytvorWmsServery(QString());
-    tWmsPodklad::CteciSchopnosti() = nullptr;
-    tWmsPodklad::TovarnaVrstev() = nullptr;
+    InstalujCteniWmsPodkladu(nullptr);
     InstalujStahovaniWmsProgramu(nullptr);
     // Waiting downloads are dropped and running ones stopped: the end is not held up by a server.
     NastavHttpCacheProgramu(nullptr);

@@ -134,6 +134,20 @@
 
 namespace {
 
+/// The catalogue products the open projects use, as the window's project list gives them.
+class tPouziteVyrobkyOken final : public iPouziteVyrobky {
+public:
+    explicit tPouziteVyrobkyOken(std::function<QStringList()> aZdroj) : fZdroj(std::move(aZdroj)) {}
+    QStringList PouziteVyrobky() const override { return fZdroj(); }
+
+private:
+    std::function<QStringList()> fZdroj;
+};
+
+}  // namespace
+
+namespace {
+
 const QString kKlicOkna = QStringLiteral("SOFTWARE\\QUV\\MainForm");
 const QString kKlicUvodu = QStringLiteral("SOFTWARE\\QUV\\WelcomeScreen");
 
@@ -177,11 +191,12 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
         OdstranZbytecneInterniDxfZCache();
     };
     // the catalogue products of the open projects keep their drawings cached
-    NastavPouziteVyrobkyProjektu([this] {
+    fPouziteVyrobky = std::make_unique<tPouziteVyrobkyOken>([this] {
         QStringList l;
         for (tProjekt* p : fSpravce->DejSeznamVsechProjektu()) p->DejPouziteVlozeneDxf(&l);
         return l;
     });
+    InstalujPouziteVyrobkyProjektu(fPouziteVyrobky.get());
     // The view windows learn when they become the active one; commands go to it.
     connect(fPlocha, &QMdiArea::subWindowActivated, this, Guarded([this](QMdiSubWindow* w) {
                 auto* nove = w ? qobject_cast<TZobrazeniForm*>(w->widget()) : nullptr;
@@ -383,7 +398,7 @@ TMainForm::~TMainForm() {
     if (AktualniPolohaProgramu() == fPoloha.get()) AktualniPolohaProgramu() = nullptr;
     // The windows that go now report to nobody.
     if (HlavniOknoPohledu() == this) HlavniOknoPohledu() = nullptr;
-    NastavPouziteVyrobkyProjektu(nullptr);
+    if (&PouziteVyrobkyProjektu() == fPouziteVyrobky.get()) InstalujPouziteVyrobkyProjektu(nullptr);
     fSpravce.reset();  // the windows, and with them the projects
     InstalujOknoPrikazu(nullptr);
     InstalujHlavniOknoProjektu(nullptr);

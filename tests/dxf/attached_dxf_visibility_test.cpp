@@ -65,7 +65,7 @@ QStringList Nakresleno(tDxfList& l, bool popredi) {
 class AttachedDxfVisibility : public ::testing::Test {
 protected:
     void SetUp() override { RegisterAttachedDxf(); }
-    void TearDown() override { tDxfList::Tovarna() = nullptr; }
+    void TearDown() override { InstalujTovarnuDxf(nullptr); }
     QTemporaryDir fSlozka;
 };
 

@@ -57,7 +57,7 @@ public:
 class tTestPohled : public tPohled {
 public:
     using tPohled::tPohled;
-    void OperaceNeniKDispozici(uint32_t aKod, const char* aOperace) override {
+    void ShowNotAvailable(uint32_t aKod, const char* aOperace) override {
         fNedostupne.push_back({aKod, aOperace});
     }
     std::vector<std::pair<uint32_t, QString>> fNedostupne;

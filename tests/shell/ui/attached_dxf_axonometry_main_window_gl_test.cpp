@@ -28,7 +28,7 @@ protected:
         RegisterAttachedDxf();
     }
     void TearDown() override {
-        tDxfList::Tovarna() = nullptr;
+        InstalujTovarnuDxf(nullptr);
         tBeziciHlavniOknoTest::TearDown();
     }
     /// A survey grid of lines 2 m apart over 30 x 30 m, one layer, written by our writer.

@@ -56,7 +56,7 @@ protected:
     }
     void TearDown() override {
         InstalujPodkladyKresleni(nullptr);
-        tDxfList::Tovarna() = nullptr;
+        InstalujTovarnuDxf(nullptr);
         tBeziciHlavniOknoTest::TearDown();
     }
     template <class D>
