@@ -739,7 +739,7 @@ BENCHMARK(BM_DragSelectionStepLargePlan)->Arg(1000000)->Unit(benchmark::kMillise
 void BM_WindowDragStepLargePlan(benchmark::State& state) {
     const int n = int(state.range(0));
     tProjekt& P = OtevrenyPlan(n);
-    RegisterPlanViewServices();
+    InstalujSluzbyPudorysu();
     NastaveniPohledu().SirkaObrazovkyPx = kW;
     NastaveniKresleni().SirkaMonitoru = 400;  // 48 pixels a metre at 1:100, as the other views
     tObjektQv* tazeny = TazenyPrvek(P, n, kKodRostlina);  // a press on a tree's centre grabs it

@@ -49,10 +49,10 @@ struct tProstrediVelkehoPlanu {
     explicit tProstrediVelkehoPlanu(const QString& aBanka = QStringLiteral("Dreviny.dat")) {
         NastavHalduProgramu();
         ZajistiAplikaciVelkehoPlanu();
-        RegisterAnnotationElements();
-        RegisterBuiltElements();
-        RegisterPlantElements();
-        RegisterProjectPlantServices(nullptr);
+        InstalujPopisnePrvky();
+        InstalujStavebniPrvky();
+        InstalujPrvkyRostlin();
+        InstalujRostlinneSluzbyProjektu(nullptr);
         Slozka = QDir::tempPath() + QStringLiteral("/florvane_large_plan_bench");
         QDir().mkpath(Slozka);
         const QString cesta = Slozka + QLatin1Char('/') + aBanka;

@@ -72,8 +72,8 @@ const std::vector<tVectorD2>& Polohy() {
 /// 1,000 flower beds of perennials spread over the view, in a project.
 struct tZahony {
     tZahony() {
-        RegisterPlantElements();
-        RegisterProjectPlantServices(nullptr);
+        InstalujPrvkyRostlin();
+        InstalujRostlinneSluzbyProjektu(nullptr);
         const QString slozka = QDir::tempPath() + QStringLiteral("/florvane_plan_symbols_bench");
         QDir().mkpath(slozka);
         ZapisBankuDvouRostlin(slozka + QStringLiteral("/Dreviny.dat"));

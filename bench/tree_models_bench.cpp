@@ -176,10 +176,10 @@ struct tLes {
         const QString soubor = dir.filePath(QStringLiteral("Dreviny.dat"));
         WriteTestFile(soubor, TestBankBytes({d}));
         banka = std::make_unique<tDreviny>(soubor);
-        RegisterProjectPlantServices(banka.get());
+        InstalujRostlinneSluzbyProjektu(banka.get());
         sluzby.b = banka.get();
         InstalujSluzbyRostlin(&sluzby);
-        RegisterView3DServices(false);
+        InstalujSluzby3D(false);
         for (tProjekt* p : {&plna, &prazdna}) {
             p->Vykres.OblohaTyp = 0;
             p->Vykres.AktMesic = 6, p->Vykres.AktDen = 21;

@@ -109,7 +109,7 @@ private:
 };
 
 /// Makes the drawings the list's reader fills: the DXF subsystem's documents,
-/// installed at start-up (RegisterAttachedDxf); without it a drawing keeps
+/// installed at start-up (InstalujPripojeneDxf); without it a drawing keeps
 /// only its record and draws nothing.
 class iTovarnaDxf {
 public:

@@ -18,7 +18,7 @@ const tTovarnaDxfDokumentu gTovarnaDxfDokumentu;
 
 }  // namespace
 
-void RegisterAttachedDxf() { InstalujTovarnuDxf(&gTovarnaDxfDokumentu); }
+void InstalujPripojeneDxf() { InstalujTovarnuDxf(&gTovarnaDxfDokumentu); }
 
 namespace {
 

@@ -340,17 +340,17 @@ void NactiProgramovaData() {
 void NactiDataProCteni() {
     const QString& data = Slozky().Data;
     SpustJednotkuPrvku();
-    RegistrujVsechnyDruhyPrvku();
-    RegisterAttachedDxf();
+    InstalujVsechnyDruhyPrvku();
+    InstalujPripojeneDxf();
     InstalujSluzbyAnotaci(&gSluzbyAnotaci);
     InstalujSluzbyZnacek(&gSluzbyZnacek);
     InstalujSrafyVybranychPrvku(&gSrafyVybranych);
-    RegisterPlanViewServices();
-    RegisterView3DServices(Config().OpenGL_Velikost3D == 1);
+    InstalujSluzbyPudorysu();
+    InstalujSluzby3D(Config().OpenGL_Velikost3D == 1);
     // The bank: a failure shows the closing notice and ends the start.
     gData.Dreviny = std::make_unique<tDreviny>(data + QStringLiteral("Dreviny.dat"),
                                                DoplnkyZeSlozky(Slozky().Zakladni, &WriteMessageLog));
-    RegisterProjectPlantServices(gData.Dreviny.get());
+    InstalujRostlinneSluzbyProjektu(gData.Dreviny.get());
     InstalujSluzbyRostlin(&gSluzbyRostlin);
     InstalujPrevodyGeodat();
     InstalujCteniWms();
@@ -484,7 +484,7 @@ void UvolniProgramovaData() {
     InstalujSrafyVybranychPrvku(nullptr);
     InstalujTexturyProjektu(nullptr);
     InstalujNastaveniProjektu(nullptr);
-    RegisterProjectPlantServices(nullptr);
+    InstalujRostlinneSluzbyProjektu(nullptr);
     InstalujPoznamkyKRostlinam(nullptr);
     gData.Poznamky.reset();
     NastavProgramoveVlastniTextury(nullptr);

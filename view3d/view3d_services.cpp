@@ -37,8 +37,8 @@ const tSluzbyKresleni3DPohledu gSluzby;
 
 }  // namespace
 
-void RegisterView3DServices(bool aVelkeSceny) {
-    InstallSluzbyKresleni3D(&gSluzby);
+void InstalujSluzby3D(bool aVelkeSceny) {
+    InstalujSluzbyKresleni3D(&gSluzby);
     Nastaveni3D().VelkeSceny = aVelkeSceny;
-    RegisterTerrain3DServices();
+    InstalujSluzbyTerenu3D();
 }

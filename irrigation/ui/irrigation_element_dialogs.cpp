@@ -447,7 +447,7 @@ void TZavlahaSpojkaForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     if (Rozhodnuto(eZvyraznit2Potrubi)) k->Zvyraznit2Potrubi = eZvyraznit2Potrubi->isChecked();
 }
 
-void RegisterIrrigationDialogs() {
+void InstalujDialogyZavlah() {
     RegisterElementDialog(kKodZavlahaPostrikovac, []() -> QDialog* { return new TZavlahaPostrikovacForm(); });
     RegisterElementDialog(kKodZavlahaPotrubi, []() -> QDialog* { return new TZavlahaPotrubiForm(); });
     RegisterElementDialog(kKodZavlahaSpojka, []() -> QDialog* { return new TZavlahaSpojkaForm(); });

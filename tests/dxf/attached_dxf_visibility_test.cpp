@@ -64,7 +64,7 @@ QStringList Nakresleno(tDxfList& l, bool popredi) {
 
 class AttachedDxfVisibility : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterAttachedDxf(); }
+    void SetUp() override { InstalujPripojeneDxf(); }
     void TearDown() override { InstalujTovarnuDxf(nullptr); }
     QTemporaryDir fSlozka;
 };

@@ -251,7 +251,7 @@ TEST_F(DxfExportTest, AProjectOfEveryKindConvertsInAnIndependentDrawingProgram) 
     if (soffice.isEmpty()) GTEST_SKIP() << "no drawing program (soffice) installed: the check is skipped";
     const tVsechnyDruhyPrvku druhy;
     // the catalogue products too, with drawings of the delivered catalogue
-    RegisterCatalogueDxfElements();
+    InstalujPrvkyKatalogu();
     NaplnKatalogVyrobku(BuildBasePath(QStringLiteral("Textury")));
     const auto uklid = qScopeGuard([] { VyprazdniKatalogVyrobku(); });
     tProjekt P;

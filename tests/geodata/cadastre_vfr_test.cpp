@@ -59,7 +59,7 @@ QByteArray Soubor(const QByteArray& parcely) {
 
 class Cadastre : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterGeodataElements(); }
+    void SetUp() override { InstalujPrvkyGeodat(); }
     tLocaleGuard fC{QLocale::c()};
 };
 

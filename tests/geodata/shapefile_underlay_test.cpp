@@ -290,8 +290,8 @@ namespace {
 class ShapefileTerrainImport : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterTerrainElements();
-        RegisterGeodataElements();
+        InstalujPrvkyTerenu();
+        InstalujPrvkyGeodat();
         auto t = std::make_unique<tTeren>(&fP);
         T = t.get();
         T->Nazev = QStringLiteral("Zaměření");

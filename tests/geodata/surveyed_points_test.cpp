@@ -22,7 +22,7 @@ namespace {
 class SurveyedPoints : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterTerrainElements();
+        InstalujPrvkyTerenu();
         auto t = std::make_unique<tTeren>(&fP);
         T = t.get();
         T->SetIdPrvku(fP.Teren.DejVolneIdPrvku());

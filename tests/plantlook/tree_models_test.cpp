@@ -401,7 +401,7 @@ TEST(ComputedTrees, AReadOnlyDataFolderKeepsTheGrownTreeInMemory) {
 }
 
 TEST(WoodyPlant3D, TheShadowPassSeesTheTreeFromTheViewsSun) {
-    RegisterView3DServices(false);
+    InstalujSluzby3D(false);
     tPlatno k;
     tParPerspektivaObj p;
     p.Slunce.VerUhel = 30 / 57.295779513;

@@ -66,10 +66,10 @@ public:
 class tPohledTest : public ::testing::Test {
 protected:
     tPohledTest() {
-        RegisterPlanViewServices();
+        InstalujSluzbyPudorysu();
         FakeProjekt().Instaluj();
         FakePrikazy().Instaluj();
-        RegisterProjectPlantServices(nullptr);
+        InstalujRostlinneSluzbyProjektu(nullptr);
         FakeUser().Reset();
         FakeClipboard().SetText(QString());
         NastaveniPohledu() = {};

@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         if (!fPovrch.Create(QSize(kSirka, kVyska), Format3D(), nullptr))
             GTEST_SKIP() << "no OpenGL context on this display";
-        RegisterView3DServices(false);
+        InstalujSluzby3D(false);
         k.Projekt = &z.pr;
         z.banka.bank->ZapisJednimUlozenim([this] {
             for (auto [i, kresba] :

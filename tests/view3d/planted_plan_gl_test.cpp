@@ -48,7 +48,7 @@ protected:
             GTEST_SKIP() << "no OpenGL context on this display";
         NastaveniTextur().SlozkaTextur = BuildBasePath(QStringLiteral("Textury/"));
         NaplnVestaveneTextury();
-        RegisterView3DServices(false);
+        InstalujSluzby3D(false);
         SlozkyModeluStromu().SlozkaDat = [this] { return fData.path() + QLatin1Char('/'); };
         SlozkyModeluStromu().ZakladniSlozka = [this] { return fZaklad.path() + QLatin1Char('/'); };
         ModelyStromuDefiniceCache().Clear();

@@ -591,10 +591,10 @@ int main(int argc, char** argv) {
     }
     try {
         const tDreviny banka(QString::fromLocal8Bit(argv[2]));
-        RegisterProjectPlantServices(&banka);
+        InstalujRostlinneSluzbyProjektu(&banka);
         tSluzbyBanky sluzby(banka);
         InstalujSluzbyRostlin(&sluzby);
-        RegistrujVsechnyDruhyPrvku();
+        InstalujVsechnyDruhyPrvku();
         const QDir slozka(QString::fromLocal8Bit(argv[1]));
         std::vector<std::pair<QString, QByteArray>> polozky;
         for (const QString& jmeno : slozka.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
@@ -614,7 +614,7 @@ int main(int argc, char** argv) {
         out.write(VytvorZip(polozky));
         if (!out.commit()) Fail(QStringLiteral("cannot write ") + out.fileName());
         InstalujSluzbyRostlin(nullptr);
-        RegisterProjectPlantServices(nullptr);
+        InstalujRostlinneSluzbyProjektu(nullptr);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "sample_generator: %s\n", e.what());
         return 1;

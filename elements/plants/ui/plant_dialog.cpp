@@ -677,7 +677,7 @@ void TRostlinaForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
 
 void TRostlinaForm::PoZapisu() { frMulc->ZapamatujMaterial(); }
 
-void RegisterPlantDialogs() {
+void InstalujDialogyRostlin() {
     RegisterElementDialog(kKodRostlina, []() -> QDialog* { return new TRostlinaForm(); });
     RegisterElementDialog(kKodRadovaVysadba, []() -> QDialog* { return new TRadovaVysadbaForm(); });
     RegisterElementDialog(kKodSkupina, []() -> QDialog* { return new TSkupinaForm(); });

@@ -21,7 +21,7 @@ namespace {
 class ShapefileUnderlayDialog : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterGeodataElements();
+        InstalujPrvkyGeodat();
         FakeUser().Reset();
     }
     tVlozenyPodkladShp* Podklad(double x, double y) {

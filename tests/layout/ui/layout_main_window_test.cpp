@@ -47,7 +47,7 @@ namespace {
 class LayoutMainWindow : public tBeziciHlavniOknoTest {
 protected:
     void SetUp() override {
-        RegisterLayoutElements();
+        InstalujPrvkyRozvrzeni();
         InstalujRozvrzeniKresleni(&SluzbaRozvrzeniKresleni());
         tBeziciHlavniOknoTest::SetUp();
         FakeUser().fWarnings.clear();

@@ -53,7 +53,7 @@ namespace {
 class LegendMainWindow : public tBeziciHlavniOknoTest {
 protected:
     void SetUp() override {
-        RegisterLayoutElements();
+        InstalujPrvkyRozvrzeni();
         InstalujRozvrzeniKresleni(&SluzbaRozvrzeniKresleni());
         tBeziciHlavniOknoTest::SetUp();
         if (HasFatalFailure()) return;
@@ -62,8 +62,8 @@ protected:
         ASSERT_TRUE(WriteFileBytes(cesta, ReadTestFile(BuildBasePath(QStringLiteral("Data/Dreviny.dat")))));
         fDodana = std::make_unique<tDreviny>(cesta);
         ASSERT_GT(fDodana->PocetPolozekCelkem(), 900);
-        RegisterPlantElements();
-        RegisterProjectPlantServices(fDodana.get());
+        InstalujPrvkyRostlin();
+        InstalujRostlinneSluzbyProjektu(fDodana.get());
         FakeRostliny().fBanka = fDodana.get();
         InstalujSluzbyRostlin(&FakeRostliny());
         A("aNovyProjekt")->trigger();
@@ -75,7 +75,7 @@ protected:
         tBeziciHlavniOknoTest::TearDown();
         InstalujSluzbyRostlin(nullptr);
         FakeRostliny().fBanka = nullptr;
-        RegisterProjectPlantServices(nullptr);
+        InstalujRostlinneSluzbyProjektu(nullptr);
         fDodana.reset();
         InstalujRozvrzeniKresleni(nullptr);
     }

@@ -24,8 +24,8 @@ class AttachedDxfAxonometryMainWindow : public tBeziciHlavniOknoTest {
 protected:
     void SetUp() override {
         tBeziciHlavniOknoTest::SetUp();
-        RegisterView3DServices(false);
-        RegisterAttachedDxf();
+        InstalujSluzby3D(false);
+        InstalujPripojeneDxf();
     }
     void TearDown() override {
         InstalujTovarnuDxf(nullptr);

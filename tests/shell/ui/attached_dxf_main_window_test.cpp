@@ -49,8 +49,8 @@ class AttachedDxfMainWindowTest : public tBeziciHlavniOknoTest, public testing::
 protected:
     void SetUp() override {
         tBeziciHlavniOknoTest::SetUp();
-        RegisterAttachedDxf();
-        RegisterTerrainElements();
+        InstalujPripojeneDxf();
+        InstalujPrvkyTerenu();
         InstalujPodkladyKresleni(&fKresleni);
         FakeUser().Reset();
     }

@@ -54,9 +54,9 @@ protected:
         const QString cesta = fDir.filePath(QStringLiteral("Dodane.dat"));
         ASSERT_TRUE(WriteFileBytes(cesta, ReadTestFile(BuildBasePath(QStringLiteral("Data/Dreviny.dat")))));
         fDodana = std::make_unique<tDreviny>(cesta);
-        RegisterPlantElements();
-        RegisterIrrigationElements();
-        RegisterProjectPlantServices(fDodana.get());
+        InstalujPrvkyRostlin();
+        InstalujPrvkyZavlah();
+        InstalujRostlinneSluzbyProjektu(fDodana.get());
         FakeRostliny().fBanka = fDodana.get();
         InstalujSluzbyRostlin(&FakeRostliny());
         // the delivered catalogues, kept in the test's data folder
@@ -71,7 +71,7 @@ protected:
         fCeniky.reset();
         InstalujSluzbyRostlin(nullptr);
         FakeRostliny().fBanka = nullptr;
-        RegisterProjectPlantServices(nullptr);
+        InstalujRostlinneSluzbyProjektu(nullptr);
         fDodana.reset();
     }
     template <class D>

@@ -55,8 +55,8 @@ protected:
         const QString cesta = fBankaDir.filePath(QStringLiteral("Dreviny.dat"));
         ASSERT_TRUE(WriteFileBytes(cesta, ReadTestFile(BuildBasePath(QStringLiteral("Data/Dreviny.dat")))));
         fBanka = std::make_unique<tDreviny>(cesta);
-        RegisterPlantElements();
-        RegisterProjectPlantServices(fBanka.get());
+        InstalujPrvkyRostlin();
+        InstalujRostlinneSluzbyProjektu(fBanka.get());
         FakeRostliny().fBanka = fBanka.get();
         InstalujSluzbyRostlin(&FakeRostliny());
         InstalujDatabankuRostlin(fBanka.get(), nullptr);
@@ -69,7 +69,7 @@ protected:
         InstalujDatabankuRostlin(nullptr, nullptr);
         InstalujSluzbyRostlin(nullptr);
         FakeRostliny().fBanka = nullptr;
-        RegisterProjectPlantServices(nullptr);
+        InstalujRostlinneSluzbyProjektu(nullptr);
         fBanka.reset();
     }
     std::vector<tRostlina*> Stromy() {

@@ -87,8 +87,8 @@ protected:
         ASSERT_TRUE(WriteFileBytes(cesta, ReadTestFile(BuildBasePath(QStringLiteral("Data/Dreviny.dat")))));
         fDodana = std::make_unique<tDreviny>(cesta);
         ASSERT_GT(fDodana->PocetPolozekCelkem(), 900);
-        RegisterPlantElements();
-        RegisterProjectPlantServices(fDodana.get());
+        InstalujPrvkyRostlin();
+        InstalujRostlinneSluzbyProjektu(fDodana.get());
         FakeRostliny().fBanka = fDodana.get();
         InstalujSluzbyRostlin(&FakeRostliny());
         InstalujDatabankuRostlin(fDodana.get(), nullptr);
@@ -102,7 +102,7 @@ protected:
         InstalujDatabankuRostlin(nullptr, nullptr);
         InstalujSluzbyRostlin(nullptr);
         FakeRostliny().fBanka = nullptr;
-        RegisterProjectPlantServices(nullptr);
+        InstalujRostlinneSluzbyProjektu(nullptr);
         fDodana.reset();
     }
     struct tFiltrovani {

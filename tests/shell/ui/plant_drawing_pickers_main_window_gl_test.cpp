@@ -100,8 +100,8 @@ TEST_F(PlantDrawingPickersMainWindow, TheChosenRasterDrawingStandsOnThePlantInTh
     });
     ASSERT_TRUE(videl);
     ASSERT_EQ(Zaznam(0).Tva.NovyLetni3D, 12);
-    RegisterPlantElements();
-    RegisterView3DServices(false);
+    InstalujPrvkyRostlin();
+    InstalujSluzby3D(false);
     FakeRostliny().fBanka = fBanka.get();
     InstalujSluzbyRostlin(&FakeRostliny());
     P().Vykres.OblohaTyp = 0;

@@ -39,7 +39,7 @@ protected:
         WriteTestFile(cesta, TestBankBytes({TestPlant(1, 0, "Tilia cordata"), TestPlant(2, 0, "Chamaecyparis pisifera"),
                                             TestPlant(3, 0, "Hydrangea arborescens")}));
         fBanka = std::make_unique<tDreviny>(cesta);
-        RegisterPlantElements();
+        InstalujPrvkyRostlin();
         FakeRostliny().fBanka = fBanka.get();
         InstalujSluzbyRostlin(&FakeRostliny());
         A("aNovyProjekt")->trigger();

@@ -43,8 +43,8 @@ class TreeModelEditorMainWindow : public tBeziciHlavniOknoTest {
 protected:
     void SetUp() override {
         tBeziciHlavniOknoTest::SetUp();
-        RegisterPlantElements();
-        RegisterView3DServices(false);
+        InstalujPrvkyRostlin();
+        InstalujSluzby3D(false);
         NastaveniTextur().SlozkaTextur = BuildBasePath(QStringLiteral("Textury/"));
         NaplnVestaveneTextury();
         SlozkyModeluStromu().SlozkaDat = [this] { return fData.path() + QLatin1Char('/'); };

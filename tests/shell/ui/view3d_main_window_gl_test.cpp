@@ -44,8 +44,8 @@ class View3DMainWindow : public tBeziciHlavniOknoTest {
 protected:
     void SetUp() override {
         tBeziciHlavniOknoTest::SetUp();
-        RegisterPlantElements();
-        RegisterView3DServices(false);
+        InstalujPrvkyRostlin();
+        InstalujSluzby3D(false);
         FakeRostliny().fBanka = fBanka.get();
         InstalujSluzbyRostlin(&FakeRostliny());
         // the bank's plant gets a size and a crown to show in 3D
