@@ -102,7 +102,7 @@ void tDxfList::Get(tStream& s) {
 }
 
 namespace {
-tSluzba<const iTovarnaDxf> gTovarnaDxf("výroba připojených DXF výkresů");
+tSluzba<const iTovarnaDxf, iTovarnaDxf> gTovarnaDxf("výroba připojených DXF výkresů");
 }  // namespace
 
 const iTovarnaDxf& TovarnaDxf() { return gTovarnaDxf(); }

@@ -118,7 +118,7 @@ void tWmsPodklad::Get(tStream& s) {
 }
 
 namespace {
-tSluzba<const iCteniWms> gCteniWms("čtení schopností WMS serverů");
+tSluzba<const iCteniWms, iCteniWms> gCteniWms("čtení schopností WMS serverů");
 }  // namespace
 
 const iCteniWms& CteniWms() { return gCteniWms(); }

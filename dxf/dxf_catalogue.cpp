@@ -358,7 +358,7 @@ void NaplnKatalogVyrobku(const QString& aSlozkaTextur) {
 }
 
 namespace {
-tSluzba<const iPouziteVyrobky> gPouziteVyrobky("výrobky katalogu použité v projektech");
+tSluzba<const iPouziteVyrobky, iPouziteVyrobky> gPouziteVyrobky("výrobky katalogu použité v projektech");
 }  // namespace
 
 const iPouziteVyrobky& PouziteVyrobkyProjektu() { return gPouziteVyrobky(); }

@@ -74,7 +74,7 @@ void SeberFotkyRostliny(const tDrevina& aRostlina, bool aVlastni, bool aQuv, boo
 }
 
 namespace {
-tSluzba<const iObrazkyRostliny> gObrazkyRostliny("fotografie rostlin z databanky");
+tSluzba<const iObrazkyRostliny, iObrazkyRostliny> gObrazkyRostliny("fotografie rostlin z databanky");
 }  // namespace
 
 void iObrazkyRostliny::Ukaz(const tDrevinyMale*, int) const { ShowNotAvailable(); }

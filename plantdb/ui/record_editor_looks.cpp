@@ -5,7 +5,7 @@
 #include "platform/user_interaction.h"
 
 namespace {
-tSluzba<const iVzhledRostlinEditoru> gSluzba("vzhled rostlin v editoru databanky");
+tSluzba<const iVzhledRostlinEditoru, iVzhledRostlinEditoru> gSluzba("vzhled rostlin v editoru databanky");
 }  // namespace
 
 std::unique_ptr<tTarvelBitmap> iVzhledRostlinEditoru::NahledNoveKresby(const tDrevina&, int, TColor) const {
