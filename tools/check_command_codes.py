@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""Checks where the program's sources name a command code by its number.
+
+A command code is written once, as a row of the command table
+(planview/command_table.cpp), and the main window's action and key tables
+name the code each action sends. Elsewhere a command is sent, dispatched or
+answered by its number only in the files of NAMED_STILL, each at most as
+often as listed there: those are being moved to the table's names, so the
+list may only shrink, and a new file that sends a command by its number fails.
+
+The command contexts looked at: WmCommand(N), PosliPrikaz(N, ...), the settings
+dialogs' OtevriDialogNastaveni(..., N) and PoDialoguNastaveni(..., N), a code
+compared (Kod... == N, Kod... != N), and case N: in a file that names a code.
+
+Usage: check_command_codes.py SOURCE_ROOT    lists what is named; fails on a new file or more names
+       check_command_codes.py --self-test    checks the contexts against a table of lines
+"""
+import os
+import re
+import sys
+
+TABLES = {"planview/command_table.cpp", "shell/main_action_table.cpp", "shell/main_window_keys.cpp"}
+NOT_CHECKED = {"tests", "bench", "tools", "build", "resources", "scripts", "cmake", ".git", ".ci"}
+# file: how many command-context numbers it still holds (the settings dialogs are
+# asked by the code of the command that opens them; the view's keys send codes)
+NAMED_STILL = {
+    "document/commands/settings_dialogs.cpp": 13,
+    "document/commands/underlay_dialogs.cpp": 4,
+    "planview/terrain_display_commands.cpp": 5,
+    "planview/view_editing.cpp": 12,
+    "shell/ui/editing_dialog_services.cpp": 18,
+    "shell/ui/main_actions.cpp": 3,
+    "shell/ui/main_form.cpp": 2,
+    "shell/ui/main_window_services.cpp": 7,
+    "shell/ui/saved_views_services.cpp": 1,
+    "terrain/ui/terrain_whole_dialogs.cpp": 4,
+}
+ROW = re.compile(r"^\s*\{(\d{4}),", re.M)
+CASE = re.compile(r"\bcase\s+(\d{4})\s*:")
+CONTEXTS = [
+    re.compile(r"WmCommand\(\s*(\d{4})\s*\)"),
+    re.compile(r"PosliPrikaz\(\s*(\d{4})\s*,"),
+    re.compile(r"(?:OtevriDialogNastaveni|PoDialoguNastaveni)\([^;]*?,\s*(\d{4})\s*[,)]"),
+    re.compile(r"Kod\w*\s*[!=]=\s*(\d{4})\b"),
+    CASE,
+    re.compile(r"\bsipka\(\s*(\d{4})\s*,\s*(\d{4})\s*\)"),
+]
+
+
+def codes_of_table(root):
+    with open(os.path.join(root, "planview/command_table.cpp"), encoding="utf-8") as f:
+        return {int(c) for c in ROW.findall(f.read())}
+
+
+def named_in(text, codes):
+    """The command codes a source text names in a command context (case labels
+    only in a text about commands: DXF group codes are numbers too)."""
+    found = []
+    about_commands = "Prikaz" in text or "WmCommand" in text
+    for line in text.split("\n"):
+        line = line.split("//")[0]
+        for pattern in CONTEXTS:
+            if pattern is CASE and not about_commands:
+                continue
+            for m in pattern.finditer(line):
+                found += [int(g) for g in m.groups() if g and int(g) in codes]
+    return found
+
+
+def scan(root):
+    codes = codes_of_table(root)
+    named = {}
+    for folder, dirs, files in os.walk(root):
+        rel = os.path.relpath(folder, root)
+        if rel == ".":
+            dirs[:] = sorted(d for d in dirs if d not in NOT_CHECKED)
+            continue
+        for name in sorted(files):
+            if not name.endswith((".h", ".cpp")):
+                continue
+            path = os.path.normpath(os.path.join(rel, name))
+            if path in TABLES:
+                continue
+            with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+                n = named_in(f.read(), codes)
+            if n:
+                named[path] = n
+    return named
+
+
+# (line, codes named) with the codes 1003, 1013, 1099, 1106 and 1181 in the table
+CASES = [
+    ("        case Qt::Key_Home: WmCommand(1003); return true;", [1003]),
+    ("        case Qt::Key_Left: return sipka(1013, 1099);", [1013, 1099]),
+    ("    if (aKodPrikazu != 1106) return false;", [1106]),
+    ("void NASTAVTEREN(tProjekt& P, iOknoProjektu* okno) { OtevriDialogNastaveni(P, okno, 1106); }", [1106]),
+    ("    if (PosliPrikaz) PosliPrikaz(1181, 0);", [1181]),
+    ("        case 1106: {  // aKodPrikazu", [1106]),
+    ("        case 1106: group = 1;", []),
+    ("    c.Okno.WmCommand(kPrikazTisk3D);", []),
+    ("    const QSize velikost = QSize(1920, 1106);", []),
+    ("    WmCommand(1004);  // not a code of the table", []),
+    ("    // WmCommand(1003) in a comment", []),
+]
+
+
+def self_test():
+    codes = {1003, 1013, 1099, 1106, 1181}
+    wrong = [(line, want, named_in(line, codes)) for line, want in CASES if named_in(line, codes) != want]
+    for line, want, got in wrong:
+        print(f"{line!r}: expected {want}, got {got}")
+    return 1 if wrong else 0
+
+
+def main(argv):
+    if len(argv) == 2 and argv[1] == "--self-test":
+        return self_test()
+    if len(argv) != 2:
+        print(__doc__)
+        return 2
+    failed = False
+    for path, codes in sorted(scan(argv[1]).items()):
+        allowed = NAMED_STILL.get(path, 0)
+        if len(codes) > allowed:
+            failed = True
+            print(f"{path}: names command codes {codes} by number ({len(codes)}, at most {allowed}): "
+                  "use the command table's names")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
