@@ -19,8 +19,9 @@ import os
 import re
 import sys
 
+from source_checks import program_sources, read_source, run
+
 TABLES = {"planview/command_table.cpp", "shell/main_action_table.cpp", "shell/main_window_keys.cpp"}
-NOT_CHECKED = {"tests", "bench", "tools", "build", "resources", "scripts", "cmake", ".git", ".ci"}
 # file: how many command-context numbers it still holds (the settings dialogs are
 # asked by the code of the command that opens them; the view's keys send codes)
 NAMED_STILL = {
@@ -70,22 +71,18 @@ def named_in(text, codes):
 def scan(root):
     codes = codes_of_table(root)
     named = {}
-    for folder, dirs, files in os.walk(root):
-        rel = os.path.relpath(folder, root)
-        if rel == ".":
-            dirs[:] = sorted(d for d in dirs if d not in NOT_CHECKED)
-            continue
-        for name in sorted(files):
-            if not name.endswith((".h", ".cpp")):
-                continue
-            path = os.path.normpath(os.path.join(rel, name))
-            if path in TABLES:
-                continue
-            with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
-                n = named_in(f.read(), codes)
+    for path in program_sources(root, (".h", ".cpp")):
+        if path not in TABLES:
+            n = named_in(read_source(root, path), codes)
             if n:
                 named[path] = n
     return named
+
+
+def over_the_list(root):
+    return [f"{path}: names command codes {codes} by number ({len(codes)}, at most {NAMED_STILL.get(path, 0)}): "
+            "use the command table's names"
+            for path, codes in sorted(scan(root).items()) if len(codes) > NAMED_STILL.get(path, 0)]
 
 
 # (line, codes named) with the codes 1003, 1013, 1099, 1106 and 1181 in the table
@@ -112,21 +109,5 @@ def self_test():
     return 1 if wrong else 0
 
 
-def main(argv):
-    if len(argv) == 2 and argv[1] == "--self-test":
-        return self_test()
-    if len(argv) != 2:
-        print(__doc__)
-        return 2
-    failed = False
-    for path, codes in sorted(scan(argv[1]).items()):
-        allowed = NAMED_STILL.get(path, 0)
-        if len(codes) > allowed:
-            failed = True
-            print(f"{path}: names command codes {codes} by number ({len(codes)}, at most {allowed}): "
-                  "use the command table's names")
-    return 1 if failed else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(run(sys.argv, __doc__, over_the_list, self_test))

@@ -30,6 +30,8 @@ import os
 import re
 import sys
 
+from source_checks import program_sources, run
+
 MODEL_LAYERS = [
     ["platform"],
     ["core"],
@@ -54,8 +56,6 @@ MODEL_LAYERS = [
 ]
 LAYER_OF_FOLDER = {folder: rank for rank, folders in enumerate(MODEL_LAYERS) for folder in folders}
 APP = "app"
-# Folders outside the program: tests, benchmarks and generators may use every layer.
-NOT_CHECKED = {"tests", "bench", "tools", "build", "resources", "scripts", "cmake", ".git", ".ci"}
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c")
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
 
@@ -114,26 +114,19 @@ def resolve(root, including, name):
 
 def upward_includes(root):
     found = []
-    for folder, dirs, files in os.walk(root):
-        rel_folder = os.path.relpath(folder, root)
-        if rel_folder == ".":
-            dirs[:] = sorted(d for d in dirs if d not in NOT_CHECKED)
-            continue
-        dirs.sort()
-        for f in sorted(files):
-            if not f.endswith(SOURCE_SUFFIXES):
-                continue
-            including = os.path.normpath(os.path.join(rel_folder, f))
-            with open(os.path.join(root, including), encoding="utf-8", errors="replace") as src:
-                for number, line in enumerate(src, 1):
-                    m = INCLUDE.match(line)
-                    if not m:
-                        continue
-                    included = resolve(root, including, m.group(1))
-                    if included and not allowed(including, included):
-                        why = "which elements see only as tProjektZaklad" if included == "document/project.h" \
-                            else "which is above it"
-                        found.append(f"{including}:{number}: includes {included}, {why}")
+    for including in program_sources(root, SOURCE_SUFFIXES):
+        with open(os.path.join(root, including), encoding="utf-8", errors="replace") as src:
+            for number, line in enumerate(src, 1):
+                m = INCLUDE.match(line)
+                if not m:
+                    continue
+                included = resolve(root, including, m.group(1))
+                if included and not allowed(including, included):
+                    why = "which elements see only as tProjektZaklad" if included == "document/project.h" \
+                        else "which is above it"
+                    found.append(f"{including}:{number}: includes {included}, {why}")
+    if found:
+        found.append(f"{len(found)} include(s) go up the layer order")
     return found
 
 
@@ -206,19 +199,5 @@ def self_test():
     return 1 if wrong else 0
 
 
-def main(argv):
-    if len(argv) == 2 and argv[1] == "--self-test":
-        return self_test()
-    if len(argv) != 2:
-        print(__doc__)
-        return 2
-    found = upward_includes(argv[1])
-    for line in found:
-        print(line)
-    if found:
-        print(f"{len(found)} include(s) go up the layer order")
-    return 1 if found else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(run(sys.argv, __doc__, upward_includes, self_test))

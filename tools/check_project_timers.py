@@ -10,11 +10,11 @@ does instead.
 Usage: check_project_timers.py SOURCE_ROOT    lists each timer not wrapped; fails on any
        check_project_timers.py --self-test    checks the statement reader against a table of cases
 """
-import os
 import re
 import sys
 
-NOT_CHECKED = {"tests", "bench", "tools", "build", "resources", "scripts", "cmake", ".git", ".ci"}
+from source_checks import program_sources, read_source, run
+
 # (file, the timer's name in its statement): what it touches instead of a project
 TOUCH_NO_PROJECT = {
     ("elements/annotation/ui/picture_source_frame.cpp", "tmSchranka"): "the clipboard's state of the frame's actions",
@@ -59,19 +59,10 @@ def timers_in(text):
 
 def unwrapped(root):
     found = []
-    for folder, dirs, files in os.walk(root):
-        rel = os.path.relpath(folder, root)
-        if rel == ".":
-            dirs[:] = sorted(d for d in dirs if d not in NOT_CHECKED)
-            continue
-        for name in sorted(files):
-            if not name.endswith(".cpp"):
-                continue
-            path = os.path.normpath(os.path.join(rel, name))
-            with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
-                for timer, wrapped in timers_in(f.read()):
-                    if not wrapped and (path, timer) not in TOUCH_NO_PROJECT:
-                        found.append(f"{path}: the timer {timer} is not wrapped with WaitingForSlicedJobs")
+    for path in program_sources(root, ".cpp"):
+        for timer, wrapped in timers_in(read_source(root, path)):
+            if not wrapped and (path, timer) not in TOUCH_NO_PROJECT:
+                found.append(f"{path}: the timer {timer} is not wrapped with WaitingForSlicedJobs")
     return found
 
 
@@ -94,17 +85,5 @@ def self_test():
     return 1 if wrong else 0
 
 
-def main(argv):
-    if len(argv) == 2 and argv[1] == "--self-test":
-        return self_test()
-    if len(argv) != 2:
-        print(__doc__)
-        return 2
-    found = unwrapped(argv[1])
-    for line in found:
-        print(line)
-    return 1 if found else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(run(sys.argv, __doc__, unwrapped, self_test))
