@@ -23,6 +23,7 @@
 #include "elements/plants/single_plant.h"
 #include "inventory/ui/plant_overview_window.h"
 #include "plantdb/plant_data.h"
+#include "plantdb/plant_databank.h"
 #include "platform/clipboard.h"
 #include "support/fake_clipboard.h"
 #include "support/fake_plant_services.h"
