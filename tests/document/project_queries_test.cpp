@@ -93,6 +93,10 @@ TEST_F(ProjectQueries, ShadowAnimationWrapsPastMidnightAndWaitsItsPause) {
     fP.PrihlasOkno(&okno3d);
     int ukazano = 0;
     FakePrikazy().Skript.UkazCas = [&](tProjekt*) { ++ukazano; };
+    // midsummer at 75° N: the sun stays up past midnight, so the animation goes on
+    fP.Vykres.AktDen = 21;
+    fP.Vykres.AktMesic = 6;
+    fP.Stiny.ZSirka = {75, 0};
     fP.Stiny.Akt = true;
     fP.AnimaceStinuAktivni = true;
     fP.Stiny.Cas = {23, 50};
