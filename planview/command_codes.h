@@ -14,6 +14,14 @@ inline constexpr uint32_t kPrikazVlastnosti = 1008;
 inline constexpr uint32_t kPrikazDeselect = 1027;
 inline constexpr uint32_t kPrvniVlozeni = 1999;
 inline constexpr uint32_t kPosledniVlozeni = 2100;
+/// The terrain commands whose dialogs the main window opens by the command's code.
+inline constexpr uint32_t kPrikazUpravaTerenu = 1036;
+inline constexpr uint32_t kPrikazPropojVsechnyBody = 1082;
+inline constexpr uint32_t kPrikazNastaveniTerenu = 1106;
+inline constexpr uint32_t kPrikazPomocneBodyNaPlatne = 1116;
+inline constexpr uint32_t kPrikazHromadnaZmenaVysky = 1117;
+inline constexpr uint32_t kPrikazOtocCelyTeren = 1141;
+inline constexpr uint32_t kPrikazPosunCelyTeren = 1142;
 
 /// Window kinds as a set (P plan, L print layout, T terrain, A axonometry, S perspective).
 enum tOknaPrikazu : uint8_t {

@@ -15,28 +15,28 @@ compared (Kod... == N, Kod... != N), and case N: in a file that names a code.
 Usage: check_command_codes.py SOURCE_ROOT    lists what is named; fails on a new file or more names
        check_command_codes.py --self-test    checks the contexts against a table of lines
 """
-import os
 import re
 import sys
 
 from source_checks import program_sources, read_source, run
 
-TABLES = {"planview/command_table.cpp", "shell/main_action_table.cpp", "shell/main_window_keys.cpp"}
+TABLES = {"planview/command_table.cpp", "planview/command_codes.h", "shell/main_action_table.cpp",
+          "shell/main_window_keys.cpp"}
 # file: how many command-context numbers it still holds (the settings dialogs are
 # asked by the code of the command that opens them; the view's keys send codes)
 NAMED_STILL = {
-    "document/commands/settings_dialogs.cpp": 13,
+    "document/commands/settings_dialogs.cpp": 11,
     "document/commands/underlay_dialogs.cpp": 4,
     "planview/terrain_display_commands.cpp": 5,
     "planview/view_editing.cpp": 12,
     "shell/ui/editing_dialog_services.cpp": 18,
     "shell/ui/main_actions.cpp": 3,
     "shell/ui/main_form.cpp": 2,
-    "shell/ui/main_window_services.cpp": 7,
     "shell/ui/saved_views_services.cpp": 1,
     "terrain/ui/terrain_whole_dialogs.cpp": 4,
 }
 ROW = re.compile(r"^\s*\{(\d{4}),", re.M)
+NAMED_CODE = re.compile(r"constexpr uint32_t k\w+ = (\d{4});")
 CASE = re.compile(r"\bcase\s+(\d{4})\s*:")
 CONTEXTS = [
     re.compile(r"WmCommand\(\s*(\d{4})\s*\)"),
@@ -49,8 +49,9 @@ CONTEXTS = [
 
 
 def codes_of_table(root):
-    with open(os.path.join(root, "planview/command_table.cpp"), encoding="utf-8") as f:
-        return {int(c) for c in ROW.findall(f.read())}
+    """The codes of the table's rows, written there or named in its header."""
+    table, names = read_source(root, "planview/command_table.cpp"), read_source(root, "planview/command_codes.h")
+    return {int(c) for c in ROW.findall(table) + NAMED_CODE.findall(table) + NAMED_CODE.findall(names)}
 
 
 def named_in(text, codes):

@@ -73,10 +73,10 @@ void NastavStiny(tProjekt& P) {
     OknoPrikazu().UkazCas(&P);
 }
 
-void NASTAVTEREN(tProjekt& P, iOknoProjektu* okno) { OtevriDialogNastaveni(P, okno, 1106); }
+void NASTAVTEREN(tProjekt& P, iOknoProjektu* okno, int aKodPrikazu) { OtevriDialogNastaveni(P, okno, aKodPrikazu); }
 
-void Edit_Teren(tProjekt& P, iOknoProjektu* okno) {
-    if (!OtevriDialogNastaveni(P, okno, 1036)) return;
+void Edit_Teren(tProjekt& P, iOknoProjektu* okno, int aKodPrikazu) {
+    if (!OtevriDialogNastaveni(P, okno, aKodPrikazu)) return;
     P.SetZmeneno(true);
     if (!okno) return;
     okno->VyvolejPrekresleni(tCastiObrazu::coPozadi);

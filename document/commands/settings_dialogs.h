@@ -25,10 +25,10 @@ void NastavCislovani(tProjekt& P);
 void ZmenNastaveni(tProjekt& P, int vc, iOknoProjektu* okno);
 void NastavStdZnacky(tProjekt& P);
 void NastavStiny(tProjekt& P);
-void NASTAVTEREN(tProjekt& P, iOknoProjektu* okno);
+void NASTAVTEREN(tProjekt& P, iOknoProjektu* okno, int aKodPrikazu);
 /// The properties dialog of the window's terrain (or the active one); OK
 /// marks the project modified, redraws the window and ends the operation.
-void Edit_Teren(tProjekt& P, iOknoProjektu* okno);
+void Edit_Teren(tProjekt& P, iOknoProjektu* okno, int aKodPrikazu);
 void InfoOProjektu(tProjekt& P);
 /// The list of all elements; the list's own settings are stored with the
 /// project, so a changed choice marks it modified.
