@@ -22,6 +22,26 @@ inline constexpr uint32_t kPrikazPomocneBodyNaPlatne = 1116;
 inline constexpr uint32_t kPrikazHromadnaZmenaVysky = 1117;
 inline constexpr uint32_t kPrikazOtocCelyTeren = 1141;
 inline constexpr uint32_t kPrikazPosunCelyTeren = 1142;
+/// The drawing settings, opened on the page of the plan or 3D window, on the age or on the month.
+inline constexpr uint32_t kPrikazNastaveniProjektu = 1012;
+inline constexpr uint32_t kPrikazNastaveniStari = 1030;
+inline constexpr uint32_t kPrikazNastaveniMesice = 1048;
+/// The commands that open a settings dialog of the project, which the main window opens by the code.
+inline constexpr uint32_t kPrikazZmenVrstvy = 1001;
+inline constexpr uint32_t kPrikazZmenRastr = 1005;
+inline constexpr uint32_t kPrikazZmenBarvyCary = 1017;
+inline constexpr uint32_t kPrikazZmenSadHodnoty = 1019;
+inline constexpr uint32_t kPrikazNastavCislovani = 1028;
+inline constexpr uint32_t kPrikazInfoOProjektu = 1052;
+inline constexpr uint32_t kPrikazNastavStiny = 1053;
+inline constexpr uint32_t kPrikazEditPodkladyDxf = 1081;
+inline constexpr uint32_t kPrikazZmenPohledy = 1096;
+inline constexpr uint32_t kPrikazNastavStdZnacky = 1113;
+inline constexpr uint32_t kPrikazZmenOchrannaPasma = 1122;
+inline constexpr uint32_t kPrikazEditPodkladyWms = 1124;
+inline constexpr uint32_t kPrikazImportovatPodkladyRuian = 1152;
+inline constexpr uint32_t kPrikazEditPodkladyGis = 1164;
+inline constexpr uint32_t kPrikazZobrazSeznamVsechPrvku = 1194;
 
 /// Window kinds as a set (P plan, L print layout, T terrain, A axonometry, S perspective).
 enum tOknaPrikazu : uint8_t {

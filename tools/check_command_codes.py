@@ -25,11 +25,8 @@ TABLES = {"planview/command_table.cpp", "planview/command_codes.h", "shell/main_
 # file: how many command-context numbers it still holds (the settings dialogs are
 # asked by the code of the command that opens them; the view's keys send codes)
 NAMED_STILL = {
-    "document/commands/settings_dialogs.cpp": 11,
-    "document/commands/underlay_dialogs.cpp": 4,
     "planview/terrain_display_commands.cpp": 5,
     "planview/view_editing.cpp": 12,
-    "shell/ui/editing_dialog_services.cpp": 18,
     "shell/ui/main_actions.cpp": 3,
     "shell/ui/main_form.cpp": 2,
     "shell/ui/saved_views_services.cpp": 1,
