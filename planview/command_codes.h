@@ -22,6 +22,25 @@ inline constexpr uint32_t kPrikazPomocneBodyNaPlatne = 1116;
 inline constexpr uint32_t kPrikazHromadnaZmenaVysky = 1117;
 inline constexpr uint32_t kPrikazOtocCelyTeren = 1141;
 inline constexpr uint32_t kPrikazPosunCelyTeren = 1142;
+/// The commands the view's keys, the main window's controls and other windows send.
+inline constexpr uint32_t kPrikazZvetsiMeritko = 1003;
+inline constexpr uint32_t kPrikazZmensiMeritko = 1004;
+inline constexpr uint32_t kPrikazPosunVlevo = 1013;
+inline constexpr uint32_t kPrikazPosunVpravo = 1014;
+inline constexpr uint32_t kPrikazPosunNahoru = 1015;
+inline constexpr uint32_t kPrikazPosunDolu = 1016;
+inline constexpr uint32_t kPrikazZmenVelikostOkna = 1026;
+inline constexpr uint32_t kPrikazZavriOkno = 1051;
+inline constexpr uint32_t kPrikazTerenVPudorysu = 1079;
+inline constexpr uint32_t kPrikazTerenVe3D = 1080;
+inline constexpr uint32_t kPrikazNastavOvladaciPrvky = 1097;
+inline constexpr uint32_t kPrikazPosunVlevoVice = 1099;
+inline constexpr uint32_t kPrikazPosunVpravoVice = 1100;
+inline constexpr uint32_t kPrikazPosunNahoruVice = 1101;
+inline constexpr uint32_t kPrikazPosunDoluVice = 1102;
+inline constexpr uint32_t kPrikazVrstvaVybrana = 1114;
+inline constexpr uint32_t kPrikazAktivuj = 1115;
+inline constexpr uint32_t kPrikazCislovaniUhelVynaseciCary = 1181;
 /// The drawing settings, opened on the page of the plan or 3D window, on the age or on the month.
 inline constexpr uint32_t kPrikazNastaveniProjektu = 1012;
 inline constexpr uint32_t kPrikazNastaveniStari = 1030;

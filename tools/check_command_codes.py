@@ -22,14 +22,9 @@ from source_checks import program_sources, read_source, run
 
 TABLES = {"planview/command_table.cpp", "planview/command_codes.h", "shell/main_action_table.cpp",
           "shell/main_window_keys.cpp"}
-# file: how many command-context numbers it still holds (the settings dialogs are
-# asked by the code of the command that opens them; the view's keys send codes)
+# file: how many command-context numbers it still holds
 NAMED_STILL = {
-    "planview/terrain_display_commands.cpp": 5,
-    "planview/view_editing.cpp": 12,
-    "shell/ui/main_actions.cpp": 3,
-    "shell/ui/main_form.cpp": 2,
-    "shell/ui/saved_views_services.cpp": 1,
+    # below planview/: the whole-terrain dialogs' answer to the terrain commands
     "terrain/ui/terrain_whole_dialogs.cpp": 4,
 }
 ROW = re.compile(r"^\s*\{(\d{4}),", re.M)

@@ -77,6 +77,7 @@
 #include "plantdb/ui/atlas_photo_folders.h"
 #include "plantdb/ui/plant_databank_browser.h"
 #include "plantdb/ui/recognition_test_window.h"
+#include "planview/command_codes.h"
 #include "terrain/terrain_cut_fill.h"
 #include "terrain/terrain_model.h"
 #include "terrain/ui/cross_section_dialogs.h"
@@ -656,7 +657,7 @@ void TMainForm::PripravPanely() {
 
 void TMainForm::CislovaniRostlinSmerVyneseniClick(QToolButton* Sender) {
     if (!Sender) return;
-    if (PosliPrikaz) PosliPrikaz(1181, Sender->property("Tag").toInt());
+    if (PosliPrikaz) PosliPrikaz(kPrikazCislovaniUhelVynaseciCary, Sender->property("Tag").toInt());
     for (QToolButton* b : TlacitkaSmeru) b->setText(b == Sender ? QStringLiteral("X") : QString());
 }
 
@@ -1191,7 +1192,7 @@ void TMainForm::aMoznostiExecute() {
     s.PoZmeneKonfigurace = [this] {
         fDmUdrzba->Init();  // the clean-up interval may have changed
         for (TZobrazeniForm* okno : fSpravce->SeznamOken()) okno->Pohled().PrepocitejPlatno(true);
-        if (PosliPrikaz) PosliPrikaz(1097, 0);
+        if (PosliPrikaz) PosliPrikaz(kPrikazNastavOvladaciPrvky, 0);
         UpravMenu();
     };
     s.SpustAkci = [this](const QString& jmeno) {
