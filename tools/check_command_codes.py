@@ -2,11 +2,11 @@
 """Checks where the program's sources name a command code by its number.
 
 A command code is written once, as a row of the command table
-(planview/command_table.cpp), and the main window's action and key tables
-name the code each action sends. Elsewhere a command is sent, dispatched or
-answered by its number only in the files of NAMED_STILL, each at most as
-often as listed there: those are being moved to the table's names, so the
-list may only shrink, and a new file that sends a command by its number fails.
+(planview/command_table.cpp) or a name of its header (planview/command_codes.h),
+and the main window's action and key tables name the code each action sends.
+Everything else sends, dispatches and answers a command by those names; a
+file listed in NAMED_STILL may still hold as many numbers as listed there (none
+is left), and any other file that uses a number fails.
 
 The command contexts looked at: WmCommand(N), PosliPrikaz(N, ...), the settings
 dialogs' OtevriDialogNastaveni(..., N) and PoDialoguNastaveni(..., N), a code
@@ -23,10 +23,7 @@ from source_checks import program_sources, read_source, run
 TABLES = {"planview/command_table.cpp", "planview/command_codes.h", "shell/main_action_table.cpp",
           "shell/main_window_keys.cpp"}
 # file: how many command-context numbers it still holds
-NAMED_STILL = {
-    # below planview/: the whole-terrain dialogs' answer to the terrain commands
-    "terrain/ui/terrain_whole_dialogs.cpp": 4,
-}
+NAMED_STILL = {}
 ROW = re.compile(r"^\s*\{(\d{4}),", re.M)
 NAMED_CODE = re.compile(r"constexpr uint32_t k\w+ = (\d{4});")
 CASE = re.compile(r"\bcase\s+(\d{4})\s*:")

@@ -101,11 +101,16 @@ bool DialogNastaveniTerenu(TMainForm& aHlavni, tProjekt& aProjekt, iOknoProjektu
         aVysledek = true;
         return true;
     }
-    if (aKodPrikazu == int(kPrikazPomocneBodyNaPlatne) || aKodPrikazu == int(kPrikazHromadnaZmenaVysky) ||
-        aKodPrikazu == int(kPrikazOtocCelyTeren) || aKodPrikazu == int(kPrikazPosunCelyTeren)) {
-        aVysledek = PrikazCelehoTerenu(aProjekt, aOkno, aKodPrikazu, &aHlavni);
-        return true;
-    }
+    static const std::pair<uint32_t, tPrikazCelehoTerenu> kCelyTeren[] = {
+        {kPrikazPomocneBodyNaPlatne, tPrikazCelehoTerenu::PomocneBodyNaPlatne},
+        {kPrikazHromadnaZmenaVysky, tPrikazCelehoTerenu::HromadnaZmenaVysky},
+        {kPrikazOtocCelyTeren, tPrikazCelehoTerenu::OtocCelyTeren},
+        {kPrikazPosunCelyTeren, tPrikazCelehoTerenu::PosunCelyTeren}};
+    for (const auto& [kod, prikaz] : kCelyTeren)
+        if (aKodPrikazu == int(kod)) {
+            aVysledek = PrikazCelehoTerenu(aProjekt, aOkno, prikaz, &aHlavni);
+            return true;
+        }
     if (aKodPrikazu == int(kPrikazUpravaTerenu)) {
         aVysledek = UpravTeren(aProjekt, aOkno, &aHlavni);
         return true;
