@@ -19,8 +19,8 @@
 
 #include "geodata/cadastre_vfr.h"
 
-#include "geodata/esri_shp.h"
-#include "geodata/jtsk_conversion.h"
+#include "core/esri_shp.h"
+#include "core/jtsk_conversion.h"
 
 namespace {
 

@@ -60,7 +60,7 @@
 #include "elements/plants/flower_bed.h"
 #include "elements/plants/group_planting.h"
 #include "elements/plants/perennial.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "elements/plants/register_plant_elements.h"
 #include "elements/plants/single_plant.h"
 #include "planview/drag_state.h"
@@ -739,7 +739,7 @@ BENCHMARK(BM_DragSelectionStepLargePlan)->Arg(1000000)->Unit(benchmark::kMillise
 void BM_WindowDragStepLargePlan(benchmark::State& state) {
     const int n = int(state.range(0));
     tProjekt& P = OtevrenyPlan(n);
-    RegisterPlanViewServices();
+    InstalujSluzbyPudorysu();
     NastaveniPohledu().SirkaObrazovkyPx = kW;
     NastaveniKresleni().SirkaMonitoru = 400;  // 48 pixels a metre at 1:100, as the other views
     tObjektQv* tazeny = TazenyPrvek(P, n, kKodRostlina);  // a press on a tree's centre grabs it

@@ -26,7 +26,7 @@
 #include "elements/plants/flower_bed.h"
 #include "elements/plants/group_planting.h"
 #include "elements/plants/perennial.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "elements/plants/register_plant_elements.h"
 #include "elements/plants/single_plant.h"
 #include "plantdb/plant_databank.h"
@@ -50,10 +50,10 @@ struct tProstrediVelkehoPlanu {
     explicit tProstrediVelkehoPlanu(const QString& aBanka = QStringLiteral("Dreviny.dat")) {
         NastavHalduProgramu();
         ZajistiAplikaciVelkehoPlanu();
-        RegisterAnnotationElements();
-        RegisterBuiltElements();
-        RegisterPlantElements();
-        RegisterProjectPlantServices(nullptr);
+        InstalujPopisnePrvky();
+        InstalujStavebniPrvky();
+        InstalujPrvkyRostlin();
+        InstalujRostlinneSluzbyProjektu(nullptr);
         Slozka = fDocasna.path();
         const QString cesta = Slozka + QLatin1Char('/') + aBanka;
         ZapisBankuDvouRostlin(cesta);

@@ -51,8 +51,8 @@ struct tPlan {
     std::vector<std::array<double, 4>> Tvary;  ///< x, y, r (0 for a line), length
 
     tPlan() {
-        RegisterAnnotationElements();
-        RegisterLayoutElements();
+        InstalujPopisnePrvky();
+        InstalujPrvkyRozvrzeni();
         std::mt19937 g(7);
         std::uniform_real_distribution<double> x(1, kPlanM - 1), y(1, kPlanM * 1.4 - 1), r(0.2, 1.5);
         for (int i = 0; i < kPocet; ++i) {

@@ -22,7 +22,7 @@
 #include "document/project.h"
 #include "elements/plants/flower_bed.h"
 #include "elements/plants/fractal_symbol.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "elements/plants/register_plant_elements.h"
 #include "plantdb/project_plant_services.h"
 #include "elements/plants/symbol_image_cache.h"
@@ -73,8 +73,8 @@ const std::vector<tVectorD2>& Polohy() {
 /// 1,000 flower beds of perennials spread over the view, in a project.
 struct tZahony {
     tZahony() {
-        RegisterPlantElements();
-        RegisterProjectPlantServices(nullptr);
+        InstalujPrvkyRostlin();
+        InstalujRostlinneSluzbyProjektu(nullptr);
         const QString slozka = fDocasna.path();
         ZapisBankuDvouRostlin(slozka + QStringLiteral("/Dreviny.dat"));
         sluzby.fBanka = std::make_unique<tDreviny>(slozka + QStringLiteral("/Dreviny.dat"));

@@ -17,7 +17,7 @@
 #include "document/project.h"
 #include "elements/plants/flower_bed.h"
 #include "elements/plants/fractal_symbol.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "elements/plants/single_plant.h"
 #include "elements/plants/symbol_library.h"
 #include "plantdb/plant_databank.h"

@@ -134,11 +134,11 @@ void Aplikace() {
         static char jmeno[] = "planview_bench";
         static char* argv[] = {jmeno, nullptr};
         auto a = std::make_unique<QGuiApplication>(argc, argv);
-        RegisterAnnotationElements();
-        RegisterBuiltElements();
-        RegisterPlantElements();
-        RegisterPlanViewServices();  // as at the program's start
-        RegisterProjectPlantServices(nullptr);
+        InstalujPopisnePrvky();
+        InstalujStavebniPrvky();
+        InstalujPrvkyRostlin();
+        InstalujSluzbyPudorysu();  // as at the program's start
+        InstalujRostlinneSluzbyProjektu(nullptr);
         NastaveniPohledu().SirkaObrazovkyPx = 1920;
         return a;
     }();

@@ -44,7 +44,7 @@ struct tProstredi {
         RegisterElementFactory(kKodObrys, [](tProjektZaklad* pr) -> std::unique_ptr<tObjektQv> {
             return std::make_unique<tBenchObrys>(pr);
         });
-        RegisterProjectPlantServices(nullptr);
+        InstalujRostlinneSluzbyProjektu(nullptr);
         Soubor = Dir.filePath(QStringLiteral("Velky.prj"));
         Surovy = Dir.filePath(QStringLiteral("Surovy.bin"));
         tProjekt p;

@@ -191,7 +191,7 @@ void VykopyDvouTerenu(benchmark::State& state) {
     state.counters["fill_m3"] = N->Vykopy->fVysledky_Nasyp;
 }
 
-const bool kRegistrace = (RegisterTerrainElements(), true);
+const bool kRegistrace = (InstalujPrvkyTerenu(), true);
 
 }  // namespace
 

@@ -19,7 +19,7 @@
 #include "canvas/texture_catalogue.h"
 #include "core/byte_utils.h"
 #include "document/project.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "elements/plants/single_plant.h"
 #include "elements/plants/tree_snapshots.h"
 #include "elements/plants/woody_plant_3d.h"
@@ -27,11 +27,11 @@
 #include "plantdb/project_plant_services.h"
 #include "shell/builtin_textures.h"
 #include "tests/support/plant_bank_fixture.h"
-#include "view3d/computed_tree_cache.h"
+#include "plantlook/computed_tree_cache.h"
 #include "view3d/project_3d_drawing.h"
-#include "view3d/tree_growth.h"
-#include "view3d/tree_model_batch.h"
-#include "view3d/tree_model_habits.h"
+#include "plantlook/tree_growth.h"
+#include "plantlook/tree_model_batch.h"
+#include "plantlook/tree_model_habits.h"
 #include "view3d/view3d_services.h"
 #include "view3d/view_parameters.h"
 
@@ -176,10 +176,10 @@ struct tLes {
         const QString soubor = dir.filePath(QStringLiteral("Dreviny.dat"));
         WriteTestFile(soubor, TestBankBytes({d}));
         banka = std::make_unique<tDreviny>(soubor);
-        RegisterProjectPlantServices(banka.get());
+        InstalujRostlinneSluzbyProjektu(banka.get());
         sluzby.b = banka.get();
         InstalujSluzbyRostlin(&sluzby);
-        RegisterView3DServices(false);
+        InstalujSluzby3D(false);
         for (tProjekt* p : {&plna, &prazdna}) {
             p->Vykres.OblohaTyp = 0;
             p->Vykres.AktMesic = 6, p->Vykres.AktDen = 21;

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "plantdb/plant_databank.h"
 
 inline void ZapisBankuDvouRostlin(const QString& aCesta) {

@@ -19,7 +19,7 @@
 #include "document/project.h"
 #include "elements/built/path.h"
 #include "elements/built/paved_area.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "elements/plants/single_plant.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/project_plant_services.h"
@@ -78,10 +78,10 @@ struct tZahrada {
         const QString soubor = dir.filePath(QStringLiteral("Dreviny.dat"));
         WriteTestFile(soubor, TestBankBytes({d}));
         banka = std::make_unique<tDreviny>(soubor);
-        RegisterProjectPlantServices(banka.get());
+        InstalujRostlinneSluzbyProjektu(banka.get());
         sluzby.b = banka.get();
         InstalujSluzbyRostlin(&sluzby);
-        RegisterView3DServices(false);
+        InstalujSluzby3D(false);
         for (tProjekt* p : {&plna, &prazdna}) {
             p->Vykres.OblohaTyp = 0;
             p->Stiny = tStiny::Vychozi();

@@ -181,7 +181,7 @@ double ZakladTerenu(const tPlatno& Kde) { return gSluzby ? gSluzby->ZakladTerenu
 
 }  // namespace
 
-void InstallSluzbyKresleni3D(const iSluzbyKresleni3D* aSluzby) { gSluzby = aSluzby; }
+void InstalujSluzbyKresleni3D(const iSluzbyKresleni3D* aSluzby) { gSluzby = aSluzby; }
 
 TVector3f TriangleNormal(const TVector3f& a, const TVector3f& b, const TVector3f& c) {
     return Vector3fNormalized(Vector3fCross(Vector3fSubtract(a, b), Vector3fSubtract(b, c)));

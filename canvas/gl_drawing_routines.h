@@ -38,7 +38,7 @@ public:
     virtual double VyskaSlunce(const tPlatno&) const { return -1; }
 };
 /// Installs the services (nullptr: none); the caller keeps them alive.
-void InstallSluzbyKresleni3D(const iSluzbyKresleni3D* aSluzby);
+void InstalujSluzbyKresleni3D(const iSluzbyKresleni3D* aSluzby);
 /// The sun's altitude of the view in degrees through the installed
 /// services; negative without them or without a sun.
 double SunElevationOfView(const tPlatno& Kde);

@@ -4,6 +4,7 @@
 #include "core/palette.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
+#include "platform/installed_services.h"
 
 namespace {
 QString CtiText(tStream& s) { return ReadStringFromStream(s, LoadedFileHasAnsiStrings()); }
@@ -93,17 +94,19 @@ void tDxfList::Get(tStream& s) {
     Clear();
     const int32_t n = s.ReadCount(5 * 8 + 2 + 4 + 4);  // the oldest drawing record
     for (int32_t i = 0; i < n; ++i) {
-        std::unique_ptr<tDxfZaznam> d = Tovarna() ? Tovarna()() : nullptr;
+        std::unique_ptr<tDxfZaznam> d = TovarnaDxf().NovyDxf();
         if (!d) d = std::make_unique<tDxfZaznam>();
         d->Get(s);
         fList.push_back(std::move(d));
     }
 }
 
-std::function<std::unique_ptr<tDxfZaznam>()>& tDxfList::Tovarna() {
-    static std::function<std::unique_ptr<tDxfZaznam>()> f;
-    return f;
-}
+namespace {
+tSluzba<const iTovarnaDxf, iTovarnaDxf> gTovarnaDxf("výroba připojených DXF výkresů");
+}  // namespace
+
+const iTovarnaDxf& TovarnaDxf() { return gTovarnaDxf(); }
+void InstalujTovarnuDxf(const iTovarnaDxf* aSluzba) { gTovarnaDxf.Instaluj(aSluzba); }
 
 QByteArray tDxfList::Zaznam() const {
     tMemoryStream s;

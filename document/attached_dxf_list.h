@@ -103,9 +103,21 @@ public:
     /// settings and layer visibility, any other is made from the record.
     void ObnovZeZaznamu(const QByteArray& aZaznam);
 
-    /// Creates the drawings the reader fills; the DXF library sets it.
-    static std::function<std::unique_ptr<tDxfZaznam>()>& Tovarna();
 
 private:
     std::vector<std::unique_ptr<tDxfZaznam>> fList;
 };
+
+/// Makes the drawings the list's reader fills: the DXF subsystem's documents,
+/// installed at start-up (InstalujPripojeneDxf); without it a drawing keeps
+/// only its record and draws nothing.
+class iTovarnaDxf {
+public:
+    virtual ~iTovarnaDxf() = default;
+    virtual std::unique_ptr<tDxfZaznam> NovyDxf() const { return nullptr; }
+};
+
+/// The installed service (or the default).
+const iTovarnaDxf& TovarnaDxf();
+/// Installs the service (not owned); nullptr puts the default back.
+void InstalujTovarnuDxf(const iTovarnaDxf* aSluzba);

@@ -82,6 +82,18 @@ std::array<tMaterial*, 7> tProjekt::Materialy() {
             &Podezdeny_VrsekZdi,    &Podezdeny_MaterialSloupku, &Podezdeny_VrsekSloupku};
 }
 
+const tMaterial* tProjekt::VychoziMaterial(tVychoziMaterial aKtery) const {
+    switch (aKtery) {
+        case tVychoziMaterial::ZidkaZidky: return &Zidka_MaterialZidky;
+        case tVychoziMaterial::ZidkaVrsku: return &Zidka_MaterialVrsku;
+        case tVychoziMaterial::PodezdenyZdi: return &Podezdeny_MaterialZdi;
+        case tVychoziMaterial::PodezdenyVrsekZdi: return &Podezdeny_VrsekZdi;
+        case tVychoziMaterial::PodezdenySloupku: return &Podezdeny_MaterialSloupku;
+        case tVychoziMaterial::PodezdenyVrsekSloupku: return &Podezdeny_VrsekSloupku;
+    }
+    return nullptr;
+}
+
 int tProjekt::MamNejprveUlozit() {
     if (!fZmeneno || Zaviram_Neukladat) return kNeukladat;
     switch (AskYesNoCancel(QStringLiteral("Projekt »%1« není uložen. Chcete jej uložit?").arg(NazevSouboru))) {

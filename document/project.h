@@ -418,6 +418,10 @@ public:
     bool DejGpsPozici(double& aSirka, double& aDelka) const override;
     const tVykres* VykresProjektu() const override { return &Vykres; }
     const tMaterial* DejCestaMaterial() const override { return &Cesta_Material; }
+    const tMaterial* VychoziMaterial(tVychoziMaterial aKtery) const override;
+    tObjektQv* AktivniTerenProjektu() const override { return AktivniTeren(); }
+    double ZjistiVyskuProjektu(double x, double y, bool aNadmorska) override { return ZjistiVysku(x, y, aNadmorska); }
+    double ZjistiSklonProjektu(double x, double y, int32_t& aLastTroj) override { return ZjistiSklon(x, y, aLastTroj); }
     const tOznaceniZavlah* OznaceniZavlahProjektu() const override { return &OznaceniZavlah; }
     tPrvky* VsechnyPrvkyProjektu() override;
     void ZkontrolujPrvkyProjektu() override { ZkontrolujVsechnyPrvky(); }

@@ -54,6 +54,24 @@ public:
     /// The material of the last new path the user confirmed, which new paths,
     /// junctions and paved areas start with; nullptr when the project keeps none.
     virtual const tMaterial* DejCestaMaterial() const { return nullptr; }
+    /// The materials of the last garden wall and plinth fence the user
+    /// confirmed, which new ones start with; nullptr when the project keeps
+    /// none (the elements' own colours then).
+    enum class tVychoziMaterial : uint8_t {
+        ZidkaZidky,
+        ZidkaVrsku,
+        PodezdenyZdi,
+        PodezdenyVrsekZdi,
+        PodezdenySloupku,
+        PodezdenyVrsekSloupku
+    };
+    virtual const tMaterial* VychoziMaterial(tVychoziMaterial aKtery) const { return nullptr; }
+    /// The project's active terrain; nullptr when it has none.
+    virtual tObjektQv* AktivniTerenProjektu() const { return nullptr; }
+    /// The height (above the sea with aNadmorska) and the slope of the
+    /// project's terrain at a plan point; 0 without a terrain.
+    virtual double ZjistiVyskuProjektu(double x, double y, bool aNadmorska) { return 0; }
+    virtual double ZjistiSklonProjektu(double x, double y, int32_t& aLastTroj) { return 0; }
 
     /// The project's records the plant elements read, each nullptr when the
     /// project keeps none (then elements draw and count with their own

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/stream.h"
+#include "core/sun_position.h"
 #include "document/drawing_settings.h"
 
 namespace {
@@ -76,11 +77,6 @@ bool tStiny::ZmenCas(int32_t aZmMin) {
     return zmena;
 }
 
-tAstronomieSlunce& AstronomieSlunce() {
-    static tAstronomieSlunce a;
-    return a;
-}
-
 bool JeZima(int aMesic) { return aMesic == 12 || aMesic == 1 || aMesic == 2; }
 
 void DoplnStinySlunce(tSlunce& aSlunce, double aSeverStupne) {
@@ -95,7 +91,7 @@ void DoplnStinySlunce(tSlunce& aSlunce, double aSeverStupne) {
 
 void NastavPoziciSlunce(tSlunce& aSlunce, double aSeverStupne) {
     if (!aSlunce.ZobrazitStiny) {
-        aSlunce.SluncePos = AstronomieSlunce().VychoziSluncePos;
+        aSlunce.SluncePos = kVychoziSluncePos;
         return;
     }
     const double n = aSeverStupne / kStupenRad;
@@ -136,15 +132,14 @@ void DejZemepisnouPolohuProStiny(const tVykres& aVykres, const tStiny& aStiny, d
 }
 
 void PrepocitejPolohuSlunce(const tVykres& aVykres, const tStiny& aStiny, tSlunce& aSlunce) {
-    const tAstronomieSlunce& a = AstronomieSlunce();
-    if (!aStiny.Akt || !a.SolarToClockMinutes || !a.SunPositionAt) {
+    if (!aStiny.Akt) {
         aSlunce.ZobrazitStiny = false;
     } else {
         double sirka, delka;
         DejZemepisnouPolohuProStiny(aVykres, aStiny, sirka, delka);
-        const double posun = a.SolarToClockMinutes(aStiny.CasovySystem, delka, aStiny.LetniCas, aVykres.AktDen, aVykres.AktMesic);
+        const double posun = SolarToClockMinutes(aStiny.CasovySystem, delka, aStiny.LetniCas, aVykres.AktDen, aVykres.AktMesic);
         const double minuta = aStiny.Cas.Hodiny * 60.0 + aStiny.Cas.Minuty - posun;
-        aSlunce.VerUhel = a.SunPositionAt(sirka, aVykres.AktDen, aVykres.AktMesic, minuta, aSlunce);
+        aSlunce.VerUhel = SunPositionAt(sirka, aVykres.AktDen, aVykres.AktMesic, minuta, aSlunce.HorUhel);
         DoplnStinySlunce(aSlunce, aVykres.Sever);
     }
     NastavPoziciSlunce(aSlunce, aVykres.Sever);

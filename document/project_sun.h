@@ -3,8 +3,7 @@
 // (`tStiny`, a fixed 29-byte block of the project file), the sun values the
 // drawing derives from them (`tSlunce`), and the steps of the time of day
 // that the plan view's commands make. The date lives in the drawing
-// settings; the astronomy belongs to the 3D views, which fill the
-// tAstronomieSlunce hooks at start-up.
+// settings; the astronomy is core/sun_position.h.
 #include <cstdint>
 #include <functional>
 
@@ -75,19 +74,8 @@ struct tSlunce {
     TVector4f SluncePos;
 };
 
-/// The astronomy the 3D views provide.
-struct tAstronomieSlunce {
-    /// Minutes between solar and clock time (time system, longitude in
-    /// degrees, summer time mode, day, month).
-    std::function<double(int aCasovySystem, double aDelka, int aLetniCas, int aDen, int aMesic)> SolarToClockMinutes;
-    /// The sun's altitude in radians at a latitude (degrees), day, month and
-    /// minute of solar time; sets HorUhel of the record.
-    std::function<double(double aSirka, int aDen, int aMesic, double aMinuta, tSlunce& aSlunce)> SunPositionAt;
-    /// The light position used when no shadows are drawn.
-    TVector4f VychoziSluncePos{0, 500, 0, 0};
-};
-/// The program-wide hooks (empty until the 3D views fill them).
-tAstronomieSlunce& AstronomieSlunce();
+/// The light position used when no shadows are drawn.
+inline const TVector4f kVychoziSluncePos{0, 500, 0, 0};
 
 /// Winter look: the months 12, 1 and 2.
 bool JeZima(int aMesic);

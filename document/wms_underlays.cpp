@@ -6,6 +6,7 @@
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "platform/clock.h"
+#include "platform/installed_services.h"
 
 const char* const kWmsOrtofotoCuzkPuvodni = "http://geoportal.cuzk.cz/WMS_ORTOFOTO_PUB/WMService.aspx";
 const char* const kWmsOrtofotoCuzk = "https://ags.cuzk.cz/arcgis1/services/ORTOFOTO/MapServer/WMSServer";
@@ -61,12 +62,12 @@ bool tWmsPodklad::SmiZkusitZnovu() const {
 }
 
 void tWmsPodklad::Inicializuj() {
-    if ((Inicializovan && !SmiZkusitZnovu()) || !CteciSchopnosti()) return;
-    CteciSchopnosti()(*this);
+    if (Inicializovan && !SmiZkusitZnovu()) return;
+    CteniWms().CtiSchopnosti(*this);
 }
 
 tWmsVrstvyRozhrani* tWmsPodklad::VrstvyBezCteni() {
-    if (!fVrstvy && TovarnaVrstev()) fVrstvy = TovarnaVrstev()();
+    if (!fVrstvy) fVrstvy = CteniWms().NoveVrstvy();
     return fVrstvy.get();
 }
 
@@ -116,15 +117,12 @@ void tWmsPodklad::Get(tStream& s) {
     }
 }
 
-std::function<void(tWmsPodklad&)>& tWmsPodklad::CteciSchopnosti() {
-    static std::function<void(tWmsPodklad&)> f;
-    return f;
-}
+namespace {
+tSluzba<const iCteniWms, iCteniWms> gCteniWms("čtení schopností WMS serverů");
+}  // namespace
 
-std::function<std::unique_ptr<tWmsVrstvyRozhrani>()>& tWmsPodklad::TovarnaVrstev() {
-    static std::function<std::unique_ptr<tWmsVrstvyRozhrani>()> f;
-    return f;
-}
+const iCteniWms& CteniWms() { return gCteniWms(); }
+void InstalujCteniWmsPodkladu(const iCteniWms* aSluzba) { gCteniWms.Instaluj(aSluzba); }
 
 void tWmsPodklady::Add(std::unique_ptr<tWmsPodklad> aPodklad) {
     if (aPodklad) fSeznam.push_back(std::move(aPodklad));

@@ -121,9 +121,6 @@ public:
     void Put(tStream& s) const;
     void Get(tStream& s);
 
-    /// The geodata subsystem's capabilities reader and layer-tree maker.
-    static std::function<void(tWmsPodklad&)>& CteciSchopnosti();
-    static std::function<std::unique_ptr<tWmsVrstvyRozhrani>()>& TovarnaVrstev();
 
 private:
     QString fServer;
@@ -156,3 +153,19 @@ public:
 private:
     std::vector<std::unique_ptr<tWmsPodklad>> fSeznam;
 };
+
+/// What the geodata subsystem does for the project's underlays: reads a
+/// server's capabilities into an underlay and makes its layer tree. The
+/// start installs it (InstalujCteniWms); without it an underlay reads
+/// nothing and has no layer tree.
+class iCteniWms {
+public:
+    virtual ~iCteniWms() = default;
+    virtual void CtiSchopnosti(tWmsPodklad& aPodklad) const {}
+    virtual std::unique_ptr<tWmsVrstvyRozhrani> NoveVrstvy() const { return nullptr; }
+};
+
+/// The installed service (or the default).
+const iCteniWms& CteniWms();
+/// Installs the service (not owned); nullptr puts the default back.
+void InstalujCteniWmsPodkladu(const iCteniWms* aSluzba);

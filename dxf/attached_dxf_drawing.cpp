@@ -7,9 +7,18 @@
 #include "dxf/dxf_document.h"
 #include "platform/errors.h"
 
-void RegisterAttachedDxf() {
-    tDxfList::Tovarna() = [] { return std::unique_ptr<tDxfZaznam>(std::make_unique<tDxf>()); };
-}
+namespace {
+
+class tTovarnaDxfDokumentu final : public iTovarnaDxf {
+public:
+    std::unique_ptr<tDxfZaznam> NovyDxf() const override { return std::make_unique<tDxf>(); }
+};
+
+const tTovarnaDxfDokumentu gTovarnaDxfDokumentu;
+
+}  // namespace
+
+void InstalujPripojeneDxf() { InstalujTovarnuDxf(&gTovarnaDxfDokumentu); }
 
 namespace {
 

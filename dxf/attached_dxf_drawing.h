@@ -9,7 +9,7 @@ class tDxfList;
 class tPreruseniKresleni;
 
 /// Installs the maker of attached drawings for the project file reader.
-void RegisterAttachedDxf();
+void InstalujPripojeneDxf();
 /// Draws the attached drawings placed in front of the elements (Popredi) or
 /// behind them; a file that cannot be read is recorded among the target's
 /// drawing errors and the others are drawn.

@@ -8,6 +8,7 @@
 #include "core/number_format.h"
 #include "dxf/dxf_document.h"
 #include "platform/errors.h"
+#include "platform/installed_services.h"
 #include "platform/user_interaction.h"
 
 namespace {
@@ -357,16 +358,14 @@ void NaplnKatalogVyrobku(const QString& aSlozkaTextur) {
 }
 
 namespace {
-std::function<QStringList()>& ZdrojPouzitychVyrobku() {
-    static std::function<QStringList()> z;
-    return z;
-}
+tSluzba<const iPouziteVyrobky, iPouziteVyrobky> gPouziteVyrobky("výrobky katalogu použité v projektech");
 }  // namespace
 
-void NastavPouziteVyrobkyProjektu(std::function<QStringList()> aZdroj) { ZdrojPouzitychVyrobku() = std::move(aZdroj); }
+const iPouziteVyrobky& PouziteVyrobkyProjektu() { return gPouziteVyrobky(); }
+void InstalujPouziteVyrobkyProjektu(const iPouziteVyrobky* aSluzba) { gPouziteVyrobky.Instaluj(aSluzba); }
 
 void OdstranZbytecneInterniDxfZCache() {
-    const QStringList pouzite = ZdrojPouzitychVyrobku() ? ZdrojPouzitychVyrobku()() : QStringList();
+    const QStringList pouzite = PouziteVyrobkyProjektu().PouziteVyrobky();
     DxfHotoveObjekty().OdstranZCacheNepouziteDxf(&pouzite);
 }
 

@@ -210,8 +210,17 @@ void VyprazdniKatalogVyrobku();
 bool JeBezpecneJmenoSouboru(const QString& aJmeno);
 
 /// The products the open projects use, a "manufacturer TAB product" line
-/// each; the main window installs it (none: no open project is known).
-void NastavPouziteVyrobkyProjektu(std::function<QStringList()> aZdroj);
+/// each: the main window installs its list; without it no open project is
+/// known.
+class iPouziteVyrobky {
+public:
+    virtual ~iPouziteVyrobky() = default;
+    virtual QStringList PouziteVyrobky() const { return {}; }
+};
+/// The installed service (or the default).
+const iPouziteVyrobky& PouziteVyrobkyProjektu();
+/// Installs the service (not owned); nullptr puts the default back.
+void InstalujPouziteVyrobkyProjektu(const iPouziteVyrobky* aSluzba);
 /// Drops the cached drawings that no open project uses (after a project or a
 /// view window closed and after the product dialog was confirmed).
 void OdstranZbytecneInterniDxfZCache();

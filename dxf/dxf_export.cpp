@@ -14,7 +14,7 @@
 #include "dxf/dxf_canvas.h"
 #include "dxf/dxf_colours.h"
 #include "dxf/dxf_document.h"
-#include "geodata/jtsk_conversion.h"
+#include "core/jtsk_conversion.h"
 #include "platform/installed_services.h"
 #include "platform/user_interaction.h"
 #include "terrain/terrain_drawing.h"

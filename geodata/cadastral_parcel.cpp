@@ -56,7 +56,7 @@ void tRuianParcela::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     if (Sel) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
 }
 
-void RegisterGeodataElements() {
+void InstalujPrvkyGeodat() {
     RegisterElementFactory(kKodPripojenaMapa, [](tProjektZaklad* pr) -> std::unique_ptr<tObjektQv> {
         return std::make_unique<tPripojenaMapa>(pr);
     });
@@ -66,5 +66,5 @@ void RegisterGeodataElements() {
     RegisterElementFactory(kKodVlozenyPodkladShp, [](tProjektZaklad* pr) -> std::unique_ptr<tObjektQv> {
         return std::make_unique<tVlozenyPodkladShp>(pr);
     });
-    RegisterCatalogueDxfElements();
+    InstalujPrvkyKatalogu();
 }

@@ -24,4 +24,4 @@ public:
 };
 
 /// Registers the element kinds of the geodata subsystem with the factory.
-void RegisterGeodataElements();
+void InstalujPrvkyGeodat();

@@ -8,7 +8,7 @@
 #include "document/project.h"
 #include "document/undo_step.h"
 #include "geodata/cadastral_parcel.h"
-#include "geodata/jtsk_conversion.h"
+#include "core/jtsk_conversion.h"
 #include "geodata/utm_conversion.h"
 #include "platform/errors.h"
 

@@ -160,7 +160,7 @@ uint16_t tVlozenyPrvekDxf_Brisko::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
     return kKodVlozenyPrvekDxf_Brisko;
 }
 
-void RegisterCatalogueDxfElements() {
+void InstalujPrvkyKatalogu() {
     RegisterElementFactory(kKodVlozenyPrvekDxf_Velmaro, [](tProjektZaklad* pr) -> std::unique_ptr<tObjektQv> {
         return std::make_unique<tVlozenyPrvekDxf_Velmaro>(pr);
     });

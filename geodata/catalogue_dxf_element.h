@@ -60,4 +60,4 @@ public:
     int16_t DejKategoriiVlozenehoPrvku() const override { return 79; }
 };
 
-void RegisterCatalogueDxfElements();
+void InstalujPrvkyKatalogu();

@@ -11,8 +11,8 @@
 #include "canvas/gl_colour_modes.h"
 #include "canvas/uni_canvas.h"
 #include "core/plane_geometry.h"
-#include "geodata/esri_display.h"
-#include "geodata/esri_shp.h"
+#include "core/esri_display.h"
+#include "core/esri_shp.h"
 
 namespace {
 

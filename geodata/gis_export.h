@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "geodata/esri_export.h"
+#include "document/esri_export.h"
 
 class iOknoProjektu;
 class tProjekt;

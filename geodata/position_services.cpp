@@ -4,8 +4,8 @@
 #include "platform/user_interaction.h"
 
 #include "document/drawing_settings.h"
-#include "geodata/gps_text.h"
-#include "geodata/jtsk_conversion.h"
+#include "core/gps_text.h"
+#include "core/jtsk_conversion.h"
 #include "geodata/utm_conversion.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "geodata/esri_display.h"
+#include "core/esri_display.h"
 
 class iOknoProjektu;
 class tProjekt;

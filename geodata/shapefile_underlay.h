@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "document/plan_element.h"
-#include "geodata/esri_shp.h"
+#include "core/esri_shp.h"
 
 inline constexpr uint16_t kKodVlozenyPodkladShp = 55;
 

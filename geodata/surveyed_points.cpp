@@ -16,7 +16,7 @@
 #include "core/text_utils.h"
 #include "document/project.h"
 #include "document/undo_step.h"
-#include "geodata/jtsk_conversion.h"
+#include "core/jtsk_conversion.h"
 #include "geodata/terrain_import_steps.h"
 #include "geodata/utm_conversion.h"
 #include "platform/errors.h"

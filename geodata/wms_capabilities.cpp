@@ -298,7 +298,16 @@ void InicializujWms(tWmsPodklad& P, pugi::xml_document* aDokument) {
     P.Pripraven = true;
 }
 
-void InstalujCteniWms() {
-    tWmsPodklad::CteciSchopnosti() = [](tWmsPodklad& p) { InicializujWms(p); };
-    tWmsPodklad::TovarnaVrstev() = [] { return std::make_unique<tWmsVrstvy>(); };
-}
+namespace {
+
+class tCteniWmsGeodat final : public iCteniWms {
+public:
+    void CtiSchopnosti(tWmsPodklad& aPodklad) const override { InicializujWms(aPodklad); }
+    std::unique_ptr<tWmsVrstvyRozhrani> NoveVrstvy() const override { return std::make_unique<tWmsVrstvy>(); }
+};
+
+const tCteniWmsGeodat gCteniWmsGeodat;
+
+}  // namespace
+
+void InstalujCteniWms() { InstalujCteniWmsPodkladu(&gCteniWmsGeodat); }

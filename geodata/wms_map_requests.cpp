@@ -14,7 +14,7 @@
 #include "document/drawing_settings.h"
 #include "document/project_base.h"
 #include "document/wms_underlays.h"
-#include "geodata/jtsk_conversion.h"
+#include "core/jtsk_conversion.h"
 #include "geodata/utm_conversion.h"
 #include "geodata/wms_capabilities.h"
 #include "geodata/wms_downloads.h"

@@ -10,9 +10,10 @@
 #include "core/number_format.h"
 #include "core/text_utils.h"
 #include "document/project.h"
-#include "elements/plants/plant_services.h"
-#include "geodata/jtsk_conversion.h"
-#include "inventory/inventory_code_lists.h"
+#include "plantdb/plant_services.h"
+#include "core/jtsk_conversion.h"
+#include "plantsurvey/inventory_code_lists.h"
+#include "plantsurvey/trunk_measures.h"
 #include "plantdb/care_interventions.h"
 #include "plantdb/growth_curves.h"
 #include "plantdb/plant_data.h"
@@ -20,20 +21,6 @@
 #include "platform/user_interaction.h"
 
 namespace {
-
-/// Each number of the ";" list converted, other items copied.
-QString PrevedKmeny(const QString& aText, const std::function<QString(double)>& aPrevod) {
-    QStringList vysledek;
-    for (const QString& polozka : aText.split(QLatin1Char(';'))) {
-        double x = 0;
-        const QString t = polozka.trimmed();
-        // either decimal mark is taken, whatever the user's format
-        QString u = t;
-        u.replace(QLatin1Char(','), QLatin1Char('.'));
-        vysledek << (!t.isEmpty() && TryStrToFloat(u, FixedNumberFormat(), x) ? aPrevod(x) : polozka);
-    }
-    return vysledek.join(QLatin1Char(';'));
-}
 
 /// A line of a value list; a stored value beyond the list shows empty.
 QString RadekSeznamu(const QStringList& aSeznam, int aIndex) {
@@ -126,19 +113,6 @@ void VyplnRadek(tRadekInventarizace& r, const tRostlinaObj& o, const tObjektQv& 
 }
 
 }  // namespace
-
-QString TrunkCircumferencesToDiameters(const QString& aObvody) {
-    return PrevedKmeny(aObvody, [](double c) {
-        return FormatFloatValue(QStringLiteral("%.2f"), c / (100 * std::numbers::pi), UserNumberFormat());
-    });
-}
-
-QString TrunkDiametersToCircumferences(const QString& aPrumery, int aDelitel) {
-    const double delitel = aDelitel > 0 ? aDelitel : 1;
-    return PrevedKmeny(aPrumery, [delitel](double d) {
-        return QString::number(int64_t(std::nearbyint(d * 100 * std::numbers::pi / delitel)));
-    });
-}
 
 int tRadekInventarizace::CompareWith_Nazev(const tRadekInventarizace& b) const {
     if (const int c = Lat.compare(b.Lat)) return c;

@@ -4,21 +4,13 @@
 // only unless the project's inventory settings include new planting; 27
 // display texts per row. It is built from the elements whenever asked and
 // stored nowhere; it is read on screen, copied as tab-separated text or
-// sent to the spreadsheet program. The two trunk conversions between
-// circumferences in cm and diameters live here too.
+// sent to the spreadsheet program.
 #include <QString>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 class tProjekt;
-
-/// Each circumference in cm of a ";" list as a diameter in m ("%.2f" in the
-/// user's number format); items that are no numbers are copied.
-QString TrunkCircumferencesToDiameters(const QString& aObvody);
-/// Each diameter of a ";" list (m with divisor 1, mm with divisor 1000) as a
-/// circumference in whole cm, halves to even; items that are no numbers are copied.
-QString TrunkDiametersToCircumferences(const QString& aPrumery, int aDelitel = 1);
 
 class tRadekInventarizace {
 public:

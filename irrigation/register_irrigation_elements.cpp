@@ -13,7 +13,7 @@ std::unique_ptr<tObjektQv> Vytvor(tProjektZaklad* pr) {
 }
 }  // namespace
 
-void RegisterIrrigationElements() {
+void InstalujPrvkyZavlah() {
     RegisterElementFactory(kKodZavlahaPostrikovac, Vytvor<tZavlahaPostrikovac>);
     RegisterElementFactory(kKodZavlahaPotrubi, Vytvor<tZavlahaPotrubi>);
     RegisterElementFactory(kKodZavlahaSpojka, Vytvor<tZavlahaSpojka>);

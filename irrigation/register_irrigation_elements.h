@@ -2,4 +2,4 @@
 // Registers the irrigation elements (sprinkler, pipe, coupling) and the
 // utility line in the element type registry; called once at start-up.
 
-void RegisterIrrigationElements();
+void InstalujPrvkyZavlah();

@@ -19,7 +19,7 @@ const tRozvrzeniKresleniSluzba gSluzba;
 
 }  // namespace
 
-void RegisterLayoutElements() {
+void InstalujPrvkyRozvrzeni() {
     RegisterElementFactory(kKodRozvrzeniTisku, &Vytvor<tRozvrzeniTisku>);
     RegisterElementFactory(kKodOblastTiskuVTisku, &Vytvor<tOblastTiskuVTisku>);
     RegisterElementFactory(kKodRamec, &Vytvor<tRamec>);

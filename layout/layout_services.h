@@ -4,7 +4,7 @@
 #include "document/project_drawing.h"
 
 /// Registers the sheet, the print areas of the plan and the print area of a sheet.
-void RegisterLayoutElements();
+void InstalujPrvkyRozvrzeni();
 
 /// The sheets as their windows draw them.
 class tRozvrzeniKresleniSluzba final : public iRozvrzeniKresleni {

@@ -17,7 +17,7 @@
 #include "document/project.h"
 #include "elements/annotation/annotation_services.h"
 #include "elements/plants/perennial.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "layout/plant_legend.h"
 #include "layout/print_layout_sheet.h"
 #include "plantdb/flowering_overview.h"

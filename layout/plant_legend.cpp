@@ -6,7 +6,7 @@
 #include "core/excel_export.h"
 #include "document/plan_element.h"
 #include "document/project.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "elements/plants/plant_symbols.h"
 #include "plantdb/plant_data.h"
 #include "plantdb/plant_databank.h"

@@ -10,7 +10,7 @@
 #include "core/stream_primitives.h"
 #include "document/import_info.h"
 #include "document/plant_numbering_settings.h"
-#include "inventory/element_photos.h"
+#include "plantdb/element_photos.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "plantdb/plant_record.h"
+#include "platform/installed_services.h"
 #include "platform/user_interaction.h"
 
 QString NazevTypuFotky(tTypyFotek aTyp) {
@@ -73,14 +74,11 @@ void SeberFotkyRostliny(const tDrevina& aRostlina, bool aVlastni, bool aQuv, boo
 }
 
 namespace {
-tUkazObrazkyRostliny gUkazObrazky = nullptr;
-}
+tSluzba<const iObrazkyRostliny, iObrazkyRostliny> gObrazkyRostliny("fotografie rostlin z databanky");
+}  // namespace
 
-void InstalujUkazObrazkyRostliny(tUkazObrazkyRostliny aUkaz) { gUkazObrazky = aUkaz; }
+void iObrazkyRostliny::Ukaz(const tDrevinyMale*, int) const { ShowNotAvailable(); }
 
-void UkazObrazkyRostliny(const tDrevinyMale* aMala, int aRostlina) {
-    if (gUkazObrazky)
-        gUkazObrazky(aMala, aRostlina);
-    else
-        ShowNotAvailable();
-}
+void InstalujUkazObrazkyRostliny(const iObrazkyRostliny* aSluzba) { gObrazkyRostliny.Instaluj(aSluzba); }
+
+void UkazObrazkyRostliny(const tDrevinyMale* aMala, int aRostlina) { gObrazkyRostliny().Ukaz(aMala, aRostlina); }

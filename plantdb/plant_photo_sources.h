@@ -93,9 +93,13 @@ void SeberFotkyRostliny(const tDrevina& aRostlina, bool aVlastni, bool aQuv, boo
 
 class tDrevinyMale;
 /// Shows the photos of a plant (a bank index; the small bank resolves
-/// indexes beyond the bank): the handler the program installs with its
+/// indexes beyond the bank): the window the program installs with its
 /// databank window; without one the notice that it is not available.
+class iObrazkyRostliny {
+public:
+    virtual ~iObrazkyRostliny() = default;
+    virtual void Ukaz(const tDrevinyMale* aMala, int aRostlina) const;
+};
 void UkazObrazkyRostliny(const tDrevinyMale* aMala, int aRostlina);
-using tUkazObrazkyRostliny = void (*)(const tDrevinyMale* aMala, int aRostlina);
-/// Installs the handler (nullptr: none).
-void InstalujUkazObrazkyRostliny(tUkazObrazkyRostliny aUkaz);
+/// Installs the service (not owned); nullptr puts the default back.
+void InstalujUkazObrazkyRostliny(const iObrazkyRostliny* aSluzba);

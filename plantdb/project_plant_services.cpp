@@ -104,7 +104,7 @@ std::optional<QString> tTabulkaRostlinDatabanky::NazevProZkratku(int16_t r, cons
     return nazev;
 }
 
-void RegisterProjectPlantServices(const tDreviny* aBanka) {
+void InstalujRostlinneSluzbyProjektu(const tDreviny* aBanka) {
     gRostlinyPrikazu.fBanka = aBanka;
     InstalujRostlinyPrikazu(&gRostlinyPrikazu);
     static std::unique_ptr<tTabulkaRostlinDatabanky> tabulka;

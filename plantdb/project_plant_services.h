@@ -31,4 +31,4 @@ private:
 /// Installs the plant table of the project document and the plant data of
 /// the commands; aBanka (may be nullptr: nothing resolves) must outlive
 /// every project.
-void RegisterProjectPlantServices(const tDreviny* aBanka);
+void InstalujRostlinneSluzbyProjektu(const tDreviny* aBanka);

@@ -14,6 +14,53 @@ inline constexpr uint32_t kPrikazVlastnosti = 1008;
 inline constexpr uint32_t kPrikazDeselect = 1027;
 inline constexpr uint32_t kPrvniVlozeni = 1999;
 inline constexpr uint32_t kPosledniVlozeni = 2100;
+/// The terrain commands whose dialogs the main window opens by the command's code.
+inline constexpr uint32_t kPrikazUpravaTerenu = 1036;
+inline constexpr uint32_t kPrikazPropojVsechnyBody = 1082;
+inline constexpr uint32_t kPrikazNastaveniTerenu = 1106;
+inline constexpr uint32_t kPrikazPomocneBodyNaPlatne = 1116;
+inline constexpr uint32_t kPrikazHromadnaZmenaVysky = 1117;
+inline constexpr uint32_t kPrikazOtocCelyTeren = 1141;
+inline constexpr uint32_t kPrikazPosunCelyTeren = 1142;
+/// The commands the view's keys, the main window's controls and other windows send.
+inline constexpr uint32_t kPrikazZvetsiMeritko = 1003;
+inline constexpr uint32_t kPrikazZmensiMeritko = 1004;
+inline constexpr uint32_t kPrikazPosunVlevo = 1013;
+inline constexpr uint32_t kPrikazPosunVpravo = 1014;
+inline constexpr uint32_t kPrikazPosunNahoru = 1015;
+inline constexpr uint32_t kPrikazPosunDolu = 1016;
+inline constexpr uint32_t kPrikazZmenVelikostOkna = 1026;
+inline constexpr uint32_t kPrikazZavriOkno = 1051;
+inline constexpr uint32_t kPrikazTerenVPudorysu = 1079;
+inline constexpr uint32_t kPrikazTerenVe3D = 1080;
+inline constexpr uint32_t kPrikazNastavOvladaciPrvky = 1097;
+inline constexpr uint32_t kPrikazPosunVlevoVice = 1099;
+inline constexpr uint32_t kPrikazPosunVpravoVice = 1100;
+inline constexpr uint32_t kPrikazPosunNahoruVice = 1101;
+inline constexpr uint32_t kPrikazPosunDoluVice = 1102;
+inline constexpr uint32_t kPrikazVrstvaVybrana = 1114;
+inline constexpr uint32_t kPrikazAktivuj = 1115;
+inline constexpr uint32_t kPrikazCislovaniUhelVynaseciCary = 1181;
+/// The drawing settings, opened on the page of the plan or 3D window, on the age or on the month.
+inline constexpr uint32_t kPrikazNastaveniProjektu = 1012;
+inline constexpr uint32_t kPrikazNastaveniStari = 1030;
+inline constexpr uint32_t kPrikazNastaveniMesice = 1048;
+/// The commands that open a settings dialog of the project, which the main window opens by the code.
+inline constexpr uint32_t kPrikazZmenVrstvy = 1001;
+inline constexpr uint32_t kPrikazZmenRastr = 1005;
+inline constexpr uint32_t kPrikazZmenBarvyCary = 1017;
+inline constexpr uint32_t kPrikazZmenSadHodnoty = 1019;
+inline constexpr uint32_t kPrikazNastavCislovani = 1028;
+inline constexpr uint32_t kPrikazInfoOProjektu = 1052;
+inline constexpr uint32_t kPrikazNastavStiny = 1053;
+inline constexpr uint32_t kPrikazEditPodkladyDxf = 1081;
+inline constexpr uint32_t kPrikazZmenPohledy = 1096;
+inline constexpr uint32_t kPrikazNastavStdZnacky = 1113;
+inline constexpr uint32_t kPrikazZmenOchrannaPasma = 1122;
+inline constexpr uint32_t kPrikazEditPodkladyWms = 1124;
+inline constexpr uint32_t kPrikazImportovatPodkladyRuian = 1152;
+inline constexpr uint32_t kPrikazEditPodkladyGis = 1164;
+inline constexpr uint32_t kPrikazZobrazSeznamVsechPrvku = 1194;
 
 /// Window kinds as a set (P plan, L print layout, T terrain, A axonometry, S perspective).
 enum tOknaPrikazu : uint8_t {

@@ -16,7 +16,7 @@
 #include "document/project_command_services.h"
 #include "dxf/dxf_export.h"
 #include "elements/plants/plant_element_support.h"
-#include "elements/plants/plant_overview.h"
+#include "inventory/plant_overview.h"
 #include "geodata/gis_export.h"
 #include "inventory/inventory_dialogs.h"
 #include "layout/layout_commands.h"
@@ -36,6 +36,10 @@
 
 namespace {
 
+/// The two print commands that the general print command hands on to, each written once in its row.
+constexpr uint32_t kPrikazTiskRozvrzeni = 1033;
+constexpr uint32_t kPrikazTisk3D = 1050;
+
 QString ZpravaTiskPudorysu() {
     return QString::fromUtf8(
                "Půdorys ani modelace terénu není možné tisknout přímo - nejprve musíte do půdorysu umístit prvek "
@@ -46,13 +50,13 @@ QString ZpravaTiskPudorysu() {
 
 bool Axon(const tPrikazVOkne& c) { return c.Okno.TypOkna() == tTypOkna::toAxonometrie; }
 
-void NeniKDispozici(tPrikazVOkne& c) { c.Okno.OperaceNeniKDispozici(c.Kod, NajdiPrikaz(c.Kod)->Operace); }
+void ShowNotAvailable(tPrikazVOkne& c) { c.Okno.ShowNotAvailable(c.Kod, NajdiPrikaz(c.Kod)->Operace); }
 
 /// Print goes to the layout's or the 3D view's own print; a plan or a terrain is not printed directly.
 void Tisk(tPrikazVOkne& c) {
     const tTypOkna typ = c.Okno.TypOkna();
-    if (typ == tTypOkna::toRozvrzeniTisku) c.Okno.WmCommand(1033);
-    else if (typ == tTypOkna::toAxonometrie || typ == tTypOkna::toPerspektiva) c.Okno.WmCommand(1050);
+    if (typ == tTypOkna::toRozvrzeniTisku) c.Okno.WmCommand(kPrikazTiskRozvrzeni);
+    else if (typ == tTypOkna::toAxonometrie || typ == tTypOkna::toPerspektiva) c.Okno.WmCommand(kPrikazTisk3D);
     else c.Okno.Ui->Varovani(ZpravaTiskPudorysu());
 }
 
@@ -63,55 +67,55 @@ void Tisk(tPrikazVOkne& c) {
 // right for 1206..1209. The argument of 1181 is the dial button's direction,
 // of 1182 the turn in degrees.
 const tPrikazTabulky kPrikazy[] = {
-    {1001, kVse, "ZmenVrstvy", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenVrstvy(d, c.O); }, kPovolitV},
+    {kPrikazZmenVrstvy, kVse, "ZmenVrstvy", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenVrstvy(d, c.O, int(c.Kod)); }, kPovolitV},
     {1002, kVse, "PrepocitejCislaRostlin", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrepocitejCislaRostlin(); d.AktualizovatSeznamRostlin(); d.PrekresliVsechny(); }, kPovolitV},
-    {1003, kVse, "ZvetsiMeritko", [](tPrikazVOkne& c) { c.Okno.ZvetsiMeritko(); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren | kAxonometrie},
-    {1004, kVse, "ZmensiMeritko", [](tPrikazVOkne& c) { c.Okno.ZmensiMeritko(); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren | kAxonometrie},
-    {1005, kVse, "ZmenRastr", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenRastr(d); c.Okno.Ui->UkazStav(); }, kPovolitV},
-    {1006, kVse, "VytvorNoveOkno_Pudorys", [](tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno_Pudorys()) NeniKDispozici(c); }, nullptr, kPovolitV},
+    {kPrikazZvetsiMeritko, kVse, "ZvetsiMeritko", [](tPrikazVOkne& c) { c.Okno.ZvetsiMeritko(); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren | kAxonometrie},
+    {kPrikazZmensiMeritko, kVse, "ZmensiMeritko", [](tPrikazVOkne& c) { c.Okno.ZmensiMeritko(); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren | kAxonometrie},
+    {kPrikazZmenRastr, kVse, "ZmenRastr", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenRastr(d, int(c.Kod)); c.Okno.Ui->UkazStav(); }, kPovolitV},
+    {1006, kVse, "VytvorNoveOkno_Pudorys", [](tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno_Pudorys()) ShowNotAvailable(c); }, nullptr, kPovolitV},
     {1007, kVse, "VyberMeritko", [](tPrikazVOkne& c) { c.Okno.VyberMeritko(); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren | kAxonometrie},
     {1008, kVse, "EDIT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EDIT(d, c.O); }, kPovolitS},
     {1009, kVse, "Maximalizuj", [](tPrikazVOkne& c) { c.Okno.Ui->Maximalizuj(); }, nullptr, 0},
     {1011, kVse, "ZrusPrvky", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZrusPrvky(c.O, &d.Vyber); }, kPovolitS | kPudorys | kRozvrzeni | kTeren},
-    {1012, kVse, "ZmenNastaveni", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenNastaveni(d, int(c.Kod), c.O); c.Okno.Ui->UkazStav(); }, kPovolitV},
-    {1013, kVse, "ScrollBy", [](tPrikazVOkne& c) { c.Okno.ScrollBy(-1, 0, 1); }, nullptr, 0},
-    {1014, kVse, "ScrollBy", [](tPrikazVOkne& c) { c.Okno.ScrollBy(1, 0, 1); }, nullptr, 0},
-    {1015, kVse, "ScrollBy", [](tPrikazVOkne& c) { c.Okno.ScrollBy(0, -1, 1); }, nullptr, 0},
-    {1016, kVse, "ScrollBy", [](tPrikazVOkne& c) { c.Okno.ScrollBy(0, 1, 1); }, nullptr, 0},
-    {1017, kVse, "ZmenBarvyCary", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZmenBarvyCary(d); }, kPovolitV},
+    {kPrikazNastaveniProjektu, kVse, "ZmenNastaveni", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenNastaveni(d, int(c.Kod), c.O); c.Okno.Ui->UkazStav(); }, kPovolitV},
+    {kPrikazPosunVlevo, kVse, "ScrollBy", [](tPrikazVOkne& c) { c.Okno.ScrollBy(-1, 0, 1); }, nullptr, 0},
+    {kPrikazPosunVpravo, kVse, "ScrollBy", [](tPrikazVOkne& c) { c.Okno.ScrollBy(1, 0, 1); }, nullptr, 0},
+    {kPrikazPosunNahoru, kVse, "ScrollBy", [](tPrikazVOkne& c) { c.Okno.ScrollBy(0, -1, 1); }, nullptr, 0},
+    {kPrikazPosunDolu, kVse, "ScrollBy", [](tPrikazVOkne& c) { c.Okno.ScrollBy(0, 1, 1); }, nullptr, 0},
+    {kPrikazZmenBarvyCary, kVse, "ZmenBarvyCary", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenBarvyCary(d, int(c.Kod)); }, kPovolitV},
     {1018, kVse, "EditBarvaCara", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditBarvaCara(d, c.O); }, kPovolitS},
-    {1019, kVse, "ZmenSadHodnoty", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZmenSadHodnoty(d); }, kPovolitV},
+    {kPrikazZmenSadHodnoty, kVse, "ZmenSadHodnoty", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenSadHodnoty(d, int(c.Kod)); }, kPovolitV},
     {1020, kVse, "Uloz", [](tPrikazVOkne& c) { c.Okno.Projekt->Uloz(false); }, nullptr, kPovolitV},
     {1021, kVse, "Uloz", [](tPrikazVOkne& c) { c.Okno.Projekt->Uloz(true); }, nullptr, kPovolitV},
     {1022, kVse, "Zavri", [](tPrikazVOkne& c) { c.Okno.Projekt->Zavri(); }, nullptr, 0},
     {1023, k2D, "CopyToClipboard", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.CopyToClipboard(); }, kPovolitS | kPudorys | kRozvrzeni | kTeren},
     {1024, k2D, "CutToClipboard", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CutToClipboard(c.O); }, kPovolitS | kPudorys | kRozvrzeni | kTeren},
     {1025, k2D, "PasteFromClipboard", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PasteFromClipboard(c.O); }, kPovolitZvlastni},
-    {1026, kVse, "ZmenVelikostOkna", [](tPrikazVOkne& c) { c.Okno.Ui->ZmenVelikostOkna(); }, nullptr, 0},
+    {kPrikazZmenVelikostOkna, kVse, "ZmenVelikostOkna", [](tPrikazVOkne& c) { c.Okno.Ui->ZmenVelikostOkna(); }, nullptr, 0},
     {1027, kVse, "Deselect", [](tPrikazVOkne& c) { c.Okno.Projekt->Deselect(&c.Okno); }, nullptr, kPovolitS | kPudorys | kRozvrzeni | kTeren},
-    {1028, kVse, "NastavCislovani", nullptr, [](tProjekt& d, tPrikazVOkne&) { NastavCislovani(d); }, kPovolitV},
+    {kPrikazNastavCislovani, kVse, "NastavCislovani", nullptr, [](tProjekt& d, tPrikazVOkne& c) { NastavCislovani(d, int(c.Kod)); }, kPovolitV},
     {1029, kVse, "PrepocitejCislaRostlin", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrepocitejCislaRostlin(); d.AktualizovatSeznamRostlin(); d.PrekresliVsechny(); }, kPovolitV},
-    {1030, kVse, "ZmenNastaveni", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenNastaveni(d, int(c.Kod), c.O); c.Okno.Ui->UkazStav(); }, 0},
+    {kPrikazNastaveniStari, kVse, "ZmenNastaveni", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenNastaveni(d, int(c.Kod), c.O); c.Okno.Ui->UkazStav(); }, 0},
     {1031, kVse, "VytvorNoveOkno_RT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (tRozvrzeniTisku* rt = NoveRozvrzeni(d)) c.Okno.Ui->OtevriOknoRozvrzeni(rt); }, kPovolitV},
     {1032, kL, "Edit_RT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { Edit_RT(d, c.O); }, kPovolitV | kRozvrzeni},
-    {1033, kL, "Tisk_RT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { Tisk_RT(d, c.O, false); }, 0},
+    {kPrikazTiskRozvrzeni, kL, "Tisk_RT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { Tisk_RT(d, c.O, false); }, 0},
     {1034, kVse, "PRACE_RT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (tRozvrzeniTisku* rt = PRACE_RT(d)) c.Okno.Ui->OtevriOknoRozvrzeni(rt); }, kPovolitV},
-    {1036, kVse, "Edit_Teren", nullptr, [](tProjekt& d, tPrikazVOkne& c) { Edit_Teren(d, c.O); }, 0},
+    {kPrikazUpravaTerenu, kVse, "Edit_Teren", nullptr, [](tProjekt& d, tPrikazVOkne& c) { Edit_Teren(d, c.O, c.Kod); }, 0},
     {1038, kVse, "ZobrazLegendu", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZobrazLegendu(d); }, kPovolitV},
     {1039, kVse, "EditVrstva", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditVrstva(d, c.O); }, kPovolitS},
     {1041, k2D, "Duplikovat", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Duplikovat(c.O); }, kPovolitS | kPudorys | kRozvrzeni | kTeren},
-    {1042, kP | kT, "UkazPohled", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno3D(d.LastPerspektiva)) NeniKDispozici(c); }, 0},
-    {1043, kVse, "VytvorNoveOkno_Axon", [](tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno3D(false)) NeniKDispozici(c); }, nullptr, kPovolitV},
+    {1042, kP | kT, "UkazPohled", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno3D(d.LastPerspektiva)) ShowNotAvailable(c); }, 0},
+    {1043, kVse, "VytvorNoveOkno_Axon", [](tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno3D(false)) ShowNotAvailable(c); }, nullptr, kPovolitV},
     {1044, kVse, "ZmenDatum", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZmenDatum(d, 1, 0); }, kPovolitV},
     {1045, kVse, "ZmenDatum", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZmenDatum(d, -1, 0); }, kPovolitV},
     {1046, kVse, "ZmenDatum", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZmenDatum(d, 0, 1); }, kPovolitV},
     {1047, kVse, "ZmenDatum", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZmenDatum(d, 0, -1); }, kPovolitV},
-    {1048, kVse, "ZmenNastaveni", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenNastaveni(d, int(c.Kod), c.O); c.Okno.Ui->UkazStav(); }, 0},
+    {kPrikazNastaveniMesice, kVse, "ZmenNastaveni", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenNastaveni(d, int(c.Kod), c.O); c.Okno.Ui->UkazStav(); }, 0},
     {1049, kVse, "Tisk", &Tisk, nullptr, kPovolitV},
-    {1050, kA | kS, "Tisk_3D", [](tPrikazVOkne& c) { if (!c.Okno.Ui->Tiskni3D()) NeniKDispozici(c); }, nullptr, 0},
-    {1051, kVse, "Zavri okno", [](tPrikazVOkne& c) { c.Okno.Ui->Zavri(); }, nullptr, 0},
-    {1052, kVse, "InfoOProjektu", nullptr, [](tProjekt& d, tPrikazVOkne&) { InfoOProjektu(d); }, kPovolitV},
-    {1053, kVse, "NastavStiny", nullptr, [](tProjekt& d, tPrikazVOkne&) { NastavStiny(d); }, kPovolitV},
+    {kPrikazTisk3D, kA | kS, "Tisk_3D", [](tPrikazVOkne& c) { if (!c.Okno.Ui->Tiskni3D()) ShowNotAvailable(c); }, nullptr, 0},
+    {kPrikazZavriOkno, kVse, "Zavri okno", [](tPrikazVOkne& c) { c.Okno.Ui->Zavri(); }, nullptr, 0},
+    {kPrikazInfoOProjektu, kVse, "InfoOProjektu", nullptr, [](tProjekt& d, tPrikazVOkne& c) { InfoOProjektu(d, int(c.Kod)); }, kPovolitV},
+    {kPrikazNastavStiny, kVse, "NastavStiny", nullptr, [](tProjekt& d, tPrikazVOkne& c) { NastavStiny(d, int(c.Kod)); }, kPovolitV},
     {1054, kL, "RT_NASTAVZOBRAZENIPRVKU", nullptr, [](tProjekt& d, tPrikazVOkne& c) { RT_NastavZobrazeniPrvku(d, c.O, true); }, kPovolitV | kRozvrzeni},
     {1055, kL, "RT_NASTAVZOBRAZENIPRVKU", nullptr, [](tProjekt& d, tPrikazVOkne& c) { RT_NastavZobrazeniPrvku(d, c.O, false); }, kPovolitV | kRozvrzeni},
     {1056, kVse, "TEREN_NASTAVZOBRAZENIPRVKU", PrepniZobrazeniTerenu, nullptr, 0},
@@ -137,11 +141,11 @@ const tPrikazTabulky kPrikazy[] = {
     {1076, kVse, "Redo", [](tPrikazVOkne& c) { c.Okno.Projekt->Redo(c.Okno); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1077, kVse, "ZmenCas", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZmenCas(d, 30); }, kPovolitV},
     {1078, kVse, "ZmenCas", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZmenCas(d, -30); }, kPovolitV},
-    {1079, kVse, "TEREN_NASTAVZOBRAZENITERENU", PrepniZobrazeniTerenu, nullptr, 0},
-    {1080, kVse, "TEREN_NASTAVZOBRAZENITERENU", PrepniZobrazeniTerenu, nullptr, 0},
-    {1081, kVse, "EditPodkladyDxf", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditPodkladyDxf(d, c.O); }, kPovolitV},
-    {1082, kT, "PropojVsechnyBody", nullptr, [](tProjekt& d, tPrikazVOkne& c) { OtevriDialogNastaveni(d, c.O, 1082); }, 0},
-    {1083, kA | kS | kL, "ExportObrazku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (c.Okno.JeRozvrzeni()) ExportObrazku_RT(d, c.O); else if (!c.Okno.Ui->ExportujObrazek()) NeniKDispozici(c); }, kPovolitV | kRozvrzeni | kAxonometrie | kPerspektiva},
+    {kPrikazTerenVPudorysu, kVse, "TEREN_NASTAVZOBRAZENITERENU", PrepniZobrazeniTerenu, nullptr, 0},
+    {kPrikazTerenVe3D, kVse, "TEREN_NASTAVZOBRAZENITERENU", PrepniZobrazeniTerenu, nullptr, 0},
+    {kPrikazEditPodkladyDxf, kVse, "EditPodkladyDxf", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditPodkladyDxf(d, c.O, int(c.Kod)); }, kPovolitV},
+    {kPrikazPropojVsechnyBody, kT, "PropojVsechnyBody", nullptr, [](tProjekt& d, tPrikazVOkne& c) { OtevriDialogNastaveni(d, c.O, c.Kod); }, 0},
+    {1083, kA | kS | kL, "ExportObrazku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (c.Okno.JeRozvrzeni()) ExportObrazku_RT(d, c.O); else if (!c.Okno.Ui->ExportujObrazek()) ShowNotAvailable(c); }, kPovolitV | kRozvrzeni | kAxonometrie | kPerspektiva},
     {1084, kVse, "tZmenaMeritka", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = Axon(c) ? &tZmenaMeritkaAxonometrie::Vytvor : &tZmenaMeritka::Vytvor; }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren | kAxonometrie},
     {1085, k2D, "tMereniVzdalenosti", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = &tMereniVzdalenosti::Vytvor; }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1086, kVse, "tPosunVykresu", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = Axon(c) ? &tPosunVykresuAxonometrie::Vytvor : &tPosunVykresu::Vytvor; }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren | kAxonometrie},
@@ -150,39 +154,39 @@ const tPrikazTabulky kPrikazy[] = {
     {1089, kVse, "EditUhel", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditUhel(d, c.O); }, kPovolitS},
     {1090, kT, "ImportJtsk", nullptr, [](tProjekt& d, tPrikazVOkne& c) { DialogyGeodat().ImportJtsk(d, c.O); }, kPovolitV | kTeren},
     // The OpenGL information belongs to the 3D windows, which are not in the program yet.
-    {1091, kVse, "OpenGl_Info", [](tPrikazVOkne& c) { if (!c.Okno.Ui->UkazInformaceOpenGl()) NeniKDispozici(c); }, nullptr, kPovolitV},
-    {1092, kVse, "VytvorNoveOkno_Persp", [](tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno3D(true)) NeniKDispozici(c); }, nullptr, kPovolitV},
+    {1091, kVse, "OpenGl_Info", [](tPrikazVOkne& c) { if (!c.Okno.Ui->UkazInformaceOpenGl()) ShowNotAvailable(c); }, nullptr, kPovolitV},
+    {1092, kVse, "VytvorNoveOkno_Persp", [](tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno3D(true)) ShowNotAvailable(c); }, nullptr, kPovolitV},
     {1093, kS, "tOtaceniPerspektiva", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = &tOtaceniPerspektiva::Vytvor; }, nullptr, kPovolitV | kPerspektiva},
-    {1095, kA | kS, "NastavAxonometrii", [](tPrikazVOkne& c) { if (!c.Okno.Ui->NastavZobrazeni3D()) NeniKDispozici(c); }, nullptr, kPovolitV | kAxonometrie | kPerspektiva},
+    {1095, kA | kS, "NastavAxonometrii", [](tPrikazVOkne& c) { if (!c.Okno.Ui->NastavZobrazeni3D()) ShowNotAvailable(c); }, nullptr, kPovolitV | kAxonometrie | kPerspektiva},
     // A layout window inserts a saved view on its sheet instead.
-    {1096, kVse, "ZmenPohledy", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (c.Okno.JeRozvrzeni()) c.Okno.WmCommand(2038); else ZmenPohledy(d, c.O); }, 0},
-    {1097, kVse, "NastavOvladaciPrvky", [](tPrikazVOkne& c) { c.Okno.Ui->ObnovOvladaciPrvky(); }, nullptr, 0},
-    {1099, kVse, "ScrollBy", [](tPrikazVOkne& c) { c.Okno.ScrollBy(-1, 0, 10); }, nullptr, 0},
-    {1100, kVse, "ScrollBy", [](tPrikazVOkne& c) { c.Okno.ScrollBy(1, 0, 10); }, nullptr, 0},
-    {1101, kVse, "ScrollBy", [](tPrikazVOkne& c) { c.Okno.ScrollBy(0, -1, 10); }, nullptr, 0},
-    {1102, kVse, "ScrollBy", [](tPrikazVOkne& c) { c.Okno.ScrollBy(0, 1, 10); }, nullptr, 0},
+    {kPrikazZmenPohledy, kVse, "ZmenPohledy", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (c.Okno.JeRozvrzeni()) c.Okno.WmCommand(2038); else ZmenPohledy(d, c.O, int(c.Kod)); }, 0},
+    {kPrikazNastavOvladaciPrvky, kVse, "NastavOvladaciPrvky", [](tPrikazVOkne& c) { c.Okno.Ui->ObnovOvladaciPrvky(); }, nullptr, 0},
+    {kPrikazPosunVlevoVice, kVse, "ScrollBy", [](tPrikazVOkne& c) { c.Okno.ScrollBy(-1, 0, 10); }, nullptr, 0},
+    {kPrikazPosunVpravoVice, kVse, "ScrollBy", [](tPrikazVOkne& c) { c.Okno.ScrollBy(1, 0, 10); }, nullptr, 0},
+    {kPrikazPosunNahoruVice, kVse, "ScrollBy", [](tPrikazVOkne& c) { c.Okno.ScrollBy(0, -1, 10); }, nullptr, 0},
+    {kPrikazPosunDoluVice, kVse, "ScrollBy", [](tPrikazVOkne& c) { c.Okno.ScrollBy(0, 1, 10); }, nullptr, 0},
     {1103, kT, "ExportJtsk", nullptr, [](tProjekt& d, tPrikazVOkne& c) { DialogyGeodat().ExportJtsk(d, c.O); }, kPovolitV | kTeren},
     {1104, kL, "AKTUALIZUJNAHLEDY_RT", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZrusNahledyPohleduVTisku(d); d.PrekresliVsechny(); }, kPovolitV | kRozvrzeni},
     {1105, kVse, "Export_Dxf", nullptr, [](tProjekt& d, tPrikazVOkne& c) { Export_Dxf(d, c.O); }, kPovolitV},
-    {1106, kVse, "NASTAVTEREN", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Deselect(c.O); NASTAVTEREN(d, c.O); }, kPovolitV},
+    {kPrikazNastaveniTerenu, kVse, "NASTAVTEREN", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Deselect(c.O); NASTAVTEREN(d, c.O, c.Kod); }, kPovolitV},
     {1107, kP, "ImportInventarizace", nullptr, [](tProjekt& d, tPrikazVOkne& c) { DialogyInventarizace().ImportInventarizace(d, c.O); }, kPovolitV | kPudorys},
     {1108, kVse, "InventarizaceZobraz", nullptr, [](tProjekt& d, tPrikazVOkne&) { DialogyInventarizace().InventarizaceZobraz(d); }, kPovolitV},
     {1109, kVse, "RostlinyPrehled", nullptr, [](tProjekt& d, tPrikazVOkne& c) { OtevriPrehledRostlin(d, c.O); }, kPovolitV},
     {1110, kVse, "UkazVybranePrvky", [](tPrikazVOkne& c) { c.Okno.UkazVybranePrvky(); }, nullptr, kPovolitS | kPudorys | kRozvrzeni | kTeren},
     {1111, kVse, "TEREN_NASTAVZOBRAZENIVYKOPU", PrepniZobrazeniTerenu, nullptr, 0},
     {1112, kVse, "TEREN_NASTAVZOBRAZENIVYKOPU", PrepniZobrazeniTerenu, nullptr, 0},
-    {1113, kVse, "NastavStdZnacky", nullptr, [](tProjekt& d, tPrikazVOkne&) { NastavStdZnacky(d); }, kPovolitV},
-    {1114, kVse, "VrstvaVybrana", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.VrstvaVybrana(c.O, c.Okno.Ui->VybranaVrstva()); c.Okno.Ui->AktivujAFocus(); }, 0},
-    {1115, kVse, "Aktivuj", [](tPrikazVOkne& c) { c.Okno.Ui->AktivujAFocus(); }, nullptr, 0},
-    {1116, kT, "PomocneBodyNaPlatne", nullptr, [](tProjekt& d, tPrikazVOkne& c) { OtevriDialogNastaveni(d, c.O, 1116); }, 0},
-    {1117, kT, "HromadnaZmenaVysky", nullptr, [](tProjekt& d, tPrikazVOkne& c) { OtevriDialogNastaveni(d, c.O, 1117); }, 0},
+    {kPrikazNastavStdZnacky, kVse, "NastavStdZnacky", nullptr, [](tProjekt& d, tPrikazVOkne& c) { NastavStdZnacky(d, int(c.Kod)); }, kPovolitV},
+    {kPrikazVrstvaVybrana, kVse, "VrstvaVybrana", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.VrstvaVybrana(c.O, c.Okno.Ui->VybranaVrstva()); c.Okno.Ui->AktivujAFocus(); }, 0},
+    {kPrikazAktivuj, kVse, "Aktivuj", [](tPrikazVOkne& c) { c.Okno.Ui->AktivujAFocus(); }, nullptr, 0},
+    {kPrikazPomocneBodyNaPlatne, kT, "PomocneBodyNaPlatne", nullptr, [](tProjekt& d, tPrikazVOkne& c) { OtevriDialogNastaveni(d, c.O, c.Kod); }, 0},
+    {kPrikazHromadnaZmenaVysky, kT, "HromadnaZmenaVysky", nullptr, [](tProjekt& d, tPrikazVOkne& c) { OtevriDialogNastaveni(d, c.O, c.Kod); }, 0},
     {1118, k2D, "tObsluhaObdelnikovyVyber", [](tPrikazVOkne& c) { c.Okno.NovaObsluha = &tObsluhaObdelnikovyVyber::Vytvor; }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1119, kL, "Prizpusob_RT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { Prizpusob_RT(d, c.O); }, kPovolitV | kRozvrzeni},
     {1120, kVse, "NastavOznaceniZavlah", nullptr, [](tProjekt& d, tPrikazVOkne&) { NastavOznaceniZavlah(d); }, kPovolitV},
     {1121, kVse, "SeznamZavlah", nullptr, [](tProjekt& d, tPrikazVOkne&) { SeznamZavlah(d); }, kPovolitV},
-    {1122, kVse, "ZmenOchrannaPasma", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZmenOchrannaPasma(d); }, kPovolitV},
+    {kPrikazZmenOchrannaPasma, kVse, "ZmenOchrannaPasma", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenOchrannaPasma(d, int(c.Kod)); }, kPovolitV},
     {1123, kVse, "ZkontrolujVsechnyPrvky", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.ZkontrolujVsechnyPrvky(); }, kPovolitV},
-    {1124, kVse, "EditPodkladyWms", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditPodkladyWms(d, c.O); }, kPovolitV},
+    {kPrikazEditPodkladyWms, kVse, "EditPodkladyWms", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditPodkladyWms(d, c.O, int(c.Kod)); }, kPovolitV},
     {1125, kVse, "NastavFormatSouradnic", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.NastavFormatSouradnic(c.O, tFormatSouradnic::souLokalni); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1126, kVse, "NastavFormatSouradnic", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.NastavFormatSouradnic(c.O, tFormatSouradnic::souJtsk); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1127, kVse, "NastavFormatSouradnic", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.NastavFormatSouradnic(c.O, tFormatSouradnic::souWgs84); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
@@ -199,8 +203,8 @@ const tPrikazTabulky kPrikazy[] = {
     {1138, kVse, "PridejVodiciCaru", nullptr, [](tProjekt& d, tPrikazVOkne& c) { PridejVodiciCaru(d, c.O, int(c.Kod - 1135)); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1139, kVse, "OdstranVodiciCary", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.OdstranVodiciCary(c.O); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1140, kVse, "VodiciCaryPrepniPrichytavani", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.VodiciCaryPrepniPrichytavani(c.O); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
-    {1141, kT, "OtocCelyTeren", nullptr, [](tProjekt& d, tPrikazVOkne& c) { OtevriDialogNastaveni(d, c.O, 1141); }, 0},
-    {1142, kT, "PosunCelyTeren", nullptr, [](tProjekt& d, tPrikazVOkne& c) { OtevriDialogNastaveni(d, c.O, 1142); }, 0},
+    {kPrikazOtocCelyTeren, kT, "OtocCelyTeren", nullptr, [](tProjekt& d, tPrikazVOkne& c) { OtevriDialogNastaveni(d, c.O, c.Kod); }, 0},
+    {kPrikazPosunCelyTeren, kT, "PosunCelyTeren", nullptr, [](tProjekt& d, tPrikazVOkne& c) { OtevriDialogNastaveni(d, c.O, c.Kod); }, 0},
     {1143, kVse, "Teren_NastavZobrazeniVyskyBodu", PrepniZobrazeniTerenu, nullptr, 0},
     {1144, kVse, "Teren_NastavZobrazeniVyskyBodu", PrepniZobrazeniTerenu, nullptr, 0},
     {1145, kVse, "Teren_NastavZobrazeniPoznamkyBodu", PrepniZobrazeniTerenu, nullptr, 0},
@@ -210,7 +214,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1149, kVse, "VynutTypAkce", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.VynutTypAkce(c.O, tTypAkce::aBodPresun); }, kPovolitS | kPudorys | kRozvrzeni},
     {1150, kVse, "VynutTypAkce", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.VynutTypAkce(c.O, tTypAkce::aBodNovy); }, kPovolitS | kPudorys | kRozvrzeni},
     {1151, kVse, "ZmenaVelikostiPrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenaVelikostiPrvku(d, c.O); }, kPovolitS},
-    {1152, kVse, "ImportovatPodkladyRuian", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ImportovatPodkladyRuian(d, c.O); }, 0},
+    {kPrikazImportovatPodkladyRuian, kVse, "ImportovatPodkladyRuian", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ImportovatPodkladyRuian(d, c.O, int(c.Kod)); }, 0},
     {1153, kVse, "OtocVodiciCaru", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.OtocVodiciCaru(c.O); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1154, kVse, "PrichytavatVrcholPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrichytavatVrcholPrepni(); }, kPovolitV},
     {1155, kVse, "PrichytavatObloukPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrichytavatObloukPrepni(); }, kPovolitV},
@@ -222,7 +226,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1161, kVse, "KopirovatSouradniceHranicPrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.KopirovatSouradniceHranicPrvku(c.O); }, kPovolitS | kPudorys | kTeren},
     {1162, kVse, "KopirovatSouradnicePrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.KopirovatSouradnicePrvku(c.O); }, kPovolitS | kPudorys | kTeren},
     {1163, kL, "Export_Pdf1", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Deselect(c.O); Export_Pdf1(d, c.O); }, kPovolitV | kRozvrzeni},
-    {1164, kVse, "EditPodkladyGis", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditPodkladyGis(d, c.O); }, kPovolitV},
+    {kPrikazEditPodkladyGis, kVse, "EditPodkladyGis", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditPodkladyGis(d, c.O, int(c.Kod)); }, kPovolitV},
     {1165, kVse, "Export_Gis", nullptr, [](tProjekt& d, tPrikazVOkne&) { DialogyGeodat().ExportGis(d); }, kPovolitV},
     {1167, kVse, "CislovaniVolbaVynesenaKota", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaVynesenaKota(c.O, false, false); }, kPovolitS | kPudorys},
     {1168, kVse, "CislovaniVolbaVynesenaKota", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaVynesenaKota(c.O, true, false); }, kPovolitS | kPudorys},
@@ -238,7 +242,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1178, kVse, "CislovaniVolbaVynaseciCaraDelka", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaVynaseciCaraDelka(c.O, double(c.Kod - 1172), false); }, kPovolitS | kPudorys},
     {1179, kVse, "CislovaniVolbaVynaseciCaraDelka", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaVynaseciCaraDelka(c.O, -0.5, true); }, kPovolitS | kPudorys},
     {1180, kVse, "CislovaniVolbaVynaseciCaraDelka", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaVynaseciCaraDelka(c.O, 0.5, true); }, kPovolitS | kPudorys},
-    {1181, kVse, "CislovaniUhelVynaseciCary", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniUhelVynaseciCary(c.O, double(c.Parametr)); }, 0},
+    {kPrikazCislovaniUhelVynaseciCary, kVse, "CislovaniUhelVynaseciCary", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniUhelVynaseciCary(c.O, double(c.Parametr)); }, 0},
     {1182, kVse, "CislovaniUhelKoty", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniUhelKoty(c.O, double(c.Parametr)); }, kPovolitS | kPudorys},
     {1183, kVse, "CislovaniVolbaVynesenaKota", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CislovaniVolbaVynesenaKota(c.O, true, true); }, kPovolitS | kPudorys},
     {1184, kL, "ZarovnaniPrvkuVRozvrzeni", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZarovnaniPrvkuVRozvrzeni(c.O); }, kPovolitZvlastni},
@@ -251,9 +255,9 @@ const tPrikazTabulky kPrikazy[] = {
     {1192, kVse, "ZobrazPrehledKveteni", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZobrazPrehledKveteni(d); }, kPovolitV},
     // The category dialog belongs to a later part of the program.
     {1193, kVse, "Select_PodleKategorie", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Select_PodleKategorie(c.O); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
-    {1194, kVse, "ZobrazSeznamVsechPrvku", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZobrazSeznamVsechPrvku(d); }, kPovolitV},
-    {1195, kVse, "NastavBarevneSchema", [](tPrikazVOkne& c) { if (!c.Okno.Ui->NastavBarevneSchema(false)) NeniKDispozici(c); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
-    {1196, kVse, "NastavBarevneSchema", [](tPrikazVOkne& c) { if (!c.Okno.Ui->NastavBarevneSchema(true)) NeniKDispozici(c); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {kPrikazZobrazSeznamVsechPrvku, kVse, "ZobrazSeznamVsechPrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZobrazSeznamVsechPrvku(d, int(c.Kod)); }, kPovolitV},
+    {1195, kVse, "NastavBarevneSchema", [](tPrikazVOkne& c) { if (!c.Okno.Ui->NastavBarevneSchema(false)) ShowNotAvailable(c); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1196, kVse, "NastavBarevneSchema", [](tPrikazVOkne& c) { if (!c.Okno.Ui->NastavBarevneSchema(true)) ShowNotAvailable(c); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1197, kVse, "OtocSrafy", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.OtocSrafy(c.O, 15); }, kPovolitS | kPudorys | kRozvrzeni},
     {1198, kVse, "ZmenOtoceniSraf", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZmenOtoceniSraf(c.O); }, kPovolitS | kPudorys | kRozvrzeni},
     {1199, kVse, "Select_StejneSrafovane", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Select_StejneSrafovane(c.O); }, kPovolitS | kPudorys | kRozvrzeni},
@@ -280,7 +284,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1603, kVse, "ZmenBody", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZmenBody(c.O, 1); }, kPovolitS | kPudorys | kRozvrzeni},
     {1604, kVse, "ZmenBody", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.ZmenBody(c.O, 0); }, kPovolitS | kPudorys | kRozvrzeni},
     {1605, kVse, "ZmenVelikostPrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenVelikostPrvku(d, c.O); }, kPovolitS | kPudorys | kRozvrzeni},
-    {1606, kVse, "FOTO_POHLED", nullptr, [](tProjekt& d, tPrikazVOkne& c) { tObjektQv* p = d.Vyber.LastItem(); if (dynamic_cast<tRostlinneCasti*>(p)) p->UkazFoto(&d); else if (auto* v = dynamic_cast<tUlozenyPohled*>(p)) { if (!UkazPohled(d, c.Okno, *v)) NeniKDispozici(c); } else if (p) NeniKDispozici(c); }, kPovolitS | kPudorys},
+    {1606, kVse, "FOTO_POHLED", nullptr, [](tProjekt& d, tPrikazVOkne& c) { tObjektQv* p = d.Vyber.LastItem(); if (dynamic_cast<tRostlinneCasti*>(p)) p->UkazFoto(&d); else if (auto* v = dynamic_cast<tUlozenyPohled*>(p)) { if (!UkazPohled(d, c.Okno, *v)) ShowNotAvailable(c); } else if (p) ShowNotAvailable(c); }, kPovolitS | kPudorys},
     {1607, kVse, "MnohoUhelnik", nullptr, [](tProjekt& d, tPrikazVOkne& c) { MnohoUhelnik(d, c.O); }, kPovolitS | kPudorys | kRozvrzeni},
     {1608, kVse, "RozdeleniPrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.RozdeleniPrvku(c.O); }, kPovolitS | kPudorys | kRozvrzeni},
     {1609, kVse, "PretoceniPrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PretoceniPrvku(c.O); }, kPovolitS | kPudorys | kRozvrzeni},

@@ -33,7 +33,7 @@ const tSluzbyPrvkuPohledu gSluzbyPrvku;
 
 }  // namespace
 
-void RegisterPlanViewServices() {
+void InstalujSluzbyPudorysu() {
     InstalujPomuckyKresleni(&gPomucky);
     InstalujSluzbyPrvku(&gSluzbyPrvku);
 }

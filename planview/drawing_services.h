@@ -6,4 +6,4 @@
 
 /// Installs the plan view's drawing aids (InstalujPomuckyKresleni) and the
 /// elements' project of a window (InstalujSluzbyPrvku).
-void RegisterPlanViewServices();
+void InstalujSluzbyPudorysu();

@@ -41,17 +41,17 @@ const tPrepinac kPrepinace[] = {
 }  // namespace
 
 bool JePrepinacZobrazeniTerenu(uint32_t aKod) {
-    if (aKod == 1079 || aKod == 1080) return true;
+    if (aKod == kPrikazTerenVPudorysu || aKod == kPrikazTerenVe3D) return true;
     for (const tPrepinac& p : kPrepinace)
         if (aKod == p.Vypnout || aKod == p.Zapnout) return true;
     return false;
 }
 
 void PrepniZobrazeniTerenu(tPrikazVOkne& c) {
-    if (c.Kod == 1079 || c.Kod == 1080) {
+    if (c.Kod == kPrikazTerenVPudorysu || c.Kod == kPrikazTerenVe3D) {
         tProjekt* d = c.Okno.Projekt ? c.Okno.Projekt->Dokument() : nullptr;
         if (!d) return;
-        d->Vykres.Teren3D = c.Kod == 1080;
+        d->Vykres.Teren3D = c.Kod == kPrikazTerenVe3D;
         c.Okno.VyvolejPrekresleni(tCastiObrazu::coPozadi);
         return;
     }

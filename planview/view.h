@@ -112,7 +112,7 @@ public:
     virtual int VybranaVrstva() { return -1; }
     /// A command whose operation the program does not have yet: the window
     /// tells the user that nothing happened.
-    virtual void OperaceNeniKDispozici(uint32_t aKod, const char* aOperace) {}
+    virtual void ShowNotAvailable(uint32_t aKod, const char* aOperace) {}
 };
 
 /// A relative scroll bar of the view (hundredths of a plan unit).
@@ -326,8 +326,8 @@ public:
     /// Operations that belong to a later part of the program, as the
     /// dispatcher routes them; by default they change nothing and the
     /// window is told so.
-    virtual void OperaceNeniKDispozici(uint32_t aKod, const char* aOperace) {
-        Ui->OperaceNeniKDispozici(aKod, aOperace);
+    virtual void ShowNotAvailable(uint32_t aKod, const char* aOperace) {
+        Ui->ShowNotAvailable(aKod, aOperace);
     }
 
     /// Every view model that exists, in creation order.

@@ -43,7 +43,7 @@ void tPohled::ProvedPrikaz(uint32_t aKod, intptr_t aParam) {
     tProjekt* d = Projekt ? Projekt->Dokument() : nullptr;
     if (prikaz->OperaceOkna) prikaz->OperaceOkna(c);
     else if (prikaz->OperaceProjektu && d) prikaz->OperaceProjektu(*d, c);
-    else OperaceNeniKDispozici(aKod, prikaz->Operace);
+    else ShowNotAvailable(aKod, prikaz->Operace);
 }
 
 void tPohled::VlozPrvek(uint32_t aKod) {
@@ -86,7 +86,7 @@ void tPohled::VlozPrvek(uint32_t aKod) {
     }
     // An element kind whose subsystem has not registered its class yet.
     if (!IsElementTypeRegistered(kodTypu)) {
-        OperaceNeniKDispozici(aKod, "CreateElementByType");
+        ShowNotAvailable(aKod, "CreateElementByType");
         return;
     }
     std::unique_ptr<tObjektQv> prvek = CreateElementByType(kodTypu, Projekt->Zaklad());

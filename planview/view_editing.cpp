@@ -393,17 +393,17 @@ bool tPohled::KeyDown(int aKlavesa, Qt::KeyboardModifiers aMod) {
         return true;
     };
     switch (aKlavesa) {
-        case Qt::Key_Home: WmCommand(1003); return true;
-        case Qt::Key_End: WmCommand(1004); return true;
-        case Qt::Key_Left: return sipka(1013, 1099);
-        case Qt::Key_Right: return sipka(1014, 1100);
-        case Qt::Key_Up: return sipka(1015, 1101);
-        case Qt::Key_Down: return sipka(1016, 1102);
-        case Qt::Key_F5: WmCommand(1026); return true;
+        case Qt::Key_Home: WmCommand(kPrikazZvetsiMeritko); return true;
+        case Qt::Key_End: WmCommand(kPrikazZmensiMeritko); return true;
+        case Qt::Key_Left: return sipka(kPrikazPosunVlevo, kPrikazPosunVlevoVice);
+        case Qt::Key_Right: return sipka(kPrikazPosunVpravo, kPrikazPosunVpravoVice);
+        case Qt::Key_Up: return sipka(kPrikazPosunNahoru, kPrikazPosunNahoruVice);
+        case Qt::Key_Down: return sipka(kPrikazPosunDolu, kPrikazPosunDoluVice);
+        case Qt::Key_F5: WmCommand(kPrikazZmenVelikostOkna); return true;
         case Qt::Key_Escape:
             if (TypOkna() == tTypOkna::toAxonometrie)
                 NovaObsluha = ObsluhaAxonometriePodleNastaveni(NastaveniPohledu().Leve3D);
-            else if (Projekt && Vyber(*this).Count() > 0) WmCommand(1027);
+            else if (Projekt && Vyber(*this).Count() > 0) WmCommand(kPrikazDeselect);
             Ui->ObnovOvladaciPrvky();
             return true;
         default: break;

@@ -11,7 +11,7 @@ namespace {
 tPlatformServices gInstalled;
 }
 
-tPlatformServices InstallPlatformServices(const tPlatformServices& services) {
+tPlatformServices InstalujSluzbyPlatformy(const tPlatformServices& services) {
     SetUserInteraction(services.fUser);
     SetShellOpen(services.fShellOpen);
     SetMainThreadDispatcher(services.fDispatcher);

@@ -21,6 +21,6 @@ struct tPlatformServices {
 
 /// Installs every service of the record (none is owned) and returns the
 /// record installed before, so that a scoped owner can put it back;
-/// InstallPlatformServices({}) puts all the headless defaults back. Install
+/// InstalujSluzbyPlatformy({}) puts all the headless defaults back. Install
 /// services only through here, on the main thread, while no worker runs.
-tPlatformServices InstallPlatformServices(const tPlatformServices& services);
+tPlatformServices InstalujSluzbyPlatformy(const tPlatformServices& services);

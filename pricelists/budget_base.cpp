@@ -9,7 +9,7 @@
 #include "core/number_format.h"
 #include "document/element_root.h"
 #include "document/project.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/plant_index_list.h"
 #include "plantdb/plant_record.h"

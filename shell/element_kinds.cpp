@@ -10,14 +10,14 @@
 #include "terrain/register_terrain.h"
 #include "view3d/saved_views.h"
 
-void RegistrujVsechnyDruhyPrvku() {
-    RegisterAnnotationElements();
-    RegisterLayoutElements();
-    RegisterView3DElements();
-    RegisterBuiltElements();
-    RegisterPlantElements();
-    RegisterTerrainElements();
-    RegisterGeodataElements();
-    RegisterCrossSectionElements();
-    RegisterIrrigationElements();
+void InstalujVsechnyDruhyPrvku() {
+    InstalujPopisnePrvky();
+    InstalujPrvkyRozvrzeni();
+    InstalujPrvky3D();
+    InstalujStavebniPrvky();
+    InstalujPrvkyRostlin();
+    InstalujPrvkyTerenu();
+    InstalujPrvkyGeodat();
+    InstalujPrvkyRezu();
+    InstalujPrvkyZavlah();
 }

@@ -48,7 +48,7 @@
 #include "platform/user_interaction.h"
 #include "canvas/canvas_settings.h"
 #include "document/guide_lines.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "elements/plants/register_plant_elements.h"
 #include "elements/plants/symbol_library.h"
 #include "elements/plants/symbol_services.h"
@@ -70,10 +70,10 @@
 #include "shell/folders.h"
 #include "pricelists/price_lists.h"
 #include "shell/message_log.h"
-#include "view3d/raster_plant_drawings.h"
-#include "view3d/vector_plant_drawings.h"
+#include "plantlook/raster_plant_drawings.h"
+#include "plantlook/vector_plant_drawings.h"
 #include "view3d/saved_views.h"
-#include "view3d/tree_model_definition.h"
+#include "plantlook/tree_model_definition.h"
 #include "view3d/view3d_services.h"
 
 namespace {
@@ -340,17 +340,17 @@ void NactiProgramovaData() {
 void NactiDataProCteni() {
     const QString& data = Slozky().Data;
     SpustJednotkuPrvku();
-    RegistrujVsechnyDruhyPrvku();
-    RegisterAttachedDxf();
+    InstalujVsechnyDruhyPrvku();
+    InstalujPripojeneDxf();
     InstalujSluzbyAnotaci(&gSluzbyAnotaci);
     InstalujSluzbyZnacek(&gSluzbyZnacek);
     InstalujSrafyVybranychPrvku(&gSrafyVybranych);
-    RegisterPlanViewServices();
-    RegisterView3DServices(Config().OpenGL_Velikost3D == 1);
+    InstalujSluzbyPudorysu();
+    InstalujSluzby3D(Config().OpenGL_Velikost3D == 1);
     // The bank: a failure shows the closing notice and ends the start.
     gData.Dreviny = std::make_unique<tDreviny>(data + QStringLiteral("Dreviny.dat"),
                                                DoplnkyZeSlozky(Slozky().Zakladni, &WriteMessageLog));
-    RegisterProjectPlantServices(gData.Dreviny.get());
+    InstalujRostlinneSluzbyProjektu(gData.Dreviny.get());
     InstalujSluzbyRostlin(&gSluzbyRostlin);
     InstalujPrevodyGeodat();
     InstalujCteniWms();
@@ -460,8 +460,7 @@ void OverSluzby() {
 
 void UvolniProgramovaData() {
     VytvorWmsServery(QString());
-    tWmsPodklad::CteciSchopnosti() = nullptr;
-    tWmsPodklad::TovarnaVrstev() = nullptr;
+    InstalujCteniWmsPodkladu(nullptr);
     InstalujStahovaniWmsProgramu(nullptr);
     // Waiting downloads are dropped and running ones stopped: the end is not held up by a server.
     NastavHttpCacheProgramu(nullptr);
@@ -485,7 +484,7 @@ void UvolniProgramovaData() {
     InstalujSrafyVybranychPrvku(nullptr);
     InstalujTexturyProjektu(nullptr);
     InstalujNastaveniProjektu(nullptr);
-    RegisterProjectPlantServices(nullptr);
+    InstalujRostlinneSluzbyProjektu(nullptr);
     InstalujPoznamkyKRostlinam(nullptr);
     gData.Poznamky.reset();
     NastavProgramoveVlastniTextury(nullptr);

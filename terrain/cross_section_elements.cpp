@@ -360,7 +360,7 @@ void tPrurezTerenemVTisku::Zobraz(tPlatno& Kde, double ax, double ay, double au)
     if (Sel) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
 }
 
-void RegisterCrossSectionElements() {
+void InstalujPrvkyRezu() {
     RegisterElementFactory(kKodPrurezTerenem, &Vytvor<tPrurezTerenem>);
     RegisterElementFactory(kKodPrurezTerenemVTisku, &Vytvor<tPrurezTerenemVTisku>);
 }

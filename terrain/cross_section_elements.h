@@ -74,4 +74,4 @@ private:
 };
 
 /// Registers both element kinds with the element factory.
-void RegisterCrossSectionElements();
+void InstalujPrvkyRezu();

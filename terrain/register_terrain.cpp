@@ -160,7 +160,7 @@ tTrojuhelnikyDraping gTrojuhelniky;
 
 }  // namespace
 
-void RegisterTerrainElements() {
+void InstalujPrvkyTerenu() {
     RegisterElementFactory(kKodTeren, &Vytvor<tTeren>);
     RegisterElementFactory(kKodBodTerenu, &Vytvor<tBodTerenu>);
     RegisterElementFactory(kKodUseckaTerenu, &Vytvor<tUseckaTerenu>);

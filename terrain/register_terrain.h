@@ -5,4 +5,4 @@
 
 /// Registers the terrain, point, edge and triangle classes and installs the
 /// terrain services.
-void RegisterTerrainElements();
+void InstalujPrvkyTerenu();

@@ -8,15 +8,20 @@ include each other):
     core
     canvas
     document
-    elements/*, plantdb, terrain, layout, view3d, irrigation, pricelists,
-        dxf, geodata, net, inventory
+    the feature folders, each a rank of its own, lowest first:
+        net, plantdb, plantlook, plantsurvey, irrigation, pricelists,
+        elements/*, terrain, layout, dxf, geodata, inventory, view3d
     planview
     shell
 
-Above every model folder come the ui folders (<folder>/ui/, and platform/qt/
-as the ui folder of platform), and above them app/. A ui folder may include
-its own model folder and lower ones, and its own ui folder and the ui folders
-of lower layers; app/ may include anything.
+A feature folder may include only the feature folders ranked below it, so two
+of them never include each other. Above every model folder come the ui folders
+(<folder>/ui/, and platform/qt/ as the ui folder of platform), and above them
+app/. A ui folder may include its own model folder and lower ones, and its own
+ui folder and the ui folders of lower layers; app/ may include anything.
+
+The model files of elements/ see their project only through its base: none
+of them includes document/project.h.
 
 Usage: check_include_order.py SOURCE_ROOT    lists each include going up; fails on any
        check_include_order.py --self-test    checks the rule against a table of cases
@@ -25,20 +30,32 @@ import os
 import re
 import sys
 
+from source_checks import program_sources, run
+
 MODEL_LAYERS = [
     ["platform"],
     ["core"],
     ["canvas"],
     ["document"],
-    ["elements", "plantdb", "terrain", "layout", "view3d", "irrigation", "pricelists", "dxf", "geodata", "net",
-     "inventory"],
+    # the feature folders, one rank each: a folder looks only down this list
+    ["net"],
+    ["plantdb"],
+    ["plantlook"],
+    ["plantsurvey"],
+    ["irrigation"],
+    ["pricelists"],
+    ["elements"],
+    ["terrain"],
+    ["layout"],
+    ["dxf"],
+    ["geodata"],
+    ["inventory"],
+    ["view3d"],
     ["planview"],
     ["shell"],
 ]
 LAYER_OF_FOLDER = {folder: rank for rank, folders in enumerate(MODEL_LAYERS) for folder in folders}
 APP = "app"
-# Folders outside the program: tests, benchmarks and generators may use every layer.
-NOT_CHECKED = {"tests", "bench", "tools", "build", "resources", "scripts", "cmake", ".git", ".ci"}
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c")
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
 
@@ -56,8 +73,20 @@ def place(path):
     return ("ui" if is_ui else "model", rank)
 
 
+# Includes refused whatever the layers say: (folder of the including file, included file).
+# The model files of elements/ see their project only as tProjektZaklad and the
+# installed services (their dialogs still take the whole project).
+FORBIDDEN = [
+    ("elements/", "document/project.h"),
+]
+
+
 def allowed(including, included):
     """True when the file `including` may include `included` (paths relative to the root)."""
+    including, included = including.replace("\\", "/"), included.replace("\\", "/")
+    if any(including.startswith(folder) and included == name for folder, name in FORBIDDEN):
+        if place(including)[0] == "model":
+            return False
     a, b = place(including), place(included)
     if a is None or b is None:
         return True
@@ -85,24 +114,19 @@ def resolve(root, including, name):
 
 def upward_includes(root):
     found = []
-    for folder, dirs, files in os.walk(root):
-        rel_folder = os.path.relpath(folder, root)
-        if rel_folder == ".":
-            dirs[:] = sorted(d for d in dirs if d not in NOT_CHECKED)
-            continue
-        dirs.sort()
-        for f in sorted(files):
-            if not f.endswith(SOURCE_SUFFIXES):
-                continue
-            including = os.path.normpath(os.path.join(rel_folder, f))
-            with open(os.path.join(root, including), encoding="utf-8", errors="replace") as src:
-                for number, line in enumerate(src, 1):
-                    m = INCLUDE.match(line)
-                    if not m:
-                        continue
-                    included = resolve(root, including, m.group(1))
-                    if included and not allowed(including, included):
-                        found.append(f"{including}:{number}: includes {included}, which is above it")
+    for including in program_sources(root, SOURCE_SUFFIXES):
+        with open(os.path.join(root, including), encoding="utf-8", errors="replace") as src:
+            for number, line in enumerate(src, 1):
+                m = INCLUDE.match(line)
+                if not m:
+                    continue
+                included = resolve(root, including, m.group(1))
+                if included and not allowed(including, included):
+                    why = "which elements see only as tProjektZaklad" if included == "document/project.h" \
+                        else "which is above it"
+                    found.append(f"{including}:{number}: includes {included}, {why}")
+    if found:
+        found.append(f"{len(found)} include(s) go up the layer order")
     return found
 
 
@@ -120,6 +144,11 @@ CASES = [
     ("document/project.cpp", "document/ui/element_dialogs.h", False),
     ("shell/config.cpp", "core/ui/track_bar.h", False),
     ("planview/ui/view_window.cpp", "planview/view.h", True),
+    # element models see the project as tProjektZaklad, never as tProjekt
+    ("elements/built/garden_wall.cpp", "document/project.h", False),
+    ("elements/plants/woody_plant_3d.h", "document/project.h", False),
+    ("elements/built/garden_wall.cpp", "document/project_base.h", True),
+    ("terrain/terrain_model.cpp", "document/project.h", True),
     ("planview/ui/view_window.cpp", "document/ui/element_dialogs.h", True),
     ("planview/ui/view_window.cpp", "core/ui/vanishing_notice.h", True),
     ("planview/ui/view_window.cpp", "shell/ui/main_form.h", False),
@@ -134,6 +163,32 @@ CASES = [
     ("app/main.cpp", "shell/ui/program.h", True),
     ("shell/ui/program.cpp", "app/main.h", False),
     ("tests/core/stream_test.cpp", "shell/ui/main_form.h", True),
+    # the feature folders' ranks: down is allowed, up and sideways-back are not
+    ("elements/plants/woody_plant_3d.cpp", "plantlook/tree_model_drawing.h", True),
+    ("plantlook/tree_growth.cpp", "elements/plants/single_plant.h", False),
+    ("plantlook/tree_growth.cpp", "plantdb/plant_record.h", True),
+    ("plantdb/plant_data.cpp", "plantlook/tree_model_definition.h", False),
+    ("plantdb/ui/plant_record_editor.cpp", "plantlook/ui/tree_model_editor_form.h", False),
+    ("plantlook/ui/record_editor_looks_ui.cpp", "plantdb/ui/record_editor_looks.h", True),
+    ("elements/plants/ui/plant_dialog.cpp", "plantsurvey/ui/interventions_frame.h", True),
+    ("plantsurvey/ui/interventions_frame.cpp", "elements/plants/ui/plant_dialog.h", False),
+    ("elements/plants/ui/plant_dialog.cpp", "pricelists/ui/price_frame.h", True),
+    ("pricelists/budget_base.cpp", "elements/plants/single_plant.h", False),
+    ("pricelists/irrigation_report.h", "irrigation/irrigation_summaries.h", True),
+    ("irrigation/irrigation_summaries.cpp", "pricelists/budget_base.h", False),
+    ("dxf/dxf_export.cpp", "terrain/terrain_model.h", True),
+    ("dxf/dxf_export.cpp", "geodata/gis_export.h", False),
+    ("geodata/catalogue_dxf_element.cpp", "dxf/dxf_catalogue.h", True),
+    ("inventory/inventory_import.cpp", "geodata/spreadsheet_reader.h", True),
+    ("geodata/surveyed_points.cpp", "inventory/inventory_table.h", False),
+    ("view3d/project_3d_drawing.cpp", "layout/print_layout_sheet.h", True),
+    ("layout/print_layout_sheet.cpp", "view3d/view_in_layout.h", False),
+    ("elements/plants/plant_labels.cpp", "net/cache/thumbnail_cache.h", True),
+    ("net/cache/thumbnail_cache.cpp", "plantdb/plant_record.h", False),
+    ("elements/plants/ui/plant_dialog.cpp", "view3d/ui/view_dialogs.h", False),
+    ("view3d/ui/view_dialogs.cpp", "elements/plants/ui/plant_dialog.h", True),
+    ("planview/view.cpp", "view3d/project_3d_drawing.h", True),
+    ("view3d/project_3d_drawing.cpp", "planview/view.h", False),
 ]
 
 
@@ -144,19 +199,5 @@ def self_test():
     return 1 if wrong else 0
 
 
-def main(argv):
-    if len(argv) == 2 and argv[1] == "--self-test":
-        return self_test()
-    if len(argv) != 2:
-        print(__doc__)
-        return 2
-    found = upward_includes(argv[1])
-    for line in found:
-        print(line)
-    if found:
-        print(f"{len(found)} include(s) go up the layer order")
-    return 1 if found else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(run(sys.argv, __doc__, upward_includes, self_test))

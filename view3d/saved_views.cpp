@@ -430,7 +430,7 @@ void tPohledAxonometrie::Exportuj(tProjekt& aProjekt, QImage& aKam, bool aBezPoz
 
 // ------------------------------------------------------------------ the list
 
-void RegisterView3DElements() {
+void InstalujPrvky3D() {
     RegisterElementFactory(kKodPohledPerspektiva, &Vytvor<tPohledPerspektiva>);
     RegisterElementFactory(kKodPohledAxonometrie, &Vytvor<tPohledAxonometrie>);
     RegisterElementFactory(kKodPohledVTisku, &Vytvor<tPohledVTisku>);

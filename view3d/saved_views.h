@@ -136,7 +136,7 @@ protected:
 };
 
 /// Registers the element classes of saved views and of views on sheets.
-void RegisterView3DElements();
+void InstalujPrvky3D();
 
 /// The project's saved views in the order of the saved-views list: by list
 /// position, then by element id.

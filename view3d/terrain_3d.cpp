@@ -61,7 +61,7 @@ const tTerenStavebModelu gTerenStaveb;
 
 }  // namespace
 
-void RegisterTerrain3DServices() {
+void InstalujSluzbyTerenu3D() {
     InstalujTeren3D(&gTeren3D);
     InstalujTerenStaveb(&gTerenStaveb);
     TerenPlochy3D().ZjistiVysku = [](tPlatno& Kde, double x, double y, double& aVyska) {

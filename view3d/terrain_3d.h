@@ -5,4 +5,4 @@
 
 /// Installs the terrain services of the 3D drawing, of the built elements
 /// and of the plants' ground pieces, all answered by the terrain model.
-void RegisterTerrain3DServices();
+void InstalujSluzbyTerenu3D();

@@ -6,7 +6,6 @@
 #include "document/project_base.h"
 #include "elements/built/built_services.h"
 #include "view3d/project_3d_drawing.h"
-#include "view3d/sun_position.h"
 #include "view3d/terrain_3d.h"
 #include "view3d/view_parameters.h"
 
@@ -38,9 +37,8 @@ const tSluzbyKresleni3DPohledu gSluzby;
 
 }  // namespace
 
-void RegisterView3DServices(bool aVelkeSceny) {
-    InstalujAstronomiiSlunce();
-    InstallSluzbyKresleni3D(&gSluzby);
+void InstalujSluzby3D(bool aVelkeSceny) {
+    InstalujSluzbyKresleni3D(&gSluzby);
     Nastaveni3D().VelkeSceny = aVelkeSceny;
-    RegisterTerrain3DServices();
+    InstalujSluzbyTerenu3D();
 }

@@ -5,4 +5,4 @@
 // drawing and its elements see it.
 
 /// Installs the services; aVelkeSceny: the configuration asks for large 3D scenes.
-void RegisterView3DServices(bool aVelkeSceny);
+void InstalujSluzby3D(bool aVelkeSceny);

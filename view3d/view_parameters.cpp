@@ -25,10 +25,8 @@ void PrepocitejAxon(const tProjekt& aProjekt, tParAxonometrieObj& Axon) {
     }
     const TVector4f pozice = s.SluncePos;
     PrepocitejPolohuSlunce(aProjekt.Vykres, aProjekt.Stiny, s);
-    if (AstronomieSlunce().SunPositionAt) {
-        s.HorUhel += M_PI / 2;
-        DoplnStinySlunce(s, aProjekt.Vykres.Sever);
-    }
+    s.HorUhel += M_PI / 2;
+    DoplnStinySlunce(s, aProjekt.Vykres.Sever);
     s.SluncePos = pozice;
 }
 

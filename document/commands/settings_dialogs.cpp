@@ -26,26 +26,26 @@ bool OtevriDialogNastaveni(tProjekt& P, iOknoProjektu* aOkno, int aKodPrikazu, b
     return DialogyPrikazu().DialogNastaveni(P, aOkno, aKodPrikazu, aAktualizovatPrvky);
 }
 
-void ZmenPohledy(tProjekt& P, iOknoProjektu* AktOkno) { PoDialoguNastaveni(P, AktOkno, 1096); }
-void ZmenVrstvy(tProjekt& P, iOknoProjektu* AktOkno) { PoDialoguNastaveni(P, AktOkno, 1001); }
-void ZmenBarvyCary(tProjekt& P) { PoDialoguNastaveni(P, nullptr, 1017); }
-void ZmenSadHodnoty(tProjekt& P) { PoDialoguNastaveni(P, nullptr, 1019); }
-void NastavStdZnacky(tProjekt& P) { PoDialoguNastaveni(P, nullptr, 1113); }
+void ZmenPohledy(tProjekt& P, iOknoProjektu* AktOkno, int aKodPrikazu) { PoDialoguNastaveni(P, AktOkno, aKodPrikazu); }
+void ZmenVrstvy(tProjekt& P, iOknoProjektu* AktOkno, int aKodPrikazu) { PoDialoguNastaveni(P, AktOkno, aKodPrikazu); }
+void ZmenBarvyCary(tProjekt& P, int aKodPrikazu) { PoDialoguNastaveni(P, nullptr, aKodPrikazu); }
+void ZmenSadHodnoty(tProjekt& P, int aKodPrikazu) { PoDialoguNastaveni(P, nullptr, aKodPrikazu); }
+void NastavStdZnacky(tProjekt& P, int aKodPrikazu) { PoDialoguNastaveni(P, nullptr, aKodPrikazu); }
 
-void ZmenOchrannaPasma(tProjekt& P) {
+void ZmenOchrannaPasma(tProjekt& P, int aKodPrikazu) {
     const tWaitCursor kurzor;
-    PoDialoguNastaveni(P, nullptr, 1122);
+    PoDialoguNastaveni(P, nullptr, aKodPrikazu);
 }
 
-void ZmenRastr(tProjekt& P) {
-    if (!OtevriDialogNastaveni(P, nullptr, 1005)) return;
+void ZmenRastr(tProjekt& P, int aKodPrikazu) {
+    if (!OtevriDialogNastaveni(P, nullptr, aKodPrikazu)) return;
     P.VyvolejPrekresleniVsech(tCastiObrazu::coRastrPodPrvky);
     P.SetZmeneno(true);
 }
 
-void NastavCislovani(tProjekt& P) {
+void NastavCislovani(tProjekt& P, int aKodPrikazu) {
     const tWaitCursor kurzor;
-    if (!OtevriDialogNastaveni(P, nullptr, 1028)) return;
+    if (!OtevriDialogNastaveni(P, nullptr, aKodPrikazu)) return;
     P.PrekresliVsechny(true);
     P.SetZmeneno(true);
 }
@@ -61,8 +61,8 @@ void ZmenNastaveni(tProjekt& P, int vc, iOknoProjektu* okno) {
     P.SetZmeneno(true);
 }
 
-void NastavStiny(tProjekt& P) {
-    if (OtevriDialogNastaveni(P, nullptr, 1053)) {
+void NastavStiny(tProjekt& P, int aKodPrikazu) {
+    if (OtevriDialogNastaveni(P, nullptr, aKodPrikazu)) {
         for (iOknoProjektu* o : P.OtevrenaOkna())
             if (o->TypOkna() == tTypOkna::toAxonometrie || o->TypOkna() == tTypOkna::toPerspektiva)
                 o->VyvolejPrekresleni(tCastiObrazu::coPrazdnaPlocha);
@@ -73,19 +73,19 @@ void NastavStiny(tProjekt& P) {
     OknoPrikazu().UkazCas(&P);
 }
 
-void NASTAVTEREN(tProjekt& P, iOknoProjektu* okno) { OtevriDialogNastaveni(P, okno, 1106); }
+void NASTAVTEREN(tProjekt& P, iOknoProjektu* okno, int aKodPrikazu) { OtevriDialogNastaveni(P, okno, aKodPrikazu); }
 
-void Edit_Teren(tProjekt& P, iOknoProjektu* okno) {
-    if (!OtevriDialogNastaveni(P, okno, 1036)) return;
+void Edit_Teren(tProjekt& P, iOknoProjektu* okno, int aKodPrikazu) {
+    if (!OtevriDialogNastaveni(P, okno, aKodPrikazu)) return;
     P.SetZmeneno(true);
     if (!okno) return;
     okno->VyvolejPrekresleni(tCastiObrazu::coPozadi);
     P.EndOp();
 }
-void InfoOProjektu(tProjekt& P) { OtevriDialogNastaveni(P, nullptr, 1052); }
+void InfoOProjektu(tProjekt& P, int aKodPrikazu) { OtevriDialogNastaveni(P, nullptr, aKodPrikazu); }
 
-void ZobrazSeznamVsechPrvku(tProjekt& P) {
+void ZobrazSeznamVsechPrvku(tProjekt& P, int aKodPrikazu) {
     const tSeznamPrvku_Nastaveni puvodni = P.SeznamPrvku;
-    if (!OtevriDialogNastaveni(P, nullptr, 1194)) return;
+    if (!OtevriDialogNastaveni(P, nullptr, aKodPrikazu)) return;
     if (P.SeznamPrvku.Zpracovat != puvodni.Zpracovat || P.SeznamPrvku.Razeni != puvodni.Razeni) P.SetZmeneno(true);
 }

@@ -14,22 +14,22 @@ bool OtevriDialogNastaveni(tProjekt& P, iOknoProjektu* aOkno, int aKodPrikazu);
 /// up to date after the change.
 bool OtevriDialogNastaveni(tProjekt& P, iOknoProjektu* aOkno, int aKodPrikazu, bool& aAktualizovatPrvky);
 
-void ZmenPohledy(tProjekt& P, iOknoProjektu* AktOkno);
-void ZmenVrstvy(tProjekt& P, iOknoProjektu* AktOkno);
-void ZmenBarvyCary(tProjekt& P);
-void ZmenSadHodnoty(tProjekt& P);
-void ZmenOchrannaPasma(tProjekt& P);
-void ZmenRastr(tProjekt& P);
-void NastavCislovani(tProjekt& P);
+void ZmenPohledy(tProjekt& P, iOknoProjektu* AktOkno, int aKodPrikazu);
+void ZmenVrstvy(tProjekt& P, iOknoProjektu* AktOkno, int aKodPrikazu);
+void ZmenBarvyCary(tProjekt& P, int aKodPrikazu);
+void ZmenSadHodnoty(tProjekt& P, int aKodPrikazu);
+void ZmenOchrannaPasma(tProjekt& P, int aKodPrikazu);
+void ZmenRastr(tProjekt& P, int aKodPrikazu);
+void NastavCislovani(tProjekt& P, int aKodPrikazu);
 /// The drawing settings (vc: the command code, which names the page).
 void ZmenNastaveni(tProjekt& P, int vc, iOknoProjektu* okno);
-void NastavStdZnacky(tProjekt& P);
-void NastavStiny(tProjekt& P);
-void NASTAVTEREN(tProjekt& P, iOknoProjektu* okno);
+void NastavStdZnacky(tProjekt& P, int aKodPrikazu);
+void NastavStiny(tProjekt& P, int aKodPrikazu);
+void NASTAVTEREN(tProjekt& P, iOknoProjektu* okno, int aKodPrikazu);
 /// The properties dialog of the window's terrain (or the active one); OK
 /// marks the project modified, redraws the window and ends the operation.
-void Edit_Teren(tProjekt& P, iOknoProjektu* okno);
-void InfoOProjektu(tProjekt& P);
+void Edit_Teren(tProjekt& P, iOknoProjektu* okno, int aKodPrikazu);
+void InfoOProjektu(tProjekt& P, int aKodPrikazu);
 /// The list of all elements; the list's own settings are stored with the
 /// project, so a changed choice marks it modified.
-void ZobrazSeznamVsechPrvku(tProjekt& P);
+void ZobrazSeznamVsechPrvku(tProjekt& P, int aKodPrikazu);

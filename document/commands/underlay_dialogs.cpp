@@ -4,9 +4,9 @@
 #include "document/project.h"
 #include "document/undo_step.h"
 
-void EditPodkladyDxf(tProjekt& P, iOknoProjektu* okno) {
+void EditPodkladyDxf(tProjekt& P, iOknoProjektu* okno, int aKodPrikazu) {
     const QByteArray pred = P.PripojeneDXF.Zaznam();
-    if (!OtevriDialogNastaveni(P, okno, 1081)) return;
+    if (!OtevriDialogNastaveni(P, okno, aKodPrikazu)) return;
     // What the window changed (placement, display, layers, the list itself)
     // is one undo step and a change of the project to be saved.
     const QByteArray po = P.PripojeneDXF.Zaznam();
@@ -20,15 +20,15 @@ void EditPodkladyDxf(tProjekt& P, iOknoProjektu* okno) {
     P.PrekresliVsechny();
 }
 
-void EditPodkladyGis(tProjekt& P, iOknoProjektu* okno) {
-    if (OtevriDialogNastaveni(P, okno, 1164)) P.PrekresliVsechny();
+void EditPodkladyGis(tProjekt& P, iOknoProjektu* okno, int aKodPrikazu) {
+    if (OtevriDialogNastaveni(P, okno, aKodPrikazu)) P.PrekresliVsechny();
 }
 
-void EditPodkladyWms(tProjekt& P, iOknoProjektu* okno) {
-    OtevriDialogNastaveni(P, okno, 1124);
+void EditPodkladyWms(tProjekt& P, iOknoProjektu* okno, int aKodPrikazu) {
+    OtevriDialogNastaveni(P, okno, aKodPrikazu);
     P.PrekresliVsechny();
 }
 
-void ImportovatPodkladyRuian(tProjekt& P, iOknoProjektu* Okno) {
-    if (OtevriDialogNastaveni(P, Okno, 1152)) P.PrekresliVsechny();
+void ImportovatPodkladyRuian(tProjekt& P, iOknoProjektu* Okno, int aKodPrikazu) {
+    if (OtevriDialogNastaveni(P, Okno, aKodPrikazu)) P.PrekresliVsechny();
 }

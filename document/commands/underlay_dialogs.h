@@ -5,8 +5,8 @@
 class tProjekt;
 class iOknoProjektu;
 
-void EditPodkladyDxf(tProjekt& P, iOknoProjektu* okno);
-void EditPodkladyGis(tProjekt& P, iOknoProjektu* okno);
+void EditPodkladyDxf(tProjekt& P, iOknoProjektu* okno, int aKodPrikazu);
+void EditPodkladyGis(tProjekt& P, iOknoProjektu* okno, int aKodPrikazu);
 /// Redraws every window after the dialog, confirmed or not.
-void EditPodkladyWms(tProjekt& P, iOknoProjektu* okno);
-void ImportovatPodkladyRuian(tProjekt& P, iOknoProjektu* Okno);
+void EditPodkladyWms(tProjekt& P, iOknoProjektu* okno, int aKodPrikazu);
+void ImportovatPodkladyRuian(tProjekt& P, iOknoProjektu* Okno, int aKodPrikazu);

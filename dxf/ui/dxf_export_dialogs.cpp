@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "document/project.h"
-#include "geodata/ui/progress_message_form.h"
+#include "core/ui/progress_message_form.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "core/ui/base_dialogs.h"
 #include "dxf/dxf_export.h"
-#include "geodata/jtsk_conversion.h"
+#include "core/jtsk_conversion.h"
 
 class QCheckBox;
 class QLabel;

@@ -13,7 +13,6 @@
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "document/drawing_settings.h"
-#include "document/project.h"
 #include "document/project_base.h"
 #include "platform/installed_services.h"
 
@@ -23,13 +22,11 @@ double SeverDokumentu(tProjektZaklad* aProjekt) {
 }
 
 double iSluzbyAnotaci::ZjistiVysku(tProjektZaklad* aProjekt, double x, double y, bool aNadmorska) const {
-    auto* projekt = dynamic_cast<tProjekt*>(aProjekt);
-    return projekt ? projekt->ZjistiVysku(x, y, aNadmorska) : 0;
+    return aProjekt ? aProjekt->ZjistiVyskuProjektu(x, y, aNadmorska) : 0;
 }
 
 double iSluzbyAnotaci::ZjistiSklon(tProjektZaklad* aProjekt, double x, double y, int32_t& aLastTroj) const {
-    auto* projekt = dynamic_cast<tProjekt*>(aProjekt);
-    return projekt ? projekt->ZjistiSklon(x, y, aLastTroj) : 0;
+    return aProjekt ? aProjekt->ZjistiSklonProjektu(x, y, aLastTroj) : 0;
 }
 
 namespace {

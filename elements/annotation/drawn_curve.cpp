@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "canvas/drawing_target.h"
-#include "geodata/esri_export.h"
+#include "document/esri_export.h"
 #include "canvas/point_buffers.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"

@@ -25,7 +25,7 @@ std::unique_ptr<tObjektQv> Vytvor(tProjektZaklad* pr) {
 
 }  // namespace
 
-void RegisterAnnotationElements() {
+void InstalujPopisnePrvky() {
     RegisterElementFactory(kKodSeverka, &Vytvor<tSeverka>);
     RegisterElementFactory(kKodVolnyText, &Vytvor<tVolnyText>);
     RegisterElementFactory(kKodMeritko, &Vytvor<tMeritko>);

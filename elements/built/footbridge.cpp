@@ -19,6 +19,7 @@
 #include "document/polyline_walker.h"
 #include "elements/built/built_services.h"
 #include "elements/built/walkway_pieces.h"
+#include "elements/built/walkway_railing.h"
 
 namespace {
 
@@ -105,26 +106,12 @@ void tMustek::Assign(const tObjektQv* source) {
     VyskaOblouku = m->VyskaOblouku;
     SirkaPrkna = m->SirkaPrkna;
     SirkaMezery = m->SirkaMezery;
-    VyskaZabradli = m->VyskaZabradli;
-    RoztecZabradli = m->RoztecZabradli;
-    PrumerSloupkuZabradli = m->PrumerSloupkuZabradli;
-    ZabradliVlevo = m->ZabradliVlevo;
-    ZabradliVpravo = m->ZabradliVpravo;
-    MaterialZabradli->Assign(m->MaterialZabradli.get());
-    MaterialSloupkuZabradli->Assign(m->MaterialSloupkuZabradli.get());
-    VyskaPostranic = m->VyskaPostranic;
-    SirkaPostranic = m->SirkaPostranic;
-    MaterialPostranic->Assign(m->MaterialPostranic.get());
-    NadZemiZacatek = m->NadZemiZacatek;
-    NadZemiKonec = m->NadZemiKonec;
+    PriradZabradli(*this, *m);
 }
 
 void tMustek::DejExterniTextury(tVlastniTexturyPouziteVProjektu* PouziteExtTextury) {
     tLomenice::DejExterniTextury(PouziteExtTextury);
-    if (PouziteExtTextury)
-        tMaterial::PridejPouziteExtTextury(
-            {Material.get(), MaterialZabradli.get(), MaterialSloupkuZabradli.get(), MaterialPostranic.get()},
-            *PouziteExtTextury);
+    if (PouziteExtTextury) PridejTexturyZabradli(*this, *PouziteExtTextury);
 }
 
 void tMustek::PripravBBox2D() {

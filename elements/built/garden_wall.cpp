@@ -21,7 +21,7 @@
 #include "document/element_hatching.h"
 #include "document/import_info.h"
 #include "document/polyline_walker.h"
-#include "document/project.h"
+#include "document/project_base.h"
 #include "elements/built/built_services.h"
 
 namespace {
@@ -48,9 +48,12 @@ void Posun(const tBod& a, const tBod& b, double d, tBod& a2, tBod& b2) {
 tZidka::tZidka(tProjektZaklad* pr)
     : tLomenice(pr), MaterialZidky(std::make_unique<tMaterial>()), MaterialVrsku(std::make_unique<tMaterial>()) {
     Base = 1;
-    if (const auto* p = dynamic_cast<const tProjekt*>(pr)) {
-        MaterialZidky->Assign(&p->Zidka_MaterialZidky);
-        MaterialVrsku->Assign(&p->Zidka_MaterialVrsku);
+    using tVychozi = tProjektZaklad::tVychoziMaterial;
+    const tMaterial* zidky = pr ? pr->VychoziMaterial(tVychozi::ZidkaZidky) : nullptr;
+    const tMaterial* vrsku = pr ? pr->VychoziMaterial(tVychozi::ZidkaVrsku) : nullptr;
+    if (zidky && vrsku) {
+        MaterialZidky->Assign(zidky);
+        MaterialVrsku->Assign(vrsku);
     } else {
         MaterialZidky->SetTextInt(15);
         MaterialVrsku->SetTextInt(15);

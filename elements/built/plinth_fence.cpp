@@ -10,7 +10,7 @@
 #include "core/stream.h"
 #include "document/area_hatching.h"
 #include "document/import_info.h"
-#include "document/project.h"
+#include "document/project_base.h"
 
 namespace {
 
@@ -81,11 +81,16 @@ tPodezdenyPlot::tPodezdenyPlot(tProjektZaklad* pr)
       VrsekSloupku(std::make_unique<tMaterial>()),
       SrafovaniPodezdivka(std::make_unique<tSrafovaniVPudoryseObj>()),
       SrafovaniSloupek(std::make_unique<tSrafovaniVPudoryseObj>()) {
-    if (const auto* p = dynamic_cast<const tProjekt*>(pr)) {
-        MaterialZdi->Assign(&p->Podezdeny_MaterialZdi);
-        VrsekZdi->Assign(&p->Podezdeny_VrsekZdi);
-        MaterialSloupku->Assign(&p->Podezdeny_MaterialSloupku);
-        VrsekSloupku->Assign(&p->Podezdeny_VrsekSloupku);
+    using tVychozi = tProjektZaklad::tVychoziMaterial;
+    const tMaterial* zdi = pr ? pr->VychoziMaterial(tVychozi::PodezdenyZdi) : nullptr;
+    const tMaterial* vrsekZdi = pr ? pr->VychoziMaterial(tVychozi::PodezdenyVrsekZdi) : nullptr;
+    const tMaterial* sloupku = pr ? pr->VychoziMaterial(tVychozi::PodezdenySloupku) : nullptr;
+    const tMaterial* vrsekSloupku = pr ? pr->VychoziMaterial(tVychozi::PodezdenyVrsekSloupku) : nullptr;
+    if (zdi && vrsekZdi && sloupku && vrsekSloupku) {
+        MaterialZdi->Assign(zdi);
+        VrsekZdi->Assign(vrsekZdi);
+        MaterialSloupku->Assign(sloupku);
+        VrsekSloupku->Assign(vrsekSloupku);
     } else {
         MaterialZdi->SetBarva(7, 0, 0);
         VrsekZdi->SetBarva(7, 0, 0);

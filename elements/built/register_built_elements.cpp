@@ -37,7 +37,7 @@ std::unique_ptr<tObjektQv> Vytvor(tProjektZaklad* pr) {
 }
 }  // namespace
 
-void RegisterBuiltElements() {
+void InstalujStavebniPrvky() {
     RegisterElementFactory(kKodCesta, Vytvor<tCesta>);
     RegisterElementFactory(kKodKrizovatka, Vytvor<tKrizovatka>);
     RegisterElementFactory(kKodZpevnenaPlocha, Vytvor<tZpevnenaPlocha>);

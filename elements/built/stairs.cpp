@@ -18,6 +18,7 @@
 #include "document/polyline_walker.h"
 #include "elements/built/built_services.h"
 #include "elements/built/walkway_pieces.h"
+#include "elements/built/walkway_railing.h"
 
 namespace {
 
@@ -102,26 +103,12 @@ void tSchody::Assign(const tObjektQv* source) {
     DelkaKroku = m->DelkaKroku;
     TloustkaStupne = m->TloustkaStupne;
     PodestaPo = m->PodestaPo;
-    VyskaZabradli = m->VyskaZabradli;
-    RoztecZabradli = m->RoztecZabradli;
-    PrumerSloupkuZabradli = m->PrumerSloupkuZabradli;
-    ZabradliVlevo = m->ZabradliVlevo;
-    ZabradliVpravo = m->ZabradliVpravo;
-    MaterialZabradli->Assign(m->MaterialZabradli.get());
-    MaterialSloupkuZabradli->Assign(m->MaterialSloupkuZabradli.get());
-    VyskaPostranic = m->VyskaPostranic;
-    SirkaPostranic = m->SirkaPostranic;
-    MaterialPostranic->Assign(m->MaterialPostranic.get());
-    NadZemiZacatek = m->NadZemiZacatek;
-    NadZemiKonec = m->NadZemiKonec;
+    PriradZabradli(*this, *m);
 }
 
 void tSchody::DejExterniTextury(tVlastniTexturyPouziteVProjektu* PouziteExtTextury) {
     tLomenice::DejExterniTextury(PouziteExtTextury);
-    if (PouziteExtTextury)
-        tMaterial::PridejPouziteExtTextury(
-            {Material.get(), MaterialZabradli.get(), MaterialSloupkuZabradli.get(), MaterialPostranic.get()},
-            *PouziteExtTextury);
+    if (PouziteExtTextury) PridejTexturyZabradli(*this, *PouziteExtTextury);
 }
 
 uint16_t tSchody::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {

@@ -8,7 +8,7 @@
 #include "core/plane_geometry.h"
 #include "document/polyline_element.h"
 #include "document/polyline_walker.h"
-#include "document/project.h"
+#include "document/project_base.h"
 #include "document/project_command_services.h"
 
 namespace {
@@ -70,8 +70,7 @@ void Normalizuj(double& x, double& y) {
 }
 
 bool VyskaTerenuProjektu(tProjektZaklad* pr, double x, double y, double& aVyska, bool& aMaTeren) {
-    auto* projekt = dynamic_cast<tProjekt*>(pr);
-    tObjektQv* teren = projekt ? projekt->AktivniTeren() : nullptr;
+    tObjektQv* teren = pr ? pr->AktivniTerenProjektu() : nullptr;
     aMaTeren = teren != nullptr;
     return teren && TerenyPrikazu().ZjistiVyskuTerenu(teren, x, y, aVyska);
 }

@@ -26,7 +26,7 @@
 #include "elements/plants/plant_symbols.h"
 #include "plantdb/plant_data.h"
 #include "plantdb/plant_record.h"
-#include "view3d/vector_plant_drawings.h"
+#include "plantlook/vector_plant_drawings.h"
 
 namespace {
 constexpr int kSkvrny = 64;  // side of the speckle texture

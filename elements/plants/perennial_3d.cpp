@@ -18,7 +18,7 @@
 #include "elements/plants/plant_symbols.h"
 #include "plantdb/plant_data.h"
 #include "plantdb/plant_record.h"
-#include "view3d/vector_plant_drawings.h"
+#include "plantlook/vector_plant_drawings.h"
 #include "elements/plants/woody_plant_3d.h"
 
 void DrawPerennialGL(tPlatno& Kde, int aMesic, double sx, double sy, TAlphaColor aListy, TAlphaColor aKvety, bool,

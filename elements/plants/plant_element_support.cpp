@@ -15,7 +15,7 @@
 #include "document/element_root.h"
 #include "document/irrigation_interfaces.h"
 #include "document/project_base.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/plant_table.h"
 #include "plantdb/small_bank.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/shared_types.h"
-#include "geodata/esri_export.h"
+#include "document/esri_export.h"
 
 struct tRostlinneCasti;
 

@@ -11,7 +11,7 @@
 #include "document/plant_numbering_settings.h"
 #include "document/plant_numbers.h"
 #include "document/project_base.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "elements/plants/symbol_library.h"
 #include "plantdb/plant_data.h"
 

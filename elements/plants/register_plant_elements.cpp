@@ -14,7 +14,7 @@ std::unique_ptr<tObjektQv> Vytvor(tProjektZaklad* pr) {
 }
 }  // namespace
 
-void RegisterPlantElements() {
+void InstalujPrvkyRostlin() {
     RegisterElementFactory(kKodRostlina, Vytvor<tRostlina>);
     RegisterElementFactory(kKodKvetina, Vytvor<tKvetina>);
     RegisterElementFactory(kKodSkupina, Vytvor<tSkupina>);

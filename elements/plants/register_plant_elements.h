@@ -2,4 +2,4 @@
 // Registers the plant elements (single plant, perennial, group planting,
 // row planting, flower bed) in the element type registry; called once at start-up.
 
-void RegisterPlantElements();
+void InstalujPrvkyRostlin();

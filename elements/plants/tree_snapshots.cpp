@@ -19,9 +19,9 @@
 #include "elements/plants/crown_3d.h"
 #include "elements/plants/woody_plant_3d.h"
 #include "plantdb/growth_curves.h"
-#include "view3d/computed_tree_cache.h"
-#include "view3d/tree_model_definition.h"
-#include "view3d/tree_model_drawing.h"
+#include "plantlook/computed_tree_cache.h"
+#include "plantlook/tree_model_definition.h"
+#include "plantlook/tree_model_drawing.h"
 
 namespace {
 

@@ -30,10 +30,10 @@
 #include "plantdb/growth_curves.h"
 #include "plantdb/plant_data.h"
 #include "plantdb/plant_record.h"
-#include "view3d/computed_tree_cache.h"
-#include "view3d/raster_plant_drawings.h"
-#include "view3d/tree_model_definition.h"
-#include "view3d/tree_model_drawing.h"
+#include "plantlook/computed_tree_cache.h"
+#include "plantlook/raster_plant_drawings.h"
+#include "plantlook/tree_model_definition.h"
+#include "plantlook/tree_model_drawing.h"
 
 tNastaveniStromu3D& NastaveniStromu3D() {
     static tNastaveniStromu3D n;

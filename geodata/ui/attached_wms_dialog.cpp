@@ -26,7 +26,7 @@
 #include "core/expression.h"
 #include "core/xml_utils.h"
 #include "document/ui/opacity_frames.h"
-#include "geodata/gps_text.h"
+#include "core/gps_text.h"
 #include "geodata/ui/wms_pictures.h"
 #include "geodata/ui/wms_server_dialog.h"
 #include "geodata/wms_capabilities.h"

@@ -16,12 +16,13 @@
 
 #include "document/project.h"
 #include "document/project_command_services.h"
-#include "geodata/gps_text.h"
+#include "core/gps_text.h"
 #include "geodata/ui/attached_wms_dialog.h"
 #include "geodata/ui/wms_pictures.h"
 #include "geodata/wms_capabilities.h"
 #include "platform/errors.h"
 #include "platform/user_interaction.h"
+#include "platform/sliced_jobs.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ TPripojeneWmsFrmForm::TPripojeneWmsFrmForm(QWidget* parent) : QDialog(parent) {
         Obnov();
     });
     Timer1 = new QTimer(this);
-    connect(Timer1, &QTimer::timeout, this, [this] { Obnov(); });
+    connect(Timer1, &QTimer::timeout, this, WaitingForSlicedJobs([this] { Obnov(); }));
     Timer1->start(1000);
     OtevriDialog = [this](tWmsPodklad& p) {
         ToPripojeneWmsForm d(this);

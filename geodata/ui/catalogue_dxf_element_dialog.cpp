@@ -370,7 +370,7 @@ TVlozenyPrvekDxf_BriskoForm::TVlozenyPrvekDxf_BriskoForm(QWidget* parent) : TVlo
     NastavVyrobce(QString::fromUtf8("Herní prvky - Brisko"));
 }
 
-void RegisterCatalogueDxfElementDialogs() {
+void InstalujDialogyPrvkuKatalogu() {
     RegisterElementDialog(kKodVlozenyPrvekDxf_Velmaro, []() -> QDialog* { return new TVlozenyPrvekDxf_VelmaroForm(); });
     RegisterElementDialog(kKodVlozenyPrvekDxf_Brisko, []() -> QDialog* { return new TVlozenyPrvekDxf_BriskoForm(); });
 }

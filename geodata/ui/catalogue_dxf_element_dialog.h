@@ -90,4 +90,4 @@ public:
 /// The red "?" picture of a product without a preview.
 QImage ObrazekBezNahledu(QSize aVelikost);
 
-void RegisterCatalogueDxfElementDialogs();
+void InstalujDialogyPrvkuKatalogu();

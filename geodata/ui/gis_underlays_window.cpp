@@ -13,11 +13,12 @@
 #include <QVBoxLayout>
 
 #include "document/project.h"
-#include "geodata/gps_text.h"
+#include "core/gps_text.h"
 #include "geodata/shapefile_underlay.h"
 #include "geodata/ui/shapefile_terrain_import_form.h"
 #include "geodata/ui/shapefile_underlay_dialog.h"
 #include "platform/user_interaction.h"
+#include "platform/sliced_jobs.h"
 
 namespace {
 QAction* Akce(QWidget* w, const char* text, const char* hint, const QKeySequence& klavesa = {}) {
@@ -118,7 +119,7 @@ TPripojeneGisFrmForm::TPripojeneGisFrmForm(QWidget* parent) : QDialog(parent) {
     });
     auto* casovac = new QTimer(this);
     casovac->setInterval(1000);
-    connect(casovac, &QTimer::timeout, this, [this] { Obnov(); });
+    connect(casovac, &QTimer::timeout, this, WaitingForSlicedJobs([this] { Obnov(); }));
     casovac->start();
 }
 

@@ -7,7 +7,7 @@
 #include "core/expression.h"
 #include "core/number_format.h"
 #include "document/project.h"
-#include "geodata/jtsk_conversion.h"
+#include "core/jtsk_conversion.h"
 #include "platform/user_interaction.h"
 
 QGroupBox* SkupinaPosunu(QWidget* aRodic, QLineEdit*& ePosunX, QLineEdit*& ePosunY, QLineEdit*& ePosunZ,

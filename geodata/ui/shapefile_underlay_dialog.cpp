@@ -358,6 +358,6 @@ void TVlozenyPodkladShpForm::ZapisNavic(tVlozenyPodkladShp& x) {
     x.PoznamkaKPodkladu = ePoznamkaKPodkladu->text().trimmed();
 }
 
-void RegisterShapefileUnderlayDialog() {
+void InstalujDialogPodkladuShp() {
     RegisterElementDialog(kKodVlozenyPodkladShp, []() -> QDialog* { return new TVlozenyPodkladShpForm(); });
 }

@@ -82,4 +82,4 @@ private:
 };
 
 /// Registers the dialog of the shapefile underlay.
-void RegisterShapefileUnderlayDialog();
+void InstalujDialogPodkladuShp();

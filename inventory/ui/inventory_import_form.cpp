@@ -18,7 +18,7 @@
 
 #include "document/project.h"
 #include "document/project_services.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "geodata/spreadsheet_reader.h"
 #include "platform/user_interaction.h"
 

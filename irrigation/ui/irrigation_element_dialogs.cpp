@@ -19,7 +19,7 @@
 #include "core/ui/number_edits.h"
 #include "document/project.h"
 #include "document/ui/element_dialogs.h"
-#include "elements/plants/ui/plant_label_frame.h"
+#include "plantdb/ui/plant_label_frame.h"
 #include "irrigation/coupling.h"
 #include "irrigation/irrigation_pipe.h"
 #include "irrigation/sprinkler.h"
@@ -447,7 +447,7 @@ void TZavlahaSpojkaForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     if (Rozhodnuto(eZvyraznit2Potrubi)) k->Zvyraznit2Potrubi = eZvyraznit2Potrubi->isChecked();
 }
 
-void RegisterIrrigationDialogs() {
+void InstalujDialogyZavlah() {
     RegisterElementDialog(kKodZavlahaPostrikovac, []() -> QDialog* { return new TZavlahaPostrikovacForm(); });
     RegisterElementDialog(kKodZavlahaPotrubi, []() -> QDialog* { return new TZavlahaPotrubiForm(); });
     RegisterElementDialog(kKodZavlahaSpojka, []() -> QDialog* { return new TZavlahaSpojkaForm(); });

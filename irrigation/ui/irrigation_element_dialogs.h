@@ -97,4 +97,4 @@ private:
 };
 
 /// Registers the three dialogs for their type codes.
-void RegisterIrrigationDialogs();
+void InstalujDialogyZavlah();

@@ -85,6 +85,6 @@ TIngSiteForm::TIngSiteForm(QWidget* parent) : tFormularVazanychPoli(parent) {
         });
 }
 
-void RegisterUtilityLineDialog() {
+void InstalujDialogSiti() {
     RegisterElementDialog(kKodIngSite, []() -> QDialog* { return new TIngSiteForm(); });
 }

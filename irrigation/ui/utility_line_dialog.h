@@ -19,4 +19,4 @@ public:
 };
 
 /// Registers the dialog for the utility line's code.
-void RegisterUtilityLineDialog();
+void InstalujDialogSiti();

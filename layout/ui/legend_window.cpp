@@ -15,7 +15,7 @@
 
 #include "core/ui/program_icons.h"
 #include "document/project.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "layout/legend_commands.h"
 #include "layout/plant_legend.h"
 #include "layout/plant_list_report.h"
@@ -23,6 +23,7 @@
 #include "plantdb/plant_photo_sources.h"
 #include "plantdb/ui/plant_photo_strip.h"
 #include "platform/exception_boundary.h"
+#include "platform/sliced_jobs.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TLegendaZobrazForm::TLegendaZobrazForm(QWidget* parent) : QDialog(parent) {
     TimerFoto = new QTimer(this);
     TimerFoto->setSingleShot(true);
     TimerFoto->setInterval(20);
-    connect(TimerFoto, &QTimer::timeout, this, Guarded([this] { NactiFotky(); }));
+    connect(TimerFoto, &QTimer::timeout, this, Guarded(WaitingForSlicedJobs([this] { NactiFotky(); })));
     connect(Mrizka, &QTableWidget::itemSelectionChanged, TimerFoto, qOverload<>(&QTimer::start));
 
     aVlastnosti = Akce(this, "&Vlastnosti...", "Nastavit vlastnosti seznamu rostlin");

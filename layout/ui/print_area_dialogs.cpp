@@ -364,7 +364,7 @@ void TOblastTiskuForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     if (eObsahTeren->isChecked()) o->Obsah = 1;
 }
 
-void RegisterLayoutDialogs() {
+void InstalujDialogyPrvkuRozvrzeni() {
     RegisterElementDialog(kKodRamec, []() -> QDialog* { return new TRamecForm(true); });
     RegisterElementDialog(kKodRamecNepravidelny, []() -> QDialog* { return new TRamecForm(false); });
     RegisterElementDialog(kKodOblastTiskuVTisku, []() -> QDialog* { return new TOblastTiskuForm(); });

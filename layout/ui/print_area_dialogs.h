@@ -91,4 +91,4 @@ private:
 };
 
 /// Registers the dialogs of the print area kinds.
-void RegisterLayoutDialogs();
+void InstalujDialogyPrvkuRozvrzeni();

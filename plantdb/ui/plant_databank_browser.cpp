@@ -710,7 +710,17 @@ bool TDbfDrevinyForm::eventFilter(QObject* o, QEvent* e) {
 
 namespace {
 std::unique_ptr<TDbfDrevinyForm> gProhlizec;
-}
+
+/// The photos of a plant in a window over the program's browser.
+class tObrazkyRostlinProhlizece final : public iObrazkyRostliny {
+public:
+    void Ukaz(const tDrevinyMale* aMala, int aRostlina) const override {
+        if (gProhlizec) UkazObrazky(gProhlizec->Banka(), aMala, aRostlina, gProhlizec.get());
+    }
+};
+
+const tObrazkyRostlinProhlizece gObrazkyProhlizece;
+}  // namespace
 
 void InstalujDatabankuRostlin(tDreviny* aBanka, tVlastniUdajeORostlinach* aPoznamky) {
     gProhlizec.reset();
@@ -718,9 +728,7 @@ void InstalujDatabankuRostlin(tDreviny* aBanka, tVlastniUdajeORostlinach* aPozna
     if (aBanka) {
         gProhlizec = std::make_unique<TDbfDrevinyForm>(aBanka, aPoznamky);
         gProhlizec->NastavGrid();
-        InstalujUkazObrazkyRostliny([](const tDrevinyMale* aMala, int aRostlina) {
-            if (gProhlizec) UkazObrazky(gProhlizec->Banka(), aMala, aRostlina, gProhlizec.get());
-        });
+        InstalujUkazObrazkyRostliny(&gObrazkyProhlizece);
     }
 }
 

@@ -45,15 +45,10 @@
 #include "plantdb/user_notes.h"
 #include "plantdb/vector_plant_shapes.h"
 #include "plantdb/vector_shape_preview.h"
-#include "view3d/tree_model_definition.h"
-#include "view3d/ui/tree_model_editor_form.h"
+#include "plantdb/ui/record_editor_looks.h"
 #include "platform/errors.h"
 #include "platform/exception_boundary.h"
 #include "platform/user_interaction.h"
-#include "view3d/raster_plant_drawings.h"
-#include "view3d/ui/plant_drawing_pickers.h"
-#include "view3d/ui/raster_drawing_picker.h"
-#include "view3d/vector_plant_drawings.h"
 
 namespace {
 
@@ -259,8 +254,8 @@ TDreviny1Form::TDreviny1Form(tDreviny* aBanka, tVlastniUdajeORostlinach* aPoznam
         "pxNovaKresba", "Nová kresba (klepnutím vybrat)", pgZakladni,
         [this](QPainter& p, QRect r) {
             // leaves and bark on the white of the box, as the plant shows in 3D
-            auto n = NahledKresbyRostliny(AktualniStav(), -1, std::max(1, std::min(r.width(), r.height()) - 4), true, true, false,
-                                          false, TColor(0xFFFFFF));
+            auto n = VzhledRostlinEditoru().NahledNoveKresby(
+                AktualniStav(), std::max(1, std::min(r.width(), r.height()) - 4), TColor(0xFFFFFF));
             if (n) {
                 n->Draw(p, QRect(r.center().x() - n->Width() / 2, r.center().y() - n->Height() / 2, n->Width(),
                                  n->Height()));
@@ -788,8 +783,8 @@ void TDreviny1Form::VytvorVzhledTrvalky() {
 }
 
 void TDreviny1Form::KresliCastTrvalky(QPainter& p, QRect r, int aCast) {
-    const std::unique_ptr<tVdf2Kresba> k = Vdf2Cache().DejKresbuPrimo(int32_t(tDreviny::IdKresbyTrvalek(w)));
-    if (!k || r.isEmpty()) return;
+    const int32_t kresba = int32_t(tDreviny::IdKresbyTrvalek(w));
+    if (r.isEmpty() || !VzhledRostlinEditoru().MaKresbuTrvalky(kresba)) return;
     if (!GlPlatnoTrvalky || GlPlatnoTrvalkyVelikost != r.size()) {
         const tWaitCursor kurzor;
         GlPlatnoTrvalky.reset();
@@ -814,7 +809,7 @@ void TDreviny1Form::KresliCastTrvalky(QPainter& p, QRect r, int aCast) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     const uint8_t listy = eTrvBarvaOlisteni->Barva() == 255 ? 0 : eTrvBarvaOlisteni->Barva();
     const uint8_t kvety = eTrvBarva[0]->Barva() == 255 ? 0 : eTrvBarva[0]->Barva();
-    k->GlVykresli(aCast, listy, kvety, true);
+    VzhledRostlinEditoru().KresliKresbuTrvalky(kresba, aCast, listy, kvety);
     glFinish();
     const QImage obr = GlReadColourImage(r.width(), r.height());
     GlPlatnoTrvalky->Deactivate();
@@ -883,7 +878,7 @@ void TDreviny1Form::ObnovAkce() {
 }
 
 QString TDreviny1Form::SouborModelu3D() const {
-    return SlozkaDatModelu() + QStringLiteral("Modely01/") + tModelStromuDefinice::NazevSouboruSModelem(*d);
+    return VzhledRostlinEditoru().SouborModelu3D(*d);
 }
 
 tDrevina TDreviny1Form::AktualniStav() {
@@ -971,9 +966,7 @@ void TDreviny1Form::Model3D() {
             return;
         if (!Uloz()) return;
     }
-    TModelStromuForm f(this);
-    f.Nastav(d);
-    f.exec();
+    VzhledRostlinEditoru().UpravModel3D(this, d);
     ObnovAkce();
 }
 
@@ -997,7 +990,7 @@ bool TDreviny1Form::Uloz() {
         *d = *fBanka->RStrom_P(PoradiVDatabance);
         w = *d;
         // the 3D views find the plant's vector drawing anew
-        Vdf2Cache().OdstranPolozkyProRostlinu(PoradiVDatabance, nullptr);
+        VzhledRostlinEditoru().ZapomenKresbyRostliny(PoradiVDatabance);
         if (fPoznamky) {
             const uint8_t skupina = PlantRecordGroup(w);
             const int16_t cislo = int16_t(w.Cislo & 0x7FFF), zadal = int16_t(w.Zadal & 0x7FFF);
@@ -1026,13 +1019,8 @@ void TDreviny1Form::KopirujModel3D() {
     if (zdroj < 0 || zdroj >= fBanka->PocetPolozekCelkem()) return;
     tDrevina puvodni;
     fBanka->RStrom(zdroj, puvodni);
-    tModelyStromuDefiniceCachePolozka model(uint16_t(puvodni.Zadal & 0x7FFF), uint16_t(puvodni.Cislo & 0x7FFF),
-                                            nullptr);
     try {
-        if (!model.NactiZeSouboru(false) || !model.Definice) return;
-        const QString slozka = SlozkaDatModelu() + QStringLiteral("Modely01");
-        if (!QDir().mkpath(slozka)) RaiseError(U("Nelze vytvořit složku \"%1\".").arg(slozka));
-        model.Definice->UlozDoSouboru(SouborModelu3D());
+        if (!VzhledRostlinEditoru().KopirujModel3D(puvodni, *d)) return;
     } catch (const tAbort&) {
         // the model's reader has told the user already
     } catch (const std::exception& e) {
@@ -1151,33 +1139,30 @@ void TDreviny1Form::UpravRust() {
 }
 
 void TDreviny1Form::VyberNovouKresbu() {
-    // the picker is made once and kept; it shows the working copy with its current colours
-    if (!fVyberNoveKresby) fVyberNoveKresby = new TNoveKresbyVyberForm(this);
+    // the picker shows the working copy with its current colours
     tDrevina nahled = w;
     Sesbirej(nahled);
-    fVyberNoveKresby->Nastav(w.Tva.NovyLetni3D, -1, &nahled);
-    const int vysledek = fVyberNoveKresby->exec();
-    fVyberNoveKresby->Nastav(w.Tva.NovyLetni3D, -1, nullptr);
-    if (vysledek != QDialog::Accepted) return;
-    w.Tva.NovyLetni3D = uint8_t(std::clamp(fVyberNoveKresby->vyb_id, 0, 255));
+    int32_t vybrano = 0;
+    if (!VzhledRostlinEditoru().VyberNovouKresbu(this, nahled, w.Tva.NovyLetni3D, vybrano)) return;
+    w.Tva.NovyLetni3D = uint8_t(std::clamp(vybrano, 0, 255));
     pxNovaKresba->update();
 }
 
 void TDreviny1Form::VyberStarouKresbu() {
     const tDrevina c = AktualniStav();
-    TVzhledForm f(this);
-    f.Nastav(c.Tva.Letni3D, c.Cha.Koruna, c.Cha.Sirka / 100.0f, c.Cha.Vyska / 100.0f, c.Cha.kListy[5], c.Cha.Kura);
-    if (f.exec() != QDialog::Accepted) return;
-    w.Tva.Letni3D = uint8_t(f.vyb_id);
+    uint16_t vybrano = 0;
+    if (!VzhledRostlinEditoru().VyberStarouKresbu(this, c, vybrano)) return;
+    w.Tva.Letni3D = uint8_t(vybrano);
     pxTvar->update();
 }
 
 void TDreviny1Form::VyberVzhledKvetiny() {
-    TVzhledKvetinyForm f(this);
-    f.Nastav(w.TrvCha.BarvaOlisteni ? w.TrvCha.BarvaOlisteni : 2, w.TrvCha.KvetyBarvy[0] ? w.TrvCha.KvetyBarvy[0] : 14,
-             int32_t(tDreviny::IdKresbyTrvalek(w)));
-    if (f.exec() != QDialog::Accepted) return;
-    w.TrvKresba.IdKresby = uint32_t(f.VybralKresbu);
+    int32_t vybrano = 0;
+    if (!VzhledRostlinEditoru().VyberKresbuTrvalky(this, w.TrvCha.BarvaOlisteni ? w.TrvCha.BarvaOlisteni : 2,
+                                                   w.TrvCha.KvetyBarvy[0] ? w.TrvCha.KvetyBarvy[0] : 14,
+                                                   int32_t(tDreviny::IdKresbyTrvalek(w)), vybrano))
+        return;
+    w.TrvKresba.IdKresby = uint32_t(vybrano);
     ObnovAkce();
     for (QWidget* b : pxTrvalka) b->update();
 }

@@ -31,7 +31,6 @@ class QPainter;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
-class TNoveKresbyVyberForm;
 class tDreviny;
 class tVlastniUdajeORostlinach;
 
@@ -125,7 +124,6 @@ public:
     QAction *aNovaKresbaVybrat = nullptr, *aNovaKresbaOdstranit = nullptr;
     QWidget *pxKoruna0, *pxKoruna1, *pxRust, *pxTvar, *pxNovaKresba = nullptr;
     QPushButton *aNovaKresba = nullptr, *aStaraKresba = nullptr, *aVzhledKvetiny = nullptr;
-    TNoveKresbyVyberForm* fVyberNoveKresby = nullptr;
     QWidget *pxMesice, *pxList, *pxKvet, *pxPlod;
     QPlainTextEdit* ePopis;
     QPushButton *aPosunNahoru, *aPosunDolu, *aVratitZmeny, *aOk, *aStorno;

@@ -31,8 +31,9 @@
 #include "document/project.h"
 #include "document/project_services.h"
 #include "elements/plants/ui/plant_drawing_choice_frames.h"
-#include "geodata/gps_text.h"
-#include "geodata/jtsk_conversion.h"
+#include "core/gps_text.h"
+#include "core/jtsk_conversion.h"
+#include "planview/command_codes.h"
 #include "planview/ui/grid_dialog.h"
 #include "platform/clipboard.h"
 #include "platform/exception_boundary.h"
@@ -486,14 +487,14 @@ void TNastaveniForm::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     QWidget* stranka = pgObecne;
     QWidget* fokus = nullptr;
-    if (Zobrazit == 1012) {
+    if (Zobrazit == int(kPrikazNastaveniProjektu)) {
         if (TypOkna == tTypOkna::toPudorys || TypOkna == tTypOkna::toTeren)
             stranka = pgPudorys;
         else if (TypOkna == tTypOkna::toAxonometrie || TypOkna == tTypOkna::toPerspektiva)
             stranka = pg3D;
-    } else if (Zobrazit == 1030) {
+    } else if (Zobrazit == int(kPrikazNastaveniStari)) {
         fokus = xStari;
-    } else if (Zobrazit == 1048) {
+    } else if (Zobrazit == int(kPrikazNastaveniMesice)) {
         fokus = xAktMesic;
     }
     Stranky->setCurrentWidget(stranka);

@@ -37,6 +37,7 @@
 #include "planview/ui/scale_chooser.h"
 #include "platform/exception_boundary.h"
 #include "platform/sliced_jobs.h"
+#include "platform/user_interaction.h"
 
 
 namespace {
@@ -283,8 +284,8 @@ void TZobrazeniForm::UkazChyby() {
 
 int TZobrazeniForm::VybranaVrstva() { return VybranaVrstvaBoxu ? VybranaVrstvaBoxu() : -1; }
 
-void TZobrazeniForm::OperaceNeniKDispozici(uint32_t, const char*) {
-    TMizejiciHlaseniForm::ZobrazHlaseni(PaintBox, QString::fromUtf8("Tato funkce zatím není k dispozici."), 3000,
+void TZobrazeniForm::ShowNotAvailable(uint32_t, const char*) {
+    TMizejiciHlaseniForm::ZobrazHlaseni(PaintBox, NotAvailableText(), 3000,
                                         220, BgraToQColor(ColorToBgra(0x0099F0CB)), 0, false);
 }
 
@@ -415,7 +416,7 @@ int TZobrazeniForm::UkazDialogNovehoPrvku(tObjektQv* aPrvek, tDalsiParametryPrvk
                                            aParametry, window());
     // Without its dialog the new element stays as inserted; the fading
     // notice says so without stopping the user's work.
-    if (vysledek < 0) OperaceNeniKDispozici(0, "UkazDialogNovehoPrvku");
+    if (vysledek < 0) ShowNotAvailable(0, "UkazDialogNovehoPrvku");
     return vysledek;
 }
 

@@ -144,7 +144,7 @@ public:
     /// The layer chosen in the main window's layer box, through VybranaVrstvaBoxu.
     int VybranaVrstva() override;
     /// A short notice over the window that fades by itself.
-    void OperaceNeniKDispozici(uint32_t aKod, const char* aOperace) override;
+    void ShowNotAvailable(uint32_t aKod, const char* aOperace) override;
 
     /// Answers the layer chosen in the main window's layer box (-1 none);
     /// the main window sets it when it creates the window.

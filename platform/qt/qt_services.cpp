@@ -4,12 +4,12 @@
 #include "platform/platform_services.h"
 
 tQtServices::tQtServices()
-    : fPrevious(InstallPlatformServices({&fUser, &fShellOpen, &fDispatcher, &fClock, &fSettings, &fClipboard})) {
+    : fPrevious(InstalujSluzbyPlatformy({&fUser, &fShellOpen, &fDispatcher, &fClock, &fSettings, &fClipboard})) {
     SetZdrojPolohy(&fPoloha);
 }
 
 tQtServices::~tQtServices() {
     fSettings.Flush();
     SetZdrojPolohy(nullptr);
-    InstallPlatformServices(fPrevious);
+    InstalujSluzbyPlatformy(fPrevious);
 }

@@ -23,7 +23,7 @@
 #include "document/project.h"
 #include "document/project_view_window.h"
 #include "document/undo_step.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "platform/clipboard.h"
 #include "platform/errors.h"
 #include "platform/sliced_jobs.h"

@@ -18,7 +18,7 @@
 
 #include "core/ui/colour_swatch.h"
 #include "document/project.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "platform/errors.h"
 #include "platform/user_interaction.h"
 #include "plantdb/plant_databank.h"

@@ -23,7 +23,7 @@
 #include "core/expression.h"
 #include "core/number_format.h"
 #include "core/number_input.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "platform/clipboard.h"
 #include "platform/errors.h"
 #include "platform/user_interaction.h"

@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "core/ui/base_dialogs.h"
-#include "elements/plants/ui/price_frame.h"
+#include "pricelists/ui/price_frame.h"
 #include "pricelists/price_lists.h"
 
 class QAction;

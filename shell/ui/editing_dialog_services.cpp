@@ -14,6 +14,7 @@
 #include "layout/ui/plant_numbering_dialog.h"
 #include "plantdb/ui/plant_databank_browser.h"
 #include "document/project_view_window.h"
+#include "planview/command_codes.h"
 #include "planview/ui/drawing_settings_dialog.h"
 #include "planview/ui/element_list_dialog.h"
 #include "planview/ui/grid_dialog.h"
@@ -115,13 +116,13 @@ bool tDialogyHlavnihoOkna::DialogNastaveni(tProjekt& aProjekt, iOknoProjektu* aO
                                            bool& aAktualizovatPrvky) {
     if (bool vysledek = false; DialogNastaveniTerenu(fOkno, aProjekt, aOkno, aKodPrikazu, vysledek)) return vysledek;
     switch (aKodPrikazu) {
-        case 1052: {
+        case kPrikazInfoOProjektu: {
             TInfoOProjektuForm d(&fOkno);
             d.Nastav(aProjekt);
             d.exec();
             return true;
         }
-        case 1001: {
+        case kPrikazZmenVrstvy: {
             // The manager changes the layers in place and has no OK in this
             // mode: any change counts, so the project is marked modified.
             TVrstvyForm d(&fOkno);
@@ -129,61 +130,61 @@ bool tDialogyHlavnihoOkna::DialogNastaveni(tProjekt& aProjekt, iOknoProjektu* aO
             d.exec();
             return d.MaPrekreslit;
         }
-        case 1005: {
+        case kPrikazZmenRastr: {
             TRastrForm d(&fOkno);
             d.Nastav(&aProjekt);
             return d.exec() == QDialog::Accepted;
         }
-        case 1152: return DialogyGeodat().ImportRuian(aProjekt, aOkno);
-        case 1124: {
+        case kPrikazImportovatPodkladyRuian: return DialogyGeodat().ImportRuian(aProjekt, aOkno);
+        case kPrikazEditPodkladyWms: {
             TPripojeneWmsFrmForm d(&fOkno);
             d.Nastav(&aProjekt, aOkno);
             return d.exec() == QDialog::Accepted;
         }
-        case 1164: return DialogyGeodat().PripojenePodkladyGis(aProjekt, aOkno);
-        case 1081: {
+        case kPrikazEditPodkladyGis: return DialogyGeodat().PripojenePodkladyGis(aProjekt, aOkno);
+        case kPrikazEditPodkladyDxf: {
             TPripojeneDxfFrmForm d(&fOkno);
             d.Nastav(&aProjekt, aOkno);
             d.exec();
             return d.Zmeneno;
         }
-        case 1017: {
+        case kPrikazZmenBarvyCary: {
             TKategorieForm d(&fOkno);
             d.Nastav(&aProjekt, 0);
             return d.exec() == QDialog::Accepted;
         }
-        case 1012:
-        case 1030:
-        case 1048: {
+        case kPrikazNastaveniProjektu:
+        case kPrikazNastaveniStari:
+        case kPrikazNastaveniMesice: {
             TNastaveniForm d(&fOkno);
             d.Nastav(&aProjekt, aKodPrikazu, aOkno ? aOkno->TypOkna() : tTypOkna::toPudorys);
             if (d.exec() != QDialog::Accepted) return false;
             aAktualizovatPrvky = d.AktualizovatPrvky;
             return true;
         }
-        case 1194: {
+        case kPrikazZobrazSeznamVsechPrvku: {
             TSeznamVsechPrvkuForm d(&fOkno);
             d.Nastav(&aProjekt);
             return d.exec() == QDialog::Accepted;
         }
-        case 1122: {
+        case kPrikazZmenOchrannaPasma: {
             TOchrannaPasmaForm d(&fOkno);
             d.Nastav(&aProjekt.Vykres.OchrannaPasma);
             return d.exec() == QDialog::Accepted;
         }
-        case 1019: {
+        case kPrikazZmenSadHodnoty: {
             TSadHodnotyForm d(&fOkno);
             d.Nastav(&aProjekt, SadHodnotaPoslednihoVybraneho(aProjekt));
             return d.exec() == QDialog::Accepted;
         }
-        case 1113: {
+        case kPrikazNastavStdZnacky: {
             TZnackyStandardniForm d(&fOkno);
             d.Nastav(&aProjekt);
             return d.exec() == QDialog::Accepted;
         }
-        case 1096: return OtevriUlozenePohledy(&fOkno, aProjekt, aOkno);
-        case 1028: return OtevriCislovaniRostlin(&fOkno, aProjekt);
-        case 1053: {
+        case kPrikazZmenPohledy: return OtevriUlozenePohledy(&fOkno, aProjekt, aOkno);
+        case kPrikazNastavCislovani: return OtevriCislovaniRostlin(&fOkno, aProjekt);
+        case kPrikazNastavStiny: {
             TStinyForm d(&fOkno);
             d.Nastav(&aProjekt);
             return d.exec() == QDialog::Accepted;

@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "core/ui/program_icons.h"
+#include "planview/command_codes.h"
 #include "platform/clipboard.h"
 #include "platform/exception_boundary.h"
 #include "platform/user_interaction.h"
@@ -33,7 +34,7 @@ tMainActions::tMainActions(QMainWindow* aOkno) : QObject(aOkno), fOkno(aOkno) {
     ObsahSchranky = [] { return ObsahSchrankyProgramu(); };
     // A change of the clipboard lets the active view refresh the paste action.
     fPosluchacSchranky = Clipboard().AddChangeListener(Guarded([this] {
-        if (PosliPrikaz) PosliPrikaz(1097, 0);
+        if (PosliPrikaz) PosliPrikaz(kPrikazNastavOvladaciPrvky, 0);
     }));
     VytvorAkce();
     VytvorNabidky();
@@ -339,10 +340,10 @@ void tMainActions::VytvorListy() {
                     QStringLiteral("Vrstvy; červeně se zobrazuje pracovní vrstva, zeleně vrstva vybraných prvků"));
                 tb->addWidget(eVrstvy);
                 connect(eVrstvy, &tVrstvyComboBox::VrstvaZmenena, this, Guarded([this] {
-                            if (PosliPrikaz) PosliPrikaz(1114, 0);
+                            if (PosliPrikaz) PosliPrikaz(kPrikazVrstvaVybrana, 0);
                         }));
                 connect(eVrstvy, &tVrstvyComboBox::VrstvaPotvrzena, this, Guarded([this] {
-                            if (PosliPrikaz) PosliPrikaz(1115, 0);
+                            if (PosliPrikaz) PosliPrikaz(kPrikazAktivuj, 0);
                         }));
             } else if (n.startsWith(QLatin1Char('@'))) {
                 const QString jmeno = QString(n.mid(1));

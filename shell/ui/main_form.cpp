@@ -58,11 +58,11 @@
 #include "elements/built/ui/building_dialog.h"
 #include "elements/built/ui/plant_arch_dialog.h"
 #include "elements/built/ui/register_built_dialogs.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "elements/plants/woody_plant_3d.h"
 #include "elements/plants/ui/plant_dialog.h"
 #include "elements/plants/ui/symbol_library_window.h"
-#include "elements/plants/ui/plant_overview_window.h"
+#include "inventory/ui/plant_overview_window.h"
 #include "geodata/ui/export_gis_form.h"
 #include "geodata/ui/catalogue_dxf_element_dialog.h"
 #include "geodata/ui/shapefile_underlay_dialog.h"
@@ -77,6 +77,7 @@
 #include "plantdb/ui/atlas_photo_folders.h"
 #include "plantdb/ui/plant_databank_browser.h"
 #include "plantdb/ui/recognition_test_window.h"
+#include "planview/command_codes.h"
 #include "terrain/terrain_cut_fill.h"
 #include "terrain/terrain_model.h"
 #include "terrain/ui/cross_section_dialogs.h"
@@ -120,8 +121,9 @@
 #include "layout/pdf_export.h"
 #include "net/cache/wms_cache.h"
 #include "layout/ui/layout_dialog_services.h"
-#include "view3d/ui/tree_model_batch_dialog.h"
-#include "view3d/ui/tree_model_editor_form.h"
+#include "plantlook/ui/record_editor_looks_ui.h"
+#include "plantlook/ui/tree_model_batch_dialog.h"
+#include "plantlook/ui/tree_model_editor_form.h"
 #include "view3d/ui/view_dialogs.h"
 #include "layout/ui/legend_window.h"
 #include "canvas/ui/report_preview.h"
@@ -131,6 +133,20 @@
 #include "planview/ui/view_window.h"
 #include "pricelists/ui/budget_window.h"
 #include "pricelists/ui/price_list_dialogs.h"
+
+namespace {
+
+/// The catalogue products the open projects use, as the window's project list gives them.
+class tPouziteVyrobkyOken final : public iPouziteVyrobky {
+public:
+    explicit tPouziteVyrobkyOken(std::function<QStringList()> aZdroj) : fZdroj(std::move(aZdroj)) {}
+    QStringList PouziteVyrobky() const override { return fZdroj(); }
+
+private:
+    std::function<QStringList()> fZdroj;
+};
+
+}  // namespace
 
 namespace {
 
@@ -177,11 +193,12 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
         OdstranZbytecneInterniDxfZCache();
     };
     // the catalogue products of the open projects keep their drawings cached
-    NastavPouziteVyrobkyProjektu([this] {
+    fPouziteVyrobky = std::make_unique<tPouziteVyrobkyOken>([this] {
         QStringList l;
         for (tProjekt* p : fSpravce->DejSeznamVsechProjektu()) p->DejPouziteVlozeneDxf(&l);
         return l;
     });
+    InstalujPouziteVyrobkyProjektu(fPouziteVyrobky.get());
     // The view windows learn when they become the active one; commands go to it.
     connect(fPlocha, &QMdiArea::subWindowActivated, this, Guarded([this](QMdiSubWindow* w) {
                 auto* nove = w ? qobject_cast<TZobrazeniForm*>(w->widget()) : nullptr;
@@ -276,10 +293,10 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     // A tick that falls due while a view draws waits for the end of the run.
     fAutoUkladani = Clock().CreateTimer(WaitingForSlicedJobs([this] { AutoUkladaniTimer(); }));
     fAutoUkladani->Start(60000);
-    fInfo = Clock().CreateTimer([this] {
+    fInfo = Clock().CreateTimer(WaitingForSlicedJobs([this] {
         fInfo->Stop();
         ObnovInfoPanel();
-    });
+    }));
     // each project steps its own animation when its pause is over
     fAnimaceStinu = Clock().CreateTimer(WaitingForSlicedJobs([this] {
         std::vector<tProjekt*> projekty;
@@ -312,12 +329,14 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     InstalujDialogyGeodat(&dialogyGeodat);
     static tDialogyInventarizaceUi dialogyInventarizace;  // holds nothing: one for every window
     InstalujDialogyInventarizace(&dialogyInventarizace);
-    RegisterAnnotationDialogs();
-    RegisterShapefileUnderlayDialog();
-    RegisterCatalogueDxfElementDialogs();
-    RegisterLayoutDialogs();
-    RegisterView3DDialogs();
-    RegisterCrossSectionDialogs();
+    static tVzhledRostlinEditoruUi vzhledRostlin;  // holds nothing: one for every window
+    InstalujVzhledRostlinEditoru(&vzhledRostlin);
+    InstalujDialogyPopisnychPrvku();
+    InstalujDialogPodkladuShp();
+    InstalujDialogyPrvkuKatalogu();
+    InstalujDialogyPrvkuRozvrzeni();
+    InstalujDialogy3D();
+    InstalujDialogyRezu();
     fDialogyRozvrzeni = std::make_unique<tDialogyRozvrzeniUi>(this);
     InstalujDialogyRozvrzeni(fDialogyRozvrzeni.get());
     InstalujDialogyExportuPdf(fDialogyRozvrzeni.get());
@@ -343,19 +362,19 @@ TMainForm::TMainForm(QStringList aParametry, QWidget* parent)
     InstalujCenikyRostlinDialogu(fCenikyRostlin.get());
     fNahledSestav = std::make_unique<tNahledSestavUi>(this);
     InstalujNahledSestav(fNahledSestav.get());
-    RegisterPlantDialogs();
-    RegisterPlantArchDialog();
-    RegisterBuiltDialogs();
-    RegisterBuildingDialogs();
-    RegisterIrrigationDialogs();
-    RegisterTerrainDialogs();
-    RegisterFenceDialogs();
-    RegisterGardenWallDialogs();
-    RegisterPathDialogs();
-    RegisterAreaDialogs();
-    RegisterBinAndLampDialogs();
-    RegisterNorthArrowAndScaleBarDialogs();
-    RegisterUtilityLineDialog();
+    InstalujDialogyRostlin();
+    InstalujDialogRostlinnehoOblouku();
+    InstalujDialogyStavebnichPrvku();
+    InstalujDialogyBudov();
+    InstalujDialogyZavlah();
+    InstalujDialogyTerenu();
+    InstalujDialogyPlotu();
+    InstalujDialogyZidek();
+    InstalujDialogyCest();
+    InstalujDialogyPloch();
+    InstalujDialogyKosuALamp();
+    InstalujDialogySeveruAMeritka();
+    InstalujDialogSiti();
     fVyberBarvy = new TVyberBarvyForm(this);
     SetSwatchColourChooser(fVyberBarvy);
 }
@@ -386,7 +405,7 @@ TMainForm::~TMainForm() {
     if (AktualniPolohaProgramu() == fPoloha.get()) AktualniPolohaProgramu() = nullptr;
     // The windows that go now report to nobody.
     if (HlavniOknoPohledu() == this) HlavniOknoPohledu() = nullptr;
-    NastavPouziteVyrobkyProjektu(nullptr);
+    if (&PouziteVyrobkyProjektu() == fPouziteVyrobky.get()) InstalujPouziteVyrobkyProjektu(nullptr);
     fSpravce.reset();  // the windows, and with them the projects
     InstalujOknoPrikazu(nullptr);
     InstalujHlavniOknoProjektu(nullptr);
@@ -402,6 +421,7 @@ TMainForm::~TMainForm() {
     InstalujNahledSestav(nullptr);
     InstalujDialogyGeodat(nullptr);
     InstalujDialogyInventarizace(nullptr);
+    InstalujVzhledRostlinEditoru(nullptr);
     if (SwatchColourChooser() == fVyberBarvy) SetSwatchColourChooser(nullptr);
     SetMessageLogActiveWindow({});
     SetErrorLogger({});
@@ -644,7 +664,7 @@ void TMainForm::PripravPanely() {
 
 void TMainForm::CislovaniRostlinSmerVyneseniClick(QToolButton* Sender) {
     if (!Sender) return;
-    if (PosliPrikaz) PosliPrikaz(1181, Sender->property("Tag").toInt());
+    if (PosliPrikaz) PosliPrikaz(kPrikazCislovaniUhelVynaseciCary, Sender->property("Tag").toInt());
     for (QToolButton* b : TlacitkaSmeru) b->setText(b == Sender ? QStringLiteral("X") : QString());
 }
 
@@ -1182,7 +1202,7 @@ void TMainForm::aMoznostiExecute() {
     s.PoZmeneKonfigurace = [this] {
         fDmUdrzba->Init();  // the clean-up interval may have changed
         for (TZobrazeniForm* okno : fSpravce->SeznamOken()) okno->Pohled().PrepocitejPlatno(true);
-        if (PosliPrikaz) PosliPrikaz(1097, 0);
+        if (PosliPrikaz) PosliPrikaz(kPrikazNastavOvladaciPrvky, 0);
         UpravMenu();
     };
     s.SpustAkci = [this](const QString& jmeno) {

@@ -52,6 +52,8 @@ class tMyLocationObject;
 struct tMyLocationData;
 
 /// The main window, created at start and kept until the program ends.
+class iPouziteVyrobky;
+
 class TMainForm : public QMainWindow, public iHlavniOknoPohledu {
     Q_OBJECT
 public:
@@ -292,6 +294,7 @@ private:
     std::unique_ptr<tDialogyExportuDxfUi> fDialogyExportuDxf;  ///< the DXF exports' dialogs
     std::unique_ptr<tOknoPrehleduRostlinUi> fPrehledRostlin;  ///< the plant overview window, likewise
     std::unique_ptr<tCenikyRostlinProgramu> fCenikyRostlin;  ///< the price lists of the plant dialogs
+    std::unique_ptr<iPouziteVyrobky> fPouziteVyrobky;        ///< the catalogue products of the open projects
     std::unique_ptr<tNahledSestavUi> fNahledSestav;          ///< the reports' preview, likewise
     iDialogyPrikazu* fPredchoziDialogy = nullptr;   ///< put back when the window goes
     TVyberBarvyForm* fVyberBarvy = nullptr;         ///< the colour chooser of every swatch (a child)

@@ -7,7 +7,8 @@
 #include "document/ui/hatching_by_flower_colour.h"
 #include "platform/main_thread_dispatcher.h"
 #include "platform/user_interaction.h"
-#include "elements/plants/ui/plant_overview_window.h"
+#include "inventory/ui/plant_overview_window.h"
+#include "planview/command_codes.h"
 #include "planview/ui/guide_line_dialogs.h"
 #include "planview/ui/project_dialogs.h"
 #include "planview/ui/view_window.h"
@@ -95,20 +96,26 @@ bool tDialogyHlavnihoOkna::UpravVodiciCaru(tVodiciCara& aCara, tProjekt& aProjek
 
 bool DialogNastaveniTerenu(TMainForm& aHlavni, tProjekt& aProjekt, iOknoProjektu* aOkno, int aKodPrikazu,
                            bool& aVysledek) {
-    if (aKodPrikazu == 1082) {
+    if (aKodPrikazu == int(kPrikazPropojVsechnyBody)) {
         PropojVsechnyBodyVOkne(aProjekt, aOkno, &aHlavni);
         aVysledek = true;
         return true;
     }
-    if (aKodPrikazu == 1116 || aKodPrikazu == 1117 || aKodPrikazu == 1141 || aKodPrikazu == 1142) {
-        aVysledek = PrikazCelehoTerenu(aProjekt, aOkno, aKodPrikazu, &aHlavni);
-        return true;
-    }
-    if (aKodPrikazu == 1036) {
+    static const std::pair<uint32_t, tPrikazCelehoTerenu> kCelyTeren[] = {
+        {kPrikazPomocneBodyNaPlatne, tPrikazCelehoTerenu::PomocneBodyNaPlatne},
+        {kPrikazHromadnaZmenaVysky, tPrikazCelehoTerenu::HromadnaZmenaVysky},
+        {kPrikazOtocCelyTeren, tPrikazCelehoTerenu::OtocCelyTeren},
+        {kPrikazPosunCelyTeren, tPrikazCelehoTerenu::PosunCelyTeren}};
+    for (const auto& [kod, prikaz] : kCelyTeren)
+        if (aKodPrikazu == int(kod)) {
+            aVysledek = PrikazCelehoTerenu(aProjekt, aOkno, prikaz, &aHlavni);
+            return true;
+        }
+    if (aKodPrikazu == int(kPrikazUpravaTerenu)) {
         aVysledek = UpravTeren(aProjekt, aOkno, &aHlavni);
         return true;
     }
-    if (aKodPrikazu != 1106) return false;
+    if (aKodPrikazu != int(kPrikazNastaveniTerenu)) return false;
     TTerenCfgForm f(&aHlavni);
     f.NASTAV(aProjekt, aOkno, [&aHlavni](tProjekt& p, int i) { aHlavni.Okna().VytvorNoveOkno_Teren(p, i); });
     aVysledek = f.exec() == QDialog::Accepted;

@@ -8,6 +8,7 @@
 #include "core/shared_types.h"
 #include "core/text_utils.h"
 #include "document/project.h"
+#include "planview/command_codes.h"
 #include "planview/view.h"
 #include "planview/view_3d.h"
 #include "shell/config.h"
@@ -53,7 +54,7 @@ bool OtevriUlozenePohledy(QWidget* aRodic, tProjekt& aProjekt, iOknoProjektu* aO
     if (pohled && d.vyb_Zobrazit) {
         // opened from a 3D window: the view takes that window's place when the project has others
         const bool zavrit = dynamic_cast<tPohled3D*>(aOkno) && aProjekt.OtevrenaOkna().size() > 1;
-        if (UkazPohled(aProjekt, *pohled, *d.vyb_Zobrazit) && zavrit) pohled->WmCommand(1051);
+        if (UkazPohled(aProjekt, *pohled, *d.vyb_Zobrazit) && zavrit) pohled->WmCommand(kPrikazZavriOkno);
         return ok;
     }
     if (pohled && d.vyb_Prikaz) pohled->WmCommand(d.vyb_Prikaz);

@@ -455,7 +455,7 @@ void tPrurezTerenemVTiskuForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
         if (aNadpisZarovnani[z]->isChecked()) p.NadpisZarovnani = z;
 }
 
-void RegisterCrossSectionDialogs() {
+void InstalujDialogyRezu() {
     RegisterElementDialog(kKodPrurezTerenem, []() -> QDialog* { return new tPrurezTerenemForm(); });
     RegisterElementDialog(kKodPrurezTerenemVTisku, []() -> QDialog* { return new tPrurezTerenemVTiskuForm(); });
 }

@@ -112,4 +112,4 @@ private:
 };
 
 /// Registers both dialogs with the element dialog factory.
-void RegisterCrossSectionDialogs();
+void InstalujDialogyRezu();

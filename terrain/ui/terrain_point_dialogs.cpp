@@ -190,7 +190,7 @@ void TUseckaTerenuForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     if (eVyhladitNe->isChecked()) u->Vyhladit = false;
 }
 
-void RegisterTerrainDialogs() {
+void InstalujDialogyTerenu() {
     RegisterElementDialog(kKodBodTerenu, []() -> QDialog* { return new TBodTerenuForm(); });
     RegisterElementDialog(kKodUseckaTerenu, []() -> QDialog* { return new TUseckaTerenuForm(); });
 }

@@ -50,4 +50,4 @@ protected:
 };
 
 /// Registers both dialogs with the element dialog registry.
-void RegisterTerrainDialogs();
+void InstalujDialogyTerenu();

@@ -121,28 +121,28 @@ TTerenPosunoutCelyForm::TTerenPosunoutCelyForm(QWidget* parent) : TVzorBezPanelu
     });
 }
 
-bool PrikazCelehoTerenu(tProjekt& aProjekt, iOknoProjektu* aOkno, int aKodPrikazu, QWidget* aRodic) {
+bool PrikazCelehoTerenu(tProjekt& aProjekt, iOknoProjektu* aOkno, tPrikazCelehoTerenu aPrikaz, QWidget* aRodic) {
     auto* t = aOkno ? dynamic_cast<tTeren*>(aOkno->TerenOkna()) : nullptr;
     if (!t) return false;
-    switch (aKodPrikazu) {
-        case 1116: return PomocneBodyNaPlatne(aProjekt, aOkno, *t);
-        case 1117: {
+    switch (aPrikaz) {
+        case tPrikazCelehoTerenu::PomocneBodyNaPlatne: return PomocneBodyNaPlatne(aProjekt, aOkno, *t);
+        case tPrikazCelehoTerenu::HromadnaZmenaVysky: {
             TTerenZmenaVyskyForm f(aRodic);
             f.Nastav(aProjekt.Vyber.Count() > 0);
             if (f.exec() != QDialog::Accepted) return false;
             return HromadnaZmenaVysky(aProjekt, aOkno, *t, f.vyb_Vsechny, f.vyb_ZmenaVysky);
         }
-        case 1141: {
+        case tPrikazCelehoTerenu::OtocCelyTeren: {
             TTerenOtocitCelyForm f(aRodic);
             f.Nastav(aProjekt);
             if (f.exec() != QDialog::Accepted) return false;
             return OtocCelyTeren(aProjekt, aOkno, *t, f.vyb_StredX, f.vyb_StredY, f.vyb_Uhel);
         }
-        case 1142: {
+        case tPrikazCelehoTerenu::PosunCelyTeren: {
             TTerenPosunoutCelyForm f(aRodic);
             if (f.exec() != QDialog::Accepted) return false;
             return PosunCelyTeren(aProjekt, aOkno, *t, f.vyb_PosunX, f.vyb_PosunY);
         }
-        default: return false;
     }
+    return false;
 }

@@ -2,6 +2,8 @@
 // The dialogs of the terrain window's commands over the whole terrain: the
 // bulk height change, the rotation and the move of the whole terrain; and
 // the commands that open them.
+#include <cstdint>
+
 #include "core/ui/base_dialogs.h"
 
 class QLineEdit;
@@ -39,6 +41,8 @@ public:
     double vyb_PosunX = 0, vyb_PosunY = 0;
 };
 
-/// The terrain window's commands 1116, 1117, 1141 and 1142 for the window's
-/// terrain; false for another code or outside a terrain window.
-bool PrikazCelehoTerenu(tProjekt& aProjekt, iOknoProjektu* aOkno, int aKodPrikazu, QWidget* aRodic);
+/// What the terrain window's commands do to the whole terrain.
+enum class tPrikazCelehoTerenu : uint8_t { PomocneBodyNaPlatne, HromadnaZmenaVysky, OtocCelyTeren, PosunCelyTeren };
+
+/// The command for the window's terrain; false outside a terrain window.
+bool PrikazCelehoTerenu(tProjekt& aProjekt, iOknoProjektu* aOkno, tPrikazCelehoTerenu aPrikaz, QWidget* aRodic);

@@ -126,7 +126,7 @@ protected:
     }
     void TearDown() override {
         GlTextureScale = 1, GlTextureScaleT = 1, GlTextureRotation = 0;
-        InstallSluzbyKresleni3D(nullptr);
+        InstalujSluzbyKresleni3D(nullptr);
         fObjekt.reset();
     }
 
@@ -348,7 +348,7 @@ TEST_F(GlDrawing, WallInsetsThatDoNotFitAreScaledDown) {
     // a battered wall: the top 0.1 in from each long side, the bottom carried
     // down from 1 m below the top to the terrain's lowest height
     tSluzby sluzby;
-    InstallSluzbyKresleni3D(&sluzby);
+    InstalujSluzbyKresleni3D(&sluzby);
     const tGeometrieZdi g = WallBlockGeometry(k, {10, 10.5}, {14, 10.5}, {14, 10}, {10, 10}, 0, 1, 2, 2, 0.1, 0.1,
                                               0.5, true, true);
     EXPECT_EQ(g.Pocatek, (tBod{10, 10}));
@@ -384,7 +384,7 @@ TEST_F(GlDrawing, ProjectionAndTheTurnTowardsTheSun) {
     EXPECT_NEAR(sever.Y, kVyska / 2.0 + 50, 1e-4);
 
     const tSluzby sluzby;
-    InstallSluzbyKresleni3D(&sluzby);
+    InstalujSluzbyKresleni3D(&sluzby);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glMatrixMode(GL_PROJECTION);

@@ -78,7 +78,10 @@ TEST(AttachedDxfList, FactoryAndExtract) {
     struct tNacteny : tDxfZaznam {
         QString GetVisibilityString() const override { return "current"; }
     };
-    tDxfList::Tovarna() = [] { return std::make_unique<tNacteny>(); };
+    struct tTovarna final : iTovarnaDxf {
+        std::unique_ptr<tDxfZaznam> NovyDxf() const override { return std::make_unique<tNacteny>(); }
+    } tovarna;
+    InstalujTovarnuDxf(&tovarna);
     tDxfList l;
     tMemoryStream s;
     s.WriteBool(true);
@@ -87,7 +90,7 @@ TEST(AttachedDxfList, FactoryAndExtract) {
     Kresba(s, 6280, 0);
     s.SetPosition(0);
     l.Get(s);
-    tDxfList::Tovarna() = nullptr;
+    InstalujTovarnuDxf(nullptr);
     ASSERT_EQ(l.Count(), 2);
     PutBytes(l);
     EXPECT_EQ(l.GetItem(0)->pLastLayerVisibility, "current");

@@ -54,7 +54,7 @@ protected:
         FakeSluzbyPrvku().Instaluj(&fP);  // the elements' vertex activation finds it for any window
         FakeProjekt().Instaluj();
         FakePrikazy().Instaluj();
-        RegisterProjectPlantServices(nullptr);
+        InstalujRostlinneSluzbyProjektu(nullptr);
         FakeUser().Reset();
         FakeClipboard().SetText(QString());
         fP.PrihlasOkno(&fOkno);

@@ -17,7 +17,7 @@ class LayerEditing : public ::testing::Test {
 protected:
     void SetUp() override {
         FakeProjekt().Instaluj();
-        RegisterProjectPlantServices(nullptr);
+        InstalujRostlinneSluzbyProjektu(nullptr);
         FakeUser().Reset();
         while (fP.Vrstvy.Count() < 4) fP.Vrstvy.AddNew()->Nazev = QStringLiteral("V%1").arg(fP.Vrstvy.Count());
         // Plan elements in layers 0, 1, 1, 2, 3; a layout element in layer 3.

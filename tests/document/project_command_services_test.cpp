@@ -43,8 +43,8 @@ TEST_F(UnbuiltDialogs, AnswerWithTheNoticeAndChangeNothing) {
         {"rotate", [&] { OtoceniPrvku(fP, &fOkno); }},
         {"regular shape", [&] { MnohoUhelnik(fP, &fOkno); }},
         {"hatching by flower colour", [&] { SrafovaniPodleBarvyKvetu(fP, &fOkno); }},
-        {"views", [&] { ZmenPohledy(fP, &fOkno); }},
-        {"grid", [&] { ZmenRastr(fP); }},
+        {"views", [&] { ZmenPohledy(fP, &fOkno, 1096); }},
+        {"grid", [&] { ZmenRastr(fP, 1005); }},
         {"project settings", [&] { ZmenNastaveni(fP, 1012, &fOkno); }},
         {"selection by kind", [&] { fP.Select_PodleKategorie(&fOkno); }},
     };

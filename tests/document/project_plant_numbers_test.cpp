@@ -52,11 +52,11 @@ private:
 class ProjectPlantNumbers : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterProjectPlantServices(nullptr);
+        InstalujRostlinneSluzbyProjektu(nullptr);
         InstalujTabulkuRostlinProjektu(&fTabulka);
         fP.Vrstvy.AddNew()->Vis = false;
     }
-    void TearDown() override { RegisterProjectPlantServices(nullptr); }
+    void TearDown() override { InstalujRostlinneSluzbyProjektu(nullptr); }
 
     tRostlinaSPoctem* Pridej(int rost, int pocet, int vrstva = 0) {
         auto* e = new tRostlinaSPoctem(&fP, rost, pocet);

@@ -199,18 +199,18 @@ TEST_F(ProjectProperties, SettingsDialogsRedrawAndMarkModifiedOnlyOnOk) {
         bool zmeneno;  ///< OK marks the project modified
     };
     const std::vector<tPripad> pripady = {
-        {"views", [&] { ZmenPohledy(fP, &fOkno); }, 1096, true},
-        {"layers", [&] { ZmenVrstvy(fP, &fOkno); }, 1001, true},
-        {"categories", [&] { ZmenBarvyCary(fP); }, 1017, true},
-        {"grades", [&] { ZmenSadHodnoty(fP); }, 1019, true},
-        {"zones", [&] { ZmenOchrannaPasma(fP); }, 1122, true},
-        {"grid", [&] { ZmenRastr(fP); }, 1005, true},
-        {"numbering", [&] { NastavCislovani(fP); }, 1028, true},
+        {"views", [&] { ZmenPohledy(fP, &fOkno, 1096); }, 1096, true},
+        {"layers", [&] { ZmenVrstvy(fP, &fOkno, 1001); }, 1001, true},
+        {"categories", [&] { ZmenBarvyCary(fP, 1017); }, 1017, true},
+        {"grades", [&] { ZmenSadHodnoty(fP, 1019); }, 1019, true},
+        {"zones", [&] { ZmenOchrannaPasma(fP, 1122); }, 1122, true},
+        {"grid", [&] { ZmenRastr(fP, 1005); }, 1005, true},
+        {"numbering", [&] { NastavCislovani(fP, 1028); }, 1028, true},
         {"settings", [&] { ZmenNastaveni(fP, 1012, &fOkno); }, 1012, true},
-        {"symbols", [&] { NastavStdZnacky(fP); }, 1113, true},
-        {"dxf", [&] { EditPodkladyDxf(fP, &fOkno); }, 1081, false},
-        {"gis", [&] { EditPodkladyGis(fP, &fOkno); }, 1164, false},
-        {"cadastre", [&] { ImportovatPodkladyRuian(fP, &fOkno); }, 1152, false},
+        {"symbols", [&] { NastavStdZnacky(fP, 1113); }, 1113, true},
+        {"dxf", [&] { EditPodkladyDxf(fP, &fOkno, 1081); }, 1081, false},
+        {"gis", [&] { EditPodkladyGis(fP, &fOkno, 1164); }, 1164, false},
+        {"cadastre", [&] { ImportovatPodkladyRuian(fP, &fOkno, 1152); }, 1152, false},
     };
     bool ok = false;
     int kod = 0;

@@ -93,8 +93,10 @@ TEST_F(ProjectQueries, ShadowAnimationWrapsPastMidnightAndWaitsItsPause) {
     fP.PrihlasOkno(&okno3d);
     int ukazano = 0;
     FakePrikazy().Skript.UkazCas = [&](tProjekt*) { ++ukazano; };
-    AstronomieSlunce().SolarToClockMinutes = [](int, double, int, int, int) { return 0.0; };
-    AstronomieSlunce().SunPositionAt = [](double, int, int, double, tSlunce&) { return 0.5; };
+    // midsummer at 75° N: the sun stays up past midnight, so the animation goes on
+    fP.Vykres.AktDen = 21;
+    fP.Vykres.AktMesic = 6;
+    fP.Stiny.ZSirka = {75, 0};
     fP.Stiny.Akt = true;
     fP.AnimaceStinuAktivni = true;
     fP.Stiny.Cas = {23, 50};
@@ -118,7 +120,6 @@ TEST_F(ProjectQueries, ShadowAnimationWrapsPastMidnightAndWaitsItsPause) {
     fP.OdhlasOkno(&okno3d);
     fP.AnimaceStinuDalsiKrok(false);  // no 3D window: switched off
     EXPECT_FALSE(fP.AnimaceStinuAktivni);
-    AstronomieSlunce() = {};
 }
 
 TEST_F(ProjectQueries, PerennialLookFollowsTheFloweringMonths) {

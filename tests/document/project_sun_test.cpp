@@ -7,6 +7,7 @@
 
 #include "document/drawing_settings.h"
 #include "document/project_sun.h"
+#include "core/sun_position.h"
 #include "support/record_round_trip.h"
 
 TEST(ProjectSun, BlockOf29Bytes) {
@@ -56,7 +57,7 @@ TEST(ProjectSun, ShadowValues) {
     DoplnStinySlunce(s, 0);
     EXPECT_FALSE(s.ZobrazitStiny);
     NastavPoziciSlunce(s, 0);
-    EXPECT_EQ(s.SluncePos, AstronomieSlunce().VychoziSluncePos);
+    EXPECT_EQ(s.SluncePos, kVychoziSluncePos);
 }
 
 TEST(ProjectSun, DateSteps) {
@@ -97,22 +98,18 @@ TEST(ProjectSun, PlaceAndSun) {
     DejZemepisnouPolohuProStiny(v, st, s, d);
     EXPECT_EQ(s, 49.1);
 
-    // the astronomy as the 3D views would give it; the minute passed is clock time less the offset
-    double minuta = -1;
-    AstronomieSlunce().SolarToClockMinutes = [](int, double, int, int, int) { return 20.0; };
-    AstronomieSlunce().SunPositionAt = [&](double, int, int, double m, tSlunce& sl) {
-        minuta = m;
-        sl.HorUhel = 0;
-        return 0.5;
-    };
+    // the sun stands where the astronomy puts it at the clock time less the solar offset
+    v.AktDen = 21, v.AktMesic = 6;
+    st.Cas = {12, 0};
     tSlunce slunce;
     PrepocitejPolohuSlunce(v, st, slunce);
     EXPECT_FALSE(slunce.ZobrazitStiny);  // shadows are off
-    EXPECT_EQ(minuta, -1);
+    EXPECT_EQ(slunce.SluncePos, kVychoziSluncePos);
     st.Akt = true;
     PrepocitejPolohuSlunce(v, st, slunce);
-    EXPECT_EQ(minuta, 12 * 60 - 20);
+    const double posun = SolarToClockMinutes(st.CasovySystem, 16.6, st.LetniCas, 21, 6);
+    double horUhel = 0;
+    EXPECT_EQ(slunce.VerUhel, SunPositionAt(49.1, 21, 6, st.Cas.Hodiny * 60.0 + st.Cas.Minuty - posun, horUhel));
+    EXPECT_EQ(slunce.HorUhel, horUhel);
     EXPECT_TRUE(slunce.ZobrazitStiny);
-    EXPECT_EQ(slunce.VerUhel, 0.5);
-    AstronomieSlunce() = tAstronomieSlunce();
 }

@@ -44,7 +44,7 @@ class Project : public ::testing::Test {
 protected:
     void SetUp() override {
         FakeProjekt().Instaluj();
-        RegisterProjectPlantServices(nullptr);
+        InstalujRostlinneSluzbyProjektu(nullptr);
         FakeProjekt().Nastaveni.SlozkaAutosave = fDir.filePath(QStringLiteral("Autosave"));
         QDir().mkpath(FakeProjekt().Nastaveni.SlozkaAutosave);
         FakeClock().Reset();

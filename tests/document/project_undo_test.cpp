@@ -21,7 +21,7 @@ class ProjectUndo : public ::testing::Test {
 protected:
     void SetUp() override {
         FakeProjekt().Instaluj();
-        RegisterProjectPlantServices(nullptr);
+        InstalujRostlinneSluzbyProjektu(nullptr);
         FakeUser().Reset();
         for (double x : {1.0, 2.0, 3.0}) {
             auto* b = new tTestBod(&fP);

@@ -79,7 +79,7 @@ protected:
     void SetUp() override {
         FakeProjekt().Instaluj();
         FakeKresleni().Instaluj();
-        RegisterProjectPlantServices(nullptr);
+        InstalujRostlinneSluzbyProjektu(nullptr);
         RegisterElementFactory(kKodIndexCtverec, [](tProjektZaklad* p) -> std::unique_ptr<tObjektQv> {
             return std::make_unique<tIndexCtverec>(p);
         });

@@ -92,12 +92,15 @@ TEST(WmsUnderlays, RecordAndGates) {
 }
 
 TEST(WmsUnderlays, LayerTextWritten) {
-    tWmsPodklad::TovarnaVrstev() = [] { return std::make_unique<tStrom>(); };
-    tWmsPodklad::CteciSchopnosti() = [](tWmsPodklad& p) {
-        p.Inicializovan = true;
-        p.Pripraven = true;
-        p.fUrl = "http://getmap";
-    };
+    struct tCteni final : iCteniWms {
+        void CtiSchopnosti(tWmsPodklad& p) const override {
+            p.Inicializovan = true;
+            p.Pripraven = true;
+            p.fUrl = "http://getmap";
+        }
+        std::unique_ptr<tWmsVrstvyRozhrani> NoveVrstvy() const override { return std::make_unique<tStrom>(); }
+    } cteni;
+    InstalujCteniWmsPodkladu(&cteni);
     tWmsPodklad p;
     p.SetZapnuteVrstvy("*");
     const QByteArray neprecteny = PutBytes(p);
@@ -111,6 +114,5 @@ TEST(WmsUnderlays, LayerTextWritten) {
     tMemoryStream t(neprecteny);
     r.Get(t);
     EXPECT_EQ(r.ZapnuteVrstvy(), "*");
-    tWmsPodklad::TovarnaVrstev() = nullptr;
-    tWmsPodklad::CteciSchopnosti() = nullptr;
+    InstalujCteniWmsPodkladu(nullptr);
 }

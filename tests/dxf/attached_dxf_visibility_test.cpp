@@ -64,8 +64,8 @@ QStringList Nakresleno(tDxfList& l, bool popredi) {
 
 class AttachedDxfVisibility : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterAttachedDxf(); }
-    void TearDown() override { tDxfList::Tovarna() = nullptr; }
+    void SetUp() override { InstalujPripojeneDxf(); }
+    void TearDown() override { InstalujTovarnuDxf(nullptr); }
     QTemporaryDir fSlozka;
 };
 

@@ -35,7 +35,7 @@
 #include "dxf/dxf_polylines.h"
 #include "dxf/dxf_texts.h"
 #include "geodata/catalogue_dxf_element.h"
-#include "geodata/jtsk_conversion.h"
+#include "core/jtsk_conversion.h"
 #include "platform/pdf_document.h"
 #include "support/all_element_kinds.h"
 #include "support/fake_user_interaction.h"
@@ -259,7 +259,7 @@ TEST_F(DxfExportTest, AProjectOfEveryKindConvertsInAnIndependentDrawingProgram) 
     if (soffice.isEmpty()) GTEST_SKIP() << "no drawing program (soffice) installed: the check is skipped";
     const tVsechnyDruhyPrvku druhy;
     // the catalogue products too, with drawings of the delivered catalogue
-    RegisterCatalogueDxfElements();
+    InstalujPrvkyKatalogu();
     NaplnKatalogVyrobku(BuildBasePath(QStringLiteral("Textury")));
     const auto uklid = qScopeGuard([] { VyprazdniKatalogVyrobku(); });
     tProjekt P;

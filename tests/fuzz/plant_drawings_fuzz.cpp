@@ -7,8 +7,8 @@
 #include "core/stream.h"
 #include "fuzz_support.h"
 #include "plantdb/plant_record.h"
-#include "view3d/raster_plant_drawings.h"
-#include "view3d/vector_plant_drawings.h"
+#include "plantlook/raster_plant_drawings.h"
+#include "plantlook/vector_plant_drawings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInit();

@@ -11,7 +11,7 @@
 #include "document/project.h"
 #include "geodata/cadastral_parcel.h"
 #include "geodata/cadastre_vfr.h"
-#include "geodata/jtsk_conversion.h"
+#include "core/jtsk_conversion.h"
 #include "platform/errors.h"
 #include "support/locale_guard.h"
 
@@ -59,7 +59,7 @@ QByteArray Soubor(const QByteArray& parcely) {
 
 class Cadastre : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterGeodataElements(); }
+    void SetUp() override { InstalujPrvkyGeodat(); }
     tLocaleGuard fC{QLocale::c()};
 };
 

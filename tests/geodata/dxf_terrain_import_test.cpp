@@ -15,7 +15,7 @@ namespace {
 class DxfTerrainImport : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterTerrainElements();
+        InstalujPrvkyTerenu();
         auto t = std::make_unique<tTeren>(&fP);
         fTeren = t.get();
         fTeren->SetIdPrvku(fP.Teren.DejVolneIdPrvku());

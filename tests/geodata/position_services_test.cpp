@@ -8,7 +8,7 @@
 #include "document/element_list.h"
 #include "document/project.h"
 #include "elements/annotation/drawing_dimension.h"
-#include "geodata/jtsk_conversion.h"
+#include "core/jtsk_conversion.h"
 #include "geodata/position_services.h"
 #include "support/fake_command_services.h"
 #include "support/fake_user_interaction.h"

@@ -13,7 +13,7 @@
 #include "support/byte_builder.h"
 
 TEST(RetiredRasterMap, TheRecordReadsInBothFormsAndTheMapIsRemoved) {
-    RegisterGeodataElements();
+    InstalujPrvkyGeodat();
     tPripojenaMapa a;
     a.Sirka = 210;
     a.Vyska = 297;

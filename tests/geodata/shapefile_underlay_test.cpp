@@ -13,7 +13,7 @@
 #include "core/palette.h"
 #include "document/project.h"
 #include "geodata/cadastral_parcel.h"
-#include "geodata/esri_display.h"
+#include "core/esri_display.h"
 #include "geodata/shapefile_terrain_import.h"
 #include "geodata/shapefile_underlay.h"
 #include "elements/annotation/annotation_test_support.h"
@@ -290,8 +290,8 @@ namespace {
 class ShapefileTerrainImport : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterTerrainElements();
-        RegisterGeodataElements();
+        InstalujPrvkyTerenu();
+        InstalujPrvkyGeodat();
         auto t = std::make_unique<tTeren>(&fP);
         T = t.get();
         T->Nazev = QStringLiteral("Zaměření");

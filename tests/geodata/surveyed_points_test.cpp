@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 
 #include "document/project.h"
-#include "geodata/jtsk_conversion.h"
+#include "core/jtsk_conversion.h"
 #include "geodata/surveyed_points.h"
 #include "geodata/utm_conversion.h"
 #include "support/locale_guard.h"
@@ -22,7 +22,7 @@ namespace {
 class SurveyedPoints : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterTerrainElements();
+        InstalujPrvkyTerenu();
         auto t = std::make_unique<tTeren>(&fP);
         T = t.get();
         T->SetIdPrvku(fP.Teren.DejVolneIdPrvku());

@@ -128,8 +128,7 @@ class CteniSchopnosti : public ::testing::Test {
 protected:
     CteniSchopnosti() { InstalujCteniWms(); }
     ~CteniSchopnosti() override {
-        tWmsPodklad::CteciSchopnosti() = nullptr;
-        tWmsPodklad::TovarnaVrstev() = nullptr;
+        InstalujCteniWmsPodkladu(nullptr);
     }
     const QString kServer = QStringLiteral("http://mapy.example/wms?");
     const QString kPozadavek = QStringLiteral("SERVICE=WMS&VERSION=1.3.0&REQUEST=GetCapabilities");

@@ -80,8 +80,7 @@ protected:
         FakeUser().Reset();
     }
     ~MapoveDlazdice() override {
-        tWmsPodklad::CteciSchopnosti() = nullptr;
-        tWmsPodklad::TovarnaVrstev() = nullptr;
+        InstalujCteniWmsPodkladu(nullptr);
     }
     tWmsPodklad& Pridej(const QString& server, const QString& schopnosti) {
         auto p = std::make_unique<tWmsPodklad>();

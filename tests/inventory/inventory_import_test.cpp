@@ -22,6 +22,7 @@
 #include "geodata/spreadsheet_reader.h"
 #include "inventory/inventory_import.h"
 #include "inventory/inventory_table.h"
+#include "plantsurvey/trunk_measures.h"
 #include "plantdb/plant_data.h"
 #include "plantdb/plant_databank.h"
 #include "support/all_element_kinds.h"

@@ -16,7 +16,7 @@ namespace {
 
 class LayoutRecords : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterLayoutElements(); }
+    void SetUp() override { InstalujPrvkyRozvrzeni(); }
     void TearDown() override {
         for (uint16_t k : {kKodRozvrzeniTisku, kKodOblastTiskuVTisku, kKodRamec, kKodRamecNepravidelny})
             RegisterElementFactory(k, nullptr);

@@ -65,7 +65,7 @@ TEST(NazevPdf, VelikostStranky) {
 class ExportPdf : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterLayoutElements();
+        InstalujPrvkyRozvrzeni();
         ASSERT_TRUE(fSlozka.isValid());
     }
     void TearDown() override {

@@ -91,7 +91,7 @@ TEST(OblastVRozvrzeni, MaximalniMeritko) {
 class Oblast : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterLayoutElements();
+        InstalujPrvkyRozvrzeni();
         fRamec = new tRamec(&fProjekt);
         fRamec->X = 0;
         fRamec->Y = 10;

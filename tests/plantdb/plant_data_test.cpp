@@ -22,7 +22,7 @@
 #include "core/stream_primitives.h"
 #include "document/import_info.h"
 #include "document/plant_numbering_settings.h"
-#include "inventory/element_photos.h"
+#include "plantdb/element_photos.h"
 #include "plantdb/plant_data.h"
 #include "support/byte_builder.h"
 #include "support/record_round_trip.h"

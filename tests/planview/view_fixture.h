@@ -57,7 +57,7 @@ public:
 class tTestPohled : public tPohled {
 public:
     using tPohled::tPohled;
-    void OperaceNeniKDispozici(uint32_t aKod, const char* aOperace) override {
+    void ShowNotAvailable(uint32_t aKod, const char* aOperace) override {
         fNedostupne.push_back({aKod, aOperace});
     }
     std::vector<std::pair<uint32_t, QString>> fNedostupne;
@@ -66,10 +66,10 @@ public:
 class tPohledTest : public ::testing::Test {
 protected:
     tPohledTest() {
-        RegisterPlanViewServices();
+        InstalujSluzbyPudorysu();
         FakeProjekt().Instaluj();
         FakePrikazy().Instaluj();
-        RegisterProjectPlantServices(nullptr);
+        InstalujRostlinneSluzbyProjektu(nullptr);
         FakeUser().Reset();
         FakeClipboard().SetText(QString());
         NastaveniPohledu() = {};

@@ -36,7 +36,7 @@ class CrossBuildFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         FakeProjekt().Instaluj();
-        RegisterProjectPlantServices(nullptr);
+        InstalujRostlinneSluzbyProjektu(nullptr);
     }
     void TearDown() override { FakeProjekt().Odinstaluj(); }
     const tVsechnyDruhyPrvku fDruhy;

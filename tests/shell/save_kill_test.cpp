@@ -65,10 +65,10 @@ int CisloUlozeni(const QString& soubor, const QString& predpona) {
 
 TEST(SaveKill, KilledAtRandomMomentsTheProjectAndItsAutosaveCopyStayWhole) {
     FakeProjekt().Instaluj();
-    RegisterProjectPlantServices(nullptr);
-    RegisterAnnotationElements();  // the kinds the driver's project holds
-    RegisterBuiltElements();
-    RegisterPlantElements();
+    InstalujRostlinneSluzbyProjektu(nullptr);
+    InstalujPopisnePrvky();  // the kinds the driver's project holds
+    InstalujStavebniPrvky();
+    InstalujPrvkyRostlin();
     const int behu = qEnvironmentVariableIsSet("FLORVANE_KILL_RUNS") ? qEnvironmentVariableIntValue("FLORVANE_KILL_RUNS")
                                                                       : 20;
     const QString driver = BuildBasePath(QStringLiteral("tests/save_kill_driver"));

@@ -49,7 +49,7 @@
 #include "support/all_element_kinds.h"
 #include "support/plant_bank_fixture.h"
 #include "terrain/terrain_model.h"
-#include "view3d/raster_plant_drawings.h"
+#include "plantlook/raster_plant_drawings.h"
 
 namespace {
 

@@ -272,7 +272,7 @@ class UserFileSaves : public ::testing::Test {
 protected:
     void SetUp() override {
         FakeProjekt().Instaluj();
-        RegisterProjectPlantServices(nullptr);
+        InstalujRostlinneSluzbyProjektu(nullptr);
         FakeProjekt().Nastaveni.SlozkaAutosave = fDir.path();
     }
     void TearDown() override {

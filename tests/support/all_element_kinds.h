@@ -15,12 +15,12 @@ class tVsechnyDruhyPrvku {
 public:
     tVsechnyDruhyPrvku()
         : tVsechnyDruhyPrvku([] {
-              RegisterAnnotationElements();
-              RegisterBuiltElements();
-              RegisterPlantElements();
-              RegisterIrrigationElements();
+              InstalujPopisnePrvky();
+              InstalujStavebniPrvky();
+              InstalujPrvkyRostlin();
+              InstalujPrvkyZavlah();
           }) {}
-    /// The kinds the function registers (the program's whole set: RegistrujVsechnyDruhyPrvku).
+    /// The kinds the function registers (the program's whole set: InstalujVsechnyDruhyPrvku).
     explicit tVsechnyDruhyPrvku(void (*aRegistruj)()) {
         for (uint32_t k = 1; k <= 0xFFFF; ++k)
             if (IsElementTypeRegistered(uint16_t(k))) fPredtim.push_back(uint16_t(k));

@@ -5,7 +5,7 @@
 // defaults back at the end.
 #include <QString>
 
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "elements/plants/symbol_services.h"
 
 class tFakeSluzbyRostlin final : public iSluzbyRostlin {

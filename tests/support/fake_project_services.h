@@ -4,7 +4,7 @@
 // scripts (a service left unset answers as the default does: the save
 // dialog with the notice that it is not there), and no user textures. The
 // fixtures install it and take it away again; the plant table comes from
-// RegisterProjectPlantServices.
+// InstalujRostlinneSluzbyProjektu.
 #include <QString>
 #include <functional>
 

@@ -53,11 +53,11 @@ tTestEnvironment::tTestEnvironment() : fDir(QDir::tempPath() + QStringLiteral("/
     qputenv("XDG_RUNTIME_DIR", home + "/run");
     QDir().mkpath(gHome + QStringLiteral("/run"));
     QFile::setPermissions(gHome + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    InstallPlatformServices(
+    InstalujSluzbyPlatformy(
         {&gFakeUser, &gFakeShellOpen, &gFakeDispatcher, &gFakeClock, &gFakeSettings, &gFakeClipboard});
     testing::UnitTest::GetInstance()->listeners().Append(new tResetFakes);
 }
 
-tTestEnvironment::~tTestEnvironment() { InstallPlatformServices({}); }
+tTestEnvironment::~tTestEnvironment() { InstalujSluzbyPlatformy({}); }
 
 QString tTestEnvironment::Home() { return gHome; }

@@ -37,7 +37,7 @@ void Usecka(tByteBuilder& b, int16_t id, int16_t b1, int16_t b2) { b.U16(905).U1
 
 class OldProjectTerrain : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterTerrainElements(); }
+    void SetUp() override { InstalujPrvkyTerenu(); }
 };
 
 TEST_F(OldProjectTerrain, TerrainRecordsGoIntoOneNewTerrain) {

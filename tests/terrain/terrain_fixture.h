@@ -20,7 +20,7 @@
 class TerenFixture : public ::testing::Test {
 public:
     void SetUp() override {
-        RegisterTerrainElements();
+        InstalujPrvkyTerenu();
         auto t = std::make_unique<tTeren>(&P);
         T = t.get();
         T->SetIdPrvku(P.Teren.DejVolneIdPrvku());

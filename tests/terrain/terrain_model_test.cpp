@@ -347,7 +347,7 @@ TEST_F(Teren, HeightsAndHintsThroughTheGridAreThoseOfTheSortedScan) {
 
 TEST_F(Teren, RecordRoundTripsByteForByteInAProjectFile) {
     FakeProjekt().Instaluj();
-    RegisterProjectPlantServices(nullptr);
+    InstalujRostlinneSluzbyProjektu(nullptr);
     const auto zpet = qScopeGuard([] { FakeProjekt().Odinstaluj(); });
     T->Nazev = QStringLiteral("Svah u rybníka");
     T->KrokVrstevnic = 0.25;

@@ -17,8 +17,8 @@
 #include "elements/plants/perennial.h"
 #include "support/test_environment.h"
 #include "view3d/project_3d_drawing.h"
-#include "view3d/raster_plant_drawings.h"
-#include "view3d/vector_plant_drawings.h"
+#include "plantlook/raster_plant_drawings.h"
+#include "plantlook/vector_plant_drawings.h"
 #include "view3d/view3d_scene.h"
 #include "view3d/view3d_services.h"
 #include "view3d/view_parameters.h"
@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         if (!fPovrch.Create(QSize(kSirka, kVyska), Format3D(), nullptr))
             GTEST_SKIP() << "no OpenGL context on this display";
-        RegisterView3DServices(false);
+        InstalujSluzby3D(false);
         k.Projekt = &z.pr;
         z.banka.bank->ZapisJednimUlozenim([this] {
             for (auto [i, kresba] :

@@ -28,9 +28,9 @@
 #include "elements/plants/woody_plant_3d.h"
 #include "shell/builtin_textures.h"
 #include "support/test_environment.h"
-#include "view3d/computed_tree_cache.h"
+#include "plantlook/computed_tree_cache.h"
 #include "view3d/project_3d_drawing.h"
-#include "view3d/tree_model_habits.h"
+#include "plantlook/tree_model_habits.h"
 #include "view3d/view3d_services.h"
 #include "view3d/view_parameters.h"
 #include "view3d/view3d_scene.h"
@@ -48,7 +48,7 @@ protected:
             GTEST_SKIP() << "no OpenGL context on this display";
         NastaveniTextur().SlozkaTextur = BuildBasePath(QStringLiteral("Textury/"));
         NaplnVestaveneTextury();
-        RegisterView3DServices(false);
+        InstalujSluzby3D(false);
         SlozkyModeluStromu().SlozkaDat = [this] { return fData.path() + QLatin1Char('/'); };
         SlozkyModeluStromu().ZakladniSlozka = [this] { return fZaklad.path() + QLatin1Char('/'); };
         ModelyStromuDefiniceCache().Clear();

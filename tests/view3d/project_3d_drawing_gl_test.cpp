@@ -23,7 +23,7 @@
 #include "terrain/terrain_triangulation.h"
 #include "view3d/project_3d_drawing.h"
 #include "view3d/sky_dome.h"
-#include "view3d/sun_position.h"
+#include "core/sun_position.h"
 #include "view3d/view3d_services.h"
 #include "view3d/view_parameters.h"
 #include "support/reference_image.h"
@@ -45,7 +45,7 @@ protected:
     void SetUp() override {
         if (!fPovrch.Create(QSize(kSirka, kVyska), Format3D(), nullptr))
             GTEST_SKIP() << "no OpenGL context on this display";
-        RegisterView3DServices(false);
+        InstalujSluzby3D(false);
         k.Projekt = &z.pr;
         k.Meritko = 150;  // 0.2 m of picture: 30 m of garden across
         k.fKoef = 4;
@@ -217,7 +217,7 @@ TEST_F(Project3D, ViewsLookAsBefore) {
 TEST_F(Project3D, OnATerrainNoShadowsAndTheEyeAndTheElementsStandOnIt) {
     const QImage bezTerenu = Shora();
     // a flat terrain 3 m high under the whole garden
-    RegisterTerrainElements();
+    InstalujPrvkyTerenu();
     auto* t = new tTeren(&z.pr);
     t->SetIdPrvku(z.pr.Teren.DejVolneIdPrvku());
     z.pr.Teren.Add(t, true);

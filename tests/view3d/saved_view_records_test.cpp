@@ -23,7 +23,7 @@ namespace {
 
 class SavedViewRecords : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterView3DElements(); }
+    void SetUp() override { InstalujPrvky3D(); }
     void TearDown() override {
         for (uint16_t k : {kKodPohledPerspektiva, kKodPohledAxonometrie, kKodPohledVTisku})
             RegisterElementFactory(k, nullptr);

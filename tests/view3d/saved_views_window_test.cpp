@@ -32,7 +32,7 @@ namespace {
 class SavedViewsWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterView3DElements();
+        InstalujPrvky3D();
         FakeUser().fWarnings.clear();
     }
     void TearDown() override {

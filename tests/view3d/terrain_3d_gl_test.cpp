@@ -37,8 +37,8 @@ protected:
     void SetUp() override {
         if (!fPovrch.Create(QSize(kSirkaObrazu, kVyskaObrazu), view3d_test::Format3D(), nullptr))
             GTEST_SKIP() << "no OpenGL context on this display";
-        RegisterView3DServices(false);
-        RegisterTerrainElements();
+        InstalujSluzby3D(false);
+        InstalujPrvkyTerenu();
         pr.Vykres.PodkladTyp = 0;
         pr.Vykres.PodkladLetoBarvaBgra = 0xFF6E9E4Au;
         pr.Vykres.OblohaTyp = 0;

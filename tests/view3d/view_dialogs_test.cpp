@@ -71,7 +71,7 @@ QByteArray JpegSExifem(const std::function<void(Exiv2::ExifData&)>& fill) {
 class ViewSettingsDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterView3DElements();
+        InstalujPrvky3D();
         FakeUser().Reset();
     }
     void TearDown() override {

@@ -31,8 +31,8 @@
 #include "core/hsv.h"
 #include "core/stream.h"
 #include "tools/common/authored_table.h"
-#include "view3d/raster_plant_drawings.h"
-#include "view3d/vector_plant_drawings.h"
+#include "plantlook/raster_plant_drawings.h"
+#include "plantlook/vector_plant_drawings.h"
 
 namespace {
 

@@ -45,13 +45,13 @@
 #include "elements/annotation/title_block.h"
 #include "elements/built/standing_picture.h"
 #include "elements/plants/plant_element_support.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "geodata/cadastral_parcel.h"
-#include "inventory/element_photos.h"
-#include "inventory/inventory_code_lists.h"
 #include "irrigation/irrigation_pipe.h"
 #include "irrigation/sprinkler.h"
 #include "irrigation/sprinkler_catalogue.h"
+#include "plantdb/element_photos.h"
+#include "plantsurvey/inventory_code_lists.h"
 #include "irrigation/utility_line.h"
 #include "layout/legend_table.h"
 #include "layout/layout_print_area.h"
@@ -694,10 +694,10 @@ int main(int argc, char** argv) {
         ZavlahyDb().Nacti(QFileInfo(QString::fromLocal8Bit(argv[2]))
                               .dir()
                               .filePath(QString::fromLatin1(tZavlahyDbPostrikovace::kSoubor)));
-        RegisterProjectPlantServices(&banka);
+        InstalujRostlinneSluzbyProjektu(&banka);
         tSluzbyBanky sluzby(banka);
         InstalujSluzbyRostlin(&sluzby);
-        RegistrujVsechnyDruhyPrvku();
+        InstalujVsechnyDruhyPrvku();
         const QDir slozka(QString::fromLocal8Bit(argv[1]));
         std::vector<std::pair<QString, QByteArray>> polozky;
         for (const QString& jmeno : slozka.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
@@ -717,7 +717,7 @@ int main(int argc, char** argv) {
         out.write(VytvorZip(polozky));
         if (!out.commit()) Fail(QStringLiteral("cannot write ") + out.fileName());
         InstalujSluzbyRostlin(nullptr);
-        RegisterProjectPlantServices(nullptr);
+        InstalujRostlinneSluzbyProjektu(nullptr);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "sample_generator: %s\n", e.what());
         return 1;

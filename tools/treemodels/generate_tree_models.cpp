@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "platform/errors.h"
-#include "view3d/tree_model_habits.h"
+#include "plantlook/tree_model_habits.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

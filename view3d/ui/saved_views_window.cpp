@@ -26,6 +26,7 @@
 #include "platform/errors.h"
 #include "platform/exception_boundary.h"
 #include "platform/user_interaction.h"
+#include "platform/sliced_jobs.h"
 #include "view3d/saved_views.h"
 
 namespace {
@@ -162,9 +163,9 @@ TPohledyForm::TPohledyForm(QWidget* parent) : QDialog(parent) {
     Timer = new QTimer(this);
     Timer->setInterval(1000);
     Timer->setSingleShot(true);
-    connect(Timer, &QTimer::timeout, this, [this] {
+    connect(Timer, &QTimer::timeout, this, WaitingForSlicedJobs([this] {
         if (eNahledPovolen->isChecked()) Guarded([this] { ObnovNahled(NahledObnovit); })();
-    });
+    }));
     connect(eNahledPovolen, &QCheckBox::toggled, this, [this](bool zapnuto) {
         if (Programove || !zapnuto) return;
         NahledObnovit = true;

@@ -17,7 +17,7 @@
 
 #include "core/palette.h"
 #include "document/project.h"
-#include "view3d/sun_position.h"
+#include "core/sun_position.h"
 
 namespace {
 
@@ -224,9 +224,7 @@ void TStinyForm::Spocitej() {
     kor =
         SolarToClockMinutes(Pom.CasovySystem, Pom.ZDelka.Stupne + Pom.ZDelka.Minuty / 60.0, Pom.LetniCas, den, mesic) /
         60;
-    tSlunce s;
-    ver = SunPositionAt(fi, den, mesic, Pom.Cas.Hodiny * 60 + Pom.Cas.Minuty - 60 * kor, s);
-    hor = s.HorUhel;
+    ver = SunPositionAt(fi, den, mesic, Pom.Cas.Hodiny * 60 + Pom.Cas.Minuty - 60 * kor, hor);
     Spocitano = std::isfinite(ver) && std::isfinite(kor);
     const std::array<std::pair<bool, double>, 4> r = {{{ast, aa}, {nau, nn}, {obc, oo}, {vych, vv}}};
     for (int i = 0; i < 4; ++i) {

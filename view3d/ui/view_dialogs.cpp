@@ -545,7 +545,7 @@ void TPohledVTiskuForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     x->ZrusNahled();
 }
 
-void RegisterView3DDialogs() {
+void InstalujDialogy3D() {
     RegisterElementDialog(kKodPohledPerspektiva, []() -> QDialog* { return new TPohledPerspektivaForm(); });
     RegisterElementDialog(kKodPohledAxonometrie, []() -> QDialog* { return new TPohledAxonometrieForm(); });
     RegisterElementDialog(kKodPohledVTisku, []() -> QDialog* { return new TPohledVTiskuForm(); });

@@ -172,4 +172,4 @@ private:
 };
 
 /// Registers the dialogs of saved views and of views on sheets.
-void RegisterView3DDialogs();
+void InstalujDialogy3D();

@@ -280,6 +280,6 @@ void TMerickaPrimkaForm::PoZapisu() {
     if (AktMP) AktMP->SeradBodyMerickePrimky();
 }
 
-void RegisterBaselineDialogs() {
+void InstalujDialogyMericiZakladny() {
     RegisterElementDialog(kKodMerickaPrimka, []() -> QDialog* { return new TMerickaPrimkaForm(); });
 }

@@ -86,4 +86,4 @@ private:
     int32_t fPocetDesetinnychMist = 0;
 };
 
-void RegisterBaselineDialogs();
+void InstalujDialogyMericiZakladny();

@@ -470,7 +470,7 @@ void TTextForm::PoZapisu() {
     if (t.size() == 1) t.front()->UlozMinulyText();
 }
 
-void RegisterAnnotationDialogs() {
+void InstalujDialogyPopisnychPrvku() {
     RegisterElementDialog(kKodVolnyText, []() -> QDialog* { return new TTextForm(); });
     RegisterElementDialog(kKodKotaVykresu, []() -> QDialog* { return new TKotaVykresuForm(); });
     RegisterElementDialog(kKodKresleniUsecka, []() -> QDialog* { return new TKresleniUseckaForm(); });
@@ -479,6 +479,6 @@ void RegisterAnnotationDialogs() {
     RegisterElementDialog(kKodKresleniKrivka, []() -> QDialog* { return new TKresleniKrivkaForm(); });
     RegisterElementDialog(kKodSrafovaniSvahu, []() -> QDialog* { return new TSrafovaniSvahuForm(); });
     RegisterElementDialog(kKodPopisovePole, []() -> QDialog* { return new TPopisovePoleForm(); });
-    RegisterPictureDialogs();
-    RegisterBaselineDialogs();
+    InstalujDialogyObrazku();
+    InstalujDialogyMericiZakladny();
 }

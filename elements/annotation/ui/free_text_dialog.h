@@ -106,4 +106,4 @@ private:
 };
 
 /// Registers the dialogs of the annotation elements by their type codes.
-void RegisterAnnotationDialogs();
+void InstalujDialogyPopisnychPrvku();

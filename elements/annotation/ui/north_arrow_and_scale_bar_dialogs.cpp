@@ -265,7 +265,7 @@ void TMeritkoForm::PoNastaveni() {
     ePouzitMeritko->setVisible(tisk);
 }
 
-void RegisterNorthArrowAndScaleBarDialogs() {
+void InstalujDialogySeveruAMeritka() {
     RegisterElementDialog(kKodSeverka, []() -> QDialog* { return new TSeverkaForm(); });
     RegisterElementDialog(kKodMeritko, []() -> QDialog* { return new TMeritkoForm(); });
 }

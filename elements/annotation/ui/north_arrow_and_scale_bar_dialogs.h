@@ -62,4 +62,4 @@ protected:
 };
 
 /// Registers the dialogs for the codes of the two kinds.
-void RegisterNorthArrowAndScaleBarDialogs();
+void InstalujDialogySeveruAMeritka();

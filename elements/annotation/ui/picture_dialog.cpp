@@ -545,6 +545,6 @@ void TObrazekVProjektuForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     p->ObnovObrazek();
 }
 
-void RegisterPictureDialogs() {
+void InstalujDialogyObrazku() {
     RegisterElementDialog(kKodObrazekVProjektu, []() -> QDialog* { return new TObrazekVProjektuForm(); });
 }

@@ -124,4 +124,4 @@ private:
 };
 
 /// Registers the dialog for the picture element.
-void RegisterPictureDialogs();
+void InstalujDialogyObrazku();

@@ -147,7 +147,7 @@ void TZpevnenaPlochaForm::PoZapisu() {
     if (Novy) Projekt->Cesta_Material.Assign(Material.get());
 }
 
-void RegisterAreaDialogs() {
+void InstalujDialogyPloch() {
     RegisterElementDialog(kKodJezirko, []() -> QDialog* { return new TJezirkoForm(); });
     RegisterElementDialog(kKodZpevnenaPlocha, []() -> QDialog* { return new TZpevnenaPlochaForm(); });
 }

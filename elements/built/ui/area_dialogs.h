@@ -57,4 +57,4 @@ protected:
 };
 
 /// Registers the dialogs for the codes of the two kinds.
-void RegisterAreaDialogs();
+void InstalujDialogyPloch();

@@ -56,7 +56,7 @@ TLampaForm::TLampaForm(QWidget* parent) : tFormularVazanychPoli(parent) {
     eVyska->setFocus();
 }
 
-void RegisterBinAndLampDialogs() {
+void InstalujDialogyKosuALamp() {
     RegisterElementDialog(kKodKos, []() -> QDialog* { return new TKosForm(); });
     RegisterElementDialog(kKodLampa, []() -> QDialog* { return new TLampaForm(); });
 }

@@ -43,4 +43,4 @@ public:
 };
 
 /// Registers the dialogs for the codes of the two kinds.
-void RegisterBinAndLampDialogs();
+void InstalujDialogyKosuALamp();

@@ -148,6 +148,6 @@ void TKamenForm::aVymysletRndSeedExecute() {
     eRndSeed->setText(QString::number(RandomInt(kNejvetsiSeed + 1)));
 }
 
-void RegisterBoulderDialog() {
+void InstalujDialogBalvanu() {
     RegisterElementDialog(kKodKamen, []() -> QDialog* { return new TKamenForm; });
 }

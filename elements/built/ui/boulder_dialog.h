@@ -34,4 +34,4 @@ public:
 QPixmap ObrazekProfiluKamene(int aProfil);
 
 /// Registers the dialog for the stone's type code.
-void RegisterBoulderDialog();
+void InstalujDialogBalvanu();

@@ -90,8 +90,8 @@ void TStavbaForm::Zkontroluj() {
     EditFloatInRange(eSklonStrechy, 0, 89, true);
 }
 
-void RegisterBuildingDialogs() {
+void InstalujDialogyBudov() {
     RegisterElementDialog(kKodStavba, []() -> QDialog* { return new TStavbaForm(); });
-    RegisterPergolaDialog();
-    RegisterOtherBuildingDialogs();
+    InstalujDialogPergoly();
+    InstalujDialogyOstatnichStaveb();
 }

@@ -47,4 +47,4 @@ protected:
 };
 
 /// Registers the dialogs of the building, the pergola, the other building and the gazebo.
-void RegisterBuildingDialogs();
+void InstalujDialogyBudov();

@@ -114,7 +114,7 @@ TTrelazForm::TTrelazForm(QWidget* parent) : tFormularVazanychPoli(parent), Mater
     eVyska->setFocus();
 }
 
-void RegisterFenceDialogs() {
+void InstalujDialogyPlotu() {
     RegisterElementDialog(kKodHranice, []() -> QDialog* { return new THraniceForm(); });
     RegisterElementDialog(kKodPalisada, []() -> QDialog* { return new TPalisadaForm(); });
     RegisterElementDialog(kKodPlot, []() -> QDialog* { return new TPlotForm(); });

@@ -67,4 +67,4 @@ QStringList VyplnePoliPlotu();
 extern const char* const kNapovedaNadTerenem;
 
 /// Registers the dialogs for the codes of the four kinds.
-void RegisterFenceDialogs();
+void InstalujDialogyPlotu();

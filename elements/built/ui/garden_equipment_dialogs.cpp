@@ -74,7 +74,7 @@ TPraporekForm::TPraporekForm(QWidget* parent) : tFormularVazanychPoli(parent) {
     NastavFormular("Praporek", 244, eVyskaTyce);
 }
 
-void RegisterGardenEquipmentDialogs() {
+void InstalujDialogyZahradnihoVybaveni() {
     RegisterElementDialog(kKodSusak, []() -> QDialog* { return new TSusakForm; });
     RegisterElementDialog(kKodSlunecnik, []() -> QDialog* { return new TSlunecnikForm; });
     RegisterElementDialog(kKodPraporek, []() -> QDialog* { return new TPraporekForm; });

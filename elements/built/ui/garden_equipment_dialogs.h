@@ -43,4 +43,4 @@ public:
 };
 
 /// Registers the three dialogs for their type codes.
-void RegisterGardenEquipmentDialogs();
+void InstalujDialogyZahradnihoVybaveni();

@@ -197,7 +197,7 @@ void TPodezdenyPlotForm::PoZapisu() {
     Projekt->Podezdeny_VrsekSloupku.Assign(VrsekSloupku.get());
 }
 
-void RegisterGardenWallDialogs() {
+void InstalujDialogyZidek() {
     RegisterElementDialog(kKodZidka, []() -> QDialog* { return new TZidkaForm(); });
     RegisterElementDialog(kKodPodezdenyPlot, []() -> QDialog* { return new TPodezdenyPlotForm(); });
 }

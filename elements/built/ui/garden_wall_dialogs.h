@@ -76,4 +76,4 @@ protected:
 };
 
 /// Registers the dialogs for the codes of the two kinds.
-void RegisterGardenWallDialogs();
+void InstalujDialogyZidek();

@@ -197,7 +197,7 @@ void TAltanForm::ZapisNavic(tAltan& a) {
     tFormularSObjektyNaZdi::ZapisNavic(a);
 }
 
-void RegisterOtherBuildingDialogs() {
+void InstalujDialogyOstatnichStaveb() {
     RegisterElementDialog(kKodJinaStavba, []() -> QDialog* { return new TJinaStavbaForm(); });
     RegisterElementDialog(kKodAltan, []() -> QDialog* { return new TAltanForm(); });
 }

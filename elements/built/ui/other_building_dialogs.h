@@ -62,4 +62,4 @@ protected:
     void ZapisNavic(tAltan& a) override;
 };
 
-void RegisterOtherBuildingDialogs();
+void InstalujDialogyOstatnichStaveb();

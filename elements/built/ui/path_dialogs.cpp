@@ -216,7 +216,7 @@ TPotokForm::TPotokForm(QWidget* parent) : tFormularVazanychPoli(parent), Materia
     eSirka->setFocus();
 }
 
-void RegisterPathDialogs() {
+void InstalujDialogyCest() {
     RegisterElementDialog(kKodCesta, []() -> QDialog* { return new TCestaForm(); });
     RegisterElementDialog(kKodKrizovatka, []() -> QDialog* { return new TKrizovatkaForm(); });
     RegisterElementDialog(kKodPotok, []() -> QDialog* { return new TPotokForm(); });

@@ -85,4 +85,4 @@ public:
 };
 
 /// Registers the dialogs for the codes of the three kinds.
-void RegisterPathDialogs();
+void InstalujDialogyCest();

@@ -38,6 +38,6 @@ TPergolaForm::TPergolaForm(QWidget* parent) : tFormularVazanychPoli(parent) {
     fVazby.Realne(eBase, &tPergola::Base);
 }
 
-void RegisterPergolaDialog() {
+void InstalujDialogPergoly() {
     RegisterElementDialog(kKodPergola, []() -> QDialog* { return new TPergolaForm(); });
 }

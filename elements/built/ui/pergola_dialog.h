@@ -20,4 +20,4 @@ public:
     QLineEdit* eBase = nullptr;
 };
 
-void RegisterPergolaDialog();
+void InstalujDialogPergoly();

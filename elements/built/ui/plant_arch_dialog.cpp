@@ -93,6 +93,6 @@ TObloukProRostlinyForm::TObloukProRostlinyForm(QWidget* parent)
 
 TObloukProRostlinyForm::~TObloukProRostlinyForm() = default;
 
-void RegisterPlantArchDialog() {
+void InstalujDialogRostlinnehoOblouku() {
     RegisterElementDialog(kKodObloukProRostliny, []() -> QDialog* { return new TObloukProRostlinyForm(); });
 }

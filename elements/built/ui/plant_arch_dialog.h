@@ -40,4 +40,4 @@ public:
 };
 
 /// Registers the dialog for the plant arch's type code.
-void RegisterPlantArchDialog();
+void InstalujDialogRostlinnehoOblouku();

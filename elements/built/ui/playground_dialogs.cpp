@@ -74,7 +74,7 @@ TProlezackaForm::TProlezackaForm(QWidget* parent) : tFormularVazanychPoli(parent
     NastavFormular("Prolézačka", 132, eSirka);
 }
 
-void RegisterPlaygroundDialogs() {
+void InstalujDialogyHrist() {
     RegisterElementDialog(kKodLavicka, []() -> QDialog* { return new TLavickaForm; });
     RegisterElementDialog(kKodHoupacka, []() -> QDialog* { return new THoupackaForm; });
     RegisterElementDialog(kKodKolotoc, []() -> QDialog* { return new TKolotocForm; });

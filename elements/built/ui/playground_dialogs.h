@@ -53,4 +53,4 @@ public:
 };
 
 /// Registers the four dialogs for their type codes.
-void RegisterPlaygroundDialogs();
+void InstalujDialogyHrist();

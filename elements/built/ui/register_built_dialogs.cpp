@@ -7,11 +7,11 @@
 #include "elements/built/ui/walkway_dialogs.h"
 #include "elements/built/ui/water_feature_dialogs.h"
 
-void RegisterBuiltDialogs() {
-    RegisterPlaygroundDialogs();
-    RegisterWaterFeatureDialogs();
-    RegisterGardenEquipmentDialogs();
-    RegisterBoulderDialog();
-    RegisterWalkwayDialogs();
-    RegisterStandingPictureDialog();
+void InstalujDialogyStavebnichPrvku() {
+    InstalujDialogyHrist();
+    InstalujDialogyVodnichPrvku();
+    InstalujDialogyZahradnihoVybaveni();
+    InstalujDialogBalvanu();
+    InstalujDialogyChodniku();
+    InstalujDialogStojicihoObrazku();
 }

@@ -2,4 +2,4 @@
 // The property dialogs of the built elements, registered for their type
 // codes; the main window calls this once at start-up.
 
-void RegisterBuiltDialogs();
+void InstalujDialogyStavebnichPrvku();

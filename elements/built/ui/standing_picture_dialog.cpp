@@ -99,6 +99,6 @@ void TVlozenyObrazek3DForm::ZapisNavic(tVlozenyObrazek3D& p) {
     p.UvolniObrazek();
 }
 
-void RegisterStandingPictureDialog() {
+void InstalujDialogStojicihoObrazku() {
     RegisterElementDialog(kKodVlozenyObrazek3D, []() -> QDialog* { return new TVlozenyObrazek3DForm(); });
 }

@@ -34,4 +34,4 @@ private:
 };
 
 /// Registers the dialog for the 3D picture's type code.
-void RegisterStandingPictureDialog();
+void InstalujDialogStojicihoObrazku();

@@ -140,7 +140,7 @@ void TSchodyForm::ZapisNavic(tSchody& s) {
     if (2 * s.SirkaPostranic > uzsi) s.SirkaPostranic = uzsi / 2;
 }
 
-void RegisterWalkwayDialogs() {
+void InstalujDialogyChodniku() {
     RegisterElementDialog(kKodMustek, []() -> QDialog* { return new TMustekForm; });
     RegisterElementDialog(kKodSchody, []() -> QDialog* { return new TSchodyForm; });
 }

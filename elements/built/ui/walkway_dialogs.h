@@ -70,4 +70,4 @@ protected:
 };
 
 /// Registers the two dialogs for their type codes.
-void RegisterWalkwayDialogs();
+void InstalujDialogyChodniku();

@@ -46,7 +46,7 @@ TKasnaForm::TKasnaForm(QWidget* parent) : tFormularVazanychPoli(parent) {
     NastavFormular("Kašna, fontána", 66);
 }
 
-void RegisterWaterFeatureDialogs() {
+void InstalujDialogyVodnichPrvku() {
     RegisterElementDialog(kKodPiskoviste, []() -> QDialog* { return new TPiskovisteForm; });
     RegisterElementDialog(kKodBazen, []() -> QDialog* { return new TBazenForm; });
     RegisterElementDialog(kKodKasna, []() -> QDialog* { return new TKasnaForm; });

@@ -37,4 +37,4 @@ public:
 };
 
 /// Registers the three dialogs for their type codes.
-void RegisterWaterFeatureDialogs();
+void InstalujDialogyVodnichPrvku();

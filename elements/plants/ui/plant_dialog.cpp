@@ -37,7 +37,7 @@
 #include "elements/plants/flower_bed.h"
 #include "elements/plants/group_planting.h"
 #include "elements/plants/perennial.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "elements/plants/row_planting.h"
 #include "elements/plants/single_plant.h"
 #include "elements/plants/ui/flower_bed_dialog.h"
@@ -47,11 +47,11 @@
 #include "elements/plants/ui/plant_dialog_support.h"
 #include "elements/plants/ui/plant_inventory_pages.h"
 #include "elements/plants/ui/plant_drawing_choice_frames.h"
-#include "elements/plants/ui/plant_label_frame.h"
-#include "inventory/ui/plant_numbering_frame.h"
+#include "plantdb/ui/plant_label_frame.h"
+#include "document/ui/plant_numbering_frame.h"
 #include "elements/plants/ui/plant_symbol_frame.h"
 #include "elements/plants/ui/planting_dialogs.h"
-#include "elements/plants/ui/price_frame.h"
+#include "pricelists/ui/price_frame.h"
 #include "platform/errors.h"
 #include "platform/user_interaction.h"
 #include "plantdb/growth_curves.h"
@@ -677,7 +677,7 @@ void TRostlinaForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
 
 void TRostlinaForm::PoZapisu() { frMulc->ZapamatujMaterial(); }
 
-void RegisterPlantDialogs() {
+void InstalujDialogyRostlin() {
     RegisterElementDialog(kKodRostlina, []() -> QDialog* { return new TRostlinaForm(); });
     RegisterElementDialog(kKodRadovaVysadba, []() -> QDialog* { return new TRadovaVysadbaForm(); });
     RegisterElementDialog(kKodSkupina, []() -> QDialog* { return new TSkupinaForm(); });

@@ -154,4 +154,4 @@ private:
 };
 
 /// Registers the plant dialogs for their element codes.
-void RegisterPlantDialogs();
+void InstalujDialogyRostlin();

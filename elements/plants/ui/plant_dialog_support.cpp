@@ -18,7 +18,7 @@
 #include "core/ui/colour_swatch.h"
 #include "core/ui/track_bar.h"
 #include "document/project.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/record_display.h"
 

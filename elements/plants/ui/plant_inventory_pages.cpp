@@ -23,8 +23,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "geodata/ui/gps_frame.h"
 #include "core/date_text.h"
+#include "core/ui/gps_frame.h"
 #include "core/number_format.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/multi_selection_widgets.h"
@@ -35,12 +35,12 @@
 #include "elements/plants/ui/element_photo_list.h"
 #include "elements/plants/ui/plant_data_merge.h"
 #include "elements/plants/ui/plant_dialog_support.h"
-#include "geodata/gps_text.h"
-#include "inventory/element_photos.h"
-#include "inventory/inventory_code_lists.h"
-#include "inventory/ui/camera_window.h"
-#include "inventory/ui/interventions_frame.h"
-#include "inventory/ui/inventory_choosers.h"
+#include "core/gps_text.h"
+#include "plantdb/element_photos.h"
+#include "plantsurvey/inventory_code_lists.h"
+#include "plantsurvey/ui/camera_window.h"
+#include "plantsurvey/ui/interventions_frame.h"
+#include "plantsurvey/ui/inventory_choosers.h"
 #include "platform/errors.h"
 #include "platform/user_interaction.h"
 #include "plantdb/care_interventions.h"

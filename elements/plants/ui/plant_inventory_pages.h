@@ -21,7 +21,7 @@
 #include <optional>
 #include <vector>
 
-#include "inventory/inventory_table.h"
+#include "plantsurvey/trunk_measures.h"
 
 class TfrGpsFrame;
 class QCheckBox;

@@ -21,7 +21,7 @@
 #include "document/project.h"
 #include "document/ui/element_dialogs.h"
 #include "elements/plants/group_planting.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "elements/plants/row_planting.h"
 #include "elements/plants/ui/mulch_frame.h"
 #include "elements/plants/ui/plant_data_merge.h"

@@ -20,7 +20,7 @@
 /// Registers the annotation kinds for the lifetime of the object.
 class tAnnotationTypes {
 public:
-    tAnnotationTypes() { RegisterAnnotationElements(); }
+    tAnnotationTypes() { InstalujPopisnePrvky(); }
     ~tAnnotationTypes() {
         for (uint16_t k : {8, 11, 22, 24, 39, 41, 42, 56, 57, 58, 60, 62}) RegisterElementFactory(k, nullptr);
     }

@@ -61,7 +61,7 @@ class OldProjectImport : public ::testing::Test {
 protected:
     void SetUp() override {
         FakeProjekt().Instaluj();
-        RegisterProjectPlantServices(nullptr);
+        InstalujRostlinneSluzbyProjektu(nullptr);
         FakeUser().Reset();
     }
     void TearDown() override { FakeProjekt().Odinstaluj(); }

@@ -30,7 +30,7 @@ using namespace built_test;
 
 
 TEST(BuiltProject, KindsAreRegisteredUnderTheirTypeCodes) {
-    RegisterBuiltElements();
+    InstalujStavebniPrvky();
     for (const uint16_t kod : {kKodCesta, kKodKrizovatka, kKodZpevnenaPlocha}) {
         std::unique_ptr<tObjektQv> e = CreateElementByType(kod, nullptr);
         ASSERT_TRUE(e) << kod;
@@ -51,7 +51,7 @@ TEST(BuiltProject, JoinsOfTheExampleGarden) {
 }
 
 TEST(BuiltProject, SaveAndReopenIsByteIdentical) {
-    RegisterBuiltElements();
+    InstalujStavebniPrvky();
     tUkazkovaZahrada z;
     tMemoryStream s;
     z.prvky.Put(s, true);
@@ -182,9 +182,9 @@ QByteArray Fixture(const char* aJmeno, bool aSCizimPrvkem) {
 class BuiltProjectFile : public testing::Test {
 protected:
     void SetUp() override {
-        RegisterBuiltElements();
+        InstalujStavebniPrvky();
         FakeProjekt().Instaluj();
-        RegisterProjectPlantServices(nullptr);
+        InstalujRostlinneSluzbyProjektu(nullptr);
         FakeUser().Reset();
     }
     void TearDown() override { FakeProjekt().Odinstaluj(); }

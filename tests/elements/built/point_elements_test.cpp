@@ -54,7 +54,7 @@ void CtiStary(T& e, uint16_t kod, const std::function<void(tByteBuilder&)>& zbyt
 }  // namespace
 
 TEST(PointElements, KindsAreRegisteredUnderTheirTypeCodes) {
-    RegisterBuiltElements();
+    InstalujStavebniPrvky();
     for (const uint16_t kod : {kKodKos, kKodLampa, kKodLavicka, kKodKolotoc, kKodHoupacka, kKodProlezacka, kKodSusak,
                                kKodSlunecnik, kKodVlozenyObrazek3D}) {
         std::unique_ptr<tObjektQv> e = CreateElementByType(kod, nullptr);

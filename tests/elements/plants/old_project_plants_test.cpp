@@ -46,10 +46,10 @@ int IndexVBance(const tDreviny& aBanka, int16_t aCislo) {
 class OldProjectPlants : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterPlantElements();
-        RegisterProjectPlantServices(fBanka.bank.get());
+        InstalujPrvkyRostlin();
+        InstalujRostlinneSluzbyProjektu(fBanka.bank.get());
     }
-    void TearDown() override { RegisterProjectPlantServices(nullptr); }
+    void TearDown() override { InstalujRostlinneSluzbyProjektu(nullptr); }
 
     std::vector<int16_t> Importuj(const QByteArray& aSoubor) {
         tProjekt p;

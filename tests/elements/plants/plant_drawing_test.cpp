@@ -201,12 +201,12 @@ TEST(PlantDrawing, OpeningAPlanChecksEveryPlantAgainstItsUtilityLines) {
     // an attached map at the start of the list is gone (the repairs remove
     // it before the lines are asked).
     const tVsechnyDruhyPrvku druhy([] {
-        RegisterPlantElements();
-        RegisterIrrigationElements();
-        RegisterGeodataElements();
+        InstalujPrvkyRostlin();
+        InstalujPrvkyZavlah();
+        InstalujPrvkyGeodat();
     });
     plant_test::tZahrada g;
-    RegisterProjectPlantServices(g.banka.bank.get());
+    InstalujRostlinneSluzbyProjektu(g.banka.bank.get());
     g.pr.Vykres.OchrannaPasma.ZobrazitOchrannaPasma = false;
     g.pr.fOkna.Okna.push_back(std::make_unique<tZaznamOkna>());  // a plan window, which reading would add
     g.pr.fOkna.Okna.back()->Okno.CisloOkna = 1;
@@ -249,7 +249,7 @@ TEST(PlantDrawing, OpeningAPlanChecksEveryPlantAgainstItsUtilityLines) {
         EXPECT_EQ(bool(c->r->Par & tRostlinaObj::kKontrolaSelhala), pripady[i].chyba) << i;
     }
     EXPECT_TRUE(r.Zmeneno());
-    RegisterProjectPlantServices(nullptr);
+    InstalujRostlinneSluzbyProjektu(nullptr);
 }
 
 TEST(PlantDrawing, PlantingGridEndsFarFromItsOrigin) {

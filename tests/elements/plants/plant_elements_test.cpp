@@ -45,7 +45,7 @@ QByteArray Zapis(const tObjektQv& e) {
 
 /// Reads the bytes into a new element of the code at the version code; all bytes must be used.
 std::unique_ptr<tObjektQv> Precti(uint16_t typ, uint16_t kod, const QByteArray& b) {
-    RegisterPlantElements();
+    InstalujPrvkyRostlin();
     std::unique_ptr<tObjektQv> e = CreateElementByType(typ, nullptr);
     tMemoryStream s;
     s.WriteBytes(b);
@@ -70,7 +70,7 @@ void Osa(tLomenice& e, const std::vector<tVrchol>& v) {
 }  // namespace
 
 TEST(PlantElements, KindsAreRegisteredUnderTheirTypeCodes) {
-    RegisterPlantElements();
+    InstalujPrvkyRostlin();
     for (const uint16_t kod : {kKodRostlina, kKodKvetina, kKodSkupina, kKodRadovaVysadba, kKodZahon}) {
         std::unique_ptr<tObjektQv> e = CreateElementByType(kod, nullptr);
         ASSERT_TRUE(e) << kod;
@@ -134,7 +134,7 @@ TEST(PlantElements, AHatchingIsHeldOnlyWhereItIsNotTheDefault) {
         {"coverage", [](tSrafovaniVPudoryseObj& h) { h.Kryti = 0.5f; }},
         {"set back to the default", [](tSrafovaniVPudoryseObj& h) { h.Nuluj(); }},
     };
-    RegisterPlantElements();
+    InstalujPrvkyRostlin();
     for (const uint16_t kod : {kKodRostlina, kKodKvetina, kKodSkupina, kKodRadovaVysadba, kKodZahon}) {
         const QByteArray vychozi = Zapis(*CreateElementByType(kod, nullptr));
         for (const auto& [nazev, zmena] : pripady) {

@@ -142,9 +142,9 @@ QStringList Kresli(tZaznam& z, tProjekt& pr) {
 }  // namespace
 
 TEST(PlantProject, SaveAndReopenIsByteIdentical) {
-    RegisterPlantElements();
+    InstalujPrvkyRostlin();
     tUkazkovaZahrada g;
-    RegisterProjectPlantServices(g.banka.bank.get());
+    InstalujRostlinneSluzbyProjektu(g.banka.bank.get());
     auto uloz = [](tProjekt& p) {
         tMemoryStream s;
         p.Put(s);
@@ -167,7 +167,7 @@ TEST(PlantProject, SaveAndReopenIsByteIdentical) {
     tMemoryStream u(prvni);
     potreti.Get(u, false);
     EXPECT_EQ(uloz(potreti).toHex(), prvni.toHex());
-    RegisterProjectPlantServices(nullptr);
+    InstalujRostlinneSluzbyProjektu(nullptr);
 }
 
 TEST(PlantProject, ReadFromItsFileThroughSmallWindowsItIsTheSameProjectAndACutFileFails) {
@@ -175,9 +175,9 @@ TEST(PlantProject, ReadFromItsFileThroughSmallWindowsItIsTheSameProjectAndACutFi
     // windows read past are given back), mapped and read: the project saves
     // the same bytes. The file cut anywhere fails cleanly with every
     // question cancelled.
-    RegisterPlantElements();
+    InstalujPrvkyRostlin();
     tUkazkovaZahrada g;
-    RegisterProjectPlantServices(g.banka.bank.get());
+    InstalujRostlinneSluzbyProjektu(g.banka.bank.get());
     // trees with inventory texts, so that the file spans several pages
     for (int i = 0; i < 60; ++i)
         g.Pridej<tRostlina>(kListnac, i, 20)->r->InvKod = QStringLiteral("INV-%1-lípa srdčitá").arg(i);
@@ -219,7 +219,7 @@ TEST(PlantProject, ReadFromItsFileThroughSmallWindowsItIsTheSameProjectAndACutFi
             EXPECT_ANY_THROW(p.Get(s, false)) << "cut at " << rez;
         }
     }
-    RegisterProjectPlantServices(nullptr);
+    InstalujRostlinneSluzbyProjektu(nullptr);
 }
 
 TEST(PlantProject, RecordedPlanCalls) {

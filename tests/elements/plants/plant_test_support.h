@@ -10,7 +10,7 @@
 #include "canvas/drawing_target.h"
 #include "document/project.h"
 #include "elements/built/built_services.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "plantdb/plant_databank.h"
 #include "support/fake_plant_services.h"
 #include "support/plant_bank_fixture.h"

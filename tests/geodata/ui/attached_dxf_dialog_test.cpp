@@ -27,7 +27,7 @@
 #include "document/project.h"
 #include "dxf/dxf_document.h"
 #include "dxf/dxf_lines.h"
-#include "geodata/jtsk_conversion.h"
+#include "core/jtsk_conversion.h"
 #include "geodata/position_services.h"
 #include "geodata/ui/attached_dxf_dialog.h"
 #include "geodata/ui/attached_dxf_window.h"

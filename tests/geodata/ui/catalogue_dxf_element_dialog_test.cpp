@@ -22,7 +22,7 @@ namespace {
 class CatalogueDxfDialog : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterGeodataElements();
+        InstalujPrvkyGeodat();
         FakeUser().Reset();
         NaplnKatalogVyrobku(BuildBasePath(QStringLiteral("Textury")));
     }

@@ -22,7 +22,7 @@ namespace {
 class ImportRuianDialog : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterGeodataElements();
+        InstalujPrvkyGeodat();
         FakeUser().Reset();
         ASSERT_TRUE(fDir.isValid());
     }

@@ -11,7 +11,7 @@
 
 #include "document/project.h"
 #include "geodata/cadastral_parcel.h"
-#include "geodata/jtsk_conversion.h"
+#include "core/jtsk_conversion.h"
 #include "geodata/ui/shapefile_underlay_dialog.h"
 #include "support/fake_user_interaction.h"
 #include "support/locale_guard.h"
@@ -21,7 +21,7 @@ namespace {
 class ShapefileUnderlayDialog : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterGeodataElements();
+        InstalujPrvkyGeodat();
         FakeUser().Reset();
     }
     tVlozenyPodkladShp* Podklad(double x, double y) {

@@ -55,8 +55,7 @@ protected:
     ~OknaWms() override {
         VytvorWmsServery(QString());
         NastavSouborDoporucenychWmsServeru(QString());
-        tWmsPodklad::CteciSchopnosti() = nullptr;
-        tWmsPodklad::TovarnaVrstev() = nullptr;
+        InstalujCteniWmsPodkladu(nullptr);
     }
     tWmsPodklad& Pridej(const QString& nazev) {
         auto p = std::make_unique<tWmsPodklad>();

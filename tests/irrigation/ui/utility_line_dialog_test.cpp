@@ -17,7 +17,7 @@ class UtilityLineDialogTest : public dialog_test::tDialogPrvkuTest {
 protected:
     void SetUp() override {
         tDialogPrvkuTest::SetUp();
-        RegisterIrrigationElements();
+        InstalujPrvkyZavlah();
     }
 };
 
@@ -106,7 +106,7 @@ TEST_F(UtilityLineDialogTest, AWriteThatFailsOnTheSecondLineLeavesEveryLineAsItW
 }
 
 TEST(UtilityLineDialogRegistry, TheUtilityLinesCodeOpensItsDialog) {
-    RegisterUtilityLineDialog();
+    InstalujDialogSiti();
     std::unique_ptr<QDialog> d(CreateElementDialog(kKodIngSite));
     EXPECT_NE(dynamic_cast<TIngSiteForm*>(d.get()), nullptr);
 }

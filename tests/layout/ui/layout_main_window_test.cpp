@@ -53,7 +53,7 @@ namespace {
 class LayoutMainWindow : public tBeziciHlavniOknoTest {
 protected:
     void SetUp() override {
-        RegisterLayoutElements();
+        InstalujPrvkyRozvrzeni();
         InstalujRozvrzeniKresleni(&SluzbaRozvrzeniKresleni());
         tBeziciHlavniOknoTest::SetUp();
         FakeUser().fWarnings.clear();

@@ -31,7 +31,7 @@ struct SpravceRozvrzeni : ::testing::Test {
         return rt;
     }
     void SetUp() override {
-        RegisterLayoutElements();
+        InstalujPrvkyRozvrzeni();
         FakeUser().Reset();
         List("Osazovací plán", 2);
         List("Plán výsadby", 0, 287, 200);

@@ -20,7 +20,7 @@
 #include "canvas/ui/report_preview.h"
 #include "core/ui/program_icons.h"
 #include "elements/plants/perennial.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "elements/plants/register_plant_elements.h"
 #include "elements/plants/single_plant.h"
 #include "layout/layout_services.h"
@@ -54,7 +54,7 @@ namespace {
 class LegendMainWindow : public tBeziciHlavniOknoTest {
 protected:
     void SetUp() override {
-        RegisterLayoutElements();
+        InstalujPrvkyRozvrzeni();
         InstalujRozvrzeniKresleni(&SluzbaRozvrzeniKresleni());
         tBeziciHlavniOknoTest::SetUp();
         if (HasFatalFailure()) return;
@@ -63,8 +63,8 @@ protected:
         ASSERT_TRUE(WriteFileBytes(cesta, ReadTestFile(BuildBasePath(QStringLiteral("Data/Dreviny.dat")))));
         fDodana = std::make_unique<tDreviny>(cesta);
         ASSERT_GT(fDodana->PocetPolozekCelkem(), 900);
-        RegisterPlantElements();
-        RegisterProjectPlantServices(fDodana.get());
+        InstalujPrvkyRostlin();
+        InstalujRostlinneSluzbyProjektu(fDodana.get());
         FakeRostliny().fBanka = fDodana.get();
         InstalujSluzbyRostlin(&FakeRostliny());
         A("aNovyProjekt")->trigger();
@@ -76,7 +76,7 @@ protected:
         tBeziciHlavniOknoTest::TearDown();
         InstalujSluzbyRostlin(nullptr);
         FakeRostliny().fBanka = nullptr;
-        RegisterProjectPlantServices(nullptr);
+        InstalujRostlinneSluzbyProjektu(nullptr);
         fDodana.reset();
         InstalujRozvrzeniKresleni(nullptr);
     }

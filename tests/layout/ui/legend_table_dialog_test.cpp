@@ -25,7 +25,7 @@ namespace {
 class LegendTableDialogTest : public testing::Test {
 protected:
     void SetUp() override {
-        RegisterLayoutElements();
+        InstalujPrvkyRozvrzeni();
         FakeUser().Reset();
         for (tVlozenaLegenda& l : fTabulky) {
             for (int i = 0; i < tVlozenaLegenda::kSloupcu; ++i) l.PoradiSloupcu[size_t(i)] = i + 1;

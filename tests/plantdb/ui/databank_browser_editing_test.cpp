@@ -16,6 +16,7 @@
 #include "plantdb/ui/record_kind_choice.h"
 #include "plantdb/user_notes.h"
 #include "support/dialog_test_steps.h"
+#include "support/record_editor_looks_guard.h"
 #include "support/fake_user_interaction.h"
 #include "support/plant_bank_fixture.h"
 
@@ -38,6 +39,7 @@ protected:
         fOkno->show();
         QApplication::processEvents();
     }
+    tVzhledRostlinEditoruGuard fVzhled;
     QTemporaryDir fDir;
     QString fCesta;
     std::unique_ptr<tDreviny> fBanka;

@@ -32,11 +32,12 @@
 #include "plantdb/ui/plant_record_editor.h"
 #include "plantdb/user_notes.h"
 #include "support/dialog_test_steps.h"
+#include "support/record_editor_looks_guard.h"
 #include "support/fake_user_interaction.h"
 #include "support/file_bytes.h"
 #include "support/plant_bank_fixture.h"
 #include "support/save_faults.h"
-#include "view3d/tree_model_definition.h"
+#include "plantlook/tree_model_definition.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ protected:
         QApplication::processEvents();
     }
 
+    tVzhledRostlinEditoruGuard fVzhled;
     QTemporaryDir fDir;
     QString fCesta;
     std::unique_ptr<tDreviny> fBanka;

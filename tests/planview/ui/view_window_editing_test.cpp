@@ -51,9 +51,9 @@ constexpr uint32_t kUndo = 1075, kRedo = 1076;
 class EditaceVOkne : public tPohledTest {
 protected:
     EditaceVOkne() {
-        RegisterBuiltElements();
-        RegisterAnnotationElements();
-        RegisterPlanViewServices();
+        InstalujStavebniPrvky();
+        InstalujPopisnePrvky();
+        InstalujSluzbyPudorysu();
         fForm = std::make_unique<TZobrazeniForm>(fPP.get(), &P().VsechnyPrvky);
         fForm->resize(820, 620);
         fForm->show();

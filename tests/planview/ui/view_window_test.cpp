@@ -34,7 +34,7 @@ namespace {
 class OknoPohledu : public tPohledTest {
 protected:
     OknoPohledu() {
-        RegisterPlanViewServices();
+        InstalujSluzbyPudorysu();
         fForm = std::make_unique<TZobrazeniForm>(fPP.get(), &P().VsechnyPrvky);
         fForm->resize(820, 620);
         fForm->show();

@@ -24,11 +24,11 @@ class AttachedDxfAxonometryMainWindow : public tBeziciHlavniOknoTest {
 protected:
     void SetUp() override {
         tBeziciHlavniOknoTest::SetUp();
-        RegisterView3DServices(false);
-        RegisterAttachedDxf();
+        InstalujSluzby3D(false);
+        InstalujPripojeneDxf();
     }
     void TearDown() override {
-        tDxfList::Tovarna() = nullptr;
+        InstalujTovarnuDxf(nullptr);
         tBeziciHlavniOknoTest::TearDown();
     }
     /// A survey grid of lines 2 m apart over 30 x 30 m, one layer, written by our writer.

@@ -49,14 +49,14 @@ class AttachedDxfMainWindowTest : public tBeziciHlavniOknoTest, public testing::
 protected:
     void SetUp() override {
         tBeziciHlavniOknoTest::SetUp();
-        RegisterAttachedDxf();
-        RegisterTerrainElements();
+        InstalujPripojeneDxf();
+        InstalujPrvkyTerenu();
         InstalujPodkladyKresleni(&fKresleni);
         FakeUser().Reset();
     }
     void TearDown() override {
         InstalujPodkladyKresleni(nullptr);
-        tDxfList::Tovarna() = nullptr;
+        InstalujTovarnuDxf(nullptr);
         tBeziciHlavniOknoTest::TearDown();
     }
     template <class D>

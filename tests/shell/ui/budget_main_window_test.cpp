@@ -23,7 +23,7 @@
 #include "elements/built/paved_area.h"
 #include "elements/plants/flower_bed.h"
 #include "elements/plants/perennial.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "elements/plants/register_plant_elements.h"
 #include "elements/plants/single_plant.h"
 #include "irrigation/register_irrigation_elements.h"
@@ -56,9 +56,9 @@ protected:
         const QString cesta = fDir.filePath(QStringLiteral("Dodane.dat"));
         ASSERT_TRUE(WriteFileBytes(cesta, ReadTestFile(BuildBasePath(QStringLiteral("Data/Dreviny.dat")))));
         fDodana = std::make_unique<tDreviny>(cesta);
-        RegisterPlantElements();
-        RegisterIrrigationElements();
-        RegisterProjectPlantServices(fDodana.get());
+        InstalujPrvkyRostlin();
+        InstalujPrvkyZavlah();
+        InstalujRostlinneSluzbyProjektu(fDodana.get());
         FakeRostliny().fBanka = fDodana.get();
         InstalujSluzbyRostlin(&FakeRostliny());
         // the delivered catalogues, kept in the test's data folder
@@ -73,7 +73,7 @@ protected:
         fCeniky.reset();
         InstalujSluzbyRostlin(nullptr);
         FakeRostliny().fBanka = nullptr;
-        RegisterProjectPlantServices(nullptr);
+        InstalujRostlinneSluzbyProjektu(nullptr);
         fDodana.reset();
     }
     template <class D>

@@ -21,7 +21,7 @@ class BuiltAxonometryMainWindow : public tBeziciHlavniOknoTest {
 protected:
     void SetUp() override {
         tBeziciHlavniOknoTest::SetUp();
-        RegisterView3DServices(false);
+        InstalujSluzby3D(false);
     }
     /// Inserts the kinds of the menu items and sets them out on a grid of cells of the size.
     void VlozNaMrizku(const std::vector<const char*>& aAkce, int aSloupcu, double aBunka, double y0) {

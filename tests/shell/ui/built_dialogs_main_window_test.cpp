@@ -180,7 +180,7 @@ TEST_F(BuiltDialogsMainWindowTest, AWriteThatFailsOnTheSecondBenchChangesNoBench
         videno);
     A("aUpravitVlastnosti")->trigger();
     Obnov();
-    RegisterBuiltDialogs();
+    InstalujDialogyStavebnichPrvku();
     ASSERT_TRUE(videno);
     EXPECT_EQ(titulek, QString::fromUtf8("Lavička [2]"));
     EXPECT_TRUE(otevreny);

@@ -35,9 +35,9 @@ class CatalogueDxfMainWindow : public tBeziciHlavniOknoTest {
 protected:
     void SetUp() override {
         tBeziciHlavniOknoTest::SetUp();
-        RegisterGeodataElements();
-        RegisterCatalogueDxfElementDialogs();
-        RegisterView3DServices(false);
+        InstalujPrvkyGeodat();
+        InstalujDialogyPrvkuKatalogu();
+        InstalujSluzby3D(false);
         NaplnKatalogVyrobku(BuildBasePath(QStringLiteral("Textury")));
         FakeShellOpen().Reset();
         QDir().mkpath(fSnimky);

@@ -27,11 +27,11 @@ namespace {
 class CrossSectionMainWindowTest : public tBeziciHlavniOknoTest {
 protected:
     void SetUp() override {
-        RegisterLayoutElements();
+        InstalujPrvkyRozvrzeni();
         InstalujRozvrzeniKresleni(&SluzbaRozvrzeniKresleni());
         tBeziciHlavniOknoTest::SetUp();
-        RegisterTerrainElements();
-        RegisterCrossSectionElements();
+        InstalujPrvkyTerenu();
+        InstalujPrvkyRezu();
         FakeUser().fWarnings.clear();
     }
     void TearDown() override {

@@ -41,7 +41,7 @@ protected:
         P().VsechnyPrvky.FreeObjectsAndClear();
     }
     void TearDown() override {
-        RegisterAnnotationDialogs();
+        InstalujDialogyPopisnychPrvku();
         tBeziciHlavniOknoTest::TearDown();
     }
     tKotaVykresu* Kota(double x1, double x2, bool aVybrat = true) {
@@ -181,7 +181,7 @@ TEST_F(DimensionAndHatchingDialogsTest, AFailedWriteOrABadNumberKeepsTheDialogOp
     EXPECT_EQ(Zaznamy(), pred);
     EXPECT_EQ(P().UndoData.Count(), kroky);
 
-    RegisterAnnotationDialogs();
+    InstalujDialogyPopisnychPrvku();
     FakeUser().Reset();
     videno = otevreny = false;
     bool fokus = false;

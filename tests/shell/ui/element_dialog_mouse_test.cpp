@@ -20,7 +20,7 @@ class ElementDialogMouseTest : public tBeziciHlavniOknoTest {
 protected:
     void SetUp() override {
         tBeziciHlavniOknoTest::SetUp();
-        RegisterAnnotationDialogs();
+        InstalujDialogyPopisnychPrvku();
         FakeUser().Reset();
         P().Deselect(&V());
         P().VsechnyPrvky.FreeObjectsAndClear();

@@ -61,7 +61,7 @@ protected:
     }
     void TearDown() override {
         SetSwatchColourChooser(nullptr);
-        RegisterAnnotationDialogs();
+        InstalujDialogyPopisnychPrvku();
         tBeziciHlavniOknoTest::TearDown();
     }
     /// Runs the step on the next free-text dialog once it is up (modal); a

@@ -137,7 +137,7 @@ TEST_F(FenceAndPathDialogsMainWindowTest, APathWriteThatFailsOnOkMarksNothingAnd
         videno);
     A("aUpravitVlastnosti")->trigger();
     Obnov();
-    RegisterPathDialogs();
+    InstalujDialogyCest();
     ASSERT_TRUE(videno);
     EXPECT_TRUE(otevreny);
     EXPECT_EQ(FakeUser().fErrors, QStringList{QString::fromUtf8("Zápis se nezdařil.")});

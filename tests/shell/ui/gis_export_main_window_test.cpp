@@ -15,8 +15,8 @@
 
 #include "document/polyline_walker.h"
 #include "elements/annotation/drawn_curve.h"
-#include "geodata/esri_shp.h"
-#include "geodata/jtsk_conversion.h"
+#include "core/esri_shp.h"
+#include "core/jtsk_conversion.h"
 #include "geodata/position_services.h"
 #include "geodata/ui/export_gis_form.h"
 #include "running_main_window_fixture.h"

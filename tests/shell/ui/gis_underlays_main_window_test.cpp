@@ -33,9 +33,9 @@ class GisUnderlaysMainWindowTest : public tBeziciHlavniOknoTest {
 protected:
     void SetUp() override {
         tBeziciHlavniOknoTest::SetUp();
-        RegisterTerrainElements();
-        RegisterGeodataElements();
-        RegisterShapefileUnderlayDialog();
+        InstalujPrvkyTerenu();
+        InstalujPrvkyGeodat();
+        InstalujDialogPodkladuShp();
         InstalujPrevodyGeodat();
     }
     void TearDown() override {

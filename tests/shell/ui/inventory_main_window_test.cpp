@@ -22,16 +22,17 @@
 #include "elements/plants/ui/element_photo_list.h"
 #include "elements/plants/ui/plant_dialog.h"
 #include "elements/plants/ui/plant_inventory_pages.h"
-#include "inventory/element_photos.h"
-#include "inventory/ui/camera_window.h"
+#include "plantdb/element_photos.h"
+#include "plantsurvey/ui/camera_window.h"
 #include "plantdb/ui/image_viewer_form.h"
 #include "support/event_pump.h"
 #include "support/fake_shell_open.h"
 #include "support/synthetic_camera.h"
 #include "inventory/inventory_table.h"
+#include "plantsurvey/trunk_measures.h"
 #include "inventory/ui/inventory_import_form.h"
 #include "inventory/ui/inventory_table_form.h"
-#include "inventory/ui/plant_numbering_frame.h"
+#include "document/ui/plant_numbering_frame.h"
 #include "plantdb/plant_data.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/plant_photo_sources.h"
@@ -55,8 +56,8 @@ protected:
         const QString cesta = fBankaDir.filePath(QStringLiteral("Dreviny.dat"));
         ASSERT_TRUE(WriteFileBytes(cesta, ReadTestFile(BuildBasePath(QStringLiteral("Data/Dreviny.dat")))));
         fBanka = std::make_unique<tDreviny>(cesta);
-        RegisterPlantElements();
-        RegisterProjectPlantServices(fBanka.get());
+        InstalujPrvkyRostlin();
+        InstalujRostlinneSluzbyProjektu(fBanka.get());
         FakeRostliny().fBanka = fBanka.get();
         InstalujSluzbyRostlin(&FakeRostliny());
         InstalujDatabankuRostlin(fBanka.get(), nullptr);
@@ -69,7 +70,7 @@ protected:
         InstalujDatabankuRostlin(nullptr, nullptr);
         InstalujSluzbyRostlin(nullptr);
         FakeRostliny().fBanka = nullptr;
-        RegisterProjectPlantServices(nullptr);
+        InstalujRostlinneSluzbyProjektu(nullptr);
         fBanka.reset();
     }
     std::vector<tRostlina*> Stromy() {

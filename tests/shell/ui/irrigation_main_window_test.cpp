@@ -47,7 +47,7 @@ protected:
         tBeziciHlavniOknoTest::SetUp();
         if (HasFatalFailure()) return;
         FakeUser().Reset();
-        RegisterIrrigationElements();
+        InstalujPrvkyZavlah();
         ZavlahyDb().Nacti(BuildBasePath(QStringLiteral("Data/Zavlahy1.dat")));
         ASSERT_GT(ZavlahyDb().Count(), 10);
     }
@@ -367,14 +367,14 @@ TEST_F(IrrigationGardenTest, ATreeInTheGasLinesZoneIsFlaggedAndThePlanShowsTheNe
     const QString cesta = banka.filePath(QStringLiteral("Dreviny.dat"));
     ASSERT_TRUE(WriteFileBytes(cesta, ReadTestFile(BuildBasePath(QStringLiteral("Data/Dreviny.dat")))));
     auto dreviny = std::make_unique<tDreviny>(cesta);
-    RegisterPlantElements();
-    RegisterProjectPlantServices(dreviny.get());
+    InstalujPrvkyRostlin();
+    InstalujRostlinneSluzbyProjektu(dreviny.get());
     FakeRostliny().fBanka = dreviny.get();
     InstalujSluzbyRostlin(&FakeRostliny());
     const auto uklid = qScopeGuard([] {
         InstalujSluzbyRostlin(nullptr);
         FakeRostliny().fBanka = nullptr;
-        RegisterProjectPlantServices(nullptr);
+        InstalujRostlinneSluzbyProjektu(nullptr);
     });
     int lipa = -1;
     for (int i = 0; i < dreviny->PocetPolozekCelkem() && lipa < 0; ++i)

@@ -31,13 +31,13 @@ protected:
         const QString banka = fDir.path() + "/Dreviny.dat";
         ASSERT_TRUE(WriteFileBytes(banka, TestBankBytes({TestPlant(1, 1, "Acer campestre")})));
         fBanka = std::make_unique<tDreviny>(banka);
-        RegisterProjectPlantServices(fBanka.get());
-        RegisterPlanViewServices();  // as at the program's start
+        InstalujRostlinneSluzbyProjektu(fBanka.get());
+        InstalujSluzbyPudorysu();  // as at the program's start
     }
     void TearDown() override {
         InstalujPomuckyKresleni(nullptr);
         InstalujSluzbyPrvku(nullptr);
-        RegisterProjectPlantServices(nullptr);
+        InstalujRostlinneSluzbyProjektu(nullptr);
         fBanka.reset();
         Slozky() = {};
         InstalujNastaveniProjektu(nullptr);

@@ -19,7 +19,7 @@ class OpenGlInfoMainWindow : public tBeziciHlavniOknoTest {
 protected:
     void SetUp() override {
         tBeziciHlavniOknoTest::SetUp();
-        RegisterView3DServices(false);
+        InstalujSluzby3D(false);
     }
 
     /// The window as the menu command opens it, looked at by aKrok.

@@ -30,9 +30,9 @@
 
 #include "core/ui/colour_swatch.h"
 #include "elements/plants/ui/plant_inventory_pages.h"
-#include "geodata/gps_text.h"
+#include "core/gps_text.h"
 #include "geodata/position_services.h"
-#include "geodata/ui/gps_frame.h"
+#include "core/ui/gps_frame.h"
 #include "platform/location_source.h"
 #include "support/fake_clipboard.h"
 
@@ -87,8 +87,8 @@ protected:
         ASSERT_TRUE(WriteFileBytes(cesta, ReadTestFile(BuildBasePath(QStringLiteral("Data/Dreviny.dat")))));
         fDodana = std::make_unique<tDreviny>(cesta);
         ASSERT_GT(fDodana->PocetPolozekCelkem(), 900);
-        RegisterPlantElements();
-        RegisterProjectPlantServices(fDodana.get());
+        InstalujPrvkyRostlin();
+        InstalujRostlinneSluzbyProjektu(fDodana.get());
         FakeRostliny().fBanka = fDodana.get();
         InstalujSluzbyRostlin(&FakeRostliny());
         InstalujDatabankuRostlin(fDodana.get(), nullptr);
@@ -102,7 +102,7 @@ protected:
         InstalujDatabankuRostlin(nullptr, nullptr);
         InstalujSluzbyRostlin(nullptr);
         FakeRostliny().fBanka = nullptr;
-        RegisterProjectPlantServices(nullptr);
+        InstalujRostlinneSluzbyProjektu(nullptr);
         fDodana.reset();
     }
     struct tFiltrovani {

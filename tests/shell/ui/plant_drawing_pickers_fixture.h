@@ -11,11 +11,11 @@
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
 #include "support/test_environment.h"
-#include "view3d/raster_plant_drawings.h"
-#include "view3d/ui/drawing_picker_grid.h"
-#include "view3d/ui/plant_drawing_pickers.h"
-#include "view3d/ui/raster_drawing_picker.h"
-#include "view3d/vector_plant_drawings.h"
+#include "plantlook/raster_plant_drawings.h"
+#include "plantlook/ui/drawing_picker_grid.h"
+#include "plantlook/ui/plant_drawing_pickers.h"
+#include "plantlook/ui/raster_drawing_picker.h"
+#include "plantlook/vector_plant_drawings.h"
 
 namespace plant_drawing_pickers_test {
 

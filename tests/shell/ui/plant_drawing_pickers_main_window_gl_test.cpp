@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "elements/plants/register_plant_elements.h"
 #include "elements/plants/single_plant.h"
 #include "planview/ui/view_3d_window.h"
@@ -100,8 +100,8 @@ TEST_F(PlantDrawingPickersMainWindow, TheChosenRasterDrawingStandsOnThePlantInTh
     });
     ASSERT_TRUE(videl);
     ASSERT_EQ(Zaznam(0).Tva.NovyLetni3D, 12);
-    RegisterPlantElements();
-    RegisterView3DServices(false);
+    InstalujPrvkyRostlin();
+    InstalujSluzby3D(false);
     FakeRostliny().fBanka = fBanka.get();
     InstalujSluzbyRostlin(&FakeRostliny());
     P().Vykres.OblohaTyp = 0;

@@ -15,10 +15,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "elements/plants/register_plant_elements.h"
 #include "elements/plants/single_plant.h"
-#include "elements/plants/ui/plant_overview_window.h"
+#include "inventory/ui/plant_overview_window.h"
 #include "plantdb/plant_data.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/plant_record.h"
@@ -43,7 +43,7 @@ protected:
         WriteTestFile(cesta, TestBankBytes({TestPlant(1, 0, "Tilia cordata"), TestPlant(2, 0, "Chamaecyparis pisifera"),
                                             TestPlant(3, 0, "Hydrangea arborescens")}));
         fBanka = std::make_unique<tDreviny>(cesta);
-        RegisterPlantElements();
+        InstalujPrvkyRostlin();
         FakeRostliny().fBanka = fBanka.get();
         InstalujSluzbyRostlin(&FakeRostliny());
         A("aNovyProjekt")->trigger();

@@ -35,7 +35,7 @@
 #include "elements/annotation/free_text.h"
 #include "elements/plants/flower_bed.h"
 #include "elements/plants/group_planting.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/plant_photo_sources.h"
 #include "plantdb/ui/own_plant_photos.h"

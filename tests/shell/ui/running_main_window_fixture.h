@@ -66,9 +66,9 @@ class tBeziciHlavniOknoTest : public tHlavniOknoTest {
 protected:
     void SetUp() override {
         tHlavniOknoTest::SetUp();
-        RegisterBuiltElements();
-        RegisterAnnotationElements();
-        RegisterPlanViewServices();
+        InstalujStavebniPrvky();
+        InstalujPopisnePrvky();
+        InstalujSluzbyPudorysu();
         // The left button's mode of a new window comes from the configuration, as at start.
         fLevePudorys = std::exchange(NastaveniPohledu().LevePudorys, Config().LevePudorys);
         NoveHlavniOkno();

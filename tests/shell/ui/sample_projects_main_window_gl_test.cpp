@@ -19,8 +19,8 @@
 #include "document/element_types.h"
 #include "document/project_photo_folder.h"
 #include "document/project_drawing.h"
-#include "elements/plants/plant_services.h"
-#include "inventory/element_photos.h"
+#include "plantdb/plant_services.h"
+#include "plantdb/element_photos.h"
 #include "layout/layout_services.h"
 #include "layout/pdf_export.h"
 #include "layout/print_layout_sheet.h"
@@ -82,14 +82,14 @@ protected:
     void SetUp() override {
         InstalujRozvrzeniKresleni(&SluzbaRozvrzeniKresleni());
         tBeziciHlavniOknoTest::SetUp();
-        RegisterView3DServices(false);
+        InstalujSluzby3D(false);
         Slozky().UzivatelLocal = fDir.filePath(QStringLiteral("local/"));
         // the delivered plant databank the samples refer to
         const QString cesta = fDir.filePath(QStringLiteral("dodana/Dreviny.dat"));
         QDir().mkpath(QFileInfo(cesta).path());
         ASSERT_TRUE(WriteFileBytes(cesta, ReadTestFile(BuildBasePath(QStringLiteral("Data/Dreviny.dat")))));
         fDodana = std::make_unique<tDreviny>(cesta);
-        RegisterProjectPlantServices(fDodana.get());
+        InstalujRostlinneSluzbyProjektu(fDodana.get());
         // the plant elements resolve their plants in it, as in the program
         FakeRostliny().fBanka = fDodana.get();
         InstalujSluzbyRostlin(&FakeRostliny());
@@ -103,11 +103,11 @@ protected:
         tBeziciHlavniOknoTest::TearDown();
         InstalujSluzbyRostlin(nullptr);
         FakeRostliny().fBanka = nullptr;
-        RegisterProjectPlantServices(nullptr);
+        InstalujRostlinneSluzbyProjektu(nullptr);
         InstalujRozvrzeniKresleni(nullptr);
     }
     QStringList Zpravy() const { return FakeUser().fWarnings + FakeUser().fErrors + FakeUser().fNotices; }
-    tVsechnyDruhyPrvku fDruhy{&RegistrujVsechnyDruhyPrvku};
+    tVsechnyDruhyPrvku fDruhy{&InstalujVsechnyDruhyPrvku};
     std::unique_ptr<tDreviny> fDodana;
 };
 
@@ -221,9 +221,9 @@ INSTANTIATE_TEST_SUITE_P(Ukazky, UkazkoveProjekty, testing::Range(0, 7));
 
 TEST(UkazkoveProjektyObsah, TheSevenSamplesHoldEveryRegisteredElementKind) {
     ASSERT_EQ(Ukazky().size(), 7u);
-    const tVsechnyDruhyPrvku registrovane(&RegistrujVsechnyDruhyPrvku);
+    const tVsechnyDruhyPrvku registrovane(&InstalujVsechnyDruhyPrvku);
     const tDreviny banka(BuildBasePath(QStringLiteral("Data/Dreviny.dat")));
-    RegisterProjectPlantServices(&banka);
+    InstalujRostlinneSluzbyProjektu(&banka);
     const QByteArray zip = ArchivUkazek();
     std::set<uint16_t> druhy;
     for (const tUvodniObrazovkaUkazka& u : Ukazky()) {
@@ -243,7 +243,7 @@ TEST(UkazkoveProjektyObsah, TheSevenSamplesHoldEveryRegisteredElementKind) {
             << "element kind " << kod << " \"" << ElementKindDisplayName(int16_t(kod)).toStdString()
             << "\" is registered but no sample holds it: add one to a description in resources/samples/";
     }
-    RegisterProjectPlantServices(nullptr);
+    InstalujRostlinneSluzbyProjektu(nullptr);
 }
 
 TEST(UkazkoveProjektyObsah, TheRockGardenShowsTheCutAndFillOfItsDesignedTerrain) {
@@ -253,10 +253,10 @@ TEST(UkazkoveProjektyObsah, TheRockGardenShowsTheCutAndFillOfItsDesignedTerrain)
     const auto c = std::find_if(Ukazky().begin(), Ukazky().end(),
                                 [](const auto& u) { return u.Soubor == QString::fromUtf8("Ukázka C.prj"); });
     ASSERT_NE(c, Ukazky().end());
-    const tVsechnyDruhyPrvku druhy(&RegistrujVsechnyDruhyPrvku);
+    const tVsechnyDruhyPrvku druhy(&InstalujVsechnyDruhyPrvku);
     const tDreviny banka(BuildBasePath(QStringLiteral("Data/Dreviny.dat")));
-    RegisterProjectPlantServices(&banka);
-    const auto bezBanky = qScopeGuard([] { RegisterProjectPlantServices(nullptr); });
+    InstalujRostlinneSluzbyProjektu(&banka);
+    const auto bezBanky = qScopeGuard([] { InstalujRostlinneSluzbyProjektu(nullptr); });
     tProjekt p;
     tMemoryStream s(DataUkazky(ArchivUkazek(), c->PoradiVZipu));
     p.Get(s, false);
@@ -277,9 +277,9 @@ TEST(UkazkoveProjektyObsah, TheFrontGardenBudgetBaseFindsAPriceForEveryPlanting)
     const auto b = std::find_if(Ukazky().begin(), Ukazky().end(),
                                 [](const auto& u) { return u.Soubor == QString::fromUtf8("Ukázka B.prj"); });
     ASSERT_NE(b, Ukazky().end());
-    const tVsechnyDruhyPrvku druhy(&RegistrujVsechnyDruhyPrvku);
+    const tVsechnyDruhyPrvku druhy(&InstalujVsechnyDruhyPrvku);
     const tDreviny banka(BuildBasePath(QStringLiteral("Data/Dreviny.dat")));
-    RegisterProjectPlantServices(&banka);
+    InstalujRostlinneSluzbyProjektu(&banka);
     FakeRostliny().fBanka = &banka;
     InstalujSluzbyRostlin(&FakeRostliny());
     QTemporaryDir slozka;
@@ -298,7 +298,7 @@ TEST(UkazkoveProjektyObsah, TheFrontGardenBudgetBaseFindsAPriceForEveryPlanting)
 
     InstalujSluzbyRostlin(nullptr);
     FakeRostliny().fBanka = nullptr;
-    RegisterProjectPlantServices(nullptr);
+    InstalujRostlinneSluzbyProjektu(nullptr);
 }
 
 }  // namespace

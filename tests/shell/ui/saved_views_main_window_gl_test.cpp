@@ -61,11 +61,11 @@ int PocetBarev(const QImage& o, const QRect& r) {
 class SavedViewsMainWindow : public tBeziciHlavniOknoTest {
 protected:
     void SetUp() override {
-        RegisterLayoutElements();
-        RegisterView3DElements();
+        InstalujPrvkyRozvrzeni();
+        InstalujPrvky3D();
         InstalujRozvrzeniKresleni(&SluzbaRozvrzeniKresleni());
         tBeziciHlavniOknoTest::SetUp();
-        RegisterView3DServices(false);
+        InstalujSluzby3D(false);
         FakeUser().fWarnings.clear();
         P().Vykres.OblohaTyp = 0;
         for (const auto& [x, y, barva] :

@@ -20,8 +20,8 @@
 /// Writes the plan of aPrvku elements to aSoubor.
 inline void ZapisPlanKolemPocatku(const QString& aBanka, const QString& aSoubor, int aPrvku) {
     const tDreviny banka(aBanka);
-    RegisterProjectPlantServices(&banka);
-    const auto zpet = qScopeGuard([] { RegisterProjectPlantServices(nullptr); });
+    InstalujRostlinneSluzbyProjektu(&banka);
+    const auto zpet = qScopeGuard([] { InstalujRostlinneSluzbyProjektu(nullptr); });
     tProjekt pr;
     pr.Cislovani.PovolitZobrazeni = true;
     pr.Cislovani.DruhCislovani = 1;

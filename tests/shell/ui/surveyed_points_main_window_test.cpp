@@ -30,7 +30,7 @@ class SurveyedPointsMainWindowTest : public tBeziciHlavniOknoTest {
 protected:
     void SetUp() override {
         tBeziciHlavniOknoTest::SetUp();
-        RegisterTerrainElements();
+        InstalujPrvkyTerenu();
         InstalujPrevodyGeodat();
     }
     void TearDown() override {

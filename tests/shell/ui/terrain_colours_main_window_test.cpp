@@ -24,7 +24,7 @@ class TerrainColoursMainWindowTest : public tBeziciHlavniOknoTest {
 protected:
     void SetUp() override {
         tBeziciHlavniOknoTest::SetUp();
-        RegisterTerrainElements();
+        InstalujPrvkyTerenu();
     }
     template <class D>
     void PriDialogu(std::function<void(D&)> aKrok, bool& aVideno) {

@@ -23,7 +23,7 @@ class tZobrazeniTerenuTest : public tBeziciHlavniOknoTest {
 protected:
     void SetUp() override {
         tBeziciHlavniOknoTest::SetUp();
-        RegisterTerrainElements();
+        InstalujPrvkyTerenu();
     }
 };
 

@@ -25,7 +25,7 @@ class TerrainMainWindowTest : public tBeziciHlavniOknoTest {
 protected:
     void SetUp() override {
         tBeziciHlavniOknoTest::SetUp();
-        RegisterTerrainElements();
+        InstalujPrvkyTerenu();
     }
     template <class D>
     void PriDialogu(std::function<void(D&)> aKrok, bool& aVideno) {

@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas/texture_catalogue.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "elements/plants/register_plant_elements.h"
 #include "elements/plants/single_plant.h"
 #include "elements/plants/tree_snapshots.h"
@@ -30,10 +30,10 @@
 #include "support/fake_user_interaction.h"
 #include "support/locale_guard.h"
 #include "support/test_environment.h"
-#include "view3d/computed_tree_cache.h"
-#include "view3d/tree_model_definition.h"
-#include "view3d/tree_model_habits.h"
-#include "view3d/ui/tree_model_editor_form.h"
+#include "plantlook/computed_tree_cache.h"
+#include "plantlook/tree_model_definition.h"
+#include "plantlook/tree_model_habits.h"
+#include "plantlook/ui/tree_model_editor_form.h"
 #include "view3d/view3d_services.h"
 #include "running_main_window_fixture.h"
 
@@ -43,8 +43,8 @@ class TreeModelEditorMainWindow : public tBeziciHlavniOknoTest {
 protected:
     void SetUp() override {
         tBeziciHlavniOknoTest::SetUp();
-        RegisterPlantElements();
-        RegisterView3DServices(false);
+        InstalujPrvkyRostlin();
+        InstalujSluzby3D(false);
         NastaveniTextur().SlozkaTextur = BuildBasePath(QStringLiteral("Textury/"));
         NaplnVestaveneTextury();
         SlozkyModeluStromu().SlozkaDat = [this] { return fData.path() + QLatin1Char('/'); };

@@ -10,8 +10,8 @@
 
 #include "support/dialog_test_steps.h"
 #include "support/test_environment.h"
-#include "view3d/tree_model_definition.h"
-#include "view3d/ui/tree_model_batch_dialog.h"
+#include "plantlook/tree_model_definition.h"
+#include "plantlook/ui/tree_model_batch_dialog.h"
 #include "running_main_window_fixture.h"
 
 namespace {

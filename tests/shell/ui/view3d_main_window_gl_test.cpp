@@ -46,7 +46,7 @@
 #include "support/fake_plant_services.h"
 #include "support/reference_image.h"
 #include "support/test_environment.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 
 namespace {
 
@@ -54,8 +54,8 @@ class View3DMainWindow : public tBeziciHlavniOknoTest {
 protected:
     void SetUp() override {
         tBeziciHlavniOknoTest::SetUp();
-        RegisterPlantElements();
-        RegisterView3DServices(false);
+        InstalujPrvkyRostlin();
+        InstalujSluzby3D(false);
         FakeRostliny().fBanka = fBanka.get();
         InstalujSluzbyRostlin(&FakeRostliny());
         // the bank's plant gets a size and a crown to show in 3D

@@ -50,7 +50,7 @@ protected:
     void SetUp() override {
         fPuvodni = std::make_unique<tConfig>();
         fPuvodni->Assign(&Config());
-        fDruhy = std::make_unique<tVsechnyDruhyPrvku>(&RegistrujVsechnyDruhyPrvku);  // the samples hold every kind
+        fDruhy = std::make_unique<tVsechnyDruhyPrvku>(&InstalujVsechnyDruhyPrvku);  // the samples hold every kind
         tBeziciHlavniOknoTest::SetUp();
         Slozky().UzivatelRoaming = fDir.path() + QStringLiteral("/roaming/");
         Slozky().Data = fDir.path() + QStringLiteral("/data/");

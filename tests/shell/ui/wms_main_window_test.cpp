@@ -86,8 +86,7 @@ protected:
         WmsCacheProgramu().Clear();
         NastavSouborDoporucenychWmsServeru(QString());
         InstalujPodkladyKresleni(nullptr);
-        tWmsPodklad::CteciSchopnosti() = nullptr;
-        tWmsPodklad::TovarnaVrstev() = nullptr;
+        InstalujCteniWmsPodkladu(nullptr);
         OdinstalujPrevodyGeodat();
         tBeziciHlavniOknoTest::TearDown();
     }

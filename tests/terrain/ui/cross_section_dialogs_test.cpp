@@ -20,7 +20,7 @@ namespace {
 class CrossSectionDialogs : public ::testing::Test {
 public:
     void SetUp() override {
-        RegisterCrossSectionElements();  // the dialogs copy the elements before writing
+        InstalujPrvkyRezu();  // the dialogs copy the elements before writing
         FakeUser().fWarnings.clear();
         FakeUser().fErrors.clear();
     }

@@ -18,7 +18,7 @@ class NorthArrowAndScaleBarDialogsTest : public dialog_test::tDialogPrvkuTest {
 protected:
     void SetUp() override {
         tDialogPrvkuTest::SetUp();
-        RegisterAnnotationElements();
+        InstalujPopisnePrvky();
     }
 };
 
@@ -117,7 +117,7 @@ TEST_F(NorthArrowAndScaleBarDialogsTest, TwoScaleBarsWithDifferentScalesAndAnEmp
 }
 
 TEST(NorthArrowAndScaleBarDialogRegistry, EachCodeOpensItsDialog) {
-    RegisterNorthArrowAndScaleBarDialogs();
+    InstalujDialogySeveruAMeritka();
     std::unique_ptr<QDialog> s(CreateElementDialog(kKodSeverka)), m(CreateElementDialog(kKodMeritko));
     EXPECT_NE(dynamic_cast<TSeverkaForm*>(s.get()), nullptr);
     EXPECT_NE(dynamic_cast<TMeritkoForm*>(m.get()), nullptr);

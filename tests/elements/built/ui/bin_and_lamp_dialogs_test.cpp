@@ -15,7 +15,7 @@ class BinAndLampDialogsTest : public dialog_test::tDialogPrvkuTest {
 protected:
     void SetUp() override {
         tDialogPrvkuTest::SetUp();
-        RegisterBuiltElements();
+        InstalujStavebniPrvky();
     }
 };
 
@@ -76,7 +76,7 @@ TEST_F(BinAndLampDialogsTest, TwoLampsWithAndWithoutTheBaseCoverKeepBothUnlessCl
 }
 
 TEST(BinAndLampDialogRegistry, EachCodeOpensItsDialog) {
-    RegisterBinAndLampDialogs();
+    InstalujDialogyKosuALamp();
     std::unique_ptr<QDialog> kos(CreateElementDialog(kKodKos)), lampa(CreateElementDialog(kKodLampa));
     EXPECT_NE(dynamic_cast<TKosForm*>(kos.get()), nullptr);
     EXPECT_NE(dynamic_cast<TLampaForm*>(lampa.get()), nullptr);

@@ -26,16 +26,16 @@
 namespace {
 
 TEST(BoundDialogsLayout, EachDialogShowsItsControlsWholeForANewElement) {
-    RegisterBuiltElements();
-    RegisterAnnotationElements();
-    RegisterIrrigationElements();
-    RegisterFenceDialogs();
-    RegisterGardenWallDialogs();
-    RegisterPathDialogs();
-    RegisterAreaDialogs();
-    RegisterBinAndLampDialogs();
-    RegisterNorthArrowAndScaleBarDialogs();
-    RegisterUtilityLineDialog();
+    InstalujStavebniPrvky();
+    InstalujPopisnePrvky();
+    InstalujPrvkyZavlah();
+    InstalujDialogyPlotu();
+    InstalujDialogyZidek();
+    InstalujDialogyCest();
+    InstalujDialogyPloch();
+    InstalujDialogyKosuALamp();
+    InstalujDialogySeveruAMeritka();
+    InstalujDialogSiti();
     const uint16_t kody[] = {kKodHranice, kKodPalisada,   kKodPlot,      kKodTrelaz, kKodZidka,
                              kKodPodezdenyPlot, kKodCesta, kKodKrizovatka, kKodPotok, kKodJezirko,
                              kKodZpevnenaPlocha, kKodKos,  kKodLampa,     kKodSeverka, kKodMeritko, kKodIngSite};

@@ -38,7 +38,7 @@ namespace {
 class BuildingDialogsTest : public testing::Test {
 protected:
     void SetUp() override {
-        RegisterBuiltElements();
+        InstalujStavebniPrvky();
         FakeUser().Reset();
     }
     template <class T>

@@ -104,8 +104,8 @@ public:
 class BuiltDialogsTest : public testing::Test {
 protected:
     void SetUp() override {
-        RegisterBuiltElements();  // the dialogs copy the elements before they write
-        RegisterBuiltDialogs();
+        InstalujStavebniPrvky();  // the dialogs copy the elements before they write
+        InstalujDialogyStavebnichPrvku();
         FakeUser().Reset();
     }
     /// Three new elements of the kind.

@@ -22,7 +22,7 @@ class FenceAndWallDialogsTest : public dialog_test::tDialogPrvkuTest {
 protected:
     void SetUp() override {
         tDialogPrvkuTest::SetUp();
-        RegisterBuiltElements();
+        InstalujStavebniPrvky();
     }
 };
 
@@ -246,8 +246,8 @@ TEST_F(FenceAndWallDialogsTest, PlinthFenceFillColourAndPanelFill) {
 }
 
 TEST(FenceAndWallDialogRegistry, EachCodeOpensItsDialogAndTheFenceDialogIsShown) {
-    RegisterFenceDialogs();
-    RegisterGardenWallDialogs();
+    InstalujDialogyPlotu();
+    InstalujDialogyZidek();
     const std::pair<uint16_t, const char*> kody[] = {{kKodHranice, "THraniceForm"},
                                                      {kKodPalisada, "TPalisadaForm"},
                                                      {kKodPlot, "TPlotForm"},

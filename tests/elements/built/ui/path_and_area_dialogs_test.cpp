@@ -22,7 +22,7 @@ class PathAndAreaDialogsTest : public dialog_test::tDialogPrvkuTest {
 protected:
     void SetUp() override {
         tDialogPrvkuTest::SetUp();
-        RegisterBuiltElements();
+        InstalujStavebniPrvky();
     }
 };
 
@@ -300,8 +300,8 @@ TEST_F(PathAndAreaDialogsTest, PondMaterialMixedUntilChosen) {
 }
 
 TEST(PathAndAreaDialogRegistry, EachCodeOpensItsDialogAndThePathDialogIsShown) {
-    RegisterPathDialogs();
-    RegisterAreaDialogs();
+    InstalujDialogyCest();
+    InstalujDialogyPloch();
     const std::pair<uint16_t, const char*> kody[] = {{kKodCesta, "TCestaForm"},
                                                      {kKodKrizovatka, "TKrizovatkaForm"},
                                                      {kKodPotok, "TPotokForm"},

@@ -24,7 +24,7 @@ namespace {
 class PlantArchDialogTest : public testing::Test {
 protected:
     void SetUp() override {
-        RegisterBuiltElements();  // the dialog copies the arches before it writes
+        InstalujStavebniPrvky();  // the dialog copies the arches before it writes
         FakeUser().Reset();
         for (auto*& o : fOblouky) {
             o = fZahrada.Pridej<tObloukProRostliny>();
@@ -169,7 +169,7 @@ TEST_F(PlantArchDialogTest, AMixedMaterialIsLeftAloneAndAChosenOneGoesToEveryArc
 }
 
 TEST(PlantArchDialogRegistry, ThePlantArchsCodeOpensItsDialog) {
-    RegisterPlantArchDialog();
+    InstalujDialogRostlinnehoOblouku();
     std::unique_ptr<QDialog> d(CreateElementDialog(kKodObloukProRostliny));
     auto* f = dynamic_cast<TObloukProRostlinyForm*>(d.get());
     ASSERT_NE(f, nullptr);

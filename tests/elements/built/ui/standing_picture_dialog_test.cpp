@@ -26,7 +26,7 @@ namespace {
 class StandingPictureDialogTest : public testing::Test {
 protected:
     void SetUp() override {
-        RegisterBuiltElements();
+        InstalujStavebniPrvky();
         FakeUser().Reset();
         NaplnVestaveneObrazky(fDir.path());
         // picture 3 as a 500 x 1000 px file

@@ -41,7 +41,7 @@ namespace {
 class WallObjectDialogTest : public testing::Test {
 protected:
     void SetUp() override {
-        RegisterBuiltElements();
+        InstalujStavebniPrvky();
         FakeUser().Reset();
         fStavba = fZahrada.Pridej<tStavba>();  // the 3 m square
         for (const char* n : {"Okno 1", "okno 7"}) {

@@ -32,9 +32,9 @@
 #include "elements/plants/ui/element_photo_list.h"
 #include "elements/plants/ui/plant_dialog.h"
 #include "elements/plants/ui/plant_inventory_pages.h"
-#include "inventory/element_photos.h"
-#include "inventory/ui/camera_window.h"
-#include "inventory/ui/interventions_frame.h"
+#include "plantdb/element_photos.h"
+#include "plantsurvey/ui/camera_window.h"
+#include "plantsurvey/ui/interventions_frame.h"
 #include "plantdb/project_plant_services.h"
 #include "platform/errors.h"
 #include "plantdb/care_interventions.h"
@@ -72,7 +72,7 @@ class PlantInventoryPagesTest : public testing::Test {
 protected:
     void SetUp() override {
         FakeUser().Reset();
-        RegisterPlantElements();  // the confirmation backs the elements up for undo
+        InstalujPrvkyRostlin();  // the confirmation backs the elements up for undo
         for (int i = 0; i < 3; ++i) fRostliny[i] = fZahrada.Pridej<tRostlina>(plant_test::kListnac, i, 0);
         fZahrada.pr.NazevSouboru = fDir.filePath(QStringLiteral("zahrada.qv"));
         fZahrada.pr.SlozkaFotografieKPrvku = QStringLiteral("Fotografie");
@@ -258,7 +258,7 @@ TEST_F(PlantInventoryPagesTest, PhotosNeedACodeAndReachTheElementOnlyOnOk) {
     EXPECT_EQ(PocetFotekRostliny(R(0)), 0);
     EXPECT_TRUE(QFile::exists(Slozka().filePath(nazev)));
     ASSERT_EQ(fZahrada.pr.FotkyKOdstraneni.size(), 1);
-    RegisterProjectPlantServices(nullptr);  // the plant table that counts the photos' names
+    InstalujRostlinneSluzbyProjektu(nullptr);  // the plant table that counts the photos' names
     auto vracena = std::make_unique<tFotografieKPrvku>();  // as Undo brings the record back
     vracena->NazevSouboru = nazev;
     R(0).FotografieProZapis().Add(std::move(vracena));

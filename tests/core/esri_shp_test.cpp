@@ -1,0 +1,246 @@
+// Shapefile sets: the byte layout of the main file and the index (header,
+// record headers, offsets in 16-bit words), the attribute columns by value
+// kind, UTF-8 texts that stay UTF-8 and are never cut inside a character,
+// counts that cannot reach beyond their record, a failed table that leaves
+// no set behind; and both directions against GDAL's tools.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include "core/esri_shp.h"
+#include "platform/errors.h"
+
+namespace {
+
+QByteArray Obsah(const QString& aSoubor) {
+    QFile f(aSoubor);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int32_t BE(const QByteArray& b, int i) { return qFromBigEndian<int32_t>(b.constData() + i); }
+int32_t LE(const QByteArray& b, int i) { return qFromLittleEndian<int32_t>(b.constData() + i); }
+
+std::unique_ptr<tEsriPoint> Bod(double x, double y) {
+    auto b = std::make_unique<tEsriPoint>(0);
+    b->CoordX = x;
+    b->CoordY = y;
+    return b;
+}
+
+/// A set as the export makes it: polygons of a paved area and of a path.
+void Vyplnit(tEsriShp& s) {
+    auto plocha = std::make_unique<tEsriPolygon>(0);
+    plocha->PridejBody({{-740000, -1040000}, {-740000, -1039990}, {-739990, -1039990}, {-740000, -1040000}});
+    plocha->PridejPolozkuTabulkyProExport(QStringLiteral("Plocha_m2"), 50.0);
+    plocha->PridejPolozkuTabulkyProExport(QStringLiteral("Obvod_m"), 34.142136);
+    plocha->PridejPolozkuTabulkyProExport(QStringLiteral("Barva"), 0x00FF8040);
+    plocha->PridejPolozkuTabulkyProExport(QStringLiteral("Vrstva"), QStringLiteral("Zpevněné plochy"));
+    s.Pridej(std::move(plocha), true);
+    auto cesta = std::make_unique<tEsriPolygon>(1);
+    cesta->PridejBody({{-739995, -1040005}, {-739980, -1040005}, {-739980, -1040004}, {-739995, -1040005}});
+    cesta->PridejPolozkuTabulkyProExport(QStringLiteral("Delka_m"), 15.0);
+    cesta->PridejPolozkuTabulkyProExport(QStringLiteral("Vrstva"), QStringLiteral("Cesty – mlatové"));
+    s.Pridej(std::move(cesta), true);
+}
+
+QString Ogrinfo() { return QStandardPaths::findExecutable(QStringLiteral("ogrinfo")); }
+
+}  // namespace
+
+TEST(EsriShp, ThreePointsLayout) {
+    tEsriShp s;
+    for (int i = 0; i < 3; ++i) s.Pridej(Bod(i, 2 * i), true);
+    QByteArray shp, shx, prj;
+    s.Put(shp, shx, &prj);
+    ASSERT_EQ(shp.size(), 184);
+    EXPECT_EQ(BE(shp, 0), 9994);
+    EXPECT_EQ(BE(shp, 24), 92);
+    EXPECT_EQ(LE(shp, 28), 1000);
+    EXPECT_EQ(LE(shp, 32), 1);  // the first shape's type
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(BE(shp, 100 + 28 * i), i + 1);
+        EXPECT_EQ(BE(shp, 104 + 28 * i), 10);
+    }
+    ASSERT_EQ(shx.size(), 124);
+    EXPECT_EQ(BE(shx, 24), 62);
+    EXPECT_EQ(BE(shx, 100), 50);
+    EXPECT_EQ(BE(shx, 108), 64);
+    EXPECT_EQ(BE(shx, 116), 78);
+    EXPECT_EQ(prj.left(7), QByteArray("PROJCS["));
+    s.PouzitJtsk = false;
+    s.Put(shp, shx, &prj);
+    EXPECT_EQ(prj.left(7), QByteArray("GEOGCS["));
+    EXPECT_FALSE(prj.contains(' '));
+
+    // Read back: the same shapes, byte for byte when written again.
+    tEsriShp r;
+    r.Get(shp.constData(), 184);
+    ASSERT_EQ(r.Count(), 3);
+    EXPECT_EQ(static_cast<tEsriPoint*>(r.Shapes(2))->CoordY, 4);
+    QByteArray shp2, shx2;
+    r.Put(shp2, shx2, nullptr);
+    EXPECT_EQ(shp2, shp.left(184));
+}
+
+TEST(EsriShp, EmptySetAndSkippedRecords) {
+    QTemporaryDir d;
+    tEsriShp s;
+    s.ZapisDoSouboru(d.filePath(QStringLiteral("prazdna.shp")), {QStringLiteral("Barva")});
+    const QByteArray shp = Obsah(d.filePath(QStringLiteral("prazdna.shp")));
+    ASSERT_EQ(shp.size(), 100);
+    EXPECT_EQ(BE(shp, 24), 50);
+    EXPECT_EQ(Obsah(d.filePath(QStringLiteral("prazdna.shx"))).size(), 100);
+    EXPECT_FALSE(QFile::exists(d.filePath(QStringLiteral("prazdna.dbf"))));
+
+    // Point, MultiPoint (not read) and Point: ordinals 0 and 2.
+    QByteArray b(100, 0);
+    qToLittleEndian<int32_t>(1, b.data() + 32);
+    const auto zaznam = [&](int32_t typ, int slov) {
+        QByteArray z(8 + 2 * slov, 0);
+        qToBigEndian<int32_t>(slov, z.data() + 4);
+        qToLittleEndian<int32_t>(typ, z.data() + 8);
+        b += z;
+    };
+    zaznam(1, 10);
+    zaznam(8, 20);
+    zaznam(1, 10);
+    zaznam(0, 2);
+    tEsriShp r;
+    r.Get(b.constData(), b.size());
+    ASSERT_EQ(r.Count(), 2);
+    EXPECT_EQ(r.Shapes(1)->fPoradiVSouboru, 2);
+    EXPECT_EQ(r.ShapeType, 1);
+    EXPECT_EQ(tEsriShp::DejNazevTypuTvaru(5), QStringLiteral("polygon - Polygon (5)"));
+    EXPECT_EQ(tEsriShp::DejNazevTypuTvaru(7), QStringLiteral("neznámý typ - Unknown (7)"));
+}
+
+TEST(EsriShp, CountsAreBoundedByTheRecord) {
+    tEsriShp s;
+    auto l = std::make_unique<tEsriPolyline>(0);
+    l->PridejBody({{0, 0}, {1, 1}, {2, 0}});
+    s.Pridej(std::move(l), true);
+    QByteArray shp, shx;
+    s.Put(shp, shx, nullptr);
+    struct {
+        int posun;  // into the record content
+        int32_t hodnota;
+    } const vady[] = {{36, 0x7FFFFFFF}, {40, 0x7FFFFFFF}, {36, -1}, {40, 4}, {44, 9}};
+    for (const auto& v : vady) {
+        QByteArray zla = shp;
+        qToLittleEndian<int32_t>(v.hodnota, zla.data() + 108 + v.posun);
+        tEsriShp r;
+        try {
+            r.Get(zla.constData(), zla.size());
+            ADD_FAILURE() << "accepted " << v.posun << " " << v.hodnota;
+        } catch (const tQuvError& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      QStringLiteral("Během načítání dat z formátu ESRI bylo nečekaně dosaženo konce souboru."));
+        }
+        EXPECT_EQ(r.Count(), 0);
+    }
+    // A file cut inside the record.
+    tEsriShp r;
+    EXPECT_THROW(r.Get(shp.constData(), shp.size() - 8), tQuvError);
+}
+
+TEST(EsriShp, AttributeColumnsAndUtf8) {
+    QTemporaryDir d;
+    tEsriShp s;
+    Vyplnit(s);
+    s.SetDbfKodovani(tEsriShp::kodUtf8);
+    auto bod = Bod(1, 1);
+    bod->PridejPolozkuTabulkyProExport(QStringLiteral("Vrstva"), QString(300, QChar(0x017E)));  // ž: 2 bytes each
+    s.Pridej(std::move(bod), false);
+    const QString soubor = d.filePath(QStringLiteral("plochy.shp"));
+    s.ZapisDoSouboru(soubor, {QStringLiteral("Delka_m"), QStringLiteral("Plocha_m2"), QStringLiteral("Obvod_m"),
+                              QStringLiteral("Barva"), QStringLiteral("Vrstva"), QStringLiteral("Nikde")});
+    tEsriShp r;
+    r.NactiZeSouboru(soubor);
+    r.SetDbfKodovani(tEsriShp::kodUtf8);
+    ASSERT_EQ(r.Count(), 3);
+    EXPECT_EQ(r.DejAtributyTvaru(r.Shapes(0)),
+              (QStringList{QStringLiteral("Plocha_m2\t50.000000"), QStringLiteral("Obvod_m\t34.142"),
+                           QStringLiteral("Barva\t16744512"), QStringLiteral("Vrstva\tZpevněné plochy")}));
+    EXPECT_EQ(r.DejAtributyTvaru(r.Shapes(1)),
+              (QStringList{QStringLiteral("Delka_m\t15.000"), QStringLiteral("Vrstva\tCesty – mlatové")}));
+    // 254 bytes hold 127 whole characters.
+    EXPECT_EQ(r.DejAtributyTvaru(r.Shapes(2)), QStringList{QStringLiteral("Vrstva\t") + QString(127, QChar(0x017E))});
+
+    // Without diacritics in Windows-1250.
+    tEsriShp b;
+    Vyplnit(b);
+    b.SetDbfKodovani(tEsriShp::kodBezDiakritiky);
+    b.ZapisDoSouboru(soubor, {QStringLiteral("Vrstva")});
+    tEsriShp rb;
+    rb.NactiZeSouboru(soubor);
+    EXPECT_EQ(rb.DejAtributyTvaru(rb.Shapes(0)), QStringList{QStringLiteral("Vrstva\tZpevnene plochy")});
+}
+
+TEST(EsriShp, AFailedTableLeavesNoSet) {
+    QTemporaryDir d;
+    tEsriShp s;
+    Vyplnit(s);
+    s.Shapes(0)->PridejPolozkuTabulkyProExport(QStringLiteral("Barva"), true);
+    try {
+        s.ZapisDoSouboru(d.filePath(QStringLiteral("vadna.shp")), {QStringLiteral("Barva")});
+        ADD_FAILURE();
+    } catch (const tQuvError& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Neznámý typ dat při exportu dat do souboru .DBF (11)"));
+    }
+    EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot),
+              QStringList());
+}
+
+TEST(EsriShp, GdalReadsOursAndWeReadGdals) {
+    if (Ogrinfo().isEmpty()) GTEST_SKIP() << "GDAL (ogrinfo from gdal-bin) is not installed: the check is skipped";
+    QTemporaryDir d;
+    tEsriShp s;
+    Vyplnit(s);
+    s.SetDbfKodovani(tEsriShp::kodUtf8);
+    const QString soubor = d.filePath(QStringLiteral("export.shp"));
+    s.ZapisDoSouboru(soubor, {QStringLiteral("Delka_m"), QStringLiteral("Plocha_m2"), QStringLiteral("Obvod_m"),
+                              QStringLiteral("Barva"), QStringLiteral("Vrstva")});
+    QProcess p;
+    p.start(Ogrinfo(), {QStringLiteral("-al"), QStringLiteral("-ro"), soubor});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char* ocekavane :
+         {"Feature Count: 2", "Delka_m: Real (18.3)", "Plocha_m2: Real (18.6)", "Obvod_m: Real (18.3)",
+          "Barva: Integer64 (11.0)", "Vrstva: String (", "Plocha_m2 (Real) = 50.000000", "Obvod_m (Real) = 34.142",
+          "Barva (Integer64) = 16744512", "Vrstva (String) = Zpevněné plochy", "Vrstva (String) = Cesty – mlatové",
+          "Delka_m (Real) = 15.000", "POLYGON ((-740000 -1040000,-740000 -1039990,-739990 -1039990,-740000 -1040000))",
+          "POLYGON ((-739995 -1040005,-739980 -1040005,-739980 -1040004,-739995 -1040005))", "Krovak"})
+        EXPECT_TRUE(out.contains(QString::fromUtf8(ocekavane))) << ocekavane << "\n" << out.toStdString();
+
+    // GDAL writes a set from a text table; ours reads its shapes and attributes.
+    const QString csv = d.filePath(QStringLiteral("body.csv"));
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("WKT,NAZEV,VYSKA\n\"LINESTRING (1 2,3 4,5 0)\",Lípa srdčitá,12.5\n\"LINESTRING (7 8,9 10)\",Dub,3\n");
+    f.close();
+    const QString gdalShp = d.filePath(QStringLiteral("gdal.shp"));
+    QProcess o;
+    o.start(QStandardPaths::findExecutable(QStringLiteral("ogr2ogr")),
+            {QStringLiteral("-f"), QStringLiteral("ESRI Shapefile"), QStringLiteral("-lco"),
+             QStringLiteral("ENCODING=UTF-8"), QStringLiteral("-oo"), QStringLiteral("GEOM_POSSIBLE_NAMES=WKT"),
+             QStringLiteral("-oo"), QStringLiteral("KEEP_GEOM_COLUMNS=NO"), gdalShp, csv});
+    ASSERT_TRUE(o.waitForFinished(60000));
+    ASSERT_EQ(o.exitCode(), 0) << o.readAllStandardError().toStdString();
+    tEsriShp r;
+    r.NactiZeSouboru(gdalShp);
+    r.SetDbfKodovani(tEsriShp::kodUtf8);
+    ASSERT_EQ(r.Count(), 2);
+    EXPECT_EQ(r.ShapeType, 3);
+    const auto* l = dynamic_cast<const tEsriPolyline*>(r.Shapes(0));
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(l->NumPoints, 3);
+    EXPECT_EQ(l->Points[2].x, 5);
+    EXPECT_EQ(l->XMax, 5);
+    EXPECT_EQ(r.DejAtributyTvaru(r.Shapes(0)),
+              (QStringList{QStringLiteral("NAZEV\tLípa srdčitá"), QStringLiteral("VYSKA\t12.5")}));
+}
