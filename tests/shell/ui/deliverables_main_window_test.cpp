@@ -23,7 +23,7 @@
 
 #include "canvas/ui/report_preview.h"
 #include "core/number_format.h"
-#include "elements/plants/plant_services.h"
+#include "plantdb/plant_services.h"
 #include "inventory/ui/inventory_table_form.h"
 #include "layout/layout_services.h"
 #include "layout/ui/legend_window.h"
@@ -56,7 +56,7 @@ constexpr int kUkazkaA = 0, kUkazkaB = 1, kUkazkaG = 6;
 class DeliverablesMainWindow : public tBeziciHlavniOknoTest {
 protected:
     void SetUp() override {
-        RegisterLayoutElements();
+        InstalujPrvkyRozvrzeni();
         tBeziciHlavniOknoTest::SetUp();
         if (HasFatalFailure()) return;
         FakeUser().Reset();
@@ -64,7 +64,7 @@ protected:
         const QString cesta = fDir.filePath(QStringLiteral("Dodane.dat"));
         ASSERT_TRUE(WriteFileBytes(cesta, ReadTestFile(BuildBasePath(QStringLiteral("Data/Dreviny.dat")))));
         fDodana = std::make_unique<tDreviny>(cesta);
-        RegisterProjectPlantServices(fDodana.get());
+        InstalujRostlinneSluzbyProjektu(fDodana.get());
         FakeRostliny().fBanka = fDodana.get();
         InstalujSluzbyRostlin(&FakeRostliny());
         fCeniky = std::make_unique<tDodaneCeniky>(fDir.path());
@@ -74,7 +74,7 @@ protected:
         fCeniky.reset();
         InstalujSluzbyRostlin(nullptr);
         FakeRostliny().fBanka = nullptr;
-        RegisterProjectPlantServices(nullptr);
+        InstalujRostlinneSluzbyProjektu(nullptr);
         fDodana.reset();
         FakeShellOpen().Reset();
     }
@@ -103,7 +103,7 @@ protected:
     }
 
     tLocaleGuard fCesky{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
-    tVsechnyDruhyPrvku fDruhy{&RegistrujVsechnyDruhyPrvku};  // the samples hold every kind
+    tVsechnyDruhyPrvku fDruhy{&InstalujVsechnyDruhyPrvku};  // the samples hold every kind
     std::unique_ptr<tDreviny> fDodana;
     std::unique_ptr<tDodaneCeniky> fCeniky;
     QObject fCasovace;

@@ -113,7 +113,7 @@ private:
 class tSlovenskeRozhraniTest : public tBeziciHlavniOknoTest {
 protected:
     void SetUp() override {
-        RegisterLayoutElements();
+        InstalujPrvkyRozvrzeni();
         InstalujRozvrzeniKresleni(&SluzbaRozvrzeniKresleni());
         fPuvodniProgram = SouborProgramu();
         tBeziciHlavniOknoTest::SetUp();
@@ -333,7 +333,7 @@ TEST_F(tSlovenskeRozhraniTest, TheMainMenusWindowsAndDialogsInSlovak) {
 
 TEST_F(tSlovenskeRozhraniTest, ThePlantDialogAndTheDatabankInSlovak) {
     // a tree of the bank edited from the plan: every page of its dialog
-    RegisterPlantElements();
+    InstalujPrvkyRostlin();
     FakeRostliny().fBanka = fBanka.get();
     InstalujSluzbyRostlin(&FakeRostliny());
     const auto konec = qScopeGuard([] {

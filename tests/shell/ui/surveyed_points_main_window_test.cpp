@@ -12,7 +12,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 
-#include "geodata/jtsk_conversion.h"
+#include "core/jtsk_conversion.h"
 #include "geodata/position_services.h"
 #include "geodata/ui/export_jtsk_form.h"
 #include "geodata/ui/import_jtsk_form.h"

@@ -449,7 +449,7 @@ TEST_F(View3DMainWindow, TheExportedPictureEqualsTheWindowsFrameAtItsSize) {
 }
 
 TEST_F(View3DMainWindow, ATerrainWithReliefSwitchedOnStandsIn3DAfterSavingAndOpeningAgain) {
-    RegisterTerrainElements();
+    InstalujPrvkyTerenu();
     // a terrain typed in its window: three points, the middle one 3 m high, and the three edges
     NovyTerenZeSpravce(QStringLiteral("Svah"), QStringLiteral("250"));
     ASSERT_EQ(P().Teren.Count(), 1);
