@@ -41,7 +41,7 @@ NOT_TEXTS = {'Arial', 'Liberation Sans', 'Sans', 'Generic', 'Generic accelerated
              'Maximized', 'Left', 'Top', 'Width', 'Height'}
 # files of the model whose texts reach no window: letter tables, the reports
 # (written in the report language, which has a Slovak variant of its own)
-NOT_INTERFACE = {'geodata/gps_text.cpp', 'pricelists/budget_report.cpp', 'layout/plant_list_report.cpp',
+NOT_INTERFACE = {'core/gps_text.cpp', 'pricelists/budget_report.cpp', 'layout/plant_list_report.cpp',
                  'layout/legend_table.cpp', 'layout/plant_legend.cpp', 'pricelists/irrigation_report.cpp',
                  'pricelists/flowering_report.cpp'}
 # the main window's actions: object name, menu, caption, hint, ...; its
