@@ -17,6 +17,16 @@
 
 namespace triangulation_detail {
 
+int32_t PridejHranu(tSitBehu& sit, tMrizkaPropojeni& mrizka, int32_t P, int32_t C) {
+    const int32_t n = sit.NovaHrana(P, C);
+    mrizka.PridanaUsecka(n);
+    for (auto [X, Y] : {std::pair{P, C}, std::pair{C, P}})
+        if (const int32_t c = sit.Uzavira(X, Y);
+            c >= 0 && !mrizka.NejakyBodVTrojuhelniku(X, Y, c) && !sit.TrojExistuje(P, C, c))
+            sit.NovyTroj(X, Y, c);
+    return n;
+}
+
 namespace {
 
 /// The growth itself, on the network: step after step at the shortest open
@@ -41,11 +51,8 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
             }
     }
 
-    double zMin = 1e300, zMax = -1e300;
-    for (int32_t i = 0; i < sit.PocetPlatnych; ++i) {
-        zMin = std::min(zMin, sit.B[size_t(i)].Z);
-        zMax = std::max(zMax, sit.B[size_t(i)].Z);
-    }
+    double zMin, zMax;
+    sit.RozsahVysek(zMin, zMax);
     std::vector<tPolozkaHaldy> haldaKandidatu;
     std::vector<double> rozdilyKruhu;
     std::vector<tKlic> blizke, vybrane;
@@ -161,14 +168,7 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
             size_t novych = 0;
             for (auto [P, k] : {std::pair{iA, kAC}, std::pair{iB, kBC}}) {
                 if (k >= 0) continue;
-                const int32_t n = sit.NovaHrana(P, iC);
-                mrizka.PridanaUsecka(n);
-                // tUseckaTerenu::DoplnTrojuhelniky of the new edge P -> C
-                for (auto [X, Y] : {std::pair{P, iC}, std::pair{iC, P}})
-                    if (const int32_t c = sit.Uzavira(X, Y);
-                        c >= 0 && !mrizka.NejakyBodVTrojuhelniku(X, Y, c) && !sit.TrojExistuje(P, iC, c))
-                        sit.NovyTroj(X, Y, c);
-                nove[novych++] = n;
+                nove[novych++] = PridejHranu(sit, mrizka, P, iC);
             }
             for (size_t k = 0; k < novych; ++k) {
                 sit.SpocitejSousedy(nove[k]);

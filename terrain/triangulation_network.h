@@ -143,6 +143,16 @@ public:
         return u.b1 < 0 || u.trojB1 != U[size_t(u.b1)].troj.size();
     }
 
+    /// The least and the largest height of the valid points.
+    void RozsahVysek(double& aMin, double& aMax) const {
+        aMin = 1e300;
+        aMax = -1e300;
+        for (int32_t i = 0; i < PocetPlatnych; ++i) {
+            aMin = std::min(aMin, B[size_t(i)].Z);
+            aMax = std::max(aMax, B[size_t(i)].Z);
+        }
+    }
+
     double Delka2(int32_t e) const {
         const tBodSite &p = B[size_t(E[size_t(e)].b1)], &q = B[size_t(E[size_t(e)].b2)];
         const double dx = q.X - p.X, dy = q.Y - p.Y;
