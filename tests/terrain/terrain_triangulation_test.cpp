@@ -181,31 +181,6 @@ struct tPripad {
     bool pomocne = false;
 };
 
-/// Everything a run leaves in a terrain, in list order: the stored record of
-/// its elements, the references the elements keep in memory (each point's
-/// edge and triangle lists, each edge's triangles, each triangle's edges)
-/// and whether the list's id index finds each element.
-std::string StavSite(tTeren& t) {
-    tMemoryStream s;
-    t.Prvky.Put(s, true);
-    std::string r(s.Data().constData(), size_t(s.Data().size()));
-    auto id = [](const tObjektQv* o) { return o ? std::to_string(o->IdPrvku()) : std::string("-"); };
-    for (tObjektQv* p : t.Prvky) {
-        r += "\n" + id(p) + (t.Prvky.NajdiPrvek(p->IdPrvku()) == p ? ":" : "?:");
-        if (auto* b = dynamic_cast<tBodTerenu*>(p)) {
-            for (int32_t e : b->SeznamHran) r += " e" + std::to_string(e);
-            for (const tTrojuhelnikTerenu* tr : b->Trojuhelniky) r += " t" + id(tr);
-        } else if (auto* u = dynamic_cast<tUseckaTerenu*>(p)) {
-            r += " " + id(u->Bod1) + " " + id(u->Bod2) + " s" + std::to_string(u->Sousedi);
-            for (const tTrojuhelnikTerenu* tr : u->SousedniTrojuhelniky) r += " t" + id(tr);
-        } else if (auto* tr = dynamic_cast<tTrojuhelnikTerenu*>(p)) {
-            for (const tBodTerenu* b : tr->Bodyp) r += " b" + id(b);
-            for (int i = 0; i < 3; ++i) r += " e" + id(tr->UseckyTrojuhelnika().GetItem(i));
-        }
-    }
-    return r;
-}
-
 /// Fills the terrain as Naplnit does, with every seventh point auxiliary when asked.
 std::vector<std::pair<int32_t, int32_t>> NaplnitPripad(tTeren& t, const tPripad& c) {
     auto zlomy = Naplnit(t, c.sada, c.n, c.seed);

@@ -1,0 +1,53 @@
+#include "terrain/triangulation_element_maker.h"
+
+#include "terrain/terrain_model.h"
+
+namespace triangulation_detail {
+
+std::unique_ptr<tObjektQv> tVyrobaPrvku::Vyrob(tProjektZaklad* aProjekt, tPrvky& aSeznam,
+                                               const std::vector<tBodTerenu*>& aBody, bool aVyhladit,
+                                               const tZaznam& z) {
+    if (z.b[2] < 0) {
+        auto u = std::make_unique<tUseckaTerenu>(aProjekt);
+        u->b1 = aBody[size_t(z.b[0])]->IdPrvku();
+        u->b2 = aBody[size_t(z.b[1])]->IdPrvku();
+        u->Vyhladit = aVyhladit;
+        u->SetIdPrvku(z.id);
+        u->SetRodic(&aSeznam);
+        // what Inicializace resolves
+        u->Bod1 = aBody[size_t(z.b[0])];
+        u->Bod2 = aBody[size_t(z.b[1])];
+        return u;
+    }
+    auto t = std::make_unique<tTrojuhelnikTerenu>(aProjekt);
+    t->SetRodic(&aSeznam);
+    t->SetIdPrvku(z.id);
+    for (size_t i = 0; i < 3; ++i) {
+        t->Bodyp[i] = aBody[size_t(z.b[i])];
+        t->Body[i] = t->Bodyp[i]->IdPrvku();
+    }
+    return t;
+}
+
+void tVyrobaPrvku::Vyrabej() {
+    tProjektZaklad* projekt = fSeznam.Projekt();
+    size_t hotovo = 0;
+    try {
+        fHotove.reserve(fBloky.size() * kBlok);
+        for (;;) {
+            const size_t stav = fStav.load(std::memory_order_acquire);
+            const size_t n = stav & ~kKonec;
+            for (; hotovo < n; ++hotovo) {
+                auto o = Vyrob(projekt, fSeznam, fBody, fVyhladit, fBloky[hotovo / kBlok][hotovo % kBlok]);
+                fHotove.push_back(o.get());  // (room reserved)
+                o.release();
+            }
+            if (stav & kKonec) return;
+            fStav.wait(stav, std::memory_order_acquire);
+        }
+    } catch (...) {
+        // what is made so far stays; the hand-over makes the rest
+    }
+}
+
+}  // namespace triangulation_detail

@@ -1,0 +1,108 @@
+#pragma once
+// Makes the objects of the fast run's new edges and triangles beside the
+// growth, on a second thread.
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "terrain/terrain_model.h"
+
+namespace triangulation_detail {
+
+/// Makes the objects of the run's new edges and triangles beside the growth,
+/// on a second thread, in the order of creation: the growth writes what each
+/// is (ends, id) into blocks that never move, the maker reads up to the
+/// count the growth has published. Nothing that exists is changed there (the
+/// Esc test lets the window draw meanwhile; the points' ids are only read):
+/// the hand-over adds the objects to the terrain's list in order and
+/// registers the triangles with their points. Should the maker fail
+/// (memory), it stops and the hand-over makes the rest itself.
+class tVyrobaPrvku {
+public:
+    struct tZaznam {
+        int32_t id;
+        std::array<int32_t, 3> b;  ///< the ends of an edge (b[2] < 0) or the vertices of a triangle
+    };
+
+    tVyrobaPrvku(const std::vector<tBodTerenu*>& aBody, tPrvky& aSeznam, bool aVyhladit, size_t aOdhad)
+        : fBody(aBody), fSeznam(aSeznam), fVyhladit(aVyhladit) {
+        fBloky.resize(aOdhad / kBlok + 1);
+        try {
+            fVlakno = std::thread([this] { Vyrabej(); });
+        } catch (...) {
+            fBloky.clear();  // no thread: the hand-over makes everything
+        }
+    }
+    ~tVyrobaPrvku() {
+        Ukonci();
+        for (size_t k = fPrevzato; k < fHotove.size(); ++k) delete fHotove[k];
+    }
+    tVyrobaPrvku(const tVyrobaPrvku&) = delete;
+    tVyrobaPrvku& operator=(const tVyrobaPrvku&) = delete;
+
+    /// Records the next new element (the growth's thread).
+    void Zapis(const tZaznam& z) {
+        const size_t n = fZapsano;
+        if (fZastaveno) return;
+        if (!fVlakno.joinable() || n / kBlok >= fBloky.size()) {
+            fZastaveno = true;  // the hand-over makes this one and the rest
+            return;
+        }
+        if (!fBloky[n / kBlok]) {
+            try {
+                fBloky[n / kBlok] = std::make_unique<tZaznam[]>(kBlok);
+            } catch (...) {
+                fZastaveno = true;
+                return;
+            }
+        }
+        fBloky[n / kBlok][n % kBlok] = z;
+        fZapsano = n + 1;
+        fStav.store(fZapsano, std::memory_order_release);
+        if (fZapsano % 256 == 0) fStav.notify_one();
+    }
+
+    /// Waits for the maker; from then on Prevezmi hands out what it made.
+    void Ukonci() {
+        if (!fVlakno.joinable()) return;
+        fStav.store(fZapsano | kKonec, std::memory_order_release);
+        fStav.notify_one();
+        fVlakno.join();
+    }
+
+    /// The object made for the element number k of the run (in the order of
+    /// creation), taken over by the caller; nullptr when it was not made.
+    tObjektQv* Prevezmi(size_t k) {
+        if (k >= fHotove.size()) return nullptr;
+        fPrevzato = k + 1;
+        return fHotove[k];
+    }
+
+    /// The object of the edge or triangle, with its id, owner and points (what
+    /// MakeNew gives a triangle but the registration with its points, which
+    /// is the hand-over's).
+    static std::unique_ptr<tObjektQv> Vyrob(tProjektZaklad* aProjekt, tPrvky& aSeznam,
+                                            const std::vector<tBodTerenu*>& aBody, bool aVyhladit, const tZaznam& z);
+
+private:
+    static constexpr size_t kBlok = 4096;
+    static constexpr size_t kKonec = size_t(1) << (sizeof(size_t) * 8 - 1);
+
+    void Vyrabej();
+
+    const std::vector<tBodTerenu*>& fBody;
+    tPrvky& fSeznam;
+    bool fVyhladit;
+    std::vector<std::unique_ptr<tZaznam[]>> fBloky;
+    size_t fZapsano = 0;              ///< the growth's own count
+    bool fZastaveno = false;          ///< nothing more is recorded
+    std::atomic<size_t> fStav{0};     ///< the count published, with kKonec at the end
+    std::vector<tObjektQv*> fHotove;  ///< the maker's, read after it ended
+    size_t fPrevzato = 0;
+    std::thread fVlakno;
+};
+
+}  // namespace triangulation_detail

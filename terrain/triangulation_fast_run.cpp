@@ -1,0 +1,221 @@
+#include "terrain/triangulation_fast_run.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "terrain/terrain_model.h"
+#include "terrain/triangulation_candidate_search.h"
+#include "terrain/triangulation_element_maker.h"
+#include "terrain/triangulation_face_region.h"
+#include "terrain/triangulation_grid.h"
+#include "terrain/triangulation_network.h"
+#include "terrain/triangulation_step_bounds.h"
+
+namespace triangulation_detail {
+
+int32_t PridejHranu(tSitBehu& sit, tMrizkaPropojeni& mrizka, int32_t P, int32_t C) {
+    const int32_t n = sit.NovaHrana(P, C);
+    mrizka.PridanaUsecka(n);
+    for (auto [X, Y] : {std::pair{P, C}, std::pair{C, P}})
+        if (const int32_t c = sit.Uzavira(X, Y);
+            c >= 0 && !mrizka.NejakyBodVTrojuhelniku(X, Y, c) && !sit.TrojExistuje(P, C, c))
+            sit.NovyTroj(X, Y, c);
+    return n;
+}
+
+namespace {
+
+/// The growth itself, on the network: step after step at the shortest open
+/// edge until none is left or the user stops the run.
+tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKroku& omezeni, const tZacatekBehu& z,
+                           tPrubehPropojeni& aPrubeh) {
+    std::vector<tOtevrena<int32_t>> halda;
+    halda.reserve(sit.E.size() + 3 * z.Kandidati.size());
+    int64_t poradi = 0;
+    auto vloz = [&](const tOtevrena<int32_t>& o) {
+        halda.push_back(o);
+        std::push_heap(halda.begin(), halda.end(), std::greater<>());
+    };
+    auto otevri = [&](int32_t e) { vloz({sit.Delka2(e), poradi++, e}); };
+    {
+        // the open edges come in list order, as the network's edges do
+        size_t k = 0;
+        for (size_t e = 0; e < sit.E.size() && k < z.Otevrene.size(); ++e)
+            if (sit.E[e].prvek == z.Otevrene[k]) {
+                otevri(int32_t(e));
+                ++k;
+            }
+    }
+
+    double zMin, zMax;
+    sit.RozsahVysek(zMin, zMax);
+    std::vector<tPolozkaHaldy> haldaKandidatu;
+    std::vector<double> rozdilyKruhu;
+    std::vector<tKlic> blizke, vybrane;
+    std::vector<int32_t> mista;
+    tOblastKroku oblast(mrizka, sit, z.a);
+    double kruhPrijatych = 1;
+    std::array<int32_t, 2> nove{};
+    while (!halda.empty()) {
+        // Each edge is in the heap once: it leaves it for its step and goes
+        // back with the same key when it stays open.
+        std::pop_heap(halda.begin(), halda.end(), std::greater<>());
+        const tOtevrena<int32_t> nejkratsi = halda.back();
+        halda.pop_back();
+        const int32_t u = nejkratsi.u;
+        if (sit.MoznaZmena(u)) sit.SpocitejSousedy(u);
+        if ((sit.E[size_t(u)].sousedi & 3) == 2) continue;
+        ++aPrubeh.PocetKroku;
+        const int32_t iA = sit.E[size_t(u)].b1, iB = sit.E[size_t(u)].b2;
+        const tBodSite* A = &sit.B[size_t(iA)];
+        const tBodSite* B = &sit.B[size_t(iB)];
+        const double zm = (A->Z + B->Z) / 2;
+        const double L = std::sqrt(nejkratsi.d2);
+        const double R = L / (2 * z.sinMin);
+        omezeni.Zacni(A, B, R);
+
+        int32_t kAC = -1, kBC = -1;  // the entries of A-C and B-C in A's and B's lists
+        auto projde = [&](int32_t iC, double cx, double cy) {
+            if (iC == iA || iC == iB) return false;
+            // each inner angle between a pi and (1 - a) pi
+            if (!VnitrniUhly(A->X, A->Y, B->X, B->Y, cx, cy, z.cosMinPi)) return false;
+            if (omezeni.ZakrytBod(A, cx, cy) || omezeni.ZakrytBod(B, cx, cy)) return false;
+            kAC = sit.Vstup(iA, iC);
+            kBC = sit.Vstup(iB, iC);
+            if (kAC >= 0 && kBC >= 0) return false;
+            // Every test is a plain condition, so their order does not change
+            // the result: a crossing refuses most of the points that get this far.
+            // An edge that blocks the way screens the points behind it for the rest of the step.
+            for (const tBodSite* V : {A, B})
+                if (const int32_t e = mrizka.ProtinajiciUsecka(V->X, V->Y, cx, cy); e >= 0) {
+                    omezeni.PridejZakryti(V, e);
+                    return false;
+                }
+            const int32_t eAC = kAC >= 0 ? sit.U[size_t(iA)].hrany[size_t(kAC)].id : -1;
+            const int32_t eBC = kBC >= 0 ? sit.U[size_t(iB)].hrany[size_t(kBC)].id : -1;
+            // the angle to the nearest edge is bounded by the number a itself, in radians
+            return !sit.UseckaPodUhlem(iA, cx, cy, eAC, z.cosMin) && !sit.UseckaPodUhlem(iB, cx, cy, eBC, z.cosMin) &&
+                   !sit.UseckaPodUhlem(iC, A->X, A->Y, eAC, z.cosMin) &&
+                   !sit.UseckaPodUhlem(iC, B->X, B->Y, eBC, z.cosMin);
+        };
+
+        int32_t iC = -1;
+        tPoradiKandidatu poradiK(mrizka, A, B, z.Vrstevnice, zm, 2 * R + L + mrizka.Krok, zMin, zMax, omezeni,
+                                 haldaKandidatu, rozdilyKruhu);
+        // Most steps end among the nearest points, taken at once with the
+        // triangles on the edge screening what lies behind them; the lazy
+        // search goes on past them only when none passes. How many rings
+        // follows the edge's length and how far the last steps had to go.
+        omezeni.PouzijKlinyHrany(sit.E[size_t(u)].tr);
+        poradiK.Blizke(std::max(int(std::ceil(L / mrizka.Krok)), int(kruhPrijatych + 0.5)), blizke);
+        for (const tKlic& b : blizke) {
+            const int32_t i = mrizka.BodyVBunkach[size_t(b.pozice)];
+            const std::array<double, 3>& p = mrizka.XYZVBunkach[size_t(b.pozice)];
+            if (projde(i, p[0], p[1])) {
+                iC = i;
+                break;
+            }
+        }
+        const bool dlouhy = iC < 0;
+        bool omezene = false;
+        if (iC < 0) {
+            // the faces around an end may leave only a few points to try
+            omezene = oblast.Kandidati(iA, iB, u, omezeni.Stredy(), omezeni.R2(), mista);
+            if (omezene) {
+                const double mez = poradiK.MezBlizkych();
+                vybrane.clear();
+                for (int32_t k : mista) {
+                    const std::array<double, 3>& p = mrizka.XYZVBunkach[size_t(k)];
+                    // (a key that is not a number belongs to a point that passes no test)
+                    if (const double klic = KlicKandidata(p[0], p[1], p[2], A, B, z.Vrstevnice, zm); klic >= mez)
+                        vybrane.push_back({klic, k});
+                }
+                std::sort(vybrane.begin(), vybrane.end(), [&](const tKlic& x, const tKlic& y) {
+                    return x.k != y.k ? x.k < y.k
+                                      : mrizka.BodyVBunkach[size_t(x.pozice)] < mrizka.BodyVBunkach[size_t(y.pozice)];
+                });
+                vybrane.erase(std::unique(vybrane.begin(), vybrane.end(),
+                                          [](const tKlic& x, const tKlic& y) { return x.pozice == y.pozice; }),
+                              vybrane.end());
+                for (const tKlic& b : vybrane) {
+                    const std::array<double, 3>& p = mrizka.XYZVBunkach[size_t(b.pozice)];
+                    if (projde(mrizka.BodyVBunkach[size_t(b.pozice)], p[0], p[1])) {
+                        iC = mrizka.BodyVBunkach[size_t(b.pozice)];
+                        break;
+                    }
+                }
+            }
+        }
+        if (iC < 0 && !omezene) {
+            poradiK.Zacni();
+            for (int32_t k = poradiK.Dalsi(); k >= 0; k = poradiK.Dalsi()) {
+                const int32_t i = mrizka.BodyVBunkach[size_t(k)];
+                const std::array<double, 3>& p = mrizka.XYZVBunkach[size_t(k)];
+                if (projde(i, p[0], p[1])) {
+                    iC = i;
+                    break;
+                }
+            }
+        }
+
+        if (iC >= 0) {
+            // steps that went past the nearest rings ask for more of them
+            kruhPrijatych = dlouhy ? std::min(kruhPrijatych + 0.5, 8.0) : std::max(kruhPrijatych - 0.05, 1.0);
+            size_t novych = 0;
+            for (auto [P, k] : {std::pair{iA, kAC}, std::pair{iB, kBC}}) {
+                if (k >= 0) continue;
+                nove[novych++] = PridejHranu(sit, mrizka, P, iC);
+            }
+            for (size_t k = 0; k < novych; ++k) {
+                sit.SpocitejSousedy(nove[k]);
+                if ((sit.E[size_t(nove[k])].sousedi & 3) == 2)
+                    sit.E[size_t(nove[k])].sousedi |= 8;
+                else
+                    otevri(nove[k]);
+            }
+            if (sit.MoznaZmena(u)) sit.SpocitejSousedy(u);
+            if ((sit.E[size_t(u)].sousedi & 3) == 2)
+                sit.E[size_t(u)].sousedi |= 8;
+            else
+                vloz(nejkratsi);
+        } else
+            sit.E[size_t(u)].sousedi |= 8;
+        if (aPrubeh.Prerusit && aPrubeh.Prerusit()) return tVysledekPropojeni::vpPreruseno;
+    }
+    return tVysledekPropojeni::vpHotovo;
+}
+
+/// From this many valid points on a run makes its objects on a second thread.
+constexpr int32_t kVyrobaOd = 200;
+
+}  // namespace
+
+tVysledekPropojeni PropojSiti(tTeren& aTeren, const tVolbyPropojeni& aVolby, const tZacatekBehu& z,
+                              tPrubehPropojeni& aPrubeh) {
+    tSitBehu sit(aTeren, z.Kandidati);
+    // a run of some size makes its objects on a second thread meanwhile
+    std::unique_ptr<tVyrobaPrvku> vyroba;
+    if (sit.PocetPlatnych >= kVyrobaOd) {
+        vyroba = std::make_unique<tVyrobaPrvku>(sit.Prvky, aTeren.Prvky, aVolby.Vyhladit,
+                                                5 * size_t(sit.PocetPlatnych) + 4096);
+        sit.Vyroba = vyroba.get();
+    }
+    tMrizkaPropojeni mrizka(sit);
+    tOmezeniKroku omezeni(mrizka, sit);
+    // What was built stays, also when the run is stopped or fails.
+    tVysledekPropojeni v;
+    try {
+        v = RostSit(sit, mrizka, omezeni, z, aPrubeh);
+    } catch (...) {
+        sit.Predej(aVolby, aPrubeh);
+        throw;
+    }
+    sit.Predej(aVolby, aPrubeh);
+    return v;
+}
+
+}  // namespace triangulation_detail

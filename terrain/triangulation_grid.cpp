@@ -1,0 +1,142 @@
+#include "terrain/triangulation_grid.h"
+
+namespace triangulation_detail {
+
+tMrizkaPropojeni::tMrizkaPropojeni(const tSitBehu& aSit) : fSit(aSit) {
+    const int32_t n = aSit.PocetPlatnych;
+    double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+    auto zahrn = [&](const tBodSite& b) {
+        x1 = std::min(x1, b.X);
+        y1 = std::min(y1, b.Y);
+        x2 = std::max(x2, b.X);
+        y2 = std::max(y2, b.Y);
+    };
+    for (int32_t i = 0; i < n; ++i) zahrn(aSit.B[size_t(i)]);
+    for (const tHranaSite& h : aSit.E)
+        if (h.b1 >= 0 && h.b2 >= 0) {
+            zahrn(aSit.B[size_t(h.b1)]);
+            zahrn(aSit.B[size_t(h.b2)]);
+        }
+    // The crossing test's rounding grows with the square of the largest
+    // coordinate: below this (times the lengths' ratio) a side of a line is certain.
+    const double s = std::max({std::fabs(x1), std::fabs(y1), std::fabs(x2), std::fabs(y2), 1.0});
+    MezStrany = 1e-10 * s * s;
+    Meritko = s;
+    const double w = std::max(x2 - x1, 1e-6), h = std::max(y2 - y1, 1e-6);
+    // About two points per cell, at most 2048 cells a side.
+    Krok = std::max({std::sqrt(2 * w * h / double(std::max(n, 1))), w / 2048, h / 2048});
+    Nx = std::clamp(int(w / Krok) + 1, 1, 2049);
+    Ny = std::clamp(int(h / Krok) + 1, 1, 2049);
+    X0 = x1;
+    Y0 = y1;
+    const size_t nb = size_t(Nx) * size_t(Ny);
+    Zacatky.assign(nb + 1, 0);
+    for (int32_t i = 0; i < n; ++i) ++Zacatky[Bunka(aSit.B[size_t(i)].X, aSit.B[size_t(i)].Y) + 1];
+    for (size_t k = 1; k <= nb; ++k) Zacatky[k] += Zacatky[k - 1];
+    BodyVBunkach.resize(size_t(n));
+    XYZVBunkach.resize(size_t(n));
+    PoziceBodu.resize(size_t(n));
+    std::vector<int32_t> plneni(Zacatky.begin(), Zacatky.end() - 1);
+    ZMin.assign(nb, 1e300);
+    ZMax.assign(nb, -1e300);
+    for (int32_t i = 0; i < n; ++i) {
+        const tBodSite& b = aSit.B[size_t(i)];
+        const size_t c = Bunka(b.X, b.Y);
+        XYZVBunkach[size_t(plneni[c])] = {b.X, b.Y, b.Z};
+        PoziceBodu[size_t(i)] = plneni[c];
+        BodyVBunkach[size_t(plneni[c]++)] = i;
+        ZMin[c] = std::min(ZMin[c], b.Z);
+        ZMax[c] = std::max(ZMax[c], b.Z);
+    }
+    BNx = (Nx + kBlokZ - 1) / kBlokZ;
+    BNy = (Ny + kBlokZ - 1) / kBlokZ;
+    BlokZMin.assign(size_t(BNx) * size_t(BNy), 1e300);
+    BlokZMax.assign(size_t(BNx) * size_t(BNy), -1e300);
+    for (int j = 0; j < Ny; ++j)
+        for (int i = 0; i < Nx; ++i) {
+            const size_t c = size_t(j) * size_t(Nx) + size_t(i),
+                         b = size_t(j / kBlokZ) * size_t(BNx) + size_t(i / kBlokZ);
+            BlokZMin[b] = std::min(BlokZMin[b], ZMin[c]);
+            BlokZMax[b] = std::max(BlokZMax[b], ZMax[c]);
+        }
+    const size_t usecek = 3 * size_t(n) + aSit.E.size() + 16;
+    KonceUsecek.reserve(usecek);
+    Znamky.reserve(usecek);
+    Usecky.reserve(nb);
+    // a grown network files about a dozen edges in a cell
+    for (size_t c = 0; c < nb; ++c) Usecky.emplace_back(&aSit.fPamet).reserve(12);
+    for (size_t e = 0; e < aSit.E.size(); ++e) PridanaUsecka(int32_t(e));
+}
+
+void tMrizkaPropojeni::PridanaUsecka(int32_t e) {
+    const tHranaSite& h = fSit.E[size_t(e)];
+    Znamky.push_back(0);
+    if (h.b1 < 0 || h.b2 < 0) {
+        KonceUsecek.push_back({0, 0, 0, 0, 0});
+        return;
+    }
+    const tBodSite &p = fSit.B[size_t(h.b1)], &q = fSit.B[size_t(h.b2)];
+    // the ends do not move during the run: the crossing test reads them here
+    const double dx = std::fabs(q.X - p.X), dy = std::fabs(q.Y - p.Y);
+    KonceUsecek.push_back({p.X, p.Y, q.X, q.Y, 1 / std::max(dx, dy)});
+    ProjdiBunkyUsecky(p.X, p.Y, q.X, q.Y, [&](size_t c) {
+        Usecky[c].push_back(e);
+        return false;
+    });
+}
+
+int32_t tMrizkaPropojeni::ProtinajiciUsecka(double x1, double y1, double x2, double y2) const {
+    ++Razitko;
+    const double ux = x2 - x1, uy = y2 - y1, du = std::fabs(ux) + std::fabs(uy);
+    int32_t nalezena = -1;
+    ProjdiBunkyUsecky(x1, y1, x2, y2, [&](size_t c) {
+        for (int32_t i : Usecky[c]) {
+            int32_t& z = Znamky[size_t(i)];
+            if (z == Razitko) continue;
+            z = Razitko;
+            const tKonce& k = KonceUsecek[size_t(i)];
+            // Both ends clearly on one side of the segment's line: the
+            // lines meet outside the edge, whatever the rounding of the
+            // exact test (its error stays far below this margin).
+            const double sp = ux * (k[1] - y1) - uy * (k[0] - x1), sq = ux * (k[3] - y1) - uy * (k[2] - x1);
+            if ((sp > 0) == (sq > 0) && std::min(std::fabs(sp), std::fabs(sq)) > MezStrany * (du * k[4] + 2)) continue;
+            // An edge with an end at an end of the segment meets its line there. The exact
+            // test's rounding moves that meeting point by about 1e-16 s^2 L / |det| (s the
+            // largest coordinate, L the longer length, det the other end's side number),
+            // far less than a millionth of the segment while the other end is clearly off
+            // the line: such an edge is not crossed.
+            if ((k[0] == x1 && k[1] == y1) || (k[0] == x2 && k[1] == y2) || (k[2] == x1 && k[3] == y1) ||
+                (k[2] == x2 && k[3] == y2)) {
+                const double de = std::fabs(k[2] - k[0]) + std::fabs(k[3] - k[1]);
+                if (std::max(std::fabs(sp), std::fabs(sq)) > 100 * MezStrany * (std::max(du, de) / du + 1)) continue;
+            }
+            if (UseckyTerenuSeProtinaji(x1, y1, x2, y2, k[0], k[1], k[2], k[3])) {
+                nalezena = i;
+                return true;
+            }
+        }
+        return false;
+    });
+    return nalezena;
+}
+
+bool tMrizkaPropojeni::NejakyBodVTrojuhelniku(int32_t ip, int32_t iq, int32_t ir) const {
+    const tBodSite &p = fSit.B[size_t(ip)], &q = fSit.B[size_t(iq)], &r = fSit.B[size_t(ir)];
+    const int i1 = Sloupec(std::min({p.X, q.X, r.X})), i2 = Sloupec(std::max({p.X, q.X, r.X}));
+    const int j1 = Radek(std::min({p.Y, q.Y, r.Y})), j2 = Radek(std::max({p.Y, q.Y, r.Y}));
+    const tTrojuhelnikBodu troj(p.X, p.Y, q.X, q.Y, r.X, r.Y);
+    for (int j = j1; j <= j2; ++j)
+        for (int i = i1; i <= i2; ++i) {
+            const size_t c = size_t(j) * size_t(Nx) + size_t(i);
+            for (int32_t k = Zacatky[c]; k < Zacatky[c + 1]; ++k) {
+                const std::array<double, 3>& xyz = XYZVBunkach[size_t(k)];
+                if (!troj.Obsahuje(xyz[0], xyz[1])) continue;
+                const int32_t b = BodyVBunkach[size_t(k)];
+                if (b == ip || b == iq || b == ir || fSit.Odstranovan[size_t(b)]) continue;
+                return true;
+            }
+        }
+    return false;
+}
+
+}  // namespace triangulation_detail

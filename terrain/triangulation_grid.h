@@ -1,0 +1,107 @@
+#pragma once
+// A regular grid over the fast run's valid points and edges: the crossing
+// test and the test for points inside a triangle answer there as walking
+// every edge and point would.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <memory_resource>
+#include <vector>
+
+#include "terrain/terrain_model.h"
+#include "terrain/triangulation_network.h"
+
+namespace triangulation_detail {
+
+/// A regular grid over the valid points (fixed) and the edges (growing) of
+/// the network.
+class tMrizkaPropojeni {
+public:
+    explicit tMrizkaPropojeni(const tSitBehu& aSit);
+
+    int Sloupec(double x) const { return std::clamp(int(std::floor((x - X0) / Krok)), 0, Nx - 1); }
+    int Radek(double y) const { return std::clamp(int(std::floor((y - Y0) / Krok)), 0, Ny - 1); }
+    size_t Bunka(double x, double y) const { return size_t(Radek(y)) * size_t(Nx) + size_t(Sloupec(x)); }
+
+    /// Files the edge e of the network (edges come in the network's order;
+    /// one without both points is filed in no cell).
+    void PridanaUsecka(int32_t e);
+
+    /// tUseckaTerenu::ProtinaSeS of the edge e.
+    bool Protina(int32_t e, double x1, double y1, double x2, double y2) const {
+        if (fSit.E[size_t(e)].b1 < 0 || fSit.E[size_t(e)].b2 < 0) return false;
+        const tKonce& k = KonceUsecek[size_t(e)];
+        return UseckyTerenuSeProtinaji(x1, y1, x2, y2, k[0], k[1], k[2], k[3]);
+    }
+
+    /// An edge that the segment crosses, -1 when none does.
+    int32_t ProtinajiciUsecka(double x1, double y1, double x2, double y2) const;
+
+    /// Whether a valid point other than the three, not being deleted, lies
+    /// inside or on the triangle p, q, r.
+    bool NejakyBodVTrojuhelniku(int32_t ip, int32_t iq, int32_t ir) const;
+
+    /// Every cell the segment passes through (with a hair of slack, so that
+    /// two crossing segments always share a cell), from its first end toward
+    /// its second; stops when f answers true and then answers true itself.
+    template <class F>
+    bool ProjdiBunkyUsecky(double x1, double y1, double x2, double y2, F&& f) const {
+        return ProjdiBunkyUsecky(x1, y1, x2, y2, Krok * 1e-6, f);
+    }
+
+    /// The same with the slack e: every cell within e of the segment along both axes.
+    template <class F>
+    bool ProjdiBunkyUsecky(double x1, double y1, double x2, double y2, double e, F&& f) const {
+        const bool nahoru = y2 >= y1, doprava = x2 >= x1;
+        const int jz = Radek(nahoru ? y1 - e : y1 + e), jk = Radek(nahoru ? y2 + e : y2 - e);
+        for (int j = jz;; j += nahoru ? 1 : -1) {
+            const double ya = Y0 + j * Krok - e, yb = Y0 + (j + 1) * Krok + e;
+            double xa, xb;
+            if (y1 == y2) {
+                xa = std::min(x1, x2);
+                xb = std::max(x1, x2);
+            } else {
+                const double ta = std::clamp((ya - y1) / (y2 - y1), 0.0, 1.0),
+                             tb = std::clamp((yb - y1) / (y2 - y1), 0.0, 1.0);
+                xa = x1 + (x2 - x1) * ta;
+                xb = x1 + (x2 - x1) * tb;
+                if (xa > xb) std::swap(xa, xb);
+            }
+            const int i1 = Sloupec(xa - e), i2 = Sloupec(xb + e);
+            const size_t radek = size_t(j) * size_t(Nx);
+            if (doprava) {
+                for (int i = i1; i <= i2; ++i)
+                    if (f(radek + size_t(i))) return true;
+            } else {
+                for (int i = i2; i >= i1; --i)
+                    if (f(radek + size_t(i))) return true;
+            }
+            if (j == jk) return false;
+        }
+    }
+
+    const tSitBehu& fSit;
+    double X0 = 0, Y0 = 0, Krok = 1;
+    int Nx = 1, Ny = 1;
+    std::vector<int32_t> Zacatky, BodyVBunkach;
+    std::vector<int32_t> PoziceBodu;  ///< per valid point, its place in BodyVBunkach
+    /// x, y, z of the points in the order of BodyVBunkach, close together
+    /// for the keys of a cell
+    std::vector<std::array<double, 3>> XYZVBunkach;
+    std::vector<double> ZMin, ZMax;  ///< per cell
+    /// The height range of blocks of kBlokZ x kBlokZ cells.
+    static constexpr int kBlokZ = 8;
+    int BNx = 1, BNy = 1;
+    std::vector<double> BlokZMin, BlokZMax;
+    std::vector<std::pmr::vector<int32_t>> Usecky;  ///< per cell, edges of the network
+    /// x1, y1, x2, y2 of each edge of the network, and 1 / its larger extent along an axis
+    using tKonce = std::array<double, 5>;
+    std::vector<tKonce> KonceUsecek;
+    double MezStrany = 0;
+    double Meritko = 1;  ///< the largest coordinate's magnitude, at least 1
+    mutable std::vector<int32_t> Znamky;
+    mutable int32_t Razitko = 0;
+};
+
+}  // namespace triangulation_detail

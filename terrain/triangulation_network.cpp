@@ -1,0 +1,195 @@
+#include "terrain/triangulation_network.h"
+
+#include <cmath>
+#include <exception>
+#include <memory>
+
+#include "terrain/terrain_model.h"
+
+namespace triangulation_detail {
+
+tSitBehu::tSitBehu(tTeren& t, const std::vector<tBodTerenu*>& kandidati) : fTeren(t) {
+    Prvky = kandidati;
+    PocetPlatnych = int32_t(kandidati.size());
+    for (tObjektQv* o : t.Prvky)
+        if (auto* b = dynamic_cast<tBodTerenu*>(o); b && b->Pomocny) Prvky.push_back(b);
+    B.reserve(Prvky.size());
+    for (const tBodTerenu* b : Prvky) B.push_back({b->X, b->Y, b->Z});
+    Odstranovan.resize(size_t(PocetPlatnych));
+    for (int32_t i = 0; i < PocetPlatnych; ++i) Odstranovan[size_t(i)] = kandidati[size_t(i)]->JeOdstranovan;
+    IndexujBody();
+    U.reserve(Prvky.size());
+    for (size_t i = 0; i < Prvky.size(); ++i) U.emplace_back(&fPamet);
+
+    std::vector<tUseckaTerenu*> usecky;
+    std::vector<tTrojuhelnikTerenu*> trojuhelniky;
+    for (tObjektQv* o : t.Prvky)
+        if (auto* u = dynamic_cast<tUseckaTerenu*>(o))
+            usecky.push_back(u);
+        else if (auto* tr = dynamic_cast<tTrojuhelnikTerenu*>(o))
+            trojuhelniky.push_back(tr);
+    // a grown network has about three edges and two triangles per point
+    E.reserve(usecky.size() + 3 * size_t(PocetPlatnych) + 16);
+    T.reserve(trojuhelniky.size() + 2 * size_t(PocetPlatnych) + 16);
+    for (tUseckaTerenu* u : usecky)
+        E.push_back({Index(u->Bod1), Index(u->Bod2), u->IdPrvku(), {-1, -1}, u->Sousedi, false, u});
+    for (tTrojuhelnikTerenu* tr : trojuhelniky) {
+        T.push_back({{Index(tr->Bodyp[0]), Index(tr->Bodyp[1]), Index(tr->Bodyp[2])}, tr->IdPrvku()});
+        T.back().prvek = tr;
+    }
+    fUseckyPodleId = PodleId(usecky);
+    fTrojPodleId = PodleId(trojuhelniky);
+    // (an edge's triangles are written back only when the run recounts them)
+    for (size_t i = 0; i < T.size(); ++i) {
+        for (int k = 0; k < 3; ++k)
+            if (tUseckaTerenu* u = trojuhelniky[i]->UseckyTrojuhelnika().GetItem(k)) {
+                const int32_t e = NajdiUsecku(u->IdPrvku());
+                T[i].hrany[size_t(k)] = e >= 0 && E[size_t(e)].prvek == u ? e : kCiziHrana;
+            }
+    }
+    for (size_t i = 0; i < Prvky.size(); ++i) NaplnUzel(int32_t(i));
+    PrvniNovaHrana = int32_t(E.size());
+    PrvniNovyTroj = int32_t(T.size());
+}
+
+void tSitBehu::Predej(const tVolbyPropojeni& aVolby, tPrubehPropojeni& aPrubeh) {
+    tPrvky& seznam = fTeren.Prvky;
+    tProjektZaklad* projekt = seznam.Projekt();
+    if (Vyroba) Vyroba->Ukonci();
+    // The new triangles of each point, in the order of creation, one run
+    // per point (offsets from the counts): the points are then registered
+    // with them point by point rather than scattered triangle by triangle.
+    std::vector<uint32_t> odTroj(Prvky.size() + 1, 0);
+    for (size_t t = size_t(PrvniNovyTroj); t < T.size(); ++t)
+        for (size_t k = 0; k < 3; ++k)
+            if (JinyVrchol(T[t].v, k)) ++odTroj[size_t(T[t].v[k]) + 1];
+    for (size_t i = 0; i < Prvky.size(); ++i) {
+        if (const uint32_t n = odTroj[i + 1]) Prvky[i]->Trojuhelniky.reserve(Prvky[i]->Trojuhelniky.size() + n);
+        odTroj[i + 1] += odTroj[i];
+    }
+    std::vector<tTrojuhelnikTerenu*> trojBodu(odTroj.back());
+    std::vector<uint32_t> dalsi(odTroj.begin(), odTroj.end() - 1);
+    std::exception_ptr chyba;
+    try {
+        for (size_t poradi = 0; poradi < Poradi.size(); ++poradi) {
+            const int32_t k = Poradi[poradi];
+            std::unique_ptr<tObjektQv> n(Vyroba ? Vyroba->Prevezmi(poradi) : nullptr);
+            if (!n)
+                n = tVyrobaPrvku::Vyrob(
+                    projekt, seznam, Prvky, aVolby.Vyhladit,
+                    k >= 0 ? tVyrobaPrvku::tZaznam{E[size_t(k)].id, {E[size_t(k)].b1, E[size_t(k)].b2, -1}}
+                           : tVyrobaPrvku::tZaznam{T[size_t(~k)].id, T[size_t(~k)].v});
+            seznam.Add(n.get(), true);
+            if (k >= 0) {
+                tUseckaTerenu* u = static_cast<tUseckaTerenu*>(n.release());
+                E[size_t(k)].prvek = u;
+                ++aPrubeh.PocetNovychUsecek;
+                if (aPrubeh.NovaUsecka) aPrubeh.NovaUsecka(u);
+            } else
+                T[size_t(~k)].prvek = static_cast<tTrojuhelnikTerenu*>(n.release());
+        }
+    } catch (...) {
+        chyba = std::current_exception();
+    }
+    // MakeNew's registration, of the triangles made (a prefix in the
+    // order of creation when making one failed); all room was taken before.
+    for (size_t t = size_t(PrvniNovyTroj); t < T.size() && T[t].prvek; ++t)
+        for (size_t k = 0; k < 3; ++k)
+            if (JinyVrchol(T[t].v, k)) trojBodu[dalsi[size_t(T[t].v[k])]++] = T[t].prvek;
+    for (size_t i = 0; i < Prvky.size(); ++i)
+        if (dalsi[i] > odTroj[i])
+            Prvky[i]->Trojuhelniky.insert(Prvky[i]->Trojuhelniky.end(), trojBodu.begin() + odTroj[i],
+                                          trojBodu.begin() + dalsi[i]);
+    for (tHranaSite& h : E) {
+        if (!h.zmenena || !h.prvek) continue;
+        h.prvek->Sousedi = h.sousedi;
+        for (size_t k = 0; k < 2; ++k)
+            h.prvek->SousedniTrojuhelniky[k] = h.tr[k] >= 0 ? T[size_t(h.tr[k])].prvek : nullptr;
+    }
+    for (size_t t = 0; t < T.size(); ++t)
+        if ((T[t].zmenen || t >= size_t(PrvniNovyTroj)) && T[t].prvek)
+            for (int k = 0; k < 3; ++k)
+                if (const int32_t e = T[t].hrany[size_t(k)]; e >= 0 && E[size_t(e)].prvek)
+                    T[t].prvek->UseckyTrojuhelnika().SetItem(k, E[size_t(e)].prvek);
+    for (size_t i = 0; i < Prvky.size(); ++i)
+        if (U[i].zmenen) {
+            std::vector<int32_t>& s = Prvky[i]->SeznamHran;
+            s.clear();
+            s.reserve(U[i].hrany.size());
+            for (const tKonecHrany& h : U[i].hrany)
+                if (h.e < 0 || E[size_t(h.e)].prvek) s.push_back(h.id);
+        }
+    if (chyba) std::rethrow_exception(chyba);
+}
+
+void tSitBehu::PridejDoSeznamu(int32_t b, int32_t e, int32_t c) {
+    tUzelSite& u = U[size_t(b)];
+    u.zmenen = true;
+    const tBodSite &V = B[size_t(b)], &S = B[size_t(c)];
+    tKonecHrany n{E[size_t(e)].id, e, c, VectorAngle(S.X - V.X, S.Y - V.Y)};
+    Smer(n, V);
+    if (u.serazeny && !std::isnan(n.uhel)) {
+        // in descending order of angles already: the stable sort puts the
+        // new edge after every edge of the same or larger angle
+        size_t k = 0;
+        while (k < u.hrany.size() && u.hrany[k].uhel >= n.uhel) ++k;
+        u.hrany.insert(u.hrany.begin() + std::ptrdiff_t(k), n);
+        return;
+    }
+    u.hrany.push_back(n);
+    std::stable_sort(u.hrany.begin(), u.hrany.end(),
+                     [](const tKonecHrany& x, const tKonecHrany& y) { return x.uhel > y.uhel; });
+    u.serazeny = JeSerazeny(u.hrany);
+}
+
+void tSitBehu::NaplnUzel(int32_t i) {
+    const tBodTerenu* b = Prvky[size_t(i)];
+    tUzelSite& u = U[size_t(i)];
+    tPrvky* r = b->Rodic();
+    // room for a grown network's edges and triangles at once: the arena does not reuse what a list leaves behind
+    u.hrany.reserve(std::max<size_t>(b->SeznamHran.size() + 4, 8));
+    for (int32_t id : b->SeznamHran) {
+        tKonecHrany k{id, -1, -1, 0};
+        if (auto* h = r ? dynamic_cast<tUseckaTerenu*>(r->NajdiPrvek(id)) : nullptr) {
+            k.e = NajdiUsecku(id);
+            if (k.e < 0 || E[size_t(k.e)].prvek != h) k.e = -1;
+            const tBodTerenu* s = h->DejDruhyBodp(b->IdPrvku());
+            k.s = Index(s);
+            const tBodTerenu* d = s ? s : dynamic_cast<const tBodTerenu*>(r->NajdiPrvek(h->DejDruhyBod(b->IdPrvku())));
+            if (d) k.uhel = VectorAngle(d->X - b->X, d->Y - b->Y);
+            // an edge the network does not know (an id twice) is looked up as no edge
+            if (k.e < 0) k.s = -1;
+            if (k.s >= 0) Smer(k, B[size_t(i)]);
+        }
+        u.hrany.push_back(k);
+    }
+    u.serazeny = JeSerazeny(u.hrany);
+    u.troj.reserve(std::max<size_t>(b->Trojuhelniky.size() + 4, 8));
+    for (const tTrojuhelnikTerenu* tr : b->Trojuhelniky)
+        if (const int32_t t = NajdiTroj(tr); t >= 0) u.troj.push_back(t);
+}
+
+void tSitBehu::IndexujBody() {
+    int32_t idMin = INT32_MAX, idMax = INT32_MIN;
+    for (const tBodTerenu* b : Prvky) {
+        idMin = std::min(idMin, b->IdPrvku());
+        idMax = std::max(idMax, b->IdPrvku());
+    }
+    // ids of a terrain are mostly dense: a table by id, else a hash table
+    if (!Prvky.empty() && int64_t(idMax) - idMin < 8 * int64_t(Prvky.size()) + 1024) {
+        fIdMin = idMin;
+        fPodleId.assign(size_t(int64_t(idMax) - idMin + 1), -1);
+        bool jedinecna = true;
+        for (size_t i = 0; i < Prvky.size(); ++i) {
+            int32_t& v = fPodleId[size_t(Prvky[i]->IdPrvku() - idMin)];
+            jedinecna = jedinecna && v < 0;
+            v = int32_t(i);
+        }
+        if (jedinecna) return;
+        fPodleId.clear();
+    }
+    fIndexy.reserve(Prvky.size());
+    for (size_t i = 0; i < Prvky.size(); ++i) fIndexy.emplace(Prvky[i], int32_t(i));
+}
+
+}  // namespace triangulation_detail

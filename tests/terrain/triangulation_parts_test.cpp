@@ -1,0 +1,373 @@
+// The parts of the fast triangulation checked one by one against what the
+// elements themselves answer, on networks half grown by the plain run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "terrain/triangulation_candidate_search.h"
+#include "terrain/triangulation_face_region.h"
+#include "terrain/triangulation_fast_run.h"
+#include "terrain/triangulation_grid.h"
+#include "terrain/triangulation_network.h"
+#include "terrain/triangulation_rules.h"
+#include "terrain/triangulation_step_bounds.h"
+
+#include "terrain_fixture.h"
+
+namespace casti_triangulace {
+
+using namespace triangulation_detail;
+
+/// The inner angle at V of the triangle as the rule states it: the
+/// fractional part of (the angle between the two sides / pi + 10).
+double PodilUhlu(double vx, double vy, double px, double py, double qx, double qy) {
+    const double u = AngleBetweenVectors(px - vx, py - vy, qx - vx, qy - vy) / kPi + 10;
+    return u - std::floor(u);
+}
+
+TEST(TriangulaceCastiPravidla, InnerAnglesAgreeWithTheirFractionsOfPi) {
+    std::mt19937 g(3);
+    std::uniform_real_distribution<double> u(-10, 10);
+    int prijato = 0, odmitnuto = 0;
+    for (double minUhel : {0.1, 5.0, 20.0, 45.0}) {
+        const double a = minUhel / 180, b = 1 - a;
+        for (int i = 0; i < 3000; ++i) {
+            // every tenth triangle nearly flat, where the straight angle counts as 0
+            const double ax = u(g), ay = u(g), bx = u(g), by = u(g);
+            const double t = u(g) / 5;
+            const double cx = i % 10 ? u(g) : ax + t * (bx - ax) + 1e-3 * u(g),
+                         cy = i % 10 ? u(g) : ay + t * (by - ay) + 1e-3 * u(g);
+            const double f[3] = {PodilUhlu(cx, cy, ax, ay, bx, by), PodilUhlu(ax, ay, bx, by, cx, cy),
+                                 PodilUhlu(bx, by, ax, ay, cx, cy)};
+            bool blizko = false, ocekavano = true;
+            for (double x : f) {
+                blizko = blizko || std::fabs(x - a) < 1e-9 || std::fabs(x - b) < 1e-9;
+                ocekavano = ocekavano && x >= a && x <= b;
+            }
+            if (blizko) continue;
+            EXPECT_EQ(VnitrniUhly(ax, ay, bx, by, cx, cy, std::cos(a * kPi)), ocekavano)
+                << minUhel << ": " << ax << " " << ay << " " << bx << " " << by << " " << cx << " " << cy;
+            (ocekavano ? prijato : odmitnuto)++;
+        }
+    }
+    EXPECT_GT(prijato, 1000);
+    EXPECT_GT(odmitnuto, 1000);
+    // a point on the edge's line beyond it, and one on the edge itself
+    EXPECT_FALSE(VnitrniUhly(0, 0, 10, 0, 20, 0, std::cos(0.1 / 180 * kPi)));
+    EXPECT_FALSE(VnitrniUhly(0, 0, 10, 0, 5, 0, std::cos(0.1 / 180 * kPi)));
+    // a point of no distance from an end
+    EXPECT_FALSE(VnitrniUhly(0, 0, 10, 0, 0, 0, std::cos(0.1 / 180 * kPi)));
+}
+
+TEST(TriangulaceCastiPravidla, CandidateKeys) {
+    struct tBod {
+        double X, Y, Z;
+    };
+    const tBod A{-1, 0, 0}, B{1, 0, 0};
+    struct tPripad {
+        double x, y, z;
+        bool vrstevnice;
+        double klic;
+    } pripady[] = {
+        {0, std::sqrt(39.0), 1, false, 40},    // the larger squared distance to the ends
+        {0, std::sqrt(39.0), 1, true, 4},      // 1 m off the edge's mean height: divided by 10
+        {0, std::sqrt(19.0), 0, true, 20},     // at the edge's height: as it is
+        {0, std::sqrt(19.0), 0.01, true, 20},  // 10 x 0.01 is not above 0.1
+        {3, 0, -0.5, true, 16.0 / 5},          // below counts as above
+        {-4, 0, 2, false, 25},
+    };
+    for (const tPripad& p : pripady)
+        EXPECT_NEAR(KlicKandidata(p.x, p.y, p.z, &A, &B, p.vrstevnice, 0.0), p.klic, 1e-12) << p.x << " " << p.z;
+}
+
+class TriangulaceCasti : public TerenFixture {
+public:
+    /// The later point of the first pair closer than 1e-4 m in both coordinates, walking every pair.
+    static tBodTerenu* PrilisBlizkyKazdyPar(const std::vector<tBodTerenu*>& body) {
+        for (size_t n = 0; n < body.size(); ++n)
+            for (size_t m = 0; m < n; ++m)
+                if (std::fabs(body[m]->X - body[n]->X) < 1e-4 && std::fabs(body[m]->Y - body[n]->Y) < 1e-4)
+                    return body[n];
+        return nullptr;
+    }
+
+    /// n points in a 100 m square (on a 5 m lattice when aMrizka, so that
+    /// points stand in line along edges), one edge drawn by hand, and the
+    /// plain run stopped after aKroku steps.
+    static std::vector<tBodTerenu*> Rozpracuj(tTeren& t, int n, uint32_t seed, int aKroku, bool aMrizka,
+                                              bool aVrstevnice = false) {
+        std::mt19937 g(seed);
+        std::uniform_real_distribution<double> u(0, 100);
+        std::vector<tBodTerenu*> body;
+        const int strana = int(std::sqrt(double(n))) + 1;
+        for (int i = 0; i < n; ++i) {
+            const double x = aMrizka ? 5.0 * (i % strana) : u(g), y = aMrizka ? 5.0 * (i / strana) : u(g);
+            body.push_back(Bod(t, x, y, std::sin(x / 9) + 0.3 * std::cos(y / 7)));
+        }
+        Usecka(t, body[0], body[1]);
+        tVolbyPropojeni v;
+        v.Vrstevnice = aVrstevnice;
+        tPrubehPropojeni p;
+        int kroku = 0;
+        p.Prerusit = [&] { return ++kroku >= aKroku; };
+        EXPECT_EQ(PropojVsechnyBody(t, v, p, false), tVysledekPropojeni::vpPreruseno);
+        std::vector<tBodTerenu*> kandidati;
+        for (tBodTerenu* b : Prvky<tBodTerenu>(t))
+            if (!b->Pomocny) kandidati.push_back(b);
+        return kandidati;
+    }
+
+    static tBodTerenu* BodSite(const tSitBehu& s, int32_t i) { return s.Prvky[size_t(i)]; }
+};
+
+TEST_F(TriangulaceCasti, PointsTooCloseAsEveryPairFindsThem) {
+    // pairs across the edges of the buckets, about zero, with a coordinate not a number
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct tPripad {
+        std::vector<std::pair<double, double>> body;
+        int pozdejsi;  ///< the later point of the first close pair, -1 none
+    } pripady[] = {
+        {{{20, 20}, {20.0002, 20.00005}}, -1},
+        {{{30.00005, 30.00005}, {30, 30}}, 1},
+        {{{2.99999e-4, 0}, {3.00001e-4, 0}}, 1},
+        {{{-4e-5, -4e-5}, {4e-5, 4e-5}}, 1},
+        {{{1, 1}, {5, 5}, {5.00009, 5}, {1.00001, 1}}, 2},
+        {{{nan, 0}, {0, 0}, {nan, 0}}, -1},
+        {{{7, 7}, {7.00011, 7}}, -1},
+    };
+    for (const tPripad& p : pripady) {
+        std::vector<tBodTerenu*> body;
+        for (auto [x, y] : p.body) body.push_back(Bod(x, y, 0));
+        EXPECT_EQ(PrilisBlizkyBod(body), p.pozdejsi < 0 ? nullptr : body[size_t(p.pozdejsi)]) << p.body[0].first;
+    }
+    // many near pairs in a small square
+    std::mt19937 g(5);
+    std::uniform_real_distribution<double> u(-0.02, 0.02);
+    for (int sada = 0; sada < 20; ++sada) {
+        std::vector<tBodTerenu*> body;
+        for (int i = 0; i < 60 + 20 * sada; ++i) body.push_back(Bod(u(g), u(g), 0));
+        EXPECT_EQ(PrilisBlizkyBod(body), PrilisBlizkyKazdyPar(body));
+    }
+}
+
+/// A network read from a half-grown terrain answers as the elements do: the
+/// edge between two points, the angle to the nearest edge, the neighbours.
+TEST_F(TriangulaceCasti, TheNetworkAnswersAsTheElements) {
+    const std::vector<tBodTerenu*> kandidati = Rozpracuj(*T, 300, 7, 150, false);
+    tSitBehu sit(*T, kandidati);
+    ASSERT_EQ(sit.PocetPlatnych, int32_t(kandidati.size()));
+    std::mt19937 g(11);
+    std::uniform_int_distribution<int32_t> bod(0, sit.PocetPlatnych - 1);
+    std::uniform_real_distribution<double> u(0, 100);
+    int sHranou = 0, podUhlem = 0;
+    for (int32_t i = 0; i < sit.PocetPlatnych; ++i) {
+        tBodTerenu* b = BodSite(sit, i);
+        // its neighbours and some other points
+        std::vector<int32_t> ostatni;
+        for (const tKonecHrany& h : sit.U[size_t(i)].hrany) ostatni.push_back(h.s);
+        for (int k = 0; k < 5; ++k) ostatni.push_back(bod(g));
+        for (int32_t c : ostatni) {
+            if (c < 0) continue;
+            const int32_t k = sit.Vstup(i, c);
+            EXPECT_EQ(k >= 0 ? sit.U[size_t(i)].hrany[size_t(k)].id : -1, b->DEJIDUSECKY(BodSite(sit, c)->IdPrvku()));
+            sHranou += k >= 0;
+        }
+        for (int k = 0; k < 6; ++k) {
+            const double px = u(g), py = u(g);
+            const int32_t ignorovat =
+                b->SeznamHran.empty() || k % 2 ? -1 : b->SeznamHran[size_t(k) % b->SeznamHran.size()];
+            for (double a : {0.1 / 180, 5.0 / 180, 30.0 / 180}) {
+                int32_t id = -1;
+                const double uhel = b->DejUhelNejblizsiUsecky(px, py, ignorovat, id);
+                if (std::fabs(uhel - a) < 1e-9) continue;
+                EXPECT_EQ(sit.UseckaPodUhlem(i, px, py, ignorovat, std::cos(a)), uhel < a);
+                podUhlem += uhel < a;
+            }
+        }
+    }
+    EXPECT_GT(sHranou, 300);
+    EXPECT_GT(podUhlem, 100);
+    int otevrenych = 0;
+    for (size_t e = 0; e < sit.E.size(); ++e) {
+        tUseckaTerenu* prvek = sit.E[e].prvek;
+        prvek->SpocitejSousedy();
+        sit.SpocitejSousedy(int32_t(e));
+        EXPECT_EQ(sit.E[e].sousedi, prvek->Sousedi & 7) << prvek->IdPrvku();
+        for (size_t k = 0; k < 2; ++k)
+            EXPECT_EQ(sit.E[e].tr[k] >= 0 ? sit.T[size_t(sit.E[e].tr[k])].prvek : nullptr,
+                      prvek->SousedniTrojuhelniky[k]);
+        otevrenych += (sit.E[e].sousedi & 3) < 2;
+    }
+    EXPECT_GT(otevrenych, 20);
+}
+
+/// The edges of the plain run's next steps, put into the network with the
+/// triangles they close and handed over, leave the same elements as the
+/// plain run that made them.
+TEST_F(TriangulaceCasti, EdgesAddedInTheNetworkAndHandedOverAreThePlainRunsEdges) {
+    for (bool mrizka : {false, true}) {
+        tTeren prvni(&P), druhy(&P);
+        const std::vector<tBodTerenu*> kandidati = Rozpracuj(prvni, 250, 13, 60, mrizka);
+        Rozpracuj(druhy, 250, 13, 60, mrizka);
+        // the plain run goes on in the second terrain; its new edges are replayed in the first
+        std::vector<std::pair<int32_t, int32_t>> nove;
+        tPrubehPropojeni p;
+        p.NovaUsecka = [&](tUseckaTerenu* u) { nove.emplace_back(u->b1, u->b2); };
+        int kroku = 0;
+        p.Prerusit = [&] { return ++kroku >= 80; };
+        ASSERT_EQ(PropojVsechnyBody(druhy, {}, p, false), tVysledekPropojeni::vpPreruseno);
+        ASSERT_GT(nove.size(), 60u);
+
+        tSitBehu sit(prvni, kandidati);
+        tMrizkaPropojeni m(sit);
+        for (auto [b1, b2] : nove) {
+            int32_t P = -1, C = -1;
+            for (int32_t i = 0; i < sit.PocetPlatnych; ++i) {
+                if (BodSite(sit, i)->IdPrvku() == b1) P = i;
+                if (BodSite(sit, i)->IdPrvku() == b2) C = i;
+            }
+            ASSERT_GE(P, 0);
+            ASSERT_GE(C, 0);
+            EXPECT_LT(
+                m.ProtinajiciUsecka(sit.B[size_t(P)].X, sit.B[size_t(P)].Y, sit.B[size_t(C)].X, sit.B[size_t(C)].Y), 0);
+            PridejHranu(sit, m, P, C);
+        }
+        // The plain run's neighbour bits, marks and triangles' edge slots follow the order of
+        // its recounts, step by step: both terrains recount them in list order.
+        tPrubehPropojeni predani;
+        sit.Predej({}, predani);
+        EXPECT_EQ(predani.PocetNovychUsecek, int32_t(nove.size()));
+        prvni.SpocitejSousedy();
+        druhy.SpocitejSousedy();
+        EXPECT_EQ(StavSite(prvni), StavSite(druhy)) << mrizka;
+        EXPECT_EQ(PorusenaPravidla(prvni), 0);
+    }
+}
+
+/// The grid's crossing and emptiness tests answer as walking every edge and point does.
+TEST_F(TriangulaceCasti, TheGridFindsWhatWalkingEveryEdgeAndPointFinds) {
+    for (bool mrizka : {false, true}) {
+        tTeren t(&P);
+        const std::vector<tBodTerenu*> kandidati = Rozpracuj(t, 400, 17, 300, mrizka);
+        tSitBehu sit(t, kandidati);
+        tMrizkaPropojeni m(sit);
+        std::mt19937 g(19);
+        std::uniform_int_distribution<int32_t> bod(0, sit.PocetPlatnych - 1);
+        int protnutych = 0, neprazdnych = 0;
+        for (int k = 0; k < 4000; ++k) {
+            const int32_t p = bod(g), q = bod(g);
+            const tBodSite &P = sit.B[size_t(p)], &Q = sit.B[size_t(q)];
+            const int32_t e = m.ProtinajiciUsecka(P.X, P.Y, Q.X, Q.Y);
+            const bool protina = t.NejakaUseckaProtina(P.X, P.Y, Q.X, Q.Y, nullptr);
+            EXPECT_EQ(e >= 0, protina) << p << " " << q;
+            if (e >= 0) {
+                EXPECT_TRUE(sit.E[size_t(e)].prvek->ProtinaSeS(P.X, P.Y, Q.X, Q.Y));
+            }
+            protnutych += protina;
+            // a triangle with a third point near the two
+            const int32_t r = bod(g);
+            const tBodSite& R = sit.B[size_t(r)];
+            // (the run asks about triangles left of an edge, as the closing of triangles makes them)
+            if (std::hypot(R.X - P.X, R.Y - P.Y) > 30 || !(SignedDistancePointToLine(R.X, R.Y, P.X, P.Y, Q.X, Q.Y) > 0))
+                continue;
+            const bool neprazdny = !t.TrojuhelnikJePrazdny(BodSite(sit, p), BodSite(sit, q), BodSite(sit, r));
+            EXPECT_EQ(m.NejakyBodVTrojuhelniku(p, q, r), neprazdny) << p << " " << q << " " << r;
+            neprazdnych += neprazdny;
+        }
+        EXPECT_GT(protnutych, 1000);
+        EXPECT_GT(neprazdnych, 100);
+    }
+}
+
+/// The step's candidates, by the lazy search through the grid: in the order
+/// of (key, position), each once, and every point that passes the angle and
+/// crossing tests among them; when the faces around an end bound the step,
+/// every point that passes all tests is among the few they leave.
+TEST_F(TriangulaceCasti, TheCandidateSearchGivesEveryPointThatCanPassInOrder) {
+    for (bool vrstevnice : {false, true}) {
+        tTeren t(&P);
+        const std::vector<tBodTerenu*> kandidati = Rozpracuj(t, 300, 23, 200, false, vrstevnice);
+        tSitBehu sit(t, kandidati);
+        tMrizkaPropojeni m(sit);
+        tOmezeniKroku omezeni(m, sit);
+        const double a = 5.0 / 180, sinMin = std::sin(a * kPi), cosMinPi = std::cos(a * kPi);
+        tOblastKroku oblast(m, sit, a);
+        double zMin, zMax;
+        sit.RozsahVysek(zMin, zMax);
+        std::vector<tPolozkaHaldy> halda;
+        std::vector<double> rozdily;
+        std::vector<tKlic> blizke;
+        std::vector<int32_t> mista;
+        int kroku = 0, ohranicenych = 0, overenych = 0;
+        for (size_t e = 0; e < sit.E.size(); ++e) {
+            sit.SpocitejSousedy(int32_t(e));
+            if ((sit.E[e].sousedi & 3) == 2) continue;
+            ++kroku;
+            const int32_t iA = sit.E[e].b1, iB = sit.E[e].b2;
+            const tBodSite *A = &sit.B[size_t(iA)], *B = &sit.B[size_t(iB)];
+            tBodTerenu *eA = BodSite(sit, iA), *eB = BodSite(sit, iB);
+            const double zm = (A->Z + B->Z) / 2, L = std::sqrt(sit.Delka2(int32_t(e))), R = L / (2 * sinMin);
+            // walking every point: those that pass the angle and crossing tests, and those that pass all
+            std::vector<tKlic> vsechny;
+            std::vector<int32_t> projdou;
+            for (int32_t i = 0; i < sit.PocetPlatnych; ++i) {
+                const tBodSite& C = sit.B[size_t(i)];
+                if (i == iA || i == iB || !VnitrniUhly(A->X, A->Y, B->X, B->Y, C.X, C.Y, cosMinPi) ||
+                    t.NejakaUseckaProtina(A->X, A->Y, C.X, C.Y, nullptr) ||
+                    t.NejakaUseckaProtina(B->X, B->Y, C.X, C.Y, nullptr))
+                    continue;
+                vsechny.push_back({KlicKandidata(C.X, C.Y, C.Z, A, B, vrstevnice, zm), i});
+                tBodTerenu* eC = BodSite(sit, i);
+                const int32_t eAC = eA->DEJIDUSECKY(eC->IdPrvku()), eBC = eB->DEJIDUSECKY(eC->IdPrvku());
+                int32_t id;
+                if ((eAC < 0 || eBC < 0) && eA->DejUhelNejblizsiUsecky(C.X, C.Y, eAC, id) >= a &&
+                    eB->DejUhelNejblizsiUsecky(C.X, C.Y, eBC, id) >= a &&
+                    eC->DejUhelNejblizsiUsecky(A->X, A->Y, eAC, id) >= a &&
+                    eC->DejUhelNejblizsiUsecky(B->X, B->Y, eBC, id) >= a)
+                    projdou.push_back(i);
+            }
+            // the nearest rings, then the lazy search on from them
+            omezeni.Zacni(A, B, R);
+            tPoradiKandidatu poradi(m, A, B, vrstevnice, zm, 2 * R + L + m.Krok, zMin, zMax, omezeni, halda, rozdily);
+            omezeni.PouzijKlinyHrany(sit.E[e].tr);
+            poradi.Blizke(kroku % 3, blizke);
+            std::vector<tKlic> dane;
+            for (const tKlic& k : blizke) dane.push_back({k.k, m.BodyVBunkach[size_t(k.pozice)]});
+            poradi.Zacni();
+            for (int32_t k = poradi.Dalsi(); k >= 0; k = poradi.Dalsi()) {
+                const std::array<double, 3>& p = m.XYZVBunkach[size_t(k)];
+                dane.push_back({KlicKandidata(p[0], p[1], p[2], A, B, vrstevnice, zm), m.BodyVBunkach[size_t(k)]});
+            }
+            auto podleKlice = [](const tKlic& x, const tKlic& y) {
+                return x.k != y.k ? x.k < y.k : x.pozice < y.pozice;
+            };
+            EXPECT_TRUE(std::is_sorted(dane.begin(), dane.end(), podleKlice)) << e;
+            std::vector<int32_t> poradiDanych;
+            for (const tKlic& k : dane) poradiDanych.push_back(k.pozice);
+            std::sort(poradiDanych.begin(), poradiDanych.end());
+            EXPECT_EQ(std::adjacent_find(poradiDanych.begin(), poradiDanych.end()), poradiDanych.end()) << e;
+            for (const tKlic& k : vsechny)
+                EXPECT_TRUE(std::binary_search(poradiDanych.begin(), poradiDanych.end(), k.pozice))
+                    << "edge " << e << " point " << k.pozice;
+            // the faces around an end
+            if (oblast.Kandidati(iA, iB, int32_t(e), omezeni.Stredy(), omezeni.R2(), mista)) {
+                ++ohranicenych;
+                std::vector<int32_t> body;
+                for (int32_t k : mista) body.push_back(m.BodyVBunkach[size_t(k)]);
+                std::sort(body.begin(), body.end());
+                overenych += int(projdou.size());
+                for (int32_t i : projdou)
+                    EXPECT_TRUE(std::binary_search(body.begin(), body.end(), i)) << "edge " << e << " point " << i;
+            }
+        }
+        EXPECT_GT(kroku, 20);
+        EXPECT_GT(ohranicenych, 5) << vrstevnice;
+        EXPECT_GT(overenych, 0) << vrstevnice;
+    }
+}
+
+}  // namespace casti_triangulace
