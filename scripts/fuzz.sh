@@ -43,9 +43,15 @@ run_target() {
   local existing=()
   for d in $seeds "tests/fuzz/regressions/$name"; do [ -d "$d" ] && existing+=("$d"); done
   echo "== $name ($seconds s)"
+  # A target that draws in OpenGL needs an X display: a virtual one when
+  # there is none.
+  local display=()
+  if [ "$name" = "project_3d" ] && [ -z "${DISPLAY:-}" ]; then
+    display=(xvfb-run -a -s "-screen 0 640x480x24")
+  fi
   QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "build/fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    "${display[@]}" "build/fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -max_len=65536 -print_final_stats=1 ${FUZZ_JOBS:+-jobs=$FUZZ_JOBS -workers=$FUZZ_JOBS} \
       -artifact_prefix="$findings/" "$work" "${existing[@]}"
 }

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/bounded_integers.h"
 #include "core/plane_geometry.h"
 #include "terrain/terrain_model.h"
 
@@ -866,8 +867,8 @@ public:
         const double w = std::max(x2 - x1, 1e-6), h = std::max(y2 - y1, 1e-6);
         // About two points per cell, at most 2048 cells a side.
         Krok = std::max({std::sqrt(2 * w * h / double(std::max(n, 1))), w / 2048, h / 2048});
-        Nx = std::clamp(int(w / Krok) + 1, 1, 2049);
-        Ny = std::clamp(int(h / Krok) + 1, 1, 2049);
+        Nx = TruncatedWithin(w / Krok, 0, 2048) + 1;
+        Ny = TruncatedWithin(h / Krok, 0, 2048) + 1;
         X0 = x1;
         Y0 = y1;
         const size_t nb = size_t(Nx) * size_t(Ny);
@@ -909,8 +910,8 @@ public:
         for (size_t e = 0; e < aSit.E.size(); ++e) PridanaUsecka(int32_t(e));
     }
 
-    int Sloupec(double x) const { return std::clamp(int(std::floor((x - X0) / Krok)), 0, Nx - 1); }
-    int Radek(double y) const { return std::clamp(int(std::floor((y - Y0) / Krok)), 0, Ny - 1); }
+    int Sloupec(double x) const { return TruncatedWithin((x - X0) / Krok, 0, Nx - 1); }
+    int Radek(double y) const { return TruncatedWithin((y - Y0) / Krok, 0, Ny - 1); }
     size_t Bunka(double x, double y) const { return size_t(Radek(y)) * size_t(Nx) + size_t(Sloupec(x)); }
 
     /// Files the edge e of the network (edges come in the network's order;

@@ -12,9 +12,11 @@
 #include "canvas/material.h"
 #include "canvas/texture_generation.h"
 #include "canvas/uni_canvas.h"
+#include "core/bounded_integers.h"
 #include "core/bounding_boxes.h"
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "document/polyline_walker.h"
 #include "elements/built/built_services.h"
@@ -79,20 +81,27 @@ void tMustek::Put(tStream& s) const {
 void tMustek::Get(tStream& s) {
     tLomenice::Get(s);
     const uint16_t v = LoadedFileVersion();
+    // a size that is not a number or beyond any footbridge takes its default
+    const tMustek d(nullptr);
     Material->Get(s);
-    for (double* p : {&SirkaMustku, &TloustkaPrkna, &VyskaOblouku, &SirkaPrkna, &SirkaMezery, &VyskaZabradli})
-        *p = s.ReadDouble();
-    if (v > 3361) RoztecZabradli = s.ReadDouble();  // older files: the default spacing
-    if (v > 3362) PrumerSloupkuZabradli = s.ReadDouble();
+    for (auto [p, b] : {std::pair{&SirkaMustku, d.SirkaMustku},
+                        {&TloustkaPrkna, d.TloustkaPrkna},
+                        {&VyskaOblouku, d.VyskaOblouku},
+                        {&SirkaPrkna, d.SirkaPrkna},
+                        {&SirkaMezery, d.SirkaMezery},
+                        {&VyskaZabradli, d.VyskaZabradli}})
+        *p = ReadSizeOr(s, b);
+    if (v > 3361) RoztecZabradli = ReadSizeOr(s, d.RoztecZabradli);  // older files: the default spacing
+    if (v > 3362) PrumerSloupkuZabradli = ReadSizeOr(s, d.PrumerSloupkuZabradli);
     ZabradliVlevo = s.ReadByte();
     ZabradliVpravo = s.ReadByte();
     MaterialZabradli->Get(s);
     if (v > 3362) MaterialSloupkuZabradli->Get(s);
-    VyskaPostranic = s.ReadDouble();
-    SirkaPostranic = s.ReadDouble();
+    VyskaPostranic = ReadSizeOr(s, d.VyskaPostranic);
+    SirkaPostranic = ReadSizeOr(s, d.SirkaPostranic);
     MaterialPostranic->Get(s);
-    NadZemiZacatek = s.ReadDouble();
-    NadZemiKonec = s.ReadDouble();
+    NadZemiZacatek = ReadSizeOr(s, d.NadZemiZacatek);
+    NadZemiKonec = ReadSizeOr(s, d.NadZemiKonec);
 }
 
 void tMustek::Assign(const tObjektQv* source) {
@@ -288,7 +297,8 @@ void tMustek::Zobraz_GL(tPlatno& Kde) {
     for (int cast = 1; cast <= 4; ++cast) {
         if (cast > 1 && SirkaPostranic <= 0) break;
         if (!Kde.Dratene3D_obrysy) materialy[cast - 1]->mglPriprav(Kde);
-        const int32_t N = RoztecZabradli > 0 ? int32_t(std::nearbyint((m - 2) * plan.Roztec / RoztecZabradli)) + 1 : 0;
+        // posts stand at board edges: more than one a board are not drawn
+        const int32_t N = RoztecZabradli > 0 ? RoundedWithin((m - 2) * plan.Roztec / RoztecZabradli, 0, m) + 1 : 0;
         int32_t sloupku = N, odpocet = 2;
         for (int32_t k = 0; k < m; ++k) {
             const tPrknoMustku& p = plan.Prkna[size_t(k)];
@@ -332,7 +342,7 @@ void tMustek::Zobraz_GL(tPlatno& Kde) {
                     --sloupku;
                     if (sloupku > 0) {
                         const double t = N < 2 ? 0 : double(N - sloupku) / (N - 1) * (m - 2) + 2;
-                        odpocet = std::max(1, int32_t(std::nearbyint(t - (k + 1))));
+                        odpocet = RoundedWithin(t - (k + 1), 1, INT32_MAX);
                     }
                     for (const bool levy : {true, false}) {
                         if ((levy ? ZabradliVlevo : ZabradliVpravo) == 0) continue;

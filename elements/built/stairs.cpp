@@ -12,8 +12,10 @@
 #include "canvas/material.h"
 #include "canvas/texture_generation.h"
 #include "canvas/uni_canvas.h"
+#include "core/bounded_integers.h"
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "document/polyline_walker.h"
 #include "elements/built/built_services.h"
@@ -22,6 +24,9 @@
 namespace {
 
 constexpr double kKrokPrevzorkovani = 0.01;
+/// The most steps of one staircase (a run of ten thousand kilometres of
+/// ordinary steps): a step length tiny against the run gives no more.
+constexpr int32_t kNejviceStupnu = 1000000;
 
 struct tBodSchodu {
     tBod b;
@@ -71,25 +76,27 @@ void tSchody::Put(tStream& s) const {
 
 void tSchody::Get(tStream& s) {
     tLomenice::Get(s);
+    // a size that is not a number or beyond any staircase takes its default
+    const tSchody v(nullptr);
     Material->Get(s);
-    SirkaSchoduNaZacatku = s.ReadDouble();
+    SirkaSchoduNaZacatku = ReadSizeOr(s, v.SirkaSchoduNaZacatku);
     // older files: as wide at the end as at the start
-    SirkaSchoduNaKonci = LoadedFileVersion() > 4020 ? s.ReadDouble() : SirkaSchoduNaZacatku;
-    TloustkaStupne = s.ReadDouble();
-    DelkaKroku = s.ReadDouble();
+    SirkaSchoduNaKonci = LoadedFileVersion() > 4020 ? ReadSizeOr(s, v.SirkaSchoduNaKonci) : SirkaSchoduNaZacatku;
+    TloustkaStupne = ReadSizeOr(s, v.TloustkaStupne);
+    DelkaKroku = ReadSizeOr(s, v.DelkaKroku);
     PodestaPo = s.ReadByte();
-    VyskaZabradli = s.ReadDouble();
-    RoztecZabradli = s.ReadDouble();
-    PrumerSloupkuZabradli = s.ReadDouble();
+    VyskaZabradli = ReadSizeOr(s, v.VyskaZabradli);
+    RoztecZabradli = ReadSizeOr(s, v.RoztecZabradli);
+    PrumerSloupkuZabradli = ReadSizeOr(s, v.PrumerSloupkuZabradli);
     ZabradliVlevo = s.ReadByte();
     ZabradliVpravo = s.ReadByte();
     MaterialZabradli->Get(s);
     MaterialSloupkuZabradli->Get(s);
-    VyskaPostranic = s.ReadDouble();
-    SirkaPostranic = s.ReadDouble();
+    VyskaPostranic = ReadSizeOr(s, v.VyskaPostranic);
+    SirkaPostranic = ReadSizeOr(s, v.SirkaPostranic);
     MaterialPostranic->Get(s);
-    NadZemiZacatek = s.ReadDouble();
-    NadZemiKonec = s.ReadDouble();
+    NadZemiZacatek = ReadSizeOr(s, v.NadZemiZacatek);
+    NadZemiKonec = ReadSizeOr(s, v.NadZemiKonec);
 }
 
 void tSchody::Assign(const tObjektQv* source) {
@@ -173,12 +180,14 @@ bool tSchody::Postav(tPlatno* Kde, bool a3D, double x, double y, double aUhel, t
     P.L = double(body.size() - 1) * kKrokPrevzorkovani;
     P.D = std::fabs(P.z1 - P.z0);
     const double S = P.L + 2 * P.D;
+    // both ways at most a million steps: a step length that is tiny against
+    // the run (or a run that is not a number) gives no more than that
     if (PodestaPo > 0 && K > 0) {
-        P.Stupnu = int32_t(std::nearbyint((S + K) / (K + K / PodestaPo)));
-        P.Podest = std::max(0, int32_t(std::nearbyint(double(P.Stupnu) / PodestaPo)) - 1);
-        P.Podest = std::min<int32_t>(P.Podest, int32_t(std::trunc(P.L / K)));
+        P.Stupnu = RoundedWithin((S + K) / (K + K / PodestaPo), 0, kNejviceStupnu);
+        P.Podest = std::max(0, RoundedWithin(double(P.Stupnu) / PodestaPo, 0, kNejviceStupnu) - 1);
+        P.Podest = std::min(P.Podest, TruncatedWithin(P.L / K, 0, kNejviceStupnu));
     } else if (K > 0) {
-        P.Stupnu = int32_t(std::nearbyint(std::min(S / K, 1e6)));
+        P.Stupnu = RoundedWithin(S / K, 0, kNejviceStupnu);
     }
     if (P.Stupnu < 1) return false;
     P.dz = (P.z1 - P.z0) / P.Stupnu;
@@ -197,7 +206,7 @@ bool tSchody::Postav(tPlatno* Kde, bool a3D, double x, double y, double aUhel, t
             const bool podesta = zbyvaPodest > 0 && naRamenu >= double(zbyvaStupnu) / zbyvaPodest;
             const double delka = podesta ? P.DelkaPodesty : P.Stupnice;
             const double celkem = zbyvaStupnu * P.Stupnice + zbyvaPodest * P.DelkaPodesty;
-            const int64_t k = celkem > 0 ? int64_t(std::nearbyint(double(zbyvaBodu) * delka / celkem)) : 0;
+            const int64_t k = celkem > 0 ? RoundedWithin64(double(zbyvaBodu) * delka / celkem, 0, zbyvaBodu) : 0;
             if (k > 0) {
                 index += k;
                 zbyvaBodu -= k;
@@ -341,11 +350,13 @@ void tSchody::Zobraz_GL(tPlatno& Kde) {
     for (int cast = 1; cast <= 4; ++cast) {
         if (cast > 1 && SirkaPostranic <= 0) break;
         if (!Kde.Dratene3D_obrysy) materialy[cast - 1]->mglPriprav(Kde);
-        const int32_t N = RoztecZabradli > 0
-                              ? int32_t(std::nearbyint((plan.Stupnu * plan.Stupnice + plan.Podest * plan.DelkaPodesty) /
-                                                       RoztecZabradli)) +
-                                    1
-                              : 0;
+        // posts stand at step edges: more than one a step are not drawn
+        const int32_t N =
+            RoztecZabradli > 0
+                ? RoundedWithin((plan.Stupnu * plan.Stupnice + plan.Podest * plan.DelkaPodesty) / RoztecZabradli, 0,
+                                useku) +
+                      1
+                : 0;
         int32_t sloupku = N, odpocet = 1, hotovo = 0;
         Postav(&Kde, true, X, Y, Uhel, plan, [&](const tStupen& s) {
             const double a = s.Uroven - T;
@@ -413,7 +424,7 @@ void tSchody::Zobraz_GL(tPlatno& Kde) {
                     --sloupku;
                     if (sloupku > 0) {
                         const double t = N < 2 ? 0 : double(N - sloupku) / (N - 1) * (useku - 1) + 1;
-                        odpocet = std::max(1, int32_t(std::nearbyint(t - hotovo)));
+                        odpocet = RoundedWithin(t - hotovo, 1, INT32_MAX);
                     }
                     for (const bool levy : {true, false}) {
                         if ((levy ? ZabradliVlevo : ZabradliVpravo) == 0) continue;

@@ -19,6 +19,7 @@
 #include "core/file_version.h"
 #include "core/palette.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "document/area_hatching.h"
@@ -62,7 +63,7 @@ void tTrelaz::Put(tStream& s) const {
 
 void tTrelaz::Get(tStream& s) {
     tLomenice::Get(s);
-    Vyska = s.ReadDouble();
+    Vyska = ReadSizeOr(s, tTrelaz(nullptr).Vyska);  // one that is not a number takes the default
     Material->Get(s);
     if (LoadedFileVersion() < 3370) Material->Meritko = 15;
 }

@@ -13,6 +13,7 @@
 #include "canvas/material.h"
 #include "canvas/texture_generation.h"
 #include "canvas/uni_canvas.h"
+#include "core/bounded_integers.h"
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
 #include "core/stream.h"
@@ -75,7 +76,7 @@ void tKos::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     if (!Kulaty)
         b = ObdelnikKolem(ax, ay, Sirka, Delka, Uhel + au);
     else if (plnit) {
-        const int32_t n = std::clamp(int32_t(std::lround(2 * Kde.TransMonXDouble(r))), 20, 5000);
+        const int32_t n = RoundedWithin(2 * Kde.TransMonXDouble(r), 20, 5000);
         for (int32_t i = 0; i <= n; ++i) {
             const double t = 2 * std::numbers::pi * i / n;
             b.push_back({ax + r * std::cos(t), ay + r * std::sin(t)});
