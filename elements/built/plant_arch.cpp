@@ -31,15 +31,15 @@ tBod Stred(const tBod& a, const tBod& b) { return (a + b) * 0.5; }
 /// Cross-section segments of a tube of the diameter.
 int32_t SegmentyTrubky(double aPrumer, int32_t aMin) { return RoundedWithin(aPrumer * 64, aMin, 150); }
 
-/// The most inner arches and crossbars drawn in 3D: tubes closer than their
-/// own diameter make one wall, and past these counts a frame would take
-/// seconds.
+/// The most inner arches and crossbars drawn in 3D: past these counts a
+/// frame would take seconds.
 constexpr int32_t kNejviceOblouku3D = 200;
 constexpr int32_t kNejvicePricek3D = 5000;
 
-/// How many of n tubes of the diameter over a run are drawn in 3D.
+/// How many of n tubes of the diameter over a run are drawn in 3D: no more
+/// than lie a tenth of their diameter apart (closer ones make one wall).
 int32_t TrubekVeTriD(int64_t n, double aBeh, double aPrumer, int32_t aNejvice) {
-    const int32_t vejde = RoundedWithin(std::fabs(aBeh) / aPrumer, 2, aNejvice);
+    const int32_t vejde = RoundedWithin(10 * std::fabs(aBeh) / aPrumer, 2, aNejvice);
     return int32_t(std::clamp<int64_t>(n, 0, vejde));
 }
 

@@ -24,9 +24,11 @@
 namespace {
 
 constexpr double kKrokPrevzorkovani = 0.01;
-/// The most steps of one staircase (a run of ten thousand kilometres of
-/// ordinary steps): a step length tiny against the run gives no more.
+/// The most steps of one staircase: a step length tiny against the run
+/// gives no more (the resampled points bound the steps drawn further).
 constexpr int32_t kNejviceStupnu = 1000000;
+/// The most resampled points of a staircase's line.
+constexpr double kNejviceBodu = 20000;
 
 struct tBodSchodu {
     tBod b;
@@ -159,7 +161,16 @@ bool tSchody::Postav(tPlatno* Kde, bool a3D, double x, double y, double aUhel, t
     P = {};
     std::vector<tBod> body;
     int32_t kusu = 0;
-    DeliciBody(Kde, *this, x, y, aUhel, kKrokPrevzorkovani, 0.0001, body, kusu);
+    // Resampled every centimetre, at most kNejviceBodu times: a longer run
+    // (beyond 200 m) is resampled more coarsely, so that no staircase lays
+    // out more steps than that however short its step.
+    double delka = 0;
+    if (!fCary.empty())
+        for (size_t i = 1; i < fCary.front().Vrcholy.size(); ++i)
+            delka += std::hypot(fCary.front().Vrcholy[i].xx - fCary.front().Vrcholy[i - 1].xx,
+                                fCary.front().Vrcholy[i].yy - fCary.front().Vrcholy[i - 1].yy);
+    const double krok = std::max(kKrokPrevzorkovani, delka / kNejviceBodu);
+    DeliciBody(Kde, *this, x, y, aUhel, krok, 0.0001, body, kusu);
     if (body.size() < 2) return false;
     // the levels at both ends: a point off the terrain takes the plan level
     const auto vyska = [&](const tBod& b, bool& mimo) {
@@ -177,7 +188,7 @@ bool tSchody::Postav(tPlatno* Kde, bool a3D, double x, double y, double aUhel, t
     P.z1 = vyska(body.back(), P.KonecMimoTeren) + NadZemiKonec;
     P.Zaklad = Kde ? ZakladTerenu3D(*Kde) : 0;
     const double K = DelkaKroku;
-    P.L = double(body.size() - 1) * kKrokPrevzorkovani;
+    P.L = double(body.size() - 1) * krok;
     P.D = std::fabs(P.z1 - P.z0);
     const double S = P.L + 2 * P.D;
     // both ways at most a million steps: a step length that is tiny against

@@ -152,6 +152,16 @@ const std::vector<tNepratelskyPripad>& Pripady() {
              return o;
          },
          [](tObjektQv& e) { EXPECT_EQ(Jako<tSchody>(e).DelkaKroku, 1e-9); }},
+        {"stairs_90_km_of_centimetre_steps",
+         [](tProjekt* pr) {
+             auto* o = new tSchody(pr);
+             Cara(*o, {{0, 0}, {90000, 0}});
+             o->DelkaKroku = 0.01;
+             o->PodestaPo = 3;
+             o->SirkaPostranic = 0.1;
+             return o;
+         },
+         [](tObjektQv& e) { EXPECT_EQ(Jako<tSchody>(e).DelkaKroku, 0.01); }},
         {"stairs_step_length_not_a_number",
          [](tProjekt* pr) {
              auto* o = new tSchody(pr);
