@@ -16,6 +16,7 @@
 #include "core/bounded_integers.h"
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
 #include "document/element_hatching.h"
@@ -45,9 +46,11 @@ void tKos::Put(tStream& s) const {
 
 void tKos::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
-    Vyska = s.ReadDouble();
-    Sirka = s.ReadDouble();
-    Delka = s.ReadDouble();
+    // a size that is not a number or beyond any such element takes its default
+    const tKos vychozi(nullptr);
+    Vyska = ReadSizeOr(s, vychozi.Vyska);
+    Sirka = ReadSizeOr(s, vychozi.Sirka);
+    Delka = ReadSizeOr(s, vychozi.Delka);
     Kulaty = s.ReadBool();
     CtiMaterialNeboBarvu(s, *Material, 3633);
     if (LoadedFileVersion() >= 6082) Srafovani->Get(s);
