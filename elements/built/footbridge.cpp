@@ -24,6 +24,9 @@
 
 namespace {
 
+/// The most boards one footbridge lays out.
+constexpr double kNejvicePrken = 5000;
+
 tBod Posun(const tBod& b, double dx, double dy, double k) { return {b.xx + dx * k, b.yy + dy * k}; }
 
 }  // namespace
@@ -93,8 +96,9 @@ void tMustek::Get(tStream& s) {
         *p = ReadSizeOr(s, b);
     if (v > 3361) RoztecZabradli = ReadSizeOr(s, d.RoztecZabradli);  // older files: the default spacing
     if (v > 3362) PrumerSloupkuZabradli = ReadSizeOr(s, d.PrumerSloupkuZabradli);
-    ZabradliVlevo = s.ReadByte();
-    ZabradliVpravo = s.ReadByte();
+    // at most three rails a side, as the dialog offers
+    ZabradliVlevo = PocetPricekZabradli(s.ReadByte(), d.ZabradliVlevo);
+    ZabradliVpravo = PocetPricekZabradli(s.ReadByte(), d.ZabradliVpravo);
     MaterialZabradli->Get(s);
     if (v > 3362) MaterialSloupkuZabradli->Get(s);
     VyskaPostranic = ReadSizeOr(s, d.VyskaPostranic);
@@ -164,7 +168,17 @@ uint16_t tMustek::WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const {
 
 tPlanMustku tMustek::Postav(tPlatno* Kde, bool a3D, double x, double y, double aUhel) {
     tPlanMustku plan;
-    const double p = std::max(SirkaPrkna, 0.02), g = std::max(SirkaMezery, 0.0);
+    double p = std::max(SirkaPrkna, 0.02), g = std::max(SirkaMezery, 0.0);
+    // At most kNejvicePrken boards: on a longer bridge board and gap grow in
+    // their ratio (boards so narrow against the bridge are not told apart,
+    // and each is a body in 3D).
+    if (!fCary.empty()) {
+        const std::vector<tVrchol>& v = fCary.front().Vrcholy;
+        double delka = 0;
+        for (size_t i = 1; i < v.size(); ++i) delka += std::hypot(v[i].xx - v[i - 1].xx, v[i].yy - v[i - 1].yy);
+        const double k = delka / kNejvicePrken / (p + g);
+        if (k > 1) p *= k, g *= k;
+    }
     plan.Roztec = p + g;
     std::vector<tBod> Q;
     DeliciBody(Kde, *this, x, y, aUhel, plan.Roztec, 0, Q, plan.Kusu);

@@ -90,8 +90,9 @@ void tSchody::Get(tStream& s) {
     VyskaZabradli = ReadSizeOr(s, v.VyskaZabradli);
     RoztecZabradli = ReadSizeOr(s, v.RoztecZabradli);
     PrumerSloupkuZabradli = ReadSizeOr(s, v.PrumerSloupkuZabradli);
-    ZabradliVlevo = s.ReadByte();
-    ZabradliVpravo = s.ReadByte();
+    // at most three rails a side, as the dialog offers
+    ZabradliVlevo = PocetPricekZabradli(s.ReadByte(), v.ZabradliVlevo);
+    ZabradliVpravo = PocetPricekZabradli(s.ReadByte(), v.ZabradliVpravo);
     MaterialZabradli->Get(s);
     MaterialSloupkuZabradli->Get(s);
     VyskaPostranic = ReadSizeOr(s, v.VyskaPostranic);

@@ -192,6 +192,18 @@ const std::vector<tNepratelskyPripad>& Pripady() {
              return o;
          },
          [](tObjektQv& e) { EXPECT_EQ(Jako<tJinaStavba>(e).Delka, 90000); }},
+        {"footbridge_90_km_with_255_rails",
+         [](tProjekt* pr) {
+             auto* o = new tMustek(pr);
+             Cara(*o, {{0, 0}, {90000, 0}});
+             o->ZabradliVlevo = 255;
+             o->ZabradliVpravo = 4;
+             return o;
+         },
+         [](tObjektQv& e) {
+             EXPECT_EQ(Jako<tMustek>(e).ZabradliVlevo, 0);
+             EXPECT_EQ(Jako<tMustek>(e).ZabradliVpravo, 0);
+         }},
         {"footbridge_railing_posts_a_picometre_apart",
          [](tProjekt* pr) {
              auto* o = new tMustek(pr);
