@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "canvas/tarvel_bitmap.h"
+#include "core/bounded_integers.h"
 #include "core/palette.h"
 
 int BitmapPixelBytes(const QImage& bitmap) {
@@ -65,7 +66,7 @@ void DownscaleBitmap(QImage* bitmap, double faktor) {
     QImage target(size, source.format());
     if (target.isNull() && !size.isEmpty()) throw std::bad_alloc();
     const double f = 1 / faktor;
-    auto from = [f](int i) { return int(std::floor(i * f)); };
+    auto from = [f](int i) { return TruncatedWithin(i * f, 0, INT32_MAX); };
     std::vector<uint64_t> sum(4);
     for (int i = 0; i < size.height(); ++i) {
         const int r0 = std::min(from(i), sh);

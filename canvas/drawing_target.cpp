@@ -230,9 +230,13 @@ tKlasifikaceBodu tPlatno::KlasifikujBody(const tVectorD2* Body, int32_t PocetBod
     return k;
 }
 
+int32_t tPlatno::ViditelnychCar(int64_t aPocet, double aDelka) const {
+    const int32_t nejvice = RoundedWithin(std::fabs(TransMonXDouble(aDelka)) / 2, 1000, 100000);
+    return int32_t(std::clamp<int64_t>(aPocet, 0, nejvice));
+}
+
 int32_t tPlatno::DejPocetPotrebnychSegmentuKruznice(double aPolomer) const {
-    const double n = std::clamp(2 * TransMonXDouble(aPolomer), 20.0, 5000.0);
-    return int32_t(std::nearbyint(std::isnan(n) ? 20.0 : n));
+    return RoundedWithin(2 * TransMonXDouble(aPolomer), 20, 5000);
 }
 
 // ---- line widths ----

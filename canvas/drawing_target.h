@@ -22,6 +22,7 @@
 
 #include "canvas/text_layouts_gradients.h"
 #include "canvas/uni_canvas.h"
+#include "core/bounded_integers.h"
 #include "core/colour_conversions.h"
 #include "core/shared_types.h"
 
@@ -185,8 +186,9 @@ public:
     // ---- transforms: model to device ("Mon") and back ("Prj") ----
 
     void TransMonXy(double x, double y, int32_t& nx, int32_t& ny) const {
-        nx = int32_t(std::nearbyint((x - PosunX) * fKX)) + PlusX;
-        ny = int32_t(std::nearbyint((y - PosunY) * fKY)) + PlusY;
+        // device pixels far beyond any device are held at the bound
+        nx = RoundedWithin((x - PosunX) * fKX, -kNejdalePixelu, kNejdalePixelu) + PlusX;
+        ny = RoundedWithin((y - PosunY) * fKY, -kNejdalePixelu, kNejdalePixelu) + PlusY;
     }
     void TransMonXyDouble(double x, double y, double& nx, double& ny) const {
         nx = (x - PosunX) * fKX + PlusX;
@@ -196,7 +198,7 @@ public:
         nx = float((x - PosunX) * fKX + PlusX);
         ny = float((y - PosunY) * fKY + PlusY);
     }
-    int32_t TransMon(double x) const { return int32_t(std::nearbyint(x * fKX)); }
+    int32_t TransMon(double x) const { return RoundedWithin(x * fKX, -kNejdalePixelu, kNejdalePixelu); }
     double TransMonXDouble(double x) const { return x * fKX; }
     float TransMonXSingle(double x) const { return float(x * fKX); }
     float TransMonYSingle(double y) const { return float(y * fKY); }
@@ -213,6 +215,17 @@ public:
     double TransPrjYSingle(float y) const { return y / fKY; }
     /// A device length in millimetres as a plan length.
     double TransMmNaPrj(double aDelkaMm) const { return aDelkaMm / 25.4 * dpiX / fKX; }
+
+    /// How far a device point in integers may lie from the device's origin;
+    /// beyond it a point is held at the bound (no device is that large, and
+    /// the offsets added to it stay within an int).
+    static constexpr int32_t kNejdalePixelu = 1 << 28;
+
+    /// How many of aPocet lines spread over a plan length aDelka are worth
+    /// drawing: all of them while they lie two pixels apart or more, else as
+    /// many as fit two pixels apart (closer lines make one band), never fewer
+    /// than 1000 and never more than 100000 in one element.
+    int32_t ViditelnychCar(int64_t aPocet, double aDelka) const;
 
     // ---- 3D helpers ----
 

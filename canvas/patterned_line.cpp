@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/bounded_integers.h"
+
 namespace {
 // One call never places more pieces than this, so a hostile coordinate far
 // out cannot keep the walk going for ever.
@@ -70,6 +72,7 @@ void tVlnLine::LineTo(double x, double y) {
         const double pul = h / 2.0;
         double p = std::trunc(L / (2 * Delka));
         if (std::fabs(L - (p + pul) * 2 * Delka) > std::fabs(L - (p + pul + 2) * 2 * Delka)) p += 2;
+        if (!(p <= kMaxKusuNaUsek / 2)) p = kMaxKusuNaUsek / 2;  // also a length that is not a number
         const double g = 2 * p + pul;
         if (g == 0) {
             DelkaProUsek = L;
@@ -77,13 +80,15 @@ void tVlnLine::LineTo(double x, double y) {
             DelkaZbyva = DelkaProUsek + 1;
         } else {
             DelkaProUsek = L / g;
-            n = 2 * int64_t(std::nearbyint(p)) + h + 1;
+            n = 2 * int64_t(p) + h + 1;
             DelkaZbyva = PoradiUsecky == 1 ? DelkaProUsek : DelkaProUsek / 2;
         }
     } else {
         double p = std::trunc(L / Delka);
         if (std::fabs(L - p * Delka) > std::fabs(L - (p + 1) * Delka)) p += 1;
-        n = int64_t(p);
+        // at most as many pieces as one call places: a piece length tiny
+        // against the segment (or a length that is not a number) gives that
+        n = RoundedWithin64(p, 0, kMaxKusuNaUsek);
         DelkaProUsek = L / double(n);
         DelkaZbyva = DelkaProUsek;
     }

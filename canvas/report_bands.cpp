@@ -8,6 +8,7 @@
 #include <QPen>
 
 #include "core/atomic_save.h"
+#include "core/bounded_integers.h"
 #include "platform/errors.h"
 #include "platform/installed_services.h"
 #include "platform/printing.h"
@@ -119,7 +120,7 @@ void tSestava::KresliStranku(QPainter& p, const std::vector<tUmisteniPasu>& stra
                     break;
                 case tPrvekPasu::tDruh::Text: {
                     QFont f(Pismo);
-                    f.setPixelSize(std::max(1, int(std::lround(e.VelikostMm * k))));
+                    f.setPixelSize(RoundedWithin(e.VelikostMm * k, 1, 100000));
                     f.setBold(e.Tucne);
                     f.setItalic(e.Kurziva);
                     p.setFont(f);

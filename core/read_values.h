@@ -4,10 +4,17 @@
 // coordinates off every plan make the record damaged. Readers call these for
 // every vertex, so the checks are inline and only the error is out of line.
 #include <cmath>
+#include <cstdint>
+
+class tStream;
 
 /// The farthest a plan coordinate lies from the origin (metres; a national
 /// grid stays below 10^7).
 inline constexpr double kNejvetsiSouradnice = 1e9;
+
+/// The largest size of one element (metres): more than any garden or park
+/// spans. A larger width, length or spacing in a file is not one the user drew.
+inline constexpr double kNejvetsiRozmerPrvku = 1e5;
 
 /// The value when it is a finite number at most limit from zero, else the fallback.
 inline double FiniteOr(double value, double fallback, double limit) {
@@ -23,3 +30,10 @@ inline double CheckedCoordinate(double value) {
     if (!(std::fabs(value) <= kNejvetsiSouradnice)) RaiseCoordinateOutOfRange();  // also a value that is not a number
     return value;
 }
+
+/// A size read from the stream: one that is not a finite number or lies
+/// beyond limit from zero takes the fallback (the element's default).
+double ReadSizeOr(tStream& s, double fallback, double limit = kNejvetsiRozmerPrvku);
+
+/// A count read from the stream (Int32): one outside lo..hi takes the fallback.
+int32_t ReadCountOr(tStream& s, int32_t fallback, int32_t lo, int32_t hi);

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <cmath>
 
+#include "core/bounded_integers.h"
 #include "core/plane_geometry.h"
 #include "document/guide_lines.h"
 #include "document/project.h"
@@ -24,7 +25,7 @@ int DesetinnaMista() {
 /// most 12 significant digits.
 QString N(double v, int d) {
     const double a = std::abs(v);
-    const int cele = a >= 1 ? int(std::floor(std::log10(a))) + 1 : 1;
+    const int cele = a >= 1 ? TruncatedWithin(std::log10(a), 0, 400) + 1 : 1;  // log10 of inf is inf
     d = std::max(0, std::min(d, 12 - cele));
     return QLocale().toString(v, 'f', d);
 }

@@ -1,11 +1,14 @@
 #include "layout/page_metrics.h"
 
+#include "core/bounded_integers.h"
+
 #include <QByteArray>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-int64_t ZaokrouhliSude(double aHodnota) { return int64_t(std::nearbyint(aHodnota)); }
+// a value beyond what a double holds exactly (or not a number) is held at the bound
+int64_t ZaokrouhliSude(double aHodnota) { return RoundedWithin64(aHodnota, -kNejvetsiPresneCele, kNejvetsiPresneCele); }
 
 tMm4 MmNaMm4(double aMm) { return ZaokrouhliSude(aMm * kMm4); }
 

@@ -8,6 +8,7 @@
 #include "canvas/drawing_target.h"
 #include "canvas/painter_canvas.h"
 #include "canvas/uni_canvas.h"
+#include "core/bounded_integers.h"
 #include "document/project.h"
 #include "layout/print_layout_sheet.h"
 
@@ -259,8 +260,8 @@ bool ProvedVystupStranky(tRozvrzeniTisku& rt, tPlatno& Kde, const tInfoOStrance&
     for (const QRect& d : DejDilky(P.CelkovaSirkaPx, P.CelkovaVyskaPx, P.MaxVelikostDilku)) {
         QImage dilek(d.size(), QImage::Format_ARGB32_Premultiplied);
         if (dilek.isNull()) return false;
-        dilek.setDotsPerMeterX(int(std::lround(s.DpiX / 0.0254)));
-        dilek.setDotsPerMeterY(int(std::lround(s.DpiY / 0.0254)));
+        dilek.setDotsPerMeterX(RoundedWithin(s.DpiX / 0.0254, 1, INT32_MAX));
+        dilek.setDotsPerMeterY(RoundedWithin(s.DpiY / 0.0254, 1, INT32_MAX));
         dilek.fill(NastavitBilePozadi ? Qt::white : Qt::transparent);
         Kde.PlusX = plusX - d.left();
         Kde.PlusY = plusY - d.top();

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "core/atomic_save.h"
+#include "core/bounded_integers.h"
 #include "platform/errors.h"
 #include "core/text_utils.h"
 #include "document/project.h"
@@ -53,8 +54,8 @@ QString ProposePdfFileName(const QString& aSouborProjektu, const std::vector<tRo
 void VelikostStrankyPdf(const tRozvrzeniTisku& rt, const tMoznostiExportuPdf& m, int& aSirkaPt, int& aVyskaPt) {
     const double w = Mm4NaMm(rt.Sirka + m.vyb_OkrajLevyMm + m.vyb_OkrajPravyMm);
     const double h = Mm4NaMm(rt.Vyska + m.vyb_OkrajHorniMm + m.vyb_OkrajDolniMm);
-    aSirkaPt = int(std::lround(w / 25.4 * 72));
-    aVyskaPt = int(std::lround(h / 25.4 * 72));
+    aSirkaPt = RoundedWithin(w / 25.4 * 72, 0, INT32_MAX);
+    aVyskaPt = RoundedWithin(h / 25.4 * 72, 0, INT32_MAX);
 }
 
 bool OverRozliseniPdf(int32_t aDpi, QString& aChyba) {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "canvas/image_files.h"
+#include "core/bounded_integers.h"
 #include "document/project.h"
 #include "layout/plant_legend.h"
 #include "plantdb/plant_photo_sources.h"
@@ -54,8 +55,9 @@ tPasSestavy PasFotek(const tLegenda& aLeg, const std::vector<const tFotka*>& aFo
     const uint32_t limitFotek = aLeg.FotoTypLimitu == 1 ? aLeg.FotoMaxPocetFotek : 0;
     const uint32_t limitRadku = aLeg.FotoTypLimitu == 2 ? aLeg.FotoMaxPocetRadku : 0;
     const double vyska = aLeg.FotoVyskaMm;
-    // Decoded at 300 dots per inch of the printed height.
-    const int n = int(std::lround(vyska / 25.4 * 300));
+    // Decoded at 300 dots per inch of the printed height (a height beyond
+    // any sheet is held at a metre's).
+    const int n = RoundedWithin(vyska / 25.4 * 300, 0, 12000);
     double x = 0, y = 0, dno = 0;
     uint32_t umisteno = 0, radku = 1;
     for (const tFotka* f : aFotky) {

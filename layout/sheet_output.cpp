@@ -7,6 +7,7 @@
 
 #include "canvas/drawing_target.h"
 #include "canvas/painter_canvas.h"
+#include "core/bounded_integers.h"
 #include "document/project.h"
 #include "layout/page_output.h"
 #include "layout/print_layout_sheet.h"
@@ -180,8 +181,8 @@ bool tRozvrzeniTisku::ExportujNove(tProjekt* pr, QImage& aCil, bool aNastavitBil
     Kde.Meritko = 1.0;
     Kde.fKX = std::nearbyint(aCil.width() / SirkaMm() * 10000) / 10000;
     Kde.fKY = -std::nearbyint(aCil.height() / VyskaMm() * 10000) / 10000;
-    Kde.dpiX = int32_t(std::nearbyint(Kde.fKX * 25.4));
-    Kde.dpiY = int32_t(std::nearbyint(aCil.height() / VyskaMm() * 25.4));
+    Kde.dpiX = RoundedWithin(Kde.fKX * 25.4, 0, INT32_MAX);
+    Kde.dpiY = RoundedWithin(aCil.height() / VyskaMm() * 25.4, 0, INT32_MAX);
     Kde.fKoef = Kde.fKX;
     const double pixel = 1 / Kde.fKX;
     Kde.BezierNLQ1 = pixel * pixel;

@@ -7,7 +7,8 @@
 #   scripts/fuzz.sh list            the targets
 #   scripts/fuzz.sh kill [RUNS]     the save kill test with more runs (default 200)
 #
-# FUZZ_JOBS=n runs n fuzzing processes of a target side by side (default 1).
+# FUZZ_JOBS=n runs n fuzzing processes of a target side by side (default 1);
+# their logs go to build/fuzz/logs/TARGET/.
 # A finding is written to build/fuzz/findings/TARGET/ (crash-*, timeout-*,
 # oom-*): once it is fixed, copy it to tests/fuzz/regressions/TARGET/ so the
 # replay in scripts/test.sh keeps it fixed. The grown corpus stays in
@@ -36,18 +37,25 @@ if [ "${1:-}" = "list" ]; then printf '%s\n' "${targets[@]}"; exit 0; fi
 
 run_target() {
   local name="$1" seconds="$2"
-  local work="build/fuzz/corpus/$name" findings="build/fuzz/findings/$name"
-  mkdir -p "$work" "$findings"
+  local work="$ROOT/build/fuzz/corpus/$name" findings="$ROOT/build/fuzz/findings/$name"
+  local logs="$ROOT/build/fuzz/logs/$name"  # the workers' fuzz-N.log with FUZZ_JOBS
+  mkdir -p "$work" "$findings" "$logs"
   local seeds
   seeds=$(cat "build/fuzz/fuzz/$name.seeds")
   local existing=()
-  for d in $seeds "tests/fuzz/regressions/$name"; do [ -d "$d" ] && existing+=("$d"); done
+  for d in $seeds "$ROOT/tests/fuzz/regressions/$name"; do [ -d "$d" ] && existing+=("$d"); done
   echo "== $name ($seconds s)"
-  QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1 \
+  # A target that draws in OpenGL needs an X display: a virtual one when
+  # there is none.
+  local display=()
+  if [ "$name" = "project_3d" ] && [ -z "${DISPLAY:-}" ]; then
+    display=(xvfb-run -a -s "-screen 0 640x480x24")
+  fi
+  (cd "$logs" && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "build/fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    "${display[@]}" "$ROOT/build/fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -max_len=65536 -print_final_stats=1 ${FUZZ_JOBS:+-jobs=$FUZZ_JOBS -workers=$FUZZ_JOBS} \
-      -artifact_prefix="$findings/" "$work" "${existing[@]}"
+      -artifact_prefix="$findings/" "$work" "${existing[@]}")
 }
 
 if [ $# -ge 1 ]; then

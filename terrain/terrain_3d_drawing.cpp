@@ -16,6 +16,7 @@
 #include "canvas/gl_drawing_routines.h"
 #include "canvas/point_buffers.h"
 #include "canvas/tessellation.h"
+#include "core/bounded_integers.h"
 #include "core/pixel_conversions.h"
 #include "document/project.h"
 #include "terrain/terrain_cut_fill.h"
@@ -196,7 +197,7 @@ void KresliVrstevniceTrojuhelniku_GL(tPlatno& Kde, tTrojuhelnikTerenu& tr) {
     const int32_t n = t->ZvyrazneniVrstevnicPo;
     SetGlColourBgra(Kde, t->BarvaVrstevniceBgra);
     ProjdiVrstevniceTrojuhelniku(VrcholyTrojuhelniku(tr), s, [&](double m, double x1, double y1, double x2, double y2) {
-        const bool zvyraznit = n >= 2 && int64_t(std::nearbyint(m / s)) % n == 0;
+        const bool zvyraznit = n >= 2 && RoundedWithin64(m / s, -kNejvetsiPresneCele, kNejvetsiPresneCele) % n == 0;
         if (zvyraznit) SetGlColourBgra(Kde, t->BarvaVrstevniceZvyraznenaBgra);
         glBegin(GL_LINES);
         glVertex3d(x1, m, -y1);

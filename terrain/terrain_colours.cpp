@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/colour_conversions.h"
+#include "core/bounded_integers.h"
 #include "terrain/terrain_model.h"
 
 namespace {
@@ -21,7 +22,8 @@ uint32_t Smichej(uint32_t c0, uint32_t c1, int64_t citatel, int64_t jmenovatel) 
     return r;
 }
 
-int Zaokrouhli(double v) { return int(std::nearbyint(v)); }
+// every caller holds the result within its own range after this
+int Zaokrouhli(double v) { return RoundedWithin(v, -1000000000, 1000000000); }
 
 uint32_t BgraNaRgb(TAlphaColor c) { return SwapRedBlue(c) & 0x00FFFFFFu; }
 

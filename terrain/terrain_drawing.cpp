@@ -10,6 +10,7 @@
 #include "canvas/drawing_target.h"
 #include "canvas/text_layouts_gradients.h"
 #include "canvas/uni_canvas.h"
+#include "core/bounded_integers.h"
 #include "core/number_format.h"
 #include "core/plane_geometry.h"
 #include "core/rounding.h"
@@ -222,7 +223,7 @@ void KresliVrstevniceTrojuhelniku(tPlatno& Kde, const tTriBodyTrojuhelnikaD& aTr
     if (!aVykopy) c.XXPen.SetColor(zakladni);
     ProjdiVrstevniceTrojuhelniku(aTroj, s, [&](double m, double x1, double y1, double x2, double y2) {
         if (aVykopy) c.XXPen.SetColor(TColor(t->Vykop2BarvaCary(m)));
-        const bool zvyraznit = n >= 2 && int64_t(std::nearbyint(m / s)) % n == 0;
+        const bool zvyraznit = n >= 2 && RoundedWithin64(m / s, -kNejvetsiPresneCele, kNejvetsiPresneCele) % n == 0;
         if (zvyraznit) {
             Kde.UseWide(t->TloustkaVrstevnicZvyraznena);
             if (!aVykopy) c.XXPen.SetColor(zvyraznena);

@@ -25,8 +25,8 @@ tMrizkaPropojeni::tMrizkaPropojeni(const tSitBehu& aSit) : fSit(aSit) {
     const double w = std::max(x2 - x1, 1e-6), h = std::max(y2 - y1, 1e-6);
     // About two points per cell, at most 2048 cells a side.
     Krok = std::max({std::sqrt(2 * w * h / double(std::max(n, 1))), w / 2048, h / 2048});
-    Nx = std::clamp(int(w / Krok) + 1, 1, 2049);
-    Ny = std::clamp(int(h / Krok) + 1, 1, 2049);
+    Nx = TruncatedWithin(w / Krok, 0, 2048) + 1;
+    Ny = TruncatedWithin(h / Krok, 0, 2048) + 1;
     X0 = x1;
     Y0 = y1;
     const size_t nb = size_t(Nx) * size_t(Ny);

@@ -9,6 +9,7 @@
 #include <memory_resource>
 #include <vector>
 
+#include "core/bounded_integers.h"
 #include "terrain/terrain_model.h"
 #include "terrain/triangulation_network.h"
 
@@ -20,8 +21,8 @@ class tMrizkaPropojeni {
 public:
     explicit tMrizkaPropojeni(const tSitBehu& aSit);
 
-    int Sloupec(double x) const { return std::clamp(int(std::floor((x - X0) / Krok)), 0, Nx - 1); }
-    int Radek(double y) const { return std::clamp(int(std::floor((y - Y0) / Krok)), 0, Ny - 1); }
+    int Sloupec(double x) const { return TruncatedWithin((x - X0) / Krok, 0, Nx - 1); }
+    int Radek(double y) const { return TruncatedWithin((y - Y0) / Krok, 0, Ny - 1); }
     size_t Bunka(double x, double y) const { return size_t(Radek(y)) * size_t(Nx) + size_t(Sloupec(x)); }
 
     /// Files the edge e of the network (edges come in the network's order;

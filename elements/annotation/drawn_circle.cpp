@@ -99,7 +99,7 @@ void tKresleniKruznice::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     UniBarvaBgra(Kde, 77, nullptr, 0);
     cv->Brush.SetStyle(tUniBrush::bsClear);
     if (SmiSrafovat(Srafovani, Kde, Sel)) {
-        const int32_t n = int32_t(std::nearbyint(std::clamp(2 * Kde.TransMonXDouble(r), 20.0, 5000.0)));
+        const int32_t n = Kde.DejPocetPotrebnychSegmentuKruznice(r);
         tDynAxyF& kruh = ScratchDynAxyF();
         kruh.PripravKruznici(ax, ay, r, n);
         VyplnSrafovanim(Srafovani, Kde, kruh.DoublePoints(), kruh.PocetBodu(), this, Sel);

@@ -16,6 +16,7 @@
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
 #include "document/element_hatching.h"
@@ -60,9 +61,11 @@ void tLavicka::Put(tStream& s) const {
 
 void tLavicka::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
-    Sirka = s.ReadDouble();
-    Delka = s.ReadDouble();
-    Vyska = s.ReadDouble();
+    // a size that is not a number or beyond any such element takes its default
+    const tLavicka vychozi(nullptr);
+    Sirka = ReadSizeOr(s, vychozi.Sirka);
+    Delka = ReadSizeOr(s, vychozi.Delka);
+    Vyska = ReadSizeOr(s, vychozi.Vyska);
     Operatko = s.ReadBool();
     const uint16_t v = LoadedFileVersion();
     if (v >= 6083) Srafovani->Get(s);
@@ -74,9 +77,10 @@ void tLavicka::Get(tStream& s) {
         MaterialNozicky->SetBarva(8, 0, 0);
     }
     if (v >= 3641)
-        for (double* d : {&OdsazeniNozicekSirka, &OdsazeniNozicekDelka, &NozickySirka, &NozickyDelka, &OperatkoTloustka,
-                          &SedatkoTloustka, &OperatkoSpodek, &OperatkoVrsek})
-            *d = s.ReadDouble();
+        for (double tLavicka::*d : {&tLavicka::OdsazeniNozicekSirka, &tLavicka::OdsazeniNozicekDelka,
+                                    &tLavicka::NozickySirka, &tLavicka::NozickyDelka, &tLavicka::OperatkoTloustka,
+                                    &tLavicka::SedatkoTloustka, &tLavicka::OperatkoSpodek, &tLavicka::OperatkoVrsek})
+            this->*d = ReadSizeOr(s, vychozi.*d);
 }
 
 void tLavicka::Assign(const tObjektQv* source) {

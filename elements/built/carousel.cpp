@@ -15,6 +15,7 @@
 #include "core/file_version.h"
 #include "core/palette.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "elements/built/built_services.h"
@@ -36,8 +37,10 @@ void tKolotoc::Put(tStream& s) const {
 
 void tKolotoc::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
-    Prumer = s.ReadDouble();
-    vyska = s.ReadDouble();
+    // a size that is not a number or beyond any such element takes its default
+    const tKolotoc vychozi(nullptr);
+    Prumer = ReadSizeOr(s, vychozi.Prumer);
+    vyska = ReadSizeOr(s, vychozi.vyska);
     barva = s.ReadByte();
     PocetStran = s.ReadInt16();
 }

@@ -13,9 +13,11 @@
 #include "canvas/patterned_line.h"
 #include "canvas/shape_drawing.h"
 #include "canvas/uni_canvas.h"
+#include "core/bounded_integers.h"
 #include "core/file_version.h"
 #include "core/palette.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "elements/built/built_services.h"
@@ -58,10 +60,12 @@ void tProlezacka::Put(tStream& s) const {
 
 void tProlezacka::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
-    Delka = s.ReadDouble();
-    Sirka = s.ReadDouble();
+    // a size that is not a number or beyond any climbing frame takes its default
+    const tProlezacka vychozi(nullptr);
+    Delka = ReadSizeOr(s, vychozi.Delka);
+    Sirka = ReadSizeOr(s, vychozi.Sirka);
     const uint16_t v = LoadedFileVersion();
-    if (v >= 3522) Vyska = s.ReadDouble();
+    if (v >= 3522) Vyska = ReadSizeOr(s, vychozi.Vyska);
     if (v >= 5072)
         BarvaBgra = TAlphaColor(ReadInt32FromStream(s));
     else if (v >= 4101)
@@ -83,7 +87,7 @@ void tProlezacka::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     const double s = Sirka / 2, d = Delka / 2, u = Uhel + au;
     DrawRotatedRectangle(Kde, ax, ay, ax - s, ay - d, ax + s, ay + d, u);
     DrawRotatedLine(Kde, ax, ay, ax - s, ay, ax + s, ay, u);
-    const int32_t n = int32_t(std::trunc(Sirka / 0.5));
+    const int32_t n = Kde.ViditelnychCar(TruncatedWithin(Sirka / 0.5, 0, INT32_MAX - 1), Sirka);
     for (int32_t k = 1; k <= n; ++k) {
         const double x = ax - s + Sirka * k / (n + 1);
         DrawRotatedLine(Kde, ax, ay, x, ay - d, x, ay + d, u);
@@ -109,6 +113,9 @@ uint16_t tProlezacka::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
 }
 
 namespace {
+/// The most rungs of one climbing frame in 3D.
+constexpr double kNejvicePricek3D = 2000;
+
 struct tKusOblouku {
     const tPlatno* Kde;
     double Delka;
@@ -148,7 +155,11 @@ void tProlezacka::Zobraz_GL(tPlatno& Kde) {
     glRotated(Uhel * 180 / kPi, 0, 1, 0);
     tKusOblouku kus{&Kde, Delka};
     tVlnLine chodec;
-    chodec.Init(nullptr, false, 0, 0, KusOblouku, KusOblouku, true, false, false, 0.5, 0, &kus);
+    // rungs half a metre apart, or as many as make a frame of a few seconds
+    // when the arch is longer than any climbing frame
+    const double obvod = kPi / 2 * (std::fabs(Sirka) / 2 + std::fabs(Vyska));
+    chodec.Init(nullptr, false, 0, 0, KusOblouku, KusOblouku, true, false, false,
+                std::max(0.5, obvod / kNejvicePricek3D), 0, &kus);
     for (int i = 0; i <= 30; ++i) {
         const double t = i * kPi / 30, x = Sirka / 2 * std::cos(t), y = Vyska * std::sin(t);
         if (i == 0)

@@ -16,6 +16,7 @@
 #include "core/file_version.h"
 #include "core/palette.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "elements/built/built_services.h"
@@ -45,13 +46,15 @@ void tSusak::Put(tStream& s) const {
 
 void tSusak::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
+    // a size that is not a number or beyond any such element takes its default
+    const tSusak vychozi(nullptr);
     const uint16_t v = LoadedFileVersion();
-    Vyska = s.ReadDouble();
-    VyskaSloupku = s.ReadDouble();
-    if (v > 3561) VyskaVzper = s.ReadDouble();
-    Sirka = s.ReadDouble();
-    Delka = s.ReadDouble();
-    PrumerSloupku = s.ReadDouble();
+    Vyska = ReadSizeOr(s, vychozi.Vyska);
+    VyskaSloupku = ReadSizeOr(s, vychozi.VyskaSloupku);
+    if (v > 3561) VyskaVzper = ReadSizeOr(s, vychozi.VyskaVzper);
+    Sirka = ReadSizeOr(s, vychozi.Sirka);
+    Delka = ReadSizeOr(s, vychozi.Delka);
+    PrumerSloupku = ReadSizeOr(s, vychozi.PrumerSloupku);
     PocetDratu = s.ReadInt16();
     if (v <= 3561) return;
     Material->Get(s);

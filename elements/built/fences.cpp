@@ -18,6 +18,7 @@
 #include "core/number_format.h"
 #include "core/palette.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "document/import_info.h"
 #include "document/polyline_walker.h"
@@ -30,11 +31,23 @@ void KruhVLimitech(tPlatno& Kde, double x, double y, double r) {
     Kde.UniCanvas->Ellipse(x - r, y - r, x + r, y + r);
 }
 
+/// The most pieces (stakes, panels) one walk along a line places in the plan
+/// and in 3D: a step smaller than the line's length over this many is taken
+/// as that, since pieces so close make one band in the plan and one wall in
+/// 3D (where each piece is a body of its own, and more would take seconds).
+constexpr double kNejviceKusu = 20000;
+constexpr double kNejviceKusu3D = 5000;
+
 /// Walks the first line of the element through a patterned-line walker
 /// started at its first point (placed at (ax, ay), turned by u).
 void ProjdiVlnLine(const tLomenice& e, tPlatno* Kde, double ax, double ay, double u, double krok, bool rohy,
-                   bool proporcionalne, tSegmentCallback kus, tSegmentCallback konec, void* data) {
+                   bool proporcionalne, tSegmentCallback kus, tSegmentCallback konec, void* data,
+                   double aNejviceKusu = kNejviceKusu) {
     const tLomenaCara& l = e.Cary().front();
+    double delka = 0;
+    for (size_t i = 1; i < l.Vrcholy.size(); ++i)
+        delka += std::hypot(l.Vrcholy[i].xx - l.Vrcholy[i - 1].xx, l.Vrcholy[i].yy - l.Vrcholy[i - 1].yy);
+    krok = std::max(krok, delka / aNejviceKusu);
     double x0 = l.Vrcholy.front().xx, y0 = l.Vrcholy.front().yy;
     RotatePoint(x0, y0, u);
     tVlnLine w;
@@ -170,14 +183,16 @@ void tPalisada::Put(tStream& s) const {
 
 void tPalisada::Get(tStream& s) {
     tLomenice::Get(s);
-    Vyska1 = s.ReadDouble();
-    Vyska2 = s.ReadDouble();
-    Prumer = s.ReadDouble();
+    // a size that is not a number or beyond any palisade takes its default
+    const tPalisada v(nullptr);
+    Vyska1 = ReadSizeOr(s, v.Vyska1);
+    Vyska2 = ReadSizeOr(s, v.Vyska2);
+    Prumer = ReadSizeOr(s, v.Prumer);
     if (LoadedFileVersion() > 3634)
         Material->Get(s);
     else
         Material->SetBarva(s.ReadByte(), 0, 0);
-    Pocet = s.ReadInt32();
+    Pocet = ReadCountOr(s, v.Pocet, 0, INT32_MAX);
     if (LoadedFileVersion() > 3662) VyskyNadTerenem = s.ReadBool();
 }
 
@@ -253,7 +268,8 @@ void tPalisada::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
 std::vector<tBod> tPalisada::PoziceKulu() {
     std::vector<tBod> b;
     if (fCary.empty() || fCary.front().Vrcholy.empty()) return b;
-    ProjdiVlnLine(*this, nullptr, 0, 0, Uhel, std::max(Prumer, 0.01), true, false, KulDoSeznamu, KulDoSeznamu, &b);
+    ProjdiVlnLine(*this, nullptr, 0, 0, Uhel, std::max(Prumer, 0.01), true, false, KulDoSeznamu, KulDoSeznamu, &b,
+                  kNejviceKusu3D);
     return b;
 }
 
@@ -311,14 +327,16 @@ void tPlot::Put(tStream& s) const {
 
 void tPlot::Get(tStream& s) {
     tLomenice::Get(s);
-    Vyska = s.ReadDouble();
-    SirkaPole = s.ReadDouble();
+    // a size that is not a number or beyond any fence takes its default
+    const tPlot v(nullptr);
+    Vyska = ReadSizeOr(s, v.Vyska);
+    SirkaPole = ReadSizeOr(s, v.SirkaPole);
     Barva = s.ReadByte();
     MaterialPole = s.ReadByte();
     if (LoadedFileVersion() > 4010) {
-        PrumerSloupku = s.ReadDouble();
-        PoleOdSloupku = s.ReadDouble();
-        PrevyseniSloupku = s.ReadDouble();
+        PrumerSloupku = ReadSizeOr(s, v.PrumerSloupku);
+        PoleOdSloupku = ReadSizeOr(s, v.PoleOdSloupku);
+        PrevyseniSloupku = ReadSizeOr(s, v.PrevyseniSloupku);
         BarvaSloupku = s.ReadByte();
     }
 }
@@ -389,6 +407,7 @@ void tPlot::Zobraz_GL(tPlatno& Kde) {
     NastavVyplnPole(Kde, MaterialPole, 1);
     if (!Kde.Dratene3D_obrysy) SetGlColour(Kde, Paleta[Barva]);
     tKresleniPlotu k{this, {}, {}};
-    ProjdiVlnLine(*this, &Kde, X, Y, Uhel, SirkaPole > 0 ? SirkaPole : 0.1, false, true, PolePlotu3D, PolePlotu3D, &k);
+    ProjdiVlnLine(*this, &Kde, X, Y, Uhel, SirkaPole > 0 ? SirkaPole : 0.1, false, true, PolePlotu3D, PolePlotu3D, &k,
+                  kNejviceKusu3D);
     KresliKulateSloupky3D(Kde, k.Sloupky, BarvaSloupku);
 }

@@ -12,9 +12,11 @@
 #include "canvas/material.h"
 #include "canvas/texture_generation.h"
 #include "canvas/uni_canvas.h"
+#include "core/bounded_integers.h"
 #include "core/bounding_boxes.h"
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "document/polyline_walker.h"
 #include "elements/built/built_services.h"
@@ -22,6 +24,9 @@
 #include "elements/built/walkway_railing.h"
 
 namespace {
+
+/// The most boards one footbridge lays out.
+constexpr double kNejvicePrken = 5000;
 
 tBod Posun(const tBod& b, double dx, double dy, double k) { return {b.xx + dx * k, b.yy + dy * k}; }
 
@@ -80,20 +85,28 @@ void tMustek::Put(tStream& s) const {
 void tMustek::Get(tStream& s) {
     tLomenice::Get(s);
     const uint16_t v = LoadedFileVersion();
+    // a size that is not a number or beyond any footbridge takes its default
+    const tMustek d(nullptr);
     Material->Get(s);
-    for (double* p : {&SirkaMustku, &TloustkaPrkna, &VyskaOblouku, &SirkaPrkna, &SirkaMezery, &VyskaZabradli})
-        *p = s.ReadDouble();
-    if (v > 3361) RoztecZabradli = s.ReadDouble();  // older files: the default spacing
-    if (v > 3362) PrumerSloupkuZabradli = s.ReadDouble();
-    ZabradliVlevo = s.ReadByte();
-    ZabradliVpravo = s.ReadByte();
+    for (auto [p, b] : {std::pair{&SirkaMustku, d.SirkaMustku},
+                        {&TloustkaPrkna, d.TloustkaPrkna},
+                        {&VyskaOblouku, d.VyskaOblouku},
+                        {&SirkaPrkna, d.SirkaPrkna},
+                        {&SirkaMezery, d.SirkaMezery},
+                        {&VyskaZabradli, d.VyskaZabradli}})
+        *p = ReadSizeOr(s, b);
+    if (v > 3361) RoztecZabradli = ReadSizeOr(s, d.RoztecZabradli);  // older files: the default spacing
+    if (v > 3362) PrumerSloupkuZabradli = ReadSizeOr(s, d.PrumerSloupkuZabradli);
+    // at most three rails a side, as the dialog offers
+    ZabradliVlevo = PocetPricekZabradli(s.ReadByte(), d.ZabradliVlevo);
+    ZabradliVpravo = PocetPricekZabradli(s.ReadByte(), d.ZabradliVpravo);
     MaterialZabradli->Get(s);
     if (v > 3362) MaterialSloupkuZabradli->Get(s);
-    VyskaPostranic = s.ReadDouble();
-    SirkaPostranic = s.ReadDouble();
+    VyskaPostranic = ReadSizeOr(s, d.VyskaPostranic);
+    SirkaPostranic = ReadSizeOr(s, d.SirkaPostranic);
     MaterialPostranic->Get(s);
-    NadZemiZacatek = s.ReadDouble();
-    NadZemiKonec = s.ReadDouble();
+    NadZemiZacatek = ReadSizeOr(s, d.NadZemiZacatek);
+    NadZemiKonec = ReadSizeOr(s, d.NadZemiKonec);
 }
 
 void tMustek::Assign(const tObjektQv* source) {
@@ -142,7 +155,17 @@ uint16_t tMustek::WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const {
 
 tPlanMustku tMustek::Postav(tPlatno* Kde, bool a3D, double x, double y, double aUhel) {
     tPlanMustku plan;
-    const double p = std::max(SirkaPrkna, 0.02), g = std::max(SirkaMezery, 0.0);
+    double p = std::max(SirkaPrkna, 0.02), g = std::max(SirkaMezery, 0.0);
+    // At most kNejvicePrken boards: on a longer bridge board and gap grow in
+    // their ratio (boards so narrow against the bridge are not told apart,
+    // and each is a body in 3D).
+    if (!fCary.empty()) {
+        const std::vector<tVrchol>& v = fCary.front().Vrcholy;
+        double delka = 0;
+        for (size_t i = 1; i < v.size(); ++i) delka += std::hypot(v[i].xx - v[i - 1].xx, v[i].yy - v[i - 1].yy);
+        const double k = delka / kNejvicePrken / (p + g);
+        if (k > 1) p *= k, g *= k;
+    }
     plan.Roztec = p + g;
     std::vector<tBod> Q;
     DeliciBody(Kde, *this, x, y, aUhel, plan.Roztec, 0, Q, plan.Kusu);
@@ -275,7 +298,8 @@ void tMustek::Zobraz_GL(tPlatno& Kde) {
     for (int cast = 1; cast <= 4; ++cast) {
         if (cast > 1 && SirkaPostranic <= 0) break;
         if (!Kde.Dratene3D_obrysy) materialy[cast - 1]->mglPriprav(Kde);
-        const int32_t N = RoztecZabradli > 0 ? int32_t(std::nearbyint((m - 2) * plan.Roztec / RoztecZabradli)) + 1 : 0;
+        // posts stand at board edges: more than one a board are not drawn
+        const int32_t N = RoztecZabradli > 0 ? RoundedWithin((m - 2) * plan.Roztec / RoztecZabradli, 0, m) + 1 : 0;
         int32_t sloupku = N, odpocet = 2;
         for (int32_t k = 0; k < m; ++k) {
             const tPrknoMustku& p = plan.Prkna[size_t(k)];
@@ -319,7 +343,7 @@ void tMustek::Zobraz_GL(tPlatno& Kde) {
                     --sloupku;
                     if (sloupku > 0) {
                         const double t = N < 2 ? 0 : double(N - sloupku) / (N - 1) * (m - 2) + 2;
-                        odpocet = std::max(1, int32_t(std::nearbyint(t - (k + 1))));
+                        odpocet = RoundedWithin(t - (k + 1), 1, INT32_MAX);
                     }
                     for (const bool levy : {true, false}) {
                         if ((levy ? ZabradliVlevo : ZabradliVpravo) == 0) continue;

@@ -16,6 +16,7 @@
 #include "core/file_version.h"
 #include "core/number_format.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
 #include "document/element_hatching.h"
@@ -81,17 +82,19 @@ void tZidka::Put(tStream& s) const {
 
 void tZidka::Get(tStream& s) {
     tLomenice::Get(s);
-    VyskaNaZacatku = s.ReadDouble();
+    // a size that is not a number or beyond any wall takes its default
+    const tZidka v(nullptr);
+    VyskaNaZacatku = ReadSizeOr(s, v.VyskaNaZacatku);
     if (LoadedFileVersion() >= 4851) {
-        VyskaNaKonci = s.ReadDouble();
-        BaseNaKonci = s.ReadDouble();
+        VyskaNaKonci = ReadSizeOr(s, v.VyskaNaKonci);
+        BaseNaKonci = ReadSizeOr(s, v.BaseNaKonci);
     } else {
         VyskaNaKonci = VyskaNaZacatku;
         BaseNaKonci = Base;
     }
-    Sirka = s.ReadDouble();
-    SklonL = s.ReadDouble();
-    SklonP = s.ReadDouble();
+    Sirka = ReadSizeOr(s, v.Sirka);
+    SklonL = ReadSizeOr(s, v.SklonL);
+    SklonP = ReadSizeOr(s, v.SklonP);
     MaterialZidky->Get(s);
     MaterialVrsku->Get(s);
     if (LoadedFileVersion() > 4696)

@@ -12,6 +12,7 @@
 #include "canvas/gl_drawing_routines.h"
 #include "canvas/uni_canvas.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "elements/built/built_services.h"
 #include "elements/built/point_elements.h"
@@ -28,9 +29,11 @@ void tLampa::Put(tStream& s) const {
 
 void tLampa::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
+    // a size that is not a number or beyond any such element takes its default
+    const tLampa vychozi(nullptr);
     Typ = s.ReadByte();
-    Vyska = s.ReadDouble();
-    Prumer = s.ReadDouble();
+    Vyska = ReadSizeOr(s, vychozi.Vyska);
+    Prumer = ReadSizeOr(s, vychozi.Prumer);
     Spodek = s.ReadBool();
 }
 

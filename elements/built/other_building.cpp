@@ -9,9 +9,11 @@
 #include "canvas/point_buffers.h"
 #include "canvas/shape_drawing.h"
 #include "canvas/uni_canvas.h"
+#include "core/bounded_integers.h"
 #include "core/file_version.h"
 #include "core/number_format.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
 #include "document/element_hatching.h"
@@ -57,7 +59,14 @@ void tJinaStavba::Put(tStream& s) const {
 void tJinaStavba::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
     const uint16_t v = LoadedFileVersion();
-    for (double* d : {&Delka, &Sirka, &Vyska1, &Vyska2, &SirkaOkna}) *d = s.ReadDouble();
+    // a size that is not a number or beyond any building takes its default
+    const tJinaStavba vychozi(nullptr);
+    for (auto [d, b] : {std::pair{&Delka, vychozi.Delka},
+                        {&Sirka, vychozi.Sirka},
+                        {&Vyska1, vychozi.Vyska1},
+                        {&Vyska2, vychozi.Vyska2},
+                        {&SirkaOkna, vychozi.SirkaOkna}})
+        *d = ReadSizeOr(s, b);
     if (v >= 3341) {
         MaterialSten->Get(s);
         MaterialStrechy->Get(s);
@@ -68,14 +77,14 @@ void tJinaStavba::Get(tStream& s) {
     Typ = s.ReadByte();
     if (v >= 3531) ObjektyNaZdi->Get(s);
     if (v >= 3634) {
-        PresahPodelny1 = s.ReadDouble();
-        PresahPodelny2 = v >= 6233 ? s.ReadDouble() : PresahPodelny1;
-        Presah1 = s.ReadDouble();
-        Presah2 = s.ReadDouble();
+        PresahPodelny1 = ReadSizeOr(s, vychozi.PresahPodelny1);
+        PresahPodelny2 = v >= 6233 ? ReadSizeOr(s, vychozi.PresahPodelny2) : PresahPodelny1;
+        Presah1 = ReadSizeOr(s, vychozi.Presah1);
+        Presah2 = ReadSizeOr(s, vychozi.Presah2);
     }
     if (v >= 4110) {
         MaterialPodbiti->Get(s);
-        TloustkaStrechy = s.ReadDouble();
+        TloustkaStrechy = ReadSizeOr(s, vychozi.TloustkaStrechy);
     }
     if (v >= 4672) MaterialPodlahy->Get(s);
     if (v >= 4695) ZobrazitPresahVPudorysu = s.ReadBool();
@@ -253,7 +262,7 @@ void tJinaStavba::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
         cara(x, y1, x, y2);
     }
     if (SirkaOkna > 0.001) {
-        const int32_t n = int32_t(std::nearbyint(std::min(Delka / SirkaOkna, 1e6)));
+        const int32_t n = Kde.ViditelnychCar(RoundedWithin(Delka / SirkaOkna, 0, INT32_MAX), Delka);
         for (int32_t i = 1; i < n; ++i) {
             const double y = y1 + i * Delka / n;
             cara(x1, y, x2, y);

@@ -15,6 +15,7 @@
 #include "canvas/uni_canvas.h"
 #include "core/palette.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "elements/built/built_services.h"
@@ -57,16 +58,18 @@ void tSlunecnik::Put(tStream& s) const {
 
 void tSlunecnik::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
-    Vyska = s.ReadDouble();
-    Prumer = s.ReadDouble();
-    SklonStrechy = s.ReadDouble();
+    // a size that is not a number or beyond any such element takes its default
+    const tSlunecnik vychozi(nullptr);
+    Vyska = ReadSizeOr(s, vychozi.Vyska);
+    Prumer = ReadSizeOr(s, vychozi.Prumer);
+    SklonStrechy = ReadSizeOr(s, vychozi.SklonStrechy);
     PocetStran = s.ReadInt16();
-    VyskaVolanu = s.ReadDouble();
+    VyskaVolanu = ReadSizeOr(s, vychozi.VyskaVolanu);
     MaterialSlunecniku->Get(s);
-    PrumerSloupku = s.ReadDouble();
+    PrumerSloupku = ReadSizeOr(s, vychozi.PrumerSloupku);
     MaterialSloupku->Get(s);
-    VyskaPodstavce = s.ReadDouble();
-    PrumerPodstavce = s.ReadDouble();
+    VyskaPodstavce = ReadSizeOr(s, vychozi.VyskaPodstavce);
+    PrumerPodstavce = ReadSizeOr(s, vychozi.PrumerPodstavce);
     KulatyPodstavec = s.ReadBool();
     MaterialPodstavce->Get(s);
 }

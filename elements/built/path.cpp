@@ -36,9 +36,11 @@ constexpr double kNejmensiKrok = 0.1;
 /// The most stones one drawing of a path prepares; the stones beyond it are
 /// counted but not drawn (a path of that many stones in view is a grey band).
 constexpr int32_t kNejviceKreslenychSlapaku = 200000;
-/// The most steps one walk along the axis takes; a longer path is drawn as
-/// its axis and its stones are counted without a walk.
-constexpr double kNejviceKroku = 2e6;
+/// The most steps one walk along the axis takes (20 km of the shortest
+/// step); a longer path is drawn as its axis and its stones are counted
+/// without a walk. The measuring of the path's box walks every step, so
+/// this bounds the time of a redraw too.
+constexpr double kNejviceKroku = 2e5;
 
 /// What the drawing of the stones needs per piece besides the counters.
 struct tKresleniSlapaku : tPomCesta {

@@ -11,6 +11,7 @@
 #include "canvas/texture_generation.h"
 #include "canvas/uni_canvas.h"
 #include "core/number_format.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "document/import_info.h"
 #include "document/polyline_walker.h"
@@ -40,7 +41,7 @@ void tPergola::Put(tStream& s) const {
 
 void tPergola::Get(tStream& s) {
     tLomenice::Get(s);
-    Vyska = s.ReadDouble();
+    Vyska = ReadSizeOr(s, tPergola(nullptr).Vyska);  // one that is not a number takes the default
     BarvaStrechy = s.ReadByte();
     BarvaKonstrukce = s.ReadByte();
 }

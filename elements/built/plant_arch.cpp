@@ -15,7 +15,9 @@
 #include "canvas/point_buffers.h"
 #include "canvas/texture_generation.h"
 #include "canvas/uni_canvas.h"
+#include "core/bounded_integers.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "elements/built/built_services.h"
 
@@ -26,11 +28,20 @@ tBod operator-(const tBod& a, const tBod& b) { return {a.xx - b.xx, a.yy - b.yy}
 tBod operator*(const tBod& a, double k) { return {a.xx * k, a.yy * k}; }
 tBod Stred(const tBod& a, const tBod& b) { return (a + b) * 0.5; }
 
-/// Rounds halves to the even neighbour.
-int32_t Zaokrouhli(double v) { return int32_t(std::nearbyint(v)); }
-
 /// Cross-section segments of a tube of the diameter.
-int32_t SegmentyTrubky(double aPrumer, int32_t aMin) { return std::clamp(Zaokrouhli(aPrumer * 64), aMin, 150); }
+int32_t SegmentyTrubky(double aPrumer, int32_t aMin) { return RoundedWithin(aPrumer * 64, aMin, 150); }
+
+/// The most inner arches and crossbars drawn in 3D: past these counts a
+/// frame would take seconds.
+constexpr int32_t kNejviceOblouku3D = 200;
+constexpr int32_t kNejvicePricek3D = 5000;
+
+/// How many of n tubes of the diameter over a run are drawn in 3D: no more
+/// than lie a tenth of their diameter apart (closer ones make one wall).
+int32_t TrubekVeTriD(int64_t n, double aBeh, double aPrumer, int32_t aNejvice) {
+    const int32_t vejde = RoundedWithin(10 * std::fabs(aBeh) / aPrumer, 2, aNejvice);
+    return int32_t(std::clamp<int64_t>(n, 0, vejde));
+}
 
 }  // namespace
 
@@ -87,12 +98,20 @@ void tObloukProRostliny::Put(tStream& s) const {
 
 void tObloukProRostliny::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
-    for (double* d : {&Sirka, &Hloubka, &VyskaStran, &VyskaOblouku, &PrumerKrajnichTrubek, &PrumerVnitrnichTrubek,
-                      &PrumerVodorovnychPricek})
-        *d = s.ReadDouble();
-    PocetVnitrnichTrubek = s.ReadInt32();
-    VyskaSpodniPricky = s.ReadDouble();
-    VzdalenostPricek = s.ReadDouble();
+    // A size that is not a number or lies beyond any arch takes its default,
+    // as does a count of inner arches below 0 or beyond a million.
+    const tObloukProRostliny v(nullptr);
+    for (auto [d, vychozi] : {std::pair{&Sirka, v.Sirka},
+                              {&Hloubka, v.Hloubka},
+                              {&VyskaStran, v.VyskaStran},
+                              {&VyskaOblouku, v.VyskaOblouku},
+                              {&PrumerKrajnichTrubek, v.PrumerKrajnichTrubek},
+                              {&PrumerVnitrnichTrubek, v.PrumerVnitrnichTrubek},
+                              {&PrumerVodorovnychPricek, v.PrumerVodorovnychPricek}})
+        *d = ReadSizeOr(s, vychozi);
+    PocetVnitrnichTrubek = ReadCountOr(s, v.PocetVnitrnichTrubek, 0, 1000000);
+    VyskaSpodniPricky = ReadSizeOr(s, v.VyskaSpodniPricky);
+    VzdalenostPricek = ReadSizeOr(s, v.VzdalenostPricek);
     MaterialKrajnichTrubek->Get(s);
     MaterialVnitrnichTrubek->Get(s);
     MaterialPricek->Get(s);
@@ -163,7 +182,8 @@ void tObloukProRostliny::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     const auto p = DejRohy(ax, ay, au);
     const auto cara = [cv](const tBod& a, const tBod& b) { cv->Line(a.xx, a.yy, b.xx, b.yy); };
     for (int i = 0; i < 4; ++i) cara(p[size_t(i)], p[size_t((i + 1) % 4)]);
-    const int32_t n = PocetVnitrnichTrubek;
+    // lines closer than two pixels make one band: no more of them are drawn
+    const int32_t n = Kde.ViditelnychCar(PocetVnitrnichTrubek, Hloubka);
     if (Hloubka > 0 && Sirka > 0 && n > 0 && PrumerVnitrnichTrubek > 0)
         for (int32_t j = 1; j <= n; ++j) {
             const double m = double(j) / (n + 1);
@@ -171,7 +191,8 @@ void tObloukProRostliny::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
         }
     if (Sirka > 0 && VzdalenostPricek >= 0.001 && PrumerVodorovnychPricek > 0) {
         const tGeometrieOblouku g = tGeometrieOblouku::Spocitej(Sirka, VyskaStran, VyskaOblouku, VyskaOblouku);
-        const int32_t k = Zaokrouhli((g.Rovny ? Sirka : g.Delka) / VzdalenostPricek);
+        const double delka = g.Rovny ? Sirka : g.Delka;
+        const int32_t k = Kde.ViditelnychCar(RoundedWithin(delka / VzdalenostPricek, 0, INT32_MAX - 1), delka);
         for (int32_t j = 1; j < k; ++j) {
             if (g.Rovny) {
                 const double o = double(j) / k;
@@ -267,10 +288,13 @@ void tObloukProRostliny::Zobraz_GL(tPlatno& Kde) {
     const auto p = DejRohy(0, 0, 0);
     const tGeometrieOblouku g =
         tGeometrieOblouku::Spocitej(Sirka, VyskaStran, VyskaOblouku, std::clamp(VyskaOblouku, -Sirka / 2, Sirka / 2));
-    const int32_t segmenty = g.Rovny ? 0 : std::clamp(Zaokrouhli(Sirka * 20), 10, 100);
+    const int32_t segmenty = g.Rovny ? 0 : RoundedWithin(Sirka * 20, 10, 100);
     double beh = VyskaStran - VyskaSpodniPricky;
     if (Sirka > 0) beh = 2 * (VyskaStran - VyskaSpodniPricky) + g.Delka;
-    const int32_t N = VzdalenostPricek >= 0.001 ? Zaokrouhli(beh / VzdalenostPricek) + 1 : 0;
+    const int32_t N = VzdalenostPricek >= 0.001 && PrumerVodorovnychPricek > 0
+                          ? TrubekVeTriD(RoundedWithin(beh / VzdalenostPricek, 0, INT32_MAX - 1) + int64_t(1), beh,
+                                         PrumerVodorovnychPricek, kNejvicePricek3D)
+                          : 0;
     const double s = N >= 2 ? beh / (N - 1) : VzdalenostPricek;
 
     const bool bezOrezu = PrumerVodorovnychPricek > PrumerKrajnichTrubek || g.Prohnuty || Sirka == 0;
@@ -291,7 +315,9 @@ void tObloukProRostliny::Zobraz_GL(tPlatno& Kde) {
         if (Hloubka > 0) t.Oblouk(p[1], p[2]);
         EnableTexturing(false);
     }
-    const int32_t n = PocetVnitrnichTrubek;
+    const int32_t n = PrumerVnitrnichTrubek > 0
+                          ? TrubekVeTriD(PocetVnitrnichTrubek, Hloubka, PrumerVnitrnichTrubek, kNejviceOblouku3D)
+                          : 0;
     if (n > 0 && PrumerVnitrnichTrubek > 0 && Hloubka > 0) {
         t.Skupina(Kde, *MaterialVnitrnichTrubek, PrumerVnitrnichTrubek, false);
         for (int32_t i = 1; i <= n; ++i) {

@@ -7,6 +7,7 @@
 #include "core/file_version.h"
 #include "core/number_format.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
 #include "document/import_info.h"
@@ -131,12 +132,20 @@ void tPodezdenyPlot::Get(tStream& s) {
     VrsekZdi->Get(s);
     MaterialSloupku->Get(s);
     VrsekSloupku->Get(s);
-    for (double* d : {&VyskaPole, &SirkaPole, &VyskaPodezdivky, &SirkaPodezdivky, &VyskaSloupku, &SirkaSloupku,
-                      &SlVnitrni, &SlVnejsi})
-        *d = s.ReadDouble();
+    // a size that is not a number or beyond any fence takes its default
+    const tPodezdenyPlot v(nullptr);
+    for (auto [d, b] : {std::pair{&VyskaPole, v.VyskaPole},
+                        {&SirkaPole, v.SirkaPole},
+                        {&VyskaPodezdivky, v.VyskaPodezdivky},
+                        {&SirkaPodezdivky, v.SirkaPodezdivky},
+                        {&VyskaSloupku, v.VyskaSloupku},
+                        {&SirkaSloupku, v.SirkaSloupku},
+                        {&SlVnitrni, v.SlVnitrni},
+                        {&SlVnejsi, v.SlVnejsi}})
+        *d = ReadSizeOr(s, b);
     Rovnomerne = s.ReadBool();
     Sikmo = s.ReadBool();
-    VyskaOblouku = s.ReadDouble();
+    VyskaOblouku = ReadSizeOr(s, v.VyskaOblouku);
     SloupkyAzKZemi = LoadedFileVersion() >= 4111 ? s.ReadBool() : true;
     if (LoadedFileVersion() >= 6103) {
         SrafovaniPodezdivka->Get(s);

@@ -6,6 +6,7 @@
 #include "canvas/material.h"
 #include "core/file_version.h"
 #include "core/number_format.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "elements/built/built_services.h"
 #include "elements/built/water.h"
@@ -32,15 +33,17 @@ void tPiskoviste::Put(tStream& s) const {
 
 void tPiskoviste::Get(tStream& s) {
     tLomenice::Get(s);
+    // a size that is not a number or beyond any such element takes its default
+    const tPiskoviste vychozi(nullptr);
     const uint16_t v = LoadedFileVersion();
     if (v >= 3392) {  // older files: the default rim and materials
-        SirkaOkraje = s.ReadDouble();
+        SirkaOkraje = ReadSizeOr(s, vychozi.SirkaOkraje);
         MaterialOkraje->Get(s);
         MaterialPlochy->Get(s);
     }
     if (v >= 4032) {
-        Vyska = s.ReadDouble();
-        OdKraje = s.ReadDouble();
+        Vyska = ReadSizeOr(s, vychozi.Vyska);
+        OdKraje = ReadSizeOr(s, vychozi.OdKraje);
     } else {
         Vyska = OdKraje = 0;  // older files: a flat sandpit
     }

@@ -12,8 +12,10 @@
 #include "canvas/material.h"
 #include "canvas/texture_generation.h"
 #include "canvas/uni_canvas.h"
+#include "core/bounded_integers.h"
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "document/polyline_walker.h"
 #include "elements/built/built_services.h"
@@ -23,6 +25,11 @@
 namespace {
 
 constexpr double kKrokPrevzorkovani = 0.01;
+/// The most steps of one staircase: a step length tiny against the run
+/// gives no more (the resampled points bound the steps drawn further).
+constexpr int32_t kNejviceStupnu = 1000000;
+/// The most resampled points of a staircase's line.
+constexpr double kNejviceBodu = 20000;
 
 struct tBodSchodu {
     tBod b;
@@ -72,25 +79,28 @@ void tSchody::Put(tStream& s) const {
 
 void tSchody::Get(tStream& s) {
     tLomenice::Get(s);
+    // a size that is not a number or beyond any staircase takes its default
+    const tSchody v(nullptr);
     Material->Get(s);
-    SirkaSchoduNaZacatku = s.ReadDouble();
+    SirkaSchoduNaZacatku = ReadSizeOr(s, v.SirkaSchoduNaZacatku);
     // older files: as wide at the end as at the start
-    SirkaSchoduNaKonci = LoadedFileVersion() > 4020 ? s.ReadDouble() : SirkaSchoduNaZacatku;
-    TloustkaStupne = s.ReadDouble();
-    DelkaKroku = s.ReadDouble();
+    SirkaSchoduNaKonci = LoadedFileVersion() > 4020 ? ReadSizeOr(s, v.SirkaSchoduNaKonci) : SirkaSchoduNaZacatku;
+    TloustkaStupne = ReadSizeOr(s, v.TloustkaStupne);
+    DelkaKroku = ReadSizeOr(s, v.DelkaKroku);
     PodestaPo = s.ReadByte();
-    VyskaZabradli = s.ReadDouble();
-    RoztecZabradli = s.ReadDouble();
-    PrumerSloupkuZabradli = s.ReadDouble();
-    ZabradliVlevo = s.ReadByte();
-    ZabradliVpravo = s.ReadByte();
+    VyskaZabradli = ReadSizeOr(s, v.VyskaZabradli);
+    RoztecZabradli = ReadSizeOr(s, v.RoztecZabradli);
+    PrumerSloupkuZabradli = ReadSizeOr(s, v.PrumerSloupkuZabradli);
+    // at most three rails a side, as the dialog offers
+    ZabradliVlevo = PocetPricekZabradli(s.ReadByte(), v.ZabradliVlevo);
+    ZabradliVpravo = PocetPricekZabradli(s.ReadByte(), v.ZabradliVpravo);
     MaterialZabradli->Get(s);
     MaterialSloupkuZabradli->Get(s);
-    VyskaPostranic = s.ReadDouble();
-    SirkaPostranic = s.ReadDouble();
+    VyskaPostranic = ReadSizeOr(s, v.VyskaPostranic);
+    SirkaPostranic = ReadSizeOr(s, v.SirkaPostranic);
     MaterialPostranic->Get(s);
-    NadZemiZacatek = s.ReadDouble();
-    NadZemiKonec = s.ReadDouble();
+    NadZemiZacatek = ReadSizeOr(s, v.NadZemiZacatek);
+    NadZemiKonec = ReadSizeOr(s, v.NadZemiKonec);
 }
 
 void tSchody::Assign(const tObjektQv* source) {
@@ -139,7 +149,16 @@ bool tSchody::Postav(tPlatno* Kde, bool a3D, double x, double y, double aUhel, t
     P = {};
     std::vector<tBod> body;
     int32_t kusu = 0;
-    DeliciBody(Kde, *this, x, y, aUhel, kKrokPrevzorkovani, 0.0001, body, kusu);
+    // Resampled every centimetre, at most kNejviceBodu times: a longer run
+    // (beyond 200 m) is resampled more coarsely, so that no staircase lays
+    // out more steps than that however short its step.
+    double delka = 0;
+    if (!fCary.empty())
+        for (size_t i = 1; i < fCary.front().Vrcholy.size(); ++i)
+            delka += std::hypot(fCary.front().Vrcholy[i].xx - fCary.front().Vrcholy[i - 1].xx,
+                                fCary.front().Vrcholy[i].yy - fCary.front().Vrcholy[i - 1].yy);
+    const double krok = std::max(kKrokPrevzorkovani, delka / kNejviceBodu);
+    DeliciBody(Kde, *this, x, y, aUhel, krok, 0.0001, body, kusu);
     if (body.size() < 2) return false;
     // the levels at both ends: a point off the terrain takes the plan level
     const auto vyska = [&](const tBod& b, bool& mimo) {
@@ -157,15 +176,17 @@ bool tSchody::Postav(tPlatno* Kde, bool a3D, double x, double y, double aUhel, t
     P.z1 = vyska(body.back(), P.KonecMimoTeren) + NadZemiKonec;
     P.Zaklad = Kde ? ZakladTerenu3D(*Kde) : 0;
     const double K = DelkaKroku;
-    P.L = double(body.size() - 1) * kKrokPrevzorkovani;
+    P.L = double(body.size() - 1) * krok;
     P.D = std::fabs(P.z1 - P.z0);
     const double S = P.L + 2 * P.D;
+    // both ways at most a million steps: a step length that is tiny against
+    // the run (or a run that is not a number) gives no more than that
     if (PodestaPo > 0 && K > 0) {
-        P.Stupnu = int32_t(std::nearbyint((S + K) / (K + K / PodestaPo)));
-        P.Podest = std::max(0, int32_t(std::nearbyint(double(P.Stupnu) / PodestaPo)) - 1);
-        P.Podest = std::min<int32_t>(P.Podest, int32_t(std::trunc(P.L / K)));
+        P.Stupnu = RoundedWithin((S + K) / (K + K / PodestaPo), 0, kNejviceStupnu);
+        P.Podest = std::max(0, RoundedWithin(double(P.Stupnu) / PodestaPo, 0, kNejviceStupnu) - 1);
+        P.Podest = std::min(P.Podest, TruncatedWithin(P.L / K, 0, kNejviceStupnu));
     } else if (K > 0) {
-        P.Stupnu = int32_t(std::nearbyint(std::min(S / K, 1e6)));
+        P.Stupnu = RoundedWithin(S / K, 0, kNejviceStupnu);
     }
     if (P.Stupnu < 1) return false;
     P.dz = (P.z1 - P.z0) / P.Stupnu;
@@ -184,7 +205,7 @@ bool tSchody::Postav(tPlatno* Kde, bool a3D, double x, double y, double aUhel, t
             const bool podesta = zbyvaPodest > 0 && naRamenu >= double(zbyvaStupnu) / zbyvaPodest;
             const double delka = podesta ? P.DelkaPodesty : P.Stupnice;
             const double celkem = zbyvaStupnu * P.Stupnice + zbyvaPodest * P.DelkaPodesty;
-            const int64_t k = celkem > 0 ? int64_t(std::nearbyint(double(zbyvaBodu) * delka / celkem)) : 0;
+            const int64_t k = celkem > 0 ? RoundedWithin64(double(zbyvaBodu) * delka / celkem, 0, zbyvaBodu) : 0;
             if (k > 0) {
                 index += k;
                 zbyvaBodu -= k;
@@ -328,11 +349,13 @@ void tSchody::Zobraz_GL(tPlatno& Kde) {
     for (int cast = 1; cast <= 4; ++cast) {
         if (cast > 1 && SirkaPostranic <= 0) break;
         if (!Kde.Dratene3D_obrysy) materialy[cast - 1]->mglPriprav(Kde);
-        const int32_t N = RoztecZabradli > 0
-                              ? int32_t(std::nearbyint((plan.Stupnu * plan.Stupnice + plan.Podest * plan.DelkaPodesty) /
-                                                       RoztecZabradli)) +
-                                    1
-                              : 0;
+        // posts stand at step edges: more than one a step are not drawn
+        const int32_t N =
+            RoztecZabradli > 0
+                ? RoundedWithin((plan.Stupnu * plan.Stupnice + plan.Podest * plan.DelkaPodesty) / RoztecZabradli, 0,
+                                useku) +
+                      1
+                : 0;
         int32_t sloupku = N, odpocet = 1, hotovo = 0;
         Postav(&Kde, true, X, Y, Uhel, plan, [&](const tStupen& s) {
             const double a = s.Uroven - T;
@@ -400,7 +423,7 @@ void tSchody::Zobraz_GL(tPlatno& Kde) {
                     --sloupku;
                     if (sloupku > 0) {
                         const double t = N < 2 ? 0 : double(N - sloupku) / (N - 1) * (useku - 1) + 1;
-                        odpocet = std::max(1, int32_t(std::nearbyint(t - hotovo)));
+                        odpocet = RoundedWithin(t - hotovo, 1, INT32_MAX);
                     }
                     for (const bool levy : {true, false}) {
                         if ((levy ? ZabradliVlevo : ZabradliVpravo) == 0) continue;

@@ -20,6 +20,7 @@
 #include "core/number_format.h"
 #include "core/palette.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "document/area_hatching.h"
@@ -63,7 +64,7 @@ void tTrelaz::Put(tStream& s) const {
 
 void tTrelaz::Get(tStream& s) {
     tLomenice::Get(s);
-    Vyska = s.ReadDouble();
+    Vyska = ReadSizeOr(s, tTrelaz(nullptr).Vyska);  // one that is not a number takes the default
     Material->Get(s);
     if (LoadedFileVersion() < 3370) Material->Meritko = 15;
 }

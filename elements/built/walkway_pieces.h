@@ -37,3 +37,9 @@ class tProjektZaklad;
 bool VyskaTerenuProjektu(tProjektZaklad* pr, double x, double y, double& aVyska, bool& aMaTeren);
 /// The note the info text adds for a start point off the terrain.
 inline constexpr const char* kStartMimoTeren = "začátek leží mimo terén, bere výšku 0";
+
+/// The rails of a railing side read from a file: 0 to 3 as the dialog
+/// offers them, any other number the default.
+inline uint8_t PocetPricekZabradli(uint8_t aPrecteno, uint8_t aVychozi) {
+    return aPrecteno <= 3 ? aPrecteno : aVychozi;
+}

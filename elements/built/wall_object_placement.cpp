@@ -4,12 +4,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/bounded_integers.h"
 #include "elements/built/wall_objects.h"
 
 namespace {
 
 /// Metres to whole units of 0.0001 m, halves to even (the default rounding mode).
-int64_t R(double v) { return int64_t(std::nearbyint(v)); }
+int64_t R(double v) { return RoundedWithin64(v, -kNejvetsiPresneCele, kNejvetsiPresneCele); }
 int64_t U(double metry) { return R(metry * 10000); }
 
 constexpr int64_t kZadnySoused = 10000000000LL;

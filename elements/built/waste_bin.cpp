@@ -13,8 +13,10 @@
 #include "canvas/material.h"
 #include "canvas/texture_generation.h"
 #include "canvas/uni_canvas.h"
+#include "core/bounded_integers.h"
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
 #include "document/element_hatching.h"
@@ -44,9 +46,11 @@ void tKos::Put(tStream& s) const {
 
 void tKos::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
-    Vyska = s.ReadDouble();
-    Sirka = s.ReadDouble();
-    Delka = s.ReadDouble();
+    // a size that is not a number or beyond any such element takes its default
+    const tKos vychozi(nullptr);
+    Vyska = ReadSizeOr(s, vychozi.Vyska);
+    Sirka = ReadSizeOr(s, vychozi.Sirka);
+    Delka = ReadSizeOr(s, vychozi.Delka);
     Kulaty = s.ReadBool();
     CtiMaterialNeboBarvu(s, *Material, 3633);
     if (LoadedFileVersion() >= 6082) Srafovani->Get(s);
@@ -75,7 +79,7 @@ void tKos::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     if (!Kulaty)
         b = ObdelnikKolem(ax, ay, Sirka, Delka, Uhel + au);
     else if (plnit) {
-        const int32_t n = std::clamp(int32_t(std::lround(2 * Kde.TransMonXDouble(r))), 20, 5000);
+        const int32_t n = RoundedWithin(2 * Kde.TransMonXDouble(r), 20, 5000);
         for (int32_t i = 0; i <= n; ++i) {
             const double t = 2 * std::numbers::pi * i / n;
             b.push_back({ax + r * std::cos(t), ay + r * std::sin(t)});

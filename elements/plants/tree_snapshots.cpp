@@ -14,6 +14,7 @@
 #include "canvas/gl_texture_cache.h"
 #include "canvas/tarvel_bitmap.h"
 #include "canvas/texture_generation.h"
+#include "core/bounded_integers.h"
 #include "core/byte_utils.h"
 #include "core/stream.h"
 #include "elements/plants/crown_3d.h"
@@ -222,7 +223,9 @@ void tModelStromuSnimek::Vykresli(tModelyStromuDefiniceCachePolozka* aPolozka) {
         k = k * a / 100.0f;
         v = a / 100.0f;
     }
-    const int hc = int(std::lround(H * 100 * p / 100)), wc = int(std::lround(H * a * p / 100));
+    // classes of sizes beyond any plant are held at a bound an int keeps
+    const int hc = RoundedWithin(H * 100 * p / 100, -1000000000, 1000000000),
+              wc = RoundedWithin(H * a * p / 100, -1000000000, 1000000000);
     j.AktualniDelitelVelikosti = H * k;
     if (j.MinulaVelikost != g)
         j.NastavVelikost(DrevinaSizeFactor(hc, wc) * def.KmenyTloustka(), def.SpojovaniVetviKoeficient(), g);

@@ -17,6 +17,7 @@
 #include "canvas/gl_geometry_recorder.h"
 #include "canvas/material.h"
 #include "canvas/texture_generation.h"
+#include "core/bounded_integers.h"
 #include "core/plane_geometry.h"
 #include "core/random_generator.h"
 #include "document/drawing_settings.h"
@@ -43,6 +44,9 @@ tNastaveniStromu3D& NastaveniStromu3D() {
 uint16_t SeminkoStromu3D() { return PlantDbSettings().usernr; }
 
 namespace {
+
+/// Size classes (hundredths) of a plant beyond any plant are held at this.
+constexpr int32_t kNejvetsiTrida = 1000000000;
 
 const tVykres* VykresPlatna(const tPlatno& Kde) { return NastaveniVykresu(Kde.Projekt); }
 
@@ -368,9 +372,9 @@ bool KresliModel(tPlatno& Kde, const tObjektQv& e, const tDrevina& d, const tTva
         glPushMatrix();
         TurnBillboardToViewer(Kde, x, y);
         const int elevace = ViewElevationForTree(Kde, x, y, zaklad);
-        if (tModelStromuSnimek* s =
-                SnapshotCache().DejSnimek(Kde, polozka, SeminkoStromu3D(), ch.Vyska, koruna, elevace,
-                                          int(std::lround(p)), pomer, stdPomer, listy, 0, 0, ch.Kura)) {
+        if (tModelStromuSnimek* s = SnapshotCache().DejSnimek(Kde, polozka, SeminkoStromu3D(), ch.Vyska, koruna,
+                                                              elevace, RoundedWithin(p, -kNejvetsiTrida, 100), pomer,
+                                                              stdPomer, listy, 0, 0, ch.Kura)) {
             s->GlZobraz(Kde, h, elevace, pomer);
             glPopMatrix();
             return true;
@@ -395,7 +399,9 @@ bool KresliModel(tPlatno& Kde, const tObjektQv& e, const tDrevina& d, const tTva
     if (pomer > 100) k = k * pomer / 100.0f;
     j.AktualniDelitelVelikosti = H * k;
     if (j.MinulaVelikost != g)
-        j.NastavVelikost(DrevinaSizeFactor(int(std::lround(h * 100)), int(std::lround(w * 100))) * def.KmenyTloustka(),
+        j.NastavVelikost(DrevinaSizeFactor(RoundedWithin(h * 100, -kNejvetsiTrida, kNejvetsiTrida),
+                                           RoundedWithin(w * 100, -kNejvetsiTrida, kNejvetsiTrida)) *
+                             def.KmenyTloustka(),
                          def.SpojovaniVetviKoeficient(), g);
     double f = (x + 0.175 * y) / 3.238721;
     f -= std::floor(f);

@@ -12,6 +12,7 @@
 #include "canvas/drawing_target.h"
 #include "canvas/hit_test_canvas.h"
 #include "canvas/uni_canvas.h"
+#include "core/stream.h"
 #include "document/element_core_state.h"
 #include "document/element_list.h"
 #include "document/project.h"
@@ -23,6 +24,7 @@
 #include "plantdb/project_plant_services.h"
 #include "platform/platform_services.h"
 #include "platform/user_interaction.h"
+#include "view3d/view3d_services.h"
 
 namespace {
 
@@ -58,9 +60,18 @@ QTemporaryDir& FuzzDir() {
     return dir;
 }
 
+/// Whether the state is made for a target that draws in OpenGL.
+bool& SOpenGl() {
+    static bool gl = false;
+    return gl;
+}
+
 struct tFuzzState {
     tFuzzState() {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // OpenGL needs an X display (the offscreen platform has none): a GL
+        // target takes the display's platform when there is a display.
+        const bool displej = SOpenGl() && !qEnvironmentVariableIsEmpty("DISPLAY");
+        qputenv("QT_QPA_PLATFORM", displej ? "xcb" : "offscreen");
         const QByteArray home = Dir.path().toUtf8();
         qputenv("HOME", home);
         qputenv("XDG_CONFIG_HOME", home + "/.config");
@@ -121,6 +132,16 @@ void PripravPainter(tPlatno& k, QImage& img, double x, double y) {
 
 void FuzzInit() { State(); }
 
+void FuzzInitGl() {
+    static const bool hotovo = [] {
+        SOpenGl() = true;
+        State();
+        RegisterView3DServices(false);
+        return true;
+    }();
+    (void)hotovo;
+}
+
 const QString& FuzzFolder() { return State().Folder; }
 
 QString WriteFuzzFile(const QString& relativeName, const uint8_t* data, size_t size) {
@@ -130,6 +151,21 @@ QString WriteFuzzFile(const QString& relativeName, const uint8_t* data, size_t s
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write %s", qPrintable(path));
     f.write(reinterpret_cast<const char*>(data), qint64(size));
     return path;
+}
+
+std::unique_ptr<tProjekt> OpenFuzzProject(const uint8_t* data, size_t size) {
+    auto p = std::make_unique<tProjekt>();
+    p->NazevSouboru = FuzzFolder() + QStringLiteral("Fuzz.prj");
+    p->Loading = true;
+    bool otevren = false;
+    RunReader([&] {
+        tMemoryStream s(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+        p->Get(s, false);
+        otevren = true;
+    });
+    p->Loading = false;
+    if (!otevren) p.reset();
+    return p;
 }
 
 void DrawEveryElement(tProjekt& p) {

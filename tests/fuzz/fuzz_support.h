@@ -8,11 +8,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <memory>
 
 class tProjekt;
 
 /// Prepares the program state once; every target calls it first.
 void FuzzInit();
+
+/// As FuzzInit, for a target that draws in OpenGL: with an X display the
+/// program runs on the display's platform (the offscreen one has no OpenGL)
+/// and the 3D view services are installed. Called instead of FuzzInit.
+void FuzzInitGl();
 
 /// The private folder of this run (ends with '/').
 const QString& FuzzFolder();
@@ -30,6 +36,10 @@ void RunReader(F&& f) {
     } catch (const std::exception&) {
     }
 }
+
+/// The project read from the bytes as the program opens a ".prj" file (named
+/// Fuzz.prj in the private folder); nullptr when the read gave up.
+std::unique_ptr<tProjekt> OpenFuzzProject(const uint8_t* data, size_t size);
 
 /// Draws every element of the project once on a 64 x 64 painter target
 /// centred on the element, redraws the plan through the project's own
