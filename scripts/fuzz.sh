@@ -43,11 +43,16 @@ run_target() {
   local existing=()
   for d in $seeds "tests/fuzz/regressions/$name"; do [ -d "$d" ] && existing+=("$d"); done
   echo "== $name ($seconds s)"
-  QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1 \
+  # The readers' files go to a private folder in memory where there is one:
+  # a target that writes its input to a file runs about twenty times faster.
+  local tmp
+  tmp=$(mktemp -d -p /dev/shm florvane-fuzz-XXXXXX 2>/dev/null || mktemp -d)
+  TMPDIR="$tmp" QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "build/fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -max_len=65536 -print_final_stats=1 ${FUZZ_JOBS:+-jobs=$FUZZ_JOBS -workers=$FUZZ_JOBS} \
-      -artifact_prefix="$findings/" "$work" "${existing[@]}"
+      -artifact_prefix="$findings/" "$work" "${existing[@]}" || { rm -rf "$tmp"; return 1; }
+  rm -rf "$tmp"
 }
 
 if [ $# -ge 1 ]; then

@@ -12,8 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WriteFuzzFile(QStringLiteral("base/Dreviny2.dat"), data, size);
     WriteFuzzFile(QStringLiteral("base/Dreviny3.dat"), data, size);
     RunReader([&] {
-        const QString soubor = FuzzFolder() + QStringLiteral("bank/Dreviny.dat");
-        WriteTestFile(soubor, banka);
+        // the bank afresh: the add-ons write into it
+        const QString soubor = WriteFuzzFile(QStringLiteral("bank/Dreviny.dat"),
+                                             reinterpret_cast<const uint8_t*>(banka.constData()), size_t(banka.size()));
         tDreviny d(soubor);
         RunReader([&] { NabidniDreviny2(d, zaklad); });
         CislaKreseb3(d, zaklad, {});
