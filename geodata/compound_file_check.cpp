@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -59,8 +60,20 @@ public:
             for (int64_t j = 0; j < fSektor / 4; ++j) miniFat.push_back(Le32(Sektor(s) + 4 * j));
         const int64_t velikost = Velikost(*sesit, hlavni);
         if (velikost < 8 || velikost > fData.size()) return false;
-        if (velikost >= kMiniHranice) return Obsahuje(fFat, Le32(*sesit + 116), velikost, fSektor, fSektoru);
-        return Obsahuje(miniFat, Le32(*sesit + 116), velikost, 64, miniProud / 64);
+        const uint32_t prvni = Le32(*sesit + 116);
+        if (velikost >= kMiniHranice) {
+            const auto r = Retezec(fFat, prvni, fSektoru);
+            if (!r || int64_t(r->size()) * fSektor < velikost) return false;
+            return ZaznamySesituPlatne(Proud(*r, fSektor, [this](uint32_t s) { return Sektor(s); }, velikost));
+        }
+        const auto r = Retezec(miniFat, prvni, miniProud / 64);
+        const auto korenove = Retezec(fFat, Le32(*koren + 116), fSektoru);
+        if (!r || !korenove || int64_t(r->size()) * 64 < velikost) return false;
+        // a mini sector's place: its sector of the mini stream, then within it
+        const auto mini = [this, &korenove](uint32_t m) {
+            return Sektor((*korenove)[size_t(int64_t(m) * 64 / fSektor)]) + (int64_t(m) * 64) % fSektor;
+        };
+        return ZaznamySesituPlatne(Proud(*r, 64, mini, velikost));
     }
 
 private:
@@ -121,6 +134,44 @@ private:
             s = aTabulka[s];
         }
         return r;
+    }
+
+    /// The stream's bytes along its chain.
+    QByteArray Proud(const std::vector<uint32_t>& aRetezec, int64_t aSektor,
+                     const std::function<int64_t(uint32_t)>& aMisto, int64_t aVelikost) const {
+        QByteArray b;
+        b.reserve(qsizetype(aVelikost));
+        for (uint32_t s : aRetezec) {
+            if (b.size() >= aVelikost) break;
+            b.append(fData.constData() + aMisto(s), qsizetype(std::min<int64_t>(aSektor, aVelikost - b.size())));
+        }
+        return b;
+    }
+
+    /// The workbook's records: each within the stream, none longer than a
+    /// record may be, and the records that hold the workbook's structure and
+    /// its cells at least as long as their fixed fields (the cell library
+    /// reads those fields without looking at the length).
+    static bool ZaznamySesituPlatne(const QByteArray& w) {
+        struct tNejmene {
+            uint16_t Typ, Delka;
+        };
+        static const tNejmene nejmene[] = {
+            {0x0809, 4},  {0x0200, 10}, {0x00FD, 10}, {0x0203, 14}, {0x027E, 10}, {0x00BD, 12}, {0x0204, 8},
+            {0x0205, 8},  {0x0006, 20}, {0x00FC, 8},  {0x0085, 7},  {0x00E0, 16}, {0x041E, 3},  {0x0042, 2},
+            {0x0022, 2},  {0x0201, 6},  {0x00BE, 6},  {0x0207, 2},  {0x00D6, 8},  {0x003C, 0},
+        };
+        const auto u16 = [&w](int64_t at) { return uint32_t(uint8_t(w[qsizetype(at)])) | uint32_t(uint8_t(w[qsizetype(at + 1)])) << 8; };
+        if (w.size() < 4 || (u16(0) & 0xF0FF) != 0x0009) return false;  // the first record is a beginning of file
+        for (int64_t at = 0; at + 4 <= w.size();) {
+            const uint32_t typ = u16(at), delka = u16(at + 2);
+            if (delka > 8224 || delka > w.size() - at - 4) return false;
+            for (const tNejmene& n : nejmene)
+                if (n.Typ == typ && delka < n.Delka) return false;
+            if (typ == 0x00BD && (delka - 6) % 6 != 0) return false;  // whole values between the row and the last column
+            at += 4 + delka;
+        }
+        return true;
     }
 
     /// True when the chain from aPrvni holds aVelikost bytes in sectors of aSektor.

@@ -8,5 +8,8 @@
 /// True when aData is a compound file whose header (signature, byte order,
 /// sector sizes 512 or 4096 with 64-byte mini sectors), allocation tables,
 /// directory and workbook stream ("Workbook" or "Book") all lie within the
-/// bytes and every chain ends.
+/// bytes and every chain ends, and whose workbook stream is a chain of
+/// records that starts with a beginning of file, each record within the
+/// stream and the records of the structure and the cells no shorter than
+/// their fields.
 bool JePlatnySlozenySoubor(const QByteArray& aData);

@@ -5,8 +5,9 @@
 // memory (measured in a child process); the parts are read as streams, so
 // shared strings with runs, inline strings, formulas and truth values keep
 // their texts. An old ".xls" is read only when its compound-file structure
-// lies within the file: a damaged header, table, directory or stream size
-// is refused before the cell library sees the file.
+// lies within the file: a damaged header, table, directory or stream size,
+// or a workbook record past its stream, is refused before the cell library
+// sees the file.
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -267,6 +268,9 @@ TEST(SpreadsheetReader, AnOldWorkbookIsReadOnlyWhenItsStructureLiesWithinTheFile
         {"workbook size beyond the file", sesit + 120, 4, 1 << 24},
         {"workbook chain beyond the file", sesit + 116, 4, 5000},
         {"workbook stream gone", sesit, 2, 'X'},
+        // the workbook's first record (mini sector 0: the root's first sector)
+        {"first record past the stream", 2048 + 2, 2, 8000},
+        {"first record not a beginning of file", 2048, 2, 0x0200},
     };
     for (const tPripad& p : pripady) {
         SCOPED_TRACE(p.co);
