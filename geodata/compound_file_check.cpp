@@ -162,14 +162,98 @@ private:
             {0x0022, 2},  {0x0201, 6},  {0x00BE, 6},  {0x0207, 2},  {0x00D6, 8},  {0x003C, 0},
         };
         const auto u16 = [&w](int64_t at) { return uint32_t(uint8_t(w[qsizetype(at)])) | uint32_t(uint8_t(w[qsizetype(at + 1)])) << 8; };
-        if (w.size() < 4 || (u16(0) & 0xF0FF) != 0x0009) return false;  // the first record is a beginning of file
+        if (w.size() < 8 || (u16(0) & 0xF0FF) != 0x0009) return false;  // the first record is a beginning of file
+        const bool biff8 = u16(4) == 0x0600;
         for (int64_t at = 0; at + 4 <= w.size();) {
             const uint32_t typ = u16(at), delka = u16(at + 2);
             if (delka > 8224 || delka > w.size() - at - 4) return false;
             for (const tNejmene& n : nejmene)
                 if (n.Typ == typ && delka < n.Delka) return false;
             if (typ == 0x00BD && (delka - 6) % 6 != 0) return false;  // whole values between the row and the last column
+            const int64_t d = at + 4;
+            // the texts the records hold: their characters within the record
+            const auto text = [&](int64_t aPocet, int64_t aPriznak, int64_t aZacatek) {
+                const int64_t sirka = biff8 ? ((uint8_t(w[qsizetype(aPriznak)]) & 1) ? 2 : 1) : 1;
+                return aZacatek + aPocet * sirka <= d + delka;
+            };
+            if (typ == 0x041E && !(biff8 ? delka >= 5 && text(u16(d + 2), d + 4, d + 5)
+                                         : text(uint8_t(w[qsizetype(d + 2)]), d, d + 3)))
+                return false;
+            if (typ == 0x0085 && !(biff8 ? delka >= 8 && text(uint8_t(w[qsizetype(d + 6)]), d + 7, d + 8)
+                                         : text(uint8_t(w[qsizetype(d + 6)]), d, d + 7)))
+                return false;
+            if (typ == 0x0204 && !(biff8 ? delka >= 9 && text(u16(d + 6), d + 8, d + 9) : text(u16(d + 6), d, d + 8)))
+                return false;
+            if (typ == 0x0207 && !(biff8 ? delka >= 3 && text(u16(d), d + 2, d + 3) : text(u16(d), d, d + 2)))
+                return false;
+            if (typ == 0x00FC && biff8 && !TabulkaRetezcuPlatna(w, at)) return false;
             at += 4 + delka;
+        }
+        return true;
+    }
+
+    /// The shared strings (the record at aAt and its continuations): every
+    /// string it counts within them, characters continued across a record
+    /// boundary with their width byte first.
+    static bool TabulkaRetezcuPlatna(const QByteArray& w, int64_t aAt) {
+        const auto u16 = [&w](int64_t at) { return uint32_t(uint8_t(w[qsizetype(at)])) | uint32_t(uint8_t(w[qsizetype(at + 1)])) << 8; };
+        std::vector<std::pair<int64_t, int64_t>> useky;  // the data of the record and its continuations
+        for (int64_t at = aAt; at + 4 <= w.size();) {
+            const int64_t delka = u16(at + 2);
+            if (delka > w.size() - at - 4 || (at != aAt && u16(at) != 0x003C)) break;
+            useky.push_back({at + 4, at + 4 + delka});
+            at += 4 + delka;
+        }
+        size_t u = 0;
+        int64_t p = useky[0].first + 8;
+        const int64_t pocet = int64_t(u16(useky[0].first + 4)) | int64_t(u16(useky[0].first + 6)) << 16;
+        // bytes taken where they may run on into the next record
+        const auto preskoc = [&](int64_t n) {
+            while (n > 0) {
+                if (p == useky[u].second && ++u < useky.size()) p = useky[u].first;
+                if (u >= useky.size()) return false;
+                const int64_t k = std::min(n, useky[u].second - p);
+                p += k;
+                n -= k;
+                if (n > 0 && k == 0) return false;
+            }
+            return true;
+        };
+        for (int64_t i = 0; i < pocet; ++i) {
+            if (p == useky[u].second) {
+                if (++u >= useky.size()) return false;
+                p = useky[u].first;
+            }
+            if (useky[u].second - p < 3) return false;  // the string's header stays in one record
+            int64_t znaku = u16(p);
+            uint32_t priznak = uint8_t(w[qsizetype(p + 2)]);
+            p += 3;
+            int64_t behu = 0, rozsireni = 0;
+            if (priznak & 8) {
+                if (useky[u].second - p < 2) return false;
+                behu = u16(p);
+                p += 2;
+            }
+            if (priznak & 4) {
+                if (useky[u].second - p < 4) return false;
+                rozsireni = int64_t(u16(p)) | int64_t(u16(p + 2)) << 16;
+                p += 4;
+            }
+            while (znaku > 0) {
+                if (p == useky[u].second) {
+                    // characters go on in the next record after their width byte
+                    if (++u >= useky.size() || useky[u].second - useky[u].first < 1) return false;
+                    p = useky[u].first;
+                    priznak = uint8_t(w[qsizetype(p)]);
+                    ++p;
+                }
+                const int64_t sirka = (priznak & 1) ? 2 : 1;
+                const int64_t k = std::min(znaku, (useky[u].second - p) / sirka);
+                if (k == 0) return false;
+                p += k * sirka;
+                znaku -= k;
+            }
+            if (!preskoc(behu * 4 + rozsireni)) return false;
         }
         return true;
     }

@@ -6,8 +6,8 @@
 // shared strings with runs, inline strings, formulas and truth values keep
 // their texts. An old ".xls" is read only when its compound-file structure
 // lies within the file: a damaged header, table, directory or stream size,
-// or a workbook record past its stream, is refused before the cell library
-// sees the file.
+// or a workbook record past its stream or a text past its record, is
+// refused before the cell library sees the file.
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -271,6 +271,7 @@ TEST(SpreadsheetReader, AnOldWorkbookIsReadOnlyWhenItsStructureLiesWithinTheFile
         // the workbook's first record (mini sector 0: the root's first sector)
         {"first record past the stream", 2048 + 2, 2, 8000},
         {"first record not a beginning of file", 2048, 2, 0x0200},
+        {"number format's text past its record", 2048 + 370 + 6, 2, 0xF8F7},
     };
     for (const tPripad& p : pripady) {
         SCOPED_TRACE(p.co);
