@@ -14,8 +14,10 @@
 #include <memory>
 #include <vector>
 
+#include "canvas/picture_header.h"
 #include "core/atomic_save.h"
 #include "core/plane_geometry.h"
+#include "core/raster_memory_limit.h"
 #include "core/stream.h"
 #include "platform/errors.h"
 
@@ -38,9 +40,17 @@ FIBITMAP* NactiPresPluginy(const QByteArray& aData) {
         if (s.isEmpty()) s = QSize(kStranaVykresleniKresby, kStranaVykresleniKresby);
         s.scale(kStranaVykresleniKresby, kStranaVykresleniKresby, Qt::KeepAspectRatio);
         r.setScaledSize(s);
-    } else if (s.isValid() && int64_t(s.width()) * s.height() > (int64_t(1) << 28)) {
-        return nullptr;  // larger than any picture the program shows
+    } else {
+        // The size from the header, before the plugin allocates anything.
+        QString chyba;
+        if (!s.isValid()) RaiseError(QString::fromUtf8("rozměr obrázku nelze z jeho hlavičky zjistit"));
+        if (!OverPametRastru(s.width(), s.height(), 8, chyba))
+            RaiseError(QString::fromUtf8("obrázek o rozměru %1 x %2 px se nevejde do paměti, kterou mu lze přidělit")
+                           .arg(s.width())
+                           .arg(s.height()));
     }
+    // The plugins' own limit, in megabytes, follows the same memory.
+    QImageReader::setAllocationLimit(int(std::clamp<int64_t>(NejvetsiPametRastru() >> 20, 1, 1 << 30)));
     QImage img = r.read();
     if (img.isNull()) return nullptr;
     img = img.convertToFormat(QImage::Format_ARGB32);
@@ -94,6 +104,32 @@ tFiBitmap Standard32(FIBITMAP* dib) {
     return result;
 }
 
+/// The largest picture file or kept picture that is read at all.
+constexpr int64_t kNejvetsiSoubor = int64_t(256) << 20;
+
+/// Decodes picture bytes: through FreeImage when it knows the format (once
+/// the declared size has been checked), else through the image plugins. The
+/// file name, when there is one, names the format where the bytes do not.
+FIBITMAP* NactiZBajtu(const QByteArray& aData, const QByteArray& aJmeno) {
+    QByteArray data = aData;  // FreeImage's memory stream takes non-const bytes
+    FIMEMORY* mem = FreeImage_OpenMemory(reinterpret_cast<BYTE*>(data.data()), DWORD(data.size()));
+    if (!mem) return nullptr;
+    FREE_IMAGE_FORMAT fif = FreeImage_GetFileTypeFromMemory(mem, 0);
+    if (fif == FIF_UNKNOWN && !aJmeno.isEmpty()) fif = FreeImage_GetFIFFromFilename(aJmeno.constData());
+    FIBITMAP* dib = nullptr;
+    QString duvod;
+    if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(fif)) {
+        if (!OverHlavickuObrazku(aData, duvod, int(fif))) {
+            FreeImage_CloseMemory(mem);
+            RaiseError(duvod);
+        }
+        dib = FreeImage_LoadFromMemory(fif, mem, 0);
+    }
+    FreeImage_CloseMemory(mem);
+    if (!dib && (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif))) dib = NactiPresPluginy(aData);
+    return dib;
+}
+
 /// Halves to even, as the program's rounding does.
 uint8_t RoundByte(double v) { return uint8_t(std::clamp(std::nearbyint(v), 0.0, 255.0)); }
 
@@ -134,15 +170,10 @@ tObrazek::tObrazek(const QString& aSoubor, bool aPremultiply, double, double, bo
     : fSoubor(aSoubor) {
     Nacti(
         [&aSoubor]() -> FIBITMAP* {
-            const QByteArray jmeno = QFile::encodeName(aSoubor);
-            FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(jmeno.constData(), 0);
-            if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(jmeno.constData());
-            if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) {
-                QFile f(aSoubor);
-                if (!f.open(QIODevice::ReadOnly) || f.size() > (qint64(256) << 20)) return nullptr;
-                return NactiPresPluginy(f.readAll());
-            }
-            return FreeImage_Load(fif, jmeno.constData(), 0);
+            QFile f(aSoubor);
+            if (!f.open(QIODevice::ReadOnly)) RaiseError(f.errorString());
+            if (f.size() > kNejvetsiSoubor) RaiseError(QString::fromUtf8("soubor je větší než 256 MB"));
+            return NactiZBajtu(f.readAll(), QFile::encodeName(aSoubor));
         },
         {aPremultiply, aInvertovat, aPrebarvit, aMinJas, aMaxJas, aNovaBarva});
 }
@@ -151,18 +182,11 @@ tObrazek::tObrazek(tStream& aStream, bool aPremultiply, double, double, bool aIn
                    uint8_t aMaxJas, bool aPrebarvit, TColor aNovaBarva) {
     Nacti(
         [&aStream]() -> FIBITMAP* {
-            std::vector<BYTE> data(size_t(std::max<int64_t>(0, aStream.Size() - aStream.Position())));
-            data.resize(size_t(aStream.ReadSome(data.data(), int64_t(data.size()))));
-            FIMEMORY* mem = FreeImage_OpenMemory(data.data(), DWORD(data.size()));
-            if (!mem) return nullptr;
-            const FREE_IMAGE_FORMAT fif = FreeImage_GetFileTypeFromMemory(mem, 0);
-            FIBITMAP* dib = fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)
-                                ? nullptr
-                                : FreeImage_LoadFromMemory(fif, mem, 0);
-            FreeImage_CloseMemory(mem);
-            if (!dib && fif == FIF_UNKNOWN)
-                dib = NactiPresPluginy(QByteArray(reinterpret_cast<const char*>(data.data()), qsizetype(data.size())));
-            return dib;
+            const int64_t zbyva = std::max<int64_t>(0, aStream.Size() - aStream.Position());
+            if (zbyva > kNejvetsiSoubor) RaiseError(QString::fromUtf8("obrázek je větší než 256 MB"));
+            QByteArray data(qsizetype(zbyva), Qt::Uninitialized);
+            data.resize(qsizetype(aStream.ReadSome(data.data(), zbyva)));
+            return NactiZBajtu(data, {});
         },
         {aPremultiply, aInvertovat, aPrebarvit, aMinJas, aMaxJas, aNovaBarva});
 }

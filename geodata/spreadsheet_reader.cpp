@@ -2,68 +2,281 @@
 
 #include <freexl.h>
 #include <pugixml.hpp>
-#include <zip.h>
 
 #include <QFile>
 #include <QFileInfo>
+#include <QXmlStreamReader>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/number_format.h"
+#include "geodata/compound_file_check.h"
 #include "platform/errors.h"
+#include "platform/zip_archive.h"
 
 namespace {
 
-/// Parts of a workbook larger than this are refused rather than read.
-constexpr zip_uint64_t kNejvetsiCast = 512u * 1024u * 1024u;
+/// The largest workbook file that is read at all.
+constexpr qint64 kNejvetsiSoubor = qint64(256) << 20;
+/// The largest small part (the workbook and its relations), read whole.
+constexpr qint64 kNejvetsiMalaCast = qint64(16) << 20;
+/// What a sheet may keep: cells with a value, and characters of text in the
+/// shared strings and the cells together. A sheet beyond them is not a
+/// table the program imports, and keeping it would take the memory these
+/// bounds are there to keep.
+constexpr qint64 kNejviceBunek = qint64(1) << 20;
+constexpr qint64 kNejviceZnaku = qint64(32) << 20;
+/// The longest run of a part's bytes without a tag mark: a cell holds at
+/// most 32,767 characters, so a longer text or tag is not a spreadsheet's,
+/// and the XML reader would hold it whole.
+constexpr qint64 kNejdelsiUsek = qint64(1) << 20;
+/// How deep the elements of a part may nest.
+constexpr int kNejvetsiHloubka = 64;
 
-QString ChybaSouboru(const QString& aSoubor) {
-    return QString::fromUtf8("Soubor \"%1\" nelze načíst jako sešit tabulkového procesoru.").arg(aSoubor);
-}
-
-/// One part of the package; empty when the part is missing.
-std::string CastBalicku(zip_t* z, const char* aNazev) {
-    zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat(z, aNazev, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || st.size > kNejvetsiCast) return {};
-    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> f(zip_fopen(z, aNazev, 0), zip_fclose);
-    if (!f) return {};
-    std::string data(size_t(st.size), '\0');
-    zip_int64_t precteno = 0;
-    while (precteno < zip_int64_t(st.size)) {
-        const zip_int64_t n = zip_fread(f.get(), data.data() + precteno, st.size - zip_uint64_t(precteno));
-        if (n <= 0) break;
-        precteno += n;
-    }
-    data.resize(size_t(precteno));
-    return data;
+QString ChybaSouboru(const QString& aSoubor, const QString& aDuvod = {}) {
+    const QString text = QString::fromUtf8("Soubor \"%1\" nelze načíst jako sešit tabulkového procesoru").arg(aSoubor);
+    return aDuvod.isEmpty() ? text + QLatin1Char('.') : QStringLiteral("%1 (%2).").arg(text, aDuvod);
 }
 
 /// "B12" as row 12, column 2; false for anything else.
-bool CtiOdkaz(const char* r, int& aRadek, int& aSloupec) {
+bool CtiOdkaz(QStringView r, int& aRadek, int& aSloupec) {
     aRadek = aSloupec = 0;
-    const char* p = r;
-    while (*p >= 'A' && *p <= 'Z') {
-        aSloupec = aSloupec * 26 + (*p - 'A' + 1);
+    qsizetype i = 0;
+    while (i < r.size() && r[i] >= u'A' && r[i] <= u'Z') {
+        aSloupec = aSloupec * 26 + (r[i].unicode() - u'A' + 1);
         if (aSloupec > 16384) return false;
-        ++p;
+        ++i;
     }
-    while (*p >= '0' && *p <= '9') {
-        aRadek = aRadek * 10 + (*p - '0');
+    while (i < r.size() && r[i] >= u'0' && r[i] <= u'9') {
+        aRadek = aRadek * 10 + (r[i].unicode() - u'0');
         if (aRadek > 1048576) return false;
-        ++p;
+        ++i;
     }
-    return *p == 0 && aRadek > 0 && aSloupec > 0;
+    return i == r.size() && aRadek > 0 && aSloupec > 0;
 }
 
 QString TextCisla(double v) { return FloatToStr(v, UserNumberFormat()); }
 
-/// The text of a rich or plain string item: every run's text joined.
-QString TextRetezce(const pugi::xml_node& si) {
-    if (pugi::xml_node t = si.child("t")) return QString::fromUtf8(t.text().get());
-    QString s;
-    for (pugi::xml_node r : si.children("r")) s += QString::fromUtf8(r.child("t").text().get());
-    return s;
-}
+/// A part's inflating stream passed on to the XML reader, stopped where a
+/// run without a tag mark grows longer than any spreadsheet's.
+class tOmezenyProud : public QIODevice {
+public:
+    explicit tOmezenyProud(std::unique_ptr<QIODevice> aZdroj) : fZdroj(std::move(aZdroj)) { open(ReadOnly); }
+    bool isSequential() const override { return true; }
+    bool Chyba() const { return fChyba; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        if (fChyba) return -1;
+        const qint64 n = fZdroj->read(data, maxSize);
+        if (n <= 0) return -1;  // the end, or the archive's error (it keeps which)
+        for (qint64 i = 0; i < n; ++i) {
+            if (data[i] == '<' || data[i] == '>')
+                fUsek = 0;
+            else if (++fUsek > kNejdelsiUsek)
+                return Selhal();
+        }
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    qint64 Selhal() {
+        fChyba = true;
+        return -1;
+    }
+    std::unique_ptr<QIODevice> fZdroj;
+    qint64 fUsek = 0;
+    bool fChyba = false;
+};
+
+/// Reads the first sheet of a package's bytes and hands out every cell
+/// with a value; raises tQuvError with the file's message.
+class tCteniXlsx {
+public:
+    using tNastav = std::function<void(int, int, const QString&)>;
+    tCteniXlsx(const QString& aSoubor, QByteArray aData) : fSoubor(aSoubor), fZip(std::move(aData)) {}
+
+    bool Prekroceno() const { return fZip.Prekroceno(); }
+
+    void Cti(const tNastav& aNastav) {
+        const std::string cesta = CestaListu();
+        if (const auto ss = Proud("xl/sharedStrings.xml")) CtiRetezce(*ss);
+        const auto list = Proud(cesta);
+        if (!list) RaiseError(ChybaSouboru(fSoubor));
+        CtiList(*list, aNastav);
+    }
+
+private:
+    /// A small part; empty when it is missing.
+    QByteArray MalaCast(const char* aNazev) {
+        const int i = fZip.Najdi(QString::fromUtf8(aNazev));
+        return i < 0 ? QByteArray() : fZip.Cti(i, kNejvetsiMalaCast);
+    }
+
+    std::unique_ptr<tOmezenyProud> Proud(const std::string& aNazev) {
+        const int i = fZip.Najdi(QString::fromStdString(aNazev));
+        return i < 0 ? nullptr : std::make_unique<tOmezenyProud>(fZip.Otevri(i));
+    }
+
+    /// The part of the workbook's first sheet.
+    std::string CestaListu() {
+        std::string cesta = "xl/worksheets/sheet1.xml";
+        const QByteArray wbText = MalaCast("xl/workbook.xml");
+        const QByteArray relsText = MalaCast("xl/_rels/workbook.xml.rels");
+        pugi::xml_document wb, rels;
+        if (wb.load_buffer(wbText.constData(), size_t(wbText.size())) &&
+            rels.load_buffer(relsText.constData(), size_t(relsText.size()))) {
+            const pugi::xml_node sheet = wb.child("workbook").child("sheets").child("sheet");
+            const char* id = sheet.attribute("r:id").as_string();
+            for (pugi::xml_node r : rels.child("Relationships").children("Relationship"))
+                if (std::string(r.attribute("Id").as_string()) == id) {
+                    std::string cil = r.attribute("Target").as_string();
+                    if (cil.rfind('/', 0) == 0)
+                        cil.erase(0, 1);
+                    else
+                        cil = "xl/" + cil;
+                    if (cil.find("..") == std::string::npos) cesta = cil;
+                }
+        }
+        return cesta;
+    }
+
+    [[noreturn]] void PrilisVelky() { RaiseError(ChybaSouboru(fSoubor, QString::fromUtf8("list je příliš velký"))); }
+
+    /// Counts a text that is kept.
+    void Pocitej(qsizetype aZnaku) {
+        fZnaku += aZnaku;
+        if (fZnaku > kNejviceZnaku) PrilisVelky();
+    }
+
+    /// The next token; nesting beyond the bound refuses the file.
+    QXmlStreamReader::TokenType Dalsi(QXmlStreamReader& x) {
+        const auto t = x.readNext();
+        if (t == QXmlStreamReader::StartElement && ++fHloubka > kNejvetsiHloubka) RaiseError(ChybaSouboru(fSoubor));
+        if (t == QXmlStreamReader::EndElement) --fHloubka;
+        return t;
+    }
+
+    /// An element's text (x at its start element), to its end.
+    QString TextPrvku(QXmlStreamReader& x) {
+        QString s;
+        const int hloubka = fHloubka;
+        while (!x.atEnd()) {
+            const auto t = Dalsi(x);
+            if (t == QXmlStreamReader::EndElement && fHloubka < hloubka) break;
+            if (t == QXmlStreamReader::Characters && fHloubka == hloubka) {
+                s += x.text();
+                if (s.size() > kNejdelsiUsek) PrilisVelky();
+            }
+        }
+        return s;
+    }
+
+    /// The text of a string item (x at its start element): its own "t", or
+    /// the "t" of every run joined; phonetic runs are left out.
+    QString TextRetezce(QXmlStreamReader& x) {
+        QString vlastni, behy;
+        bool maVlastni = false;
+        const int hloubka = fHloubka;
+        while (!x.atEnd()) {
+            const auto t = Dalsi(x);
+            if (t == QXmlStreamReader::EndElement && fHloubka < hloubka) break;
+            if (t != QXmlStreamReader::StartElement) continue;
+            if (x.name() == u"t" && fHloubka == hloubka + 1) {
+                vlastni = TextPrvku(x);
+                maVlastni = true;
+            } else if (x.name() == u"t" && fHloubka == hloubka + 2 && fVBehu) {
+                behy += TextPrvku(x);
+                if (behy.size() > kNejdelsiUsek) PrilisVelky();
+            } else if (fHloubka == hloubka + 1) {
+                fVBehu = x.name() == u"r";
+            }
+        }
+        fVBehu = false;
+        QString text = maVlastni ? vlastni : behy;
+        Pocitej(text.size());
+        return text;
+    }
+
+    /// Ends a streamed part: an error of the archive or of the XML refuses the file.
+    void Skonci(const QXmlStreamReader& x, const tOmezenyProud& d) {
+        if (fZip.Prekroceno())
+            RaiseError(ChybaSouboru(fSoubor, QString::fromUtf8("po rozbalení je větší než %1 MB")
+                                                 .arg(kNejvicRozbalenoZArchivu >> 20)));
+        if (d.Chyba()) PrilisVelky();
+        if (x.hasError() || fZip.Poskozeno()) RaiseError(ChybaSouboru(fSoubor));
+    }
+
+    void CtiRetezce(tOmezenyProud& d) {
+        QXmlStreamReader x(&d);
+        fHloubka = 0;
+        while (!x.atEnd())
+            if (Dalsi(x) == QXmlStreamReader::StartElement && fHloubka == 2 && x.name() == u"si") {
+                fRetezce.push_back(TextRetezce(x));
+                if (qint64(fRetezce.size()) > kNejviceBunek) PrilisVelky();
+            }
+        Skonci(x, d);
+    }
+
+    void CtiList(tOmezenyProud& d, const tNastav& aNastav) {
+        QXmlStreamReader x(&d);
+        fHloubka = 0;
+        qint64 bunek = 0;
+        while (!x.atEnd()) {
+            // worksheet / sheetData / row / c
+            if (Dalsi(x) != QXmlStreamReader::StartElement || fHloubka != 4 || x.name() != u"c") continue;
+            int r = 0, s = 0;
+            const bool platna = CtiOdkaz(x.attributes().value(QLatin1String("r")), r, s);
+            const QString typ = x.attributes().value(QLatin1String("t")).toString();
+            QString v, f, is;
+            bool maV = false;
+            const int hloubka = fHloubka;
+            while (!x.atEnd()) {
+                const auto t = Dalsi(x);
+                if (t == QXmlStreamReader::EndElement && fHloubka < hloubka) break;
+                if (t != QXmlStreamReader::StartElement || fHloubka != hloubka + 1) continue;
+                if (x.name() == u"v") {
+                    v = TextPrvku(x);
+                    maV = true;
+                } else if (x.name() == u"f") {
+                    f = TextPrvku(x);
+                } else if (x.name() == u"is") {
+                    is = TextRetezce(x);
+                }
+            }
+            if (!platna) continue;
+            QString text;
+            if (!f.isEmpty())
+                text = QLatin1Char('=') + f;
+            else if (typ == u"s") {
+                bool ok = false;
+                const qint64 i = v.trimmed().toLongLong(&ok);
+                if (ok && i >= 0 && i < qint64(fRetezce.size())) text = fRetezce[size_t(i)];
+            } else if (typ == u"inlineStr")
+                text = is;
+            else if (typ == u"str" || typ == u"e")
+                text = v;
+            else if (typ == u"b")
+                text = v.trimmed().toInt() ? QStringLiteral("PRAVDA") : QStringLiteral("NEPRAVDA");
+            else if (maV)
+                text = TextCisla(v.trimmed().toDouble());
+            if (text.isEmpty()) continue;
+            if (++bunek > kNejviceBunek) PrilisVelky();
+            if (typ != u"s") Pocitej(text.size());
+            aNastav(r, s, text);
+        }
+        Skonci(x, d);
+    }
+
+    const QString& fSoubor;
+    tZipArchiv fZip;
+    std::vector<QString> fRetezce;
+    qint64 fZnaku = 0;
+    int fHloubka = 0;
+    bool fVBehu = false;
+};
 
 }  // namespace
 
@@ -94,62 +307,34 @@ void tExcelImport::Nastav(int aRadek, int aSloupec, const QString& aText) {
 }
 
 void tExcelImport::NactiXlsx() {
-    int chyba = 0;
-    std::unique_ptr<zip_t, int (*)(zip_t*)> z(zip_open(QFile::encodeName(fSoubor).constData(), ZIP_RDONLY, &chyba),
-                                              zip_close);
-    if (!z) RaiseError(ChybaSouboru(fSoubor));
-    // the first sheet of the workbook and the part that holds it
-    std::string cesta = "xl/worksheets/sheet1.xml";
-    pugi::xml_document wb, rels;
-    const std::string wbText = CastBalicku(z.get(), "xl/workbook.xml");
-    const std::string relsText = CastBalicku(z.get(), "xl/_rels/workbook.xml.rels");
-    if (wb.load_buffer(wbText.data(), wbText.size()) && rels.load_buffer(relsText.data(), relsText.size())) {
-        const pugi::xml_node sheet = wb.child("workbook").child("sheets").child("sheet");
-        const char* id = sheet.attribute("r:id").as_string();
-        for (pugi::xml_node r : rels.child("Relationships").children("Relationship"))
-            if (std::string(r.attribute("Id").as_string()) == id) {
-                std::string cil = r.attribute("Target").as_string();
-                if (cil.rfind('/', 0) == 0)
-                    cil.erase(0, 1);
-                else
-                    cil = "xl/" + cil;
-                if (cil.find("..") == std::string::npos) cesta = cil;
-            }
+    QFile soubor(fSoubor);
+    if (!soubor.open(QIODevice::ReadOnly)) RaiseError(ChybaSouboru(fSoubor));
+    if (soubor.size() > kNejvetsiSoubor)
+        RaiseError(ChybaSouboru(fSoubor, QString::fromUtf8("soubor je větší než %1 MB").arg(kNejvetsiSoubor >> 20)));
+    const QString vlastni = ChybaSouboru(fSoubor).chopped(1);
+    std::unique_ptr<tCteniXlsx> cteni;
+    try {
+        cteni = std::make_unique<tCteniXlsx>(fSoubor, soubor.readAll());
+        cteni->Cti([this](int r, int s, const QString& text) { Nastav(r, s, text); });
+    } catch (const tQuvError& e) {
+        Odpoj();
+        if (e.Message().startsWith(vlastni)) throw;
+        if (cteni && cteni->Prekroceno())
+            RaiseError(ChybaSouboru(fSoubor, QString::fromUtf8("po rozbalení je větší než %1 MB")
+                                                 .arg(kNejvicRozbalenoZArchivu >> 20)));
+        RaiseError(ChybaSouboru(fSoubor));  // the archive's own message
     }
-    QStringList retezce;
-    const std::string ssText = CastBalicku(z.get(), "xl/sharedStrings.xml");
-    pugi::xml_document ss;
-    if (!ssText.empty() && ss.load_buffer(ssText.data(), ssText.size()))
-        for (pugi::xml_node si : ss.child("sst").children("si")) retezce << TextRetezce(si);
-    const std::string listText = CastBalicku(z.get(), cesta.c_str());
-    pugi::xml_document list;
-    if (listText.empty() || !list.load_buffer(listText.data(), listText.size()))
-        RaiseError(ChybaSouboru(fSoubor));
-    for (pugi::xml_node row : list.child("worksheet").child("sheetData").children("row"))
-        for (pugi::xml_node c : row.children("c")) {
-            int r = 0, s = 0;
-            if (!CtiOdkaz(c.attribute("r").as_string(), r, s)) continue;
-            const std::string typ = c.attribute("t").as_string();
-            const pugi::xml_node v = c.child("v");
-            QString text;
-            if (pugi::xml_node fo = c.child("f"); fo && fo.text().get()[0])
-                text = QLatin1Char('=') + QString::fromUtf8(fo.text().get());
-            else if (typ == "s") {
-                const int i = v.text().as_int(-1);
-                if (i >= 0 && i < retezce.size()) text = retezce[i];
-            } else if (typ == "inlineStr")
-                text = TextRetezce(c.child("is"));
-            else if (typ == "str" || typ == "e")
-                text = QString::fromUtf8(v.text().get());
-            else if (typ == "b")
-                text = v.text().as_int() ? QStringLiteral("PRAVDA") : QStringLiteral("NEPRAVDA");
-            else if (v)
-                text = TextCisla(v.text().as_double());
-            Nastav(r, s, text);
-        }
 }
 
 void tExcelImport::NactiXls() {
+    // The library that reads the cells trusts the file's structure: it is
+    // checked here first, whole.
+    QFile soubor(fSoubor);
+    if (!soubor.open(QIODevice::ReadOnly)) RaiseError(ChybaSouboru(fSoubor));
+    if (soubor.size() > kNejvetsiSoubor)
+        RaiseError(ChybaSouboru(fSoubor, QString::fromUtf8("soubor je větší než %1 MB").arg(kNejvetsiSoubor >> 20)));
+    if (!JePlatnySlozenySoubor(soubor.readAll())) RaiseError(ChybaSouboru(fSoubor));
+    soubor.close();
     const void* h = nullptr;
     if (freexl_open(QFile::encodeName(fSoubor).constData(), &h) != FREEXL_OK) {
         if (h) freexl_close(h);
@@ -160,6 +345,9 @@ void tExcelImport::NactiXls() {
     unsigned short sloupcu = 0;
     if (freexl_select_active_worksheet(h, 0) != FREEXL_OK || freexl_worksheet_dimensions(h, &radku, &sloupcu) != FREEXL_OK)
         RaiseError(ChybaSouboru(fSoubor));
+    if (radku > 1048576u || sloupcu > 16384u || qint64(radku) * sloupcu > (qint64(1) << 24))
+        RaiseError(ChybaSouboru(fSoubor, QString::fromUtf8("list je příliš velký")));
+    qint64 znaku = 0;
     for (unsigned int r = 0; r < radku; ++r)
         for (unsigned short s = 0; s < sloupcu; ++s) {
             FreeXL_CellValue v;
@@ -174,6 +362,11 @@ void tExcelImport::NactiXls() {
                 case FREEXL_CELL_DATETIME:
                 case FREEXL_CELL_TIME: text = QString::fromUtf8(v.value.text_value); break;
                 default: break;
+            }
+            znaku += text.size();
+            if (znaku > kNejviceZnaku) {
+                Odpoj();
+                RaiseError(ChybaSouboru(fSoubor, QString::fromUtf8("list je příliš velký")));
             }
             Nastav(int(r) + 1, int(s) + 1, text);
         }

@@ -7,16 +7,81 @@
 struct tZipArchiv::tStav {
     QByteArray Data;
     zip_t* Archiv = nullptr;
+    qint64 Zbyva = 0;  ///< what the archive may still inflate
+    bool Prekroceno = false;
+    bool Poskozeno = false;
 };
 
 namespace {
 
 [[noreturn]] void Poskozeny() { RaiseError(QString::fromUtf8("Archiv ZIP je poškozený.")); }
 
+[[noreturn]] void PrilisVelky() {
+    RaiseError(QString::fromUtf8("Archiv ZIP je po rozbalení příliš velký."));
+}
+
+/// The entry's inflating stream: what it hands out is taken from the
+/// archive's remaining total, and an entry that inflates to more than it
+/// declares is damaged.
+class tProudPolozky : public QIODevice {
+public:
+    tProudPolozky(zip_file_t* aSoubor, zip_uint64_t aDeklarovano, qint64& aZbyva, bool& aPrekroceno,
+                  bool& aPoskozeno)
+        : fSoubor(aSoubor),
+          fDeklarovano(aDeklarovano),
+          fZbyva(aZbyva),
+          fPrekroceno(aPrekroceno),
+          fPoskozeno(aPoskozeno) {
+        open(QIODevice::ReadOnly);
+    }
+    ~tProudPolozky() override { zip_fclose(fSoubor); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        if (fKonec) return -1;
+        if (maxSize <= 0) return 0;
+        const qint64 n = zip_fread(fSoubor, data, zip_uint64_t(maxSize));
+        if (n < 0) return Poskozena();
+        if (n == 0) {
+            fKonec = true;
+            if (fPrecteno != fDeklarovano) return Poskozena();
+            return -1;
+        }
+        fPrecteno += zip_uint64_t(n);
+        if (fPrecteno > fDeklarovano) return Poskozena();
+        if (n > fZbyva) {
+            fPrekroceno = true;
+            return Chyba(QString::fromUtf8("Archiv ZIP je po rozbalení příliš velký."));
+        }
+        fZbyva -= n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    qint64 Poskozena() {
+        fPoskozeno = true;
+        return Chyba(QString::fromUtf8("Archiv ZIP je poškozený."));
+    }
+    qint64 Chyba(const QString& aText) {
+        fKonec = true;
+        setErrorString(aText);
+        return -1;
+    }
+    zip_file_t* fSoubor;
+    zip_uint64_t fDeklarovano, fPrecteno = 0;
+    qint64& fZbyva;
+    bool& fPrekroceno;
+    bool& fPoskozeno;
+    bool fKonec = false;
+};
+
 }  // namespace
 
-tZipArchiv::tZipArchiv(QByteArray aData) : f(std::make_unique<tStav>()) {
+tZipArchiv::tZipArchiv(QByteArray aData, qint64 aNejvicCelkem) : f(std::make_unique<tStav>()) {
     f->Data = std::move(aData);
+    f->Zbyva = aNejvicCelkem;
     if (f->Data.isEmpty()) Poskozeny();  // libzip would take no bytes for an empty archive
     zip_error_t chyba;
     zip_error_init(&chyba);
@@ -58,6 +123,11 @@ QByteArray tZipArchiv::Cti(int aIndex, qint64 aNejvic) const {
     if (aIndex < 0 || zip_stat_index(f->Archiv, zip_uint64_t(aIndex), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
         Poskozeny();
     if (st.size > zip_uint64_t(aNejvic)) RaiseError(QString::fromUtf8("Položka archivu ZIP je příliš velká."));
+    if (st.size > zip_uint64_t(f->Zbyva)) {
+        f->Prekroceno = true;
+        PrilisVelky();
+    }
+    f->Zbyva -= qint64(st.size);
     zip_file_t* soubor = zip_fopen_index(f->Archiv, zip_uint64_t(aIndex), 0);
     if (!soubor) Poskozeny();
     QByteArray vysledek(qsizetype(st.size), Qt::Uninitialized);
@@ -71,6 +141,24 @@ QByteArray tZipArchiv::Cti(int aIndex, qint64 aNejvic) const {
     if (precteno != zip_int64_t(st.size)) Poskozeny();
     return vysledek;
 }
+
+std::unique_ptr<QIODevice> tZipArchiv::Otevri(int aIndex) const {
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (aIndex < 0 || zip_stat_index(f->Archiv, zip_uint64_t(aIndex), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+        Poskozeny();
+    if (st.size > zip_uint64_t(f->Zbyva)) {
+        f->Prekroceno = true;
+        PrilisVelky();
+    }
+    zip_file_t* soubor = zip_fopen_index(f->Archiv, zip_uint64_t(aIndex), 0);
+    if (!soubor) Poskozeny();
+    return std::make_unique<tProudPolozky>(soubor, st.size, f->Zbyva, f->Prekroceno, f->Poskozeno);
+}
+
+bool tZipArchiv::Prekroceno() const { return f->Prekroceno; }
+
+bool tZipArchiv::Poskozeno() const { return f->Poskozeno; }
 
 QByteArray VytvorZip(const std::vector<std::pair<QString, QByteArray>>& aPolozky) {
     zip_error_t chyba;

@@ -51,11 +51,17 @@ run_target() {
   if [ "$name" = "project_3d" ] && [ -z "${DISPLAY:-}" ]; then
     display=(xvfb-run -a -s "-screen 0 640x480x24")
   fi
-  (cd "$logs" && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1 \
+  # The readers' files go to a private folder in memory where there is one:
+  # a target that writes its input to a file runs about twenty times faster.
+  local tmp rc=0
+  tmp=$(mktemp -d -p /dev/shm florvane-fuzz-XXXXXX 2>/dev/null || mktemp -d)
+  (cd "$logs" && TMPDIR="$tmp" QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "${display[@]}" "$ROOT/build/fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -max_len=65536 -print_final_stats=1 ${FUZZ_JOBS:+-jobs=$FUZZ_JOBS -workers=$FUZZ_JOBS} \
-      -artifact_prefix="$findings/" "$work" "${existing[@]}")
+      -artifact_prefix="$findings/" "$work" "${existing[@]}") || rc=$?
+  rm -rf "$tmp"
+  return "$rc"
 }
 
 if [ $# -ge 1 ]; then

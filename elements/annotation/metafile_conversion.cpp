@@ -53,14 +53,47 @@ int64_t tNullStream::Seek(int64_t offset, tPocatek origin) {
 
 std::optional<tMetafile> tMetafile::ZBajtu(const QByteArray& aData) {
     // EMR_HEADER: type 1, size, bounds (4 x Int32, device pixels), frame
-    // (4 x Int32, hundredths of a mm), signature " EMF".
-    if (aData.size() < 88 || CtiInt32(aData, 0) != 1 || CtiInt32(aData, 40) != 0x464D4520) return std::nullopt;
+    // (4 x Int32, hundredths of a mm), signature " EMF", version, the bytes
+    // of the whole metafile, the record count, the handle count, the
+    // description (UTF-16 characters and their offset in the record) and,
+    // in the longer headers, the pixel format (its size and offset).
+    const int64_t n = aData.size();
+    if (n < 88 || CtiInt32(aData, 0) != 1 || CtiInt32(aData, 40) != 0x464D4520) return std::nullopt;
+    const int64_t hlavicka = uint32_t(CtiInt32(aData, 4));
+    const int64_t celkem = uint32_t(CtiInt32(aData, 48));
+    if (hlavicka < 88 || hlavicka % 4 != 0 || hlavicka > n || celkem < hlavicka || celkem > n) return std::nullopt;
+    const auto vZaznamu = [hlavicka](int64_t pocet, int64_t offset) {
+        return pocet == 0 || (offset >= 88 && offset <= hlavicka && pocet <= (hlavicka - offset));
+    };
+    if (!vZaznamu(int64_t(uint32_t(CtiInt32(aData, 60))) * 2, uint32_t(CtiInt32(aData, 64)))) return std::nullopt;
+    if (hlavicka >= 100 && !vZaznamu(uint32_t(CtiInt32(aData, 88)), uint32_t(CtiInt32(aData, 92))))
+        return std::nullopt;
+    // The records up to the end record, each inside the metafile.
+    int64_t at = hlavicka;
+    bool konec = false;
+    while (!konec && at + 8 <= celkem) {
+        const int64_t typ = uint32_t(CtiInt32(aData, int(at))), velikost = uint32_t(CtiInt32(aData, int(at + 4)));
+        if (velikost < 8 || velikost % 4 != 0 || velikost > celkem - at) return std::nullopt;
+        konec = typ == 14;  // EMR_EOF
+        at += velikost;
+    }
+    if (!konec) return std::nullopt;
+    // Sizes as differences of 32-bit values: computed wide, and no larger
+    // than a picture can be.
+    constexpr int64_t kNejvic = int64_t(1) << 24;
+    const auto rozdil = [&aData](int od, int po, int64_t pridat) -> std::optional<int32_t> {
+        const int64_t d = int64_t(CtiInt32(aData, po)) - CtiInt32(aData, od) + pridat;
+        if (d > kNejvic) return std::nullopt;
+        return int32_t(std::max<int64_t>(0, d));
+    };
+    const auto w = rozdil(8, 16, 1), h = rozdil(12, 20, 1), mmW = rozdil(24, 32, 0), mmH = rozdil(28, 36, 0);
+    if (!w || !h || !mmW || !mmH) return std::nullopt;
     tMetafile m;
-    m.fData = aData;
-    m.fSirkaPx = std::max(0, CtiInt32(aData, 16) - CtiInt32(aData, 8) + 1);
-    m.fVyskaPx = std::max(0, CtiInt32(aData, 20) - CtiInt32(aData, 12) + 1);
-    m.fSirkaSetinyMm = std::max(0, CtiInt32(aData, 32) - CtiInt32(aData, 24));
-    m.fVyskaSetinyMm = std::max(0, CtiInt32(aData, 36) - CtiInt32(aData, 28));
+    m.fData = aData.left(qsizetype(at));
+    m.fSirkaPx = *w;
+    m.fVyskaPx = *h;
+    m.fSirkaSetinyMm = *mmW;
+    m.fVyskaSetinyMm = *mmH;
     return m;
 }
 

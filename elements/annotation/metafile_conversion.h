@@ -34,7 +34,9 @@ private:
 /// physical frame (hundredths of a millimetre) from the header.
 class tMetafile {
 public:
-    /// Nullopt when the bytes are not an enhanced metafile.
+    /// Nullopt when the bytes are not an enhanced metafile, or when a field
+    /// of its header or a record reaches past its bytes (what the converter
+    /// is given has been checked whole).
     static std::optional<tMetafile> ZBajtu(const QByteArray& aData);
     int32_t Width() const { return fSirkaPx; }
     int32_t Height() const { return fVyskaPx; }

@@ -14,13 +14,18 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <numbers>
 
 #include "canvas/drawing_target.h"
 #include "canvas/image_object.h"
 #include "canvas/painter_canvas.h"
+#include "core/raster_memory_limit.h"
 #include "core/stream.h"
+#include "support/byte_builder.h"
+#include "support/encoded_pictures.h"
+#include "support/plant_bank_fixture.h"
 #include "support/recording_canvas.h"
 
 namespace {
@@ -104,6 +109,75 @@ TEST(ImageObject, AFileThatCannotBeReadFailsWithItsName) {
     }
     tMemoryStream prazdny;
     EXPECT_TRUE(tObrazek(prazdny).Chyba());
+}
+
+namespace {
+
+/// A big-endian 32-bit number (the chunk formats' own order).
+QByteArray Be32(uint32_t v) {
+    const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    return QByteArray(b, 4);
+}
+
+/// 63 bytes of MNG: a 1 x 1 frame, then a chunk that claims 2.3 GB.
+QByteArray HladovyMng() {
+    QByteArray b("\x8AMNG\r\n\x1A\n", 8);
+    b += Be32(28) + "MHDR" + Be32(1) + Be32(1) + QByteArray(20, '\0') + Be32(0);
+    b += Be32(0x8A000000u) + "IHDR" + QByteArray(7, '\1');
+    return b;
+}
+
+/// A GIF whose logical screen is 1 x 1 and whose image is 60000 x 60000.
+QByteArray VelkyGif() {
+    tByteBuilder b;
+    b.Bytes("GIF89a").U16(1).U16(1).U8(0).U8(0).U8(0);
+    b.U8(0x2C).U16(0).U16(0).U16(60000).U16(60000).U8(0).U8(2).U8(2).U8(0x4C).U8(0x01).U8(0).U8(0x3B);
+    return b.Data();
+}
+
+}  // namespace
+
+TEST(ImageObject, APictureIsRefusedBeforeDecodingWhenItsHeaderAsksForTooMuch) {
+    const tOmezeniPametiRastru pamet(int64_t(64) << 20);
+    struct tPripad {
+        const char* co;
+        QByteArray bajty;
+        const char* duvod;
+    } pripady[] = {
+        {"MNG chunk past its bytes", HladovyMng(), "rozměr obrázku nelze z jeho hlavičky zjistit"},
+        {"GIF image beyond the memory", VelkyGif(), "obrázek o rozměru 60000 x 60000 px se nevejde"},
+        {"PNG beyond the memory", ZakodovanyObrazek(4000, 3000, Qt::red, "PNG"),
+         "obrázek o rozměru 4000 x 3000 px se nevejde"},
+        {"BMP beyond the memory", ZakodovanyObrazek(4000, 3000, Qt::red, "BMP"),
+         "obrázek o rozměru 4000 x 3000 px se nevejde"},
+    };
+    for (const tPripad& p : pripady) {
+        SCOPED_TRACE(p.co);
+        QElapsedTimer t;
+        t.start();
+        tMemoryStream s(p.bajty);
+        tObrazek o(s);
+        EXPECT_LT(t.elapsed(), 1000);
+        EXPECT_TRUE(o.Chyba());
+        EXPECT_EQ(o.Width(), 0);
+        EXPECT_TRUE(o.ChybaText().startsWith(QString::fromUtf8("Při otevírání připojeného obrázku")));
+        EXPECT_TRUE(o.ChybaText().contains(QString::fromUtf8(p.duvod))) << o.ChybaText().toStdString();
+    }
+    // The same picture named by a file is refused the same way.
+    QTemporaryDir dir;
+    const QString f = dir.filePath("hladovy.mng");
+    WriteTestFile(f, HladovyMng());
+    tObrazek o(f);
+    EXPECT_TRUE(o.Chyba());
+    EXPECT_TRUE(o.ChybaText().contains(f));
+    // Within the memory, pictures of the formats with a header of their own decode.
+    for (const char* format : {"PNG", "BMP", "JPEG", "PPM", "TIFF"}) {
+        SCOPED_TRACE(format);
+        tMemoryStream m(ZakodovanyObrazek(40, 30, Qt::blue, format));
+        tObrazek z(m);
+        EXPECT_FALSE(z.Chyba()) << z.ChybaText().toStdString();
+        EXPECT_EQ(z.Width(), 40);
+    }
 }
 
 TEST(ImageObject, TakeOverOptions) {

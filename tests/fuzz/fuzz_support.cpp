@@ -46,11 +46,13 @@ public:
     void ShowNotice(const QString&) override {}
 };
 
-/// The folders a fuzzed project may write to: its autosave folder only.
+/// The folders a fuzzed reader may write to: the autosave and data folders
+/// of the run.
 class tFuzzFolders final : public iNastaveniProjektu {
 public:
-    QString Autosave;
+    QString Autosave, Data;
     QString SlozkaAutosave() const override { return Autosave; }
+    QString SlozkaDat() const override { return Data; }
 };
 
 /// The run's home folder: removed at the end of the run (the state that
@@ -88,6 +90,8 @@ struct tFuzzState {
         InstalujRostlinneSluzbyProjektu(nullptr);
         Nastaveni.Autosave = Folder + QStringLiteral("Autosave");
         QDir().mkpath(Nastaveni.Autosave);
+        Nastaveni.Data = Folder + QStringLiteral("Data");
+        QDir().mkpath(Nastaveni.Data);
         InstalujNastaveniProjektu(&Nastaveni);
     }
     int Argc = 1;

@@ -6,9 +6,12 @@
 // The ".pat", ".lin" and "Quv.ini" seeds are text kept in the corpus itself.
 // It also writes the reproducers of the drawing faults found by fuzzing
 // (values the project reader once let through) into ../regressions/.
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
 #include <cstdio>
 #include <limits>
 #include <memory>
@@ -29,7 +32,15 @@
 #include "elements/annotation/slope_hatching.h"
 #include "elements/built/path.h"
 #include "elements/plants/symbol_library.h"
+#include "elements/plants/tree_snapshots.h"
 #include "fuzz_support.h"
+#include "geodata/wms_servers.h"
+#include "plantdb/own_photo_files.h"
+#include "plantdb/photo_atlas_files.h"
+#include "plantdb/plant_photo_sources.h"
+#include "shell/single_instance.h"
+#include "support/inventory_sheet.h"
+#include "view3d/tree_model_nodes.h"
 #include "plantdb/national_names.h"
 #include "plantdb/user_notes.h"
 #include "pricelists/price_lists.h"
@@ -228,6 +239,119 @@ void Reprodukce(const char* jmeno, F&& nastav) {
     f.write(Projekt(p));
 }
 
+/// The files of the readers fuzzed since: written by the program's writers
+/// (the text ones and the delivered files are kept in the corpus itself).
+void DalsiDatoveSoubory() {
+    const QString tmp = FuzzFolder();
+    {
+        tWmsServeryInfo w(tmp + QStringLiteral("WmsSrvrs.dat"));
+        auto a = std::make_unique<tWmsServerInfo>();
+        a->Nazev = QStringLiteral("Katastrální mapa");
+        a->Adresa = QStringLiteral("https://example.org/wms");
+        a->Poznamka = QStringLiteral("parcely");
+        w.Pridej(std::move(a));
+        w.Pridej(std::make_unique<tWmsServerInfo>());
+        w.UlozDoSouboru();
+        QFile f(w.Soubor());
+        if (!f.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(w.Soubor()));
+        Zapis("wms_servers", QStringLiteral("two_servers.dat"), f.readAll());
+    }
+    {
+        tPripojeneFotky f(QStringLiteral("Vlastní"), true);
+        tFotka a;
+        a.Soubor = tmp + QStringLiteral("fotky/lipa.jpg");
+        a.Popis = QStringLiteral("Lípa v zimě");
+        a.RostlinaCislo = 7;
+        f.AddItem(a);
+        tFotka b;
+        b.Soubor = QStringLiteral("/jinde/buk.jpg");
+        b.RostlinaSkupina = 10;
+        b.RostlinaCislo = 2;
+        b.RostlinaZadal = 3;
+        f.AddItem(b);
+        Zapis("photo_sets", QStringLiteral("own_photos.dat"), BajtyFotekVlastnich(f, tmp));
+        tAdresareFotek adresare;
+        adresare.Polozky.push_back({0, 1, QStringLiteral("D:\\\\Atlas\\\\Jehlicnany\\\\")});
+        adresare.Polozky.push_back({2, 3, QStringLiteral("D:\\\\Atlas\\\\Sisky\\\\")});
+        tMemoryStream m;
+        adresare.Put(m);
+        Zapis("photo_sets", QStringLiteral("atlas_folders.dat"), m.Data());
+    }
+    {
+        // computed trees: no nodes, and a trunk with two branches
+        const auto zapis = [](const tModelStromuJedinec& j, const char* jmeno) {
+            tMemoryStream m;
+            m.Write("MC0\x1A\0\0\0\0\0\0", 10);
+            j.Put(m);
+            Zapis("tree_model", QString::fromUtf8(jmeno), m.Data());
+        };
+        tModelStromuJedinec prazdny;
+        zapis(prazdny, "empty.mc0");
+        tModelStromuJedinec j;
+        auto* kmen = new tModelStromuUzel(0, 0, 0);
+        auto* vetev = new tModelStromuUzel(0, 0, 40);
+        vetev->PridejUzel(new tModelStromuUzel(10, 0, 70));
+        vetev->PridejUzel(new tModelStromuUzel(-8, 5, 75));
+        kmen->PridejUzel(vetev);
+        j.PridejUzelKeKoreni(kmen);
+        zapis(j, "three_branches.mc0");
+    }
+    {
+        // a snapshot of a small picture (the reader keeps only full-size ones)
+        tModelStromuSnimek s;
+        s.fHash = QByteArrayLiteral("seed");
+        s.fBazeKmeneX = 0.5f;
+        s.fSirkaVObrazku = 0.8f;
+        s.fVyskaVObrazku = 1;
+        s.fObrazek = QImage(8, 8, QImage::Format_ARGB32);
+        s.fObrazek.fill(QColor(40, 120, 30, 200));
+        s.UlozDoSouboru();
+        QFile f(s.Soubor());
+        if (!f.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(s.Soubor()));
+        Zapis("tree_snapshot", QStringLiteral("small.mcc"), f.readAll());
+    }
+    Zapis("single_instance_block", QStringLiteral("two_projects.bin"),
+          BlokParametru({QStringLiteral("/C"), QStringLiteral("zahrada.prj"), QStringLiteral("/tmp/park.prj")}));
+    Zapis("single_instance_block", QStringLiteral("none.bin"), BlokParametru({}));
+    {
+        const QString xlsx = tmp + QStringLiteral("inventura.xlsx");
+        if (!ZapisInventarniList(xlsx, {InventarniStrom(1), InventarniStrom(2)})) qFatal("cannot write the sheet");
+        QFile f(xlsx);
+        if (!f.open(QIODevice::ReadOnly)) qFatal("cannot read the sheet");
+        Zapis("inventory_spreadsheet", QStringLiteral("two_trees.xlsx"), f.readAll());
+    }
+    {
+        // Dreviny3.dat: the header, then per plant its number, author and drawing
+        QByteArray b("DB3\x1A\0\0\x05\0\0\0", 10);
+        for (const uint16_t cislo : {1, 2}) {
+            const char polozka[5] = {char(cislo), 0, 0, 0, char(40 + cislo)};
+            b.append(polozka, 5);
+        }
+        Zapis("databank_add_ons", QStringLiteral("drawings.dat"), b);
+        // Dreviny2.dat: a bank's records behind the add-on's own header
+        QByteArray d2 = TestBankBytes({TestPlant(1, 0, "Acer campestre", "javor babyka"),
+                                       TestPlant(5, 2, "Fagus sylvatica", "buk lesní")});
+        d2.replace(0, 3, "D2\x1A");
+        Zapis("databank_add_ons", QStringLiteral("plants.dat"), d2);
+    }
+    {
+        // a PDF page with a line and a text
+        QByteArray pdf;
+        QBuffer buf(&pdf);
+        buf.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter w(&buf);
+            w.setPageSize(QPageSize(QPageSize::A6));
+            QPainter p(&w);
+            p.drawLine(0, 0, 1000, 1000);
+            p.drawText(100, 500, QStringLiteral("Plán zahrady"));
+            w.newPage();
+            p.drawRect(100, 100, 500, 300);
+        }
+        Zapis("pdf_underlay", QStringLiteral("two_pages.pdf"), pdf);
+    }
+}
+
 void Reprodukce() {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     // vertices far off any plan and not a number, and a spacing that is not one
@@ -275,6 +399,7 @@ int main(int argc, char** argv) {
     gKam = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     Projekty();
     DatoveSoubory();
+    DalsiDatoveSoubory();
     Reprodukce();
     // The writers keep backups of files they replace; seeds have none.
     for (const QString& d : QDir(gKam).entryList(QDir::Dirs | QDir::NoDotAndDotDot))

@@ -1,6 +1,7 @@
 // The in-memory ZIP archive: entries written come back by index and by name
 // in their order; a damaged or foreign archive and an entry larger than the
-// caller allows raise a Czech error instead of reading past the bytes.
+// caller allows raise a Czech error instead of reading past the bytes; what
+// one archive inflates, whole or streamed, is bounded in total.
 #include <gtest/gtest.h>
 
 #include "platform/errors.h"
@@ -33,5 +34,43 @@ TEST(ZipArchiv, DamagedArchivesAreRefused) {
         } catch (const tQuvError& e) {
             EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8("Archiv ZIP je poškozený."));
         }
+    }
+}
+
+TEST(ZipArchiv, WhatAnArchiveInflatesIsBoundedInTotal) {
+    const QByteArray a(150000, 'a'), b(150000, 'b');
+    const QByteArray zip = VytvorZip({{QStringLiteral("a.txt"), a}, {QStringLiteral("b.txt"), b}});
+    {
+        // read whole: the second entry would pass the total
+        const tZipArchiv z(zip, 200000);
+        EXPECT_EQ(z.Cti(0), a);
+        EXPECT_FALSE(z.Prekroceno());
+        try {
+            z.Cti(1);
+            ADD_FAILURE() << "read past the total";
+        } catch (const tQuvError& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8("Archiv ZIP je po rozbalení příliš velký."));
+        }
+        EXPECT_TRUE(z.Prekroceno());
+    }
+    {
+        // streams opened while the total allows them: what they hand out
+        // counts, and the second read stops at the total
+        const tZipArchiv z(zip, 200000);
+        const auto prvni = z.Otevri(0);
+        const auto druhy = z.Otevri(1);
+        EXPECT_EQ(prvni->readAll(), a);
+        EXPECT_LE(druhy->readAll().size(), 50000);
+        EXPECT_TRUE(z.Prekroceno());
+        EXPECT_FALSE(z.Poskozeno());
+        // a stream whose entry declares more than is left is not opened
+        EXPECT_THROW(z.Otevri(1), tQuvError);
+    }
+    {
+        // within the total both streams read whole
+        const tZipArchiv z(zip);
+        EXPECT_EQ(z.Otevri(1)->readAll(), b);
+        EXPECT_EQ(z.Otevri(0)->readAll(), a);
+        EXPECT_FALSE(z.Prekroceno());
     }
 }

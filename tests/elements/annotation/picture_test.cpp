@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <cmath>
+#include <limits>
 
 #include "canvas/drawing_target.h"
 #include "canvas/image_object.h"
@@ -319,6 +320,51 @@ TEST(PictureElement, AKeptMetafileBecomesARasterPictureAtThreeHundredDpi) {
     MetafilePixelSizeAtDpi(*tMetafile::ZBajtu(velky), 600, 10000, w, h);
     EXPECT_EQ(w, 10000);
     EXPECT_EQ(h, 133);  // Round(625 / 2.3622)
+}
+
+TEST(PictureElement, AMetafileWhoseHeaderReachesPastItsBytesIsNotConverted) {
+    // Each case damages one field of the small metafile; the element stays
+    // with the picture's message and the converter is never given the bytes.
+    const QByteArray emf = MalyMetafile();
+    struct tPripad {
+        const char* co;
+        int offset;
+        int32_t hodnota;
+    } pripady[] = {
+        {"header size beyond the bytes", 4, 4096},
+        {"header size not whole words", 4, 106},
+        {"metafile size beyond the bytes", 48, 1 << 20},
+        {"description past the header", 60, 40},
+        {"description offset past the header", 64, 4000},
+        {"description length wrapping around", 60, int32_t(0x80000000u)},
+        {"pixel format past the header", 88, 64},
+        {"first record of no size", 108 + 4, 0},
+        {"first record past the end", 108 + 4, 1 << 20},
+        {"right edge at the largest value", 16, std::numeric_limits<int32_t>::max()},
+    };
+    for (const tPripad& c : pripady) {
+        SCOPED_TRACE(c.co);
+        QByteArray zla = emf;
+        if (c.offset == 60 || c.offset == 64)  // a description of 4 characters that fits, then the damage
+            zla.replace(60, 8, tByteBuilder().U32(4).U32(100).Data());
+        zla.replace(c.offset, 4, tByteBuilder().I32(c.hodnota).Data());
+        if (c.offset == 16) zla.replace(8, 4, tByteBuilder().I32(std::numeric_limits<int32_t>::min()).Data());
+        EXPECT_FALSE(tMetafile::ZBajtu(zla).has_value());
+        tObrazekVProjektu p;
+        p.VlozenyObrazek.NastavRawData(tTypVlozenehoObrazku::tvoMetafile, zla);
+        bool opravil = false, odstranil = false;
+        p.Oprav(opravil, odstranil);
+        EXPECT_FALSE(opravil);
+        EXPECT_FALSE(odstranil);
+        EXPECT_EQ(p.HlaseniOObrazku(), QString::fromUtf8("Obrázek ve formátu Windows Metafile nelze v tomto programu "
+                                                          "zobrazit; prvek zůstává v projektu bez obrázku."));
+    }
+    // Without its end record the records run out.
+    EXPECT_FALSE(tMetafile::ZBajtu(emf.left(emf.size() - 20)).has_value());
+    // A description that fits is read past.
+    QByteArray popsany = emf;
+    popsany.replace(60, 8, tByteBuilder().U32(4).U32(100).Data());
+    EXPECT_TRUE(tMetafile::ZBajtu(popsany).has_value());
 }
 
 TEST(PictureElement, JpegAndWebpPicturesDecode) {

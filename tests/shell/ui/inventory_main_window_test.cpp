@@ -6,6 +6,8 @@
 // shows its new code; the saved project gives back the trees and the sort
 // order and the label style given to two trees in their dialog. Opening a file that is not there warns and stays on the first step.
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -153,6 +155,16 @@ TEST_F(InventoryMainWindowTest, ImportedTreesAreListedEditedAndSaved) {
             QTest::keyClicks(d.eSoubor, fBankaDir.filePath(QStringLiteral("chybi.xlsx")));
             QTest::mouseClick(d.bOtevrit, Qt::LeftButton);
             EXPECT_EQ(d.AktKrok, 1);
+            // a workbook of 30 kB that would inflate to a gigabyte: refused at once
+            const QString bomba = fBankaDir.filePath(QStringLiteral("bomba.xlsx"));
+            QFile::copy(TestDataPath(QStringLiteral("../fuzz/regressions/inventory_spreadsheet/sheet_declaring_1_gb.xlsx")),
+                        bomba);
+            QElapsedTimer t;
+            t.start();
+            d.eSoubor->setText(bomba);
+            QTest::mouseClick(d.bOtevrit, Qt::LeftButton);
+            EXPECT_LT(t.elapsed(), 1000);
+            EXPECT_EQ(d.AktKrok, 1);
             d.eSoubor->setText(list);
             QTest::mouseClick(d.bOtevrit, Qt::LeftButton);
             ASSERT_EQ(d.AktKrok, 2);
@@ -173,6 +185,10 @@ TEST_F(InventoryMainWindowTest, ImportedTreesAreListedEditedAndSaved) {
     ASSERT_TRUE(videno);
     EXPECT_TRUE(FakeUser().fWarnings.join('\n').contains(QString::fromUtf8("nenalezen")))
         << FakeUser().fWarnings.join('\n').toStdString();
+    EXPECT_EQ(FakeUser().fErrors.join('\n'),
+              QString::fromUtf8("Soubor \"%1\" nelze načíst jako sešit tabulkového procesoru (po rozbalení je větší "
+                                "než 256 MB).")
+                  .arg(fBankaDir.filePath(QStringLiteral("bomba.xlsx"))));
     EXPECT_EQ(protokol.count(QStringLiteral(" - OK - ")), 30) << protokol.toStdString();
     EXPECT_TRUE(protokol.contains(QString::fromUtf8("   32 - CHYBA - Chybí název taxonu"))) << protokol.toStdString();
     ASSERT_EQ(Stromy().size(), 30u);

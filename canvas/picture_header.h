@@ -1,0 +1,14 @@
+#pragma once
+// The size a picture file declares, read from its header before anything
+// is decoded, so that a few hostile bytes asking for gigabytes are refused
+// before the decoder allocates them.
+#include <QByteArray>
+#include <QString>
+
+/// True when the picture in aData may be decoded: its format tells its
+/// size without decoding and the raster of that size fits the memory a
+/// raster may take (`OverPametRastru`). Otherwise false with the reason in
+/// Czech. Bytes the image library does not know pass (the image plugins
+/// check their own). aFormat is the image library's format when the caller
+/// knows it (from the file name), else -1 to tell it from the bytes.
+bool OverHlavickuObrazku(const QByteArray& aData, QString& aDuvod, int aFormat = -1);
