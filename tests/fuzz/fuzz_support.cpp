@@ -140,7 +140,7 @@ void FuzzInitGl() {
     static const bool hotovo = [] {
         SOpenGl() = true;
         State();
-        RegisterView3DServices(false);
+        InstalujSluzby3D(false);
         return true;
     }();
     (void)hotovo;

@@ -40,7 +40,7 @@
 #include "plantdb/plant_photo_sources.h"
 #include "shell/single_instance.h"
 #include "support/inventory_sheet.h"
-#include "view3d/tree_model_nodes.h"
+#include "plantlook/tree_model_nodes.h"
 #include "plantdb/national_names.h"
 #include "plantdb/user_notes.h"
 #include "pricelists/price_lists.h"

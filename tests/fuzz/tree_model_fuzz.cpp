@@ -6,8 +6,8 @@
 
 #include "core/stream.h"
 #include "fuzz_support.h"
-#include "view3d/computed_tree_cache.h"
-#include "view3d/tree_model_definition.h"
+#include "plantlook/computed_tree_cache.h"
+#include "plantlook/tree_model_definition.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInit();

@@ -265,8 +265,8 @@ void Zapis(const QString& slozka, const QString& nazev, const QByteArray& bajty)
 class HostileValues : public testing::TestWithParam<size_t> {
 protected:
     void SetUp() override {
-        RegisterBuiltElements();
-        RegisterProjectPlantServices(nullptr);
+        InstalujStavebniPrvky();
+        InstalujRostlinneSluzbyProjektu(nullptr);
         FakeUser().Reset();
     }
 };
