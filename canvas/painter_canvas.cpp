@@ -552,7 +552,20 @@ void tQuvPainterCanvas::DrawTextLayout(tUniCanvasTextLayout& aTextLayout, TColor
         if (meritko) p.scale(aXScale, 1);
         p.translate(-o);
     }
-    if (l->Clip()) p.setClipRect(QRectF(o, QSizeF(l->BoxWidthPx(), l->BoxHeightPx())), Qt::IntersectClip);
+    if (l->Clip()) {
+        // Only the part of the box over the picture is clipped to: a box of
+        // any size, turned or not, then costs what the picture costs.
+        QRectF box(o, QSizeF(l->BoxWidthPx(), l->BoxHeightPx()));
+        bool otocitelna = false;
+        const QTransform zpet = p.transform().inverted(&otocitelna);
+        if (otocitelna && p.device())
+            box = box.intersected(zpet.mapRect(QRectF(0, 0, p.device()->width(), p.device()->height())));
+        if (box.isEmpty()) {
+            p.restore();
+            return;
+        }
+        p.setClipRect(box, Qt::IntersectClip);
+    }
     // Text is drawn opaque whatever the canvas opacity.
     p.setPen(BgraToQColor(ColorToBgra(Barva)));
     l->TextLayout().draw(&p, o);
