@@ -12,6 +12,7 @@
 #include "canvas/drawing_target.h"
 #include "canvas/hit_test_canvas.h"
 #include "canvas/uni_canvas.h"
+#include "core/raster_memory_limit.h"
 #include "core/stream.h"
 #include "document/element_core_state.h"
 #include "document/element_list.h"
@@ -102,6 +103,10 @@ struct tFuzzState {
     QString Folder;
     tFuzzFolders Nastaveni;
     tFuzzUser User;
+    // A raster the program would make on a large machine (half its memory)
+    // is beyond the fuzzer's own memory limit: the runs take the limit of a
+    // small one, so what the check admits is what a run can hold.
+    tOmezeniPametiRastru PametRastru{int64_t(256) << 20};
 };
 
 tFuzzState& State() {
