@@ -90,6 +90,9 @@ std::optional<tMetafile> tMetafile::ZBajtu(const QByteArray& aData) {
     if (!w || !h || !mmW || !mmH) return std::nullopt;
     tMetafile m;
     m.fData = aData.left(qsizetype(at));
+    // No description: no offset either. The conversion reads a description of
+    // no stated length up to its terminating zero, which may lie past the data.
+    if (CtiInt32(aData, 60) == 0) std::memset(m.fData.data() + 64, 0, 4);
     m.fSirkaPx = *w;
     m.fVyskaPx = *h;
     m.fSirkaSetinyMm = *mmW;
