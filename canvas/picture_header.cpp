@@ -156,6 +156,44 @@ std::optional<tRozmer> RozmerJp2(const tCteni& c) {
     return std::nullopt;
 }
 
+/// The size in a portable any-map's text header (magic, width, height and,
+/// but for bitmaps, the largest sample value; blanks and comments between):
+/// the image library reads its numbers without a bound, so the header is
+/// read here, each side at most 2^20 and the largest value at most 65535.
+std::optional<tRozmer> RozmerPnm(const QByteArray& d) {
+    if (d.size() < 3 || d[0] != 'P' || d[1] < '1' || d[1] > '6') return std::nullopt;
+    qsizetype i = 2;
+    const auto cislo = [&]() -> std::optional<int64_t> {
+        for (;;) {
+            while (i < d.size() && (d[i] == ' ' || d[i] == '\t' || d[i] == '\n' || d[i] == '\r' || d[i] == '\v' ||
+                                    d[i] == '\f'))
+                ++i;
+            if (i < d.size() && d[i] == '#') {
+                while (i < d.size() && d[i] != '\n' && d[i] != '\r') ++i;
+                continue;
+            }
+            break;
+        }
+        int64_t v = 0;
+        int cifer = 0;
+        while (i < d.size() && d[i] >= '0' && d[i] <= '9') {
+            if (++cifer > 9) return std::nullopt;
+            v = v * 10 + (d[i] - '0');
+            ++i;
+        }
+        if (cifer == 0) return std::nullopt;
+        return v;
+    };
+    constexpr int64_t kNejvicStrana = int64_t(1) << 20;
+    const auto w = cislo(), h = cislo();
+    if (!w || !h || *w > kNejvicStrana || *h > kNejvicStrana) return std::nullopt;
+    if (d[1] != '1' && d[1] != '4') {
+        const auto m = cislo();
+        if (!m || *m < 1 || *m > 65535) return std::nullopt;
+    }
+    return tRozmer{*w, *h};
+}
+
 /// The size read by the image library's own header reading, or by the
 /// formats' headers where the library has none.
 std::optional<tRozmer> DeklarovanyRozmer(const QByteArray& aData, FREE_IMAGE_FORMAT fif) {
@@ -169,6 +207,12 @@ std::optional<tRozmer> DeklarovanyRozmer(const QByteArray& aData, FREE_IMAGE_FOR
         case FIF_J2K: return RozmerJ2k(c, 0);
         case FIF_JP2: return RozmerJp2(c);
         case FIF_KOALA: return tRozmer{320, 200};
+        case FIF_PBM:
+        case FIF_PBMRAW:
+        case FIF_PGM:
+        case FIF_PGMRAW:
+        case FIF_PPM:
+        case FIF_PPMRAW: return RozmerPnm(aData);
         case FIF_DDS:
             if (!c.Je(0, "DDS ", 4) || !c.Ma(0, 20)) return std::nullopt;
             return tRozmer{c.Le32(16), c.Le32(12)};
