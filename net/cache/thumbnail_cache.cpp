@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "core/atomic_save.h"
+#include "canvas/picture_header.h"
 #include "core/byte_utils.h"
 #include "document/project_services.h"
 #include "platform/clock.h"
@@ -24,25 +25,35 @@ namespace {
 constexpr int32_t kNejvetsiMiniatura = 4096;
 constexpr int64_t kNejviceBoduOriginalu = int64_t(1) << 28;
 
-FREE_IMAGE_FORMAT FormatSouboru(const QByteArray& aJmeno) {
-    FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(aJmeno.constData(), 0);
-    if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(aJmeno.constData());
-    if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) return FIF_UNKNOWN;
-    return fif;
-}
+/// The largest original file the cache reads at all.
+constexpr int64_t kNejvetsiSoubor = int64_t(256) << 20;
 
-/// Loads a picture file; none when it cannot be read or is too large.
+/// Loads a picture file; none when it cannot be read, is too large or
+/// declares a size in its header that it could not hold (checked before
+/// the image library allocates anything).
 tFreeBitmap NactiObrazek(const QString& aSoubor) {
-    const QByteArray jmeno = QFile::encodeName(aSoubor);
-    const FREE_IMAGE_FORMAT fif = FormatSouboru(jmeno);
-    if (fif == FIF_UNKNOWN) return nullptr;
-    if (FreeImage_FIFSupportsNoPixels(fif)) {
-        const tFreeBitmap hlavicka(FreeImage_Load(fif, jmeno.constData(), FIF_LOAD_NOPIXELS));
-        if (!hlavicka) return nullptr;
-        if (int64_t(FreeImage_GetWidth(hlavicka.get())) * FreeImage_GetHeight(hlavicka.get()) > kNejviceBoduOriginalu)
-            return nullptr;
+    QFile f(aSoubor);
+    if (!f.open(QIODevice::ReadOnly) || f.size() <= 0 || f.size() > kNejvetsiSoubor) return nullptr;
+    QByteArray data = f.readAll();
+    if (data.isEmpty()) return nullptr;
+    FIMEMORY* mem = FreeImage_OpenMemory(reinterpret_cast<BYTE*>(data.data()), DWORD(data.size()));
+    if (!mem) return nullptr;
+    FREE_IMAGE_FORMAT fif = FreeImage_GetFileTypeFromMemory(mem, 0);
+    if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(QFile::encodeName(aSoubor).constData());
+    tFreeBitmap vysledek;
+    QString duvod;
+    if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(fif) && OverHlavickuObrazku(data, duvod, int(fif))) {
+        bool vejdeSe = true;
+        if (FreeImage_FIFSupportsNoPixels(fif)) {
+            const tFreeBitmap hlavicka(FreeImage_LoadFromMemory(fif, mem, FIF_LOAD_NOPIXELS));
+            vejdeSe = hlavicka && int64_t(FreeImage_GetWidth(hlavicka.get())) * FreeImage_GetHeight(hlavicka.get()) <=
+                                      kNejviceBoduOriginalu;
+            FreeImage_SeekMemory(mem, 0, SEEK_SET);
+        }
+        if (vejdeSe) vysledek.reset(FreeImage_LoadFromMemory(fif, mem, 0));
     }
-    return tFreeBitmap(FreeImage_Load(fif, jmeno.constData(), 0));
+    FreeImage_CloseMemory(mem);
+    return vysledek;
 }
 
 enum class tDruhPolozky : uint8_t { Zadna, Soubor, Slozka };

@@ -10,6 +10,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@
 #include "platform/clock.h"
 #include "support/fake_project_services.h"
 #include "support/file_bytes.h"
+#include "support/hostile_pictures.h"
 
 namespace {
 
@@ -146,11 +148,21 @@ TEST_F(MaleObrazky, WhatCannotBeMadeLeavesTheOutputAsItWas) {
     ASSERT_TRUE(WriteFileBytes(rozbity, QByteArray("\x89PNG\r\n\x1a\n nothing more", 20)));
     const QString text = fDir.filePath("text.png");
     ASSERT_TRUE(WriteFileBytes(text, "not a picture"));
+    // a few bytes whose header asks for gigabytes are refused before decoding
+    const QString mng = fDir.filePath("hladovy.mng");
+    ASSERT_TRUE(WriteFileBytes(mng, HladovyMng()));
+    const QString gif = fDir.filePath("velky.gif");
+    ASSERT_TRUE(WriteFileBytes(gif, VelkyGif()));
     for (const tPripad& p : {tPripad{"missing original", fDir.filePath("chybi.png"), 64},
                              tPripad{"truncated picture", rozbity, 64}, tPripad{"not a picture", text, 64},
-                             tPripad{"a size beyond any grid", o, 1000000}}) {
+                             tPripad{"a size beyond any grid", o, 1000000},
+                             tPripad{"MNG chunk past its bytes", mng, 64},
+                             tPripad{"GIF image of 60000 x 60000", gif, 64}}) {
+        QElapsedTimer t;
+        t.start();
         cache.DejMalyObrazek(p.Soubor, p.Velikost, puvodni);
         EXPECT_EQ(puvodni.get(), byl) << p.Popis;
+        EXPECT_LT(t.elapsed(), 1000) << p.Popis;
     }
     // a broken thumbnail file gives no thumbnail and stays as it is for the run
     const QString o2 = Obrazek("druhy.png", 10, 10);
