@@ -55,7 +55,9 @@ void tSusak::Get(tStream& s) {
     Sirka = ReadSizeOr(s, vychozi.Sirka);
     Delka = ReadSizeOr(s, vychozi.Delka);
     PrumerSloupku = ReadSizeOr(s, vychozi.PrumerSloupku);
-    PocetDratu = s.ReadInt16();
+    // the dialog takes 0 to 100 wires a side; more is no dryer's and takes the default
+    const int16_t dratu = s.ReadInt16();
+    PocetDratu = dratu >= 0 && dratu <= 100 ? dratu : vychozi.PocetDratu;
     if (v <= 3561) return;
     Material->Get(s);
     BarvaDratuBgra = v >= 5073 ? TAlphaColor(ReadInt32FromStream(s)) : ReadPaletteColorFromStream(s);

@@ -24,6 +24,7 @@
 #include "document/element_core_state.h"
 #include "document/project.h"
 #include "elements/built/climbing_frame.h"
+#include "elements/built/clothes_dryer.h"
 #include "elements/built/fences.h"
 #include "elements/built/footbridge.h"
 #include "elements/built/other_building.h"
@@ -213,6 +214,20 @@ const std::vector<tNepratelskyPripad>& Pripady() {
              return o;
          },
          [](tObjektQv& e) { EXPECT_EQ(Jako<tMustek>(e).RoztecZabradli, 1e-12); }},
+        {"clothes_dryer_32767_wires_a_side",
+         [](tProjekt* pr) {
+             auto* o = new tSusak(pr);
+             o->PocetDratu = 32767;
+             return o;
+         },
+         [](tObjektQv& e) { EXPECT_EQ(Jako<tSusak>(e).PocetDratu, 9); }},
+        {"clothes_dryer_100_wires_a_side",
+         [](tProjekt* pr) {
+             auto* o = new tSusak(pr);
+             o->PocetDratu = 100;
+             return o;
+         },
+         [](tObjektQv& e) { EXPECT_EQ(Jako<tSusak>(e).PocetDratu, 100); }},
     };
     return p;
 }
