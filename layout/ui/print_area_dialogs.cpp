@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,9 +14,12 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "core/expression.h"
 #include "core/ui/colour_swatch.h"
+#include "core/ui/number_edits.h"
 #include "document/project.h"
 #include "document/ui/element_dialogs.h"
 #include "document/ui/layer_dialogs.h"
@@ -27,26 +31,33 @@
 
 namespace {
 
-QString Cislo(double v, int desetin = -1) {
-    return desetin < 0 ? QLocale().toString(v, 'g', 10) : QLocale().toString(v, 'f', desetin);
+/// The program's general number format: the shortest form, no grouping.
+QString Cislo(double v) {
+    QLocale l;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(v, 'g', QLocale::FloatingPointShortest);
 }
 
-/// An empty field: no value (false); a bad one raises the message.
+/// A number with the decimals given and the locale's grouping.
+QString Cislo(double v, int desetin) { return QLocale().toString(v, 'f', desetin); }
+
+/// An empty field: no value (false). Otherwise the field's expression; a bad
+/// one focuses the field and raises "Hodnota (desetinné číslo) je chybně zadána.".
 bool CtiCislo(QLineEdit* e, double& v) {
-    const QString t = e->text().trimmed();
-    if (t.isEmpty()) return false;
-    bool ok = false;
-    v = QLocale().toDouble(t, &ok);
-    if (!ok) v = QLocale::c().toDouble(t, &ok);
-    if (!ok) {
-        e->setFocus();
-        RaiseError(QString::fromUtf8("Hodnota (desetinné číslo) je chybně zadána."));
-    }
+    if (!Vyplneno(e->text())) return false;
+    v = EditFloatOrZero(e);
     return true;
 }
 
+QLineEdit* PoleJenProCteni(QWidget* rodic, const char* napoveda) {
+    auto* e = new QLineEdit(rodic);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->setToolTip(QString::fromUtf8(napoveda));
+    return e;
+}
+
 void Zaskrtnuti(QCheckBox* c, bool shodne, bool hodnota) {
-    c->setTristate(!shodne);
     c->setCheckState(shodne ? (hodnota ? Qt::Checked : Qt::Unchecked) : Qt::PartiallyChecked);
 }
 
@@ -54,14 +65,14 @@ void Priznak(QCheckBox* c, bool& pole) {
     if (c->checkState() != Qt::PartiallyChecked) pole = c->checkState() == Qt::Checked;
 }
 
-/// Two exclusive radio buttons: the one of the shared value checked, neither with mixed values.
-void Volba(QRadioButton* aNe, QRadioButton* aAno, bool shodne, bool hodnota) {
-    aNe->setAutoExclusive(false);
-    aAno->setAutoExclusive(false);
-    aNe->setChecked(shodne && !hodnota);
-    aAno->setChecked(shodne && hodnota);
-    aNe->setAutoExclusive(true);
-    aAno->setAutoExclusive(true);
+/// Radio buttons of one choice: the one of the shared value checked, none with mixed values.
+void Volba(std::initializer_list<QRadioButton*> aTlacitka, int aVybrane) {
+    int i = 0;
+    for (QRadioButton* b : aTlacitka) {
+        b->setAutoExclusive(false);
+        b->setChecked(i++ == aVybrane);
+        b->setAutoExclusive(true);
+    }
 }
 
 /// The choice of two radio buttons, unchanged when neither is checked.
@@ -70,23 +81,43 @@ void Volba(QRadioButton* aNe, QRadioButton* aAno, bool& pole) {
     if (aAno->isChecked()) pole = true;
 }
 
+/// A group of two labelled fields, X and Y, under the caption.
+QGroupBox* SkupinaXY(QWidget* rodic, const char* aNadpis, QLineEdit*& eX, QLineEdit*& eY) {
+    auto* g = new QGroupBox(QString::fromUtf8(aNadpis), rodic);
+    auto* f = new QFormLayout(g);
+    eX = new QLineEdit(g);
+    eY = new QLineEdit(g);
+    f->addRow(QStringLiteral("&X:"), eX);
+    f->addRow(QStringLiteral("&Y:"), eY);
+    return g;
+}
+
+constexpr int kPredvolenaMeritka[] = {50, 100, 150, 200, 250, 500, 1000, 1500, 2000, 2500};
+
 }  // namespace
 
 // ---------------------------------------------------------------- plan areas
 
 TRamecForm::TRamecForm(bool aObdelnik, QWidget* parent) : TVecForm(parent), fObdelnik(aObdelnik) {
-    setWindowTitle(aObdelnik ? QString::fromUtf8("Obdélníková oblast pro tisk")
-                             : QString::fromUtf8("Nepravidelná oblast pro tisk"));
+    setWindowTitle(aObdelnik ? QString::fromUtf8("Oblast pro tisk") : QString::fromUtf8("Oblast pro tisk (nepravidelná)"));
     auto* f = new QFormLayout;
     eNazev = new QLineEdit(pHlavni);
-    f->addRow(QString::fromUtf8("&Název:"), eNazev);
-    if (aObdelnik) {
-        eSirka = new QLineEdit(pHlavni);
-        eVyska = new QLineEdit(pHlavni);
-        f->addRow(QString::fromUtf8("Šíř&ka [m]:"), eSirka);
-        f->addRow(QString::fromUtf8("&Délka [m]:"), eVyska);
-    }
+    f->addRow(QString::fromUtf8("&Název oblasti:"), eNazev);
     fHlavniLayout->addLayout(f);
+    auto* radek = new QHBoxLayout;
+    if (aObdelnik) {
+        auto* rozmery = new QGroupBox(QString::fromUtf8("Rozměry:"), pHlavni);
+        auto* rf = new QFormLayout(rozmery);
+        eSirka = new QLineEdit(rozmery);
+        eVyska = new QLineEdit(rozmery);
+        rf->addRow(QString::fromUtf8("&Šířka:"), eSirka);
+        rf->addRow(QString::fromUtf8("&Délka:"), eVyska);
+        radek->addWidget(rozmery);
+        radek->addWidget(SkupinaXY(pHlavni, "Levý horní roh:", eX, eY));
+    } else {
+        radek->addWidget(SkupinaXY(pHlavni, "Střed oblasti:", eX, eY));
+    }
+    fHlavniLayout->addLayout(radek);
 }
 
 void TRamecForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
@@ -98,6 +129,10 @@ void TRamecForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     eNazev->setText(VsechnyShodne(r, [](const IRamecProTisk& x) { return x.DejNazevRamce(); })
                         ? r.front()->DejNazevRamce()
                         : QString());
+    const std::vector<tPrvekPudorysu*> p = PrvkyDruhu<tPrvekPudorysu>(v);
+    if (p.empty()) return;
+    eX->setText(VsechnyShodne(p, [](const tPrvekPudorysu& x) { return x.X; }) ? Cislo(p.front()->X) : QString());
+    eY->setText(VsechnyShodne(p, [](const tPrvekPudorysu& x) { return x.Y; }) ? Cislo(p.front()->Y) : QString());
     if (!fObdelnik) return;
     const std::vector<tRamec*> o = PrvkyDruhu<tRamec>(v);
     if (o.empty()) return;
@@ -106,14 +141,22 @@ void TRamecForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
 }
 
 void TRamecForm::PrectiOvladace() {
-    fMaSirku = fObdelnik && CtiCislo(eSirka, fSirka);
     fMaVysku = fObdelnik && CtiCislo(eVyska, fVyska);
+    fMaSirku = fObdelnik && CtiCislo(eSirka, fSirka);
+    fMaX = CtiCislo(eX, fX);
+    fMaY = CtiCislo(eY, fY);
 }
 
 void TRamecForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     const bool nazev = Vyplneno(eNazev->text()) || !VicePrvku();
+    if (auto* p = dynamic_cast<tPrvekPudorysu*>(&aPrvek)) {
+        // the irregular area's vertices lie about its position: they move with it
+        if (fMaX) p->X = fX;
+        if (fMaY) p->Y = fY;
+    }
     if (auto* r = dynamic_cast<tRamec*>(&aPrvek)) {
         if (nazev) r->Nazev = eNazev->text();
+        // a negative size would turn the rectangle inside out: its magnitude is meant
         if (fMaSirku) r->Sirka = std::fabs(fSirka);
         if (fMaVysku) r->Vyska = std::fabs(fVyska);
     } else if (auto* n = dynamic_cast<tRamecNepravidelny*>(&aPrvek)) {
@@ -124,59 +167,54 @@ void TRamecForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
 // ---------------------------------------------------------------- print area on a sheet
 
 TOblastTiskuForm::TOblastTiskuForm(QWidget* parent) : TVecForm(parent) {
-    setWindowTitle(QString::fromUtf8("Oblast tisku"));
-    auto* f = new QFormLayout;
-    eRamec = new QComboBox(pHlavni);
-    f->addRow(QString::fromUtf8("&Oblast pro tisk:"), eRamec);
-    fHlavniLayout->addLayout(f);
-    auto* meritko = new QGroupBox(QString::fromUtf8("Měřítko"), pHlavni);
-    auto* mf = new QFormLayout(meritko);
-    fSkupinaMeritka = new QButtonGroup(this);
-    const char* typy[3] = {"&zadané měřítko", "automaticky, zaokrouhlené", "automaticky, maximální"};
-    for (int i = 0; i < 3; ++i) {
-        eTypMeritka[i] = new QRadioButton(QString::fromUtf8(typy[i]), meritko);
-        fSkupinaMeritka->addButton(eTypMeritka[i], i);
-        mf->addRow(eTypMeritka[i]);
-    }
-    eMeritko = new QLineEdit(meritko);
-    eSirkaMm = new QLineEdit(meritko);
-    eVyskaMm = new QLineEdit(meritko);
-    mf->addRow(QString::fromUtf8("Měřítko 1:"), eMeritko);
-    mf->addRow(QString::fromUtf8("Šířka [mm]:"), eSirkaMm);
-    mf->addRow(QString::fromUtf8("Výška [mm]:"), eVyskaMm);
-    xVysledek = new QLabel(meritko);
-    mf->addRow(QString::fromUtf8("Výsledek:"), xVysledek);
-    fHlavniLayout->addWidget(meritko);
-    eTisknoutRamecek = new QCheckBox(QString::fromUtf8("Tisknout &rámeček okolo"), pHlavni);
-    eTisknoutRastr = new QCheckBox(QString::fromUtf8("Tisknout rastr"), pHlavni);
-    eTisknoutWms = new QCheckBox(QString::fromUtf8("Tisknout mapové podklady WMS"), pHlavni);
-    eTisknoutDxf = new QCheckBox(QString::fromUtf8("Tisknout podklady DXF"), pHlavni);
-    eTisknoutCislovaniRostlin = new QCheckBox(QString::fromUtf8("Tisknout číslování rostlin"), pHlavni);
+    setWindowTitle(QString::fromUtf8("Umístění oblasti pro tisk"));
+    auto* sloupce = new QHBoxLayout;
+    fHlavniLayout->addLayout(sloupce);
+
+    // what is printed
+    auto* zdroj = new QGroupBox(QString::fromUtf8("Zdroj dat pro tisk:"), pHlavni);
+    auto* zl = new QVBoxLayout(zdroj);
+    auto* zf = new QFormLayout;
+    zl->addLayout(zf);
+    eRamec = new QComboBox(zdroj);
+    eRamec->setMaxVisibleItems(20);
+    eRamec->setToolTip(QString::fromUtf8("Oblasti tisku je třeba nejprve definovat v půdoryse"));
+    zf->addRow(QString::fromUtf8("Oblast pro &tisk:"), eRamec);
+    eSirka = PoleJenProCteni(zdroj, "Šířka je převzata z půdorysu");
+    eVyska = PoleJenProCteni(zdroj, "Výška je převzata z půdorysu");
+    zf->addRow(QString::fromUtf8("Šířka [m]:"), eSirka);
+    zf->addRow(QString::fromUtf8("Výška [m]:"), eVyska);
+    auto* obsah = new QVBoxLayout;
+    eObsahPudorys = new QRadioButton(QString::fromUtf8("půdorys"), zdroj);
+    eObsahTeren = new QRadioButton(QString::fromUtf8("terénní modelace"), zdroj);
+    obsah->addWidget(eObsahPudorys);
+    obsah->addWidget(eObsahTeren);
+    zf->addRow(QString::fromUtf8("Tisknout:"), obsah);
+
     // the frame's check box with the swatch of its colour beside it
     auto* ramecek = new QHBoxLayout;
-    ramecek->addWidget(eTisknoutRamecek, 1);
-    eBarvaRamecku = new tBarva(pHlavni);
-    ramecek->addWidget(eBarvaRamecku);
-    fHlavniLayout->addLayout(ramecek);
-    for (QCheckBox* c : {eTisknoutRastr, eTisknoutWms, eTisknoutDxf, eTisknoutCislovaniRostlin})
-        fHlavniLayout->addWidget(c);
-    eObsahPudorys = new QRadioButton(QString::fromUtf8("půdorys"), pHlavni);
-    eObsahTeren = new QRadioButton(QString::fromUtf8("modelace terénu"), pHlavni);
-    fHlavniLayout->addWidget(eObsahPudorys);
-    fHlavniLayout->addWidget(eObsahTeren);
-
+    eRamecek = new QCheckBox(QString::fromUtf8("Tisknout &rámeček okolo"), zdroj);
+    ramecek->addWidget(eRamecek, 1);
+    eBarvaRamecku = new tBarva(zdroj);
     eBarvaRamecku->SetCaption(QString::fromUtf8("&Barva rámečku"));
     eBarvaRamecku->PrepniDoBgra();
     eBarvaRamecku->setMinimumSize(120, 21);
-    connect(eTisknoutRamecek, &QCheckBox::clicked, this, [this] {
+    ramecek->addWidget(eBarvaRamecku);
+    zl->addLayout(ramecek);
+    eRastr = new QCheckBox(QString::fromUtf8("Tisknout r&astr"), zdroj);
+    eTisknoutWms = new QCheckBox(QString::fromUtf8("Tisknout &WMS podklady"), zdroj);
+    eTisknoutDxf = new QCheckBox(QString::fromUtf8("Tisknout DXF podklady"), zdroj);
+    eTisknoutCislovaniRostlin = new QCheckBox(QString::fromUtf8("Tisknout číslování rostlin"), zdroj);
+    for (QCheckBox* c : {eRastr, eTisknoutWms, eTisknoutDxf, eTisknoutCislovaniRostlin}) zl->addWidget(c);
+    connect(eRamecek, &QCheckBox::clicked, this, [this] {
         // a frame switched on without a colour gets black, as if the user chose it
-        if (eTisknoutRamecek->checkState() == Qt::Checked && eBarvaRamecku->IsNoColour()) {
+        if (eRamecek->checkState() == Qt::Checked && eBarvaRamecku->IsNoColour()) {
             eBarvaRamecku->SetBarvaBgra(0xFF000000);
             eBarvaRamecku->SetZmenil(true);
         }
     });
 
-    auto* pozadi = new QGroupBox(QString::fromUtf8("Pozadí:"), pHlavni);
+    auto* pozadi = new QGroupBox(QString::fromUtf8("Pozadí:"), zdroj);
     auto* pl = new QHBoxLayout(pozadi);
     ePozadiBarva = new tBarva(pozadi);
     ePozadiBarva->SetCaption(QString::fromUtf8("Barva pozadí"));
@@ -185,9 +223,9 @@ TOblastTiskuForm::TOblastTiskuForm(QWidget* parent) : TVecForm(parent) {
     ePozadiBarva->setMinimumSize(120, 21);
     pl->addWidget(ePozadiBarva);
     pl->addStretch();
-    fHlavniLayout->addWidget(pozadi);
+    zl->addWidget(pozadi);
 
-    auto* vrstvy = new QGroupBox(QString::fromUtf8("Vrstvy:"), pHlavni);
+    auto* vrstvy = new QGroupBox(QString::fromUtf8("Vrstvy:"), zdroj);
     auto* vl = new QVBoxLayout(vrstvy);
     eVrstvyGlobalni = new QRadioButton(QString::fromUtf8("použít podle rozvržení nebo projektu"), vrstvy);
     eVrstvyIndividualni =
@@ -197,12 +235,10 @@ TOblastTiskuForm::TOblastTiskuForm(QWidget* parent) : TVecForm(parent) {
     vl->addWidget(eVrstvyGlobalni);
     vl->addWidget(eVrstvyIndividualni);
     vl->addWidget(aVrstvy, 0, Qt::AlignLeft);
-    fHlavniLayout->addWidget(vrstvy);
-    for (QRadioButton* b : {eVrstvyGlobalni, eVrstvyIndividualni})
-        connect(b, &QRadioButton::toggled, this, [this] { AktualizujVrstvy(); });
+    zl->addWidget(vrstvy);
     connect(aVrstvy, &QPushButton::clicked, this, Guarded([this] { UpravViditelnostVrstev(); }));
 
-    auto* srafy = new QGroupBox(QString::fromUtf8("Šrafování:"), pHlavni);
+    auto* srafy = new QGroupBox(QString::fromUtf8("Šrafování:"), zdroj);
     auto* sl = new QVBoxLayout(srafy);
     eSrafovaniGlobalni = new QRadioButton(QString::fromUtf8("použít podle projektu"), srafy);
     eSrafovaniIndividualni = new QRadioButton(QString::fromUtf8("nastavit pro tuto oblast tisku"), srafy);
@@ -211,12 +247,77 @@ TOblastTiskuForm::TOblastTiskuForm(QWidget* parent) : TVecForm(parent) {
     sl->addWidget(eSrafovaniGlobalni);
     sl->addWidget(eSrafovaniIndividualni);
     sl->addWidget(eSrafovaniIndividualniHodnota);
-    fHlavniLayout->addWidget(srafy);
-    connect(eSrafovaniIndividualni, &QRadioButton::toggled, eSrafovaniIndividualniHodnota, &QWidget::setEnabled);
+    zl->addWidget(srafy);
+    zl->addStretch();
+    sloupce->addWidget(zdroj);
+
+    // the scale and the size on the sheet
+    auto* meritko = new QGroupBox(QString::fromUtf8("Měřítko a velikost:"), pHlavni);
+    auto* ml = new QVBoxLayout(meritko);
+    fSkupinaMeritka = new QButtonGroup(this);
+    const char* typy[3] = {"zadat měřítko, velikost se automaticky přizpůsobí",
+                           "zadat velikost, měřítko se automaticky přizpůsobí a zaokrouhlí",
+                           "zadat velikost, měřítko se automaticky přizpůsobí (bez zaokrouhlení)"};
+    for (int i = 0; i < 3; ++i) {
+        eTypMeritka[i] = new QRadioButton(QString::fromUtf8(typy[i]), meritko);
+        fSkupinaMeritka->addButton(eTypMeritka[i], i);
+        ml->addWidget(eTypMeritka[i]);
+    }
+    auto* mf = new QFormLayout;
+    fFormularMeritka = mf;
+    ml->addLayout(mf);
+    const auto radek = [&](int aRadek, const char* aPopisek, QLineEdit*& aVstup, QLineEdit*& aVysledek,
+                           const char* aNapovedaVstupu, const char* aNapovedaVysledku) {
+        auto* w = new QWidget(meritko);
+        auto* h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        aVstup = new QLineEdit(w);
+        aVstup->setToolTip(QString::fromUtf8(aNapovedaVstupu));
+        aVysledek = PoleJenProCteni(w, aNapovedaVysledku);
+        h->addWidget(aVstup);
+        h->addWidget(aVysledek);
+        mf->addRow(QString::fromUtf8(aPopisek), w);
+        fRadkyMeritka[aRadek] = w;
+    };
+    radek(0, "&Měřítko 1 : xxx", eMeritko, eVysledneMeritko, "Zadané měřítko",
+          "Měřítko, které se použije v závislosti na dalším nastavení");
+    auto* predvolby = new QGridLayout;
+    int n = 0;
+    for (int m : kPredvolenaMeritka) {
+        auto* b = new QPushButton(QStringLiteral("1:%1").arg(m), meritko);
+        b->setToolTip(QString::fromUtf8("Použít měřítko 1 : %1").arg(m));
+        b->setObjectName(QStringLiteral("aMeritko%1").arg(m));
+        predvolby->addWidget(b, n / 5, n % 5);
+        ++n;
+        connect(b, &QPushButton::clicked, this, [this, m] {
+            eMeritko->setText(QString::number(m));
+            eMeritko->selectAll();
+            eMeritko->setFocus();
+        });
+        aMeritka.push_back(b);
+    }
+    mf->addRow(predvolby);
+    radek(1, "Šířka [mm]:", eSirkaMm, eVyslednaSirkaMm,
+          "Zadaná šířka; šířku je možné upravit i roztažením v rozvržení tisku",
+          "Šířka, která se použije v závislosti na dalším nastavení");
+    radek(2, "Výška [mm]:", eVyskaMm, eVyslednaVyskaMm,
+          "Zadaná výška; výšku je možné upravit i roztažením v rozvržení tisku",
+          "Výška, která se použije v závislosti na dalším nastavení");
+    eX = new QLineEdit(meritko);
+    eY = new QLineEdit(meritko);
+    mf->addRow(QString::fromUtf8("&Vodorovné umístění [mm]:"), eX);
+    mf->addRow(QString::fromUtf8("&Svislé umístění [mm]:"), eY);
+    ml->addStretch();
+    sloupce->addWidget(meritko);
+
+    for (QRadioButton* b : {eTypMeritka[0], eTypMeritka[1], eTypMeritka[2], eVrstvyGlobalni, eVrstvyIndividualni,
+                            eSrafovaniGlobalni, eSrafovaniIndividualni})
+        connect(b, &QRadioButton::toggled, this, [this] { AktualizujOvladace(); });
     for (QLineEdit* e : {eMeritko, eSirkaMm, eVyskaMm})
         connect(e, &QLineEdit::textChanged, this, [this] { PrepocitejVysledky(); });
     connect(eRamec, &QComboBox::currentIndexChanged, this, [this] { PrepocitejVysledky(); });
-    connect(fSkupinaMeritka, &QButtonGroup::idClicked, this, [this] { PrepocitejVysledky(); });
+    connect(fSkupinaMeritka, &QButtonGroup::idToggled, this, [this] { PrepocitejVysledky(); });
+    AktualizujOvladace();
 }
 
 void TOblastTiskuForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
@@ -227,64 +328,83 @@ void TOblastTiskuForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     if (Projekt)
         for (tObjektQv* p : Projekt->VsechnyPrvky)
             if (IRamecProTisk* r = JakoRamecProTisk(p)) {
-                eRamec->addItem(QStringLiteral("%1 (%2)").arg(r->DejNazevRamce(), r->DejDruhRamce()));
+                eRamec->addItem(QStringLiteral("%1 (%2 %3 m x %4 m)")
+                                    .arg(r->DejNazevRamce(), r->DejDruhRamce(), Cislo(r->DejSirkuRamce(), 2),
+                                         Cislo(r->DejVyskuRamce(), 2)));
                 fIdRamcu.push_back(p->IdPrvku());
             }
     if (o.empty()) return;
     const tOblastTiskuVTisku& a = *o.front();
+    const auto shodne = [&](auto pole) { return VsechnyShodne(o, pole); };
+    fVrstvy.Assign(&a.ViditelneVrstvy);
     int vybrany = -1;
-    if (VsechnyShodne(o, [](const tOblastTiskuVTisku& x) { return x.CisloRamce; }))
+    if (shodne([](const tOblastTiskuVTisku& x) { return x.CisloRamce; }))
         for (size_t i = 0; i < fIdRamcu.size(); ++i)
             if (fIdRamcu[i] == a.CisloRamce) vybrany = int(i);
     // a new area in a project with one plan area takes it
     if (vybrany < 0 && aNovy && fIdRamcu.size() == 1) vybrany = 0;
-    eRamec->setCurrentIndex(vybrany);
-    if (VsechnyShodne(o, [](const tOblastTiskuVTisku& x) { return x.TypMeritka; }))
-        eTypMeritka[int(a.TypMeritka)]->setChecked(true);
-    eMeritko->setText(VsechnyShodne(o, [](const tOblastTiskuVTisku& x) { return x.Meritko; }) ? Cislo(a.Meritko)
-                                                                                              : QString());
-    eSirkaMm->setText(VsechnyShodne(o, [](const tOblastTiskuVTisku& x) { return x.SirkaMm; }) ? Cislo(a.SirkaMm)
-                                                                                              : QString());
-    eVyskaMm->setText(VsechnyShodne(o, [](const tOblastTiskuVTisku& x) { return x.VyskaMm; }) ? Cislo(a.VyskaMm)
-                                                                                              : QString());
-    Zaskrtnuti(eTisknoutRamecek, VsechnyShodne(o, [](const tOblastTiskuVTisku& x) { return x.BarvaRameckuBgra != 0; }),
-               a.BarvaRameckuBgra != 0);
-    Zaskrtnuti(eTisknoutRastr, VsechnyShodne(o, [](const tOblastTiskuVTisku& x) { return x.TisknoutRastr; }),
-               a.TisknoutRastr);
-    Zaskrtnuti(eTisknoutWms, VsechnyShodne(o, [](const tOblastTiskuVTisku& x) { return x.TisknoutWms; }),
-               a.TisknoutWms);
-    Zaskrtnuti(eTisknoutDxf, VsechnyShodne(o, [](const tOblastTiskuVTisku& x) { return x.TisknoutDxf; }),
-               a.TisknoutDxf);
-    Zaskrtnuti(eTisknoutCislovaniRostlin,
-               VsechnyShodne(o, [](const tOblastTiskuVTisku& x) { return x.TisknoutCislovaniRostlin; }),
-               a.TisknoutCislovaniRostlin);
-    if (VsechnyShodne(o, [](const tOblastTiskuVTisku& x) { return x.Obsah; }))
-        (a.Obsah == 1 ? eObsahTeren : eObsahPudorys)->setChecked(true);
-    // a shared frame colour is shown; with mixed colours the swatch shows none
-    eBarvaRamecku->SetBarvaBgra(
-        VsechnyShodne(o, [](const tOblastTiskuVTisku& x) { return x.BarvaRameckuBgra; }) ? a.BarvaRameckuBgra : 0);
+    {
+        const QSignalBlocker ticho(eRamec);
+        eRamec->setCurrentIndex(vybrany);
+    }
+    eX->setText(shodne([](const tOblastTiskuVTisku& x) { return x.X; }) ? Cislo(a.X, 3) : QString());
+    eY->setText(shodne([](const tOblastTiskuVTisku& x) { return x.Y; }) ? Cislo(a.Y, 3) : QString());
+    eMeritko->setText(shodne([](const tOblastTiskuVTisku& x) { return x.Meritko; }) ? Cislo(a.Meritko) : QString());
+    eSirkaMm->setText(shodne([](const tOblastTiskuVTisku& x) { return x.SirkaMm; }) ? Cislo(a.SirkaMm, 3) : QString());
+    eVyskaMm->setText(shodne([](const tOblastTiskuVTisku& x) { return x.VyskaMm; }) ? Cislo(a.VyskaMm, 3) : QString());
+    Volba({eTypMeritka[0], eTypMeritka[1], eTypMeritka[2]},
+          shodne([](const tOblastTiskuVTisku& x) { return x.TypMeritka; }) ? int(a.TypMeritka) : -1);
+    // a shared frame colour is shown; with mixed colours the swatch shows none and the box is grey
+    const bool barvaShodna = shodne([](const tOblastTiskuVTisku& x) { return x.BarvaRameckuBgra; });
+    eBarvaRamecku->SetBarvaBgra(barvaShodna ? a.BarvaRameckuBgra : 0);
     eBarvaRamecku->SetZmenil(false);
-    ePozadiBarva->SetBarvaBgra(
-        VsechnyShodne(o, [](const tOblastTiskuVTisku& x) { return x.PozadiBarvaBgra; }) ? a.PozadiBarvaBgra : 0);
+    Zaskrtnuti(eRamecek, barvaShodna, a.BarvaRameckuBgra != 0);
+    Zaskrtnuti(eRastr, shodne([](const tOblastTiskuVTisku& x) { return x.TisknoutRastr; }), a.TisknoutRastr);
+    Zaskrtnuti(eTisknoutWms, shodne([](const tOblastTiskuVTisku& x) { return x.TisknoutWms; }), a.TisknoutWms);
+    Zaskrtnuti(eTisknoutDxf, shodne([](const tOblastTiskuVTisku& x) { return x.TisknoutDxf; }), a.TisknoutDxf);
+    Zaskrtnuti(eTisknoutCislovaniRostlin,
+               shodne([](const tOblastTiskuVTisku& x) { return x.TisknoutCislovaniRostlin; }),
+               a.TisknoutCislovaniRostlin);
+    const bool obsahShodny = shodne([](const tOblastTiskuVTisku& x) { return x.Obsah; });
+    Volba({eObsahPudorys, eObsahTeren}, obsahShodny ? (a.Obsah == 1 ? 1 : 0) : -1);
+    ePozadiBarva->SetBarvaBgra(shodne([](const tOblastTiskuVTisku& x) { return x.PozadiBarvaBgra; }) ? a.PozadiBarvaBgra
+                                                                                                   : 0);
     ePozadiBarva->SetZmenil(false);
-    fVrstvy.Assign(&a.ViditelneVrstvy);
-    Volba(eVrstvyGlobalni, eVrstvyIndividualni,
-          VsechnyShodne(o, [](const tOblastTiskuVTisku& x) { return x.ViditelneVrstvyPouzit; }),
-          a.ViditelneVrstvyPouzit);
-    Volba(eSrafovaniGlobalni, eSrafovaniIndividualni,
-          VsechnyShodne(o, [](const tOblastTiskuVTisku& x) { return x.TisknoutSrafovaniVlastni; }),
-          a.TisknoutSrafovaniVlastni);
+    Volba({eVrstvyGlobalni, eVrstvyIndividualni},
+          shodne([](const tOblastTiskuVTisku& x) { return x.ViditelneVrstvyPouzit; }) ? int(a.ViditelneVrstvyPouzit)
+                                                                                       : -1);
+    Volba({eSrafovaniGlobalni, eSrafovaniIndividualni},
+          shodne([](const tOblastTiskuVTisku& x) { return x.TisknoutSrafovaniVlastni; })
+              ? int(a.TisknoutSrafovaniVlastni)
+              : -1);
     Zaskrtnuti(eSrafovaniIndividualniHodnota,
-               VsechnyShodne(o, [](const tOblastTiskuVTisku& x) { return x.TisknoutSrafovani >= 0; }),
-               a.TisknoutSrafovani >= 0);
-    eSrafovaniIndividualniHodnota->setEnabled(!eSrafovaniGlobalni->isChecked());
-    AktualizujVrstvy();
-    xVysledek->setVisible(!VicePrvku());
-    PrepocitejVysledky();
+               shodne([](const tOblastTiskuVTisku& x) { return x.TisknoutSrafovani >= 0; }), a.TisknoutSrafovani >= 0);
+    // the grey state is the user's to choose only where several areas are edited
+    for (QCheckBox* c : {eRamecek, eRastr, eTisknoutWms, eTisknoutDxf, eTisknoutCislovaniRostlin,
+                         eSrafovaniIndividualniHodnota})
+        c->setTristate(VicePrvku());
+    AktualizujOvladace();
 }
 
-void TOblastTiskuForm::AktualizujVrstvy() {
-    aVrstvy->setEnabled(!eVrstvyGlobalni->isChecked() && !VicePrvku());
+bool TOblastTiskuForm::MeritkoZadane() const { return !eTypMeritka[1]->isChecked() && !eTypMeritka[2]->isChecked(); }
+
+bool TOblastTiskuForm::VelikostZadana() const { return !eTypMeritka[0]->isChecked(); }
+
+void TOblastTiskuForm::AktualizujOvladace() {
+    const bool meritko = MeritkoZadane(), velikost = VelikostZadana(), jedna = !VicePrvku();
+    QLineEdit* vstupy[3] = {eMeritko, eSirkaMm, eVyskaMm};
+    QLineEdit* vysledky[3] = {eVysledneMeritko, eVyslednaSirkaMm, eVyslednaVyskaMm};
+    for (int i = 0; i < 3; ++i) {
+        const bool vstup = i == 0 ? meritko : velikost;
+        vstupy[i]->setVisible(vstup);
+        vysledky[i]->setVisible(jedna && !vstup);
+        // a row with neither its field nor its result shows no label either
+        fFormularMeritka->setRowVisible(fRadkyMeritka[i], vstup || jedna);
+    }
+    for (QPushButton* b : aMeritka) b->setEnabled(meritko);
+    aVrstvy->setEnabled(!eVrstvyGlobalni->isChecked() && jedna);
+    eSrafovaniIndividualniHodnota->setEnabled(!eSrafovaniGlobalni->isChecked());
+    PrepocitejVysledky();
 }
 
 void TOblastTiskuForm::UpravViditelnostVrstev() {
@@ -298,26 +418,34 @@ void TOblastTiskuForm::UpravViditelnostVrstev() {
 }
 
 void TOblastTiskuForm::PrepocitejVysledky() {
-    xVysledek->clear();
+    for (QLineEdit* e : {eSirka, eVyska, eVysledneMeritko, eVyslednaSirkaMm, eVyslednaVyskaMm}) e->clear();
     const int i = eRamec->currentIndex();
     IRamecProTisk* r = nullptr;
     if (Projekt && i >= 0 && i < int(fIdRamcu.size()))
         r = JakoRamecProTisk(Projekt->VsechnyPrvky.NajdiPrvek(fIdRamcu[size_t(i)]));
-    if (!r) return;  // the chosen plan area has gone meanwhile: no result
+    if (!r) return;  // the chosen plan area has gone meanwhile: no size, no result
     const double W = r->DejSirkuRamce(), H = r->DejVyskuRamce();
-    bool ok = false;
-    if (fSkupinaMeritka->checkedId() <= 0) {
-        const double m = QLocale().toDouble(eMeritko->text().trimmed(), &ok);
-        if (!ok || m <= 0) return;
-        xVysledek->setText(QStringLiteral("%1 x %2 mm").arg(Cislo(W * 1000 / m, 1), Cislo(H * 1000 / m, 1)));
-        return;
+    eSirka->setText(Cislo(W, 3));
+    eVyska->setText(Cislo(H, 3));
+    if (VicePrvku()) return;
+    const int typ = fSkupinaMeritka->checkedId();
+    if (typ == int(tTypMeritka::tmZadane)) {
+        const double m = EvaluateExpressionOrZero(eMeritko->text());
+        if (m <= 0) return;
+        eVyslednaSirkaMm->setText(Cislo(W * 1000 / m, 1));
+        eVyslednaVyskaMm->setText(Cislo(H * 1000 / m, 1));
+    } else if (typ > 0) {
+        double w = 0, h = 0;
+        try {
+            w = EvaluateExpression(eSirkaMm->text().trimmed());
+            h = EvaluateExpression(eVyskaMm->text().trimmed());
+        } catch (const tQuvError&) {
+            w = h = 0;  // either one bad: no box
+        }
+        const bool zaokrouhlene = typ == int(tTypMeritka::tmAutomatickyZaokrouhlene);
+        const double m = tOblastTiskuVTisku::DejMaximalniMeritko(W, H, w, h, zaokrouhlene);
+        if (m > 0) eVysledneMeritko->setText(Cislo(m, 2));
     }
-    bool ok2 = false;
-    const double w = QLocale().toDouble(eSirkaMm->text().trimmed(), &ok),
-                 h = QLocale().toDouble(eVyskaMm->text().trimmed(), &ok2);
-    if (!ok || !ok2) return;
-    const double m = tOblastTiskuVTisku::DejMaximalniMeritko(W, H, w, h, fSkupinaMeritka->checkedId() == 1);
-    if (m > 0) xVysledek->setText(QStringLiteral("1:%1").arg(Cislo(m, 2)));
 }
 
 void TOblastTiskuForm::PrectiOvladace() {
@@ -328,40 +456,42 @@ void TOblastTiskuForm::PrectiOvladace() {
         RaiseError(QString::fromUtf8("Oblast pro tisk musí být vybrána."));
     }
     fTypMeritka = fSkupinaMeritka->checkedId();
-    fMaMeritko = CtiCislo(eMeritko, fMeritko);
-    fMaSirku = CtiCislo(eSirkaMm, fSirkaMm);
-    fMaVysku = CtiCislo(eVyskaMm, fVyskaMm);
+    fMaX = CtiCislo(eX, fX);
+    fMaY = CtiCislo(eY, fY);
+    fMaMeritko = MeritkoZadane() && CtiCislo(eMeritko, fMeritko);
+    fMaSirku = VelikostZadana() && CtiCislo(eSirkaMm, fSirkaMm);
+    fMaVysku = VelikostZadana() && CtiCislo(eVyskaMm, fVyskaMm);
 }
 
 void TOblastTiskuForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     auto* o = dynamic_cast<tOblastTiskuVTisku*>(&aPrvek);
     if (!o) return;
+    if (fMaX) o->X = fX;
+    if (fMaY) o->Y = fY;
     if (fCisloRamce >= 0) o->CisloRamce = fCisloRamce;
     if (fTypMeritka >= 0) o->TypMeritka = tTypMeritka(fTypMeritka);
     if (fMaMeritko) o->Meritko = std::max(1.0, fMeritko);
+    // a box of no size has no scale to fit: the least is a millimetre
     if (fMaSirku) o->SirkaMm = std::max(1.0, fSirkaMm);
     if (fMaVysku) o->VyskaMm = std::max(1.0, fVyskaMm);
-    if (eTisknoutRamecek->checkState() != Qt::PartiallyChecked) {
-        const bool ramecek = eTisknoutRamecek->checkState() == Qt::Checked;
-        if (!ramecek)
-            o->BarvaRameckuBgra = 0;
-        else if (eBarvaRamecku->Zmenil() && !eBarvaRamecku->IsNoColour())
-            o->BarvaRameckuBgra = eBarvaRamecku->BarvaBgra();
-        else if (o->BarvaRameckuBgra == 0)
-            o->BarvaRameckuBgra = 0xFF000000;
-    }
-    if (ePozadiBarva->Zmenil()) o->PozadiBarvaBgra = ePozadiBarva->BarvaBgra();
-    Volba(eVrstvyGlobalni, eVrstvyIndividualni, o->ViditelneVrstvyPouzit);
-    if (!VicePrvku()) o->ViditelneVrstvy.Assign(&fVrstvy);
-    Volba(eSrafovaniGlobalni, eSrafovaniIndividualni, o->TisknoutSrafovaniVlastni);
-    if (eSrafovaniIndividualniHodnota->checkState() != Qt::PartiallyChecked)
-        o->TisknoutSrafovani = eSrafovaniIndividualniHodnota->checkState() == Qt::Checked ? 0 : -1;
-    Priznak(eTisknoutRastr, o->TisknoutRastr);
+    if (eRamecek->checkState() == Qt::Unchecked)
+        o->BarvaRameckuBgra = 0;
+    else if (eRamecek->checkState() == Qt::Checked && eBarvaRamecku->Zmenil() && !eBarvaRamecku->IsNoColour())
+        o->BarvaRameckuBgra = eBarvaRamecku->BarvaBgra();
+    else if (eRamecek->checkState() == Qt::Checked && o->BarvaRameckuBgra == 0)
+        o->BarvaRameckuBgra = 0xFF000000;  // checked with no frame line: a black one
+    Priznak(eRastr, o->TisknoutRastr);
     Priznak(eTisknoutWms, o->TisknoutWms);
     Priznak(eTisknoutDxf, o->TisknoutDxf);
     Priznak(eTisknoutCislovaniRostlin, o->TisknoutCislovaniRostlin);
     if (eObsahPudorys->isChecked()) o->Obsah = 0;
     if (eObsahTeren->isChecked()) o->Obsah = 1;
+    Volba(eVrstvyGlobalni, eVrstvyIndividualni, o->ViditelneVrstvyPouzit);
+    Volba(eSrafovaniGlobalni, eSrafovaniIndividualni, o->TisknoutSrafovaniVlastni);
+    if (eSrafovaniIndividualniHodnota->checkState() != Qt::PartiallyChecked)
+        o->TisknoutSrafovani = eSrafovaniIndividualniHodnota->checkState() == Qt::Checked ? 0 : -1;
+    if (ePozadiBarva->Zmenil()) o->PozadiBarvaBgra = ePozadiBarva->BarvaBgra();
+    if (!VicePrvku()) o->ViditelneVrstvy.Assign(&fVrstvy);
 }
 
 void InstalujDialogyPrvkuRozvrzeni() {

@@ -44,6 +44,7 @@
 #include "support/painter_pages.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
+#include "support/locale_guard.h"
 #include "shell/ui/running_main_window_fixture.h"
 #include "support/cups_pdf_printer.h"
 #include "support/outside_program.h"
@@ -72,6 +73,9 @@ protected:
                 d.eNazev->setText(aNazev);
                 d.eSirka->setText(QLocale().toString(w));
                 d.eVyska->setText(QLocale().toString(h));
+                d.eX->setText(QLocale().toString(x));
+                d.eY->setText(QLocale().toString(y));
+                UlozSnimek(d, QStringLiteral("plan_print_area_dialog.png"));
                 d.OKClick();
             },
             videno);
@@ -80,8 +84,8 @@ protected:
         EXPECT_TRUE(videno);
         auto* r = dynamic_cast<tRamec*>(P().VsechnyPrvky.LastItem());
         if (r) {
-            r->X = x;
-            r->Y = y;
+            EXPECT_EQ(r->X, x);
+            EXPECT_EQ(r->Y, y);
         }
         return r;
     }
@@ -95,7 +99,7 @@ protected:
                 d.eRamec->setCurrentIndex(aIndexRamce);
                 d.eTypMeritka[0]->setChecked(true);
                 d.eMeritko->setText(QLocale().toString(aMeritko));
-                d.eTisknoutRamecek->setCheckState(Qt::Checked);
+                d.eRamecek->setCheckState(Qt::Checked);
                 d.OKClick();
             },
             videno);
@@ -648,6 +652,175 @@ TEST_F(LayoutMainWindow, DialogRozvrzeniUkazujeMnemotechnikuPoznamkuCelouABarvyZ
     EXPECT_EQ(rt->RamecekBarvaBgra, 0xFF0000FFu);
     EXPECT_EQ(rt->HraniceA4BarvaBgra, 0xFF00FF00u);
     EXPECT_EQ(rt->PresahZnackyBarvaBgra, 0xFFFF0000u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayoutMainWindow, DialogOblastiTiskuUkazujeRozmeryVysledkyAPredvolbyMeritek) {
+    const tLocaleGuard cesky(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    // plan areas of 20 x 10 m and 37 x 20 m, the second typed as expressions
+    ASSERT_NE(OblastVPudorysu(QStringLiteral("Dvůr"), 0, 10, 20, 10), nullptr);
+    ASSERT_NE(OblastVPudorysu(QStringLiteral("Sad"), 30, 20, 37, 20), nullptr);
+    bool videno = false;
+    QObject vlastnik;
+    PriModalnimDialogu<TRozvrzeniTiskuForm>(vlastnik, [&](TRozvrzeniTiskuForm& d) { d.OKClick(); }, videno);
+    A("aRTNove")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno);
+
+    const auto vysledky = [](TOblastTiskuForm& d) {
+        return QStringList{d.eVysledneMeritko->text(), d.eVyslednaSirkaMm->text(), d.eVyslednaVyskaMm->text()};
+    };
+    // a new area: nothing chosen cannot be confirmed; the list tells each plan area's kind and size
+    bool oblast = false;
+    PriModalnimDialogu<TOblastTiskuForm>(
+        vlastnik,
+        [&](TOblastTiskuForm& d) {
+            EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Umístění oblasti pro tisk"));
+            EXPECT_TRUE(PopiskySAmpersandem(d).isEmpty()) << PopiskySAmpersandem(d).join(", ").toStdString();
+            ASSERT_EQ(d.eRamec->count(), 2);
+            EXPECT_TRUE(d.eRamec->itemText(0).startsWith(QStringLiteral("Dvůr (")));
+            EXPECT_TRUE(d.eRamec->itemText(0).endsWith(QStringLiteral(" 20,00 m x 10,00 m)"))) << d.eRamec->itemText(0).toStdString();
+            d.eRamec->setCurrentIndex(-1);
+            FakeUser().fErrors.clear();
+            d.OKClick();
+            EXPECT_TRUE(d.isVisible());
+            ASSERT_FALSE(FakeUser().fErrors.isEmpty());
+            EXPECT_EQ(FakeUser().fErrors.back(), QString::fromUtf8("Oblast pro tisk musí být vybrána."));
+
+            // the entered scale: 20 x 10 m at 1:200 fills 100 x 50 mm; the scale's own field is shown
+            d.eRamec->setCurrentIndex(0);
+            EXPECT_EQ(d.eSirka->text(), QStringLiteral("20,000"));
+            EXPECT_EQ(d.eVyska->text(), QStringLiteral("10,000"));
+            d.eTypMeritka[0]->click();
+            d.eMeritko->setText(QStringLiteral("200"));
+            EXPECT_EQ(vysledky(d), (QStringList{QString(), QStringLiteral("100,0"), QStringLiteral("50,0")}));
+            EXPECT_FALSE(d.eMeritko->isHidden());
+            EXPECT_TRUE(d.eSirkaMm->isHidden());
+            EXPECT_FALSE(d.eVyslednaSirkaMm->isHidden());
+            EXPECT_TRUE(d.eVysledneMeritko->isHidden());
+            // a preset puts its scale into the field
+            ASSERT_EQ(d.aMeritka.size(), 10u);
+            for (QPushButton* b : d.aMeritka) EXPECT_TRUE(b->isEnabled());
+            d.aMeritka[4]->click();
+            EXPECT_EQ(d.eMeritko->text(), QStringLiteral("250"));
+            EXPECT_EQ(vysledky(d), (QStringList{QString(), QStringLiteral("80,0"), QStringLiteral("40,0")}));
+            UlozSnimek(d, QStringLiteral("layout_print_area_scale.png"));
+
+            // a box of 150 x 150 mm for 37 x 20 m: rounded 1:250, maximal 1:246,67; presets are off
+            d.eRamec->setCurrentIndex(1);
+            d.eTypMeritka[1]->click();
+            d.eSirkaMm->setText(QStringLiteral("150"));
+            d.eVyskaMm->setText(QStringLiteral("100+50"));
+            EXPECT_EQ(vysledky(d), (QStringList{QStringLiteral("250,00"), QString(), QString()}));
+            EXPECT_FALSE(d.aMeritka[0]->isEnabled());
+            d.eTypMeritka[2]->click();
+            EXPECT_EQ(vysledky(d), (QStringList{QStringLiteral("246,67"), QString(), QString()}));
+            d.eX->setText(QStringLiteral("-80"));
+            d.eY->setText(QStringLiteral("60"));
+            d.OKClick();
+        },
+        oblast);
+    A("aRTPridatOblastTisku")->trigger();
+    Obnov();
+    ASSERT_TRUE(oblast);
+    auto* a = dynamic_cast<tOblastTiskuVTisku*>(V().Prvky->LastItem());
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->TypMeritka, tTypMeritka::tmAutomatickyMaximalni);
+    EXPECT_EQ(a->SirkaMm, 150);
+    EXPECT_EQ(a->VyskaMm, 150);
+    EXPECT_EQ(a->X, -80);
+    EXPECT_EQ(a->Y, 60);
+    const double scale = a->Meritko;
+
+    // the same area again: the shown values are the stored ones; a scale of 0 is stored as 1
+    P().Select(a, &V(), true);
+    oblast = false;
+    PriModalnimDialogu<TOblastTiskuForm>(
+        vlastnik,
+        [&](TOblastTiskuForm& d) {
+            EXPECT_EQ(d.eRamec->currentIndex(), 1);
+            EXPECT_TRUE(d.eTypMeritka[2]->isChecked());
+            EXPECT_EQ(d.eSirkaMm->text(), QStringLiteral("150,000"));
+            EXPECT_EQ(d.eX->text(), QStringLiteral("-80,000"));
+            d.eTypMeritka[0]->click();
+            d.eMeritko->clear();
+            EXPECT_EQ(vysledky(d), (QStringList{QString(), QString(), QString()}));
+            d.OKClick();
+        },
+        oblast);
+    A("aUpravitVlastnosti")->trigger();
+    Obnov();
+    ASSERT_TRUE(oblast);
+    EXPECT_EQ(a->TypMeritka, tTypMeritka::tmZadane);
+    EXPECT_EQ(a->Meritko, scale);  // an emptied scale leaves it as it was
+    oblast = false;
+    PriModalnimDialogu<TOblastTiskuForm>(
+        vlastnik,
+        [&](TOblastTiskuForm& d) {
+            d.eMeritko->setText(QStringLiteral("0"));
+            d.OKClick();
+        },
+        oblast);
+    A("aUpravitVlastnosti")->trigger();
+    Obnov();
+    EXPECT_EQ(a->Meritko, 1);
+
+    // two areas at once: no layer button, no results, a grey frame box where their frames differ
+    tOblastTiskuVTisku* b = OblastNaListu(0, 100);
+    ASSERT_NE(b, nullptr);
+    a->BarvaRameckuBgra = 0;
+    P().Deselect(&V());
+    P().Select(a, &V(), true);
+    P().Select(b, &V(), true);
+    oblast = false;
+    PriModalnimDialogu<TOblastTiskuForm>(
+        vlastnik,
+        [&](TOblastTiskuForm& d) {
+            EXPECT_EQ(d.eRamecek->checkState(), Qt::PartiallyChecked);
+            EXPECT_FALSE(d.aVrstvy->isEnabled());
+            for (QLineEdit* e : {d.eVysledneMeritko, d.eVyslednaSirkaMm, d.eVyslednaVyskaMm}) EXPECT_TRUE(e->isHidden());
+            d.OKClick();
+        },
+        oblast);
+    A("aUpravitVlastnosti")->trigger();
+    Obnov();
+    ASSERT_TRUE(oblast);
+    EXPECT_EQ(a->BarvaRameckuBgra, 0u);
+    EXPECT_EQ(b->BarvaRameckuBgra, 0xFF000000u);
+}
+
+TEST_F(LayoutMainWindow, NepravidelnaOblastSePosunePresSvujStred) {
+    auto* n = new tRamecNepravidelny(&P());
+    n->X = 5;
+    n->Y = 5;
+    n->Cara(0)->Vrcholy = {{-2, -1, 0}, {2, -1, 0}, {0, 3, 0}, {-2, -1, 0}};
+    bool pridano = false;
+    P().PridejPrvek(&P().VsechnyPrvky, n, true, pridano);
+    ASSERT_TRUE(pridano);
+    const double levy = n->DejLevyHorniRohRamceX();
+    P().Select(n, &V(), true);
+    bool videno = false;
+    QObject vlastnik;
+    PriModalnimDialogu<TRamecForm>(
+        vlastnik,
+        [&](TRamecForm& d) {
+            EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Oblast pro tisk (nepravidelná)"));
+            EXPECT_EQ(d.eSirka, nullptr);
+            EXPECT_EQ(d.eX->text(), QStringLiteral("5"));
+            d.eX->setText(QStringLiteral("5+10"));
+            d.eNazev->setText(QStringLiteral("Terasa"));
+            d.OKClick();
+        },
+        videno);
+    A("aUpravitVlastnosti")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno);
+    EXPECT_EQ(n->X, 15);
+    EXPECT_EQ(n->Nazev, QStringLiteral("Terasa"));
+    EXPECT_DOUBLE_EQ(n->DejLevyHorniRohRamceX(), levy + 10);  // the whole polygon moved
 }
 
 }  // namespace
