@@ -19,14 +19,19 @@ std::set<std::pair<int32_t, int32_t>> Hrany(const tTeren& t) {
     return s;
 }
 
-enum class tSada { Nahodna, Shluky, Vrstevnice, Mrizka, Daleko };
+enum class tSada { Nahodna, Shluky, Vrstevnice, Mrizka, Daleko, Kruznice, Primky, Dvojice };
 
 /// A point set of n points in a 100 m square: uniform, in clusters, along
 /// contour-like curves (points close along a line, lines apart; the first
 /// curve joined by hand as break lines), on an exact grid (rows, columns and
 /// diagonals of points in line, so that segments run exactly through points
 /// and along edges; every fifth point 0.00015 m aside, close but not a
-/// duplicate) or uniform far from the origin, as surveyed coordinates are.
+/// duplicate), uniform far from the origin, as surveyed coordinates are, on
+/// concentric circles (many points on one circle, every ring the same number
+/// of points at the same angles, the centre among them: cocircular fours and
+/// points in line through the centre), on a few lines (long runs of points
+/// exactly in line, crossing each other) or in pairs just not too close
+/// (0.00011 m apart across, or the same x and 0.00015 m in y).
 std::vector<std::pair<int32_t, int32_t>> Naplnit(tTeren& t, tSada sada, int n, uint32_t seed) {
     std::mt19937 g(seed);
     std::uniform_real_distribution<double> u(0, 100);
@@ -62,6 +67,48 @@ std::vector<std::pair<int32_t, int32_t>> Naplnit(tTeren& t, tSada sada, int n, u
                 body.push_back(TerenFixture::Bod(t, x - 744000, y - 1041000, 0.05 * x + 0.02 * y));
             }
             break;
+        case tSada::Kruznice: {
+            body.push_back(TerenFixture::Bod(t, 50, 50, 3));
+            const int naKruhu = 24, kruhu = std::max(1, (n - 1) / naKruhu);
+            for (int k = 0; k < kruhu; ++k)
+                for (int i = 0; i < naKruhu; ++i) {
+                    const double r = 4.0 * (k + 1), f = 2 * 3.14159265358979323846 * i / naKruhu;
+                    body.push_back(TerenFixture::Bod(t, 50 + r * std::cos(f), 50 + r * std::sin(f), 0.2 * k));
+                }
+            break;
+        }
+        case tSada::Primky: {
+            // four lines through the square, each with evenly spaced points, plus a few strays
+            const int naPrimce = n / 5;
+            for (int i = 0; i < naPrimce; ++i) {
+                const double s = 100.0 * (i + 0.5) / naPrimce;
+                body.push_back(TerenFixture::Bod(t, s, 30, 0.01 * s));
+                body.push_back(TerenFixture::Bod(t, 61.25, s, 1 + 0.01 * s));
+                body.push_back(TerenFixture::Bod(t, s, s + 0.25, 2));
+            }
+            for (int i = int(body.size()); i < n; ++i) {
+                const double x = u(g), y = u(g);
+                body.push_back(TerenFixture::Bod(t, x, y, 0.03 * x));
+            }
+            break;
+        }
+        case tSada::Dvojice: {
+            // the points first (the hand-drawn edge joins two of them), then their partners
+            std::vector<std::pair<double, double>> mista;
+            for (int i = 0; i < n / 2; ++i) {
+                const double x = u(g), y = u(g);
+                mista.emplace_back(x, y);
+                body.push_back(TerenFixture::Bod(t, x, y, 0.05 * x));
+            }
+            for (int i = 0; i < n / 2; ++i) {
+                const auto [x, y] = mista[size_t(i)];
+                if (i % 2 == 0)
+                    body.push_back(TerenFixture::Bod(t, x + 0.00011, y + 0.00003, 0.05 * x + 0.1));
+                else
+                    body.push_back(TerenFixture::Bod(t, x, y + (i % 3 == 0 ? 0.00015 : 0.5), 0.05 * x));
+            }
+            break;
+        }
         case tSada::Vrstevnice: {
             const int car = std::max(3, int(std::sqrt(n / 4.0)));
             const int naCare = n / car;
@@ -235,10 +282,10 @@ TEST_P(TriangulaceSad, KeepsTheInvariantsAndTheGridsGiveThePlainResult) {
     // the same elements in the same order with the same ids, bytes and references
     EXPECT_EQ(StavSite(*T), StavSite(druhy));
     // a dense network covers most of the hull: far more triangles than points
-    // (large smallest angles leave gaps)
-    EXPECT_GT(Prvky<tTrojuhelnikTerenu>(*T).size(), daleko            ? size_t(c.n) / 4
-                                                    : c.minUhel <= 12 ? size_t(c.n)
-                                                                      : size_t(c.n) / 4);
+    // (large smallest angles leave gaps, and of two points that close mostly
+    // one joins the network)
+    const bool ridka = daleko || c.minUhel > 12 || c.sada == tSada::Dvojice;
+    EXPECT_GT(Prvky<tTrojuhelnikTerenu>(*T).size(), ridka ? size_t(c.n) / 4 : size_t(c.n));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -263,7 +310,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // points in line and on edges, far coordinates, in both modes and with small angles
                       tPripad{tSada::Mrizka, 400, 79, false}, tPripad{tSada::Mrizka, 400, 83, true, 1.0},
                       tPripad{tSada::Mrizka, 300, 87, false, 0.0}, tPripad{tSada::Daleko, 400, 89, false},
-                      tPripad{tSada::Daleko, 300, 97, true, 0.0}));
+                      tPripad{tSada::Daleko, 300, 97, true, 0.0},
+                      // cocircular points, long runs of points in line, pairs just apart
+                      tPripad{tSada::Kruznice, 241, 101, false}, tPripad{tSada::Kruznice, 241, 103, true, 1.0},
+                      tPripad{tSada::Kruznice, 193, 107, false, 0.0}, tPripad{tSada::Primky, 400, 109, false},
+                      tPripad{tSada::Primky, 400, 113, true, 2.0}, tPripad{tSada::Dvojice, 400, 127, false},
+                      tPripad{tSada::Dvojice, 400, 131, true, 0.0}));
 
 namespace {
 
