@@ -68,10 +68,8 @@ void tPoradiKandidatu::Blizke(int q, std::vector<tKlic>& aBlizke) {
         if (fVrstevnice) mez = std::max(mez, MezKruhuVrstevnic(q + 1, mez));
         mez *= 1 - 1e-12;
     }
-    // points behind the triangles on the edge are not even sorted
     BodyBlizkych(q, [&](double klic, int32_t k) {
-        if (klic < mez && !fOmezeni.JisteZakryty(fM.XYZVBunkach[size_t(k)][0], fM.XYZVBunkach[size_t(k)][1]))
-            aBlizke.push_back({klic, k});
+        if (klic < mez) aBlizke.push_back({klic, k});
     });
     fBlizkeQ = q;
     fBlizkeMez = mez;

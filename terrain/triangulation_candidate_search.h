@@ -40,7 +40,6 @@ public:
 
     /// The points of the rings 0 to q (of the cells that meet the circles)
     /// whose keys lie below the least key any point beyond them can have,
-    /// but those well behind the triangles on the edge (which cannot pass),
     /// by key and position: the order the lazy search gives them first, all
     /// at once without a heap of cells. Zacni takes the other points of
     /// those rings again when the search goes on.

@@ -99,15 +99,6 @@ public:
         return false;
     }
 
-    /// Whether the point lies well inside one of the wedges made so far (as
-    /// a cell of no size would): the way to it from that wedge's end crosses
-    /// the wedge's edge, and the point cannot be the third point.
-    bool JisteZakryty(double cx, double cy) const {
-        for (const tKlin& k : fKliny)
-            if (BodVKlinu(k, cx, cy)) return true;
-        return false;
-    }
-
     /// The edge at position e of the grid's list crosses the way from the end
     /// V to a candidate: the points behind it, seen from V, are refused too.
     void PridejZakryti(const tBodSite* V, int32_t e) {
