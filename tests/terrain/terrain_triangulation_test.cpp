@@ -319,6 +319,81 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
+/// A small random set drawn by the seed: uniform, on the sites of a 2.5 m
+/// lattice (points in line along rows, columns and diagonals, fours on one
+/// circle), along contour-like lines, or one of these with a point repeated;
+/// one or a few hand-drawn edges. The same for the same seed.
+void NaplnitNahodne(tTeren& t, uint32_t seed) {
+    std::mt19937 g(seed);
+    const int n = 60 + int(g() % 100), druh = int(g() % 4);
+    std::uniform_real_distribution<double> u(0, 50);
+    std::vector<tBodTerenu*> body;
+    std::set<std::pair<int, int>> mista;
+    for (int i = 0; i < n; ++i) {
+        double x, y;
+        if (druh == 1 || (druh == 3 && i % 2 == 0)) {
+            int a, b;
+            do {
+                a = int(g() % 21);
+                b = int(g() % 21);
+            } while (!mista.emplace(a, b).second);
+            x = 2.5 * a;
+            y = 2.5 * b;
+        } else if (druh == 2) {
+            x = 50.0 * (i % 20) / 20 + 0.01 * u(g);
+            y = 5.0 * (i / 20) + std::sin(x / 9 + i / 20);
+        } else {
+            x = u(g);
+            y = u(g);
+        }
+        body.push_back(TerenFixture::Bod(t, x, y, druh == 2 ? 0.5 * (i / 20) : 0.1 * x - 0.03 * y));
+    }
+    if (druh == 3) {  // a point again, late in the list
+        const tBodTerenu* b = body[size_t(g() % body.size())];
+        body.push_back(TerenFixture::Bod(t, b->X, b->Y, b->Z + 1));
+    }
+    const size_t hran = druh == 2 ? 8 : 1 + g() % 3;
+    for (size_t i = 0; i < hran && i + 1 < body.size(); ++i)
+        if (t.MuzeUsecku(body[i], body[i + 1])) TerenFixture::Usecka(t, body[i], body[i + 1]);
+}
+
+}  // namespace
+
+// Many small sets, each with options drawn by its seed: the two runs give
+// the same answer, the same too-close point and the same network.
+TEST_F(Triangulace, ManySmallRandomSetsGiveThePlainResult) {
+    const double uhly[] = {0.0, 1.0, 5.0, 12.0, 30.0};
+    int porovnanych = 0, prilisBlizkych = 0;
+    for (uint32_t seed = 1; seed <= 80; ++seed) {
+        SCOPED_TRACE(seed);
+        tTeren t1(&P), t2(&P);
+        NaplnitNahodne(t1, seed);
+        NaplnitNahodne(t2, seed);
+        std::mt19937 g(seed * 7919);
+        tVolbyPropojeni v;
+        v.Vrstevnice = g() % 2;
+        v.Vyhladit = g() % 2;
+        v.MinUhel = uhly[g() % 5];
+        tPrubehPropojeni p1, p2;
+        std::vector<int32_t> nove1, nove2;
+        p1.NovaUsecka = [&](tUseckaTerenu* e) { nove1.push_back(e->IdPrvku()); };
+        p2.NovaUsecka = [&](tUseckaTerenu* e) { nove2.push_back(e->IdPrvku()); };
+        const tVysledekPropojeni v1 = PropojVsechnyBody(t1, v, p1, true);
+        EXPECT_EQ(v1, PropojVsechnyBody(t2, v, p2, false));
+        EXPECT_EQ(p1.PrilisBlizky ? p1.PrilisBlizky->IdPrvku() : -1, p2.PrilisBlizky ? p2.PrilisBlizky->IdPrvku() : -1);
+        EXPECT_EQ(p1.PocetKroku, p2.PocetKroku);
+        EXPECT_EQ(nove1, nove2);
+        EXPECT_EQ(StavSite(t1), StavSite(t2));
+        porovnanych += v1 == tVysledekPropojeni::vpHotovo && !nove1.empty();
+        prilisBlizkych += v1 == tVysledekPropojeni::vpPrilisBlizkeBody;
+    }
+    // most sets grow a network, and the repeated points were found
+    EXPECT_GT(porovnanych, 45);
+    EXPECT_GT(prilisBlizkych, 8);
+}
+
+namespace {
+
 /// A start the run has to read as the elements give it: each case spoils a
 /// terrain of valid points and hand-drawn edges in one way that a loaded
 /// file can show.
