@@ -1,5 +1,11 @@
 // The automatic triangulation of 10^3, 10^4 and 10^5 terrain points, uniform
-// in a square and along contour-like lines, grown from one hand-drawn edge;
+// in a square and along contour-like lines, grown from one hand-drawn edge,
+// beside the plain run on the same points (every point sorted and every edge
+// walked at every step: the run the fast one must equal, whose counters
+// "edges", "triangles" and "steps" the fast rows must show too). The plain
+// run grows faster than the square of the points: it runs at 10^3, at 10^4
+// with FLORVANE_BENCH_PLAIN_LARGE set in the environment, and not at 10^5
+// (a day or so);
 // 10^6 height queries on a terrain of 10^5 points, at random places and
 // walking along lines (each query with the hint of the one before); cut and
 // fill of two triangulated terrains of 10^5 points. The baseline beside them
@@ -8,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <vector>
@@ -76,9 +83,12 @@ std::unique_ptr<tTeren> Teren(const tBody& b, tProjekt* pr = nullptr) {
     return t;
 }
 
-void Triangulace(benchmark::State& state, bool vrstevnice) {
+/// One run over the points, fast (aIndexy) or plain, in the terrain's own
+/// elements; the counters say what it built.
+void Triangulace(benchmark::State& state, bool vrstevnice, bool aIndexy) {
     const tBody b = Body(int(state.range(0)), vrstevnice);
-    size_t trojuhelniku = 0;
+    size_t trojuhelniku = 0, usecek = 0;
+    int32_t kroku = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto t = Teren(b);
@@ -86,14 +96,20 @@ void Triangulace(benchmark::State& state, bool vrstevnice) {
         tPrubehPropojeni pr;
         tVolbyPropojeni v;
         v.Vrstevnice = vrstevnice;
-        PropojVsechnyBody(*t, v, pr);
+        PropojVsechnyBody(*t, v, pr, aIndexy);
         state.PauseTiming();
-        trojuhelniku = 0;
-        for (tObjektQv* p : t->Prvky) trojuhelniku += dynamic_cast<tTrojuhelnikTerenu*>(p) != nullptr;
+        trojuhelniku = usecek = 0;
+        for (tObjektQv* p : t->Prvky) {
+            trojuhelniku += dynamic_cast<tTrojuhelnikTerenu*>(p) != nullptr;
+            usecek += dynamic_cast<tUseckaTerenu*>(p) != nullptr;
+        }
+        kroku = pr.PocetKroku;
         t.reset();
         state.ResumeTiming();
     }
     state.counters["triangles"] = double(trojuhelniku);
+    state.counters["edges"] = double(usecek);
+    state.counters["steps"] = double(kroku);
 }
 
 void Zaklad(benchmark::State& state) {
@@ -196,8 +212,21 @@ const bool kRegistrace = (InstalujPrvkyTerenu(), true);
 }  // namespace
 
 BENCHMARK(Zaklad)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Triangulace, uniform, false)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Triangulace, contours, true)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Triangulace, uniform, false, true)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Triangulace, contours, true, true)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Triangulace, Plain_uniform, false, false)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Triangulace, Plain_contours, true, false)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+// the plain run at 10^4 takes minutes (about ten, uniform): only with FLORVANE_BENCH_PLAIN_LARGE set
+const bool kPlnyVelky = [] {
+    if (std::getenv("FLORVANE_BENCH_PLAIN_LARGE"))
+        for (bool vrstevnice : {false, true})
+            benchmark::RegisterBenchmark(vrstevnice ? "Triangulace/Plain_contours" : "Triangulace/Plain_uniform",
+                                         [vrstevnice](benchmark::State& s) { Triangulace(s, vrstevnice, false); })
+                ->Arg(10000)
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 BENCHMARK(VyskyNahodne)->Unit(benchmark::kMillisecond);
 BENCHMARK(VyskyPoCare)->Unit(benchmark::kMillisecond);
 BENCHMARK(VykopyDvouTerenu)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -78,11 +78,12 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
         const double R = L / (2 * z.sinMin);
         omezeni.Zacni(A, B, R);
 
+        const double ab = DelkaAB(A->X, A->Y, B->X, B->Y);
         int32_t kAC = -1, kBC = -1;  // the entries of A-C and B-C in A's and B's lists
         auto projde = [&](int32_t iC, double cx, double cy) {
             if (iC == iA || iC == iB) return false;
             // each inner angle between a pi and (1 - a) pi
-            if (!VnitrniUhly(A->X, A->Y, B->X, B->Y, cx, cy, z.cosMinPi)) return false;
+            if (!VnitrniUhly(A->X, A->Y, B->X, B->Y, ab, cx, cy, z.cosMinPi)) return false;
             if (omezeni.ZakrytBod(A, cx, cy) || omezeni.ZakrytBod(B, cx, cy)) return false;
             kAC = sit.Vstup(iA, iC);
             kBC = sit.Vstup(iB, iC);

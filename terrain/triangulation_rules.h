@@ -31,15 +31,23 @@ inline bool VnitrniUhelVRozsahu(double ux, double uy, double du, double wx, doub
 }
 
 /// Whether the three inner angles of the triangle A, B, C (at C, at A and
-/// at B) lie between a pi and (1 - a) pi. The lengths of the sides are the
+/// at B) lie between a pi and (1 - a) pi, ab the length of A-B. The lengths of the sides are the
 /// same numbers whichever way round a side is taken.
-inline bool VnitrniUhly(double ax, double ay, double bx, double by, double cx, double cy, double aCosMez) {
-    const double ab = std::sqrt((bx - ax) * (bx - ax) + (by - ay) * (by - ay));
+inline bool VnitrniUhly(double ax, double ay, double bx, double by, double ab, double cx, double cy,
+                        double aCosMez) {
     const double ac = std::sqrt((ax - cx) * (ax - cx) + (ay - cy) * (ay - cy));
     const double bc = std::sqrt((bx - cx) * (bx - cx) + (by - cy) * (by - cy));
     return VnitrniUhelVRozsahu(ax - cx, ay - cy, ac, bx - cx, by - cy, bc, aCosMez) &&
            VnitrniUhelVRozsahu(bx - ax, by - ay, ab, cx - ax, cy - ay, ac, aCosMez) &&
            VnitrniUhelVRozsahu(ax - bx, ay - by, ab, cx - bx, cy - by, bc, aCosMez);
+}
+
+/// The same with the length of A-B (DelkaAB) taken once for many points C.
+inline double DelkaAB(double ax, double ay, double bx, double by) {
+    return std::sqrt((bx - ax) * (bx - ax) + (by - ay) * (by - ay));
+}
+inline bool VnitrniUhly(double ax, double ay, double bx, double by, double cx, double cy, double aCosMez) {
+    return VnitrniUhly(ax, ay, bx, by, DelkaAB(ax, ay, bx, by), cx, cy, aCosMez);
 }
 
 /// Whether the angle of the two vectors (as AngleBetweenVectors takes it,

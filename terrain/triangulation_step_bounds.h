@@ -93,7 +93,8 @@ public:
             if (k.V != V) continue;
             const double vx = cx - V->X, vy = cy - V->Y;
             if (k.ux * vy - k.uy * vx < 0 || vx * k.wy - vy * k.wx < 0) continue;
-            if (fM.Protina(k.hrana, V->X, V->Y, cx, cy)) return true;
+            // well inside the wedge the crossing is certain, as for a cell
+            if (BodVKlinu(k, cx, cy) || fM.Protina(k.hrana, V->X, V->Y, cx, cy)) return true;
         }
         return false;
     }
@@ -161,6 +162,13 @@ private:
         for (const auto& r : rohy)
             if (!VUhluSRezervou(k, r[0], r[1])) return false;
         return true;
+    }
+
+    /// BunkaVKlinu of the cell that is the one point.
+    static bool BodVKlinu(const tKlin& k, double x, double y) {
+        const double d = k.nx * (x - k.px) + k.ny * (y - k.py);
+        if (!(d >= kRezerva * k.dV) || !(d <= 1e4 * k.dV)) return false;
+        return VUhluSRezervou(k, x, y);
     }
 
     static bool VUhluSRezervou(const tKlin& k, double x, double y) {

@@ -19,14 +19,19 @@ std::set<std::pair<int32_t, int32_t>> Hrany(const tTeren& t) {
     return s;
 }
 
-enum class tSada { Nahodna, Shluky, Vrstevnice, Mrizka, Daleko };
+enum class tSada { Nahodna, Shluky, Vrstevnice, Mrizka, Daleko, Kruznice, Primky, Dvojice };
 
 /// A point set of n points in a 100 m square: uniform, in clusters, along
 /// contour-like curves (points close along a line, lines apart; the first
 /// curve joined by hand as break lines), on an exact grid (rows, columns and
 /// diagonals of points in line, so that segments run exactly through points
 /// and along edges; every fifth point 0.00015 m aside, close but not a
-/// duplicate) or uniform far from the origin, as surveyed coordinates are.
+/// duplicate), uniform far from the origin, as surveyed coordinates are, on
+/// concentric circles (many points on one circle, every ring the same number
+/// of points at the same angles, the centre among them: cocircular fours and
+/// points in line through the centre), on a few lines (long runs of points
+/// exactly in line, crossing each other) or in pairs just not too close
+/// (0.00011 m apart across, or the same x and 0.00015 m in y).
 std::vector<std::pair<int32_t, int32_t>> Naplnit(tTeren& t, tSada sada, int n, uint32_t seed) {
     std::mt19937 g(seed);
     std::uniform_real_distribution<double> u(0, 100);
@@ -62,6 +67,48 @@ std::vector<std::pair<int32_t, int32_t>> Naplnit(tTeren& t, tSada sada, int n, u
                 body.push_back(TerenFixture::Bod(t, x - 744000, y - 1041000, 0.05 * x + 0.02 * y));
             }
             break;
+        case tSada::Kruznice: {
+            body.push_back(TerenFixture::Bod(t, 50, 50, 3));
+            const int naKruhu = 24, kruhu = std::max(1, (n - 1) / naKruhu);
+            for (int k = 0; k < kruhu; ++k)
+                for (int i = 0; i < naKruhu; ++i) {
+                    const double r = 4.0 * (k + 1), f = 2 * 3.14159265358979323846 * i / naKruhu;
+                    body.push_back(TerenFixture::Bod(t, 50 + r * std::cos(f), 50 + r * std::sin(f), 0.2 * k));
+                }
+            break;
+        }
+        case tSada::Primky: {
+            // four lines through the square, each with evenly spaced points, plus a few strays
+            const int naPrimce = n / 5;
+            for (int i = 0; i < naPrimce; ++i) {
+                const double s = 100.0 * (i + 0.5) / naPrimce;
+                body.push_back(TerenFixture::Bod(t, s, 30, 0.01 * s));
+                body.push_back(TerenFixture::Bod(t, 61.25, s, 1 + 0.01 * s));
+                body.push_back(TerenFixture::Bod(t, s, s + 0.25, 2));
+            }
+            for (int i = int(body.size()); i < n; ++i) {
+                const double x = u(g), y = u(g);
+                body.push_back(TerenFixture::Bod(t, x, y, 0.03 * x));
+            }
+            break;
+        }
+        case tSada::Dvojice: {
+            // the points first (the hand-drawn edge joins two of them), then their partners
+            std::vector<std::pair<double, double>> mista;
+            for (int i = 0; i < n / 2; ++i) {
+                const double x = u(g), y = u(g);
+                mista.emplace_back(x, y);
+                body.push_back(TerenFixture::Bod(t, x, y, 0.05 * x));
+            }
+            for (int i = 0; i < n / 2; ++i) {
+                const auto [x, y] = mista[size_t(i)];
+                if (i % 2 == 0)
+                    body.push_back(TerenFixture::Bod(t, x + 0.00011, y + 0.00003, 0.05 * x + 0.1));
+                else
+                    body.push_back(TerenFixture::Bod(t, x, y + (i % 3 == 0 ? 0.00015 : 0.5), 0.05 * x));
+            }
+            break;
+        }
         case tSada::Vrstevnice: {
             const int car = std::max(3, int(std::sqrt(n / 4.0)));
             const int naCare = n / car;
@@ -235,10 +282,10 @@ TEST_P(TriangulaceSad, KeepsTheInvariantsAndTheGridsGiveThePlainResult) {
     // the same elements in the same order with the same ids, bytes and references
     EXPECT_EQ(StavSite(*T), StavSite(druhy));
     // a dense network covers most of the hull: far more triangles than points
-    // (large smallest angles leave gaps)
-    EXPECT_GT(Prvky<tTrojuhelnikTerenu>(*T).size(), daleko            ? size_t(c.n) / 4
-                                                    : c.minUhel <= 12 ? size_t(c.n)
-                                                                      : size_t(c.n) / 4);
+    // (large smallest angles leave gaps, and of two points that close mostly
+    // one joins the network)
+    const bool ridka = daleko || c.minUhel > 12 || c.sada == tSada::Dvojice;
+    EXPECT_GT(Prvky<tTrojuhelnikTerenu>(*T).size(), ridka ? size_t(c.n) / 4 : size_t(c.n));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -263,7 +310,87 @@ INSTANTIATE_TEST_SUITE_P(
                       // points in line and on edges, far coordinates, in both modes and with small angles
                       tPripad{tSada::Mrizka, 400, 79, false}, tPripad{tSada::Mrizka, 400, 83, true, 1.0},
                       tPripad{tSada::Mrizka, 300, 87, false, 0.0}, tPripad{tSada::Daleko, 400, 89, false},
-                      tPripad{tSada::Daleko, 300, 97, true, 0.0}));
+                      tPripad{tSada::Daleko, 300, 97, true, 0.0},
+                      // cocircular points, long runs of points in line, pairs just apart
+                      tPripad{tSada::Kruznice, 241, 101, false}, tPripad{tSada::Kruznice, 241, 103, true, 1.0},
+                      tPripad{tSada::Kruznice, 193, 107, false, 0.0}, tPripad{tSada::Primky, 400, 109, false},
+                      tPripad{tSada::Primky, 400, 113, true, 2.0}, tPripad{tSada::Dvojice, 400, 127, false},
+                      tPripad{tSada::Dvojice, 400, 131, true, 0.0}));
+
+namespace {
+
+/// A small random set drawn by the seed: uniform, on the sites of a 2.5 m
+/// lattice (points in line along rows, columns and diagonals, fours on one
+/// circle), along contour-like lines, or one of these with a point repeated;
+/// one or a few hand-drawn edges. The same for the same seed.
+void NaplnitNahodne(tTeren& t, uint32_t seed) {
+    std::mt19937 g(seed);
+    const int n = 60 + int(g() % 100), druh = int(g() % 4);
+    std::uniform_real_distribution<double> u(0, 50);
+    std::vector<tBodTerenu*> body;
+    std::set<std::pair<int, int>> mista;
+    for (int i = 0; i < n; ++i) {
+        double x, y;
+        if (druh == 1 || (druh == 3 && i % 2 == 0)) {
+            int a, b;
+            do {
+                a = int(g() % 21);
+                b = int(g() % 21);
+            } while (!mista.emplace(a, b).second);
+            x = 2.5 * a;
+            y = 2.5 * b;
+        } else if (druh == 2) {
+            x = 50.0 * (i % 20) / 20 + 0.01 * u(g);
+            y = 5.0 * (i / 20) + std::sin(x / 9 + i / 20);
+        } else {
+            x = u(g);
+            y = u(g);
+        }
+        body.push_back(TerenFixture::Bod(t, x, y, druh == 2 ? 0.5 * (i / 20) : 0.1 * x - 0.03 * y));
+    }
+    if (druh == 3) {  // a point again, late in the list
+        const tBodTerenu* b = body[size_t(g() % body.size())];
+        body.push_back(TerenFixture::Bod(t, b->X, b->Y, b->Z + 1));
+    }
+    const size_t hran = druh == 2 ? 8 : 1 + g() % 3;
+    for (size_t i = 0; i < hran && i + 1 < body.size(); ++i)
+        if (t.MuzeUsecku(body[i], body[i + 1])) TerenFixture::Usecka(t, body[i], body[i + 1]);
+}
+
+}  // namespace
+
+// Many small sets, each with options drawn by its seed: the two runs give
+// the same answer, the same too-close point and the same network.
+TEST_F(Triangulace, ManySmallRandomSetsGiveThePlainResult) {
+    const double uhly[] = {0.0, 1.0, 5.0, 12.0, 30.0};
+    int porovnanych = 0, prilisBlizkych = 0;
+    for (uint32_t seed = 1; seed <= 80; ++seed) {
+        SCOPED_TRACE(seed);
+        tTeren t1(&P), t2(&P);
+        NaplnitNahodne(t1, seed);
+        NaplnitNahodne(t2, seed);
+        std::mt19937 g(seed * 7919);
+        tVolbyPropojeni v;
+        v.Vrstevnice = g() % 2;
+        v.Vyhladit = g() % 2;
+        v.MinUhel = uhly[g() % 5];
+        tPrubehPropojeni p1, p2;
+        std::vector<int32_t> nove1, nove2;
+        p1.NovaUsecka = [&](tUseckaTerenu* e) { nove1.push_back(e->IdPrvku()); };
+        p2.NovaUsecka = [&](tUseckaTerenu* e) { nove2.push_back(e->IdPrvku()); };
+        const tVysledekPropojeni v1 = PropojVsechnyBody(t1, v, p1, true);
+        EXPECT_EQ(v1, PropojVsechnyBody(t2, v, p2, false));
+        EXPECT_EQ(p1.PrilisBlizky ? p1.PrilisBlizky->IdPrvku() : -1, p2.PrilisBlizky ? p2.PrilisBlizky->IdPrvku() : -1);
+        EXPECT_EQ(p1.PocetKroku, p2.PocetKroku);
+        EXPECT_EQ(nove1, nove2);
+        EXPECT_EQ(StavSite(t1), StavSite(t2));
+        porovnanych += v1 == tVysledekPropojeni::vpHotovo && !nove1.empty();
+        prilisBlizkych += v1 == tVysledekPropojeni::vpPrilisBlizkeBody;
+    }
+    // most sets grow a network, and the repeated points were found
+    EXPECT_GT(porovnanych, 45);
+    EXPECT_GT(prilisBlizkych, 8);
+}
 
 namespace {
 
