@@ -643,7 +643,7 @@ void BM_BarePainterWholePlan(benchmark::State& state) {
 BENCHMARK(BM_BarePainterWholePlan)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->MinTime(1);
 
 /// The 1:100 view of the plan with row plantings (an avenue, a hedge or
-/// climbers in place of every third tree), the time of its redraw; in turn
+/// climbers in place of every tree), the time of its redraw; in turn
 /// with each redraw, in the same run, its baselines: the primitives that the
 /// elements in view drew (recorded once) drawn with bare painter calls
 /// ("bare_ms", "ratio_bare"), and the same view of the plan without rows

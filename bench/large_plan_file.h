@@ -6,7 +6,7 @@
 // kept as a project file in the folder "florvane_large_plan_bench" of the
 // temporary folder (the million takes a while to make). Its variant with row
 // plantings has a row (an avenue, a free or a clipped hedge, climbers along
-// a fence) in place of every third tree, everything else where it was.
+// a fence) in place of every tree, everything else where it was.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -57,7 +57,8 @@ struct tProstrediVelkehoPlanu {
         InstalujStavebniPrvky();
         InstalujPrvkyRostlin();
         InstalujRostlinneSluzbyProjektu(nullptr);
-        Slozka = fDocasna.path();
+        Slozka = qEnvironmentVariableIsSet("FLORVANE_BENCH_PLAN_FOLDER") ? qEnvironmentVariable("FLORVANE_BENCH_PLAN_FOLDER")
+                                                                      : fDocasna.path();
         const QString cesta = Slozka + QLatin1Char('/') + aBanka;
         ZapisBankuDvouRostlin(cesta);
         Sluzby.fBanka = std::make_unique<tDreviny>(cesta);
@@ -82,7 +83,7 @@ inline void NastavRadu(tRadovaVysadba& rada, int i, std::mt19937& rnd) {
                           {d1 * std::cos(a) + d2 * std::cos(b), d1 * std::sin(a) + d2 * std::sin(b), 0}};
     rada.OdstranCary();
     rada.VytvorCaru(3, v, 0xF003);
-    rada.Typ = uint8_t(1 + (i / 10) % 4);
+    rada.Typ = uint8_t(1 + (i / 10 + i % 10) % 4);
     if (rada.Typ == 1) {
         rada.Spon = 800;  // an avenue of the bank's tree, 6 m wide
         return;
@@ -94,7 +95,7 @@ inline void NastavRadu(tRadovaVysadba& rada, int i, std::mt19937& rnd) {
 }
 
 /// A new project of n mixed elements, the same for every run; with rows, a
-/// row planting in place of every third tree.
+/// row planting in place of every tree.
 inline std::unique_ptr<tProjekt> VytvorPlan(int n, bool aRady = false) {
     auto pr = std::make_unique<tProjekt>();
     // The plan has no utility lines: the plants' check against protective
@@ -112,7 +113,7 @@ inline std::unique_ptr<tProjekt> VytvorPlan(int n, bool aRady = false) {
         // every other path a paved area, every other drawn line a dimension
         if (kod == kKodCesta && (i / 10) % 2) kod = kKodZpevnenaPlocha;
         if (kod == kKodKresleniUsecka && (i / 10) % 2) kod = kKodKotaVykresu;
-        if (aRady && i % 10 == 2) kod = kKodRadovaVysadba;
+        if (aRady && kod == kKodRostlina) kod = kKodRadovaVysadba;
         std::unique_ptr<tObjektQv> e = CreateElementByType(kod, pr.get());
         e->VratitVychoziTvar();
         if (auto* rada = dynamic_cast<tRadovaVysadba*>(e.get())) {
