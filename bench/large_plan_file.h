@@ -4,7 +4,9 @@
 // group plantings, flower beds, paths, paved areas, free texts, dimensions,
 // drawn lines) spread at a density of 0.25 per square metre, made once and
 // kept as a project file in the folder "florvane_large_plan_bench" of the
-// temporary folder (the million takes a while to make). Its variant with row
+// temporary folder (the million takes a while to make; FLORVANE_BENCH_PLAN_FOLDER
+// names a folder that keeps them between runs: empty it when the plans made
+// here change). Its variant with row
 // plantings has a row (an avenue, a free or a clipped hedge, climbers along
 // a fence) in place of every tree, everything else where it was.
 #include <QDir>
