@@ -6,9 +6,9 @@
 // kept as a project file in the folder "florvane_large_plan_bench" of the
 // temporary folder (the million takes a while to make; FLORVANE_BENCH_PLAN_FOLDER
 // names a folder that keeps them between runs: empty it when the plans made
-// here change). Its variant with row
-// plantings has a row (an avenue, a free or a clipped hedge, climbers along
-// a fence) in place of every tree, everything else where it was.
+// here change). Its variant with row plantings has a row (an avenue, a free
+// or a clipped hedge, climbers along a fence) in place of every tree,
+// everything else where it was.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
