@@ -18,7 +18,10 @@
 //   user does it in the program's plan window (mouse events, the window's
 //   drawing job and its paint);
 // - the whole plan in view against the same primitives drawn with bare
-//   painter calls (same pens, brushes, shapes and texts, in the same order).
+//   painter calls (same pens, brushes, shapes and texts, in the same order);
+// - the 1:100 view of the plan with row plantings against the bare painter
+//   calls of its own primitives and against the same view of the plan
+//   without rows, each measured in turn with the redraw.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -62,6 +65,7 @@
 #include "elements/plants/perennial.h"
 #include "plantdb/plant_services.h"
 #include "elements/plants/register_plant_elements.h"
+#include "elements/plants/row_planting.h"
 #include "elements/plants/single_plant.h"
 #include "planview/drag_state.h"
 #include "planview/drawing_services.h"
@@ -116,8 +120,9 @@ tProstrediVelkehoPlanu& Prostredi() {
     return p;
 }
 
-/// The file of the n-element plan, made once and kept in the folder.
-QString SouborPlanu(int n) { return SouborVelkehoPlanu(Prostredi().Slozka, n); }
+/// The file of the n-element plan (with rows: its variant with row
+/// plantings), made once and kept in the folder.
+QString SouborPlanu(int n, bool aRady = false) { return SouborVelkehoPlanu(Prostredi().Slozka, n, aRady); }
 
 QByteArray CtiSoubor(const QString& jmeno) {
     QFile f(jmeno);
@@ -136,11 +141,12 @@ std::unique_ptr<tProjekt> OtevriPlan(const QString& soubor) {
     return p;
 }
 
-/// The opened plan of n elements, kept for the drawing benchmarks.
-tProjekt& OtevrenyPlan(int n) {
-    static std::map<int, std::unique_ptr<tProjekt>> plany;
-    auto& p = plany[n];
-    if (!p) p = OtevriPlan(SouborPlanu(n));
+/// The opened plan of n elements (with rows: its variant with row
+/// plantings), kept for the drawing benchmarks.
+tProjekt& OtevrenyPlan(int n, bool aRady = false) {
+    static std::map<std::pair<int, bool>, std::unique_ptr<tProjekt>> plany;
+    auto& p = plany[{n, aRady}];
+    if (!p) p = OtevriPlan(SouborPlanu(n, aRady));
     return *p;
 }
 
@@ -635,6 +641,71 @@ void BM_BarePainterWholePlan(benchmark::State& state) {
     state.counters["pens"] = double(cv.fPera.size());
 }
 BENCHMARK(BM_BarePainterWholePlan)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->MinTime(1);
+
+/// The 1:100 view of the plan with row plantings (an avenue, a hedge or
+/// climbers in place of every tree), the time of its redraw; in turn
+/// with each redraw, in the same run, its baselines: the primitives that the
+/// elements in view drew (recorded once) drawn with bare painter calls
+/// ("bare_ms", "ratio_bare"), and the same view of the plan without rows
+/// ("plain_ms", "ratio_plain").
+void BM_RedrawLargePlanRows(benchmark::State& state) {
+    const int n = int(state.range(0));
+    tProjekt& P = OtevrenyPlan(n, true);
+    tProjekt& Q = OtevrenyPlan(n, false);
+    tPohledPlanu v = Pohled(0, n), w = Pohled(0, n);
+    v.Prekresli(P);
+    w.Prekresli(Q);
+    tPlatno sber;
+    sber.Assign(&v.k);
+    sber.LimX1 = v.k.LimX1, sber.LimY1 = v.k.LimY1, sber.LimX2 = v.k.LimX2, sber.LimY2 = v.k.LimY2;
+    tSberPrimitiv cv(&sber);
+    sber.UniCanvas = &cv;
+    tBoundingBox oblast;
+    oblast.SetPoint(float(v.k.LimX1), float(v.k.LimY1));
+    oblast.AddPoint(float(v.k.LimX2), float(v.k.LimY2));
+    int rad = 0;
+    for (int32_t i : P.VsechnyPrvky.NajdiVOblasti(oblast)) {
+        tObjektQv* e = P.VsechnyPrvky[i];
+        if (e->BBox2DState == tBoundingBoxState::bbsReady && !e->BBox2D.HasIntersection(oblast)) continue;
+        rad += e->WhoAmI(nullptr, nullptr) == kKodRadovaVysadba;
+        e->Zobraz(sber, e->GetX(), e->GetY(), 0);
+    }
+    sber.UniCanvas = nullptr;
+    QImage holy(kW, kH, QImage::Format_ARGB32_Premultiplied);
+    double T[3] = {0, 0, 0};  // the redraw, the bare calls, the plan without rows
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        v.Prekresli(P);
+        const double t = Sekund(t0);
+        T[0] += t;
+        state.SetIterationTime(t);
+        t0 = std::chrono::steady_clock::now();
+        {
+            QPainter p(&holy);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            p.fillRect(holy.rect(), Qt::white);
+            cv.Nakresli(p);
+        }
+        benchmark::DoNotOptimize(holy.constBits());
+        T[1] += Sekund(t0);
+        t0 = std::chrono::steady_clock::now();
+        w.Prekresli(Q);
+        T[2] += Sekund(t0);
+    }
+    if (const QByteArray kam = qgetenv("FLORVANE_BENCH_PICTURES"); !kam.isEmpty()) {
+        v.img.save(QStringLiteral("%1/plan_rows_%2.png").arg(QString::fromLocal8Bit(kam)).arg(n));
+        holy.save(QStringLiteral("%1/bare_rows_%2.png").arg(QString::fromLocal8Bit(kam)).arg(n));
+    }
+    const double k = 1000.0 / double(state.iterations());
+    state.counters["redraw_ms"] = T[0] * k;
+    state.counters["bare_ms"] = T[1] * k;
+    state.counters["plain_ms"] = T[2] * k;
+    state.counters["ratio_bare"] = T[0] / T[1];
+    state.counters["ratio_plain"] = T[0] / T[2];
+    state.counters["rows_in_view"] = rad;
+}
+BENCHMARK(BM_RedrawLargePlanRows)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2);
 
 /// The hit tests of the plan view at 1:100: the click (the nearest visible
 /// element within 5 pixels) and the hover (the same search on every mouse

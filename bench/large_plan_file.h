@@ -4,7 +4,11 @@
 // group plantings, flower beds, paths, paved areas, free texts, dimensions,
 // drawn lines) spread at a density of 0.25 per square metre, made once and
 // kept as a project file in the folder "florvane_large_plan_bench" of the
-// temporary folder (the million takes a while to make).
+// temporary folder (the million takes a while to make; FLORVANE_BENCH_PLAN_FOLDER
+// names a folder that keeps them between runs: empty it when the plans made
+// here change). Its variant with row plantings has a row (an avenue, a free
+// or a clipped hedge, climbers along a fence) in place of every tree,
+// everything else where it was.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -28,6 +32,7 @@
 #include "elements/plants/perennial.h"
 #include "plantdb/plant_services.h"
 #include "elements/plants/register_plant_elements.h"
+#include "elements/plants/row_planting.h"
 #include "elements/plants/single_plant.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/project_plant_services.h"
@@ -54,7 +59,8 @@ struct tProstrediVelkehoPlanu {
         InstalujStavebniPrvky();
         InstalujPrvkyRostlin();
         InstalujRostlinneSluzbyProjektu(nullptr);
-        Slozka = fDocasna.path();
+        Slozka = qEnvironmentVariableIsSet("FLORVANE_BENCH_PLAN_FOLDER") ? qEnvironmentVariable("FLORVANE_BENCH_PLAN_FOLDER")
+                                                                      : fDocasna.path();
         const QString cesta = Slozka + QLatin1Char('/') + aBanka;
         ZapisBankuDvouRostlin(cesta);
         Sluzby.fBanka = std::make_unique<tDreviny>(cesta);
@@ -68,13 +74,36 @@ struct tProstrediVelkehoPlanu {
 /// Side of the square plan for n elements: 0.25 elements per square metre.
 inline double StranaPlanu(int n) { return std::sqrt(n / 0.25); }
 
-/// A new project of n mixed elements, the same for every run.
-inline std::unique_ptr<tProjekt> VytvorPlan(int n) {
+/// A row planting of the plan with rows: the kind by i, an axis of three
+/// vertices (two segments of 6 to 14 m, the middle one a curve point in
+/// every third row), the hedges with marks of their single plants.
+inline void NastavRadu(tRadovaVysadba& rada, int i, std::mt19937& rnd) {
+    std::uniform_real_distribution<double> delka(6, 14), smer(0, 2 * M_PI);
+    const double a = smer(rnd), b = a + smer(rnd) / 4 - M_PI / 4, d1 = delka(rnd), d2 = delka(rnd);
+    const tVrchol v[3] = {{0, 0, 0},
+                          {d1 * std::cos(a), d1 * std::sin(a), uint8_t((i / 10) % 3 == 0 ? 1 : 0)},
+                          {d1 * std::cos(a) + d2 * std::cos(b), d1 * std::sin(a) + d2 * std::sin(b), 0}};
+    rada.OdstranCary();
+    rada.VytvorCaru(3, v, 0xF003);
+    rada.Typ = uint8_t(1 + (i / 10 + i % 10) % 4);
+    if (rada.Typ == 1) {
+        rada.Spon = 800;  // an avenue of the bank's tree, 6 m wide
+        return;
+    }
+    rada.Spon = 60;
+    rada.r->OmezenaVyska = 300;  // a hedge 1.5 m wide
+    rada.OmezSirka = 80;         // clipped to 0.8 m
+    rada.JednotliveRostliny = int8_t(1 + (i / 40) % 6);
+}
+
+/// A new project of n mixed elements, the same for every run; with rows, a
+/// row planting in place of every tree.
+inline std::unique_ptr<tProjekt> VytvorPlan(int n, bool aRady = false) {
     auto pr = std::make_unique<tProjekt>();
     // The plan has no utility lines: the plants' check against protective
     // zones is off while it is made.
     pr->Vykres.OdlisitChybne = false;
-    std::mt19937 rnd(11);
+    std::mt19937 rnd(11), rndRady(12);  // the rows' shapes leave the positions as in the plan without rows
     const double strana = StranaPlanu(n);
     std::uniform_real_distribution<double> poloha(0, strana), d(-3, 3);
     static const uint16_t kDruhy[10] = {kKodRostlina, kKodRostlina,      kKodRostlina,  kKodKvetina,
@@ -86,8 +115,13 @@ inline std::unique_ptr<tProjekt> VytvorPlan(int n) {
         // every other path a paved area, every other drawn line a dimension
         if (kod == kKodCesta && (i / 10) % 2) kod = kKodZpevnenaPlocha;
         if (kod == kKodKresleniUsecka && (i / 10) % 2) kod = kKodKotaVykresu;
+        if (aRady && kod == kKodRostlina) kod = kKodRadovaVysadba;
         std::unique_ptr<tObjektQv> e = CreateElementByType(kod, pr.get());
         e->VratitVychoziTvar();
+        if (auto* rada = dynamic_cast<tRadovaVysadba*>(e.get())) {
+            rada->r->Rost = 0;
+            NastavRadu(*rada, i, rndRady);
+        }
         if (auto* r = dynamic_cast<tRostlina*>(e.get())) r->r->Rost = 0;
         if (auto* k = dynamic_cast<tKvetina*>(e.get())) k->r->Rost = 1;
         if (auto* z = dynamic_cast<tZahon*>(e.get())) z->r->Rost = 1;
@@ -102,11 +136,12 @@ inline std::unique_ptr<tProjekt> VytvorPlan(int n) {
     return pr;
 }
 
-/// The file of the n-element plan in aSlozka, made once and kept.
-inline QString SouborVelkehoPlanu(const QString& aSlozka, int n) {
-    const QString soubor = aSlozka + QStringLiteral("/Plan%1.prj").arg(n);
+/// The file of the n-element plan in aSlozka (with rows: of its variant with
+/// row plantings), made once and kept.
+inline QString SouborVelkehoPlanu(const QString& aSlozka, int n, bool aRady = false) {
+    const QString soubor = aSlozka + (aRady ? QStringLiteral("/PlanRady%1.prj") : QStringLiteral("/Plan%1.prj")).arg(n);
     if (!QFile::exists(soubor)) {
-        auto pr = VytvorPlan(n);
+        auto pr = VytvorPlan(n, aRady);
         tMemoryStream s;
         pr->Put(s);
         QFile f(soubor + QStringLiteral(".tmp"));

@@ -372,14 +372,26 @@ void tQuvPainterCanvas::PolyLine(const tVectorD2* Body, int32_t PocetBodu) {
         fRenderTarget->drawPolyline(fBody.data(), PocetBodu);
         return;
     }
-    // Thin lines: separate segments with the pen, so they join the batch of lines.
-    QPointF a = ScreenCary(Body[0].X, Body[0].Y);
+    // Thin lines: separate segments with the pen, so they join the batch of
+    // lines. A segment wholly beyond the target with the pen's reach around
+    // it puts nothing on it and is left out (a long band or outline of which
+    // the view shows a part).
+    const tOkoliCil okoli = OkoliCile();
     for (int32_t i = 1; i < PocetBodu; ++i) {
-        const QPointF b = ScreenCary(Body[i].X, Body[i].Y);
-        fDavkaCar.emplace_back(a, b);
-        a = b;
+        const tVectorD2 &p = Body[i - 1], &q = Body[i];
+        if (okoli.Mimo(p.X, p.Y, q.X, q.Y)) continue;
+        fDavkaCar.emplace_back(ScreenCary(p.X, p.Y), ScreenCary(q.X, q.Y));
     }
     if (fDavkaCar.size() >= kDavkaCar) VyprazdniCaryVzdy();
+}
+
+tQuvPainterCanvas::tOkoliCil tQuvPainterCanvas::OkoliCile() const {
+    // the pen's half width, its anti-aliased edge and the half pixel a line's end is moved by, with room to spare
+    const double px = double(fD2Pen.widthF()) + 3;
+    const tPlatno& k = *fPlatno;
+    // (a scale of 0 or one that is no number makes the reach endless: nothing is left out)
+    const double ox = px / std::fabs(k.fKX), oy = px / std::fabs(k.fKY);
+    return {k.LimX1 - ox, k.LimY1 - oy, k.LimX2 + ox, k.LimY2 + oy};
 }
 
 void tQuvPainterCanvas::PolyPoints(const tVectorD2* Body, uint32_t PocetBodu) {
@@ -426,6 +438,9 @@ void tQuvPainterCanvas::Ellipse(double x1, double y1, double x2, double y2) {
     const double rx = std::fabs(fPlatno->TransMonXDouble((x2 - x1) / 2));
     const double ry = std::fabs((y2 - y1) / 2 * fPlatno->fKY);
     if (!Kreslitelny(c) || !Kreslitelne(rx) || !Kreslitelne(ry)) return;
+    // one wholly beyond the target puts nothing on it (the marks of a row's
+    // plants along the whole row, of which the view shows a part)
+    if (OkoliCile().Mimo(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2))) return;
     fRenderTarget->drawEllipse(c, rx, ry);
 }
 

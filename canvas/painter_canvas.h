@@ -202,6 +202,16 @@ private:
     /// too far from the target for the rasteriser: the shape is then dropped.
     bool KreslitelneBody(const tVectorD2* Body, int32_t PocetBodu) const;
     bool MimoLimity(double x1, double y1, double x2, double y2) const;
+    /// The target's limits grown by what the current pen reaches beyond a
+    /// line (plan units): what lies wholly outside it puts nothing on the target.
+    struct tOkoliCil {
+        double x1, y1, x2, y2;
+        /// Whether the box of the two points lies wholly outside.
+        bool Mimo(double ax, double ay, double bx, double by) const {
+            return (ax < x1 && bx < x1) || (ax > x2 && bx > x2) || (ay < y1 && by < y1) || (ay > y2 && by > y2);
+        }
+    };
+    tOkoliCil OkoliCile() const;
     void PenChanged();
     void BrushChanged();
     void VyhlazovaniAplikovat();

@@ -30,8 +30,11 @@ public:
     void ExportujDoEsri(tEsriExport& aCil, tProjektZaklad* aProjekt) override;
 
     /// The grid of plant positions over the outline drawn at (x, y, angle):
-    /// one call per plant.
+    /// one call per plant. Laid once and kept while the outline, the
+    /// spacing, the grid and the place stay.
     void Rozmisti(tPlatno* Kde, double x, double y, double angle, const std::function<void(double, double)>& rostlina);
+    /// How many times the grid was laid (tests).
+    int PocetRozmisteni() const { return fPozice ? fPozice->PocetVypoctu() : 0; }
     /// The plants per area for a spacing: 0 for a spacing that is not positive.
     static int32_t PocetProPlochu(double aPlocha, int16_t aSpon, bool aTroj);
 
@@ -41,4 +44,8 @@ public:
     double PlochaSkupiny = 0;
     bool JednoduchyObrys = false;
     tKresleniRostlin Kreslit = tKresleniRostlin::kr_DleNastaveni;
+
+private:
+    /// The plant positions of the last drawing.
+    std::unique_ptr<tPametBoduCary> fPozice;
 };

@@ -18,6 +18,37 @@
 #include "plantdb/plant_photo_sources.h"
 #include "plantdb/plant_record.h"
 
+bool tPametBoduCary::Plati(const tLomenaCara& aCara, std::initializer_list<double> aHodnoty) const {
+    // a value that is not a number equals nothing: such points are made again
+    return fPlatne && fTypCary == aCara.tCary && fVrcholy == aCara.Vrcholy &&
+           std::equal(fHodnoty.begin(), fHodnoty.end(), aHodnoty.begin(), aHodnoty.end());
+}
+
+const std::vector<tVectorD2>& tPametBoduCary::Dej(const tLomenaCara& aCara, std::initializer_list<double> aHodnoty,
+                                                   const std::function<void(std::vector<tVectorD2>&)>& aSpocitej) {
+    if (Plati(aCara, aHodnoty)) return fBody;
+    fPlatne = false;
+    fBody.clear();
+    aSpocitej(fBody);
+    fTypCary = aCara.tCary;
+    fVrcholy = aCara.Vrcholy;
+    fHodnoty.assign(aHodnoty.begin(), aHodnoty.end());
+    fPlatne = true;
+    ++fVypoctu;
+    return fBody;
+}
+
+const std::vector<tVectorD2>& BodyCary(std::unique_ptr<tPametBoduCary>& aPamet, const tLomenaCara& aCara,
+                                       std::initializer_list<double> aHodnoty,
+                                       const std::function<void(std::vector<tVectorD2>&)>& aSpocitej) {
+    if (!aPamet) aPamet = std::make_unique<tPametBoduCary>();
+    return aPamet->Dej(aCara, aHodnoty, aSpocitej);
+}
+
+double ToleranceKrivek(const tPlatno* Kde, bool aJemne) {
+    return Kde ? (aJemne ? Kde->BezierNLQ1 : Kde->BezierNLQ0) : 0.0001;
+}
+
 void tVysadbaLomenice::Put(tStream& s) const {
     tLomenice::Put(s);
     r->Put(s);

@@ -5,9 +5,49 @@
 // placed number label as one line more than the polyline has, the grid of
 // plant positions over an outline, and the rounding of plant counts.
 #include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
 
 #include "document/polyline_element.h"
 #include "elements/plants/plant_element_support.h"
+
+/// Points a planting made of its first line for one drawing (its plants'
+/// positions, a hedge's band outline), kept for the drawings after it with
+/// what they were made of: the line (its kind and vertices) and the values
+/// the drawing gave (position, angle, spacing, curve tolerances, width and
+/// the like). A drawing that brings the same line and values takes the
+/// points kept; one that brings anything else - the element moved, a vertex
+/// edited, undone or read from a file, a spacing or a kind from the dialog,
+/// another scale - makes them again. Nothing has to tell it of a change.
+class tPametBoduCary {
+public:
+    /// The points for the line and values: those kept when they were made of
+    /// the same, else made by aSpocitej (which fills the vector given) and kept.
+    const std::vector<tVectorD2>& Dej(const tLomenaCara& aCara, std::initializer_list<double> aHodnoty,
+                                      const std::function<void(std::vector<tVectorD2>&)>& aSpocitej);
+    /// How many times the points were made (tests).
+    int PocetVypoctu() const { return fVypoctu; }
+
+private:
+    bool Plati(const tLomenaCara& aCara, std::initializer_list<double> aHodnoty) const;
+
+    bool fPlatne = false;
+    int32_t fTypCary = 0;
+    std::vector<tVrchol> fVrcholy;
+    std::vector<double> fHodnoty;
+    std::vector<tVectorD2> fBody;
+    int fVypoctu = 0;
+};
+
+/// The points of a planting's line kept in aPamet (made when first asked for).
+const std::vector<tVectorD2>& BodyCary(std::unique_ptr<tPametBoduCary>& aPamet, const tLomenaCara& aCara,
+                                       std::initializer_list<double> aHodnoty,
+                                       const std::function<void(std::vector<tVectorD2>&)>& aSpocitej);
+
+/// The tolerance a walk of the line flattens its curves to on the target
+/// (as WalkPolyline takes it): its fine or its draft one, 0.0001 without one.
+double ToleranceKrivek(const tPlatno* Kde, bool aJemne);
 
 class tVysadbaLomenice : public tLomenice, public tRostlinneCasti {
 public:

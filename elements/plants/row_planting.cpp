@@ -131,22 +131,23 @@ void tRadovaVysadba::PoziceRostlin(tPlatno* Kde, double x, double y, double angl
                                    const std::function<void(double, double)>& rostlina) const {
     if (fCary.empty()) return;
     const tLomenaCara& l = fCary[0];
-    tDataRady data;
-    data.Rostlina = &rostlina;
-    tVlnLine w;
-    w.Init(Kde, false, 0, 0, RowPlantStep, RowPlantStep, true, false, false, Spon * 0.01, 0, &data);
-    WalkPolyline(Kde, &w, 0, x, y, angle, l.PocetVrcholu(), l.Vrcholy.data(), l.tCary, 0, false, fine,
-                 LineSegmentToVlnLine, 0);
-    if (w.fZadanStart) w.Close();
+    const std::vector<tVectorD2>& pozice =
+        BodyCary(fPozice, l, {x, y, angle, double(Spon), ToleranceKrivek(Kde, fine)}, [&](std::vector<tVectorD2>& b) {
+            const std::function<void(double, double)> pridej = [&b](double px, double py) { b.push_back({px, py}); };
+            tDataRady data;
+            data.Rostlina = &pridej;
+            tVlnLine w;
+            w.Init(Kde, false, 0, 0, RowPlantStep, RowPlantStep, true, false, false, Spon * 0.01, 0, &data);
+            WalkPolyline(Kde, &w, 0, x, y, angle, l.PocetVrcholu(), l.Vrcholy.data(), l.tCary, 0, false, fine,
+                         LineSegmentToVlnLine, 0);
+            if (w.fZadanStart) w.Close();
+        });
+    for (const tVectorD2& p : pozice) rostlina(p.X, p.Y);
 }
 
-void tRadovaVysadba::KresliPas(tPlatno& Kde, double ax, double ay, double uhel, double w, bool nlq,
-                               const tDrevina& d) {
+void tRadovaVysadba::ObrysPasu(tPlatno& Kde, double ax, double ay, double uhel, double w, bool nlq, bool jednoduse,
+                               const tDrevina& d, std::vector<tVectorD2>& buf) const {
     const tLomenaCara& l = fCary[0];
-    const tVykres* v = NastaveniVykresu(DejProjekt());
-    tUniCanvas& c = *Kde.UniCanvas;
-    const bool jednoduse = JednoduchyObrys || (v && v->SkupinyJednoduse) || Sel || Kde.fKX * 0.3 < 5;
-    std::vector<tVectorD2> buf;
     tDataRady data;
     data.Buffer = &buf;
     if (Typ == 4) {
@@ -195,6 +196,21 @@ void tRadovaVysadba::KresliPas(tPlatno& Kde, double ax, double ay, double uhel, 
     }
     vl.LineTo(a0.X, a0.Y);  // the start cap
     vl.Close();
+}
+
+void tRadovaVysadba::KresliPas(tPlatno& Kde, double ax, double ay, double uhel, double w, bool nlq,
+                               const tDrevina& d) {
+    const tVykres* v = NastaveniVykresu(DejProjekt());
+    tUniCanvas& c = *Kde.UniCanvas;
+    const bool jednoduse = JednoduchyObrys || (v && v->SkupinyJednoduse) || Sel || Kde.fKX * 0.3 < 5;
+    // The outline is made of the axis, the place, the width and the pattern
+    // (the kind of row and of plant), at the target's curve tolerances.
+    const std::vector<tVectorD2>& buf =
+        BodyCary(fPas, fCary[0],
+                 {ax, ay, uhel, w, double(Typ), double(d.Cha.Typ == 0), double(jednoduse),
+                  ToleranceKrivek(&Kde, nlq), Kde.BezierNLQ1},
+                 [&](std::vector<tVectorD2>& b) { ObrysPasu(Kde, ax, ay, uhel, w, nlq, jednoduse, d, b); });
+    if (buf.empty()) return;  // an axis without sides
     if (SmiSrafovat(*Srafovani, Kde, Sel)) VyplnSrafovanim(*Srafovani, Kde, buf, this, Sel);
     c.Brush.SetStyle(tUniBrush::bsClear);
     if (Sel) c.XXPen.SetStyle(tRPen::psDash);

@@ -28,8 +28,12 @@ public:
 
     /// The plant positions along the axis drawn at (x, y, angle): the first
     /// vertex, then one spacing (a chord across corners) after another.
+    /// Walked once and kept while the axis, the spacing and the place stay.
     void PoziceRostlin(tPlatno* Kde, double x, double y, double angle, bool fine,
                        const std::function<void(double, double)>& rostlina) const;
+    /// How many times the positions and the band were walked (tests).
+    int PocetPruchoduPozic() const { return fPozice ? fPozice->PocetVypoctu() : 0; }
+    int PocetPruchoduPasu() const { return fPas ? fPas->PocetVypoctu() : 0; }
     /// The count of a row of the length: length / spacing + 1; 1 for a bad spacing.
     static int32_t PocetProDelku(double aDelka, int16_t aSpon);
 
@@ -44,4 +48,10 @@ protected:
 
 private:
     void KresliPas(tPlatno& Kde, double ax, double ay, double uhel, double w, bool nlq, const tDrevina& d);
+    /// The band's outline as KresliPas lays it into the buffer.
+    void ObrysPasu(tPlatno& Kde, double ax, double ay, double uhel, double w, bool nlq, bool jednoduse,
+                   const tDrevina& d, std::vector<tVectorD2>& buf) const;
+
+    /// The positions and the band outline of the last drawings.
+    mutable std::unique_ptr<tPametBoduCary> fPozice, fPas;
 };

@@ -1,5 +1,7 @@
 // The painter back-end: lines wholly beyond one limit are dropped while a
-// line reaching into the view is drawn whole; too short polylines, polygons
+// line reaching into the view is drawn whole; the segments of a thin
+// polyline and the ellipses wholly beyond the target with the pen's reach
+// are left out, and the picture stays the same to the pixel; too short polylines, polygons
 // and clips draw or push nothing; the two point buffers flush exactly when
 // full and Start drops what a buffer held; the cache switches once and gives
 // back its picture; big pictures are cut into 2048-pixel tiles; arcs sweep
@@ -79,6 +81,38 @@ TEST(PainterCanvas, LinesAgainstTheLimits) {
     EXPECT_FALSE(Bila(img, 30, 5));
     EXPECT_TRUE(Bila(img, 15, 10));
     EXPECT_TRUE(Bila(img, 20, 12));
+}
+
+TEST(PainterCanvas, WhatLiesWhollyBeyondTheTargetIsLeftOutTheRestDrawnAsBefore) {
+    // A zigzag that runs far out on both sides of a 40 x 20 picture, an
+    // ellipse whose box ends half a pixel beyond the right edge (its 3-pixel
+    // pen reaches in) and one wholly beyond the pen's reach, drawn on a target
+    // with the picture's limits and on one whose limits lie far around it
+    // (where nothing is left out): the same picture to the pixel, the first
+    // with fewer segments batched.
+    std::vector<tVectorD2> z;
+    for (int i = 0; i <= 60; ++i) z.push_back({-100.0 + i * 4, i % 2 ? 4.0 : 16.0});
+    const auto kresli = [&](bool daleko, int& davka) {
+        tKresba t(40, 20);
+        if (daleko) {
+            t.k.LimX1 -= 1000, t.k.LimY1 -= 1000;
+            t.k.LimX2 += 1000, t.k.LimY2 += 1000;
+        }
+        t.cv->PolyLine(z.data(), int32_t(z.size()));
+        davka = t.cv->PocetCekajicichCar();
+        t.cv->XXPen.SetWidth(3);
+        t.cv->Ellipse(40.5, 12, 44, 8);
+        t.cv->Ellipse(50, 12, 54, 8);
+        t.cv->EndDraw();
+        return t.img;
+    };
+    int vPohledu = 0, vsech = 0;
+    const QImage omezene = kresli(false, vPohledu), vse = kresli(true, vsech);
+    EXPECT_EQ(vsech, 60);
+    EXPECT_GT(vPohledu, 9);  // the ten that cross the picture and those beside it within the pen's reach
+    EXPECT_LT(vPohledu, 20);
+    EXPECT_TRUE(omezene == vse);
+    EXPECT_FALSE(Bila(omezene, 39, 10));  // the pen of the ellipse beyond the edge reaches in
 }
 
 TEST(PainterCanvas, ShapesWithPointsOutOfRangeAreDropped) {
