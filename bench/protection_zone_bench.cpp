@@ -12,6 +12,9 @@
 // ("baseline_us"), and the ratio of the two. "us_per_element" is the time
 // of one add with the check on; "faulty" counts the plants the check found
 // in a zone (the same every run).
+//
+// And a utility line moved in the plan the import made, which checks every
+// plant of it again.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -145,5 +148,35 @@ BENCHMARK(BM_AddElementsWithZoneCheck)
     ->Args({100000, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+/// A utility line moved in the plan the import made: the project checks
+/// every plant again against every line (the lines gathered once, each asked
+/// by its box first). Its baseline: the same walk over the plan's elements
+/// with the marking of faulty plants off ("baseline_ms").
+void BM_UtilityLineMovedChecksThePlan(benchmark::State& state) {
+    Prostredi();
+    const int n = int(state.range(0));
+    tImport im = PripravImport(n, true, true);
+    Pridej(im);
+    tProjekt& pr = *im.pr;
+    tIngSite* s = nullptr;
+    for (tObjektQv* p : pr.VsechnyPrvky)
+        if ((s = dynamic_cast<tIngSite*>(p))) break;
+    double krok = 1;
+    for (auto _ : state) {
+        s->Move(s->X + krok, s->Y);
+        krok = -krok;
+        s->Changed(tTypZmeny::chPresun, 0, 0);
+    }
+    pr.Vykres.OdlisitChybne = false;
+    const auto t0 = std::chrono::steady_clock::now();
+    constexpr int kOpakovani = 5;
+    for (int k = 0; k < kOpakovani; ++k) pr.ZkontrolujVsechnyPrvky();
+    const double zaklad = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / kOpakovani;
+    state.counters["baseline_ms"] = 1e3 * zaklad;
+    state.counters["lines"] = std::max(n / 1000, 1);
+    state.counters["faulty"] = Chybnych(pr);
+}
+BENCHMARK(BM_UtilityLineMovedChecksThePlan)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
