@@ -168,6 +168,7 @@ void BM_UtilityLineMovedChecksThePlan(benchmark::State& state) {
         krok = -krok;
         s->Changed(tTypZmeny::chPresun, 0, 0);
     }
+    state.counters["faulty"] = Chybnych(pr);
     pr.Vykres.OdlisitChybne = false;
     const auto t0 = std::chrono::steady_clock::now();
     constexpr int kOpakovani = 5;
@@ -175,7 +176,6 @@ void BM_UtilityLineMovedChecksThePlan(benchmark::State& state) {
     const double zaklad = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / kOpakovani;
     state.counters["baseline_ms"] = 1e3 * zaklad;
     state.counters["lines"] = std::max(n / 1000, 1);
-    state.counters["faulty"] = Chybnych(pr);
 }
 BENCHMARK(BM_UtilityLineMovedChecksThePlan)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
