@@ -168,6 +168,11 @@ void BM_UtilityLineMovedChecksThePlan(benchmark::State& state) {
         krok = -krok;
         s->Changed(tTypZmeny::chPresun, 0, 0);
     }
+    if (krok < 0) {
+        // back where the import found it: the faults are the import's
+        s->Move(s->X - 1, s->Y);
+        s->Changed(tTypZmeny::chPresun, 0, 0);
+    }
     state.counters["faulty"] = Chybnych(pr);
     pr.Vykres.OdlisitChybne = false;
     const auto t0 = std::chrono::steady_clock::now();
