@@ -13,8 +13,10 @@
 // of one add with the check on; "faulty" counts the plants the check found
 // in a zone (the same every run).
 //
-// And a utility line moved in the plan the import made, which checks every
-// plant of it again.
+// Also the imported plants duplicated at once (as a paste of many plants
+// brings them), against the same duplication with the check off, and a
+// utility line moved in the plan the import made, which checks every plant
+// of it again.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -114,21 +116,25 @@ int Chybnych(const tProjekt& pr) {
     return n;
 }
 
-void BM_AddElementsWithZoneCheck(benchmark::State& state) {
+/// aKrok timed with the check on, beside the same with the check off, on
+/// the plan of n elements in the order given (aPoImportu: once they were
+/// added one by one): each time per element, their ratio and the faulty
+/// plants the check found.
+void Porovnej(benchmark::State& state, int n, bool aNahodne, double (*aKrok)(tImport&), bool aPoImportu) {
     Prostredi();
-    const int n = int(state.range(0));
-    const bool nahodne = state.range(1) != 0;
     double s = 0, zaklad = 0;
     int chybnych = 0;
     for (auto _ : state) {
         state.PauseTiming();
         {
-            tImport bez = PripravImport(n, nahodne, false);
-            zaklad += Pridej(bez);
+            tImport bez = PripravImport(n, aNahodne, false);
+            if (aPoImportu) Pridej(bez);
+            zaklad += aKrok(bez);
         }
-        tImport im = PripravImport(n, nahodne, true);
+        tImport im = PripravImport(n, aNahodne, true);
+        if (aPoImportu) Pridej(im);
         state.ResumeTiming();
-        s += Pridej(im);
+        s += aKrok(im);
         state.PauseTiming();
         chybnych = Chybnych(*im.pr);
         im.pr.reset();
@@ -140,6 +146,10 @@ void BM_AddElementsWithZoneCheck(benchmark::State& state) {
     state.counters["ratio"] = s / zaklad;
     state.counters["faulty"] = chybnych;
 }
+
+void BM_AddElementsWithZoneCheck(benchmark::State& state) {
+    Porovnej(state, int(state.range(0)), state.range(1) != 0, Pridej, false);
+}
 // arguments: elements, order (0 a survey's strips, 1 random)
 BENCHMARK(BM_AddElementsWithZoneCheck)
     ->Args({10000, 0})
@@ -148,6 +158,27 @@ BENCHMARK(BM_AddElementsWithZoneCheck)
     ->Args({100000, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+/// The imported plants duplicated at once, as a paste brings many plants:
+/// the copies go into the list together and each is told it was inserted
+/// (and checked at its place). Its baseline: the same duplication with the
+/// marking of faulty plants off.
+double Zdvoj(tImport& im) {
+    tProjekt& pr = *im.pr;
+    pr.Vyber.Clear();
+    for (tObjektQv* p : pr.VsechnyPrvky)
+        if (!dynamic_cast<tIngSite*>(p)) pr.Vyber.Add(p, false);
+    const auto t0 = std::chrono::steady_clock::now();
+    pr.Duplikovat(nullptr);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void BM_DuplicatePlantsWithZoneCheck(benchmark::State& state) {
+    Porovnej(state, int(state.range(0)), true, Zdvoj, true);
+}
+// (10,000 alone: the renaming of the copies' ids visits every copy for each
+// of them, 0.04 ms per element at 10,000 and 1 ms at 100,000 with the check off)
+BENCHMARK(BM_DuplicatePlantsWithZoneCheck)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 /// A utility line moved in the plan the import made: the project checks
 /// every plant again against every line (the lines gathered once, each asked
