@@ -131,6 +131,11 @@ public:
     const std::vector<int32_t>& NajdiVOblasti(const tBoundingBox& aOblast) {
         return fProstor.Najdi(fPolozky, aOblast);
     }
+    /// As above among the elements aVyber admits alone (a function of the
+    /// kind; the same one every time), which have a grid of their own.
+    const std::vector<int32_t>& NajdiVOblasti(const tBoundingBox& aOblast, tProstorovyIndex::tVyber aVyber) {
+        return fProstor.Najdi(fPolozky, aOblast, aVyber);
+    }
     /// Told by an element of this list that its 2D box is stale.
     void ZmenilBBoxPrvku(tObjektQv* aPrvek) { fProstor.ZmenilBox(aPrvek); }
 

@@ -26,6 +26,8 @@ void Predem(const tObjektQv* p) {
 
 }  // namespace
 
+tProstorovyIndex::~tProstorovyIndex() = default;
+
 bool& tProstorovyIndex::Povolen() {
     static bool povolen = true;
     return povolen;
@@ -71,8 +73,20 @@ bool tProstorovyIndex::DoplnRamec(tObjektQv* p, tBoundingBox& aRamec) {
            std::isfinite(aRamec.y2);
 }
 
+bool tProstorovyIndex::MuzePotkat(tObjektQv* p, const tBoundingBox& aOblast) {
+    if (p->BBox2DState == tBoundingBoxState::bbsNull) p->PripravBBox2D();
+    if (p->BBox2DState != tBoundingBoxState::bbsReady) return true;
+    tBoundingBox b = p->BBox2D;
+    if (!DoplnRamec(p, b)) return true;
+    return b.x1 <= aOblast.x2 && b.x2 >= aOblast.x1 && b.y1 <= aOblast.y2 && b.y2 >= aOblast.y1;
+}
+
 void tProstorovyIndex::ZmenilBox(tObjektQv* aPrvek) {
-    if (!fPlatny || !aPrvek) return;
+    if (!aPrvek) return;
+    // An admitted element's grid is made again (a narrowed search holds few).
+    for (tVyberPrvku& v : fVybery)
+        if (v.Platny && v.Mrizka->fPlatny && v.Vyber(*aPrvek)) v.Mrizka->Zneplatni();
+    if (!fPlatny) return;
     fZmenene.emplace_back(aPrvek, aPrvek->PoradiVIndexu);
 }
 
@@ -102,7 +116,7 @@ void tProstorovyIndex::Zarad(int32_t aPozice, tObjektQv* p) {
         fVzdy.push_back(aPozice);
         return;
     }
-    p->PoradiVIndexu = aPozice;
+    if (fPoradiVPrvcich) p->PoradiVIndexu = aPozice;
     tBoundingBox b;
     bool hruby = false;
     const bool ma = Ramec(p, b, hruby);
@@ -180,7 +194,7 @@ void tProstorovyIndex::PrvniPruchod(const std::vector<tObjektQv*>& aPolozky, siz
         tBoundingBox& b = fRamce[i];
         bool hruby = false;
         if (aHlavni) {
-            p->PoradiVIndexu = int32_t(i);
+            if (fPoradiVPrvcich) p->PoradiVIndexu = int32_t(i);
             if (!Ramec(p, b, hruby)) continue;
         } else {
             // read only: no element changes meanwhile (the position kept in
@@ -195,7 +209,7 @@ void tProstorovyIndex::PrvniPruchod(const std::vector<tObjektQv*>& aPolozky, siz
                     if (!p->HrubyBBox2D(b)) continue;
                     hruby = true;
                 }
-                p->PoradiVIndexu = int32_t(i);
+                if (fPoradiVPrvcich) p->PoradiVIndexu = int32_t(i);
                 stav = kVzdy;
                 if (!DoplnRamec(p, b)) continue;
             } catch (...) {
@@ -523,4 +537,36 @@ const std::vector<int32_t>& tProstorovyIndex::Najdi(const std::vector<tObjektQv*
         std::sort(fVysledek.begin(), fVysledek.end());
     }
     return fVysledek;
+}
+
+const std::vector<int32_t>& tProstorovyIndex::Najdi(const std::vector<tObjektQv*>& aPolozky,
+                                                   const tBoundingBox& aOblast, tVyber aVyber) {
+    // Off: every position, as the search of the whole list answers.
+    if (!Povolen() || !aVyber) return Najdi(aPolozky, aOblast);
+    auto it = std::find_if(fVybery.begin(), fVybery.end(), [&](const tVyberPrvku& v) { return v.Vyber == aVyber; });
+    if (it == fVybery.end()) {
+        fVybery.emplace_back();
+        it = fVybery.end() - 1;
+        it->Vyber = aVyber;
+        it->Mrizka.reset(new tProstorovyIndex(fSeznam, tBezPoradi{}));
+    }
+    tVyberPrvku& v = *it;
+    const size_t n = aPolozky.size();
+    // The list's order changed (or it is shorter): its admitted elements found again.
+    if (!v.Platny || n < v.Projito) {
+        v.Prvky.clear();
+        v.Pozice.clear();
+        v.Projito = 0;
+        v.Mrizka->Zneplatni();
+        v.Platny = true;
+    }
+    // those added at the end (the grid files them at its next query)
+    for (; v.Projito < n; ++v.Projito)
+        if (tObjektQv* p = aPolozky[v.Projito]; p && aVyber(*p)) {
+            v.Prvky.push_back(p);
+            v.Pozice.push_back(int32_t(v.Projito));
+        }
+    v.Vysledek.clear();
+    for (const int32_t i : v.Mrizka->Najdi(v.Prvky, aOblast)) v.Vysledek.push_back(v.Pozice[size_t(i)]);
+    return v.Vysledek;
 }

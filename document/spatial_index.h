@@ -14,8 +14,14 @@
 // kind's rough box (tObjektQv::HrubyBBox2D, which holds the box) when there
 // is one, and answers by its box once a drawing has prepared it: a plan
 // opened and shown at one place measures only what lies near that place.
+//
+// A search among the elements of a few kinds alone (the plants' check asks
+// for the utility lines near a plant) has a grid of its own over just those
+// elements: the grid of the whole list answers every element near, and a
+// tree's box is a square of a hundred metres.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -28,6 +34,9 @@ public:
     /// aSeznam: the list whose index this is. Only the elements it owns (it
     /// hears of their changes) are filed; the others are answered always.
     explicit tProstorovyIndex(const void* aSeznam) : fSeznam(aSeznam) {}
+    ~tProstorovyIndex();
+    tProstorovyIndex(const tProstorovyIndex&) = delete;
+    tProstorovyIndex& operator=(const tProstorovyIndex&) = delete;
 
     /// Off: every query answers every position (tests compare both ways).
     static bool& Povolen();
@@ -39,7 +48,10 @@ public:
 
     /// The list's order or content changed: the grid is made again on the
     /// next query.
-    void Zneplatni() { fPlatny = false; }
+    void Zneplatni() {
+        fPlatny = false;
+        for (tVyberPrvku& v : fVybery) v.Platny = false;
+    }
     /// The element's box is stale (it moved or changed).
     void ZmenilBox(tObjektQv* aPrvek);
 
@@ -47,6 +59,24 @@ public:
     /// box, position or vertices may meet the rectangle (touching counts).
     /// Every element whose box meets it is among them.
     const std::vector<int32_t>& Najdi(const std::vector<tObjektQv*>& aPolozky, const tBoundingBox& aOblast);
+
+    /// Which elements a narrowed search looks at: a function of the
+    /// element's kind alone (an element's answer never changes).
+    using tVyber = bool (*)(const tObjektQv&);
+    /// As Najdi, among the elements aVyber admits alone: the positions of
+    /// those whose box, position or vertices may meet the rectangle. Their
+    /// grid is made when first asked after the list's order changed (the
+    /// list walked once for them), takes the elements added at the end as
+    /// they come, and is made again after one of them changed its box: meant
+    /// for a small part of the list. One grid per function given (the same
+    /// function every time).
+    const std::vector<int32_t>& Najdi(const std::vector<tObjektQv*>& aPolozky, const tBoundingBox& aOblast,
+                                      tVyber aVyber);
+
+    /// Whether the element's box, position or vertices may meet the
+    /// rectangle, as a grid answers it for one it holds: its box prepared
+    /// when it is not; true for one whose box cannot be computed.
+    static bool MuzePotkat(tObjektQv* aPrvek, const tBoundingBox& aOblast);
 
     bool Platny() const { return fPlatny; }
     /// The rectangle the position was last filed under and whether it was
@@ -57,6 +87,23 @@ public:
     }
 
 private:
+    /// The grid of a narrowed search: the admitted elements in list order,
+    /// their positions in the list and a grid over them alone (which keeps
+    /// no positions in the elements: those are the list's).
+    struct tVyberPrvku {
+        tVyber Vyber = nullptr;
+        bool Platny = false;  ///< the admitted elements of the first Projito positions are known
+        size_t Projito = 0;
+        std::vector<tObjektQv*> Prvky;
+        std::vector<int32_t> Pozice;
+        std::unique_ptr<tProstorovyIndex> Mrizka;
+        std::vector<int32_t> Vysledek;
+    };
+    /// A grid of a narrowed search: over its own vector of elements, not
+    /// keeping their positions (PoradiVIndexu).
+    struct tBezPoradi {};
+    tProstorovyIndex(const void* aSeznam, tBezPoradi) : fSeznam(aSeznam), fPoradiVPrvcich(false) {}
+
     void Postav(const std::vector<tObjektQv*>& aPolozky);
     /// Files the element at the position under its rectangle.
     void Zarad(int32_t aPozice, tObjektQv* p);
@@ -136,6 +183,8 @@ private:
     void Zpresni(int32_t aPozice, tObjektQv* p);
 
     const void* fSeznam;
+    bool fPoradiVPrvcich = true;  ///< the elements keep where this grid filed them (PoradiVIndexu)
+    std::vector<tVyberPrvku> fVybery;
     bool fPlatny = false;
     int32_t fPocet = 0;  ///< elements of the list filed so far (positions 0 .. fPocet-1)
     double fX0 = 0, fY0 = 0, fSirka = 0, fVyska = 0;  ///< the area the grids cover

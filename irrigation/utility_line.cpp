@@ -111,8 +111,9 @@ double tIngSite::OchrannePasmo(const tProjektZaklad* aProjekt) const {
     return OchrPasmo;
 }
 
-std::vector<tBod> tIngSite::BodyVPudorysu() const {
-    std::vector<tBod> b;
+const std::vector<tBod>& tIngSite::BodyVPudorysu() const {
+    thread_local std::vector<tBod> b;
+    b.clear();
     if (fCary.empty()) return b;
     const double s = std::sin(Uhel), c = std::cos(Uhel);
     for (const tVrchol& v : fCary.front().Vrcholy) b.push_back({X + v.xx * c - v.yy * s, Y + v.xx * s + v.yy * c});
@@ -121,7 +122,7 @@ std::vector<tBod> tIngSite::BodyVPudorysu() const {
 
 bool tIngSite::PorusujeOchrannePasmo(tProjektZaklad* aProjekt, double x, double y) const {
     if (ProbihaSmazani) return false;
-    const std::vector<tBod> b = BodyVPudorysu();
+    const std::vector<tBod>& b = BodyVPudorysu();
     if (b.size() < 2) return false;
     const double w = OchrannePasmo(aProjekt);
     for (size_t i = 0; i + 1 < b.size(); ++i) {
@@ -134,7 +135,7 @@ bool tIngSite::PorusujeOchrannePasmo(tProjektZaklad* aProjekt, double x, double 
 
 bool tIngSite::PorusujeOchrannePasmo(tProjektZaklad* aProjekt, const std::vector<tBod>& aCara) const {
     if (ProbihaSmazani) return false;
-    const std::vector<tBod> b = BodyVPudorysu();
+    const std::vector<tBod>& b = BodyVPudorysu();
     if (b.size() < 2) return false;
     const double w = OchrannePasmo(aProjekt);
     for (size_t i = 0; i + 1 < b.size(); ++i)

@@ -45,6 +45,8 @@ public:
     double MeritkoCar = 1.0;
 
 private:
-    /// The stored vertices of line 0 in plan coordinates.
-    std::vector<tBod> BodyVPudorysu() const;
+    /// The stored vertices of line 0 in plan coordinates, in a buffer of the
+    /// thread's that the next call fills again (the plants' check asks every
+    /// line near each plant).
+    const std::vector<tBod>& BodyVPudorysu() const;
 };

@@ -15,6 +15,7 @@
 #include "document/element_root.h"
 #include "document/irrigation_interfaces.h"
 #include "document/project_base.h"
+#include "document/spatial_index.h"
 #include "plantdb/plant_services.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/plant_table.h"
@@ -113,6 +114,12 @@ void VelikostRostliny(const tObjektQv& e, const tDrevina& d, const tRostlinaObj&
     DrevinaSizeAtAge(d, r.Vek, r.Vyska, r.Sirka, r.OmezenaVyska, r.KoeficientRustu, s ? &g : nullptr, vyska, sirka);
 }
 
+namespace {
+
+bool MaOchrannePasmo(const tObjektQv& p) { return PrvekMaRozhrani<IOchrannePasmo>(p); }
+
+}  // namespace
+
 void ZkontrolujRostlinu(tObjektQv& e, tRostlinaObj& r, tPrvky* aSite,
                         const std::function<std::vector<tBod>()>& aObrys, bool& PuvodneChyba, bool& Chyba) {
     PuvodneChyba = r.Par & tRostlinaObj::kKontrolaSelhala;
@@ -134,16 +141,10 @@ void ZkontrolujRostlinu(tObjektQv& e, tRostlinaObj& r, tPrvky* aSite,
             const std::vector<tBod>* o = dejObrys();
             return s && (o ? s->PorusujeOchrannePasmo(pr, *o) : s->PorusujeOchrannePasmo(pr, e.GetX(), e.GetY()));
         };
-        if (!Chyba && aSite) {
-            for (const tObjektQv* p : *aSite)
-                if (porusuje(p)) {
-                    Chyba = true;
-                    break;
-                }
-        } else if (!Chyba && pr && pr->VsechnyPrvkyProjektu()) {
-            // Only the lines near the plant: its place or outline grown by
-            // the widest standard zone (a line's own width is in its box).
-            tPrvky& vse = *pr->VsechnyPrvkyProjektu();
+        // Only the lines near the plant can break a zone: those whose box
+        // meets its place or outline grown by the widest standard zone (a
+        // line's own width is in its box).
+        const auto dejOkoli = [&] {
             tBoundingBox okoli;
             okoli.SetPoint(float(e.GetX()), float(e.GetY()));
             if (const std::vector<tBod>* o = dejObrys())
@@ -152,8 +153,22 @@ void ZkontrolujRostlinu(tObjektQv& e, tRostlinaObj& r, tPrvky* aSite,
             for (int k = 1; k <= tOchrannaPasma::kPocet; ++k)
                 pasmo = std::max(pasmo, v->OchrannaPasma.DejSirkuPasma(k));
             okoli.Enlarge(float((std::isfinite(pasmo) ? std::min(pasmo, 1e6) : 1e6) + 0.01));
-            const std::vector<int32_t> blizke = vse.NajdiVOblasti(okoli);
-            for (int32_t i : blizke)
+            return okoli;
+        };
+        if (!Chyba && aSite) {
+            // the given lines, each by its box first (the check of a whole
+            // plan asks every line of it for each plant)
+            const tBoundingBox okoli = dejOkoli();
+            for (tObjektQv* p : *aSite)
+                if (PrvekMaRozhrani<IOchrannePasmo>(*p) && tProstorovyIndex::MuzePotkat(p, okoli) && porusuje(p)) {
+                    Chyba = true;
+                    break;
+                }
+        } else if (!Chyba && pr && pr->VsechnyPrvkyProjektu()) {
+            // the lines of the plan's index alone (a tree's box is a square
+            // of a hundred metres: the plan's whole index answers hundreds)
+            tPrvky& vse = *pr->VsechnyPrvkyProjektu();
+            for (const int32_t i : vse.NajdiVOblasti(dejOkoli(), &MaOchrannePasmo))
                 if (porusuje(vse[i])) {
                     Chyba = true;
                     break;

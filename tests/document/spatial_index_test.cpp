@@ -74,6 +74,13 @@ public:
     uint16_t WhoAmI(tWhoAmi*, tProjektZaklad*) const override { return kKodIndexHruby; }
 };
 
+/// The narrowed search of the tests: the squares of rough boxes and those
+/// without a box alone.
+bool Vybrany(const tObjektQv& p) {
+    const uint16_t k = p.WhoAmI(nullptr, nullptr);
+    return k == kKodIndexHruby || k == kKodIndexBezBoxu;
+}
+
 class SpatialIndex : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -114,33 +121,43 @@ protected:
     }
 
     /// The index answers in ascending order and holds every element whose
-    /// current box meets each rectangle.
+    /// current box meets each rectangle; so does the narrowed search, among
+    /// the admitted elements alone.
     void OverOdpovedi(const char* krok) {
+        OverHledani(krok, nullptr);
+        OverHledani(krok, &Vybrany);
+    }
+    void OverHledani(const char* krok, tProstorovyIndex::tVyber aVyber) {
         std::mt19937 rnd(4);
         std::uniform_real_distribution<double> poloha(-20, 220), velikost(0, 40);
-        size_t odpovedi = 0;
+        tPrvky& L = fP.VsechnyPrvky;
+        size_t odpovedi = 0, hledanych = 0;
+        for (const tObjektQv* p : L) hledanych += !aVyber || aVyber(*p);
         for (int q = 0; q < 60; ++q) {
             tBoundingBox r;
             r.x1 = float(poloha(rnd));
             r.y1 = float(poloha(rnd));
             r.x2 = r.x1 + float(velikost(rnd));
             r.y2 = r.y1 + float(velikost(rnd));
-            const std::vector<int32_t> a = fP.VsechnyPrvky.NajdiVOblasti(r);
+            const std::vector<int32_t> a = aVyber ? L.NajdiVOblasti(r, aVyber) : L.NajdiVOblasti(r);
             ASSERT_TRUE(std::is_sorted(a.begin(), a.end())) << krok;
             ASSERT_EQ(std::adjacent_find(a.begin(), a.end()), a.end()) << krok;
             odpovedi += a.size();
-            for (int i = 0; i < fP.VsechnyPrvky.Count(); ++i) {
-                tObjektQv* p = fP.VsechnyPrvky[i];
+            if (aVyber)
+                for (const int32_t i : a) ASSERT_TRUE(i >= 0 && i < L.Count() && aVyber(*L[i])) << krok << ": " << i;
+            for (int i = 0; i < L.Count(); ++i) {
+                tObjektQv* p = L[i];
+                if (aVyber && !aVyber(*p)) continue;
                 if (p->BBox2DState == tBoundingBoxState::bbsNull) p->PripravBBox2D();
                 const bool potkava = p->BBox2DState != tBoundingBoxState::bbsReady || p->BBox2D.HasIntersection(r);
                 if (potkava) {
                     ASSERT_TRUE(std::binary_search(a.begin(), a.end(), i))
-                        << krok << ": element " << i << " missing from query " << q;
+                        << krok << ": element " << i << " missing from query " << q << (aVyber ? " (narrowed)" : "");
                 }
             }
         }
         // and it does leave out what is far: on average a small part of the list
-        EXPECT_LT(odpovedi / 60, size_t(fP.VsechnyPrvky.Count() / 5)) << krok;
+        EXPECT_LT(odpovedi / 60, hledanych / 5) << krok;
     }
 
     tProjekt fP;
@@ -157,7 +174,7 @@ TEST_F(SpatialIndex, AnswersEveryElementWhoseBoxMeetsTheRectangleAfterEachEdit) 
         {"added at the end", [&] { Pridej(10, 10, 2); }},
         {"many added at the end",
          [&] {
-             for (int i = 0; i < 1500; ++i) Pridej(i % 200, (i * 7) % 200, 1);
+             for (int i = 0; i < 1500; ++i) Pridej(i % 200, (i * 7) % 200, 1, false, i % 2 == 0);
          }},
         {"inserted in the middle",
          [&] {
@@ -182,6 +199,14 @@ TEST_F(SpatialIndex, AnswersEveryElementWhoseBoxMeetsTheRectangleAfterEachEdit) 
              auto* e = static_cast<tIndexCtverec*>(L[300]);
              e->Strana = 80;
              e->Changed(tTypZmeny::chVlastnosti, 0, 0);
+         }},
+        {"an admitted one moved and grown",
+         [&] {
+             auto* e = static_cast<tIndexHruby*>(L[L.Count() - 2]);
+             ASSERT_TRUE(Vybrany(*e));
+             e->Move(20, 180);
+             e->Strana = 30;
+             e->Changed(tTypZmeny::chPresun, 0, 0);
          }},
         {"deleted",
          [&] {
