@@ -224,8 +224,8 @@ void TOblastTiskuForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     const std::vector<tOblastTiskuVTisku*> o = PrvkyDruhu<tOblastTiskuVTisku>(v);
     eRamec->clear();
     fIdRamcu.clear();
-    if (Projekt)
-        for (tObjektQv* p : Projekt->VsechnyPrvky)
+    if (tProjekt* projekt = CelyProjekt())
+        for (tObjektQv* p : projekt->VsechnyPrvky)
             if (IRamecProTisk* r = JakoRamecProTisk(p)) {
                 eRamec->addItem(QStringLiteral("%1 (%2)").arg(r->DejNazevRamce(), r->DejDruhRamce()));
                 fIdRamcu.push_back(p->IdPrvku());
@@ -288,11 +288,11 @@ void TOblastTiskuForm::AktualizujVrstvy() {
 }
 
 void TOblastTiskuForm::UpravViditelnostVrstev() {
-    if (!Projekt || VicePrvku()) return;
+    if (!CelyProjekt() || VicePrvku()) return;
     TVrstvyForm d(this);
     {
         tWaitCursor cekej;
-        d.Nastav(Projekt, nullptr, false, false, -1, &fVrstvy, QString::fromUtf8("Oblast tisku"));
+        d.Nastav(CelyProjekt(), nullptr, false, false, -1, &fVrstvy, QString::fromUtf8("Oblast tisku"));
     }
     d.exec();
 }
@@ -301,8 +301,8 @@ void TOblastTiskuForm::PrepocitejVysledky() {
     xVysledek->clear();
     const int i = eRamec->currentIndex();
     IRamecProTisk* r = nullptr;
-    if (Projekt && i >= 0 && i < int(fIdRamcu.size()))
-        r = JakoRamecProTisk(Projekt->VsechnyPrvky.NajdiPrvek(fIdRamcu[size_t(i)]));
+    if (CelyProjekt() && i >= 0 && i < int(fIdRamcu.size()))
+        r = JakoRamecProTisk(CelyProjekt()->VsechnyPrvky.NajdiPrvek(fIdRamcu[size_t(i)]));
     if (!r) return;  // the chosen plan area has gone meanwhile: no result
     const double W = r->DejSirkuRamce(), H = r->DejVyskuRamce();
     bool ok = false;

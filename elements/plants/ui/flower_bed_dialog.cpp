@@ -31,7 +31,8 @@
 #include "document/project_view_window.h"
 #include "document/area_hatching.h"
 #include "document/element_list.h"
-#include "document/project.h"
+#include "document/project_base.h"
+#include "document/ui/element_dialog_project.h"
 #include "document/ui/hatching_by_flower_colour.h"
 #include "document/ui/hatching_frame.h"
 #include "elements/plants/flower_bed.h"
@@ -233,17 +234,17 @@ TZahonForm::TZahonForm(QWidget* parent) : TVecForm(parent), RostlinaPracovni(std
 TZahonForm::~TZahonForm() = default;
 
 void TZahonForm::ZobrazTaxon() {
-    ZobrazTaxonTrvalky(DrevinaPrvku(RostlinaPracovni->Rost, Projekt), RostlinaPracovni->Rost, Projekt, fTaxon,
+    ZobrazTaxonTrvalky(DrevinaPrvku(RostlinaPracovni->Rost, Projekt), RostlinaPracovni->Rost, ProjektDialogu, fTaxon,
                        frCena->xTaxon, eVyskaInfo, eSpeficikaceNakupovanychRostlin);
 }
 
 void TZahonForm::aTaxonExecute() {
-    const int vybrana = VyberRostlinu(Projekt, RostlinaPracovni->Rost, false, true);
+    const int vybrana = VyberRostlinu(ProjektDialogu, RostlinaPracovni->Rost, false, true);
     const tDreviny* banka = SluzbyRostlin().Banka();
     if (vybrana >= 0 && banka) {
         RostlinaPracovni->Rost = int16_t(vybrana);
         ZobrazTaxon();
-        if (const tDrevina* d = banka->RStrom_P(vybrana, Projekt ? Projekt->DrevinyMale.get() : nullptr)) {
+        if (const tDrevina* d = banka->RStrom_P(vybrana, Projekt ? Projekt->DrevinyMaleProjektu() : nullptr)) {
             const tCharaktTrvalky& t = d->TrvCha;
             eListy[0]->SetBarvaBgra(BarvaKodu(t.BarvaOlisteni));
             eListy[1]->SetBarvaBgra(BarvaKodu(LighterColourCode(t.BarvaOlisteni)));
@@ -297,7 +298,7 @@ void TZahonForm::aSrafovaniPodleBarvyKvetuExecute() {
     if (VicePrvku()) return;
     const TAlphaColor vzor = DominantniBarvaKvetu();
     TSrafovaniPodleBarvyKvetuForm f(this);
-    f.Nastav(Projekt, vzor);
+    f.Nastav(ProjektDialogu, vzor);
     if (f.exec() != QDialog::Accepted || vzor == 0) return;
     tSrafovaniVPudoryseObj s;
     s.NastavPlnouBarvu(InterpolateArgb(vzor, 0xFFFFFFFFu, f.vyb_PomerBile), f.vyb_Kryti);
@@ -352,18 +353,19 @@ bool TZahonForm::event(QEvent* e) {
 void TZahonForm::showEvent(QShowEvent* e) {
     TVecForm::showEvent(e);
     frCena->Nastav(Projekt, &RostlinaPracovni->Rost, eVyska, false, [this] { ZobrazTaxon(); });
-    frKoty->PripojSpendliky(Novy ? Projekt : nullptr, Novy);
+    frKoty->PripojSpendliky(Novy && ProjektDialogu ? &ProjektDialogu->Spendliky() : nullptr, Novy);
     NaplanujVyberTaxonu(this, NovyAkce);
 }
 
 void TZahonForm::done(int r) {
-    frKoty->OdpojSpendliky(Novy ? Projekt : nullptr, Novy && r == QDialog::Accepted);
+    frKoty->OdpojSpendliky(Novy && ProjektDialogu ? &ProjektDialogu->Spendliky() : nullptr,
+                           Novy && r == QDialog::Accepted);
     TVecForm::done(r);
 }
 
 void TZahonForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
-    frMulc->Init(Projekt);
+    frMulc->Init(ProjektDialogu);
     const std::vector<tZahon*> t = PrvkyDruhu<tZahon>(v);
     if (t.empty()) return;
     const bool sedy = VicePrvku();
@@ -418,7 +420,7 @@ void TZahonForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     std::vector<const tSrafovaniVPudoryseObj*> srafy;
     for (tZahon* z : t) srafy.push_back(&*z->Srafovani);
     frSrafovani->NastavZVyberu(srafy);
-    frInventarizace->NastavDataRostliny(r1, r2, nullptr, v, Okno ? Okno->Prvky() : nullptr, Projekt);
+    frInventarizace->NastavDataRostliny(r1, r2, nullptr, v, Okno ? Okno->Prvky() : nullptr, ProjektDialogu);
     Programove = bylo;
     PovolOvladaci();
 }

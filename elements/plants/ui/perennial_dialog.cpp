@@ -28,7 +28,8 @@
 #include "document/project_view_window.h"
 #include "document/area_hatching.h"
 #include "document/element_list.h"
-#include "document/project.h"
+#include "document/project_base.h"
+#include "document/ui/element_dialog_project.h"
 #include "document/ui/hatching_by_flower_colour.h"
 #include "document/ui/hatching_frame.h"
 #include "elements/plants/perennial.h"
@@ -188,7 +189,7 @@ TKvetinaForm::~TKvetinaForm() = default;
 
 void TKvetinaForm::ZobrazTaxon() {
     const tDrevina* d = DrevinaPrvku(RostlinaPracovni->Rost, Projekt);
-    ZobrazTaxonTrvalky(d, RostlinaPracovni->Rost, Projekt, fTaxon, frCena->xTaxon, eVyskaInfo,
+    ZobrazTaxonTrvalky(d, RostlinaPracovni->Rost, ProjektDialogu, fTaxon, frCena->xTaxon, eVyskaInfo,
                        eSpeficikaceNakupovanychRostlin);
     if (!d) return;
     const tCharaktTrvalky& t = d->TrvCha;
@@ -197,12 +198,12 @@ void TKvetinaForm::ZobrazTaxon() {
 }
 
 void TKvetinaForm::aTaxonExecute() {
-    const int vybrana = VyberRostlinu(Projekt, RostlinaPracovni->Rost, false, true);
+    const int vybrana = VyberRostlinu(ProjektDialogu, RostlinaPracovni->Rost, false, true);
     const tDreviny* banka = SluzbyRostlin().Banka();
     if (vybrana >= 0 && banka) {
         RostlinaPracovni->Rost = int16_t(vybrana);
         ZobrazTaxon();
-        if (const tDrevina* d = banka->RStrom_P(vybrana, Projekt ? Projekt->DrevinyMale.get() : nullptr)) {
+        if (const tDrevina* d = banka->RStrom_P(vybrana, Projekt ? Projekt->DrevinyMaleProjektu() : nullptr)) {
             const tCharaktTrvalky& t = d->TrvCha;
             eBarvaListu->SetBarvaBgra(PaletaBgra[t.BarvaOlisteni] ? PaletaBgra[t.BarvaOlisteni] : 0xFF000000u);
             eBarvaKvetu->SetBarvaBgra(t.KvetyBarvy[0] ? PaletaBgra[t.KvetyBarvy[0]] : 0);
@@ -221,7 +222,7 @@ void TKvetinaForm::aSrafovaniPodleBarvyKvetuExecute() {
     if (VicePrvku()) return;
     const TAlphaColor vzor = eBarvaKvetu->BarvaBgra();
     TSrafovaniPodleBarvyKvetuForm f(this);
-    f.Nastav(Projekt, vzor);
+    f.Nastav(ProjektDialogu, vzor);
     if (f.exec() != QDialog::Accepted || vzor == 0) return;
     tSrafovaniVPudoryseObj s;
     s.NastavPlnouBarvu(InterpolateArgb(vzor, 0xFFFFFFFFu, f.vyb_PomerBile), f.vyb_Kryti);
@@ -241,18 +242,19 @@ void TKvetinaForm::showEvent(QShowEvent* e) {
     TVecForm::showEvent(e);
     Pages->setCurrentWidget(pgObecne);
     frCena->Nastav(Projekt, &RostlinaPracovni->Rost, eVyska, false, [this] { ZobrazTaxon(); });
-    frKoty->PripojSpendliky(Novy ? Projekt : nullptr, Novy);
+    frKoty->PripojSpendliky(Novy && ProjektDialogu ? &ProjektDialogu->Spendliky() : nullptr, Novy);
     NaplanujVyberTaxonu(this, NovyAkce);
 }
 
 void TKvetinaForm::done(int r) {
-    frKoty->OdpojSpendliky(Novy ? Projekt : nullptr, Novy && r == QDialog::Accepted);
+    frKoty->OdpojSpendliky(Novy && ProjektDialogu ? &ProjektDialogu->Spendliky() : nullptr,
+                           Novy && r == QDialog::Accepted);
     TVecForm::done(r);
 }
 
 void TKvetinaForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
-    frMulc->Init(Projekt);
+    frMulc->Init(ProjektDialogu);
     const std::vector<tKvetina*> t = PrvkyDruhu<tKvetina>(v);
     if (t.empty()) return;
     const bool sedy = VicePrvku();
@@ -297,7 +299,7 @@ void TKvetinaForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     std::vector<const tSrafovaniVPudoryseObj*> srafy;
     for (tKvetina* k : t) srafy.push_back(&*k->Srafovani);
     frSrafovani->NastavZVyberu(srafy);
-    frInventarizace->NastavDataRostliny(r1, r2, nullptr, v, Okno ? Okno->Prvky() : nullptr, Projekt);
+    frInventarizace->NastavDataRostliny(r1, r2, nullptr, v, Okno ? Okno->Prvky() : nullptr, ProjektDialogu);
     PovolOvladaci();
 }
 

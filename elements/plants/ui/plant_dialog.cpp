@@ -28,9 +28,10 @@
 #include "document/area_hatching.h"
 #include "document/element_list.h"
 #include "document/plan_element.h"
-#include "document/project.h"
+#include "document/project_base.h"
 #include "document/project_view_window.h"
 #include "document/ui/element_dialogs.h"
+#include "document/ui/element_dialog_project.h"
 #include "document/ui/hatching_by_flower_colour.h"
 #include "document/ui/hatching_frame.h"
 #include "elements/plants/plant_element_support.h"
@@ -353,7 +354,7 @@ void TRostlinaForm::ZobrazTaxon() {
     const tDreviny* banka = SluzbyRostlin().Banka();
     const tDrevina* d = nullptr;
     if (RostlinaPracovni->Rost >= 0 && banka)
-        d = banka->RStrom_P(RostlinaPracovni->Rost, Projekt ? Projekt->DrevinyMale.get() : nullptr);
+        d = banka->RStrom_P(RostlinaPracovni->Rost, Projekt ? Projekt->DrevinyMaleProjektu() : nullptr);
     eSpeficikaceNakupovanychRostlin->clear();
     if (!d) {
         eLat->clear();
@@ -368,9 +369,8 @@ void TRostlinaForm::ZobrazTaxon() {
     eStdVyska->setText(
         QString::fromUtf8("Maximální výška dle databanky rostlin: %1 m").arg(CisloDva(dr.Cha.Vyska / 100.0)));
     frCena->xTaxon->setText(DrevinaLatinName(dr));
-    if (Projekt) {
-        QStringList s;
-        Projekt->DejPouziteNakupniSpecifikace(RostlinaPracovni->Rost, s, true);
+    if (ProjektDialogu) {
+        const QStringList s = ProjektDialogu->PouziteNakupniSpecifikace(RostlinaPracovni->Rost, true);
         const bool bylo = std::exchange(Nastavuji, true);
         const QString text = eSpeficikaceNakupovanychRostlin->currentText();
         eSpeficikaceNakupovanychRostlin->addItems(s);
@@ -380,7 +380,7 @@ void TRostlinaForm::ZobrazTaxon() {
 }
 
 void TRostlinaForm::aTaxonExecute() {
-    const int vybrana = VyberRostlinu(Projekt, RostlinaPracovni->Rost, true, false);
+    const int vybrana = VyberRostlinu(ProjektDialogu, RostlinaPracovni->Rost, true, false);
     if (vybrana >= 0) {
         RostlinaPracovni->Rost = int16_t(vybrana);
         ZobrazTaxon();
@@ -409,12 +409,13 @@ void TRostlinaForm::showEvent(QShowEvent* e) {
     TVecForm::showEvent(e);
     Pages->setCurrentWidget(pgObecne);
     frCena->Nastav(Projekt, &RostlinaPracovni->Rost, eVyska, true, [this] { ZobrazTaxon(); });
-    frKoty->PripojSpendliky(Novy ? Projekt : nullptr, Novy);
+    frKoty->PripojSpendliky(Novy && ProjektDialogu ? &ProjektDialogu->Spendliky() : nullptr, Novy);
     NaplanujVyberTaxonu(this, NovyAkce);
 }
 
 void TRostlinaForm::done(int r) {
-    frKoty->OdpojSpendliky(Novy ? Projekt : nullptr, Novy && r == QDialog::Accepted);
+    frKoty->OdpojSpendliky(Novy && ProjektDialogu ? &ProjektDialogu->Spendliky() : nullptr,
+                           Novy && r == QDialog::Accepted);
     TVecForm::done(r);
 }
 
@@ -441,7 +442,7 @@ void TRostlinaForm::NastavSpolecne() {
 void TRostlinaForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
     if (typeid(*this) != typeid(TRostlinaForm)) return;
-    frMulc->Init(Projekt);
+    frMulc->Init(ProjektDialogu);
     const bool bylo = std::exchange(Nastavuji, true);
     try {
         const tSloucenaRostlina s(av);
@@ -507,7 +508,7 @@ void TRostlinaForm::NastavDataRostliny(const tRostlinaObj& aPrvni, const tRostli
     pxTvar->update();
     tRostlinneCasti* jedina = Jediny() && v && v->Count() == 1 ? RostlinneCasti(*v->begin()) : nullptr;
     frInventarizace->NastavDataRostliny(aPrvni, aKombinovana, jedina ? jedina->r.get() : nullptr, v,
-                                        Okno ? Okno->Prvky() : nullptr, Projekt);
+                                        Okno ? Okno->Prvky() : nullptr, ProjektDialogu);
 }
 
 void TRostlinaForm::PovolOvladaci() {
@@ -562,10 +563,11 @@ void TRostlinaForm::aSrafovaniPodleBarvyKvetuExecute() {
     const tCursorHandle kurzor = BeginWaitCursor();
     TAlphaColor vzor = 0;
     if (const tDreviny* banka = SluzbyRostlin().Banka(); banka && RostlinaPracovni->Rost >= 0)
-        if (const tDrevina* d = banka->RStrom_P(RostlinaPracovni->Rost, Projekt ? Projekt->DrevinyMale.get() : nullptr))
+        if (const tDrevina* d =
+                banka->RStrom_P(RostlinaPracovni->Rost, Projekt ? Projekt->DrevinyMaleProjektu() : nullptr))
             vzor = d->Cha.DejHlavniBarvuKveteniBgra();
     TSrafovaniPodleBarvyKvetuForm f(this);
-    f.Nastav(Projekt, vzor);
+    f.Nastav(ProjektDialogu, vzor);
     RestoreCursor(kurzor);
     if (f.exec() != QDialog::Accepted || vzor == 0) return;
     const TAlphaColor barva = InterpolateArgb(vzor, 0xFFFFFFFFu, f.vyb_PomerBile);

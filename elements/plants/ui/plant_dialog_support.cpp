@@ -17,7 +17,8 @@
 #include "core/number_format.h"
 #include "core/ui/colour_swatch.h"
 #include "core/ui/track_bar.h"
-#include "document/project.h"
+#include "document/project_base.h"
+#include "document/ui/element_dialog_project.h"
 #include "plantdb/plant_services.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/record_display.h"
@@ -135,14 +136,14 @@ tTaxonBox VytvorTaxonBox(QWidget* aRodic, QAction* aTaxon, QAction* aOdstranit) 
     return t;
 }
 
-const tDrevina* DrevinaPrvku(int aRost, const tProjekt* aProjekt) {
+const tDrevina* DrevinaPrvku(int aRost, const tProjektZaklad* aProjekt) {
     const tDreviny* banka = SluzbyRostlin().Banka();
     if (aRost < 0 || !banka) return nullptr;
-    return banka->RStrom_P(aRost, aProjekt ? aProjekt->DrevinyMale.get() : nullptr);
+    return banka->RStrom_P(aRost, aProjekt ? aProjekt->DrevinyMaleProjektu() : nullptr);
 }
 
-void ZobrazTaxonTrvalky(const tDrevina* d, int aRost, tProjekt* aProjekt, const tTaxonBox& aTaxon, QLabel* aXTaxon,
-                        QLabel* aVyskaInfo, QComboBox* aSpecifikace) {
+void ZobrazTaxonTrvalky(const tDrevina* d, int aRost, iProjektDialoguPrvku* aProjekt, const tTaxonBox& aTaxon,
+                        QLabel* aXTaxon, QLabel* aVyskaInfo, QComboBox* aSpecifikace) {
     aSpecifikace->clear();
     if (!d) {
         aTaxon.eLat->clear();
@@ -160,9 +161,7 @@ void ZobrazTaxonTrvalky(const tDrevina* d, int aRost, tProjekt* aProjekt, const 
             ? QStringLiteral("DB: výška %1").arg(CisloDvaN(t.VyskaOd / 100.0))
             : QStringLiteral("DB: výška %1 - %2").arg(CisloDvaN(t.VyskaOd / 100.0), CisloDvaN(t.VyskaDo / 100.0)));
     if (aProjekt) {
-        QStringList s;
-        aProjekt->DejPouziteNakupniSpecifikace(aRost, s, true);
-        aSpecifikace->addItems(s);
+        aSpecifikace->addItems(aProjekt->PouziteNakupniSpecifikace(aRost, true));
         aSpecifikace->setCurrentIndex(-1);
     }
 }

@@ -21,7 +21,8 @@ class QTimer;
 class QWidget;
 class tBarva;
 class tTrackBar;
-class tProjekt;
+class iProjektDialoguPrvku;
+class tProjektZaklad;
 struct tDrevina;
 
 /// The event a new plant's dialog posts to itself to open the taxon choice
@@ -79,9 +80,9 @@ tTaxonBox VytvorTaxonBox(QWidget* aRodic, QAction* aTaxon, QAction* aOdstranit);
 
 /// The plant record of the working plant (its small bank with a project),
 /// or null when it has none.
-const tDrevina* DrevinaPrvku(int aRost, const tProjekt* aProjekt);
+const tDrevina* DrevinaPrvku(int aRost, const tProjektZaklad* aProjekt);
 /// Shows a perennial record in the taxon box: its names, its usual heights
 /// in aVyskaInfo and the purchase notes the project uses for it;
 /// with no record everything is emptied. aXTaxon is the price page's name.
-void ZobrazTaxonTrvalky(const tDrevina* d, int aRost, tProjekt* aProjekt, const tTaxonBox& aTaxon, QLabel* aXTaxon,
-                        QLabel* aVyskaInfo, QComboBox* aSpecifikace);
+void ZobrazTaxonTrvalky(const tDrevina* d, int aRost, iProjektDialoguPrvku* aProjekt, const tTaxonBox& aTaxon,
+                        QLabel* aXTaxon, QLabel* aVyskaInfo, QComboBox* aSpecifikace);
