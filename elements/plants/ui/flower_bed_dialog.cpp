@@ -189,44 +189,16 @@ TZahonForm::TZahonForm(QWidget* parent) : TVecForm(parent), RostlinaPracovni(std
     eNeuvadetMnozstvi = new QCheckBox(QString::fromUtf8("Neuvádět množství rostlin"), pgDalsi);
     dalsi->addRow(eNeuvadetMnozstvi);
 
-    auto* cislovani = new QVBoxLayout(pgCislovani);
-    frKoty = new TfrKotyFrame(pgCislovani);
-    cislovani->addWidget(frKoty);
-    frCislovaniUPrvku = new TfrCislovaniUPrvkuFrame(pgCislovani);
-    frCislovaniUPrvku->Init();
-    cislovani->addWidget(frCislovaniUPrvku);
-    cislovani->addStretch(1);
-    auto* cena = new QVBoxLayout(pgCena);
-    frCena = new TfrCenaFrame(pgCena);
-    frCena->Priprav(CenikyRostlinDialogu());
-    cena->addWidget(frCena);
-    cena->addStretch(1);
-    auto* mulc = new QVBoxLayout(pgMulcovani);
-    frMulc = new TfrMulcovaniFrame(pgMulcovani);
+    PostavStrankyVlastnosti(*this, Pages, stranky, nullptr, [this] { aSrafovaniPodleBarvyKvetuExecute(); });
+    // a bed is mulched all over: the mulch has no radius
     frMulc->eMulcovaniPolomer->setEnabled(false);
     if (frMulc->eMulcovaniPolomerSpin) frMulc->eMulcovaniPolomerSpin->setEnabled(false);
-    mulc->addWidget(frMulc);
-    mulc->addStretch(1);
-    auto* sraf = new QVBoxLayout(pgSrafovani);
-    frSrafovani = new TfrSrafovaniFrame(pgSrafovani);
-    sraf->addWidget(frSrafovani);
-    aSrafovaniPodleBarvyKvetu = new QAction(QString::fromUtf8("Šrafování podle barvy květů..."), this);
-    connect(aSrafovaniPodleBarvyKvetu, &QAction::triggered, this, [this] { aSrafovaniPodleBarvyKvetuExecute(); });
-    sraf->addWidget(TlacitkoAkce(pgSrafovani, aSrafovaniPodleBarvyKvetu), 0, Qt::AlignLeft);
-    sraf->addStretch(1);
     frInventarizace = new TfrInventarizaceRostliny(Pages, true);
     pgInventarizace = frInventarizace->pgInventarizace1;
     // the question about a duplicate inventory code comes before everything else
     disconnect(OK, &QPushButton::clicked, this, nullptr);
     connect(OK, &QPushButton::clicked, this, [this] {
         if (frInventarizace->KontrolujKodInventarizace()) OKClick();
-    });
-    connect(Pages, &QTabWidget::currentChanged, this, [this] {
-        try {
-            frCena->VyhledejVCeniku();
-        } catch (...) {
-            // a price list that cannot be searched leaves the price empty
-        }
     });
     Pages->setCurrentWidget(pgObecne);
 }
@@ -296,13 +268,7 @@ TAlphaColor TZahonForm::DominantniBarvaKvetu() const {
 
 void TZahonForm::aSrafovaniPodleBarvyKvetuExecute() {
     if (VicePrvku()) return;
-    const TAlphaColor vzor = DominantniBarvaKvetu();
-    TSrafovaniPodleBarvyKvetuForm f(this);
-    f.Nastav(ProjektDialogu, vzor);
-    if (f.exec() != QDialog::Accepted || vzor == 0) return;
-    tSrafovaniVPudoryseObj s;
-    s.NastavPlnouBarvu(InterpolateArgb(vzor, 0xFFFFFFFFu, f.vyb_PomerBile), f.vyb_Kryti);
-    frSrafovani->Nastav(&s, &s);
+    SrafujPodleBarvyKvetu(*this, DominantniBarvaKvetu());
 }
 
 void TZahonForm::KresliSmes(QWidget* aBox, bool aListy, bool aKvety) {
@@ -352,14 +318,12 @@ bool TZahonForm::event(QEvent* e) {
 
 void TZahonForm::showEvent(QShowEvent* e) {
     TVecForm::showEvent(e);
-    frCena->Nastav(Projekt, &RostlinaPracovni->Rost, eVyska, false, [this] { ZobrazTaxon(); });
-    frKoty->PripojSpendliky(Novy && ProjektDialogu ? &ProjektDialogu->Spendliky() : nullptr, Novy);
+    PripojStrankyVlastnosti(*this, &RostlinaPracovni->Rost, eVyska, false, [this] { ZobrazTaxon(); });
     NaplanujVyberTaxonu(this, NovyAkce);
 }
 
 void TZahonForm::done(int r) {
-    frKoty->OdpojSpendliky(Novy && ProjektDialogu ? &ProjektDialogu->Spendliky() : nullptr,
-                           Novy && r == QDialog::Accepted);
+    OdpojStrankyVlastnosti(*this, r == QDialog::Accepted);
     TVecForm::done(r);
 }
 
@@ -397,10 +361,7 @@ void TZahonForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     ShowCommonFlagCheck(ePlanovana, tRostlinaObj::kNovaVysadba, p1, p2, sedy, false);
     ShowCommonFlagCheck(eKontrolovat, tRostlinaObj::kKontrolovat, p1, p2, sedy, false);
     ShowCommonFlagCheck(eZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, p1, p2, sedy, true);
-    frKoty->NastavZRostliny(r1, r2, sedy);
-    frCislovaniUPrvku->Nastav(&r1.DejKotaUpresneni(), &r2.DejKotaUpresneni(), sedy);
-    frCena->NastavZRostliny(r1, r2);
-    frMulc->Nastav(r1, r2);
+    NastavStrankyVlastnosti(r1, r2, sedy);
     for (size_t i = 0; i < 2; ++i) {
         eListy[i]->SetBarvaBgra(spolecne([i](const tZahon& z) { return z.BarvyListuBgra[i]; }) ? a.BarvyListuBgra[i]
                                                                                                : 0);
@@ -471,12 +432,9 @@ void TZahonForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     ApplyCheckToFlags32(par, eKontrolovat, tRostlinaObj::kKontrolovat);
     ApplyCheckToFlags32(par, eZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, true);
     r.Par = int32_t(par);
-    frKoty->ZapisDoRostliny(r);
-    frCislovaniUPrvku->ZapisNastaveniDoPrvku(&r.KotaUpresneniProZapis());
+    ZapisStrankyVlastnosti(r, jediny);
     // The no-leader and no-underline flags only go with a label placed by hand.
     if (!(r.Par & tRostlinaObj::kVynesenaKota)) r.Kota.par &= uint8_t(~3u);
-    frCena->ZapisDoRostliny(r);
-    frMulc->ZapisDoRostliny(r, jediny);
     frInventarizace->ZapisDataRostliny(r, jediny);
     for (size_t i = 0; i < 2; ++i) {
         if (eListy[i]->BarvaBgra() != 0) z->BarvyListuBgra[i] = eListy[i]->BarvaBgra();

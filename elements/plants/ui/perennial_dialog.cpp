@@ -56,10 +56,6 @@ TKvetinaForm::TKvetinaForm(QWidget* parent) : TVecForm(parent), RostlinaPracovni
     const tStrankyRostliny stranky = PridejStrankyRostliny(Pages, "Obecné");
     pgObecne = stranky.Obecne;
     QWidget* pgDalsi = stranky.Dalsi;
-    QWidget* pgCislovani = stranky.Cislovani;
-    QWidget* pgCena = stranky.Cena;
-    QWidget* pgMulcovani = stranky.Mulcovani;
-    QWidget* pgSrafovani = stranky.Srafovani;
 
     auto* obecne = new QVBoxLayout(pgObecne);
     aTaxon = new QAction(QString::fromUtf8("Změnit ta&xon"), this);
@@ -147,42 +143,17 @@ TKvetinaForm::TKvetinaForm(QWidget* parent) : TVecForm(parent), RostlinaPracovni
     eSpeficikaceNakupovanychRostlin = new QComboBox(pgDalsi);
     eSpeficikaceNakupovanychRostlin->setEditable(true);
     dalsi->addRow(QString::fromUtf8("Nákupní specifikace:"), eSpeficikaceNakupovanychRostlin);
-    auto* cislovani = new QVBoxLayout(pgCislovani);
-    frKoty = new TfrKotyFrame(pgCislovani);
-    cislovani->addWidget(frKoty);
-    frCislovaniUPrvku = new TfrCislovaniUPrvkuFrame(pgCislovani);
-    frCislovaniUPrvku->Init();
-    cislovani->addWidget(frCislovaniUPrvku);
-    eKotaVzdyDovnitr = new QCheckBox(QString::fromUtf8("Kóta vždy uvnitř značky"), pgCislovani);
-    cislovani->addWidget(eKotaVzdyDovnitr);
-    cislovani->addStretch(1);
-    auto* cena = new QVBoxLayout(pgCena);
-    frCena = new TfrCenaFrame(pgCena);
-    frCena->Priprav(CenikyRostlinDialogu());
-    cena->addWidget(frCena);
-    cena->addStretch(1);
-    auto* mulc = new QVBoxLayout(pgMulcovani);
-    frMulc = new TfrMulcovaniFrame(pgMulcovani);
-    mulc->addWidget(frMulc);
-    mulc->addStretch(1);
-    auto* sraf = new QVBoxLayout(pgSrafovani);
-    frSrafovani = new TfrSrafovaniFrame(pgSrafovani);
-    sraf->addWidget(frSrafovani);
-    aSrafovaniPodleBarvyKvetu = new QAction(QString::fromUtf8("Šrafování podle barvy květů..."), this);
-    connect(aSrafovaniPodleBarvyKvetu, &QAction::triggered, this, [this] { aSrafovaniPodleBarvyKvetuExecute(); });
-    sraf->addWidget(TlacitkoAkce(pgSrafovani, aSrafovaniPodleBarvyKvetu), 0, Qt::AlignLeft);
-    sraf->addStretch(1);
+    PostavStrankyVlastnosti(
+        *this, Pages, stranky,
+        [this](QWidget* aStranka, QVBoxLayout* aCislovani) {
+            eKotaVzdyDovnitr = new QCheckBox(QString::fromUtf8("Kóta vždy uvnitř značky"), aStranka);
+            aCislovani->addWidget(eKotaVzdyDovnitr);
+        },
+        [this] { aSrafovaniPodleBarvyKvetuExecute(); });
     frInventarizace = new TfrInventarizaceRostliny(Pages, true);
     pgInventarizace = frInventarizace->pgInventarizace1;
     disconnect(OK, &QPushButton::clicked, this, nullptr);
     connect(OK, &QPushButton::clicked, this, [this] { OKKvetinaClick(); });
-    connect(Pages, &QTabWidget::currentChanged, this, [this] {
-        try {
-            frCena->VyhledejVCeniku();
-        } catch (...) {
-            // a price list that cannot be searched leaves the price empty
-        }
-    });
 }
 
 TKvetinaForm::~TKvetinaForm() = default;
@@ -220,13 +191,7 @@ void TKvetinaForm::aTaxonExecute() {
 
 void TKvetinaForm::aSrafovaniPodleBarvyKvetuExecute() {
     if (VicePrvku()) return;
-    const TAlphaColor vzor = eBarvaKvetu->BarvaBgra();
-    TSrafovaniPodleBarvyKvetuForm f(this);
-    f.Nastav(ProjektDialogu, vzor);
-    if (f.exec() != QDialog::Accepted || vzor == 0) return;
-    tSrafovaniVPudoryseObj s;
-    s.NastavPlnouBarvu(InterpolateArgb(vzor, 0xFFFFFFFFu, f.vyb_PomerBile), f.vyb_Kryti);
-    frSrafovani->Nastav(&s, &s);
+    SrafujPodleBarvyKvetu(*this, eBarvaKvetu->BarvaBgra());
 }
 
 bool TKvetinaForm::event(QEvent* e) {
@@ -241,14 +206,12 @@ bool TKvetinaForm::event(QEvent* e) {
 void TKvetinaForm::showEvent(QShowEvent* e) {
     TVecForm::showEvent(e);
     Pages->setCurrentWidget(pgObecne);
-    frCena->Nastav(Projekt, &RostlinaPracovni->Rost, eVyska, false, [this] { ZobrazTaxon(); });
-    frKoty->PripojSpendliky(Novy && ProjektDialogu ? &ProjektDialogu->Spendliky() : nullptr, Novy);
+    PripojStrankyVlastnosti(*this, &RostlinaPracovni->Rost, eVyska, false, [this] { ZobrazTaxon(); });
     NaplanujVyberTaxonu(this, NovyAkce);
 }
 
 void TKvetinaForm::done(int r) {
-    frKoty->OdpojSpendliky(Novy && ProjektDialogu ? &ProjektDialogu->Spendliky() : nullptr,
-                           Novy && r == QDialog::Accepted);
+    OdpojStrankyVlastnosti(*this, r == QDialog::Accepted);
     TVecForm::done(r);
 }
 
@@ -286,10 +249,7 @@ void TKvetinaForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     ShowCommonFlagCheck(eKontrolovat, tRostlinaObj::kKontrolovat, p1, p2, sedy, false);
     ShowCommonFlagCheck(eZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, p1, p2, sedy, true);
     ShowCommonCheckEx(eKotaVzdyDovnitr, r1.KotaVzdyDovnitr, r2.KotaVzdyDovnitr, sedy, false);
-    frKoty->NastavZRostliny(r1, r2, sedy);
-    frCislovaniUPrvku->Nastav(&r1.DejKotaUpresneni(), &r2.DejKotaUpresneni(), sedy);
-    frCena->NastavZRostliny(r1, r2);
-    frMulc->Nastav(r1, r2);
+    NastavStrankyVlastnosti(r1, r2, sedy);
     if (spolecne([](const tKvetina& k) { return k.PrumerRostliny; }))
         ePrumerRostliny->setText(CisloDva(a.PrumerRostliny));
     else
@@ -370,12 +330,10 @@ void TKvetinaForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     ApplyCheckToFlags32(par, eKontrolovat, tRostlinaObj::kKontrolovat);
     ApplyCheckToFlags32(par, eZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, true);
     r.Par = int32_t(par);
-    frKoty->ZapisDoRostliny(r);
-    frCislovaniUPrvku->ZapisNastaveniDoPrvku(&r.KotaUpresneniProZapis());
+    ZapisStrankyVlastnosti(r, jediny);
+    // The no-leader and no-underline flags only go with a label placed by hand.
     if (!(r.Par & tRostlinaObj::kVynesenaKota)) r.Kota.par &= uint8_t(~3u);
     if (!JeSedy(eKotaVzdyDovnitr)) r.KotaVzdyDovnitr = eKotaVzdyDovnitr->isChecked();
-    frCena->ZapisDoRostliny(r);
-    frMulc->ZapisDoRostliny(r, jediny);
     frInventarizace->ZapisDataRostliny(r, jediny);
     if (eBarvaKvetu->BarvaBgra() != 0) k->BarvaKvetuBgra = eBarvaKvetu->BarvaBgra();
     if (eBarvaListu->BarvaBgra() != 0) k->BarvaListuBgra = eBarvaListu->BarvaBgra();

@@ -216,41 +216,16 @@ TRostlinaForm::TRostlinaForm(QWidget* parent) : TVecForm(parent), RostlinaPracov
     eSpeficikaceNakupovanychRostlin->setEditable(true);
     dalsi->addRow(QString::fromUtf8("Nákupní specifikace:"), eSpeficikaceNakupovanychRostlin);
 
-    // ---- numbering page
-    auto* cislovani = new QVBoxLayout(pgCislovani);
-    frKoty = new TfrKotyFrame(pgCislovani);
-    cislovani->addWidget(frKoty);
-    frCislovaniUPrvku = new TfrCislovaniUPrvkuFrame(pgCislovani);
-    frCislovaniUPrvku->Init();
-    cislovani->addWidget(frCislovaniUPrvku);
-    eKotaPresKmen = VytvorBox(pgCislovani, "eKotaPresKmen", "Kóta přes značku kmene");
-    eKotaVzdyDovnitr = VytvorBox(pgCislovani, "eKotaVzdyDovnitr", "Kóta vždy uvnitř značky");
-    cislovani->addWidget(eKotaPresKmen);
-    cislovani->addWidget(eKotaVzdyDovnitr);
-    cislovani->addStretch(1);
-
-    // ---- price, mulch and hatching pages
-    auto* cena = new QVBoxLayout(pgCena);
-    frCena = new TfrCenaFrame(pgCena);
-    frCena->Priprav(CenikyRostlinDialogu());
-    cena->addWidget(frCena);
-    cena->addStretch(1);
-    auto* mulc = new QVBoxLayout(pgMulcovani);
-    frMulc = new TfrMulcovaniFrame(pgMulcovani);
-    mulc->addWidget(frMulc);
-    mulc->addStretch(1);
-    auto* sraf = new QVBoxLayout(pgSrafovani);
-    frSrafovani = new TfrSrafovaniFrame(pgSrafovani);
-    sraf->addWidget(frSrafovani);
-    aSrafovaniPodleBarvyKvetu = new QAction(QString::fromUtf8("Šrafování podle barvy květů..."), this);
-    connect(aSrafovaniPodleBarvyKvetu, &QAction::triggered, this, [this] { aSrafovaniPodleBarvyKvetuExecute(); });
-    auto* bSraf = new QPushButton(aSrafovaniPodleBarvyKvetu->text(), pgSrafovani);
-    bSraf->setAutoDefault(false);
-    connect(bSraf, &QPushButton::clicked, aSrafovaniPodleBarvyKvetu, &QAction::trigger);
-    connect(aSrafovaniPodleBarvyKvetu, &QAction::changed, bSraf,
-            [this, bSraf] { bSraf->setEnabled(aSrafovaniPodleBarvyKvetu->isEnabled()); });
-    sraf->addWidget(bSraf, 0, Qt::AlignLeft);
-    sraf->addStretch(1);
+    // ---- numbering, price, mulch and hatching pages
+    PostavStrankyVlastnosti(
+        *this, Pages, stranky,
+        [this](QWidget* aStranka, QVBoxLayout* aCislovani) {
+            eKotaPresKmen = VytvorBox(aStranka, "eKotaPresKmen", "Kóta přes značku kmene");
+            eKotaVzdyDovnitr = VytvorBox(aStranka, "eKotaVzdyDovnitr", "Kóta vždy uvnitř značky");
+            aCislovani->addWidget(eKotaPresKmen);
+            aCislovani->addWidget(eKotaVzdyDovnitr);
+        },
+        [this] { aSrafovaniPodleBarvyKvetuExecute(); });
 
     connect(eVek, &QLineEdit::textEdited, this, [this] { eVekChange(); });
     connect(eVyska, &QLineEdit::textEdited, this, [this] { eVyskaChange(); });
@@ -260,13 +235,6 @@ TRostlinaForm::TRostlinaForm(QWidget* parent) : TVecForm(parent), RostlinaPracov
     // The questions of the confirmation come before the write of the base.
     disconnect(OK, &QPushButton::clicked, this, nullptr);
     connect(OK, &QPushButton::clicked, this, [this] { OKRostlinaClick(); });
-    connect(Pages, &QTabWidget::currentChanged, this, [this] {
-        try {
-            frCena->VyhledejVCeniku();
-        } catch (...) {
-            // a price list that cannot be searched leaves the price empty
-        }
-    });
     resize(720, 480);
 }
 
@@ -408,14 +376,12 @@ bool TRostlinaForm::event(QEvent* e) {
 void TRostlinaForm::showEvent(QShowEvent* e) {
     TVecForm::showEvent(e);
     Pages->setCurrentWidget(pgObecne);
-    frCena->Nastav(Projekt, &RostlinaPracovni->Rost, eVyska, true, [this] { ZobrazTaxon(); });
-    frKoty->PripojSpendliky(Novy && ProjektDialogu ? &ProjektDialogu->Spendliky() : nullptr, Novy);
+    PripojStrankyVlastnosti(*this, &RostlinaPracovni->Rost, eVyska, true, [this] { ZobrazTaxon(); });
     NaplanujVyberTaxonu(this, NovyAkce);
 }
 
 void TRostlinaForm::done(int r) {
-    frKoty->OdpojSpendliky(Novy && ProjektDialogu ? &ProjektDialogu->Spendliky() : nullptr,
-                           Novy && r == QDialog::Accepted);
+    OdpojStrankyVlastnosti(*this, r == QDialog::Accepted);
     TVecForm::done(r);
 }
 
@@ -501,10 +467,7 @@ void TRostlinaForm::NastavDataRostliny(const tRostlinaObj& aPrvni, const tRostli
     ShowCommonCheckEx(eKotaPresKmen, aPrvni.KotaPresKmen, aKombinovana.KotaPresKmen, sedy, false);
     ShowCommonCheckEx(eKotaVzdyDovnitr, aPrvni.KotaVzdyDovnitr, aKombinovana.KotaVzdyDovnitr, sedy, false);
     aUpravitTvarKoruny->setEnabled(eVlastniTvar->checkState() == Qt::Checked && RostlinaPracovni->Tvar.Pocet >= 2);
-    frKoty->NastavZRostliny(aPrvni, aKombinovana, sedy);
-    frCislovaniUPrvku->Nastav(&aPrvni.DejKotaUpresneni(), &aKombinovana.DejKotaUpresneni(), sedy);
-    frCena->NastavZRostliny(aPrvni, aKombinovana);
-    frMulc->Nastav(aPrvni, aKombinovana);
+    NastavStrankyVlastnosti(aPrvni, aKombinovana, sedy);
     pxTvar->update();
     tRostlinneCasti* jedina = Jediny() && v && v->Count() == 1 ? RostlinneCasti(*v->begin()) : nullptr;
     frInventarizace->NastavDataRostliny(aPrvni, aKombinovana, jedina ? jedina->r.get() : nullptr, v,
@@ -566,14 +529,8 @@ void TRostlinaForm::aSrafovaniPodleBarvyKvetuExecute() {
         if (const tDrevina* d =
                 banka->RStrom_P(RostlinaPracovni->Rost, Projekt ? Projekt->DrevinyMaleProjektu() : nullptr))
             vzor = d->Cha.DejHlavniBarvuKveteniBgra();
-    TSrafovaniPodleBarvyKvetuForm f(this);
-    f.Nastav(ProjektDialogu, vzor);
     RestoreCursor(kurzor);
-    if (f.exec() != QDialog::Accepted || vzor == 0) return;
-    const TAlphaColor barva = InterpolateArgb(vzor, 0xFFFFFFFFu, f.vyb_PomerBile);
-    tSrafovaniVPudoryseObj s;
-    s.NastavPlnouBarvu(barva, f.vyb_Kryti);
-    frSrafovani->Nastav(&s, &s);
+    SrafujPodleBarvyKvetu(*this, vzor);
 }
 
 // ---- confirming
@@ -651,10 +608,7 @@ void TRostlinaForm::ZapisDataRostliny(tRostlinaObj& aCil) const {
         if (!(aCil.Par & tRostlinaObj::kVlastniTvar)) aCil.Tvar = tTvar{};
         if (aCil.Tvar.Pocet == 0) aCil.Par &= ~tRostlinaObj::kVlastniTvar;
     }
-    frKoty->ZapisDoRostliny(aCil);
-    frCislovaniUPrvku->ZapisNastaveniDoPrvku(&aCil.KotaUpresneniProZapis());
-    frCena->ZapisDoRostliny(aCil);
-    frMulc->ZapisDoRostliny(aCil, Jediny());
+    ZapisStrankyVlastnosti(aCil, Jediny());
     frInventarizace->ZapisDataRostliny(aCil, Jediny());
 }
 
