@@ -354,13 +354,7 @@ void TZahonForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     frJednotliveRostliny->NastavZPrvku(av);
     RostlinaPracovni->Rost = r1.Rost == r2.Rost && r1.Rost >= 0 ? r1.Rost : int16_t(-2);
     ZobrazTaxon();
-    eSpeficikaceNakupovanychRostlin->setCurrentText(
-        r1.SpeficikaceNakupovanychRostlin == r2.SpeficikaceNakupovanychRostlin ? r1.SpeficikaceNakupovanychRostlin
-                                                                               : QString());
-    const uint32_t p1 = uint32_t(r1.Par), p2 = uint32_t(r2.Par);
-    ShowCommonFlagCheck(ePlanovana, tRostlinaObj::kNovaVysadba, p1, p2, sedy, false);
-    ShowCommonFlagCheck(eKontrolovat, tRostlinaObj::kKontrolovat, p1, p2, sedy, false);
-    ShowCommonFlagCheck(eZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, p1, p2, sedy, true);
+    ZobrazPriznakyRostliny(ePlanovana, eKontrolovat, eZahrnDoLeg, eSpeficikaceNakupovanychRostlin, r1, r2, sedy);
     NastavStrankyVlastnosti(r1, r2, sedy);
     for (size_t i = 0; i < 2; ++i) {
         eListy[i]->SetBarvaBgra(spolecne([i](const tZahon& z) { return z.BarvyListuBgra[i]; }) ? a.BarvyListuBgra[i]
@@ -418,8 +412,6 @@ void TZahonForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     if (RostlinaPracovni->Rost != -2) r.Rost = RostlinaPracovni->Rost;
     if (fNadTerenem) z->NadTerenem = *fNadTerenem;
     if (Vyplneno(eKomentarKPrvku->text()) || jediny) z->KomentarKPrvku = eKomentarKPrvku->text();
-    const QString spec = eSpeficikaceNakupovanychRostlin->currentText().trimmed();
-    if (!spec.isEmpty() || jediny) r.SpeficikaceNakupovanychRostlin = spec;
     if (fVyska) r.Vyska = *fVyska;
     if (fKsNaM2) z->KsNaM2 = *fKsNaM2;
     frJednotliveRostliny->ZapisDoPrvku(aPrvek);
@@ -427,11 +419,7 @@ void TZahonForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     if (!JeSedy(ePokryv)) z->Pokryv = ePokryv->isChecked();
     if (!JeSedy(eStalezeleny)) z->Stalezeleny = eStalezeleny->isChecked();
     if (!JeSedy(eNeuvadetMnozstvi)) r.NeuvadetMnozstvi = eNeuvadetMnozstvi->isChecked();
-    uint32_t par = uint32_t(r.Par);
-    ApplyCheckToFlags32(par, ePlanovana, tRostlinaObj::kNovaVysadba);
-    ApplyCheckToFlags32(par, eKontrolovat, tRostlinaObj::kKontrolovat);
-    ApplyCheckToFlags32(par, eZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, true);
-    r.Par = int32_t(par);
+    ZapisPriznakyRostliny(ePlanovana, eKontrolovat, eZahrnDoLeg, eSpeficikaceNakupovanychRostlin, r, jediny);
     ZapisStrankyVlastnosti(r, jediny);
     // The no-leader and no-underline flags only go with a label placed by hand.
     if (!(r.Par & tRostlinaObj::kVynesenaKota)) r.Kota.par &= uint8_t(~3u);

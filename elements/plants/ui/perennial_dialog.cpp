@@ -241,13 +241,7 @@ void TKvetinaForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
         eStalezeleny->setCheckState(Qt::PartiallyChecked);
     RostlinaPracovni->Rost = r1.Rost == r2.Rost && r1.Rost >= 0 ? r1.Rost : int16_t(-2);
     ZobrazTaxon();
-    eSpeficikaceNakupovanychRostlin->setCurrentText(
-        r1.SpeficikaceNakupovanychRostlin == r2.SpeficikaceNakupovanychRostlin ? r1.SpeficikaceNakupovanychRostlin
-                                                                               : QString());
-    const uint32_t p1 = uint32_t(r1.Par), p2 = uint32_t(r2.Par);
-    ShowCommonFlagCheck(ePlanovana, tRostlinaObj::kNovaVysadba, p1, p2, sedy, false);
-    ShowCommonFlagCheck(eKontrolovat, tRostlinaObj::kKontrolovat, p1, p2, sedy, false);
-    ShowCommonFlagCheck(eZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, p1, p2, sedy, true);
+    ZobrazPriznakyRostliny(ePlanovana, eKontrolovat, eZahrnDoLeg, eSpeficikaceNakupovanychRostlin, r1, r2, sedy);
     ShowCommonCheckEx(eKotaVzdyDovnitr, r1.KotaVzdyDovnitr, r2.KotaVzdyDovnitr, sedy, false);
     NastavStrankyVlastnosti(r1, r2, sedy);
     if (spolecne([](const tKvetina& k) { return k.PrumerRostliny; }))
@@ -322,14 +316,8 @@ void TKvetinaForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     frZnacka->ZapisDoRostliny(r);
     if (fNadTerenem) k->NadTerenem = *fNadTerenem;
     if (Vyplneno(eKomentarKPrvku->text()) || jediny) k->KomentarKPrvku = eKomentarKPrvku->text();
-    const QString spec = eSpeficikaceNakupovanychRostlin->currentText().trimmed();
-    if (!spec.isEmpty() || jediny) r.SpeficikaceNakupovanychRostlin = spec;
     if (fVyska) r.Vyska = *fVyska;
-    uint32_t par = uint32_t(r.Par);
-    ApplyCheckToFlags32(par, ePlanovana, tRostlinaObj::kNovaVysadba);
-    ApplyCheckToFlags32(par, eKontrolovat, tRostlinaObj::kKontrolovat);
-    ApplyCheckToFlags32(par, eZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, true);
-    r.Par = int32_t(par);
+    ZapisPriznakyRostliny(ePlanovana, eKontrolovat, eZahrnDoLeg, eSpeficikaceNakupovanychRostlin, r, jediny);
     ZapisStrankyVlastnosti(r, jediny);
     // The no-leader and no-underline flags only go with a label placed by hand.
     if (!(r.Par & tRostlinaObj::kVynesenaKota)) r.Kota.par &= uint8_t(~3u);

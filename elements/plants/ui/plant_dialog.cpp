@@ -449,10 +449,6 @@ void TRostlinaForm::NastavDataRostliny(const tRostlinaObj& aPrvni, const tRostli
     metry(eVyska, aPrvni.Vyska, aKombinovana.Vyska);
     metry(eSirka, aPrvni.Sirka, aKombinovana.Sirka);
     cele(eKoef, aPrvni.KoeficientRustu, aKombinovana.KoeficientRustu);
-    eSpeficikaceNakupovanychRostlin->setCurrentText(aPrvni.SpeficikaceNakupovanychRostlin ==
-                                                            aKombinovana.SpeficikaceNakupovanychRostlin
-                                                        ? aPrvni.SpeficikaceNakupovanychRostlin
-                                                        : QString());
     cele(eKacet, aPrvni.Kacet, aKombinovana.Kacet);
     metry(eMaxVyska, aPrvni.OmezenaVyska, aKombinovana.OmezenaVyska);
     frZnacka->NastavZRostliny(aPrvni, aKombinovana);
@@ -460,9 +456,8 @@ void TRostlinaForm::NastavDataRostliny(const tRostlinaObj& aPrvni, const tRostli
     const bool sedy = VicePrvku();
     const uint32_t p1 = uint32_t(aPrvni.Par), p2 = uint32_t(aKombinovana.Par);
     ShowCommonCheckEx(eSvazat, aPrvni.SvazatHodnoty, aKombinovana.SvazatHodnoty, sedy, false);
-    ShowCommonFlagCheck(ePlanovana, tRostlinaObj::kNovaVysadba, p1, p2, sedy, false);
-    ShowCommonFlagCheck(eKontrolovat, tRostlinaObj::kKontrolovat, p1, p2, sedy, false);
-    ShowCommonFlagCheck(eZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, p1, p2, sedy, true);
+    ZobrazPriznakyRostliny(ePlanovana, eKontrolovat, eZahrnDoLeg, eSpeficikaceNakupovanychRostlin, aPrvni, aKombinovana,
+                           sedy);
     ShowCommonFlagCheck(eVlastniTvar, tRostlinaObj::kVlastniTvar, p1, p2, sedy, false);
     ShowCommonCheckEx(eKotaPresKmen, aPrvni.KotaPresKmen, aKombinovana.KotaPresKmen, sedy, false);
     ShowCommonCheckEx(eKotaVzdyDovnitr, aPrvni.KotaVzdyDovnitr, aKombinovana.KotaVzdyDovnitr, sedy, false);
@@ -592,13 +587,7 @@ void TRostlinaForm::ZapisDataRostliny(tRostlinaObj& aCil) const {
     if (!JeSedy(eKotaPresKmen)) aCil.KotaPresKmen = eKotaPresKmen->isChecked();
     if (!JeSedy(eKotaVzdyDovnitr)) aCil.KotaVzdyDovnitr = eKotaVzdyDovnitr->isChecked();
     frZnacka->ZapisDoRostliny(aCil);
-    const QString spec = eSpeficikaceNakupovanychRostlin->currentText().trimmed();
-    if (!spec.isEmpty() || Jediny()) aCil.SpeficikaceNakupovanychRostlin = spec;
-    uint32_t par = uint32_t(aCil.Par);
-    ApplyCheckToFlags32(par, ePlanovana, tRostlinaObj::kNovaVysadba);
-    ApplyCheckToFlags32(par, eKontrolovat, tRostlinaObj::kKontrolovat);
-    ApplyCheckToFlags32(par, eZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, true);
-    aCil.Par = int32_t(par);
+    ZapisPriznakyRostliny(ePlanovana, eKontrolovat, eZahrnDoLeg, eSpeficikaceNakupovanychRostlin, aCil, Jediny());
     if (!JeSedy(eVlastniTvar)) {
         if (RostlinaPracovni->Tvar.Pocet > 0) aCil.Tvar = RostlinaPracovni->Tvar;
         if (eVlastniTvar->isChecked())

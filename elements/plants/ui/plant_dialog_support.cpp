@@ -16,9 +16,11 @@
 
 #include "core/number_format.h"
 #include "core/ui/colour_swatch.h"
+#include "core/ui/multi_selection_widgets.h"
 #include "core/ui/track_bar.h"
 #include "document/project_base.h"
 #include "document/ui/element_dialog_project.h"
+#include "plantdb/plant_data.h"
 #include "plantdb/plant_services.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/record_display.h"
@@ -164,4 +166,27 @@ void ZobrazTaxonTrvalky(const tDrevina* d, int aRost, iProjektDialoguPrvku* aPro
         aSpecifikace->addItems(aProjekt->PouziteNakupniSpecifikace(aRost, true));
         aSpecifikace->setCurrentIndex(-1);
     }
+}
+
+void ZobrazPriznakyRostliny(QCheckBox* aPlanovana, QCheckBox* aKontrolovat, QCheckBox* aZahrnDoLeg,
+                            QComboBox* aSpecifikace, const tRostlinaObj& aPrvni, const tRostlinaObj& aKombinovana,
+                            bool aVicePrvku) {
+    aSpecifikace->setCurrentText(aPrvni.SpeficikaceNakupovanychRostlin == aKombinovana.SpeficikaceNakupovanychRostlin
+                                     ? aPrvni.SpeficikaceNakupovanychRostlin
+                                     : QString());
+    const uint32_t p1 = uint32_t(aPrvni.Par), p2 = uint32_t(aKombinovana.Par);
+    ShowCommonFlagCheck(aPlanovana, tRostlinaObj::kNovaVysadba, p1, p2, aVicePrvku, false);
+    ShowCommonFlagCheck(aKontrolovat, tRostlinaObj::kKontrolovat, p1, p2, aVicePrvku, false);
+    ShowCommonFlagCheck(aZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, p1, p2, aVicePrvku, true);
+}
+
+void ZapisPriznakyRostliny(const QCheckBox* aPlanovana, const QCheckBox* aKontrolovat, const QCheckBox* aZahrnDoLeg,
+                           const QComboBox* aSpecifikace, tRostlinaObj& aCil, bool aJediny) {
+    const QString spec = aSpecifikace->currentText().trimmed();
+    if (!spec.isEmpty() || aJediny) aCil.SpeficikaceNakupovanychRostlin = spec;
+    uint32_t par = uint32_t(aCil.Par);
+    ApplyCheckToFlags32(par, aPlanovana, tRostlinaObj::kNovaVysadba);
+    ApplyCheckToFlags32(par, aKontrolovat, tRostlinaObj::kKontrolovat);
+    ApplyCheckToFlags32(par, aZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, true);
+    aCil.Par = int32_t(par);
 }

@@ -23,6 +23,7 @@ class tBarva;
 class tTrackBar;
 class iProjektDialoguPrvku;
 class tProjektZaklad;
+class tRostlinaObj;
 struct tDrevina;
 
 /// The event a new plant's dialog posts to itself to open the taxon choice
@@ -42,6 +43,17 @@ void ZobrazBox(QCheckBox* b, bool aSpolecne, bool aHodnota);
 /// A line edit and a check box with their object names (aSirka 0: no width limit).
 QLineEdit* VytvorEdit(QWidget* aRodic, const char* aJmeno, int aSirka = 0);
 QCheckBox* VytvorBox(QWidget* aRodic, const char* aJmeno, const char* aText);
+
+/// The boxes "Nová výsadba", "Kontrolovat" and "Zahrnout do seznamu
+/// rostlin" and the purchase note every plant dialog has: filled from the
+/// first and the combined plant data (grey or empty where they differ with
+/// aVicePrvku), and written into one plant where filled in (the note of a
+/// single plant also when emptied).
+void ZobrazPriznakyRostliny(QCheckBox* aPlanovana, QCheckBox* aKontrolovat, QCheckBox* aZahrnDoLeg,
+                            QComboBox* aSpecifikace, const tRostlinaObj& aPrvni, const tRostlinaObj& aKombinovana,
+                            bool aVicePrvku);
+void ZapisPriznakyRostliny(const QCheckBox* aPlanovana, const QCheckBox* aKontrolovat, const QCheckBox* aZahrnDoLeg,
+                           const QComboBox* aSpecifikace, tRostlinaObj& aCil, bool aJediny);
 
 /// A tab page with its object name.
 QWidget* PridejStranku(QTabWidget* aPages, const char* aJmeno, const char* aTitulek);

@@ -615,11 +615,12 @@ TEST_F(PlantDialogMainWindowTest, APerennialTakesItsColoursFromThePerennialAndCa
     EXPECT_EQ(Stromy<tKvetina>().size(), 1u);
 }
 
-// The numbering, mulch and hatching pages the three plant dialogs share:
-// a new tree, perennial and flower bed each take a mulch, a hidden label and
-// the hatching by flower colour on OK, and the project keeps the mulch name
-// and the hatching's coverage for the next one.
-TEST_F(PlantDialogMainWindowTest, TheTreePerennialAndBedDialogsShareTheirMulchLabelAndHatchingPages) {
+// The numbering, mulch and hatching pages the three plant dialogs share, and
+// their common boxes: a new tree, perennial and flower bed each take a mulch,
+// a hidden label, "Nová výsadba", a purchase note and the hatching by flower
+// colour on OK, and the project keeps the mulch name and the hatching's
+// coverage for the next one.
+TEST_F(PlantDialogMainWindowTest, TheTreePerennialAndBedDialogsShareTheirPagesAndCommonBoxes) {
     const QString sterk = QString::fromUtf8("štěrk hrubý");
     int krok = 0;
     // fills the shared pages and confirms, the hatching dialog at aKryti per cent
@@ -628,6 +629,8 @@ TEST_F(PlantDialogMainWindowTest, TheTreePerennialAndBedDialogsShareTheirMulchLa
         if (aPolomer) s.frMulc->eMulcovaniPolomer->setText(FloatToStr(0.4));
         s.frMulc->eMulcovaniNazevMaterialu->setEditText(sterk);
         s.frKoty->eKotaZobrazit->setChecked(false);
+        s.ePlanovana->setChecked(true);
+        s.eSpeficikaceNakupovanychRostlin->setEditText(QStringLiteral("K9"));
         bool srafovani = false;
         PriDialogu<TSrafovaniPodleBarvyKvetuForm>(
             [&](TSrafovaniPodleBarvyKvetuForm& f) {
@@ -645,6 +648,8 @@ TEST_F(PlantDialogMainWindowTest, TheTreePerennialAndBedDialogsShareTheirMulchLa
         EXPECT_NEAR(r.MulcovaniPolomer, aPolomerMm / 1000.0, 1e-9) << krok;
         EXPECT_EQ(r.MulcovaniNazevMaterialu, sterk) << krok;
         EXPECT_TRUE(r.Par & tRostlinaObj::kSkrytKotu) << krok;
+        EXPECT_TRUE(r.Par & tRostlinaObj::kNovaVysadba) << krok;
+        EXPECT_EQ(r.SpeficikaceNakupovanychRostlin, QStringLiteral("K9")) << krok;
         EXPECT_EQ(P().MinulyMulcovaciMaterial, sterk) << krok;
         EXPECT_FLOAT_EQ(P().MinuleSrafovaniPodleBarvyKvetuKryti, float(aKryti) / 100) << krok;
         if (aSrafovani) {
