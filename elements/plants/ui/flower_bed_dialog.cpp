@@ -388,17 +388,9 @@ void TZahonForm::PovolOvladaci() {
 
 void TZahonForm::PrectiOvladace() {
     frCislovaniUPrvku->OverVelikostPisma();  // before anything is written
-    fVyska.reset();
     fKsNaM2.reset();
     fNadTerenem.reset();
-    if (Vyplneno(eVyska->text())) {
-        const double m = EditFloat(eVyska, false);
-        if (m < 0 || m > 327.67) {
-            eVyska->setFocus();
-            RaiseError(FloatRangeMessage(m, 0, 327.67));
-        }
-        fVyska = int16_t(std::nearbyint(m * 100));
-    }
+    fVyska = VyskaVCentimetrech(eVyska);
     if (Vyplneno(eKsNaM2->currentText())) fKsNaM2 = std::clamp(ComboBoxFloatOrZero(eKsNaM2), 0.01, 1000.0);
     if (Vyplneno(eNadTerenem->text())) fNadTerenem = EditFloat(eNadTerenem, false);
     frMulc->PrectiOvladace();

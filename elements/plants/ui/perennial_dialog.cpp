@@ -291,17 +291,9 @@ void TKvetinaForm::OKKvetinaClick() {
 
 void TKvetinaForm::PrectiOvladace() {
     frCislovaniUPrvku->OverVelikostPisma();  // before anything is written
-    fVyska.reset();
     fPrumer.reset();
     fNadTerenem.reset();
-    if (Vyplneno(eVyska->text())) {
-        const double m = EditFloat(eVyska, false);
-        if (m < 0 || m > 327.67) {
-            eVyska->setFocus();
-            RaiseError(FloatRangeMessage(m, 0, 327.67));
-        }
-        fVyska = int16_t(std::nearbyint(m * 100));
-    }
+    fVyska = VyskaVCentimetrech(eVyska);
     if (Vyplneno(ePrumerRostliny->text())) fPrumer = std::clamp(EditFloat(ePrumerRostliny, false), 0.0, 5.0);
     if (Vyplneno(eNadTerenem->text())) fNadTerenem = EditFloat(eNadTerenem, false);
     frMulc->PrectiOvladace();

@@ -13,17 +13,22 @@
 #include <QStringList>
 #include <QTabWidget>
 #include <QTimer>
+#include <cmath>
 
 #include "core/number_format.h"
+#include "core/number_input.h"
 #include "core/ui/colour_swatch.h"
 #include "core/ui/multi_selection_widgets.h"
+#include "core/ui/number_edits.h"
 #include "core/ui/track_bar.h"
 #include "document/project_base.h"
+#include "document/ui/element_dialog_base.h"
 #include "document/ui/element_dialog_project.h"
 #include "plantdb/plant_data.h"
 #include "plantdb/plant_services.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/record_display.h"
+#include "platform/errors.h"
 
 void NaplanujVyberTaxonu(QDialog* aDialog, bool& aNovyAkce) {
     if (!aNovyAkce) return;
@@ -189,4 +194,14 @@ void ZapisPriznakyRostliny(const QCheckBox* aPlanovana, const QCheckBox* aKontro
     ApplyCheckToFlags32(par, aKontrolovat, tRostlinaObj::kKontrolovat);
     ApplyCheckToFlags32(par, aZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, true);
     aCil.Par = int32_t(par);
+}
+
+std::optional<int16_t> VyskaVCentimetrech(QLineEdit* aEdit) {
+    if (!Vyplneno(aEdit->text())) return std::nullopt;
+    const double m = EditFloat(aEdit, false);
+    if (m < 0 || m > 327.67) {
+        aEdit->setFocus();
+        RaiseError(FloatRangeMessage(m, 0, 327.67));
+    }
+    return int16_t(std::nearbyint(m * 100));
 }

@@ -6,6 +6,8 @@
 // taxon choice that a new plant opens as soon as its dialog is shown.
 #include <QEvent>
 #include <QString>
+#include <cstdint>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -54,6 +56,11 @@ void ZobrazPriznakyRostliny(QCheckBox* aPlanovana, QCheckBox* aKontrolovat, QChe
                             bool aVicePrvku);
 void ZapisPriznakyRostliny(const QCheckBox* aPlanovana, const QCheckBox* aKontrolovat, const QCheckBox* aZahrnDoLeg,
                            const QComboBox* aSpecifikace, tRostlinaObj& aCil, bool aJediny);
+
+/// The height of a perennial or bed typed in metres, as whole centimetres
+/// (0 to 327.67 m); nothing when the edit is empty. A bad value focuses the
+/// edit and raises its message.
+std::optional<int16_t> VyskaVCentimetrech(QLineEdit* aEdit);
 
 /// A tab page with its object name.
 QWidget* PridejStranku(QTabWidget* aPages, const char* aJmeno, const char* aTitulek);

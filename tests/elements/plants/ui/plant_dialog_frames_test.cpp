@@ -20,6 +20,7 @@
 
 #include "canvas/material.h"
 #include "core/number_format.h"
+#include "core/number_input.h"
 #include "document/pins.h"
 #include "document/ui/element_dialog_project.h"
 #include "elements/plants/group_planting.h"
@@ -28,6 +29,7 @@
 #include "elements/plants/single_plant.h"
 #include "elements/plants/ui/mulch_frame.h"
 #include "elements/plants/ui/plant_data_merge.h"
+#include "elements/plants/ui/plant_dialog_support.h"
 #include "elements/plants/ui/plant_drawing_choice_frames.h"
 #include "plantdb/ui/plant_label_frame.h"
 #include "elements/plants/ui/plant_symbol_frame.h"
@@ -201,6 +203,34 @@ TEST_F(PlantFramesTest, MulchNamesOfTheProjectAreAddedOnceAndBuiltInNamesSetTheM
     EXPECT_EQ(R(1).MulcovaniNazevMaterialu, QStringLiteral("drcené cihly"));
     f.ZapisDoRostliny(R(1), true);
     EXPECT_TRUE(R(1).MulcovaniNazevMaterialu.isEmpty());
+}
+
+// The height of a perennial or bed: whole centimetres within its field, none when empty.
+TEST_F(PlantFramesTest, APerennialsHeightIsReadInWholeCentimetresWithinItsField) {
+    QLineEdit e;
+    struct tPripad {
+        QString text;
+        std::optional<int16_t> cm;
+        QString chyba;
+    };
+    const tPripad pripady[] = {
+        {QString(), std::nullopt, {}},
+        {QStringLiteral("  "), std::nullopt, {}},
+        {FloatToStr(0.355), int16_t(36), {}},
+        {FloatToStr(327.67), int16_t(32767), {}},
+        {FloatToStr(327.68), std::nullopt, FloatRangeMessage(327.68, 0, 327.67)},
+        {QStringLiteral("-1"), std::nullopt, FloatRangeMessage(-1, 0, 327.67)},
+        {QStringLiteral("abc"), std::nullopt, kChybneCislo},
+    };
+    for (const tPripad& p : pripady) {
+        e.setText(p.text);
+        try {
+            EXPECT_EQ(VyskaVCentimetrech(&e), p.cm) << p.text.toStdString();
+            EXPECT_TRUE(p.chyba.isEmpty()) << p.text.toStdString();
+        } catch (const tQuvError& chyba) {
+            EXPECT_EQ(chyba.Message(), p.chyba) << p.text.toStdString();
+        }
+    }
 }
 
 // What the plant dialogs ask of the project through their view of it comes
