@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/stream.h"
+#include "core/stream_primitives.h"
 
 thread_local constinit uint16_t LoadedFileVersionOfThread = kCurrentFileVersionCode;
 
@@ -57,3 +58,9 @@ tLoadedFileVersionScope::tLoadedFileVersionScope(const tFileHeader& header)
     : tLoadedFileVersionScope(header.version, header.subVersion) {}
 
 tLoadedFileVersionScope::~tLoadedFileVersionScope() { LoadedFileVersionOfThread = fPrevious; }
+
+QString ReadLoadedFileString(tStream& s) { return ReadStringFromStream(s, LoadedFileHasAnsiStrings()); }
+
+uint32_t ReadLoadedFileColour(tStream& s, uint16_t aBgraOd) {
+    return LoadedFileVersion() >= aBgraOd ? s.ReadUInt32() : ReadPaletteColorFromStream(s);
+}

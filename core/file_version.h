@@ -10,6 +10,7 @@
 // since worker threads read files too; it holds the current code 6280
 // whenever no file is being read.
 #include <QByteArray>
+#include <QString>
 #include <cstdint>
 
 class tStream;
@@ -38,6 +39,13 @@ void ResetLoadedFileVersion();
 inline bool IsAnsiStringVersion(uint16_t code) { return code < kFirstUnicodeStringVersionCode; }
 /// IsAnsiStringVersion(LoadedFileVersion()): the flag for ReadStringFromStream.
 inline bool LoadedFileHasAnsiStrings() { return IsAnsiStringVersion(LoadedFileVersion()); }
+
+/// The fields whose stored form changed with the version, read in the form
+/// of the file being read: a string (ANSI below 4900), and a colour stored
+/// as BGRA (UInt32) from the code aBgraOd on and as the old palette byte
+/// (ReadPaletteColorFromStream) before it.
+QString ReadLoadedFileString(tStream& s);
+uint32_t ReadLoadedFileColour(tStream& s, uint16_t aBgraOd);
 
 /// The 10-byte header: three signature letters, 0x1A, UInt16 version,
 /// Byte sub-version, three zero bytes.

@@ -88,7 +88,7 @@ void tSrafovaniVPudoryseObj::Get(tStream& s) {
     if (v < 4814) Meritko *= 2;  // the old pattern unit was half as large
     if (v > 4805) {
         VlastniBarva = s.ReadBool();
-        BarvaBgra = v >= 5093 ? s.ReadUInt32() : ReadPaletteColorFromStream(s);
+        BarvaBgra = ReadLoadedFileColour(s, 5093);
     }
     if (v > 4813) {
         Cara = s.ReadByte();

@@ -6,10 +6,6 @@
 #include "core/stream_primitives.h"
 #include "platform/installed_services.h"
 
-namespace {
-QString CtiText(tStream& s) { return ReadStringFromStream(s, LoadedFileHasAnsiStrings()); }
-}  // namespace
-
 tDxfZobrazeni::tDxfZobrazeni() : Barva2DBgra(PaletaBgra[7]) {}
 
 void tDxfZobrazeni::Put(tStream& s) const {
@@ -29,8 +25,7 @@ void tDxfZobrazeni::Get(tStream& s) {
     if (v > 4030) {
         PotlacitBarvy2D = s.ReadBool();
         PotlacitBarvy3D = s.ReadBool();
-        for (TAlphaColor* b : {&Barva2DBgra, &Barva3DBgra})
-            *b = v < 5092 ? ReadPaletteColorFromStream(s) : s.ReadUInt32();
+        for (TAlphaColor* b : {&Barva2DBgra, &Barva3DBgra}) *b = ReadLoadedFileColour(s, 5092);
     }
     if (v > 4870) ZobrazitVPoprediVe2D = s.ReadBool();
     if (v > 6233) MinTloustkaCary2D = s.ReadByte();
@@ -44,8 +39,8 @@ void tDxfFile::Put(tStream& s) const {
 }
 
 void tDxfFile::Get(tStream& s) {
-    Soubor = CtiText(s);
-    Komentar = CtiText(s);
+    Soubor = ReadLoadedFileString(s);
+    Komentar = ReadLoadedFileString(s);
 }
 
 void tDxfZaznam::Put(tStream& s) const {
@@ -58,7 +53,7 @@ void tDxfZaznam::Put(tStream& s) const {
 void tDxfZaznam::Get(tStream& s) {
     pZobrazeni.Get(s);
     pFile.Get(s);
-    if (LoadedFileVersion() > 3324) pLastLayerVisibility = CtiText(s);
+    if (LoadedFileVersion() > 3324) pLastLayerVisibility = ReadLoadedFileString(s);
 }
 
 tDxfZaznam::~tDxfZaznam() = default;

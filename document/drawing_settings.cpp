@@ -15,10 +15,6 @@ namespace {
 // Colours of files before this code are palette bytes.
 constexpr uint16_t kBarvyBgra = 5083;
 
-TAlphaColor ReadColour(tStream& s) {
-    return LoadedFileVersion() < kBarvyBgra ? ReadPaletteColorFromStream(s) : s.ReadUInt32();
-}
-
 }  // namespace
 
 tPrevodyGpsPozice& PrevodyGpsPozice() {
@@ -148,16 +144,16 @@ void tVykres::Get(tStream& s) {
     if (v > 5011) PrubehTerenuBody = s.ReadBool();
     Dratene3D = s.ReadBool();
     if (v > 3322) {
-        BarvaObrysu3DBgra = ReadColour(s);
+        BarvaObrysu3DBgra = ReadLoadedFileColour(s, kBarvyBgra);
         TloustkaObrysu3D = s.ReadDouble();
     }
     Bleskove3D = s.ReadBool();
     VybarvitHranicePozemku = s.ReadBool();
     if (v > 3331) PodkladTyp = s.ReadByte();
-    PodkladLetoBarvaBgra = ReadColour(s);
-    PodkladZimaBarvaBgra = ReadColour(s);
+    PodkladLetoBarvaBgra = ReadLoadedFileColour(s, kBarvyBgra);
+    PodkladZimaBarvaBgra = ReadLoadedFileColour(s, kBarvyBgra);
     if (v > 3330) OblohaTyp = s.ReadByte();
-    OblohaBarvaBgra = ReadColour(s);
+    OblohaBarvaBgra = ReadLoadedFileColour(s, kBarvyBgra);
     if (v > 3330) OblohaNebe = s.ReadByte();
     SilneCaryObr = s.ReadBool();
     SilneCaryPrn = s.ReadBool();

@@ -16,7 +16,7 @@ void tOznaceniZavlahBarvaSekce::Put(tStream& s) const {
 
 void tOznaceniZavlahBarvaSekce::Get(tStream& s) {
     Sekce = ReadStringFromStream(s, LoadedFileHasAnsiStrings());
-    BarvaBgra = LoadedFileVersion() < 5085 ? ReadPaletteColorFromStream(s) : s.ReadUInt32();
+    BarvaBgra = ReadLoadedFileColour(s, 5085);
 }
 
 int tOznaceniZavlahBarvaSekce::CompareWithSekce(const QString& aSekce) const {

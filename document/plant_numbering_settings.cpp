@@ -7,13 +7,6 @@
 namespace {
 constexpr TAlphaColor kCerna = 0xFF000000u;
 
-QString CtiText(tStream& s) { return ReadStringFromStream(s, LoadedFileHasAnsiStrings()); }
-
-/// A colour stored as Int32 from code aOd on, as a palette byte before.
-TAlphaColor CtiBarvu(tStream& s, uint16_t aOd) {
-    return LoadedFileVersion() >= aOd ? s.ReadUInt32() : ReadPaletteColorFromStream(s);
-}
-
 /// Skips n bytes that must be there.
 void PreskocPresne(tStream& s, int n) {
     s.RequireBytes(n);
@@ -76,7 +69,7 @@ void tCislovaniRostlinUPrvku::Put(tStream& s) const {
 
 void tCislovaniRostlinUPrvku::Get(tStream& s) {
     fZapnuto = s.ReadBool();
-    fOznaceni = CtiText(s);
+    fOznaceni = ReadLoadedFileString(s);
     fBarvaPismaBgra = s.ReadUInt32();
     fTucne.Get(s);
     fKurziva.Get(s);
@@ -84,7 +77,7 @@ void tCislovaniRostlinUPrvku::Get(tStream& s) {
     fSkrtnute.Get(s);
     fBarvaCaryBgra = s.ReadUInt32();
     fVelikostPisma = s.ReadDouble();
-    fPismo = CtiText(s);
+    fPismo = ReadLoadedFileString(s);
 }
 
 // --- one style ---------------------------------------------------------------
@@ -139,15 +132,15 @@ void tCislovaniRostlinUpresneni0::Put(tStream& s) const {
 
 void tCislovaniRostlinUpresneni0::Get(tStream& s) {
     fZapnuto = s.ReadBool();
-    fOznaceni = CtiText(s);
-    fBarvaPismaBgra = CtiBarvu(s, 5084);
+    fOznaceni = ReadLoadedFileString(s);
+    fBarvaPismaBgra = ReadLoadedFileColour(s, 5084);
     fTucne = s.ReadBool();
     fKurziva = s.ReadBool();
     fPodtrzene = s.ReadBool();
     fSkrtnute = s.ReadBool();
-    fBarvaCaryBgra = CtiBarvu(s, 5086);
+    fBarvaCaryBgra = ReadLoadedFileColour(s, 5086);
     fVelikostPisma = s.ReadDouble();
-    fPismo = CtiText(s);
+    fPismo = ReadLoadedFileString(s);
 }
 
 // --- per category ------------------------------------------------------------
@@ -240,8 +233,7 @@ void tCislovaniRostlin::Get(tStream& s) {
     PoSkupinach = s.ReadBool();
     CislovatOd = s.ReadInt32();
     if (stary) {
-        for (QString& o : stareOznaceni)
-            o = v < 4651 ? ReadShortStringFromStream(s, 15) : CtiText(s);
+        for (QString& o : stareOznaceni) o = v < 4651 ? ReadShortStringFromStream(s, 15) : ReadLoadedFileString(s);
     }
     VlastniCislovani = s.ReadBool();
     const bool maPovoleni = v >= 6196;
@@ -253,7 +245,7 @@ void tCislovaniRostlin::Get(tStream& s) {
         for (TAlphaColor& b : staraBarvaPisma) b = ReadPaletteColorFromStream(s);
         for (TAlphaColor& b : staraBarvaCary) b = ReadPaletteColorFromStream(s);
         staraVelikost = s.ReadDouble();
-        starePismo = v < 4651 ? ReadShortStringFromStream(s, 30) : CtiText(s);
+        starePismo = v < 4651 ? ReadShortStringFromStream(s, 30) : ReadLoadedFileString(s);
     }
     NeuvadetMnozstvi = s.ReadBool();
     PouzivatZkratky = s.ReadBool();

@@ -14,10 +14,6 @@ namespace {
 // Grid colours of files before this code are palette bytes.
 constexpr uint16_t kRastrBarvyBgra = 5082;
 
-TAlphaColor ReadRastrColour(tStream& s) {
-    return LoadedFileVersion() < kRastrBarvyBgra ? ReadPaletteColorFromStream(s) : s.ReadUInt32();
-}
-
 void WriteSet(tStream& s, const std::bitset<256>& set) {
     uint8_t bytes[32] = {};
     for (int i = 0; i < 256; ++i)
@@ -84,16 +80,16 @@ void tRastrObj::Get(tStream& s) {
     // A step, origin or turn that is not a number (or is off every plan)
     // leaves the grid off, at the origin, unturned.
     Velikost = FiniteOr(s.ReadDouble(), 0, kNejvetsiSouradnice);
-    BarvaBgra = ReadRastrColour(s);
-    Barva2Bgra = ReadRastrColour(s);
+    BarvaBgra = ReadLoadedFileColour(s, kRastrBarvyBgra);
+    Barva2Bgra = ReadLoadedFileColour(s, kRastrBarvyBgra);
     if (v < 6088) s.Skip(2);  // a retired field
     Odlisit = s.ReadByte();
     PlusX = FiniteOr(s.ReadDouble(), 0, kNejvetsiSouradnice);
     PlusY = FiniteOr(s.ReadDouble(), 0, kNejvetsiSouradnice);
     if (v > 277) OdlisitVelikosti = s.ReadBool();
     if (v > 329) {
-        TiskBarvaBgra = ReadRastrColour(s);
-        TiskBarva2Bgra = ReadRastrColour(s);
+        TiskBarvaBgra = ReadLoadedFileColour(s, kRastrBarvyBgra);
+        TiskBarva2Bgra = ReadLoadedFileColour(s, kRastrBarvyBgra);
         TiskPrumerTecek = s.ReadInt16();
         TiskPrumerTecek2 = s.ReadInt16();
         if (v > 6087) {
@@ -338,7 +334,7 @@ void tRostlinyFiltr::Get(tStream& s) {
     for (int16_t* v : {&VyskaOd, &VyskaDo, &SirkaOd, &SirkaDo, &VekOd, &VekDo}) *v = s.ReadInt16();
     SadHodnoty = ReadSet(s);
     DidHodnoty = ReadSet(s);
-    Nazvy = ReadStringFromStream(s, LoadedFileHasAnsiStrings());
+    Nazvy = ReadLoadedFileString(s);
 }
 
 // --------------------------------------------------- tExportTerenu_Nastaveni

@@ -145,7 +145,7 @@ void tMlhaObj::Put(tStream& s) const {
 void tMlhaObj::Get(tStream& s) {
     Zapnuta = s.ReadBool();
     Hustota = s.ReadInt32();
-    BarvaBgra = LoadedFileVersion() < 5096 ? ReadPaletteColorFromStream(s) : s.ReadUInt32();
+    BarvaBgra = ReadLoadedFileColour(s, 5096);
 }
 
 // ------------------------------------------------------------ tFotografieObj

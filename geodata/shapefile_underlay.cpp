@@ -19,7 +19,7 @@ bool GisZobrazitProjektu(const tPlatno& Kde) {
     return !p || p->PripojeneGisZobrazit;
 }
 
-TAlphaColor CtiBarvu(tStream& s) { return LoadedFileVersion() < 5074 ? ReadPaletteColorFromStream(s) : s.ReadUInt32(); }
+TAlphaColor CtiBarvu(tStream& s) { return ReadLoadedFileColour(s, 5074); }
 }  // namespace
 
 tVlozenyPodkladShp::tVlozenyPodkladShp(tProjektZaklad* pr)

@@ -55,7 +55,7 @@ void tOblastTiskuVTisku::Get(tStream& s) {
         VyskaMm = s.ReadDouble();
     }
     CisloRamce = s.ReadInt32();
-    BarvaRameckuBgra = v < 5078 ? ReadPaletteColorFromStream(s) : s.ReadUInt32();
+    BarvaRameckuBgra = ReadLoadedFileColour(s, 5078);
     if (v > 305) TisknoutRastr = s.ReadBool();
     if (v > 4609) TisknoutWms = s.ReadBool();
     if (v > 6150) TisknoutDxf = s.ReadBool();

@@ -19,7 +19,7 @@ tRozvrzeniTisku::~tRozvrzeniTisku() { Prvky.FreeObjectsAndClear(); }
 
 namespace {
 
-uint32_t ReadBarva(tStream& s) { return LoadedFileVersion() < 5079 ? ReadPaletteColorFromStream(s) : s.ReadUInt32(); }
+uint32_t ReadBarva(tStream& s) { return ReadLoadedFileColour(s, 5079); }
 
 }  // namespace
 

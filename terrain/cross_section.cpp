@@ -270,28 +270,27 @@ void tTerenPrurezParametryZobrazeni::Put(tStream& s) const {
 
 void tTerenPrurezParametryZobrazeni::Get(tStream& s) {
     const uint16_t V = LoadedFileVersion();
-    const bool ansi = V < 4900;
     VnitrniOkraj = s.ReadDouble();
     PouzitNadmorskouVysku = s.ReadBool();
     PevneMeritkoDelka = s.ReadBool();
     MeritkoDelka = s.ReadDouble();
     PevneMeritkoVyska = s.ReadBool();
     MeritkoVyska = s.ReadDouble();
-    Pismo = ReadStringFromStream(s, ansi);
+    Pismo = ReadLoadedFileString(s);
     VelikostPisma = s.ReadDouble();
     if (V > 6007) BarvaPismaBgra = s.ReadUInt32();
     Tucne = s.ReadBool();
     Kurziva = s.ReadBool();
     if (V > 6007) {
-        Nadpis = ReadStringFromStream(s, ansi);
+        Nadpis = ReadLoadedFileString(s);
         NadpisVelikostPisma = s.ReadDouble();
     }
     if (V > 6008) NadpisZarovnani = s.ReadByte();
-    PopisKotaTerenu = ReadStringFromStream(s, ansi);
-    PopisSrovnavaciRovina = ReadStringFromStream(s, ansi);
-    PopisStaniceni = ReadStringFromStream(s, ansi);
-    PopisDelkaUseku = ReadStringFromStream(s, ansi);
-    PopisSklonVProcentech = ReadStringFromStream(s, ansi);
+    PopisKotaTerenu = ReadLoadedFileString(s);
+    PopisSrovnavaciRovina = ReadLoadedFileString(s);
+    PopisStaniceni = ReadLoadedFileString(s);
+    PopisDelkaUseku = ReadLoadedFileString(s);
+    PopisSklonVProcentech = ReadLoadedFileString(s);
     ZobrazitBarevnyPrechod = s.ReadBool();
     PrechodKryti = s.ReadDouble();
     HlavniCaraBarvaBgra = s.ReadUInt32();

@@ -316,7 +316,7 @@ void tTeren::Get(tStream& s) {
         b.ind = s.ReadByte();
         b.Barva = s.ReadUInt32();
     }
-    auto barva = [&] { return V < 5091 ? ReadPaletteColorFromStream(s) : s.ReadUInt32(); };
+    auto barva = [&] { return ReadLoadedFileColour(s, 5091); };
     if (V > 258) {
         PrvkyPrevadetBarvy = s.ReadBool();
         PrvkyBarvaNejtmavsiBgra = barva();

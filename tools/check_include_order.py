@@ -74,8 +74,8 @@ def place(path):
 
 
 # Includes refused whatever the layers say: (folder of the including file, included file).
-# The model files of elements/ see their project only as tProjektZaklad and the
-# installed services (their dialogs still take the whole project).
+# Every file of elements/, its dialogs included, sees its project only as
+# tProjektZaklad, the element dialogs' iProjektDialoguPrvku and the installed services.
 FORBIDDEN = [
     ("elements/", "document/project.h"),
 ]
@@ -85,8 +85,7 @@ def allowed(including, included):
     """True when the file `including` may include `included` (paths relative to the root)."""
     including, included = including.replace("\\", "/"), included.replace("\\", "/")
     if any(including.startswith(folder) and included == name for folder, name in FORBIDDEN):
-        if place(including)[0] == "model":
-            return False
+        return False
     a, b = place(including), place(included)
     if a is None or b is None:
         return True
@@ -144,10 +143,15 @@ CASES = [
     ("document/project.cpp", "document/ui/element_dialogs.h", False),
     ("shell/config.cpp", "core/ui/track_bar.h", False),
     ("planview/ui/view_window.cpp", "planview/view.h", True),
-    # element models see the project as tProjektZaklad, never as tProjekt
+    # elements see the project as tProjektZaklad, never as tProjekt
     ("elements/built/garden_wall.cpp", "document/project.h", False),
     ("elements/plants/woody_plant_3d.h", "document/project.h", False),
     ("elements/built/garden_wall.cpp", "document/project_base.h", True),
+    # and so do their dialogs, through the dialog base's view of the project
+    ("elements/plants/ui/plant_dialog.cpp", "document/project.h", False),
+    ("elements/built/ui/wall_object_dialog.h", "document/project.h", False),
+    ("elements/plants/ui/plant_dialog.cpp", "document/ui/element_dialog_project.h", True),
+    ("terrain/ui/cross_section_dialogs.cpp", "document/project.h", True),
     ("terrain/terrain_model.cpp", "document/project.h", True),
     ("planview/ui/view_window.cpp", "document/ui/element_dialogs.h", True),
     ("planview/ui/view_window.cpp", "core/ui/vanishing_notice.h", True),

@@ -11,6 +11,7 @@
 #include "document/element_root.h"
 #include "document/element_types.h"
 #include "document/project.h"
+#include "document/ui/element_dialog_project.h"
 #include "document/ui/element_dialogs.h"
 #include "platform/errors.h"
 #include "platform/user_interaction.h"
@@ -49,6 +50,13 @@ void TVecForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     NovyAkce = aNovy;
     RemoveCountFromCaption();
     if (av.Count() >= 2) setWindowTitle(windowTitle() + QStringLiteral(" [%1]").arg(av.Count()));
+}
+
+void TVecForm::NastavProjekt(tProjekt* aProjekt) {
+    fProjektDialogu = aProjekt ? std::make_unique<tProjektDialoguPrvku>(*aProjekt) : nullptr;
+    ProjektDialogu = fProjektDialogu.get();
+    Projekt = aProjekt;
+    fCelyProjekt = aProjekt;
 }
 
 void TVecForm::NastavDalsiParametryPrvku(tDalsiParametryPrvku* aDalsiParametryPrvku) {
@@ -126,7 +134,7 @@ int OtevriDialogPrvku(tProjekt* aProjekt, iOknoProjektu* aOkno, uint16_t aKod, t
         f->setParent(aRodic, f->windowFlags());
         f->setWindowModality(Qt::ApplicationModal);
     }
-    f->Projekt = aProjekt;
+    f->NastavProjekt(aProjekt);
     f->Nastav(aPrvky, aOkno, aNovy);
     if (aNovy) f->NastavDalsiParametryPrvku(aParametry);
     const int vysledek = f->exec() == QDialog::Accepted ? 1 : 0;

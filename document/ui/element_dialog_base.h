@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "document/element_list.h"
@@ -21,9 +22,11 @@ class QPushButton;
 class QVBoxLayout;
 class QWidget;
 class iOknoProjektu;
+class iProjektDialoguPrvku;
 class tObjektQv;
 class tPrvky;
 class tProjekt;
+class tProjektZaklad;
 struct tDalsiParametryPrvku;
 
 /// A modal property dialog of one element kind.
@@ -38,6 +41,15 @@ public:
     /// several are edited. Each dialog calls this first, then fills its
     /// controls. Called by the openers (OtevriDialogPrvku).
     virtual void Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy);
+    /// Binds the dialog to the elements' project (not owned; nil: none, as in
+    /// some tests): the dialog sees it as its elements do (Projekt) and
+    /// through what a dialog asks beyond that (ProjektDialogu). Called by the
+    /// openers before Nastav.
+    void NastavProjekt(tProjekt* aProjekt);
+    /// The whole project, for the dialogs of the folders above the elements
+    /// (terrain, irrigation, layouts, views ...), which may see it; the element
+    /// dialogs see it only as Projekt and ProjektDialogu.
+    tProjekt* CelyProjekt() const { return fCelyProjekt; }
     /// The extra insertion parameters of a new element (not owned; may be nil).
     virtual void NastavDalsiParametryPrvku(tDalsiParametryPrvku* aDalsiParametryPrvku);
 
@@ -54,7 +66,8 @@ public:
 
     tPrvky* v = nullptr;                                   ///< the selection being edited
     iOknoProjektu* Okno = nullptr;                         ///< its window
-    tProjekt* Projekt = nullptr;                           ///< its project (may be nil in tests)
+    tProjektZaklad* Projekt = nullptr;                     ///< its project as the elements see it (may be nil)
+    iProjektDialoguPrvku* ProjektDialogu = nullptr;        ///< the same project for the dialog; nil with Projekt
     bool Novy = false;                                     ///< opened for a newly inserted element
     bool NovyAkce = false;                                 ///< one-shot copy of Novy for the first showing
     tDalsiParametryPrvku* DalsiParametryPrvku = nullptr;  ///< not owned
@@ -78,6 +91,10 @@ protected:
     bool VicePrvku() const;
 
     QVBoxLayout* fHlavniLayout = nullptr;
+
+private:
+    tProjekt* fCelyProjekt = nullptr;
+    std::unique_ptr<iProjektDialoguPrvku> fProjektDialogu;
 };
 
 /// True when the text holds something other than blanks: an edit or list

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/project.h"
+#include "document/ui/element_dialog_project.h"
 #include "document/ui/opacity_frames.h"
 
 namespace {
@@ -42,7 +42,7 @@ TSrafovaniPodleBarvyKvetuForm::TSrafovaniPodleBarvyKvetuForm(QWidget* parent) : 
     aOK = NastavPotvrzeni([this] { aOKExecute(); });
 }
 
-void TSrafovaniPodleBarvyKvetuForm::Nastav(tProjekt* aProjekt, TAlphaColor aBarvaProUkazku) {
+void TSrafovaniPodleBarvyKvetuForm::Nastav(iProjektDialoguPrvku* aProjekt, TAlphaColor aBarvaProUkazku) {
     fProjekt = aProjekt;
     if (aBarvaProUkazku != 0) fBarvaProUkazku = BgraToColor(aBarvaProUkazku);
 }
@@ -51,16 +51,15 @@ void TSrafovaniPodleBarvyKvetuForm::showEvent(QShowEvent* e) {
     TVzorBezPaneluOkForm::showEvent(e);
     frKryti->PripravPosuvnik(fBarvaProUkazku);
     frMichaniBarev->PripravPosuvnik(fBarvaProUkazku, 0xFFFFFF);
-    frKryti->SetHodnota(fProjekt ? Procenta(fProjekt->MinuleSrafovaniPodleBarvyKvetuKryti) : 60);
-    frMichaniBarev->SetHodnota(fProjekt ? Procenta(fProjekt->MinuleSrafovaniPodleBarvyKvetuPomerBile) : 60);
+    float kryti = 0.6f, pomerBile = 0.6f;
+    if (fProjekt) fProjekt->MinuleSrafovaniPodleBarvyKvetu(kryti, pomerBile);
+    frKryti->SetHodnota(Procenta(kryti));
+    frMichaniBarev->SetHodnota(Procenta(pomerBile));
 }
 
 void TSrafovaniPodleBarvyKvetuForm::aOKExecute() {
     vyb_Kryti = float(frKryti->Hodnota()) / 100;
     vyb_PomerBile = float(frMichaniBarev->Hodnota()) / 100;
-    if (fProjekt) {
-        fProjekt->MinuleSrafovaniPodleBarvyKvetuKryti = vyb_Kryti;
-        fProjekt->MinuleSrafovaniPodleBarvyKvetuPomerBile = vyb_PomerBile;
-    }
+    if (fProjekt) fProjekt->ZapamatujSrafovaniPodleBarvyKvetu(vyb_Kryti, vyb_PomerBile);
     accept();
 }

@@ -10,7 +10,7 @@ class QAction;
 class QLabel;
 class TfrKrytiFrame;
 class TfrMichaniBarevFrame;
-class tProjekt;
+class iProjektDialoguPrvku;
 
 /// TSrafovaniPodleBarvyKvetuForm.
 class TSrafovaniPodleBarvyKvetuForm : public TVzorBezPaneluOkForm {
@@ -19,11 +19,11 @@ public:
     explicit TSrafovaniPodleBarvyKvetuForm(QWidget* parent = nullptr);
 
     /// The project (or nil) and the sample colour (BGRA; 0 keeps red).
-    void Nastav(tProjekt* aProjekt, TAlphaColor aBarvaProUkazku);
+    void Nastav(iProjektDialoguPrvku* aProjekt, TAlphaColor aBarvaProUkazku);
     /// OK: the chosen values, stored into the project too.
     void aOKExecute();
 
-    tProjekt* fProjekt = nullptr;
+    iProjektDialoguPrvku* fProjekt = nullptr;
     TColor fBarvaProUkazku = 0x0000FF;
     float vyb_Kryti = 0.6f;
     float vyb_PomerBile = 0.6f;

@@ -95,6 +95,4 @@ tBod Otoc(double x, double y, double uhel) {
     return {x, y};
 }
 
-TAlphaColor ReadBarva3D(tStream& s) {
-    return LoadedFileVersion() >= 5077 ? s.ReadUInt32() : ReadPaletteColorFromStream(s);
-}
+TAlphaColor ReadBarva3D(tStream& s) { return ReadLoadedFileColour(s, 5077); }

@@ -81,7 +81,7 @@ void tObrazekVProjektu::Get(tStream& s) {
         InverzeObrazovka = s.ReadBool();
         InverzeTiskarna = s.ReadBool();
         Prebarvit = s.ReadBool();
-        NovaBarvaBgra = verze < 5095 ? ReadPaletteColorFromStream(s) : s.ReadUInt32();
+        NovaBarvaBgra = ReadLoadedFileColour(s, 5095);
         JasMinimalni = s.ReadByte();
         JasMaximalni = s.ReadByte();
     }

@@ -69,7 +69,7 @@ void tZahon::Get(tStream& s) {
         if (v > 322) r->Vyska = int16_t(std::nearbyint(std::clamp(s.ReadDouble() * 100, -32768.0, 32767.0)));
         return;
     }
-    auto barva = [&] { return v >= 5099 ? s.ReadUInt32() : ReadPaletteColorFromStream(s); };
+    auto barva = [&] { return ReadLoadedFileColour(s, 5099); };
     for (TAlphaColor& c : BarvyKvetuBgra) c = barva();
     for (uint8_t& w : KvetyV) w = s.ReadByte();
     for (TAlphaColor& c : BarvyListuBgra) c = barva();

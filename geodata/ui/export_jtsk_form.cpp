@@ -27,21 +27,11 @@
 namespace {
 QString Tri(double a) { return FormatFloatValue(QStringLiteral("%.3f"), a, UserNumberFormat()); }
 
-QLineEdit* Sloupec(QGridLayout* l, int r, const QString& aPopis, int aVychozi, QWidget* aRodic) {
-    auto* e = new QLineEdit(QString::number(aVychozi), aRodic);
-    e->setMaximumWidth(60);
-    l->addWidget(new QLabel(aPopis, aRodic), r, 0);
-    l->addWidget(e, r, 1);
-    return e;
-}
 }  // namespace
 
-TExportJtskForm::TExportJtskForm(QWidget* parent) : TVzorBezPaneluForm(parent) {
+TExportJtskForm::TExportJtskForm(QWidget* parent) : TPruvodceBoduJtskForm(parent) {
     setObjectName(QStringLiteral("ExportJtskForm"));
     setWindowTitle(QStringLiteral("Export bodů terénu (systém JTSK, formát .TXT)"));
-    auto* hl = new QVBoxLayout(pHlavni);
-    Pages = new QStackedWidget(pHlavni);
-    hl->addWidget(Pages);
     QWidget* s = Pages;  // the parent of the controls until their page's layout takes them
 
     // 1. the file
@@ -98,33 +88,9 @@ TExportJtskForm::TExportJtskForm(QWidget* parent) : TVzorBezPaneluForm(parent) {
     // 3. the origin
     sl = NovaStranka(QStringLiteral("3. Převod souřadnic z projektu"), QStringLiteral("Jaký bod odpovídá počátku?"),
                      false);
-    auto* nula = new QGroupBox(QStringLiteral("Nastavení nuly:"), s);
-    auto* nl = new QGridLayout(nula);
-    ePosunAutomaticky = new QRadioButton(
-        QStringLiteral("Určit hodnoty automaticky podle GPS souřadnic pozemku, zohlednit konvergenci"), nula);
-    ePosunRucne = new QRadioButton(
-        QStringLiteral("Ručně zadat posun souřadného systému, konvergenci nezahrnovat"), nula);
-    ePosunRucne->setChecked(true);
-    nl->addWidget(ePosunAutomaticky, 0, 0, 1, 4);
-    nl->addWidget(ePosunRucne, 1, 0, 1, 4);
-    ePocatekVodorovne = new QLineEdit(QStringLiteral("0"), nula);
-    ePocatekSvisle = new QLineEdit(QStringLiteral("0"), nula);
-    ePocatekVyska = new QLineEdit(QStringLiteral("0"), nula);
-    nl->addWidget(new QLabel(QStringLiteral("Y0 (JTSK vodorovně) ="), nula), 2, 0);
-    nl->addWidget(ePocatekVodorovne, 2, 1);
-    nl->addWidget(new QLabel(QStringLiteral("X0 (JTSK svisle) ="), nula), 3, 0);
-    nl->addWidget(ePocatekSvisle, 3, 1);
-    nl->addWidget(new QLabel(QStringLiteral("Z0 (výška) ="), nula), 4, 0);
-    nl->addWidget(ePocatekVyska, 4, 1);
-    ePreklopitVodorovne = new QCheckBox(QStringLiteral("Překlopit vodorovně"), nula);
-    ePreklopitSvisle = new QCheckBox(QStringLiteral("Překlopit svisle"), nula);
-    nl->addWidget(ePreklopitVodorovne, 2, 2);
-    nl->addWidget(ePreklopitSvisle, 3, 2);
-    aPocatekPodleProjektu = new QPushButton(QStringLiteral("Podle GPS souřadnic pozemku"), nula);
-    aPocatekNula = new QPushButton(QStringLiteral("Lokální souřadnice"), nula);
-    nl->addWidget(aPocatekPodleProjektu, 2, 3);
-    nl->addWidget(aPocatekNula, 3, 3);
-    sl->addWidget(nula);
+    const QString popisky[3] = {QStringLiteral("Y0 (JTSK vodorovně) ="), QStringLiteral("X0 (JTSK svisle) ="),
+                                QStringLiteral("Z0 (výška) =")};
+    sl->addWidget(SkupinaNuly(s, popisky));
     sl->addStretch(1);
     connect(ePosunAutomaticky, &QRadioButton::toggled, this, &TExportJtskForm::ObnovPovoleni);
     connect(aPocatekPodleProjektu, &QPushButton::clicked, this, &TExportJtskForm::PocatekPodleProjektu);
@@ -138,57 +104,17 @@ TExportJtskForm::TExportJtskForm(QWidget* parent) : TVzorBezPaneluForm(parent) {
                                     "vytvořen."),
                      true);
     sl->addStretch(1);
-
-    aStorno = new QPushButton(QStringLiteral("Storno"), pDolni);
-    fDolniLayout->addStretch(1);
-    fDolniLayout->addWidget(aStorno);
-    connect(aStorno, &QPushButton::clicked, this, &QDialog::reject);
-    resize(700, 460);
-    UkazStranku(1);
+    DokonciPruvodce(700, 460);
 }
 
 TExportJtskForm::~TExportJtskForm() = default;
 
-QVBoxLayout* TExportJtskForm::NovaStranka(const QString& aNazev, const QString& aText, bool aPosledni) {
-    TfrKrokyFrame* k = nullptr;
-    QVBoxLayout* obsah = PridejStrankuPruvodce(Pages, aNazev, aText, aPosledni, k);
-    const int cislo = Pages->count();
-    Kroky.push_back(k);
-    connect(k->Zpet, &QPushButton::clicked, this, [this, cislo] {
-        if (cislo > 1) UkazStranku(cislo - 1);
-    });
-    connect(k->Dalsi, &QPushButton::clicked, this, [this, cislo] { ProvedKrok([this, cislo] { Dalsi(cislo); }); });
-    return obsah;
-}
-
-int TExportJtskForm::Stranka() const { return Pages->currentIndex() + 1; }
-
-void TExportJtskForm::UkazStranku(int aCislo) {
-    Pages->setCurrentIndex(aCislo - 1);
-    ObnovPovoleni();
-    Pages->currentWidget()->setFocus();
-}
-
-bool TExportJtskForm::JePozice() const { return Projekt && Projekt->Vykres.JeGpsPoziceZadana(); }
-
 void TExportJtskForm::Nastav(iOknoProjektu* aOkno, tProjekt* aProjekt, tTeren* aTeren) {
-    Okno = aOkno;
-    Projekt = aProjekt;
-    Teren = aTeren;
+    NastavPruvodce(aOkno, aProjekt, aTeren);
     (JePozice() ? ePosunAutomaticky : ePosunRucne)->setChecked(true);
     PocatekPodleProjektu();
     UkazStranku(1);
     eSoubor->setFocus();
-}
-
-void TExportJtskForm::ObnovPovoleni() {
-    Kroky[0]->Dalsi->setEnabled(!eSoubor->text().trimmed().isEmpty());
-    ePosunAutomaticky->setEnabled(JePozice());
-    const bool rucne = !ePosunAutomaticky->isChecked() || !JePozice();
-    aPocatekPodleProjektu->setEnabled(JePozice() && rucne);
-    for (QWidget* w : {static_cast<QWidget*>(aPocatekNula), static_cast<QWidget*>(ePocatekVodorovne),
-                       static_cast<QWidget*>(ePocatekSvisle)})
-        w->setEnabled(rucne);
 }
 
 void TExportJtskForm::PocatekPodleProjektu() {

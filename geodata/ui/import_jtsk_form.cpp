@@ -33,14 +33,6 @@ namespace {
 QString Tri(double a) { return FormatFloatValue(QStringLiteral("%.3f"), a, UserNumberFormat()); }
 QString TriN(double a) { return FormatFloatValue(QStringLiteral("%.3n"), a, UserNumberFormat()); }
 
-QLineEdit* Sloupec(QGridLayout* l, int r, const QString& aPopis, int aVychozi, QWidget* aRodic) {
-    auto* e = new QLineEdit(aVychozi > 0 ? QString::number(aVychozi) : QString(), aRodic);
-    e->setMaximumWidth(60);
-    l->addWidget(new QLabel(aPopis, aRodic), r, 0);
-    l->addWidget(e, r, 1);
-    return e;
-}
-
 QTableWidget* Tabulka(const QStringList& aHlavicka, QWidget* aRodic) {
     auto* t = new QTableWidget(1, int(aHlavicka.size()), aRodic);
     t->setHorizontalHeaderLabels(aHlavicka);
@@ -66,12 +58,9 @@ QLabel* Hodnota(QGridLayout* l, int r, int c, QWidget* aRodic) {
 }
 }  // namespace
 
-TImportJtskForm::TImportJtskForm(QWidget* parent) : TVzorBezPaneluForm(parent) {
+TImportJtskForm::TImportJtskForm(QWidget* parent) : TPruvodceBoduJtskForm(parent) {
     setObjectName(QStringLiteral("ImportJtskForm"));
     setWindowTitle(QStringLiteral("Import bodů terénu (formát TXT, GPX, PBD + PSP nebo DMB + DMH)"));
-    auto* hl = new QVBoxLayout(pHlavni);
-    Pages = new QStackedWidget(pHlavni);
-    hl->addWidget(Pages);
     QWidget* s = Pages;  // the parent of the controls until their page's layout takes them
 
     // 1. the file
@@ -138,36 +127,13 @@ TImportJtskForm::TImportJtskForm(QWidget* parent) : TVzorBezPaneluForm(parent) {
     // 4. the origin
     sl = NovaStranka(QStringLiteral("4. Převod souřadnic do projektu"), QStringLiteral("Jaký bod odpovídá počátku?"),
                     false);
-    auto* nula = new QGroupBox(QStringLiteral("Nastavení nuly:"), s);
-    auto* nl = new QGridLayout(nula);
-    ePosunAutomaticky = new QRadioButton(
-        QStringLiteral("Určit hodnoty automaticky podle GPS souřadnic pozemku, zohlednit konvergenci"), nula);
-    ePosunRucne = new QRadioButton(
-        QStringLiteral("Ručně zadat posun souřadného systému, konvergenci nezahrnovat"), nula);
-    ePosunRucne->setChecked(true);
-    nl->addWidget(ePosunAutomaticky, 0, 0, 1, 4);
-    nl->addWidget(ePosunRucne, 1, 0, 1, 4);
-    ePocatekVodorovne = new QLineEdit(QStringLiteral("0"), nula);
-    ePocatekSvisle = new QLineEdit(QStringLiteral("0"), nula);
-    ePocatekVyska = new QLineEdit(QStringLiteral("0"), nula);
-    nl->addWidget(new QLabel(QStringLiteral("Vodorovně (JTSK Y0) ="), nula), 2, 0);
-    nl->addWidget(ePocatekVodorovne, 2, 1);
-    nl->addWidget(new QLabel(QStringLiteral("Svisle (JTSK X0) ="), nula), 3, 0);
-    nl->addWidget(ePocatekSvisle, 3, 1);
-    nl->addWidget(new QLabel(QStringLiteral("Výška (Z0) ="), nula), 4, 0);
-    nl->addWidget(ePocatekVyska, 4, 1);
-    ePreklopitVodorovne = new QCheckBox(QStringLiteral("Překlopit vodorovně"), nula);
-    ePreklopitSvisle = new QCheckBox(QStringLiteral("Překlopit svisle"), nula);
-    nl->addWidget(ePreklopitVodorovne, 2, 2);
-    nl->addWidget(ePreklopitSvisle, 3, 2);
-    aPocatekPodleProjektu = new QPushButton(QStringLiteral("Podle GPS souřadnic pozemku"), nula);
-    aPocatekPodleImportu = new QPushButton(QStringLiteral("Podle importovaných bodů"), nula);
-    aPocatekPodleImportu->setToolTip(QStringLiteral("Počátek souřadnic nastavit na střed importovaných bodů"));
-    aPocatekNula = new QPushButton(QStringLiteral("Lokální souřadnice"), nula);
-    nl->addWidget(aPocatekPodleProjektu, 2, 3);
-    nl->addWidget(aPocatekPodleImportu, 3, 3);
-    nl->addWidget(aPocatekNula, 4, 3);
-    sl->addWidget(nula);
+    const QString popisky[3] = {QStringLiteral("Vodorovně (JTSK Y0) ="), QStringLiteral("Svisle (JTSK X0) ="),
+                                QStringLiteral("Výška (Z0) =")};
+    sl->addWidget(SkupinaNuly(s, popisky, [this](QWidget* aRodic) {
+        aPocatekPodleImportu = new QPushButton(QStringLiteral("Podle importovaných bodů"), aRodic);
+        aPocatekPodleImportu->setToolTip(QStringLiteral("Počátek souřadnic nastavit na střed importovaných bodů"));
+        return aPocatekPodleImportu;
+    }));
     auto* meze = new QGroupBox(QStringLiteral("Importované hodnoty - původní a po importu:"), s);
     auto* ml = new QGridLayout(meze);
     ml->addWidget(new QLabel(QStringLiteral("Původní hodnoty"), meze), 0, 0);
@@ -270,55 +236,17 @@ TImportJtskForm::TImportJtskForm(QWidget* parent) : TVzorBezPaneluForm(parent) {
         s);
     sl->addWidget(eGpxJenPomocne);
     sl->addWidget(eGpxNastavitPoziciPozemku);
-
-    aStorno = new QPushButton(QStringLiteral("Storno"), pDolni);
-    fDolniLayout->addStretch(1);
-    fDolniLayout->addWidget(aStorno);
-    connect(aStorno, &QPushButton::clicked, this, &QDialog::reject);
-    resize(780, 560);
-    UkazStranku(1);
+    DokonciPruvodce(780, 560);
 }
 
 TImportJtskForm::~TImportJtskForm() = default;
 
-QVBoxLayout* TImportJtskForm::NovaStranka(const QString& aNazev, const QString& aText, bool aPosledni) {
-    TfrKrokyFrame* k = nullptr;
-    QVBoxLayout* obsah = PridejStrankuPruvodce(Pages, aNazev, aText, aPosledni, k);
-    const int cislo = Pages->count();
-    Kroky.push_back(k);
-    connect(k->Zpet, &QPushButton::clicked, this, [this, cislo] { Zpet(cislo); });
-    connect(k->Dalsi, &QPushButton::clicked, this, [this, cislo] { ProvedKrok([this, cislo] { Dalsi(cislo); }); });
-    return obsah;
-}
-
-int TImportJtskForm::Stranka() const { return Pages->currentIndex() + 1; }
-
-void TImportJtskForm::UkazStranku(int aCislo) {
-    Pages->setCurrentIndex(aCislo - 1);
-    ObnovPovoleni();
-    Pages->currentWidget()->setFocus();
-}
-
-bool TImportJtskForm::JePozice() const { return Projekt && Projekt->Vykres.JeGpsPoziceZadana(); }
-
 void TImportJtskForm::Nastav(iOknoProjektu* aOkno, tProjekt* aProjekt, tTeren* aTeren) {
-    Okno = aOkno;
-    Projekt = aProjekt;
-    Teren = aTeren;
+    NastavPruvodce(aOkno, aProjekt, aTeren);
     eGpxNastavitPoziciPozemku->setChecked(!JePozice());
     eGpxNastavitPoziciPozemku->setEnabled(false);
     UkazStranku(1);
     eSoubor->setFocus();
-}
-
-void TImportJtskForm::ObnovPovoleni() {
-    Kroky[0]->Dalsi->setEnabled(!eSoubor->text().trimmed().isEmpty());
-    ePosunAutomaticky->setEnabled(JePozice());
-    const bool rucne = !ePosunAutomaticky->isEnabled() || !ePosunAutomaticky->isChecked();
-    aPocatekPodleProjektu->setEnabled(JePozice() && rucne);
-    for (QWidget* w : {static_cast<QWidget*>(aPocatekNula), static_cast<QWidget*>(aPocatekPodleImportu),
-                       static_cast<QWidget*>(ePocatekVodorovne), static_cast<QWidget*>(ePocatekSvisle)})
-        w->setEnabled(rucne);
 }
 
 void TImportJtskForm::Zpet(int aCislo) {

@@ -225,8 +225,8 @@ void TVlozenyPodkladShpForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy
     tFormularVazanychPoli::Nastav(av, aOkno, aNovy);
     const auto t = PrvkyDruhu<tVlozenyPodkladShp>(v);
     // Opened from the list window the dialog knows its project by the elements.
-    if (!Projekt && !t.empty()) Projekt = dynamic_cast<tProjekt*>(t.front()->DejProjekt());
-    Pr = Projekt;
+    if (!CelyProjekt() && !t.empty()) NastavProjekt(dynamic_cast<tProjekt*>(t.front()->DejProjekt()));
+    Pr = CelyProjekt();
     if (!t.empty()) {
         eSoubor->setText(VsechnyShodne(t, [](const tVlozenyPodkladShp& x) { return x.Soubor; }) ? t.front()->Soubor
                                                                                                 : QString());

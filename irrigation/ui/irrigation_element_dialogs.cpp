@@ -220,7 +220,7 @@ void TZavlahaPostrikovacForm::UkazStranky() {
 
 void TZavlahaPostrikovacForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
-    NaplnSekce(eSekce, Projekt);
+    NaplnSekce(eSekce, CelyProjekt());
     const std::vector<tZavlahaPostrikovac*> t = PrvkyDruhu<tZavlahaPostrikovac>(v);
     if (t.empty()) return;
     const tZavlahaPostrikovac& a = *t.front();
@@ -370,7 +370,7 @@ TZavlahaPotrubiForm::TZavlahaPotrubiForm(QWidget* parent) : TVecForm(parent) {
 
 void TZavlahaPotrubiForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
-    NaplnSekce(eSekce, Projekt);
+    NaplnSekce(eSekce, CelyProjekt());
     const std::vector<tZavlahaPotrubi*> t = PrvkyDruhu<tZavlahaPotrubi>(v);
     if (t.empty()) return;
     const bool vice = t.size() > 1;
@@ -424,7 +424,7 @@ TZavlahaSpojkaForm::TZavlahaSpojkaForm(QWidget* parent) : TVecForm(parent) {
 
 void TZavlahaSpojkaForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
-    NaplnSekce(eSekce, Projekt);
+    NaplnSekce(eSekce, CelyProjekt());
     const std::vector<tZavlahaSpojka*> t = PrvkyDruhu<tZavlahaSpojka>(v);
     if (t.empty()) return;
     eDosah->setText(Shodne(t, [](const tZavlahaSpojka& x) { return x.Dosah; }) ? Cislo(t.front()->Dosah) : QString());

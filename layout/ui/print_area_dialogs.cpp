@@ -325,8 +325,8 @@ void TOblastTiskuForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     const std::vector<tOblastTiskuVTisku*> o = PrvkyDruhu<tOblastTiskuVTisku>(v);
     eRamec->clear();
     fIdRamcu.clear();
-    if (Projekt)
-        for (tObjektQv* p : Projekt->VsechnyPrvky)
+    if (tProjekt* projekt = CelyProjekt())
+        for (tObjektQv* p : projekt->VsechnyPrvky)
             if (IRamecProTisk* r = JakoRamecProTisk(p)) {
                 eRamec->addItem(QStringLiteral("%1 (%2 %3 m x %4 m)")
                                     .arg(r->DejNazevRamce(), r->DejDruhRamce(), Cislo(r->DejSirkuRamce(), 2),
@@ -408,11 +408,11 @@ void TOblastTiskuForm::AktualizujOvladace() {
 }
 
 void TOblastTiskuForm::UpravViditelnostVrstev() {
-    if (!Projekt || VicePrvku()) return;
+    if (!CelyProjekt() || VicePrvku()) return;
     TVrstvyForm d(this);
     {
         tWaitCursor cekej;
-        d.Nastav(Projekt, nullptr, false, false, -1, &fVrstvy, QString::fromUtf8("Oblast tisku"));
+        d.Nastav(CelyProjekt(), nullptr, false, false, -1, &fVrstvy, QString::fromUtf8("Oblast tisku"));
     }
     d.exec();
 }
@@ -421,8 +421,8 @@ void TOblastTiskuForm::PrepocitejVysledky() {
     for (QLineEdit* e : {eSirka, eVyska, eVysledneMeritko, eVyslednaSirkaMm, eVyslednaVyskaMm}) e->clear();
     const int i = eRamec->currentIndex();
     IRamecProTisk* r = nullptr;
-    if (Projekt && i >= 0 && i < int(fIdRamcu.size()))
-        r = JakoRamecProTisk(Projekt->VsechnyPrvky.NajdiPrvek(fIdRamcu[size_t(i)]));
+    if (CelyProjekt() && i >= 0 && i < int(fIdRamcu.size()))
+        r = JakoRamecProTisk(CelyProjekt()->VsechnyPrvky.NajdiPrvek(fIdRamcu[size_t(i)]));
     if (!r) return;  // the chosen plan area has gone meanwhile: no size, no result
     const double W = r->DejSirkuRamce(), H = r->DejVyskuRamce();
     eSirka->setText(Cislo(W, 3));

@@ -28,7 +28,7 @@
 #include "core/number_format.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/program_icons.h"
-#include "document/project.h"
+#include "document/ui/element_dialog_project.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/plant_index_list.h"
 #include "plantdb/record_editor_fields.h"
@@ -182,7 +182,8 @@ TDbfDrevinyForm::TDbfDrevinyForm(tDreviny* aBanka, tVlastniUdajeORostlinach* aPo
     connect(aPridat, &QAction::triggered, this, [this] { aPridatExecute(); });
     connect(aInformace, &QAction::triggered, this, [this] { aInformaceExecute(); });
     connect(aObrazky, &QAction::triggered, this, [this] {
-        if (aObrazky->isEnabled()) UkazListuObrazku(fBanka, pr ? pr->DrevinyMale.get() : nullptr, AktTaxon(), this);
+        if (aObrazky->isEnabled())
+            UkazListuObrazku(fBanka, pr ? pr->Zaklad().DrevinyMaleProjektu() : nullptr, AktTaxon(), this);
     });
     connect(aFiltrDreviny, &QAction::triggered, this, [this] { aFiltrExecute(true); });
     connect(aFiltrTrvalky, &QAction::triggered, this, [this] { aFiltrExecute(false); });
@@ -360,7 +361,7 @@ TDbfDrevinyForm::TDbfDrevinyForm(tDreviny* aBanka, tVlastniUdajeORostlinach* aPo
 
 TDbfDrevinyForm::~TDbfDrevinyForm() = default;
 
-int TDbfDrevinyForm::VyberRostlinu(tProjekt* aPr, int aVychozi, bool aSmiDreviny, bool aSmiTrvalky) {
+int TDbfDrevinyForm::VyberRostlinu(iProjektDialoguPrvku* aPr, int aVychozi, bool aSmiDreviny, bool aSmiTrvalky) {
     vyber = true;
     pr = aPr;
     SmiDreviny = aSmiDreviny;
@@ -374,7 +375,7 @@ int TDbfDrevinyForm::VyberRostlinu(tProjekt* aPr, int aVychozi, bool aSmiDreviny
 }
 
 void TDbfDrevinyForm::NastavGrid() {
-    fModel->NastavMalou(pr ? pr->DrevinyMale.get() : nullptr);
+    fModel->NastavMalou(pr ? pr->Zaklad().DrevinyMaleProjektu() : nullptr);
     const int radek = AktRadek();
     fModel->Obnov();
     if (radek >= 0) VyberRadek(std::min(radek, fModel->rowCount({}) - 1));
@@ -531,8 +532,7 @@ void TDbfDrevinyForm::eHledatChange() {
         const int cislo = text.toInt(&ok);
         int rostlina = -1;
         if (ok) {
-            rostlina = pr->Cisla.DejRostlinuCislo(cislo);
-            if (rostlina < 0 && pr->Cislovani.VlastniCislovani) rostlina = pr->CislaVlastni.DejRostlinuCislo(cislo);
+            rostlina = pr->RostlinaSCislem(cislo);
         }
         if (rostlina >= 0) {
             podleCisla = true;
@@ -566,8 +566,8 @@ void TDbfDrevinyForm::tmObnovitFotkyDbTimer() {
             : nullptr;
     ePoznamka->setPlainText(u ? u->Popis : QString());
     const bool ukazat = isVisible() && pFoto->isVisible() && d;
-    frFotky->NechNacistFotky(ukazat ? AktTaxon() : -1, pr ? pr->DrevinyMale.get() : nullptr, false, true, true, true,
-                             tTypyFotekSet());
+    frFotky->NechNacistFotky(ukazat ? AktTaxon() : -1, pr ? pr->Zaklad().DrevinyMaleProjektu() : nullptr, false, true,
+                             true, true, tTypyFotekSet());
     frFotky->ObnovFotky(eFoto->isChecked());
 }
 
@@ -784,7 +784,7 @@ void UkazListuObrazku(const tDreviny* aBanka, const tDrevinyMale* aMala, int aRo
 
 TDbfDrevinyForm* DbfDrevinyForm() { return gProhlizec.get(); }
 
-int VyberRostlinu(tProjekt* aPr, int aVychozi, bool aSmiDreviny, bool aSmiTrvalky) {
+int VyberRostlinu(iProjektDialoguPrvku* aPr, int aVychozi, bool aSmiDreviny, bool aSmiTrvalky) {
     if (!gProhlizec) {
         ShowNotAvailable();
         return -1;

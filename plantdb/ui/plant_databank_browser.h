@@ -22,7 +22,7 @@ class QTimer;
 class tDreviny;
 class tDrevinyMale;
 class tModelSeznamuDrevin;
-class tProjekt;
+class iProjektDialoguPrvku;
 class tVlastniUdajeORostlinach;
 class TDrevinyVyberTypuPolozkyForm;
 class TfrFotografieRostlinyFrame;
@@ -43,7 +43,7 @@ public:
     /// Choose mode: shows the window modally with the plant of aVychozi (a
     /// bank index, -1 none) selected and only the allowed kinds listed;
     /// the bank index of the selected plant on OK, else -1.
-    int VyberRostlinu(tProjekt* aPr, int aVychozi, bool aSmiDreviny, bool aSmiTrvalky);
+    int VyberRostlinu(iProjektDialoguPrvku* aPr, int aVychozi, bool aSmiDreviny, bool aSmiTrvalky);
     /// The row count follows the listed plants (one empty row when none).
     void NastavGrid();
     /// Selects the row of a bank index and scrolls it to the middle; when it
@@ -57,7 +57,7 @@ public:
     tDreviny* Banka() const { return fBanka; }
 
     bool vyber = false;
-    tProjekt* pr = nullptr;
+    iProjektDialoguPrvku* pr = nullptr;
     bool Programove = false;
     bool SmiDreviny = true;
     bool SmiTrvalky = true;
@@ -136,4 +136,4 @@ void UkazListuObrazku(const tDreviny* aBanka, const tDrevinyMale* aMala, int aRo
 TDbfDrevinyForm* DbfDrevinyForm();
 /// The choice of a plant in the program's browser: its bank index, -1 when
 /// cancelled; without a bank the notice that it is not available and -1.
-int VyberRostlinu(tProjekt* aPr, int aVychozi, bool aSmiDreviny, bool aSmiTrvalky);
+int VyberRostlinu(iProjektDialoguPrvku* aPr, int aVychozi, bool aSmiDreviny, bool aSmiTrvalky);

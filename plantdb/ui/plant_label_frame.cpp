@@ -14,7 +14,6 @@
 
 #include "core/ui/multi_selection_widgets.h"
 #include "document/pins.h"
-#include "document/project.h"
 #include "document/ui/pin_buttons.h"
 #include "plantdb/plant_data.h"
 
@@ -180,13 +179,13 @@ void TfrKotyFrame::aKotaBezCarExecute() {
     PovolAkce();
 }
 
-void TfrKotyFrame::PripojSpendliky(tProjekt* aProjekt, bool aHnedNastavit) {
+void TfrKotyFrame::PripojSpendliky(tSpendlikyProjektu* aSpendliky, bool aHnedNastavit) {
     for (QAction* a : {aSpendlikKotaVynesena, aSpendlikKotaBezVynaseci, aSpendlikKotaBezPodtrzeni,
                        aSpendlikKotaZarovnani})
-        a->setEnabled(aProjekt != nullptr);
-    for (QToolButton* b : fTlacitkaSpendliku) b->setVisible(aProjekt != nullptr);
-    if (!aProjekt) return;
-    tSpendlikyProjektu& s = aProjekt->Spendliky;
+        a->setEnabled(aSpendliky != nullptr);
+    for (QToolButton* b : fTlacitkaSpendliku) b->setVisible(aSpendliky != nullptr);
+    if (!aSpendliky) return;
+    tSpendlikyProjektu& s = *aSpendliky;
     tSpendlik* spendliky[4] = {&s.KotaVynesena, &s.KotaBezVynaseci, &s.KotaBezPodtrzeni, &s.KotaZarovnani};
     QAction* akce[4] = {aSpendlikKotaVynesena, aSpendlikKotaBezVynaseci, aSpendlikKotaBezPodtrzeni,
                         aSpendlikKotaZarovnani};
@@ -198,8 +197,8 @@ void TfrKotyFrame::PripojSpendliky(tProjekt* aProjekt, bool aHnedNastavit) {
     PovolAkce();
 }
 
-void TfrKotyFrame::OdpojSpendliky(tProjekt* aProjekt, bool aZiskat) {
-    if (!aProjekt) return;
+void TfrKotyFrame::OdpojSpendliky(tSpendlikyProjektu* aSpendliky, bool aZiskat) {
+    if (!aSpendliky) return;
     for (auto& s : fSpendliky)
         if (s) {
             s->Odpoj(aZiskat);

@@ -13,7 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QToolButton;
 class tPripojenySpendlik;
-class tProjekt;
+class tSpendlikyProjektu;
 class tRostlinaObj;
 
 /// TfrKotyFrame.
@@ -27,12 +27,12 @@ public:
     void PovolAkce();
     /// "Vynesená kóta bez čar": all four boxes checked, centred.
     void aKotaBezCarExecute();
-    /// With a project its pins are connected (aHnedNastavit: the pins' values
+    /// With a project's pins they are connected (aHnedNastavit: the pins' values
     /// go into the controls at once) and the pin buttons are enabled and
     /// shown; without one they are disabled and hidden.
-    void PripojSpendliky(tProjekt* aProjekt, bool aHnedNastavit);
+    void PripojSpendliky(tSpendlikyProjektu* aSpendliky, bool aHnedNastavit);
     /// Disconnects the project's pins; with aZiskat they take the controls' values first.
-    void OdpojSpendliky(tProjekt* aProjekt, bool aZiskat);
+    void OdpojSpendliky(tSpendlikyProjektu* aSpendliky, bool aZiskat);
 
     /// Fills the controls from the first and the combined plant data: each
     /// where they agree, grayed (or no alignment) where they differ; the

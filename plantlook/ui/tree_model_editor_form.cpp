@@ -39,6 +39,7 @@
 #include "core/random_generator.h"
 #include "core/text_utils.h"
 #include "core/ui/colour_swatch.h"
+#include "document/ui/element_dialog_project.h"
 #include "platform/errors.h"
 #include "platform/exception_boundary.h"
 #include "platform/user_interaction.h"
@@ -210,7 +211,11 @@ TModelStromuForm::TModelStromuForm(QWidget* aRodic, tProjekt* aProjekt) : TVzorB
     Vytvor();
     NaplnFormular(*AktModelDefinice);
     NactenyModelHash = AktModelDefinice->Hash();
-    fVyberRostliny = [this] { return VyberRostlinu(fProjekt, -1, true, false); };
+    fVyberRostliny = [this] {
+        if (!fProjekt) return VyberRostlinu(nullptr, -1, true, false);
+        tProjektDialoguPrvku projekt(*fProjekt);
+        return VyberRostlinu(&projekt, -1, true, false);
+    };
     qApp->installEventFilter(this);
     AktualizujAkce();
 }

@@ -13,7 +13,7 @@
 
 #include "core/expression.h"
 #include "core/number_format.h"
-#include "document/project.h"
+#include "document/project_base.h"
 #include "plantdb/plant_services.h"
 #include "platform/errors.h"
 #include "platform/user_interaction.h"
@@ -127,7 +127,7 @@ void TfrCenaFrame::Priprav(iCenikyRostlin* aCeniky) {
     Programove = false;
 }
 
-void TfrCenaFrame::Nastav(tProjekt* aProjekt, int16_t* aRost, QLineEdit* aEdVyska, bool aMenitVysku,
+void TfrCenaFrame::Nastav(const tProjektZaklad* aProjekt, int16_t* aRost, QLineEdit* aEdVyska, bool aMenitVysku,
                           std::function<void()> aNajdiRost) {
     Projekt = aProjekt;
     Rost = aRost;

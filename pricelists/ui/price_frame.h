@@ -18,7 +18,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class tProjekt;
+class tProjektZaklad;
 class tRostlinaObj;
 
 
@@ -58,7 +58,7 @@ public:
     /// Binds the frame to the project, the plant index of the dialog's
     /// working data, its height edit (metres; may be nil), whether the frame
     /// may write a height there, and the dialog's reload of the plant.
-    void Nastav(tProjekt* aProjekt, int16_t* aRost, QLineEdit* aEdVyska, bool aMenitVysku,
+    void Nastav(const tProjektZaklad* aProjekt, int16_t* aRost, QLineEdit* aEdVyska, bool aMenitVysku,
                 std::function<void()> aNajdiRost);
     /// The lookup of the plant in the selected price list.
     void VyhledejVCeniku();
@@ -80,7 +80,7 @@ public:
     QLabel* xCenHmostnost = nullptr;
     QLabel* xCenJama = nullptr;
 
-    tProjekt* Projekt = nullptr;
+    const tProjektZaklad* Projekt = nullptr;
     int16_t* Rost = nullptr;
     QLineEdit* EdVyska = nullptr;
     bool MenitVysku = false;

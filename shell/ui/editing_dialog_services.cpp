@@ -19,6 +19,7 @@
 #include "planview/ui/element_list_dialog.h"
 #include "planview/ui/grid_dialog.h"
 #include "planview/ui/layer_checklist.h"
+#include "document/ui/element_dialog_project.h"
 #include "document/ui/layer_dialogs.h"
 #include "planview/ui/line_dialogs.h"
 #include "planview/ui/project_dialogs.h"
@@ -194,7 +195,8 @@ bool tDialogyHlavnihoOkna::DialogNastaveni(tProjekt& aProjekt, iOknoProjektu* aO
 }
 
 int16_t tDialogyHlavnihoOkna::VyberRostlinu(tProjekt& aProjekt) {
-    return int16_t(::VyberRostlinu(&aProjekt, -1, true, true));
+    tProjektDialoguPrvku projekt(aProjekt);
+    return int16_t(::VyberRostlinu(&projekt, -1, true, true));
 }
 
 bool tDialogyHlavnihoOkna::VyberVrstvu(tProjekt& aProjekt, int aOznacena, int& aVybrana) {

@@ -4,6 +4,7 @@
 
 #include "document/project.h"
 #include "document/ui/element_dialog_base.h"
+#include "document/ui/element_dialog_project.h"
 #include "document/ui/hatching_by_flower_colour.h"
 #include "platform/main_thread_dispatcher.h"
 #include "platform/user_interaction.h"
@@ -131,8 +132,9 @@ int tDialogyHlavnihoOkna::DialogPrvku(tProjekt& aProjekt, iOknoProjektu* aOkno, 
 
 bool tDialogyHlavnihoOkna::SrafovaniPodleBarvyKvetu(tProjekt& aProjekt, TAlphaColor aBarva, float& aKryti,
                                                     float& aPomerBile) {
+    tProjektDialoguPrvku projekt(aProjekt);
     TSrafovaniPodleBarvyKvetuForm d(&fOkno);
-    d.Nastav(&aProjekt, aBarva);
+    d.Nastav(&projekt, aBarva);
     if (d.exec() != QDialog::Accepted) return false;
     aKryti = d.vyb_Kryti;
     aPomerBile = d.vyb_PomerBile;

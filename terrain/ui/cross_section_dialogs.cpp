@@ -291,8 +291,8 @@ void tPrurezTerenemVTiskuForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNo
     TVecForm::Nastav(av, aOkno, aNovy);
     ePrurezTerenem->clear();
     fPrurezyTerenem.clear();
-    if (Projekt)
-        for (tObjektQv* p : Projekt->VsechnyPrvky)
+    if (tProjekt* projekt = CelyProjekt())
+        for (tObjektQv* p : projekt->VsechnyPrvky)
             if (p->WhoAmI(nullptr, nullptr) == kKodPrurezTerenem) {
                 ePrurezTerenem->addItem(static_cast<tPrurezTerenem*>(p)->Oznaceni);
                 fPrurezyTerenem.push_back(p->IdPrvku());

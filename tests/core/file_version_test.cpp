@@ -8,6 +8,7 @@
 
 #include "core/file_version.h"
 #include "core/old_format_readers.h"
+#include "core/palette.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 
@@ -40,6 +41,29 @@ TEST(FileVersion, AnsiStringsBelow4900) {
         EXPECT_EQ(ReadStringFromStream(s, LoadedFileHasAnsiStrings()), QStringLiteral("Šš"));
     }
     EXPECT_FALSE(LoadedFileHasAnsiStrings());
+}
+
+// The fields whose form changed with the version are read in the loaded file's form.
+TEST(FileVersion, StringsAndColoursAreReadInTheFormOfTheLoadedFile) {
+    struct tPripad {
+        uint16_t verze;
+        uint8_t podverze;
+        const char* data;  // hex: a string "Šš", then a colour whose BGRA form starts at code 5084
+        uint32_t barva;
+    };
+    // ANSI and a palette byte; UTF-16 and still a palette byte ("no colour"); UTF-16 and BGRA from the gate on
+    const tPripad pripady[] = {
+        {489, 9, "020000008A9A07", PaletaBgra[7]},
+        {508, 3, "0200000060016101FF", 0},
+        {508, 4, "020000006001610178563412", 0x12345678u},
+    };
+    for (const tPripad& p : pripady) {
+        tLoadedFileVersionScope scope(p.verze, p.podverze);
+        tMemoryStream s(QByteArray::fromHex(p.data));
+        EXPECT_EQ(ReadLoadedFileString(s), QString::fromUtf8("Šš")) << p.verze;
+        EXPECT_EQ(ReadLoadedFileColour(s, 5084), p.barva) << p.verze;
+        EXPECT_EQ(s.Position(), s.Size()) << p.verze;
+    }
 }
 
 TEST(FileVersion, HeaderBytesAndSignature) {

@@ -37,7 +37,7 @@ protected:
         fVyber = std::make_unique<tVyber>(&fP, nullptr, nullptr);
         for (T* x : t) fVyber->Add(x, false);
         auto f = std::make_unique<F>();
-        f->Projekt = &fP;
+        f->NastavProjekt(&fP);
         f->Nastav(*fVyber, &fOkno, aNovy);
         return f;
     }

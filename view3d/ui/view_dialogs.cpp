@@ -109,7 +109,7 @@ void TPohledForm<V>::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     const std::vector<V*> t = PrvkyDruhu<V>(v);
     if (t.empty()) return;
     // the project of the views, for its GPS position
-    if (!Projekt) Projekt = dynamic_cast<tProjekt*>(t.front()->DejProjekt());
+    if (!CelyProjekt()) NastavProjekt(dynamic_cast<tProjekt*>(t.front()->DejProjekt()));
     eJmeno->setText(VsechnyShodne(t, [](const V& x) { return x.Jmeno; }) ? t.front()->Jmeno : QString());
     eDelkaSipky->setText(VsechnyShodne(t, [](const V& x) { return x.DelkaSipky; }) ? Cislo(t.front()->DelkaSipky)
                                                                                    : QString());
@@ -292,7 +292,7 @@ void TPohledPerspektivaForm::Nastav2(tParPerspektiva0Obj& aPer, tProjekt* aProje
 
 void TPohledPerspektivaForm::NaplnKameru(const std::vector<const tParPerspektiva0Obj*>& t, bool aSmiSedou) {
     TPohledForm::NaplnKameru(t, aSmiSedou);
-    fProjekt = Projekt;
+    fProjekt = CelyProjekt();
     const tParPerspektiva0Obj& a = *t.front();
     auto shodne = [&](const auto& pole) {
         for (const tParPerspektiva0Obj* x : t)
@@ -491,8 +491,8 @@ void TPohledVTiskuForm::NastavRozmery(int aSirka, int aVyska) {
 void TPohledVTiskuForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
     ePohled->clear();
-    if (Projekt)
-        for (tObjektQv* p : Projekt->VsechnyPrvky)
+    if (tProjekt* projekt = CelyProjekt())
+        for (tObjektQv* p : projekt->VsechnyPrvky)
             if (auto* pohled = dynamic_cast<tUlozenyPohled*>(p))
                 ePohled->addItem(QStringLiteral("%1 - %2").arg(pohled->DejTypPohledu(), pohled->Jmeno),
                                  pohled->IdPrvku());

@@ -27,7 +27,7 @@
 #include "core/ui/multi_selection_widgets.h"
 #include "core/ui/number_edits.h"
 #include "document/element_list.h"
-#include "document/project_command_services.h"
+#include "document/ui/element_dialog_project.h"
 #include "document/ui/element_dialogs.h"
 #include "elements/annotation/drawing_dimension.h"
 #include "elements/annotation/drawn_arc.h"
@@ -412,12 +412,12 @@ void TTextForm::VlozSymbol(const QString& aSymbol) {
 }
 
 void TTextForm::aBarvaPismaACarExecute() {
-    if (!Projekt) {
+    if (!ProjektDialogu) {
         ShowNotAvailable();
         return;
     }
     const tWaitCursor kurzor;
-    DialogyPrikazu().DialogCary(*Projekt, CaraPracovni);
+    ProjektDialogu->DialogCary(CaraPracovni);
 }
 
 void TTextForm::PrectiOvladace() {

@@ -8,7 +8,9 @@
 
 #include "core/ui/form_helpers.h"
 #include "document/element_list.h"
-#include "document/project.h"
+#include "document/drawing_settings.h"
+#include "document/project_base.h"
+#include "document/ui/element_dialog_project.h"
 #include "document/ui/element_dialogs.h"
 
 namespace {
@@ -184,11 +186,12 @@ TSeverkaForm::TSeverkaForm(QWidget* parent) : tFormularVazanychPoli(parent) {
 
 void TSeverkaForm::PoNastaveni() {
     SetLabelLengthUnit(lVelikost, v && v->Count() > 0 && VRozvrzeniTisku((*v)[0]));
-    MinulySever = Projekt ? Projekt->Vykres.Sever : 0;
+    const tVykres* vykres = NastaveniVykresu(Projekt);
+    MinulySever = vykres ? vykres->Sever : 0;
     fZobrazenyUhel = FormatFloatValue(QStringLiteral("%.2f"), MinulySever, UserNumberFormat());
     eUhel->setText(fZobrazenyUhel);
     QPalette pal = eVarovaniUhel->palette();
-    if (Projekt && Projekt->Vykres.JeGpsPoziceZadana()) {
+    if (vykres && vykres->JeGpsPoziceZadana()) {
         eVarovaniUhel->setText(QString::fromUtf8(
             "Projekt má zadanou GPS pozici. Aby fungovalo správně propojení na webové mapové služby, převod do "
             "WGS-84 či JTSK souřadnic apod., je nutné mít sever nahoře, tj. úhel = 0°!"));
@@ -207,8 +210,8 @@ void TSeverkaForm::Zkontroluj() { fUhel = EditFloatOrZero(eUhel); }
 void TSeverkaForm::PoZapisu() {
     // The north direction belongs to the whole project, not to the arrow. The
     // angle shown is rounded: left as shown, it keeps the direction exact.
-    if (!Projekt || !Vyplneno(eUhel->text()) || eUhel->text() == fZobrazenyUhel) return;
-    if (fUhel != MinulySever) Projekt->ZMENASEVERU(fUhel);
+    if (!ProjektDialogu || !Vyplneno(eUhel->text()) || eUhel->text() == fZobrazenyUhel) return;
+    if (fUhel != MinulySever) ProjektDialogu->ZmenSever(fUhel);
 }
 
 TMeritkoForm::TMeritkoForm(QWidget* parent) : tFormularVazanychPoli(parent) {

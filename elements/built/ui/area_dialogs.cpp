@@ -6,7 +6,7 @@
 #include <QToolButton>
 
 #include "core/ui/program_icons.h"
-#include "document/project.h"
+#include "document/ui/element_dialog_project.h"
 #include "document/ui/element_dialogs.h"
 #include "elements/built/path_base.h"
 #include "elements/plants/ui/mulch_frame.h"
@@ -133,18 +133,18 @@ void TZpevnenaPlochaForm::showEvent(QShowEvent* e) {
 }
 
 void TZpevnenaPlochaForm::PoNastaveni() {
-    if (Projekt) {
-        TfrMulcovaniFrame::PridejNazvyProjektu(eMulcovaniNazevMaterialu, Projekt);
-        MinulyMulcovaciMaterial = Projekt->MinulyMulcovaciMaterial;
+    if (ProjektDialogu) {
+        TfrMulcovaniFrame::PridejNazvyProjektu(eMulcovaniNazevMaterialu, *ProjektDialogu);
+        MinulyMulcovaciMaterial = ProjektDialogu->MinulyMulcovaciMaterial();
     }
     NastavPovoleni();
 }
 
 void TZpevnenaPlochaForm::PoZapisu() {
-    if (!Projekt) return;
+    if (!ProjektDialogu) return;
     const QString n = eMulcovaniNazevMaterialu->currentText().trimmed();
-    if (!VicePrvku() || !n.isEmpty()) Projekt->PouzilMulcovaciMaterial(n);
-    if (Novy) Projekt->Cesta_Material.Assign(Material.get());
+    if (!VicePrvku() || !n.isEmpty()) ProjektDialogu->PouzilMulcovaciMaterial(n);
+    if (Novy) ProjektDialogu->ZapamatujCestaMaterial(*Material);
 }
 
 void InstalujDialogyPloch() {

@@ -6,7 +6,7 @@
 #include <QToolButton>
 
 #include "core/ui/program_icons.h"
-#include "document/project.h"
+#include "document/ui/element_dialog_project.h"
 #include "document/ui/element_dialogs.h"
 #include "elements/built/ui/fence_dialogs.h"
 #include "platform/errors.h"
@@ -114,9 +114,10 @@ void TZidkaForm::Zkontroluj() {
 
 void TZidkaForm::PoZapisu() {
     // Only a confirmed new wall sets the materials of the next one.
-    if (!Novy || !Projekt) return;
-    Projekt->Zidka_MaterialZidky.Assign(MaterialZidky.get());
-    Projekt->Zidka_MaterialVrsku.Assign(MaterialVrsku.get());
+    if (!Novy || !ProjektDialogu) return;
+    using tKtery = tProjektZaklad::tVychoziMaterial;
+    ProjektDialogu->ZapamatujVychoziMaterial(tKtery::ZidkaZidky, *MaterialZidky);
+    ProjektDialogu->ZapamatujVychoziMaterial(tKtery::ZidkaVrsku, *MaterialVrsku);
 }
 
 TPodezdenyPlotForm::TPodezdenyPlotForm(QWidget* parent)
@@ -190,11 +191,12 @@ TPodezdenyPlotForm::TPodezdenyPlotForm(QWidget* parent)
 }
 
 void TPodezdenyPlotForm::PoZapisu() {
-    if (!Novy || !Projekt) return;
-    Projekt->Podezdeny_MaterialZdi.Assign(MaterialZdi.get());
-    Projekt->Podezdeny_VrsekZdi.Assign(VrsekZdi.get());
-    Projekt->Podezdeny_MaterialSloupku.Assign(MaterialSloupku.get());
-    Projekt->Podezdeny_VrsekSloupku.Assign(VrsekSloupku.get());
+    if (!Novy || !ProjektDialogu) return;
+    using tKtery = tProjektZaklad::tVychoziMaterial;
+    ProjektDialogu->ZapamatujVychoziMaterial(tKtery::PodezdenyZdi, *MaterialZdi);
+    ProjektDialogu->ZapamatujVychoziMaterial(tKtery::PodezdenyVrsekZdi, *VrsekZdi);
+    ProjektDialogu->ZapamatujVychoziMaterial(tKtery::PodezdenySloupku, *MaterialSloupku);
+    ProjektDialogu->ZapamatujVychoziMaterial(tKtery::PodezdenyVrsekSloupku, *VrsekSloupku);
 }
 
 void InstalujDialogyZidek() {

@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "document/project.h"
+#include "document/ui/element_dialog_project.h"
 #include "document/ui/element_dialogs.h"
 #include "platform/user_interaction.h"
 
@@ -169,7 +169,7 @@ void TCestaForm::Zkontroluj() {
 
 void TCestaForm::PoZapisu() {
     // Only a confirmed new path sets the surface of the next one.
-    if (Novy && Projekt) Projekt->Cesta_Material.Assign(Material.get());
+    if (Novy && ProjektDialogu) ProjektDialogu->ZapamatujCestaMaterial(*Material);
 }
 
 TKrizovatkaForm::TKrizovatkaForm(QWidget* parent)
@@ -191,7 +191,7 @@ TKrizovatkaForm::TKrizovatkaForm(QWidget* parent)
 }
 
 void TKrizovatkaForm::PoZapisu() {
-    if (Novy && Projekt) Projekt->Cesta_Material.Assign(Material.get());
+    if (Novy && ProjektDialogu) ProjektDialogu->ZapamatujCestaMaterial(*Material);
 }
 
 TPotokForm::TPotokForm(QWidget* parent) : tFormularVazanychPoli(parent), Material(std::make_unique<tMaterial>()) {

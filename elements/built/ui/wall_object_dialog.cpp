@@ -37,7 +37,7 @@
 #include "core/ui/number_edits.h"
 #include "document/element_root.h"
 #include "document/element_types.h"
-#include "document/project.h"
+#include "document/project_base.h"
 #include "document/ui/element_field_bindings.h"
 #include "document/ui/preview_frame.h"
 #include "elements/built/ui/wall_object_archive_picker.h"
@@ -509,8 +509,8 @@ void TObjektNaZdiForm::Bezpecne(const std::function<void()>& aAkce) {
     }
 }
 
-void TObjektNaZdiForm::Nastav2(tProjekt* aProjekt, tObjektQv* aPrvek, tObjektyNaZdi* aObjektyNaZdi, double aVyskaStran,
-                               double aSnizenaVyskaStran, double aMaxHloubka) {
+void TObjektNaZdiForm::Nastav2(tProjektZaklad* aProjekt, tObjektQv* aPrvek, tObjektyNaZdi* aObjektyNaZdi,
+                               double aVyskaStran, double aSnizenaVyskaStran, double aMaxHloubka) {
     ProjektObjektu = aProjekt;
     Prvek = aPrvek;
     ObjektyNaZdi = aObjektyNaZdi;

@@ -28,7 +28,7 @@ class TfrMaterialUkazkaFrame;
 class TfrNahledFrame;
 class tObjektNaZdi;
 class tObjektyNaZdi;
-class tProjekt;
+class tProjektZaklad;
 class tSkupinaVoleb;
 
 /// The name of the private clipboard format of one wall object.
@@ -42,7 +42,7 @@ public:
 
     /// Binds the dialog to the element, the opener's list (written on OK)
     /// and the heights of the side view.
-    void Nastav2(tProjekt* aProjekt, tObjektQv* aPrvek, tObjektyNaZdi* aObjektyNaZdi, double aVyskaStran,
+    void Nastav2(tProjektZaklad* aProjekt, tObjektQv* aPrvek, tObjektyNaZdi* aObjektyNaZdi, double aVyskaStran,
                  double aSnizenaVyskaStran, double aMaxHloubka);
 
     /// Selects side k (wrapping round the outline).
@@ -68,7 +68,7 @@ public:
     std::vector<tBod> ObrysStrany() const;
 
     tObjektQv* Prvek = nullptr;
-    tProjekt* ProjektObjektu = nullptr;
+    tProjektZaklad* ProjektObjektu = nullptr;
     tObjektyNaZdi* ObjektyNaZdi = nullptr;
     std::unique_ptr<tObjektyNaZdi> PracObjektyNaZdi;
     tObjektNaZdi* AktObjekt = nullptr;

@@ -6,7 +6,7 @@
 #include <exception>
 
 #include "core/expression.h"
-#include "document/project.h"
+#include "document/ui/element_dialog_project.h"
 #include "elements/built/ui/wall_object_dialog.h"
 #include "elements/built/wall_objects.h"
 
@@ -22,7 +22,7 @@ double VyskaZEditu(const QLineEdit* aEdit, double aNahradni) {
 
 void UpravObjektyNaZdi(TVecForm& aRodic, tObjektQv& aPrvek, tObjektyNaZdi& aPracovni, double aVyskaStran,
                        double aSnizenaVyskaStran) {
-    const double hloubka = aRodic.Projekt ? -aRodic.Projekt->NejhlubsiTeren() : 0;
+    const double hloubka = aRodic.ProjektDialogu ? -aRodic.ProjektDialogu->NejhlubsiTeren() : 0;
     TObjektNaZdiForm d(&aRodic);
     d.Nastav2(aRodic.Projekt, &aPrvek, &aPracovni, aVyskaStran, aSnizenaVyskaStran, hloubka);
     d.exec();

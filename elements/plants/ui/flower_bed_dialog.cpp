@@ -31,7 +31,8 @@
 #include "document/project_view_window.h"
 #include "document/area_hatching.h"
 #include "document/element_list.h"
-#include "document/project.h"
+#include "document/project_base.h"
+#include "document/ui/element_dialog_project.h"
 #include "document/ui/hatching_by_flower_colour.h"
 #include "document/ui/hatching_frame.h"
 #include "elements/plants/flower_bed.h"
@@ -188,31 +189,10 @@ TZahonForm::TZahonForm(QWidget* parent) : TVecForm(parent), RostlinaPracovni(std
     eNeuvadetMnozstvi = new QCheckBox(QString::fromUtf8("Neuvádět množství rostlin"), pgDalsi);
     dalsi->addRow(eNeuvadetMnozstvi);
 
-    auto* cislovani = new QVBoxLayout(pgCislovani);
-    frKoty = new TfrKotyFrame(pgCislovani);
-    cislovani->addWidget(frKoty);
-    frCislovaniUPrvku = new TfrCislovaniUPrvkuFrame(pgCislovani);
-    frCislovaniUPrvku->Init();
-    cislovani->addWidget(frCislovaniUPrvku);
-    cislovani->addStretch(1);
-    auto* cena = new QVBoxLayout(pgCena);
-    frCena = new TfrCenaFrame(pgCena);
-    frCena->Priprav(CenikyRostlinDialogu());
-    cena->addWidget(frCena);
-    cena->addStretch(1);
-    auto* mulc = new QVBoxLayout(pgMulcovani);
-    frMulc = new TfrMulcovaniFrame(pgMulcovani);
+    PostavStrankyVlastnosti(*this, Pages, stranky, nullptr, [this] { aSrafovaniPodleBarvyKvetuExecute(); });
+    // a bed is mulched all over: the mulch has no radius
     frMulc->eMulcovaniPolomer->setEnabled(false);
     if (frMulc->eMulcovaniPolomerSpin) frMulc->eMulcovaniPolomerSpin->setEnabled(false);
-    mulc->addWidget(frMulc);
-    mulc->addStretch(1);
-    auto* sraf = new QVBoxLayout(pgSrafovani);
-    frSrafovani = new TfrSrafovaniFrame(pgSrafovani);
-    sraf->addWidget(frSrafovani);
-    aSrafovaniPodleBarvyKvetu = new QAction(QString::fromUtf8("Šrafování podle barvy květů..."), this);
-    connect(aSrafovaniPodleBarvyKvetu, &QAction::triggered, this, [this] { aSrafovaniPodleBarvyKvetuExecute(); });
-    sraf->addWidget(TlacitkoAkce(pgSrafovani, aSrafovaniPodleBarvyKvetu), 0, Qt::AlignLeft);
-    sraf->addStretch(1);
     frInventarizace = new TfrInventarizaceRostliny(Pages, true);
     pgInventarizace = frInventarizace->pgInventarizace1;
     // the question about a duplicate inventory code comes before everything else
@@ -220,30 +200,23 @@ TZahonForm::TZahonForm(QWidget* parent) : TVecForm(parent), RostlinaPracovni(std
     connect(OK, &QPushButton::clicked, this, [this] {
         if (frInventarizace->KontrolujKodInventarizace()) OKClick();
     });
-    connect(Pages, &QTabWidget::currentChanged, this, [this] {
-        try {
-            frCena->VyhledejVCeniku();
-        } catch (...) {
-            // a price list that cannot be searched leaves the price empty
-        }
-    });
     Pages->setCurrentWidget(pgObecne);
 }
 
 TZahonForm::~TZahonForm() = default;
 
 void TZahonForm::ZobrazTaxon() {
-    ZobrazTaxonTrvalky(DrevinaPrvku(RostlinaPracovni->Rost, Projekt), RostlinaPracovni->Rost, Projekt, fTaxon,
+    ZobrazTaxonTrvalky(DrevinaPrvku(RostlinaPracovni->Rost, Projekt), RostlinaPracovni->Rost, ProjektDialogu, fTaxon,
                        frCena->xTaxon, eVyskaInfo, eSpeficikaceNakupovanychRostlin);
 }
 
 void TZahonForm::aTaxonExecute() {
-    const int vybrana = VyberRostlinu(Projekt, RostlinaPracovni->Rost, false, true);
+    const int vybrana = VyberRostlinu(ProjektDialogu, RostlinaPracovni->Rost, false, true);
     const tDreviny* banka = SluzbyRostlin().Banka();
     if (vybrana >= 0 && banka) {
         RostlinaPracovni->Rost = int16_t(vybrana);
         ZobrazTaxon();
-        if (const tDrevina* d = banka->RStrom_P(vybrana, Projekt ? Projekt->DrevinyMale.get() : nullptr)) {
+        if (const tDrevina* d = banka->RStrom_P(vybrana, Projekt ? Projekt->DrevinyMaleProjektu() : nullptr)) {
             const tCharaktTrvalky& t = d->TrvCha;
             eListy[0]->SetBarvaBgra(BarvaKodu(t.BarvaOlisteni));
             eListy[1]->SetBarvaBgra(BarvaKodu(LighterColourCode(t.BarvaOlisteni)));
@@ -295,13 +268,7 @@ TAlphaColor TZahonForm::DominantniBarvaKvetu() const {
 
 void TZahonForm::aSrafovaniPodleBarvyKvetuExecute() {
     if (VicePrvku()) return;
-    const TAlphaColor vzor = DominantniBarvaKvetu();
-    TSrafovaniPodleBarvyKvetuForm f(this);
-    f.Nastav(Projekt, vzor);
-    if (f.exec() != QDialog::Accepted || vzor == 0) return;
-    tSrafovaniVPudoryseObj s;
-    s.NastavPlnouBarvu(InterpolateArgb(vzor, 0xFFFFFFFFu, f.vyb_PomerBile), f.vyb_Kryti);
-    frSrafovani->Nastav(&s, &s);
+    SrafujPodleBarvyKvetu(*this, DominantniBarvaKvetu());
 }
 
 void TZahonForm::KresliSmes(QWidget* aBox, bool aListy, bool aKvety) {
@@ -351,19 +318,18 @@ bool TZahonForm::event(QEvent* e) {
 
 void TZahonForm::showEvent(QShowEvent* e) {
     TVecForm::showEvent(e);
-    frCena->Nastav(Projekt, &RostlinaPracovni->Rost, eVyska, false, [this] { ZobrazTaxon(); });
-    frKoty->PripojSpendliky(Novy ? Projekt : nullptr, Novy);
+    PripojStrankyVlastnosti(*this, &RostlinaPracovni->Rost, eVyska, false, [this] { ZobrazTaxon(); });
     NaplanujVyberTaxonu(this, NovyAkce);
 }
 
 void TZahonForm::done(int r) {
-    frKoty->OdpojSpendliky(Novy ? Projekt : nullptr, Novy && r == QDialog::Accepted);
+    OdpojStrankyVlastnosti(*this, r == QDialog::Accepted);
     TVecForm::done(r);
 }
 
 void TZahonForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
-    frMulc->Init(Projekt);
+    frMulc->Init(ProjektDialogu);
     const std::vector<tZahon*> t = PrvkyDruhu<tZahon>(v);
     if (t.empty()) return;
     const bool sedy = VicePrvku();
@@ -388,17 +354,8 @@ void TZahonForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     frJednotliveRostliny->NastavZPrvku(av);
     RostlinaPracovni->Rost = r1.Rost == r2.Rost && r1.Rost >= 0 ? r1.Rost : int16_t(-2);
     ZobrazTaxon();
-    eSpeficikaceNakupovanychRostlin->setCurrentText(
-        r1.SpeficikaceNakupovanychRostlin == r2.SpeficikaceNakupovanychRostlin ? r1.SpeficikaceNakupovanychRostlin
-                                                                               : QString());
-    const uint32_t p1 = uint32_t(r1.Par), p2 = uint32_t(r2.Par);
-    ShowCommonFlagCheck(ePlanovana, tRostlinaObj::kNovaVysadba, p1, p2, sedy, false);
-    ShowCommonFlagCheck(eKontrolovat, tRostlinaObj::kKontrolovat, p1, p2, sedy, false);
-    ShowCommonFlagCheck(eZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, p1, p2, sedy, true);
-    frKoty->NastavZRostliny(r1, r2, sedy);
-    frCislovaniUPrvku->Nastav(&r1.DejKotaUpresneni(), &r2.DejKotaUpresneni(), sedy);
-    frCena->NastavZRostliny(r1, r2);
-    frMulc->Nastav(r1, r2);
+    ZobrazPriznakyRostliny(ePlanovana, eKontrolovat, eZahrnDoLeg, eSpeficikaceNakupovanychRostlin, r1, r2, sedy);
+    NastavStrankyVlastnosti(r1, r2, sedy);
     for (size_t i = 0; i < 2; ++i) {
         eListy[i]->SetBarvaBgra(spolecne([i](const tZahon& z) { return z.BarvyListuBgra[i]; }) ? a.BarvyListuBgra[i]
                                                                                                : 0);
@@ -418,7 +375,7 @@ void TZahonForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     std::vector<const tSrafovaniVPudoryseObj*> srafy;
     for (tZahon* z : t) srafy.push_back(&*z->Srafovani);
     frSrafovani->NastavZVyberu(srafy);
-    frInventarizace->NastavDataRostliny(r1, r2, nullptr, v, Okno ? Okno->Prvky() : nullptr, Projekt);
+    frInventarizace->NastavDataRostliny(r1, r2, nullptr, v, Okno ? Okno->Prvky() : nullptr, ProjektDialogu);
     Programove = bylo;
     PovolOvladaci();
 }
@@ -431,17 +388,9 @@ void TZahonForm::PovolOvladaci() {
 
 void TZahonForm::PrectiOvladace() {
     frCislovaniUPrvku->OverVelikostPisma();  // before anything is written
-    fVyska.reset();
     fKsNaM2.reset();
     fNadTerenem.reset();
-    if (Vyplneno(eVyska->text())) {
-        const double m = EditFloat(eVyska, false);
-        if (m < 0 || m > 327.67) {
-            eVyska->setFocus();
-            RaiseError(FloatRangeMessage(m, 0, 327.67));
-        }
-        fVyska = int16_t(std::nearbyint(m * 100));
-    }
+    fVyska = VyskaVCentimetrech(eVyska);
     if (Vyplneno(eKsNaM2->currentText())) fKsNaM2 = std::clamp(ComboBoxFloatOrZero(eKsNaM2), 0.01, 1000.0);
     if (Vyplneno(eNadTerenem->text())) fNadTerenem = EditFloat(eNadTerenem, false);
     frMulc->PrectiOvladace();
@@ -455,8 +404,6 @@ void TZahonForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     if (RostlinaPracovni->Rost != -2) r.Rost = RostlinaPracovni->Rost;
     if (fNadTerenem) z->NadTerenem = *fNadTerenem;
     if (Vyplneno(eKomentarKPrvku->text()) || jediny) z->KomentarKPrvku = eKomentarKPrvku->text();
-    const QString spec = eSpeficikaceNakupovanychRostlin->currentText().trimmed();
-    if (!spec.isEmpty() || jediny) r.SpeficikaceNakupovanychRostlin = spec;
     if (fVyska) r.Vyska = *fVyska;
     if (fKsNaM2) z->KsNaM2 = *fKsNaM2;
     frJednotliveRostliny->ZapisDoPrvku(aPrvek);
@@ -464,17 +411,10 @@ void TZahonForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     if (!JeSedy(ePokryv)) z->Pokryv = ePokryv->isChecked();
     if (!JeSedy(eStalezeleny)) z->Stalezeleny = eStalezeleny->isChecked();
     if (!JeSedy(eNeuvadetMnozstvi)) r.NeuvadetMnozstvi = eNeuvadetMnozstvi->isChecked();
-    uint32_t par = uint32_t(r.Par);
-    ApplyCheckToFlags32(par, ePlanovana, tRostlinaObj::kNovaVysadba);
-    ApplyCheckToFlags32(par, eKontrolovat, tRostlinaObj::kKontrolovat);
-    ApplyCheckToFlags32(par, eZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, true);
-    r.Par = int32_t(par);
-    frKoty->ZapisDoRostliny(r);
-    frCislovaniUPrvku->ZapisNastaveniDoPrvku(&r.KotaUpresneniProZapis());
+    ZapisPriznakyRostliny(ePlanovana, eKontrolovat, eZahrnDoLeg, eSpeficikaceNakupovanychRostlin, r, jediny);
+    ZapisStrankyVlastnosti(r, jediny);
     // The no-leader and no-underline flags only go with a label placed by hand.
     if (!(r.Par & tRostlinaObj::kVynesenaKota)) r.Kota.par &= uint8_t(~3u);
-    frCena->ZapisDoRostliny(r);
-    frMulc->ZapisDoRostliny(r, jediny);
     frInventarizace->ZapisDataRostliny(r, jediny);
     for (size_t i = 0; i < 2; ++i) {
         if (eListy[i]->BarvaBgra() != 0) z->BarvyListuBgra[i] = eListy[i]->BarvaBgra();

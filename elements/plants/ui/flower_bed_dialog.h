@@ -12,6 +12,7 @@
 
 #include "document/ui/element_dialog_base.h"
 #include "elements/plants/ui/plant_dialog_support.h"
+#include "elements/plants/ui/plant_property_pages.h"
 
 class QAction;
 class QCheckBox;
@@ -22,17 +23,12 @@ class QTabWidget;
 class QTimer;
 class tBarva;
 class tTrackBar;
-class TfrCenaFrame;
 class TfrJednotliveRostlinyFrame;
-class TfrKotyFrame;
-class TfrCislovaniUPrvkuFrame;
-class TfrMulcovaniFrame;
-class TfrSrafovaniFrame;
 class TfrInventarizaceRostliny;
 class tRostlinaObj;
 
 /// TZahonForm.
-class TZahonForm : public TVecForm {
+class TZahonForm : public TVecForm, public tStrankyVlastnostiRostliny {
     Q_OBJECT
 public:
     explicit TZahonForm(QWidget* parent = nullptr);
@@ -86,13 +82,7 @@ public:
     QLineEdit* eNadTerenem = nullptr;
     QComboBox* eSpeficikaceNakupovanychRostlin = nullptr;
     QCheckBox* eNeuvadetMnozstvi = nullptr;
-    TfrKotyFrame* frKoty = nullptr;
-    TfrCislovaniUPrvkuFrame* frCislovaniUPrvku = nullptr;
-    TfrCenaFrame* frCena = nullptr;
-    TfrMulcovaniFrame* frMulc = nullptr;
-    TfrSrafovaniFrame* frSrafovani = nullptr;
     TfrInventarizaceRostliny* frInventarizace = nullptr;  ///< the reduced inventory page
-    QAction* aSrafovaniPodleBarvyKvetu = nullptr;
 
 protected:
     bool event(QEvent* e) override;

@@ -20,8 +20,8 @@
 #include "core/expression.h"
 #include "core/number_format.h"
 #include "core/ui/number_edits.h"
-#include "document/project.h"
 #include "document/ui/element_dialog_base.h"
+#include "document/ui/element_dialog_project.h"
 #include "platform/errors.h"
 #include "plantdb/plant_data.h"
 
@@ -231,12 +231,12 @@ void TfrMulcovaniFrame::DoplnTexturuPodleNazvuMulcovani() {
     NastavTexturuPodleNazvu(eMulcovaniNazevMaterialu, mMulcovaciMaterial.get(), MatMulcovani);
 }
 
-void TfrMulcovaniFrame::Init(tProjekt* aProjekt) {
+void TfrMulcovaniFrame::Init(iProjektDialoguPrvku* aProjekt) {
     fProjekt = aProjekt;
     if (!aProjekt) return;
     Programove = true;
-    PridejNazvyProjektu(eMulcovaniNazevMaterialu, aProjekt);
-    MinulyMulcovaciMaterial = aProjekt->MinulyMulcovaciMaterial;
+    PridejNazvyProjektu(eMulcovaniNazevMaterialu, *aProjekt);
+    MinulyMulcovaciMaterial = aProjekt->MinulyMulcovaciMaterial();
     aPouzitMinulyMaterial->setEnabled(!MinulyMulcovaciMaterial.isEmpty());
     Programove = false;
 }
@@ -247,11 +247,9 @@ void TfrMulcovaniFrame::aPouzitMinulyMaterialExecute() {
     DoplnTexturuPodleNazvuMulcovani();
 }
 
-void TfrMulcovaniFrame::PridejNazvyProjektu(QComboBox* aSeznam, tProjekt* aProjekt) {
+void TfrMulcovaniFrame::PridejNazvyProjektu(QComboBox* aSeznam, iProjektDialoguPrvku& aProjekt) {
     const QString text = aSeznam->currentText();
-    QStringList nazvy;
-    aProjekt->DejNazvyMulcovacihoMaterialu(nazvy);
-    for (const QString& n : nazvy)  // a project's own name has no code
+    for (const QString& n : aProjekt.NazvyMulcovacihoMaterialu())  // a project's own name has no code
         if (!n.isEmpty() && aSeznam->findText(n, Qt::MatchFixedString) < 0) PridejSerazene(aSeznam, n, 0);
     aSeznam->setEditText(text);
 }

@@ -17,7 +17,7 @@ class QLineEdit;
 class QToolButton;
 class TfrMaterialUkazkaFrame;
 class tMaterial;
-class tProjekt;
+class iProjektDialoguPrvku;
 class tRostlinaObj;
 
 /// TfrMulcovaniFrame.
@@ -29,14 +29,14 @@ public:
 
     /// Adds the mulch names used in the project's plants (each once, case
     /// ignored) and takes the project's last used name. Nothing without a project.
-    void Init(tProjekt* aProjekt);
+    void Init(iProjektDialoguPrvku* aProjekt);
     /// Adds the built-in names, each with its code 1 to 14, to the list (not cleared first).
     static void VyplnNazvyMulcovani(QComboBox* aSeznam);
     /// Adds a name with its code (0: none) in Czech alphabetical order.
     static void PridejNazevSerazene(QComboBox* aSeznam, const QString& aNazev, int aKod);
     /// Adds the mulch names used in the project's plants that the list does
     /// not hold yet (case ignored), keeping the typed text.
-    static void PridejNazvyProjektu(QComboBox* aSeznam, tProjekt* aProjekt);
+    static void PridejNazvyProjektu(QComboBox* aSeznam, iProjektDialoguPrvku& aProjekt);
     /// Selects the name in the list, or types it where the list lacks it.
     static void VyberNazev(QComboBox* aSeznam, const QString& aNazev);
     /// Sets the material by the code of the list's selected item (codes 1 to
@@ -79,7 +79,7 @@ private:
     void Spin(QLineEdit* aEdit, double aKrok, double aMax, double aNahoruPriChybe);
     void aPouzitMinulyMaterialExecute();
 
-    tProjekt* fProjekt = nullptr;
+    iProjektDialoguPrvku* fProjekt = nullptr;
     bool Programove = false;
     int16_t fTloustkaMm = 0;
     double fPolomer = 0;

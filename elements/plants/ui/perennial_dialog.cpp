@@ -28,7 +28,8 @@
 #include "document/project_view_window.h"
 #include "document/area_hatching.h"
 #include "document/element_list.h"
-#include "document/project.h"
+#include "document/project_base.h"
+#include "document/ui/element_dialog_project.h"
 #include "document/ui/hatching_by_flower_colour.h"
 #include "document/ui/hatching_frame.h"
 #include "elements/plants/perennial.h"
@@ -55,10 +56,6 @@ TKvetinaForm::TKvetinaForm(QWidget* parent) : TVecForm(parent), RostlinaPracovni
     const tStrankyRostliny stranky = PridejStrankyRostliny(Pages, "Obecné");
     pgObecne = stranky.Obecne;
     QWidget* pgDalsi = stranky.Dalsi;
-    QWidget* pgCislovani = stranky.Cislovani;
-    QWidget* pgCena = stranky.Cena;
-    QWidget* pgMulcovani = stranky.Mulcovani;
-    QWidget* pgSrafovani = stranky.Srafovani;
 
     auto* obecne = new QVBoxLayout(pgObecne);
     aTaxon = new QAction(QString::fromUtf8("Změnit ta&xon"), this);
@@ -146,49 +143,24 @@ TKvetinaForm::TKvetinaForm(QWidget* parent) : TVecForm(parent), RostlinaPracovni
     eSpeficikaceNakupovanychRostlin = new QComboBox(pgDalsi);
     eSpeficikaceNakupovanychRostlin->setEditable(true);
     dalsi->addRow(QString::fromUtf8("Nákupní specifikace:"), eSpeficikaceNakupovanychRostlin);
-    auto* cislovani = new QVBoxLayout(pgCislovani);
-    frKoty = new TfrKotyFrame(pgCislovani);
-    cislovani->addWidget(frKoty);
-    frCislovaniUPrvku = new TfrCislovaniUPrvkuFrame(pgCislovani);
-    frCislovaniUPrvku->Init();
-    cislovani->addWidget(frCislovaniUPrvku);
-    eKotaVzdyDovnitr = new QCheckBox(QString::fromUtf8("Kóta vždy uvnitř značky"), pgCislovani);
-    cislovani->addWidget(eKotaVzdyDovnitr);
-    cislovani->addStretch(1);
-    auto* cena = new QVBoxLayout(pgCena);
-    frCena = new TfrCenaFrame(pgCena);
-    frCena->Priprav(CenikyRostlinDialogu());
-    cena->addWidget(frCena);
-    cena->addStretch(1);
-    auto* mulc = new QVBoxLayout(pgMulcovani);
-    frMulc = new TfrMulcovaniFrame(pgMulcovani);
-    mulc->addWidget(frMulc);
-    mulc->addStretch(1);
-    auto* sraf = new QVBoxLayout(pgSrafovani);
-    frSrafovani = new TfrSrafovaniFrame(pgSrafovani);
-    sraf->addWidget(frSrafovani);
-    aSrafovaniPodleBarvyKvetu = new QAction(QString::fromUtf8("Šrafování podle barvy květů..."), this);
-    connect(aSrafovaniPodleBarvyKvetu, &QAction::triggered, this, [this] { aSrafovaniPodleBarvyKvetuExecute(); });
-    sraf->addWidget(TlacitkoAkce(pgSrafovani, aSrafovaniPodleBarvyKvetu), 0, Qt::AlignLeft);
-    sraf->addStretch(1);
+    PostavStrankyVlastnosti(
+        *this, Pages, stranky,
+        [this](QWidget* aStranka, QVBoxLayout* aCislovani) {
+            eKotaVzdyDovnitr = new QCheckBox(QString::fromUtf8("Kóta vždy uvnitř značky"), aStranka);
+            aCislovani->addWidget(eKotaVzdyDovnitr);
+        },
+        [this] { aSrafovaniPodleBarvyKvetuExecute(); });
     frInventarizace = new TfrInventarizaceRostliny(Pages, true);
     pgInventarizace = frInventarizace->pgInventarizace1;
     disconnect(OK, &QPushButton::clicked, this, nullptr);
     connect(OK, &QPushButton::clicked, this, [this] { OKKvetinaClick(); });
-    connect(Pages, &QTabWidget::currentChanged, this, [this] {
-        try {
-            frCena->VyhledejVCeniku();
-        } catch (...) {
-            // a price list that cannot be searched leaves the price empty
-        }
-    });
 }
 
 TKvetinaForm::~TKvetinaForm() = default;
 
 void TKvetinaForm::ZobrazTaxon() {
     const tDrevina* d = DrevinaPrvku(RostlinaPracovni->Rost, Projekt);
-    ZobrazTaxonTrvalky(d, RostlinaPracovni->Rost, Projekt, fTaxon, frCena->xTaxon, eVyskaInfo,
+    ZobrazTaxonTrvalky(d, RostlinaPracovni->Rost, ProjektDialogu, fTaxon, frCena->xTaxon, eVyskaInfo,
                        eSpeficikaceNakupovanychRostlin);
     if (!d) return;
     const tCharaktTrvalky& t = d->TrvCha;
@@ -197,12 +169,12 @@ void TKvetinaForm::ZobrazTaxon() {
 }
 
 void TKvetinaForm::aTaxonExecute() {
-    const int vybrana = VyberRostlinu(Projekt, RostlinaPracovni->Rost, false, true);
+    const int vybrana = VyberRostlinu(ProjektDialogu, RostlinaPracovni->Rost, false, true);
     const tDreviny* banka = SluzbyRostlin().Banka();
     if (vybrana >= 0 && banka) {
         RostlinaPracovni->Rost = int16_t(vybrana);
         ZobrazTaxon();
-        if (const tDrevina* d = banka->RStrom_P(vybrana, Projekt ? Projekt->DrevinyMale.get() : nullptr)) {
+        if (const tDrevina* d = banka->RStrom_P(vybrana, Projekt ? Projekt->DrevinyMaleProjektu() : nullptr)) {
             const tCharaktTrvalky& t = d->TrvCha;
             eBarvaListu->SetBarvaBgra(PaletaBgra[t.BarvaOlisteni] ? PaletaBgra[t.BarvaOlisteni] : 0xFF000000u);
             eBarvaKvetu->SetBarvaBgra(t.KvetyBarvy[0] ? PaletaBgra[t.KvetyBarvy[0]] : 0);
@@ -219,13 +191,7 @@ void TKvetinaForm::aTaxonExecute() {
 
 void TKvetinaForm::aSrafovaniPodleBarvyKvetuExecute() {
     if (VicePrvku()) return;
-    const TAlphaColor vzor = eBarvaKvetu->BarvaBgra();
-    TSrafovaniPodleBarvyKvetuForm f(this);
-    f.Nastav(Projekt, vzor);
-    if (f.exec() != QDialog::Accepted || vzor == 0) return;
-    tSrafovaniVPudoryseObj s;
-    s.NastavPlnouBarvu(InterpolateArgb(vzor, 0xFFFFFFFFu, f.vyb_PomerBile), f.vyb_Kryti);
-    frSrafovani->Nastav(&s, &s);
+    SrafujPodleBarvyKvetu(*this, eBarvaKvetu->BarvaBgra());
 }
 
 bool TKvetinaForm::event(QEvent* e) {
@@ -240,19 +206,18 @@ bool TKvetinaForm::event(QEvent* e) {
 void TKvetinaForm::showEvent(QShowEvent* e) {
     TVecForm::showEvent(e);
     Pages->setCurrentWidget(pgObecne);
-    frCena->Nastav(Projekt, &RostlinaPracovni->Rost, eVyska, false, [this] { ZobrazTaxon(); });
-    frKoty->PripojSpendliky(Novy ? Projekt : nullptr, Novy);
+    PripojStrankyVlastnosti(*this, &RostlinaPracovni->Rost, eVyska, false, [this] { ZobrazTaxon(); });
     NaplanujVyberTaxonu(this, NovyAkce);
 }
 
 void TKvetinaForm::done(int r) {
-    frKoty->OdpojSpendliky(Novy ? Projekt : nullptr, Novy && r == QDialog::Accepted);
+    OdpojStrankyVlastnosti(*this, r == QDialog::Accepted);
     TVecForm::done(r);
 }
 
 void TKvetinaForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
-    frMulc->Init(Projekt);
+    frMulc->Init(ProjektDialogu);
     const std::vector<tKvetina*> t = PrvkyDruhu<tKvetina>(v);
     if (t.empty()) return;
     const bool sedy = VicePrvku();
@@ -276,18 +241,9 @@ void TKvetinaForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
         eStalezeleny->setCheckState(Qt::PartiallyChecked);
     RostlinaPracovni->Rost = r1.Rost == r2.Rost && r1.Rost >= 0 ? r1.Rost : int16_t(-2);
     ZobrazTaxon();
-    eSpeficikaceNakupovanychRostlin->setCurrentText(
-        r1.SpeficikaceNakupovanychRostlin == r2.SpeficikaceNakupovanychRostlin ? r1.SpeficikaceNakupovanychRostlin
-                                                                               : QString());
-    const uint32_t p1 = uint32_t(r1.Par), p2 = uint32_t(r2.Par);
-    ShowCommonFlagCheck(ePlanovana, tRostlinaObj::kNovaVysadba, p1, p2, sedy, false);
-    ShowCommonFlagCheck(eKontrolovat, tRostlinaObj::kKontrolovat, p1, p2, sedy, false);
-    ShowCommonFlagCheck(eZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, p1, p2, sedy, true);
+    ZobrazPriznakyRostliny(ePlanovana, eKontrolovat, eZahrnDoLeg, eSpeficikaceNakupovanychRostlin, r1, r2, sedy);
     ShowCommonCheckEx(eKotaVzdyDovnitr, r1.KotaVzdyDovnitr, r2.KotaVzdyDovnitr, sedy, false);
-    frKoty->NastavZRostliny(r1, r2, sedy);
-    frCislovaniUPrvku->Nastav(&r1.DejKotaUpresneni(), &r2.DejKotaUpresneni(), sedy);
-    frCena->NastavZRostliny(r1, r2);
-    frMulc->Nastav(r1, r2);
+    NastavStrankyVlastnosti(r1, r2, sedy);
     if (spolecne([](const tKvetina& k) { return k.PrumerRostliny; }))
         ePrumerRostliny->setText(CisloDva(a.PrumerRostliny));
     else
@@ -297,7 +253,7 @@ void TKvetinaForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     std::vector<const tSrafovaniVPudoryseObj*> srafy;
     for (tKvetina* k : t) srafy.push_back(&*k->Srafovani);
     frSrafovani->NastavZVyberu(srafy);
-    frInventarizace->NastavDataRostliny(r1, r2, nullptr, v, Okno ? Okno->Prvky() : nullptr, Projekt);
+    frInventarizace->NastavDataRostliny(r1, r2, nullptr, v, Okno ? Okno->Prvky() : nullptr, ProjektDialogu);
     PovolOvladaci();
 }
 
@@ -335,17 +291,9 @@ void TKvetinaForm::OKKvetinaClick() {
 
 void TKvetinaForm::PrectiOvladace() {
     frCislovaniUPrvku->OverVelikostPisma();  // before anything is written
-    fVyska.reset();
     fPrumer.reset();
     fNadTerenem.reset();
-    if (Vyplneno(eVyska->text())) {
-        const double m = EditFloat(eVyska, false);
-        if (m < 0 || m > 327.67) {
-            eVyska->setFocus();
-            RaiseError(FloatRangeMessage(m, 0, 327.67));
-        }
-        fVyska = int16_t(std::nearbyint(m * 100));
-    }
+    fVyska = VyskaVCentimetrech(eVyska);
     if (Vyplneno(ePrumerRostliny->text())) fPrumer = std::clamp(EditFloat(ePrumerRostliny, false), 0.0, 5.0);
     if (Vyplneno(eNadTerenem->text())) fNadTerenem = EditFloat(eNadTerenem, false);
     frMulc->PrectiOvladace();
@@ -360,20 +308,12 @@ void TKvetinaForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     frZnacka->ZapisDoRostliny(r);
     if (fNadTerenem) k->NadTerenem = *fNadTerenem;
     if (Vyplneno(eKomentarKPrvku->text()) || jediny) k->KomentarKPrvku = eKomentarKPrvku->text();
-    const QString spec = eSpeficikaceNakupovanychRostlin->currentText().trimmed();
-    if (!spec.isEmpty() || jediny) r.SpeficikaceNakupovanychRostlin = spec;
     if (fVyska) r.Vyska = *fVyska;
-    uint32_t par = uint32_t(r.Par);
-    ApplyCheckToFlags32(par, ePlanovana, tRostlinaObj::kNovaVysadba);
-    ApplyCheckToFlags32(par, eKontrolovat, tRostlinaObj::kKontrolovat);
-    ApplyCheckToFlags32(par, eZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, true);
-    r.Par = int32_t(par);
-    frKoty->ZapisDoRostliny(r);
-    frCislovaniUPrvku->ZapisNastaveniDoPrvku(&r.KotaUpresneniProZapis());
+    ZapisPriznakyRostliny(ePlanovana, eKontrolovat, eZahrnDoLeg, eSpeficikaceNakupovanychRostlin, r, jediny);
+    ZapisStrankyVlastnosti(r, jediny);
+    // The no-leader and no-underline flags only go with a label placed by hand.
     if (!(r.Par & tRostlinaObj::kVynesenaKota)) r.Kota.par &= uint8_t(~3u);
     if (!JeSedy(eKotaVzdyDovnitr)) r.KotaVzdyDovnitr = eKotaVzdyDovnitr->isChecked();
-    frCena->ZapisDoRostliny(r);
-    frMulc->ZapisDoRostliny(r, jediny);
     frInventarizace->ZapisDataRostliny(r, jediny);
     if (eBarvaKvetu->BarvaBgra() != 0) k->BarvaKvetuBgra = eBarvaKvetu->BarvaBgra();
     if (eBarvaListu->BarvaBgra() != 0) k->BarvaListuBgra = eBarvaListu->BarvaBgra();

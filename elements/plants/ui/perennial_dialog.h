@@ -10,6 +10,7 @@
 
 #include "document/ui/element_dialog_base.h"
 #include "elements/plants/ui/plant_dialog_support.h"
+#include "elements/plants/ui/plant_property_pages.h"
 
 class QAction;
 class QCheckBox;
@@ -18,17 +19,12 @@ class QLabel;
 class QLineEdit;
 class QTabWidget;
 class tBarva;
-class TfrCenaFrame;
-class TfrKotyFrame;
-class TfrCislovaniUPrvkuFrame;
-class TfrMulcovaniFrame;
-class TfrSrafovaniFrame;
 class TfrInventarizaceRostliny;
 class TZnackaRostlinyFrame;
 class tRostlinaObj;
 
 /// TKvetinaForm.
-class TKvetinaForm : public TVecForm {
+class TKvetinaForm : public TVecForm, public tStrankyVlastnostiRostliny {
     Q_OBJECT
 public:
     explicit TKvetinaForm(QWidget* parent = nullptr);
@@ -63,14 +59,8 @@ public:
     QLineEdit* eNadTerenem = nullptr;
     TZnackaRostlinyFrame* frZnacka = nullptr;
     QComboBox* eSpeficikaceNakupovanychRostlin = nullptr;
-    TfrKotyFrame* frKoty = nullptr;
-    TfrCislovaniUPrvkuFrame* frCislovaniUPrvku = nullptr;
     QCheckBox* eKotaVzdyDovnitr = nullptr;
-    TfrCenaFrame* frCena = nullptr;
-    TfrMulcovaniFrame* frMulc = nullptr;
-    TfrSrafovaniFrame* frSrafovani = nullptr;
     TfrInventarizaceRostliny* frInventarizace = nullptr;  ///< the reduced inventory page
-    QAction* aSrafovaniPodleBarvyKvetu = nullptr;
 
 protected:
     bool event(QEvent* e) override;

@@ -28,9 +28,10 @@
 #include "document/area_hatching.h"
 #include "document/element_list.h"
 #include "document/plan_element.h"
-#include "document/project.h"
+#include "document/project_base.h"
 #include "document/project_view_window.h"
 #include "document/ui/element_dialogs.h"
+#include "document/ui/element_dialog_project.h"
 #include "document/ui/hatching_by_flower_colour.h"
 #include "document/ui/hatching_frame.h"
 #include "elements/plants/plant_element_support.h"
@@ -215,41 +216,16 @@ TRostlinaForm::TRostlinaForm(QWidget* parent) : TVecForm(parent), RostlinaPracov
     eSpeficikaceNakupovanychRostlin->setEditable(true);
     dalsi->addRow(QString::fromUtf8("Nákupní specifikace:"), eSpeficikaceNakupovanychRostlin);
 
-    // ---- numbering page
-    auto* cislovani = new QVBoxLayout(pgCislovani);
-    frKoty = new TfrKotyFrame(pgCislovani);
-    cislovani->addWidget(frKoty);
-    frCislovaniUPrvku = new TfrCislovaniUPrvkuFrame(pgCislovani);
-    frCislovaniUPrvku->Init();
-    cislovani->addWidget(frCislovaniUPrvku);
-    eKotaPresKmen = VytvorBox(pgCislovani, "eKotaPresKmen", "Kóta přes značku kmene");
-    eKotaVzdyDovnitr = VytvorBox(pgCislovani, "eKotaVzdyDovnitr", "Kóta vždy uvnitř značky");
-    cislovani->addWidget(eKotaPresKmen);
-    cislovani->addWidget(eKotaVzdyDovnitr);
-    cislovani->addStretch(1);
-
-    // ---- price, mulch and hatching pages
-    auto* cena = new QVBoxLayout(pgCena);
-    frCena = new TfrCenaFrame(pgCena);
-    frCena->Priprav(CenikyRostlinDialogu());
-    cena->addWidget(frCena);
-    cena->addStretch(1);
-    auto* mulc = new QVBoxLayout(pgMulcovani);
-    frMulc = new TfrMulcovaniFrame(pgMulcovani);
-    mulc->addWidget(frMulc);
-    mulc->addStretch(1);
-    auto* sraf = new QVBoxLayout(pgSrafovani);
-    frSrafovani = new TfrSrafovaniFrame(pgSrafovani);
-    sraf->addWidget(frSrafovani);
-    aSrafovaniPodleBarvyKvetu = new QAction(QString::fromUtf8("Šrafování podle barvy květů..."), this);
-    connect(aSrafovaniPodleBarvyKvetu, &QAction::triggered, this, [this] { aSrafovaniPodleBarvyKvetuExecute(); });
-    auto* bSraf = new QPushButton(aSrafovaniPodleBarvyKvetu->text(), pgSrafovani);
-    bSraf->setAutoDefault(false);
-    connect(bSraf, &QPushButton::clicked, aSrafovaniPodleBarvyKvetu, &QAction::trigger);
-    connect(aSrafovaniPodleBarvyKvetu, &QAction::changed, bSraf,
-            [this, bSraf] { bSraf->setEnabled(aSrafovaniPodleBarvyKvetu->isEnabled()); });
-    sraf->addWidget(bSraf, 0, Qt::AlignLeft);
-    sraf->addStretch(1);
+    // ---- numbering, price, mulch and hatching pages
+    PostavStrankyVlastnosti(
+        *this, Pages, stranky,
+        [this](QWidget* aStranka, QVBoxLayout* aCislovani) {
+            eKotaPresKmen = VytvorBox(aStranka, "eKotaPresKmen", "Kóta přes značku kmene");
+            eKotaVzdyDovnitr = VytvorBox(aStranka, "eKotaVzdyDovnitr", "Kóta vždy uvnitř značky");
+            aCislovani->addWidget(eKotaPresKmen);
+            aCislovani->addWidget(eKotaVzdyDovnitr);
+        },
+        [this] { aSrafovaniPodleBarvyKvetuExecute(); });
 
     connect(eVek, &QLineEdit::textEdited, this, [this] { eVekChange(); });
     connect(eVyska, &QLineEdit::textEdited, this, [this] { eVyskaChange(); });
@@ -259,13 +235,6 @@ TRostlinaForm::TRostlinaForm(QWidget* parent) : TVecForm(parent), RostlinaPracov
     // The questions of the confirmation come before the write of the base.
     disconnect(OK, &QPushButton::clicked, this, nullptr);
     connect(OK, &QPushButton::clicked, this, [this] { OKRostlinaClick(); });
-    connect(Pages, &QTabWidget::currentChanged, this, [this] {
-        try {
-            frCena->VyhledejVCeniku();
-        } catch (...) {
-            // a price list that cannot be searched leaves the price empty
-        }
-    });
     resize(720, 480);
 }
 
@@ -353,7 +322,7 @@ void TRostlinaForm::ZobrazTaxon() {
     const tDreviny* banka = SluzbyRostlin().Banka();
     const tDrevina* d = nullptr;
     if (RostlinaPracovni->Rost >= 0 && banka)
-        d = banka->RStrom_P(RostlinaPracovni->Rost, Projekt ? Projekt->DrevinyMale.get() : nullptr);
+        d = banka->RStrom_P(RostlinaPracovni->Rost, Projekt ? Projekt->DrevinyMaleProjektu() : nullptr);
     eSpeficikaceNakupovanychRostlin->clear();
     if (!d) {
         eLat->clear();
@@ -368,9 +337,8 @@ void TRostlinaForm::ZobrazTaxon() {
     eStdVyska->setText(
         QString::fromUtf8("Maximální výška dle databanky rostlin: %1 m").arg(CisloDva(dr.Cha.Vyska / 100.0)));
     frCena->xTaxon->setText(DrevinaLatinName(dr));
-    if (Projekt) {
-        QStringList s;
-        Projekt->DejPouziteNakupniSpecifikace(RostlinaPracovni->Rost, s, true);
+    if (ProjektDialogu) {
+        const QStringList s = ProjektDialogu->PouziteNakupniSpecifikace(RostlinaPracovni->Rost, true);
         const bool bylo = std::exchange(Nastavuji, true);
         const QString text = eSpeficikaceNakupovanychRostlin->currentText();
         eSpeficikaceNakupovanychRostlin->addItems(s);
@@ -380,7 +348,7 @@ void TRostlinaForm::ZobrazTaxon() {
 }
 
 void TRostlinaForm::aTaxonExecute() {
-    const int vybrana = VyberRostlinu(Projekt, RostlinaPracovni->Rost, true, false);
+    const int vybrana = VyberRostlinu(ProjektDialogu, RostlinaPracovni->Rost, true, false);
     if (vybrana >= 0) {
         RostlinaPracovni->Rost = int16_t(vybrana);
         ZobrazTaxon();
@@ -408,13 +376,12 @@ bool TRostlinaForm::event(QEvent* e) {
 void TRostlinaForm::showEvent(QShowEvent* e) {
     TVecForm::showEvent(e);
     Pages->setCurrentWidget(pgObecne);
-    frCena->Nastav(Projekt, &RostlinaPracovni->Rost, eVyska, true, [this] { ZobrazTaxon(); });
-    frKoty->PripojSpendliky(Novy ? Projekt : nullptr, Novy);
+    PripojStrankyVlastnosti(*this, &RostlinaPracovni->Rost, eVyska, true, [this] { ZobrazTaxon(); });
     NaplanujVyberTaxonu(this, NovyAkce);
 }
 
 void TRostlinaForm::done(int r) {
-    frKoty->OdpojSpendliky(Novy ? Projekt : nullptr, Novy && r == QDialog::Accepted);
+    OdpojStrankyVlastnosti(*this, r == QDialog::Accepted);
     TVecForm::done(r);
 }
 
@@ -441,7 +408,7 @@ void TRostlinaForm::NastavSpolecne() {
 void TRostlinaForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
     if (typeid(*this) != typeid(TRostlinaForm)) return;
-    frMulc->Init(Projekt);
+    frMulc->Init(ProjektDialogu);
     const bool bylo = std::exchange(Nastavuji, true);
     try {
         const tSloucenaRostlina s(av);
@@ -482,10 +449,6 @@ void TRostlinaForm::NastavDataRostliny(const tRostlinaObj& aPrvni, const tRostli
     metry(eVyska, aPrvni.Vyska, aKombinovana.Vyska);
     metry(eSirka, aPrvni.Sirka, aKombinovana.Sirka);
     cele(eKoef, aPrvni.KoeficientRustu, aKombinovana.KoeficientRustu);
-    eSpeficikaceNakupovanychRostlin->setCurrentText(aPrvni.SpeficikaceNakupovanychRostlin ==
-                                                            aKombinovana.SpeficikaceNakupovanychRostlin
-                                                        ? aPrvni.SpeficikaceNakupovanychRostlin
-                                                        : QString());
     cele(eKacet, aPrvni.Kacet, aKombinovana.Kacet);
     metry(eMaxVyska, aPrvni.OmezenaVyska, aKombinovana.OmezenaVyska);
     frZnacka->NastavZRostliny(aPrvni, aKombinovana);
@@ -493,21 +456,17 @@ void TRostlinaForm::NastavDataRostliny(const tRostlinaObj& aPrvni, const tRostli
     const bool sedy = VicePrvku();
     const uint32_t p1 = uint32_t(aPrvni.Par), p2 = uint32_t(aKombinovana.Par);
     ShowCommonCheckEx(eSvazat, aPrvni.SvazatHodnoty, aKombinovana.SvazatHodnoty, sedy, false);
-    ShowCommonFlagCheck(ePlanovana, tRostlinaObj::kNovaVysadba, p1, p2, sedy, false);
-    ShowCommonFlagCheck(eKontrolovat, tRostlinaObj::kKontrolovat, p1, p2, sedy, false);
-    ShowCommonFlagCheck(eZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, p1, p2, sedy, true);
+    ZobrazPriznakyRostliny(ePlanovana, eKontrolovat, eZahrnDoLeg, eSpeficikaceNakupovanychRostlin, aPrvni, aKombinovana,
+                           sedy);
     ShowCommonFlagCheck(eVlastniTvar, tRostlinaObj::kVlastniTvar, p1, p2, sedy, false);
     ShowCommonCheckEx(eKotaPresKmen, aPrvni.KotaPresKmen, aKombinovana.KotaPresKmen, sedy, false);
     ShowCommonCheckEx(eKotaVzdyDovnitr, aPrvni.KotaVzdyDovnitr, aKombinovana.KotaVzdyDovnitr, sedy, false);
     aUpravitTvarKoruny->setEnabled(eVlastniTvar->checkState() == Qt::Checked && RostlinaPracovni->Tvar.Pocet >= 2);
-    frKoty->NastavZRostliny(aPrvni, aKombinovana, sedy);
-    frCislovaniUPrvku->Nastav(&aPrvni.DejKotaUpresneni(), &aKombinovana.DejKotaUpresneni(), sedy);
-    frCena->NastavZRostliny(aPrvni, aKombinovana);
-    frMulc->Nastav(aPrvni, aKombinovana);
+    NastavStrankyVlastnosti(aPrvni, aKombinovana, sedy);
     pxTvar->update();
     tRostlinneCasti* jedina = Jediny() && v && v->Count() == 1 ? RostlinneCasti(*v->begin()) : nullptr;
     frInventarizace->NastavDataRostliny(aPrvni, aKombinovana, jedina ? jedina->r.get() : nullptr, v,
-                                        Okno ? Okno->Prvky() : nullptr, Projekt);
+                                        Okno ? Okno->Prvky() : nullptr, ProjektDialogu);
 }
 
 void TRostlinaForm::PovolOvladaci() {
@@ -562,16 +521,11 @@ void TRostlinaForm::aSrafovaniPodleBarvyKvetuExecute() {
     const tCursorHandle kurzor = BeginWaitCursor();
     TAlphaColor vzor = 0;
     if (const tDreviny* banka = SluzbyRostlin().Banka(); banka && RostlinaPracovni->Rost >= 0)
-        if (const tDrevina* d = banka->RStrom_P(RostlinaPracovni->Rost, Projekt ? Projekt->DrevinyMale.get() : nullptr))
+        if (const tDrevina* d =
+                banka->RStrom_P(RostlinaPracovni->Rost, Projekt ? Projekt->DrevinyMaleProjektu() : nullptr))
             vzor = d->Cha.DejHlavniBarvuKveteniBgra();
-    TSrafovaniPodleBarvyKvetuForm f(this);
-    f.Nastav(Projekt, vzor);
     RestoreCursor(kurzor);
-    if (f.exec() != QDialog::Accepted || vzor == 0) return;
-    const TAlphaColor barva = InterpolateArgb(vzor, 0xFFFFFFFFu, f.vyb_PomerBile);
-    tSrafovaniVPudoryseObj s;
-    s.NastavPlnouBarvu(barva, f.vyb_Kryti);
-    frSrafovani->Nastav(&s, &s);
+    SrafujPodleBarvyKvetu(*this, vzor);
 }
 
 // ---- confirming
@@ -633,13 +587,7 @@ void TRostlinaForm::ZapisDataRostliny(tRostlinaObj& aCil) const {
     if (!JeSedy(eKotaPresKmen)) aCil.KotaPresKmen = eKotaPresKmen->isChecked();
     if (!JeSedy(eKotaVzdyDovnitr)) aCil.KotaVzdyDovnitr = eKotaVzdyDovnitr->isChecked();
     frZnacka->ZapisDoRostliny(aCil);
-    const QString spec = eSpeficikaceNakupovanychRostlin->currentText().trimmed();
-    if (!spec.isEmpty() || Jediny()) aCil.SpeficikaceNakupovanychRostlin = spec;
-    uint32_t par = uint32_t(aCil.Par);
-    ApplyCheckToFlags32(par, ePlanovana, tRostlinaObj::kNovaVysadba);
-    ApplyCheckToFlags32(par, eKontrolovat, tRostlinaObj::kKontrolovat);
-    ApplyCheckToFlags32(par, eZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, true);
-    aCil.Par = int32_t(par);
+    ZapisPriznakyRostliny(ePlanovana, eKontrolovat, eZahrnDoLeg, eSpeficikaceNakupovanychRostlin, aCil, Jediny());
     if (!JeSedy(eVlastniTvar)) {
         if (RostlinaPracovni->Tvar.Pocet > 0) aCil.Tvar = RostlinaPracovni->Tvar;
         if (eVlastniTvar->isChecked())
@@ -649,10 +597,7 @@ void TRostlinaForm::ZapisDataRostliny(tRostlinaObj& aCil) const {
         if (!(aCil.Par & tRostlinaObj::kVlastniTvar)) aCil.Tvar = tTvar{};
         if (aCil.Tvar.Pocet == 0) aCil.Par &= ~tRostlinaObj::kVlastniTvar;
     }
-    frKoty->ZapisDoRostliny(aCil);
-    frCislovaniUPrvku->ZapisNastaveniDoPrvku(&aCil.KotaUpresneniProZapis());
-    frCena->ZapisDoRostliny(aCil);
-    frMulc->ZapisDoRostliny(aCil, Jediny());
+    ZapisStrankyVlastnosti(aCil, Jediny());
     frInventarizace->ZapisDataRostliny(aCil, Jediny());
 }
 

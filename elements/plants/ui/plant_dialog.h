@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "document/ui/element_dialog_base.h"
+#include "elements/plants/ui/plant_property_pages.h"
 #include "plantdb/plant_record.h"
 
 class QAction;
@@ -21,20 +22,15 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
-class TfrCenaFrame;
 class TfrJednotliveRostlinyFrame;
-class TfrKotyFrame;
-class TfrCislovaniUPrvkuFrame;
 class TfrKreslitVe3dVyberFrame;
-class TfrMulcovaniFrame;
-class TfrSrafovaniFrame;
 class TZnackaRostlinyFrame;
 class tRostlinaObj;
 
 /// TRostlinaForm.
 class TfrInventarizaceRostliny;
 
-class TRostlinaForm : public TVecForm {
+class TRostlinaForm : public TVecForm, public tStrankyVlastnostiRostliny {
     Q_OBJECT
 public:
     explicit TRostlinaForm(QWidget* parent = nullptr);
@@ -101,14 +97,8 @@ public:
     QLineEdit* eNadTerenem = nullptr;
     QComboBox* eSpeficikaceNakupovanychRostlin = nullptr;
 
-    TfrKotyFrame* frKoty = nullptr;
-    TfrCislovaniUPrvkuFrame* frCislovaniUPrvku = nullptr;
     QCheckBox* eKotaPresKmen = nullptr;
     QCheckBox* eKotaVzdyDovnitr = nullptr;
-    TfrCenaFrame* frCena = nullptr;
-    TfrMulcovaniFrame* frMulc = nullptr;
-    TfrSrafovaniFrame* frSrafovani = nullptr;
-    QAction* aSrafovaniPodleBarvyKvetu = nullptr;
 
 protected:
     bool event(QEvent* e) override;

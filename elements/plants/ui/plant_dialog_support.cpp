@@ -13,14 +13,22 @@
 #include <QStringList>
 #include <QTabWidget>
 #include <QTimer>
+#include <cmath>
 
 #include "core/number_format.h"
+#include "core/number_input.h"
 #include "core/ui/colour_swatch.h"
+#include "core/ui/multi_selection_widgets.h"
+#include "core/ui/number_edits.h"
 #include "core/ui/track_bar.h"
-#include "document/project.h"
+#include "document/project_base.h"
+#include "document/ui/element_dialog_base.h"
+#include "document/ui/element_dialog_project.h"
+#include "plantdb/plant_data.h"
 #include "plantdb/plant_services.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/record_display.h"
+#include "platform/errors.h"
 
 void NaplanujVyberTaxonu(QDialog* aDialog, bool& aNovyAkce) {
     if (!aNovyAkce) return;
@@ -135,14 +143,14 @@ tTaxonBox VytvorTaxonBox(QWidget* aRodic, QAction* aTaxon, QAction* aOdstranit) 
     return t;
 }
 
-const tDrevina* DrevinaPrvku(int aRost, const tProjekt* aProjekt) {
+const tDrevina* DrevinaPrvku(int aRost, const tProjektZaklad* aProjekt) {
     const tDreviny* banka = SluzbyRostlin().Banka();
     if (aRost < 0 || !banka) return nullptr;
-    return banka->RStrom_P(aRost, aProjekt ? aProjekt->DrevinyMale.get() : nullptr);
+    return banka->RStrom_P(aRost, aProjekt ? aProjekt->DrevinyMaleProjektu() : nullptr);
 }
 
-void ZobrazTaxonTrvalky(const tDrevina* d, int aRost, tProjekt* aProjekt, const tTaxonBox& aTaxon, QLabel* aXTaxon,
-                        QLabel* aVyskaInfo, QComboBox* aSpecifikace) {
+void ZobrazTaxonTrvalky(const tDrevina* d, int aRost, iProjektDialoguPrvku* aProjekt, const tTaxonBox& aTaxon,
+                        QLabel* aXTaxon, QLabel* aVyskaInfo, QComboBox* aSpecifikace) {
     aSpecifikace->clear();
     if (!d) {
         aTaxon.eLat->clear();
@@ -160,9 +168,40 @@ void ZobrazTaxonTrvalky(const tDrevina* d, int aRost, tProjekt* aProjekt, const 
             ? QStringLiteral("DB: výška %1").arg(CisloDvaN(t.VyskaOd / 100.0))
             : QStringLiteral("DB: výška %1 - %2").arg(CisloDvaN(t.VyskaOd / 100.0), CisloDvaN(t.VyskaDo / 100.0)));
     if (aProjekt) {
-        QStringList s;
-        aProjekt->DejPouziteNakupniSpecifikace(aRost, s, true);
-        aSpecifikace->addItems(s);
+        aSpecifikace->addItems(aProjekt->PouziteNakupniSpecifikace(aRost, true));
         aSpecifikace->setCurrentIndex(-1);
     }
+}
+
+void ZobrazPriznakyRostliny(QCheckBox* aPlanovana, QCheckBox* aKontrolovat, QCheckBox* aZahrnDoLeg,
+                            QComboBox* aSpecifikace, const tRostlinaObj& aPrvni, const tRostlinaObj& aKombinovana,
+                            bool aVicePrvku) {
+    aSpecifikace->setCurrentText(aPrvni.SpeficikaceNakupovanychRostlin == aKombinovana.SpeficikaceNakupovanychRostlin
+                                     ? aPrvni.SpeficikaceNakupovanychRostlin
+                                     : QString());
+    const uint32_t p1 = uint32_t(aPrvni.Par), p2 = uint32_t(aKombinovana.Par);
+    ShowCommonFlagCheck(aPlanovana, tRostlinaObj::kNovaVysadba, p1, p2, aVicePrvku, false);
+    ShowCommonFlagCheck(aKontrolovat, tRostlinaObj::kKontrolovat, p1, p2, aVicePrvku, false);
+    ShowCommonFlagCheck(aZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, p1, p2, aVicePrvku, true);
+}
+
+void ZapisPriznakyRostliny(const QCheckBox* aPlanovana, const QCheckBox* aKontrolovat, const QCheckBox* aZahrnDoLeg,
+                           const QComboBox* aSpecifikace, tRostlinaObj& aCil, bool aJediny) {
+    const QString spec = aSpecifikace->currentText().trimmed();
+    if (!spec.isEmpty() || aJediny) aCil.SpeficikaceNakupovanychRostlin = spec;
+    uint32_t par = uint32_t(aCil.Par);
+    ApplyCheckToFlags32(par, aPlanovana, tRostlinaObj::kNovaVysadba);
+    ApplyCheckToFlags32(par, aKontrolovat, tRostlinaObj::kKontrolovat);
+    ApplyCheckToFlags32(par, aZahrnDoLeg, tRostlinaObj::kNezahrnovatDoSeznamu, true);
+    aCil.Par = int32_t(par);
+}
+
+std::optional<int16_t> VyskaVCentimetrech(QLineEdit* aEdit) {
+    if (!Vyplneno(aEdit->text())) return std::nullopt;
+    const double m = EditFloat(aEdit, false);
+    if (m < 0 || m > 327.67) {
+        aEdit->setFocus();
+        RaiseError(FloatRangeMessage(m, 0, 327.67));
+    }
+    return int16_t(std::nearbyint(m * 100));
 }

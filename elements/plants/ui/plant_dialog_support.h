@@ -6,6 +6,8 @@
 // taxon choice that a new plant opens as soon as its dialog is shown.
 #include <QEvent>
 #include <QString>
+#include <cstdint>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -21,7 +23,9 @@ class QTimer;
 class QWidget;
 class tBarva;
 class tTrackBar;
-class tProjekt;
+class iProjektDialoguPrvku;
+class tProjektZaklad;
+class tRostlinaObj;
 struct tDrevina;
 
 /// The event a new plant's dialog posts to itself to open the taxon choice
@@ -41,6 +45,22 @@ void ZobrazBox(QCheckBox* b, bool aSpolecne, bool aHodnota);
 /// A line edit and a check box with their object names (aSirka 0: no width limit).
 QLineEdit* VytvorEdit(QWidget* aRodic, const char* aJmeno, int aSirka = 0);
 QCheckBox* VytvorBox(QWidget* aRodic, const char* aJmeno, const char* aText);
+
+/// The boxes "Nová výsadba", "Kontrolovat" and "Zahrnout do seznamu
+/// rostlin" and the purchase note every plant dialog has: filled from the
+/// first and the combined plant data (grey or empty where they differ with
+/// aVicePrvku), and written into one plant where filled in (the note of a
+/// single plant also when emptied).
+void ZobrazPriznakyRostliny(QCheckBox* aPlanovana, QCheckBox* aKontrolovat, QCheckBox* aZahrnDoLeg,
+                            QComboBox* aSpecifikace, const tRostlinaObj& aPrvni, const tRostlinaObj& aKombinovana,
+                            bool aVicePrvku);
+void ZapisPriznakyRostliny(const QCheckBox* aPlanovana, const QCheckBox* aKontrolovat, const QCheckBox* aZahrnDoLeg,
+                           const QComboBox* aSpecifikace, tRostlinaObj& aCil, bool aJediny);
+
+/// The height of a perennial or bed typed in metres, as whole centimetres
+/// (0 to 327.67 m); nothing when the edit is empty. A bad value focuses the
+/// edit and raises its message.
+std::optional<int16_t> VyskaVCentimetrech(QLineEdit* aEdit);
 
 /// A tab page with its object name.
 QWidget* PridejStranku(QTabWidget* aPages, const char* aJmeno, const char* aTitulek);
@@ -79,9 +99,9 @@ tTaxonBox VytvorTaxonBox(QWidget* aRodic, QAction* aTaxon, QAction* aOdstranit);
 
 /// The plant record of the working plant (its small bank with a project),
 /// or null when it has none.
-const tDrevina* DrevinaPrvku(int aRost, const tProjekt* aProjekt);
+const tDrevina* DrevinaPrvku(int aRost, const tProjektZaklad* aProjekt);
 /// Shows a perennial record in the taxon box: its names, its usual heights
 /// in aVyskaInfo and the purchase notes the project uses for it;
 /// with no record everything is emptied. aXTaxon is the price page's name.
-void ZobrazTaxonTrvalky(const tDrevina* d, int aRost, tProjekt* aProjekt, const tTaxonBox& aTaxon, QLabel* aXTaxon,
-                        QLabel* aVyskaInfo, QComboBox* aSpecifikace);
+void ZobrazTaxonTrvalky(const tDrevina* d, int aRost, iProjektDialoguPrvku* aProjekt, const tTaxonBox& aTaxon,
+                        QLabel* aXTaxon, QLabel* aVyskaInfo, QComboBox* aSpecifikace);

@@ -29,8 +29,8 @@
 #include "core/ui/form_helpers.h"
 #include "core/ui/multi_selection_widgets.h"
 #include "document/element_list.h"
-#include "document/project.h"
-#include "document/project_photo_folder.h"
+#include "document/project_base.h"
+#include "document/ui/element_dialog_project.h"
 #include "elements/plants/plant_element_support.h"
 #include "elements/plants/ui/element_photo_list.h"
 #include "elements/plants/ui/plant_data_merge.h"
@@ -266,7 +266,7 @@ void TfrInventarizaceRostliny::ePrumerKmeneChange() {
 
 void TfrInventarizaceRostliny::NastavDataRostliny(const tRostlinaObj& a, const tRostlinaObj& k,
                                                   const tRostlinaObj* aJedina, tPrvky* aVyber, tPrvky* aVsechny,
-                                                  tProjekt* aProjekt) {
+                                                  iProjektDialoguPrvku* aProjekt) {
     fJediny = aJedina != nullptr;
     fVyber = aVyber;
     fVsechny = aVsechny;
@@ -437,14 +437,14 @@ void TfrInventarizaceRostliny::ZapisDataRostliny(tRostlinaObj& c, bool aJediny) 
 }
 
 QString TfrInventarizaceRostliny::SlozkaFotografii() const {
-    return fProjekt ? SlozkaFotografiiProjektu(*fProjekt) : QString();
+    return fProjekt ? fProjekt->SlozkaFotografii() : QString();
 }
 
 bool TfrInventarizaceRostliny::ProjektUlozen() const {
     // The photos go into a folder beside the project file. A new project has
     // only its bare name ("Projekt 1") until it is saved; a recovered one
     // keeps the full name of the file it came from.
-    if (fProjekt && QDir::isAbsolutePath(fProjekt->NazevSouboru)) return true;
+    if (fProjekt && fProjekt->MaSoubor()) return true;
     ShowWarning(QString::fromUtf8("Než budete tuto funkci používat, projekt prosím uložte (aby byla k dispozici "
                                   "informace o složce, ve které je projekt uložený)."));
     return false;
@@ -475,10 +475,9 @@ void TfrInventarizaceRostliny::OdstranFotku(int aIndex) {
     const tFotkaStranky& f = fFotky[size_t(aIndex)];
     if (f.Puvodni >= 0 && fProjekt) {
         // the element's own photo: the file goes with it unless other elements name it too
-        const QString slozka = fProjekt->SlozkaFotografieKPrvku.isEmpty() ? QStringLiteral("Fotografie")
-                                                                          : fProjekt->SlozkaFotografieKPrvku;
-        const QString relativni = slozka + QLatin1Char('/') + f.Nazev;
-        const int odkazu = fProjekt->VsechnyPrvky.DejPocetOdkazuNaFotografiiKPrvku(f.Nazev, true);
+        const QString relativni = fProjekt->NazevSlozkyFotografii() + QLatin1Char('/') + f.Nazev;
+        tPrvky* vsechny = fProjekt->Zaklad().VsechnyPrvkyProjektu();
+        const int odkazu = vsechny ? vsechny->DejPocetOdkazuNaFotografiiKPrvku(f.Nazev, true) : 1;
         const QString otazka =
             odkazu > 1 ? QString::fromUtf8("Opravdu chcete odstranit fotografii \"%1\" od vybraného prvku?\n\nSoubor "
                                            "nebude odstraněn z disku, protože na něj odkazují další prvky (celkem %2).")
@@ -535,7 +534,7 @@ void TfrInventarizaceRostliny::PotvrdFotky(tRostlinaObj& aCil) {
         // the file goes when the project is saved without it: Cancel and Undo still find it
         const QString nazev = s.GetItem(i)->NazevSouboru;
         if (QFileInfo(nazev).fileName() == nazev && nazev != QLatin1String("..") && !nazev.contains(QLatin1Char('\\')))
-            fProjekt->FotkyKOdstraneni << QDir(slozka).filePath(nazev);
+            fProjekt->OdstranFotkuPriUlozeni(QDir(slozka).filePath(nazev));
         s.OdstranAVymazFotku(i, QString(), false);
     }
     s.PrefixNazvu = tFotografieKPrvkuSeznam::ProcistiPrefix(DejPrefixFotografii(false));

@@ -35,7 +35,7 @@ class QTabWidget;
 class QTableWidget;
 class tObjektQv;
 class tPrvky;
-class tProjekt;
+class iProjektDialoguPrvku;
 class tRostlinaObj;
 class tRostlinaInventarizaceZasahy;
 class TfrZasahyFrame;
@@ -56,7 +56,8 @@ public:
     /// aJedinaRostlina is the plant data of the one selected element (nil
     /// with several: interventions and photos are then not shown).
     void NastavDataRostliny(const tRostlinaObj& aPrvni, const tRostlinaObj& aKombinovana,
-                            const tRostlinaObj* aJedinaRostlina, tPrvky* aVyber, tPrvky* aVsechny, tProjekt* aProjekt);
+                            const tRostlinaObj* aJedinaRostlina, tPrvky* aVyber, tPrvky* aVsechny,
+                            iProjektDialoguPrvku* aProjekt);
     /// Reads the GPS edits; a coordinate that cannot be stored raises its message.
     void NactiDataRostliny();
     /// Writes what the pages hold into one plant (aJediny: exactly one selected).
@@ -137,7 +138,7 @@ private:
     bool fMaFotografie = false;
     tPrvky* fVyber = nullptr;
     tPrvky* fVsechny = nullptr;
-    tProjekt* fProjekt = nullptr;
+    iProjektDialoguPrvku* fProjekt = nullptr;
     std::optional<double> fSirka, fDelka;
     /// The element's photos as the page shows them: the kept ones by their
     /// index in the element's list, the added ones by their source file.

@@ -18,7 +18,7 @@
 #include "core/ui/multi_selection_widgets.h"
 #include "core/ui/number_edits.h"
 #include "document/element_list.h"
-#include "document/project.h"
+#include "document/project_base.h"
 #include "document/ui/element_dialogs.h"
 #include "elements/plants/group_planting.h"
 #include "plantdb/plant_services.h"
@@ -123,7 +123,7 @@ void TVysadbaFormBase::eSpon2Change() {
 }
 
 void TVysadbaFormBase::NastavVysadbu() {
-    frMulc->Init(Projekt);
+    frMulc->Init(ProjektDialogu);
     const tSloucenaRostlina s(*v);
     const bool bylo = std::exchange(Nastavuji, true);
     NastavDataRostliny(s.Prvni(), s.Kombinovana());

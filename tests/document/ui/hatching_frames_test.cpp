@@ -28,6 +28,7 @@
 #include "core/ui/colour_swatch.h"
 #include "document/element_core_state.h"
 #include "document/project.h"
+#include "document/ui/element_dialog_project.h"
 #include "document/ui/hatch_pattern_chooser.h"
 #include "document/ui/hatching_by_flower_colour.h"
 #include "document/ui/hatching_frame.h"
@@ -296,8 +297,9 @@ TEST_F(HatchingFramesTest, TheFlowerColourDialogStartsFromTheProjectAndGivesTheV
     tProjekt p;
     p.MinuleSrafovaniPodleBarvyKvetuKryti = 0.25f;
     p.MinuleSrafovaniPodleBarvyKvetuPomerBile = 1.7f;  // clamped
+    tProjektDialoguPrvku projekt(p);
     TSrafovaniPodleBarvyKvetuForm d;
-    d.Nastav(&p, 0xFF20A040u);
+    d.Nastav(&projekt, 0xFF20A040u);
     EXPECT_EQ(d.fBarvaProUkazku, BgraToColor(0xFF20A040u));
     d.show();
     QApplication::processEvents();

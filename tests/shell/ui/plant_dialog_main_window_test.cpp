@@ -62,6 +62,11 @@
 #include "plantdb/ui/plant_databank_browser.h"
 #include "elements/plants/ui/plant_inventory_pages.h"
 #include "plantdb/ui/plant_photo_strip.h"
+#include "document/area_hatching.h"
+#include "document/ui/hatching_by_flower_colour.h"
+#include "document/ui/opacity_frames.h"
+#include "elements/plants/ui/mulch_frame.h"
+#include "plantdb/ui/plant_label_frame.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_plant_services.h"
 #include "support/fake_user_interaction.h"
@@ -608,6 +613,72 @@ TEST_F(PlantDialogMainWindowTest, APerennialTakesItsColoursFromThePerennialAndCa
     ASSERT_TRUE(prohlizec);
     EXPECT_FALSE(dialog);
     EXPECT_EQ(Stromy<tKvetina>().size(), 1u);
+}
+
+// The numbering, mulch and hatching pages the three plant dialogs share, and
+// their common boxes: a new tree, perennial and flower bed each take a mulch,
+// a hidden label, "Nová výsadba", a purchase note and the hatching by flower
+// colour on OK, and the project keeps the mulch name and the hatching's
+// coverage for the next one.
+TEST_F(PlantDialogMainWindowTest, TheTreePerennialAndBedDialogsShareTheirPagesAndCommonBoxes) {
+    const QString sterk = QString::fromUtf8("štěrk hrubý");
+    int krok = 0;
+    // fills the shared pages and confirms, the hatching dialog at aKryti per cent
+    auto vypln = [&](auto& s, TVecForm& d, bool aPolomer, int aKryti) {
+        s.frMulc->eMulcovaniTloustka->setText(FloatToStr(0.05));
+        if (aPolomer) s.frMulc->eMulcovaniPolomer->setText(FloatToStr(0.4));
+        s.frMulc->eMulcovaniNazevMaterialu->setEditText(sterk);
+        s.frKoty->eKotaZobrazit->setChecked(false);
+        s.ePlanovana->setChecked(true);
+        s.eSpeficikaceNakupovanychRostlin->setEditText(QStringLiteral("K9"));
+        bool srafovani = false;
+        PriDialogu<TSrafovaniPodleBarvyKvetuForm>(
+            [&](TSrafovaniPodleBarvyKvetuForm& f) {
+                f.frKryti->SetHodnota(aKryti);
+                QTest::mouseClick(f.btnOk, Qt::LeftButton);
+            },
+            srafovani);
+        s.aSrafovaniPodleBarvyKvetu->trigger();
+        EXPECT_TRUE(srafovani) << krok;
+        QTest::mouseClick(d.OK, Qt::LeftButton);
+    };
+    // aSrafovani: the element's hatching when its sample colour is known (nullptr: not checked)
+    auto over = [&](const tRostlinaObj& r, int16_t aPolomerMm, int aKryti, const tSrafovaniVPudoryseObj* aSrafovani) {
+        EXPECT_EQ(r.MulcovaniTloustka, 50) << krok;
+        EXPECT_NEAR(r.MulcovaniPolomer, aPolomerMm / 1000.0, 1e-9) << krok;
+        EXPECT_EQ(r.MulcovaniNazevMaterialu, sterk) << krok;
+        EXPECT_TRUE(r.Par & tRostlinaObj::kSkrytKotu) << krok;
+        EXPECT_TRUE(r.Par & tRostlinaObj::kNovaVysadba) << krok;
+        EXPECT_EQ(r.SpeficikaceNakupovanychRostlin, QStringLiteral("K9")) << krok;
+        EXPECT_EQ(P().MinulyMulcovaciMaterial, sterk) << krok;
+        EXPECT_FLOAT_EQ(P().MinuleSrafovaniPodleBarvyKvetuKryti, float(aKryti) / 100) << krok;
+        if (aSrafovani) {
+            EXPECT_EQ(aSrafovani->Typ, tSrafovaniVPudoryseObj::kPlne) << krok;
+            EXPECT_FLOAT_EQ(aSrafovani->Kryti, float(aKryti) / 100) << krok;
+        }
+        ++krok;
+    };
+    bool prohlizec = false, dialog = false;
+    Vloz<TRostlinaForm>(
+        "aDrevina", QStringLiteral("acer pla"), [&](TRostlinaForm& d) { vypln(d, d, true, 30); }, prohlizec, dialog);
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(Stromy<tRostlina>().size(), 1u);
+    over(*Stromy<tRostlina>()[0]->r, 400, 30, nullptr);  // the tree's flower colour is the databank's
+
+    dialog = false;
+    Vloz<TKvetinaForm>(
+        "mKvetina", QStringLiteral("hosta si"), [&](TKvetinaForm& d) { vypln(d, d, true, 50); }, prohlizec, dialog);
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(Stromy<tKvetina>().size(), 1u);
+    over(*Stromy<tKvetina>()[0]->r, 400, 50, &*Stromy<tKvetina>()[0]->Srafovani);
+
+    dialog = false;
+    Vloz<TZahonForm>(
+        "mZahon", QStringLiteral("hosta si"), [&](TZahonForm& d) { vypln(d, d, false, 70); }, prohlizec, dialog);
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(Stromy<tZahon>().size(), 1u);
+    over(*Stromy<tZahon>()[0]->r, 0, 70, &*Stromy<tZahon>()[0]->Srafovani);
+    EXPECT_TRUE(FakeUser().fErrors.isEmpty()) << FakeUser().fErrors.join('|').toStdString();
 }
 
 TEST_F(PlantDialogMainWindowTest, ASiteCriterionOfTheBrowsersFilterNarrowsTheList) {

@@ -20,13 +20,16 @@
 
 #include "canvas/material.h"
 #include "core/number_format.h"
+#include "core/number_input.h"
 #include "document/pins.h"
+#include "document/ui/element_dialog_project.h"
 #include "elements/plants/group_planting.h"
 #include "elements/plants/plant_test_support.h"
 #include "elements/plants/row_planting.h"
 #include "elements/plants/single_plant.h"
 #include "elements/plants/ui/mulch_frame.h"
 #include "elements/plants/ui/plant_data_merge.h"
+#include "elements/plants/ui/plant_dialog_support.h"
 #include "elements/plants/ui/plant_drawing_choice_frames.h"
 #include "plantdb/ui/plant_label_frame.h"
 #include "elements/plants/ui/plant_symbol_frame.h"
@@ -72,6 +75,7 @@ protected:
     }
 
     tZahrada fZahrada;
+    tProjektDialoguPrvku fProjektDialogu{fZahrada.pr};
     tRostlina* fRostliny[3] = {};
     tPrvky fVyber, fCast;
 };
@@ -163,7 +167,7 @@ TEST_F(PlantFramesTest, MulchNamesOfTheProjectAreAddedOnceAndBuiltInNamesSetTheM
     TfrMulcovaniFrame f;
     QComboBox* n = f.eMulcovaniNazevMaterialu;
     EXPECT_FALSE(f.aPouzitMinulyMaterial->isEnabled());
-    f.Init(&fZahrada.pr);
+    f.Init(&fProjektDialogu);
     EXPECT_EQ(n->count(), 15);
     EXPECT_EQ(n->itemData(n->findText(QString::fromUtf8("kačírek"))).toInt(), 2);
     const int cihly = n->findText(QStringLiteral("drcené cihly"));
@@ -199,6 +203,79 @@ TEST_F(PlantFramesTest, MulchNamesOfTheProjectAreAddedOnceAndBuiltInNamesSetTheM
     EXPECT_EQ(R(1).MulcovaniNazevMaterialu, QStringLiteral("drcené cihly"));
     f.ZapisDoRostliny(R(1), true);
     EXPECT_TRUE(R(1).MulcovaniNazevMaterialu.isEmpty());
+}
+
+// The height of a perennial or bed: whole centimetres within its field, none when empty.
+TEST_F(PlantFramesTest, APerennialsHeightIsReadInWholeCentimetresWithinItsField) {
+    QLineEdit e;
+    struct tPripad {
+        QString text;
+        std::optional<int16_t> cm;
+        QString chyba;
+    };
+    const tPripad pripady[] = {
+        {QString(), std::nullopt, {}},
+        {QStringLiteral("  "), std::nullopt, {}},
+        {FloatToStr(0.355), int16_t(36), {}},
+        {FloatToStr(327.67), int16_t(32767), {}},
+        {FloatToStr(327.68), std::nullopt, FloatRangeMessage(327.68, 0, 327.67)},
+        {QStringLiteral("-1"), std::nullopt, FloatRangeMessage(-1, 0, 327.67)},
+        {QStringLiteral("abc"), std::nullopt, kChybneCislo},
+    };
+    for (const tPripad& p : pripady) {
+        e.setText(p.text);
+        try {
+            EXPECT_EQ(VyskaVCentimetrech(&e), p.cm) << p.text.toStdString();
+            EXPECT_TRUE(p.chyba.isEmpty()) << p.text.toStdString();
+        } catch (const tQuvError& chyba) {
+            EXPECT_EQ(chyba.Message(), p.chyba) << p.text.toStdString();
+        }
+    }
+}
+
+// What the plant dialogs ask of the project through their view of it comes
+// from the project and goes back into it.
+TEST_F(PlantFramesTest, TheDialogsViewOfTheProjectAnswersFromTheProjectAndKeepsWhatItIsGiven) {
+    tProjekt& p = fZahrada.pr;
+    R(0).SpeficikaceNakupovanychRostlin = QStringLiteral("K9");
+    R(1).SpeficikaceNakupovanychRostlin = QStringLiteral("k9");  // the same note in other case
+    R(2).SpeficikaceNakupovanychRostlin = QStringLiteral("20-30");
+    const QStringList spec = fProjektDialogu.PouziteNakupniSpecifikace(plant_test::kListnac, false);
+    EXPECT_EQ(spec.size(), 2) << spec.join('|').toStdString();
+    EXPECT_TRUE(spec.contains(QStringLiteral("20-30")));
+    EXPECT_TRUE(fProjektDialogu.PouziteNakupniSpecifikace(plant_test::kKer, false).isEmpty());
+
+    // the plan's numbers, and the project's own ones only with its own numbering
+    p.Cisla.PridejPolozku(plant_test::kListnac, 7);
+    p.CislaVlastni.PridejPolozku(plant_test::kKer, 8);
+    p.Cislovani.VlastniCislovani = false;
+    EXPECT_EQ(fProjektDialogu.RostlinaSCislem(7), plant_test::kListnac);
+    EXPECT_EQ(fProjektDialogu.RostlinaSCislem(8), -1);
+    p.Cislovani.VlastniCislovani = true;
+    EXPECT_EQ(fProjektDialogu.RostlinaSCislem(8), plant_test::kKer);
+
+    // what the next new element starts with
+    tMaterial m;
+    m.SetBarvaBgra(0xFF123456u, 0, 0);
+    fProjektDialogu.ZapamatujVychoziMaterial(tProjektZaklad::tVychoziMaterial::PodezdenyVrsekSloupku, m);
+    EXPECT_EQ(p.Podezdeny_VrsekSloupku.Barva1Bgra, 0xFF123456u);
+    EXPECT_NE(p.Podezdeny_MaterialSloupku.Barva1Bgra, 0xFF123456u);
+    fProjektDialogu.ZapamatujCestaMaterial(m);
+    EXPECT_EQ(p.Cesta_Material.Barva1Bgra, 0xFF123456u);
+    fProjektDialogu.ZmenSever(370);
+    EXPECT_NEAR(p.Vykres.Sever, 10, 1e-9);
+
+    // the photos: a project without a file has no folder beside it
+    p.NazevSouboru = QStringLiteral("Projekt 1");
+    EXPECT_FALSE(fProjektDialogu.MaSoubor());
+    p.NazevSouboru = QDir::home().filePath(QStringLiteral("zahrada.qv"));
+    EXPECT_TRUE(fProjektDialogu.MaSoubor());
+    p.SlozkaFotografieKPrvku.clear();
+    EXPECT_EQ(fProjektDialogu.NazevSlozkyFotografii(), QStringLiteral("Fotografie"));
+    p.SlozkaFotografieKPrvku = QStringLiteral("Snímky");
+    EXPECT_EQ(fProjektDialogu.NazevSlozkyFotografii(), QStringLiteral("Snímky"));
+    fProjektDialogu.OdstranFotkuPriUlozeni(QStringLiteral("/x/Snímky/a.jpg"));
+    EXPECT_EQ(p.FotkyKOdstraneni, QStringList{QStringLiteral("/x/Snímky/a.jpg")});
 }
 
 TEST_F(PlantFramesTest, MulchArrowsAndQuickButtonsStepWithinTheirLimits) {
@@ -538,7 +615,7 @@ TEST_F(PlantFramesTest, LabelFramePinsOnlyWithAProjectAndTheyKeepTheirValues) {
     tSpendlikyProjektu& s = fZahrada.pr.Spendliky;
     s.KotaBezVynaseci.SetZapnuty(true);
     s.KotaBezVynaseci.fMinulaHodnota = 1;
-    f.PripojSpendliky(&fZahrada.pr, true);
+    f.PripojSpendliky(&fZahrada.pr.Spendliky, true);
     EXPECT_TRUE(f.aSpendlikKotaZarovnani->isEnabled());
     EXPECT_TRUE(f.aSpendlikKotaBezVynaseci->isChecked());
     EXPECT_EQ(f.eKotaBezVynaseci->checkState(), Qt::Checked);
@@ -548,7 +625,7 @@ TEST_F(PlantFramesTest, LabelFramePinsOnlyWithAProjectAndTheyKeepTheirValues) {
     EXPECT_TRUE(f.aSpendlikKotaBezPodtrzeni->isChecked());
     EXPECT_TRUE(f.aSpendlikKotaZarovnani->isChecked());
     f.eKotaZarovnani->setCurrentIndex(3);
-    f.OdpojSpendliky(&fZahrada.pr, true);
+    f.OdpojSpendliky(&fZahrada.pr.Spendliky, true);
     EXPECT_TRUE(s.KotaBezPodtrzeni.Zapnuty());
     EXPECT_TRUE(s.KotaZarovnani.Zapnuty());
     EXPECT_EQ(s.KotaZarovnani.fMinulaHodnotaItemIndex, 3);
@@ -565,7 +642,7 @@ TEST_F(PlantFramesTest, EveryFrameShownAtItsSizeHoldsItsControlsWhole) {
     R(0).Kota.Zarovnani = 2;
     const tSloucenaRostlina s(Prvnich(1));
     TfrMulcovaniFrame mulc;
-    mulc.Init(&fZahrada.pr);
+    mulc.Init(&fProjektDialogu);
     mulc.Nastav(s.Prvni(), s.Kombinovana());
     TfrCenaFrame cena;
     tCeniky ceniky;
@@ -577,7 +654,7 @@ TEST_F(PlantFramesTest, EveryFrameShownAtItsSizeHoldsItsControlsWhole) {
     kreslit.SetHodnota(tKresleniRostlin::kr_NoveKresby);
     TfrKotyFrame koty;
     koty.NastavZRostliny(s.Prvni(), s.Kombinovana(), false);
-    koty.PripojSpendliky(&fZahrada.pr, false);
+    koty.PripojSpendliky(&fZahrada.pr.Spendliky, false);
     const std::pair<QWidget*, const char*> ramy[] = {{&mulc, "mulch_frame"},     {&cena, "price_frame"},
                                                      {&znacka, "plant_symbol_frame"},
                                                      {&jednotlive, "individual_plants_frame"},

@@ -83,7 +83,7 @@ protected:
         fVyber.Clear();
         for (int i = 0; i < n; ++i) fVyber.Add(fRostliny[i], false);
         fDialog = std::make_unique<TRostlinaForm>();
-        fDialog->Projekt = &fZahrada.pr;  // as opening from the window sets it
+        fDialog->NastavProjekt(&fZahrada.pr);  // as opening from the window sets it
         fDialog->Nastav(fVyber, &fOkno, false);
         return *fDialog->frInventarizace;
     }
