@@ -9,6 +9,7 @@
 #include "document/irrigation_interfaces.h"
 #include "document/partial_read_mark.h"
 #include "document/project_services.h"
+#include "document/project_undo.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/installed_services.h"
@@ -41,7 +42,7 @@ tProjekt::tProjekt()
       Teren(this, nullptr, nullptr),
       Vyber(this, nullptr, nullptr),
       Prichytavani(false),
-      UndoData(this, kPocetKrokuUndo) {
+      fUndo(std::make_unique<tUndoProjektu>(*this)) {
     const iNastaveniProjektu& nastaveni = NastaveniProjektu();
     SlozkaFotografieKPrvku = nastaveni.SlozkaFotografieKPrvku();
     Slozky.Init();
@@ -69,7 +70,7 @@ tProjekt::~tProjekt() {
     okno.ProjektZanika(this);
     Vyber.Clear();
     BodPrvek = nullptr;
-    UndoData.Clear();
+    fUndo->Zaznamy.Clear();
     VsechnyPrvky.FreeObjectsAndClear();
     Teren.FreeObjectsAndClear();
     Rozvrzeni.FreeObjectsAndClear();

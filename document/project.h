@@ -5,8 +5,9 @@
 // main window creates one for a new project and one for every file it
 // opens; the view windows send it their commands.
 //
-// The file form (project_file.cpp), saving and autosave (project_save.cpp)
-// and the undo exchange (project_undo.cpp) are operations of this class.
+// The file form (project_file.cpp) and saving and autosave (project_save.cpp)
+// are operations of this class. The undo history is a component the
+// project owns, with its own header (document/project_undo.h).
 #include <QDateTime>
 #include <QString>
 #include <array>
@@ -33,13 +34,14 @@
 #include "document/project_drawing.h"
 #include "document/project_settings.h"
 #include "document/project_sun.h"
-#include "document/project_undo.h"
 #include "document/snapping.h"
 #include "document/view_settings.h"
 
 class tStream;
 class tDrevinyMale;
 class iOknoProjektu;
+class tUndoProjektu;
+struct tStavOknaUndo;
 
 class tProjekt : public tProjektZaklad {
 public:
@@ -47,8 +49,6 @@ public:
     static constexpr int kUlozit = 6, kNeukladat = 7, kStorno = 2;
     /// Version of the file format written.
     static constexpr int16_t kAktVerze = 628;
-    /// At most this many undo steps.
-    static constexpr int32_t kPocetKrokuUndo = 50;
 
     /// A new empty project with the defaults of a new project; the user's
     /// default drawing settings ("Projekt.dat" in the data folder) replace
@@ -103,21 +103,11 @@ public:
     /// North direction in degrees modulo 360 (keeping its sign).
     void ZMENASEVERU(double NovySever);
 
-    // ---- undo (project_undo.cpp) ----
+    // ---- undo (project_undo.h) ----
 
-    void Backup(const tStavOknaUndo& okno, const tPrvky* Vyber2, const tSeznamIDs* PoOperaci, bool DoplnitPoOperaci);
-    void Backup1(const tStavOknaUndo& okno, tObjektQv* Prvek);
-    void BACKUP_DOPLNAUTO();
-    void BACKUP_DOPLNJEDEN(const tObjektQv* Obj);
-    void BACKUP_CANCEL();
-    void VymazUndoRedo();
-    /// Undoes the step below the current position in the window (error beep
-    /// when there is none).
-    void Undo(const tStavOknaUndo& okno);
-    void Redo(const tStavOknaUndo& okno);
-    /// The exchange shared by undo and redo; a step of another window shows
-    /// its message and ends with a silent abort.
-    void VymenZaznamUndo(tUndoZaznam& zaznam, const tStavOknaUndo& okno);
+    /// The undo history and its backup, undo and redo operations.
+    tUndoProjektu& UndoProjektu() { return *fUndo; }
+    const tUndoProjektu& UndoProjektu() const { return *fUndo; }
 
     /// The plan window's state for undo (the list of all plan elements).
     tStavOknaUndo StavPudorysu();
@@ -137,6 +127,8 @@ public:
     void VyvolejPrekresleniVsech(tCastiObrazu aOd) override;
     /// Every open window redraws, with its drawing target recomputed when asked.
     void PrekresliVsechny(bool aPrepocitat = false);
+    /// The window's element list, the plan elements without a window.
+    tPrvky* PrvkyOkna(iOknoProjektu* aOkno);
     /// The undo state of a window (nullptr: the plan).
     tStavOknaUndo StavOkna(iOknoProjektu* aOkno);
 
@@ -496,7 +488,6 @@ public:
     tPrichytavani Prichytavani;
     QString MinulyMulcovaciMaterial;
     int32_t MinuleOkno = 0;
-    tUndoZaznamy UndoData;
     tParAxonometrie0Obj LastAxonDataObj;
     tParPerspektiva0Obj LastPerspDataObj;
     bool LastPerspektiva = false;
@@ -552,8 +543,6 @@ private:
     /// the number of faulty elements.
     int32_t DokonciKontrolu(const tKontrolaPrvku& k);
     void ZapisNaDisk();
-    /// The window's element list, the plan elements without a window.
-    tPrvky* PrvkyOkna(iOknoProjektu* aOkno);
     void Preklopit(iOknoProjektu* okno, bool aSvisle);
     void KopirujSouradnice(iOknoProjektu* AktOkno, bool aHranice);
     /// The frame of the label commands: one undo step of the selected
@@ -567,6 +556,7 @@ private:
 
     bool fZmeneno = false;
     std::vector<iOknoProjektu*> fOtevrenaOkna;
+    std::unique_ptr<tUndoProjektu> fUndo;
 };
 
 /// The file name of an autosave copy for a project file name and its

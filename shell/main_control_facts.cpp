@@ -2,6 +2,7 @@
 
 #include "core/shared_types.h"
 #include "document/project.h"
+#include "document/project_undo.h"
 #include "document/snapping.h"
 
 uint8_t DruhOknaMenu(tTypOkna aTyp) {
@@ -51,6 +52,6 @@ void NactiFaktaProjektu(tFaktaOvladacich& aFakta, tTypOkna aTyp, const tProjekt&
     aFakta.ZobrazeneSrafovani = v.ZobrazeneSrafovaniXXX >= 0;
     aFakta.BezpecnostniZony = v.ZobrazitBezpecnostniZony;
     aFakta.Teren3D = v.Teren3D;
-    aFakta.LzeVratit = aProjekt.UndoData.AktPozice > 0;
-    aFakta.LzeOpakovat = aProjekt.UndoData.AktPozice < aProjekt.UndoData.Count();
+    aFakta.LzeVratit = aProjekt.UndoProjektu().Zaznamy.AktPozice > 0;
+    aFakta.LzeOpakovat = aProjekt.UndoProjektu().Zaznamy.AktPozice < aProjekt.UndoProjektu().Zaznamy.Count();
 }

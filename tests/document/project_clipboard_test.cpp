@@ -12,6 +12,7 @@
 #include "core/clipboard_streams.h"
 #include "core/stream.h"
 #include "document/element_core_state.h"
+#include "document/project_undo.h"
 #include "platform/errors.h"
 
 namespace {
@@ -98,9 +99,9 @@ TEST_F(ProjectClipboard, PasteIntoAnotherProjectKeepsReferencesWithNewIds) {
     EXPECT_EQ(a->fOdkaz, b->IdPrvku());
 
     const std::vector<int32_t> poVlozeni = Ids(druhy.VsechnyPrvky);
-    druhy.Undo(druhy.StavOkna(&okno2));
+    druhy.UndoProjektu().Undo(druhy.StavOkna(&okno2));
     EXPECT_EQ(druhy.VsechnyPrvky.Count(), 5);
-    druhy.Redo(druhy.StavOkna(&okno2));
+    druhy.UndoProjektu().Redo(druhy.StavOkna(&okno2));
     EXPECT_EQ(Ids(druhy.VsechnyPrvky), poVlozeni);
     EXPECT_EQ(dynamic_cast<tTestOdkaz*>(druhy.VsechnyPrvky[5])->fOdkaz, druhy.VsechnyPrvky[6]->IdPrvku());
 }
@@ -155,7 +156,7 @@ TEST_F(ProjectClipboard, DamagedPayloadAddsNothing) {
         SCOPED_TRACE(c.nazev);
         FakeClipboard().SetBytes(Format(), c.data);
         const std::vector<int32_t> ids = Ids(fP.VsechnyPrvky);
-        const int kroky = fP.UndoData.Count();
+        const int kroky = fP.UndoProjektu().Zaznamy.Count();
         try {
             fP.PasteFromClipboard(&fOkno);
             ADD_FAILURE() << "no error";
@@ -163,7 +164,7 @@ TEST_F(ProjectClipboard, DamagedPayloadAddsNothing) {
             EXPECT_TRUE(e.Message().contains(c.zprava)) << e.Message().toStdString();
         }
         EXPECT_EQ(Ids(fP.VsechnyPrvky), ids);
-        EXPECT_EQ(fP.UndoData.Count(), kroky);
+        EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), kroky);
         EXPECT_EQ(fP.Vyber.Count(), 0);
     }
 }
@@ -190,7 +191,7 @@ TEST_F(ProjectClipboard, ClipboardWithoutElementsPastesNothingAndLeavesTheProjec
     FakeClipboard().SetText(QStringLiteral("not ours"));
     fP.PasteFromClipboard(&fOkno);
     EXPECT_EQ(fP.VsechnyPrvky.Count(), 1);
-    EXPECT_EQ(fP.UndoData.Count(), 0);
+    EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), 0);
     EXPECT_FALSE(fP.Zmeneno());
 }
 

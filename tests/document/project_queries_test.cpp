@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "document/project_undo.h"
 #include "document/view_settings.h"
 #include "platform/clock.h"
 #include "support/fake_clock.h"
@@ -50,7 +51,7 @@ TEST_F(ProjectQueries, SwitchesFlipTheirFlagAndMarkTheProjectModified) {
         c.prepni();
         EXPECT_NE(c.stav(), predtim);
         EXPECT_TRUE(fP.Zmeneno());  // the switches are kept in the project file
-        EXPECT_EQ(fP.UndoData.Count(), 0);
+        EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), 0);
         EXPECT_EQ(fOkno.fPrekresleni > 0, c.prekresli);
         c.prepni();
         EXPECT_EQ(c.stav(), predtim);

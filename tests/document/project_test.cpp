@@ -27,6 +27,7 @@
 #include "core/stream_primitives.h"
 #include "document/project.h"
 #include "document/project_services.h"
+#include "document/project_undo.h"
 #include "plantdb/project_plant_services.h"
 #include "platform/errors.h"
 #include "support/byte_builder.h"
@@ -162,7 +163,7 @@ TEST_F(Project, NewProjectHasTheDefaultsOfANewProject) {
     EXPECT_DOUBLE_EQ(p.LastTerenMinUhel, 5.0);
     EXPECT_FLOAT_EQ(p.MinuleSrafovaniPodleBarvyKvetuKryti, 0.6f);
     EXPECT_TRUE(p.PripojeneGisZobrazit);
-    EXPECT_EQ(p.UndoData.MaxPocet(), 50);
+    EXPECT_EQ(p.UndoProjektu().Zaznamy.MaxPocet(), 50);
 }
 
 TEST_F(Project, NorthIsTakenModulo360KeepingItsSign) {

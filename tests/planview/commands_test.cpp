@@ -15,6 +15,7 @@
 
 #include "document/element_types.h"
 #include "document/guide_lines.h"
+#include "document/project_undo.h"
 #include "planview/command_codes.h"
 #include "planview/interaction_handlers.h"
 #include "platform/errors.h"
@@ -181,7 +182,7 @@ TEST_F(Prikazy, DeleteIsOneUndoStepThatUndoAndRedoReplay) {
     EXPECT_EQ(P().VsechnyPrvky[0]->IdPrvku(), ids[1]);
     EXPECT_EQ(P().Vyber.Count(), 0);
     EXPECT_TRUE(P().Zmeneno());
-    ASSERT_EQ(P().UndoData.Count(), 1);
+    ASSERT_EQ(P().UndoProjektu().Zaznamy.Count(), 1);
 
     O().WmCommand(1075);
     ASSERT_EQ(P().VsechnyPrvky.Count(), 3);
@@ -347,7 +348,7 @@ TEST_F(Prikazy, InsertionPlacesTheElementAtTheCentreWithOneUndoStep) {
     EXPECT_DOUBLE_EQ(p->GetY(), -2);
     EXPECT_TRUE(p->Sel);
     EXPECT_EQ(fUi.fDialogy, 1);
-    ASSERT_EQ(P().UndoData.Count(), 1);
+    ASSERT_EQ(P().UndoProjektu().Zaznamy.Count(), 1);
     fPP->Undo(O());
     EXPECT_EQ(P().VsechnyPrvky.Count(), 0);
     fPP->Redo(O());
@@ -360,7 +361,7 @@ TEST_F(Prikazy, ACancelledDialogRemovesTheNewElement) {
     O().WmCommand(2007);
     EXPECT_EQ(P().VsechnyPrvky.Count(), 0);
     EXPECT_EQ(P().Vyber.Count(), 0);
-    EXPECT_EQ(P().UndoData.Count(), 0);
+    EXPECT_EQ(P().UndoProjektu().Zaznamy.Count(), 0);
 }
 
 TEST_F(Prikazy, WithoutAWorkingLayerNothingIsInserted) {

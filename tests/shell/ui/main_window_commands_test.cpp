@@ -15,6 +15,7 @@
 
 #include "core/stream.h"
 #include "document/guide_lines.h"
+#include "document/project_undo.h"
 #include "planview/command_codes.h"
 #include "platform/clipboard.h"
 #include "shell/config.h"
@@ -38,7 +39,7 @@ protected:
         tProjekt& p = P();
         p.Deselect(&V());
         p.BodPrvek = nullptr;
-        p.VymazUndoRedo();
+        p.UndoProjektu().VymazUndoRedo();
         p.VsechnyPrvky.FreeObjectsAndClear();
         p.VodiciCary.Clear();
         fPrvky = {Kruh(0, 0, 2), Kruh(6, 0, 2), Kruh(12, 0, 2)};
@@ -51,8 +52,8 @@ protected:
         sikma->NastavStred(1, 1);
         p.VodiciCary.Add(std::move(sikma));
         // One step to undo and one to redo.
-        for (int i = 0; i < 2; ++i) p.Backup(p.StavOkna(&V()), nullptr, nullptr, false);
-        p.UndoData.AktPozice = 1;
+        for (int i = 0; i < 2; ++i) p.UndoProjektu().Backup(p.StavOkna(&V()), nullptr, nullptr, false);
+        p.UndoProjektu().Zaznamy.AktPozice = 1;
         if (auto* ram = qobject_cast<QMdiSubWindow*>(AktivniOkno->Ram())) ram->showNormal();
         Obnov();
     }
@@ -66,7 +67,7 @@ protected:
             tMemoryStream m;
             p->Put(m);
             d << m.Data() << p->Vyber.Count() << int(p->VynutitTypAkce) << p->Zmeneno()
-              << p->UndoData.Count() << p->UndoData.AktPozice << p->VodiciCary.Count();
+              << p->UndoProjektu().Zaznamy.Count() << p->UndoProjektu().Zaznamy.AktPozice << p->VodiciCary.Count();
         }
         if (AktivniOkno) {
             const tPohled& v = AktivniOkno->Pohled();

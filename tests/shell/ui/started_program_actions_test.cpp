@@ -15,6 +15,7 @@
 
 #include "document/element_list.h"
 #include "document/project_command_services.h"
+#include "document/project_undo.h"
 #include "elements/annotation/drawn_circle.h"
 #include "elements/plants/single_plant.h"
 #include "geodata/shapefile_terrain_import.h"
@@ -44,7 +45,7 @@ void DvaVybranePrvky() {
     tPohled& v = AktivniOkno->Pohled();
     p.Deselect(&v);
     p.BodPrvek = nullptr;
-    p.VymazUndoRedo();
+    p.UndoProjektu().VymazUndoRedo();
     p.VsechnyPrvky.FreeObjectsAndClear();
     p.VodiciCary.Clear();
     auto* k = new tKresleniKruznice(&p);
