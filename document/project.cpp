@@ -8,6 +8,7 @@
 #include "document/element_kind_interface.h"
 #include "document/irrigation_interfaces.h"
 #include "document/partial_read_mark.h"
+#include "document/project_clipboard.h"
 #include "document/project_services.h"
 #include "document/project_undo.h"
 #include "platform/clock.h"
@@ -42,7 +43,8 @@ tProjekt::tProjekt()
       Teren(this, nullptr, nullptr),
       Vyber(this, nullptr, nullptr),
       Prichytavani(false),
-      fUndo(std::make_unique<tUndoProjektu>(*this)) {
+      fUndo(std::make_unique<tUndoProjektu>(*this)),
+      fSchranka(std::make_unique<tSchrankaProjektu>(*this)) {
     const iNastaveniProjektu& nastaveni = NastaveniProjektu();
     SlozkaFotografieKPrvku = nastaveni.SlozkaFotografieKPrvku();
     Slozky.Init();

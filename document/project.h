@@ -6,8 +6,9 @@
 // opens; the view windows send it their commands.
 //
 // The file form (project_file.cpp) and saving and autosave (project_save.cpp)
-// are operations of this class. The undo history is a component the
-// project owns, with its own header (document/project_undo.h).
+// are operations of this class. The undo history and the clipboard are
+// components the project owns, each with its own header
+// (document/project_undo.h, document/project_clipboard.h).
 #include <QDateTime>
 #include <QString>
 #include <array>
@@ -41,6 +42,7 @@ class tStream;
 class tDrevinyMale;
 class iOknoProjektu;
 class tUndoProjektu;
+class tSchrankaProjektu;
 struct tStavOknaUndo;
 
 class tProjekt : public tProjektZaklad {
@@ -166,24 +168,13 @@ public:
     /// Deactivates the active vertex (none afterwards).
     void DeaktivujBod(iOknoProjektu* okno);
 
-    // ---- clipboard and duplication (project_clipboard.cpp) ----
+    // ---- clipboard and duplication (project_clipboard.h) ----
 
-    /// Puts the selection on the clipboard in the private element format
-    /// (derived elements left out); an empty selection leaves it alone.
-    void CopyToClipboard();
-    /// Copy, an undo step with the selection, then the delete command.
-    void CutToClipboard(iOknoProjektu* aOkno);
-    /// Appends the clipboard's elements to the window's list with new ids
-    /// (references between them follow) and selects them. A damaged payload
-    /// adds nothing and raises its error.
-    void PasteFromClipboard(iOknoProjektu* okno);
-    /// Copies of the selection beside the originals, selected.
-    void Duplikovat(iOknoProjektu* okno);
+    /// Copy, cut, paste and duplication of elements.
+    tSchrankaProjektu& SchrankaProjektu() { return *fSchranka; }
     /// A PDF page rendered through its dialog, with the page's own size in
     /// millimetres; nullptr and 0, 0 when cancelled.
     std::unique_ptr<QByteArray> NactiStrankuZPdf(double& aPuvodniSirkaMm, double& aPuvodniVyskaMm);
-    /// Copies the elements of a layer into another layer, in place.
-    void DuplikovatPrvkyVeVrstve(iOknoProjektu* Okno, tPrvky* aPrvky, int aPuvodniVrstva, int aNovaVrstva);
 
     // ---- snapping sources (project_snapping_commands.cpp) ----
 
@@ -557,6 +548,7 @@ private:
     bool fZmeneno = false;
     std::vector<iOknoProjektu*> fOtevrenaOkna;
     std::unique_ptr<tUndoProjektu> fUndo;
+    std::unique_ptr<tSchrankaProjektu> fSchranka;
 };
 
 /// The file name of an autosave copy for a project file name and its

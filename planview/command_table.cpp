@@ -13,6 +13,7 @@
 #include "document/commands/underlay_dialogs.h"
 #include "document/element_list.h"
 #include "document/project.h"
+#include "document/project_clipboard.h"
 #include "document/project_command_services.h"
 #include "dxf/dxf_export.h"
 #include "elements/plants/plant_element_support.h"
@@ -88,9 +89,9 @@ const tPrikazTabulky kPrikazy[] = {
     {1020, kVse, "Uloz", [](tPrikazVOkne& c) { c.Okno.Projekt->Uloz(false); }, nullptr, kPovolitV},
     {1021, kVse, "Uloz", [](tPrikazVOkne& c) { c.Okno.Projekt->Uloz(true); }, nullptr, kPovolitV},
     {1022, kVse, "Zavri", [](tPrikazVOkne& c) { c.Okno.Projekt->Zavri(); }, nullptr, 0},
-    {1023, k2D, "CopyToClipboard", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.CopyToClipboard(); }, kPovolitS | kPudorys | kRozvrzeni | kTeren},
-    {1024, k2D, "CutToClipboard", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CutToClipboard(c.O); }, kPovolitS | kPudorys | kRozvrzeni | kTeren},
-    {1025, k2D, "PasteFromClipboard", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PasteFromClipboard(c.O); }, kPovolitZvlastni},
+    {1023, k2D, "CopyToClipboard", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.SchrankaProjektu().CopyToClipboard(); }, kPovolitS | kPudorys | kRozvrzeni | kTeren},
+    {1024, k2D, "CutToClipboard", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.SchrankaProjektu().CutToClipboard(c.O); }, kPovolitS | kPudorys | kRozvrzeni | kTeren},
+    {1025, k2D, "PasteFromClipboard", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.SchrankaProjektu().PasteFromClipboard(c.O); }, kPovolitZvlastni},
     {kPrikazZmenVelikostOkna, kVse, "ZmenVelikostOkna", [](tPrikazVOkne& c) { c.Okno.Ui->ZmenVelikostOkna(); }, nullptr, 0},
     {1027, kVse, "Deselect", [](tPrikazVOkne& c) { c.Okno.Projekt->Deselect(&c.Okno); }, nullptr, kPovolitS | kPudorys | kRozvrzeni | kTeren},
     {kPrikazNastavCislovani, kVse, "NastavCislovani", nullptr, [](tProjekt& d, tPrikazVOkne& c) { NastavCislovani(d, int(c.Kod)); }, kPovolitV},
@@ -103,7 +104,7 @@ const tPrikazTabulky kPrikazy[] = {
     {kPrikazUpravaTerenu, kVse, "Edit_Teren", nullptr, [](tProjekt& d, tPrikazVOkne& c) { Edit_Teren(d, c.O, c.Kod); }, 0},
     {1038, kVse, "ZobrazLegendu", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZobrazLegendu(d); }, kPovolitV},
     {1039, kVse, "EditVrstva", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditVrstva(d, c.O); }, kPovolitS},
-    {1041, k2D, "Duplikovat", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Duplikovat(c.O); }, kPovolitS | kPudorys | kRozvrzeni | kTeren},
+    {1041, k2D, "Duplikovat", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.SchrankaProjektu().Duplikovat(c.O); }, kPovolitS | kPudorys | kRozvrzeni | kTeren},
     {1042, kP | kT, "UkazPohled", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno3D(d.LastPerspektiva)) ShowNotAvailable(c); }, 0},
     {1043, kVse, "VytvorNoveOkno_Axon", [](tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno3D(false)) ShowNotAvailable(c); }, nullptr, kPovolitV},
     {1044, kVse, "ZmenDatum", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZmenDatum(d, 1, 0); }, kPovolitV},

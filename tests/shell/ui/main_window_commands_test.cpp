@@ -15,6 +15,7 @@
 
 #include "core/stream.h"
 #include "document/guide_lines.h"
+#include "document/project_clipboard.h"
 #include "document/project_undo.h"
 #include "planview/command_codes.h"
 #include "platform/clipboard.h"
@@ -126,7 +127,7 @@ TEST_F(MainWindowCommandsTest, EveryCommandAnswersWithItsOperationOrTheNotice) {
         const int behu = r.Druh == tDruhAkce::Vlozit ? 3 : r.Druh == tDruhAkce::PodleShiftu ? 2 : 1;
         for (int beh = 0; beh < behu; ++beh) {
             Priprav();
-            P().CopyToClipboard();
+            P().SchrankaProjektu().CopyToClipboard();
             if (r.Druh == tDruhAkce::Vlozit && beh == 1) FakeClipboard().SetText(QStringLiteral("Acer campestre"));
             if (r.Druh == tDruhAkce::Vlozit && beh == 2) {
                 QImage obr(4, 4, QImage::Format_RGB32);
