@@ -9,6 +9,7 @@
 #include "document/irrigation_interfaces.h"
 #include "document/partial_read_mark.h"
 #include "document/project_clipboard.h"
+#include "document/project_guide_lines.h"
 #include "document/project_services.h"
 #include "document/project_undo.h"
 #include "platform/clock.h"
@@ -44,7 +45,8 @@ tProjekt::tProjekt()
       Vyber(this, nullptr, nullptr),
       Prichytavani(false),
       fUndo(std::make_unique<tUndoProjektu>(*this)),
-      fSchranka(std::make_unique<tSchrankaProjektu>(*this)) {
+      fSchranka(std::make_unique<tSchrankaProjektu>(*this)),
+      fVodiciCary(std::make_unique<tVodiciCaryProjektu>(*this)) {
     const iNastaveniProjektu& nastaveni = NastaveniProjektu();
     SlozkaFotografieKPrvku = nastaveni.SlozkaFotografieKPrvku();
     Slozky.Init();

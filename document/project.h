@@ -6,9 +6,10 @@
 // opens; the view windows send it their commands.
 //
 // The file form (project_file.cpp) and saving and autosave (project_save.cpp)
-// are operations of this class. The undo history and the clipboard are
-// components the project owns, each with its own header
-// (document/project_undo.h, document/project_clipboard.h).
+// are operations of this class. The undo history, the clipboard and the
+// guide lines are components the project owns, each with its own header
+// (document/project_undo.h, document/project_clipboard.h,
+// document/project_guide_lines.h).
 #include <QDateTime>
 #include <QString>
 #include <array>
@@ -19,7 +20,6 @@
 #include "canvas/material.h"
 #include "canvas/user_textures.h"
 #include "document/attached_dxf_list.h"
-#include "document/guide_lines.h"
 #include "document/project_windows.h"
 #include "document/wms_underlays.h"
 #include "document/category_line_styles.h"
@@ -43,6 +43,8 @@ class tDrevinyMale;
 class iOknoProjektu;
 class tUndoProjektu;
 class tSchrankaProjektu;
+class tVodiciCaryProjektu;
+class tVodiciCary;
 struct tStavOknaUndo;
 
 class tProjekt : public tProjektZaklad {
@@ -308,19 +310,18 @@ public:
     void PrichytavatBodVlozeniPrepni();
     void PrichytavatCaruPrepni();
 
-    // ---- guide lines and coordinates (project_guide_line_commands.cpp) ----
+    // ---- guide lines (project_guide_lines.h) ----
 
-    /// The guide lines a window's commands use: the shown sheet's in a print
-    /// layout window, else the project's.
-    tVodiciCary* VodiciCaryOkna(iOknoProjektu* AktOkno);
+    /// The project's guide lines and the commands on a window's lines.
+    tVodiciCaryProjektu& VodiciCaryProjektu() { return *fVodiciCary; }
+    const tVodiciCaryProjektu& VodiciCaryProjektu() const { return *fVodiciCary; }
+
+    // ---- position and coordinates (project_coordinate_commands.cpp) ----
+
     /// The active vertex, else the last selected element; (0, 0) and false
     /// without a selection.
     void ZjistiAktualniPozici(double& PoziceX, double& PoziceY, bool& Nasel);
     bool DejSouradniceAktivnihoBodu(double& x, double& y, tObjektQv*& Prvek);
-    /// The newest inclined line or circle takes the current position as its second point.
-    void OtocVodiciCaru(iOknoProjektu* AktOkno);
-    void OdstranVodiciCary(iOknoProjektu* AktOkno);
-    void VodiciCaryPrepniPrichytavani(iOknoProjektu* AktOkno);
     /// The grid origin to the active point, or the grid turned towards it.
     void PosunRastr(iOknoProjektu* AktOkno, bool PosunoutPocatek);
     /// Other systems than the local one need the project's GPS position.
@@ -475,7 +476,6 @@ public:
     tSeznamPrvku_Nastaveni SeznamPrvku;
     tRostlinyFiltr RostlinyFiltr;
     tStiny Stiny;
-    tVodiciCary VodiciCary;
     tPrichytavani Prichytavani;
     QString MinulyMulcovaciMaterial;
     int32_t MinuleOkno = 0;
@@ -549,6 +549,7 @@ private:
     std::vector<iOknoProjektu*> fOtevrenaOkna;
     std::unique_ptr<tUndoProjektu> fUndo;
     std::unique_ptr<tSchrankaProjektu> fSchranka;
+    std::unique_ptr<tVodiciCaryProjektu> fVodiciCary;
 };
 
 /// The file name of an autosave copy for a project file name and its

@@ -13,6 +13,7 @@
 #include "document/irrigation_interfaces.h"
 #include "document/old_project_import.h"
 #include "document/project.h"
+#include "document/project_guide_lines.h"
 #include "document/project_services.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
@@ -99,7 +100,7 @@ void tProjekt::Put(tStream& s) {
     Cislovani.Put(s);                                          // 17
     InventarizaceNastaveni.Put(s);                             // 18
     Stiny.Put(s);                                              // 19
-    VodiciCary.Put(s);                                         // 20
+    VodiciCaryProjektu().Cary.Put(s);                                      // 20
     Prichytavani.Put(s);                                       // 21
     Legenda.Put(s);                                            // 22
     PodkladyRozpoctu.Put(s);                                   // 23
@@ -234,7 +235,7 @@ void tProjekt::NactiTelo(tStream& s, bool Obnova) {
         if (kod > 4820) InventarizaceNastaveni.Get(s);  // 18
         if (kod > 251) Stiny.Get(s);                    // 19
         Stiny.OpravAnimaci();
-        if (kod > 4610) VodiciCary.Get(s);              // 20
+        if (kod > 4610) VodiciCaryProjektu().Cary.Get(s);              // 20
         if (kod > 4809) Prichytavani.Get(s);            // 21
         if (kod > 224) Legenda.Get(s);                  // 22
         if (kod > 3580) PodkladyRozpoctu.Get(s);        // 23

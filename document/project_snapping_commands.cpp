@@ -5,6 +5,7 @@
 #include "document/grid_snapping.h"
 #include "document/element_core_state.h"
 #include "document/project.h"
+#include "document/project_guide_lines.h"
 #include "document/project_view_window.h"
 
 void tProjekt::PrichytKRastru(double NasobekRastru, double& x, double& y) {
@@ -15,7 +16,7 @@ void tProjekt::PrichytKVodicimCaram(iOknoProjektu* AktOkno, double BodX, double 
                                     double& MinVzdalenostSqr) {
     if (!AktOkno) return;
     tVodiciCary* cary = AktOkno->TypOkna() == tTypOkna::toRozvrzeniTisku ? AktOkno->VodiciCaryRozvrzeni() : nullptr;
-    if (!cary) cary = &VodiciCary;
+    if (!cary) cary = &VodiciCaryProjektu().Cary;
     if (!cary->Prichytavat) return;
     double x = 0, y = 0, d = 1e20;
     cary->ZkusPrichytitKPrusecikuCar(BodX, BodY, x, y, d);

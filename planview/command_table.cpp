@@ -15,6 +15,7 @@
 #include "document/project.h"
 #include "document/project_clipboard.h"
 #include "document/project_command_services.h"
+#include "document/project_guide_lines.h"
 #include "dxf/dxf_export.h"
 #include "elements/plants/plant_element_support.h"
 #include "inventory/plant_overview.h"
@@ -202,8 +203,8 @@ const tPrikazTabulky kPrikazy[] = {
     {1136, kVse, "PridejVodiciCaru", nullptr, [](tProjekt& d, tPrikazVOkne& c) { PridejVodiciCaru(d, c.O, int(c.Kod - 1135)); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1137, kVse, "PridejVodiciCaru", nullptr, [](tProjekt& d, tPrikazVOkne& c) { PridejVodiciCaru(d, c.O, int(c.Kod - 1135)); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1138, kVse, "PridejVodiciCaru", nullptr, [](tProjekt& d, tPrikazVOkne& c) { PridejVodiciCaru(d, c.O, int(c.Kod - 1135)); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
-    {1139, kVse, "OdstranVodiciCary", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.OdstranVodiciCary(c.O); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
-    {1140, kVse, "VodiciCaryPrepniPrichytavani", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.VodiciCaryPrepniPrichytavani(c.O); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1139, kVse, "OdstranVodiciCary", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.VodiciCaryProjektu().OdstranVodiciCary(c.O); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1140, kVse, "VodiciCaryPrepniPrichytavani", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.VodiciCaryProjektu().VodiciCaryPrepniPrichytavani(c.O); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {kPrikazOtocCelyTeren, kT, "OtocCelyTeren", nullptr, [](tProjekt& d, tPrikazVOkne& c) { OtevriDialogNastaveni(d, c.O, c.Kod); }, 0},
     {kPrikazPosunCelyTeren, kT, "PosunCelyTeren", nullptr, [](tProjekt& d, tPrikazVOkne& c) { OtevriDialogNastaveni(d, c.O, c.Kod); }, 0},
     {1143, kVse, "Teren_NastavZobrazeniVyskyBodu", PrepniZobrazeniTerenu, nullptr, 0},
@@ -216,7 +217,7 @@ const tPrikazTabulky kPrikazy[] = {
     {1150, kVse, "VynutTypAkce", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.VynutTypAkce(c.O, tTypAkce::aBodNovy); }, kPovolitS | kPudorys | kRozvrzeni},
     {1151, kVse, "ZmenaVelikostiPrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenaVelikostiPrvku(d, c.O); }, kPovolitS},
     {kPrikazImportovatPodkladyRuian, kVse, "ImportovatPodkladyRuian", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ImportovatPodkladyRuian(d, c.O, int(c.Kod)); }, 0},
-    {1153, kVse, "OtocVodiciCaru", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.OtocVodiciCaru(c.O); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1153, kVse, "OtocVodiciCaru", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.VodiciCaryProjektu().OtocVodiciCaru(c.O); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1154, kVse, "PrichytavatVrcholPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrichytavatVrcholPrepni(); }, kPovolitV},
     {1155, kVse, "PrichytavatObloukPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrichytavatObloukPrepni(); }, kPovolitV},
     {1156, kVse, "PrichytavatBodVlozeniPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrichytavatBodVlozeniPrepni(); }, kPovolitV},

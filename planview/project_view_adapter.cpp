@@ -1,6 +1,7 @@
 #include "planview/project_view_adapter.h"
 
 #include "document/project.h"
+#include "document/project_guide_lines.h"
 #include "document/project_undo.h"
 #include "planview/view.h"
 
@@ -52,7 +53,7 @@ const tRastrObj& tProjektPohledu::Rastr() const { return P.Rastr; }
 
 tVodiciCary* tProjektPohledu::VodiciCary(tPohled& aOkno) {
     // A sheet's own guide lines come with the print layouts.
-    return aOkno.JeRozvrzeni() ? nullptr : &P.VodiciCary;
+    return aOkno.JeRozvrzeni() ? nullptr : &P.VodiciCaryProjektu().Cary;
 }
 
 const tPrichytavani& tProjektPohledu::Prichytavani() const { return P.Prichytavani; }

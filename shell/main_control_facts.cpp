@@ -2,6 +2,7 @@
 
 #include "core/shared_types.h"
 #include "document/project.h"
+#include "document/project_guide_lines.h"
 #include "document/project_undo.h"
 #include "document/snapping.h"
 
@@ -37,7 +38,7 @@ void NactiFaktaProjektu(tFaktaOvladacich& aFakta, tTypOkna aTyp, const tProjekt&
     case tFormatSouradnic::souWgs84: aFakta.FormatSouradnic = tFormatSouradnicMenu::Wgs84; break;
     case tFormatSouradnic::souUtm: aFakta.FormatSouradnic = tFormatSouradnicMenu::Utm; break;
     }
-    aFakta.PrichytavatVodiciCary = aProjekt.VodiciCary.Prichytavat;
+    aFakta.PrichytavatVodiciCary = aProjekt.VodiciCaryProjektu().Cary.Prichytavat;
     const tPrichytavani& p = aProjekt.Prichytavani;
     aFakta.PrichytavaniVrchol = p.PrichytavatVrcholy();
     aFakta.PrichytavaniOblouk = p.PrichytavatOblouky();

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "document/guide_lines.h"
+#include "document/project_guide_lines.h"
 #include "document/snapping.h"
 
 namespace {
@@ -60,8 +61,8 @@ TEST_F(ProjectSnapping, GridLeavesThePointWhenOffOrTooFine) {
 TEST_F(ProjectSnapping, GuideLineIntersectionWinsOverANearerLine) {
     auto h = std::make_unique<tVodiciCaraVodorovnaPrimka>();
     auto v = std::make_unique<tVodiciCaraSvislaPrimka>();
-    fP.VodiciCary.Add(std::move(h));
-    fP.VodiciCary.Add(std::move(v));
+    fP.VodiciCaryProjektu().Cary.Add(std::move(h));
+    fP.VodiciCaryProjektu().Cary.Add(std::move(v));
     double x = 9, y = 9, d = 1;
     fP.PrichytKVodicimCaram(&fOkno, 0.3, 0.05, x, y, d);
     EXPECT_DOUBLE_EQ(x, 0);
@@ -75,10 +76,10 @@ TEST_F(ProjectSnapping, GuideLineIntersectionWinsOverANearerLine) {
     EXPECT_DOUBLE_EQ(y, 0);
 
     // Snapping off, or no window: nothing.
-    fP.VodiciCary.Prichytavat = false;
+    fP.VodiciCaryProjektu().Cary.Prichytavat = false;
     x = 9, y = 9, d = 1;
     fP.PrichytKVodicimCaram(&fOkno, 0.3, 0.05, x, y, d);
-    fP.VodiciCary.Prichytavat = true;
+    fP.VodiciCaryProjektu().Cary.Prichytavat = true;
     fP.PrichytKVodicimCaram(nullptr, 0.3, 0.05, x, y, d);
     EXPECT_EQ(x, 9);
     EXPECT_EQ(d, 1);

@@ -26,6 +26,7 @@
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "document/project.h"
+#include "document/project_guide_lines.h"
 #include "document/project_services.h"
 #include "document/project_undo.h"
 #include "plantdb/project_plant_services.h"
@@ -95,7 +96,7 @@ void Naplnit(tProjekt& p) {
     p.fOkna.Okna.push_back(std::make_unique<tZaznamOkna>());
     p.fOkna.Okna.back()->Okno.CisloOkna = 1;
     p.fOkna.Okna.back()->Width = 640;
-    p.VodiciCary.Add(NewGuideLine(0));
+    p.VodiciCaryProjektu().Cary.Add(NewGuideLine(0));
     p.Vrstvy.AddNew()->Nazev = QStringLiteral("Stromy");
     p.fPracovniVrstva = 1;
     p.Podezdeny_VrsekSloupku.SetTextInt(42);

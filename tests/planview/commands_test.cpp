@@ -15,6 +15,7 @@
 
 #include "document/element_types.h"
 #include "document/guide_lines.h"
+#include "document/project_guide_lines.h"
 #include "document/project_undo.h"
 #include "planview/command_codes.h"
 #include "planview/interaction_handlers.h"
@@ -226,7 +227,7 @@ TEST_F(Prikazy, SwitchesFlipTheirSettingAndMarkTheProjectModified) {
         {1155, [&] { return P().Prichytavani.PrichytavatOblouky(); }, true},
         {1156, [&] { return P().Prichytavani.PrichytavatBodyVlozeni(); }, true},
         {1157, [&] { return P().Prichytavani.PrichytavatCaru(); }, true},
-        {1140, [&] { return P().VodiciCary.Prichytavat; }, false},
+        {1140, [&] { return P().VodiciCaryProjektu().Cary.Prichytavat; }, false},
         {1159, [&] { return P().Vykres.ZobrazeneSrafovaniXXX < 0; }, true},
         {1160, [&] { return P().Vykres.ZobrazitBezpecnostniZony; }, true},
         {1214, [&] { return P().PripojeneDXF.PovolitZobrazeni; }, true},
@@ -246,10 +247,10 @@ TEST_F(Prikazy, SwitchesFlipTheirSettingAndMarkTheProjectModified) {
 TEST_F(Prikazy, AGuideLineCodeAddsALineOfItsKind) {
     FakePrikazy().Skript.UpravVodiciCaru = [](tVodiciCara&, tProjekt&) { return true; };
     O().WmCommand(1136);
-    ASSERT_EQ(P().VodiciCary.Count(), 1);
-    EXPECT_NE(dynamic_cast<const tVodiciCaraSvislaPrimka*>(P().VodiciCary.GetItem(0)), nullptr);
+    ASSERT_EQ(P().VodiciCaryProjektu().Cary.Count(), 1);
+    EXPECT_NE(dynamic_cast<const tVodiciCaraSvislaPrimka*>(P().VodiciCaryProjektu().Cary.GetItem(0)), nullptr);
     O().WmCommand(1139);
-    EXPECT_EQ(P().VodiciCary.Count(), 0);
+    EXPECT_EQ(P().VodiciCaryProjektu().Cary.Count(), 0);
 }
 
 TEST_F(Prikazy, TheForcedActionCodesToggle) {

@@ -11,6 +11,7 @@
 
 #include "core/shared_types.h"
 #include "document/project.h"
+#include "document/project_guide_lines.h"
 #include "shell/main_control_facts.h"
 #include "shell/main_control_state.h"
 #include "support/test_elements.h"
@@ -319,7 +320,7 @@ TEST(MainControlState, FactsReadFromTheProject) {
     p.VynutitTypAkce = tTypAkce::aBodNovy;
     p.Prichytavani.SetPrichytavatVrcholy(true);
     p.Prichytavani.SetPrichytavatOblouky(false);
-    p.VodiciCary.Prichytavat = false;
+    p.VodiciCaryProjektu().Cary.Prichytavat = false;
     tFaktaOvladacich f;
     NactiFaktaProjektu(f, tTypOkna::toTeren, p);
     EXPECT_TRUE(f.Okno.V && f.P);

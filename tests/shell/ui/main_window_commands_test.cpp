@@ -16,6 +16,7 @@
 #include "core/stream.h"
 #include "document/guide_lines.h"
 #include "document/project_clipboard.h"
+#include "document/project_guide_lines.h"
 #include "document/project_undo.h"
 #include "planview/command_codes.h"
 #include "platform/clipboard.h"
@@ -42,7 +43,7 @@ protected:
         p.BodPrvek = nullptr;
         p.UndoProjektu().VymazUndoRedo();
         p.VsechnyPrvky.FreeObjectsAndClear();
-        p.VodiciCary.Clear();
+        p.VodiciCaryProjektu().Cary.Clear();
         fPrvky = {Kruh(0, 0, 2), Kruh(6, 0, 2), Kruh(12, 0, 2)};
         p.Select(fPrvky[0], &V(), true);
         p.Select(fPrvky[1], &V(), true);
@@ -51,7 +52,7 @@ protected:
         V().NovaObsluha = nullptr;
         auto sikma = NewGuideLine(2);
         sikma->NastavStred(1, 1);
-        p.VodiciCary.Add(std::move(sikma));
+        p.VodiciCaryProjektu().Cary.Add(std::move(sikma));
         // One step to undo and one to redo.
         for (int i = 0; i < 2; ++i) p.UndoProjektu().Backup(p.StavOkna(&V()), nullptr, nullptr, false);
         p.UndoProjektu().Zaznamy.AktPozice = 1;
@@ -68,7 +69,7 @@ protected:
             tMemoryStream m;
             p->Put(m);
             d << m.Data() << p->Vyber.Count() << int(p->VynutitTypAkce) << p->Zmeneno()
-              << p->UndoProjektu().Zaznamy.Count() << p->UndoProjektu().Zaznamy.AktPozice << p->VodiciCary.Count();
+              << p->UndoProjektu().Zaznamy.Count() << p->UndoProjektu().Zaznamy.AktPozice << p->VodiciCaryProjektu().Cary.Count();
         }
         if (AktivniOkno) {
             const tPohled& v = AktivniOkno->Pohled();

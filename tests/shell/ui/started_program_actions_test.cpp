@@ -15,6 +15,7 @@
 
 #include "document/element_list.h"
 #include "document/project_command_services.h"
+#include "document/project_guide_lines.h"
 #include "document/project_undo.h"
 #include "elements/annotation/drawn_circle.h"
 #include "elements/plants/single_plant.h"
@@ -47,7 +48,7 @@ void DvaVybranePrvky() {
     p.BodPrvek = nullptr;
     p.UndoProjektu().VymazUndoRedo();
     p.VsechnyPrvky.FreeObjectsAndClear();
-    p.VodiciCary.Clear();
+    p.VodiciCaryProjektu().Cary.Clear();
     auto* k = new tKresleniKruznice(&p);
     k->X = 6;
     k->Polomer = 2;
