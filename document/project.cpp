@@ -11,6 +11,7 @@
 #include "document/project_clipboard.h"
 #include "document/project_guide_lines.h"
 #include "document/project_services.h"
+#include "document/project_snapping.h"
 #include "document/project_undo.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
@@ -43,10 +44,10 @@ tProjekt::tProjekt()
       Rozvrzeni(this, nullptr, nullptr),
       Teren(this, nullptr, nullptr),
       Vyber(this, nullptr, nullptr),
-      Prichytavani(false),
       fUndo(std::make_unique<tUndoProjektu>(*this)),
       fSchranka(std::make_unique<tSchrankaProjektu>(*this)),
-      fVodiciCary(std::make_unique<tVodiciCaryProjektu>(*this)) {
+      fVodiciCary(std::make_unique<tVodiciCaryProjektu>(*this)),
+      fPrichytavani(std::make_unique<tPrichytavaniProjektu>(*this)) {
     const iNastaveniProjektu& nastaveni = NastaveniProjektu();
     SlozkaFotografieKPrvku = nastaveni.SlozkaFotografieKPrvku();
     Slozky.Init();

@@ -6,10 +6,10 @@
 // opens; the view windows send it their commands.
 //
 // The file form (project_file.cpp) and saving and autosave (project_save.cpp)
-// are operations of this class. The undo history, the clipboard and the
-// guide lines are components the project owns, each with its own header
-// (document/project_undo.h, document/project_clipboard.h,
-// document/project_guide_lines.h).
+// are operations of this class. The undo history, the clipboard, the
+// guide lines and snapping are components the project owns, each with its
+// own header (document/project_undo.h, document/project_clipboard.h,
+// document/project_guide_lines.h, document/project_snapping.h).
 #include <QDateTime>
 #include <QString>
 #include <array>
@@ -35,7 +35,6 @@
 #include "document/project_drawing.h"
 #include "document/project_settings.h"
 #include "document/project_sun.h"
-#include "document/snapping.h"
 #include "document/view_settings.h"
 
 class tStream;
@@ -44,6 +43,7 @@ class iOknoProjektu;
 class tUndoProjektu;
 class tSchrankaProjektu;
 class tVodiciCaryProjektu;
+class tPrichytavaniProjektu;
 class tVodiciCary;
 struct tStavOknaUndo;
 
@@ -178,21 +178,11 @@ public:
     /// millimetres; nullptr and 0, 0 when cancelled.
     std::unique_ptr<QByteArray> NactiStrankuZPdf(double& aPuvodniSirkaMm, double& aPuvodniVyskaMm);
 
-    // ---- snapping sources (project_snapping_commands.cpp) ----
+    // ---- snapping (project_snapping.h) ----
 
-    /// Snaps the point in place to every NasobekRastru-th node of the grid
-    /// when grid snapping is on.
-    void PrichytKRastru(double NasobekRastru, double& x, double& y);
-    /// The guide lines of the window (a shown sheet's own in a print layout
-    /// window): an intersection nearer than the best wins, else a line.
-    void PrichytKVodicimCaram(iOknoProjektu* AktOkno, double BodX, double BodY, double& NoveX, double& NoveY,
-                              double& MinVzdalenostSqr);
-    /// The snap points of the selected elements, with the settings for moving.
-    void PrichytUchopeni(iOknoProjektu* AktOkno, double PuvodniX, double PuvodniY, double& NoveX, double& NoveY,
-                         double& MinVzdalenostSqr, tPrichytavaniCil& Cil);
-    /// The snap points of the window's visible elements that are not selected.
-    void PrichytKPrvkum(iOknoProjektu* AktOkno, double PuvodniX, double PuvodniY, double& NoveX, double& NoveY,
-                        double& MinVzdalenostSqr, tPrichytavaniCil& Cil);
+    /// The snapping settings and the snapping sources of the project.
+    tPrichytavaniProjektu& PrichytavaniProjektu() { return *fPrichytavani; }
+    const tPrichytavaniProjektu& PrichytavaniProjektu() const { return *fPrichytavani; }
 
     // ---- geometric editing (project_editing_commands.cpp) ----
 
@@ -305,10 +295,6 @@ public:
     void ZobrazeniDxfPrepni();
     void ZobrazeniWmsPrepni();
     void ZobrazeniCiselRostlinPrepni(iOknoProjektu* AktOkno);
-    void PrichytavatVrcholPrepni();
-    void PrichytavatObloukPrepni();
-    void PrichytavatBodVlozeniPrepni();
-    void PrichytavatCaruPrepni();
 
     // ---- guide lines (project_guide_lines.h) ----
 
@@ -476,7 +462,6 @@ public:
     tSeznamPrvku_Nastaveni SeznamPrvku;
     tRostlinyFiltr RostlinyFiltr;
     tStiny Stiny;
-    tPrichytavani Prichytavani;
     QString MinulyMulcovaciMaterial;
     int32_t MinuleOkno = 0;
     tParAxonometrie0Obj LastAxonDataObj;
@@ -550,6 +535,7 @@ private:
     std::unique_ptr<tUndoProjektu> fUndo;
     std::unique_ptr<tSchrankaProjektu> fSchranka;
     std::unique_ptr<tVodiciCaryProjektu> fVodiciCary;
+    std::unique_ptr<tPrichytavaniProjektu> fPrichytavani;
 };
 
 /// The file name of an autosave copy for a project file name and its

@@ -15,6 +15,7 @@
 #include "document/project.h"
 #include "document/project_guide_lines.h"
 #include "document/project_services.h"
+#include "document/project_snapping.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/user_interaction.h"
@@ -101,7 +102,7 @@ void tProjekt::Put(tStream& s) {
     InventarizaceNastaveni.Put(s);                             // 18
     Stiny.Put(s);                                              // 19
     VodiciCaryProjektu().Cary.Put(s);                                      // 20
-    Prichytavani.Put(s);                                       // 21
+    PrichytavaniProjektu().Nastaveni.Put(s);                   // 21
     Legenda.Put(s);                                            // 22
     PodkladyRozpoctu.Put(s);                                   // 23
     PrehledKveteni.Put(s);                                     // 24
@@ -236,7 +237,7 @@ void tProjekt::NactiTelo(tStream& s, bool Obnova) {
         if (kod > 251) Stiny.Get(s);                    // 19
         Stiny.OpravAnimaci();
         if (kod > 4610) VodiciCaryProjektu().Cary.Get(s);              // 20
-        if (kod > 4809) Prichytavani.Get(s);            // 21
+        if (kod > 4809) PrichytavaniProjektu().Nastaveni.Get(s);  // 21
         if (kod > 224) Legenda.Get(s);                  // 22
         if (kod > 3580) PodkladyRozpoctu.Get(s);        // 23
         if (kod > 5097) PrehledKveteni.Get(s);          // 24

@@ -213,19 +213,3 @@ void tProjekt::ZobrazeniCiselRostlinPrepni(iOknoProjektu* AktOkno) {
     PrekresliVsechny();
 }
 
-void tProjekt::PrichytavatVrcholPrepni() {
-    Prichytavani.SetPrichytavatVrcholy(!Prichytavani.PrichytavatVrcholy());
-    SetZmeneno(true);
-}
-void tProjekt::PrichytavatObloukPrepni() {
-    Prichytavani.SetPrichytavatOblouky(!Prichytavani.PrichytavatOblouky());
-    SetZmeneno(true);
-}
-void tProjekt::PrichytavatBodVlozeniPrepni() {
-    Prichytavani.SetPrichytavatBodyVlozeni(!Prichytavani.PrichytavatBodyVlozeni());
-    SetZmeneno(true);
-}
-void tProjekt::PrichytavatCaruPrepni() {
-    Prichytavani.SetPrichytavatCaru(!Prichytavani.PrichytavatCaru());
-    SetZmeneno(true);
-}

@@ -16,6 +16,7 @@
 #include "document/project_clipboard.h"
 #include "document/project_command_services.h"
 #include "document/project_guide_lines.h"
+#include "document/project_snapping.h"
 #include "dxf/dxf_export.h"
 #include "elements/plants/plant_element_support.h"
 #include "inventory/plant_overview.h"
@@ -218,10 +219,10 @@ const tPrikazTabulky kPrikazy[] = {
     {1151, kVse, "ZmenaVelikostiPrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenaVelikostiPrvku(d, c.O); }, kPovolitS},
     {kPrikazImportovatPodkladyRuian, kVse, "ImportovatPodkladyRuian", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ImportovatPodkladyRuian(d, c.O, int(c.Kod)); }, 0},
     {1153, kVse, "OtocVodiciCaru", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.VodiciCaryProjektu().OtocVodiciCaru(c.O); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
-    {1154, kVse, "PrichytavatVrcholPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrichytavatVrcholPrepni(); }, kPovolitV},
-    {1155, kVse, "PrichytavatObloukPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrichytavatObloukPrepni(); }, kPovolitV},
-    {1156, kVse, "PrichytavatBodVlozeniPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrichytavatBodVlozeniPrepni(); }, kPovolitV},
-    {1157, kVse, "PrichytavatCaruPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrichytavatCaruPrepni(); }, kPovolitV},
+    {1154, kVse, "PrichytavatVrcholPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrichytavaniProjektu().PrichytavatVrcholPrepni(); }, kPovolitV},
+    {1155, kVse, "PrichytavatObloukPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrichytavaniProjektu().PrichytavatObloukPrepni(); }, kPovolitV},
+    {1156, kVse, "PrichytavatBodVlozeniPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrichytavaniProjektu().PrichytavatBodVlozeniPrepni(); }, kPovolitV},
+    {1157, kVse, "PrichytavatCaruPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrichytavaniProjektu().PrichytavatCaruPrepni(); }, kPovolitV},
     {1158, kVse, "OtoceniPrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { OtoceniPrvku(d, c.O); }, kPovolitS},
     {1159, kVse, "ZobrazeniSrafovaniPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.ZobrazeniSrafovaniPrepni(); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1160, kVse, "ZobrazeniBezpecnostnichZonPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.ZobrazeniBezpecnostnichZonPrepni(); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},

@@ -2,6 +2,7 @@
 
 #include "document/project.h"
 #include "document/project_guide_lines.h"
+#include "document/project_snapping.h"
 #include "document/project_undo.h"
 #include "planview/view.h"
 
@@ -56,4 +57,4 @@ tVodiciCary* tProjektPohledu::VodiciCary(tPohled& aOkno) {
     return aOkno.JeRozvrzeni() ? nullptr : &P.VodiciCaryProjektu().Cary;
 }
 
-const tPrichytavani& tProjektPohledu::Prichytavani() const { return P.Prichytavani; }
+const tPrichytavaniProjektu& tProjektPohledu::Prichytavani() const { return P.PrichytavaniProjektu(); }

@@ -3,6 +3,7 @@
 #include "core/shared_types.h"
 #include "document/project.h"
 #include "document/project_guide_lines.h"
+#include "document/project_snapping.h"
 #include "document/project_undo.h"
 #include "document/snapping.h"
 
@@ -39,7 +40,7 @@ void NactiFaktaProjektu(tFaktaOvladacich& aFakta, tTypOkna aTyp, const tProjekt&
     case tFormatSouradnic::souUtm: aFakta.FormatSouradnic = tFormatSouradnicMenu::Utm; break;
     }
     aFakta.PrichytavatVodiciCary = aProjekt.VodiciCaryProjektu().Cary.Prichytavat;
-    const tPrichytavani& p = aProjekt.Prichytavani;
+    const tPrichytavani& p = aProjekt.PrichytavaniProjektu().Nastaveni;
     aFakta.PrichytavaniVrchol = p.PrichytavatVrcholy();
     aFakta.PrichytavaniOblouk = p.PrichytavatOblouky();
     aFakta.PrichytavaniBodVlozeni = p.PrichytavatBodyVlozeni();

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "document/project_snapping.h"
 #include "document/project_undo.h"
 #include "document/view_settings.h"
 #include "platform/clock.h"
@@ -35,13 +36,13 @@ TEST_F(ProjectQueries, SwitchesFlipTheirFlagAndMarkTheProjectModified) {
          false},
         {"plant numbers", [&] { fP.ZobrazeniCiselRostlinPrepni(&fOkno); },
          [&] { return int(fP.Cislovani.PovolitZobrazeni); }, true},
-        {"vertices", [&] { fP.PrichytavatVrcholPrepni(); }, [&] { return int(fP.Prichytavani.PrichytavatVrcholy()); },
+        {"vertices", [&] { fP.PrichytavaniProjektu().PrichytavatVrcholPrepni(); }, [&] { return int(fP.PrichytavaniProjektu().Nastaveni.PrichytavatVrcholy()); },
          false},
-        {"arcs", [&] { fP.PrichytavatObloukPrepni(); }, [&] { return int(fP.Prichytavani.PrichytavatOblouky()); },
+        {"arcs", [&] { fP.PrichytavaniProjektu().PrichytavatObloukPrepni(); }, [&] { return int(fP.PrichytavaniProjektu().Nastaveni.PrichytavatOblouky()); },
          false},
-        {"insertion points", [&] { fP.PrichytavatBodVlozeniPrepni(); },
-         [&] { return int(fP.Prichytavani.PrichytavatBodyVlozeni()); }, false},
-        {"lines", [&] { fP.PrichytavatCaruPrepni(); }, [&] { return int(fP.Prichytavani.PrichytavatCaru()); }, false},
+        {"insertion points", [&] { fP.PrichytavaniProjektu().PrichytavatBodVlozeniPrepni(); },
+         [&] { return int(fP.PrichytavaniProjektu().Nastaveni.PrichytavatBodyVlozeni()); }, false},
+        {"lines", [&] { fP.PrichytavaniProjektu().PrichytavatCaruPrepni(); }, [&] { return int(fP.PrichytavaniProjektu().Nastaveni.PrichytavatCaru()); }, false},
     };
     for (const tPripad& c : pripady) {
         SCOPED_TRACE(c.nazev);

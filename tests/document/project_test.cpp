@@ -28,6 +28,7 @@
 #include "document/project.h"
 #include "document/project_guide_lines.h"
 #include "document/project_services.h"
+#include "document/project_snapping.h"
 #include "document/project_undo.h"
 #include "plantdb/project_plant_services.h"
 #include "platform/errors.h"
@@ -109,7 +110,7 @@ void Naplnit(tProjekt& p) {
     p.Stiny.Akt = true;
     p.Stiny.Cas.Hodiny = 15;
     p.Stiny.ZDelka.Minuty = 30;
-    p.Prichytavani.SetPrichytavatCaru(false);
+    p.PrichytavaniProjektu().Nastaveni.SetPrichytavatCaru(false);
     p.Legenda.Pismo = QStringLiteral("Liberation Sans");
     p.PodkladyRozpoctu.Razeni = 1;
     p.PrehledKveteni.ZnakKveteni = QStringLiteral("x");

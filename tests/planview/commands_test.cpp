@@ -16,6 +16,7 @@
 #include "document/element_types.h"
 #include "document/guide_lines.h"
 #include "document/project_guide_lines.h"
+#include "document/project_snapping.h"
 #include "document/project_undo.h"
 #include "planview/command_codes.h"
 #include "planview/interaction_handlers.h"
@@ -223,10 +224,10 @@ TEST_F(Prikazy, SwitchesFlipTheirSettingAndMarkTheProjectModified) {
         std::function<bool()> Hodnota;
         bool Meni;  // marks the project modified
     } const pripady[] = {
-        {1154, [&] { return P().Prichytavani.PrichytavatVrcholy(); }, true},
-        {1155, [&] { return P().Prichytavani.PrichytavatOblouky(); }, true},
-        {1156, [&] { return P().Prichytavani.PrichytavatBodyVlozeni(); }, true},
-        {1157, [&] { return P().Prichytavani.PrichytavatCaru(); }, true},
+        {1154, [&] { return P().PrichytavaniProjektu().Nastaveni.PrichytavatVrcholy(); }, true},
+        {1155, [&] { return P().PrichytavaniProjektu().Nastaveni.PrichytavatOblouky(); }, true},
+        {1156, [&] { return P().PrichytavaniProjektu().Nastaveni.PrichytavatBodyVlozeni(); }, true},
+        {1157, [&] { return P().PrichytavaniProjektu().Nastaveni.PrichytavatCaru(); }, true},
         {1140, [&] { return P().VodiciCaryProjektu().Cary.Prichytavat; }, false},
         {1159, [&] { return P().Vykres.ZobrazeneSrafovaniXXX < 0; }, true},
         {1160, [&] { return P().Vykres.ZobrazitBezpecnostniZony; }, true},

@@ -12,6 +12,7 @@
 #include "core/shared_types.h"
 #include "document/project.h"
 #include "document/project_guide_lines.h"
+#include "document/project_snapping.h"
 #include "shell/main_control_facts.h"
 #include "shell/main_control_state.h"
 #include "support/test_elements.h"
@@ -318,8 +319,8 @@ TEST(MainControlState, FactsReadFromTheProject) {
     p.Vykres.ZobrazeneSrafovaniXXX = -1;
     p.Vykres.Teren3D = true;
     p.VynutitTypAkce = tTypAkce::aBodNovy;
-    p.Prichytavani.SetPrichytavatVrcholy(true);
-    p.Prichytavani.SetPrichytavatOblouky(false);
+    p.PrichytavaniProjektu().Nastaveni.SetPrichytavatVrcholy(true);
+    p.PrichytavaniProjektu().Nastaveni.SetPrichytavatOblouky(false);
     p.VodiciCaryProjektu().Cary.Prichytavat = false;
     tFaktaOvladacich f;
     NactiFaktaProjektu(f, tTypOkna::toTeren, p);
