@@ -10,6 +10,7 @@
 #include "document/partial_read_mark.h"
 #include "document/project_clipboard.h"
 #include "document/project_guide_lines.h"
+#include "document/project_plant_numbers.h"
 #include "document/project_services.h"
 #include "document/project_snapping.h"
 #include "document/project_undo.h"
@@ -47,7 +48,8 @@ tProjekt::tProjekt()
       fUndo(std::make_unique<tUndoProjektu>(*this)),
       fSchranka(std::make_unique<tSchrankaProjektu>(*this)),
       fVodiciCary(std::make_unique<tVodiciCaryProjektu>(*this)),
-      fPrichytavani(std::make_unique<tPrichytavaniProjektu>(*this)) {
+      fPrichytavani(std::make_unique<tPrichytavaniProjektu>(*this)),
+      fCislaRostlin(std::make_unique<tCislaRostlinProjektu>(*this)) {
     const iNastaveniProjektu& nastaveni = NastaveniProjektu();
     SlozkaFotografieKPrvku = nastaveni.SlozkaFotografieKPrvku();
     Slozky.Init();
@@ -82,6 +84,9 @@ tProjekt::~tProjekt() {
     if (!fAutoSave.Soubor.isEmpty()) SmazKopiiAutoUlozeni(fAutoSave.Soubor);
     if (ZadalNazevSouboru) okno.PridejDoPoslednich(NazevSouboru);
 }
+
+const tCislovaniRostlin* tProjekt::CislovaniProjektu() const { return &fCislaRostlin->Cislovani; }
+const tCislaRostlin* tProjekt::CislaProjektu() const { return &fCislaRostlin->Cisla; }
 
 std::array<tMaterial*, 7> tProjekt::Materialy() {
     return {&Cesta_Material,        &Zidka_MaterialZidky,      &Zidka_MaterialVrsku,   &Podezdeny_MaterialZdi,

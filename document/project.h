@@ -7,9 +7,10 @@
 //
 // The file form (project_file.cpp) and saving and autosave (project_save.cpp)
 // are operations of this class. The undo history, the clipboard, the
-// guide lines and snapping are components the project owns, each with its
-// own header (document/project_undo.h, document/project_clipboard.h,
-// document/project_guide_lines.h, document/project_snapping.h).
+// guide lines, snapping and the plant numbers are components the project
+// owns, each with its own header (document/project_undo.h,
+// document/project_clipboard.h, document/project_guide_lines.h,
+// document/project_snapping.h, document/project_plant_numbers.h).
 #include <QDateTime>
 #include <QString>
 #include <array>
@@ -29,8 +30,6 @@
 #include "document/irrigation_labelling.h"
 #include "document/legend_record.h"
 #include "document/pins.h"
-#include "document/plant_numbering_settings.h"
-#include "document/plant_numbers.h"
 #include "document/project_base.h"
 #include "document/project_drawing.h"
 #include "document/project_settings.h"
@@ -44,6 +43,7 @@ class tUndoProjektu;
 class tSchrankaProjektu;
 class tVodiciCaryProjektu;
 class tPrichytavaniProjektu;
+class tCislaRostlinProjektu;
 class tVodiciCary;
 struct tStavOknaUndo;
 
@@ -243,18 +243,11 @@ public:
     /// from the site's GPS position; a message when the site has none.
     void MojePoziceDleGps(iOknoProjektu* aOkno);
 
-    // ---- plant numbers (project_plant_numbers.cpp) ----
+    // ---- plant numbers (project_plant_numbers.h) ----
 
-    /// Recomputes Cisla from the plants of the plan elements. aKazdyPrvek,
-    /// when given, is called for every element on the same walk, after its
-    /// plants are counted (the opening checks each element there).
-    void PrepocitejCislaRostlin(const std::function<void(tObjektQv*)>& aKazdyPrvek = {});
-    /// The numbering order of this project (databank names and categories).
-    tPoradiCislovaniRostlin PoradiCislovani();
-    /// Sorts a numbering list in the numbering order of this project.
-    void SeradCislaRostlin(tCislaRostlin& aSeznam);
-    /// Computes the abbreviation of every entry whose plant the databank holds.
-    void PripravZkratkyRostlin(tCislaRostlin& L);
+    /// The plant numbering settings, the fixed numbers and the plan's numbers.
+    tCislaRostlinProjektu& CislaRostlinProjektu() { return *fCislaRostlin; }
+    const tCislaRostlinProjektu& CislaRostlinProjektu() const { return *fCislaRostlin; }
 
     // ---- queries and display switches (project_queries.cpp) ----
 
@@ -395,8 +388,8 @@ public:
     const tOznaceniZavlah* OznaceniZavlahProjektu() const override { return &OznaceniZavlah; }
     tPrvky* VsechnyPrvkyProjektu() override;
     void ZkontrolujPrvkyProjektu() override { ZkontrolujVsechnyPrvky(); }
-    const tCislovaniRostlin* CislovaniProjektu() const override { return &Cislovani; }
-    const tCislaRostlin* CislaProjektu() const override { return &Cisla; }
+    const tCislovaniRostlin* CislovaniProjektu() const override;
+    const tCislaRostlin* CislaProjektu() const override;
     const tSadHodnotyObj* SadHodnotyProjektu() const override { return &SadHodnotyObj; }
     const tDrevinyMale* DrevinyMaleProjektu() const override { return DrevinyMale.get(); }
 
@@ -445,9 +438,6 @@ public:
     tVykres Vykres;
     tCaryKategoriiObj CaryObj;
     tSadHodnotyObj SadHodnotyObj;
-    tCislovaniRostlin Cislovani;
-    tCislaRostlin CislaVlastni;
-    tCislaRostlin Cisla;
     tInventarizaceNastaveni InventarizaceNastaveni;
     /// Photo files taken off their elements since the last save (full
     /// paths): a save deletes those no element of the project names any more,
@@ -536,6 +526,7 @@ private:
     std::unique_ptr<tSchrankaProjektu> fSchranka;
     std::unique_ptr<tVodiciCaryProjektu> fVodiciCary;
     std::unique_ptr<tPrichytavaniProjektu> fPrichytavani;
+    std::unique_ptr<tCislaRostlinProjektu> fCislaRostlin;
 };
 
 /// The file name of an autosave copy for a project file name and its

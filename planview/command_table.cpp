@@ -16,6 +16,7 @@
 #include "document/project_clipboard.h"
 #include "document/project_command_services.h"
 #include "document/project_guide_lines.h"
+#include "document/project_plant_numbers.h"
 #include "document/project_snapping.h"
 #include "dxf/dxf_export.h"
 #include "elements/plants/plant_element_support.h"
@@ -71,7 +72,7 @@ void Tisk(tPrikazVOkne& c) {
 // of 1182 the turn in degrees.
 const tPrikazTabulky kPrikazy[] = {
     {kPrikazZmenVrstvy, kVse, "ZmenVrstvy", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenVrstvy(d, c.O, int(c.Kod)); }, kPovolitV},
-    {1002, kVse, "PrepocitejCislaRostlin", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrepocitejCislaRostlin(); d.AktualizovatSeznamRostlin(); d.PrekresliVsechny(); }, kPovolitV},
+    {1002, kVse, "PrepocitejCislaRostlin", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.CislaRostlinProjektu().PrepocitejCislaRostlin(); d.AktualizovatSeznamRostlin(); d.PrekresliVsechny(); }, kPovolitV},
     {kPrikazZvetsiMeritko, kVse, "ZvetsiMeritko", [](tPrikazVOkne& c) { c.Okno.ZvetsiMeritko(); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren | kAxonometrie},
     {kPrikazZmensiMeritko, kVse, "ZmensiMeritko", [](tPrikazVOkne& c) { c.Okno.ZmensiMeritko(); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren | kAxonometrie},
     {kPrikazZmenRastr, kVse, "ZmenRastr", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenRastr(d, int(c.Kod)); c.Okno.Ui->UkazStav(); }, kPovolitV},
@@ -97,7 +98,7 @@ const tPrikazTabulky kPrikazy[] = {
     {kPrikazZmenVelikostOkna, kVse, "ZmenVelikostOkna", [](tPrikazVOkne& c) { c.Okno.Ui->ZmenVelikostOkna(); }, nullptr, 0},
     {1027, kVse, "Deselect", [](tPrikazVOkne& c) { c.Okno.Projekt->Deselect(&c.Okno); }, nullptr, kPovolitS | kPudorys | kRozvrzeni | kTeren},
     {kPrikazNastavCislovani, kVse, "NastavCislovani", nullptr, [](tProjekt& d, tPrikazVOkne& c) { NastavCislovani(d, int(c.Kod)); }, kPovolitV},
-    {1029, kVse, "PrepocitejCislaRostlin", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrepocitejCislaRostlin(); d.AktualizovatSeznamRostlin(); d.PrekresliVsechny(); }, kPovolitV},
+    {1029, kVse, "PrepocitejCislaRostlin", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.CislaRostlinProjektu().PrepocitejCislaRostlin(); d.AktualizovatSeznamRostlin(); d.PrekresliVsechny(); }, kPovolitV},
     {kPrikazNastaveniStari, kVse, "ZmenNastaveni", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenNastaveni(d, int(c.Kod), c.O); c.Okno.Ui->UkazStav(); }, 0},
     {1031, kVse, "VytvorNoveOkno_RT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (tRozvrzeniTisku* rt = NoveRozvrzeni(d)) c.Okno.Ui->OtevriOknoRozvrzeni(rt); }, kPovolitV},
     {1032, kL, "Edit_RT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { Edit_RT(d, c.O); }, kPovolitV | kRozvrzeni},

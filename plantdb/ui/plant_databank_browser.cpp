@@ -29,6 +29,7 @@
 #include "core/ui/form_helpers.h"
 #include "core/ui/program_icons.h"
 #include "document/project.h"
+#include "document/project_plant_numbers.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/plant_index_list.h"
 #include "plantdb/record_editor_fields.h"
@@ -531,8 +532,8 @@ void TDbfDrevinyForm::eHledatChange() {
         const int cislo = text.toInt(&ok);
         int rostlina = -1;
         if (ok) {
-            rostlina = pr->Cisla.DejRostlinuCislo(cislo);
-            if (rostlina < 0 && pr->Cislovani.VlastniCislovani) rostlina = pr->CislaVlastni.DejRostlinuCislo(cislo);
+            rostlina = pr->CislaRostlinProjektu().Cisla.DejRostlinuCislo(cislo);
+            if (rostlina < 0 && pr->CislaRostlinProjektu().Cislovani.VlastniCislovani) rostlina = pr->CislaRostlinProjektu().CislaVlastni.DejRostlinuCislo(cislo);
         }
         if (rostlina >= 0) {
             podleCisla = true;

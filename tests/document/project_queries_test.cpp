@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "document/project_plant_numbers.h"
 #include "document/project_snapping.h"
 #include "document/project_undo.h"
 #include "document/view_settings.h"
@@ -35,7 +36,7 @@ TEST_F(ProjectQueries, SwitchesFlipTheirFlagAndMarkTheProjectModified) {
         {"wms without a map", [&] { fP.ZobrazeniWmsPrepni(); }, [&] { return int(fP.PripojeneWms.ZobrazitPodklady); },
          false},
         {"plant numbers", [&] { fP.ZobrazeniCiselRostlinPrepni(&fOkno); },
-         [&] { return int(fP.Cislovani.PovolitZobrazeni); }, true},
+         [&] { return int(fP.CislaRostlinProjektu().Cislovani.PovolitZobrazeni); }, true},
         {"vertices", [&] { fP.PrichytavaniProjektu().PrichytavatVrcholPrepni(); }, [&] { return int(fP.PrichytavaniProjektu().Nastaveni.PrichytavatVrcholy()); },
          false},
         {"arcs", [&] { fP.PrichytavaniProjektu().PrichytavatObloukPrepni(); }, [&] { return int(fP.PrichytavaniProjektu().Nastaveni.PrichytavatOblouky()); },

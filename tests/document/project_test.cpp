@@ -27,6 +27,7 @@
 #include "core/stream_primitives.h"
 #include "document/project.h"
 #include "document/project_guide_lines.h"
+#include "document/project_plant_numbers.h"
 #include "document/project_services.h"
 #include "document/project_snapping.h"
 #include "document/project_undo.h"
@@ -103,9 +104,9 @@ void Naplnit(tProjekt& p) {
     p.Podezdeny_VrsekSloupku.SetTextInt(42);
     PridejBod(p, 1, 2);
     PridejBod(p, 3, 4)->SetU(0.5);
-    p.CislaVlastni.PridejPolozku(5, 7);
+    p.CislaRostlinProjektu().CislaVlastni.PridejPolozku(5, 7);
     // Cisla is recomputed from the elements after reading; the fixed numbers stay
-    p.Cislovani.CislovatOd = 11;
+    p.CislaRostlinProjektu().Cislovani.CislovatOd = 11;
     p.InventarizaceNastaveni.Razeni = 2;
     p.Stiny.Akt = true;
     p.Stiny.Cas.Hodiny = 15;
