@@ -15,6 +15,7 @@
 #include "canvas/uni_canvas.h"
 #include "core/random_generator.h"
 #include "document/project.h"
+#include "document/project_plant_numbers.h"
 #include "elements/plants/flower_bed.h"
 #include "elements/plants/fractal_symbol.h"
 #include "plantdb/plant_services.h"
@@ -63,10 +64,10 @@ struct tPlan {
         SetRandomSeed(1);
         z->UpravKoef();
         UzivatelskeZnacky().push_back(std::move(z));
-        pr.Cislovani.PovolitZobrazeni = true;
-        pr.Cislovani.DruhCislovani = 1;
-        pr.Cisla.PridejPolozku(0, 1);
-        pr.Cisla.PridejPolozku(1, 2);
+        pr.CislaRostlinProjektu().Cislovani.PovolitZobrazeni = true;
+        pr.CislaRostlinProjektu().Cislovani.DruhCislovani = 1;
+        pr.CislaRostlinProjektu().Cisla.PridejPolozku(0, 1);
+        pr.CislaRostlinProjektu().Cisla.PridejPolozku(1, 2);
         std::mt19937 rnd(7);
         std::uniform_real_distribution<double> x(0, kW / kPx), y(0, kH / kPx);
         bool ok = false;

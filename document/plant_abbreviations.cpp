@@ -7,6 +7,7 @@
 
 #include "core/program_collation.h"
 #include "document/project.h"
+#include "document/project_plant_numbers.h"
 #include "document/project_services.h"
 
 namespace {
@@ -142,12 +143,12 @@ QString Sestav(const tRadek& r, const tCislovaniRostlin& c) {
 
 }  // namespace
 
-void tProjekt::PripravZkratkyRostlin(tCislaRostlin& L) {
+void tCislaRostlinProjektu::PripravZkratkyRostlin(tCislaRostlin& L) {
     iTabulkaRostlinProjektu& tabulka = TabulkaRostlinProjektu();
     const tCislovaniRostlin& c = Cislovani;
     std::vector<tRadek> radky;
     for (int i = 0; i < L.Count(); ++i) {
-        const std::optional<QString> n = tabulka.NazevProZkratku(L.GetItem(i)->Rost, c, DrevinyMale.get());
+        const std::optional<QString> n = tabulka.NazevProZkratku(L.GetItem(i)->Rost, c, fP.DrevinyMale.get());
         if (!n) continue;  // not in the databank: the abbreviation stays
         if (c.ZkratkyNezkracovat) {
             L.GetItem(i)->Zkratka = *n;

@@ -8,7 +8,12 @@
 #include "document/element_kind_interface.h"
 #include "document/irrigation_interfaces.h"
 #include "document/partial_read_mark.h"
+#include "document/project_clipboard.h"
+#include "document/project_guide_lines.h"
+#include "document/project_plant_numbers.h"
 #include "document/project_services.h"
+#include "document/project_snapping.h"
+#include "document/project_undo.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/installed_services.h"
@@ -40,8 +45,11 @@ tProjekt::tProjekt()
       Rozvrzeni(this, nullptr, nullptr),
       Teren(this, nullptr, nullptr),
       Vyber(this, nullptr, nullptr),
-      Prichytavani(false),
-      UndoData(this, kPocetKrokuUndo) {
+      fUndo(std::make_unique<tUndoProjektu>(*this)),
+      fSchranka(std::make_unique<tSchrankaProjektu>(*this)),
+      fVodiciCary(std::make_unique<tVodiciCaryProjektu>(*this)),
+      fPrichytavani(std::make_unique<tPrichytavaniProjektu>(*this)),
+      fCislaRostlin(std::make_unique<tCislaRostlinProjektu>(*this)) {
     const iNastaveniProjektu& nastaveni = NastaveniProjektu();
     SlozkaFotografieKPrvku = nastaveni.SlozkaFotografieKPrvku();
     Slozky.Init();
@@ -69,13 +77,16 @@ tProjekt::~tProjekt() {
     okno.ProjektZanika(this);
     Vyber.Clear();
     BodPrvek = nullptr;
-    UndoData.Clear();
+    fUndo->Zaznamy.Clear();
     VsechnyPrvky.FreeObjectsAndClear();
     Teren.FreeObjectsAndClear();
     Rozvrzeni.FreeObjectsAndClear();
     if (!fAutoSave.Soubor.isEmpty()) SmazKopiiAutoUlozeni(fAutoSave.Soubor);
     if (ZadalNazevSouboru) okno.PridejDoPoslednich(NazevSouboru);
 }
+
+const tCislovaniRostlin* tProjekt::CislovaniProjektu() const { return &fCislaRostlin->Cislovani; }
+const tCislaRostlin* tProjekt::CislaProjektu() const { return &fCislaRostlin->Cisla; }
 
 std::array<tMaterial*, 7> tProjekt::Materialy() {
     return {&Cesta_Material,        &Zidka_MaterialZidky,      &Zidka_MaterialVrsku,   &Podezdeny_MaterialZdi,

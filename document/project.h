@@ -5,8 +5,12 @@
 // main window creates one for a new project and one for every file it
 // opens; the view windows send it their commands.
 //
-// The file form (project_file.cpp), saving and autosave (project_save.cpp)
-// and the undo exchange (project_undo.cpp) are operations of this class.
+// The file form (project_file.cpp) and saving and autosave (project_save.cpp)
+// are operations of this class. The undo history, the clipboard, the
+// guide lines, snapping and the plant numbers are components the project
+// owns, each with its own header (document/project_undo.h,
+// document/project_clipboard.h, document/project_guide_lines.h,
+// document/project_snapping.h, document/project_plant_numbers.h).
 #include <QDateTime>
 #include <QString>
 #include <array>
@@ -17,7 +21,6 @@
 #include "canvas/material.h"
 #include "canvas/user_textures.h"
 #include "document/attached_dxf_list.h"
-#include "document/guide_lines.h"
 #include "document/project_windows.h"
 #include "document/wms_underlays.h"
 #include "document/category_line_styles.h"
@@ -27,19 +30,22 @@
 #include "document/irrigation_labelling.h"
 #include "document/legend_record.h"
 #include "document/pins.h"
-#include "document/plant_numbering_settings.h"
-#include "document/plant_numbers.h"
 #include "document/project_base.h"
 #include "document/project_drawing.h"
 #include "document/project_settings.h"
 #include "document/project_sun.h"
-#include "document/project_undo.h"
-#include "document/snapping.h"
 #include "document/view_settings.h"
 
 class tStream;
 class tDrevinyMale;
 class iOknoProjektu;
+class tUndoProjektu;
+class tSchrankaProjektu;
+class tVodiciCaryProjektu;
+class tPrichytavaniProjektu;
+class tCislaRostlinProjektu;
+class tVodiciCary;
+struct tStavOknaUndo;
 
 class tProjekt : public tProjektZaklad {
 public:
@@ -47,8 +53,6 @@ public:
     static constexpr int kUlozit = 6, kNeukladat = 7, kStorno = 2;
     /// Version of the file format written.
     static constexpr int16_t kAktVerze = 628;
-    /// At most this many undo steps.
-    static constexpr int32_t kPocetKrokuUndo = 50;
 
     /// A new empty project with the defaults of a new project; the user's
     /// default drawing settings ("Projekt.dat" in the data folder) replace
@@ -103,21 +107,11 @@ public:
     /// North direction in degrees modulo 360 (keeping its sign).
     void ZMENASEVERU(double NovySever);
 
-    // ---- undo (project_undo.cpp) ----
+    // ---- undo (project_undo.h) ----
 
-    void Backup(const tStavOknaUndo& okno, const tPrvky* Vyber2, const tSeznamIDs* PoOperaci, bool DoplnitPoOperaci);
-    void Backup1(const tStavOknaUndo& okno, tObjektQv* Prvek);
-    void BACKUP_DOPLNAUTO();
-    void BACKUP_DOPLNJEDEN(const tObjektQv* Obj);
-    void BACKUP_CANCEL();
-    void VymazUndoRedo();
-    /// Undoes the step below the current position in the window (error beep
-    /// when there is none).
-    void Undo(const tStavOknaUndo& okno);
-    void Redo(const tStavOknaUndo& okno);
-    /// The exchange shared by undo and redo; a step of another window shows
-    /// its message and ends with a silent abort.
-    void VymenZaznamUndo(tUndoZaznam& zaznam, const tStavOknaUndo& okno);
+    /// The undo history and its backup, undo and redo operations.
+    tUndoProjektu& UndoProjektu() { return *fUndo; }
+    const tUndoProjektu& UndoProjektu() const { return *fUndo; }
 
     /// The plan window's state for undo (the list of all plan elements).
     tStavOknaUndo StavPudorysu();
@@ -137,6 +131,8 @@ public:
     void VyvolejPrekresleniVsech(tCastiObrazu aOd) override;
     /// Every open window redraws, with its drawing target recomputed when asked.
     void PrekresliVsechny(bool aPrepocitat = false);
+    /// The window's element list, the plan elements without a window.
+    tPrvky* PrvkyOkna(iOknoProjektu* aOkno);
     /// The undo state of a window (nullptr: the plan).
     tStavOknaUndo StavOkna(iOknoProjektu* aOkno);
 
@@ -174,40 +170,19 @@ public:
     /// Deactivates the active vertex (none afterwards).
     void DeaktivujBod(iOknoProjektu* okno);
 
-    // ---- clipboard and duplication (project_clipboard.cpp) ----
+    // ---- clipboard and duplication (project_clipboard.h) ----
 
-    /// Puts the selection on the clipboard in the private element format
-    /// (derived elements left out); an empty selection leaves it alone.
-    void CopyToClipboard();
-    /// Copy, an undo step with the selection, then the delete command.
-    void CutToClipboard(iOknoProjektu* aOkno);
-    /// Appends the clipboard's elements to the window's list with new ids
-    /// (references between them follow) and selects them. A damaged payload
-    /// adds nothing and raises its error.
-    void PasteFromClipboard(iOknoProjektu* okno);
-    /// Copies of the selection beside the originals, selected.
-    void Duplikovat(iOknoProjektu* okno);
+    /// Copy, cut, paste and duplication of elements.
+    tSchrankaProjektu& SchrankaProjektu() { return *fSchranka; }
     /// A PDF page rendered through its dialog, with the page's own size in
     /// millimetres; nullptr and 0, 0 when cancelled.
     std::unique_ptr<QByteArray> NactiStrankuZPdf(double& aPuvodniSirkaMm, double& aPuvodniVyskaMm);
-    /// Copies the elements of a layer into another layer, in place.
-    void DuplikovatPrvkyVeVrstve(iOknoProjektu* Okno, tPrvky* aPrvky, int aPuvodniVrstva, int aNovaVrstva);
 
-    // ---- snapping sources (project_snapping_commands.cpp) ----
+    // ---- snapping (project_snapping.h) ----
 
-    /// Snaps the point in place to every NasobekRastru-th node of the grid
-    /// when grid snapping is on.
-    void PrichytKRastru(double NasobekRastru, double& x, double& y);
-    /// The guide lines of the window (a shown sheet's own in a print layout
-    /// window): an intersection nearer than the best wins, else a line.
-    void PrichytKVodicimCaram(iOknoProjektu* AktOkno, double BodX, double BodY, double& NoveX, double& NoveY,
-                              double& MinVzdalenostSqr);
-    /// The snap points of the selected elements, with the settings for moving.
-    void PrichytUchopeni(iOknoProjektu* AktOkno, double PuvodniX, double PuvodniY, double& NoveX, double& NoveY,
-                         double& MinVzdalenostSqr, tPrichytavaniCil& Cil);
-    /// The snap points of the window's visible elements that are not selected.
-    void PrichytKPrvkum(iOknoProjektu* AktOkno, double PuvodniX, double PuvodniY, double& NoveX, double& NoveY,
-                        double& MinVzdalenostSqr, tPrichytavaniCil& Cil);
+    /// The snapping settings and the snapping sources of the project.
+    tPrichytavaniProjektu& PrichytavaniProjektu() { return *fPrichytavani; }
+    const tPrichytavaniProjektu& PrichytavaniProjektu() const { return *fPrichytavani; }
 
     // ---- geometric editing (project_editing_commands.cpp) ----
 
@@ -268,18 +243,11 @@ public:
     /// from the site's GPS position; a message when the site has none.
     void MojePoziceDleGps(iOknoProjektu* aOkno);
 
-    // ---- plant numbers (project_plant_numbers.cpp) ----
+    // ---- plant numbers (project_plant_numbers.h) ----
 
-    /// Recomputes Cisla from the plants of the plan elements. aKazdyPrvek,
-    /// when given, is called for every element on the same walk, after its
-    /// plants are counted (the opening checks each element there).
-    void PrepocitejCislaRostlin(const std::function<void(tObjektQv*)>& aKazdyPrvek = {});
-    /// The numbering order of this project (databank names and categories).
-    tPoradiCislovaniRostlin PoradiCislovani();
-    /// Sorts a numbering list in the numbering order of this project.
-    void SeradCislaRostlin(tCislaRostlin& aSeznam);
-    /// Computes the abbreviation of every entry whose plant the databank holds.
-    void PripravZkratkyRostlin(tCislaRostlin& L);
+    /// The plant numbering settings, the fixed numbers and the plan's numbers.
+    tCislaRostlinProjektu& CislaRostlinProjektu() { return *fCislaRostlin; }
+    const tCislaRostlinProjektu& CislaRostlinProjektu() const { return *fCislaRostlin; }
 
     // ---- queries and display switches (project_queries.cpp) ----
 
@@ -320,24 +288,19 @@ public:
     void ZobrazeniDxfPrepni();
     void ZobrazeniWmsPrepni();
     void ZobrazeniCiselRostlinPrepni(iOknoProjektu* AktOkno);
-    void PrichytavatVrcholPrepni();
-    void PrichytavatObloukPrepni();
-    void PrichytavatBodVlozeniPrepni();
-    void PrichytavatCaruPrepni();
 
-    // ---- guide lines and coordinates (project_guide_line_commands.cpp) ----
+    // ---- guide lines (project_guide_lines.h) ----
 
-    /// The guide lines a window's commands use: the shown sheet's in a print
-    /// layout window, else the project's.
-    tVodiciCary* VodiciCaryOkna(iOknoProjektu* AktOkno);
+    /// The project's guide lines and the commands on a window's lines.
+    tVodiciCaryProjektu& VodiciCaryProjektu() { return *fVodiciCary; }
+    const tVodiciCaryProjektu& VodiciCaryProjektu() const { return *fVodiciCary; }
+
+    // ---- position and coordinates (project_coordinate_commands.cpp) ----
+
     /// The active vertex, else the last selected element; (0, 0) and false
     /// without a selection.
     void ZjistiAktualniPozici(double& PoziceX, double& PoziceY, bool& Nasel);
     bool DejSouradniceAktivnihoBodu(double& x, double& y, tObjektQv*& Prvek);
-    /// The newest inclined line or circle takes the current position as its second point.
-    void OtocVodiciCaru(iOknoProjektu* AktOkno);
-    void OdstranVodiciCary(iOknoProjektu* AktOkno);
-    void VodiciCaryPrepniPrichytavani(iOknoProjektu* AktOkno);
     /// The grid origin to the active point, or the grid turned towards it.
     void PosunRastr(iOknoProjektu* AktOkno, bool PosunoutPocatek);
     /// Other systems than the local one need the project's GPS position.
@@ -425,8 +388,8 @@ public:
     const tOznaceniZavlah* OznaceniZavlahProjektu() const override { return &OznaceniZavlah; }
     tPrvky* VsechnyPrvkyProjektu() override;
     void ZkontrolujPrvkyProjektu() override { ZkontrolujVsechnyPrvky(); }
-    const tCislovaniRostlin* CislovaniProjektu() const override { return &Cislovani; }
-    const tCislaRostlin* CislaProjektu() const override { return &Cisla; }
+    const tCislovaniRostlin* CislovaniProjektu() const override;
+    const tCislaRostlin* CislaProjektu() const override;
     const tSadHodnotyObj* SadHodnotyProjektu() const override { return &SadHodnotyObj; }
     const tDrevinyMale* DrevinyMaleProjektu() const override { return DrevinyMale.get(); }
 
@@ -475,9 +438,6 @@ public:
     tVykres Vykres;
     tCaryKategoriiObj CaryObj;
     tSadHodnotyObj SadHodnotyObj;
-    tCislovaniRostlin Cislovani;
-    tCislaRostlin CislaVlastni;
-    tCislaRostlin Cisla;
     tInventarizaceNastaveni InventarizaceNastaveni;
     /// Photo files taken off their elements since the last save (full
     /// paths): a save deletes those no element of the project names any more,
@@ -492,11 +452,8 @@ public:
     tSeznamPrvku_Nastaveni SeznamPrvku;
     tRostlinyFiltr RostlinyFiltr;
     tStiny Stiny;
-    tVodiciCary VodiciCary;
-    tPrichytavani Prichytavani;
     QString MinulyMulcovaciMaterial;
     int32_t MinuleOkno = 0;
-    tUndoZaznamy UndoData;
     tParAxonometrie0Obj LastAxonDataObj;
     tParPerspektiva0Obj LastPerspDataObj;
     bool LastPerspektiva = false;
@@ -552,8 +509,6 @@ private:
     /// the number of faulty elements.
     int32_t DokonciKontrolu(const tKontrolaPrvku& k);
     void ZapisNaDisk();
-    /// The window's element list, the plan elements without a window.
-    tPrvky* PrvkyOkna(iOknoProjektu* aOkno);
     void Preklopit(iOknoProjektu* okno, bool aSvisle);
     void KopirujSouradnice(iOknoProjektu* AktOkno, bool aHranice);
     /// The frame of the label commands: one undo step of the selected
@@ -567,6 +522,11 @@ private:
 
     bool fZmeneno = false;
     std::vector<iOknoProjektu*> fOtevrenaOkna;
+    std::unique_ptr<tUndoProjektu> fUndo;
+    std::unique_ptr<tSchrankaProjektu> fSchranka;
+    std::unique_ptr<tVodiciCaryProjektu> fVodiciCary;
+    std::unique_ptr<tPrichytavaniProjektu> fPrichytavani;
+    std::unique_ptr<tCislaRostlinProjektu> fCislaRostlin;
 };
 
 /// The file name of an autosave copy for a project file name and its

@@ -1,7 +1,10 @@
 // Copy, cut, paste and duplication of elements. Elements travel as the
 // element-list record, so every kind takes part through its own Put, Get
 // and Precisluj; copies get ids that are free in the list they go to, and
-// references between the copied elements follow their new ids.
+// references between the copied elements follow their new ids. A PDF
+// page taken in through its dialog (tProjekt::NactiStrankuZPdf) is here too.
+#include "document/project_clipboard.h"
+
 #include <algorithm>
 #include <unordered_set>
 
@@ -73,25 +76,25 @@ void Oznam(const std::vector<tObjektQv*>& aNove, tTypZmeny aZmena) {
 
 }  // namespace
 
-void tProjekt::CopyToClipboard() {
-    if (Vyber.Count() == 0) return;
+void tSchrankaProjektu::CopyToClipboard() {
+    if (fP.Vyber.Count() == 0) return;
     tMemoryStream m;
-    Vyber.Put(m, false);
+    fP.Vyber.Put(m, false);
     CopyStreamToClipboard(FormatPrvku(), m);
 }
 
-void tProjekt::CutToClipboard(iOknoProjektu* aOkno) {
+void tSchrankaProjektu::CutToClipboard(iOknoProjektu* aOkno) {
     CopyToClipboard();
-    ZrusPrvky(aOkno, &Vyber);
+    fP.ZrusPrvky(aOkno, &fP.Vyber);
 }
 
-void tProjekt::PasteFromClipboard(iOknoProjektu* okno) {
-    Deselect(okno);
-    tPrvky* cil = PrvkyOkna(okno);
+void tSchrankaProjektu::PasteFromClipboard(iOknoProjektu* okno) {
+    fP.Deselect(okno);
+    tPrvky* cil = fP.PrvkyOkna(okno);
     const tTypOkna typ = okno ? okno->TypOkna() : tTypOkna::toPudorys;
     tMemoryStream m;
     if (cil && PasteStreamFromClipboard(FormatPrvku(), m) && m.Size() > 0) {
-        tUndoKrok krok(*this, okno);
+        tUndoKrok krok(fP, okno);
         tKopie kopie(nullptr, nullptr, nullptr);
         NactiKopie(m, kopie);
         for (int i = kopie.Count() - 1; i >= 0; --i) {
@@ -117,26 +120,26 @@ void tProjekt::PasteFromClipboard(iOknoProjektu* okno) {
         // Nothing pasted (an empty or wholly refused clipboard): no step, no change.
         if (nove.empty()) return;
         Oznam(nove, tTypZmeny::chVlozil);
-        SelectHromadne(nove, okno);
+        fP.SelectHromadne(nove, okno);
         Oznam(nove, tTypZmeny::chPresunBodu);
         krok.Potvrd(nove);
-        SetZmeneno(true);
+        fP.SetZmeneno(true);
     }
 }
 
-void tProjekt::Duplikovat(iOknoProjektu* okno) {
-    tPrvky* cil = PrvkyOkna(okno);
-    if (Vyber.Count() == 0 || !cil) return;
-    tUndoKrok krok(*this, okno);
+void tSchrankaProjektu::Duplikovat(iOknoProjektu* okno) {
+    tPrvky* cil = fP.PrvkyOkna(okno);
+    if (fP.Vyber.Count() == 0 || !cil) return;
+    tUndoKrok krok(fP, okno);
     tMemoryStream m;
-    Vyber.Put(m, false);
-    Deselect(okno);
+    fP.Vyber.Put(m, false);
+    fP.Deselect(okno);
     m.SetPosition(0);
     tKopie kopie(nullptr, nullptr, nullptr);
     kopie.Get(m);
     // The copies' ids all lie below the list's counter: one pass is enough.
     Precisluj(kopie, [&](int) { return cil->DejVolneIdPrvku(); });
-    SetZmeneno(true);
+    fP.SetZmeneno(true);
     const std::vector<tObjektQv*> nove = VlozKopie(kopie, *cil);
 
     double d = 1;
@@ -148,27 +151,27 @@ void tProjekt::Duplikovat(iOknoProjektu* okno) {
         p->Move(p->GetX() + d, p->GetY() - d);
         p->Changed(tTypZmeny::chVlozil, 0, 0);
     }
-    SelectHromadne(nove, okno);
+    fP.SelectHromadne(nove, okno);
     Oznam(nove, tTypZmeny::chPresunBodu);
     krok.Potvrd(nove);
 }
 
-void tProjekt::DuplikovatPrvkyVeVrstve(iOknoProjektu* Okno, tPrvky* aPrvky, int aPuvodniVrstva, int aNovaVrstva) {
+void tSchrankaProjektu::DuplikovatPrvkyVeVrstve(iOknoProjektu* Okno, tPrvky* aPrvky, int aPuvodniVrstva, int aNovaVrstva) {
     if (!aPrvky) return;
     tVyber vybrane(aPrvky);
     for (tObjektQv* p : *aPrvky)
         if (p && p->Vrstva == aPuvodniVrstva && !p->OchranaProtiKopirovani()) vybrane.Add(p, false);
     if (vybrane.Count() == 0) return;
-    tUndoKrok krok(*this, Okno, Okno != nullptr);
+    tUndoKrok krok(fP, Okno, Okno != nullptr);
     tMemoryStream m;
     vybrane.Put(m, false);
-    if (Okno) Deselect(Okno);
+    if (Okno) fP.Deselect(Okno);
     m.SetPosition(0);
     tKopie kopie(nullptr, nullptr, nullptr);
     kopie.Get(m);
     Precisluj(kopie, [&](int) { return aPrvky->DejVolneIdPrvku(); });
     for (tObjektQv* p : kopie) p->Vrstva = int16_t(aNovaVrstva);
-    SetZmeneno(true);
+    fP.SetZmeneno(true);
     const std::vector<tObjektQv*> nove = VlozKopie(kopie, *aPrvky);
     Oznam(nove, tTypZmeny::chVlozil);
     Oznam(nove, tTypZmeny::chPresunBodu);

@@ -14,6 +14,7 @@
 #include "core/palette.h"
 #include "document/background_colours.h"
 #include "document/project.h"
+#include "document/project_guide_lines.h"
 #include "platform/installed_services.h"
 #include "platform/sliced_jobs.h"
 #include "platform/user_interaction.h"
@@ -337,7 +338,7 @@ void tProjekt::VykresliCast(tPlatno& Kde, tCastiObrazu aCast, tZobrazovanyObsah 
 
         case tCastiObrazu::coVodiciCary:
             if (aObsah != tZobrazovanyObsah::zoRozvrzeniTisku)
-                KresliVodiciCary(Kde, &VodiciCary);
+                KresliVodiciCary(Kde, &VodiciCaryProjektu().Cary);
             else if (Kde.AktRT)
                 KresliVodiciCary(Kde, RozvrzeniKresleni().VodiciCaryRozvrzeni(Kde.AktRT));
             break;

@@ -18,13 +18,14 @@
 #include "document/polyline_element.h"
 #include "document/project.h"
 #include "document/project_command_services.h"
+#include "document/project_undo.h"
 #include "document/project_view_window.h"
 #include "document/undo_step.h"
 #include "platform/user_interaction.h"
 
 void tProjekt::ObnovStatus() { OknoPrikazu().ObnovStatus(this); }
 
-void tProjekt::BackupVyberu(iOknoProjektu* okno) { Backup(StavOkna(okno), &Vyber, nullptr, true); }
+void tProjekt::BackupVyberu(iOknoProjektu* okno) { UndoProjektu().Backup(StavOkna(okno), &Vyber, nullptr, true); }
 
 void tProjekt::DeaktivujBod(iOknoProjektu* okno) {
     if (!BodPrvek) return;
@@ -45,7 +46,7 @@ void tProjekt::ZmenBod(iOknoProjektu* okno, uint8_t NovyTyp) {
     tVrchol v = p->DejBodCary(BodCara, BodBod).v;
     if (v.zp == NovyTyp) return;
     // The step only once the vertex really changes: no empty steps.
-    Backup1(StavOkna(okno), p);
+    UndoProjektu().Backup1(StavOkna(okno), p);
     v.zp = NovyTyp;
     p->ZmenBodCary(BodCara, BodBod, {}, v);
     p->Changed(tTypZmeny::chZmenaBodu, 0, 0);
@@ -82,7 +83,7 @@ void tProjekt::ZmenBody(iOknoProjektu* okno, uint8_t NovyTyp) {
 void tProjekt::VYMAZBOD(iOknoProjektu* AktOkno) {
     tObjektQv* p = BodPrvek;
     if (!p || !(p->Param() & tParam::EditovatelneVrcholy)) return;
-    Backup1(StavOkna(AktOkno), p);
+    UndoProjektu().Backup1(StavOkna(AktOkno), p);
     const int16_t cara = BodCara;
     const int32_t bod = BodBod;
     DeaktivujBod(AktOkno);
@@ -104,7 +105,7 @@ void tProjekt::RozdeleniPrvku(iOknoProjektu* okno) {
     const int32_t k = BodBod, n = puvodni.PocetVrcholu();
     if (puvodni.tCary & tTypCaryLomenice::Uzavrena || k < 2 || n - k < 3) return;
 
-    Backup1(StavOkna(okno), p);
+    UndoProjektu().Backup1(StavOkna(okno), p);
     DeaktivujBod(okno);
     p->Changed(tTypZmeny::chZacinaMenit, 0, 0);
     tMemoryStream m;
@@ -115,7 +116,7 @@ void tProjekt::RozdeleniPrvku(iOknoProjektu* okno) {
     novy->SetIdPrvku(prvky->DejVolneIdPrvku());
     auto* druhy = dynamic_cast<tLomenice*>(novy.get());
     prvky->Add(novy.release(), true);
-    BACKUP_DOPLNJEDEN(druhy);
+    UndoProjektu().BACKUP_DOPLNJEDEN(druhy);
     BodPrvek = nullptr;
     BodCara = -1;
     SetZmeneno(true);

@@ -13,7 +13,10 @@
 #include "document/irrigation_interfaces.h"
 #include "document/old_project_import.h"
 #include "document/project.h"
+#include "document/project_guide_lines.h"
+#include "document/project_plant_numbers.h"
 #include "document/project_services.h"
+#include "document/project_snapping.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/user_interaction.h"
@@ -94,13 +97,13 @@ void tProjekt::Put(tStream& s) {
     Rozvrzeni.Put(s, true);                                    // 12
     Teren.Put(s, true);                                        // 13
     fOkna.Put(s);                                              // 14
-    CislaVlastni.Put(s);                                       // 15
-    Cisla.Put(s);                                              // 16
-    Cislovani.Put(s);                                          // 17
+    CislaRostlinProjektu().CislaVlastni.Put(s);                // 15
+    CislaRostlinProjektu().Cisla.Put(s);                       // 16
+    CislaRostlinProjektu().Cislovani.Put(s);                   // 17
     InventarizaceNastaveni.Put(s);                             // 18
     Stiny.Put(s);                                              // 19
-    VodiciCary.Put(s);                                         // 20
-    Prichytavani.Put(s);                                       // 21
+    VodiciCaryProjektu().Cary.Put(s);                                      // 20
+    PrichytavaniProjektu().Nastaveni.Put(s);                   // 21
     Legenda.Put(s);                                            // 22
     PodkladyRozpoctu.Put(s);                                   // 23
     PrehledKveteni.Put(s);                                     // 24
@@ -219,23 +222,23 @@ void tProjekt::NactiTelo(tStream& s, bool Obnova) {
         if (kod > 223) Teren.Get(s);      // 13
         fOkna.Get(s);                     // 14
         if (kod > 220) {
-            CislaVlastni.Get(s);  // 15
-            Cisla.Get(s);         // 16
-            Cislovani.Get(s);     // 17
+            CislaRostlinProjektu().CislaVlastni.Get(s);  // 15
+            CislaRostlinProjektu().Cisla.Get(s);         // 16
+            CislaRostlinProjektu().Cislovani.Get(s);     // 17
             // Old files held the label height in other units.
             if (kod < 253) {
-                Cislovani.CislovaniStavajici.fVelikostPisma = 0.25;
-                Cislovani.CislovaniNove.fVelikostPisma = 0.25;
+                CislaRostlinProjektu().Cislovani.CislovaniStavajici.fVelikostPisma = 0.25;
+                CislaRostlinProjektu().Cislovani.CislovaniNove.fVelikostPisma = 0.25;
             } else if (kod < 276) {
-                Cislovani.CislovaniStavajici.fVelikostPisma /= 10;
-                Cislovani.CislovaniNove.fVelikostPisma /= 10;
+                CislaRostlinProjektu().Cislovani.CislovaniStavajici.fVelikostPisma /= 10;
+                CislaRostlinProjektu().Cislovani.CislovaniNove.fVelikostPisma /= 10;
             }
         }
         if (kod > 4820) InventarizaceNastaveni.Get(s);  // 18
         if (kod > 251) Stiny.Get(s);                    // 19
         Stiny.OpravAnimaci();
-        if (kod > 4610) VodiciCary.Get(s);              // 20
-        if (kod > 4809) Prichytavani.Get(s);            // 21
+        if (kod > 4610) VodiciCaryProjektu().Cary.Get(s);              // 20
+        if (kod > 4809) PrichytavaniProjektu().Nastaveni.Get(s);  // 21
         if (kod > 224) Legenda.Get(s);                  // 22
         if (kod > 3580) PodkladyRozpoctu.Get(s);        // 23
         if (kod > 5097) PrehledKveteni.Get(s);          // 24
@@ -303,7 +306,7 @@ void tProjekt::PoNacteni() {
     }
     Rozvrzeni.Oprav();
     Teren.Oprav();
-    PrepocitejCislaRostlin([&](tObjektQv* p) {
+    CislaRostlinProjektu().PrepocitejCislaRostlin([&](tObjektQv* p) {
         ZkontrolujPrvek(p, kontrola);
         p->AktualizovatSeznamRostlin();
     });

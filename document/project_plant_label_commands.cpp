@@ -9,6 +9,7 @@
 #include "document/plan_element.h"
 #include "document/project.h"
 #include "document/project_command_services.h"
+#include "document/project_undo.h"
 #include "document/project_view_window.h"
 
 namespace {
@@ -36,7 +37,7 @@ void tProjekt::ZmenPopiskyRostlin(iOknoProjektu* aOkno, int aKtere, F&& zmen) {
         if (aOkno) aOkno->VyvolejPrekresleni(tCastiObrazu::coPrvkyVybrane);
         SetZmeneno(true);
     });
-    Backup(StavOkna(aOkno), &sRostlinou, nullptr, true);
+    UndoProjektu().Backup(StavOkna(aOkno), &sRostlinou, nullptr, true);
     for (tObjektQv* o : sRostlinou) {
         auto* p = dynamic_cast<tPrvekPudorysu*>(o);
         tRostlinaObj* r = nullptr;

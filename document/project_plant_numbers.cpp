@@ -1,6 +1,8 @@
 // The plant numbers of a project recomputed from its elements: which plants
 // the plan uses and how many, in the numbering order, with the user's fixed
 // numbers kept and the others handed out from the first number on.
+#include "document/project_plant_numbers.h"
+
 #include <unordered_set>
 #include <vector>
 
@@ -9,8 +11,8 @@
 #include "document/project.h"
 #include "document/project_services.h"
 
-tPoradiCislovaniRostlin tProjekt::PoradiCislovani() {
-    tPoradiCislovaniRostlin poradi = TabulkaRostlinProjektu().PoradiCislovani(DrevinyMale.get());
+tPoradiCislovaniRostlin tCislaRostlinProjektu::PoradiCislovani() {
+    tPoradiCislovaniRostlin poradi = TabulkaRostlinProjektu().PoradiCislovani(fP.DrevinyMale.get());
     poradi.NejprveViditelne = Cislovani.NejprveViditelne;
     poradi.PoSkupinach = Cislovani.PoSkupinach;
     if (!poradi.MaZaznam) poradi.MaZaznam = [](int16_t) { return true; };
@@ -19,9 +21,11 @@ tPoradiCislovaniRostlin tProjekt::PoradiCislovani() {
     return poradi;
 }
 
-void tProjekt::SeradCislaRostlin(tCislaRostlin& aSeznam) { aSeznam.SeradProCislovani(PoradiCislovani()); }
+void tCislaRostlinProjektu::SeradCislaRostlin(tCislaRostlin& aSeznam) {
+    aSeznam.SeradProCislovani(PoradiCislovani());
+}
 
-void tProjekt::PrepocitejCislaRostlin(const std::function<void(tObjektQv*)>& aKazdyPrvek) {
+void tCislaRostlinProjektu::PrepocitejCislaRostlin(const std::function<void(tObjektQv*)>& aKazdyPrvek) {
     Cisla.Clear();
     CislaVlastni.SeradPodleRostliny();
     iTabulkaRostlinProjektu& tabulka = TabulkaRostlinProjektu();
@@ -35,7 +39,7 @@ void tProjekt::PrepocitejCislaRostlin(const std::function<void(tObjektQv*)>& aKa
         // The type test after the cheap one: most elements hold no plant.
         if (rost < 0 || !PrvekMaRozhrani<tPrvekPudorysu>(*p)) return;
         if (tabulka.VynechatZeSeznamu(rostlina)) return;
-        const bool vis = p->JeViditelny(this, nullptr);
+        const bool vis = p->JeViditelny(&fP, nullptr);
         int32_t& i = poradi[uint16_t(int16_t(rost))];
         if (i < 0) {
             i = Cisla.Count();
@@ -54,6 +58,7 @@ void tProjekt::PrepocitejCislaRostlin(const std::function<void(tObjektQv*)>& aKa
             if (vis) c->PocetViditelnych += pocet;
         }
     };
+    tPrvkyOptimalizovane& VsechnyPrvky = fP.VsechnyPrvky;
     const int n = VsechnyPrvky.Count();
     for (int i = 0; i < n; ++i) {
         VsechnyPrvky.PripravDalsi(i);

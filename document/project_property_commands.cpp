@@ -13,6 +13,7 @@
 #include "document/project.h"
 #include "document/project_command_services.h"
 #include "document/project_settings.h"
+#include "document/project_undo.h"
 #include "document/project_view_window.h"
 #include "platform/user_interaction.h"
 
@@ -40,7 +41,7 @@ void tProjekt::Delete(iOknoProjektu* okno, tPrvky* v) {
 
 void tProjekt::ZrusPrvky(iOknoProjektu* aOkno, tPrvky* v) {
     if (!v || v->Count() == 0) return;
-    Backup(StavOkna(aOkno), v, nullptr, false);
+    UndoProjektu().Backup(StavOkna(aOkno), v, nullptr, false);
     Delete(aOkno, v);
 }
 
@@ -105,7 +106,7 @@ void tProjekt::ZmenOtoceniSraf(iOknoProjektu* okno) {
     for (size_t i = 1; i < kandidati.size(); ++i)
         if (std::abs(kandidati[i] - aktualni) < std::abs(kandidati[nejblizsi] - aktualni)) nejblizsi = i;
     if (std::abs(kandidati[nejblizsi] - aktualni) < 1e-10) nejblizsi = (nejblizsi + 1) % kandidati.size();
-    Backup1(StavOkna(okno), p);
+    UndoProjektu().Backup1(StavOkna(okno), p);
     s->UhelSrafDeg = kandidati[nejblizsi] * 180 / M_PI;
     p->Changed(tTypZmeny::chVlastnosti, 0, 0);
     SetZmeneno(true);

@@ -12,6 +12,7 @@
 #include "core/program_collation.h"
 #include "document/project.h"
 #include "document/project_command_services.h"
+#include "document/project_plant_numbers.h"
 #include "document/project_view_window.h"
 #include "platform/clock.h"
 
@@ -204,28 +205,13 @@ void tProjekt::ZobrazeniWmsPrepni() {
 }
 
 void tProjekt::ZobrazeniCiselRostlinPrepni(iOknoProjektu* AktOkno) {
-    Cislovani.PovolitZobrazeni = !Cislovani.PovolitZobrazeni;
+    tCislovaniRostlin& c = CislaRostlinProjektu().Cislovani;
+    c.PovolitZobrazeni = !c.PovolitZobrazeni;
     SetZmeneno(true);
-    if (Cislovani.PovolitZobrazeni) {
-        PrepocitejCislaRostlin();
+    if (c.PovolitZobrazeni) {
+        CislaRostlinProjektu().PrepocitejCislaRostlin();
         AktualizovatSeznamRostlin();
     }
     PrekresliVsechny();
 }
 
-void tProjekt::PrichytavatVrcholPrepni() {
-    Prichytavani.SetPrichytavatVrcholy(!Prichytavani.PrichytavatVrcholy());
-    SetZmeneno(true);
-}
-void tProjekt::PrichytavatObloukPrepni() {
-    Prichytavani.SetPrichytavatOblouky(!Prichytavani.PrichytavatOblouky());
-    SetZmeneno(true);
-}
-void tProjekt::PrichytavatBodVlozeniPrepni() {
-    Prichytavani.SetPrichytavatBodyVlozeni(!Prichytavani.PrichytavatBodyVlozeni());
-    SetZmeneno(true);
-}
-void tProjekt::PrichytavatCaruPrepni() {
-    Prichytavani.SetPrichytavatCaru(!Prichytavani.PrichytavatCaru());
-    SetZmeneno(true);
-}

@@ -10,6 +10,7 @@
 #include "document/project.h"
 #include "document/project_command_services.h"
 #include "document/project_settings.h"
+#include "document/project_undo.h"
 #include "document/project_view_window.h"
 #include "platform/user_interaction.h"
 
@@ -31,6 +32,12 @@ void tProjekt::PrekresliVsechny(bool aPrepocitat) {
         if (aPrepocitat) o->PrepocitejPlatno();
         else o->VyvolejPrekresleni(tCastiObrazu::coPrazdnaPlocha);
     }
+}
+
+tStavOknaUndo tProjekt::StavPudorysu() {
+    tStavOknaUndo s;
+    s.Prvky = &VsechnyPrvky;
+    return s;
 }
 
 tStavOknaUndo tProjekt::StavOkna(iOknoProjektu* aOkno) {

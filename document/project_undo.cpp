@@ -127,50 +127,46 @@ void tUndoZaznamy::Clear() {
 
 // ---- the project's side ----
 
-tStavOknaUndo tProjekt::StavPudorysu() {
-    tStavOknaUndo s;
-    s.Prvky = &VsechnyPrvky;
-    return s;
-}
+tUndoProjektu::tUndoProjektu(tProjekt& aProjekt) : Zaznamy(&aProjekt, kPocetKrokuUndo), fP(aProjekt) {}
 
-void tProjekt::Backup(const tStavOknaUndo& okno, const tPrvky* Vyber2, const tSeznamIDs* PoOperaci,
+void tUndoProjektu::Backup(const tStavOknaUndo& okno, const tPrvky* Vyber2, const tSeznamIDs* PoOperaci,
                       bool DoplnitPoOperaci) {
-    UndoData.Pridej(okno, Vyber2, PoOperaci, DoplnitPoOperaci);
+    Zaznamy.Pridej(okno, Vyber2, PoOperaci, DoplnitPoOperaci);
 }
 
-void tProjekt::Backup1(const tStavOknaUndo& okno, tObjektQv* Prvek) {
-    tVyber jeden(this, nullptr, nullptr);
+void tUndoProjektu::Backup1(const tStavOknaUndo& okno, tObjektQv* Prvek) {
+    tVyber jeden(&fP, nullptr, nullptr);
     if (Prvek) jeden.Add(Prvek, false);
     Backup(okno, &jeden, nullptr, true);
 }
 
-void tProjekt::BACKUP_DOPLNAUTO() { UndoData.DoplnPoOperaci(nullptr, true); }
+void tUndoProjektu::BACKUP_DOPLNAUTO() { Zaznamy.DoplnPoOperaci(nullptr, true); }
 
-void tProjekt::BACKUP_DOPLNJEDEN(const tObjektQv* Obj) { UndoData.DoplnPoOperaciPrvek(Obj); }
+void tUndoProjektu::BACKUP_DOPLNJEDEN(const tObjektQv* Obj) { Zaznamy.DoplnPoOperaciPrvek(Obj); }
 
-void tProjekt::BACKUP_CANCEL() { UndoData.Odstran(UndoData.Count() - 1); }
+void tUndoProjektu::BACKUP_CANCEL() { Zaznamy.Odstran(Zaznamy.Count() - 1); }
 
-void tProjekt::VymazUndoRedo() { UndoData.Clear(); }
+void tUndoProjektu::VymazUndoRedo() { Zaznamy.Clear(); }
 
-void tProjekt::Undo(const tStavOknaUndo& okno) {
-    if (UndoData.AktPozice <= 0) {
+void tUndoProjektu::Undo(const tStavOknaUndo& okno) {
+    if (Zaznamy.AktPozice <= 0) {
         ErrorBeep();
         return;
     }
-    VymenZaznamUndo(*UndoData.Get(UndoData.AktPozice - 1), okno);
-    --UndoData.AktPozice;
+    VymenZaznamUndo(*Zaznamy.Get(Zaznamy.AktPozice - 1), okno);
+    --Zaznamy.AktPozice;
 }
 
-void tProjekt::Redo(const tStavOknaUndo& okno) {
-    if (UndoData.AktPozice >= UndoData.Count()) {
+void tUndoProjektu::Redo(const tStavOknaUndo& okno) {
+    if (Zaznamy.AktPozice >= Zaznamy.Count()) {
         ErrorBeep();
         return;
     }
-    VymenZaznamUndo(*UndoData.Get(UndoData.AktPozice), okno);
-    ++UndoData.AktPozice;
+    VymenZaznamUndo(*Zaznamy.Get(Zaznamy.AktPozice), okno);
+    ++Zaznamy.AktPozice;
 }
 
-void tProjekt::VymenZaznamUndo(tUndoZaznam& zaznam, const tStavOknaUndo& okno) {
+void tUndoProjektu::VymenZaznamUndo(tUndoZaznam& zaznam, const tStavOknaUndo& okno) {
     if (!okno.JeStejne(zaznam.InfoOknaObj) || !okno.Prvky) {
         ShowWarning(QStringLiteral("Operace, kterou se pokoušíte odvolat, byla provedena v jiném okně (%1). "
                                    "Prosím přepněte se nejprve do tohoto okna.")
@@ -179,19 +175,19 @@ void tProjekt::VymenZaznamUndo(tUndoZaznam& zaznam, const tStavOknaUndo& okno) {
     }
     tPrvky& prvky = *okno.Prvky;
     const auto nakonec = qScopeGuard([this] {
-        VyvolejPrekresleniVsech(tCastiObrazu::coPrvkyNevybrane);
-        HlavniOknoProjektu().KonecOperace(this);
+        fP.VyvolejPrekresleniVsech(tCastiObrazu::coPrvkyNevybrane);
+        HlavniOknoProjektu().KonecOperace(&fP);
     });
 
-    Deselect();
-    if (BodPrvek) BodPrvek = nullptr;
+    fP.Deselect();
+    if (fP.BodPrvek) fP.BodPrvek = nullptr;
     // Undo: what lies outside the list goes back before the elements do.
     if (zaznam.DalsiProvedeno && zaznam.DalsiZpet) zaznam.DalsiZpet();
 
     // The elements the operation left, with their places in the drawing order.
     std::unordered_set<int32_t> ids;
     for (int i = 0; i < zaznam.PoOperaci.Count(); ++i) ids.insert(zaznam.PoOperaci.DEJ(i));
-    tVyber odebrane(this, nullptr, nullptr);
+    tVyber odebrane(&fP, nullptr, nullptr);
     std::vector<int32_t> poradiOdebranych;
     for (int i = 0; i < prvky.Count(); ++i) {
         tObjektQv* p = prvky[i];
@@ -232,9 +228,9 @@ void tProjekt::VymenZaznamUndo(tUndoZaznam& zaznam, const tStavOknaUndo& okno) {
     // The selection was emptied above and the copies are distinct: no lookups.
     // The visible copies come back selected: in the list and drawn so.
     for (tObjektQv* p : vlozene)
-        if (p->JeViditelny(this, nullptr)) {
+        if (p->JeViditelny(&fP, nullptr)) {
             p->Select(nullptr, true);
-            Vyber.Add(p, false);
+            fP.Vyber.Add(p, false);
         }
 
     // The record now holds the state just taken away.
@@ -246,7 +242,7 @@ void tProjekt::VymenZaznamUndo(tUndoZaznam& zaznam, const tStavOknaUndo& okno) {
     // Redo: what lies outside the list follows the elements.
     if (!zaznam.DalsiProvedeno && zaznam.DalsiZnovu) zaznam.DalsiZnovu();
     zaznam.DalsiProvedeno = !zaznam.DalsiProvedeno;
-    SetZmeneno(true);
+    fP.SetZmeneno(true);
 }
 
 // ---- the scoped step ----
@@ -254,8 +250,8 @@ void tProjekt::VymenZaznamUndo(tUndoZaznam& zaznam, const tStavOknaUndo& okno) {
 tUndoKrok::tUndoKrok(tProjekt& aProjekt, iOknoProjektu* aOkno, bool aZaznamenat) : fP(aProjekt) {
     if (!aZaznamenat) return;
     fOkno = fP.StavOkna(aOkno);
-    fP.Backup(fOkno, nullptr, nullptr, false);
-    fZaznam = fP.UndoData.Get(fP.UndoData.Count() - 1);
+    fP.UndoProjektu().Backup(fOkno, nullptr, nullptr, false);
+    fZaznam = fP.UndoProjektu().Zaznamy.Get(fP.UndoProjektu().Zaznamy.Count() - 1);
     fPoradiZaznamu = fZaznam->Poradi;
 }
 
@@ -275,8 +271,8 @@ void tUndoKrok::PridejDalsi(std::function<void()> aZpet, std::function<void()> a
 tUndoZaznam* tUndoKrok::ZaznamKroku() const {
     if (!fZaznam) return nullptr;
     // the history may have been cleared since the step opened
-    for (int i = fP.UndoData.Count() - 1; i >= 0; --i)
-        if (fP.UndoData.Get(i)->Poradi == fPoradiZaznamu) return fP.UndoData.Get(i);
+    for (int i = fP.UndoProjektu().Zaznamy.Count() - 1; i >= 0; --i)
+        if (fP.UndoProjektu().Zaznamy.Get(i)->Poradi == fPoradiZaznamu) return fP.UndoProjektu().Zaznamy.Get(i);
     return nullptr;
 }
 
@@ -285,21 +281,21 @@ void tUndoKrok::Potvrd() { Potvrd({}); }
 void tUndoKrok::Potvrd(const std::vector<tObjektQv*>& aNove) {
     if (!fZaznam) return;
     if (JeNejnovejsi()) {
-        fP.UndoData.DoplnPoOperaci(nullptr, true);
-        for (const tObjektQv* p : aNove) fP.UndoData.DoplnPoOperaciPrvek(p);
+        fP.UndoProjektu().Zaznamy.DoplnPoOperaci(nullptr, true);
+        for (const tObjektQv* p : aNove) fP.UndoProjektu().Zaznamy.DoplnPoOperaciPrvek(p);
     }
     fZaznam = nullptr;
 }
 
 void tUndoKrok::Zrus() {
     if (!fZaznam) return;
-    if (JeNejnovejsi()) fP.BACKUP_CANCEL();
+    if (JeNejnovejsi()) fP.UndoProjektu().BACKUP_CANCEL();
     fZaznam = nullptr;
 }
 
 bool tUndoKrok::JeNejnovejsi() const {
     // The step's record is the newest one unless the history was cleared
     // meanwhile; then there is nothing of this step left to close.
-    const int n = fP.UndoData.Count();
-    return n > 0 && fP.UndoData.Get(n - 1)->Poradi == fPoradiZaznamu;
+    const int n = fP.UndoProjektu().Zaznamy.Count();
+    return n > 0 && fP.UndoProjektu().Zaznamy.Get(n - 1)->Poradi == fPoradiZaznamu;
 }

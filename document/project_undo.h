@@ -4,7 +4,9 @@
 // operation left; undo and redo run one exchange on a record, which then
 // holds the opposite state. A record also keeps where each stored element
 // stood in the drawing order, so that an exchange puts every element back
-// at its place instead of on top of the drawing.
+// at its place instead of on top of the drawing. The project owns one
+// tUndoProjektu (tProjekt::UndoProjektu), which holds the history and runs
+// the backup, undo and redo operations on it.
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -15,6 +17,8 @@
 #include "document/element_ids.h"
 #include "document/element_list.h"
 #include "document/project_windows.h"
+
+class tProjekt;
 
 /// What an undo record remembers of the view window of its operation, and
 /// what the project needs of the window an undo runs in.
@@ -95,4 +99,39 @@ private:
     int32_t fMaxPocet;
     tProjektZaklad* fProjekt;
     std::vector<std::unique_ptr<tUndoZaznam>> fZaznamy;
+};
+
+/// The project's undo history and the operations over it: the backups an
+/// operation makes before and after it changes elements, and the undo and
+/// redo of a window. Owned by the project (tProjekt::UndoProjektu); the
+/// scoped step (tUndoKrok, document/undo_step.h) opens and closes records
+/// through it.
+class tUndoProjektu {
+public:
+    /// At most this many undo steps.
+    static constexpr int32_t kPocetKrokuUndo = 50;
+
+    explicit tUndoProjektu(tProjekt& aProjekt);
+    tUndoProjektu(const tUndoProjektu&) = delete;
+    tUndoProjektu& operator=(const tUndoProjektu&) = delete;
+
+    void Backup(const tStavOknaUndo& okno, const tPrvky* Vyber2, const tSeznamIDs* PoOperaci, bool DoplnitPoOperaci);
+    void Backup1(const tStavOknaUndo& okno, tObjektQv* Prvek);
+    void BACKUP_DOPLNAUTO();
+    void BACKUP_DOPLNJEDEN(const tObjektQv* Obj);
+    void BACKUP_CANCEL();
+    void VymazUndoRedo();
+    /// Undoes the step below the current position in the window (error beep
+    /// when there is none).
+    void Undo(const tStavOknaUndo& okno);
+    void Redo(const tStavOknaUndo& okno);
+    /// The exchange shared by undo and redo; a step of another window shows
+    /// its message and ends with a silent abort.
+    void VymenZaznamUndo(tUndoZaznam& zaznam, const tStavOknaUndo& okno);
+
+    /// The records with the current position.
+    tUndoZaznamy Zaznamy;
+
+private:
+    tProjekt& fP;
 };

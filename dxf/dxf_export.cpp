@@ -10,6 +10,7 @@
 #include "document/layers.h"
 #include "document/project.h"
 #include "document/project_drawing.h"
+#include "document/project_plant_numbers.h"
 #include "document/project_view_window.h"
 #include "dxf/dxf_canvas.h"
 #include "dxf/dxf_colours.h"
@@ -76,7 +77,7 @@ bool ZvolSoubor(tProjekt& P, const QString& aJmeno, QString& aSoubor, tDxfVersio
 /// The project brought up to date before it is drawn.
 void AktualizujProjekt(tProjekt& P, iOknoProjektu* aOkno) {
     P.Deselect(aOkno);
-    P.PrepocitejCislaRostlin();
+    P.CislaRostlinProjektu().PrepocitejCislaRostlin();
     P.PrekresliVsechny(false);
     P.AktualizovatSeznamRostlin();
 }

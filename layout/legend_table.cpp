@@ -15,6 +15,7 @@
 #include "document/element_list.h"
 #include "document/element_types.h"
 #include "document/project.h"
+#include "document/project_plant_numbers.h"
 #include "elements/annotation/annotation_services.h"
 #include "elements/plants/perennial.h"
 #include "plantdb/plant_services.h"
@@ -334,8 +335,8 @@ void tVlozenaLegenda::Rozvrhni(tProjekt& aProjekt, const tViditelnostVrstev* aVi
     const tRadkyLegendy& radky = Leg->Radky;
     const int n = int(radky.size());
     const tDreviny* banka = SluzbyRostlin().Banka();
-    const bool zkratky = aProjekt.Cislovani.PouzivatZkratky;
-    const bool poSkupinach = aProjekt.Cislovani.PoSkupinach;
+    const bool zkratky = aProjekt.CislaRostlinProjektu().Cislovani.PouzivatZkratky;
+    const bool poSkupinach = aProjekt.CislaRostlinProjektu().Cislovani.PoSkupinach;
 
     const double s = PolozkyVelikostPisma, p = PolozkyRadkovaniProcent;
     const double h = s * p / 100;

@@ -6,6 +6,7 @@
 #include "core/excel_export.h"
 #include "document/plan_element.h"
 #include "document/project.h"
+#include "document/project_plant_numbers.h"
 #include "plantdb/plant_services.h"
 #include "elements/plants/plant_symbols.h"
 #include "plantdb/plant_data.h"
@@ -145,9 +146,9 @@ QString DejPoznamkuKRostline(const tProjekt& aPr, int16_t aRost) {
 void Sestav(tLegenda& aLeg, tProjekt& aPr, const tViditelnostVrstev* aViditelnostVrstev) {
     const tWaitCursor kurzor;
     aLeg.Radky.clear();
-    aPr.PrepocitejCislaRostlin();
+    aPr.CislaRostlinProjektu().PrepocitejCislaRostlin();
     tCislaRostlin cisla;
-    cisla.CopyFrom(aPr.Cisla);
+    cisla.CopyFrom(aPr.CislaRostlinProjektu().Cisla);
     cisla.SeradPodleCisla();
     tPocitanePolozkyInt64Dict specNove, specStav, komNove, komStav;
     for (int i = 0; i < cisla.Count(); ++i) {
@@ -187,7 +188,7 @@ void Sestav(tLegenda& aLeg, tProjekt& aPr, const tViditelnostVrstev* aViditelnos
 }
 
 QString CisloRadku(const tRadekLegendyObj& aRadek, const tProjekt& aPr) {
-    return aPr.Cislovani.PouzivatZkratky ? aRadek.Zkratka : QString::number(aRadek.Cislo);
+    return aPr.CislaRostlinProjektu().Cislovani.PouzivatZkratky ? aRadek.Zkratka : QString::number(aRadek.Cislo);
 }
 
 QString PolozkyJakoText(const tPocitanePolozkyInt64List& aSeznam, int64_t aPocet) {
@@ -230,7 +231,7 @@ void ExportXls(const tLegenda& aLeg, const tProjekt& aPr, const QString& aSoubor
             typy += QLatin1Char(kTypyVolitelnych[i]);
             hlavicka.push_back(Nadpis(kVolitelne[i]));
         }
-    const bool zkratky = aPr.Cislovani.PouzivatZkratky;
+    const bool zkratky = aPr.CislaRostlinProjektu().Cislovani.PouzivatZkratky;
     if (zkratky) typy[0] = QLatin1Char('T');
     tExcelExport e(aSoubor, nullptr, int(hlavicka.size()), typy, hlavicka);
     e.NastavNazev(QStringLiteral("Legenda"));

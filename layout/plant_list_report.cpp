@@ -9,6 +9,7 @@
 #include "canvas/image_files.h"
 #include "core/bounded_integers.h"
 #include "document/project.h"
+#include "document/project_plant_numbers.h"
 #include "layout/plant_legend.h"
 #include "plantdb/plant_photo_sources.h"
 #include "plantdb/plant_record.h"
@@ -95,8 +96,8 @@ tPasSestavy PasFotek(const tLegenda& aLeg, const std::vector<const tFotka*>& aFo
 
 tSestava SestavaSeznamuRostlin(const tProjekt& aPr, const tLegenda& aLeg) {
     const bool sk = SestavaSlovensky();
-    const bool skupiny = aPr.Cislovani.PoSkupinach;
-    const bool zkratky = aPr.Cislovani.PouzivatZkratky;
+    const bool skupiny = aPr.CislaRostlinProjektu().Cislovani.PoSkupinach;
+    const bool zkratky = aPr.CislaRostlinProjektu().Cislovani.PouzivatZkratky;
     const bool nove = aLeg.TisknoutNove, stav = aLeg.TisknoutStavajici, celkem = aLeg.TisknoutCelkem;
     const bool soucty = nove || stav || celkem;
 

@@ -13,7 +13,11 @@
 #include "document/commands/underlay_dialogs.h"
 #include "document/element_list.h"
 #include "document/project.h"
+#include "document/project_clipboard.h"
 #include "document/project_command_services.h"
+#include "document/project_guide_lines.h"
+#include "document/project_plant_numbers.h"
+#include "document/project_snapping.h"
 #include "dxf/dxf_export.h"
 #include "elements/plants/plant_element_support.h"
 #include "inventory/plant_overview.h"
@@ -68,7 +72,7 @@ void Tisk(tPrikazVOkne& c) {
 // of 1182 the turn in degrees.
 const tPrikazTabulky kPrikazy[] = {
     {kPrikazZmenVrstvy, kVse, "ZmenVrstvy", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenVrstvy(d, c.O, int(c.Kod)); }, kPovolitV},
-    {1002, kVse, "PrepocitejCislaRostlin", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrepocitejCislaRostlin(); d.AktualizovatSeznamRostlin(); d.PrekresliVsechny(); }, kPovolitV},
+    {1002, kVse, "PrepocitejCislaRostlin", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.CislaRostlinProjektu().PrepocitejCislaRostlin(); d.AktualizovatSeznamRostlin(); d.PrekresliVsechny(); }, kPovolitV},
     {kPrikazZvetsiMeritko, kVse, "ZvetsiMeritko", [](tPrikazVOkne& c) { c.Okno.ZvetsiMeritko(); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren | kAxonometrie},
     {kPrikazZmensiMeritko, kVse, "ZmensiMeritko", [](tPrikazVOkne& c) { c.Okno.ZmensiMeritko(); }, nullptr, kPovolitV | kPudorys | kRozvrzeni | kTeren | kAxonometrie},
     {kPrikazZmenRastr, kVse, "ZmenRastr", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenRastr(d, int(c.Kod)); c.Okno.Ui->UkazStav(); }, kPovolitV},
@@ -88,13 +92,13 @@ const tPrikazTabulky kPrikazy[] = {
     {1020, kVse, "Uloz", [](tPrikazVOkne& c) { c.Okno.Projekt->Uloz(false); }, nullptr, kPovolitV},
     {1021, kVse, "Uloz", [](tPrikazVOkne& c) { c.Okno.Projekt->Uloz(true); }, nullptr, kPovolitV},
     {1022, kVse, "Zavri", [](tPrikazVOkne& c) { c.Okno.Projekt->Zavri(); }, nullptr, 0},
-    {1023, k2D, "CopyToClipboard", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.CopyToClipboard(); }, kPovolitS | kPudorys | kRozvrzeni | kTeren},
-    {1024, k2D, "CutToClipboard", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.CutToClipboard(c.O); }, kPovolitS | kPudorys | kRozvrzeni | kTeren},
-    {1025, k2D, "PasteFromClipboard", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.PasteFromClipboard(c.O); }, kPovolitZvlastni},
+    {1023, k2D, "CopyToClipboard", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.SchrankaProjektu().CopyToClipboard(); }, kPovolitS | kPudorys | kRozvrzeni | kTeren},
+    {1024, k2D, "CutToClipboard", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.SchrankaProjektu().CutToClipboard(c.O); }, kPovolitS | kPudorys | kRozvrzeni | kTeren},
+    {1025, k2D, "PasteFromClipboard", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.SchrankaProjektu().PasteFromClipboard(c.O); }, kPovolitZvlastni},
     {kPrikazZmenVelikostOkna, kVse, "ZmenVelikostOkna", [](tPrikazVOkne& c) { c.Okno.Ui->ZmenVelikostOkna(); }, nullptr, 0},
     {1027, kVse, "Deselect", [](tPrikazVOkne& c) { c.Okno.Projekt->Deselect(&c.Okno); }, nullptr, kPovolitS | kPudorys | kRozvrzeni | kTeren},
     {kPrikazNastavCislovani, kVse, "NastavCislovani", nullptr, [](tProjekt& d, tPrikazVOkne& c) { NastavCislovani(d, int(c.Kod)); }, kPovolitV},
-    {1029, kVse, "PrepocitejCislaRostlin", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrepocitejCislaRostlin(); d.AktualizovatSeznamRostlin(); d.PrekresliVsechny(); }, kPovolitV},
+    {1029, kVse, "PrepocitejCislaRostlin", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.CislaRostlinProjektu().PrepocitejCislaRostlin(); d.AktualizovatSeznamRostlin(); d.PrekresliVsechny(); }, kPovolitV},
     {kPrikazNastaveniStari, kVse, "ZmenNastaveni", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenNastaveni(d, int(c.Kod), c.O); c.Okno.Ui->UkazStav(); }, 0},
     {1031, kVse, "VytvorNoveOkno_RT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (tRozvrzeniTisku* rt = NoveRozvrzeni(d)) c.Okno.Ui->OtevriOknoRozvrzeni(rt); }, kPovolitV},
     {1032, kL, "Edit_RT", nullptr, [](tProjekt& d, tPrikazVOkne& c) { Edit_RT(d, c.O); }, kPovolitV | kRozvrzeni},
@@ -103,7 +107,7 @@ const tPrikazTabulky kPrikazy[] = {
     {kPrikazUpravaTerenu, kVse, "Edit_Teren", nullptr, [](tProjekt& d, tPrikazVOkne& c) { Edit_Teren(d, c.O, c.Kod); }, 0},
     {1038, kVse, "ZobrazLegendu", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZobrazLegendu(d); }, kPovolitV},
     {1039, kVse, "EditVrstva", nullptr, [](tProjekt& d, tPrikazVOkne& c) { EditVrstva(d, c.O); }, kPovolitS},
-    {1041, k2D, "Duplikovat", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.Duplikovat(c.O); }, kPovolitS | kPudorys | kRozvrzeni | kTeren},
+    {1041, k2D, "Duplikovat", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.SchrankaProjektu().Duplikovat(c.O); }, kPovolitS | kPudorys | kRozvrzeni | kTeren},
     {1042, kP | kT, "UkazPohled", nullptr, [](tProjekt& d, tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno3D(d.LastPerspektiva)) ShowNotAvailable(c); }, 0},
     {1043, kVse, "VytvorNoveOkno_Axon", [](tPrikazVOkne& c) { if (!c.Okno.Ui->VytvorNoveOkno3D(false)) ShowNotAvailable(c); }, nullptr, kPovolitV},
     {1044, kVse, "ZmenDatum", nullptr, [](tProjekt& d, tPrikazVOkne&) { ZmenDatum(d, 1, 0); }, kPovolitV},
@@ -201,8 +205,8 @@ const tPrikazTabulky kPrikazy[] = {
     {1136, kVse, "PridejVodiciCaru", nullptr, [](tProjekt& d, tPrikazVOkne& c) { PridejVodiciCaru(d, c.O, int(c.Kod - 1135)); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1137, kVse, "PridejVodiciCaru", nullptr, [](tProjekt& d, tPrikazVOkne& c) { PridejVodiciCaru(d, c.O, int(c.Kod - 1135)); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1138, kVse, "PridejVodiciCaru", nullptr, [](tProjekt& d, tPrikazVOkne& c) { PridejVodiciCaru(d, c.O, int(c.Kod - 1135)); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
-    {1139, kVse, "OdstranVodiciCary", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.OdstranVodiciCary(c.O); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
-    {1140, kVse, "VodiciCaryPrepniPrichytavani", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.VodiciCaryPrepniPrichytavani(c.O); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1139, kVse, "OdstranVodiciCary", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.VodiciCaryProjektu().OdstranVodiciCary(c.O); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1140, kVse, "VodiciCaryPrepniPrichytavani", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.VodiciCaryProjektu().VodiciCaryPrepniPrichytavani(c.O); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {kPrikazOtocCelyTeren, kT, "OtocCelyTeren", nullptr, [](tProjekt& d, tPrikazVOkne& c) { OtevriDialogNastaveni(d, c.O, c.Kod); }, 0},
     {kPrikazPosunCelyTeren, kT, "PosunCelyTeren", nullptr, [](tProjekt& d, tPrikazVOkne& c) { OtevriDialogNastaveni(d, c.O, c.Kod); }, 0},
     {1143, kVse, "Teren_NastavZobrazeniVyskyBodu", PrepniZobrazeniTerenu, nullptr, 0},
@@ -215,11 +219,11 @@ const tPrikazTabulky kPrikazy[] = {
     {1150, kVse, "VynutTypAkce", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.VynutTypAkce(c.O, tTypAkce::aBodNovy); }, kPovolitS | kPudorys | kRozvrzeni},
     {1151, kVse, "ZmenaVelikostiPrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ZmenaVelikostiPrvku(d, c.O); }, kPovolitS},
     {kPrikazImportovatPodkladyRuian, kVse, "ImportovatPodkladyRuian", nullptr, [](tProjekt& d, tPrikazVOkne& c) { ImportovatPodkladyRuian(d, c.O, int(c.Kod)); }, 0},
-    {1153, kVse, "OtocVodiciCaru", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.OtocVodiciCaru(c.O); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
-    {1154, kVse, "PrichytavatVrcholPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrichytavatVrcholPrepni(); }, kPovolitV},
-    {1155, kVse, "PrichytavatObloukPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrichytavatObloukPrepni(); }, kPovolitV},
-    {1156, kVse, "PrichytavatBodVlozeniPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrichytavatBodVlozeniPrepni(); }, kPovolitV},
-    {1157, kVse, "PrichytavatCaruPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrichytavatCaruPrepni(); }, kPovolitV},
+    {1153, kVse, "OtocVodiciCaru", nullptr, [](tProjekt& d, tPrikazVOkne& c) { d.VodiciCaryProjektu().OtocVodiciCaru(c.O); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
+    {1154, kVse, "PrichytavatVrcholPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrichytavaniProjektu().PrichytavatVrcholPrepni(); }, kPovolitV},
+    {1155, kVse, "PrichytavatObloukPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrichytavaniProjektu().PrichytavatObloukPrepni(); }, kPovolitV},
+    {1156, kVse, "PrichytavatBodVlozeniPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrichytavaniProjektu().PrichytavatBodVlozeniPrepni(); }, kPovolitV},
+    {1157, kVse, "PrichytavatCaruPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.PrichytavaniProjektu().PrichytavatCaruPrepni(); }, kPovolitV},
     {1158, kVse, "OtoceniPrvku", nullptr, [](tProjekt& d, tPrikazVOkne& c) { OtoceniPrvku(d, c.O); }, kPovolitS},
     {1159, kVse, "ZobrazeniSrafovaniPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.ZobrazeniSrafovaniPrepni(); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},
     {1160, kVse, "ZobrazeniBezpecnostnichZonPrepni", nullptr, [](tProjekt& d, tPrikazVOkne&) { d.ZobrazeniBezpecnostnichZonPrepni(); }, kPovolitV | kPudorys | kRozvrzeni | kTeren},

@@ -1,6 +1,9 @@
 #include "planview/project_view_adapter.h"
 
 #include "document/project.h"
+#include "document/project_guide_lines.h"
+#include "document/project_snapping.h"
+#include "document/project_undo.h"
 #include "planview/view.h"
 
 tProjektZaklad* tProjektPohledu::Zaklad() { return &P; }
@@ -19,14 +22,14 @@ void tProjektPohledu::NastavOznacil(double x, double y) {
 }
 
 void tProjektPohledu::Backup(tPohled& aOkno, const tPrvky* aPrvky, bool aDoplnitPoOperaci) {
-    P.Backup(P.StavOkna(&aOkno), aPrvky, nullptr, aDoplnitPoOperaci);
+    P.UndoProjektu().Backup(P.StavOkna(&aOkno), aPrvky, nullptr, aDoplnitPoOperaci);
 }
 
-void tProjektPohledu::Backup1(tPohled& aOkno, tObjektQv* aPrvek) { P.Backup1(P.StavOkna(&aOkno), aPrvek); }
-void tProjektPohledu::BACKUP_DOPLNJEDEN(const tObjektQv* aPrvek) { P.BACKUP_DOPLNJEDEN(aPrvek); }
-void tProjektPohledu::BACKUP_CANCEL() { P.BACKUP_CANCEL(); }
-void tProjektPohledu::Undo(tPohled& aOkno) { P.Undo(P.StavOkna(&aOkno)); }
-void tProjektPohledu::Redo(tPohled& aOkno) { P.Redo(P.StavOkna(&aOkno)); }
+void tProjektPohledu::Backup1(tPohled& aOkno, tObjektQv* aPrvek) { P.UndoProjektu().Backup1(P.StavOkna(&aOkno), aPrvek); }
+void tProjektPohledu::BACKUP_DOPLNJEDEN(const tObjektQv* aPrvek) { P.UndoProjektu().BACKUP_DOPLNJEDEN(aPrvek); }
+void tProjektPohledu::BACKUP_CANCEL() { P.UndoProjektu().BACKUP_CANCEL(); }
+void tProjektPohledu::Undo(tPohled& aOkno) { P.UndoProjektu().Undo(P.StavOkna(&aOkno)); }
+void tProjektPohledu::Redo(tPohled& aOkno) { P.UndoProjektu().Redo(P.StavOkna(&aOkno)); }
 
 bool tProjektPohledu::PridejPrvek(tPrvky* aPrvky, tObjektQv* aPrvek) {
     bool ok = false;
@@ -51,7 +54,7 @@ const tRastrObj& tProjektPohledu::Rastr() const { return P.Rastr; }
 
 tVodiciCary* tProjektPohledu::VodiciCary(tPohled& aOkno) {
     // A sheet's own guide lines come with the print layouts.
-    return aOkno.JeRozvrzeni() ? nullptr : &P.VodiciCary;
+    return aOkno.JeRozvrzeni() ? nullptr : &P.VodiciCaryProjektu().Cary;
 }
 
-const tPrichytavani& tProjektPohledu::Prichytavani() const { return P.Prichytavani; }
+const tPrichytavaniProjektu& tProjektPohledu::Prichytavani() const { return P.PrichytavaniProjektu(); }

@@ -37,5 +37,5 @@ public:
     void VyvolejPrekresleniVsech(tCastiObrazu aOd) override;
     const tRastrObj& Rastr() const override;
     tVodiciCary* VodiciCary(tPohled& aOkno) override;
-    const tPrichytavani& Prichytavani() const override;
+    const tPrichytavaniProjektu& Prichytavani() const override;
 };

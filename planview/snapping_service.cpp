@@ -4,16 +4,8 @@
 #include "document/grid_snapping.h"
 #include "document/guide_lines.h"
 #include "document/project_settings.h"
-#include "document/snapping.h"
+#include "document/project_snapping.h"
 #include "planview/view.h"
-
-namespace {
-/// The program-wide settings for snapping while the selection moves.
-const tPrichytavani& PrichytavaniProPresun() {
-    static const tPrichytavani nastaveni(true);
-    return nastaveni;
-}
-}  // namespace
 
 bool tSluzbaPrichytavani::KRastru(double& x, double& y) const {
     return PrichytKRastru(fOkno.Projekt->Rastr(), fOkno.Platno.RastrKrat, x, y);
@@ -27,27 +19,16 @@ void tSluzbaPrichytavani::KVodicimCaram(double aBodX, double aBodY, double& aNov
 
 void tSluzbaPrichytavani::Uchopeni(double aPuvodniX, double aPuvodniY, double& aNoveX, double& aNoveY,
                                    double& aMinVzdalenostSqr, tPrichytavaniCil& aCil) const {
-    aCil = tPrichytavaniCil::pcNic;
-    for (tObjektQv* p : fOkno.Projekt->Vyber())
-        p->PrichytKPrvku(&PrichytavaniProPresun(), aPuvodniX, aPuvodniY, aNoveX, aNoveY, aMinVzdalenostSqr, aCil);
+    fOkno.Projekt->Prichytavani().PrichytUchopeni(fOkno.Projekt->Vyber(), aPuvodniX, aPuvodniY, aNoveX, aNoveY,
+                                                  aMinVzdalenostSqr, aCil);
 }
 
 void tSluzbaPrichytavani::KPrvkum(double aPuvodniX, double aPuvodniY, double& aNoveX, double& aNoveY,
                                   double& aMinVzdalenostSqr, tPrichytavaniCil& aCil) const {
     aCil = tPrichytavaniCil::pcNic;
     if (!fOkno.Prvky) return;
-    tProjektZaklad* projekt = fOkno.Projekt->Zaklad();
-    const tPrichytavani& nastaveni = fOkno.Projekt->Prichytavani();
-    // Only what lies within the snapping distance can be snapped to.
-    const tBoundingBox okoli = OkoliPrichyceni(aPuvodniX, aPuvodniY, aMinVzdalenostSqr);
-    const std::vector<int32_t> blizke = fOkno.Prvky->NajdiVOblasti(okoli);
-    NabidniCilePrichyceni(nastaveni, aCil, [&](const tPrichytavani& aNastaveni) {
-        for (int32_t i : blizke) {
-            tObjektQv* p = (*fOkno.Prvky)[i];
-            if (p->Sel || !p->JeViditelny(projekt, nullptr)) continue;
-            p->PrichytKPrvku(&aNastaveni, aPuvodniX, aPuvodniY, aNoveX, aNoveY, aMinVzdalenostSqr, aCil);
-        }
-    });
+    fOkno.Projekt->Prichytavani().PrichytKPrvkum(*fOkno.Prvky, fOkno.ViditelneVrstvy(), aPuvodniX, aPuvodniY, aNoveX,
+                                                 aNoveY, aMinVzdalenostSqr, aCil);
 }
 
 bool tSluzbaPrichytavani::PriTazeni(double& x, double& y, bool aAlt) const {

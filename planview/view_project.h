@@ -16,7 +16,7 @@ class tVyber;
 class tProjektZaklad;
 class tRastrObj;
 class tVodiciCary;
-class tPrichytavani;
+class tPrichytavaniProjektu;
 class tPohled;
 class tProjekt;
 
@@ -76,6 +76,7 @@ public:
     virtual const tRastrObj& Rastr() const = 0;
     /// The guide lines of the window's sheet in a print layout window, else the project's.
     virtual tVodiciCary* VodiciCary(tPohled& aOkno) = 0;
-    /// The project's snapping settings (snapping to other elements).
-    virtual const tPrichytavani& Prichytavani() const = 0;
+    /// The project's snapping settings and its searches of the selection's
+    /// grip points and of the window's other elements.
+    virtual const tPrichytavaniProjektu& Prichytavani() const = 0;
 };

@@ -9,6 +9,7 @@
 #include "core/number_format.h"
 #include "document/element_root.h"
 #include "document/project.h"
+#include "document/project_plant_numbers.h"
 #include "plantdb/plant_services.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/plant_index_list.h"
@@ -66,7 +67,7 @@ void tMulcovaniPolozky::Pridej(const QString& aMaterial, double aPlocha, double 
 
 std::vector<tObjektQv*> RostlinyProRozpocet(tProjekt& aProjekt, bool aJenViditelne, bool aRaditSkupiny,
                                             bool aPodleCisla) {
-    const bool zkratky = aProjekt.Cislovani.PouzivatZkratky;
+    const bool zkratky = aProjekt.CislaRostlinProjektu().Cislovani.PouzivatZkratky;
     const tSpecifikaceList& spec = SeznamSpecifikaci();
     std::vector<tKlicRozpoctu> klice;
     for (tObjektQv* p : aProjekt.VsechnyPrvky) {
@@ -82,9 +83,9 @@ std::vector<tObjektQv*> RostlinyProRozpocet(tProjekt& aProjekt, bool aJenViditel
             k.Latinsky = CollationText(LatinNameSortKey(DrevinaLatinName(*d)));
         }
         if (zkratky)
-            k.Zkratka = aProjekt.Cisla.DejZkratkuRostliny(r->Rost);
+            k.Zkratka = aProjekt.CislaRostlinProjektu().Cisla.DejZkratkuRostliny(r->Rost);
         else
-            k.Cislo = aProjekt.Cisla.DejCisloRostliny(r->Rost);
+            k.Cislo = aProjekt.CislaRostlinProjektu().Cisla.DejCisloRostliny(r->Rost);
         k.Vyska = r->Vyska;
         k.Specifikace = r->Spec < spec.Count() ? spec.Dej(r->Spec).Zkratka.toUpper() : QString();
         k.Typ = p->WhoAmI(nullptr, &aProjekt);
@@ -137,7 +138,7 @@ void tPolozkyPodkladu::Priprav() {
     Clear();
     if (!Projekt) return;
     tProjekt& P = *Projekt;
-    P.PrepocitejCislaRostlin();
+    P.CislaRostlinProjektu().PrepocitejCislaRostlin();
     P.PrekresliVsechny();
     for (tObjektQv* p : P.VsechnyPrvky) {
         if (JenViditelne && !p->JeViditelny(&P, nullptr)) continue;
@@ -155,8 +156,8 @@ void tPolozkyPodkladu::Priprav() {
         auto radek = std::make_unique<tPolozkaPodkladu>();
         radek->fRostlinaObj.Assign(r);
         radek->Pocet = pocet;
-        radek->Cislo = int16_t(P.Cisla.DejCisloRostliny(r->Rost));
-        if (zkratky) radek->Zkratka = P.Cisla.DejZkratkuRostliny(r->Rost);
+        radek->Cislo = int16_t(P.CislaRostlinProjektu().Cisla.DejCisloRostliny(r->Rost));
+        if (zkratky) radek->Zkratka = P.CislaRostlinProjektu().Cisla.DejZkratkuRostliny(r->Rost);
         if (r->Cenik > 0)
             if (const tCenik* c = ::Ceniky().Dej(r->Cenik - 1)) {
                 const tDrevina* d = ZaznamRostlinyProjektu(P, r->Rost);
@@ -187,7 +188,7 @@ const tDrevina* tPolozkyPodkladu::Zaznam(const tPolozkaPodkladu& r) const {
     return Projekt ? ZaznamRostlinyProjektu(*Projekt, r.fRostlinaObj.Rost) : nullptr;
 }
 
-bool tPolozkyPodkladu::PouzivatZkratky() const { return Projekt && Projekt->Cislovani.PouzivatZkratky; }
+bool tPolozkyPodkladu::PouzivatZkratky() const { return Projekt && Projekt->CislaRostlinProjektu().Cislovani.PouzivatZkratky; }
 
 QString tPolozkyPodkladu::CisloText(const tPolozkaPodkladu& r) const {
     return PouzivatZkratky() ? r.Zkratka : QString::number(r.Cislo);

@@ -6,6 +6,7 @@
 #include "core/excel_export.h"
 #include "document/element_root.h"
 #include "document/project.h"
+#include "document/project_plant_numbers.h"
 
 namespace {
 
@@ -31,11 +32,11 @@ bool KveteVMesiciZaznamu(const tPrehledKveteniZaznam& z, int m) {
 
 const tPrehledKveteni_Nastaveni* tPrehledKveteniProjektu::PrehledKveteni() const { return &fProjekt.PrehledKveteni; }
 const tDrevinyMale* tPrehledKveteniProjektu::DrevinyMale() const { return fProjekt.DrevinyMale.get(); }
-int32_t tPrehledKveteniProjektu::DejCisloRostliny(int16_t rost) const { return fProjekt.Cisla.DejCisloRostliny(rost); }
+int32_t tPrehledKveteniProjektu::DejCisloRostliny(int16_t rost) const { return fProjekt.CislaRostlinProjektu().Cisla.DejCisloRostliny(rost); }
 QString tPrehledKveteniProjektu::DejZkratkuRostliny(int16_t rost) const {
-    return fProjekt.Cisla.DejZkratkuRostliny(rost);
+    return fProjekt.CislaRostlinProjektu().Cisla.DejZkratkuRostliny(rost);
 }
-bool tPrehledKveteniProjektu::PouzivatZkratky() const { return fProjekt.Cislovani.PouzivatZkratky; }
+bool tPrehledKveteniProjektu::PouzivatZkratky() const { return fProjekt.CislaRostlinProjektu().Cislovani.PouzivatZkratky; }
 
 void tPrehledKveteniProjektu::ZapisBarvyKveteni(tPrehledKveteni& prehled, tPrehledKveteni_Nastaveni::tZpracovat z,
                                                 bool dreviny, bool kvetiny) {
@@ -52,7 +53,7 @@ void tPrehledKveteniProjektu::ZapisBarvyKveteni(tPrehledKveteni& prehled, tPrehl
 }
 
 tSestava SestavaPrehleduKveteni(const tPrehledKveteni& P, const tPrehledKveteni_Nastaveni& n, const tProjekt* aPr) {
-    const bool zkratky = aPr && aPr->Cislovani.PouzivatZkratky;
+    const bool zkratky = aPr && aPr->CislaRostlinProjektu().Cislovani.PouzivatZkratky;
     tSestava s;
     s.Nazev = U("Přehled kvetení");
     s.OkrajVlevoMm = 15, s.OkrajVpravoMm = 10, s.OkrajNahoreMm = 10, s.OkrajDoleMm = 15;

@@ -2,6 +2,9 @@
 
 #include "core/shared_types.h"
 #include "document/project.h"
+#include "document/project_guide_lines.h"
+#include "document/project_snapping.h"
+#include "document/project_undo.h"
 #include "document/snapping.h"
 
 uint8_t DruhOknaMenu(tTypOkna aTyp) {
@@ -36,8 +39,8 @@ void NactiFaktaProjektu(tFaktaOvladacich& aFakta, tTypOkna aTyp, const tProjekt&
     case tFormatSouradnic::souWgs84: aFakta.FormatSouradnic = tFormatSouradnicMenu::Wgs84; break;
     case tFormatSouradnic::souUtm: aFakta.FormatSouradnic = tFormatSouradnicMenu::Utm; break;
     }
-    aFakta.PrichytavatVodiciCary = aProjekt.VodiciCary.Prichytavat;
-    const tPrichytavani& p = aProjekt.Prichytavani;
+    aFakta.PrichytavatVodiciCary = aProjekt.VodiciCaryProjektu().Cary.Prichytavat;
+    const tPrichytavani& p = aProjekt.PrichytavaniProjektu().Nastaveni;
     aFakta.PrichytavaniVrchol = p.PrichytavatVrcholy();
     aFakta.PrichytavaniOblouk = p.PrichytavatOblouky();
     aFakta.PrichytavaniBodVlozeni = p.PrichytavatBodyVlozeni();
@@ -51,6 +54,6 @@ void NactiFaktaProjektu(tFaktaOvladacich& aFakta, tTypOkna aTyp, const tProjekt&
     aFakta.ZobrazeneSrafovani = v.ZobrazeneSrafovaniXXX >= 0;
     aFakta.BezpecnostniZony = v.ZobrazitBezpecnostniZony;
     aFakta.Teren3D = v.Teren3D;
-    aFakta.LzeVratit = aProjekt.UndoData.AktPozice > 0;
-    aFakta.LzeOpakovat = aProjekt.UndoData.AktPozice < aProjekt.UndoData.Count();
+    aFakta.LzeVratit = aProjekt.UndoProjektu().Zaznamy.AktPozice > 0;
+    aFakta.LzeOpakovat = aProjekt.UndoProjektu().Zaznamy.AktPozice < aProjekt.UndoProjektu().Zaznamy.Count();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "document/project.h"
+#include "document/project_undo.h"
 #include "document/project_view_window.h"
 #include "document/undo_step.h"
 #include "platform/user_interaction.h"
@@ -27,14 +28,14 @@ void JakoJedenKrok(tProjekt& P, iOknoProjektu* aOkno, const std::vector<tBodTere
     const tStavOknaUndo stav = P.StavOkna(aOkno);
     tVyber pred(&P, nullptr, nullptr);
     for (tBodTerenu* b : aBody) pred.Add(b, false);
-    P.Backup(stav, &pred, nullptr, false);
+    P.UndoProjektu().Backup(stav, &pred, nullptr, false);
     try {
         aZmena();
-        P.BACKUP_DOPLNAUTO();
+        P.UndoProjektu().BACKUP_DOPLNAUTO();
     } catch (...) {
-        P.BACKUP_DOPLNAUTO();
-        P.Undo(stav);
-        P.BACKUP_CANCEL();
+        P.UndoProjektu().BACKUP_DOPLNAUTO();
+        P.UndoProjektu().Undo(stav);
+        P.UndoProjektu().BACKUP_CANCEL();
         throw;
     }
     P.SetZmeneno(true);

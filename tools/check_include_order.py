@@ -21,7 +21,10 @@ app/. A ui folder may include its own model folder and lower ones, and its own
 ui folder and the ui folders of lower layers; app/ may include anything.
 
 The model files of elements/ see their project only through its base: none
-of them includes document/project.h.
+of them includes document/project.h. The project's components (undo, clipboard,
+guide lines, snapping, plant numbers) have headers of their own, which
+document/project.h only declares, so that a change of one rebuilds only the
+files that use it.
 
 Usage: check_include_order.py SOURCE_ROOT    lists each include going up; fails on any
        check_include_order.py --self-test    checks the rule against a table of cases
@@ -79,6 +82,15 @@ def place(path):
 FORBIDDEN = [
     ("elements/", "document/project.h"),
 ]
+# The headers of the project's components, which document/project.h only declares.
+COMPONENTS = [
+    "document/project_undo.h",
+    "document/project_clipboard.h",
+    "document/project_guide_lines.h",
+    "document/project_snapping.h",
+    "document/project_plant_numbers.h",
+]
+FORBIDDEN += [("document/project.h", c) for c in COMPONENTS]
 
 
 def allowed(including, included):
@@ -121,8 +133,12 @@ def upward_includes(root):
                     continue
                 included = resolve(root, including, m.group(1))
                 if included and not allowed(including, included):
-                    why = "which elements see only as tProjektZaklad" if included == "document/project.h" \
-                        else "which is above it"
+                    if included == "document/project.h":
+                        why = "which elements see only as tProjektZaklad"
+                    elif included in COMPONENTS:
+                        why = "a component of the project, which document/project.h only declares"
+                    else:
+                        why = "which is above it"
                     found.append(f"{including}:{number}: includes {included}, {why}")
     if found:
         found.append(f"{len(found)} include(s) go up the layer order")
@@ -153,6 +169,12 @@ CASES = [
     ("elements/plants/ui/plant_dialog.cpp", "document/ui/element_dialog_project.h", True),
     ("terrain/ui/cross_section_dialogs.cpp", "document/project.h", True),
     ("terrain/terrain_model.cpp", "document/project.h", True),
+    # the project only declares its components; their users include them
+    ("document/project.h", "document/project_undo.h", False),
+    ("document/project.h", "document/project_plant_numbers.h", False),
+    ("document/project.h", "document/project_settings.h", True),
+    ("document/project.cpp", "document/project_undo.h", True),
+    ("planview/snapping_service.cpp", "document/project_snapping.h", True),
     ("planview/ui/view_window.cpp", "document/ui/element_dialogs.h", True),
     ("planview/ui/view_window.cpp", "core/ui/vanishing_notice.h", True),
     ("planview/ui/view_window.cpp", "shell/ui/main_form.h", False),

@@ -3,10 +3,11 @@
 #include "document/guide_lines.h"
 #include "document/project.h"
 #include "document/project_command_services.h"
+#include "document/project_guide_lines.h"
 #include "platform/user_interaction.h"
 
 void PridejVodiciCaru(tProjekt& P, iOknoProjektu* AktOkno, int DruhCary) {
-    tVodiciCary* cary = P.VodiciCaryOkna(AktOkno);
+    tVodiciCary* cary = P.VodiciCaryProjektu().VodiciCaryOkna(AktOkno);
     const bool shift = IsShiftDown();
     std::unique_ptr<tVodiciCara> cara = NewGuideLine(DruhCary);
     if (!cara) return;

@@ -4,6 +4,7 @@
 
 #include "document/project.h"
 #include "document/project_command_services.h"
+#include "document/project_plant_numbers.h"
 
 namespace {
 
@@ -24,10 +25,10 @@ void PrvekRucneZadatCislo(tProjekt& P, iOknoProjektu* AktOkno) {
     if (!AktOkno || P.Vyber.Count() == 0) return;
     const int rostlina = P.Vyber.LastItem()->DejRostlinu();
     if (rostlina < 0) return;
-    if (!P.CislaVlastni.RucniPridaniNovePolozky(RucniCisloRostliny(P), P.PoradiCislovani(), rostlina)) return;
-    P.Cislovani.CislovatOd = std::max(P.Cislovani.CislovatOd, P.CislaVlastni.DejNejvyssiCislo() + 1);
-    P.Cislovani.VlastniCislovani = true;
-    P.PrepocitejCislaRostlin();
+    if (!P.CislaRostlinProjektu().CislaVlastni.RucniPridaniNovePolozky(RucniCisloRostliny(P), P.CislaRostlinProjektu().PoradiCislovani(), rostlina)) return;
+    P.CislaRostlinProjektu().Cislovani.CislovatOd = std::max(P.CislaRostlinProjektu().Cislovani.CislovatOd, P.CislaRostlinProjektu().CislaVlastni.DejNejvyssiCislo() + 1);
+    P.CislaRostlinProjektu().Cislovani.VlastniCislovani = true;
+    P.CislaRostlinProjektu().PrepocitejCislaRostlin();
     P.PrekresliVsechny();
     P.SetZmeneno(true);
 }

@@ -6,6 +6,7 @@
 #include "document/project.h"
 #include "document/project_command_services.h"
 #include "document/project_photo_folder.h"
+#include "document/project_plant_numbers.h"
 
 tProjektZaklad& tProjektDialoguPrvku::Zaklad() { return fP; }
 
@@ -62,7 +63,8 @@ void tProjektDialoguPrvku::OdstranFotkuPriUlozeni(const QString& aSoubor) { fP.F
 bool tProjektDialoguPrvku::DialogCary(tCaraBgra& aCara) { return DialogyPrikazu().DialogCary(fP, aCara); }
 
 int tProjektDialoguPrvku::RostlinaSCislem(int aCislo) const {
-    int rostlina = fP.Cisla.DejRostlinuCislo(aCislo);
-    if (rostlina < 0 && fP.Cislovani.VlastniCislovani) rostlina = fP.CislaVlastni.DejRostlinuCislo(aCislo);
+    const tCislaRostlinProjektu& c = fP.CislaRostlinProjektu();
+    int rostlina = c.Cisla.DejRostlinuCislo(aCislo);
+    if (rostlina < 0 && c.Cislovani.VlastniCislovani) rostlina = c.CislaVlastni.DejRostlinuCislo(aCislo);
     return rostlina;
 }

@@ -25,6 +25,7 @@
 #include "document/element_list.h"
 #include "document/layer_editing.h"
 #include "document/project.h"
+#include "document/project_clipboard.h"
 #include "document/project_command_services.h"
 #include "document/project_view_window.h"
 #include "platform/errors.h"
@@ -550,7 +551,7 @@ void TVrstvyForm::aPridatKopiiExecute() {
     v->Assign(&nova);
     pr->Vrstvy.Add(std::move(v));
     const int cil = pr->Vrstvy.Count() - 1;
-    pr->DuplikovatPrvkyVeVrstve(nullptr, &pr->VsechnyPrvky, zdroj, cil);
+    pr->SchrankaProjektu().DuplikovatPrvkyVeVrstve(nullptr, &pr->VsechnyPrvky, zdroj, cil);
     fNastavitVrstvu = int16_t(cil);
     Zmeneno();
 }

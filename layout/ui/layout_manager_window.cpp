@@ -18,6 +18,7 @@
 #include "core/palette.h"
 #include "core/text_utils.h"
 #include "document/project.h"
+#include "document/project_plant_numbers.h"
 #include "document/project_view_window.h"
 #include "layout/layout_commands.h"
 #include "layout/page_metrics.h"
@@ -194,7 +195,7 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget* parent) : QDialog(parent) {
     connect(aOtevrit, &QAction::triggered, this, Guarded([this] {
                 tRozvrzeniTisku* rt = Aktualni();
                 if (!rt) return;
-                pr->PrepocitejCislaRostlin();
+                pr->CislaRostlinProjektu().PrepocitejCislaRostlin();
                 pr->PrekresliVsechny();
                 pr->AktualizovatSeznamRostlin();
                 Otevrit = rt;

@@ -15,6 +15,7 @@
 
 #include "core/ui/program_icons.h"
 #include "document/project.h"
+#include "document/project_plant_numbers.h"
 #include "plantdb/plant_services.h"
 #include "layout/legend_commands.h"
 #include "layout/plant_legend.h"
@@ -178,7 +179,7 @@ void TLegendaZobrazForm::Nastav(tProjekt* aPr, tLegenda* aLeg, bool aSmiMenitNas
 void TLegendaZobrazForm::Aktualizuj() {
     const int n = Leg ? int(Leg->Radky.size()) : 0;
     Mrizka->setRowCount(n);
-    const bool zkratky = Pr && Pr->Cislovani.PouzivatZkratky;
+    const bool zkratky = Pr && Pr->CislaRostlinProjektu().Cislovani.PouzivatZkratky;
     const int vyskaTextu = Mrizka->fontMetrics().height();
     const int okrajY = vyskaTextu / 7;
     const bool oboji = Leg && Leg->Nazvoslovi == tNazvosloviLegendy::nlOboji;

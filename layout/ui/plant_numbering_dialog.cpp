@@ -29,6 +29,7 @@
 #include "document/plant_numbering_settings.h"
 #include "document/project.h"
 #include "document/project_command_services.h"
+#include "document/project_plant_numbers.h"
 #include "platform/errors.h"
 #include "platform/exception_boundary.h"
 #include "platform/user_interaction.h"
@@ -416,14 +417,14 @@ void TCislovaniRostlinForm::Nastav(tProjekt* aProjekt) {
 }
 
 tPoradiCislovaniRostlin TCislovaniRostlinForm::Poradi(bool aPoSkupinach) const {
-    tPoradiCislovaniRostlin p = Pr->PoradiCislovani();
+    tPoradiCislovaniRostlin p = Pr->CislaRostlinProjektu().PoradiCislovani();
     p.PoSkupinach = aPoSkupinach;
     return p;
 }
 
 void TCislovaniRostlinForm::NactiNastaveni() {
     if (!Pr) return;
-    const tCislovaniRostlin& c = Pr->Cislovani;
+    const tCislovaniRostlin& c = Pr->CislaRostlinProjektu().Cislovani;
     ePovolitZobrazeni->setChecked(c.PovolitZobrazeni);
     eZobrazeniDruh[size_t(std::clamp<int>(c.DruhCislovani, 1, 4) - 1)]->setChecked(true);
     eNeuvadetMnozstvi->setChecked(c.NeuvadetMnozstvi);
@@ -458,8 +459,8 @@ void TCislovaniRostlinForm::NactiNastaveni() {
         else
             f->NastavData(kKategorie[i - 2].Stavajici ? &c.CislovaniStavajici : &c.CislovaniNove, false);
     }
-    aVl.CopyFrom(Pr->CislaVlastni);
-    aCi.CopyFrom(Pr->Cisla);
+    aVl.CopyFrom(Pr->CislaRostlinProjektu().CislaVlastni);
+    aCi.CopyFrom(Pr->CislaRostlinProjektu().Cisla);
     UpravCislovatOd();
     Aktualizuj();
 }
@@ -485,7 +486,7 @@ void TCislovaniRostlinForm::UlozNastaveni() {
         Ramce[i]->ZiskejData(*s);
         kategorie.push_back(std::move(s));
     }
-    tCislovaniRostlin& c = Pr->Cislovani;
+    tCislovaniRostlin& c = Pr->CislaRostlinProjektu().Cislovani;
     c.PouzivatZkratky = ePouzivatZkratky[1]->isChecked();
     c.NejprveViditelne = eNejprveViditelne[1]->isChecked();
     c.PoSkupinach = ePoSkupinach->isChecked();
@@ -510,12 +511,12 @@ void TCislovaniRostlinForm::UlozNastaveni() {
     c.ZkratkyPotlacitMezery = eZkratkyPotlacitMezery->isChecked();
     c.ZkratkyNarodniNazvy = eNazvosloviNarodni->isChecked();
     c.ZkratkyNarodniDoplnitOKultivary = eZkratkyNarodniDoplnitOKultivary->isChecked();
-    Pr->CislaVlastni.CopyFrom(aVl);
-    Pr->Cisla.CopyFrom(aCi);
-    Pr->CislaVlastni.SeradPodleRostliny();
-    Pr->Cisla.SeradPodleRostliny();
+    Pr->CislaRostlinProjektu().CislaVlastni.CopyFrom(aVl);
+    Pr->CislaRostlinProjektu().Cisla.CopyFrom(aCi);
+    Pr->CislaRostlinProjektu().CislaVlastni.SeradPodleRostliny();
+    Pr->CislaRostlinProjektu().Cisla.SeradPodleRostliny();
     if (c.PovolitZobrazeni) {
-        Pr->PrepocitejCislaRostlin();
+        Pr->CislaRostlinProjektu().PrepocitejCislaRostlin();
         Pr->PrekresliVsechny();
     }
 }
@@ -623,16 +624,16 @@ void TCislovaniRostlinForm::ZafixovatCisla() {
                          "některé odstraníte.")) != 1)
         return;
     UlozNastaveni();
-    Pr->PrepocitejCislaRostlin();
-    aVl.CopyFrom(Pr->CislaVlastni);
-    for (int i = 0; i < Pr->Cisla.Count(); ++i) {
-        aVl.OdstranRostlinu(Pr->Cisla.GetItem(i)->Rost);
-        aVl.PridejKopii(Pr->Cisla.GetItem(i));
+    Pr->CislaRostlinProjektu().PrepocitejCislaRostlin();
+    aVl.CopyFrom(Pr->CislaRostlinProjektu().CislaVlastni);
+    for (int i = 0; i < Pr->CislaRostlinProjektu().Cisla.Count(); ++i) {
+        aVl.OdstranRostlinu(Pr->CislaRostlinProjektu().Cisla.GetItem(i)->Rost);
+        aVl.PridejKopii(Pr->CislaRostlinProjektu().Cisla.GetItem(i));
     }
-    Pr->CislaVlastni.CopyFrom(aVl);
-    Pr->CislaVlastni.SeradPodleRostliny();
-    Pr->Cislovani.VlastniCislovani = true;
-    Pr->PrepocitejCislaRostlin();
+    Pr->CislaRostlinProjektu().CislaVlastni.CopyFrom(aVl);
+    Pr->CislaRostlinProjektu().CislaVlastni.SeradPodleRostliny();
+    Pr->CislaRostlinProjektu().Cislovani.VlastniCislovani = true;
+    Pr->CislaRostlinProjektu().PrepocitejCislaRostlin();
     Pr->PrekresliVsechny();
     // The project has changed already, whatever the dialog ends with.
     Pr->SetZmeneno(true);

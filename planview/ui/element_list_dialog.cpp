@@ -12,6 +12,7 @@
 #include "document/project.h"
 #include "document/project_command_services.h"
 #include "core/ui/grid_cell_delegate.h"
+#include "document/project_plant_numbers.h"
 #include "platform/exception_boundary.h"
 #include "platform/user_interaction.h"
 
@@ -100,7 +101,7 @@ void TSeznamVsechPrvkuForm::Nastav(tProjekt* aProjekt) {
 void TSeznamVsechPrvkuForm::showEvent(QShowEvent* e) {
     TVzorBezPaneluForm::showEvent(e);
     if (fProjekt) {
-        fProjekt->PrepocitejCislaRostlin();
+        fProjekt->CislaRostlinProjektu().PrepocitejCislaRostlin();
         fProjekt->PrekresliVsechny();
         Programove = true;
         using Z = tSeznamPrvku_Nastaveni::tZpracovat;

@@ -18,6 +18,7 @@
 
 #include "core/ui/colour_swatch.h"
 #include "document/project.h"
+#include "document/project_plant_numbers.h"
 #include "plantdb/plant_services.h"
 #include "platform/errors.h"
 #include "platform/user_interaction.h"
@@ -192,12 +193,12 @@ void TPrehledKveteniForm::Nastav(tProjekt* aProjekt) {
     fProjekt = aProjekt;
     if (!aProjekt) return;
     Nastaveni.Assign(&aProjekt->PrehledKveteni);
-    ZobrazitZkratky = aProjekt->Cislovani.PouzivatZkratky;
+    ZobrazitZkratky = aProjekt->CislaRostlinProjektu().Cislovani.PouzivatZkratky;
 }
 
 void TPrehledKveteniForm::showEvent(QShowEvent* e) {
     TVzorBezPaneluForm::showEvent(e);
-    if (fProjekt) fProjekt->PrepocitejCislaRostlin();
+    if (fProjekt) fProjekt->CislaRostlinProjektu().PrepocitejCislaRostlin();
     Programove = true;
     eZpracovat->button(int(Nastaveni.Zpracovat))->setChecked(true);
     eZahrnoutDreviny->setChecked(Nastaveni.ZahrnoutDreviny);

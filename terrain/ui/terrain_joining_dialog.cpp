@@ -11,6 +11,7 @@
 
 #include "core/number_format.h"
 #include "document/project.h"
+#include "document/project_undo.h"
 #include "document/project_view_window.h"
 #include "platform/user_interaction.h"
 #include "terrain/terrain_model.h"
@@ -128,10 +129,10 @@ void PropojVsechnyBodyVOkne(tProjekt& aProjekt, iOknoProjektu* aOkno, QWidget* a
     volby.Vyhladit = f.Vyhladit;
     volby.MinUhel = f.MinUhel;
     const tCursorHandle kurzor = BeginWaitCursor();
-    aProjekt.Backup(aProjekt.StavOkna(aOkno), nullptr, nullptr, false);
+    aProjekt.UndoProjektu().Backup(aProjekt.StavOkna(aOkno), nullptr, nullptr, false);
     tHlidacEsc esc;
     tPrubehPropojeni prubeh;
-    prubeh.NovaUsecka = [&](tUseckaTerenu* u) { aProjekt.BACKUP_DOPLNJEDEN(u); };
+    prubeh.NovaUsecka = [&](tUseckaTerenu* u) { aProjekt.UndoProjektu().BACKUP_DOPLNJEDEN(u); };
     prubeh.Prerusit = [&] { return esc.Stisknuto(); };
     const tVysledekPropojeni v = PropojVsechnyBody(*t, volby, prubeh);
     if (v == tVysledekPropojeni::vpPrilisBlizkeBody && prubeh.PrilisBlizky) {

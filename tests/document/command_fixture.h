@@ -9,6 +9,7 @@
 #include "document/project.h"
 #include "document/project_command_services.h"
 #include "document/project_services.h"
+#include "document/project_undo.h"
 #include "document/project_view_window.h"
 #include "plantdb/project_plant_services.h"
 #include "support/fake_clipboard.h"
@@ -90,8 +91,8 @@ protected:
     void Vyber(std::initializer_list<tObjektQv*> prvky) {
         for (tObjektQv* p : prvky) fP.Select(p, &fOkno, true);
     }
-    void Undo() { fP.Undo(fP.StavOkna(&fOkno)); }
-    void Redo() { fP.Redo(fP.StavOkna(&fOkno)); }
+    void Undo() { fP.UndoProjektu().Undo(fP.StavOkna(&fOkno)); }
+    void Redo() { fP.UndoProjektu().Redo(fP.StavOkna(&fOkno)); }
 
     tTestElementTypes fTypy;
     tProjekt fP;

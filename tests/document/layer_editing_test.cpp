@@ -6,6 +6,7 @@
 
 #include "document/layer_editing.h"
 #include "document/project.h"
+#include "document/project_undo.h"
 #include "plantdb/project_plant_services.h"
 #include "support/fake_project_services.h"
 #include "support/fake_user_interaction.h"
@@ -57,29 +58,29 @@ TEST_F(LayerEditing, MovingTheElementsKeepsTheirCountAndRenumbersTheLaterLayersE
     EXPECT_EQ(Vrstvy(fP.Rozvrzeni), (std::vector<int>{2, 2}));
     EXPECT_EQ(fP.PracovniVrstva(), 1);  // the same layer under its new number
     EXPECT_TRUE(fP.Zmeneno());
-    EXPECT_EQ(fP.UndoData.Count(), 1);
+    EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), 1);
 
-    fP.Undo(fP.StavPudorysu());
+    fP.UndoProjektu().Undo(fP.StavPudorysu());
     EXPECT_EQ(Nazvy(), pred);
     EXPECT_EQ(Vrstvy(fP.VsechnyPrvky), (std::vector<int>{0, 1, 1, 2, 3}));
     EXPECT_EQ(Vrstvy(fP.Rozvrzeni), (std::vector<int>{3, 1}));
     EXPECT_EQ(fP.PracovniVrstva(), 2);
 
-    fP.Redo(fP.StavPudorysu());
+    fP.UndoProjektu().Redo(fP.StavPudorysu());
     EXPECT_EQ(fP.Vrstvy.Count(), 3);
     EXPECT_EQ(Vrstvy(fP.VsechnyPrvky), (std::vector<int>{0, 2, 2, 1, 2}));
     EXPECT_EQ(fP.PracovniVrstva(), 1);
 }
 
 TEST_F(LayerEditing, DeletingTheElementsAndTheWorkingLayerIsUndoneWhole) {
-    fP.Backup(fP.StavPudorysu(), nullptr, nullptr, false);  // an earlier step stays in the history
+    fP.UndoProjektu().Backup(fP.StavPudorysu(), nullptr, nullptr, false);  // an earlier step stays in the history
     ASSERT_TRUE(OdstranVrstvu(fP, 2, false, -1));
     EXPECT_EQ(fP.VsechnyPrvky.Count(), 4);
     EXPECT_EQ(Vrstvy(fP.VsechnyPrvky), (std::vector<int>{0, 1, 1, 2}));
     EXPECT_EQ(fP.PracovniVrstva(), -1);
-    EXPECT_EQ(fP.UndoData.Count(), 2);
+    EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), 2);
 
-    fP.Undo(fP.StavPudorysu());
+    fP.UndoProjektu().Undo(fP.StavPudorysu());
     EXPECT_EQ(fP.Vrstvy.Count(), 4);
     EXPECT_EQ(fP.VsechnyPrvky.Count(), 5);
     std::vector<int> v = Vrstvy(fP.VsechnyPrvky);
@@ -95,7 +96,7 @@ TEST_F(LayerEditing, TheFirstLayerAndABadTargetAreRefused) {
     EXPECT_FALSE(OdstranVrstvu(fP, 2, true, 9));
     EXPECT_FALSE(OdstranVrstvu(fP, 7, false, -1));
     EXPECT_EQ(fP.Vrstvy.Count(), 4);
-    EXPECT_EQ(fP.UndoData.Count(), 0);
+    EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), 0);
 }
 
 }  // namespace

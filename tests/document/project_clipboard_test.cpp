@@ -12,6 +12,8 @@
 #include "core/clipboard_streams.h"
 #include "core/stream.h"
 #include "document/element_core_state.h"
+#include "document/project_clipboard.h"
+#include "document/project_undo.h"
 #include "platform/errors.h"
 
 namespace {
@@ -73,13 +75,13 @@ TEST_F(ProjectClipboard, PasteIntoAnotherProjectKeepsReferencesWithNewIds) {
     tTestBod* b = Bod(2);
     tTestOdkaz* a = Odkaz(fP, 1, b);
     Vyber({a, b});
-    fP.CopyToClipboard();
+    fP.SchrankaProjektu().CopyToClipboard();
 
     tProjekt druhy;
     tTestOkno okno2(&druhy.VsechnyPrvky);
     for (int i = 0; i < 5; ++i) Bod(10 + i, 0, &druhy);
     const int32_t predtim = MaxId(druhy.VsechnyPrvky);
-    druhy.PasteFromClipboard(&okno2);
+    druhy.SchrankaProjektu().PasteFromClipboard(&okno2);
 
     ASSERT_EQ(druhy.VsechnyPrvky.Count(), 7);
     auto* a2 = dynamic_cast<tTestOdkaz*>(druhy.VsechnyPrvky[5]);
@@ -98,9 +100,9 @@ TEST_F(ProjectClipboard, PasteIntoAnotherProjectKeepsReferencesWithNewIds) {
     EXPECT_EQ(a->fOdkaz, b->IdPrvku());
 
     const std::vector<int32_t> poVlozeni = Ids(druhy.VsechnyPrvky);
-    druhy.Undo(druhy.StavOkna(&okno2));
+    druhy.UndoProjektu().Undo(druhy.StavOkna(&okno2));
     EXPECT_EQ(druhy.VsechnyPrvky.Count(), 5);
-    druhy.Redo(druhy.StavOkna(&okno2));
+    druhy.UndoProjektu().Redo(druhy.StavOkna(&okno2));
     EXPECT_EQ(Ids(druhy.VsechnyPrvky), poVlozeni);
     EXPECT_EQ(dynamic_cast<tTestOdkaz*>(druhy.VsechnyPrvky[5])->fOdkaz, druhy.VsechnyPrvky[6]->IdPrvku());
 }
@@ -109,10 +111,10 @@ TEST_F(ProjectClipboard, SecondPasteLandsAboveTheFirst) {
     tTestBod* b = Bod(2);
     tTestOdkaz* a = Odkaz(fP, 1, b);
     Vyber({a, b});
-    fP.CopyToClipboard();
-    fP.PasteFromClipboard(&fOkno);
+    fP.SchrankaProjektu().CopyToClipboard();
+    fP.SchrankaProjektu().PasteFromClipboard(&fOkno);
     const int32_t poPrvnim = MaxId(fP.VsechnyPrvky);
-    fP.PasteFromClipboard(&fOkno);
+    fP.SchrankaProjektu().PasteFromClipboard(&fOkno);
     ASSERT_EQ(fP.VsechnyPrvky.Count(), 6);
     auto* a3 = dynamic_cast<tTestOdkaz*>(fP.VsechnyPrvky[4]);
     EXPECT_GT(a3->IdPrvku(), poPrvnim);
@@ -155,22 +157,22 @@ TEST_F(ProjectClipboard, DamagedPayloadAddsNothing) {
         SCOPED_TRACE(c.nazev);
         FakeClipboard().SetBytes(Format(), c.data);
         const std::vector<int32_t> ids = Ids(fP.VsechnyPrvky);
-        const int kroky = fP.UndoData.Count();
+        const int kroky = fP.UndoProjektu().Zaznamy.Count();
         try {
-            fP.PasteFromClipboard(&fOkno);
+            fP.SchrankaProjektu().PasteFromClipboard(&fOkno);
             ADD_FAILURE() << "no error";
         } catch (const tQuvError& e) {
             EXPECT_TRUE(e.Message().contains(c.zprava)) << e.Message().toStdString();
         }
         EXPECT_EQ(Ids(fP.VsechnyPrvky), ids);
-        EXPECT_EQ(fP.UndoData.Count(), kroky);
+        EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), kroky);
         EXPECT_EQ(fP.Vyber.Count(), 0);
     }
 }
 
 TEST_F(ProjectClipboard, EmptySelectionLeavesTheClipboardAndDerivedElementsAreNotCopied) {
     FakeClipboard().SetText(QStringLiteral("text"));
-    fP.CopyToClipboard();
+    fP.SchrankaProjektu().CopyToClipboard();
     EXPECT_EQ(FakeClipboard().Text(), QStringLiteral("text"));
 
     tTestBod* a = Bod(1);
@@ -178,8 +180,8 @@ TEST_F(ProjectClipboard, EmptySelectionLeavesTheClipboardAndDerivedElementsAreNo
     bool ok = false;
     fP.PridejPrvek(&fP.VsechnyPrvky, c, true, ok);
     Vyber({a, c});
-    fP.CopyToClipboard();
-    fP.PasteFromClipboard(&fOkno);
+    fP.SchrankaProjektu().CopyToClipboard();
+    fP.SchrankaProjektu().PasteFromClipboard(&fOkno);
     ASSERT_EQ(fP.VsechnyPrvky.Count(), 3);
     EXPECT_EQ(fP.VsechnyPrvky[2]->WhoAmI(nullptr, nullptr), kKodTestBod);
 }
@@ -188,19 +190,19 @@ TEST_F(ProjectClipboard, ClipboardWithoutElementsPastesNothingAndLeavesTheProjec
     Bod(1);
     fP.SetZmeneno(false);
     FakeClipboard().SetText(QStringLiteral("not ours"));
-    fP.PasteFromClipboard(&fOkno);
+    fP.SchrankaProjektu().PasteFromClipboard(&fOkno);
     EXPECT_EQ(fP.VsechnyPrvky.Count(), 1);
-    EXPECT_EQ(fP.UndoData.Count(), 0);
+    EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), 0);
     EXPECT_FALSE(fP.Zmeneno());
 }
 
 TEST_F(ProjectClipboard, PlanElementsPastedIntoA3DWindowAreDropped) {
     tTestBod* a = Bod(1);
     Vyber({a});
-    fP.CopyToClipboard();
+    fP.SchrankaProjektu().CopyToClipboard();
     tVlastnenePrvky jine(&fP, nullptr, nullptr);
     tTestOkno okno3d(&jine, tTypOkna::toAxonometrie);
-    fP.PasteFromClipboard(&okno3d);
+    fP.SchrankaProjektu().PasteFromClipboard(&okno3d);
     EXPECT_EQ(jine.Count(), 0);
     EXPECT_TRUE(FakeUser().fWarnings.isEmpty());
 }
@@ -211,7 +213,7 @@ TEST_F(ProjectClipboard, CutRemovesTheSelectionAndUndoBringsItBack) {
     tTestBod* c = Bod(3);
     const std::vector<int32_t> ids = Ids(fP.VsechnyPrvky);
     Vyber({a, c});
-    fP.CutToClipboard(&fOkno);
+    fP.SchrankaProjektu().CutToClipboard(&fOkno);
     EXPECT_EQ(Xs(fP.VsechnyPrvky), (std::vector<double>{2}));
     EXPECT_EQ(fP.Vyber.Count(), 0);
     EXPECT_TRUE(FakeClipboard().Holds(Format()));
@@ -222,7 +224,7 @@ TEST_F(ProjectClipboard, CutRemovesTheSelectionAndUndoBringsItBack) {
     Redo();
     EXPECT_EQ(Xs(fP.VsechnyPrvky), (std::vector<double>{2}));
 
-    fP.PasteFromClipboard(&fOkno);
+    fP.SchrankaProjektu().PasteFromClipboard(&fOkno);
     EXPECT_EQ(Xs(fP.VsechnyPrvky), (std::vector<double>{2, 1, 3}));
 }
 
@@ -240,7 +242,7 @@ TEST_F(ProjectClipboard, DuplicateOffsetFollowsTheVisibleArea) {
         okno.fPlatno.LimY2 = 100;
         tTestBod* a = Bod(1, 1, &p);
         p.Select(a, &okno, true);
-        p.Duplikovat(&okno);
+        p.SchrankaProjektu().Duplikovat(&okno);
         ASSERT_EQ(p.VsechnyPrvky.Count(), 2);
         EXPECT_DOUBLE_EQ(p.VsechnyPrvky[1]->GetX(), 1 + c.d);
         EXPECT_DOUBLE_EQ(p.VsechnyPrvky[1]->GetY(), 1 - c.d);
@@ -255,7 +257,7 @@ TEST_F(ProjectClipboard, DuplicateKeepsReferencesAndIsOneUndoStep) {
     tTestOdkaz* a = Odkaz(fP, 1, b);
     Vyber({a, b});
     fOkno.fBezPlatna = true;  // no canvas: the offset is 1
-    fP.Duplikovat(&fOkno);
+    fP.SchrankaProjektu().Duplikovat(&fOkno);
     ASSERT_EQ(fP.VsechnyPrvky.Count(), 4);
     auto* a2 = dynamic_cast<tTestOdkaz*>(fP.VsechnyPrvky[2]);
     EXPECT_EQ(a2->fOdkaz, fP.VsechnyPrvky[3]->IdPrvku());
@@ -271,7 +273,7 @@ TEST_F(ProjectClipboard, DuplicatingALayerIntoItselfDoublesItInPlace) {
     tTestBod* a = Bod(1);
     a->Vrstva = 1;
     Bod(2);
-    fP.DuplikovatPrvkyVeVrstve(&fOkno, &fP.VsechnyPrvky, 1, 1);
+    fP.SchrankaProjektu().DuplikovatPrvkyVeVrstve(&fOkno, &fP.VsechnyPrvky, 1, 1);
     ASSERT_EQ(fP.VsechnyPrvky.Count(), 3);
     EXPECT_EQ(fP.VsechnyPrvky[2]->GetX(), 1);
     EXPECT_EQ(fP.VsechnyPrvky[2]->Vrstva, 1);
@@ -297,7 +299,7 @@ TEST_F(ProjectClipboard, CopiesHoldingTheIdsAboutToBeHandedOutKeepTheirReference
     zdroj.Put(m, true);
     FakeClipboard().SetBytes(Format(), m.Data());
 
-    fP.PasteFromClipboard(&fOkno);
+    fP.SchrankaProjektu().PasteFromClipboard(&fOkno);
     ASSERT_EQ(fP.VsechnyPrvky.Count(), 7);
     auto* o2 = dynamic_cast<tTestOdkaz*>(fP.VsechnyPrvky[5]);
     tObjektQv* b2 = fP.VsechnyPrvky[6];

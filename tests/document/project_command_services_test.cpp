@@ -11,6 +11,7 @@
 #include "document/commands/selection_property_dialogs.h"
 #include "document/commands/settings_dialogs.h"
 #include "document/commands/transform_dialogs.h"
+#include "document/project_undo.h"
 #include "platform/user_interaction.h"
 #include "test_area_element.h"
 
@@ -58,14 +59,14 @@ TEST_F(UnbuiltDialogs, AnswerWithTheNoticeAndChangeNothing) {
         tTestBod* b = Bod(2);
         Vyber({l, b});
         fP.SetZmeneno(false);
-        const int kroky = fP.UndoData.Count();
+        const int kroky = fP.UndoProjektu().Zaznamy.Count();
         const QByteArray predtim = Zaznam();
         FakeUser().Reset();
         c.prikaz();
         EXPECT_EQ(FakeUser().fNotices, QStringList{NotAvailableText()});
         EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << FakeUser().fWarnings.join('\n').toStdString();
         EXPECT_EQ(Zaznam(), predtim);
-        EXPECT_EQ(fP.UndoData.Count(), kroky);
+        EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), kroky);
         EXPECT_FALSE(fP.Zmeneno());
     }
     EXPECT_EQ(NotAvailableText(), QString::fromUtf8("Tato funkce zatím není k dispozici."));

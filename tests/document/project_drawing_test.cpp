@@ -25,6 +25,7 @@
 #include "document/plan_element.h"
 #include "document/project.h"
 #include "document/project_drawing.h"
+#include "document/project_guide_lines.h"
 #include "support/event_pump.h"
 #include "support/fake_drawing_services.h"
 #include "support/fake_user_interaction.h"
@@ -78,7 +79,7 @@ protected:
         NastavMeritko(fKde);
         fP.Rastr.Zobr = 1;
         fP.Rastr.Velikost = 1;
-        fP.VodiciCary.Add(std::make_unique<tVodiciCaraVodorovnaPrimka>());
+        fP.VodiciCaryProjektu().Cary.Add(std::make_unique<tVodiciCaraVodorovnaPrimka>());
         Pridej(1, 1, false);
         Pridej(2, 2, false);
         Pridej(3, 3, true);
@@ -140,7 +141,7 @@ TEST_F(ProjectDrawing, WhatNoSubsystemDrawsShowsTheNoticeAndTheElementsAreStillD
     // An attached DXF drawing cannot be drawn either, behind or in front of the elements.
     fP.PripojeneDXF.Add(std::make_unique<tDxfZaznam>());
     fP.Rastr.Zobr = 0;
-    fP.VodiciCary.Clear();
+    fP.VodiciCaryProjektu().Cary.Clear();
     FakeUser().Reset();
     EXPECT_EQ(Prekresli(C::coPozadi, false), (QStringList{kA, kB, kSel}));
     EXPECT_EQ(FakeUser().fNotices, (QStringList{NotAvailableText(), NotAvailableText()}));

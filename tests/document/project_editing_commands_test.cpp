@@ -12,6 +12,7 @@
 #include "core/stream.h"
 #include "document/commands/selection_property_dialogs.h"
 #include "document/commands/transform_dialogs.h"
+#include "document/project_undo.h"
 #include "test_area_element.h"
 
 namespace {
@@ -89,7 +90,7 @@ TEST_F(ProjectEditing, EveryCommandIsOneUndoStepThatUndoAndRedoExchange) {
     for (const tPripad& c : pripady) {
         SCOPED_TRACE(c.nazev);
         fP.Deselect(&fOkno);
-        fP.VymazUndoRedo();
+        fP.UndoProjektu().VymazUndoRedo();
         fP.VsechnyPrvky.FreeObjectsAndClear();
         tTestPlocha* l = Plocha(6);
         tTestBod* b = Bod(7, 3);
@@ -100,7 +101,7 @@ TEST_F(ProjectEditing, EveryCommandIsOneUndoStepThatUndoAndRedoExchange) {
         c.prikaz(fP, &fOkno);
         const QByteArray potom = Zaznam();
         EXPECT_NE(potom, predtim);
-        EXPECT_EQ(fP.UndoData.Count(), 1);
+        EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), 1);
         EXPECT_TRUE(fP.Zmeneno());
         EXPECT_GT(fOkno.fPrekresleni, 0);
 
@@ -136,7 +137,7 @@ TEST_F(ProjectEditing, CommandsWithoutTheirPreconditionRecordNothing) {
         FakeUser().Reset();
         c.prikaz();
         EXPECT_EQ(Zaznam(), predtim);
-        EXPECT_EQ(fP.UndoData.Count(), 0);
+        EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), 0);
         EXPECT_EQ(FakeUser().fWarnings, c.varovani ? QStringList{QString::fromUtf8(c.varovani)} : QStringList{});
     }
 }
@@ -174,9 +175,9 @@ TEST_F(ProjectEditing, HatchingAnglesWrapIntoTheCircle) {
     }
     // Not in 3D windows.
     tTestOkno okno3d(&fP.VsechnyPrvky, tTypOkna::toPerspektiva);
-    const int kroky = fP.UndoData.Count();
+    const int kroky = fP.UndoProjektu().Zaznamy.Count();
     fP.OtocSrafy(&okno3d, 20);
-    EXPECT_EQ(fP.UndoData.Count(), kroky);
+    EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), kroky);
 }
 
 TEST_F(ProjectEditing, AlignLeftMovesByTheEdgeDifference) {
@@ -237,13 +238,13 @@ TEST_F(ProjectEditing, PropertyDialogStepIsCompletedOnOkAndDroppedOtherwise) {
         return odpoved;
     };
     SpustDialogPrvku(fP, &fOkno, kKodTestBod, fP.Vyber);
-    EXPECT_EQ(fP.UndoData.Count(), 0);
+    EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), 0);
     odpoved = 2;
     EXPECT_THROW(SpustDialogPrvku(fP, &fOkno, kKodTestBod, fP.Vyber), std::runtime_error);
-    EXPECT_EQ(fP.UndoData.Count(), 0);
+    EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), 0);
     odpoved = 1;
     SpustDialogPrvku(fP, &fOkno, kKodTestBod, fP.Vyber);
-    EXPECT_EQ(fP.UndoData.Count(), 1);
+    EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), 1);
     EXPECT_TRUE(fP.Zmeneno());
     Undo();
     EXPECT_EQ(fP.VsechnyPrvky[0]->GetX(), 1);
@@ -270,7 +271,7 @@ TEST_F(ProjectEditing, VertexKindFollowsWhatTheLineAllows) {
     l->AktivujBod(0, 1, fOkno.ZaznamOkna(), true);
     fP.ZmenBod(&fOkno, 1);  // curve points not allowed: nothing changes, so no undo step
     EXPECT_EQ(l->DejBodCary(0, 1).v.zp, 0);
-    EXPECT_EQ(fP.UndoData.Count(), 0);
+    EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), 0);
     EXPECT_FALSE(fP.Zmeneno());
     fP.ZmenBody(&fOkno, 1);
     EXPECT_EQ(l->DejBodCary(0, 0).v.zp, 0);

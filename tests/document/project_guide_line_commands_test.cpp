@@ -12,6 +12,7 @@
 #include "document/commands/guide_line_dialogs.h"
 #include "document/drawing_settings.h"
 #include "document/guide_lines.h"
+#include "document/project_guide_lines.h"
 #include "support/locale_guard.h"
 #include "platform/errors.h"
 
@@ -48,16 +49,16 @@ protected:
 TEST_F(ProjectGuideLines, TheKindsMaximumHoldsWithoutShift) {
     PridejVodiciCaru(fP, &fOkno, 0);
     PridejVodiciCaru(fP, &fOkno, 0);
-    EXPECT_EQ(fP.VodiciCary.Count(), 1);
+    EXPECT_EQ(fP.VodiciCaryProjektu().Cary.Count(), 1);
     EXPECT_GT(fOkno.fPrepocitani, 0);
     FakeUser().fShift = true;
     PridejVodiciCaru(fP, &fOkno, 0);
-    EXPECT_EQ(fP.VodiciCary.Count(), 2);
+    EXPECT_EQ(fP.VodiciCaryProjektu().Cary.Count(), 2);
 
     fOk = false;
     PridejVodiciCaru(fP, &fOkno, 1);
     PridejVodiciCaru(fP, &fOkno, 7);  // no such kind
-    EXPECT_EQ(fP.VodiciCary.Count(), 2);
+    EXPECT_EQ(fP.VodiciCaryProjektu().Cary.Count(), 2);
     EXPECT_FALSE(fP.Zmeneno());
 }
 
@@ -65,24 +66,24 @@ TEST_F(ProjectGuideLines, NewLineStartsAtTheCurrentPositionAndTurningNeedsAnIncl
     tTestBod* a = Bod(3, 4);
     Vyber({a});
     PridejVodiciCaru(fP, &fOkno, 1);
-    EXPECT_EQ(fP.VodiciCary.GetItem(0)->StredX, 3);
-    EXPECT_EQ(fP.VodiciCary.GetItem(0)->StredY, 4);
+    EXPECT_EQ(fP.VodiciCaryProjektu().Cary.GetItem(0)->StredX, 3);
+    EXPECT_EQ(fP.VodiciCaryProjektu().Cary.GetItem(0)->StredY, 4);
 
     fOkno.fPrepocitani = 0;
-    fP.OtocVodiciCaru(&fOkno);
+    fP.VodiciCaryProjektu().OtocVodiciCaru(&fOkno);
     EXPECT_EQ(fOkno.fPrepocitani, 0);
 
     PridejVodiciCaru(fP, &fOkno, 2);
     a->X = 4, a->Y = 5;
-    fP.OtocVodiciCaru(&fOkno);
-    auto* s = dynamic_cast<tVodiciCaraSikmaPrimka*>(fP.VodiciCary.GetItem(1));
+    fP.VodiciCaryProjektu().OtocVodiciCaru(&fOkno);
+    auto* s = dynamic_cast<tVodiciCaraSikmaPrimka*>(fP.VodiciCaryProjektu().Cary.GetItem(1));
     ASSERT_NE(s, nullptr);
     EXPECT_NEAR(s->Uhel, 45, 1e-9);
 
-    fP.VodiciCaryPrepniPrichytavani(&fOkno);
-    EXPECT_FALSE(fP.VodiciCary.Prichytavat);
-    fP.OdstranVodiciCary(&fOkno);
-    EXPECT_EQ(fP.VodiciCary.Count(), 0);
+    fP.VodiciCaryProjektu().VodiciCaryPrepniPrichytavani(&fOkno);
+    EXPECT_FALSE(fP.VodiciCaryProjektu().Cary.Prichytavat);
+    fP.VodiciCaryProjektu().OdstranVodiciCary(&fOkno);
+    EXPECT_EQ(fP.VodiciCaryProjektu().Cary.Count(), 0);
 }
 
 TEST_F(ProjectGuideLines, GridFollowsTheActivePoint) {

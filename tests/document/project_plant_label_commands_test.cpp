@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/stream.h"
+#include "document/project_undo.h"
 #include "plantdb/plant_data.h"
 
 namespace {
@@ -75,8 +76,8 @@ TEST_F(ProjectPlantLabels, OneUndoStepForThePlantsOnly) {
     EXPECT_TRUE(a->fR.Par & tRostlinaObj::kVynesenaKota);
     EXPECT_EQ(a->fR.Kota.par, tKota::kBezVynasecoCary | tKota::kBezPodtrzeni);
     EXPECT_EQ(a->fR.Kota.Zarovnani, 2);
-    EXPECT_EQ(fP.UndoData.Count(), 1);
-    EXPECT_EQ(fP.UndoData.Get(0)->PredOperaci.Count(), 1);
+    EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), 1);
+    EXPECT_EQ(fP.UndoProjektu().Zaznamy.Get(0)->PredOperaci.Count(), 1);
     EXPECT_TRUE(fP.Zmeneno());
     EXPECT_EQ(fOkno.fOd, tCastiObrazu::coPrvkyVybrane);
 
@@ -93,7 +94,7 @@ TEST_F(ProjectPlantLabels, ASelectionWithoutPlantsRecordsNothing) {
     Vyber({Bod(1), Bod(2)});
     fP.CislovaniVolbaVynesenaKota(&fOkno, true, false);
     fP.CislovaniUhelKoty(&fOkno, 5);
-    EXPECT_EQ(fP.UndoData.Count(), 0);
+    EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), 0);
     EXPECT_FALSE(fP.Zmeneno());
 }
 

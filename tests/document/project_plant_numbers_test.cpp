@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "document/project.h"
+#include "document/project_plant_numbers.h"
 #include "document/project_services.h"
 #include "plantdb/plant_data.h"
 #include "plantdb/project_plant_services.h"
@@ -66,15 +67,15 @@ protected:
         return e;
     }
     const tCisloRostlinyObj* Cislo(int rost) const {
-        const int32_t i = fP.Cisla.NajdiPoradi_Setrideno(int16_t(rost));
-        return i < 0 ? nullptr : fP.Cisla.GetItem(i);
+        const int32_t i = fP.CislaRostlinProjektu().Cisla.NajdiPoradi_Setrideno(int16_t(rost));
+        return i < 0 ? nullptr : fP.CislaRostlinProjektu().Cisla.GetItem(i);
     }
     /// Abbreviations of the named plants after a recomputation.
     std::map<int, QString> Zkratky(const std::map<int16_t, QString>& nazvy) {
         fNazvy = nazvy;
         fP.VsechnyPrvky.FreeObjectsAndClear();
         for (const auto& [r, n] : nazvy) Pridej(r, 1);
-        fP.PrepocitejCislaRostlin();
+        fP.CislaRostlinProjektu().PrepocitejCislaRostlin();
         std::map<int, QString> z;
         for (const auto& [r, n] : nazvy) z[r] = Cislo(r)->Zkratka;
         return z;
@@ -93,9 +94,9 @@ TEST_F(ProjectPlantNumbers, CountsPerPlantWithVisiblePlantsApart) {
     Pridej(7, 2, 1);  // hidden layer
     Pridej(4, 1);
     Pridej(-1, 5);    // no plant
-    fP.Cislovani.CislovatOd = 10;
-    fP.PrepocitejCislaRostlin();
-    ASSERT_EQ(fP.Cisla.Count(), 2);
+    fP.CislaRostlinProjektu().Cislovani.CislovatOd = 10;
+    fP.CislaRostlinProjektu().PrepocitejCislaRostlin();
+    ASSERT_EQ(fP.CislaRostlinProjektu().Cisla.Count(), 2);
     ASSERT_NE(Cislo(7), nullptr);
     EXPECT_EQ(Cislo(7)->PocetCelkem, 5);
     EXPECT_EQ(Cislo(7)->PocetViditelnych, 3);
@@ -118,13 +119,13 @@ TEST_F(ProjectPlantNumbers, ManyPlantsInterleavedAreEachCountedOnceAndEveryEleme
         ocekavane[rost].first += pocet;
         if (vrstva == 0) ocekavane[rost].second += pocet;
     }
-    fP.Cislovani.VlastniCislovani = true;
-    fP.CislaVlastni.PridejPolozku(999, 77);
-    fP.CislaVlastni.PridejPolozku(20001, 5);
+    fP.CislaRostlinProjektu().Cislovani.VlastniCislovani = true;
+    fP.CislaRostlinProjektu().CislaVlastni.PridejPolozku(999, 77);
+    fP.CislaRostlinProjektu().CislaVlastni.PridejPolozku(20001, 5);
     std::vector<const tObjektQv*> prosle;
-    fP.PrepocitejCislaRostlin([&](tObjektQv* p) { prosle.push_back(p); });
+    fP.CislaRostlinProjektu().PrepocitejCislaRostlin([&](tObjektQv* p) { prosle.push_back(p); });
     EXPECT_EQ(prosle, poradi);
-    ASSERT_EQ(fP.Cisla.Count(), int(ocekavane.size()));
+    ASSERT_EQ(fP.CislaRostlinProjektu().Cisla.Count(), int(ocekavane.size()));
     std::set<int32_t> cisla;
     for (const auto& [rost, pocty] : ocekavane) {
         SCOPED_TRACE(rost);
@@ -143,8 +144,8 @@ TEST_F(ProjectPlantNumbers, PlantsLeftOutOfListsGetNoNumberAndAreNotCounted) {
     Pridej(7, 2);
     Pridej(7, 3)->fData->Par |= tRostlinaObj::kNezahrnovatDoSeznamu;
     Pridej(4, 1)->fData->Par |= tRostlinaObj::kNezahrnovatDoSeznamu;
-    fP.PrepocitejCislaRostlin();
-    ASSERT_EQ(fP.Cisla.Count(), 1);
+    fP.CislaRostlinProjektu().PrepocitejCislaRostlin();
+    ASSERT_EQ(fP.CislaRostlinProjektu().Cisla.Count(), 1);
     ASSERT_NE(Cislo(7), nullptr);
     EXPECT_EQ(Cislo(7)->PocetCelkem, 2);
     EXPECT_EQ(Cislo(4), nullptr);
@@ -153,18 +154,18 @@ TEST_F(ProjectPlantNumbers, PlantsLeftOutOfListsGetNoNumberAndAreNotCounted) {
 TEST_F(ProjectPlantNumbers, FixedNumbersOnlyWithTheUsersOwnNumbering) {
     Pridej(7, 1);
     Pridej(4, 1);
-    fP.CislaVlastni.PridejPolozku(7, 50);
-    fP.Cislovani.CislovatOd = 1;
-    fP.PrepocitejCislaRostlin();
+    fP.CislaRostlinProjektu().CislaVlastni.PridejPolozku(7, 50);
+    fP.CislaRostlinProjektu().Cislovani.CislovatOd = 1;
+    fP.CislaRostlinProjektu().PrepocitejCislaRostlin();
     EXPECT_NE(Cislo(7)->Cislo, 50);
-    fP.Cislovani.VlastniCislovani = true;
-    fP.PrepocitejCislaRostlin();
+    fP.CislaRostlinProjektu().Cislovani.VlastniCislovani = true;
+    fP.CislaRostlinProjektu().PrepocitejCislaRostlin();
     EXPECT_EQ(Cislo(7)->Cislo, 50);
     EXPECT_EQ(Cislo(4)->Cislo, 1);  // the fixed number does not move the next one
 }
 
 TEST_F(ProjectPlantNumbers, CultivarClashIsResolvedByALaterLetter) {
-    tCislovaniRostlin& c = fP.Cislovani;
+    tCislovaniRostlin& c = fP.CislaRostlinProjektu().Cislovani;
     c.ZkratkyDelka1 = c.ZkratkyDelka2 = c.ZkratkyDelkaDalsi = 2;
     c.ZkratkyPridatZnaku = 0;
     c.ZkratkyPotlacitApostrofy = false;
@@ -178,7 +179,7 @@ TEST_F(ProjectPlantNumbers, CultivarClashIsResolvedByALaterLetter) {
 }
 
 TEST_F(ProjectPlantNumbers, ClashesAreFirstLengthened) {
-    tCislovaniRostlin& c = fP.Cislovani;
+    tCislovaniRostlin& c = fP.CislaRostlinProjektu().Cislovani;
     c.ZkratkyDelka1 = 2;
     c.ZkratkyDelka2 = 2;
     c.ZkratkyDelkaDalsi = 2;
@@ -195,7 +196,7 @@ TEST_F(ProjectPlantNumbers, ClashesAreFirstLengthened) {
 }
 
 TEST_F(ProjectPlantNumbers, NamesDifferingOnlyByApostrophesDoNotClash) {
-    tCislovaniRostlin& c = fP.Cislovani;
+    tCislovaniRostlin& c = fP.CislaRostlinProjektu().Cislovani;
     c.ZkratkyDelka1 = c.ZkratkyDelka2 = c.ZkratkyDelkaDalsi = 2;
     c.ZkratkyPridatZnaku = 0;
     c.ZkratkyPotlacitApostrofy = false;
@@ -206,11 +207,11 @@ TEST_F(ProjectPlantNumbers, NamesDifferingOnlyByApostrophesDoNotClash) {
 }
 
 TEST_F(ProjectPlantNumbers, UnshortenedAndUnknownPlants) {
-    fP.Cislovani.ZkratkyNezkracovat = true;
+    fP.CislaRostlinProjektu().Cislovani.ZkratkyNezkracovat = true;
     fNazvy = {{1, QStringLiteral("Acer campestre (babyka)")}};
     Pridej(1, 1);
     Pridej(2, 1);  // not in the databank
-    fP.PrepocitejCislaRostlin();
+    fP.CislaRostlinProjektu().PrepocitejCislaRostlin();
     EXPECT_EQ(Cislo(1)->Zkratka, QStringLiteral("Acer campestre (babyka)"));
     EXPECT_EQ(Cislo(2)->Zkratka, QString());
 }

@@ -15,6 +15,7 @@
 #include "document/commands/selection_property_dialogs.h"
 #include "document/commands/settings_dialogs.h"
 #include "document/commands/underlay_dialogs.h"
+#include "document/project_undo.h"
 #include "platform/errors.h"
 #include "test_area_element.h"
 
@@ -59,7 +60,7 @@ TEST_F(ProjectProperties, EveryChangeIsOneUndoStep) {
     for (const tPripad& c : pripady) {
         SCOPED_TRACE(c.nazev);
         fP.Deselect(&fOkno);
-        fP.VymazUndoRedo();
+        fP.UndoProjektu().VymazUndoRedo();
         fP.VsechnyPrvky.FreeObjectsAndClear();
         auto* l = new tTestPlocha(&fP);
         bool ok = false;
@@ -71,7 +72,7 @@ TEST_F(ProjectProperties, EveryChangeIsOneUndoStep) {
         c.prikaz();
         const QByteArray potom = Zaznam();
         EXPECT_NE(potom, predtim);
-        EXPECT_EQ(fP.UndoData.Count(), 1);
+        EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), 1);
         EXPECT_TRUE(fP.Zmeneno());
         Undo();
         EXPECT_EQ(Zaznam(), predtim);
@@ -111,7 +112,7 @@ TEST_F(ProjectProperties, EditChoosesTheKindAndEditsOnlyIt) {
     ASSERT_EQ(nabidka.size(), 2);
     EXPECT_TRUE(nabidka[0].endsWith(QStringLiteral(" (2)")));
     EXPECT_EQ(upravene, (std::vector<tObjektQv*>{a, c}));
-    EXPECT_EQ(fP.UndoData.Count(), 0);  // cancelled
+    EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), 0);  // cancelled
 }
 
 TEST_F(ProjectProperties, CommentStartsEmptyWhenMixedAndAnEmptyAnswerChangesNothing) {
@@ -124,7 +125,7 @@ TEST_F(ProjectProperties, CommentStartsEmptyWhenMixedAndAnEmptyAnswerChangesNoth
     EditKomentar(fP, &fOkno);
     EXPECT_EQ(fDotazy, QStringList{QStringLiteral("Komentář [2]|Zadejte komentář:|")});
     EXPECT_EQ(a->KomentarKPrvku, QStringLiteral("lípa"));
-    EXPECT_EQ(fP.UndoData.Count(), 0);
+    EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), 0);
 }
 
 TEST_F(ProjectProperties, AngleIsAnExpressionAndAMalformedOneStopsSilently) {
@@ -139,7 +140,7 @@ TEST_F(ProjectProperties, AngleIsAnExpressionAndAMalformedOneStopsSilently) {
     EXPECT_THROW(EditUhel(fP, &fOkno), tAbort);
     EXPECT_EQ(FakeUser().fWarnings, QStringList{QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")});
     EXPECT_NEAR(a->Uhel, M_PI / 2, 1e-12);
-    EXPECT_EQ(fP.UndoData.Count(), 1);
+    EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), 1);
     EXPECT_TRUE(fDotazy[1].endsWith(QStringLiteral("|90")));
 }
 
@@ -228,7 +229,7 @@ TEST_F(ProjectProperties, SettingsDialogsRedrawAndMarkModifiedOnlyOnOk) {
             EXPECT_EQ(kod, c.kod);
             EXPECT_EQ(fP.Zmeneno(), odpoved && c.zmeneno);
             EXPECT_EQ(fOkno.fPrekresleni + fOkno.fPrepocitani > 0, odpoved);
-            EXPECT_EQ(fP.UndoData.Count(), 0);
+            EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), 0);
         }
     }
     EXPECT_EQ(FakeUser().fWaitDepth, 0);  // every cursor put back
@@ -242,7 +243,7 @@ TEST_F(ProjectProperties, CancelledLineStyleDropsItsStepAndRestoresTheCursor) {
         return false;
     };
     EditBarvaCara(fP, &fOkno);
-    EXPECT_EQ(fP.UndoData.Count(), 0);
+    EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), 0);
     EXPECT_EQ(FakeUser().fWaitDepth, 0);
     EXPECT_FALSE(fP.Zmeneno());
 }

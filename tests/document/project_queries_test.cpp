@@ -8,6 +8,9 @@
 
 #include <functional>
 
+#include "document/project_plant_numbers.h"
+#include "document/project_snapping.h"
+#include "document/project_undo.h"
 #include "document/view_settings.h"
 #include "platform/clock.h"
 #include "support/fake_clock.h"
@@ -33,14 +36,14 @@ TEST_F(ProjectQueries, SwitchesFlipTheirFlagAndMarkTheProjectModified) {
         {"wms without a map", [&] { fP.ZobrazeniWmsPrepni(); }, [&] { return int(fP.PripojeneWms.ZobrazitPodklady); },
          false},
         {"plant numbers", [&] { fP.ZobrazeniCiselRostlinPrepni(&fOkno); },
-         [&] { return int(fP.Cislovani.PovolitZobrazeni); }, true},
-        {"vertices", [&] { fP.PrichytavatVrcholPrepni(); }, [&] { return int(fP.Prichytavani.PrichytavatVrcholy()); },
+         [&] { return int(fP.CislaRostlinProjektu().Cislovani.PovolitZobrazeni); }, true},
+        {"vertices", [&] { fP.PrichytavaniProjektu().PrichytavatVrcholPrepni(); }, [&] { return int(fP.PrichytavaniProjektu().Nastaveni.PrichytavatVrcholy()); },
          false},
-        {"arcs", [&] { fP.PrichytavatObloukPrepni(); }, [&] { return int(fP.Prichytavani.PrichytavatOblouky()); },
+        {"arcs", [&] { fP.PrichytavaniProjektu().PrichytavatObloukPrepni(); }, [&] { return int(fP.PrichytavaniProjektu().Nastaveni.PrichytavatOblouky()); },
          false},
-        {"insertion points", [&] { fP.PrichytavatBodVlozeniPrepni(); },
-         [&] { return int(fP.Prichytavani.PrichytavatBodyVlozeni()); }, false},
-        {"lines", [&] { fP.PrichytavatCaruPrepni(); }, [&] { return int(fP.Prichytavani.PrichytavatCaru()); }, false},
+        {"insertion points", [&] { fP.PrichytavaniProjektu().PrichytavatBodVlozeniPrepni(); },
+         [&] { return int(fP.PrichytavaniProjektu().Nastaveni.PrichytavatBodyVlozeni()); }, false},
+        {"lines", [&] { fP.PrichytavaniProjektu().PrichytavatCaruPrepni(); }, [&] { return int(fP.PrichytavaniProjektu().Nastaveni.PrichytavatCaru()); }, false},
     };
     for (const tPripad& c : pripady) {
         SCOPED_TRACE(c.nazev);
@@ -50,7 +53,7 @@ TEST_F(ProjectQueries, SwitchesFlipTheirFlagAndMarkTheProjectModified) {
         c.prepni();
         EXPECT_NE(c.stav(), predtim);
         EXPECT_TRUE(fP.Zmeneno());  // the switches are kept in the project file
-        EXPECT_EQ(fP.UndoData.Count(), 0);
+        EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), 0);
         EXPECT_EQ(fOkno.fPrekresleni > 0, c.prekresli);
         c.prepni();
         EXPECT_EQ(c.stav(), predtim);

@@ -10,6 +10,8 @@
 #include <cmath>
 
 #include "document/guide_lines.h"
+#include "document/project_guide_lines.h"
+#include "document/project_snapping.h"
 #include "document/snapping.h"
 
 namespace {
@@ -39,7 +41,7 @@ TEST_F(ProjectSnapping, GridSnapsToTheNodesOfTheTurnedGrid) {
         // A point near the node (3, -2) of the grid, given in the grid's frame.
         const double u = 3 * 0.5 + 0.1, v = -2 * 0.5 - 0.05;
         double x = u * c - v * s, y = u * s + v * c;
-        fP.PrichytKRastru(p.nasobek, x, y);
+        fP.PrichytavaniProjektu().PrichytKRastru(p.nasobek, x, y);
         const double ex = p.gx * 0.5 * c - p.gy * 0.5 * s, ey = p.gx * 0.5 * s + p.gy * 0.5 * c;
         EXPECT_NEAR(x, ex, 1e-5);
         EXPECT_NEAR(y, ey, 1e-5);
@@ -51,7 +53,7 @@ TEST_F(ProjectSnapping, GridLeavesThePointWhenOffOrTooFine) {
         Rastr(i == 0 ? 0.0001 : 0.5, 0);
         if (i == 1) fP.Rastr.Prichyt = false;
         double x = 0.123456789, y = -7.3;
-        fP.PrichytKRastru(1, x, y);
+        fP.PrichytavaniProjektu().PrichytKRastru(1, x, y);
         EXPECT_EQ(x, 0.123456789);
         EXPECT_EQ(y, -7.3);
     }
@@ -60,26 +62,26 @@ TEST_F(ProjectSnapping, GridLeavesThePointWhenOffOrTooFine) {
 TEST_F(ProjectSnapping, GuideLineIntersectionWinsOverANearerLine) {
     auto h = std::make_unique<tVodiciCaraVodorovnaPrimka>();
     auto v = std::make_unique<tVodiciCaraSvislaPrimka>();
-    fP.VodiciCary.Add(std::move(h));
-    fP.VodiciCary.Add(std::move(v));
+    fP.VodiciCaryProjektu().Cary.Add(std::move(h));
+    fP.VodiciCaryProjektu().Cary.Add(std::move(v));
     double x = 9, y = 9, d = 1;
-    fP.PrichytKVodicimCaram(&fOkno, 0.3, 0.05, x, y, d);
+    fP.PrichytavaniProjektu().PrichytKVodicimCaram(&fOkno, 0.3, 0.05, x, y, d);
     EXPECT_DOUBLE_EQ(x, 0);
     EXPECT_DOUBLE_EQ(y, 0);
     EXPECT_NEAR(d, 0.0925, 1e-12);
 
     // Farther than the best: the line is taken.
     x = 9, y = 9, d = 0.01;
-    fP.PrichytKVodicimCaram(&fOkno, 0.3, 0.05, x, y, d);
+    fP.PrichytavaniProjektu().PrichytKVodicimCaram(&fOkno, 0.3, 0.05, x, y, d);
     EXPECT_DOUBLE_EQ(x, 0.3);
     EXPECT_DOUBLE_EQ(y, 0);
 
     // Snapping off, or no window: nothing.
-    fP.VodiciCary.Prichytavat = false;
+    fP.VodiciCaryProjektu().Cary.Prichytavat = false;
     x = 9, y = 9, d = 1;
-    fP.PrichytKVodicimCaram(&fOkno, 0.3, 0.05, x, y, d);
-    fP.VodiciCary.Prichytavat = true;
-    fP.PrichytKVodicimCaram(nullptr, 0.3, 0.05, x, y, d);
+    fP.PrichytavaniProjektu().PrichytKVodicimCaram(&fOkno, 0.3, 0.05, x, y, d);
+    fP.VodiciCaryProjektu().Cary.Prichytavat = true;
+    fP.PrichytavaniProjektu().PrichytKVodicimCaram(nullptr, 0.3, 0.05, x, y, d);
     EXPECT_EQ(x, 9);
     EXPECT_EQ(d, 1);
 }
@@ -90,19 +92,19 @@ TEST_F(ProjectSnapping, SelectedElementsAreGripsAndNeverTargets) {
     Vyber({a});
     double x = 0, y = 0, d = 1;
     tPrichytavaniCil cil = tPrichytavaniCil::pcCara;
-    fP.PrichytKPrvkum(&fOkno, 1.05, 0, x, y, d, cil);
+    fP.PrichytavaniProjektu().PrichytKPrvkum(&fOkno, 1.05, 0, x, y, d, cil);
     EXPECT_EQ(x, b->X);  // a is nearer but selected
     EXPECT_EQ(cil, tPrichytavaniCil::pcBodVlozeni);
 
     // Only strictly nearer than the best.
     x = 0, d = 0.01;
-    fP.PrichytKPrvkum(&fOkno, 1.05, 0, x, y, d, cil);
+    fP.PrichytavaniProjektu().PrichytKPrvkum(&fOkno, 1.05, 0, x, y, d, cil);
     EXPECT_EQ(x, 0);
     EXPECT_EQ(cil, tPrichytavaniCil::pcNic);
 
     // Grips: the selection, with the settings for moving (no insertion points).
     x = 0, d = 1;
-    fP.PrichytUchopeni(&fOkno, 1.05, 0, x, y, d, cil);
+    fP.PrichytavaniProjektu().PrichytUchopeni(&fOkno, 1.05, 0, x, y, d, cil);
     EXPECT_EQ(x, 0);
     EXPECT_EQ(cil, tPrichytavaniCil::pcNic);
     auto* l = new tTestLomenice(&fP);
@@ -111,7 +113,7 @@ TEST_F(ProjectSnapping, SelectedElementsAreGripsAndNeverTargets) {
     bool ok = false;
     fP.PridejPrvek(&fP.VsechnyPrvky, l, true, ok);
     Vyber({l});
-    fP.PrichytUchopeni(&fOkno, 2.9, 0.1, x, y, d, cil);
+    fP.PrichytavaniProjektu().PrichytUchopeni(&fOkno, 2.9, 0.1, x, y, d, cil);
     EXPECT_EQ(x, 3);
     EXPECT_EQ(cil, tPrichytavaniCil::pcVrchol);
 }

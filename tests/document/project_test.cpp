@@ -26,7 +26,11 @@
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "document/project.h"
+#include "document/project_guide_lines.h"
+#include "document/project_plant_numbers.h"
 #include "document/project_services.h"
+#include "document/project_snapping.h"
+#include "document/project_undo.h"
 #include "plantdb/project_plant_services.h"
 #include "platform/errors.h"
 #include "support/byte_builder.h"
@@ -94,20 +98,20 @@ void Naplnit(tProjekt& p) {
     p.fOkna.Okna.push_back(std::make_unique<tZaznamOkna>());
     p.fOkna.Okna.back()->Okno.CisloOkna = 1;
     p.fOkna.Okna.back()->Width = 640;
-    p.VodiciCary.Add(NewGuideLine(0));
+    p.VodiciCaryProjektu().Cary.Add(NewGuideLine(0));
     p.Vrstvy.AddNew()->Nazev = QStringLiteral("Stromy");
     p.fPracovniVrstva = 1;
     p.Podezdeny_VrsekSloupku.SetTextInt(42);
     PridejBod(p, 1, 2);
     PridejBod(p, 3, 4)->SetU(0.5);
-    p.CislaVlastni.PridejPolozku(5, 7);
+    p.CislaRostlinProjektu().CislaVlastni.PridejPolozku(5, 7);
     // Cisla is recomputed from the elements after reading; the fixed numbers stay
-    p.Cislovani.CislovatOd = 11;
+    p.CislaRostlinProjektu().Cislovani.CislovatOd = 11;
     p.InventarizaceNastaveni.Razeni = 2;
     p.Stiny.Akt = true;
     p.Stiny.Cas.Hodiny = 15;
     p.Stiny.ZDelka.Minuty = 30;
-    p.Prichytavani.SetPrichytavatCaru(false);
+    p.PrichytavaniProjektu().Nastaveni.SetPrichytavatCaru(false);
     p.Legenda.Pismo = QStringLiteral("Liberation Sans");
     p.PodkladyRozpoctu.Razeni = 1;
     p.PrehledKveteni.ZnakKveteni = QStringLiteral("x");
@@ -162,7 +166,7 @@ TEST_F(Project, NewProjectHasTheDefaultsOfANewProject) {
     EXPECT_DOUBLE_EQ(p.LastTerenMinUhel, 5.0);
     EXPECT_FLOAT_EQ(p.MinuleSrafovaniPodleBarvyKvetuKryti, 0.6f);
     EXPECT_TRUE(p.PripojeneGisZobrazit);
-    EXPECT_EQ(p.UndoData.MaxPocet(), 50);
+    EXPECT_EQ(p.UndoProjektu().Zaznamy.MaxPocet(), 50);
 }
 
 TEST_F(Project, NorthIsTakenModulo360KeepingItsSign) {

@@ -9,6 +9,7 @@
 
 #include "document/project.h"
 #include "document/project_services.h"
+#include "document/project_undo.h"
 #include "plantdb/project_plant_services.h"
 #include "platform/errors.h"
 #include "support/fake_user_interaction.h"
@@ -53,22 +54,22 @@ protected:
 TEST_F(ProjectUndo, MovedElementReturnsToItsPlaceInTheDrawingOrder) {
     tObjektQv* b = fP.VsechnyPrvky[1];
     const std::vector<int32_t> ids = Ids();
-    fP.Backup1(fP.StavPudorysu(), b);
+    fP.UndoProjektu().Backup1(fP.StavPudorysu(), b);
     b->Move(20, 0);
     ASSERT_EQ(Xs(), (std::vector<double>{1, 20, 3}));
 
-    fP.Undo(fP.StavPudorysu());
+    fP.UndoProjektu().Undo(fP.StavPudorysu());
     EXPECT_EQ(Xs(), (std::vector<double>{1, 2, 3}));
     EXPECT_EQ(Ids(), ids);
     ASSERT_EQ(fP.Vyber.Count(), 1);
     EXPECT_EQ(fP.Vyber[0], fP.VsechnyPrvky[1]);
-    EXPECT_EQ(fP.UndoData.AktPozice, 0);
+    EXPECT_EQ(fP.UndoProjektu().Zaznamy.AktPozice, 0);
     EXPECT_EQ(fP.VsechnyPrvky.NajdiPrvek(ids[1]), fP.VsechnyPrvky[1]);  // the id index follows
 
-    fP.Redo(fP.StavPudorysu());
+    fP.UndoProjektu().Redo(fP.StavPudorysu());
     EXPECT_EQ(Xs(), (std::vector<double>{1, 20, 3}));
     EXPECT_EQ(Ids(), ids);
-    EXPECT_EQ(fP.UndoData.AktPozice, 1);
+    EXPECT_EQ(fP.UndoProjektu().Zaznamy.AktPozice, 1);
 }
 
 TEST_F(ProjectUndo, DeletedElementsComeBackWithTheirIdsAtTheirPlaces) {
@@ -76,92 +77,92 @@ TEST_F(ProjectUndo, DeletedElementsComeBackWithTheirIdsAtTheirPlaces) {
     tVyber smazat(&fP, nullptr, nullptr);
     smazat.Add(fP.VsechnyPrvky[0], false);
     smazat.Add(fP.VsechnyPrvky[2], false);
-    fP.Backup(fP.StavPudorysu(), &smazat, nullptr, false);
+    fP.UndoProjektu().Backup(fP.StavPudorysu(), &smazat, nullptr, false);
     fP.VsechnyPrvky.RemoveItemsInList(&smazat);
     smazat.FreeObjectsAndClear();
     ASSERT_EQ(Xs(), (std::vector<double>{2}));
 
-    fP.Undo(fP.StavPudorysu());
+    fP.UndoProjektu().Undo(fP.StavPudorysu());
     EXPECT_EQ(Xs(), (std::vector<double>{1, 2, 3}));
     EXPECT_EQ(Ids(), ids);
     EXPECT_EQ(fP.Vyber.Count(), 2);
 
-    fP.Redo(fP.StavPudorysu());
+    fP.UndoProjektu().Redo(fP.StavPudorysu());
     EXPECT_EQ(Xs(), (std::vector<double>{2}));
-    fP.Undo(fP.StavPudorysu());
+    fP.UndoProjektu().Undo(fP.StavPudorysu());
     EXPECT_EQ(Xs(), (std::vector<double>{1, 2, 3}));
 }
 
 TEST_F(ProjectUndo, InsertedElementGoesAndComesBack) {
-    fP.Backup(fP.StavPudorysu(), nullptr, nullptr, false);
+    fP.UndoProjektu().Backup(fP.StavPudorysu(), nullptr, nullptr, false);
     auto* d = new tTestBod(&fP);
     d->X = 4;
     bool ok = false;
     fP.PridejPrvek(&fP.VsechnyPrvky, d, true, ok);
-    fP.BACKUP_DOPLNJEDEN(d);
+    fP.UndoProjektu().BACKUP_DOPLNJEDEN(d);
 
-    fP.Undo(fP.StavPudorysu());
+    fP.UndoProjektu().Undo(fP.StavPudorysu());
     EXPECT_EQ(Xs(), (std::vector<double>{1, 2, 3}));
     EXPECT_EQ(fP.Vyber.Count(), 0);
-    fP.Redo(fP.StavPudorysu());
+    fP.UndoProjektu().Redo(fP.StavPudorysu());
     EXPECT_EQ(Xs(), (std::vector<double>{1, 2, 3, 4}));
 }
 
 TEST_F(ProjectUndo, TwoStepsUndoneAndRedoneInTurnKeepTheOrder) {
     tObjektQv* a = fP.VsechnyPrvky[0];
-    fP.Backup1(fP.StavPudorysu(), a);
+    fP.UndoProjektu().Backup1(fP.StavPudorysu(), a);
     a->Move(10, 0);
     tObjektQv* c = fP.VsechnyPrvky[2];
-    fP.Backup1(fP.StavPudorysu(), c);
+    fP.UndoProjektu().Backup1(fP.StavPudorysu(), c);
     c->Move(30, 0);
-    fP.Undo(fP.StavPudorysu());
-    fP.Undo(fP.StavPudorysu());
+    fP.UndoProjektu().Undo(fP.StavPudorysu());
+    fP.UndoProjektu().Undo(fP.StavPudorysu());
     EXPECT_EQ(Xs(), (std::vector<double>{1, 2, 3}));
-    fP.Redo(fP.StavPudorysu());
-    fP.Redo(fP.StavPudorysu());
+    fP.UndoProjektu().Redo(fP.StavPudorysu());
+    fP.UndoProjektu().Redo(fP.StavPudorysu());
     EXPECT_EQ(Xs(), (std::vector<double>{10, 2, 30}));
 }
 
 TEST_F(ProjectUndo, AtMostFiftyStepsAndANewStepDropsTheRedoTail) {
     tObjektQv* a = fP.VsechnyPrvky[0];
     for (int i = 0; i < 55; ++i) {
-        fP.Backup1(fP.StavPudorysu(), a);
+        fP.UndoProjektu().Backup1(fP.StavPudorysu(), a);
         a->Move(100 + i, 0);
     }
-    EXPECT_EQ(fP.UndoData.Count(), 50);
-    EXPECT_EQ(fP.UndoData.AktPozice, 50);
-    for (int i = 0; i < 50; ++i) fP.Undo(fP.StavPudorysu());
+    EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), 50);
+    EXPECT_EQ(fP.UndoProjektu().Zaznamy.AktPozice, 50);
+    for (int i = 0; i < 50; ++i) fP.UndoProjektu().Undo(fP.StavPudorysu());
     EXPECT_DOUBLE_EQ(fP.VsechnyPrvky[0]->GetX(), 104);  // the five oldest steps are gone
     EXPECT_EQ(FakeUser().fBeeps, 0);
-    fP.Undo(fP.StavPudorysu());
+    fP.UndoProjektu().Undo(fP.StavPudorysu());
     EXPECT_EQ(FakeUser().fBeeps, 1);
 
-    fP.Redo(fP.StavPudorysu());
-    fP.Backup1(fP.StavPudorysu(), fP.VsechnyPrvky[0]);
-    EXPECT_EQ(fP.UndoData.Count(), 2);
-    EXPECT_EQ(fP.UndoData.AktPozice, 2);
-    fP.Redo(fP.StavPudorysu());
+    fP.UndoProjektu().Redo(fP.StavPudorysu());
+    fP.UndoProjektu().Backup1(fP.StavPudorysu(), fP.VsechnyPrvky[0]);
+    EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), 2);
+    EXPECT_EQ(fP.UndoProjektu().Zaznamy.AktPozice, 2);
+    fP.UndoProjektu().Redo(fP.StavPudorysu());
     EXPECT_EQ(FakeUser().fBeeps, 2);
 }
 
 TEST_F(ProjectUndo, CancelledStepIsRemoved) {
-    fP.Backup(fP.StavPudorysu(), nullptr, nullptr, false);
-    fP.BACKUP_CANCEL();
-    EXPECT_EQ(fP.UndoData.Count(), 0);
-    EXPECT_EQ(fP.UndoData.AktPozice, 0);
+    fP.UndoProjektu().Backup(fP.StavPudorysu(), nullptr, nullptr, false);
+    fP.UndoProjektu().BACKUP_CANCEL();
+    EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), 0);
+    EXPECT_EQ(fP.UndoProjektu().Zaznamy.AktPozice, 0);
 }
 
 TEST_F(ProjectUndo, StepOfAnotherWindowIsRefused) {
-    fP.Backup1(fP.StavPudorysu(), fP.VsechnyPrvky[0]);
+    fP.UndoProjektu().Backup1(fP.StavPudorysu(), fP.VsechnyPrvky[0]);
     fP.VsechnyPrvky[0]->Move(9, 0);
     tStavOknaUndo teren;
     teren.Info.NastavTeren(5);
     teren.Prvky = &fP.Teren;
-    EXPECT_THROW(fP.Undo(teren), tAbort);
+    EXPECT_THROW(fP.UndoProjektu().Undo(teren), tAbort);
     EXPECT_EQ(FakeUser().fWarnings,
               QStringList{QStringLiteral("Operace, kterou se pokoušíte odvolat, byla provedena v jiném okně "
                                          "(půdorys). Prosím přepněte se nejprve do tohoto okna.")});
-    EXPECT_EQ(fP.UndoData.AktPozice, 1);
+    EXPECT_EQ(fP.UndoProjektu().Zaznamy.AktPozice, 1);
     EXPECT_DOUBLE_EQ(fP.VsechnyPrvky[0]->GetX(), 9);
 }
 

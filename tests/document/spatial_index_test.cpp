@@ -17,6 +17,7 @@
 #include "document/project.h"
 #include "document/project_drawing.h"
 #include "document/project_services.h"
+#include "document/project_undo.h"
 #include "plantdb/project_plant_services.h"
 #include "support/fake_drawing_services.h"
 #include "support/fake_project_services.h"
@@ -219,12 +220,12 @@ TEST_F(SpatialIndex, AnswersEveryElementWhoseBoxMeetsTheRectangleAfterEachEdit) 
         {"backed up and moved",
          [&] {
              tObjektQv* e = L[500];
-             fP.Backup1(fP.StavPudorysu(), e);
+             fP.UndoProjektu().Backup1(fP.StavPudorysu(), e);
              e->Move(-50, -50);
              e->Changed(tTypZmeny::chPresun, 0, 0);
          }},
-        {"undone", [&] { fP.Undo(fP.StavPudorysu()); }},
-        {"redone", [&] { fP.Redo(fP.StavPudorysu()); }},
+        {"undone", [&] { fP.UndoProjektu().Undo(fP.StavPudorysu()); }},
+        {"redone", [&] { fP.UndoProjektu().Redo(fP.StavPudorysu()); }},
     };
     for (const tKrok& k : kroky) {
         k.zmena();

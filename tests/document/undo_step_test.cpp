@@ -41,11 +41,11 @@ TEST_F(UndoStep, UnconfirmedStepLeavesProjectAndHistoryAsTheyWere) {
     for (const tKonec konec : {tKonec::Navrat, tKonec::Vyjimka, tKonec::Zruseni}) {
         SCOPED_TRACE(int(konec));
         fP.VsechnyPrvky.FreeObjectsAndClear();
-        fP.VymazUndoRedo();
+        fP.UndoProjektu().VymazUndoRedo();
         tTestBod* a = Bod(1);
         tTestBod* b = Bod(2);
         // An older step that must survive the dropped one.
-        fP.Backup1(fP.StavOkna(&fOkno), b);
+        fP.UndoProjektu().Backup1(fP.StavOkna(&fOkno), b);
         b->Move(7, 0);
         fP.SetZmeneno(false);
         const QByteArray pred = Zaznam();
@@ -54,7 +54,7 @@ TEST_F(UndoStep, UnconfirmedStepLeavesProjectAndHistoryAsTheyWere) {
             tUndoKrok krok(fP, &fOkno);
             krok.Zaloha(*Jen({a, b}));
             EXPECT_TRUE(krok.Otevreny());
-            EXPECT_EQ(fP.UndoData.Count(), 2);
+            EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), 2);
             if (konec == tKonec::Vyjimka) throw std::runtime_error("dialog");
             if (konec == tKonec::Zruseni) {
                 krok.Zrus();
@@ -66,11 +66,11 @@ TEST_F(UndoStep, UnconfirmedStepLeavesProjectAndHistoryAsTheyWere) {
 
         EXPECT_EQ(Zaznam(), pred);
         EXPECT_FALSE(fP.Zmeneno());
-        EXPECT_EQ(fP.UndoData.Count(), 1);
-        EXPECT_EQ(fP.UndoData.AktPozice, 1);
+        EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), 1);
+        EXPECT_EQ(fP.UndoProjektu().Zaznamy.AktPozice, 1);
         Undo();  // the older step, not a leftover of the dropped one
         EXPECT_EQ(Xs(fP.VsechnyPrvky), (std::vector<double>{1, 2}));
-        EXPECT_EQ(fP.UndoData.AktPozice, 0);
+        EXPECT_EQ(fP.UndoProjektu().Zaznamy.AktPozice, 0);
     }
 }
 
@@ -88,7 +88,7 @@ TEST_F(UndoStep, ConfirmedStepUndoesAndRedoesElementsBackedUpInSeveralCalls) {
         krok.Potvrd();
         EXPECT_FALSE(krok.Otevreny());
     }
-    ASSERT_EQ(fP.UndoData.Count(), 1);
+    ASSERT_EQ(fP.UndoProjektu().Zaznamy.Count(), 1);
     Undo();
     EXPECT_EQ(Xs(fP.VsechnyPrvky), (std::vector<double>{1, 2, 3}));
     EXPECT_EQ(Ids(fP.VsechnyPrvky), ids);
@@ -121,21 +121,21 @@ TEST_F(UndoStep, StepThatDoesNotRecordTouchesNothing) {
     EXPECT_FALSE(krok.Otevreny());
     krok.Zaloha(*Jen({a}));
     krok.Potvrd();
-    EXPECT_EQ(fP.UndoData.Count(), 0);
+    EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), 0);
 }
 
 TEST_F(UndoStep, StepWhoseRecordWasClearedNeverDropsAnotherOne) {
     tTestBod* a = Bod(1);
     {
         tUndoKrok krok(fP, &fOkno);
-        fP.VymazUndoRedo();  // e.g. the project was reloaded meanwhile
+        fP.UndoProjektu().VymazUndoRedo();  // e.g. the project was reloaded meanwhile
         // the step's record is gone: its backups and extras go nowhere
         krok.Zaloha(*Jen({a}));
         krok.PridejDalsi([] {}, [] {});
         // a record made now may take the freed record's address; the step
         // still tells it from its own and leaves it
-        fP.Backup1(fP.StavOkna(&fOkno), a);
+        fP.UndoProjektu().Backup1(fP.StavOkna(&fOkno), a);
     }
-    EXPECT_EQ(fP.UndoData.Count(), 1);
-    EXPECT_FALSE(fP.UndoData.Get(0)->DalsiZpet);
+    EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), 1);
+    EXPECT_FALSE(fP.UndoProjektu().Zaznamy.Get(0)->DalsiZpet);
 }

@@ -21,6 +21,7 @@
 
 #include "canvas/extent_canvas.h"
 #include "core/stream.h"
+#include "document/project_plant_numbers.h"
 #include "support/all_element_kinds.h"
 #include "document/element_list.h"
 #include "document/element_types.h"
@@ -103,8 +104,8 @@ TEST_P(ElementBox, EveryKindDrawsInsideItsBoxAtEveryScale) {
     const tVsechnyDruhyPrvku druhy;
     plant_test::tZahrada g;
     // with an active numbering the plantings draw their labels
-    g.pr.Cislovani.PovolitZobrazeni = GetParam();
-    g.pr.Cislovani.DruhCislovani = GetParam() ? 1 : 0;
+    g.pr.CislaRostlinProjektu().Cislovani.PovolitZobrazeni = GetParam();
+    g.pr.CislaRostlinProjektu().Cislovani.DruhCislovani = GetParam() ? 1 : 0;
     std::mt19937 rnd(3);
     std::uniform_real_distribution<double> poloha(-40, 40);
     int druhu = 0, sBoxem = 0;
@@ -251,8 +252,8 @@ TEST(ElementBoxPlace, PlantingsWithSharpOutlinesKeepTheirCloudsAndLabelsInTheirR
     plant_test::tZahrada g;
     int porovnano = 0;
     for (const bool cislovani : {false, true}) {
-        g.pr.Cislovani.PovolitZobrazeni = cislovani;
-        g.pr.Cislovani.DruhCislovani = cislovani ? 1 : 0;
+        g.pr.CislaRostlinProjektu().Cislovani.PovolitZobrazeni = cislovani;
+        g.pr.CislaRostlinProjektu().Cislovani.DruhCislovani = cislovani ? 1 : 0;
         for (size_t o = 0; o < obrysy.size(); ++o)
             for (const int16_t rost : {int16_t(0), int16_t(1)})
                 for (const bool zahon : {false, true}) {

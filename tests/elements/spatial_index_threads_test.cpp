@@ -17,6 +17,7 @@
 #include "document/element_list.h"
 #include "document/element_types.h"
 #include "document/project.h"
+#include "document/project_plant_numbers.h"
 #include "document/spatial_index.h"
 #include "elements/annotation/drawing_dimension.h"
 #include "elements/annotation/drawn_line.h"
@@ -33,8 +34,8 @@ namespace {
 
 /// A park of n mixed elements, the same for the same seed.
 void NaplnPark(plant_test::tZahrada& g, int n, bool aCislovani) {
-    g.pr.Cislovani.PovolitZobrazeni = aCislovani;
-    g.pr.Cislovani.DruhCislovani = aCislovani ? 1 : 0;
+    g.pr.CislaRostlinProjektu().Cislovani.PovolitZobrazeni = aCislovani;
+    g.pr.CislaRostlinProjektu().Cislovani.DruhCislovani = aCislovani ? 1 : 0;
     g.pr.Vykres.OdlisitChybne = false;
     std::mt19937 rnd(5);
     std::uniform_real_distribution<double> poloha(0, 150);

@@ -5,6 +5,7 @@
 
 #include "document/element_core_state.h"
 #include "document/project.h"
+#include "document/project_clipboard.h"
 #include "fuzz_support.h"
 #include "platform/clipboard.h"
 
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto p = std::make_unique<tProjekt>();
     bool vlozeno = false;
     RunReader([&] {
-        p->PasteFromClipboard(nullptr);
+        p->SchrankaProjektu().PasteFromClipboard(nullptr);
         vlozeno = true;
     });
     if (vlozeno) RunReader([&] { DrawEveryElement(*p); });

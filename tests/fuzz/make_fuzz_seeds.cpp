@@ -27,6 +27,7 @@
 #include "document/element_types.h"
 #include "document/polyline_element.h"
 #include "document/project.h"
+#include "document/project_clipboard.h"
 #include "document/used_hatchings.h"
 #include "elements/annotation/scale_bar.h"
 #include "elements/annotation/slope_hatching.h"
@@ -99,7 +100,7 @@ void Projekty() {
             Zapis("project_open", QStringLiteral("kind_%1.prj").arg(kod), Projekt(p));
             // The same element as the clipboard holds it after a copy.
             p.Vyber.Add(e, false);
-            p.CopyToClipboard();
+            p.SchrankaProjektu().CopyToClipboard();
             Zapis("clipboard_elements", QStringLiteral("kind_%1.bin").arg(kod),
                   Clipboard().Bytes(ClipboardFormat(QString::fromUtf8(kFormatSchrankyPrvky))));
             p.Vyber.Clear();

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "document/project.h"
+#include "document/project_undo.h"
 #include "geodata/cadastral_parcel.h"
 #include "geodata/cadastre_vfr.h"
 #include "core/jtsk_conversion.h"
@@ -146,8 +147,8 @@ TEST_F(Cadastre, ParcelsStandAtTheirDefinitionPointsInOneUndoStep) {
     tWhoAmi info;
     EXPECT_EQ(a->WhoAmI(&info, &p), kKodRuianParcela);
     EXPECT_EQ(info.Info2, QString::fromUtf8("plocha 4.00 m², obvod 8.00 m"));
-    EXPECT_EQ(p.UndoData.Count(), 1);
-    p.Undo(p.StavPudorysu());
+    EXPECT_EQ(p.UndoProjektu().Zaznamy.Count(), 1);
+    p.UndoProjektu().Undo(p.StavPudorysu());
     EXPECT_EQ(p.VsechnyPrvky.Count(), 0);
 }
 

@@ -3,6 +3,7 @@
 // height auxiliary or not as chosen, lines ignored, in one undo step.
 #include <gtest/gtest.h>
 
+#include "document/project_undo.h"
 #include "dxf/dxf_document.h"
 #include "dxf/dxf_lines.h"
 #include "geodata/dxf_terrain_import.h"
@@ -68,7 +69,7 @@ TEST_F(DxfTerrainImport, PointsArePlacedAsTheDrawingAndTheirHeightsAreRelativeTo
     EXPECT_EQ(b[1]->Z, 0) << "without a height: 0, not 0 minus the zero";
     EXPECT_FALSE(b[1]->Pomocny);
 
-    EXPECT_EQ(fP.UndoData.Count(), 1) << "one undo step";
+    EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), 1) << "one undo step";
 }
 
 TEST_F(DxfTerrainImport, AllAuxiliaryKeepTheirHeightsAndADrawingOfLinesGivesNothing) {

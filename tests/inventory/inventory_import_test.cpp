@@ -14,6 +14,7 @@
 
 #include "core/excel_export.h"
 #include "document/project.h"
+#include "document/project_undo.h"
 #include "elements/annotation/surveying_baseline.h"
 #include "elements/plants/group_planting.h"
 #include "elements/plants/row_planting.h"
@@ -217,7 +218,7 @@ TEST_F(InventoryImport, RowsAlongAMeasuringLineArePlacedByStationAndOffsetAndMar
         EXPECT_DOUBLE_EQ(osa->DejBodMerickePrimky(1)->X, vpravo ? 2 : -2);
         EXPECT_EQ(osa->DejBodMerickePrimky(1)->Poznamka, QStringLiteral("Acer platanoides"));
         // one undo takes the plants and the line's points away
-        fP->Undo(fP->StavPudorysu());
+        fP->UndoProjektu().Undo(fP->StavPudorysu());
         EXPECT_TRUE(Prvky<tRostlina>().empty());
         EXPECT_TRUE(Prvky<tSkupina>().empty());
         const auto osy = Prvky<tMerickaPrimka>();
@@ -254,7 +255,7 @@ TEST_F(InventoryImport, AGroupOfTwoPointsAlongAMeasuringLineWithoutARectangleIsA
         for (const auto& [cx, cy] : {std::pair{10.0, 20.0}, {14.0, 20.0}, {14.0, 30.0}, {10.0, 30.0}})
             EXPECT_TRUE(MaRoh(*skupiny[0], cx, cy)) << cx << "," << cy;
         EXPECT_EQ(osa->PocetBoduMerickePrimky(), 2);
-        fP->Undo(fP->StavPudorysu());
+        fP->UndoProjektu().Undo(fP->StavPudorysu());
         osa = Prvky<tMerickaPrimka>().at(0);
         EXPECT_EQ(osa->PocetBoduMerickePrimky(), 0);
     }

@@ -7,6 +7,7 @@
 
 #include "core/file_version.h"
 #include "core/stream_primitives.h"
+#include "document/project_plant_numbers.h"
 #include "elements/built/built_test_support.h"
 #include "elements/plants/plant_test_support.h"
 #include "elements/plants/single_plant.h"
@@ -178,12 +179,12 @@ TEST_F(LegendTableLayout, ThePartTooLowForItsFirstLineLeavesTheTitleToTheNext) {
 
 TEST_F(LegendTableLayout, GroupCaptionsFollowTheNumberingByGroups) {
     t->TisknoutNazvyKategorii = true;
-    z.pr.Cislovani.PoSkupinach = true;
+    z.pr.CislaRostlinProjektu().Cislovani.PoSkupinach = true;
     tZaznam kde;
     kde.Kresli(*t);
     // five plants of five groups: a caption before each line
     EXPECT_NEAR(t->Casti[0].SpocitanaVyska, 6.4 + 2.5 + 11 * 4.8, 1e-9);
-    z.pr.Cislovani.PoSkupinach = false;
+    z.pr.CislaRostlinProjektu().Cislovani.PoSkupinach = false;
     ++z.pr.CisloPosledniOperace;
     kde.Kresli(*t);
     EXPECT_NEAR(t->Casti[0].SpocitanaVyska, 6.4 + 2.5 + 6 * 4.8, 1e-9);

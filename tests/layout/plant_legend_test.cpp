@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "document/project_plant_numbers.h"
 #include "elements/plants/plant_test_support.h"
 #include "elements/plants/single_plant.h"
 #include "layout/plant_legend.h"
@@ -140,17 +141,17 @@ TEST_F(Legenda, AHandedOutNumberPassesOverAFixedOne) {
     Strom(plant_test::kListnac, true);
     Strom(plant_test::kKer, true);
     Strom(plant_test::kJehlicnan, true);
-    z.pr.Cislovani.VlastniCislovani = true;
-    z.pr.Cislovani.CislovatOd = 1;
-    z.pr.CislaVlastni.PridejPolozku(plant_test::kKer, 2);
-    z.pr.CislaVlastni.SeradPodleRostliny();
+    z.pr.CislaRostlinProjektu().Cislovani.VlastniCislovani = true;
+    z.pr.CislaRostlinProjektu().Cislovani.CislovatOd = 1;
+    z.pr.CislaRostlinProjektu().CislaVlastni.PridejPolozku(plant_test::kKer, 2);
+    z.pr.CislaRostlinProjektu().CislaVlastni.SeradPodleRostliny();
     tLegenda l;
     Sestav(l, z.pr, nullptr);
     ASSERT_EQ(l.Radky.size(), 3u);
     std::set<int32_t> cisla;
     for (const auto& r : l.Radky) cisla.insert(r->Cislo);
     EXPECT_EQ(cisla, (std::set<int32_t>{1, 2, 3}));
-    EXPECT_EQ(z.pr.Cisla.DejCisloRostliny(plant_test::kKer), 2);
+    EXPECT_EQ(z.pr.CislaRostlinProjektu().Cisla.DejCisloRostliny(plant_test::kKer), 2);
 }
 
 }  // namespace

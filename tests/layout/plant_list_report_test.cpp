@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "document/project_plant_numbers.h"
 #include "elements/plants/plant_test_support.h"
 #include "elements/plants/single_plant.h"
 #include "layout/plant_legend.h"
@@ -39,7 +40,7 @@ struct SeznamRostlin : ::testing::Test {
 };
 
 TEST_F(SeznamRostlin, CountsGroupsAndTotals) {
-    z.pr.Cislovani.PoSkupinach = true;
+    z.pr.CislaRostlinProjektu().Cislovani.PoSkupinach = true;
     const QStringList t = Texty();
     EXPECT_TRUE(t.contains(QString::fromUtf8("Seznam rostlin použitých v projektu")));
     EXPECT_TRUE(t.contains(QString::fromUtf8("Číslo")));
@@ -54,7 +55,7 @@ TEST_F(SeznamRostlin, CountsGroupsAndTotals) {
 
 TEST_F(SeznamRostlin, SlovakHeadingsAndTheAbbreviationHeading) {
     PlantDbSettings().JazykSestavy = 1;
-    z.pr.Cislovani.PouzivatZkratky = true;
+    z.pr.CislaRostlinProjektu().Cislovani.PouzivatZkratky = true;
     QStringList t = Texty();
     EXPECT_TRUE(t.contains(QString::fromUtf8("Zoznam rastlín použitých v projekte")));
     EXPECT_TRUE(t.contains(QStringLiteral("Skratka")));

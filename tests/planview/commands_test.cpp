@@ -15,6 +15,9 @@
 
 #include "document/element_types.h"
 #include "document/guide_lines.h"
+#include "document/project_guide_lines.h"
+#include "document/project_snapping.h"
+#include "document/project_undo.h"
 #include "planview/command_codes.h"
 #include "planview/interaction_handlers.h"
 #include "platform/errors.h"
@@ -181,7 +184,7 @@ TEST_F(Prikazy, DeleteIsOneUndoStepThatUndoAndRedoReplay) {
     EXPECT_EQ(P().VsechnyPrvky[0]->IdPrvku(), ids[1]);
     EXPECT_EQ(P().Vyber.Count(), 0);
     EXPECT_TRUE(P().Zmeneno());
-    ASSERT_EQ(P().UndoData.Count(), 1);
+    ASSERT_EQ(P().UndoProjektu().Zaznamy.Count(), 1);
 
     O().WmCommand(1075);
     ASSERT_EQ(P().VsechnyPrvky.Count(), 3);
@@ -221,11 +224,11 @@ TEST_F(Prikazy, SwitchesFlipTheirSettingAndMarkTheProjectModified) {
         std::function<bool()> Hodnota;
         bool Meni;  // marks the project modified
     } const pripady[] = {
-        {1154, [&] { return P().Prichytavani.PrichytavatVrcholy(); }, true},
-        {1155, [&] { return P().Prichytavani.PrichytavatOblouky(); }, true},
-        {1156, [&] { return P().Prichytavani.PrichytavatBodyVlozeni(); }, true},
-        {1157, [&] { return P().Prichytavani.PrichytavatCaru(); }, true},
-        {1140, [&] { return P().VodiciCary.Prichytavat; }, false},
+        {1154, [&] { return P().PrichytavaniProjektu().Nastaveni.PrichytavatVrcholy(); }, true},
+        {1155, [&] { return P().PrichytavaniProjektu().Nastaveni.PrichytavatOblouky(); }, true},
+        {1156, [&] { return P().PrichytavaniProjektu().Nastaveni.PrichytavatBodyVlozeni(); }, true},
+        {1157, [&] { return P().PrichytavaniProjektu().Nastaveni.PrichytavatCaru(); }, true},
+        {1140, [&] { return P().VodiciCaryProjektu().Cary.Prichytavat; }, false},
         {1159, [&] { return P().Vykres.ZobrazeneSrafovaniXXX < 0; }, true},
         {1160, [&] { return P().Vykres.ZobrazitBezpecnostniZony; }, true},
         {1214, [&] { return P().PripojeneDXF.PovolitZobrazeni; }, true},
@@ -245,10 +248,10 @@ TEST_F(Prikazy, SwitchesFlipTheirSettingAndMarkTheProjectModified) {
 TEST_F(Prikazy, AGuideLineCodeAddsALineOfItsKind) {
     FakePrikazy().Skript.UpravVodiciCaru = [](tVodiciCara&, tProjekt&) { return true; };
     O().WmCommand(1136);
-    ASSERT_EQ(P().VodiciCary.Count(), 1);
-    EXPECT_NE(dynamic_cast<const tVodiciCaraSvislaPrimka*>(P().VodiciCary.GetItem(0)), nullptr);
+    ASSERT_EQ(P().VodiciCaryProjektu().Cary.Count(), 1);
+    EXPECT_NE(dynamic_cast<const tVodiciCaraSvislaPrimka*>(P().VodiciCaryProjektu().Cary.GetItem(0)), nullptr);
     O().WmCommand(1139);
-    EXPECT_EQ(P().VodiciCary.Count(), 0);
+    EXPECT_EQ(P().VodiciCaryProjektu().Cary.Count(), 0);
 }
 
 TEST_F(Prikazy, TheForcedActionCodesToggle) {
@@ -347,7 +350,7 @@ TEST_F(Prikazy, InsertionPlacesTheElementAtTheCentreWithOneUndoStep) {
     EXPECT_DOUBLE_EQ(p->GetY(), -2);
     EXPECT_TRUE(p->Sel);
     EXPECT_EQ(fUi.fDialogy, 1);
-    ASSERT_EQ(P().UndoData.Count(), 1);
+    ASSERT_EQ(P().UndoProjektu().Zaznamy.Count(), 1);
     fPP->Undo(O());
     EXPECT_EQ(P().VsechnyPrvky.Count(), 0);
     fPP->Redo(O());
@@ -360,7 +363,7 @@ TEST_F(Prikazy, ACancelledDialogRemovesTheNewElement) {
     O().WmCommand(2007);
     EXPECT_EQ(P().VsechnyPrvky.Count(), 0);
     EXPECT_EQ(P().Vyber.Count(), 0);
-    EXPECT_EQ(P().UndoData.Count(), 0);
+    EXPECT_EQ(P().UndoProjektu().Zaznamy.Count(), 0);
 }
 
 TEST_F(Prikazy, WithoutAWorkingLayerNothingIsInserted) {

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "document/project_settings.h"
+#include "document/project_undo.h"
 #include "platform/errors.h"
 #include "planview/interaction_handlers.h"
 #include "view_fixture.h"
@@ -72,16 +73,16 @@ TEST_F(Editace, MoveStartsOnlyBeyondTheTwoPixelLimitWithOneUndoStep) {
     Stisk(2.5, 2);
     Pohyb(2.5 + 1.5 * Px(), 2);
     EXPECT_DOUBLE_EQ(a->X, 2);
-    EXPECT_EQ(P().UndoData.Count(), 0);
+    EXPECT_EQ(P().UndoProjektu().Zaznamy.Count(), 0);
 
     Pohyb(2.5 + 3 * Px(), 2);
     EXPECT_NEAR(a->X, 2 + 3 * Px(), 1e-9);
-    EXPECT_EQ(P().UndoData.Count(), 1);
+    EXPECT_EQ(P().UndoProjektu().Zaznamy.Count(), 1);
     Pohyb(3.5, 3);
     Uvolni(3.5, 3);
     EXPECT_NEAR(a->X, 3, 1e-9);
     EXPECT_NEAR(a->Y, 3, 1e-9);
-    EXPECT_EQ(P().UndoData.Count(), 1);
+    EXPECT_EQ(P().UndoProjektu().Zaznamy.Count(), 1);
     EXPECT_EQ(P().CisloPosledniOperace, operace + 1);
     EXPECT_TRUE(P().Zmeneno());
     EXPECT_FALSE(Tazeni().Probiha());
@@ -121,7 +122,7 @@ TEST_F(Editace, AClickWithoutTravelChangesNothing) {
     P().SetZmeneno(false);
     Stisk(2.5, 2);
     Uvolni(2.5, 2);
-    EXPECT_EQ(P().UndoData.Count(), 0);
+    EXPECT_EQ(P().UndoProjektu().Zaznamy.Count(), 0);
     EXPECT_FALSE(P().Zmeneno());
     EXPECT_FALSE(Tazeni().Probiha());
 }
@@ -131,7 +132,7 @@ TEST_F(Editace, ATreeGrabbedBesideItsCentreJumpsUnderTheMouse) {
     Vyber(strom);
     Stisk(5 + 10 * Px(), 5);
     EXPECT_NEAR(strom->X, 5 + 10 * Px(), 1e-9);
-    EXPECT_EQ(P().UndoData.Count(), 1);
+    EXPECT_EQ(P().UndoProjektu().Zaznamy.Count(), 1);
     Uvolni(5 + 10 * Px(), 5);
 }
 
@@ -164,7 +165,7 @@ TEST_P(Otaceni, MiddleDragRotatesAndShiftSnapsToFifteenDegreeSteps) {
     tTestBod* a = Bod(0, 0);
     Vyber(a);
     Stisk(0, 2, Qt::MiddleButton);
-    EXPECT_EQ(P().UndoData.Count(), 1);  // the rotation records its step at the press
+    EXPECT_EQ(P().UndoProjektu().Zaznamy.Count(), 1);  // the rotation records its step at the press
     const double u = c.StupnuMysi * M_PI / 180;
     const Qt::KeyboardModifiers m = c.Shift ? Qt::ShiftModifier : Qt::NoModifier;
     Pohyb(-2 * std::sin(u), 2 * std::cos(u), Qt::MiddleButton, m);
@@ -196,7 +197,7 @@ TEST_F(Editace, VertexDragRecordsAtThePressAndShiftLinesItUpWithTheNeighbours) {
     Vyber(l);
     Stisk(4.05, 3);
     ASSERT_EQ(Tazeni().Tahne, tTypTazeni::taTahneBod);
-    EXPECT_EQ(P().UndoData.Count(), 1);
+    EXPECT_EQ(P().UndoProjektu().Zaznamy.Count(), 1);
     EXPECT_EQ(P().BodPrvek, l);
 
     // Near the corner of both neighbours: the corner.
@@ -212,7 +213,7 @@ TEST_F(Editace, VertexDragRecordsAtThePressAndShiftLinesItUpWithTheNeighbours) {
     Uvolni(5.2, 3.3);
     EXPECT_NEAR(l->DejBodCary(0, 2).v.xx, 5.2, 1e-9);
     EXPECT_NEAR(l->DejBodCary(0, 2).v.yy, 3.3, 1e-9);
-    EXPECT_EQ(P().UndoData.Count(), 1);
+    EXPECT_EQ(P().UndoProjektu().Zaznamy.Count(), 1);
 }
 
 TEST_F(Editace, APressBesideAPolylineAddsAVertex) {

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "document/guide_lines.h"
+#include "document/project_guide_lines.h"
 #include "document/project_settings.h"
 #include "planview/snapping_service.h"
 #include "view_fixture.h"
@@ -20,11 +21,11 @@ protected:
         auto h = NewGuideLine(0);
         h->NastavStred(0, 5);
         static_cast<tVodiciCaraVodorovnaPrimka*>(h.get())->ObeStrany = false;
-        P().VodiciCary.Add(std::move(h));
+        P().VodiciCaryProjektu().Cary.Add(std::move(h));
         auto v = NewGuideLine(1);
         v->NastavStred(5, 0);
         static_cast<tVodiciCaraSvislaPrimka*>(v.get())->ObeStrany = false;
-        P().VodiciCary.Add(std::move(v));
+        P().VodiciCaryProjektu().Cary.Add(std::move(v));
         P().Rastr.Zobr = 1;
         P().Rastr.Velikost = 1;
         P().Rastr.Prichyt = true;
@@ -85,7 +86,7 @@ TEST_F(Prichytavani, WithoutElementsTheIntersectionWinsOverANearerLine) {
 }
 
 TEST_F(Prichytavani, GuideLinesSnapNothingWhenTheirSnappingIsOff) {
-    P().VodiciCary.Prichytavat = false;
+    P().VodiciCaryProjektu().Cary.Prichytavat = false;
     const tBod c = Tazeny(5 + 4 * Px(), 20);
     EXPECT_NEAR(c.xx, 5 + 4 * Px(), 1e-12);
 }

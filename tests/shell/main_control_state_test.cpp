@@ -11,6 +11,8 @@
 
 #include "core/shared_types.h"
 #include "document/project.h"
+#include "document/project_guide_lines.h"
+#include "document/project_snapping.h"
 #include "shell/main_control_facts.h"
 #include "shell/main_control_state.h"
 #include "support/test_elements.h"
@@ -317,9 +319,9 @@ TEST(MainControlState, FactsReadFromTheProject) {
     p.Vykres.ZobrazeneSrafovaniXXX = -1;
     p.Vykres.Teren3D = true;
     p.VynutitTypAkce = tTypAkce::aBodNovy;
-    p.Prichytavani.SetPrichytavatVrcholy(true);
-    p.Prichytavani.SetPrichytavatOblouky(false);
-    p.VodiciCary.Prichytavat = false;
+    p.PrichytavaniProjektu().Nastaveni.SetPrichytavatVrcholy(true);
+    p.PrichytavaniProjektu().Nastaveni.SetPrichytavatOblouky(false);
+    p.VodiciCaryProjektu().Cary.Prichytavat = false;
     tFaktaOvladacich f;
     NactiFaktaProjektu(f, tTypOkna::toTeren, p);
     EXPECT_TRUE(f.Okno.V && f.P);

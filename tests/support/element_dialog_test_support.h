@@ -91,12 +91,12 @@ protected:
         zrusit->reject();
         EXPECT_EQ(Prvek<T>(prvni)->*aPole, puvodni);
 
-        const int kroky = fP.UndoData.Count();
+        const int kroky = fP.UndoProjektu().Zaznamy.Count();
         auto nova = Otevri<F>(t);
         (nova.get()->*aEdit)->setText(aNova);
         ASSERT_TRUE(Potvrd(*nova)) << FakeUser().fErrors.join('|').toStdString();
         for (int i = 0; i < 3; ++i) EXPECT_EQ(Prvek<T>(prvni + i)->*aPole, aNovaHodnota) << i;
-        EXPECT_EQ(fP.UndoData.Count(), kroky + 1);
+        EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), kroky + 1);
         Undo();
         EXPECT_EQ(Prvek<T>(prvni)->*aPole, puvodni);
         EXPECT_EQ(Prvek<T>(prvni + 1)->*aPole, puvodni);

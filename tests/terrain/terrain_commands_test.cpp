@@ -1,5 +1,6 @@
 // The terrain window's commands over many points: each is one undo step.
 #include "document/command_fixture.h"
+#include "document/project_undo.h"
 #include "support/fake_user_interaction.h"
 #include "terrain/terrain_commands.h"
 #include "terrain/terrain_fixture.h"
@@ -20,7 +21,7 @@ protected:
         Usecka(c, a);
         ASSERT_EQ(Prvky<tTrojuhelnikTerenu>(*T).size(), 1u);
     }
-    void Zpet() { P.Undo(P.StavOkna(fOkno.get())); }
+    void Zpet() { P.UndoProjektu().Undo(P.StavOkna(fOkno.get())); }
     std::unique_ptr<tTestOkno> fOkno;
     tBodTerenu *a, *b, *c;
 };
@@ -28,7 +29,7 @@ protected:
 TEST_F(TerrainCommandsTest, WithoutAuxiliaryPointsOnlyWarns) {
     EXPECT_FALSE(PomocneBodyNaPlatne(P, fOkno.get(), *T));
     EXPECT_EQ(FakeUser().fWarnings, QStringList{QStringLiteral("Výkres neobsahuje žádné pomocné body terénu.")});
-    EXPECT_EQ(P.UndoData.Count(), 0);
+    EXPECT_EQ(P.UndoProjektu().Zaznamy.Count(), 0);
 }
 
 TEST_F(TerrainCommandsTest, AuxiliaryPointsBecomeValidAndUndoBringsBackTheTriangle) {
@@ -41,7 +42,7 @@ TEST_F(TerrainCommandsTest, AuxiliaryPointsBecomeValidAndUndoBringsBackTheTriang
     ASSERT_TRUE(PomocneBodyNaPlatne(P, fOkno.get(), *T));
     EXPECT_EQ(FakeUser().fQuestions.back(),
               QStringLiteral("Počet pomocných bodů terénu: 2. Chcete je všechny převést na platné body?"));
-    EXPECT_EQ(P.UndoData.Count(), 1);
+    EXPECT_EQ(P.UndoProjektu().Zaznamy.Count(), 1);
     EXPECT_FALSE(Prvky<tBodTerenu>(*T)[3]->Pomocny);
     EXPECT_FALSE(Prvky<tBodTerenu>(*T)[4]->Pomocny);
     EXPECT_TRUE(Prvky<tTrojuhelnikTerenu>(*T).empty());
@@ -55,7 +56,7 @@ TEST_F(TerrainCommandsTest, AuxiliaryPointsBecomeValidAndUndoBringsBackTheTriang
 TEST_F(TerrainCommandsTest, BulkHeightChangeIsOneUndoStep) {
     T->SeradTrojuhelniky();
     ASSERT_TRUE(HromadnaZmenaVysky(P, fOkno.get(), *T, true, 1));
-    EXPECT_EQ(P.UndoData.Count(), 1);
+    EXPECT_EQ(P.UndoProjektu().Zaznamy.Count(), 1);
     const auto body = Prvky<tBodTerenu>(*T);
     EXPECT_DOUBLE_EQ(body[0]->Z, 2);
     EXPECT_DOUBLE_EQ(body[2]->Z, 4);
@@ -92,7 +93,7 @@ TEST_F(TerrainCommandsTest, RotationAndMoveOfTheWholeTerrainUndo) {
     EXPECT_NEAR(b->Y, 0, 1e-9);
     EXPECT_EQ(Prvky<tTrojuhelnikTerenu>(*T).size(), 1u);
     EXPECT_EQ(Prvky<tUseckaTerenu>(*T).size(), 3u);
-    P.Redo(P.StavOkna(fOkno.get()));
+    P.UndoProjektu().Redo(P.StavOkna(fOkno.get()));
     EXPECT_NEAR(Prvky<tBodTerenu>(*T)[1]->Y, 10, 1e-9);
     Zpet();
     ASSERT_TRUE(PosunCelyTeren(P, fOkno.get(), *T, 2, -3));

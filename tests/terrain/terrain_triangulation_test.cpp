@@ -6,6 +6,7 @@
 #include "core/stream.h"
 #include "document/command_fixture.h"
 
+#include "document/project_undo.h"
 #include "terrain_fixture.h"
 
 namespace {
@@ -495,16 +496,16 @@ TEST_P(TriangulaceZpet, OneUndoStepTakesTheWholeRunBack) {
     for (tBodTerenu* b : Prvky<tBodTerenu>(*T)) seznamyPred.push_back(b->SeznamHran);
     const size_t trojuhelnikuPred = Prvky<tTrojuhelnikTerenu>(*T).size();
 
-    P.Backup(P.StavOkna(&okno), nullptr, nullptr, false);
+    P.UndoProjektu().Backup(P.StavOkna(&okno), nullptr, nullptr, false);
     tPrubehPropojeni p;
-    p.NovaUsecka = [&](tUseckaTerenu* u) { P.BACKUP_DOPLNJEDEN(u); };
+    p.NovaUsecka = [&](tUseckaTerenu* u) { P.UndoProjektu().BACKUP_DOPLNJEDEN(u); };
     int kroku = 0;
     if (preruseni) p.Prerusit = [&] { return ++kroku >= preruseni; };
     ASSERT_EQ(PropojVsechnyBody(*T, {}, p), preruseni ? tVysledekPropojeni::vpPreruseno : tVysledekPropojeni::vpHotovo);
     ASSERT_GT(p.PocetNovychUsecek, 20);
-    EXPECT_EQ(P.UndoData.Count(), 1);
+    EXPECT_EQ(P.UndoProjektu().Zaznamy.Count(), 1);
 
-    P.Undo(P.StavOkna(&okno));
+    P.UndoProjektu().Undo(P.StavOkna(&okno));
     std::vector<int32_t> po;
     std::vector<std::vector<int32_t>> seznamyPo;
     for (tObjektQv* o : T->Prvky) po.push_back(o->IdPrvku());

@@ -18,6 +18,7 @@
 
 #include "document/element_types.h"
 #include "document/project.h"
+#include "document/project_undo.h"
 #include "support/fake_user_interaction.h"
 #include "support/locale_guard.h"
 #include "support/test_environment.h"
@@ -136,7 +137,7 @@ TEST_F(SavedViewsWindow, DeletingAsksAndKeepsAnUndoStep) {
     EXPECT_TRUE(d.Zmenil);
     ASSERT_FALSE(FakeUser().fQuestions.isEmpty());
     EXPECT_EQ(FakeUser().fQuestions.last(), QString::fromUtf8("Opravdu chcete odstranit pohled \"Terasa\"?"));
-    fProjekt.Undo(fProjekt.StavPudorysu());
+    fProjekt.UndoProjektu().Undo(fProjekt.StavPudorysu());
     EXPECT_EQ(SeznamUlozenychPohledu(fProjekt.VsechnyPrvky).size(), 1u);
 }
 

@@ -33,6 +33,7 @@
 #include "document/plan_element.h"
 #include "document/polyline_element.h"
 #include "document/project.h"
+#include "document/project_plant_numbers.h"
 #include "document/project_windows.h"
 #include "elements/annotation/drawing_dimension.h"
 #include "elements/annotation/drawn_arc.h"
@@ -315,7 +316,7 @@ void tSestaveni::Radek(const QString& radek, const QString& kde) {
         Projekt.Vykres.Teren3D = true;
         fZobrazitTeren = true;
     } else if (co == QStringLiteral("cisla_rostlin")) {
-        Projekt.Cislovani.PovolitZobrazeni = true;
+        Projekt.CislaRostlinProjektu().Cislovani.PovolitZobrazeni = true;
     } else {
         Fail(kde + QStringLiteral(": cannot read the line"));
     }
@@ -616,7 +617,7 @@ void tSestaveni::Dokonci() {
         if (fTeren) fTeren->Zobrazit2D.ZobrazitVykopy = true;
     }
     Projekt.AktualizovatSeznamRostlin();
-    Projekt.PrepocitejCislaRostlin();
+    Projekt.CislaRostlinProjektu().PrepocitejCislaRostlin();
     PudorysCelehoNavrhu();
 }
 

@@ -23,6 +23,7 @@
 #include "core/stream.h"
 #include "document/element_core_state.h"
 #include "document/project.h"
+#include "document/project_clipboard.h"
 #include "elements/built/climbing_frame.h"
 #include "elements/built/clothes_dryer.h"
 #include "elements/built/fences.h"
@@ -319,7 +320,7 @@ TEST_P(HostileValues, OpenAndPasteWithValuesTheElementCanDrawAndDrawWithinASecon
 
     FakeClipboard().SetBytes(ClipboardFormat(QString::fromUtf8(kFormatSchrankyPrvky)), schranka);
     tProjekt cil;
-    cil.PasteFromClipboard(nullptr);
+    cil.SchrankaProjektu().PasteFromClipboard(nullptr);
     ASSERT_EQ(cil.VsechnyPrvky.Count(), 1) << c.Nazev;
     c.Precteny(*cil.VsechnyPrvky[0]);
     KresliAMer(cil, *cil.VsechnyPrvky[0], c.Nazev);

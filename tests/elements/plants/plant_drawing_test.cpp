@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "document/project_plant_numbers.h"
 #include "elements/plants/flower_bed.h"
 #include "elements/plants/group_planting.h"
 #include "elements/plants/perennial.h"
@@ -36,8 +37,8 @@ namespace {
 struct tStavovaZahrada : tZahrada {
     tZaznam z;
     tStavovaZahrada() {
-        pr.Cislovani.PovolitZobrazeni = true;
-        pr.Cislovani.DruhCislovani = 1;
+        pr.CislaRostlinProjektu().Cislovani.PovolitZobrazeni = true;
+        pr.CislaRostlinProjektu().Cislovani.DruhCislovani = 1;
         pr.Vykres.Realna = true;
         pr.Vykres.Stari = 10;
     }

@@ -12,6 +12,7 @@
 #include <numbers>
 
 #include "document/plant_numbering_settings.h"
+#include "document/project_plant_numbers.h"
 #include "elements/plants/plant_labels.h"
 #include "elements/plants/plant_test_support.h"
 #include "elements/plants/symbol_library.h"
@@ -26,9 +27,9 @@ struct tCislovani {
     tRostlinaObj r;
     tCislovaniRostlinUpresneni0 st;
     tCislovani() {
-        p.Cislovani.PovolitZobrazeni = true;
-        p.Cislovani.DruhCislovani = 1;
-        p.Cisla.PridejPolozku(3, 12);
+        p.CislaRostlinProjektu().Cislovani.PovolitZobrazeni = true;
+        p.CislaRostlinProjektu().Cislovani.DruhCislovani = 1;
+        p.CislaRostlinProjektu().Cisla.PridejPolozku(3, 12);
         r.Rost = 3;
         r.KotaUpresneniProZapis().fZapnuto = false;
     }
@@ -57,8 +58,8 @@ TEST(PlantLabels, DesignationStars) {
 
 TEST(PlantLabels, NumberAndInventoryCode) {
     tCislovani c;
-    c.p.Cisla.Clear();
-    c.p.Cisla.PridejPolozku(3, 7);
+    c.p.CislaRostlinProjektu().Cisla.Clear();
+    c.p.CislaRostlinProjektu().Cisla.PridejPolozku(3, 7);
     struct tCase {
         uint8_t druh;
         const char* inv;
@@ -66,7 +67,7 @@ TEST(PlantLabels, NumberAndInventoryCode) {
     } cases[] = {{1, "A1", "7"}, {2, "A1", "A1"}, {3, "A1", "7 (A1)"}, {3, "", "7"}, {4, "A1", "A1 (7)"}, {4, "", "(7)"},
                  {5, "A1", ""}};
     for (const tCase& k : cases) {
-        c.p.Cislovani.DruhCislovani = k.druh;
+        c.p.CislaRostlinProjektu().Cislovani.DruhCislovani = k.druh;
         c.r.InvKod = QString::fromUtf8(k.inv);
         EXPECT_EQ(c.Text(QStringLiteral("*")), QString::fromUtf8(k.text)) << int(k.druh) << k.inv;
     }
@@ -75,7 +76,7 @@ TEST(PlantLabels, NumberAndInventoryCode) {
 TEST(PlantLabels, TooSmallLabelsAreNotDrawn) {
     tCislovani c;
     tZaznam z;
-    c.p.Cislovani.CislovaniNove.fVelikostPisma = 0.014;  // 1.4 pixels
+    c.p.CislaRostlinProjektu().Cislovani.CislovaniNove.fVelikostPisma = 0.014;  // 1.4 pixels
     c.r.Par = tRostlinaObj::kNovaVysadba;
     for (bool sel : {false, true}) DrawPlantLabel(z.kde, &c.p, sel, c.r, 6, 0, 0, 0, 0, 0, 1, {}, false);
     EXPECT_TRUE(z.cv.fCalls.isEmpty());
@@ -117,14 +118,14 @@ TEST(PlantLabels, PlacedLabels) {
 TEST(PlantLabels, AutomaticLabelInsideOrBesideTheCrown) {
     tCislovani c;
     tZaznam z;
-    c.p.Cislovani.CislovaniNove.fVelikostPisma = 0.1;
+    c.p.CislaRostlinProjektu().Cislovani.CislovaniNove.fVelikostPisma = 0.1;
     c.r.Par = tRostlinaObj::kNovaVysadba;
     z.kde.Pozadi = 0xFFFFFF;  // black text on white
     DrawPlantLabel(z.kde, &c.p, false, c.r, 6, 0, 0, 0, 0, 0, 1, {}, false);
     EXPECT_EQ(Zacinajici(z.cv.fCalls, "DrawText"), QStringList{"DrawText at 0,0.05 colour 000000 xscale 1"});
     z.cv.fCalls.clear();
     c.st.fOznaceni = QStringLiteral("*");
-    c.p.Cislovani.CislovaniNove.fOznaceni = QStringLiteral("* a long text");
+    c.p.CislaRostlinProjektu().Cislovani.CislovaniNove.fOznaceni = QStringLiteral("* a long text");
     DrawPlantLabel(z.kde, &c.p, false, c.r, 6, 0, 0, 0, 0, 0, 1, {}, false);
     EXPECT_EQ(Zacinajici(z.cv.fCalls, "DrawText"), QStringList{"DrawText at 0,0.6 colour 000000 xscale 1"});
     // always inside, also when too wide
@@ -134,7 +135,7 @@ TEST(PlantLabels, AutomaticLabelInsideOrBesideTheCrown) {
     EXPECT_EQ(Zacinajici(z.cv.fCalls, "DrawText"), QStringList{"DrawText at 0,0.05 colour 000000 xscale 1"});
     // across the trunk: half the text height below the centre line
     z.cv.fCalls.clear();
-    c.p.Cislovani.CislovaniNove.fOznaceni = QStringLiteral("*");
+    c.p.CislaRostlinProjektu().Cislovani.CislovaniNove.fOznaceni = QStringLiteral("*");
     DrawPlantLabel(z.kde, &c.p, true, c.r, 34, 0, 0, 0, 0, 0, 1, {}, true);
     EXPECT_EQ(Zacinajici(z.cv.fCalls, "DrawText"), QStringList{"DrawText at 0,-0.05 colour 000000 xscale 1"});
 }
@@ -168,7 +169,7 @@ TEST(PlantLabels, LibrarySymbolDecidesWhetherTheLabelMayLieInside) {
     tCislovani c;
     tZaznam z;
     z.kde.Pozadi = 0xFFFFFF;
-    c.p.Cislovani.CislovaniNove.fVelikostPisma = 0.1;
+    c.p.CislaRostlinProjektu().Cislovani.CislovaniNove.fVelikostPisma = 0.1;
     c.r.Par = tRostlinaObj::kNovaVysadba;
     auto zn = VytvorZnacku(tTypZnacky::zn_Normalni);
     zn->id = 5;

@@ -17,6 +17,7 @@
 #include "core/mapped_file_stream.h"
 #include "core/random_generator.h"
 #include "core/stream.h"
+#include "document/project_plant_numbers.h"
 #include "document/project_services.h"
 #include "elements/plants/flower_bed.h"
 #include "elements/plants/fractal_symbol.h"
@@ -88,10 +89,10 @@ struct tUkazkovaZahrada : tZahrada {
     tUkazkovaZahrada() {
         SetRandomSeed(7);
         ReinitPlantOutlineTables();
-        pr.Cislovani.PovolitZobrazeni = true;
-        pr.Cislovani.DruhCislovani = 1;
-        pr.Cislovani.CislovaniNove.fVelikostPisma = 0.3;
-        for (int16_t i = 0; i < 5; ++i) pr.Cisla.PridejPolozku(i, i + 1);
+        pr.CislaRostlinProjektu().Cislovani.PovolitZobrazeni = true;
+        pr.CislaRostlinProjektu().Cislovani.DruhCislovani = 1;
+        pr.CislaRostlinProjektu().Cislovani.CislovaniNove.fVelikostPisma = 0.3;
+        for (int16_t i = 0; i < 5; ++i) pr.CislaRostlinProjektu().Cisla.PridejPolozku(i, i + 1);
         Pridej<tRostlina>(kJehlicnan, -6, 4);
         auto* lipa = Pridej<tRostlina>(kListnac, 0, 4);
         lipa->Srafovani.ProZapis()->NastavPlnouBarvu(0xFFA0D0A0u, 1.0f);

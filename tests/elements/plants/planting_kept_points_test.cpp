@@ -173,18 +173,18 @@ TEST(PlantingKeptPoints, RowDrawingFollowsAnUndo) {
     tRadovaVysadba* r = Zivy(g);
     tZaznam kde;
     const QStringList pred = kde.Kresli(*r);
-    g.pr.Backup1(g.pr.StavPudorysu(), r);
+    g.pr.UndoProjektu().Backup1(g.pr.StavPudorysu(), r);
     r->ZmenBodCary(0, 2, {}, {12, -3, 0});
     r->Changed(tTypZmeny::chPresunBodu, 0, 0);
     EXPECT_TRUE(kde.Kresli(*r) != pred);
-    g.pr.Undo(g.pr.StavPudorysu());
+    g.pr.UndoProjektu().Undo(g.pr.StavPudorysu());
     ASSERT_EQ(g.pr.VsechnyPrvky.Count(), 1);
     auto* zpet = dynamic_cast<tRadovaVysadba*>(g.pr.VsechnyPrvky[0]);
     ASSERT_NE(zpet, nullptr);
     zpet->Sel = false;
     EXPECT_EQ(PrvniRozdil(kde.Kresli(*zpet), pred).toStdString(), "");
     // and the redo brings the edited axis back
-    g.pr.Redo(g.pr.StavPudorysu());
+    g.pr.UndoProjektu().Redo(g.pr.StavPudorysu());
     auto* znovu = dynamic_cast<tRadovaVysadba*>(g.pr.VsechnyPrvky[0]);
     ASSERT_NE(znovu, nullptr);
     znovu->Sel = false;

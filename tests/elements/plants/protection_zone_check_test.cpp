@@ -14,6 +14,7 @@
 #include <random>
 #include <vector>
 
+#include "document/project_clipboard.h"
 #include "document/spatial_index.h"
 #include "elements/plants/group_planting.h"
 #include "elements/plants/plant_test_support.h"
@@ -192,7 +193,7 @@ TEST(ProtectionZoneCheck, MovesDeletionUndoAndRedoKeepTheFaultsTrue) {
     EXPECT_FALSE(Chybna(t));
     // the line moved onto the plants at y = 20: they are checked again
     const auto stav = [&] { return std::vector<bool>{Chybna(t), Chybna(u), Chybna(v)}; };
-    g.pr.Backup1(g.pr.StavPudorysu(), s);
+    g.pr.UndoProjektu().Backup1(g.pr.StavPudorysu(), s);
     s->Move(s->X, s->Y + 20);
     s->Changed(tTypZmeny::chPresun, 0, 0);
     EXPECT_EQ(stav(), (std::vector<bool>{false, true, true}));
@@ -201,14 +202,14 @@ TEST(ProtectionZoneCheck, MovesDeletionUndoAndRedoKeepTheFaultsTrue) {
     auto* x = g.Rostlina<tRostlina>(kListnac, 30, 0.5);
     EXPECT_TRUE(Chybna(w));
     EXPECT_FALSE(Chybna(x));
-    g.pr.Undo(g.pr.StavPudorysu());
+    g.pr.UndoProjektu().Undo(g.pr.StavPudorysu());
     s = dynamic_cast<tIngSite*>(g.pr.VsechnyPrvky[0]);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->Y, 0);
     EXPECT_EQ(stav(), (std::vector<bool>{false, false, false}));
     EXPECT_FALSE(Chybna(w));
     EXPECT_TRUE(Chybna(x));
-    g.pr.Redo(g.pr.StavPudorysu());
+    g.pr.UndoProjektu().Redo(g.pr.StavPudorysu());
     EXPECT_EQ(stav(), (std::vector<bool>{false, true, true}));
     g.OverVse("redone");
     // the line deleted: no plant breaks a zone; undone, the faults are back
@@ -218,7 +219,7 @@ TEST(ProtectionZoneCheck, MovesDeletionUndoAndRedoKeepTheFaultsTrue) {
     g.pr.ZrusPrvky(nullptr, &g.pr.Vyber);
     EXPECT_EQ(stav(), (std::vector<bool>{false, false, false}));
     EXPECT_FALSE(Chybna(w));
-    g.pr.Undo(g.pr.StavPudorysu());
+    g.pr.UndoProjektu().Undo(g.pr.StavPudorysu());
     EXPECT_EQ(stav(), (std::vector<bool>{false, true, true}));
     EXPECT_TRUE(Chybna(w));
 }
@@ -313,7 +314,7 @@ TEST(ProtectionZoneCheck, DuplicatedPlantsAreCheckedAtTheirNewPlaces) {
     for (tObjektQv* p : g.pr.VsechnyPrvky)
         if (dynamic_cast<tRostlina*>(p)) g.pr.Vyber.Add(p, false);
     const int pred = g.pr.VsechnyPrvky.Count();
-    g.pr.Duplikovat(nullptr);
+    g.pr.SchrankaProjektu().Duplikovat(nullptr);
     ASSERT_EQ(g.pr.VsechnyPrvky.Count(), pred + 300);
     g.OverVse("duplicated");
 }

@@ -19,6 +19,7 @@
 
 #include "canvas/ui/report_preview.h"
 #include "core/ui/program_icons.h"
+#include "document/project_plant_numbers.h"
 #include "elements/plants/perennial.h"
 #include "plantdb/plant_services.h"
 #include "elements/plants/register_plant_elements.h"
@@ -124,7 +125,7 @@ protected:
                 P().PridejPrvek(&P().VsechnyPrvky, e, true, ok);
                 e->Changed(tTypZmeny::chVlastnosti, 0, 0);
             }
-        P().PrepocitejCislaRostlin();
+        P().CislaRostlinProjektu().PrepocitejCislaRostlin();
     }
     std::unique_ptr<tDreviny> fDodana;
     QObject fCasovace;
@@ -136,7 +137,7 @@ TEST_F(LegendMainWindow, AGardenIsListedCopiedPrintedNumberedAndItsLegendPlacedO
     const std::vector<int16_t> taxony = Taxony();
     ASSERT_EQ(taxony.size(), 12u);
     Zahrada(taxony);
-    ASSERT_EQ(P().Cisla.Count(), 12);
+    ASSERT_EQ(P().CislaRostlinProjektu().Cisla.Count(), 12);
     const QString pdfSeznam = fDir.filePath(QStringLiteral("seznam.pdf"));
 
     // The legend window through its menu action: 12 rows, 40 plants in all.
@@ -246,8 +247,8 @@ TEST_F(LegendMainWindow, AGardenIsListedCopiedPrintedNumberedAndItsLegendPlacedO
     Obnov();
     ASSERT_TRUE(cislovani);
     EXPECT_TRUE(P().Zmeneno());
-    EXPECT_TRUE(P().Cislovani.VlastniCislovani);
-    EXPECT_EQ(P().CislaVlastni.Count(), 12);
+    EXPECT_TRUE(P().CislaRostlinProjektu().Cislovani.VlastniCislovani);
+    EXPECT_EQ(P().CislaRostlinProjektu().CislaVlastni.Count(), 12);
 
     // A new sheet and the legend table on it, in two parts.
     bool list = false, legenda = false;
@@ -330,7 +331,7 @@ TEST_F(LegendMainWindow, AGardenIsListedCopiedPrintedNumberedAndItsLegendPlacedO
     EXPECT_EQ(t2->PocetCasti(), 2);
     EXPECT_TRUE(t2->TisknoutRamecky);
     EXPECT_EQ(t2->PocetSloupcu, 5);
-    EXPECT_EQ(P().CislaVlastni.Count(), 12);
+    EXPECT_EQ(P().CislaRostlinProjektu().CislaVlastni.Count(), 12);
 }
 
 // The photo panel under the grid: the selected plant's own photos load in

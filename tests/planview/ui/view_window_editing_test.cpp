@@ -30,6 +30,7 @@
 #include <numbers>
 
 #include "document/guide_lines.h"
+#include "document/project_guide_lines.h"
 #include "elements/annotation/drawn_circle.h"
 #include "elements/annotation/drawn_line.h"
 #include "elements/annotation/free_text.h"
@@ -118,7 +119,7 @@ protected:
         c->NastavStred(x, y);
         if (aDruh < 2) static_cast<tVodiciCaraVodorovnaPrimka*>(c.get())->ObeStrany = false;
         tVodiciCara* cara = c.get();
-        P().VodiciCary.Add(std::move(c));
+        P().VodiciCaryProjektu().Cary.Add(std::move(c));
         return cara;
     }
     /// The paint-box pixel of a plan point (the tests use points on whole pixels).

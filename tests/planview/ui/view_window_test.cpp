@@ -21,6 +21,7 @@
 
 #include "core/ui/vanishing_notice.h"
 #include "document/guide_lines.h"
+#include "document/project_guide_lines.h"
 #include "planview/drawing_services.h"
 #include "planview/interaction_handlers.h"
 #include "planview/ui/view_window.h"
@@ -93,7 +94,7 @@ TEST_F(OknoPohledu, AMiddleDragPansTheView) {
 TEST_F(OknoPohledu, ThePaintShowsTheBackgroundAndTheGuideLines) {
     auto svisla = NewGuideLine(1);
     static_cast<tVodiciCaraSvislaPrimka*>(svisla.get())->ObeStrany = false;
-    P().VodiciCary.Add(std::move(svisla));
+    P().VodiciCaryProjektu().Cary.Add(std::move(svisla));
     V().Prekresli();
     fForm->PrekresliObsah();
     const QImage& obr = fForm->Obraz();

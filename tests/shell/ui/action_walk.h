@@ -24,6 +24,8 @@
 #include "core/stream.h"
 #include "core/ui/vanishing_notice.h"
 #include "document/project.h"
+#include "document/project_guide_lines.h"
+#include "document/project_undo.h"
 #include "planview/ui/view_window.h"
 #include "platform/clipboard.h"
 #include "platform/user_interaction.h"
@@ -122,8 +124,8 @@ public:
         if (tProjekt* p = fOkno.AktivniProjekt()) {
             tMemoryStream m;
             p->Put(m);
-            d << m.Data() << p->Vyber.Count() << int(p->VynutitTypAkce) << p->Zmeneno() << p->UndoData.Count()
-              << p->UndoData.AktPozice << p->VodiciCary.Count();
+            d << m.Data() << p->Vyber.Count() << int(p->VynutitTypAkce) << p->Zmeneno() << p->UndoProjektu().Zaznamy.Count()
+              << p->UndoProjektu().Zaznamy.AktPozice << p->VodiciCaryProjektu().Cary.Count();
         }
         if (AktivniOkno) {
             const tPohled& v = AktivniOkno->Pohled();

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "document/project_undo.h"
 #include "elements/built/building.h"
 #include "elements/built/gazebo.h"
 #include "elements/built/other_building.h"
@@ -105,7 +106,7 @@ TEST_F(BuildingDialogMainWindowTest, AWindowFromTheArchiveReachesTheSavedBuildin
     // editing it again is one undo step
     P().Deselect(&V());
     P().Select(s, &V(), true);
-    const int kroky = P().UndoData.Count();
+    const int kroky = P().UndoProjektu().Zaznamy.Count();
     bool znovu = false;
     PriModalnimDialogu<TStavbaForm>(
         fCasovace,
@@ -118,7 +119,7 @@ TEST_F(BuildingDialogMainWindowTest, AWindowFromTheArchiveReachesTheSavedBuildin
     Obnov();
     ASSERT_TRUE(znovu);
     EXPECT_EQ(s->Vyska, 3.5);
-    EXPECT_EQ(P().UndoData.Count(), kroky + 1);
+    EXPECT_EQ(P().UndoProjektu().Zaznamy.Count(), kroky + 1);
     A("aUndo")->trigger();
     Obnov();
     auto* zpet = dynamic_cast<tStavba*>(P().VsechnyPrvky.Items(pred));
@@ -176,7 +177,7 @@ TEST_F(BuildingDialogMainWindowTest, EachKindOpensItsDialogOnInsertionAndAnEditI
         const double puvodni = p.hodnota(*e);
         P().Deselect(&V());
         P().Select(e, &V(), true);
-        const int kroky = P().UndoData.Count();
+        const int kroky = P().UndoProjektu().Zaznamy.Count();
         bool upraveno = false;
         PriModalnimDialogu<TVecForm>(
             fCasovace,
@@ -189,7 +190,7 @@ TEST_F(BuildingDialogMainWindowTest, EachKindOpensItsDialogOnInsertionAndAnEditI
         Obnov();
         ASSERT_TRUE(upraveno) << p.akce;
         EXPECT_EQ(p.hodnota(*P().VsechnyPrvky.Items(pred)), p.nova) << p.akce;
-        EXPECT_EQ(P().UndoData.Count(), kroky + 1) << p.akce;
+        EXPECT_EQ(P().UndoProjektu().Zaznamy.Count(), kroky + 1) << p.akce;
         A("aUndo")->trigger();
         Obnov();
         EXPECT_EQ(p.hodnota(*P().VsechnyPrvky.Items(pred)), puvodni) << p.akce;

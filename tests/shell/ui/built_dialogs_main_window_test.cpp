@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "core/stream.h"
+#include "document/project_undo.h"
 #include "document/ui/element_dialogs.h"
 #include "elements/built/bench.h"
 #include "elements/built/footbridge.h"
@@ -93,7 +94,7 @@ TEST_F(BuiltDialogsMainWindowTest, ABenchAndAFootbridgeKeepWhatTheirDialogsSetTh
     // editing the bench afterwards is one undo step
     P().Deselect(&V());
     P().Select(lavicka, &V(), true);
-    const int kroky = P().UndoData.Count();
+    const int kroky = P().UndoProjektu().Zaznamy.Count();
     bool upraveno = false;
     PriDialogu<TLavickaForm>(
         [&](TLavickaForm& d) {
@@ -105,7 +106,7 @@ TEST_F(BuiltDialogsMainWindowTest, ABenchAndAFootbridgeKeepWhatTheirDialogsSetTh
     Obnov();
     ASSERT_TRUE(upraveno);
     EXPECT_EQ(lavicka->Vyska, 0.5);
-    EXPECT_EQ(P().UndoData.Count(), kroky + 1);
+    EXPECT_EQ(P().UndoProjektu().Zaznamy.Count(), kroky + 1);
     EXPECT_TRUE(P().Zmeneno());
     A("aUndo")->trigger();
     Obnov();
@@ -164,7 +165,7 @@ TEST_F(BuiltDialogsMainWindowTest, AWriteThatFailsOnTheSecondBenchChangesNoBench
     ASSERT_FALSE(P().Zmeneno());
     P().Deselect(&V());
     for (tLavicka* l : lavicky) P().Select(l, &V(), true);
-    const int kroky = P().UndoData.Count();
+    const int kroky = P().UndoProjektu().Zaznamy.Count();
 
     RegisterElementDialog(kKodLavicka, []() -> QDialog* { return new tSelhavajiciZapis<TLavickaForm>(); });
     bool videno = false, otevreny = false;
@@ -186,7 +187,7 @@ TEST_F(BuiltDialogsMainWindowTest, AWriteThatFailsOnTheSecondBenchChangesNoBench
     EXPECT_TRUE(otevreny);
     EXPECT_EQ(FakeUser().fErrors, QStringList{QString::fromUtf8("Zápis se nezdařil.")});
     for (tLavicka* l : lavicky) EXPECT_EQ(l->Delka, 2.0);
-    EXPECT_EQ(P().UndoData.Count(), kroky);
+    EXPECT_EQ(P().UndoProjektu().Zaznamy.Count(), kroky);
     EXPECT_FALSE(P().Zmeneno());
 }
 
@@ -232,7 +233,7 @@ TEST_F(BuiltDialogsMainWindowTest, EveryKindOpensItsDialogOnInsertionFromPropert
         {
             // a change through the dialog is one step, and undoing it puts the element back
             const QByteArray stav = Prvky();
-            const int kroky = P().UndoData.Count();
+            const int kroky = P().UndoProjektu().Zaznamy.Count();
             bool videno = false;
             PriDialogu<TVecForm>(
                 [](TVecForm& f) {
@@ -246,7 +247,7 @@ TEST_F(BuiltDialogsMainWindowTest, EveryKindOpensItsDialogOnInsertionFromPropert
             Obnov();
             ASSERT_TRUE(videno);
             EXPECT_NE(Prvky(), stav);
-            EXPECT_EQ(P().UndoData.Count(), kroky + 1);
+            EXPECT_EQ(P().UndoProjektu().Zaznamy.Count(), kroky + 1);
             A("aUndo")->trigger();
             Obnov();
             EXPECT_EQ(Prvky(), stav);

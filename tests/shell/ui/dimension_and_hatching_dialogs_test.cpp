@@ -15,6 +15,7 @@
 
 #include "core/number_format.h"
 #include "core/stream.h"
+#include "document/project_undo.h"
 #include "document/ui/element_dialogs.h"
 #include "document/ui/hatch_pattern_chooser.h"
 #include "document/ui/hatching_by_flower_colour.h"
@@ -37,7 +38,7 @@ protected:
         tBeziciHlavniOknoTest::SetUp();
         FakeUser().Reset();
         P().Deselect(&V());
-        P().VymazUndoRedo();
+        P().UndoProjektu().VymazUndoRedo();
         P().VsechnyPrvky.FreeObjectsAndClear();
     }
     void TearDown() override {
@@ -161,7 +162,7 @@ TEST_F(DimensionAndHatchingDialogsTest, AFailedWriteOrABadNumberKeepsTheDialogOp
     Kota(0, 5);
     Obnov();
     const QByteArray pred = Zaznamy();
-    const int kroky = P().UndoData.Count();
+    const int kroky = P().UndoProjektu().Zaznamy.Count();
 
     RegisterElementDialog(kKodKotaVykresu, []() -> QDialog* { return new tSelhavajiciZapis<TKotaVykresuForm>(); });
     bool videno = false, otevreny = false;
@@ -179,7 +180,7 @@ TEST_F(DimensionAndHatchingDialogsTest, AFailedWriteOrABadNumberKeepsTheDialogOp
     EXPECT_TRUE(otevreny);
     EXPECT_EQ(FakeUser().fErrors, QStringList{QString::fromUtf8("Zápis se nezdařil.")});
     EXPECT_EQ(Zaznamy(), pred);
-    EXPECT_EQ(P().UndoData.Count(), kroky);
+    EXPECT_EQ(P().UndoProjektu().Zaznamy.Count(), kroky);
 
     InstalujDialogyPopisnychPrvku();
     FakeUser().Reset();

@@ -11,6 +11,7 @@
 #include <QSlider>
 
 #include "document/guide_lines.h"
+#include "document/project_undo.h"
 #include "elements/annotation/free_text.h"
 #include "planview/ui/project_dialogs.h"
 #include "planview/ui/regular_shape_dialog.h"
@@ -29,7 +30,7 @@ protected:
         FakeUser().Reset();
         P().Deselect(&V());
         P().VsechnyPrvky.FreeObjectsAndClear();
-        P().VymazUndoRedo();
+        P().UndoProjektu().VymazUndoRedo();
         fA = Kruh(12, -2, 2);
         fB = Kruh(18, 0, 2);
         fC = Kruh(40, 40, 1);
@@ -66,7 +67,7 @@ TEST_F(EditingDialogsMainWindowTest, MoveToTheOriginIsOneStepThatUndoTakesBack) 
         EXPECT_EQ(d.ePosunY->text(), "1");
         d.btnOk->click();
     }));
-    EXPECT_EQ(P().UndoData.Count(), 1);
+    EXPECT_EQ(P().UndoProjektu().Zaznamy.Count(), 1);
     EXPECT_TRUE(P().Zmeneno());
     EXPECT_DOUBLE_EQ(Prvek(0)->X, -3);
     EXPECT_DOUBLE_EQ(Prvek(0)->Y, -1);
@@ -85,7 +86,7 @@ TEST_F(EditingDialogsMainWindowTest, RotateProposesTheSelectionsCentreAndCancelC
         d.eUhel->setText("180");
         d.btnStorno->click();
     }));
-    EXPECT_EQ(P().UndoData.Count(), 0);
+    EXPECT_EQ(P().UndoProjektu().Zaznamy.Count(), 0);
     EXPECT_FALSE(P().Zmeneno());
     EXPECT_DOUBLE_EQ(Prvek(0)->X, 12);
 
@@ -93,7 +94,7 @@ TEST_F(EditingDialogsMainWindowTest, RotateProposesTheSelectionsCentreAndCancelC
         d.eUhel->setText("180");
         d.btnOk->click();
     }));
-    EXPECT_EQ(P().UndoData.Count(), 1);
+    EXPECT_EQ(P().UndoProjektu().Zaznamy.Count(), 1);
     EXPECT_NEAR(Prvek(0)->X, 18, 1e-9);
     EXPECT_NEAR(Prvek(1)->X, 12, 1e-9);
     EXPECT_NEAR(Prvek(1)->Y, -2, 1e-9);
@@ -110,7 +111,7 @@ TEST_F(EditingDialogsMainWindowTest, ResizeRefusesAZeroStartingSizeThenScalesWit
         d.eVelikostNova->setText("2");
         d.btnOk->click();
     }));
-    EXPECT_EQ(P().UndoData.Count(), 1);
+    EXPECT_EQ(P().UndoProjektu().Zaznamy.Count(), 1);
     EXPECT_DOUBLE_EQ(Prvek(0)->X, 24);  // positions scale with the factor
     EXPECT_DOUBLE_EQ(Prvek(1)->X, 36);
     EXPECT_DOUBLE_EQ(Prvek(2)->X, 40);
@@ -125,12 +126,12 @@ TEST_F(EditingDialogsMainWindowTest, ResizeByAPercentageKeepsThePositionsAndHund
         EXPECT_EQ(d.eHodnotaCislo->text(), "100");
         d.btnOk->click();
     }));
-    EXPECT_EQ(P().UndoData.Count(), 0);
+    EXPECT_EQ(P().UndoProjektu().Zaznamy.Count(), 0);
     ASSERT_TRUE(Spust<TZmenaVelikostiForm>("aPrvekZmenaVelikosti", [](TZmenaVelikostiForm& d) {
         d.eHodnotaPosuvnik->setValue(150);
         d.btnOk->click();
     }));
-    EXPECT_EQ(P().UndoData.Count(), 1);
+    EXPECT_EQ(P().UndoProjektu().Zaznamy.Count(), 1);
     EXPECT_TRUE(P().Zmeneno());
     EXPECT_DOUBLE_EQ(Prvek(0)->X, 12);  // each element keeps its place
 }
@@ -187,7 +188,7 @@ TEST_F(EditingDialogsMainWindowTest, TextToElementsAddsOneSelectedTextPerElement
         EXPECT_EQ(t->Text, QString::fromUtf8("Dub letní"));
         EXPECT_DOUBLE_EQ(t->Velikost, 0.1);
     }
-    EXPECT_EQ(P().UndoData.Count(), 1);
+    EXPECT_EQ(P().UndoProjektu().Zaznamy.Count(), 1);
     Zpet();
     EXPECT_EQ(P().VsechnyPrvky.Count(), pred);
 }

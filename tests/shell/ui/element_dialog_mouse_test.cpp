@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <cmath>
 
+#include "document/project_undo.h"
 #include "elements/annotation/ui/drawing_tool_dialogs.h"
 #include "elements/annotation/ui/free_text_dialog.h"
 #include "planview/drag_state.h"
@@ -24,7 +25,7 @@ protected:
         FakeUser().Reset();
         P().Deselect(&V());
         P().VsechnyPrvky.FreeObjectsAndClear();
-        P().VymazUndoRedo();
+        P().UndoProjektu().VymazUndoRedo();
         fKruh = Kruh(0, 0, 3);
         Obnov();
         // Every dialog that comes up is counted and cancelled.
@@ -61,7 +62,7 @@ TEST_F(ElementDialogMouseTest, ADoubleClickOnTheSelectedElementOpensItsDialogOnc
     ASSERT_EQ(P().Vyber.Count(), 1);
     ASSERT_TRUE(fDialogy.isEmpty());
     const double x = fKruh->X, y = fKruh->Y;
-    const int kroky = P().UndoData.Count();
+    const int kroky = P().UndoProjektu().Zaznamy.Count();
     QTest::mouseDClick(Okno(), Qt::LeftButton, {}, NaKruhu());
     Obnov();
     EXPECT_EQ(fDialogy, QStringList{QStringLiteral("TKresleniKruzniceForm")});
@@ -69,7 +70,7 @@ TEST_F(ElementDialogMouseTest, ADoubleClickOnTheSelectedElementOpensItsDialogOnc
     EXPECT_EQ(fKruh->X, x);
     EXPECT_EQ(fKruh->Y, y);
     EXPECT_FALSE(Tazeni().Probiha());
-    EXPECT_EQ(P().UndoData.Count(), kroky);
+    EXPECT_EQ(P().UndoProjektu().Zaznamy.Count(), kroky);
     EXPECT_EQ(P().Vyber.Count(), 1);
 
     // The view takes clicks as before: a right click on empty plan clears the selection.

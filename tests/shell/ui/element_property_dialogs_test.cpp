@@ -15,6 +15,7 @@
 
 #include "core/stream.h"
 #include "core/ui/colour_swatch.h"
+#include "document/project_undo.h"
 #include "document/ui/element_dialogs.h"
 #include "elements/annotation/free_text.h"
 #include "elements/annotation/ui/free_text_dialog.h"
@@ -46,7 +47,7 @@ protected:
         FakeUser().Reset();
         tProjekt& p = P();
         p.Deselect(&V());
-        p.VymazUndoRedo();
+        p.UndoProjektu().VymazUndoRedo();
         p.VsechnyPrvky.FreeObjectsAndClear();
         for (double velikost : {1.0, 2.0, 3.0}) {
             auto* t = new tVolnyText(&p);
@@ -186,7 +187,7 @@ TEST_F(ElementPropertyDialogsTest, ABadNumberKeepsTheDialogOpenWithTheMessageAnd
 TEST_F(ElementPropertyDialogsTest, AWriteFailingOnTheSecondTextLeavesAllThreeUnchanged) {
     RegisterElementDialog(kKodVolnyText, []() -> QDialog* { return new tSelhavajiciTextForm(); });
     const std::vector<QByteArray> pred = Zaznamy();
-    const int kroky = P().UndoData.Count();
+    const int kroky = P().UndoProjektu().Zaznamy.Count();
     bool videno = false, otevreny = false;
     PriDialoguTextu(
         [&](TTextForm& d) {
@@ -202,7 +203,7 @@ TEST_F(ElementPropertyDialogsTest, AWriteFailingOnTheSecondTextLeavesAllThreeUnc
     EXPECT_TRUE(otevreny);
     EXPECT_EQ(FakeUser().fErrors, QStringList{QString::fromUtf8("Zápis se nezdařil.")});
     EXPECT_EQ(Zaznamy(), pred);
-    EXPECT_EQ(P().UndoData.Count(), kroky);  // the cancelled dialog leaves no step
+    EXPECT_EQ(P().UndoProjektu().Zaznamy.Count(), kroky);  // the cancelled dialog leaves no step
 }
 
 TEST_F(ElementPropertyDialogsTest, InsertingATextOpensItsDialogCancelRemovesItOkKeepsIt) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas/material.h"
+#include "document/project_undo.h"
 #include "document/ui/element_dialogs.h"
 #include "core/number_format.h"
 #include "elements/built/fences.h"
@@ -122,7 +123,7 @@ TEST_F(FenceAndPathDialogsMainWindowTest, APathWriteThatFailsOnOkMarksNothingAnd
     P().Select(b, &V(), true);
     P().SetZmeneno(false);
     const tMaterial pamatovany = P().Cesta_Material;
-    const int kroky = P().UndoData.Count();
+    const int kroky = P().UndoProjektu().Zaznamy.Count();
     FakeUser().Reset();
     RegisterElementDialog(kKodCesta, []() -> QDialog* { return new tSelhavajiciZapis<TCestaForm>(); });
     bool videno = false, otevreny = false;
@@ -142,7 +143,7 @@ TEST_F(FenceAndPathDialogsMainWindowTest, APathWriteThatFailsOnOkMarksNothingAnd
     EXPECT_TRUE(otevreny);
     EXPECT_EQ(FakeUser().fErrors, QStringList{QString::fromUtf8("Zápis se nezdařil.")});
     EXPECT_FALSE(P().Zmeneno());
-    EXPECT_EQ(P().UndoData.Count(), kroky);
+    EXPECT_EQ(P().UndoProjektu().Zaznamy.Count(), kroky);
     EXPECT_FALSE(P().Cesta_Material.JeOdlisny(&pamatovany));
     EXPECT_EQ(a->Sirka, 1);
     EXPECT_EQ(b->Sirka, 1);

@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 
 #include "document/layers.h"
+#include "document/project_undo.h"
 #include "layout/print_layout_sheet.h"
 #include "layout/ui/layout_manager_window.h"
 #include "planview/ui/layer_checklist.h"
@@ -35,7 +36,7 @@ protected:
         FakeUser().Reset();
         P().Deselect(&V());
         P().VsechnyPrvky.FreeObjectsAndClear();
-        P().VymazUndoRedo();
+        P().UndoProjektu().VymazUndoRedo();
         while (P().Vrstvy.Count() > 1) P().Vrstvy.Delete(P().Vrstvy.Count() - 1);
         for (const char* n : {"Stromy", "Keře", "Čísla"}) P().Vrstvy.AddNew()->Nazev = QString::fromUtf8(n);
         P().Vrstvy[2]->Uspana = true;
@@ -116,7 +117,7 @@ TEST_F(LayerDialogsMainWindowTest, DeletingALayerWithItsElementsMovedIsOneStepTh
     EXPECT_EQ(P().Vrstvy.Count(), 3);
     EXPECT_EQ(Vrstvy(), (std::vector<int>{0, 2, 1}));  // moved into "Čísla", now number 3; "Keře" now 2
     EXPECT_EQ(P().PracovniVrstva(), 2);
-    EXPECT_EQ(P().UndoData.Count(), 1);
+    EXPECT_EQ(P().UndoProjektu().Zaznamy.Count(), 1);
     EXPECT_TRUE(d.MaPrekreslit);
     d.reject();
 

@@ -15,6 +15,9 @@
 
 #include "core/stream.h"
 #include "document/guide_lines.h"
+#include "document/project_clipboard.h"
+#include "document/project_guide_lines.h"
+#include "document/project_undo.h"
 #include "planview/command_codes.h"
 #include "platform/clipboard.h"
 #include "shell/config.h"
@@ -38,9 +41,9 @@ protected:
         tProjekt& p = P();
         p.Deselect(&V());
         p.BodPrvek = nullptr;
-        p.VymazUndoRedo();
+        p.UndoProjektu().VymazUndoRedo();
         p.VsechnyPrvky.FreeObjectsAndClear();
-        p.VodiciCary.Clear();
+        p.VodiciCaryProjektu().Cary.Clear();
         fPrvky = {Kruh(0, 0, 2), Kruh(6, 0, 2), Kruh(12, 0, 2)};
         p.Select(fPrvky[0], &V(), true);
         p.Select(fPrvky[1], &V(), true);
@@ -49,10 +52,10 @@ protected:
         V().NovaObsluha = nullptr;
         auto sikma = NewGuideLine(2);
         sikma->NastavStred(1, 1);
-        p.VodiciCary.Add(std::move(sikma));
+        p.VodiciCaryProjektu().Cary.Add(std::move(sikma));
         // One step to undo and one to redo.
-        for (int i = 0; i < 2; ++i) p.Backup(p.StavOkna(&V()), nullptr, nullptr, false);
-        p.UndoData.AktPozice = 1;
+        for (int i = 0; i < 2; ++i) p.UndoProjektu().Backup(p.StavOkna(&V()), nullptr, nullptr, false);
+        p.UndoProjektu().Zaznamy.AktPozice = 1;
         if (auto* ram = qobject_cast<QMdiSubWindow*>(AktivniOkno->Ram())) ram->showNormal();
         Obnov();
     }
@@ -66,7 +69,7 @@ protected:
             tMemoryStream m;
             p->Put(m);
             d << m.Data() << p->Vyber.Count() << int(p->VynutitTypAkce) << p->Zmeneno()
-              << p->UndoData.Count() << p->UndoData.AktPozice << p->VodiciCary.Count();
+              << p->UndoProjektu().Zaznamy.Count() << p->UndoProjektu().Zaznamy.AktPozice << p->VodiciCaryProjektu().Cary.Count();
         }
         if (AktivniOkno) {
             const tPohled& v = AktivniOkno->Pohled();
@@ -125,7 +128,7 @@ TEST_F(MainWindowCommandsTest, EveryCommandAnswersWithItsOperationOrTheNotice) {
         const int behu = r.Druh == tDruhAkce::Vlozit ? 3 : r.Druh == tDruhAkce::PodleShiftu ? 2 : 1;
         for (int beh = 0; beh < behu; ++beh) {
             Priprav();
-            P().CopyToClipboard();
+            P().SchrankaProjektu().CopyToClipboard();
             if (r.Druh == tDruhAkce::Vlozit && beh == 1) FakeClipboard().SetText(QStringLiteral("Acer campestre"));
             if (r.Druh == tDruhAkce::Vlozit && beh == 2) {
                 QImage obr(4, 4, QImage::Format_RGB32);

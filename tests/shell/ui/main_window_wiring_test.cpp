@@ -37,6 +37,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "document/project_guide_lines.h"
 #include "support/test_environment.h"
 
 #include "canvas/canvas_settings.h"
@@ -236,10 +237,10 @@ TEST_F(MainWindowWiringTest, GuideLineCodesAndKeysOpenTheDialogOfTheirKind) {
         tZaviracDialogu zavirac(true);
         for (const auto& c : pripady) {
             zavirac.fTridy.clear();
-            const int pred = P().VodiciCary.Count();
+            const int pred = P().VodiciCaryProjektu().Cary.Count();
             QTest::keyClick(Box(), c.Klavesa);
             EXPECT_EQ(zavirac.fTridy, QStringList{c.Dialog}) << c.Akce;
-            EXPECT_EQ(P().VodiciCary.Count(), pred + 1) << c.Akce;  // OK keeps the new line
+            EXPECT_EQ(P().VodiciCaryProjektu().Cary.Count(), pred + 1) << c.Akce;  // OK keeps the new line
             zavirac.fTridy.clear();
             A(c.Akce)->trigger();
             EXPECT_EQ(zavirac.fTridy, QStringList{c.Dialog}) << c.Akce;
@@ -247,10 +248,10 @@ TEST_F(MainWindowWiringTest, GuideLineCodesAndKeysOpenTheDialogOfTheirKind) {
     }
     // Cancel adds nothing.
     tZaviracDialogu zrusit(false);
-    const int pred = P().VodiciCary.Count();
+    const int pred = P().VodiciCaryProjektu().Cary.Count();
     QTest::keyClick(Box(), Qt::Key_D, Qt::ShiftModifier);
     EXPECT_EQ(zrusit.fTridy, QStringList{"TVodiciCaraKruzniceForm"});
-    EXPECT_EQ(P().VodiciCary.Count(), pred);
+    EXPECT_EQ(P().VodiciCaryProjektu().Cary.Count(), pred);
     EXPECT_TRUE(Hlaseni().isEmpty());
 }
 

@@ -15,6 +15,8 @@
 
 #include "document/element_list.h"
 #include "document/project_command_services.h"
+#include "document/project_guide_lines.h"
+#include "document/project_undo.h"
 #include "elements/annotation/drawn_circle.h"
 #include "elements/plants/single_plant.h"
 #include "geodata/shapefile_terrain_import.h"
@@ -44,9 +46,9 @@ void DvaVybranePrvky() {
     tPohled& v = AktivniOkno->Pohled();
     p.Deselect(&v);
     p.BodPrvek = nullptr;
-    p.VymazUndoRedo();
+    p.UndoProjektu().VymazUndoRedo();
     p.VsechnyPrvky.FreeObjectsAndClear();
-    p.VodiciCary.Clear();
+    p.VodiciCaryProjektu().Cary.Clear();
     auto* k = new tKresleniKruznice(&p);
     k->X = 6;
     k->Polomer = 2;

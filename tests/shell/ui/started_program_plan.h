@@ -9,6 +9,7 @@
 
 #include "core/stream.h"
 #include "document/project.h"
+#include "document/project_plant_numbers.h"
 #include "elements/annotation/drawing_dimension.h"
 #include "elements/annotation/free_text.h"
 #include "elements/plants/flower_bed.h"
@@ -23,8 +24,8 @@ inline void ZapisPlanKolemPocatku(const QString& aBanka, const QString& aSoubor,
     InstalujRostlinneSluzbyProjektu(&banka);
     const auto zpet = qScopeGuard([] { InstalujRostlinneSluzbyProjektu(nullptr); });
     tProjekt pr;
-    pr.Cislovani.PovolitZobrazeni = true;
-    pr.Cislovani.DruhCislovani = 1;
+    pr.CislaRostlinProjektu().Cislovani.PovolitZobrazeni = true;
+    pr.CislaRostlinProjektu().Cislovani.DruhCislovani = 1;
     std::mt19937 rnd(5);
     std::uniform_real_distribution<double> poloha(-45, 45), uhel(-1, 1);
     for (int i = 0; i < aPrvku; ++i) {

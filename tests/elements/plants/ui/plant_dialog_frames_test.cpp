@@ -22,6 +22,7 @@
 #include "core/number_format.h"
 #include "core/number_input.h"
 #include "document/pins.h"
+#include "document/project_plant_numbers.h"
 #include "document/ui/element_dialog_project.h"
 #include "elements/plants/group_planting.h"
 #include "elements/plants/plant_test_support.h"
@@ -246,12 +247,12 @@ TEST_F(PlantFramesTest, TheDialogsViewOfTheProjectAnswersFromTheProjectAndKeepsW
     EXPECT_TRUE(fProjektDialogu.PouziteNakupniSpecifikace(plant_test::kKer, false).isEmpty());
 
     // the plan's numbers, and the project's own ones only with its own numbering
-    p.Cisla.PridejPolozku(plant_test::kListnac, 7);
-    p.CislaVlastni.PridejPolozku(plant_test::kKer, 8);
-    p.Cislovani.VlastniCislovani = false;
+    p.CislaRostlinProjektu().Cisla.PridejPolozku(plant_test::kListnac, 7);
+    p.CislaRostlinProjektu().CislaVlastni.PridejPolozku(plant_test::kKer, 8);
+    p.CislaRostlinProjektu().Cislovani.VlastniCislovani = false;
     EXPECT_EQ(fProjektDialogu.RostlinaSCislem(7), plant_test::kListnac);
     EXPECT_EQ(fProjektDialogu.RostlinaSCislem(8), -1);
-    p.Cislovani.VlastniCislovani = true;
+    p.CislaRostlinProjektu().Cislovani.VlastniCislovani = true;
     EXPECT_EQ(fProjektDialogu.RostlinaSCislem(8), plant_test::kKer);
 
     // what the next new element starts with

@@ -1,14 +1,13 @@
-// Guide lines of a plan or a sheet (the one added through its form is a
-// command unit in document/commands/guide_line_dialogs.cpp), the grid moved or turned to the
-// selection, the coordinate system shown, and plan points as text or as
-// numbers in that system for the status bar, coordinate lists and the
-// clipboard.
+// The current position of the selection, the grid moved or turned to it,
+// the coordinate system shown, and plan points as text or as numbers in
+// that system for the status bar, coordinate lists and the clipboard. The
+// guide lines themselves are the project's component
+// (document/project_guide_lines.h).
 #include <QLocale>
 #include <cmath>
 
 #include "core/bounded_integers.h"
 #include "core/plane_geometry.h"
-#include "document/guide_lines.h"
 #include "document/project.h"
 #include "document/project_command_services.h"
 #include "document/project_view_window.h"
@@ -37,12 +36,6 @@ double R(double v, int d) {
 }
 
 }  // namespace
-
-tVodiciCary* tProjekt::VodiciCaryOkna(iOknoProjektu* AktOkno) {
-    if (AktOkno && AktOkno->TypOkna() == tTypOkna::toRozvrzeniTisku)
-        if (tVodiciCary* c = AktOkno->VodiciCaryRozvrzeni()) return c;
-    return &VodiciCary;
-}
 
 void tProjekt::ZjistiAktualniPozici(double& PoziceX, double& PoziceY, bool& Nasel) {
     PoziceX = PoziceY = 0;
@@ -75,30 +68,6 @@ bool tProjekt::DejSouradniceAktivnihoBodu(double& x, double& y, tObjektQv*& Prve
     x = Prvek->GetX();
     y = Prvek->GetY();
     return true;
-}
-
-void tProjekt::OtocVodiciCaru(iOknoProjektu* AktOkno) {
-    tVodiciCary* cary = VodiciCaryOkna(AktOkno);
-    for (int i = cary->Count() - 1; i >= 0; --i) {
-        tVodiciCara* c = cary->GetItem(i);
-        if (!dynamic_cast<tVodiciCaraSikmaPrimka*>(c) && !dynamic_cast<tVodiciCaraKruznice*>(c)) continue;
-        double x = 0, y = 0;
-        bool nasel = false;
-        ZjistiAktualniPozici(x, y, nasel);
-        c->NastavDruhyBod(x, y);
-        PrekresliVsechny(true);
-        return;
-    }
-}
-
-void tProjekt::OdstranVodiciCary(iOknoProjektu* AktOkno) {
-    VodiciCaryOkna(AktOkno)->Clear();
-    PrekresliVsechny(true);
-}
-
-void tProjekt::VodiciCaryPrepniPrichytavani(iOknoProjektu* AktOkno) {
-    tVodiciCary* cary = VodiciCaryOkna(AktOkno);
-    cary->Prichytavat = !cary->Prichytavat;
 }
 
 void tProjekt::PosunRastr(iOknoProjektu* AktOkno, bool PosunoutPocatek) {

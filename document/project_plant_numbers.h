@@ -1,0 +1,43 @@
+#pragma once
+// The plant numbers of a project, owned by the project
+// (tProjekt::CislaRostlinProjektu): the numbering settings, the numbers
+// the user fixed by hand and the numbers of the plants the plan uses,
+// recomputed from the plan elements in the numbering order with their
+// abbreviations. The elements read them through tProjektZaklad
+// (CislovaniProjektu, CislaProjektu).
+#include <functional>
+
+#include "document/plant_numbering_settings.h"
+#include "document/plant_numbers.h"
+
+class tProjekt;
+class tObjektQv;
+
+/// The project's plant numbering: settings, fixed numbers and the plan's numbers.
+class tCislaRostlinProjektu {
+public:
+    explicit tCislaRostlinProjektu(tProjekt& aProjekt) : fP(aProjekt) {}
+    tCislaRostlinProjektu(const tCislaRostlinProjektu&) = delete;
+    tCislaRostlinProjektu& operator=(const tCislaRostlinProjektu&) = delete;
+
+    /// Recomputes Cisla from the plants of the plan elements. aKazdyPrvek,
+    /// when given, is called for every element on the same walk, after its
+    /// plants are counted (the opening checks each element there).
+    void PrepocitejCislaRostlin(const std::function<void(tObjektQv*)>& aKazdyPrvek = {});
+    /// The numbering order of this project (databank names and categories).
+    tPoradiCislovaniRostlin PoradiCislovani();
+    /// Sorts a numbering list in the numbering order of this project.
+    void SeradCislaRostlin(tCislaRostlin& aSeznam);
+    /// Computes the abbreviation of every entry whose plant the databank holds.
+    void PripravZkratkyRostlin(tCislaRostlin& L);
+
+    /// The numbering settings (stored in the project file).
+    tCislovaniRostlin Cislovani;
+    /// The numbers the user fixed by hand.
+    tCislaRostlin CislaVlastni;
+    /// The numbers of the plants the plan uses.
+    tCislaRostlin Cisla;
+
+private:
+    tProjekt& fP;
+};
