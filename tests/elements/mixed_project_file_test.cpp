@@ -31,10 +31,10 @@ constexpr int kPrvku = 3000;
 
 /// The plant data of the element, nullptr for other kinds.
 tRostlinaObj* Rostlina(tObjektQv* e) {
-    if (auto* r = dynamic_cast<tRostlina*>(e)) return r->r;
-    if (auto* k = dynamic_cast<tKvetina*>(e)) return k->r;
-    if (auto* s = dynamic_cast<tSkupina*>(e)) return s->r;
-    if (auto* z = dynamic_cast<tZahon*>(e)) return z->r;
+    if (auto* r = dynamic_cast<tRostlina*>(e)) return r->r.get();
+    if (auto* k = dynamic_cast<tKvetina*>(e)) return k->r.get();
+    if (auto* s = dynamic_cast<tSkupina*>(e)) return s->r.get();
+    if (auto* z = dynamic_cast<tZahon*>(e)) return z->r.get();
     return nullptr;
 }
 
@@ -118,7 +118,6 @@ TEST(MixedProjectFile, ALargeMixedProjectSavesTheBytesItWasOpenedFrom) {
         SCOPED_TRACE(mapovat ? "mapped" : "read");
         tMappedFileStream s(soubor, mapovat, 16 * 4096);
         tProjekt p;
-        p.NazevSouboru = soubor;
         p.Get(s, false);
         ASSERT_EQ(p.VsechnyPrvky.Count(), kPrvku);
         const QByteArray znovu = Uloz(p);
