@@ -5,7 +5,8 @@
 // Each benchmark carries its baseline from the same run in its counters:
 // - open: the project read from its file against the fastest raw read of
 //   the same bytes into memory ("ratio"; the raw reads into a new and into
-//   an already touched buffer are counters of their own), and the memory the opening took at its
+//   an already touched buffer are counters of their own), the heap the
+//   opened project holds against its file ("heap_ratio"), and the memory the opening took at its
 //   peak against the file size ("peak_ratio": the highest resident memory of
 //   a fresh process of this program while it opens the file, less what it
 //   held before, see SpickaOtevreni);
@@ -273,8 +274,11 @@ void BM_OpenLargePlan(benchmark::State& state) {
     const double spicka = SpickaOtevreni(soubor);
     state.counters["peak_MB"] = spicka;
     state.counters["peak_ratio"] = spicka / mb;
-    state.counters["heap_B_per_element"] = HaldaNaPrvek(soubor);
+    const double halda = HaldaNaPrvek(soubor);
+    state.counters["heap_B_per_element"] = halda;
     state.counters["file_B_per_element"] = 1e6 * mb / n;
+    // the heap the opened project holds against the bytes of its file
+    state.counters["heap_ratio"] = halda / (1e6 * mb / n);
 }
 // more rounds of the smaller plan, whose times vary more
 BENCHMARK(BM_OpenLargePlan)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -203,6 +203,14 @@ void tPrvky::Put(tStream& Stream, bool ZapsatChranene) const {
 void tPrvky::Get(tStream& Stream, bool aPredInicializaci) {
     // Every entry takes at least its two code bytes.
     const int32_t pocet = Stream.ReadCount(2);
+    // Room for the entries at once instead of growing by doubling (which
+    // copies the references and leaves up to as much again unused), as many
+    // as the bytes left can hold, so that a hostile count reserves no more
+    // than the file allows; a list read into again and again still grows by
+    // doubling.
+    const size_t ocekavano = size_t(std::min<int64_t>(pocet, Stream.BytesLeft() / kNejmensiZaznamPrvku));
+    if (fPolozky.size() + ocekavano > fPolozky.capacity())
+        fPolozky.reserve(std::max(fPolozky.size() + ocekavano, 2 * fPolozky.capacity()));
     int32_t docasneId = kPrvniDocasneId;
     bool docasna = false;
 
@@ -221,7 +229,7 @@ void tPrvky::Get(tStream& Stream, bool aPredInicializaci) {
         UkonciHromadnePridavani();
     };
 
-    ZacniHromadnePridavani();
+    ZacniHromadnePridavani(ocekavano);
     try {
         for (int32_t i = 0; i < pocet; ++i) {
             const uint16_t kod = Stream.ReadUInt16();
@@ -553,10 +561,11 @@ void tPrvkyOptimalizovane::AddToIdIndex(tObjektQv* element) {
     fSerazenySeznam.insert(it, {id, element});
 }
 
-void tPrvkyOptimalizovane::ZacniHromadnePridavani() {
+void tPrvkyOptimalizovane::ZacniHromadnePridavani(size_t aOcekavano) {
     fHromadne = true;
     fHromadneZmenaId = false;
     fHromadnePridane.clear();
+    fHromadnePridane.reserve(aOcekavano);
 }
 
 void tPrvkyOptimalizovane::UkonciHromadnePridavani() {

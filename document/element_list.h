@@ -26,6 +26,10 @@ class tRozvrzeniTisku;
 
 /// Type code of an attached map; such elements stay at the start of a list.
 inline constexpr uint16_t kKodPripojenaMapa = 902;
+/// About the fewest bytes an element's entry in a list takes (its type code,
+/// the root's id and layer, a little more; a plan element's position alone
+/// takes 24): what a read reserves room by, so that the bytes left bound it.
+inline constexpr int64_t kNejmensiZaznamPrvku = 12;
 /// Ids from here on are temporary while a list is read.
 inline constexpr int32_t kPrvniDocasneId = 0x70000000;
 
@@ -234,7 +238,8 @@ public:
 protected:
     /// Hooks around the additions of one Get: a list with an id index builds
     /// it once for all elements read instead of element by element.
-    virtual void ZacniHromadnePridavani() {}
+    /// aOcekavano: about how many elements the read brings (at most that many).
+    virtual void ZacniHromadnePridavani(size_t aOcekavano) {}
     virtual void UkonciHromadnePridavani() {}
     /// Told after RemoveItemsInList took these elements out of the list.
     virtual void OdebranoHromadne(const std::vector<tObjektQv*>& aOdebrane) {}
@@ -275,7 +280,7 @@ public:
     int IdIndexCount() const { return int(fSerazenySeznam.size()); }
 
 protected:
-    void ZacniHromadnePridavani() override;
+    void ZacniHromadnePridavani(size_t aOcekavano) override;
     void UkonciHromadnePridavani() override;
     void OdebranoHromadne(const std::vector<tObjektQv*>& aOdebrane) override;
 

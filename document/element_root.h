@@ -324,16 +324,17 @@ public:
 
     // ---- fields ----
     // (ordered so that the small ones fill the gaps: every element of a
-    // large plan pays for padding)
+    // large plan pays for padding; the root ends in its four-byte id, so
+    // that a kind's first small field takes the four bytes after it)
     std::unique_ptr<tObjektQvTmpData> DocasnaData;
     int16_t Vrstva = 0;
     bool Sel = false;                ///< selected (not stored)
+    tBoundingBoxState BBox2DState = tBoundingBoxState::bbsNull;
     /// The element's position in its owner list as that list's spatial index last filed it.
     int32_t PoradiVIndexu = -1;
     tObalka Obalka;
     tRidkyText KomentarKPrvku;  ///< most elements have none
     tBoundingBox BBox2D;
-    tBoundingBoxState BBox2DState = tBoundingBoxState::bbsNull;
 
 protected:
     /// Repairs a layer index the project does not have to layer 0 (for good).
@@ -343,6 +344,6 @@ private:
     /// Mirrors about the line y = aStred (aSvisle) or x = aStred.
     void Preklop(bool aSvisle, double aStred);
 
-    int32_t fIdPrvku = 0;
     tPrvky* fRodic = nullptr;
+    int32_t fIdPrvku = 0;
 };

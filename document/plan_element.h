@@ -43,10 +43,11 @@ public:
     /// Draws the closed outline of a line (the last vertex, then all) without curves.
     void NakresliStdCaru(tPlatno& Kde, int16_t cara, double ax, double ay, double au);
 
+    // (the coverage first: it fills the four bytes after the root's id)
+    float Kryti = 1.0f;         ///< coverage (opacity) 0-1
     double X = 0, Y = 0;
     double Uhel = 0;            ///< radians, counter-clockwise, normally in [0, 2pi)
     tCaraBgra CaraBgra;
     double Base = 0;            ///< relative height for 3D placement
     double NadTerenem = 0;      ///< height above the terrain; 0 puts it on the terrain
-    float Kryti = 1.0f;         ///< coverage (opacity) 0-1
 };

@@ -179,12 +179,26 @@ void tRostlinaObj::Vynuluj() {
     KotaVzdyDovnitr = false;
 
     InvKod.clear();
+    SadHodnota = 0;
+    PoznamkaKInventarizaci.clear();
+    const int16_t stdCenik = PlantDbSettings().StdCenik;
+    Cenik = stdCenik > 0 ? uint8_t(stdCenik) : 0;
+    Spec = 0;
+    MulcovaniTloustka = 0;
+    MulcovaniPolomer = 0;
+    VynulujZaver();
+}
+
+void tRostlinaObj::VynulujZaver() {
     ObvodKmene.clear();
     NasazeniKoruny.clear();
+    DidaktickaHodnota = 0;
+    ZdravotniStavPoznamka.clear();
+    DoporucenyZasah.clear();
+    MulcovaniNazevMaterialu.clear();
+    MulcovaniMaterial.reset();
     PrumerKorunyM.clear();
     FyziologickeStariKod = 0;
-    SadHodnota = 0;
-    DidaktickaHodnota = 0;
     FunkcniVyznamKod = 0;
     EstetickyVyznamKod = 0;
     PoskozeniKorenu = false;
@@ -192,21 +206,10 @@ void tRostlinaObj::Vynuluj() {
     PoskozeniKoruny = false;
     ProvozniBezpecnost.clear();
     ZdravotniStavKod = 0;
-    ZdravotniStavPoznamka.clear();
-    PoznamkaKInventarizaci.clear();
-    Zasahy.reset();
-    DoporucenyZasah.clear();
     GpsPoziceAutomaticky = true;
     GpsPoziceSirkaRucne = 0;
     GpsPoziceDelkaRucne = 0;
-
-    const int16_t stdCenik = PlantDbSettings().StdCenik;
-    Cenik = stdCenik > 0 ? uint8_t(stdCenik) : 0;
-    Spec = 0;
-    MulcovaniTloustka = 0;
-    MulcovaniPolomer = 0;
-    MulcovaniNazevMaterialu.clear();
-    MulcovaniMaterial.reset();
+    Zasahy.reset();
     FotografieKPrvkuSeznam.reset();
 }
 
@@ -340,6 +343,10 @@ void tRostlinaObj::Put(tStream& s) const {
     s.WriteByte(Spec);
     s.WriteInt16(MulcovaniTloustka);
     s.WriteDouble(MulcovaniPolomer);
+    PutZaver(s);
+}
+
+void tRostlinaObj::PutZaver(tStream& s) const {
     WriteStringToStream(s, ObvodKmene);
     WriteStringToStream(s, NasazeniKoruny);
     s.WriteByte(DidaktickaHodnota);
@@ -410,6 +417,19 @@ void tRostlinaObj::Get(tStream& s) {
     if (v >= 3326) {
         MulcovaniTloustka = s.ReadInt16();
         MulcovaniPolomer = s.ReadDouble();
+    }
+    // Most plants of a plan are no surveyed trees and have no mulch of
+    // their own: the rest of their record is the default's, passed over at
+    // once instead of field by field.
+    static const QByteArray kBajtyZaveru = [] {
+        tRostlinaObj vychozi;
+        tMemoryStream m;
+        vychozi.PutZaver(m);
+        return m.Data();
+    }();
+    if (v == kCurrentFileVersionCode && s.PreskocShodne(kBajtyZaveru.constData(), kBajtyZaveru.size())) {
+        VynulujZaver();
+        return;
     }
     if (v >= 3382) {
         ObvodKmene = CtiText(s);

@@ -161,4 +161,10 @@ public:
 
     /// How many attached photos name the file.
     int32_t DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) const;
+
+private:
+    /// The end of the record, from the trunk circumference on (the survey,
+    /// the mulch material, the interventions and photos), and its defaults.
+    void PutZaver(tStream& s) const;
+    void VynulujZaver();
 };

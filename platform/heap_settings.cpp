@@ -12,5 +12,9 @@ constexpr int kZHaldyAzBajtu = 32 * 1024 * 1024;
 
 void NastavHalduProgramu() {
     mallopt(M_TRIM_THRESHOLD, kPonechatBajtu);
+    // What the top keeps when it is trimmed: without it the heap hands back
+    // everything but a few pages as soon as its free top passes the
+    // threshold, so closing a project larger than that kept nothing.
+    mallopt(M_TOP_PAD, kPonechatBajtu);
     mallopt(M_MMAP_THRESHOLD, kZHaldyAzBajtu);
 }

@@ -49,6 +49,16 @@ public:
 
 }  // namespace
 
+// Every element of a large plan pays for padding: the root ends in its
+// four-byte id, and a plan element's coverage takes the four bytes after it,
+// so its position, angle, line style and heights take 56 bytes more.
+TEST(ElementRoot, APlanElementAddsNoPaddingToTheRoot) {
+    if constexpr (sizeof(void*) == 8) {
+        EXPECT_EQ(sizeof(tObjektQv), 96u);
+        EXPECT_EQ(sizeof(tPrvekPudorysu), sizeof(tObjektQv) + 56);
+    }
+}
+
 TEST(ElementRoot, IdSetterTellsTheOwnerOnlyForANonZeroId) {
     tSledovanyList l;
     tTestBod b(nullptr);

@@ -328,6 +328,18 @@ TEST(PlantData, RecordReadOverAnotherPlantGivesWhatANewPlantReads) {
         {"every field set", Fill},
         {"every field but the label and the outline", bezKotyATvaru},
         {"only the label placed", [](tRostlinaObj& o) { o.Par |= tRostlinaObj::kVynesenaKota; }},
+        // the end of the record (survey, mulch material, interventions,
+        // photos), which the reading passes over while it is the default's,
+        // with one field of it set
+        {"only a trunk circumference", [](tRostlinaObj& o) { o.ObvodKmene = QStringLiteral("64"); }},
+        {"only a mulch material", [](tRostlinaObj& o) { o.MulcovaniMaterialProZapis().SetTextInt(12); }},
+        {"only the GPS position by hand", [](tRostlinaObj& o) { o.GpsPoziceAutomaticky = false; }},
+        {"only an intervention", [](tRostlinaObj& o) { o.ZasahyProZapis().Add(Zasah(4, 2, "řez")); }},
+        {"only a photo", [](tRostlinaObj& o) {
+             auto f = std::make_unique<tFotografieKPrvku>();
+             f->NazevSouboru = QStringLiteral("kmen.jpg");
+             o.FotografieProZapis().Add(std::move(f));
+         }},
     };
     for (const auto& [nazev, napln] : zdroje) {
         SCOPED_TRACE(nazev);
