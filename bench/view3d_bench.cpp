@@ -1,11 +1,12 @@
 // Frames of the perspective view at 1600 x 1000 off screen: a garden of
 // 2,000 trees and 500 paved areas and paths (250 of each) on 200 x 200 m,
-// with the sun's shadows off and on, beside the baseline of the same view of
-// an empty garden (ground and sky only), and beside a bare OpenGL loop that
-// draws the same geometry without shadows from buffers and lists made once:
-// each crown's triangles at the detail the view gives it, with its own
-// speckle texture, each trunk, each area and path, under the view's camera
-// and sun. Frames per second = 1 / time.
+// with the sun's shadows off and on, and from the garden's other side
+// without them (the elements then come from the farthest), beside the
+// baseline of the same view of an empty garden (ground and sky only), and
+// beside a bare OpenGL loop that draws the same geometry without shadows
+// from buffers and lists made once: each crown's triangles at the detail the
+// view gives it, with its own speckle texture, each trunk, each area and
+// path, under the view's camera and sun. Frames per second = 1 / time.
 // Needs a display with OpenGL (run it under xvfb-run). With
 // FLORVANE_BENCH_SNIMKY set to a folder, each scene's last frame is saved
 // there as a PNG to look at.
@@ -137,16 +138,18 @@ tZahrada& Zahrada() {
     return z;
 }
 
-/// The view of every scene: at the garden's south edge, eye height, looking north.
-tParPerspektivaObj Pohled() {
+/// The view of the scenes: at the garden's south edge, eye height, looking
+/// north, where the elements come from the nearest; or from the north edge
+/// looking south, where they come from the farthest.
+tParPerspektivaObj Pohled(bool aOdSeveru = false) {
     tParPerspektivaObj p;
-    p.StredX = 0, p.StredY = -110, p.StredZ = 1.7;
-    p.Otoceni = 0;
+    p.StredX = 0, p.StredY = aOdSeveru ? 110 : -110, p.StredZ = 1.7;
+    p.Otoceni = aOdSeveru ? 180 : 0;
     p.SetZornyUhel(60);
     return p;
 }
 
-void Snimek(benchmark::State& state, bool aPlna, bool aStiny) {
+void Snimek(benchmark::State& state, bool aPlna, bool aStiny, bool aOdSeveru = false) {
     tGlOffscreenSurface* s = Povrch();
     if (!s) {
         state.SkipWithError("no OpenGL context on this display");
@@ -155,7 +158,7 @@ void Snimek(benchmark::State& state, bool aPlna, bool aStiny) {
     s->MakeCurrent();
     tProjekt& pr = aPlna ? Zahrada().plna : Zahrada().prazdna;
     pr.Stiny.Akt = aStiny;
-    tParPerspektivaObj p = Pohled();
+    tParPerspektivaObj p = Pohled(aOdSeveru);
     tPlatno k;
     k.Projekt = &pr;
     PrepocitejPerspektivu(pr, p);
@@ -166,7 +169,7 @@ void Snimek(benchmark::State& state, bool aPlna, bool aStiny) {
         Prekresli_GL_Persp(pr, k, r, r, r, p, false, prerusil, 24, nullptr, false);
         glFinish();
     }
-    UlozSnimekSceny(!aPlna ? "prazdna_zahrada" : aStiny ? "se_stiny" : "bez_stinu", kW, kH);
+    UlozSnimekSceny(!aPlna ? "prazdna_zahrada" : aOdSeveru ? "od_severu" : aStiny ? "se_stiny" : "bez_stinu", kW, kH);
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
@@ -353,6 +356,7 @@ void BM_PerspektivaHolaSmycka(benchmark::State& state) {
 void BM_PerspektivaPrazdnaZahrada(benchmark::State& state) { Snimek(state, false, false); }
 void BM_PerspektivaBezStinu(benchmark::State& state) { Snimek(state, true, false); }
 void BM_PerspektivaSeStiny(benchmark::State& state) { Snimek(state, true, true); }
+void BM_PerspektivaOdSeveru(benchmark::State& state) { Snimek(state, true, false, true); }
 
 }  // namespace
 
@@ -360,3 +364,4 @@ BENCHMARK(BM_PerspektivaPrazdnaZahrada)->Unit(benchmark::kMillisecond)->UseRealT
 BENCHMARK(BM_PerspektivaBezStinu)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PerspektivaSeStiny)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PerspektivaHolaSmycka)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PerspektivaOdSeveru)->Unit(benchmark::kMillisecond)->UseRealTime();

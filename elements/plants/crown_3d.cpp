@@ -640,7 +640,8 @@ void NakresliOdlozeneObrazky(std::vector<tOdlozenyObrazek>& aObrazky) {
 }
 
 /// The waiting pictures, then the speckled crowns in one texturing state,
-/// then the plain ones, then the trunks, each in the order they came.
+/// then the plain ones, then the trunks, each from the nearest to the
+/// farthest (those at one distance in the order they came).
 void NakresliOdlozenaTelesa() {
     tOdkladaniTeles& o = OdkladaniTeles();
     if (o.Prazdne()) return;
@@ -672,6 +673,13 @@ void NakresliOdlozenaTelesa() {
         glCallList(t.Seznam);
     };
     NakresliOdlozeneObrazky(o.Obrazky);
+    // nearest first: the depth test then turns away most of what stands
+    // behind before it is shaded, which a software rasteriser does for a
+    // fraction of the cost of shading it (the bodies are opaque, so the order
+    // does not change the picture)
+    auto blizsiDriv = [](const tOdlozeneTeleso& a, const tOdlozeneTeleso& b) { return a.Matice[14] > b.Matice[14]; };
+    std::stable_sort(o.Koruny.begin(), o.Koruny.end(), blizsiDriv);
+    std::stable_sort(o.Kmeny.begin(), o.Kmeny.end(), blizsiDriv);
     ZapniTexturovaniKorun();
     for (const tOdlozeneTeleso& t : o.Koruny)
         if (t.Textura) kresli(t);
