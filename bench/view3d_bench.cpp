@@ -35,6 +35,7 @@
 #include "document/project.h"
 #include "elements/built/path.h"
 #include "elements/built/paved_area.h"
+#include "platform/heap_settings.h"
 #include "plantdb/plant_services.h"
 #include "elements/plants/crown_3d.h"
 #include "elements/plants/plant_element_support.h"
@@ -55,7 +56,12 @@ void ZajistiAplikaci() {
     static int argc = 1;
     static char name[] = "view3d_bench";
     static char* argv[] = {name, nullptr};
-    if (!qGuiApp) new QGuiApplication(argc, argv);
+    if (qGuiApp) return;
+    // the heap as the program sets it at start: the rasteriser's memory of a
+    // frame, freed at its end, is kept for the next one instead of being
+    // given back and faulted in again page by page
+    NastavHalduProgramu();
+    new QGuiApplication(argc, argv);
 }
 
 tGlOffscreenSurface* Povrch() {

@@ -5,9 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "canvas/drawing_interruption.h"
 #include "canvas/drawing_target.h"
@@ -280,23 +277,6 @@ void GL_DrawBackgroundPhoto(tPlatno& Kde, const QRect& aTotalRect, tParPerspekti
     glPopMatrix();
 }
 
-/// A software rasteriser takes the memory of a frame's work anew for every
-/// frame and frees it at the frame's end; the C library gave the freed top of
-/// the heap back to the system each time, and the next frame took it again
-/// page by page (a quarter of a large garden's frame went in page faults).
-/// Up to 64 MB of freed heap are kept from the first 3D frame on, and pieces
-/// up to 32 MB come from the heap (as the library's own adjustment had them,
-/// which a fixed trim threshold turns off), so frames reuse that memory.
-void PonechejPametSnimku() {
-#ifdef __GLIBC__
-    [[maybe_unused]] static const bool nastaveno = [] {
-        mallopt(M_MMAP_THRESHOLD, 32 << 20);
-        mallopt(M_TRIM_THRESHOLD, 64 << 20);
-        return true;
-    }();
-#endif
-}
-
 /// The hourglass for the duration of a drawing, the cursor before put back.
 class tCekaciKurzor {
 public:
@@ -441,7 +421,6 @@ void Prekresli_GL_Axon(tProjekt& aProjekt, tPlatno& Kde, const QRect& aGlRect, c
                        double aTotalSirkaM, const QRect& aAktRect, tParAxonometrieObj& Axon, bool aSmiPrerusit,
                        bool& Prerusil, int aHloubka, const tViditelnostVrstev* aViditelnost, bool aBilePozadi) {
     tCekaciKurzor kurzor;
-    PonechejPametSnimku();
     NastavTerenProZobrazeni(aProjekt, Kde);
     // window coordinates count from the bottom; QRect bottom() is inclusive
     const int glSpodek = aGlRect.top() + aGlRect.height();
@@ -506,7 +485,6 @@ void Prekresli_GL_Persp(tProjekt& aProjekt, tPlatno& Kde, const QRect& aGlRect, 
                         const QRect& aAktRect, tParPerspektivaObj& Persp, bool aSmiPrerusit, bool& Prerusil,
                         int aHloubka, const tViditelnostVrstev* aViditelnost, bool aBilePozadi) {
     tCekaciKurzor kurzor;
-    PonechejPametSnimku();
     NastavTerenProZobrazeni(aProjekt, Kde);
     const int glSpodek = aGlRect.top() + aGlRect.height();
     const int aktSpodek = aAktRect.top() + aAktRect.height();
