@@ -2,6 +2,11 @@
 
 #include <GL/gl.h>
 
+#include <QObject>
+#include <QOpenGLContext>
+#include <map>
+#include <utility>
+
 #include "canvas/drawing_target.h"
 #include "canvas/gl_cylinder_batch.h"
 #include "canvas/gl_colour_modes.h"
@@ -126,6 +131,59 @@ bool KresliSePovrch3D(const tPlatno& Kde, double aVyska) {
 }
 
 namespace {
+
+/// Flat ground surfaces tessellated once per outline: the tessellator's
+/// triangles of an outline are the same from frame to frame, so they are
+/// compiled into a display list of the current context under the outline's
+/// points and the wire-outline mode, and only called after. A changed
+/// element gives other points, so it never meets the list of its old form.
+/// Beyond kNejviceSeznamuPloch lists the context's go and are made again
+/// as they are drawn.
+using tKlicPlochy = std::pair<const void*, QByteArray>;
+std::map<tKlicPlochy, GLuint>& SeznamyPloch() {
+    // kept to the very end: a context may go after the program's statics
+    static auto* s = new std::map<tKlicPlochy, GLuint>;
+    return *s;
+}
+constexpr size_t kNejviceSeznamuPloch = 8192;
+
+void ZapomenSeznamyPloch(const void* aKontext, bool aSmazat) {
+    std::erase_if(SeznamyPloch(), [&](const auto& p) {
+        if (p.first.first != aKontext) return false;
+        if (aSmazat) glDeleteLists(p.second, 1);
+        return true;
+    });
+}
+
+void KresliRovnouPlochu(const tPlatno& Kde, const tmglDynAxyz_D& aObrys) {
+    const TVector3f nahoru{0, 1, 0};
+    QOpenGLContext* ctx = QOpenGLContext::currentContext();
+    GLint kompilovany = 0;
+    glGetIntegerv(GL_LIST_INDEX, &kompilovany);
+    if (!ctx || kompilovany) {  // lists do not nest
+        DrawTessPolygon(Kde, aObrys, nahoru, nullptr, 0, false, nullptr, nullptr, nullptr);
+        return;
+    }
+    QByteArray body(reinterpret_cast<const char*>(aObrys.Body()), qsizetype(aObrys.PocetBodu() * sizeof(TVector3d)));
+    body.append(char(Kde.Dratene3D_obrysy));
+    tKlicPlochy klic{ctx, std::move(body)};
+    auto& seznamy = SeznamyPloch();
+    auto it = seznamy.find(klic);
+    if (it == seznamy.end() || !glIsList(it->second)) {
+        if (seznamy.size() >= kNejviceSeznamuPloch) ZapomenSeznamyPloch(ctx, true);
+        if (ctx->property("florvane_plochy").isNull()) {
+            ctx->setProperty("florvane_plochy", true);
+            QObject::connect(ctx, &QOpenGLContext::aboutToBeDestroyed, [ctx] { ZapomenSeznamyPloch(ctx, false); });
+        }
+        const GLuint seznam = glGenLists(1);
+        glNewList(seznam, GL_COMPILE);
+        DrawTessPolygon(Kde, aObrys, nahoru, nullptr, 0, false, nullptr, nullptr, nullptr);
+        glEndList();
+        it = seznamy.insert_or_assign(std::move(klic), seznam).first;
+    }
+    glCallList(it->second);
+}
+
 class tTexturyVypnout {
 public:
     tTexturyVypnout() = default;
@@ -147,5 +205,5 @@ void KresliPlochuZeme3D(tPlatno& Kde, const tMaterial* aMaterial, tmglDynAxyz_D&
         DrawGroundAreaGL(Kde, aBuffer, std::max(aVyska, 0.0));
         return;
     }
-    DrawTessPolygon(Kde, aBuffer, TVector3f{0, 1, 0}, nullptr, 0, false, nullptr, nullptr, nullptr);
+    KresliRovnouPlochu(Kde, aBuffer);
 }

@@ -94,6 +94,8 @@ void ObrysDoBufferu3D(const std::vector<tVectorD2>& aObrys, tmglDynAxyz_D& aBuff
 bool KresliSePovrch3D(const tPlatno& Kde, double aVyska);
 /// The material with ground texture coordinates along (dx, dy), the buffer
 /// laid as a ground area raised by aVyska (flat on the ground for 0 or
-/// less), texturing off at the end, also on failure.
+/// less), texturing off at the end, also on failure. A flat one without a
+/// terrain is tessellated once per outline and context and drawn from a
+/// display list after.
 void KresliPlochuZeme3D(tPlatno& Kde, const tMaterial* aMaterial, tmglDynAxyz_D& aBuffer, double aVyska, double dx,
                         double dy);

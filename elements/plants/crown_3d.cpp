@@ -15,6 +15,7 @@
 
 #include "canvas/drawing_target.h"
 #include "canvas/gl_colour_modes.h"
+#include "canvas/gl_geometry_recorder.h"
 #include "canvas/gl_texture_cache.h"
 #include "canvas/texture_generation.h"
 #include "core/hsv.h"
@@ -26,21 +27,6 @@
 #include "plantdb/plant_record.h"
 
 namespace {
-
-struct tDetail {
-    int Hrana, Dilky, Deleni;
-};
-
-/// Texture edge, slices around and profile subdivisions by screen size.
-tDetail DetailPodleVelikosti(double p) {
-    if (p < 4) return {4, 3, 2};
-    if (p < 8) return {8, 3, 3};
-    if (p < 16) return {16, 6, 4};
-    if (p < 32) return {32, 9, 8};
-    if (p < 64) return {32, 12, 15};
-    if (p < 128) return {64, 15, 20};
-    return {64, 18, 25};
-}
 
 TAlphaColor SVelikostiJasu(TAlphaColor c, float k) {
     tHsvPixelFloat h = RgbToHsvPixelFloat(BgraToColor(c));
@@ -139,6 +125,44 @@ void UkonciPovrch(tPlatno& Kde, bool aTexturovat) {
 
 }  // namespace
 
+tDetailKoruny DetailKoruny(double p) {
+    if (p < 4) return {4, 3, 2};
+    if (p < 8) return {8, 3, 3};
+    if (p < 16) return {16, 6, 4};
+    if (p < 32) return {32, 9, 8};
+    if (p < 64) return {32, 12, 15};
+    if (p < 128) return {64, 15, 20};
+    return {64, 18, 25};
+}
+
+void KresliTelesoKoruny(const std::vector<TVector3f>& p, int n) {
+    if (p.size() < 4 || n < 1) return;
+    const TVector3f nahoru{0, 1, 0}, dolu{0, -1, 0};
+    auto vrchol = [](const TVector3f& nn, const TVector3f& v) {
+        zaznam_gl::Normal(nn.X, nn.Y, nn.Z);
+        zaznam_gl::Vertex(v.X, v.Y, v.Z);
+    };
+    auto trojuhelnik = [&](const TVector3f& na, const TVector3f& a, const TVector3f& nb, const TVector3f& b,
+                           const TVector3f& nc, const TVector3f& c) { vrchol(na, a), vrchol(nb, b), vrchol(nc, c); };
+    std::vector<TVector3f> v0, n0, v1, n1;
+    Prstenec(p, 1, n, v0, n0);
+    zaznam_gl::Begin(GL_TRIANGLES);
+    // the top cap as its fan from the top on the axis
+    for (size_t j = 0; j + 1 < v0.size(); ++j) trojuhelnik(nahoru, p[0], n0[j], v0[j], n0[j + 1], v0[j + 1]);
+    // the sides ring by ring, each a strip of the upper and the lower ring, its odd triangles turned as GL turns them
+    for (size_t k = 2; k + 1 < p.size(); ++k) {
+        Prstenec(p, k, n, v1, n1);
+        for (size_t j = 0; j + 1 < v1.size(); ++j) {
+            trojuhelnik(n0[j], v0[j], n1[j], v1[j], n0[j + 1], v0[j + 1]);
+            trojuhelnik(n0[j + 1], v0[j + 1], n1[j], v1[j], n1[j + 1], v1[j + 1]);
+        }
+        std::swap(v0, v1), std::swap(n0, n1);
+    }
+    // the bottom cap as its fan from the bottom on the axis, the ring the other way round
+    for (size_t j = v0.size(); j-- > 1;) trojuhelnik(dolu, p.back(), n0[j], v0[j], n0[j - 1], v0[j - 1]);
+    zaznam_gl::End();
+}
+
 const uint32_t* TexturaKoruny() { return StavTextury().Buffer.data(); }
 
 void PrevedBgraNaRgba(const uint32_t* aZdroj, uint32_t* aCil, int32_t n) {
@@ -200,6 +224,19 @@ void NastavSouradniceTexturyKoruny() {
     glTexGenfv(GL_S, GL_OBJECT_PLANE, kS);
     glTexGenfv(GL_T, GL_OBJECT_PLANE, kT);
 }
+
+}  // namespace
+
+void ZapniTexturovaniKorun() {
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.5f);
+    NastavSouradniceTexturyKoruny();
+    glEnable(GL_TEXTURE_GEN_S);
+    glEnable(GL_TEXTURE_GEN_T);
+    glEnable(GL_TEXTURE_2D);
+}
+
+namespace {
 
 /// What makes a crown texture: its arguments and the generator's state.
 struct tArgumentyTextury {
@@ -603,7 +640,8 @@ void NakresliOdlozeneObrazky(std::vector<tOdlozenyObrazek>& aObrazky) {
 }
 
 /// The waiting pictures, then the speckled crowns in one texturing state,
-/// then the plain ones, then the trunks, each in the order they came.
+/// then the plain ones, then the trunks, each from the nearest to the
+/// farthest (those at one distance in the order they came).
 void NakresliOdlozenaTelesa() {
     tOdkladaniTeles& o = OdkladaniTeles();
     if (o.Prazdne()) return;
@@ -635,12 +673,14 @@ void NakresliOdlozenaTelesa() {
         glCallList(t.Seznam);
     };
     NakresliOdlozeneObrazky(o.Obrazky);
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFunc(GL_GREATER, 0.5f);
-    NastavSouradniceTexturyKoruny();
-    glEnable(GL_TEXTURE_GEN_S);
-    glEnable(GL_TEXTURE_GEN_T);
-    glEnable(GL_TEXTURE_2D);
+    // nearest first: the depth test then turns away most of what stands
+    // behind before it is shaded, which a software rasteriser does for a
+    // fraction of the cost of shading it (the bodies are opaque, so the order
+    // does not change the picture)
+    auto blizsiDriv = [](const tOdlozeneTeleso& a, const tOdlozeneTeleso& b) { return a.Matice[14] > b.Matice[14]; };
+    std::stable_sort(o.Koruny.begin(), o.Koruny.end(), blizsiDriv);
+    std::stable_sort(o.Kmeny.begin(), o.Kmeny.end(), blizsiDriv);
+    ZapniTexturovaniKorun();
     for (const tOdlozeneTeleso& t : o.Koruny)
         if (t.Textura) kresli(t);
     glDisable(GL_TEXTURE_2D);
@@ -830,7 +870,7 @@ void KresliKorunu3D(tPlatno& Kde, const tTvar& aTvar, int aMesic, double aPolome
     const tCharakt& ch = aDrevina.Cha;
     const int m = std::clamp(aMesic, 1, 12) - 1;
     const double velikost = PromitnutaVelikostKoruny(aPolomer, aVyska);
-    const tDetail det = DetailPodleVelikosti(velikost);
+    const tDetailKoruny det = DetailKoruny(velikost);
     // the shadow mask takes no texture: a crown's shadow is whole
     const bool stin = Kde.Co.Contains(tZobrazitCast::zcStin);
     const bool textura = aTexturovat && velikost > 12 && !Kde.Dratene3D_obrysy && !Kde.TexturyBarvou && !stin;
@@ -860,30 +900,7 @@ void KresliKorunu3D(tPlatno& Kde, const tTvar& aTvar, int aMesic, double aPolome
     const int n = det.Dilky;
     QByteArray klic = KlicZ('k', n);
     klic.append(reinterpret_cast<const char*>(p.data()), qsizetype(p.size() * sizeof(TVector3f)));
-    auto teleso = [&] {
-        std::vector<TVector3f> v0, n0, v1, n1;
-        Prstenec(p, 1, n, v0, n0);
-        glBegin(GL_TRIANGLE_FAN);
-        glNormal3f(0, 1, 0);
-        glVertex3f(p[0].X, p[0].Y, p[0].Z);
-        for (size_t j = 0; j < v0.size(); ++j) glNormal3fv(&n0[j].X), glVertex3fv(&v0[j].X);
-        glEnd();
-        for (size_t k = 2; k + 1 < p.size(); ++k) {
-            Prstenec(p, k, n, v1, n1);
-            glBegin(GL_TRIANGLE_STRIP);
-            for (size_t j = 0; j < v1.size(); ++j) {
-                glNormal3fv(&n0[j].X), glVertex3fv(&v0[j].X);
-                glNormal3fv(&n1[j].X), glVertex3fv(&v1[j].X);
-            }
-            glEnd();
-            std::swap(v0, v1), std::swap(n0, n1);
-        }
-        glBegin(GL_TRIANGLE_FAN);
-        glNormal3f(0, -1, 0);
-        glVertex3f(p.back().X, p.back().Y, p.back().Z);
-        for (size_t j = v0.size(); j-- > 0;) glNormal3fv(&n0[j].X), glVertex3fv(&v0[j].X);
-        glEnd();
-    };
+    auto teleso = [&] { KresliTelesoKoruny(p, n); };
     auto kmen = [&] {
         const int posledni = std::clamp<int>(aTvar.Pocet, 1, 5) - 1;
         if (aTvar.Pocet <= 0 || aTvar.y[size_t(posledni)] < 1 || aTvar.y[0] >= 100) return;

@@ -27,6 +27,20 @@ void OdstinyBarvy(TAlphaColor aBarva, bool aZima, TAlphaColor& aTmava, TAlphaCol
 std::vector<TVector3f> ProfilKoruny(const tTvar& aTvar, float aPolomer, float aVyska, int32_t aDeleni);
 /// The crown's size on the screen in pixels with the current matrices.
 double PromitnutaVelikostKoruny(double aPolomer, double aVyska);
+/// How finely a crown of a screen size (pixels) is drawn: the edge of its
+/// speckle texture, the slices around the axis and the profile's subdivisions.
+struct tDetailKoruny {
+    int Hrana, Dilky, Deleni;
+};
+tDetailKoruny DetailKoruny(double aVelikost);
+/// The crown body of a profile (ProfilKoruny, at least 4 points) with n
+/// slices around the axis as triangles, counter-clockwise from outside, each
+/// corner with its smooth normal: the caps as fans from the axis, the sides
+/// as strips between rings. Goes to the active geometry recorder, else to GL.
+void KresliTelesoKoruny(const std::vector<TVector3f>& aProfil, int n);
+/// The state speckled crowns are drawn in: their coordinate planes, the
+/// coordinates generated, 2D texturing and the holes alpha-tested away.
+void ZapniTexturovaniKorun();
 /// The shared speckle texture of the crowns: 16384 pixels in RGBA byte order.
 const uint32_t* TexturaKoruny();
 /// Fills S x S pixels of the shared texture with a random speckle of the four

@@ -4,21 +4,26 @@
 // outlines add dark edges; a perspective splits the picture at the horizon
 // into sky and ground; on a terrain model there are no shadows, the eye
 // and the elements stand on it; the shadow matrix flattens onto the ground along
-// the light; the axonometry and the perspective look as they did; under a sky
-// picture the sky overhead is the picture's deeper blue.
+// the light; the axonometry, the perspective and a grove of many trees look
+// as they did; a changed or undone element is drawn as a view that has kept
+// nothing draws it; under a sky picture the sky overhead is the picture's
+// deeper blue.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
 
 #include <QImage>
 #include <cmath>
+#include <functional>
 
 #include "canvas/drawing_target.h"
 #include "canvas/gl_context.h"
 #include "canvas/texture_catalogue.h"
 #include "document/project_command_services.h"
 #include "elements/built/built_services.h"
+#include "elements/built/register_built_elements.h"
 #include "elements/plants/ground_3d.h"
+#include "elements/plants/register_plant_elements.h"
 #include "terrain/terrain_model.h"
 #include "terrain/terrain_triangulation.h"
 #include "view3d/project_3d_drawing.h"
@@ -39,6 +44,14 @@ namespace {
 constexpr int kSirka = 320, kVyska = 240;
 
 int Odstin(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); }
+
+/// Pixels of two pictures of one size that differ.
+int PocetRozdilnych(const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
 
 class Project3D : public testing::Test {
 protected:
@@ -212,6 +225,91 @@ TEST_F(Project3D, ViewsLookAsBefore) {
     p.SetHorizont(45);
     p.SetZornyUhel(60);
     EXPECT_TRUE(MatchesReference(Perspektiva(p), QStringLiteral("view3d/perspective.png"), 10, 1500));
+}
+
+/// The view of a grove of 120 trees behind the garden, with 30 paved
+/// squares and paths among them, looking into it from eye height.
+tParPerspektivaObj PohledDoHaje(tZahrada3D& z) {
+    bool ok = false;
+    for (int i = 0; i < 120; ++i) {
+        auto* t = new tRostlina(&z.pr);
+        t->r->Rost = i % 3 == 0 ? plant_test::kJehlicnan : plant_test::kListnac;
+        t->X = -24 + (i % 12) * 4 + (i / 12 % 2) * 2, t->Y = 10 + (i / 12) * 5;
+        z.pr.PridejPrvek(&z.pr.VsechnyPrvky, t, true, ok);
+        t->Changed(tTypZmeny::chVlastnosti, 0, 0);
+    }
+    for (int i = 0; i < 30; ++i) {
+        auto* a = z.Prvek<tZpevnenaPlocha>(-22 + (i % 6) * 8, 12 + (i / 6) * 10);
+        a->Material->SetBarvaBgra(0xFFB8B0A0u, 0, 0);
+        z.Cesta({{-24.0 + (i % 6) * 8, 14.5 + (i / 6) * 10}, {-21.0 + (i % 6) * 8, 15.5 + (i / 6) * 10}}, 1.2,
+                tCesta::kSouvisla);
+    }
+    tParPerspektivaObj p;
+    p.StredX = 0, p.StredY = -12, p.StredZ = 1.7;
+    p.Otoceni = 0;
+    p.SetZornyUhel(60);
+    return p;
+}
+
+// The crowns, trunks and areas drawn from their kept geometry give the
+// picture the drawing gave before it kept any, with the sun's shadows and without.
+TEST_F(Project3D, AGroveLooksAsBefore) {
+    tParPerspektivaObj p = PohledDoHaje(z);
+    EXPECT_TRUE(MatchesReference(Perspektiva(p), QStringLiteral("view3d/grove.png"), 6, 200));
+    z.ZapniStiny();
+    EXPECT_TRUE(MatchesReference(Perspektiva(p), QStringLiteral("view3d/grove_shadows.png"), 6, 200));
+}
+
+// After a tree and an area are moved, the plant's height limited and the area's
+// changed, and all the steps undone, each frame is the one a view of its own
+// context draws from nothing kept: no geometry kept from before a change
+// stays in the picture.
+TEST_F(Project3D, AChangedElementIsDrawnAsAFreshViewDrawsIt) {
+    InstalujPrvkyRostlin();  // undo reads the elements back
+    InstalujStavebniPrvky();
+    tParPerspektivaObj p = PohledDoHaje(z);
+    z.ZapniStiny();
+    auto* strom = dynamic_cast<tRostlina*>(z.pr.VsechnyPrvky[0]);
+    tZpevnenaPlocha* plocha = nullptr;
+    for (int i = 0; i < z.pr.VsechnyPrvky.Count() && !plocha; ++i)
+        plocha = dynamic_cast<tZpevnenaPlocha*>(z.pr.VsechnyPrvky[i]);
+    ASSERT_TRUE(strom && plocha);
+    auto zCerstvehoKontextu = [&] {
+        tGlOffscreenSurface jiny;
+        EXPECT_TRUE(jiny.Create(QSize(kSirka, kVyska), Format3D(), nullptr));
+        QImage o = Perspektiva(p);
+        jiny.Release();
+        fPovrch.MakeCurrent();
+        return o;
+    };
+    const QImage puvodne = Perspektiva(p);
+    const QImage stejne = Perspektiva(p);  // everything drawn from kept geometry now
+    EXPECT_TRUE(ImagesMatch(stejne, puvodne, QStringLiteral("kept_geometry"), 0));
+    const tStavOknaUndo okno = z.pr.StavPudorysu();
+    struct tKrok {
+        const char* nazev;
+        tObjektQv* prvek;
+        std::function<void()> zmena;
+    };
+    const tKrok kroky[] = {
+        {"tree_moved", strom, [&] { strom->X += 1.5, strom->Changed(tTypZmeny::chPresun, 1.5, 0); }},
+        {"area_moved", plocha, [&] { plocha->X += 2, plocha->Changed(tTypZmeny::chPresun, 2, 0); }},
+        {"tree_cut_back", strom, [&] { strom->r->OmezenaVyska = 300, strom->Changed(tTypZmeny::chVlastnosti, 0, 0); }},
+        {"area_raised", plocha, [&] { plocha->Vyska = 0.4, plocha->Changed(tTypZmeny::chVlastnosti, 0, 0); }},
+    };
+    for (const tKrok& k : kroky) {
+        SCOPED_TRACE(k.nazev);
+        const QImage predtim = Perspektiva(p);
+        z.pr.Backup1(okno, k.prvek);
+        k.zmena();
+        z.pr.EndOp();
+        const QImage potom = Perspektiva(p);
+        EXPECT_GT(PocetRozdilnych(potom, predtim), 20);
+        EXPECT_TRUE(ImagesMatch(potom, zCerstvehoKontextu(), QString::fromLatin1(k.nazev), 0));
+    }
+    for (int i = 0; i < 4; ++i) z.pr.Undo(okno);
+    EXPECT_TRUE(ImagesMatch(Perspektiva(p), puvodne, QStringLiteral("undone"), 0));
+    EXPECT_TRUE(ImagesMatch(zCerstvehoKontextu(), puvodne, QStringLiteral("undone_fresh"), 0));
 }
 
 TEST_F(Project3D, OnATerrainNoShadowsAndTheEyeAndTheElementsStandOnIt) {
