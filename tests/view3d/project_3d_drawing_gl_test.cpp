@@ -20,6 +20,7 @@
 #include "canvas/gl_context.h"
 #include "canvas/texture_catalogue.h"
 #include "document/project_command_services.h"
+#include "document/project_undo.h"
 #include "elements/built/built_services.h"
 #include "elements/built/register_built_elements.h"
 #include "elements/plants/ground_3d.h"
@@ -300,14 +301,14 @@ TEST_F(Project3D, AChangedElementIsDrawnAsAFreshViewDrawsIt) {
     for (const tKrok& k : kroky) {
         SCOPED_TRACE(k.nazev);
         const QImage predtim = Perspektiva(p);
-        z.pr.Backup1(okno, k.prvek);
+        z.pr.UndoProjektu().Backup1(okno, k.prvek);
         k.zmena();
         z.pr.EndOp();
         const QImage potom = Perspektiva(p);
         EXPECT_GT(PocetRozdilnych(potom, predtim), 20);
         EXPECT_TRUE(ImagesMatch(potom, zCerstvehoKontextu(), QString::fromLatin1(k.nazev), 0));
     }
-    for (int i = 0; i < 4; ++i) z.pr.Undo(okno);
+    for (int i = 0; i < 4; ++i) z.pr.UndoProjektu().Undo(okno);
     EXPECT_TRUE(ImagesMatch(Perspektiva(p), puvodne, QStringLiteral("undone"), 0));
     EXPECT_TRUE(ImagesMatch(zCerstvehoKontextu(), puvodne, QStringLiteral("undone_fresh"), 0));
 }
