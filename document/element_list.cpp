@@ -283,6 +283,11 @@ void tPrvky::OpravDuplicitniId() {
     }
 }
 
+void tPrvky::PrecislujPodle(const tPrecislovaniId& aMapa) {
+    for (tObjektQv* p : fPolozky)
+        if (p) p->PrecislujPodle(aMapa);
+}
+
 void tPrvky::Precisluj(int OdIndexu, int DoIndexu, int32_t OldN, int32_t NewN) {
     OdIndexu = std::max(OdIndexu, 0);
     DoIndexu = std::min(DoIndexu, Count() - 1);

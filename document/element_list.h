@@ -152,6 +152,8 @@ public:
     int32_t DejVolneIdPrvku();
     /// Renumbers OldN to NewN in the elements of a range of the list.
     void Precisluj(int OdIndexu, int DoIndexu, int32_t OldN, int32_t NewN);
+    /// Renames many ids at once in every element of the list, each element visited once.
+    void PrecislujPodle(const tPrecislovaniId& aMapa);
 
     // ---- forwarders ----
 

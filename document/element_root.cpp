@@ -51,8 +51,9 @@ void tObjektQv::SetIdPrvku(int32_t Value) {
     if (old != 0 && fRodic) fRodic->ZmenilCisloPrvku(old, this);
 }
 
-void tObjektQv::Precisluj(int32_t OldN, int32_t NewN) {
-    if (fIdPrvku == OldN) SetIdPrvku(NewN);
+void tObjektQv::PrecislujPodle(const tPrecislovaniId& aMapa) {
+    const int32_t nove = NoveId(aMapa, fIdPrvku);
+    if (nove != fIdPrvku) SetIdPrvku(nove);
 }
 
 void tObjektQv::Assign(const tObjektQv* source) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 #include "core/bounding_boxes.h"
 #include "core/shared_types.h"
@@ -36,6 +37,15 @@ class tPrevodDrevin;
 class tVlastniTexturyPouziteVProjektu;
 class tPrehledKveteni;
 enum class tPrichytavaniCil : uint8_t;
+
+/// Ids renamed all at once: each old id to its new one.
+using tPrecislovaniId = std::unordered_map<int32_t, int32_t>;
+
+/// The id aId becomes under the renaming (itself when it is not renamed).
+inline int32_t NoveId(const tPrecislovaniId& aMapa, int32_t aId) {
+    const auto it = aMapa.find(aId);
+    return it == aMapa.end() ? aId : it->second;
+}
 
 /// Temporary data an element kind attaches while it is being edited (an arc
 /// being drawn and the like); owned by the element and freed with it.
@@ -197,7 +207,10 @@ public:
     /// Shows the element's photo.
     virtual void UkazFoto(tProjektZaklad* aProjekt) {}
     /// Renumbers the element's id and every id it refers to.
-    virtual void Precisluj(int32_t OldN, int32_t NewN);
+    void Precisluj(int32_t OldN, int32_t NewN) { PrecislujPodle({{OldN, NewN}}); }
+    /// Renumbers many ids at once: every id the element holds or refers to
+    /// is looked up once, so a paste of n copies costs n, not n * n.
+    virtual void PrecislujPodle(const tPrecislovaniId& aMapa);
     /// Draws the element in 3D in the passes chosen by the target's Co.
     virtual void Zobraz_GL(tPlatno& Kde) {}
     /// The two passes of reading the oldest project format, and the step after them.

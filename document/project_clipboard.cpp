@@ -44,11 +44,15 @@ void NactiKopie(tStream& s, tKopie& aKopie) {
     }
 }
 
-/// Renames the id of copy i to aNoveId(i), references among the copies included.
+/// Renames the id of copy i to aNoveId(i), references among the copies
+/// included, all at once: a copy's new id never meets another's old one.
 template <class F>
 void Precisluj(tKopie& aKopie, F&& aNoveId) {
     const int n = aKopie.Count();
-    for (int i = 0; i < n; ++i) aKopie.Precisluj(0, n - 1, aKopie[i]->IdPrvku(), aNoveId(i));
+    tPrecislovaniId mapa;
+    mapa.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) mapa.emplace(aKopie[i]->IdPrvku(), aNoveId(i));
+    aKopie.PrecislujPodle(mapa);
 }
 
 /// Moves the copies into the list through their record (the list becomes
@@ -103,18 +107,9 @@ void tSchrankaProjektu::PasteFromClipboard(iOknoProjektu* okno) {
             kopie.Delete(i);
             delete p;
         }
-        // First every id goes above both ranges, so that the second pass,
-        // which hands out the target's free ids, never meets a copy that
-        // still holds the id it gives. Every rename visits every copy, so the
-        // first pass is left out when no copy holds one of those ids (a copy
-        // from the same project): the result is the same.
-        const int32_t a = cil->DejVolneIdPrvku();
-        const int32_t b = kopie.DejVolneIdPrvku();
-        const int32_t n = kopie.Count();
-        const bool stret = std::any_of(kopie.begin(), kopie.end(), [&](const tObjektQv* p) {
-            return p->IdPrvku() > a && int64_t(p->IdPrvku()) <= int64_t(a) + n;
-        });
-        if (stret) Precisluj(kopie, [&](int i) { return std::max(a, b) + n + i + 1; });
+        // The copies take the target's next free ids, the first one left
+        // unused as it always was, so pasted ids stay those of earlier versions.
+        (void)cil->DejVolneIdPrvku();
         Precisluj(kopie, [&](int) { return cil->DejVolneIdPrvku(); });
         const std::vector<tObjektQv*> nove = VlozKopie(kopie, *cil);
         // Nothing pasted (an empty or wholly refused clipboard): no step, no change.

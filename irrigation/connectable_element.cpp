@@ -35,8 +35,8 @@ tPripojenePotrubi* tPripojenaPotrubi::NajdiPotrubi(int32_t aCislo, int8_t aKonec
     return nullptr;
 }
 
-void tPripojenaPotrubi::Precisluj(int32_t OldN, int32_t NewN) {
-    for (tPripojenePotrubi& p : fPolozky) p.Precisluj(OldN, NewN);
+void tPripojenaPotrubi::Precisluj(const tPrecislovaniId& aMapa) {
+    for (tPripojenePotrubi& p : fPolozky) p.Precisluj(aMapa);
 }
 
 // ------------------------------------------------------------ the connectable element
@@ -59,9 +59,9 @@ void tZavlahaNapojovanyPrvek0::Assign(const tObjektQv* source) {
     if (const auto* p = dynamic_cast<const tZavlahaNapojovanyPrvek0*>(source)) Dosah = p->Dosah;
 }
 
-void tZavlahaNapojovanyPrvek0::Precisluj(int32_t OldN, int32_t NewN) {
-    tPrvekPudorysu::Precisluj(OldN, NewN);
-    Potrubi.Precisluj(OldN, NewN);
+void tZavlahaNapojovanyPrvek0::PrecislujPodle(const tPrecislovaniId& aMapa) {
+    tPrvekPudorysu::PrecislujPodle(aMapa);
+    Potrubi.Precisluj(aMapa);
 }
 
 void tZavlahaNapojovanyPrvek0::PripojPotrubi(int32_t Cislo, int8_t aKonec, tObjektQv* co, bool Propocist) {

@@ -21,9 +21,7 @@ struct tPripojenePotrubi {
     int32_t Porovnej(int32_t aCislo, int8_t aKonec) const {
         return aCislo != Cislo ? aCislo - Cislo : int32_t(aKonec) - int32_t(Konec);
     }
-    void Precisluj(int32_t OldN, int32_t NewN) {
-        if (Cislo == OldN) Cislo = NewN;
-    }
+    void Precisluj(const tPrecislovaniId& aMapa) { Cislo = NoveId(aMapa, Cislo); }
 };
 
 /// The connections of one element, in the order they were made.
@@ -35,7 +33,7 @@ public:
     void Get(tStream& s);
     /// The first connection of that pipe end, or nullptr.
     tPripojenePotrubi* NajdiPotrubi(int32_t aCislo, int8_t aKonec);
-    void Precisluj(int32_t OldN, int32_t NewN);
+    void Precisluj(const tPrecislovaniId& aMapa);
 
     int Count() const { return int(fPolozky.size()); }
     const tPripojenePotrubi& operator[](int i) const { return fPolozky[size_t(i)]; }
@@ -61,7 +59,7 @@ public:
     /// visible pipe end within the reach (a pasted copy starts with none).
     void Changed(tTypZmeny TypZmeny, double dx, double dy) override;
     /// The own id, then the pipe ids of the connections.
-    void Precisluj(int32_t OldN, int32_t NewN) override;
+    void PrecislujPodle(const tPrecislovaniId& aMapa) override;
     double HowFar(double ax, double ay) override { return (ax - X) * (ax - X) + (ay - Y) * (ay - Y); }
 
     /// Connects end aKonec of the pipe with id Cislo; a pipe given as co records this element.

@@ -76,11 +76,10 @@ void tZavlahaPotrubi0::Assign(const tObjektQv* source) {
     Neprichytavat[1] = p->Neprichytavat[1];
 }
 
-void tZavlahaPotrubi0::Precisluj(int32_t OldN, int32_t NewN) {
-    tLomenice::Precisluj(OldN, NewN);
+void tZavlahaPotrubi0::PrecislujPodle(const tPrecislovaniId& aMapa) {
+    tLomenice::PrecislujPodle(aMapa);
     // The ends follow a renumbered element, so a pipe never points to an old id.
-    for (int32_t& p : Propojeni)
-        if (p == OldN) p = NewN;
+    for (int32_t& p : Propojeni) p = NoveId(aMapa, p);
 }
 
 // ---- the label line ----

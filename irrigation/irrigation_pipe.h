@@ -35,7 +35,7 @@ public:
     void VratitVychoziTvar() override;
     void Changed(tTypZmeny TypZmeny, double dx, double dy) override;
     /// The own id and the ids of the elements at the ends.
-    void Precisluj(int32_t OldN, int32_t NewN) override;
+    void PrecislujPodle(const tPrecislovaniId& aMapa) override;
     /// Measured with the connected ends on their elements.
     double SpocitejDelku(bool ProstaDelka) override;
     void DejNazevSekce(QString& aNazev) const override { aNazev = Sekce; }

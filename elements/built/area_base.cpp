@@ -94,9 +94,9 @@ void tPlocha0::Assign(const tObjektQv* source) {
     Srafovani->Assign(p->Srafovani.get());
 }
 
-void tPlocha0::Precisluj(int32_t OldN, int32_t NewN) {
-    tLomenice::Precisluj(OldN, NewN);
-    PrecislujPripojeni(Cesty, OldN, NewN);
+void tPlocha0::PrecislujPodle(const tPrecislovaniId& aMapa) {
+    tLomenice::PrecislujPodle(aMapa);
+    PrecislujPripojeni(Cesty, aMapa);
 }
 
 tBodCary tPlocha0::DejBodCary(int16_t cara, int32_t poradi) const {

@@ -26,7 +26,7 @@ public:
     void Assign(const tObjektQv* source) override;
     /// Drops every join, then joins again every visible path end that qualifies.
     void Changed(tTypZmeny TypZmeny, double dx, double dy) override;
-    void Precisluj(int32_t OldN, int32_t NewN) override;
+    void PrecislujPodle(const tPrecislovaniId& aMapa) override;
     /// The pieces' vertices are small square markers.
     tBodCary DejBodCary(int16_t cara, int32_t poradi) const override;
     void VratitVychoziTvar() override;

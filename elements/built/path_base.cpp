@@ -64,9 +64,8 @@ bool OdeberPripojeni(std::vector<tPripojeniCesty>& l, int32_t cislo, uint8_t kon
     return true;
 }
 
-void PrecislujPripojeni(std::vector<tPripojeniCesty>& l, int32_t OldN, int32_t NewN) {
-    for (tPripojeniCesty& p : l)
-        if (p.Cislo == OldN) p.Cislo = NewN;
+void PrecislujPripojeni(std::vector<tPripojeniCesty>& l, const tPrecislovaniId& aMapa) {
+    for (tPripojeniCesty& p : l) p.Cislo = NoveId(aMapa, p.Cislo);
 }
 
 tKomunikace0* NajdiKomunikaci(const tPrvky* seznam, int32_t cislo) {
@@ -161,10 +160,9 @@ void tKomunikace0::Changed(tTypZmeny TypZmeny, double dx, double dy) {
     if (TypZmeny == tTypZmeny::chVlozil) kr[0] = kr[1] = 0;
 }
 
-void tKomunikace0::Precisluj(int32_t OldN, int32_t NewN) {
-    tLomenice::Precisluj(OldN, NewN);
-    for (int32_t& k : kr)
-        if (k == OldN) k = NewN;
+void tKomunikace0::PrecislujPodle(const tPrecislovaniId& aMapa) {
+    tLomenice::PrecislujPodle(aMapa);
+    for (int32_t& k : kr) k = NoveId(aMapa, k);
 }
 
 void tKomunikace0::Oprav(bool& Opravil, bool& Odstranil) {

@@ -49,7 +49,7 @@ void VlozPripojeniPodleKlice(std::vector<tPripojeniCesty>& l, const tPripojeniCe
 /// Removes the join of that path end; false when there was none.
 bool OdeberPripojeni(std::vector<tPripojeniCesty>& l, int32_t cislo, uint8_t kon);
 /// Every join of path OldN comes to name path NewN.
-void PrecislujPripojeni(std::vector<tPripojeniCesty>& l, int32_t OldN, int32_t NewN);
+void PrecislujPripojeni(std::vector<tPripojeniCesty>& l, const tPrecislovaniId& aMapa);
 /// The path element of the list with that id; nullptr when none (or no list).
 tKomunikace0* NajdiKomunikaci(const tPrvky* seznam, int32_t cislo);
 /// The material new paths, junctions and paved areas start with: the
@@ -77,7 +77,7 @@ public:
     void Assign(const tObjektQv* source) override;
     /// Pasting or inserting forgets both joins.
     void Changed(tTypZmeny TypZmeny, double dx, double dy) override;
-    void Precisluj(int32_t OldN, int32_t NewN) override;
+    void PrecislujPodle(const tPrecislovaniId& aMapa) override;
     /// A two-edge path that lost its second line goes back to axis mode.
     void Oprav(bool& Opravil, bool& Odstranil) override;
     void ZmenVelikost(double aKoeficient, bool aZmenitIPolohu) override;

@@ -92,9 +92,9 @@ void tKrizovatka::Assign(const tObjektQv* source) {
     Srafovani->Assign(k->Srafovani.get());
 }
 
-void tKrizovatka::Precisluj(int32_t OldN, int32_t NewN) {
-    tLomenice::Precisluj(OldN, NewN);
-    PrecislujPripojeni(Cesty, OldN, NewN);
+void tKrizovatka::PrecislujPodle(const tPrecislovaniId& aMapa) {
+    tLomenice::PrecislujPodle(aMapa);
+    PrecislujPripojeni(Cesty, aMapa);
 }
 
 tKomunikace0* tKrizovatka::NajdiCestu(int32_t cislo) const { return NajdiKomunikaci(Rodic(), cislo); }

@@ -32,7 +32,7 @@ public:
     }
     /// Drops every join, then joins again every visible path end that qualifies.
     void Changed(tTypZmeny TypZmeny, double dx, double dy) override;
-    void Precisluj(int32_t OldN, int32_t NewN) override;
+    void PrecislujPodle(const tPrecislovaniId& aMapa) override;
     double HowFar(double ax, double ay) override;
     /// None: a junction of one path is always within reach, and its lines are its own.
     double HowFarNejmene(double, double) override { return 0; }

@@ -33,9 +33,9 @@ public:
         tTestBod::Get(s);
         fOdkaz = s.ReadInt32();
     }
-    void Precisluj(int32_t OldN, int32_t NewN) override {
-        tTestBod::Precisluj(OldN, NewN);
-        if (fOdkaz == OldN) fOdkaz = NewN;
+    void PrecislujPodle(const tPrecislovaniId& aMapa) override {
+        tTestBod::PrecislujPodle(aMapa);
+        fOdkaz = NoveId(aMapa, fOdkaz);
     }
     int32_t fOdkaz = 0;
 };
