@@ -9,6 +9,7 @@
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "document/drawing_settings.h"
 #include "document/import_info.h"
@@ -38,8 +39,10 @@ void tIngSite::Get(tStream& s) {
     Typ = s.ReadByte();
     Nadzemni = s.ReadBool();
     StdOchrPasmo = s.ReadBool();
-    OchrPasmo = s.ReadDouble();
-    MeritkoCar = LoadedFileVersion() > 6071 ? s.ReadDouble() : 1.0;
+    // a band or line scale not a number or beyond any line's takes the default
+    const tIngSite vychozi(nullptr);
+    OchrPasmo = ReadSizeOr(s, vychozi.OchrPasmo);
+    MeritkoCar = LoadedFileVersion() > 6071 ? ReadSizeOr(s, vychozi.MeritkoCar) : 1.0;
 }
 
 void tIngSite::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
