@@ -89,8 +89,15 @@ void tKotaVykresu::Get(tStream& s) {
         Jednotka = jednotka >= 0 && jednotka <= 5 ? jednotka : vychozi.Jednotka;
     }
     if (v >= 4014) UvadetJednotku = s.ReadBool();
-    ZarovnaniHorizontalni = v >= 6084 ? s.ReadByte() : uint8_t(0);  // older files: placed by hand
-    if (v >= 6085) ZarovnaniVertikalni = s.ReadByte();
+    ZarovnaniHorizontalni = uint8_t(0);  // older files: placed by hand
+    if (v >= 6084) {
+        const uint8_t z = s.ReadByte();
+        ZarovnaniHorizontalni = z <= 3 ? z : vychozi.ZarovnaniHorizontalni;
+    }
+    if (v >= 6085) {
+        const uint8_t z = s.ReadByte();
+        ZarovnaniVertikalni = z <= 1 ? z : vychozi.ZarovnaniVertikalni;
+    }
 }
 
 void tKotaVykresu::Assign(const tObjektQv* source) {

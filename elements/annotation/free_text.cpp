@@ -96,8 +96,13 @@ void tVolnyText::Get(tStream& s) {
     Skrtnute = s.ReadBool();
     VsechnaVelka = s.ReadBool();
     if (v <= 260) s.ReadByte();  // unused
-    ZarovnaniX = s.ReadByte();
-    if (v >= 6075) ZarovnaniY = s.ReadByte();
+    // an alignment the dialog does not offer takes the default
+    const uint8_t zx = s.ReadByte();
+    ZarovnaniX = zx <= 3 ? zx : vychozi.ZarovnaniX;
+    if (v >= 6075) {
+        const uint8_t zy = s.ReadByte();
+        ZarovnaniY = zy <= 2 ? zy : vychozi.ZarovnaniY;
+    }
     Ramecek = s.ReadBool();
     RamecekTesneKolemTextu = v >= 5071 ? s.ReadBool() : false;
     OdsazeniRameckuProcent = v >= 5071 ? s.ReadInt16() : int16_t(0);

@@ -30,6 +30,8 @@ const std::vector<tNepratelskyPripad>& PripadyAnotaci() {
              o->VelikostPisma = kNan;
              o->VelikostSipky = 1e30;
              o->OdsazeniTextu = -1e300;
+             o->ZarovnaniHorizontalni = 9;
+             o->ZarovnaniVertikalni = 200;
              return o;
          },
          [](tObjektQv& e) {
@@ -39,6 +41,8 @@ const std::vector<tNepratelskyPripad>& PripadyAnotaci() {
              EXPECT_EQ(k.VelikostPisma, 0.75);
              EXPECT_EQ(k.VelikostSipky, 0.5);
              EXPECT_EQ(k.OdsazeniTextu, 0.1);
+             EXPECT_EQ(k.ZarovnaniHorizontalni, 2);
+             EXPECT_EQ(k.ZarovnaniVertikalni, 0);
          }},
         {"dimension_slope_kind_kept",
          [](tProjekt* pr) {
@@ -109,6 +113,8 @@ const std::vector<tNepratelskyPripad>& PripadyAnotaci() {
              o->MaxVyska = -1e300;
              o->Vynaseci = true;
              o->VelikostZnacky = 1e200;
+             o->ZarovnaniX = 4;
+             o->ZarovnaniY = 3;
              return o;
          },
          [](tObjektQv& e) {
@@ -117,6 +123,8 @@ const std::vector<tNepratelskyPripad>& PripadyAnotaci() {
              EXPECT_EQ(t.MaxSirka, 20);
              EXPECT_EQ(t.MaxVyska, 5);
              EXPECT_EQ(t.VelikostZnacky, 0.5);
+             EXPECT_EQ(t.ZarovnaniX, 0);
+             EXPECT_EQ(t.ZarovnaniY, 0);
          }},
         {"free_text_a_nanometre_high_in_a_90_km_box",
          [](tProjekt* pr) {
