@@ -160,12 +160,14 @@ const std::vector<tNepratelskyPripad>& PripadyAnotaci() {
              o->Sirka = kNan;
              o->Vyska = 1e30;
              o->ZadaneMeritko = 1e300;
+             o->VlozenyObrazek.NastavRawData(tTypVlozenehoObrazku(9), QByteArray("GIF89a"));
              return o;
          },
          [](tObjektQv& e) {
              EXPECT_EQ(Jako<tObrazekVProjektu>(e).Sirka, 6);
              EXPECT_EQ(Jako<tObrazekVProjektu>(e).Vyska, 4);
              EXPECT_EQ(Jako<tObrazekVProjektu>(e).ZadaneMeritko, 100);
+             EXPECT_EQ(Jako<tObrazekVProjektu>(e).VlozenyObrazek.TypVlozenehoObrazku(), tTypVlozenehoObrazku::tvoZadny);
          }},
         {"surveying_baseline_font_not_a_number",
          [](tProjekt* pr) {
