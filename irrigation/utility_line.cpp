@@ -36,11 +36,13 @@ void tIngSite::Put(tStream& s) const {
 
 void tIngSite::Get(tStream& s) {
     tLomenice::Get(s);
-    Typ = s.ReadByte();
+    // a kind the dialog does not offer (1 to 7), a band or line scale not a
+    // number or beyond any line's, take the default
+    const tIngSite vychozi(nullptr);
+    const uint8_t typ = s.ReadByte();
+    Typ = typ >= 1 && typ <= 7 ? typ : vychozi.Typ;
     Nadzemni = s.ReadBool();
     StdOchrPasmo = s.ReadBool();
-    // a band or line scale not a number or beyond any line's takes the default
-    const tIngSite vychozi(nullptr);
     OchrPasmo = ReadSizeOr(s, vychozi.OchrPasmo);
     MeritkoCar = LoadedFileVersion() > 6071 ? ReadSizeOr(s, vychozi.MeritkoCar) : 1.0;
 }

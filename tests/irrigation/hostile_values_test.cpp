@@ -62,12 +62,14 @@ const std::vector<tNepratelskyPripad>& PripadyZavlah() {
          [](tProjekt* pr) {
              auto* o = new tIngSite(pr);
              Cara(*o, {{0, 0}, {90000, 0}});
+             o->Typ = 0;
              o->StdOchrPasmo = false;
              o->OchrPasmo = 1e30;
              o->MeritkoCar = kNan;
              return o;
          },
          [](tObjektQv& e) {
+             EXPECT_EQ(Jako<tIngSite>(e).Typ, 1);
              EXPECT_EQ(Jako<tIngSite>(e).OchrPasmo, 1.0);
              EXPECT_EQ(Jako<tIngSite>(e).MeritkoCar, 1.0);
          }},
@@ -75,10 +77,14 @@ const std::vector<tNepratelskyPripad>& PripadyZavlah() {
          [](tProjekt* pr) {
              auto* o = new tIngSite(pr);
              Cara(*o, {{0, 0}, {90000, 0}});
+             o->Typ = 7;
              o->MeritkoCar = 1e-6;  // kept: the pattern is drawn no finer than a tenth
              return o;
          },
-         [](tObjektQv& e) { EXPECT_EQ(Jako<tIngSite>(e).MeritkoCar, 1e-6); }},
+         [](tObjektQv& e) {
+             EXPECT_EQ(Jako<tIngSite>(e).Typ, 7);
+             EXPECT_EQ(Jako<tIngSite>(e).MeritkoCar, 1e-6);
+         }},
     };
     return p;
 }
