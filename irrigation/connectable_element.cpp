@@ -2,6 +2,7 @@
 
 #include "canvas/drawing_target.h"
 #include "canvas/uni_canvas.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "document/element_list.h"
 #include "document/project_base.h"
@@ -49,7 +50,7 @@ void tZavlahaNapojovanyPrvek0::Put(tStream& s) const {
 
 void tZavlahaNapojovanyPrvek0::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
-    Dosah = s.ReadDouble();
+    Dosah = ReadSizeOr(s, kVychoziDosah);  // not a number or beyond any reach: the default
     Potrubi.Get(s);
 }
 

@@ -71,7 +71,8 @@ public:
 
     tPripojenaPotrubi Potrubi;
     /// The largest distance of a pipe end from the position that still connects (m).
-    double Dosah = 1.5;
+    static constexpr double kVychoziDosah = 1.5;
+    double Dosah = kVychoziDosah;
 
 protected:
     /// Draws the reach circle faintly (selected elements).

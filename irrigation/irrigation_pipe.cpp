@@ -7,6 +7,7 @@
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "document/element_list.h"
@@ -42,7 +43,7 @@ void tZavlahaPotrubi0::Put(tStream& s) const {
 void tZavlahaPotrubi0::Get(tStream& s) {
     tLomenice::Get(s);
     const uint16_t v = LoadedFileVersion();
-    PrumerPotrubi = s.ReadDouble();
+    PrumerPotrubi = ReadSizeOr(s, kVychoziPrumerPotrubi);  // not a number or absurd: the default
     Propojeni[0] = s.ReadInt32();
     Propojeni[1] = s.ReadInt32();
     Sekce = v > 4102 ? ReadStringFromStream(s, LoadedFileHasAnsiStrings()) : QString();

@@ -54,7 +54,8 @@ public:
     /// The label text (section, diameter, length as the project's labelling asks).
     QString TextPopisku();
 
-    double PrumerPotrubi = 0.75;  ///< inches
+    static constexpr double kVychoziPrumerPotrubi = 0.75;
+    double PrumerPotrubi = kVychoziPrumerPotrubi;  ///< inches
     int32_t Propojeni[2] = {0, 0};
     QString Sekce;
     tKota Kota;

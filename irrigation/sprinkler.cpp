@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QStringList>
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 #include <cmath>
 #include <numbers>
 
@@ -10,6 +12,7 @@
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "document/area_hatching.h"
@@ -61,15 +64,32 @@ void tZavlahaPostrikovac::Get(tStream& s) {
     tZavlahaNapojovanyPrvek0::Get(s);
     const uint16_t v = LoadedFileVersion();
     const bool ansi = LoadedFileHasAnsiStrings();
-    Typ = tZavlahyTypPostrikovace(s.ReadByte());
+    // a kind or thread the dialog does not offer, a value not a number or
+    // beyond any sprinkler's, take the default
+    const tZavlahaPostrikovac vychozi(nullptr);
+    const uint8_t typ = s.ReadByte();
+    Typ = typ <= tpPostrikovacObdelnik ? tZavlahyTypPostrikovace(typ) : vychozi.Typ;
     Vyrobce = ReadStringFromStream(s, ansi);
     Model = ReadStringFromStream(s, ansi);
     Popis = ReadStringFromStream(s, ansi);
-    PrumerPotrubi = s.ReadDouble();
-    Zavit = tZavlahyTypZavitu(s.ReadByte());
-    for (double* d : {&Tlak, &Prutok, &Vysuv, &Polomer, &PolomerOd, &PolomerDo, &UhelPostrikovace, &UhelOd, &UhelDo,
-                      &Sirka, &Delka, &Cena, &VelikostVPudoryse})
-        *d = s.ReadDouble();
+    PrumerPotrubi = ReadSizeOr(s, vychozi.PrumerPotrubi);
+    const uint8_t zavit = s.ReadByte();
+    Zavit = zavit <= tzZavitVnejsi ? tZavlahyTypZavitu(zavit) : vychozi.Zavit;
+    for (auto [d, v] :
+         std::initializer_list<std::pair<double*, double>>{{&Tlak, vychozi.Tlak},
+                                                           {&Prutok, vychozi.Prutok},
+                                                           {&Vysuv, vychozi.Vysuv},
+                                                           {&Polomer, vychozi.Polomer},
+                                                           {&PolomerOd, vychozi.PolomerOd},
+                                                           {&PolomerDo, vychozi.PolomerDo},
+                                                           {&UhelPostrikovace, vychozi.UhelPostrikovace},
+                                                           {&UhelOd, vychozi.UhelOd},
+                                                           {&UhelDo, vychozi.UhelDo},
+                                                           {&Sirka, vychozi.Sirka},
+                                                           {&Delka, vychozi.Delka},
+                                                           {&Cena, vychozi.Cena},
+                                                           {&VelikostVPudoryse, vychozi.VelikostVPudoryse}})
+        *d = ReadSizeOr(s, v, d == &Cena ? 1e9 : kNejvetsiRozmerPrvku);
     Sekce = v > 4101 ? ReadStringFromStream(s, ansi) : QString();
     Kota = tKota();
     VynesenaKota = false;

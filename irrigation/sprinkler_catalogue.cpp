@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 #include "core/atomic_save.h"
 #include "core/file_version.h"
 #include "core/program_collation.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "document/project_services.h"
@@ -41,15 +44,31 @@ void tZavlahyDbPostrikovac::Put(tStream& s) const {
 
 void tZavlahyDbPostrikovac::Get(tStream& s, uint16_t aVerze) {
     const bool ansi = IsAnsiStringVersion(aVerze);
-    fTyp = tZavlahyTypPostrikovace(s.ReadByte());
+    // a kind or thread no sprinkler has, a value not a number or beyond any
+    // sprinkler's, take the default
+    const tZavlahyDbPostrikovac vychozi;
+    const uint8_t typ = s.ReadByte();
+    fTyp = typ <= tpPostrikovacObdelnik ? tZavlahyTypPostrikovace(typ) : vychozi.fTyp;
     fVyrobce = ReadStringFromStream(s, ansi);
     fModel = ReadStringFromStream(s, ansi);
     fPopis = ReadStringFromStream(s, ansi);
-    fPrumerPotrubi = s.ReadDouble();
-    fZavit = tZavlahyTypZavitu(s.ReadByte());
-    for (double* d : {&fTlakOd, &fTlakDo, &fPrutokOd, &fPrutokDo, &fVysuvOd, &fVysuvDo, &fPolomerOd, &fPolomerDo,
-                      &fUhelOd, &fUhelDo, &fSirka, &fDelka, &fCena})
-        *d = s.ReadDouble();
+    fPrumerPotrubi = ReadSizeOr(s, vychozi.fPrumerPotrubi);
+    const uint8_t zavit = s.ReadByte();
+    fZavit = zavit <= tzZavitVnejsi ? tZavlahyTypZavitu(zavit) : vychozi.fZavit;
+    for (auto [d, v] : std::initializer_list<std::pair<double*, double>>{{&fTlakOd, vychozi.fTlakOd},
+                                                                         {&fTlakDo, vychozi.fTlakDo},
+                                                                         {&fPrutokOd, vychozi.fPrutokOd},
+                                                                         {&fPrutokDo, vychozi.fPrutokDo},
+                                                                         {&fVysuvOd, vychozi.fVysuvOd},
+                                                                         {&fVysuvDo, vychozi.fVysuvDo},
+                                                                         {&fPolomerOd, vychozi.fPolomerOd},
+                                                                         {&fPolomerDo, vychozi.fPolomerDo},
+                                                                         {&fUhelOd, vychozi.fUhelOd},
+                                                                         {&fUhelDo, vychozi.fUhelDo},
+                                                                         {&fSirka, vychozi.fSirka},
+                                                                         {&fDelka, vychozi.fDelka},
+                                                                         {&fCena, vychozi.fCena}})
+        *d = ReadSizeOr(s, v, d == &fCena ? 1e9 : kNejvetsiRozmerPrvku);
 }
 
 bool tZavlahyDbPostrikovac::SplnujePodminku(const QString& aVyrobce, const QString& aHledat) const {

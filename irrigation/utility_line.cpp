@@ -9,6 +9,7 @@
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "document/drawing_settings.h"
 #include "document/import_info.h"
@@ -35,11 +36,15 @@ void tIngSite::Put(tStream& s) const {
 
 void tIngSite::Get(tStream& s) {
     tLomenice::Get(s);
-    Typ = s.ReadByte();
+    // a kind the dialog does not offer (1 to 7), a band or line scale not a
+    // number or beyond any line's, take the default
+    const tIngSite vychozi(nullptr);
+    const uint8_t typ = s.ReadByte();
+    Typ = typ >= 1 && typ <= 7 ? typ : vychozi.Typ;
     Nadzemni = s.ReadBool();
     StdOchrPasmo = s.ReadBool();
-    OchrPasmo = s.ReadDouble();
-    MeritkoCar = LoadedFileVersion() > 6071 ? s.ReadDouble() : 1.0;
+    OchrPasmo = ReadSizeOr(s, vychozi.OchrPasmo);
+    MeritkoCar = LoadedFileVersion() > 6071 ? ReadSizeOr(s, vychozi.MeritkoCar) : 1.0;
 }
 
 void tIngSite::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {

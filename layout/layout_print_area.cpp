@@ -11,7 +11,9 @@
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
+#include "layout/page_metrics.h"
 #include "core/stream_primitives.h"
 #include "document/background_colours.h"
 #include "document/element_list.h"
@@ -49,10 +51,12 @@ void tOblastTiskuVTisku::Get(tStream& s) {
         const uint8_t t = s.ReadByte();
         TypMeritka = t <= 2 ? tTypMeritka(t) : tTypMeritka::tmZadane;
     }
-    Meritko = s.ReadDouble();
+    // a scale or size not a number or beyond any sheet's takes the default
+    const tOblastTiskuVTisku vychozi(nullptr);
+    Meritko = ReadSizeOr(s, vychozi.Meritko, 1e9);
     if (v > 5220) {
-        SirkaMm = s.ReadDouble();
-        VyskaMm = s.ReadDouble();
+        SirkaMm = ReadSizeOr(s, vychozi.SirkaMm, kNejvetsiListMm);
+        VyskaMm = ReadSizeOr(s, vychozi.VyskaMm, kNejvetsiListMm);
     }
     CisloRamce = s.ReadInt32();
     BarvaRameckuBgra = ReadLoadedFileColour(s, 5078);
@@ -427,9 +431,8 @@ void tOblastTiskuVTisku::KresliObsah(tPlatno& Kde, const tRozmery& r, double ax,
             if (idx >= 0 && idx < projekt->Teren.Count()) {
                 if (tTeren* ter = TerenyKresleni().Teren(projekt->Teren[idx])) {
                     vlastni.KreslitTeren = true;
-                    projekt->PrekresliTerenNove(&vlastni, tCastiObrazu::coPozadi, obdelnik, ter, false, prerusil,
-                                                vid, Sel || !TisknoutWms, Sel || !TisknoutDxf, r.m, !TisknoutRastr,
-                                                false);
+                    projekt->PrekresliTerenNove(&vlastni, tCastiObrazu::coPozadi, obdelnik, ter, false, prerusil, vid,
+                                                Sel || !TisknoutWms, Sel || !TisknoutDxf, r.m, !TisknoutRastr, false);
                 }
             }
         } else {

@@ -9,7 +9,9 @@
 #include "canvas/drawing_target.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
+#include "core/read_values.h"
 #include "core/stream.h"
+#include "layout/page_metrics.h"
 #include "core/stream_primitives.h"
 #include "document/background_colours.h"
 #include "document/element_list.h"
@@ -165,22 +167,25 @@ void tVlozenaLegenda::Get(tStream& s) {
     // Each part takes 24 bytes: the count is bounded by what is left.
     const int32_t casti = s.ReadCount(24);
     Casti.assign(size_t(casti), tVlozenaLegendaCast{});
+    // a size or place not a number or beyond any sheet's takes the default
+    const tVlozenaLegendaCast cast;
+    const tVlozenaLegenda vychozi(nullptr);
     for (tVlozenaLegendaCast& c : Casti) {
-        c.Vyska = s.ReadDouble();
-        c.PoziceX = s.ReadDouble();
-        c.PoziceY = s.ReadDouble();
+        c.Vyska = ReadSizeOr(s, cast.Vyska, kNejvetsiListMm);
+        c.PoziceX = ReadSizeOr(s, cast.PoziceX, kNejvetsiListMm);
+        c.PoziceY = ReadSizeOr(s, cast.PoziceY, kNejvetsiListMm);
     }
     PolozkyPismo = ReadStringFromStream(s, ansi);
-    PolozkyVelikostPisma = s.ReadDouble();
-    PolozkyRadkovaniProcent = s.ReadDouble();
+    PolozkyVelikostPisma = ReadSizeOr(s, vychozi.PolozkyVelikostPisma, kNejvetsiListMm);
+    PolozkyRadkovaniProcent = ReadSizeOr(s, vychozi.PolozkyRadkovaniProcent, 1e6);
     HlavniNadpisText = ReadStringFromStream(s, ansi);
     HlavniNadpisPismo = ReadStringFromStream(s, ansi);
-    HlavniNadpisVelikostPisma = s.ReadDouble();
-    HlavniNadpisMezeraPod = s.ReadDouble();
+    HlavniNadpisVelikostPisma = ReadSizeOr(s, vychozi.HlavniNadpisVelikostPisma, kNejvetsiListMm);
+    HlavniNadpisMezeraPod = ReadSizeOr(s, vychozi.HlavniNadpisMezeraPod, kNejvetsiListMm);
     if (v > 6000) {
         PozadiBarvaBgra = s.ReadUInt32();
         VnejsiOkrajBarvaBgra = s.ReadUInt32();
-        VnejsiOkrajSirka = s.ReadDouble();
+        VnejsiOkrajSirka = ReadSizeOr(s, vychozi.VnejsiOkrajSirka, kNejvetsiListMm);
     } else if (s.ReadByte() != 0) {
         PozadiBarvaBgra = 0xFFFFFFFF;
     }
@@ -191,7 +196,7 @@ void tVlozenaLegenda::Get(tStream& s) {
     const int m = std::min<int>(n, kSloupcu);
     for (int i = 0; i < n; ++i) {
         const double w = s.ReadDouble();
-        if (i < m) SirkySloupcu[size_t(i)] = w;
+        if (i < m) SirkySloupcu[size_t(i)] = FiniteOr(w, vychozi.SirkySloupcu[size_t(i)], kNejvetsiListMm);
     }
     for (int i = 0; i < n; ++i) {
         QString t = ReadStringFromStream(s, ansi);

@@ -14,6 +14,9 @@
 /// 1/10000 mm.
 using tMm4 = int64_t;
 inline constexpr tMm4 kMm4 = 10000;
+/// The largest sheet or size on it a file may hold (mm): a kilometre, more
+/// than any plotter's roll. A larger one in a file is not one the user set.
+inline constexpr double kNejvetsiListMm = 1e6;
 
 /// Millimetres to the nearest 1/10000 mm (halves to even).
 tMm4 MmNaMm4(double aMm);

@@ -7,6 +7,7 @@
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "document/import_info.h"
@@ -57,8 +58,10 @@ void tRamec::Put(tStream& s) const {
 void tRamec::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
     Nazev = ReadStringFromStream(s, LoadedFileHasAnsiStrings());
-    Sirka = s.ReadDouble();
-    Vyska = s.ReadDouble();
+    // a size not a number or beyond any element's takes the default
+    const tRamec vychozi(nullptr);
+    Sirka = ReadSizeOr(s, vychozi.Sirka);
+    Vyska = ReadSizeOr(s, vychozi.Vyska);
 }
 
 bool tRamec::JeVlozeniPovoleno(tTypOkna aTypOkna) const { return aTypOkna == tTypOkna::toPudorys; }

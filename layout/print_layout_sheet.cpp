@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/file_version.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "layout/layout_print_area.h"
@@ -58,21 +59,29 @@ void tRozvrzeniTisku::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
     const uint16_t v = LoadedFileVersion();
     Nazev = ReadStringFromStream(s, LoadedFileHasAnsiStrings());
-    Sirka = s.ReadInt64();
-    Vyska = s.ReadInt64();
+    // a size, margin or overlap beyond any sheet's takes the default: a sheet
+    // of 10^14 mm drew 4 * 10^12 fold marks
+    const tRozvrzeniTisku vychozi(nullptr);
+    auto mm4 = [&s](tMm4 fallback) {
+        constexpr tMm4 kNejvice = tMm4(kNejvetsiListMm) * kMm4;
+        const tMm4 h = s.ReadInt64();
+        return h >= -kNejvice && h <= kNejvice ? h : fallback;
+    };
+    Sirka = mm4(vychozi.Sirka);
+    Vyska = mm4(vychozi.Vyska);
     TisknoutRamecek = s.ReadBool();
     RamecekBarvaBgra = ReadBarva(s);
     TisknoutHraniceA4 = s.ReadBool();
     HraniceA4BarvaBgra = ReadBarva(s);
     if (v > 269) ZobrazithraniceA4 = s.ReadBool();
-    MinHorni = s.ReadInt64();
-    MinDolni = s.ReadInt64();
-    MinLevy = s.ReadInt64();
-    MinPravy = s.ReadInt64();
+    MinHorni = mm4(vychozi.MinHorni);
+    MinDolni = mm4(vychozi.MinDolni);
+    MinLevy = mm4(vychozi.MinLevy);
+    MinPravy = mm4(vychozi.MinPravy);
     ZarovnaniX = s.ReadByte();
     ZarovnaniY = s.ReadByte();
-    PresahX = s.ReadInt64();
-    PresahY = s.ReadInt64();
+    PresahX = mm4(vychozi.PresahX);
+    PresahY = mm4(vychozi.PresahY);
     PresahZnacky = s.ReadBool();
     PresahZnackyBarvaBgra = ReadBarva(s);
     AzKeKrajum = s.ReadBool();

@@ -5,6 +5,7 @@
 
 #include "canvas/polyline_draping.h"
 #include "core/file_version.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "elements/annotation/annotation_services.h"
@@ -270,20 +271,23 @@ void tTerenPrurezParametryZobrazeni::Put(tStream& s) const {
 
 void tTerenPrurezParametryZobrazeni::Get(tStream& s) {
     const uint16_t V = LoadedFileVersion();
-    VnitrniOkraj = s.ReadDouble();
+    // a margin, scale or font size not a number or beyond any section's
+    // takes the default
+    const tTerenPrurezParametryZobrazeni vychozi;
+    VnitrniOkraj = ReadSizeOr(s, vychozi.VnitrniOkraj);
     PouzitNadmorskouVysku = s.ReadBool();
     PevneMeritkoDelka = s.ReadBool();
-    MeritkoDelka = s.ReadDouble();
+    MeritkoDelka = ReadSizeOr(s, vychozi.MeritkoDelka, 1e9);
     PevneMeritkoVyska = s.ReadBool();
-    MeritkoVyska = s.ReadDouble();
+    MeritkoVyska = ReadSizeOr(s, vychozi.MeritkoVyska, 1e9);
     Pismo = ReadLoadedFileString(s);
-    VelikostPisma = s.ReadDouble();
+    VelikostPisma = ReadSizeOr(s, vychozi.VelikostPisma);
     if (V > 6007) BarvaPismaBgra = s.ReadUInt32();
     Tucne = s.ReadBool();
     Kurziva = s.ReadBool();
     if (V > 6007) {
         Nadpis = ReadLoadedFileString(s);
-        NadpisVelikostPisma = s.ReadDouble();
+        NadpisVelikostPisma = ReadSizeOr(s, vychozi.NadpisVelikostPisma);
     }
     if (V > 6008) NadpisZarovnani = s.ReadByte();
     PopisKotaTerenu = ReadLoadedFileString(s);
@@ -292,7 +296,7 @@ void tTerenPrurezParametryZobrazeni::Get(tStream& s) {
     PopisDelkaUseku = ReadLoadedFileString(s);
     PopisSklonVProcentech = ReadLoadedFileString(s);
     ZobrazitBarevnyPrechod = s.ReadBool();
-    PrechodKryti = s.ReadDouble();
+    PrechodKryti = ReadSizeOr(s, vychozi.PrechodKryti, 1e6);
     HlavniCaraBarvaBgra = s.ReadUInt32();
     if (V > 6007) OstatniCaryBarvaBgra = s.ReadUInt32();
     ZobrazitVyskuNaKoncich = s.ReadBool();

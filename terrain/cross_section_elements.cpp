@@ -9,6 +9,7 @@
 #include "canvas/point_buffers.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "document/background_colours.h"
@@ -106,7 +107,7 @@ void tPrurezTerenem::Get(tStream& s) {
     Oznaceni = ReadStringFromStream(s, ansi);
     if (V > 4670) {
         Pismo = ReadStringFromStream(s, ansi);
-        VelikostPisma = s.ReadDouble();
+        VelikostPisma = ReadSizeOr(s, tPrurezTerenem(nullptr).VelikostPisma);  // not a number or absurd: the default
     }
 }
 
@@ -239,12 +240,14 @@ void tPrurezTerenemVTisku::Get(tStream& s) {
         s.RequireBytes(12);
         s.Skip(12);
     }
-    Sirka = s.ReadDouble();
-    Vyska = s.ReadDouble();
+    // a size not a number or beyond any sheet's takes the default
+    const tPrurezTerenemVTisku vychozi(nullptr);
+    Sirka = ReadSizeOr(s, vychozi.Sirka);
+    Vyska = ReadSizeOr(s, vychozi.Vyska);
     if (V > 6006) {
         PozadiBarvaBgra = s.ReadUInt32();
         VnejsiOkrajBarvaBgra = s.ReadUInt32();
-        VnejsiOkrajSirka = s.ReadDouble();
+        VnejsiOkrajSirka = ReadSizeOr(s, vychozi.VnejsiOkrajSirka);
         Ramecek = s.ReadBool();
     }
     if (V > 6005) Parametry.Get(s);

@@ -141,9 +141,31 @@ void KresliTrojuhelnikPrechodem(tPlatno& Kde, const tTriBodyTrojuhelnikaD& aTroj
     can.SetOpacity(puvodni);
 }
 
+namespace {
+
+/// The step s, or the multiple of it that gives at most nejvice lines over
+/// the span: a hostile step or span cannot make a drawing loop run away.
+double KrokNejvice(double s, double rozpeti, int32_t nejvice) {
+    const double n = rozpeti / s;
+    if (!(n > nejvice)) return s;
+    return s * std::ceil(n / std::max(nejvice, 1));
+}
+
+}  // namespace
+
+int32_t ViditelnychCarTrojuhelniku(const tPlatno& Kde, const tTriBodyTrojuhelnikaD& aTroj) {
+    double x1 = aTroj[0].xx, x2 = x1, y1 = aTroj[0].yy, y2 = y1;
+    for (const tBod3& p : aTroj) {
+        x1 = std::min(x1, p.xx), x2 = std::max(x2, p.xx);
+        y1 = std::min(y1, p.yy), y2 = std::max(y2, p.yy);
+    }
+    return Kde.ViditelnychCar(kNejviceCarTrojuhelniku, std::max(x2 - x1, y2 - y1));
+}
+
 void ProjdiMrizkuTrojuhelniku(const tTriBodyTrojuhelnikaD& aTroj, double krok,
-                              const std::function<void(double x1, double y1, double x2, double y2)>& f) {
-    if (krok < 0.01) return;
+                              const std::function<void(double x1, double y1, double x2, double y2)>& f,
+                              int32_t nejvice) {
+    if (!(krok >= 0.01)) return;
     for (int osa = 0; osa < 2; ++osa) {
         auto hodnota = [osa](const tBod3& p) { return osa == 0 ? p.xx : p.yy; };
         auto druha = [osa](const tBod3& p) { return osa == 0 ? p.yy : p.xx; };
@@ -154,7 +176,8 @@ void ProjdiMrizkuTrojuhelniku(const tTriBodyTrojuhelnikaD& aTroj, double krok,
             if (hodnota(b) - hodnota(a) <= mez) return druha(a);
             return druha(a) + (druha(b) - druha(a)) * (h - hodnota(a)) / (hodnota(b) - hodnota(a));
         };
-        for (double h = CeilToMultiple(hodnota(s[0]), krok); h <= hodnota(s[2]); h += krok) {
+        const double k = KrokNejvice(krok, hodnota(s[2]) - hodnota(s[0]), nejvice);
+        for (double h = CeilToMultiple(hodnota(s[0]), k); h <= hodnota(s[2]); h += k) {
             const double d1 = naStrane(s[0], s[2], h);
             const double d2 = h < hodnota(s[1])    ? naStrane(s[0], s[1], h)
                               : h == hodnota(s[1]) ? druha(s[1])
@@ -173,13 +196,15 @@ void KresliMrizkuTrojuhelniku(tPlatno& Kde, const tTriBodyTrojuhelnikaD& aTroj) 
     tUniCanvas& c = *Kde.UniCanvas;
     c.XXPen.SetColorBgra(t->BarvaMrizkaBgra);
     c.XXPen.SetStyle(tRPen::psSolid);
-    ProjdiMrizkuTrojuhelniku(aTroj, t->KrokMrizky,
-                             [&c](double x1, double y1, double x2, double y2) { c.Line(x1, y1, x2, y2); });
+    ProjdiMrizkuTrojuhelniku(
+        aTroj, t->KrokMrizky, [&c](double x1, double y1, double x2, double y2) { c.Line(x1, y1, x2, y2); },
+        ViditelnychCarTrojuhelniku(Kde, aTroj));
 }
 
-void ProjdiVrstevniceTrojuhelniku(const tTriBodyTrojuhelnikaD& aTroj, double s,
-                                  const std::function<void(double m, double x1, double y1, double x2, double y2)>& f) {
-    if (s < 0.01) return;
+void ProjdiVrstevniceTrojuhelniku(const tTriBodyTrojuhelnikaD& aTroj, double krok,
+                                  const std::function<void(double m, double x1, double y1, double x2, double y2)>& f,
+                                  int32_t nejvice) {
+    if (!(krok >= 0.01)) return;
     std::array<tBod3, 3> v = aTroj;
     for (tBod3& p : v) p.zz = Zaokrouhli5(p.zz);
     std::sort(v.begin(), v.end(), [](const tBod3& a, const tBod3& b) { return a.zz > b.zz; });
@@ -197,8 +222,9 @@ void ProjdiVrstevniceTrojuhelniku(const tTriBodyTrojuhelnikaD& aTroj, double s,
         x = a.xx + t * (b.xx - a.xx);
         y = a.yy + t * (b.yy - a.yy);
     };
+    const double s = KrokNejvice(krok, H.zz - L.zz, nejvice);
     const double m0 = CeilToMultiple(L.zz, s);
-    for (int k = 0;; ++k) {
+    for (int64_t k = 0;; ++k) {
         const double m = m0 + k * s;
         if (m > H.zz + 1e-5) break;
         const bool horni = spodniRovna || (m > M.zz && !horniRovna);
@@ -221,19 +247,22 @@ void KresliVrstevniceTrojuhelniku(tPlatno& Kde, const tTriBodyTrojuhelnikaD& aTr
     const TColor zakladni = ColourAgainstBackgroundBgra(t->BarvaVrstevniceBgra, Kde.Pozadi);
     const TColor zvyraznena = ColourAgainstBackgroundBgra(t->BarvaVrstevniceZvyraznenaBgra, Kde.Pozadi);
     if (!aVykopy) c.XXPen.SetColor(zakladni);
-    ProjdiVrstevniceTrojuhelniku(aTroj, s, [&](double m, double x1, double y1, double x2, double y2) {
-        if (aVykopy) c.XXPen.SetColor(TColor(t->Vykop2BarvaCary(m)));
-        const bool zvyraznit = n >= 2 && RoundedWithin64(m / s, -kNejvetsiPresneCele, kNejvetsiPresneCele) % n == 0;
-        if (zvyraznit) {
-            Kde.UseWide(t->TloustkaVrstevnicZvyraznena);
-            if (!aVykopy) c.XXPen.SetColor(zvyraznena);
-        }
-        c.Line(x1, y1, x2, y2);
-        if (zvyraznit) {
-            Kde.UseWide(t->TloustkaVrstevnicZakladni);
-            if (!aVykopy) c.XXPen.SetColor(zakladni);
-        }
-    });
+    ProjdiVrstevniceTrojuhelniku(
+        aTroj, s,
+        [&](double m, double x1, double y1, double x2, double y2) {
+            if (aVykopy) c.XXPen.SetColor(TColor(t->Vykop2BarvaCary(m)));
+            const bool zvyraznit = n >= 2 && RoundedWithin64(m / s, -kNejvetsiPresneCele, kNejvetsiPresneCele) % n == 0;
+            if (zvyraznit) {
+                Kde.UseWide(t->TloustkaVrstevnicZvyraznena);
+                if (!aVykopy) c.XXPen.SetColor(zvyraznena);
+            }
+            c.Line(x1, y1, x2, y2);
+            if (zvyraznit) {
+                Kde.UseWide(t->TloustkaVrstevnicZakladni);
+                if (!aVykopy) c.XXPen.SetColor(zakladni);
+            }
+        },
+        ViditelnychCarTrojuhelniku(Kde, aTroj));
 }
 
 // ---- the elements ----

@@ -7,6 +7,7 @@
 #include "core/file_version.h"
 #include "core/number_format.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "core/stream_errors.h"
 #include "core/stream_primitives.h"
@@ -82,9 +83,10 @@ void tBodTerenu::Get(tStream& s) {
     tPrvekTerenu::Get(s);
     const uint16_t V = LoadedFileVersion();
     if (V > 6142) CisloBodu = s.ReadInt32();
-    X = s.ReadDouble();
-    Y = s.ReadDouble();
-    Z = s.ReadDouble();
+    // a point off every plan (its height too) is a damaged record
+    X = CheckedCoordinate(s.ReadDouble());
+    Y = CheckedCoordinate(s.ReadDouble());
+    Z = CheckedCoordinate(s.ReadDouble());
     Pomocny = s.ReadBool();
     const int32_t n = s.ReadCount(4);
     SeznamHran.resize(size_t(n));

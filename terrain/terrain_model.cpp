@@ -7,6 +7,7 @@
 #include "core/file_version.h"
 #include "core/palette.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "document/drawing_settings.h"
@@ -161,8 +162,7 @@ void tMrizkaTrojuhelniku::Vytvor(const std::vector<tTrojuhelnikTerenu*>& aSeraze
         rozsah(t->Obalka, i1, j1, i2, j2);
         const tObalka& o = t->Obalka;
         const tVBunce v{std::nextafter(float(o.x1), -kNekonecno), std::nextafter(float(o.y1), -kNekonecno),
-                        std::nextafter(float(o.x2), kNekonecno), std::nextafter(float(o.y2), kNekonecno),
-                        int32_t(k)};
+                        std::nextafter(float(o.x2), kNekonecno), std::nextafter(float(o.y2), kNekonecno), int32_t(k)};
         for (int j = j1; j <= j2; ++j)
             for (int i = i1; i <= i2; ++i) fBunky[size_t(plneni[size_t(j) * size_t(fNx) + size_t(i)]++)] = v;
     }
@@ -302,16 +302,19 @@ void tTeren::Get(tStream& s) {
     const bool ansi = IsAnsiStringVersion(V);
     tObjektQv::Get(s);
     Nazev = ReadStringFromStream(s, ansi);
-    ChceMinZ = s.ReadDouble();
-    ChceMaxZ = s.ReadDouble();
-    if (V <= 6141) StaryNulovyBod = s.ReadDouble();
+    // a height off every plan, a step or font size not a number or beyond
+    // any terrain's, take the default
+    const tTeren vychozi(nullptr);
+    ChceMinZ = ReadSizeOr(s, vychozi.ChceMinZ, kNejvetsiSouradnice);
+    ChceMaxZ = ReadSizeOr(s, vychozi.ChceMaxZ, kNejvetsiSouradnice);
+    if (V <= 6141) StaryNulovyBod = ReadSizeOr(s, vychozi.StaryNulovyBod, kNejvetsiSouradnice);
     if (V > 262) {
-        MinZ = s.ReadDouble();
-        MaxZ = s.ReadDouble();
-        LastZ = s.ReadDouble();
+        MinZ = ReadSizeOr(s, vychozi.MinZ, kNejvetsiSouradnice);
+        MaxZ = ReadSizeOr(s, vychozi.MaxZ, kNejvetsiSouradnice);
+        LastZ = ReadSizeOr(s, vychozi.LastZ, kNejvetsiSouradnice);
     }
-    KrokVrstevnic = s.ReadDouble();
-    KrokMrizky = s.ReadDouble();
+    KrokVrstevnic = ReadSizeOr(s, vychozi.KrokVrstevnic);
+    KrokMrizky = ReadSizeOr(s, vychozi.KrokMrizky);
     for (tBarvaTerenu& b : BarvyListy) {
         b.ind = s.ReadByte();
         b.Barva = s.ReadUInt32();
@@ -342,15 +345,15 @@ void tTeren::Get(tStream& s) {
         BarvaOdkopBgra = barva();
         BarvaNasypBgra = barva();
         BarvaTerenBezeZmenyBgra = barva();
-        KrokCarVykopu = s.ReadDouble();
+        KrokCarVykopu = ReadSizeOr(s, vychozi.KrokCarVykopu);
     }
     if (V > 4621) {
         VyskyPismo = ReadStringFromStream(s, ansi);
-        VyskyVelikost = s.ReadDouble();
+        VyskyVelikost = ReadSizeOr(s, vychozi.VyskyVelikost);
         for (bool* b : {&VyskyTucne, &VyskyKurziva, &VyskyPodtrzene, &VyskySkrtnute, &VyskyVsechnaVelka})
             *b = s.ReadBool();
         PoznamkyPismo = ReadStringFromStream(s, ansi);
-        PoznamkyVelikost = s.ReadDouble();
+        PoznamkyVelikost = ReadSizeOr(s, vychozi.PoznamkyVelikost);
         for (bool* b : {&PoznamkyTucne, &PoznamkyKurziva, &PoznamkyPodtrzene, &PoznamkySkrtnute, &PoznamkyVsechnaVelka})
             *b = s.ReadBool();
     }

@@ -10,6 +10,7 @@
 #include "core/file_version.h"
 #include "core/number_format.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "document/project_base.h"
@@ -59,30 +60,44 @@ void tKotaVykresu::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
     const uint16_t v = LoadedFileVersion();
     const bool ansi = LoadedFileHasAnsiStrings();
-    Druh = s.ReadInt16();
+    // a size not a number or beyond any dimension's, a kind or unit the dialog
+    // does not offer, take the default; a point off every plan is damage
+    const tKotaVykresu vychozi(nullptr);
+    const int16_t druh = s.ReadInt16();
+    Druh = druh >= 0 && druh <= 10 ? druh : vychozi.Druh;
     for (tBod& b : BodyKoty) {
-        b.xx = s.ReadDouble();
-        b.yy = s.ReadDouble();
+        b.xx = CheckedCoordinate(s.ReadDouble());
+        b.yy = CheckedCoordinate(s.ReadDouble());
     }
-    VelikostPisma = s.ReadDouble();
+    VelikostPisma = ReadSizeOr(s, vychozi.VelikostPisma);
     Pismo = ReadStringFromStream(s, ansi);
     Sipka1 = tSipkaKoty(s.ReadByte());
     Sipka2 = tSipkaKoty(s.ReadByte());
-    VelikostSipky = s.ReadDouble();
+    VelikostSipky = ReadSizeOr(s, vychozi.VelikostSipky);
     VynaseciCara1 = s.ReadBool();
     VynaseciCara2 = s.ReadBool();
     KotovaciCara = s.ReadBool();
-    PresahVynaseciCary = s.ReadDouble();
-    OdsazeniVynaseciCary = s.ReadDouble();
-    OdsazeniTextu = s.ReadDouble();
+    PresahVynaseciCary = ReadSizeOr(s, vychozi.PresahVynaseciCary);
+    OdsazeniVynaseciCary = ReadSizeOr(s, vychozi.OdsazeniVynaseciCary);
+    OdsazeniTextu = ReadSizeOr(s, vychozi.OdsazeniTextu);
     PredponaTextu = ReadStringFromStream(s, ansi);
     PriponaTextu = ReadStringFromStream(s, ansi);
     PocetDesetinnychMist = s.ReadInt16();
     PonechatKoncoveNuly = s.ReadBool();
-    if (v >= 3601) Jednotka = s.ReadInt16();
+    if (v >= 3601) {
+        const int16_t jednotka = s.ReadInt16();
+        Jednotka = jednotka >= 0 && jednotka <= 5 ? jednotka : vychozi.Jednotka;
+    }
     if (v >= 4014) UvadetJednotku = s.ReadBool();
-    ZarovnaniHorizontalni = v >= 6084 ? s.ReadByte() : uint8_t(0);  // older files: placed by hand
-    if (v >= 6085) ZarovnaniVertikalni = s.ReadByte();
+    ZarovnaniHorizontalni = uint8_t(0);  // older files: placed by hand
+    if (v >= 6084) {
+        const uint8_t z = s.ReadByte();
+        ZarovnaniHorizontalni = z <= 3 ? z : vychozi.ZarovnaniHorizontalni;
+    }
+    if (v >= 6085) {
+        const uint8_t z = s.ReadByte();
+        ZarovnaniVertikalni = z <= 1 ? z : vychozi.ZarovnaniVertikalni;
+    }
 }
 
 void tKotaVykresu::Assign(const tObjektQv* source) {
@@ -140,9 +155,7 @@ void tKotaVykresu::DejKotovaciCaru(bool& KotovaciCaraPodleTextu, tBod& k1, tBod&
             k1 = P1;
             k2 = P2;
             break;
-        default:
-            k1 = k2 = P0;
-            break;
+        default: k1 = k2 = P0; break;
     }
 }
 
@@ -356,10 +369,8 @@ void tKotaVykresu::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     };
     const double e1x = k1.xx - p1.xx, e1y = k1.yy - p1.yy, e2x = k2.xx - p2.xx, e2y = k2.yy - p2.yy;
     if (Druh >= 0 && Druh <= 2) {
-        if (VynaseciCara1)
-            cara(posun(p1, e1x, e1y, OdsazeniVynaseciCary), posun(k1, e1x, e1y, PresahVynaseciCary));
-        if (VynaseciCara2)
-            cara(posun(p2, e2x, e2y, OdsazeniVynaseciCary), posun(k2, e2x, e2y, PresahVynaseciCary));
+        if (VynaseciCara1) cara(posun(p1, e1x, e1y, OdsazeniVynaseciCary), posun(k1, e1x, e1y, PresahVynaseciCary));
+        if (VynaseciCara2) cara(posun(p2, e2x, e2y, OdsazeniVynaseciCary), posun(k2, e2x, e2y, PresahVynaseciCary));
     } else if (!delkova && VynaseciCara1) {
         cara(posun(p1, e1x, e1y, OdsazeniVynaseciCary), p0);
     }

@@ -11,6 +11,7 @@
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "elements/annotation/annotation_services.h"
 #include "elements/annotation/drawing_tools_3d.h"
@@ -58,9 +59,11 @@ void tKresleniKruhovyOblouk::Put(tStream& s) const {
 
 void tKresleniKruhovyOblouk::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
-    Polomer = s.ReadDouble();
-    PocatecniUhelDeg = s.ReadDouble();
-    KoncovyUhelDeg = s.ReadDouble();
+    // a radius or angle not a number or beyond any arc's takes the default
+    const tKresleniKruhovyOblouk vychozi(nullptr);
+    Polomer = ReadSizeOr(s, vychozi.Polomer);
+    PocatecniUhelDeg = ReadSizeOr(s, vychozi.PocatecniUhelDeg, 1e6);
+    KoncovyUhelDeg = ReadSizeOr(s, vychozi.KoncovyUhelDeg, 1e6);
     ZobrazitVe3D = s.ReadBool();
     Barva3DBgra = ReadBarva3D(s);
 }
@@ -90,8 +93,7 @@ tBodCary tKresleniKruhovyOblouk::DejBodCary(int16_t cara, int32_t poradi) const 
     return b;
 }
 
-void tKresleniKruhovyOblouk::ZmenBodCary(int16_t Cara, int32_t Poradi, Qt::KeyboardModifiers,
-                                          const tVrchol& NewV) {
+void tKresleniKruhovyOblouk::ZmenBodCary(int16_t Cara, int32_t Poradi, Qt::KeyboardModifiers, const tVrchol& NewV) {
     if (Cara != 0) return;
     if (Poradi == 0) {
         const tBod d = Otoc(NewV.xx, NewV.yy, Uhel);

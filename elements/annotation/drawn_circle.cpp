@@ -12,6 +12,7 @@
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "document/element_hatching.h"
 #include "elements/annotation/annotation_services.h"
@@ -39,7 +40,7 @@ void tKresleniKruznice::Put(tStream& s) const {
 
 void tKresleniKruznice::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
-    Polomer = s.ReadDouble();
+    Polomer = ReadSizeOr(s, tKresleniKruznice(nullptr).Polomer);  // not a number or beyond any circle's: the default
     ZobrazitVe3D = s.ReadBool();
     Barva3DBgra = ReadBarva3D(s);
     if (LoadedFileVersion() > 6080) Srafovani.Get(s);  // older files: no hatching

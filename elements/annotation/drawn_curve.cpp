@@ -12,6 +12,7 @@
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "document/element_hatching.h"
 #include "document/polyline_walker.h"
@@ -56,7 +57,7 @@ void tKresleniKrivka::Get(tStream& s) {
     if (LoadedFileVersion() > 6221) {  // older files: no marks
         ZnackaNaKonciCary1 = tSipkaKoty(s.ReadByte());
         ZnackaNaKonciCary2 = tSipkaKoty(s.ReadByte());
-        ZnackaNaKonciVelikost = s.ReadDouble();
+        ZnackaNaKonciVelikost = ReadSizeOr(s, tKresleniKrivka(nullptr).ZnackaNaKonciVelikost);
     }
     ZobrazitVe3D = s.ReadBool();
     Barva3DBgra = ReadBarva3D(s);

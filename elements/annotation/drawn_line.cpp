@@ -8,6 +8,7 @@
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "elements/annotation/annotation_services.h"
 #include "elements/annotation/drawing_tools_3d.h"
@@ -57,16 +58,19 @@ void tKresleniUsecka::Put(tStream& s) const {
 
 void tKresleniUsecka::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
-    ZacatekX = s.ReadDouble();
-    ZacatekY = s.ReadDouble();
-    ZacatekVyska = s.ReadDouble();
-    KonecX = s.ReadDouble();
-    KonecY = s.ReadDouble();
-    KonecVyska = s.ReadDouble();
+    // an end off every plan is damage; a height or mark size not a number or
+    // beyond any line's takes the default
+    const tKresleniUsecka vychozi(nullptr);
+    ZacatekX = CheckedCoordinate(s.ReadDouble());
+    ZacatekY = CheckedCoordinate(s.ReadDouble());
+    ZacatekVyska = ReadSizeOr(s, vychozi.ZacatekVyska);
+    KonecX = CheckedCoordinate(s.ReadDouble());
+    KonecY = CheckedCoordinate(s.ReadDouble());
+    KonecVyska = ReadSizeOr(s, vychozi.KonecVyska);
     if (LoadedFileVersion() > 6220) {  // older files: no marks
         ZnackaNaKonciCary1 = tSipkaKoty(s.ReadByte());
         ZnackaNaKonciCary2 = tSipkaKoty(s.ReadByte());
-        ZnackaNaKonciVelikost = s.ReadDouble();
+        ZnackaNaKonciVelikost = ReadSizeOr(s, vychozi.ZnackaNaKonciVelikost);
     }
     ZobrazitVe3D = s.ReadBool();
     Barva3DBgra = ReadBarva3D(s);

@@ -16,6 +16,7 @@
 #include "core/old_format_readers.h"
 #include "core/palette.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "document/background_colours.h"
@@ -36,7 +37,8 @@ const tVolnyText* MinulyText() { return MinulyTextUlozeny().get(); }
 
 void UvolniMinulyText() { MinulyTextUlozeny().reset(); }
 
-tVolnyText::tVolnyText(tProjektZaklad* pr) : tPrvekPudorysu(pr), Pismo(NainstalovanePismo(SluzbyAnotaci().PismoText())) {}
+tVolnyText::tVolnyText(tProjektZaklad* pr)
+    : tPrvekPudorysu(pr), Pismo(NainstalovanePismo(SluzbyAnotaci().PismoText())) {}
 
 void tVolnyText::Put(tStream& s) const {
     tPrvekPudorysu::Put(s);
@@ -71,11 +73,14 @@ void tVolnyText::Put(tStream& s) const {
 void tVolnyText::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
     const uint16_t v = LoadedFileVersion();
-    MaxSirka = s.ReadDouble();
-    MaxVyska = s.ReadDouble();
+    // a size not a number or beyond any text's takes the default; an arrow
+    // point off every plan is damage
+    const tVolnyText vychozi(nullptr);
+    MaxSirka = ReadSizeOr(s, vychozi.MaxSirka);
+    MaxVyska = ReadSizeOr(s, vychozi.MaxVyska);
     Text = ReadStringFromStream(s, LoadedFileHasAnsiStrings());
     Pismo = ReadStringFromStream(s, LoadedFileHasAnsiStrings());
-    Velikost = s.ReadDouble();
+    Velikost = ReadSizeOr(s, vychozi.Velikost);
     if (v >= 6076) {
         Zalomit = s.ReadBool();
         Oriznout = s.ReadBool();
@@ -91,8 +96,13 @@ void tVolnyText::Get(tStream& s) {
     Skrtnute = s.ReadBool();
     VsechnaVelka = s.ReadBool();
     if (v <= 260) s.ReadByte();  // unused
-    ZarovnaniX = s.ReadByte();
-    if (v >= 6075) ZarovnaniY = s.ReadByte();
+    // an alignment the dialog does not offer takes the default
+    const uint8_t zx = s.ReadByte();
+    ZarovnaniX = zx <= 3 ? zx : vychozi.ZarovnaniX;
+    if (v >= 6075) {
+        const uint8_t zy = s.ReadByte();
+        ZarovnaniY = zy <= 2 ? zy : vychozi.ZarovnaniY;
+    }
     Ramecek = s.ReadBool();
     RamecekTesneKolemTextu = v >= 5071 ? s.ReadBool() : false;
     OdsazeniRameckuProcent = v >= 5071 ? s.ReadInt16() : int16_t(0);
@@ -101,12 +111,12 @@ void tVolnyText::Get(tStream& s) {
         ZnackaNaKonciCary = tSipkaKoty(s.ReadByte());
     else  // an arrow flag
         ZnackaNaKonciCary = s.ReadByte() ? tSipkaKoty::skSipkaStredniOtevrena : tSipkaKoty::skNic;
-    SipkaX1 = s.ReadDouble();
-    SipkaY1 = s.ReadDouble();
-    SipkaX2 = s.ReadDouble();
-    SipkaY2 = s.ReadDouble();
+    SipkaX1 = CheckedCoordinate(s.ReadDouble());
+    SipkaY1 = CheckedCoordinate(s.ReadDouble());
+    SipkaX2 = CheckedCoordinate(s.ReadDouble());
+    SipkaY2 = CheckedCoordinate(s.ReadDouble());
     if (v >= 260) Radkovani = s.ReadInt32();
-    if (v >= 3612) VelikostZnacky = s.ReadDouble();
+    if (v >= 3612) VelikostZnacky = ReadSizeOr(s, vychozi.VelikostZnacky);
     if (v >= 6014)
         PozadiBarvaBgra = s.ReadUInt32();
     else if (v >= 5235)  // a background flag: opaque white
@@ -343,8 +353,7 @@ void tVolnyText::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
     s.Skip(4);
     CaraBgra.BarvaBgra = ReadPaletteColorFromStream(s);
     // the oldest files drew palette entry 15 as black
-    if (ii.OpeningVer <= 122 && CaraBgra.BarvaBgra == PaletaBgra[15])
-        CaraBgra.BarvaBgra = 0xFF000000u;
+    if (ii.OpeningVer <= 122 && CaraBgra.BarvaBgra == PaletaBgra[15]) CaraBgra.BarvaBgra = 0xFF000000u;
     Velikost = s.ReadInt16() * 0.01 * ii.HlavniMer / 100;
     MaxVyska = Velikost;
     MaxSirka = 10 * Velikost;

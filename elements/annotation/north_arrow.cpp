@@ -7,6 +7,7 @@
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "document/element_list.h"
@@ -27,9 +28,12 @@ void tSeverka::Put(tStream& s) const {
 
 void tSeverka::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
-    Prumer = s.ReadDouble();
+    // a diameter not a number or beyond any arrow's, a style the dialog does
+    // not offer (0 to 5), take the default
+    const tSeverka vychozi(nullptr);
+    Prumer = ReadSizeOr(s, vychozi.Prumer);
     if (LoadedFileVersion() >= 5232) {
-        Typ = s.ReadInt32();
+        Typ = ReadCountOr(s, vychozi.Typ, 0, 5);
         Pismo = ReadStringFromStream(s, LoadedFileHasAnsiStrings());
         OznaceniSeveru = ReadStringFromStream(s, LoadedFileHasAnsiStrings());
         ZobrazitOznaceniSeveru = s.ReadBool();
@@ -126,7 +130,8 @@ void tSeverka::Zobraz(tPlatno& Kde, double ax, double ay, double) {
         }
         case 2:
         case 3: {
-            const tVectorD2 Q0 = L(R, 0), Q1 = L(R * c144, R * s144), Q2 = L(-kCos72 * R, 0), Q3 = L(R * c144, -R * s144);
+            const tVectorD2 Q0 = L(R, 0), Q1 = L(R * c144, R * s144), Q2 = L(-kCos72 * R, 0),
+                            Q3 = L(R * c144, -R * s144);
             if (Typ == 2)
                 vypln({Q0, Q1, Q2});
             else

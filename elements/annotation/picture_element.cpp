@@ -9,6 +9,7 @@
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "elements/annotation/annotation_services.h"
@@ -73,8 +74,10 @@ void tObrazekVProjektu::Put(tStream& s) const {
 
 void tObrazekVProjektu::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
-    Sirka = s.ReadDouble();
-    Vyska = s.ReadDouble();
+    // a size or scale not a number or beyond any picture's takes the default
+    const tObrazekVProjektu vychozi(nullptr);
+    Sirka = ReadSizeOr(s, vychozi.Sirka);
+    Vyska = ReadSizeOr(s, vychozi.Vyska);
     KreslitRamecek = s.ReadBool();
     const int32_t verze = LoadedFileVersion();
     if (verze > 4800) {
@@ -86,16 +89,16 @@ void tObrazekVProjektu::Get(tStream& s) {
         JasMaximalni = s.ReadByte();
     }
     if (verze > 4801) {
-        ZadaneMeritko = s.ReadDouble();
-        ZadanaUprava = s.ReadDouble();
+        ZadaneMeritko = ReadSizeOr(s, vychozi.ZadaneMeritko, 1e9);
+        ZadanaUprava = ReadSizeOr(s, vychozi.ZadanaUprava, 1e9);
     }
     VlozenyObrazek.Get(s);
     if (verze >= 4815) {
-        ZadanyBod1.xx = s.ReadDouble();
-        ZadanyBod1.yy = s.ReadDouble();
-        ZadanyBod2.xx = s.ReadDouble();
-        ZadanyBod2.yy = s.ReadDouble();
-        ZadanaDelka = s.ReadDouble();
+        ZadanyBod1.xx = ReadSizeOr(s, vychozi.ZadanyBod1.xx);
+        ZadanyBod1.yy = ReadSizeOr(s, vychozi.ZadanyBod1.yy);
+        ZadanyBod2.xx = ReadSizeOr(s, vychozi.ZadanyBod2.xx);
+        ZadanyBod2.yy = ReadSizeOr(s, vychozi.ZadanyBod2.yy);
+        ZadanaDelka = ReadSizeOr(s, vychozi.ZadanaDelka);
     }
 }
 
@@ -124,8 +127,8 @@ bool tObrazekVProjektu::DejObdelnikObrazku(double& x1, double& y1, double& x2, d
     y2 = Vyska / 2;
     if (VlozenyObrazek.TypVlozenehoObrazku() == tTypVlozenehoObrazku::tvoMetafile || !VlozenyObrazek.DodrzetProporce)
         return false;
-    tObrazek* o = VlozenyObrazek.DejObrazekAZamkni(false, nullptr, 0, 0, InverzeObrazovka, JasMinimalni,
-                                                    JasMaximalni, Prebarvit, BgraNaTColor(NovaBarvaBgra), true);
+    tObrazek* o = VlozenyObrazek.DejObrazekAZamkni(false, nullptr, 0, 0, InverzeObrazovka, JasMinimalni, JasMaximalni,
+                                                   Prebarvit, BgraNaTColor(NovaBarvaBgra), true);
     const bool ma = o && o->WidthOriginal() > 0 && o->HeightOriginal() > 0;
     if (ma) FitRectToAspectRatio(x1, y1, x2, y2, o->WidthOriginal(), o->HeightOriginal(), 1, 1);
     VlozenyObrazek.OdemkniObrazek(o);
@@ -309,14 +312,19 @@ void tObrazekVProjektu::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
         cv->SetOpacity(puvodni < 1 ? 1.0f : puvodni);
     }
     if (o && KreslitRamecek) {
-        tVectorD2 b[5] = {{ax - w / 2, ay + h / 2}, {ax + w / 2, ay + h / 2}, {ax + w / 2, ay - h / 2},
-                          {ax - w / 2, ay - h / 2}, {ax - w / 2, ay + h / 2}};
+        tVectorD2 b[5] = {{ax - w / 2, ay + h / 2},
+                          {ax + w / 2, ay + h / 2},
+                          {ax + w / 2, ay - h / 2},
+                          {ax - w / 2, ay - h / 2},
+                          {ax - w / 2, ay + h / 2}};
         for (tVectorD2& p : b) RotatePointAround(ax, ay, p.X, p.Y, theta);
         cv->PolyLine(b, 5);
     }
     if (!o && !Sel) {
-        tVectorD2 r[4] = {{ax - Sirka / 2, ay + Vyska / 2}, {ax + Sirka / 2, ay + Vyska / 2},
-                          {ax + Sirka / 2, ay - Vyska / 2}, {ax - Sirka / 2, ay - Vyska / 2}};
+        tVectorD2 r[4] = {{ax - Sirka / 2, ay + Vyska / 2},
+                          {ax + Sirka / 2, ay + Vyska / 2},
+                          {ax + Sirka / 2, ay - Vyska / 2},
+                          {ax - Sirka / 2, ay - Vyska / 2}};
         for (tVectorD2& p : r) RotatePointAround(ax, ay, p.X, p.Y, theta);
         cv->Line(r[0].X, r[0].Y, r[2].X, r[2].Y);
         cv->Line(r[1].X, r[1].Y, r[3].X, r[3].Y);

@@ -85,7 +85,12 @@ void tVlozenyObrazek::Get(tStream& s) {
     fUlozitDoProjektu = s.ReadBool();
     AktualizovatPriOtevreni = s.ReadBool();
     DodrzetProporce = s.ReadBool();
-    if (LoadedFileVersion() > 4660) fTypVlozenehoObrazku = tTypVlozenehoObrazku(s.ReadByte());
+    if (LoadedFileVersion() > 4660) {
+        // a kind no picture has is one read from its file
+        const uint8_t typ = s.ReadByte();
+        fTypVlozenehoObrazku = typ <= uint8_t(tTypVlozenehoObrazku::tvoMetafile) ? tTypVlozenehoObrazku(typ)
+                                                                                 : tTypVlozenehoObrazku::tvoZadny;
+    }
     if (LoadedFileVersion() > 5030) {
         fZadanaPuvodniSirka = s.ReadInt32();
         fZadanaPuvodniVyska = s.ReadInt32();

@@ -8,6 +8,7 @@
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "document/project_base.h"
@@ -30,7 +31,8 @@ QString tBodMerickePrimkyObj::FormatujCisloProEditaci(double aCislo) {
 
 int tBodyMerickePrimky::NajdiBod(double px, double py, const QString& aPoznamka) const {
     for (int i = 0; i < Count(); ++i)
-        if (Stejne(fBody[size_t(i)]->X, px) && Stejne(fBody[size_t(i)]->Y, py) && fBody[size_t(i)]->Poznamka == aPoznamka)
+        if (Stejne(fBody[size_t(i)]->X, px) && Stejne(fBody[size_t(i)]->Y, py) &&
+            fBody[size_t(i)]->Poznamka == aPoznamka)
             return i;
     return -1;
 }
@@ -77,12 +79,14 @@ void tMerickaPrimka::Put(tStream& s) const {
 
 void tMerickaPrimka::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
-    KonecX = s.ReadDouble();
-    KonecY = s.ReadDouble();
+    // an end off every plan is damage; a font size not a number or beyond
+    // any baseline's takes the default
+    KonecX = CheckedCoordinate(s.ReadDouble());
+    KonecY = CheckedCoordinate(s.ReadDouble());
     Nazev = ReadStringFromStream(s, LoadedFileHasAnsiStrings());
     Polarni = s.ReadBool();
     Pismo = ReadStringFromStream(s, LoadedFileHasAnsiStrings());
-    VelikostPisma = s.ReadDouble();
+    VelikostPisma = ReadSizeOr(s, tMerickaPrimka(nullptr).VelikostPisma);
     CaraHlavni = s.ReadByte();
     CaraVedlejsi = s.ReadByte();
     if (LoadedFileVersion() > 6012) PocetDesetinnychMist = s.ReadInt16();
@@ -105,8 +109,8 @@ void tMerickaPrimka::NactiBodyMerickePrimky(tStream& s) {
     for (int32_t i = 0; i < n; ++i) {
         auto b = std::make_unique<tBodMerickePrimkyObj>();
         b->Poznamka = ReadStringFromStream(s, LoadedFileHasAnsiStrings());
-        b->X = s.ReadDouble();
-        b->Y = s.ReadDouble();
+        b->X = CheckedCoordinate(s.ReadDouble());
+        b->Y = CheckedCoordinate(s.ReadDouble());
         nove.Add(std::move(b));
     }
     fBody = std::move(nove);
@@ -273,7 +277,8 @@ void tMerickaPrimka::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
         if (std::unique_ptr<tUniCanvasTextLayout> l = cv->CreateTextLayout(p)) cv->DrawTextLayout(*l, barva, 1);
     };
     text(ax + 0.2, ay + 0.1, ax, ay, 0, 2, QString::fromUtf16(kSipka), Pismo, false);
-    text(ax + KonecX + 0.4, ay + KonecY + 0.9, ax + KonecX, ay + KonecY, 0, 0, cislo(DejDelkuMerickePrimky()), Pismo, true);
+    text(ax + KonecX + 0.4, ay + KonecY + 0.9, ax + KonecX, ay + KonecY, 0, 0, cislo(DejDelkuMerickePrimky()), Pismo,
+         true);
     for (int i = 0; i < fBody.Count(); ++i) {
         const tBodMerickePrimkyObj& b = *fBody[i];
         double axp = b.X, ayp = b.Y, fx = 0, fy = b.Y;

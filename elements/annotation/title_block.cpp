@@ -10,6 +10,7 @@
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "document/background_colours.h"
@@ -177,30 +178,34 @@ void tPopisovePole::Put(tStream& s) const {
 void tPopisovePole::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
     const uint16_t v = LoadedFileVersion();
+    // a size or boundary not a number or beyond any block's takes the default
+    const tPopisovePole vychozi(nullptr);
     Typ = s.ReadByte();
-    Sirka = s.ReadDouble();
-    Vyska = s.ReadDouble();
+    Sirka = ReadSizeOr(s, vychozi.Sirka);
+    Vyska = ReadSizeOr(s, vychozi.Vyska);
     Pismo = ReadStringFromStream(s, LoadedFileHasAnsiStrings());
-    StdVelikost = s.ReadDouble();
+    StdVelikost = ReadSizeOr(s, vychozi.StdVelikost);
     StdPar = s.ReadInt32();
     if (v > 6001) {
         PozadiBarvaBgra = s.ReadUInt32();
         VnejsiOkrajBarvaBgra = s.ReadUInt32();
-        VnejsiOkrajSirka = s.ReadDouble();
+        VnejsiOkrajSirka = ReadSizeOr(s, vychozi.VnejsiOkrajSirka);
     } else if (s.ReadByte() != 0) {
         PozadiBarvaBgra = 0xFFFFFFFFu;
     }
     if (v > 323) Natoceni = s.ReadByte();
     BunkyObj.Get(s);
     if (v > 3520)
-        for (double& p : PoziceSloupcu) p = s.ReadDouble();
+        for (size_t i = 0; i < PoziceSloupcu.size(); ++i) PoziceSloupcu[i] = ReadSizeOr(s, vychozi.PoziceSloupcu[i]);
     if (v > 6101) {
         const int32_t K = s.ReadCount(8);
         const int32_t M = K > 0 ? s.ReadCount(8 * int64_t(K)) : std::max(s.ReadInt32(), 0);
         for (int32_t k = 0; k < K; ++k)
             for (int32_t m = 0; m < M; ++m) {
                 const double h = s.ReadDouble();
-                if (k < 4 && m < 10) PoziceRadku[size_t(k)][size_t(m)] = h;
+                if (k < 4 && m < 10)
+                    PoziceRadku[size_t(k)][size_t(m)] =
+                        FiniteOr(h, vychozi.PoziceRadku[size_t(k)][size_t(m)], kNejvetsiRozmerPrvku);
             }
     }
     if (v > 3620) Logo.Get(s);

@@ -1,6 +1,7 @@
 #include "elements/annotation/title_block_cells.h"
 
 #include "core/file_version.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "elements/annotation/annotation_services.h"
@@ -74,7 +75,7 @@ void tBunkaPopPoleNova0::Put(tStream& s) const {
 
 void tBunkaPopPoleNova0::Get(tStream& s) {
     Text = ReadStringFromStream(s, LoadedFileHasAnsiStrings());
-    Velikost = s.ReadDouble();
+    Velikost = ReadSizeOr(s, tBunkaPopPoleNova0().Velikost);  // not a number or beyond any cell's: the block's size
     if (LoadedFileVersion() > 6086) VelikostVProcentech = s.ReadBool();
     Tucne = s.ReadBool();
     Kurziva = s.ReadBool();
@@ -114,8 +115,8 @@ void tBunkyPopPoleObj::Get(tStream& s) {
             b[1].Text = ReadStringFromStream(s, LoadedFileHasAnsiStrings());
             s.ReadInt32();
             s.ReadInt32();
-            b[0].Velikost = s.ReadDouble();
-            b[1].Velikost = s.ReadDouble();
+            b[0].Velikost = ReadSizeOr(s, tBunkaPopPoleNova0().Velikost);
+            b[1].Velikost = ReadSizeOr(s, tBunkaPopPoleNova0().Velikost);
         }
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include "core/file_version.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
@@ -11,8 +13,6 @@
 namespace {
 
 using Teren = TerenFixture;
-
-constexpr double kPi = 3.14159265358979323846;
 
 /// 400 points at random places of a 50 m square, joined by the automatic
 /// triangulation from one edge, the triangles sorted for height queries.
@@ -42,8 +42,8 @@ QByteArray Zapis(const tObjektQv& o) {
 
 TEST_F(Teren, EdgeListRunsClockwiseAndTheNextEdgeWrapsAround) {
     auto* s = Bod(0, 0, 0);
-    auto* p350 = Bod(std::cos(350 * kPi / 180), std::sin(350 * kPi / 180), 0);
-    auto* p10 = Bod(std::cos(10 * kPi / 180), std::sin(10 * kPi / 180), 0);
+    auto* p350 = Bod(std::cos(350 * std::numbers::pi / 180), std::sin(350 * std::numbers::pi / 180), 0);
+    auto* p10 = Bod(std::cos(10 * std::numbers::pi / 180), std::sin(10 * std::numbers::pi / 180), 0);
     auto* e10 = Usecka(s, p10);
     auto* e350 = Usecka(s, p350);
     ASSERT_EQ(s->SeznamHran.size(), 2u);

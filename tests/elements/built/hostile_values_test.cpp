@@ -9,21 +9,6 @@
 // targets' kept reproducers are.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QImage>
-#include <cmath>
-#include <functional>
-#include <limits>
-#include <memory>
-
-#include "canvas/drawing_target.h"
-#include "canvas/uni_canvas.h"
-#include "core/stream.h"
-#include "document/element_core_state.h"
-#include "document/project.h"
-#include "document/project_clipboard.h"
 #include "elements/built/climbing_frame.h"
 #include "elements/built/clothes_dryer.h"
 #include "elements/built/fences.h"
@@ -33,33 +18,9 @@
 #include "elements/built/register_built_elements.h"
 #include "elements/built/stairs.h"
 #include "plantdb/project_plant_services.h"
-#include "platform/clipboard.h"
-#include "support/fake_clipboard.h"
-#include "support/fake_user_interaction.h"
+#include "support/hostile_values.h"
 
 namespace {
-
-constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
-
-void Cara(tLomenice& l, std::initializer_list<tBod> body) {
-    std::vector<tVrchol> v;
-    for (const tBod& b : body) v.push_back({b.xx, b.yy, 0});
-    l.OdstranCary();
-    l.VytvorCaru(int32_t(v.size()), v.data(), 0xF001);
-}
-
-struct tNepratelskyPripad {
-    const char* Nazev;
-    /// Makes the element of the project with its hostile values.
-    std::function<tObjektQv*(tProjekt*)> Prvek;
-    /// What the element read back holds.
-    std::function<void(tObjektQv&)> Precteny;
-};
-
-template <class T>
-T& Jako(tObjektQv& e) {
-    return dynamic_cast<T&>(e);
-}
 
 const std::vector<tNepratelskyPripad>& Pripady() {
     static const std::vector<tNepratelskyPripad> p{
@@ -233,51 +194,6 @@ const std::vector<tNepratelskyPripad>& Pripady() {
     return p;
 }
 
-/// A painter target on the picture showing the square of the side (metres)
-/// centred on (x, y).
-void Priprav(tPlatno& k, QImage& img, double x, double y, double strana) {
-    img.fill(Qt::white);
-    k.PripravProPainter(&img, img.rect(), true, false);
-    k.fKX = img.width() / strana;
-    k.fKY = -k.fKX;
-    k.PosunX = x - strana / 2;
-    k.PosunY = y - strana / 2 * img.height() / img.width();
-    k.PlusX = 0;
-    k.PlusY = img.height();
-    k.Meritko = 100;
-    k.RastrKrat = 1;
-    k.TransPrjXy(0, img.height(), k.LimX1, k.LimY1);
-    k.TransPrjXy(img.width(), 0, k.LimX2, k.LimY2);
-    k.BezierNLQ1 = k.TransPrj(1) * k.TransPrj(1);
-    k.BezierNLQ0 = k.TransPrj(3) * k.TransPrj(3);
-    k.ZakladniVelikostSymbolu = k.TransPrj(6);
-}
-
-/// Draws the element close up (2 m across) and whole (200 km across), each
-/// redraw checked against a second.
-void KresliAMer(tProjekt& pr, tObjektQv& e, const char* nazev) {
-    for (double strana : {2.0, 200000.0}) {
-        QImage img(320, 240, QImage::Format_ARGB32_Premultiplied);
-        tPlatno k;
-        Priprav(k, img, e.GetX(), e.GetY(), strana);
-        k.Projekt = &pr;
-        QElapsedTimer t;
-        t.start();
-        k.UniCanvas->BeginDraw();
-        e.PripravBBox2D();
-        e.Zobraz(k, e.GetX(), e.GetY(), 0);
-        k.UniCanvas->EndDraw();
-        EXPECT_LT(t.elapsed(), 1000) << nazev << " drawn " << strana << " m across";
-    }
-}
-
-void Zapis(const QString& slozka, const QString& nazev, const QByteArray& bajty) {
-    QDir().mkpath(slozka);
-    QFile f(slozka + QLatin1Char('/') + nazev);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bajty);
-}
-
 class HostileValues : public testing::TestWithParam<size_t> {
 protected:
     void SetUp() override {
@@ -288,49 +204,12 @@ protected:
 };
 
 TEST_P(HostileValues, OpenAndPasteWithValuesTheElementCanDrawAndDrawWithinASecond) {
-    const tNepratelskyPripad& c = Pripady()[GetParam()];
-    QByteArray projekt, schranka;
-    {
-        tProjekt zdroj;
-        bool ok = false;
-        zdroj.PridejPrvek(&zdroj.VsechnyPrvky, c.Prvek(&zdroj), true, ok);
-        tMemoryStream s;
-        zdroj.Put(s);
-        projekt = s.Data();
-        tMemoryStream m;
-        zdroj.VsechnyPrvky.Put(m, true);
-        schranka = m.Data();
-    }
-    if (const QString kam = qEnvironmentVariable("FLORVANE_WRITE_REPRODUCERS"); !kam.isEmpty()) {
-        Zapis(kam + QStringLiteral("/project_draw"), QString::fromUtf8(c.Nazev) + QStringLiteral(".prj"), projekt);
-        Zapis(kam + QStringLiteral("/clipboard_elements"), QString::fromUtf8(c.Nazev) + QStringLiteral(".bin"),
-              schranka);
-    }
-
-    tProjekt otevreny;
-    otevreny.NazevSouboru = QStringLiteral("/jinde/Zahrada.prj");
-    tMemoryStream vstup(projekt);
-    otevreny.Loading = true;
-    otevreny.Get(vstup, false);
-    otevreny.Loading = false;
-    EXPECT_TRUE(FakeUser().fQuestions.isEmpty()) << c.Nazev;
-    ASSERT_EQ(otevreny.VsechnyPrvky.Count(), 1) << c.Nazev;
-    c.Precteny(*otevreny.VsechnyPrvky[0]);
-    KresliAMer(otevreny, *otevreny.VsechnyPrvky[0], c.Nazev);
-
-    FakeClipboard().SetBytes(ClipboardFormat(QString::fromUtf8(kFormatSchrankyPrvky)), schranka);
-    tProjekt cil;
-    cil.SchrankaProjektu().PasteFromClipboard(nullptr);
-    ASSERT_EQ(cil.VsechnyPrvky.Count(), 1) << c.Nazev;
-    c.Precteny(*cil.VsechnyPrvky[0]);
-    KresliAMer(cil, *cil.VsechnyPrvky[0], c.Nazev);
+    OverNepratelskyPripad(Pripady()[GetParam()]);
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltElements, HostileValues, testing::Range<size_t>(0, Pripady().size()),
                          [](const testing::TestParamInfo<size_t>& i) {
-                             QString n = QString::fromUtf8(Pripady()[i.param].Nazev);
-                             n.replace(QLatin1Char('_'), QString());
-                             return n.toStdString();
+                             return NazevNepratelskehoPripadu(Pripady(), i.param);
                          });
 
 }  // namespace
