@@ -25,17 +25,17 @@ namespace {
 tSluzba<const iPomuckyKresleni, iPomuckyKresleni> gPomucky("pomůcky kreslení pohledu");
 tSluzba<const iPodkladyKresleni, iPodkladyKresleni> gPodklady("kreslení podkladů WMS a DXF");
 tSluzba<const iRozvrzeniKresleni, iRozvrzeniKresleni> gRozvrzeni("kreslení rozvržení tisku");
-tSluzba<const iTerenyKresleni, iTerenyKresleni> gTereny("kreslení terénů");
+tSluzba<const iTerenyKresleni, iTerenyKresleni> gTerenyKresleni("kreslení terénů");
 }  // namespace
 
 const iPomuckyKresleni& PomuckyKresleni() { return gPomucky(); }
 const iPodkladyKresleni& PodkladyKresleni() { return gPodklady(); }
 const iRozvrzeniKresleni& RozvrzeniKresleni() { return gRozvrzeni(); }
-const iTerenyKresleni& TerenyKresleni() { return gTereny(); }
+const iTerenyKresleni& TerenyKresleni() { return gTerenyKresleni(); }
 void InstalujPomuckyKresleni(const iPomuckyKresleni* aSluzba) { gPomucky.Instaluj(aSluzba); }
 void InstalujPodkladyKresleni(const iPodkladyKresleni* aSluzba) { gPodklady.Instaluj(aSluzba); }
 void InstalujRozvrzeniKresleni(const iRozvrzeniKresleni* aSluzba) { gRozvrzeni.Instaluj(aSluzba); }
-void InstalujTerenyKresleni(const iTerenyKresleni* aSluzba) { gTereny.Instaluj(aSluzba); }
+void InstalujTerenyKresleni(const iTerenyKresleni* aSluzba) { gTerenyKresleni.Instaluj(aSluzba); }
 
 void iPomuckyKresleni::ZobrazVodiciCaru(tPlatno&, tVodiciCara&) const { ShowNotAvailable(); }
 void iPomuckyKresleni::DrawGrid(tPlatno&, const tRastrObj&, double, double, double, double, double, double) const {

@@ -9,7 +9,7 @@
 
 namespace {
 
-tSluzba<const iDialogyLegendy, iDialogyLegendy> gDialogy("okna seznamu rostlin");
+tSluzba<const iDialogyLegendy, iDialogyLegendy> gDialogyLegendy("okna seznamu rostlin");
 
 }  // namespace
 
@@ -19,8 +19,8 @@ bool iDialogyLegendy::VlastnostiLegendy(tLegenda&) const {
     return false;
 }
 
-const iDialogyLegendy& DialogyLegendy() { return gDialogy(); }
-void InstalujDialogyLegendy(const iDialogyLegendy* aSluzba) { gDialogy.Instaluj(aSluzba); }
+const iDialogyLegendy& DialogyLegendy() { return gDialogyLegendy(); }
+void InstalujDialogyLegendy(const iDialogyLegendy* aSluzba) { gDialogyLegendy.Instaluj(aSluzba); }
 
 void ZobrazLegendu(tProjekt& P) {
     Sestav(P.Legenda, P, nullptr);

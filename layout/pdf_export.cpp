@@ -22,7 +22,7 @@
 
 namespace {
 
-tSluzba<const iDialogyExportuPdf, iDialogyExportuPdf> gDialogy("dialogy exportu do PDF");
+tSluzba<const iDialogyExportuPdf, iDialogyExportuPdf> gDialogyExportuPdf("dialogy exportu do PDF");
 
 }  // namespace
 
@@ -37,8 +37,8 @@ bool iDialogyExportuPdf::SouborPdf(const QString&, const QString&, QString&) con
     return false;
 }
 
-const iDialogyExportuPdf& DialogyExportuPdf() { return gDialogy(); }
-void InstalujDialogyExportuPdf(const iDialogyExportuPdf* aSluzba) { gDialogy.Instaluj(aSluzba); }
+const iDialogyExportuPdf& DialogyExportuPdf() { return gDialogyExportuPdf(); }
+void InstalujDialogyExportuPdf(const iDialogyExportuPdf* aSluzba) { gDialogyExportuPdf.Instaluj(aSluzba); }
 
 QString ProposePdfFileName(const QString& aSouborProjektu, const std::vector<tRozvrzeniTisku*>& aSeznam, int i,
                            bool aViceRozvrzeniJednotlive, const QString& aPredmet) {

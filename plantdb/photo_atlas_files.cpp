@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr uint16_t kVerze = 6280;
+constexpr uint16_t kVerzeAtlasu = 6280;
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
@@ -48,7 +48,7 @@ void tAdresareFotek::CopyFrom(const tAdresareFotek* aZdroj) {
 
 void tAdresareFotek::Put(tStream& s) const {
     s.WriteBytes(QByteArray("FO1\x1A", 4));
-    s.WriteUInt16(kVerze);
+    s.WriteUInt16(kVerzeAtlasu);
     s.WriteUInt16(uint16_t(Polozky.size()));
     s.WriteUInt16(0);
     for (const tAdresarFotekObj& a : Polozky) {

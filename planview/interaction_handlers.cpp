@@ -13,10 +13,10 @@
 #include "planview/view_settings_config.h"
 
 namespace {
-constexpr double kPohyb = 1e-8;
+constexpr double kPohybTahu = 1e-8;
 
-bool Lisi(double x1, double y1, double x2, double y2) {
-    return std::fabs(x1 - x2) > kPohyb || std::fabs(y1 - y2) > kPohyb;
+bool LisiPoloha(double x1, double y1, double x2, double y2) {
+    return std::fabs(x1 - x2) > kPohybTahu || std::fabs(y1 - y2) > kPohybTahu;
 }
 
 /// The screen density factor of the window.
@@ -52,7 +52,7 @@ void tObsluha::MouseDown(Qt::MouseButton aButton, Qt::KeyboardModifiers, double 
 }
 
 void tObsluha::MouseMove(Qt::KeyboardModifiers, double aX, double aY) {
-    if (AktButtons == Qt::NoButton || !Lisi(aX, aY, LastX, LastY)) return;
+    if (AktButtons == Qt::NoButton || !LisiPoloha(aX, aY, LastX, LastY)) return;
     NoveSouradnice(aX, aY);
     VyvolejPrekresleniRodice(uint8_t(tCastiObrazu::coObsluha));
 }
@@ -194,7 +194,7 @@ void tZmenaMeritka::Zobraz(tPlatno& Kde) {
 // -------------------------------------------------------------------- pan
 
 void tPosunVykresu::NoveSouradnice(double x, double y) {
-    if (!Lisi(x, y, LastX, LastY)) return;
+    if (!LisiPoloha(x, y, LastX, LastY)) return;
     LastX = x;
     LastY = y;
     Rodic->PripravCasovacObsuhy(50);
@@ -215,7 +215,7 @@ void tPosunVykresu::OnTimer() { Proved(false); }
 
 void tPosunVykresu::MouseUp(Qt::MouseButton aButton, Qt::KeyboardModifiers aShift, double aX, double aY) {
     tObsluha::MouseUp(aButton, aShift, aX, aY);
-    if (Lisi(LastX, LastY, PrvneX, PrvneY)) {
+    if (LisiPoloha(LastX, LastY, PrvneX, PrvneY)) {
         Proved(false);
         VyvolejPrekresleniRodice(uint8_t(tCastiObrazu::coObsluha));
     }

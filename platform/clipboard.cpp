@@ -8,7 +8,7 @@ namespace {
 
 const QString kText = QStringLiteral("text/plain");
 
-tMemoryClipboard gHeadless;
+tMemoryClipboard gHeadlessClipboard;
 tClipboard* gClipboard = nullptr;
 
 QString MimeSuffix(const QString& name) {
@@ -69,4 +69,4 @@ void tMemoryClipboard::SetText(const QString& text) { SetBlocks({{kText, text.to
 QString tMemoryClipboard::Text() const { return QString::fromUtf8(Data(kText)); }
 
 void SetClipboard(tClipboard* clipboard) { gClipboard = clipboard; }
-tClipboard& Clipboard() { return gClipboard ? *gClipboard : gHeadless; }
+tClipboard& Clipboard() { return gClipboard ? *gClipboard : gHeadlessClipboard; }

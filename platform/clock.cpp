@@ -21,7 +21,7 @@ private:
     int fInterval = 0;
 };
 
-tSystemClock gHeadless;  // used until the program or a test installs its own clock
+tSystemClock gHeadlessClock;  // used until the program or a test installs its own clock
 tClock* gClock = nullptr;
 
 }  // namespace
@@ -36,7 +36,7 @@ int64_t tSystemClock::MonotonicMs() const {
 std::unique_ptr<tTimer> tSystemClock::CreateTimer(std::function<void()>) { return std::make_unique<tInertTimer>(); }
 
 void SetClock(tClock* clock) { gClock = clock; }
-tClock& Clock() { return gClock ? *gClock : gHeadless; }
+tClock& Clock() { return gClock ? *gClock : gHeadlessClock; }
 
 QDateTime Now() { return Clock().Now(); }
 QDate Today() { return Clock().Now().date(); }

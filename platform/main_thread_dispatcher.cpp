@@ -30,13 +30,13 @@ private:
     std::thread::id fMain = std::this_thread::get_id();  // the thread that starts the program
 };
 
-tHeadlessDispatcher gHeadless;
+tHeadlessDispatcher gHeadlessDispatcher;
 tMainThreadDispatcher* gDispatcher = nullptr;
 
 }  // namespace
 
 void SetMainThreadDispatcher(tMainThreadDispatcher* dispatcher) { gDispatcher = dispatcher; }
-tMainThreadDispatcher& MainThreadDispatcher() { return gDispatcher ? *gDispatcher : gHeadless; }
+tMainThreadDispatcher& MainThreadDispatcher() { return gDispatcher ? *gDispatcher : gHeadlessDispatcher; }
 
 namespace {
 thread_local tBezHlavnihoVlakna* tBezHlavnihoVlaknaZde = nullptr;

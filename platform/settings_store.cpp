@@ -4,7 +4,7 @@
 
 namespace {
 
-tMemorySettingsStore gHeadless;
+tMemorySettingsStore gHeadlessSettings;
 tSettingsStore* gStore = nullptr;
 
 QString EncodedName(const QString& name) {
@@ -103,4 +103,4 @@ bool tMemorySettingsStore::HasChildren(const QString& key) const {
 }
 
 void SetSettingsStore(tSettingsStore* store) { gStore = store; }
-tSettingsStore& SettingsStore() { return gStore ? *gStore : gHeadless; }
+tSettingsStore& SettingsStore() { return gStore ? *gStore : gHeadlessSettings; }

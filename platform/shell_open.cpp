@@ -13,7 +13,7 @@ public:
     }
 };
 
-tHeadlessShellOpen gHeadless;
+tHeadlessShellOpen gHeadlessShellOpen;
 tShellOpen* gServices = nullptr;
 
 QUrl ExistingLocalFile(const QString& path) {
@@ -26,7 +26,7 @@ QUrl ExistingLocalFile(const QString& path) {
 }  // namespace
 
 void SetShellOpen(tShellOpen* services) { gServices = services; }
-tShellOpen& ShellOpener() { return gServices ? *gServices : gHeadless; }
+tShellOpen& ShellOpener() { return gServices ? *gServices : gHeadlessShellOpen; }
 
 QUrl ShellOpenUrl(const QString& target) {
     const QString trimmed = target.trimmed();

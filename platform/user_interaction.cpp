@@ -33,13 +33,13 @@ private:
     }
 };
 
-tHeadlessUserInteraction gHeadless;
+tHeadlessUserInteraction gHeadlessUser;
 tUserInteraction* gServices = nullptr;
 
 }  // namespace
 
 void SetUserInteraction(tUserInteraction* services) { gServices = services; }
-tUserInteraction& UserInteraction() { return gServices ? *gServices : gHeadless; }
+tUserInteraction& UserInteraction() { return gServices ? *gServices : gHeadlessUser; }
 
 namespace {
 

@@ -8,6 +8,8 @@ cd "$ROOT"
 start=$(date +%s)
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$JOBS"
+built=$(date +%s)
+echo "build finished in $(( built - start )) s"
 export LP_NUM_THREADS=2
 # The printing test prints to a CUPS PDF queue "PDF": start the scheduler and
 # add the queue when they are missing (and the machine lets us).
@@ -21,4 +23,4 @@ if lpstat -r >/dev/null 2>&1 && ! lpstat -p PDF >/dev/null 2>&1 && [ -f "$ppd" ]
 fi
 xvfb-run -a -s "-screen 0 1920x1080x24" \
   ctest --test-dir build/debug --output-on-failure -j "$JOBS" "$@"
-echo "scripts/test.sh finished in $(( $(date +%s) - start )) s"
+echo "scripts/test.sh finished in $(( $(date +%s) - start )) s (build $(( built - start )) s, tests $(( $(date +%s) - built )) s)"

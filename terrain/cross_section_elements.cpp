@@ -22,7 +22,7 @@
 namespace {
 
 template <class T>
-std::unique_ptr<tObjektQv> Vytvor(tProjektZaklad* pr) {
+std::unique_ptr<tObjektQv> VytvorPrurez(tProjektZaklad* pr) {
     return std::make_unique<T>(pr);
 }
 
@@ -364,6 +364,6 @@ void tPrurezTerenemVTisku::Zobraz(tPlatno& Kde, double ax, double ay, double au)
 }
 
 void InstalujPrvkyRezu() {
-    RegisterElementFactory(kKodPrurezTerenem, &Vytvor<tPrurezTerenem>);
-    RegisterElementFactory(kKodPrurezTerenemVTisku, &Vytvor<tPrurezTerenemVTisku>);
+    RegisterElementFactory(kKodPrurezTerenem, &VytvorPrurez<tPrurezTerenem>);
+    RegisterElementFactory(kKodPrurezTerenemVTisku, &VytvorPrurez<tPrurezTerenemVTisku>);
 }

@@ -56,13 +56,13 @@ public:
     }
 };
 
-const tTeren3DModelu gTeren3D;
+const tTeren3DModelu gTeren3DModelu;
 const tTerenStavebModelu gTerenStaveb;
 
 }  // namespace
 
 void InstalujSluzbyTerenu3D() {
-    InstalujTeren3D(&gTeren3D);
+    InstalujTeren3D(&gTeren3DModelu);
     InstalujTerenStaveb(&gTerenStaveb);
     TerenPlochy3D().ZjistiVysku = [](tPlatno& Kde, double x, double y, double& aVyska) {
         int32_t posledni = -1;

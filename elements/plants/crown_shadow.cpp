@@ -29,12 +29,12 @@ bool ProfilJeKonvexni(const std::vector<TVector3f>& p) {
     return true;
 }
 
-struct tBodObrysu {
+struct tBodStinu {
     double u, v;
     TVector3f Vrchol;
 };
 
-double Otoceni(const tBodObrysu& o, const tBodObrysu& a, const tBodObrysu& b) {
+double Otoceni(const tBodStinu& o, const tBodStinu& a, const tBodStinu& b) {
     return (a.u - o.u) * (b.v - o.v) - (a.v - o.v) * (b.u - o.u);
 }
 
@@ -83,7 +83,7 @@ std::vector<TVector3f> ObrysStinuKoruny(const std::vector<TVector3f>& aProfil, i
     const double du = Delka(u);
     u = {u.X / du, u.Y / du, u.Z / du};
     const TVector3d v = Vektorovy(smer, u);
-    std::vector<tBodObrysu> body;
+    std::vector<tBodStinu> body;
     auto pridej = [&](const TVector3f& b) {
         const TVector3d x{b.X, b.Y, b.Z};
         body.push_back({Skalarni(x, u), Skalarni(x, v), b});
@@ -96,9 +96,9 @@ std::vector<TVector3f> ObrysStinuKoruny(const std::vector<TVector3f>& aProfil, i
     }
     pridej(aProfil.back());
     std::sort(body.begin(), body.end(),
-              [](const tBodObrysu& a, const tBodObrysu& b) { return a.u < b.u || (a.u == b.u && a.v < b.v); });
+              [](const tBodStinu& a, const tBodStinu& b) { return a.u < b.u || (a.u == b.u && a.v < b.v); });
     // the convex outline by its lower and upper chains; points on a side are left out
-    std::vector<tBodObrysu> obrys(2 * body.size());
+    std::vector<tBodStinu> obrys(2 * body.size());
     size_t k = 0;
     for (size_t i = 0; i < body.size(); ++i) {
         while (k >= 2 && Otoceni(obrys[k - 2], obrys[k - 1], body[i]) <= 0) --k;

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double kMsZaDen = 86400000.0;
+constexpr double kMsZaDenUklidu = 86400000.0;
 /// An emptied server folder stays until it is this old (days), so a folder
 /// that a fetch has just made is not taken from under it.
 constexpr double kStariPrazdneSlozky = 0.1;
@@ -91,7 +91,7 @@ void tHttpCacheUklid::SectiVelikosti(const QString& aSlozka, int aHloubka) {
             if (aHloubka > 0) SectiVelikosti(f.absoluteFilePath(), aHloubka - 1);
         } else if (f.isFile()) {
             // a half to the even day, as the rest of the program rounds
-            const double dni = double(f.lastModified().msecsTo(Dnesek)) / kMsZaDen;
+            const double dni = double(f.lastModified().msecsTo(Dnesek)) / kMsZaDenUklidu;
             const int64_t stari = std::clamp<int64_t>(int64_t(std::nearbyint(dni)), 0, posledni);
             fVelikostiDleStari[size_t(stari)] += f.size();
         }
@@ -108,7 +108,7 @@ QDateTime tHttpCacheUklid::DejHraniciStari() const {
         if (soucet > limit) break;
         ++i;
     }
-    return Dnesek.addMSecs(-i * int64_t(kMsZaDen));
+    return Dnesek.addMSecs(-i * int64_t(kMsZaDenUklidu));
 }
 
 bool tHttpCacheUklid::SmazStarsi(const QString& aSlozka, int aHloubka, const QDateTime& aHranice,
@@ -124,7 +124,7 @@ bool tHttpCacheUklid::SmazStarsi(const QString& aSlozka, int aHloubka, const QDa
                 prazdna = false;
                 continue;
             }
-            const bool stara = double(f.lastModified().msecsTo(Now())) / kMsZaDen > kStariPrazdneSlozky;
+            const bool stara = double(f.lastModified().msecsTo(Now())) / kMsZaDenUklidu > kStariPrazdneSlozky;
             if (!SmazStarsi(f.absoluteFilePath(), aHloubka - 1, aHranice, stara)) prazdna = false;
         } else if (f.lastModified() < aHranice) {
             if (!QFile::remove(f.absoluteFilePath()) && QFileInfo::exists(f.absoluteFilePath())) prazdna = false;

@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr int64_t kMsZaDen = 86400000;
+constexpr int64_t kMsZaDenWms = 86400000;
 
-QDateTime PredDny(double aDni) { return Now().addMSecs(-int64_t(aDni * double(kMsZaDen))); }
+QDateTime PredDny(double aDni) { return Now().addMSecs(-int64_t(aDni * double(kMsZaDenWms))); }
 
 }  // namespace
 
