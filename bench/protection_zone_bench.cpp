@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "bench/large_plan_file.h"
+#include "document/project_clipboard.h"
 #include "elements/plants/row_planting.h"
 #include "irrigation/utility_line.h"
 
@@ -169,7 +170,7 @@ double Zdvoj(tImport& im) {
     for (tObjektQv* p : pr.VsechnyPrvky)
         if (!dynamic_cast<tIngSite*>(p)) pr.Vyber.Add(p, false);
     const auto t0 = std::chrono::steady_clock::now();
-    pr.Duplikovat(nullptr);
+    pr.SchrankaProjektu().Duplikovat(nullptr);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
