@@ -84,7 +84,7 @@ struct tZdrojeFotek {
 };
 tZdrojeFotek& ZdrojeFotek();
 
-class tDrevina;
+struct tDrevina;
 /// Appends the photos of a plant record from the allowed collections, in
 /// this order: the user's own photos, the program's set and the conifer
 /// atlas (each of the two only when it is linked in).
