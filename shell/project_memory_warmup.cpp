@@ -30,7 +30,9 @@ tPametProProjekty::tPametProProjekty(int64_t aBajtu) {
     char* od = pred;
     for (void* k : kusy)
         if (char* c = static_cast<char*>(k); c != nullptr && c < od && c + kKus <= po) od = c;
-    Spust(od, po - od);
+    // the heap may grow by more than was asked (the pad it keeps at its top):
+    // only the asked part is made ready
+    Spust(od, std::min<int64_t>(po - od, int64_t(kusy.size() * kKus)));
 }
 
 tPametProProjekty::tPametProProjekty(int64_t aBajtu, tHaldaVlakna aHalda) {
