@@ -22,6 +22,7 @@
 #include "elements/built/register_built_elements.h"
 #include "elements/plants/register_plant_elements.h"
 #include "planview/drawing_services.h"
+#include "support/painter_picture_target.h"
 #include "plantdb/project_plant_services.h"
 #include "platform/platform_services.h"
 #include "platform/user_interaction.h"
@@ -119,23 +120,7 @@ tFuzzState& State() {
 double Stred(double v) { return std::isfinite(v) && std::fabs(v) < 1e9 ? v : 0; }
 
 /// A painter target on the picture at 30 pixels a metre, centred on (x, y).
-void PripravPainter(tPlatno& k, QImage& img, double x, double y) {
-    img.fill(Qt::white);
-    k.PripravProPainter(&img, img.rect(), true, false);
-    k.fKX = 30;
-    k.fKY = -30;
-    k.PosunX = x - img.width() / 60.0;
-    k.PosunY = y - img.height() / 60.0;
-    k.PlusX = 0;
-    k.PlusY = img.height();
-    k.Meritko = 100;
-    k.RastrKrat = 1;
-    k.TransPrjXy(0, img.height(), k.LimX1, k.LimY1);
-    k.TransPrjXy(img.width(), 0, k.LimX2, k.LimY2);
-    k.BezierNLQ1 = k.TransPrj(1) * k.TransPrj(1);
-    k.BezierNLQ0 = k.TransPrj(3) * k.TransPrj(3);
-    k.ZakladniVelikostSymbolu = k.TransPrj(6);
-}
+void PripravPainter(tPlatno& k, QImage& img, double x, double y) { PripravPlatnoNaObrazek(k, img, x, y, 30); }
 
 }  // namespace
 

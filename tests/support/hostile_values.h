@@ -25,6 +25,7 @@
 #include "document/element_core_state.h"
 #include "document/project.h"
 #include "document/project_clipboard.h"
+#include "support/painter_picture_target.h"
 #include "platform/clipboard.h"
 #include "support/fake_clipboard.h"
 #include "support/fake_user_interaction.h"
@@ -56,21 +57,7 @@ inline void Cara(tLomenice& l, std::initializer_list<tBod> body) {
 /// A painter target on the picture showing the square of the side (metres)
 /// centred on (x, y).
 inline void PripravPlatno(tPlatno& k, QImage& img, double x, double y, double strana) {
-    img.fill(Qt::white);
-    k.PripravProPainter(&img, img.rect(), true, false);
-    k.fKX = img.width() / strana;
-    k.fKY = -k.fKX;
-    k.PosunX = x - strana / 2;
-    k.PosunY = y - strana / 2 * img.height() / img.width();
-    k.PlusX = 0;
-    k.PlusY = img.height();
-    k.Meritko = 100;
-    k.RastrKrat = 1;
-    k.TransPrjXy(0, img.height(), k.LimX1, k.LimY1);
-    k.TransPrjXy(img.width(), 0, k.LimX2, k.LimY2);
-    k.BezierNLQ1 = k.TransPrj(1) * k.TransPrj(1);
-    k.BezierNLQ0 = k.TransPrj(3) * k.TransPrj(3);
-    k.ZakladniVelikostSymbolu = k.TransPrj(6);
+    PripravPlatnoNaObrazek(k, img, x, y, img.width() / strana);
 }
 
 /// Runs the drawing close up (2 m across) and whole (200 km across) around
