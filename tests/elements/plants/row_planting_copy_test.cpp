@@ -1,7 +1,7 @@
 // A row planting and its copies in its project (one made by Assign, one
 // written and read back) draw the same picture: after the original was
-// drawn, had its plant, the plant's record, its age, kind or width changed in
-// memory and was selected or unselected, every copy made then draws what the
+// drawn, had its plant, the plant's record, its height limit, kind or width changed in
+// memory and was selected, unselected or left as it was, every copy made then draws what the
 // original draws, pixel for pixel, and so does the original drawn again. (A
 // copy outside any project draws by the default drawing settings - detail,
 // growth - and may differ from one drawn by its project's.)
@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <functional>
+#include <utility>
 
 #include "core/stream.h"
 #include "elements/plants/plant_test_support.h"
@@ -50,6 +51,7 @@ struct tPripad {
     const char* nazev;
     uint8_t typ;
     std::function<void(tRadovaVysadba&, tZahrada&)> zmen;  // written in place, nobody told
+    bool meniVybranou = true;  // a row selected before and after shows it
 };
 
 }  // namespace
@@ -58,17 +60,21 @@ TEST(RowPlantingCopy, CopiesDrawWhatTheOriginalDraws) {
     const tPripad pripady[] = {
         {"another plant", 1, [](tRadovaVysadba& r, tZahrada&) { r.r->Rost = kJehlicnan; }},
         {"another plant of a hedge", 2, [](tRadovaVysadba& r, tZahrada&) { r.r->Rost = kJehlicnan; }},
-        {"older plant", 1, [](tRadovaVysadba& r, tZahrada&) { r.r->Vek = 2; }},
-        {"older hedge", 3, [](tRadovaVysadba& r, tZahrada&) { r.r->Vek = 2; }},
-        {"own width", 2, [](tRadovaVysadba& r, tZahrada&) { r.r->Sirka = 90; }},
-        {"another symbol", 1, [](tRadovaVysadba& r, tZahrada&) { r.r->Znacka = 0; }},
+        {"a height limit on an avenue", 1, [](tRadovaVysadba& r, tZahrada&) { r.r->OmezenaVyska = 300; }},
+        {"a height limit on a hedge", 2, [](tRadovaVysadba& r, tZahrada&) { r.r->OmezenaVyska = 300; }},
         {"clipped narrower", 3, [](tRadovaVysadba& r, tZahrada&) { r.OmezSirka = 40; }},
-        {"plain outline", 2, [](tRadovaVysadba& r, tZahrada&) { r.JednoduchyObrys = true; }},
+        {"plain outline", 2, [](tRadovaVysadba& r, tZahrada&) { r.JednoduchyObrys = true; }, false},
         {"the record wider and needled", 2, [](tRadovaVysadba&, tZahrada& g) {
              tDrevina d;
              g.banka.bank->RStrom(kListnac, d);
              d.Cha.Typ = 0;
              d.Cha.Sirka = 1100;
+             g.banka.bank->WStrom(kListnac, d);
+         }},
+        {"the record narrower", 2, [](tRadovaVysadba&, tZahrada& g) {
+             tDrevina d;
+             g.banka.bank->RStrom(kListnac, d);
+             d.Cha.Sirka = 350;
              g.banka.bank->WStrom(kListnac, d);
          }},
         {"the record of an avenue wider", 1, [](tRadovaVysadba&, tZahrada& g) {
@@ -80,8 +86,9 @@ TEST(RowPlantingCopy, CopiesDrawWhatTheOriginalDraws) {
         {"nothing", 4, [](tRadovaVysadba&, tZahrada&) {}},
     };
     for (const tPripad& p : pripady) {
-        for (const bool vybrat : {true, false}) {
-            SCOPED_TRACE(testing::Message() << p.nazev << (vybrat ? ", selected" : ", unselected"));
+        for (const auto& [predtim, vybrat] : {std::pair{false, false}, {true, true}, {false, true}, {true, false}}) {
+            SCOPED_TRACE(testing::Message() << p.nazev << (predtim ? ", selected" : ", unselected") << " before, "
+                                            << (vybrat ? "selected" : "unselected") << " after");
             tZahrada g;
             auto* r = g.Pridej<tRadovaVysadba>(kListnac, 1, 2);
             r->OdstranCary();
@@ -92,12 +99,14 @@ TEST(RowPlantingCopy, CopiesDrawWhatTheOriginalDraws) {
             r->OmezSirka = 120;
             r->JednotliveRostliny = 5;
             r->Changed(tTypZmeny::chVlastnosti, 0, 0);
-            r->Sel = !vybrat;
+            r->Sel = predtim;
             const QImage pred = Obrazek(g.pr, *r);
             ASSERT_GT(Nebilych(pred), 100);
             p.zmen(*r, g);
             r->Sel = vybrat;
             const QImage po = Obrazek(g.pr, *r);
+            // every change shows (unless there is none)
+            if (p.typ != 4 && (p.meniVybranou || !predtim || !vybrat)) EXPECT_GT(Rozdilnych(po, pred), 0);
 
             // both copies in the original's project, as a paste or an undo puts them
             auto* prirazena = new tRadovaVysadba(&g.pr);
