@@ -270,7 +270,8 @@ bool tRadovaVysadba::HrubyBBox2D(tBoundingBox& aRamec) {
     return ZmerHrube(
         [&, p = p, d = d](tPlatno& Kde) {
             const double ax = GetX(), ay = GetY();
-            const double w = SirkaPasu(*d);
+            const double sirka = SirkaPasu(*d);
+            const double w = std::isfinite(sirka) ? std::fabs(sirka) : 0;  // (a width out of a hostile file)
             // The plants stand on the axis (on the chords of its curves),
             // their marks 0.05 m and the built-in symbols their diameter
             // around them.
