@@ -21,6 +21,7 @@
 #include "elements/plants/plant_labels.h"
 #include "elements/plants/plant_symbols.h"
 #include "elements/plants/single_plant.h"
+#include "elements/plants/plant_read_values.h"
 #include "plantdb/plant_record.h"
 
 tSkupina::tSkupina(tProjektZaklad* pr) : tVysadbaLomenice(pr) { VratitVychoziTvar(); }
@@ -42,15 +43,15 @@ void tSkupina::Put(tStream& s) const {
 
 void tSkupina::Get(tStream& s) {
     tVysadbaLomenice::Get(s);
-    Spon = s.ReadInt16();
+    Spon = ReadSpacingCm(s, kVychoziSpon);
     Pokryv = s.ReadBool();
     TrojSpon = s.ReadBool();
-    PocetRostlin = s.ReadInt32();
-    PlochaSkupiny = s.ReadDouble();
+    PocetRostlin = ReadPlantCount(s);
+    PlochaSkupiny = ReadPlantingArea(s);
     const uint16_t v = LoadedFileVersion();
     if (v >= 3613) JednoduchyObrys = s.ReadBool();
-    if (v >= 4004) Kreslit = tKresleniRostlin(s.ReadByte());
-    if (v >= 4105) JednotliveRostliny = s.ReadInt8();
+    if (v >= 4004) Kreslit = ReadPlantDrawing(s);
+    if (v >= 4105) JednotliveRostliny = ReadPositionMarks(s);
     if (v >= 4812) Srafovani.Get(s);
 }
 
