@@ -478,6 +478,7 @@ void tRostlinaObj::OldGet(tStream& s, const tImportInfo& ii) {
     if (Par & kVlastniTvar) CtiTvar(s, Tvar);
     if (Par & kStaryKoeficientRustu) KoeficientRustu = uint8_t(ImportReadSmallInt(s) & 0xFF);
     if (Par & kStaraPoznamka) PoznamkaKInventarizaci = ImportReadShortString(s, true);
+    OverPrecteneHodnoty(*this);
 }
 
 int32_t tRostlinaObj::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru,

@@ -1,5 +1,6 @@
 #include "elements/plants/group_planting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -203,8 +204,8 @@ void tSkupina::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
     tVysadbaLomenice::ImportZeStareVerze_Get(s, ii);
     r->Rost = s.ReadInt16();
     r->Vek = s.ReadInt16();
-    Spon = int16_t(s.ReadInt16() * ii.ZoomF);
-    PocetRostlin = s.ReadInt16();
+    Spon = SpacingCmOr(s.ReadInt16() * ii.ZoomF, kVychoziSpon);
+    PocetRostlin = std::max<int32_t>(s.ReadInt16(), 0);
     PlochaSkupiny = double(s.ReadInt32()) * double(ii.mul) * double(ii.mul) / 1e8;
     r->Par = ii.OpeningVer >= 153 ? s.ReadUInt16() : s.ReadByte();
     TrojSpon = s.ReadBool();

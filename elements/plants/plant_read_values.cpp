@@ -13,10 +13,9 @@ int8_t ReadPositionMarks(tStream& s) {
     return z >= 0 && z <= 6 ? z : int8_t(0);
 }
 
-int16_t ReadSpacingCm(tStream& s, int16_t fallback) {
-    const int16_t spon = s.ReadInt16();
-    return spon > 0 ? spon : fallback;
-}
+int16_t SpacingCmOr(int32_t cm, int16_t fallback) { return cm > 0 && cm <= INT16_MAX ? int16_t(cm) : fallback; }
+
+int16_t ReadSpacingCm(tStream& s, int16_t fallback) { return SpacingCmOr(s.ReadInt16(), fallback); }
 
 int32_t ReadPlantCount(tStream& s) {
     const int32_t n = s.ReadInt32();

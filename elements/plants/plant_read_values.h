@@ -14,7 +14,10 @@ tKresleniRostlin ReadPlantDrawing(tStream& s);
 /// The marks of single plants (one signed byte): 0 to 6, else none.
 int8_t ReadPositionMarks(tStream& s);
 
-/// A spacing in cm (Int16): the dialogs take only a spacing above 0.
+/// A spacing in cm: the dialogs take only a spacing above 0 (and the
+/// record keeps no more than an Int16).
+int16_t SpacingCmOr(int32_t cm, int16_t fallback);
+/// A spacing in cm (Int16), as SpacingCmOr takes it.
 int16_t ReadSpacingCm(tStream& s, int16_t fallback);
 
 /// A stored plant count (Int32): a negative one is none.

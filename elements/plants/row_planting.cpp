@@ -1,5 +1,6 @@
 #include "elements/plants/row_planting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -286,8 +287,8 @@ void tRadovaVysadba::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
     tVysadbaLomenice::ImportZeStareVerze_Get(s, ii);
     r->Rost = s.ReadInt16();
     r->Vek = s.ReadInt16();
-    Spon = int16_t(s.ReadInt16() * ii.ZoomF);
-    PocetRostlin = s.ReadInt16();
+    Spon = SpacingCmOr(s.ReadInt16() * ii.ZoomF, kVychoziSpon);
+    PocetRostlin = std::max<int32_t>(s.ReadInt16(), 0);
     r->Par = ii.OpeningVer >= 153 ? s.ReadUInt16() : s.ReadByte();
     s.ReadBytes(4);
     r->Vyska = s.ReadInt16();
