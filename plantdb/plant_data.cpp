@@ -11,6 +11,7 @@
 #include "document/import_info.h"
 #include "document/plant_numbering_settings.h"
 #include "plantdb/element_photos.h"
+#include "plantdb/plant_data_checks.h"
 
 namespace {
 
@@ -418,6 +419,7 @@ void tRostlinaObj::Get(tStream& s) {
         MulcovaniTloustka = s.ReadInt16();
         MulcovaniPolomer = s.ReadDouble();
     }
+    OverPrecteneHodnoty(*this);
     // Most plants of a plan are no surveyed trees and have no mulch of
     // their own: the rest of their record is the default's, passed over at
     // once instead of field by field.
@@ -476,6 +478,7 @@ void tRostlinaObj::OldGet(tStream& s, const tImportInfo& ii) {
     if (Par & kVlastniTvar) CtiTvar(s, Tvar);
     if (Par & kStaryKoeficientRustu) KoeficientRustu = uint8_t(ImportReadSmallInt(s) & 0xFF);
     if (Par & kStaraPoznamka) PoznamkaKInventarizaci = ImportReadShortString(s, true);
+    OverPrecteneHodnoty(*this);
 }
 
 int32_t tRostlinaObj::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru,

@@ -61,11 +61,18 @@ public:
     static int32_t PocetProPlochu(double aPlocha, double aKsNaM2);
 
     std::array<TAlphaColor, 5> BarvyKvetuBgra{};
-    std::array<uint8_t, 5> KvetyV{50, 5, 0, 0, 0};
+    /// The weights of a new bed's flower and leaf colours.
+    static constexpr std::array<uint8_t, 5> kVychoziVahyKvetu{50, 5, 0, 0, 0};
+    static constexpr std::array<uint8_t, 2> kVychoziVahyListu{50, 50};
+    std::array<uint8_t, 5> KvetyV = kVychoziVahyKvetu;
     std::array<TAlphaColor, 2> BarvyListuBgra{};
-    std::array<uint8_t, 2> ListyV{50, 50};
+    std::array<uint8_t, 2> ListyV = kVychoziVahyListu;
     bool Stalezeleny = false;
-    double KsNaM2 = 8;
+    /// The densities the dialog takes (plants per m²) and that of a new bed.
+    static constexpr double kNejmensiHustota = 0.01;
+    static constexpr double kNejvetsiHustota = 1000;
+    static constexpr double kVychoziHustota = 8;
+    double KsNaM2 = kVychoziHustota;
     bool Trojspon = true;
     double PlochaZahonu = 0;
     bool Pokryv = false;

@@ -128,9 +128,14 @@ protected:
 
 /// One stretch of a grid row inside an outline: row number k, from x1 to x2 at y.
 using tUsekRadku = std::function<void(int k, double x1, double x2, double y)>;
+/// The most row spacings the stretches of one grid may hold in all: a grid
+/// of more plants (a centimetre's spacing over a field) is more than a
+/// drawing can show or hold.
+inline constexpr double kNejviceRozestupuMrizky = 1e6;
 /// Cuts the outline with the horizontal lines y + k e and reports every
 /// stretch inside it; nothing for fewer than 3 points, a spacing that is
-/// not positive, or more than 1000 lines.
+/// not positive, more than 1000 lines, or stretches longer than
+/// kNejviceRozestupuMrizky spacings in all.
 void HatchPolygon(const std::vector<tVectorD2>& outline, double y, double e, const tUsekRadku& usek);
 /// The plant positions of one grid row: columns g apart aligned to x0,
 /// shifted by half a column on odd rows of a triangular grid.

@@ -41,8 +41,16 @@ public:
     /// The count of a row of the length: length / spacing + 1; 1 for a bad spacing.
     static int32_t PocetProDelku(double aDelka, int16_t aSpon);
 
-    int16_t Spon = 100;
-    uint8_t Typ = 1;
+    /// The most plants a row lays out (a centimetre's spacing over 200 m,
+    /// a metre's over 20 km); a row of more shows none.
+    static constexpr double kNejviceRostlinVRade = 2e4;
+    /// The most pattern pieces of 0.5 m a band's side is drawn with (10 km).
+    static constexpr double kNejviceKusuVzoru = 2e4;
+    /// Spacing (cm) and kind (an avenue) of a new row.
+    static constexpr int16_t kVychoziSpon = 100;
+    static constexpr uint8_t kVychoziTyp = 1;
+    int16_t Spon = kVychoziSpon;
+    uint8_t Typ = kVychoziTyp;
     int16_t OmezSirka = 0;
     bool JednoduchyObrys = false;
     tKresleniRostlin Kreslit = tKresleniRostlin::kr_DleNastaveni;
