@@ -72,6 +72,25 @@ tObjektQv* tPohled::TerenOkna() {
     return fPrihlasenyDokument->Teren.NajdiPrvek(int32_t(Okno.Info.fTeren_CisloTerenu));
 }
 
+namespace {
+
+/// The sheet a print layout window shows; nullptr in the other kinds.
+tRozvrzeniTisku* ListOkna(const tPohled& aOkno) {
+    return aOkno.JeRozvrzeni() && aOkno.Prvky ? aOkno.Prvky->RozvrzeniTisku() : nullptr;
+}
+
+}  // namespace
+
+const tViditelnostVrstev* tPohled::ViditelneVrstvy() {
+    tRozvrzeniTisku* rt = ListOkna(*this);
+    return rt ? RozvrzeniKresleni().ViditelneVrstvyRozvrzeni(rt) : nullptr;
+}
+
+tVodiciCary* tPohled::VodiciCaryRozvrzeni() {
+    tRozvrzeniTisku* rt = ListOkna(*this);
+    return rt ? RozvrzeniKresleni().VodiciCaryRozvrzeni(rt) : nullptr;
+}
+
 const std::vector<tPohled*>& tPohled::VsechnaOkna() { return Seznam(); }
 
 tPohled* tPohled::PohledOkna(const tOkno* aOkno) {

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "document/element_list.h"
+#include "document/guide_lines.h"
 #include "document/layers.h"
 #include "document/project.h"
 #include "planview/handlers_3d.h"
@@ -64,6 +65,9 @@ tStavOvladacich NastavOvladaciPrvky(tMainActions& aAkce, const tPohled* aPohled,
     tFaktaOvladacich f;
     if (aPohled && aProjekt) {
         NactiFaktaProjektu(f, aPohled->TypOkna(), *aProjekt);
+        // a sheet's window snaps to the sheet's own guide lines, so its switch shows theirs
+        if (const tVodiciCary* c = const_cast<tPohled&>(*aPohled).VodiciCaryRozvrzeni())  // only read
+            f.PrichytavatVodiciCary = c->Prichytavat;
         f.Obsluha = ObsluhaPohledu(*aPohled);
         // the terrain's display switches of the window's kind, for the terrain tool bar
         if (const tTerenZobrazit* z = SadaZobrazeniOkna(const_cast<tPohled&>(*aPohled))) {  // only read
