@@ -78,14 +78,14 @@ namespace {
 
 /// The project's label pins while a new plant is edited; none otherwise.
 tSpendlikyProjektu* SpendlikyNoveRostliny(const TVecForm& aDialog) {
-    return aDialog.Novy && aDialog.ProjektDialogu ? &aDialog.ProjektDialogu->Spendliky() : nullptr;
+    return aDialog.Novy && aDialog.ProjektDialogu() ? &aDialog.ProjektDialogu()->Spendliky() : nullptr;
 }
 
 }  // namespace
 
 void tStrankyVlastnostiRostliny::PripojStrankyVlastnosti(const TVecForm& aDialog, int16_t* aRost, QLineEdit* aEdVyska,
                                                          bool aMenitVysku, const std::function<void()>& aZobrazTaxon) {
-    frCena->Nastav(aDialog.Projekt, aRost, aEdVyska, aMenitVysku, aZobrazTaxon);
+    frCena->Nastav(aDialog.Projekt(), aRost, aEdVyska, aMenitVysku, aZobrazTaxon);
     frKoty->PripojSpendliky(SpendlikyNoveRostliny(aDialog), aDialog.Novy);
 }
 
@@ -95,7 +95,7 @@ void tStrankyVlastnostiRostliny::OdpojStrankyVlastnosti(const TVecForm& aDialog,
 
 void tStrankyVlastnostiRostliny::SrafujPodleBarvyKvetu(TVecForm& aDialog, TAlphaColor aVzor) {
     TSrafovaniPodleBarvyKvetuForm f(&aDialog);
-    f.Nastav(aDialog.ProjektDialogu, aVzor);
+    f.Nastav(aDialog.ProjektDialogu(), aVzor);
     if (f.exec() != QDialog::Accepted || aVzor == 0) return;
     tSrafovaniVPudoryseObj s;
     s.NastavPlnouBarvu(InterpolateArgb(aVzor, 0xFFFFFFFFu, f.vyb_PomerBile), f.vyb_Kryti);
