@@ -268,7 +268,8 @@ TAlphaColor TZahonForm::DominantniBarvaKvetu() const {
 
 void TZahonForm::aSrafovaniPodleBarvyKvetuExecute() {
     if (VicePrvku()) return;
-    SrafujPodleBarvyKvetu(*this, DominantniBarvaKvetu());
+    SrafujPodleBarvyKvetu(*this, DominantniBarvaKvetu(),
+                          QString::fromUtf8("Záhon nemá zadanou barvu květů, šrafování se proto nezměnilo."));
 }
 
 void TZahonForm::KresliSmes(QWidget* aBox, bool aListy, bool aKvety) {

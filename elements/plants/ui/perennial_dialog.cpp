@@ -191,7 +191,8 @@ void TKvetinaForm::aTaxonExecute() {
 
 void TKvetinaForm::aSrafovaniPodleBarvyKvetuExecute() {
     if (VicePrvku()) return;
-    SrafujPodleBarvyKvetu(*this, eBarvaKvetu->BarvaBgra());
+    SrafujPodleBarvyKvetu(*this, eBarvaKvetu->BarvaBgra(),
+                          QString::fromUtf8("Květina nemá zadanou barvu květů, šrafování se proto nezměnilo."));
 }
 
 bool TKvetinaForm::event(QEvent* e) {

@@ -525,7 +525,9 @@ void TRostlinaForm::aSrafovaniPodleBarvyKvetuExecute() {
                 banka->RStrom_P(RostlinaPracovni->Rost, Projekt() ? Projekt()->DrevinyMaleProjektu() : nullptr))
             vzor = d->Cha.DejHlavniBarvuKveteniBgra();
     RestoreCursor(kurzor);
-    SrafujPodleBarvyKvetu(*this, vzor);
+    SrafujPodleBarvyKvetu(*this, vzor,
+                          QString::fromUtf8("Rostlina nemá v databance zadanou barvu kvetení, šrafování se proto "
+                                            "nezměnilo."));
 }
 
 // ---- confirming
