@@ -15,6 +15,7 @@
 #include "document/project_base.h"
 #include "core/number_format.h"
 #include "document/project_settings.h"
+#include "layout/print_layout_sheet.h"
 #include "planview/drag_state.h"
 #include "planview/interaction_handlers.h"
 #include "planview/view_settings_config.h"
@@ -89,6 +90,13 @@ const tViditelnostVrstev* tPohled::ViditelneVrstvy() {
 tVodiciCary* tPohled::VodiciCaryRozvrzeni() {
     tRozvrzeniTisku* rt = ListOkna(*this);
     return rt ? RozvrzeniKresleni().VodiciCaryRozvrzeni(rt) : nullptr;
+}
+
+bool tPohled::DejSouradniceRohu(double& X1, double& Y1, double& X2, double& Y2) {
+    const tRozvrzeniTisku* rt = ListOkna(*this);
+    if (!rt) return false;
+    rt->DejSouradniceRohu(X1, Y1, X2, Y2);
+    return true;
 }
 
 const std::vector<tPohled*>& tPohled::VsechnaOkna() { return Seznam(); }

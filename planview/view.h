@@ -251,6 +251,8 @@ public:
     /// snapping of the window use what the sheet shows, as its drawing does.
     const tViditelnostVrstev* ViditelneVrstvy() override;
     tVodiciCary* VodiciCaryRozvrzeni() override;
+    /// The corners of the sheet shown, for aligning elements on it.
+    bool DejSouradniceRohu(double& X1, double& Y1, double& X2, double& Y2) override;
 
     // ---- iKreslenyPohled ----
     const std::vector<tCastiObrazu>* ZobrazitCasti() const override { return &Casti; }

@@ -6,7 +6,8 @@
 // margins, the texts (the title block's too) are texts and the block's
 // ruling is drawn inside the sheet; the project saved and opened again still
 // has its sheet, its title block and its window. A vertex dragged on a sheet
-// snaps to what the sheet shows: its own visible layers and guide lines.
+// snaps to what the sheet shows: its own visible layers and guide lines, and
+// an element aligned on a sheet lands at the sheet's edge.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -43,6 +44,7 @@
 #include "layout/ui/layout_properties_dialog.h"
 #include "layout/ui/print_area_dialogs.h"
 #include "planview/ui/guide_line_dialogs.h"
+#include "planview/ui/transform_dialogs.h"
 #include "core/ui/colour_swatch.h"
 #include "document/ui/layer_dialogs.h"
 #include "layout/ui/pdf_export_form.h"
@@ -927,6 +929,66 @@ TEST_F(LayoutMainWindow, BodTazenyNaListuSePrichytiJenKTomuCoListUkazuje) {
     std::tie(x, y) = tahni(20 + 3 * px, 0);
     EXPECT_GT(x, 20 + px);
     EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << FakeUser().fWarnings.join('|').toStdString();
+}
+
+// "Zarovnat prvek..." in a sheet's window aligns the selection to the
+// sheet's edges: left with a margin of 5 mm, and to its top.
+TEST_F(LayoutMainWindow, PrvekSeZarovnaKOkrajumListu) {
+    bool videno = false;
+    QObject vlastnik;
+    PriModalnimDialogu<TRozvrzeniTiskuForm>(vlastnik, [&](TRozvrzeniTiskuForm& d) { d.OKClick(); }, videno);
+    A("aRTNove")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno && V().JeRozvrzeni());
+    const tRozvrzeniTisku* rt = V().Prvky->RozvrzeniTisku();
+    ASSERT_NE(rt, nullptr);
+    auto* krivka = new tKresleniKrivka(&P());
+    const tVrchol body[2] = {{-10, -10, 0}, {10, 10, 0}};
+    krivka->OdstranCary();
+    krivka->VytvorCaru(2, body, 0xF003);
+    bool ok = false;
+    P().PridejPrvek(V().Prvky, krivka, true, ok);
+    ASSERT_TRUE(ok);
+    P().Select(krivka, &V(), true);
+    Obnov();
+    TZarovnaniPrvkuForm::Zapomen();
+    bool zarovnani = false;
+    PriModalnimDialogu<TZarovnaniPrvkuForm>(
+        vlastnik,
+        [&](TZarovnaniPrvkuForm& d) {
+            d.aDolevaNahoru->trigger();
+            if (d.aProvazat->isChecked()) d.aProvazat->trigger();  // margins of their own
+            d.eVodorovne->setText(QStringLiteral("5"));
+            d.eSvisle->setText(QStringLiteral("0"));
+            QTest::mouseClick(d.bOk, Qt::LeftButton);
+        },
+        zarovnani);
+    A("aZarovnatPrvek")->trigger();
+    Obnov();
+    ASSERT_TRUE(zarovnani);
+    EXPECT_NEAR(krivka->DejAbsBodCary(0, 0).xx, -rt->SirkaMm() / 2 + 5, 1e-6);
+    EXPECT_NEAR(krivka->DejAbsBodCary(0, 1).yy, rt->VyskaMm() / 2, 1e-6);
+    EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << FakeUser().fWarnings.join('|').toStdString();
+}
+
+// "Zobrazit prvky výkresu" shows the sheet's own switch and turns it off and on again.
+TEST_F(LayoutMainWindow, ZobrazeniPrvkuVykresuSePrepinaNaListu) {
+    bool videno = false;
+    QObject vlastnik;
+    PriModalnimDialogu<TRozvrzeniTiskuForm>(vlastnik, [&](TRozvrzeniTiskuForm& d) { d.OKClick(); }, videno);
+    A("aRTNove")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno && V().JeRozvrzeni());
+    const tRozvrzeniTisku* rt = V().Prvky->RozvrzeniTisku();
+    ASSERT_TRUE(rt && rt->ZobrazitPrvkyVykresu);
+    QAction* prvky = A("aRTZobrazitPrvkyPudorysu");
+    EXPECT_TRUE(prvky->isChecked());
+    for (const bool zobrazit : {false, true}) {
+        prvky->trigger();
+        Obnov();
+        EXPECT_EQ(rt->ZobrazitPrvkyVykresu, zobrazit);
+        EXPECT_EQ(prvky->isChecked(), zobrazit);
+    }
 }
 
 }  // namespace
