@@ -115,6 +115,16 @@ protected:
         EXPECT_TRUE(videno);
         return dynamic_cast<tOblastTiskuVTisku*>(V().Prvky->LastItem());
     }
+    /// A new sheet of the layout dialog's defaults through "aRTNove", shown in the window.
+    tRozvrzeniTisku* NovyList() {
+        bool videno = false;
+        QObject vlastnik;
+        PriModalnimDialogu<TRozvrzeniTiskuForm>(vlastnik, [](TRozvrzeniTiskuForm& d) { d.OKClick(); }, videno);
+        A("aRTNove")->trigger();
+        Obnov();
+        EXPECT_TRUE(videno);
+        return videno && V().JeRozvrzeni() ? V().Prvky->RozvrzeniTisku() : nullptr;
+    }
     /// Inserts an element through its action, accepting whatever dialog it opens.
     tObjektQv* Vloz(const char* aAkce) {
         tZaviracDialogu zavirac(true);
@@ -843,15 +853,9 @@ TEST_F(LayoutMainWindow, BodTazenyNaListuSePrichytiJenKTomuCoListUkazuje) {
     planova->NastavStred(0, -50);
     P().VodiciCaryProjektu().Cary.Add(std::move(planova));
 
-    bool videno = false;
-    QObject vlastnik;
-    PriModalnimDialogu<TRozvrzeniTiskuForm>(vlastnik, [&](TRozvrzeniTiskuForm& d) { d.OKClick(); }, videno);
-    A("aRTNove")->trigger();
-    Obnov();
-    ASSERT_TRUE(videno);
-    ASSERT_TRUE(V().JeRozvrzeni());
-    auto* rt = V().Prvky->RozvrzeniTisku();
+    tRozvrzeniTisku* rt = NovyList();
     ASSERT_NE(rt, nullptr);
+    QObject vlastnik;
     rt->ViditelneVrstvyPouzit = true;
     rt->ViditelneVrstvy.Clear();
     rt->ViditelneVrstvy.NastavViditelnost(0, true);
@@ -934,14 +938,9 @@ TEST_F(LayoutMainWindow, BodTazenyNaListuSePrichytiJenKTomuCoListUkazuje) {
 // "Zarovnat prvek..." in a sheet's window aligns the selection to the
 // sheet's edges: left with a margin of 5 mm, and to its top.
 TEST_F(LayoutMainWindow, PrvekSeZarovnaKOkrajumListu) {
-    bool videno = false;
-    QObject vlastnik;
-    PriModalnimDialogu<TRozvrzeniTiskuForm>(vlastnik, [&](TRozvrzeniTiskuForm& d) { d.OKClick(); }, videno);
-    A("aRTNove")->trigger();
-    Obnov();
-    ASSERT_TRUE(videno && V().JeRozvrzeni());
-    const tRozvrzeniTisku* rt = V().Prvky->RozvrzeniTisku();
+    const tRozvrzeniTisku* rt = NovyList();
     ASSERT_NE(rt, nullptr);
+    QObject vlastnik;
     auto* krivka = new tKresleniKrivka(&P());
     const tVrchol body[2] = {{-10, -10, 0}, {10, 10, 0}};
     krivka->OdstranCary();
@@ -973,13 +972,7 @@ TEST_F(LayoutMainWindow, PrvekSeZarovnaKOkrajumListu) {
 
 // "Zobrazit prvky výkresu" shows the sheet's own switch and turns it off and on again.
 TEST_F(LayoutMainWindow, ZobrazeniPrvkuVykresuSePrepinaNaListu) {
-    bool videno = false;
-    QObject vlastnik;
-    PriModalnimDialogu<TRozvrzeniTiskuForm>(vlastnik, [&](TRozvrzeniTiskuForm& d) { d.OKClick(); }, videno);
-    A("aRTNove")->trigger();
-    Obnov();
-    ASSERT_TRUE(videno && V().JeRozvrzeni());
-    const tRozvrzeniTisku* rt = V().Prvky->RozvrzeniTisku();
+    const tRozvrzeniTisku* rt = NovyList();
     ASSERT_TRUE(rt && rt->ZobrazitPrvkyVykresu);
     QAction* prvky = A("aRTZobrazitPrvkyPudorysu");
     EXPECT_TRUE(prvky->isChecked());
