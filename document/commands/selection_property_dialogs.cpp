@@ -161,6 +161,15 @@ void SrafovaniPodleBarvyKvetu(tProjekt& P, iOknoProjektu* aOkno) {
     const tWaitCursor kurzor;
     float kryti = P.MinuleSrafovaniPodleBarvyKvetuKryti, bile = P.MinuleSrafovaniPodleBarvyKvetuPomerBile;
     if (!DialogyPrikazu().SrafovaniPodleBarvyKvetu(P, spolecna, kryti, bile)) return;
+    const bool nekomu = std::any_of(P.Vyber.begin(), P.Vyber.end(), [&](tObjektQv* p) {
+        return p->DejHlavniBarvuKveteniBgra(&P) != 0 && p->DejSrafovani() != nullptr;
+    });
+    if (!nekomu) {
+        // nothing to hatch: no undo step, the project stays as it was
+        ShowWarning(QString::fromUtf8(
+            "Žádný z vybraných prvků nemá v databance zadanou barvu kvetení, šrafování se proto nezměnilo."));
+        return;
+    }
     const auto nakonec = qScopeGuard([&] {
         if (aOkno) aOkno->VyvolejPrekresleni(tCastiObrazu::coPrvkyNevybrane);
         P.SetZmeneno(true);

@@ -5,8 +5,9 @@
 // Cancel removes it and OK keeps it; a write failing on the second
 // dimension, and a bad typed number, keep the dialog open with the message
 // and every dimension as it was; a circle's dialog gets a solid fill through
-// the hatching chooser; "Šrafování podle barvy květů..." opens its dialog
-// and keeps the chosen values in the project.
+// the hatching chooser; "Šrafování podle barvy květů..." opens its dialog,
+// keeps the chosen values in the project and, where no selected element has
+// a flower colour, says so and records nothing.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -242,6 +243,8 @@ TEST_F(DimensionAndHatchingDialogsTest, HatchingByFlowerColourOpensItsDialogAndK
     tKresleniKruznice* k = Kruh(0, 0, 3);
     P().Select(k, &V(), true);
     Obnov();
+    P().SetZmeneno(false);
+    const int kroky = P().UndoProjektu().Zaznamy.Count();
     bool videno = false;
     PriDialogu<TSrafovaniPodleBarvyKvetuForm>(
         [&](TSrafovaniPodleBarvyKvetuForm& d) {
@@ -255,6 +258,14 @@ TEST_F(DimensionAndHatchingDialogsTest, HatchingByFlowerColourOpensItsDialogAndK
     EXPECT_FLOAT_EQ(P().MinuleSrafovaniPodleBarvyKvetuKryti, 0.3f);
     EXPECT_FLOAT_EQ(P().MinuleSrafovaniPodleBarvyKvetuPomerBile, 0.6f);
     EXPECT_FALSE(FakeUser().fNotices.contains(kNeniKDispozici));
+    // a circle has no flower colour: the user is told, and nothing is
+    // recorded or marked as changed
+    EXPECT_EQ(FakeUser().fWarnings,
+              QStringList{QString::fromUtf8("Žádný z vybraných prvků nemá v databance zadanou barvu kvetení, "
+                                            "šrafování se proto nezměnilo.")});
+    EXPECT_EQ(P().UndoProjektu().Zaznamy.Count(), kroky);
+    EXPECT_FALSE(P().Zmeneno());
+    EXPECT_EQ(k->Srafovani.Typ, tSrafovaniVPudoryseObj::kZadne);
 }
 
 }  // namespace
