@@ -2,6 +2,12 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
+#include <system_error>
+#include <vector>
+
+#include "document/element_memory_ahead.h"
+
 #include <array>
 #include <atomic>
 #include <mutex>
@@ -92,11 +98,12 @@ void Oznac(const void* aBlok, bool aAno) {
 
 // ---- the blocks themselves ----
 
-/// Empty blocks kept for reuse.
+/// Empty blocks kept for reuse, and those made ready ahead of a large read.
 struct tPrazdne {
     std::mutex zamek;
-    std::array<tBlok*, tPametPrvku::kPonechatPrazdnych> bloky{};
-    int pocet = 0;
+    std::vector<tBlok*> bloky;
+    /// How many are kept: the usual ones and those being made ready ahead.
+    size_t nejvic = tPametPrvku::kPonechatPrazdnych;
 };
 tPrazdne& Prazdne() {
     static tPrazdne* p = new tPrazdne;
@@ -118,6 +125,13 @@ void Odkryj(void* aOd, size_t aBajtu) {
     (void)aOd;
     (void)aBajtu;
 #endif
+}
+
+/// A block of ours back to the system.
+void VratSystemu(void* b) {
+    Odkryj(b, tPametPrvku::kBlok);  // whatever the system maps here next is not ours
+    Oznac(b, false);
+    munmap(b, tPametPrvku::kBlok);
 }
 
 /// A new block of 2 MiB at an address that is a multiple of its size, or nil.
@@ -146,7 +160,10 @@ tBlok* NovyBlok(tTrida& t) {
     {
         tPrazdne& p = Prazdne();
         std::lock_guard<std::mutex> l(p.zamek);
-        if (p.pocet > 0) m = p.bloky[size_t(--p.pocet)];
+        if (!p.bloky.empty()) {
+            m = p.bloky.back();
+            p.bloky.pop_back();
+        }
     }
     const bool novy = m == nullptr;
     if (novy) m = MapujBlok();
@@ -169,15 +186,13 @@ void UvolniBlok(tBlok* b) {
     {
         tPrazdne& p = Prazdne();
         std::lock_guard<std::mutex> l(p.zamek);
-        if (p.pocet < tPametPrvku::kPonechatPrazdnych) {
+        if (p.bloky.size() < p.nejvic) {
             Zakryj(b, tPametPrvku::kBlok);
-            p.bloky[size_t(p.pocet++)] = b;
+            p.bloky.push_back(b);
             return;
         }
     }
-    Odkryj(b, tPametPrvku::kBlok);  // whatever the system maps here next is not ours
-    Oznac(b, false);
-    munmap(b, tPametPrvku::kBlok);
+    VratSystemu(b);
 }
 
 void Pridej(tTrida& t, tBlok* b) {
@@ -287,11 +302,68 @@ tPametPrvku::tStav tPametPrvku::Stav() {
     {
         tPrazdne& p = Prazdne();
         std::lock_guard<std::mutex> l(p.zamek);
-        s.Bloku += p.pocet;
-        s.Prazdnych = p.pocet;
+        s.Bloku += int64_t(p.bloky.size());
+        s.Prazdnych = int64_t(p.bloky.size());
     }
     s.BajtuBloku = s.Bloku * int64_t(kBlok);
     return s;
+}
+
+// ---- blocks made ready ahead of a large read ----
+
+tBlokyPredem::tBlokyPredem(int64_t aBajtu) {
+    if (!tPametPrvku::Povoleno() || aBajtu < kOdBajtu) return;
+    const size_t bloku = size_t(std::min<int64_t>(aBajtu, kNejvicBajtu) / int64_t(tPametPrvku::kBlok));
+    {
+        tPrazdne& p = Prazdne();
+        std::lock_guard<std::mutex> l(p.zamek);
+        p.nejvic += bloku;
+        p.bloky.reserve(p.nejvic);
+    }
+    fBloku = bloku;
+    try {
+        fVlakno = std::thread([this, bloku] {
+            for (size_t i = 0; i < bloku && !fKonec.load(std::memory_order_relaxed); ++i) {
+                void* m = MapujBlok();
+                if (!m) return;
+                // in huge pages, each asked for now: the reading takes the
+                // block with its pages there
+                madvise(m, tPametPrvku::kBlok, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+                madvise(m, tPametPrvku::kBlok, MADV_POPULATE_WRITE);
+#endif
+                tPrazdne& p = Prazdne();
+                std::unique_lock<std::mutex> l(p.zamek);
+                if (p.bloky.size() >= p.nejvic) {
+                    l.unlock();
+                    VratSystemu(m);
+                    return;
+                }
+                Zakryj(m, tPametPrvku::kBlok);
+                p.bloky.push_back(static_cast<tBlok*>(m));
+            }
+        });
+    } catch (const std::system_error&) {
+        // no thread: the blocks come as the reading asks for them
+    }
+}
+
+tBlokyPredem::~tBlokyPredem() {
+    fKonec = true;
+    if (fVlakno.joinable()) fVlakno.join();
+    if (fBloku == 0) return;
+    // what the reading did not take goes back but the usual kept ones
+    std::vector<tBlok*> navic;
+    {
+        tPrazdne& p = Prazdne();
+        std::lock_guard<std::mutex> l(p.zamek);
+        p.nejvic -= fBloku;
+        while (p.bloky.size() > p.nejvic) {
+            navic.push_back(p.bloky.back());
+            p.bloky.pop_back();
+        }
+    }
+    for (tBlok* b : navic) VratSystemu(b);
 }
 
 void tPametPrvku::Povol(bool aAno) { gPovoleno.store(aAno, std::memory_order_relaxed); }

@@ -2,17 +2,22 @@
 // freed slot is handed out again, a block whose objects are all freed goes
 // back (the last one of a size stays); objects too large for a block, and
 // those taken while the blocks were off, come from the heap and go back
-// there whatever the switch says when they are freed. The elements of a
+// there whatever the switch says when they are freed. Blocks made ready
+// ahead of a large read are the ones its objects take; what it leaves goes
+// back but the usual kept empty blocks. The elements of a
 // project go through them on every path that makes or frees one: adding,
 // deleting, undo and redo, and the copies through the list's record.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "document/element_memory.h"
+#include "document/element_memory_ahead.h"
 #include "document/project.h"
 #include "document/project_undo.h"
 #include "plantdb/project_plant_services.h"
@@ -112,6 +117,30 @@ TEST(ElementMemory, HeapObjectsGoBackToTheHeap) {
     EXPECT_EQ(tPametPrvku::Stav().Prvku, prvku - 1);
     tPametPrvku::Povol(true);
     tPametPrvku::Vrat(nullptr, 120);
+}
+
+TEST(ElementMemory, BlocksMadeReadyAheadAreTakenAndTheRestGoesBack) {
+    tZapnuteBloky zapnute;
+    constexpr size_t kVelikost = 3990;  // the size of the first test, empty now
+    const int64_t prazdnychPred = tPametPrvku::Stav().Prazdnych;
+    {
+        const tBlokyPredem predem(24 << 20);  // 12 blocks
+        // the worker's blocks wait among the empty ones until taken
+        for (int i = 0; i < 5000 && tPametPrvku::Stav().Prazdnych < prazdnychPred + 12; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_EQ(tPametPrvku::Stav().Prazdnych, prazdnychPred + 12);
+        const int64_t prazdnych = tPametPrvku::Stav().Prazdnych;
+        std::vector<void*> kusy;
+        const size_t naBlok = (tPametPrvku::kBlok - 64) / 4000;
+        for (size_t i = 0; i < 3 * naBlok; ++i) kusy.push_back(tPametPrvku::Vezmi(kVelikost));
+        EXPECT_LE(tPametPrvku::Stav().Prazdnych, prazdnych - 2);
+        for (void* k : kusy) tPametPrvku::Vrat(k, kVelikost);
+    }
+    EXPECT_LE(tPametPrvku::Stav().Prazdnych, tPametPrvku::kPonechatPrazdnych);
+    // a small read makes nothing ready
+    const int64_t pred = tPametPrvku::Stav().Bloku;
+    { const tBlokyPredem predem(tBlokyPredem::kOdBajtu - 1); }
+    EXPECT_EQ(tPametPrvku::Stav().Bloku, pred);
 }
 
 namespace {
