@@ -52,6 +52,7 @@
 #include "core/random_generator.h"
 #include "core/stream.h"
 #include "document/project_base.h"
+#include "document/element_memory.h"
 #include "document/element_types.h"
 #include "document/project.h"
 #include "document/project_drawing.h"
@@ -175,11 +176,12 @@ double SpickaOtevreni(const QString& soubor) {
 }
 
 /// The heap the opened project holds: bytes in use after the opening less
-/// before it, per element.
+/// before it, per element; the elements' blocks count what their elements
+/// take.
 double HaldaNaPrvek(const QString& soubor) {
     const auto vHalde = [] {
         const struct mallinfo2 m = mallinfo2();
-        return double(m.uordblks + m.hblkhd);
+        return double(m.uordblks + m.hblkhd) + double(tPametPrvku::Stav().BajtuPrvku);
     };
     const double pred = vHalde();
     auto p = OtevriPlan(soubor);

@@ -11,6 +11,7 @@
 
 #include "core/stream.h"
 #include "document/element_kind_interface.h"
+#include "document/element_memory_ahead.h"
 #include "document/element_types.h"
 #include "document/irrigation_interfaces.h"
 #include "document/layers.h"
@@ -211,6 +212,9 @@ void tPrvky::Get(tStream& Stream, bool aPredInicializaci) {
     const size_t ocekavano = size_t(std::min<int64_t>(pocet, Stream.BytesLeft() / kNejmensiZaznamPrvku));
     if (fPolozky.size() + ocekavano > fPolozky.capacity())
         fPolozky.reserve(std::max(fPolozky.size() + ocekavano, 2 * fPolozky.capacity()));
+    // The elements' blocks for a large read are made ready beside it: about
+    // as many bytes as their records take.
+    const tBlokyPredem bloky(std::min<int64_t>(Stream.BytesLeft(), int64_t(ocekavano) * kNejmensiZaznamPrvku * 32));
     int32_t docasneId = kPrvniDocasneId;
     bool docasna = false;
 

@@ -18,6 +18,7 @@
 #include "core/bounding_boxes.h"
 #include "core/shared_types.h"
 #include "core/sparse_text.h"
+#include "document/element_memory.h"
 #include "document/line_style.h"
 
 class tStream;
@@ -106,6 +107,11 @@ public:
     explicit tObjektQv(tProjektZaklad* pr = nullptr);
     virtual ~tObjektQv();
     tObjektQv(const tObjektQv&) = delete;
+    /// Elements come from blocks of elements of their size (tPametPrvku);
+    /// a delete gives the memory back there, through the deleting
+    /// destructor of the element's own kind, which passes its size.
+    static void* operator new(size_t aVelikost) { return tPametPrvku::Vezmi(aVelikost); }
+    static void operator delete(void* aKus, size_t aVelikost) noexcept { tPametPrvku::Vrat(aKus, aVelikost); }
     tObjektQv& operator=(const tObjektQv&) = delete;
 
     // ---- the virtual interface, in its fixed order ----

@@ -157,8 +157,10 @@ void ZkontrolujRostlinu(tObjektQv& e, tRostlinaObj& r, tPrvky* aSite,
         };
         if (!Chyba && aSite) {
             // the given lines, each by its box first (the check of a whole
-            // plan asks every line of it for each plant)
-            const tBoundingBox okoli = dejOkoli();
+            // plan asks every line of it for each plant); without lines the
+            // outline is never made (a plan without utility lines flattens
+            // no planting's curves on its opening)
+            const tBoundingBox okoli = aSite->Count() > 0 ? dejOkoli() : tBoundingBox();
             for (tObjektQv* p : *aSite)
                 if (PrvekMaRozhrani<IOchrannePasmo>(*p) && tProstorovyIndex::MuzePotkat(p, okoli) && porusuje(p)) {
                     Chyba = true;

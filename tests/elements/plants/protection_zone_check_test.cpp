@@ -318,3 +318,20 @@ TEST(ProtectionZoneCheck, DuplicatedPlantsAreCheckedAtTheirNewPlaces) {
     ASSERT_EQ(g.pr.VsechnyPrvky.Count(), pred + 300);
     g.OverVse("duplicated");
 }
+
+TEST(ProtectionZoneCheck, APlanWithoutLinesClearsTheFaultsItsPlantsWereSavedWith) {
+    // The whole plan's check, as its opening makes it, with no line to ask:
+    // a fault kept from before (the line deleted since) goes and the
+    // project is marked changed.
+    tPasmovaZahrada g;
+    const std::vector<tObjektQv*> prvky = {g.Rostlina<tRostlina>(kListnac, 10, 10), g.Rostlina<tSkupina>(kKer, 20, 2),
+                                           g.Rada(30, -5, 30, 5)};
+    for (tObjektQv* p : prvky) {
+        dynamic_cast<tRostlinneCasti*>(p)->r->Par |= tRostlinaObj::kKontrolaSelhala;
+        ASSERT_TRUE(Chybna(p));
+    }
+    g.pr.SetZmeneno(false);
+    EXPECT_EQ(g.pr.ZkontrolujVsechnyPrvky(), 0);
+    for (tObjektQv* p : prvky) EXPECT_FALSE(Chybna(p));
+    EXPECT_TRUE(g.pr.Zmeneno());
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Blocks for the elements of a large read, made ready beside it. The first
+// touch of each new page of a block waits for the system to clear it: for a
+// plan of a million elements, a good part of the opening. While the reading
+// thread reads, a worker maps blocks, asks for their pages at once (in huge
+// pages) and leaves them among the kept empty blocks, where the reading's
+// new blocks are taken from (tPametPrvku). What the reading leaves goes back
+// to the system when it ends.
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <thread>
+
+class tBlokyPredem {
+public:
+    /// Starts the worker on blocks for about aBajtu bytes of elements
+    /// (nothing below kOdBajtu or with the blocks switched off).
+    explicit tBlokyPredem(int64_t aBajtu);
+    /// Stops the worker; the blocks made ready and not taken go back but
+    /// the kept empty ones.
+    ~tBlokyPredem();
+    tBlokyPredem(const tBlokyPredem&) = delete;
+    tBlokyPredem& operator=(const tBlokyPredem&) = delete;
+
+    /// A read smaller than this finds its pages soon enough.
+    static constexpr int64_t kOdBajtu = int64_t(16) << 20;
+    /// More is not made ready ahead (what the reading needs beyond it, it
+    /// asks for itself).
+    static constexpr int64_t kNejvicBajtu = int64_t(1) << 30;
+
+private:
+    std::atomic<bool> fKonec{false};
+    std::thread fVlakno;
+    size_t fBloku = 0;
+};

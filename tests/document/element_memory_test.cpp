@@ -1,0 +1,214 @@
+// The blocks the elements come from: objects of one size share blocks, a
+// freed slot is handed out again, a block whose objects are all freed goes
+// back (the last one of a size stays); objects too large for a block, and
+// those taken while the blocks were off, come from the heap and go back
+// there whatever the switch says when they are freed. Blocks made ready
+// ahead of a large read are the ones its objects take; what it leaves goes
+// back but the usual kept empty blocks. The elements of a
+// project go through them on every path that makes or frees one: adding,
+// deleting, undo and redo, and the copies through the list's record.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "document/element_memory.h"
+#include "document/element_memory_ahead.h"
+#include "document/project.h"
+#include "document/project_undo.h"
+#include "plantdb/project_plant_services.h"
+#include "support/fake_project_services.h"
+#include "support/fake_user_interaction.h"
+#include "support/test_elements.h"
+
+namespace {
+
+/// The blocks switched on for a test, as they were afterwards.
+class tZapnuteBloky {
+public:
+    tZapnuteBloky() : fPred(tPametPrvku::Povoleno()) { tPametPrvku::Povol(true); }
+    ~tZapnuteBloky() { tPametPrvku::Povol(fPred); }
+
+private:
+    bool fPred;
+};
+
+/// Blocks held by the sizes (the kept empty ones left out).
+int64_t BlokuTrid() {
+    const tPametPrvku::tStav s = tPametPrvku::Stav();
+    return s.Bloku - s.Prazdnych;
+}
+
+}  // namespace
+
+TEST(ElementMemory, ObjectsOfOneSizeShareBlocksAndFreedSlotsAreReused) {
+    tZapnuteBloky zapnute;
+    const tPametPrvku::tStav pred = tPametPrvku::Stav();
+    const int64_t blokuPred = BlokuTrid();
+    // a size no element has: its blocks hold nothing else
+    constexpr size_t kVelikost = 3990, kSlot = 4000;
+    const size_t naBlok = (tPametPrvku::kBlok - 64) / kSlot;
+    std::vector<void*> kusy;
+    for (size_t i = 0; i < 3 * naBlok + 5; ++i) kusy.push_back(tPametPrvku::Vezmi(kVelikost));
+
+    std::set<void*> ruzne(kusy.begin(), kusy.end());
+    EXPECT_EQ(ruzne.size(), kusy.size());
+    for (void* k : kusy) {
+        ASSERT_TRUE(tPametPrvku::ZBloku(k));
+        ASSERT_EQ(reinterpret_cast<uintptr_t>(k) % 16, 0u);
+    }
+    // the slots of one block do not overlap: neighbours lie a rounded size apart
+    std::vector<char*> serazene;
+    for (void* k : kusy) serazene.push_back(static_cast<char*>(k));
+    std::sort(serazene.begin(), serazene.end());
+    for (size_t i = 1; i < serazene.size(); ++i) ASSERT_GE(serazene[i] - serazene[i - 1], int(kSlot));
+    EXPECT_GE(BlokuTrid() - blokuPred, 4);
+    EXPECT_EQ(tPametPrvku::Stav().Prvku - pred.Prvku, int64_t(kusy.size()));
+    EXPECT_EQ(tPametPrvku::Stav().BajtuPrvku - pred.BajtuPrvku, int64_t(kusy.size() * kSlot));
+
+    // a freed slot is the next one handed out
+    void* uprostred = kusy[naBlok + 7];
+    tPametPrvku::Vrat(uprostred, kVelikost);
+    void* znovu = tPametPrvku::Vezmi(kVelikost);
+    EXPECT_EQ(znovu, uprostred);
+    // what is written in one slot stays while its neighbours come and go
+    std::fill_n(static_cast<char*>(kusy[3]), kVelikost, char(0x5A));
+    tPametPrvku::Vrat(kusy[2], kVelikost);
+    tPametPrvku::Vrat(kusy[4], kVelikost);
+    kusy[2] = tPametPrvku::Vezmi(kVelikost);
+    kusy[4] = tPametPrvku::Vezmi(kVelikost);
+    EXPECT_EQ(std::count(static_cast<char*>(kusy[3]), static_cast<char*>(kusy[3]) + kVelikost, char(0x5A)),
+              int(kVelikost));
+
+    for (void* k : kusy) tPametPrvku::Vrat(k, kVelikost);
+    EXPECT_EQ(tPametPrvku::Stav().Prvku, pred.Prvku);
+    EXPECT_EQ(tPametPrvku::Stav().BajtuPrvku, pred.BajtuPrvku);
+    // the blocks went back but the last one of the size
+    EXPECT_LE(BlokuTrid() - blokuPred, 1);
+    // and it hands out from its start again
+    void* prvni = tPametPrvku::Vezmi(kVelikost);
+    EXPECT_TRUE(tPametPrvku::ZBloku(prvni));
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(prvni) % tPametPrvku::kBlok, 64u);
+    tPametPrvku::Vrat(prvni, kVelikost);
+}
+
+TEST(ElementMemory, HeapObjectsGoBackToTheHeap) {
+    tZapnuteBloky zapnute;
+    // too large for a block
+    void* velky = tPametPrvku::Vezmi(tPametPrvku::kNejvetsiPrvek + 1);
+    EXPECT_FALSE(tPametPrvku::ZBloku(velky));
+    tPametPrvku::Vrat(velky, tPametPrvku::kNejvetsiPrvek + 1);
+    // taken while the blocks were off, freed while they are on, and the other way round
+    tPametPrvku::Povol(false);
+    void* zHaldy = tPametPrvku::Vezmi(120);
+    EXPECT_FALSE(tPametPrvku::ZBloku(zHaldy));
+    tPametPrvku::Povol(true);
+    void* zBloku = tPametPrvku::Vezmi(120);
+    EXPECT_TRUE(tPametPrvku::ZBloku(zBloku));
+    const int64_t prvku = tPametPrvku::Stav().Prvku;
+    tPametPrvku::Vrat(zHaldy, 120);
+    EXPECT_EQ(tPametPrvku::Stav().Prvku, prvku);
+    tPametPrvku::Povol(false);
+    tPametPrvku::Vrat(zBloku, 120);
+    EXPECT_EQ(tPametPrvku::Stav().Prvku, prvku - 1);
+    tPametPrvku::Povol(true);
+    tPametPrvku::Vrat(nullptr, 120);
+}
+
+TEST(ElementMemory, BlocksMadeReadyAheadAreTakenAndTheRestGoesBack) {
+    tZapnuteBloky zapnute;
+    constexpr size_t kVelikost = 3990;  // the size of the first test, empty now
+    const int64_t prazdnychPred = tPametPrvku::Stav().Prazdnych;
+    {
+        const tBlokyPredem predem(24 << 20);  // 12 blocks
+        // the worker's blocks wait among the empty ones until taken
+        for (int i = 0; i < 5000 && tPametPrvku::Stav().Prazdnych < prazdnychPred + 12; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_EQ(tPametPrvku::Stav().Prazdnych, prazdnychPred + 12);
+        const int64_t prazdnych = tPametPrvku::Stav().Prazdnych;
+        std::vector<void*> kusy;
+        const size_t naBlok = (tPametPrvku::kBlok - 64) / 4000;
+        for (size_t i = 0; i < 3 * naBlok; ++i) kusy.push_back(tPametPrvku::Vezmi(kVelikost));
+        EXPECT_LE(tPametPrvku::Stav().Prazdnych, prazdnych - 2);
+        for (void* k : kusy) tPametPrvku::Vrat(k, kVelikost);
+    }
+    EXPECT_LE(tPametPrvku::Stav().Prazdnych, tPametPrvku::kPonechatPrazdnych);
+    // a small read makes nothing ready
+    const int64_t pred = tPametPrvku::Stav().Bloku;
+    { const tBlokyPredem predem(tBlokyPredem::kOdBajtu - 1); }
+    EXPECT_EQ(tPametPrvku::Stav().Bloku, pred);
+}
+
+namespace {
+
+class ElementMemoryOfAProject : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FakeProjekt().Instaluj();
+        InstalujRostlinneSluzbyProjektu(nullptr);
+        FakeUser().Reset();
+        fPred = tPametPrvku::Stav();
+        fP = std::make_unique<tProjekt>();
+        for (double x : {1.0, 2.0, 3.0}) {
+            tPrvekPudorysu* b = x == 2.0 ? static_cast<tPrvekPudorysu*>(new tTestLomenice(fP.get()))
+                                         : new tTestBod(fP.get());
+            b->X = x;
+            bool ok = false;
+            fP->PridejPrvek(&fP->VsechnyPrvky, b, true, ok);
+        }
+    }
+    void TearDown() override { FakeProjekt().Odinstaluj(); }
+
+    std::vector<double> Xs() const {
+        std::vector<double> r;
+        for (const tObjektQv* p : fP->VsechnyPrvky) r.push_back(p->GetX());
+        return r;
+    }
+    bool VseZBloku() const {
+        return std::all_of(fP->VsechnyPrvky.begin(), fP->VsechnyPrvky.end(),
+                           [](const tObjektQv* p) { return tPametPrvku::ZBloku(p); });
+    }
+
+    tZapnuteBloky fZapnute;
+    tTestElementTypes fTypy;
+    tPametPrvku::tStav fPred;
+    std::unique_ptr<tProjekt> fP;
+};
+
+}  // namespace
+
+TEST_F(ElementMemoryOfAProject, DeleteUndoRedoAndCopiesTakeAndGiveBackTheirSlots) {
+    ASSERT_TRUE(VseZBloku());
+    tVyber smazat(fP.get(), nullptr, nullptr);
+    smazat.Add(fP->VsechnyPrvky[0], false);
+    smazat.Add(fP->VsechnyPrvky[1], false);
+    fP->UndoProjektu().Backup(fP->StavPudorysu(), &smazat, nullptr, false);
+    fP->VsechnyPrvky.RemoveItemsInList(&smazat);
+    smazat.FreeObjectsAndClear();
+    ASSERT_EQ(Xs(), (std::vector<double>{3}));
+
+    for (int i = 0; i < 3; ++i) {
+        fP->UndoProjektu().Undo(fP->StavPudorysu());
+        ASSERT_EQ(Xs(), (std::vector<double>{1, 2, 3}));
+        EXPECT_TRUE(VseZBloku());
+        fP->UndoProjektu().Redo(fP->StavPudorysu());
+        ASSERT_EQ(Xs(), (std::vector<double>{3}));
+    }
+    fP->UndoProjektu().Undo(fP->StavPudorysu());
+
+    // the copies through the list's record (the clipboard's, duplication's)
+    tVyber kopie(fP.get(), nullptr, nullptr);
+    kopie.Assign(&fP->VsechnyPrvky);
+    ASSERT_EQ(kopie.Count(), 3);
+    for (const tObjektQv* p : kopie) EXPECT_TRUE(tPametPrvku::ZBloku(p));
+    EXPECT_DOUBLE_EQ(kopie[1]->GetX(), 2);
+    kopie.FreeObjectsAndClear();
+
+    // the project's own and its undo records' elements all go back
+    fP.reset();
+    EXPECT_EQ(tPametPrvku::Stav().Prvku, fPred.Prvku);
+}
