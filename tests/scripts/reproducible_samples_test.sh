@@ -1,9 +1,9 @@
 #!/bin/bash
 # The delivered plant bank, the sprinkler catalogue and the sample archive
-# made from them are the same
-# byte for byte when generated twice, and the resource source the archive is
-# compiled into does not change with the archive's modification time: a
-# fresh clone then takes the compiled resource from the compiler cache.
+# made from them are the same byte for byte when generated twice (in two time
+# zones), and the resource source the archive is compiled into does not
+# change with the archive's modification time: a fresh clone then takes the
+# compiled resource from the compiler cache.
 #
 #   reproducible_samples_test.sh <plantdb_generator> <plant tables>
 #       <irrigation_catalogue_generator> <sprinkler table>
@@ -23,11 +23,14 @@ stejne() {  # what, first file, second file
     fi
 }
 
+# The two runs are made in two time zones, as on two builders' machines.
 for i in 1 2; do
     mkdir -p "$tmp/$i"
-    "$banka_gen" "$tabulky" "$tmp/$i" > /dev/null
-    "$zavlahy_gen" "$postrikovace" "$tmp/$i/Zavlahy1.dat"
-    "$ukazky_gen" "$popisy" "$tmp/$i/Dreviny.dat" "$tmp/$i/Ukazky.zip"
+    zona=UTC0
+    [ "$i" = 2 ] && zona=JST-9
+    TZ=$zona "$banka_gen" "$tabulky" "$tmp/$i" > /dev/null
+    TZ=$zona "$zavlahy_gen" "$postrikovace" "$tmp/$i/Zavlahy1.dat"
+    TZ=$zona "$ukazky_gen" "$popisy" "$tmp/$i/Dreviny.dat" "$tmp/$i/Ukazky.zip"
 done
 for f in "$tmp"/1/*.dat "$tmp/1/Ukazky.zip"; do stejne "$(basename "$f")" "$f" "$tmp/2/$(basename "$f")"; done
 
