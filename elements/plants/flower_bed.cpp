@@ -169,10 +169,8 @@ void tZahon::Rozmisti(tPlatno* Kde, double x, double y, double angle,
                       const std::function<void(double, double)>& rostlina) {
     const double s = SpocitejSpon();
     if (s <= 0) return;
-    const double e = Trojspon ? std::sqrt(s * s * 0.75) : s;
-    const double d = 1 / std::sqrt(KsNaM2);
-    HatchPolygon(ObrysVPudorysu(Kde, x, y, angle, true), y, e,
-                 [&](int k, double x1, double x2, double yy) { PoziceVRadku(k, x1, x2, yy, X, d, Trojspon, rostlina); });
+    RozmistiVMrizce(fPozice, Kde, x, y, angle, Trojspon ? std::sqrt(s * s * 0.75) : s, 1 / std::sqrt(KsNaM2), Trojspon,
+                    rostlina);
 }
 
 void tZahon::Zobraz(tPlatno& Kde, double ax, double ay, double au) {

@@ -51,7 +51,12 @@ public:
     TAlphaColor HlavniBarvaKvetu() const;
     /// The plant spacing (m) for the density; 0 for a density that is not positive.
     double SpocitejSpon() const;
+    /// The grid of plant positions over the outline drawn at (x, y, angle):
+    /// one call per plant. Laid once and kept while the outline, the
+    /// density, the grid and the place stay.
     void Rozmisti(tPlatno* Kde, double x, double y, double angle, const std::function<void(double, double)>& rostlina);
+    /// How many times the grid was laid (tests).
+    int PocetRozmisteni() const { return fPozice ? fPozice->PocetVypoctu() : 0; }
     /// The plants of an area at a density: 0 for a bad density.
     static int32_t PocetProPlochu(double aPlocha, double aKsNaM2);
 
@@ -72,4 +77,7 @@ protected:
 private:
     /// The old record's two leaf and two flower colours (palette bytes) and their mixture.
     void NactiStaraBarvy(tStream& s);
+
+    /// The plant positions of the last drawing.
+    std::unique_ptr<tPametBoduCary> fPozice;
 };

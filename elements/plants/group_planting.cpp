@@ -92,20 +92,9 @@ void tSkupina::Changed(tTypZmeny TypZmeny, double dx, double dy) {
 
 void tSkupina::Rozmisti(tPlatno* Kde, double x, double y, double angle,
                         const std::function<void(double, double)>& rostlina) {
-    if (fCary.empty()) return;
-    // The grid's rows run from the drawing's y, its columns from the element's own x.
-    const std::vector<tVectorD2>& pozice =
-        BodyCary(fPozice, fCary[0], {x, y, angle, X, double(Spon), double(TrojSpon), ToleranceKrivek(Kde, true)},
-                 [&](std::vector<tVectorD2>& b) {
-                     const std::vector<tVectorD2> obrys = ObrysVPudorysu(Kde, x, y, angle, true);
-                     double e = (Spon > 0 ? Spon : 0.1) / 100.0;
-                     if (TrojSpon) e = std::sqrt(e * e * 0.75);
-                     const double g = std::max(Spon / 100.0, 0.01);
-                     HatchPolygon(obrys, y, e, [&](int k, double x1, double x2, double yy) {
-                         PoziceVRadku(k, x1, x2, yy, X, g, TrojSpon, [&b](double px, double py) { b.push_back({px, py}); });
-                     });
-                 });
-    for (const tVectorD2& p : pozice) rostlina(p.X, p.Y);
+    double e = (Spon > 0 ? Spon : 0.1) / 100.0;
+    if (TrojSpon) e = std::sqrt(e * e * 0.75);
+    RozmistiVMrizce(fPozice, Kde, x, y, angle, e, std::max(Spon / 100.0, 0.01), TrojSpon, rostlina);
 }
 
 namespace {

@@ -150,6 +150,21 @@ std::vector<tVectorD2> tVysadbaLomenice::ObrysVPudorysu(tPlatno* Kde, double x, 
     return b;
 }
 
+void tVysadbaLomenice::RozmistiVMrizce(std::unique_ptr<tPametBoduCary>& aPamet, tPlatno* Kde, double x, double y,
+                                       double angle, double e, double g, bool troj,
+                                       const std::function<void(double, double)>& rostlina) const {
+    if (fCary.empty()) return;
+    // The grid's rows run from the drawing's y, its columns from the element's own x.
+    const std::vector<tVectorD2>& pozice =
+        BodyCary(aPamet, fCary[0], {x, y, angle, X, e, g, double(troj), ToleranceKrivek(Kde, true)},
+                 [&](std::vector<tVectorD2>& b) {
+                     HatchPolygon(ObrysVPudorysu(Kde, x, y, angle, true), y, e, [&](int k, double x1, double x2, double yy) {
+                         PoziceVRadku(k, x1, x2, yy, X, g, troj, [&b](double px, double py) { b.push_back({px, py}); });
+                     });
+                 });
+    for (const tVectorD2& p : pozice) rostlina(p.X, p.Y);
+}
+
 void tVysadbaLomenice::ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) {
     tLomenice::ImportZeStareVerze_Get2(s, ii);
     r->OldGet(s, ii);

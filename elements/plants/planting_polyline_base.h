@@ -118,6 +118,12 @@ protected:
     /// placed at (x, y) as the drawing places them, grown by aOkraj to every
     /// side, onto the target's canvas.
     void PolozBodyObrysu(tPlatno& Kde, double x, double y, double angle, double aOdsazeni, double aOkraj) const;
+    /// The grid of plant positions over the first line drawn at (x, y,
+    /// angle), one call of rostlina per plant: rows e apart from y (HatchPolygon),
+    /// columns g apart aligned to the element's own X (PoziceVRadku). Laid
+    /// once into aPamet and kept while the line, the grid and the place stay.
+    void RozmistiVMrizce(std::unique_ptr<tPametBoduCary>& aPamet, tPlatno* Kde, double x, double y, double angle,
+                         double e, double g, bool troj, const std::function<void(double, double)>& rostlina) const;
 };
 
 /// One stretch of a grid row inside an outline: row number k, from x1 to x2 at y.

@@ -217,6 +217,14 @@ void tRadovaVysadba::KresliPas(tPlatno& Kde, double ax, double ay, double uhel, 
     KresliLomenou(c, buf.data(), int32_t(buf.size()));
 }
 
+double tRadovaVysadba::SirkaPasu(const tDrevina& d) const {
+    float vyska = 0, sirka = 0;
+    VelikostRostliny(*this, d, *r, vyska, sirka);
+    double w = sirka;
+    if (Typ == 3 && OmezSirka > 0) w = std::min(w, OmezSirka / 100.0);
+    return w;
+}
+
 void tRadovaVysadba::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     if (!Kde.UniCanvas || fCary.empty()) return;
     const auto [p, v, d, koruna] = KresleniRostliny(*this, *r);
@@ -227,10 +235,7 @@ void tRadovaVysadba::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     PripravPeroRostliny(*this, Kde, p, *r, PlantKindCode(p, *d, *r, true));
     const int16_t kod = PlantKindCode(p, *d, *r, false);
     c.Brush.SetStyle(tUniBrush::bsClear);
-    float vyska = 0, sirka = 0;
-    VelikostRostliny(*this, *d, *r, vyska, sirka);
-    double w = sirka;
-    if (Typ == 3 && OmezSirka > 0) w = std::min(w, OmezSirka / 100.0);
+    const double w = SirkaPasu(*d);
     const tLomenaCara& l = fCary[0];
     if (Typ == 1) {
         PoziceRostlin(&Kde, ax, ay, uhel, Sel && nlq, [&, d = d, koruna = koruna](double x, double y) {
@@ -254,6 +259,37 @@ void tRadovaVysadba::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
                      LineSegmentToCanvas, 0);
         tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
     }
+}
+
+bool tRadovaVysadba::HrubyBBox2D(tBoundingBox& aRamec) {
+    if (fCary.empty()) return false;
+    const auto [p, v, d, koruna] = KresleniRostliny(*this, *r);
+    if (!d) return false;
+    const int16_t kod = PlantKindCode(p, *d, *r, false);
+    if (Typ == 1 && ZnackaRostliny(this, r->Znacka, kod)) return false;
+    return ZmerHrube(
+        [&, p = p, d = d](tPlatno& Kde) {
+            const double ax = GetX(), ay = GetY();
+            const double sirka = SirkaPasu(*d);
+            const double w = std::isfinite(sirka) ? std::fabs(sirka) : 0;  // (a width out of a hostile file)
+            // The plants stand on the axis (on the chords of its curves),
+            // their marks 0.05 m and the built-in symbols their diameter
+            // around them.
+            PolozBodyObrysu(Kde, ax, ay, Uhel, 0, std::max(Typ == 1 ? w : 0.0, 0.05));
+            if (Typ >= 2 && Typ <= 4 && fCary[0].PocetVrcholu() >= 2) {
+                // The band's sides half its width off the axis, lengthened
+                // by as much at both ends, and the pattern's pieces of 0.5 m
+                // (across the sides and the end caps) reaching at most a
+                // quarter of a piece off their chords, curves included.
+                const double b = Typ == 4 ? 0.08 : w;
+                for (const double strana : {b / 2, -b / 2}) PolozBodyObrysu(Kde, ax, ay, Uhel, strana, b / 2 + 0.25);
+            }
+            if (Kde.PovolitCislovaniRostlin && CislujeRostliny(p) && !SkrytaKota()) {
+                const tVrchol v0 = PocatekKoty();
+                DrawPlantLabel(Kde, p, Sel, *r, kod, ax, ay, ax + v0.xx, ay + v0.yy, Uhel, 0, TextMnozstvi(p), false);
+            }
+        },
+        aRamec);
 }
 
 uint16_t tRadovaVysadba::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {

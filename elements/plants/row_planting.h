@@ -16,6 +16,10 @@ public:
     void Get(tStream& s) override;
     void Assign(const tObjektQv* source) override;
     void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
+    /// The axis and what reaches off it (the band, its pattern and end
+    /// caps, the built-in symbols), the label bounded; none for an avenue
+    /// of library symbols, whose reach only their drawing tells.
+    bool HrubyBBox2D(tBoundingBox& aRamec) override;
     /// Its plants in 3D (planting_3d.cpp).
     void Zobraz_GL(tPlatno& Kde) override;
     void VratitVychoziTvar() override;
@@ -47,6 +51,9 @@ protected:
     tVrchol PocatekKoty() const override;
 
 private:
+    /// The band width w of the plant at its age: the crown width, a clipped
+    /// hedge's at most its limit (the climbers' band of 0.08 m aside).
+    double SirkaPasu(const tDrevina& d) const;
     void KresliPas(tPlatno& Kde, double ax, double ay, double uhel, double w, bool nlq, const tDrevina& d);
     /// The band's outline as KresliPas lays it into the buffer.
     void ObrysPasu(tPlatno& Kde, double ax, double ay, double uhel, double w, bool nlq, bool jednoduse,
