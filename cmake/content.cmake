@@ -164,7 +164,8 @@ add_custom_command(OUTPUT ${_samples_zip}
           ${FLORVANE_BASE_DIR}/Data/Zavlahy1.dat
   COMMENT "Building the sample projects" VERBATIM)
 set_source_files_properties(${_samples_zip} PROPERTIES GENERATED TRUE QT_RESOURCE_ALIAS Ukazky)
-qt_add_resources(florvane_ui florvane_samples PREFIX /rcdata BASE ${CMAKE_BINARY_DIR}/samples FILES ${_samples_zip})
+qt_add_resources(florvane_ui florvane_samples PREFIX /rcdata BASE ${CMAKE_BINARY_DIR}/samples
+  OPTIONS ${FLORVANE_RCC_OPTIONS} FILES ${_samples_zip})
 
 # The Slovak translation module beside the program ("quv.SK"), joined from
 # the table's pieces (resources/lang/sk/*.tsv: the Czech text, a TAB, the

@@ -28,6 +28,7 @@
 #include "support/hostile_pictures.h"
 #include "support/plant_bank_fixture.h"
 #include "support/recording_canvas.h"
+#include "support/painter_picture_target.h"
 
 namespace {
 
@@ -51,12 +52,7 @@ struct tKresbaObrazku {
     tPlatno k;
     tQuvPainterCanvas* cv;
     tKresbaObrazku(int w, int h) : img(w, h, QImage::Format_ARGB32_Premultiplied) {
-        img.fill(Qt::white);
-        k.PripravProPainter(&img, img.rect(), true, false);
-        k.fKX = 1;
-        k.fKY = -1;
-        k.TransPrjXy(0, h, k.LimX1, k.LimY1);
-        k.TransPrjXy(w, 0, k.LimX2, k.LimY2);
+        PripravPlatnoOdRohu(k, img, 0, 0, 1);
         cv = static_cast<tQuvPainterCanvas*>(k.UniCanvas);
         cv->VyhlazovaniVypnout();
         cv->BeginDraw();

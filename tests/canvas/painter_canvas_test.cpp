@@ -30,6 +30,7 @@
 #include "canvas/drawing_target.h"
 #include "canvas/painter_canvas.h"
 #include "support/painter_pages.h"
+#include "support/painter_picture_target.h"
 #include "support/reference_image.h"
 
 namespace {
@@ -51,7 +52,7 @@ struct tKresba {
     tPlatno k;
     tQuvPainterCanvas* cv;
     tKresba(int w, int h) : img(Obrazek(w, h)) {
-        PripravNaZarizeni(k, &img, img.rect(), 1);
+        PripravPlatnoNaZarizeni(k, &img, img.rect(), 1);
         cv = &Cv(k);
         cv->BeginDraw();
     }
@@ -326,7 +327,7 @@ TEST(PainterCanvas, CacheSwitchesOnceAndGivesItsPictureBack) {
 TEST(PainterCanvas, BigPicturesInTiles) {
     QImage img = Obrazek(100, 10);
     tPlatno k;
-    PripravNaZarizeni(k, &img, img.rect(), 1);
+    PripravPlatnoNaZarizeni(k, &img, img.rect(), 1);
     auto& cv = Cv(k);
     QImage velky(5000, 300, QImage::Format_ARGB32_Premultiplied);
     velky.fill(Qt::red);
@@ -403,7 +404,7 @@ TEST(PainterCanvas, TextIsOpaqueWhileLinesFollowTheOpacity) {
 TEST(PainterCanvas, TextLayoutsInTheirBox) {
     QImage img = Obrazek(200, 100);
     tPlatno k;
-    PripravNaZarizeni(k, &img, img.rect(), 1);
+    PripravPlatnoNaZarizeni(k, &img, img.rect(), 1);
     auto& cv = Cv(k);
     tUniTextLayoutParams p;
     p.x = 10, p.y = 90, p.BoxWidth = 180, p.BoxHeight = 80, p.FontSize = 20, p.Text = "Lípa";
@@ -612,7 +613,7 @@ TEST(PainterCanvas, SceneIntoAnImage) {
     QImage img(400, 240, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     tPlatno k;
-    PripravNaZarizeni(k, &img, img.rect(), 4);
+    PripravPlatnoNaZarizeni(k, &img, img.rect(), 4);
     NakresliScenu(k);
     EXPECT_TRUE(MatchesReference(img, "canvas/scene.png", 64));
 }
@@ -628,7 +629,7 @@ TEST(PainterCanvas, SceneIntoAPdfPage) {
         tPlatno k;
         const QRect r(0, 0, w.width(), w.height());
         k.Tisk = true;
-        PripravNaZarizeni(k, &w, r, r.width() / 100.0);  // 1:1000 on paper
+        PripravPlatnoNaZarizeni(k, &w, r, r.width() / 100.0);  // 1:1000 on paper
         NakresliScenu(k);
         EXPECT_TRUE(Cv(k).EndDrawResult);
     }

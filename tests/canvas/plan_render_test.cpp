@@ -28,6 +28,7 @@
 #include "core/stream.h"
 #include "support/hatch_fill.h"
 #include "support/painter_pages.h"
+#include "support/painter_picture_target.h"
 #include "support/reference_image.h"
 #include "support/test_environment.h"
 
@@ -271,7 +272,7 @@ TEST(PlanRender, IntoAnImage) {
     QImage img(1000, 650, QImage::Format_ARGB32_Premultiplied);  // 5 pixels a metre
     img.fill(Qt::transparent);
     tPlatno k;
-    PripravNaZarizeni(k, &img, img.rect(), 5);
+    PripravPlatnoNaZarizeni(k, &img, img.rect(), 5);
     NakresliPlan(k);
     // Drawing order: the olive square covers the first red line, the last red line crosses it.
     const auto bod = [&](double x, double y) { return img.pixel(int(x * 5), int(650 - y * 5)); };
@@ -292,7 +293,7 @@ TEST(PlanRender, IntoAPdfPage) {
         tPlatno k;
         const QRect r(0, 0, w.width(), w.height());
         k.Tisk = true;
-        PripravNaZarizeni(k, &w, r, r.width() / kSirkaPlanu);  // 1:1000 on paper
+        PripravPlatnoNaZarizeni(k, &w, r, r.width() / kSirkaPlanu);  // 1:1000 on paper
         NakresliPlan(k);
         EXPECT_TRUE(static_cast<tQuvPainterCanvas*>(k.UniCanvas)->EndDrawResult);
     }

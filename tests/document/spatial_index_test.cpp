@@ -23,6 +23,7 @@
 #include "support/fake_project_services.h"
 #include "support/fake_user_interaction.h"
 #include "support/recording_canvas.h"
+#include "support/painter_picture_target.h"
 
 namespace {
 
@@ -340,15 +341,7 @@ TEST_F(SpatialIndex, SelectedElementsDrawTheSamePictureWithoutTheIndex) {
     auto obraz = [this] {
         QImage img(400, 300, QImage::Format_ARGB32_Premultiplied);
         tPlatno kde;
-        kde.PripravProPainter(&img, img.rect(), true, false);
-        kde.fKX = 5;
-        kde.fKY = -5;
-        kde.PosunX = 60;
-        kde.PosunY = 40;
-        kde.PlusX = 0;
-        kde.PlusY = 300;
-        kde.TransPrjXy(0, 300, kde.LimX1, kde.LimY1);
-        kde.TransPrjXy(400, 0, kde.LimX2, kde.LimY2);
+        PripravPlatnoOdRohu(kde, img, 60, 40, 5);
         bool prerusil = false;
         kde.UniCanvas->BeginDraw();
         kde.UniCanvas->Clear(0xFFFFFFFFu);

@@ -15,6 +15,7 @@
 #include "support/recording_canvas.h"
 #include "support/recording_target.h"
 #include "support/reference_image.h"
+#include "support/painter_picture_target.h"
 
 namespace {
 
@@ -63,16 +64,8 @@ TEST(DxfDrawing, SampleDrawingRendered) {
     tDxf d;
     d.LoadFromMemory(s.data(), int64_t(s.size()));
     QImage img(520, 260, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::white);
     tPlatno k;
-    k.PripravProPainter(&img, img.rect(), true, false);
-    k.fKX = 4;
-    k.fKY = -4;
-    k.PosunX = -5;
-    k.PosunY = -5;
-    k.TransPrjXy(0, img.height(), k.LimX1, k.LimY1);
-    k.TransPrjXy(img.width(), 0, k.LimX2, k.LimY2);
-    k.Pozadi = 0xFFFFFF;
+    PripravPlatnoOdRohu(k, img, -5, -5, 4);
     k.UniCanvas->BeginDraw();
     bool prerusil = false;
     d.Zobraz(k, 0, 0, 0, nullptr, prerusil);

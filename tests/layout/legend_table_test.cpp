@@ -14,7 +14,7 @@
 #include "layout/legend_table.h"
 #include "canvas/drawing_target.h"
 #include "canvas/uni_canvas.h"
-#include "support/painter_pages.h"
+#include "support/painter_picture_target.h"
 #include <QImage>
 #include "support/record_round_trip.h"
 
@@ -202,7 +202,7 @@ namespace {
 TEST(LegendTableCells, ALongNameIsCutAtACharacterBoundaryWhereTheFieldEnds) {
     QImage obraz(400, 100, QImage::Format_RGB32);
     tPlatno k;
-    PripravNaZarizeni(k, &obraz, obraz.rect(), 10);  // ten pixels a millimetre
+    PripravPlatnoNaZarizeni(k, &obraz, obraz.rect(), 10);  // ten pixels a millimetre
     ASSERT_NE(k.UniCanvas, nullptr);
     tUniCanvas& cv = *k.UniCanvas;
     cv.BeginDraw();

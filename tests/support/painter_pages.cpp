@@ -4,18 +4,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 
-#include "canvas/drawing_target.h"
-
-void PripravNaZarizeni(tPlatno& k, QPaintDevice* d, const QRect& r, double px) {
-    k.PripravProPainter(d, r, true, false);
-    k.fKX = px;
-    k.fKY = -px;
-    k.TransPrjXy(0, r.height(), k.LimX1, k.LimY1);
-    k.TransPrjXy(r.width(), 0, k.LimX2, k.LimY2);
-    k.BezierNLQ1 = k.TransPrj(1) * k.TransPrj(1);
-    k.BezierNLQ0 = k.TransPrj(3) * k.TransPrj(3);
-}
-
 QSizeF PdfPageSizePts(const QString& pdf) {
     QProcess info;
     info.start("pdfinfo", {pdf});

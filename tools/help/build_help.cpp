@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHashFunctions>
 #include <QImage>
 #include <QKeySequence>
 #include <QPageLayout>
@@ -28,6 +29,7 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 #include "plantdb/plant_photo_sources.h"
 #include "shell/main_action_table.h"
@@ -357,9 +359,32 @@ void Prirucka(const std::vector<tStranka>& stranky, const QString& slozkaObrazku
     d.print(&w);
 }
 
+/// The handbook carries the release date as its creation date, not the time
+/// it was built: the same sources give the same file. The writer stamps the
+/// time in UTC (see main) as "D:YYYYMMDDHHMMSSZ"; its digits are replaced in
+/// place, so the offsets of the file's cross-reference table stay true.
+void DatumVydani(const QString& pdf) {
+    QFile f(pdf);
+    if (!f.open(QIODevice::ReadOnly)) Chyba(QStringLiteral("cannot read %1").arg(pdf));
+    QByteArray obsah = f.readAll();
+    f.close();
+    static const QByteArray klic("/CreationDate (D:");
+    const QByteArray datum = QByteArray(FLORVANE_RELEASE_DATE).replace('-', QByteArray()) + "000000";
+    const qsizetype i = obsah.indexOf(klic);
+    if (i < 0 || datum.size() != 14 || obsah.mid(i + klic.size() + 14, 2) != "Z)")
+        Chyba(QStringLiteral("%1: no creation date in UTC").arg(pdf));
+    obsah.replace(i + klic.size(), 14, datum);
+    Zapis(pdf, obsah);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    qputenv("TZ", "UTC0");  // the handbook's time stamp is written in UTC
+    tzset();
+    // the writer keeps its fonts in a hash: with a fixed seed they are
+    // written in the same order every time
+    QHashSeed::setDeterministicGlobalSeed();
     QGuiApplication app(argc, argv);
     if (argc != 3) Chyba(QStringLiteral("usage: build_help <resources/help> <base folder>"));
     const QDir zdroj(QString::fromLocal8Bit(argv[1]));
@@ -389,5 +414,6 @@ int main(int argc, char** argv) {
         if (!QFile::copy(f.filePath(), kam)) Chyba(QStringLiteral("cannot copy %1").arg(f.filePath()));
     }
     Prirucka(stranky, obrazky.path(), zaklad.filePath(QStringLiteral("quv.pdf")));
+    DatumVydani(zaklad.filePath(QStringLiteral("quv.pdf")));
     return 0;
 }

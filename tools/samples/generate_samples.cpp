@@ -22,6 +22,7 @@
 #include <QSaveFile>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -684,6 +685,10 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The archive's entry times are written as local DOS times: in the same
+    // zone on every machine, the archive is the same wherever it is built.
+    qputenv("TZ", "UTC0");
+    tzset();
     QGuiApplication app(argc, argv);  // the photos are painted with text
     if (argc != 4) {
         std::fprintf(stderr, "usage: sample_generator <descriptions folder> <plant databank> <output archive>\n");

@@ -32,6 +32,7 @@
 #include "support/recording_target.h"
 #include "support/reference_image.h"
 #include "support/test_elements.h"
+#include "support/painter_picture_target.h"
 #include "tests/elements/annotation/annotation_test_support.h"
 
 namespace {
@@ -510,14 +511,7 @@ struct tVykreslenyObrazek {
     QImage img;
     tPlatno k;
     tVykreslenyObrazek(int w, int h) : img(w, h, QImage::Format_ARGB32_Premultiplied) {
-        img.fill(Qt::white);
-        k.PripravProPainter(&img, img.rect(), true, false);
-        k.fKX = 20;
-        k.fKY = -20;
-        k.TransPrjXy(0, img.height(), k.LimX1, k.LimY1);
-        k.TransPrjXy(img.width(), 0, k.LimX2, k.LimY2);
-        k.BezierNLQ1 = k.TransPrj(1) * k.TransPrj(1);
-        k.BezierNLQ0 = k.TransPrj(3) * k.TransPrj(3);
+        PripravPlatnoOdRohu(k, img, 0, 0, 20);
         k.UniCanvas->BeginDraw();
     }
     const QImage& Hotovo() {

@@ -19,6 +19,7 @@
 #include "elements/annotation/free_text.h"
 #include "elements/annotation/scale_bar.h"
 #include "support/locale_guard.h"
+#include "support/painter_picture_target.h"
 
 namespace {
 
@@ -54,19 +55,10 @@ struct tObraz {
     tPlatno k;
     tMalirSTexty* cv = nullptr;
     tObraz(double x0, double y0) {
-        img.fill(Qt::white);
-        k.PripravProPainter(&img, img.rect(), true, true);
+        PripravPlatnoOdRohu(k, img, x0 - img.width() / (2 * kPixelu), y0 - img.height() / (2 * kPixelu), kPixelu);
         auto c = std::make_unique<tMalirSTexty>(&img, &k, img.rect());
         cv = c.get();
         k.NastavUniCanvas(std::move(c));
-        k.fKX = kPixelu;
-        k.fKY = -kPixelu;
-        k.PosunX = x0;
-        k.PosunY = y0;
-        k.TransPrjXy(0, img.height(), k.LimX1, k.LimY1);
-        k.TransPrjXy(img.width(), 0, k.LimX2, k.LimY2);
-        k.BezierNLQ1 = k.TransPrj(1) * k.TransPrj(1);
-        k.BezierNLQ0 = k.TransPrj(3) * k.TransPrj(3);
         cv->BeginDraw();
     }
     void Hotovo() { cv->EndDraw(); }

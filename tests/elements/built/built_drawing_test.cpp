@@ -32,6 +32,7 @@
 #include "support/golden_text.h"
 #include "support/reference_image.h"
 #include "support/test_environment.h"
+#include "support/painter_picture_target.h"
 
 using namespace built_test;
 
@@ -181,18 +182,7 @@ TEST(BuiltDrawing, ExampleGardenRecordedCalls) {
 
 /// A painter target on the picture at 30 pixels per metre, (x0, y0) at the bottom-left corner.
 void PripravObrazek(tPlatno& k, QImage& img, double x0, double y0) {
-    img.fill(Qt::white);
-    k.PripravProPainter(&img, img.rect(), true, false);
-    k.fKX = 30;
-    k.fKY = -30;
-    k.PosunX = x0;
-    k.PosunY = y0;
-    k.PlusX = 0;
-    k.PlusY = img.height();
-    k.TransPrjXy(0, img.height(), k.LimX1, k.LimY1);
-    k.TransPrjXy(img.width(), 0, k.LimX2, k.LimY2);
-    k.BezierNLQ1 = k.TransPrj(1) * k.TransPrj(1);
-    k.BezierNLQ0 = k.TransPrj(3) * k.TransPrj(3);
+    PripravPlatnoOdRohu(k, img, x0, y0, 30);
     k.ZakladniVelikostSymbolu = k.TransPrj(6);
 }
 

@@ -38,6 +38,7 @@
 #include "support/test_environment.h"
 #include "support/fake_plant_services.h"
 #include "support/fake_user_interaction.h"
+#include "support/painter_picture_target.h"
 
 using namespace plant_test;
 
@@ -234,20 +235,8 @@ TEST(PlantProject, RecordedPlanCalls) {
 TEST(PlantProject, PlanPicture) {
     tUkazkovaZahrada g;
     QImage img(660, 660, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::white);
     tPlatno k;
-    k.PripravProPainter(&img, img.rect(), true, false);
-    k.fKX = 30;
-    k.fKY = -30;
-    k.PosunX = -11;
-    k.PosunY = -13;
-    k.PlusX = 0;
-    k.PlusY = img.height();
-    k.Pozadi = 0xFFFFFF;
-    k.TransPrjXy(0, img.height(), k.LimX1, k.LimY1);
-    k.TransPrjXy(img.width(), 0, k.LimX2, k.LimY2);
-    k.BezierNLQ1 = k.TransPrj(1) * k.TransPrj(1);
-    k.BezierNLQ0 = k.TransPrj(3) * k.TransPrj(3);
+    PripravPlatnoOdRohu(k, img, -11, -13, 30);
     k.UniCanvas->BeginDraw();
     for (tObjektQv* e : g.pr.VsechnyPrvky) e->Zobraz(k, e->GetX(), e->GetY(), 0);
     k.UniCanvas->EndDraw();

@@ -17,6 +17,7 @@
 #include "core/random_generator.h"
 #include "elements/plants/fractal_symbol.h"
 #include "elements/plants/symbol_image_cache.h"
+#include "support/painter_picture_target.h"
 
 namespace {
 constexpr int kSirka = 480, kVyska = 320;
@@ -27,13 +28,7 @@ struct tStromy {
     std::vector<tVectorD2> polohy;
     uint32_t stavPoKresleni = 0;
     explicit tStromy(double pxNaMetr, int pocet = 250) {
-        k.PripravProPainter(&obr, obr.rect(), true, false);
-        k.fKX = pxNaMetr;
-        k.fKY = -pxNaMetr;
-        k.PlusX = 0;
-        k.PlusY = kVyska;
-        k.TransPrjXy(0, kVyska, k.LimX1, k.LimY1);
-        k.TransPrjXy(kSirka, 0, k.LimX2, k.LimY2);
+        PripravPlatnoNaZarizeni(k, &obr, obr.rect(), pxNaMetr);
         std::mt19937 rnd(3);
         std::uniform_real_distribution<double> x(0, kSirka / pxNaMetr), y(0, kVyska / pxNaMetr);
         for (int i = 0; i < pocet; ++i) polohy.push_back({x(rnd), y(rnd)});
