@@ -376,10 +376,13 @@ BENCHMARK(BM_RedrawLargePlan)
     ->MinTime(1);
 
 /// The first paint after the opening at 1:100 (what the user waits for
-/// after the file is read).
+/// after the file is read), of the plan or of its variant with rows; and how
+/// many elements it measured by drawing them ("measured": those without a
+/// rough box, or near the view).
 void BM_FirstPaintLargePlan(benchmark::State& state) {
     const int n = int(state.range(0));
-    const QString soubor = SouborPlanu(n);
+    const QString soubor = SouborPlanu(n, state.range(1) != 0);
+    int merenych = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto p = OtevriPlan(soubor);
@@ -387,11 +390,20 @@ void BM_FirstPaintLargePlan(benchmark::State& state) {
         state.ResumeTiming();
         v.Prekresli(*p);
         state.PauseTiming();
+        merenych = 0;
+        for (tObjektQv* e : p->VsechnyPrvky) merenych += e->BBox2DState == tBoundingBoxState::bbsReady;
         p.reset();
         state.ResumeTiming();
     }
+    state.counters["measured"] = merenych;
 }
-BENCHMARK(BM_FirstPaintLargePlan)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
+// arguments: elements, rows (1: the plan with rows)
+BENCHMARK(BM_FirstPaintLargePlan)
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Args({1000000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 /// The first paint's spatial index alone: the opened plan's first query of
 /// the view at 1:100, which makes the grid (the rough boxes on the threads

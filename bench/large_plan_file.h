@@ -100,9 +100,6 @@ inline void NastavRadu(tRadovaVysadba& rada, int i, std::mt19937& rnd) {
 /// row planting in place of every tree.
 inline std::unique_ptr<tProjekt> VytvorPlan(int n, bool aRady = false) {
     auto pr = std::make_unique<tProjekt>();
-    // The plan has no utility lines: the plants' check against protective
-    // zones is off while it is made.
-    pr->Vykres.OdlisitChybne = false;
     std::mt19937 rnd(11), rndRady(12);  // the rows' shapes leave the positions as in the plan without rows
     const double strana = StranaPlanu(n);
     std::uniform_real_distribution<double> poloha(0, strana), d(-3, 3);
@@ -132,7 +129,6 @@ inline std::unique_ptr<tProjekt> VytvorPlan(int n, bool aRady = false) {
         pr->PridejPrvek(&pr->VsechnyPrvky, p, true, ok);
         p->Changed(tTypZmeny::chVlastnosti, 0, 0);
     }
-    pr->Vykres.OdlisitChybne = true;
     return pr;
 }
 

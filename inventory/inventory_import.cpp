@@ -282,8 +282,7 @@ QStringList ImportujInventarizaci(tProjekt& P, iOknoProjektu* aOkno, const tExce
         inv.DoporucenyZasah = bunka(tPoleInventarizace::DoporucenyZasah);
         inv.PoznamkaKInventarizaci = bunka(tPoleInventarizace::Poznamka);
         const QString kmen = bunka(tPoleInventarizace::Kmen);
-        inv.ObvodKmene = aVolby.Kmen == 0 ? kmen
-                                          : TrunkDiametersToCircumferences(kmen, aVolby.Kmen == 2 ? 1000 : 1);
+        inv.ObvodKmene = aVolby.Kmen == 0 ? kmen : TrunkDiametersToCircumferences(kmen, aVolby.Kmen == 2 ? 1000 : 1);
         auto hodnota = [&](tPoleInventarizace p, const QStringList& seznam, const char* zprava) {
             const QString t = bunka(p);
             if (t.isEmpty()) return uint8_t(0);

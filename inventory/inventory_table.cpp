@@ -83,10 +83,10 @@ void VyplnRadek(tRadekInventarizace& r, const tRostlinaObj& o, const tObjektQv& 
     r.ZdravotniStav = TdmInventarizace::DejZkratku(tInvStupnice::ZdravotniStav, inv.ZdravotniStavKod);
     r.SadHodnota = RadekSeznamu(yySadHodnoty(), inv.SadHodnota);
     r.DidHodnota = RadekSeznamu(yyDidHodnoty(), inv.DidaktickaHodnota);
-    r.Poskozeni = JoinNonEmpty({inv.PoskozeniKorenu ? QStringLiteral("A") : QString(),
-                                inv.PoskozeniKmene ? QStringLiteral("B") : QString(),
-                                inv.PoskozeniKoruny ? QStringLiteral("C") : QString()},
-                               QStringLiteral(", "));
+    r.Poskozeni = JoinNonEmpty(
+        {inv.PoskozeniKorenu ? QStringLiteral("A") : QString(), inv.PoskozeniKmene ? QStringLiteral("B") : QString(),
+         inv.PoskozeniKoruny ? QStringLiteral("C") : QString()},
+        QStringLiteral(", "));
     r.ProvozniBezpecnost = inv.ProvozniBezpecnost;
     r.ZdravotniStavPoznamka = inv.ZdravotniStavPoznamka;
     r.PoznamkaKInventarizaci = inv.PoznamkaKInventarizaci;

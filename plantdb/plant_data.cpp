@@ -12,6 +12,7 @@
 #include "document/import_info.h"
 #include "document/plant_numbering_settings.h"
 #include "plantdb/element_photos.h"
+#include "plantdb/plant_data_checks.h"
 
 namespace {
 
@@ -470,7 +471,8 @@ void tRostlinaObj::Get(tStream& s) {
     if (Par & kVlastniTvar) CtiTvar(s, Tvar);
     if (v >= 4703) NeuvadetMnozstvi = s.ReadBool();
     if (v >= 6275) SpeficikaceNakupovanychRostlin = CtiText(s);
-    const uint8_t sadHodnota = s.ReadByte();
+    uint8_t sadHodnota = s.ReadByte();
+    if (sadHodnota > kPosledniSadovnickaHodnota) sadHodnota = 0;  // an entry the list does not have
     // older files hold the code in a fixed field of ten 8-bit characters
     const QString invKod = v >= 4803 ? CtiText(s) : ReadShortStringFromStream(s, 10);
     Cenik = s.ReadByte();
@@ -479,6 +481,7 @@ void tRostlinaObj::Get(tStream& s) {
         MulcovaniTloustka = s.ReadInt16();
         MulcovaniPolomer = s.ReadDouble();
     }
+    OverPrecteneHodnoty(*this);
     // Most plants of a plan are no surveyed trees and have no mulch of
     // their own: the rest of their record is the default's, passed over at
     // once instead of field by field.
@@ -553,6 +556,7 @@ void tRostlinaObj::OldGet(tStream& s, const tImportInfo& ii) {
     if (Par & kStaryKoeficientRustu) KoeficientRustu = uint8_t(ImportReadSmallInt(s) & 0xFF);
     if (Par & kStaraPoznamka)
         NastavInventarizaci(&tInventarizaceRostliny::PoznamkaKInventarizaci, ImportReadShortString(s, true));
+    OverPrecteneHodnoty(*this);
 }
 
 int32_t tRostlinaObj::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru,

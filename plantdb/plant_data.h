@@ -170,7 +170,9 @@ public:
     const tMaterial& DejMulcovaniMaterial() const;
     tMaterial& MulcovaniMaterialProZapis();
     /// The inventory assessment (the defaults when the plant has none).
-    const tInventarizaceRostliny& DejInventarizaci() const { return Inventarizace ? *Inventarizace : VychoziInventarizace(); }
+    const tInventarizaceRostliny& DejInventarizaci() const {
+        return Inventarizace ? *Inventarizace : VychoziInventarizace();
+    }
     /// The plant's own assessment, made with the defaults when it has none.
     tInventarizaceRostliny& InventarizaceProZapis();
     /// Sets one value of the assessment; the part is made only for a value

@@ -30,8 +30,8 @@ public:
     bool PopisekRostliny(tRostlinaObj* r, tPopisekRostliny& k) override {
         if (!r) return false;
         tKota& kota = r->Kota.ProZapis();
-        k = {&r->Par, &kota.x1, &kota.y1, &kota.x2, &kota.y2, &kota.par, &kota.Zarovnani,
-             &r->KotaUhel, &r->KotaPresKmen, &r->KotaVzdyDovnitr};
+        k = {&r->Par,   &kota.x1,        &kota.y1,     &kota.x2,         &kota.y2,
+             &kota.par, &kota.Zarovnani, &r->KotaUhel, &r->KotaPresKmen, &r->KotaVzdyDovnitr};
         return true;
     }
     QString LatinskyNazevRostliny(tProjekt& aProjekt, int16_t aRost) override {

@@ -54,7 +54,7 @@ void tPoradiKandidatu::Zacni() {
     }
     const double mez = fBlizkeMez;
     BodyBlizkych(fBlizkeQ, [&](double klic, int32_t k) {
-        if (!(klic < mez)) Vloz(tPolozkaHaldy(klic, 1, k, fM.BodyVBunkach[size_t(k)]));
+        if (!(klic < mez)) Vloz(tPolozkaHaldy(klic, 1, k, fM.PoradiVBunkach[size_t(k)]));
     });
     if (mez < 1e300) Vloz(tPolozkaHaldy(mez, 2, fBlizkeQ + 1, 0));
 }
@@ -74,7 +74,7 @@ void tPoradiKandidatu::Blizke(int q, std::vector<tKlic>& aBlizke) {
     fBlizkeQ = q;
     fBlizkeMez = mez;
     std::sort(aBlizke.begin(), aBlizke.end(), [&](const tKlic& x, const tKlic& y) {
-        return x.k != y.k ? x.k < y.k : fM.BodyVBunkach[size_t(x.pozice)] < fM.BodyVBunkach[size_t(y.pozice)];
+        return x.k != y.k ? x.k < y.k : fM.PoradiVBunkach[size_t(x.pozice)] < fM.PoradiVBunkach[size_t(y.pozice)];
     });
 }
 
@@ -257,7 +257,7 @@ void tPoradiKandidatu::OtevriBunku(size_t c) {
     for (int32_t k = fM.Zacatky[c]; k < fM.Zacatky[c + 1]; ++k) {
         const std::array<double, 3>& p = fM.XYZVBunkach[size_t(k)];
         Vloz(
-            tPolozkaHaldy(KlicKandidata(p[0], p[1], p[2], fA, fB, fVrstevnice, fZm), 1, k, fM.BodyVBunkach[size_t(k)]));
+            tPolozkaHaldy(KlicKandidata(p[0], p[1], p[2], fA, fB, fVrstevnice, fZm), 1, k, fM.PoradiVBunkach[size_t(k)]));
     }
 }
 

@@ -29,6 +29,35 @@ int32_t PridejHranu(tSitBehu& sit, tMrizkaPropojeni& mrizka, int32_t P, int32_t 
 
 namespace {
 
+/// Asks the memory for what the step at the edge e will read first, in two
+/// stages (the second reads what the first fetched): the ends and their
+/// lists, then the lists' entries and the grid's cells around the middle.
+/// Only a hint: nothing depends on it.
+void PripravKrok(const tSitBehu& sit, const tMrizkaPropojeni& m, int32_t e, int aFaze) {
+    if (e < 0) return;
+    const tHranaSite& h = sit.E[size_t(e)];
+    if (h.b1 < 0 || h.b2 < 0) return;
+    if (aFaze == 0) {
+        for (int32_t b : {h.b1, h.b2}) {
+            __builtin_prefetch(&sit.B[size_t(b)]);
+            __builtin_prefetch(&sit.U[size_t(b)]);
+        }
+        return;
+    }
+    for (int32_t b : {h.b1, h.b2}) {
+        __builtin_prefetch(sit.U[size_t(b)].hrany.data());
+        __builtin_prefetch(sit.U[size_t(b)].troj.data());
+    }
+    const tBodSite &p = sit.B[size_t(h.b1)], &q = sit.B[size_t(h.b2)];
+    const int i = m.Sloupec((p.X + q.X) / 2), j = m.Radek((p.Y + q.Y) / 2);
+    for (int r = std::max(j - 1, 0); r <= std::min(j + 1, m.Ny - 1); ++r) {
+        const size_t c = size_t(r) * size_t(m.Nx) + size_t(std::max(i - 1, 0));
+        __builtin_prefetch(&m.Zacatky[c]);
+        __builtin_prefetch(&m.XYZVBunkach[size_t(m.Zacatky[c])]);
+        __builtin_prefetch(&m.Usecky[c]);
+    }
+}
+
 /// The growth itself, on the network: step after step at the shortest open
 /// edge until none is left or the user stops the run.
 tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKroku& omezeni, const tZacatekBehu& z,
@@ -66,6 +95,9 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
         std::pop_heap(halda.begin(), halda.end(), std::greater<>());
         const tOtevrena<int32_t> nejkratsi = halda.back();
         halda.pop_back();
+        // the edge that most likely comes next: its data are fetched meanwhile
+        const int32_t dalsi = halda.empty() ? -1 : halda.front().u;
+        if (dalsi >= 0) __builtin_prefetch(&sit.E[size_t(dalsi)]);
         const int32_t u = nejkratsi.u;
         if (sit.MoznaZmena(u)) sit.SpocitejSousedy(u);
         if ((sit.E[size_t(u)].sousedi & 3) == 2) continue;
@@ -113,6 +145,7 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
         // follows the edge's length and how far the last steps had to go.
         omezeni.PouzijKlinyHrany(sit.E[size_t(u)].tr);
         poradiK.Blizke(std::max(int(std::ceil(L / mrizka.Krok)), int(kruhPrijatych + 0.5)), blizke);
+        PripravKrok(sit, mrizka, dalsi, 0);
         for (const tKlic& b : blizke) {
             const int32_t i = mrizka.BodyVBunkach[size_t(b.pozice)];
             const std::array<double, 3>& p = mrizka.XYZVBunkach[size_t(b.pozice)];
@@ -137,7 +170,7 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
                 }
                 std::sort(vybrane.begin(), vybrane.end(), [&](const tKlic& x, const tKlic& y) {
                     return x.k != y.k ? x.k < y.k
-                                      : mrizka.BodyVBunkach[size_t(x.pozice)] < mrizka.BodyVBunkach[size_t(y.pozice)];
+                                      : mrizka.PoradiVBunkach[size_t(x.pozice)] < mrizka.PoradiVBunkach[size_t(y.pozice)];
                 });
                 vybrane.erase(std::unique(vybrane.begin(), vybrane.end(),
                                           [](const tKlic& x, const tKlic& y) { return x.pozice == y.pozice; }),
@@ -185,6 +218,7 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
                 vloz(nejkratsi);
         } else
             sit.E[size_t(u)].sousedi |= 8;
+        PripravKrok(sit, mrizka, dalsi, 1);
         if (aPrubeh.Prerusit && aPrubeh.Prerusit()) return tVysledekPropojeni::vpPreruseno;
     }
     return tVysledekPropojeni::vpHotovo;

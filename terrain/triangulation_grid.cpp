@@ -48,6 +48,8 @@ tMrizkaPropojeni::tMrizkaPropojeni(const tSitBehu& aSit) : fSit(aSit) {
         ZMin[c] = std::min(ZMin[c], b.Z);
         ZMax[c] = std::max(ZMax[c], b.Z);
     }
+    PoradiVBunkach.resize(size_t(n));
+    for (size_t k = 0; k < size_t(n); ++k) PoradiVBunkach[k] = aSit.PoradiBodu[size_t(BodyVBunkach[k])];
     BNx = (Nx + kBlokZ - 1) / kBlokZ;
     BNy = (Ny + kBlokZ - 1) / kBlokZ;
     BlokZMin.assign(size_t(BNx) * size_t(BNy), 1e300);
@@ -61,7 +63,6 @@ tMrizkaPropojeni::tMrizkaPropojeni(const tSitBehu& aSit) : fSit(aSit) {
         }
     const size_t usecek = 3 * size_t(n) + aSit.E.size() + 16;
     KonceUsecek.reserve(usecek);
-    Znamky.reserve(usecek);
     Usecky.reserve(nb);
     // a grown network files about a dozen edges in a cell
     for (size_t c = 0; c < nb; ++c) Usecky.emplace_back(&aSit.fPamet).reserve(12);
@@ -70,7 +71,6 @@ tMrizkaPropojeni::tMrizkaPropojeni(const tSitBehu& aSit) : fSit(aSit) {
 
 void tMrizkaPropojeni::PridanaUsecka(int32_t e) {
     const tHranaSite& h = fSit.E[size_t(e)];
-    Znamky.push_back(0);
     if (h.b1 < 0 || h.b2 < 0) {
         KonceUsecek.push_back({0, 0, 0, 0, 0});
         return;
@@ -80,21 +80,19 @@ void tMrizkaPropojeni::PridanaUsecka(int32_t e) {
     const double dx = std::fabs(q.X - p.X), dy = std::fabs(q.Y - p.Y);
     KonceUsecek.push_back({p.X, p.Y, q.X, q.Y, 1 / std::max(dx, dy)});
     ProjdiBunkyUsecky(p.X, p.Y, q.X, q.Y, [&](size_t c) {
-        Usecky[c].push_back(e);
+        Usecky[c].push_back({KonceUsecek.back(), e});
         return false;
     });
 }
 
 int32_t tMrizkaPropojeni::ProtinajiciUsecka(double x1, double y1, double x2, double y2) const {
-    ++Razitko;
     const double ux = x2 - x1, uy = y2 - y1, du = std::fabs(ux) + std::fabs(uy);
     int32_t nalezena = -1;
     ProjdiBunkyUsecky(x1, y1, x2, y2, [&](size_t c) {
-        for (int32_t i : Usecky[c]) {
-            int32_t& z = Znamky[size_t(i)];
-            if (z == Razitko) continue;
-            z = Razitko;
-            const tKonce& k = KonceUsecek[size_t(i)];
+        // (an edge filed in several cells is tested again there: it gives the
+        // same answer, and the first edge found that crosses is the same)
+        for (const tUsekVBunce& v : Usecky[c]) {
+            const tKonce& k = v.k;
             // Both ends clearly on one side of the segment's line: the
             // lines meet outside the edge, whatever the rounding of the
             // exact test (its error stays far below this margin).
@@ -111,7 +109,7 @@ int32_t tMrizkaPropojeni::ProtinajiciUsecka(double x1, double y1, double x2, dou
                 if (std::max(std::fabs(sp), std::fabs(sq)) > 100 * MezStrany * (std::max(du, de) / du + 1)) continue;
             }
             if (UseckyTerenuSeProtinaji(x1, y1, x2, y2, k[0], k[1], k[2], k[3])) {
-                nalezena = i;
+                nalezena = v.e;
                 return true;
             }
         }

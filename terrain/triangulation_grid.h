@@ -87,6 +87,9 @@ public:
     int Nx = 1, Ny = 1;
     std::vector<int32_t> Zacatky, BodyVBunkach;
     std::vector<int32_t> PoziceBodu;  ///< per valid point, its place in BodyVBunkach
+    /// per place, the point's position among the candidates: ties between
+    /// equal keys go by it
+    std::vector<int32_t> PoradiVBunkach;
     /// x, y, z of the points in the order of BodyVBunkach, close together
     /// for the keys of a cell
     std::vector<std::array<double, 3>> XYZVBunkach;
@@ -95,14 +98,18 @@ public:
     static constexpr int kBlokZ = 8;
     int BNx = 1, BNy = 1;
     std::vector<double> BlokZMin, BlokZMax;
-    std::vector<std::pmr::vector<int32_t>> Usecky;  ///< per cell, edges of the network
     /// x1, y1, x2, y2 of each edge of the network, and 1 / its larger extent along an axis
     using tKonce = std::array<double, 5>;
+    /// An edge filed in a cell, with its ends there too: the crossing test
+    /// reads a cell's edges in one run of memory.
+    struct tUsekVBunce {
+        tKonce k;
+        int32_t e;
+    };
+    std::vector<std::pmr::vector<tUsekVBunce>> Usecky;  ///< per cell, edges of the network
     std::vector<tKonce> KonceUsecek;
     double MezStrany = 0;
     double Meritko = 1;  ///< the largest coordinate's magnitude, at least 1
-    mutable std::vector<int32_t> Znamky;
-    mutable int32_t Razitko = 0;
 };
 
 }  // namespace triangulation_detail

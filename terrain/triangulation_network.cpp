@@ -1,5 +1,6 @@
 #include "terrain/triangulation_network.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -8,15 +9,59 @@
 
 namespace triangulation_detail {
 
+namespace {
+
+/// The candidates' positions in the order of where they stand: by cells of
+/// about one point along a curve that keeps neighbouring cells close (the
+/// bits of the column and the row interleaved), ties in list order.
+std::vector<int32_t> PodleMista(const std::vector<tBodTerenu*>& body) {
+    double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+    for (const tBodTerenu* b : body)
+        if (std::isfinite(b->X) && std::isfinite(b->Y)) {
+            x1 = std::min(x1, b->X);
+            y1 = std::min(y1, b->Y);
+            x2 = std::max(x2, b->X);
+            y2 = std::max(y2, b->Y);
+        }
+    const double w = std::max(x2 - x1, 1e-6), h = std::max(y2 - y1, 1e-6);
+    const double krok = std::max({std::sqrt(w * h / double(std::max<size_t>(body.size(), 1))), w / 65535, h / 65535});
+    auto rozlozit = [](uint64_t v) {
+        v &= 0xFFFF;
+        v = (v | (v << 8)) & 0x00FF00FF;
+        v = (v | (v << 4)) & 0x0F0F0F0F;
+        v = (v | (v << 2)) & 0x33333333;
+        return (v | (v << 1)) & 0x55555555;
+    };
+    std::vector<uint64_t> klice(body.size());
+    for (size_t i = 0; i < body.size(); ++i) {
+        const tBodTerenu* b = body[i];
+        uint64_t k = 0;
+        if (std::isfinite(b->X) && std::isfinite(b->Y)) {
+            const auto ci = uint64_t(std::clamp((b->X - x1) / krok, 0.0, 65535.0));
+            const auto cj = uint64_t(std::clamp((b->Y - y1) / krok, 0.0, 65535.0));
+            k = rozlozit(ci) | (rozlozit(cj) << 1);
+        }
+        klice[i] = (k << 32) | uint64_t(i);
+    }
+    std::sort(klice.begin(), klice.end());
+    std::vector<int32_t> r(body.size());
+    for (size_t i = 0; i < body.size(); ++i) r[i] = int32_t(klice[i] & 0xFFFFFFFFu);
+    return r;
+}
+
+}  // namespace
+
 tSitBehu::tSitBehu(tTeren& t, const std::vector<tBodTerenu*>& kandidati) : fTeren(t) {
-    Prvky = kandidati;
     PocetPlatnych = int32_t(kandidati.size());
+    PoradiBodu = PodleMista(kandidati);
+    Prvky.reserve(kandidati.size());
+    for (int32_t k : PoradiBodu) Prvky.push_back(kandidati[size_t(k)]);
     for (tObjektQv* o : t.Prvky)
         if (auto* b = dynamic_cast<tBodTerenu*>(o); b && b->Pomocny) Prvky.push_back(b);
     B.reserve(Prvky.size());
     for (const tBodTerenu* b : Prvky) B.push_back({b->X, b->Y, b->Z});
     Odstranovan.resize(size_t(PocetPlatnych));
-    for (int32_t i = 0; i < PocetPlatnych; ++i) Odstranovan[size_t(i)] = kandidati[size_t(i)]->JeOdstranovan;
+    for (int32_t i = 0; i < PocetPlatnych; ++i) Odstranovan[size_t(i)] = Prvky[size_t(i)]->JeOdstranovan;
     IndexujBody();
     U.reserve(Prvky.size());
     for (size_t i = 0; i < Prvky.size(); ++i) U.emplace_back(&fPamet);
@@ -166,7 +211,7 @@ void tSitBehu::NaplnUzel(int32_t i) {
     u.serazeny = JeSerazeny(u.hrany);
     u.troj.reserve(std::max<size_t>(b->Trojuhelniky.size() + 4, 8));
     for (const tTrojuhelnikTerenu* tr : b->Trojuhelniky)
-        if (const int32_t t = NajdiTroj(tr); t >= 0) u.troj.push_back(t);
+        if (const int32_t t = NajdiTroj(tr); t >= 0) u.troj.push_back({t, T[size_t(t)].v});
 }
 
 void tSitBehu::IndexujBody() {

@@ -55,10 +55,18 @@ struct tTrojSite {
     bool MaVrchol(int32_t b) const { return v[0] == b || v[1] == b || v[2] == b; }
 };
 
+/// A triangle a point is a vertex of, with its vertices (which do not change
+/// in a run), so that a point's triangles are searched without reading them.
+struct tTrojBodu {
+    int32_t t;
+    std::array<int32_t, 3> v;
+    bool MaVrchol(int32_t b) const { return v[0] == b || v[1] == b || v[2] == b; }
+};
+
 struct tUzelSite {
     explicit tUzelSite(std::pmr::memory_resource* r) : hrany(r), troj(r) {}
     std::pmr::vector<tKonecHrany> hrany;  ///< the edge list, clockwise as the sort leaves it
-    std::pmr::vector<int32_t> troj;       ///< the triangles the point is a vertex of, in the order they registered
+    std::pmr::vector<tTrojBodu> troj;     ///< the triangles the point is a vertex of, in the order they registered
     bool serazeny = true;  ///< the list is in the order the clockwise sort gives it, no direction undefined
     bool zmenen = false;
 };
@@ -67,8 +75,10 @@ struct tUzelSite {
 /// these and does exactly what the element operations would do to the
 /// elements; the hand-over then makes the new elements with the ids the run
 /// reserved, in the order of creation, and writes back every list, count and
-/// reference the run changed. The valid points come first in list order (the
-/// candidates' positions), then the other points.
+/// reference the run changed. The valid points come first, numbered in the
+/// order of where they stand (points near one another are near in the
+/// arrays, whatever the list's order), then the other points; PoradiBodu of a
+/// valid point is its position among the candidates, which breaks ties.
 class tSitBehu {
 public:
     tSitBehu(tTeren& t, const std::vector<tBodTerenu*>& kandidati);
@@ -115,9 +125,10 @@ public:
         u.zmenena = true;
         if (u.b1 < 0 || u.b2 < 0) return;  // such edges take no part in a run
         int pocet = 0;
-        for (int32_t t : U[size_t(u.b1)].troj) {
+        for (const tTrojBodu& tb : U[size_t(u.b1)].troj) {
+            if (!tb.MaVrchol(u.b1) || !tb.MaVrchol(u.b2)) continue;
+            const int32_t t = tb.t;
             tTrojSite& tr = T[size_t(t)];
-            if (!tr.MaVrchol(u.b1) || !tr.MaVrchol(u.b2)) continue;
             u.tr[size_t(pocet++)] = t;
             // tUseckyTrojuhelnika::PridejUsecku: into the first empty slot unless held
             if (std::find(tr.hrany.begin(), tr.hrany.end(), e) == tr.hrany.end())
@@ -177,9 +188,9 @@ public:
         T.push_back({{p, q, r}, fTeren.Prvky.DejVolneIdPrvku()});
         Poradi.push_back(~t);
         if (Vyroba) Vyroba->Zapis({T.back().id, {p, q, r}});
-        for (int32_t b : {p, q, r})
-            if (std::find(U[size_t(b)].troj.begin(), U[size_t(b)].troj.end(), t) == U[size_t(b)].troj.end())
-                U[size_t(b)].troj.push_back(t);
+        // (a point twice among the vertices registers once)
+        for (size_t k = 0; k < 3; ++k)
+            if (JinyVrchol(T.back().v, k)) U[size_t(T.back().v[k])].troj.push_back({t, T.back().v});
     }
 
     /// The closing walk of tUseckaTerenu::DoplnTrojuhelniky (TER_UZAVREN):
@@ -205,8 +216,8 @@ public:
 
     /// tTrojuhelnikExistuje: a triangle of p's has the three points.
     bool TrojExistuje(int32_t p, int32_t q, int32_t r) const {
-        for (int32_t t : U[size_t(p)].troj)
-            if (T[size_t(t)].MaVrchol(p) && T[size_t(t)].MaVrchol(q) && T[size_t(t)].MaVrchol(r)) return true;
+        for (const tTrojBodu& t : U[size_t(p)].troj)
+            if (t.MaVrchol(p) && t.MaVrchol(q) && t.MaVrchol(r)) return true;
         return false;
     }
 
@@ -220,6 +231,8 @@ public:
     std::vector<tBodTerenu*> Prvky;
     std::vector<tBodSite> B;
     int32_t PocetPlatnych = 0;
+    /// per valid point, its position among the candidates (in list order)
+    std::vector<int32_t> PoradiBodu;
     std::vector<uint8_t> Odstranovan;  ///< per valid point: being deleted, not counted as inside a triangle
     /// The lists of the points and the grid's cells live in this arena: they
     /// only grow during a run and are freed together.

@@ -37,8 +37,8 @@ void tOmezeniKroku::ZaradKlin(size_t i) {
 void tOmezeniKroku::VytvorKliny() {
     fKlinyHotove = true;
     for (const tBodSite* V : {fA, fB})
-        for (int32_t t : fSit.U[size_t(V - fSit.B.data())].troj)
-            if (t != fTrojHrany[0] && t != fTrojHrany[1]) KlinTrojuhelniku(V, t);
+        for (const tTrojBodu& t : fSit.U[size_t(V - fSit.B.data())].troj)
+            if (t.t != fTrojHrany[0] && t.t != fTrojHrany[1]) KlinTrojuhelniku(V, t.t);
 }
 
 void tOmezeniKroku::KlinTrojuhelniku(const tBodSite* V, int32_t t) {
@@ -90,7 +90,7 @@ void tOmezeniKroku::PouzijKlinyOkoli() {
         const int ci = fM.Sloupec(V->X), cj = fM.Radek(V->Y);
         for (int j = std::max(cj - 1, 0); j <= std::min(cj + 1, fM.Ny - 1); ++j)
             for (int i = std::max(ci - 1, 0); i <= std::min(ci + 1, fM.Nx - 1); ++i)
-                for (int32_t e : fM.Usecky[size_t(j) * size_t(fM.Nx) + size_t(i)]) fBlizke.push_back(e);
+                for (const auto& v : fM.Usecky[size_t(j) * size_t(fM.Nx) + size_t(i)]) fBlizke.push_back(v.e);
         std::sort(fBlizke.begin(), fBlizke.end());
         fBlizke.erase(std::unique(fBlizke.begin(), fBlizke.end()), fBlizke.end());
         for (int32_t e : fBlizke) {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "canvas/drawing_target.h"
@@ -163,6 +164,43 @@ void KresliTelesoKoruny(const std::vector<TVector3f>& p, int n) {
     zaznam_gl::End();
 }
 
+namespace {
+
+/// The rings of a crown body's profile (its points 1 .. size - 2) with their normals.
+struct tPrstenceKoruny {
+    std::vector<std::vector<TVector3f>> V, N;
+};
+tPrstenceKoruny PrstenceKoruny(const std::vector<TVector3f>& p, int n) {
+    tPrstenceKoruny r;
+    for (size_t k = 1; k + 1 < p.size(); ++k) {
+        r.V.emplace_back(), r.N.emplace_back();
+        Prstenec(p, k, n, r.V.back(), r.N.back());
+    }
+    return r;
+}
+
+/// The triangles of the crown body (KresliTelesoKoruny, the same corners and
+/// turns) between slices j0 and j1, slice by slice from the top to the bottom;
+/// aTrojuhelnik gets each one's corners.
+template <class F>
+void ProjdiSektoryKoruny(const std::vector<TVector3f>& p, const tPrstenceKoruny& r, size_t j0, size_t j1,
+                         F&& aTrojuhelnik) {
+    const TVector3f nahoru{0, 1, 0}, dolu{0, -1, 0};
+    const size_t R = r.V.size();
+    for (size_t j = j0; j < j1; ++j) {
+        aTrojuhelnik(nahoru, p[0], r.N[0][j], r.V[0][j], r.N[0][j + 1], r.V[0][j + 1]);
+        for (size_t k = 1; k < R; ++k) {
+            const auto &v0 = r.V[k - 1], &n0 = r.N[k - 1], &v1 = r.V[k], &n1 = r.N[k];
+            aTrojuhelnik(n0[j], v0[j], n1[j], v1[j], n0[j + 1], v0[j + 1]);
+            aTrojuhelnik(n0[j + 1], v0[j + 1], n1[j], v1[j], n1[j + 1], v1[j + 1]);
+        }
+        const auto &v0 = r.V[R - 1], &n0 = r.N[R - 1];
+        aTrojuhelnik(dolu, p.back(), n0[j + 1], v0[j + 1], n0[j], v0[j]);
+    }
+}
+
+}  // namespace
+
 const uint32_t* TexturaKoruny() { return StavTextury().Buffer.data(); }
 
 void PrevedBgraNaRgba(const uint32_t* aZdroj, uint32_t* aCil, int32_t n) {
@@ -264,6 +302,18 @@ struct tArgumentyTextury {
     }
 };
 
+/// A crown body drawn as up to kNejviceSkupin lists of neighbouring slices,
+/// so that a group whose faces all turn away from the eye is not sent (the
+/// culling of back faces would drop all its triangles): for each group its
+/// slices and the planes of its triangles, each plane as the four minors of
+/// the corners (x, y, z, 1) whose sum with those of a clip matrix is the
+/// triangle's doubled area on the screen times its corners' w.
+constexpr size_t kNejviceSkupin = 6;
+struct tSektoryKoruny {
+    std::vector<std::pair<size_t, size_t>> Skupiny;
+    std::vector<std::vector<std::array<float, 4>>> Roviny;
+};
+
 /// Crown textures and geometry kept per GL context from frame to frame:
 /// a crown of the same speckle (its arguments and the generator's state
 /// before it) or of the same outline is made once and then only bound or
@@ -281,7 +331,11 @@ struct tUlozeneKoruny {
     /// (empty for a body without one, drawn whole) and the trunks' sides by
     /// their keys: plain vertices, the same in every context.
     std::map<QByteArray, tSitStinu> ObrysyStinu;
+    /// The slice groups of crown bodies by the bodies' keys: plain planes,
+    /// the same in every context (their lists are kept with the others).
+    std::map<QByteArray, tSektoryKoruny> Sektory;
     int64_t BajtuTextur = 0;
+    uint32_t Vycisteni = 0;  ///< how many times the kept lists went
 };
 tUlozeneKoruny& UlozeneKoruny() {
     // kept to the very end: a context may go after the program's statics
@@ -292,6 +346,9 @@ tUlozeneKoruny& UlozeneKoruny() {
 /// At most this many bytes of crown textures are kept; beyond it the
 /// current context's go and are made again as they are drawn.
 constexpr int64_t kNejvicBajtuTextur = 96 << 20;
+/// At most this many crown, trunk and perennial lists are kept; beyond it
+/// the current context's go and are made again as they are drawn.
+constexpr size_t kNejviceSeznamuTeles = 8192;
 
 void ZapomenKontextKorun(const void* ctx) {
     tUlozeneKoruny& u = UlozeneKoruny();
@@ -386,6 +443,16 @@ GLuint SeznamTelesa(const QByteArray& aKlic, F&& aKresli) {
     auto klic = std::make_pair(static_cast<const void*>(ctx), aKlic);
     auto it = u.Seznamy.find(klic);
     if (it == u.Seznamy.end() || !glIsList(it->second)) {
+        if (u.Seznamy.size() >= kNejviceSeznamuTeles) {
+            NakresliOdlozenaTelesa();  // waiting bodies still call the lists that go now
+            std::erase_if(u.Seznamy, [ctx](const auto& p) {
+                if (p.first.first != ctx) return false;
+                glDeleteLists(p.second, 1);
+                return true;
+            });
+            ++u.Vycisteni;
+            it = u.Seznamy.end();
+        }
         GLuint seznam = glGenLists(1);
         glNewList(seznam, GL_COMPILE);
         aKresli();
@@ -420,6 +487,9 @@ struct tOdlozeneTeleso {
     std::array<GLubyte, 4> Barva;
     GLuint Seznam = 0, Textura = 0;
     const tSitStinu* Sit = nullptr;  ///< in the shadow mask: the mesh instead of a list
+    /// A crown by its slice groups instead of one list: their lists.
+    const tSektoryKoruny* Sektory = nullptr;
+    std::array<GLuint, kNejviceSkupin> Skupiny{};
 };
 /// The switches and lighting the first waiting body met, set again for all.
 constexpr std::array<GLenum, 10> kSpinaceTeles = {GL_LIGHTING,   GL_CULL_FACE,    GL_BLEND,      GL_NORMALIZE,
@@ -533,17 +603,23 @@ void KresliKmen(double r, double delka, int n) {
 /// many times) they go and are made again as they are drawn.
 constexpr size_t kNejvicSitiStinu = 4096;
 
+/// The value kept in aMapa under the key, made by aUdelej on first use; at
+/// aNejvic values all go (after the waiting bodies, which point into them).
+template <class T, class F>
+const T& UlozenaHodnota(std::map<QByteArray, T>& aMapa, size_t aNejvic, QByteArray aKlic, F&& aUdelej) {
+    auto it = aMapa.find(aKlic);
+    if (it != aMapa.end()) return it->second;
+    if (aMapa.size() >= aNejvic) {
+        NakresliOdlozenaTelesa();
+        aMapa.clear();
+    }
+    return aMapa.emplace(std::move(aKlic), aUdelej()).first->second;
+}
+
 /// The kept shadow mesh of the key, made by aUdelej on first use.
 template <class F>
 const tSitStinu& SitStinu(QByteArray aKlic, F&& aUdelej) {
-    tUlozeneKoruny& u = UlozeneKoruny();
-    auto it = u.ObrysyStinu.find(aKlic);
-    if (it != u.ObrysyStinu.end()) return it->second;
-    if (u.ObrysyStinu.size() >= kNejvicSitiStinu) {
-        NakresliOdlozenaTelesa();  // waiting bodies still point into them
-        u.ObrysyStinu.clear();
-    }
-    return u.ObrysyStinu.emplace(std::move(aKlic), aUdelej()).first->second;
+    return UlozenaHodnota(UlozeneKoruny().ObrysyStinu, kNejvicSitiStinu, std::move(aKlic), aUdelej);
 }
 
 /// The shadow outline of the crown body (its key, profile and slices) along
@@ -564,6 +640,109 @@ const tSitStinu* ObrysStinu(const QByteArray& aKlic, const std::vector<TVector3f
     }
     const tSitStinu& s = SitStinu(std::move(klic), [&] { return VejirObrysu(ObrysStinuKoruny(p, n, smer)); });
     return s.Prazdna() ? nullptr : &s;
+}
+
+/// The four 3 x 3 minors of the 3 x 4 rows r0, r1, r2 (4 values each), the
+/// column i left out in the i-th.
+std::array<double, 4> Minory(const std::array<double, 4>& r0, const std::array<double, 4>& r1,
+                             const std::array<double, 4>& r2) {
+    std::array<double, 4> m;
+    for (size_t i = 0; i < 4; ++i) {
+        std::array<size_t, 3> c;
+        for (size_t j = 0, k = 0; j < 4; ++j)
+            if (j != i) c[k++] = j;
+        m[i] = r0[c[0]] * (r1[c[1]] * r2[c[2]] - r1[c[2]] * r2[c[1]]) -
+               r0[c[1]] * (r1[c[0]] * r2[c[2]] - r1[c[2]] * r2[c[0]]) +
+               r0[c[2]] * (r1[c[0]] * r2[c[1]] - r1[c[1]] * r2[c[0]]);
+    }
+    return m;
+}
+
+/// The kept slice groups of the crown body (its key, profile and slices).
+const tSektoryKoruny& SektoryKoruny(const QByteArray& aKlic, const std::vector<TVector3f>& p, int n) {
+    return UlozenaHodnota(UlozeneKoruny().Sektory, kNejviceSeznamuTeles, aKlic, [&] {
+        tSektoryKoruny s;
+        const auto N = size_t(n);
+        const size_t naSkupinu = (N + kNejviceSkupin - 1) / kNejviceSkupin;
+        const tPrstenceKoruny r = PrstenceKoruny(p, n);
+        for (size_t j0 = 0; j0 < N; j0 += naSkupinu) {
+            const size_t j1 = std::min(N, j0 + naSkupinu);
+            s.Skupiny.emplace_back(j0, j1);
+            auto& roviny = s.Roviny.emplace_back();
+            // a plane: the minors of the corners (x, y, z, 1)
+            ProjdiSektoryKoruny(
+                p, r, j0, j1,
+                [&](const TVector3f&, const TVector3f& a, const TVector3f&, const TVector3f& b, const TVector3f&,
+                    const TVector3f& c) {
+                    const std::array<double, 4> m = Minory({a.X, a.Y, a.Z, 1}, {b.X, b.Y, b.Z, 1}, {c.X, c.Y, c.Z, 1});
+                    roviny.push_back({float(m[0]), float(m[1]), float(m[2]), float(m[3])});
+                });
+        }
+        return s;
+    });
+}
+
+/// The lists of the crown body's slice groups in this context into aSeznamy;
+/// nullptr when lists cannot be made now (the body is then drawn whole).
+const tSektoryKoruny* SeznamySkupin(const QByteArray& aKlic, const std::vector<TVector3f>& p, int n,
+                                    std::array<GLuint, kNejviceSkupin>& aSeznamy) {
+    if (p.size() < 4 || n < 1) return nullptr;
+    const tSektoryKoruny& s = SektoryKoruny(aKlic, p, n);
+    tUlozeneKoruny& u = UlozeneKoruny();
+    std::optional<tPrstenceKoruny> r;
+    for (int pokus = 0; pokus < 2; ++pokus) {
+        const uint32_t vycisteni = u.Vycisteni;
+        for (size_t g = 0; g < s.Skupiny.size(); ++g) {
+            QByteArray klic = aKlic;
+            klic.append('g').append(char(g));
+            aSeznamy[g] = SeznamTelesa(klic, [&] {
+                if (!r) r = PrstenceKoruny(p, n);
+                zaznam_gl::Begin(GL_TRIANGLES);
+                ProjdiSektoryKoruny(p, *r, s.Skupiny[g].first, s.Skupiny[g].second,
+                                    [](const TVector3f& na, const TVector3f& a, const TVector3f& nb, const TVector3f& b,
+                                       const TVector3f& nc, const TVector3f& c) {
+                                        for (const auto& [nn, v] : {std::pair{na, a}, {nb, b}, {nc, c}}) {
+                                            zaznam_gl::Normal(nn.X, nn.Y, nn.Z);
+                                            zaznam_gl::Vertex(v.X, v.Y, v.Z);
+                                        }
+                                    });
+                zaznam_gl::End();
+            });
+            if (!aSeznamy[g]) return nullptr;
+        }
+        // the lists went while the later ones were made: the earlier ones again
+        if (u.Vycisteni == vycisteni) return &s;
+    }
+    return nullptr;
+}
+
+/// The minors of the rows x, y and w of the clip matrix (projection times
+/// the body's modelview): with a triangle's plane minors their sum is its
+/// doubled area on the screen times its corners' w (Cauchy-Binet).
+std::array<double, 4> MinoryOka(const GLdouble* aProjekce, const GLfloat* aMatice) {
+    std::array<std::array<double, 4>, 3> a{};
+    constexpr std::array<size_t, 3> kRadky{0, 1, 3};
+    for (size_t r = 0; r < 3; ++r)
+        for (size_t c = 0; c < 4; ++c) {
+            double v = 0;
+            for (size_t k = 0; k < 4; ++k) v += aProjekce[kRadky[r] + 4 * k] * double(aMatice[k + 4 * c]);
+            a[r][c] = v;
+        }
+    return Minory(a[0], a[1], a[2]);
+}
+
+/// Whether a triangle of the group may turn to the eye (one clearly turned
+/// away on the screen is culled anyway; a triangle of no area draws nothing).
+bool SkupinaKOku(const std::vector<std::array<float, 4>>& aRoviny, const std::array<double, 4>& e) {
+    for (const std::array<float, 4>& m : aRoviny) {
+        double plocha = 0, velikost = 0;
+        for (size_t i = 0; i < 4; ++i) {
+            const double c = e[i] * double(m[i]);
+            plocha += c, velikost += std::abs(c);
+        }
+        if (velikost > 0 && plocha >= -0.01 * velikost) return true;
+    }
+    return false;
 }
 
 /// The waiting meshes of the shadow mask in one draw: each taken through its
@@ -658,6 +837,18 @@ void NakresliOdlozenaTelesa() {
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     const GLfloat* maticeTextury = nullptr;
+    // back faces culled as GL turns them: a crown's slices turned away need not be sent,
+    // and the lighting of the back sides is not needed (only front faces are drawn)
+    GLint cull = 0, predni = 0, vyplneni[2] = {0, 0}, dveStrany = 0;
+    glGetIntegerv(GL_CULL_FACE_MODE, &cull);
+    glGetIntegerv(GL_FRONT_FACE, &predni);
+    glGetIntegerv(GL_POLYGON_MODE, vyplneni);
+    glGetIntegerv(GL_LIGHT_MODEL_TWO_SIDE, &dveStrany);
+    const bool orezavaZadni = glIsEnabled(GL_CULL_FACE) && cull == GL_BACK && predni == GL_CCW &&
+                              vyplneni[0] == GL_FILL && vyplneni[1] == GL_FILL;
+    GLdouble projekce[16];
+    glGetDoublev(GL_PROJECTION_MATRIX, projekce);
+    if (orezavaZadni && dveStrany) glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
     auto kresli = [&](const tOdlozeneTeleso& t) {
         if (t.Textura) {
             if (!maticeTextury || !std::equal(t.MaticeTextury.begin(), t.MaticeTextury.end(), maticeTextury)) {
@@ -670,7 +861,13 @@ void NakresliOdlozenaTelesa() {
         }
         glLoadMatrixf(t.Matice.data());
         glColor4ubv(t.Barva.data());
-        glCallList(t.Seznam);
+        if (!t.Sektory) {
+            glCallList(t.Seznam);
+            return;
+        }
+        const std::array<double, 4> oko = MinoryOka(projekce, t.Matice.data());
+        for (size_t g = 0; g < t.Sektory->Skupiny.size(); ++g)
+            if (!orezavaZadni || SkupinaKOku(t.Sektory->Roviny[g], oko)) glCallList(t.Skupiny[g]);
     };
     NakresliOdlozeneObrazky(o.Obrazky);
     // nearest first: the depth test then turns away most of what stands
@@ -690,6 +887,7 @@ void NakresliOdlozenaTelesa() {
     for (const tOdlozeneTeleso& t : o.Koruny)
         if (!t.Textura) kresli(t);
     for (const tOdlozeneTeleso& t : o.Kmeny) kresli(t);
+    if (orezavaZadni && dveStrany) glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
     // in the shadow mask: the trunks' sides culled as their bodies are; an
     // outline's turn depends on the side the ground is seen from, so neither is
     NakresliSiteStinu(o.PlasteKmenu);
@@ -749,6 +947,8 @@ bool OdlozObrazekStromu(tPlatno& Kde, const QByteArray& aKlic, const QImage& aOb
 tOdlozenaTelesa::~tOdlozenaTelesa() {
     if (--OdkladaniTeles().Hloubka == 0) NakresliOdlozenaTelesa();
 }
+
+size_t PocetUlozenychSeznamuTeles() { return UlozeneKoruny().Seznamy.size(); }
 
 void ZacniDavku() {
     tStavTextury& s = StavTextury();
@@ -917,6 +1117,15 @@ void KresliKorunu3D(tPlatno& Kde, const tTvar& aTvar, int aMesic, double aPolome
         if (const tSitStinu* obrys = stin ? ObrysStinu(klic, p, n) : nullptr) {
             OdlozTeleso(OdkladaniTeles().Obrysy, Kde, zakladni, 0, 0);
             OdkladaniTeles().Obrysy.back().Sit = obrys;
+            kmen();
+            return;
+        }
+        std::array<GLuint, kNejviceSkupin> skupiny{};
+        if (const tSektoryKoruny* sektory = SeznamySkupin(klic, p, n, skupiny)) {
+            const GLuint tex = textura ? PouzijUlozenouTexturu(Kde, argumenty, false) : 0;
+            OdlozTeleso(OdkladaniTeles().Koruny, Kde, tex ? 0xFFFFFFFFu : zakladni, skupiny[0], tex);
+            OdkladaniTeles().Koruny.back().Sektory = sektory;
+            OdkladaniTeles().Koruny.back().Skupiny = skupiny;
             kmen();
             return;
         }

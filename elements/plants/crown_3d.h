@@ -6,6 +6,7 @@
 // the current modelview frame, y up, units metres.
 #include <QByteArray>
 #include <QImage>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -73,6 +74,9 @@ public:
 /// waits now (the caller draws it at once).
 bool OdlozObrazekStromu(tPlatno& Kde, const QByteArray& aKlic, const QImage& aObrazek, double aSirka, double aDole,
                         double aNahore);
+/// How many display lists of crowns, trunks and perennials are kept now
+/// (in all contexts); the kept lists are bounded.
+size_t PocetUlozenychSeznamuTeles();
 /// Plants of one kind drawn one after another: the first compiles its
 /// drawing and the others replay it.
 void ZacniDavku();

@@ -11,6 +11,7 @@
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/palette.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "document/element_hatching.h"
@@ -19,6 +20,7 @@
 #include "elements/built/built_services.h"
 #include "elements/plants/perennial.h"
 #include "elements/plants/plant_labels.h"
+#include "elements/plants/plant_read_values.h"
 #include "elements/plants/plant_symbols.h"
 #include "plantdb/plant_record.h"
 
@@ -66,21 +68,28 @@ void tZahon::Get(tStream& s) {
     if (!MaZaznamRostliny(v)) {  // old beds: no plant data, two colours of each kind
         s.ReadByte();
         if (v > 225) NactiStaraBarvy(s);
-        if (v > 322) r->Vyska = int16_t(std::nearbyint(std::clamp(s.ReadDouble() * 100, -32768.0, 32767.0)));
+        if (v > 322) r->Vyska = int16_t(std::nearbyint(std::clamp(ReadSizeOr(s, 0.1) * 100, -32768.0, 32767.0)));
         return;
     }
     auto barva = [&] { return ReadLoadedFileColour(s, 5099); };
     for (TAlphaColor& c : BarvyKvetuBgra) c = barva();
-    for (uint8_t& w : KvetyV) w = s.ReadByte();
+    // a weight beyond the dialog's sliders (0 to 100) or a density it does
+    // not take (or not a number) takes the new bed's
+    const auto vaha = [&](uint8_t& w, uint8_t fallback) {
+        const uint8_t b = s.ReadByte();
+        w = b <= 100 ? b : fallback;
+    };
+    for (size_t i = 0; i < KvetyV.size(); ++i) vaha(KvetyV[i], kVychoziVahyKvetu[i]);
     for (TAlphaColor& c : BarvyListuBgra) c = barva();
-    for (uint8_t& w : ListyV) w = s.ReadByte();
+    for (size_t i = 0; i < ListyV.size(); ++i) vaha(ListyV[i], kVychoziVahyListu[i]);
     Stalezeleny = s.ReadBool();
-    KsNaM2 = s.ReadDouble();
-    PocetRostlin = s.ReadInt32();
-    PlochaZahonu = s.ReadDouble();
+    const double hustota = s.ReadDouble();
+    KsNaM2 = hustota >= kNejmensiHustota && hustota <= kNejvetsiHustota ? hustota : kVychoziHustota;
+    PocetRostlin = ReadPlantCount(s);
+    PlochaZahonu = ReadPlantingArea(s);
     if (v >= 4105) {
         Trojspon = s.ReadBool();
-        JednotliveRostliny = s.ReadInt8();
+        JednotliveRostliny = ReadPositionMarks(s);
     }
     if (v >= 4110) Pokryv = s.ReadBool();
     if (v >= 4811) Srafovani.Get(s);
@@ -169,10 +178,8 @@ void tZahon::Rozmisti(tPlatno* Kde, double x, double y, double angle,
                       const std::function<void(double, double)>& rostlina) {
     const double s = SpocitejSpon();
     if (s <= 0) return;
-    const double e = Trojspon ? std::sqrt(s * s * 0.75) : s;
-    const double d = 1 / std::sqrt(KsNaM2);
-    HatchPolygon(ObrysVPudorysu(Kde, x, y, angle, true), y, e,
-                 [&](int k, double x1, double x2, double yy) { PoziceVRadku(k, x1, x2, yy, X, d, Trojspon, rostlina); });
+    RozmistiVMrizce(fPozice, Kde, x, y, angle, Trojspon ? std::sqrt(s * s * 0.75) : s, 1 / std::sqrt(KsNaM2), Trojspon,
+                    rostlina);
 }
 
 void tZahon::Zobraz(tPlatno& Kde, double ax, double ay, double au) {

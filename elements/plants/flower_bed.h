@@ -51,16 +51,28 @@ public:
     TAlphaColor HlavniBarvaKvetu() const;
     /// The plant spacing (m) for the density; 0 for a density that is not positive.
     double SpocitejSpon() const;
+    /// The grid of plant positions over the outline drawn at (x, y, angle):
+    /// one call per plant. Laid once and kept while the outline, the
+    /// density, the grid and the place stay.
     void Rozmisti(tPlatno* Kde, double x, double y, double angle, const std::function<void(double, double)>& rostlina);
+    /// How many times the grid was laid (tests).
+    int PocetRozmisteni() const { return fPozice ? fPozice->PocetVypoctu() : 0; }
     /// The plants of an area at a density: 0 for a bad density.
     static int32_t PocetProPlochu(double aPlocha, double aKsNaM2);
 
     std::array<TAlphaColor, 5> BarvyKvetuBgra{};
-    std::array<uint8_t, 5> KvetyV{50, 5, 0, 0, 0};
+    /// The weights of a new bed's flower and leaf colours.
+    static constexpr std::array<uint8_t, 5> kVychoziVahyKvetu{50, 5, 0, 0, 0};
+    static constexpr std::array<uint8_t, 2> kVychoziVahyListu{50, 50};
+    std::array<uint8_t, 5> KvetyV = kVychoziVahyKvetu;
     std::array<TAlphaColor, 2> BarvyListuBgra{};
-    std::array<uint8_t, 2> ListyV{50, 50};
+    std::array<uint8_t, 2> ListyV = kVychoziVahyListu;
     bool Stalezeleny = false;
-    double KsNaM2 = 8;
+    /// The densities the dialog takes (plants per m²) and that of a new bed.
+    static constexpr double kNejmensiHustota = 0.01;
+    static constexpr double kNejvetsiHustota = 1000;
+    static constexpr double kVychoziHustota = 8;
+    double KsNaM2 = kVychoziHustota;
     bool Trojspon = true;
     double PlochaZahonu = 0;
     bool Pokryv = false;
@@ -72,4 +84,7 @@ protected:
 private:
     /// The old record's two leaf and two flower colours (palette bytes) and their mixture.
     void NactiStaraBarvy(tStream& s);
+
+    /// The plant positions of the last drawing.
+    std::unique_ptr<tPametBoduCary> fPozice;
 };

@@ -1,5 +1,6 @@
 #include "elements/plants/group_planting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -21,6 +22,7 @@
 #include "elements/plants/plant_labels.h"
 #include "elements/plants/plant_symbols.h"
 #include "elements/plants/single_plant.h"
+#include "elements/plants/plant_read_values.h"
 #include "plantdb/plant_record.h"
 
 tSkupina::tSkupina(tProjektZaklad* pr) : tVysadbaLomenice(pr) { VratitVychoziTvar(); }
@@ -42,15 +44,15 @@ void tSkupina::Put(tStream& s) const {
 
 void tSkupina::Get(tStream& s) {
     tVysadbaLomenice::Get(s);
-    Spon = s.ReadInt16();
+    Spon = ReadSpacingCm(s, kVychoziSpon);
     Pokryv = s.ReadBool();
     TrojSpon = s.ReadBool();
-    PocetRostlin = s.ReadInt32();
-    PlochaSkupiny = s.ReadDouble();
+    PocetRostlin = ReadPlantCount(s);
+    PlochaSkupiny = ReadPlantingArea(s);
     const uint16_t v = LoadedFileVersion();
     if (v >= 3613) JednoduchyObrys = s.ReadBool();
-    if (v >= 4004) Kreslit = tKresleniRostlin(s.ReadByte());
-    if (v >= 4105) JednotliveRostliny = s.ReadInt8();
+    if (v >= 4004) Kreslit = ReadPlantDrawing(s);
+    if (v >= 4105) JednotliveRostliny = ReadPositionMarks(s);
     if (v >= 4812) Srafovani.Get(s);
 }
 
@@ -92,20 +94,9 @@ void tSkupina::Changed(tTypZmeny TypZmeny, double dx, double dy) {
 
 void tSkupina::Rozmisti(tPlatno* Kde, double x, double y, double angle,
                         const std::function<void(double, double)>& rostlina) {
-    if (fCary.empty()) return;
-    // The grid's rows run from the drawing's y, its columns from the element's own x.
-    const std::vector<tVectorD2>& pozice =
-        BodyCary(fPozice, fCary[0], {x, y, angle, X, double(Spon), double(TrojSpon), ToleranceKrivek(Kde, true)},
-                 [&](std::vector<tVectorD2>& b) {
-                     const std::vector<tVectorD2> obrys = ObrysVPudorysu(Kde, x, y, angle, true);
-                     double e = (Spon > 0 ? Spon : 0.1) / 100.0;
-                     if (TrojSpon) e = std::sqrt(e * e * 0.75);
-                     const double g = std::max(Spon / 100.0, 0.01);
-                     HatchPolygon(obrys, y, e, [&](int k, double x1, double x2, double yy) {
-                         PoziceVRadku(k, x1, x2, yy, X, g, TrojSpon, [&b](double px, double py) { b.push_back({px, py}); });
-                     });
-                 });
-    for (const tVectorD2& p : pozice) rostlina(p.X, p.Y);
+    double e = (Spon > 0 ? Spon : 0.1) / 100.0;
+    if (TrojSpon) e = std::sqrt(e * e * 0.75);
+    RozmistiVMrizce(fPozice, Kde, x, y, angle, e, std::max(Spon / 100.0, 0.01), TrojSpon, rostlina);
 }
 
 namespace {
@@ -202,8 +193,8 @@ void tSkupina::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
     tVysadbaLomenice::ImportZeStareVerze_Get(s, ii);
     r->Rost = s.ReadInt16();
     r->Vek = s.ReadInt16();
-    Spon = int16_t(s.ReadInt16() * ii.ZoomF);
-    PocetRostlin = s.ReadInt16();
+    Spon = SpacingCmOr(s.ReadInt16() * ii.ZoomF, kVychoziSpon);
+    PocetRostlin = std::max<int32_t>(s.ReadInt16(), 0);
     PlochaSkupiny = double(s.ReadInt32()) * double(ii.mul) * double(ii.mul) / 1e8;
     r->Par = ii.OpeningVer >= 153 ? s.ReadUInt16() : s.ReadByte();
     TrojSpon = s.ReadBool();

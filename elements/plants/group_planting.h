@@ -38,7 +38,9 @@ public:
     /// The plants per area for a spacing: 0 for a spacing that is not positive.
     static int32_t PocetProPlochu(double aPlocha, int16_t aSpon, bool aTroj);
 
-    int16_t Spon = 100;
+    /// Spacing of a new group (cm).
+    static constexpr int16_t kVychoziSpon = 100;
+    int16_t Spon = kVychoziSpon;
     bool Pokryv = false;
     bool TrojSpon = true;
     double PlochaSkupiny = 0;

@@ -68,7 +68,11 @@ void tKvetina::Get(tStream& s) {
         BarvaListuBgra = s.ReadUInt32();
     }
     Stalezeleny = s.ReadBool();
-    if (LoadedFileVersion() > 4001) PrumerRostliny = s.ReadDouble();  // older files: from the record
+    if (LoadedFileVersion() > 4001) {  // older files: from the record
+        // a diameter the dialog does not take (or not a number) is derived from the record too
+        const double d = s.ReadDouble();
+        PrumerRostliny = d >= 0 && d <= kNejvetsiPrumer ? d : 0;
+    }
     if (LoadedFileVersion() > 5096) Srafovani.Get(s);               // older files: no hatching
 }
 

@@ -53,5 +53,7 @@ public:
     TAlphaColor BarvaKvetuBgra = 0;
     TAlphaColor BarvaListuBgra = 0;
     bool Stalezeleny = false;
+    /// The largest diameter the dialog takes (m).
+    static constexpr double kNejvetsiPrumer = 5;
     double PrumerRostliny = 0;
 };

@@ -180,9 +180,7 @@ void DrawConiferSymbol(tPlatno& Kde, tObjektQv* element, double x, double y, dou
     if (!jednoduse) ZobrazStredZnacky(Kde, x, y, diameter / 12, false);
 }
 
-void DrawPlantSymbol(tObjektQv* element, int16_t symbolId, tPlatno& Kde, double x, double y, double diameter,
-                     double angle, const tDrevina& drevina, int16_t kindCode, bool drawCrown, bool detailed,
-                     tSrafovaniVPudoryseObj* hatching, bool useOwnColours) {
+tZnacka* ZnackaRostliny(const tObjektQv* element, int16_t symbolId, int16_t kindCode) {
     const tZnacky& zn = UzivatelskeZnacky();
     tZnacka* z = symbolId >= 1 ? zn.NajdiZnacku(symbolId) : nullptr;
     if (!z && kindCode >= 1 && kindCode <= 10) {
@@ -190,6 +188,13 @@ void DrawPlantSymbol(tObjektQv* element, int16_t symbolId, tPlatno& Kde, double 
         const int16_t std = v ? v->StdZnacky[size_t(kindCode - 1)] : 0;
         if (std >= 1) z = zn.NajdiZnacku(std);
     }
+    return z;
+}
+
+void DrawPlantSymbol(tObjektQv* element, int16_t symbolId, tPlatno& Kde, double x, double y, double diameter,
+                     double angle, const tDrevina& drevina, int16_t kindCode, bool drawCrown, bool detailed,
+                     tSrafovaniVPudoryseObj* hatching, bool useOwnColours) {
+    tZnacka* z = ZnackaRostliny(element, symbolId, kindCode);
     if (Kde.PovoleneSrafovani < 0) hatching = nullptr;
     if (z) {
         SetRandomSeed(SeminkoPolohy(x, y));

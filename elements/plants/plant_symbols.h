@@ -19,6 +19,7 @@ class tProjektZaklad;
 class tProjektZaklad;
 class tRostlinaObj;
 class tSrafovaniVPudoryseObj;
+class tZnacka;
 struct tDrevina;
 
 /// One point of an outline table, in units of 1/100 of the symbol's radius.
@@ -54,6 +55,10 @@ void DrawDeciduousSymbol(tPlatno& Kde, tObjektQv* element, double x, double y, d
                          bool detailed, tSrafovaniVPudoryseObj* hatching);
 void DrawConiferSymbol(tPlatno& Kde, tObjektQv* element, double x, double y, double diameter, bool drawCrown,
                        bool detailed, tSrafovaniVPudoryseObj* hatching);
+/// The library symbol DrawPlantSymbol draws for the symbol id and kind code
+/// (the project's standard symbol of the kind when the id has none);
+/// nullptr when it draws a built-in one.
+tZnacka* ZnackaRostliny(const tObjektQv* element, int16_t symbolId, int16_t kindCode);
 /// The symbol of one plant: the library symbol of symbolId, else the
 /// project's standard symbol of the kind, else the built-in one.
 void DrawPlantSymbol(tObjektQv* element, int16_t symbolId, tPlatno& Kde, double x, double y, double diameter,

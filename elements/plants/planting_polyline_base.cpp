@@ -150,6 +150,21 @@ std::vector<tVectorD2> tVysadbaLomenice::ObrysVPudorysu(tPlatno* Kde, double x, 
     return b;
 }
 
+void tVysadbaLomenice::RozmistiVMrizce(std::unique_ptr<tPametBoduCary>& aPamet, tPlatno* Kde, double x, double y,
+                                       double angle, double e, double g, bool troj,
+                                       const std::function<void(double, double)>& rostlina) const {
+    if (fCary.empty()) return;
+    // The grid's rows run from the drawing's y, its columns from the element's own x.
+    const std::vector<tVectorD2>& pozice =
+        BodyCary(aPamet, fCary[0], {x, y, angle, X, e, g, double(troj), ToleranceKrivek(Kde, true)},
+                 [&](std::vector<tVectorD2>& b) {
+                     HatchPolygon(ObrysVPudorysu(Kde, x, y, angle, true), y, e, [&](int k, double x1, double x2, double yy) {
+                         PoziceVRadku(k, x1, x2, yy, X, g, troj, [&b](double px, double py) { b.push_back({px, py}); });
+                     });
+                 });
+    for (const tVectorD2& p : pozice) rostlina(p.X, p.Y);
+}
+
 void tVysadbaLomenice::ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) {
     tLomenice::ImportZeStareVerze_Get2(s, ii);
     r->OldGet(s, ii);
@@ -206,10 +221,13 @@ void HatchPolygon(const std::vector<tVectorD2>& outline, double y, double e, con
     const double kHorni = std::floor((ymax - y) / e), kDolni = std::ceil((ymin - y) / e);
     // the row numbers are ints: rows too far from the first one are not laid out
     if (!(std::fabs(kHorni) < 1e9) || !(std::fabs(kDolni) < 1e9) || kHorni - kDolni + 1 > 1000) return;
-    std::vector<double> xs;
-    for (int k = int(kHorni); k >= int(kDolni); --k) {
-        const double yy = y + k * e;
-        xs.clear();
+    // Every row's crossings first: a grid longer in all than its bound is
+    // not laid out at all.
+    std::vector<std::vector<double>> radky(size_t(kHorni - kDolni + 1));
+    double delka = 0;
+    for (size_t r = 0; r < radky.size(); ++r) {
+        const double yy = y + (kHorni - double(r)) * e;
+        std::vector<double>& xs = radky[r];
         for (size_t i = 0; i < n; ++i) {
             const tVectorD2& a = outline[i];
             const tVectorD2& b = outline[(i + 1) % n];
@@ -217,7 +235,13 @@ void HatchPolygon(const std::vector<tVectorD2>& outline, double y, double e, con
             xs.push_back(a.X + (yy - a.Y) * (b.X - a.X) / (b.Y - a.Y));
         }
         std::sort(xs.begin(), xs.end());
-        for (size_t i = 0; i + 1 < xs.size(); i += 2) usek(k, xs[i], xs[i + 1], yy);
+        for (size_t i = 0; i + 1 < xs.size(); i += 2) delka += xs[i + 1] - xs[i];
+    }
+    if (!(delka / e <= kNejviceRozestupuMrizky)) return;
+    for (size_t r = 0; r < radky.size(); ++r) {
+        const int k = int(kHorni) - int(r);
+        const std::vector<double>& xs = radky[r];
+        for (size_t i = 0; i + 1 < xs.size(); i += 2) usek(k, xs[i], xs[i + 1], y + k * e);
     }
 }
 

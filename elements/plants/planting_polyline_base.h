@@ -87,7 +87,9 @@ public:
     /// The protection-zone check of the plant.
     void Zkontroluj(tProjektZaklad* aProjekt, tPrvky* VybranePrvky, bool& PuvodneChyba, bool& Chyba) override;
     int DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) override;
-    tFotografieKPrvkuSeznam* DejFotografieKPrvkuSeznam() override { return r->DejInventarizaci().FotografieKPrvkuSeznam.get(); }
+    tFotografieKPrvkuSeznam* DejFotografieKPrvkuSeznam() override {
+        return r->DejInventarizaci().FotografieKPrvkuSeznam.get();
+    }
 
     /// Is the line the placed label's line?
     bool JeCaraKoty(int16_t Cara) const { return MaVynesenouKotu() && Cara == tLomenice::DejPocetCar(); }
@@ -118,13 +120,24 @@ protected:
     /// placed at (x, y) as the drawing places them, grown by aOkraj to every
     /// side, onto the target's canvas.
     void PolozBodyObrysu(tPlatno& Kde, double x, double y, double angle, double aOdsazeni, double aOkraj) const;
+    /// The grid of plant positions over the first line drawn at (x, y,
+    /// angle), one call of rostlina per plant: rows e apart from y (HatchPolygon),
+    /// columns g apart aligned to the element's own X (PoziceVRadku). Laid
+    /// once into aPamet and kept while the line, the grid and the place stay.
+    void RozmistiVMrizce(std::unique_ptr<tPametBoduCary>& aPamet, tPlatno* Kde, double x, double y, double angle,
+                         double e, double g, bool troj, const std::function<void(double, double)>& rostlina) const;
 };
 
 /// One stretch of a grid row inside an outline: row number k, from x1 to x2 at y.
 using tUsekRadku = std::function<void(int k, double x1, double x2, double y)>;
+/// The most row spacings the stretches of one grid may hold in all: a grid
+/// of more plants (a centimetre's spacing over a field) is more than a
+/// drawing can show or hold.
+inline constexpr double kNejviceRozestupuMrizky = 1e6;
 /// Cuts the outline with the horizontal lines y + k e and reports every
 /// stretch inside it; nothing for fewer than 3 points, a spacing that is
-/// not positive, or more than 1000 lines.
+/// not positive, more than 1000 lines, or stretches longer than
+/// kNejviceRozestupuMrizky spacings in all.
 void HatchPolygon(const std::vector<tVectorD2>& outline, double y, double e, const tUsekRadku& usek);
 /// The plant positions of one grid row: columns g apart aligned to x0,
 /// shifted by half a column on odd rows of a triangular grid.

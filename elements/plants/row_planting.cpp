@@ -1,5 +1,6 @@
 #include "elements/plants/row_planting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -21,9 +22,19 @@
 #include "elements/plants/plant_labels.h"
 #include "elements/plants/plant_symbols.h"
 #include "elements/plants/single_plant.h"
+#include "elements/plants/plant_read_values.h"
 #include "plantdb/plant_record.h"
 
 namespace {
+
+/// The length of the line through its vertices, curve points too: no less
+/// than its curves' length.
+double DelkaPresVrcholy(const tLomenaCara& l) {
+    double d = 0;
+    for (size_t i = 1; i < l.Vrcholy.size(); ++i)
+        d += std::hypot(l.Vrcholy[i].xx - l.Vrcholy[i - 1].xx, l.Vrcholy[i].yy - l.Vrcholy[i - 1].yy);
+    return d;
+}
 
 constexpr tKrokVzoru kListnaty[] = {{7, 0, 7, -8},  {4, 4, 8, 1},     {12, 4, 8, 2},
                                     {21, 4, 15, -3}, {23, 2, -128, -1}, {32, 0, 22, -6}};
@@ -83,13 +94,15 @@ void tRadovaVysadba::Put(tStream& s) const {
 void tRadovaVysadba::Get(tStream& s) {
     tVysadbaLomenice::Get(s);
     const uint16_t v = LoadedFileVersion();
-    Spon = s.ReadInt16();
-    Typ = s.ReadByte();
+    Spon = ReadSpacingCm(s, kVychoziSpon);
+    // a kind of row the dialog does not list takes the default
+    const uint8_t typ = s.ReadByte();
+    Typ = typ >= 1 && typ <= 4 ? typ : kVychoziTyp;
     if (v > 273) OmezSirka = s.ReadInt16();
-    PocetRostlin = s.ReadInt32();
+    PocetRostlin = ReadPlantCount(s);
     if (v >= 3613) JednoduchyObrys = s.ReadBool();
-    if (v >= 4004) Kreslit = tKresleniRostlin(s.ReadByte());
-    if (v >= 4104) JednotliveRostliny = s.ReadInt8();
+    if (v >= 4004) Kreslit = ReadPlantDrawing(s);
+    if (v >= 4104) JednotliveRostliny = ReadPositionMarks(s);
     if (v >= 4813) Srafovani.Get(s);
 }
 
@@ -133,6 +146,8 @@ void tRadovaVysadba::PoziceRostlin(tPlatno* Kde, double x, double y, double angl
     const tLomenaCara& l = fCary[0];
     const std::vector<tVectorD2>& pozice =
         BodyCary(fPozice, l, {x, y, angle, double(Spon), ToleranceKrivek(Kde, fine)}, [&](std::vector<tVectorD2>& b) {
+            // a row of more plants than a drawing can show or hold is not laid out
+            if (!(DelkaPresVrcholy(l) / (Spon > 0 ? Spon * 0.01 : 0.1) <= kNejviceRostlinVRade)) return;
             const std::function<void(double, double)> pridej = [&b](double px, double py) { b.push_back({px, py}); };
             tDataRady data;
             data.Rostlina = &pridej;
@@ -202,7 +217,9 @@ void tRadovaVysadba::KresliPas(tPlatno& Kde, double ax, double ay, double uhel, 
                                const tDrevina& d) {
     const tVykres* v = NastaveniVykresu(DejProjekt());
     tUniCanvas& c = *Kde.UniCanvas;
-    const bool jednoduse = JednoduchyObrys || (v && v->SkupinyJednoduse) || Sel || Kde.fKX * 0.3 < 5;
+    // a band of more pattern pieces than a redraw can lay out has the plain outline
+    const bool jednoduse = JednoduchyObrys || (v && v->SkupinyJednoduse) || Sel || Kde.fKX * 0.3 < 5 ||
+                           DelkaPresVrcholy(fCary[0]) / 0.5 > kNejviceKusuVzoru;
     // The outline is made of the axis, the place, the width and the pattern
     // (the kind of row and of plant), at the target's curve tolerances.
     const std::vector<tVectorD2>& buf =
@@ -217,6 +234,14 @@ void tRadovaVysadba::KresliPas(tPlatno& Kde, double ax, double ay, double uhel, 
     KresliLomenou(c, buf.data(), int32_t(buf.size()));
 }
 
+double tRadovaVysadba::SirkaPasu(const tDrevina& d) const {
+    float vyska = 0, sirka = 0;
+    VelikostRostliny(*this, d, *r, vyska, sirka);
+    double w = sirka;
+    if (Typ == 3 && OmezSirka > 0) w = std::min(w, OmezSirka / 100.0);
+    return w;
+}
+
 void tRadovaVysadba::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     if (!Kde.UniCanvas || fCary.empty()) return;
     const auto [p, v, d, koruna] = KresleniRostliny(*this, *r);
@@ -227,10 +252,7 @@ void tRadovaVysadba::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     PripravPeroRostliny(*this, Kde, p, *r, PlantKindCode(p, *d, *r, true));
     const int16_t kod = PlantKindCode(p, *d, *r, false);
     c.Brush.SetStyle(tUniBrush::bsClear);
-    float vyska = 0, sirka = 0;
-    VelikostRostliny(*this, *d, *r, vyska, sirka);
-    double w = sirka;
-    if (Typ == 3 && OmezSirka > 0) w = std::min(w, OmezSirka / 100.0);
+    const double w = SirkaPasu(*d);
     const tLomenaCara& l = fCary[0];
     if (Typ == 1) {
         PoziceRostlin(&Kde, ax, ay, uhel, Sel && nlq, [&, d = d, koruna = koruna](double x, double y) {
@@ -256,6 +278,37 @@ void tRadovaVysadba::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     }
 }
 
+bool tRadovaVysadba::HrubyBBox2D(tBoundingBox& aRamec) {
+    if (fCary.empty()) return false;
+    const auto [p, v, d, koruna] = KresleniRostliny(*this, *r);
+    if (!d) return false;
+    const int16_t kod = PlantKindCode(p, *d, *r, false);
+    if (Typ == 1 && ZnackaRostliny(this, r->Znacka, kod)) return false;
+    return ZmerHrube(
+        [&, p = p, d = d](tPlatno& Kde) {
+            const double ax = GetX(), ay = GetY();
+            const double sirka = SirkaPasu(*d);
+            const double w = std::isfinite(sirka) ? std::fabs(sirka) : 0;  // (a width out of a hostile file)
+            // The plants stand on the axis (on the chords of its curves),
+            // their marks 0.05 m and the built-in symbols their diameter
+            // around them.
+            PolozBodyObrysu(Kde, ax, ay, Uhel, 0, std::max(Typ == 1 ? w : 0.0, 0.05));
+            if (Typ >= 2 && Typ <= 4 && fCary[0].PocetVrcholu() >= 2) {
+                // The band's sides half its width off the axis, lengthened
+                // by as much at both ends, and the pattern's pieces of 0.5 m
+                // (across the sides and the end caps) reaching at most a
+                // quarter of a piece off their chords, curves included.
+                const double b = Typ == 4 ? 0.08 : w;
+                for (const double strana : {b / 2, -b / 2}) PolozBodyObrysu(Kde, ax, ay, Uhel, strana, b / 2 + 0.25);
+            }
+            if (Kde.PovolitCislovaniRostlin && CislujeRostliny(p) && !SkrytaKota()) {
+                const tVrchol v0 = PocatekKoty();
+                DrawPlantLabel(Kde, p, Sel, *r, kod, ax, ay, ax + v0.xx, ay + v0.yy, Uhel, 0, TextMnozstvi(p), false);
+            }
+        },
+        aRamec);
+}
+
 uint16_t tRadovaVysadba::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
     if (info) {
         InfoDreviny(*this, *r, *info);
@@ -270,8 +323,8 @@ void tRadovaVysadba::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
     tVysadbaLomenice::ImportZeStareVerze_Get(s, ii);
     r->Rost = s.ReadInt16();
     r->Vek = s.ReadInt16();
-    Spon = int16_t(s.ReadInt16() * ii.ZoomF);
-    PocetRostlin = s.ReadInt16();
+    Spon = SpacingCmOr(s.ReadInt16() * ii.ZoomF, kVychoziSpon);
+    PocetRostlin = std::max<int32_t>(s.ReadInt16(), 0);
     r->Par = ii.OpeningVer >= 153 ? s.ReadUInt16() : s.ReadByte();
     s.ReadBytes(4);
     r->Vyska = s.ReadInt16();

@@ -16,6 +16,10 @@ public:
     void Get(tStream& s) override;
     void Assign(const tObjektQv* source) override;
     void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
+    /// The axis and what reaches off it (the band, its pattern and end
+    /// caps, the built-in symbols), the label bounded; none for an avenue
+    /// of library symbols, whose reach only their drawing tells.
+    bool HrubyBBox2D(tBoundingBox& aRamec) override;
     /// Its plants in 3D (planting_3d.cpp).
     void Zobraz_GL(tPlatno& Kde) override;
     void VratitVychoziTvar() override;
@@ -37,8 +41,16 @@ public:
     /// The count of a row of the length: length / spacing + 1; 1 for a bad spacing.
     static int32_t PocetProDelku(double aDelka, int16_t aSpon);
 
-    int16_t Spon = 100;
-    uint8_t Typ = 1;
+    /// The most plants a row lays out (a centimetre's spacing over 200 m,
+    /// a metre's over 20 km); a row of more shows none.
+    static constexpr double kNejviceRostlinVRade = 2e4;
+    /// The most pattern pieces of 0.5 m a band's side is drawn with (10 km).
+    static constexpr double kNejviceKusuVzoru = 2e4;
+    /// Spacing (cm) and kind (an avenue) of a new row.
+    static constexpr int16_t kVychoziSpon = 100;
+    static constexpr uint8_t kVychoziTyp = 1;
+    int16_t Spon = kVychoziSpon;
+    uint8_t Typ = kVychoziTyp;
     int16_t OmezSirka = 0;
     bool JednoduchyObrys = false;
     tKresleniRostlin Kreslit = tKresleniRostlin::kr_DleNastaveni;
@@ -47,6 +59,9 @@ protected:
     tVrchol PocatekKoty() const override;
 
 private:
+    /// The band width w of the plant at its age: the crown width, a clipped
+    /// hedge's at most its limit (the climbers' band of 0.08 m aside).
+    double SirkaPasu(const tDrevina& d) const;
     void KresliPas(tPlatno& Kde, double ax, double ay, double uhel, double w, bool nlq, const tDrevina& d);
     /// The band's outline as KresliPas lays it into the buffer.
     void ObrysPasu(tPlatno& Kde, double ax, double ay, double uhel, double w, bool nlq, bool jednoduse,

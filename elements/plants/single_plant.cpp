@@ -24,6 +24,7 @@
 #include "elements/plants/woody_plant_3d.h"
 #include "elements/plants/plant_labels.h"
 #include "elements/plants/plant_symbols.h"
+#include "elements/plants/plant_read_values.h"
 #include "plantdb/plant_data.h"
 #include "plantdb/plant_record.h"
 
@@ -37,7 +38,7 @@ void tRostlina::Put(tStream& s) const {
 
 void tRostlina::Get(tStream& s) {
     tBodovaRostlina::Get(s);
-    if (LoadedFileVersion() > 4002) Kreslit = tKresleniRostlin(s.ReadByte());  // older files: by the project
+    if (LoadedFileVersion() > 4002) Kreslit = ReadPlantDrawing(s);  // older files: by the project
     if (LoadedFileVersion() > 6179) Srafovani.Get(s);                           // older files: no hatching
 }
 

@@ -6,7 +6,8 @@
 // the screen while part of it is in view. A kind's rough box (what the
 // spatial index files an element under before its box is measured) holds
 // that box, also with the plant labels of an active numbering drawn, and
-// for plantings whose outlines give the cloud no room to spare. A kind that
+// for plantings whose outlines give the cloud no room to spare, and for rows
+// of every kind along sharp and curved axes. A kind that
 // computes its box without preparing it (what the index's workers ask)
 // gives exactly the box it prepares, and leaves the element unmeasured.
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@
 #include "elements/annotation/drawn_line.h"
 #include "elements/annotation/free_text.h"
 #include "elements/plants/flower_bed.h"
+#include "elements/plants/row_planting.h"
 #include "elements/plants/group_planting.h"
 #include "elements/plants/perennial.h"
 #include "elements/plants/single_plant.h"
@@ -194,8 +196,8 @@ TEST_P(ElementBox, EveryKindDrawsInsideItsBoxAtEveryScale) {
     // own, such as junctions, are always drawn).
     EXPECT_GE(sBoxem, druhu - 6) << sBoxem << " of " << druhu;
     // the kinds whose boxes take the longest to measure have rough ones
-    for (const uint16_t k :
-         {kKodSkupina, kKodZahon, kKodVolnyText, kKodKotaVykresu, kKodKresleniUsecka, kKodCesta})
+    for (const uint16_t k : {kKodSkupina, kKodZahon, kKodRadovaVysadba, kKodVolnyText, kKodKotaVykresu,
+                             kKodKresleniUsecka, kKodCesta})
         EXPECT_TRUE(sHrubym.count(k)) << k;
     // the plants that stand at a point and the areas compute theirs on the index's workers
     for (const uint16_t k : {kKodRostlina, kKodKvetina, kKodZpevnenaPlocha}) EXPECT_TRUE(bezPripravy.count(k)) << k;
@@ -239,6 +241,28 @@ TEST(ElementBoxPlace, AnElementFarFromTheOriginHasItsBoxWhereItIs) {
 
 namespace {
 
+/// How much wider (in x) the element's rough box is than the box it
+/// measures, after checking that it has one and that it holds that box
+/// (infinity when it does not).
+double PresahHrubehoBoxu(tObjektQv& e) {
+    tBoundingBox hruby;
+    if (!e.HrubyBBox2D(hruby)) {
+        ADD_FAILURE() << "no rough box";
+        return INFINITY;
+    }
+    e.VymazBBox2D();
+    e.PripravBBox2D();
+    if (e.BBox2DState != tBoundingBoxState::bbsReady) {
+        ADD_FAILURE() << "no box";
+        return INFINITY;
+    }
+    const tBoundingBox& b = e.BBox2D;
+    const bool drzi = hruby.x1 <= b.x1 && hruby.y1 <= b.y1 && hruby.x2 >= b.x2 && hruby.y2 >= b.y2;
+    EXPECT_TRUE(drzi) << "the rough box " << hruby.x1 << " " << hruby.y1 << " " << hruby.x2 << " " << hruby.y2
+                      << " leaves out part of the box " << b.x1 << " " << b.y1 << " " << b.x2 << " " << b.y2;
+    return drzi ? b.x1 - hruby.x1 + hruby.x2 - b.x2 : INFINITY;
+}
+
 TEST(ElementBoxPlace, PlantingsWithSharpOutlinesKeepTheirCloudsAndLabelsInTheirRoughBoxes) {
     // Outlines of straight sides (their own points, no curve to give room),
     // sharp corners where the cloud's offset swings out, a conifer's and a
@@ -265,23 +289,58 @@ TEST(ElementBoxPlace, PlantingsWithSharpOutlinesKeepTheirCloudsAndLabelsInTheirR
                     e->VytvorCaru(int32_t(obrysy[o].size()), obrysy[o].data(), 0xF00B);
                     e->Uhel = 0.4 * double(o);
                     e->Changed(tTypZmeny::chVlastnosti, 0, 0);
-                    tBoundingBox hruby;
-                    ASSERT_TRUE(e->HrubyBBox2D(hruby));
-                    e->VymazBBox2D();
-                    e->PripravBBox2D();
-                    ASSERT_EQ(e->BBox2DState, tBoundingBoxState::bbsReady);
-                    const tBoundingBox& b = e->BBox2D;
-                    EXPECT_TRUE(hruby.x1 <= b.x1 && hruby.y1 <= b.y1 && hruby.x2 >= b.x2 && hruby.y2 >= b.y2)
-                        << "the rough box " << hruby.x1 << " " << hruby.y1 << " " << hruby.x2 << " " << hruby.y2
-                        << " leaves out part of the box " << b.x1 << " " << b.y1 << " " << b.x2 << " " << b.y2;
-                    // and stays near it: the cloud's reach and a little more
-                    EXPECT_LT(b.x1 - hruby.x1 + hruby.x2 - b.x2, 1.5);
+                    // the rough box stays near the box: the cloud's reach and a little more
+                    EXPECT_LT(PresahHrubehoBoxu(*e), 1.5);
                     ++porovnano;
                     g.pr.VsechnyPrvky.Remove(e);
                     delete e;
                 }
     }
     EXPECT_EQ(porovnano, 24);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ElementBoxPlace, RowsKeepTheirBandsSymbolsAndLabelsInTheirRoughBoxes) {
+    // Axes straight, sharply bent (where the band's sides swing out) and
+    // curved, turned; every kind of row with a conifer's, a broadleaf's and
+    // a climber's record, with marks, with and without the numbering's labels.
+    const std::vector<std::vector<tVrchol>> osy = {
+        {{0, 0, 0}, {8, 0, 0}},
+        {{0, 0, 0}, {10, 0.4, 0}, {0, 0.8, 0}},
+        {{0, 0, 0}, {3, 5, 1}, {6, 0, 0}, {9, 5, 1}, {12, 0, 0}},
+    };
+    plant_test::tZahrada g;
+    int porovnano = 0;
+    for (const bool cislovani : {false, true}) {
+        g.pr.CislaRostlinProjektu().Cislovani.PovolitZobrazeni = cislovani;
+        g.pr.CislaRostlinProjektu().Cislovani.DruhCislovani = cislovani ? 1 : 0;
+        for (size_t o = 0; o < osy.size(); ++o)
+            for (const int16_t rost : {plant_test::kJehlicnan, plant_test::kListnac, plant_test::kPopinavka})
+                for (uint8_t typ = 1; typ <= 4; ++typ) {
+                    SCOPED_TRACE(testing::Message() << "axis " << o << ", plant " << rost << ", kind " << int(typ)
+                                                    << ", numbering " << cislovani);
+                    auto* e = g.Pridej<tRadovaVysadba>(rost, 20, -7);
+                    e->OdstranCary();
+                    e->VytvorCaru(int32_t(osy[o].size()), osy[o].data(), 0xF003);
+                    e->Typ = typ;
+                    e->Spon = typ == 1 ? 300 : 70;
+                    e->OmezSirka = 90;
+                    e->JednotliveRostliny = int8_t(o + 1);
+                    e->Uhel = 0.4 * double(o);
+                    e->Changed(tTypZmeny::chVlastnosti, 0, 0);
+                    // the rough box stays near the box: the reach of symbols up to 8 m
+                    // across, of a free hedge as wide (whose sharp corners its mitres
+                    // overstate), or of the pattern of a narrow band, and a little more
+                    EXPECT_LT(PresahHrubehoBoxu(*e), typ == 1 ? 10 : typ == 2 ? 6 : 2.5);
+                    ++porovnano;
+                    g.pr.VsechnyPrvky.Remove(e);
+                    delete e;
+                }
+    }
+    EXPECT_EQ(porovnano, 72);
 }
 
 }  // namespace

@@ -10,12 +10,10 @@
 #include <QSurfaceFormat>
 #include <cstdio>
 
-#include "canvas/drawing_target.h"
 #include "canvas/gl_context.h"
 #include "document/project.h"
 #include "fuzz_support.h"
-#include "view3d/project_3d_drawing.h"
-#include "view3d/view_parameters.h"
+#include "support/project_3d_views.h"
 
 namespace {
 
@@ -43,36 +41,7 @@ tGlOffscreenSurface* Povrch() {
 void Nakresli3D(tProjekt& p) {
     tGlOffscreenSurface* povrch = Povrch();
     if (!povrch || !povrch->MakeCurrent()) return;
-    const QRect r(0, 0, kStrana, kStrana);
-    bool prerusil = false;
-    {
-        tPlatno k;
-        k.Projekt = &p;
-        k.Meritko = 150;
-        k.fKoef = 4;
-        tParAxonometrieObj a;
-        a.StredX = 0, a.StredY = 0;
-        a.SetNadhled(60);
-        a.Otoceni = 30;
-        PrepocitejAxon(p, a);
-        NastavPlatno3D(k, a);
-        Prekresli_GL_Axon(p, k, r, r, 0.2, r, a, false, prerusil, 24, nullptr, false);
-    }
-    {
-        tPlatno k;
-        k.Projekt = &p;
-        k.Meritko = 150;
-        k.fKoef = 4;
-        tParPerspektivaObj persp;
-        persp.StredX = 0, persp.StredY = -22, persp.StredZ = 1.7;
-        persp.Otoceni = 0;
-        persp.SetHorizont(40);
-        persp.SetZornyUhel(60);
-        persp.SetSklonPohledu(0);
-        PrepocitejPerspektivu(p, persp);
-        NastavPlatno3D(k, persp);
-        Prekresli_GL_Persp(p, k, r, r, r, persp, false, prerusil, 24, nullptr, false);
-    }
+    KresliProjektVeDvouPohledech(p, QRect(0, 0, kStrana, kStrana));
     glFinish();
 }
 

@@ -322,8 +322,8 @@ TEST_F(InventoryImport, TableGuardsValuesAndFilters) {
     auto* a = new tRostlina(fP.get());
     a->r->Rost = 0;
     a->r->Par &= ~tRostlinaObj::kNovaVysadba;
-    a->r->InventarizaceProZapis().SadHodnota = 200;          // beyond its list
-    a->r->InventarizaceProZapis().DidaktickaHodnota = 9;     // beyond its list
+    a->r->InventarizaceProZapis().SadHodnota = 200;           // beyond its list
+    a->r->InventarizaceProZapis().DidaktickaHodnota = 9;      // beyond its list
     a->r->InventarizaceProZapis().FyziologickeStariKod = 77;  // beyond its scale
     a->r->InventarizaceProZapis().PoskozeniKorenu = a->r->InventarizaceProZapis().PoskozeniKoruny = true;
     auto* nova = new tRostlina(fP.get());

@@ -338,11 +338,14 @@ TEST(PlantData, RecordReadOverAnotherPlantGivesWhatANewPlantReads) {
         // the end of the record (survey, mulch material, interventions,
         // photos), which the reading passes over while it is the default's,
         // with one field of it set
-        {"only a trunk circumference", [](tRostlinaObj& o) { o.InventarizaceProZapis().ObvodKmene = QStringLiteral("64"); }},
+        {"only a trunk circumference",
+         [](tRostlinaObj& o) { o.InventarizaceProZapis().ObvodKmene = QStringLiteral("64"); }},
         {"only a mulch material", [](tRostlinaObj& o) { o.MulcovaniMaterialProZapis().SetTextInt(12); }},
-        {"only the GPS position by hand", [](tRostlinaObj& o) { o.InventarizaceProZapis().GpsPoziceAutomaticky = false; }},
+        {"only the GPS position by hand",
+         [](tRostlinaObj& o) { o.InventarizaceProZapis().GpsPoziceAutomaticky = false; }},
         {"only an intervention", [](tRostlinaObj& o) { o.ZasahyProZapis().Add(Zasah(4, 2, "řez")); }},
-        {"only a photo", [](tRostlinaObj& o) {
+        {"only a photo",
+         [](tRostlinaObj& o) {
              auto f = std::make_unique<tFotografieKPrvku>();
              f->NazevSouboru = QStringLiteral("kmen.jpg");
              o.FotografieProZapis().Add(std::move(f));
@@ -393,7 +396,8 @@ TEST(PlantData, OnlyAPlantWithAnAssessmentKeepsOne) {
         {"ZdravotniStavPoznamka", [](I& i) { i.ZdravotniStavPoznamka = QStringLiteral("hniloba"); }},
         {"PoznamkaKInventarizaci", [](I& i) { i.PoznamkaKInventarizaci = QStringLiteral("u plotu"); }},
         {"DoporucenyZasah", [](I& i) { i.DoporucenyZasah = QStringLiteral("řez"); }},
-        {"Zasahy", [](I& i) {
+        {"Zasahy",
+         [](I& i) {
              i.Zasahy = std::make_unique<tRostlinaInventarizaceZasahy>();
              i.Zasahy->Add(Zasah(4, 2, "zdravotní řez"));
          }},
@@ -411,7 +415,8 @@ TEST(PlantData, OnlyAPlantWithAnAssessmentKeepsOne) {
         {"PoskozeniKoruny", [](I& i) { i.PoskozeniKoruny = true; }},
         {"ZdravotniStavKod", [](I& i) { i.ZdravotniStavKod = 7; }},
         {"GpsPoziceAutomaticky", [](I& i) { i.GpsPoziceAutomaticky = false; }},
-        {"FotografieKPrvkuSeznam", [](I& i) {
+        {"FotografieKPrvkuSeznam",
+         [](I& i) {
              i.FotografieKPrvkuSeznam = std::make_unique<tFotografieKPrvkuSeznam>();
              auto f = std::make_unique<tFotografieKPrvku>();
              f->NazevSouboru = QStringLiteral("BK-017_1.jpg");
@@ -531,7 +536,8 @@ TEST(PlantData, AssignMakesDeepCopies) {
     const QByteArray bytes = Bytes(src);
     EXPECT_EQ(Bytes(copy).toHex(), bytes.toHex());
     EXPECT_NE(copy.DejInventarizaci().Zasahy->GetItem(0), src.DejInventarizaci().Zasahy->GetItem(0));
-    EXPECT_NE(copy.DejInventarizaci().FotografieKPrvkuSeznam->GetItem(0), src.DejInventarizaci().FotografieKPrvkuSeznam->GetItem(0));
+    EXPECT_NE(copy.DejInventarizaci().FotografieKPrvkuSeznam->GetItem(0),
+              src.DejInventarizaci().FotografieKPrvkuSeznam->GetItem(0));
 
     src.InventarizaceProZapis().Zasahy->GetItem(0)->Poznamka = QStringLiteral("changed");
     src.InventarizaceProZapis().Zasahy->Clear();
@@ -699,7 +705,8 @@ TEST(PlantData, InventoryCodeOfOldFilesIsAFixedElevenByteField) {
                 s.WriteBytes(b);
             },
             [&](tStream& s) { r.Get(s); });
-        EXPECT_EQ(r.DejInventarizaci().InvKod, o.DejInventarizaci().InvKod.Text().left(std::min<int>(length, 10))) << int(length);
+        EXPECT_EQ(r.DejInventarizaci().InvKod, o.DejInventarizaci().InvKod.Text().left(std::min<int>(length, 10)))
+            << int(length);
         EXPECT_EQ(r.Cenik, o.Cenik);
     }
 }

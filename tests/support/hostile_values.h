@@ -46,12 +46,13 @@ T& Jako(tObjektQv& e) {
     return dynamic_cast<T&>(e);
 }
 
-/// Makes the one line of the polyline element run through the points.
-inline void Cara(tLomenice& l, std::initializer_list<tBod> body) {
+/// Makes the one line of the polyline element run through the points (an
+/// open line; 0xF00B closes it).
+inline void Cara(tLomenice& l, std::initializer_list<tBod> body, int32_t typ = 0xF001) {
     std::vector<tVrchol> v;
     for (const tBod& b : body) v.push_back({b.xx, b.yy, 0});
     l.OdstranCary();
-    l.VytvorCaru(int32_t(v.size()), v.data(), 0xF001);
+    l.VytvorCaru(int32_t(v.size()), v.data(), typ);
 }
 
 /// A painter target on the picture showing the square of the side (metres)
@@ -106,21 +107,26 @@ inline void OtevriProjekt(tProjekt& otevreny, const QByteArray& projekt, const c
     EXPECT_TRUE(FakeUser().fQuestions.isEmpty()) << nazev;
 }
 
+/// The case's element saved in a project, and on the clipboard when asked.
+inline QByteArray UlozNepratelskyPripad(const tNepratelskyPripad& c, QByteArray* schranka = nullptr) {
+    tProjekt zdroj;
+    bool ok = false;
+    zdroj.PridejPrvek(&zdroj.VsechnyPrvky, c.Prvek(&zdroj), true, ok);
+    tMemoryStream s;
+    zdroj.Put(s);
+    if (schranka) {
+        tMemoryStream m;
+        zdroj.VsechnyPrvky.Put(m, true);
+        *schranka = m.Data();
+    }
+    return s.Data();
+}
+
 /// The case saved in a project and on the clipboard, opened and pasted:
 /// the element read back as the case expects and drawn within a second.
 inline void OverNepratelskyPripad(const tNepratelskyPripad& c) {
-    QByteArray projekt, schranka;
-    {
-        tProjekt zdroj;
-        bool ok = false;
-        zdroj.PridejPrvek(&zdroj.VsechnyPrvky, c.Prvek(&zdroj), true, ok);
-        tMemoryStream s;
-        zdroj.Put(s);
-        projekt = s.Data();
-        tMemoryStream m;
-        zdroj.VsechnyPrvky.Put(m, true);
-        schranka = m.Data();
-    }
+    QByteArray schranka;
+    const QByteArray projekt = UlozNepratelskyPripad(c, &schranka);
     ZapisReproduktor("project_draw", QString::fromUtf8(c.Nazev) + QStringLiteral(".prj"), projekt);
     ZapisReproduktor("clipboard_elements", QString::fromUtf8(c.Nazev) + QStringLiteral(".bin"), schranka);
 

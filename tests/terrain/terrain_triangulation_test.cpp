@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -20,7 +21,7 @@ std::set<std::pair<int32_t, int32_t>> Hrany(const tTeren& t) {
     return s;
 }
 
-enum class tSada { Nahodna, Shluky, Vrstevnice, Mrizka, Daleko, Kruznice, Primky, Dvojice };
+enum class tSada { Nahodna, Shluky, Vrstevnice, Mrizka, Daleko, Kruznice, Primky, Dvojice, MrizkaZamichana };
 
 /// A point set of n points in a 100 m square: uniform, in clusters, along
 /// contour-like curves (points close along a line, lines apart; the first
@@ -32,7 +33,9 @@ enum class tSada { Nahodna, Shluky, Vrstevnice, Mrizka, Daleko, Kruznice, Primky
 /// of points at the same angles, the centre among them: cocircular fours and
 /// points in line through the centre), on a few lines (long runs of points
 /// exactly in line, crossing each other) or in pairs just not too close
-/// (0.00011 m apart across, or the same x and 0.00015 m in y).
+/// (0.00011 m apart across, or the same x and 0.00015 m in y), or on an exact
+/// grid listed in a shuffled order (equal keys everywhere, their order in
+/// the list unrelated to where the points stand).
 std::vector<std::pair<int32_t, int32_t>> Naplnit(tTeren& t, tSada sada, int n, uint32_t seed) {
     std::mt19937 g(seed);
     std::uniform_real_distribution<double> u(0, 100);
@@ -60,6 +63,18 @@ std::vector<std::pair<int32_t, int32_t>> Naplnit(tTeren& t, tSada sada, int n, u
             for (int i = 0; i < n; ++i)
                 body.push_back(TerenFixture::Bod(t, 5.0 * (i % strana) + (i % 5 == 0 ? 1.5e-4 : 0), 5.0 * (i / strana),
                                                  0.1 * ((i * 7) % 5)));
+            break;
+        }
+        case tSada::MrizkaZamichana: {
+            const int strana = std::max(3, int(std::sqrt(double(n))));
+            std::vector<int> poradi(size_t(strana) * size_t(strana));
+            for (size_t i = 0; i < poradi.size(); ++i) poradi[i] = int(i);
+            std::shuffle(poradi.begin(), poradi.end(), g);
+            // the hand-drawn edge joins the first two: neighbours in a row
+            const int soused = poradi[0] % strana == strana - 1 ? poradi[0] - 1 : poradi[0] + 1;
+            std::swap(*std::find(poradi.begin(), poradi.end(), soused), poradi[1]);
+            for (int i : poradi)
+                body.push_back(TerenFixture::Bod(t, 2.0 * (i % strana), 2.0 * (i / strana), 0.1 * ((i * 3) % 7)));
             break;
         }
         case tSada::Daleko:
@@ -316,7 +331,10 @@ INSTANTIATE_TEST_SUITE_P(
                       tPripad{tSada::Kruznice, 241, 101, false}, tPripad{tSada::Kruznice, 241, 103, true, 1.0},
                       tPripad{tSada::Kruznice, 193, 107, false, 0.0}, tPripad{tSada::Primky, 400, 109, false},
                       tPripad{tSada::Primky, 400, 113, true, 2.0}, tPripad{tSada::Dvojice, 400, 127, false},
-                      tPripad{tSada::Dvojice, 400, 131, true, 0.0}));
+                      tPripad{tSada::Dvojice, 400, 131, true, 0.0},
+                      // ties everywhere, broken by the list order, which is not the order of places
+                      tPripad{tSada::MrizkaZamichana, 400, 137, false},
+                      tPripad{tSada::MrizkaZamichana, 400, 139, true, 1.0}));
 
 namespace {
 

@@ -160,6 +160,11 @@ TEST_F(TriangulaceCasti, TheNetworkAnswersAsTheElements) {
     const std::vector<tBodTerenu*> kandidati = Rozpracuj(*T, 300, 7, 150, false);
     tSitBehu sit(*T, kandidati);
     ASSERT_EQ(sit.PocetPlatnych, int32_t(kandidati.size()));
+    // the valid points numbered by place, each with its position among the candidates
+    std::vector<int32_t> pozice = sit.PoradiBodu;
+    for (int32_t i = 0; i < sit.PocetPlatnych; ++i) EXPECT_EQ(BodSite(sit, i), kandidati[size_t(pozice[size_t(i)])]);
+    std::sort(pozice.begin(), pozice.end());
+    for (size_t i = 0; i < pozice.size(); ++i) EXPECT_EQ(pozice[i], int32_t(i));
     std::mt19937 g(11);
     std::uniform_int_distribution<int32_t> bod(0, sit.PocetPlatnych - 1);
     std::uniform_real_distribution<double> u(0, 100);
@@ -311,7 +316,8 @@ TEST_F(TriangulaceCasti, TheCandidateSearchGivesEveryPointThatCanPassInOrder) {
             const tBodSite *A = &sit.B[size_t(iA)], *B = &sit.B[size_t(iB)];
             tBodTerenu *eA = BodSite(sit, iA), *eB = BodSite(sit, iB);
             const double zm = (A->Z + B->Z) / 2, L = std::sqrt(sit.Delka2(int32_t(e))), R = L / (2 * sinMin);
-            // walking every point: those that pass the angle and crossing tests, and those that pass all
+            // walking every point: those that pass the angle and crossing tests (by their position
+            // among the candidates, which breaks ties), and those that pass all
             std::vector<tKlic> vsechny;
             std::vector<int32_t> projdou;
             for (int32_t i = 0; i < sit.PocetPlatnych; ++i) {
@@ -320,7 +326,7 @@ TEST_F(TriangulaceCasti, TheCandidateSearchGivesEveryPointThatCanPassInOrder) {
                     t.NejakaUseckaProtina(A->X, A->Y, C.X, C.Y, nullptr) ||
                     t.NejakaUseckaProtina(B->X, B->Y, C.X, C.Y, nullptr))
                     continue;
-                vsechny.push_back({KlicKandidata(C.X, C.Y, C.Z, A, B, vrstevnice, zm), i});
+                vsechny.push_back({KlicKandidata(C.X, C.Y, C.Z, A, B, vrstevnice, zm), sit.PoradiBodu[size_t(i)]});
                 tBodTerenu* eC = BodSite(sit, i);
                 const int32_t eAC = eA->DEJIDUSECKY(eC->IdPrvku()), eBC = eB->DEJIDUSECKY(eC->IdPrvku());
                 int32_t id;
@@ -336,11 +342,11 @@ TEST_F(TriangulaceCasti, TheCandidateSearchGivesEveryPointThatCanPassInOrder) {
             omezeni.PouzijKlinyHrany(sit.E[e].tr);
             poradi.Blizke(kroku % 3, blizke);
             std::vector<tKlic> dane;
-            for (const tKlic& k : blizke) dane.push_back({k.k, m.BodyVBunkach[size_t(k.pozice)]});
+            for (const tKlic& k : blizke) dane.push_back({k.k, m.PoradiVBunkach[size_t(k.pozice)]});
             poradi.Zacni();
             for (int32_t k = poradi.Dalsi(); k >= 0; k = poradi.Dalsi()) {
                 const std::array<double, 3>& p = m.XYZVBunkach[size_t(k)];
-                dane.push_back({KlicKandidata(p[0], p[1], p[2], A, B, vrstevnice, zm), m.BodyVBunkach[size_t(k)]});
+                dane.push_back({KlicKandidata(p[0], p[1], p[2], A, B, vrstevnice, zm), m.PoradiVBunkach[size_t(k)]});
             }
             auto podleKlice = [](const tKlic& x, const tKlic& y) {
                 return x.k != y.k ? x.k < y.k : x.pozice < y.pozice;

@@ -453,9 +453,9 @@ void tSestaveni::Volba(tObjektQv* p, const QString& klic, const QString& hodnota
             return;
         }
         if (klic == QStringLiteral("fotka")) {
-            const QString jmeno =
-                QStringLiteral("%1.jpg").arg(r->r->DejInventarizaci().InvKod.isEmpty() ? QString::number(Fotky.size() + 1)
-                                                                      : r->r->DejInventarizaci().InvKod);
+            const QString jmeno = QStringLiteral("%1.jpg").arg(r->r->DejInventarizaci().InvKod.isEmpty()
+                                                                   ? QString::number(Fotky.size() + 1)
+                                                                   : r->r->DejInventarizaci().InvKod);
             Fotky.emplace_back(jmeno, FotkaStromu(hodnota));
             auto f = std::make_unique<tFotografieKPrvku>();
             f->CisloSouboru = int32_t(Fotky.size());

@@ -391,7 +391,7 @@ void TZahonForm::PrectiOvladace() {
     fKsNaM2.reset();
     fNadTerenem.reset();
     fVyska = VyskaVCentimetrech(eVyska);
-    if (Vyplneno(eKsNaM2->currentText())) fKsNaM2 = std::clamp(ComboBoxFloatOrZero(eKsNaM2), 0.01, 1000.0);
+    if (Vyplneno(eKsNaM2->currentText())) fKsNaM2 = std::clamp(ComboBoxFloatOrZero(eKsNaM2), tZahon::kNejmensiHustota, tZahon::kNejvetsiHustota);
     if (Vyplneno(eNadTerenem->text())) fNadTerenem = EditFloat(eNadTerenem, false);
     frMulc->PrectiOvladace();
 }

@@ -294,7 +294,7 @@ void TKvetinaForm::PrectiOvladace() {
     fPrumer.reset();
     fNadTerenem.reset();
     fVyska = VyskaVCentimetrech(eVyska);
-    if (Vyplneno(ePrumerRostliny->text())) fPrumer = std::clamp(EditFloat(ePrumerRostliny, false), 0.0, 5.0);
+    if (Vyplneno(ePrumerRostliny->text())) fPrumer = std::clamp(EditFloat(ePrumerRostliny, false), 0.0, tKvetina::kNejvetsiPrumer);
     if (Vyplneno(eNadTerenem->text())) fNadTerenem = EditFloat(eNadTerenem, false);
     frMulc->PrectiOvladace();
 }

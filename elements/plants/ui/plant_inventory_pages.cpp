@@ -288,7 +288,7 @@ void TfrInventarizaceRostliny::NastavDataRostliny(const tRostlinaObj& a, const t
     NastavKod(frEstetickyVyznam, ai.EstetickyVyznamKod == ki.EstetickyVyznamKod, ai.EstetickyVyznamKod);
     NastavKod(frZdravotniStav, ai.ZdravotniStavKod == ki.ZdravotniStavKod, ai.ZdravotniStavKod);
     eSadHodnota->setCurrentIndex(ai.SadHodnota == ki.SadHodnota && ai.SadHodnota < eSadHodnota->count() ? ai.SadHodnota
-                                                                                                     : -1);
+                                                                                                        : -1);
     eDidaktickaHodnota->setCurrentIndex(ai.DidaktickaHodnota == ki.DidaktickaHodnota &&
                                                 ai.DidaktickaHodnota < eDidaktickaHodnota->count()
                                             ? ai.DidaktickaHodnota
@@ -314,7 +314,8 @@ void TfrInventarizaceRostliny::NastavDataRostliny(const tRostlinaObj& a, const t
     fFotky.clear();
     fOdstranene.clear();
     fMaFotografie = false;
-    if (const tFotografieKPrvkuSeznam* f = aJedina ? aJedina->DejInventarizaci().FotografieKPrvkuSeznam.get() : nullptr) {
+    if (const tFotografieKPrvkuSeznam* f =
+            aJedina ? aJedina->DejInventarizaci().FotografieKPrvkuSeznam.get() : nullptr) {
         fPuvodniFotky = std::make_unique<tFotografieKPrvkuSeznam>();
         fPuvodniFotky->Assign(f);
         for (int i = 0; i < fPuvodniFotky->Count(); ++i)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 #include <QImage>
 #include <functional>
 #include <optional>
@@ -186,4 +187,77 @@ TEST(Crown3D, WaitingCrownsKeepTheirSpecklesWhenTheKeptTexturesOverflow) {
     };
     const QImage hned = kresli(false);
     EXPECT_EQ(kresli(true), hned);
+}
+
+TEST(Crown3D, KeptCrownListsAreBoundedAndAWaitingCrownOutlivesTheirGoing) {
+    tGlOffscreenSurface s;
+    ASSERT_TRUE(s.Create(QSize(160, 160), FormatKoruny(), nullptr));
+    const tDrevina d = Listnac();
+    // a crown waits while more crowns and trunks of other sizes than the
+    // lists kept hold are drawn beside the view: the lists go, the waiting
+    // crown is drawn before its own does
+    auto kresli = [&](int aDalsich) {
+        return KresliRostlinu(s, [&](tPlatno& k) {
+            const tOdlozenaTelesa telesa;
+            SetRandomSeed(5);
+            KresliKorunu3D(k, d.Cha.Koruna, 6, 1.5, 3.6, true, d, false);
+            glPushMatrix();
+            glTranslated(100, 0, 0);
+            for (int i = 0; i < aDalsich; ++i) {
+                const double r = 0.01 + i * 1e-6;
+                KresliKorunu3D(k, d.Cha.Koruna, 6, r, r * 3.6, false, d, false);
+            }
+            glPopMatrix();
+        });
+    };
+    const QImage sama = kresli(0);
+    EXPECT_GE(Barvy(sama, QRect(60, 60, 40, 40)).size(), 3u);
+    EXPECT_EQ(kresli(10000), sama);
+    EXPECT_LE(PocetUlozenychSeznamuTeles(), 8192u);
+    EXPECT_GT(PocetUlozenychSeznamuTeles(), 0u);
+    EXPECT_EQ(kresli(0), sama);  // its list made again
+}
+
+TEST(Crown3D, WaitingCrownsSentWithoutTheirTurnedAwaySlicesLookTheSameFromAnyEye) {
+    tGlOffscreenSurface s;
+    ASSERT_TRUE(s.Create(QSize(160, 160), FormatKoruny(), nullptr));
+    const tDrevina d = Listnac();
+    struct tOko {
+        double x, y, z;
+        const char* kde;
+    };
+    // the crown stands 0 .. 3.6 m high on the origin, 1 m in radius
+    const tOko oci[] = {{0, 1.7, 12, "from the side at eye height"},
+                        {3, 14, 4, "from high above"},
+                        {0.4, 0.3, 0.5, "under the crown"},
+                        {0.2, 2.5, 0.3, "inside the crown"},
+                        {1.1, 2.2, 0.9, "close, the crown cut by the near plane"},
+                        {-6, 0.5, -5, "from behind, low"}};
+    for (const tOko& o : oci) {
+        auto kresli = [&](bool aOdlozit) {
+            return KresliRostlinu(s, [&](tPlatno& k) {
+                glMatrixMode(GL_PROJECTION);
+                glLoadIdentity();
+                glFrustum(-0.1, 0.1, -0.1, 0.1, 0.1, 100);
+                glMatrixMode(GL_MODELVIEW);
+                gluLookAt(o.x, o.y, o.z, 0, 1.8, 0, 0, 1, 0);
+                glEnable(GL_CULL_FACE);
+                glEnable(GL_LIGHTING);
+                glEnable(GL_LIGHT0);
+                glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+                glEnable(GL_COLOR_MATERIAL);
+                std::optional<tOdlozenaTelesa> telesa;
+                if (aOdlozit) telesa.emplace();
+                SetRandomSeed(5);
+                KresliKorunu3D(k, d.Cha.Koruna, 6, 1.0, 3.6, true, d, false);
+                telesa.reset();
+                glDisable(GL_COLOR_MATERIAL);
+                glDisable(GL_LIGHTING);
+                glDisable(GL_CULL_FACE);
+            });
+        };
+        const QImage hned = kresli(false);
+        EXPECT_EQ(kresli(true), hned) << o.kde;
+        EXPECT_GE(Barvy(hned, QRect(0, 0, 160, 160)).size(), 3u) << o.kde;
+    }
 }

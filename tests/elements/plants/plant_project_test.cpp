@@ -181,7 +181,8 @@ TEST(PlantProject, ReadFromItsFileThroughSmallWindowsItIsTheSameProjectAndACutFi
     InstalujRostlinneSluzbyProjektu(g.banka.bank.get());
     // trees with inventory texts, so that the file spans several pages
     for (int i = 0; i < 60; ++i)
-        g.Pridej<tRostlina>(kListnac, i, 20)->r->InventarizaceProZapis().InvKod = QStringLiteral("INV-%1-lípa srdčitá").arg(i);
+        g.Pridej<tRostlina>(kListnac, i, 20)->r->InventarizaceProZapis().InvKod =
+            QStringLiteral("INV-%1-lípa srdčitá").arg(i);
     auto uloz = [](tProjekt& p) {
         tMemoryStream s;
         p.Put(s);

@@ -1,5 +1,6 @@
-// The points a row or group planting keeps between drawings (its plants'
-// positions, a hedge's band outline, a group's grid): a drawing after any
+// The points a row or group planting or a flower bed keeps between drawings
+// (its plants' positions, a hedge's band outline, a group's or a bed's
+// grid): a drawing after any
 // change - a move, a turn, a vertex moved, added or made a curve point, the
 // spacing or the kind written as the dialog's OK writes them, the record read
 // from a file, an undo, another place or scale of drawing, the selection -
@@ -12,6 +13,7 @@
 
 #include "core/stream.h"
 #include "document/undo_step.h"
+#include "elements/plants/flower_bed.h"
 #include "elements/plants/group_planting.h"
 #include "elements/plants/plant_test_support.h"
 #include "elements/plants/register_plant_elements.h"
@@ -24,16 +26,23 @@ using namespace plant_test;
 namespace {
 
 /// The calls a new copy of the element (its record read anew: nothing kept)
-/// makes drawn at (x, y).
+/// makes drawn at (x, y). The copy is in the element's project, as a paste or
+/// an undo puts it: outside any project a row draws by the default drawing
+/// settings (its detail, its plants' growth), not by the project's.
 template <class T>
 QStringList KopieKresli(tZaznam& z, tProjekt& pr, const T& e, double x, double y) {
-    T kopie(&pr);
+    auto* kopie = new T(&pr);
     tMemoryStream m;
     e.Put(m);
     m.SetPosition(0);
-    kopie.Get(m);
-    kopie.Sel = e.Sel;
-    return z.Kresli(kopie, x, y);
+    kopie->Get(m);
+    kopie->Sel = e.Sel;
+    bool ok = false;
+    pr.PridejPrvek(&pr.VsechnyPrvky, kopie, true, ok);
+    const QStringList l = z.Kresli(*kopie, x, y);
+    pr.VsechnyPrvky.Remove(kopie);
+    delete kopie;
+    return l;
 }
 
 /// The first call in which two drawings differ ("" when they do not).
@@ -104,6 +113,10 @@ TEST(PlantingKeptPoints, RowDrawingFollowsEveryChange) {
              r.r->Rost = kJehlicnan;  // another width and the needled pattern
              r.Changed(tTypZmeny::chVlastnosti, 0, 0);
          }},
+        {"another plant in place, selected", [](tRadovaVysadba& r, tProjekt&) {
+             r.r->Rost = kJehlicnan;
+             r.Sel = true;
+         }},
         {"read from a file", [](tRadovaVysadba& r, tProjekt& pr) {
              tRadovaVysadba jina(&pr);
              jina.r->Rost = kKer;
@@ -142,6 +155,8 @@ TEST(PlantingKeptPoints, RowDrawingFollowsEveryChange) {
             const QStringList po = kde.Kresli(*r);
             if (z.meniAleju || typ != 1) EXPECT_TRUE(po != pred) << z.nazev << " " << int(typ);
             EXPECT_EQ(PrvniRozdil(po, kde.Kresli(*novy)).toStdString(), "") << z.nazev << " " << int(typ);
+            EXPECT_EQ(PrvniRozdil(po, KopieKresli(kde, g.pr, *r, r->GetX(), r->GetY())).toStdString(), "")
+                << z.nazev << " " << int(typ);
         }
     }
 }
@@ -235,4 +250,107 @@ TEST(PlantingKeptPoints, GroupGridFollowsEveryChange) {
         EXPECT_EQ(PrvniRozdil(po, KopieKresli(kde, g.pr, *s, s->GetX(), s->GetY())).toStdString(), "") << i;
         ++i;
     }
+}
+
+namespace {
+
+/// A bed of 5 plants a square metre over a sharp outline with a cross per plant.
+tZahon* Zahon(tZahrada& g) {
+    auto* z = g.Pridej<tZahon>(kTrvalka, 1, 2);
+    const tVrchol obrys[4] = {{-2, -1.5, 0}, {2.5, -1.5, 0}, {2.5, 2, 0}, {-2, 2, 0}};
+    z->OdstranCary();
+    z->VytvorCaru(4, obrys, 0xF00B);
+    z->KsNaM2 = 5;
+    z->JednotliveRostliny = 3;
+    z->Changed(tTypZmeny::chVlastnosti, 0, 0);
+    return z;
+}
+
+}  // namespace
+
+TEST(PlantingKeptPoints, BedGridFollowsEveryChange) {
+    const std::pair<const char*, std::function<void(tZahon&, tProjekt&)>> zmeny[] = {
+        {"moved", [](tZahon& z, tProjekt&) {
+             z.Move(z.GetX() + 0.37, z.GetY() + 0.21);
+             z.Changed(tTypZmeny::chPresun, 0.37, 0.21);
+         }},
+        {"turned", [](tZahon& z, tProjekt&) {
+             z.Uhel = 0.3;
+             z.Changed(tTypZmeny::chRotace, 0, 0);
+         }},
+        {"vertex moved", [](tZahon& z, tProjekt&) {
+             z.ZmenBodCary(0, 1, {}, {3.5, -1, 0});
+             z.Changed(tTypZmeny::chPresunBodu, 0, 0);
+         }},
+        // written in place, told nobody
+        {"curve points", [](tZahon& z, tProjekt&) {
+             z.DejUkazatelNaVrcholy(0)[1].zp = 1;
+             z.DejUkazatelNaVrcholy(0)[2].zp = 1;
+         }},
+        {"density in place", [](tZahon& z, tProjekt&) { z.KsNaM2 = 9; }},
+        {"density from the dialog", [](tZahon& z, tProjekt&) {
+             z.KsNaM2 = 3;
+             z.Changed(tTypZmeny::chVlastnosti, 0, 0);
+         }},
+        {"square grid", [](tZahon& z, tProjekt&) {
+             z.Trojspon = false;
+             z.Changed(tTypZmeny::chVlastnosti, 0, 0);
+         }},
+        {"read from a file", [](tZahon& z, tProjekt& pr) {
+             tZahon jiny(&pr);
+             jiny.KsNaM2 = 12;
+             jiny.JednotliveRostliny = 6;
+             jiny.X = z.X;
+             jiny.Y = z.Y;
+             tMemoryStream m;
+             jiny.Put(m);
+             m.SetPosition(0);
+             z.Get(m);
+         }},
+    };
+    for (const auto& [nazev, zmena] : zmeny) {
+        tZahrada g;
+        tZaznam kde;
+        tZahon* z = Zahon(g);
+        const QStringList pred = kde.Kresli(*z);
+        ASSERT_GT(Zacinajici(pred, "Line").size(), 40) << nazev;
+        const int rozmisteni = z->PocetRozmisteni();
+        ASSERT_GT(rozmisteni, 0);
+        EXPECT_EQ(PrvniRozdil(kde.Kresli(*z), pred).toStdString(), "") << nazev;
+        EXPECT_EQ(z->PocetRozmisteni(), rozmisteni) << nazev;
+        zmena(*z, g.pr);
+        const QStringList po = kde.Kresli(*z);
+        EXPECT_TRUE(po != pred) << nazev;
+        EXPECT_EQ(PrvniRozdil(po, KopieKresli(kde, g.pr, *z, z->GetX(), z->GetY())).toStdString(), "") << nazev;
+        // elsewhere (a drag) and back
+        const QStringList jinde = kde.Kresli(*z, z->GetX() + 1.3, z->GetY() - 0.7);
+        EXPECT_EQ(PrvniRozdil(jinde, KopieKresli(kde, g.pr, *z, z->GetX() + 1.3, z->GetY() - 0.7)).toStdString(), "")
+            << nazev;
+        EXPECT_EQ(PrvniRozdil(kde.Kresli(*z), po).toStdString(), "") << nazev;
+    }
+}
+
+TEST(PlantingKeptPoints, BedGridFollowsAnUndoAndARedo) {
+    FakeProjekt().Instaluj();
+    const tVsechnyDruhyPrvku druhy([] { InstalujPrvkyRostlin(); });
+    tZahrada g;
+    tZahon* z = Zahon(g);
+    tZaznam kde;
+    const QStringList pred = kde.Kresli(*z);
+    g.pr.UndoProjektu().Backup1(g.pr.StavPudorysu(), z);
+    z->ZmenBodCary(0, 0, {}, {-4, -3, 0});
+    z->Changed(tTypZmeny::chPresunBodu, 0, 0);
+    const QStringList upraveny = kde.Kresli(*z);
+    EXPECT_TRUE(upraveny != pred);
+    g.pr.UndoProjektu().Undo(g.pr.StavPudorysu());
+    ASSERT_EQ(g.pr.VsechnyPrvky.Count(), 1);
+    auto* zpet = dynamic_cast<tZahon*>(g.pr.VsechnyPrvky[0]);
+    ASSERT_NE(zpet, nullptr);
+    zpet->Sel = false;
+    EXPECT_EQ(PrvniRozdil(kde.Kresli(*zpet), pred).toStdString(), "");
+    g.pr.UndoProjektu().Redo(g.pr.StavPudorysu());
+    auto* znovu = dynamic_cast<tZahon*>(g.pr.VsechnyPrvky[0]);
+    ASSERT_NE(znovu, nullptr);
+    znovu->Sel = false;
+    EXPECT_EQ(PrvniRozdil(kde.Kresli(*znovu), upraveny).toStdString(), "");
 }

@@ -222,7 +222,9 @@ TEST_F(InventoryMainWindowTest, ImportedTreesAreListedEditedAndSaved) {
     // size that is no number keeps the dialog open and writes nothing
     P().Deselect(&V());
     for (tRostlina* s : Stromy())
-        if (s->r->DejInventarizaci().InvKod == QStringLiteral("S1") || s->r->DejInventarizaci().InvKod == QStringLiteral("S2")) P().Select(s, &V(), true);
+        if (s->r->DejInventarizaci().InvKod == QStringLiteral("S1") ||
+            s->r->DejInventarizaci().InvKod == QStringLiteral("S2"))
+            P().Select(s, &V(), true);
     Obnov();
     bool dialog = false, otevrenyPriChybe = false;
     PriModalnimDialogu<TRostlinaForm>(
