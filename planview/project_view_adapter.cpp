@@ -52,9 +52,6 @@ int32_t tProjektPohledu::CisloPosledniOperace() const { return P.CisloPosledniOp
 void tProjektPohledu::VyvolejPrekresleniVsech(tCastiObrazu aOd) { P.VyvolejPrekresleniVsech(aOd); }
 const tRastrObj& tProjektPohledu::Rastr() const { return P.Rastr; }
 
-tVodiciCary* tProjektPohledu::VodiciCary(tPohled& aOkno) {
-    // A sheet's own guide lines come with the print layouts.
-    return aOkno.JeRozvrzeni() ? nullptr : &P.VodiciCaryProjektu().Cary;
-}
+tVodiciCary* tProjektPohledu::VodiciCary(tPohled& aOkno) { return P.VodiciCaryProjektu().VodiciCaryOkna(&aOkno); }
 
 const tPrichytavaniProjektu& tProjektPohledu::Prichytavani() const { return P.PrichytavaniProjektu(); }

@@ -15,6 +15,7 @@
 #include "document/project_base.h"
 #include "core/number_format.h"
 #include "document/project_settings.h"
+#include "layout/print_layout_sheet.h"
 #include "planview/drag_state.h"
 #include "planview/interaction_handlers.h"
 #include "planview/view_settings_config.h"
@@ -70,6 +71,32 @@ tPohled::~tPohled() {
 tObjektQv* tPohled::TerenOkna() {
     if (TypOkna() != tTypOkna::toTeren || !fPrihlasenyDokument) return nullptr;
     return fPrihlasenyDokument->Teren.NajdiPrvek(int32_t(Okno.Info.fTeren_CisloTerenu));
+}
+
+namespace {
+
+/// The sheet a print layout window shows; nullptr in the other kinds.
+tRozvrzeniTisku* ListOkna(const tPohled& aOkno) {
+    return aOkno.JeRozvrzeni() && aOkno.Prvky ? aOkno.Prvky->RozvrzeniTisku() : nullptr;
+}
+
+}  // namespace
+
+const tViditelnostVrstev* tPohled::ViditelneVrstvy() {
+    tRozvrzeniTisku* rt = ListOkna(*this);
+    return rt ? RozvrzeniKresleni().ViditelneVrstvyRozvrzeni(rt) : nullptr;
+}
+
+tVodiciCary* tPohled::VodiciCaryRozvrzeni() {
+    tRozvrzeniTisku* rt = ListOkna(*this);
+    return rt ? RozvrzeniKresleni().VodiciCaryRozvrzeni(rt) : nullptr;
+}
+
+bool tPohled::DejSouradniceRohu(double& X1, double& Y1, double& X2, double& Y2) {
+    const tRozvrzeniTisku* rt = ListOkna(*this);
+    if (!rt) return false;
+    rt->DejSouradniceRohu(X1, Y1, X2, Y2);
+    return true;
 }
 
 const std::vector<tPohled*>& tPohled::VsechnaOkna() { return Seznam(); }

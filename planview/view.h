@@ -246,6 +246,13 @@ public:
     void PrepocitejPlatno() override { PrepocitejPlatno(true); }
     /// The terrain a terrain window shows; nullptr in the other kinds.
     tObjektQv* TerenOkna() override;
+    /// A print layout window's sheet: the layers it shows when it has a set
+    /// of its own, and its guide lines. The commands, the selection and the
+    /// snapping of the window use what the sheet shows, as its drawing does.
+    const tViditelnostVrstev* ViditelneVrstvy() override;
+    tVodiciCary* VodiciCaryRozvrzeni() override;
+    /// The corners of the sheet shown, for aligning elements on it.
+    bool DejSouradniceRohu(double& X1, double& Y1, double& X2, double& Y2) override;
 
     // ---- iKreslenyPohled ----
     const std::vector<tCastiObrazu>* ZobrazitCasti() const override { return &Casti; }

@@ -54,10 +54,10 @@ void TVecForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
 
 void TVecForm::NastavProjekt(tProjekt* aProjekt) {
     fProjektDialogu = aProjekt ? std::make_unique<tProjektDialoguPrvku>(*aProjekt) : nullptr;
-    ProjektDialogu = fProjektDialogu.get();
-    Projekt = aProjekt;
     fCelyProjekt = aProjekt;
 }
+
+tProjektZaklad* TVecForm::Projekt() const { return fCelyProjekt; }
 
 void TVecForm::NastavDalsiParametryPrvku(tDalsiParametryPrvku* aDalsiParametryPrvku) {
     DalsiParametryPrvku = aDalsiParametryPrvku;

@@ -44,8 +44,13 @@ public:
     /// Binds the dialog to the elements' project (not owned; nil: none, as in
     /// some tests): the dialog sees it as its elements do (Projekt) and
     /// through what a dialog asks beyond that (ProjektDialogu). Called by the
-    /// openers before Nastav.
+    /// openers before Nastav; the only way to set the project, so the three
+    /// views of it below always show the same one.
     void NastavProjekt(tProjekt* aProjekt);
+    /// Its project as the elements see it (nil: none).
+    tProjektZaklad* Projekt() const;
+    /// The same project for what the dialog asks beyond that; nil with Projekt.
+    iProjektDialoguPrvku* ProjektDialogu() const { return fProjektDialogu.get(); }
     /// The whole project, for the dialogs of the folders above the elements
     /// (terrain, irrigation, layouts, views ...), which may see it; the element
     /// dialogs see it only as Projekt and ProjektDialogu.
@@ -66,8 +71,6 @@ public:
 
     tPrvky* v = nullptr;                                   ///< the selection being edited
     iOknoProjektu* Okno = nullptr;                         ///< its window
-    tProjektZaklad* Projekt = nullptr;                     ///< its project as the elements see it (may be nil)
-    iProjektDialoguPrvku* ProjektDialogu = nullptr;        ///< the same project for the dialog; nil with Projekt
     bool Novy = false;                                     ///< opened for a newly inserted element
     bool NovyAkce = false;                                 ///< one-shot copy of Novy for the first showing
     tDalsiParametryPrvku* DalsiParametryPrvku = nullptr;  ///< not owned

@@ -7,8 +7,10 @@
 #include <QToolButton>
 
 #include "document/element_list.h"
+#include "document/guide_lines.h"
 #include "document/layers.h"
 #include "document/project.h"
+#include "layout/print_layout_sheet.h"
 #include "planview/handlers_3d.h"
 #include "planview/interaction_handlers.h"
 #include "planview/terrain_display_commands.h"
@@ -64,6 +66,14 @@ tStavOvladacich NastavOvladaciPrvky(tMainActions& aAkce, const tPohled* aPohled,
     tFaktaOvladacich f;
     if (aPohled && aProjekt) {
         NactiFaktaProjektu(f, aPohled->TypOkna(), *aProjekt);
+        // a sheet's window snaps to the sheet's own guide lines, so its switch shows theirs
+        if (const tVodiciCary* c = const_cast<tPohled&>(*aPohled).VodiciCaryRozvrzeni())  // only read
+            f.PrichytavatVodiciCary = c->Prichytavat;
+        if (const tRozvrzeniTisku* rt = aPohled->JeRozvrzeni() && aPohled->Prvky ? aPohled->Prvky->RozvrzeniTisku()
+                                                                                  : nullptr) {
+            f.ListRozvrzeni = true;
+            f.ListZobrazitPrvkyVykresu = rt->ZobrazitPrvkyVykresu;
+        }
         f.Obsluha = ObsluhaPohledu(*aPohled);
         // the terrain's display switches of the window's kind, for the terrain tool bar
         if (const tTerenZobrazit* z = SadaZobrazeniOkna(const_cast<tPohled&>(*aPohled))) {  // only read

@@ -156,7 +156,7 @@ void TBodTerenuForm::PoZapisu() {
     t->AutoPropojit = eAutoPropojit->isChecked();
     t->AutoPropojitVyhladit = eAutoPropojitVyhladit->isChecked();
     if (Vyplneno(eVyska->text())) t->LastZ = fZ;
-    if (t->ZjistiMeze() && Projekt) Projekt->VyvolejPrekresleniVsech(tCastiObrazu::coPrvkyNevybrane);
+    if (t->ZjistiMeze() && Projekt()) Projekt()->VyvolejPrekresleniVsech(tCastiObrazu::coPrvkyNevybrane);
 }
 
 TUseckaTerenuForm::TUseckaTerenuForm(QWidget* parent) : TVecForm(parent) {

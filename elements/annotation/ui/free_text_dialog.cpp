@@ -412,12 +412,12 @@ void TTextForm::VlozSymbol(const QString& aSymbol) {
 }
 
 void TTextForm::aBarvaPismaACarExecute() {
-    if (!ProjektDialogu) {
+    if (!ProjektDialogu()) {
         ShowNotAvailable();
         return;
     }
     const tWaitCursor kurzor;
-    ProjektDialogu->DialogCary(CaraPracovni);
+    ProjektDialogu()->DialogCary(CaraPracovni);
 }
 
 void TTextForm::PrectiOvladace() {

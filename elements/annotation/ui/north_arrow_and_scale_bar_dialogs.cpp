@@ -186,7 +186,7 @@ TSeverkaForm::TSeverkaForm(QWidget* parent) : tFormularVazanychPoli(parent) {
 
 void TSeverkaForm::PoNastaveni() {
     SetLabelLengthUnit(lVelikost, v && v->Count() > 0 && VRozvrzeniTisku((*v)[0]));
-    const tVykres* vykres = NastaveniVykresu(Projekt);
+    const tVykres* vykres = NastaveniVykresu(Projekt());
     MinulySever = vykres ? vykres->Sever : 0;
     fZobrazenyUhel = FormatFloatValue(QStringLiteral("%.2f"), MinulySever, UserNumberFormat());
     eUhel->setText(fZobrazenyUhel);
@@ -210,8 +210,8 @@ void TSeverkaForm::Zkontroluj() { fUhel = EditFloatOrZero(eUhel); }
 void TSeverkaForm::PoZapisu() {
     // The north direction belongs to the whole project, not to the arrow. The
     // angle shown is rounded: left as shown, it keeps the direction exact.
-    if (!ProjektDialogu || !Vyplneno(eUhel->text()) || eUhel->text() == fZobrazenyUhel) return;
-    if (fUhel != MinulySever) ProjektDialogu->ZmenSever(fUhel);
+    if (!ProjektDialogu() || !Vyplneno(eUhel->text()) || eUhel->text() == fZobrazenyUhel) return;
+    if (fUhel != MinulySever) ProjektDialogu()->ZmenSever(fUhel);
 }
 
 TMeritkoForm::TMeritkoForm(QWidget* parent) : tFormularVazanychPoli(parent) {

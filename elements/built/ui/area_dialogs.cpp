@@ -133,18 +133,18 @@ void TZpevnenaPlochaForm::showEvent(QShowEvent* e) {
 }
 
 void TZpevnenaPlochaForm::PoNastaveni() {
-    if (ProjektDialogu) {
-        TfrMulcovaniFrame::PridejNazvyProjektu(eMulcovaniNazevMaterialu, *ProjektDialogu);
-        MinulyMulcovaciMaterial = ProjektDialogu->MinulyMulcovaciMaterial();
+    if (ProjektDialogu()) {
+        TfrMulcovaniFrame::PridejNazvyProjektu(eMulcovaniNazevMaterialu, *ProjektDialogu());
+        MinulyMulcovaciMaterial = ProjektDialogu()->MinulyMulcovaciMaterial();
     }
     NastavPovoleni();
 }
 
 void TZpevnenaPlochaForm::PoZapisu() {
-    if (!ProjektDialogu) return;
+    if (!ProjektDialogu()) return;
     const QString n = eMulcovaniNazevMaterialu->currentText().trimmed();
-    if (!VicePrvku() || !n.isEmpty()) ProjektDialogu->PouzilMulcovaciMaterial(n);
-    if (Novy) ProjektDialogu->ZapamatujCestaMaterial(*Material);
+    if (!VicePrvku() || !n.isEmpty()) ProjektDialogu()->PouzilMulcovaciMaterial(n);
+    if (Novy) ProjektDialogu()->ZapamatujCestaMaterial(*Material);
 }
 
 void InstalujDialogyPloch() {

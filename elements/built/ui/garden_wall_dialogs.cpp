@@ -114,10 +114,10 @@ void TZidkaForm::Zkontroluj() {
 
 void TZidkaForm::PoZapisu() {
     // Only a confirmed new wall sets the materials of the next one.
-    if (!Novy || !ProjektDialogu) return;
+    if (!Novy || !ProjektDialogu()) return;
     using tKtery = tProjektZaklad::tVychoziMaterial;
-    ProjektDialogu->ZapamatujVychoziMaterial(tKtery::ZidkaZidky, *MaterialZidky);
-    ProjektDialogu->ZapamatujVychoziMaterial(tKtery::ZidkaVrsku, *MaterialVrsku);
+    ProjektDialogu()->ZapamatujVychoziMaterial(tKtery::ZidkaZidky, *MaterialZidky);
+    ProjektDialogu()->ZapamatujVychoziMaterial(tKtery::ZidkaVrsku, *MaterialVrsku);
 }
 
 TPodezdenyPlotForm::TPodezdenyPlotForm(QWidget* parent)
@@ -191,12 +191,12 @@ TPodezdenyPlotForm::TPodezdenyPlotForm(QWidget* parent)
 }
 
 void TPodezdenyPlotForm::PoZapisu() {
-    if (!Novy || !ProjektDialogu) return;
+    if (!Novy || !ProjektDialogu()) return;
     using tKtery = tProjektZaklad::tVychoziMaterial;
-    ProjektDialogu->ZapamatujVychoziMaterial(tKtery::PodezdenyZdi, *MaterialZdi);
-    ProjektDialogu->ZapamatujVychoziMaterial(tKtery::PodezdenyVrsekZdi, *VrsekZdi);
-    ProjektDialogu->ZapamatujVychoziMaterial(tKtery::PodezdenySloupku, *MaterialSloupku);
-    ProjektDialogu->ZapamatujVychoziMaterial(tKtery::PodezdenyVrsekSloupku, *VrsekSloupku);
+    ProjektDialogu()->ZapamatujVychoziMaterial(tKtery::PodezdenyZdi, *MaterialZdi);
+    ProjektDialogu()->ZapamatujVychoziMaterial(tKtery::PodezdenyVrsekZdi, *VrsekZdi);
+    ProjektDialogu()->ZapamatujVychoziMaterial(tKtery::PodezdenySloupku, *MaterialSloupku);
+    ProjektDialogu()->ZapamatujVychoziMaterial(tKtery::PodezdenyVrsekSloupku, *VrsekSloupku);
 }
 
 void InstalujDialogyZidek() {

@@ -169,7 +169,7 @@ void TCestaForm::Zkontroluj() {
 
 void TCestaForm::PoZapisu() {
     // Only a confirmed new path sets the surface of the next one.
-    if (Novy && ProjektDialogu) ProjektDialogu->ZapamatujCestaMaterial(*Material);
+    if (Novy && ProjektDialogu()) ProjektDialogu()->ZapamatujCestaMaterial(*Material);
 }
 
 TKrizovatkaForm::TKrizovatkaForm(QWidget* parent)
@@ -191,7 +191,7 @@ TKrizovatkaForm::TKrizovatkaForm(QWidget* parent)
 }
 
 void TKrizovatkaForm::PoZapisu() {
-    if (Novy && ProjektDialogu) ProjektDialogu->ZapamatujCestaMaterial(*Material);
+    if (Novy && ProjektDialogu()) ProjektDialogu()->ZapamatujCestaMaterial(*Material);
 }
 
 TPotokForm::TPotokForm(QWidget* parent) : tFormularVazanychPoli(parent), Material(std::make_unique<tMaterial>()) {

@@ -22,9 +22,9 @@ double VyskaZEditu(const QLineEdit* aEdit, double aNahradni) {
 
 void UpravObjektyNaZdi(TVecForm& aRodic, tObjektQv& aPrvek, tObjektyNaZdi& aPracovni, double aVyskaStran,
                        double aSnizenaVyskaStran) {
-    const double hloubka = aRodic.ProjektDialogu ? -aRodic.ProjektDialogu->NejhlubsiTeren() : 0;
+    const double hloubka = aRodic.ProjektDialogu() ? -aRodic.ProjektDialogu()->NejhlubsiTeren() : 0;
     TObjektNaZdiForm d(&aRodic);
-    d.Nastav2(aRodic.Projekt, &aPrvek, &aPracovni, aVyskaStran, aSnizenaVyskaStran, hloubka);
+    d.Nastav2(aRodic.Projekt(), &aPrvek, &aPracovni, aVyskaStran, aSnizenaVyskaStran, hloubka);
     d.exec();
 }
 

@@ -206,17 +206,17 @@ TZahonForm::TZahonForm(QWidget* parent) : TVecForm(parent), RostlinaPracovni(std
 TZahonForm::~TZahonForm() = default;
 
 void TZahonForm::ZobrazTaxon() {
-    ZobrazTaxonTrvalky(DrevinaPrvku(RostlinaPracovni->Rost, Projekt), RostlinaPracovni->Rost, ProjektDialogu, fTaxon,
+    ZobrazTaxonTrvalky(DrevinaPrvku(RostlinaPracovni->Rost, Projekt()), RostlinaPracovni->Rost, ProjektDialogu(), fTaxon,
                        frCena->xTaxon, eVyskaInfo, eSpeficikaceNakupovanychRostlin);
 }
 
 void TZahonForm::aTaxonExecute() {
-    const int vybrana = VyberRostlinu(ProjektDialogu, RostlinaPracovni->Rost, false, true);
+    const int vybrana = VyberRostlinu(ProjektDialogu(), RostlinaPracovni->Rost, false, true);
     const tDreviny* banka = SluzbyRostlin().Banka();
     if (vybrana >= 0 && banka) {
         RostlinaPracovni->Rost = int16_t(vybrana);
         ZobrazTaxon();
-        if (const tDrevina* d = banka->RStrom_P(vybrana, Projekt ? Projekt->DrevinyMaleProjektu() : nullptr)) {
+        if (const tDrevina* d = banka->RStrom_P(vybrana, Projekt() ? Projekt()->DrevinyMaleProjektu() : nullptr)) {
             const tCharaktTrvalky& t = d->TrvCha;
             eListy[0]->SetBarvaBgra(BarvaKodu(t.BarvaOlisteni));
             eListy[1]->SetBarvaBgra(BarvaKodu(LighterColourCode(t.BarvaOlisteni)));
@@ -268,7 +268,8 @@ TAlphaColor TZahonForm::DominantniBarvaKvetu() const {
 
 void TZahonForm::aSrafovaniPodleBarvyKvetuExecute() {
     if (VicePrvku()) return;
-    SrafujPodleBarvyKvetu(*this, DominantniBarvaKvetu());
+    SrafujPodleBarvyKvetu(*this, DominantniBarvaKvetu(),
+                          QString::fromUtf8("Záhon nemá zadanou barvu květů, šrafování se proto nezměnilo."));
 }
 
 void TZahonForm::KresliSmes(QWidget* aBox, bool aListy, bool aKvety) {
@@ -329,7 +330,7 @@ void TZahonForm::done(int r) {
 
 void TZahonForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
-    frMulc->Init(ProjektDialogu);
+    frMulc->Init(ProjektDialogu());
     const std::vector<tZahon*> t = PrvkyDruhu<tZahon>(v);
     if (t.empty()) return;
     const bool sedy = VicePrvku();
@@ -375,7 +376,7 @@ void TZahonForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     std::vector<const tSrafovaniVPudoryseObj*> srafy;
     for (tZahon* z : t) srafy.push_back(&*z->Srafovani);
     frSrafovani->NastavZVyberu(srafy);
-    frInventarizace->NastavDataRostliny(r1, r2, nullptr, v, Okno ? Okno->Prvky() : nullptr, ProjektDialogu);
+    frInventarizace->NastavDataRostliny(r1, r2, nullptr, v, Okno ? Okno->Prvky() : nullptr, ProjektDialogu());
     Programove = bylo;
     PovolOvladaci();
 }

@@ -159,8 +159,8 @@ TKvetinaForm::TKvetinaForm(QWidget* parent) : TVecForm(parent), RostlinaPracovni
 TKvetinaForm::~TKvetinaForm() = default;
 
 void TKvetinaForm::ZobrazTaxon() {
-    const tDrevina* d = DrevinaPrvku(RostlinaPracovni->Rost, Projekt);
-    ZobrazTaxonTrvalky(d, RostlinaPracovni->Rost, ProjektDialogu, fTaxon, frCena->xTaxon, eVyskaInfo,
+    const tDrevina* d = DrevinaPrvku(RostlinaPracovni->Rost, Projekt());
+    ZobrazTaxonTrvalky(d, RostlinaPracovni->Rost, ProjektDialogu(), fTaxon, frCena->xTaxon, eVyskaInfo,
                        eSpeficikaceNakupovanychRostlin);
     if (!d) return;
     const tCharaktTrvalky& t = d->TrvCha;
@@ -169,12 +169,12 @@ void TKvetinaForm::ZobrazTaxon() {
 }
 
 void TKvetinaForm::aTaxonExecute() {
-    const int vybrana = VyberRostlinu(ProjektDialogu, RostlinaPracovni->Rost, false, true);
+    const int vybrana = VyberRostlinu(ProjektDialogu(), RostlinaPracovni->Rost, false, true);
     const tDreviny* banka = SluzbyRostlin().Banka();
     if (vybrana >= 0 && banka) {
         RostlinaPracovni->Rost = int16_t(vybrana);
         ZobrazTaxon();
-        if (const tDrevina* d = banka->RStrom_P(vybrana, Projekt ? Projekt->DrevinyMaleProjektu() : nullptr)) {
+        if (const tDrevina* d = banka->RStrom_P(vybrana, Projekt() ? Projekt()->DrevinyMaleProjektu() : nullptr)) {
             const tCharaktTrvalky& t = d->TrvCha;
             eBarvaListu->SetBarvaBgra(PaletaBgra[t.BarvaOlisteni] ? PaletaBgra[t.BarvaOlisteni] : 0xFF000000u);
             eBarvaKvetu->SetBarvaBgra(t.KvetyBarvy[0] ? PaletaBgra[t.KvetyBarvy[0]] : 0);
@@ -191,7 +191,8 @@ void TKvetinaForm::aTaxonExecute() {
 
 void TKvetinaForm::aSrafovaniPodleBarvyKvetuExecute() {
     if (VicePrvku()) return;
-    SrafujPodleBarvyKvetu(*this, eBarvaKvetu->BarvaBgra());
+    SrafujPodleBarvyKvetu(*this, eBarvaKvetu->BarvaBgra(),
+                          QString::fromUtf8("Květina nemá zadanou barvu květů, šrafování se proto nezměnilo."));
 }
 
 bool TKvetinaForm::event(QEvent* e) {
@@ -217,7 +218,7 @@ void TKvetinaForm::done(int r) {
 
 void TKvetinaForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
-    frMulc->Init(ProjektDialogu);
+    frMulc->Init(ProjektDialogu());
     const std::vector<tKvetina*> t = PrvkyDruhu<tKvetina>(v);
     if (t.empty()) return;
     const bool sedy = VicePrvku();
@@ -253,7 +254,7 @@ void TKvetinaForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     std::vector<const tSrafovaniVPudoryseObj*> srafy;
     for (tKvetina* k : t) srafy.push_back(&*k->Srafovani);
     frSrafovani->NastavZVyberu(srafy);
-    frInventarizace->NastavDataRostliny(r1, r2, nullptr, v, Okno ? Okno->Prvky() : nullptr, ProjektDialogu);
+    frInventarizace->NastavDataRostliny(r1, r2, nullptr, v, Okno ? Okno->Prvky() : nullptr, ProjektDialogu());
     PovolOvladaci();
 }
 

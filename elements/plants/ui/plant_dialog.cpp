@@ -322,7 +322,7 @@ void TRostlinaForm::ZobrazTaxon() {
     const tDreviny* banka = SluzbyRostlin().Banka();
     const tDrevina* d = nullptr;
     if (RostlinaPracovni->Rost >= 0 && banka)
-        d = banka->RStrom_P(RostlinaPracovni->Rost, Projekt ? Projekt->DrevinyMaleProjektu() : nullptr);
+        d = banka->RStrom_P(RostlinaPracovni->Rost, Projekt() ? Projekt()->DrevinyMaleProjektu() : nullptr);
     eSpeficikaceNakupovanychRostlin->clear();
     if (!d) {
         eLat->clear();
@@ -337,8 +337,8 @@ void TRostlinaForm::ZobrazTaxon() {
     eStdVyska->setText(
         QString::fromUtf8("Maximální výška dle databanky rostlin: %1 m").arg(CisloDva(dr.Cha.Vyska / 100.0)));
     frCena->xTaxon->setText(DrevinaLatinName(dr));
-    if (ProjektDialogu) {
-        const QStringList s = ProjektDialogu->PouziteNakupniSpecifikace(RostlinaPracovni->Rost, true);
+    if (ProjektDialogu()) {
+        const QStringList s = ProjektDialogu()->PouziteNakupniSpecifikace(RostlinaPracovni->Rost, true);
         const bool bylo = std::exchange(Nastavuji, true);
         const QString text = eSpeficikaceNakupovanychRostlin->currentText();
         eSpeficikaceNakupovanychRostlin->addItems(s);
@@ -348,7 +348,7 @@ void TRostlinaForm::ZobrazTaxon() {
 }
 
 void TRostlinaForm::aTaxonExecute() {
-    const int vybrana = VyberRostlinu(ProjektDialogu, RostlinaPracovni->Rost, true, false);
+    const int vybrana = VyberRostlinu(ProjektDialogu(), RostlinaPracovni->Rost, true, false);
     if (vybrana >= 0) {
         RostlinaPracovni->Rost = int16_t(vybrana);
         ZobrazTaxon();
@@ -408,7 +408,7 @@ void TRostlinaForm::NastavSpolecne() {
 void TRostlinaForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
     if (typeid(*this) != typeid(TRostlinaForm)) return;
-    frMulc->Init(ProjektDialogu);
+    frMulc->Init(ProjektDialogu());
     const bool bylo = std::exchange(Nastavuji, true);
     try {
         const tSloucenaRostlina s(av);
@@ -466,7 +466,7 @@ void TRostlinaForm::NastavDataRostliny(const tRostlinaObj& aPrvni, const tRostli
     pxTvar->update();
     tRostlinneCasti* jedina = Jediny() && v && v->Count() == 1 ? RostlinneCasti(*v->begin()) : nullptr;
     frInventarizace->NastavDataRostliny(aPrvni, aKombinovana, jedina ? jedina->r.get() : nullptr, v,
-                                        Okno ? Okno->Prvky() : nullptr, ProjektDialogu);
+                                        Okno ? Okno->Prvky() : nullptr, ProjektDialogu());
 }
 
 void TRostlinaForm::PovolOvladaci() {
@@ -522,10 +522,12 @@ void TRostlinaForm::aSrafovaniPodleBarvyKvetuExecute() {
     TAlphaColor vzor = 0;
     if (const tDreviny* banka = SluzbyRostlin().Banka(); banka && RostlinaPracovni->Rost >= 0)
         if (const tDrevina* d =
-                banka->RStrom_P(RostlinaPracovni->Rost, Projekt ? Projekt->DrevinyMaleProjektu() : nullptr))
+                banka->RStrom_P(RostlinaPracovni->Rost, Projekt() ? Projekt()->DrevinyMaleProjektu() : nullptr))
             vzor = d->Cha.DejHlavniBarvuKveteniBgra();
     RestoreCursor(kurzor);
-    SrafujPodleBarvyKvetu(*this, vzor);
+    SrafujPodleBarvyKvetu(*this, vzor,
+                          QString::fromUtf8("Rostlina nemá v databance zadanou barvu kvetení, šrafování se proto "
+                                            "nezměnilo."));
 }
 
 // ---- confirming
@@ -617,7 +619,7 @@ void TRostlinaForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     ZapisDataRostliny(*c->r);
     if (Jediny()) frInventarizace->PotvrdFotky(*c->r);
     bool pred = false, po = false;
-    aPrvek.Zkontroluj(Projekt, nullptr, pred, po);
+    aPrvek.Zkontroluj(Projekt(), nullptr, pred, po);
 }
 
 void TRostlinaForm::PoZapisu() { frMulc->ZapamatujMaterial(); }

@@ -15,6 +15,7 @@
 #include "elements/plants/ui/mulch_frame.h"
 #include "elements/plants/ui/plant_dialog_support.h"
 #include "plantdb/plant_data.h"
+#include "platform/user_interaction.h"
 #include "plantdb/ui/plant_label_frame.h"
 #include "pricelists/ui/price_frame.h"
 
@@ -78,14 +79,14 @@ namespace {
 
 /// The project's label pins while a new plant is edited; none otherwise.
 tSpendlikyProjektu* SpendlikyNoveRostliny(const TVecForm& aDialog) {
-    return aDialog.Novy && aDialog.ProjektDialogu ? &aDialog.ProjektDialogu->Spendliky() : nullptr;
+    return aDialog.Novy && aDialog.ProjektDialogu() ? &aDialog.ProjektDialogu()->Spendliky() : nullptr;
 }
 
 }  // namespace
 
 void tStrankyVlastnostiRostliny::PripojStrankyVlastnosti(const TVecForm& aDialog, int16_t* aRost, QLineEdit* aEdVyska,
                                                          bool aMenitVysku, const std::function<void()>& aZobrazTaxon) {
-    frCena->Nastav(aDialog.Projekt, aRost, aEdVyska, aMenitVysku, aZobrazTaxon);
+    frCena->Nastav(aDialog.Projekt(), aRost, aEdVyska, aMenitVysku, aZobrazTaxon);
     frKoty->PripojSpendliky(SpendlikyNoveRostliny(aDialog), aDialog.Novy);
 }
 
@@ -93,10 +94,12 @@ void tStrankyVlastnostiRostliny::OdpojStrankyVlastnosti(const TVecForm& aDialog,
     frKoty->OdpojSpendliky(SpendlikyNoveRostliny(aDialog), aDialog.Novy && aPotvrzeno);
 }
 
-void tStrankyVlastnostiRostliny::SrafujPodleBarvyKvetu(TVecForm& aDialog, TAlphaColor aVzor) {
+void tStrankyVlastnostiRostliny::SrafujPodleBarvyKvetu(TVecForm& aDialog, TAlphaColor aVzor,
+                                                       const QString& aBezBarvy) {
     TSrafovaniPodleBarvyKvetuForm f(&aDialog);
-    f.Nastav(aDialog.ProjektDialogu, aVzor);
-    if (f.exec() != QDialog::Accepted || aVzor == 0) return;
+    f.Nastav(aDialog.ProjektDialogu(), aVzor);
+    if (f.exec() != QDialog::Accepted) return;
+    if (aVzor == 0) return ShowWarning(aBezBarvy);
     tSrafovaniVPudoryseObj s;
     s.NastavPlnouBarvu(InterpolateArgb(aVzor, 0xFFFFFFFFu, f.vyb_PomerBile), f.vyb_Kryti);
     frSrafovani->Nastav(&s, &s);

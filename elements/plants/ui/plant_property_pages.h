@@ -11,6 +11,7 @@
 #include "core/colour_conversions.h"
 
 class QAction;
+class QString;
 class QLineEdit;
 class QTabWidget;
 class QVBoxLayout;
@@ -55,5 +56,8 @@ protected:
     void OdpojStrankyVlastnosti(const TVecForm& aDialog, bool aPotvrzeno);
     /// The hatching by flower colour in the sample colour (BGRA): on OK the
     /// hatching frame gets the solid fill of the chosen opacity and white.
-    void SrafujPodleBarvyKvetu(TVecForm& aDialog, TAlphaColor aVzor);
+    /// Without a sample (0) there is no colour to fill with: OK keeps the
+    /// chosen values for the next time and tells aBezBarvy (why the
+    /// hatching stays as it was).
+    void SrafujPodleBarvyKvetu(TVecForm& aDialog, TAlphaColor aVzor, const QString& aBezBarvy);
 };

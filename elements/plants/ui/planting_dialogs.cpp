@@ -123,7 +123,7 @@ void TVysadbaFormBase::eSpon2Change() {
 }
 
 void TVysadbaFormBase::NastavVysadbu() {
-    frMulc->Init(ProjektDialogu);
+    frMulc->Init(ProjektDialogu());
     const tSloucenaRostlina s(*v);
     const bool bylo = std::exchange(Nastavuji, true);
     NastavDataRostliny(s.Prvni(), s.Kombinovana());
@@ -248,7 +248,7 @@ void TRadovaVysadbaForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     if (fSpon) r->Spon = *fSpon;
     if (fOmezSirka) r->OmezSirka = *fOmezSirka;
     bool pred = false, po = false;
-    r->Zkontroluj(Projekt, nullptr, pred, po);
+    r->Zkontroluj(Projekt(), nullptr, pred, po);
 }
 
 // ---- plant group
@@ -352,5 +352,5 @@ void TSkupinaForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     if (eTroj1->isChecked()) s->TrojSpon = true;
     if (eTroj0->isChecked()) s->TrojSpon = false;
     bool pred = false, po = false;
-    s->Zkontroluj(Projekt, nullptr, pred, po);
+    s->Zkontroluj(Projekt(), nullptr, pred, po);
 }

@@ -5,7 +5,9 @@
 // PDF export through its dialogs: the page has the sheet's size plus the
 // margins, the texts (the title block's too) are texts and the block's
 // ruling is drawn inside the sheet; the project saved and opened again still
-// has its sheet, its title block and its window.
+// has its sheet, its title block and its window. A vertex dragged on a sheet
+// snaps to what the sheet shows: its own visible layers and guide lines, and
+// an element aligned on a sheet lands at the sheet's edge.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -24,6 +26,9 @@
 #include <numbers>
 
 #include "document/area_hatching.h"
+#include "document/guide_lines.h"
+#include "document/project_guide_lines.h"
+#include "elements/annotation/drawn_curve.h"
 #include "elements/annotation/free_text.h"
 #include "elements/built/paved_area.h"
 #include "elements/annotation/north_arrow.h"
@@ -38,6 +43,8 @@
 #include "layout/ui/layout_print_dialog.h"
 #include "layout/ui/layout_properties_dialog.h"
 #include "layout/ui/print_area_dialogs.h"
+#include "planview/ui/guide_line_dialogs.h"
+#include "planview/ui/transform_dialogs.h"
 #include "core/ui/colour_swatch.h"
 #include "document/ui/layer_dialogs.h"
 #include "layout/ui/pdf_export_form.h"
@@ -107,6 +114,16 @@ protected:
         Obnov();
         EXPECT_TRUE(videno);
         return dynamic_cast<tOblastTiskuVTisku*>(V().Prvky->LastItem());
+    }
+    /// A new sheet of the layout dialog's defaults through "aRTNove", shown in the window.
+    tRozvrzeniTisku* NovyList() {
+        bool videno = false;
+        QObject vlastnik;
+        PriModalnimDialogu<TRozvrzeniTiskuForm>(vlastnik, [](TRozvrzeniTiskuForm& d) { d.OKClick(); }, videno);
+        A("aRTNove")->trigger();
+        Obnov();
+        EXPECT_TRUE(videno);
+        return videno && V().JeRozvrzeni() ? V().Prvky->RozvrzeniTisku() : nullptr;
     }
     /// Inserts an element through its action, accepting whatever dialog it opens.
     tObjektQv* Vloz(const char* aAkce) {
@@ -821,6 +838,150 @@ TEST_F(LayoutMainWindow, NepravidelnaOblastSePosunePresSvujStred) {
     EXPECT_EQ(n->X, 15);
     EXPECT_EQ(n->Nazev, QStringLiteral("Terasa"));
     EXPECT_DOUBLE_EQ(n->DejLevyHorniRohRamceX(), levy + 10);  // the whole polygon moved
+}
+
+// A vertex dragged on a sheet snaps to what the sheet shows: the drawings of
+// the layers the sheet's own set shows (not of those it hides) and the
+// sheet's guide lines (not the plan's), as long as the sheet's switch of
+// guide-line snapping, which the main window's action shows and toggles, is on.
+TEST_F(LayoutMainWindow, BodTazenyNaListuSePrichytiJenKTomuCoListUkazuje) {
+    while (P().Vrstvy.Count() > 1) P().Vrstvy.Delete(P().Vrstvy.Count() - 1);
+    P().Vrstvy.AddNew()->Nazev = QString::fromUtf8("Skrytá na listu");
+    const int skryta = P().Vrstvy.Count() - 1;
+    // the plan's own guide line, which the sheet does not show
+    auto planova = std::make_unique<tVodiciCaraVodorovnaPrimka>();
+    planova->NastavStred(0, -50);
+    P().VodiciCaryProjektu().Cary.Add(std::move(planova));
+
+    tRozvrzeniTisku* rt = NovyList();
+    ASSERT_NE(rt, nullptr);
+    QObject vlastnik;
+    rt->ViditelneVrstvyPouzit = true;
+    rt->ViditelneVrstvy.Clear();
+    rt->ViditelneVrstvy.NastavViditelnost(0, true);
+
+    // the sheet's guide line x = 20 through its action and dialog
+    bool cara = false;
+    PriModalnimDialogu<TVodiciCaraSvislaPrimkaForm>(
+        vlastnik,
+        [&](TVodiciCaraSvislaPrimkaForm& d) {
+            d.eStredX->setText(QStringLiteral("20"));
+            d.eStredY->setText(QStringLiteral("0"));
+            d.eVzdalenost->setText(QStringLiteral("0"));
+            d.aOkExecute();
+        },
+        cara);
+    A("aVodiciCaryX")->trigger();
+    Obnov();
+    ASSERT_TRUE(cara);
+    ASSERT_EQ(rt->VodiciCary.Count(), 1);
+    EXPECT_EQ(P().VodiciCaryProjektu().Cary.Count(), 1);
+
+    // two circles on the sheet, one in a layer the sheet hides, and a line to drag
+    const auto naList = [&](tObjektQv* e) {
+        bool ok = false;
+        P().PridejPrvek(V().Prvky, e, true, ok);
+        EXPECT_TRUE(ok);
+    };
+    auto kruh = [&](double x, double y, int aVrstva) {
+        auto* k = new tKresleniKruznice(&P());
+        k->X = x, k->Y = y, k->Polomer = 10, k->Vrstva = int16_t(aVrstva);
+        naList(k);
+    };
+    kruh(-60, 40, 0);
+    kruh(60, 40, skryta);
+    auto* krivka = new tKresleniKrivka(&P());
+    const tVrchol body[2] = {{-40, -20, 0}, {0, -20, 0}};
+    krivka->OdstranCary();
+    krivka->VytvorCaru(2, body, 0xF003);
+    naList(krivka);
+    V().Platno.PosunX = 0, V().Platno.PosunY = 0;
+    V().PrepocitejPlatno(true);
+    Obnov();
+    const double px = 1 / V().Platno.fKX;
+    ASSERT_LT(px, 0.6);  // the things to snap to lie many snapping distances apart
+    for (const auto& [x, y] : {std::pair{-70.0, -60.0}, std::pair{70.0, 50.0}})
+        ASSERT_TRUE(Box()->rect().contains(Pixel(x, y))) << x << " " << y;
+    A("aObsluhaObdelnikovyVyber")->trigger();
+    P().Select(krivka, &V(), true);
+    Obnov();
+    // where the line's end lands when dropped at (x, y)
+    const auto tahni = [&](double x, double y) {
+        const tBod z = krivka->DejAbsBodCary(0, 1);
+        Tah(z.xx, z.yy, x, y);
+        const tBod k = krivka->DejAbsBodCary(0, 1);
+        return std::pair{k.xx, k.yy};
+    };
+    auto [x, y] = tahni(-60 + 3 * px, 40 + 1.5 * px);
+    EXPECT_NEAR(x, -60, 1e-9);
+    EXPECT_NEAR(y, 40, 1e-9);
+    std::tie(x, y) = tahni(60 + 3 * px, 40 + 1.5 * px);
+    EXPECT_GT(x, 60 + px) << "the sheet hides the circle's layer";
+    std::tie(x, y) = tahni(0, -50 + 3 * px);
+    EXPECT_GT(y, -50 + px) << "the plan's guide line is not the sheet's";
+    std::tie(x, y) = tahni(20 + 3 * px, -20);
+    EXPECT_NEAR(x, 20, 1e-9);
+    EXPECT_NEAR(y, -20, px);
+
+    // the switch is the sheet's: off, nothing snaps to the sheet's line
+    ASSERT_TRUE(A("aVodiciCaryPrichytavat")->isChecked());
+    A("aVodiciCaryPrichytavat")->trigger();
+    Obnov();
+    EXPECT_FALSE(rt->VodiciCary.Prichytavat);
+    EXPECT_TRUE(P().VodiciCaryProjektu().Cary.Prichytavat);
+    EXPECT_FALSE(A("aVodiciCaryPrichytavat")->isChecked());
+    std::tie(x, y) = tahni(20 + 3 * px, 0);
+    EXPECT_GT(x, 20 + px);
+    EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << FakeUser().fWarnings.join('|').toStdString();
+}
+
+// "Zarovnat prvek..." in a sheet's window aligns the selection to the
+// sheet's edges: left with a margin of 5 mm, and to its top.
+TEST_F(LayoutMainWindow, PrvekSeZarovnaKOkrajumListu) {
+    const tRozvrzeniTisku* rt = NovyList();
+    ASSERT_NE(rt, nullptr);
+    QObject vlastnik;
+    auto* krivka = new tKresleniKrivka(&P());
+    const tVrchol body[2] = {{-10, -10, 0}, {10, 10, 0}};
+    krivka->OdstranCary();
+    krivka->VytvorCaru(2, body, 0xF003);
+    bool ok = false;
+    P().PridejPrvek(V().Prvky, krivka, true, ok);
+    ASSERT_TRUE(ok);
+    P().Select(krivka, &V(), true);
+    Obnov();
+    TZarovnaniPrvkuForm::Zapomen();
+    bool zarovnani = false;
+    PriModalnimDialogu<TZarovnaniPrvkuForm>(
+        vlastnik,
+        [&](TZarovnaniPrvkuForm& d) {
+            d.aDolevaNahoru->trigger();
+            if (d.aProvazat->isChecked()) d.aProvazat->trigger();  // margins of their own
+            d.eVodorovne->setText(QStringLiteral("5"));
+            d.eSvisle->setText(QStringLiteral("0"));
+            QTest::mouseClick(d.bOk, Qt::LeftButton);
+        },
+        zarovnani);
+    A("aZarovnatPrvek")->trigger();
+    Obnov();
+    ASSERT_TRUE(zarovnani);
+    EXPECT_NEAR(krivka->DejAbsBodCary(0, 0).xx, -rt->SirkaMm() / 2 + 5, 1e-6);
+    EXPECT_NEAR(krivka->DejAbsBodCary(0, 1).yy, rt->VyskaMm() / 2, 1e-6);
+    EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << FakeUser().fWarnings.join('|').toStdString();
+}
+
+// "Zobrazit prvky výkresu" shows the sheet's own switch and turns it off and on again.
+TEST_F(LayoutMainWindow, ZobrazeniPrvkuVykresuSePrepinaNaListu) {
+    const tRozvrzeniTisku* rt = NovyList();
+    ASSERT_TRUE(rt && rt->ZobrazitPrvkyVykresu);
+    QAction* prvky = A("aRTZobrazitPrvkyPudorysu");
+    EXPECT_TRUE(prvky->isChecked());
+    for (const bool zobrazit : {false, true}) {
+        prvky->trigger();
+        Obnov();
+        EXPECT_EQ(rt->ZobrazitPrvkyVykresu, zobrazit);
+        EXPECT_EQ(prvky->isChecked(), zobrazit);
+    }
 }
 
 }  // namespace

@@ -64,6 +64,7 @@
 #include "plantdb/ui/plant_photo_strip.h"
 #include "document/area_hatching.h"
 #include "document/ui/hatching_by_flower_colour.h"
+#include "document/ui/hatching_frame.h"
 #include "document/ui/opacity_frames.h"
 #include "elements/plants/ui/mulch_frame.h"
 #include "plantdb/ui/plant_label_frame.h"
@@ -149,6 +150,19 @@ protected:
     template <class D>
     void PriDialogu(std::function<void(D&)> aKrok, bool& aVideno) {
         PriModalnimDialogu<D>(fCasovace, std::move(aKrok), aVideno);
+    }
+    /// The pages' hatching by flower colour, its dialog confirmed at aKryti
+    /// per cent; true when the dialog showed.
+    bool SrafujPodleBarvyKvetu(tStrankyVlastnostiRostliny& aStranky, int aKryti) {
+        bool videno = false;
+        PriDialogu<TSrafovaniPodleBarvyKvetuForm>(
+            [&](TSrafovaniPodleBarvyKvetuForm& f) {
+                f.frKryti->SetHodnota(aKryti);
+                QTest::mouseClick(f.btnOk, Qt::LeftButton);
+            },
+            videno);
+        aStranky.aSrafovaniPodleBarvyKvetu->trigger();
+        return videno;
     }
     template <class T = tRostlina>
     std::vector<T*> Stromy() {
@@ -631,15 +645,7 @@ TEST_F(PlantDialogMainWindowTest, TheTreePerennialAndBedDialogsShareTheirPagesAn
         s.frKoty->eKotaZobrazit->setChecked(false);
         s.ePlanovana->setChecked(true);
         s.eSpeficikaceNakupovanychRostlin->setEditText(QStringLiteral("K9"));
-        bool srafovani = false;
-        PriDialogu<TSrafovaniPodleBarvyKvetuForm>(
-            [&](TSrafovaniPodleBarvyKvetuForm& f) {
-                f.frKryti->SetHodnota(aKryti);
-                QTest::mouseClick(f.btnOk, Qt::LeftButton);
-            },
-            srafovani);
-        s.aSrafovaniPodleBarvyKvetu->trigger();
-        EXPECT_TRUE(srafovani) << krok;
+        EXPECT_TRUE(SrafujPodleBarvyKvetu(s, aKryti)) << krok;
         QTest::mouseClick(d.OK, Qt::LeftButton);
     };
     // aSrafovani: the element's hatching when its sample colour is known (nullptr: not checked)
@@ -678,6 +684,75 @@ TEST_F(PlantDialogMainWindowTest, TheTreePerennialAndBedDialogsShareTheirPagesAn
     ASSERT_TRUE(dialog);
     ASSERT_EQ(Stromy<tZahon>().size(), 1u);
     over(*Stromy<tZahon>()[0]->r, 0, 70, &*Stromy<tZahon>()[0]->Srafovani);
+    EXPECT_TRUE(FakeUser().fErrors.isEmpty()) << FakeUser().fErrors.join('|').toStdString();
+}
+
+// A plant without a flower colour has nothing to be hatched by: a yew whose
+// databank record gives none, a perennial of a fern and a bed none of whose
+// flower colours is set. The
+// hatching dialog still keeps the chosen coverage for the next time, but the
+// hatching page stays as it was and the user is told why, in each dialog.
+TEST_F(PlantDialogMainWindowTest, HatchingByFlowerColourOfAPlantWithoutOneTellsWhyTheHatchingStayed) {
+    int krok = 0;
+    // aVzor: the sample the dialog takes its colour from
+    auto srafuj = [&](auto& d, TAlphaColor aVzor, int aKryti, const char* aHlaseni) {
+        EXPECT_EQ(aVzor, 0u) << krok;
+        ASSERT_TRUE(d.aSrafovaniPodleBarvyKvetu->isEnabled()) << krok;
+        const tSrafovaniVPudoryseObj pred = d.frSrafovani->fPrvniNastaveni;
+        FakeUser().fWarnings.clear();
+        EXPECT_TRUE(SrafujPodleBarvyKvetu(d, aKryti)) << krok;
+        EXPECT_EQ(FakeUser().fWarnings, QStringList{QString::fromUtf8(aHlaseni)}) << krok;
+        EXPECT_EQ(d.frSrafovani->fPrvniNastaveni.Typ, pred.Typ) << krok;
+        EXPECT_EQ(d.frSrafovani->fPrvniNastaveni.BarvaBgra, pred.BarvaBgra) << krok;
+        EXPECT_FLOAT_EQ(d.frSrafovani->fPrvniNastaveni.Kryti, pred.Kryti) << krok;
+        EXPECT_FLOAT_EQ(P().MinuleSrafovaniPodleBarvyKvetuKryti, float(aKryti) / 100) << krok;
+        ++krok;
+        QTest::mouseClick(d.OK, Qt::LeftButton);
+    };
+    bool prohlizec = false, dialog = false;
+    Vloz<TRostlinaForm>(
+        "aDrevina", QStringLiteral("taxus baccata 'fas"),
+        [&](TRostlinaForm& d) {
+            const tDrevina* z = fDodana->RStrom_P(d.RostlinaPracovni->Rost);
+            ASSERT_NE(z, nullptr);
+            EXPECT_TRUE(DrevinaLatinName(*z).startsWith(QStringLiteral("Taxus baccata 'Fastigiata")));
+            srafuj(d, z->Cha.DejHlavniBarvuKveteniBgra(), 30,
+                   "Rostlina nemá v databance zadanou barvu kvetení, šrafování se proto nezměnilo.");
+        },
+        prohlizec, dialog);
+    ASSERT_TRUE(dialog);
+
+    dialog = false;
+    Vloz<TKvetinaForm>(
+        "mKvetina", QStringLiteral("dryopteris fi"),
+        [&](TKvetinaForm& d) {
+            srafuj(d, d.eBarvaKvetu->BarvaBgra(), 40, "Květina nemá zadanou barvu květů, šrafování se proto nezměnilo.");
+        },
+        prohlizec, dialog);
+    ASSERT_TRUE(dialog);
+
+    // a bed none of whose flower colours is set (a fern's shows black ones)
+    auto* zahon = new tZahon(&P());
+    zahon->BarvyKvetuBgra = {};
+    bool pridan = false;
+    P().PridejPrvek(&P().VsechnyPrvky, zahon, true, pridan);
+    ASSERT_TRUE(pridan);
+    const uint8_t typZahonu = zahon->Srafovani->Typ;
+    P().Deselect(&V());
+    P().Select(zahon, &V(), true);
+    dialog = false;
+    PriDialogu<TZahonForm>(
+        [&](TZahonForm& d) {
+            srafuj(d, d.DominantniBarvaKvetu(), 50, "Záhon nemá zadanou barvu květů, šrafování se proto nezměnilo.");
+        },
+        dialog);
+    A("aUpravitVlastnosti")->trigger();
+    Obnov();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(krok, 3);
+    ASSERT_EQ(Stromy<tKvetina>().size(), 1u);
+    EXPECT_NE(Stromy<tKvetina>()[0]->Srafovani->Typ, tSrafovaniVPudoryseObj::kPlne);
+    EXPECT_EQ(zahon->Srafovani->Typ, typZahonu);
     EXPECT_TRUE(FakeUser().fErrors.isEmpty()) << FakeUser().fErrors.join('|').toStdString();
 }
 
