@@ -118,8 +118,8 @@ tObjektQv* RostlinaPlanu(tProjekt* pr, int i, double x, double y) {
             r->Y = y;
             if (i % 8 == 2) {
                 r->r->Par |= tRostlinaObj::kVynesenaKota;
-                r->r->Kota.x2 = 1.2;
-                r->r->Kota.y2 = 0.8;
+                r->r->Kota.ProZapis().x2 = 1.2;
+                r->r->Kota.ProZapis().y2 = 0.8;
             }
             return r;
         }

@@ -23,9 +23,7 @@ tObjektQv::tObjektQv(tProjektZaklad* pr) {
     if (pr) Vrstva = int16_t(pr->PracovniVrstva());
 }
 
-tObjektQv::~tObjektQv() {
-    DocasnaData.reset();
-}
+tObjektQv::~tObjektQv() = default;
 
 // ---- record ----
 

@@ -48,8 +48,9 @@ inline int32_t NoveId(const tPrecislovaniId& aMapa, int32_t aId) {
     return it == aMapa.end() ? aId : it->second;
 }
 
-/// Temporary data an element kind attaches while it is being edited (an arc
-/// being drawn and the like); owned by the element and freed with it.
+/// Temporary data an element kind keeps while it is being edited (an arc
+/// being drawn and the like); the kind that needs it holds it itself, so
+/// that the elements of other kinds pay nothing for it.
 class tObjektQvTmpData {
 public:
     virtual ~tObjektQvTmpData() = default;
@@ -345,7 +346,6 @@ public:
     // (ordered so that the small ones fill the gaps: every element of a
     // large plan pays for padding; the root ends in its four-byte id, so
     // that a kind's first small field takes the four bytes after it)
-    std::unique_ptr<tObjektQvTmpData> DocasnaData;
     int16_t Vrstva = 0;
     bool Sel = false;                ///< selected (not stored)
     tBoundingBoxState BBox2DState = tBoundingBoxState::bbsNull;

@@ -274,15 +274,15 @@ QStringList ImportujInventarizaci(tProjekt& P, iOknoProjektu* aOkno, const tExce
         };
         tRostlinaObj data;
         data.Par &= ~tRostlinaObj::kNovaVysadba;  // a surveyed tree exists already
-        data.InvKod = bunka(tPoleInventarizace::InvKod);
+        tInventarizaceRostliny& inv = data.InventarizaceProZapis();
+        inv.InvKod = bunka(tPoleInventarizace::InvKod);
         const QString nazev = bunka(tPoleInventarizace::Lat);
-        data.NasazeniKoruny = bunka(tPoleInventarizace::NasazeniKoruny);
-        data.ZdravotniStavPoznamka = bunka(tPoleInventarizace::ZdravotniStav);
-        data.DoporucenyZasah = bunka(tPoleInventarizace::DoporucenyZasah);
-        data.PoznamkaKInventarizaci = bunka(tPoleInventarizace::Poznamka);
+        inv.NasazeniKoruny = bunka(tPoleInventarizace::NasazeniKoruny);
+        inv.ZdravotniStavPoznamka = bunka(tPoleInventarizace::ZdravotniStav);
+        inv.DoporucenyZasah = bunka(tPoleInventarizace::DoporucenyZasah);
+        inv.PoznamkaKInventarizaci = bunka(tPoleInventarizace::Poznamka);
         const QString kmen = bunka(tPoleInventarizace::Kmen);
-        data.ObvodKmene = aVolby.Kmen == 0 ? kmen
-                                           : TrunkDiametersToCircumferences(kmen, aVolby.Kmen == 2 ? 1000 : 1);
+        inv.ObvodKmene = aVolby.Kmen == 0 ? kmen : TrunkDiametersToCircumferences(kmen, aVolby.Kmen == 2 ? 1000 : 1);
         auto hodnota = [&](tPoleInventarizace p, const QStringList& seznam, const char* zprava) {
             const QString t = bunka(p);
             if (t.isEmpty()) return uint8_t(0);
@@ -290,8 +290,8 @@ QStringList ImportujInventarizaci(tProjekt& P, iOknoProjektu* aOkno, const tExce
             if (i < 0) pr.Upozorneni(U(zprava).arg(t));
             return uint8_t(std::max(i, 0));
         };
-        data.SadHodnota = hodnota(tPoleInventarizace::SadHodnota, yySadHodnoty(), "Neznámá sadovnická hodnota \"%1\"");
-        data.DidaktickaHodnota =
+        inv.SadHodnota = hodnota(tPoleInventarizace::SadHodnota, yySadHodnoty(), "Neznámá sadovnická hodnota \"%1\"");
+        inv.DidaktickaHodnota =
             hodnota(tPoleInventarizace::DidHodnota, yyDidHodnoty(), "Neznámá didaktická hodnota \"%1\"");
         auto rozmer = [&](tPoleInventarizace p, const char* zprava, double nasobek) {
             const QString t = bunka(p);

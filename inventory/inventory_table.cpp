@@ -51,9 +51,10 @@ QString Pole(const tRadekInventarizace& r, int aSloupec) {
 
 void VyplnRadek(tRadekInventarizace& r, const tRostlinaObj& o, const tObjektQv& aPrvek, const tProjekt& aProjekt) {
     const tNumberFormat f = UserNumberFormat();
+    const tInventarizaceRostliny& inv = o.DejInventarizaci();
     r.Rost = o.Rost;
     r.NovaVysadba = (o.Par & tRostlinaObj::kNovaVysadba) != 0;
-    r.Kod = o.InvKod;
+    r.Kod = inv.InvKod;
     const tDreviny* banka = SluzbyRostlin().Banka();
     const tDrevina* d = banka ? banka->RStrom_P(o.Rost, aProjekt.DrevinyMaleProjektu()) : nullptr;
     if (d) {
@@ -72,36 +73,36 @@ void VyplnRadek(tRadekInventarizace& r, const tRostlinaObj& o, const tObjektQv& 
     r.Vyska = FormatFloatValue(QStringLiteral("%.2n"), vyska, f);
     r.Sirka = FormatFloatValue(QStringLiteral("%.2n"), sirka, f);
     r.Vek = QString::number(o.Vek);
-    r.ObvodKmene = o.ObvodKmene;
-    r.PrumerKmene = TrunkCircumferencesToDiameters(o.ObvodKmene);
-    r.NasazeniKoruny = o.NasazeniKoruny;
-    r.PrumerKorunyM = o.PrumerKorunyM;
-    r.FyziologickeStari = TdmInventarizace::DejZkratku(tInvStupnice::FyziologickeStari, o.FyziologickeStariKod);
-    r.FunkcniVyznam = TdmInventarizace::DejZkratku(tInvStupnice::FunkcniVyznam, o.FunkcniVyznamKod);
-    r.EstetickyVyznam = TdmInventarizace::DejZkratku(tInvStupnice::EstetickyVyznam, o.EstetickyVyznamKod);
-    r.ZdravotniStav = TdmInventarizace::DejZkratku(tInvStupnice::ZdravotniStav, o.ZdravotniStavKod);
-    r.SadHodnota = RadekSeznamu(yySadHodnoty(), o.SadHodnota);
-    r.DidHodnota = RadekSeznamu(yyDidHodnoty(), o.DidaktickaHodnota);
-    r.Poskozeni = JoinNonEmpty({o.PoskozeniKorenu ? QStringLiteral("A") : QString(),
-                                o.PoskozeniKmene ? QStringLiteral("B") : QString(),
-                                o.PoskozeniKoruny ? QStringLiteral("C") : QString()},
-                               QStringLiteral(", "));
-    r.ProvozniBezpecnost = o.ProvozniBezpecnost;
-    r.ZdravotniStavPoznamka = o.ZdravotniStavPoznamka;
-    r.PoznamkaKInventarizaci = o.PoznamkaKInventarizaci;
-    r.DoporucenyZasah = o.DoporucenyZasah;
+    r.ObvodKmene = inv.ObvodKmene;
+    r.PrumerKmene = TrunkCircumferencesToDiameters(inv.ObvodKmene);
+    r.NasazeniKoruny = inv.NasazeniKoruny;
+    r.PrumerKorunyM = inv.PrumerKorunyM;
+    r.FyziologickeStari = TdmInventarizace::DejZkratku(tInvStupnice::FyziologickeStari, inv.FyziologickeStariKod);
+    r.FunkcniVyznam = TdmInventarizace::DejZkratku(tInvStupnice::FunkcniVyznam, inv.FunkcniVyznamKod);
+    r.EstetickyVyznam = TdmInventarizace::DejZkratku(tInvStupnice::EstetickyVyznam, inv.EstetickyVyznamKod);
+    r.ZdravotniStav = TdmInventarizace::DejZkratku(tInvStupnice::ZdravotniStav, inv.ZdravotniStavKod);
+    r.SadHodnota = RadekSeznamu(yySadHodnoty(), inv.SadHodnota);
+    r.DidHodnota = RadekSeznamu(yyDidHodnoty(), inv.DidaktickaHodnota);
+    r.Poskozeni = JoinNonEmpty(
+        {inv.PoskozeniKorenu ? QStringLiteral("A") : QString(), inv.PoskozeniKmene ? QStringLiteral("B") : QString(),
+         inv.PoskozeniKoruny ? QStringLiteral("C") : QString()},
+        QStringLiteral(", "));
+    r.ProvozniBezpecnost = inv.ProvozniBezpecnost;
+    r.ZdravotniStavPoznamka = inv.ZdravotniStavPoznamka;
+    r.PoznamkaKInventarizaci = inv.PoznamkaKInventarizaci;
+    r.DoporucenyZasah = inv.DoporucenyZasah;
     QStringList zasahy;
-    if (o.Zasahy)
-        for (int i = 0; i < o.Zasahy->Count(); ++i) {
-            const tRostlinaInventarizaceZasah* z = o.Zasahy->GetItem(i);
+    if (inv.Zasahy)
+        for (int i = 0; i < inv.Zasahy->Count(); ++i) {
+            const tRostlinaInventarizaceZasah* z = inv.Zasahy->GetItem(i);
             QString zkratka, nazev, poznamka;
             TdmInventarizace::PodrobnostiOZasahu(z->ZasahKod, zkratka, nazev, poznamka);
             zasahy << zkratka + QStringLiteral(":\u00A0") +
                           TdmInventarizace::DejZkratku(tInvStupnice::NalehavostZasahu, z->NalehavostZasahuKod);
         }
     r.Zasahy = zasahy.join(QStringLiteral(", "));
-    double sirkaGps = o.GpsPoziceSirkaRucne, delkaGps = o.GpsPoziceDelkaRucne;
-    if (o.GpsPoziceAutomaticky && (sirkaGps == 0 || delkaGps == 0))
+    double sirkaGps = inv.GpsPoziceSirkaRucne, delkaGps = inv.GpsPoziceDelkaRucne;
+    if (inv.GpsPoziceAutomaticky && (sirkaGps == 0 || delkaGps == 0))
         aProjekt.DejGpsSouradnice(aPrvek.GetX(), aPrvek.GetY(), sirkaGps, delkaGps);
     if (sirkaGps != 0) r.GpsPoziceSirka = FormatFloatValue(QStringLiteral("%.7n"), sirkaGps, f);
     if (delkaGps != 0) r.GpsPoziceDelka = FormatFloatValue(QStringLiteral("%.7n"), delkaGps, f);

@@ -59,8 +59,8 @@ bool tPrehledRostlinProjektu::ProslaFiltrem(const tRostlinyFiltr& f, const QStri
     if (f.SirkaDo != 0 && r.Sirka > f.SirkaDo) return false;
     if (f.VekOd != 0 && r.Vek < f.VekOd) return false;
     if (f.VekDo != 0 && r.Vek > f.VekDo) return false;
-    if (f.SadHodnoty.any() && !f.SadHodnoty.test(r.SadHodnota)) return false;
-    if (f.DidHodnoty.any() && !f.DidHodnoty.test(r.DidaktickaHodnota)) return false;
+    if (f.SadHodnoty.any() && !f.SadHodnoty.test(r.DejInventarizaci().SadHodnota)) return false;
+    if (f.DidHodnoty.any() && !f.DidHodnoty.test(r.DejInventarizaci().DidaktickaHodnota)) return false;
     if (aVzory.isEmpty()) return true;
     if (!aDrevina) return false;
     const QString nazev = NormalizeBotanicalName(DrevinaLatinName(*aDrevina));

@@ -1,5 +1,6 @@
 #include "plantdb/plant_data.h"
 
+#include <bit>
 #include <cstring>
 
 #include "canvas/material.h"
@@ -98,6 +99,17 @@ T& CastProZapis(std::unique_ptr<T>& aCast, const T& aVychozi) {
     return *aCast;
 }
 
+/// The value is +0 to the bit (a -0 or a NaN read from a file is kept, so
+/// that the record is written as it was read).
+bool KladnaNula(double x) { return std::bit_cast<uint64_t>(x) == 0; }
+
+/// The part, made with its type's defaults when there is none.
+template <class T>
+T& VychoziCastProZapis(std::unique_ptr<T>& aCast) {
+    if (!aCast) aCast = std::make_unique<T>();
+    return *aCast;
+}
+
 /// The bytes the default part writes.
 template <class T>
 QByteArray BajtyCasti(const T& aVychozi) {
@@ -123,6 +135,16 @@ void CtiCast(tStream& s, std::unique_ptr<T>& aCast, const T& aVychozi, const QBy
     if (aPrazdna(*aCast)) aCast.reset();
 }
 
+/// The assessment read: kept when it holds anything, else none.
+void UlozInventarizaci(std::unique_ptr<tInventarizaceRostliny>& aCast, tInventarizaceRostliny&& aPrectena) {
+    if (aPrectena.Vychozi())
+        aCast.reset();
+    else if (aCast)
+        *aCast = std::move(aPrectena);
+    else
+        aCast = std::make_unique<tInventarizaceRostliny>(std::move(aPrectena));
+}
+
 /// Copies a part of another plant (none: the default).
 template <class T>
 void PrevezmiCast(std::unique_ptr<T>& aCast, const std::unique_ptr<T>& aZdroj, const T& aVychozi) {
@@ -134,6 +156,71 @@ void PrevezmiCast(std::unique_ptr<T>& aCast, const std::unique_ptr<T>& aZdroj, c
 }
 
 }  // namespace
+
+const tKota& tKotaRostliny::Vychozi() {
+    static const tKota v;
+    return v;
+}
+
+tKota& tKotaRostliny::ProZapis() { return VychoziCastProZapis(fVlastni); }
+
+void tKotaRostliny::Assign(const tKotaRostliny& aZdroj) {
+    if (aZdroj.fVlastni)
+        ProZapis() = *aZdroj.fVlastni;
+    else
+        fVlastni.reset();
+}
+
+tInventarizaceRostliny::tInventarizaceRostliny() = default;
+tInventarizaceRostliny::tInventarizaceRostliny(tInventarizaceRostliny&&) noexcept = default;
+tInventarizaceRostliny& tInventarizaceRostliny::operator=(tInventarizaceRostliny&&) noexcept = default;
+tInventarizaceRostliny::~tInventarizaceRostliny() = default;
+
+tInventarizaceRostliny::tInventarizaceRostliny(const tInventarizaceRostliny& aZdroj) { *this = aZdroj; }
+
+tInventarizaceRostliny& tInventarizaceRostliny::operator=(const tInventarizaceRostliny& z) {
+    if (this == &z) return *this;
+    InvKod = z.InvKod;
+    ObvodKmene = z.ObvodKmene;
+    NasazeniKoruny = z.NasazeniKoruny;
+    PrumerKorunyM = z.PrumerKorunyM;
+    ProvozniBezpecnost = z.ProvozniBezpecnost;
+    ZdravotniStavPoznamka = z.ZdravotniStavPoznamka;
+    PoznamkaKInventarizaci = z.PoznamkaKInventarizaci;
+    DoporucenyZasah = z.DoporucenyZasah;
+    PrevezmiCast(Zasahy, z.Zasahy, ZadneZasahy());
+    PrevezmiCast(FotografieKPrvkuSeznam, z.FotografieKPrvkuSeznam, ZadneFotografie());
+    GpsPoziceSirkaRucne = z.GpsPoziceSirkaRucne;
+    GpsPoziceDelkaRucne = z.GpsPoziceDelkaRucne;
+    FyziologickeStariKod = z.FyziologickeStariKod;
+    SadHodnota = z.SadHodnota;
+    DidaktickaHodnota = z.DidaktickaHodnota;
+    FunkcniVyznamKod = z.FunkcniVyznamKod;
+    EstetickyVyznamKod = z.EstetickyVyznamKod;
+    PoskozeniKorenu = z.PoskozeniKorenu;
+    PoskozeniKmene = z.PoskozeniKmene;
+    PoskozeniKoruny = z.PoskozeniKoruny;
+    ZdravotniStavKod = z.ZdravotniStavKod;
+    GpsPoziceAutomaticky = z.GpsPoziceAutomaticky;
+    return *this;
+}
+
+bool tInventarizaceRostliny::Vychozi() const {
+    return InvKod.isEmpty() && ObvodKmene.isEmpty() && NasazeniKoruny.isEmpty() && PrumerKorunyM.isEmpty() &&
+           ProvozniBezpecnost.isEmpty() && ZdravotniStavPoznamka.isEmpty() && PoznamkaKInventarizaci.isEmpty() &&
+           DoporucenyZasah.isEmpty() && (!Zasahy || Zasahy->Count() == 0) &&
+           (!FotografieKPrvkuSeznam || FotografieKPrvkuSeznam->Count() == 0) && KladnaNula(GpsPoziceSirkaRucne) &&
+           KladnaNula(GpsPoziceDelkaRucne) && FyziologickeStariKod == 0 && SadHodnota == 0 && DidaktickaHodnota == 0 &&
+           FunkcniVyznamKod == 0 && EstetickyVyznamKod == 0 && !PoskozeniKorenu && !PoskozeniKmene &&
+           !PoskozeniKoruny && ZdravotniStavKod == 0 && GpsPoziceAutomaticky;
+}
+
+const tInventarizaceRostliny& tRostlinaObj::VychoziInventarizace() {
+    static const tInventarizaceRostliny v;
+    return v;
+}
+
+tInventarizaceRostliny& tRostlinaObj::InventarizaceProZapis() { return VychoziCastProZapis(Inventarizace); }
 
 tRostlinaObj::tRostlinaObj() { Vynuluj(); }
 
@@ -151,10 +238,12 @@ const tMaterial& tRostlinaObj::DejMulcovaniMaterial() const {
 
 tMaterial& tRostlinaObj::MulcovaniMaterialProZapis() { return CastProZapis(MulcovaniMaterial, VychoziMaterialMulce()); }
 
-tRostlinaInventarizaceZasahy& tRostlinaObj::ZasahyProZapis() { return CastProZapis(Zasahy, ZadneZasahy()); }
+tRostlinaInventarizaceZasahy& tRostlinaObj::ZasahyProZapis() {
+    return CastProZapis(InventarizaceProZapis().Zasahy, ZadneZasahy());
+}
 
 tFotografieKPrvkuSeznam& tRostlinaObj::FotografieProZapis() {
-    return CastProZapis(FotografieKPrvkuSeznam, ZadneFotografie());
+    return CastProZapis(InventarizaceProZapis().FotografieKPrvkuSeznam, ZadneFotografie());
 }
 
 tRostlinaObj::~tRostlinaObj() = default;
@@ -179,9 +268,7 @@ void tRostlinaObj::Vynuluj() {
     KotaPresKmen = false;
     KotaVzdyDovnitr = false;
 
-    InvKod.clear();
-    SadHodnota = 0;
-    PoznamkaKInventarizaci.clear();
+    Inventarizace.reset();
     const int16_t stdCenik = PlantDbSettings().StdCenik;
     Cenik = stdCenik > 0 ? uint8_t(stdCenik) : 0;
     Spec = 0;
@@ -191,27 +278,8 @@ void tRostlinaObj::Vynuluj() {
 }
 
 void tRostlinaObj::VynulujZaver() {
-    ObvodKmene.clear();
-    NasazeniKoruny.clear();
-    DidaktickaHodnota = 0;
-    ZdravotniStavPoznamka.clear();
-    DoporucenyZasah.clear();
     MulcovaniNazevMaterialu.clear();
     MulcovaniMaterial.reset();
-    PrumerKorunyM.clear();
-    FyziologickeStariKod = 0;
-    FunkcniVyznamKod = 0;
-    EstetickyVyznamKod = 0;
-    PoskozeniKorenu = false;
-    PoskozeniKmene = false;
-    PoskozeniKoruny = false;
-    ProvozniBezpecnost.clear();
-    ZdravotniStavKod = 0;
-    GpsPoziceAutomaticky = true;
-    GpsPoziceSirkaRucne = 0;
-    GpsPoziceDelkaRucne = 0;
-    Zasahy.reset();
-    FotografieKPrvkuSeznam.reset();
 }
 
 void tRostlinaObj::Assign(const tRostlinaObj* aZdroj) {
@@ -230,33 +298,16 @@ void tRostlinaObj::Assign(const tRostlinaObj* aZdroj) {
     Tvar = z.Tvar;
     NeuvadetMnozstvi = z.NeuvadetMnozstvi;
     SpeficikaceNakupovanychRostlin = z.SpeficikaceNakupovanychRostlin;
-    Kota = z.Kota;
+    Kota.Assign(z.Kota);
     KotaUhel = z.KotaUhel;
     PrevezmiCast(KotaUpresneni, z.KotaUpresneni, VychoziKotaUpresneni());
     KotaPresKmen = z.KotaPresKmen;
     KotaVzdyDovnitr = z.KotaVzdyDovnitr;
 
-    InvKod = z.InvKod;
-    ObvodKmene = z.ObvodKmene;
-    NasazeniKoruny = z.NasazeniKoruny;
-    PrumerKorunyM = z.PrumerKorunyM;
-    FyziologickeStariKod = z.FyziologickeStariKod;
-    SadHodnota = z.SadHodnota;
-    DidaktickaHodnota = z.DidaktickaHodnota;
-    FunkcniVyznamKod = z.FunkcniVyznamKod;
-    EstetickyVyznamKod = z.EstetickyVyznamKod;
-    PoskozeniKorenu = z.PoskozeniKorenu;
-    PoskozeniKmene = z.PoskozeniKmene;
-    PoskozeniKoruny = z.PoskozeniKoruny;
-    ProvozniBezpecnost = z.ProvozniBezpecnost;
-    ZdravotniStavKod = z.ZdravotniStavKod;
-    ZdravotniStavPoznamka = z.ZdravotniStavPoznamka;
-    PoznamkaKInventarizaci = z.PoznamkaKInventarizaci;
-    PrevezmiCast(Zasahy, z.Zasahy, ZadneZasahy());
-    DoporucenyZasah = z.DoporucenyZasah;
-    GpsPoziceAutomaticky = z.GpsPoziceAutomaticky;
-    GpsPoziceSirkaRucne = z.GpsPoziceSirkaRucne;
-    GpsPoziceDelkaRucne = z.GpsPoziceDelkaRucne;
+    if (z.Inventarizace)
+        InventarizaceProZapis() = *z.Inventarizace;
+    else
+        Inventarizace.reset();
 
     Cenik = z.Cenik;
     Spec = z.Spec;
@@ -264,7 +315,6 @@ void tRostlinaObj::Assign(const tRostlinaObj* aZdroj) {
     MulcovaniPolomer = z.MulcovaniPolomer;
     MulcovaniNazevMaterialu = z.MulcovaniNazevMaterialu;
     PrevezmiCast(MulcovaniMaterial, z.MulcovaniMaterial, VychoziMaterialMulce());
-    PrevezmiCast(FotografieKPrvkuSeznam, z.FotografieKPrvkuSeznam, ZadneFotografie());
 }
 
 void tRostlinaObj::Kombinuj(const tRostlinaObj& aPrvni, const tRostlinaObj& aDalsi) {
@@ -281,39 +331,46 @@ void tRostlinaObj::Kombinuj(const tRostlinaObj& aPrvni, const tRostlinaObj& aDal
     KombinujHodnotu(KoeficientRustu, p.KoeficientRustu, d.KoeficientRustu);
     KombinujHodnotu(NeuvadetMnozstvi, p.NeuvadetMnozstvi, d.NeuvadetMnozstvi);
     KombinujHodnotu(SpeficikaceNakupovanychRostlin, p.SpeficikaceNakupovanychRostlin, d.SpeficikaceNakupovanychRostlin);
-    KombinujHodnotu(Kota.Zarovnani, p.Kota.Zarovnani, d.Kota.Zarovnani);
     KombinujHodnotu(KotaUhel, p.KotaUhel, d.KotaUhel);
     KombinujHodnotu(KotaPresKmen, p.KotaPresKmen, d.KotaPresKmen);
     KombinujHodnotu(KotaVzdyDovnitr, p.KotaVzdyDovnitr, d.KotaVzdyDovnitr);
-    KombinujHodnotu(InvKod, p.InvKod, d.InvKod);
-    KombinujHodnotu(ObvodKmene, p.ObvodKmene, d.ObvodKmene);
-    KombinujHodnotu(NasazeniKoruny, p.NasazeniKoruny, d.NasazeniKoruny);
-    KombinujHodnotu(PrumerKorunyM, p.PrumerKorunyM, d.PrumerKorunyM);
-    KombinujHodnotu(FyziologickeStariKod, p.FyziologickeStariKod, d.FyziologickeStariKod);
-    KombinujHodnotu(SadHodnota, p.SadHodnota, d.SadHodnota);
-    KombinujHodnotu(DidaktickaHodnota, p.DidaktickaHodnota, d.DidaktickaHodnota);
-    KombinujHodnotu(FunkcniVyznamKod, p.FunkcniVyznamKod, d.FunkcniVyznamKod);
-    KombinujHodnotu(EstetickyVyznamKod, p.EstetickyVyznamKod, d.EstetickyVyznamKod);
-    KombinujHodnotu(PoskozeniKorenu, p.PoskozeniKorenu, d.PoskozeniKorenu);
-    KombinujHodnotu(PoskozeniKmene, p.PoskozeniKmene, d.PoskozeniKmene);
-    KombinujHodnotu(PoskozeniKoruny, p.PoskozeniKoruny, d.PoskozeniKoruny);
-    KombinujHodnotu(ProvozniBezpecnost, p.ProvozniBezpecnost, d.ProvozniBezpecnost);
-    KombinujHodnotu(ZdravotniStavKod, p.ZdravotniStavKod, d.ZdravotniStavKod);
-    KombinujHodnotu(ZdravotniStavPoznamka, p.ZdravotniStavPoznamka, d.ZdravotniStavPoznamka);
-    KombinujHodnotu(PoznamkaKInventarizaci, p.PoznamkaKInventarizaci, d.PoznamkaKInventarizaci);
-    KombinujHodnotu(DoporucenyZasah, p.DoporucenyZasah, d.DoporucenyZasah);
+    if (p.Inventarizace || d.Inventarizace) {
+        tInventarizaceRostliny& c = InventarizaceProZapis();
+        const tInventarizaceRostliny& pi = p.DejInventarizaci();
+        const tInventarizaceRostliny& di = d.DejInventarizaci();
+        KombinujHodnotu(c.InvKod, pi.InvKod, di.InvKod);
+        KombinujHodnotu(c.ObvodKmene, pi.ObvodKmene, di.ObvodKmene);
+        KombinujHodnotu(c.NasazeniKoruny, pi.NasazeniKoruny, di.NasazeniKoruny);
+        KombinujHodnotu(c.PrumerKorunyM, pi.PrumerKorunyM, di.PrumerKorunyM);
+        KombinujHodnotu(c.FyziologickeStariKod, pi.FyziologickeStariKod, di.FyziologickeStariKod);
+        KombinujHodnotu(c.SadHodnota, pi.SadHodnota, di.SadHodnota);
+        KombinujHodnotu(c.DidaktickaHodnota, pi.DidaktickaHodnota, di.DidaktickaHodnota);
+        KombinujHodnotu(c.FunkcniVyznamKod, pi.FunkcniVyznamKod, di.FunkcniVyznamKod);
+        KombinujHodnotu(c.EstetickyVyznamKod, pi.EstetickyVyznamKod, di.EstetickyVyznamKod);
+        KombinujHodnotu(c.PoskozeniKorenu, pi.PoskozeniKorenu, di.PoskozeniKorenu);
+        KombinujHodnotu(c.PoskozeniKmene, pi.PoskozeniKmene, di.PoskozeniKmene);
+        KombinujHodnotu(c.PoskozeniKoruny, pi.PoskozeniKoruny, di.PoskozeniKoruny);
+        KombinujHodnotu(c.ProvozniBezpecnost, pi.ProvozniBezpecnost, di.ProvozniBezpecnost);
+        KombinujHodnotu(c.ZdravotniStavKod, pi.ZdravotniStavKod, di.ZdravotniStavKod);
+        KombinujHodnotu(c.ZdravotniStavPoznamka, pi.ZdravotniStavPoznamka, di.ZdravotniStavPoznamka);
+        KombinujHodnotu(c.PoznamkaKInventarizaci, pi.PoznamkaKInventarizaci, di.PoznamkaKInventarizaci);
+        KombinujHodnotu(c.DoporucenyZasah, pi.DoporucenyZasah, di.DoporucenyZasah);
+        KombinujHodnotu(c.GpsPoziceAutomaticky, pi.GpsPoziceAutomaticky, di.GpsPoziceAutomaticky);
+        KombinujHodnotu(c.GpsPoziceSirkaRucne, pi.GpsPoziceSirkaRucne, di.GpsPoziceSirkaRucne);
+        KombinujHodnotu(c.GpsPoziceDelkaRucne, pi.GpsPoziceDelkaRucne, di.GpsPoziceDelkaRucne);
+    }
     KombinujHodnotu(Cenik, p.Cenik, d.Cenik);
     KombinujHodnotu(Spec, p.Spec, d.Spec);
     KombinujHodnotu(MulcovaniTloustka, p.MulcovaniTloustka, d.MulcovaniTloustka);
     KombinujHodnotu(MulcovaniPolomer, p.MulcovaniPolomer, d.MulcovaniPolomer);
     KombinujHodnotu(MulcovaniNazevMaterialu, p.MulcovaniNazevMaterialu, d.MulcovaniNazevMaterialu);
-    KombinujHodnotu(GpsPoziceAutomaticky, p.GpsPoziceAutomaticky, d.GpsPoziceAutomaticky);
-    KombinujHodnotu(GpsPoziceSirkaRucne, p.GpsPoziceSirkaRucne, d.GpsPoziceSirkaRucne);
-    KombinujHodnotu(GpsPoziceDelkaRucne, p.GpsPoziceDelkaRucne, d.GpsPoziceDelkaRucne);
 
     KotaUpresneniProZapis().Kombinuj(p.DejKotaUpresneni(), d.DejKotaUpresneni());
     Par = KombinujBity(Par, p.Par, d.Par);
-    Kota.par = KombinujBity(Kota.par, p.Kota.par, d.Kota.par);
+    // (the label place is made only where the merge changes it)
+    if (p.Kota->Zarovnani != d.Kota->Zarovnani) Kota.ProZapis().Zarovnani = d.Kota->Zarovnani;
+    const uint8_t parKoty = KombinujBity(Kota->par, p.Kota->par, d.Kota->par);
+    if (parKoty != Kota->par) Kota.ProZapis().par = parKoty;
     if (JinyTvar(p.Tvar, d.Tvar)) Tvar.Pocet = 0;
     MulcovaniMaterialProZapis().Kombinuj(&d.DejMulcovaniMaterial());
 }
@@ -329,17 +386,18 @@ void tRostlinaObj::Put(tStream& s) const {
     s.WriteInt16(Kacet);
     s.WriteInt16(OmezenaVyska);
     s.WriteByte(KoeficientRustu);
-    if (Par & kVynesenaKota) Kota.Put(s);
+    if (Par & kVynesenaKota) Kota->Put(s);
     s.WriteDouble(KotaUhel);
     DejKotaUpresneni().Put(s);
     s.WriteBool(KotaPresKmen);
     s.WriteBool(KotaVzdyDovnitr);
-    WriteStringToStream(s, PoznamkaKInventarizaci);
+    const tInventarizaceRostliny& inv = DejInventarizaci();
+    WriteStringToStream(s, inv.PoznamkaKInventarizaci);
     if (Par & kVlastniTvar) PisTvar(s, Tvar);
     s.WriteBool(NeuvadetMnozstvi);
     WriteStringToStream(s, SpeficikaceNakupovanychRostlin);
-    s.WriteByte(SadHodnota);
-    WriteStringToStream(s, InvKod);
+    s.WriteByte(inv.SadHodnota);
+    WriteStringToStream(s, inv.InvKod);
     s.WriteByte(Cenik);
     s.WriteByte(Spec);
     s.WriteInt16(MulcovaniTloustka);
@@ -348,27 +406,28 @@ void tRostlinaObj::Put(tStream& s) const {
 }
 
 void tRostlinaObj::PutZaver(tStream& s) const {
-    WriteStringToStream(s, ObvodKmene);
-    WriteStringToStream(s, NasazeniKoruny);
-    s.WriteByte(DidaktickaHodnota);
-    WriteStringToStream(s, ZdravotniStavPoznamka);
-    WriteStringToStream(s, DoporucenyZasah);
+    const tInventarizaceRostliny& inv = DejInventarizaci();
+    WriteStringToStream(s, inv.ObvodKmene);
+    WriteStringToStream(s, inv.NasazeniKoruny);
+    s.WriteByte(inv.DidaktickaHodnota);
+    WriteStringToStream(s, inv.ZdravotniStavPoznamka);
+    WriteStringToStream(s, inv.DoporucenyZasah);
     WriteStringToStream(s, MulcovaniNazevMaterialu);
     DejMulcovaniMaterial().Put(s);
-    WriteStringToStream(s, PrumerKorunyM);
-    s.WriteByte(FyziologickeStariKod);
-    s.WriteByte(FunkcniVyznamKod);
-    s.WriteByte(EstetickyVyznamKod);
-    s.WriteBool(PoskozeniKorenu);
-    s.WriteBool(PoskozeniKmene);
-    s.WriteBool(PoskozeniKoruny);
-    WriteStringToStream(s, ProvozniBezpecnost);
-    s.WriteByte(ZdravotniStavKod);
-    s.WriteBool(GpsPoziceAutomaticky);
-    s.WriteDouble(GpsPoziceSirkaRucne);
-    s.WriteDouble(GpsPoziceDelkaRucne);
-    (Zasahy ? *Zasahy : ZadneZasahy()).Put(s);
-    (FotografieKPrvkuSeznam ? *FotografieKPrvkuSeznam : ZadneFotografie()).Put(s);
+    WriteStringToStream(s, inv.PrumerKorunyM);
+    s.WriteByte(inv.FyziologickeStariKod);
+    s.WriteByte(inv.FunkcniVyznamKod);
+    s.WriteByte(inv.EstetickyVyznamKod);
+    s.WriteBool(inv.PoskozeniKorenu);
+    s.WriteBool(inv.PoskozeniKmene);
+    s.WriteBool(inv.PoskozeniKoruny);
+    WriteStringToStream(s, inv.ProvozniBezpecnost);
+    s.WriteByte(inv.ZdravotniStavKod);
+    s.WriteBool(inv.GpsPoziceAutomaticky);
+    s.WriteDouble(inv.GpsPoziceSirkaRucne);
+    s.WriteDouble(inv.GpsPoziceDelkaRucne);
+    (inv.Zasahy ? *inv.Zasahy : ZadneZasahy()).Put(s);
+    (inv.FotografieKPrvkuSeznam ? *inv.FotografieKPrvkuSeznam : ZadneFotografie()).Put(s);
 }
 
 void tRostlinaObj::Get(tStream& s) {
@@ -401,18 +460,21 @@ void tRostlinaObj::Get(tStream& s) {
     OmezenaVyska = s.ReadInt16();
     KoeficientRustu = s.ReadByte();
     if (KoeficientRustu == 0) KoeficientRustu = 100;  // not set
-    if (Par & kVynesenaKota) Kota.Get(s);
+    if (Par & kVynesenaKota) Kota.ProZapis().Get(s);
     if (v >= 5041) KotaUhel = s.ReadDouble();
     if (v >= 6146) CtiCast(s, KotaUpresneni, VychoziKotaUpresneni(), kBajtyKoty, nikdy);
     if (v >= 6193) KotaPresKmen = s.ReadBool();
     if (v >= 6194) KotaVzdyDovnitr = s.ReadBool();
-    PoznamkaKInventarizaci = CtiText(s);
+    // the assessment's values are gathered apart and kept only when one of
+    // them is set (most plants have none)
+    const QString poznamka = CtiText(s);
     if (Par & kVlastniTvar) CtiTvar(s, Tvar);
     if (v >= 4703) NeuvadetMnozstvi = s.ReadBool();
     if (v >= 6275) SpeficikaceNakupovanychRostlin = CtiText(s);
-    SadHodnota = s.ReadByte();
+    uint8_t sadHodnota = s.ReadByte();
+    if (sadHodnota > kPosledniSadovnickaHodnota) sadHodnota = 0;  // an entry the list does not have
     // older files hold the code in a fixed field of ten 8-bit characters
-    InvKod = v >= 4803 ? CtiText(s) : ReadShortStringFromStream(s, 10);
+    const QString invKod = v >= 4803 ? CtiText(s) : ReadShortStringFromStream(s, 10);
     Cenik = s.ReadByte();
     Spec = s.ReadByte();
     if (v >= 3326) {
@@ -429,37 +491,51 @@ void tRostlinaObj::Get(tStream& s) {
         vychozi.PutZaver(m);
         return m.Data();
     }();
-    if (v == kCurrentFileVersionCode && s.PreskocShodne(kBajtyZaveru.constData(), kBajtyZaveru.size())) {
+    const bool zaverVychozi =
+        v == kCurrentFileVersionCode && s.PreskocShodne(kBajtyZaveru.constData(), kBajtyZaveru.size());
+    if (zaverVychozi) {
         VynulujZaver();
+        if (poznamka.isEmpty() && sadHodnota == 0 && invKod.isEmpty()) {
+            Inventarizace.reset();
+            return;
+        }
+    }
+    tInventarizaceRostliny inv;
+    inv.PoznamkaKInventarizaci = poznamka;
+    inv.SadHodnota = sadHodnota;
+    inv.InvKod = invKod;
+    if (zaverVychozi) {
+        UlozInventarizaci(Inventarizace, std::move(inv));
         return;
     }
     if (v >= 3382) {
-        ObvodKmene = CtiText(s);
-        NasazeniKoruny = CtiText(s);
-        DidaktickaHodnota = s.ReadByte();
-        ZdravotniStavPoznamka = CtiText(s);
-        DoporucenyZasah = CtiText(s);
+        inv.ObvodKmene = CtiText(s);
+        inv.NasazeniKoruny = CtiText(s);
+        inv.DidaktickaHodnota = s.ReadByte();
+        inv.ZdravotniStavPoznamka = CtiText(s);
+        inv.DoporucenyZasah = CtiText(s);
     }
     if (v >= 4571) MulcovaniNazevMaterialu = CtiText(s);
     if (v >= 4573) CtiCast(s, MulcovaniMaterial, VychoziMaterialMulce(), kBajtyMaterialu, nikdy);
     if (v >= 4804) {
-        PrumerKorunyM = CtiText(s);
-        FyziologickeStariKod = s.ReadByte();
-        FunkcniVyznamKod = s.ReadByte();
-        EstetickyVyznamKod = s.ReadByte();
-        PoskozeniKorenu = s.ReadBool();
-        PoskozeniKmene = s.ReadBool();
-        PoskozeniKoruny = s.ReadBool();
-        ProvozniBezpecnost = CtiText(s);
-        ZdravotniStavKod = s.ReadByte();
+        inv.PrumerKorunyM = CtiText(s);
+        inv.FyziologickeStariKod = s.ReadByte();
+        inv.FunkcniVyznamKod = s.ReadByte();
+        inv.EstetickyVyznamKod = s.ReadByte();
+        inv.PoskozeniKorenu = s.ReadBool();
+        inv.PoskozeniKmene = s.ReadBool();
+        inv.PoskozeniKoruny = s.ReadBool();
+        inv.ProvozniBezpecnost = CtiText(s);
+        inv.ZdravotniStavKod = s.ReadByte();
     }
-    if (v >= 5254) GpsPoziceAutomaticky = s.ReadBool();
+    if (v >= 5254) inv.GpsPoziceAutomaticky = s.ReadBool();
     if (v >= 4804) {
-        GpsPoziceSirkaRucne = s.ReadDouble();
-        GpsPoziceDelkaRucne = s.ReadDouble();
-        CtiCast(s, Zasahy, ZadneZasahy(), kBajtyZasahu, prazdny);
+        inv.GpsPoziceSirkaRucne = s.ReadDouble();
+        inv.GpsPoziceDelkaRucne = s.ReadDouble();
+        CtiCast(s, inv.Zasahy, ZadneZasahy(), kBajtyZasahu, prazdny);
     }
-    if (v >= 6177) CtiCast(s, FotografieKPrvkuSeznam, ZadneFotografie(), kBajtyFotografii, prazdny);
+    if (v >= 6177) CtiCast(s, inv.FotografieKPrvkuSeznam, ZadneFotografie(), kBajtyFotografii, prazdny);
+    UlozInventarizaci(Inventarizace, std::move(inv));
 }
 
 void tRostlinaObj::OldGet(tStream& s, const tImportInfo& ii) {
@@ -470,20 +546,21 @@ void tRostlinaObj::OldGet(tStream& s, const tImportInfo& ii) {
     if (Par & kStaraOmezenaVyska) OmezenaVyska = ImportReadSmallInt(s);
     if (Par & kVynesenaKota) {
         // the old y axis pointed down; 0 - y keeps a zero positive
-        Kota.x1 = ii.Souradnice(ImportReadSmallInt(s));
-        Kota.y1 = 0 - ii.Souradnice(ImportReadSmallInt(s));
-        Kota.x2 = ii.Souradnice(ImportReadSmallInt(s));
-        Kota.y2 = 0 - ii.Souradnice(ImportReadSmallInt(s));
+        tKota& k = Kota.ProZapis();
+        k.x1 = ii.Souradnice(ImportReadSmallInt(s));
+        k.y1 = 0 - ii.Souradnice(ImportReadSmallInt(s));
+        k.x2 = ii.Souradnice(ImportReadSmallInt(s));
+        k.y2 = 0 - ii.Souradnice(ImportReadSmallInt(s));
     }
     if (Par & kVlastniTvar) CtiTvar(s, Tvar);
     if (Par & kStaryKoeficientRustu) KoeficientRustu = uint8_t(ImportReadSmallInt(s) & 0xFF);
-    if (Par & kStaraPoznamka) PoznamkaKInventarizaci = ImportReadShortString(s, true);
+    if (Par & kStaraPoznamka)
+        NastavInventarizaci(&tInventarizaceRostliny::PoznamkaKInventarizaci, ImportReadShortString(s, true));
     OverPrecteneHodnoty(*this);
 }
 
 int32_t tRostlinaObj::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru,
                                                       bool aIgnorovatVelikostPismen) const {
-    return FotografieKPrvkuSeznam
-               ? FotografieKPrvkuSeznam->DejPocetOdkazuNaFotografiiKPrvku(aNazevSouboru, aIgnorovatVelikostPismen)
-               : 0;
+    const tFotografieKPrvkuSeznam* f = DejInventarizaci().FotografieKPrvkuSeznam.get();
+    return f ? f->DejPocetOdkazuNaFotografiiKPrvku(aNazevSouboru, aIgnorovatVelikostPismen) : 0;
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "core/sparse_text.h"
 #include "plantdb/care_interventions.h"
@@ -19,6 +20,73 @@ class tMaterial;
 class tCislovaniRostlinUPrvku;
 class tFotografieKPrvkuSeznam;
 struct tImportInfo;
+
+/// A plant's hand-placed number label, made on its first change: most plants
+/// of a plan have their label placed by the program and hold none. Readers
+/// see the default one while there is none.
+class tKotaRostliny {
+public:
+    const tKota& operator*() const { return fVlastni ? *fVlastni : Vychozi(); }
+    const tKota* operator->() const { return &**this; }
+    /// The plant's own label place, made with the defaults on the first call.
+    tKota& ProZapis();
+    /// Back to the default (none held).
+    void Vynuluj() { fVlastni.reset(); }
+    void Assign(const tKotaRostliny& aZdroj);
+    bool Vlastni() const { return fVlastni != nullptr; }
+
+private:
+    static const tKota& Vychozi();
+    std::unique_ptr<tKota> fVlastni;
+};
+
+/// The tree-inventory assessment of an existing tree. Most plants of a
+/// design have none: a plant holds it apart, made when one of its values is
+/// first set (a plant whose values are all back at their defaults may keep
+/// it); a plant without it writes the defaults' bytes.
+struct tInventarizaceRostliny {
+    tInventarizaceRostliny();
+    tInventarizaceRostliny(const tInventarizaceRostliny& aZdroj);
+    tInventarizaceRostliny& operator=(const tInventarizaceRostliny& aZdroj);
+    tInventarizaceRostliny(tInventarizaceRostliny&&) noexcept;
+    tInventarizaceRostliny& operator=(tInventarizaceRostliny&&) noexcept;
+    ~tInventarizaceRostliny();
+
+    tRidkyText InvKod;
+    /// Trunk circumference in cm, several trunks separated by ";".
+    tRidkyText ObvodKmene;
+    /// Height of the crown base, m.
+    tRidkyText NasazeniKoruny;
+    /// Crown diameter, m.
+    tRidkyText PrumerKorunyM;
+    tRidkyText ProvozniBezpecnost;
+    tRidkyText ZdravotniStavPoznamka;
+    tRidkyText PoznamkaKInventarizaci;
+    tRidkyText DoporucenyZasah;
+    /// nullptr: no interventions.
+    std::unique_ptr<tRostlinaInventarizaceZasahy> Zasahy;
+    /// nullptr: no photos (they are named by the inventory code).
+    std::unique_ptr<tFotografieKPrvkuSeznam> FotografieKPrvkuSeznam;
+    /// Degrees entered by hand; 0 = not entered.
+    double GpsPoziceSirkaRucne = 0;
+    double GpsPoziceDelkaRucne = 0;
+    uint8_t FyziologickeStariKod = 0;
+    /// Horticultural value: index into "- ? -", "5", "4,5" ... "1" (0 not assessed).
+    uint8_t SadHodnota = 0;
+    /// Didactic value: index into "- ? -", "1" ... "5" (0 not assessed).
+    uint8_t DidaktickaHodnota = 0;
+    uint8_t FunkcniVyznamKod = 0;
+    uint8_t EstetickyVyznamKod = 0;
+    bool PoskozeniKorenu = false;
+    bool PoskozeniKmene = false;
+    bool PoskozeniKoruny = false;
+    uint8_t ZdravotniStavKod = 0;
+    /// Without GPS coordinates entered, they follow the plant's position.
+    bool GpsPoziceAutomaticky = true;
+
+    /// Every value at its default, no interventions and no photos: as good as none.
+    bool Vychozi() const;
+};
 
 class tRostlinaObj {
 public:
@@ -68,7 +136,8 @@ public:
     /// The number label states no quantity.
     bool NeuvadetMnozstvi;
     tRidkyText SpeficikaceNakupovanychRostlin;
-    tKota Kota;
+    /// Valid and stored while Par has kVynesenaKota.
+    tKotaRostliny Kota;
     /// Angle of the label text, radians.
     double KotaUhel;
     /// The element's own label style; nullptr while it is the default one
@@ -77,52 +146,20 @@ public:
     bool KotaPresKmen;
     bool KotaVzdyDovnitr;
 
-    // Tree inventory (the texts most plants leave empty take the room of a
-    // pointer each)
-    uint8_t FyziologickeStariKod;
-    /// Horticultural value: index into "- ? -", "5", "4,5" ... "1" (0 not assessed).
-    uint8_t SadHodnota;
-    /// Didactic value: index into "- ? -", "1" ... "5" (0 not assessed).
-    uint8_t DidaktickaHodnota;
-    uint8_t FunkcniVyznamKod;
-    uint8_t EstetickyVyznamKod;
-    bool PoskozeniKorenu;
-    bool PoskozeniKmene;
-    bool PoskozeniKoruny;
-    uint8_t ZdravotniStavKod;
-    /// Without GPS coordinates entered, they follow the plant's position.
-    bool GpsPoziceAutomaticky;
-    // (two of the prices here, where they fill a gap)
+    // Prices and mulch (the small ones where they fill a gap)
     uint8_t Cenik;
     uint8_t Spec;
     /// Mulch thickness in mm; 0 no mulch.
     int16_t MulcovaniTloustka;
-    tRidkyText InvKod;
-    /// Trunk circumference in cm, several trunks separated by ";".
-    tRidkyText ObvodKmene;
-    /// Height of the crown base, m.
-    tRidkyText NasazeniKoruny;
-    /// Crown diameter, m.
-    tRidkyText PrumerKorunyM;
-    tRidkyText ProvozniBezpecnost;
-    tRidkyText ZdravotniStavPoznamka;
-    tRidkyText PoznamkaKInventarizaci;
-    /// nullptr: no interventions.
-    std::unique_ptr<tRostlinaInventarizaceZasahy> Zasahy;
-    tRidkyText DoporucenyZasah;
-    /// Degrees entered by hand; 0 = not entered.
-    double GpsPoziceSirkaRucne;
-    double GpsPoziceDelkaRucne;
-
-    // Prices and mulch
+    /// The tree-inventory assessment; nullptr while the plant has none (most
+    /// plants of a design). Readers take DejInventarizaci, writers
+    /// InventarizaceProZapis.
+    std::unique_ptr<tInventarizaceRostliny> Inventarizace;
     /// Radius of the mulched circle around a single plant, m.
     double MulcovaniPolomer;
     tRidkyText MulcovaniNazevMaterialu;
     /// nullptr while it is the default one (built-in texture 74).
     std::unique_ptr<tMaterial> MulcovaniMaterial;
-
-    /// nullptr: no photos.
-    std::unique_ptr<tFotografieKPrvkuSeznam> FotografieKPrvkuSeznam;
 
     // The parts above that most plants keep at their defaults are made on
     // the first change: a plan of a million plants holds only its own.
@@ -132,7 +169,22 @@ public:
     tCislovaniRostlinUPrvku& KotaUpresneniProZapis();
     const tMaterial& DejMulcovaniMaterial() const;
     tMaterial& MulcovaniMaterialProZapis();
+    /// The inventory assessment (the defaults when the plant has none).
+    const tInventarizaceRostliny& DejInventarizaci() const {
+        return Inventarizace ? *Inventarizace : VychoziInventarizace();
+    }
+    /// The plant's own assessment, made with the defaults when it has none.
+    tInventarizaceRostliny& InventarizaceProZapis();
+    /// Sets one value of the assessment; the part is made only for a value
+    /// other than the one it has (the default's while there is none).
+    template <class T, class tHodnota>
+    void NastavInventarizaci(T tInventarizaceRostliny::*aPole, tHodnota&& aHodnota) {
+        if (Inventarizace || !(VychoziInventarizace().*aPole == aHodnota))
+            InventarizaceProZapis().*aPole = std::forward<tHodnota>(aHodnota);
+    }
+    /// The interventions of the plant's own assessment, made when missing.
     tRostlinaInventarizaceZasahy& ZasahyProZapis();
+    /// The photos of the plant's own assessment, made when missing.
     tFotografieKPrvkuSeznam& FotografieProZapis();
 
     /// The defaults of a new plant: no plant, age 2, linked sizes, a new
@@ -163,6 +215,7 @@ public:
     int32_t DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) const;
 
 private:
+    static const tInventarizaceRostliny& VychoziInventarizace();
     /// The end of the record, from the trunk circumference on (the survey,
     /// the mulch material, the interventions and photos), and its defaults.
     void PutZaver(tStream& s) const;

@@ -19,12 +19,16 @@ bool ObrysKorunyZEditoru(const tTvar& t) {
 }  // namespace
 
 void OverPrecteneHodnoty(tRostlinaObj& r) {
-    const tKota vychozi;
-    r.Kota.x1 = FiniteOr(r.Kota.x1, vychozi.x1, kNejvetsiRozmerPrvku);
-    r.Kota.y1 = FiniteOr(r.Kota.y1, vychozi.y1, kNejvetsiRozmerPrvku);
-    r.Kota.x2 = FiniteOr(r.Kota.x2, vychozi.x2, kNejvetsiRozmerPrvku);
-    r.Kota.y2 = FiniteOr(r.Kota.y2, vychozi.y2, kNejvetsiRozmerPrvku);
-    if (r.Kota.Zarovnani > 3) r.Kota.Zarovnani = vychozi.Zarovnani;
+    // (a plant without a label place of its own holds the default one)
+    if (r.Kota.Vlastni()) {
+        const tKota vychozi;
+        tKota& k = r.Kota.ProZapis();
+        k.x1 = FiniteOr(k.x1, vychozi.x1, kNejvetsiRozmerPrvku);
+        k.y1 = FiniteOr(k.y1, vychozi.y1, kNejvetsiRozmerPrvku);
+        k.x2 = FiniteOr(k.x2, vychozi.x2, kNejvetsiRozmerPrvku);
+        k.y2 = FiniteOr(k.y2, vychozi.y2, kNejvetsiRozmerPrvku);
+        if (k.Zarovnani > 3) k.Zarovnani = vychozi.Zarovnani;
+    }
     r.KotaUhel = FiniteOr(r.KotaUhel, 0, kNejvetsiUhelKoty);
     // an outline the editor cannot make is dropped, as the dialog drops an empty one
     if (!ObrysKorunyZEditoru(r.Tvar)) {
@@ -34,5 +38,5 @@ void OverPrecteneHodnoty(tRostlinaObj& r) {
     if (r.MulcovaniTloustka < 0 || r.MulcovaniTloustka > kNejtlustsiMulc) r.MulcovaniTloustka = 0;
     // the dialog keeps the radius's absolute value
     r.MulcovaniPolomer = std::fabs(FiniteOr(r.MulcovaniPolomer, 0, kNejvetsiRozmerPrvku));
-    if (r.SadHodnota > kPosledniSadovnickaHodnota) r.SadHodnota = 0;
+    if (r.Inventarizace && r.Inventarizace->SadHodnota > kPosledniSadovnickaHodnota) r.Inventarizace->SadHodnota = 0;
 }

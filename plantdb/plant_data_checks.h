@@ -16,5 +16,6 @@ inline constexpr int kPosledniSadovnickaHodnota = 9;
 
 /// Checks the fields read so far (everything up to the mulch radius): the
 /// hand-placed label's offsets, alignment and angle, the own crown outline,
-/// the mulch and the horticultural value.
+/// the mulch and the horticultural value of an assessment the plant holds
+/// (the plant data's reader checks the one it reads where it reads it).
 void OverPrecteneHodnoty(tRostlinaObj& r);

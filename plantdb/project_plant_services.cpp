@@ -29,8 +29,9 @@ class tRostlinyPrikazu final : public iRostlinyPrikazu {
 public:
     bool PopisekRostliny(tRostlinaObj* r, tPopisekRostliny& k) override {
         if (!r) return false;
-        k = {&r->Par, &r->Kota.x1, &r->Kota.y1, &r->Kota.x2, &r->Kota.y2, &r->Kota.par, &r->Kota.Zarovnani,
-             &r->KotaUhel, &r->KotaPresKmen, &r->KotaVzdyDovnitr};
+        tKota& kota = r->Kota.ProZapis();
+        k = {&r->Par,   &kota.x1,        &kota.y1,     &kota.x2,         &kota.y2,
+             &kota.par, &kota.Zarovnani, &r->KotaUhel, &r->KotaPresKmen, &r->KotaVzdyDovnitr};
         return true;
     }
     QString LatinskyNazevRostliny(tProjekt& aProjekt, int16_t aRost) override {

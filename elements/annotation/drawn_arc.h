@@ -52,11 +52,11 @@ public:
     double KoncovyUhelDeg = 135;
     bool ZobrazitVe3D = false;
     TAlphaColor Barva3DBgra = 0xFF000000u;  ///< 0: not drawn in 3D
+    /// The arc as a vertex drag began; nullptr outside a drag.
+    std::unique_ptr<tKresleniKruhovyObloukTmpData> DocasnaData;
 
 private:
-    tKresleniKruhovyObloukTmpData* Tazeni() const {
-        return dynamic_cast<tKresleniKruhovyObloukTmpData*>(DocasnaData.get());
-    }
+    tKresleniKruhovyObloukTmpData* Tazeni() const { return DocasnaData.get(); }
     /// Mirrors the angles by a - angle and exchanges start and end.
     void ZrcadliUhly(double a);
 };

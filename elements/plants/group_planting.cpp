@@ -204,7 +204,7 @@ void tSkupina::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
     r->Spec = s.ReadByte();
     r->Znacka = s.ReadByte();
     r->Cenik = s.ReadByte();
-    if (ii.OpeningVer >= 210) r->SadHodnota = s.ReadByte();
+    if (ii.OpeningVer >= 210) r->NastavInventarizaci(&tInventarizaceRostliny::SadHodnota, s.ReadByte());
 }
 
 void tSkupina::ExportujDoEsri(tEsriExport& aCil, tProjektZaklad* aProjekt) {

@@ -80,7 +80,7 @@ void tSrafovaniRostliny::Assign(const tSrafovaniRostliny& aZdroj) {
 }
 
 bool tRostlinneCasti::InvKodVyhovuje(const tNajitTextData& h) const {
-    return h.HledatInventarizacniKody && h.VyhovujeHledani(r->InvKod);
+    return h.HledatInventarizacniKody && h.VyhovujeHledani(r->DejInventarizaci().InvKod);
 }
 
 void tRostlinneCasti::PridejKPrevodu(tPrevodDrevin* p) const {

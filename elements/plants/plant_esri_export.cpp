@@ -10,7 +10,8 @@ void PridejPolozkyRostliny(tEsriObject& aTvar, const tObjektQv& aPrvek, const tR
         aTvar.PridejPolozkuTabulkyProExport(QStringLiteral("Nazev1"), DrevinaLatinName(*d));
         aTvar.PridejPolozkuTabulkyProExport(QStringLiteral("Nazev2"), DrevinaNationalName(*d));
     }
-    if (!aCasti.r->InvKod.isEmpty()) aTvar.PridejPolozkuTabulkyProExport(QStringLiteral("InvKod"), aCasti.r->InvKod.Text());
+    const tRidkyText& kod = aCasti.r->DejInventarizaci().InvKod;
+    if (!kod.isEmpty()) aTvar.PridejPolozkuTabulkyProExport(QStringLiteral("InvKod"), kod.Text());
     PridejBarvuAVrstvu(aTvar, aPrvek, aProjekt);
 }
 

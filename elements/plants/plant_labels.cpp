@@ -36,7 +36,7 @@ QString PlantLabelText(const tProjektZaklad* projekt, const tRostlinaObj& r, con
             cislo = QString::number(n);
     }
     cislo += suffix;
-    const QString& inv = r.InvKod;
+    const QString& inv = r.DejInventarizaci().InvKod;
     QString s = r.DejKotaUpresneni().fZapnuto ? r.DejKotaUpresneni().fOznaceni : QString();
     if (s.isEmpty()) s = style.fOznaceni;
     int vlozit = -1;
@@ -112,12 +112,12 @@ void DrawPlantLabel(tPlatno& Kde, const tProjektZaklad* projekt, bool selected, 
     const double su = std::sin(r.KotaUhel), cu = std::cos(r.KotaUhel);
     std::unique_ptr<tUniCanvasTextLayout> l;
     if (r.Par & tRostlinaObj::kVynesenaKota) {
-        double sx = x + r.Kota.x1, sy = y + r.Kota.y1, tx = x + r.Kota.x2, ty = y + r.Kota.y2;
+        double sx = x + r.Kota->x1, sy = y + r.Kota->y1, tx = x + r.Kota->x2, ty = y + r.Kota->y2;
         RotatePointAround(centreX, centreY, sx, sy, angle);
         RotatePointAround(centreX, centreY, tx, ty, angle);
         int zar = 0;  // text starts at the point
         double m = 1;
-        switch (r.Kota.Zarovnani) {
+        switch (r.Kota->Zarovnani) {
             case 1: zar = 2; m = 0; break;
             case 2: zar = 1; m = 0.5; break;
             case 3: zar = 0; m = 1; break;
@@ -132,7 +132,7 @@ void DrawPlantLabel(tPlatno& Kde, const tProjektZaklad* projekt, bool selected, 
         if (!l) return;
         const TAlphaColor puvodni = c.XXPen.GetColorBgra();
         c.XXPen.SetColor(selected ? Kde.Vybrane : ColourAgainstBackgroundBgra(st.fBarvaCaryBgra, Kde.Pozadi));
-        const uint8_t par = r.Kota.par;
+        const uint8_t par = r.Kota->par;
         if ((par & 3) != 3) Kde.UseWide(2);
         if (!(par & tKota::kBezVynasecoCary) && !text.isEmpty()) c.Line(sx, sy, tx, ty);
         if (!(par & tKota::kBezPodtrzeni) && !text.isEmpty()) {
@@ -163,11 +163,11 @@ tBodCary PlantLabelPoint(const tRostlinaObj& r, int32_t index, double elementAng
     tBodCary b;
     b.kat = 1;
     switch (index) {
-        case 0: b.v = {r.Kota.x1, r.Kota.y1, 0}; break;
-        case 1: b.v = {r.Kota.x2, r.Kota.y2, 0}; break;
+        case 0: b.v = {r.Kota->x1, r.Kota->y1, 0}; break;
+        case 1: b.v = {r.Kota->x2, r.Kota->y2, 0}; break;
         case 2: {
             const double a = r.KotaUhel - elementAngle;
-            b.v = {r.Kota.x2 + 3 * std::cos(a), r.Kota.y2 + 3 * std::sin(a), 0};
+            b.v = {r.Kota->x2 + 3 * std::cos(a), r.Kota->y2 + 3 * std::sin(a), 0};
             break;
         }
         default: b.v = {0, 0, 0}; break;
@@ -177,7 +177,7 @@ tBodCary PlantLabelPoint(const tRostlinaObj& r, int32_t index, double elementAng
 
 void SetPlantLabelPoint(tRostlinaObj& r, int32_t index, Qt::KeyboardModifiers shiftState, const tVrchol& v) {
     const bool shift = shiftState & Qt::ShiftModifier;
-    tKota& k = r.Kota;
+    tKota& k = r.Kota.ProZapis();
     switch (index) {
         case 0:
             k.x1 = v.xx;

@@ -253,10 +253,11 @@ int16_t PerennialKindCode(const tProjektZaklad* projekt, const tRostlinaObj& r, 
 void PripravPeroRostliny(tObjektQv& e, tPlatno& Kde, const tProjektZaklad* projekt, const tRostlinaObj& r,
                          int16_t kind) {
     const tSadHodnotyObj* sh = projekt ? projekt->SadHodnotyProjektu() : nullptr;
-    if (!e.Sel && sh && (r.SadHodnota != 0 || sh->ZobrazitIProNezadanyStupen)) {
+    const uint8_t sadHodnota = r.DejInventarizaci().SadHodnota;
+    if (!e.Sel && sh && (sadHodnota != 0 || sh->ZobrazitIProNezadanyStupen)) {
         tCaraBgra cara;
-        if (sh->Zobrazit && r.SadHodnota <= 9) {
-            cara = sh->BarvyCary[r.SadHodnota];
+        if (sh->Zobrazit && sadHodnota <= 9) {
+            cara = sh->BarvyCary[sadHodnota];
             cara.TypCaryMeritko = 0;
         }
         e.UniBarvaBgra(Kde, kind, &cara, 0);

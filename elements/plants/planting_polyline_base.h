@@ -87,7 +87,9 @@ public:
     /// The protection-zone check of the plant.
     void Zkontroluj(tProjektZaklad* aProjekt, tPrvky* VybranePrvky, bool& PuvodneChyba, bool& Chyba) override;
     int DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) override;
-    tFotografieKPrvkuSeznam* DejFotografieKPrvkuSeznam() override { return r->FotografieKPrvkuSeznam.get(); }
+    tFotografieKPrvkuSeznam* DejFotografieKPrvkuSeznam() override {
+        return r->DejInventarizaci().FotografieKPrvkuSeznam.get();
+    }
 
     /// Is the line the placed label's line?
     bool JeCaraKoty(int16_t Cara) const { return MaVynesenouKotu() && Cara == tLomenice::DejPocetCar(); }

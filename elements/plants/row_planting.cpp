@@ -334,7 +334,7 @@ void tRadovaVysadba::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
     r->Znacka = s.ReadByte();
     r->Cenik = s.ReadByte();
     if (ii.OpeningVer >= 130) s.ReadInt16();
-    if (ii.OpeningVer >= 210) r->SadHodnota = s.ReadByte();
+    if (ii.OpeningVer >= 210) r->NastavInventarizaci(&tInventarizaceRostliny::SadHodnota, s.ReadByte());
     Typ = uint8_t(ii.typ + 1);
 }
 

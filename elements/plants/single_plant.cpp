@@ -95,7 +95,7 @@ void tRostlina::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
     r->Spec = s.ReadByte();
     r->Znacka = s.ReadByte();
     r->Cenik = s.ReadByte();
-    if (ii.OpeningVer > 209) r->SadHodnota = s.ReadByte();
+    if (ii.OpeningVer > 209) r->NastavInventarizaci(&tInventarizaceRostliny::SadHodnota, s.ReadByte());
 }
 
 void tRostlina::ImportZeStareVerze_Get2(tStream& s, tImportInfo& ii) {

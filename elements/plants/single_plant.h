@@ -30,7 +30,9 @@ public:
     void PripravBBox2D() override { PripravBBoxOkoli(50); }
     bool BBox2DBezPripravy(tBoundingBox& aRamec) const override { return BBoxOkoli(50, aRamec); }
     int DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) override;
-    tFotografieKPrvkuSeznam* DejFotografieKPrvkuSeznam() override { return r->FotografieKPrvkuSeznam.get(); }
+    tFotografieKPrvkuSeznam* DejFotografieKPrvkuSeznam() override {
+        return r->DejInventarizaci().FotografieKPrvkuSeznam.get();
+    }
 
     tKresleniRostlin Kreslit = tKresleniRostlin::kr_DleNastaveni;
 };

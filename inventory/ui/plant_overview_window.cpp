@@ -419,9 +419,9 @@ void TRostlinyPrehledForm::UkazDetaily() {
     const tRostlinaObj* p = v ? fPrehled.Polozky()[size_t(r)].Rostlina : nullptr;
     auto text = [](const QStringList& l, int i) { return i >= 0 && i < l.size() ? l[i] : QString(); };
     lVek->setText(p ? QString::number(p->Vek) : QString());
-    lObvod->setText(p ? p->ObvodKmene : QString());
-    lSadHodnota->setText(p ? text(yySadHodnoty(), p->SadHodnota) : QString());
-    lDidHodnota->setText(p ? text(yyDidHodnoty(), p->DidaktickaHodnota) : QString());
+    lObvod->setText(p ? p->DejInventarizaci().ObvodKmene : QString());
+    lSadHodnota->setText(p ? text(yySadHodnoty(), p->DejInventarizaci().SadHodnota) : QString());
+    lDidHodnota->setText(p ? text(yyDidHodnoty(), p->DejInventarizaci().DidaktickaHodnota) : QString());
 }
 
 void TRostlinyPrehledForm::UkazPrvky(bool aJenAktualni) {

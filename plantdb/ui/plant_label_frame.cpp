@@ -210,12 +210,12 @@ void TfrKotyFrame::NastavZRostliny(const tRostlinaObj& aPrvni, const tRostlinaOb
     const auto par1 = uint32_t(aPrvni.Par), par2 = uint32_t(aKombinovana.Par);
     ShowCommonFlagCheck(eKotaZobrazit, uint32_t(tRostlinaObj::kSkrytKotu), par1, par2, aVicePrvku, true);
     ShowCommonFlagCheck(eKotaVynesena, uint32_t(tRostlinaObj::kVynesenaKota), par1, par2, aVicePrvku, false);
-    ShowCommonFlagCheck(eKotaBezVynaseci, tKota::kBezVynasecoCary, aPrvni.Kota.par, aKombinovana.Kota.par, aVicePrvku,
+    ShowCommonFlagCheck(eKotaBezVynaseci, tKota::kBezVynasecoCary, aPrvni.Kota->par, aKombinovana.Kota->par, aVicePrvku,
                         false);
-    ShowCommonFlagCheck(eKotaBezPodtrzeni, tKota::kBezPodtrzeni, aPrvni.Kota.par, aKombinovana.Kota.par, aVicePrvku,
+    ShowCommonFlagCheck(eKotaBezPodtrzeni, tKota::kBezPodtrzeni, aPrvni.Kota->par, aKombinovana.Kota->par, aVicePrvku,
                         false);
-    const bool zarovnani = aPrvni.Kota.Zarovnani == aKombinovana.Kota.Zarovnani && aPrvni.Kota.Zarovnani < 4;
-    eKotaZarovnani->setCurrentIndex(zarovnani ? aPrvni.Kota.Zarovnani : -1);
+    const bool zarovnani = aPrvni.Kota->Zarovnani == aKombinovana.Kota->Zarovnani && aPrvni.Kota->Zarovnani < 4;
+    eKotaZarovnani->setCurrentIndex(zarovnani ? aPrvni.Kota->Zarovnani : -1);
     PovolAkce();
 }
 
@@ -224,7 +224,12 @@ void TfrKotyFrame::ZapisDoRostliny(tRostlinaObj& aRostlina) const {
     ApplyCheckToFlags32(par, eKotaZobrazit, uint32_t(tRostlinaObj::kSkrytKotu), true);
     ApplyCheckToFlags32(par, eKotaVynesena, uint32_t(tRostlinaObj::kVynesenaKota));
     aRostlina.Par = int32_t(par);
-    ApplyCheckToFlags8(aRostlina.Kota.par, eKotaBezVynaseci, tKota::kBezVynasecoCary);
-    ApplyCheckToFlags8(aRostlina.Kota.par, eKotaBezPodtrzeni, tKota::kBezPodtrzeni);
-    if (eKotaZarovnani->currentIndex() >= 0) aRostlina.Kota.Zarovnani = uint8_t(eKotaZarovnani->currentIndex());
+    // (a plant whose label place the frame leaves as it is makes none)
+    uint8_t parKoty = aRostlina.Kota->par;
+    ApplyCheckToFlags8(parKoty, eKotaBezVynaseci, tKota::kBezVynasecoCary);
+    ApplyCheckToFlags8(parKoty, eKotaBezPodtrzeni, tKota::kBezPodtrzeni);
+    if (parKoty != aRostlina.Kota->par) aRostlina.Kota.ProZapis().par = parKoty;
+    const int zarovnani = eKotaZarovnani->currentIndex();
+    if (zarovnani >= 0 && uint8_t(zarovnani) != aRostlina.Kota->Zarovnani)
+        aRostlina.Kota.ProZapis().Zarovnani = uint8_t(zarovnani);
 }

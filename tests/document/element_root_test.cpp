@@ -54,7 +54,7 @@ public:
 // so its position, angle, line style and heights take 56 bytes more.
 TEST(ElementRoot, APlanElementAddsNoPaddingToTheRoot) {
     if constexpr (sizeof(void*) == 8) {
-        EXPECT_EQ(sizeof(tObjektQv), 96u);
+        EXPECT_EQ(sizeof(tObjektQv), 88u);
         EXPECT_EQ(sizeof(tPrvekPudorysu), sizeof(tObjektQv) + 56);
     }
 }

@@ -29,14 +29,14 @@ public:
     void Put(tStream& s) const override {
         tTestBod::Put(s);
         s.WriteInt32(fR.Par);
-        fR.Kota.Put(s);
+        fR.Kota->Put(s);
         s.WriteDouble(fR.KotaUhel);
         s.WriteBool(fR.KotaPresKmen);
     }
     void Get(tStream& s) override {
         tTestBod::Get(s);
         fR.Par = s.ReadInt32();
-        fR.Kota.Get(s);
+        fR.Kota.ProZapis().Get(s);
         fR.KotaUhel = s.ReadDouble();
         fR.KotaPresKmen = s.ReadBool();
     }
@@ -74,8 +74,8 @@ TEST_F(ProjectPlantLabels, OneUndoStepForThePlantsOnly) {
     fOkno.fPrekresleni = 0;
     fP.CislovaniVolbaVynesenaKota(&fOkno, true, true);
     EXPECT_TRUE(a->fR.Par & tRostlinaObj::kVynesenaKota);
-    EXPECT_EQ(a->fR.Kota.par, tKota::kBezVynasecoCary | tKota::kBezPodtrzeni);
-    EXPECT_EQ(a->fR.Kota.Zarovnani, 2);
+    EXPECT_EQ(a->fR.Kota->par, tKota::kBezVynasecoCary | tKota::kBezPodtrzeni);
+    EXPECT_EQ(a->fR.Kota->Zarovnani, 2);
     EXPECT_EQ(fP.UndoProjektu().Zaznamy.Count(), 1);
     EXPECT_EQ(fP.UndoProjektu().Zaznamy.Get(0)->PredOperaci.Count(), 1);
     EXPECT_TRUE(fP.Zmeneno());
@@ -103,40 +103,40 @@ TEST_F(ProjectPlantLabels, ChangesApplyOnlyToTheLabelsTheyName) {
     tRostlinaSeStitkem* uSymbolu = Rostlina(false);
     Vyber({venku, uSymbolu});
     fP.CislovaniVolbaZarovnani(&fOkno, 3);
-    EXPECT_EQ(venku->fR.Kota.Zarovnani, 3);
-    EXPECT_EQ(uSymbolu->fR.Kota.Zarovnani, 0);
+    EXPECT_EQ(venku->fR.Kota->Zarovnani, 3);
+    EXPECT_EQ(uSymbolu->fR.Kota->Zarovnani, 0);
     fP.CislovaniVolbaPresKmen(&fOkno, true);
     EXPECT_FALSE(venku->fR.KotaPresKmen);
     EXPECT_TRUE(uSymbolu->fR.KotaPresKmen);
     fP.CislovaniVolbaPodtrzeni(&fOkno, false);
-    EXPECT_EQ(venku->fR.Kota.par, tKota::kBezPodtrzeni);
+    EXPECT_EQ(venku->fR.Kota->par, tKota::kBezPodtrzeni);
     fP.CislovaniVolbaVynaseciCara(&fOkno, false);
-    EXPECT_EQ(venku->fR.Kota.par, tKota::kBezPodtrzeni | tKota::kBezVynasecoCary);
-    EXPECT_EQ(uSymbolu->fR.Kota.par, 0);
+    EXPECT_EQ(venku->fR.Kota->par, tKota::kBezPodtrzeni | tKota::kBezVynasecoCary);
+    EXPECT_EQ(uSymbolu->fR.Kota->par, 0);
 }
 
 TEST_F(ProjectPlantLabels, LeaderLengthAndDirection) {
     tRostlinaSeStitkem* a = Rostlina(true);
     Vyber({a});
-    a->fR.Kota.x1 = a->fR.Kota.x2 = 0.5;
-    a->fR.Kota.y1 = a->fR.Kota.y2 = 0.5;
+    a->fR.Kota.ProZapis().x1 = a->fR.Kota.ProZapis().x2 = 0.5;
+    a->fR.Kota.ProZapis().y1 = a->fR.Kota.ProZapis().y2 = 0.5;
     fP.CislovaniVolbaVynaseciCaraDelka(&fOkno, 1, false);
-    EXPECT_DOUBLE_EQ(a->fR.Kota.x2, 1.5);
-    EXPECT_DOUBLE_EQ(a->fR.Kota.y2, 0.5);
+    EXPECT_DOUBLE_EQ(a->fR.Kota->x2, 1.5);
+    EXPECT_DOUBLE_EQ(a->fR.Kota->y2, 0.5);
 
-    a->fR.Kota.x2 = 0.9;  // a 0.4 m leader made shorter
+    a->fR.Kota.ProZapis().x2 = 0.9;  // a 0.4 m leader made shorter
     fP.CislovaniVolbaVynaseciCaraDelka(&fOkno, -0.5, true);
-    EXPECT_NEAR(a->fR.Kota.x2 - a->fR.Kota.x1, 0.1, 1e-12);
+    EXPECT_NEAR(a->fR.Kota->x2 - a->fR.Kota->x1, 0.1, 1e-12);
 
     // Direction 90 degrees on an element turned by 90: the element's x axis.
     a->Uhel = M_PI / 2;
-    a->fR.Kota.x1 = 0, a->fR.Kota.y1 = 1;
-    a->fR.Kota.x2 = 0, a->fR.Kota.y2 = 3;
+    a->fR.Kota.ProZapis().x1 = 0, a->fR.Kota.ProZapis().y1 = 1;
+    a->fR.Kota.ProZapis().x2 = 0, a->fR.Kota.ProZapis().y2 = 3;
     fP.CislovaniUhelVynaseciCary(&fOkno, 90);
-    EXPECT_NEAR(a->fR.Kota.x1, 1, 1e-12);
-    EXPECT_NEAR(a->fR.Kota.y1, 0, 1e-12);
-    EXPECT_NEAR(a->fR.Kota.x2, 3, 1e-12);
-    EXPECT_NEAR(a->fR.Kota.y2, 0, 1e-12);
+    EXPECT_NEAR(a->fR.Kota->x1, 1, 1e-12);
+    EXPECT_NEAR(a->fR.Kota->y1, 0, 1e-12);
+    EXPECT_NEAR(a->fR.Kota->x2, 3, 1e-12);
+    EXPECT_NEAR(a->fR.Kota->y2, 0, 1e-12);
 }
 
 TEST_F(ProjectPlantLabels, TextAngleWrapsIntoTheCircle) {

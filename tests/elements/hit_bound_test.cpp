@@ -152,10 +152,10 @@ TEST(HitBound, PlantingsNeverAboveTheHitTestOrTheSnappedPoints) {
                 e->Uhel = uhel;
                 if (kota) {
                     e->r->Par |= tRostlinaObj::kVynesenaKota;
-                    e->r->Kota.x1 = 1.2;
-                    e->r->Kota.y1 = -0.4;
-                    e->r->Kota.x2 = 5;
-                    e->r->Kota.y2 = 3;
+                    e->r->Kota.ProZapis().x1 = 1.2;
+                    e->r->Kota.ProZapis().y1 = -0.4;
+                    e->r->Kota.ProZapis().x2 = 5;
+                    e->r->Kota.ProZapis().y2 = 3;
                     e->r->KotaUhel = 0.9;
                 }
                 return e;
@@ -245,8 +245,8 @@ TEST(HitBound, NearestSearchAmongPlantsFindsWhatEveryHitTestFinds) {
         }
         if (i % 2) {
             e->r->Par |= tRostlinaObj::kVynesenaKota;
-            e->r->Kota.x2 = 1.5;
-            e->r->Kota.y2 = -1;
+            e->r->Kota.ProZapis().x2 = 1.5;
+            e->r->Kota.ProZapis().y2 = -1;
         }
     }
     OverHledani(g.pr.VsechnyPrvky);

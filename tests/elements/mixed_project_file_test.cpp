@@ -52,11 +52,11 @@ void NaplnPark(plant_test::tZahrada& g) {
             r->Rost = i % 3 ? plant_test::kListnac : plant_test::kTrvalka;
             r->Vek = int16_t(2 + i % 40);
             if (i % 7 == 0) {  // a surveyed tree
-                r->InvKod = QStringLiteral("INV-%1").arg(i);
-                r->ObvodKmene = QStringLiteral("%1;%2").arg(40 + i % 90).arg(30 + i % 50);
-                r->ZdravotniStavKod = uint8_t(1 + i % 4);
-                r->GpsPoziceAutomaticky = i % 2 == 0;
-                r->GpsPoziceSirkaRucne = 49.19 + i * 1e-6;
+                r->InventarizaceProZapis().InvKod = QStringLiteral("INV-%1").arg(i);
+                r->InventarizaceProZapis().ObvodKmene = QStringLiteral("%1;%2").arg(40 + i % 90).arg(30 + i % 50);
+                r->InventarizaceProZapis().ZdravotniStavKod = uint8_t(1 + i % 4);
+                r->InventarizaceProZapis().GpsPoziceAutomaticky = i % 2 == 0;
+                r->InventarizaceProZapis().GpsPoziceSirkaRucne = 49.19 + i * 1e-6;
                 if (i % 5 == 0) {
                     auto f = std::make_unique<tFotografieKPrvku>();
                     f->NazevSouboru = QStringLiteral("strom-%1.jpg").arg(i);
@@ -70,8 +70,8 @@ void NaplnPark(plant_test::tZahrada& g) {
             }
             if (i % 13 == 0) {  // a label placed by hand
                 r->Par |= tRostlinaObj::kVynesenaKota;
-                r->Kota.x1 = 1.5;
-                r->Kota.y2 = -0.5;
+                r->Kota.ProZapis().x1 = 1.5;
+                r->Kota.ProZapis().y2 = -0.5;
             }
         }
         if (auto* t = dynamic_cast<tVolnyText*>(e.get())) t->Text = QString::fromUtf8("Lípa srdčitá %1").arg(i);

@@ -91,7 +91,7 @@ TEST_F(GisExport, PlantElementsAddPointsAndOutlines) {
     fP.VsechnyPrvky.FreeObjectsAndClear();
     auto* strom = new tRostlina(&fP);
     strom->X = 10;
-    strom->r->InvKod = QStringLiteral("A-17");
+    strom->r->InventarizaceProZapis().InvKod = QStringLiteral("A-17");
     fP.VsechnyPrvky.Add(strom, true);
     auto* skupina = new tSkupina(&fP);
     skupina->VratitVychoziTvar();

@@ -110,19 +110,19 @@ TEST_F(InventoryImport, ThirtyTreesBecomePlantsWithTheirValues) {
     const auto stromy = Prvky<tRostlina>();
     ASSERT_EQ(stromy.size(), 30u);
     const tRostlina& s1 = *stromy[0];
-    EXPECT_EQ(s1.r->InvKod, QStringLiteral("S1"));
-    EXPECT_EQ(s1.r->ObvodKmene, QStringLiteral("64;80"));
+    EXPECT_EQ(s1.r->DejInventarizaci().InvKod, QStringLiteral("S1"));
+    EXPECT_EQ(s1.r->DejInventarizaci().ObvodKmene, QStringLiteral("64;80"));
     EXPECT_EQ(s1.r->Vyska, 1500);  // the range 10 - 20
     EXPECT_EQ(s1.r->Sirka, 450);
     EXPECT_EQ(s1.r->Vek, 30);
-    EXPECT_EQ(s1.r->SadHodnota, 1);  // "5"
-    EXPECT_EQ(s1.r->ZdravotniStavPoznamka, QString::fromUtf8("suché větve v koruně"));
-    EXPECT_EQ(s1.r->PoznamkaKInventarizaci, QStringLiteral("strom 1"));
+    EXPECT_EQ(s1.r->DejInventarizaci().SadHodnota, 1);  // "5"
+    EXPECT_EQ(s1.r->DejInventarizaci().ZdravotniStavPoznamka, QString::fromUtf8("suché větve v koruně"));
+    EXPECT_EQ(s1.r->DejInventarizaci().PoznamkaKInventarizaci, QStringLiteral("strom 1"));
     EXPECT_FALSE(s1.r->Par & tRostlinaObj::kNovaVysadba);
     const tRostlina& s8 = *stromy[7];
     EXPECT_DOUBLE_EQ(s8.X, 10.0);
     EXPECT_DOUBLE_EQ(s8.Y, 10.0);
-    EXPECT_EQ(s8.r->SadHodnota, 3);  // "4"
+    EXPECT_EQ(s8.r->DejInventarizaci().SadHodnota, 3);  // "4"
     EXPECT_EQ(s8.r->Vyska, 800);
     // the table shows them, sorted by name, then code
     tRadkyInventarizace t;
@@ -322,10 +322,10 @@ TEST_F(InventoryImport, TableGuardsValuesAndFilters) {
     auto* a = new tRostlina(fP.get());
     a->r->Rost = 0;
     a->r->Par &= ~tRostlinaObj::kNovaVysadba;
-    a->r->SadHodnota = 200;          // beyond its list
-    a->r->DidaktickaHodnota = 9;     // beyond its list
-    a->r->FyziologickeStariKod = 77;  // beyond its scale
-    a->r->PoskozeniKorenu = a->r->PoskozeniKoruny = true;
+    a->r->InventarizaceProZapis().SadHodnota = 200;           // beyond its list
+    a->r->InventarizaceProZapis().DidaktickaHodnota = 9;      // beyond its list
+    a->r->InventarizaceProZapis().FyziologickeStariKod = 77;  // beyond its scale
+    a->r->InventarizaceProZapis().PoskozeniKorenu = a->r->InventarizaceProZapis().PoskozeniKoruny = true;
     auto* nova = new tRostlina(fP.get());
     nova->r->Rost = 1;  // new planting: only with the setting
     auto* vynechana = new tRostlina(fP.get());

@@ -7,12 +7,15 @@
 // layout is read from hand-made bytes with absent fields at their defaults,
 // the oldest format's tail follows its presence bits, and hostile counts of
 // interventions and photos are refused; a record read over a plant that
-// held other values leaves what a new plant reads.
+// held other values leaves what a new plant reads; the inventory assessment
+// and the hand-placed label's place are kept only by a plant with one of
+// their values set.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -41,6 +44,7 @@ std::unique_ptr<tRostlinaInventarizaceZasah> Zasah(int16_t kod, uint8_t nalehavo
 
 /// Every field away from its default; texts that Windows-1250 can hold.
 void Fill(tRostlinaObj& o) {
+    tInventarizaceRostliny& inv = o.InventarizaceProZapis();
     o.Rost = 417;
     o.Vek = 12;
     o.Vyska = 650;
@@ -56,12 +60,12 @@ void Fill(tRostlinaObj& o) {
     o.Tvar.y = {5, 30, 100, 0, 0};
     o.NeuvadetMnozstvi = true;
     o.SpeficikaceNakupovanychRostlin = QString::fromUtf8("VK 14-16, 3x př.");
-    o.Kota.x1 = 0.75;
-    o.Kota.y1 = -1.25;
-    o.Kota.x2 = 3.5;
-    o.Kota.y2 = 2.25;
-    o.Kota.par = tKota::kBezPodtrzeni;
-    o.Kota.Zarovnani = 3;
+    o.Kota.ProZapis().x1 = 0.75;
+    o.Kota.ProZapis().y1 = -1.25;
+    o.Kota.ProZapis().x2 = 3.5;
+    o.Kota.ProZapis().y2 = 2.25;
+    o.Kota.ProZapis().par = tKota::kBezPodtrzeni;
+    o.Kota.ProZapis().Zarovnani = 3;
     o.KotaUhel = 0.5;
     o.KotaUpresneniProZapis().fZapnuto = true;
     o.KotaUpresneniProZapis().fOznaceni = QStringLiteral("*!");
@@ -69,28 +73,28 @@ void Fill(tRostlinaObj& o) {
     o.KotaUpresneniProZapis().fVelikostPisma = 0.8;
     o.KotaPresKmen = true;
     o.KotaVzdyDovnitr = true;
-    o.InvKod = QStringLiteral("BK-017");
-    o.ObvodKmene = QStringLiteral("64;80");
-    o.NasazeniKoruny = QStringLiteral("2,5");
-    o.PrumerKorunyM = QStringLiteral("9");
-    o.FyziologickeStariKod = 3;
-    o.SadHodnota = 4;
-    o.DidaktickaHodnota = 2;
-    o.FunkcniVyznamKod = 5;
-    o.EstetickyVyznamKod = 6;
-    o.PoskozeniKorenu = true;
-    o.PoskozeniKmene = true;
-    o.PoskozeniKoruny = true;
-    o.ProvozniBezpecnost = QString::fromUtf8("snížená");
-    o.ZdravotniStavKod = 7;
-    o.ZdravotniStavPoznamka = QString::fromUtf8("hniloba kmene");
-    o.PoznamkaKInventarizaci = QString::fromUtf8("u plotu");
+    inv.InvKod = QStringLiteral("BK-017");
+    inv.ObvodKmene = QStringLiteral("64;80");
+    inv.NasazeniKoruny = QStringLiteral("2,5");
+    inv.PrumerKorunyM = QStringLiteral("9");
+    inv.FyziologickeStariKod = 3;
+    inv.SadHodnota = 4;
+    inv.DidaktickaHodnota = 2;
+    inv.FunkcniVyznamKod = 5;
+    inv.EstetickyVyznamKod = 6;
+    inv.PoskozeniKorenu = true;
+    inv.PoskozeniKmene = true;
+    inv.PoskozeniKoruny = true;
+    inv.ProvozniBezpecnost = QString::fromUtf8("snížená");
+    inv.ZdravotniStavKod = 7;
+    inv.ZdravotniStavPoznamka = QString::fromUtf8("hniloba kmene");
+    inv.PoznamkaKInventarizaci = QString::fromUtf8("u plotu");
     o.ZasahyProZapis().Add(Zasah(4, 2, "zdravotní řez"));
     o.ZasahyProZapis().Add(Zasah(-2, 9, ""));
-    o.DoporucenyZasah = QString::fromUtf8("redukční řez");
-    o.GpsPoziceAutomaticky = false;
-    o.GpsPoziceSirkaRucne = 49.1951;
-    o.GpsPoziceDelkaRucne = 16.6068;
+    inv.DoporucenyZasah = QString::fromUtf8("redukční řez");
+    inv.GpsPoziceAutomaticky = false;
+    inv.GpsPoziceSirkaRucne = 49.1951;
+    inv.GpsPoziceDelkaRucne = 16.6068;
     o.Cenik = 2;
     o.Spec = 5;
     o.MulcovaniTloustka = 80;
@@ -111,6 +115,7 @@ void Fill(tRostlinaObj& o) {
 /// The record of a file with version code `code`, written field by field from
 /// the layout table (8-bit strings below 4900).
 void WriteRecordAt(tStream& s, uint16_t code, const tRostlinaObj& o) {
+    const tInventarizaceRostliny& inv = o.DejInventarizaci();
     const auto str = [&](const QString& t) {
         if (code < 4900) WriteAnsiStringToStream(s, t);
         else WriteStringToStream(s, t);
@@ -126,15 +131,15 @@ void WriteRecordAt(tStream& s, uint16_t code, const tRostlinaObj& o) {
     s.WriteInt16(o.OmezenaVyska);
     s.WriteByte(o.KoeficientRustu);
     if (o.Par & 0x40) {
-        for (double d : {o.Kota.x1, o.Kota.y1, o.Kota.x2, o.Kota.y2}) s.WriteDouble(d);
-        s.WriteByte(o.Kota.par);
-        if (code >= 6191) s.WriteByte(o.Kota.Zarovnani);
+        for (double d : {o.Kota->x1, o.Kota->y1, o.Kota->x2, o.Kota->y2}) s.WriteDouble(d);
+        s.WriteByte(o.Kota->par);
+        if (code >= 6191) s.WriteByte(o.Kota->Zarovnani);
     }
     if (code >= 5041) s.WriteDouble(o.KotaUhel);
     if (code >= 6146) o.DejKotaUpresneni().Put(s);
     if (code >= 6193) s.WriteBool(o.KotaPresKmen);
     if (code >= 6194) s.WriteBool(o.KotaVzdyDovnitr);
-    str(o.PoznamkaKInventarizaci);
+    str(inv.PoznamkaKInventarizaci);
     if (o.Par & 0x08) {
         s.WriteByte(o.Tvar.Pocet);
         for (int8_t x : o.Tvar.x) s.WriteInt8(x);
@@ -142,12 +147,12 @@ void WriteRecordAt(tStream& s, uint16_t code, const tRostlinaObj& o) {
     }
     if (code >= 4703) s.WriteBool(o.NeuvadetMnozstvi);
     if (code >= 6275) str(o.SpeficikaceNakupovanychRostlin);
-    s.WriteByte(o.SadHodnota);
+    s.WriteByte(inv.SadHodnota);
     if (code >= 4803) {
-        str(o.InvKod);
+        str(inv.InvKod);
     } else {
-        QByteArray field = StringToWindows1250(o.InvKod.Text()).leftJustified(10, '#', true);
-        s.WriteByte(uint8_t(std::min<qsizetype>(o.InvKod.size(), 10)));
+        QByteArray field = StringToWindows1250(inv.InvKod.Text()).leftJustified(10, '#', true);
+        s.WriteByte(uint8_t(std::min<qsizetype>(inv.InvKod.size(), 10)));
         s.WriteBytes(field);
     }
     s.WriteByte(o.Cenik);
@@ -157,31 +162,31 @@ void WriteRecordAt(tStream& s, uint16_t code, const tRostlinaObj& o) {
         s.WriteDouble(o.MulcovaniPolomer);
     }
     if (code >= 3382) {
-        str(o.ObvodKmene);
-        str(o.NasazeniKoruny);
-        s.WriteByte(o.DidaktickaHodnota);
-        str(o.ZdravotniStavPoznamka);
-        str(o.DoporucenyZasah);
+        str(inv.ObvodKmene);
+        str(inv.NasazeniKoruny);
+        s.WriteByte(inv.DidaktickaHodnota);
+        str(inv.ZdravotniStavPoznamka);
+        str(inv.DoporucenyZasah);
     }
     if (code >= 4571) str(o.MulcovaniNazevMaterialu);
     if (code >= 4573) o.DejMulcovaniMaterial().Put(s);  // a texture: the same bytes from 3631 on
     if (code >= 4804) {
-        str(o.PrumerKorunyM);
-        s.WriteByte(o.FyziologickeStariKod);
-        s.WriteByte(o.FunkcniVyznamKod);
-        s.WriteByte(o.EstetickyVyznamKod);
-        s.WriteBool(o.PoskozeniKorenu);
-        s.WriteBool(o.PoskozeniKmene);
-        s.WriteBool(o.PoskozeniKoruny);
-        str(o.ProvozniBezpecnost);
-        s.WriteByte(o.ZdravotniStavKod);
+        str(inv.PrumerKorunyM);
+        s.WriteByte(inv.FyziologickeStariKod);
+        s.WriteByte(inv.FunkcniVyznamKod);
+        s.WriteByte(inv.EstetickyVyznamKod);
+        s.WriteBool(inv.PoskozeniKorenu);
+        s.WriteBool(inv.PoskozeniKmene);
+        s.WriteBool(inv.PoskozeniKoruny);
+        str(inv.ProvozniBezpecnost);
+        s.WriteByte(inv.ZdravotniStavKod);
     }
-    if (code >= 5254) s.WriteBool(o.GpsPoziceAutomaticky);
+    if (code >= 5254) s.WriteBool(inv.GpsPoziceAutomaticky);
     if (code >= 4804) {
-        s.WriteDouble(o.GpsPoziceSirkaRucne);
-        s.WriteDouble(o.GpsPoziceDelkaRucne);
+        s.WriteDouble(inv.GpsPoziceSirkaRucne);
+        s.WriteDouble(inv.GpsPoziceDelkaRucne);
         const tRostlinaInventarizaceZasahy zadne;
-        const tRostlinaInventarizaceZasahy& z = o.Zasahy ? *o.Zasahy : zadne;
+        const tRostlinaInventarizaceZasahy& z = inv.Zasahy ? *inv.Zasahy : zadne;
         s.WriteInt32(z.Count());
         for (int i = 0; i < z.Count(); ++i) {
             s.WriteInt16(z.GetItem(i)->ZasahKod);
@@ -190,15 +195,16 @@ void WriteRecordAt(tStream& s, uint16_t code, const tRostlinaObj& o) {
         }
     }
     const tFotografieKPrvkuSeznam zadneFotky;
-    if (code >= 6177) (o.FotografieKPrvkuSeznam ? *o.FotografieKPrvkuSeznam : zadneFotky).Put(s);
+    if (code >= 6177) (inv.FotografieKPrvkuSeznam ? *inv.FotografieKPrvkuSeznam : zadneFotky).Put(s);
 }
 
 /// What a file of that code gives for the filled object: the fields it
 /// lacks at their defaults.
 void ExpectedAt(uint16_t code, tRostlinaObj& e) {
+    tInventarizaceRostliny& inv = e.InventarizaceProZapis();
     const tRostlinaObj d;
     if (code < 6277) e.SvazatHodnoty = d.SvazatHodnoty;
-    if (code < 6191) e.Kota.Zarovnani = 0;
+    if (code < 6191) e.Kota.ProZapis().Zarovnani = 0;
     if (code < 5041) e.KotaUhel = d.KotaUhel;
     if (code < 6146) e.KotaUpresneniProZapis().Assign(&d.DejKotaUpresneni());
     if (code < 6193) e.KotaPresKmen = d.KotaPresKmen;
@@ -210,24 +216,24 @@ void ExpectedAt(uint16_t code, tRostlinaObj& e) {
         e.MulcovaniPolomer = 0;
     }
     if (code < 3382) {
-        e.ObvodKmene.clear();
-        e.NasazeniKoruny.clear();
-        e.DidaktickaHodnota = 0;
-        e.ZdravotniStavPoznamka.clear();
-        e.DoporucenyZasah.clear();
+        inv.ObvodKmene.clear();
+        inv.NasazeniKoruny.clear();
+        inv.DidaktickaHodnota = 0;
+        inv.ZdravotniStavPoznamka.clear();
+        inv.DoporucenyZasah.clear();
     }
     if (code < 4571) e.MulcovaniNazevMaterialu.clear();
     if (code < 4573) e.MulcovaniMaterialProZapis().Assign(&d.DejMulcovaniMaterial());
     if (code < 4804) {
-        e.PrumerKorunyM.clear();
-        e.FyziologickeStariKod = e.FunkcniVyznamKod = e.EstetickyVyznamKod = e.ZdravotniStavKod = 0;
-        e.PoskozeniKorenu = e.PoskozeniKmene = e.PoskozeniKoruny = false;
-        e.ProvozniBezpecnost.clear();
-        e.GpsPoziceSirkaRucne = e.GpsPoziceDelkaRucne = 0;
-        e.Zasahy->Clear();
+        inv.PrumerKorunyM.clear();
+        inv.FyziologickeStariKod = inv.FunkcniVyznamKod = inv.EstetickyVyznamKod = inv.ZdravotniStavKod = 0;
+        inv.PoskozeniKorenu = inv.PoskozeniKmene = inv.PoskozeniKoruny = false;
+        inv.ProvozniBezpecnost.clear();
+        inv.GpsPoziceSirkaRucne = inv.GpsPoziceDelkaRucne = 0;
+        inv.Zasahy->Clear();
     }
-    if (code < 5254) e.GpsPoziceAutomaticky = d.GpsPoziceAutomaticky;
-    if (code < 6177) e.FotografieKPrvkuSeznam->Clear();
+    if (code < 5254) inv.GpsPoziceAutomaticky = true;
+    if (code < 6177) inv.FotografieKPrvkuSeznam->Clear();
 }
 
 /// The filled object read from its record of that code.
@@ -251,24 +257,25 @@ TEST(PlantData, Defaults) {
     EXPECT_EQ(o.Kacet, -1);
     EXPECT_EQ(o.KoeficientRustu, 100);
     EXPECT_EQ(o.Tvar, tTvar());
-    EXPECT_EQ(o.Kota.x1, 0.5);
-    EXPECT_EQ(o.Kota.y1, 0.5);
-    EXPECT_EQ(o.Kota.x2, 2);
-    EXPECT_EQ(o.Kota.y2, 2);
-    EXPECT_EQ(o.Kota.par, 0);
-    EXPECT_EQ(o.Kota.Zarovnani, 0);
+    EXPECT_EQ(o.Kota->x1, 0.5);
+    EXPECT_EQ(o.Kota->y1, 0.5);
+    EXPECT_EQ(o.Kota->x2, 2);
+    EXPECT_EQ(o.Kota->y2, 2);
+    EXPECT_EQ(o.Kota->par, 0);
+    EXPECT_EQ(o.Kota->Zarovnani, 0);
     EXPECT_TRUE(o.DejKotaUpresneni().fZapnuto);
     EXPECT_TRUE(o.DejKotaUpresneni().fTucne.IsNull());
     EXPECT_EQ(o.DejKotaUpresneni().fVelikostPisma, 0);
-    EXPECT_TRUE(o.GpsPoziceAutomaticky);
+    EXPECT_TRUE(o.DejInventarizaci().GpsPoziceAutomaticky);
+    EXPECT_EQ(o.DejInventarizaci().SadHodnota, 0);
     EXPECT_EQ(o.Cenik, 0);
     EXPECT_EQ(o.DejMulcovaniMaterial().Typ, tTypMaterialu::tmTextInt);
     EXPECT_EQ(o.DejMulcovaniMaterial().TextInt, 74);
     // a new plant holds none of the parts most plants keep at their defaults
     EXPECT_EQ(o.KotaUpresneni, nullptr);
     EXPECT_EQ(o.MulcovaniMaterial, nullptr);
-    EXPECT_EQ(o.Zasahy, nullptr);
-    EXPECT_EQ(o.FotografieKPrvkuSeznam, nullptr);
+    EXPECT_EQ(o.Inventarizace, nullptr);
+    EXPECT_EQ(o.DejInventarizaci().FotografieKPrvkuSeznam, nullptr);
 
     // the configured standard price list, when there is one
     for (auto [std, cenik] : {std::pair<int16_t, uint8_t>{3, 3}, {0, 0}, {-1, 0}}) {
@@ -331,11 +338,14 @@ TEST(PlantData, RecordReadOverAnotherPlantGivesWhatANewPlantReads) {
         // the end of the record (survey, mulch material, interventions,
         // photos), which the reading passes over while it is the default's,
         // with one field of it set
-        {"only a trunk circumference", [](tRostlinaObj& o) { o.ObvodKmene = QStringLiteral("64"); }},
+        {"only a trunk circumference",
+         [](tRostlinaObj& o) { o.InventarizaceProZapis().ObvodKmene = QStringLiteral("64"); }},
         {"only a mulch material", [](tRostlinaObj& o) { o.MulcovaniMaterialProZapis().SetTextInt(12); }},
-        {"only the GPS position by hand", [](tRostlinaObj& o) { o.GpsPoziceAutomaticky = false; }},
+        {"only the GPS position by hand",
+         [](tRostlinaObj& o) { o.InventarizaceProZapis().GpsPoziceAutomaticky = false; }},
         {"only an intervention", [](tRostlinaObj& o) { o.ZasahyProZapis().Add(Zasah(4, 2, "řez")); }},
-        {"only a photo", [](tRostlinaObj& o) {
+        {"only a photo",
+         [](tRostlinaObj& o) {
              auto f = std::make_unique<tFotografieKPrvku>();
              f->NazevSouboru = QStringLiteral("kmen.jpg");
              o.FotografieProZapis().Add(std::move(f));
@@ -362,13 +372,160 @@ TEST(PlantData, RecordReadOverAnotherPlantGivesWhatANewPlantReads) {
         EXPECT_EQ(Bytes(nova).toHex(), zaznam.toHex());
         // what the record holds only behind its bits
         EXPECT_EQ(prepsana.Tvar, nova.Tvar);
-        EXPECT_EQ(prepsana.Kota.x1, nova.Kota.x1);
-        EXPECT_EQ(prepsana.Kota.y1, nova.Kota.y1);
-        EXPECT_EQ(prepsana.Kota.x2, nova.Kota.x2);
-        EXPECT_EQ(prepsana.Kota.y2, nova.Kota.y2);
-        EXPECT_EQ(prepsana.Kota.par, nova.Kota.par);
-        EXPECT_EQ(prepsana.Kota.Zarovnani, nova.Kota.Zarovnani);
+        EXPECT_EQ(prepsana.Kota->x1, nova.Kota->x1);
+        EXPECT_EQ(prepsana.Kota->y1, nova.Kota->y1);
+        EXPECT_EQ(prepsana.Kota->x2, nova.Kota->x2);
+        EXPECT_EQ(prepsana.Kota->y2, nova.Kota->y2);
+        EXPECT_EQ(prepsana.Kota->par, nova.Kota->par);
+        EXPECT_EQ(prepsana.Kota->Zarovnani, nova.Kota->Zarovnani);
     }
+}
+
+// The tree-inventory assessment is held apart: a plant with none of its
+// values set keeps no part (new, read, copied or merged), a plant with any one
+// of them set keeps it through a read and a copy, and every plant writes the
+// bytes it read.
+TEST(PlantData, OnlyAPlantWithAnAssessmentKeepsOne) {
+    using I = tInventarizaceRostliny;
+    const std::pair<const char*, std::function<void(I&)>> hodnoty[] = {
+        {"InvKod", [](I& i) { i.InvKod = QStringLiteral("BK-017"); }},
+        {"ObvodKmene", [](I& i) { i.ObvodKmene = QStringLiteral("64;80"); }},
+        {"NasazeniKoruny", [](I& i) { i.NasazeniKoruny = QStringLiteral("2,5"); }},
+        {"PrumerKorunyM", [](I& i) { i.PrumerKorunyM = QStringLiteral("9"); }},
+        {"ProvozniBezpecnost", [](I& i) { i.ProvozniBezpecnost = QString::fromUtf8("snížená"); }},
+        {"ZdravotniStavPoznamka", [](I& i) { i.ZdravotniStavPoznamka = QStringLiteral("hniloba"); }},
+        {"PoznamkaKInventarizaci", [](I& i) { i.PoznamkaKInventarizaci = QStringLiteral("u plotu"); }},
+        {"DoporucenyZasah", [](I& i) { i.DoporucenyZasah = QStringLiteral("řez"); }},
+        {"Zasahy",
+         [](I& i) {
+             i.Zasahy = std::make_unique<tRostlinaInventarizaceZasahy>();
+             i.Zasahy->Add(Zasah(4, 2, "zdravotní řez"));
+         }},
+        {"GpsPoziceSirkaRucne", [](I& i) { i.GpsPoziceSirkaRucne = 49.1951; }},
+        {"GpsPoziceDelkaRucne", [](I& i) { i.GpsPoziceDelkaRucne = 16.6068; }},
+        // a negative zero of a foreign file is written back as it was read
+        {"GpsPoziceSirkaRucne -0", [](I& i) { i.GpsPoziceSirkaRucne = -0.0; }},
+        {"FyziologickeStariKod", [](I& i) { i.FyziologickeStariKod = 3; }},
+        {"SadHodnota", [](I& i) { i.SadHodnota = 4; }},
+        {"DidaktickaHodnota", [](I& i) { i.DidaktickaHodnota = 2; }},
+        {"FunkcniVyznamKod", [](I& i) { i.FunkcniVyznamKod = 5; }},
+        {"EstetickyVyznamKod", [](I& i) { i.EstetickyVyznamKod = 6; }},
+        {"PoskozeniKorenu", [](I& i) { i.PoskozeniKorenu = true; }},
+        {"PoskozeniKmene", [](I& i) { i.PoskozeniKmene = true; }},
+        {"PoskozeniKoruny", [](I& i) { i.PoskozeniKoruny = true; }},
+        {"ZdravotniStavKod", [](I& i) { i.ZdravotniStavKod = 7; }},
+        {"GpsPoziceAutomaticky", [](I& i) { i.GpsPoziceAutomaticky = false; }},
+        {"FotografieKPrvkuSeznam",
+         [](I& i) {
+             i.FotografieKPrvkuSeznam = std::make_unique<tFotografieKPrvkuSeznam>();
+             auto f = std::make_unique<tFotografieKPrvku>();
+             f->NazevSouboru = QStringLiteral("BK-017_1.jpg");
+             i.FotografieKPrvkuSeznam->Add(std::move(f));
+         }},
+    };
+    const QByteArray bezHodnot = Bytes(tRostlinaObj());
+    const auto precti = [](const QByteArray& b, tRostlinaObj& r) {
+        tMemoryStream m(b);
+        r.Get(m);
+        EXPECT_EQ(m.BytesLeft(), 0);
+    };
+    {
+        // a part whose values are all at their defaults (empty lists of
+        // interventions and photos among them) writes what none writes, and
+        // reads as none, also over a plant that had one
+        tRostlinaObj o;
+        o.ZasahyProZapis();
+        o.FotografieProZapis();
+        EXPECT_EQ(Bytes(o).toHex(), bezHodnot.toHex());
+        tRostlinaObj r;
+        Fill(r);
+        precti(bezHodnot, r);
+        EXPECT_EQ(r.Inventarizace, nullptr);
+        EXPECT_EQ(Bytes(r).toHex(), bezHodnot.toHex());
+        tRostlinaObj kopie, smes;
+        kopie.Assign(&r);
+        smes.Assign(&r);
+        smes.Kombinuj(r, kopie);
+        EXPECT_EQ(kopie.Inventarizace, nullptr);
+        EXPECT_EQ(smes.Inventarizace, nullptr);
+        // a value set to what it is makes none either
+        kopie.NastavInventarizaci(&I::InvKod, QString());
+        kopie.NastavInventarizaci(&I::GpsPoziceAutomaticky, true);
+        EXPECT_EQ(kopie.Inventarizace, nullptr);
+    }
+    for (const auto& [nazev, nastav] : hodnoty) {
+        SCOPED_TRACE(nazev);
+        tRostlinaObj o;
+        nastav(o.InventarizaceProZapis());
+        const QByteArray b = Bytes(o);
+        EXPECT_NE(b.toHex(), bezHodnot.toHex());
+        tRostlinaObj r;
+        precti(b, r);
+        ASSERT_NE(r.Inventarizace, nullptr);
+        EXPECT_EQ(Bytes(r).toHex(), b.toHex());
+        // read over a plant without one, and over one with every value set
+        tRostlinaObj prepsana;
+        Fill(prepsana);
+        precti(b, prepsana);
+        EXPECT_EQ(Bytes(prepsana).toHex(), b.toHex());
+        tRostlinaObj kopie;
+        kopie.Assign(&r);
+        ASSERT_NE(kopie.Inventarizace, nullptr);
+        EXPECT_NE(kopie.Inventarizace.get(), r.Inventarizace.get());
+        EXPECT_EQ(Bytes(kopie).toHex(), b.toHex());
+        // a plant without one merged with it takes the value (a merge leaves
+        // the interventions and photos alone, and a zero is a zero to it)
+        tRostlinaObj bez, smes;
+        smes.Kombinuj(bez, r);
+        const std::string n = nazev;
+        const bool slucuje = n != "Zasahy" && n != "FotografieKPrvkuSeznam" && n != "GpsPoziceSirkaRucne -0";
+        EXPECT_EQ(Bytes(smes) == b, slucuje);
+        // and a copy of a plant without one drops it
+        kopie.Assign(&bez);
+        EXPECT_EQ(kopie.Inventarizace, nullptr);
+    }
+}
+
+// The hand-placed label's place is held only by a plant that placed or
+// changed it: a record read makes it only where the label is placed, a copy
+// follows its source, and a merge makes it only where it changes it.
+TEST(PlantData, OnlyAPlantWithItsLabelPlacedKeepsThePlace) {
+    const auto precti = [](const tRostlinaObj& zdroj) {
+        auto r = std::make_unique<tRostlinaObj>();
+        Fill(*r);
+        tMemoryStream m(Bytes(zdroj));
+        r->Get(m);
+        EXPECT_EQ(m.BytesLeft(), 0);
+        return r;
+    };
+    tRostlinaObj o;
+    EXPECT_FALSE(o.Kota.Vlastni());
+    o.Kota.ProZapis().Zarovnani = 2;  // not stored while the label is not placed
+    EXPECT_EQ(Bytes(o).toHex(), Bytes(tRostlinaObj()).toHex());
+    auto r = precti(o);
+    EXPECT_FALSE(r->Kota.Vlastni());
+    EXPECT_EQ(r->Kota->Zarovnani, 0);
+
+    o.Par |= tRostlinaObj::kVynesenaKota;
+    r = precti(o);
+    ASSERT_TRUE(r->Kota.Vlastni());
+    EXPECT_EQ(r->Kota->Zarovnani, 2);
+    EXPECT_EQ(Bytes(*r).toHex(), Bytes(o).toHex());
+
+    tRostlinaObj kopie;
+    kopie.Assign(r.get());
+    EXPECT_TRUE(kopie.Kota.Vlastni());
+    EXPECT_EQ(Bytes(kopie).toHex(), Bytes(o).toHex());
+    const tRostlinaObj bez;
+    kopie.Assign(&bez);
+    EXPECT_FALSE(kopie.Kota.Vlastni());
+
+    tRostlinaObj smes, dalsi;
+    smes.Kombinuj(bez, dalsi);
+    EXPECT_FALSE(smes.Kota.Vlastni());
+    dalsi.Kota.ProZapis().par = tKota::kBezPodtrzeni;
+    smes.Kombinuj(bez, dalsi);
+    EXPECT_EQ(smes.Kota->par, tKota::kBezPodtrzeni);
 }
 
 TEST(PlantData, AssignMakesDeepCopies) {
@@ -378,13 +535,14 @@ TEST(PlantData, AssignMakesDeepCopies) {
     copy.Assign(&src);
     const QByteArray bytes = Bytes(src);
     EXPECT_EQ(Bytes(copy).toHex(), bytes.toHex());
-    EXPECT_NE(copy.Zasahy->GetItem(0), src.Zasahy->GetItem(0));
-    EXPECT_NE(copy.FotografieKPrvkuSeznam->GetItem(0), src.FotografieKPrvkuSeznam->GetItem(0));
+    EXPECT_NE(copy.DejInventarizaci().Zasahy->GetItem(0), src.DejInventarizaci().Zasahy->GetItem(0));
+    EXPECT_NE(copy.DejInventarizaci().FotografieKPrvkuSeznam->GetItem(0),
+              src.DejInventarizaci().FotografieKPrvkuSeznam->GetItem(0));
 
-    src.Zasahy->GetItem(0)->Poznamka = QStringLiteral("changed");
-    src.Zasahy->Clear();
-    src.FotografieKPrvkuSeznam->GetItem(0)->NazevSouboru = QStringLiteral("changed.jpg");
-    src.FotografieKPrvkuSeznam->Clear();
+    src.InventarizaceProZapis().Zasahy->GetItem(0)->Poznamka = QStringLiteral("changed");
+    src.InventarizaceProZapis().Zasahy->Clear();
+    src.InventarizaceProZapis().FotografieKPrvkuSeznam->GetItem(0)->NazevSouboru = QStringLiteral("changed.jpg");
+    src.InventarizaceProZapis().FotografieKPrvkuSeznam->Clear();
     src.MulcovaniMaterial->SetTextInt(1);
     src.KotaUpresneni->fOznaceni = QStringLiteral("x");
     EXPECT_EQ(Bytes(copy).toHex(), bytes.toHex());
@@ -416,36 +574,36 @@ TEST(PlantData, MergeTakesEveryDifferingValueOfTheNextPlant) {
         {"KoeficientRustu", [](tRostlinaObj& o) { o.KoeficientRustu = 120; }},
         {"NeuvadetMnozstvi", [](tRostlinaObj& o) { o.NeuvadetMnozstvi = false; }},
         {"Speficikace", [](tRostlinaObj& o) { o.SpeficikaceNakupovanychRostlin = "other"; }},
-        {"Kota.Zarovnani", [](tRostlinaObj& o) { o.Kota.Zarovnani = 1; }},
+        {"Kota.Zarovnani", [](tRostlinaObj& o) { o.Kota.ProZapis().Zarovnani = 1; }},
         {"KotaUhel", [](tRostlinaObj& o) { o.KotaUhel = -0.5; }},
         {"KotaPresKmen", [](tRostlinaObj& o) { o.KotaPresKmen = false; }},
         {"KotaVzdyDovnitr", [](tRostlinaObj& o) { o.KotaVzdyDovnitr = false; }},
         {"KotaUpresneni", [](tRostlinaObj& o) { o.KotaUpresneniProZapis().fPismo = "Liberation Sans"; }},
-        {"InvKod", [](tRostlinaObj& o) { o.InvKod = "bk-017"; }},
-        {"ObvodKmene", [](tRostlinaObj& o) { o.ObvodKmene = "64"; }},
-        {"NasazeniKoruny", [](tRostlinaObj& o) { o.NasazeniKoruny = "3"; }},
-        {"PrumerKorunyM", [](tRostlinaObj& o) { o.PrumerKorunyM = "8"; }},
-        {"FyziologickeStariKod", [](tRostlinaObj& o) { o.FyziologickeStariKod = 1; }},
-        {"SadHodnota", [](tRostlinaObj& o) { o.SadHodnota = 9; }},
-        {"DidaktickaHodnota", [](tRostlinaObj& o) { o.DidaktickaHodnota = 5; }},
-        {"FunkcniVyznamKod", [](tRostlinaObj& o) { o.FunkcniVyznamKod = 1; }},
-        {"EstetickyVyznamKod", [](tRostlinaObj& o) { o.EstetickyVyznamKod = 1; }},
-        {"PoskozeniKorenu", [](tRostlinaObj& o) { o.PoskozeniKorenu = false; }},
-        {"PoskozeniKmene", [](tRostlinaObj& o) { o.PoskozeniKmene = false; }},
-        {"PoskozeniKoruny", [](tRostlinaObj& o) { o.PoskozeniKoruny = false; }},
-        {"ProvozniBezpecnost", [](tRostlinaObj& o) { o.ProvozniBezpecnost = "dobrá"; }},
-        {"ZdravotniStavKod", [](tRostlinaObj& o) { o.ZdravotniStavKod = 1; }},
-        {"ZdravotniStavPoznamka", [](tRostlinaObj& o) { o.ZdravotniStavPoznamka.clear(); }},
-        {"PoznamkaKInventarizaci", [](tRostlinaObj& o) { o.PoznamkaKInventarizaci = "x"; }},
-        {"DoporucenyZasah", [](tRostlinaObj& o) { o.DoporucenyZasah = "x"; }},
+        {"InvKod", [](tRostlinaObj& o) { o.InventarizaceProZapis().InvKod = "bk-017"; }},
+        {"ObvodKmene", [](tRostlinaObj& o) { o.InventarizaceProZapis().ObvodKmene = "64"; }},
+        {"NasazeniKoruny", [](tRostlinaObj& o) { o.InventarizaceProZapis().NasazeniKoruny = "3"; }},
+        {"PrumerKorunyM", [](tRostlinaObj& o) { o.InventarizaceProZapis().PrumerKorunyM = "8"; }},
+        {"FyziologickeStariKod", [](tRostlinaObj& o) { o.InventarizaceProZapis().FyziologickeStariKod = 1; }},
+        {"SadHodnota", [](tRostlinaObj& o) { o.InventarizaceProZapis().SadHodnota = 9; }},
+        {"DidaktickaHodnota", [](tRostlinaObj& o) { o.InventarizaceProZapis().DidaktickaHodnota = 5; }},
+        {"FunkcniVyznamKod", [](tRostlinaObj& o) { o.InventarizaceProZapis().FunkcniVyznamKod = 1; }},
+        {"EstetickyVyznamKod", [](tRostlinaObj& o) { o.InventarizaceProZapis().EstetickyVyznamKod = 1; }},
+        {"PoskozeniKorenu", [](tRostlinaObj& o) { o.InventarizaceProZapis().PoskozeniKorenu = false; }},
+        {"PoskozeniKmene", [](tRostlinaObj& o) { o.InventarizaceProZapis().PoskozeniKmene = false; }},
+        {"PoskozeniKoruny", [](tRostlinaObj& o) { o.InventarizaceProZapis().PoskozeniKoruny = false; }},
+        {"ProvozniBezpecnost", [](tRostlinaObj& o) { o.InventarizaceProZapis().ProvozniBezpecnost = "dobrá"; }},
+        {"ZdravotniStavKod", [](tRostlinaObj& o) { o.InventarizaceProZapis().ZdravotniStavKod = 1; }},
+        {"ZdravotniStavPoznamka", [](tRostlinaObj& o) { o.InventarizaceProZapis().ZdravotniStavPoznamka.clear(); }},
+        {"PoznamkaKInventarizaci", [](tRostlinaObj& o) { o.InventarizaceProZapis().PoznamkaKInventarizaci = "x"; }},
+        {"DoporucenyZasah", [](tRostlinaObj& o) { o.InventarizaceProZapis().DoporucenyZasah = "x"; }},
         {"Cenik", [](tRostlinaObj& o) { o.Cenik = 0; }},
         {"Spec", [](tRostlinaObj& o) { o.Spec = 0; }},
         {"MulcovaniTloustka", [](tRostlinaObj& o) { o.MulcovaniTloustka = 50; }},
         {"MulcovaniPolomer", [](tRostlinaObj& o) { o.MulcovaniPolomer = 1; }},
         {"MulcovaniNazevMaterialu", [](tRostlinaObj& o) { o.MulcovaniNazevMaterialu = "kůra"; }},
-        {"GpsPoziceAutomaticky", [](tRostlinaObj& o) { o.GpsPoziceAutomaticky = true; }},
-        {"GpsPoziceSirkaRucne", [](tRostlinaObj& o) { o.GpsPoziceSirkaRucne = 50; }},
-        {"GpsPoziceDelkaRucne", [](tRostlinaObj& o) { o.GpsPoziceDelkaRucne = 14; }},
+        {"GpsPoziceAutomaticky", [](tRostlinaObj& o) { o.InventarizaceProZapis().GpsPoziceAutomaticky = true; }},
+        {"GpsPoziceSirkaRucne", [](tRostlinaObj& o) { o.InventarizaceProZapis().GpsPoziceSirkaRucne = 50; }},
+        {"GpsPoziceDelkaRucne", [](tRostlinaObj& o) { o.InventarizaceProZapis().GpsPoziceDelkaRucne = 14; }},
     };
     for (const auto& [name, change] : changes) {
         tRostlinaObj first, next, acc;
@@ -466,19 +624,19 @@ TEST(PlantData, MergeOfFlagsBitsOutlinesMaterialsAndWhatIsNotMerged) {
     acc.Par = first.Par ^ tRostlinaObj::kSkrytKotu;
     next.Assign(&first);
     next.Par = first.Par ^ tRostlinaObj::kNovaVysadba;
-    next.Kota.par = tKota::kBezVynasecoCary;  // 0x02 -> 0x01: both bits differ
-    acc.Kota.par = tKota::kBezPodtrzeni | 0x80;
+    next.Kota.ProZapis().par = tKota::kBezVynasecoCary;  // 0x02 -> 0x01: both bits differ
+    acc.Kota.ProZapis().par = tKota::kBezPodtrzeni | 0x80;
     next.Tvar.x[4] = 77;  // beyond Pocet: the outlines agree
-    next.Kota.x1 = 99;
-    next.Zasahy->Clear();
-    next.FotografieKPrvkuSeznam->Clear();
+    next.Kota.ProZapis().x1 = 99;
+    next.InventarizaceProZapis().Zasahy->Clear();
+    next.InventarizaceProZapis().FotografieKPrvkuSeznam->Clear();
     acc.Kombinuj(first, next);
     EXPECT_EQ(acc.Par, first.Par ^ tRostlinaObj::kSkrytKotu ^ tRostlinaObj::kNovaVysadba);
-    EXPECT_EQ(acc.Kota.par, tKota::kBezVynasecoCary | 0x80);
+    EXPECT_EQ(acc.Kota->par, tKota::kBezVynasecoCary | 0x80);
     EXPECT_EQ(acc.Tvar, first.Tvar);
-    EXPECT_EQ(acc.Kota.x1, first.Kota.x1);
-    EXPECT_EQ(acc.Zasahy->Count(), 2);
-    EXPECT_EQ(acc.FotografieKPrvkuSeznam->Count(), 1);
+    EXPECT_EQ(acc.Kota->x1, first.Kota->x1);
+    EXPECT_EQ(acc.DejInventarizaci().Zasahy->Count(), 2);
+    EXPECT_EQ(acc.DejInventarizaci().FotografieKPrvkuSeznam->Count(), 1);
     EXPECT_EQ(acc.MulcovaniMaterial->Typ, tTypMaterialu::tmTextInt);
 
     next.Tvar.y[2] = 1;  // within Pocet
@@ -533,7 +691,7 @@ TEST(PlantData, StoredGrowthCoefficientZeroReadsAs100) {
 TEST(PlantData, InventoryCodeOfOldFilesIsAFixedElevenByteField) {
     for (uint8_t length : {uint8_t(0), uint8_t(6), uint8_t(10), uint8_t(200)}) {
         tRostlinaObj o;
-        o.InvKod = QStringLiteral("BK-0171234");
+        o.InventarizaceProZapis().InvKod = QStringLiteral("BK-0171234");
         tRostlinaObj r;
         ReadAtCode(
             4802,
@@ -547,7 +705,8 @@ TEST(PlantData, InventoryCodeOfOldFilesIsAFixedElevenByteField) {
                 s.WriteBytes(b);
             },
             [&](tStream& s) { r.Get(s); });
-        EXPECT_EQ(r.InvKod, o.InvKod.Text().left(std::min<int>(length, 10))) << int(length);
+        EXPECT_EQ(r.DejInventarizaci().InvKod, o.DejInventarizaci().InvKod.Text().left(std::min<int>(length, 10)))
+            << int(length);
         EXPECT_EQ(r.Cenik, o.Cenik);
     }
 }
@@ -636,15 +795,15 @@ TEST(PlantData, OldestFormatTailFollowsThePresenceBits) {
     EXPECT_EQ(s.BytesLeft(), 0);
     EXPECT_EQ(o.Kacet, 20);
     EXPECT_EQ(o.OmezenaVyska, 900);
-    EXPECT_DOUBLE_EQ(o.Kota.x1, 2.5);
-    EXPECT_DOUBLE_EQ(o.Kota.y1, -1.0);
-    EXPECT_DOUBLE_EQ(o.Kota.x2, -2.0);
-    EXPECT_DOUBLE_EQ(o.Kota.y2, -5.0);
+    EXPECT_DOUBLE_EQ(o.Kota->x1, 2.5);
+    EXPECT_DOUBLE_EQ(o.Kota->y1, -1.0);
+    EXPECT_DOUBLE_EQ(o.Kota->x2, -2.0);
+    EXPECT_DOUBLE_EQ(o.Kota->y2, -5.0);
     EXPECT_EQ(o.Tvar.Pocet, 2);
     EXPECT_EQ(o.Tvar.x[1], 20);
     EXPECT_EQ(o.Tvar.y[1], 60);
     EXPECT_EQ(o.KoeficientRustu, 0x78);
-    EXPECT_EQ(o.PoznamkaKInventarizaci, KamenickyToString(note));
+    EXPECT_EQ(o.DejInventarizaci().PoznamkaKInventarizaci, KamenickyToString(note));
 
     // only the label bit: the two ignored words, then the label
     tMemoryStream k(tByteBuilder().U16(0).I16(0).I16(4).I16(4).I16(8).I16(8));
@@ -653,7 +812,7 @@ TEST(PlantData, OldestFormatTailFollowsThePresenceBits) {
     l.OldGet(k, ii);
     EXPECT_EQ(k.BytesLeft(), 0);
     EXPECT_EQ(l.Kacet, -1);
-    EXPECT_DOUBLE_EQ(l.Kota.y2, -0.2);
+    EXPECT_DOUBLE_EQ(l.Kota->y2, -0.2);
 }
 
 TEST(PlantData, PhotoReferencesAreCountedInTheAttachedList) {
@@ -714,8 +873,8 @@ TEST(PlantData, PartsAtTheirDefaultsStayUnmadeAfterReading) {
         EXPECT_EQ(Bytes(r).toHex(), bajty.toHex()) << p.nazev;
         EXPECT_EQ(r.KotaUpresneni != nullptr, p.styl) << p.nazev;
         EXPECT_EQ(r.MulcovaniMaterial != nullptr, p.material) << p.nazev;
-        EXPECT_EQ(r.Zasahy != nullptr, p.zasahy) << p.nazev;
-        EXPECT_EQ(r.FotografieKPrvkuSeznam != nullptr, p.fotky) << p.nazev;
+        EXPECT_EQ(r.DejInventarizaci().Zasahy != nullptr, p.zasahy) << p.nazev;
+        EXPECT_EQ(r.DejInventarizaci().FotografieKPrvkuSeznam != nullptr, p.fotky) << p.nazev;
 
         tRostlinaObj kopie;
         kopie.Assign(&r);

@@ -425,11 +425,12 @@ void tSestaveni::Volba(tObjektQv* p, const QString& klic, const QString& hodnota
             Projekt.Vykres.OdlisitChybne = true;
             return;
         }
-        if (klic == QStringLiteral("inv")) return void(r->r->InvKod = hodnota);
-        if (klic == QStringLiteral("obvod")) return void(r->r->ObvodKmene = hodnota);
-        if (klic == QStringLiteral("stav")) return void(r->r->ZdravotniStavKod = uint8_t(cislo()));
-        if (klic == QStringLiteral("zasah")) return void(r->r->DoporucenyZasah = hodnota);
-        if (klic == QStringLiteral("poznamka")) return void(r->r->PoznamkaKInventarizaci = hodnota);
+        const auto inv = [&]() -> tInventarizaceRostliny& { return r->r->InventarizaceProZapis(); };
+        if (klic == QStringLiteral("inv")) return void(inv().InvKod = hodnota);
+        if (klic == QStringLiteral("obvod")) return void(inv().ObvodKmene = hodnota);
+        if (klic == QStringLiteral("stav")) return void(inv().ZdravotniStavKod = uint8_t(cislo()));
+        if (klic == QStringLiteral("zasah")) return void(inv().DoporucenyZasah = hodnota);
+        if (klic == QStringLiteral("poznamka")) return void(inv().PoznamkaKInventarizaci = hodnota);
         // the assessment of the inventory: the garden and didactic values as
         // the texts of their lists, the scales by their codes
         auto vSeznamu = [&](const QStringList& seznam) {
@@ -437,33 +438,32 @@ void tSestaveni::Volba(tObjektQv* p, const QString& klic, const QString& hodnota
             if (i < 1) Fail(kde + QStringLiteral(": no value ") + hodnota + QStringLiteral(" in the list of ") + klic);
             return uint8_t(i);
         };
-        if (klic == QStringLiteral("sad")) return void(r->r->SadHodnota = vSeznamu(yySadHodnoty()));
-        if (klic == QStringLiteral("did")) return void(r->r->DidaktickaHodnota = vSeznamu(yyDidHodnoty()));
-        if (klic == QStringLiteral("fyz")) return void(r->r->FyziologickeStariKod = uint8_t(cislo()));
-        if (klic == QStringLiteral("funkcni")) return void(r->r->FunkcniVyznamKod = uint8_t(cislo()));
-        if (klic == QStringLiteral("esteticky")) return void(r->r->EstetickyVyznamKod = uint8_t(cislo()));
-        if (klic == QStringLiteral("nasazeni")) return void(r->r->NasazeniKoruny = hodnota);
-        if (klic == QStringLiteral("koruna")) return void(r->r->PrumerKorunyM = hodnota);
-        if (klic == QStringLiteral("bezpecnost")) return void(r->r->ProvozniBezpecnost = hodnota);
-        if (klic == QStringLiteral("stav_poznamka")) return void(r->r->ZdravotniStavPoznamka = hodnota);
+        if (klic == QStringLiteral("sad")) return void(inv().SadHodnota = vSeznamu(yySadHodnoty()));
+        if (klic == QStringLiteral("did")) return void(inv().DidaktickaHodnota = vSeznamu(yyDidHodnoty()));
+        if (klic == QStringLiteral("fyz")) return void(inv().FyziologickeStariKod = uint8_t(cislo()));
+        if (klic == QStringLiteral("funkcni")) return void(inv().FunkcniVyznamKod = uint8_t(cislo()));
+        if (klic == QStringLiteral("esteticky")) return void(inv().EstetickyVyznamKod = uint8_t(cislo()));
+        if (klic == QStringLiteral("nasazeni")) return void(inv().NasazeniKoruny = hodnota);
+        if (klic == QStringLiteral("koruna")) return void(inv().PrumerKorunyM = hodnota);
+        if (klic == QStringLiteral("bezpecnost")) return void(inv().ProvozniBezpecnost = hodnota);
+        if (klic == QStringLiteral("stav_poznamka")) return void(inv().ZdravotniStavPoznamka = hodnota);
         if (klic == QStringLiteral("poskozeni")) {
-            r->r->PoskozeniKorenu = hodnota.contains(QLatin1Char('A'));
-            r->r->PoskozeniKmene = hodnota.contains(QLatin1Char('B'));
-            r->r->PoskozeniKoruny = hodnota.contains(QLatin1Char('C'));
+            inv().PoskozeniKorenu = hodnota.contains(QLatin1Char('A'));
+            inv().PoskozeniKmene = hodnota.contains(QLatin1Char('B'));
+            inv().PoskozeniKoruny = hodnota.contains(QLatin1Char('C'));
             return;
         }
         if (klic == QStringLiteral("fotka")) {
-            const QString jmeno =
-                QStringLiteral("%1.jpg").arg(r->r->InvKod.isEmpty() ? QString::number(Fotky.size() + 1) : r->r->InvKod);
+            const QString jmeno = QStringLiteral("%1.jpg").arg(r->r->DejInventarizaci().InvKod.isEmpty()
+                                                                   ? QString::number(Fotky.size() + 1)
+                                                                   : r->r->DejInventarizaci().InvKod);
             Fotky.emplace_back(jmeno, FotkaStromu(hodnota));
-            if (!r->r->FotografieKPrvkuSeznam)
-                r->r->FotografieKPrvkuSeznam = std::make_unique<tFotografieKPrvkuSeznam>();
             auto f = std::make_unique<tFotografieKPrvku>();
             f->CisloSouboru = int32_t(Fotky.size());
             f->Datum = 46900;  // a spring day of the survey
             f->Popis = hodnota;
             f->NazevSouboru = jmeno;
-            r->r->FotografieKPrvkuSeznam->Add(std::move(f));
+            r->r->FotografieProZapis().Add(std::move(f));
             return;
         }
     }

@@ -415,7 +415,7 @@ void TZahonForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     ZapisPriznakyRostliny(ePlanovana, eKontrolovat, eZahrnDoLeg, eSpeficikaceNakupovanychRostlin, r, jediny);
     ZapisStrankyVlastnosti(r, jediny);
     // The no-leader and no-underline flags only go with a label placed by hand.
-    if (!(r.Par & tRostlinaObj::kVynesenaKota)) r.Kota.par &= uint8_t(~3u);
+    if (!(r.Par & tRostlinaObj::kVynesenaKota) && (r.Kota->par & 3)) r.Kota.ProZapis().par &= uint8_t(~3u);
     frInventarizace->ZapisDataRostliny(r, jediny);
     for (size_t i = 0; i < 2; ++i) {
         if (eListy[i]->BarvaBgra() != 0) z->BarvyListuBgra[i] = eListy[i]->BarvaBgra();

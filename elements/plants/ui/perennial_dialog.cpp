@@ -313,7 +313,7 @@ void TKvetinaForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     ZapisPriznakyRostliny(ePlanovana, eKontrolovat, eZahrnDoLeg, eSpeficikaceNakupovanychRostlin, r, jediny);
     ZapisStrankyVlastnosti(r, jediny);
     // The no-leader and no-underline flags only go with a label placed by hand.
-    if (!(r.Par & tRostlinaObj::kVynesenaKota)) r.Kota.par &= uint8_t(~3u);
+    if (!(r.Par & tRostlinaObj::kVynesenaKota) && (r.Kota->par & 3)) r.Kota.ProZapis().par &= uint8_t(~3u);
     if (!JeSedy(eKotaVzdyDovnitr)) r.KotaVzdyDovnitr = eKotaVzdyDovnitr->isChecked();
     frInventarizace->ZapisDataRostliny(r, jediny);
     if (eBarvaKvetu->BarvaBgra() != 0) k->BarvaKvetuBgra = eBarvaKvetu->BarvaBgra();

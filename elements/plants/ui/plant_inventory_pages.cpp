@@ -272,57 +272,61 @@ void TfrInventarizaceRostliny::NastavDataRostliny(const tRostlinaObj& a, const t
     fVsechny = aVsechny;
     fProjekt = aProjekt;
     const bool sedy = !fJediny;
-    Text(eInvKod, a.InvKod, k.InvKod);
-    Text(eObvodKmene, a.ObvodKmene, k.ObvodKmene);
+    const tInventarizaceRostliny& ai = a.DejInventarizaci();
+    const tInventarizaceRostliny& ki = k.DejInventarizaci();
+    Text(eInvKod, ai.InvKod, ki.InvKod);
+    Text(eObvodKmene, ai.ObvodKmene, ki.ObvodKmene);
     eObvodKmeneChange();
-    Text(eNasazeniKoruny, a.NasazeniKoruny, k.NasazeniKoruny);
-    Text(ePrumerKorunyM, a.PrumerKorunyM, k.PrumerKorunyM);
-    Text(ePoznamkaKInventarizaci, a.PoznamkaKInventarizaci, k.PoznamkaKInventarizaci);
-    Text(eProvozniBezpecnost, a.ProvozniBezpecnost, k.ProvozniBezpecnost);
-    Text(eZdravotniStav, a.ZdravotniStavPoznamka, k.ZdravotniStavPoznamka);
-    Text(eDoporucenyZasah, a.DoporucenyZasah, k.DoporucenyZasah);
-    NastavKod(frFyziologickeStari, a.FyziologickeStariKod == k.FyziologickeStariKod, a.FyziologickeStariKod);
-    NastavKod(frFunkcniVyznam, a.FunkcniVyznamKod == k.FunkcniVyznamKod, a.FunkcniVyznamKod);
-    NastavKod(frEstetickyVyznam, a.EstetickyVyznamKod == k.EstetickyVyznamKod, a.EstetickyVyznamKod);
-    NastavKod(frZdravotniStav, a.ZdravotniStavKod == k.ZdravotniStavKod, a.ZdravotniStavKod);
-    eSadHodnota->setCurrentIndex(a.SadHodnota == k.SadHodnota && a.SadHodnota < eSadHodnota->count() ? a.SadHodnota
-                                                                                                     : -1);
-    eDidaktickaHodnota->setCurrentIndex(a.DidaktickaHodnota == k.DidaktickaHodnota &&
-                                                a.DidaktickaHodnota < eDidaktickaHodnota->count()
-                                            ? a.DidaktickaHodnota
+    Text(eNasazeniKoruny, ai.NasazeniKoruny, ki.NasazeniKoruny);
+    Text(ePrumerKorunyM, ai.PrumerKorunyM, ki.PrumerKorunyM);
+    Text(ePoznamkaKInventarizaci, ai.PoznamkaKInventarizaci, ki.PoznamkaKInventarizaci);
+    Text(eProvozniBezpecnost, ai.ProvozniBezpecnost, ki.ProvozniBezpecnost);
+    Text(eZdravotniStav, ai.ZdravotniStavPoznamka, ki.ZdravotniStavPoznamka);
+    Text(eDoporucenyZasah, ai.DoporucenyZasah, ki.DoporucenyZasah);
+    NastavKod(frFyziologickeStari, ai.FyziologickeStariKod == ki.FyziologickeStariKod, ai.FyziologickeStariKod);
+    NastavKod(frFunkcniVyznam, ai.FunkcniVyznamKod == ki.FunkcniVyznamKod, ai.FunkcniVyznamKod);
+    NastavKod(frEstetickyVyznam, ai.EstetickyVyznamKod == ki.EstetickyVyznamKod, ai.EstetickyVyznamKod);
+    NastavKod(frZdravotniStav, ai.ZdravotniStavKod == ki.ZdravotniStavKod, ai.ZdravotniStavKod);
+    eSadHodnota->setCurrentIndex(ai.SadHodnota == ki.SadHodnota && ai.SadHodnota < eSadHodnota->count() ? ai.SadHodnota
+                                                                                                        : -1);
+    eDidaktickaHodnota->setCurrentIndex(ai.DidaktickaHodnota == ki.DidaktickaHodnota &&
+                                                ai.DidaktickaHodnota < eDidaktickaHodnota->count()
+                                            ? ai.DidaktickaHodnota
                                             : -1);
     if (!pgInventarizace2) {
         PocetDuplicitKodu();
         return;
     }
-    ShowCommonCheckEx(ePoskozeniKorenu, a.PoskozeniKorenu, k.PoskozeniKorenu, sedy, false);
-    ShowCommonCheckEx(ePoskozeniKmene, a.PoskozeniKmene, k.PoskozeniKmene, sedy, false);
-    ShowCommonCheckEx(ePoskozeniKoruny, a.PoskozeniKoruny, k.PoskozeniKoruny, sedy, false);
-    ShowCommonCheckEx(eGpsPoziceAutomaticky, a.GpsPoziceAutomaticky, k.GpsPoziceAutomaticky, sedy, false);
+    ShowCommonCheckEx(ePoskozeniKorenu, ai.PoskozeniKorenu, ki.PoskozeniKorenu, sedy, false);
+    ShowCommonCheckEx(ePoskozeniKmene, ai.PoskozeniKmene, ki.PoskozeniKmene, sedy, false);
+    ShowCommonCheckEx(ePoskozeniKoruny, ai.PoskozeniKoruny, ki.PoskozeniKoruny, sedy, false);
+    ShowCommonCheckEx(eGpsPoziceAutomaticky, ai.GpsPoziceAutomaticky, ki.GpsPoziceAutomaticky, sedy, false);
     const auto gps = [](QLineEdit* e, double x, double y, bool sirka) {
         if (x == y && x != 0)
             e->setText(SouradniceGps(x, sirka));
         else
             e->clear();
     };
-    gps(eGpsSirka, a.GpsPoziceSirkaRucne, k.GpsPoziceSirkaRucne, true);
-    gps(eGpsDelka, a.GpsPoziceDelkaRucne, k.GpsPoziceDelkaRucne, false);
-    NastavZasahy(aJedina ? aJedina->Zasahy.get() : nullptr);
+    gps(eGpsSirka, ai.GpsPoziceSirkaRucne, ki.GpsPoziceSirkaRucne, true);
+    gps(eGpsDelka, ai.GpsPoziceDelkaRucne, ki.GpsPoziceDelkaRucne, false);
+    NastavZasahy(aJedina ? aJedina->DejInventarizaci().Zasahy.get() : nullptr);
     fPuvodniFotky.reset();
     fFotky.clear();
     fOdstranene.clear();
     fMaFotografie = false;
-    if (aJedina && aJedina->FotografieKPrvkuSeznam) {
+    if (const tFotografieKPrvkuSeznam* f =
+            aJedina ? aJedina->DejInventarizaci().FotografieKPrvkuSeznam.get() : nullptr) {
         fPuvodniFotky = std::make_unique<tFotografieKPrvkuSeznam>();
-        fPuvodniFotky->Assign(aJedina->FotografieKPrvkuSeznam.get());
+        fPuvodniFotky->Assign(f);
         for (int i = 0; i < fPuvodniFotky->Count(); ++i)
             fFotky.push_back({i, QString(), fPuvodniFotky->GetItem(i)->NazevSouboru});
     }
     if (aVyber)
         for (tObjektQv* o : *aVyber)
-            if (tRostlinneCasti* c = RostlinneCasti(o))
-                fMaFotografie =
-                    fMaFotografie || (c->r->FotografieKPrvkuSeznam && c->r->FotografieKPrvkuSeznam->Count());
+            if (tRostlinneCasti* c = RostlinneCasti(o)) {
+                const tFotografieKPrvkuSeznam* f = c->r->DejInventarizaci().FotografieKPrvkuSeznam.get();
+                fMaFotografie = fMaFotografie || (f && f->Count());
+            }
     ZobrazFotky();
     PocetDuplicitKodu();
     PovolOvladaci();
@@ -338,7 +342,7 @@ int TfrInventarizaceRostliny::PocetDuplicitKodu() {
     if (!kod.isEmpty() && fVsechny)
         for (tObjektQv* o : *fVsechny) {
             tRostlinneCasti* c = RostlinneCasti(o);
-            if (!c || c->r->InvKod.compare(kod, Qt::CaseInsensitive) != 0) continue;
+            if (!c || c->r->DejInventarizaci().InvKod.compare(kod, Qt::CaseInsensitive) != 0) continue;
             if (fVyber && std::find(fVyber->begin(), fVyber->end(), o) != fVyber->end()) continue;
             ++n;
         }
@@ -398,42 +402,46 @@ void TfrInventarizaceRostliny::NactiDataRostliny() {
 }
 
 void TfrInventarizaceRostliny::ZapisDataRostliny(tRostlinaObj& c, bool aJediny) const {
-    const auto text = [aJediny](QLineEdit* e, tRidkyText& cil) {
+    using I = tInventarizaceRostliny;
+    // (a value left at its default makes no assessment for a plant without one)
+    const auto text = [&c, aJediny](QLineEdit* e, tRidkyText I::*cil) {
         if (!e) return;
         const QString t = e->text().trimmed();
-        if (aJediny || !t.isEmpty()) cil = t;
+        if (aJediny || !t.isEmpty()) c.NastavInventarizaci(cil, t);
     };
-    text(eInvKod, c.InvKod);
-    text(eObvodKmene, c.ObvodKmene);
-    text(eNasazeniKoruny, c.NasazeniKoruny);
-    text(ePrumerKorunyM, c.PrumerKorunyM);
-    text(ePoznamkaKInventarizaci, c.PoznamkaKInventarizaci);
-    text(eProvozniBezpecnost, c.ProvozniBezpecnost);
-    text(eZdravotniStav, c.ZdravotniStavPoznamka);
-    text(eDoporucenyZasah, c.DoporucenyZasah);
-    const auto kod = [](const QComboBox* b, uint8_t& cil) {
-        if (b && KodVyberu(b) >= 0) cil = uint8_t(KodVyberu(b));
+    text(eInvKod, &I::InvKod);
+    text(eObvodKmene, &I::ObvodKmene);
+    text(eNasazeniKoruny, &I::NasazeniKoruny);
+    text(ePrumerKorunyM, &I::PrumerKorunyM);
+    text(ePoznamkaKInventarizaci, &I::PoznamkaKInventarizaci);
+    text(eProvozniBezpecnost, &I::ProvozniBezpecnost);
+    text(eZdravotniStav, &I::ZdravotniStavPoznamka);
+    text(eDoporucenyZasah, &I::DoporucenyZasah);
+    const auto kod = [&c](const QComboBox* b, uint8_t I::*cil) {
+        if (b && KodVyberu(b) >= 0) c.NastavInventarizaci(cil, uint8_t(KodVyberu(b)));
     };
-    kod(frFyziologickeStari, c.FyziologickeStariKod);
-    kod(frFunkcniVyznam, c.FunkcniVyznamKod);
-    kod(frEstetickyVyznam, c.EstetickyVyznamKod);
-    kod(frZdravotniStav, c.ZdravotniStavKod);
-    if (eSadHodnota->currentIndex() >= 0) c.SadHodnota = uint8_t(eSadHodnota->currentIndex());
-    if (eDidaktickaHodnota->currentIndex() >= 0) c.DidaktickaHodnota = uint8_t(eDidaktickaHodnota->currentIndex());
-    const auto box = [](const QCheckBox* b, bool& cil) {
-        if (b->checkState() != Qt::PartiallyChecked) cil = b->isChecked();
+    kod(frFyziologickeStari, &I::FyziologickeStariKod);
+    kod(frFunkcniVyznam, &I::FunkcniVyznamKod);
+    kod(frEstetickyVyznam, &I::EstetickyVyznamKod);
+    kod(frZdravotniStav, &I::ZdravotniStavKod);
+    if (eSadHodnota->currentIndex() >= 0) c.NastavInventarizaci(&I::SadHodnota, uint8_t(eSadHodnota->currentIndex()));
+    if (eDidaktickaHodnota->currentIndex() >= 0)
+        c.NastavInventarizaci(&I::DidaktickaHodnota, uint8_t(eDidaktickaHodnota->currentIndex()));
+    const auto box = [&c](const QCheckBox* b, bool I::*cil) {
+        if (b->checkState() != Qt::PartiallyChecked) c.NastavInventarizaci(cil, b->isChecked());
     };
     if (!pgInventarizace2) return;
-    box(ePoskozeniKorenu, c.PoskozeniKorenu);
-    box(ePoskozeniKmene, c.PoskozeniKmene);
-    box(ePoskozeniKoruny, c.PoskozeniKoruny);
-    box(eGpsPoziceAutomaticky, c.GpsPoziceAutomaticky);
+    box(ePoskozeniKorenu, &I::PoskozeniKorenu);
+    box(ePoskozeniKmene, &I::PoskozeniKmene);
+    box(ePoskozeniKoruny, &I::PoskozeniKoruny);
+    box(eGpsPoziceAutomaticky, &I::GpsPoziceAutomaticky);
     if (aJediny) {
-        if (!c.Zasahy) c.Zasahy = std::make_unique<tRostlinaInventarizaceZasahy>();
-        DejZasahy(*c.Zasahy);
+        tRostlinaInventarizaceZasahy zasahy;
+        DejZasahy(zasahy);
+        if (zasahy.Count() > 0 || c.Inventarizace) c.ZasahyProZapis().Assign(&zasahy);
     }
-    if (aJediny || fSirka) c.GpsPoziceSirkaRucne = fSirka.value_or(0);
-    if (aJediny || fDelka) c.GpsPoziceDelkaRucne = fDelka.value_or(0);
+    if (aJediny || fSirka) c.NastavInventarizaci(&I::GpsPoziceSirkaRucne, fSirka.value_or(0));
+    if (aJediny || fDelka) c.NastavInventarizaci(&I::GpsPoziceDelkaRucne, fDelka.value_or(0));
 }
 
 QString TfrInventarizaceRostliny::SlozkaFotografii() const {
@@ -523,8 +531,7 @@ void TfrInventarizaceRostliny::PotvrdFotky(tRostlinaObj& aCil) {
         return;
     if (!fProjekt) return;  // the photo page adds nothing without a project
     if (SlozkaFotografii().isEmpty()) return;  // nor into a project that has no folder yet
-    if (!aCil.FotografieKPrvkuSeznam) aCil.FotografieKPrvkuSeznam = std::make_unique<tFotografieKPrvkuSeznam>();
-    tFotografieKPrvkuSeznam& s = *aCil.FotografieKPrvkuSeznam;
+    tFotografieKPrvkuSeznam& s = aCil.FotografieProZapis();
     const QString slozka = SlozkaFotografii();
     // removals from the highest index down, so the lower indexes stay valid
     std::vector<int> odstranit = fOdstranene;

@@ -38,10 +38,10 @@ inline const std::vector<tNepratelskyPripad>& PripadyRostlin() {
          [](tProjekt* pr) {
              auto* o = Rostlina<tRostlina>(pr, kListnac);
              o->r->Par |= tRostlinaObj::kVynesenaKota;
-             o->r->Kota.x1 = kNan;
-             o->r->Kota.y1 = -1e30;
-             o->r->Kota.y2 = 1e300;
-             o->r->Kota.Zarovnani = 9;
+             o->r->Kota.ProZapis().x1 = kNan;
+             o->r->Kota.ProZapis().y1 = -1e30;
+             o->r->Kota.ProZapis().y2 = 1e300;
+             o->r->Kota.ProZapis().Zarovnani = 9;
              o->r->KotaUhel = 1e300;
              return o;
          },
@@ -49,26 +49,26 @@ inline const std::vector<tNepratelskyPripad>& PripadyRostlin() {
              const tRostlinaObj& r = *Jako<tRostlina>(e).r;
              const tKota vychozi;
              EXPECT_TRUE(r.Par & tRostlinaObj::kVynesenaKota);
-             EXPECT_EQ(r.Kota.x1, vychozi.x1);
-             EXPECT_EQ(r.Kota.y1, vychozi.y1);
-             EXPECT_EQ(r.Kota.x2, vychozi.x2);
-             EXPECT_EQ(r.Kota.y2, vychozi.y2);
-             EXPECT_EQ(r.Kota.Zarovnani, 0);
+             EXPECT_EQ(r.Kota->x1, vychozi.x1);
+             EXPECT_EQ(r.Kota->y1, vychozi.y1);
+             EXPECT_EQ(r.Kota->x2, vychozi.x2);
+             EXPECT_EQ(r.Kota->y2, vychozi.y2);
+             EXPECT_EQ(r.Kota->Zarovnani, 0);
              EXPECT_EQ(r.KotaUhel, 0);
          }},
         {"tree_label_90_km_away_turned_right_kept",
          [](tProjekt* pr) {
              auto* o = Rostlina<tRostlina>(pr, kListnac);
              o->r->Par |= tRostlinaObj::kVynesenaKota;
-             o->r->Kota.x2 = 90000;
-             o->r->Kota.Zarovnani = 3;
+             o->r->Kota.ProZapis().x2 = 90000;
+             o->r->Kota.ProZapis().Zarovnani = 3;
              o->r->KotaUhel = -1.5;
              return o;
          },
          [](tObjektQv& e) {
              const tRostlinaObj& r = *Jako<tRostlina>(e).r;
-             EXPECT_EQ(r.Kota.x2, 90000);
-             EXPECT_EQ(r.Kota.Zarovnani, 3);
+             EXPECT_EQ(r.Kota->x2, 90000);
+             EXPECT_EQ(r.Kota->Zarovnani, 3);
              EXPECT_EQ(r.KotaUhel, -1.5);
          }},
         {"tree_outline_of_200_points_look_9_mulch_not_a_number",
@@ -80,7 +80,7 @@ inline const std::vector<tNepratelskyPripad>& PripadyRostlin() {
              o->Kreslit = tKresleniRostlin(9);
              o->r->MulcovaniTloustka = -5;
              o->r->MulcovaniPolomer = kNan;
-             o->r->SadHodnota = 12;
+             o->r->InventarizaceProZapis().SadHodnota = 12;
              return o;
          },
          [](tObjektQv& e) {
@@ -90,7 +90,7 @@ inline const std::vector<tNepratelskyPripad>& PripadyRostlin() {
              EXPECT_EQ(o.Kreslit, tKresleniRostlin::kr_DleNastaveni);
              EXPECT_EQ(o.r->MulcovaniTloustka, 0);
              EXPECT_EQ(o.r->MulcovaniPolomer, 0);
-             EXPECT_EQ(o.r->SadHodnota, 0);
+             EXPECT_EQ(o.r->DejInventarizaci().SadHodnota, 0);
          }},
         {"tree_outline_beyond_the_crown_look_not_given",
          [](tProjekt* pr) {
@@ -116,7 +116,7 @@ inline const std::vector<tNepratelskyPripad>& PripadyRostlin() {
              o->Kreslit = tKresleniRostlin::kr_NoveKresby;
              o->r->MulcovaniTloustka = 1000;
              o->r->MulcovaniPolomer = -90000;  // as the dialog keeps it: its size
-             o->r->SadHodnota = 9;
+             o->r->InventarizaceProZapis().SadHodnota = 9;
              return o;
          },
          [](tObjektQv& e) {
@@ -126,7 +126,7 @@ inline const std::vector<tNepratelskyPripad>& PripadyRostlin() {
              EXPECT_EQ(o.Kreslit, tKresleniRostlin::kr_NoveKresby);
              EXPECT_EQ(o.r->MulcovaniTloustka, 1000);
              EXPECT_EQ(o.r->MulcovaniPolomer, 90000);
-             EXPECT_EQ(o.r->SadHodnota, 9);
+             EXPECT_EQ(o.r->DejInventarizaci().SadHodnota, 9);
          }},
         {"perennial_diameter_1e300",
          [](tProjekt* pr) {

@@ -517,8 +517,8 @@ TEST(PlantElements, PlacedLabelIsOneLineMore) {
     tSkupina s;
     const int16_t cary = s.DejPocetCar();
     s.r->Par |= tRostlinaObj::kVynesenaKota;
-    s.r->Kota.x2 = 4;
-    s.r->Kota.y2 = 5;
+    s.r->Kota.ProZapis().x2 = 4;
+    s.r->Kota.ProZapis().y2 = 5;
     ASSERT_EQ(s.DejPocetCar(), cary + 1);
     EXPECT_EQ(s.DejPocetBodu(cary), 2);
     EXPECT_EQ(s.DejBodCary(cary, 1).v, (tVrchol{4, 5, 0}));
@@ -532,12 +532,12 @@ TEST(PlantElements, PlacedLabelIsOneLineMore) {
     // a row measures its label from its first vertex
     tRadovaVysadba r;
     r.r->Par |= tRostlinaObj::kVynesenaKota;
-    r.r->Kota.x2 = 1;
-    r.r->Kota.y2 = 1;
+    r.r->Kota.ProZapis().x2 = 1;
+    r.r->Kota.ProZapis().y2 = 1;
     EXPECT_EQ(r.DejBodCary(1, 1).v, (tVrchol{1, -1, 0}));
     r.ZmenBodCary(1, 1, Qt::NoModifier, {3, 3, 0});
-    EXPECT_DOUBLE_EQ(r.r->Kota.x2, 3);
-    EXPECT_DOUBLE_EQ(r.r->Kota.y2, 5);
+    EXPECT_DOUBLE_EQ(r.r->Kota->x2, 3);
+    EXPECT_DOUBLE_EQ(r.r->Kota->y2, 5);
     // single plants: the label is their only line
     tRostlina p;
     EXPECT_EQ(p.DejPocetCar(), 0);

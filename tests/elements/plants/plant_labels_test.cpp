@@ -68,7 +68,7 @@ TEST(PlantLabels, NumberAndInventoryCode) {
                  {5, "A1", ""}};
     for (const tCase& k : cases) {
         c.p.CislaRostlinProjektu().Cislovani.DruhCislovani = k.druh;
-        c.r.InvKod = QString::fromUtf8(k.inv);
+        c.r.InventarizaceProZapis().InvKod = QString::fromUtf8(k.inv);
         EXPECT_EQ(c.Text(QStringLiteral("*")), QString::fromUtf8(k.text)) << int(k.druh) << k.inv;
     }
 }
@@ -87,30 +87,30 @@ TEST(PlantLabels, PlacedLabels) {
     tZaznam z;
     z.cv.fZapisovatPero = false;
     c.r.Par = tRostlinaObj::kNovaVysadba | tRostlinaObj::kVynesenaKota;
-    c.r.Kota.x1 = 0.5;
-    c.r.Kota.y1 = 0;
-    c.r.Kota.x2 = 2;
-    c.r.Kota.y2 = 0;
+    c.r.Kota.ProZapis().x1 = 0.5;
+    c.r.Kota.ProZapis().y1 = 0;
+    c.r.Kota.ProZapis().x2 = 2;
+    c.r.Kota.ProZapis().y2 = 0;
     DrawPlantLabel(z.kde, &c.p, false, c.r, 6, 0, 0, 1, 1, 0, 1, {}, false);
     // a leader and an underline from the text point along the text (12 is 0.6 m wide)
     EXPECT_EQ(Zacinajici(z.cv.fCalls, "Line"), (QStringList{"Line 1.5,1 3,1", "Line 3.6,1 3,1"}));
     EXPECT_EQ(Zacinajici(z.cv.fCalls, "Text"), QStringList{"Text '12' at 3,1 box 0x0 size 0.5 angle 0 align 0,1 'Arial'"});
     // a leader against the text direction: the text ends at the point
     z.cv.fCalls.clear();
-    c.r.Kota.x2 = -2;
+    c.r.Kota.ProZapis().x2 = -2;
     DrawPlantLabel(z.kde, &c.p, false, c.r, 6, 0, 0, 1, 1, 0, 1, {}, false);
     EXPECT_EQ(Zacinajici(z.cv.fCalls, "Text"), QStringList{"Text '12' at -1,1 box 0x0 size 0.5 angle 0 align 2,1 'Arial'"});
     EXPECT_EQ(Zacinajici(z.cv.fCalls, "Line"), (QStringList{"Line 1.5,1 -1,1", "Line -1,1 -1.6,1"}));
     // both flags: neither line, and the pen keeps its width
     z.cv.fCalls.clear();
-    c.r.Kota.par = 3;
+    c.r.Kota.ProZapis().par = 3;
     z.cv.XXPen.SetWidth(7);
     DrawPlantLabel(z.kde, &c.p, false, c.r, 6, 0, 0, 1, 1, 0, 1, {}, false);
     EXPECT_TRUE(Zacinajici(z.cv.fCalls, "Line").isEmpty());
     EXPECT_EQ(z.cv.XXPen.GetWidth(), 7.0f);
     // the placed points turn with the element about its centre
     z.cv.fCalls.clear();
-    c.r.Kota.x2 = 2;
+    c.r.Kota.ProZapis().x2 = 2;
     DrawPlantLabel(z.kde, &c.p, false, c.r, 6, 0, 0, 0, 0, std::numbers::pi / 2, 1, {}, false);
     EXPECT_EQ(Zacinajici(z.cv.fCalls, "Text"), QStringList{"Text '12' at 0,2 box 0x0 size 0.5 angle 0 align 0,1 'Arial'"});
 }
@@ -142,10 +142,10 @@ TEST(PlantLabels, AutomaticLabelInsideOrBesideTheCrown) {
 
 TEST(PlantLabels, LabelPointsAndTheTurningHandle) {
     tRostlinaObj r;
-    r.Kota.x1 = 1;
-    r.Kota.y1 = 0;
-    r.Kota.x2 = 3;
-    r.Kota.y2 = 0;
+    r.Kota.ProZapis().x1 = 1;
+    r.Kota.ProZapis().y1 = 0;
+    r.Kota.ProZapis().x2 = 3;
+    r.Kota.ProZapis().y2 = 0;
     r.KotaUhel = std::numbers::pi / 2;
     EXPECT_EQ(PlantLabelPoint(r, 0, 0).v, (tVrchol{1, 0, 0}));
     EXPECT_EQ(PlantLabelPoint(r, 1, 0).kat, 1);
@@ -155,8 +155,8 @@ TEST(PlantLabels, LabelPointsAndTheTurningHandle) {
     EXPECT_EQ(PlantLabelPoint(r, 3, 0).v, (tVrchol{0, 0, 0}));
     // Shift keeps the text point on the ray through the new leader start
     SetPlantLabelPoint(r, 0, Qt::ShiftModifier, {0, 2, 0});
-    EXPECT_NEAR(r.Kota.x2, 0, 1e-12);
-    EXPECT_NEAR(r.Kota.y2, 3, 1e-12);
+    EXPECT_NEAR(r.Kota->x2, 0, 1e-12);
+    EXPECT_NEAR(r.Kota->y2, 3, 1e-12);
     SetPlantLabelPoint(r, 2, Qt::ShiftModifier, {1, 4, 0});  // 45 degrees from the text point (0, 3)
     EXPECT_NEAR(r.KotaUhel, std::numbers::pi / 4, 1e-12);
     SetPlantLabelPoint(r, 2, Qt::ShiftModifier, {std::cos(0.3), 3 + std::sin(0.3), 0});  // 17.2 degrees

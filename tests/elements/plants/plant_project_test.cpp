@@ -102,10 +102,10 @@ struct tUkazkovaZahrada : tZahrada {
         auto* obr = Pridej<tRostlina>(kListnac, 0, -1);
         obr->r->Znacka = 3;
         obr->r->Par |= tRostlinaObj::kVynesenaKota;
-        obr->r->Kota.x1 = 1;
-        obr->r->Kota.y1 = 1;
-        obr->r->Kota.x2 = 2.5;
-        obr->r->Kota.y2 = 2;
+        obr->r->Kota.ProZapis().x1 = 1;
+        obr->r->Kota.ProZapis().y1 = 1;
+        obr->r->Kota.ProZapis().x2 = 2.5;
+        obr->r->Kota.ProZapis().y2 = 2;
         Pridej<tKvetina>(kTrvalka, 5, -1);
         auto* alej = Pridej<tRadovaVysadba>(kListnac, -8, -5);
         alej->OdstranCary();
@@ -182,7 +182,8 @@ TEST(PlantProject, ReadFromItsFileThroughSmallWindowsItIsTheSameProjectAndACutFi
     InstalujRostlinneSluzbyProjektu(g.banka.bank.get());
     // trees with inventory texts, so that the file spans several pages
     for (int i = 0; i < 60; ++i)
-        g.Pridej<tRostlina>(kListnac, i, 20)->r->InvKod = QStringLiteral("INV-%1-lípa srdčitá").arg(i);
+        g.Pridej<tRostlina>(kListnac, i, 20)->r->InventarizaceProZapis().InvKod =
+            QStringLiteral("INV-%1-lípa srdčitá").arg(i);
     auto uloz = [](tProjekt& p) {
         tMemoryStream s;
         p.Put(s);

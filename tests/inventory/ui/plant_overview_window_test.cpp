@@ -110,7 +110,7 @@ TEST(PlantOverview, FilterTestsSizesAgesValueSetsAndNames) {
     g.Pridej<tRostlina>(kPiceaAbies, 1500, 30);
     g.Pridej<tRostlina>(kPiceaOmorika, 600, 12);
     auto* javor = g.Pridej<tRostlina>(kAcer, 900, 40);
-    javor->r->SadHodnota = 3;
+    javor->r->InventarizaceProZapis().SadHodnota = 3;
     tRostlinyFiltr& f = g.pr.RostlinyFiltr;
     tPrehledRostlinProjektu p;
 

@@ -110,7 +110,7 @@ protected:
     }
     tRostlina* Strom(const QString& aKod) {
         for (tRostlina* s : Stromy())
-            if (s->r->InvKod == aKod) return s;
+            if (s->r->DejInventarizaci().InvKod == aKod) return s;
         return nullptr;
     }
     /// Opens the tree's dialog from the main window on its photo page; aKrok works in it.
@@ -208,10 +208,10 @@ TEST_F(InventoryMainWindowTest, ImportedTreesAreListedEditedAndSaved) {
     // a tree edited: its new code and diameter show in the table
     tRostlina* s5 = nullptr;
     for (tRostlina* s : Stromy())
-        if (s->r->InvKod == QStringLiteral("S5")) s5 = s;
+        if (s->r->DejInventarizaci().InvKod == QStringLiteral("S5")) s5 = s;
     ASSERT_NE(s5, nullptr);
-    s5->r->InvKod = QStringLiteral("S5a");
-    s5->r->ObvodKmene = QStringLiteral("157");
+    s5->r->InventarizaceProZapis().InvKod = QStringLiteral("S5a");
+    s5->r->InventarizaceProZapis().ObvodKmene = QStringLiteral("157");
     Tabulka([](TInventarizaceZobrazForm& t) {
         EXPECT_EQ(t.Tabulka().DejHodnotu(4, 0), QStringLiteral("S5a"));
         EXPECT_EQ(t.Tabulka().DejHodnotu(4, 7), TrunkCircumferencesToDiameters(QStringLiteral("157")));
@@ -222,7 +222,9 @@ TEST_F(InventoryMainWindowTest, ImportedTreesAreListedEditedAndSaved) {
     // size that is no number keeps the dialog open and writes nothing
     P().Deselect(&V());
     for (tRostlina* s : Stromy())
-        if (s->r->InvKod == QStringLiteral("S1") || s->r->InvKod == QStringLiteral("S2")) P().Select(s, &V(), true);
+        if (s->r->DejInventarizaci().InvKod == QStringLiteral("S1") ||
+            s->r->DejInventarizaci().InvKod == QStringLiteral("S2"))
+            P().Select(s, &V(), true);
     Obnov();
     bool dialog = false, otevrenyPriChybe = false;
     PriModalnimDialogu<TRostlinaForm>(
@@ -296,7 +298,7 @@ TEST_F(InventoryMainWindowTest, AnInventoryWithPhotosIsImportedEditedExportedAnd
     ASSERT_EQ(Stromy().size(), 30u);
     tRostlina* s7 = Strom(QStringLiteral("S7"));
     ASSERT_NE(s7, nullptr);
-    s7->r->InvKod = QStringLiteral("S7a");
+    s7->r->InventarizaceProZapis().InvKod = QStringLiteral("S7a");
 
     // the table shows the edit and exports it
     FakeShellOpen().Reset();
@@ -365,8 +367,8 @@ TEST_F(InventoryMainWindowTest, AnInventoryWithPhotosIsImportedEditedExportedAnd
     });
     InstalujZdrojKamer(nullptr);
     ASSERT_TRUE(kamera);
-    ASSERT_TRUE(Strom(QStringLiteral("S7a"))->r->FotografieKPrvkuSeznam);
-    ASSERT_EQ(Strom(QStringLiteral("S7a"))->r->FotografieKPrvkuSeznam->Count(), 2);
+    ASSERT_TRUE(Strom(QStringLiteral("S7a"))->r->DejInventarizaci().FotografieKPrvkuSeznam);
+    ASSERT_EQ(Strom(QStringLiteral("S7a"))->r->DejInventarizaci().FotografieKPrvkuSeznam->Count(), 2);
     const QDir slozka(QFileInfo(soubor).absoluteDir().filePath(QStringLiteral("Fotografie")));
     EXPECT_TRUE(slozka.exists(QStringLiteral("S7a_1.jpg")));
     EXPECT_TRUE(slozka.exists(QStringLiteral("S7a_2.jpg")));
@@ -379,8 +381,8 @@ TEST_F(InventoryMainWindowTest, AnInventoryWithPhotosIsImportedEditedExportedAnd
     ASSERT_EQ(Stromy().size(), 30u);
     tRostlina* znovu = Strom(QStringLiteral("S7a"));
     ASSERT_NE(znovu, nullptr);
-    ASSERT_TRUE(znovu->r->FotografieKPrvkuSeznam);
-    ASSERT_EQ(znovu->r->FotografieKPrvkuSeznam->Count(), 2);
+    ASSERT_TRUE(znovu->r->DejInventarizaci().FotografieKPrvkuSeznam);
+    ASSERT_EQ(znovu->r->DejInventarizaci().FotografieKPrvkuSeznam->Count(), 2);
     bool prohlizec = false;
     QString titulek;
     DialogStromu(znovu, [&](TRostlinaForm& d) {
@@ -442,8 +444,8 @@ TEST_F(InventoryMainWindowTest, PhotosWaitForTheFirstSaveAndRemovingOneAsks) {
     EXPECT_EQ(dialogu, 0);
     ASSERT_EQ(FakeUser().fWarnings.size(), 1);
     EXPECT_TRUE(FakeUser().fWarnings[0].startsWith(QString::fromUtf8("Než budete tuto funkci používat, projekt prosím uložte")));
-    EXPECT_FALSE(Strom(QStringLiteral("S7"))->r->FotografieKPrvkuSeznam &&
-                 Strom(QStringLiteral("S7"))->r->FotografieKPrvkuSeznam->Count() > 0);
+    EXPECT_FALSE(Strom(QStringLiteral("S7"))->r->DejInventarizaci().FotografieKPrvkuSeznam &&
+                 Strom(QStringLiteral("S7"))->r->DejInventarizaci().FotografieKPrvkuSeznam->Count() > 0);
 
     const QString soubor = Slozky().Projekty + "nova_inventura.prj";
     UlozAZavri(soubor);

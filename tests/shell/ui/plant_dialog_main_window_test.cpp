@@ -617,8 +617,8 @@ TEST_F(PlantDialogMainWindowTest, APerennialTakesItsColoursFromThePerennialAndCa
     EXPECT_EQ(k[0]->r->Rost, hosta);
     EXPECT_EQ(k[0]->PrumerRostliny, 5.0);
     EXPECT_EQ(k[0]->BarvaKvetuBgra, kvet);
-    EXPECT_EQ(k[0]->r->InvKod, QStringLiteral("K-1"));
-    EXPECT_EQ(k[0]->r->ObvodKmene, QStringLiteral("64"));
+    EXPECT_EQ(k[0]->r->DejInventarizaci().InvKod, QStringLiteral("K-1"));
+    EXPECT_EQ(k[0]->r->DejInventarizaci().ObvodKmene, QStringLiteral("64"));
     EXPECT_EQ(prumer, FormatFloatValue(QStringLiteral("%.2f"), 0.20, UserNumberFormat()));
 
     prohlizec = dialog = false;
@@ -825,13 +825,13 @@ TEST_F(PlantDialogMainWindowTest, TheFlowerBedsInventoryPageIsSavedAndShownAgain
     std::vector<tZahon*> z = Stromy<tZahon>();
     ASSERT_EQ(z.size(), 1u);
     const tRostlinaObj& r = *z[0]->r;
-    EXPECT_EQ(r.InvKod, QStringLiteral("Z-7"));
-    EXPECT_EQ(r.NasazeniKoruny, QStringLiteral("0,2"));
-    EXPECT_EQ(r.SadHodnota, 3);
-    EXPECT_EQ(r.DidaktickaHodnota, 2);
-    EXPECT_EQ(r.ZdravotniStavPoznamka, QString::fromUtf8("bez škůdců"));
-    EXPECT_EQ(r.DoporucenyZasah, QStringLiteral("odplevelit"));
-    EXPECT_EQ(r.PoznamkaKInventarizaci, QString::fromUtf8("u vchodu"));
+    EXPECT_EQ(r.DejInventarizaci().InvKod, QStringLiteral("Z-7"));
+    EXPECT_EQ(r.DejInventarizaci().NasazeniKoruny, QStringLiteral("0,2"));
+    EXPECT_EQ(r.DejInventarizaci().SadHodnota, 3);
+    EXPECT_EQ(r.DejInventarizaci().DidaktickaHodnota, 2);
+    EXPECT_EQ(r.DejInventarizaci().ZdravotniStavPoznamka, QString::fromUtf8("bez škůdců"));
+    EXPECT_EQ(r.DejInventarizaci().DoporucenyZasah, QStringLiteral("odplevelit"));
+    EXPECT_EQ(r.DejInventarizaci().PoznamkaKInventarizaci, QString::fromUtf8("u vchodu"));
 
     // shown again in the dialog of the reopened bed; a second bed with the
     // same code warns of the duplicate and asks on OK
@@ -883,7 +883,7 @@ TEST_F(PlantDialogMainWindowTest, TheFlowerBedsInventoryPageIsSavedAndShownAgain
     ASSERT_FALSE(FakeUser().fQuestions.isEmpty());
     EXPECT_TRUE(FakeUser().fQuestions[0].contains(QStringLiteral("(celkem 1)")))
         << qPrintable(FakeUser().fQuestions[0]);
-    EXPECT_EQ(druhy->r->InvKod, QStringLiteral("z-7"));
+    EXPECT_EQ(druhy->r->DejInventarizaci().InvKod, QStringLiteral("z-7"));
 }
 
 }  // namespace
@@ -1042,7 +1042,7 @@ TEST_F(PlantDialogMainWindowTest, TheTreesGpsFrameTakesAPastedPosition) {
     ASSERT_TRUE(videno);
     EXPECT_EQ(sirka, QStringLiteral("49.1951N"));
     EXPECT_EQ(delka, QStringLiteral("16.6068E"));
-    EXPECT_NEAR(t->r->GpsPoziceSirkaRucne, 49.1951, 1e-6);
-    EXPECT_NEAR(t->r->GpsPoziceDelkaRucne, 16.6068, 1e-6);
+    EXPECT_NEAR(t->r->DejInventarizaci().GpsPoziceSirkaRucne, 49.1951, 1e-6);
+    EXPECT_NEAR(t->r->DejInventarizaci().GpsPoziceDelkaRucne, 16.6068, 1e-6);
     EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << FakeUser().fWarnings.join(" | ").toStdString();
 }

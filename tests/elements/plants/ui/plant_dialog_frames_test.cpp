@@ -552,10 +552,10 @@ TEST_F(PlantFramesTest, TheIndividualPlantsListOfPlantings) {
 TEST_F(PlantFramesTest, LabelFrameFillsGrayedWhereThePlantsDifferAndWritesOnlyTheOthers) {
     for (int i = 0; i < 3; ++i) {
         R(i).Par |= tRostlinaObj::kVynesenaKota;
-        R(i).Kota.Zarovnani = 3;
+        R(i).Kota.ProZapis().Zarovnani = 3;
     }
     R(1).Par &= ~tRostlinaObj::kVynesenaKota;
-    R(2).Kota.par = tKota::kBezPodtrzeni;
+    R(2).Kota.ProZapis().par = tKota::kBezPodtrzeni;
     TfrKotyFrame f;
     const tSloucenaRostlina s(fVyber);
     f.NastavZRostliny(s.Prvni(), s.Kombinovana(), true);
@@ -572,9 +572,9 @@ TEST_F(PlantFramesTest, LabelFrameFillsGrayedWhereThePlantsDifferAndWritesOnlyTh
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(R(i).Par & tRostlinaObj::kSkrytKotu);
     EXPECT_TRUE(R(0).Par & tRostlinaObj::kVynesenaKota);
     EXPECT_FALSE(R(1).Par & tRostlinaObj::kVynesenaKota);
-    EXPECT_EQ(R(2).Kota.par, tKota::kBezPodtrzeni);
-    EXPECT_EQ(R(0).Kota.par, 0);
-    EXPECT_EQ(R(1).Kota.Zarovnani, 3);
+    EXPECT_EQ(R(2).Kota->par, tKota::kBezPodtrzeni);
+    EXPECT_EQ(R(0).Kota->par, 0);
+    EXPECT_EQ(R(1).Kota->Zarovnani, 3);
 
     // One plant: no grayed state.
     const tSloucenaRostlina jedna(Prvnich(1));
@@ -640,7 +640,7 @@ TEST_F(PlantFramesTest, EveryFrameShownAtItsSizeHoldsItsControlsWhole) {
     R(0).MulcovaniPolomer = 0.5;
     R(0).MulcovaniNazevMaterialu = QString::fromUtf8("kůra jemná");
     R(0).Par |= tRostlinaObj::kVynesenaKota;
-    R(0).Kota.Zarovnani = 2;
+    R(0).Kota.ProZapis().Zarovnani = 2;
     const tSloucenaRostlina s(Prvnich(1));
     TfrMulcovaniFrame mulc;
     mulc.Init(&fProjektDialogu);

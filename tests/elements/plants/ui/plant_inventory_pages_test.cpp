@@ -51,7 +51,7 @@ using plant_test::tZahrada;
 
 /// A plant without a photo list has no photos.
 int PocetFotekRostliny(const tRostlinaObj& r) {
-    return r.FotografieKPrvkuSeznam ? r.FotografieKPrvkuSeznam->Count() : 0;
+    return r.DejInventarizaci().FotografieKPrvkuSeznam ? r.DejInventarizaci().FotografieKPrvkuSeznam->Count() : 0;
 }
 
 QString Dva(double v) { return FormatFloatValue(QStringLiteral("%.2f"), v, UserNumberFormat()); }
@@ -128,11 +128,11 @@ TEST_F(PlantInventoryPagesTest, TypingACircumferenceFillsTheDiameter) {
 }
 
 TEST_F(PlantInventoryPagesTest, OnlyAnUnselectedPlantWithTheCodeInOtherCaseIsADuplicate) {
-    R(0).InvKod = R(1).InvKod = QStringLiteral("A17");
+    R(0).InventarizaceProZapis().InvKod = R(1).InventarizaceProZapis().InvKod = QStringLiteral("A17");
     TfrInventarizaceRostliny& p = Otevri(2);
     EXPECT_EQ(p.PocetDuplicitKodu(), 0);
     EXPECT_TRUE(p.pInvKodDuplicita->isHidden());
-    R(2).InvKod = QStringLiteral("a17");
+    R(2).InventarizaceProZapis().InvKod = QStringLiteral("a17");
     EXPECT_EQ(p.PocetDuplicitKodu(), 1);
     EXPECT_FALSE(p.pInvKodDuplicita->isHidden());
     FakeUser().fAnswers = {1};  // yes, correct the code: the dialog stays open
@@ -143,32 +143,32 @@ TEST_F(PlantInventoryPagesTest, OnlyAnUnselectedPlantWithTheCodeInOtherCaseIsADu
 }
 
 TEST_F(PlantInventoryPagesTest, TwoPlantsHideThePhotosKeepInterventionsAndCodesWhenEmpty) {
-    R(0).InvKod = QStringLiteral("A1");
-    R(1).InvKod = QStringLiteral("A2");
+    R(0).InventarizaceProZapis().InvKod = QStringLiteral("A1");
+    R(1).InventarizaceProZapis().InvKod = QStringLiteral("A2");
     R(0).ZasahyProZapis().Add(std::make_unique<tRostlinaInventarizaceZasah>());
-    R(0).PoskozeniKmene = true;
+    R(0).InventarizaceProZapis().PoskozeniKmene = true;
     TfrInventarizaceRostliny& p = Otevri(2);
     EXPECT_FALSE(fDialog->Pages->isTabVisible(fDialog->Pages->indexOf(p.pgFotografieKPrvku)));
     EXPECT_FALSE(p.frZasahy->isEnabled());
     EXPECT_TRUE(p.eInvKod->text().isEmpty());
     EXPECT_EQ(p.ePoskozeniKmene->checkState(), Qt::PartiallyChecked);
     ASSERT_TRUE(Ok());
-    EXPECT_TRUE(R(0).PoskozeniKmene);
-    EXPECT_FALSE(R(1).PoskozeniKmene);
-    EXPECT_EQ(R(0).InvKod, QStringLiteral("A1"));
-    EXPECT_EQ(R(1).InvKod, QStringLiteral("A2"));
-    EXPECT_EQ(R(0).Zasahy->Count(), 1);
+    EXPECT_TRUE(R(0).DejInventarizaci().PoskozeniKmene);
+    EXPECT_FALSE(R(1).DejInventarizaci().PoskozeniKmene);
+    EXPECT_EQ(R(0).DejInventarizaci().InvKod, QStringLiteral("A1"));
+    EXPECT_EQ(R(1).DejInventarizaci().InvKod, QStringLiteral("A2"));
+    EXPECT_EQ(R(0).DejInventarizaci().Zasahy->Count(), 1);
 
     Otevri(1).eInvKod->clear();
     ASSERT_TRUE(Ok());
-    EXPECT_TRUE(R(0).InvKod.isEmpty());
-    EXPECT_EQ(R(0).Zasahy->Count(), 1);  // the grid showed the one intervention and wrote it back
+    EXPECT_TRUE(R(0).DejInventarizaci().InvKod.isEmpty());
+    EXPECT_EQ(R(0).DejInventarizaci().Zasahy->Count(), 1);  // the grid showed the one intervention and wrote it back
 }
 
 TEST_F(PlantInventoryPagesTest, CodeChoosersShowTheScalesAndInterventionsTheirCatalogueNames) {
-    R(0).ZdravotniStavKod = 3;
-    R(0).FyziologickeStariKod = 0;
-    R(0).EstetickyVyznamKod = 9;  // beyond its scale: no line, and kept
+    R(0).InventarizaceProZapis().ZdravotniStavKod = 3;
+    R(0).InventarizaceProZapis().FyziologickeStariKod = 0;
+    R(0).InventarizaceProZapis().EstetickyVyznamKod = 9;  // beyond its scale: no line, and kept
     auto z = std::make_unique<tRostlinaInventarizaceZasah>();
     z->ZasahKod = 123;
     z->NalehavostZasahuKod = 1;
@@ -198,19 +198,19 @@ TEST_F(PlantInventoryPagesTest, CodeChoosersShowTheScalesAndInterventionsTheirCa
     fDialog->hide();
     p.frFunkcniVyznam->setCurrentIndex(5);
     ASSERT_TRUE(Ok());
-    EXPECT_EQ(R(0).ZdravotniStavKod, 3);
-    EXPECT_EQ(R(0).EstetickyVyznamKod, 9);
-    EXPECT_EQ(R(0).FunkcniVyznamKod, 5);
-    ASSERT_EQ(R(0).Zasahy->Count(), 2);
-    EXPECT_EQ(R(0).Zasahy->GetItem(0)->ZasahKod, 123);
-    EXPECT_EQ(R(0).Zasahy->GetItem(0)->NalehavostZasahuKod, 1);
-    EXPECT_EQ(R(0).Zasahy->GetItem(1)->ZasahKod, 16);
-    EXPECT_EQ(R(0).Zasahy->GetItem(1)->NalehavostZasahuKod, 255);  // beyond the scale: kept
+    EXPECT_EQ(R(0).DejInventarizaci().ZdravotniStavKod, 3);
+    EXPECT_EQ(R(0).DejInventarizaci().EstetickyVyznamKod, 9);
+    EXPECT_EQ(R(0).DejInventarizaci().FunkcniVyznamKod, 5);
+    ASSERT_EQ(R(0).DejInventarizaci().Zasahy->Count(), 2);
+    EXPECT_EQ(R(0).DejInventarizaci().Zasahy->GetItem(0)->ZasahKod, 123);
+    EXPECT_EQ(R(0).DejInventarizaci().Zasahy->GetItem(0)->NalehavostZasahuKod, 1);
+    EXPECT_EQ(R(0).DejInventarizaci().Zasahy->GetItem(1)->ZasahKod, 16);
+    EXPECT_EQ(R(0).DejInventarizaci().Zasahy->GetItem(1)->NalehavostZasahuKod, 255);  // beyond the scale: kept
 }
 
 TEST_F(PlantInventoryPagesTest, LatitudeZeroShowsEmptyAndATypedZeroIsRefused) {
-    R(0).GpsPoziceSirkaRucne = 0;
-    R(0).GpsPoziceDelkaRucne = 14.5;
+    R(0).InventarizaceProZapis().GpsPoziceSirkaRucne = 0;
+    R(0).InventarizaceProZapis().GpsPoziceDelkaRucne = 14.5;
     TfrInventarizaceRostliny& p = Otevri(1);
     EXPECT_TRUE(p.eGpsSirka->text().isEmpty());
     EXPECT_TRUE(p.eGpsDelka->text().startsWith(QLatin1String("E ")));
@@ -221,8 +221,8 @@ TEST_F(PlantInventoryPagesTest, LatitudeZeroShowsEmptyAndATypedZeroIsRefused) {
     EXPECT_TRUE(zpravy.back().contains(QString::fromUtf8("nejsou zadané"))) << zpravy.back().toStdString();
     p.eGpsSirka->setText(QStringLiteral("S 12°30'0\""));
     ASSERT_TRUE(Ok());
-    EXPECT_DOUBLE_EQ(R(0).GpsPoziceSirkaRucne, -12.5);
-    EXPECT_DOUBLE_EQ(R(0).GpsPoziceDelkaRucne, 14.5);
+    EXPECT_DOUBLE_EQ(R(0).DejInventarizaci().GpsPoziceSirkaRucne, -12.5);
+    EXPECT_DOUBLE_EQ(R(0).DejInventarizaci().GpsPoziceDelkaRucne, 14.5);
 }
 
 TEST_F(PlantInventoryPagesTest, PhotosNeedACodeAndReachTheElementOnlyOnOk) {
@@ -241,7 +241,7 @@ TEST_F(PlantInventoryPagesTest, PhotosNeedACodeAndReachTheElementOnlyOnOk) {
     q.PridejFotkuZeSouboru(Foto("a.jpg"));
     ASSERT_TRUE(Ok());
     ASSERT_EQ(PocetFotekRostliny(R(0)), 1);
-    const QString nazev = R(0).FotografieKPrvkuSeznam->GetItem(0)->NazevSouboru;
+    const QString nazev = R(0).DejInventarizaci().FotografieKPrvkuSeznam->GetItem(0)->NazevSouboru;
     EXPECT_FALSE(nazev.contains(QLatin1Char('/')) || nazev.contains(QLatin1Char('\\'))) << nazev.toStdString();
     EXPECT_TRUE(QFile::exists(Slozka().filePath(nazev)));
     EXPECT_FALSE(QDir(fDir.path()).exists(QStringLiteral("ven_1.jpg")));
@@ -298,7 +298,7 @@ TEST_F(PlantInventoryPagesTest, APhotoFromTheCameraReachesTheElementOnOk) {
     ASSERT_EQ(p.frFotografieKPrvku->count(), 1);
     ASSERT_TRUE(Ok());
     ASSERT_EQ(PocetFotekRostliny(R(0)), 1);
-    const QString soubor = Slozka().filePath(R(0).FotografieKPrvkuSeznam->GetItem(0)->NazevSouboru);
+    const QString soubor = Slozka().filePath(R(0).DejInventarizaci().FotografieKPrvkuSeznam->GetItem(0)->NazevSouboru);
     QImage foto(soubor, "JPG");
     EXPECT_EQ(foto.size(), QSize(640, 480));
 }
@@ -316,7 +316,7 @@ TEST_F(PlantInventoryPagesTest, ThePhotoListShowsThumbnailsAndMissingFilesAndOpe
     p.PridejFotkuZeSouboru(Foto("b.jpg"));
     ASSERT_TRUE(Ok());
     ASSERT_EQ(PocetFotekRostliny(R(0)), 2);
-    const QString chybi = Slozka().filePath(R(0).FotografieKPrvkuSeznam->GetItem(1)->NazevSouboru);
+    const QString chybi = Slozka().filePath(R(0).DejInventarizaci().FotografieKPrvkuSeznam->GetItem(1)->NazevSouboru);
     ASSERT_TRUE(QFile::remove(chybi));
 
     TfrInventarizaceRostliny& q = Otevri(1);
@@ -327,7 +327,7 @@ TEST_F(PlantInventoryPagesTest, ThePhotoListShowsThumbnailsAndMissingFilesAndOpe
     l->resize(640, 300);
     const QImage obraz = l->viewport()->grab().toImage();
     const tFotoCache& c = l->Delegat->fFotoCache;
-    const QString ma = Slozka().filePath(R(0).FotografieKPrvkuSeznam->GetItem(0)->NazevSouboru);
+    const QString ma = Slozka().filePath(R(0).DejInventarizaci().FotografieKPrvkuSeznam->GetItem(0)->NazevSouboru);
     ASSERT_NE(c.Polozka(ma), nullptr);
     ASSERT_FALSE(c.Polozka(ma)->fBmp.isNull());
     EXPECT_LE(c.Polozka(ma)->fBmp.width(), 200);
