@@ -25,7 +25,7 @@ constexpr size_t kTrid = tPametPrvku::kNejvetsiPrvek / kZrnitost;
 
 struct tTrida;
 
-/// The head of a block, near its start (PosunHlavy); the slots follow it.
+/// The head of a block, at its start; the slots follow it.
 struct alignas(64) tBlok {
     tTrida* trida = nullptr;
     /// In the class's list of blocks with room.
@@ -39,21 +39,9 @@ struct alignas(64) tBlok {
     uint32_t zivych = 0;
 
     char* Zacatek() { return reinterpret_cast<char*>(this) + sizeof(tBlok); }
-    /// The block's first byte (the head lies less than a page after it).
-    char* Zaklad() {
-        return reinterpret_cast<char*>(reinterpret_cast<uintptr_t>(this) & ~uintptr_t(tPametPrvku::kBlok - 1));
-    }
-    char* Konec() { return Zaklad() + tPametPrvku::kBlok; }
+    char* Konec() { return reinterpret_cast<char*>(this) + tPametPrvku::kBlok; }
 };
 static_assert(sizeof(tBlok) % kZrnitost == 0);
-
-/// Where the head of a block of objects of aVelikost lies after its start.
-/// Every block starts at a multiple of 2 MiB: heads at the start itself
-/// would all fall in the same set of each cache level, and a read taking
-/// elements of a dozen sizes in turn would lose each head from the cache
-/// before it asks it again; a line of their own for each size keeps them.
-constexpr size_t PosunHlavy(size_t aVelikost) { return (aVelikost - 1) / kZrnitost % 64 * 64; }
-static_assert(PosunHlavy(tPametPrvku::kNejvetsiPrvek) + sizeof(tBlok) < tPametPrvku::kBlok / 2);
 
 /// The objects of one rounded size.
 struct tTrida {
@@ -183,9 +171,8 @@ tBlok* NovyBlok(tTrida& t) {
     // The first block of a size is what a small project or a few copies
     // take: pages as they are touched. A size with more takes huge pages.
     if (t.bloku > 0) madvise(m, tPametPrvku::kBlok, MADV_HUGEPAGE);
-    char* hlava = static_cast<char*>(m) + PosunHlavy(t.velikost);
-    Odkryj(hlava, sizeof(tBlok));
-    tBlok* b = new (hlava) tBlok;
+    Odkryj(m, sizeof(tBlok));
+    tBlok* b = new (m) tBlok;
     b->trida = &t;
     b->neprideleno = b->Zacatek();
     Zakryj(b->Zacatek(), size_t(b->Konec() - b->Zacatek()));
@@ -194,9 +181,8 @@ tBlok* NovyBlok(tTrida& t) {
 }
 
 /// Gives back a block none of whose slots is in use, out of its class.
-void UvolniBlok(tBlok* aHlava) {
-    auto* b = reinterpret_cast<tBlok*>(aHlava->Zaklad());
-    aHlava->~tBlok();
+void UvolniBlok(tBlok* b) {
+    b->~tBlok();
     {
         tPrazdne& p = Prazdne();
         std::lock_guard<std::mutex> l(p.zamek);
@@ -267,13 +253,11 @@ void* tPametPrvku::Vezmi(size_t aVelikost) {
 
 void tPametPrvku::Vrat(void* aKus, size_t aVelikost) noexcept {
     if (!aKus) return;
-    if (aVelikost == 0) aVelikost = 1;  // as Vezmi took it
     if (aVelikost > kNejvetsiPrvek || !ZBloku(aKus)) {
         ::operator delete(aKus);
         return;
     }
-    tBlok* b = reinterpret_cast<tBlok*>((reinterpret_cast<uintptr_t>(aKus) & ~uintptr_t(kBlok - 1)) +
-                                        PosunHlavy(aVelikost));
+    tBlok* b = reinterpret_cast<tBlok*>(reinterpret_cast<uintptr_t>(aKus) & ~uintptr_t(kBlok - 1));
     tTrida& t = *b->trida;
     tBlok* uvolnit = nullptr;
     {

@@ -89,31 +89,11 @@ TEST(ElementMemory, ObjectsOfOneSizeShareBlocksAndFreedSlotsAreReused) {
     EXPECT_EQ(tPametPrvku::Stav().BajtuPrvku, pred.BajtuPrvku);
     // the blocks went back but the last one of the size
     EXPECT_LE(BlokuTrid() - blokuPred, 1);
-    // and it hands out from its start again: where every block of the size
-    // has its first slot
-    uintptr_t zacatek = tPametPrvku::kBlok;
-    for (void* k : kusy) zacatek = std::min(zacatek, reinterpret_cast<uintptr_t>(k) % tPametPrvku::kBlok);
+    // and it hands out from its start again
     void* prvni = tPametPrvku::Vezmi(kVelikost);
     EXPECT_TRUE(tPametPrvku::ZBloku(prvni));
-    EXPECT_EQ(reinterpret_cast<uintptr_t>(prvni) % tPametPrvku::kBlok, zacatek);
-    EXPECT_LT(zacatek, 4096u + 64u);  // a head and its slots' start within the first page or so
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(prvni) % tPametPrvku::kBlok, 64u);
     tPametPrvku::Vrat(prvni, kVelikost);
-}
-
-// The blocks of different sizes keep their heads in lines of their own: the
-// first slots of sizes in turn lie at different places of a page.
-TEST(ElementMemory, BlocksOfSizesInTurnStartAtDifferentPlacesOfAPage) {
-    tZapnuteBloky zapnute;
-    std::set<uintptr_t> mista;
-    // sizes no element has, each in a block of its own
-    constexpr size_t kVelikosti[] = {3010, 3030, 3050, 3070, 3090, 3110, 3130, 3150};
-    for (size_t v : kVelikosti) {
-        void* k = tPametPrvku::Vezmi(v);
-        ASSERT_TRUE(tPametPrvku::ZBloku(k));
-        mista.insert(reinterpret_cast<uintptr_t>(k) % 4096);
-        tPametPrvku::Vrat(k, v);
-    }
-    EXPECT_EQ(mista.size(), std::size(kVelikosti));
 }
 
 TEST(ElementMemory, HeapObjectsGoBackToTheHeap) {
