@@ -1034,15 +1034,17 @@ void NakresliOdlozenaTelesa() {
     std::stable_sort(o.Koruny.begin(), o.Koruny.end(), blizsiDriv);
     std::stable_sort(o.Kmeny.begin(), o.Kmeny.end(), blizsiDriv);
     ZapniTexturovaniKorun();
-    // once the nearest twelfth of the speckled crowns is drawn, the depths
-    // drawn so far tell which parts of the farther ones cannot show
+    // once the nearest 1/24 of the speckled crowns is drawn, and again after
+    // the nearest 1/8, the depths drawn so far tell which parts of the farther
+    // ones cannot show
     const size_t skvrnitych =
         size_t(std::count_if(o.Koruny.begin(), o.Koruny.end(), [](const tOdlozeneTeleso& t) { return t.Textura; }));
-    const size_t cteni = skvrnitych >= kNejmeneKorunKCteni ? skvrnitych / 12 : std::numeric_limits<size_t>::max();
+    const bool cist = skvrnitych >= kNejmeneKorunKCteni;
     size_t nakresleno = 0;
     for (const tOdlozeneTeleso& t : o.Koruny) {
         if (!t.Textura) continue;
-        if (nakresleno++ == cteni) hloubka.Nacti();
+        if (cist && (nakresleno == skvrnitych / 24 || nakresleno == skvrnitych / 8)) hloubka.Nacti();
+        ++nakresleno;
         kresli(t);
     }
     glDisable(GL_TEXTURE_2D);
