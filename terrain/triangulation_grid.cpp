@@ -87,6 +87,7 @@ void tMrizkaPropojeni::PridanaUsecka(int32_t e) {
 
 int32_t tMrizkaPropojeni::ProtinajiciUsecka(double x1, double y1, double x2, double y2) const {
     const double ux = x2 - x1, uy = y2 - y1, du = std::fabs(ux) + std::fabs(uy);
+    const double kU = 1 / std::max(std::fabs(ux), std::fabs(uy));
     int32_t nalezena = -1;
     ProjdiBunkyUsecky(x1, y1, x2, y2, [&](size_t c) {
         // (an edge filed in several cells is tested again there: it gives the
@@ -108,6 +109,14 @@ int32_t tMrizkaPropojeni::ProtinajiciUsecka(double x1, double y1, double x2, dou
                 const double de = std::fabs(k[2] - k[0]) + std::fabs(k[3] - k[1]);
                 if (std::max(std::fabs(sp), std::fabs(sq)) > 100 * MezStrany * (std::max(du, de) / du + 1)) continue;
             }
+            // The same with the two swapped: the segment's ends clearly on one side of the
+            // edge's line. The exact test treats its two segments alike (swapped, it computes
+            // the same meeting point bit for bit), so this margin holds there too.
+            const double ex = k[2] - k[0], ey = k[3] - k[1];
+            const double tp = ex * (y1 - k[1]) - ey * (x1 - k[0]), tq = ex * (y2 - k[1]) - ey * (x2 - k[0]);
+            if ((tp > 0) == (tq > 0) &&
+                std::min(std::fabs(tp), std::fabs(tq)) > MezStrany * ((std::fabs(ex) + std::fabs(ey)) * kU + 2))
+                continue;
             if (UseckyTerenuSeProtinaji(x1, y1, x2, y2, k[0], k[1], k[2], k[3])) {
                 nalezena = v.e;
                 return true;

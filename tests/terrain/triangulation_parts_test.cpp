@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <random>
 #include <vector>
@@ -285,6 +287,63 @@ TEST_F(TriangulaceCasti, TheGridFindsWhatWalkingEveryEdgeAndPointFinds) {
         }
         EXPECT_GT(protnutych, 1000);
         EXPECT_GT(neprazdnych, 100);
+    }
+}
+
+/// Segments that end on an edge's line, its ends or its inside, or a hair
+/// beside them, near the national grid's large coordinates as well: the
+/// grid's quick rejections, from either segment's line, never hide a
+/// crossing the exact test finds, nor make one up.
+TEST_F(TriangulaceCasti, TheGridsCrossingTestAgreesWhereSegmentsAlmostTouch) {
+    for (const double x0 : {0.0, -7.4e5}) {
+        const double y0 = x0 == 0 ? 0 : -1.05e6;
+        tTeren t(&P);
+        std::vector<tBodTerenu*> body;
+        // a fan of edges of different lengths and directions around the centre
+        tBodTerenu* S = Bod(t, x0 + 50, y0 + 50, 0);
+        body.push_back(S);
+        std::vector<std::array<double, 4>> hrany;
+        for (int k = 0; k < 7; ++k) {
+            const double a = 0.9 * k + 0.3, d = 3.0 + 4.5 * k;
+            tBodTerenu* Q = Bod(t, S->X + d * std::cos(a), S->Y + d * std::sin(a), 0);
+            body.push_back(Q);
+            Usecka(t, S, Q);
+            hrany.push_back({S->X, S->Y, Q->X, Q->Y});
+        }
+        tBodTerenu* R = Bod(t, x0 + 20, y0 + 80, 0);
+        body.push_back(R);
+        Usecka(t, body[2], R);
+        hrany.push_back({body[2]->X, body[2]->Y, R->X, R->Y});
+        tSitBehu sit(t, body);
+        tMrizkaPropojeni m(sit);
+        int pripadu = 0, protnutych = 0;
+        for (const auto& h : hrany) {
+            const double dx = h[2] - h[0], dy = h[3] - h[1], L = std::hypot(dx, dy);
+            const double nx = -dy / L, ny = dx / L;
+            // along the edge: beyond its end, at its end, inside it and at its start
+            for (const double podel : {1.3, 1 + 1e-9, 1.0, 0.5, 1e-7, 0.0, -1e-9, -0.4})
+                for (const double bok : {0.0, 1e-12, -1e-12, 1e-9, -1e-9, 1e-6, -1e-6, 1e-3, -1e-3}) {
+                    const double px = h[0] + podel * dx + bok * L * nx, py = h[1] + podel * dy + bok * L * ny;
+                    // far ends on both sides of the edge, across it, along it and back along it
+                    for (const auto& smer : std::array<std::array<double, 2>, 6>{
+                             {{nx, ny}, {-nx, -ny}, {nx + dx / L, ny + dy / L}, {dx / L, dy / L},
+                              {-dx / L, -dy / L}, {-nx + 0.01 * dx / L, -ny + 0.01 * dy / L}}})
+                        for (const double delka : {0.5, 6.0}) {
+                            const double qx = px + delka * smer[0], qy = py + delka * smer[1];
+                            for (const bool obracene : {false, true}) {
+                                const double ax = obracene ? qx : px, ay = obracene ? qy : py;
+                                const double bx = obracene ? px : qx, by = obracene ? py : qy;
+                                const bool protina = t.NejakaUseckaProtina(ax, ay, bx, by, nullptr);
+                                EXPECT_EQ(m.ProtinajiciUsecka(ax, ay, bx, by) >= 0, protina)
+                                    << std::setprecision(17) << ax << " " << ay << " " << bx << " " << by;
+                                ++pripadu;
+                                protnutych += protina;
+                            }
+                        }
+                }
+        }
+        EXPECT_GT(protnutych, 500);
+        EXPECT_GT(pripadu - protnutych, 500);
     }
 }
 
