@@ -6,7 +6,9 @@
 // beside a bare OpenGL loop that draws the same geometry without shadows
 // from buffers and lists made once: each crown's triangles at the detail the
 // view gives it, with its own speckle texture, each trunk, each area and
-// path, under the view's camera and sun. Frames per second = 1 / time.
+// path, under the view's camera and sun. Frames per second = 1 / time;
+// "skryte": the crowns' groups a frame of the view leaves out as hidden
+// behind the nearer crowns.
 // Needs a display with OpenGL (run it under xvfb-run). With
 // FLORVANE_BENCH_SNIMKY set to a folder, each scene's last frame is saved
 // there as a PNG to look at.
@@ -170,11 +172,15 @@ void Snimek(benchmark::State& state, bool aPlna, bool aStiny, bool aOdSeveru = f
     PrepocitejPerspektivu(pr, p);
     NastavPlatno3D(k, p);
     const QRect r(0, 0, kW, kH);
+    const size_t vynechanoPredtim = PocetVynechanychSkupinKorun();
     for (auto _ : state) {
         bool prerusil = false;
         Prekresli_GL_Persp(pr, k, r, r, r, p, false, prerusil, 24, nullptr, false);
         glFinish();
     }
+    // the crowns' slice groups left out a frame as hidden behind the nearer ones
+    state.counters["skryte"] =
+        double(PocetVynechanychSkupinKorun() - vynechanoPredtim) / double(std::max<int64_t>(state.iterations(), 1));
     UlozSnimekSceny(!aPlna ? "prazdna_zahrada" : aOdSeveru ? "od_severu" : aStiny ? "se_stiny" : "bez_stinu", kW, kH);
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }

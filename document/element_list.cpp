@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QScopeGuard>
 #include <algorithm>
+#include <array>
 #include <map>
 #include <limits>
 #include <unordered_map>
@@ -233,6 +234,20 @@ void tPrvky::Get(tStream& Stream, bool aPredInicializaci) {
         UkonciHromadnePridavani();
     };
 
+    // Whether the kind of a type code is a polyline, remembered for the
+    // codes of the read (a code makes elements of one kind): a few slots by
+    // the code instead of the kind's type information for each element.
+    struct tLomeniceKodu {
+        uint16_t kod = 0;
+        bool ano = false;
+    };
+    std::array<tLomeniceKodu, 64> lomeniceKodu{};
+    const auto jeLomenice = [&lomeniceKodu](uint16_t kod, const tObjektQv& p) {
+        tLomeniceKodu& o = lomeniceKodu[kod % lomeniceKodu.size()];
+        if (o.kod != kod) o = {kod, PrvekMaRozhrani<tLomenice>(p)};
+        return o.ano;
+    };
+
     ZacniHromadnePridavani(ocekavano);
     try {
         for (int32_t i = 0; i < pocet; ++i) {
@@ -241,7 +256,7 @@ void tPrvky::Get(tStream& Stream, bool aPredInicializaci) {
             std::unique_ptr<tObjektQv> prvek = CreateElementByType(kod, fProjekt);
             prvek->Get(Stream);  // on failure the element is freed here and never added
             // its lines are in the cache now, not on the walks after the opening
-            if (aPredInicializaci && PrvekMaRozhrani<tLomenice>(*prvek))
+            if (aPredInicializaci && jeLomenice(kod, *prvek))
                 static_cast<tLomenice*>(prvek.get())->OpravSmerPoPrecteni();
             if (prvek->IdPrvku() <= 0) {
                 if (docasneId == std::numeric_limits<int32_t>::max())

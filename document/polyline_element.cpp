@@ -322,10 +322,13 @@ double tLomenice::SpocitejDelku(bool) {
 
 bool tLomenice::ZapornaPlochaCar(size_t aOd, size_t aPo) const {
     aPo = std::min(aPo, fCary.size());
+    // the bounds and the chords on one walk: the opening of a large plan
+    // asks this of each of its areas
     tMezePlochyKrivek meze;
+    tVypocetPlochy tetivy;
     for (size_t c = aOd; c < aPo; ++c)
-        PridejMezePlochyKrivek(fCary[c].PocetVrcholu(), fCary[c].Vrcholy.data(), fCary[c].tCary, meze);
-    const double chordy = PlochaCar(fCary, aOd, aPo, std::numeric_limits<double>::infinity());
+        PridejTetivyAMezePlochy(fCary[c].PocetVrcholu(), fCary[c].Vrcholy.data(), fCary[c].tCary, tetivy, meze);
+    const double chordy = tetivy.DEJPLOCHU();
     // far above what rounding moves a sum of points of that size by
     const double zaokrouhleni = 1e-8 * meze.Meritko * meze.Meritko;
     if (chordy + meze.Dolni > zaokrouhleni) return false;

@@ -97,12 +97,15 @@ void WalkPolyline(tPlatno* Kde, void* Ctx, int FirstIndex, double dx, double dy,
         });
 }
 
-void PridejMezePlochyKrivek(int Count, const tVrchol* Points, int Kind, tMezePlochyKrivek& aMeze) {
+void PridejTetivyAMezePlochy(int Count, const tVrchol* Points, int Kind, tVypocetPlochy& aTetivy,
+                             tMezePlochyKrivek& aMeze) {
     if (Count <= 0 || !Points) return;
     // Halving a curve puts the chords' sum off by half its control
     // triangle's, and each half's triangle is an eighth of the whole, of the
     // same sense: however far the curve is halved, the chords' sum moves
     // from the bare chord by between 0 and 2/3 of the control triangle's.
+    // The chords are summed as WalkPolyline's pieces with an infinite
+    // tolerance (each curve flattened to its bare chord).
     const auto usek = [](const tBod& a, const tBod& b) { return (b.xx - a.xx) * (b.yy + a.yy); };
     const auto meritko = [&aMeze](const tBod& b) {
         aMeze.Meritko = std::max({aMeze.Meritko, std::fabs(b.xx), std::fabs(b.yy)});
@@ -112,6 +115,7 @@ void PridejMezePlochyKrivek(int Count, const tVrchol* Points, int Kind, tMezePlo
         [&](int, const tBod& C, const tBod& Q) {
             meritko(C);
             meritko(Q);
+            aTetivy.HANDLELINE(C.xx, C.yy, Q.xx, Q.yy);
         },
         [&](int, const tBod& C, const tBod& Q, const tBod& E) {
             meritko(C);
@@ -119,6 +123,7 @@ void PridejMezePlochyKrivek(int Count, const tVrchol* Points, int Kind, tMezePlo
             meritko(E);
             const double t = 2.0 / 3.0 * (usek(C, Q) + usek(Q, E) + usek(E, C)) / 2;
             (t < 0 ? aMeze.Dolni : aMeze.Horni) += t;
+            aTetivy.HANDLELINE(C.xx, C.yy, E.xx, E.yy);
         });
 }
 

@@ -27,13 +27,18 @@ void WalkPolyline(tPlatno* Kde, void* Ctx, int FirstIndex, double dx, double dy,
 /// How far the area a walk of lines sums (tVypocetPlochy, no turn or move)
 /// can lie from the sum of the same walk with every curve taken as its bare
 /// chord, whatever the tolerance: Dolni (0 or less) and Horni (0 or more)
-/// added up over the curves of the lines given to PridejMezePlochyKrivek;
+/// added up over the curves of the lines given to PridejTetivyAMezePlochy;
 /// Meritko the largest coordinate they hold (for the rounding).
 struct tMezePlochyKrivek {
     double Dolni = 0, Horni = 0, Meritko = 0;
 };
-/// Adds the curves of a vertex line (as WalkPolyline walks it) to the bounds.
-void PridejMezePlochyKrivek(int Count, const tVrchol* Points, int Kind, tMezePlochyKrivek& aMeze);
+struct tVypocetPlochy;
+/// Adds the curves of a vertex line (as WalkPolyline walks it) to the
+/// bounds and, on the same walk, its pieces with every curve as its bare
+/// chord to aTetivy: to the last bit the sum WalkPolyline with an infinite
+/// tolerance (no turn or move) gives, without a call per piece.
+void PridejTetivyAMezePlochy(int Count, const tVrchol* Points, int Kind, tVypocetPlochy& aTetivy,
+                             tMezePlochyKrivek& aMeze);
 
 /// A copy of the line moved by Dist to its left (negative: right), reversed
 /// when asked. A vertex where the line turns back on itself stays in place.

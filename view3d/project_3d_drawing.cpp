@@ -52,6 +52,7 @@ public:
     ~tKonecKresleni3D() {
         gShadowPass = false;
         GlTexturesOff = false;
+        NastavPovrchZakrytychKorun(0, 0);
         PrepareGlColourMode(fKde, 2, true);
         MglTexturyCache().DeleteTextures();
     }
@@ -548,5 +549,7 @@ void Prekresli_GL_Persp(tProjekt& aProjekt, tPlatno& Kde, const QRect& aGlRect, 
     }
     GL_ClipBelowGround(Kde);
     GL_DrawBackgroundPhoto(Kde, aTotalRect, Persp);
+    // the whole surface is drawn on: the crowns hidden behind the nearer ones need not be sent
+    NastavPovrchZakrytychKorun(aGlRect.width(), aGlRect.height());
     PREKRESLI_GL_UNI(aProjekt, Kde, Persp.Slunce, &Persp.MlhaObj, 0, aSmiPrerusit, Prerusil, aViditelnost);
 }

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <limits>
 #include <utility>
 
 #include "canvas/drawing_target.h"
@@ -180,20 +181,22 @@ tPrstenceKoruny PrstenceKoruny(const std::vector<TVector3f>& p, int n) {
 }
 
 /// The triangles of the crown body (KresliTelesoKoruny, the same corners and
-/// turns) between slices j0 and j1, slice by slice from the top to the bottom;
-/// aTrojuhelnik gets each one's corners.
+/// turns) between slices j0 and j1 and rows r0 and r1 (row 0 the top cap,
+/// row k the side between rings k - 1 and k, the last row the bottom cap),
+/// slice by slice from the top to the bottom; aTrojuhelnik gets each one's corners.
 template <class F>
-void ProjdiSektoryKoruny(const std::vector<TVector3f>& p, const tPrstenceKoruny& r, size_t j0, size_t j1,
-                         F&& aTrojuhelnik) {
+void ProjdiSektoryKoruny(const std::vector<TVector3f>& p, const tPrstenceKoruny& r, size_t j0, size_t j1, size_t r0,
+                         size_t r1, F&& aTrojuhelnik) {
     const TVector3f nahoru{0, 1, 0}, dolu{0, -1, 0};
     const size_t R = r.V.size();
     for (size_t j = j0; j < j1; ++j) {
-        aTrojuhelnik(nahoru, p[0], r.N[0][j], r.V[0][j], r.N[0][j + 1], r.V[0][j + 1]);
-        for (size_t k = 1; k < R; ++k) {
+        if (r0 == 0) aTrojuhelnik(nahoru, p[0], r.N[0][j], r.V[0][j], r.N[0][j + 1], r.V[0][j + 1]);
+        for (size_t k = std::max<size_t>(r0, 1); k < std::min(R, r1); ++k) {
             const auto &v0 = r.V[k - 1], &n0 = r.N[k - 1], &v1 = r.V[k], &n1 = r.N[k];
             aTrojuhelnik(n0[j], v0[j], n1[j], v1[j], n0[j + 1], v0[j + 1]);
             aTrojuhelnik(n0[j + 1], v0[j + 1], n1[j], v1[j], n1[j + 1], v1[j + 1]);
         }
+        if (r1 <= R) continue;
         const auto &v0 = r.V[R - 1], &n0 = r.N[R - 1];
         aTrojuhelnik(dolu, p.back(), n0[j + 1], v0[j + 1], n0[j], v0[j]);
     }
@@ -302,15 +305,21 @@ struct tArgumentyTextury {
     }
 };
 
-/// A crown body drawn as up to kNejviceSkupin lists of neighbouring slices,
-/// so that a group whose faces all turn away from the eye is not sent (the
-/// culling of back faces would drop all its triangles): for each group its
-/// slices and the planes of its triangles, each plane as the four minors of
-/// the corners (x, y, z, 1) whose sum with those of a clip matrix is the
+/// A crown body drawn as up to kNejviceSkupin lists, each of neighbouring
+/// slices in one of kPasuKoruny bands of rows from the top down, so that a
+/// group whose faces all turn away from the eye is not sent (the culling of
+/// back faces would drop all its triangles), nor one hidden wholly behind
+/// the nearer crowns: for each group its slices and rows, the box of its
+/// vertices and the planes of its triangles, each plane as the four minors
+/// of the corners (x, y, z, 1) whose sum with those of a clip matrix is the
 /// triangle's doubled area on the screen times its corners' w.
-constexpr size_t kNejviceSkupin = 6;
+constexpr size_t kNejviceVyseci = 6, kPasuKoruny = 5, kNejviceSkupin = kNejviceVyseci * kPasuKoruny;
+struct tSkupinaKoruny {
+    size_t J0 = 0, J1 = 0, R0 = 0, R1 = 0;
+    std::array<float, 3> Od{}, Do{};  ///< the box of its vertices
+};
 struct tSektoryKoruny {
-    std::vector<std::pair<size_t, size_t>> Skupiny;
+    std::vector<tSkupinaKoruny> Skupiny;
     std::vector<std::vector<std::array<float, 4>>> Roviny;
 };
 
@@ -346,9 +355,10 @@ tUlozeneKoruny& UlozeneKoruny() {
 /// At most this many bytes of crown textures are kept; beyond it the
 /// current context's go and are made again as they are drawn.
 constexpr int64_t kNejvicBajtuTextur = 96 << 20;
-/// At most this many crown, trunk and perennial lists are kept; beyond it
-/// the current context's go and are made again as they are drawn.
-constexpr size_t kNejviceSeznamuTeles = 8192;
+/// At most this many crown, trunk and perennial lists are kept (a crown body
+/// takes up to kNejviceSkupin); beyond it the current context's go and are
+/// made again as they are drawn.
+constexpr size_t kNejviceSeznamuTeles = 40960;
 
 void ZapomenKontextKorun(const void* ctx) {
     tUlozeneKoruny& u = UlozeneKoruny();
@@ -530,6 +540,10 @@ tOdkladaniTeles& OdkladaniTeles() {
     return o;
 }
 
+/// Reading the depths back waits for the picture so far: worth it from this many speckled crowns.
+constexpr size_t kNejmeneKorunKCteni = 64;
+size_t gVynechanychSkupin = 0;
+
 void ZachytStavTeles(tStavTeles& s) {
     for (size_t i = 0; i < kSpinaceTeles.size(); ++i) s.Zapnuto[i] = glIsEnabled(kSpinaceTeles[i]);
     glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &s.ProstrediTextury);
@@ -663,21 +677,30 @@ const tSektoryKoruny& SektoryKoruny(const QByteArray& aKlic, const std::vector<T
     return UlozenaHodnota(UlozeneKoruny().Sektory, kNejviceSeznamuTeles, aKlic, [&] {
         tSektoryKoruny s;
         const auto N = size_t(n);
-        const size_t naSkupinu = (N + kNejviceSkupin - 1) / kNejviceSkupin;
+        const size_t naSkupinu = (N + kNejviceVyseci - 1) / kNejviceVyseci;
         const tPrstenceKoruny r = PrstenceKoruny(p, n);
-        for (size_t j0 = 0; j0 < N; j0 += naSkupinu) {
-            const size_t j1 = std::min(N, j0 + naSkupinu);
-            s.Skupiny.emplace_back(j0, j1);
-            auto& roviny = s.Roviny.emplace_back();
-            // a plane: the minors of the corners (x, y, z, 1)
-            ProjdiSektoryKoruny(
-                p, r, j0, j1,
-                [&](const TVector3f&, const TVector3f& a, const TVector3f&, const TVector3f& b, const TVector3f&,
-                    const TVector3f& c) {
-                    const std::array<double, 4> m = Minory({a.X, a.Y, a.Z, 1}, {b.X, b.Y, b.Z, 1}, {c.X, c.Y, c.Z, 1});
-                    roviny.push_back({float(m[0]), float(m[1]), float(m[2]), float(m[3])});
-                });
-        }
+        const size_t radku = r.V.size() + 1, naPas = (radku + kPasuKoruny - 1) / kPasuKoruny;
+        for (size_t j0 = 0; j0 < N; j0 += naSkupinu)
+            for (size_t r0 = 0; r0 < radku; r0 += naPas) {
+                tSkupinaKoruny g{j0, std::min(N, j0 + naSkupinu), r0, std::min(radku, r0 + naPas)};
+                g.Od.fill(std::numeric_limits<float>::max());
+                g.Do.fill(std::numeric_limits<float>::lowest());
+                auto& roviny = s.Roviny.emplace_back();
+                // a plane: the minors of the corners (x, y, z, 1)
+                ProjdiSektoryKoruny(p, r, g.J0, g.J1, g.R0, g.R1,
+                                    [&](const TVector3f&, const TVector3f& a, const TVector3f&, const TVector3f& b,
+                                        const TVector3f&, const TVector3f& c) {
+                                        const std::array<double, 4> m =
+                                            Minory({a.X, a.Y, a.Z, 1}, {b.X, b.Y, b.Z, 1}, {c.X, c.Y, c.Z, 1});
+                                        roviny.push_back({float(m[0]), float(m[1]), float(m[2]), float(m[3])});
+                                        for (const TVector3f& v : {a, b, c}) {
+                                            const std::array<float, 3> x{v.X, v.Y, v.Z};
+                                            for (size_t i = 0; i < 3; ++i)
+                                                g.Od[i] = std::min(g.Od[i], x[i]), g.Do[i] = std::max(g.Do[i], x[i]);
+                                        }
+                                    });
+                s.Skupiny.push_back(g);
+            }
         return s;
     });
 }
@@ -698,7 +721,8 @@ const tSektoryKoruny* SeznamySkupin(const QByteArray& aKlic, const std::vector<T
             aSeznamy[g] = SeznamTelesa(klic, [&] {
                 if (!r) r = PrstenceKoruny(p, n);
                 zaznam_gl::Begin(GL_TRIANGLES);
-                ProjdiSektoryKoruny(p, *r, s.Skupiny[g].first, s.Skupiny[g].second,
+                const tSkupinaKoruny& sk = s.Skupiny[g];
+                ProjdiSektoryKoruny(p, *r, sk.J0, sk.J1, sk.R0, sk.R1,
                                     [](const TVector3f& na, const TVector3f& a, const TVector3f& nb, const TVector3f& b,
                                        const TVector3f& nc, const TVector3f& c) {
                                         for (const auto& [nn, v] : {std::pair{na, a}, {nb, b}, {nc, c}}) {
@@ -818,6 +842,129 @@ void NakresliOdlozeneObrazky(std::vector<tOdlozenyObrazek>& aObrazky) {
     glPopAttrib();
 }
 
+/// The surface a view draws on whole (its size in pixels), 0 x 0 for none:
+/// then waiting crowns hidden behind the nearer ones may be left out.
+struct tPovrchZakrytych {
+    int Sirka = 0, Vyska = 0;
+};
+tPovrchZakrytych& PovrchZakrytych() {
+    static tPovrchZakrytych p;
+    return p;
+}
+
+/// The farthest depth of the picture drawn so far in cells of the viewport,
+/// read back once the nearer crowns are drawn. A group of a crown whose box
+/// lies wholly behind the farthest depth of every cell it may cover would
+/// have every fragment turned away by the depth test (which, testing less or
+/// equal and writing, only ever brings the depths nearer), so it is left
+/// out: the picture is the same to the bit.
+class tHloubkaObrazu {
+public:
+    /// Reads the depths of the viewport on the surface; false when the
+    /// state does not let the depth test alone decide or the depths cannot
+    /// be read (then nothing is left out).
+    bool Nacti() {
+        fPlatna = false;
+        const tPovrchZakrytych& pov = PovrchZakrytych();
+        if (pov.Sirka <= 0 || pov.Vyska <= 0 || !StavDovoluje()) return false;
+        GLint vp[4] = {0, 0, 0, 0};
+        glGetIntegerv(GL_VIEWPORT, vp);
+        fX = std::max(vp[0], 0), fY = std::max(vp[1], 0);
+        const int x1 = std::min(vp[0] + vp[2], pov.Sirka), y1 = std::min(vp[1] + vp[3], pov.Vyska);
+        fW = x1 - fX, fH = y1 - fY;
+        if (fW <= 0 || fH <= 0) return false;
+        for (size_t i = 0; i < 4; ++i) fViewport[i] = vp[i];
+        fCelyViewport = fX == vp[0] && fY == vp[1] && fW == vp[2] && fH == vp[3];
+        while (glGetError() != GL_NO_ERROR) {
+        }
+        fHodnoty.resize(size_t(fW) * size_t(fH));
+        glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+        glPixelStorei(GL_PACK_SKIP_ROWS, 0);
+        glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
+        glReadPixels(fX, fY, fW, fH, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, fHodnoty.data());
+        glPopClientAttrib();
+        if (glGetError() != GL_NO_ERROR) return false;
+        fSx = (fW + kBunka - 1) / kBunka, fSy = (fH + kBunka - 1) / kBunka;
+        fBunky.assign(size_t(fSx) * size_t(fSy), 0);
+        for (int y = 0; y < fH; ++y) {
+            const uint32_t* radek = fHodnoty.data() + size_t(y) * size_t(fW);
+            uint32_t* bunky = fBunky.data() + size_t(y / kBunka) * size_t(fSx);
+            for (int x = 0; x < fW; ++x) bunky[x / kBunka] = std::max(bunky[x / kBunka], radek[x]);
+        }
+        fPlatna = true;
+        return true;
+    }
+    bool Platna() const { return fPlatna; }
+    void Zapomen() { fPlatna = false; }
+
+    /// Whether the box (its corners aOd, aDo under the clip matrix of the
+    /// projection and the modelview) lies behind the read depths wherever it may land.
+    bool Zakryto(const GLdouble* aProjekce, const GLfloat* aMatice, const std::array<float, 3>& aOd,
+                 const std::array<float, 3>& aDo) const {
+        if (!fPlatna) return false;
+        double x0 = std::numeric_limits<double>::max(), y0 = x0, z0 = x0;
+        double x1 = std::numeric_limits<double>::lowest(), y1 = x1;
+        for (int c = 0; c < 8; ++c) {
+            const double v[4] = {(c & 1) ? aDo[0] : aOd[0], (c & 2) ? aDo[1] : aOd[1], (c & 4) ? aDo[2] : aOd[2], 1};
+            double e[4], k[4];
+            for (size_t r = 0; r < 4; ++r) {
+                e[r] = 0;
+                for (size_t i = 0; i < 4; ++i) e[r] += double(aMatice[r + 4 * i]) * v[i];
+            }
+            for (size_t r = 0; r < 4; ++r) {
+                k[r] = 0;
+                for (size_t i = 0; i < 4; ++i) k[r] += aProjekce[r + 4 * i] * e[i];
+            }
+            // a corner at or behind the eye, or before the near plane: not decided here
+            if (!(k[3] > 1e-6) || k[2] < -k[3]) return false;
+            const double sx = fViewport[0] + (k[0] / k[3] + 1) * fViewport[2] / 2;
+            const double sy = fViewport[1] + (k[1] / k[3] + 1) * fViewport[3] / 2;
+            x0 = std::min(x0, sx), x1 = std::max(x1, sx), y0 = std::min(y0, sy), y1 = std::max(y1, sy);
+            z0 = std::min(z0, (k[2] / k[3] + 1) / 2);
+        }
+        // a pixel is drawn where its centre is covered: one pixel more round the box;
+        // outside the viewport nothing is drawn, outside the read part of it nothing is known
+        x0 -= 1, y0 -= 1, x1 += 1, y1 += 1;
+        if (!fCelyViewport && (x0 < fX || y0 < fY || x1 > fX + fW || y1 > fY + fH)) return false;
+        if (x1 < fX || y1 < fY || x0 > fX + fW || y0 > fY + fH) return true;
+        const int cx0 = std::max(0, int(std::floor(x0 - fX)) / kBunka);
+        const int cx1 = std::min(fSx - 1, int(std::floor(std::min(x1 - fX, double(fW)))) / kBunka);
+        const int cy0 = std::max(0, int(std::floor(y0 - fY)) / kBunka);
+        const int cy1 = std::min(fSy - 1, int(std::floor(std::min(y1 - fY, double(fH)))) / kBunka);
+        // well above the depth buffer's step and the rounding of the corners' transform
+        const double prah = (z0 - 1e-5) * 4294967295.0;
+        if (prah <= 0) return false;
+        for (int cy = cy0; cy <= cy1; ++cy)
+            for (int cx = cx0; cx <= cx1; ++cx)
+                if (double(fBunky[size_t(cy) * size_t(fSx) + size_t(cx)]) >= prah) return false;
+        return true;
+    }
+
+private:
+    static constexpr int kBunka = 8;
+    static bool StavDovoluje() {
+        GLint funkce = 0, vzorky = 0, cteny = 0, kresleny = 0, balik = 0;
+        GLboolean zapis = GL_FALSE;
+        GLfloat rozsah[2] = {0, 0};
+        glGetIntegerv(GL_DEPTH_FUNC, &funkce);
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &zapis);
+        glGetIntegerv(GL_SAMPLE_BUFFERS, &vzorky);
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &cteny);
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &kresleny);
+        glGetIntegerv(GL_PIXEL_PACK_BUFFER_BINDING, &balik);
+        glGetFloatv(GL_DEPTH_RANGE, rozsah);
+        return glIsEnabled(GL_DEPTH_TEST) && (funkce == GL_LEQUAL || funkce == GL_LESS) && zapis &&
+               !glIsEnabled(GL_STENCIL_TEST) && !glIsEnabled(GL_POLYGON_OFFSET_FILL) && vzorky == 0 &&
+               cteny == kresleny && balik == 0 && rozsah[0] == 0 && rozsah[1] == 1;
+    }
+    bool fPlatna = false, fCelyViewport = false;
+    int fX = 0, fY = 0, fW = 0, fH = 0, fSx = 0, fSy = 0;
+    std::array<double, 4> fViewport{};
+    std::vector<uint32_t> fHodnoty, fBunky;
+};
+
 /// The waiting pictures, then the speckled crowns in one texturing state,
 /// then the plain ones, then the trunks, each from the nearest to the
 /// farthest (those at one distance in the order they came).
@@ -849,6 +996,8 @@ void NakresliOdlozenaTelesa() {
     GLdouble projekce[16];
     glGetDoublev(GL_PROJECTION_MATRIX, projekce);
     if (orezavaZadni && dveStrany) glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
+    static tHloubkaObrazu hloubka;  // its buffers kept from frame to frame
+    hloubka.Zapomen();
     auto kresli = [&](const tOdlozeneTeleso& t) {
         if (t.Textura) {
             if (!maticeTextury || !std::equal(t.MaticeTextury.begin(), t.MaticeTextury.end(), maticeTextury)) {
@@ -866,8 +1015,15 @@ void NakresliOdlozenaTelesa() {
             return;
         }
         const std::array<double, 4> oko = MinoryOka(projekce, t.Matice.data());
-        for (size_t g = 0; g < t.Sektory->Skupiny.size(); ++g)
-            if (!orezavaZadni || SkupinaKOku(t.Sektory->Roviny[g], oko)) glCallList(t.Skupiny[g]);
+        for (size_t g = 0; g < t.Sektory->Skupiny.size(); ++g) {
+            if (orezavaZadni && !SkupinaKOku(t.Sektory->Roviny[g], oko)) continue;
+            const tSkupinaKoruny& sk = t.Sektory->Skupiny[g];
+            if (hloubka.Platna() && hloubka.Zakryto(projekce, t.Matice.data(), sk.Od, sk.Do)) {
+                ++gVynechanychSkupin;
+                continue;
+            }
+            glCallList(t.Skupiny[g]);
+        }
     };
     NakresliOdlozeneObrazky(o.Obrazky);
     // nearest first: the depth test then turns away most of what stands
@@ -878,8 +1034,19 @@ void NakresliOdlozenaTelesa() {
     std::stable_sort(o.Koruny.begin(), o.Koruny.end(), blizsiDriv);
     std::stable_sort(o.Kmeny.begin(), o.Kmeny.end(), blizsiDriv);
     ZapniTexturovaniKorun();
-    for (const tOdlozeneTeleso& t : o.Koruny)
-        if (t.Textura) kresli(t);
+    // once the nearest 1/24 of the speckled crowns is drawn, and again after
+    // the nearest 1/8, the depths drawn so far tell which parts of the farther
+    // ones cannot show
+    const size_t skvrnitych =
+        size_t(std::count_if(o.Koruny.begin(), o.Koruny.end(), [](const tOdlozeneTeleso& t) { return t.Textura; }));
+    const bool cist = skvrnitych >= kNejmeneKorunKCteni;
+    size_t nakresleno = 0;
+    for (const tOdlozeneTeleso& t : o.Koruny) {
+        if (!t.Textura) continue;
+        if (cist && (nakresleno == skvrnitych / 24 || nakresleno == skvrnitych / 8)) hloubka.Nacti();
+        ++nakresleno;
+        kresli(t);
+    }
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_TEXTURE_GEN_S);
     glDisable(GL_TEXTURE_GEN_T);
@@ -949,6 +1116,12 @@ tOdlozenaTelesa::~tOdlozenaTelesa() {
 }
 
 size_t PocetUlozenychSeznamuTeles() { return UlozeneKoruny().Seznamy.size(); }
+
+void NastavPovrchZakrytychKorun(int aSirka, int aVyska) {
+    PovrchZakrytych() = {std::max(aSirka, 0), std::max(aVyska, 0)};
+}
+
+size_t PocetVynechanychSkupinKorun() { return gVynechanychSkupin; }
 
 void ZacniDavku() {
     tStavTextury& s = StavTextury();

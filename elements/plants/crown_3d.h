@@ -77,6 +77,13 @@ bool OdlozObrazekStromu(tPlatno& Kde, const QByteArray& aKlic, const QImage& aOb
 /// How many display lists of crowns, trunks and perennials are kept now
 /// (in all contexts); the kept lists are bounded.
 size_t PocetUlozenychSeznamuTeles();
+/// The size in pixels of the surface a view draws its whole picture on
+/// (0 x 0, the default, for none). While set, the waiting crowns' parts
+/// that lie wholly behind what the nearer crowns have drawn are left out
+/// (the depth test would turn away all their fragments).
+void NastavPovrchZakrytychKorun(int aSirka, int aVyska);
+/// How many crown groups were left out so, from the start.
+size_t PocetVynechanychSkupinKorun();
 /// Plants of one kind drawn one after another: the first compiles its
 /// drawing and the others replay it.
 void ZacniDavku();

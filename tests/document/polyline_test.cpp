@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <random>
 
 #include "canvas/drawing_target.h"
 #include "core/stream.h"
@@ -122,6 +124,42 @@ TEST(PolylineWalker, OffsetAndAccumulators) {
     d.Neuzavirat = true;
     WalkPolyline(nullptr, &d, 0, 0, 0, 0, 4, ctverec, 0, 0, false, false, LineSegmentToLength, 0);
     EXPECT_DOUBLE_EQ(d.DEJDELKU(), 3);
+}
+
+// The chords of a walk are WalkPolyline's with an infinite tolerance to the
+// last bit, and the area with curves flattened lies within the bounds about
+// them: lines open and closed, of straight pieces and curves (at their ends
+// too), chained one after the other as an outline's lines are.
+TEST(PolylineWalker, ChordsAndCurveBoundsOnOneWalk) {
+    std::mt19937 rnd(5);
+    int sKrivkami = 0;
+    for (int kolo = 0; kolo < 400; ++kolo) {
+        const double meritko = std::pow(10.0, std::uniform_real_distribution<double>(-3, 6)(rnd));
+        std::uniform_real_distribution<double> souradnice(-meritko, meritko);
+        std::vector<std::vector<tVrchol>> cary(1 + rnd() % 3);
+        for (auto& cara : cary) {
+            cara.resize(1 + rnd() % 8);
+            for (tVrchol& v : cara) v = {souradnice(rnd), souradnice(rnd), uint8_t(rnd() % 2)};
+        }
+        const int druh = kolo % 3 == 0 ? 0 : 8;
+        tMezePlochyKrivek meze;
+        tVypocetPlochy tetivy, spolu, presne;
+        for (const auto& c : cary) {
+            WalkPolyline(nullptr, &tetivy, 0, 0, 0, 0, int(c.size()), c.data(), druh, 0, false, false,
+                         LineSegmentToArea, std::numeric_limits<double>::infinity());
+            WalkPolyline(nullptr, &presne, 0, 0, 0, 0, int(c.size()), c.data(), druh, 0, false, false,
+                         LineSegmentToArea, 1e-12 * meritko * meritko);
+            PridejTetivyAMezePlochy(int(c.size()), c.data(), druh, spolu, meze);
+        }
+        const double t = tetivy.DEJPLOCHU(), p = presne.DEJPLOCHU();
+        ASSERT_EQ(spolu.DEJPLOCHU(), t) << "round " << kolo;
+        const double okraj = 1e-9 * meritko * meritko;
+        EXPECT_GE(p, t + meze.Dolni - okraj) << "round " << kolo;
+        EXPECT_LE(p, t + meze.Horni + okraj) << "round " << kolo;
+        EXPECT_LE(meze.Meritko, meritko);
+        sKrivkami += meze.Dolni < 0 || meze.Horni > 0;
+    }
+    EXPECT_GT(sKrivkami, 200);
 }
 
 TEST(Polyline, AreaLengthAndHitDistances) {

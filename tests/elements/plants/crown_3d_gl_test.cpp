@@ -213,7 +213,7 @@ TEST(Crown3D, KeptCrownListsAreBoundedAndAWaitingCrownOutlivesTheirGoing) {
     const QImage sama = kresli(0);
     EXPECT_GE(Barvy(sama, QRect(60, 60, 40, 40)).size(), 3u);
     EXPECT_EQ(kresli(10000), sama);
-    EXPECT_LE(PocetUlozenychSeznamuTeles(), 8192u);
+    EXPECT_LE(PocetUlozenychSeznamuTeles(), 40960u);
     EXPECT_GT(PocetUlozenychSeznamuTeles(), 0u);
     EXPECT_EQ(kresli(0), sama);  // its list made again
 }
@@ -259,5 +259,70 @@ TEST(Crown3D, WaitingCrownsSentWithoutTheirTurnedAwaySlicesLookTheSameFromAnyEye
         const QImage hned = kresli(false);
         EXPECT_EQ(kresli(true), hned) << o.kde;
         EXPECT_GE(Barvy(hned, QRect(0, 0, 160, 160)).size(), 3u) << o.kde;
+    }
+}
+
+namespace {
+
+/// Rows of speckled crowns seen from eye height along them, the nearest
+/// first in the picture, the farther ones behind them; the surface the
+/// hidden parts are judged on is aPovrch (empty: none), the viewport aVyrez.
+QImage RadyKorun(tGlOffscreenSurface& s, QSize aPovrch, QRect aVyrez) {
+    glViewport(0, 0, 320, 200);
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glViewport(aVyrez.x(), aVyrez.y(), aVyrez.width(), aVyrez.height());
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(40, double(aVyrez.width()) / aVyrez.height(), 0.8, 1000);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslated(0, -1.7, 0);
+    const tDrevina d = Listnac();
+    tPlatno k;
+    NastavPovrchZakrytychKorun(aPovrch.width(), aPovrch.height());
+    {
+        const tOdlozenaTelesa telesa;
+        for (int i = 0; i < 120; ++i) {
+            glPushMatrix();
+            glTranslated((i % 12 - 5.5) * 2.5 + (i / 12 % 2) * 1.25, 0, -8 - (i / 12) * 4.0);
+            SetRandomSeed(uint32_t(i + 1));
+            KresliKorunu3D(k, d.Cha.Koruna, 6, 2.2, 6, true, d, false);
+            glPopMatrix();
+        }
+    }
+    NastavPovrchZakrytychKorun(0, 0);
+    glFinish();
+    (void)s;
+    return GlReadColourImage(320, 200);
+}
+
+}  // namespace
+
+TEST(Crown3D, WaitingCrownsHiddenBehindTheNearerOnesAreLeftOutWithTheSamePicture) {
+    tGlOffscreenSurface s;
+    ASSERT_TRUE(s.Create(QSize(320, 200), FormatKoruny(), nullptr));
+    const QRect cely(0, 0, 320, 200);
+    const QImage bez = RadyKorun(s, {}, cely);
+    if (const QString slozka = qEnvironmentVariable("FLORVANE_SCREENSHOTS"); !slozka.isEmpty())
+        bez.save(slozka + QStringLiteral("/crown_3d_rows.png"));
+    // the far rows show through the near crowns' speckle holes and between their trunks
+    EXPECT_GE(Barvy(bez, QRect(0, 40, 320, 60)).size(), 3u);
+    const size_t predtim = PocetVynechanychSkupinKorun();
+    EXPECT_EQ(RadyKorun(s, {320, 200}, cely), bez);
+    EXPECT_GT(PocetVynechanychSkupinKorun(), predtim);  // the far rows' tops are hidden
+    struct tPripad {
+        const char* Co;
+        QSize Povrch;
+        QRect Vyrez;
+    };
+    for (const tPripad& p : {tPripad{"the viewport in a part of the surface", {320, 200}, {40, 30, 240, 150}},
+                             tPripad{"the surface said smaller than the viewport", {200, 120}, cely},
+                             tPripad{"the viewport beyond the surface's corner", {320, 200}, {80, 50, 320, 200}}}) {
+        SCOPED_TRACE(p.Co);
+        EXPECT_EQ(RadyKorun(s, p.Povrch, p.Vyrez), RadyKorun(s, {}, p.Vyrez));
     }
 }
