@@ -36,6 +36,17 @@ tSluzba<const iSluzbyAnotaci, iSluzbyAnotaci> gSluzby("služby popisných prvků
 const iSluzbyAnotaci& SluzbyAnotaci() { return gSluzby(); }
 void InstalujSluzbyAnotaci(const iSluzbyAnotaci* aSluzba) { gSluzby.Instaluj(aSluzba); }
 
+QString CtiPismo(tStream& s, bool ansi, const QString& aPismo) {
+    if (!ansi && !aPismo.isEmpty()) {
+        const int32_t n = int32_t(aPismo.size());
+        if (s.PreskocShodne(&n, sizeof n)) {
+            if (s.PreskocShodne(aPismo.constData(), int64_t(n) * 2)) return aPismo;
+            s.SetPosition(s.Position() - int64_t(sizeof n));  // another name of that length
+        }
+    }
+    return ReadStringFromStream(s, ansi);
+}
+
 QString NainstalovanePismo(const QString& aPismo) {
     static const QString kArial = QStringLiteral("Arial");
     // Arial is the answer either way.

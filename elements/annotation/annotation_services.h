@@ -74,6 +74,13 @@ void InstalujSluzbyAnotaci(const iSluzbyAnotaci* aSluzba);
 /// The configured font when it is installed, else "Arial".
 QString NainstalovanePismo(const QString& aPismo);
 
+class tStream;
+/// Reads a font name stored as ReadStringFromStream reads it. Most elements
+/// of a plan keep the font they were made with: a record that holds aPismo's
+/// very characters gives aPismo itself, its characters shared instead of a
+/// copy allocated for each element.
+QString CtiPismo(tStream& s, bool ansi, const QString& aPismo);
+
 /// A format text with one numeric conversion per value ("%.2n m, %.2f°"),
 /// formatted in the user's number format.
 QString FormatujHodnoty(const char* aFormat, std::initializer_list<double> aHodnoty);

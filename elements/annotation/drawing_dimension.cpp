@@ -62,7 +62,8 @@ void tKotaVykresu::Get(tStream& s) {
     const bool ansi = LoadedFileHasAnsiStrings();
     // a size not a number or beyond any dimension's, a kind or unit the dialog
     // does not offer, take the default; a point off every plan is damage
-    const tKotaVykresu vychozi(nullptr);
+    // (the defaults of one dimension made once: every dimension of a plan comes here)
+    static const tKotaVykresu vychozi(nullptr);
     const int16_t druh = s.ReadInt16();
     Druh = druh >= 0 && druh <= 10 ? druh : vychozi.Druh;
     for (tBod& b : BodyKoty) {
@@ -70,7 +71,7 @@ void tKotaVykresu::Get(tStream& s) {
         b.yy = CheckedCoordinate(s.ReadDouble());
     }
     VelikostPisma = ReadSizeOr(s, vychozi.VelikostPisma);
-    Pismo = ReadStringFromStream(s, ansi);
+    Pismo = CtiPismo(s, ansi, Pismo);  // most keep the font they were made with: it stays shared
     Sipka1 = tSipkaKoty(s.ReadByte());
     Sipka2 = tSipkaKoty(s.ReadByte());
     VelikostSipky = ReadSizeOr(s, vychozi.VelikostSipky);

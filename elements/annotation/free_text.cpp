@@ -75,11 +75,13 @@ void tVolnyText::Get(tStream& s) {
     const uint16_t v = LoadedFileVersion();
     // a size not a number or beyond any text's takes the default; an arrow
     // point off every plan is damage
-    const tVolnyText vychozi(nullptr);
+    // (the defaults of one text made once: every text of a plan comes here)
+    static const tVolnyText vychozi(nullptr);
     MaxSirka = ReadSizeOr(s, vychozi.MaxSirka);
     MaxVyska = ReadSizeOr(s, vychozi.MaxVyska);
     Text = ReadStringFromStream(s, LoadedFileHasAnsiStrings());
-    Pismo = ReadStringFromStream(s, LoadedFileHasAnsiStrings());
+    // most texts of a plan keep the font they were made with: it stays shared
+    Pismo = CtiPismo(s, LoadedFileHasAnsiStrings(), Pismo);
     Velikost = ReadSizeOr(s, vychozi.Velikost);
     if (v >= 6076) {
         Zalomit = s.ReadBool();
