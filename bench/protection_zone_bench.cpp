@@ -15,8 +15,8 @@
 //
 // Also the imported plants duplicated at once (as a paste of many plants
 // brings them), against the same duplication with the check off, and a
-// utility line moved in the plan the import made, which checks every plant
-// of it again.
+// utility line moved in the plan the import made, which checks again the
+// plants near where it was and where it is.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -182,9 +182,10 @@ void BM_DuplicatePlantsWithZoneCheck(benchmark::State& state) {
 BENCHMARK(BM_DuplicatePlantsWithZoneCheck)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 /// A utility line moved in the plan the import made: the project checks
-/// every plant again against every line (the lines gathered once, each asked
-/// by its box first). Its baseline: the same walk over the plan's elements
-/// with the marking of faulty plants off ("baseline_ms").
+/// again the plants the plan's index finds near where the line was and where
+/// it is, each against the lines near it. Its baseline: the check of the
+/// whole plan's elements with the marking of faulty plants off
+/// ("baseline_ms").
 void BM_UtilityLineMovedChecksThePlan(benchmark::State& state) {
     Prostredi();
     const int n = int(state.range(0));

@@ -188,9 +188,29 @@ int32_t tProjekt::ZkontrolujVsechnyPrvky() {
     return DokonciKontrolu(k);
 }
 
+void tProjekt::ZkontrolujPrvkyUPasem(std::span<const tBoundingBox> aRamce) {
+    tKontrolaPrvku k(this);
+    k.SiteZIndexu = true;
+    // A plant looks for lines around its place and outline (which its box
+    // holds) as far as the widest standard zone; the metre more covers the
+    // rounding of the boxes to single precision.
+    const double pasmo = Vykres.OchrannaPasma.DejNejsirsiPasmo() + 0.01;
+    std::vector<int32_t> pozice;
+    for (tBoundingBox r : aRamce) {
+        const double daleko = std::max({std::fabs(r.x1), std::fabs(r.y1), std::fabs(r.x2), std::fabs(r.y2)});
+        r.Enlarge(float(pasmo + 1 + 1e-6 * daleko));
+        const std::vector<int32_t>& blizko = VsechnyPrvky.NajdiVOblasti(r);
+        pozice.insert(pozice.end(), blizko.begin(), blizko.end());
+    }
+    std::sort(pozice.begin(), pozice.end());
+    pozice.erase(std::unique(pozice.begin(), pozice.end()), pozice.end());
+    for (const int32_t i : pozice) ZkontrolujPrvek(VsechnyPrvky[i], k);
+    DokonciKontrolu(k);
+}
+
 void tProjekt::ZkontrolujPrvek(tObjektQv* p, tKontrolaPrvku& k) {
     bool puvodneChyba = false, chyba = false;
-    p->Zkontroluj(this, &k.Site, puvodneChyba, chyba);
+    p->Zkontroluj(this, k.SiteZIndexu ? nullptr : &k.Site, puvodneChyba, chyba);
     if (puvodneChyba != chyba) {
         k.Zmena = true;
         if (!k.ViditelnaZmena && p->JeViditelny(this, nullptr)) k.ViditelnaZmena = true;

@@ -388,6 +388,10 @@ public:
     const tOznaceniZavlah* OznaceniZavlahProjektu() const override { return &OznaceniZavlah; }
     tPrvky* VsechnyPrvkyProjektu() override;
     void ZkontrolujPrvkyProjektu() override { ZkontrolujVsechnyPrvky(); }
+    /// The plan's elements whose boxes lie within the widest standard zone
+    /// of a rectangle, found by the plan's index, each checked against the
+    /// lines the index finds near it.
+    void ZkontrolujPrvkyUPasem(std::span<const tBoundingBox> aRamce) override;
     const tCislovaniRostlin* CislovaniProjektu() const override;
     const tCislaRostlin* CislaProjektu() const override;
     const tSadHodnotyObj* SadHodnotyProjektu() const override { return &SadHodnotyObj; }
@@ -501,6 +505,9 @@ private:
         explicit tKontrolaPrvku(tProjekt* aProjekt) : Site(aProjekt, nullptr, nullptr) {}
         /// The utility lines with a protective zone, gathered before any check.
         tPrvky Site;
+        /// Each element asks the plan's index for the lines near it instead
+        /// (a check of a few elements).
+        bool SiteZIndexu = false;
         int32_t Chybnych = 0;
         bool Zmena = false, ViditelnaZmena = false;
     };

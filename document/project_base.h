@@ -6,7 +6,10 @@
 // conversion of coordinates. The project document derives from this class;
 // tests use small fakes. Everything has a neutral default so that a project
 // without layers behaves like one plain layer 0.
+#include <span>
+
 #include "canvas/drawing_target.h"
+#include "core/bounding_boxes.h"
 #include "document/line_style.h"
 
 class tObjektQv;
@@ -91,6 +94,10 @@ public:
     virtual tPrvky* VsechnyPrvkyProjektu() { return nullptr; }
     /// Checks every element again (the protective zones after a utility line changed).
     virtual void ZkontrolujPrvkyProjektu() {}
+    /// Checks again the elements whose check reaches into one of the
+    /// rectangles (where a utility line was before its change and is after
+    /// it, as the index measures it): no other element's fault can change.
+    virtual void ZkontrolujPrvkyUPasem(std::span<const tBoundingBox> aRamce) { ZkontrolujPrvkyProjektu(); }
 
     /// The project's active vertex: at most one vertex of a project is active.
     tObjektQv* BodPrvek = nullptr;

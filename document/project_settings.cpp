@@ -219,6 +219,12 @@ double tOchrannaPasma::DejSirkuPasma(int aTyp) const {
     return aTyp >= 1 && aTyp <= kPocet ? SirkyPasem[size_t(aTyp - 1)] : 1.0;
 }
 
+double tOchrannaPasma::DejNejsirsiPasmo() const {
+    double pasmo = 0;
+    for (int k = 1; k <= kPocet; ++k) pasmo = std::max(pasmo, DejSirkuPasma(k));
+    return std::isfinite(pasmo) ? std::min(pasmo, 1e6) : 1e6;
+}
+
 void tOchrannaPasma::NastavSirkuPasma(int aTyp, double aHodnota) {
     if (aTyp >= 1 && aTyp <= kPocet) SirkyPasem[size_t(aTyp - 1)] = aHodnota;
 }

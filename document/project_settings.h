@@ -125,6 +125,10 @@ public:
     bool JeStejny(const tOchrannaPasma* aSource) const;
     /// The width for kinds 1..7, 1.0 for any other kind.
     double DejSirkuPasma(int aTyp) const;
+    /// The widest of the seven, as far as a plant's check looks for lines
+    /// around it: at most a thousand kilometres (also for a width that is
+    /// not a number).
+    double DejNejsirsiPasmo() const;
     /// Sets the width of kinds 1..7; other kinds are ignored.
     void NastavSirkuPasma(int aTyp, double aHodnota);
 };

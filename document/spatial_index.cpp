@@ -73,11 +73,16 @@ bool tProstorovyIndex::DoplnRamec(tObjektQv* p, tBoundingBox& aRamec) {
            std::isfinite(aRamec.y2);
 }
 
-bool tProstorovyIndex::MuzePotkat(tObjektQv* p, const tBoundingBox& aOblast) {
+bool tProstorovyIndex::RamecProPotkani(tObjektQv* p, tBoundingBox& aRamec) {
     if (p->BBox2DState == tBoundingBoxState::bbsNull) p->PripravBBox2D();
-    if (p->BBox2DState != tBoundingBoxState::bbsReady) return true;
-    tBoundingBox b = p->BBox2D;
-    if (!DoplnRamec(p, b)) return true;
+    if (p->BBox2DState != tBoundingBoxState::bbsReady) return false;
+    aRamec = p->BBox2D;
+    return DoplnRamec(p, aRamec);
+}
+
+bool tProstorovyIndex::MuzePotkat(tObjektQv* p, const tBoundingBox& aOblast) {
+    tBoundingBox b;
+    if (!RamecProPotkani(p, b)) return true;
     return b.x1 <= aOblast.x2 && b.x2 >= aOblast.x1 && b.y1 <= aOblast.y2 && b.y2 >= aOblast.y1;
 }
 

@@ -77,6 +77,9 @@ public:
     /// rectangle, as a grid answers it for one it holds: its box prepared
     /// when it is not; true for one whose box cannot be computed.
     static bool MuzePotkat(tObjektQv* aPrvek, const tBoundingBox& aOblast);
+    /// The rectangle MuzePotkat measures the element by; false for one it
+    /// always admits.
+    static bool RamecProPotkani(tObjektQv* aPrvek, tBoundingBox& aRamec);
 
     bool Platny() const { return fPlatny; }
     /// The rectangle the position was last filed under and whether it was

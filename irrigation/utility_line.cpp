@@ -16,6 +16,7 @@
 #include "document/polyline_walker.h"
 #include "document/project_base.h"
 #include "document/project_settings.h"
+#include "document/spatial_index.h"
 
 tIngSite::tIngSite(tProjektZaklad* pr) : tLomenice(pr) { VratitVychoziTvar(); }
 
@@ -96,7 +97,26 @@ void tIngSite::Changed(tTypZmeny TypZmeny, double dx, double dy) {
     ProbihaSmazani = TypZmeny == tTypZmeny::chMazani;
     tProjektZaklad* pr = DejProjekt();
     const tVykres* v = NastaveniVykresu(pr);
-    if (pr && v && v->OdlisitChybne) pr->ZkontrolujPrvkyProjektu();
+    if (!pr || !v || !v->OdlisitChybne) {
+        // the plants keep faults of places this line no longer knows of
+        fRamecKontroly.reset();
+        return;
+    }
+    // Only the plants near where the line was at its last check and where
+    // it is now can change; a line without either place checks the plan.
+    tBoundingBox ted;
+    const bool maRamec = tProstorovyIndex::RamecProPotkani(this, ted);
+    if (maRamec && fRamecKontroly) {
+        const tBoundingBox ramce[2] = {*fRamecKontroly, ted};
+        fRamecKontroly = ted;
+        pr->ZkontrolujPrvkyUPasem(ramce);
+        return;
+    }
+    if (maRamec)
+        fRamecKontroly = ted;
+    else
+        fRamecKontroly.reset();
+    pr->ZkontrolujPrvkyProjektu();
 }
 
 // ---- the protective zone ----

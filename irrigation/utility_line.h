@@ -4,6 +4,8 @@
 // a polyline drawn with a pattern that tells its kind, with a protective
 // zone on each side in which plants must not stand. The zone widths per
 // kind are project settings; a line may have its own width.
+#include <optional>
+
 #include "document/irrigation_interfaces.h"
 #include "document/polyline_element.h"
 
@@ -49,4 +51,8 @@ private:
     /// thread's that the next call fills again (the plants' check asks every
     /// line near each plant).
     const std::vector<tBod>& BodyVPudorysu() const;
+    /// Where the line was (as the index measures it) when the plants were
+    /// last checked after its change; nothing when the plants may hold
+    /// faults of a place it does not know (no check since, or none yet).
+    std::optional<tBoundingBox> fRamecKontroly;
 };

@@ -4,6 +4,7 @@
 #include "core/owned_records.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
+#include "plantdb/plant_data_checks.h"
 
 void tRostlinaInventarizaceZasah::Assign(const tRostlinaInventarizaceZasah* aZdroj) {
     if (!aZdroj) return;
@@ -21,6 +22,8 @@ void tRostlinaInventarizaceZasah::Put(tStream& s) const {
 void tRostlinaInventarizaceZasah::Get(tStream& s) {
     ZasahKod = s.ReadInt16();
     NalehavostZasahuKod = s.ReadByte();
+    if (NalehavostZasahuKod != kNalehavostNezadana)
+        NalehavostZasahuKod = KodZeSeznamu(NalehavostZasahuKod, kPosledniNalehavostZasahu);
     Poznamka = ReadStringFromStream(s, LoadedFileHasAnsiStrings());
 }
 

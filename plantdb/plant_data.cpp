@@ -471,8 +471,7 @@ void tRostlinaObj::Get(tStream& s) {
     if (Par & kVlastniTvar) CtiTvar(s, Tvar);
     if (v >= 4703) NeuvadetMnozstvi = s.ReadBool();
     if (v >= 6275) SpeficikaceNakupovanychRostlin = CtiText(s);
-    uint8_t sadHodnota = s.ReadByte();
-    if (sadHodnota > kPosledniSadovnickaHodnota) sadHodnota = 0;  // an entry the list does not have
+    const uint8_t sadHodnota = KodZeSeznamu(s.ReadByte(), kPosledniSadovnickaHodnota);
     // older files hold the code in a fixed field of ten 8-bit characters
     const QString invKod = v >= 4803 ? CtiText(s) : ReadShortStringFromStream(s, 10);
     Cenik = s.ReadByte();
@@ -511,7 +510,7 @@ void tRostlinaObj::Get(tStream& s) {
     if (v >= 3382) {
         inv.ObvodKmene = CtiText(s);
         inv.NasazeniKoruny = CtiText(s);
-        inv.DidaktickaHodnota = s.ReadByte();
+        inv.DidaktickaHodnota = KodZeSeznamu(s.ReadByte(), kPosledniDidaktickaHodnota);
         inv.ZdravotniStavPoznamka = CtiText(s);
         inv.DoporucenyZasah = CtiText(s);
     }
@@ -519,19 +518,19 @@ void tRostlinaObj::Get(tStream& s) {
     if (v >= 4573) CtiCast(s, MulcovaniMaterial, VychoziMaterialMulce(), kBajtyMaterialu, nikdy);
     if (v >= 4804) {
         inv.PrumerKorunyM = CtiText(s);
-        inv.FyziologickeStariKod = s.ReadByte();
-        inv.FunkcniVyznamKod = s.ReadByte();
-        inv.EstetickyVyznamKod = s.ReadByte();
+        inv.FyziologickeStariKod = KodZeSeznamu(s.ReadByte(), kPosledniKodStupnice);
+        inv.FunkcniVyznamKod = KodZeSeznamu(s.ReadByte(), kPosledniKodStupnice);
+        inv.EstetickyVyznamKod = KodZeSeznamu(s.ReadByte(), kPosledniKodStupnice);
         inv.PoskozeniKorenu = s.ReadBool();
         inv.PoskozeniKmene = s.ReadBool();
         inv.PoskozeniKoruny = s.ReadBool();
         inv.ProvozniBezpecnost = CtiText(s);
-        inv.ZdravotniStavKod = s.ReadByte();
+        inv.ZdravotniStavKod = KodZeSeznamu(s.ReadByte(), kPosledniKodStupnice);
     }
     if (v >= 5254) inv.GpsPoziceAutomaticky = s.ReadBool();
     if (v >= 4804) {
-        inv.GpsPoziceSirkaRucne = s.ReadDouble();
-        inv.GpsPoziceDelkaRucne = s.ReadDouble();
+        inv.GpsPoziceSirkaRucne = StupenGps(s.ReadDouble(), kNejvetsiSirkaGps);
+        inv.GpsPoziceDelkaRucne = StupenGps(s.ReadDouble(), kNejvetsiDelkaGps);
         CtiCast(s, inv.Zasahy, ZadneZasahy(), kBajtyZasahu, prazdny);
     }
     if (v >= 6177) CtiCast(s, inv.FotografieKPrvkuSeznam, ZadneFotografie(), kBajtyFotografii, prazdny);

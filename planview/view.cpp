@@ -16,6 +16,7 @@
 #include "core/number_format.h"
 #include "document/project_settings.h"
 #include "layout/print_layout_sheet.h"
+#include "terrain/terrain_model.h"
 #include "planview/drag_state.h"
 #include "planview/interaction_handlers.h"
 #include "planview/view_settings_config.h"
@@ -90,6 +91,12 @@ const tViditelnostVrstev* tPohled::ViditelneVrstvy() {
 tVodiciCary* tPohled::VodiciCaryRozvrzeni() {
     tRozvrzeniTisku* rt = ListOkna(*this);
     return rt ? RozvrzeniKresleni().VodiciCaryRozvrzeni(rt) : nullptr;
+}
+
+QString tPohled::NazevZobrazeneho() const {
+    if (const tRozvrzeniTisku* rt = ListOkna(*this)) return rt->Nazev;
+    if (const auto* teren = dynamic_cast<const tTeren*>(const_cast<tPohled*>(this)->TerenOkna())) return teren->Nazev;
+    return {};
 }
 
 bool tPohled::DejSouradniceRohu(double& X1, double& Y1, double& X2, double& Y2) {

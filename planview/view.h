@@ -246,6 +246,8 @@ public:
     void PrepocitejPlatno() override { PrepocitejPlatno(true); }
     /// The terrain a terrain window shows; nullptr in the other kinds.
     tObjektQv* TerenOkna() override;
+    /// The name of the sheet or terrain shown, for the window's undo steps.
+    QString NazevZobrazeneho() const override;
     /// A print layout window's sheet: the layers it shows when it has a set
     /// of its own, and its guide lines. The commands, the selection and the
     /// snapping of the window use what the sheet shows, as its drawing does.

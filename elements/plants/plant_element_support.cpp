@@ -149,10 +149,7 @@ void ZkontrolujRostlinu(tObjektQv& e, tRostlinaObj& r, tPrvky* aSite,
             okoli.SetPoint(float(e.GetX()), float(e.GetY()));
             if (const std::vector<tBod>* o = dejObrys())
                 for (const tBod& b : *o) okoli.AddPoint(float(b.xx), float(b.yy));
-            double pasmo = 0;
-            for (int k = 1; k <= tOchrannaPasma::kPocet; ++k)
-                pasmo = std::max(pasmo, v->OchrannaPasma.DejSirkuPasma(k));
-            okoli.Enlarge(float((std::isfinite(pasmo) ? std::min(pasmo, 1e6) : 1e6) + 0.01));
+            okoli.Enlarge(float(v->OchrannaPasma.DejNejsirsiPasmo() + 0.01));
             return okoli;
         };
         if (!Chyba && aSite) {

@@ -81,16 +81,16 @@ void Fill(tRostlinaObj& o) {
     inv.SadHodnota = 4;
     inv.DidaktickaHodnota = 2;
     inv.FunkcniVyznamKod = 5;
-    inv.EstetickyVyznamKod = 6;
+    inv.EstetickyVyznamKod = 1;
     inv.PoskozeniKorenu = true;
     inv.PoskozeniKmene = true;
     inv.PoskozeniKoruny = true;
     inv.ProvozniBezpecnost = QString::fromUtf8("snížená");
-    inv.ZdravotniStavKod = 7;
+    inv.ZdravotniStavKod = 4;
     inv.ZdravotniStavPoznamka = QString::fromUtf8("hniloba kmene");
     inv.PoznamkaKInventarizaci = QString::fromUtf8("u plotu");
     o.ZasahyProZapis().Add(Zasah(4, 2, "zdravotní řez"));
-    o.ZasahyProZapis().Add(Zasah(-2, 9, ""));
+    o.ZasahyProZapis().Add(Zasah(-2, 255, ""));
     inv.DoporucenyZasah = QString::fromUtf8("redukční řez");
     inv.GpsPoziceAutomaticky = false;
     inv.GpsPoziceSirkaRucne = 49.1951;
@@ -409,11 +409,11 @@ TEST(PlantData, OnlyAPlantWithAnAssessmentKeepsOne) {
         {"SadHodnota", [](I& i) { i.SadHodnota = 4; }},
         {"DidaktickaHodnota", [](I& i) { i.DidaktickaHodnota = 2; }},
         {"FunkcniVyznamKod", [](I& i) { i.FunkcniVyznamKod = 5; }},
-        {"EstetickyVyznamKod", [](I& i) { i.EstetickyVyznamKod = 6; }},
+        {"EstetickyVyznamKod", [](I& i) { i.EstetickyVyznamKod = 1; }},
         {"PoskozeniKorenu", [](I& i) { i.PoskozeniKorenu = true; }},
         {"PoskozeniKmene", [](I& i) { i.PoskozeniKmene = true; }},
         {"PoskozeniKoruny", [](I& i) { i.PoskozeniKoruny = true; }},
-        {"ZdravotniStavKod", [](I& i) { i.ZdravotniStavKod = 7; }},
+        {"ZdravotniStavKod", [](I& i) { i.ZdravotniStavKod = 4; }},
         {"GpsPoziceAutomaticky", [](I& i) { i.GpsPoziceAutomaticky = false; }},
         {"FotografieKPrvkuSeznam",
          [](I& i) {

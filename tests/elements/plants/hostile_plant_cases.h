@@ -1,16 +1,35 @@
 #pragma once
-// Plant elements with values no dialog writes, and with spacings and
-// densities a dialog takes over outlines where they make a billion plants:
-// the cases of the plan and 3D tests (tests/support/hostile_values.h).
+// Plant elements with values no dialog writes (inventory assessments with
+// codes past their lists and GPS degrees off the globe among them), and with
+// spacings and densities a dialog takes over outlines where they make a
+// billion plants: the cases of the plan, 3D and inventory table tests
+// (tests/support/hostile_values.h).
 #include "elements/plants/flower_bed.h"
 #include "elements/plants/group_planting.h"
 #include "elements/plants/perennial.h"
+#include "elements/plants/register_plant_elements.h"
 #include "elements/plants/plant_test_support.h"
 #include "elements/plants/row_planting.h"
 #include "elements/plants/single_plant.h"
+#include "plantdb/care_interventions.h"
+#include "plantdb/project_plant_services.h"
 #include "support/hostile_values.h"
 
 namespace plant_test {
+
+/// What a test of the cases needs while it runs: the plant kinds and the
+/// test databank installed for the projects.
+struct tSluzbyPripaduRostlin {
+    tSluzbyPripaduRostlin() {
+        InstalujPrvkyRostlin();
+        InstalujRostlinneSluzbyProjektu(Banka.bank.get());
+        FakeUser().Reset();
+    }
+    ~tSluzbyPripaduRostlin() { InstalujRostlinneSluzbyProjektu(nullptr); }
+    tSluzbyPripaduRostlin(const tSluzbyPripaduRostlin&) = delete;
+    tSluzbyPripaduRostlin& operator=(const tSluzbyPripaduRostlin&) = delete;
+    tBanka Banka;
+};
 
 template <class T>
 inline T* Rostlina(tProjekt* pr, int16_t rost) {
@@ -30,6 +49,52 @@ inline tTvar TvarKoruny(std::initializer_list<std::pair<int8_t, int8_t>> body) {
         ++t.Pocet;
     }
     return t;
+}
+
+inline constexpr double kInf = std::numeric_limits<double>::infinity();
+
+/// A tree's assessment: the garden and didactic values, the four scale
+/// codes, the GPS degrees entered by hand and one intervention (the first
+/// of the catalogue) at each urgency.
+inline void Posudek(tRostlinaObj& r, uint8_t sad, uint8_t did, uint8_t stari, uint8_t funkcni, uint8_t esteticky,
+                    uint8_t zdravi, double sirka, double delka, std::initializer_list<uint8_t> nalehavosti) {
+    tInventarizaceRostliny& i = r.InventarizaceProZapis();
+    i.InvKod = QStringLiteral("T1");
+    i.SadHodnota = sad;
+    i.DidaktickaHodnota = did;
+    i.FyziologickeStariKod = stari;
+    i.FunkcniVyznamKod = funkcni;
+    i.EstetickyVyznamKod = esteticky;
+    i.ZdravotniStavKod = zdravi;
+    i.GpsPoziceSirkaRucne = sirka;
+    i.GpsPoziceDelkaRucne = delka;
+    for (uint8_t n : nalehavosti) {
+        auto z = std::make_unique<tRostlinaInventarizaceZasah>();
+        z->ZasahKod = 1;
+        z->NalehavostZasahuKod = n;
+        r.ZasahyProZapis().Add(std::move(z));
+    }
+}
+
+inline void OverPosudek(const tRostlinaObj& r, uint8_t sad, uint8_t did, uint8_t stari, uint8_t funkcni,
+                        uint8_t esteticky, uint8_t zdravi, double sirka, double delka,
+                        std::initializer_list<uint8_t> nalehavosti) {
+    const tInventarizaceRostliny& i = r.DejInventarizaci();
+    EXPECT_EQ(i.InvKod, QStringLiteral("T1"));
+    EXPECT_EQ(i.SadHodnota, sad);
+    EXPECT_EQ(i.DidaktickaHodnota, did);
+    EXPECT_EQ(i.FyziologickeStariKod, stari);
+    EXPECT_EQ(i.FunkcniVyznamKod, funkcni);
+    EXPECT_EQ(i.EstetickyVyznamKod, esteticky);
+    EXPECT_EQ(i.ZdravotniStavKod, zdravi);
+    EXPECT_EQ(i.GpsPoziceSirkaRucne, sirka);
+    EXPECT_EQ(i.GpsPoziceDelkaRucne, delka);
+    const std::vector<uint8_t> ocekavane(nalehavosti);
+    ASSERT_EQ(i.Zasahy ? i.Zasahy->Count() : 0, int(ocekavane.size()));
+    for (size_t k = 0; k < ocekavane.size(); ++k) {
+        EXPECT_EQ(i.Zasahy->GetItem(int(k))->ZasahKod, 1);
+        EXPECT_EQ(i.Zasahy->GetItem(int(k))->NalehavostZasahuKod, ocekavane[k]) << k;
+    }
 }
 
 inline const std::vector<tNepratelskyPripad>& PripadyRostlin() {
@@ -294,6 +359,36 @@ inline const std::vector<tNepratelskyPripad>& PripadyRostlin() {
              return o;
          },
          [](tObjektQv& e) { EXPECT_EQ(Jako<tZahon>(e).KsNaM2, 1000); }},
+        {"tree_inventory_codes_past_their_lists_gps_not_a_number_and_1e300",
+         [](tProjekt* pr) {
+             auto* o = Rostlina<tRostlina>(pr, kListnac);
+             Posudek(*o->r, 10, 6, 6, 200, 255, 77, kNan, 1e300, {5, 254});
+             return o;
+         },
+         [](tObjektQv& e) { OverPosudek(*Jako<tRostlina>(e).r, 0, 0, 0, 0, 0, 0, 0, 0, {0, 0}); }},
+        {"row_inventory_gps_just_off_the_globe_and_infinite",
+         [](tProjekt* pr) {
+             auto* o = Rostlina<tRadovaVysadba>(pr, kListnac);
+             Cara(*o, {{0, 0}, {10, 0}});
+             Posudek(*o->r, 0, 0, 0, 0, 6, 0, 90.000001, -kInf, {});
+             return o;
+         },
+         [](tObjektQv& e) { OverPosudek(*Jako<tRadovaVysadba>(e).r, 0, 0, 0, 0, 0, 0, 0, 0, {}); }},
+        {"group_inventory_gps_minus_infinity_and_past_the_date_line",
+         [](tProjekt* pr) {
+             auto* o = Rostlina<tSkupina>(pr, kKer);
+             Obrys(*o, {{0, 0}, {0, 4}, {4, 4}, {4, 0}});
+             Posudek(*o->r, 0, 0, 0, 0, 0, 0, -kInf, -180.5, {});
+             return o;
+         },
+         [](tObjektQv& e) { OverPosudek(*Jako<tSkupina>(e).r, 0, 0, 0, 0, 0, 0, 0, 0, {}); }},
+        {"tree_inventory_at_the_ends_of_its_lists_kept",
+         [](tProjekt* pr) {
+             auto* o = Rostlina<tRostlina>(pr, kListnac);
+             Posudek(*o->r, 9, 5, 5, 5, 5, 5, -90, 180, {4, 255, 0});
+             return o;
+         },
+         [](tObjektQv& e) { OverPosudek(*Jako<tRostlina>(e).r, 9, 5, 5, 5, 5, 5, -90, 180, {4, 255, 0}); }},
     };
     return p;
 }

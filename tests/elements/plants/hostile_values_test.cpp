@@ -9,8 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "elements/plants/hostile_plant_cases.h"
-#include "elements/plants/register_plant_elements.h"
-#include "plantdb/project_plant_services.h"
 
 using namespace plant_test;
 
@@ -18,13 +16,7 @@ namespace {
 
 class PlantHostileValues : public testing::TestWithParam<size_t> {
 protected:
-    void SetUp() override {
-        InstalujPrvkyRostlin();
-        InstalujRostlinneSluzbyProjektu(fBanka.bank.get());
-        FakeUser().Reset();
-    }
-    void TearDown() override { InstalujRostlinneSluzbyProjektu(nullptr); }
-    tBanka fBanka;
+    tSluzbyPripaduRostlin fSluzby;
 };
 
 TEST_P(PlantHostileValues, OpenAndPasteWithValuesTheElementCanDrawAndDrawWithinASecond) {

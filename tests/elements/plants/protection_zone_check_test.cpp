@@ -335,3 +335,76 @@ TEST(ProtectionZoneCheck, APlanWithoutLinesClearsTheFaultsItsPlantsWereSavedWith
     for (tObjektQv* p : prvky) EXPECT_FALSE(Chybna(p));
     EXPECT_TRUE(g.pr.Zmeneno());
 }
+
+// A utility line changed re-checks only the plants near where it was and
+// where it is; after each of a series of changes (moves near and far, a
+// turn, a vertex moved, its own width, the check off while it moved, a
+// deletion) every plant holds the fault a check of the whole plan gives it.
+TEST(ProtectionZoneCheck, ALineChangedLeavesTheFaultsACheckOfThePlanGives) {
+    const tVsechnyDruhyPrvku druhy(RostlinyASite);
+    for (const unsigned seed : {3u, 4u}) {
+        tPasmovaZahrada g;
+        std::mt19937 rnd(seed);
+        std::uniform_real_distribution<double> poloha(0, 400), odchylka(-12, 12), sirka(0.5, 6), uhel(0, 6.3);
+        std::vector<tIngSite*> site;
+        for (int i = 0; i < 8; ++i) {
+            std::vector<tVrchol> osa = {{0, 0, 0}};
+            for (int k = 1 + int(rnd() % 3); k > 0; --k)
+                osa.push_back({osa.back().xx + 4 * odchylka(rnd), osa.back().yy + 4 * odchylka(rnd), 0});
+            tIngSite* s = g.Sit(osa, uint8_t(1 + i % 7), i % 3 == 0 ? sirka(rnd) : 0);
+            s->Move(poloha(rnd), poloha(rnd));
+            s->Changed(tTypZmeny::chPresun, 0, 0);
+            site.push_back(s);
+        }
+        for (int i = 0; i < 3000; ++i) {
+            const double x = poloha(rnd), y = poloha(rnd);
+            switch (i % 7) {
+                case 0: g.Rostlina<tSkupina>(kKer, x, y); break;
+                case 1: g.Rada(x, y, x + odchylka(rnd), y + odchylka(rnd)); break;
+                default: g.Rostlina<tRostlina>(kListnac, x, y); break;
+            }
+        }
+        const auto faults = [&] {
+            std::vector<bool> f;
+            for (const tObjektQv* p : g.pr.VsechnyPrvky) f.push_back(Chybna(p));
+            return f;
+        };
+        const auto overZmenu = [&](const std::string& krok) {
+            const std::vector<bool> poZmene = faults();
+            g.pr.ZkontrolujVsechnyPrvky();
+            ASSERT_EQ(poZmene, faults()) << krok << ", seed " << seed;
+        };
+        overZmenu("made");
+        for (int k = 0; k < 60; ++k) {
+            tIngSite* s = site[size_t(k) % site.size()];
+            const std::string krok = "change " + std::to_string(k);
+            switch (k % 6) {
+                case 0:
+                case 1: s->Move(s->X + odchylka(rnd), s->Y + odchylka(rnd)); break;
+                case 2: s->Move(poloha(rnd), poloha(rnd)); break;  // anywhere in the plan
+                case 3: s->Uhel += uhel(rnd); break;
+                case 4: s->Cara(0)->Vrcholy.back().xx += 3 * odchylka(rnd); break;
+                case 5:
+                    s->StdOchrPasmo = !s->StdOchrPasmo;
+                    s->OchrPasmo = sirka(rnd);
+                    break;
+            }
+            s->Changed(k % 6 < 3 ? tTypZmeny::chPresun : k % 6 == 4 ? tTypZmeny::chPresunBodu : tTypZmeny::chVlastnosti,
+                       0, 0);
+            overZmenu(krok);
+        }
+        // moved while the plan marks no faults, then again once it does
+        g.pr.Vykres.OdlisitChybne = false;
+        site[0]->Move(site[0]->X + 150, site[0]->Y);
+        site[0]->Changed(tTypZmeny::chPresun, 0, 0);
+        g.pr.Vykres.OdlisitChybne = true;
+        g.pr.ZkontrolujVsechnyPrvky();
+        site[0]->Move(site[0]->X - 150, site[0]->Y);
+        site[0]->Changed(tTypZmeny::chPresun, 0, 0);
+        overZmenu("moved after the marking was off");
+        g.pr.Vyber.Clear();
+        g.pr.Vyber.Add(site[1], false);
+        g.pr.ZrusPrvky(nullptr, &g.pr.Vyber);
+        overZmenu("deleted");
+    }
+}

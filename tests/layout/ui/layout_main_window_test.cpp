@@ -984,4 +984,57 @@ TEST_F(LayoutMainWindow, ZobrazeniPrvkuVykresuSePrepinaNaListu) {
     }
 }
 
+// A step made in a sheet's window and undone or redone from the plan's
+// window is refused with the sheet named, so the user knows which window to
+// go to; in the sheet's own window it undoes.
+TEST_F(LayoutMainWindow, KrokListuVJinemOkneJmenujeList) {
+    tProjekt& pr = P();
+    bool videno = false;
+    QObject vlastnik;
+    PriModalnimDialogu<TRozvrzeniTiskuForm>(
+        vlastnik,
+        [](TRozvrzeniTiskuForm& d) {
+            d.eNazev->setText(QString::fromUtf8("Osazovací plán"));
+            d.OKClick();
+        },
+        videno);
+    A("aRTNove")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno);
+    ASSERT_TRUE(V().JeRozvrzeni());
+    tPrvky* list = V().Prvky;
+    ASSERT_NE(dynamic_cast<tSeverka*>(Vloz("aVlozitSeverku")), nullptr);
+    ASSERT_EQ(list->Count(), 1);
+    const std::vector<TZobrazeniForm*> okna = O().Okna().OknaProjektu(pr);
+    ASSERT_EQ(okna.size(), 2u);
+    TZobrazeniForm* pudorys = okna[0]->Pohled().JeRozvrzeni() ? okna[1] : okna[0];
+    TZobrazeniForm* okno_listu = pudorys == okna[0] ? okna[1] : okna[0];
+    const QString jinde = QString::fromUtf8(
+        "Operace, kterou se pokoušíte odvolat, byla provedena v jiném okně (rozvržení Osazovací plán). "
+        "Prosím přepněte se nejprve do tohoto okna.");
+
+    O().Okna().Aktivuj(pudorys);
+    Obnov();
+    FakeUser().fWarnings.clear();
+    A("aUndo")->trigger();
+    Obnov();
+    EXPECT_EQ(FakeUser().fWarnings, QStringList{jinde});
+    EXPECT_EQ(list->Count(), 1);
+
+    O().Okna().Aktivuj(okno_listu);
+    Obnov();
+    FakeUser().fWarnings.clear();
+    A("aUndo")->trigger();
+    Obnov();
+    EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << FakeUser().fWarnings.join('|').toStdString();
+    EXPECT_EQ(list->Count(), 0);
+
+    O().Okna().Aktivuj(pudorys);
+    Obnov();
+    A("aRedo")->trigger();
+    Obnov();
+    EXPECT_EQ(FakeUser().fWarnings, QStringList{jinde});
+    EXPECT_EQ(list->Count(), 0);
+}
+
 }  // namespace
