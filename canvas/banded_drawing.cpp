@@ -16,6 +16,9 @@ constexpr int kNejmeneRadku = 64;
 constexpr int kNejvicePruhu = 4;
 /// A list this short is played on the calling thread alone.
 constexpr size_t kMaloZaznamu = 32, kMaloCar = 1024;
+/// A list with more texts is played on the calling thread alone, and the
+/// rest of its pass drawn directly.
+constexpr size_t kNejviceTextu = 512;
 
 /// The threads that play the bands after the first (which the caller plays);
 /// they stay, and with them the glyphs their painters rasterised.
@@ -118,6 +121,7 @@ void tKresbaVPruzich::Zacni(tStav aStav) {
     fBarvy.clear();
     fTexty.clear();
     fObrazy.clear();
+    fMaOrezy = false;
     fZacatek = aStav;
     fKonec = std::move(aStav);
 }
@@ -255,31 +259,41 @@ void tKresbaVPruzich::Smaz(const QColor& aBarva) {
 }
 
 void tKresbaVPruzich::Orez(const QPainterPath& aCesta) {
+    fMaOrezy = true;
     Pridej(tDruh::Orez).Od = uint32_t(fCesty.size());
     fCesty.push_back(aCesta);
     fKonec.Orezy.push_back(aCesta);
 }
 
 void tKresbaVPruzich::OrezZpet() {
+    fMaOrezy = true;
     Pridej(tDruh::OrezZpet);
     if (!fKonec.Orezy.empty()) fKonec.Orezy.pop_back();
 }
 
 void tKresbaVPruzich::OrezPruchodu(const QRect& r) {
+    fMaOrezy = true;
     Pridej(tDruh::OrezPruchodu).Od = uint32_t(fBody.size());
     fBody.push_back(QPointF(r.topLeft()));
     fBody.push_back(QPointF(r.width(), r.height()));
     fKonec.OrezyPruchodu.push_back(r);
 }
 
-void tKresbaVPruzich::PrehrajPruh(uchar* aBity, const QImage& aCil, const QRect& aPruh) const {
-    // the whole picture's pixels on a device of their own: a painter each
-    QImage obr(aBity, aCil.width(), aCil.height(), aCil.bytesPerLine(), aCil.format());
-    obr.setDotsPerMeterX(aCil.dotsPerMeterX());
-    obr.setDotsPerMeterY(aCil.dotsPerMeterY());
+void tKresbaVPruzich::PrehrajPruh(QImage& obr, const QRect& aPruh) const {
     QPainter p(&obr);
-    p.setClipRect(aPruh);
+    if (aPruh != obr.rect()) p.setClipRect(aPruh);  // the whole picture is played unclipped
     for (const QRect& r : fZacatek.OrezyPruchodu) p.setClipRect(r, Qt::IntersectClip);
+    size_t ulozenych = 0;  // the clips' saved states, given back at the end
+    for (const QPainterPath& c : fZacatek.Orezy) {
+        p.save();
+        p.setClipPath(c, Qt::IntersectClip);
+        ++ulozenych;
+    }
+    PrehrajNa(p, aPruh, ulozenych);
+    p.end();
+}
+
+void tKresbaVPruzich::PrehrajNa(QPainter& p, const QRect& aPruh, size_t ulozenych) const {
     const auto vyhlazovani = [&p](bool a) {
         p.setRenderHint(QPainter::Antialiasing, a);
         p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -288,12 +302,6 @@ void tKresbaVPruzich::PrehrajPruh(uchar* aBity, const QImage& aCil, const QRect&
     vyhlazovani(fZacatek.Vyhlazovani);
     p.setPen(fZacatek.Pero);
     p.setBrush(fZacatek.Stetec);
-    size_t ulozenych = 0;  // the clips' saved states, given back at the end
-    for (const QPainterPath& c : fZacatek.Orezy) {
-        p.save();
-        p.setClipPath(c, Qt::IntersectClip);
-        ++ulozenych;
-    }
     std::vector<QLineF> cary;  // the lines of a batch that reach the band
     const int horni = aPruh.top(), dolni = aPruh.bottom();
     for (const tZaznam& z : fZaznamy) {
@@ -340,7 +348,7 @@ void tKresbaVPruzich::PrehrajPruh(uchar* aBity, const QImage& aCil, const QRect&
             case tDruh::Smaz: {
                 const QPainter::CompositionMode m = p.compositionMode();
                 p.setCompositionMode(QPainter::CompositionMode_Source);
-                p.fillRect(QRect(0, 0, obr.width(), obr.height()), fBarvy[z.Od]);
+                p.fillRect(QRect(0, 0, p.device()->width(), p.device()->height()), fBarvy[z.Od]);
                 p.setCompositionMode(m);
                 break;
             }
@@ -362,29 +370,46 @@ void tKresbaVPruzich::PrehrajPruh(uchar* aBity, const QImage& aCil, const QRect&
         }
     }
     for (; ulozenych > 0; --ulozenych) p.restore();
-    p.end();
 }
 
-void tKresbaVPruzich::Prehraj(QImage& aCil) {
+bool tKresbaVPruzich::Prehraj(QImage& aCil, QPainter* aMalir) {
+    // texts in numbers make the bands wait for each other: they pay no more
+    const bool plati = fTexty.size() <= kNejviceTextu;
     if (!fZaznamy.empty() && !aCil.isNull()) {
         // a few calls are not worth the threads' waking
-        const bool malo = fZaznamy.size() < kMaloZaznamu && fCary.size() < kMaloCar;
+        const bool malo = (fZaznamy.size() < kMaloZaznamu && fCary.size() < kMaloCar) || !plati;
         const int n = malo ? 1 : PocetPruhu(aCil), h = aCil.height();
-        // the picture's own pixels (no copy made of a picture shared elsewhere,
-        // as the painter on it writes into them too)
-        uchar* bity = const_cast<uchar*>(aCil.constBits());
-        const auto pruh = [&](int i) {
-            const int y0 = h * i / n, y1 = h * (i + 1) / n;
-            return QRect(0, y0, aCil.width(), y1 - y0);
-        };
-        QSemaphore hotovo;
-        for (int i = 1; i < n; ++i)
-            Vlakna().start([this, bity, &aCil, &hotovo, r = pruh(i)] {
-                PrehrajPruh(bity, aCil, r);
-                hotovo.release();
-            });
-        PrehrajPruh(bity, aCil, pruh(0));
-        hotovo.acquire(n - 1);
+        if (n == 1 && !fMaOrezy && aMalir && aMalir->isActive() && aMalir->device() == &aCil) {
+            // on the target's painter itself: its clips are those the list starts and ends with
+            PrehrajNa(*aMalir, aCil.rect(), 0);
+        } else {
+            // the picture's own pixels (no copy made of a picture shared
+            // elsewhere, as the painter on it writes into them too), a device
+            // for each band, kept with its paint engine for the next plays
+            uchar* bity = const_cast<uchar*>(aCil.constBits());
+            for (int i = 0; i < n; ++i) {
+                QImage& o = fObrazyPruhu[size_t(i)];
+                if (o.constBits() != bity || o.size() != aCil.size() || o.bytesPerLine() != aCil.bytesPerLine() ||
+                    o.format() != aCil.format()) {
+                    o = QImage(bity, aCil.width(), aCil.height(), aCil.bytesPerLine(), aCil.format());
+                }
+                o.setDotsPerMeterX(aCil.dotsPerMeterX());
+                o.setDotsPerMeterY(aCil.dotsPerMeterY());
+            }
+            const auto pruh = [&](int i) {
+                const int y0 = h * i / n, y1 = h * (i + 1) / n;
+                return QRect(0, y0, aCil.width(), y1 - y0);
+            };
+            QSemaphore hotovo;
+            for (int i = 1; i < n; ++i)
+                Vlakna().start([this, &hotovo, i, r = pruh(i)] {
+                    PrehrajPruh(fObrazyPruhu[size_t(i)], r);
+                    hotovo.release();
+                });
+            PrehrajPruh(fObrazyPruhu[0], pruh(0));
+            hotovo.acquire(n - 1);
+        }
     }
     Zacni(fKonec);
+    return plati;
 }

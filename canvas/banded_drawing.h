@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -73,8 +74,11 @@ public:
     void OrezPruchodu(const QRect& r);
 
     /// Plays the list into the picture and empties it; the state at its end
-    /// is where the next list starts.
-    void Prehraj(QImage& aCil);
+    /// is where the next list starts. False when the list held so many texts
+    /// that bands do not pay (it was played on this thread alone).
+    /// aMalir: the target's own painter, in the state the list ends in; a
+    /// short list without clips is played on it.
+    bool Prehraj(QImage& aCil, QPainter* aMalir = nullptr);
 
 private:
     static constexpr size_t kNejviceZaznamu = 1 << 15, kNejviceCar = 1 << 17;
@@ -108,9 +112,17 @@ private:
     void Body(tDruh d, const QPointF* aBody, int aPocet);
     /// How far beyond its geometry the current pen draws (pixels).
     double DosahPera() const;
-    void PrehrajPruh(uchar* aBity, const QImage& aCil, const QRect& aPruh) const;
+    /// Plays the list into a band of the picture through a painter of its own on the device.
+    void PrehrajPruh(QImage& aObraz, const QRect& aPruh) const;
+    /// Plays the list on the painter (clipped to what it is to draw, aUlozenych
+    /// of its saved states the list's clips), starting with the list's pen, brush and mode.
+    void PrehrajNa(QPainter& p, const QRect& aPruh, size_t aUlozenych) const;
 
     tStav fZacatek, fKonec;
+    bool fMaOrezy = false;  ///< the list changes the clip
+    /// The picture's pixels as a device for each band (the painters of the bands
+    /// on the same picture may not share one).
+    std::array<QImage, 4> fObrazyPruhu;
     std::vector<tZaznam> fZaznamy;
     std::vector<QLineF> fCary;
     std::vector<QPointF> fBody;

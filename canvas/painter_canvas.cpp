@@ -354,12 +354,12 @@ void tQuvPainterCanvas::Clear(TAlphaColor aColor) {
 void tQuvPainterCanvas::VyprazdniCaryVzdy() {
     KresliCary(fDavkaCar.data(), int(fDavkaCar.size()));
     fDavkaCar.clear();
+    if (fKresbaCil && fKresba.Plna()) PrehrajKresbu();
 }
 
 void tQuvPainterCanvas::KresliCary(const QLineF* aCary, int aPocet) {
     if (fKresbaCil) {
         fKresba.Cary(aCary, aPocet);
-        if (fKresba.Plna()) PrehrajKresbu();
     } else if (fRenderTarget && fRenderTarget->isActive()) {
         fRenderTarget->drawLines(aCary, aPocet);
     }
@@ -389,7 +389,8 @@ void tQuvPainterCanvas::ZacniKresbu() {
 }
 
 void tQuvPainterCanvas::PrehrajKresbu() {
-    if (fKresbaCil) fKresba.Prehraj(*fKresbaCil);
+    // a pass of many texts goes on directly (the painter is in the state the list ended in)
+    if (fKresbaCil && !fKresba.Prehraj(*fKresbaCil, fRenderTarget)) fKresbaCil = nullptr;
 }
 
 void tQuvPainterCanvas::Line(double x1, double y1, double x2, double y2) {
@@ -703,7 +704,6 @@ void tQuvPainterCanvas::DrawDeviceImage(const QImage& img, const QRectF& r, cons
     const double uhel = std::fabs(UhelRad) > 1e-12 ? -UhelRad * kRadNaStupne : 0;
     if (fKresbaCil) {
         fKresba.Obraz(img, r, pivot, uhel, fOpacity);
-        if (fKresba.Plna()) PrehrajKresbu();
     } else {
         KresliObrazZarizeni(*fRenderTarget, img, r, pivot, uhel, fOpacity);
     }

@@ -202,8 +202,10 @@ private:
 
     void VyprazdniCaryVzdy();
     /// Passes the batch of lines on (keeps the order; nothing is played).
+    /// A list of calls grown large is played here too.
     void DokonciDavku() {
         if (!fDavkaCar.empty()) VyprazdniCaryVzdy();
+        if (fKresbaCil && fKresba.Plna()) PrehrajKresbu();
     }
     /// Lines drawn or kept for the bands.
     void KresliCary(const QLineF* aCary, int aPocet);
