@@ -264,14 +264,15 @@ bool tQuvPainterCanvas::MimoLimity(double x1, double y1, double x2, double y2) c
 }
 
 void tQuvPainterCanvas::PenChanged() {
-    VyprazdniCary();
+    DokonciDavku();
     const TAlphaColor c = fOpacityUse ? ColorToBgraWithOpacity(XXPen.GetColor(), fOpacity) : XXPen.GetColorBgra();
     fD2Pen = MakeDevicePen(XXPen, c);
     if (fRenderTarget && fRenderTarget->isActive()) fRenderTarget->setPen(fD2Pen);
+    if (fKresbaCil) fKresba.Pero(fD2Pen);
 }
 
 void tQuvPainterCanvas::BrushChanged() {
-    VyprazdniCary();
+    DokonciDavku();
     // A change of the plain brush replaces a gradient, as a recoloured brush does.
     fGradientAktivni = false;
     if (Brush.GetStyle() == tUniBrush::bsClear)
@@ -279,21 +280,27 @@ void tQuvPainterCanvas::BrushChanged() {
     else
         fD2Brush = QBrush(BgraToQColor(ColorToBgraWithOpacity(Brush.GetColor(), fOpacity)));
     if (fRenderTarget && fRenderTarget->isActive()) fRenderTarget->setBrush(fD2Brush);
+    if (fKresbaCil) fKresba.Stetec(fD2Brush);
 }
 
 void tQuvPainterCanvas::VyhlazovaniAplikovat() {
-    VyprazdniCary();
+    DokonciDavku();
     if (!fRenderTarget || !fRenderTarget->isActive()) return;
     fRenderTarget->setRenderHint(QPainter::Antialiasing, fAntiAliasing);
     fRenderTarget->setRenderHint(QPainter::TextAntialiasing, true);
     fRenderTarget->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    if (fKresbaCil) fKresba.Vyhlazovani(fAntiAliasing);
 }
 
 void tQuvPainterCanvas::ObnovStavMalire() {
-    VyprazdniCary();
+    DokonciDavku();
     if (!fRenderTarget || !fRenderTarget->isActive()) return;
     fRenderTarget->setPen(fD2Pen);
     fRenderTarget->setBrush(fD2Brush);
+    if (fKresbaCil) {
+        fKresba.Pero(fD2Pen);
+        fKresba.Stetec(fD2Brush);
+    }
     VyhlazovaniAplikovat();
 }
 
@@ -307,24 +314,32 @@ void tQuvPainterCanvas::SetOpacity(float value) {
 // ---- drawing pass ----
 
 void tQuvPainterCanvas::BeginDraw() {
-    VyprazdniCary();
+    DokonciDavku();
     if (fVlastniMalir && !fVlastniMalir->isActive() && fDevice) fVlastniMalir->begin(fDevice);
+    fOrezyPruchodu.clear();
     ObnovStavMalire();
+    ZacniKresbu();
     tUniCanvas::BeginDraw();
 }
 
 void tQuvPainterCanvas::EndDraw() {
     VyprazdniCary();
+    fKresbaCil = nullptr;
     if (fDrawingToCache) SetTargetToMain();
     while (!fClipStack.empty()) ClipReset();
     EndDrawResult = true;
     if (fVlastniMalir && fVlastniMalir->isActive()) EndDrawResult = fVlastniMalir->end();
+    fOrezyPruchodu.clear();
     tUniCanvas::EndDraw();
 }
 
 void tQuvPainterCanvas::Clear(TAlphaColor aColor) {
-    VyprazdniCary();
+    DokonciDavku();
     if (!fRenderTarget || !fRenderTarget->isActive()) return;
+    if (fKresbaCil) {
+        fKresba.Smaz(BgraToQColor(aColor));
+        return;
+    }
     const QPainter::CompositionMode m = fRenderTarget->compositionMode();
     fRenderTarget->setCompositionMode(QPainter::CompositionMode_Source);
     const QRect r = fRenderTarget->device() ? QRect(0, 0, fRenderTarget->device()->width(),
@@ -337,9 +352,45 @@ void tQuvPainterCanvas::Clear(TAlphaColor aColor) {
 // ---- lines and points ----
 
 void tQuvPainterCanvas::VyprazdniCaryVzdy() {
-    if (fRenderTarget && fRenderTarget->isActive())
-        fRenderTarget->drawLines(fDavkaCar.data(), int(fDavkaCar.size()));
+    KresliCary(fDavkaCar.data(), int(fDavkaCar.size()));
     fDavkaCar.clear();
+    if (fKresbaCil && fKresba.Plna()) PrehrajKresbu();
+}
+
+void tQuvPainterCanvas::KresliCary(const QLineF* aCary, int aPocet) {
+    if (fKresbaCil) {
+        fKresba.Cary(aCary, aPocet);
+    } else if (fRenderTarget && fRenderTarget->isActive()) {
+        fRenderTarget->drawLines(aCary, aPocet);
+    }
+}
+
+void tQuvPainterCanvas::ZacniKresbu() {
+    fKresbaCil = nullptr;
+    QPaintDevice* d = fRenderTarget ? fRenderTarget->device() : nullptr;
+    // only a picture of this canvas's own painter (not a page of a printer
+    // or of a document, not a painter the caller opened)
+    const bool vlastni = fRenderTarget && fRenderTarget->isActive() &&
+                         ((fVlastniMalir && fRenderTarget == fVlastniMalir.get()) ||
+                          (fCachePainter && fRenderTarget == fCachePainter.get()));
+    if (!vlastni || !d || d->devType() != QInternal::Image) return;
+    auto* obr = static_cast<QImage*>(d);
+    if (tKresbaVPruzich::PocetPruhu(*obr) < 2) return;
+    tKresbaVPruzich::tStav s;
+    s.Pero = fD2Pen;
+    s.Stetec = fD2Brush;
+    s.Vyhlazovani = fAntiAliasing;
+    for (const auto& [malir, r] : fOrezyPruchodu)
+        if (malir == fRenderTarget) s.OrezyPruchodu.push_back(r);
+    for (const tClipData& c : fClipStack)
+        if (c.fRenderTarget == fRenderTarget) s.Orezy.push_back(c.fCesta);
+    fKresba.Zacni(std::move(s));
+    fKresbaCil = obr;
+}
+
+void tQuvPainterCanvas::PrehrajKresbu() {
+    // a pass of many texts goes on directly (the painter is in the state the list ended in)
+    if (fKresbaCil && !fKresba.Prehraj(*fKresbaCil, fRenderTarget)) fKresbaCil = nullptr;
 }
 
 void tQuvPainterCanvas::Line(double x1, double y1, double x2, double y2) {
@@ -351,36 +402,57 @@ void tQuvPainterCanvas::Line(double x1, double y1, double x2, double y2) {
 }
 
 void tQuvPainterCanvas::Point(double x1, double y1) {
-    VyprazdniCary();
+    DokonciDavku();
     const QPointF p = Screen(x1, y1);
     if (!Kreslitelny(p)) return;
     QPen pen(fD2Pen.style() == Qt::NoPen ? QColor(Qt::transparent) : fD2Pen.color(), 1);
     pen.setCapStyle(Qt::FlatCap);
     fRenderTarget->setPen(pen);
-    fRenderTarget->drawLine(QLineF(p, p + QPointF(1, 0)));
+    if (fKresbaCil) {
+        fKresba.Pero(pen);
+        const QLineF c(p, p + QPointF(1, 0));
+        KresliCary(&c, 1);
+        fKresba.Pero(fD2Pen);
+    } else {
+        fRenderTarget->drawLine(QLineF(p, p + QPointF(1, 0)));
+    }
     fRenderTarget->setPen(fD2Pen);
 }
 
 void tQuvPainterCanvas::PolyLine(const tVectorD2* Body, int32_t PocetBodu) {
     if (!Body || PocetBodu < 2 || fPlatno->KlasifikujBody(Body, PocetBodu).Celkova() != 0) return;
-    if (!KreslitelneBody(Body, PocetBodu)) return;
     // A wide pen needs proper corner joins: the chain goes out as one polyline.
     if (fRenderTarget->pen().widthF() > 1.5) {
-        VyprazdniCary();
+        if (!KreslitelneBody(Body, PocetBodu)) return;
+        DokonciDavku();
         fBody.resize(size_t(PocetBodu));
         for (int32_t i = 0; i < PocetBodu; ++i) fBody[size_t(i)] = ScreenCary(Body[i].X, Body[i].Y);
-        fRenderTarget->drawPolyline(fBody.data(), PocetBodu);
+        if (fKresbaCil)
+            fKresba.Lomena(fBody.data(), PocetBodu);
+        else
+            fRenderTarget->drawPolyline(fBody.data(), PocetBodu);
         return;
     }
     // Thin lines: separate segments with the pen, so they join the batch of
     // lines. A segment wholly beyond the target with the pen's reach around
     // it puts nothing on it and is left out (a long band or outline of which
     // the view shows a part).
+    // One walk maps each point once; a point the device cannot take drops
+    // the whole chain, what it had put in the batch too.
     const tOkoliCil okoli = OkoliCile();
+    const size_t predtim = fDavkaCar.size();
+    const QPointF stred(0.5, 0.5);
+    QPointF a = Screen(Body[0].X, Body[0].Y);
+    if (!Kreslitelny(a)) return;
     for (int32_t i = 1; i < PocetBodu; ++i) {
+        const QPointF b = Screen(Body[i].X, Body[i].Y);
+        if (!Kreslitelny(b)) {
+            fDavkaCar.resize(predtim);
+            return;
+        }
         const tVectorD2 &p = Body[i - 1], &q = Body[i];
-        if (okoli.Mimo(p.X, p.Y, q.X, q.Y)) continue;
-        fDavkaCar.emplace_back(ScreenCary(p.X, p.Y), ScreenCary(q.X, q.Y));
+        if (!okoli.Mimo(p.X, p.Y, q.X, q.Y)) fDavkaCar.emplace_back(a + stred, b + stred);
+        a = b;
     }
     if (fDavkaCar.size() >= kDavkaCar) VyprazdniCaryVzdy();
 }
@@ -413,7 +485,7 @@ void tQuvPainterCanvas::DrawSegments(const tVectorD2* Body, int32_t PocetUsecek)
 
 void tQuvPainterCanvas::Arc(double CenterX, double CenterY, double RadiusX, double RadiusY, double StartAngle,
                             double EndAngle) {
-    VyprazdniCary();
+    DokonciDavku();
     const QPointF c = Screen(CenterX, CenterY);
     const double rx = std::fabs(fPlatno->TransMonXDouble(RadiusX));
     const double ry = std::fabs(RadiusY * fPlatno->fKY);
@@ -427,13 +499,16 @@ void tQuvPainterCanvas::Arc(double CenterX, double CenterY, double RadiusX, doub
     // Positive painter angles turn counter-clockwise on the screen, as plan angles do.
     path.arcMoveTo(r, StartAngle * kRadNaStupne);
     path.arcTo(r, StartAngle * kRadNaStupne, double(sweep) * kRadNaStupne);
-    fRenderTarget->strokePath(path, fD2Pen);
+    if (fKresbaCil)
+        fKresba.TahCesty(path, fD2Pen);
+    else
+        fRenderTarget->strokePath(path, fD2Pen);
 }
 
 // ---- filled shapes ----
 
 void tQuvPainterCanvas::Ellipse(double x1, double y1, double x2, double y2) {
-    VyprazdniCary();
+    DokonciDavku();
     const QPointF c = Screen((x1 + x2) / 2, (y1 + y2) / 2);
     const double rx = std::fabs(fPlatno->TransMonXDouble((x2 - x1) / 2));
     const double ry = std::fabs((y2 - y1) / 2 * fPlatno->fKY);
@@ -441,21 +516,27 @@ void tQuvPainterCanvas::Ellipse(double x1, double y1, double x2, double y2) {
     // one wholly beyond the target puts nothing on it (the marks of a row's
     // plants along the whole row, of which the view shows a part)
     if (OkoliCile().Mimo(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2))) return;
-    fRenderTarget->drawEllipse(c, rx, ry);
+    if (fKresbaCil)
+        fKresba.Elipsa(c, rx, ry);
+    else
+        fRenderTarget->drawEllipse(c, rx, ry);
 }
 
 void tQuvPainterCanvas::Polygon(const tVectorD2* Body, int32_t PocetBodu) {
-    VyprazdniCary();
+    DokonciDavku();
     if (!Body || PocetBodu < 3 || fPlatno->KlasifikujBody(Body, PocetBodu).Celkova() != 0) return;
     if (!KreslitelneBody(Body, PocetBodu)) return;
     fBody.resize(size_t(PocetBodu));
     for (int32_t i = 0; i < PocetBodu; ++i) fBody[size_t(i)] = Screen(Body[i].X, Body[i].Y);
-    fRenderTarget->drawPolygon(fBody.data(), PocetBodu, Qt::OddEvenFill);
+    if (fKresbaCil)
+        fKresba.Mnohouhelnik(fBody.data(), PocetBodu);
+    else
+        fRenderTarget->drawPolygon(fBody.data(), PocetBodu, Qt::OddEvenFill);
 }
 
 void tQuvPainterCanvas::PolygonWithHoles(const std::vector<const tVectorD2*>& Body,
                                          const std::vector<int32_t>& PocetBodu) {
-    VyprazdniCary();
+    DokonciDavku();
     const size_t n = std::min(Body.size(), PocetBodu.size());
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
@@ -472,15 +553,22 @@ void tQuvPainterCanvas::PolygonWithHoles(const std::vector<const tVectorD2*>& Bo
         path.closeSubpath();
         neco = true;
     }
-    if (neco) fRenderTarget->drawPath(path);
+    if (!neco) return;
+    if (fKresbaCil)
+        fKresba.Cesta(path);
+    else
+        fRenderTarget->drawPath(path);
 }
 
 void tQuvPainterCanvas::FillRectangle(double x1, double y1, double x2, double y2) {
-    VyprazdniCary();
+    DokonciDavku();
     if (Brush.GetStyle() == tUniBrush::bsClear && !fGradientAktivni) return;
     const QPointF a = Screen(x1, y1), b = Screen(x2, y2);
     if (!Kreslitelny(a) || !Kreslitelny(b)) return;
-    fRenderTarget->fillRect(QRectF(a, b).normalized(), fD2Brush);
+    if (fKresbaCil)
+        fKresba.Obdelnik(QRectF(a, b).normalized(), fD2Brush);
+    else
+        fRenderTarget->fillRect(QRectF(a, b).normalized(), fD2Brush);
 }
 
 // ---- point buffers ----
@@ -527,7 +615,7 @@ void tQuvPainterCanvas::LineBuffered(double x1, double y1, double x2, double y2)
 void tQuvPainterCanvas::PointBuffered_Flush() { FlushBuffer(fActiveBuffer); }
 
 void tQuvPainterCanvas::FlushBuffer(int k) {
-    VyprazdniCary();
+    DokonciDavku();
     const size_t b = size_t(k);
     const int n = fPointBufPocetBodu[b];
     if (n == 0) return;
@@ -535,8 +623,8 @@ void tQuvPainterCanvas::FlushBuffer(int k) {
     const bool predtim = VyhlazovaniNastavit(fPointBufVyhlazovani[b]);
     const TAlphaColor barva = XXPen.GetColorBgra();
     XXPen.SetColor(fPointBufBarvy[b]);
-    if (fRenderTarget && fRenderTarget->isActive())
-        fRenderTarget->drawLines(fPointBuf[b].data(), n / 2);
+    // the buffer holds the ends of each line one after the other, as a line does
+    KresliCary(reinterpret_cast<const QLineF*>(fPointBuf[b].data()), n / 2);
     XXPen.SetColorBgra(barva);
     fPointBufPocetBodu[b] = 0;
     VyhlazovaniNastavit(predtim);
@@ -552,39 +640,19 @@ std::unique_ptr<tUniCanvasTextLayout> tQuvPainterCanvas::CreateTextLayout(const 
 }
 
 void tQuvPainterCanvas::DrawTextLayout(tUniCanvasTextLayout& aTextLayout, TColor Barva, double aXScale) {
-    VyprazdniCary();
+    DokonciDavku();
     auto* l = dynamic_cast<tUniCanvasTextLayout_Painter*>(&aTextLayout);
     if (!l) return;
     const QPointF o = Screen(l->X1, l->Y1);
     if (!Kreslitelny(o) || !std::isfinite(l->UhelRad) || !std::isfinite(aXScale)) return;
-    QPainter& p = *fRenderTarget;
-    p.save();
-    const bool otocit = std::fabs(l->UhelRad) > 1e-6;
-    const bool meritko = aXScale != 1 && aXScale > 0;
-    if (otocit || meritko) {
-        p.translate(o);
-        if (otocit) p.rotate(-l->UhelRad * kRadNaStupne);
-        if (meritko) p.scale(aXScale, 1);
-        p.translate(-o);
-    }
-    if (l->Clip()) {
-        // Only the part of the box over the picture is clipped to: a box of
-        // any size, turned or not, then costs what the picture costs.
-        QRectF box(o, QSizeF(l->BoxWidthPx(), l->BoxHeightPx()));
-        bool otocitelna = false;
-        const QTransform zpet = p.transform().inverted(&otocitelna);
-        if (otocitelna && p.device())
-            box = box.intersected(zpet.mapRect(QRectF(0, 0, p.device()->width(), p.device()->height())));
-        if (box.isEmpty()) {
-            p.restore();
-            return;
-        }
-        p.setClipRect(box, Qt::IntersectClip);
-    }
     // Text is drawn opaque whatever the canvas opacity.
-    p.setPen(BgraToQColor(ColorToBgra(Barva)));
-    l->TextLayout().draw(&p, o);
-    p.restore();
+    const double uhel = std::fabs(l->UhelRad) > 1e-6 ? -l->UhelRad * kRadNaStupne : 0;
+    const QSizeF box(l->BoxWidthPx(), l->BoxHeightPx());
+    const QColor barva = BgraToQColor(ColorToBgra(Barva));
+    if (fKresbaCil)
+        fKresba.Text(l->Rozlozeni(), o, uhel, aXScale, l->Clip(), box, barva);
+    else
+        KresliRozlozenyText(*fRenderTarget, *l->Rozlozeni(), o, uhel, aXScale, l->Clip(), box, barva);
 }
 
 // ---- gradients ----
@@ -596,11 +664,12 @@ std::unique_ptr<tUniCanvasLinearGradientBrush> tQuvPainterCanvas::CreateLinearGr
 }
 
 void tQuvPainterCanvas::ApplyLinearGradientBrush(tUniCanvasLinearGradientBrush* aLinearGradientBrush) {
-    VyprazdniCary();
+    DokonciDavku();
     if (auto* g = dynamic_cast<tUniCanvasLinearGradientBrush_Painter*>(aLinearGradientBrush)) {
         fD2Brush = QBrush(g->LinearGradientBrush());
         fGradientAktivni = true;
         if (fRenderTarget && fRenderTarget->isActive()) fRenderTarget->setBrush(fD2Brush);
+        if (fKresbaCil) fKresba.Stetec(fD2Brush);
     } else {
         BrushChanged();
     }
@@ -631,19 +700,13 @@ bool tQuvPainterCanvas::BitmapTargetRect(double x1, double y1, double Sirka, dou
 }
 
 void tQuvPainterCanvas::DrawDeviceImage(const QImage& img, const QRectF& r, const QPointF& pivot, double UhelRad) {
-    VyprazdniCary();
-    QPainter& p = *fRenderTarget;
-    const bool otocit = std::fabs(UhelRad) > 1e-12;
-    if (otocit) {
-        p.save();
-        p.translate(pivot);
-        p.rotate(-UhelRad * kRadNaStupne);
-        p.translate(-pivot);
+    DokonciDavku();
+    const double uhel = std::fabs(UhelRad) > 1e-12 ? -UhelRad * kRadNaStupne : 0;
+    if (fKresbaCil) {
+        fKresba.Obraz(img, r, pivot, uhel, fOpacity);
+    } else {
+        KresliObrazZarizeni(*fRenderTarget, img, r, pivot, uhel, fOpacity);
     }
-    p.setOpacity(fOpacity);
-    p.drawImage(r, img);
-    p.setOpacity(1);
-    if (otocit) p.restore();
 }
 
 void tQuvPainterCanvas::DrawBitmap(const QImage* Bitmap, double x1, double y1, double Sirka, double Vyska,
@@ -739,7 +802,7 @@ void tQuvPainterCanvas::DrawBitmapDirect(const QImage* Bitmap, float CilX1, floa
 // ---- cache ----
 
 void tQuvPainterCanvas::SetTargetToCache() {
-    VyprazdniCary();
+    DokonciDavku();
     if (fDrawingToCache || fMainRenderTarget) return;
     if (fRect.width() <= 0 || fRect.height() <= 0) return;
     QImage cache(fRect.size(), QImage::Format_ARGB32_Premultiplied);
@@ -747,23 +810,29 @@ void tQuvPainterCanvas::SetTargetToCache() {
     cache.fill(Qt::transparent);
     fCacheImage = std::move(cache);
     tUniCanvas::SetTargetToCache();
+    PrehrajKresbu();
+    fKresbaCil = nullptr;
     fMainRenderTarget = fRenderTarget;
     fCachePainter = std::make_unique<QPainter>(&fCacheImage);
     fRenderTarget = fCachePainter.get();
     ObnovStavMalire();
+    ZacniKresbu();
 }
 
 void tQuvPainterCanvas::SetTargetToMain() {
-    VyprazdniCary();
+    DokonciDavku();
     if (!fDrawingToCache) return;
     if (fCachePainter) {
         // Clips pushed on the cache end with it.
         while (!fClipStack.empty() && fClipStack.back().fRenderTarget == fCachePainter.get()) ClipReset();
+        PrehrajKresbu();
+        fKresbaCil = nullptr;
         fCachePainter->end();
         fCachePainter.reset();
         fRenderTarget = fMainRenderTarget;
         fMainRenderTarget = nullptr;
         ObnovStavMalire();
+        ZacniKresbu();
         fCacheBitmap = std::move(fCacheImage);
         fCacheImage = QImage();
     }
@@ -771,8 +840,12 @@ void tQuvPainterCanvas::SetTargetToMain() {
 }
 
 void tQuvPainterCanvas::DrawCacheBitmap() {
-    VyprazdniCary();
+    DokonciDavku();
     if (fCacheBitmap.isNull() || !fRenderTarget) return;
+    if (fKresbaCil) {
+        fKresba.ObrazVBode(fCacheBitmap, QPointF(0, 0));
+        return;
+    }
     fRenderTarget->setOpacity(1);
     fRenderTarget->drawImage(QPointF(0, 0), fCacheBitmap);
 }
@@ -785,12 +858,15 @@ void tQuvPainterCanvas::DeleteCache() {
 // ---- clip ----
 
 void tQuvPainterCanvas::OrizniPruchod(const QRect& aOblast) {
-    VyprazdniCary();
-    if (fRenderTarget && fRenderTarget->isActive()) fRenderTarget->setClipRect(aOblast, Qt::IntersectClip);
+    DokonciDavku();
+    if (!fRenderTarget || !fRenderTarget->isActive()) return;
+    fRenderTarget->setClipRect(aOblast, Qt::IntersectClip);
+    fOrezyPruchodu.emplace_back(fRenderTarget, aOblast);
+    if (fKresbaCil) fKresba.OrezPruchodu(aOblast);
 }
 
 void tQuvPainterCanvas::ClipSet(const tArrayOfDoublePoint& Body) {
-    VyprazdniCary();
+    DokonciDavku();
     tUniCanvas::ClipSet(Body);
     if (Body.size() < 3 || !fRenderTarget) return;
     QPolygonF poly;
@@ -804,14 +880,16 @@ void tQuvPainterCanvas::ClipSet(const tArrayOfDoublePoint& Body) {
     const bool uzOrezano = p.hasClipping();
     p.save();
     p.setClipPath(path, uzOrezano ? Qt::IntersectClip : Qt::ReplaceClip);
-    fClipStack.push_back({fRenderTarget, Body});
+    fClipStack.push_back({fRenderTarget, Body, path});
+    if (fKresbaCil) fKresba.Orez(path);
 }
 
 void tQuvPainterCanvas::ClipReset() {
-    VyprazdniCary();
+    DokonciDavku();
     tUniCanvas::ClipReset();
     if (fClipStack.empty()) return;
     fClipStack.back().fRenderTarget->restore();
+    if (fKresbaCil && fClipStack.back().fRenderTarget == fRenderTarget) fKresba.OrezZpet();
     fClipStack.pop_back();
     ObnovStavMalire();
 }

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "canvas/banded_drawing.h"
 #include "canvas/painter_resources.h"
 #include "canvas/uni_canvas.h"
 
@@ -65,6 +66,7 @@ public:
     double BoxWidthPx() const { return fBoxW; }
     double BoxHeightPx() const { return fBoxH; }
     bool Clip() const { return fClip; }
+    const std::shared_ptr<const tRozlozenyText>& Rozlozeni() const { return fRozlozeni; }
     /// The anchor the metrics were laid out at (they stay there when the layout moves).
     double MetrikyX1() const { return fMetrikyX1; }
     double MetrikyY1() const { return fMetrikyY1; }
@@ -110,14 +112,21 @@ public:
         VyprazdniCary();
         return fRenderTarget;
     }
-    /// Draws the lines waiting in the batch. Line, PolyLine and DrawSegments
-    /// collect the segments of one pen; every other call, every change of
-    /// pen, brush, opacity, anti-aliasing, clip or target and the end of the
-    /// pass draw them first, so the drawing order is kept. A caller that shows
-    /// the picture of an unfinished pass calls this first.
+    /// Draws what waits: the lines in the batch and the calls kept for the
+    /// bands. Line, PolyLine and DrawSegments collect the segments of one
+    /// pen; every other call, every change of pen, brush, opacity,
+    /// anti-aliasing, clip or target and the end of the pass pass them on
+    /// first, so the drawing order is kept. A pass on a picture of the
+    /// canvas's own painter keeps its calls (tKresbaVPruzich) and plays them
+    /// into bands of the picture at once at the pass's end, when the painter
+    /// is asked for, when the target changes and when they grow many. A
+    /// caller that shows the picture of an unfinished pass calls this first.
     void VyprazdniCary() {
-        if (!fDavkaCar.empty()) VyprazdniCaryVzdy();
+        DokonciDavku();
+        PrehrajKresbu();
     }
+    /// Whether this pass's calls are kept to be played into bands (tests).
+    bool KresliVPruzich() const { return fKresbaCil != nullptr; }
     /// Number of segments waiting in the batch (tests).
     int PocetCekajicichCar() const { return int(fDavkaCar.size()); }
     const QPen& D2Pen() const { return fD2Pen; }
@@ -192,6 +201,19 @@ private:
     static constexpr size_t kDavkaCar = 4096;
 
     void VyprazdniCaryVzdy();
+    /// Passes the batch of lines on (keeps the order; nothing is played).
+    /// A list of calls grown large is played here too.
+    void DokonciDavku() {
+        if (!fDavkaCar.empty()) VyprazdniCaryVzdy();
+        if (fKresbaCil && fKresba.Plna()) PrehrajKresbu();
+    }
+    /// Lines drawn or kept for the bands.
+    void KresliCary(const QLineF* aCary, int aPocet);
+    /// Starts keeping the calls for the current target when it is a picture
+    /// that is played in bands.
+    void ZacniKresbu();
+    /// Plays the kept calls into their picture.
+    void PrehrajKresbu();
 
     QPointF Screen(double x, double y) const;
     /// The device point of a line's end: the centre of the pixel the plan
@@ -241,9 +263,13 @@ private:
     struct tClipData {
         QPainter* fRenderTarget;
         tArrayOfDoublePoint fLastClipData;
+        QPainterPath fCesta;  ///< in device pixels
     };
     std::vector<tClipData> fClipStack;
     std::vector<QPointF> fBody;              ///< scratch of converted points
     std::vector<QLineF> fDavkaCar;           ///< segments of the current pen not drawn yet
     tRozlozeneTexty fRozlozeneTexty;
+    std::vector<std::pair<QPainter*, QRect>> fOrezyPruchodu;  ///< the pass's clip rectangles, by painter
+    tKresbaVPruzich fKresba;
+    QImage* fKresbaCil = nullptr;  ///< the picture the kept calls are for; none: drawn directly
 };

@@ -282,6 +282,35 @@ TEST(PlanRender, IntoAnImage) {
     EXPECT_TRUE(MatchesReference(img, "canvas/plan_render.png", 64));
 }
 
+TEST(PlanRender, PlayedInBandsAsDrawnDirectly) {
+    // The plan drawn directly and kept to be played into 2, 3 and 4 bands of
+    // the picture on as many threads: the same picture to the pixel (hatches,
+    // texts in boxes and turned, pictures turned, rows of marks, gradients).
+    const auto kresli = [](int pruhu, bool& vPruzich) {
+        tKresbaVPruzich::NejvicePruhu() = pruhu;
+        QImage img(1000, 650, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        tPlatno k;
+        PripravPlatnoNaZarizeni(k, &img, img.rect(), 5);
+        auto& cv = dynamic_cast<tQuvPainterCanvas&>(*k.UniCanvas);
+        cv.BeginDraw();
+        vPruzich = cv.KresliVPruzich();
+        cv.EndDraw();
+        NakresliPlan(k);
+        return img;
+    };
+    const int predtim = tKresbaVPruzich::NejvicePruhu();
+    bool vPruzich = true;
+    const QImage prime = kresli(1, vPruzich);
+    EXPECT_FALSE(vPruzich);
+    for (int pruhu : {2, 3, 4}) {
+        const QImage img = kresli(pruhu, vPruzich);
+        EXPECT_TRUE(vPruzich) << pruhu;
+        EXPECT_TRUE(img == prime) << pruhu << " bands";
+    }
+    tKresbaVPruzich::NejvicePruhu() = predtim;
+}
+
 TEST(PlanRender, IntoAPdfPage) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("plan.pdf");

@@ -1,0 +1,134 @@
+// The painter canvas's pass kept and played into bands of its picture: the
+// pixels of direct drawing through whatever the pass does between the
+// plays (nested clips, a clip of the pass, the off-screen cache, the painter
+// taken in the middle, more lines than one play takes), and the targets that
+// are drawn directly.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+
+#include "canvas/banded_drawing.h"
+#include "canvas/drawing_target.h"
+#include "canvas/painter_canvas.h"
+#include "support/painter_picture_target.h"
+
+namespace {
+
+/// Sets the most bands for the test and puts the machine's back.
+struct tPruhy {
+    int Predtim = tKresbaVPruzich::NejvicePruhu();
+    explicit tPruhy(int n) { tKresbaVPruzich::NejvicePruhu() = n; }
+    ~tPruhy() { tKresbaVPruzich::NejvicePruhu() = Predtim; }
+};
+
+tQuvPainterCanvas& Cv(tPlatno& k) { return dynamic_cast<tQuvPainterCanvas&>(*k.UniCanvas); }
+
+/// A pass of a 400 x 300 picture (a pixel a metre) that changes the state
+/// between plays: the picture it makes.
+QImage Pruchod(int pruhu, bool& vPruzich) {
+    const tPruhy p(pruhu);
+    QImage img(400, 300, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    tPlatno k;
+    PripravPlatnoNaZarizeni(k, &img, img.rect(), 1);
+    tQuvPainterCanvas& cv = Cv(k);
+    cv.BeginDraw();
+    vPruzich = cv.KresliVPruzich();
+    cv.Clear(0xFFF0F0F0u);
+    cv.OrizniPruchod(QRect(5, 3, 390, 290));
+    // a clip on which more lines are drawn than one play takes
+    cv.ClipSet({{10, 10}, {390, 40}, {300, 290}, {20, 250}});
+    cv.XXPen.SetColor(0x204080);
+    cv.XXPen.SetWidth(1);
+    for (int i = 0; i < 150000; ++i) {
+        const double t = i * 0.013;
+        cv.Line(200 + 190 * std::cos(t), 150 + 140 * std::sin(1.3 * t), 200 + 180 * std::cos(t + 0.02),
+                150 + 130 * std::sin(1.3 * t + 0.03));
+    }
+    cv.Brush.SetColor(0x30C030);
+    cv.Ellipse(150, 100, 260, 210);
+    // a nested clip, a dashed wide outline and an arc
+    cv.ClipSet({{100, 0}, {400, 0}, {400, 300}, {100, 300}});
+    cv.XXPen.SetWidth(5);
+    cv.XXPen.SetStyle(tRPen::psDash);
+    const tVectorD2 lomena[] = {{0, 290}, {390, 10}, {60, 60}, {350, 280}};
+    cv.PolyLine(lomena, 4);
+    cv.Arc(200, 150, 120, 80, 0.3, 4.0);
+    cv.ClipReset();
+    // the painter taken in the middle of the pass: what it draws comes after what went before
+    cv.RenderTarget()->fillRect(QRectF(30, 30, 20, 200), QColor(200, 40, 40, 160));
+    cv.XXPen.SetStyle(tRPen::psSolid);
+    cv.XXPen.SetWidth(2);
+    cv.Brush.SetColor(0xC0C000);
+    const tVectorD2 mnohouhelnik[] = {{40, 250}, {140, 280}, {120, 180}};
+    cv.Polygon(mnohouhelnik, 3);
+    cv.ClipReset();
+    tUniTextLayoutParams tp;
+    tp.x = 60, tp.y = 120, tp.BoxWidth = 200, tp.BoxHeight = 40, tp.FontSize = 18, tp.FontFamily = "Arial";
+    tp.Text = QStringLiteral("Žluťoučký kůň v pruzích"), tp.Angle = 0.4;
+    if (auto l = cv.CreateTextLayout(tp)) cv.DrawTextLayout(*l, 0x202020, 1);
+    // a part drawn into the cache and put back
+    cv.SetTargetToCache();
+    cv.XXPen.SetColor(0x800080);
+    for (int i = 0; i < 40; ++i) cv.Line(10 + i * 9, 290, 390 - i * 9, 10);
+    cv.SetTargetToMain();
+    cv.DrawCacheBitmap();
+    QImage obr(30, 20, QImage::Format_ARGB32);
+    obr.fill(QColor(0, 120, 200, 180));
+    cv.SetOpacity(0.6f);
+    cv.DrawBitmap(&obr, 300, 60, 60, 40, 0.5);
+    cv.SetOpacity(1);
+    cv.EndDraw();
+    return img;
+}
+
+}  // namespace
+
+TEST(BandedDrawing, ThePassPlayedInBandsHasThePixelsOfDirectDrawing) {
+    bool vPruzich = true;
+    const QImage prime = Pruchod(1, vPruzich);
+    EXPECT_FALSE(vPruzich);
+    for (int pruhu : {2, 3, 4}) {
+        const QImage img = Pruchod(pruhu, vPruzich);
+        EXPECT_TRUE(vPruzich) << pruhu;
+        EXPECT_TRUE(img == prime) << pruhu << " bands";
+    }
+}
+
+TEST(BandedDrawing, OnlyPicturesOfTheCanvasOwnPainterArePlayedInBands) {
+    const tPruhy p(4);
+    struct tPripad {
+        const char* nazev;
+        QImage::Format format;
+        int vyska;
+        bool vPruzich;
+    };
+    const tPripad pripady[] = {
+        {"premultiplied", QImage::Format_ARGB32_Premultiplied, 300, true},
+        {"opaque", QImage::Format_RGB32, 300, true},
+        {"16-bit", QImage::Format_RGB16, 300, false},
+        {"too low for two bands", QImage::Format_ARGB32_Premultiplied, 100, false},
+    };
+    for (const tPripad& c : pripady) {
+        QImage img(200, c.vyska, c.format);
+        tPlatno k;
+        PripravPlatnoNaZarizeni(k, &img, img.rect(), 1);
+        Cv(k).BeginDraw();
+        EXPECT_EQ(Cv(k).KresliVPruzich(), c.vPruzich) << c.nazev;
+        Cv(k).EndDraw();
+        EXPECT_FALSE(Cv(k).KresliVPruzich()) << c.nazev;
+    }
+    // a painter the caller opened (a printed or exported page) is drawn on directly
+    QImage img(200, 300, QImage::Format_ARGB32_Premultiplied);
+    QPainter malir(&img);
+    tPlatno k;
+    PripravPlatnoNaZarizeni(k, &img, img.rect(), 1);
+    k.NastavUniCanvas(std::make_unique<tQuvPainterCanvas>(&malir, &k));
+    Cv(k).BeginDraw();
+    EXPECT_FALSE(Cv(k).KresliVPruzich());
+    Cv(k).EndDraw();
+    // the bands are a third of the picture's rows each
+    EXPECT_EQ(tKresbaVPruzich::PocetPruhu(QImage(10, 200, QImage::Format_RGB32)), 3);
+}
