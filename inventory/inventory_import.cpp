@@ -18,6 +18,7 @@
 #include "core/gps_text.h"
 #include "geodata/spreadsheet_reader.h"
 #include "geodata/utm_conversion.h"
+#include "plantdb/plant_data_checks.h"
 #include "plantsurvey/inventory_code_lists.h"
 #include "inventory/inventory_table.h"
 #include "plantsurvey/trunk_measures.h"
@@ -65,8 +66,9 @@ private:
 };
 
 /// The numbers of a list separated by ";" (or "/"), at most 50; an
-/// unreadable part is reported and ends the list.
-std::vector<double> CtiSeznam(QString aText, double aZnamenko, const QString& aChyba, bool aGps,
+/// unreadable part is reported and ends the list. With a GPS limit the parts
+/// are degrees, none 0 and none beyond the limit.
+std::vector<double> CtiSeznam(QString aText, double aZnamenko, const QString& aChyba, double aMezGps,
                               tProtokolRadku& aProtokol) {
     std::vector<double> hodnoty;
     aText.replace(QLatin1Char('/'), QLatin1Char(';'));
@@ -74,7 +76,9 @@ std::vector<double> CtiSeznam(QString aText, double aZnamenko, const QString& aC
     while (!aText.isEmpty() && int(hodnoty.size()) < kNejviceBodu) {
         const QString cast = TakeToken(aText, QLatin1Char(';')).trimmed();
         double v = 0;
-        const bool ok = aGps ? (v = ParseGpsCoordinate(cast)) != 0 && std::isfinite(v) : TryStrToFloat(cast, f, v);
+        // a GPS degree is not 0 (not entered) and lies on the globe
+        const bool ok = aMezGps > 0 ? (v = ParseGpsCoordinate(cast)) != 0 && std::abs(v) <= aMezGps
+                                    : TryStrToFloat(cast, f, v);
         if (!ok) {
             aProtokol.Chyba(aChyba.arg(cast));
             break;
@@ -315,13 +319,15 @@ QStringList ImportujInventarizaci(tProjekt& P, iOknoProjektu* aOkno, const tExce
             if (!ok) pr.Chyba(U("Špatně zadaný počet rostlin \"%1\"").arg(t));
         }
         const auto xs = CtiSeznam(bunka(tPoleInventarizace::SouradniceX), znamenko,
-                                  U("Špatně zadaná souřadnice X (kótování) \"%1\""), false, pr);
+                                  U("Špatně zadaná souřadnice X (kótování) \"%1\""), 0, pr);
         const auto ys = CtiSeznam(bunka(tPoleInventarizace::SouradniceY), 1,
-                                  U("Špatně zadaná souřadnice Y (staničení) \"%1\""), false, pr);
+                                  U("Špatně zadaná souřadnice Y (staničení) \"%1\""), 0, pr);
         std::vector<double> sirky, delky;
         if (gps) {
-            sirky = CtiSeznam(bunka(tPoleInventarizace::GpsSirka), 1, U("Špatně zadaná GPS šířka \"%1\""), true, pr);
-            delky = CtiSeznam(bunka(tPoleInventarizace::GpsDelka), 1, U("Špatně zadaná GPS délka \"%1\""), true, pr);
+            sirky = CtiSeznam(bunka(tPoleInventarizace::GpsSirka), 1, U("Špatně zadaná GPS šířka \"%1\""),
+                              kNejvetsiSirkaGps, pr);
+            delky = CtiSeznam(bunka(tPoleInventarizace::GpsDelka), 1, U("Špatně zadaná GPS délka \"%1\""),
+                              kNejvetsiDelkaGps, pr);
         }
         std::vector<QPointF> body = Sparuj(xs, ys);
         std::vector<QPointF> lokalni;

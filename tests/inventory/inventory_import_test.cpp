@@ -170,6 +170,40 @@ TEST_F(InventoryImport, BadRowsAreReportedAndSkipped) {
     EXPECT_EQ(Prvky<tRostlina>().size(), 2u);
 }
 
+// A GPS degree off the globe (or 0, not entered) is reported like one that
+// cannot be read, so no plant is placed from it.
+TEST_F(InventoryImport, GpsDegreesOffTheGlobeAreReported) {
+    fP->Vykres.GpsPoziceSirka = 50.08;
+    fP->Vykres.GpsPoziceDelka = 14.42;
+    struct tPripad {
+        const char *sirka, *delka, *zprava;
+    };
+    const tPripad pripady[] = {
+        {"50.0801", "14.4201", "OK - Rostlina přidána (Acer platanoides -> Acer platanoides)"},
+        {"90.5", "14.4201", "CHYBA - Špatně zadaná GPS šířka \"90.5\""},
+        {"50.0801", "W 180.5", "CHYBA - Špatně zadaná GPS délka \"W 180.5\""},
+        {"0", "14.4201", "CHYBA - Špatně zadaná GPS šířka \"0\""},
+    };
+    std::vector<tInventarniRadekListu> r;
+    for (const tPripad& c : pripady) {
+        auto radek = InventarniStrom(int(r.size()));
+        radek[8] = QVariant();  // no plan coordinates: the GPS position alone
+        radek[9] = QVariant();
+        radek.resize(15);
+        radek[13] = QString::fromUtf8(c.sirka);
+        radek[14] = QString::fromUtf8(c.delka);
+        r.push_back(radek);
+    }
+    const QStringList p = Importuj(r, [](tSloupceInventarizace& s) {
+        s[size_t(tPoleInventarizace::GpsSirka)] = 14;
+        s[size_t(tPoleInventarizace::GpsDelka)] = 15;
+    });
+    for (size_t i = 0; i < std::size(pripady); ++i)
+        EXPECT_TRUE(p.contains(QStringLiteral("%1 - %2").arg(int(i) + 2, 5).arg(QString::fromUtf8(pripady[i].zprava))))
+            << pripady[i].zprava << "\n" << p.join('\n').toStdString();
+    EXPECT_EQ(Prvky<tRostlina>().size(), 1u);
+}
+
 TEST_F(InventoryImport, RowsAlongAMeasuringLineArePlacedByStationAndOffsetAndMarkedOnTheLine) {
     const tVsechnyDruhyPrvku druhy;  // the undo step copies the line through its record
     tMerickaPrimka* osa = PridejOsuA1();

@@ -61,8 +61,17 @@ inline void PripravPlatno(tPlatno& k, QImage& img, double x, double y, double st
     PripravPlatnoNaObrazek(k, img, x, y, img.width() / strana);
 }
 
+/// The time a hostile case may take to draw or hit-test (ms): a second, three
+/// under the address checker, which slows the drawing three to five times
+/// (the faults these cases keep out took from 39 s to running out of memory).
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr int kCasNepratelskehoPripaduMs = 3000;
+#else
+inline constexpr int kCasNepratelskehoPripaduMs = 1000;
+#endif
+
 /// Runs the drawing close up (2 m across) and whole (200 km across) around
-/// (x, y), each redraw checked against a second.
+/// (x, y), each redraw checked against the time limit.
 inline void KresliAMer(tProjekt& pr, double x, double y, const char* nazev,
                        const std::function<void(tPlatno&)>& kresli) {
     for (double strana : {2.0, 200000.0}) {
@@ -75,7 +84,7 @@ inline void KresliAMer(tProjekt& pr, double x, double y, const char* nazev,
         k.UniCanvas->BeginDraw();
         kresli(k);
         k.UniCanvas->EndDraw();
-        EXPECT_LT(t.elapsed(), 1000) << nazev << " drawn " << strana << " m across";
+        EXPECT_LT(t.elapsed(), kCasNepratelskehoPripaduMs) << nazev << " drawn " << strana << " m across";
     }
 }
 

@@ -25,6 +25,7 @@
 
 #include "core/date_text.h"
 #include "core/ui/gps_frame.h"
+#include "plantdb/plant_data_checks.h"
 #include "core/number_format.h"
 #include "core/ui/form_helpers.h"
 #include "core/ui/multi_selection_widgets.h"
@@ -383,22 +384,30 @@ void TfrInventarizaceRostliny::PovolOvladaci() {
 
 void TfrInventarizaceRostliny::NactiDataRostliny() {
     if (!eGpsSirka) return;
-    const auto cti = [](QLineEdit* e, std::optional<double>& cil) {
+    // A degree the next opening of the project would not take (off the
+    // globe) is refused here rather than dropped there.
+    const auto cti = [](QLineEdit* e, std::optional<double>& cil, double aMez) {
         cil.reset();
         const QString t = e->text().trimmed();
         if (t.isEmpty()) return;
         const double x = ParseGpsCoordinate(t);
-        if (x == 0) {
+        const auto odmitni = [e](const QString& aZprava) {
             e->setFocus();
             e->selectAll();
-            RaiseError(QString::fromUtf8("Souřadnici \"%1\" nelze uložit: hodnota 0° znamená, že GPS souřadnice "
-                                         "nejsou zadané. Opravte ji, nebo pole vymažte.")
-                           .arg(t));
-        }
+            RaiseError(aZprava);
+        };
+        if (x == 0)
+            odmitni(QString::fromUtf8("Souřadnici \"%1\" nelze uložit: hodnota 0° znamená, že GPS souřadnice "
+                                      "nejsou zadané. Opravte ji, nebo pole vymažte.")
+                        .arg(t));
+        if (!(std::abs(x) <= aMez))
+            odmitni(QString::fromUtf8("Souřadnici \"%1\" nelze uložit: leží mimo zeměkouli (šířka nejvýše 90°, "
+                                      "délka nejvýše 180°).")
+                        .arg(t));
         cil = x;
     };
-    cti(eGpsSirka, fSirka);
-    cti(eGpsDelka, fDelka);
+    cti(eGpsSirka, fSirka, kNejvetsiSirkaGps);
+    cti(eGpsDelka, fDelka, kNejvetsiDelkaGps);
 }
 
 void TfrInventarizaceRostliny::ZapisDataRostliny(tRostlinaObj& c, bool aJediny) const {

@@ -34,7 +34,7 @@ TEST_P(PlantHostileValues, HitTestWithinASecond) {
     t.start();
     e->PripravBBox2D();
     for (double x : {0.0, 3.0, 4999.0, 45000.0}) (void)e->HowFar(x, 0.5);
-    EXPECT_LT(t.elapsed(), 1000) << c.Nazev;
+    EXPECT_LT(t.elapsed(), kCasNepratelskehoPripaduMs) << c.Nazev;
 }
 
 // The counts and areas the plantings keep are made anew whenever the

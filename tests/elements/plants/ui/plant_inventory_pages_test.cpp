@@ -208,7 +208,7 @@ TEST_F(PlantInventoryPagesTest, CodeChoosersShowTheScalesAndInterventionsTheirCa
     EXPECT_EQ(R(0).DejInventarizaci().Zasahy->GetItem(1)->NalehavostZasahuKod, 255);  // beyond the scale: kept
 }
 
-TEST_F(PlantInventoryPagesTest, LatitudeZeroShowsEmptyAndATypedZeroIsRefused) {
+TEST_F(PlantInventoryPagesTest, LatitudeZeroShowsEmptyAndATypedZeroOrADegreeOffTheGlobeIsRefused) {
     R(0).InventarizaceProZapis().GpsPoziceSirkaRucne = 0;
     R(0).InventarizaceProZapis().GpsPoziceDelkaRucne = 14.5;
     TfrInventarizaceRostliny& p = Otevri(1);
@@ -219,6 +219,19 @@ TEST_F(PlantInventoryPagesTest, LatitudeZeroShowsEmptyAndATypedZeroIsRefused) {
     const QStringList zpravy = FakeUser().fErrors + FakeUser().fWarnings;
     ASSERT_FALSE(zpravy.empty());
     EXPECT_TRUE(zpravy.back().contains(QString::fromUtf8("nejsou zadané"))) << zpravy.back().toStdString();
+    // a degree off the globe would be dropped when the project is opened again
+    for (const auto& [sirka, delka] : {std::pair{"N 90°0'1\"", "E 14°"}, std::pair{"S 12°", "W 180°0'1\""},
+                                       std::pair{"N 300°", "E 14°"}}) {
+        SCOPED_TRACE(sirka);
+        p.eGpsSirka->setText(QString::fromUtf8(sirka));
+        p.eGpsDelka->setText(QString::fromUtf8(delka));
+        EXPECT_FALSE(Ok());
+        const QStringList z = FakeUser().fErrors + FakeUser().fWarnings;
+        ASSERT_FALSE(z.empty());
+        EXPECT_TRUE(z.back().contains(QString::fromUtf8("mimo zeměkouli"))) << z.back().toStdString();
+        EXPECT_DOUBLE_EQ(R(0).DejInventarizaci().GpsPoziceDelkaRucne, 14.5);  // nothing taken
+    }
+    p.eGpsDelka->setText(QStringLiteral("E 14°30'0\""));
     p.eGpsSirka->setText(QStringLiteral("S 12°30'0\""));
     ASSERT_TRUE(Ok());
     EXPECT_DOUBLE_EQ(R(0).DejInventarizaci().GpsPoziceSirkaRucne, -12.5);
