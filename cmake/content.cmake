@@ -36,12 +36,27 @@ florvane_copy_resources(Cary Textury/Cary)
 # sanitizers' checks, for generators that paint millions of pixels (their
 # tests are the pictures). Without OUTPUTS the generator writes files it
 # names itself, and a stamp stands for them.
+#
+# The generators that link florvane_model with its own options compile over
+# the Qt and standard headers precompiled once for all of them (each is one
+# or two files, which otherwise spend half their compile on those headers).
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/tools/tool_headers.cpp CONTENT "// The generators' precompiled headers.\n")
+add_library(florvane_tool_headers OBJECT ${CMAKE_BINARY_DIR}/tools/tool_headers.cpp)
+target_link_libraries(florvane_tool_headers PRIVATE florvane_model)
+set_target_properties(florvane_tool_headers PROPERTIES AUTOMOC OFF)
+target_precompile_headers(florvane_tool_headers PRIVATE
+  <QCoreApplication> <QString> <QStringList> <QByteArray> <QList> <QHash> <QFile> <QDir> <QImage>
+  <vector> <memory> <functional> <algorithm> <cmath> <cstdio> <cstdint>)
+
 function(florvane_content_generator name)
   cmake_parse_arguments(G "FAST" "TARGET;COMMENT" "SOURCES;LINK;ARGS;INPUTS;OUTPUTS" ${ARGN})
   add_executable(${name} ${G_SOURCES})
   target_link_libraries(${name} PRIVATE ${G_LINK})
+  florvane_moc_when_needed(${name} ${G_SOURCES})
   if(G_FAST)
     target_compile_options(${name} PRIVATE -O2 $<$<BOOL:${FLORVANE_SANITIZE}>:-fno-sanitize=address,undefined>)
+  elseif(G_LINK STREQUAL "florvane_model")
+    target_precompile_headers(${name} REUSE_FROM florvane_tool_headers)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
   set(_outs ${G_OUTPUTS})
@@ -152,6 +167,8 @@ add_dependencies(florvane_content content_news)
 # archive that the program carries as ":/rcdata/Ukazky".
 add_executable(sample_generator ${CMAKE_SOURCE_DIR}/tools/samples/generate_samples.cpp)
 target_link_libraries(sample_generator PRIVATE florvane_model)
+florvane_moc_when_needed(sample_generator ${CMAKE_SOURCE_DIR}/tools/samples/generate_samples.cpp)
+target_precompile_headers(sample_generator REUSE_FROM florvane_tool_headers)
 set_target_properties(sample_generator PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 file(GLOB _sample_descriptions CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/samples/*.txt)
 set(_samples_zip ${CMAKE_BINARY_DIR}/samples/Ukazky.zip)

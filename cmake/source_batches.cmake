@@ -19,36 +19,76 @@ set(FLORVANE_ALONE_PATTERNS
   "^(static )?QString U\\(const char\\*"
   "^(static )?constexpr (double|float) kPi ="
   "^#define GL_GLEXT_PROTOTYPES")
-set(FLORVANE_BATCH_SIZE 10 CACHE STRING "Source files per batched compile (1: no batches)")
+set(FLORVANE_BATCH_SIZE 30 CACHE STRING "Source files per batched compile (1: no batches)")
+# Files that start a new batch of their folder: a helper of theirs is named
+# like one of a file before them in the folder (paths below the source folder).
+set(FLORVANE_BATCH_BREAKS
+  canvas/image_object.cpp
+  core/xml_utils.cpp
+  elements/built/other_building.cpp
+  elements/built/wall_objects.cpp
+  elements/plants/planting_3d.cpp
+  geodata/surveyed_points.cpp
+  plantdb/record_display.cpp
+  platform/user_interaction.cpp
+  platform/video_capture.cpp
+  tests/core/esri_shp_test.cpp
+)
 
+# florvane_batch_sources(<target> [SIZE <n>] [ONE_SEQUENCE])
+# SIZE: files per batch (default FLORVANE_BATCH_SIZE). ONE_SEQUENCE: the
+# target's files are batched in one run across folders, and the files like
+# the helpers' patterns share batches too (a test program: its own folder's
+# test files and its main).
 function(florvane_batch_sources target)
-  if(FLORVANE_BATCH_SIZE LESS_EQUAL 1)
+  cmake_parse_arguments(B "ONE_SEQUENCE" "SIZE" "" ${ARGN})
+  if(NOT B_SIZE)
+    set(B_SIZE ${FLORVANE_BATCH_SIZE})
+  endif()
+  if(FLORVANE_BATCH_SIZE LESS_EQUAL 1 OR B_SIZE LESS_EQUAL 1)
     return()
   endif()
   get_target_property(_sources ${target} SOURCES)
+  get_target_property(_target_dir ${target} SOURCE_DIR)
+  list(JOIN FLORVANE_ALONE_PATTERNS "|" _alone)
   set(_folder "")
   set(_n 0)
+  set(_batch 0)
   foreach(f IN LISTS _sources)
+    if(NOT f MATCHES "\\.cpp$")
+      continue()
+    endif()
+    cmake_path(ABSOLUTE_PATH f BASE_DIRECTORY ${_target_dir} NORMALIZE OUTPUT_VARIABLE _abs)
     # Generated files (resources, moc) and files with options of their own
     # are compiled alone.
     get_source_file_property(_options ${f} COMPILE_OPTIONS)
     get_source_file_property(_skip ${f} SKIP_UNITY_BUILD_INCLUSION)
-    cmake_path(IS_PREFIX CMAKE_BINARY_DIR "${f}" NORMALIZE _generated)
-    if(NOT f MATCHES "\\.cpp$" OR _options OR _skip OR _generated)
+    cmake_path(IS_PREFIX CMAKE_BINARY_DIR "${_abs}" NORMALIZE _generated)
+    if(_options OR _skip OR _generated)
       continue()
     endif()
-    list(JOIN FLORVANE_ALONE_PATTERNS "|" _alone)
-    file(STRINGS ${f} _hits REGEX "${_alone}" LIMIT_COUNT 1)
-    if(_hits)
-      continue()
+    if(NOT B_ONE_SEQUENCE)
+      file(STRINGS ${_abs} _hits REGEX "${_alone}" LIMIT_COUNT 1)
+      if(_hits)
+        continue()
+      endif()
     endif()
-    get_filename_component(_dir ${f} DIRECTORY)
-    if(NOT _dir STREQUAL _folder)
-      set(_folder ${_dir})
+    get_filename_component(_dir ${_abs} DIRECTORY)
+    if(B_ONE_SEQUENCE)
+      set(_rel ${target})
+    else()
+      if(NOT _dir STREQUAL _folder)
+        set(_folder ${_dir})
+        set(_n 0)
+        set(_batch 0)
+      endif()
+      file(RELATIVE_PATH _rel ${CMAKE_SOURCE_DIR} ${_dir})
+    endif()
+    file(RELATIVE_PATH _file ${CMAKE_SOURCE_DIR} ${_abs})
+    if(_n GREATER_EQUAL B_SIZE OR (_n GREATER 0 AND _file IN_LIST FLORVANE_BATCH_BREAKS))
+      math(EXPR _batch "${_batch} + 1")
       set(_n 0)
     endif()
-    math(EXPR _batch "${_n} / ${FLORVANE_BATCH_SIZE}")
-    file(RELATIVE_PATH _rel ${CMAKE_SOURCE_DIR} ${_dir})
     string(MAKE_C_IDENTIFIER "${_rel}_${_batch}" _group)
     set_property(SOURCE ${f} PROPERTY UNITY_GROUP ${_group})
     math(EXPR _n "${_n} + 1")
