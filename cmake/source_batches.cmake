@@ -32,6 +32,7 @@ set(FLORVANE_BATCH_BREAKS
   plantdb/record_display.cpp
   platform/user_interaction.cpp
   platform/video_capture.cpp
+  tests/canvas/painter_canvas_test.cpp
   tests/core/esri_shp_test.cpp
 )
 
