@@ -39,6 +39,21 @@ std::mutex& ZamekTextu() {
     return m;
 }
 
+/// Paths are shared by the bands, and the painter fills a path's cached
+/// form (its vector path) the first time it draws or clips with it: no safe
+/// write for two threads at once, so the bands take paths one at a time.
+std::mutex& ZamekCest() {
+    static std::mutex m;
+    return m;
+}
+
+/// A pen fills its dash pattern on first use, in a const call: it is filled
+/// here, on the recording thread, before the bands share the pen.
+const QPen& SDoplnenymiCarkami(const QPen& aPero) {
+    (void)aPero.dashPattern();
+    return aPero;
+}
+
 /// The rows a device rectangle grown by the margin reaches, bounded.
 void Radky(const QRectF& r, double aOkraj, int& y0, int& y1) {
     const double a = r.top() - aOkraj, b = r.bottom() + aOkraj;
@@ -122,6 +137,7 @@ void tKresbaVPruzich::Zacni(tStav aStav) {
     fTexty.clear();
     fObrazy.clear();
     fMaOrezy = false;
+    SDoplnenymiCarkami(aStav.Pero);
     fZacatek = aStav;
     fKonec = std::move(aStav);
 }
@@ -142,7 +158,7 @@ tKresbaVPruzich::tZaznam& tKresbaVPruzich::Pridej(tDruh d, const QRectF& aDosah,
 
 void tKresbaVPruzich::Pero(const QPen& aPero) {
     Pridej(tDruh::Pero).Od = uint32_t(fPera.size());
-    fPera.push_back(aPero);
+    fPera.push_back(SDoplnenymiCarkami(aPero));
     fKonec.Pero = aPero;
 }
 
@@ -202,7 +218,7 @@ void tKresbaVPruzich::TahCesty(const QPainterPath& aCesta, const QPen& aPero) {
     z.Od = uint32_t(fCesty.size());
     z.Pocet = uint32_t(fPera.size());
     fCesty.push_back(aCesta);
-    fPera.push_back(aPero);
+    fPera.push_back(SDoplnenymiCarkami(aPero));
 }
 
 void tKresbaVPruzich::Cesta(const QPainterPath& aCesta) {
@@ -286,6 +302,7 @@ void tKresbaVPruzich::PrehrajPruh(QImage& obr, const QRect& aPruh) const {
     size_t ulozenych = 0;  // the clips' saved states, given back at the end
     for (const QPainterPath& c : fZacatek.Orezy) {
         p.save();
+        const std::lock_guard<std::mutex> zamek(ZamekCest());
         p.setClipPath(c, Qt::IntersectClip);
         ++ulozenych;
     }
@@ -327,8 +344,16 @@ void tKresbaVPruzich::PrehrajNa(QPainter& p, const QRect& aPruh, size_t ulozenyc
             case tDruh::Lomena: p.drawPolyline(fBody.data() + z.Od, int(z.Pocet)); break;
             case tDruh::Mnohouhelnik: p.drawPolygon(fBody.data() + z.Od, int(z.Pocet), Qt::OddEvenFill); break;
             case tDruh::Elipsa: p.drawEllipse(fBody[z.Od], fBody[z.Od + 1].x(), fBody[z.Od + 1].y()); break;
-            case tDruh::TahCesty: p.strokePath(fCesty[z.Od], fPera[z.Pocet]); break;
-            case tDruh::Cesta: p.drawPath(fCesty[z.Od]); break;
+            case tDruh::TahCesty: {
+                const std::lock_guard<std::mutex> zamek(ZamekCest());
+                p.strokePath(fCesty[z.Od], fPera[z.Pocet]);
+                break;
+            }
+            case tDruh::Cesta: {
+                const std::lock_guard<std::mutex> zamek(ZamekCest());
+                p.drawPath(fCesty[z.Od]);
+                break;
+            }
             case tDruh::Obdelnik: p.fillRect(QRectF(fBody[z.Od], QSizeF(fBody[z.Od + 1].x(), fBody[z.Od + 1].y())), fStetce[z.Pocet]); break;
             case tDruh::Obraz: {
                 const tObrazZaznam& o = fObrazy[z.Od];
@@ -352,11 +377,13 @@ void tKresbaVPruzich::PrehrajNa(QPainter& p, const QRect& aPruh, size_t ulozenyc
                 p.setCompositionMode(m);
                 break;
             }
-            case tDruh::Orez:
+            case tDruh::Orez: {
                 p.save();
+                const std::lock_guard<std::mutex> zamek(ZamekCest());
                 p.setClipPath(fCesty[z.Od], Qt::IntersectClip);
                 ++ulozenych;
                 break;
+            }
             case tDruh::OrezZpet:
                 if (ulozenych > 0) {
                     p.restore();

@@ -17,6 +17,10 @@
 # the compiler cache its /root/.ccache.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+# The script's own notes go to a folder of its own, not under fixed names
+# into the shared temporary folder.
+NOTES="$(mktemp -d)"
+trap 'rm -rf "$NOTES"' EXIT
 
 SYSROOT="${FLORVANE_I386_ROOT:-/var/cache/florvane/i386-root}"
 MIRROR="${FLORVANE_DEBIAN_MIRROR:-http://deb.debian.org/debian}"
@@ -51,8 +55,8 @@ if [ ! -x "$SYSROOT/usr/bin/apt-get" ]; then
   fi
   $SUDO mkdir -p "$SYSROOT"
   echo "Making the i386 system folder $SYSROOT"
-  if ! $SUDO debootstrap --arch=i386 --variant=minbase "$SUITE" "$SYSROOT" "$MIRROR" >/tmp/florvane_debootstrap.log 2>&1; then
-    tail -5 /tmp/florvane_debootstrap.log
+  if ! $SUDO debootstrap --arch=i386 --variant=minbase "$SUITE" "$SYSROOT" "$MIRROR" >"$NOTES/debootstrap.log" 2>&1; then
+    tail -5 "$NOTES/debootstrap.log"
     $SUDO rm -rf "$SYSROOT"
     echo "The i386 system folder cannot be made on this machine."
     exit 3
@@ -85,10 +89,9 @@ DEST="$SYSROOT/src"
 $SUDO mkdir -p "$DEST"
 cd "$ROOT"
 git ls-files -co --exclude-standard -z | $SUDO tar --null -T - -cf - | $SUDO tar -xpf - -C "$DEST"
-git ls-files -co --exclude-standard | sort >/tmp/florvane_i386_files.$$
-( cd "$DEST" && $SUDO find . -path ./build -prune -o -type f -print | sed 's|^\./||' | sort ) >/tmp/florvane_i386_copy.$$
-comm -13 /tmp/florvane_i386_files.$$ /tmp/florvane_i386_copy.$$ | while IFS= read -r f; do $SUDO rm -f "$DEST/$f"; done
-rm -f /tmp/florvane_i386_files.$$ /tmp/florvane_i386_copy.$$
+git ls-files -co --exclude-standard | sort >"$NOTES/files"
+( cd "$DEST" && $SUDO find . -path ./build -prune -o -type f -print | sed 's|^\./||' | sort ) >"$NOTES/copy"
+comm -13 "$NOTES/files" "$NOTES/copy" | while IFS= read -r f; do $SUDO rm -f "$DEST/$f"; done
 
 # 4. The build: the program and the test programs that run here (the
 # window and OpenGL tests run in the 64-bit build, so they are not built).
@@ -105,7 +108,7 @@ echo "32-bit build finished in $(( $(date +%s) - start )) s"
 # cross check of the files both builds write.
 # The tests look at /proc (a folder nobody may write, the program's own path).
 if ! mountpoint -q "$SYSROOT/proc" && $SUDO mount -t proc proc "$SYSROOT/proc" 2>/dev/null; then
-  trap '$SUDO umount "$SYSROOT/proc" 2>/dev/null || true' EXIT
+  trap '$SUDO umount "$SYSROOT/proc" 2>/dev/null || true; rm -rf "$NOTES"' EXIT
 fi
 start=$(date +%s)
 in_root "cd /src && ctest --test-dir build/i386 --output-on-failure -j $JOBS -E '$TESTS_HERE'"

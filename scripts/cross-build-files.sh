@@ -21,19 +21,20 @@ cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$JOBS" --target test_shell
 FILTER=--gtest_filter=CrossBuildFiles.*
 out64="$(mktemp -d)"
+logs="$(mktemp -d)"
 out32="$SYSROOT/tmp/cross32"
 $SUDO rm -rf "$out32" "$SYSROOT/tmp/cross64"
 $SUDO mkdir -p "$out32"
 
 run64() {
   env HOME="$(mktemp -d)" QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 "$@" \
-    build/debug/tests/test_shell "$FILTER" >/tmp/florvane_cross64.log 2>&1 ||
-    { cat /tmp/florvane_cross64.log; echo "the 64-bit build failed"; exit 1; }
+    build/debug/tests/test_shell "$FILTER" >"$logs/64.log" 2>&1 ||
+    { cat "$logs/64.log"; echo "the 64-bit build failed"; exit 1; }
 }
 run32() {
   $SUDO env -i HOME=/tmp PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen "$@" \
-    chroot "$SYSROOT" /src/build/i386/tests/test_shell "$FILTER" >/tmp/florvane_cross32.log 2>&1 ||
-    { cat /tmp/florvane_cross32.log; echo "the 32-bit build failed"; exit 1; }
+    chroot "$SYSROOT" /src/build/i386/tests/test_shell "$FILTER" >"$logs/32.log" 2>&1 ||
+    { cat "$logs/32.log"; echo "the 32-bit build failed"; exit 1; }
 }
 
 run64 FLORVANE_CROSS_WRITE="$out64"
@@ -42,5 +43,5 @@ run32 FLORVANE_CROSS_WRITE=/tmp/cross32
 $SUDO cp -r "$out64" "$SYSROOT/tmp/cross64"
 run64 FLORVANE_CROSS_CHECK="$out32"
 run32 FLORVANE_CROSS_CHECK=/tmp/cross64
-rm -rf "$out64"
+rm -rf "$out64" "$logs"
 echo "the 32-bit and the 64-bit build write the same files and open each other's"
