@@ -6,8 +6,6 @@ void RaiseCoordinateOutOfRange() {
     throw tStreamError(QStringLiteral("Poškozený záznam prvku: souřadnice mimo rozsah."));
 }
 
-double ReadSizeOr(tStream& s, double fallback, double limit) { return FiniteOr(s.ReadDouble(), fallback, limit); }
-
 int32_t ReadCountOr(tStream& s, int32_t fallback, int32_t lo, int32_t hi) {
     const int32_t n = s.ReadInt32();
     return n >= lo && n <= hi ? n : fallback;

@@ -33,7 +33,11 @@ inline double CheckedCoordinate(double value) {
 
 /// A size read from the stream: one that is not a finite number or lies
 /// beyond limit from zero takes the fallback (the element's default).
-double ReadSizeOr(tStream& s, double fallback, double limit = kNejvetsiRozmerPrvku);
+/// (From a tStream or the bytes of a record taken at once, tBajtyZaznamu.)
+template <class R>
+double ReadSizeOr(R& s, double fallback, double limit = kNejvetsiRozmerPrvku) {
+    return FiniteOr(s.ReadDouble(), fallback, limit);
+}
 
 /// A count read from the stream (Int32): one outside lo..hi takes the fallback.
 int32_t ReadCountOr(tStream& s, int32_t fallback, int32_t lo, int32_t hi);

@@ -19,8 +19,29 @@ public:
     using tQuvError::tQuvError;
 };
 
+/// The typed little-endian readers over the ReadValue<T> of the reader
+/// that derives from it: a stream, or the bytes of one record taken at once
+/// (tBajtyZaznamu).
+template <class tCtenar>
+class tCteniHodnot {
+public:
+    uint8_t ReadByte() { return Ja().template ReadValue<uint8_t>(); }
+    int8_t ReadInt8() { return Ja().template ReadValue<int8_t>(); }
+    bool ReadBool() { return Ja().template ReadValue<uint8_t>() != 0; }
+    int16_t ReadInt16() { return Ja().template ReadValue<int16_t>(); }
+    uint16_t ReadUInt16() { return Ja().template ReadValue<uint16_t>(); }
+    int32_t ReadInt32() { return Ja().template ReadValue<int32_t>(); }
+    uint32_t ReadUInt32() { return Ja().template ReadValue<uint32_t>(); }
+    int64_t ReadInt64() { return Ja().template ReadValue<int64_t>(); }
+    float ReadSingle() { return Ja().template ReadValue<float>(); }
+    double ReadDouble() { return Ja().template ReadValue<double>(); }
+
+private:
+    tCtenar& Ja() { return static_cast<tCtenar&>(*this); }
+};
+
 /// Abstract seekable byte stream with typed little-endian readers and writers.
-class tStream {
+class tStream : public tCteniHodnot<tStream> {
 public:
     virtual ~tStream() = default;
 
@@ -55,6 +76,15 @@ public:
         }
         return PreskocShodnePomalu(bytes, n);
     }
+    /// The next n bytes where the stream holds them in memory, the position
+    /// moved past them; nullptr (the position stays) where it does not (a
+    /// stream over a device, the edge of a window, fewer bytes left).
+    const char* BajtyVPameti(int64_t n) {
+        if (!fMem || n < 0 || n > fMemSize - fMemPos) return nullptr;
+        const char* b = fMem + fMemPos;
+        fMemPos += n;
+        return b;
+    }
     /// Moves n bytes on from the current position (n may be negative); the
     /// position never passes the end.
     void Skip(int64_t n);
@@ -64,16 +94,6 @@ public:
     /// gives 0, a count whose items cannot fit in the bytes left throws.
     int32_t ReadCount(int64_t itemSize);
 
-    uint8_t ReadByte() { return ReadValue<uint8_t>(); }
-    int8_t ReadInt8() { return ReadValue<int8_t>(); }
-    bool ReadBool() { return ReadValue<uint8_t>() != 0; }
-    int16_t ReadInt16() { return ReadValue<int16_t>(); }
-    uint16_t ReadUInt16() { return ReadValue<uint16_t>(); }
-    int32_t ReadInt32() { return ReadValue<int32_t>(); }
-    uint32_t ReadUInt32() { return ReadValue<uint32_t>(); }
-    int64_t ReadInt64() { return ReadValue<int64_t>(); }
-    float ReadSingle() { return ReadValue<float>(); }
-    double ReadDouble() { return ReadValue<double>(); }
     QByteArray ReadBytes(int64_t n);
 
     void WriteByte(uint8_t v);
@@ -110,6 +130,41 @@ private:
     void ReadSlow(void* buffer, int64_t n);
     bool PreskocShodnePomalu(const void* bytes, int64_t n);
 };
+
+/// The fixed fields of one record taken apart from its bytes in memory
+/// (tStream::BajtyVPameti): the typed readers of tStream, each without a
+/// bounds check or a call of its own.
+class tBajtyZaznamu : public tCteniHodnot<tBajtyZaznamu> {
+public:
+    explicit tBajtyZaznamu(const char* aBajty) : fP(aBajty) {}
+    template <class T>
+    T ReadValue() {
+        T v;
+        std::memcpy(&v, fP, sizeof v);
+        fP += sizeof v;
+        return v;
+    }
+    const char* Pozice() const { return fP; }
+
+private:
+    const char* fP;
+};
+
+/// Reads a run of n bytes of fixed fields with aCti, a reader of its
+/// fields from either a tStream or a tBajtyZaznamu (a generic lambda: the
+/// same code, the same checks where each value is read): from the bytes in
+/// memory at once where the stream holds all n there, field by field from
+/// the stream otherwise, which then throws where the bytes end.
+template <class F>
+void CtiPevnaPole(tStream& s, int64_t n, F&& aCti) {
+    if (const char* b = s.BajtyVPameti(n)) {
+        tBajtyZaznamu r(b);
+        aCti(r);
+        Q_ASSERT(r.Pozice() == b + n);  // the fields fill the run exactly
+        return;
+    }
+    aCti(s);
+}
 
 /// A stream over memory; the buffer grows as it is written.
 class tMemoryStream final : public tStream {

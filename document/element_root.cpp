@@ -34,8 +34,10 @@ void tObjektQv::Put(tStream& s) const {
 }
 
 void tObjektQv::Get(tStream& s) {
-    fIdPrvku = s.ReadInt32();  // straight into the field: the element is in no list yet
-    Vrstva = s.ReadInt16();
+    CtiPevnaPole(s, 4 + 2, [this](auto& r) {
+        fIdPrvku = r.ReadInt32();  // straight into the field: the element is in no list yet
+        Vrstva = r.ReadInt16();
+    });
     const uint16_t verze = LoadedFileVersion();
     if (verze <= 6003) s.ReadByte();  // old filler byte, dropped
     if (verze > 6273) KomentarKPrvku = ReadStringFromStream(s, IsAnsiStringVersion(verze));

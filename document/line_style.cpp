@@ -60,14 +60,12 @@ void tCaraBgra::Put(tStream& s) const {
 }
 
 void tCaraBgra::Get(tStream& s) {
-    Tloustka = s.ReadByte();
     const uint16_t verze = LoadedFileVersion();
-    if (verze >= 5089)
-        BarvaBgra = s.ReadUInt32();
-    else
-        BarvaBgra = ReadPaletteColorFromStream(s);  // older files: one palette byte
-    if (verze >= 6090) {                            // older files: no line type
-        TypCary = s.ReadInt32();
-        TypCaryMeritko = s.ReadSingle();
+    if (verze >= 6090) {
+        CtiPevnaPole(s, kVelikostVSouboru, [this](auto& r) { CtiSoucasnyTvar(r); });
+        return;
     }
+    // older files: no line type; the oldest a palette byte for the colour
+    Tloustka = s.ReadByte();
+    BarvaBgra = verze >= 5089 ? s.ReadUInt32() : ReadPaletteColorFromStream(s);
 }

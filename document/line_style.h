@@ -77,6 +77,15 @@ struct tCaraBgra {
     void Put(tStream& s) const;
     /// Reads the file form of the file being read (LoadedFileVersion gates).
     void Get(tStream& s);
+    /// Reads the current file form's kVelikostVSouboru bytes from a tStream
+    /// or a tBajtyZaznamu (CtiPevnaPole).
+    template <class R>
+    void CtiSoucasnyTvar(R& r) {
+        Tloustka = r.ReadByte();
+        BarvaBgra = r.ReadUInt32();
+        TypCary = r.ReadInt32();
+        TypCaryMeritko = r.ReadSingle();
+    }
 
     friend bool operator==(const tCaraBgra&, const tCaraBgra&) = default;
 };

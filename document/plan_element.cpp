@@ -38,14 +38,28 @@ void tPrvekPudorysu::Get(tStream& s) {
     tObjektQv::Get(s);
     // A position off every plan is a damaged record; an angle, a height or a
     // coverage that is not a number takes its default.
-    X = CheckedCoordinate(s.ReadDouble());
-    Y = CheckedCoordinate(s.ReadDouble());
-    Uhel = FiniteOr(s.ReadDouble(), 0, 1e6);
-    CaraBgra.Get(s);
     const uint16_t verze = LoadedFileVersion();  // asked once: every element of a project comes here
-    if (verze > 268) Base = FiniteOr(s.ReadDouble(), 0, kNejvetsiSouradnice);
-    if (verze > 3610) NadTerenem = FiniteOr(s.ReadDouble(), 0, kNejvetsiSouradnice);
-    if (verze > 6053) Kryti = float(FiniteOr(s.ReadSingle(), 1, 1e6));
+    const auto poloha = [this](auto& r) {
+        X = CheckedCoordinate(r.ReadDouble());
+        Y = CheckedCoordinate(r.ReadDouble());
+        Uhel = FiniteOr(r.ReadDouble(), 0, 1e6);
+    };
+    const auto vysky = [this, verze](auto& r) {
+        if (verze > 268) Base = FiniteOr(r.ReadDouble(), 0, kNejvetsiSouradnice);
+        if (verze > 3610) NadTerenem = FiniteOr(r.ReadDouble(), 0, kNejvetsiSouradnice);
+        if (verze > 6053) Kryti = float(FiniteOr(r.ReadSingle(), 1, 1e6));
+    };
+    if (verze >= 6090) {  // the current layout: its fixed fields at once
+        CtiPevnaPole(s, 3 * 8 + tCaraBgra::kVelikostVSouboru + 2 * 8 + 4, [&](auto& r) {
+            poloha(r);
+            CaraBgra.CtiSoucasnyTvar(r);
+            vysky(r);
+        });
+        return;
+    }
+    poloha(s);
+    CaraBgra.Get(s);
+    vysky(s);
 }
 
 bool tPrvekPudorysu::JeVlozeniPovoleno(tTypOkna aTypOkna) const {

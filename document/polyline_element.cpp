@@ -98,10 +98,13 @@ void tLomenice::Get(tStream& s) {
     fCary.resize(static_cast<size_t>(pocet));
     char buf[kBlokVrcholu * kVrcholBajtu];
     for (tLomenaCara& c : fCary) {
-        const int32_t n = s.ReadInt32();
-        c.tCary = s.ReadInt32();
-        c.Shift1 = FiniteOr(s.ReadDouble(), 0, kNejvetsiSouradnice);
-        c.Shift2 = FiniteOr(s.ReadDouble(), 0, kNejvetsiSouradnice);
+        int32_t n = 0;
+        CtiPevnaPole(s, kHlavickaCaryBajtu, [&](auto& r) {
+            n = r.ReadInt32();
+            c.tCary = r.ReadInt32();
+            c.Shift1 = FiniteOr(r.ReadDouble(), 0, kNejvetsiSouradnice);
+            c.Shift2 = FiniteOr(r.ReadDouble(), 0, kNejvetsiSouradnice);
+        });
         if (n < 0 || int64_t(n) * kVrcholBajtu > s.BytesLeft()) ChybnyZaznam("počet vrcholů přesahuje záznam");
         if (size_t(n) > c.Vrcholy.capacity() || c.Vrcholy.capacity() > 2 * size_t(n) + 8)
             std::vector<tVrchol>().swap(c.Vrcholy);

@@ -449,16 +449,18 @@ void tRostlinaObj::Get(tStream& s) {
     } else {
         Vynuluj();
     }
-    Rost = s.ReadInt16();
-    Vek = s.ReadInt16();
-    Vyska = s.ReadInt16();
-    Sirka = s.ReadInt16();
-    if (v >= 6277) SvazatHodnoty = s.ReadBool();
-    Par = s.ReadInt32();
-    Znacka = s.ReadInt16();
-    Kacet = s.ReadInt16();
-    OmezenaVyska = s.ReadInt16();
-    KoeficientRustu = s.ReadByte();
+    CtiPevnaPole(s, 19 + (v >= 6277 ? 1 : 0), [&](auto& r) {
+        Rost = r.ReadInt16();
+        Vek = r.ReadInt16();
+        Vyska = r.ReadInt16();
+        Sirka = r.ReadInt16();
+        if (v >= 6277) SvazatHodnoty = r.ReadBool();
+        Par = r.ReadInt32();
+        Znacka = r.ReadInt16();
+        Kacet = r.ReadInt16();
+        OmezenaVyska = r.ReadInt16();
+        KoeficientRustu = r.ReadByte();
+    });
     if (KoeficientRustu == 0) KoeficientRustu = 100;  // not set
     if (Par & kVynesenaKota) Kota.ProZapis().Get(s);
     if (v >= 5041) KotaUhel = s.ReadDouble();
@@ -474,12 +476,14 @@ void tRostlinaObj::Get(tStream& s) {
     const uint8_t sadHodnota = KodZeSeznamu(s.ReadByte(), kPosledniSadovnickaHodnota);
     // older files hold the code in a fixed field of ten 8-bit characters
     const QString invKod = v >= 4803 ? CtiText(s) : ReadShortStringFromStream(s, 10);
-    Cenik = s.ReadByte();
-    Spec = s.ReadByte();
-    if (v >= 3326) {
-        MulcovaniTloustka = s.ReadInt16();
-        MulcovaniPolomer = s.ReadDouble();
-    }
+    CtiPevnaPole(s, 2 + (v >= 3326 ? 2 + 8 : 0), [&](auto& r) {
+        Cenik = r.ReadByte();
+        Spec = r.ReadByte();
+        if (v >= 3326) {
+            MulcovaniTloustka = r.ReadInt16();
+            MulcovaniPolomer = r.ReadDouble();
+        }
+    });
     OverPrecteneHodnoty(*this);
     // Most plants of a plan are no surveyed trees and have no mulch of
     // their own: the rest of their record is the default's, passed over at

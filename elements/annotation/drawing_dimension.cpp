@@ -64,41 +64,49 @@ void tKotaVykresu::Get(tStream& s) {
     // does not offer, take the default; a point off every plan is damage
     // (the defaults of one dimension made once: every dimension of a plan comes here)
     static const tKotaVykresu vychozi(nullptr);
-    const int16_t druh = s.ReadInt16();
-    Druh = druh >= 0 && druh <= 10 ? druh : vychozi.Druh;
-    for (tBod& b : BodyKoty) {
-        b.xx = CheckedCoordinate(s.ReadDouble());
-        b.yy = CheckedCoordinate(s.ReadDouble());
-    }
-    VelikostPisma = ReadSizeOr(s, vychozi.VelikostPisma);
+    // the fixed fields between the texts, each run at once
+    CtiPevnaPole(s, 2 + 4 * 2 * 8 + 8, [&](auto& r) {
+        const int16_t druh = r.ReadInt16();
+        Druh = druh >= 0 && druh <= 10 ? druh : vychozi.Druh;
+        for (tBod& b : BodyKoty) {
+            b.xx = CheckedCoordinate(r.ReadDouble());
+            b.yy = CheckedCoordinate(r.ReadDouble());
+        }
+        VelikostPisma = ReadSizeOr(r, vychozi.VelikostPisma);
+    });
     Pismo = CtiPismo(s, ansi, Pismo);  // most keep the font they were made with: it stays shared
-    Sipka1 = tSipkaKoty(s.ReadByte());
-    Sipka2 = tSipkaKoty(s.ReadByte());
-    VelikostSipky = ReadSizeOr(s, vychozi.VelikostSipky);
-    VynaseciCara1 = s.ReadBool();
-    VynaseciCara2 = s.ReadBool();
-    KotovaciCara = s.ReadBool();
-    PresahVynaseciCary = ReadSizeOr(s, vychozi.PresahVynaseciCary);
-    OdsazeniVynaseciCary = ReadSizeOr(s, vychozi.OdsazeniVynaseciCary);
-    OdsazeniTextu = ReadSizeOr(s, vychozi.OdsazeniTextu);
+    CtiPevnaPole(s, 2 + 8 + 3 + 3 * 8, [&](auto& r) {
+        Sipka1 = tSipkaKoty(r.ReadByte());
+        Sipka2 = tSipkaKoty(r.ReadByte());
+        VelikostSipky = ReadSizeOr(r, vychozi.VelikostSipky);
+        VynaseciCara1 = r.ReadBool();
+        VynaseciCara2 = r.ReadBool();
+        KotovaciCara = r.ReadBool();
+        PresahVynaseciCary = ReadSizeOr(r, vychozi.PresahVynaseciCary);
+        OdsazeniVynaseciCary = ReadSizeOr(r, vychozi.OdsazeniVynaseciCary);
+        OdsazeniTextu = ReadSizeOr(r, vychozi.OdsazeniTextu);
+    });
     PredponaTextu = ReadStringFromStream(s, ansi);
     PriponaTextu = ReadStringFromStream(s, ansi);
-    PocetDesetinnychMist = s.ReadInt16();
-    PonechatKoncoveNuly = s.ReadBool();
-    if (v >= 3601) {
-        const int16_t jednotka = s.ReadInt16();
-        Jednotka = jednotka >= 0 && jednotka <= 5 ? jednotka : vychozi.Jednotka;
-    }
-    if (v >= 4014) UvadetJednotku = s.ReadBool();
-    ZarovnaniHorizontalni = uint8_t(0);  // older files: placed by hand
-    if (v >= 6084) {
-        const uint8_t z = s.ReadByte();
-        ZarovnaniHorizontalni = z <= 3 ? z : vychozi.ZarovnaniHorizontalni;
-    }
-    if (v >= 6085) {
-        const uint8_t z = s.ReadByte();
-        ZarovnaniVertikalni = z <= 1 ? z : vychozi.ZarovnaniVertikalni;
-    }
+    const int64_t zaver = 2 + 1 + (v >= 3601 ? 2 : 0) + (v >= 4014 ? 1 : 0) + (v >= 6084 ? 1 : 0) + (v >= 6085 ? 1 : 0);
+    CtiPevnaPole(s, zaver, [&](auto& r) {
+        PocetDesetinnychMist = r.ReadInt16();
+        PonechatKoncoveNuly = r.ReadBool();
+        if (v >= 3601) {
+            const int16_t jednotka = r.ReadInt16();
+            Jednotka = jednotka >= 0 && jednotka <= 5 ? jednotka : vychozi.Jednotka;
+        }
+        if (v >= 4014) UvadetJednotku = r.ReadBool();
+        ZarovnaniHorizontalni = uint8_t(0);  // older files: placed by hand
+        if (v >= 6084) {
+            const uint8_t z = r.ReadByte();
+            ZarovnaniHorizontalni = z <= 3 ? z : vychozi.ZarovnaniHorizontalni;
+        }
+        if (v >= 6085) {
+            const uint8_t z = r.ReadByte();
+            ZarovnaniVertikalni = z <= 1 ? z : vychozi.ZarovnaniVertikalni;
+        }
+    });
 }
 
 void tKotaVykresu::Assign(const tObjektQv* source) {

@@ -82,47 +82,54 @@ void tVolnyText::Get(tStream& s) {
     Text = ReadStringFromStream(s, LoadedFileHasAnsiStrings());
     // most texts of a plan keep the font they were made with: it stays shared
     Pismo = CtiPismo(s, LoadedFileHasAnsiStrings(), Pismo);
-    Velikost = ReadSizeOr(s, vychozi.Velikost);
-    if (v >= 6076) {
-        Zalomit = s.ReadBool();
-        Oriznout = s.ReadBool();
-    } else {  // one wrap-mode byte and one unused byte
-        const uint8_t rezim = s.ReadByte();
-        Zalomit = rezim == 2;
-        Oriznout = rezim == 1;
-        s.ReadByte();
-    }
-    Tucne = s.ReadBool();
-    Kurziva = s.ReadBool();
-    Podtrzene = s.ReadBool();
-    Skrtnute = s.ReadBool();
-    VsechnaVelka = s.ReadBool();
-    if (v <= 260) s.ReadByte();  // unused
-    // an alignment the dialog does not offer takes the default
-    const uint8_t zx = s.ReadByte();
-    ZarovnaniX = zx <= 3 ? zx : vychozi.ZarovnaniX;
-    if (v >= 6075) {
-        const uint8_t zy = s.ReadByte();
-        ZarovnaniY = zy <= 2 ? zy : vychozi.ZarovnaniY;
-    }
-    Ramecek = s.ReadBool();
-    RamecekTesneKolemTextu = v >= 5071 ? s.ReadBool() : false;
-    OdsazeniRameckuProcent = v >= 5071 ? s.ReadInt16() : int16_t(0);
-    Vynaseci = s.ReadBool();
-    if (v >= 5234)
-        ZnackaNaKonciCary = tSipkaKoty(s.ReadByte());
-    else  // an arrow flag
-        ZnackaNaKonciCary = s.ReadByte() ? tSipkaKoty::skSipkaStredniOtevrena : tSipkaKoty::skNic;
-    SipkaX1 = CheckedCoordinate(s.ReadDouble());
-    SipkaY1 = CheckedCoordinate(s.ReadDouble());
-    SipkaX2 = CheckedCoordinate(s.ReadDouble());
-    SipkaY2 = CheckedCoordinate(s.ReadDouble());
-    if (v >= 260) Radkovani = s.ReadInt32();
-    if (v >= 3612) VelikostZnacky = ReadSizeOr(s, vychozi.VelikostZnacky);
-    if (v >= 6014)
-        PozadiBarvaBgra = s.ReadUInt32();
-    else if (v >= 5235)  // a background flag: opaque white
-        PozadiBarvaBgra = s.ReadByte() ? 0xFFFFFFFFu : 0u;
+    // what follows the texts: in the layouts from 6076 on, fixed fields at once
+    const auto pevnaPole = [&](auto& r) {
+        Velikost = ReadSizeOr(r, vychozi.Velikost);
+        if (v >= 6076) {
+            Zalomit = r.ReadBool();
+            Oriznout = r.ReadBool();
+        } else {  // one wrap-mode byte and one unused byte
+            const uint8_t rezim = r.ReadByte();
+            Zalomit = rezim == 2;
+            Oriznout = rezim == 1;
+            r.ReadByte();
+        }
+        Tucne = r.ReadBool();
+        Kurziva = r.ReadBool();
+        Podtrzene = r.ReadBool();
+        Skrtnute = r.ReadBool();
+        VsechnaVelka = r.ReadBool();
+        if (v <= 260) r.ReadByte();  // unused
+        // an alignment the dialog does not offer takes the default
+        const uint8_t zx = r.ReadByte();
+        ZarovnaniX = zx <= 3 ? zx : vychozi.ZarovnaniX;
+        if (v >= 6075) {
+            const uint8_t zy = r.ReadByte();
+            ZarovnaniY = zy <= 2 ? zy : vychozi.ZarovnaniY;
+        }
+        Ramecek = r.ReadBool();
+        RamecekTesneKolemTextu = v >= 5071 ? r.ReadBool() : false;
+        OdsazeniRameckuProcent = v >= 5071 ? r.ReadInt16() : int16_t(0);
+        Vynaseci = r.ReadBool();
+        if (v >= 5234)
+            ZnackaNaKonciCary = tSipkaKoty(r.ReadByte());
+        else  // an arrow flag
+            ZnackaNaKonciCary = r.ReadByte() ? tSipkaKoty::skSipkaStredniOtevrena : tSipkaKoty::skNic;
+        SipkaX1 = CheckedCoordinate(r.ReadDouble());
+        SipkaY1 = CheckedCoordinate(r.ReadDouble());
+        SipkaX2 = CheckedCoordinate(r.ReadDouble());
+        SipkaY2 = CheckedCoordinate(r.ReadDouble());
+        if (v >= 260) Radkovani = r.ReadInt32();
+        if (v >= 3612) VelikostZnacky = ReadSizeOr(r, vychozi.VelikostZnacky);
+        if (v >= 6014)
+            PozadiBarvaBgra = r.ReadUInt32();
+        else if (v >= 5235)  // a background flag: opaque white
+            PozadiBarvaBgra = r.ReadByte() ? 0xFFFFFFFFu : 0u;
+    };
+    if (v >= 6076)
+        CtiPevnaPole(s, 8 + 2 + 5 + 2 + 4 + 1 + 1 + 4 * 8 + 4 + 8 + 4, pevnaPole);
+    else
+        pevnaPole(s);
     HraniceTextuPripravena = false;
 }
 
