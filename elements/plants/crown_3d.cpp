@@ -297,6 +297,7 @@ struct tArgumentyTextury {
     }
     QByteArray Klic() const {
         QByteArray k;
+        k.reserve(64);
         auto pridej = [&k](auto v) { k.append(reinterpret_cast<const char*>(&v), sizeof v); };
         pridej(RandomSeed()), pridej(S), pridej(Tmava), pridej(Stredni), pridej(Zakladni), pridej(Svetla);
         pridej(Podil), pridej(Plnost), pridej(Kvety), pridej(TridaKvetu), pridej(BarvaKvetu), pridej(Plody);
@@ -343,6 +344,14 @@ struct tUlozeneKoruny {
     /// The slice groups of crown bodies by the bodies' keys: plain planes,
     /// the same in every context (their lists are kept with the others).
     std::map<QByteArray, tSektoryKoruny> Sektory;
+    /// The lists of a crown body's slice groups in a context by the body's
+    /// key, as they were when the kept lists last went (Vycisteni): a crown
+    /// then finds all its groups' lists at once.
+    struct tSeznamySkupin {
+        std::array<GLuint, kNejviceSkupin> Seznamy{};
+        uint32_t Vycisteni = 0;
+    };
+    std::map<std::pair<const void*, QByteArray>, tSeznamySkupin> SeznamySkupin;
     int64_t BajtuTextur = 0;
     uint32_t Vycisteni = 0;  ///< how many times the kept lists went
 };
@@ -371,17 +380,25 @@ void ZapomenKontextKorun(const void* ctx) {
         it = u.Textury.erase(it);
     }
     std::erase_if(u.Seznamy, [ctx](const auto& p) { return p.first.first == ctx; });
+    std::erase_if(u.SeznamySkupin, [ctx](const auto& p) { return p.first.first == ctx; });
 }
+
+/// The context watched last (asking a context for its mark is slow, and every crown asks).
+const QOpenGLContext* gSledovanyNaposled = nullptr;
 
 /// The current context, watched so that its textures and lists are
 /// forgotten with it; nullptr without one.
 QOpenGLContext* SledovanyKontext() {
     QOpenGLContext* ctx = QOpenGLContext::currentContext();
-    if (!ctx) return nullptr;
+    if (!ctx || ctx == gSledovanyNaposled) return ctx;
     if (ctx->property("florvane_koruny").isNull()) {
         ctx->setProperty("florvane_koruny", true);
-        QObject::connect(ctx, &QOpenGLContext::aboutToBeDestroyed, [ctx] { ZapomenKontextKorun(ctx); });
+        QObject::connect(ctx, &QOpenGLContext::aboutToBeDestroyed, [ctx] {
+            if (gSledovanyNaposled == ctx) gSledovanyNaposled = nullptr;
+            ZapomenKontextKorun(ctx);
+        });
     }
+    gSledovanyNaposled = ctx;
     return ctx;
 }
 
@@ -460,6 +477,7 @@ GLuint SeznamTelesa(const QByteArray& aKlic, F&& aKresli) {
                 glDeleteLists(p.second, 1);
                 return true;
             });
+            std::erase_if(u.SeznamySkupin, [ctx](const auto& p) { return p.first.first == ctx; });
             ++u.Vycisteni;
             it = u.Seznamy.end();
         }
@@ -712,6 +730,13 @@ const tSektoryKoruny* SeznamySkupin(const QByteArray& aKlic, const std::vector<T
     if (p.size() < 4 || n < 1) return nullptr;
     const tSektoryKoruny& s = SektoryKoruny(aKlic, p, n);
     tUlozeneKoruny& u = UlozeneKoruny();
+    const QOpenGLContext* ctx = StavTextury().KompilujeSeznam ? nullptr : SledovanyKontext();
+    if (!ctx) return nullptr;
+    auto& ulozene = u.SeznamySkupin[{static_cast<const void*>(ctx), aKlic}];
+    if (ulozene.Vycisteni == u.Vycisteni && ulozene.Seznamy[0] && glIsList(ulozene.Seznamy[0])) {
+        aSeznamy = ulozene.Seznamy;
+        return &s;
+    }
     std::optional<tPrstenceKoruny> r;
     for (int pokus = 0; pokus < 2; ++pokus) {
         const uint32_t vycisteni = u.Vycisteni;
@@ -735,7 +760,11 @@ const tSektoryKoruny* SeznamySkupin(const QByteArray& aKlic, const std::vector<T
             if (!aSeznamy[g]) return nullptr;
         }
         // the lists went while the later ones were made: the earlier ones again
-        if (u.Vycisteni == vycisteni) return &s;
+        if (u.Vycisteni == vycisteni) {
+            auto& nove = u.SeznamySkupin[{static_cast<const void*>(ctx), aKlic}];  // the map may have been emptied
+            nove.Seznamy = aSeznamy, nove.Vycisteni = vycisteni;
+            return &s;
+        }
     }
     return nullptr;
 }
