@@ -912,16 +912,33 @@ public:
         glPixelStorei(GL_PACK_ROW_LENGTH, 0);
         glPixelStorei(GL_PACK_SKIP_ROWS, 0);
         glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
-        glReadPixels(fX, fY, fW, fH, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, fHodnoty.data());
+        // a 24-bit depth beside an 8-bit stencil is read as it is kept, depth
+        // above stencil (the driver then copies it without converting it)
+        GLint hloubkaBitu = 0, stencilBitu = 0;
+        glGetIntegerv(GL_DEPTH_BITS, &hloubkaBitu);
+        glGetIntegerv(GL_STENCIL_BITS, &stencilBitu);
+        const bool sestencilem = hloubkaBitu == 24 && stencilBitu == 8;
+        if (sestencilem)
+            glReadPixels(fX, fY, fW, fH, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, fHodnoty.data());
+        else
+            glReadPixels(fX, fY, fW, fH, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, fHodnoty.data());
         glPopClientAttrib();
         if (glGetError() != GL_NO_ERROR) return false;
+        fNejvetsi = sestencilem ? double(0xFFFFFFu) : 4294967295.0;
         fSx = (fW + kBunka - 1) / kBunka, fSy = (fH + kBunka - 1) / kBunka;
         fBunky.assign(size_t(fSx) * size_t(fSy), 0);
         for (int y = 0; y < fH; ++y) {
             const uint32_t* radek = fHodnoty.data() + size_t(y) * size_t(fW);
             uint32_t* bunky = fBunky.data() + size_t(y / kBunka) * size_t(fSx);
-            for (int x = 0; x < fW; ++x) bunky[x / kBunka] = std::max(bunky[x / kBunka], radek[x]);
+            for (int cx = 0; cx < fSx; ++cx) {
+                const int x0 = cx * kBunka, x1 = std::min(x0 + kBunka, fW);
+                uint32_t m = bunky[cx];
+                for (int x = x0; x < x1; ++x) m = std::max(m, radek[x]);
+                bunky[cx] = m;
+            }
         }
+        if (sestencilem)
+            for (uint32_t& b : fBunky) b >>= 8;
         fPlatna = true;
         return true;
     }
@@ -963,7 +980,7 @@ public:
         const int cy0 = std::max(0, int(std::floor(y0 - fY)) / kBunka);
         const int cy1 = std::min(fSy - 1, int(std::floor(std::min(y1 - fY, double(fH)))) / kBunka);
         // well above the depth buffer's step and the rounding of the corners' transform
-        const double prah = (z0 - 1e-5) * 4294967295.0;
+        const double prah = (z0 - 1e-5) * fNejvetsi;
         if (prah <= 0) return false;
         for (int cy = cy0; cy <= cy1; ++cy)
             for (int cx = cx0; cx <= cx1; ++cx)
@@ -991,6 +1008,7 @@ private:
     bool fPlatna = false, fCelyViewport = false;
     int fX = 0, fY = 0, fW = 0, fH = 0, fSx = 0, fSy = 0;
     std::array<double, 4> fViewport{};
+    double fNejvetsi = 0;  ///< the read depth of the far plane
     std::vector<uint32_t> fHodnoty, fBunky;
 };
 
@@ -1069,6 +1087,9 @@ void NakresliOdlozenaTelesa() {
     const size_t skvrnitych =
         size_t(std::count_if(o.Koruny.begin(), o.Koruny.end(), [](const tOdlozeneTeleso& t) { return t.Textura; }));
     const bool cist = skvrnitych >= kNejmeneKorunKCteni;
+    // what is drawn so far goes to the rasteriser now: it is drawn while the
+    // nearest crowns are sent instead of after them, at the first reading
+    if (cist) glFlush();
     size_t nakresleno = 0;
     for (const tOdlozeneTeleso& t : o.Koruny) {
         if (!t.Textura) continue;
