@@ -822,7 +822,10 @@ void NakresliSiteStinu(const std::vector<tOdlozeneTeleso>& aTelesa) {
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glVertexPointer(4, GL_FLOAT, 0, v.data());
-    glDrawElements(GL_TRIANGLES, GLsizei(trojuhelniky.size()), GL_UNSIGNED_INT, trojuhelniky.data());
+    // the range given: the driver need not look through the indices for it
+    if (!v.empty())
+        glDrawRangeElements(GL_TRIANGLES, 0, GLuint(v.size() - 1), GLsizei(trojuhelniky.size()), GL_UNSIGNED_INT,
+                            trojuhelniky.data());
     glPopClientAttrib();
 }
 
