@@ -784,6 +784,15 @@ std::array<double, 4> MinoryOka(const GLdouble* aProjekce, const GLfloat* aMatic
     return Minory(a[0], a[1], a[2]);
 }
 
+/// The clip matrix of the projection and a body's modelview (both by columns).
+std::array<double, 16> MaticeKlipu(const GLdouble* aProjekce, const GLfloat* aMatice) {
+    std::array<double, 16> k{};
+    for (size_t c = 0; c < 4; ++c)
+        for (size_t r = 0; r < 4; ++r)
+            for (size_t i = 0; i < 4; ++i) k[r + 4 * c] += aProjekce[r + 4 * i] * double(aMatice[i + 4 * c]);
+    return k;
+}
+
 /// Whether a triangle of the group may turn to the eye (one clearly turned
 /// away on the screen is culled anyway; a triangle of no area draws nothing).
 bool SkupinaKOku(const std::vector<std::array<float, 4>>& aRoviny, const std::array<double, 4>& e) {
@@ -948,24 +957,28 @@ public:
     bool Platna() const { return fPlatna; }
     void Zapomen() { fPlatna = false; }
 
-    /// Whether the box (its corners aOd, aDo under the clip matrix of the
-    /// projection and the modelview) lies behind the read depths wherever it may land.
-    bool Zakryto(const GLdouble* aProjekce, const GLfloat* aMatice, const std::array<float, 3>& aOd,
+    /// Whether the box (its corners aOd, aDo under the clip matrix aKlip,
+    /// the projection times the modelview, by columns) lies behind the read
+    /// depths wherever it may land.
+    bool Zakryto(const std::array<double, 16>& aKlip, const std::array<float, 3>& aOd,
                  const std::array<float, 3>& aDo) const {
         if (!fPlatna) return false;
+        // the corners as the near one plus the box's edges along its axes
+        std::array<double, 4> zaklad, hrany[3];
+        for (size_t r = 0; r < 4; ++r) {
+            zaklad[r] = aKlip[r + 12];
+            for (size_t i = 0; i < 3; ++i) {
+                zaklad[r] += aKlip[r + 4 * i] * double(aOd[i]);
+                hrany[i][r] = aKlip[r + 4 * i] * (double(aDo[i]) - double(aOd[i]));
+            }
+        }
         double x0 = std::numeric_limits<double>::max(), y0 = x0, z0 = x0;
         double x1 = std::numeric_limits<double>::lowest(), y1 = x1;
         for (int c = 0; c < 8; ++c) {
-            const double v[4] = {(c & 1) ? aDo[0] : aOd[0], (c & 2) ? aDo[1] : aOd[1], (c & 4) ? aDo[2] : aOd[2], 1};
-            double e[4], k[4];
-            for (size_t r = 0; r < 4; ++r) {
-                e[r] = 0;
-                for (size_t i = 0; i < 4; ++i) e[r] += double(aMatice[r + 4 * i]) * v[i];
-            }
-            for (size_t r = 0; r < 4; ++r) {
-                k[r] = 0;
-                for (size_t i = 0; i < 4; ++i) k[r] += aProjekce[r + 4 * i] * e[i];
-            }
+            std::array<double, 4> k = zaklad;
+            for (size_t i = 0; i < 3; ++i)
+                if (c & (1 << i))
+                    for (size_t r = 0; r < 4; ++r) k[r] += hrany[i][r];
             // a corner at or behind the eye, or before the near plane: not decided here
             if (!(k[3] > 1e-6) || k[2] < -k[3]) return false;
             const double sx = fViewport[0] + (k[0] / k[3] + 1) * fViewport[2] / 2;
@@ -1065,10 +1078,12 @@ void NakresliOdlozenaTelesa() {
             return;
         }
         const std::array<double, 4> oko = MinoryOka(projekce, t.Matice.data());
+        std::optional<std::array<double, 16>> klip;  // made for the first group judged
         for (size_t g = 0; g < t.Sektory->Skupiny.size(); ++g) {
             if (orezavaZadni && !SkupinaKOku(t.Sektory->Roviny[g], oko)) continue;
             const tSkupinaKoruny& sk = t.Sektory->Skupiny[g];
-            if (hloubka.Platna() && hloubka.Zakryto(projekce, t.Matice.data(), sk.Od, sk.Do)) {
+            if (hloubka.Platna() && !klip) klip = MaticeKlipu(projekce, t.Matice.data());
+            if (hloubka.Platna() && hloubka.Zakryto(*klip, sk.Od, sk.Do)) {
                 ++gVynechanychSkupin;
                 continue;
             }
