@@ -297,6 +297,7 @@ struct tArgumentyTextury {
     }
     QByteArray Klic() const {
         QByteArray k;
+        k.reserve(64);
         auto pridej = [&k](auto v) { k.append(reinterpret_cast<const char*>(&v), sizeof v); };
         pridej(RandomSeed()), pridej(S), pridej(Tmava), pridej(Stredni), pridej(Zakladni), pridej(Svetla);
         pridej(Podil), pridej(Plnost), pridej(Kvety), pridej(TridaKvetu), pridej(BarvaKvetu), pridej(Plody);
@@ -343,6 +344,14 @@ struct tUlozeneKoruny {
     /// The slice groups of crown bodies by the bodies' keys: plain planes,
     /// the same in every context (their lists are kept with the others).
     std::map<QByteArray, tSektoryKoruny> Sektory;
+    /// The lists of a crown body's slice groups in a context by the body's
+    /// key, as they were when the kept lists last went (Vycisteni): a crown
+    /// then finds all its groups' lists at once.
+    struct tSeznamySkupin {
+        std::array<GLuint, kNejviceSkupin> Seznamy{};
+        uint32_t Vycisteni = 0;
+    };
+    std::map<std::pair<const void*, QByteArray>, tSeznamySkupin> SeznamySkupin;
     int64_t BajtuTextur = 0;
     uint32_t Vycisteni = 0;  ///< how many times the kept lists went
 };
@@ -371,17 +380,25 @@ void ZapomenKontextKorun(const void* ctx) {
         it = u.Textury.erase(it);
     }
     std::erase_if(u.Seznamy, [ctx](const auto& p) { return p.first.first == ctx; });
+    std::erase_if(u.SeznamySkupin, [ctx](const auto& p) { return p.first.first == ctx; });
 }
+
+/// The context watched last (asking a context for its mark is slow, and every crown asks).
+const QOpenGLContext* gSledovanyNaposled = nullptr;
 
 /// The current context, watched so that its textures and lists are
 /// forgotten with it; nullptr without one.
 QOpenGLContext* SledovanyKontext() {
     QOpenGLContext* ctx = QOpenGLContext::currentContext();
-    if (!ctx) return nullptr;
+    if (!ctx || ctx == gSledovanyNaposled) return ctx;
     if (ctx->property("florvane_koruny").isNull()) {
         ctx->setProperty("florvane_koruny", true);
-        QObject::connect(ctx, &QOpenGLContext::aboutToBeDestroyed, [ctx] { ZapomenKontextKorun(ctx); });
+        QObject::connect(ctx, &QOpenGLContext::aboutToBeDestroyed, [ctx] {
+            if (gSledovanyNaposled == ctx) gSledovanyNaposled = nullptr;
+            ZapomenKontextKorun(ctx);
+        });
     }
+    gSledovanyNaposled = ctx;
     return ctx;
 }
 
@@ -460,6 +477,7 @@ GLuint SeznamTelesa(const QByteArray& aKlic, F&& aKresli) {
                 glDeleteLists(p.second, 1);
                 return true;
             });
+            std::erase_if(u.SeznamySkupin, [ctx](const auto& p) { return p.first.first == ctx; });
             ++u.Vycisteni;
             it = u.Seznamy.end();
         }
@@ -712,6 +730,13 @@ const tSektoryKoruny* SeznamySkupin(const QByteArray& aKlic, const std::vector<T
     if (p.size() < 4 || n < 1) return nullptr;
     const tSektoryKoruny& s = SektoryKoruny(aKlic, p, n);
     tUlozeneKoruny& u = UlozeneKoruny();
+    const QOpenGLContext* ctx = StavTextury().KompilujeSeznam ? nullptr : SledovanyKontext();
+    if (!ctx) return nullptr;
+    auto& ulozene = u.SeznamySkupin[{static_cast<const void*>(ctx), aKlic}];
+    if (ulozene.Vycisteni == u.Vycisteni && ulozene.Seznamy[0] && glIsList(ulozene.Seznamy[0])) {
+        aSeznamy = ulozene.Seznamy;
+        return &s;
+    }
     std::optional<tPrstenceKoruny> r;
     for (int pokus = 0; pokus < 2; ++pokus) {
         const uint32_t vycisteni = u.Vycisteni;
@@ -735,7 +760,11 @@ const tSektoryKoruny* SeznamySkupin(const QByteArray& aKlic, const std::vector<T
             if (!aSeznamy[g]) return nullptr;
         }
         // the lists went while the later ones were made: the earlier ones again
-        if (u.Vycisteni == vycisteni) return &s;
+        if (u.Vycisteni == vycisteni) {
+            auto& nove = u.SeznamySkupin[{static_cast<const void*>(ctx), aKlic}];  // the map may have been emptied
+            nove.Seznamy = aSeznamy, nove.Vycisteni = vycisteni;
+            return &s;
+        }
     }
     return nullptr;
 }
@@ -753,6 +782,15 @@ std::array<double, 4> MinoryOka(const GLdouble* aProjekce, const GLfloat* aMatic
             a[r][c] = v;
         }
     return Minory(a[0], a[1], a[2]);
+}
+
+/// The clip matrix of the projection and a body's modelview (both by columns).
+std::array<double, 16> MaticeKlipu(const GLdouble* aProjekce, const GLfloat* aMatice) {
+    std::array<double, 16> k{};
+    for (size_t c = 0; c < 4; ++c)
+        for (size_t r = 0; r < 4; ++r)
+            for (size_t i = 0; i < 4; ++i) k[r + 4 * c] += aProjekce[r + 4 * i] * double(aMatice[i + 4 * c]);
+    return k;
 }
 
 /// Whether a triangle of the group may turn to the eye (one clearly turned
@@ -793,7 +831,10 @@ void NakresliSiteStinu(const std::vector<tOdlozeneTeleso>& aTelesa) {
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glVertexPointer(4, GL_FLOAT, 0, v.data());
-    glDrawElements(GL_TRIANGLES, GLsizei(trojuhelniky.size()), GL_UNSIGNED_INT, trojuhelniky.data());
+    // the range given: the driver need not look through the indices for it
+    if (!v.empty())
+        glDrawRangeElements(GL_TRIANGLES, 0, GLuint(v.size() - 1), GLsizei(trojuhelniky.size()), GL_UNSIGNED_INT,
+                            trojuhelniky.data());
     glPopClientAttrib();
 }
 
@@ -883,40 +924,61 @@ public:
         glPixelStorei(GL_PACK_ROW_LENGTH, 0);
         glPixelStorei(GL_PACK_SKIP_ROWS, 0);
         glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
-        glReadPixels(fX, fY, fW, fH, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, fHodnoty.data());
+        // a 24-bit depth beside an 8-bit stencil is read as it is kept, depth
+        // above stencil (the driver then copies it without converting it)
+        GLint hloubkaBitu = 0, stencilBitu = 0;
+        glGetIntegerv(GL_DEPTH_BITS, &hloubkaBitu);
+        glGetIntegerv(GL_STENCIL_BITS, &stencilBitu);
+        const bool sestencilem = hloubkaBitu == 24 && stencilBitu == 8;
+        if (sestencilem)
+            glReadPixels(fX, fY, fW, fH, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, fHodnoty.data());
+        else
+            glReadPixels(fX, fY, fW, fH, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, fHodnoty.data());
         glPopClientAttrib();
         if (glGetError() != GL_NO_ERROR) return false;
+        fNejvetsi = sestencilem ? double(0xFFFFFFu) : 4294967295.0;
         fSx = (fW + kBunka - 1) / kBunka, fSy = (fH + kBunka - 1) / kBunka;
         fBunky.assign(size_t(fSx) * size_t(fSy), 0);
         for (int y = 0; y < fH; ++y) {
             const uint32_t* radek = fHodnoty.data() + size_t(y) * size_t(fW);
             uint32_t* bunky = fBunky.data() + size_t(y / kBunka) * size_t(fSx);
-            for (int x = 0; x < fW; ++x) bunky[x / kBunka] = std::max(bunky[x / kBunka], radek[x]);
+            for (int cx = 0; cx < fSx; ++cx) {
+                const int x0 = cx * kBunka, x1 = std::min(x0 + kBunka, fW);
+                uint32_t m = bunky[cx];
+                for (int x = x0; x < x1; ++x) m = std::max(m, radek[x]);
+                bunky[cx] = m;
+            }
         }
+        if (sestencilem)
+            for (uint32_t& b : fBunky) b >>= 8;
         fPlatna = true;
         return true;
     }
     bool Platna() const { return fPlatna; }
     void Zapomen() { fPlatna = false; }
 
-    /// Whether the box (its corners aOd, aDo under the clip matrix of the
-    /// projection and the modelview) lies behind the read depths wherever it may land.
-    bool Zakryto(const GLdouble* aProjekce, const GLfloat* aMatice, const std::array<float, 3>& aOd,
+    /// Whether the box (its corners aOd, aDo under the clip matrix aKlip,
+    /// the projection times the modelview, by columns) lies behind the read
+    /// depths wherever it may land.
+    bool Zakryto(const std::array<double, 16>& aKlip, const std::array<float, 3>& aOd,
                  const std::array<float, 3>& aDo) const {
         if (!fPlatna) return false;
+        // the corners as the near one plus the box's edges along its axes
+        std::array<double, 4> zaklad, hrany[3];
+        for (size_t r = 0; r < 4; ++r) {
+            zaklad[r] = aKlip[r + 12];
+            for (size_t i = 0; i < 3; ++i) {
+                zaklad[r] += aKlip[r + 4 * i] * double(aOd[i]);
+                hrany[i][r] = aKlip[r + 4 * i] * (double(aDo[i]) - double(aOd[i]));
+            }
+        }
         double x0 = std::numeric_limits<double>::max(), y0 = x0, z0 = x0;
         double x1 = std::numeric_limits<double>::lowest(), y1 = x1;
         for (int c = 0; c < 8; ++c) {
-            const double v[4] = {(c & 1) ? aDo[0] : aOd[0], (c & 2) ? aDo[1] : aOd[1], (c & 4) ? aDo[2] : aOd[2], 1};
-            double e[4], k[4];
-            for (size_t r = 0; r < 4; ++r) {
-                e[r] = 0;
-                for (size_t i = 0; i < 4; ++i) e[r] += double(aMatice[r + 4 * i]) * v[i];
-            }
-            for (size_t r = 0; r < 4; ++r) {
-                k[r] = 0;
-                for (size_t i = 0; i < 4; ++i) k[r] += aProjekce[r + 4 * i] * e[i];
-            }
+            std::array<double, 4> k = zaklad;
+            for (size_t i = 0; i < 3; ++i)
+                if (c & (1 << i))
+                    for (size_t r = 0; r < 4; ++r) k[r] += hrany[i][r];
             // a corner at or behind the eye, or before the near plane: not decided here
             if (!(k[3] > 1e-6) || k[2] < -k[3]) return false;
             const double sx = fViewport[0] + (k[0] / k[3] + 1) * fViewport[2] / 2;
@@ -934,7 +996,7 @@ public:
         const int cy0 = std::max(0, int(std::floor(y0 - fY)) / kBunka);
         const int cy1 = std::min(fSy - 1, int(std::floor(std::min(y1 - fY, double(fH)))) / kBunka);
         // well above the depth buffer's step and the rounding of the corners' transform
-        const double prah = (z0 - 1e-5) * 4294967295.0;
+        const double prah = (z0 - 1e-5) * fNejvetsi;
         if (prah <= 0) return false;
         for (int cy = cy0; cy <= cy1; ++cy)
             for (int cx = cx0; cx <= cx1; ++cx)
@@ -962,6 +1024,7 @@ private:
     bool fPlatna = false, fCelyViewport = false;
     int fX = 0, fY = 0, fW = 0, fH = 0, fSx = 0, fSy = 0;
     std::array<double, 4> fViewport{};
+    double fNejvetsi = 0;  ///< the read depth of the far plane
     std::vector<uint32_t> fHodnoty, fBunky;
 };
 
@@ -1015,10 +1078,12 @@ void NakresliOdlozenaTelesa() {
             return;
         }
         const std::array<double, 4> oko = MinoryOka(projekce, t.Matice.data());
+        std::optional<std::array<double, 16>> klip;  // made for the first group judged
         for (size_t g = 0; g < t.Sektory->Skupiny.size(); ++g) {
             if (orezavaZadni && !SkupinaKOku(t.Sektory->Roviny[g], oko)) continue;
             const tSkupinaKoruny& sk = t.Sektory->Skupiny[g];
-            if (hloubka.Platna() && hloubka.Zakryto(projekce, t.Matice.data(), sk.Od, sk.Do)) {
+            if (hloubka.Platna() && !klip) klip = MaticeKlipu(projekce, t.Matice.data());
+            if (hloubka.Platna() && hloubka.Zakryto(*klip, sk.Od, sk.Do)) {
                 ++gVynechanychSkupin;
                 continue;
             }
@@ -1040,6 +1105,9 @@ void NakresliOdlozenaTelesa() {
     const size_t skvrnitych =
         size_t(std::count_if(o.Koruny.begin(), o.Koruny.end(), [](const tOdlozeneTeleso& t) { return t.Textura; }));
     const bool cist = skvrnitych >= kNejmeneKorunKCteni;
+    // what is drawn so far goes to the rasteriser now: it is drawn while the
+    // nearest crowns are sent instead of after them, at the first reading
+    if (cist) glFlush();
     size_t nakresleno = 0;
     for (const tOdlozeneTeleso& t : o.Koruny) {
         if (!t.Textura) continue;

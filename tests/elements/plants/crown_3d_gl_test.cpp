@@ -266,8 +266,9 @@ namespace {
 
 /// Rows of speckled crowns seen from eye height along them, the nearest
 /// first in the picture, the farther ones behind them; the surface the
-/// hidden parts are judged on is aPovrch (empty: none), the viewport aVyrez.
-QImage RadyKorun(tGlOffscreenSurface& s, QSize aPovrch, QRect aVyrez) {
+/// hidden parts are judged on is aPovrch (empty: none), the viewport aVyrez;
+/// aNaRadu crowns a row, the nearest row aOd metres ahead.
+QImage RadyKorun(tGlOffscreenSurface& s, QSize aPovrch, QRect aVyrez, int aNaRadu = 12, double aOd = 8) {
     glViewport(0, 0, 320, 200);
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -288,7 +289,8 @@ QImage RadyKorun(tGlOffscreenSurface& s, QSize aPovrch, QRect aVyrez) {
         const tOdlozenaTelesa telesa;
         for (int i = 0; i < 120; ++i) {
             glPushMatrix();
-            glTranslated((i % 12 - 5.5) * 2.5 + (i / 12 % 2) * 1.25, 0, -8 - (i / 12) * 4.0);
+            glTranslated((i % aNaRadu - (aNaRadu - 1) / 2.0) * 2.5 + (i / aNaRadu % 2) * 1.25, 0,
+                         -aOd - (i / aNaRadu) * 4.0);
             SetRandomSeed(uint32_t(i + 1));
             KresliKorunu3D(k, d.Cha.Koruna, 6, 2.2, 6, true, d, false);
             glPopMatrix();
@@ -314,6 +316,13 @@ TEST(Crown3D, WaitingCrownsHiddenBehindTheNearerOnesAreLeftOutWithTheSamePicture
     const size_t predtim = PocetVynechanychSkupinKorun();
     EXPECT_EQ(RadyKorun(s, {320, 200}, cely), bez);
     EXPECT_GT(PocetVynechanychSkupinKorun(), predtim);  // the far rows' tops are hidden
+    // narrow rows from farther off, every crown wholly in the view: what is
+    // left out is left out as hidden, and the picture stays the same
+    const QImage uzke = RadyKorun(s, {}, cely, 4, 16);
+    EXPECT_GE(Barvy(uzke, QRect(0, 40, 320, 60)).size(), 3u);
+    const size_t predUzkymi = PocetVynechanychSkupinKorun();
+    EXPECT_EQ(RadyKorun(s, {320, 200}, cely, 4, 16), uzke);
+    EXPECT_GT(PocetVynechanychSkupinKorun(), predUzkymi);
     struct tPripad {
         const char* Co;
         QSize Povrch;
