@@ -12,6 +12,7 @@
 #include <atomic>
 #include <mutex>
 #include <new>
+#include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -43,9 +44,34 @@ struct alignas(64) tBlok {
 };
 static_assert(sizeof(tBlok) % kZrnitost == 0);
 
+/// The lock of a size: held only for the few stores of taking or giving
+/// back a slot, and almost never contended (one thread reads a project at a
+/// time), where a mutex's calls cost more than the work they guard.
+class tZamekTridy {
+public:
+    void lock() noexcept {
+        while (fDrzen.exchange(true, std::memory_order_acquire))
+            for (int i = 0; fDrzen.load(std::memory_order_relaxed); ++i) {
+                if (i < 64)
+                    Pockej();
+                else
+                    std::this_thread::yield();  // the holder may wait for its processor
+            }
+    }
+    void unlock() noexcept { fDrzen.store(false, std::memory_order_release); }
+
+private:
+    static void Pockej() noexcept {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+    std::atomic<bool> fDrzen{false};
+};
+
 /// The objects of one rounded size.
 struct tTrida {
-    std::mutex zamek;
+    tZamekTridy zamek;
     size_t velikost = 0;
     /// Blocks with a free slot or room at their end, the last used first.
     tBlok* sMistem = nullptr;
@@ -245,7 +271,7 @@ void* tPametPrvku::Vezmi(size_t aVelikost) {
     if (aVelikost == 0) aVelikost = 1;
     if (aVelikost <= kNejvetsiPrvek && gPovoleno.load(std::memory_order_relaxed)) {
         tTrida& t = Tridy()[(aVelikost - 1) / kZrnitost];
-        std::lock_guard<std::mutex> l(t.zamek);
+        std::lock_guard<tZamekTridy> l(t.zamek);
         if (void* p = Pridel(t)) return p;
     }
     return ::operator new(aVelikost);
@@ -261,7 +287,7 @@ void tPametPrvku::Vrat(void* aKus, size_t aVelikost) noexcept {
     tTrida& t = *b->trida;
     tBlok* uvolnit = nullptr;
     {
-        std::lock_guard<std::mutex> l(t.zamek);
+        std::lock_guard<tZamekTridy> l(t.zamek);
         *static_cast<void**>(aKus) = b->volne;
         b->volne = aKus;
         Zakryj(aKus, t.velikost);
@@ -294,7 +320,7 @@ bool tPametPrvku::ZBloku(const void* aKus) {
 tPametPrvku::tStav tPametPrvku::Stav() {
     tStav s;
     for (tTrida& t : Tridy()) {
-        std::lock_guard<std::mutex> l(t.zamek);
+        std::lock_guard<tZamekTridy> l(t.zamek);
         s.Bloku += t.bloku;
         s.Prvku += t.zivych;
         s.BajtuPrvku += t.zivych * int64_t(t.velikost);

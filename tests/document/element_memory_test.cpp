@@ -4,13 +4,15 @@
 // those taken while the blocks were off, come from the heap and go back
 // there whatever the switch says when they are freed. Blocks made ready
 // ahead of a large read are the ones its objects take; what it leaves goes
-// back but the usual kept empty blocks. The elements of a
+// back but the usual kept empty blocks. Slots taken and given back on several
+// threads at once are never handed out twice. The elements of a
 // project go through them on every path that makes or frees one: adding,
 // deleting, undo and redo, and the copies through the list's record.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <thread>
@@ -141,6 +143,42 @@ TEST(ElementMemory, BlocksMadeReadyAheadAreTakenAndTheRestGoesBack) {
     const int64_t pred = tPametPrvku::Stav().Bloku;
     { const tBlokyPredem predem(tBlokyPredem::kOdBajtu - 1); }
     EXPECT_EQ(tPametPrvku::Stav().Bloku, pred);
+}
+
+TEST(ElementMemory, SlotsTakenAndGivenBackOnSeveralThreadsAtOnceStayApartAndCounted) {
+    tZapnuteBloky zapnute;
+    constexpr size_t kVelikost = 3990;  // a size no element has
+    const int64_t prvkuPred = tPametPrvku::Stav().Prvku;
+    constexpr int kVlaken = 4, kKolo = 300, kKol = 20;
+    std::vector<std::vector<void*>> drzene(kVlaken);
+    std::vector<std::thread> vlakna;
+    for (int v = 0; v < kVlaken; ++v)
+        vlakna.emplace_back([&, v] {
+            for (int k = 0; k < kKol; ++k) {
+                std::vector<void*> kusy;
+                for (int i = 0; i < kKolo; ++i) {
+                    void* p = tPametPrvku::Vezmi(kVelikost);
+                    std::memset(p, v + 1, kVelikost);  // a slot given twice is overwritten by the other
+                    kusy.push_back(p);
+                }
+                for (void* p : kusy)
+                    if (static_cast<unsigned char*>(p)[0] != v + 1 || static_cast<unsigned char*>(p)[kVelikost - 1] != v + 1)
+                        ADD_FAILURE() << "a slot handed out twice";
+                // every other slot is kept, the rest goes back while the others take theirs
+                for (size_t i = 0; i < kusy.size(); ++i)
+                    if (i % 2)
+                        tPametPrvku::Vrat(kusy[i], kVelikost);
+                    else
+                        drzene[size_t(v)].push_back(kusy[i]);
+            }
+        });
+    for (std::thread& t : vlakna) t.join();
+    std::set<void*> ruzne;
+    for (const auto& d : drzene) ruzne.insert(d.begin(), d.end());
+    EXPECT_EQ(ruzne.size(), size_t(kVlaken * kKol * kKolo / 2));
+    EXPECT_EQ(tPametPrvku::Stav().Prvku, prvkuPred + int64_t(ruzne.size()));
+    for (void* p : ruzne) tPametPrvku::Vrat(p, kVelikost);
+    EXPECT_EQ(tPametPrvku::Stav().Prvku, prvkuPred);
 }
 
 namespace {
