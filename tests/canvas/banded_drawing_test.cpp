@@ -12,23 +12,16 @@
 #include "canvas/banded_drawing.h"
 #include "canvas/drawing_target.h"
 #include "canvas/painter_canvas.h"
+#include "support/band_comparison.h"
 #include "support/painter_picture_target.h"
 
 namespace {
-
-/// Sets the most bands for the test and puts the machine's back.
-struct tPruhy {
-    int Predtim = tKresbaVPruzich::NejvicePruhu();
-    explicit tPruhy(int n) { tKresbaVPruzich::NejvicePruhu() = n; }
-    ~tPruhy() { tKresbaVPruzich::NejvicePruhu() = Predtim; }
-};
 
 tQuvPainterCanvas& Cv(tPlatno& k) { return dynamic_cast<tQuvPainterCanvas&>(*k.UniCanvas); }
 
 /// A pass of a 400 x 300 picture (a pixel a metre) that changes the state
 /// between plays: the picture it makes.
-QImage Pruchod(int pruhu, bool& vPruzich) {
-    const tPruhy p(pruhu);
+QImage Pruchod(bool& vPruzich) {
     QImage img(400, 300, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     tPlatno k;
@@ -126,14 +119,7 @@ QImage SdileneCestyAPera(int pruhu, int kolo) {
 }  // namespace
 
 TEST(BandedDrawing, ThePassPlayedInBandsHasThePixelsOfDirectDrawing) {
-    bool vPruzich = true;
-    const QImage prime = Pruchod(1, vPruzich);
-    EXPECT_FALSE(vPruzich);
-    for (int pruhu : {2, 3, 4}) {
-        const QImage img = Pruchod(pruhu, vPruzich);
-        EXPECT_TRUE(vPruzich) << pruhu;
-        EXPECT_TRUE(img == prime) << pruhu << " bands";
-    }
+    OverPruhyProtiPrimemu(Pruchod);
 }
 
 TEST(BandedDrawing, BandsSharingFreshPathsAndDashedPensDrawAsOne) {
