@@ -229,32 +229,19 @@ bool IntersectLines(const tPrimkaD& L1, const tPrimkaD& L2, double& x, double& y
     return true;
 }
 
-namespace {
-
-/// The parameter of the point (x, y) on the segment from A with direction
-/// (dx, dy), measured along the longer component.
-double SegmentParameter(double ax, double ay, double dx, double dy, double x, double y) {
-    if (std::fabs(dx) > std::fabs(dy)) return (x - ax) / dx;
-    if (std::fabs(dy) < 1e-5) return 0;
-    return (y - ay) / dy;
-}
-
-}  // namespace
-
 bool IntersectSegments(double ax1, double ay1, double bx1, double by1, double ax2, double ay2, double bx2,
                        double by2, double& x, double& y, double* t1, double* t2, bool lineMode) {
-    double aa1, bb1, cc1, aa2, bb2, cc2;
-    LineThroughTwoPoints(ax1, ay1, bx1, by1, aa1, bb1, cc1);
-    LineThroughTwoPoints(ax2, ay2, bx2, by2, aa2, bb2, cc2);
-    const double det = aa1 * bb2 - aa2 * bb1;
-    if (!(std::fabs(det) > kParallelEps)) return false;
-    const double ix = (bb1 * cc2 - bb2 * cc1) / det;
-    const double iy = (aa2 * cc1 - aa1 * cc2) / det;
-    double p1 = 0, p2 = 0;
-    if (!lineMode || t1) p1 = SegmentParameter(ax1, ay1, bx1 - ax1, by1 - ay1, ix, iy);
-    if (!lineMode || t2) p2 = SegmentParameter(ax2, ay2, bx2 - ax2, by2 - ay2, ix, iy);
-    x = ix;
-    y = iy;
+    // Worked out from the first segment's start: products of the national
+    // grid's coordinates (a million metres) would lose the millimetres.
+    const double ux = bx1 - ax1, uy = by1 - ay1, vx = bx2 - ax2, vy = by2 - ay2;
+    const double wx = ax2 - ax1, wy = ay2 - ay1;
+    const double det = ux * vy - uy * vx;
+    // parallel: the sine of the angle between them, whatever their lengths
+    if (!(std::fabs(det) > kParallelEps * std::hypot(ux, uy) * std::hypot(vx, vy))) return false;
+    const double p1 = (wx * vy - wy * vx) / det;
+    const double p2 = (wx * uy - wy * ux) / det;
+    x = ax1 + ux * p1;
+    y = ay1 + uy * p1;
     if (t1) *t1 = p1;
     if (t2) *t2 = p2;
     if (lineMode) return true;

@@ -94,7 +94,8 @@ bool LineXAtY(double x1, double y1, double x2, double y2, double y, double& px, 
 /// The crossing of two lines; false (x, y untouched) when parallel.
 bool IntersectLines(const tPrimkaD& L1, const tPrimkaD& L2, double& x, double& y);
 /// The crossing of the lines through A1-B1 and A2-B2; false (nothing
-/// written) when parallel. t1 and t2 (optional) are the parameters along the
+/// written) when parallel (the sine of their angle within kParallelEps, or
+/// a segment of no length). t1 and t2 (optional) are the parameters along the
 /// two segments, 0 at A, 1 at B. In line mode every crossing counts, else only
 /// one within both segments (end points included).
 bool IntersectSegments(double ax1, double ay1, double bx1, double by1, double ax2, double ay2, double bx2,

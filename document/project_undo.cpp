@@ -148,6 +148,13 @@ void tUndoProjektu::BACKUP_CANCEL() { Zaznamy.Odstran(Zaznamy.Count() - 1); }
 
 void tUndoProjektu::VymazUndoRedo() { Zaznamy.Clear(); }
 
+void tUndoProjektu::PojmenujZobrazene(const tInfoOknaObj& aInfo, const QString& aNazev) {
+    for (int i = 0; i < Zaznamy.Count(); ++i) {
+        tStavOknaUndo& s = Zaznamy.Get(i)->InfoOknaObj;
+        if (s.Info.JeDruheOknoStejne(&aInfo)) s.NazevZobrazeneho = aNazev;
+    }
+}
+
 void tUndoProjektu::Undo(const tStavOknaUndo& okno) {
     if (Zaznamy.AktPozice <= 0) {
         ErrorBeep();

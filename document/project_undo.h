@@ -121,6 +121,9 @@ public:
     void BACKUP_DOPLNJEDEN(const tObjektQv* Obj);
     void BACKUP_CANCEL();
     void VymazUndoRedo();
+    /// The layout or terrain the window shows has a new name: the steps
+    /// done in its windows name it so.
+    void PojmenujZobrazene(const tInfoOknaObj& aInfo, const QString& aNazev);
     /// Undoes the step below the current position in the window (error beep
     /// when there is none).
     void Undo(const tStavOknaUndo& okno);

@@ -8,6 +8,8 @@
 #include "core/stream.h"
 #include "document/element_core_state.h"
 #include "document/project.h"
+#include "document/project_services.h"
+#include "document/project_undo.h"
 #include "document/project_view_window.h"
 #include "layout/print_layout_sheet.h"
 #include "platform/installed_services.h"
@@ -60,6 +62,13 @@ tRozvrzeniTisku* NoveRozvrzeni(tProjekt& P) {
     P.SetZmeneno(true);
     P.EndOp();
     return novy;
+}
+
+void PojmenovanoRozvrzeni(tProjekt& P, const tRozvrzeniTisku& aRozvrzeni) {
+    tInfoOknaObj info;
+    info.NastavRozvrzeniTisku(uint32_t(aRozvrzeni.IdPrvku()));
+    P.UndoProjektu().PojmenujZobrazene(info, aRozvrzeni.Nazev);
+    HlavniOknoProjektu().PojmenujOkna(&P);
 }
 
 void Edit_RT(tProjekt& P, iOknoProjektu* aOkno) {

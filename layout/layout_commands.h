@@ -36,6 +36,9 @@ tRozvrzeniTisku* RozvrzeniOkna(iOknoProjektu* aOkno);
 /// A new sheet through the properties dialog, added to the project on OK
 /// (with a free id and the next order number); nullptr on Cancel.
 tRozvrzeniTisku* NoveRozvrzeni(tProjekt& P);
+/// The layout of the project has a new name: its windows' titles and the
+/// steps done in them name it so.
+void PojmenovanoRozvrzeni(tProjekt& P, const tRozvrzeniTisku& aRozvrzeni);
 /// The properties dialog of the window's sheet.
 void Edit_RT(tProjekt& P, iOknoProjektu* aOkno);
 /// Fits the window's sheet to its contents through the fitting dialog.

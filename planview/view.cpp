@@ -593,5 +593,6 @@ void tPohled::NastavOkno_Teren(uint32_t aCisloTerenu, tPrvky* aPrvky) {
 QString tPohled::VytvorJmenoOkna(const QString& aNazevZobrazeneho) const {
     QString jmeno = Projekt ? QFileInfo(Projekt->NazevSouboru()).fileName() : QString();
     if (jmeno.toUpper().endsWith(QLatin1String(".PRJ"))) jmeno.chop(4);
-    return jmeno + QStringLiteral(" - ") + Okno.Info.DejTypOknaSlovne(aNazevZobrazeneho);
+    return jmeno + QStringLiteral(" - ") +
+           Okno.Info.DejTypOknaSlovne(aNazevZobrazeneho.isEmpty() ? NazevZobrazeneho() : aNazevZobrazeneho);
 }

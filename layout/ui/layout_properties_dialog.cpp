@@ -19,6 +19,7 @@
 #include "core/ui/colour_swatch.h"
 #include "document/project.h"
 #include "document/ui/layer_dialogs.h"
+#include "layout/layout_commands.h"
 #include "layout/print_layout_sheet.h"
 #include "platform/exception_boundary.h"
 #include "platform/user_interaction.h"
@@ -313,6 +314,7 @@ void TRozvrzeniTiskuForm::OKClick() {
             return;
         }
     if (!fRT) return reject();
+    const bool prejmenovano = fRT->Nazev != eNazev->text();
     fRT->Nazev = eNazev->text();
     fRT->Sirka = hodnoty[0];
     fRT->Vyska = hodnoty[1];
@@ -334,6 +336,8 @@ void TRozvrzeniTiskuForm::OKClick() {
     fRT->ZarovnaniY = uint8_t(std::max(0, eZarovnaniY->currentIndex()));
     fRT->ViditelneVrstvyPouzit = eVrstvyIndividualni->isChecked();
     fRT->ViditelneVrstvy.Assign(&fVrstvy);
+    // a layout of the project (not one being made) renamed
+    if (fProjekt && prejmenovano && fProjekt->Rozvrzeni.IndexOf(fRT) >= 0) PojmenovanoRozvrzeni(*fProjekt, *fRT);
     if (fProjekt) fProjekt->EndOp();
     if (ObnovitNahledy || fRT->ViditelneVrstvyPouzit != fPuvodniVrstvyPouzit) ObnovitNahledy = true;
     accept();

@@ -12,23 +12,16 @@
 #include "canvas/banded_drawing.h"
 #include "canvas/drawing_target.h"
 #include "canvas/painter_canvas.h"
+#include "support/band_comparison.h"
 #include "support/painter_picture_target.h"
 
 namespace {
-
-/// Sets the most bands for the test and puts the machine's back.
-struct tPruhy {
-    int Predtim = tKresbaVPruzich::NejvicePruhu();
-    explicit tPruhy(int n) { tKresbaVPruzich::NejvicePruhu() = n; }
-    ~tPruhy() { tKresbaVPruzich::NejvicePruhu() = Predtim; }
-};
 
 tQuvPainterCanvas& Cv(tPlatno& k) { return dynamic_cast<tQuvPainterCanvas&>(*k.UniCanvas); }
 
 /// A pass of a 400 x 300 picture (a pixel a metre) that changes the state
 /// between plays: the picture it makes.
-QImage Pruchod(int pruhu, bool& vPruzich) {
-    const tPruhy p(pruhu);
+QImage Pruchod(bool& vPruzich) {
     QImage img(400, 300, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     tPlatno k;
@@ -84,16 +77,57 @@ QImage Pruchod(int pruhu, bool& vPruzich) {
     return img;
 }
 
+/// Two lists that give every band of a 512-row picture, one after another,
+/// paths and dashed pens none has drawn with yet: a path's vector form and
+/// a pen's dash pattern are made on first use, by whichever band comes
+/// first, and the bands, close behind each other, come at once.
+QImage SdileneCestyAPera(int pruhu, int kolo) {
+    const tPruhy p(pruhu);
+    QImage img(160, 512, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    tKresbaVPruzich k;
+    tKresbaVPruzich::tStav stav;
+    stav.Vyhlazovani = true;
+    k.Zacni(stav);
+    const Qt::PenStyle styly[] = {Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
+    for (int i = 0; i < 600; ++i) {
+        // a long path of which nothing is drawn: only its form is made
+        QPainterPath dlouha(QPointF(0, 0));
+        for (int j = 0; j < 300; ++j) dlouha.lineTo(j % 160, (j * 7 + i) % 512);
+        k.Pero(QPen(Qt::NoPen));
+        k.Stetec(Qt::NoBrush);
+        k.Cesta(dlouha);
+        if (i % 4 == 0) {  // a curve through every band, a wide dashed pen
+            QPainterPath tah(QPointF(5, 2 + i % 7));
+            tah.cubicTo(150, 100 + i % 50, 10, 400 - i % 60, 155, 508);
+            const QColor barva = QColor::fromHsv((i * 37 + kolo * 11) % 360, 200, 100);
+            k.TahCesty(tah, QPen(barva, 2 + i % 3, styly[(i / 4) % 4]));
+        }
+    }
+    k.Prehraj(img);
+    // thin dashed lines through every band (each band draws each whole,
+    // clipped), each of a pen of its own
+    for (int i = 0; i < 2000; ++i) {
+        k.Pero(QPen(QColor::fromHsv((i * 53 + kolo * 7) % 360, 220, 140), 1, styly[i % 4]));
+        const QLineF cara(i % 150, 0, 150 - i % 150, 511);
+        k.Cary(&cara, 1);
+    }
+    k.Prehraj(img);
+    return img;
+}
+
 }  // namespace
 
 TEST(BandedDrawing, ThePassPlayedInBandsHasThePixelsOfDirectDrawing) {
-    bool vPruzich = true;
-    const QImage prime = Pruchod(1, vPruzich);
-    EXPECT_FALSE(vPruzich);
-    for (int pruhu : {2, 3, 4}) {
-        const QImage img = Pruchod(pruhu, vPruzich);
-        EXPECT_TRUE(vPruzich) << pruhu;
-        EXPECT_TRUE(img == prime) << pruhu << " bands";
+    OverPruhyProtiPrimemu(Pruchod);
+}
+
+TEST(BandedDrawing, BandsSharingFreshPathsAndDashedPensDrawAsOne) {
+    // Several rounds, each of its own paths and pens: the bands meet at
+    // their first use many times over.
+    for (int kolo = 0; kolo < 3; ++kolo) {
+        const QImage prime = SdileneCestyAPera(1, kolo);
+        ASSERT_TRUE(SdileneCestyAPera(4, kolo) == prime) << "round " << kolo;
     }
 }
 

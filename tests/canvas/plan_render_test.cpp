@@ -26,6 +26,7 @@
 #include "canvas/painter_canvas.h"
 #include "canvas/patterned_line.h"
 #include "core/stream.h"
+#include "support/band_comparison.h"
 #include "support/hatch_fill.h"
 #include "support/painter_pages.h"
 #include "support/painter_picture_target.h"
@@ -286,8 +287,7 @@ TEST(PlanRender, PlayedInBandsAsDrawnDirectly) {
     // The plan drawn directly and kept to be played into 2, 3 and 4 bands of
     // the picture on as many threads: the same picture to the pixel (hatches,
     // texts in boxes and turned, pictures turned, rows of marks, gradients).
-    const auto kresli = [](int pruhu, bool& vPruzich) {
-        tKresbaVPruzich::NejvicePruhu() = pruhu;
+    OverPruhyProtiPrimemu([](bool& vPruzich) {
         QImage img(1000, 650, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
         tPlatno k;
@@ -298,17 +298,7 @@ TEST(PlanRender, PlayedInBandsAsDrawnDirectly) {
         cv.EndDraw();
         NakresliPlan(k);
         return img;
-    };
-    const int predtim = tKresbaVPruzich::NejvicePruhu();
-    bool vPruzich = true;
-    const QImage prime = kresli(1, vPruzich);
-    EXPECT_FALSE(vPruzich);
-    for (int pruhu : {2, 3, 4}) {
-        const QImage img = kresli(pruhu, vPruzich);
-        EXPECT_TRUE(vPruzich) << pruhu;
-        EXPECT_TRUE(img == prime) << pruhu << " bands";
-    }
-    tKresbaVPruzich::NejvicePruhu() = predtim;
+    });
 }
 
 TEST(PlanRender, IntoAPdfPage) {

@@ -215,6 +215,7 @@ TEST(PlaneGeometry, IntersectSegments) {
         double s[8];
         bool lineMode, want;
         double x, y, t1, t2;
+        double tol = kEps;  ///< far out, the coordinates' own rounding
     };
     const Case cases[] = {
         {"crossing", {0, 0, 4, 4, 0, 4, 4, 0}, false, true, 2, 2, 0.5, 0.5},
@@ -222,21 +223,37 @@ TEST(PlaneGeometry, IntersectSegments) {
         {"same in line mode", {0, 0, 4, 0, 1, 1, 1, 3}, true, true, 1, 0, 0.25, -0.5},
         {"touching at an end point", {0, 0, 2, 0, 2, -1, 2, 1}, false, true, 2, 0, 1, 0.5},
         {"vertical first segment", {1, 0, 1, 4, 0, 3, 2, 3}, false, true, 1, 3, 0.75, 0.5},
+        // national grid coordinates: the crossing of segments of a centimetre to the tenth of a millimetre
+        {"centimetre segments far out",
+         {-700000.12, -1100000.46, -700000.11, -1100000.457, -700000.115, -1100000.47, -700000.115, -1100000.45},
+         false, true, -700000.115, -1100000.4585, 0.5, 0.575, 1e-6},
+        {"metre segments far out", {-700000, -1100000, -699999, -1100000, -699999.5, -1100000.5, -699999.5, -1099999.5},
+         false, true, -699999.5, -1100000, 0.5, 0.5, 1e-9},
+        // a millimetre cross is no pair of parallels; nor are long lines at a small angle
+        {"millimetre segments", {0, 0, 0.001, 0, 0.0005, -0.0005, 0.0005, 0.0005}, false, true, 0.0005, 0, 0.5, 0.5},
+        {"long lines at a hundredth of a degree",
+         {0, 0, 1000, 0, 0, 1, 1000, 1 - 1000 * std::tan(1e-2 * std::numbers::pi / 180)}, true, true,
+         1 / std::tan(1e-2 * std::numbers::pi / 180), 0, 1 / std::tan(1e-2 * std::numbers::pi / 180) / 1000,
+         1 / std::tan(1e-2 * std::numbers::pi / 180) / 1000, 1e-6},
     };
     for (const Case& c : cases) {
         double x = 99, y = 99, t1 = 99, t2 = 99;
         const bool got = IntersectSegments(c.s[0], c.s[1], c.s[2], c.s[3], c.s[4], c.s[5], c.s[6], c.s[7], x, y,
                                            &t1, &t2, c.lineMode);
         EXPECT_EQ(got, c.want) << c.name;
-        EXPECT_NEAR(x, c.x, kEps) << c.name;
-        EXPECT_NEAR(y, c.y, kEps) << c.name;
-        EXPECT_NEAR(t1, c.t1, kEps) << c.name;
-        EXPECT_NEAR(t2, c.t2, kEps) << c.name;
+        EXPECT_NEAR(x, c.x, c.tol) << c.name;
+        EXPECT_NEAR(y, c.y, c.tol) << c.name;
+        EXPECT_NEAR(t1, c.t1, c.tol) << c.name;
+        EXPECT_NEAR(t2, c.t2, c.tol) << c.name;
     }
     // Parallel and collinear segments: false, nothing written.
+    // So are lines within a millionth of a radian of each other, however long.
     for (const auto& s : {std::array{0.0, 0.0, 4.0, 0.0, 0.0, 1.0, 4.0, 1.0},
                           std::array{0.0, 0.0, 4.0, 0.0, 2.0, 0.0, 6.0, 0.0},
-                          std::array{0.0, 0.0, 0.0, 0.0, 0.0, 1.0, 4.0, 1.0}}) {
+                          std::array{0.0, 0.0, 0.0, 0.0, 0.0, 1.0, 4.0, 1.0},
+                          std::array{-700000.0, -1100000.0, -699000.0, -1100000.0, -700000.0, -1099999.0, -699000.0,
+                                     -1099999.0 + 1e-3},
+                          std::array{0.0, 0.0, 0.001, 0.0, 0.0, 0.001, 0.001, 0.001}}) {
         double x = 99, y = 99, t1 = 99, t2 = 99;
         EXPECT_FALSE(IntersectSegments(s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], x, y, &t1, &t2, true));
         EXPECT_EQ(x + y + t1 + t2, 4 * 99);

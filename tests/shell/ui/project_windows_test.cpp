@@ -25,9 +25,14 @@
 #include "document/element_core_state.h"
 #include "document/project.h"
 #include "document/project_services.h"
+#include "document/project_undo.h"
+#include "document/undo_step.h"
+#include "layout/print_layout_sheet.h"
+#include "layout/ui/layout_properties_dialog.h"
 #include "planview/ui/view_window.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/project_plant_services.h"
+#include "platform/errors.h"
 #include "platform/opengl_windows.h"
 #include "shell/folders.h"
 #include "shell/ui/main_actions.h"
@@ -306,6 +311,49 @@ TEST_F(ProjectWindowsTest, SaveAndSaveAsGoThroughTheSaveDialog) {
     ASSERT_EQ(fDialogy.size(), 3);
     EXPECT_EQ(fDialogy[2], soubor);  // the project's folder and name
     EXPECT_EQ(p->NazevSouboru, soubor);
+}
+
+TEST_F(ProjectWindowsTest, ARenamedLayoutKeepsItsNameInTheTitleAndTheUndoMessage) {
+    TZobrazeniForm* pudorys = Okna()[0];
+    tProjekt* p = M().AktivniProjekt();
+    auto* rt = new tRozvrzeniTisku(p);
+    rt->Nazev = QStringLiteral("A3");
+    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
+    p->Rozvrzeni.Add(rt, true);
+    TZobrazeniForm* list = M().Okna().VytvorNoveOkno_RT(*p, rt);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Ram(list)->windowTitle(), QString::fromUtf8("Projekt 1 - rozvržení A3"));
+    {  // a step done in the sheet's window
+        tUndoKrok krok(*p, &list->Pohled());
+        krok.Potvrd();
+    }
+    // renamed through its parameters dialog, from the sheet's window
+    QTimer casovac;
+    casovac.setInterval(5);
+    int otevreno = 0;
+    QObject::connect(&casovac, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<TRozvrzeniTiskuForm*>(QApplication::activeModalWidget());
+        if (!d) return;
+        ++otevreno;
+        d->eNazev->setText(QString::fromUtf8("Výkres B"));
+        d->OKClick();
+    });
+    casovac.start();
+    M().PosliPrikaz(1032, 0);  // to the active window: the sheet's
+    casovac.stop();
+    EXPECT_EQ(otevreno, 1);
+    EXPECT_EQ(rt->Nazev, QString::fromUtf8("Výkres B"));
+    EXPECT_EQ(Ram(list)->windowTitle(), QString::fromUtf8("Projekt 1 - rozvržení Výkres B"));
+    // the titles made again on saving under a new name keep it
+    fZvolene = {Slozky().Projekty + "prejmenovany.prj"};
+    M().Akce->Proved(u"aUlozitJako");
+    EXPECT_EQ(Ram(list)->windowTitle(), QString::fromUtf8("prejmenovany - rozvržení Výkres B"));
+    EXPECT_EQ(Ram(pudorys)->windowTitle(), QString::fromUtf8("prejmenovany - půdorys"));
+    // undone in the plan, the step names the sheet it was done in as it is called now
+    FakeUser().Reset();
+    EXPECT_THROW(p->UndoProjektu().Undo(p->StavPudorysu()), tAbort);
+    ASSERT_EQ(FakeUser().fWarnings.size(), 1);
+    EXPECT_TRUE(FakeUser().fWarnings[0].contains(QString::fromUtf8("(rozvržení Výkres B)"))) << FakeUser().fWarnings[0].toStdString();
 }
 
 TEST_F(ProjectWindowsTest, TheLastWindowOfAProjectAsksAndFreesIt) {
