@@ -12,12 +12,16 @@
 #   set_source_files_properties(<file> PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 # (files with compile options of their own are compiled alone anyway). A file
 # that defines one of the helpers many files define alike for themselves (the
-# UTF-8 text helper U, the circle constant kPi) or sets up the GL headers'
-# prototypes before its includes is found by the patterns below and compiled
-# alone too.
-set(FLORVANE_ALONE_PATTERNS
+# UTF-8 text helper U, the circle constant kPi) is found by the patterns
+# below and shares a batch only with files that do not define the same
+# helper: each batch holds at most one definer of each (compiled alone, the
+# sixty-odd such files each spent their time again on the same headers and
+# inline code). A file that sets up the GL headers' prototypes before its
+# includes is compiled alone.
+set(FLORVANE_ONE_PER_BATCH_PATTERNS
   "^(static )?QString U\\(const char\\*"
-  "^(static )?constexpr (double|float) kPi ="
+  "^(static )?constexpr (double|float) kPi =")
+set(FLORVANE_ALONE_PATTERNS
   "^#define GL_GLEXT_PROTOTYPES")
 set(FLORVANE_BATCH_SIZE 30 CACHE STRING "Source files per batched compile (1: no batches)")
 # Files that start a new batch of their folder: a helper of theirs is named
@@ -26,12 +30,14 @@ set(FLORVANE_BATCH_BREAKS
   canvas/image_object.cpp
   core/xml_utils.cpp
   elements/built/other_building.cpp
+  elements/built/standing_picture.cpp
   elements/built/wall_objects.cpp
   elements/plants/planting_3d.cpp
   geodata/surveyed_points.cpp
   plantdb/record_display.cpp
   platform/user_interaction.cpp
   platform/video_capture.cpp
+  terrain/terrain_triangulation.cpp
   tests/canvas/painter_canvas_test.cpp
   tests/core/esri_shp_test.cpp
 )
@@ -55,6 +61,7 @@ function(florvane_batch_sources target)
   set(_folder "")
   set(_n 0)
   set(_batch 0)
+  set(_held "")
   foreach(f IN LISTS _sources)
     if(NOT f MATCHES "\\.cpp$")
       continue()
@@ -68,11 +75,20 @@ function(florvane_batch_sources target)
     if(_options OR _skip OR _generated)
       continue()
     endif()
+    set(_kinds "")
     if(NOT B_ONE_SEQUENCE)
       file(STRINGS ${_abs} _hits REGEX "${_alone}" LIMIT_COUNT 1)
       if(_hits)
         continue()
       endif()
+      set(_k 0)
+      foreach(_pattern IN LISTS FLORVANE_ONE_PER_BATCH_PATTERNS)
+        file(STRINGS ${_abs} _hits REGEX "${_pattern}" LIMIT_COUNT 1)
+        if(_hits)
+          list(APPEND _kinds ${_k})
+        endif()
+        math(EXPR _k "${_k} + 1")
+      endforeach()
     endif()
     get_filename_component(_dir ${_abs} DIRECTORY)
     if(B_ONE_SEQUENCE)
@@ -82,14 +98,24 @@ function(florvane_batch_sources target)
         set(_folder ${_dir})
         set(_n 0)
         set(_batch 0)
+        set(_held "")
       endif()
       file(RELATIVE_PATH _rel ${CMAKE_SOURCE_DIR} ${_dir})
     endif()
     file(RELATIVE_PATH _file ${CMAKE_SOURCE_DIR} ${_abs})
-    if(_n GREATER_EQUAL B_SIZE OR (_n GREATER 0 AND _file IN_LIST FLORVANE_BATCH_BREAKS))
+    # a helper this file defines that a file of the batch already defines
+    set(_clash OFF)
+    foreach(_k IN LISTS _kinds)
+      if(_k IN_LIST _held)
+        set(_clash ON)
+      endif()
+    endforeach()
+    if(_n GREATER_EQUAL B_SIZE OR (_n GREATER 0 AND _file IN_LIST FLORVANE_BATCH_BREAKS) OR _clash)
       math(EXPR _batch "${_batch} + 1")
       set(_n 0)
+      set(_held "")
     endif()
+    list(APPEND _held ${_kinds})
     string(MAKE_C_IDENTIFIER "${_rel}_${_batch}" _group)
     set_property(SOURCE ${f} PROPERTY UNITY_GROUP ${_group})
     math(EXPR _n "${_n} + 1")
