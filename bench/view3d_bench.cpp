@@ -8,7 +8,7 @@
 // view gives it, with its own speckle texture, each trunk, each area and
 // path, under the view's camera and sun. Frames per second = 1 / time;
 // "skryte": the crowns' groups a frame of the view leaves out as hidden
-// behind the nearer crowns.
+// behind the nearer crowns, "skryte_kmeny" the trunks left out so.
 // Needs a display with OpenGL (run it under xvfb-run). With
 // FLORVANE_BENCH_SNIMKY set to a folder, each scene's last frame is saved
 // there as a PNG to look at.
@@ -172,7 +172,7 @@ void Snimek(benchmark::State& state, bool aPlna, bool aStiny, bool aOdSeveru = f
     PrepocitejPerspektivu(pr, p);
     NastavPlatno3D(k, p);
     const QRect r(0, 0, kW, kH);
-    const size_t vynechanoPredtim = PocetVynechanychSkupinKorun();
+    const size_t vynechanoPredtim = PocetVynechanychSkupinKorun(), kmenuPredtim = PocetVynechanychKmenu();
     for (auto _ : state) {
         bool prerusil = false;
         Prekresli_GL_Persp(pr, k, r, r, r, p, false, prerusil, 24, nullptr, false);
@@ -181,6 +181,8 @@ void Snimek(benchmark::State& state, bool aPlna, bool aStiny, bool aOdSeveru = f
     // the crowns' slice groups left out a frame as hidden behind the nearer ones
     state.counters["skryte"] =
         double(PocetVynechanychSkupinKorun() - vynechanoPredtim) / double(std::max<int64_t>(state.iterations(), 1));
+    state.counters["skryte_kmeny"] =
+        double(PocetVynechanychKmenu() - kmenuPredtim) / double(std::max<int64_t>(state.iterations(), 1));
     UlozSnimekSceny(!aPlna ? "prazdna_zahrada" : aOdSeveru ? "od_severu" : aStiny ? "se_stiny" : "bez_stinu", kW, kH);
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }

@@ -322,6 +322,11 @@ struct tSkupinaKoruny {
 struct tSektoryKoruny {
     std::vector<tSkupinaKoruny> Skupiny;
     std::vector<std::vector<std::array<float, 4>>> Roviny;
+    /// The box of all the groups: a crown hidden whole is left out at once.
+    std::array<float, 3> Od{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::max()};
+    std::array<float, 3> Do{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest(),
+                            std::numeric_limits<float>::lowest()};
 };
 
 /// Crown textures and geometry kept per GL context from frame to frame:
@@ -518,6 +523,10 @@ struct tOdlozeneTeleso {
     /// A crown by its slice groups instead of one list: their lists.
     const tSektoryKoruny* Sektory = nullptr;
     std::array<GLuint, kNejviceSkupin> Skupiny{};
+    /// A trunk: the box of its vertices, so that one hidden behind the
+    /// nearer bodies need not be sent.
+    bool MaKvadr = false;
+    std::array<float, 3> Od{}, Do{};
 };
 /// The switches and lighting the first waiting body met, set again for all.
 constexpr std::array<GLenum, 10> kSpinaceTeles = {GL_LIGHTING,   GL_CULL_FACE,    GL_BLEND,      GL_NORMALIZE,
@@ -560,7 +569,7 @@ tOdkladaniTeles& OdkladaniTeles() {
 
 /// Reading the depths back waits for the picture so far: worth it from this many speckled crowns.
 constexpr size_t kNejmeneKorunKCteni = 64;
-size_t gVynechanychSkupin = 0;
+size_t gVynechanychSkupin = 0, gVynechanychKmenu = 0;
 
 void ZachytStavTeles(tStavTeles& s) {
     for (size_t i = 0; i < kSpinaceTeles.size(); ++i) s.Zapnuto[i] = glIsEnabled(kSpinaceTeles[i]);
@@ -717,6 +726,7 @@ const tSektoryKoruny& SektoryKoruny(const QByteArray& aKlic, const std::vector<T
                                                 g.Od[i] = std::min(g.Od[i], x[i]), g.Do[i] = std::max(g.Do[i], x[i]);
                                         }
                                     });
+                for (size_t i = 0; i < 3; ++i) s.Od[i] = std::min(s.Od[i], g.Od[i]), s.Do[i] = std::max(s.Do[i], g.Do[i]);
                 s.Skupiny.push_back(g);
             }
         return s;
@@ -850,6 +860,14 @@ bool OdlozKmen(const tPlatno& Kde, TAlphaColor aKura, double r, double delka, in
     const GLuint seznam = SeznamTelesa(KlicKmene(r, delka, n), [&] { KresliValecKmene(r, delka, n); });
     if (!seznam) return false;
     OdlozTeleso(OdkladaniTeles().Kmeny, Kde, aKura, seznam, 0);
+    // the cylinder's box, a little larger than the radius its vertices are rounded to
+    tOdlozeneTeleso& t = OdkladaniTeles().Kmeny.back();
+    const auto okraj = float(std::abs(r) * (1 + 1e-5) + 1e-6);
+    t.MaKvadr = true;
+    const auto dole = float(std::min(delka, 0.0) - std::abs(delka) * 1e-5 - 1e-6);
+    const auto nahore = float(std::max(delka, 0.0) + std::abs(delka) * 1e-5 + 1e-6);
+    t.Od = {-okraj, dole, -okraj};
+    t.Do = {okraj, nahore, okraj};
     return true;
 }
 
@@ -1074,15 +1092,26 @@ void NakresliOdlozenaTelesa() {
         glLoadMatrixf(t.Matice.data());
         glColor4ubv(t.Barva.data());
         if (!t.Sektory) {
+            if (t.MaKvadr && hloubka.Platna() && hloubka.Zakryto(MaticeKlipu(projekce, t.Matice.data()), t.Od, t.Do)) {
+                ++gVynechanychKmenu;
+                return;
+            }
             glCallList(t.Seznam);
             return;
         }
+        std::optional<std::array<double, 16>> klip;
+        // a crown hidden whole: each of its groups' boxes lies within its box, so each would be left out
+        if (hloubka.Platna()) {
+            klip = MaticeKlipu(projekce, t.Matice.data());
+            if (hloubka.Zakryto(*klip, t.Sektory->Od, t.Sektory->Do)) {
+                gVynechanychSkupin += t.Sektory->Skupiny.size();
+                return;
+            }
+        }
         const std::array<double, 4> oko = MinoryOka(projekce, t.Matice.data());
-        std::optional<std::array<double, 16>> klip;  // made for the first group judged
         for (size_t g = 0; g < t.Sektory->Skupiny.size(); ++g) {
             if (orezavaZadni && !SkupinaKOku(t.Sektory->Roviny[g], oko)) continue;
             const tSkupinaKoruny& sk = t.Sektory->Skupiny[g];
-            if (hloubka.Platna() && !klip) klip = MaticeKlipu(projekce, t.Matice.data());
             if (hloubka.Platna() && hloubka.Zakryto(*klip, sk.Od, sk.Do)) {
                 ++gVynechanychSkupin;
                 continue;
@@ -1190,6 +1219,8 @@ void NastavPovrchZakrytychKorun(int aSirka, int aVyska) {
 }
 
 size_t PocetVynechanychSkupinKorun() { return gVynechanychSkupin; }
+
+size_t PocetVynechanychKmenu() { return gVynechanychKmenu; }
 
 void ZacniDavku() {
     tStavTextury& s = StavTextury();

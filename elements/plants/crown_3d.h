@@ -84,6 +84,8 @@ size_t PocetUlozenychSeznamuTeles();
 void NastavPovrchZakrytychKorun(int aSirka, int aVyska);
 /// How many crown groups were left out so, from the start.
 size_t PocetVynechanychSkupinKorun();
+/// How many waiting trunks were left out so (hidden behind the nearer bodies), from the start.
+size_t PocetVynechanychKmenu();
 /// Plants of one kind drawn one after another: the first compiles its
 /// drawing and the others replay it.
 void ZacniDavku();

@@ -267,8 +267,10 @@ namespace {
 /// Rows of speckled crowns seen from eye height along them, the nearest
 /// first in the picture, the farther ones behind them; the surface the
 /// hidden parts are judged on is aPovrch (empty: none), the viewport aVyrez;
-/// aNaRadu crowns a row, the nearest row aOd metres ahead.
-QImage RadyKorun(tGlOffscreenSurface& s, QSize aPovrch, QRect aVyrez, int aNaRadu = 12, double aOd = 8) {
+/// aNaRadu crowns a row, the nearest row aOd metres ahead, the eye aOko
+/// metres above the ground.
+QImage RadyKorun(tGlOffscreenSurface& s, QSize aPovrch, QRect aVyrez, int aNaRadu = 12, double aOd = 8,
+                 double aOko = 1.7) {
     glViewport(0, 0, 320, 200);
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -281,7 +283,7 @@ QImage RadyKorun(tGlOffscreenSurface& s, QSize aPovrch, QRect aVyrez, int aNaRad
     gluPerspective(40, double(aVyrez.width()) / aVyrez.height(), 0.8, 1000);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glTranslated(0, -1.7, 0);
+    glTranslated(0, -aOko, 0);
     const tDrevina d = Listnac();
     tPlatno k;
     NastavPovrchZakrytychKorun(aPovrch.width(), aPovrch.height());
@@ -323,6 +325,13 @@ TEST(Crown3D, WaitingCrownsHiddenBehindTheNearerOnesAreLeftOutWithTheSamePicture
     const size_t predUzkymi = PocetVynechanychSkupinKorun();
     EXPECT_EQ(RadyKorun(s, {320, 200}, cely, 4, 16), uzke);
     EXPECT_GT(PocetVynechanychSkupinKorun(), predUzkymi);
+    // from above the crowns the farther trunks stand behind the nearer
+    // crowns: they are left out, and the picture stays the same
+    const QImage shora = RadyKorun(s, {}, cely, 12, 8, 4.5);
+    EXPECT_GE(Barvy(shora, QRect(0, 40, 320, 60)).size(), 3u);
+    const size_t kmenuPredtim = PocetVynechanychKmenu();
+    EXPECT_EQ(RadyKorun(s, {320, 200}, cely, 12, 8, 4.5), shora);
+    EXPECT_GT(PocetVynechanychKmenu(), kmenuPredtim);
     struct tPripad {
         const char* Co;
         QSize Povrch;
