@@ -936,7 +936,6 @@ public:
         fCelyViewport = fX == vp[0] && fY == vp[1] && fW == vp[2] && fH == vp[3];
         while (glGetError() != GL_NO_ERROR) {
         }
-        fHodnoty.resize(size_t(fW) * size_t(fH));
         glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
         glPixelStorei(GL_PACK_ALIGNMENT, 4);
         glPixelStorei(GL_PACK_ROW_LENGTH, 0);
@@ -948,25 +947,41 @@ public:
         glGetIntegerv(GL_DEPTH_BITS, &hloubkaBitu);
         glGetIntegerv(GL_STENCIL_BITS, &stencilBitu);
         const bool sestencilem = hloubkaBitu == 24 && stencilBitu == 8;
-        if (sestencilem)
-            glReadPixels(fX, fY, fW, fH, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, fHodnoty.data());
-        else
-            glReadPixels(fX, fY, fW, fH, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, fHodnoty.data());
-        glPopClientAttrib();
-        if (glGetError() != GL_NO_ERROR) return false;
         fNejvetsi = sestencilem ? double(0xFFFFFFu) : 4294967295.0;
         fSx = (fW + kBunka - 1) / kBunka, fSy = (fH + kBunka - 1) / kBunka;
         fBunky.assign(size_t(fSx) * size_t(fSy), 0);
-        for (int y = 0; y < fH; ++y) {
-            const uint32_t* radek = fHodnoty.data() + size_t(y) * size_t(fW);
-            uint32_t* bunky = fBunky.data() + size_t(y / kBunka) * size_t(fSx);
-            for (int cx = 0; cx < fSx; ++cx) {
-                const int x0 = cx * kBunka, x1 = std::min(x0 + kBunka, fW);
-                uint32_t m = bunky[cx];
-                for (int x = x0; x < x1; ++x) m = std::max(m, radek[x]);
-                bunky[cx] = m;
+        // read in bands of rows, each reduced to its cells while it is still
+        // in the cache: the farthest depth of each column down a band of
+        // cells first (pixel by pixel, which vectorises), then of each cell's
+        // columns
+        const size_t w = size_t(fW);
+        fHodnoty.resize(w * size_t(kRadkuCteni));
+        fSloupce.resize(w);
+        for (int pas = 0; pas < fH; pas += kRadkuCteni) {
+            const int radku = std::min(kRadkuCteni, fH - pas);
+            if (sestencilem)
+                glReadPixels(fX, fY + pas, fW, radku, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, fHodnoty.data());
+            else
+                glReadPixels(fX, fY + pas, fW, radku, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, fHodnoty.data());
+            for (int y0 = 0; y0 < radku; y0 += kBunka) {
+                const int y1 = std::min(y0 + kBunka, radku);
+                uint32_t* sloupce = fSloupce.data();
+                std::copy_n(fHodnoty.data() + size_t(y0) * w, w, sloupce);
+                for (int y = y0 + 1; y < y1; ++y) {
+                    const uint32_t* radek = fHodnoty.data() + size_t(y) * w;
+                    for (size_t x = 0; x < w; ++x) sloupce[x] = std::max(sloupce[x], radek[x]);
+                }
+                uint32_t* bunky = fBunky.data() + size_t((pas + y0) / kBunka) * size_t(fSx);
+                for (int cx = 0; cx < fSx; ++cx) {
+                    const int x0 = cx * kBunka, x1 = std::min(x0 + kBunka, fW);
+                    uint32_t m = 0;
+                    for (int x = x0; x < x1; ++x) m = std::max(m, sloupce[x]);
+                    bunky[cx] = m;
+                }
             }
         }
+        glPopClientAttrib();
+        if (glGetError() != GL_NO_ERROR) return false;
         if (sestencilem)
             for (uint32_t& b : fBunky) b >>= 8;
         fPlatna = true;
@@ -1024,6 +1039,7 @@ public:
 
 private:
     static constexpr int kBunka = 8;
+    static constexpr int kRadkuCteni = 64;  ///< rows read at once (whole cells)
     static bool StavDovoluje() {
         GLint funkce = 0, vzorky = 0, cteny = 0, kresleny = 0, balik = 0;
         GLboolean zapis = GL_FALSE;
@@ -1043,7 +1059,7 @@ private:
     int fX = 0, fY = 0, fW = 0, fH = 0, fSx = 0, fSy = 0;
     std::array<double, 4> fViewport{};
     double fNejvetsi = 0;  ///< the read depth of the far plane
-    std::vector<uint32_t> fHodnoty, fBunky;
+    std::vector<uint32_t> fHodnoty, fBunky, fSloupce;
 };
 
 /// The waiting pictures, then the speckled crowns in one texturing state,
