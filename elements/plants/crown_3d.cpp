@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
+#include <unordered_map>
 #include <map>
 #include <memory>
 #include <optional>
@@ -295,10 +298,28 @@ struct tArgumentyTextury {
         PripravTexturuKoruny(S, Tmava, Stredni, Zakladni, Svetla, Podil, Plnost, Kvety, TridaKvetu, BarvaKvetu, Plody,
                              TridaPlodu, BarvaPlodu);
     }
-    QByteArray Klic() const {
-        QByteArray k;
-        k.reserve(64);
-        auto pridej = [&k](auto v) { k.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    /// The key of the texture in the context: its bytes, no allocation (every crown asks).
+    struct tKlic {
+        const void* Kontext = nullptr;
+        std::array<char, 48> Bajty{};
+        bool operator==(const tKlic&) const = default;
+    };
+    struct tHashKlice {
+        size_t operator()(const tKlic& k) const {
+            uint64_t h = 1469598103934665603ull ^ uint64_t(reinterpret_cast<uintptr_t>(k.Kontext));
+            for (const char c : k.Bajty) h = (h ^ uint8_t(c)) * 1099511628211ull;
+            return size_t(h);
+        }
+    };
+    tKlic Klic(const void* aKontext) const {
+        tKlic k;
+        k.Kontext = aKontext;
+        size_t n = 0;
+        auto pridej = [&k, &n](auto v) {
+            static_assert(std::is_trivially_copyable_v<decltype(v)>);
+            std::memcpy(k.Bajty.data() + n, &v, sizeof v);
+            n += sizeof v;
+        };
         pridej(RandomSeed()), pridej(S), pridej(Tmava), pridej(Stredni), pridej(Zakladni), pridej(Svetla);
         pridej(Podil), pridej(Plnost), pridej(Kvety), pridej(TridaKvetu), pridej(BarvaKvetu), pridej(Plody);
         pridej(TridaPlodu), pridej(BarvaPlodu);
@@ -340,7 +361,7 @@ struct tUlozenaTextura {
     int32_t Bajtu = 0;
 };
 struct tUlozeneKoruny {
-    std::map<std::pair<const void*, QByteArray>, tUlozenaTextura> Textury;
+    std::unordered_map<tArgumentyTextury::tKlic, tUlozenaTextura, tArgumentyTextury::tHashKlice> Textury;
     std::map<std::pair<const void*, QByteArray>, GLuint> Seznamy;
     /// The shadow outlines of crown bodies by the body and the sun's rays
     /// (empty for a body without one, drawn whole) and the trunks' sides by
@@ -377,7 +398,7 @@ constexpr size_t kNejviceSeznamuTeles = 40960;
 void ZapomenKontextKorun(const void* ctx) {
     tUlozeneKoruny& u = UlozeneKoruny();
     for (auto it = u.Textury.begin(); it != u.Textury.end();) {
-        if (it->first.first != ctx) {
+        if (it->first.Kontext != ctx) {
             ++it;
             continue;
         }
@@ -416,7 +437,7 @@ GLuint PouzijUlozenouTexturu(tPlatno& Kde, const tArgumentyTextury& a, bool aSva
     QOpenGLContext* ctx = SledovanyKontext();
     if (!ctx) return 0;
     tUlozeneKoruny& u = UlozeneKoruny();
-    auto klic = std::make_pair(static_cast<const void*>(ctx), a.Klic());
+    tArgumentyTextury::tKlic klic = a.Klic(ctx);
     auto it = u.Textury.find(klic);
     if (it != u.Textury.end() && glIsTexture(it->second.Jmeno)) {
         if (aSvazat) {
@@ -436,7 +457,7 @@ GLuint PouzijUlozenouTexturu(tPlatno& Kde, const tArgumentyTextury& a, bool aSva
     if (u.BajtuTextur + 4 * n * n > kNejvicBajtuTextur) {
         NakresliOdlozenaTelesa();  // waiting crowns still name the textures that go now
         for (auto i = u.Textury.begin(); i != u.Textury.end();) {
-            if (i->first.first != ctx) {
+            if (i->first.Kontext != ctx) {
                 ++i;
                 continue;
             }
@@ -453,7 +474,7 @@ GLuint PouzijUlozenouTexturu(tPlatno& Kde, const tArgumentyTextury& a, bool aSva
     t.SeminkoPo = RandomSeed();
     t.Bajtu = 4 * n * n;
     u.BajtuTextur += t.Bajtu;
-    u.Textury.emplace(std::move(klic), t);
+    u.Textury.emplace(klic, t);
     if (!aSvazat) glBindTexture(GL_TEXTURE_2D, GLuint(predtim));
     return t.Jmeno;
 }
