@@ -842,8 +842,14 @@ bool SkupinaKOku(const std::vector<std::array<float, 4>>& aRoviny, const std::ar
 /// own modelview here (the flattening is the same for all).
 void NakresliSiteStinu(const std::vector<tOdlozeneTeleso>& aTelesa) {
     if (aTelesa.empty()) return;
-    std::vector<std::array<GLfloat, 4>> v;
-    std::vector<GLuint> trojuhelniky;
+    // kept from frame to frame: a frame's shadows are some megabytes, which
+    // would otherwise be faulted in page by page each time
+    static std::vector<std::array<GLfloat, 4>> v;
+    static std::vector<GLuint> trojuhelniky;
+    size_t bodu = 0, rohu = 0;
+    for (const tOdlozeneTeleso& t : aTelesa) bodu += t.Sit->Body.size(), rohu += t.Sit->Trojuhelniky.size();
+    v.clear(), trojuhelniky.clear();
+    v.reserve(bodu), trojuhelniky.reserve(rohu);
     for (const tOdlozeneTeleso& t : aTelesa) {
         const GLfloat* m = t.Matice.data();
         const auto prvni = GLuint(v.size());
