@@ -418,11 +418,12 @@ tBlokyPredem::tBlokyPredem(int64_t aBajtu) {
                     blok = muze();
                 }
                 if (!blok) {
-                    // up to the next 2 MiB, in a huge page where it takes one whole
+                    // up to the next 2 MiB, in the heap's usual pages: in
+                    // huge pages, the opening of a million-element plan took
+                    // a fifth longer
                     const uintptr_t dalsi =
                         std::min((halda & ~uintptr_t(tPametPrvku::kBlok - 1)) + tPametPrvku::kBlok, haldaDo);
-                    PripravStranky(reinterpret_cast<char*>(halda), size_t(dalsi - halda),
-                                   dalsi - halda == tPametPrvku::kBlok);
+                    PripravStranky(reinterpret_cast<char*>(halda), size_t(dalsi - halda), false);
                     halda = dalsi;
                     continue;
                 }
