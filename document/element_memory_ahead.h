@@ -34,7 +34,7 @@ public:
     /// room in memory than in the file (about 1.1 times in a mixed plan).
     static constexpr int64_t kBlokuNaBajt = 2;
     /// Blocks made ready and not taken yet, at most.
-    static constexpr size_t kNejvicPredem = 8;
+    static constexpr size_t kNejvicPredem = 4;
     /// The heap's free top made present: a byte for so many bytes of the
     /// records (a mixed plan's parts take about a quarter).
     static constexpr int64_t kBajtuNaBajtHaldy = 4;
