@@ -211,11 +211,12 @@ void tPrvky::Get(tStream& Stream, bool aPredInicializaci) {
     // than the file allows; a list read into again and again still grows by
     // doubling.
     const size_t ocekavano = size_t(std::min<int64_t>(pocet, Stream.BytesLeft() / kNejmensiZaznamPrvku));
+    // The elements' blocks for a large read are made ready beside it, for
+    // about as many bytes as their records take, and the heap's pages for
+    // the list's arrays that follow and the elements' parts.
+    const tBlokyPredem bloky(std::min<int64_t>(Stream.BytesLeft(), int64_t(ocekavano) * kNejmensiZaznamPrvku * 32));
     if (fPolozky.size() + ocekavano > fPolozky.capacity())
         fPolozky.reserve(std::max(fPolozky.size() + ocekavano, 2 * fPolozky.capacity()));
-    // The elements' blocks for a large read are made ready beside it: about
-    // as many bytes as their records take.
-    const tBlokyPredem bloky(std::min<int64_t>(Stream.BytesLeft(), int64_t(ocekavano) * kNejmensiZaznamPrvku * 32));
     int32_t docasneId = kPrvniDocasneId;
     bool docasna = false;
 

@@ -1,6 +1,8 @@
 #include "document/element_memory.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <system_error>
@@ -10,6 +12,7 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <new>
 #include <thread>
@@ -130,6 +133,9 @@ struct tPrazdne {
     std::vector<tBlok*> bloky;
     /// How many are kept: the usual ones and those being made ready ahead.
     size_t nejvic = tPametPrvku::kPonechatPrazdnych;
+    /// Workers making blocks ready, told when a block is taken.
+    int pripravujicich = 0;
+    std::condition_variable vzato;
 };
 tPrazdne& Prazdne() {
     static tPrazdne* p = new tPrazdne;
@@ -185,11 +191,16 @@ tBlok* NovyBlok(tTrida& t) {
     void* m = nullptr;
     {
         tPrazdne& p = Prazdne();
-        std::lock_guard<std::mutex> l(p.zamek);
-        if (!p.bloky.empty()) {
-            m = p.bloky.back();
-            p.bloky.pop_back();
+        bool rict = false;
+        {
+            std::lock_guard<std::mutex> l(p.zamek);
+            if (!p.bloky.empty()) {
+                m = p.bloky.back();
+                p.bloky.pop_back();
+                rict = p.pripravujicich > 0;
+            }
         }
+        if (rict) p.vzato.notify_all();
     }
     const bool novy = m == nullptr;
     if (novy) m = MapujBlok();
@@ -337,28 +348,90 @@ tPametPrvku::tStav tPametPrvku::Stav() {
 
 // ---- blocks made ready ahead of a large read ----
 
+namespace {
+
+/// Pages of [aOd, aOd + aBajtu) made present as if written, without writing:
+/// what another thread has meanwhile written there stays (the heap's top is
+/// taken by the reading while the worker gets to it), and pages already
+/// present stay as they are.
+void PripravStranky(char* aOd, size_t aBajtu, bool aVelke) {
+    if (aVelke) madvise(aOd, aBajtu, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+    madvise(aOd, aBajtu, MADV_POPULATE_WRITE);
+#else
+    (void)aOd;
+    (void)aBajtu;
+#endif
+}
+
+}  // namespace
+
 tBlokyPredem::tBlokyPredem(int64_t aBajtu) {
     if (!tPametPrvku::Povoleno() || aBajtu < kOdBajtu) return;
-    const size_t bloku = size_t(std::min<int64_t>(aBajtu, kNejvicBajtu) / int64_t(tPametPrvku::kBlok));
+    const size_t bloku = size_t(std::min<int64_t>(aBajtu * kBlokuNaBajt, kNejvicBajtu) / int64_t(tPametPrvku::kBlok));
+    size_t naZacatku = 0;
     {
         tPrazdne& p = Prazdne();
         std::lock_guard<std::mutex> l(p.zamek);
         p.nejvic += bloku;
         p.bloky.reserve(p.nejvic);
+        ++p.pripravujicich;
+        naZacatku = p.bloky.size();
     }
     fBloku = bloku;
+    // The free top of the heap, where the elements' parts (their points,
+    // texts) and the list's own arrays are taken from during the read, one
+    // after the other: its pages made ready as well, no more than the read
+    // is likely to take there.
+    uintptr_t haldaOd = 0, haldaDo = 0;
+#ifndef FLORVANE_POOL_ASAN
+    {
+        const struct mallinfo2 m = mallinfo2();
+        const auto konec = reinterpret_cast<uintptr_t>(sbrk(0));
+        if (konec != uintptr_t(-1) && m.keepcost > 0 && m.keepcost <= m.arena && m.keepcost <= konec) {
+            const uintptr_t stranka = uintptr_t(sysconf(_SC_PAGESIZE));
+            haldaOd = (konec - m.keepcost) & ~(stranka - 1);
+            haldaDo = std::min<uintptr_t>(konec, konec - m.keepcost + uintptr_t(aBajtu / kBajtuNaBajtHaldy));
+        }
+    }
+#endif
     try {
-        fVlakno = std::thread([this, bloku] {
-            for (size_t i = 0; i < bloku && !fKonec.load(std::memory_order_relaxed); ++i) {
+        fVlakno = std::thread([this, bloku, naZacatku, haldaOd, haldaDo] {
+            tPrazdne& p = Prazdne();
+            size_t pripraveno = 0;
+            uintptr_t halda = haldaOd;
+            while (!fKonec.load(std::memory_order_relaxed)) {
+                bool blok = false;
+                {
+                    // the blocks first, no further ahead of the reading
+                    // than a few; the heap's pages while they wait
+                    std::unique_lock<std::mutex> l(p.zamek);
+                    const auto muze = [&] {
+                        return fKonec.load(std::memory_order_relaxed) ||
+                               (pripraveno < bloku && p.bloky.size() < naZacatku + kNejvicPredem);
+                    };
+                    if (!muze() && halda >= haldaDo) {
+                        if (pripraveno >= bloku) return;
+                        p.vzato.wait(l, muze);
+                    }
+                    if (fKonec.load(std::memory_order_relaxed)) return;
+                    blok = muze();
+                }
+                if (!blok) {
+                    // up to the next 2 MiB, in the heap's usual pages: in
+                    // huge pages, the opening of a million-element plan took
+                    // a fifth longer
+                    const uintptr_t dalsi =
+                        std::min((halda & ~uintptr_t(tPametPrvku::kBlok - 1)) + tPametPrvku::kBlok, haldaDo);
+                    PripravStranky(reinterpret_cast<char*>(halda), size_t(dalsi - halda), false);
+                    halda = dalsi;
+                    continue;
+                }
                 void* m = MapujBlok();
                 if (!m) return;
                 // in huge pages, each asked for now: the reading takes the
                 // block with its pages there
-                madvise(m, tPametPrvku::kBlok, MADV_HUGEPAGE);
-#ifdef MADV_POPULATE_WRITE
-                madvise(m, tPametPrvku::kBlok, MADV_POPULATE_WRITE);
-#endif
-                tPrazdne& p = Prazdne();
+                PripravStranky(static_cast<char*>(m), tPametPrvku::kBlok, true);
                 std::unique_lock<std::mutex> l(p.zamek);
                 if (p.bloky.size() >= p.nejvic) {
                     l.unlock();
@@ -367,6 +440,7 @@ tBlokyPredem::tBlokyPredem(int64_t aBajtu) {
                 }
                 Zakryj(m, tPametPrvku::kBlok);
                 p.bloky.push_back(static_cast<tBlok*>(m));
+                ++pripraveno;
             }
         });
     } catch (const std::system_error&) {
@@ -375,14 +449,19 @@ tBlokyPredem::tBlokyPredem(int64_t aBajtu) {
 }
 
 tBlokyPredem::~tBlokyPredem() {
-    fKonec = true;
+    tPrazdne& p = Prazdne();
+    {
+        std::lock_guard<std::mutex> l(p.zamek);
+        fKonec = true;
+    }
+    p.vzato.notify_all();
     if (fVlakno.joinable()) fVlakno.join();
     if (fBloku == 0) return;
     // what the reading did not take goes back but the usual kept ones
     std::vector<tBlok*> navic;
     {
-        tPrazdne& p = Prazdne();
         std::lock_guard<std::mutex> l(p.zamek);
+        --p.pripravujicich;
         p.nejvic -= fBloku;
         while (p.bloky.size() > p.nejvic) {
             navic.push_back(p.bloky.back());

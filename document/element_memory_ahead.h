@@ -4,7 +4,10 @@
 // plan of a million elements, a good part of the opening. While the reading
 // thread reads, a worker maps blocks, asks for their pages at once (in huge
 // pages) and leaves them among the kept empty blocks, where the reading's
-// new blocks are taken from (tPametPrvku). What the reading leaves goes back
+// new blocks are taken from (tPametPrvku), a few blocks ahead of what the
+// reading has taken. While it is that far ahead, it makes present the pages
+// of the heap's free top, where the elements' parts (points, texts) and the
+// list's arrays come from during the read. What the reading leaves goes back
 // to the system when it ends.
 #include <atomic>
 #include <cstddef>
@@ -27,6 +30,14 @@ public:
     /// More is not made ready ahead (what the reading needs beyond it, it
     /// asks for itself).
     static constexpr int64_t kNejvicBajtu = int64_t(1) << 30;
+    /// The blocks at most for a byte of the records: elements take more
+    /// room in memory than in the file (about 1.1 times in a mixed plan).
+    static constexpr int64_t kBlokuNaBajt = 2;
+    /// Blocks made ready and not taken yet, at most.
+    static constexpr size_t kNejvicPredem = 4;
+    /// The heap's free top made present: a byte for so many bytes of the
+    /// records (a mixed plan's parts take about a quarter).
+    static constexpr int64_t kBajtuNaBajtHaldy = 4;
 
 private:
     std::atomic<bool> fKonec{false};

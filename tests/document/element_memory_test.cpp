@@ -3,8 +3,9 @@
 // back (the last one of a size stays); objects too large for a block, and
 // those taken while the blocks were off, come from the heap and go back
 // there whatever the switch says when they are freed. Blocks made ready
-// ahead of a large read are the ones its objects take; what it leaves goes
-// back but the usual kept empty blocks. Slots taken and given back on several
+// ahead of a large read, a few at a time as it takes them, are the ones its
+// objects take; what it leaves goes back but the usual kept empty blocks,
+// and the heap memory it takes meanwhile keeps what is written there. Slots taken and given back on several
 // threads at once are never handed out twice. The elements of a
 // project go through them on every path that makes or frees one: adding,
 // deleting, undo and redo, and the copies through the list's record.
@@ -125,24 +126,54 @@ TEST(ElementMemory, BlocksMadeReadyAheadAreTakenAndTheRestGoesBack) {
     tZapnuteBloky zapnute;
     constexpr size_t kVelikost = 3990;  // the size of the first test, empty now
     const int64_t prazdnychPred = tPametPrvku::Stav().Prazdnych;
-    {
-        const tBlokyPredem predem(24 << 20);  // 12 blocks
-        // the worker's blocks wait among the empty ones until taken
-        for (int i = 0; i < 5000 && tPametPrvku::Stav().Prazdnych < prazdnychPred + 12; ++i)
+    const int64_t predem = int64_t(tBlokyPredem::kNejvicPredem);
+    const auto pockejNa = [](int64_t aPrazdnych) {
+        for (int i = 0; i < 5000 && tPametPrvku::Stav().Prazdnych < aPrazdnych; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_EQ(tPametPrvku::Stav().Prazdnych, prazdnychPred + 12);
-        const int64_t prazdnych = tPametPrvku::Stav().Prazdnych;
+        return tPametPrvku::Stav().Prazdnych;
+    };
+    {
+        // 12 blocks of records: up to 24 made, never more than a few ahead
+        const tBlokyPredem bloky(24 << 20);
+        // the worker's blocks wait among the empty ones until taken
+        ASSERT_EQ(pockejNa(prazdnychPred + predem), prazdnychPred + predem);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(tPametPrvku::Stav().Prazdnych, prazdnychPred + predem);
+        const int64_t bloku = tPametPrvku::Stav().Bloku;
+        // taken by the reading, they are made again
         std::vector<void*> kusy;
         const size_t naBlok = (tPametPrvku::kBlok - 64) / 4000;
         for (size_t i = 0; i < 3 * naBlok; ++i) kusy.push_back(tPametPrvku::Vezmi(kVelikost));
-        EXPECT_LE(tPametPrvku::Stav().Prazdnych, prazdnych - 2);
+        EXPECT_EQ(pockejNa(prazdnychPred + predem), prazdnychPred + predem);
+        EXPECT_GE(tPametPrvku::Stav().Bloku, bloku + 2);
+        // up to twice the records' blocks: the rest the reading asks for itself
+        for (size_t i = 0; i < 40 * naBlok; ++i) kusy.push_back(tPametPrvku::Vezmi(kVelikost));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_LE(tPametPrvku::Stav().Prazdnych, prazdnychPred);
         for (void* k : kusy) tPametPrvku::Vrat(k, kVelikost);
     }
     EXPECT_LE(tPametPrvku::Stav().Prazdnych, tPametPrvku::kPonechatPrazdnych);
     // a small read makes nothing ready
     const int64_t pred = tPametPrvku::Stav().Bloku;
-    { const tBlokyPredem predem(tBlokyPredem::kOdBajtu - 1); }
+    { const tBlokyPredem bloky(tBlokyPredem::kOdBajtu - 1); }
     EXPECT_EQ(tPametPrvku::Stav().Bloku, pred);
+}
+
+TEST(ElementMemory, HeapMemoryTakenWhileTheBlocksAreMadeReadyKeepsWhatIsWrittenThere) {
+    tZapnuteBloky zapnute;
+    // the worker makes the pages of the heap's free top present while the
+    // reading takes its memory from there and writes into it
+    std::vector<std::unique_ptr<uint32_t[]>> kusy;
+    {
+        const tBlokyPredem bloky(64 << 20);
+        for (uint32_t i = 0; i < 20000; ++i) {
+            kusy.emplace_back(new uint32_t[64]);
+            std::fill_n(kusy.back().get(), 64, i * 2654435761u);
+        }
+    }
+    for (uint32_t i = 0; i < kusy.size(); ++i)
+        ASSERT_TRUE(std::all_of(kusy[i].get(), kusy[i].get() + 64, [&](uint32_t v) { return v == i * 2654435761u; }))
+            << i;
 }
 
 TEST(ElementMemory, SlotsTakenAndGivenBackOnSeveralThreadsAtOnceStayApartAndCounted) {
