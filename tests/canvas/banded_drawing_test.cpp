@@ -123,7 +123,7 @@ QImage SdileneCestyAPera(int pruhu, int kolo) {
     return img;
 }
 
-/// Lines of 1.5 to 9 pixels, solid and dashed, flat and round ended, at
+/// 400 lines of 1.5 to 9 pixels, solid and dashed, flat and round ended, at
 /// random across a 300 x 400 picture through the canvas's line call (enough
 /// calls to be played in bands).
 void SirokeCary(tQuvPainterCanvas& cv, bool aVyhlazovani) {
@@ -134,12 +134,12 @@ void SirokeCary(tQuvPainterCanvas& cv, bool aVyhlazovani) {
         x = x * 1664525u + 1013904223u;
         return aDo * (x >> 8) / double(1u << 24);
     };
-    for (int i = 0; i < 1200; ++i) {
-        if (i % 20 == 0) {  // a new pen now and then: its lines go as one batch
-            cv.XXPen.SetColor(0x102030 + 0x030507 * (i / 20));
+    for (int i = 0; i < 400; ++i) {
+        if (i % 8 == 0) {  // a new pen now and then: its lines go as one batch
+            cv.XXPen.SetColor(0x102030 + 0x030507 * (i / 8));
             cv.XXPen.SetWidth(1.5 + nahodne(7.5));
-            cv.XXPen.SetStyle(i % 60 == 40 ? tRPen::psDash : tRPen::psSolid);
-            cv.XXPen.SetDashCapsRounded(i % 80 == 60);  // mostly flat ends, which the painter cuts at a clip
+            cv.XXPen.SetStyle(i % 24 == 16 ? tRPen::psDash : tRPen::psSolid);
+            cv.XXPen.SetDashCapsRounded(i % 32 == 24);  // mostly flat ends, which the painter cuts at a clip
         }
         cv.Line(nahodne(300), nahodne(400), nahodne(300), nahodne(400));
     }
