@@ -155,6 +155,11 @@ void tUndoProjektu::PojmenujZobrazene(const tInfoOknaObj& aInfo, const QString& 
     }
 }
 
+void PojmenovanoZobrazene(tProjekt& aProjekt, const tInfoOknaObj& aInfo, const QString& aNazev) {
+    aProjekt.UndoProjektu().PojmenujZobrazene(aInfo, aNazev);
+    HlavniOknoProjektu().PojmenujOkna(&aProjekt);
+}
+
 void tUndoProjektu::Undo(const tStavOknaUndo& okno) {
     if (Zaznamy.AktPozice <= 0) {
         ErrorBeep();

@@ -138,3 +138,7 @@ public:
 private:
     tProjekt& fP;
 };
+
+/// The layout or terrain that aInfo names has a new name: the steps done in
+/// its windows and the titles of the project's windows name it so.
+void PojmenovanoZobrazene(tProjekt& aProjekt, const tInfoOknaObj& aInfo, const QString& aNazev);

@@ -31,6 +31,12 @@ constexpr qint64 kNejviceZnaku = qint64(32) << 20;
 /// most 32,767 characters, so a longer text or tag is not a spreadsheet's,
 /// and the XML reader would hold it whole.
 constexpr qint64 kNejdelsiUsek = qint64(1) << 20;
+/// The most a streamed part (the sheet, the shared strings) may inflate to:
+/// room for the cells and the characters above in their markup. A larger
+/// part is refused by the size it declares, before a byte of it is read, so
+/// a small archive that inflates to a sheet of millions of cells is not
+/// parsed up to the cell bound first.
+constexpr qint64 kNejvetsiCast = qint64(64) << 20;
 /// How deep the elements of a part may nest.
 constexpr int kNejvetsiHloubka = 64;
 
@@ -117,7 +123,10 @@ private:
 
     std::unique_ptr<tOmezenyProud> Proud(const std::string& aNazev) {
         const int i = fZip.Najdi(QString::fromStdString(aNazev));
-        return i < 0 ? nullptr : std::make_unique<tOmezenyProud>(fZip.Otevri(i));
+        if (i < 0) return nullptr;
+        auto proud = fZip.Otevri(i);  // refuses what the whole archive may not inflate
+        if (fZip.Velikost(i) > kNejvetsiCast) PrilisVelky();
+        return std::make_unique<tOmezenyProud>(std::move(proud));
     }
 
     /// The part of the workbook's first sheet.

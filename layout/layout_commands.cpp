@@ -67,8 +67,7 @@ tRozvrzeniTisku* NoveRozvrzeni(tProjekt& P) {
 void PojmenovanoRozvrzeni(tProjekt& P, const tRozvrzeniTisku& aRozvrzeni) {
     tInfoOknaObj info;
     info.NastavRozvrzeniTisku(uint32_t(aRozvrzeni.IdPrvku()));
-    P.UndoProjektu().PojmenujZobrazene(info, aRozvrzeni.Nazev);
-    HlavniOknoProjektu().PojmenujOkna(&P);
+    PojmenovanoZobrazene(P, info, aRozvrzeni.Nazev);
 }
 
 void Edit_RT(tProjekt& P, iOknoProjektu* aOkno) {

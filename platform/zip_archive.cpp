@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <limits>
+
 #include "platform/errors.h"
 
 struct tZipArchiv::tStav {
@@ -115,6 +117,15 @@ QString tZipArchiv::Jmeno(int aIndex) const {
 int tZipArchiv::Najdi(const QString& aJmeno) const {
     const zip_int64_t i = zip_name_locate(f->Archiv, aJmeno.toUtf8().constData(), ZIP_FL_ENC_GUESS);
     return i < 0 ? -1 : int(i);
+}
+
+qint64 tZipArchiv::Velikost(int aIndex) const {
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (aIndex < 0 || zip_stat_index(f->Archiv, zip_uint64_t(aIndex), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
+        st.size > zip_uint64_t(std::numeric_limits<qint64>::max()))
+        return -1;
+    return qint64(st.size);
 }
 
 QByteArray tZipArchiv::Cti(int aIndex, qint64 aNejvic) const {

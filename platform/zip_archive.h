@@ -30,6 +30,9 @@ public:
     QString Jmeno(int aIndex) const;
     /// The index of the entry of that exact name; -1 when there is none.
     int Najdi(const QString& aJmeno) const;
+    /// The size the entry declares it inflates to (a stream that inflates
+    /// to more is damaged); -1 for an entry that cannot be read.
+    qint64 Velikost(int aIndex) const;
     /// The entry's bytes; an entry larger than aNejvic bytes or than what
     /// the archive may still inflate, or one that cannot be read, raises
     /// tQuvError.

@@ -17,6 +17,7 @@
 #include "core/ui/colour_swatch.h"
 #include "core/ui/number_edits.h"
 #include "document/project.h"
+#include "document/project_undo.h"
 #include "document/project_view_window.h"
 #include "platform/user_interaction.h"
 #include "terrain/ui/terrain_colours_dialog.h"
@@ -295,7 +296,14 @@ bool UpravTeren(tProjekt& aProjekt, iOknoProjektu* aOkno, QWidget* aRodic) {
         ShowWarning(QStringLiteral("Projekt neobsahuje žádnou modelaci terénu."));
         return false;
     }
+    const QString nazev = t->Nazev;
     TTerenForm f(aRodic);
     f.Nastav2(t, false);
-    return f.exec() == QDialog::Accepted;
+    if (f.exec() != QDialog::Accepted) return false;
+    if (t->Nazev != nazev) {
+        tInfoOknaObj info;
+        info.NastavTeren(uint32_t(t->IdPrvku()));
+        PojmenovanoZobrazene(aProjekt, info, t->Nazev);
+    }
+    return true;
 }

@@ -1,8 +1,8 @@
 // The spreadsheet reader against hostile workbooks: a small ".xlsx" that
 // inflates to about a gigabyte (its size declared, or hidden behind a small
-// one), a text run longer than any cell, and more cells than an import
-// keeps are refused with the Czech message within a second and in bounded
-// memory (measured in a child process); the parts are read as streams, so
+// one), a text run longer than any cell, and a sheet within the archive's
+// total but larger than an import keeps are refused with the Czech message
+// within a second and in bounded memory (measured in a child process); the parts are read as streams, so
 // shared strings with runs, inline strings, formulas and truth values keep
 // their texts. An old ".xls" is read only when its compound-file structure
 // lies within the file: a damaged header, table, directory or stream size,
@@ -95,14 +95,6 @@ QByteArray MegabajtBunek() {
     return b;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-/// The address checker keeps freed blocks (256 MB by default) before it
-/// reuses them, so a reader that frees as much as it allocates still grows.
-constexpr int64_t kKaranteneMB = 400;
-#else
-constexpr int64_t kKaranteneMB = 0;
-#endif
-
 struct tVysledek {
     QString Chyba;
     int64_t Milisekund = 0;
@@ -167,11 +159,11 @@ TEST(SpreadsheetReader, AZipBombIsRefusedQuicklyInBoundedMemory) {
         {"declared", {"xl/worksheets/sheet1.xml", kZacatekListu, megabajt, kKonecListu, 960}, "po rozbalení je větší"},
         // the same behind a declared size of one kilobyte
         {"hidden", {"xl/worksheets/sheet1.xml", kZacatekListu, megabajt, kKonecListu, 960, 1024}, ""},
-        // within the total, but a text longer than any cell holds
-        {"long text", {"xl/worksheets/sheet1.xml", kZacatekListu + "<c r=\"A1\"><v>", text, "</v></c>" + kKonecListu, 200},
+        // a small sheet, but a text longer than any cell holds
+        {"long text", {"xl/worksheets/sheet1.xml", kZacatekListu + "<c r=\"A1\"><v>", text, "</v></c>" + kKonecListu, 8},
          "list je příliš velký"},
-        // within the total, but far more cells than an import keeps
-        {"many cells", {"xl/worksheets/sheet1.xml", kZacatekListu, megabajt, kKonecListu, 200}, "list je příliš velký"},
+        // within the total, but a sheet larger than an import keeps
+        {"large sheet", {"xl/worksheets/sheet1.xml", kZacatekListu, megabajt, kKonecListu, 200}, "list je příliš velký"},
         // shared strings of 1 GB
         {"strings", {"xl/sharedStrings.xml", "<sst>", QByteArray("<si><t>x</t></si>").repeated(1 << 16), "</sst>", 960},
          "po rozbalení je větší"},
@@ -187,11 +179,8 @@ TEST(SpreadsheetReader, AZipBombIsRefusedQuicklyInBoundedMemory) {
                                            .arg(soubor)))
             << v.Chyba.toStdString();
         EXPECT_TRUE(v.Chyba.contains(QString::fromUtf8(p.duvod))) << v.Chyba.toStdString();
-        // The sheet of a million cells is parsed up to its bound (a few
-        // seconds in a checked build); the bombs stop at once.
-        const bool bunky = QByteArray(p.co) == "many cells";
-        EXPECT_LT(v.Milisekund, bunky ? 20000 : 1000);
-        EXPECT_LT(v.PametMB, 64 + (bunky ? kKaranteneMB : 0)) << v.PametMB;
+        EXPECT_LT(v.Milisekund, 1000);
+        EXPECT_LT(v.PametMB, 64) << v.PametMB;
     }
 }
 

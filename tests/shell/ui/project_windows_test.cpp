@@ -11,7 +11,8 @@
 // No frees the project, Yes saves first); quitting asks about every
 // modified project, topmost first, and a Cancel keeps the rest open; a
 // command that closes its own window returns into a window that still
-// exists.
+// exists; a sheet renamed through its parameters keeps the name in its
+// title and in the steps done in its window, through undo, redo and saving.
 #include <QApplication>
 #include <QDir>
 #include <QMdiArea>
@@ -344,6 +345,22 @@ TEST_F(ProjectWindowsTest, ARenamedLayoutKeepsItsNameInTheTitleAndTheUndoMessage
     EXPECT_EQ(otevreno, 1);
     EXPECT_EQ(rt->Nazev, QString::fromUtf8("Výkres B"));
     EXPECT_EQ(Ram(list)->windowTitle(), QString::fromUtf8("Projekt 1 - rozvržení Výkres B"));
+    // The parameters are no undo step: undo and redo in the sheet's window
+    // take back and bring again only the step before, and the sheet keeps
+    // its new name in the title and in the step's name.
+    const tUndoZaznamy& kroky = p->UndoProjektu().Zaznamy;
+    ASSERT_EQ(kroky.Count(), 1);
+    const struct {
+        const char16_t* akce;
+        int pozice;
+    } zpetAZnovu[] = {{u"aUndo", 0}, {u"aRedo", 1}};
+    for (const auto& [akce, pozice] : zpetAZnovu) {
+        M().Akce->Proved(akce);
+        EXPECT_EQ(kroky.AktPozice, pozice);
+        EXPECT_EQ(rt->Nazev, QString::fromUtf8("Výkres B"));
+        EXPECT_EQ(Ram(list)->windowTitle(), QString::fromUtf8("Projekt 1 - rozvržení Výkres B"));
+        EXPECT_EQ(kroky.Get(0)->InfoOknaObj.DejTypOknaSlovne(), QString::fromUtf8("rozvržení Výkres B"));
+    }
     // the titles made again on saving under a new name keep it
     fZvolene = {Slozky().Projekty + "prejmenovany.prj"};
     M().Akce->Proved(u"aUlozitJako");

@@ -1,13 +1,15 @@
 // A terrain typed in the running main window: the manager creates it and
 // opens its window, three points are clicked in with their heights, two
 // edges are drawn (each tool checked while its mode is on) and the automatic
-// closing makes the triangle; the plan shows it; saved and opened again the
+// closing makes the triangle; the plan shows it; renamed in its properties
+// its window's title and steps say the new name; saved and opened again the
 // terrain and its window come back.
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "document/project_undo.h"
 #include "elements/annotation/drawing_dimension.h"
 #include "planview/ui/view_window.h"
 #include "running_main_window_fixture.h"
@@ -124,6 +126,7 @@ TEST_F(TerrainMainWindowTest, ATerrainTypedByPointsAndEdgesIsShownSavedAndOpened
             EXPECT_EQ(t->KrokMrizky, 1.0);
             EXPECT_TRUE(d.isVisible());
             d.eKrokVrstevnic->setText(QStringLiteral("1/4"));
+            d.eNazev->setText(QString::fromUtf8("Svah jižní"));
             QTest::mouseClick(d.OK, Qt::LeftButton);
         },
         vlastnosti);
@@ -134,6 +137,12 @@ TEST_F(TerrainMainWindowTest, ATerrainTypedByPointsAndEdgesIsShownSavedAndOpened
     EXPECT_EQ(t->KrokMrizky, 2.0);
     EXPECT_EQ(t->KrokVrstevnic, 0.25);
     EXPECT_TRUE(P().Zmeneno());
+    // renamed: the window's title and the steps done in it say so at once
+    EXPECT_TRUE(AktivniOkno->Ram()->windowTitle().endsWith(QString::fromUtf8(" - terén Svah jižní")))
+        << AktivniOkno->Ram()->windowTitle().toStdString();
+    const tUndoZaznamy& kroky = P().UndoProjektu().Zaznamy;
+    ASSERT_GT(kroky.Count(), 0);
+    EXPECT_EQ(kroky.Get(kroky.Count() - 1)->InfoOknaObj.DejTypOknaSlovne(), QString::fromUtf8("terén Svah jižní"));
 
     // The bulk height change and the move of the whole terrain are each one undo step.
     const auto vysky = [&] {
@@ -211,7 +220,7 @@ TEST_F(TerrainMainWindowTest, ATerrainTypedByPointsAndEdgesIsShownSavedAndOpened
     ASSERT_NE(O().AktivniProjekt(), nullptr);
     tTeren* r = Teren(P());
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->Nazev, QStringLiteral("Svah"));
+    EXPECT_EQ(r->Nazev, QString::fromUtf8("Svah jižní"));
     EXPECT_EQ(Pocet<tBodTerenu>(*r), 3);
     EXPECT_EQ(Pocet<tUseckaTerenu>(*r), 3);
     EXPECT_EQ(Pocet<tTrojuhelnikTerenu>(*r), 1);
