@@ -6,8 +6,10 @@
 // position and turned by the angle) and the vertex-editing rules of the plan
 // view: add, remove, move and merge vertices, hit distances, area, length and
 // the orientation of closed outlines.
+#include <cstddef>
 #include <vector>
 
+#include "document/element_memory.h"
 #include "document/plan_element.h"
 
 class tSrafovaniVPudoryseObj;
@@ -28,14 +30,39 @@ inline constexpr int32_t Slucovaci = 0x8000;     ///< merging line: close neighb
 inline constexpr int32_t StaryFormat = 0xF003;
 }  // namespace tTypCaryLomenice
 
+/// The memory of the lines and their vertices: taken where the elements'
+/// own is (tPametPrvku), not from the heap. A plan of many polylines reads
+/// two arrays for each element; in the elements' blocks they cost no heap
+/// header, and a large read finds their pages made ready with the elements'.
+template <class T>
+struct tAlokatorCar {
+    using value_type = T;
+    tAlokatorCar() = default;
+    template <class U>
+    tAlokatorCar(const tAlokatorCar<U>&) noexcept {}
+    T* allocate(size_t n) {
+        if (n > size_t(-1) / sizeof(T)) throw std::bad_alloc();
+        return static_cast<T*>(tPametPrvku::Vezmi(n * sizeof(T)));
+    }
+    void deallocate(T* p, size_t n) noexcept { tPametPrvku::Vrat(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const tAlokatorCar<U>&) const noexcept { return true; }
+};
+
+/// The vertices of one line.
+using tVrcholyCary = std::vector<tVrchol, tAlokatorCar<tVrchol>>;
+
 /// One line of a polyline element.
 struct tLomenaCara {
     int32_t tCary = 0;          ///< line kind bits
     double Shift1 = 0, Shift2 = 0;
-    std::vector<tVrchol> Vrcholy;
+    tVrcholyCary Vrcholy;
 
     int32_t PocetVrcholu() const { return int32_t(Vrcholy.size()); }
 };
+
+/// The lines of a polyline element.
+using tCaryLomenice = std::vector<tLomenaCara, tAlokatorCar<tLomenaCara>>;
 
 class tLomenice : public tPrvekPudorysu {
 public:
@@ -118,7 +145,7 @@ public:
     /// on into the areas it joins) answers false: Inicializace turns it.
     virtual bool SmerZeZaznamu() const { return true; }
 
-    const std::vector<tLomenaCara>& Cary() const { return fCary; }
+    const tCaryLomenice& Cary() const { return fCary; }
     tLomenaCara* Cara(int16_t c) {
         fSmerOpraven = false;
         return c >= 0 && c < DejPocetCar() ? &fCary[size_t(c)] : nullptr;
@@ -136,7 +163,7 @@ protected:
     /// flattened walk where they do not.
     bool ZapornaPlochaCar(size_t aOd, size_t aPo) const;
 
-    std::vector<tLomenaCara> fCary;
+    tCaryLomenice fCary;
 
 private:
     /// The point in element-local coordinates.
