@@ -6,10 +6,8 @@
 // position and turned by the angle) and the vertex-editing rules of the plan
 // view: add, remove, move and merge vertices, hit distances, area, length and
 // the orientation of closed outlines.
-#include <cstddef>
 #include <vector>
 
-#include "document/element_memory.h"
 #include "document/plan_element.h"
 
 class tSrafovaniVPudoryseObj;
@@ -30,27 +28,8 @@ inline constexpr int32_t Slucovaci = 0x8000;     ///< merging line: close neighb
 inline constexpr int32_t StaryFormat = 0xF003;
 }  // namespace tTypCaryLomenice
 
-/// The memory of the lines and their vertices: taken where the elements'
-/// own is (tPametPrvku), not from the heap. A plan of many polylines reads
-/// two arrays for each element; in the elements' blocks they cost no heap
-/// header, and a large read finds their pages made ready with the elements'.
-template <class T>
-struct tAlokatorCar {
-    using value_type = T;
-    tAlokatorCar() = default;
-    template <class U>
-    tAlokatorCar(const tAlokatorCar<U>&) noexcept {}
-    T* allocate(size_t n) {
-        if (n > size_t(-1) / sizeof(T)) throw std::bad_alloc();
-        return static_cast<T*>(tPametPrvku::Vezmi(n * sizeof(T)));
-    }
-    void deallocate(T* p, size_t n) noexcept { tPametPrvku::Vrat(p, n * sizeof(T)); }
-    template <class U>
-    bool operator==(const tAlokatorCar<U>&) const noexcept { return true; }
-};
-
 /// The vertices of one line.
-using tVrcholyCary = std::vector<tVrchol, tAlokatorCar<tVrchol>>;
+using tVrcholyCary = std::vector<tVrchol>;
 
 /// One line of a polyline element.
 struct tLomenaCara {
@@ -62,7 +41,7 @@ struct tLomenaCara {
 };
 
 /// The lines of a polyline element.
-using tCaryLomenice = std::vector<tLomenaCara, tAlokatorCar<tLomenaCara>>;
+using tCaryLomenice = std::vector<tLomenaCara>;
 
 class tLomenice : public tPrvekPudorysu {
 public:

@@ -2,10 +2,7 @@
 // indices of closed and open lines with curve points, the parallel offset,
 // the signed area and the length accumulators, hit distances, orientation of
 // closed outlines (with the active vertex following), adding, removing and
-// merging vertices, and the snapping targets of an element. The lines and
-// their vertices live in the elements' blocks: every slot a line takes, as
-// it grows past the largest block slot, is copied, read into or freed, is
-// given back, and the vertices survive each move.
+// merging vertices, and the snapping targets of an element.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,7 +11,6 @@
 
 #include "canvas/drawing_target.h"
 #include "core/stream.h"
-#include "document/element_memory.h"
 #include "document/polyline_walker.h"
 #include "document/snapping.h"
 #include "platform/user_interaction.h"
@@ -335,46 +331,6 @@ TEST(Polyline, BoundingBoxOverLongLinesAndEnvelope) {
     EXPECT_EQ(prazdna.BBox2DState, tBoundingBoxState::bbsUnableToCompute);
     l.Changed(tTypZmeny::chPresun, 0, 0);
     EXPECT_EQ(l.BBox2DState, tBoundingBoxState::bbsNull);
-}
-
-TEST(Polyline, LinesTakeTheirMemoryFromTheElementsBlocksAndGiveItBack) {
-    const bool zapnuto = tPametPrvku::Povoleno();
-    tPametPrvku::Povol(true);  // (off by default under the address checker)
-    const tPametPrvku::tStav pred = tPametPrvku::Stav();
-    {
-        tTestLomenice l(nullptr);
-        const tVrchol start[2] = {{0, 0, 0}, {1, 0, 1}};
-        l.VytvorCaru(2, start, 0x3000);
-        l.VytvorCaru(2, start, 0);
-        EXPECT_GT(tPametPrvku::Stav().Prvku, pred.Prvku);
-        // one vertex after another: the line moves through every slot size
-        // and on past the largest one into the heap
-        constexpr int kVrcholu = 4096 / int(sizeof(tVrchol)) + 40;
-        for (int i = 2; i < kVrcholu; ++i) l.PridejBod2(double(i), double(i % 3), 0, i - 1, false);
-        ASSERT_EQ(l.DejPocetBodu(0), kVrcholu);
-        for (int i = 2; i < kVrcholu; ++i) {
-            ASSERT_EQ(l.DejBodCary(0, i).v.xx, double(i));
-            ASSERT_EQ(l.DejBodCary(0, i).v.yy, double(i % 3));
-        }
-        tTestLomenice kopie(nullptr);
-        kopie.Assign(&l);
-        tTestLomenice prectena(nullptr);
-        prectena.VytvorCaru(2, start, 0);  // read into lines it has
-        tMemoryStream m;
-        l.Put(m);
-        m.SetPosition(0);
-        prectena.Get(m);
-        for (const tTestLomenice* e : {&kopie, &prectena}) {
-            ASSERT_EQ(e->Cary().size(), 2u);
-            EXPECT_EQ(e->Cary()[0].Vrcholy, l.Cary()[0].Vrcholy);
-            EXPECT_EQ(e->Cary()[1].Vrcholy, l.Cary()[1].Vrcholy);
-        }
-        l.OdstranCaru(0, true);
-        EXPECT_EQ(l.DejPocetCar(), 1);
-    }
-    EXPECT_EQ(tPametPrvku::Stav().Prvku, pred.Prvku);
-    EXPECT_EQ(tPametPrvku::Stav().BajtuPrvku, pred.BajtuPrvku);
-    tPametPrvku::Povol(zapnuto);
 }
 
 TEST(Polyline, DamagedRecordsReportTheirFaultInReadableCzech) {

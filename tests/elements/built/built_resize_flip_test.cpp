@@ -34,7 +34,7 @@ std::vector<std::unique_ptr<tLomenice>> DruhyLomenic() {
     return d;
 }
 
-std::vector<tVrchol> Vrcholy(tLomenice& l) { return {l.Cara(0)->Vrcholy.begin(), l.Cara(0)->Vrcholy.end()}; }
+std::vector<tVrchol> Vrcholy(tLomenice& l) { return l.Cara(0)->Vrcholy; }
 
 }  // namespace
 
