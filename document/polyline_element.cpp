@@ -94,7 +94,7 @@ void tLomenice::Get(tStream& s) {
     if (pocet < 0) ChybnyZaznam("záporný počet čar");
     if (int64_t(pocet) * kHlavickaCaryBajtu > s.BytesLeft()) ChybnyZaznam("počet čar přesahuje záznam");
     // (made anew, to the count exactly, where the memory there is does not fit)
-    if (size_t(pocet) > fCary.capacity() || fCary.capacity() > 2 * size_t(pocet) + 2) std::vector<tLomenaCara>().swap(fCary);
+    if (size_t(pocet) > fCary.capacity() || fCary.capacity() > 2 * size_t(pocet) + 2) tCaryLomenice().swap(fCary);
     fCary.resize(static_cast<size_t>(pocet));
     char buf[kBlokVrcholu * kVrcholBajtu];
     for (tLomenaCara& c : fCary) {
@@ -107,7 +107,7 @@ void tLomenice::Get(tStream& s) {
         });
         if (n < 0 || int64_t(n) * kVrcholBajtu > s.BytesLeft()) ChybnyZaznam("počet vrcholů přesahuje záznam");
         if (size_t(n) > c.Vrcholy.capacity() || c.Vrcholy.capacity() > 2 * size_t(n) + 8)
-            std::vector<tVrchol>().swap(c.Vrcholy);
+            tVrcholyCary().swap(c.Vrcholy);
         c.Vrcholy.resize(size_t(n));
         for (int32_t od = 0; od < n; od += kBlokVrcholu) {
             const int32_t k = std::min(kBlokVrcholu, n - od);
@@ -300,7 +300,7 @@ namespace {
 
 /// The area of lines [aOd, aPo) walked into one sum; curves flattened with
 /// the tolerance (infinite: their bare chords).
-double PlochaCar(const std::vector<tLomenaCara>& aCary, size_t aOd, size_t aPo, double aTolerance) {
+double PlochaCar(const tCaryLomenice& aCary, size_t aOd, size_t aPo, double aTolerance) {
     tVypocetPlochy p;
     for (size_t c = aOd; c < aPo; ++c) {
         const tLomenaCara& l = aCary[c];

@@ -28,14 +28,20 @@ inline constexpr int32_t Slucovaci = 0x8000;     ///< merging line: close neighb
 inline constexpr int32_t StaryFormat = 0xF003;
 }  // namespace tTypCaryLomenice
 
+/// The vertices of one line.
+using tVrcholyCary = std::vector<tVrchol>;
+
 /// One line of a polyline element.
 struct tLomenaCara {
     int32_t tCary = 0;          ///< line kind bits
     double Shift1 = 0, Shift2 = 0;
-    std::vector<tVrchol> Vrcholy;
+    tVrcholyCary Vrcholy;
 
     int32_t PocetVrcholu() const { return int32_t(Vrcholy.size()); }
 };
+
+/// The lines of a polyline element.
+using tCaryLomenice = std::vector<tLomenaCara>;
 
 class tLomenice : public tPrvekPudorysu {
 public:
@@ -118,7 +124,7 @@ public:
     /// on into the areas it joins) answers false: Inicializace turns it.
     virtual bool SmerZeZaznamu() const { return true; }
 
-    const std::vector<tLomenaCara>& Cary() const { return fCary; }
+    const tCaryLomenice& Cary() const { return fCary; }
     tLomenaCara* Cara(int16_t c) {
         fSmerOpraven = false;
         return c >= 0 && c < DejPocetCar() ? &fCary[size_t(c)] : nullptr;
@@ -136,7 +142,7 @@ protected:
     /// flattened walk where they do not.
     bool ZapornaPlochaCar(size_t aOd, size_t aPo) const;
 
-    std::vector<tLomenaCara> fCary;
+    tCaryLomenice fCary;
 
 private:
     /// The point in element-local coordinates.

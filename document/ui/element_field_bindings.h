@@ -302,8 +302,11 @@ public:
             [] {},
             [prac, pole](T& x, bool) {
                 if (prac->Typ == tTypMaterialu::tmNezadany) return;
-                std::unique_ptr<tMaterial>& cil = pole(x);
-                if (!cil) cil = std::make_unique<tMaterial>();
+                auto& cil = pole(x);
+                // a material of its own is made on the first change; one held
+                // in the element is always there
+                if constexpr (std::is_same_v<std::decay_t<decltype(cil)>, std::unique_ptr<tMaterial>>)
+                    if (!cil) cil = std::make_unique<tMaterial>();
                 cil->Assign(prac);
             });
     }

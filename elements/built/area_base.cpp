@@ -25,7 +25,7 @@ constexpr int32_t kTypCaryUseku = 3;
 }  // namespace
 
 tPlocha0::tPlocha0(tProjektZaklad* pr)
-    : tLomenice(pr), Material(std::make_unique<tMaterial>()), Srafovani(std::make_unique<tSrafovaniVPudoryseObj>()) {
+    : tLomenice(pr) {
     VychoziTvar();
 }
 
@@ -114,7 +114,7 @@ bool tPlocha0::PrusecikLokalne(const tVrchol& E, const tVrchol& I, tBod& p, int3
     double ex = E.xx - X, ey = E.yy - Y, ix = I.xx - X, iy = I.yy - Y;
     RotatePoint(ex, ey, -Uhel);
     RotatePoint(ix, iy, -Uhel);
-    const std::vector<tVrchol>& v = fCary.front().Vrcholy;
+    const tVrcholyCary& v = fCary.front().Vrcholy;
     const size_t n = v.size();
     double nejlepsi = 1e20;
     bool nasel = false;
@@ -204,7 +204,7 @@ void tPlocha0::PROPOCTI() {
     Cesty.clear();
     for (const tPolozka& p : polozky) Cesty.push_back(p.Zaznam);
 
-    const std::vector<tVrchol> hranice = fCary.front().Vrcholy;
+    const tVrcholyCary hranice = fCary.front().Vrcholy;
     const int32_t n = int32_t(hranice.size());
     const size_t N = polozky.size();
     for (size_t k = 0; k < N; ++k) {

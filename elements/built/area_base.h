@@ -10,8 +10,6 @@
 #include "document/polyline_element.h"
 #include "elements/built/path_base.h"
 
-class tMaterial;
-class tSrafovaniVPudoryseObj;
 
 class tPlocha0 : public tLomenice {
 public:
@@ -65,8 +63,8 @@ public:
 
     std::vector<tPripojeniCesty> Cesty;
     double Dosah = 5;
-    std::unique_ptr<tMaterial> Material;
-    std::unique_ptr<tSrafovaniVPudoryseObj> Srafovani;
+    tCastPrvku<tMaterial> Material;
+    tCastPrvku<tSrafovaniVPudoryseObj> Srafovani;
 
 private:
     /// The crossing in the area's own coordinates.

@@ -160,7 +160,7 @@ tPlanMustku tMustek::Postav(tPlatno* Kde, bool a3D, double x, double y, double a
     // their ratio (boards so narrow against the bridge are not told apart,
     // and each is a body in 3D).
     if (!fCary.empty()) {
-        const std::vector<tVrchol>& v = fCary.front().Vrcholy;
+        const tVrcholyCary& v = fCary.front().Vrcholy;
         double delka = 0;
         for (size_t i = 1; i < v.size(); ++i) delka += std::hypot(v[i].xx - v[i - 1].xx, v[i].yy - v[i - 1].yy);
         const double k = delka / kNejvicePrken / (p + g);

@@ -225,7 +225,7 @@ double tCesta::Krok() const { return SlapRoztec > 0 ? SlapRoztec : kNejmensiKrok
 
 double tCesta::PocetKroku() const {
     if (fCary.empty()) return 0;
-    const std::vector<tVrchol>& v = fCary.front().Vrcholy;
+    const tVrcholyCary& v = fCary.front().Vrcholy;
     double delka = 0;
     for (size_t i = 1; i < v.size(); ++i) delka += std::hypot(v[i].xx - v[i - 1].xx, v[i].yy - v[i - 1].yy);
     return delka / Krok();

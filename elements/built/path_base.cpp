@@ -86,7 +86,7 @@ constexpr int32_t kTypCaryOsy = 0xF003;
 }  // namespace
 
 tKomunikace0::tKomunikace0(tProjektZaklad* pr)
-    : tLomenice(pr), Material(std::make_unique<tMaterial>()), Srafovani(std::make_unique<tSrafovaniVPudoryseObj>()) {
+    : tLomenice(pr) {
     VychoziTvar();
 }
 
@@ -345,16 +345,16 @@ void tKomunikace0::ZMENASTRAN(bool aDveStrany) {
             const int32_t otevrena = typ & ~tTypCaryLomenice::Uzavrena;
             std::vector<tVrchol> prava = OffsetPolyline(osa.Vrcholy.data(), osa.PocetVrcholu(), otevrena, -Sirka / 2, false);
             std::vector<tVrchol> leva = OffsetPolyline(osa.Vrcholy.data(), osa.PocetVrcholu(), otevrena, Sirka / 2, false);
-            osa.Vrcholy = std::move(prava);
+            osa.Vrcholy.assign(prava.begin(), prava.end());
             fCary.resize(1);
             VytvorCaru(int32_t(leva.size()), leva.data(), typ);
         }
     } else if (fCary.size() >= 2 && !fCary[0].Vrcholy.empty() && !fCary[1].Vrcholy.empty()) {
         const bool prvniZaklad = fCary[0].PocetVrcholu() >= fCary[1].PocetVrcholu();
-        const std::vector<tVrchol>& A = fCary[prvniZaklad ? 0 : 1].Vrcholy;
-        const std::vector<tVrchol>& B = fCary[prvniZaklad ? 1 : 0].Vrcholy;
+        const tVrcholyCary& A = fCary[prvniZaklad ? 0 : 1].Vrcholy;
+        const tVrcholyCary& B = fCary[prvniZaklad ? 1 : 0].Vrcholy;
         const size_t n = A.size(), m = B.size();
-        std::vector<tVrchol> osa(n);
+        tVrcholyCary osa(n);
         double soucet = 0;
         for (size_t i = 0; i < n; ++i) {
             tBod q;

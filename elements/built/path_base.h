@@ -9,10 +9,11 @@
 #include <memory>
 #include <vector>
 
+#include "canvas/material.h"
+#include "document/area_hatching.h"
+#include "document/element_part.h"
 #include "document/polyline_element.h"
 
-class tMaterial;
-class tSrafovaniVPudoryseObj;
 class tKrizovatka;
 class tPlocha0;
 class tStream;
@@ -125,8 +126,8 @@ public:
     double Sirka = 1;
     int32_t kr[2] = {0, 0};
     bool Neprichytavat[2] = {false, false};
-    std::unique_ptr<tMaterial> Material;
-    std::unique_ptr<tSrafovaniVPudoryseObj> Srafovani;
+    tCastPrvku<tMaterial> Material;
+    tCastPrvku<tSrafovaniVPudoryseObj> Srafovani;
 
 protected:
     /// The outline for the extension record given.

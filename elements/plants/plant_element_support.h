@@ -10,6 +10,7 @@
 
 #include "core/shared_types.h"
 #include "document/area_hatching.h"
+#include "document/element_part.h"
 #include "document/terrain_height_cache.h"
 #include "plantdb/plant_data.h"
 
@@ -27,18 +28,7 @@ const tDrevina* ZaznamRostliny(const tObjektQv& e, int16_t aRost);
 /// The plant data a plant element holds in itself (a plan of a million
 /// plants saves an allocation and a jump in memory per plant), reached as
 /// through the pointer it once was.
-class tRostlinaVPrvku {
-public:
-    tRostlinaObj* operator->() { return &fData; }
-    const tRostlinaObj* operator->() const { return &fData; }
-    tRostlinaObj& operator*() { return fData; }
-    const tRostlinaObj& operator*() const { return fData; }
-    tRostlinaObj* get() { return &fData; }
-    const tRostlinaObj* get() const { return &fData; }
-
-private:
-    tRostlinaObj fData;
-};
+using tRostlinaVPrvku = tCastPrvku<tRostlinaObj>;
 
 /// A plant element's hatching, made on its first change: a plant that keeps
 /// the default one (as most plants of a plan do) holds none.

@@ -79,7 +79,7 @@ void ObrysDoBufferu(const tLomenice& e, tmglDynAxyz_D& b) {
 }
 
 /// A polyline in the plan walked at the element's position into plan points.
-std::vector<tBod> BodyCary(const tLomenice& e, const std::vector<tVrchol>& aVrcholy, int aDruh) {
+std::vector<tBod> BodyCary(const tLomenice& e, const tVrcholyCary& aVrcholy, int aDruh) {
     tmglDynAxyz_D b;
     b.StdHodnota = 0.02;
     WalkPolyline(nullptr, &b, 0, e.X, e.Y, e.Uhel, int(aVrcholy.size()), aVrcholy.data(), aDruh, 0, false, true,

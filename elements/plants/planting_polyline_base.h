@@ -34,7 +34,7 @@ private:
 
     bool fPlatne = false;
     int32_t fTypCary = 0;
-    std::vector<tVrchol> fVrcholy;
+    tVrcholyCary fVrcholy;
     std::vector<double> fHodnoty;
     std::vector<tVectorD2> fBody;
     int fVypoctu = 0;

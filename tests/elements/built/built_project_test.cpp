@@ -86,7 +86,7 @@ TEST(BuiltProject, NewPathsJunctionsAndAreasTakeTheRememberedPathMaterial) {
     const tCesta c(&pr);
     const tKrizovatka k(&pr);
     const tZpevnenaPlocha p(&pr);
-    for (const tMaterial* m : {c.Material.get(), k.Material.get(), p.Material.get()}) {
+    for (const tMaterial* m : std::initializer_list<const tMaterial*>{c.Material.get(), k.Material.get(), p.Material.get()}) {
         EXPECT_EQ(m->Typ, tTypMaterialu::tmTextInt);
         EXPECT_EQ(m->TextInt, 17);
     }
