@@ -50,10 +50,13 @@ int64_t BlokuTrid() {
 
 TEST(ElementMemory, ObjectsOfOneSizeShareBlocksAndFreedSlotsAreReused) {
     tZapnuteBloky zapnute;
-    const tPametPrvku::tStav pred = tPametPrvku::Stav();
-    const int64_t blokuPred = BlokuTrid();
     // a size no element has: its blocks hold nothing else
     constexpr size_t kVelikost = 3990, kSlot = 4000;
+    // the size keeps its last block, also from an earlier run of this test:
+    // one taken and given back first, so the count starts with it either way
+    tPametPrvku::Vrat(tPametPrvku::Vezmi(kVelikost), kVelikost);
+    const tPametPrvku::tStav pred = tPametPrvku::Stav();
+    const int64_t blokuPred = BlokuTrid();
     const size_t naBlok = (tPametPrvku::kBlok - 64) / kSlot;
     std::vector<void*> kusy;
     for (size_t i = 0; i < 3 * naBlok + 5; ++i) kusy.push_back(tPametPrvku::Vezmi(kVelikost));
@@ -69,7 +72,7 @@ TEST(ElementMemory, ObjectsOfOneSizeShareBlocksAndFreedSlotsAreReused) {
     for (void* k : kusy) serazene.push_back(static_cast<char*>(k));
     std::sort(serazene.begin(), serazene.end());
     for (size_t i = 1; i < serazene.size(); ++i) ASSERT_GE(serazene[i] - serazene[i - 1], int(kSlot));
-    EXPECT_GE(BlokuTrid() - blokuPred, 4);
+    EXPECT_GE(BlokuTrid() - blokuPred, 3);  // four blocks, the kept one among them
     EXPECT_EQ(tPametPrvku::Stav().Prvku - pred.Prvku, int64_t(kusy.size()));
     EXPECT_EQ(tPametPrvku::Stav().BajtuPrvku - pred.BajtuPrvku, int64_t(kusy.size() * kSlot));
 
@@ -91,7 +94,7 @@ TEST(ElementMemory, ObjectsOfOneSizeShareBlocksAndFreedSlotsAreReused) {
     EXPECT_EQ(tPametPrvku::Stav().Prvku, pred.Prvku);
     EXPECT_EQ(tPametPrvku::Stav().BajtuPrvku, pred.BajtuPrvku);
     // the blocks went back but the last one of the size
-    EXPECT_LE(BlokuTrid() - blokuPred, 1);
+    EXPECT_EQ(BlokuTrid() - blokuPred, 0);
     // and it hands out from its start again
     void* prvni = tPametPrvku::Vezmi(kVelikost);
     EXPECT_TRUE(tPametPrvku::ZBloku(prvni));
